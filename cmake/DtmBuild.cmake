@@ -1,0 +1,70 @@
+# Build helpers shared by every folder.
+
+# dtm_platform_library(name SOURCES ... [LINKS ...])
+# A part of the platform layer: one shared library, every symbol visible.
+function(dtm_platform_library name)
+  cmake_parse_arguments(A "" "" "SOURCES;LINKS;PRIVATE_LINKS" ${ARGN})
+  add_library(${name} SHARED ${A_SOURCES})
+  target_link_libraries(${name} PUBLIC ${A_LINKS} PRIVATE ${A_PRIVATE_LINKS})
+endfunction()
+
+# dtm_deliverable(Name SOURCES ... [LINKS ...] [TEST_ONLY])
+# A server library: file name without "lib", hidden visibility, only its entries exported.
+# White-box tests link <Name>_objects (the same objects, linked straight into the test); a
+# test links the objects or loads the deliverable, never both.
+function(dtm_deliverable name)
+  cmake_parse_arguments(A "TEST_ONLY" "" "SOURCES;LINKS" ${ARGN})
+  add_library(${name}_objects OBJECT ${A_SOURCES})
+  set_target_properties(${name}_objects PROPERTIES
+    CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  target_link_libraries(${name}_objects PUBLIC plat_com ${A_LINKS})
+  add_library(${name} SHARED $<TARGET_OBJECTS:${name}_objects>)
+  set_target_properties(${name} PROPERTIES PREFIX "" CXX_VISIBILITY_PRESET hidden)
+  target_link_libraries(${name} PUBLIC plat_com ${A_LINKS})
+  if(NOT A_TEST_ONLY)
+    # Registered into the build tree's registry; test-only servers register in their tests.
+    set_property(GLOBAL APPEND PROPERTY DTM_DELIVERABLES ${name})
+  endif()
+endfunction()
+
+# dtm_test(name SOURCES ... [LINKS ...] [DEPENDS targets...])
+# One GoogleTest program, run by ctest as one test with a time-out.
+function(dtm_test name)
+  cmake_parse_arguments(A "" "" "SOURCES;LINKS;DEPENDS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE ${A_LINKS} GTest::gtest GTest::gtest_main GTest::gmock)
+  if(A_DEPENDS)
+    add_dependencies(${name} ${A_DEPENDS})
+  endif()
+  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+  set_tests_properties(${name} PROPERTIES TIMEOUT 600
+    ENVIRONMENT "DTM_BUILD_DIR=${CMAKE_BINARY_DIR};DTM_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+endfunction()
+
+# dtm_benchmark(name SOURCES ... [LINKS ...]): built, never run as a test.
+function(dtm_benchmark name)
+  if(NOT DTM_BENCHMARKS)
+    return()
+  endif()
+  cmake_parse_arguments(A "" "" "SOURCES;LINKS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE ${A_LINKS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()
+
+# Registers every deliverable into the build tree's registry file after they are built.
+function(dtm_finish_registration)
+  get_property(libs GLOBAL PROPERTY DTM_DELIVERABLES)
+  if(NOT TARGET dtmreg)
+    return()
+  endif()
+  set(files "")
+  foreach(l ${libs})
+    list(APPEND files $<TARGET_FILE:${l}>)
+  endforeach()
+  add_custom_target(register_deliverables ALL
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/etc
+    COMMAND $<TARGET_FILE:dtmreg> --registry ${DTM_BUILD_REGISTRY} register ${files}
+    DEPENDS dtmreg ${libs}
+    COMMENT "Registering the deliverables into ${DTM_BUILD_REGISTRY}"
+    VERBATIM)
+endfunction()

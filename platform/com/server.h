@@ -1,0 +1,57 @@
+// The entries of a server library. One source file of each deliverable lists its classes and
+// states PLAT_SERVER once:
+//
+//   const plat::ClassEntry kClasses[] = {
+//     {"CByteStream", plat::guid("{...}"), "LoomcastLib.CByteStream", "",
+//      plat::ThreadingModel::Apartment, &plat::createInstance<CByteStream>},
+//   };
+//   PLAT_SERVER(kServer, "LoomcastLib", plat::guid("{typelib}"), kClasses);
+//
+// Loading the library adds its classes to the class table. The library exports
+// DllGetClassObject, DllRegisterServer and DllUnregisterServer; registration writes the
+// ProgID, versioned ProgID, CLSID, server path, threading model and type library into the
+// current registry store, and unregistration removes them.
+#pragma once
+
+#include <span>
+
+#include "platform/com/classes.h"
+#include "platform/registry/registry.h"
+
+namespace plat {
+
+struct ServerInfo {
+  std::string_view name;
+  Guid typeLib;  // null when the server has none
+  std::span<const ClassEntry> classes;
+  // Extra keys a server writes or removes, beside those of its classes.
+  void (*extraRegister)(RegistryStore&, const std::string& serverPath) = nullptr;
+  void (*extraUnregister)(RegistryStore&) = nullptr;
+};
+
+PLAT_API HRESULT serverGetClassObject(const ServerInfo& server, const Clsid& clsid, const Iid& iid, void** out);
+PLAT_API HRESULT serverRegister(const ServerInfo& server, const std::string& serverPath);
+PLAT_API HRESULT serverUnregister(const ServerInfo& server);
+
+// Adds the server's classes to the class table when its library is loaded.
+struct PLAT_API ServerLoader {
+  ServerLoader(const ServerInfo& server, const void* anchor);
+};
+
+}  // namespace plat
+
+// The entries are weak so that white-box tests may link the objects of several servers.
+#define PLAT_EXPORT extern "C" __attribute__((visibility("default"), weak))
+
+#define PLAT_SERVER(var, serverName, typeLibGuid, classList, ...)                                 \
+  static const ::plat::ServerInfo var{serverName, typeLibGuid, classList __VA_OPT__(, ) __VA_ARGS__}; \
+  static const ::plat::ServerLoader var##_loader{var, &var};                                        \
+  PLAT_EXPORT ::plat::HRESULT DllGetClassObject(const ::plat::Guid* clsid, const ::plat::Guid* iid, \
+                                                void** out) {                                       \
+    if (!clsid || !iid) return ::plat::E_POINTER;                                                   \
+    return ::plat::serverGetClassObject(var, *clsid, *iid, out);                                    \
+  }                                                                                                 \
+  PLAT_EXPORT ::plat::HRESULT DllRegisterServer() {                                                 \
+    return ::plat::serverRegister(var, ::plat::moduleFileOf(&var));                                 \
+  }                                                                                                 \
+  PLAT_EXPORT ::plat::HRESULT DllUnregisterServer() { return ::plat::serverUnregister(var); }

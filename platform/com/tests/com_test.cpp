@@ -1,0 +1,214 @@
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "platform/com/classes.h"
+#include "platform/com/tests/sample_interfaces.h"
+#include "platform/registry/registry.h"
+
+extern char** environ;
+
+using namespace plat;
+
+namespace {
+
+std::string buildDir() {
+  const char* d = std::getenv("DTM_BUILD_DIR");
+  return d ? d : ".";
+}
+
+// Runs the registration tool and answers its exit code and what it printed.
+int runDtmreg(const std::vector<std::string>& args, std::string* output = nullptr) {
+  std::string out = ::testing::TempDir() + "dtmreg_out_" + std::to_string(::getpid());
+  std::vector<std::string> all{buildDir() + "/bin/dtmreg"};
+  all.insert(all.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (auto& a : all) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  pid_t pid;
+  int rc = posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&fa);
+  if (rc != 0) return -1;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (output) {
+    std::ifstream in(out);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    *output = ss.str();
+  }
+  std::remove(out.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+class Listener final : public Implements<sample::IReleaseListener> {
+ public:
+  explicit Listener(int* count) : count_(count) {}
+  void OnReleased(const std::string&) override { ++*count_; }
+
+ private:
+  int* count_;
+};
+
+class ServerRegistration : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    path_ = ::testing::TempDir() + "com_registry_" + std::to_string(::getpid()) + ".reg";
+    std::remove(path_.c_str());
+    ASSERT_EQ(runDtmreg({"--registry", path_, "register", buildDir() + "/lib/SampleServer.so"}), 0);
+    useRegistryFile(path_);
+  }
+  static void TearDownTestSuite() { std::remove(path_.c_str()); }
+  static std::string path_;
+};
+std::string ServerRegistration::path_;
+
+}  // namespace
+
+TEST(Guid, ParsesAndWritesItsText) {
+  auto g = Guid::parse("{6a0c1e52-7d1b-4f3a-9e55-0b7c2d4e8a11}");
+  ASSERT_TRUE(g);
+  EXPECT_EQ(*g, sample::kCounterClsid);
+  EXPECT_EQ(g->toString(), "{6A0C1E52-7D1B-4F3A-9E55-0B7C2D4E8A11}");
+  EXPECT_EQ(Guid::parse("6A0C1E52-7D1B-4F3A-9E55-0B7C2D4E8A11"), g);
+  for (const char* bad : {"", "{6A0C1E52-7D1B-4F3A-9E55-0B7C2D4E8A1}", "{6A0C1E52-7D1B-4F3A-9E55-0B7C2D4E8A1G}",
+                          "(6A0C1E52-7D1B-4F3A-9E55-0B7C2D4E8A11)", "{6A0C1E52+7D1B-4F3A-9E55-0B7C2D4E8A11}"})
+    EXPECT_FALSE(Guid::parse(bad)) << bad;
+  Guid a = Guid::create(), b = Guid::create();
+  EXPECT_NE(a, b);
+  EXPECT_EQ(Guid::parse(a.toString()), a);
+}
+
+TEST_F(ServerRegistration, RegistrationWritesTheClassKeys) {
+  RegistryStore& r = registry();
+  const std::string clsid = sample::kCounterClsid.toString();
+  EXPECT_EQ(r.readString("HKCR\\SampleServer.Counter\\CLSID", ""), clsid);
+  EXPECT_EQ(r.readString("HKCR\\SampleServer.Counter.1\\CLSID", ""), clsid);
+  EXPECT_EQ(r.readString("HKCR\\SampleServer.Counter\\CurVer", ""), "SampleServer.Counter.1");
+  EXPECT_EQ(r.readString("HKCR\\CLSID\\" + clsid + "\\InprocServer32", "ThreadingModel"), "Apartment");
+  auto server = r.readString("HKCR\\CLSID\\" + clsid + "\\InprocServer32", "");
+  ASSERT_TRUE(server);
+  EXPECT_NE(server->find("SampleServer.so"), std::string::npos);
+
+  std::string listing;
+  EXPECT_EQ(runDtmreg({"--registry", path_, "list"}, &listing), 0);
+  EXPECT_NE(listing.find("SampleServer.Counter.1"), std::string::npos) << listing;
+}
+
+TEST_F(ServerRegistration, CreatesByProgIdAndByClsidThroughTheRegistry) {
+  ComPtr<Unknown> byName = CreateObject("sampleserver.COUNTER");
+  ASSERT_TRUE(byName);
+  auto counter = query<sample::ICounter>(byName);
+  ASSERT_TRUE(counter);
+  EXPECT_EQ(counter->Next(), 1);
+  EXPECT_EQ(counter->Next(), 2);
+
+  ComPtr<Unknown> byClsid = CreateObject(sample::kCounterClsid.toString());
+  ASSERT_TRUE(byClsid);
+  EXPECT_FALSE(sameObject(byName.get(), byClsid.get()));
+  EXPECT_EQ(query<sample::ICounter>(byClsid)->Next(), 1);
+  EXPECT_TRUE(CreateObject("SampleServer.Counter.1"));
+}
+
+TEST_F(ServerRegistration, QueriesSecondAndExtendedInterfacesAndRefusesOthers) {
+  auto counter = createObject<sample::ICounter>("SampleServer.Counter");
+  auto named = query<sample::INamed>(counter);
+  auto namedEx = query<sample::INamedEx>(counter);
+  ASSERT_TRUE(named);
+  ASSERT_TRUE(namedEx);
+  EXPECT_EQ(named->Name(), "Counter");
+  EXPECT_EQ(namedEx->FullName(), "SampleServer.Counter");
+  EXPECT_TRUE(sameObject(named.get(), counter.get()));
+  EXPECT_FALSE(query<sample::INotImplemented>(counter));
+  void* raw = reinterpret_cast<void*>(1);
+  EXPECT_EQ(counter->QueryInterface(sample::INotImplemented::iid, &raw), E_NOINTERFACE);
+  EXPECT_EQ(raw, nullptr);
+}
+
+TEST_F(ServerRegistration, ObjectIsReleasedExactlyOnceWhenTheLastReferenceGoes) {
+  int released = 0;
+  {
+    auto counter = createObject<sample::ICounter>("SampleServer.Counter");
+    counter->SetListener(makeObject<Listener>(&released).get());
+    auto named = query<sample::INamed>(counter);
+    counter = nullptr;
+    EXPECT_EQ(released, 0);
+    auto again = query<sample::INamed>(named);
+    named = nullptr;
+    EXPECT_EQ(released, 0);
+  }
+  EXPECT_EQ(released, 1);
+}
+
+TEST_F(ServerRegistration, ErrorRaisedInsideTheServerArrivesIntact) {
+  auto counter = createObject<sample::ICounter>("SampleServer.Counter");
+  try {
+    counter->Fail(457);
+    FAIL() << "no error";
+  } catch (const ComError& e) {
+    EXPECT_EQ(e.number(), 457);
+    EXPECT_EQ(e.source(), "SampleServer.Counter");
+    EXPECT_EQ(e.description(), "Counter failed on purpose");
+  }
+}
+
+TEST_F(ServerRegistration, UnknownNamesAndUnregisteredClassesRaise429) {
+  for (const char* name : {"SampleServer.Nothing", "{00000000-1111-2222-3333-444444444444}", "", "bad\\name"}) {
+    try {
+      CreateObject(name);
+      ADD_FAILURE() << name;
+    } catch (const ComError& e) {
+      EXPECT_EQ(e.number(), rt::CannotCreateObject) << name;
+    }
+  }
+}
+
+TEST_F(ServerRegistration, UnregistrationRemovesTheKeys) {
+  std::string copy = path_ + ".copy";
+  {
+    std::ifstream in(path_);
+    std::ofstream out(copy);
+    out << in.rdbuf();
+  }
+  ASSERT_EQ(runDtmreg({"--registry", copy, "unregister", buildDir() + "/lib/SampleServer.so"}), 0);
+  RegistryStore after;
+  after.loadFile(copy);
+  EXPECT_EQ(after.openKey("HKCR\\SampleServer.Counter"), nullptr);
+  EXPECT_EQ(after.openKey("HKCR\\SampleServer.Counter.1"), nullptr);
+  EXPECT_EQ(after.openKey("HKCR\\CLSID\\" + sample::kCounterClsid.toString()), nullptr);
+  std::remove(copy.c_str());
+}
+
+namespace {
+class LocalDouble final : public Implements<sample::INamed> {
+ public:
+  std::string Name() override { return "double"; }
+};
+constexpr Clsid kDoubleClsid = guid("{0B1D2E3F-4A5B-4C6D-8E7F-901A2B3C4D5E}");
+}  // namespace
+
+TEST(ClassTable, ClassAddedInProcessNeedsNoRegistry) {
+  std::string empty = ::testing::TempDir() + "com_empty_" + std::to_string(::getpid()) + ".reg";
+  std::remove(empty.c_str());
+  useRegistryFile(empty);
+  addClass({"LocalDouble", kDoubleClsid, "Tests.LocalDouble", "", ThreadingModel::Apartment,
+            &createInstance<LocalDouble>});
+  auto named = createObject<sample::INamed>("TESTS.localdouble");
+  EXPECT_EQ(named->Name(), "double");
+  EXPECT_EQ(clsidFromProgId("Tests.LocalDouble"), kDoubleClsid);
+  EXPECT_EQ(progIdFromClsid(kDoubleClsid), "Tests.LocalDouble");
+  EXPECT_EQ(registry().openKey("HKCR\\Tests.LocalDouble"), nullptr);
+  removeClass(kDoubleClsid);
+  EXPECT_THROW(CreateObject("Tests.LocalDouble"), ComError);
+}

@@ -1,0 +1,671 @@
+#include "platform/registry/registry.h"
+
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+
+namespace plat {
+
+namespace {
+
+constexpr std::string_view kHeader = "Windows Registry Editor Version 5.00";
+
+struct HiveAlias {
+  std::string_view shortName;
+  std::string_view name;
+};
+constexpr HiveAlias kHives[] = {
+    {"HKLM", "HKEY_LOCAL_MACHINE"}, {"HKCR", "HKEY_CLASSES_ROOT"},
+    {"HKCU", "HKEY_CURRENT_USER"},  {"HKU", "HKEY_USERS"},
+    {"HKCC", "HKEY_CURRENT_CONFIG"},
+};
+
+char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Splits "A\B\C" into its names; the first is the hive, in its long form. Empty on a path
+// that does not name a hive or holds an empty key name.
+std::vector<std::string_view> splitPath(std::string_view path) {
+  std::vector<std::string_view> parts;
+  while (!path.empty() && path.back() == '\\') path.remove_suffix(1);
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t end = path.find('\\', start);
+    if (end == std::string_view::npos) end = path.size();
+    parts.push_back(path.substr(start, end - start));
+    start = end + 1;
+  }
+  if (parts.empty()) return {};
+  bool known = false;
+  for (const auto& h : kHives) {
+    if (equalsNoCase(parts[0], h.shortName) || equalsNoCase(parts[0], h.name)) {
+      parts[0] = h.name;
+      known = true;
+      break;
+    }
+  }
+  if (!known) return {};
+  for (auto p : parts)
+    if (p.empty()) return {};
+  return parts;
+}
+
+// UTF-8 <-> UTF-16LE for the hex(1), hex(2) and hex(7) forms.
+std::vector<std::uint8_t> toUtf16(std::string_view s) {
+  std::vector<std::uint8_t> out;
+  auto put = [&out](std::uint32_t u) {
+    out.push_back(static_cast<std::uint8_t>(u & 0xFF));
+    out.push_back(static_cast<std::uint8_t>(u >> 8));
+  };
+  for (size_t i = 0; i < s.size();) {
+    auto c = static_cast<unsigned char>(s[i]);
+    std::uint32_t cp = c;
+    size_t n = 1;
+    if (c >= 0xF0 && i + 3 < s.size() + 0) {
+      cp = ((c & 0x07u) << 18) | ((s[i + 1] & 0x3Fu) << 12) | ((s[i + 2] & 0x3Fu) << 6) | (s[i + 3] & 0x3Fu);
+      n = 4;
+    } else if (c >= 0xE0 && i + 2 < s.size()) {
+      cp = ((c & 0x0Fu) << 12) | ((s[i + 1] & 0x3Fu) << 6) | (s[i + 2] & 0x3Fu);
+      n = 3;
+    } else if (c >= 0xC0 && i + 1 < s.size()) {
+      cp = ((c & 0x1Fu) << 6) | (s[i + 1] & 0x3Fu);
+      n = 2;
+    } else if (c >= 0x80) {
+      cp = 0xFFFD;
+    }
+    if (cp >= 0x10000) {
+      cp -= 0x10000;
+      put(0xD800 + (cp >> 10));
+      put(0xDC00 + (cp & 0x3FF));
+    } else {
+      put(cp);
+    }
+    i += n;
+  }
+  return out;
+}
+
+void appendUtf8(std::string& out, std::uint32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+std::string fromUtf16(const std::vector<std::uint8_t>& b) {
+  std::string out;
+  for (size_t i = 0; i + 1 < b.size(); i += 2) {
+    std::uint32_t u = b[i] | (b[i + 1] << 8);
+    if (u >= 0xD800 && u < 0xDC00 && i + 3 < b.size()) {
+      std::uint32_t lo = b[i + 2] | (b[i + 3] << 8);
+      if (lo >= 0xDC00 && lo < 0xE000) {
+        appendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (lo - 0xDC00));
+        i += 2;
+        continue;
+      }
+    }
+    appendUtf8(out, u);
+  }
+  return out;
+}
+
+bool needsHexForm(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+}
+
+std::string quote(std::string_view s) {
+  std::string out = "\"";
+  for (char c : s) {
+    if (c == '\\' || c == '"') out += '\\';
+    out += c;
+  }
+  out += '"';
+  return out;
+}
+
+void writeHex(std::string& out, std::string_view prefix, const std::vector<std::uint8_t>& bytes) {
+  out += prefix;
+  size_t col = prefix.size();
+  char buf[4];
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    std::snprintf(buf, sizeof buf, "%02x", bytes[i]);
+    out += buf;
+    col += 2;
+    if (i + 1 < bytes.size()) {
+      out += ',';
+      ++col;
+      if (col > 76) {
+        out += "\\\n  ";
+        col = 2;
+      }
+    }
+  }
+  out += '\n';
+}
+
+void writeKey(std::string& out, const RegKey& key, const std::string& path) {
+  if (!key.values().empty() || key.subKeys().empty()) {
+    out += "\n[" + path + "]\n";
+    for (const auto& v : key.values()) {
+      std::string name = v.name.empty() ? "@" : quote(v.name);
+      switch (v.type) {
+        case RegType::String:
+          if (!needsHexForm(v.text)) {
+            out += name + "=" + quote(v.text) + "\n";
+          } else {
+            auto b = toUtf16(v.text);
+            b.push_back(0);
+            b.push_back(0);
+            writeHex(out, name + "=hex(1):", b);
+          }
+          break;
+        case RegType::ExpandString:
+        case RegType::MultiString: {
+          auto b = toUtf16(v.text);
+          b.push_back(0);
+          b.push_back(0);
+          if (v.type == RegType::MultiString) {
+            b.push_back(0);
+            b.push_back(0);
+          }
+          writeHex(out, name + (v.type == RegType::ExpandString ? "=hex(2):" : "=hex(7):"), b);
+          break;
+        }
+        case RegType::Dword: {
+          char buf[16];
+          std::snprintf(buf, sizeof buf, "%08x", v.dword);
+          out += name + "=dword:" + buf + "\n";
+          break;
+        }
+        case RegType::Binary:
+          writeHex(out, name + "=hex:", v.bytes);
+          break;
+        default: {
+          char buf[24];
+          std::snprintf(buf, sizeof buf, "=hex(%x):", static_cast<unsigned>(v.type));
+          writeHex(out, name + buf, v.bytes);
+          break;
+        }
+      }
+    }
+  }
+  for (const auto& sub : key.subKeys()) writeKey(out, *sub, path + "\\" + sub->name());
+}
+
+// The reader of the .reg text.
+class Parser {
+ public:
+  Parser(std::string_view text, std::string_view source, RegKey& root)
+      : text_(text), source_(source), root_(root) {}
+
+  void run() {
+    int lineNo = 0;
+    bool sawHeader = false;
+    size_t pos = 0;
+    while (pos < text_.size()) {
+      int first = ++lineNo;
+      std::string line = nextLine(pos);
+      if (first == 1 && line.size() >= 3 && static_cast<unsigned char>(line[0]) == 0xEF &&
+          static_cast<unsigned char>(line[1]) == 0xBB && static_cast<unsigned char>(line[2]) == 0xBF)
+        line.erase(0, 3);
+      // A hex value goes on to the next line after a trailing backslash.
+      while (!line.empty() && line.back() == '\\' && line.find("=hex") != std::string::npos &&
+             pos < text_.size()) {
+        line.pop_back();
+        std::string more = nextLine(pos);
+        ++lineNo;
+        size_t s = more.find_first_not_of(" \t");
+        line += s == std::string::npos ? std::string() : more.substr(s);
+      }
+      std::string_view l = trim(line);
+      if (l.empty() || l[0] == ';') continue;
+      if (!sawHeader) {
+        if (l == kHeader || l == "REGEDIT4") {
+          sawHeader = true;
+          continue;
+        }
+        sawHeader = true;  // a file without the header is read all the same
+      }
+      if (l[0] == '[') {
+        keyLine(l, first);
+      } else {
+        valueLine(l, first);
+      }
+    }
+  }
+
+ private:
+  static std::string_view trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    return s;
+  }
+
+  std::string nextLine(size_t& pos) {
+    size_t end = text_.find('\n', pos);
+    if (end == std::string_view::npos) end = text_.size();
+    std::string line(text_.substr(pos, end - pos));
+    pos = end + 1;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return line;
+  }
+
+  [[noreturn]] void fail(int line, const std::string& reason) {
+    throw RegistryFormatError(std::string(source_), line, reason);
+  }
+
+  RegKey* walk(const std::vector<std::string_view>& parts, bool create) {
+    RegKey* k = &root_;
+    for (auto p : parts) {
+      RegKey* next = k->subKey(p);
+      if (!next) {
+        if (!create) return nullptr;
+        next = &k->createSubKey(p);
+      }
+      k = next;
+    }
+    return k;
+  }
+
+  void keyLine(std::string_view l, int line) {
+    if (l.back() != ']') fail(line, "a key line must end with ']'");
+    std::string_view path = l.substr(1, l.size() - 2);
+    bool remove = !path.empty() && path[0] == '-';
+    if (remove) path.remove_prefix(1);
+    auto parts = splitPath(path);
+    if (parts.empty()) fail(line, "the key path must start with a registry hive");
+    if (remove) {
+      current_ = nullptr;
+      RegKey* parent = parts.size() > 1 ? walk({parts.begin(), parts.end() - 1}, false) : &root_;
+      if (parent) parent->removeSubKey(parts.back());
+      return;
+    }
+    current_ = walk(parts, true);
+  }
+
+  void valueLine(std::string_view l, int line) {
+    if (!current_) fail(line, "a value needs a key line before it");
+    std::string name;
+    size_t i = 0;
+    if (l[0] == '@') {
+      i = 1;
+    } else if (l[0] == '"') {
+      i = readQuoted(l, 0, name, line);
+    } else {
+      fail(line, "a value name must be quoted or '@'");
+    }
+    std::string_view rest = trim(l.substr(i));
+    if (rest.empty() || rest[0] != '=') fail(line, "'=' expected after the value name");
+    rest = trim(rest.substr(1));
+    RegValue v;
+    v.name = name;
+    if (rest == "-") {
+      current_->removeValue(name);
+      return;
+    }
+    if (!rest.empty() && rest[0] == '"') {
+      std::string text;
+      size_t end = readQuoted(rest, 0, text, line);
+      if (!trim(rest.substr(end)).empty()) fail(line, "unexpected text after the string");
+      v.type = RegType::String;
+      v.text = std::move(text);
+    } else if (rest.substr(0, 6) == "dword:") {
+      std::string_view digits = rest.substr(6);
+      if (digits.empty() || digits.size() > 8) fail(line, "a dword needs 1 to 8 hex digits");
+      std::uint32_t d = 0;
+      for (char c : digits) {
+        int h = hexDigit(c);
+        if (h < 0) fail(line, "a dword needs hex digits");
+        d = d * 16 + static_cast<std::uint32_t>(h);
+      }
+      v.type = RegType::Dword;
+      v.dword = d;
+    } else if (rest.substr(0, 3) == "hex") {
+      std::string_view h = rest.substr(3);
+      std::uint32_t type = static_cast<std::uint32_t>(RegType::Binary);
+      if (!h.empty() && h[0] == '(') {
+        size_t close = h.find(')');
+        if (close == std::string_view::npos || close == 1 || close > 9) fail(line, "bad hex type");
+        type = 0;
+        for (char c : h.substr(1, close - 1)) {
+          int d = hexDigit(c);
+          if (d < 0) fail(line, "bad hex type");
+          type = type * 16 + static_cast<std::uint32_t>(d);
+        }
+        h = h.substr(close + 1);
+      }
+      if (h.empty() || h[0] != ':') fail(line, "':' expected after hex");
+      std::vector<std::uint8_t> bytes = readBytes(trim(h.substr(1)), line);
+      setFromBytes(v, type, std::move(bytes), line);
+    } else {
+      fail(line, "unknown value form");
+    }
+    current_->setValue(std::move(v));
+  }
+
+  void setFromBytes(RegValue& v, std::uint32_t type, std::vector<std::uint8_t> bytes, int line) {
+    v.type = static_cast<RegType>(type);
+    switch (v.type) {
+      case RegType::String:
+      case RegType::ExpandString:
+      case RegType::MultiString: {
+        std::string t = fromUtf16(bytes);
+        // Strip the terminators: one for a string, two for a multi-string.
+        while (!t.empty() && t.back() == '\0') {
+          t.pop_back();
+          if (v.type != RegType::MultiString) break;
+          if (!t.empty() && t.back() == '\0') {
+            t.pop_back();
+            break;
+          }
+        }
+        v.text = std::move(t);
+        break;
+      }
+      case RegType::Dword:
+        if (bytes.size() != 4) fail(line, "a hex(4) value needs 4 bytes");
+        v.dword = bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) | (static_cast<std::uint32_t>(bytes[3]) << 24);
+        break;
+      default:
+        v.bytes = std::move(bytes);
+        break;
+    }
+  }
+
+  std::vector<std::uint8_t> readBytes(std::string_view s, int line) {
+    std::vector<std::uint8_t> out;
+    if (s.empty()) return out;
+    size_t i = 0;
+    while (true) {
+      while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+      if (i + 2 > s.size()) fail(line, "two hex digits expected");
+      int hi = hexDigit(s[i]), lo = hexDigit(s[i + 1]);
+      if (hi < 0 || lo < 0) fail(line, "two hex digits expected");
+      out.push_back(static_cast<std::uint8_t>(hi * 16 + lo));
+      i += 2;
+      while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+      if (i == s.size()) break;
+      if (s[i] != ',') fail(line, "',' expected between bytes");
+      ++i;
+    }
+    return out;
+  }
+
+  static int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    c = lower(c);
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+  }
+
+  size_t readQuoted(std::string_view l, size_t i, std::string& out, int line) {
+    ++i;  // opening quote
+    while (i < l.size()) {
+      char c = l[i];
+      if (c == '\\') {
+        if (i + 1 >= l.size()) break;
+        char n = l[i + 1];
+        if (n != '\\' && n != '"') fail(line, "only \\\\ and \\\" are escapes in a string");
+        out += n;
+        i += 2;
+      } else if (c == '"') {
+        return i + 1;
+      } else {
+        out += c;
+        ++i;
+      }
+    }
+    fail(line, "unterminated string");
+  }
+
+  std::string_view text_;
+  std::string_view source_;
+  RegKey& root_;
+  RegKey* current_ = nullptr;
+};
+
+std::mutex gCurrentMutex;
+RegistryStore* gCurrent = new RegistryStore;  // never destroyed: references to it stay valid
+bool gLoaded = false;
+std::string gCurrentPath;
+
+std::string defaultRegistryPath() {
+  if (const char* env = std::getenv("DTM_REGISTRY"); env && *env) return env;
+  Dl_info info{};
+  if (dladdr(reinterpret_cast<void*>(&defaultRegistryPath), &info) && info.dli_fname) {
+    std::string lib = info.dli_fname;
+    auto slash = lib.rfind('/');
+    std::string dir = slash == std::string::npos ? "." : lib.substr(0, slash);
+    return dir + "/../etc/registry.reg";
+  }
+  return "etc/registry.reg";
+}
+
+void ensureLoaded() {
+  if (gLoaded) return;
+  if (gCurrentPath.empty()) gCurrentPath = defaultRegistryPath();
+  gCurrent->loadFile(gCurrentPath);
+  gLoaded = true;
+}
+
+}  // namespace
+
+bool equalsNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (lower(a[i]) != lower(b[i])) return false;
+  return true;
+}
+
+RegKey* RegKey::subKey(std::string_view name) const {
+  for (const auto& k : subKeys_)
+    if (equalsNoCase(k->name(), name)) return k.get();
+  return nullptr;
+}
+
+RegKey& RegKey::createSubKey(std::string_view name) {
+  if (RegKey* k = subKey(name)) return *k;
+  subKeys_.push_back(std::make_unique<RegKey>(std::string(name)));
+  return *subKeys_.back();
+}
+
+bool RegKey::removeSubKey(std::string_view name) {
+  for (auto it = subKeys_.begin(); it != subKeys_.end(); ++it) {
+    if (equalsNoCase((*it)->name(), name)) {
+      subKeys_.erase(it);
+      return true;
+    }
+  }
+  return false;
+}
+
+const RegValue* RegKey::value(std::string_view name) const {
+  for (const auto& v : values_)
+    if (equalsNoCase(v.name, name)) return &v;
+  return nullptr;
+}
+
+void RegKey::setValue(RegValue v) {
+  for (auto& old : values_) {
+    if (equalsNoCase(old.name, v.name)) {
+      v.name = old.name;  // the name keeps the case it was first written with
+      old = std::move(v);
+      return;
+    }
+  }
+  values_.push_back(std::move(v));
+}
+
+void RegKey::setString(std::string_view name, std::string_view text) {
+  RegValue v;
+  v.name = name;
+  v.type = RegType::String;
+  v.text = text;
+  setValue(std::move(v));
+}
+
+void RegKey::setDword(std::string_view name, std::uint32_t d) {
+  RegValue v;
+  v.name = name;
+  v.type = RegType::Dword;
+  v.dword = d;
+  setValue(std::move(v));
+}
+
+void RegKey::setBinary(std::string_view name, std::vector<std::uint8_t> bytes) {
+  RegValue v;
+  v.name = name;
+  v.type = RegType::Binary;
+  v.bytes = std::move(bytes);
+  setValue(std::move(v));
+}
+
+bool RegKey::removeValue(std::string_view name) {
+  for (auto it = values_.begin(); it != values_.end(); ++it) {
+    if (equalsNoCase(it->name, name)) {
+      values_.erase(it);
+      return true;
+    }
+  }
+  return false;
+}
+
+RegistryFormatError::RegistryFormatError(std::string source, int line, const std::string& reason)
+    : std::runtime_error(source + ":" + std::to_string(line) + ": " + reason), line_(line) {}
+
+RegistryStore::RegistryStore() : root_(std::make_unique<RegKey>("")) {}
+RegistryStore::~RegistryStore() = default;
+RegistryStore::RegistryStore(RegistryStore&&) noexcept = default;
+RegistryStore& RegistryStore::operator=(RegistryStore&&) noexcept = default;
+
+RegKey* RegistryStore::openKey(std::string_view path) const {
+  auto parts = splitPath(path);
+  if (parts.empty()) return nullptr;
+  RegKey* k = root_.get();
+  for (auto p : parts) {
+    k = k->subKey(p);
+    if (!k) return nullptr;
+  }
+  return k;
+}
+
+RegKey& RegistryStore::createKey(std::string_view path) {
+  auto parts = splitPath(path);
+  if (parts.empty()) raiseError(E_INVALIDARG, "Registry", "Invalid registry path: " + std::string(path));
+  RegKey* k = root_.get();
+  for (auto p : parts) k = &k->createSubKey(p);
+  return *k;
+}
+
+bool RegistryStore::deleteKey(std::string_view path) {
+  auto parts = splitPath(path);
+  if (parts.size() < 2) return false;  // hives stay
+  RegKey* parent = root_.get();
+  for (size_t i = 0; i + 1 < parts.size(); ++i) {
+    parent = parent->subKey(parts[i]);
+    if (!parent) return false;
+  }
+  return parent->removeSubKey(parts.back());
+}
+
+std::optional<std::string> RegistryStore::readString(std::string_view path, std::string_view name) const {
+  RegKey* k = openKey(path);
+  if (!k) return std::nullopt;
+  const RegValue* v = k->value(name);
+  if (!v) return std::nullopt;
+  if (v->type == RegType::Dword) return std::to_string(v->dword);
+  if (v->type != RegType::String && v->type != RegType::ExpandString && v->type != RegType::MultiString)
+    return std::nullopt;
+  return v->text;
+}
+
+std::optional<std::uint32_t> RegistryStore::readDword(std::string_view path, std::string_view name) const {
+  RegKey* k = openKey(path);
+  if (!k) return std::nullopt;
+  const RegValue* v = k->value(name);
+  if (!v || v->type != RegType::Dword) return std::nullopt;
+  return v->dword;
+}
+
+void RegistryStore::loadText(std::string_view text, std::string_view sourceName) {
+  auto fresh = std::make_unique<RegKey>("");
+  Parser(text, sourceName, *fresh).run();
+  root_ = std::move(fresh);
+}
+
+void RegistryStore::loadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    root_ = std::make_unique<RegKey>("");
+    return;
+  }
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  loadText(ss.str(), path);
+}
+
+std::string RegistryStore::toText() const {
+  std::string out(kHeader);
+  out += '\n';
+  for (const auto& hive : root_->subKeys()) writeKey(out, *hive, hive->name());
+  return out;
+}
+
+void RegistryStore::saveFile(const std::string& path) const {
+  std::string tmp = path + ".tmp" + std::to_string(reinterpret_cast<std::uintptr_t>(this));
+  {
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    if (!out) raiseError(STG_E_WRITEFAULT, "Registry", "Cannot write the registry file " + path);
+    std::string text = toText();
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    if (!out.flush()) raiseError(STG_E_WRITEFAULT, "Registry", "Cannot write the registry file " + path);
+  }
+  if (std::rename(tmp.c_str(), path.c_str()) != 0) {
+    std::remove(tmp.c_str());
+    raiseError(STG_E_WRITEFAULT, "Registry", "Cannot replace the registry file " + path);
+  }
+}
+
+RegistryStore& registry() {
+  std::lock_guard lock(gCurrentMutex);
+  ensureLoaded();
+  return *gCurrent;
+}
+
+const std::string& registryPath() {
+  std::lock_guard lock(gCurrentMutex);
+  if (gCurrentPath.empty()) gCurrentPath = defaultRegistryPath();
+  return gCurrentPath;
+}
+
+void useRegistryFile(const std::string& path) {
+  RegistryStore store;
+  store.loadFile(path);
+  std::lock_guard lock(gCurrentMutex);
+  gCurrentPath = path;
+  *gCurrent = std::move(store);
+  gLoaded = true;
+}
+
+void saveRegistry() {
+  std::lock_guard lock(gCurrentMutex);
+  ensureLoaded();
+  gCurrent->saveFile(gCurrentPath);
+}
+
+}  // namespace plat

@@ -1,0 +1,112 @@
+// The settings store: a tree of keys with case-insensitive names, sub-keys kept in the order
+// they were added, and string, DWORD and binary values; kept in a text file in the .reg
+// export format. The process's current store is named by DTM_REGISTRY.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/errors/errors.h"
+
+namespace plat {
+
+enum class RegType : std::uint32_t {
+  None = 0,
+  String = 1,
+  ExpandString = 2,
+  Binary = 3,
+  Dword = 4,
+  MultiString = 7,
+  Qword = 11,
+};
+
+struct RegValue {
+  std::string name;  // "" is the key's default value
+  RegType type = RegType::String;
+  std::string text;                 // String, ExpandString, MultiString ('\0' between items)
+  std::uint32_t dword = 0;          // Dword
+  std::vector<std::uint8_t> bytes;  // Binary, Qword and any other type
+};
+
+// ASCII case-insensitive equality, as key and value names compare.
+PLAT_API bool equalsNoCase(std::string_view a, std::string_view b);
+
+class PLAT_API RegKey {
+ public:
+  explicit RegKey(std::string name) : name_(std::move(name)) {}
+  RegKey(const RegKey&) = delete;
+  RegKey& operator=(const RegKey&) = delete;
+
+  const std::string& name() const { return name_; }
+
+  RegKey* subKey(std::string_view name) const;
+  RegKey& createSubKey(std::string_view name);  // the existing one when present
+  bool removeSubKey(std::string_view name);
+  const std::vector<std::unique_ptr<RegKey>>& subKeys() const { return subKeys_; }
+
+  const RegValue* value(std::string_view name) const;
+  const std::vector<RegValue>& values() const { return values_; }
+  void setValue(RegValue v);
+  void setString(std::string_view name, std::string_view text);
+  void setDword(std::string_view name, std::uint32_t v);
+  void setBinary(std::string_view name, std::vector<std::uint8_t> bytes);
+  bool removeValue(std::string_view name);
+
+ private:
+  std::string name_;
+  std::vector<std::unique_ptr<RegKey>> subKeys_;
+  std::vector<RegValue> values_;
+};
+
+// A line of a .reg text that could not be read.
+class PLAT_API RegistryFormatError : public std::runtime_error {
+ public:
+  RegistryFormatError(std::string source, int line, const std::string& reason);
+  int line() const noexcept { return line_; }
+
+ private:
+  int line_;
+};
+
+// Paths name a hive first: "HKEY_LOCAL_MACHINE\SOFTWARE\Vexor" (HKLM, HKCR, HKCU, HKU also
+// accepted); "\" separates keys.
+class PLAT_API RegistryStore {
+ public:
+  RegistryStore();
+  ~RegistryStore();
+  RegistryStore(RegistryStore&&) noexcept;
+  RegistryStore& operator=(RegistryStore&&) noexcept;
+
+  RegKey* openKey(std::string_view path) const;
+  RegKey& createKey(std::string_view path);
+  bool deleteKey(std::string_view path);  // with everything below it
+
+  std::optional<std::string> readString(std::string_view path, std::string_view name) const;
+  std::optional<std::uint32_t> readDword(std::string_view path, std::string_view name) const;
+
+  // Reading replaces the whole content, or leaves it untouched on a malformed line.
+  void loadText(std::string_view text, std::string_view sourceName = "registry");
+  void loadFile(const std::string& path);  // a missing file is an empty store
+  std::string toText() const;
+  void saveFile(const std::string& path) const;  // written whole, then renamed into place
+
+  const std::vector<std::unique_ptr<RegKey>>& hives() const { return root_->subKeys(); }
+
+ private:
+  std::unique_ptr<RegKey> root_;
+};
+
+// The process's current store: the file DTM_REGISTRY names, else etc/registry.reg beside the
+// platform libraries' folder. Loaded on first use.
+PLAT_API RegistryStore& registry();
+PLAT_API const std::string& registryPath();
+// Points the current store at another file and loads it (tests and the registration tool).
+PLAT_API void useRegistryFile(const std::string& path);
+PLAT_API void saveRegistry();
+
+}  // namespace plat
