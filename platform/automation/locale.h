@@ -1,0 +1,51 @@
+// The thread's locale: the separators, short date format, ANSI code page and language id that
+// text conversions use. Each thread starts with English (United States); tests switch it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/errors/errors.h"
+
+namespace plat {
+
+struct Locale {
+  std::uint32_t lcid = 1033;
+  std::string decimalSeparator = ".";
+  std::string thousandsSeparator = ",";
+  std::string shortDate = "M/d/yyyy";
+  std::string longTime = "h:mm:ss tt";  // h/hh 12-hour, H/HH 24-hour, tt the AM/PM text
+  std::string dateSeparator = "/";
+  std::string timeSeparator = ":";
+  std::string am = "AM";
+  std::string pm = "PM";
+  std::string trueText = "True";    // localised Boolean words
+  std::string falseText = "False";
+  std::string currencySymbol = "$";
+  std::uint32_t ansiCodePage = 1252;
+
+  // English (United States), 1033.
+  PLAT_API static Locale english();
+  // German (Germany), 1031: "," decimals, "." thousands, dd.MM.yyyy.
+  PLAT_API static Locale german();
+  // Russian (Russia), 1049: "," decimals, non-breaking space thousands, code page 1251.
+  PLAT_API static Locale russian();
+
+  // The calling thread's locale.
+  PLAT_API static const Locale& current();
+  PLAT_API static void setCurrent(const Locale& l);
+};
+
+// Sets the thread's locale for a scope and restores the one before.
+class PLAT_API LocaleScope {
+ public:
+  explicit LocaleScope(const Locale& l);
+  ~LocaleScope();
+  LocaleScope(const LocaleScope&) = delete;
+  LocaleScope& operator=(const LocaleScope&) = delete;
+
+ private:
+  Locale saved_;
+};
+
+}  // namespace plat

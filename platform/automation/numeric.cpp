@@ -1,0 +1,415 @@
+#include "platform/automation/numeric.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+namespace plat::detail {
+
+u128 pow10u(int n) {
+  u128 r = 1;
+  for (int i = 0; i < n; ++i) r *= 10;
+  return r;
+}
+
+Decimal makeDecimal(u128 mantissa, int scale, bool negative) {
+  Decimal d;
+  d.scale = static_cast<std::uint8_t>(scale);
+  d.negative = negative && mantissa != 0 ? true : (negative && mantissa == 0 ? negative : false);
+  d.hi = static_cast<std::uint32_t>(mantissa >> 64);
+  d.lo = static_cast<std::uint64_t>(mantissa);
+  return d;
+}
+
+u128 divRoundEven(u128 v, int n) {
+  if (n <= 0) return v;
+  if (n > 38) return 0;
+  u128 p = pow10u(n);
+  u128 q = v / p, r = v % p;
+  u128 half = p / 2;
+  if (r > half || (r == half && (q & 1))) ++q;
+  return q;
+}
+
+double decToDouble(const Decimal& d) {
+  // Through the exact digits, so that the result is the nearest double.
+  u128 m = decMantissa(d);
+  char buf[64];
+  char* e = buf + sizeof buf;
+  char* p = e;
+  do {
+    *--p = static_cast<char>('0' + static_cast<int>(m % 10));
+    m /= 10;
+  } while (m);
+  std::string text(p, e);
+  text += "e-" + std::to_string(d.scale);
+  double x = 0;
+  std::from_chars(text.data(), text.data() + text.size(), x);
+  return d.negative ? -x : x;
+}
+
+Decimal decFromDouble(double x) {
+  if (!std::isfinite(x)) raiseError(rt::Overflow);
+  if (x == 0) return Decimal{};
+  bool neg = x < 0;
+  double a = std::fabs(x);
+  if (a >= 7.9228162514264338e28) raiseError(rt::Overflow);
+  // 15 significant digits, then the exact decimal of those digits.
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.14e", a);
+  // buf: d.dddddddddddddde[+-]xx
+  std::string digits;
+  digits += buf[0];
+  digits.append(buf + 2, 14);
+  int exp = std::atoi(std::strchr(buf, 'e') + 1);
+  // value = digits * 10^(exp - 14)
+  int pow = exp - 14;
+  while (!digits.empty() && digits.back() == '0' && digits.size() > 1) {
+    digits.pop_back();
+    ++pow;
+  }
+  u128 m = 0;
+  for (char c : digits) m = m * 10 + static_cast<unsigned>(c - '0');
+  int scale = 0;
+  if (pow > 0) {
+    m *= pow10u(pow);
+  } else {
+    scale = -pow;
+    if (scale > Decimal::maxScale) {
+      m = divRoundEven(m, scale - Decimal::maxScale);
+      scale = Decimal::maxScale;
+    }
+  }
+  if (m > decMaxMantissa) raiseError(rt::Overflow);
+  return makeDecimal(m, scale, neg);
+}
+
+i128 decToInteger(const Decimal& d) {
+  u128 m = divRoundEven(decMantissa(d), d.scale);
+  return d.negative ? -static_cast<i128>(m) : static_cast<i128>(m);
+}
+
+std::int64_t roundToInt64(double x, double lo, double hi) {
+  if (std::isnan(x)) raiseError(rt::Overflow);
+  double r = std::nearbyint(x);  // the default rounding mode: halves to even
+  if (r < lo || r > hi) raiseError(rt::Overflow);
+  return static_cast<std::int64_t>(r);
+}
+
+namespace {
+
+std::string withSeparator(std::string s, const Locale& loc) {
+  if (loc.decimalSeparator != ".") {
+    auto p = s.find('.');
+    if (p != std::string::npos) s.replace(p, 1, loc.decimalSeparator);
+  }
+  return s;
+}
+
+std::string u128Text(u128 m) {
+  char buf[48];
+  char* e = buf + sizeof buf;
+  char* p = e;
+  do {
+    *--p = static_cast<char>('0' + static_cast<int>(m % 10));
+    m /= 10;
+  } while (m);
+  return std::string(p, e);
+}
+
+// Digits of an exact scaled integer: mantissa / 10^scale, trailing zeros dropped.
+std::string scaledText(u128 m, int scale, bool negative, const Locale& loc) {
+  std::string digits = u128Text(m);
+  std::string out;
+  if (scale > 0) {
+    if (static_cast<int>(digits.size()) <= scale)
+      digits.insert(0, static_cast<size_t>(scale) - digits.size() + 1, '0');
+    std::string ip = digits.substr(0, digits.size() - static_cast<size_t>(scale));
+    std::string fp = digits.substr(digits.size() - static_cast<size_t>(scale));
+    while (!fp.empty() && fp.back() == '0') fp.pop_back();
+    out = fp.empty() ? ip : ip + loc.decimalSeparator + fp;
+  } else {
+    out = digits;
+  }
+  if (negative && m != 0) out.insert(0, "-");
+  return out;
+}
+
+}  // namespace
+
+std::string doubleText(double x, int significant, const Locale& loc) {
+  if (std::isnan(x)) return std::signbit(x) ? "-1.#IND" : "1.#QNAN";
+  if (std::isinf(x)) return x < 0 ? "-1.#INF" : "1.#INF";
+  if (x == 0) return "0";
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*e", significant - 1, x);
+  // [-]d.ddde[+-]xx
+  std::string s(buf);
+  bool neg = s[0] == '-';
+  if (neg) s.erase(0, 1);
+  auto epos = s.find('e');
+  int exp = std::atoi(s.c_str() + epos + 1);
+  std::string digits;
+  for (size_t i = 0; i < epos; ++i)
+    if (s[i] != '.') digits += s[i];
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  std::string out;
+  int maxFixed = significant;  // 15 for R8, 7 for R4
+  if (exp >= maxFixed || exp < -11) {
+    out = digits.substr(0, 1);
+    if (digits.size() > 1) out += "." + digits.substr(1);
+    char eb[16];
+    std::snprintf(eb, sizeof eb, "E%c%02d", exp < 0 ? '-' : '+', std::abs(exp));
+    out += eb;
+  } else if (exp < 0) {
+    out = "0." + std::string(static_cast<size_t>(-exp - 1), '0') + digits;
+  } else {
+    size_t ip = static_cast<size_t>(exp) + 1;
+    if (digits.size() <= ip) {
+      out = digits + std::string(ip - digits.size(), '0');
+    } else {
+      out = digits.substr(0, ip) + "." + digits.substr(ip);
+    }
+  }
+  if (neg) out.insert(0, "-");
+  return withSeparator(out, loc);
+}
+
+std::string cyText(std::int64_t units, const Locale& loc) {
+  bool neg = units < 0;
+  u128 m = neg ? static_cast<u128>(-static_cast<i128>(units)) : static_cast<u128>(units);
+  return scaledText(m, 4, neg, loc);
+}
+
+std::string decText(const Decimal& d, const Locale& loc) {
+  return scaledText(decMantissa(d), d.scale, d.negative, loc);
+}
+
+double ParsedNumber::toDouble() const {
+  if (isHex) {
+    return static_cast<double>(static_cast<std::int64_t>(bits));
+  }
+  if (digits.empty()) return negative ? -0.0 : 0.0;
+  std::string text = digits + "e" + std::to_string(exponent);
+  double x = 0;
+  auto r = std::from_chars(text.data(), text.data() + text.size(), x);
+  if (r.ec == std::errc::result_out_of_range) {
+    // Underflow gives zero; overflow is an overflow.
+    if (exponent < 0) x = 0;
+    else raiseError(rt::Overflow);
+  }
+  return negative ? -x : x;
+}
+
+bool ParsedNumber::toScaled(int scale, i128* out) const {
+  if (isHex) {
+    *out = static_cast<i128>(static_cast<std::int64_t>(bits)) * static_cast<i128>(pow10u(scale));
+    return true;
+  }
+  if (digits.empty()) {
+    *out = 0;
+    return true;
+  }
+  int e = exponent + scale;  // value in units = digits * 10^e
+  int n = static_cast<int>(digits.size());
+  if (e >= 0) {
+    if (n + e > 38) return false;
+    u128 m = 0;
+    for (char c : digits) m = m * 10 + static_cast<unsigned>(c - '0');
+    m *= pow10u(e);
+    if (m > (u128{1} << 126)) return false;
+    *out = negative ? -static_cast<i128>(m) : static_cast<i128>(m);
+    return true;
+  }
+  // Drop -e digits with rounding half to even.
+  int keep = n + e;
+  if (keep < 0) {
+    *out = 0;
+    return true;
+  }
+  if (keep > 38) return false;
+  u128 m = 0;
+  for (int i = 0; i < keep; ++i) m = m * 10 + static_cast<unsigned>(digits[static_cast<size_t>(i)] - '0');
+  // Compare the dropped part with one half.
+  std::string_view rest(digits.data() + keep, static_cast<size_t>(n - keep));
+  int cmpHalf;
+  if (rest.empty()) {
+    cmpHalf = -1;
+  } else if (rest[0] > '5') {
+    cmpHalf = 1;
+  } else if (rest[0] < '5') {
+    cmpHalf = -1;
+  } else {
+    cmpHalf = rest.find_first_not_of('0', 1) == std::string_view::npos ? 0 : 1;
+  }
+  if (cmpHalf > 0 || (cmpHalf == 0 && (m & 1))) ++m;
+  *out = negative ? -static_cast<i128>(m) : static_cast<i128>(m);
+  return true;
+}
+
+bool ParsedNumber::toInteger(i128* out) const { return toScaled(0, out); }
+
+namespace {
+
+bool isBlank(std::string_view s, size_t i, size_t* len) {
+  unsigned char c = static_cast<unsigned char>(s[i]);
+  if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v') {
+    *len = 1;
+    return true;
+  }
+  if (c == 0xC2 && i + 1 < s.size() && static_cast<unsigned char>(s[i + 1]) == 0xA0) {
+    *len = 2;  // no-break space
+    return true;
+  }
+  return false;
+}
+
+bool startsWith(std::string_view s, size_t i, std::string_view p) {
+  return !p.empty() && s.substr(i, p.size()) == p;
+}
+
+}  // namespace
+
+std::optional<ParsedNumber> parseNumberText(std::string_view s, const Locale& loc) {
+  ParsedNumber n;
+  size_t i = 0, len = 0;
+  const size_t end = s.size();
+  auto skipBlanks = [&] {
+    while (i < end && isBlank(s, i, &len)) i += len;
+  };
+  bool sign = false, paren = false, currency = false;
+  skipBlanks();
+  // Prefix: sign, "(", currency symbol, in any order, once each.
+  for (;;) {
+    if (i < end && (s[i] == '-' || s[i] == '+') && !sign) {
+      sign = true;
+      n.negative = s[i] == '-';
+      ++i;
+    } else if (i < end && s[i] == '(' && !paren && !sign) {
+      paren = true;
+      ++i;
+    } else if (!currency && startsWith(s, i, loc.currencySymbol)) {
+      currency = true;
+      i += loc.currencySymbol.size();
+    } else {
+      break;
+    }
+    skipBlanks();
+  }
+  if (i + 1 < end && s[i] == '&' && (s[i + 1] == 'H' || s[i + 1] == 'h' || s[i + 1] == 'O' || s[i + 1] == 'o')) {
+    bool hex = s[i + 1] == 'H' || s[i + 1] == 'h';
+    i += 2;
+    std::uint64_t v = 0;
+    int bits = 0;
+    size_t start = i;
+    bool over = false;
+    while (i < end) {
+      char c = s[i];
+      int d;
+      if (c >= '0' && c <= '9') d = c - '0';
+      else if (hex && c >= 'a' && c <= 'f') d = c - 'a' + 10;
+      else if (hex && c >= 'A' && c <= 'F') d = c - 'A' + 10;
+      else break;
+      if (!hex && d > 7) break;
+      if (hex ? (v >> 60) != 0 : (v >> 61) != 0) over = true;
+      v = hex ? (v << 4) | static_cast<unsigned>(d) : (v << 3) | static_cast<unsigned>(d);
+      ++i;
+    }
+    if (i == start) return std::nullopt;
+    if (over) raiseError(rt::Overflow);
+    // The width the digits name: 16 bits up to 4 hex digits, 32 up to 8, else 64.
+    size_t nd = i - start;
+    int width;
+    if (hex) width = nd <= 4 ? 16 : nd <= 8 ? 32 : 64;
+    else width = v <= 0xFFFF ? 16 : v <= 0xFFFFFFFFu ? 32 : 64;
+    bits = width;
+    // Keep the bit pattern: a set top bit of the width is negative.
+    if (width < 64 && (v >> (width - 1)) & 1) v |= ~std::uint64_t{0} << width;
+    n.isHex = true;
+    n.bits = v;
+    n.hexDigitsBits = bits;
+    skipBlanks();
+    if (i != end) return std::nullopt;
+    if (n.negative) n.bits = static_cast<std::uint64_t>(-static_cast<std::int64_t>(n.bits));
+    return n;
+  }
+  // Digits with thousands separators after the first digit, then a decimal part.
+  std::string digits;
+  int exponent = 0;
+  bool any = false;
+  while (i < end) {
+    if (s[i] >= '0' && s[i] <= '9') {
+      if (!(digits.empty() && s[i] == '0')) digits += s[i];
+      any = true;
+      ++i;
+    } else if (any && startsWith(s, i, loc.thousandsSeparator)) {
+      i += loc.thousandsSeparator.size();
+    } else if (any && loc.thousandsSeparator == "\xC2\xA0" && s[i] == ' ') {
+      ++i;  // a plain space stands for a no-break space group separator
+    } else {
+      break;
+    }
+  }
+  if (startsWith(s, i, loc.decimalSeparator)) {
+    i += loc.decimalSeparator.size();
+    while (i < end && s[i] >= '0' && s[i] <= '9') {
+      digits += s[i];
+      --exponent;
+      any = true;
+      ++i;
+    }
+  }
+  if (!any) return std::nullopt;
+  if (i < end && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
+    size_t j = i + 1;
+    bool eneg = false;
+    if (j < end && (s[j] == '+' || s[j] == '-')) {
+      eneg = s[j] == '-';
+      ++j;
+    }
+    if (j < end && s[j] >= '0' && s[j] <= '9') {
+      long e = 0;
+      while (j < end && s[j] >= '0' && s[j] <= '9') {
+        if (e < 100000000) e = e * 10 + (s[j] - '0');
+        ++j;
+      }
+      exponent += static_cast<int>(eneg ? -e : e);
+      i = j;
+    } else {
+      return std::nullopt;
+    }
+  }
+  skipBlanks();
+  // Suffix: currency symbol, sign, ")".
+  for (;;) {
+    if (i < end && (s[i] == '-' || s[i] == '+') && !sign && !paren) {
+      sign = true;
+      n.negative = s[i] == '-';
+      ++i;
+    } else if (!currency && startsWith(s, i, loc.currencySymbol)) {
+      currency = true;
+      i += loc.currencySymbol.size();
+    } else if (paren && i < end && s[i] == ')') {
+      paren = false;
+      n.negative = true;
+      ++i;
+    } else {
+      break;
+    }
+    skipBlanks();
+  }
+  if (paren || i != end) return std::nullopt;
+  // Normalise: no leading zeros (already), trailing zeros into the exponent.
+  while (!digits.empty() && digits.back() == '0') {
+    digits.pop_back();
+    ++exponent;
+  }
+  size_t lead = digits.find_first_not_of('0');
+  digits = lead == std::string::npos ? std::string() : digits.substr(lead);
+  n.digits = std::move(digits);
+  n.exponent = n.digits.empty() ? 0 : exponent;
+  return n;
+}
+
+}  // namespace plat::detail

@@ -1,0 +1,65 @@
+// Internal helpers of the automation library: exact numbers, rounding, number text.
+// Not part of the public API; included only by the library's own sources.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/automation/locale.h"
+#include "platform/automation/variant.h"
+
+namespace plat::detail {
+
+using i128 = __int128;
+using u128 = unsigned __int128;
+
+// Largest mantissa of a DECIMAL: 2^96 - 1.
+inline constexpr u128 decMaxMantissa = (u128{1} << 96) - 1;
+
+u128 pow10u(int n);  // n in 0..38
+
+inline u128 decMantissa(const Decimal& d) { return (u128{d.hi} << 64) | d.lo; }
+Decimal makeDecimal(u128 mantissa, int scale, bool negative);  // mantissa must fit 96 bits
+
+// Divides by 10^n rounding halves to even.
+u128 divRoundEven(u128 v, int n);
+
+// A Decimal from a double with 15 significant digits (as the runtime does), 6 on overflow.
+Decimal decFromDouble(double x);
+double decToDouble(const Decimal& d);
+// A Decimal rounded to an integer (halves to even); nullopt when beyond 127 bits.
+i128 decToInteger(const Decimal& d);
+
+// Rounds halves to even; checks [lo, hi] and raises 6 outside (NaN too).
+std::int64_t roundToInt64(double x, double lo, double hi);
+
+// Number text under the locale: R8 with 15 significant digits, R4 with 7.
+std::string doubleText(double x, int significant, const Locale& loc);
+std::string cyText(std::int64_t units, const Locale& loc);
+std::string decText(const Decimal& d, const Locale& loc);
+
+// A number read from text: an exact decimal (sign, up to 29 digits, power of ten) or, for
+// &H/&O text, a bit pattern.
+struct ParsedNumber {
+  bool negative = false;
+  std::string digits;  // without leading zeros; "" is zero
+  int exponent = 0;    // value = digits * 10^exponent
+  bool isHex = false;  // &H / &O: value in bits, width in bitsUsed
+  std::uint64_t bits = 0;
+  int hexDigitsBits = 0;
+
+  double toDouble() const;
+  // The exact value rounded (half to even) to an integer; false when it is beyond 127 bits.
+  bool toInteger(i128* out) const;
+  // The exact value in units of 10^-scale rounded half to even; false beyond 127 bits.
+  bool toScaled(int scale, i128* out) const;
+};
+
+// Reads a whole text as a number under the locale: blanks around, a sign before or after,
+// (n), &H/&O, thousands separators after the first digit, a currency symbol before or after,
+// a decimal separator, an E exponent. nullopt when the text is no number.
+std::optional<ParsedNumber> parseNumberText(std::string_view s, const Locale& loc);
+
+}  // namespace plat::detail

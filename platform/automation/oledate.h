@@ -1,0 +1,54 @@
+// OLE dates: a double counting days from 1899-12-30 (day 0); the fraction is the time of day.
+// A negative serial counts whole days back while its fraction still counts the time forward:
+// -1.5 is 1899-12-29 12:00. The range is -657434 (0100-01-01) to 2958465 (9999-12-31).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/errors/errors.h"
+
+namespace plat {
+
+struct Locale;
+
+inline constexpr double oleDateMin = -657434.0;
+inline constexpr double oleDateMax = 2958465.99999999;
+
+struct DateParts {
+  int year = 1899, month = 12, day = 30;
+  int hour = 0, minute = 0, second = 0;
+  int weekday = 6;    // 0 = Sunday
+  int dayOfYear = 364;
+};
+
+// The calendar parts of a serial, rounded to whole seconds; nullopt outside the range.
+PLAT_API std::optional<DateParts> dateToParts(double serial);
+// The serial of calendar parts; days, months, hours, minutes and seconds out of range roll
+// over (day 0 is the last day of the month before); the year is taken as written. nullopt
+// when the result is outside the range.
+PLAT_API std::optional<double> partsToDate(int year, int month, int day, int hour = 0,
+                                           int minute = 0, int second = 0);
+// DateSerial/TimeSerial of the automation runtime: years 0..29 are 2000+, 30..99 are 1900+.
+PLAT_API double DateSerial(int year, int month, int day);
+PLAT_API double TimeSerial(int hour, int minute, int second);
+
+// The text of a date as CStr gives it: "M/d/yyyy h:mm:ss AM" under the locale's short date,
+// only the time for day 0, only the date at midnight.
+PLAT_API std::string dateText(double serial, const Locale& loc);
+// Reads a date/time text under the locale (month-day-year order preferred for 1033);
+// nullopt when it is no date.
+PLAT_API std::optional<double> parseDateText(std::string_view s, const Locale& loc);
+
+// Year, Month, Day, Hour, Minute, Second, Weekday (1 = Sunday) of a serial.
+PLAT_API int Year(double serial);
+PLAT_API int Month(double serial);
+PLAT_API int Day(double serial);
+PLAT_API int Hour(double serial);
+PLAT_API int Minute(double serial);
+PLAT_API int Second(double serial);
+PLAT_API int Weekday(double serial);
+
+}  // namespace plat
