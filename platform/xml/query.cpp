@@ -6,6 +6,8 @@
 #include <libxml/xpath.h>
 #include <libxml/xpathInternals.h>
 
+#include <unordered_map>
+
 #include "platform/xml/internal.h"
 
 namespace plat::xmldetail {
@@ -141,19 +143,66 @@ std::string rewriteQuery(std::string_view q) {
   return out;
 }
 
+namespace {
+
+// One evaluation context and the compiled queries of this thread, kept between queries: both
+// cost more to make than a typical query costs to run.
+class QueryCache {
+ public:
+  ~QueryCache() {
+    clearCompiled();
+    if (ctx_) xmlXPathFreeContext(ctx_);
+  }
+
+  xmlXPathContextPtr context(xmlDocPtr doc) {
+    if (!ctx_) ctx_ = xmlXPathNewContext(doc);
+    if (!ctx_) throw std::bad_alloc();
+    ctx_->doc = doc;
+    return ctx_;
+  }
+
+  // The compiled form of a rewritten query; null when it does not parse.
+  xmlXPathCompExprPtr compiled(const std::string& rewritten) {
+    auto it = compiled_.find(rewritten);
+    if (it != compiled_.end()) return it->second;
+    xmlXPathCompExprPtr c = xmlXPathCompile(reinterpret_cast<const xmlChar*>(rewritten.c_str()));
+    if (!c) return nullptr;
+    if (compiled_.size() >= kMaxCompiled) clearCompiled();
+    compiled_.emplace(rewritten, c);
+    return c;
+  }
+
+ private:
+  static constexpr std::size_t kMaxCompiled = 128;
+
+  void clearCompiled() {
+    for (auto& [text, c] : compiled_) xmlXPathFreeCompExpr(c);
+    compiled_.clear();
+  }
+
+  xmlXPathContextPtr ctx_ = nullptr;
+  std::unordered_map<std::string, xmlXPathCompExprPtr> compiled_;
+};
+
+thread_local QueryCache queryCache;
+
+}  // namespace
+
 std::vector<XmlNode> runQuery(const std::shared_ptr<Tree>& tree, xmlNodePtr context,
                               std::string_view query) {
   initLibrary();
   if (query.find('\0') != std::string_view::npos)
     raiseError(XML_E_QUERY, "selectNodes", "The query contains a NUL character.");
-  std::string rewritten = rewriteQuery(query);
   ErrorCapture capture;
-  xmlXPathContextPtr ctx = xmlXPathNewContext(tree->doc);
-  if (!ctx) throw std::bad_alloc();
-  ctx->node = context;
-  xmlXPathObjectPtr r =
-      xmlXPathEvalExpression(reinterpret_cast<const xmlChar*>(rewritten.c_str()), ctx);
-  xmlXPathFreeContext(ctx);
+  xmlXPathCompExprPtr compiled = queryCache.compiled(rewriteQuery(query));
+  xmlXPathObjectPtr r = nullptr;
+  if (compiled) {
+    xmlXPathContextPtr ctx = queryCache.context(tree->doc);
+    ctx->node = context;
+    r = xmlXPathCompiledEval(compiled, ctx);
+    ctx->node = nullptr;
+    ctx->doc = nullptr;
+  }
   if (!r || r->type != XPATH_NODESET) {
     bool parsed = r != nullptr;
     xmlXPathFreeObject(r);
