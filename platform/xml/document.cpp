@@ -266,12 +266,9 @@ const XdrAttributeType* Tree::attributeType(const xmlAttr* a) const {
   std::string_view name = str(a->name);
   auto local = et->localAttributes.find(name);
   if (local != et->localAttributes.end()) return &local->second;
-  for (const XdrAttributeUse& use : et->attributes) {
-    if (use.name != name) continue;
-    if (use.namespaceUri.empty()) return schemaFor(a->parent->ns)->attribute(name);
-    auto it = schemas.find(use.namespaceUri);
-    return it == schemas.end() ? nullptr : it->second->attribute(name);
-  }
+  // An unprefixed attribute the element declares takes the global type of that name.
+  for (const XdrAttributeUse& use : et->attributes)
+    if (use.namespaceUri.empty() && use.name == name) return schemaFor(a->parent->ns)->attribute(name);
   return nullptr;
 }
 
