@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo Ninja || echo "Unix Makefiles")
 
-.PHONY: all bootstrap build run test test-build clean
+.PHONY: all bootstrap build run test test-build fuzz clean
 
 all: build
 
@@ -29,6 +29,27 @@ test: test-build
 	cd $(BUILD_DIR)/ci && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS) --timeout 600
+
+# The fuzz targets: a separate clang build with libFuzzer and the address sanitizer, then each
+# fuzzer runs FUZZ_TIME seconds from its committed corpus (new inputs go to the build tree).
+FUZZ_TIME ?= 30
+FUZZ_FLAGS := -fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=all -fno-omit-frame-pointer
+fuzz:
+	@tools/bootstrap --fuzz
+	cmake -S . -B $(BUILD_DIR)/fuzz -G "$(GENERATOR)" -DCMAKE_BUILD_TYPE=Debug \
+	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+	  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DCMAKE_C_FLAGS_DEBUG="-O1 -g" \
+	  -DCMAKE_C_FLAGS="$(FUZZ_FLAGS)" -DCMAKE_CXX_FLAGS="$(FUZZ_FLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
+	  -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" \
+	  -DDTM_FUZZ=ON -DDTM_BENCHMARKS=OFF
+	cmake --build $(BUILD_DIR)/fuzz -j $(JOBS) --target fuzzers
+	@for f in $(BUILD_DIR)/fuzz/fuzzers/*.corpus; do \
+	  n=$$(basename $$f .corpus); w=$(BUILD_DIR)/fuzz/work/$$n; mkdir -p $$w; \
+	  echo "fuzz: $$n for $(FUZZ_TIME) s"; \
+	  $(BUILD_DIR)/fuzz/bin/$$n -max_total_time=$(FUZZ_TIME) -max_len=8192 \
+	    -artifact_prefix=$(BUILD_DIR)/fuzz/ $$w $$(cat $$f) || exit 1; \
+	done
 
 clean:
 	rm -rf $(BUILD_DIR)

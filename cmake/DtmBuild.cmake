@@ -68,3 +68,23 @@ function(dtm_finish_registration)
     COMMENT "Registering the deliverables into ${DTM_BUILD_REGISTRY}"
     VERBATIM)
 endfunction()
+
+# dtm_fuzzer(name SOURCES ... [LINKS ...] [CORPUS dir]): a libFuzzer target, built only in the
+# clang fuzz build (`make fuzz`, DTM_FUZZ=ON) as part of the target `fuzzers`. The corpus
+# folder (committed beside the code) seeds the run; `make test` replays it through a test.
+function(dtm_fuzzer name)
+  if(NOT DTM_FUZZ)
+    return()
+  endif()
+  cmake_parse_arguments(A "" "CORPUS" "SOURCES;LINKS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE ${A_LINKS})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  if(NOT TARGET fuzzers)
+    add_custom_target(fuzzers)
+  endif()
+  add_dependencies(fuzzers ${name})
+  if(A_CORPUS)
+    file(WRITE ${CMAKE_BINARY_DIR}/fuzzers/${name}.corpus ${CMAKE_CURRENT_SOURCE_DIR}/${A_CORPUS})
+  endif()
+endfunction()

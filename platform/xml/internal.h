@@ -1,0 +1,145 @@
+// Inside the document layer: the tree behind the handles, the libxml2 plumbing, the XDR
+// schemas and the typed values. Not for use outside platform/xml.
+#pragma once
+
+#include <libxml/tree.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/xml/detail.h"
+#include "platform/xml/xml.h"
+
+namespace plat::xmldetail {
+
+// Sets libxml2 up once per process (safe parsing, no network, no external entities).
+void initLibrary();
+
+// Collects the messages libxml2 raises on this thread while it lives, instead of having them
+// printed; keeps the first error.
+class ErrorCapture {
+ public:
+  ErrorCapture();
+  ~ErrorCapture();
+  ErrorCapture(const ErrorCapture&) = delete;
+  ErrorCapture& operator=(const ErrorCapture&) = delete;
+
+  bool any() const { return seen_; }
+  int domain() const { return domain_; }
+  int code() const { return code_; }
+  const std::string& message() const { return message_; }
+  long line() const { return line_; }
+  long column() const { return column_; }
+
+  void record(const xmlError* e);
+
+ private:
+  bool seen_ = false;
+  int domain_ = 0;
+  int code_ = 0;
+  std::string message_;
+  long line_ = 0;
+  long column_ = 0;
+  void* previousContext_;
+  void* previousHandler_;
+};
+
+// Parses a document the safe way (no network, no external entities, no DTD loading).
+// Null with the error filled when the text is not well-formed or breaks the namespace rules.
+xmlDocPtr parseText(std::string_view text, const char* url, XmlParseError& error);
+
+// Reads a whole file; false with the error filled when it cannot be read.
+bool readFile(const std::string& path, std::string& out, XmlParseError& error);
+
+// The text of line n (from 1) of the text, without its line end.
+std::string lineOfText(std::string_view text, long line);
+
+// "prefix:name" or "name" as written.
+std::string qualifiedName(const xmlNode* n);
+std::string qualifiedName(const xmlAttr* a);
+
+// --- XDR schemas ---------------------------------------------------------------------------
+
+struct XdrAttributeType {
+  std::string name;
+  std::string dataType;             // empty: untyped
+  std::vector<std::string> values;  // of an enumeration
+  bool required = false;
+};
+
+// An attribute an element declares: the attribute type it names (in the namespace given, or
+// a local or global one of the element's schema when the namespace is empty).
+struct XdrAttributeUse {
+  std::string namespaceUri;
+  std::string name;
+  std::optional<bool> required;  // unset: as the attribute type says
+};
+
+struct XdrElementType {
+  std::string name;
+  std::string dataType;
+  std::vector<std::string> values;
+  bool closed = false;
+  std::map<std::string, XdrAttributeType, std::less<>> localAttributes;
+  std::vector<XdrAttributeUse> attributes;
+};
+
+struct XdrSchema {
+  std::string namespaceUri;
+  std::map<std::string, XdrAttributeType, std::less<>> attributes;
+  std::map<std::string, XdrElementType, std::less<>> elements;
+
+  const XdrElementType* element(std::string_view name) const;
+  const XdrAttributeType* attribute(std::string_view name) const;
+};
+
+// Reads an XDR schema from its text; raises XML_E_BAD_SCHEMA when it is none.
+std::shared_ptr<const XdrSchema> readXdrSchema(std::string_view text, std::string namespaceUri);
+
+// The schema of the namespace in this thread's cache, or null.
+std::shared_ptr<const XdrSchema> cachedSchema(std::string_view namespaceUri);
+
+// --- the tree ------------------------------------------------------------------------------
+
+struct Tree {
+  explicit Tree(xmlDocPtr d);
+  ~Tree();
+  Tree(const Tree&) = delete;
+  Tree& operator=(const Tree&) = delete;
+
+  xmlDocPtr doc;
+  bool hasDeclaration = false;
+  // The schemas of the document's x-schema namespaces, as found when it was loaded.
+  std::map<std::string, std::shared_ptr<const XdrSchema>, std::less<>> schemas;
+  // Nodes made by the document's create members; those still outside the tree are freed
+  // with it.
+  std::vector<xmlNodePtr> created;
+
+  const XdrSchema* schemaFor(const xmlNs* ns) const;
+  // The declared type of an attribute or element, or null.
+  const XdrAttributeType* attributeType(const xmlAttr* a) const;
+  const XdrElementType* elementType(const xmlNode* e) const;
+
+  static XmlNode handle(const std::shared_ptr<Tree>& t, void* node, void* owner = nullptr) {
+    return XmlNode(t, node, owner);
+  }
+  static const std::shared_ptr<Tree>& of(const XmlNode& n) { return n.tree_; }
+  static void* nodeOf(const XmlNode& n) { return n.node_; }
+  static void* ownerOf(const XmlNode& n) { return n.owner_; }
+};
+
+// Checks the document against the schemas of its tree; the first fault goes to the error.
+bool validateXdr(const Tree& tree, XmlParseError& error);
+
+// --- queries -------------------------------------------------------------------------------
+
+// The nodes the query selects from the node, in document order.
+std::vector<XmlNode> runQuery(const std::shared_ptr<Tree>& tree, xmlNodePtr context,
+                              std::string_view query);
+
+}  // namespace plat::xmldetail

@@ -1,0 +1,174 @@
+// libxml2 plumbing: one-time set-up, captured error messages, the safe parse.
+#include <libxml/parser.h>
+#include <libxml/parserInternals.h>
+#include <libxml/xmlIO.h>
+#include <libxml/xmlerror.h>
+
+#include <climits>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+
+#include "platform/xml/internal.h"
+
+namespace plat::xmldetail {
+
+namespace {
+
+xmlExternalEntityLoader defaultLoader = nullptr;
+
+// Set while a document is parsed: its external entities and DTDs are never fetched.
+thread_local int refuseExternals = 0;
+
+bool hasNetworkScheme(const char* url) {
+  if (!url) return false;
+  const char* colon = std::strstr(url, "://");
+  if (!colon) return false;
+  return !(colon - url == 4 && xmlStrncasecmp(reinterpret_cast<const xmlChar*>(url),
+                                              reinterpret_cast<const xmlChar*>("file"), 4) == 0);
+}
+
+xmlParserInputPtr guardedLoader(const char* url, const char* id, xmlParserCtxtPtr ctxt) {
+  if (refuseExternals > 0 || hasNetworkScheme(url)) return nullptr;
+  return defaultLoader(url, id, ctxt);
+}
+
+void captureError(void* data, xmlErrorPtr e) {
+  if (data) static_cast<ErrorCapture*>(data)->record(e);
+}
+
+void ignoreGeneric(void*, const char*, ...) {}
+
+struct RefuseExternals {
+  RefuseExternals() { ++refuseExternals; }
+  ~RefuseExternals() { --refuseExternals; }
+};
+
+std::string trimmedMessage(const char* m) {
+  std::string s = m ? m : "";
+  while (!s.empty() && (s.back() == '\n' || s.back() == '\r' || s.back() == ' ')) s.pop_back();
+  return s;
+}
+
+}  // namespace
+
+void initLibrary() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    xmlInitParser();
+    defaultLoader = xmlGetExternalEntityLoader();
+    xmlSetExternalEntityLoader(guardedLoader);
+  });
+}
+
+ErrorCapture::ErrorCapture()
+    : previousContext_(xmlStructuredErrorContext),
+      previousHandler_(reinterpret_cast<void*>(xmlStructuredError)) {
+  xmlSetStructuredErrorFunc(this, captureError);
+  // Messages without a structured path would otherwise go to the standard error stream.
+  xmlSetGenericErrorFunc(nullptr, ignoreGeneric);
+}
+
+ErrorCapture::~ErrorCapture() {
+  xmlSetStructuredErrorFunc(previousContext_,
+                            reinterpret_cast<xmlStructuredErrorFunc>(previousHandler_));
+  xmlSetGenericErrorFunc(nullptr, nullptr);
+}
+
+void ErrorCapture::record(const xmlError* e) {
+  if (!e || seen_ || e->level < XML_ERR_ERROR) return;
+  seen_ = true;
+  domain_ = e->domain;
+  code_ = e->code;
+  message_ = trimmedMessage(e->message);
+  line_ = e->line;
+  column_ = e->int2;
+}
+
+std::string lineOfText(std::string_view text, long line) {
+  if (line < 1) return {};
+  std::size_t start = 0;
+  for (long n = 1; n < line; ++n) {
+    std::size_t nl = text.find('\n', start);
+    if (nl == std::string_view::npos) return {};
+    start = nl + 1;
+  }
+  std::size_t end = text.find('\n', start);
+  std::string_view l = text.substr(start, end == std::string_view::npos ? end : end - start);
+  if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
+  return std::string(l);
+}
+
+xmlDocPtr parseText(std::string_view text, const char* url, XmlParseError& error) {
+  initLibrary();
+  error = {};
+  if (text.size() > static_cast<std::size_t>(INT_MAX)) {
+    error.errorCode = XML_E_NOT_WELL_FORMED;
+    error.reason = "The document is too large.";
+    return nullptr;
+  }
+  ErrorCapture capture;
+  RefuseExternals refuse;
+  xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
+  if (!ctxt) throw std::bad_alloc();
+  int options = XML_PARSE_NONET | XML_PARSE_NOENT | XML_PARSE_BIG_LINES | XML_PARSE_NOWARNING;
+  // Text handed over in memory is already Unicode: a declared encoding does not apply to it.
+  const char* encoding = nullptr;
+  if (!url || !*url) {
+    encoding = "UTF-8";
+    options |= XML_PARSE_IGNORE_ENC;
+  }
+  xmlDocPtr doc = xmlCtxtReadMemory(ctxt, text.data(), static_cast<int>(text.size()), url,
+                                    encoding, options);
+  bool ok = doc && ctxt->wellFormed && ctxt->nsWellFormed;
+  xmlFreeParserCtxt(ctxt);
+  if (ok) return doc;
+  if (doc) xmlFreeDoc(doc);
+
+  error.errorCode = capture.domain() == XML_FROM_NAMESPACE ? XML_E_NAMESPACE : XML_E_NOT_WELL_FORMED;
+  error.reason = capture.any() ? capture.message() : "The document is not well-formed.";
+  error.url = url ? url : "";
+  error.line = capture.line();
+  error.linepos = capture.column();
+  error.srcText = lineOfText(text, error.line);
+  return nullptr;
+}
+
+bool readFile(const std::string& path, std::string& out, XmlParseError& error) {
+  error = {};
+  std::error_code ec;
+  std::ifstream in;
+  if (!std::filesystem::is_directory(path, ec)) in.open(path, std::ios::binary);
+  if (!in.is_open()) {
+    error.errorCode = INET_E_OBJECT_NOT_FOUND;
+    error.reason = "The file \"" + path + "\" cannot be found.";
+    error.url = path;
+    return false;
+  }
+  std::ostringstream s;
+  s << in.rdbuf();
+  if (in.bad()) {
+    error.errorCode = STG_E_READFAULT;
+    error.reason = "The file \"" + path + "\" cannot be read.";
+    error.url = path;
+    return false;
+  }
+  out = std::move(s).str();
+  return true;
+}
+
+std::string qualifiedName(const xmlNode* n) {
+  std::string s;
+  if (n->ns && n->ns->prefix) {
+    s = reinterpret_cast<const char*>(n->ns->prefix);
+    s += ':';
+  }
+  if (n->name) s += reinterpret_cast<const char*>(n->name);
+  return s;
+}
+
+std::string qualifiedName(const xmlAttr* a) { return qualifiedName(reinterpret_cast<const xmlNode*>(a)); }
+
+}  // namespace plat::xmldetail

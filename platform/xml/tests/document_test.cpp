@@ -1,0 +1,311 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <unistd.h>
+#include <string>
+
+#include "platform/xml/xml.h"
+
+using namespace plat;
+
+namespace {
+
+std::string tempFile(const std::string& name, const std::string& content) {
+  std::string path = ::testing::TempDir() + "xmldoc_" + std::to_string(::getpid()) + "_" + name;
+  std::ofstream(path, std::ios::binary) << content;
+  return path;
+}
+
+// A parameter document in the frame's usual shape, without schemas.
+constexpr const char* kDevice =
+    "<?xml version=\"1.0\"?>\n"
+    "<FDT xmlns:fdt=\"urn:example:types\" fdt:state=\"transient\">\n"
+    "  <DtmDevice fdt:tag=\"TANK 1\" b=\"2\" a=\"1\">\n"
+    "    <SlaveAddress address=\"3\"/>\n"
+    "    <!-- exported -->\n"
+    "    <fdt:DtmVariable name=\"pv\"><fdt:Variant dataType=\"float\"/></fdt:DtmVariable>\n"
+    "    <fdt:DtmVariable name=\"sv\"><fdt:Display/><fdt:Variant dataType=\"int\"/></fdt:DtmVariable>\n"
+    "    <Label>  Level &amp; volume  </Label>\n"
+    "  </DtmDevice>\n"
+    "</FDT>\n";
+
+}  // namespace
+
+TEST(XmlParseError, ReportsWhereAndWhyLoadingFailed) {
+  struct Case {
+    const char* what;
+    const char* text;
+    HRESULT code;
+    long line;
+    const char* srcText;
+  };
+  const Case cases[] = {
+      {"mismatched end tag in the third line", "<a>\n  <b>\n  </c>\n</a>", XML_E_NOT_WELL_FORMED, 3,
+       "  </c>"},
+      {"undeclared prefix", "<a>\n<fdt:b/>\n</a>", XML_E_NAMESPACE, 2, "<fdt:b/>"},
+      {"no element at all", "", XML_E_NOT_WELL_FORMED, 1, ""},
+      {"text after the document element", "<a/>\r\n<b/>", XML_E_NOT_WELL_FORMED, 2, "<b/>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    XmlDocument doc;
+    ASSERT_TRUE(doc.loadXML("<ok/>"));
+    EXPECT_FALSE(doc.loadXML(c.text));
+    const XmlParseError& e = doc.parseError();
+    EXPECT_EQ(e.errorCode, c.code);
+    EXPECT_FALSE(e.reason.empty());
+    EXPECT_EQ(e.url, "");
+    EXPECT_EQ(e.line, c.line);
+    EXPECT_EQ(e.srcText, c.srcText);
+    // A failed load leaves an empty document, not the one before.
+    EXPECT_FALSE(doc.documentElement());
+  }
+}
+
+TEST(XmlParseError, NamesTheFileOfAFailedLoad) {
+  std::string broken = tempFile("broken.xml", "<a>\n<b>\n<c></b>\n</a>\n");
+  XmlDocument doc;
+  EXPECT_FALSE(doc.load(broken));
+  EXPECT_EQ(doc.parseError().errorCode, XML_E_NOT_WELL_FORMED);
+  EXPECT_EQ(doc.parseError().url, broken);
+  EXPECT_EQ(doc.parseError().line, 3);
+  EXPECT_GT(doc.parseError().linepos, 0);
+
+  std::string missing = ::testing::TempDir() + "no_such_document.xml";
+  EXPECT_FALSE(doc.load(missing));
+  EXPECT_EQ(doc.parseError().errorCode, INET_E_OBJECT_NOT_FOUND);
+  EXPECT_EQ(doc.parseError().url, missing);
+  EXPECT_FALSE(doc.load(::testing::TempDir()));
+  EXPECT_EQ(doc.parseError().errorCode, INET_E_OBJECT_NOT_FOUND);
+
+  EXPECT_TRUE(doc.load(tempFile("good.xml", kDevice)));
+  EXPECT_EQ(doc.parseError().errorCode, 0);
+  EXPECT_EQ(doc.parseError().reason, "");
+  std::remove(broken.c_str());
+}
+
+TEST(XmlDocument, LoadedFileHonoursItsDeclaredEncoding) {
+  // "é" in ISO-8859-1 is one byte; inside the program it is UTF-8.
+  std::string path = tempFile("latin1.xml",
+                              "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a t=\"caf\xE9\"/>");
+  XmlDocument doc;
+  ASSERT_TRUE(doc.load(path));
+  EXPECT_EQ(doc.documentElement().getAttribute("t"), "caf\xC3\xA9");
+  // Text handed over in memory is Unicode already, whatever its declaration says.
+  ASSERT_TRUE(doc.loadXML("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a t=\"caf\xC3\xA9\"/>"));
+  EXPECT_EQ(doc.documentElement().getAttribute("t"), "caf\xC3\xA9");
+}
+
+TEST(XmlNode, NamesTypesAndTextsAsWritten) {
+  XmlDocument doc;
+  ASSERT_TRUE(doc.loadXML(kDevice));
+  XmlNode fdt = doc.documentElement();
+  EXPECT_EQ(fdt.nodeName(), "FDT");
+  EXPECT_EQ(fdt.nodeType(), XmlNodeType::Element);
+  EXPECT_EQ(doc.node().nodeType(), XmlNodeType::Document);
+  EXPECT_EQ(doc.node().nodeName(), "#document");
+
+  XmlNode device = fdt.firstChild();
+  EXPECT_EQ(device.nodeName(), "DtmDevice");
+  EXPECT_EQ(device.parentNode(), fdt);
+  XmlNodeList children = device.childNodes();
+  ASSERT_EQ(children.length(), 5);  // white space between the elements is not kept
+  EXPECT_EQ(children.item(0).nodeName(), "SlaveAddress");
+  EXPECT_EQ(children.item(1).nodeType(), XmlNodeType::Comment);
+  EXPECT_EQ(children.item(1).nodeName(), "#comment");
+  EXPECT_EQ(children.item(1).nodeValue(), " exported ");
+  XmlNode variable = children.item(2);
+  EXPECT_EQ(variable.nodeName(), "fdt:DtmVariable");
+  EXPECT_EQ(variable.baseName(), "DtmVariable");
+  EXPECT_EQ(variable.prefix(), "fdt");
+  EXPECT_EQ(variable.namespaceURI(), "urn:example:types");
+  EXPECT_EQ(variable.nextSibling().getAttribute("name"), "sv");
+  EXPECT_FALSE(children.item(5));
+
+  XmlNode label = device.lastChild();
+  EXPECT_EQ(label.text(), "Level & volume");
+  EXPECT_EQ(label.nodeValue(), "");
+  XmlNode text = label.firstChild();
+  EXPECT_EQ(text.nodeType(), XmlNodeType::Text);
+  EXPECT_EQ(text.nodeName(), "#text");
+  EXPECT_EQ(text.nodeValue(), "  Level & volume  ");
+  EXPECT_FALSE(label.nextSibling());
+  EXPECT_FALSE(text.firstChild());
+}
+
+TEST(XmlNode, AttributesInDocumentOrderByIndexAndName) {
+  XmlDocument doc;
+  ASSERT_TRUE(doc.loadXML(kDevice));
+  XmlNode fdt = doc.documentElement();
+  XmlNamedNodeMap rootAttributes = fdt.attributes();
+  ASSERT_EQ(rootAttributes.length(), 2);
+  EXPECT_EQ(rootAttributes.item(0).nodeName(), "xmlns:fdt");
+  EXPECT_EQ(rootAttributes.item(0).nodeValue(), "urn:example:types");
+  EXPECT_EQ(rootAttributes.item(1).nodeName(), "fdt:state");
+  EXPECT_EQ(fdt.getAttribute("xmlns:fdt"), "urn:example:types");
+
+  XmlNode device = fdt.firstChild();
+  XmlNamedNodeMap attributes = device.attributes();
+  ASSERT_EQ(attributes.length(), 3);
+  const char* names[] = {"fdt:tag", "b", "a"};
+  for (long i = 0; i < 3; ++i) {
+    EXPECT_EQ(attributes.item(i).nodeName(), names[i]);
+    EXPECT_EQ(attributes.item(i).nodeType(), XmlNodeType::Attribute);
+  }
+  EXPECT_FALSE(attributes.item(3));
+  EXPECT_FALSE(attributes.item(-1));
+  EXPECT_EQ(attributes.getNamedItem("fdt:tag").nodeValue(), "TANK 1");
+  EXPECT_EQ(device.getAttribute("fdt:tag"), "TANK 1");
+  EXPECT_EQ(device.getAttribute("tag"), std::nullopt);  // the name is matched as written
+  EXPECT_EQ(device.getAttribute("missing"), std::nullopt);
+  // The first attribute of an element, whatever it is called.
+  EXPECT_EQ(device.firstChild().attributes().item(0).text(), "3");
+  EXPECT_EQ(device.firstChild().attributes().item(0).xml(), "address=\"3\"");
+}
+
+TEST(XmlNode, FindsElementsByTheirNameAsWritten) {
+  XmlDocument doc;
+  ASSERT_TRUE(doc.loadXML(kDevice));
+  XmlNodeList variants = doc.getElementsByTagName("fdt:Variant");
+  ASSERT_EQ(variants.length(), 2);
+  EXPECT_EQ(variants.item(0).getAttribute("dataType"), "float");
+  EXPECT_EQ(variants.item(1).getAttribute("dataType"), "int");
+  EXPECT_EQ(doc.getElementsByTagName("Variant").length(), 0);
+  EXPECT_EQ(doc.getElementsByTagName("*").length(), 9);
+  XmlNode second = doc.getElementsByTagName("fdt:DtmVariable").item(1);
+  EXPECT_EQ(second.getElementsByTagName("fdt:Display").length(), 1);
+  EXPECT_EQ(second.getElementsByTagName("*").length(), 2);
+  // A walk through the list as the ported loops do it.
+  int n = 0;
+  for (XmlNode v = variants.nextNode(); v; v = variants.nextNode()) ++n;
+  EXPECT_EQ(n, 2);
+  variants.reset();
+  EXPECT_EQ(variants.nextNode(), variants.item(0));
+}
+
+TEST(XmlDocument, BuildsAndWritesADocument) {
+  XmlDocument doc;
+  XmlNode root = doc.createElement("FDT");
+  root.setAttribute("xmlns:fdt", "urn:example:types");
+  doc.appendChild(root);
+  XmlNode item = doc.createElement("fdt:Item");
+  item.setAttribute("name", "a<b & \"c\"");
+  item.setAttribute("fdt:tag", "caf\xC3\xA9");
+  root.appendChild(item);
+  XmlNode label = doc.createElement("Label");
+  label.appendChild(doc.createTextNode("x < y"));
+  root.appendChild(label);
+  EXPECT_EQ(doc.documentElement(), root);
+  EXPECT_EQ(item.nodeName(), "fdt:Item");
+  EXPECT_EQ(doc.selectSingleNode("FDT/fdt:Item/@fdt:tag").nodeValue(), "caf\xC3\xA9");
+  EXPECT_EQ(doc.xml(),
+            "<FDT xmlns:fdt=\"urn:example:types\"><fdt:Item name=\"a&lt;b &amp; &quot;c&quot;\" "
+            "fdt:tag=\"caf\xC3\xA9\"/><Label>x &lt; y</Label></FDT>\r\n");
+  item.setAttribute("name", "d");
+  label.setText("z");
+  EXPECT_EQ(root.xml(),
+            "<FDT xmlns:fdt=\"urn:example:types\"><fdt:Item name=\"d\" fdt:tag=\"caf\xC3\xA9\"/>"
+            "<Label>z</Label></FDT>");
+
+  // The written text loads again into the same tree.
+  XmlDocument again;
+  ASSERT_TRUE(again.loadXML("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + doc.xml()));
+  EXPECT_EQ(again.xml(), "<?xml version=\"1.0\"?>\r\n" + doc.xml());
+}
+
+TEST(XmlDocument, RefusesChangesThatBreakTheTree) {
+  XmlDocument doc;
+  ASSERT_TRUE(doc.loadXML("<a><b/></a>"));
+  XmlNode a = doc.documentElement();
+  XmlNode b = a.firstChild();
+  EXPECT_THROW(b.appendChild(a), ComError);  // a node into its own descendant
+  EXPECT_THROW(b.appendChild(b), ComError);
+  EXPECT_THROW(doc.appendChild(doc.createElement("second")), ComError);
+  EXPECT_THROW(doc.createElement("no spaces"), ComError);
+  EXPECT_THROW(doc.createElement(""), ComError);
+  XmlDocument other;
+  EXPECT_THROW(a.appendChild(other.createElement("c")), ComError);
+  EXPECT_THROW(a.removeChild(doc.createElement("c")), ComError);
+  EXPECT_EQ(doc.xml(), "<a><b/></a>\r\n");
+
+  // Moving a node within its document.
+  XmlNode c = doc.createElement("c");
+  b.appendChild(c);
+  a.appendChild(c);
+  EXPECT_EQ(doc.xml(), "<a><b/><c/></a>\r\n");
+}
+
+TEST(XmlNode, HandlesOutliveChangesReloadsAndTheirDocument) {
+  XmlNode kept, removed, text;
+  {
+    XmlDocument doc;
+    ASSERT_TRUE(doc.loadXML("<a><b x=\"1\">t</b><c/></a>"));
+    kept = doc.selectSingleNode("a/b");
+    removed = doc.documentElement().removeChild(doc.selectSingleNode("a/c"));
+    text = kept.firstChild();
+    kept.setText("new");           // the old text node stays readable
+    kept.removeAttribute("x");
+    ASSERT_TRUE(doc.loadXML("<other/>"));
+    EXPECT_EQ(doc.documentElement().nodeName(), "other");
+  }
+  EXPECT_EQ(kept.nodeName(), "b");
+  EXPECT_EQ(kept.text(), "new");
+  EXPECT_EQ(kept.getAttribute("x"), std::nullopt);
+  EXPECT_EQ(text.nodeValue(), "t");
+  EXPECT_FALSE(text.parentNode());
+  EXPECT_EQ(removed.nodeName(), "c");
+  EXPECT_FALSE(removed.parentNode());
+  EXPECT_EQ(kept.parentNode().xml(), "<a><b>new</b></a>");
+}
+
+TEST(XmlNode, NullHandleRaisesObjectNotSet) {
+  XmlDocument doc;
+  ASSERT_TRUE(doc.loadXML("<a/>"));
+  XmlNode none = doc.selectSingleNode("a/missing");
+  EXPECT_FALSE(none);
+  try {
+    (void)none.getAttribute("x");
+    FAIL() << "no error";
+  } catch (const ComError& e) {
+    EXPECT_EQ(e.number(), rt::ObjectNotSet);
+  }
+  EXPECT_THROW((void)none.text(), ComError);
+}
+
+TEST(XmlDocument, NeverFetchesExternalEntities) {
+  std::string secret = tempFile("secret.txt", "SECRET-CONTENT");
+  XmlDocument doc;
+  std::string text = "<!DOCTYPE a [<!ENTITY e SYSTEM \"file://" + secret +
+                     "\"><!ENTITY i \"inner\">]><a>&i;-&e;</a>";
+  if (doc.loadXML(text)) {
+    EXPECT_EQ(doc.documentElement().text().find("SECRET"), std::string::npos);
+    EXPECT_EQ(doc.xml().find("SECRET"), std::string::npos);
+  }
+  // Internal entities are expanded.
+  ASSERT_TRUE(doc.loadXML("<!DOCTYPE a [<!ENTITY i \"inner\">]><a>&i;</a>"));
+  EXPECT_EQ(doc.documentElement().text(), "inner");
+}
+
+TEST(XmlDocument, KeepsWhiteSpaceWhenAsked) {
+  XmlDocument doc;
+  doc.setPreserveWhiteSpace(true);
+  ASSERT_TRUE(doc.loadXML("<a>\n  <b/>\n</a>"));
+  EXPECT_EQ(doc.documentElement().childNodes().length(), 3);
+  doc.setPreserveWhiteSpace(false);
+  ASSERT_TRUE(doc.loadXML("<a>\n  <b/>\n  <c xml:space=\"preserve\"> </c></a>"));
+  EXPECT_EQ(doc.documentElement().childNodes().length(), 2);
+  EXPECT_EQ(doc.selectSingleNode("a/c").childNodes().length(), 1);
+}
+
+TEST(XmlDocument, SavesWhatItWrites) {
+  XmlDocument doc;
+  ASSERT_TRUE(doc.loadXML("<?xml version=\"1.0\"?><a><b>\xC3\xA9</b></a>"));
+  std::string path = ::testing::TempDir() + "xmldoc_saved_" + std::to_string(::getpid()) + ".xml";
+  doc.save(path);
+  XmlDocument back;
+  ASSERT_TRUE(back.load(path));
+  EXPECT_EQ(back.xml(), doc.xml());
+  EXPECT_THROW(doc.save(::testing::TempDir() + "no/such/folder/x.xml"), ComError);
+  std::remove(path.c_str());
+}
