@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "platform/automation/locale.h"
+#include "platform/base/ascii.h"
 #include "platform/automation/numeric.h"
 #include "platform/automation/oledate.h"
 #include "platform/automation/text.h"
 
 namespace plat {
 
-static int lowerAsciiChar(char c) { return c >= 'A' && c <= 'Z' ? c + 32 : static_cast<unsigned char>(c); }
 
 // ---- Val ----------------------------------------------------------------------------------
 
@@ -426,7 +426,7 @@ bool hasTextPlaceholders(std::string_view p) {
 bool hasDateTokens(std::string_view p) {
   bool any = false;
   scanPattern(p, [&](std::string_view s, size_t i) {
-    char c = static_cast<char>(lowerAsciiChar(s[i]));
+    char c = lowerAscii(s[i]);
     any |= c == 'd' || c == 'm' || c == 'y' || c == 'h' || c == 'n' || c == 's' || c == 'w' ||
            c == 'q' || c == 'c' || c == 't';
   });
@@ -526,7 +526,7 @@ std::string two(int v) {
 bool startsNoCase(std::string_view s, size_t i, std::string_view w) {
   if (s.size() - i < w.size()) return false;
   for (size_t k = 0; k < w.size(); ++k)
-    if (lowerAsciiChar(s[i + k]) != lowerAsciiChar(w[k])) return false;
+    if (lowerAscii(s[i + k]) != lowerAscii(w[k])) return false;
   return true;
 }
 
@@ -542,9 +542,9 @@ std::string formatDate(double serial, std::string_view p, const Locale& loc) {
   char prevTok = 0;  // last date/time token letter
   for (size_t i = 0; i < p.size();) {
     char c = p[i];
-    char lc = static_cast<char>(lowerAsciiChar(c));
+    char lc = lowerAscii(c);
     size_t n = 1;
-    while (i + n < p.size() && lowerAsciiChar(p[i + n]) == lc) ++n;
+    while (i + n < p.size() && lowerAscii(p[i + n]) == lc) ++n;
     if (c == '"') {
       size_t e = p.find('"', i + 1);
       if (e == std::string_view::npos) e = p.size();
@@ -691,7 +691,7 @@ std::string Format(const Variant& in, std::string_view pattern) {
       equalsNoCaseAscii(pattern, "on/off")) {
     if (v.isString() && !detail::parseNumberText(v.str(), loc)) return v.str();
     bool b = v.toBool();
-    char k = static_cast<char>(lowerAsciiChar(pattern[0]));
+    char k = lowerAscii(pattern[0]);
     if (k == 'y') return b ? "Yes" : "No";
     if (k == 't') return b ? "True" : "False";
     return b ? "On" : "Off";

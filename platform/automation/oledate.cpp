@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/automation/locale.h"
+#include "platform/base/ascii.h"
 #include "platform/automation/variant.h"
 
 namespace plat {
@@ -186,7 +187,6 @@ constexpr std::string_view monthNames[] = {"january", "february", "march",     "
                                            "may",     "june",     "july",      "august",
                                            "september", "october", "november", "december"};
 
-int lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; }
 
 int currentYear() {
   std::time_t t = std::time(nullptr);

@@ -552,16 +552,6 @@ bool boolOfText(const std::string& s, bool localWords, const Locale& loc) {
 
 }  // namespace
 
-bool equalsNoCaseAscii(std::string_view a, std::string_view b) noexcept {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x + 32);
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y + 32);
-    if (x != y) return false;
-  }
-  return true;
-}
 
 std::int8_t Variant::toI1() const { return toInteger<std::int8_t>(numOf(*this)); }
 std::uint8_t Variant::toUI1() const { return toInteger<std::uint8_t>(numOf(*this)); }

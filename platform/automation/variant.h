@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/ascii.h"
 #include "platform/com/unknown.h"
 #include "platform/errors/errors.h"
 
@@ -339,8 +340,6 @@ class PLAT_API SafeArray {
   mutable std::uint32_t refs_ = 0;  // atomic operations through std::atomic_ref
 };
 
-// ASCII case-insensitive equality.
-PLAT_API bool equalsNoCaseAscii(std::string_view a, std::string_view b) noexcept;
 
 // Reads an object's default value (property get of DISPID 0 with no arguments). The late-
 // binding library installs it; without it, converting an object raises a type mismatch.

@@ -13,13 +13,6 @@ namespace plat {
 
 namespace {
 
-std::string lowerAscii(std::string_view s) {
-  std::string out(s);
-  for (auto& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
-
 struct ClassTable {
   std::mutex mutex;
   std::unordered_map<Clsid, ClassEntry> byClsid;
@@ -96,8 +89,8 @@ void addClass(const ClassEntry& e) {
   auto& t = table();
   std::lock_guard lock(t.mutex);
   if (!t.byClsid.emplace(e.clsid, e).second) return;
-  if (!e.progId.empty()) t.byProgId.emplace(lowerAscii(e.progId), e.clsid);
-  if (!e.versionedProgId.empty()) t.byProgId.emplace(lowerAscii(e.versionedProgId), e.clsid);
+  if (!e.progId.empty()) t.byProgId.emplace(toLowerAscii(e.progId), e.clsid);
+  if (!e.versionedProgId.empty()) t.byProgId.emplace(toLowerAscii(e.versionedProgId), e.clsid);
 }
 
 void addClasses(std::span<const ClassEntry> classes, std::string_view) {
@@ -126,7 +119,7 @@ const ClassEntry* findClass(const Clsid& clsid) {
 const ClassEntry* findClass(std::string_view progId) {
   auto& t = table();
   std::lock_guard lock(t.mutex);
-  auto it = t.byProgId.find(lowerAscii(progId));
+  auto it = t.byProgId.find(toLowerAscii(progId));
   if (it == t.byProgId.end()) return nullptr;
   auto c = t.byClsid.find(it->second);
   return c == t.byClsid.end() ? nullptr : &c->second;

@@ -1,5 +1,7 @@
 #include "platform/registry/registry.h"
 
+#include "platform/automation/codepage.h"
+
 #include <dlfcn.h>
 
 #include <algorithm>
@@ -25,8 +27,6 @@ constexpr HiveAlias kHives[] = {
     {"HKCC", "HKEY_CURRENT_CONFIG"},
 };
 
-char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
 // Splits "A\B\C" into its names; the first is the hive, in its long form. Empty on a path
 // that does not name a hive or holds an empty key name.
 std::vector<std::string_view> splitPath(std::string_view path) {
@@ -42,7 +42,7 @@ std::vector<std::string_view> splitPath(std::string_view path) {
   if (parts.empty()) return {};
   bool known = false;
   for (const auto& h : kHives) {
-    if (equalsNoCase(parts[0], h.shortName) || equalsNoCase(parts[0], h.name)) {
+    if (equalsNoCaseAscii(parts[0], h.shortName) || equalsNoCaseAscii(parts[0], h.name)) {
       parts[0] = h.name;
       known = true;
       break;
@@ -54,74 +54,23 @@ std::vector<std::string_view> splitPath(std::string_view path) {
   return parts;
 }
 
-// UTF-8 <-> UTF-16LE for the hex(1), hex(2) and hex(7) forms.
+// UTF-8 <-> UTF-16LE bytes for the hex(1), hex(2) and hex(7) forms.
 std::vector<std::uint8_t> toUtf16(std::string_view s) {
+  std::u16string u = utf8ToUtf16(s);
   std::vector<std::uint8_t> out;
-  auto put = [&out](std::uint32_t u) {
-    out.push_back(static_cast<std::uint8_t>(u & 0xFF));
-    out.push_back(static_cast<std::uint8_t>(u >> 8));
-  };
-  for (size_t i = 0; i < s.size();) {
-    auto c = static_cast<unsigned char>(s[i]);
-    std::uint32_t cp = c;
-    size_t n = 1;
-    if (c >= 0xF0 && i + 3 < s.size() + 0) {
-      cp = ((c & 0x07u) << 18) | ((s[i + 1] & 0x3Fu) << 12) | ((s[i + 2] & 0x3Fu) << 6) | (s[i + 3] & 0x3Fu);
-      n = 4;
-    } else if (c >= 0xE0 && i + 2 < s.size()) {
-      cp = ((c & 0x0Fu) << 12) | ((s[i + 1] & 0x3Fu) << 6) | (s[i + 2] & 0x3Fu);
-      n = 3;
-    } else if (c >= 0xC0 && i + 1 < s.size()) {
-      cp = ((c & 0x1Fu) << 6) | (s[i + 1] & 0x3Fu);
-      n = 2;
-    } else if (c >= 0x80) {
-      cp = 0xFFFD;
-    }
-    if (cp >= 0x10000) {
-      cp -= 0x10000;
-      put(0xD800 + (cp >> 10));
-      put(0xDC00 + (cp & 0x3FF));
-    } else {
-      put(cp);
-    }
-    i += n;
+  out.reserve(u.size() * 2);
+  for (char16_t c : u) {
+    out.push_back(static_cast<std::uint8_t>(c & 0xFF));
+    out.push_back(static_cast<std::uint8_t>(c >> 8));
   }
   return out;
-}
-
-void appendUtf8(std::string& out, std::uint32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
 }
 
 std::string fromUtf16(const std::vector<std::uint8_t>& b) {
-  std::string out;
-  for (size_t i = 0; i + 1 < b.size(); i += 2) {
-    std::uint32_t u = b[i] | (b[i + 1] << 8);
-    if (u >= 0xD800 && u < 0xDC00 && i + 3 < b.size()) {
-      std::uint32_t lo = b[i + 2] | (b[i + 3] << 8);
-      if (lo >= 0xDC00 && lo < 0xE000) {
-        appendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (lo - 0xDC00));
-        i += 2;
-        continue;
-      }
-    }
-    appendUtf8(out, u);
-  }
-  return out;
+  std::u16string u;
+  u.reserve(b.size() / 2);
+  for (size_t i = 0; i + 1 < b.size(); i += 2) u.push_back(static_cast<char16_t>(b[i] | (b[i + 1] << 8)));
+  return utf16ToUtf8(u);
 }
 
 bool needsHexForm(std::string_view text) {
@@ -408,7 +357,7 @@ class Parser {
 
   static int hexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
-    c = lower(c);
+    c = lowerAscii(c);
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     return -1;
   }
@@ -465,16 +414,9 @@ void ensureLoaded() {
 
 }  // namespace
 
-bool equalsNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (lower(a[i]) != lower(b[i])) return false;
-  return true;
-}
-
 RegKey* RegKey::subKey(std::string_view name) const {
   for (const auto& k : subKeys_)
-    if (equalsNoCase(k->name(), name)) return k.get();
+    if (equalsNoCaseAscii(k->name(), name)) return k.get();
   return nullptr;
 }
 
@@ -486,7 +428,7 @@ RegKey& RegKey::createSubKey(std::string_view name) {
 
 bool RegKey::removeSubKey(std::string_view name) {
   for (auto it = subKeys_.begin(); it != subKeys_.end(); ++it) {
-    if (equalsNoCase((*it)->name(), name)) {
+    if (equalsNoCaseAscii((*it)->name(), name)) {
       subKeys_.erase(it);
       return true;
     }
@@ -496,13 +438,13 @@ bool RegKey::removeSubKey(std::string_view name) {
 
 const RegValue* RegKey::value(std::string_view name) const {
   for (const auto& v : values_)
-    if (equalsNoCase(v.name, name)) return &v;
+    if (equalsNoCaseAscii(v.name, name)) return &v;
   return nullptr;
 }
 
 void RegKey::setValue(RegValue v) {
   for (auto& old : values_) {
-    if (equalsNoCase(old.name, v.name)) {
+    if (equalsNoCaseAscii(old.name, v.name)) {
       v.name = old.name;  // the name keeps the case it was first written with
       old = std::move(v);
       return;
@@ -537,7 +479,7 @@ void RegKey::setBinary(std::string_view name, std::vector<std::uint8_t> bytes) {
 
 bool RegKey::removeValue(std::string_view name) {
   for (auto it = values_.begin(); it != values_.end(); ++it) {
-    if (equalsNoCase(it->name, name)) {
+    if (equalsNoCaseAscii(it->name, name)) {
       values_.erase(it);
       return true;
     }

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/ascii.h"
 #include "platform/errors/errors.h"
 
 namespace plat {
@@ -32,9 +33,6 @@ struct RegValue {
   std::uint32_t dword = 0;          // Dword
   std::vector<std::uint8_t> bytes;  // Binary, Qword and any other type
 };
-
-// ASCII case-insensitive equality, as key and value names compare.
-PLAT_API bool equalsNoCase(std::string_view a, std::string_view b);
 
 class PLAT_API RegKey {
  public:

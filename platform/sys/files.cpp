@@ -1,4 +1,5 @@
 #include "platform/sys/files.h"
+#include "platform/base/ascii.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -16,14 +17,6 @@ namespace plat {
 namespace {
 
 bool isSep(char c) { return c == '\\' || c == '/'; }
-char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool equalNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (lower(a[i]) != lower(b[i])) return false;
-  return true;
-}
 
 bool exists(const std::string& p) {
   struct stat st;
@@ -53,7 +46,7 @@ std::vector<std::string> listFolder(const std::string& folder) {
 bool wildMatch(std::string_view pat, std::string_view name) {
   std::size_t p = 0, n = 0, star = std::string_view::npos, mark = 0;
   while (n < name.size()) {
-    if (p < pat.size() && (pat[p] == '?' || lower(pat[p]) == lower(name[n]))) {
+    if (p < pat.size() && (pat[p] == '?' || lowerAscii(pat[p]) == lowerAscii(name[n]))) {
       ++p;
       ++n;
     } else if (p < pat.size() && pat[p] == '*') {
@@ -117,7 +110,7 @@ std::string resolvePath(std::string_view path) {
     if (searching && part != "." && part != ".." && !exists(candidate)) {
       searching = false;
       for (const std::string& n : listFolder(base))
-        if (equalNoCase(n, part)) {
+        if (equalsNoCaseAscii(n, part)) {
           candidate = base + n;
           searching = true;
           break;

@@ -1,4 +1,5 @@
 #include "platform/sys/ini.h"
+#include "platform/base/ascii.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -10,14 +11,6 @@ namespace plat {
 
 namespace {
 
-char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool equalNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (lower(a[i]) != lower(b[i])) return false;
-  return true;
-}
 
 std::string_view trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -97,7 +90,7 @@ std::optional<Parsed> loadForChange(std::string_view file) {
 // The lines [first, last) of the first section of that name; first is its header.
 bool findSection(const Parsed& p, std::string_view section, std::size_t& first, std::size_t& last) {
   for (std::size_t i = 0; i < p.lines.size(); ++i) {
-    if (p.lines[i].kind != Line::Section || !equalNoCase(p.lines[i].name, section)) continue;
+    if (p.lines[i].kind != Line::Section || !equalsNoCaseAscii(p.lines[i].name, section)) continue;
     first = i;
     last = i + 1;
     while (last < p.lines.size() && p.lines[last].kind != Line::Section) ++last;
@@ -111,7 +104,7 @@ const Line* findEntry(const Parsed& p, std::string_view section, std::string_vie
   std::size_t first, last;
   if (!findSection(p, section, first, last)) return nullptr;
   for (std::size_t i = first + 1; i < last; ++i)
-    if (p.lines[i].kind == Line::Entry && equalNoCase(p.lines[i].name, key)) {
+    if (p.lines[i].kind == Line::Entry && equalsNoCaseAscii(p.lines[i].name, key)) {
       if (index) *index = i;
       return &p.lines[i];
     }

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "platform/win/apartment.h"
+#include "platform/base/ascii.h"
 #include "platform/win/clock.h"
 
 namespace plat {
@@ -16,20 +17,6 @@ WindowExtension::~WindowExtension() = default;
 namespace detail {
 namespace {
 
-char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool equalNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (lower(a[i]) != lower(b[i])) return false;
-  return true;
-}
-
-std::string lowered(std::string_view s) {
-  std::string r(s);
-  for (char& c : r) c = lower(c);
-  return r;
-}
 
 // What every thread shares: handle owners, thread ids, classes and registered messages.
 struct Registry {
@@ -319,7 +306,7 @@ UINT RegisterWindowMessage(std::string_view name) {
   if (name.empty()) return 0;
   auto& r = registry();
   std::lock_guard lock(r.mutex);
-  std::string key = lowered(name);
+  std::string key = toLowerAscii(name);
   if (auto it = r.messages.find(key); it != r.messages.end()) return it->second;
   if (r.nextMessage > kRegisteredMessageLast) return 0;
   UINT n = r.nextMessage++;
@@ -332,7 +319,7 @@ const WindowClass* findClass(std::string_view name) {
   auto& r = registry();
   std::lock_guard lock(r.mutex);
   for (auto& c : r.classes)
-    if (equalNoCase(c->name, name)) return c.get();
+    if (equalsNoCaseAscii(c->name, name)) return c.get();
   return nullptr;
 }
 }  // namespace
@@ -342,7 +329,7 @@ ATOM RegisterClass(const WNDCLASS& wc) {
   auto& r = registry();
   std::lock_guard lock(r.mutex);
   for (auto& c : r.classes)
-    if (equalNoCase(c->name, wc.className)) return c->proc == wc.wndProc ? c->atom : 0;
+    if (equalsNoCaseAscii(c->name, wc.className)) return c->proc == wc.wndProc ? c->atom : 0;
   if (r.classes.size() >= 0x3FFF) return 0;
   auto c = std::make_unique<WindowClass>();
   c->name = std::string(wc.className);
@@ -594,7 +581,7 @@ bool SetProp(HWND h, std::string_view name, LONG_PTR value) {
   Window* w = localWindow(h);
   if (!w || name.empty() || w->destroyed) return false;
   for (auto& p : w->props)
-    if (equalNoCase(p.first, name)) {
+    if (equalsNoCaseAscii(p.first, name)) {
       p.second = value;
       return true;
     }
@@ -606,7 +593,7 @@ LONG_PTR GetProp(HWND h, std::string_view name) {
   Window* w = localWindow(h);
   if (!w) return 0;
   for (auto& p : w->props)
-    if (equalNoCase(p.first, name)) return p.second;
+    if (equalsNoCaseAscii(p.first, name)) return p.second;
   return 0;
 }
 
@@ -614,7 +601,7 @@ LONG_PTR RemoveProp(HWND h, std::string_view name) {
   Window* w = localWindow(h);
   if (!w) return 0;
   for (auto it = w->props.begin(); it != w->props.end(); ++it)
-    if (equalNoCase(it->first, name)) {
+    if (equalsNoCaseAscii(it->first, name)) {
       LONG_PTR v = it->second;
       w->props.erase(it);
       return v;
@@ -696,7 +683,7 @@ HWND FindWindowEx(HWND parent, HWND after, std::string_view className, std::stri
   for (; it != list->end(); ++it) {
     Window* w = a.find(*it);
     if (!w) continue;
-    if (!className.empty() && !equalNoCase(w->cls->name, className)) continue;
+    if (!className.empty() && !equalsNoCaseAscii(w->cls->name, className)) continue;
     if (!title.empty() && w->text != title) continue;
     return *it;
   }
