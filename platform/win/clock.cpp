@@ -1,5 +1,7 @@
 #include "platform/win/clock.h"
 
+#include "platform/automation/oledate.h"
+
 #include <atomic>
 #include <ctime>
 #include <mutex>
@@ -10,16 +12,7 @@ namespace plat {
 namespace {
 
 // Days from 1970-01-01 to a civil date (proleptic Gregorian).
-constexpr std::int64_t daysFromCivil(std::int64_t y, unsigned m, unsigned d) {
-  y -= m <= 2;
-  const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const unsigned yoe = static_cast<unsigned>(y - era * 400);
-  const unsigned doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
-  const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
-}
 
-constexpr std::int64_t kOleEpochDays = daysFromCivil(1899, 12, 30);
 
 SystemClock gSystemClock;
 std::atomic<Clock*> gProcessClock{nullptr};
@@ -43,8 +36,7 @@ Clock::~Clock() = default;
 
 double oleDateFromParts(int year, int month, int day, int hour, int minute, int second,
                         int millisecond) {
-  const std::int64_t days =
-      daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) - kOleEpochDays;
+  const auto days = static_cast<std::int64_t>(partsToDate(year, month, day).value_or(0));
   const double frac =
       ((((hour * 60.0) + minute) * 60.0 + second) * 1000.0 + millisecond) / 86400000.0;
   return days >= 0 ? static_cast<double>(days) + frac : static_cast<double>(days) - frac;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/automation/oledate.h"
 #include "platform/xml/internal.h"
 
 namespace plat::xmldetail {
@@ -109,16 +110,6 @@ bool readBase64(std::string_view s, std::vector<std::uint8_t>& out) {
   return pad <= 2;
 }
 
-// Days from 1970-01-01 of a date of the proleptic Gregorian calendar.
-std::int64_t daysFromCivil(std::int64_t y, unsigned m, unsigned d) {
-  y -= m <= 2;
-  const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const unsigned yoe = static_cast<unsigned>(y - era * 400);
-  const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
-}
-
 bool fixedDigits(std::string_view s, std::size_t pos, std::size_t n, int& out) {
   if (pos + n > s.size()) return false;
   out = 0;
@@ -159,8 +150,9 @@ bool readDate(std::string_view s, std::int64_t& days) {
   if (y < 100 || m < 1 || m > 12 || d < 1 || d > kDays[m - 1]) return false;
   bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
   if (m == 2 && d == 29 && !leap) return false;
-  days = daysFromCivil(y, static_cast<unsigned>(m), static_cast<unsigned>(d)) -
-         daysFromCivil(1899, 12, 30);
+  auto serial = partsToDate(y, m, d);
+  if (!serial) return false;
+  days = static_cast<std::int64_t>(*serial);
   return true;
 }
 
