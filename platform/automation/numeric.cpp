@@ -142,17 +142,28 @@ std::string doubleText(double x, int significant, const Locale& loc) {
   if (std::isnan(x)) return std::signbit(x) ? "-1.#IND" : "1.#QNAN";
   if (std::isinf(x)) return x < 0 ? "-1.#INF" : "1.#INF";
   if (x == 0) return "0";
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*e", significant - 1, x);
-  // [-]d.ddde[+-]xx
-  std::string s(buf);
-  bool neg = s[0] == '-';
-  if (neg) s.erase(0, 1);
-  auto epos = s.find('e');
-  int exp = std::atoi(s.c_str() + epos + 1);
+  // Exact digits first, then halves rounded away from zero at the significant digit.
+  char buf[80];
+  std::snprintf(buf, sizeof buf, "%.40e", std::fabs(x));
+  bool neg = x < 0;
+  const char* e = std::strchr(buf, 'e');
+  int exp = std::atoi(e + 1);
   std::string digits;
-  for (size_t i = 0; i < epos; ++i)
-    if (s[i] != '.') digits += s[i];
+  digits += buf[0];
+  digits.append(buf + 2, static_cast<size_t>(e - (buf + 2)));
+  bool up = digits[static_cast<size_t>(significant)] >= '5';
+  digits.resize(static_cast<size_t>(significant));
+  if (up) {
+    int k = significant - 1;
+    while (k >= 0 && digits[static_cast<size_t>(k)] == '9') digits[static_cast<size_t>(k--)] = '0';
+    if (k < 0) {
+      digits.insert(0, "1");
+      digits.pop_back();
+      ++exp;
+    } else {
+      ++digits[static_cast<size_t>(k)];
+    }
+  }
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
   std::string out;
   int maxFixed = significant;  // 15 for R8, 7 for R4

@@ -132,6 +132,13 @@ Variant Variant::null() noexcept {
   return v;
 }
 
+Variant Variant::fromBoolRaw(std::int16_t raw) noexcept {
+  Variant v;
+  v.vt_ = VT_BOOL;
+  v.u_.i2 = raw;
+  return v;
+}
+
 Variant Variant::nullString() noexcept {
   Variant v;
   v.vt_ = VT_BSTR;

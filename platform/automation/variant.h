@@ -132,6 +132,8 @@ class PLAT_API Variant {
   Variant(const ComPtr<Unknown>& p) noexcept;
 
   static Variant null() noexcept;
+  // A BOOL with a raw 16-bit value other than -1/0, as foreign data may carry.
+  static Variant fromBoolRaw(std::int16_t raw) noexcept;
   static Variant nullString() noexcept;  // VT_BSTR without a block
   static Variant date(double serial) noexcept;
   static Variant currency(std::int64_t units) noexcept { return Variant(Currency{units}); }

@@ -1,0 +1,148 @@
+#include "platform/automation/collection.h"
+
+#include <algorithm>
+
+#include "platform/automation/text.h"
+
+namespace plat {
+
+namespace {
+std::string foldKey(std::string_view k) { return LCase(k); }
+bool isAbsent(const Variant& v) { return v.isMissing() || v.isEmpty(); }
+}  // namespace
+
+Collection::Collection() = default;
+Collection::~Collection() = default;
+Collection::Collection(Collection&&) noexcept = default;
+Collection& Collection::operator=(Collection&&) noexcept = default;
+
+Collection::Collection(const Collection& o) {
+  for (const auto& e : o.items_) {
+    items_.push_back(std::make_unique<Entry>(*e));
+    if (e->hasKey) byKey_[foldKey(e->key)] = items_.back().get();
+  }
+}
+
+Collection& Collection::operator=(const Collection& o) {
+  if (this != &o) {
+    Collection c(o);
+    *this = std::move(c);
+  }
+  return *this;
+}
+
+std::ptrdiff_t Collection::find(const Variant& in, int* error) const noexcept {
+  Variant v = in.deref();
+  if (v.isString()) {
+    auto it = byKey_.find(foldKey(v.str()));
+    if (it == byKey_.end()) {
+      *error = rt::InvalidCall;
+      return -1;
+    }
+    for (std::size_t k = 0; k < items_.size(); ++k)
+      if (items_[k].get() == it->second) return static_cast<std::ptrdiff_t>(k);
+    *error = rt::InvalidCall;
+    return -1;
+  }
+  std::int64_t index;
+  try {
+    if (!v.isNumeric(true)) {
+      *error = rt::TypeMismatch;
+      return -1;
+    }
+    index = v.toI4();
+  } catch (const ComError&) {
+    *error = rt::SubscriptOutOfRange;
+    return -1;
+  }
+  if (index < 1 || index > static_cast<std::int64_t>(items_.size())) {
+    *error = rt::SubscriptOutOfRange;
+    return -1;
+  }
+  return static_cast<std::ptrdiff_t>(index - 1);
+}
+
+void Collection::Add(const Variant& item, const Variant& keyIn, const Variant& before, const Variant& after) {
+  Variant key = keyIn.deref();
+  bool hasBefore = !isAbsent(before.deref()), hasAfter = !isAbsent(after.deref());
+  if (hasBefore && hasAfter) raiseError(rt::InvalidCall);
+  std::string keyText;
+  bool hasKey = !isAbsent(key);
+  if (hasKey) {
+    if (!key.isString()) keyText = key.toText();
+    else keyText = key.str();
+    if (byKey_.count(foldKey(keyText))) raiseError(rt::DuplicateKey);
+  }
+  std::size_t pos = items_.size();
+  if (hasBefore || hasAfter) {
+    int err = 0;
+    std::ptrdiff_t at = find(hasBefore ? before : after, &err);
+    if (at < 0) raiseError(err == rt::TypeMismatch ? rt::TypeMismatch : rt::InvalidCall);
+    pos = static_cast<std::size_t>(at) + (hasAfter ? 1 : 0);
+  }
+  auto e = std::make_unique<Entry>();
+  e->item = item.deref();
+  e->key = keyText;
+  e->hasKey = hasKey;
+  Entry* raw = e.get();
+  items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(pos), std::move(e));
+  if (hasKey) byKey_[foldKey(keyText)] = raw;
+}
+
+Variant Collection::Item(const Variant& indexOrKey) const {
+  if (indexOrKey.isString()) {
+    auto it = byKey_.find(foldKey(indexOrKey.str()));
+    if (it == byKey_.end()) raiseError(rt::InvalidCall);
+    return it->second->item;
+  }
+  int err = 0;
+  std::ptrdiff_t at = find(indexOrKey, &err);
+  if (at < 0) raiseError(err);
+  return items_[static_cast<std::size_t>(at)]->item;
+}
+
+bool Collection::TryItem(const Variant& indexOrKey, Variant* out) const noexcept {
+  if (indexOrKey.isString()) {
+    auto it = byKey_.find(foldKey(indexOrKey.str()));
+    if (it == byKey_.end()) return false;
+    if (out) *out = it->second->item;
+    return true;
+  }
+  int err = 0;
+  std::ptrdiff_t at = find(indexOrKey, &err);
+  if (at < 0) return false;
+  if (out) *out = items_[static_cast<std::size_t>(at)]->item;
+  return true;
+}
+
+bool Collection::Contains(std::string_view key) const noexcept {
+  return byKey_.count(foldKey(key)) != 0;
+}
+
+void Collection::Remove(const Variant& indexOrKey) {
+  int err = 0;
+  std::ptrdiff_t at = find(indexOrKey, &err);
+  if (at < 0) raiseError(err);
+  auto& e = items_[static_cast<std::size_t>(at)];
+  if (e->hasKey) byKey_.erase(foldKey(e->key));
+  items_.erase(items_.begin() + at);
+}
+
+void Collection::Clear() noexcept {
+  byKey_.clear();
+  items_.clear();
+}
+
+std::vector<Variant> Collection::Items() const {
+  std::vector<Variant> out;
+  out.reserve(items_.size());
+  for (const auto& e : items_) out.push_back(e->item);
+  return out;
+}
+
+std::string Collection::KeyAt(std::int32_t index) const {
+  if (index < 1 || index > Count()) raiseError(rt::SubscriptOutOfRange);
+  return items_[static_cast<std::size_t>(index - 1)]->key;
+}
+
+}  // namespace plat

@@ -1,0 +1,60 @@
+// Collection of the automation runtime: items in insertion order, indexed from 1, with
+// optional unique string keys that compare ignoring case.
+//
+// Errors: 5 for a key that is absent or an invalid before/after, 9 for an index out of range,
+// 457 for a key already present, 13 for an index that is neither a number nor a text.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/automation/variant.h"
+
+namespace plat {
+
+class PLAT_API Collection {
+ public:
+  Collection();
+  ~Collection();
+  Collection(const Collection& o);
+  Collection& operator=(const Collection& o);
+  Collection(Collection&&) noexcept;
+  Collection& operator=(Collection&&) noexcept;
+
+  // Add(item, key, before, after): key, before and after may be missing (Variant::missing()
+  // or Empty); before/after name an item by index or key; giving both raises 5.
+  void Add(const Variant& item, const Variant& key = Variant::missing(),
+           const Variant& before = Variant::missing(), const Variant& after = Variant::missing());
+  // Item by index (1..Count) or key.
+  Variant Item(const Variant& indexOrKey) const;
+  // The same without raising: false when there is no such item.
+  bool TryItem(const Variant& indexOrKey, Variant* out) const noexcept;
+  bool Contains(std::string_view key) const noexcept;
+  void Remove(const Variant& indexOrKey);
+  std::int32_t Count() const noexcept { return static_cast<std::int32_t>(items_.size()); }
+  void Clear() noexcept;
+
+  // The items in order, for enumeration (a copy, so the collection may change meanwhile).
+  std::vector<Variant> Items() const;
+  // The key of the item at a 1-based index ("" when it has none).
+  std::string KeyAt(std::int32_t index) const;
+
+ private:
+  struct Entry {
+    Variant item;
+    std::string key;  // as given; "" when none
+    bool hasKey = false;
+  };
+  // Index (0-based) of an item named by index or key; -1 with *error set when absent.
+  std::ptrdiff_t find(const Variant& indexOrKey, int* error) const noexcept;
+
+  std::vector<std::unique_ptr<Entry>> items_;
+  std::unordered_map<std::string, Entry*> byKey_;  // folded key -> entry
+};
+
+}  // namespace plat

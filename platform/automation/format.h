@@ -1,0 +1,45 @@
+// Number and date text of the automation runtime: Val, CStr, the Format pattern engine and
+// C-printf formatting with the forms of the Windows C runtime.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "platform/automation/variant.h"
+
+namespace plat {
+
+// Val: reads the longest number at the start of the text; blanks, tabs and line feeds are
+// skipped everywhere; "&H" and "&O" prefixes; "E" and "D" exponents; '.' is always the decimal
+// point. Gives 0 when there is no number.
+PLAT_API double Val(std::string_view s);
+
+// CStr: the text of a value (Variant::toText).
+PLAT_API std::string CStr(const Variant& v);
+
+// Format(value, pattern): named formats ("General Number", "Currency", "Fixed", "Standard",
+// "Percent", "Scientific", "Yes/No", "True/False", "On/Off", "General Date", "Long Date",
+// "Medium Date", "Short Date", "Long Time", "Medium Time", "Short Time") and patterns:
+//   numbers  0 # . , % E+ E- e+ e-, literal and "quoted" text, \x, up to three sections
+//            (positive;negative;zero), rounding halves away from zero to the digits shown;
+//   dates    d dd ddd dddd m mm mmm mmmm (minutes right after h/hh) n nn yy yyyy y h hh s ss
+//            w q AM/PM am/pm A/P a/p, '/' and ':' as the locale's separators;
+//   text     @ (a character or a space) & (a character or nothing) < > !.
+// An empty pattern gives CStr. Null gives "".
+PLAT_API std::string Format(const Variant& v, std::string_view pattern = {});
+
+// FormatNumber(value, digits after the point; -1 = 2), grouping on.
+PLAT_API std::string FormatNumber(const Variant& v, int digits = -1, bool leadingZero = true,
+                                  bool parensForNegative = false, bool group = true);
+
+// C-printf: %d %i %u %x %X %o %c %s %e %E %f %g %G %% with flags (- + space # 0), width,
+// precision ('*' takes an argument) and ignored length modifiers (h l ll L I64 w). Exponents
+// have at least three digits ("1.000000e+003"); infinities and NaNs print as the C runtime
+// printed them ("1.#INF00", "-1.#IND00", "1.#QNAN0"). A missing argument raises 5.
+PLAT_API std::string cprintf(std::string_view format, const Variant* args, std::size_t count);
+inline std::string cprintf(std::string_view format, std::initializer_list<Variant> args) {
+  return cprintf(format, args.begin(), args.size());
+}
+
+}  // namespace plat
