@@ -16,7 +16,7 @@ u128 pow10u(int n) {
 Decimal makeDecimal(u128 mantissa, int scale, bool negative) {
   Decimal d;
   d.scale = static_cast<std::uint8_t>(scale);
-  d.negative = negative && mantissa != 0 ? true : (negative && mantissa == 0 ? negative : false);
+  d.negative = negative;
   d.hi = static_cast<std::uint32_t>(mantissa >> 64);
   d.lo = static_cast<std::uint64_t>(mantissa);
   return d;

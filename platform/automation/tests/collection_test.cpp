@@ -1,1 +1,61 @@
 #include <gtest/gtest.h>
+
+#include "platform/automation/collection.h"
+
+using namespace plat;
+
+namespace {
+
+int errorOf(auto&& f) {
+  try {
+    f();
+  } catch (const ComError& e) {
+    return e.number();
+  }
+  return 0;
+}
+
+TEST(Collection, OneBasedWithCaseInsensitiveUniqueKeys) {
+  Collection c;
+  c.Add("first", "Alpha");
+  c.Add("second");
+  c.Add(3, "gamma");
+  EXPECT_EQ(c.Count(), 3);
+  EXPECT_EQ(c.Item(1).str(), "first");
+  EXPECT_EQ(c.Item("ALPHA").str(), "first");
+  EXPECT_EQ(c.Item("Gamma").toI4(), 3);
+  EXPECT_EQ(errorOf([&] { c.Add("again", "alpha"); }), rt::DuplicateKey);
+  EXPECT_EQ(c.Count(), 3);
+  EXPECT_EQ(errorOf([&] { c.Item(0); }), rt::SubscriptOutOfRange);
+  EXPECT_EQ(errorOf([&] { c.Item(4); }), rt::SubscriptOutOfRange);
+  EXPECT_EQ(errorOf([&] { c.Item("delta"); }), rt::InvalidCall);
+
+  Variant out;
+  EXPECT_TRUE(c.TryItem("gAMMA", &out));
+  EXPECT_EQ(out.toI4(), 3);
+  EXPECT_FALSE(c.TryItem("delta", &out));
+  EXPECT_FALSE(c.TryItem(9, &out));
+}
+
+TEST(Collection, BeforeAfterAndRemove) {
+  Collection c;
+  c.Add("b", "kb");
+  c.Add("a", "ka", 1);                     // before index 1
+  c.Add("c", "kc", Variant::missing(), "kb");  // after key kb
+  c.Add("z", Variant::missing(), Variant::missing(), 3);
+  std::string order;
+  for (const auto& v : c.Items()) order += v.str();
+  EXPECT_EQ(order, "abcz");
+  EXPECT_EQ(errorOf([&] { c.Add("x", Variant::missing(), 1, 2); }), rt::InvalidCall);
+  EXPECT_EQ(errorOf([&] { c.Add("x", Variant::missing(), 9); }), rt::InvalidCall);
+  c.Remove("KB");
+  c.Remove(1);
+  EXPECT_EQ(c.Count(), 2);
+  EXPECT_EQ(c.Item(1).str(), "c");
+  EXPECT_FALSE(c.Contains("kb"));
+  c.Add("b2", "kb");  // a removed key is free again
+  EXPECT_EQ(errorOf([&] { c.Remove(7); }), rt::SubscriptOutOfRange);
+  EXPECT_EQ(errorOf([&] { c.Remove("nope"); }), rt::InvalidCall);
+}
+
+}  // namespace

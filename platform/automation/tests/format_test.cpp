@@ -1,1 +1,107 @@
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "platform/automation/format.h"
+#include "platform/automation/locale.h"
+#include "platform/automation/oledate.h"
+
+using namespace plat;
+
+namespace {
+
+TEST(Val, ReadsTheLeadingNumber) {
+  struct Case {
+    const char* text;
+    double value;
+  } cases[] = {
+      {"&HFF", 255},  {" 12abc", 12}, {"abc", 0},      {"1 2 3", 123}, {"-1.5e2x", -150},
+      {"2D1", 20},    {"&O17", 15},   {"&HFFFF", -1},  {".5", 0.5},    {"1.2.3", 1.2},
+      {"", 0},        {"+7", 7},      {"1e", 1},       {"&H10000", 65536},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Val(c.text), c.value) << c.text;
+  LocaleScope german(Locale::german());
+  EXPECT_EQ(Val("1,5"), 1);  // Val always reads '.'
+}
+
+TEST(CStr, SpecialValuesAndWidths) {
+  const double inf = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(CStr(Variant(inf)), "1.#INF");
+  EXPECT_EQ(CStr(Variant(-inf)), "-1.#INF");
+  EXPECT_EQ(CStr(Variant(-std::numeric_limits<double>::quiet_NaN())), "-1.#IND");
+  EXPECT_EQ(CStr(Variant(std::numeric_limits<double>::quiet_NaN())), "1.#QNAN");
+  EXPECT_EQ(CStr(Variant(true)), "True");
+  EXPECT_EQ(CStr(Variant(0.1 + 0.2)), "0.3");
+  EXPECT_EQ(CStr(Variant(1.0f / 3)), "0.3333333");
+  EXPECT_EQ(CStr(Variant::date(-1.5)), "12/29/1899 12:00:00 PM");
+  EXPECT_THROW(CStr(Variant::null()), ComError);
+  LocaleScope german(Locale::german());
+  EXPECT_EQ(CStr(Variant(1.5)), "1,5");
+}
+
+TEST(Format, RoundsHalvesAwayFromZeroToTheDigitsShown) {
+  EXPECT_EQ(Format(0.5, "0"), "1");
+  EXPECT_EQ(Format(1.5, "0"), "2");
+  EXPECT_EQ(Format(2.5, "0"), "3");
+  EXPECT_EQ(Format(-2.5, "0"), "-3");
+  EXPECT_EQ(Format(0.0049, "#.##"), ".");
+  EXPECT_EQ(Format(1234567.891, "#,##0.00"), "1,234,567.89");
+  EXPECT_EQ(Format(0.256, "0.0%"), "25.6%");
+  EXPECT_EQ(Format(-3, "0;(0)"), "(3)");
+  EXPECT_EQ(Format(0, "0;(0);\"nil\""), "nil");
+  EXPECT_EQ(Format(1234.5, "0.00E+00"), "1.23E+03");
+  EXPECT_EQ(Format(12345, "0,"), "12");
+  LocaleScope german(Locale::german());
+  EXPECT_EQ(Format(1234.5, "#,##0.00"), "1.234,50");
+}
+
+TEST(Format, DatePatterns) {
+  double d = *partsToDate(2011, 6, 30, 13, 5, 9);
+  EXPECT_EQ(Format(Variant::date(d), "yyyy-mm-dd hh:nn:ss"), "2011-06-30 13:05:09");
+  EXPECT_EQ(Format(Variant::date(d), "hh:mm:ss"), "13:05:09");
+  EXPECT_EQ(Format(Variant::date(d), "dd.mm.yyyy"), "30.06.2011");
+  EXPECT_EQ(Format(Variant::date(d), "h:nn AM/PM"), "1:05 PM");
+  EXPECT_EQ(Format(Variant::date(-1.5), "yyyy-mm-dd hh:nn"), "1899-12-29 12:00");
+}
+
+TEST(CPrintf, WindowsRuntimeForms) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    const char* format;
+    Variant arg;
+    const char* text;
+  } cases[] = {
+      {"%e", 1234.5, "1.234500e+003"},
+      {"%E", 0.000125, "1.250000E-004"},
+      {"%.2e", 1e100, "1.00e+100"},
+      {"%g", 1e20, "1e+020"},
+      {"%G", 0.00001, "1E-005"},
+      {"%f", inf, "1.#INF00"},
+      {"%f", -inf, "-1.#INF00"},
+      {"%f", -nan, "-1.#IND00"},
+      {"%f", nan, "1.#QNAN0"},
+      {"%e", inf, "1.#INF00e+000"},
+      {"%10.3f", 3.14159, "     3.142"},
+      {"%-6d|", 42, "42    |"},
+      {"%05d", -42, "-0042"},
+      {"%+d", 5, "+5"},
+      {"%x", -1, "ffffffff"},
+      {"%X", 255, "FF"},
+      {"%#o", 8, "010"},
+      {"%u", 3000000000.0, "3000000000"},
+      {"%c", 65, "A"},
+      {"%5s", "ab", "   ab"},
+      {"%.2s", "abc", "ab"},
+      {"%ld", 7, "7"},
+      {"%3.0f%%", 99.5, "100%"},
+      {"%010.2f", -1.5, "-000001.50"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(cprintf(c.format, {c.arg}), c.text) << c.format;
+  EXPECT_EQ(cprintf("%s=%d", {"a", 1}), "a=1");
+  EXPECT_EQ(cprintf("%*d", {4, 7}), "   7");
+  EXPECT_THROW(cprintf("%d %d", {1}), ComError);
+}
+
+}  // namespace

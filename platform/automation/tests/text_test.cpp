@@ -1,1 +1,96 @@
 #include <gtest/gtest.h>
+
+#include "platform/automation/codepage.h"
+#include "platform/automation/locale.h"
+#include "platform/automation/text.h"
+
+using namespace plat;
+
+namespace {
+
+const std::string kCyrillic = "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82";  // "Privet"
+
+TEST(Text, PositionsAndLengthsCountCharacters) {
+  EXPECT_EQ(Len(kCyrillic), 6u);
+  EXPECT_EQ(Mid(kCyrillic, 2, 3), "\xD1\x80\xD0\xB8\xD0\xB2");
+  EXPECT_EQ(Left(kCyrillic, 1), "\xD0\x9F");
+  EXPECT_EQ(Right(kCyrillic, 2), "\xD0\xB5\xD1\x82");
+  EXPECT_EQ(Mid(kCyrillic, 7), "");
+  EXPECT_EQ(InStr(kCyrillic, "\xD0\xB2"), 4u);
+  EXPECT_EQ(InStrRev("a.b.c", "."), 4u);
+  EXPECT_EQ(InStr(3, "a.b.c", "."), 4u);
+  EXPECT_EQ(InStr("abc", "B", CompareMethod::Text), 2u);
+  EXPECT_EQ(InStr("abc", "B"), 0u);
+  std::string s = kCyrillic;
+  MidReplace(s, 2, 2, "xyz");
+  EXPECT_EQ(s, "\xD0\x9Fxy\xD0\xB2\xD0\xB5\xD1\x82");
+  EXPECT_THROW(Mid("abc", 0), ComError);
+  EXPECT_EQ(UCase(kCyrillic), "\xD0\x9F\xD0\xA0\xD0\x98\xD0\x92\xD0\x95\xD0\xA2");
+  EXPECT_EQ(StrComp(kCyrillic, UCase(kCyrillic), CompareMethod::Text), 0);
+  EXPECT_NE(StrComp(kCyrillic, UCase(kCyrillic)), 0);
+}
+
+TEST(Text, TrimReplaceSplitJoin) {
+  EXPECT_EQ(Trim("  a b  "), "a b");
+  EXPECT_EQ(LTrim("  a "), "a ");
+  EXPECT_EQ(RTrim(" a  "), " a");
+  EXPECT_EQ(Replace("aXbxc", "x", "-", 1, -1, CompareMethod::Text), "a-b-c");
+  EXPECT_EQ(Replace("aXbxc", "x", "-"), "aXb-c");
+  EXPECT_EQ(Replace("abcabc", "b", "", 3), "cac");
+  EXPECT_EQ(Split("a,b,,c", ","), (std::vector<std::string>{"a", "b", "", "c"}));
+  EXPECT_EQ(Split("a,b,c", ",", 2), (std::vector<std::string>{"a", "b,c"}));
+  EXPECT_TRUE(Split("", ",").empty());
+  EXPECT_EQ(Join({"a", "b", "c"}, ";"), "a;b;c");
+}
+
+TEST(Text, Like) {
+  struct Case {
+    const char* text;
+    const char* pattern;
+    bool match;
+  } cases[] = {
+      {"__VXR__abc", "__VXR_*", true}, {"abc", "a?c", true},     {"a1c", "a#c", true},
+      {"abc", "a#c", false},           {"b", "[a-c]", true},      {"d", "[a-c]", false},
+      {"d", "[!a-c]", true},           {"", "*", true},           {"abc", "*c", true},
+      {"abc", "*b", false},            {"ABC", "abc", false},     {"a*c", "a[*]c", true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Like(c.text, c.pattern), c.match) << c.text << " Like " << c.pattern;
+  EXPECT_TRUE(Like("ABC", "abc", CompareMethod::Text));
+  EXPECT_TRUE(Like(kCyrillic, "\xD0\x9F?????"));
+}
+
+TEST(CodePage, EveryByteOfTheWindowsPagesRoundTrips) {
+  for (std::uint32_t cp : {CP_WINDOWS_1251, CP_WINDOWS_1252, CP_LATIN1}) {
+    std::string all;
+    for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+    std::string text = toUtf8(all, cp);
+    EXPECT_TRUE(isValidUtf8(text)) << cp;
+    EXPECT_EQ(Len(text), 256u) << cp;
+    EXPECT_EQ(fromUtf8(text, cp), all) << cp;
+  }
+  EXPECT_EQ(toUtf8("\x80", CP_WINDOWS_1252), "\xE2\x82\xAC");         // euro sign
+  EXPECT_EQ(toUtf8("\x81", CP_WINDOWS_1252), "\xC2\x81");             // undefined byte kept
+  EXPECT_EQ(toUtf8("\xCF\xF0\xE8", CP_WINDOWS_1251), "\xD0\x9F\xD1\x80\xD0\xB8");
+  EXPECT_EQ(fromUtf8(kCyrillic, CP_WINDOWS_1252), "??????");          // unmappable
+  EXPECT_EQ(fromUtf8("\xE2\x82\xAC", CP_LATIN1), "?");
+}
+
+TEST(CodePage, Utf16LittleEndian) {
+  std::string text = "A" + kCyrillic + "\xF0\x9F\x98\x80";  // with a character beyond the BMP
+  std::string bytes = fromUtf8(text, CP_UTF16LE);
+  EXPECT_EQ(bytes.size(), 2u * (1 + 6 + 2));
+  EXPECT_EQ(bytes.substr(0, 2), std::string("A\0", 2));
+  EXPECT_EQ(toUtf8(bytes, CP_UTF16LE), text);
+  EXPECT_EQ(toUtf8(std::string("\x00\xD8", 2), CP_UTF16LE), "\xEF\xBF\xBD");  // lone surrogate
+  EXPECT_EQ(toUtf8("A", CP_UTF16LE), "\xEF\xBF\xBD");                          // odd byte
+  EXPECT_THROW(toUtf8("x", 437), ComError);
+}
+
+TEST(CodePage, AnsiFollowsTheThreadLocale) {
+  EXPECT_EQ(utf8ToAnsi("\xC3\xA9"), "\xE9");
+  LocaleScope russian(Locale::russian());
+  EXPECT_EQ(utf8ToAnsi("\xD0\x9F"), "\xCF");
+  EXPECT_EQ(ansiToUtf8("\xCF"), "\xD0\x9F");
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/automation/locale.h"
 #include "platform/automation/variant.h"
+#include "platform/automation/oledate.h"
 
 using namespace plat;
 
@@ -28,6 +29,85 @@ TEST(Variant, TextToNumberFollowsTheThreadLocale) {
   EXPECT_EQ(Variant("1,5").toR8(), 15.0);
   LocaleScope german(Locale::german());
   EXPECT_EQ(Variant("1,5").toR8(), 1.5);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Variant, ArraysKeepBoundsOrderAndValueSemantics) {
+  Variant a = Variant::array2(VT_I4, 1, 2, -1, 3);  // (1 To 2, -1 To 1)
+  SafeArray& arr = a.arrayForWrite();
+  EXPECT_EQ(arr.dims(), 2);
+  EXPECT_EQ(arr.lower(2), -1);
+  EXPECT_EQ(arr.upper(2), 1);
+  arr.put(2, -1, Variant("7"));  // coerced to the element type
+  arr.put(1, 0, Variant(5));
+  EXPECT_EQ(arr.get(2, -1).vt(), VT_I4);
+  EXPECT_EQ(arr.at(1).toI4(), 7);  // the first index varies fastest
+  EXPECT_EQ(arr.at(2).toI4(), 5);
+  EXPECT_EQ(errorOf([&] { arr.get(3, 0); }), rt::SubscriptOutOfRange);
+  EXPECT_EQ(errorOf([&] { arr.get(1); }), rt::SubscriptOutOfRange);
+
+  Variant copy = a;  // shares until written
+  copy.arrayForWrite().put(1, -1, Variant(99));
+  EXPECT_EQ(a.array().get(1, -1).toI4(), 0);
+  EXPECT_EQ(copy.array().get(1, -1).toI4(), 99);
+
+  const std::uint8_t raw[] = {1, 2, 255};
+  Variant b = Variant::bytes(raw, 3);
+  EXPECT_EQ(b.vt(), VT_ARRAY | VT_UI1);
+  EXPECT_EQ(b.array().bytes()[2], 255);
+  EXPECT_EQ(errorOf([&] { b.arrayForWrite().put(0, Variant(256)); }), rt::Overflow);
+}
+
+TEST(Variant, ReferencesWriteThroughToTheCallersVariable) {
+  std::int16_t i = 1;
+  Variant r = Variant::byRef(&i);
+  EXPECT_EQ(r.deref().vt(), VT_I2);
+  r.assign(Variant(2.5));
+  EXPECT_EQ(i, 2);
+  EXPECT_EQ(errorOf([&] { r.assign(Variant(40000)); }), rt::Overflow);
+  EXPECT_EQ(i, 2);
+  Variant target = Variant("x");
+  Variant rv = Variant::byRef(&target);
+  rv.assign(Variant(3.0));
+  EXPECT_EQ(target.vt(), VT_R8);
+  EXPECT_EQ(rv.toI4(), 3);
+}
+
+TEST(Variant, StaysSmallAndTextCopiesShareTheBlock) {
+  EXPECT_EQ(sizeof(Variant), 16u);
+  Variant s("abc");
+  Variant t = s;
+  EXPECT_EQ(&s.str(), &t.str());
+  EXPECT_TRUE(Variant::nullString().isNullString());
+  EXPECT_EQ(Variant::nullString().changeType(VT_BSTR).isNullString(), false);
+}
+
+TEST(Variant, ComparisonRules) {
+  EXPECT_EQ(compare(Variant(), Variant(0)), VarCmp::Eq);
+  EXPECT_EQ(compare(Variant(), Variant("")), VarCmp::Eq);
+  EXPECT_EQ(compare(Variant::null(), Variant(1)), VarCmp::Null);
+  EXPECT_EQ(compare(Variant(std::int16_t{1}), Variant(1.0)), VarCmp::Eq);
+  EXPECT_EQ(compare(Variant("abc"), Variant("ABC"), NORM_IGNORECASE), VarCmp::Eq);
+  EXPECT_EQ(compare(Variant("abc"), Variant("ABC")), VarCmp::Gt);
+}
+
+TEST(Variant, DatesAndBooleans) {
+  EXPECT_EQ(Variant::date(-1.5).toText(), "12/29/1899 12:00:00 PM");
+  EXPECT_EQ(Variant("12/29/1899 12:00").toDate(), -1.5);
+  EXPECT_EQ(Variant(true).toI4(), -1);
+  EXPECT_TRUE(Variant("0.1").toBool());
+  EXPECT_FALSE(Variant("false").toBool());
+  EXPECT_EQ(errorOf([] { Variant("maybe").toBool(); }), rt::TypeMismatch);
+  EXPECT_EQ(errorOf([] { Variant::null().toI4(); }), rt::InvalidUseOfNull);
+  EXPECT_EQ(errorOf([] { Variant::null().changeType(VT_I4); }), rt::TypeMismatch);
+  EXPECT_EQ(Variant("&H8002").toI4(), -32766);
+  EXPECT_EQ(Variant("(12)").toI4(), -12);
+  EXPECT_EQ(Variant(" $1,234.5 ").toR8(), 1234.5);
+  EXPECT_EQ(Variant(Currency{25000}).toI4(), 2);   // 2.5 -> 2
+  EXPECT_EQ(Variant(Currency{35000}).toI4(), 4);   // 3.5 -> 4
 }
 
 }  // namespace

@@ -1,0 +1,81 @@
+// Costs of the automation values that every DD variable pays: conversions, collection
+// look-ups and late-bound calls.
+#include <benchmark/benchmark.h>
+
+#include "platform/automation/collection.h"
+#include "platform/automation/format.h"
+#include "platform/com/dispatch.h"
+
+using namespace plat;
+
+namespace {
+
+void VariantR8ToI4(benchmark::State& state) {
+  Variant v(12345.5);
+  for (auto _ : state) benchmark::DoNotOptimize(v.toI4());
+}
+BENCHMARK(VariantR8ToI4);
+
+void VariantTextToR8(benchmark::State& state) {
+  Variant v("1234.5678");
+  for (auto _ : state) benchmark::DoNotOptimize(v.toR8());
+}
+BENCHMARK(VariantTextToR8);
+
+void VariantR8ToText(benchmark::State& state) {
+  Variant v(1234.5678);
+  for (auto _ : state) benchmark::DoNotOptimize(v.toText());
+}
+BENCHMARK(VariantR8ToText);
+
+void VariantCopyText(benchmark::State& state) {
+  Variant v("a text of some length that does not fit small buffers");
+  for (auto _ : state) {
+    Variant c = v;
+    benchmark::DoNotOptimize(c);
+  }
+}
+BENCHMARK(VariantCopyText);
+
+void CollectionLookupByKey(benchmark::State& state) {
+  Collection c;
+  for (int i = 0; i < state.range(0); ++i) c.Add(i, "Key" + std::to_string(i));
+  Variant key("KEY" + std::to_string(state.range(0) / 2));
+  for (auto _ : state) benchmark::DoNotOptimize(c.Item(key));
+}
+BENCHMARK(CollectionLookupByKey)->Arg(10)->Arg(1000);
+
+void CollectionLookupByIndex(benchmark::State& state) {
+  Collection c;
+  for (int i = 0; i < 1000; ++i) c.Add(i);
+  Variant index(500);
+  for (auto _ : state) benchmark::DoNotOptimize(c.Item(index));
+}
+BENCHMARK(CollectionLookupByIndex);
+
+class Target final : public DispatchObject<Target> {
+ public:
+  static const DispatchTable& dispatchTable() {
+    static const DispatchTable table{
+        {"Alpha", 1, DISPATCH_METHOD, 0, 0, [](void*, std::uint16_t, DispatchArgs&) -> Variant { return {}; }},
+        {"Beta", 2, DISPATCH_METHOD, 0, 0, [](void*, std::uint16_t, DispatchArgs&) -> Variant { return {}; }},
+        {"ReadValue", 3, DISPATCH_METHOD, 1, 2,
+         [](void*, std::uint16_t, DispatchArgs& a) -> Variant { return Variant(a.value(0).toI4() + 1); }},
+    };
+    return table;
+  }
+};
+
+void CallByName(benchmark::State& state) {
+  auto t = makeObject<Target>();
+  for (auto _ : state) benchmark::DoNotOptimize(callByName(t.get(), "readvalue", {Variant(41)}));
+}
+BENCHMARK(CallByName);
+
+void CallByDispId(benchmark::State& state) {
+  auto t = makeObject<Target>();
+  for (auto _ : state) benchmark::DoNotOptimize(invokeById(t.get(), 3, DISPATCH_METHOD, {Variant(41)}));
+}
+BENCHMARK(CallByDispId);
+
+}  // namespace

@@ -1,0 +1,288 @@
+#include "platform/com/dispatch.h"
+
+#include <algorithm>
+
+#include "platform/automation/text.h"
+
+namespace plat {
+
+// ---- arguments ----------------------------------------------------------------------------
+
+const Variant& DispatchArgs::raw(std::size_t i) const {
+  if (i >= args_.size()) raiseError(rt::ArgumentNotOptional);
+  return args_[i];
+}
+
+Variant DispatchArgs::value(std::size_t i) const {
+  if (!has(i)) raiseError(rt::ArgumentNotOptional);
+  return args_[i].deref();
+}
+
+Variant DispatchArgs::value(std::size_t i, const Variant& fallback) const {
+  return has(i) ? args_[i].deref() : fallback;
+}
+
+void DispatchArgs::setRef(std::size_t i, const Variant& v) {
+  if (i < args_.size() && args_[i].isByRef()) args_[i].assign(v);
+}
+
+Variant DispatchArgs::putValue() const {
+  if (args_.empty()) raiseError(rt::ArgumentNotOptional);
+  return args_.back().deref();
+}
+
+// ---- member tables ------------------------------------------------------------------------
+
+DispatchTable::DispatchTable(std::initializer_list<DispatchMember> members) : members_(members) {}
+
+const DispatchMember* DispatchTable::find(std::string_view name) const noexcept {
+  for (const auto& m : members_)
+    if (StrComp(m.name, name, CompareMethod::Text) == 0) return &m;
+  return nullptr;
+}
+
+const DispatchMember* DispatchTable::find(DispId id) const noexcept {
+  for (const auto& m : members_)
+    if (m.id == id) return &m;
+  return nullptr;
+}
+
+HRESULT DispatchTable::idOfName(std::string_view name, DispId* id) const noexcept {
+  if (!id) return E_POINTER;
+  const DispatchMember* m = find(name);
+  *id = m ? m->id : DISPID_UNKNOWN;
+  return m ? S_OK : DISP_E_UNKNOWNNAME;
+}
+
+HRESULT DispatchTable::invoke(void* self, DispId id, std::uint16_t flags, std::vector<Variant>& args,
+                              Variant* result) const noexcept {
+  const DispatchMember* m = find(id);
+  if (!m) return DISP_E_MEMBERNOTFOUND;
+  // The kind: a call that may be a method or a get takes what the member has.
+  std::uint16_t kind = 0;
+  for (std::uint16_t k : {DISPATCH_METHOD, DISPATCH_PROPERTYGET, DISPATCH_PROPERTYPUT, DISPATCH_PROPERTYPUTREF}) {
+    if ((flags & k) && (m->kinds & k)) {
+      kind = k;
+      break;
+    }
+  }
+  // A put of an object may land on a putref-only member and the other way round.
+  if (!kind && (flags & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF)) &&
+      (m->kinds & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF)))
+    kind = (m->kinds & DISPATCH_PROPERTYPUT) ? DISPATCH_PROPERTYPUT : DISPATCH_PROPERTYPUTREF;
+  if (!kind) return DISP_E_MEMBERNOTFOUND;
+  bool put = kind == DISPATCH_PROPERTYPUT || kind == DISPATCH_PROPERTYPUTREF;
+  std::size_t given = args.size();
+  std::size_t maxArgs = m->maxArgs + (put ? 1u : 0u);
+  std::size_t minArgs = m->minArgs + (put ? 1u : 0u);
+  if (given > maxArgs) return DISP_E_BADPARAMCOUNT;
+  if (given < minArgs) return DISP_E_PARAMNOTOPTIONAL;
+  std::vector<Variant> full;
+  std::vector<Variant>* use = &args;
+  if (given < maxArgs) {
+    // Optional arguments left out are missing; a put keeps its value last.
+    full = args;
+    if (put) {
+      Variant value = full.back();
+      full.pop_back();
+      full.resize(maxArgs - 1, Variant::missing());
+      full.push_back(value);
+    } else {
+      full.resize(maxArgs, Variant::missing());
+    }
+    use = &full;
+  }
+  for (std::size_t i = 0; i < minArgs && i < use->size(); ++i) {
+    if (put && i + 1 == use->size()) break;
+    if ((*use)[i].isMissing()) return DISP_E_PARAMNOTOPTIONAL;
+  }
+  return boundary([&]() -> HRESULT {
+    DispatchArgs a(*use);
+    Variant r = m->fn(self, kind, a);
+    if (result) *result = std::move(r);
+    return S_OK;
+  });
+}
+
+// ---- calling ------------------------------------------------------------------------------
+
+namespace {
+
+ComPtr<IDispatch> dispatchOf(Unknown* object) {
+  if (!object) raiseError(rt::ObjectNotSet);
+  auto d = query<IDispatch>(object);
+  if (!d) raiseError(rt::NoSuchMember);
+  return d;
+}
+
+Variant invokeOn(IDispatch* d, DispId id, std::uint16_t flags, std::vector<Variant>& args) {
+  Variant result;
+  clearErrorInfo();
+  HRESULT h = d->Invoke(id, flags, args, &result);
+  if (h == DISP_E_MEMBERNOTFOUND || h == DISP_E_UNKNOWNNAME) raiseError(rt::NoSuchMember);
+  if (h == DISP_E_BADPARAMCOUNT || h == DISP_E_PARAMNOTOPTIONAL)
+    raiseError(h == DISP_E_BADPARAMCOUNT ? rt::WrongArgumentCount : rt::ArgumentNotOptional);
+  check(h);
+  return result;
+}
+
+// Reads an object's default value for the Variant conversions.
+Variant readDefaultValue(Unknown* object) {
+  auto d = query<IDispatch>(object);
+  if (!d) raiseError(rt::TypeMismatch);
+  std::vector<Variant> none;
+  return invokeOn(d.get(), DISPID_VALUE, DISPATCH_PROPERTYGET | DISPATCH_METHOD, none);
+}
+
+[[maybe_unused]] const bool installed = [] {
+  setDefaultValueReader(&readDefaultValue);
+  return true;
+}();
+
+}  // namespace
+
+Variant invokeById(Unknown* object, DispId id, std::uint16_t flags, std::vector<Variant> args) {
+  auto d = dispatchOf(object);
+  return invokeOn(d.get(), id, flags, args);
+}
+
+Variant invokeByName(Unknown* object, std::string_view name, std::uint16_t flags, std::vector<Variant> args) {
+  auto d = dispatchOf(object);
+  DispId id = DISPID_UNKNOWN;
+  if (failed(d->GetIDsOfNames(name, &id))) raiseError(rt::NoSuchMember, std::string(name));
+  return invokeOn(d.get(), id, flags, args);
+}
+
+Variant callByName(Unknown* object, std::string_view name, std::vector<Variant> args) {
+  return invokeByName(object, name, DISPATCH_METHOD | DISPATCH_PROPERTYGET, std::move(args));
+}
+
+Variant getProperty(Unknown* object, std::string_view name, std::vector<Variant> args) {
+  return invokeByName(object, name, DISPATCH_PROPERTYGET, std::move(args));
+}
+
+void putProperty(Unknown* object, std::string_view name, const Variant& value, std::vector<Variant> index) {
+  index.push_back(value);
+  std::uint16_t flags = value.isObject() ? DISPATCH_PROPERTYPUTREF : DISPATCH_PROPERTYPUT;
+  invokeByName(object, name, flags, std::move(index));
+}
+
+ComPtr<IEnumVariant> enumeratorOf(Unknown* object) {
+  Variant e = invokeById(object, DISPID_NEWENUM, DISPATCH_METHOD | DISPATCH_PROPERTYGET);
+  auto en = query<IEnumVariant>(e.objectPtr());
+  if (!en) raiseError(rt::ObjectRequired);
+  return en;
+}
+
+// ---- enumerators --------------------------------------------------------------------------
+
+namespace {
+
+class VariantEnumerator final : public Implements<IEnumVariant> {
+ public:
+  explicit VariantEnumerator(std::shared_ptr<const std::vector<Variant>> items, std::size_t pos = 0)
+      : items_(std::move(items)), pos_(pos) {}
+
+  HRESULT Next(std::uint32_t count, Variant* out, std::uint32_t* fetched) override {
+    if (!out && count) return E_POINTER;
+    std::uint32_t n = 0;
+    while (n < count && pos_ < items_->size()) out[n++] = (*items_)[pos_++];
+    if (fetched) *fetched = n;
+    return n == count ? S_OK : S_FALSE;
+  }
+  HRESULT Skip(std::uint32_t count) override {
+    std::size_t left = items_->size() - pos_;
+    pos_ += std::min<std::size_t>(count, left);
+    return count <= left ? S_OK : S_FALSE;
+  }
+  HRESULT Reset() override {
+    pos_ = 0;
+    return S_OK;
+  }
+  HRESULT Clone(IEnumVariant** out) override {
+    if (!out) return E_POINTER;
+    *out = makeObject<VariantEnumerator>(items_, pos_).detach();
+    return S_OK;
+  }
+
+ private:
+  std::shared_ptr<const std::vector<Variant>> items_;
+  std::size_t pos_;
+};
+
+}  // namespace
+
+ComPtr<IEnumVariant> makeVariantEnumerator(std::vector<Variant> items) {
+  return makeObject<VariantEnumerator>(std::make_shared<const std::vector<Variant>>(std::move(items)));
+}
+
+// ---- connection points --------------------------------------------------------------------
+
+ConnectionPoint::ConnectionPoint(const Iid& eventIid, std::uint32_t maxSinks) : iid_(eventIid), max_(maxSinks) {}
+
+ConnectionPoint::~ConnectionPoint() { UnadviseAll(); }
+
+HRESULT ConnectionPoint::Advise(Unknown* sink, std::uint32_t* cookie) noexcept {
+  if (!cookie) return E_POINTER;
+  *cookie = 0;
+  if (!sink) return E_POINTER;
+  auto d = query<IDispatch>(sink);
+  if (!d) return CONNECT_E_CANNOTCONNECT;
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (max_ && sinkCountLocked() >= max_) return CONNECT_E_ADVISELIMIT;
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    if (!slots_[i]) {
+      slots_[i] = std::move(d);
+      *cookie = static_cast<std::uint32_t>(i + 1);
+      return S_OK;
+    }
+  }
+  slots_.push_back(std::move(d));
+  *cookie = static_cast<std::uint32_t>(slots_.size());
+  return S_OK;
+}
+
+std::size_t ConnectionPoint::sinkCountLocked() const noexcept {
+  return static_cast<std::size_t>(std::count_if(slots_.begin(), slots_.end(), [](const auto& s) { return s != nullptr; }));
+}
+
+HRESULT ConnectionPoint::Unadvise(std::uint32_t cookie) noexcept {
+  ComPtr<IDispatch> gone;  // released outside the lock
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (cookie == 0 || cookie > slots_.size() || !slots_[cookie - 1]) return CONNECT_E_NOCONNECTION;
+    gone = std::move(slots_[cookie - 1]);
+    slots_[cookie - 1] = nullptr;
+  }
+  return S_OK;
+}
+
+std::size_t ConnectionPoint::sinkCount() const noexcept {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return sinkCountLocked();
+}
+
+void ConnectionPoint::Fire(DispId id, std::vector<Variant> args) noexcept {
+  std::vector<ComPtr<IDispatch>> sinks;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (const auto& s : slots_)
+      if (s) sinks.push_back(s);
+  }
+  for (auto& s : sinks) {
+    ignoreErrors([&] {
+      std::vector<Variant> a = args;  // each sink sees the arguments as sent
+      s->Invoke(id, DISPATCH_METHOD, a, nullptr);
+    });
+  }
+}
+
+void ConnectionPoint::UnadviseAll() noexcept {
+  std::vector<ComPtr<IDispatch>> gone;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    gone.swap(slots_);
+  }
+}
+
+}  // namespace plat

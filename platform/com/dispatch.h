@@ -1,0 +1,166 @@
+// Late binding: IDispatch over a member table per class, calls by name and by DISPID,
+// Variant enumerators and connection points whose sinks receive events through Invoke.
+//
+// Arguments travel in call order (the first argument first), not reversed as in DISPPARAMS.
+// A call may leave out trailing optional arguments: the member sees them as missing
+// (VT_ERROR with DISP_E_PARAMNOTFOUND). A by-reference argument (Variant::byRef) is written
+// through with DispatchArgs::setRef. For a property put the value is the last argument.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/automation/variant.h"
+#include "platform/com/unknown.h"
+
+namespace plat {
+
+using DispId = std::int32_t;
+
+inline constexpr DispId DISPID_VALUE = 0;
+inline constexpr DispId DISPID_UNKNOWN = -1;
+inline constexpr DispId DISPID_NEWENUM = -4;
+
+inline constexpr std::uint16_t DISPATCH_METHOD = 0x1;
+inline constexpr std::uint16_t DISPATCH_PROPERTYGET = 0x2;
+inline constexpr std::uint16_t DISPATCH_PROPERTYPUT = 0x4;
+inline constexpr std::uint16_t DISPATCH_PROPERTYPUTREF = 0x8;
+
+struct IDispatch : Unknown {
+  PLAT_INTERFACE(Unknown, "{00020400-0000-0000-C000-000000000046}");
+  // The DISPID of a member name (case-insensitive); DISP_E_UNKNOWNNAME when absent.
+  virtual HRESULT GetIDsOfNames(std::string_view name, DispId* id) = 0;
+  // Calls a member; args in call order; result may be null.
+  virtual HRESULT Invoke(DispId id, std::uint16_t flags, std::vector<Variant>& args, Variant* result) = 0;
+};
+
+struct IEnumVariant : Unknown {
+  PLAT_INTERFACE(Unknown, "{00020404-0000-0000-C000-000000000046}");
+  // Up to count items into out; S_FALSE when fewer than count were left.
+  virtual HRESULT Next(std::uint32_t count, Variant* out, std::uint32_t* fetched) = 0;
+  virtual HRESULT Skip(std::uint32_t count) = 0;
+  virtual HRESULT Reset() = 0;
+  virtual HRESULT Clone(IEnumVariant** out) = 0;
+};
+
+// The arguments a member receives: always as many as the member declares (maxArgs, plus the
+// value for a put); those left out are missing.
+class PLAT_API DispatchArgs {
+ public:
+  explicit DispatchArgs(std::vector<Variant>& args) : args_(args) {}
+  std::size_t count() const noexcept { return args_.size(); }
+  // Whether argument i was given (not missing).
+  bool has(std::size_t i) const noexcept { return i < args_.size() && !args_[i].isMissing(); }
+  // The argument as passed (a reference stays a reference).
+  const Variant& raw(std::size_t i) const;
+  // The value of argument i (references followed); fallback when it is missing.
+  Variant value(std::size_t i) const;
+  Variant value(std::size_t i, const Variant& fallback) const;
+  // Writes through a by-reference argument (no effect for a by-value argument).
+  void setRef(std::size_t i, const Variant& v);
+  // The value of a property put (the last argument).
+  Variant putValue() const;
+
+ private:
+  std::vector<Variant>& args_;
+};
+
+using DispatchFn = Variant (*)(void* self, std::uint16_t kind, DispatchArgs& args);
+
+struct DispatchMember {
+  std::string_view name;
+  DispId id;
+  std::uint16_t kinds;  // DISPATCH_* the member answers
+  std::uint8_t minArgs;
+  std::uint8_t maxArgs;  // a put takes one more: the value
+  DispatchFn fn;
+};
+
+// The member table of a class: names compare ignoring case.
+class PLAT_API DispatchTable {
+ public:
+  DispatchTable(std::initializer_list<DispatchMember> members);
+  const DispatchMember* find(std::string_view name) const noexcept;
+  const DispatchMember* find(DispId id) const noexcept;
+  const std::vector<DispatchMember>& members() const noexcept { return members_; }
+
+  // Runs the member id of self: checks the kind and argument count, fills missing optional
+  // arguments, calls, and turns a thrown error into its result code (with the error record).
+  HRESULT invoke(void* self, DispId id, std::uint16_t flags, std::vector<Variant>& args,
+                 Variant* result) const noexcept;
+  HRESULT idOfName(std::string_view name, DispId* id) const noexcept;
+
+ private:
+  std::vector<DispatchMember> members_;
+};
+
+// Base of a class that answers IDispatch from its table (and the other interfaces listed).
+// The derived class passes `this` as self and defines dispatchTable().
+template <class Self, class... Interfaces>
+class DispatchObject : public Implements<Interfaces..., IDispatch> {
+ public:
+  HRESULT GetIDsOfNames(std::string_view name, DispId* id) override {
+    return Self::dispatchTable().idOfName(name, id);
+  }
+  HRESULT Invoke(DispId id, std::uint16_t flags, std::vector<Variant>& args, Variant* result) override {
+    return Self::dispatchTable().invoke(static_cast<Self*>(this), id, flags, args, result);
+  }
+};
+
+// ---- calling ------------------------------------------------------------------------------
+
+// Calls a member by name or DISPID on an object supporting IDispatch; raises the member's
+// error (438 when the object has no such member, 91 for a null object).
+PLAT_API Variant invokeByName(Unknown* object, std::string_view name, std::uint16_t flags,
+                              std::vector<Variant> args = {});
+PLAT_API Variant invokeById(Unknown* object, DispId id, std::uint16_t flags, std::vector<Variant> args = {});
+// Method call (or property get) by name: what a late-bound "obj.Name(args)" does.
+PLAT_API Variant callByName(Unknown* object, std::string_view name, std::vector<Variant> args = {});
+PLAT_API Variant getProperty(Unknown* object, std::string_view name, std::vector<Variant> args = {});
+PLAT_API void putProperty(Unknown* object, std::string_view name, const Variant& value,
+                          std::vector<Variant> index = {});
+// The enumerator of an object (its member DISPID_NEWENUM), as "For Each" asks for it.
+PLAT_API ComPtr<IEnumVariant> enumeratorOf(Unknown* object);
+
+// ---- enumerators --------------------------------------------------------------------------
+
+// An enumerator over a snapshot of values: later changes of the source do not affect it.
+PLAT_API ComPtr<IEnumVariant> makeVariantEnumerator(std::vector<Variant> items);
+
+// ---- events -------------------------------------------------------------------------------
+
+// One outgoing event interface with advise slots. Sinks must answer IDispatch; an event
+// reaches each sink through Invoke, in the order advised; a sink's error is ignored and the
+// others still get the event.
+class PLAT_API ConnectionPoint {
+ public:
+  explicit ConnectionPoint(const Iid& eventIid, std::uint32_t maxSinks = 0);  // 0: no limit
+  ~ConnectionPoint();
+  ConnectionPoint(const ConnectionPoint&) = delete;
+  ConnectionPoint& operator=(const ConnectionPoint&) = delete;
+
+  const Iid& eventIid() const noexcept { return iid_; }
+  // CONNECT_E_CANNOTCONNECT for a sink without IDispatch, CONNECT_E_ADVISELIMIT when full.
+  HRESULT Advise(Unknown* sink, std::uint32_t* cookie) noexcept;
+  // CONNECT_E_NOCONNECTION for an unknown cookie.
+  HRESULT Unadvise(std::uint32_t cookie) noexcept;
+  std::size_t sinkCount() const noexcept;
+  // Sends an event to every sink advised when the call starts.
+  void Fire(DispId id, std::vector<Variant> args = {}) noexcept;
+  void UnadviseAll() noexcept;
+
+ private:
+  std::size_t sinkCountLocked() const noexcept;
+
+  Iid iid_;
+  std::uint32_t max_;
+  mutable std::mutex mutex_;
+  std::vector<ComPtr<IDispatch>> slots_;  // cookie = index + 1; null = free slot
+};
+
+}  // namespace plat

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include "platform/automation/collection.h"
+#include "platform/com/dispatch.h"
+
+using namespace plat;
+
+namespace {
+
+// A class called late-bound: a method with an optional and a by-reference argument, a
+// property with get/put, a default member and an enumerator.
+class Counter final : public DispatchObject<Counter> {
+ public:
+  // Add(amount, [factor], [ByRef total]): value += amount * factor (factor 1 when left out);
+  // writes the new value into total when given; answers the new value.
+  std::int32_t Add(std::int32_t amount, const Variant& factor, DispatchArgs& args) {
+    value_ += amount * (factor.isMissing() ? 1 : factor.toI4());
+    args.setRef(2, Variant(value_));
+    sawMissing_ = factor.isMissing();
+    return value_;
+  }
+
+  static const DispatchTable& dispatchTable() {
+    static const DispatchTable table{
+        {"Add", 1, DISPATCH_METHOD, 1, 3,
+         [](void* s, std::uint16_t, DispatchArgs& a) -> Variant {
+           auto* self = static_cast<Counter*>(s);
+           return Variant(self->Add(a.value(0).toI4(), a.raw(1), a));
+         }},
+        {"Value", DISPID_VALUE, DISPATCH_PROPERTYGET | DISPATCH_PROPERTYPUT, 0, 0,
+         [](void* s, std::uint16_t kind, DispatchArgs& a) -> Variant {
+           auto* self = static_cast<Counter*>(s);
+           if (kind == DISPATCH_PROPERTYPUT) {
+             self->value_ = a.putValue().toI4();
+             return {};
+           }
+           return Variant(self->value_);
+         }},
+        {"Fail", 2, DISPATCH_METHOD, 0, 0,
+         [](void*, std::uint16_t, DispatchArgs&) -> Variant { raiseError(rt::InvalidCall, "Counter", "no"); }},
+        {"_NewEnum", DISPID_NEWENUM, DISPATCH_METHOD | DISPATCH_PROPERTYGET, 0, 0,
+         [](void* s, std::uint16_t, DispatchArgs&) -> Variant {
+           auto* self = static_cast<Counter*>(s);
+           return Variant::unknown(makeVariantEnumerator({Variant(self->value_), Variant("end")}));
+         }},
+    };
+    return table;
+  }
+
+  std::int32_t value_ = 0;
+  bool sawMissing_ = false;
+};
+
+int errorOf(auto&& f) {
+  try {
+    f();
+  } catch (const ComError& e) {
+    return e.number();
+  }
+  return 0;
+}
+
+TEST(Dispatch, CallByNameWithOptionalLeftOutAndByRefChanged) {
+  auto c = makeObject<Counter>();
+  std::int32_t total = 0;
+  Variant r = callByName(c.get(), "aDD", {Variant(5), Variant::missing(), Variant::byRef(&total)});
+  EXPECT_EQ(r.toI4(), 5);
+  EXPECT_EQ(total, 5);
+  EXPECT_TRUE(c->sawMissing_);
+
+  // By DISPID, trailing optionals left out entirely; a by-reference Variant local.
+  Variant local;
+  invokeById(c.get(), 1, DISPATCH_METHOD, {Variant(2), Variant(10), Variant::byRef(&local)});
+  EXPECT_EQ(local.toI4(), 25);
+  EXPECT_EQ(invokeById(c.get(), 1, DISPATCH_METHOD, {Variant(1)}).toI4(), 26);
+  EXPECT_TRUE(c->sawMissing_);
+}
+
+TEST(Dispatch, PropertiesDefaultMemberAndErrors) {
+  auto c = makeObject<Counter>();
+  putProperty(c.get(), "value", Variant(41));
+  EXPECT_EQ(getProperty(c.get(), "VALUE").toI4(), 41);
+  // The default member gives an object's value in conversions.
+  Variant obj = Variant::dispatch(ComPtr<Unknown>(c->identity()));
+  EXPECT_EQ(obj.toI4(), 41);
+  EXPECT_EQ(obj.toText(), "41");
+
+  EXPECT_EQ(errorOf([&] { callByName(c.get(), "NoSuch"); }), rt::NoSuchMember);
+  EXPECT_EQ(errorOf([&] { callByName(c.get(), "Add"); }), rt::ArgumentNotOptional);
+  EXPECT_EQ(errorOf([&] { callByName(c.get(), "Add", {1, 2, 3, 4}); }), rt::WrongArgumentCount);
+  try {
+    callByName(c.get(), "Fail");
+    FAIL();
+  } catch (const ComError& e) {
+    EXPECT_EQ(e.number(), rt::InvalidCall);
+    EXPECT_EQ(e.description(), "no");
+  }
+  EXPECT_EQ(errorOf([] { callByName(nullptr, "Add"); }), rt::ObjectNotSet);
+}
+
+TEST(Dispatch, EnumeratorTakesASnapshot) {
+  auto c = makeObject<Counter>();
+  c->value_ = 7;
+  auto en = enumeratorOf(c.get());
+  c->value_ = 8;  // later changes do not reach the enumerator
+  Variant items[3];
+  std::uint32_t got = 0;
+  EXPECT_EQ(en->Next(3, items, &got), S_FALSE);
+  ASSERT_EQ(got, 2u);
+  EXPECT_EQ(items[0].toI4(), 7);
+  EXPECT_EQ(items[1].toText(), "end");
+  ComPtr<IEnumVariant> clone;
+  en->Reset();
+  en->Skip(1);
+  ASSERT_EQ(en->Clone(clone.put()), S_OK);
+  EXPECT_EQ(clone->Next(1, items, &got), S_OK);
+  EXPECT_EQ(items[0].toText(), "end");
+}
+
+class Sink final : public DispatchObject<Sink> {
+ public:
+  explicit Sink(bool fail) : fail_(fail) {}
+  static const DispatchTable& dispatchTable() {
+    static const DispatchTable table{
+        {"Changed", 1, DISPATCH_METHOD, 1, 2,
+         [](void* s, std::uint16_t, DispatchArgs& a) -> Variant {
+           auto* self = static_cast<Sink*>(s);
+           self->received_.push_back(a.value(0).toText());
+           if (self->fail_) raiseError(rt::InvalidCall);
+           a.setRef(1, Variant(true));
+           return {};
+         }},
+    };
+    return table;
+  }
+  bool fail_;
+  std::vector<std::string> received_;
+};
+
+struct NotDispatch final : Implements<Unknown> {};
+
+TEST(ConnectionPoint, EverySinkGetsTheEventEvenWhenOneRaises) {
+  static constexpr Iid events = guid("{6A1E8C0E-2B1F-4E59-9E43-55B0C0A1D001}");
+  ConnectionPoint cp(events);
+  auto first = makeObject<Sink>(true), second = makeObject<Sink>(false);
+  std::uint32_t c1 = 0, c2 = 0;
+  ASSERT_EQ(cp.Advise(first->identity(), &c1), S_OK);
+  ASSERT_EQ(cp.Advise(second->identity(), &c2), S_OK);
+  EXPECT_NE(c1, c2);
+  bool handled = false;
+  cp.Fire(1, {Variant("level"), Variant::byRef(&handled)});
+  EXPECT_EQ(first->received_, std::vector<std::string>{"level"});
+  EXPECT_EQ(second->received_, std::vector<std::string>{"level"});
+  EXPECT_TRUE(handled);
+
+  EXPECT_EQ(cp.Unadvise(c1), S_OK);
+  EXPECT_EQ(cp.Unadvise(c1), CONNECT_E_NOCONNECTION);
+  cp.Fire(1, {Variant("again")});
+  EXPECT_EQ(first->received_.size(), 1u);
+  EXPECT_EQ(second->received_.size(), 2u);
+
+  auto plain = makeObject<NotDispatch>();
+  std::uint32_t c3 = 0;
+  EXPECT_EQ(cp.Advise(plain->identity(), &c3), CONNECT_E_CANNOTCONNECT);
+  ConnectionPoint one(events, 1);
+  EXPECT_EQ(one.Advise(first->identity(), &c3), S_OK);
+  EXPECT_EQ(one.Advise(second->identity(), &c3), CONNECT_E_ADVISELIMIT);
+}
+
+}  // namespace
