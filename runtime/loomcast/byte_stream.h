@@ -13,13 +13,9 @@
 #include <string>
 #include <string_view>
 
-namespace loomcast {
+#include "runtime/loomcast/constants.h"
 
-inline constexpr std::int32_t kIndexOutOfRange = 65210;
-inline constexpr std::string_view kIndexOutOfRangeText = "Index out of range!";
-// The size-limit error: the run-time number of "Out of memory".
-inline constexpr std::int32_t kSizeLimit = 7;
-inline constexpr std::int32_t kMaxLength = 0x100000;
+namespace loomcast {
 
 [[noreturn]] void raiseIndexOutOfRange();
 

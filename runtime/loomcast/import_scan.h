@@ -8,11 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "runtime/loomcast/constants.h"
 #include "runtime/loomcast/dd_tokenizer.h"
 
 namespace loomcast {
-
-enum VersionManagementMethod : std::int32_t { vmTestOnly = 0, vmProgressive = 1, vmFull = 2 };
 
 struct DeviceIds {
   std::int32_t manufacturer = 0;

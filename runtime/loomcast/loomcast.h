@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/com/dispatch.h"
+#include "runtime/loomcast/constants.h"
 
 namespace loomcast {
 
@@ -29,15 +30,6 @@ inline constexpr plat::Clsid kBitArrayClsid = plat::guid("{2F65CE85-5CCB-11D4-80
 inline constexpr plat::Clsid kHARTUnitsClsid = plat::guid("{398601B2-6DDE-11D4-80D5-00E0291221F9}");
 inline constexpr plat::Clsid kImportScanClsid = plat::guid("{5E9E85D9-84B1-11D4-80E6-00E0291221F9}");
 inline constexpr plat::Clsid kMessageLoopClsid = plat::guid("{100CF1A2-F6F7-11D6-8B2B-0002B362028A}");
-
-// enumFilterMethod of the type library.
-enum enumFilterMethod : std::int32_t {
-  FilterOff = 0,
-  DelayUserInteraction = 1,
-  IgnoreUserInteraction = 2,
-  ExtendedFilter1 = 3,
-  ExtendedFilter2 = 4,
-};
 
 // Dispatch identifiers.
 namespace dispid {
