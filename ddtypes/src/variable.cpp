@@ -87,7 +87,7 @@ namespace {
 constexpr std::uint32_t kMadeClass = 1, kMadeType = 2, kMadeRelations = 4, kMadeAction0 = 8;
 constexpr const char* kMask = "********";
 
-double nowDate() { return plat::clock().now(); }
+double nowDate() { return plat::currentClock().now(); }
 
 class CVariable final : public TopLevel<CVariable, _CVariable> {
  public:
