@@ -85,7 +85,7 @@ void ManualClock::setNow(double oleDate) {
   baseDate_ = oleDate;
 }
 
-Clock& clock() {
+Clock& currentClock() {
   if (tThreadClock) return *tThreadClock;
   if (Clock* c = gProcessClock.load(std::memory_order_acquire)) return *c;
   return gSystemClock;

@@ -96,7 +96,7 @@ DWORD WaitForSingleObject(HANDLE h, DWORD timeoutMs) {
   };
   if (take()) return WAIT_OBJECT_0;
   if (timeoutMs == 0) return WAIT_TIMEOUT;
-  Clock& c = clock();
+  Clock& c = currentClock();
   if (c.isManual()) {
     if (timeoutMs == INFINITE)
       throw WaitStall("WaitForSingleObject would wait forever: the semaphore is at 0 and "

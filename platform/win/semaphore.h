@@ -1,6 +1,6 @@
 // Named semaphores: a table of names inside the process (nothing outlives it). Waits take
-// their time from clock(): on a manual clock a timed wait advances the clock by its time-out
-// and a wait without limit on a semaphore that nothing can release throws WaitStall.
+// their time from currentClock(): on a manual clock a timed wait advances the clock by its
+// time-out and a wait without limit on a semaphore that nothing can release throws WaitStall.
 #pragma once
 
 #include <cstdint>

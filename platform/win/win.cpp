@@ -106,7 +106,7 @@ void postToOtherThread(Apartment& target, const MSG& m) {
 }
 
 MSG makeMsg(Apartment& a, HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
-  return MSG{h, msg, wParam, lParam, static_cast<DWORD>(clock().ticks()), a.cursorPos};
+  return MSG{h, msg, wParam, lParam, static_cast<DWORD>(currentClock().ticks()), a.cursorPos};
 }
 
 bool isDescendant(Apartment& a, HWND ancestor, HWND h) {
@@ -168,7 +168,7 @@ bool retrieve(Apartment& a, MSG* out, HWND filter, UINT first, UINT last, bool r
     return true;
   }
   if (a.timerOrder.empty() || !rangeMatches(first, last, WM_TIMER)) return false;
-  const std::uint64_t now = std::min(clock().ticks(), timerLimit);
+  const std::uint64_t now = std::min(currentClock().ticks(), timerLimit);
   for (const auto& [due, order, hwnd, id] : a.timerOrder) {
     if (due > now) break;
     if (!windowMatches(a, filter, hwnd)) continue;
@@ -195,7 +195,7 @@ std::uint64_t nextTimerDue(Apartment& a, HWND filter, UINT first, UINT last) {
 
 // Lets time pass until a message for the filter may be there.
 void waitForMessage(Apartment& a, HWND filter, UINT first, UINT last, const char* who) {
-  Clock& c = clock();
+  Clock& c = currentClock();
   const std::uint64_t due = nextTimerDue(a, filter, first, last);
   if (c.isManual()) {
     if (a.inboxFull.load(std::memory_order_acquire)) return;
@@ -932,7 +932,7 @@ int DoEvents() {
   Apartment& a = apartment();
   drainInbox(a);
   const std::uint64_t lastSeq = a.nextSeq - 1;
-  const std::uint64_t now = clock().ticks();
+  const std::uint64_t now = currentClock().ticks();
   int n = 0;
   MSG m;
   while (retrieve(a, &m, 0, 0, 0, true, lastSeq, now)) {
@@ -959,7 +959,7 @@ int RunMessageLoop() {
 
 bool pumpMessagesFor(std::uint32_t ms) {
   Apartment& a = apartment();
-  Clock& c = clock();
+  Clock& c = currentClock();
   const std::uint64_t end = c.ticks() + ms;
   MSG m;
   for (;;) {
@@ -1003,7 +1003,7 @@ UINT_PTR SetTimer(HWND h, UINT_PTR id, UINT elapseMs, TIMERPROC proc) {
   }
   const TimerKey k{h, id};
   const std::uint64_t period = std::clamp<UINT>(elapseMs, USER_TIMER_MINIMUM, USER_TIMER_MAXIMUM);
-  const std::uint64_t due = clock().ticks() + period;
+  const std::uint64_t due = currentClock().ticks() + period;
   auto [it, fresh] = a.timers.try_emplace(k);
   Timer& t = it->second;
   if (fresh) {
@@ -1027,14 +1027,14 @@ bool KillTimer(HWND h, UINT_PTR id) {
 }
 
 void Sleep(DWORD ms) {
-  Clock& c = clock();
+  Clock& c = currentClock();
   if (c.isManual())
     c.advance(ms);
   else
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
-DWORD GetTickCount() { return static_cast<DWORD>(clock().ticks()); }
-std::uint64_t GetTickCount64() { return clock().ticks(); }
+DWORD GetTickCount() { return static_cast<DWORD>(currentClock().ticks()); }
+std::uint64_t GetTickCount64() { return currentClock().ticks(); }
 
 }  // namespace plat

@@ -2,9 +2,9 @@
 // cursor state of that thread. Windows are records behind 32-bit handles; a message sent to a
 // window runs its procedure through its subclass chain on the calling thread.
 //
-// Waiting calls (GetMessage, WaitMessage, pumpMessagesFor) take their time from clock(): on a
-// manual clock a wait jumps to the next due timer, and a wait that could never end (nothing
-// queued, no timer) throws WaitStall at once.
+// Waiting calls (GetMessage, WaitMessage, pumpMessagesFor) take their time from currentClock():
+// on a manual clock a wait jumps to the next due timer, and a wait that could never end
+// (nothing queued, no timer) throws WaitStall at once.
 #pragma once
 
 #include <cstdint>
@@ -49,9 +49,10 @@ PLAT_API ATOM RegisterClass(const WNDCLASS& wc);
 PLAT_API bool GetClassInfo(std::string_view className, WNDCLASS* out);
 
 // Creates a window of a registered class on the calling thread. The procedure gets WM_NCCREATE
-// and WM_CREATE (lParam: a CREATESTRUCT* carrying createParam); -1 from WM_CREATE or 0 from WM_NCCREATE destroys it
-// again and answers 0. A child (WS_CHILD) needs a parent of the same thread; a top-level window
-// may name an owner instead. x, y are relative to the parent.
+// and WM_CREATE (lParam: a CREATESTRUCT* carrying createParam); -1 from WM_CREATE or 0 from
+// WM_NCCREATE (DefWindowProc answers 1) destroys it again and answers 0. A child (WS_CHILD)
+// needs a parent of the same thread; a top-level window may name an owner instead. x, y are
+// relative to the parent.
 PLAT_API HWND CreateWindowEx(DWORD exStyle, std::string_view className, std::string_view title,
                              DWORD style, int x, int y, int width, int height, HWND parent,
                              UINT_PTR id = 0, LPARAM createParam = 0);

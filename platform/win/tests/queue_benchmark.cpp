@@ -2,6 +2,8 @@
 // tear-down among many running timers, and timer ticks served on a manual clock.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+
 #include "platform/win/clock.h"
 #include "platform/win/win.h"
 
@@ -10,6 +12,7 @@ using namespace plat;
 namespace {
 
 LRESULT countingProc(HWND h, UINT m, WPARAM w, LPARAM l) {
+  if (m != WM_USER && m != WM_TIMER) return DefWindowProc(h, m, w, l);
   static LRESULT sum = 0;
   sum += static_cast<LRESULT>(w);
   benchmark::DoNotOptimize(sum);
@@ -19,7 +22,9 @@ LRESULT countingProc(HWND h, UINT m, WPARAM w, LPARAM l) {
 HWND benchWindow() {
   static const ATOM atom = RegisterClass({"BenchCounting", countingProc});
   (void)atom;
-  return CreateWindowEx(0, "BenchCounting", "", 0, 0, 0, 1, 1, 0);
+  HWND h = CreateWindowEx(0, "BenchCounting", "", 0, 0, 0, 1, 1, 0);
+  if (!h) std::abort();
+  return h;
 }
 
 void PostAndDispatch(benchmark::State& state) {

@@ -309,3 +309,41 @@ TEST_F(QueueTest, PostsFromAnotherThreadArrive) {
   EXPECT_EQ(m.wParam, 2u);
   EXPECT_EQ(seenOf({WM_USER}).size(), 1u);
 }
+
+TEST_F(QueueTest, WaitingLoopJumpsToTheNextDueTimer) {
+  HWND a = window(), b = window();
+  SetTimer(a, 1, 300);
+  SetTimer(b, 2, 700);
+  MSG m;
+  ASSERT_EQ(GetMessage(&m), 1);
+  EXPECT_EQ(m.message, WM_TIMER);
+  EXPECT_EQ(m.hwnd, a);
+  EXPECT_EQ(clock_->ticks(), 1300u);
+  // A loop for b alone jumps past a's next tick to b's; a's tick waits for its turn.
+  ASSERT_EQ(GetMessage(&m, b), 1);
+  EXPECT_EQ(m.hwnd, b);
+  EXPECT_EQ(m.time, 1700u);
+  ASSERT_TRUE(PeekMessage(&m, 0, 0, 0, PM_REMOVE));
+  EXPECT_EQ(m.hwnd, a);
+  EXPECT_EQ(clock_->ticks(), 1700u);
+  WaitMessage();  // next: a at 1900
+  EXPECT_EQ(clock_->ticks(), 1900u);
+}
+
+TEST(ClockInjection, ThreadClockOverridesTheProcessClock) {
+  auto process = std::make_shared<ManualClock>(5000);
+  setProcessClock(process);
+  DWORD seenByOtherThread = 0;
+  std::thread([&] { seenByOtherThread = GetTickCount(); }).join();
+  EXPECT_EQ(seenByOtherThread, 5000u);
+  {
+    ScopedManualClock mine(70);
+    EXPECT_EQ(GetTickCount(), 70u);
+    Sleep(30);
+    EXPECT_EQ(GetTickCount(), 100u);
+    EXPECT_EQ(process->ticks(), 5000u);
+  }
+  EXPECT_EQ(GetTickCount(), 5000u);
+  setProcessClock(nullptr);
+  EXPECT_TRUE(!currentClock().isManual());
+}
