@@ -561,7 +561,12 @@ std::int32_t Variant::toI4() const { return toInteger<std::int32_t>(numOf(*this)
 std::uint32_t Variant::toUI4() const { return toInteger<std::uint32_t>(numOf(*this)); }
 std::int64_t Variant::toI8() const { return toInteger<std::int64_t>(numOf(*this)); }
 std::uint64_t Variant::toUI8() const { return toInteger<std::uint64_t>(numOf(*this)); }
-float Variant::toR4() const { return toFloat(numOf(*this)); }
+float Variant::toR4() const {
+  // A single keeps its exact bits (a NaN payload such as HART's 7FA00000 survives).
+  if (vt_ == VT_R4) return u_.r4;
+  if (vt_ == (VT_R4 | VT_BYREF)) return *static_cast<const float*>(u_.ref);
+  return toFloat(numOf(*this));
+}
 double Variant::toR8() const { return toDouble(numOf(*this)); }
 Currency Variant::toCy() const { return toCurrency(numOf(*this)); }
 Decimal Variant::toDecimal() const { return toDec(numOf(*this)); }

@@ -137,6 +137,19 @@ PLAT_API ComPtr<IEnumVariant> makeVariantEnumerator(std::vector<Variant> items);
 // One outgoing event interface with advise slots. Sinks must answer IDispatch; an event
 // reaches each sink through Invoke, in the order advised; a sink's error is ignored and the
 // others still get the event.
+// Where clients advise their event sinks: the standard interfaces an event source hands out.
+struct IConnectionPoint : Unknown {
+  PLAT_INTERFACE(Unknown, "{B196B286-BAB4-101A-B69C-00AA00341D07}");
+  virtual HRESULT GetConnectionInterface(Iid* iid) = 0;
+  virtual HRESULT Advise(Unknown* sink, std::uint32_t* cookie) = 0;
+  virtual HRESULT Unadvise(std::uint32_t cookie) = 0;
+};
+struct IConnectionPointContainer : Unknown {
+  PLAT_INTERFACE(Unknown, "{B196B284-BAB4-101A-B69C-00AA00341D07}");
+  virtual HRESULT FindConnectionPoint(const Iid& iid, IConnectionPoint** out) = 0;
+};
+
+// The sinks of one event interface, kept in advise slots.
 class PLAT_API ConnectionPoint {
  public:
   explicit ConnectionPoint(const Iid& eventIid, std::uint32_t maxSinks = 0);  // 0: no limit

@@ -60,16 +60,7 @@ inline constexpr plat::DispId DispatchMessages = 1, GetActiveLoopsCount = 2, Ini
                               TerminateLoop = 4;
 }  // namespace dispid
 
-// Where clients advise their event sinks.
-struct IConnectionPoint : plat::Unknown {
-  PLAT_INTERFACE(plat::Unknown, "{B196B286-BAB4-101A-B69C-00AA00341D07}");
-  virtual HRESULT GetConnectionInterface(plat::Iid* iid) = 0;
-  virtual HRESULT Advise(plat::Unknown* sink, std::uint32_t* cookie) = 0;
-  virtual HRESULT Unadvise(std::uint32_t cookie) = 0;
-};
-struct IConnectionPointContainer : plat::Unknown {
-  PLAT_INTERFACE(plat::Unknown, "{B196B284-BAB4-101A-B69C-00AA00341D07}");
-  virtual HRESULT FindConnectionPoint(const plat::Iid& iid, IConnectionPoint** out) = 0;
-};
+using plat::IConnectionPoint;
+using plat::IConnectionPointContainer;
 
 }  // namespace asynchronizer

@@ -31,24 +31,6 @@ std::string text(const DispatchArgs& a, std::size_t i) { return a.value(i).toTex
 
 // The single-precision value of an argument. A float travels with its exact bits (a HART
 // NaN stays that NaN); other values are coerced.
-float floatOf(const Variant& v) {
-  if (v.vt() == plat::VT_R4) {
-    // The payload of a VT_R4 sits in the second half of the value, as in an OLE VARIANT.
-    static const bool layoutKnown = [] {
-      Variant probe(1.5f);
-      float f;
-      std::memcpy(&f, reinterpret_cast<const char*>(&probe) + 8, sizeof f);
-      return f == 1.5f;
-    }();
-    if (layoutKnown) {
-      float f;
-      std::memcpy(&f, reinterpret_cast<const char*>(&v) + 8, sizeof f);
-      return f;
-    }
-  }
-  return v.toR4();
-}
-
 [[noreturn]] void invalidArgument() {
   plat::raiseError(plat::E_INVALIDARG, "LoomcastLib.ByteStream", "The value cannot be taken as the stream's bytes");
 }
@@ -127,7 +109,7 @@ const DispatchTable& CByteStream::dispatchTable() {
        [](void* p, std::uint16_t k, DispatchArgs& a) -> Variant {
          auto& s = static_cast<S*>(p)->s_;
          if (k == DISPATCH_PROPERTYPUT) {
-           s.putFloat(i4(a, 0), floatOf(a.putValue()));
+           s.putFloat(i4(a, 0), a.putValue().toR4());
            return {};
          }
          return Variant(s.getFloat(i4(a, 0)));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "platform/automation/locale.h"
 #include "platform/automation/variant.h"
 #include "platform/automation/oledate.h"
@@ -111,3 +113,17 @@ TEST(Variant, DatesAndBooleans) {
 }
 
 }  // namespace
+
+TEST(VariantR4, SingleKeepsItsExactBitsThroughToR4) {
+  const std::uint32_t hartNaN = 0x7FA00000u;
+  float f;
+  std::memcpy(&f, &hartNaN, sizeof f);
+  float back = plat::Variant(f).toR4();
+  std::uint32_t bits;
+  std::memcpy(&bits, &back, sizeof bits);
+  EXPECT_EQ(bits, hartNaN);
+  float target = f;
+  float viaRef = plat::Variant::byRef(&target).toR4();
+  std::memcpy(&bits, &viaRef, sizeof bits);
+  EXPECT_EQ(bits, hartNaN);
+}
