@@ -56,6 +56,12 @@ TEST(LanguageText, SelectsThePartsOfTheLanguageWithFallbacks) {
     EXPECT_EQ(SelectLanguageText(c.text, c.language), c.expected) << c.text << " / " << c.language.toText();
 }
 
+TEST(LanguageText, LongTextsHaveNoPositionLimit) {
+  const std::string english(40000, 'a');
+  EXPECT_EQ(SelectLanguageText(english + "|de|Gerät", "de"), "Gerät");
+  EXPECT_EQ(SelectLanguageText(english + "|de|Gerät", "fr"), english);
+}
+
 TEST(LanguageText, RussianPartsAreConvertedOnlyWhenFoundForRussian) {
   EXPECT_EQ(SelectLanguageText("Device|ru|" + kRussianBytes, "ru"), "Прибор");
   EXPECT_EQ(SelectLanguageText("Device|ru|Прибор|de|Gerät", "ru"), "Прибор");
