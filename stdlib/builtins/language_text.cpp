@@ -30,20 +30,22 @@ bool codeContains(std::string_view code, std::string_view language) {
 
 }  // namespace
 
-bool NextLanguagePart(std::string& text, std::string& code, std::string& part) {
+namespace {
+
+// NextLanguagePart on views: code and part view into the text or the code table.
+bool nextPart(std::string_view& text, std::string_view& code, std::string_view& part) {
   if (text.empty()) return false;
-  std::string_view t = text;
   std::string_view body;
-  std::string newCode;
-  if (t[0] == '|') {
-    if (plat::Len(t) < 4) return false;
-    if (t[1] >= '0' && t[1] <= '9') {
+  std::string_view newCode;
+  if (text[0] == '|') {
+    if (plat::Len(text) < 4) return false;
+    if (text[1] >= '0' && text[1] <= '9') {
       std::size_t pos = 1;
-      for (int k = 0; k < 3; ++k) plat::nextCodePoint(t, &pos);
-      newCode = languageOfCountryCode(t.substr(1, pos - 1));
-      body = t.substr(pos);
+      for (int k = 0; k < 3; ++k) plat::nextCodePoint(text, &pos);
+      newCode = languageOfCountryCode(text.substr(1, pos - 1));
+      body = text.substr(pos);
     } else {
-      body = t.substr(1);
+      body = text.substr(1);
       std::size_t bar = body.find('|');
       if (bar != std::string_view::npos) {
         newCode = body.substr(0, bar);
@@ -52,15 +54,26 @@ bool NextLanguagePart(std::string& text, std::string& code, std::string& part) {
     }
   } else {
     newCode = "en";
-    body = t;
+    body = text;
   }
   std::size_t bar = body.find('|');
-  std::string newPart(body.substr(0, bar));
-  std::string rest(bar == std::string_view::npos ? std::string_view() : body.substr(bar));
+  code = newCode;
+  part = body.substr(0, bar);
+  text = bar == std::string_view::npos ? std::string_view() : body.substr(bar);
+  return !part.empty();
+}
+
+}  // namespace
+
+bool NextLanguagePart(std::string& text, std::string& code, std::string& part) {
+  std::string_view rest = text, c, p;
+  if (rest.empty() || (rest[0] == '|' && plat::Len(rest) < 4)) return false;
+  bool taken = nextPart(rest, c, p);
+  std::string newCode(c), newPart(p), newText(rest);
   code = std::move(newCode);
   part = std::move(newPart);
-  text = std::move(rest);
-  return !part.empty();
+  text = std::move(newText);
+  return taken;
 }
 
 std::string SelectLanguageText(std::string_view text, const plat::Variant& langId) {
@@ -68,9 +81,10 @@ std::string SelectLanguageText(std::string_view text, const plat::Variant& langI
   const bool noLanguage = lang.isNull();
   const std::string language = noLanguage ? std::string() : lang.toText();
 
-  auto collect = [&](std::string_view wanted) {
-    std::string result, rest(text), code, part;
-    while (NextLanguagePart(rest, code, part))
+  auto collect = [text](std::string_view wanted) {
+    std::string result;
+    std::string_view rest = text, code, part;
+    while (nextPart(rest, code, part))
       if (codeContains(code, wanted)) result += part;
     return result;
   };
@@ -79,9 +93,9 @@ std::string SelectLanguageText(std::string_view text, const plat::Variant& langI
   if (!result.empty()) return language == "ru" ? ConvertCyrillicText(result) : result;
   result = collect("en");
   if (!result.empty()) return result;
-  std::string rest(text), code, part;
-  NextLanguagePart(rest, code, part);
-  return part;
+  std::string_view rest = text, code, part;
+  nextPart(rest, code, part);
+  return std::string(part);
 }
 
 std::string ConvertCyrillicText(std::string_view text) {
