@@ -1,0 +1,262 @@
+#include "platform/sys/files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+
+namespace plat {
+
+namespace {
+
+bool isSep(char c) { return c == '\\' || c == '/'; }
+char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool equalNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (lower(a[i]) != lower(b[i])) return false;
+  return true;
+}
+
+bool exists(const std::string& p) {
+  struct stat st;
+  return ::lstat(p.c_str(), &st) == 0;
+}
+
+bool isFolder(const std::string& p) {
+  struct stat st;
+  return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The entries of a folder, sorted, without "." and "..".
+std::vector<std::string> listFolder(const std::string& folder) {
+  std::vector<std::string> names;
+  DIR* d = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (!d) return names;
+  while (dirent* e = ::readdir(d)) {
+    std::string_view n = e->d_name;
+    if (n != "." && n != "..") names.emplace_back(n);
+  }
+  ::closedir(d);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Windows-style wildcard match without regard to case.
+bool wildMatch(std::string_view pat, std::string_view name) {
+  std::size_t p = 0, n = 0, star = std::string_view::npos, mark = 0;
+  while (n < name.size()) {
+    if (p < pat.size() && (pat[p] == '?' || lower(pat[p]) == lower(name[n]))) {
+      ++p;
+      ++n;
+    } else if (p < pat.size() && pat[p] == '*') {
+      star = p++;
+      mark = n;
+    } else if (star != std::string_view::npos) {
+      p = star + 1;
+      n = ++mark;
+    } else {
+      return false;
+    }
+  }
+  while (p < pat.size() && pat[p] == '*') ++p;
+  return p == pat.size();
+}
+
+[[noreturn]] void fileError(int number, std::string_view what, std::string_view path, int err) {
+  raiseError(number, "plat.files",
+             std::string(what) + " \"" + std::string(path) + "\": " + std::strerror(err));
+}
+
+}  // namespace
+
+std::string joinPath(std::string_view folder, std::string_view name) {
+  if (folder.empty()) return std::string(name);
+  if (name.empty()) return std::string(folder);
+  while (!folder.empty() && isSep(folder.back())) folder.remove_suffix(1);
+  while (!name.empty() && isSep(name.front())) name.remove_prefix(1);
+  return std::string(folder) + '\\' + std::string(name);
+}
+
+std::string_view fileNameOf(std::string_view path) {
+  auto i = path.find_last_of("\\/");
+  return i == std::string_view::npos ? path : path.substr(i + 1);
+}
+
+std::string_view folderOf(std::string_view path) {
+  auto i = path.find_last_of("\\/");
+  return i == std::string_view::npos ? std::string_view{} : path.substr(0, i + 1);
+}
+
+std::string resolvePath(std::string_view path) {
+  if (path.empty()) return {};
+  const bool absolute = isSep(path.front());
+  const bool trailing = path.size() > 1 && isSep(path.back());
+  std::string out = absolute ? "/" : "";
+  bool searching = true;  // once a part matches nothing, the rest cannot exist
+  std::size_t i = 0;
+  bool first = true;
+  while (i < path.size()) {
+    while (i < path.size() && isSep(path[i])) ++i;
+    std::size_t j = i;
+    while (j < path.size() && !isSep(path[j])) ++j;
+    if (j == i) break;
+    std::string_view part = path.substr(i, j - i);
+    i = j;
+    std::string base = out;
+    if (!first && !base.empty() && base.back() != '/') base += '/';
+    first = false;
+    std::string candidate = base + std::string(part);
+    if (searching && part != "." && part != ".." && !exists(candidate)) {
+      searching = false;
+      for (const std::string& n : listFolder(base))
+        if (equalNoCase(n, part)) {
+          candidate = base + n;
+          searching = true;
+          break;
+        }
+    }
+    out = std::move(candidate);
+  }
+  if (trailing && !out.empty() && out.back() != '/') out += '/';
+  return out;
+}
+
+std::vector<FoundFile> findFiles(std::string_view pattern) {
+  std::vector<FoundFile> found;
+  std::string_view last = fileNameOf(pattern);
+  std::string_view folder = folderOf(pattern);
+  const std::string dir = resolvePath(folder);
+  if (last.empty()) {  // "folder\": the folder itself
+    if (!dir.empty() && isFolder(dir)) {
+      std::string_view name = fileNameOf(std::string_view(dir).substr(0, dir.size() - 1));
+      found.push_back(FoundFile{std::string(name), true});
+    }
+    return found;
+  }
+  if (last.find_first_of("*?") == std::string_view::npos) {
+    const std::string p = resolvePath(pattern);
+    if (exists(p)) found.push_back(FoundFile{std::string(fileNameOf(p)), isFolder(p)});
+    return found;
+  }
+  if (last == "*.*") last = "*";
+  for (const std::string& n : listFolder(dir))
+    if (wildMatch(last, n)) found.push_back(FoundFile{n, isFolder(dir.empty() ? n : dir + n)});
+  return found;
+}
+
+bool fileExists(std::string_view pattern) { return !findFiles(pattern).empty(); }
+
+std::string readFile(std::string_view path) {
+  const std::string p = resolvePath(path);
+  const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) fileError(errno == ENOENT ? rt::FileNotFound : 75, "Cannot open", path, errno);
+  std::string data;
+  char buf[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int err = errno;
+      ::close(fd);
+      fileError(75, "Cannot read", path, err);
+    }
+    if (n == 0) break;
+    data.append(buf, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return data;
+}
+
+void writeFile(std::string_view path, std::string_view bytes) {
+  const std::string p = resolvePath(path);
+  std::string tmp = p + ".XXXXXX";
+  const int fd = ::mkstemp(tmp.data());
+  if (fd < 0) fileError(errno == ENOENT ? rt::PathNotFound : 75, "Cannot write", path, errno);
+  auto fail = [&](int err) {
+    ::close(fd);
+    ::unlink(tmp.c_str());
+    fileError(75, "Cannot write", path, err);
+  };
+  // Keep the permissions of the file replaced (a new one gets the usual 0666 less umask).
+  struct stat st;
+  if (::stat(p.c_str(), &st) == 0) {
+    ::fchmod(fd, st.st_mode & 07777);
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);
+  }
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      fail(errno);
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (::fsync(fd) != 0) fail(errno);
+  if (::close(fd) != 0) {
+    const int err = errno;
+    ::unlink(tmp.c_str());
+    fileError(75, "Cannot write", path, err);
+  }
+  if (::rename(tmp.c_str(), p.c_str()) != 0) {
+    const int err = errno;
+    ::unlink(tmp.c_str());
+    fileError(75, "Cannot write", path, err);
+  }
+}
+
+std::optional<std::chrono::system_clock::time_point> fileModified(std::string_view path) {
+  struct stat st;
+  if (::stat(resolvePath(path).c_str(), &st) != 0) return std::nullopt;
+  using namespace std::chrono;
+  return system_clock::time_point(duration_cast<system_clock::duration>(
+      seconds(st.st_mtim.tv_sec) + nanoseconds(st.st_mtim.tv_nsec)));
+}
+
+std::string tempFolder() {
+  const char* env = std::getenv("TMPDIR");
+  std::string t = (env && *env && isFolder(env)) ? env : "/tmp";
+  if (t.back() != '/') t += '/';
+  return t;
+}
+
+std::optional<std::string> tempFileName(std::string_view folder, std::string_view prefix,
+                                        unsigned unique) {
+  prefix = prefix.substr(0, 3);
+  if (prefix.find_first_of("\\/") != std::string_view::npos) return std::nullopt;
+  std::string dir = resolvePath(folder.empty() ? std::string_view(".") : folder);
+  if (!isFolder(dir)) return std::nullopt;
+  if (dir.back() != '/') dir += '/';
+  auto nameOf = [&](unsigned n) {
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "%X", n & 0xFFFF);
+    return dir + std::string(prefix) + hex + ".tmp";
+  };
+  if (unique != 0) return nameOf(unique);
+  std::random_device rd;
+  unsigned n = rd() & 0xFFFF;
+  for (unsigned tries = 0; tries < 0xFFFF; ++tries, n = (n + 1) & 0xFFFF) {
+    if (n == 0) n = 1;
+    const std::string name = nameOf(n);
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+      ::close(fd);
+      return name;
+    }
+    if (errno != EEXIST) return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+}  // namespace plat

@@ -1,0 +1,239 @@
+#include "platform/sys/ini.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <memory>
+
+#include "platform/sys/files.h"
+
+namespace plat {
+
+namespace {
+
+char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool equalNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (lower(a[i]) != lower(b[i])) return false;
+  return true;
+}
+
+std::string_view trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  return s;
+}
+
+// One line of the file as read, and what it says.
+struct Line {
+  enum Kind { Blank, Comment, Section, Entry } kind = Blank;
+  std::string_view raw;   // without its line end
+  std::string_view name;  // section or key name
+  std::string_view value;
+  bool hasValue = false;
+};
+
+struct Parsed {
+  std::unique_ptr<std::string> text;  // the lines look into it: its buffer must not move
+  std::vector<Line> lines;
+  bool crlf = false;
+};
+
+Parsed parse(std::string text) {
+  Parsed p;
+  p.text = std::make_unique<std::string>(std::move(text));
+  p.crlf = p.text->find("\r\n") != std::string::npos;
+  std::string_view all = *p.text;
+  while (!all.empty()) {
+    std::size_t end = all.find('\n');
+    std::string_view raw = all.substr(0, end);
+    all = end == std::string_view::npos ? std::string_view{} : all.substr(end + 1);
+    if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+    Line l;
+    l.raw = raw;
+    std::string_view t = trim(raw);
+    if (t.empty()) {
+      l.kind = Line::Blank;
+    } else if (t.front() == ';') {
+      l.kind = Line::Comment;
+    } else if (t.front() == '[') {
+      l.kind = Line::Section;
+      std::string_view inner = t.substr(1);
+      l.name = trim(inner.substr(0, inner.find(']')));
+    } else {
+      l.kind = Line::Entry;
+      std::size_t eq = t.find('=');
+      l.name = trim(t.substr(0, eq));
+      if (eq != std::string_view::npos) {
+        l.value = trim(t.substr(eq + 1));
+        l.hasValue = true;
+      }
+    }
+    p.lines.push_back(l);
+  }
+  return p;
+}
+
+// A missing or unreadable file reads as empty.
+Parsed load(std::string_view file) {
+  try {
+    return parse(readFile(file));
+  } catch (const ComError&) {
+    return parse({});
+  }
+}
+
+// Before a change: a missing file is empty, but one that cannot be read is not replaced.
+std::optional<Parsed> loadForChange(std::string_view file) {
+  try {
+    return parse(readFile(file));
+  } catch (const ComError& e) {
+    if (e.number() == rt::FileNotFound) return parse({});
+    return std::nullopt;
+  }
+}
+
+// The lines [first, last) of the first section of that name; first is its header.
+bool findSection(const Parsed& p, std::string_view section, std::size_t& first, std::size_t& last) {
+  for (std::size_t i = 0; i < p.lines.size(); ++i) {
+    if (p.lines[i].kind != Line::Section || !equalNoCase(p.lines[i].name, section)) continue;
+    first = i;
+    last = i + 1;
+    while (last < p.lines.size() && p.lines[last].kind != Line::Section) ++last;
+    return true;
+  }
+  return false;
+}
+
+const Line* findEntry(const Parsed& p, std::string_view section, std::string_view key,
+                      std::size_t* index = nullptr) {
+  std::size_t first, last;
+  if (!findSection(p, section, first, last)) return nullptr;
+  for (std::size_t i = first + 1; i < last; ++i)
+    if (p.lines[i].kind == Line::Entry && equalNoCase(p.lines[i].name, key)) {
+      if (index) *index = i;
+      return &p.lines[i];
+    }
+  return nullptr;
+}
+
+bool save(const Parsed& p, const std::vector<std::string>& lines, std::string_view file) {
+  const char* eol = (p.crlf || p.text->empty()) ? "\r\n" : "\n";
+  std::string out;
+  for (const auto& l : lines) {
+    out += l;
+    out += eol;
+  }
+  try {
+    writeFile(file, out);
+    return true;
+  } catch (const ComError&) {
+    return false;
+  }
+}
+
+std::vector<std::string> rawLines(const Parsed& p) {
+  std::vector<std::string> v;
+  v.reserve(p.lines.size() + 3);
+  for (const auto& l : p.lines) v.emplace_back(l.raw);
+  return v;
+}
+
+bool hasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
+
+}  // namespace
+
+std::string GetPrivateProfileString(std::string_view section, std::string_view key,
+                                    std::string_view defaultValue, std::string_view file) {
+  const Parsed p = load(file);
+  const Line* l = findEntry(p, trim(section), trim(key));
+  if (!l || !l->hasValue) return std::string(defaultValue);
+  std::string_view v = l->value;
+  if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+    v = v.substr(1, v.size() - 2);
+  return std::string(v);
+}
+
+int GetPrivateProfileInt(std::string_view section, std::string_view key, int defaultValue,
+                         std::string_view file) {
+  const std::string v = GetPrivateProfileString(section, key, {}, file);
+  const char* s = v.c_str();
+  char* end = nullptr;
+  errno = 0;
+  const long n = std::strtol(s, &end, 10);
+  if (end == s || errno == ERANGE) return defaultValue;
+  return static_cast<int>(n);
+}
+
+bool WritePrivateProfileString(std::string_view section, std::string_view key,
+                               std::optional<std::string_view> value, std::string_view file) {
+  section = trim(section);
+  key = trim(key);
+  if (section.empty() || key.empty() || hasLineBreak(section) || hasLineBreak(key) ||
+      section.find(']') != std::string_view::npos || key.find('=') != std::string_view::npos ||
+      key.front() == '[' || key.front() == ';' || (value && hasLineBreak(*value)))
+    return false;
+  const std::optional<Parsed> loaded = loadForChange(file);
+  if (!loaded) return false;
+  const Parsed& p = *loaded;
+  std::vector<std::string> lines = rawLines(p);
+  std::size_t index;
+  const Line* existing = findEntry(p, section, key, &index);
+  if (!value) {
+    if (!existing) return true;
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(index));
+    return save(p, lines, file);
+  }
+  const std::string v(trim(*value));
+  if (existing) {
+    lines[index] = std::string(existing->name) + "=" + v;
+    return save(p, lines, file);
+  }
+  std::size_t first, last;
+  if (findSection(p, section, first, last)) {
+    std::size_t at = last;  // after the last line of the section that is not blank
+    while (at > first + 1 && p.lines[at - 1].kind == Line::Blank) --at;
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), std::string(key) + "=" + v);
+  } else {
+    if (!lines.empty() && !trim(lines.back()).empty()) lines.emplace_back();
+    lines.push_back("[" + std::string(section) + "]");
+    lines.push_back(std::string(key) + "=" + v);
+  }
+  return save(p, lines, file);
+}
+
+bool DeletePrivateProfileSection(std::string_view section, std::string_view file) {
+  const std::optional<Parsed> loaded = loadForChange(file);
+  if (!loaded) return false;
+  const Parsed& p = *loaded;
+  std::size_t first, last;
+  if (!findSection(p, trim(section), first, last)) return true;
+  std::vector<std::string> lines = rawLines(p);
+  lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(first),
+              lines.begin() + static_cast<std::ptrdiff_t>(last));
+  return save(p, lines, file);
+}
+
+std::vector<std::string> GetPrivateProfileSection(std::string_view section, std::string_view file) {
+  const Parsed p = load(file);
+  std::vector<std::string> out;
+  std::size_t first, last;
+  if (!findSection(p, trim(section), first, last)) return out;
+  for (std::size_t i = first + 1; i < last; ++i) {
+    const Line& l = p.lines[i];
+    if (l.kind != Line::Entry) continue;
+    out.push_back(l.hasValue ? std::string(l.name) + "=" + std::string(l.value) : std::string(l.name));
+  }
+  return out;
+}
+
+std::vector<std::string> GetPrivateProfileSectionNames(std::string_view file) {
+  const Parsed p = load(file);
+  std::vector<std::string> out;
+  for (const auto& l : p.lines)
+    if (l.kind == Line::Section) out.emplace_back(l.name);
+  return out;
+}
+
+}  // namespace plat

@@ -1,0 +1,125 @@
+#include "platform/sys/process.h"
+
+#include <dlfcn.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <mutex>
+#include <set>
+
+#include "platform/com/guid.h"
+#include "platform/sys/files.h"
+
+extern char** environ;
+
+namespace plat {
+
+namespace {
+
+std::string absolute(const char* p) {
+  char buf[PATH_MAX];
+  return ::realpath(p, buf) ? std::string(buf) : std::string(p);
+}
+
+struct Opener {
+  std::mutex mutex;
+  std::vector<std::string> command{"xdg-open"};
+  std::set<int> children;  // started and not yet waited for
+};
+
+Opener& opener() {
+  static auto* o = new Opener;
+  return *o;
+}
+
+// Children that have ended are collected, so none lingers as a zombie.
+void reapEnded(Opener& o) {
+  for (auto it = o.children.begin(); it != o.children.end();) {
+    int status;
+    if (::waitpid(*it, &status, WNOHANG) != 0)
+      it = o.children.erase(it);
+    else
+      ++it;
+  }
+}
+
+}  // namespace
+
+std::string moduleFileOf(const void* address) {
+  Dl_info info{};
+  if (!::dladdr(address, &info) || !info.dli_fname || !*info.dli_fname) return {};
+  return absolute(info.dli_fname);
+}
+
+std::string moduleFolderOf(const void* address) {
+  const std::string f = moduleFileOf(address);
+  return std::string(folderOf(f));
+}
+
+std::string programFile() {
+  char buf[PATH_MAX];
+  const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+  return n > 0 ? std::string(buf, static_cast<std::size_t>(n)) : std::string();
+}
+
+std::string programName() { return std::string(fileNameOf(programFile())); }
+
+std::string newGuidText(bool keepBraces) {
+  try {
+    std::string s = Guid::create().toString();
+    return keepBraces ? s : s.substr(1, 36);
+  } catch (const ComError&) {
+    return {};
+  }
+}
+
+void setDocumentOpener(std::vector<std::string> command) {
+  Opener& o = opener();
+  std::lock_guard lock(o.mutex);
+  o.command = command.empty() ? std::vector<std::string>{"xdg-open"} : std::move(command);
+}
+
+std::vector<std::string> documentOpener() {
+  Opener& o = opener();
+  std::lock_guard lock(o.mutex);
+  return o.command;
+}
+
+int openDocument(std::string_view document) {
+  if (document.empty()) return 0;
+  std::string arg;
+  if (document.find("://") != std::string_view::npos) {
+    arg = std::string(document);
+  } else {
+    arg = resolvePath(document);
+    if (arg.front() == '-') arg = "./" + arg;
+  }
+  Opener& o = opener();
+  std::lock_guard lock(o.mutex);
+  reapEnded(o);
+  std::vector<char*> argv;
+  for (auto& c : o.command) argv.push_back(c.data());
+  argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (::posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return 0;
+  o.children.insert(pid);
+  return pid;
+}
+
+int waitForOpenedDocument(int pid) {
+  Opener& o = opener();
+  {
+    std::lock_guard lock(o.mutex);
+    if (!o.children.erase(pid)) return -1;
+  }
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0)
+    if (errno != EINTR) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace plat

@@ -1,0 +1,37 @@
+// The running program and its libraries, new identifiers, and opening documents with the
+// desktop's program.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/errors/errors.h"
+
+namespace plat {
+
+// The file of the loaded library (or program) that holds the address; empty when unknown.
+PLAT_API std::string moduleFileOf(const void* address);
+// Its folder, ending with "/".
+PLAT_API std::string moduleFolderOf(const void* address);
+// The program file of the process, and its name without folder.
+PLAT_API std::string programFile();
+PLAT_API std::string programName();
+
+// A new GUID as text in registry form, with or without the braces; empty when none could be
+// made.
+PLAT_API std::string newGuidText(bool keepBraces);
+
+// The program that opens documents with the desktop's choice of application, with any leading
+// arguments of its own. Empty sets the default ("xdg-open").
+PLAT_API void setDocumentOpener(std::vector<std::string> command);
+PLAT_API std::vector<std::string> documentOpener();
+// Starts the opener with the document as its one last argument, directly (never through a
+// shell, so blanks, quotes and other signs in the name mean nothing). A path is resolved first;
+// a name that would read as an option gets "./" before it; a URL goes as it is. Answers the
+// child's process id, 0 when it could not be started. The child is not waited for.
+PLAT_API int openDocument(std::string_view document);
+// Waits for a child started by openDocument and answers its exit status (-1 when unknown).
+PLAT_API int waitForOpenedDocument(int pid);
+
+}  // namespace plat

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include "platform/sys/files.h"
+#include "platform/sys/tests/temp_folder.h"
+
+using namespace plat;
+using namespace systest;
+
+TEST(Paths, JoinPutsOneBackslashAtTheJoint) {
+  struct Case {
+    std::string_view folder, name, expected;
+  };
+  const Case cases[] = {
+      {"C:\\Drivers", "Dev.ini", "C:\\Drivers\\Dev.ini"},
+      {"C:\\Drivers\\", "Dev.ini", "C:\\Drivers\\Dev.ini"},
+      {"C:\\Drivers", "\\Dev.ini", "C:\\Drivers\\Dev.ini"},
+      {"C:\\Drivers\\\\", "//Dev.ini", "C:\\Drivers\\Dev.ini"},
+      {"/opt/dtm/", "data/FDT\\Templates", "/opt/dtm\\data/FDT\\Templates"},
+      {"", "Dev.ini", "Dev.ini"},
+      {"C:\\Drivers\\", "", "C:\\Drivers\\"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(joinPath(c.folder, c.name), c.expected) << c.folder;
+  EXPECT_EQ(fileNameOf("C:\\a/b\\Dev.dll"), "Dev.dll");
+  EXPECT_EQ(folderOf("C:\\a/b\\Dev.dll"), "C:\\a/b\\");
+  EXPECT_EQ(folderOf("Dev.dll"), "");
+}
+
+TEST(Paths, ResolveAcceptsBothSeparatorsAndFallsBackToCaseInsensitiveMatch) {
+  TempFolder t;
+  t.make("Data/Schemas/FDTDataTypes.xsd");
+  t.make("Data/Same/a");
+  t.make("Data/same/b");
+  t.make("Data/SAME2/c");
+  const std::string root = t.path();
+  struct Case {
+    std::string in, expected;
+  };
+  const Case cases[] = {
+      {root + "\\data\\SCHEMAS\\fdtdatatypes.XSD", root + "/Data/Schemas/FDTDataTypes.xsd"},
+      {root + "/Data\\Schemas//FDTDataTypes.xsd", root + "/Data/Schemas/FDTDataTypes.xsd"},
+      {root + "\\Data\\same\\b", root + "/Data/same/b"},   // as written, when it exists
+      {root + "\\Data\\SAME\\a", root + "/Data/Same/a"},   // else the first match in byte order
+      {root + "\\data\\same2\\C", root + "/Data/SAME2/c"},
+      {root + "\\data\\New Folder\\x.txt", root + "/Data/New Folder/x.txt"},
+      {root + "\\DATA\\schemas\\", root + "/Data/Schemas/"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(resolvePath(c.in), c.expected) << c.in;
+}
+
+TEST(Paths, WildcardsFindFilesAndFolders) {
+  TempFolder t;
+  t.make("Data/FDTDataTypes.xsd");
+  t.make("Data/DTMParameterSchema.xsd");
+  t.make("Data/readme");
+  t.make("Data/Schemas/x");
+  const std::string d = t.path() + "\\data\\";
+  struct Case {
+    std::string pattern;
+    bool exists;
+  };
+  const Case cases[] = {
+      {d + "*.xsd", true},       {d + "*.XSD", true},         {d + "fdt*", true},
+      {d + "?TM*.xsd", true},    {d + "*.xml", false},        {d + "*.*", true},
+      {d + "Schemas", true},     {d + "readme", true},        {d + "read?e", true},
+      {d + "read??e", false},    {d + "Nothing\\*.xsd", false}, {"", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(fileExists(c.pattern), c.exists) << c.pattern;
+  EXPECT_EQ(findFiles(d + "*"),
+            (std::vector<FoundFile>{{"DTMParameterSchema.xsd", false},
+                                    {"FDTDataTypes.xsd", false},
+                                    {"Schemas", true},
+                                    {"readme", false}}));
+}
+
+TEST(Files, WholeFilesAreReadAndReplacedWhole) {
+  TempFolder t;
+  const std::string p = t / "values.bin";
+  const std::string bytes("a\0b\r\n\xff", 6);
+  writeFile(p, bytes);
+  EXPECT_EQ(readFile(p), bytes);
+  ::chmod(p.c_str(), 0640);
+  writeFile(t.path() + "\\VALUES.BIN", "new");  // the existing file, whatever the case
+  EXPECT_EQ(slurp(p), "new");
+  struct stat st;
+  ASSERT_EQ(::stat(p.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  EXPECT_EQ(findFiles(t.path() + "/*").size(), 1u);  // no temporary file left beside it
+
+  try {
+    readFile(t / "missing.bin");
+    ADD_FAILURE() << "no error";
+  } catch (const ComError& e) {
+    EXPECT_EQ(e.number(), rt::FileNotFound);
+    EXPECT_NE(e.description().find("missing.bin"), std::string::npos);
+  }
+  try {
+    writeFile(t / "no/such/folder/x", "x");
+    ADD_FAILURE() << "no error";
+  } catch (const ComError& e) {
+    EXPECT_EQ(e.number(), rt::PathNotFound);
+  }
+}
+
+TEST(Files, ModificationTime) {
+  TempFolder t;
+  const std::string p = t.make("a.txt", "x");
+  timespec times[2] = {{1700000000, 0}, {1700000000, 500000000}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, p.c_str(), times, 0), 0);
+  auto m = fileModified(t.path() + "\\A.TXT");
+  ASSERT_TRUE(m.has_value());
+  EXPECT_EQ(std::chrono::duration_cast<std::chrono::milliseconds>(m->time_since_epoch()).count(),
+            1700000000500);
+  EXPECT_FALSE(fileModified(t / "b.txt").has_value());
+}
+
+TEST(Files, TemporaryFilesAreUniqueAndCreated) {
+  TempFolder t;
+  auto a = tempFileName(t.path(), "VXRfoo");
+  auto b = tempFileName(t.path() + "\\", "VXR");
+  ASSERT_TRUE(a && b);
+  EXPECT_NE(*a, *b);
+  for (const auto& n : {*a, *b}) {
+    EXPECT_EQ(n.rfind(t.path() + "/VXR", 0), 0u) << n;
+    EXPECT_EQ(n.substr(n.size() - 4), ".tmp");
+    EXPECT_TRUE(fileExists(n));
+    EXPECT_EQ(slurp(n), "");
+  }
+  EXPECT_EQ(tempFileName(t.path(), "VXR", 0x11A2B), t.path() + "/VXR1A2B.tmp");
+  EXPECT_FALSE(fileExists(t.path() + "/VXR1A2B.tmp"));
+  EXPECT_FALSE(tempFileName(t / "missing", "VXR").has_value());
+  EXPECT_FALSE(tempFileName(t.path(), "../x").has_value());
+  const std::string tmp = tempFolder();
+  EXPECT_EQ(tmp.back(), '/');
+  EXPECT_TRUE(fileExists(tmp));
+}

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include "platform/sys/ini.h"
+#include "platform/sys/tests/temp_folder.h"
+
+using namespace plat;
+using namespace systest;
+
+namespace {
+
+const char* kSample =
+    "; settings of the tank\n"
+    "[General]\n"
+    "  Name = Tank 1  \n"
+    "name=second\n"
+    "Flag\n"
+    "Path=\"C:\\Program Files\\Vexor\"\n"
+    "Quoted='single'\n"
+    "Empty=\n"
+    "\n"
+    "[ general ]\n"
+    "Name=other section\n"
+    "[Units]\n"
+    "Level=m\n"
+    "; Level=ft\n"
+    "Temp = degC ; not a comment\n"
+    "Count=-42 pieces\n"
+    "\n";
+
+class Ini : public ::testing::Test {
+ protected:
+  Ini() : file(folder.make("Tank.ini", kSample)) {}
+  TempFolder folder;
+  std::string file;
+};
+
+}  // namespace
+
+TEST_F(Ini, ReadsEntriesWithProfileSemantics) {
+  struct Case {
+    std::string_view section, key, def, expected;
+  };
+  const Case cases[] = {
+      {"General", "Name", "d", "Tank 1"},   // blanks around names and values go
+      {"GENERAL", "nAmE", "d", "Tank 1"},   // names without regard to case; the first key counts
+      {"General", "Flag", "d", "d"},        // a line without "=" has no value
+      {"General", "Path", "d", "C:\\Program Files\\Vexor"},  // enclosing quotes go
+      {"General", "Quoted", "d", "single"},
+      {"General", "Empty", "d", ""},
+      {"General", "Missing", "d", "d"},
+      {"Missing", "Name", "d", "d"},
+      {"Units", "Level", "d", "m"},         // the commented line does not count
+      {"Units", "Temp", "d", "degC ; not a comment"},
+      {"Units", "; Level", "d", "d"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(GetPrivateProfileString(c.section, c.key, c.def, file), c.expected)
+        << c.section << "/" << c.key;
+  EXPECT_EQ(GetPrivateProfileString("General", "Name", "d", folder / "missing.ini"), "d");
+  EXPECT_EQ(GetPrivateProfileString("General", "Name", "d", folder.path() + "\\TANK.INI"), "Tank 1");
+  EXPECT_EQ(GetPrivateProfileInt("Units", "Count", 7, file), -42);
+  EXPECT_EQ(GetPrivateProfileInt("Units", "Level", 7, file), 7);
+}
+
+TEST_F(Ini, ReadsWholeSectionsAndSectionNames) {
+  EXPECT_EQ(GetPrivateProfileSection("general", file),
+            (std::vector<std::string>{"Name=Tank 1", "name=second", "Flag",
+                                      "Path=\"C:\\Program Files\\Vexor\"", "Quoted='single'",
+                                      "Empty="}));
+  EXPECT_EQ(GetPrivateProfileSection("Units", file),
+            (std::vector<std::string>{"Level=m", "Temp=degC ; not a comment", "Count=-42 pieces"}));
+  EXPECT_TRUE(GetPrivateProfileSection("Nothing", file).empty());
+  EXPECT_TRUE(GetPrivateProfileSection("General", folder / "missing.ini").empty());
+  EXPECT_EQ(GetPrivateProfileSectionNames(file),
+            (std::vector<std::string>{"General", "general", "Units"}));
+}
+
+TEST_F(Ini, WritesChangeOnlyTheirLine) {
+  std::string expected = kSample;
+  auto replace = [&](std::string_view from, std::string_view to) {
+    expected.replace(expected.find(from), from.size(), to);
+  };
+  ASSERT_TRUE(WritePrivateProfileString("general", "NAME", " Tank 2 ", file));
+  replace("  Name = Tank 1  \n", "Name=Tank 2\n");
+  EXPECT_EQ(slurp(file), expected);
+
+  ASSERT_TRUE(WritePrivateProfileString("Units", "Range", "0 to 10 m", file));
+  replace("Count=-42 pieces\n", "Count=-42 pieces\nRange=0 to 10 m\n");
+  EXPECT_EQ(slurp(file), expected);
+
+  ASSERT_TRUE(WritePrivateProfileString("New Part", "Key", "Value", file));
+  expected += "[New Part]\nKey=Value\n";
+  EXPECT_EQ(slurp(file), expected);
+
+  ASSERT_TRUE(WritePrivateProfileString("General", "Flag", std::nullopt, file));
+  replace("Flag\n", "");
+  ASSERT_TRUE(WritePrivateProfileString("General", "NoSuchKey", std::nullopt, file));
+  EXPECT_EQ(slurp(file), expected);
+
+  ASSERT_TRUE(DeletePrivateProfileSection("UNITS", file));
+  replace("[Units]\nLevel=m\n; Level=ft\nTemp = degC ; not a comment\nCount=-42 pieces\nRange=0 to 10 m\n\n", "");
+  EXPECT_EQ(slurp(file), expected);
+  EXPECT_EQ(GetPrivateProfileString("New Part", "key", "", file), "Value");
+}
+
+TEST_F(Ini, RefusesWhatWouldBreakTheLayout) {
+  struct Case {
+    std::string_view section, key, value;
+  };
+  const Case cases[] = {
+      {"General", "a=b", "x"},   {"Gen]eral", "a", "x"},   {"General", "[a", "x"},
+      {"General", ";a", "x"},    {"General", "a", "x\ny"}, {"Gen\neral", "a", "x"},
+      {"", "a", "x"},            {"General", " ", "x"},
+  };
+  for (const Case& c : cases)
+    EXPECT_FALSE(WritePrivateProfileString(c.section, c.key, c.value, file)) << c.key;
+  EXPECT_EQ(slurp(file), kSample);
+}
+
+TEST(IniNewFile, IsCreatedWithWindowsLineEnds) {
+  TempFolder folder;
+  const std::string file = folder / "new.ini";
+  ASSERT_TRUE(WritePrivateProfileString("A", "x.TYPE", "5", file));
+  ASSERT_TRUE(WritePrivateProfileString("A", "x.Value", "1.5", file));
+  EXPECT_EQ(slurp(file), "[A]\r\nx.TYPE=5\r\nx.Value=1.5\r\n");
+  EXPECT_FALSE(WritePrivateProfileString("A", "x", "1", folder / "no/such/folder/new.ini"));
+}

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include "platform/com/guid.h"
+#include "platform/sys/files.h"
+#include "platform/sys/process.h"
+#include "platform/sys/tests/temp_folder.h"
+
+using namespace plat;
+using namespace systest;
+
+TEST(Process, LibraryAndProgramFiles) {
+  const std::string lib = moduleFileOf(reinterpret_cast<const void*>(&joinPath));
+  EXPECT_EQ(fileNameOf(lib), "libplat_sys.so");
+  EXPECT_EQ(lib.front(), '/');
+  EXPECT_EQ(moduleFolderOf(reinterpret_cast<const void*>(&joinPath)), folderOf(lib));
+  EXPECT_EQ(programName(), "plat_sys_tests");
+  EXPECT_TRUE(fileExists(programFile()));
+  EXPECT_EQ(moduleFileOf(nullptr), "");
+}
+
+TEST(Process, GuidTexts) {
+  const std::string braced = newGuidText(true), bare = newGuidText(false);
+  EXPECT_EQ(braced.size(), 38u);
+  EXPECT_EQ(bare.size(), 36u);
+  EXPECT_TRUE(Guid::parse(braced).has_value());
+  EXPECT_TRUE(Guid::parse(bare).has_value());
+  EXPECT_NE(braced.substr(1, 36), bare);
+}
+
+class OpenDocument : public ::testing::Test {
+ protected:
+  OpenDocument() : record(folder / "record") {
+    ::setenv("RECORD_ARGS_FILE", record.c_str(), 1);
+    setDocumentOpener({RECORD_ARGS_PROGRAM});
+  }
+  ~OpenDocument() override {
+    setDocumentOpener({});
+    ::unsetenv("RECORD_ARGS_FILE");
+  }
+  // Opens the document and answers what the opener was given, run by run.
+  std::string runOpener(std::string_view document) {
+    const int pid = openDocument(document);
+    EXPECT_GT(pid, 0);
+    EXPECT_EQ(waitForOpenedDocument(pid), 0);
+    return slurp(record);
+  }
+  TempFolder folder;
+  std::string record;
+};
+
+TEST_F(OpenDocument, OneProgramGetsTheNameAsOneArgument) {
+  const std::string name = "Help \"quoted\" 'single' $(touch pwned) ; rm x | & *.pdf";
+  folder.make("Docs/" + name, "%PDF");
+  const std::string asWritten = folder.path() + "\\docs\\" + name;
+  const std::string expected = folder.path() + "/Docs/" + name;
+  EXPECT_EQ(runOpener(asWritten), "1:" + expected + std::string(1, '\0') + "\n");
+  EXPECT_FALSE(fileExists(folder / "pwned"));
+  EXPECT_FALSE(fileExists("pwned"));
+}
+
+TEST_F(OpenDocument, OptionLikeNamesAndUrls) {
+  EXPECT_EQ(runOpener("-n"), "1:./-n" + std::string(1, '\0') + "\n");
+  ::unlink(record.c_str());
+  EXPECT_EQ(runOpener("https://example.org/help?a=1&b=2"),
+            "1:https://example.org/help?a=1&b=2" + std::string(1, '\0') + "\n");
+}
+
+TEST_F(OpenDocument, MissingOpenerStartsNothing) {
+  setDocumentOpener({folder / "no-such-opener"});
+  EXPECT_EQ(openDocument("x.pdf"), 0);
+  EXPECT_EQ(openDocument(""), 0);
+  EXPECT_EQ(waitForOpenedDocument(12345678), -1);
+}

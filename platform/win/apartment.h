@@ -1,0 +1,123 @@
+// Inside the window library: the per-thread apartment record and the window records.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/win/win.h"
+
+namespace plat::detail {
+
+struct WindowClass {
+  std::string name;
+  WNDPROC proc = nullptr;
+  UINT style = 0;
+  ATOM atom = 0;
+};
+
+struct Subclass {
+  SUBCLASSPROC proc = nullptr;
+  UINT_PTR id = 0;
+  DWORD_PTR refData = 0;
+  bool removed = false;
+};
+
+struct Window {
+  HWND handle = 0;
+  const WindowClass* cls = nullptr;
+  WNDPROC proc = nullptr;
+  std::vector<Subclass> subclasses;  // oldest first; the newest runs first
+  bool subclassesRemoved = false;    // some entries are marked removed, to be swept
+  int callDepth = 0;                 // procedure calls running on this window
+  bool destroying = false;
+  bool destroyed = false;
+  LONG_PTR userData = 0;
+  UINT_PTR id = 0;
+  DWORD style = 0;
+  DWORD exStyle = 0;
+  std::string text;
+  HWND parent = 0;
+  HWND owner = 0;
+  std::vector<HWND> children;  // first = top of the order
+  RECT rect;                   // relative to the parent
+  std::vector<std::pair<std::string, LONG_PTR>> props;
+  std::unique_ptr<WindowExtension> ext;
+};
+
+struct Posted {
+  MSG msg;
+  std::uint64_t seq = 0;
+};
+
+struct TimerKey {
+  HWND hwnd;
+  UINT_PTR id;
+  bool operator==(const TimerKey&) const = default;
+};
+struct TimerKeyHash {
+  std::size_t operator()(const TimerKey& k) const noexcept {
+    return std::hash<std::uint64_t>{}(k.id * 0x9E3779B97F4A7C15ull ^ k.hwnd);
+  }
+};
+struct Timer {
+  std::uint64_t period = 0;
+  std::uint64_t due = 0;
+  std::uint64_t order = 0;  // creation order: ties of due time go by it
+  TIMERPROC proc = nullptr;
+};
+
+// A running subclass call: which entry of which window runs now.
+struct SubclassFrame {
+  Window* window;
+  int pos;
+};
+
+struct Apartment {
+  Apartment();
+  ~Apartment();
+
+  DWORD threadId = 0;
+  std::unordered_map<HWND, std::unique_ptr<Window>> windows;
+  std::unordered_map<HWND, std::unique_ptr<Window>> zombies;  // destroyed, still in a call
+  std::vector<HWND> topLevel;                                 // creation order
+
+  std::deque<Posted> queue;
+  std::uint64_t nextSeq = 1;
+  bool quitPending = false;
+  int quitCode = 0;
+
+  std::unordered_map<TimerKey, Timer, TimerKeyHash> timers;
+  std::set<std::tuple<std::uint64_t, std::uint64_t, HWND, UINT_PTR>> timerOrder;
+  std::uint64_t nextTimerOrder = 1;
+  UINT_PTR nextThreadTimerId = 0x7FFF;
+
+  std::vector<SubclassFrame> frames;
+  HWND focus = 0;
+  std::uint8_t keys[256] = {};  // bit 7 down, bit 0 toggled
+  POINT cursorPos;
+  HCURSOR cursor = IDC_ARROW;
+
+  // Messages posted from other threads, moved into the queue by the owner.
+  std::mutex inboxMutex;
+  std::condition_variable inboxSignal;
+  std::vector<MSG> inbox;
+  std::atomic<bool> inboxFull{false};
+
+  Window* find(HWND h) {
+    auto it = windows.find(h);
+    return it == windows.end() ? nullptr : it->second.get();
+  }
+};
+
+Apartment& apartment();
+
+}  // namespace plat::detail

@@ -1,0 +1,114 @@
+#include "platform/win/clock.h"
+
+#include <atomic>
+#include <ctime>
+#include <mutex>
+#include <vector>
+
+namespace plat {
+
+namespace {
+
+// Days from 1970-01-01 to a civil date (proleptic Gregorian).
+constexpr std::int64_t daysFromCivil(std::int64_t y, unsigned m, unsigned d) {
+  y -= m <= 2;
+  const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+  const unsigned yoe = static_cast<unsigned>(y - era * 400);
+  const unsigned doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
+  const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
+}
+
+constexpr std::int64_t kOleEpochDays = daysFromCivil(1899, 12, 30);
+
+SystemClock gSystemClock;
+std::atomic<Clock*> gProcessClock{nullptr};
+
+// Process clocks that were replaced stay alive: another thread may still be reading one.
+std::mutex& processClockMutex() {
+  static std::mutex m;
+  return m;
+}
+std::vector<std::shared_ptr<Clock>>& processClocks() {
+  static auto* v = new std::vector<std::shared_ptr<Clock>>;
+  return *v;
+}
+
+thread_local Clock* tThreadClock = nullptr;
+thread_local std::shared_ptr<Clock> tThreadClockOwner;
+
+}  // namespace
+
+Clock::~Clock() = default;
+
+double oleDateFromParts(int year, int month, int day, int hour, int minute, int second,
+                        int millisecond) {
+  const std::int64_t days =
+      daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) - kOleEpochDays;
+  const double frac =
+      ((((hour * 60.0) + minute) * 60.0 + second) * 1000.0 + millisecond) / 86400000.0;
+  return days >= 0 ? static_cast<double>(days) + frac : static_cast<double>(days) - frac;
+}
+
+double oleDateLocal(std::chrono::system_clock::time_point t) {
+  using namespace std::chrono;
+  const auto ms = duration_cast<milliseconds>(t.time_since_epoch()).count();
+  std::time_t secs = static_cast<std::time_t>(ms / 1000);
+  int rest = static_cast<int>(ms % 1000);
+  if (rest < 0) {
+    rest += 1000;
+    --secs;
+  }
+  std::tm tm{};
+  localtime_r(&secs, &tm);
+  return oleDateFromParts(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min,
+                          tm.tm_sec, rest);
+}
+
+double SystemClock::now() const { return oleDateLocal(std::chrono::system_clock::now()); }
+
+std::uint64_t SystemClock::ticks() const {
+  using namespace std::chrono;
+  return static_cast<std::uint64_t>(
+      duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+ManualClock::ManualClock(std::uint64_t startTicks, double startDate)
+    : ticks_(startTicks), baseTicks_(startTicks), baseDate_(startDate) {}
+
+double ManualClock::now() const {
+  return baseDate_ + static_cast<double>(ticks_ - baseTicks_) / 86400000.0;
+}
+
+void ManualClock::setNow(double oleDate) {
+  baseTicks_ = ticks_;
+  baseDate_ = oleDate;
+}
+
+Clock& clock() {
+  if (tThreadClock) return *tThreadClock;
+  if (Clock* c = gProcessClock.load(std::memory_order_acquire)) return *c;
+  return gSystemClock;
+}
+
+void setProcessClock(std::shared_ptr<Clock> c) {
+  std::lock_guard lock(processClockMutex());
+  gProcessClock.store(c.get(), std::memory_order_release);
+  if (c) processClocks().push_back(std::move(c));
+}
+
+void setThreadClock(std::shared_ptr<Clock> c) {
+  tThreadClock = c.get();
+  tThreadClockOwner = std::move(c);
+}
+
+std::shared_ptr<Clock> threadClock() { return tThreadClockOwner; }
+
+ScopedManualClock::ScopedManualClock(std::uint64_t startTicks, double startDate)
+    : clock_(std::make_shared<ManualClock>(startTicks, startDate)), previous_(threadClock()) {
+  setThreadClock(clock_);
+}
+
+ScopedManualClock::~ScopedManualClock() { setThreadClock(std::move(previous_)); }
+
+}  // namespace plat

@@ -1,0 +1,82 @@
+// Time: the local wall time as an OLE date and monotonic milliseconds, from one injectable
+// clock. Programs run on the system clock; tests install a manual clock that only moves when
+// told, so that waits on the message queue jump to the next timer instead of sleeping.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+
+#include "platform/errors/errors.h"
+
+namespace plat {
+
+class PLAT_API Clock {
+ public:
+  virtual ~Clock();
+  // The local wall time as an OLE date: days since 1899-12-30, the time of day as fraction.
+  virtual double now() const = 0;
+  // Monotonic milliseconds (the tick count is their low 32 bits).
+  virtual std::uint64_t ticks() const = 0;
+  // True for a clock that moves only when advanced: waits advance it instead of blocking.
+  virtual bool isManual() const { return false; }
+  // Moves a manual clock forward; the system clock ignores it.
+  virtual void advance(std::uint64_t ms) {}
+};
+
+class PLAT_API SystemClock final : public Clock {
+ public:
+  double now() const override;
+  std::uint64_t ticks() const override;
+};
+
+// The test clock: both faces move together, and only by advance().
+class PLAT_API ManualClock final : public Clock {
+ public:
+  // Starts at the given tick count and wall time (an OLE date, local time).
+  explicit ManualClock(std::uint64_t startTicks = 1000, double startDate = 45292.0 /* 2024-01-01 */);
+  double now() const override;
+  std::uint64_t ticks() const override { return ticks_; }
+  bool isManual() const override { return true; }
+  void advance(std::uint64_t ms) override { ticks_ += ms; }
+  // Sets the wall time from now on; the ticks keep running from where they are.
+  void setNow(double oleDate);
+
+ private:
+  std::uint64_t ticks_;
+  std::uint64_t baseTicks_;
+  double baseDate_;
+};
+
+// The clock of the calling thread: its own when one is set, else the process's, else the
+// system clock.
+PLAT_API Clock& clock();
+// Sets the clock of the whole process (null: back to the system clock).
+PLAT_API void setProcessClock(std::shared_ptr<Clock> c);
+// Sets the clock of the calling thread only (null: back to the process's clock).
+PLAT_API void setThreadClock(std::shared_ptr<Clock> c);
+PLAT_API std::shared_ptr<Clock> threadClock();
+
+// Installs a manual clock on the calling thread for the life of the object.
+class PLAT_API ScopedManualClock {
+ public:
+  explicit ScopedManualClock(std::uint64_t startTicks = 1000, double startDate = 45292.0);
+  ~ScopedManualClock();
+  ScopedManualClock(const ScopedManualClock&) = delete;
+  ScopedManualClock& operator=(const ScopedManualClock&) = delete;
+  ManualClock& operator*() const { return *clock_; }
+  ManualClock* operator->() const { return clock_.get(); }
+
+ private:
+  std::shared_ptr<ManualClock> clock_;
+  std::shared_ptr<Clock> previous_;
+};
+
+// OLE date of a calendar date and time of day (day 0 is 1899-12-30; before it the time of day
+// counts away from zero, as OLE dates do).
+PLAT_API double oleDateFromParts(int year, int month, int day, int hour = 0, int minute = 0,
+                                 int second = 0, int millisecond = 0);
+// The local OLE date of a point in time.
+PLAT_API double oleDateLocal(std::chrono::system_clock::time_point t);
+
+}  // namespace plat

@@ -1,0 +1,108 @@
+// Modal questions to the user (message boxes, file dialogs, input boxes) all go through one
+// service. Programs answer them without a user: the question is logged and the default answer
+// given. Tests script the answers and read back every question asked.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/errors/errors.h"
+#include "platform/win/types.h"
+
+namespace plat {
+
+enum class PromptKind { Message, Input, OpenFile, SaveFile, Folder };
+
+struct Prompt {
+  PromptKind kind = PromptKind::Message;
+  HWND owner = 0;
+  std::string title;
+  std::string text;
+  UINT style = MB_OK;   // message boxes: buttons, icon and default button (MB_*)
+  std::string initial;  // input: the default text; files: the proposed name or folder
+  std::string filter;   // files: the type filter as the caller wrote it
+};
+
+struct PromptAnswer {
+  int button = IDOK;  // IDOK, IDCANCEL, IDYES ...
+  std::string text;   // input text, chosen file or folder
+};
+
+class PLAT_API UserPrompt {
+ public:
+  virtual ~UserPrompt();
+  virtual PromptAnswer ask(const Prompt& p) = 0;
+};
+
+// What a user who only presses Enter would answer: the default button of a message box, the
+// proposed text of an input box, Cancel for file and folder choices.
+PLAT_API PromptAnswer defaultAnswer(const Prompt& p);
+
+// Logs each question (one line) and gives the default answer; answers are never logged.
+class PLAT_API NonInteractivePrompt final : public UserPrompt {
+ public:
+  // Without a sink the lines go to standard error.
+  explicit NonInteractivePrompt(std::function<void(std::string_view)> log = {});
+  PromptAnswer ask(const Prompt& p) override;
+
+ private:
+  std::function<void(std::string_view)> log_;
+};
+
+// A question nobody scripted an answer for.
+class PLAT_API UnexpectedPrompt : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
+  ~UnexpectedPrompt() override;
+};
+
+// Answers from a queue, in order, and records every question. A question beyond the queue
+// throws UnexpectedPrompt. An answer may be a function (to pump messages while "open", or to
+// answer from the question).
+class PLAT_API ScriptedPrompt final : public UserPrompt {
+ public:
+  ScriptedPrompt& answer(PromptAnswer a);
+  ScriptedPrompt& answerButton(int button);
+  ScriptedPrompt& answerText(std::string text);
+  ScriptedPrompt& answerWith(std::function<PromptAnswer(const Prompt&)> f);
+  PromptAnswer ask(const Prompt& p) override;
+
+  const std::vector<Prompt>& questions() const { return asked_; }
+  std::vector<std::string> texts() const;
+  std::size_t unanswered() const { return script_.size(); }
+
+ private:
+  std::deque<std::function<PromptAnswer(const Prompt&)>> script_;
+  std::vector<Prompt> asked_;
+};
+
+// The service of the calling thread: its own when set, else the process's, else a
+// NonInteractivePrompt.
+PLAT_API UserPrompt& userPrompt();
+PLAT_API void setProcessUserPrompt(std::shared_ptr<UserPrompt> p);
+PLAT_API void setThreadUserPrompt(std::shared_ptr<UserPrompt> p);
+
+// Installs a scripted prompt on the calling thread for the life of the object.
+class PLAT_API ScopedScriptedPrompt {
+ public:
+  ScopedScriptedPrompt();
+  ~ScopedScriptedPrompt();
+  ScopedScriptedPrompt(const ScopedScriptedPrompt&) = delete;
+  ScopedScriptedPrompt& operator=(const ScopedScriptedPrompt&) = delete;
+  ScriptedPrompt& operator*() const { return *prompt_; }
+  ScriptedPrompt* operator->() const { return prompt_.get(); }
+
+ private:
+  std::shared_ptr<ScriptedPrompt> prompt_;
+  std::shared_ptr<UserPrompt> previous_;
+};
+
+// A message box through the service: answers the button.
+PLAT_API int MessageBox(HWND owner, std::string_view text, std::string_view caption, UINT style);
+
+}  // namespace plat

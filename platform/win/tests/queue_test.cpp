@@ -1,0 +1,311 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "platform/win/tests/test_windows.h"
+
+using namespace plat;
+using namespace wintest;
+
+namespace {
+
+// Serves messages until `when` on the manual clock.
+void serveUntil(ManualClock& c, std::uint64_t when) {
+  ASSERT_TRUE(pumpMessagesFor(static_cast<std::uint32_t>(when - c.ticks())));
+}
+
+}  // namespace
+
+TEST_F(QueueTest, PostedMessagesToSeveralWindowsAreDispatchedInOrder) {
+  HWND a = window(), b = window(), c = window(a);
+  PostMessage(b, WM_USER, 1);
+  PostMessage(a, WM_USER, 2);
+  PostMessage(c, WM_USER, 3);
+  PostMessage(0, WM_USER, 4);  // a thread message: taken, not dispatched
+  PostMessage(b, WM_USER, 5);
+  EXPECT_EQ(queuedMessageCount(), 5u);
+  EXPECT_EQ(DoEvents(), 5);
+  std::vector<std::pair<HWND, WPARAM>> got;
+  for (auto& s : seen()) got.emplace_back(s.hwnd, s.wParam);
+  EXPECT_EQ(got, (std::vector<std::pair<HWND, WPARAM>>{{b, 1}, {a, 2}, {c, 3}, {b, 5}}));
+}
+
+TEST_F(QueueTest, BlockingWaitWithNothingPendingFailsAtOnce) {
+  MSG m;
+  EXPECT_THROW(GetMessage(&m), WaitStall);
+  EXPECT_THROW(WaitMessage(), WaitStall);
+  // Something is queued, but not for the filter, and no timer could ever bring it.
+  HWND a = window(), b = window();
+  PostMessage(a, WM_USER);
+  EXPECT_THROW(GetMessage(&m, b), WaitStall);
+  EXPECT_THROW(GetMessage(&m, a, WM_TIMER, WM_TIMER), WaitStall);
+  // A timer of another window does not help a wait for this one.
+  SetTimer(a, 1, 100);
+  EXPECT_THROW(GetMessage(&m, b), WaitStall);
+  EXPECT_EQ(clock_->ticks(), 1000u);
+}
+
+TEST_F(QueueTest, RegisteredMessageNameMapsToOneNumber) {
+  const UINT event = RegisterWindowMessage("Queue.Test.EventMsg");
+  const UINT timer = RegisterWindowMessage("Queue.Test.TimerMsg");
+  EXPECT_GE(event, kRegisteredMessageFirst);
+  EXPECT_GE(timer, kRegisteredMessageFirst);
+  EXPECT_NE(event, timer);
+  EXPECT_EQ(RegisterWindowMessage("Queue.Test.EventMsg"), event);
+  EXPECT_EQ(RegisterWindowMessage("QUEUE.test.eventmsg"), event);
+  UINT fromOtherThread = 0;
+  std::thread([&] { fromOtherThread = RegisterWindowMessage("Queue.Test.EventMsg"); }).join();
+  EXPECT_EQ(fromOtherThread, event);
+  EXPECT_EQ(RegisterWindowMessage(""), 0u);
+}
+
+TEST_F(QueueTest, TimersFireAtExactVirtualTimesOverTenSeconds) {
+  HWND jobs = window(), comm = window();
+  const std::uint64_t start = clock_->ticks();
+  EXPECT_EQ(SetTimer(jobs, 7, 300), 7u);
+  EXPECT_EQ(SetTimer(comm, 9, 2000), 9u);
+  serveUntil(*clock_, start + 10000);
+
+  std::vector<std::pair<HWND, std::uint64_t>> expected;
+  for (std::uint64_t t = 300; t <= 10000; t += 300) expected.emplace_back(jobs, t);
+  for (std::uint64_t t = 2000; t <= 10000; t += 2000) {
+    // At equal times the older timer comes first.
+    auto at = std::find_if(expected.begin(), expected.end(),
+                           [&](auto& e) { return e.second > t; });
+    expected.emplace(at, comm, t);
+  }
+  std::vector<std::pair<HWND, std::uint64_t>> got;
+  for (auto& s : seenOf({WM_TIMER})) {
+    EXPECT_EQ(s.wParam, s.hwnd == jobs ? 7u : 9u);
+    got.emplace_back(s.hwnd, s.tick - start);
+  }
+  EXPECT_EQ(got, expected);
+  EXPECT_EQ(got.size(), 33u + 5u);
+  EXPECT_EQ(clock_->ticks(), start + 10000);
+}
+
+TEST_F(QueueTest, KillTimerStopsOneTimerAndNotTheOther) {
+  HWND a = window();
+  SetTimer(a, 1, 300);
+  SetTimer(a, 2, 500);
+  serveUntil(*clock_, 2000);
+  EXPECT_TRUE(KillTimer(a, 1));
+  EXPECT_FALSE(KillTimer(a, 1));
+  seen().clear();
+  serveUntil(*clock_, 4000);
+  std::vector<WPARAM> ids;
+  for (auto& s : seenOf({WM_TIMER})) ids.push_back(s.wParam);
+  EXPECT_EQ(ids, (std::vector<WPARAM>{2, 2, 2, 2}));  // 2500, 3000, 3500, 4000
+}
+
+TEST_F(QueueTest, SetTimerWithUsedIdMovesIt) {
+  HWND a = window();
+  SetTimer(a, 5, 300);
+  serveUntil(*clock_, 1700);  // fired at 1300 and 1600
+  SetTimer(a, 5, 2000);       // now due at 3700, then every 2000
+  serveUntil(*clock_, 8000);
+  std::vector<DWORD> ticks;
+  for (auto& s : seenOf({WM_TIMER})) ticks.push_back(s.tick);
+  EXPECT_EQ(ticks, (std::vector<DWORD>{1300, 1600, 3700, 5700, 7700}));
+}
+
+TEST_F(QueueTest, OverdueTimerFiresOnceAndKeepsItsPeriod) {
+  HWND a = window();
+  SetTimer(a, 1, 100);
+  Sleep(1050);  // ten periods pass without a loop
+  EXPECT_EQ(clock_->ticks(), 2050u);
+  EXPECT_EQ(DoEvents(), 1);
+  serveUntil(*clock_, 2300);
+  std::vector<DWORD> ticks;
+  for (auto& s : seenOf({WM_TIMER})) ticks.push_back(s.tick);
+  EXPECT_EQ(ticks, (std::vector<DWORD>{2050, 2150, 2250}));
+}
+
+TEST_F(QueueTest, NestedLoopForOneWindowLeavesTheOthersQueuedInOrder) {
+  HWND watched = window(), other = window(), child = window(watched);
+  PostMessage(other, WM_USER, 1);
+  PostMessage(watched, WM_USER, 2);
+  PostMessage(other, WM_USER + 1, 3);
+  PostMessage(child, WM_USER, 4);
+  PostMessage(0, WM_USER, 5);
+  PostMessage(watched, WM_USER + 2, 6);
+
+  MSG m;
+  while (PeekMessage(&m, watched, 0, 0, PM_REMOVE)) DispatchMessage(m);
+  std::vector<WPARAM> inner;
+  for (auto& s : seen()) inner.push_back(s.wParam);
+  EXPECT_EQ(inner, (std::vector<WPARAM>{2, 4, 6}));  // the window and its child
+
+  std::vector<std::pair<HWND, WPARAM>> outer;
+  while (PeekMessage(&m, 0, 0, 0, PM_REMOVE)) outer.emplace_back(m.hwnd, m.wParam);
+  EXPECT_EQ(outer, (std::vector<std::pair<HWND, WPARAM>>{{other, 1}, {other, 3}, {0, 5}}));
+}
+
+TEST_F(QueueTest, PeekFiltersByRangeAndThreadMessages) {
+  HWND a = window();
+  PostMessage(a, WM_USER + 5);
+  PostMessage(0, WM_USER + 1);
+  PostMessage(a, WM_KEYDOWN, 'A');
+  MSG m;
+  struct Case {
+    HWND filter;
+    UINT first, last;
+    UINT expect;  // 0: nothing
+  };
+  const Case cases[] = {
+      {0, 0, 0, WM_USER + 5},
+      {0, WM_KEYFIRST, WM_KEYLAST, WM_KEYDOWN},
+      {static_cast<HWND>(-1), 0, 0, WM_USER + 1},
+      {a, WM_USER, WM_USER + 2, 0},
+      {a, WM_USER + 2, WM_USER + 10, WM_USER + 5},
+      {0, WM_USER + 6, WM_USER + 1, WM_USER + 1},  // a reversed range takes what lies outside it
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.first);
+    bool got = PeekMessage(&m, c.filter, c.first, c.last, PM_NOREMOVE);
+    EXPECT_EQ(got, c.expect != 0);
+    if (got) {
+      EXPECT_EQ(m.message, c.expect);
+    }
+  }
+  EXPECT_EQ(queuedMessageCount(), 3u);
+  EXPECT_TRUE(PeekMessage(&m, 0, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE));
+  EXPECT_EQ(queuedMessageCount(), 2u);
+  EXPECT_FALSE(PeekMessage(&m, 0xDEAD0, 0, 0, PM_REMOVE));
+  EXPECT_EQ(GetMessage(&m, 0xDEAD0), -1);
+}
+
+TEST_F(QueueTest, QuitEndsTheLoopAndIsSeenOnce) {
+  HWND a = window();
+  PostMessage(a, WM_USER, 1);
+  PostQuitMessage(3);
+  PostMessage(a, WM_USER, 2);  // posted after the request: still served first
+  EXPECT_EQ(RunMessageLoop(), 3);
+  EXPECT_EQ(seenOf({WM_USER}).size(), 2u);
+  MSG m;
+  EXPECT_FALSE(PeekMessage(&m, 0, 0, 0, PM_REMOVE));
+  EXPECT_THROW(GetMessage(&m), WaitStall);
+}
+
+TEST_F(QueueTest, QuitPassesEveryFilterAndSurvivesDoEvents) {
+  HWND a = window(), b = window();
+  PostMessage(a, WM_USER);
+  PostQuitMessage(8);
+  MSG m;
+  ASSERT_EQ(GetMessage(&m, b, WM_USER, WM_USER), 0);  // a nested loop sees it ...
+  EXPECT_EQ(m.wParam, 8u);
+  PostQuitMessage(static_cast<int>(m.wParam));  // ... and hands it on to the outer loop
+  EXPECT_EQ(DoEvents(), 1);                     // serves a, keeps the request
+  ASSERT_EQ(GetMessage(&m), 0);
+  EXPECT_EQ(m.wParam, 8u);
+}
+
+TEST_F(QueueTest, DoEventsServesWhatIsPendingOnce) {
+  struct Repost {
+    static LRESULT proc(HWND h, UINT m, WPARAM w, LPARAM l) {
+      if (m == WM_USER) PostMessage(h, WM_USER, w + 1);  // every message makes another
+      return recordingProc(h, m, w, l);
+    }
+  };
+  static const ATOM atom = RegisterClass({"TestReposter", Repost::proc});
+  ASSERT_NE(atom, 0);
+  HWND h = CreateWindowEx(0, "TestReposter", "", 0, 0, 0, 1, 1, 0);
+  windows_.push_back(h);
+  SetTimer(h, 1, 100);
+  PostMessage(h, WM_USER, 1);
+  PostMessage(h, WM_USER, 10);
+  EXPECT_EQ(DoEvents(), 2);  // the timer is not due yet
+  EXPECT_EQ(queuedMessageCount(), 2u);
+  Sleep(100);
+  EXPECT_EQ(DoEvents(), 3);
+  std::vector<WPARAM> got;
+  for (auto& s : seenOf({WM_USER, WM_TIMER})) got.push_back(s.wParam);
+  EXPECT_EQ(got, (std::vector<WPARAM>{1, 10, 2, 11, 1}));
+}
+
+TEST_F(QueueTest, TickCountCrossesTwoToThe32) {
+  ScopedManualClock late(0xFFFFFFFFull - 499);  // 500 ms before the tick count wraps
+  HWND a = window();
+  const DWORD before = GetTickCount();
+  EXPECT_EQ(before, 0xFFFFFE0Cu);
+  SetTimer(a, 1, 300);
+  ASSERT_TRUE(pumpMessagesFor(1000));
+  std::vector<DWORD> ticks;
+  for (auto& s : seenOf({WM_TIMER})) ticks.push_back(s.tick);
+  EXPECT_EQ(ticks, (std::vector<DWORD>{0xFFFFFF38u, 100u, 400u}));
+  EXPECT_EQ(GetTickCount(), 500u);
+  EXPECT_EQ(GetTickCount() - before, 1000u);  // differences stay right across the wrap
+  EXPECT_EQ(GetTickCount64(), 0x100000000ull + 500);
+}
+
+TEST_F(QueueTest, TimerProcedureRunsInsteadOfTheWindow) {
+  static std::vector<UINT_PTR> fired;
+  fired.clear();
+  struct T {
+    static void proc(HWND, UINT m, UINT_PTR id, DWORD) { fired.push_back(id); }
+  };
+  HWND a = window();
+  SetTimer(a, 4, 50, T::proc);
+  const UINT_PTR threadTimer = SetTimer(0, 0, 70, T::proc);
+  EXPECT_NE(threadTimer, 0u);
+  ASSERT_TRUE(pumpMessagesFor(150));
+  EXPECT_EQ(fired, (std::vector<UINT_PTR>{4, threadTimer, 4, threadTimer, 4}));
+  EXPECT_TRUE(seenOf({WM_TIMER}).empty());
+  // A forged timer message never calls an arbitrary address.
+  PostMessage(a, WM_TIMER, 4, 12345);
+  EXPECT_EQ(DoEvents(), 1);
+  EXPECT_EQ(fired.size(), 5u);
+  KillTimer(0, threadTimer);
+}
+
+TEST_F(QueueTest, ManualClockMovesBothFacesTogether) {
+  const double d0 = clock_->now();
+  Sleep(36 * 60 * 60 * 1000);  // a day and a half
+  EXPECT_NEAR(clock_->now() - d0, 1.5, 1e-9);
+  clock_->setNow(oleDateFromParts(2030, 6, 1, 12));
+  Sleep(60 * 60 * 1000);
+  EXPECT_NEAR(clock_->now(), oleDateFromParts(2030, 6, 1, 13), 1e-9);
+}
+
+TEST(OleDate, CalendarDatesAndTimes) {
+  struct Case {
+    int y, mo, d, h, mi, s;
+    double expected;
+  };
+  const Case cases[] = {
+      {1899, 12, 30, 0, 0, 0, 0.0},      {1899, 12, 31, 0, 0, 0, 1.0},
+      {1900, 1, 1, 0, 0, 0, 2.0},        {1900, 3, 1, 0, 0, 0, 61.0},
+      {2000, 1, 1, 0, 0, 0, 36526.0},    {2024, 1, 1, 18, 0, 0, 45292.75},
+      {1899, 12, 29, 6, 0, 0, -1.25},    {1800, 1, 1, 12, 0, 0, -36522.5},
+  };
+  for (const Case& c : cases)
+    EXPECT_DOUBLE_EQ(oleDateFromParts(c.y, c.mo, c.d, c.h, c.mi, c.s), c.expected)
+        << c.y << "-" << c.mo << "-" << c.d;
+}
+
+TEST(SystemClockTest, FacesAreSane) {
+  SystemClock c;
+  const double now = c.now();
+  EXPECT_GT(now, oleDateFromParts(2020, 1, 1));
+  const auto t1 = c.ticks();
+  EXPECT_GE(c.ticks(), t1);
+}
+
+TEST_F(QueueTest, PostsFromAnotherThreadArrive) {
+  HWND a = window();
+  const DWORD me = GetCurrentThreadId();
+  std::thread([&] {
+    EXPECT_TRUE(PostMessage(a, WM_USER, 1));
+    EXPECT_TRUE(PostThreadMessage(me, WM_USER, 2));
+    EXPECT_FALSE(PostMessage(0xDEAD0, WM_USER, 3));
+    EXPECT_THROW(SendMessage(a, WM_USER), ComError);
+  }).join();
+  MSG m;
+  ASSERT_EQ(GetMessage(&m), 1);
+  EXPECT_EQ(m.wParam, 1u);
+  DispatchMessage(m);
+  ASSERT_EQ(GetMessage(&m), 1);
+  EXPECT_EQ(m.hwnd, 0u);
+  EXPECT_EQ(m.wParam, 2u);
+  EXPECT_EQ(seenOf({WM_USER}).size(), 1u);
+}

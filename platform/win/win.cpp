@@ -1,0 +1,1040 @@
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <thread>
+
+#include "platform/win/apartment.h"
+#include "platform/win/clock.h"
+
+namespace plat {
+
+WaitStall::~WaitStall() = default;
+WindowExtension::~WindowExtension() = default;
+
+namespace detail {
+namespace {
+
+char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool equalNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (lower(a[i]) != lower(b[i])) return false;
+  return true;
+}
+
+std::string lowered(std::string_view s) {
+  std::string r(s);
+  for (char& c : r) c = lower(c);
+  return r;
+}
+
+// What every thread shares: handle owners, thread ids, classes and registered messages.
+struct Registry {
+  std::mutex mutex;
+  std::unordered_map<HWND, Apartment*> windowOwners;
+  std::unordered_map<DWORD, Apartment*> threads;
+  HWND nextHandle = 0x00010000;
+  std::vector<std::unique_ptr<WindowClass>> classes;
+  std::unordered_map<std::string, UINT> messages;
+  UINT nextMessage = kRegisteredMessageFirst;
+};
+
+Registry& registry() {
+  static auto* r = new Registry;  // lives as long as the process, threads may outlive statics
+  return *r;
+}
+
+struct ApartmentSlot {
+  Apartment* apartment = nullptr;
+  ~ApartmentSlot() { delete apartment; }
+};
+thread_local Apartment* tApartment = nullptr;
+thread_local ApartmentSlot tApartmentSlot;
+
+}  // namespace
+
+Apartment::Apartment() {
+  threadId = static_cast<DWORD>(::syscall(SYS_gettid));
+  auto& r = registry();
+  std::lock_guard lock(r.mutex);
+  r.threads[threadId] = this;
+}
+
+Apartment::~Apartment() {
+  {
+    auto& r = registry();
+    std::lock_guard lock(r.mutex);
+    r.threads.erase(threadId);
+    for (auto& [h, w] : windows) r.windowOwners.erase(h);
+  }
+  // The records go first, while the rest of the apartment is still whole.
+  zombies.clear();
+  windows.clear();
+}
+
+Apartment& apartment() {
+  if (!tApartment) {
+    tApartment = new Apartment;
+    tApartmentSlot.apartment = tApartment;
+  }
+  return *tApartment;
+}
+
+namespace {
+
+void drainInbox(Apartment& a) {
+  if (!a.inboxFull.load(std::memory_order_acquire)) return;
+  std::vector<MSG> in;
+  {
+    std::lock_guard lock(a.inboxMutex);
+    in.swap(a.inbox);
+    a.inboxFull.store(false, std::memory_order_relaxed);
+  }
+  for (auto& m : in) a.queue.push_back(Posted{m, a.nextSeq++});
+}
+
+void postToOtherThread(Apartment& target, const MSG& m) {
+  {
+    std::lock_guard lock(target.inboxMutex);
+    target.inbox.push_back(m);
+    target.inboxFull.store(true, std::memory_order_release);
+  }
+  target.inboxSignal.notify_all();
+}
+
+MSG makeMsg(Apartment& a, HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
+  return MSG{h, msg, wParam, lParam, static_cast<DWORD>(clock().ticks()), a.cursorPos};
+}
+
+bool isDescendant(Apartment& a, HWND ancestor, HWND h) {
+  Window* w = a.find(h);
+  while (w && w->parent) {
+    if (w->parent == ancestor) return true;
+    w = a.find(w->parent);
+  }
+  return false;
+}
+
+bool windowMatches(Apartment& a, HWND filter, HWND h) {
+  if (filter == 0) return true;
+  if (filter == static_cast<HWND>(-1)) return h == 0;
+  return h == filter || (h != 0 && isDescendant(a, filter, h));
+}
+
+bool rangeMatches(UINT first, UINT last, UINT m) {
+  if (m == WM_QUIT || (first == 0 && last == 0)) return true;
+  if (first <= last) return m >= first && m <= last;
+  return m >= first || m <= last;
+}
+
+void scheduleTimer(Apartment& a, const TimerKey& k, Timer& t, std::uint64_t due) {
+  a.timerOrder.erase({t.due, t.order, k.hwnd, k.id});
+  t.due = due;
+  a.timerOrder.insert({t.due, t.order, k.hwnd, k.id});
+}
+
+void removeTimer(Apartment& a, const TimerKey& k) {
+  auto it = a.timers.find(k);
+  if (it == a.timers.end()) return;
+  a.timerOrder.erase({it->second.due, it->second.order, k.hwnd, k.id});
+  a.timers.erase(it);
+}
+
+// Takes the next message that passes the filter. maxSeq and timerLimit bound what counts as
+// pending (DoEvents treats only what was there when it started).
+bool retrieve(Apartment& a, MSG* out, HWND filter, UINT first, UINT last, bool remove,
+              std::uint64_t maxSeq = UINT64_MAX, std::uint64_t timerLimit = UINT64_MAX) {
+  drainInbox(a);
+  for (auto it = a.queue.begin(); it != a.queue.end();) {
+    if (it->seq > maxSeq) break;
+    const MSG& m = it->msg;
+    if (m.hwnd != 0 && !a.find(m.hwnd)) {  // its window is gone
+      it = a.queue.erase(it);
+      continue;
+    }
+    if (windowMatches(a, filter, m.hwnd) && rangeMatches(first, last, m.message)) {
+      *out = m;
+      if (remove) a.queue.erase(it);
+      return true;
+    }
+    ++it;
+  }
+  if (a.quitPending) {
+    *out = makeMsg(a, 0, WM_QUIT, static_cast<WPARAM>(a.quitCode), 0);
+    if (remove) a.quitPending = false;
+    return true;
+  }
+  if (a.timerOrder.empty() || !rangeMatches(first, last, WM_TIMER)) return false;
+  const std::uint64_t now = std::min(clock().ticks(), timerLimit);
+  for (const auto& [due, order, hwnd, id] : a.timerOrder) {
+    if (due > now) break;
+    if (!windowMatches(a, filter, hwnd)) continue;
+    const TimerKey k{hwnd, id};
+    Timer& t = a.timers.at(k);
+    *out = makeMsg(a, hwnd, WM_TIMER, id, reinterpret_cast<LPARAM>(t.proc));
+    if (remove) {
+      std::uint64_t next = due + t.period;
+      if (next <= now) next = now + t.period;  // overdue: fire once, not once per period missed
+      scheduleTimer(a, k, t, next);
+    }
+    return true;
+  }
+  return false;
+}
+
+// The earliest timer that could end a wait with this filter, 0 when none.
+std::uint64_t nextTimerDue(Apartment& a, HWND filter, UINT first, UINT last) {
+  if (!rangeMatches(first, last, WM_TIMER)) return 0;
+  for (const auto& [due, order, hwnd, id] : a.timerOrder)
+    if (windowMatches(a, filter, hwnd)) return due;
+  return 0;
+}
+
+// Lets time pass until a message for the filter may be there.
+void waitForMessage(Apartment& a, HWND filter, UINT first, UINT last, const char* who) {
+  Clock& c = clock();
+  const std::uint64_t due = nextTimerDue(a, filter, first, last);
+  if (c.isManual()) {
+    if (a.inboxFull.load(std::memory_order_acquire)) return;
+    if (due == 0)
+      throw WaitStall(std::string(who) +
+                      " would wait forever: nothing is queued for it and no timer runs "
+                      "(the clock is manual)");
+    const std::uint64_t now = c.ticks();
+    if (due > now) c.advance(due - now);
+    return;
+  }
+  std::unique_lock lock(a.inboxMutex);
+  auto ready = [&] { return a.inboxFull.load(std::memory_order_relaxed); };
+  if (due == 0) {
+    a.inboxSignal.wait(lock, ready);
+  } else {
+    const std::uint64_t now = c.ticks();
+    if (due > now)
+      a.inboxSignal.wait_for(lock, std::chrono::milliseconds(due - now), ready);
+  }
+}
+
+// ---- Calling window procedures ----
+
+struct CallGuard {
+  Apartment& a;
+  Window* w;
+  CallGuard(Apartment& ap, Window* win) : a(ap), w(win) { ++w->callDepth; }
+  ~CallGuard() {
+    if (--w->callDepth > 0) return;
+    if (w->destroyed) {
+      a.zombies.erase(w->handle);  // frees the record
+      return;
+    }
+    if (w->subclassesRemoved) {
+      std::erase_if(w->subclasses, [](const Subclass& s) { return s.removed; });
+      w->subclassesRemoved = false;
+    }
+  }
+};
+
+LRESULT callProc(Window* w, UINT msg, WPARAM wParam, LPARAM lParam) {
+  WNDPROC p = w->proc;
+  return p ? p(w->handle, msg, wParam, lParam) : DefWindowProc(w->handle, msg, wParam, lParam);
+}
+
+LRESULT callWindow(Apartment& a, Window* w, UINT msg, WPARAM wParam, LPARAM lParam) {
+  CallGuard guard(a, w);
+  for (int i = static_cast<int>(w->subclasses.size()) - 1; i >= 0; --i) {
+    if (w->subclasses[i].removed) continue;
+    a.frames.push_back(SubclassFrame{w, i});
+    struct Pop {
+      Apartment& a;
+      ~Pop() { a.frames.pop_back(); }
+    } pop{a};
+    const Subclass s = w->subclasses[i];
+    return s.proc(w->handle, msg, wParam, lParam, s.id, s.refData);
+  }
+  return callProc(w, msg, wParam, lParam);
+}
+
+Window* localWindow(HWND h) { return h ? apartment().find(h) : nullptr; }
+
+LRESULT sendTo(Apartment& a, Window* w, UINT msg, WPARAM wParam = 0, LPARAM lParam = 0) {
+  return callWindow(a, w, msg, wParam, lParam);
+}
+
+void unlink(Apartment& a, Window* w) {
+  if (w->parent) {
+    if (Window* p = a.find(w->parent)) std::erase(p->children, w->handle);
+  } else {
+    std::erase(a.topLevel, w->handle);
+  }
+}
+
+void sendDestroy(Apartment& a, Window* w) {
+  sendTo(a, w, WM_DESTROY);
+  const std::vector<HWND> kids = w->children;
+  for (HWND c : kids)
+    if (Window* cw = a.find(c); cw && !cw->destroyed) {
+      cw->destroying = true;
+      sendDestroy(a, cw);
+    }
+}
+
+void finishDestroy(Apartment& a, Window* w) {
+  const std::vector<HWND> kids = w->children;
+  for (HWND c : kids)
+    if (Window* cw = a.find(c); cw && !cw->destroyed) finishDestroy(a, cw);
+  sendTo(a, w, WM_NCDESTROY);
+  // Timers, focus and the handle go; the record itself waits for the calls running on it.
+  std::vector<TimerKey> dead;
+  for (auto& [k, t] : a.timers)
+    if (k.hwnd == w->handle) dead.push_back(k);
+  for (auto& k : dead) removeTimer(a, k);
+  if (a.focus == w->handle) a.focus = 0;
+  unlink(a, w);
+  for (auto& s : w->subclasses) s.removed = true;
+  w->props.clear();
+  w->ext.reset();
+  w->destroyed = true;
+  {
+    auto& r = registry();
+    std::lock_guard lock(r.mutex);
+    r.windowOwners.erase(w->handle);
+  }
+  auto node = a.windows.extract(w->handle);
+  if (w->callDepth > 0) a.zombies.insert(std::move(node));
+}
+
+}  // namespace
+}  // namespace detail
+
+using namespace detail;
+
+DWORD GetCurrentThreadId() { return apartment().threadId; }
+
+// ---- Registered messages and classes ----
+
+UINT RegisterWindowMessage(std::string_view name) {
+  if (name.empty()) return 0;
+  auto& r = registry();
+  std::lock_guard lock(r.mutex);
+  std::string key = lowered(name);
+  if (auto it = r.messages.find(key); it != r.messages.end()) return it->second;
+  if (r.nextMessage > kRegisteredMessageLast) return 0;
+  UINT n = r.nextMessage++;
+  r.messages.emplace(std::move(key), n);
+  return n;
+}
+
+namespace {
+const WindowClass* findClass(std::string_view name) {
+  auto& r = registry();
+  std::lock_guard lock(r.mutex);
+  for (auto& c : r.classes)
+    if (equalNoCase(c->name, name)) return c.get();
+  return nullptr;
+}
+}  // namespace
+
+ATOM RegisterClass(const WNDCLASS& wc) {
+  if (wc.className.empty()) return 0;
+  auto& r = registry();
+  std::lock_guard lock(r.mutex);
+  for (auto& c : r.classes)
+    if (equalNoCase(c->name, wc.className)) return c->proc == wc.wndProc ? c->atom : 0;
+  if (r.classes.size() >= 0x3FFF) return 0;
+  auto c = std::make_unique<WindowClass>();
+  c->name = std::string(wc.className);
+  c->proc = wc.wndProc;
+  c->style = wc.style;
+  c->atom = static_cast<ATOM>(0xC000 + r.classes.size());
+  r.classes.push_back(std::move(c));
+  return r.classes.back()->atom;
+}
+
+bool GetClassInfo(std::string_view className, WNDCLASS* out) {
+  const WindowClass* c = findClass(className);
+  if (!c) return false;
+  if (out) *out = WNDCLASS{c->name, c->proc, c->style};
+  return true;
+}
+
+// ---- Windows ----
+
+HWND CreateWindowEx(DWORD exStyle, std::string_view className, std::string_view title,
+                    DWORD style, int x, int y, int width, int height, HWND parent, UINT_PTR id,
+                    LPARAM createParam) {
+  Apartment& a = apartment();
+  const WindowClass* cls = findClass(className);
+  if (!cls) return 0;
+  if (parent && !a.find(parent)) return 0;
+  if ((style & WS_CHILD) && !parent) return 0;
+
+  auto w = std::make_unique<Window>();
+  {
+    auto& r = registry();
+    std::lock_guard lock(r.mutex);
+    if (r.nextHandle >= 0x7FFFFFF0u) return 0;
+    w->handle = r.nextHandle;
+    r.nextHandle += 2;
+    r.windowOwners[w->handle] = &a;
+  }
+  w->cls = cls;
+  w->proc = cls->proc;
+  w->style = style;
+  w->exStyle = exStyle;
+  w->text = std::string(title);
+  w->id = id;
+  w->rect = RECT{x, y, x + width, y + height};
+  if (style & WS_CHILD) {
+    w->parent = parent;
+    a.find(parent)->children.push_back(w->handle);
+  } else {
+    w->owner = parent;
+    a.topLevel.push_back(w->handle);
+  }
+  const HWND h = w->handle;
+  Window* raw = w.get();
+  a.windows.emplace(h, std::move(w));
+
+  CREATESTRUCT cs{createParam, parent, id, style, exStyle, raw->rect};
+  const LPARAM csp = reinterpret_cast<LPARAM>(&cs);
+  try {
+    if (sendTo(a, raw, WM_NCCREATE, 0, csp) == 0 || !IsWindow(h) ||
+        sendTo(a, raw, WM_CREATE, 0, csp) == -1) {
+      DestroyWindow(h);
+      return 0;
+    }
+  } catch (...) {
+    DestroyWindow(h);
+    throw;
+  }
+  return IsWindow(h) ? h : 0;
+}
+
+bool DestroyWindow(HWND h) {
+  Apartment& a = apartment();
+  Window* w = localWindow(h);
+  if (!w || w->destroying) return false;
+  w->destroying = true;
+  // Owned windows go first.
+  std::vector<HWND> owned;
+  for (HWND t : a.topLevel)
+    if (Window* o = a.find(t); o && o->owner == h) owned.push_back(t);
+  for (HWND o : owned) DestroyWindow(o);
+  sendDestroy(a, w);
+  finishDestroy(a, w);
+  return true;
+}
+
+bool IsWindow(HWND h) {
+  if (!h) return false;
+  if (apartment().find(h)) return true;
+  auto& r = registry();
+  std::lock_guard lock(r.mutex);
+  return r.windowOwners.count(h) != 0;
+}
+
+LRESULT SendMessage(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
+  Apartment& a = apartment();
+  if (Window* w = h ? a.find(h) : nullptr) return callWindow(a, w, msg, wParam, lParam);
+  if (IsWindow(h))
+    raiseError(hr(0x8001010E), "plat.SendMessage",
+               "SendMessage to a window of another thread is not supported");
+  return 0;
+}
+
+LRESULT CallWindowProc(WNDPROC proc, HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
+  return proc ? proc(h, msg, wParam, lParam) : DefWindowProc(h, msg, wParam, lParam);
+}
+
+LRESULT DefWindowProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
+  Window* w = localWindow(h);
+  if (!w) return 0;
+  switch (msg) {
+    case WM_NCCREATE:
+      return 1;
+    case WM_CLOSE:
+      DestroyWindow(h);
+      return 0;
+    case WM_SETTEXT:
+      w->text = lParam ? reinterpret_cast<const char*>(lParam) : "";
+      return 1;
+    case WM_GETTEXTLENGTH:
+      return static_cast<LRESULT>(w->text.size());
+    case WM_GETTEXT: {
+      if (wParam == 0 || lParam == 0) return 0;
+      char* buf = reinterpret_cast<char*>(lParam);
+      const std::size_t n = std::min<std::size_t>(w->text.size(), wParam - 1);
+      std::memcpy(buf, w->text.data(), n);
+      buf[n] = 0;
+      return static_cast<LRESULT>(n);
+    }
+    case WM_NCHITTEST: {
+      RECT r;
+      GetWindowRect(h, &r);
+      const int x = static_cast<std::int16_t>(lParam & 0xFFFF);
+      const int y = static_cast<std::int16_t>((lParam >> 16) & 0xFFFF);
+      return (x >= r.left && x < r.right && y >= r.top && y < r.bottom) ? HTCLIENT : HTNOWHERE;
+    }
+    default:
+      return 0;
+  }
+}
+
+bool SetWindowSubclass(HWND h, SUBCLASSPROC proc, UINT_PTR id, DWORD_PTR refData) {
+  Window* w = localWindow(h);
+  if (!w || !proc || w->destroying) return false;
+  for (auto& s : w->subclasses)
+    if (!s.removed && s.proc == proc && s.id == id) {
+      s.refData = refData;
+      return true;
+    }
+  w->subclasses.push_back(Subclass{proc, id, refData, false});
+  return true;
+}
+
+bool RemoveWindowSubclass(HWND h, SUBCLASSPROC proc, UINT_PTR id) {
+  Window* w = localWindow(h);
+  if (!w) return false;
+  for (auto& s : w->subclasses)
+    if (!s.removed && s.proc == proc && s.id == id) {
+      s.removed = true;
+      w->subclassesRemoved = true;
+      if (w->callDepth == 0) {
+        std::erase_if(w->subclasses, [](const Subclass& x) { return x.removed; });
+        w->subclassesRemoved = false;
+      }
+      return true;
+    }
+  return false;
+}
+
+bool GetWindowSubclass(HWND h, SUBCLASSPROC proc, UINT_PTR id, DWORD_PTR* refData) {
+  Window* w = localWindow(h);
+  if (!w) return false;
+  for (auto& s : w->subclasses)
+    if (!s.removed && s.proc == proc && s.id == id) {
+      if (refData) *refData = s.refData;
+      return true;
+    }
+  return false;
+}
+
+LRESULT DefSubclassProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
+  Apartment& a = apartment();
+  for (auto f = a.frames.rbegin(); f != a.frames.rend(); ++f) {
+    if (f->window->handle != h) continue;
+    Window* w = f->window;
+    const std::size_t index = static_cast<std::size_t>(f - a.frames.rbegin());
+    const int saved = f->pos;
+    struct Restore {
+      Apartment& a;
+      std::size_t index;
+      int saved;
+      ~Restore() { a.frames[a.frames.size() - 1 - index].pos = saved; }
+    } restore{a, index, saved};
+    for (int i = std::min<int>(saved, static_cast<int>(w->subclasses.size())) - 1; i >= 0; --i) {
+      if (w->subclasses[i].removed) continue;
+      a.frames[a.frames.size() - 1 - index].pos = i;
+      const Subclass s = w->subclasses[i];
+      return s.proc(h, msg, wParam, lParam, s.id, s.refData);
+    }
+    a.frames[a.frames.size() - 1 - index].pos = -1;
+    return callProc(w, msg, wParam, lParam);
+  }
+  // Not inside a subclass call of this window: straight to the window procedure.
+  if (Window* w = localWindow(h)) return callProc(w, msg, wParam, lParam);
+  return 0;
+}
+
+LONG_PTR GetWindowLongPtr(HWND h, int index) {
+  Window* w = localWindow(h);
+  if (!w) return 0;
+  switch (index) {
+    case GWLP_WNDPROC: return reinterpret_cast<LONG_PTR>(w->proc);
+    case GWLP_USERDATA: return w->userData;
+    case GWLP_ID: return static_cast<LONG_PTR>(w->id);
+    case GWL_STYLE: return w->style;
+    case GWL_EXSTYLE: return w->exStyle;
+    default: return 0;
+  }
+}
+
+LONG_PTR SetWindowLongPtr(HWND h, int index, LONG_PTR value) {
+  Window* w = localWindow(h);
+  if (!w) return 0;
+  LONG_PTR old = GetWindowLongPtr(h, index);
+  switch (index) {
+    case GWLP_WNDPROC: w->proc = reinterpret_cast<WNDPROC>(value); break;
+    case GWLP_USERDATA: w->userData = value; break;
+    case GWLP_ID: w->id = static_cast<UINT_PTR>(value); break;
+    case GWL_STYLE: w->style = static_cast<DWORD>(value); break;
+    case GWL_EXSTYLE: w->exStyle = static_cast<DWORD>(value); break;
+    default: return 0;
+  }
+  return old;
+}
+
+WNDPROC SetWindowProc(HWND h, WNDPROC proc) {
+  Window* w = localWindow(h);
+  if (!w || !proc) return nullptr;
+  WNDPROC old = w->proc;
+  w->proc = proc;
+  return old;
+}
+
+WNDPROC GetWindowProc(HWND h) {
+  Window* w = localWindow(h);
+  return w ? w->proc : nullptr;
+}
+
+bool SetProp(HWND h, std::string_view name, LONG_PTR value) {
+  Window* w = localWindow(h);
+  if (!w || name.empty() || w->destroyed) return false;
+  for (auto& p : w->props)
+    if (equalNoCase(p.first, name)) {
+      p.second = value;
+      return true;
+    }
+  w->props.emplace_back(std::string(name), value);
+  return true;
+}
+
+LONG_PTR GetProp(HWND h, std::string_view name) {
+  Window* w = localWindow(h);
+  if (!w) return 0;
+  for (auto& p : w->props)
+    if (equalNoCase(p.first, name)) return p.second;
+  return 0;
+}
+
+LONG_PTR RemoveProp(HWND h, std::string_view name) {
+  Window* w = localWindow(h);
+  if (!w) return 0;
+  for (auto it = w->props.begin(); it != w->props.end(); ++it)
+    if (equalNoCase(it->first, name)) {
+      LONG_PTR v = it->second;
+      w->props.erase(it);
+      return v;
+    }
+  return 0;
+}
+
+std::vector<std::pair<std::string, LONG_PTR>> EnumProps(HWND h) {
+  Window* w = localWindow(h);
+  return w ? w->props : std::vector<std::pair<std::string, LONG_PTR>>{};
+}
+
+HWND GetParent(HWND h) {
+  Window* w = localWindow(h);
+  return w ? (w->parent ? w->parent : w->owner) : 0;
+}
+
+HWND SetParent(HWND h, HWND newParent) {
+  Apartment& a = apartment();
+  Window* w = localWindow(h);
+  if (!w || newParent == h) return 0;
+  Window* np = newParent ? a.find(newParent) : nullptr;
+  if (newParent && (!np || isDescendant(a, h, newParent))) return 0;
+  const HWND old = w->parent;
+  unlink(a, w);
+  w->parent = newParent;
+  if (np) {
+    np->children.push_back(h);
+    w->style |= WS_CHILD;
+  } else {
+    a.topLevel.push_back(h);
+    w->style &= ~WS_CHILD;
+  }
+  return old;
+}
+
+HWND GetWindow(HWND h, UINT relation) {
+  Apartment& a = apartment();
+  Window* w = localWindow(h);
+  if (!w) return 0;
+  if (relation == GW_CHILD) return w->children.empty() ? 0 : w->children.front();
+  if (relation == GW_OWNER) return w->owner;
+  const std::vector<HWND>* sib = &a.topLevel;
+  if (w->parent) sib = &a.find(w->parent)->children;
+  auto it = std::find(sib->begin(), sib->end(), h);
+  if (it == sib->end()) return 0;
+  switch (relation) {
+    case GW_HWNDFIRST: return sib->front();
+    case GW_HWNDLAST: return sib->back();
+    case GW_HWNDNEXT: return (it + 1 == sib->end()) ? 0 : *(it + 1);
+    case GW_HWNDPREV: return it == sib->begin() ? 0 : *(it - 1);
+    default: return 0;
+  }
+}
+
+bool IsChild(HWND parent, HWND h) { return parent && isDescendant(apartment(), parent, h); }
+
+std::vector<HWND> GetChildren(HWND h) {
+  Window* w = localWindow(h);
+  return w ? w->children : std::vector<HWND>{};
+}
+
+std::vector<HWND> GetThreadWindows() { return apartment().topLevel; }
+
+HWND FindWindowEx(HWND parent, HWND after, std::string_view className, std::string_view title) {
+  Apartment& a = apartment();
+  const std::vector<HWND>* list = &a.topLevel;
+  if (parent) {
+    Window* p = a.find(parent);
+    if (!p) return 0;
+    list = &p->children;
+  }
+  auto it = list->begin();
+  if (after) {
+    it = std::find(list->begin(), list->end(), after);
+    if (it == list->end()) return 0;
+    ++it;
+  }
+  for (; it != list->end(); ++it) {
+    Window* w = a.find(*it);
+    if (!w) continue;
+    if (!className.empty() && !equalNoCase(w->cls->name, className)) continue;
+    if (!title.empty() && w->text != title) continue;
+    return *it;
+  }
+  return 0;
+}
+
+std::string GetClassName(HWND h) {
+  Window* w = localWindow(h);
+  return w ? w->cls->name : std::string();
+}
+
+DWORD GetWindowThreadId(HWND h) {
+  if (localWindow(h)) return apartment().threadId;
+  auto& r = registry();
+  std::lock_guard lock(r.mutex);
+  auto it = r.windowOwners.find(h);
+  return it == r.windowOwners.end() ? 0 : it->second->threadId;
+}
+
+bool SetWindowText(HWND h, std::string_view text) {
+  Apartment& a = apartment();
+  Window* w = localWindow(h);
+  if (!w) return false;
+  const std::string copy(text);
+  return sendTo(a, w, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(copy.c_str())) != 0;
+}
+
+std::string GetWindowText(HWND h) {
+  Apartment& a = apartment();
+  Window* w = localWindow(h);
+  if (!w) return {};
+  const LRESULT n = sendTo(a, w, WM_GETTEXTLENGTH);
+  if (n <= 0) return {};
+  std::string buf(static_cast<std::size_t>(n) + 1, '\0');
+  const LRESULT got = sendTo(a, w, WM_GETTEXT, buf.size(), reinterpret_cast<LPARAM>(buf.data()));
+  buf.resize(static_cast<std::size_t>(std::clamp<LRESULT>(got, 0, n)));
+  return buf;
+}
+
+bool GetWindowRectInParent(HWND h, RECT* r) {
+  Window* w = localWindow(h);
+  if (!w || !r) return false;
+  *r = w->rect;
+  return true;
+}
+
+bool GetWindowRect(HWND h, RECT* r) {
+  Apartment& a = apartment();
+  Window* w = localWindow(h);
+  if (!w || !r) return false;
+  *r = w->rect;
+  for (Window* p = w->parent ? a.find(w->parent) : nullptr; p;
+       p = p->parent ? a.find(p->parent) : nullptr) {
+    r->left += p->rect.left;
+    r->right += p->rect.left;
+    r->top += p->rect.top;
+    r->bottom += p->rect.top;
+  }
+  return true;
+}
+
+bool GetClientRect(HWND h, RECT* r) {
+  Window* w = localWindow(h);
+  if (!w || !r) return false;
+  *r = RECT{0, 0, w->rect.width(), w->rect.height()};
+  return true;
+}
+
+namespace {
+LPARAM packPoint(int x, int y) {
+  return static_cast<LPARAM>((static_cast<std::uint32_t>(static_cast<std::uint16_t>(y)) << 16) |
+                             static_cast<std::uint16_t>(x));
+}
+}  // namespace
+
+bool MoveWindow(HWND h, int x, int y, int width, int height) {
+  Apartment& a = apartment();
+  Window* w = localWindow(h);
+  if (!w) return false;
+  const RECT old = w->rect;
+  w->rect = RECT{x, y, x + width, y + height};
+  if (old.left != x || old.top != y) sendTo(a, w, WM_MOVE, 0, packPoint(x, y));
+  if (Window* still = localWindow(h);
+      still && (old.width() != width || old.height() != height))
+    sendTo(a, still, WM_SIZE, 0, packPoint(width, height));
+  return true;
+}
+
+bool ShowWindow(HWND h, int cmd) {
+  Apartment& a = apartment();
+  Window* w = localWindow(h);
+  if (!w) return false;
+  const bool was = (w->style & WS_VISIBLE) != 0;
+  const bool show = cmd != SW_HIDE;
+  if (was != show) {
+    if (show)
+      w->style |= WS_VISIBLE;
+    else
+      w->style &= ~WS_VISIBLE;
+    sendTo(a, w, WM_SHOWWINDOW, show ? 1 : 0, 0);
+  }
+  return was;
+}
+
+bool IsWindowVisible(HWND h) {
+  Apartment& a = apartment();
+  for (Window* w = localWindow(h); w; w = w->parent ? a.find(w->parent) : nullptr)
+    if (!(w->style & WS_VISIBLE)) return false;
+  return localWindow(h) != nullptr;
+}
+
+bool EnableWindow(HWND h, bool enable) {
+  Apartment& a = apartment();
+  Window* w = localWindow(h);
+  if (!w) return false;
+  const bool wasDisabled = (w->style & WS_DISABLED) != 0;
+  if (wasDisabled == enable) {
+    if (enable)
+      w->style &= ~WS_DISABLED;
+    else
+      w->style |= WS_DISABLED;
+    sendTo(a, w, WM_ENABLE, enable ? 1 : 0, 0);
+  }
+  return wasDisabled;
+}
+
+bool IsWindowEnabled(HWND h) {
+  Window* w = localWindow(h);
+  return w && !(w->style & WS_DISABLED);
+}
+
+HWND SetFocus(HWND h) {
+  Apartment& a = apartment();
+  if (h && !a.find(h)) return 0;
+  const HWND old = a.focus;
+  if (old == h) return old;
+  if (Window* ow = old ? a.find(old) : nullptr) {
+    sendTo(a, ow, WM_KILLFOCUS, h, 0);
+    if (a.focus != old) return old;  // the handler moved the focus itself
+  }
+  a.focus = h;
+  if (Window* nw = h ? a.find(h) : nullptr) sendTo(a, nw, WM_SETFOCUS, old, 0);
+  return old;
+}
+
+HWND GetFocus() { return apartment().focus; }
+
+WindowExtension* GetWindowExtension(HWND h) {
+  Window* w = localWindow(h);
+  return w ? w->ext.get() : nullptr;
+}
+
+bool SetWindowExtension(HWND h, std::unique_ptr<WindowExtension> ext) {
+  Window* w = localWindow(h);
+  if (!w || w->destroyed) return false;
+  w->ext = std::move(ext);
+  return true;
+}
+
+// ---- Posting and the queue ----
+
+bool PostMessage(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
+  Apartment& a = apartment();
+  if (h == 0 || a.find(h)) {
+    a.queue.push_back(Posted{makeMsg(a, h, msg, wParam, lParam), a.nextSeq++});
+    return true;
+  }
+  auto& r = registry();
+  std::lock_guard lock(r.mutex);
+  auto it = r.windowOwners.find(h);
+  if (it == r.windowOwners.end()) return false;
+  postToOtherThread(*it->second, makeMsg(a, h, msg, wParam, lParam));
+  return true;
+}
+
+bool PostThreadMessage(DWORD threadId, UINT msg, WPARAM wParam, LPARAM lParam) {
+  Apartment& a = apartment();
+  if (threadId == a.threadId) return PostMessage(0, msg, wParam, lParam);
+  auto& r = registry();
+  std::lock_guard lock(r.mutex);
+  auto it = r.threads.find(threadId);
+  if (it == r.threads.end()) return false;
+  postToOtherThread(*it->second, makeMsg(a, 0, msg, wParam, lParam));
+  return true;
+}
+
+void PostQuitMessage(int exitCode) {
+  Apartment& a = apartment();
+  a.quitPending = true;
+  a.quitCode = exitCode;
+}
+
+int GetMessage(MSG* msg, HWND h, UINT first, UINT last) {
+  Apartment& a = apartment();
+  if (!msg) return -1;
+  for (;;) {
+    if (h != 0 && h != static_cast<HWND>(-1) && !a.find(h)) return -1;
+    if (retrieve(a, msg, h, first, last, true)) return msg->message == WM_QUIT ? 0 : 1;
+    waitForMessage(a, h, first, last, "GetMessage");
+  }
+}
+
+bool PeekMessage(MSG* msg, HWND h, UINT first, UINT last, UINT flags) {
+  Apartment& a = apartment();
+  if (h != 0 && h != static_cast<HWND>(-1) && !a.find(h)) return false;
+  MSG m;
+  if (!retrieve(a, &m, h, first, last, (flags & PM_REMOVE) != 0)) return false;
+  if (msg) *msg = m;
+  return true;
+}
+
+void WaitMessage() {
+  Apartment& a = apartment();
+  MSG m;
+  while (!retrieve(a, &m, 0, 0, 0, false)) waitForMessage(a, 0, 0, 0, "WaitMessage");
+}
+
+LRESULT DispatchMessage(const MSG& msg) {
+  Apartment& a = apartment();
+  if (msg.message == WM_TIMER && msg.lParam != 0) {
+    // Only a timer procedure that was set with SetTimer is ever called.
+    auto it = a.timers.find(TimerKey{msg.hwnd, msg.wParam});
+    if (it != a.timers.end() && reinterpret_cast<LPARAM>(it->second.proc) == msg.lParam)
+      it->second.proc(msg.hwnd, WM_TIMER, msg.wParam, GetTickCount());
+    return 0;
+  }
+  if (msg.hwnd == 0) return 0;
+  Window* w = a.find(msg.hwnd);
+  return w ? callWindow(a, w, msg.message, msg.wParam, msg.lParam) : 0;
+}
+
+int DoEvents() {
+  Apartment& a = apartment();
+  drainInbox(a);
+  const std::uint64_t lastSeq = a.nextSeq - 1;
+  const std::uint64_t now = clock().ticks();
+  int n = 0;
+  MSG m;
+  while (retrieve(a, &m, 0, 0, 0, true, lastSeq, now)) {
+    if (m.message == WM_QUIT) {
+      PostQuitMessage(static_cast<int>(m.wParam));
+      break;
+    }
+    TranslateMessage(m);
+    DispatchMessage(m);
+    ++n;
+  }
+  return n;
+}
+
+int RunMessageLoop() {
+  MSG m;
+  int r;
+  while ((r = GetMessage(&m)) > 0) {
+    TranslateMessage(m);
+    DispatchMessage(m);
+  }
+  return r == 0 ? static_cast<int>(m.wParam) : -1;
+}
+
+bool pumpMessagesFor(std::uint32_t ms) {
+  Apartment& a = apartment();
+  Clock& c = clock();
+  const std::uint64_t end = c.ticks() + ms;
+  MSG m;
+  for (;;) {
+    while (retrieve(a, &m, 0, 0, 0, true, UINT64_MAX, end)) {
+      if (m.message == WM_QUIT) {
+        PostQuitMessage(static_cast<int>(m.wParam));
+        return false;
+      }
+      TranslateMessage(m);
+      DispatchMessage(m);
+    }
+    const std::uint64_t now = c.ticks();
+    if (now >= end) return true;
+    std::uint64_t due = nextTimerDue(a, 0, 0, 0);
+    if (due == 0 || due > end) due = end;
+    if (c.isManual()) {
+      if (due > now) c.advance(due - now);
+    } else {
+      std::unique_lock lock(a.inboxMutex);
+      a.inboxSignal.wait_for(lock, std::chrono::milliseconds(due > now ? due - now : 0),
+                             [&] { return a.inboxFull.load(std::memory_order_relaxed); });
+    }
+  }
+}
+
+std::size_t queuedMessageCount() {
+  Apartment& a = apartment();
+  drainInbox(a);
+  return a.queue.size();
+}
+
+// ---- Timers and time ----
+
+UINT_PTR SetTimer(HWND h, UINT_PTR id, UINT elapseMs, TIMERPROC proc) {
+  Apartment& a = apartment();
+  if (h != 0 && !a.find(h)) return 0;
+  if (h == 0 && id == 0) {
+    do {
+      id = a.nextThreadTimerId++;
+    } while (a.timers.count(TimerKey{0, id}));
+  }
+  const TimerKey k{h, id};
+  const std::uint64_t period = std::clamp<UINT>(elapseMs, USER_TIMER_MINIMUM, USER_TIMER_MAXIMUM);
+  const std::uint64_t due = clock().ticks() + period;
+  auto [it, fresh] = a.timers.try_emplace(k);
+  Timer& t = it->second;
+  if (fresh) {
+    t.order = a.nextTimerOrder++;
+    t.due = due;
+    a.timerOrder.insert({t.due, t.order, h, id});
+  } else {
+    scheduleTimer(a, k, t, due);
+  }
+  t.period = period;
+  t.proc = proc;
+  return id;
+}
+
+bool KillTimer(HWND h, UINT_PTR id) {
+  Apartment& a = apartment();
+  const TimerKey k{h, id};
+  if (!a.timers.count(k)) return false;
+  removeTimer(a, k);
+  return true;
+}
+
+void Sleep(DWORD ms) {
+  Clock& c = clock();
+  if (c.isManual())
+    c.advance(ms);
+  else
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+DWORD GetTickCount() { return static_cast<DWORD>(clock().ticks()); }
+std::uint64_t GetTickCount64() { return clock().ticks(); }
+
+}  // namespace plat

@@ -1,0 +1,207 @@
+// The apartment: one message queue per thread, with the windows, timers, focus, key and
+// cursor state of that thread. Windows are records behind 32-bit handles; a message sent to a
+// window runs its procedure through its subclass chain on the calling thread.
+//
+// Waiting calls (GetMessage, WaitMessage, pumpMessagesFor) take their time from clock(): on a
+// manual clock a wait jumps to the next due timer, and a wait that could never end (nothing
+// queued, no timer) throws WaitStall at once.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/errors/errors.h"
+#include "platform/win/types.h"
+
+namespace plat {
+
+// A wait on a manual clock that nothing could ever end.
+class PLAT_API WaitStall : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
+  ~WaitStall() override;
+};
+
+// The identifier of the calling thread (as PostThreadMessage takes it).
+PLAT_API DWORD GetCurrentThreadId();
+
+// ---- Registered messages --------------------------------------------------------------------
+
+// The same name (compared without regard to case) gives the same number in the whole process,
+// from 0xC000 up; an empty name, or a full table, gives 0.
+PLAT_API UINT RegisterWindowMessage(std::string_view name);
+
+// ---- Window classes and windows -------------------------------------------------------------
+
+struct WNDCLASS {
+  std::string_view className;
+  WNDPROC wndProc = nullptr;
+  UINT style = 0;
+};
+
+// Class names are compared without regard to case and live as long as the process. Registering
+// a name again fails (answers 0) unless it is the same procedure, which answers the same atom.
+PLAT_API ATOM RegisterClass(const WNDCLASS& wc);
+PLAT_API bool GetClassInfo(std::string_view className, WNDCLASS* out);
+
+// Creates a window of a registered class on the calling thread. The procedure gets WM_NCCREATE
+// and WM_CREATE (lParam: a CREATESTRUCT* carrying createParam); -1 from WM_CREATE or 0 from WM_NCCREATE destroys it
+// again and answers 0. A child (WS_CHILD) needs a parent of the same thread; a top-level window
+// may name an owner instead. x, y are relative to the parent.
+PLAT_API HWND CreateWindowEx(DWORD exStyle, std::string_view className, std::string_view title,
+                             DWORD style, int x, int y, int width, int height, HWND parent,
+                             UINT_PTR id = 0, LPARAM createParam = 0);
+// WM_DESTROY goes to the window and then to its descendants, WM_NCDESTROY to the descendants
+// first; their timers stop, their subclasses go, their handles become invalid. Messages still
+// queued for them are dropped when they come up.
+PLAT_API bool DestroyWindow(HWND h);
+PLAT_API bool IsWindow(HWND h);
+
+// Calls the window procedure through the subclass chain, on the calling thread, at once.
+// A window of another thread cannot be sent to (raises an error); an invalid window answers 0.
+PLAT_API LRESULT SendMessage(HWND h, UINT msg, WPARAM wParam = 0, LPARAM lParam = 0);
+PLAT_API LRESULT CallWindowProc(WNDPROC proc, HWND h, UINT msg, WPARAM wParam, LPARAM lParam);
+// The default procedure: WM_CLOSE destroys, WM_SETTEXT/WM_GETTEXT/WM_GETTEXTLENGTH keep the
+// window text (WM_GETTEXT: wParam the buffer size, lParam a char buffer), WM_NCHITTEST answers
+// HTCLIENT inside the window rectangle; everything else answers 0.
+PLAT_API LRESULT DefWindowProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam);
+
+// Subclass chain: the newest subclass is called first; DefSubclassProc passes the message on to
+// the next older one and, after the last, to the window procedure. The same (proc, id) again
+// only updates its reference data.
+PLAT_API bool SetWindowSubclass(HWND h, SUBCLASSPROC proc, UINT_PTR id, DWORD_PTR refData);
+PLAT_API bool RemoveWindowSubclass(HWND h, SUBCLASSPROC proc, UINT_PTR id);
+PLAT_API bool GetWindowSubclass(HWND h, SUBCLASSPROC proc, UINT_PTR id, DWORD_PTR* refData);
+PLAT_API LRESULT DefSubclassProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam);
+
+// Window fields: GWLP_WNDPROC (replacing it answers the previous procedure), GWLP_USERDATA,
+// GWLP_ID, GWL_STYLE, GWL_EXSTYLE. An unknown field or an invalid window answers 0.
+PLAT_API LONG_PTR GetWindowLongPtr(HWND h, int index);
+PLAT_API LONG_PTR SetWindowLongPtr(HWND h, int index, LONG_PTR value);
+PLAT_API WNDPROC SetWindowProc(HWND h, WNDPROC proc);
+PLAT_API WNDPROC GetWindowProc(HWND h);
+
+// Properties by name (compared without regard to case). GetProp of a missing name answers 0;
+// RemoveProp answers the value it removed.
+PLAT_API bool SetProp(HWND h, std::string_view name, LONG_PTR value);
+PLAT_API LONG_PTR GetProp(HWND h, std::string_view name);
+PLAT_API LONG_PTR RemoveProp(HWND h, std::string_view name);
+PLAT_API std::vector<std::pair<std::string, LONG_PTR>> EnumProps(HWND h);
+
+// Tree: parent, owner and the order of children (first = top of the order).
+PLAT_API HWND GetParent(HWND h);
+PLAT_API HWND SetParent(HWND h, HWND newParent);
+PLAT_API HWND GetWindow(HWND h, UINT relation);
+PLAT_API bool IsChild(HWND parent, HWND h);  // any descendant
+PLAT_API std::vector<HWND> GetChildren(HWND h);
+// The top-level windows of the calling thread, in creation order.
+PLAT_API std::vector<HWND> GetThreadWindows();
+// The next child of `parent` after `after` (0: from the first) whose class and title match
+// (an empty text matches any); parent 0 searches the thread's top-level windows.
+PLAT_API HWND FindWindowEx(HWND parent, HWND after, std::string_view className,
+                           std::string_view title = {});
+PLAT_API std::string GetClassName(HWND h);
+PLAT_API DWORD GetWindowThreadId(HWND h);
+
+// Text, geometry, visibility, enabling and focus.
+PLAT_API bool SetWindowText(HWND h, std::string_view text);
+PLAT_API std::string GetWindowText(HWND h);
+// The rectangle relative to the parent (the screen for top-level windows).
+PLAT_API bool GetWindowRectInParent(HWND h, RECT* r);
+// The rectangle in screen coordinates.
+PLAT_API bool GetWindowRect(HWND h, RECT* r);
+// The client rectangle: (0, 0, width, height).
+PLAT_API bool GetClientRect(HWND h, RECT* r);
+// Moves and sizes the window (relative to its parent); sends WM_MOVE and WM_SIZE on change.
+PLAT_API bool MoveWindow(HWND h, int x, int y, int width, int height);
+// Answers whether the window was visible before; sends WM_SHOWWINDOW on change.
+PLAT_API bool ShowWindow(HWND h, int cmd);
+// Visible itself and every ancestor visible.
+PLAT_API bool IsWindowVisible(HWND h);
+// Sends WM_ENABLE on change; answers whether the window was disabled before.
+PLAT_API bool EnableWindow(HWND h, bool enable);
+PLAT_API bool IsWindowEnabled(HWND h);
+// WM_KILLFOCUS to the old window, WM_SETFOCUS to the new; answers the previous focus.
+PLAT_API HWND SetFocus(HWND h);
+PLAT_API HWND GetFocus();
+
+// Room for the layers built on the window records (the GUI model): one object per window,
+// owned by the record and deleted with it.
+class PLAT_API WindowExtension {
+ public:
+  virtual ~WindowExtension();
+};
+PLAT_API WindowExtension* GetWindowExtension(HWND h);
+PLAT_API bool SetWindowExtension(HWND h, std::unique_ptr<WindowExtension> ext);
+
+// ---- Posting and the queue ------------------------------------------------------------------
+
+// Queues a message for a window (of any thread) or, with window 0, for the calling thread.
+PLAT_API bool PostMessage(HWND h, UINT msg, WPARAM wParam = 0, LPARAM lParam = 0);
+PLAT_API bool PostThreadMessage(DWORD threadId, UINT msg, WPARAM wParam = 0, LPARAM lParam = 0);
+// Asks the loop to end: GetMessage answers WM_QUIT once, after the posted messages.
+PLAT_API void PostQuitMessage(int exitCode);
+
+// Filters: window 0 takes every message of the thread, window (HWND)-1 only those without a
+// window, any other window that window's and its descendants' messages. A range of 0, 0 takes
+// every number; WM_QUIT passes every range. Posted messages come first, in order, then a quit
+// request, then due timers (WM_TIMER, earliest first).
+// GetMessage answers 1 for a message, 0 for WM_QUIT and -1 for an invalid window filter; it
+// waits (see above) while nothing matches.
+PLAT_API int GetMessage(MSG* msg, HWND h = 0, UINT first = 0, UINT last = 0);
+PLAT_API bool PeekMessage(MSG* msg, HWND h = 0, UINT first = 0, UINT last = 0,
+                          UINT flags = PM_NOREMOVE);
+// Waits until a message of any kind is there.
+PLAT_API void WaitMessage();
+// Posts WM_CHAR / WM_SYSCHAR for a key-down message that makes a character.
+PLAT_API bool TranslateMessage(const MSG& msg);
+// Runs the window procedure for the message (a timer procedure for its WM_TIMER); messages
+// without a window, or for a window that is gone, answer 0.
+PLAT_API LRESULT DispatchMessage(const MSG& msg);
+// Treats what is pending now once (posted messages and due timers; what they post waits for
+// the next round) and answers how many were dispatched. A quit request stays pending.
+PLAT_API int DoEvents();
+// The ordinary loop: GetMessage, TranslateMessage, DispatchMessage until WM_QUIT; answers its
+// exit code.
+PLAT_API int RunMessageLoop();
+// Lets `ms` milliseconds of clock time pass while serving messages and timers as they come
+// due; answers false when a quit request ended it early (the request stays pending).
+PLAT_API bool pumpMessagesFor(std::uint32_t ms);
+// Number of messages waiting in the calling thread's queue (timers not counted).
+PLAT_API std::size_t queuedMessageCount();
+
+// ---- Timers and time ------------------------------------------------------------------------
+
+// Window timer: a used (window, id) is restarted with the new period (the old one is gone);
+// answers id, or 0 for an invalid window. A thread timer (window 0) with id 0 gets a new id.
+// Periods are kept within USER_TIMER_MINIMUM..USER_TIMER_MAXIMUM. Ticks do not pile up: a timer
+// overdue by several periods fires once.
+PLAT_API UINT_PTR SetTimer(HWND h, UINT_PTR id, UINT elapseMs, TIMERPROC proc = nullptr);
+PLAT_API bool KillTimer(HWND h, UINT_PTR id);
+// Pauses the thread; on a manual clock it advances the clock by ms.
+PLAT_API void Sleep(DWORD ms);
+// The clock's ticks, low 32 bits: wraps after 49.7 days.
+PLAT_API DWORD GetTickCount();
+PLAT_API std::uint64_t GetTickCount64();
+
+// ---- Keyboard and cursor state (per thread; tests set it) ------------------------------------
+
+// Bit 15 set while the key is down, bit 0 while it is toggled on.
+PLAT_API std::int16_t GetKeyState(int vk);
+PLAT_API std::int16_t GetAsyncKeyState(int vk);
+PLAT_API void setKeyState(int vk, bool down, bool toggled = false);
+// The key code and shift state (high byte: 1 Shift, 2 Ctrl, 4 Alt) that type a character on
+// the US keyboard; -1 for none.
+PLAT_API std::int16_t VkKeyScan(char c);
+PLAT_API bool GetCursorPos(POINT* p);
+PLAT_API bool SetCursorPos(int x, int y);
+PLAT_API HCURSOR LoadCursor(std::uint32_t module, HCURSOR id);
+// Answers the previous cursor.
+PLAT_API HCURSOR SetCursor(HCURSOR c);
+PLAT_API HCURSOR GetCursor();
+
+}  // namespace plat
