@@ -681,6 +681,14 @@ double dateOf(const Variant& v) {
 
 }  // namespace
 
+namespace {
+// Infinities and NaN have no digits to lay into a pattern: they show their general text
+// ("1.#INF", "-1.#IND"), which callers recognise by its "#".
+bool isNonFiniteReal(const Variant& v) {
+  return (v.vt() == VT_R8 || v.vt() == VT_R4) && !std::isfinite(v.toR8());
+}
+}  // namespace
+
 std::string Format(const Variant& in, std::string_view pattern) {
   Variant v = in.deref();
   if (v.isObject()) v = Variant(v.toText());  // the object's default value
@@ -715,6 +723,7 @@ std::string Format(const Variant& in, std::string_view pattern) {
     if (!detail::parseNumberText(v.str(), loc)) return v.str();
     v = Variant(v.toR8());
   }
+  if (isNonFiniteReal(v)) return v.toText();
   return formatNumber(v, pattern, loc);
 }
 
@@ -728,6 +737,7 @@ std::string FormatNumber(const Variant& v, int digits, bool leadingZero, bool pa
   Variant x = v.deref();
   if (x.isString()) x = Variant(x.toR8());
   if (x.vt() == VT_BOOL) x = Variant(static_cast<std::int32_t>(x.boolValue()));
+  if (isNonFiniteReal(x)) return x.toText();
   return formatNumber(x, p, Locale::current());
 }
 

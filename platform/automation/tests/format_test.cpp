@@ -56,6 +56,14 @@ TEST(Format, RoundsHalvesAwayFromZeroToTheDigitsShown) {
   EXPECT_EQ(Format(1234.5, "#,##0.00"), "1.234,50");
 }
 
+TEST(Format, NonFiniteRealsShowTheirGeneralText) {
+  const double inf = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(Format(inf, "0.00"), "1.#INF");
+  EXPECT_EQ(Format(-inf, "#,##0.0"), "-1.#INF");
+  EXPECT_NE(Format(std::numeric_limits<double>::quiet_NaN(), "0.0").find('#'), std::string::npos);
+  EXPECT_EQ(FormatNumber(inf, 2), "1.#INF");
+}
+
 TEST(Format, DatePatterns) {
   double d = *partsToDate(2011, 6, 30, 13, 5, 9);
   EXPECT_EQ(Format(Variant::date(d), "yyyy-mm-dd hh:nn:ss"), "2011-06-30 13:05:09");

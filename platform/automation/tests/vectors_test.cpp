@@ -219,9 +219,13 @@ TEST(AutomationVectors, Dates) {
       EXPECT_EQ(p->day, d) << where;
       EXPECT_EQ(p->hour * 3600 + p->minute * 60 + p->second, h * 3600 + mi * 60 + s) << where;
       auto wd = r.expected.find("weekday ");
-      if (wd != std::string::npos) EXPECT_EQ(p->weekday, std::atoi(r.expected.c_str() + wd + 8)) << where;
+      if (wd != std::string::npos) {
+        EXPECT_EQ(p->weekday, std::atoi(r.expected.c_str() + wd + 8)) << where;
+      }
       auto dy = r.expected.find("day-of-year ");
-      if (dy != std::string::npos) EXPECT_EQ(p->dayOfYear, std::atoi(r.expected.c_str() + dy + 12)) << where;
+      if (dy != std::string::npos) {
+        EXPECT_EQ(p->dayOfYear, std::atoi(r.expected.c_str() + dy + 12)) << where;
+      }
     } else {
       int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
       if (r.input.rfind("day ", 0) == 0) {
