@@ -18,11 +18,7 @@ class CResponseCode final : public plat::Implements<_CResponseCode> {
     if (v < 0 || v > ddrcTMax) raiseArg("CResponseCode.Kind", kKindRange);
     kind_ = v;
   }
-  ComPtr<_CResponseCode> GetCopy() override {
-    auto c = plat::makeObject<CResponseCode>();
-    c->SetFromObject(this);
-    return c;
-  }
+  ComPtr<_CResponseCode> GetCopy() override { return freshCopy<CResponseCode>(static_cast<_CResponseCode*>(this)); }
   void SetFromObject(_CResponseCode* ToCopy) override {
     auto* o = impl<CResponseCode>(ToCopy, "CResponseCode.SetFromObject");
     value_ = o->value_;
@@ -89,11 +85,7 @@ class CDataItem final : public plat::Implements<_CDataItem> {
     }
     def_ = v;
   }
-  ComPtr<_CDataItem> GetCopy() override {
-    auto c = plat::makeObject<CDataItem>();
-    c->SetFromObject(this);
-    return c;
-  }
+  ComPtr<_CDataItem> GetCopy() override { return freshCopy<CDataItem>(static_cast<_CDataItem*>(this)); }
   void SetFromObject(_CDataItem* ToCopy) override {
     auto* o = impl<CDataItem>(ToCopy, "CDataItem.SetFromObject");
     // An item not yet initialised copies into a new item without fixing a kind.
@@ -176,11 +168,7 @@ class CTransaction final : public plat::Implements<_CTransaction> {
   void Reply(_CDataItemList* v) override { reply_ = v; }
   ComPtr<_CResponseCodeSet> ResponseCodes() override { return codes_; }
   void ResponseCodes(_CResponseCodeSet* v) override { codes_ = v; }
-  ComPtr<_CTransaction> GetCopy() override {
-    auto c = plat::makeObject<CTransaction>();
-    c->SetFromObject(this);
-    return c;
-  }
+  ComPtr<_CTransaction> GetCopy() override { return freshCopy<CTransaction>(static_cast<_CTransaction*>(this)); }
   void SetFromObject(_CTransaction* ToCopy) override {
     auto* o = impl<CTransaction>(ToCopy, "CTransaction.SetFromObject");
     tno_ = o->tno_;
@@ -231,11 +219,7 @@ class CCommand final : public TopLevel<CCommand, _CCommand> {
     if (v < 0 || v > ddcoTMax) raiseArg("CCommand.Operation", "Operation type is out of range!");
     operation_ = v;
   }
-  ComPtr<_CCommand> GetCopy() override {
-    auto c = plat::makeObject<CCommand>();
-    c->SetFromObject(this);
-    return c;
-  }
+  ComPtr<_CCommand> GetCopy() override { return freshCopy<CCommand>(static_cast<_CCommand*>(this)); }
   void SetFromObject(_CCommand* ToCopy) override {
     auto* o = impl<CCommand>(ToCopy, "CCommand.SetFromObject");
     number_ = o->number_;
@@ -281,11 +265,7 @@ class CTransactionDef final : public plat::Implements<_CTransactionDef> {
   void Number(std::int16_t v) override { number_ = v; }
   ComPtr<_CCommand> Command() override { return command_; }
   void Command(_CCommand* v) override { command_ = v; }
-  ComPtr<_CTransactionDef> GetCopy() override {
-    auto c = plat::makeObject<CTransactionDef>();
-    c->SetFromObject(this);
-    return c;
-  }
+  ComPtr<_CTransactionDef> GetCopy() override { return freshCopy<CTransactionDef>(static_cast<_CTransactionDef*>(this)); }
   void SetFromObject(_CTransactionDef* ToCopy) override {
     auto* o = impl<CTransactionDef>(ToCopy, "CTransactionDef.SetFromObject");
     command_ = copyOf(o->command_);
@@ -322,11 +302,7 @@ class COutputStatusClass final : public plat::Implements<_COutputStatusClass> {
     if (v < 0 || v > ddosCMax) raiseArg("COutputStatusClass.Kind", kIndexRange);
     kind_ = v;
   }
-  ComPtr<_COutputStatusClass> GetCopy() override {
-    auto c = plat::makeObject<COutputStatusClass>();
-    c->SetFromObject(this);
-    return c;
-  }
+  ComPtr<_COutputStatusClass> GetCopy() override { return freshCopy<COutputStatusClass>(static_cast<_COutputStatusClass*>(this)); }
   void SetFromObject(_COutputStatusClass* ToCopy) override {
     auto* o = impl<COutputStatusClass>(ToCopy, "COutputStatusClass.SetFromObject");
     Kind(o->kind_);

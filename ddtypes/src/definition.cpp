@@ -77,11 +77,7 @@ class CObject final : public plat::Implements<_CObject> {
   bool AttributesAvailable() override { return attributesAvailable_; }
   void AttributesAvailable(bool v) override { attributesAvailable_ = v; }
 
-  ComPtr<_CObject> GetCopy() override {
-    auto c = plat::makeObject<CObject>();
-    c->SetFromObject(this);
-    return c;
-  }
+  ComPtr<_CObject> GetCopy() override { return freshCopy<CObject>(static_cast<_CObject*>(this)); }
   void SetFromObject(_CObject* ToCopy) override {
     auto* o = impl<CObject>(ToCopy, "CObject.SetFromObject");
     if (!o->top_) {
@@ -193,11 +189,7 @@ class CStatusClass final : public plat::Implements<_CStatusClass> {
   ComPtr<plat::Unknown> GetOtherObj() override { return bits_.live(); }
   bool Other(enumDDStatusOtherType i) override { return bits_.get(i); }
   void Other(enumDDStatusOtherType i, bool v) override { bits_.set(i, v); }
-  ComPtr<_CStatusClass> GetCopy() override {
-    auto c = plat::makeObject<CStatusClass>();
-    c->SetFromObject(this);
-    return c;
-  }
+  ComPtr<_CStatusClass> GetCopy() override { return freshCopy<CStatusClass>(static_cast<_CStatusClass*>(this)); }
   void SetFromObject(_CStatusClass* ToCopy) override {
     auto* o = impl<CStatusClass>(ToCopy, "CStatusClass.SetFromObject");
     output_ = copyOf(o->output_);

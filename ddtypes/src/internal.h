@@ -120,6 +120,14 @@ template <class I>
 bool bothEqual(const ComPtr<I>& a, const ComPtr<I>& b) {
   return bothEqual(a.get(), b.get());
 }
+// GetCopy of every DD type: a fresh object of the same class made equal to this one.
+template <class Impl, class I>
+ComPtr<I> freshCopy(I* self) {
+  ComPtr<Impl> c = plat::makeObject<Impl>();
+  c->SetFromObject(self);
+  return c;
+}
+
 // A copy of an object or null.
 template <class I>
 ComPtr<I> copyOf(const ComPtr<I>& p) {

@@ -24,11 +24,7 @@ class CMenuItem final : public plat::Implements<_CMenuItem> {
   ComPtr<plat::Unknown> GetQualificationObj() override { return bits_.live(); }
   bool Qualification(enumDDMenuItemQualificationType i) override { return bits_.get(i); }
   void Qualification(enumDDMenuItemQualificationType i, bool v) override { bits_.set(i, v); }
-  ComPtr<_CMenuItem> GetCopy() override {
-    auto c = plat::makeObject<CMenuItem>();
-    c->SetFromObject(this);
-    return c;
-  }
+  ComPtr<_CMenuItem> GetCopy() override { return freshCopy<CMenuItem>(static_cast<_CMenuItem*>(this)); }
   void SetFromObject(_CMenuItem* ToCopy) override {
     auto* o = impl<CMenuItem>(ToCopy, "CMenuItem.SetFromObject");
     def_ = copyOf(o->def_);
@@ -68,11 +64,7 @@ class CEditDisplayItem final : public plat::Implements<_CEditDisplayItem> {
  public:
   ComPtr<_CDefinition> Definition() override { return def_; }
   void Definition(_CDefinition* v) override { def_ = v; }
-  ComPtr<_CEditDisplayItem> GetCopy() override {
-    auto c = plat::makeObject<CEditDisplayItem>();
-    c->SetFromObject(this);
-    return c;
-  }
+  ComPtr<_CEditDisplayItem> GetCopy() override { return freshCopy<CEditDisplayItem>(static_cast<_CEditDisplayItem*>(this)); }
   void SetFromObject(_CEditDisplayItem* ToCopy) override {
     auto* o = impl<CEditDisplayItem>(ToCopy, "CEditDisplayItem.SetFromObject");
     def_ = copyOf(o->def_);
@@ -109,11 +101,7 @@ class CVariableItem final : public plat::Implements<_CVariableItem> {
  public:
   ComPtr<_CDefinition> Definition() override { return def_; }
   void Definition(_CDefinition* v) override { def_ = v; }
-  ComPtr<_CVariableItem> GetCopy() override {
-    auto c = plat::makeObject<CVariableItem>();
-    c->SetFromObject(this);
-    return c;
-  }
+  ComPtr<_CVariableItem> GetCopy() override { return freshCopy<CVariableItem>(static_cast<_CVariableItem*>(this)); }
   void SetFromObject(_CVariableItem* ToCopy) override {
     auto* o = impl<CVariableItem>(ToCopy, "CVariableItem.SetFromObject");
     def_ = copyOf(o->def_);
@@ -159,11 +147,7 @@ class CMenu final : public TopLevel<CMenu, _CMenu> {
   void Label(std::string_view v) override { label_.set(v); }
   ComPtr<_CDefinition> Definition() override { return def_; }
   void Definition(_CDefinition* v) override { checkedDefinition(v, ddoKMenuDef, "Menu.Definition"); }
-  ComPtr<_CMenu> GetCopy() override {
-    auto c = plat::makeObject<CMenu>();
-    c->SetFromObject(this);
-    return c;
-  }
+  ComPtr<_CMenu> GetCopy() override { return freshCopy<CMenu>(static_cast<_CMenu*>(this)); }
   void SetFromObject(_CMenu* ToCopy) override {
     auto* o = impl<CMenu>(ToCopy, "CMenu.SetFromObject");
     Definition(copyOf(o->def_).get());
@@ -213,11 +197,7 @@ class CEditDisplay final : public TopLevel<CEditDisplay, _CEditDisplay> {
   void Label(std::string_view v) override { label_.set(v); }
   ComPtr<_CDefinition> Definition() override { return def_; }
   void Definition(_CDefinition* v) override { checkedDefinition(v, ddoKEditDisplayDef, "EditDisplay.Definition"); }
-  ComPtr<_CEditDisplay> GetCopy() override {
-    auto c = plat::makeObject<CEditDisplay>();
-    c->SetFromObject(this);
-    return c;
-  }
+  ComPtr<_CEditDisplay> GetCopy() override { return freshCopy<CEditDisplay>(static_cast<_CEditDisplay*>(this)); }
   void SetFromObject(_CEditDisplay* ToCopy) override {
     auto* o = impl<CEditDisplay>(ToCopy, "CEditDisplay.SetFromObject");
     Definition(copyOf(o->def_).get());
@@ -274,11 +254,7 @@ class CMethod final : public TopLevel<CMethod, _CMethod> {
   void Uid(std::int16_t v) override { uid_ = v; }
   ComPtr<_CDefinition> Definition() override { return def_; }
   void Definition(_CDefinition* v) override { checkedDefinition(v, ddoKMethodDef, "Method.Definition"); }
-  ComPtr<_CMethod> GetCopy() override {
-    auto c = plat::makeObject<CMethod>();
-    c->SetFromObject(this);
-    return c;
-  }
+  ComPtr<_CMethod> GetCopy() override { return freshCopy<CMethod>(static_cast<_CMethod*>(this)); }
   void SetFromObject(_CMethod* ToCopy) override {
     auto* o = impl<CMethod>(ToCopy, "CMethod.SetFromObject");
     Definition(copyOf(o->def_).get());

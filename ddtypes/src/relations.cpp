@@ -23,11 +23,7 @@ class CElement final : public plat::Implements<_CElement> {
   void Help(std::string_view v) override { help_.set(v); }
   ComPtr<_CDefinition> Definition() override { return def_; }
   void Definition(_CDefinition* v) override { def_ = v; }
-  ComPtr<_CElement> GetCopy() override {
-    auto c = plat::makeObject<CElement>();
-    c->SetFromObject(this);
-    return c;
-  }
+  ComPtr<_CElement> GetCopy() override { return freshCopy<CElement>(static_cast<_CElement*>(this)); }
   void SetFromObject(_CElement* ToCopy) override {
     auto* o = impl<CElement>(ToCopy, "CElement.SetFromObject");
     value_ = o->value_;
@@ -68,11 +64,7 @@ class CArray final : public TopLevel<CArray, _CArray> {
   void Elements(_CElementList* v) override { elements_ = v; }
   ComPtr<_CDefinition> Definition() override { return def_; }
   void Definition(_CDefinition* v) override { checkedDefinition(v, ddoKArrayDef, "CArray.Definition"); }
-  ComPtr<_CArray> GetCopy() override {
-    auto c = plat::makeObject<CArray>();
-    c->SetFromObject(this);
-    return c;
-  }
+  ComPtr<_CArray> GetCopy() override { return freshCopy<CArray>(static_cast<_CArray*>(this)); }
   void SetFromObject(_CArray* ToCopy) override {
     auto* o = impl<CArray>(ToCopy, "CArray.SetFromObject");
     Definition(copyOf(o->def_).get());
@@ -117,11 +109,7 @@ class CRefresh final : public TopLevel<CRefresh, _CRefresh> {
   void InRecursion(bool v) override { inRecursion_ = v; }
   ComPtr<_CDefinition> Definition() override { return def_; }
   void Definition(_CDefinition* v) override { checkedDefinition(v, ddoKRefreshDef, "CRefresh.Definition"); }
-  ComPtr<_CRefresh> GetCopy() override {
-    auto c = plat::makeObject<CRefresh>();
-    c->SetFromObject(this);
-    return c;
-  }
+  ComPtr<_CRefresh> GetCopy() override { return freshCopy<CRefresh>(static_cast<_CRefresh*>(this)); }
   void SetFromObject(_CRefresh* ToCopy) override {
     auto* o = impl<CRefresh>(ToCopy, "CRefresh.SetFromObject");
     Definition(copyOf(o->def_).get());
@@ -170,11 +158,7 @@ class CUnit final : public TopLevel<CUnit, _CUnit> {
   }
   ComPtr<_CDefinition> Definition() override { return def_; }
   void Definition(_CDefinition* v) override { checkedDefinition(v, ddoKUnitDef, "CUnit.Definition"); }
-  ComPtr<_CUnit> GetCopy() override {
-    auto c = plat::makeObject<CUnit>();
-    c->SetFromObject(this);
-    return c;
-  }
+  ComPtr<_CUnit> GetCopy() override { return freshCopy<CUnit>(static_cast<_CUnit*>(this)); }
   void SetFromObject(_CUnit* ToCopy) override {
     auto* o = impl<CUnit>(ToCopy, "CUnit.SetFromObject");
     Definition(copyOf(o->def_).get());
@@ -220,11 +204,7 @@ class CWriteAsOne final : public TopLevel<CWriteAsOne, _CWriteAsOne> {
   void IsComplete(bool v) override { isComplete_ = v; }
   ComPtr<_CDefinition> Definition() override { return def_; }
   void Definition(_CDefinition* v) override { checkedDefinition(v, ddoKWriteAsOneDef, "CWriteAsOne.Definition"); }
-  ComPtr<_CWriteAsOne> GetCopy() override {
-    auto c = plat::makeObject<CWriteAsOne>();
-    c->SetFromObject(this);
-    return c;
-  }
+  ComPtr<_CWriteAsOne> GetCopy() override { return freshCopy<CWriteAsOne>(static_cast<_CWriteAsOne*>(this)); }
   void SetFromObject(_CWriteAsOne* ToCopy) override {
     auto* o = impl<CWriteAsOne>(ToCopy, "CWriteAsOne.SetFromObject");
     Definition(copyOf(o->def_).get());
@@ -270,11 +250,7 @@ class CMember final : public plat::Implements<_CMember> {
   void Help(std::string_view v) override { help_.set(v); }
   ComPtr<_CDefinition> Definition() override { return def_; }
   void Definition(_CDefinition* v) override { def_ = v; }
-  ComPtr<_CMember> GetCopy() override {
-    auto c = plat::makeObject<CMember>();
-    c->SetFromObject(this);
-    return c;
-  }
+  ComPtr<_CMember> GetCopy() override { return freshCopy<CMember>(static_cast<_CMember*>(this)); }
   void SetFromObject(_CMember* ToCopy) override {
     auto* o = impl<CMember>(ToCopy, "CMember.SetFromObject");
     ident_ = o->ident_;
@@ -315,11 +291,7 @@ class CCollection final : public TopLevel<CCollection, _CCollection> {
   void Help(std::string_view v) override { help_.set(v); }
   ComPtr<_CDefinition> Definition() override { return def_; }
   void Definition(_CDefinition* v) override { checkedDefinition(v, ddoKCollectionDef, "CCollection.Definition"); }
-  ComPtr<_CCollection> GetCopy() override {
-    auto c = plat::makeObject<CCollection>();
-    c->SetFromObject(this);
-    return c;
-  }
+  ComPtr<_CCollection> GetCopy() override { return freshCopy<CCollection>(static_cast<_CCollection*>(this)); }
   void SetFromObject(_CCollection* ToCopy) override {
     auto* o = impl<CCollection>(ToCopy, "CCollection.SetFromObject");
     Definition(copyOf(o->def_).get());

@@ -441,11 +441,7 @@ class CValueSet final : public plat::Implements<_CValueSet> {
     plat::ignoreErrors([&] { found = store_.find(fold(key(Value))) >= 0; });
     return found;
   }
-  ComPtr<_CValueSet> GetCopy() override {
-    auto c = plat::makeObject<CValueSet>();
-    c->SetFromObject(this);
-    return c;
-  }
+  ComPtr<_CValueSet> GetCopy() override { return freshCopy<CValueSet>(static_cast<_CValueSet*>(this)); }
   void SetFromObject(_CValueSet* ToCopy) override {
     CValueSet* o = impl<CValueSet>(ToCopy, source);
     std::vector<Variant> items;

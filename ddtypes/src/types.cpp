@@ -16,11 +16,7 @@ class CEnumerator final : public plat::Implements<_CEnumerator> {
   void Description(std::string_view v) override { description_.set(v); }
   std::string Help() override { return help_.str(); }
   void Help(std::string_view v) override { help_.set(v); }
-  ComPtr<_CEnumerator> GetCopy() override {
-    auto c = plat::makeObject<CEnumerator>();
-    c->SetFromObject(this);
-    return c;
-  }
+  ComPtr<_CEnumerator> GetCopy() override { return freshCopy<CEnumerator>(static_cast<_CEnumerator*>(this)); }
   void SetFromObject(_CEnumerator* ToCopy) override {
     auto* o = impl<CEnumerator>(ToCopy, "CEnumerator.SetFromObject");
     value_ = o->value_;
@@ -62,11 +58,7 @@ class CBitEnumerator final : public plat::Implements<_CBitEnumerator> {
   void Status(_CStatusClass* v) override { status_ = v; }
   ComPtr<_CDefinition> Method() override { return method_; }
   void Method(_CDefinition* v) override { method_ = v; }
-  ComPtr<_CBitEnumerator> GetCopy() override {
-    auto c = plat::makeObject<CBitEnumerator>();
-    c->SetFromObject(this);
-    return c;
-  }
+  ComPtr<_CBitEnumerator> GetCopy() override { return freshCopy<CBitEnumerator>(static_cast<_CBitEnumerator*>(this)); }
   void SetFromObject(_CBitEnumerator* ToCopy) override {
     auto* o = impl<CBitEnumerator>(ToCopy, "CBitEnumerator.SetFromObject");
     value_ = o->value_;
@@ -250,11 +242,7 @@ class CType final : public plat::Implements<_CType> {
     store(domain_, v, kMadeDomain);
   }
 
-  ComPtr<_CType> GetCopy() override {
-    auto c = plat::makeObject<CType>();
-    c->SetFromObject(this);
-    return c;
-  }
+  ComPtr<_CType> GetCopy() override { return freshCopy<CType>(static_cast<_CType*>(this)); }
   void SetFromObject(_CType* ToCopy) override {
     auto* o = impl<CType>(ToCopy, "Type.SetFromObject");
     if (o->kind_ < 0) {

@@ -143,11 +143,7 @@ class CVariable final : public TopLevel<CVariable, _CVariable> {
   ComPtr<_CDefinition> Definition() override { return def_; }
   void Definition(_CDefinition* v) override { checkedDefinition(v, ddoKVariableDef, "Menu.Definition"); }
 
-  ComPtr<_CVariable> GetCopy() override {
-    auto c = plat::makeObject<CVariable>();
-    c->SetFromObject(this);
-    return c;
-  }
+  ComPtr<_CVariable> GetCopy() override { return freshCopy<CVariable>(static_cast<_CVariable*>(this)); }
   void SetFromObject(_CVariable* ToCopy) override {
     auto* o = impl<CVariable>(ToCopy, "CVariable.SetFromObject");
     value_ = o->value_;
