@@ -1,0 +1,138 @@
+// Multi-language texts: the language parts of a text, Russian texts held as Windows-1251
+// bytes, and the filtering of control characters.
+#include <string>
+#include <string_view>
+
+#include "platform/automation/codepage.h"
+#include "platform/automation/text.h"
+#include "stdlib/builtins/dd_printf.h"
+
+namespace vav::modDDPrintF {
+
+namespace {
+
+// The language code of a numeric part code (a telephone country code).
+std::string_view languageOfCountryCode(std::string_view code) {
+  struct Entry {
+    std::string_view country, language;
+  };
+  static constexpr Entry kCodes[] = {
+      {"001", "en"}, {"033", "fr"}, {"034", "es"}, {"039", "it"}, {"049", "de"},
+  };
+  for (const Entry& e : kCodes)
+    if (e.country == code) return e.language;
+  return code;
+}
+
+bool codeContains(std::string_view code, std::string_view language) {
+  return !code.empty() && code.find(language) != std::string_view::npos;
+}
+
+}  // namespace
+
+namespace {
+
+// NextLanguagePart on views: code and part view into the text or the code table.
+bool nextPart(std::string_view& text, std::string_view& code, std::string_view& part) {
+  if (text.empty()) return false;
+  std::string_view body;
+  std::string_view newCode;
+  if (text[0] == '|') {
+    if (plat::Len(text) < 4) return false;
+    if (text[1] >= '0' && text[1] <= '9') {
+      std::size_t pos = 1;
+      for (int k = 0; k < 3; ++k) plat::nextCodePoint(text, &pos);
+      newCode = languageOfCountryCode(text.substr(1, pos - 1));
+      body = text.substr(pos);
+    } else {
+      body = text.substr(1);
+      std::size_t bar = body.find('|');
+      if (bar != std::string_view::npos) {
+        newCode = body.substr(0, bar);
+        body = body.substr(bar + 1);
+      }
+    }
+  } else {
+    newCode = "en";
+    body = text;
+  }
+  std::size_t bar = body.find('|');
+  code = newCode;
+  part = body.substr(0, bar);
+  text = bar == std::string_view::npos ? std::string_view() : body.substr(bar);
+  return !part.empty();
+}
+
+}  // namespace
+
+bool NextLanguagePart(std::string& text, std::string& code, std::string& part) {
+  std::string_view rest = text, c, p;
+  if (rest.empty() || (rest[0] == '|' && plat::Len(rest) < 4)) return false;
+  bool taken = nextPart(rest, c, p);
+  std::string newCode(c), newPart(p), newText(rest);
+  code = std::move(newCode);
+  part = std::move(newPart);
+  text = std::move(newText);
+  return taken;
+}
+
+std::string SelectLanguageText(std::string_view text, const plat::Variant& langId) {
+  plat::Variant lang = langId.deref();
+  const bool noLanguage = lang.isNull();
+  const std::string language = noLanguage ? std::string() : lang.toText();
+
+  auto collect = [text](std::string_view wanted) {
+    std::string result;
+    std::string_view rest = text, code, part;
+    while (nextPart(rest, code, part))
+      if (codeContains(code, wanted)) result += part;
+    return result;
+  };
+
+  std::string result = noLanguage ? std::string() : collect(language);
+  if (!result.empty()) return language == "ru" ? ConvertCyrillicText(result) : result;
+  result = collect("en");
+  if (!result.empty()) return result;
+  std::string_view rest = text, code, part;
+  nextPart(rest, code, part);
+  return std::string(part);
+}
+
+std::string ConvertCyrillicText(std::string_view text) {
+  // Real Unicode text is left alone: only a text of single-byte characters can hold
+  // Windows-1251 codes.
+  for (std::size_t pos = 0; pos < text.size();)
+    if (plat::nextCodePoint(text, &pos) > 0xFF) return std::string(text);
+  std::string out;
+  out.reserve(text.size() + text.size() / 2);
+  for (std::size_t pos = 0; pos < text.size();) {
+    char32_t c = plat::nextCodePoint(text, &pos);
+    plat::appendUtf8(out, c < 0x80 ? c : plat::byteToUnicode(static_cast<std::uint8_t>(c), plat::CP_WINDOWS_1251));
+  }
+  return out;
+}
+
+std::string FilterCtrlChars(std::string& str) {
+  std::string out;
+  out.reserve(str.size());
+  std::string_view s = str;
+  std::size_t pos = 0;
+  bool sawNul = false;
+  while (pos < s.size()) {
+    std::size_t start = pos;
+    char32_t c = plat::nextCodePoint(s, &pos);
+    if (c == 0) {
+      sawNul = true;
+      break;
+    }
+    if (c < 0x20) {
+      if (out.empty() || out.back() != ' ') out += ' ';
+    } else {
+      out.append(s.substr(start, pos - start));
+    }
+  }
+  str = sawNul ? std::string(s.substr(pos)) : std::string();
+  return out;
+}
+
+}  // namespace vav::modDDPrintF

@@ -1,0 +1,160 @@
+// Multi-language texts: language parts, fallbacks, Russian byte texts, control characters.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/automation/variant.h"
+#include "stdlib/builtins/dd_printf.h"
+
+namespace {
+
+using plat::Variant;
+using namespace vav::modDDPrintF;
+
+// "Прибор" held as Windows-1251 bytes, one per character.
+const std::string kRussianBytes = "\xC3\x8F\xC3\xB0\xC3\xA8\xC3\xA1\xC3\xAE\xC3\xB0";  // "Ïðèáîð"
+
+struct Selection {
+  std::string text;
+  Variant language;
+  std::string expected;
+};
+
+TEST(LanguageText, SelectsThePartsOfTheLanguageWithFallbacks) {
+  const std::string device = "Device|de|Gerät|fr|Appareil";
+  const Selection cases[] = {
+      {device, "de", "Gerät"},
+      {device, "fr", "Appareil"},
+      {device, "en", "Device"},
+      // No part for the language: the English part, else the first part.
+      {device, "it", "Device"},
+      {"|de|Gerät|001Device|fr|Appareil", "es", "Device"},
+      {"|de|Gerät|fr|Appareil", "it", "Gerät"},
+      // Telephone country codes.
+      {"Level|049Füllstand|033Niveau", "de", "Füllstand"},
+      {"Level|049Füllstand|033Niveau", "fr", "Niveau"},
+      {"Level|039Livello|034Nivel", "es", "Nivel"},
+      // An unknown country code stays as its three characters.
+      {"Level|044Level (UK)", "44", "Level (UK)"},
+      {"Level|044Level (UK)", "de", "Level"},
+      // Every part whose code contains the language, joined in order; codes compare with case.
+      {"A|de|B|049C", "de", "BC"},
+      {"A|de|B|de-CH|C", "de", "BC"},
+      {"A|de|B", "DE", "A"},
+      // An empty language matches every coded part; Null matches none.
+      {"A|de|B|fr|C", "", "ABC"},
+      {"A|de|B|fr|C", Variant::null(), "A"},
+      // An empty part ends the scan, so the parts behind it are never seen.
+      {"Device|de||fr|Appareil", "fr", "Device"},
+      {"|de||fr|Appareil", "fr", ""},
+      // A leading bar without a closing one, and a remainder too short for a code.
+      {"|abc", "de", "abc"},
+      {"Device|de", "de", "Device"},
+      {"", "de", ""},
+  };
+  for (const Selection& c : cases)
+    EXPECT_EQ(SelectLanguageText(c.text, c.language), c.expected) << c.text << " / " << c.language.toText();
+}
+
+TEST(LanguageText, LongTextsHaveNoPositionLimit) {
+  const std::string english(40000, 'a');
+  EXPECT_EQ(SelectLanguageText(english + "|de|Gerät", "de"), "Gerät");
+  EXPECT_EQ(SelectLanguageText(english + "|de|Gerät", "fr"), english);
+}
+
+TEST(LanguageText, RussianPartsAreConvertedOnlyWhenFoundForRussian) {
+  EXPECT_EQ(SelectLanguageText("Device|ru|" + kRussianBytes, "ru"), "Прибор");
+  EXPECT_EQ(SelectLanguageText("Device|ru|Прибор|de|Gerät", "ru"), "Прибор");
+  // A fallback part is left as it is.
+  EXPECT_EQ(SelectLanguageText(kRussianBytes + "|de|Gerät", "ru"), kRussianBytes);
+  EXPECT_EQ(SelectLanguageText("|de|Gerät|fr|" + kRussianBytes, "ru"), "Gerät");
+}
+
+TEST(LanguageText, NextPartConsumesTheText) {
+  std::string text = "Device|de|Gerät|049Füllstand";
+  std::string code, part;
+  ASSERT_TRUE(NextLanguagePart(text, code, part));
+  EXPECT_EQ(code, "en");
+  EXPECT_EQ(part, "Device");
+  EXPECT_EQ(text, "|de|Gerät|049Füllstand");
+  ASSERT_TRUE(NextLanguagePart(text, code, part));
+  EXPECT_EQ(code, "de");
+  EXPECT_EQ(part, "Gerät");
+  ASSERT_TRUE(NextLanguagePart(text, code, part));
+  EXPECT_EQ(code, "de");
+  EXPECT_EQ(part, "Füllstand");
+  EXPECT_EQ(text, "");
+  EXPECT_FALSE(NextLanguagePart(text, code, part));
+
+  // Too short for a code: nothing changes.
+  text = "|de";
+  code = "x";
+  part = "y";
+  EXPECT_FALSE(NextLanguagePart(text, code, part));
+  EXPECT_EQ(text, "|de");
+  EXPECT_EQ(code, "x");
+  EXPECT_EQ(part, "y");
+
+  // An empty part answers false but is taken off the text.
+  text = "|de||fr|x";
+  EXPECT_FALSE(NextLanguagePart(text, code, part));
+  EXPECT_EQ(code, "de");
+  EXPECT_EQ(part, "");
+  EXPECT_EQ(text, "|fr|x");
+
+  // Country codes count characters, not bytes.
+  text = "|0é5Text";
+  ASSERT_TRUE(NextLanguagePart(text, code, part));
+  EXPECT_EQ(code, "0é5");
+  EXPECT_EQ(part, "Text");
+}
+
+TEST(LanguageText, CyrillicConversionLeavesRealUnicodeAlone) {
+  const std::pair<std::string, std::string> cases[] = {
+      {kRussianBytes, "Прибор"},
+      {"Ur " + kRussianBytes + " 4-20", "Ur Прибор 4-20"},
+      {"\xC3\xA0\xC3\xBF \xC2\xB9", "ая №"},   // 0xE0 0xFF 0xB9
+      {"\xC2\x88", "€"},                        // 0x88 is the euro sign in 1251
+      {"plain ASCII", "plain ASCII"},
+      {"Прибор", "Прибор"},
+      {"м³/ч", "м³/ч"},
+      {"", ""},
+  };
+  for (const auto& [in, expected] : cases) {
+    EXPECT_EQ(ConvertCyrillicText(in), expected) << in;
+    EXPECT_EQ(ConvertCyrillicText(ConvertCyrillicText(in)), expected) << "twice: " << in;
+  }
+  // Raw 1251 bytes (not UTF-8) convert the same way.
+  EXPECT_EQ(ConvertCyrillicText("\xCF\xF0\xE8\xE1\xEE\xF0"), "Прибор");
+  // Long texts have no length limit.
+  std::string longText;
+  for (int k = 0; k < 20000; ++k) longText += kRussianBytes;
+  std::string converted = ConvertCyrillicText(longText);
+  EXPECT_EQ(converted.substr(converted.size() - 12), "Прибор");
+  EXPECT_EQ(converted.size(), 20000u * 12u);
+}
+
+TEST(LanguageText, ControlCharactersBecomeOneBlankAndTheArgumentIsConsumed) {
+  struct Case {
+    std::string in;
+    std::string expected;
+    std::string left;  // what the argument holds afterwards
+  };
+  const Case cases[] = {
+      {"a\t\r\nb", "a b", ""},
+      {"\tx", " x", ""},
+      {"a \tb", "a b", ""},
+      {"a\x01\x1F", "a ", ""},
+      {std::string("ab\0cd\0e", 7), "ab", std::string("cd\0e", 4)},
+      {std::string("\0x", 2), "", "x"},
+      {"Прибор\x01мир ü\x7F", "Прибор мир ü\x7F", ""},
+      {"", "", ""},
+  };
+  for (const Case& c : cases) {
+    std::string arg = c.in;
+    EXPECT_EQ(FilterCtrlChars(arg), c.expected) << c.in;
+    EXPECT_EQ(arg, c.left) << c.in;
+  }
+}
+
+}  // namespace

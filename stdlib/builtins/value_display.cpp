@@ -1,0 +1,131 @@
+// The display text of a DD value by the kind of its type.
+#include <cstdint>
+#include <string>
+
+#include "platform/automation/format.h"
+#include "platform/automation/oledate.h"
+#include "platform/automation/text.h"
+#include "platform/errors/errors.h"
+#include "stdlib/builtins/dd_printf.h"
+#include "stdlib/builtins/number_text.h"
+
+namespace vav::modDDPrintF {
+
+namespace {
+
+constexpr const char* kSource = "modDDPrintF.GetValueDisplayString";
+
+[[noreturn]] void raiseNoSet() {
+  plat::raiseError(plat::rt::ObjectNotSet, kSource);
+}
+
+// The value of a number kind times the type's scaling factor, as text.
+std::string numberText(const plat::Variant& value, const DisplayType& type) {
+  double x = value.toR8();
+  plat::Variant v = value;
+  if (type.Kind() == static_cast<std::int32_t>(DisplayKind::Unsigned) && x < 0) {
+    // The 32-bit pattern read as an unsigned number.
+    x = static_cast<double>(static_cast<std::uint32_t>(value.toI4()));
+    v = plat::Variant(x);
+  }
+  if (auto t = detail::ieeeText(x)) return *t;
+
+  const plat::Variant factor = type.ScalingFactor().deref();
+  plat::Variant scaled;
+  if (v.vt() == plat::VT_R4 && factor.vt() == plat::VT_R4) {
+    scaled = plat::Variant(v.toR4() * factor.toR4());  // single times single stays single
+  } else {
+    scaled = plat::Variant(x * factor.toR8());
+  }
+  if (auto t = detail::ieeeText(scaled.toR8())) return *t;
+
+  const std::string format = type.DisplayFormat();
+  if (!format.empty()) return plat::Format(scaled, DisplayFormatToPattern(format));
+  return scaled.toText();
+}
+
+bool isLeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+
+// A HART date: day, month and year - 1900 in the three low bytes.
+std::string dateText(const plat::Variant& value) {
+  const std::int32_t v = value.toI4();
+  if (v == 0) return {};  // no date set
+  const int day = (v >> 16) & 0xFF;
+  const int month = (v >> 8) & 0xFF;
+  const int year = (v & 0xFF) + 1900;
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (month < 1 || month > 12 || day < 1 ||
+      day > kDays[month - 1] + (month == 2 && isLeapYear(year) ? 1 : 0))
+    plat::raiseError(plat::rt::TypeMismatch, kSource);
+  auto serial = plat::partsToDate(year, month, day);
+  if (!serial) plat::raiseError(plat::rt::TypeMismatch, kSource);
+  return plat::Format(plat::Variant::date(*serial), "Short Date");
+}
+
+}  // namespace
+
+bool ValueMatches(const plat::Variant& value, std::int32_t itemValue) {
+  return value.toR8() == static_cast<double>(itemValue);
+}
+
+std::optional<std::string> PlainDisplayType::EnumeratorDescription(const plat::Variant& value) const {
+  if (!enumerators) raiseNoSet();
+  for (const Item& e : *enumerators)
+    if (ValueMatches(value, e.value)) return e.description;
+  return std::nullopt;
+}
+
+std::vector<std::int32_t> PlainDisplayType::BitEnumeratorMasks() const {
+  if (!bitMasks) raiseNoSet();
+  return *bitMasks;
+}
+
+std::optional<std::string> PlainDisplayType::ElementDescription(const plat::Variant& value) const {
+  if (!elements) raiseNoSet();
+  for (const Item& e : *elements)
+    if (ValueMatches(value, e.value)) return e.description;
+  return std::nullopt;
+}
+
+std::string GetValueDisplayString(const plat::Variant& valueIn, const DisplayType& typeInfo) {
+  const plat::Variant value = valueIn.deref();
+  switch (static_cast<DisplayKind>(typeInfo.Kind())) {
+    case DisplayKind::Float:
+    case DisplayKind::Double:
+    case DisplayKind::Int:
+    case DisplayKind::Unsigned:
+      return numberText(value, typeInfo);
+    case DisplayKind::Enumerator: {
+      auto description = typeInfo.EnumeratorDescription(value);
+      return description ? std::move(*description) : value.toText();
+    }
+    case DisplayKind::BitEnumerator: {
+      const std::vector<std::int32_t> masks = typeInfo.BitEnumeratorMasks();
+      if (masks.empty()) return {};
+      const std::int32_t bits = value.toI4();
+      std::string out(masks.size(), '0');
+      for (std::size_t k = 0; k < masks.size(); ++k)
+        if ((bits & masks[k]) == masks[k]) out[k] = '1';
+      return out;
+    }
+    case DisplayKind::Index: {
+      auto description = typeInfo.ElementDescription(value);
+      return description ? std::move(*description) : value.toText();
+    }
+    case DisplayKind::Ascii:
+    case DisplayKind::PackedAscii:
+    case DisplayKind::BitString:
+      return value.toText();
+    case DisplayKind::Password:
+      return std::string(plat::Len(value.toText()), '*');
+    case DisplayKind::Date:
+    case DisplayKind::Time:
+    case DisplayKind::DateAndTime:
+    case DisplayKind::Duration:
+      return dateText(value);
+    default:
+      return {};
+  }
+}
+
+}  // namespace vav::modDDPrintF
