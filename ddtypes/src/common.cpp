@@ -1,0 +1,108 @@
+#include "ddtypes/src/internal.h"
+
+#include "ddtypes/src/loomcast.h"
+#include "platform/automation/locale.h"
+#include "platform/automation/oledate.h"
+
+namespace VXRHartTypes {
+
+void raiseArg(std::string_view source, std::string_view description) {
+  plat::raiseError(plat::E_INVALIDARG, std::string(source), std::string(description));
+}
+
+void raiseNoObject(std::string_view source) {
+  plat::raiseError(plat::rt::ObjectNotSet, std::string(source));
+}
+
+// ---- bits ------------------------------------------------------------------------------------
+
+namespace {
+// The bit array's own error for a bit number outside the array.
+[[noreturn]] void raiseBitIndex() {
+  plat::raiseError(65210, "LoomcastLib.BitArray", "Index out of range!");
+}
+}  // namespace
+
+bool Bits::get(std::int32_t index) const {
+  if (live_) return loomcast::bitAt(live_.get(), index);
+  if (index < 0 || index >= size_) raiseBitIndex();
+  return (bits_ >> index) & 1u;
+}
+
+void Bits::set(std::int32_t index, bool on) {
+  if (live_) return loomcast::setBitAt(live_.get(), index, on);
+  if (index < 0 || index >= size_) raiseBitIndex();
+  if (on) bits_ = static_cast<std::uint16_t>(bits_ | (1u << index));
+  else bits_ = static_cast<std::uint16_t>(bits_ & ~(1u << index));
+}
+
+std::string Bits::text() const {
+  if (live_) return loomcast::stringMask(live_.get());
+  std::string t;
+  t.reserve(size_ + 1);
+  for (int i = 0; i < size_; ++i) {
+    if (i > 0 && i % 16 == 0) t += ' ';
+    t += ((bits_ >> i) & 1u) ? '1' : '0';
+  }
+  return t;
+}
+
+void Bits::setText(std::string_view t) {
+  if (live_) return loomcast::setStringMask(live_.get(), t);
+  bits_ = 0;
+  int n = 0;
+  for (char c : t) {
+    if (c == '0') {
+      ++n;
+    } else if (c == '1') {
+      if (n >= size_) raiseBitIndex();
+      bits_ = static_cast<std::uint16_t>(bits_ | (1u << n));
+      ++n;
+    }
+  }
+}
+
+void Bits::copyFrom(const Bits& o) {
+  if (!live_ && !o.live_ && size_ == o.size_) {
+    bits_ = o.bits_;
+    return;
+  }
+  setText(o.text());
+}
+
+bool Bits::equals(const Bits& o) const {
+  if (!live_ && !o.live_) return size_ == o.size_ && bits_ == o.bits_;
+  return text() == o.text();
+}
+
+ComPtr<plat::Unknown> Bits::live() {
+  if (!live_) {
+    ComPtr<plat::Unknown> b = loomcast::newBitArray(size_);
+    std::string t = text();
+    loomcast::setStringMask(b.get(), t);
+    live_ = std::move(b);
+  }
+  return live_;
+}
+
+// ---- text form -------------------------------------------------------------------------------
+
+std::string valueText(const Variant& v) {
+  std::string out;
+  plat::ignoreErrors([&] {
+    if (v.vt() == plat::VT_DATE) out = plat::dateText(v.dateValue(), plat::Locale::current());
+    else out = v.toText();
+  });
+  return out;
+}
+
+bool variantEqual(const Variant& a, const Variant& b) {
+  return plat::compare(a, b) == plat::VarCmp::Eq;
+}
+
+bool variantEqualNullEqual(const Variant& a, const Variant& b) {
+  plat::VarCmp c = plat::compare(a, b);
+  return c == plat::VarCmp::Eq || c == plat::VarCmp::Null;
+}
+
+}  // namespace VXRHartTypes

@@ -1,0 +1,247 @@
+// Definitions, the object wrapper and the class bit sets.
+#include "ddtypes/src/internal.h"
+
+namespace VXRHartTypes {
+namespace {
+
+const Text& unknownName() {
+  static const Text t("unknown");
+  return t;
+}
+
+class CDefinition final : public plat::Implements<_CDefinition> {
+ public:
+  CDefinition() : name_(unknownName()) {}
+  CDefinition(std::string_view name, enumDDObjectKind kind) : name_(name), kind_(kind) {}
+
+  std::string Name() override {
+    if (kind_ < 0) raiseArg("CDefinition.DefName", kNotInitialized);
+    return name_.str();
+  }
+  void Name(std::string_view v) override {
+    if (kind_ < 0) raiseArg("CDefinition.DefName", kNotInitialized);
+    name_.set(v);
+  }
+  enumDDObjectKind Kind() override { return kind_; }
+  void Initialize(std::string_view NewName, enumDDObjectKind NewKind) override {
+    if (kind_ >= 0 && kind_ != NewKind) raiseArg("CDefinition.Initialize", kKindFixed);
+    if (NewKind < 0 || NewKind > ddoKMax) raiseArg("CDefinition.Initialize", kIndexRange);
+    name_.set(NewName);
+    kind_ = NewKind;
+  }
+  ComPtr<_CDefinition> GetCopy() override {
+    auto c = plat::makeObject<CDefinition>();
+    c->name_ = name_;
+    c->kind_ = kind_;
+    return c;
+  }
+  void SetFromObject(_CDefinition* ToCopy) override {
+    auto* o = impl<CDefinition>(ToCopy, "CDefinition.SetFromObject");
+    if (o->kind_ < 0) {
+      name_ = unknownName();
+      kind_ = ddoKUndefined;
+      return;
+    }
+    if (kind_ >= 0 && kind_ != o->kind_) raiseArg("CDefinition.Initialize", kKindFixed);
+    name_ = o->name_;
+    kind_ = o->kind_;
+  }
+  bool Compare(_CDefinition* ToCompare) override {
+    auto* o = impl<CDefinition>(ToCompare, "CDefinition.Compare");
+    if (kind_ != o->kind_) return false;
+    if (kind_ < 0) return true;
+    return name_ == o->name_;
+  }
+  Variant ToString(std::int16_t InfoLevel) override {
+    if (InfoLevel <= 0) return {};
+    std::string s = "Definition{Name:";
+    s += name_.view();
+    if (InfoLevel >= 2) s += ", Kind:" + std::to_string(kind_);
+    s += '}';
+    return Variant(s);
+  }
+
+ private:
+  Text name_;
+  enumDDObjectKind kind_ = ddoKUndefined;
+};
+
+// ---- the object wrapper ------------------------------------------------------------------------
+
+class CObject final : public plat::Implements<_CObject> {
+ public:
+  std::int32_t ChangeLevel() override { return changeLevel_; }
+  void ChangeLevel(std::int32_t v) override { changeLevel_ = v; }
+  std::int32_t LastChangeLevel() override { return lastChangeLevel_; }
+  void LastChangeLevel(std::int32_t v) override { lastChangeLevel_ = v; }
+  bool AttributesAvailable() override { return attributesAvailable_; }
+  void AttributesAvailable(bool v) override { attributesAvailable_ = v; }
+
+  ComPtr<_CObject> GetCopy() override {
+    auto c = plat::makeObject<CObject>();
+    c->SetFromObject(this);
+    return c;
+  }
+  void SetFromObject(_CObject* ToCopy) override {
+    auto* o = impl<CObject>(ToCopy, "CObject.SetFromObject");
+    if (!o->top_) {
+      top_ = nullptr;
+      return;
+    }
+    ComPtr<plat::Unknown> copy = o->top_->topCopy();
+    top_ = plat::query<IDDTopLevel>(copy);
+    changeLevel_ = o->changeLevel_;
+    lastChangeLevel_ = o->lastChangeLevel_;
+    attributesAvailable_ = o->attributesAvailable_;
+  }
+  bool Compare(_CObject* ToCompare) override {
+    auto* o = impl<CObject>(ToCompare, "CObject.Compare");
+    if (!top_) return !o->top_;
+    if (!o->top_) return false;
+    return top_->topCompare(o->top_.get());
+  }
+  ComPtr<plat::Unknown> UntypedObject() override {
+    return top_ ? plat::query<plat::Unknown>(top_.get()) : ComPtr<plat::Unknown>();
+  }
+  void UntypedObject(plat::Unknown* NewValue) override {
+    if (!NewValue) {
+      top_ = nullptr;
+      return;
+    }
+    ComPtr<IDDTopLevel> t = plat::query<IDDTopLevel>(NewValue);
+    if (!t) raiseArg("CObject.UntypedObject", kTopLevelOnly);
+    top_ = std::move(t);
+  }
+  ComPtr<_CDefinition> ObjectDefinition() override {
+    if (!top_) raiseNoObject("CObject.ObjectDefinition");
+    return top_->ownDefinition();
+  }
+  ComPtr<_CVariable> MakeVariable() override { return cast<_CVariable>(); }
+  ComPtr<_CCommand> MakeCommand() override { return cast<_CCommand>(); }
+  ComPtr<_CMenu> MakeMenu() override { return cast<_CMenu>(); }
+  ComPtr<_CEditDisplay> MakeEditDisplay() override { return cast<_CEditDisplay>(); }
+  ComPtr<_CMethod> MakeMethod() override { return cast<_CMethod>(); }
+  ComPtr<_CRefresh> MakeRefresh() override { return cast<_CRefresh>(); }
+  ComPtr<_CUnit> MakeUnit() override { return cast<_CUnit>(); }
+  ComPtr<_CWriteAsOne> MakeWriteAsOne() override { return cast<_CWriteAsOne>(); }
+  ComPtr<_CArray> MakeArray() override { return cast<_CArray>(); }
+  ComPtr<_CCollection> MakeCollection() override { return cast<_CCollection>(); }
+
+  Variant ToString(std::int16_t InfoLevel) override {
+    if (InfoLevel <= 0) return {};
+    std::string s = "OBJECT{";
+    if (top_) {
+      Variant t = top_->topText(InfoLevel);
+      if (t.isString()) s += t.str();
+    }
+    if (InfoLevel >= 2) {
+      s += ", AttributesAvailable:";
+      s += boolText(attributesAvailable_);
+      s += ", ChangeLevel:" + std::to_string(changeLevel_);
+      s += ", LastChangeLevel:" + std::to_string(lastChangeLevel_);
+    }
+    s += '}';
+    return Variant(s);
+  }
+
+ private:
+  template <class I>
+  ComPtr<I> cast() {
+    if (!top_) return {};
+    ComPtr<I> r = plat::query<I>(top_.get());
+    if (!r) plat::raiseError(plat::rt::TypeMismatch, "CObject", {});
+    return r;
+  }
+
+  ComPtr<IDDTopLevel> top_;
+  std::int32_t changeLevel_ = 0;
+  std::int32_t lastChangeLevel_ = 0;
+  bool attributesAvailable_ = false;
+};
+
+// ---- class bit sets ------------------------------------------------------------------------------
+
+template <class I, class Index, int N>
+class ClassBits final : public plat::Implements<I> {
+ public:
+  static constexpr const char* tag = N == 13 ? "VariableClass{Type:" : "MethodClass{Type:";
+  ComPtr<plat::Unknown> GetClassInfoObj() override { return bits_.live(); }
+  bool ClassInfo(Index i) override { return bits_.get(i); }
+  void ClassInfo(Index i, bool v) override { bits_.set(i, v); }
+  ComPtr<I> GetCopy() override {
+    auto c = plat::makeObject<ClassBits>();
+    c->bits_.copyFrom(bits_);
+    return c;
+  }
+  void SetFromObject(I* ToCopy) override { bits_.copyFrom(impl<ClassBits>(ToCopy, "ClassInfo.SetFromObject")->bits_); }
+  bool Compare(I* ToCompare) override { return bits_.equals(impl<ClassBits>(ToCompare, "ClassInfo.Compare")->bits_); }
+  Variant ToString(std::int16_t InfoLevel) override {
+    if (InfoLevel <= 0) return {};
+    return Variant(tag + bits_.text() + "}");
+  }
+
+ private:
+  Bits bits_{N};
+};
+using CVariableClass = ClassBits<_CVariableClass, enumDDVariableClassType, 13>;
+using CMethodClass = ClassBits<_CMethodClass, enumDDMethodClass, 11>;
+
+class CStatusClass final : public plat::Implements<_CStatusClass> {
+ public:
+  ComPtr<_COutputStatusClassSet> Output() override { return output_; }
+  void Output(_COutputStatusClassSet* v) override { output_ = v; }
+  ComPtr<plat::Unknown> GetOtherObj() override { return bits_.live(); }
+  bool Other(enumDDStatusOtherType i) override { return bits_.get(i); }
+  void Other(enumDDStatusOtherType i, bool v) override { bits_.set(i, v); }
+  ComPtr<_CStatusClass> GetCopy() override {
+    auto c = plat::makeObject<CStatusClass>();
+    c->SetFromObject(this);
+    return c;
+  }
+  void SetFromObject(_CStatusClass* ToCopy) override {
+    auto* o = impl<CStatusClass>(ToCopy, "CStatusClass.SetFromObject");
+    output_ = copyOf(o->output_);
+    bits_.copyFrom(o->bits_);
+  }
+  bool Compare(_CStatusClass* ToCompare) override {
+    auto* o = impl<CStatusClass>(ToCompare, "CStatusClass.Compare");
+    return bothEqual(output_, o->output_) && bits_.equals(o->bits_);
+  }
+  Variant ToString(std::int16_t InfoLevel) override {
+    if (InfoLevel <= 0) return {};
+    std::string s = "StatusClass{Other:" + bits_.text();
+    if (InfoLevel >= 2 && output_) {
+      s += ", Output:";
+      appendText(s, output_, InfoLevel - 1);
+    }
+    s += '}';
+    return Variant(s);
+  }
+
+ private:
+  ComPtr<_COutputStatusClassSet> output_ = newOutputStatusClassSet();
+  Bits bits_{16};
+};
+
+}  // namespace
+
+ComPtr<_CDefinition> newDefinition(std::string_view name, enumDDObjectKind kind) {
+  return plat::makeObject<CDefinition>(name, kind);
+}
+ComPtr<_CDefinition> newDefinition() { return plat::makeObject<CDefinition>(); }
+ComPtr<_CObject> newObjectWrapper(plat::Unknown* wrapped) {
+  auto o = plat::makeObject<CObject>();
+  o->UntypedObject(wrapped);
+  return o;
+}
+ComPtr<_CVariableClass> newVariableClass() { return plat::makeObject<CVariableClass>(); }
+ComPtr<_CMethodClass> newMethodClass() { return plat::makeObject<CMethodClass>(); }
+ComPtr<_CStatusClass> newStatusClass() { return plat::makeObject<CStatusClass>(); }
+
+DDT_CREATOR(CDefinition)
+DDT_CREATOR(CObject)
+DDT_CREATOR(CVariableClass)
+DDT_CREATOR(CMethodClass)
+DDT_CREATOR(CStatusClass)
+
+}  // namespace VXRHartTypes

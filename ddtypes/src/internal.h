@@ -1,0 +1,214 @@
+// Shared pieces of the DD data types: error texts, stored texts, bit sets, text-form helpers
+// and the private interface of the top-level objects.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ddtypes/ddtypes.h"
+#include "platform/errors/errors.h"
+
+namespace VXRHartTypes {
+
+inline constexpr std::string_view kNotInitialized = "Object not yet initialized!";
+inline constexpr std::string_view kKindFixed = "Once a Kind is initialized, it must not be changed anymore!";
+inline constexpr std::string_view kIndexRange = "Index is out of range!";
+inline constexpr std::string_view kKindRange = "The Kind is out of range!";
+inline constexpr std::string_view kWrongKind = "The Object has the wrong kind for that action!";
+inline constexpr std::string_view kTopLevelOnly = "Only DD toplevel objects may be used with this action!";
+inline constexpr std::string_view kNoCompatible = "No compatible Definition!";
+
+// Raises E_INVALIDARG with the source and description of a DD data type.
+[[noreturn]] void raiseArg(std::string_view source, std::string_view description);
+// Raises "object variable not set" (91) for a missing object argument.
+[[noreturn]] void raiseNoObject(std::string_view source);
+
+// The implementation behind an interface pointer of this library; raises 91 for null and a
+// type mismatch for an object of another library.
+template <class Impl, class I>
+Impl* impl(I* p, std::string_view source) {
+  if (!p) raiseNoObject(source);
+  auto* r = dynamic_cast<Impl*>(p);
+  if (!r) plat::raiseError(plat::rt::TypeMismatch, std::string(source), "The object does not belong to this library");
+  return r;
+}
+
+// A text stored as a shared immutable block: copies share it.
+class Text {
+ public:
+  Text() = default;
+  Text(std::string_view s) { set(s); }
+  const std::string& get() const { return v_.str(); }
+  std::string str() const { return v_.isString() ? v_.str() : std::string(); }
+  void set(std::string_view s) {
+    if (s.empty()) v_.clear();
+    else v_ = Variant(s);
+  }
+  bool empty() const { return !v_.isString() || v_.str().empty(); }
+  friend bool operator==(const Text& a, const Text& b) { return a.view() == b.view(); }
+  std::string_view view() const { return v_.isString() ? std::string_view(v_.str()) : std::string_view(); }
+
+ private:
+  Variant v_;
+};
+
+// A set of up to 16 flags kept inline; the runtime library's bit array object is made only
+// when a caller asks for the live object, and from then on holds the flags.
+class Bits {
+ public:
+  Bits(std::uint8_t size, std::uint16_t initial = 0) : bits_(initial), size_(size) {}
+  bool get(std::int32_t index) const;
+  void set(std::int32_t index, bool on);
+  // One character per bit, bit 0 first, a blank before every sixteenth bit.
+  std::string text() const;
+  // Clears every bit, then sets the bits of the "1" characters; other characters are skipped.
+  void setText(std::string_view t);
+  void copyFrom(const Bits& o);
+  bool equals(const Bits& o) const;
+  ComPtr<plat::Unknown> live();
+
+ private:
+  std::uint16_t bits_;
+  std::uint8_t size_;
+  ComPtr<plat::Unknown> live_;
+};
+
+// ---- text form -----------------------------------------------------------------------------
+
+// The text of a value; "" where it has none.
+std::string valueText(const Variant& v);
+inline const char* boolText(bool b) { return b ? "True" : "False"; }
+// Appends the text of an object's ToString at a level (nothing when absent or Empty).
+template <class I>
+void appendText(std::string& out, I* obj, int level) {
+  if (!obj) return;
+  Variant t = obj->ToString(static_cast<std::int16_t>(level));
+  if (t.isString()) out += t.str();
+}
+template <class I>
+void appendText(std::string& out, const ComPtr<I>& obj, int level) {
+  appendText(out, obj.get(), level);
+}
+
+// Equality of two values by the automation comparison; Null against anything is unequal.
+bool variantEqual(const Variant& a, const Variant& b);
+// Equality of two values where a Null on either side counts as equal.
+bool variantEqualNullEqual(const Variant& a, const Variant& b);
+
+// ---- private interface of the ten top-level classes ----------------------------------------
+
+struct IDDTopLevel : plat::Unknown {
+  PLAT_INTERFACE(plat::Unknown, "{5B0D6C1E-2F43-4E7A-9D21-7C3A8E90B114}");
+  virtual _CDefinition* ownDefinition() = 0;
+  virtual ComPtr<plat::Unknown> topCopy() = 0;
+  virtual bool topCompare(plat::Unknown* other) = 0;
+  virtual Variant topText(std::int16_t level) = 0;
+};
+
+// Definitions owned by objects.
+ComPtr<_CDefinition> newDefinition(std::string_view name, enumDDObjectKind kind);
+ComPtr<_CDefinition> newDefinition();  // uninitialised: "unknown", -1
+// Both missing, or both present and equal by Compare.
+template <class I>
+bool bothEqual(I* a, I* b) {
+  if (!a || !b) return !a && !b;
+  return a->Compare(b);
+}
+template <class I>
+bool bothEqual(const ComPtr<I>& a, const ComPtr<I>& b) {
+  return bothEqual(a.get(), b.get());
+}
+// A copy of an object or null.
+template <class I>
+ComPtr<I> copyOf(const ComPtr<I>& p) {
+  return p ? p->GetCopy() : ComPtr<I>();
+}
+
+// The class-table entry of a class: plat::HRESULT create<Class>(iid, out).
+#define DDT_CREATOR(Class)                                                   \
+  plat::HRESULT create##Class(const plat::Iid& iid, void** out) {            \
+    return plat::createInstance<Class>(iid, out);                            \
+  }
+
+// Factories of the classes (used across the sources without the class table).
+ComPtr<_CObject> newObjectWrapper(plat::Unknown* wrapped);
+ComPtr<_CVariableClass> newVariableClass();
+ComPtr<_CMethodClass> newMethodClass();
+ComPtr<_CStatusClass> newStatusClass();
+ComPtr<_CVariable> newVariable();
+ComPtr<_CCommand> newCommand();
+ComPtr<_CArray> newArray();
+ComPtr<_CType> newType();
+ComPtr<_CDefinitionList> newDefinitionList();
+ComPtr<_CDataItemList> newDataItemList();
+ComPtr<_CValueList> newValueList();
+ComPtr<_CMenuItemList> newMenuItemList();
+ComPtr<_CElementList> newElementList();
+ComPtr<_CEditDisplayItemList> newEditDisplayItemList();
+ComPtr<_CVariableItemList> newVariableItemList();
+ComPtr<_CValueSet> newValueSet();
+ComPtr<_COutputStatusClassSet> newOutputStatusClassSet();
+ComPtr<_CResponseCodeSet> newResponseCodeSet();
+ComPtr<_CTransactionSet> newTransactionSet();
+ComPtr<_CDefinitionSet> newDefinitionSet();
+ComPtr<_CMemberSet> newMemberSet();
+ComPtr<_CVariableDefinitionSet> newVariableDefinitionSet();
+ComPtr<_CObjectSet> newObjectSet();
+ComPtr<_CEnumeratorSet> newEnumeratorSet();
+ComPtr<_CBitEnumeratorSet> newBitEnumeratorSet();
+
+// Equality of two owned members that are made on first use: one not yet made counts as a
+// new, empty one.
+template <class I>
+bool lazyEqual(const ComPtr<I>& a, const ComPtr<I>& b, ComPtr<I> (*make)()) {
+  if (!a && !b) return true;
+  ComPtr<I> x = a ? a : make();
+  ComPtr<I> y = b ? b : make();
+  return x->Compare(y.get());
+}
+
+}  // namespace VXRHartTypes
+
+namespace VXRHartTypes {
+
+// Base of the ten top-level classes: their private interface answered through their public one.
+template <class Self, class I>
+class TopLevel : public plat::Implements<I, IDDTopLevel> {
+ public:
+  _CDefinition* ownDefinition() override { return self()->def_.get(); }
+  ComPtr<plat::Unknown> topCopy() override {
+    ComPtr<I> c = self()->GetCopy();
+    return ComPtr<plat::Unknown>(static_cast<plat::Unknown*>(c.get()));
+  }
+  bool topCompare(plat::Unknown* other) override {
+    ComPtr<I> o = plat::query<I>(other);
+    return o && self()->Compare(o.get());
+  }
+  Variant topText(std::int16_t level) override { return self()->ToString(level); }
+  ComPtr<_CObject> MakeObject() override { return newObjectWrapper(static_cast<I*>(this)); }
+
+ protected:
+  // Stores a definition of the class's own kind; any other kind is refused.
+  void checkedDefinition(_CDefinition* v, enumDDObjectKind kind, std::string_view source) {
+    if (!v) raiseNoObject(source);
+    if (v->Kind() != kind) raiseArg(source, kWrongKind);
+    self()->def_ = v;
+  }
+
+ private:
+  Self* self() { return static_cast<Self*>(this); }
+};
+
+// Flags of owned members made on first use: a member not yet made reads as a new one.
+template <class I>
+ComPtr<I> made(ComPtr<I>& slot, std::uint32_t& flags, std::uint32_t bit, ComPtr<I> (*make)()) {
+  if (!(flags & bit)) {
+    slot = make();
+    flags |= bit;
+  }
+  return slot;
+}
+
+}  // namespace VXRHartTypes

@@ -1,0 +1,232 @@
+// Ordered lists: elements by position 1..Count, duplicates kept, inserted before or after a
+// position. Copies are deep: a copied list holds copies of the elements.
+#include "ddtypes/src/internal.h"
+#include "platform/com/dispatch.h"
+
+namespace VXRHartTypes {
+namespace {
+
+[[noreturn]] void raisePosition(std::string_view source) {
+  plat::raiseError(plat::rt::SubscriptOutOfRange, std::string(source), "The position is outside the list");
+}
+
+// The position named by an index argument; lists file no keys, so a text is refused.
+std::int32_t positionOf(const Variant& Index, std::string_view source) {
+  Variant v = Index.deref();
+  if (v.isString()) plat::raiseError(plat::rt::InvalidCall, std::string(source), "A list has no keys");
+  return v.toI4();
+}
+
+// Where Add puts an element among n: before Before, else after After, else at the end.
+std::size_t insertPosition(std::size_t n, std::int32_t Before, std::int32_t After, std::string_view source) {
+  if (n > 0 && Before > 0) {
+    if (static_cast<std::size_t>(Before) > n) raisePosition(source);
+    return static_cast<std::size_t>(Before - 1);
+  }
+  if (n > 0 && After > 0) {
+    if (static_cast<std::size_t>(After) > n) raisePosition(source);
+    return static_cast<std::size_t>(After);
+  }
+  return n;
+}
+
+// The shared shape of the object lists. Derived gives label, source, checkAdd, copyFlags and
+// flagsEqual.
+template <class Derived, class I, class E>
+class ObjectList : public plat::Implements<I> {
+ public:
+  void Add(E* NewElement, std::int32_t Before, std::int32_t After) override {
+    if (!NewElement) raiseNoObject(Derived::source);
+    self()->checkAdd(NewElement);
+    std::size_t at = insertPosition(items_.size(), Before, After, Derived::source);
+    items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(at), ComPtr<E>(NewElement));
+  }
+  ComPtr<E> Item(const Variant& Index) override { return items_[slot(positionOf(Index, Derived::source))]; }
+  void Remove(const Variant& Index) override {
+    items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(slot(positionOf(Index, Derived::source))));
+  }
+  std::int32_t Count() override { return static_cast<std::int32_t>(items_.size()); }
+  ComPtr<plat::IEnumVariant> NewEnum() override {
+    std::vector<Variant> out;
+    out.reserve(items_.size());
+    for (auto& e : items_) out.push_back(Variant::dispatch(ComPtr<plat::Unknown>(static_cast<plat::Unknown*>(e.get()))));
+    return plat::makeVariantEnumerator(std::move(out));
+  }
+  std::int32_t FindFirst(E* obj, std::int32_t Start) override {
+    if (Start <= 0) raisePosition(Derived::source);
+    if (!obj) raiseNoObject(Derived::source);
+    std::size_t n = items_.size();
+    for (std::size_t i = static_cast<std::size_t>(Start); i <= n && i <= items_.size(); ++i)
+      if (obj->Compare(items_[i - 1].get())) return static_cast<std::int32_t>(i);
+    return -1;
+  }
+  ComPtr<I> GetCopy() override {
+    auto c = plat::makeObject<Derived>();
+    c->SetFromObject(self());
+    return c;
+  }
+  void SetFromObject(I* ToCopy) override {
+    Derived* o = impl<Derived>(ToCopy, Derived::source);
+    self()->copyFlags(o);
+    std::vector<ComPtr<E>> source = o->items_;
+    items_.clear();
+    items_.reserve(source.size());
+    for (auto& e : source) items_.push_back(e->GetCopy());
+  }
+  bool Compare(I* ToCompare) override {
+    Derived* o = impl<Derived>(ToCompare, Derived::source);
+    if (!self()->flagsEqual(o)) return false;
+    if (items_.size() != o->items_.size()) return false;
+    for (std::size_t i = 0; i < items_.size(); ++i)
+      if (!items_[i]->Compare(o->items_[i].get())) return false;
+    return true;
+  }
+  Variant ToString(std::int16_t InfoLevel) override {
+    if (InfoLevel <= 0) return {};
+    std::string s = Derived::label + std::to_string(items_.size());
+    if (InfoLevel >= 2) {
+      s += ", Items: {";
+      for (auto& e : items_) {
+        std::string t;
+        if (plat::ignoreErrors([&] { appendText(t, e, InfoLevel - 1); }) == 0) s += " " + t;
+      }
+      s += "}";
+    }
+    s += "}";
+    return Variant(s);
+  }
+
+  void checkAdd(E*) {}
+  void copyFlags(Derived*) {}
+  bool flagsEqual(Derived*) { return true; }
+
+ protected:
+  std::size_t slot(std::int32_t position) const {
+    if (position < 1 || static_cast<std::size_t>(position) > items_.size()) raisePosition(Derived::source);
+    return static_cast<std::size_t>(position - 1);
+  }
+  Derived* self() { return static_cast<Derived*>(this); }
+  std::vector<ComPtr<E>> items_;
+};
+
+class CDefinitionList final : public ObjectList<CDefinitionList, _CDefinitionList, _CDefinition> {
+ public:
+  static constexpr const char* source = "CDefinitionList";
+  static constexpr const char* label = "DefinitionList{Count:";
+
+  Variant UseExactKind() override { return useExactKind_; }
+  void UseExactKind(const Variant& v) override { useExactKind_ = v.deref(); }
+  enumDDObjectKind KindUsed() override { return kindUsed_; }
+  void KindUsed(enumDDObjectKind v) override {
+    if (exact() && kindUsed_ != ddoKUndefined) {
+      if (v != kindUsed_) raiseArg("CDefinitionSet.Add", kWrongKind);
+      return;
+    }
+    kindUsed_ = v;
+  }
+
+  void checkAdd(_CDefinition* d) {
+    if (!exact()) return;
+    if (kindUsed_ == ddoKUndefined) kindUsed_ = d->Kind();
+    else if (d->Kind() != kindUsed_) raiseArg("CDefinitionSet.Add", kWrongKind);
+  }
+  void copyFlags(CDefinitionList* o) {
+    useExactKind_ = o->useExactKind_;
+    KindUsed(o->kindUsed_);
+  }
+  bool flagsEqual(CDefinitionList* o) {
+    return variantEqualNullEqual(useExactKind_, o->useExactKind_) && kindUsed_ == o->kindUsed_;
+  }
+
+ private:
+  bool exact() const { return !useExactKind_.isNull() && useExactKind_.toBool(); }
+  Variant useExactKind_{false};
+  enumDDObjectKind kindUsed_ = ddoKUndefined;
+};
+
+#define DDT_PLAIN_LIST(Class, Elem, Label)                                  \
+  class Class final : public ObjectList<Class, _##Class, Elem> {            \
+   public:                                                                  \
+    static constexpr const char* source = #Class;                           \
+    static constexpr const char* label = Label;                             \
+  };
+DDT_PLAIN_LIST(CDataItemList, _CDataItem, "DataItemList{Count:")
+DDT_PLAIN_LIST(CMenuItemList, _CMenuItem, "MenuItemList{Count:")
+DDT_PLAIN_LIST(CElementList, _CElement, "CElementList{Count:")
+DDT_PLAIN_LIST(CEditDisplayItemList, _CEditDisplayItem, "EditDisplayItemList{Count:")
+DDT_PLAIN_LIST(CVariableItemList, _CVariableItem, "DataItemList{Count:")
+#undef DDT_PLAIN_LIST
+
+class CValueList final : public plat::Implements<_CValueList> {
+ public:
+  static constexpr const char* source = "CValueList";
+
+  void Add(const Variant& NewElement, std::int32_t Before, std::int32_t After) override {
+    std::size_t at = insertPosition(items_.size(), Before, After, source);
+    items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(at), NewElement.deref());
+  }
+  Variant Item(const Variant& Index) override { return items_[slot(positionOf(Index, source))]; }
+  void Remove(const Variant& Index) override {
+    items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(slot(positionOf(Index, source))));
+  }
+  std::int32_t Count() override { return static_cast<std::int32_t>(items_.size()); }
+  ComPtr<plat::IEnumVariant> NewEnum() override { return plat::makeVariantEnumerator(items_); }
+  std::int32_t FindFirst(const Variant& Value, std::int32_t Start) override {
+    if (Start <= 0) raisePosition(source);
+    Variant v = Value.deref();
+    for (std::size_t i = static_cast<std::size_t>(Start); i <= items_.size(); ++i)
+      if (variantEqual(v, items_[i - 1])) return static_cast<std::int32_t>(i);
+    return -1;
+  }
+  ComPtr<_CValueList> GetCopy() override {
+    auto c = plat::makeObject<CValueList>();
+    c->items_ = items_;
+    return c;
+  }
+  void SetFromObject(_CValueList* ToCopy) override { items_ = impl<CValueList>(ToCopy, source)->items_; }
+  bool Compare(_CValueList* ToCompare) override {
+    auto* o = impl<CValueList>(ToCompare, source);
+    if (items_.size() != o->items_.size()) return false;
+    for (std::size_t i = 0; i < items_.size(); ++i)
+      if (!variantEqualNullEqual(items_[i], o->items_[i])) return false;
+    return true;
+  }
+  Variant ToString(std::int16_t InfoLevel) override {
+    if (InfoLevel <= 0) return {};
+    std::string s = "ValueList{Count:" + std::to_string(items_.size());
+    if (InfoLevel >= 2) {
+      s += ", Items: {";
+      for (auto& v : items_) s += " (" + valueText(v) + ")";
+      s += "}";
+    }
+    s += "}";
+    return Variant(s);
+  }
+
+ private:
+  std::size_t slot(std::int32_t position) const {
+    if (position < 1 || static_cast<std::size_t>(position) > items_.size()) raisePosition(source);
+    return static_cast<std::size_t>(position - 1);
+  }
+  std::vector<Variant> items_;
+};
+
+}  // namespace
+
+ComPtr<_CDefinitionList> newDefinitionList() { return plat::makeObject<CDefinitionList>(); }
+ComPtr<_CDataItemList> newDataItemList() { return plat::makeObject<CDataItemList>(); }
+ComPtr<_CValueList> newValueList() { return plat::makeObject<CValueList>(); }
+ComPtr<_CMenuItemList> newMenuItemList() { return plat::makeObject<CMenuItemList>(); }
+ComPtr<_CElementList> newElementList() { return plat::makeObject<CElementList>(); }
+ComPtr<_CEditDisplayItemList> newEditDisplayItemList() { return plat::makeObject<CEditDisplayItemList>(); }
+ComPtr<_CVariableItemList> newVariableItemList() { return plat::makeObject<CVariableItemList>(); }
+
+DDT_CREATOR(CDefinitionList)
+DDT_CREATOR(CDataItemList)
+DDT_CREATOR(CValueList)
+DDT_CREATOR(CMenuItemList)
+DDT_CREATOR(CElementList)
+DDT_CREATOR(CEditDisplayItemList)
+DDT_CREATOR(CVariableItemList)
+
+}  // namespace VXRHartTypes

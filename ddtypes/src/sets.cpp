@@ -1,0 +1,508 @@
+// Keyed sets: elements filed under a text key made from the element when it is added; keys
+// are unique and compared ignoring case; entries keep the order they were added in.
+#include <unordered_map>
+
+#include "ddtypes/src/internal.h"
+#include "platform/automation/text.h"
+#include "platform/com/dispatch.h"
+
+namespace VXRHartTypes {
+namespace {
+
+std::string fold(std::string_view key) {
+  for (unsigned char c : key)
+    if (c >= 0x80) return plat::LCase(key);
+  std::string s(key);
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
+}
+
+// Entries with folded keys; small sets search linearly, large ones through an index.
+template <class T>
+class KeyedStore {
+ public:
+  static constexpr std::size_t kIndexFrom = 24;
+
+  std::size_t size() const { return keys_.size(); }
+  const T& at(std::size_t i) const { return items_[i]; }
+  std::ptrdiff_t find(const std::string& folded) const {
+    if (keys_.size() < kIndexFrom) {
+      for (std::size_t i = 0; i < keys_.size(); ++i)
+        if (keys_[i] == folded) return static_cast<std::ptrdiff_t>(i);
+      return -1;
+    }
+    if (index_.empty()) rebuild();
+    auto it = index_.find(folded);
+    return it == index_.end() ? -1 : static_cast<std::ptrdiff_t>(it->second);
+  }
+  // Appends; false when the key is already filed.
+  bool add(std::string folded, T item) {
+    if (find(folded) >= 0) return false;
+    if (!index_.empty()) index_.emplace(folded, keys_.size());
+    keys_.push_back(std::move(folded));
+    items_.push_back(std::move(item));
+    return true;
+  }
+  void removeAt(std::size_t i) {
+    keys_.erase(keys_.begin() + static_cast<std::ptrdiff_t>(i));
+    items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(i));
+    index_.clear();
+  }
+  void clear() {
+    keys_.clear();
+    items_.clear();
+    index_.clear();
+  }
+
+ private:
+  void rebuild() const {
+    index_.reserve(keys_.size());
+    for (std::size_t i = 0; i < keys_.size(); ++i) index_.emplace(keys_[i], i);
+  }
+  std::vector<std::string> keys_;
+  std::vector<T> items_;
+  mutable std::unordered_map<std::string, std::size_t> index_;
+};
+
+[[noreturn]] void raiseDuplicate(std::string_view source) {
+  plat::raiseError(plat::rt::DuplicateKey, std::string(source), "This key is already associated with an element of this set");
+}
+[[noreturn]] void raiseMissingKey(std::string_view source) {
+  plat::raiseError(plat::rt::InvalidCall, std::string(source), "No element of this set has that key");
+}
+[[noreturn]] void raisePosition(std::string_view source) {
+  plat::raiseError(plat::rt::SubscriptOutOfRange, std::string(source), "The position is outside the set");
+}
+
+std::string numKey(std::int64_t n) { return "I" + std::to_string(n); }
+
+// The shared shape of the object sets. Derived gives: key(E*), label, level0 (or nullptr),
+// emptiesOnCopy, membersRule, checkAdd(E*) and copyFlags(Derived*).
+template <class Derived, class I, class E>
+class ObjectSet : public plat::Implements<I> {
+ public:
+  void Add(E* NewElement) override {
+    self()->checkAdd(NewElement);
+    if (!NewElement) raiseNoObject(Derived::source);
+    if (!store_.add(fold(Derived::key(NewElement)), ComPtr<E>(NewElement))) raiseDuplicate(Derived::source);
+  }
+  void Insert(E* NewElement) override {
+    Remove(NewElement);
+    Add(NewElement);
+  }
+  void Remove(E* Element) override {
+    plat::ignoreErrors([&] {
+      if (!Element) return;
+      std::ptrdiff_t i = store_.find(fold(Derived::key(Element)));
+      if (i >= 0) store_.removeAt(static_cast<std::size_t>(i));
+    });
+  }
+  std::int32_t Count() override { return static_cast<std::int32_t>(store_.size()); }
+  ComPtr<plat::IEnumVariant> NewEnum() override {
+    std::vector<Variant> items;
+    items.reserve(store_.size());
+    for (std::size_t i = 0; i < store_.size(); ++i)
+      items.push_back(Variant::dispatch(ComPtr<plat::Unknown>(static_cast<plat::Unknown*>(store_.at(i).get()))));
+    return plat::makeVariantEnumerator(std::move(items));
+  }
+  bool IsInSet(E* Element) override {
+    bool found = false;
+    plat::ignoreErrors([&] {
+      if (Element) found = store_.find(fold(Derived::key(Element))) >= 0;
+    });
+    return found;
+  }
+  ComPtr<I> GetCopy() override {
+    auto c = plat::makeObject<Derived>();
+    c->SetFromObject(self());
+    return c;
+  }
+  void SetFromObject(I* ToCopy) override {
+    Derived* o = impl<Derived>(ToCopy, Derived::source);
+    self()->copyFlags(o);
+    if (Derived::emptiesOnCopy) {
+      if (o == self()) return;
+      store_.clear();
+    }
+    // A snapshot, so that copying a set into itself ends.
+    std::vector<ComPtr<E>> items;
+    for (std::size_t i = 0; i < o->store_.size(); ++i) items.push_back(o->store_.at(i));
+    for (auto& e : items) Add(e.get());
+  }
+  bool Compare(I* ToCompare) override {
+    Derived* o = impl<Derived>(ToCompare, Derived::source);
+    if (!self()->flagsEqual(o)) return false;
+    if (store_.size() != o->store_.size()) return false;
+    for (std::size_t i = 0; i < o->store_.size(); ++i) {
+      E* theirs = o->store_.at(i).get();
+      std::ptrdiff_t mine = -1;
+      plat::ignoreErrors([&] { mine = store_.find(fold(Derived::key(theirs))); });
+      if (mine < 0) return false;
+      if (!Derived::membersRule && !store_.at(static_cast<std::size_t>(mine))->Compare(theirs)) return false;
+    }
+    return true;
+  }
+  Variant ToString(std::int16_t InfoLevel) override {
+    if (InfoLevel <= 0) {
+      if (!Derived::level0) return {};
+      return Variant(std::string(Derived::level0) + std::to_string(store_.size()) + "}");
+    }
+    std::string s = Derived::label + std::to_string(store_.size());
+    if (InfoLevel >= 2) {
+      s += ", Items: {";
+      for (std::size_t i = 0; i < store_.size(); ++i) {
+        std::string t;
+        if (plat::ignoreErrors([&] { appendText(t, store_.at(i), InfoLevel - 1); }) == 0) s += " " + t;
+      }
+      s += "}";
+    }
+    s += "}";
+    return Variant(s);
+  }
+
+  // Defaults for the sets without flags or kind rules.
+  void checkAdd(E*) {}
+  void copyFlags(Derived*) {}
+  bool flagsEqual(Derived*) { return true; }
+
+ protected:
+  ComPtr<E> itemAt(std::int32_t Index) {
+    if (Index < 1 || static_cast<std::size_t>(Index) > store_.size()) raisePosition(Derived::source);
+    return store_.at(static_cast<std::size_t>(Index - 1));
+  }
+  ComPtr<E> findStored(const std::string& key) {
+    std::ptrdiff_t i = store_.find(fold(key));
+    if (i < 0) raiseMissingKey(Derived::source);
+    return store_.at(static_cast<std::size_t>(i));
+  }
+  template <class R>
+  ComPtr<R> unionWith(R* NewSet) {
+    ComPtr<R> result = GetCopy();
+    Derived* n = impl<Derived>(NewSet, Derived::source);
+    std::vector<ComPtr<E>> items;
+    for (std::size_t i = 0; i < n->store_.size(); ++i) items.push_back(n->store_.at(i));
+    for (auto& e : items) result->Insert(e.get());
+    return result;
+  }
+  Derived* self() { return static_cast<Derived*>(this); }
+  KeyedStore<ComPtr<E>> store_;
+};
+
+// ---- the kind rule of definition sets ----------------------------------------------------------
+
+struct KindRule {
+  Variant useExactKind{false};
+  enumDDObjectKind kindUsed = ddoKUndefined;
+
+  bool exact() const {
+    Variant v = useExactKind.deref();
+    return !v.isNull() && v.toBool();
+  }
+  void checkAdd(_CDefinition* d) {
+    if (!exact()) return;
+    if (!d) raiseNoObject("CDefinitionSet.Add");
+    if (kindUsed == ddoKUndefined) kindUsed = d->Kind();
+    else if (d->Kind() != kindUsed) raiseArg("CDefinitionSet.Add", kWrongKind);
+  }
+  void setKindUsed(enumDDObjectKind k) {
+    if (exact() && kindUsed != ddoKUndefined) {
+      if (k != kindUsed) raiseArg("CDefinitionSet.Add", kWrongKind);
+      return;
+    }
+    kindUsed = k;
+  }
+  void copyFrom(const KindRule& o) {
+    useExactKind = o.useExactKind;
+    setKindUsed(o.kindUsed);
+  }
+  bool equals(const KindRule& o) const {
+    return variantEqualNullEqual(useExactKind.deref(), o.useExactKind.deref()) && kindUsed == o.kindUsed;
+  }
+};
+
+std::string definitionKey(_CDefinition* d) { return "I" + d->Name(); }
+
+class CDefinitionSet final : public ObjectSet<CDefinitionSet, _CDefinitionSet, _CDefinition> {
+ public:
+  static constexpr const char* source = "CDefinitionSet";
+  static constexpr const char* label = "DefinitionSet{Count:";
+  static constexpr const char* level0 = nullptr;
+  static constexpr bool emptiesOnCopy = false;
+  static constexpr bool membersRule = true;
+  static std::string key(_CDefinition* d) { return definitionKey(d); }
+
+  Variant UseExactKind() override { return rule_.useExactKind; }
+  void UseExactKind(const Variant& v) override { rule_.useExactKind = v.deref(); }
+  enumDDObjectKind KindUsed() override { return rule_.kindUsed; }
+  void KindUsed(enumDDObjectKind v) override { rule_.setKindUsed(v); }
+  ComPtr<_CDefinitionSet> Union(_CDefinitionSet* NewSet) override { return unionWith(NewSet); }
+  ComPtr<_CDefinition> Item(std::int32_t Index) override { return itemAt(Index)->GetCopy(); }
+  ComPtr<_CDefinition> FindItem(std::string_view Name) override { return findStored("I" + std::string(Name))->GetCopy(); }
+
+  void checkAdd(_CDefinition* d) { rule_.checkAdd(d); }
+  void copyFlags(CDefinitionSet* o) { rule_.copyFrom(o->rule_); }
+  bool flagsEqual(CDefinitionSet* o) { return rule_.equals(o->rule_); }
+
+ private:
+  KindRule rule_;
+};
+
+class CVariableDefinitionSet final
+    : public ObjectSet<CVariableDefinitionSet, _CVariableDefinitionSet, _CDefinition> {
+ public:
+  static constexpr const char* source = "CVariableDefinitionSet";
+  static constexpr const char* label = "VariableDefinitionSet{Count:";
+  static constexpr const char* level0 = "DefinitionSet{Count:";
+  static constexpr bool emptiesOnCopy = false;
+  static constexpr bool membersRule = true;
+  static std::string key(_CDefinition* d) { return definitionKey(d); }
+
+  // A definition set holding this set's definitions with those of NewSet inserted.
+  ComPtr<_CDefinitionSet> Union(_CDefinitionSet* NewSet) override {
+    ComPtr<_CDefinitionSet> result = newDefinitionSet();
+    for (std::size_t i = 0; i < store_.size(); ++i) result->Add(store_.at(i).get());
+    if (!NewSet) raiseNoObject(source);
+    ComPtr<plat::IEnumVariant> e = NewSet->NewEnum();
+    Variant v;
+    std::uint32_t got = 0;
+    while (e->Next(1, &v, &got) == plat::S_OK && got == 1) {
+      ComPtr<_CDefinition> d = plat::query<_CDefinition>(v.object());
+      result->Insert(d.get());
+    }
+    return result;
+  }
+  ComPtr<_CDefinition> Item(std::int32_t Index) override { return itemAt(Index)->GetCopy(); }
+  ComPtr<_CDefinition> FindItem(std::string_view Name) override { return findStored("I" + std::string(Name))->GetCopy(); }
+
+  void checkAdd(_CDefinition* d) {
+    if (!d) raiseNoObject("CDefinitionSet.Add");
+    if (d->Kind() != ddoKVariableDef) raiseArg("CDefinitionSet.Add", kWrongKind);
+  }
+};
+
+class COutputStatusClassSet final
+    : public ObjectSet<COutputStatusClassSet, _COutputStatusClassSet, _COutputStatusClass> {
+ public:
+  static constexpr const char* source = "COutputStatusClassSet";
+  static constexpr const char* label = "OutputStatusClassSet{Count:";
+  static constexpr const char* level0 = nullptr;
+  static constexpr bool emptiesOnCopy = false;
+  static constexpr bool membersRule = false;
+  static std::string key(_COutputStatusClass* o) {
+    return "I" + std::to_string(o->Kind()) + ":" + std::to_string(o->Range());
+  }
+  ComPtr<_COutputStatusClass> Item(std::int32_t Index) override { return itemAt(Index)->GetCopy(); }
+  ComPtr<_COutputStatusClass> FindItem(enumDDOutputStatusClass Kind, std::int32_t Range) override {
+    return findStored("I" + std::to_string(Kind) + ":" + std::to_string(Range))->GetCopy();
+  }
+};
+
+class CResponseCodeSet final : public ObjectSet<CResponseCodeSet, _CResponseCodeSet, _CResponseCode> {
+ public:
+  static constexpr const char* source = "CResponseCodeSet";
+  static constexpr const char* label = "ResponseCodeSet{Count:";
+  static constexpr const char* level0 = nullptr;
+  static constexpr bool emptiesOnCopy = false;
+  static constexpr bool membersRule = false;
+  static std::string key(_CResponseCode* r) { return numKey(r->Value()); }
+  ComPtr<_CResponseCodeSet> Union(_CResponseCodeSet* NewSet) override { return unionWith(NewSet); }
+  ComPtr<_CResponseCode> Item(std::int32_t Index) override { return itemAt(Index)->GetCopy(); }
+  ComPtr<_CResponseCode> FindItem(std::int16_t Value) override { return findStored(numKey(Value))->GetCopy(); }
+};
+
+class CTransactionSet final : public ObjectSet<CTransactionSet, _CTransactionSet, _CTransaction> {
+ public:
+  static constexpr const char* source = "CTransactionSet";
+  static constexpr const char* label = "TransactionSet{Count:";
+  static constexpr const char* level0 = nullptr;
+  static constexpr bool emptiesOnCopy = true;
+  static constexpr bool membersRule = false;
+  static std::string key(_CTransaction* t) { return numKey(t->TNo()); }
+  ComPtr<_CTransactionSet> Union(_CTransactionSet* NewSet) override { return unionWith(NewSet); }
+  ComPtr<_CTransaction> Item(std::int32_t Index) override { return itemAt(Index)->GetCopy(); }
+  ComPtr<_CTransaction> FindItem(std::int16_t TNo) override { return findStored(numKey(TNo))->GetCopy(); }
+};
+
+class CMemberSet final : public ObjectSet<CMemberSet, _CMemberSet, _CMember> {
+ public:
+  static constexpr const char* source = "CMemberSet";
+  static constexpr const char* label = "MemberSet{Count:";
+  static constexpr const char* level0 = nullptr;
+  static constexpr bool emptiesOnCopy = true;
+  static constexpr bool membersRule = false;
+  static std::string key(_CMember* m) { return "I" + m->Ident(); }
+  ComPtr<_CMemberSet> Union(_CMemberSet* NewSet) override { return unionWith(NewSet); }
+  ComPtr<_CMember> Item(const Variant& Index) override {
+    Variant v = Index.deref();
+    if (v.isString()) return findStored(v.str())->GetCopy();
+    return itemAt(v.toI4())->GetCopy();
+  }
+  ComPtr<_CMember> FindItem(std::string_view Ident) override { return findStored("I" + std::string(Ident))->GetCopy(); }
+};
+
+class CObjectSet final : public ObjectSet<CObjectSet, _CObjectSet, _CObject> {
+ public:
+  static constexpr const char* source = "CObjectSet";
+  static constexpr const char* label = "ObjectSet{Count:";
+  static constexpr const char* level0 = nullptr;
+  static constexpr bool emptiesOnCopy = true;
+  static constexpr bool membersRule = false;
+  static std::string key(_CObject* o) { return "I" + o->ObjectDefinition()->Name(); }
+  ComPtr<_CObjectSet> Union(_CObjectSet* NewSet) override { return unionWith(NewSet); }
+  ComPtr<_CObject> Item(std::int32_t Index) override { return itemAt(Index)->GetCopy(); }
+  ComPtr<_CObject> FindItem(_CDefinition* ObjectDef) override {
+    if (!ObjectDef) raiseNoObject(source);
+    return findStored("I" + ObjectDef->Name())->GetCopy();
+  }
+};
+
+class CEnumeratorSet final : public ObjectSet<CEnumeratorSet, _CEnumeratorSet, _CEnumerator> {
+ public:
+  static constexpr const char* source = "CEnumeratorSet";
+  static constexpr const char* label = "VariableEnumeratorSet{Count:";
+  static constexpr const char* level0 = "EnumeratorSet{Count:";
+  static constexpr bool emptiesOnCopy = false;
+  static constexpr bool membersRule = false;
+  static std::string key(_CEnumerator* e) { return numKey(e->Value()); }
+  ComPtr<_CEnumeratorSet> Union(_CEnumeratorSet* NewSet) override { return unionWith(NewSet); }
+  ComPtr<_CEnumerator> Item(std::int32_t Index) override { return itemAt(Index)->GetCopy(); }
+  ComPtr<_CEnumerator> FindItem(std::int32_t Value) override {
+    std::ptrdiff_t i = store_.find(fold(numKey(Value)));
+    if (i < 0) return {};
+    return store_.at(static_cast<std::size_t>(i))->GetCopy();
+  }
+  // The stored enumerator of a value, or null (for the type's own look-ups).
+  _CEnumerator* stored(std::int32_t Value) {
+    std::ptrdiff_t i = store_.find(fold(numKey(Value)));
+    return i < 0 ? nullptr : store_.at(static_cast<std::size_t>(i)).get();
+  }
+};
+
+class CBitEnumeratorSet final : public ObjectSet<CBitEnumeratorSet, _CBitEnumeratorSet, _CBitEnumerator> {
+ public:
+  static constexpr const char* source = "CBitEnumeratorSet";
+  static constexpr const char* label = "VariableBitEnumeratorSet{Count:";
+  static constexpr const char* level0 = "BitEnumeratorSet{Count:";
+  static constexpr bool emptiesOnCopy = false;
+  static constexpr bool membersRule = false;
+  static std::string key(_CBitEnumerator* e) { return numKey(e->Value()); }
+  ComPtr<_CBitEnumeratorSet> Union(_CBitEnumeratorSet* NewSet) override { return unionWith(NewSet); }
+  ComPtr<_CBitEnumerator> Item(std::int32_t Index) override { return itemAt(Index)->GetCopy(); }
+  ComPtr<_CBitEnumerator> FindItem(std::int32_t Value) override { return findStored(numKey(Value))->GetCopy(); }
+};
+
+// ---- the value set ------------------------------------------------------------------------------
+
+class CValueSet final : public plat::Implements<_CValueSet> {
+ public:
+  static constexpr const char* source = "CValueSet";
+  static std::string key(const Variant& v) { return "I" + v.deref().toText(); }
+
+  void Add(const Variant& NewValue) override {
+    Variant v = NewValue.deref();
+    if (!store_.add(fold(key(v)), v)) raiseDuplicate(source);
+  }
+  void Insert(const Variant& NewValue) override {
+    Remove(NewValue);
+    Add(NewValue);
+  }
+  ComPtr<_CValueSet> Union(_CValueSet* NewSet) override {
+    ComPtr<_CValueSet> result = GetCopy();
+    CValueSet* n = impl<CValueSet>(NewSet, source);
+    std::vector<Variant> items;
+    for (std::size_t i = 0; i < n->store_.size(); ++i) items.push_back(n->store_.at(i));
+    for (auto& v : items) result->Insert(v);
+    return result;
+  }
+  Variant Item(std::int32_t Index) override {
+    if (Index < 1 || static_cast<std::size_t>(Index) > store_.size()) raisePosition(source);
+    return store_.at(static_cast<std::size_t>(Index - 1));
+  }
+  Variant FindItem(const Variant& Value) override {
+    std::ptrdiff_t i = store_.find(fold(key(Value)));
+    if (i < 0) raiseMissingKey(source);
+    return store_.at(static_cast<std::size_t>(i));
+  }
+  void Remove(const Variant& Value) override {
+    plat::ignoreErrors([&] {
+      std::ptrdiff_t i = store_.find(fold(key(Value)));
+      if (i >= 0) store_.removeAt(static_cast<std::size_t>(i));
+    });
+  }
+  std::int32_t Count() override { return static_cast<std::int32_t>(store_.size()); }
+  ComPtr<plat::IEnumVariant> NewEnum() override {
+    std::vector<Variant> items;
+    for (std::size_t i = 0; i < store_.size(); ++i) items.push_back(store_.at(i));
+    return plat::makeVariantEnumerator(std::move(items));
+  }
+  bool IsInSet(const Variant& Value) override {
+    bool found = false;
+    plat::ignoreErrors([&] { found = store_.find(fold(key(Value))) >= 0; });
+    return found;
+  }
+  ComPtr<_CValueSet> GetCopy() override {
+    auto c = plat::makeObject<CValueSet>();
+    c->SetFromObject(this);
+    return c;
+  }
+  void SetFromObject(_CValueSet* ToCopy) override {
+    CValueSet* o = impl<CValueSet>(ToCopy, source);
+    std::vector<Variant> items;
+    for (std::size_t i = 0; i < o->store_.size(); ++i) items.push_back(o->store_.at(i));
+    for (auto& v : items) Add(v);
+  }
+  bool Compare(_CValueSet* ToCompare) override {
+    CValueSet* o = impl<CValueSet>(ToCompare, source);
+    if (store_.size() != o->store_.size()) return false;
+    for (std::size_t i = 0; i < o->store_.size(); ++i)
+      if (!IsInSet(o->store_.at(i))) return false;
+    return true;
+  }
+  Variant ToString(std::int16_t InfoLevel) override {
+    if (InfoLevel <= 0) return {};
+    std::string s = "ValueSet{Count:" + std::to_string(store_.size());
+    if (InfoLevel >= 2) {
+      s += ", Items: {";
+      for (std::size_t i = 0; i < store_.size(); ++i) s += " (" + valueText(store_.at(i)) + ")";
+      s += "}";
+    }
+    s += "}";
+    return Variant(s);
+  }
+
+ private:
+  KeyedStore<Variant> store_;
+};
+
+}  // namespace
+
+ComPtr<_CValueSet> newValueSet() { return plat::makeObject<CValueSet>(); }
+ComPtr<_COutputStatusClassSet> newOutputStatusClassSet() { return plat::makeObject<COutputStatusClassSet>(); }
+ComPtr<_CResponseCodeSet> newResponseCodeSet() { return plat::makeObject<CResponseCodeSet>(); }
+ComPtr<_CTransactionSet> newTransactionSet() { return plat::makeObject<CTransactionSet>(); }
+ComPtr<_CDefinitionSet> newDefinitionSet() { return plat::makeObject<CDefinitionSet>(); }
+ComPtr<_CMemberSet> newMemberSet() { return plat::makeObject<CMemberSet>(); }
+ComPtr<_CVariableDefinitionSet> newVariableDefinitionSet() { return plat::makeObject<CVariableDefinitionSet>(); }
+ComPtr<_CObjectSet> newObjectSet() { return plat::makeObject<CObjectSet>(); }
+ComPtr<_CEnumeratorSet> newEnumeratorSet() { return plat::makeObject<CEnumeratorSet>(); }
+ComPtr<_CBitEnumeratorSet> newBitEnumeratorSet() { return plat::makeObject<CBitEnumeratorSet>(); }
+
+_CEnumerator* storedEnumerator(_CEnumeratorSet* set, std::int32_t value) {
+  auto* s = dynamic_cast<CEnumeratorSet*>(set);
+  if (s) return s->stored(value);
+  return nullptr;
+}
+
+DDT_CREATOR(CValueSet)
+DDT_CREATOR(COutputStatusClassSet)
+DDT_CREATOR(CResponseCodeSet)
+DDT_CREATOR(CTransactionSet)
+DDT_CREATOR(CDefinitionSet)
+DDT_CREATOR(CMemberSet)
+DDT_CREATOR(CVariableDefinitionSet)
+DDT_CREATOR(CObjectSet)
+DDT_CREATOR(CEnumeratorSet)
+DDT_CREATOR(CBitEnumeratorSet)
+
+}  // namespace VXRHartTypes

@@ -1,0 +1,662 @@
+// Variables: DD attributes, the value with its set time and availability, run-time flags, the
+// conversion of stored texts, unit recalculation and the checks of values against the type.
+#include <cmath>
+#include <optional>
+
+#include "ddtypes/src/internal.h"
+#include "ddtypes/src/loomcast.h"
+#include "platform/automation/format.h"
+#include "platform/automation/locale.h"
+#include "platform/automation/oledate.h"
+#include "platform/automation/text.h"
+#include "platform/win/clock.h"
+
+namespace VXRHartTypes {
+
+int typeKind(_CType* t);
+std::int16_t typeSize(_CType* t);
+std::int16_t typeMaxRangeNo(_CType* t);
+Variant typeBound(_CType* t, std::int32_t i, int side);
+std::int32_t typeEnumIndex(_CType* t);
+_CEnumeratorSet* typeEnumSet(_CType* t);
+_CValueSet* typeDomain(_CType* t);
+_CEnumerator* storedEnumerator(_CEnumeratorSet* set, std::int32_t value);
+
+// Reads a whole text as a 32-bit integer: "." and "," both mark the decimals, no grouping,
+// whatever the locale; an exponent may follow; halves go to the even number. Nothing when the
+// text is no number or does not fit.
+std::optional<std::int32_t> readIntegerText(std::string_view s) {
+  auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  std::size_t i = 0, n = s.size();
+  while (i < n && blank(s[i])) ++i;
+  while (n > i && blank(s[n - 1])) --n;
+  bool negative = false;
+  if (i < n && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+  std::string digits;
+  long point = -1;
+  for (; i < n; ++i) {
+    char c = s[i];
+    if (c >= '0' && c <= '9') {
+      digits += c;
+    } else if ((c == '.' || c == ',') && point < 0) {
+      point = static_cast<long>(digits.size());
+    } else {
+      break;
+    }
+  }
+  if (digits.empty()) return std::nullopt;
+  if (point < 0) point = static_cast<long>(digits.size());
+  if (i < n && (s[i] == 'e' || s[i] == 'E')) {
+    ++i;
+    bool expNegative = false;
+    if (i < n && (s[i] == '+' || s[i] == '-')) expNegative = s[i++] == '-';
+    if (i >= n) return std::nullopt;
+    long e = 0;
+    for (; i < n && s[i] >= '0' && s[i] <= '9'; ++i) {
+      e = e * 10 + (s[i] - '0');
+      if (e > 400) return std::nullopt;
+    }
+    point += expNegative ? -e : e;
+  }
+  if (i != n) return std::nullopt;
+  // Integer part and rounding from the fraction.
+  long len = static_cast<long>(digits.size());
+  std::int64_t value = 0;
+  for (long k = 0; k < point; ++k) {
+    value = value * 10 + (k < len ? digits[static_cast<std::size_t>(k)] - '0' : 0);
+    if (value > 4294967296LL) return std::nullopt;
+  }
+  long first = point < 0 ? 0 : point;
+  int firstFraction = point >= 0 && first < len ? digits[static_cast<std::size_t>(first)] - '0' : 0;
+  if (point < 0) firstFraction = 0;  // the fraction starts with zeros
+  bool restNonZero = false;
+  for (long k = std::max(first + 1, 0L); k < len; ++k)
+    if (digits[static_cast<std::size_t>(k)] != '0') restNonZero = true;
+  if (point < 0) {
+    // 0.000ddd: below one half unless the digits start right after the point
+    restNonZero = digits.find_first_not_of('0') != std::string::npos;
+  }
+  if (firstFraction > 5 || (firstFraction == 5 && (restNonZero || (value & 1)))) ++value;
+  if (negative) value = -value;
+  if (value < INT32_MIN || value > INT32_MAX) return std::nullopt;
+  return static_cast<std::int32_t>(value);
+}
+
+namespace {
+
+constexpr std::uint32_t kMadeClass = 1, kMadeType = 2, kMadeRelations = 4, kMadeAction0 = 8;
+constexpr const char* kMask = "********";
+
+double nowDate() { return plat::clock().now(); }
+
+class CVariable final : public TopLevel<CVariable, _CVariable> {
+ public:
+  ComPtr<_CVariableClass> Class() override { return made(class_, made_, kMadeClass, &newVariableClass); }
+  void Class(_CVariableClass* v) override { store(class_, v, kMadeClass); }
+  std::string ConstantUnit() override { return constantUnit_.str(); }
+  void ConstantUnit(std::string_view v) override { constantUnit_.set(v); }
+  std::string VariableUnit() override { return variableUnit_.str(); }
+  void VariableUnit(std::string_view v) override { variableUnit_.set(v); }
+  ComPtr<_CDefinition> UnitVariable() override { return unitVariable_; }
+  void UnitVariable(_CDefinition* v) override { unitVariable_ = v; }
+  Variant DefaultValue() override { return default_; }
+  void DefaultValue(const Variant& v) override { default_ = v.deref(); }
+  std::string Help() override { return help_.str(); }
+  void Help(std::string_view v) override { help_.set(v); }
+  std::string Label() override { return label_.str(); }
+  void Label(std::string_view v) override { label_.set(v); }
+  ComPtr<_CDefinitionList> PreEditActions() override { return action(0); }
+  void PreEditActions(_CDefinitionList* v) override { setAction(0, v); }
+  ComPtr<_CDefinitionList> PostEditActions() override { return action(1); }
+  void PostEditActions(_CDefinitionList* v) override { setAction(1, v); }
+  ComPtr<_CDefinitionList> PreReadActions() override { return action(2); }
+  void PreReadActions(_CDefinitionList* v) override { setAction(2, v); }
+  ComPtr<_CDefinitionList> PostReadActions() override { return action(3); }
+  void PostReadActions(_CDefinitionList* v) override { setAction(3, v); }
+  ComPtr<_CDefinitionList> PreWriteActions() override { return action(4); }
+  void PreWriteActions(_CDefinitionList* v) override { setAction(4, v); }
+  ComPtr<_CDefinitionList> PostWriteActions() override { return action(5); }
+  void PostWriteActions(_CDefinitionList* v) override { setAction(5, v); }
+  std::int16_t ReadTimeout() override { return readTimeout_; }
+  void ReadTimeout(std::int16_t v) override { readTimeout_ = v; }
+  std::int16_t WriteTimeout() override { return writeTimeout_; }
+  void WriteTimeout(std::int16_t v) override { writeTimeout_ = v; }
+  ComPtr<_CType> TypeInfo() override { return made(type_, made_, kMadeType, &newType); }
+  void TypeInfo(_CType* v) override { store(type_, v, kMadeType); }
+  bool Validity() override { return validity_; }
+  void Validity(bool v) override { validity_ = v; }
+  bool ToBeWritten() override { return toBeWritten_; }
+  void ToBeWritten(bool v) override { toBeWritten_ = v; }
+  bool IsChecked() override { return isChecked_; }
+  void IsChecked(bool v) override { isChecked_ = v; }
+  bool InRecursion() override { return inRecursion_; }
+  void InRecursion(bool v) override { inRecursion_ = v; }
+  std::string ErrorText() override { return errorText_.str(); }
+  void ErrorText(std::string_view v) override { errorText_.set(v); }
+  std::int32_t ErrorCode() override { return errorCode_; }
+  void ErrorCode(std::int32_t v) override { errorCode_ = v; }
+  double LastSetTime() override { return lastSetTime_; }
+  void LastSetTime(double v) override { lastSetTime_ = v; }
+  ComPtr<plat::Unknown> GetHandlingObj() override { return handling_.live(); }
+  bool Handling(enumDDVariableHandlingType i) override { return handling_.get(i); }
+  void Handling(enumDDVariableHandlingType i, bool v) override { handling_.set(i, v); }
+  ComPtr<_CDefinition> Definition() override { return def_; }
+  void Definition(_CDefinition* v) override { checkedDefinition(v, ddoKVariableDef, "Menu.Definition"); }
+
+  ComPtr<_CVariable> GetCopy() override {
+    auto c = plat::makeObject<CVariable>();
+    c->SetFromObject(this);
+    return c;
+  }
+  void SetFromObject(_CVariable* ToCopy) override {
+    auto* o = impl<CVariable>(ToCopy, "CVariable.SetFromObject");
+    value_ = o->value_;
+    copyLazy(class_, o->class_, kMadeClass, o);
+    constantUnit_ = o->constantUnit_;
+    variableUnit_ = o->variableUnit_;
+    unitVariable_ = o->unitVariable_;
+    errorText_ = o->errorText_;
+    errorCode_ = o->errorCode_;
+    help_ = o->help_;
+    label_ = o->label_;
+    default_ = o->default_;
+    for (int i = 0; i < 6; ++i) copyLazy(actions_[i], o->actions_[i], kMadeAction0 << i, o);
+    readTimeout_ = o->readTimeout_;
+    writeTimeout_ = o->writeTimeout_;
+    copyLazy(type_, o->type_, kMadeType, o);
+    validity_ = o->validity_;
+    toBeWritten_ = o->toBeWritten_;
+    isChecked_ = o->isChecked_;
+    inRecursion_ = o->inRecursion_;
+    inReadRecursion_ = o->inReadRecursion_;
+    available_ = o->available_;
+    availability_ = o->availability_;
+    dynAvailability_ = o->dynAvailability_;
+    lastSetTime_ = o->lastSetTime_;
+    Definition(copyOf(o->def_).get());
+    handling_.copyFrom(o->handling_);
+    copyLazy(relations_, o->relations_, kMadeRelations, o);
+  }
+  bool Compare(_CVariable* ToCompare) override {
+    auto* o = impl<CVariable>(ToCompare, "CVariable.Compare");
+    if (!bothEqual(def_, o->def_) || !variantEqual(value_, o->value_)) return false;
+    if (!(errorText_ == o->errorText_) || errorCode_ != o->errorCode_) return false;
+    if (!lazyEqualMember(class_, o->class_, kMadeClass, o, &newVariableClass)) return false;
+    if (!(constantUnit_ == o->constantUnit_) || !(variableUnit_ == o->variableUnit_)) return false;
+    if (!bothEqual(unitVariable_, o->unitVariable_)) return false;
+    if (!(help_ == o->help_) || !(label_ == o->label_)) return false;
+    for (int i = 0; i < 6; ++i)
+      if (!lazyEqualMember(actions_[i], o->actions_[i], kMadeAction0 << i, o, &newDefinitionList)) return false;
+    if (readTimeout_ != o->readTimeout_ || writeTimeout_ != o->writeTimeout_) return false;
+    if (!lazyEqualMember(type_, o->type_, kMadeType, o, &newType)) return false;
+    return validity_ == o->validity_ && available_ == o->available_ && availability_ == o->availability_ &&
+           dynAvailability_ == o->dynAvailability_ && lastSetTime_ == o->lastSetTime_ &&
+           toBeWritten_ == o->toBeWritten_ && isChecked_ == o->isChecked_ && inRecursion_ == o->inRecursion_ &&
+           inReadRecursion_ == o->inReadRecursion_ && handling_.equals(o->handling_) &&
+           variantEqual(default_, o->default_);
+  }
+
+  // ---- value checks --------------------------------------------------------------------------
+  bool IsLegalValue(const Variant& TestValue, enumDDVariableType* TestType) override {
+    Variant v = TestValue.isMissing() ? Value() : TestValue.deref();
+    int k = kind();
+    if (TestType) {
+      if (*TestType == ddvTUndefined) *TestType = static_cast<enumDDVariableType>(k);
+      k = *TestType;
+    }
+    return legal(v, k);
+  }
+  bool IsFloat(const Variant& TestValue) override {
+    Variant v = TestValue.isMissing() ? Value() : TestValue.deref();
+    return plat::ignoreErrors([&] { (void)v.toR4(); }) == 0;
+  }
+  bool IsDouble(const Variant& TestValue) override {
+    Variant v = TestValue.isMissing() ? Value() : TestValue.deref();
+    return plat::ignoreErrors([&] { (void)v.toR8(); }) == 0;
+  }
+  bool IsInteger(const Variant& TestValue, std::int32_t TestSize) override {
+    if (TestSize >= 4) return true;
+    Variant v = TestValue.deref();
+    if (v.isMissing()) return false;
+    return plat::ignoreErrors([&] { (void)v.toI4(); }) == 0;
+  }
+  // Unsigned 4-byte values arrive as signed 32-bit values and stay legal.
+  bool IsUnsigned(const Variant&, std::int32_t) override { return true; }
+  bool IsString(const Variant& TestValue, std::int32_t* TestSize) override {
+    Variant v = TestValue.isMissing() ? Value() : TestValue.deref();
+    std::int32_t size = sizeFor(TestSize);
+    std::optional<std::string> t = textForm(v);
+    return t && static_cast<std::int64_t>(plat::Len(*t)) <= size;
+  }
+  bool IsBitString(const Variant& TestValue, std::int32_t* TestSize) override {
+    Variant v = TestValue.isMissing() ? Value() : TestValue.deref();
+    std::int32_t size = sizeFor(TestSize);
+    std::optional<std::string> t = textForm(v);
+    if (!t || size < 0 || t->size() != static_cast<std::size_t>(size)) return false;
+    return t->find_first_not_of("01") == std::string::npos;
+  }
+  bool IsDate(const Variant& TestValue) override {
+    Variant v = TestValue.isMissing() ? Value() : TestValue.deref();
+    std::int32_t n = 0;
+    if (plat::ignoreErrors([&] { n = v.toI4(); }) != 0) return false;
+    int year = n % 256 + 1900;
+    int month = (n / 256) % 256;
+    int day = n / 65536;
+    if (day > 255 || month < 1 || month > 12 || day < 1) return false;
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    int last = month == 2 && leap ? 29 : kDays[month - 1];
+    return day <= last;
+  }
+  bool IsTime(const Variant&) override { return true; }
+
+  Variant GetLegalValue() override {
+    Variant cand{std::int16_t(0)};
+    plat::ignoreErrors([&] { legalValue(cand); });
+    return cand;
+  }
+
+  // ---- value and availability ------------------------------------------------------------------
+  Variant Value() override {
+    if (!value_.isEmpty()) {
+      value_ = normalised(value_);
+      return value_;
+    }
+    Variant taken;
+    if (!default_.isEmpty()) {
+      default_ = normalised(default_);
+      taken = default_;
+    } else {
+      taken = GetLegalValue();
+    }
+    lastSetTime_ = nowDate();
+    return taken;
+  }
+  void Value(const Variant& v) override {
+    Variant x = v.deref();
+    if (x.isNull()) value_.clear();
+    else value_ = std::move(x);
+    lastSetTime_ = nowDate();
+  }
+  ComPtr<_CVariableDefinitionSet> Relations() override {
+    return made(relations_, made_, kMadeRelations, &newVariableDefinitionSet);
+  }
+  void Relations(_CVariableDefinitionSet* v) override { store(relations_, v, kMadeRelations); }
+  void RecalcToUnit(std::string_view NewUnit) override {
+    bool wasDefault = false;
+    plat::ignoreErrors([&] { wasDefault = variantEqual(value_, default_); });
+    plat::ignoreErrors([&] {
+      double d = Value().toR8();
+      double r = loomcast::reScaleValue(d, variableUnit_.view(), NewUnit);
+      Value(Variant(r));
+      if (wasDefault) default_ = value_;
+    });
+    variableUnit_.set(NewUnit);
+  }
+  bool Available() override {
+    if (available_) {
+      std::int32_t a = dynamic() ? dynAvailability_ : availability_;
+      if (a >= 0) {
+        double elapsedMs = std::round((nowDate() - lastSetTime_) * 86400000.0);
+        if (elapsedMs > static_cast<double>(a) * 1000.0) available_ = false;
+      }
+    }
+    return available_;
+  }
+  void Available(bool v) override {
+    available_ = v;
+    if (v) lastSetTime_ = nowDate();
+  }
+  std::int32_t DynAvailability() override { return dynAvailability_; }
+  void DynAvailability(std::int32_t v) override { dynAvailability_ = v; }
+  std::int32_t Availability() override { return availability_; }
+  void Availability(std::int32_t v) override { availability_ = v; }
+  bool GetAvailablePlain() override { return available_; }
+  Variant GetValuePlain() override { return value_; }
+  bool InitialValue() override {
+    plat::VarCmp c = plat::compare(value_, default_);
+    if (c == plat::VarCmp::Null) plat::raiseError(plat::rt::InvalidUseOfNull, "CVariable.InitialValue");
+    return c == plat::VarCmp::Eq;
+  }
+  Variant ToString(std::int16_t InfoLevel) override {
+    std::string s = "VARIABLE{";
+    if (InfoLevel <= 0) {
+      appendText(s, def_, 1);
+      return Variant(s + "}");
+    }
+    appendText(s, def_, InfoLevel);
+    if (InfoLevel >= 2) {
+      bool secret = isSecret();
+      s += ", Value:" + (secret ? std::string(kMask) : valueText(value_));
+      s += ", Help:";
+      s += help_.view();
+      s += ", Label:";
+      s += label_.view();
+      s += ", ConstantUnit:";
+      s += constantUnit_.view();
+      s += ", VariableUnit:";
+      s += variableUnit_.view();
+      s += ", UnitVariable:";
+      appendText(s, unitVariable_, InfoLevel - 1);
+      s += ", Available:";
+      s += boolText(available_);
+      s += ", DefaultValue:" + (secret ? std::string(kMask) : valueText(default_));
+      s += ", ToBeWritten:";
+      s += boolText(toBeWritten_);
+      s += ", Validity:";
+      s += boolText(validity_);
+      s += ", TypeInfo:";
+      appendText(s, TypeInfo(), InfoLevel - 1);
+    }
+    if (InfoLevel >= 3) {
+      s += ", IsChecked:";
+      s += boolText(isChecked_);
+      s += ", InRecursion:";
+      s += boolText(inRecursion_);
+      s += ", InReadRecursion:";
+      s += boolText(inReadRecursion_);
+      s += ", ErrorText:";
+      s += errorText_.view();
+      s += ", ErrorCode:" + std::to_string(errorCode_);
+      s += ", LastSetTime:" + valueText(Variant::date(lastSetTime_));
+      s += ", ReadTimeout:" + std::to_string(readTimeout_);
+      s += ", WriteTimeout:" + std::to_string(writeTimeout_);
+      s += ", m_Handling:" + handling_.text();
+      s += ", m_Relations:";
+      appendText(s, Relations(), InfoLevel - 2);
+      static constexpr const char* kLabels[] = {", PreEditActions:", ", PostEditActions:", ", PreReadActions:",
+                                                ", PostReadActions:", ", PreWriteActions:", ", PostWriteActions:"};
+      for (int i = 0; i < 6; ++i) {
+        s += kLabels[i];
+        appendText(s, action(i), InfoLevel - 2);
+      }
+    }
+    return Variant(s + "}");
+  }
+  bool Initialized() override { return kind() != -1; }
+  bool InReadRecursion() override { return inReadRecursion_; }
+  void InReadRecursion(bool v) override { inReadRecursion_ = v; }
+
+  ComPtr<_CDefinition> def_ = newDefinition("unknown", ddoKVariableDef);
+
+ private:
+  int kind() { return (made_ & kMadeType) ? typeKind(type_.get()) : -1; }
+  bool dynamic() {
+    if (!(made_ & kMadeClass) || !class_) return false;
+    return class_->ClassInfo(ddvCDynamic);
+  }
+  ComPtr<_CDefinitionList> action(int i) { return made(actions_[i], made_, kMadeAction0 << i, &newDefinitionList); }
+  void setAction(int i, _CDefinitionList* v) { store(actions_[i], v, kMadeAction0 << i); }
+  template <class I>
+  void store(ComPtr<I>& slot, I* v, std::uint32_t bit) {
+    slot = v;
+    made_ |= bit;
+  }
+  template <class I>
+  void copyLazy(ComPtr<I>& slot, const ComPtr<I>& theirs, std::uint32_t bit, CVariable* o) {
+    if (!(o->made_ & bit)) {
+      slot = nullptr;
+      made_ &= ~bit;
+      return;
+    }
+    slot = copyOf(theirs);
+    made_ |= bit;
+  }
+  template <class I>
+  bool lazyEqualMember(const ComPtr<I>& mine, const ComPtr<I>& theirs, std::uint32_t bit, CVariable* o,
+                       ComPtr<I> (*make)()) {
+    if (!(made_ & bit) && !(o->made_ & bit)) return true;
+    ComPtr<I> a = (made_ & bit) ? mine : make();
+    ComPtr<I> b = (o->made_ & bit) ? theirs : make();
+    return bothEqual(a, b);
+  }
+
+  bool isSecret() {
+    if (kind() == ddvTPassword) return true;
+    std::string name;
+    plat::ignoreErrors([&] { name = plat::LCase(def_->Name()); });
+    return name.find("passwd") != std::string::npos || name.find("password") != std::string::npos;
+  }
+
+  // A stored text converted for the type: reals read with either decimal mark, integers,
+  // enumerations, indexes and dates by the integer reading above; other values unchanged.
+  Variant normalised(const Variant& v) {
+    if (!v.isString()) return v;
+    int k = kind();
+    if (k == ddvTFloat || k == ddvTDouble) {
+      std::string t = v.str();
+      for (char& c : t)
+        if (c == ',') c = '.';
+      Variant r(t);
+      plat::ignoreErrors([&] { r = Variant(plat::Val(t)); });
+      return r;
+    }
+    if ((k >= ddvTInt && k <= ddvTIndex) || (k >= ddvTDate && k <= ddvTDuration)) {
+      if (auto n = readIntegerText(v.str())) return Variant(*n);
+    }
+    return v;
+  }
+
+  std::int32_t sizeFor(std::int32_t* TestSize) {
+    std::int32_t size = TestSize ? *TestSize : -1;
+    if (size < 0) {
+      size = (made_ & kMadeType) && type_ ? typeSize(type_.get()) : 0;
+      if (TestSize) *TestSize = size;
+    }
+    return size;
+  }
+  static std::optional<std::string> textForm(const Variant& v) {
+    if (v.isNull() || v.isObject() || v.isArray() || v.isError()) return std::nullopt;
+    std::optional<std::string> t;
+    plat::ignoreErrors([&] { t = v.toText(); });
+    return t;
+  }
+
+  // The range rule over the bounds of the type; less(a, b) compares a value with a bound.
+  template <class Below>
+  bool inRanges(Below below) {
+    _CType* t = type_.get();
+    std::int16_t n = typeMaxRangeNo(t);
+    if (n < 0) return true;
+    for (std::int32_t i = 0; i <= n; ++i) {
+      Variant lo = typeBound(t, i, 0), hi = typeBound(t, i, 1);
+      bool okLow = lo.isNull() || !below(lo, false);
+      bool okHigh = hi.isNull() || !below(hi, true);
+      if (okLow && okHigh) return true;
+    }
+    return false;
+  }
+
+  bool legal(const Variant& v, int k) {
+    _CType* t = (made_ & kMadeType) ? type_.get() : nullptr;
+    if (!t || typeKind(t) < 0) {
+      if (k < 0 || k > ddvTMax) return false;
+      if (!t) t = TypeInfo().get();
+    }
+    switch (k) {
+      case ddvTFloat: {
+        if (!IsFloat(v)) return false;
+        float f = v.toR4();
+        // below(bound, upper): for a lower bound, the value is below it; for an upper, above it.
+        return inRanges([&](const Variant& b, bool upper) {
+          float x = static_cast<float>(b.toR8());
+          return upper ? f > x : f < x;
+        });
+      }
+      case ddvTDouble: {
+        if (!IsDouble(v)) return false;
+        double d = v.toR8();
+        return inRanges([&](const Variant& b, bool upper) {
+          double x = b.toR8();
+          return upper ? d > x : d < x;
+        });
+      }
+      case ddvTInt:
+      case ddvTUnsigned: {
+        if (k == ddvTInt ? !IsInteger(v, typeSize(t)) : !IsUnsigned(v, typeSize(t))) return false;
+        // A text that is no number is not legal (rather than an error).
+        long double c = 0;
+        if (plat::ignoreErrors([&] { c = static_cast<long double>(v.toCy().value) / 10000.0L; }) != 0) return false;
+        return inRanges([&](const Variant& b, bool upper) {
+          long double x = b.toR8();
+          return upper ? c > x : c < x;
+        });
+      }
+      case ddvTEnumerator: {
+        plat::VarCmp low = plat::compare(v, Variant(std::int32_t(0)));
+        plat::VarCmp high = plat::compare(v, Variant(typeEnumIndex(t)));
+        if (!(low == plat::VarCmp::Gt || low == plat::VarCmp::Eq)) return false;
+        if (!(high == plat::VarCmp::Lt || high == plat::VarCmp::Eq)) return false;
+        std::int32_t n = 0;
+        if (plat::ignoreErrors([&] { n = v.toI4(); }) != 0) return false;
+        _CEnumeratorSet* set = typeEnumSet(t);
+        if (!set) return false;
+        _CEnumerator* e = storedEnumerator(set, n);
+        ComPtr<_CEnumerator> found;
+        if (!e) {
+          found = set->FindItem(n);
+          e = found.get();
+        }
+        return e && variantEqual(Variant(e->Value()), v);
+      }
+      case ddvTBitEnumerator:
+        return IsInteger(v, typeSize(t));
+      case ddvTIndex: {
+        _CValueSet* d = typeDomain(t);
+        return IsUnsigned(v, typeSize(t)) && d && d->IsInSet(v);
+      }
+      case ddvTASCII:
+      case ddvTPackedASCII:
+      case ddvTPassword: {
+        std::int32_t size = typeSize(t);
+        return IsString(v, &size);
+      }
+      case ddvTBitString: {
+        std::int32_t size = typeSize(t);
+        return IsBitString(v, &size);
+      }
+      case ddvTDate:
+        return IsDate(v);
+      case ddvTTime:
+      case ddvTDateAndTime:
+      case ddvTDuration:
+        return IsTime(v);
+      default:
+        return false;
+    }
+  }
+
+  // The steps of GetLegalValue; an error ends them with the candidate reached so far.
+  void legalValue(Variant& cand) {
+    int k = kind();
+    bool unset = variantEqual(value_, Variant());
+    _CType* t = (made_ & kMadeType) ? type_.get() : nullptr;
+    auto check = [&](const Variant& v) { return legal(v, k); };
+    switch (k) {
+      case ddvTFloat: {
+        cand = unset ? Variant(0.0f) : value_;
+        if (!check(cand)) {
+          Variant lo = typeBound(t, 0, 0);
+          cand = lo.isNull() ? Variant(0.0f) : Variant(lo.toR4());
+        }
+        return;
+      }
+      case ddvTDouble: {
+        cand = unset ? Variant(0.0) : value_;
+        if (!check(cand)) {
+          Variant lo = typeBound(t, 0, 0);
+          cand = lo.isNull() ? Variant(0.0) : Variant(lo.toR8());
+        }
+        return;
+      }
+      case ddvTInt:
+      case ddvTUnsigned: {
+        cand = unset ? Variant(std::int32_t(0)) : value_;
+        if (!check(cand)) {
+          Variant lo = typeBound(t, 0, 0);
+          cand = lo.isNull() ? Variant(std::int32_t(0)) : Variant(lo.toI4());
+        }
+        return;
+      }
+      case ddvTEnumerator: {
+        _CEnumeratorSet* set = typeEnumSet(t);
+        auto first = [&] {
+          if (!set) raiseNoObject("CVariable.GetLegalValue");
+          return Variant(set->Item(1)->Value());
+        };
+        cand = unset ? first() : value_;
+        if (!check(cand)) cand = first();
+        return;
+      }
+      case ddvTBitEnumerator:
+        cand = unset ? Variant(std::int32_t(0)) : value_;
+        return;
+      case ddvTIndex: {
+        cand = unset ? Variant(std::int32_t(0)) : value_;
+        if (!check(cand)) {
+          _CValueSet* d = typeDomain(t);
+          if (!d) raiseNoObject("CVariable.GetLegalValue");
+          cand = d->Item(1);
+        }
+        return;
+      }
+      case ddvTASCII:
+      case ddvTPackedASCII:
+      case ddvTPassword: {
+        cand = unset ? Variant("") : value_;
+        if (!check(cand)) {
+          plat::ignoreErrors([&] { cand = Variant(plat::Left(cand.toText(), typeSize(t))); });
+          if (!check(cand)) cand = Variant("");
+        }
+        return;
+      }
+      case ddvTBitString: {
+        std::int16_t size = typeSize(t);
+        std::string zeros(size > 0 ? static_cast<std::size_t>(size) : 0, '0');
+        cand = unset ? Variant(zeros) : value_;
+        if (!check(cand)) cand = Variant(zeros);
+        return;
+      }
+      case ddvTDate:
+      case ddvTTime:
+      case ddvTDateAndTime:
+      case ddvTDuration:
+        cand = unset ? Variant(std::int32_t(65892)) : value_;
+        if (!check(cand)) cand = Variant(std::int32_t(65892));
+        return;
+      default:
+        cand = Variant(std::int16_t(0));
+    }
+  }
+
+  std::uint32_t made_ = 0;
+  std::int16_t readTimeout_ = -1;
+  std::int16_t writeTimeout_ = -1;
+  bool validity_ = true;
+  bool toBeWritten_ = false;
+  bool isChecked_ = true;
+  bool inRecursion_ = false;
+  bool inReadRecursion_ = false;
+  bool available_ = false;
+  std::int32_t errorCode_ = 0;
+  std::int32_t availability_ = -1;
+  std::int32_t dynAvailability_ = -1;
+  double lastSetTime_ = 0;
+  Variant value_;
+  Variant default_;
+  Text constantUnit_, variableUnit_, help_, label_, errorText_;
+  Bits handling_{2, 0x3};
+  ComPtr<_CVariableClass> class_;
+  ComPtr<_CDefinition> unitVariable_;
+  ComPtr<_CDefinitionList> actions_[6];
+  ComPtr<_CType> type_;
+  ComPtr<_CVariableDefinitionSet> relations_;
+};
+
+}  // namespace
+
+ComPtr<_CVariable> newVariable() { return plat::makeObject<CVariable>(); }
+
+DDT_CREATOR(CVariable)
+
+}  // namespace VXRHartTypes

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "runtime/loomcast/dd_tokenizer.h"
+#include "runtime/loomcast/tests/temp_files.h"
+
+using loomcast::DDSourceTokenizer;
+
+namespace {
+
+std::vector<std::string> tokensOf(const std::string& file, bool raw = false) {
+  DDSourceTokenizer t;
+  EXPECT_TRUE(t.open(file, false));
+  std::vector<std::string> out;
+  for (std::string s = raw ? t.rawToken() : t.token(); !s.empty(); s = raw ? t.rawToken() : t.token())
+    out.push_back(s);
+  return out;
+}
+
+using Tokens = std::vector<std::string>;
+
+}  // namespace
+
+TEST(DDSourceTokenizer, SplitsWordsStringsAndSingleCharacters) {
+  TempFiles files;
+  struct Case {
+    const char* text;
+    Tokens tokens;
+  } cases[] = {
+      {"a_1 a+b\n", {"a_1", "a", "+", "b"}},
+      {"x \"say \\\"hi\\\"\" y\n", {"x", "\"say \\\"hi\\\"\"", "y"}},
+      {"s \"open\nnext", {"s", "\"open\n", "next"}},  // unterminated: to the end of the line
+      {"  #define X {\nafter\n", {"after"}},          // preprocessor lines give no token
+      {"one/* two\n three */four\n", {"one", "four"}},
+      {"a // b c\nd\n", {"a", "d"}},
+      {"p { q { r } s } t } u\n", {"p", "t", "}", "u"}},
+      {"v { /* } */ w }x\n", {"v", "x"}},
+      {"0x1F,DD_REVISION\xA0\x01" "7", {"0x1F", ",", "DD_REVISION", "7"}},
+      {"/* never closed\n", {}},
+      {"{ never closed\n", {}},
+      {"", {}},
+  };
+  for (const Case& c : cases) {
+    std::string f = files.file(c.text);
+    EXPECT_EQ(tokensOf(f), c.tokens) << c.text;
+  }
+  // Raw tokens see comments and braces.
+  std::string f = files.file("a /*b*/ {c}\n");
+  EXPECT_EQ(tokensOf(f, true), (Tokens{"a", "/", "*", "b", "*", "/", "{", "c", "}"}));
+}
+
+TEST(DDSourceTokenizer, CopyKeepsTheTextAndTakesReplacedTokens) {
+  TempFiles files;
+  const std::string text =
+      "#include \"x.h\"\n"
+      "  #pragma once\n"
+      "MANUFACTURER ACME,\tDEVICE_TYPE W\f, DEVICE_REVISION 1 // rev\n"
+      "/* block\n   comment */ IMPORT { a; { b; } }\r\n"
+      "last 2";
+  std::string f = files.file(text.c_str());
+  DDSourceTokenizer t;
+  ASSERT_TRUE(t.open(f, true));
+  EXPECT_EQ(TempFiles::read(f), text);  // the original stays until the copy is complete
+  for (std::string s = t.token(); !s.empty(); s = t.token()) {
+    if (s == "1") t.replaceCurrent("12");
+    if (s == "2") t.replaceCurrent("3");
+  }
+  EXPECT_TRUE(t.close());
+  std::string expected = text;
+  expected.replace(expected.find('\f'), 1, " ");
+  expected.replace(expected.find("ION 1"), 5, "ION 12");
+  expected.replace(expected.rfind('2'), 1, "3\n");
+  EXPECT_EQ(TempFiles::read(f), expected);
+  EXPECT_FALSE(TempFiles::exists(f + "~"));
+}
+
+TEST(DDSourceTokenizer, CloseBeforeTheEndCompletesTheCopy) {
+  TempFiles files;
+  const std::string text = "A 1 B 2\nC { 3 }\n// end";
+  std::string f = files.file(text.c_str());
+  DDSourceTokenizer t;
+  ASSERT_TRUE(t.open(f, true));
+  EXPECT_EQ(t.token(), "A");
+  EXPECT_EQ(t.token(), "1");
+  t.replaceCurrent("9");
+  EXPECT_TRUE(t.close());
+  EXPECT_EQ(TempFiles::read(f), "A 9 B 2\nC { 3 }\n// end");
+}
+
+TEST(DDSourceTokenizer, RestoreAndFailedOpensLeaveTheFileAlone) {
+  TempFiles files;
+  std::string f = files.file("keep 1\n");
+  {
+    DDSourceTokenizer t;
+    ASSERT_TRUE(t.open(f, true));
+    t.token();
+    t.replaceCurrent("lost");
+    t.restore();
+    EXPECT_FALSE(t.isOpen());
+  }
+  EXPECT_EQ(TempFiles::read(f), "keep 1\n");
+  EXPECT_FALSE(TempFiles::exists(f + "~"));
+  {
+    // Destroyed in the middle of a copy: the file stays as it was.
+    DDSourceTokenizer t;
+    ASSERT_TRUE(t.open(f, true));
+    t.token();
+    t.replaceCurrent("lost");
+  }
+  EXPECT_EQ(TempFiles::read(f), "keep 1\n");
+  EXPECT_FALSE(TempFiles::exists(f + "~"));
+
+  std::string missing = files.file();
+  DDSourceTokenizer t;
+  EXPECT_FALSE(t.open(missing, true));
+  EXPECT_FALSE(t.open(missing, false));
+  EXPECT_FALSE(t.isOpen());
+  EXPECT_FALSE(TempFiles::exists(missing + "~"));
+  EXPECT_FALSE(TempFiles::exists(missing));
+}

@@ -1,0 +1,154 @@
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "runtime/loomcast/import_scan.h"
+#include "runtime/loomcast/tests/temp_files.h"
+
+using namespace loomcast;
+
+namespace {
+
+constexpr const char* kDef =
+    "Definitions of names\n"
+    "MANUFACTURER 0x26 = ACME\n"
+    "  DEVICE_TYPE 1 = WIDGET\n"
+    "  DEVICE_TYPE 0x0A = GADGET\n"
+    "MANUFACTURER 17 = OTHER\n"
+    "  DEVICE_TYPE 0X2 = THING\n";
+
+DeviceIds ids(std::int32_t m, std::int32_t d, std::int32_t dr, std::int32_t ddr) { return {m, d, dr, ddr}; }
+
+class ImportScan : public ::testing::Test {
+ protected:
+  std::string dd(const char* text) {
+    std::string f = files_.file(text);
+    scan_.setDEFFile(def_);
+    scan_.setDDFile(f);
+    return f;
+  }
+  TempFiles files_;
+  std::string def_ = files_.file(kDef);
+  ImportScanner scan_;
+};
+
+}  // namespace
+
+TEST_F(ImportScan, FindsDevicesAndImportsOutsideCommentsAndBraces) {
+  dd("/* MANUFACTURER ACME, DEVICE_TYPE WIDGET, DEVICE_REVISION 9, DD_REVISION 9 */\n"
+     "{ MANUFACTURER ACME, DEVICE_TYPE WIDGET, DEVICE_REVISION 8, DD_REVISION 8 }\n"
+     "MANUFACTURER NOBODY, DEVICE_TYPE WIDGET, DEVICE_REVISION 7, DD_REVISION 7\n"
+     "MANUFACTURER ACME, DEVICE_TYPE WIDGET, DEVICE_REVISION 2, DD_REVISION 1\n"
+     "IMPORT OTHER THING, DEVICE_REVISION 0x10, DD_REVISION 010 { VARIABLE x; }\n"
+     "IMPORT ACME GADGET, DEVICE_REVISION 3, DD_REVISION 4 { }\n"
+     "MANUFACTURER OTHER, DEVICE_TYPE THING, DEVICE_REVISION 5, DD_REVISION 6\n");
+  DeviceIds d;
+  ASSERT_TRUE(scan_.findFirstDevice(d));
+  EXPECT_EQ(d, ids(38, 1, 2, 1));
+  ASSERT_TRUE(scan_.findNextImport(d));
+  EXPECT_EQ(d, ids(17, 2, 16, 8));
+  ASSERT_TRUE(scan_.findNextImport(d));
+  EXPECT_EQ(d, ids(38, 10, 3, 4));
+  DeviceIds untouched = ids(-1, -1, -1, -1);
+  EXPECT_FALSE(scan_.findNextImport(untouched));
+  EXPECT_EQ(untouched, ids(-1, -1, -1, -1));
+  ASSERT_TRUE(scan_.findNextDevice(d));
+  EXPECT_EQ(d, ids(17, 2, 5, 6));
+  EXPECT_FALSE(scan_.findNextDevice(d));
+  // Starting again gives the first device again.
+  ASSERT_TRUE(scan_.findFirstDevice(d));
+  EXPECT_EQ(d, ids(38, 1, 2, 1));
+}
+
+TEST_F(ImportScan, MissingFilesAndDefinitions) {
+  ImportScanner s;
+  DeviceIds d;
+  EXPECT_EQ(s.versionManagement(vmProgressive), "no file specified");
+  s.setDDFile(files_.file());
+  EXPECT_EQ(s.ddFile(), "");
+  std::string f = files_.file("MANUFACTURER ACME, DEVICE_TYPE WIDGET, DEVICE_REVISION 1, DD_REVISION 1\n");
+  s.setDDFile(f);
+  EXPECT_EQ(s.ddFile(), f);
+  EXPECT_FALSE(s.findFirstDevice(d));  // no definitions yet
+  EXPECT_EQ(s.versionManagement(vmProgressive), "no definition available");
+  EXPECT_EQ(s.versionManagement(7), "");
+  s.setDEFFile(def_);
+  EXPECT_EQ(s.defFile(), def_);
+  s.setDEFFile(files_.file());  // missing: no definitions, the name stays
+  EXPECT_EQ(s.defFile(), def_);
+  EXPECT_FALSE(s.hasDefinitions());
+  s.setDEFFile(files_.file("MANUFACTURER x = BAD\n"));  // a number that cannot be read
+  EXPECT_FALSE(s.hasDefinitions());
+  s.setDEFFile(files_.file("MANUFACTURER 5 = GOOD DEVICE_TYPE 3 BROKEN MANUFACTURER 6 = LATER\n"));
+  EXPECT_TRUE(s.hasDefinitions());  // the entries before the fault stay
+  EXPECT_EQ(s.versionManagement(vmTestOnly), "");
+}
+
+TEST_F(ImportScan, TestOnlyReportsEveryImportTheFileDoesNotDefine) {
+  dd("MANUFACTURER ACME, DEVICE_TYPE WIDGET, DEVICE_REVISION 2, DD_REVISION 1\n"
+     "IMPORT ACME GADGET, DEVICE_REVISION 1, DD_REVISION 1 {}\n"
+     "IMPORT OTHER THING, DEVICE_REVISION 4, DD_REVISION 2 {}\n"
+     "MANUFACTURER ACME, DEVICE_TYPE GADGET, DEVICE_REVISION 1, DD_REVISION 1\n"
+     "IMPORT ACME WIDGET, DEVICE_REVISION 2, DD_REVISION 1 {}\n"
+     "IMPORT ACME WIDGET, DEVICE_REVISION 2, DD_REVISION 2 {}\n");
+  EXPECT_EQ(scan_.versionManagement(vmTestOnly),
+            "Imported DD not found: MANUFACTURER OTHER, DEVICE_TYPE THING, DEVICE_REVISION 4, DD_REVISION 2\n"
+            "Imported DD not found: MANUFACTURER ACME, DEVICE_TYPE WIDGET, DEVICE_REVISION 2, DD_REVISION 2\n");
+  dd("MANUFACTURER ACME, DEVICE_TYPE WIDGET, DEVICE_REVISION 2, DD_REVISION 1\n"
+     "MANUFACTURER ACME, DEVICE_TYPE GADGET, DEVICE_REVISION 1, DD_REVISION 1\n"
+     "IMPORT ACME WIDGET, DEVICE_REVISION 2, DD_REVISION 1 {}\n");
+  EXPECT_EQ(scan_.versionManagement(vmTestOnly), "");
+}
+
+namespace {
+constexpr const char* kRevisions =
+    "MANUFACTURER ACME, DEVICE_TYPE WIDGET, DEVICE_REVISION 1, DD_REVISION 3\n"
+    "MANUFACTURER ACME, DEVICE_TYPE GADGET, DEVICE_REVISION 1, DD_REVISION 1\n"
+    "IMPORT ACME WIDGET, DEVICE_REVISION 1, DD_REVISION 3 { x; } // old\n"
+    "IMPORT ACME WIDGET, DEVICE_REVISION 3, DD_REVISION 1 { y; }\n"
+    "MANUFACTURER ACME, DEVICE_TYPE WIDGET, DEVICE_REVISION 2, DD_REVISION 1\n"
+    "MANUFACTURER ACME, DEVICE_TYPE WIDGET, DEVICE_REVISION 2, DD_REVISION 4\n";
+}
+
+TEST_F(ImportScan, FullRewriteRaisesImportsToTheNewestRevision) {
+  std::string f = dd(kRevisions);
+  EXPECT_EQ(scan_.versionManagement(vmFull), "");
+  std::string expected = kRevisions;
+  expected.replace(expected.find("REVISION 1, DD_REVISION 3 { x"), 29, "REVISION 2, DD_REVISION 4 { x");
+  EXPECT_EQ(TempFiles::read(f), expected);
+  EXPECT_FALSE(TempFiles::exists(f + "~"));
+  // The scan starts again at the beginning.
+  DeviceIds d;
+  ASSERT_TRUE(scan_.findNextDevice(d));
+  EXPECT_EQ(d, ids(38, 1, 1, 3));
+}
+
+TEST_F(ImportScan, ProgressiveRewriteOnlySeesEarlierHeaders) {
+  std::string f = dd(kRevisions);
+  EXPECT_EQ(scan_.versionManagement(vmProgressive), "");
+  EXPECT_EQ(TempFiles::read(f), kRevisions);
+  // With the newer headers first, the import follows them.
+  std::string text = std::string(kRevisions);
+  std::string head = text.substr(text.find("MANUFACTURER ACME, DEVICE_TYPE WIDGET, DEVICE_REVISION 2"));
+  text = head + text.substr(0, text.size() - head.size());
+  TempFiles::write(f, text);
+  scan_.setDDFile(f);
+  EXPECT_EQ(scan_.versionManagement(vmProgressive), "");
+  EXPECT_NE(TempFiles::read(f).find("IMPORT ACME WIDGET, DEVICE_REVISION 2, DD_REVISION 4 { x; } // old"),
+            std::string::npos);
+}
+
+TEST_F(ImportScan, RewriteThatCannotCreateItsCopyLeavesTheFile) {
+  std::string f = dd(kRevisions);
+  // A folder that cannot be removed stands in the way of the copy's name.
+  ASSERT_EQ(::mkdir((f + "~").c_str(), 0700), 0);
+  TempFiles::write(f + "~/inside", "x");
+  EXPECT_EQ(scan_.versionManagement(vmFull), "error in file creation");
+  std::remove((f + "~/inside").c_str());
+  ::rmdir((f + "~").c_str());
+  EXPECT_EQ(TempFiles::read(f), kRevisions);
+  EXPECT_EQ(scan_.versionManagement(vmProgressive + 0), "");
+  EXPECT_EQ(scan_.ddFile(), f);
+}

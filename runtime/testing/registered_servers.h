@@ -1,0 +1,63 @@
+// A registry file of the test's own into which the registration tool has registered the
+// given server libraries of the build, so that classes are created through the registry as
+// a program creates them.
+#pragma once
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "testing/temp_registry.h"
+
+extern char** environ;
+
+namespace runtime_testing {
+
+inline std::string buildDir() {
+  const char* d = std::getenv("DTM_BUILD_DIR");
+  return d ? d : ".";
+}
+
+inline std::string libraryPath(const std::string& name) { return buildDir() + "/lib/" + name + ".so"; }
+
+// Runs the registration tool on a registry file; answers its exit code.
+inline int runDtmreg(const std::string& registryFile, const std::string& verb, const std::vector<std::string>& libs) {
+  std::vector<std::string> all{buildDir() + "/bin/dtmreg", "--registry", registryFile, verb};
+  all.insert(all.end(), libs.begin(), libs.end());
+  std::vector<char*> argv;
+  for (auto& a : all) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
+  pid_t pid;
+  int rc = posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&fa);
+  if (rc != 0) return -1;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+class RegisteredServers {
+ public:
+  explicit RegisteredServers(const std::vector<std::string>& serverNames) {
+    std::vector<std::string> libs;
+    for (const auto& n : serverNames) libs.push_back(libraryPath(n));
+    EXPECT_EQ(runDtmreg(registry_.path(), "register", libs), 0);
+    plat::useRegistryFile(registry_.path());
+  }
+  const std::string& path() const { return registry_.path(); }
+
+ private:
+  testing_support::TempRegistry registry_;
+};
+
+}  // namespace runtime_testing
