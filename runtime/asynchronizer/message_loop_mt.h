@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/com/dispatch.h"
+#include "runtime/asynchronizer/asynchronizer.h"
+
+namespace asynchronizer {
+
+struct ThreadRecord;
+
+// The filtering nested message pass. Loops of one thread share the thread's count of active
+// loops and its list of held messages.
+class MessageLoopMT final : public plat::Implements<IMessageLoopMT> {
+ public:
+  MessageLoopMT();
+  ~MessageLoopMT() override;
+
+  HRESULT GetIDsOfNames(std::string_view name, plat::DispId* id) override {
+    return dispatchTable().idOfName(name, id);
+  }
+  HRESULT Invoke(plat::DispId id, std::uint16_t flags, std::vector<plat::Variant>& args, plat::Variant* result) override {
+    return dispatchTable().invoke(this, id, flags, args, result);
+  }
+  static const plat::DispatchTable& dispatchTable();
+
+  HRESULT DispatchMessages(std::int16_t* bReturn) override;
+  HRESULT GetActiveLoopsCount(std::int32_t* lResult) override;
+  HRESULT InitializeLoop(std::int32_t FilterType, plat::HWND hWatchWindow, std::int16_t* bReturn) override;
+  HRESULT TerminateLoop() override;
+
+ private:
+  enum class Action { Dispatch, Hold, Drop };
+  Action decide(const plat::MSG& m);
+  bool pass();
+
+  std::int32_t filter_ = 0;
+  plat::HWND watch_ = 0;
+  bool initialized_ = false;
+  bool passFlag_ = false;
+  plat::UINT filteredMsg_ = 0;
+  plat::HCURSOR waitCursor_ = 0;
+  ThreadRecord* record_ = nullptr;
+};
+
+}  // namespace asynchronizer
