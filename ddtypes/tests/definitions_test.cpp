@@ -1,10 +1,133 @@
-#include <gtest/gtest.h>
+#include "ddtypes/tests/test_util.h"
 
-#include "ddtypes/ddtypes.h"
+using namespace ddtest;
 
-using namespace VXRHartTypes;
+TEST(Enumerations, ClosingConstantsEqualTheLastRegularOne) {
+  EXPECT_EQ(ddoKMax, 9);
+  EXPECT_EQ(ddvTMax, 14);
+  EXPECT_EQ(ddvCMax, 12);
+  EXPECT_EQ(ddmCMax, 10);
+  EXPECT_EQ(ddsCMax, 15);
+  EXPECT_EQ(ddsoTMax, 15);
+  EXPECT_EQ(ddosCMax, 3);
+  EXPECT_EQ(ddosMMax, 1);
+  EXPECT_EQ(dddiTMax, 1);
+  EXPECT_EQ(ddrcTMax, 6);
+  EXPECT_EQ(ddcoTMax, 2);
+  EXPECT_EQ(ddmiqTMax, 1);
+  EXPECT_EQ(ddvhTMax, 1);
+}
 
-TEST(Definition, StartsUndefined) {
+TEST(Definition, NameNeedsAKindWhileTheTextFormReadsItAnyway) {
   auto d = create<_CDefinition>();
   EXPECT_EQ(d->Kind(), ddoKUndefined);
+  auto e = raised([&] { d->Name(); });
+  EXPECT_EQ(e.number(), plat::E_INVALIDARG);
+  EXPECT_EQ(e.source(), "CDefinition.DefName");
+  EXPECT_EQ(e.description(), "Object not yet initialized!");
+  EXPECT_EQ(text(d->ToString(1)), "Definition{Name:unknown}");
+  EXPECT_EQ(text(d->ToString(2)), "Definition{Name:unknown, Kind:-1}");
+  EXPECT_TRUE(d->ToString(0).isEmpty());
+}
+
+TEST(Definition, KindIsSetOnceAndTheNameMayChange) {
+  auto d = create<_CDefinition>();
+  d->Initialize("A", ddoKVariableDef);
+  d->Initialize("B", ddoKVariableDef);
+  EXPECT_EQ(d->Name(), "B");
+  auto e = raised([&] { d->Initialize("B", ddoKCommandDef); });
+  EXPECT_EQ(e.source(), "CDefinition.Initialize");
+  EXPECT_EQ(e.description(), "Once a Kind is initialized, it must not be changed anymore!");
+  EXPECT_EQ(d->Kind(), ddoKVariableDef);
+
+  for (int bad : {-1, 10}) {
+    auto fresh = create<_CDefinition>();
+    auto r = raised([&] { fresh->Initialize("X", static_cast<enumDDObjectKind>(bad)); });
+    EXPECT_EQ(r.description(), "Index is out of range!") << bad;
+    EXPECT_EQ(fresh->Kind(), ddoKUndefined);
+  }
+}
+
+TEST(Definition, ComparesKindThenNameCaseSensitively) {
+  EXPECT_TRUE(create<_CDefinition>()->Compare(create<_CDefinition>().get()));
+  EXPECT_FALSE(def("Pv", ddoKVariableDef)->Compare(def("PV", ddoKVariableDef).get()));
+  EXPECT_FALSE(def("Pv", ddoKVariableDef)->Compare(def("Pv", ddoKMenuDef).get()));
+  EXPECT_TRUE(def("Pv", ddoKVariableDef)->GetCopy()->Compare(def("Pv", ddoKVariableDef).get()));
+  // Copying an undefined one resets; copying another kind into a defined one raises.
+  auto d = def("Pv", ddoKVariableDef);
+  EXPECT_THROW(d->SetFromObject(def("M", ddoKMenuDef).get()), plat::ComError);
+  d->SetFromObject(create<_CDefinition>().get());
+  EXPECT_EQ(d->Kind(), ddoKUndefined);
+}
+
+TEST(ObjectWrapper, TakesOnlyTopLevelObjectsAndCastsToTheirInterface) {
+  auto o = create<_CObject>();
+  auto e = raised([&] { o->UntypedObject(create<_CType>().get()); });
+  EXPECT_EQ(e.source(), "CObject.UntypedObject");
+  EXPECT_EQ(e.description(), "Only DD toplevel objects may be used with this action!");
+  EXPECT_FALSE(o->MakeVariable());
+
+  auto v = create<_CVariable>();
+  o->UntypedObject(v.get());
+  EXPECT_EQ(identity(o->MakeVariable()), identity(v));
+  EXPECT_EQ(raised([&] { o->MakeMenu(); }).number(), plat::rt::TypeMismatch);
+  EXPECT_EQ(o->ObjectDefinition().get(), v->Definition().get());
+  EXPECT_EQ(text(o->ToString(1)), "OBJECT{VARIABLE{Definition{Name:unknown}}}");
+}
+
+TEST(ObjectWrapper, CopyOfAnEmptyWrapperKeepsTheStamps) {
+  auto o = create<_CObject>();
+  o->UntypedObject(create<_CMenu>().get());
+  o->ChangeLevel(7);
+  o->SetFromObject(create<_CObject>().get());
+  EXPECT_FALSE(o->UntypedObject());
+  EXPECT_EQ(o->ChangeLevel(), 7);
+
+  auto src = create<_CObject>();
+  auto m = create<_CMenu>();
+  m->Label("Setup");
+  src->UntypedObject(m.get());
+  auto copy = src->GetCopy();
+  EXPECT_NE(identity(copy->MakeMenu()), identity(m));
+  EXPECT_TRUE(copy->Compare(src.get()));
+}
+
+TEST(ClassBits, BitTextsAndTheirIndexError) {
+  auto c = create<_CVariableClass>();
+  EXPECT_EQ(text(c->ToString(1)), "VariableClass{Type:0000000000000}");
+  c->ClassInfo(ddvCDynamic, true);
+  EXPECT_EQ(text(c->ToString(1)), "VariableClass{Type:0000000001000}");
+  auto e = raised([&] { c->ClassInfo(static_cast<enumDDVariableClassType>(13)); });
+  EXPECT_EQ(e.number(), 65210);
+  EXPECT_EQ(e.description(), "Index out of range!");
+
+  auto s = create<_CStatusClass>();
+  EXPECT_EQ(text(s->ToString(1)), "StatusClass{Other:0000000000000000}");
+  auto m = create<_CMethodClass>();
+  m->ClassInfo(ddmCService, true);
+  EXPECT_EQ(text(m->ToString(1)), "MethodClass{Type:00000000001}");
+  EXPECT_FALSE(m->Compare(create<_CMethodClass>().get()));
+  EXPECT_TRUE(m->Compare(m->GetCopy().get()));
+}
+
+TEST(ClassBits, LiveBitArrayStaysInStepWithTheClass) {
+  auto c = create<_CVariableClass>();
+  c->ClassInfo(ddvCInput, true);
+  ComPtr<plat::Unknown> bits = c->GetClassInfoObj();
+  ASSERT_TRUE(bits);
+  EXPECT_EQ(plat::getProperty(bits.get(), "StringMask").str(), "0010000000000");
+  EXPECT_EQ(plat::getProperty(bits.get(), "ArraySize").toI4(), 13);
+  plat::putProperty(bits.get(), "At", plat::Variant(true), {plat::Variant(std::int32_t(0))});
+  EXPECT_TRUE(c->ClassInfo(ddvCCorrection));
+  EXPECT_EQ(bits.get(), c->GetClassInfoObj().get());
+  auto copy = c->GetCopy();
+  EXPECT_TRUE(copy->ClassInfo(ddvCCorrection));
+  EXPECT_TRUE(copy->Compare(c.get()));
+}
+
+TEST(Server, EveryClassIsCreatableByProgId) {
+  for (const char* name : {"CDefinition", "DDEnums", "DDTypes", "CVariable", "CCommand", "CMenu", "CValueSet",
+                           "CObjectSet", "CCharArray", "CTransactionDef", "CBitEnumeratorSet"}) {
+    EXPECT_TRUE(plat::CreateObject(std::string("VXRHartTypes.") + name)) << name;
+  }
 }

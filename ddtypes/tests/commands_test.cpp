@@ -1,0 +1,106 @@
+#include "ddtypes/tests/test_util.h"
+
+using namespace ddtest;
+
+TEST(Command, CheckedSettersRaiseWithTheirSourceAndDescription) {
+  struct Case {
+    const char* source;
+    const char* description;
+    std::function<void()> step;
+  };
+  auto cmd = create<_CCommand>();
+  auto rc = create<_CResponseCode>();
+  auto osc = create<_COutputStatusClass>();
+  auto item = create<_CDataItem>();
+  const Case cases[] = {
+      {"Menu.Definition", "The Object has the wrong kind for that action!",
+       [&] { cmd->Definition(def("x", ddoKMenuDef).get()); }},
+      {"CCommand.Operation", "Operation type is out of range!",
+       [&] { cmd->Operation(static_cast<enumDDCommandOperationType>(3)); }},
+      {"CResponseCode.Kind", "The Kind is out of range!", [&] { rc->Kind(static_cast<enumDDResponseCodeType>(7)); }},
+      {"CResponseCode.Kind", "The Kind is out of range!", [&] { rc->Kind(ddrcTUndefined); }},
+      {"COutputStatusClass.Kind", "Index is out of range!", [&] { osc->Kind(static_cast<enumDDOutputStatusClass>(4)); }},
+      {"CDataItem.Value", "The Object has the wrong kind for that action!", [&] { item->Value(); }},
+      {"CDataItem.Value", "The Object has the wrong kind for that action!", [&] { item->Variable(); }},
+      {"CDataItem.Initialize", "Index is out of range!", [&] { item->Initialize(dddiTUndefined); }},
+      {"CDataItem.Initialize", "Index is out of range!", [&] { item->Initialize(static_cast<enumDDDataItemType>(2)); }},
+  };
+  for (const auto& c : cases) {
+    auto e = raised(c.step);
+    EXPECT_EQ(e.number(), plat::E_INVALIDARG) << c.source;
+    EXPECT_EQ(e.source(), c.source);
+    EXPECT_EQ(e.description(), c.description);
+  }
+  EXPECT_EQ(cmd->Operation(), ddcoTRead);
+  EXPECT_EQ(rc->Kind(), ddrcTUndefined);
+  item->Initialize(dddiTDefinition);
+  EXPECT_EQ(raised([&] { item->Initialize(dddiTValue); }).description(),
+            "Once a Kind is initialized, it must not be changed anymore!");
+}
+
+TEST(DataItem, BindsAVariableOnlyWithAMatchingDefinition) {
+  auto v = create<_CVariable>();
+  v->Definition()->Name("pv");
+  auto item = create<_CDataItem>();
+  item->Initialize(dddiTDefinition);
+  auto e = raised([&] { item->Variable(v.get()); });
+  EXPECT_EQ(e.source(), "CDataItem.Variable");
+  EXPECT_EQ(e.description(), "No compatible Definition!");
+  item->Definition(def("pv", ddoKVariableDef).get());
+  item->Variable(v.get());
+  EXPECT_EQ(item->Definition().get(), v->Definition().get());
+  EXPECT_EQ(raised([&] { item->Definition(def("sv", ddoKVariableDef).get()); }).description(),
+            "No compatible Definition!");
+  // A copied item holds a copy of the variable.
+  auto copy = item->GetCopy();
+  EXPECT_NE(identity(copy->Variable()), identity(v));
+  EXPECT_TRUE(copy->Compare(item.get()));
+}
+
+TEST(Command, CopySharesTransactionsWhileATransactionCopyHoldsNewItems) {
+  auto cmd = create<_CCommand>();
+  cmd->Number(38);
+  auto t = create<_CTransaction>();
+  auto reply = create<_CDataItem>();
+  reply->Initialize(dddiTValue);
+  reply->Value(plat::Variant(1));
+  t->Reply()->Add(reply.get());
+  cmd->Transactions()->Add(t.get());
+
+  auto copy = cmd->GetCopy();
+  EXPECT_NE(copy->Transactions().get(), cmd->Transactions().get());
+  EXPECT_EQ(enumerated(copy->Transactions()->NewEnum()), std::vector<plat::Unknown*>{identity(t)});
+  EXPECT_TRUE(copy->Compare(cmd.get()));
+
+  auto tcopy = t->GetCopy();
+  tcopy->Reply()->Item(plat::Variant(1))->Value(plat::Variant(2));
+  EXPECT_EQ(reply->Value().toI4(), 1);
+  EXPECT_FALSE(tcopy->Compare(t.get()));
+
+  auto other = cmd->GetCopy();
+  other->InRecursion(true);
+  EXPECT_FALSE(other->Compare(cmd.get()));
+}
+
+TEST(Command, TextForms) {
+  auto cmd = create<_CCommand>();
+  EXPECT_EQ(text(cmd->ToString(1)), "COMMAND{Definition{Name:unknown}}");
+  EXPECT_EQ(text(cmd->ToString(12)), "COMMAND{Definition{Name:unknown, Kind:1}}");
+  EXPECT_EQ(text(cmd->ToString(13)),
+            "COMMAND{Definition{Name:unknown, Kind:1}, Number:0, Transactions:TransactionSet{Count:0, Items: {}}, "
+            "ResponseCodes:ResponseCodeSet{Count:0, Items: {}}}");
+  EXPECT_TRUE(cmd->ToString(0).isEmpty());
+  auto set = create<_CTransactionSet>();
+  for (std::int16_t n : {0, 1}) {
+    auto t = create<_CTransaction>();
+    t->TNo(n);
+    set->Add(t.get());
+  }
+  EXPECT_EQ(text(set->ToString(1)), "TransactionSet{Count:2}");
+  EXPECT_EQ(text(set->ToString(2)), "TransactionSet{Count:2, Items: { Transaction{TNo:0} Transaction{TNo:1}}}");
+  auto osc = create<_COutputStatusClass>();
+  osc->Mode(ddosMode0, true);
+  EXPECT_EQ(text(osc->ToString(2)), "OutputStatusClass{BESCHEIBUNG:10, Kind:0, Range:0}");
+  auto d = create<_CTransactionDef>();
+  EXPECT_EQ(text(d->ToString(1)), "TransactionDef{Number:0}");
+}

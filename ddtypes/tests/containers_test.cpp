@@ -1,0 +1,203 @@
+#include "ddtypes/tests/test_util.h"
+
+using namespace ddtest;
+
+namespace {
+ComPtr<_CDataItem> valueItem(std::int32_t v) {
+  auto i = create<_CDataItem>();
+  i->Initialize(dddiTValue);
+  i->Value(plat::Variant(v));
+  return i;
+}
+std::vector<std::int32_t> values(_CDataItemList* l) {
+  std::vector<std::int32_t> out;
+  for (std::int32_t i = 1; i <= l->Count(); ++i) out.push_back(l->Item(plat::Variant(i))->Value().toI4());
+  return out;
+}
+}  // namespace
+
+TEST(KeyedSet, FindsKeysWhateverTheirCaseAndRefusesDuplicates) {
+  auto s = create<_CDefinitionSet>();
+  s->Add(def("level", ddoKVariableDef).get());
+  auto dup = raised([&] { s->Add(def("LEVEL", ddoKVariableDef).get()); });
+  EXPECT_EQ(dup.number(), plat::rt::DuplicateKey);
+  EXPECT_EQ(s->Count(), 1);
+  EXPECT_TRUE(s->IsInSet(def("Level", ddoKMenuDef).get()));
+  EXPECT_EQ(s->FindItem("LeVeL")->Name(), "level");
+  EXPECT_THROW(s->FindItem("missing"), plat::ComError);
+
+  auto members = create<_CMemberSet>();
+  auto m = create<_CMember>();
+  m->Ident("DIGITAL_UNITS");
+  members->Add(m.get());
+  EXPECT_EQ(members->Item(plat::Variant("idigital_units"))->Ident(), "DIGITAL_UNITS");
+  EXPECT_EQ(members->FindItem("digital_units")->Ident(), "DIGITAL_UNITS");
+}
+
+TEST(KeyedSet, KeysAreMadeOnceWhenAdded) {
+  auto s = create<_CDefinitionSet>();
+  auto a = def("A", ddoKVariableDef);
+  s->Add(a.get());
+  a->Name("B");
+  EXPECT_FALSE(s->IsInSet(a.get()));
+  s->Remove(a.get());
+  EXPECT_EQ(s->Count(), 1);
+  EXPECT_EQ(s->FindItem("A")->Name(), "B");
+}
+
+TEST(KeyedSet, ItemGivesACopyWhileEnumerationGivesTheStoredElement) {
+  auto s = create<_CResponseCodeSet>();
+  auto rc = create<_CResponseCode>();
+  rc->Value(-1);
+  rc->Description("busy");
+  s->Add(rc.get());
+  auto copy = s->Item(1);
+  copy->Description("changed");
+  EXPECT_EQ(rc->Description(), "busy");
+  EXPECT_EQ(enumerated(s->NewEnum()), std::vector<plat::Unknown*>{identity(rc)});
+  EXPECT_EQ(text(s->FindItem(-1)->ToString(1)), "ResponseCode{Description:busy}");
+}
+
+TEST(KeyedSet, InsertReplacesAndUnionPutsTheArgumentsElementsLast) {
+  auto mk = [](std::int32_t v, const char* d) {
+    auto e = create<_CEnumerator>();
+    e->Value(v);
+    e->Description(d);
+    return e;
+  };
+  auto a = create<_CEnumeratorSet>();
+  a->Add(mk(1, "one").get());
+  a->Add(mk(2, "two").get());
+  auto b = create<_CEnumeratorSet>();
+  auto newOne = mk(1, "uno");
+  b->Add(newOne.get());
+  auto u = a->Union(b.get());
+  EXPECT_EQ(a->Count(), 2);
+  EXPECT_EQ(b->Count(), 1);
+  auto order = enumerated(u->NewEnum());
+  ASSERT_EQ(order.size(), 2u);
+  EXPECT_EQ(order[1], identity(newOne));
+  EXPECT_EQ(u->FindItem(1)->Description(), "uno");
+  EXPECT_FALSE(a->FindItem(7));
+  EXPECT_THROW(create<_CBitEnumeratorSet>()->FindItem(7), plat::ComError);
+}
+
+TEST(KeyedSet, CopiesShareElementsAndCompareByKeyOrContents) {
+  auto t0 = create<_CTransaction>();
+  auto s = create<_CTransactionSet>();
+  s->Add(t0.get());
+  auto copy = s->GetCopy();
+  EXPECT_EQ(enumerated(copy->NewEnum()), enumerated(s->NewEnum()));
+
+  // Contents rule: same key, different reply items.
+  auto other = create<_CTransactionSet>();
+  auto t0b = create<_CTransaction>();
+  t0b->Reply()->Add(valueItem(3).get());
+  other->Add(t0b.get());
+  EXPECT_FALSE(s->Compare(other.get()));
+  // Members rule: same names, whatever their kinds.
+  auto d1 = create<_CDefinitionSet>(), d2 = create<_CDefinitionSet>();
+  d1->Add(def("A", ddoKVariableDef).get());
+  d1->Add(def("B", ddoKVariableDef).get());
+  d2->Add(def("B", ddoKMenuDef).get());
+  d2->Add(def("A", ddoKMethodDef).get());
+  EXPECT_TRUE(d1->Compare(d2.get()));
+}
+
+TEST(KeyedSet, ValuesOfDifferentWidthsAreOneMember) {
+  auto s = create<_CValueSet>();
+  s->Add(plat::Variant(std::int16_t(3)));
+  EXPECT_THROW(s->Add(plat::Variant(std::int32_t(3))), plat::ComError);
+  EXPECT_TRUE(s->IsInSet(plat::Variant("3")));
+  EXPECT_EQ(text(s->ToString(1)), "ValueSet{Count:1}");
+  EXPECT_EQ(text(s->ToString(2)), "ValueSet{Count:1, Items: { (3)}}");
+  EXPECT_TRUE(create<_CValueSet>()->ToString(0).isEmpty());
+  EXPECT_EQ(text(create<_CEnumeratorSet>()->ToString(0)), "EnumeratorSet{Count:0}");
+  EXPECT_EQ(text(create<_CValueSet>()->ToString(2)), "ValueSet{Count:0, Items: {}}");
+}
+
+TEST(KeyedSet, KindRulesOfDefinitionSets) {
+  auto s = create<_CDefinitionSet>();
+  s->UseExactKind(plat::Variant(true));
+  s->Add(def("v", ddoKVariableDef).get());
+  EXPECT_EQ(s->KindUsed(), ddoKVariableDef);
+  auto e = raised([&] { s->Add(def("m", ddoKMenuDef).get()); });
+  EXPECT_EQ(e.number(), plat::E_INVALIDARG);
+  EXPECT_EQ(e.source(), "CDefinitionSet.Add");
+  EXPECT_EQ(e.description(), "The Object has the wrong kind for that action!");
+  EXPECT_THROW(s->KindUsed(ddoKMenuDef), plat::ComError);
+  s->KindUsed(ddoKVariableDef);
+
+  auto vs = create<_CVariableDefinitionSet>();
+  vs->Add(def("x", ddoKVariableDef).get());
+  EXPECT_THROW(vs->Insert(def("x", ddoKCommandDef).get()), plat::ComError);
+  EXPECT_EQ(vs->Count(), 0);
+  EXPECT_EQ(text(vs->ToString(0)), "DefinitionSet{Count:0}");
+}
+
+TEST(OrderedList, AddBeforeAndAfterBuildTheStatedOrder) {
+  struct Case {
+    const char* name;
+    std::vector<std::int32_t> start;
+    std::int32_t before, after;
+    std::vector<std::int32_t> expected;
+  };
+  const Case cases[] = {
+      {"before 1 goes first", {1, 2, 3}, 1, 0, {9, 1, 2, 3}},
+      {"after Count appends", {1, 2, 3}, 0, 3, {1, 2, 3, 9}},
+      {"before wins over after", {1, 2, 3}, 1, 3, {9, 1, 2, 3}},
+      {"after 1 goes second", {1, 2, 3}, 0, 1, {1, 9, 2, 3}},
+      {"positions ignored on an empty list", {}, 5, 0, {9}},
+  };
+  for (const auto& c : cases) {
+    auto l = create<_CDataItemList>();
+    for (auto v : c.start) l->Add(valueItem(v).get());
+    l->Add(valueItem(9).get(), c.before, c.after);
+    EXPECT_EQ(values(l.get()), c.expected) << c.name;
+  }
+  // Built back to front with Before 1, as the drivers fill requests and replies.
+  auto l = create<_CDataItemList>();
+  for (std::int32_t v : {3, 2, 1}) l->Add(valueItem(v).get(), 1);
+  EXPECT_EQ(values(l.get()), (std::vector<std::int32_t>{1, 2, 3}));
+  EXPECT_THROW(l->Add(valueItem(4).get(), 4), plat::ComError);
+  EXPECT_EQ(l->Count(), 3);
+  EXPECT_THROW(l->Item(plat::Variant("a")), plat::ComError);
+}
+
+TEST(OrderedList, FindFirstAndOrderSensitiveCompare) {
+  auto l = create<_CDefinitionList>();
+  auto a = def("a", ddoKMethodDef);
+  l->Add(a.get());
+  l->Add(a.get());
+  EXPECT_EQ(l->FindFirst(a.get()), 1);
+  EXPECT_EQ(l->FindFirst(a.get(), 2), 2);
+  EXPECT_EQ(create<_CDefinitionList>()->FindFirst(a.get(), 3), -1);
+  EXPECT_THROW(l->FindFirst(a.get(), 0), plat::ComError);
+
+  auto x = create<_CDefinitionList>(), y = create<_CDefinitionList>();
+  x->Add(def("p", ddoKMethodDef).get());
+  x->Add(def("q", ddoKMethodDef).get());
+  y->Add(def("q", ddoKMethodDef).get());
+  y->Add(def("p", ddoKMethodDef).get());
+  EXPECT_FALSE(x->Compare(y.get()));
+
+  auto v1 = create<_CValueList>(), v2 = create<_CValueList>();
+  v1->Add(plat::Variant(std::int16_t(3)));
+  v2->Add(plat::Variant(std::int32_t(3)));
+  EXPECT_TRUE(v1->Compare(v2.get()));
+  EXPECT_EQ(v1->FindFirst(plat::Variant(std::int32_t(3))), 1);
+}
+
+TEST(OrderedList, ItemIsTheStoredElementAndCopiesAreDeep) {
+  auto l = create<_CDataItemList>();
+  l->Add(valueItem(1).get());
+  l->Item(plat::Variant(1))->Value(plat::Variant(5));
+  EXPECT_EQ(values(l.get()), std::vector<std::int32_t>{5});
+  auto copy = l->GetCopy();
+  copy->Item(plat::Variant(1))->Value(plat::Variant(6));
+  EXPECT_EQ(values(l.get()), std::vector<std::int32_t>{5});
+  EXPECT_EQ(text(create<_CDataItemList>()->ToString(1)), "DataItemList{Count:0}");
+  EXPECT_EQ(text(create<_CDataItemList>()->ToString(2)), "DataItemList{Count:0, Items: {}}");
+  EXPECT_EQ(text(create<_CVariableItemList>()->ToString(1)), "DataItemList{Count:0}");
+  EXPECT_EQ(text(create<_CElementList>()->ToString(1)), "CElementList{Count:0}");
+}

@@ -1,0 +1,137 @@
+#include "ddtypes/tests/test_util.h"
+
+using namespace ddtest;
+
+TEST(MenuItem, BindsAnyObjectUntilItsDefinitionIsSet) {
+  auto item = create<_CMenuItem>();
+  auto method = create<_CMethod>();
+  method->Definition()->Name("calibrate");
+  item->obj(method->MakeObject().get());
+  EXPECT_EQ(item->Definition().get(), method->Definition().get());
+  auto other = create<_CMethod>();
+  other->Definition()->Name("reset");
+  auto e = raised([&] { item->obj(other->MakeObject().get()); });
+  EXPECT_EQ(e.source(), "CMenuItem.Obj");
+  EXPECT_EQ(e.description(), "No compatible Definition!");
+  EXPECT_EQ(identity(item->obj()->MakeMethod()), identity(method));
+
+  auto named = create<_CMenuItem>();
+  named->Definition(def("level_units", ddoKVariableDef).get());
+  EXPECT_THROW(named->obj(method->MakeObject().get()), plat::ComError);
+  auto v = create<_CVariable>();
+  v->Definition()->Name("level_units");
+  named->obj(v->MakeObject().get());
+  EXPECT_EQ(text(named->ToString(0)), "MenuItem{Definition{Name:level_units}}");
+  named->Qualification(ddmiqTReview, true);
+  EXPECT_TRUE(named->Qualification(ddmiqTReadOnly));
+}
+
+TEST(Menu, TextFormsCopiesAndKindChecks) {
+  auto menu = create<_CMenu>();
+  EXPECT_TRUE(menu->ToString(0).isEmpty());
+  EXPECT_EQ(text(create<_CEditDisplay>()->ToString(0)), "EDIT_DISPLAY{Definition{Name:unknown}}");
+  auto e = raised([&] { menu->Definition(def("m", ddoKMethodDef).get()); });
+  EXPECT_EQ(e.source(), "Menu.Definition");
+  menu->Items()->Add(create<_CMenuItem>().get());
+  auto copy = menu->GetCopy();
+  copy->Items()->Add(create<_CMenuItem>().get());
+  EXPECT_EQ(menu->Items()->Count(), 1);
+  EXPECT_EQ(text(menu->ToString(2)),
+            "MENU{Definition{Name:unknown, Kind:2}, Label:, Review:False, Items:MenuItemList{Count:1}}");
+  auto m1 = create<_CMethod>(), m2 = create<_CMethod>();
+  m2->Uid(1);
+  EXPECT_TRUE(m1->Validity());
+  EXPECT_FALSE(m1->Compare(m2.get()));
+}
+
+TEST(Relations, UnitTextNamesTheUnitVariable) {
+  auto u = create<_CUnit>();
+  EXPECT_EQ(text(u->ToString(1)), "UNIT{Definition{Name:unknown}}");
+  u->Definition()->Name("relation");
+  u->Unit(def("level_units", ddoKVariableDef).get());
+  EXPECT_EQ(text(u->ToString(1)), "UNIT{Definition{Name:level_units}}");
+  auto e = raised([&] { u->Unit(def("menu", ddoKMenuDef).get()); });
+  EXPECT_EQ(e.source(), "CUnit.Unit");
+  EXPECT_EQ(e.description(), "The Object has the wrong kind for that action!");
+
+  struct Case {
+    const char* source;
+    std::function<void()> step;
+  };
+  const Case cases[] = {
+      {"CRefresh.Definition", [] { create<_CRefresh>()->Definition(def("x", ddoKUnitDef).get()); }},
+      {"CUnit.Definition", [] { create<_CUnit>()->Definition(def("x", ddoKRefreshDef).get()); }},
+      {"CWriteAsOne.Definition", [] { create<_CWriteAsOne>()->Definition(def("x", ddoKVariableDef).get()); }},
+      {"CCollection.Definition", [] { create<_CCollection>()->Definition(def("x", ddoKArrayDef).get()); }},
+      {"CArray.Definition", [] { create<_CArray>()->Definition(def("x", ddoKCollectionDef).get()); }},
+      {"EditDisplay.Definition", [] { create<_CEditDisplay>()->Definition(def("x", ddoKMenuDef).get()); }},
+      {"Method.Definition", [] { create<_CMethod>()->Definition(def("x", ddoKMenuDef).get()); }},
+  };
+  for (const auto& c : cases) {
+    auto r = raised(c.step);
+    EXPECT_EQ(r.number(), plat::E_INVALIDARG);
+    EXPECT_EQ(r.source(), c.source);
+    EXPECT_EQ(r.description(), "The Object has the wrong kind for that action!");
+  }
+}
+
+TEST(Relations, WriteAsOneComparesWithoutItsProgressFlags) {
+  auto a = create<_CWriteAsOne>(), b = create<_CWriteAsOne>();
+  a->InProgress(true);
+  EXPECT_TRUE(a->Compare(b.get()));
+  EXPECT_EQ(text(b->ToString(0)), "WRITE_AS_ONE{Definition{Name:unknown}}");
+  EXPECT_TRUE(create<_CCollection>()->ToString(0).isEmpty());
+  EXPECT_TRUE(create<_CArray>()->ToString(0).isEmpty());
+}
+
+TEST(Collection, CopyHoldsTheSameMembersInItsOwnSet) {
+  auto c = create<_CCollection>();
+  auto m = create<_CMember>();
+  m->Ident("DIGITAL_UNITS");
+  c->Members()->Add(m.get());
+  auto copy = c->GetCopy();
+  EXPECT_EQ(enumerated(copy->Members()->NewEnum()), std::vector<plat::Unknown*>{identity(m)});
+  copy->Members()->Remove(m.get());
+  EXPECT_EQ(c->Members()->Count(), 1);
+}
+
+TEST(ItemArray, WalksFromAnArrayElementToACollectionMember) {
+  // The kernel's path: array -> element by index value -> collection -> member by name.
+  auto collection = create<_CCollection>();
+  collection->Definition()->Name("channel_1");
+  auto member = create<_CMember>();
+  member->Ident("DIGITAL_UNITS");
+  member->Definition(def("ch1_units", ddoKVariableDef).get());
+  collection->Members()->Add(member.get());
+
+  auto array = create<_CArray>();
+  array->Definition()->Name("channels");
+  for (std::int16_t n : {0, 1}) {
+    auto e = create<_CElement>();
+    e->Value(n);
+    e->Definition(n == 1 ? collection->Definition().get() : def("channel_0", ddoKCollectionDef).get());
+    array->Elements()->Add(e.get());
+  }
+  auto index = create<_CVariable>();
+  index->TypeInfo()->Kind(ddvTIndex);
+  index->TypeInfo()->ArrayObject(array.get());
+  index->Value(plat::Variant(std::int32_t(1)));
+
+  auto elements = index->TypeInfo()->ArrayObject()->Elements();
+  ComPtr<_CElement> chosen;
+  for (std::int32_t i = 1; i <= elements->Count(); ++i) {
+    auto e = elements->Item(plat::Variant(i));
+    if (plat::Variant(e->Value()).toI4() == index->Value().toI4()) chosen = e;
+  }
+  ASSERT_TRUE(chosen);
+  EXPECT_EQ(chosen->Definition()->Name(), "channel_1");
+  EXPECT_EQ(collection->Members()->FindItem("digital_units")->Definition()->Name(), "ch1_units");
+
+  auto copy = array->GetCopy();
+  copy->Elements()->Item(plat::Variant(1))->Help("changed");
+  EXPECT_EQ(array->Elements()->Item(plat::Variant(1))->Help(), "");
+  auto e3 = create<_CElement>(), e4 = create<_CElement>();
+  e3->Value(3);
+  e4->Value(4);
+  EXPECT_FALSE(e3->Compare(e4.get()));
+}

@@ -1,0 +1,99 @@
+#include "ddtypes/tests/test_util.h"
+
+using namespace ddtest;
+
+TEST(Type, NewTypeIsOpenAndKindGuardsItsMembers) {
+  auto t = create<_CType>();
+  EXPECT_EQ(t->MaxEnumIndex(), 1);
+  EXPECT_EQ(t->MaxBitEnumIndex(), 1);
+  EXPECT_EQ(t->ScalingFactor().vt(), plat::VT_R8);
+  EXPECT_TRUE(t->MinValues(0).isEmpty());
+  EXPECT_EQ(raised([&] { t->MinValues(1); }).number(), plat::rt::SubscriptOutOfRange);
+
+  struct Case {
+    enumDDVariableType kind;
+    const char* source;
+    std::function<void(_CType*)> use;
+  };
+  const Case cases[] = {
+      {ddvTFloat, "Type.Size", [](_CType* x) { x->Size(4); }},
+      {ddvTASCII, "Type.MaxRangeNo", [](_CType* x) { x->MaxRangeNo(); }},
+      {ddvTInt, "Type.MaxEnumIndex", [](_CType* x) { x->MaxBitEnumIndex(3); }},
+      {ddvTInt, "Type.Enumerators", [](_CType* x) { x->Enumerators(0); }},
+      {ddvTEnumerator, "Type.BitEnumerators", [](_CType* x) { x->BitEnumerators(0); }},
+      {ddvTDate, "Type.Domain", [](_CType* x) { x->Domain(); }},
+      {ddvTIndex, "Type.DisplayFormat", [](_CType* x) { x->DisplayFormat("%G"); }},
+  };
+  for (const auto& c : cases) {
+    auto x = create<_CType>();
+    x->Kind(c.kind);
+    auto e = raised([&] { c.use(x.get()); });
+    EXPECT_EQ(e.number(), plat::E_INVALIDARG) << c.source;
+    EXPECT_EQ(e.source(), c.source);
+    EXPECT_EQ(e.description(), "The Object has the wrong kind for that action!");
+    x->CheckForExactKind(false);
+    EXPECT_NO_THROW(c.use(x.get())) << c.source;
+  }
+  auto k = create<_CType>();
+  k->Kind(ddvTInt);
+  auto e = raised([&] { k->Kind(ddvTFloat); });
+  EXPECT_EQ(e.source(), "Type.Kind");
+  EXPECT_EQ(e.description(), "Once a Kind is initialized, it must not be changed anymore!");
+  EXPECT_EQ(raised([&] { create<_CType>()->Kind(static_cast<enumDDVariableType>(15)); }).description(),
+            "The Kind is out of range!");
+}
+
+TEST(Type, EnumerationIndexAndEnumerators) {
+  auto t = create<_CType>();
+  t->Kind(ddvTEnumerator);
+  t->MaxBitEnumIndex(5);
+  EXPECT_EQ(t->MaxEnumIndex(), 1);
+  auto e = create<_CEnumerator>();
+  e->Value(2);
+  t->Enumerators(7, e.get());
+  EXPECT_FALSE(t->Enumerators(7));
+  EXPECT_EQ(t->Enumerators(2)->Value(), 2);
+  t->MaxEnumIndex(0);
+  EXPECT_EQ(t->EnumeratorSet()->Count(), 1);
+  t->MaxEnumIndex(3);
+  EXPECT_EQ(t->EnumeratorSet()->Count(), 0);
+}
+
+TEST(Type, RangesTextAndCopies) {
+  auto t = create<_CType>();
+  t->Kind(ddvTFloat);
+  t->MaxRangeNo(1);
+  EXPECT_TRUE(t->MinValues(1).isNull());
+  t->MinValues(0, plat::Variant(0));
+  t->MaxValues(0, plat::Variant(100));
+  t->DisplayFormat("%G");
+  EXPECT_EQ(text(t->ToString(2)),
+            "Type{Kind:0, Ranges:{ (0:0 - 100) (1: - )}, ScalingFactor:1, DisplayFormat:%G, EditFormat:}");
+  auto c = t->GetCopy();
+  EXPECT_TRUE(c->Compare(t.get()));
+  c->MaxValues(1, plat::Variant(5));
+  EXPECT_FALSE(c->Compare(t.get()));
+
+  auto three = create<_CType>();
+  three->Kind(ddvTUnsigned);
+  three->Size(2);
+  three->SetFromObject(create<_CType>().get());
+  EXPECT_EQ(three->Kind(), ddvTUndefined);
+  EXPECT_EQ(three->Size(), 2);
+}
+
+TEST(CharArray, FixedSizeTextIsPaddedWithBlanks) {
+  auto c = create<_CCharArray>();
+  c->Size(4);
+  c->text("AB");
+  EXPECT_EQ(text(c->ToString(1)), "CharArray{Text:41 42 20 20 20}");
+  EXPECT_EQ(c->text(), "AB  ");
+  EXPECT_EQ(c->Char(4), 32);
+  EXPECT_EQ(raised([&] { c->Char(4, 65); }).source(), "CCharArray.Char");
+
+  auto open = create<_CCharArray>();
+  open->text("ABCDEF");
+  open->text("XY");
+  EXPECT_EQ(open->text(), "XY DEF ");
+  EXPECT_THROW(create<_CCharArray>()->text(), plat::ComError);
+}

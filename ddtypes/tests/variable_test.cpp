@@ -1,0 +1,233 @@
+#include "ddtypes/tests/test_util.h"
+#include "platform/automation/locale.h"
+#include "platform/win/clock.h"
+
+using namespace ddtest;
+
+namespace {
+ComPtr<_CVariable> typed(enumDDVariableType kind, std::int16_t size = 0) {
+  auto v = create<_CVariable>();
+  v->TypeInfo()->Kind(kind);
+  if (kind != ddvTFloat && kind != ddvTDouble) v->TypeInfo()->Size(size);
+  return v;
+}
+}  // namespace
+
+TEST(Variable, NewVariableDefaults) {
+  auto v = create<_CVariable>();
+  EXPECT_TRUE(v->Validity());
+  EXPECT_TRUE(v->IsChecked());
+  EXPECT_EQ(v->ReadTimeout(), -1);
+  EXPECT_FALSE(v->Available());
+  EXPECT_FALSE(v->Initialized());
+  EXPECT_TRUE(v->InitialValue());
+  EXPECT_TRUE(v->Handling(ddvhTRead) && v->Handling(ddvhTWrite));
+  EXPECT_EQ(v->Definition()->Kind(), ddoKVariableDef);
+  auto e = raised([&] { v->Definition(def("m", ddoKMenuDef).get()); });
+  EXPECT_EQ(e.source(), "Menu.Definition");
+  EXPECT_EQ(e.description(), "The Object has the wrong kind for that action!");
+}
+
+TEST(Variable, StoredTextsAreReadWithEitherDecimalMarkWhateverTheLocale) {
+  struct Case {
+    enumDDVariableType kind;
+    const char* stored;
+    plat::Variant expected;
+  };
+  const Case cases[] = {
+      {ddvTFloat, "1,5", plat::Variant(1.5)},
+      {ddvTFloat, "2,5kg", plat::Variant(2.5)},
+      {ddvTFloat, "abc", plat::Variant(0.0)},
+      {ddvTInt, "12.5", plat::Variant(std::int32_t(12))},
+      {ddvTInt, "13,5", plat::Variant(std::int32_t(14))},
+      {ddvTUnsigned, "1.234", plat::Variant(std::int32_t(1))},
+      {ddvTEnumerator, " 7 ", plat::Variant(std::int32_t(7))},
+      {ddvTInt, "abc", plat::Variant("abc")},
+      {ddvTInt, "1,234,5", plat::Variant("1,234,5")},
+      {ddvTASCII, "1,5", plat::Variant("1,5")},
+  };
+  for (const auto& locale : {plat::Locale::english(), plat::Locale::german()}) {
+    plat::LocaleScope scope(locale);
+    for (const auto& c : cases) {
+      auto v = typed(c.kind, 4);
+      v->Value(plat::Variant(c.stored));
+      plat::Variant got = v->Value();
+      EXPECT_TRUE(got.identical(c.expected)) << c.stored << " gave " << plat::vtName(got.vt()) << " " << got.toText();
+      EXPECT_TRUE(v->GetValuePlain().identical(c.expected)) << c.stored;
+    }
+  }
+}
+
+TEST(Variable, DefaultIsTakenWithoutStoringAValue) {
+  plat::ScopedManualClock clock;
+  auto v = typed(ddvTInt, 2);
+  v->DefaultValue(plat::Variant(7));
+  EXPECT_EQ(v->Value().toI4(), 7);
+  EXPECT_EQ(v->LastSetTime(), clock->now());
+  EXPECT_TRUE(v->GetValuePlain().isEmpty());
+  v->Value(plat::Variant(3));
+  v->Value(plat::Variant::null());
+  EXPECT_TRUE(v->GetValuePlain().isEmpty());
+}
+
+TEST(Variable, AvailabilityExpiresOnTheManualClock) {
+  plat::ScopedManualClock clock;
+  auto v = create<_CVariable>();
+  v->Availability(5);
+  v->Available(true);
+  clock->advance(5000);
+  EXPECT_TRUE(v->Available());
+  clock->advance(1);
+  EXPECT_FALSE(v->Available());
+
+  auto forever = create<_CVariable>();
+  forever->Available(true);
+  clock->advance(86400000);
+  EXPECT_TRUE(forever->Available());
+
+  auto dyn = create<_CVariable>();
+  dyn->Class()->ClassInfo(ddvCDynamic, true);
+  dyn->Availability(1000);
+  dyn->DynAvailability(1);
+  dyn->Available(true);
+  clock->advance(1500);
+  EXPECT_FALSE(dyn->Available());
+}
+
+TEST(Variable, RecalcToUnitRescalesThroughTheUnitTableAndMovesTheDefault) {
+  auto v = typed(ddvTDouble);
+  v->VariableUnit("m");
+  v->DefaultValue(plat::Variant(2.0));
+  v->Value(plat::Variant(2.0));
+  v->RecalcToUnit("mm");
+  EXPECT_DOUBLE_EQ(v->GetValuePlain().toR8(), 2000.0);
+  EXPECT_DOUBLE_EQ(v->DefaultValue().toR8(), 2000.0);
+  EXPECT_EQ(v->VariableUnit(), "mm");
+
+  auto t = typed(ddvTFloat);
+  t->VariableUnit("degC");
+  t->Value(plat::Variant(100.0));
+  t->RecalcToUnit("degF");
+  EXPECT_NEAR(t->GetValuePlain().toR8(), 212.0, 1e-6);
+  EXPECT_TRUE(t->DefaultValue().isEmpty());
+  // A value that cannot be rescaled keeps its value; the unit changes all the same.
+  auto s = typed(ddvTASCII, 8);
+  s->Value(plat::Variant("abc"));
+  s->RecalcToUnit("ft");
+  EXPECT_EQ(s->GetValuePlain().str(), "abc");
+  EXPECT_EQ(s->VariableUnit(), "ft");
+}
+
+TEST(Variable, TextFormHidesPasswords) {
+  auto named = typed(ddvTASCII, 8);
+  named->Definition()->Name("device_Password");
+  named->Value(plat::Variant("s3cret"));
+  named->DefaultValue(plat::Variant("0000"));
+  auto kind9 = typed(ddvTPassword, 8);
+  kind9->Value(plat::Variant("s3cret"));
+  for (auto& v : {named, kind9}) {
+    std::string t = text(v->ToString(3));
+    EXPECT_EQ(t.find("s3cret"), std::string::npos) << t;
+    EXPECT_NE(t.find(", Value:********"), std::string::npos) << t;
+  }
+  EXPECT_EQ(text(named->ToString(2)).find("0000"), std::string::npos);
+  auto plain = typed(ddvTASCII, 8);
+  plain->Value(plat::Variant("visible"));
+  EXPECT_NE(text(plain->ToString(2)).find(", Value:visible"), std::string::npos);
+  EXPECT_EQ(text(plain->ToString(0)), "VARIABLE{Definition{Name:unknown}}");
+  EXPECT_EQ(text(plain->ToString(1)), "VARIABLE{Definition{Name:unknown}}");
+}
+
+TEST(Variable, CopiesCompareEqualUntilTheSetTimeDiffers) {
+  auto v = typed(ddvTInt, 2);
+  v->Label("Level");
+  v->PreReadActions()->Add(def("pre", ddoKMethodDef).get());
+  auto c = v->GetCopy();
+  EXPECT_TRUE(c->Compare(v.get()));
+  EXPECT_NE(c->PreReadActions().get(), v->PreReadActions().get());
+  c->Relations()->Add(def("other", ddoKVariableDef).get());
+  EXPECT_TRUE(c->Compare(v.get()));
+  c->LastSetTime(1.0);
+  EXPECT_FALSE(c->Compare(v.get()));
+}
+
+TEST(ValueCheck, RangesAtFloatAndDoublePrecision) {
+  auto ranged = [](enumDDVariableType kind) {
+    auto v = typed(kind);
+    v->TypeInfo()->MaxRangeNo(0);
+    v->TypeInfo()->MinValues(0, plat::Variant(0));
+    v->TypeInfo()->MaxValues(0, plat::Variant(100));
+    return v;
+  };
+  auto f = ranged(ddvTFloat), d = ranged(ddvTDouble);
+  EXPECT_TRUE(f->IsLegalValue(plat::Variant(100)));
+  EXPECT_TRUE(f->IsLegalValue(plat::Variant(100.0000001)));
+  EXPECT_FALSE(d->IsLegalValue(plat::Variant(100.0000001)));
+
+  auto two = typed(ddvTDouble);
+  two->TypeInfo()->MaxRangeNo(1);
+  two->TypeInfo()->MinValues(0, plat::Variant(0));
+  two->TypeInfo()->MaxValues(0, plat::Variant(10));
+  two->TypeInfo()->MinValues(1, plat::Variant(20));
+  struct Case { double v; bool legal; } cases[] = {{15, false}, {25, true}, {1e30, true}, {-1, false}, {10, true}};
+  for (auto c : cases) EXPECT_EQ(two->IsLegalValue(plat::Variant(c.v)), c.legal) << c.v;
+}
+
+TEST(ValueCheck, IntegersEnumerationsTextsAndDates) {
+  auto i1 = typed(ddvTInt, 1);
+  EXPECT_TRUE(i1->IsLegalValue(plat::Variant(300)));
+  auto i2 = typed(ddvTInt, 2);
+  EXPECT_FALSE(i2->IsLegalValue(plat::Variant(3e9)));
+  auto i4 = typed(ddvTInt, 4);
+  EXPECT_TRUE(i4->IsLegalValue(plat::Variant(3e9)));
+  // A text that is no number is simply not legal where a number is required.
+  EXPECT_FALSE(i4->IsLegalValue(plat::Variant("abc")));
+  EXPECT_FALSE(typed(ddvTUnsigned, 4)->IsLegalValue(plat::Variant("abc")));
+  EXPECT_TRUE(typed(ddvTUnsigned, 4)->IsUnsigned(plat::Variant(-5)));
+
+  auto e = typed(ddvTEnumerator, 1);
+  e->TypeInfo()->MaxEnumIndex(8);
+  for (int n : {0, 1, 8}) {
+    auto en = create<_CEnumerator>();
+    en->Value(n);
+    e->TypeInfo()->Enumerators(n, en.get());
+  }
+  struct Case { plat::Variant v; bool legal; } cases[] = {
+      {plat::Variant(8), true}, {plat::Variant(9), false}, {plat::Variant(2), false},
+      {plat::Variant(1.0), true}, {plat::Variant(1.5), false}};
+  for (auto& c : cases) EXPECT_EQ(e->IsLegalValue(c.v), c.legal) << c.v.toText();
+
+  auto bits = typed(ddvTBitString, 4);
+  EXPECT_TRUE(bits->IsLegalValue(plat::Variant("0101")));
+  EXPECT_FALSE(bits->IsLegalValue(plat::Variant("010")));
+  EXPECT_FALSE(bits->IsLegalValue(plat::Variant("01012")));
+
+  auto s = typed(ddvTASCII, 3);
+  EXPECT_TRUE(s->IsLegalValue(plat::Variant("abc")));
+  EXPECT_FALSE(s->IsLegalValue(plat::Variant("abcd")));
+  std::int32_t size = -1;
+  EXPECT_TRUE(s->IsString(plat::Variant("ab"), &size));
+  EXPECT_EQ(size, 3);
+  enumDDVariableType kind = ddvTUndefined;
+  s->IsLegalValue(plat::Variant("x"), &kind);
+  EXPECT_EQ(kind, ddvTASCII);
+
+  auto date = typed(ddvTDate, 3);
+  EXPECT_TRUE(date->IsLegalValue(plat::Variant(65892)));
+  EXPECT_TRUE(date->IsLegalValue(plat::Variant((29 << 16) | (2 << 8) | 100)));
+  EXPECT_FALSE(date->IsLegalValue(plat::Variant((29 << 16) | (2 << 8) | 0)));
+  EXPECT_FALSE(date->IsLegalValue(plat::Variant(16777216)));
+}
+
+TEST(ValueCheck, LegalFallbackValues) {
+  EXPECT_TRUE(create<_CVariable>()->GetLegalValue().identical(plat::Variant(std::int16_t(0))));
+  EXPECT_TRUE(typed(ddvTDate, 3)->GetLegalValue().identical(plat::Variant(std::int32_t(65892))));
+  EXPECT_EQ(typed(ddvTBitString, 3)->GetLegalValue().str(), "000");
+  auto s = typed(ddvTASCII, 3);
+  s->Value(plat::Variant("abcdef"));
+  EXPECT_EQ(s->GetLegalValue().str(), "abc");
+  auto f = typed(ddvTFloat);
+  f->TypeInfo()->MaxRangeNo(0);
+  f->TypeInfo()->MinValues(0, plat::Variant(10));
+  EXPECT_TRUE(f->GetLegalValue().identical(plat::Variant(10.0f)));
+}
