@@ -15,6 +15,11 @@
 #include "platform/automation/collection.h"
 #include "platform/automation/variant.h"
 
+namespace VXRHartTypes {
+struct _CType;
+struct _CVariable;
+}  // namespace VXRHartTypes
+
 namespace vav::modDDPrintF {
 
 // ---- prompts ----------------------------------------------------------------------------
@@ -123,5 +128,10 @@ struct PlainDisplayType final : DisplayType {
 // empty text. A value that does not convert, an invalid date and a type lacking the set or
 // array its kind needs raise.
 std::string GetValueDisplayString(const plat::Variant& value, const DisplayType& typeInfo);
+
+// The same for a DD type (91 when it is null).
+std::string GetValueDisplayString(const plat::Variant& value, VXRHartTypes::_CType* typeInfo);
+// The display text of a DD variable's Value by its TypeInfo (91 when it is null).
+std::string GetVariableDisplayString(VXRHartTypes::_CVariable* variable);
 
 }  // namespace vav::modDDPrintF

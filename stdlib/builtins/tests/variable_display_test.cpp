@@ -1,0 +1,142 @@
+// Display texts of DD variables, read through their DD types.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ddtypes/ddtypes.h"
+#include "platform/automation/locale.h"
+#include "platform/errors/errors.h"
+#include "stdlib/builtins/dd_printf.h"
+
+namespace {
+
+using namespace VXRHartTypes;
+using plat::Variant;
+using vav::modDDPrintF::GetValueDisplayString;
+using vav::modDDPrintF::GetVariableDisplayString;
+
+ComPtr<_CType> typeOf(enumDDVariableType kind) {
+  ComPtr<_CType> t = create<_CType>();
+  t->Kind(kind);
+  return t;
+}
+
+ComPtr<_CVariable> variable(const ComPtr<_CType>& type, const Variant& value) {
+  ComPtr<_CVariable> v = create<_CVariable>();
+  v->TypeInfo(type.get());
+  v->Value(value);
+  return v;
+}
+
+ComPtr<_CType> enumerated(const std::vector<std::pair<std::int32_t, std::string>>& items) {
+  ComPtr<_CType> t = typeOf(ddvTEnumerator);
+  for (const auto& [value, description] : items) {
+    ComPtr<_CEnumerator> e = create<_CEnumerator>();
+    e->Value(value);
+    e->Description(description);
+    t->EnumeratorSet()->Add(e.get());
+  }
+  return t;
+}
+
+ComPtr<_CType> bitEnumerated(const std::vector<std::int32_t>& masks) {
+  ComPtr<_CType> t = typeOf(ddvTBitEnumerator);
+  for (std::int32_t mask : masks) {
+    ComPtr<_CBitEnumerator> e = create<_CBitEnumerator>();
+    e->Value(mask);
+    t->BitEnumeratorSet()->Add(e.get());
+  }
+  return t;
+}
+
+ComPtr<_CType> indexed(const std::vector<std::pair<std::int16_t, std::string>>& items) {
+  ComPtr<_CType> t = typeOf(ddvTIndex);
+  ComPtr<_CElementList> elements = create<_CElementList>();
+  for (const auto& [value, description] : items) {
+    ComPtr<_CElement> e = create<_CElement>();
+    e->Value(value);
+    e->Description(description);
+    elements->Add(e.get());
+  }
+  ComPtr<_CArray> array = create<_CArray>();
+  array->Elements(elements.get());
+  t->ArrayObject(array.get());
+  return t;
+}
+
+ComPtr<_CType> numeric(enumDDVariableType kind, std::string_view format, double scale) {
+  ComPtr<_CType> t = typeOf(kind);
+  t->DisplayFormat(format);
+  t->ScalingFactor(Variant(scale));
+  return t;
+}
+
+struct Case {
+  ComPtr<_CType> type;
+  Variant value;
+  const char* point;
+  const char* comma;
+};
+
+TEST(VariableDisplay, ShowsTheValueByItsDDType) {
+  const Case cases[] = {
+      {numeric(ddvTFloat, "5.2f", 1.0), 0.5, "0.50", "0,50"},
+      {numeric(ddvTDouble, "", 100.0), 0.125, "12.5", "12,5"},
+      {numeric(ddvTUnsigned, "", 1.0), -1, "4294967295", "4294967295"},
+      {enumerated({{0, "Off|de|Aus"}, {1, "On|de|Ein"}}), 1, "On|de|Ein", "On|de|Ein"},
+      {enumerated({{0, "Off"}}), 7, "7", "7"},
+      {bitEnumerated({1, 2, 4}), 5, "101", "101"},
+      {bitEnumerated({}), 5, "", ""},
+      {indexed({{1, "First"}, {2, "Second"}}), 2, "Second", "Second"},
+      {indexed({{1, "First"}}), 3, "3", "3"},
+      {typeOf(ddvTPassword), "secret", "******", "******"},
+      {typeOf(ddvTASCII), "Tank 1", "Tank 1", "Tank 1"},
+      {typeOf(ddvTDate), (12 << 16) | (5 << 8) | 110, "5/12/2010", "12.05.2010"},
+      {typeOf(ddvTDate), 0, "", ""},
+  };
+  for (const Case& c : cases) {
+    ComPtr<_CVariable> v = variable(c.type, c.value);
+    {
+      plat::LocaleScope english(plat::Locale::english());
+      EXPECT_EQ(GetVariableDisplayString(v.get()), c.point) << "kind " << c.type->Kind();
+      EXPECT_EQ(GetValueDisplayString(c.value, c.type.get()), c.point) << "kind " << c.type->Kind();
+    }
+    {
+      plat::LocaleScope german(plat::Locale::german());
+      EXPECT_EQ(GetVariableDisplayString(v.get()), c.comma) << "kind " << c.type->Kind();
+    }
+  }
+}
+
+TEST(VariableDisplay, TypesWithoutTheirPartsShowWhatTheyHave) {
+  // A type not yet computed has no kind and so no display text.
+  ComPtr<_CVariable> untyped = create<_CVariable>();
+  untyped->Value(Variant(1));
+  EXPECT_EQ(GetVariableDisplayString(untyped.get()), "");
+  // An index type whose array was never filled shows the number.
+  ComPtr<_CType> array = typeOf(ddvTIndex);
+  EXPECT_EQ(GetValueDisplayString(Variant(1), array.get()), "1");
+}
+
+TEST(VariableDisplay, MissingObjectsAndBadValuesRaise) {
+  auto numberOf = [](auto&& call) {
+    try {
+      call();
+    } catch (const plat::ComError& e) {
+      return e.number();
+    }
+    return 0;
+  };
+  EXPECT_EQ(numberOf([] { GetVariableDisplayString(nullptr); }), plat::rt::ObjectNotSet);
+  EXPECT_EQ(numberOf([] { GetValueDisplayString(Variant(1), static_cast<_CType*>(nullptr)); }),
+            plat::rt::ObjectNotSet);
+  ComPtr<_CType> number = numeric(ddvTDouble, "", 1.0);
+  EXPECT_EQ(numberOf([&] { GetValueDisplayString(Variant("no number"), number.get()); }), plat::rt::TypeMismatch);
+  ComPtr<_CType> date = typeOf(ddvTDate);
+  EXPECT_EQ(numberOf([&] { GetValueDisplayString(Variant((31 << 16) | (4 << 8) | 110), date.get()); }),
+            plat::rt::TypeMismatch);
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+// The display text of a DD variable's value, read through the DD type of the variable.
+#include "ddtypes/ddtypes.h"
+#include "platform/com/dispatch.h"
+#include "platform/errors/errors.h"
+#include "stdlib/builtins/dd_printf.h"
+
+namespace vav::modDDPrintF {
+
+namespace {
+
+using namespace VXRHartTypes;
+
+constexpr const char* kSource = "modDDPrintF.GetValueDisplayString";
+
+template <class T>
+T* required(const ComPtr<T>& p) {
+  if (!p) plat::raiseError(plat::rt::ObjectNotSet, kSource);
+  return p.get();
+}
+
+// Visits the members of a set in set order until visit answers true.
+template <class Element, class Set, class Visit>
+void forEachInSet(Set* set, Visit&& visit) {
+  ComPtr<plat::IEnumVariant> members = set->NewEnum();
+  plat::Variant item;
+  std::uint32_t got = 0;
+  while (members && members->Next(1, &item, &got) == plat::S_OK && got == 1) {
+    ComPtr<Element> e = plat::query<Element>(item.object());
+    if (e && visit(e.get())) return;
+  }
+}
+
+// A DD type seen as what the display text needs of it.
+class TypeView final : public DisplayType {
+ public:
+  explicit TypeView(_CType* type) : type_(type) {}
+
+  std::int32_t Kind() const override { return type_->Kind(); }
+  plat::Variant ScalingFactor() const override { return type_->ScalingFactor(); }
+  std::string DisplayFormat() const override { return type_->DisplayFormat(); }
+
+  std::optional<std::string> EnumeratorDescription(const plat::Variant& value) const override {
+    _CEnumeratorSet* set = required(type_->EnumeratorSet());
+    std::optional<std::string> found;
+    forEachInSet<_CEnumerator>(set, [&](_CEnumerator* e) {
+      if (!ValueMatches(value, e->Value())) return false;
+      found = e->Description();
+      return true;
+    });
+    return found;
+  }
+
+  std::vector<std::int32_t> BitEnumeratorMasks() const override {
+    _CBitEnumeratorSet* set = required(type_->BitEnumeratorSet());
+    std::vector<std::int32_t> masks;
+    masks.reserve(static_cast<std::size_t>(set->Count()));
+    forEachInSet<_CBitEnumerator>(set, [&](_CBitEnumerator* e) {
+      masks.push_back(e->Value());
+      return false;
+    });
+    return masks;
+  }
+
+  std::optional<std::string> ElementDescription(const plat::Variant& value) const override {
+    _CArray* array = required(type_->ArrayObject());
+    _CElementList* elements = required(array->Elements());
+    const std::int32_t count = elements->Count();
+    for (std::int32_t i = 1; i <= count; ++i) {
+      ComPtr<_CElement> e = elements->Item(plat::Variant(i));
+      if (e && ValueMatches(value, e->Value())) return e->Description();
+    }
+    return std::nullopt;
+  }
+
+ private:
+  _CType* type_;
+};
+
+}  // namespace
+
+std::string GetValueDisplayString(const plat::Variant& value, VXRHartTypes::_CType* typeInfo) {
+  if (!typeInfo) plat::raiseError(plat::rt::ObjectNotSet, kSource);
+  return GetValueDisplayString(value, TypeView(typeInfo));
+}
+
+std::string GetVariableDisplayString(VXRHartTypes::_CVariable* variable) {
+  if (!variable) plat::raiseError(plat::rt::ObjectNotSet, "modDDPrintF.GetVariableDisplayString");
+  plat::Variant value = variable->Value();
+  ComPtr<_CType> type = variable->TypeInfo();
+  return GetValueDisplayString(value, type.get());
+}
+
+}  // namespace vav::modDDPrintF
