@@ -1,8 +1,7 @@
 #include "runtime/loomcast/hart_units.h"
 
+#include <algorithm>
 #include <array>
-#include <cctype>
-#include <string>
 
 namespace loomcast {
 
@@ -209,10 +208,12 @@ std::string_view trim(std::string_view s) {
   return s;
 }
 
-bool equalsUpper(std::string_view upperText, std::string_view name) {
-  if (upperText.size() != name.size()) return false;
-  for (std::size_t i = 0; i < name.size(); ++i)
-    if (upperText[i] != std::toupper(static_cast<unsigned char>(name[i]))) return false;
+char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool equalsNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (upper(a[i]) != upper(b[i])) return false;
   return true;
 }
 
@@ -234,9 +235,8 @@ std::string_view unitName(std::int32_t code) {
 }
 
 const UnitRow* matchUnitText(std::string_view text) {
-  std::string upper(trim(text));
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  std::string_view t = upper;
+  // Names compare without regard to case, so the text is matched as it stands.
+  std::string_view t = trim(text);
   while (true) {
     std::string_view candidate = t, rest;
     if (auto bar = t.find('|'); bar != std::string_view::npos) {
@@ -244,13 +244,13 @@ const UnitRow* matchUnitText(std::string_view text) {
       rest = t.substr(bar + 1);
       if (!rest.empty() && rest.front() == '0') {
         rest.remove_prefix(std::min<std::size_t>(3, rest.size()));
-      } else if (auto next = rest.find('|', 1); next != std::string_view::npos && !rest.empty()) {
+      } else if (auto next = rest.find('|', 1); next != std::string_view::npos) {
         rest = rest.substr(next + 1);
       }
     }
     candidate = trim(candidate);
     for (const UnitRow& r : kRows)
-      if (equalsUpper(candidate, r.name)) return &r;
+      if (equalsNoCase(candidate, r.name)) return &r;
     if (rest.empty()) return nullptr;
     t = rest;
   }

@@ -152,3 +152,41 @@ TEST_F(ImportScan, RewriteThatCannotCreateItsCopyLeavesTheFile) {
   EXPECT_EQ(scan_.versionManagement(vmProgressive + 0), "");
   EXPECT_EQ(scan_.ddFile(), f);
 }
+
+TEST_F(ImportScan, ArbitraryBytesNeitherCrashNorLoseTheFile) {
+  // Keywords and punctuation mixed with any byte, in a fixed pseudo-random sequence.
+  const char* pieces[] = {"MANUFACTURER", "IMPORT", "DEVICE_TYPE", "DEVICE_REVISION", "DD_REVISION", "ACME",
+                          "WIDGET", "GADGET", ",", "{", "}", "/*", "*/", "//", "\"", "\\", "#", "\n", "0x", "09", "7"};
+  std::uint32_t seed = 12345;
+  auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 8) & 0xFFFF; };
+  for (int round = 0; round < 60; ++round) {
+    std::string text;
+    for (int i = 0, n = next() % 200; i < n; ++i) {
+      if (next() % 3 == 0) {
+        text += static_cast<char>(next() & 0xFF);
+      } else {
+        text += pieces[next() % std::size(pieces)];
+        text += ' ';
+      }
+    }
+    std::string f = files_.file();
+    TempFiles::write(f, text);  // NUL bytes included
+    scan_.setDEFFile(def_);
+    scan_.setDDFile(f);
+    DeviceIds d;
+    int found = 0;
+    for (bool ok = scan_.findFirstDevice(d); ok && found < 1000; ok = scan_.findNextDevice(d)) {
+      ++found;
+      while (scan_.findNextImport(d)) {
+      }
+    }
+    scan_.versionManagement(vmTestOnly);
+    EXPECT_EQ(scan_.versionManagement(vmFull), "");
+    std::string after = TempFiles::read(f);
+    // Only separators become blanks and a last line gets its line end; nothing is lost.
+    EXPECT_GE(after.size(), text.size()) << round;
+    EXPECT_FALSE(TempFiles::exists(f + "~"));
+    ImportScanner def;
+    def.setDEFFile(f);
+  }
+}
