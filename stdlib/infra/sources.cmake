@@ -2,7 +2,6 @@
 # tracing, locks and the event dispatcher.
 list(APPEND VAV_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/constants.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/dd_display.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ini_collection.cpp
   ${CMAKE_CURRENT_LIST_DIR}/locks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model_settings.cpp
