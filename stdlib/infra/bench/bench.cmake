@@ -1,0 +1,3 @@
+dtm_benchmark(vav_infra_bench
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/infra_bench.cpp
+  LINKS VXRHCRVH__000Vav_objects dtm_testing_doubles)
