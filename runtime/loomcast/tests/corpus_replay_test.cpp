@@ -1,0 +1,10 @@
+#include <gtest/gtest.h>
+
+#include "runtime/loomcast/fuzz/scan_files.h"
+#include "testing/corpus_replay.h"
+
+TEST(ImportScanFuzzCorpus, ReplaysEveryInputWithoutFault) {
+  EXPECT_GE(testing_support::replayCorpus("runtime/loomcast/tests/corpus",
+                                          loomcast::fuzz::scanDefinitionsAndSource),
+            4u);
+}
