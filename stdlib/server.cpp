@@ -3,12 +3,16 @@
 #include <span>
 
 #include "platform/com/server.h"
+#include "stdlib/infra/ini_collection.h"
 
 namespace vav {
 namespace {
 
 // The creatable classes of the library, in registration order.
-constexpr std::span<const plat::ClassEntry> kClasses{};
+const plat::ClassEntry kClasses[] = {
+    {"CIniCollection", CLSID_CIniCollection, "VXRHCRVH__000Vav.CIniCollection", "",
+     plat::ThreadingModel::Apartment, &plat::createInstance<CIniCollection>},
+};
 
 }  // namespace
 }  // namespace vav

@@ -51,6 +51,8 @@ class PLAT_API ManualClock final : public Clock {
 // The clock of the calling thread: its own when one is set, else the process's, else the
 // system clock.
 PLAT_API Clock& currentClock();
+// The former name of currentClock, kept while code written against it remains.
+inline Clock& clock() { return currentClock(); }
 // Sets the clock of the whole process (null: back to the system clock).
 PLAT_API void setProcessClock(std::shared_ptr<Clock> c);
 // Sets the clock of the calling thread only (null: back to the process's clock).

@@ -1,0 +1,145 @@
+#include "stdlib/infra/ini_collection.h"
+
+#include <optional>
+#include <vector>
+
+#include "platform/automation/locale.h"
+#include "platform/registry/registry.h"
+#include "platform/sys/ini.h"
+#include "platform/win/clock.h"
+
+namespace vav {
+namespace {
+
+// The integer value of a type entry; 0 when it is no number.
+std::int32_t typeCodeOf(std::string_view text) {
+  std::int32_t code = 0;
+  plat::ignoreErrors([&] { code = plat::Variant(text).toI4(); });
+  return code;
+}
+
+// Splits a section line "key=value" (a line without "=" is a key without value).
+std::pair<std::string_view, std::string_view> splitLine(std::string_view line) {
+  std::size_t p = line.find('=');
+  if (p == std::string_view::npos) return {line, {}};
+  return {line.substr(0, p), line.substr(p + 1)};
+}
+
+}  // namespace
+
+CIniCollection::CIniCollection() {
+  pointIsDecimal_ = true;
+  plat::ignoreErrors([&] { pointIsDecimal_ = plat::Variant(1.1).toText().find('.') != std::string::npos; });
+}
+
+std::string CIniCollection::ApplicationToInifileName(std::string_view name) {
+  std::size_t sep = name.find_last_of("\\/");
+  std::string_view folder = sep == std::string_view::npos ? std::string_view{} : name.substr(0, sep + 1);
+  std::string_view file = sep == std::string_view::npos ? name : name.substr(sep + 1);
+  std::string out(folder);
+  if (file.empty()) return out + "$$$.ini";
+  std::size_t dot = file.rfind('.');
+  if (dot == std::string_view::npos) return out.append(file).append(".ini");
+  return out.append(file.substr(0, dot + 1)).append("ini");
+}
+
+plat::Variant CIniCollection::ConvertTyped(std::int32_t typeCode, std::string_view text) const {
+  const plat::Variant zero(std::int16_t{0});
+  auto convert = [&](plat::VarType vt, std::string_view t, const plat::Variant& fallback) {
+    if (t.empty()) return fallback;
+    plat::Variant out = fallback;
+    plat::ignoreErrors([&] { out = plat::Variant(t).changeType(vt); });
+    return out;
+  };
+  switch (typeCode) {
+    case plat::VT_I2:
+    case plat::VT_I4:
+    case plat::VT_CY:
+    case plat::VT_UI1:
+      return convert(static_cast<plat::VarType>(typeCode), text, zero);
+    case plat::VT_R4:
+    case plat::VT_R8:
+    case plat::VT_DECIMAL: {
+      // A point is a decimal separator under every locale, so that files written with
+      // points read alike everywhere; under a point locale a comma counts as a point too.
+      std::string t(text);
+      const std::string& sep = plat::Locale::current().decimalSeparator;
+      if (pointIsDecimal_) {
+        for (char& c : t)
+          if (c == ',') c = '.';
+      } else if (sep != "." && t.find(sep) == std::string::npos) {
+        for (std::size_t p; (p = t.find('.')) != std::string::npos;) t.replace(p, 1, sep);
+      }
+      return convert(static_cast<plat::VarType>(typeCode), t, zero);
+    }
+    case plat::VT_DATE: {
+      plat::Variant fallback = plat::Variant::date(plat::oleDateFromParts(2000, 1, 1));
+      plat::Variant serial = convert(plat::VT_R8, text, fallback);
+      return serial.vt() == plat::VT_R8 ? plat::Variant::date(serial.toR8()) : fallback;
+    }
+    case plat::VT_BSTR:
+      return plat::Variant(text);
+    case plat::VT_BOOL:
+      return convert(plat::VT_BOOL, text, plat::Variant(false));
+    default:
+      return plat::Variant();
+  }
+}
+
+bool CIniCollection::WriteIniFileTypedEntry(std::string_view filename, std::string_view key,
+                                            std::string_view Name, const plat::Variant& Value) {
+  bool written = false;
+  plat::ignoreErrors([&] {
+    plat::Variant v = Value.deref();
+    const plat::VarType code = v.vt();
+    if (!plat::WritePrivateProfileString(key, std::string(Name) + ".TYPE", std::to_string(code), filename))
+      return;
+    if (code == plat::VT_DATE) v = plat::Variant(v.dateValue());
+    std::string text = v.toText();
+    written = plat::WritePrivateProfileString(key, std::string(Name) + ".Value", text, filename);
+  });
+  return written;
+}
+
+bool CIniCollection::ReadIniFileTypedEntry(std::string_view filename, std::string_view key,
+                                           std::string_view Name, plat::Variant& Value) {
+  bool found = false;
+  plat::ignoreErrors([&] {
+    std::int32_t code = 0;
+    plat::ignoreErrors([&] {
+      code = typeCodeOf(plat::GetPrivateProfileString(key, std::string(Name) + ".TYPE", "-1", filename));
+    });
+    std::string text = plat::GetPrivateProfileString(key, std::string(Name) + ".Value", "", filename);
+    Value = ConvertTyped(code, text);
+    found = !text.empty();
+  });
+  return found;
+}
+
+bool CIniCollection::ReadIniFile(std::string_view filename, std::string_view key, plat::Collection& col) {
+  col = plat::Collection();
+  return plat::ignoreErrors([&] {
+           const std::vector<std::string> lines = plat::GetPrivateProfileSection(key, filename);
+           std::string previous;
+           for (std::size_t i = 0; i < lines.size(); ++i) {
+             const std::string& line = lines[i];
+             std::size_t dot = line.find('.');
+             std::string name = dot == std::string::npos || dot == 0 ? line : line.substr(0, dot);
+             const bool skip = name.empty() || name == previous || col.Contains(name);
+             previous = name;
+             if (skip) continue;
+             const std::string typeKey = name + ".TYPE";
+             const std::string valueKey = name + ".Value";
+             std::optional<std::int32_t> code;
+             std::optional<std::string_view> text;
+             for (std::size_t j = i; j < lines.size() && !(code && text); ++j) {
+               auto [k, v] = splitLine(lines[j]);
+               if (!code && plat::equalsNoCase(k, typeKey)) code = typeCodeOf(v);
+               else if (!text && plat::equalsNoCase(k, valueKey)) text = v;
+             }
+             if (text) col.Add(ConvertTyped(code.value_or(0), *text), plat::Variant(name));
+           }
+         }) == 0;
+}
+
+}  // namespace vav

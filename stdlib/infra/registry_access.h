@@ -1,0 +1,34 @@
+// Reading settings of HKEY_LOCAL_MACHINE: a key is opened by one path text made of a
+// backslash, the root key's name and the key path ("\HKEY_LOCAL_MACHINE\SOFTWARE\Vexor"),
+// and its values are read by name. A missing key or value is a failure (a raised error) that
+// the callers turn into their defaults. Nothing here writes the registry.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/automation/variant.h"
+
+namespace vav {
+
+// The library's own settings key and the folder of the family's keys.
+inline constexpr std::string_view kVexorKey = "\\HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\";
+inline constexpr std::string_view kLibraryKey = "\\HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\DTMs\\CRVH__000";
+
+class RegistryKey {
+ public:
+  // Opens the key; raises when the path names no key.
+  static RegistryKey open(std::string_view path);
+
+  const std::string& path() const { return path_; }
+  // The value's data: text for string values, a 32-bit integer for DWORD values, a 64-bit
+  // integer for QWORD values, a byte array for binary ones. Raises when the key or the value
+  // is gone.
+  plat::Variant value(std::string_view name) const;
+
+ private:
+  explicit RegistryKey(std::string storePath) : path_(std::move(storePath)) {}
+  std::string path_;  // as the store names it, without the leading backslash
+};
+
+}  // namespace vav

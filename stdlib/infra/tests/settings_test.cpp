@@ -1,0 +1,127 @@
+// Registry settings: keys by path, driver sub-keys over the library key, the emulator mode and
+// the per-thread "ShowDDInformation" switch.
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "platform/registry/registry.h"
+#include "stdlib/infra/constants.h"
+#include "stdlib/infra/registry_access.h"
+#include "stdlib/infra/utilities.h"
+#include "testing/temp_registry.h"
+
+namespace vav {
+namespace {
+
+constexpr const char* kLibrary = "\\HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\DTMs\\CRVH__000";
+
+const char* const kSettings = R"(
+[HKEY_LOCAL_MACHINE\SOFTWARE\Vexor\HART\DTMs\CRVH__000]
+"Timeout"=dword:0000001e
+"Style"="library"
+"Only"="library only"
+
+[HKEY_LOCAL_MACHINE\SOFTWARE\Vexor\HART\DTMs\CRVH__000\VXRHCRV56E50202.DDDataModel]
+"Timeout"=dword:00000064
+"Style"="driver"
+)";
+
+TEST(RegistryAccess, OpensKeysByPathAndReadsTypedValues) {
+  testing_support::TempRegistry reg(kSettings);
+  RegistryKey key = RegistryKey::open(kLibrary);
+  EXPECT_EQ(key.value("Timeout").vt(), plat::VT_I4);
+  EXPECT_EQ(key.value("timeout").toI4(), 30);
+  EXPECT_EQ(key.value("Style").str(), "library");
+  EXPECT_THROW(key.value("Missing"), plat::ComError);
+  EXPECT_THROW(RegistryKey::open(std::string(kLibrary) + "\\NoSuchDriver"), plat::ComError);
+  EXPECT_THROW(RegistryKey::open(""), plat::ComError);
+}
+
+TEST(RegistrySettings, DriverSubKeyOverridesTheLibraryKeyValueByValue) {
+  testing_support::TempRegistry reg(kSettings);
+  const std::string sub = RegUtil::DriverSubKeyName("VXRHCRV56E50202.dll");
+  EXPECT_EQ(sub, "VXRHCRV56E50202.DDDataModel");
+  EXPECT_EQ(RegUtil::DriverSubKeyName("Plain"), "PlainDDDataModel");
+
+  struct Case {
+    const char* subKey;
+    const char* value;
+    plat::Variant expected;
+  };
+  const Case cases[] = {
+      {sub.c_str(), "Timeout", plat::Variant(std::int32_t{100})},   // the driver's own value
+      {sub.c_str(), "Only", plat::Variant("library only")},         // falls back to the library key
+      {sub.c_str(), "Missing", plat::Variant("default")},           // neither: the default
+      {"Unknown.DDDataModel", "Style", plat::Variant("library")},   // no such sub-key
+  };
+  for (const Case& c : cases) {
+    plat::Variant v = RegUtil::ReadRegistryValue(c.subKey, kLibrary, c.value, plat::Variant("default"));
+    EXPECT_TRUE(v.identical(c.expected)) << c.subKey << " " << c.value << " gave " << v.toText();
+  }
+  testing_support::TempRegistry empty;
+  EXPECT_EQ(RegUtil::ReadRegistryValue(sub, kLibrary, "Timeout", plat::Variant(7)).toI4(), 7);
+}
+
+TEST(RegistrySettings, EmulatorModeIsASixteenBitNumberOrZero) {
+  struct Case {
+    const char* reg;
+    std::int16_t mode;
+  };
+  const Case cases[] = {
+      {"", 0},
+      {"[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\Emulator]\n", 0},
+      {"[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\Emulator]\n\"Mode\"=dword:00000002\n", 2},
+      {"[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\Emulator]\n\"Mode\"=\"1\"\n", 1},
+      {"[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\Emulator]\n\"Mode\"=\"fast\"\n", 0},
+      {"[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\Emulator]\n\"Mode\"=dword:00010000\n", 0},
+  };
+  for (const Case& c : cases) {
+    testing_support::TempRegistry reg(c.reg);
+    EXPECT_EQ(RegUtil::IsEmulatorMode(), c.mode) << c.reg;
+  }
+}
+
+TEST(RegistrySettings, ReadKeyValueGivesTheDefaultForAMissingValue) {
+  testing_support::TempRegistry reg(kSettings);
+  RegistryKey key = RegistryKey::open(kLibrary);
+  EXPECT_EQ(RegUtil::ReadKeyValue(key, "Style", plat::Variant()).str(), "library");
+  EXPECT_EQ(RegUtil::ReadKeyValue(key, "Nope", plat::Variant(5)).toI4(), 5);
+}
+
+// The switch is cached per thread, so each case runs on a thread of its own.
+bool showOnFreshThread() {
+  bool on = false;
+  std::thread([&] { on = DDConstants::ShowDDInformation(); }).join();
+  return on;
+}
+
+TEST(ShowDDInformation, ReadOncePerThreadAndOnUnlessSetToZero) {
+  const std::string key = "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\DTMs\\CRVH__000]\n";
+  struct Case {
+    std::string reg;
+    bool on;
+  };
+  const Case cases[] = {
+      {"", true},
+      {key, true},
+      {key + "\"ShowDDInformation\"=dword:00000000\n", false},
+      {key + "\"ShowDDInformation\"=dword:00000001\n", true},
+      {key + "\"ShowDDInformation\"=\"0\"\n", false},
+      {key + "\"ShowDDInformation\"=\"no number\"\n", true},
+  };
+  for (const Case& c : cases) {
+    testing_support::TempRegistry reg(c.reg);
+    EXPECT_EQ(showOnFreshThread(), c.on) << c.reg;
+  }
+
+  testing_support::TempRegistry reg(key + "\"ShowDDInformation\"=dword:00000000\n");
+  std::thread([&] {
+    EXPECT_FALSE(DDConstants::ShowDDInformation());
+    plat::registry().createKey("HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\DTMs\\CRVH__000").setDword("ShowDDInformation", 1);
+    EXPECT_FALSE(DDConstants::ShowDDInformation()) << "the thread keeps its first reading";
+  }).join();
+  EXPECT_TRUE(showOnFreshThread());
+}
+
+}  // namespace
+}  // namespace vav

@@ -1,0 +1,9 @@
+dtm_test(vav_infra_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/settings_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/text_utilities_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/string_table_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/ini_collection_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/helpers_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/event_dispatcher_test.cpp
+  LINKS VXRHCRVH__000Vav_objects plat_sys plat_win plat_registry
+  DEPENDS VXRAsynchronizer dtmreg)
