@@ -4,6 +4,7 @@
 
 #include "platform/com/server.h"
 #include "stdlib/infra/ini_collection.h"
+#include "stdlib/infra/tools.h"
 
 namespace vav {
 namespace {
@@ -12,6 +13,8 @@ namespace {
 const plat::ClassEntry kClasses[] = {
     {"CIniCollection", CLSID_CIniCollection, "VXRHCRVH__000Vav.CIniCollection", "",
      plat::ThreadingModel::Apartment, &plat::createInstance<CIniCollection>},
+    {"Tools", CLSID_Tools, "VXRHCRVH__000Vav.Tools", "", plat::ThreadingModel::Apartment,
+     &plat::createInstance<Tools>},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/automation/locale.h"
+#include "platform/base/ascii.h"
 #include "platform/registry/registry.h"
 #include "platform/sys/ini.h"
 #include "platform/win/clock.h"
@@ -134,8 +135,8 @@ bool CIniCollection::ReadIniFile(std::string_view filename, std::string_view key
              std::optional<std::string_view> text;
              for (std::size_t j = i; j < lines.size() && !(code && text); ++j) {
                auto [k, v] = splitLine(lines[j]);
-               if (!code && plat::equalsNoCase(k, typeKey)) code = typeCodeOf(v);
-               else if (!text && plat::equalsNoCase(k, valueKey)) text = v;
+               if (!code && plat::equalsNoCaseAscii(k, typeKey)) code = typeCodeOf(v);
+               else if (!text && plat::equalsNoCaseAscii(k, valueKey)) text = v;
              }
              if (text) col.Add(ConvertTyped(code.value_or(0), *text), plat::Variant(name));
            }

@@ -5,5 +5,6 @@ dtm_test(vav_infra_tests
           ${CMAKE_CURRENT_LIST_DIR}/ini_collection_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/helpers_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/event_dispatcher_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/tools_test.cpp
   LINKS VXRHCRVH__000Vav_objects plat_sys plat_win plat_registry
-  DEPENDS VXRAsynchronizer dtmreg)
+  DEPENDS VXRAsynchronizer VXRHartTypes VXRHCRVH__000Vav dtmreg)
