@@ -16,5 +16,8 @@ list(APPEND VAV_LINKS plat_sys plat_win)
 list(APPEND VAV_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/xml_tools.cpp
   ${CMAKE_CURRENT_LIST_DIR}/xml_dom.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/xml_tester.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/xml_tester.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/xml_converter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/xml_audit_trail.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/xml_values.cpp)
 list(APPEND VAV_LINKS plat_xml plat_registry hartcomps_interfaces)
