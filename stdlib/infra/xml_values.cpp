@@ -129,7 +129,10 @@ Variant clsXmlConverter::xmlGetVariableValue(const XmlNode& element) {
       return readAttribute(requiredNode(firstElementChild(variable)), reading->attribute, asShort);
     }
     case Reading::BitEnumerator: {
-      const XmlNode variable = requiredNode(variant.getElementsByTagName("fdt:Variable").item(0));
+      // The entries of the first fdt:Variable; the converter itself writes them into an
+      // fdt:BitVariable, which is read when there is no fdt:Variable.
+      XmlNode variable = variant.getElementsByTagName("fdt:Variable").item(0);
+      if (!variable) variable = requiredNode(variant.getElementsByTagName("fdt:BitVariable").item(0));
       std::int32_t bits = 0;
       for (XmlNode entry = variable.firstChild(); entry; entry = entry.nextSibling()) {
         if (entry.nodeType() != plat::XmlNodeType::Element) continue;
