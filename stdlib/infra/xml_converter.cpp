@@ -117,7 +117,7 @@ std::string clsXmlConverter::xmlConvertBinaryVariable(std::string_view value) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   const std::string bytes = plat::utf8ToAnsi(value);
   std::string out = "<fdt:BinaryVariable binData=\"";
-  out.reserve(out.size() + 2 * bytes.size() + 3);
+  out.reserve(out.size() + 2 * bytes.size() + 3);  // once: the whole element
   for (unsigned char b : bytes) {
     out += kHex[b >> 4];
     out += kHex[b & 0x0F];
@@ -517,7 +517,11 @@ bool clsXmlConverter::appendRanges(std::string& out, CVariable* variable) {
   bool complete = false;
   plat::ignoreErrors([&] {
     plat::ComPtr<_CType> type = required(variable)->TypeInfo();
-    const std::int16_t maxRange = required(type.get())->MaxRangeNo();
+    // Only numeric types have ranges; the others refuse the question when they check their
+    // kind, which needs no exception to find out.
+    const std::int32_t kind = required(type.get())->Kind();
+    if ((kind < ddvTFloat || kind > ddvTUnsigned) && type->CheckForExactKind()) return;
+    const std::int16_t maxRange = type->MaxRangeNo();
     if (maxRange < 0) return;
     ranges = "<fdt:Ranges";
     appendAccess(ranges, variable);

@@ -97,7 +97,6 @@ bool isValidUtf8(std::string_view s) {
 }  // namespace
 
 void AppendEscapedText(std::string& out, std::string_view text) {
-  out.reserve(out.size() + text.size() + 16);
   std::size_t run = 0;  // start of the characters not yet copied
   for (std::size_t i = 0; i < text.size(); ++i) {
     const auto c = static_cast<unsigned char>(text[i]);

@@ -1,0 +1,2 @@
+dtm_benchmark(vav_xml_converter_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/xml_converter_bench.cpp
+  LINKS VXRHCRVH__000Vav_objects VXRHartTypes_objects plat_dispatch)
