@@ -4,7 +4,9 @@
 
 #include "platform/com/server.h"
 #include "stdlib/infra/ini_collection.h"
+#include "stdlib/infra/locks.h"
 #include "stdlib/infra/tools.h"
+#include "stdlib/infra/tracing.h"
 
 namespace vav {
 namespace {
@@ -15,6 +17,12 @@ const plat::ClassEntry kClasses[] = {
      plat::ThreadingModel::Apartment, &plat::createInstance<CIniCollection>},
     {"Tools", CLSID_Tools, "VXRHCRVH__000Vav.Tools", "", plat::ThreadingModel::Apartment,
      &plat::createInstance<Tools>},
+    {"CTraceObj", CLSID_CTraceObj, "VXRHCRVH__000Vav.CTraceObj", "", plat::ThreadingModel::Apartment,
+     &plat::createInstance<CTraceObj>},
+    {"CExtTraceConn", CLSID_CExtTraceConn, "VXRHCRVH__000Vav.CExtTraceConn", "", plat::ThreadingModel::Apartment,
+     &plat::createInstance<CExtTraceConn>},
+    {"CEmptyErrorHandler", CLSID_CEmptyErrorHandler, "VXRHCRVH__000Vav.CEmptyErrorHandler", "",
+     plat::ThreadingModel::Apartment, &plat::createInstance<CEmptyErrorHandler>},
 };
 
 }  // namespace

@@ -13,10 +13,13 @@
 //   `std::string&`, `std::int32_t&`, `plat::Variant&`; the callee may leave it as it was.
 // - An optional argument with a default value takes that value as a C++ default argument. An
 //   optional argument without one, whose absence the callee tests, is a plat::Variant that is
-//   missing (Variant::missing()), a null object pointer, or an empty std::optional.
+//   missing (Variant::missing()), a null object pointer, or an empty std::optional. The
+//   defaults live on the interface: implementations do not repeat them, callers go through it.
 // - Collections of the automation runtime travel as std::shared_ptr<plat::Collection>, shared
 //   between caller and callee.
 // - A failing member throws plat::ComError.
+// - Interfaces derive from plat::Unknown; late binding by name is added only where a caller
+//   needs it.
 #pragma once
 
 #include <cstdint>

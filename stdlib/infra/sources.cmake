@@ -2,14 +2,16 @@
 # tracing, locks and the event dispatcher.
 list(APPEND VAV_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/constants.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/dd_display.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ini_collection.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/locks.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/model_settings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/registry_access.cpp
   ${CMAKE_CURRENT_LIST_DIR}/resource_text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/string_table.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tools.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tracing.cpp
   ${CMAKE_CURRENT_LIST_DIR}/utilities.cpp)
-list(APPEND VAV_LINKS plat_sys plat_win)
+list(APPEND VAV_LINKS plat_sys plat_win hartcomps_interfaces)
 
 # XML documents: the DOM wrapper, document validation, the XML text tools and the conversion
 # of DD variables into FDT data-type XML and audit-trail documents.

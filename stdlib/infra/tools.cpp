@@ -2,7 +2,6 @@
 
 #include "stdlib/builtins/dd_printf.h"
 #include "stdlib/infra/constants.h"
-#include "stdlib/infra/dd_display.h"
 #include "stdlib/infra/resource_text.h"
 
 namespace vav {
@@ -35,11 +34,11 @@ std::string Tools::StripMenuGuiClass(std::string_view MenuEntry, std::string_vie
 std::string Tools::CFormatToVBFormat(std::string_view Format) { return modDDPrintF::CFormatToVBFormat(Format); }
 
 std::string Tools::GetVariableDisplayString(VXRHartTypes::_CVariable* Variable) {
-  return VariableDisplayString(Variable);
+  return modDDPrintF::GetVariableDisplayString(Variable);
 }
 
 std::string Tools::GetValueDisplayString(const plat::Variant& Value, VXRHartTypes::_CType* TypeInfo) {
-  return ValueDisplayString(Value, TypeInfo);
+  return modDDPrintF::GetValueDisplayString(Value, TypeInfo);
 }
 
 }  // namespace vav

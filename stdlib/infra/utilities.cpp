@@ -144,7 +144,12 @@ std::string ReplaceAll(std::string_view text, std::string_view find, std::string
     result.append(out, from, std::string::npos);
     return result;
   }
-  for (std::size_t p; (p = out.find(find)) != std::string::npos;) out.replace(p, find.size(), replacement);
+  // Searching again from the start finds nothing before p - |find| + 1: that part of the text
+  // did not change and held no occurrence, so the search resumes there.
+  for (std::size_t from = 0, p; (p = out.find(find, from)) != std::string::npos;) {
+    out.replace(p, find.size(), replacement);
+    from = p >= find.size() - 1 ? p - (find.size() - 1) : 0;
+  }
   return out;
 }
 

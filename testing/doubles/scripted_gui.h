@@ -28,6 +28,7 @@
 #include "interfaces/hartcomps/gui.h"
 #include "interfaces/hartcomps/tracing.h"
 #include "platform/automation/variant.h"
+#include "stdlib/infra/gui_stack.h"
 
 namespace testing_support {
 
@@ -65,7 +66,8 @@ class UnexpectedUserMessage : public std::logic_error {
 };
 
 class ScriptedGuiManager final
-    : public plat::Implements<VXRHartComps::IDDDTMGUI, VXRHartComps::IDDDTMGUIUpdateControl, VXRHartComps::IDDPrint> {
+    : public plat::Implements<VXRHartComps::IDDDTMGUI, VXRHartComps::IDDDTMGUIUpdateControl, VXRHartComps::IDDPrint,
+                              vav::IGuiStackInformation> {
  public:
   static constexpr std::int32_t kRefreshPeriodMs = 200;
   static constexpr std::string_view kNoTraceInfo = "No Trace Info Available!";
@@ -101,7 +103,8 @@ class ScriptedGuiManager final
   std::vector<std::int32_t> heldLocks() const;
 
   // --- members of the GUI manager beside its interfaces -----------------------------------
-  std::shared_ptr<plat::Collection> StackInformation() const { return stack_; }
+  // Also offered as IGuiStackInformation, as trace objects reach it.
+  std::shared_ptr<plat::Collection> StackInformation() const override { return stack_; }
   void StackInformation(std::shared_ptr<plat::Collection> v) { stack_ = std::move(v); }
 
   // --- IDDDTMGUI ----------------------------------------------------------------------------

@@ -6,7 +6,9 @@ dtm_test(vav_infra_tests
           ${CMAKE_CURRENT_LIST_DIR}/helpers_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/event_dispatcher_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/tools_test.cpp
-  LINKS VXRHCRVH__000Vav_objects plat_sys plat_win plat_registry
+          ${CMAKE_CURRENT_LIST_DIR}/tracing_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/locks_and_model_test.cpp
+  LINKS VXRHCRVH__000Vav_objects dtm_testing_doubles plat_sys plat_win plat_registry
   DEPENDS VXRAsynchronizer VXRHartTypes VXRHCRVH__000Vav dtmreg)
 
 dtm_test(vav_xml_tests

@@ -29,6 +29,28 @@ TEST(ReplaceAll, ReplacesUntilNoOccurrenceIsLeftAndAlwaysEnds) {
     EXPECT_EQ(STRING_UTIL::ReplaceAll(c.text, c.find, c.replacement), c.expected) << c.text;
 }
 
+// The resumed search gives what searching again from the very start gives.
+TEST(ReplaceAll, ResumingTheSearchMatchesRestartingIt) {
+  auto restart = [](std::string text, const std::string& find, const std::string& with) {
+    for (std::size_t p; (p = text.find(find)) != std::string::npos;) text.replace(p, find.size(), with);
+    return text;
+  };
+  const char* finds[] = {"ab", "aab", "ba", "bb", "aba"};
+  const char* withs[] = {"", "a", "b", "bb", "ba", "ab"};
+  unsigned seed = 12345;
+  for (int round = 0; round < 400; ++round) {
+    std::string text;
+    for (int i = 0, n = static_cast<int>((seed = seed * 1103515245u + 12345u) >> 16) % 12; i < n; ++i)
+      text += ((seed = seed * 1103515245u + 12345u) >> 16) % 2 ? 'a' : 'b';
+    for (const char* f : finds)
+      for (const char* w : withs) {
+        const std::string find = f, with = w;
+        if (with.find(find) != std::string::npos || with.size() > find.size()) continue;
+        EXPECT_EQ(STRING_UTIL::ReplaceAll(text, find, with), restart(text, find, with)) << text << " " << f << " " << w;
+      }
+  }
+}
+
 TEST(PopToken, CutsTheFirstTokenAndKeepsTheRest) {
   std::string text = "alpha.beta.gamma";
   plat::Variant found;

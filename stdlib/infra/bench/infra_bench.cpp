@@ -1,0 +1,53 @@
+// Costs of the paths every evaluation and every shown text takes: a resource text in one
+// language, placeholders filled into a template, and the frames of nested trace objects.
+#include <benchmark/benchmark.h>
+
+#include "platform/automation/variant.h"
+#include "stdlib/infra/constants.h"
+#include "stdlib/infra/resource_text.h"
+#include "stdlib/infra/tracing.h"
+#include "stdlib/infra/utilities.h"
+#include "testing/doubles/scripted_gui.h"
+
+namespace {
+
+void ResourceTextInOneLanguage(benchmark::State& state) {
+  const std::int32_t ids[] = {100, 1051, 1101, 1201, 1400, 1681, 3005, 22001, 25022};
+  const plat::Variant lang("ru");
+  for (auto _ : state)
+    for (std::int32_t id : ids)
+      benchmark::DoNotOptimize(vav::StdCodeLibCompat::LangText(vav::DDConstants::GetResString(id), lang));
+  state.SetItemsProcessed(state.iterations() * std::size(ids));
+}
+BENCHMARK(ResourceTextInOneLanguage);
+
+void PlaceholdersFilledIntoATemplate(benchmark::State& state) {
+  std::string tmpl;
+  for (int i = 0; i < state.range(0); ++i) tmpl += "<fdt:Tag name=\"$(TAG)\" value=\"$(VALUE)\"/>\n";
+  for (auto _ : state) {
+    std::string s = vav::STRING_UTIL::ReplaceAll(tmpl, "$(TAG)", "TT-101");
+    benchmark::DoNotOptimize(vav::STRING_UTIL::ReplaceAll(s, "$(VALUE)", "12.5"));
+  }
+}
+BENCHMARK(PlaceholdersFilledIntoATemplate)->Arg(10)->Arg(200);
+
+void NestedTraceFrames(benchmark::State& state) {
+  auto gui = plat::makeObject<testing_support::ScriptedGuiManager>();
+  const int depth = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    std::vector<plat::ComPtr<vav::CTraceObj>> frames;
+    for (int i = 0; i < depth; ++i) {
+      frames.push_back(plat::makeObject<vav::CTraceObj>());
+      frames.back()->MainGuiClass(gui.get());
+      frames.back()->AddStack("[ ReadVariable");
+      frames.back()->TraceStack("> Def: variable");
+    }
+    while (!frames.empty()) {
+      frames.back()->ReleaseStack("] ReadVariable: Exit(0)");
+      frames.pop_back();
+    }
+  }
+}
+BENCHMARK(NestedTraceFrames)->Arg(4)->Arg(32);
+
+}  // namespace
