@@ -12,3 +12,14 @@ list(APPEND VAV_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/tracing.cpp
   ${CMAKE_CURRENT_LIST_DIR}/utilities.cpp)
 list(APPEND VAV_LINKS plat_sys plat_win hartcomps_interfaces)
+
+# XML documents: the DOM wrapper, document validation, the XML text tools and the conversion
+# of DD variables into FDT data-type XML and audit-trail documents.
+list(APPEND VAV_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/xml_tools.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/xml_dom.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/xml_tester.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/xml_converter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/xml_audit_trail.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/xml_values.cpp)
+list(APPEND VAV_LINKS plat_xml plat_registry hartcomps_interfaces)

@@ -10,3 +10,11 @@ dtm_test(vav_infra_tests
           ${CMAKE_CURRENT_LIST_DIR}/locks_and_model_test.cpp
   LINKS VXRHCRVH__000Vav_objects dtm_testing_doubles plat_sys plat_win plat_registry
   DEPENDS VXRAsynchronizer VXRHartTypes VXRHCRVH__000Vav dtmreg)
+
+dtm_test(vav_xml_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/xml_tools_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/xml_dom_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/xml_converter_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/xml_audit_trail_test.cpp
+  LINKS VXRHCRVH__000Vav_objects VXRHartTypes_objects dtm_testing_doubles plat_sys plat_win plat_xml
+        plat_registry plat_dispatch)

@@ -1,0 +1,372 @@
+// DD variables as FDT data-type XML: elementary elements, enumerators, units, ranges, status and
+// whole DTM variables, compared as whole texts.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ddtypes/ddtypes.h"
+#include "platform/automation/locale.h"
+#include "platform/automation/oledate.h"
+#include "platform/xml/xml.h"
+#include "stdlib/infra/tests/xml_converter_fixtures.h"
+#include "stdlib/infra/xml_converter.h"
+
+namespace vav {
+namespace {
+
+using namespace VXRHartTypes;
+using namespace xmltest;
+using plat::ComError;
+using plat::Variant;
+
+TEST(XmlConverter, AttributesAndElementaryElements) {
+  clsXmlConverter c;
+  EXPECT_EQ(c.xmlConvertAttribute("index", Variant(std::int32_t{4})), " index=\"4\"");
+  EXPECT_EQ(c.xmlConvertAttribute("name", Variant("a&b<c")), " name=\"a&amp;b&lt;c\"");
+  EXPECT_EQ(c.xmlConvertNumberData(Variant()), "");
+  EXPECT_EQ(c.xmlConvertNumberData(Variant("1,5")), "<fdt:NumberData number=\"1.5\"/>");
+  EXPECT_EQ(c.xmlConvertNumberData(Variant(-0.25)), "<fdt:NumberData number=\"-.25\"/>");
+  EXPECT_EQ(c.xmlConvertTimeData(Variant::date(plat::DateSerial(2021, 3, 5) + plat::TimeSerial(14, 30, 0))),
+            "<fdt:TimeData time=\"2021-03-05\"/>");
+  EXPECT_EQ(c.xmlConvertBinaryVariable("\x01J\xC3\xBF"), "<fdt:BinaryVariable binData=\"014AFF\"/>");
+  EXPECT_EQ(c.xmlConvertBinaryVariable(""), "<fdt:BinaryVariable binData=\"\"/>");
+  EXPECT_EQ(c.xmlConvertStringData("x\"y"), "<fdt:StringData string=\"x&quot;y\"/>");
+  EXPECT_EQ(c.xmlConvertDisplay("12.5 m"), "<fdt:Display string=\"12.5 m\"/>");
+  EXPECT_EQ(c.xmlConvertEnumeratorEntry(3, "Off", ""), "<fdt:EnumeratorEntry index=\"3\" name=\"Off\"/>");
+  EXPECT_EQ(c.xmlConvertEnumeratorEntry(3, "Off", "Switched off"),
+            "<fdt:EnumeratorEntry index=\"3\" name=\"Off\" descriptor=\"Switched off\"/>");
+  EXPECT_EQ(c.xmlConvertBitEnumeratorEntry(8, "Fault", ""), "<fdt:BitEnumeratorEntry index=\"8\" name=\"Fault\"/>");
+  EXPECT_EQ(c.xmlConvertVariable(1, "On", ""), "<fdt:Variable><fdt:EnumeratorEntry index=\"1\" name=\"On\"/></fdt:Variable>");
+  EXPECT_EQ(c.xmlConvertSubstituteType("x"), "<fdt:SubstituteType  substituteType=\"x\"/>");
+  EXPECT_EQ(c.xmlConvertStaticValue(Variant(2.5)), "<StaticValue staticValue=\"2.5\"/>");
+  for (const char* name : {"xmlConvertAlarm", "xmlConvertAlarms"}) {
+    SCOPED_TRACE(name);
+    try {
+      std::string_view(name) == "xmlConvertAlarm" ? c.xmlConvertAlarm() : c.xmlConvertAlarms();
+    } catch (const ComError& e) {
+      EXPECT_EQ(e.hresult(), plat::E_NOTIMPL);
+      EXPECT_EQ(e.source(), "VAZIruze Intern");
+      EXPECT_EQ(e.description(), "Unbekannter Fehler");
+    }
+  }
+}
+
+TEST(XmlConverter, TypeNamesByKind) {
+  const char* names[] = {"float", "double", "int", "unsigned", "enumerator", "bitEnumerator", "index", "ascii",
+                         "packedAscii", "password", "bitString", "date", "time", "dateAndTime", "duration"};
+  for (std::int32_t k = 0; k < 15; ++k) EXPECT_EQ(clsXmlConverter::ConvertTypeToString(k), names[k]);
+  EXPECT_EQ(clsXmlConverter::ConvertTypeToString(-1), "");
+  EXPECT_EQ(clsXmlConverter::ConvertTypeToString(15), "");
+}
+
+TEST(XmlConverter, MultiLanguageTextsInTheModelsLanguage) {
+  clsXmlConverter c;
+  auto e = enumerator(1, "Level|de|Füllstand", "Help|de|Hilfe");
+  ComPtr<_CEnumeratorSet> set = create<_CEnumeratorSet>();
+  set->Add(e.get());
+  EXPECT_EQ(c.xmlConvertEnumeratorEntries(set.get()),
+            "<fdt:EnumeratorEntries><fdt:EnumeratorEntry index=\"1\" name=\"Level\" descriptor=\"Help\"/>"
+            "</fdt:EnumeratorEntries>");
+
+  Model model("de");
+  c.ComponentModel(model.container.get());
+  EXPECT_EQ(c.LanguageCode(), "de");
+  EXPECT_EQ(c.xmlConvertEnumeratorEntries(set.get()),
+            "<fdt:EnumeratorEntries><fdt:EnumeratorEntry index=\"1\" name=\"Füllstand\" descriptor=\"Hilfe\"/>"
+            "</fdt:EnumeratorEntries>");
+  EXPECT_EQ(c.xmlConvertStringData("Level|de|Füllstand"), "<fdt:StringData string=\"Füllstand\"/>");
+  // The language is taken when the model is set, not later.
+  model.gui->LanguageID("fr");
+  EXPECT_EQ(c.xmlConvertDisplay("Level|de|Füllstand"), "<fdt:Display string=\"Füllstand\"/>");
+  // No part of the language: the English one. An empty language code means English.
+  c.ComponentModel(model.container.get());
+  EXPECT_EQ(c.xmlConvertDisplay("Level|de|Füllstand"), "<fdt:Display string=\"Level\"/>");
+  model.gui->LanguageID("");
+  c.ComponentModel(model.container.get());
+  EXPECT_EQ(c.xmlConvertDisplay("Level|de|Füllstand"), "<fdt:Display string=\"Level\"/>");
+  c.ComponentModel(nullptr);
+  EXPECT_EQ(c.LanguageCode(), "en");
+}
+
+TEST(XmlConverter, BitEnumeratedVariablesListTheBitsThatAreSet) {
+  clsXmlConverter c;
+  const std::string entries =
+      "<fdt:BitEnumeratorEntries><fdt:BitEnumeratorEntry index=\"1\" name=\"Alarm\"/>"
+      "<fdt:BitEnumeratorEntry index=\"2\" name=\"Fault\" descriptor=\"Sensor fault\"/>"
+      "<fdt:BitEnumeratorEntry index=\"4\" name=\"Hold\"/><fdt:BitEnumeratorEntry index=\"6\" name=\"Both\"/>"
+      "</fdt:BitEnumeratorEntries>";
+  struct Case {
+    Variant value, defaultValue;
+    const char* bits;
+  } cases[] = {
+      {Variant(std::int32_t{0}), Variant(), "<fdt:BitVariable></fdt:BitVariable>"},
+      {Variant(std::int32_t{5}), Variant(),
+       "<fdt:BitVariable><fdt:BitEnumeratorEntry index=\"1\" name=\"Alarm\"/>"
+       "<fdt:BitEnumeratorEntry index=\"4\" name=\"Hold\"/></fdt:BitVariable>"},
+      {Variant(std::int32_t{6}), Variant(),
+       "<fdt:BitVariable><fdt:BitEnumeratorEntry index=\"2\" name=\"Fault\" descriptor=\"Sensor fault\"/>"
+       "<fdt:BitEnumeratorEntry index=\"4\" name=\"Hold\"/><fdt:BitEnumeratorEntry index=\"6\" name=\"Both\"/>"
+       "</fdt:BitVariable>"},
+      // A value that is no number: the default value's bits.
+      {Variant("many"), Variant(std::int32_t{2}),
+       "<fdt:BitVariable><fdt:BitEnumeratorEntry index=\"2\" name=\"Fault\" descriptor=\"Sensor fault\"/>"
+       "</fdt:BitVariable>"},
+      {Variant("many"), Variant("more"), "<fdt:BitVariable></fdt:BitVariable>"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.bits);
+    auto v = bitEnumerated("status", {{1, "Alarm", ""}, {2, "Fault", "Sensor fault"}, {4, "Hold", ""}, {6, "Both", ""}});
+    v->DefaultValue(k.defaultValue);
+    v->Value(k.value);
+    EXPECT_EQ(c.xmlConvertBitVariable(v.get()), k.bits);
+    EXPECT_EQ(c.xmlConvertBitEnumeratorVariable(v.get()),
+              "<fdt:BitEnumeratorVariable>" + std::string(k.bits) + entries + "</fdt:BitEnumeratorVariable>");
+  }
+  // Without bit enumerators the entries are left out; without a type nothing can be read.
+  auto none = bitEnumerated("status", {});
+  none->Value(Variant(std::int32_t{3}));
+  EXPECT_EQ(c.xmlConvertBitEnumeratorVariable(none.get()),
+            "<fdt:BitEnumeratorVariable><fdt:BitVariable></fdt:BitVariable></fdt:BitEnumeratorVariable>");
+  auto setless = bitEnumerated("status", {});
+  setless->TypeInfo()->BitEnumeratorSet(nullptr);
+  setless->Value(Variant(std::int32_t{3}));
+  EXPECT_EQ(c.xmlConvertBitVariable(setless.get()), "<fdt:BitVariable></fdt:BitVariable>");
+  EXPECT_THROW(c.xmlConvertBitEnumeratorVariable(setless.get()), ComError);
+}
+
+TEST(XmlConverter, EnumeratedVariableSelectsItsEntryByValueOnly) {
+  clsXmlConverter c;
+  const std::string all =
+      "<fdt:EnumeratorEntries><fdt:EnumeratorEntry index=\"0\" name=\"Off\"/>"
+      "<fdt:EnumeratorEntry index=\"1\" name=\"On\" descriptor=\"Running\"/>"
+      "<fdt:EnumeratorEntry index=\"5\" name=\"Test\"/></fdt:EnumeratorEntries>";
+  struct Case {
+    Variant value, defaultValue;
+    const char* selected;
+  } cases[] = {
+      {Variant(std::int32_t{1}), Variant(std::int16_t{0}),
+       "<fdt:EnumeratorEntry index=\"1\" name=\"On\" descriptor=\"Running\"/>"},
+      // No enumerator of the value: the enumerator of the default value, with the variable's help.
+      {Variant(std::int32_t{7}), Variant(std::int16_t{5}),
+       "<fdt:EnumeratorEntry index=\"5\" name=\"Test\" descriptor=\"Mode help\"/>"},
+      // Neither: the value stands for itself (never another entry's name).
+      {Variant(std::int32_t{7}), Variant(std::int16_t{2}),
+       "<fdt:EnumeratorEntry index=\"7\" name=\"7\" descriptor=\"Mode help\"/>"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.selected);
+    auto v = enumerated("mode", {{0, "Off", ""}, {1, "On", "Running"}, {5, "Test", ""}});
+    v->Help("Mode help");
+    v->DefaultValue(k.defaultValue);
+    v->Value(k.value);
+    EXPECT_EQ(c.xmlConvertEnumeratorVariable(v.get()),
+              "<fdt:EnumeratorVariable><fdt:Variable>" + std::string(k.selected) + "</fdt:Variable>" + all +
+                  "</fdt:EnumeratorVariable>");
+  }
+  auto empty = enumerated("mode", {});
+  empty->Value(Variant(std::int32_t{7}));
+  EXPECT_EQ(c.xmlConvertEnumeratorVariable(empty.get()),
+            "<fdt:EnumeratorVariable><fdt:Variable><fdt:EnumeratorEntry index=\"0\" name=\"unknown\" "
+            "descriptor=\"undefine\"/></fdt:Variable></fdt:EnumeratorVariable>");
+  // A value that is no number and matches nothing cannot be written.
+  auto odd = enumerated("mode", {{0, "Off", ""}});
+  odd->Value(Variant("x"));
+  EXPECT_THROW(c.xmlConvertEnumeratorVariable(odd.get()), ComError);
+}
+
+TEST(XmlConverter, UnitsFromTheConstantOrTheUnitVariable) {
+  clsXmlConverter c;
+  auto v = numberVariable("level", ddvTFloat, Variant(12.5));
+  EXPECT_EQ(c.xmlConvertUnit(v.get()),
+            "<fdt:Unit writeAccess=\"1\"><fdt:EnumeratorVariable><fdt:Variable></fdt:Variable>"
+            "</fdt:EnumeratorVariable></fdt:Unit>");
+  v->ConstantUnit("mm");
+  v->Handling(ddvhTWrite, false);
+  EXPECT_EQ(c.xmlConvertUnit(v.get()),
+            "<fdt:Unit><fdt:EnumeratorVariable><fdt:Variable><fdt:EnumeratorEntry index=\"251\" name=\"mm\"/>"
+            "</fdt:Variable></fdt:EnumeratorVariable></fdt:Unit>");
+  v->Handling(ddvhTRead, false);
+  EXPECT_EQ(c.xmlConvertUnit(v.get()),
+            "<fdt:Unit readAccess=\"0\"><fdt:EnumeratorVariable><fdt:Variable><fdt:EnumeratorEntry index=\"251\" "
+            "name=\"mm\"/></fdt:Variable></fdt:EnumeratorVariable></fdt:Unit>");
+
+  // The unit variable is read through the kernel extension of the model.
+  auto unit = enumerated("level_unit", {{45, "m", ""}, {47, "cm", ""}});
+  unit->Value(Variant(std::int32_t{47}));
+  auto w = numberVariable("level", ddvTFloat, Variant(1.0));
+  w->UnitVariable(unit->Definition().get());
+  EXPECT_THROW(c.xmlConvertUnit(w.get()), ComError);  // no model
+  Model model("en");
+  model.kernel->add(unit);
+  c.ComponentModel(model.container.get());
+  EXPECT_EQ(c.xmlConvertUnit(w.get()),
+            "<fdt:Unit writeAccess=\"1\"><fdt:EnumeratorVariable><fdt:Variable>"
+            "<fdt:EnumeratorEntry index=\"47\" name=\"cm\"/></fdt:Variable><fdt:EnumeratorEntries>"
+            "<fdt:EnumeratorEntry index=\"45\" name=\"m\"/><fdt:EnumeratorEntry index=\"47\" name=\"cm\"/>"
+            "</fdt:EnumeratorEntries></fdt:EnumeratorVariable></fdt:Unit>");
+  // A unit variable the kernel cannot read is a missing object.
+  auto x = numberVariable("flow", ddvTFloat, Variant(1.0));
+  x->UnitVariable(definition("flow_unit").get());
+  EXPECT_THROW(c.xmlConvertUnit(x.get()), ComError);
+}
+
+TEST(XmlConverter, IntegerDtmVariableAsTheFrameReadsIt) {
+  clsXmlConverter c;
+  auto v = numberVariable("counter", ddvTInt, Variant(std::int32_t{42}));
+  const std::string text = c.xmlConvertDtmVariable(v.get(), false, "");
+  EXPECT_EQ(text,
+            "<fdt:DtmVariable name=\"counter\" descriptor=\"\" statusFlag=\"ok\">"
+            "<fdt:Value readAccess=\"1\" writeAccess=\"1\"><fdt:Variant dataType=\"int\">"
+            "<fdt:NumberData number=\"42\"/></fdt:Variant></fdt:Value></fdt:DtmVariable>");
+  EXPECT_EQ(c.xmlConvertDtmVariable(v.get(), true, "Counter"),
+            "<fdt:DtmVariable name=\"counter\" descriptor=\"Counter\" statusFlag=\"ok\">"
+            "<fdt:Value readAccess=\"1\" writeAccess=\"0\"><fdt:Variant dataType=\"int\">"
+            "<fdt:NumberData number=\"42\"/></fdt:Variant></fdt:Value></fdt:DtmVariable>");
+
+  // The fragment is well-formed inside a document that binds "fdt".
+  FdtTypesSchema schema;
+  plat::XmlDocument doc;
+  ASSERT_TRUE(doc.loadXML(std::string(FdtTypesSchema::kDocumentStart) + text + "</FDT>"))
+      << doc.parseError().reason;
+  EXPECT_EQ(*doc.selectSingleNode("FDT/fdt:DtmVariable/fdt:Value/fdt:Variant/fdt:NumberData").getAttribute("number"),
+            "42");
+  EXPECT_EQ(c.xmlGetVariableValue(doc.documentElement()).toI4(), 42);
+}
+
+TEST(XmlConverter, VariantsByKind) {
+  plat::LocaleScope german(plat::Locale::german());
+  clsXmlConverter c;
+  auto text = textVariable("tag", ddvTASCII, Variant("A&B"));
+  EXPECT_EQ(c.xmlConvertVariant(text.get()),
+            "<fdt:Variant dataType=\"ascii\"><fdt:StringData string=\"A&amp;B\"/></fdt:Variant>");
+  auto blank = textVariable("tag", ddvTPackedASCII, Variant(""));
+  EXPECT_EQ(c.xmlConvertVariant(blank.get()),
+            "<fdt:Variant dataType=\"packedAscii\"><fdt:StringData string=\"\"/></fdt:Variant>");
+  auto real = numberVariable("level", ddvTFloat, Variant(2.5f));
+  EXPECT_EQ(c.xmlConvertVariant(real.get()),
+            "<fdt:Variant dataType=\"float\"><fdt:NumberData number=\"2.5\"/></fdt:Variant>");
+  EXPECT_EQ(c.xmlConvertSubstituteValue(real.get()),
+            "<fdt:SubstituteValue><fdt:Variant dataType=\"float\"><fdt:NumberData number=\"2.5\"/>"
+            "</fdt:Variant></fdt:SubstituteValue>");
+
+  // HART dates: day, month and year - 1900, whatever the date order of the locale.
+  auto date = textVariable("date", ddvTDate, Variant(std::int32_t{(15 << 16) | (6 << 8) | 121}));
+  EXPECT_EQ(c.xmlConvertVariant(date.get()),
+            "<fdt:Variant dataType=\"date\"><fdt:TimeData time=\"2021-06-15\"/></fdt:Variant>");
+  date->Value(Variant(std::int32_t{(29 << 16) | (2 << 8) | 128}));
+  EXPECT_EQ(c.xmlConvertVariant(date.get()),
+            "<fdt:Variant dataType=\"date\"><fdt:TimeData time=\"2028-02-29\"/></fdt:Variant>");
+  for (std::int32_t bad : {(0 << 16) | (6 << 8) | 121, (1 << 16) | (13 << 8) | 121, (31 << 16) | (4 << 8) | 121,
+                           (29 << 16) | (2 << 8) | 121}) {
+    date->Value(Variant(bad));
+    try {
+      c.xmlConvertVariant(date.get());
+      FAIL() << bad;
+    } catch (const ComError& e) {
+      EXPECT_EQ(e.number(), plat::rt::TypeMismatch);
+    }
+  }
+  auto time = textVariable("when", ddvTDateAndTime, Variant::date(plat::DateSerial(2020, 1, 2) + 0.5));
+  EXPECT_EQ(c.xmlConvertVariant(time.get()),
+            "<fdt:Variant dataType=\"dateAndTime\"><fdt:TimeData time=\"2020-01-02\"/></fdt:Variant>");
+}
+
+TEST(XmlConverter, ValuesWithoutVariantAreShownAsDisplayText) {
+  clsXmlConverter c;
+  // A date without a value.
+  auto date = textVariable("date", ddvTDate, Variant(""));
+  EXPECT_EQ(c.xmlConvertValue(date.get(), false),
+            "<fdt:Value readAccess=\"1\" writeAccess=\"1\"><fdt:Display string=\"\"/></fdt:Value>");
+  // An enumerated type without an enumerator set.
+  auto mode = enumerated("mode", {{1, "On", ""}});
+  mode->TypeInfo()->EnumeratorSet(nullptr);
+  mode->Value(Variant(std::int32_t{1}));
+  mode->Handling(ddvhTRead, false);
+  EXPECT_EQ(c.xmlConvertVariant(mode.get()), "");
+  const std::string value = c.xmlConvertValue(mode.get(), false);
+  EXPECT_EQ(value.substr(0, 54), "<fdt:Value readAccess=\"0\" writeAccess=\"1\"><fdt:Display");
+  EXPECT_EQ(value.substr(value.size() - 12), "</fdt:Value>");
+}
+
+TEST(XmlConverter, RangesWithABoundAndStatus) {
+  plat::LocaleScope german(plat::Locale::german());
+  clsXmlConverter c;
+  auto v = numberVariable("level", ddvTFloat, Variant(12.5));
+  ComPtr<_CType> type = v->TypeInfo();
+  type->DisplayFormat(".2f");
+  type->MaxRangeNo(1);
+  type->MinValues(0, Variant::null());
+  type->MaxValues(0, Variant::null());
+  type->MinValues(1, Variant(0.0));
+  type->MaxValues(1, Variant(100.5));
+  const std::string bounds =
+      "<fdt:LowerRange><fdt:NumberData number=\"0.00\"/></fdt:LowerRange>"
+      "<fdt:UpperRange><fdt:NumberData number=\"100.50\"/></fdt:UpperRange>";
+  const std::string range = "<fdt:Range>" + bounds + "</fdt:Range>";
+  EXPECT_EQ(c.xmlConvertRanges(v.get()), "<fdt:Ranges writeAccess=\"1\">" + range + "</fdt:Ranges>");
+  EXPECT_EQ(c.xmlConvertLowerRange(Variant::null()), "<fdt:LowerRange></fdt:LowerRange>");
+  EXPECT_EQ(c.xmlConvertUpperRange(Variant("1,5")),
+            "<fdt:UpperRange><fdt:NumberData number=\"1.5\"/></fdt:UpperRange>");
+  // One bound alone.
+  type->MaxValues(1, Variant::null());
+  EXPECT_EQ(c.xmlConvertRanges(v.get()),
+            "<fdt:Ranges writeAccess=\"1\"><fdt:Range><fdt:LowerRange><fdt:NumberData number=\"0.00\"/>"
+            "</fdt:LowerRange><fdt:UpperRange></fdt:UpperRange></fdt:Range></fdt:Ranges>");
+  // No range with a bound: no element at all.
+  type->MaxRangeNo(0);
+  EXPECT_EQ(c.xmlConvertRanges(v.get()), "");
+
+  // The whole variable with a unit, ranges and an error.
+  type->MaxRangeNo(1);
+  type->MinValues(1, Variant(0.0));
+  type->MaxValues(1, Variant(100.5));
+  v->ConstantUnit("m");
+  v->ErrorCode(5);
+  v->ErrorText("Overrange");
+  const std::string unit =
+      "<fdt:Unit writeAccess=\"1\"><fdt:EnumeratorVariable><fdt:Variable><fdt:EnumeratorEntry index=\"251\" "
+      "name=\"m\"/></fdt:Variable></fdt:EnumeratorVariable></fdt:Unit>";
+  EXPECT_EQ(c.xmlConvertDtmVariable(v.get(), false, ""),
+            "<fdt:DtmVariable name=\"level\" descriptor=\"\" statusFlag=\"error\">"
+            "<fdt:Value readAccess=\"1\" writeAccess=\"1\"><fdt:Variant dataType=\"float\">"
+            "<fdt:NumberData number=\"12.5\"/></fdt:Variant></fdt:Value>" +
+                unit + "<fdt:Ranges writeAccess=\"1\"><fdt:Range>" + bounds + unit +
+                "</fdt:Range></fdt:Ranges><fdt:StatusInformation><fdt:EnumeratorEntry index=\"5\" name=\"Error5\" "
+                "descriptor=\"Overrange\"/></fdt:StatusInformation></fdt:DtmVariable>");
+
+  // Negative error codes are moved below -32768, without limit.
+  struct Status {
+    std::int32_t code;
+    const char* entry;
+  } statuses[] = {
+      {-1, "<fdt:EnumeratorEntry index=\"-32769\" name=\"Error-32769\"/>"},
+      {-2147483647 - 1, "<fdt:EnumeratorEntry index=\"-2147516416\" name=\"Error-2147516416\"/>"},
+  };
+  auto s = numberVariable("s", ddvTInt, Variant(std::int32_t{1}));
+  for (const auto& k : statuses) {
+    s->ErrorCode(k.code);
+    const std::string text = c.xmlConvertDtmVariable(s.get(), false, "");
+    EXPECT_NE(text.find("statusFlag=\"error\""), std::string::npos);
+    EXPECT_NE(text.find(std::string("<fdt:StatusInformation>") + k.entry + "</fdt:StatusInformation></fdt:DtmVariable>"),
+              std::string::npos)
+        << text;
+  }
+}
+
+TEST(XmlConverter, FailingVariablesLeaveNothingInTheBuffer) {
+  clsXmlConverter c;
+  std::string doc = "<fdt:DtmVariables>";
+  auto good = numberVariable("a", ddvTInt, Variant(std::int32_t{1}));
+  auto bad = textVariable("date", ddvTDate, Variant(std::int32_t{0}));
+  c.AppendDtmVariable(doc, good.get(), false, "");
+  const std::string before = doc;
+  EXPECT_THROW(c.AppendDtmVariable(doc, bad.get(), false, ""), ComError);
+  EXPECT_EQ(doc, before);
+  EXPECT_THROW(c.AppendDtmVariable(doc, nullptr, false, ""), ComError);
+  EXPECT_EQ(doc, before);
+}
+
+}  // namespace
+}  // namespace vav

@@ -1,0 +1,590 @@
+// DD variables as FDT data-type XML: the elementary elements, the value with its data type,
+// ranges, status and the whole fdt:DtmVariable.
+#include "stdlib/infra/xml_converter.h"
+
+#include <array>
+#include <cstdio>
+
+#include "interfaces/hartcomps/gui.h"
+#include "interfaces/hartcomps/kernel.h"
+#include "platform/automation/codepage.h"
+#include "platform/automation/locale.h"
+#include "platform/automation/oledate.h"
+#include "platform/com/dispatch.h"
+#include "stdlib/builtins/dd_printf.h"
+#include "stdlib/infra/resource_text.h"
+#include "stdlib/infra/utilities.h"
+#include "stdlib/infra/xml_converter_detail.h"
+#include "stdlib/infra/xml_tools.h"
+
+namespace vav {
+
+using namespace VXRHartTypes;
+using plat::Variant;
+using xmldetail::required;
+
+namespace {
+
+constexpr std::string_view kEmptyBitVariable = "<fdt:BitVariable></fdt:BitVariable>";
+constexpr std::string_view kEmptyEnumeratorVariable =
+    "<fdt:EnumeratorVariable><fdt:Variable></fdt:Variable></fdt:EnumeratorVariable>";
+
+constexpr std::array<std::string_view, 15> kTypeNames = {
+    "float", "double", "int",      "unsigned", "enumerator", "bitEnumerator", "index", "ascii",
+    "packedAscii", "password", "bitString", "date", "time", "dateAndTime", "duration",
+};
+
+bool hasUnit(_CVariable* variable) { return !variable->ConstantUnit().empty() || variable->UnitVariable(); }
+
+bool isEmptyValue(const Variant& v) { return v.isEmpty() || v.isNull(); }
+
+}  // namespace
+
+// ---- language and attributes ----------------------------------------------------------------
+
+void clsXmlConverter::ComponentModel(VXRHartComps::IDDComponents* model) {
+  model_ = model;
+  language_ = "en";
+  if (!model) return;
+  plat::ComPtr<VXRHartComps::IDDDTMGUI> gui = model->DDGUI();
+  if (gui) language_ = gui->LanguageID();
+}
+
+std::string clsXmlConverter::ConvertLanguageText(std::string_view text) const {
+  // A text without parts is its own English part, whatever the language.
+  if (text.find('|') == std::string_view::npos) return std::string(text);
+  const std::string code = language_.empty() ? std::string("en") : language_;
+  std::string part = StdCodeLibCompat::LangText(text, Variant(code));
+  if (code == "ru" && text.find("ru|") != std::string_view::npos && plat::Locale::current().lcid != 1049)
+    part = modDDPrintF::ConvertCyrillicText(part);
+  return part;
+}
+
+void clsXmlConverter::appendAttribute(std::string& out, std::string_view name, const Variant& value) const {
+  out += ' ';
+  out += name;
+  out += "=\"";
+  xmlTools::AppendXmlEscape(out, value);
+  out += '"';
+}
+
+void clsXmlConverter::appendTextAttribute(std::string& out, std::string_view name, std::string_view text) const {
+  out += ' ';
+  out += name;
+  out += "=\"";
+  xmlTools::AppendEscapedText(out, text);
+  out += '"';
+}
+
+std::string clsXmlConverter::xmlConvertAttribute(std::string_view name, const Variant& value) {
+  std::string out;
+  appendAttribute(out, name, value);
+  return out;
+}
+
+// ---- numbers, dates, texts, bytes -----------------------------------------------------------
+
+bool clsXmlConverter::appendNumberData(std::string& out, const Variant& number) const {
+  std::string text = xmlTools::XmlEscape(number);
+  if (text.empty()) return false;
+  for (char& c : text)
+    if (c == ',') c = '.';
+  out += "<fdt:NumberData number=\"";
+  out += text;
+  out += "\"/>";
+  return true;
+}
+
+std::string clsXmlConverter::xmlConvertNumberData(const Variant& number) {
+  std::string out;
+  appendNumberData(out, number);
+  return out;
+}
+
+void clsXmlConverter::appendTimeData(std::string& out, double date) const {
+  out += "<fdt:TimeData time=\"";
+  xmlTools::AppendEscapedText(out, xmlTools::DateText(date));
+  out += "\"/>";
+}
+
+std::string clsXmlConverter::xmlConvertTimeData(const Variant& date) {
+  std::string out;
+  appendTimeData(out, date.toDate());
+  return out;
+}
+
+std::string clsXmlConverter::xmlConvertBinaryVariable(std::string_view value) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  const std::string bytes = plat::utf8ToAnsi(value);
+  std::string out = "<fdt:BinaryVariable binData=\"";
+  out.reserve(out.size() + 2 * bytes.size() + 3);  // once: the whole element
+  for (unsigned char b : bytes) {
+    out += kHex[b >> 4];
+    out += kHex[b & 0x0F];
+  }
+  out += "\"/>";
+  return out;
+}
+
+std::string clsXmlConverter::xmlConvertStringData(std::string_view text) {
+  std::string out = "<fdt:StringData";
+  appendTextAttribute(out, "string", ConvertLanguageText(text));
+  out += "/>";
+  return out;
+}
+
+std::string clsXmlConverter::xmlConvertDisplay(std::string_view text) {
+  std::string out = "<fdt:Display";
+  appendTextAttribute(out, "string", ConvertLanguageText(text));
+  out += "/>";
+  return out;
+}
+
+// ---- enumerators ------------------------------------------------------------------------------
+
+void clsXmlConverter::appendEntry(std::string& out, std::string_view element, std::int64_t index,
+                                  std::string_view name, std::string_view descriptor) const {
+  out += '<';
+  out += element;
+  out += " index=\"";
+  out += std::to_string(index);
+  out += '"';
+  appendTextAttribute(out, "name", ConvertLanguageText(name));
+  if (!descriptor.empty()) appendTextAttribute(out, "descriptor", ConvertLanguageText(descriptor));
+  out += "/>";
+}
+
+std::string clsXmlConverter::xmlConvertEnumeratorEntry(std::int64_t index, std::string_view name,
+                                                       std::string_view descriptor) {
+  std::string out;
+  appendEntry(out, "fdt:EnumeratorEntry", index, name, descriptor);
+  return out;
+}
+
+std::string clsXmlConverter::xmlConvertBitEnumeratorEntry(std::int64_t index, std::string_view name,
+                                                          std::string_view descriptor) {
+  std::string out;
+  appendEntry(out, "fdt:BitEnumeratorEntry", index, name, descriptor);
+  return out;
+}
+
+void clsXmlConverter::appendEnumeratorEntries(std::string& out, _CEnumeratorSet* set) const {
+  required(set);
+  out += "<fdt:EnumeratorEntries>";
+  xmldetail::forEachInSet<_CEnumerator>(set, [&](_CEnumerator* e) {
+    appendEntry(out, "fdt:EnumeratorEntry", e->Value(), e->Description(), e->Help());
+  });
+  out += "</fdt:EnumeratorEntries>";
+}
+
+void clsXmlConverter::appendBitEnumeratorEntries(std::string& out, _CBitEnumeratorSet* set) const {
+  required(set);
+  out += "<fdt:BitEnumeratorEntries>";
+  xmldetail::forEachInSet<_CBitEnumerator>(set, [&](_CBitEnumerator* e) {
+    appendEntry(out, "fdt:BitEnumeratorEntry", e->Value(), e->Description(), e->Help());
+  });
+  out += "</fdt:BitEnumeratorEntries>";
+}
+
+std::string clsXmlConverter::xmlConvertEnumeratorEntries(_CEnumeratorSet* set) {
+  std::string out;
+  appendEnumeratorEntries(out, set);
+  return out;
+}
+
+std::string clsXmlConverter::xmlConvertBitEnumeratorEntries(_CBitEnumeratorSet* set) {
+  std::string out;
+  appendBitEnumeratorEntries(out, set);
+  return out;
+}
+
+std::string clsXmlConverter::xmlConvertVariable(std::int64_t index, std::string_view name,
+                                                std::string_view descriptor) {
+  std::string out = "<fdt:Variable>";
+  appendEntry(out, "fdt:EnumeratorEntry", index, name, descriptor);
+  out += "</fdt:Variable>";
+  return out;
+}
+
+void clsXmlConverter::appendBitVariable(std::string& out, CVariable* variable) const {
+  std::string entries;
+  // The bit enumerators of the type all of whose bits the value holds, in set order.
+  auto collect = [&](std::int32_t value) {
+    plat::ComPtr<_CType> type = required(variable)->TypeInfo();
+    plat::ComPtr<_CBitEnumeratorSet> set = required(type.get())->BitEnumeratorSet();
+    xmldetail::forEachInSet<_CBitEnumerator>(required(set.get()), [&](_CBitEnumerator* e) {
+      const std::int32_t mask = e->Value();
+      if ((value & mask) == mask) appendEntry(entries, "fdt:BitEnumeratorEntry", mask, e->Description(), e->Help());
+    });
+  };
+  const std::int32_t failed = plat::ignoreErrors([&] {
+    Variant value = required(variable)->Value();
+    if (isEmptyValue(value)) return;
+    const std::int32_t bits = value.toI4();
+    if (bits != 0) collect(bits);
+  });
+  if (failed != 0 && plat::ignoreErrors([&] { collect(required(variable)->DefaultValue().toI4()); }) != 0) {
+    out += kEmptyBitVariable;
+    return;
+  }
+  out += "<fdt:BitVariable>";
+  out += entries;
+  out += "</fdt:BitVariable>";
+}
+
+std::string clsXmlConverter::xmlConvertBitVariable(CVariable* variable) {
+  std::string out;
+  appendBitVariable(out, variable);
+  return out;
+}
+
+std::string clsXmlConverter::xmlConvertBitEnumeratorVariable(CVariable* variable) {
+  std::string out = "<fdt:BitEnumeratorVariable>";
+  appendBitVariable(out, variable);
+  plat::ComPtr<_CType> type = required(variable)->TypeInfo();
+  plat::ComPtr<_CBitEnumeratorSet> set = required(type.get())->BitEnumeratorSet();
+  if (required(set.get())->Count() > 0) appendBitEnumeratorEntries(out, set.get());
+  out += "</fdt:BitEnumeratorVariable>";
+  return out;
+}
+
+void clsXmlConverter::appendEnumeratorVariable(std::string& out, CVariable* variable) const {
+  required(variable);
+  plat::ComPtr<_CType> type = variable->TypeInfo();
+  plat::ComPtr<_CEnumeratorSet> set = required(type.get())->EnumeratorSet();
+  required(set.get());
+
+  // The enumerator whose value equals v; failing look-ups count as not found.
+  auto findByValue = [&](const Variant& v, std::int32_t& index) {
+    plat::ComPtr<_CEnumerator> found;
+    plat::ignoreErrors([&] {
+      if (isEmptyValue(v)) return;
+      index = v.toI4();
+      found = set->FindItem(index);
+    });
+    return found;
+  };
+
+  out += "<fdt:EnumeratorVariable><fdt:Variable>";
+  std::int32_t index = 0;
+  const Variant value = variable->Value();
+  if (plat::ComPtr<_CEnumerator> e = findByValue(value, index)) {
+    appendEntry(out, "fdt:EnumeratorEntry", index, e->Description(), e->Help());
+  } else if (plat::ComPtr<_CEnumerator> d = findByValue(variable->DefaultValue(), index)) {
+    appendEntry(out, "fdt:EnumeratorEntry", index, d->Description(), variable->Help());
+  } else if (set->Count() == 0) {
+    appendEntry(out, "fdt:EnumeratorEntry", 0, "unknown", "undefine");
+  } else {
+    // No enumerator matches: the value stands for itself.
+    const std::int32_t own = value.toI4();
+    appendEntry(out, "fdt:EnumeratorEntry", own, std::to_string(own), variable->Help());
+  }
+  out += "</fdt:Variable>";
+  if (set->Count() > 0) appendEnumeratorEntries(out, set.get());
+  out += "</fdt:EnumeratorVariable>";
+}
+
+std::string clsXmlConverter::xmlConvertEnumeratorVariable(CVariable* variable) {
+  std::string out;
+  appendEnumeratorVariable(out, variable);
+  return out;
+}
+
+// ---- unit, substitute type, static value, alarms ----------------------------------------------
+
+void clsXmlConverter::appendAccess(std::string& out, CVariable* variable) const {
+  if (!variable->Handling(ddvhTRead)) out += " readAccess=\"0\"";
+  if (variable->Handling(ddvhTWrite)) out += " writeAccess=\"1\"";
+}
+
+void clsXmlConverter::appendUnit(std::string& out, CVariable* variable) {
+  required(variable);
+  out += "<fdt:Unit";
+  appendAccess(out, variable);
+  out += '>';
+  const std::string constant = variable->ConstantUnit();
+  if (!constant.empty()) {
+    out += "<fdt:EnumeratorVariable><fdt:Variable>";
+    appendEntry(out, "fdt:EnumeratorEntry", 251, constant, {});
+    out += "</fdt:Variable></fdt:EnumeratorVariable>";
+  } else if (plat::ComPtr<_CDefinition> unitDefinition = variable->UnitVariable(); !unitDefinition) {
+    out += kEmptyEnumeratorVariable;
+  } else {
+    plat::ComPtr<VXRHartComps::IDDKernel> kernel = required(model_)->DDKernelExtension();
+    plat::ComPtr<CVariable> unitVariable = required(kernel.get())->ReadVariable(unitDefinition.get());
+    appendEnumeratorVariable(out, required(unitVariable.get()));
+  }
+  out += "</fdt:Unit>";
+}
+
+std::string clsXmlConverter::xmlConvertUnit(CVariable* variable) {
+  std::string out;
+  appendUnit(out, variable);
+  return out;
+}
+
+std::string clsXmlConverter::xmlConvertSubstituteType(std::string_view substituteType) {
+  std::string out = "<fdt:SubstituteType ";
+  appendTextAttribute(out, "substituteType", substituteType);
+  out += "/>";
+  return out;
+}
+
+std::string clsXmlConverter::xmlConvertStaticValue(const Variant& staticValue) {
+  std::string out = "<StaticValue";
+  appendAttribute(out, "staticValue", staticValue);
+  out += "/>";
+  return out;
+}
+
+void clsXmlConverter::xmlConvertAlarm() { VAZIruzeError::CommErrorText(plat::E_NOTIMPL, ""); }
+
+void clsXmlConverter::xmlConvertAlarms() { VAZIruzeError::CommErrorText(plat::E_NOTIMPL, ""); }
+
+// ---- the value with its data type -------------------------------------------------------------
+
+std::string_view clsXmlConverter::ConvertTypeToString(std::int32_t kind) {
+  if (kind < 0 || kind >= static_cast<std::int32_t>(kTypeNames.size())) return {};
+  return kTypeNames[static_cast<std::size_t>(kind)];
+}
+
+void clsXmlConverter::appendHartDate(std::string& out, std::int32_t value) const {
+  // Day, month and year - 1900 in the low three bytes, the day first.
+  const int year = (value & 0xFF) + 1900;
+  const int month = (value >> 8) & 0xFF;
+  const int day = (value >> 16) & 0xFF;
+  static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  if (month < 1 || month > 12 || day < 1 || day > kDays[month - 1] || (month == 2 && day == 29 && !leap))
+    plat::raiseError(plat::rt::TypeMismatch, "clsXmlConverter", "The value is no HART date");
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", year, month, day);
+  out += "<fdt:TimeData time=\"";
+  out += buf;
+  out += "\"/>";
+}
+
+bool clsXmlConverter::appendVariant(std::string& out, CVariable* variable) {
+  required(variable);
+  plat::ComPtr<_CType> type = variable->TypeInfo();
+  const std::int32_t kind = required(type.get())->Kind();
+  const std::string_view typeName = ConvertTypeToString(kind);
+  if (typeName.empty()) return false;
+
+  const std::size_t start = out.size();
+  out += "<fdt:Variant dataType=\"";
+  out += typeName;
+  out += "\">";
+  bool written = true;
+  switch (kind) {
+    case ddvTASCII:
+    case ddvTPackedASCII:
+    case ddvTPassword:
+    case ddvTBitString: {
+      out += "<fdt:StringData";
+      appendTextAttribute(out, "string", ConvertLanguageText(variable->Value().toText()));
+      out += "/>";
+      break;
+    }
+    case ddvTDate:
+    case ddvTTime:
+    case ddvTDateAndTime:
+    case ddvTDuration: {
+      const Variant value = variable->Value();
+      if (value.isEmpty() || (value.isString() && value.str().empty())) {
+        written = false;
+      } else if (kind == ddvTDate) {
+        appendHartDate(out, value.toI4());
+      } else {
+        appendTimeData(out, value.toDate());
+      }
+      break;
+    }
+    case ddvTFloat:
+    case ddvTDouble:
+    case ddvTInt:
+    case ddvTUnsigned:
+    case ddvTIndex:
+      written = appendNumberData(out, variable->Value());
+      break;
+    case ddvTEnumerator:
+      if (!type->EnumeratorSet())
+        written = false;
+      else
+        appendEnumeratorVariable(out, variable);
+      break;
+    case ddvTBitEnumerator:
+      if (!type->BitEnumeratorSet())
+        written = false;
+      else
+        out += xmlConvertBitEnumeratorVariable(variable);
+      break;
+    default:
+      written = false;
+  }
+  if (!written) {
+    out.resize(start);
+    return false;
+  }
+  out += "</fdt:Variant>";
+  return true;
+}
+
+std::string clsXmlConverter::xmlConvertVariant(CVariable* variable) {
+  std::string out;
+  appendVariant(out, variable);
+  return out;
+}
+
+std::string clsXmlConverter::xmlConvertSubstituteValue(CVariable* variable) {
+  std::string out = "<fdt:SubstituteValue>";
+  appendVariant(out, variable);
+  out += "</fdt:SubstituteValue>";
+  return out;
+}
+
+void clsXmlConverter::appendValue(std::string& out, CVariable* variable, bool forceReadOnly) {
+  required(variable);
+  out += "<fdt:Value readAccess=\"";
+  out += variable->Handling(ddvhTRead) ? '1' : '0';
+  out += "\" writeAccess=\"";
+  out += variable->Handling(ddvhTWrite) && !forceReadOnly ? '1' : '0';
+  out += "\">";
+  if (!appendVariant(out, variable)) {
+    // A value the type cannot show (an enumerated type without enumerators, a date without a
+    // date) is shown as its plain text.
+    std::string display;
+    if (plat::ignoreErrors([&] { display = modDDPrintF::GetVariableDisplayString(variable); }) != 0) {
+      display.clear();
+      plat::ignoreErrors([&] { display = variable->Value().toText(); });
+    }
+    out += "<fdt:Display";
+    appendTextAttribute(out, "string", ConvertLanguageText(display));
+    out += "/>";
+  }
+  out += "</fdt:Value>";
+}
+
+std::string clsXmlConverter::xmlConvertValue(CVariable* variable, bool forceReadOnly) {
+  std::string out;
+  appendValue(out, variable, forceReadOnly);
+  return out;
+}
+
+// ---- ranges and status --------------------------------------------------------------------------
+
+void clsXmlConverter::appendBound(std::string& out, std::string_view element, const Variant& bound) const {
+  out += '<';
+  out += element;
+  out += '>';
+  if (!bound.isNull()) appendNumberData(out, bound);
+  out += "</";
+  out += element;
+  out += '>';
+}
+
+std::string clsXmlConverter::xmlConvertLowerRange(const Variant& bound) {
+  std::string out;
+  appendBound(out, "fdt:LowerRange", bound);
+  return out;
+}
+
+std::string clsXmlConverter::xmlConvertUpperRange(const Variant& bound) {
+  std::string out;
+  appendBound(out, "fdt:UpperRange", bound);
+  return out;
+}
+
+std::string clsXmlConverter::xmlConvertRange(CVariable* variable, const Variant& lower, const Variant& upper) {
+  required(variable);
+  plat::ComPtr<_CType> type = variable->TypeInfo();
+  required(type.get());
+  // A bound that is absent stays absent; a present one is written as the type shows it.
+  auto shown = [&](const Variant& bound) {
+    return bound.isNull() ? bound : Variant(modDDPrintF::GetValueDisplayString(bound, type.get()));
+  };
+  std::string out = "<fdt:Range>";
+  appendBound(out, "fdt:LowerRange", shown(lower));
+  appendBound(out, "fdt:UpperRange", shown(upper));
+  if (hasUnit(variable)) appendUnit(out, variable);
+  out += "</fdt:Range>";
+  return out;
+}
+
+bool clsXmlConverter::appendRanges(std::string& out, CVariable* variable) {
+  // Built aside: a failure anywhere drops the ranges as a whole.
+  std::string ranges;
+  bool complete = false;
+  plat::ignoreErrors([&] {
+    plat::ComPtr<_CType> type = required(variable)->TypeInfo();
+    // Only numeric types have ranges; the others refuse the question when they check their
+    // kind, which needs no exception to find out.
+    const std::int32_t kind = required(type.get())->Kind();
+    if ((kind < ddvTFloat || kind > ddvTUnsigned) && type->CheckForExactKind()) return;
+    const std::int16_t maxRange = type->MaxRangeNo();
+    if (maxRange < 0) return;
+    ranges = "<fdt:Ranges";
+    appendAccess(ranges, variable);
+    ranges += '>';
+    bool any = false;
+    for (std::int32_t i = 0; i <= maxRange; ++i) {
+      const Variant lower = type->MinValues(i);
+      const Variant upper = type->MaxValues(i);
+      if (lower.isNull() && upper.isNull()) continue;
+      ranges += xmlConvertRange(variable, lower, upper);
+      any = true;
+    }
+    ranges += "</fdt:Ranges>";
+    complete = any;
+  });
+  if (!complete) return false;
+  out += ranges;
+  return true;
+}
+
+std::string clsXmlConverter::xmlConvertRanges(CVariable* variable) {
+  std::string out;
+  appendRanges(out, variable);
+  return out;
+}
+
+void clsXmlConverter::appendStatusInformation(std::string& out, CVariable* variable) const {
+  std::int64_t code = variable->ErrorCode();
+  if (code == 0) return;
+  if (code < 0) code -= 32768;
+  out += "<fdt:StatusInformation>";
+  appendEntry(out, "fdt:EnumeratorEntry", code, "Error" + std::to_string(code), variable->ErrorText());
+  out += "</fdt:StatusInformation>";
+}
+
+// ---- the whole variable -------------------------------------------------------------------------
+
+void clsXmlConverter::AppendDtmVariable(std::string& out, CVariable* variable, bool forceReadOnly,
+                                        std::string_view description) {
+  required(variable);
+  const std::size_t start = out.size();
+  out += "<fdt:DtmVariable";
+  plat::ComPtr<_CDefinition> definition = variable->Definition();
+  appendTextAttribute(out, "name", required(definition.get())->Name());
+  appendTextAttribute(out, "descriptor", description);
+  out += variable->ErrorCode() != 0 ? " statusFlag=\"error\">" : " statusFlag=\"ok\">";
+  try {
+    appendValue(out, variable, forceReadOnly);
+    if (hasUnit(variable)) appendUnit(out, variable);
+    appendRanges(out, variable);
+    appendStatusInformation(out, variable);
+  } catch (...) {
+    out.resize(start);  // nothing of a failed variable stays in the buffer
+    throw;
+  }
+  out += "</fdt:DtmVariable>";
+}
+
+std::string clsXmlConverter::xmlConvertDtmVariable(CVariable* variable, bool forceReadOnly,
+                                                   std::string_view description) {
+  std::string out;
+  AppendDtmVariable(out, variable, forceReadOnly, description);
+  return out;
+}
+
+}  // namespace vav

@@ -1,0 +1,204 @@
+#include "stdlib/infra/xml_tools.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/automation/codepage.h"
+#include "platform/automation/locale.h"
+#include "platform/automation/numeric.h"
+#include "platform/automation/oledate.h"
+#include "platform/sys/files.h"
+#include "platform/sys/process.h"
+
+namespace vav::xmlTools {
+
+namespace {
+
+// The replacement of each character below 63 ("?"): control characters become a blank, the
+// XML special characters (and "/" and "=") a character reference, the rest stays.
+struct Replacement {
+  const char* text;
+  unsigned char size;
+};
+
+constexpr std::array<Replacement, 63> makeReplacements() {
+  std::array<Replacement, 63> t{};
+  for (int c = 0; c < 32; ++c) t[c] = {" ", 1};
+  for (int c = 32; c < 63; ++c) t[c] = {nullptr, 0};
+  t['"'] = {"&quot;", 6};
+  t['&'] = {"&amp;", 5};
+  t['\''] = {"&apos;", 6};
+  t['/'] = {"&#47;", 5};
+  t['<'] = {"&lt;", 4};
+  t['='] = {"&#61;", 5};
+  t['>'] = {"&gt;", 4};
+  return t;
+}
+
+constexpr std::array<Replacement, 63> kReplacements = makeReplacements();
+
+const plat::Locale& englishLocale() {
+  static const plat::Locale english = plat::Locale::english();
+  return english;
+}
+
+// Number text without a "0" before the point: "0.5" gives ".5", "-0.25" gives "-.25".
+void appendNumberText(std::string& out, std::string text) {
+  if (text.size() >= 2 && text[0] == '0' && text[1] == '.') {
+    out.append(text, 1);
+  } else if (text.size() >= 3 && text[0] == '-' && text[1] == '0' && text[2] == '.') {
+    out += '-';
+    out.append(text, 2);
+  } else {
+    out += text;
+  }
+}
+
+void appendReal(std::string& out, double x, int significant) {
+  if (!std::isfinite(x)) return;  // the forms of infinities and NaN hold "#": no text
+  appendNumberText(out, plat::detail::doubleText(x, significant, englishLocale()));
+}
+
+bool isValidUtf8(std::string_view s) {
+  std::size_t i = 0;
+  while (i < s.size()) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    std::size_t n = 0;
+    char32_t cp = 0;
+    if (c < 0x80) {
+      ++i;
+      continue;
+    } else if (c >= 0xC2 && c <= 0xDF) {
+      n = 1;
+      cp = c & 0x1F;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      n = 2;
+      cp = c & 0x0F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      n = 3;
+      cp = c & 0x07;
+    } else {
+      return false;
+    }
+    if (s.size() - i <= n) return false;  // the sequence is cut off
+    for (std::size_t k = 1; k <= n; ++k) {
+      const auto d = static_cast<unsigned char>(s[i + k]);
+      if ((d & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (d & 0x3F);
+    }
+    if ((n == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) || (n == 3 && (cp < 0x10000 || cp > 0x10FFFF)))
+      return false;
+    i += n + 1;
+  }
+  return true;
+}
+
+}  // namespace
+
+void AppendEscapedText(std::string& out, std::string_view text) {
+  std::size_t run = 0;  // start of the characters not yet copied
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c >= 63) continue;  // also every byte of a character outside ASCII
+    const Replacement& r = kReplacements[c];
+    if (!r.text) continue;
+    out.append(text.data() + run, i - run);
+    out.append(r.text, r.size);
+    run = i + 1;
+  }
+  out.append(text.data() + run, text.size() - run);
+}
+
+std::string DateText(double serial) {
+  auto parts = plat::dateToParts(serial);
+  if (!parts || parts->year < 0 || parts->year > 9999) return {};
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", parts->year, parts->month, parts->day);
+  return buf;
+}
+
+void AppendXmlEscape(std::string& out, const plat::Variant& in) {
+  const plat::Variant& v = in.isByRef() ? in.deref() : in;
+  switch (v.vt()) {
+    case plat::VT_EMPTY:
+    case plat::VT_NULL:
+      return;
+    case plat::VT_I1:
+    case plat::VT_I2:
+    case plat::VT_I4:
+    case plat::VT_I8:
+    case plat::VT_UI2:
+    case plat::VT_UI4:
+    case plat::VT_UI8:
+      out += v.toText();
+      return;
+    case plat::VT_R4:
+      appendReal(out, v.toR4(), 7);
+      return;
+    case plat::VT_R8:
+      appendReal(out, v.toR8(), 15);
+      return;
+    case plat::VT_DATE:
+      out += DateText(v.dateValue());
+      return;
+    case plat::VT_CY:
+      appendNumberText(out, plat::detail::cyText(v.cyValue().value, englishLocale()));
+      return;
+    case plat::VT_DECIMAL:
+      appendNumberText(out, plat::detail::decText(v.decValue(), englishLocale()));
+      return;
+    case plat::VT_UI1:
+      out += v.toText();
+      return;
+    case plat::VT_BSTR:
+      AppendEscapedText(out, v.str());
+      return;
+    case plat::VT_BOOL:
+      out += v.boolValue() ? "True" : "False";
+      return;
+    case plat::VT_DISPATCH:
+    case plat::VT_UNKNOWN:
+    case plat::VT_ERROR: {
+      std::string text;
+      if (plat::ignoreErrors([&] { text = v.toText(); }) != 0) return;
+      AppendEscapedText(out, text);
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+std::string XmlEscape(const plat::Variant& value) {
+  std::string out;
+  AppendXmlEscape(out, value);
+  return out;
+}
+
+std::string DefaultTemplateFolder() {
+  std::string folder = plat::moduleFolderOf(reinterpret_cast<const void*>(&DefaultTemplateFolder));
+  while (!folder.empty() && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
+  return folder + "\\" + std::string(kTemplateFolderName);
+}
+
+std::string GetTemplatePath(std::string_view fileName, std::string& folder) {
+  if (folder.empty()) folder = DefaultTemplateFolder();
+  std::string path = folder;
+  path += '\\';
+  path += fileName;
+  return path;
+}
+
+std::string ReadTemplateFile(std::string_view fileName, std::string& folder) noexcept {
+  std::string text;
+  plat::ignoreErrors([&] {
+    std::string bytes = plat::readFile(plat::resolvePath(GetTemplatePath(fileName, folder)));
+    std::string_view view = bytes;
+    if (view.substr(0, 3) == "\xEF\xBB\xBF") view.remove_prefix(3);
+    text = isValidUtf8(view) ? std::string(view) : plat::ansiToUtf8(view);
+  });
+  return text;
+}
+
+}  // namespace vav::xmlTools

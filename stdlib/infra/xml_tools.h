@@ -1,0 +1,74 @@
+// Text tools for the XML documents the library writes: where its document templates lie,
+// reading a template whole, and turning a value into text that may stand inside an XML
+// attribute or element. Also the small name/value record the document builders pass around.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/automation/variant.h"
+#include "platform/com/unknown.h"
+
+namespace vav {
+
+namespace xmlTools {
+
+// The name of the template folder beside the library file.
+inline constexpr std::string_view kTemplateFolderName = "VXRHCRVH__000Vav";
+
+// The folder of the library file (without a trailing separator) + "\" + kTemplateFolderName.
+std::string DefaultTemplateFolder();
+
+// folder + "\" + fileName; an empty folder is first replaced by the default template folder,
+// also in the caller's variable. The text keeps that form; file access resolves it.
+std::string GetTemplatePath(std::string_view fileName, std::string& folder);
+
+// The whole content of the template file (the folder defaulted as above); an empty text when
+// the file does not exist or cannot be read. Nothing is ever created. A file whose bytes are
+// UTF-8 (an optional byte-order mark is dropped) is taken as it is; any other file is text of
+// the thread's ANSI code page.
+std::string ReadTemplateFile(std::string_view fileName, std::string& folder) noexcept;
+
+// The value as XML text: integers and reals as locale-independent number text (".5", "-.25";
+// an infinity or NaN gives ""), dates as yyyy-mm-dd, every other value as its text with control
+// characters turned into blanks and the XML special characters (and "/", "=") replaced by
+// character references. Characters outside ASCII are written unchanged (documents are UTF-8).
+// A value that has no text (arrays, objects without a default value) gives "".
+std::string XmlEscape(const plat::Variant& value);
+
+// The same, appended to out (the converters build whole elements in one buffer).
+void AppendXmlEscape(std::string& out, const plat::Variant& value);
+// The escaping of a text alone, appended to out.
+void AppendEscapedText(std::string& out, std::string_view text);
+
+// The date part of an OLE date as yyyy-mm-dd; "" for a date outside the calendar's range.
+std::string DateText(double serial);
+
+}  // namespace xmlTools
+
+// A name with a value (a plain value or an object reference).
+struct _CXSimpleVariable : plat::Unknown {
+  PLAT_INTERFACE(plat::Unknown, "{6B0C4E51-3C2F-4B8E-9A57-2E51D0A8C7F3}");
+  virtual std::string Name() = 0;
+  virtual void Name(std::string_view v) = 0;
+  // Stores the object reference itself.
+  virtual void SetValue(const plat::ComPtr<plat::Unknown>& v) = 0;
+  // Stores a copy of the plain value (a reference is followed to its value).
+  virtual void Value(const plat::Variant& v) = 0;
+  virtual plat::Variant Value() = 0;
+};
+
+class CXSimpleVariable final : public plat::Implements<_CXSimpleVariable> {
+ public:
+  std::string Name() override { return name_; }
+  void Name(std::string_view v) override { name_ = v; }
+  void SetValue(const plat::ComPtr<plat::Unknown>& v) override { value_ = plat::Variant::dispatch(v); }
+  void Value(const plat::Variant& v) override { value_ = v.deref(); }
+  plat::Variant Value() override { return value_; }
+
+ private:
+  std::string name_;
+  plat::Variant value_;
+};
+
+}  // namespace vav
