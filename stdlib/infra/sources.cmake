@@ -22,4 +22,4 @@ list(APPEND VAV_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/xml_converter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/xml_audit_trail.cpp
   ${CMAKE_CURRENT_LIST_DIR}/xml_values.cpp)
-list(APPEND VAV_LINKS plat_xml plat_registry hartcomps_interfaces)
+list(APPEND VAV_LINKS plat_xml plat_registry)
