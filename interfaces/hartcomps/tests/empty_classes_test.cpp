@@ -7,7 +7,7 @@
 #include "platform/automation/collection.h"
 #include "platform/com/classes.h"
 #include "platform/com/dispatch.h"
-#include "runtime/testing/registered_servers.h"
+#include "testing/registered_servers.h"
 
 using namespace VXRHartComps;
 using plat::Variant;
@@ -16,7 +16,7 @@ namespace {
 
 class EmptyClasses : public ::testing::Test {
  protected:
-  runtime_testing::RegisteredServers servers_{{"VXRHartComps", "VXRHartTypes"}};
+  testing_support::RegisteredServers servers_{{"VXRHartComps", "VXRHartTypes"}};
 
   template <class I>
   ComPtr<I> create(const char* className) {

@@ -1,56 +1,18 @@
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
-#include <sstream>
 
 #include "platform/com/classes.h"
 #include "platform/com/tests/sample_interfaces.h"
 #include "platform/registry/registry.h"
-
-extern char** environ;
+#include "testing/registered_servers.h"
 
 using namespace plat;
+using testing_support::libraryPath;
+using testing_support::runDtmreg;
 
 namespace {
-
-std::string buildDir() {
-  const char* d = std::getenv("DTM_BUILD_DIR");
-  return d ? d : ".";
-}
-
-// Runs the registration tool and answers its exit code and what it printed.
-int runDtmreg(const std::vector<std::string>& args, std::string* output = nullptr) {
-  std::string out = ::testing::TempDir() + "dtmreg_out_" + std::to_string(::getpid());
-  std::vector<std::string> all{buildDir() + "/bin/dtmreg"};
-  all.insert(all.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (auto& a : all) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t fa;
-  posix_spawn_file_actions_init(&fa);
-  posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  pid_t pid;
-  int rc = posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&fa);
-  if (rc != 0) return -1;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  if (output) {
-    std::ifstream in(out);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    *output = ss.str();
-  }
-  std::remove(out.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 class Listener final : public Implements<sample::IReleaseListener> {
  public:
@@ -66,7 +28,7 @@ class ServerRegistration : public ::testing::Test {
   static void SetUpTestSuite() {
     path_ = ::testing::TempDir() + "com_registry_" + std::to_string(::getpid()) + ".reg";
     std::remove(path_.c_str());
-    ASSERT_EQ(runDtmreg({"--registry", path_, "register", buildDir() + "/lib/SampleServer.so"}), 0);
+    ASSERT_EQ(runDtmreg(path_, "register", {libraryPath("SampleServer")}), 0);
     useRegistryFile(path_);
   }
   static void TearDownTestSuite() { std::remove(path_.c_str()); }
@@ -102,7 +64,7 @@ TEST_F(ServerRegistration, RegistrationWritesTheClassKeys) {
   EXPECT_NE(server->find("SampleServer.so"), std::string::npos);
 
   std::string listing;
-  EXPECT_EQ(runDtmreg({"--registry", path_, "list"}, &listing), 0);
+  EXPECT_EQ(runDtmreg(path_, "list", {}, &listing), 0);
   EXPECT_NE(listing.find("SampleServer.Counter.1"), std::string::npos) << listing;
 }
 
@@ -181,7 +143,7 @@ TEST_F(ServerRegistration, UnregistrationRemovesTheKeys) {
     std::ofstream out(copy);
     out << in.rdbuf();
   }
-  ASSERT_EQ(runDtmreg({"--registry", copy, "unregister", buildDir() + "/lib/SampleServer.so"}), 0);
+  ASSERT_EQ(runDtmreg(copy, "unregister", {libraryPath("SampleServer")}), 0);
   RegistryStore after;
   after.loadFile(copy);
   EXPECT_EQ(after.openKey("HKCR\\SampleServer.Counter"), nullptr);

@@ -8,8 +8,8 @@
 #include "platform/registry/registry.h"
 #include "platform/win/win.h"
 #include "runtime/asynchronizer/asynchronizer.h"
-#include "runtime/testing/recording_window.h"
-#include "runtime/testing/registered_servers.h"
+#include "testing/recording_window.h"
+#include "testing/registered_servers.h"
 
 using namespace plat;
 using namespace asynchronizer;
@@ -35,9 +35,9 @@ class Sink final : public Implements<IDispatch> {
   bool fail = false;
 };
 
-class Asynchronizer : public runtime_testing::RecordingWindows {
+class Asynchronizer : public testing_support::RecordingWindows {
  protected:
-  static void SetUpTestSuite() { servers_ = new runtime_testing::RegisteredServers({"VXRAsynchronizer"}); }
+  static void SetUpTestSuite() { servers_ = new testing_support::RegisteredServers({"VXRAsynchronizer"}); }
   static void TearDownTestSuite() {
     delete servers_;
     servers_ = nullptr;
@@ -62,9 +62,9 @@ class Asynchronizer : public runtime_testing::RecordingWindows {
       out.push_back(e.id == event::TimerEvent ? "tick" : e.arg.isEmpty() ? "<empty>" : e.arg.toText());
     return out;
   }
-  static runtime_testing::RegisteredServers* servers_;
+  static testing_support::RegisteredServers* servers_;
 };
-runtime_testing::RegisteredServers* Asynchronizer::servers_ = nullptr;
+testing_support::RegisteredServers* Asynchronizer::servers_ = nullptr;
 
 using Texts = std::vector<std::string>;
 

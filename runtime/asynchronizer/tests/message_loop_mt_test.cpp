@@ -8,19 +8,19 @@
 #include "platform/com/dispatch.h"
 #include "platform/win/win.h"
 #include "runtime/asynchronizer/asynchronizer.h"
-#include "runtime/testing/recording_window.h"
-#include "runtime/testing/registered_servers.h"
+#include "testing/recording_window.h"
+#include "testing/registered_servers.h"
 
 using namespace plat;
 using namespace asynchronizer;
-using runtime_testing::Got;
-using runtime_testing::got;
+using testing_support::Got;
+using testing_support::got;
 
 namespace {
 
-class MessageLoopMTTest : public runtime_testing::RecordingWindows {
+class MessageLoopMTTest : public testing_support::RecordingWindows {
  protected:
-  static void SetUpTestSuite() { servers_ = new runtime_testing::RegisteredServers({"VXRAsynchronizer"}); }
+  static void SetUpTestSuite() { servers_ = new testing_support::RegisteredServers({"VXRAsynchronizer"}); }
   static void TearDownTestSuite() {
     delete servers_;
     servers_ = nullptr;
@@ -45,9 +45,9 @@ class MessageLoopMTTest : public runtime_testing::RecordingWindows {
     l->GetActiveLoopsCount(&n);
     return n;
   }
-  static runtime_testing::RegisteredServers* servers_;
+  static testing_support::RegisteredServers* servers_;
 };
-runtime_testing::RegisteredServers* MessageLoopMTTest::servers_ = nullptr;
+testing_support::RegisteredServers* MessageLoopMTTest::servers_ = nullptr;
 
 }  // namespace
 

@@ -6,19 +6,19 @@
 #include "platform/com/dispatch.h"
 #include "platform/win/win.h"
 #include "runtime/loomcast/loomcast.h"
-#include "runtime/testing/recording_window.h"
-#include "runtime/testing/registered_servers.h"
+#include "testing/recording_window.h"
+#include "testing/registered_servers.h"
 
 using namespace plat;
 using namespace loomcast;
-using runtime_testing::Got;
-using runtime_testing::got;
+using testing_support::Got;
+using testing_support::got;
 
 namespace {
 
-class MessageLoop : public runtime_testing::RecordingWindows {
+class MessageLoop : public testing_support::RecordingWindows {
  protected:
-  static void SetUpTestSuite() { servers_ = new runtime_testing::RegisteredServers({"LoomcastLib"}); }
+  static void SetUpTestSuite() { servers_ = new testing_support::RegisteredServers({"LoomcastLib"}); }
   static void TearDownTestSuite() {
     delete servers_;
     servers_ = nullptr;
@@ -36,9 +36,9 @@ class MessageLoop : public runtime_testing::RecordingWindows {
   static std::int32_t active(const ComPtr<IDispatch>& l) {
     return invokeById(l.get(), dispid::GetActiveLoopsCount, DISPATCH_METHOD).toI4();
   }
-  static runtime_testing::RegisteredServers* servers_;
+  static testing_support::RegisteredServers* servers_;
 };
-runtime_testing::RegisteredServers* MessageLoop::servers_ = nullptr;
+testing_support::RegisteredServers* MessageLoop::servers_ = nullptr;
 
 }  // namespace
 

@@ -12,7 +12,7 @@
 #include "platform/registry/registry.h"
 #include "runtime/loomcast/loomcast.h"
 #include "runtime/loomcast/tests/temp_files.h"
-#include "runtime/testing/registered_servers.h"
+#include "testing/registered_servers.h"
 
 using namespace plat;
 using namespace loomcast;
@@ -21,7 +21,7 @@ namespace {
 
 class LoomcastServer : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { servers_ = new runtime_testing::RegisteredServers({"LoomcastLib"}); }
+  static void SetUpTestSuite() { servers_ = new testing_support::RegisteredServers({"LoomcastLib"}); }
   static void TearDownTestSuite() {
     delete servers_;
     servers_ = nullptr;
@@ -40,9 +40,9 @@ class LoomcastServer : public ::testing::Test {
   static Variant call(const ComPtr<IDispatch>& o, DispId id, std::vector<Variant> args = {}) {
     return invokeById(o.get(), id, DISPATCH_METHOD, std::move(args));
   }
-  static runtime_testing::RegisteredServers* servers_;
+  static testing_support::RegisteredServers* servers_;
 };
-runtime_testing::RegisteredServers* LoomcastServer::servers_ = nullptr;
+testing_support::RegisteredServers* LoomcastServer::servers_ = nullptr;
 
 template <class F>
 ComError errorOf(F&& f) {
@@ -77,7 +77,7 @@ TEST_F(LoomcastServer, RegistrationWritesUnversionedProgIdsAndUnregistrationKeep
 
   std::string copy = servers_->path() + ".copy";
   TempFiles::write(copy, TempFiles::read(servers_->path()));
-  ASSERT_EQ(runtime_testing::runDtmreg(copy, "unregister", {runtime_testing::libraryPath("LoomcastLib")}), 0);
+  ASSERT_EQ(testing_support::runDtmreg(copy, "unregister", {testing_support::libraryPath("LoomcastLib")}), 0);
   RegistryStore after;
   after.loadFile(copy);
   EXPECT_EQ(after.openKey("HKCR\\TypeLib\\" + kTypeLib.toString()), nullptr);

@@ -9,7 +9,7 @@
 #include "platform/win/clock.h"
 #include "platform/win/win.h"
 #include "runtime/asynchronizer/asynchronizer.h"
-#include "runtime/testing/registered_servers.h"
+#include "testing/registered_servers.h"
 #include "stdlib/infra/resource_text.h"
 
 namespace vav {
@@ -43,7 +43,7 @@ class Waiting : public ::testing::Test {
 
 class WaitingThroughTheLoopServer : public Waiting {
  protected:
-  runtime_testing::RegisteredServers servers_{{"VXRAsynchronizer"}};
+  testing_support::RegisteredServers servers_{{"VXRAsynchronizer"}};
 };
 
 TEST_F(WaitingThroughTheLoopServer, NestedWaitsCountTheDispatchLevel) {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ddtypes/ddtypes.h"
-#include "runtime/testing/registered_servers.h"
+#include "testing/registered_servers.h"
 #include "stdlib/infra/locks.h"
 #include "stdlib/infra/model_settings.h"
 #include "testing/doubles/component_container.h"
@@ -128,7 +128,7 @@ class BusCategory : public ::testing::Test {
     var->Value(plat::Variant(value));
     return var;
   }
-  runtime_testing::RegisteredServers servers_{{"VXRHartTypes"}};
+  testing_support::RegisteredServers servers_{{"VXRHartTypes"}};
   plat::ComPtr<ComponentContainerDouble> model_ = plat::makeObject<ComponentContainerDouble>();
   plat::ComPtr<ScriptedKernel> kernel_ = plat::makeObject<ScriptedKernel>();
 };

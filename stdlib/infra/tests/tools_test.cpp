@@ -6,7 +6,7 @@
 
 #include "ddtypes/ddtypes.h"
 #include "platform/com/classes.h"
-#include "runtime/testing/registered_servers.h"
+#include "testing/registered_servers.h"
 #include "stdlib/infra/tools.h"
 
 namespace vav {
@@ -55,7 +55,7 @@ TEST_F(ToolsClass, MenuEntryPartsAndControlCharacters) {
 
 class ToolsWithDDTypes : public ToolsClass {
  protected:
-  runtime_testing::RegisteredServers servers_{{"VXRHartTypes", "VXRHCRVH__000Vav"}};
+  testing_support::RegisteredServers servers_{{"VXRHartTypes", "VXRHCRVH__000Vav"}};
 };
 
 TEST_F(ToolsWithDDTypes, DisplayTextsOfValuesAndVariablesFollowTheirTypes) {

@@ -5,7 +5,7 @@
 
 #include "ddtypes/ddtypes.h"
 #include "platform/com/classes.h"
-#include "runtime/testing/registered_servers.h"
+#include "testing/registered_servers.h"
 #include "stdlib/infra/tracing.h"
 #include "testing/doubles/component_container.h"
 #include "testing/doubles/recording_tracer.h"
@@ -194,7 +194,7 @@ class OutsideTracer : public ::testing::Test {
   void name(const std::string& className) {
     plat::registry().createKey("HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\Tracer").setString("ClassName", className);
   }
-  runtime_testing::RegisteredServers servers_{{"VXRHartTypes"}};
+  testing_support::RegisteredServers servers_{{"VXRHartTypes"}};
 };
 
 TEST_F(OutsideTracer, WithoutAUsableClassNameNothingIsConnected) {

@@ -8,7 +8,7 @@
 #include "platform/win/clock.h"
 #include "platform/win/win.h"
 
-namespace runtime_testing {
+namespace testing_support {
 
 struct Got {
   plat::HWND hwnd;
@@ -58,4 +58,4 @@ class RecordingWindows : public ::testing::Test {
   std::vector<plat::HWND> windows_;
 };
 
-}  // namespace runtime_testing
+}  // namespace testing_support

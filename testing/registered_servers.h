@@ -8,7 +8,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,7 +21,7 @@
 
 extern char** environ;
 
-namespace runtime_testing {
+namespace testing_support {
 
 inline std::string buildDir() {
   const char* d = std::getenv("DTM_BUILD_DIR");
@@ -27,22 +30,32 @@ inline std::string buildDir() {
 
 inline std::string libraryPath(const std::string& name) { return buildDir() + "/lib/" + name + ".so"; }
 
-// Runs the registration tool on a registry file; answers its exit code.
-inline int runDtmreg(const std::string& registryFile, const std::string& verb, const std::vector<std::string>& libs) {
+// Runs the registration tool on a registry file; answers its exit code, and what it printed
+// when output is given.
+inline int runDtmreg(const std::string& registryFile, const std::string& verb, const std::vector<std::string>& libs,
+                     std::string* output = nullptr) {
   std::vector<std::string> all{buildDir() + "/bin/dtmreg", "--registry", registryFile, verb};
   all.insert(all.end(), libs.begin(), libs.end());
   std::vector<char*> argv;
   for (auto& a : all) argv.push_back(a.data());
   argv.push_back(nullptr);
+  const std::string out = output ? registryFile + ".out" : std::string("/dev/null");
   posix_spawn_file_actions_t fa;
   posix_spawn_file_actions_init(&fa);
-  posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   pid_t pid;
   int rc = posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&fa);
   if (rc != 0) return -1;
   int status = 0;
   waitpid(pid, &status, 0);
+  if (output) {
+    std::ifstream in(out);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    *output = ss.str();
+    std::remove(out.c_str());
+  }
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -60,4 +73,4 @@ class RegisteredServers {
   testing_support::TempRegistry registry_;
 };
 
-}  // namespace runtime_testing
+}  // namespace testing_support
