@@ -4,6 +4,7 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/win/held_input.h"
 #include "platform/win/win.h"
 
 namespace asynchronizer {
@@ -15,9 +16,7 @@ struct ThreadRecord {
   DWORD threadId = 0;
   int objects = 0;
   std::int32_t active = 0;
-  std::mutex heldMutex;  // guards the held list and the flag
-  std::vector<MSG> held;
-  bool inputHeld = false;
+  plat::HeldInput held;
 };
 
 namespace {
@@ -51,14 +50,7 @@ void dropRecord(ThreadRecord* rec) {
   records().remove_if([rec](const ThreadRecord& r) { return &r == rec; });
 }
 
-constexpr UINT HT_SYSMENU = 3, HT_MENU = 5, HT_CLOSE = 20;
 
-bool isUserInput(UINT m) { return (m >= 0x100 && m <= 0x108) || (m >= 0x200 && m <= 0x209); }
-bool isKeyOrButton(UINT m) { return (m >= 0x100 && m <= 0x108) || (m >= 0x201 && m <= 0x209); }
-bool isSystemAreaClick(const MSG& m) {
-  return m.message >= 0x81 && m.message <= 0xA9 &&
-         (m.wParam == HT_SYSMENU || m.wParam == HT_MENU || m.wParam == HT_CLOSE);
-}
 bool isFocusChange(UINT m) { return m == WM_SETFOCUS || m == WM_KILLFOCUS; }
 
 bool keyDown(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
@@ -79,56 +71,6 @@ bool isAllowedInput(const MSG& m) {
   if (key >= 0x5B && key <= 0x5D) return false;
   if (key >= 0x70 && key <= 0x87) return false;
   return key < 0x92;
-}
-
-void hold(ThreadRecord& r, const MSG& m) {
-  std::lock_guard lock(r.heldMutex);
-  if (isKeyOrButton(m.message)) {
-    for (const MSG& h : r.held)
-      if (h.hwnd == m.hwnd && h.message == m.message) return;
-    r.inputHeld = true;
-  } else if (m.message == WM_MOUSEMOVE && !r.held.empty() && r.held.back().message == WM_MOUSEMOVE &&
-             r.held.back().wParam == m.wParam) {
-    return;
-  }
-  r.held.push_back(m);
-}
-
-std::size_t heldCount(ThreadRecord& r) {
-  std::lock_guard lock(r.heldMutex);
-  return r.held.size();
-}
-
-bool inputHeld(ThreadRecord& r) {
-  std::lock_guard lock(r.heldMutex);
-  return r.inputHeld;
-}
-
-// Puts the held messages back into the queue, ahead of what came after them. A quit request
-// met on the way is asked for again afterwards.
-void releaseHeld(ThreadRecord& r) {
-  if (heldCount(r) == 0) return;
-  bool quit = false;
-  WPARAM quitCode = 0;
-  MSG m;
-  while (PeekMessage(&m, 0, 0, 0, PM_NOREMOVE) && m.message != WM_PAINT && m.message != WM_TIMER) {
-    PeekMessage(&m, 0, 0, 0, PM_REMOVE);
-    if (m.message == WM_QUIT) {
-      quit = true;
-      quitCode = m.wParam;
-      break;
-    }
-    hold(r, m);
-  }
-  std::vector<MSG> held;
-  {
-    std::lock_guard lock(r.heldMutex);
-    held.swap(r.held);
-    r.inputHeld = false;
-  }
-  for (const MSG& h : held)
-    if (h.hwnd != 0 && IsWindow(h.hwnd)) PostMessage(h.hwnd, h.message, h.wParam, h.lParam);
-  if (quit) PostQuitMessage(static_cast<int>(quitCode));
 }
 
 }  // namespace
@@ -163,7 +105,7 @@ HRESULT MessageLoopMT::TerminateLoop() {
     std::lock_guard lock(recordsMutex());
     last = --record_->active == 0;
   }
-  if (last) releaseHeld(*record_);
+  if (last) record_->held.release();
   initialized_ = false;
   return S_OK;
 }
@@ -201,11 +143,11 @@ MessageLoopMT::Action MessageLoopMT::decide(const MSG& m) {
       }
       return Action::Dispatch;
     }
-    if (m.message == WM_MOUSEMOVE && inputHeld(*record_)) {
+    if (m.message == WM_MOUSEMOVE && record_->held.inputHeld()) {
       wait();
       return Action::Dispatch;
     }
-    if (isUserInput(m.message) || filtered) return heldCount(*record_) <= 1 ? Action::Hold : Action::Drop;
+    if (isUserInputMessage(m.message) || filtered) return record_->held.size() <= 1 ? Action::Hold : Action::Drop;
     if (isSystemAreaClick(m)) {
       wait();
       return Action::Drop;
@@ -218,14 +160,14 @@ MessageLoopMT::Action MessageLoopMT::decide(const MSG& m) {
   }
   if (inside) return Action::Dispatch;
   if (filter_ == DelayUserInteraction) {
-    if (m.message == WM_MOUSEMOVE && inputHeld(*record_)) {
+    if (m.message == WM_MOUSEMOVE && record_->held.inputHeld()) {
       wait();
       return Action::Dispatch;
     }
-    if (isUserInput(m.message) || filtered) return Action::Hold;
+    if (isUserInputMessage(m.message) || filtered) return Action::Hold;
     return Action::Dispatch;
   }
-  if (isUserInput(m.message) || filtered) return Action::Drop;
+  if (isUserInputMessage(m.message) || filtered) return Action::Drop;
   return Action::Dispatch;
 }
 
@@ -238,23 +180,23 @@ bool MessageLoopMT::pass() {
     took = true;
     switch (decide(m)) {
       case Action::Hold:
-        hold(*record_, m);
+        record_->held.hold(m);
         break;
       case Action::Drop:
         break;
       case Action::Dispatch:
         if (m.message == WM_QUIT) PostQuitMessage(static_cast<int>(m.wParam));
         TranslateMessage(m);
-        releaseHeld(*record_);
+        record_->held.release();
         DispatchMessage(m);
         if (m.message == WM_QUIT) {
-          releaseHeld(*record_);
+          record_->held.release();
           return false;
         }
         break;
     }
   }
-  releaseHeld(*record_);
+  record_->held.release();
   return took;
 }
 

@@ -3,6 +3,7 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/win/held_input.h"
 #include "platform/win/win.h"
 #include "runtime/loomcast/loomcast.h"
 
@@ -12,66 +13,16 @@ using namespace plat;
 
 namespace {
 
-constexpr UINT HT_SYSMENU = 3, HT_MENU = 5, HT_CLOSE = 20;
-
-bool isUserInput(UINT m) { return (m >= 0x100 && m <= 0x108) || (m >= 0x200 && m <= 0x209); }
-bool isKeyOrButton(UINT m) { return (m >= 0x100 && m <= 0x108) || (m >= 0x201 && m <= 0x209); }
-bool isSystemAreaClick(const MSG& m) {
-  return m.message >= 0x81 && m.message <= 0xA9 &&
-         (m.wParam == HT_SYSMENU || m.wParam == HT_MENU || m.wParam == HT_CLOSE);
-}
-
 // What every loop of the process shares. The loops run on the threads that created them;
 // the lock keeps the shared list sound when loops of several threads meet.
 struct Shared {
   std::mutex mutex;
   std::int32_t active = 0;
-  std::vector<MSG> held;
-  bool inputHeld = false;
+  HeldInput held;
 };
 Shared& shared() {
   static Shared* s = new Shared;
   return *s;
-}
-
-void hold(Shared& s, const MSG& m) {
-  if (isKeyOrButton(m.message)) {
-    for (const MSG& h : s.held)
-      if (h.hwnd == m.hwnd && h.message == m.message) return;
-    s.inputHeld = true;
-  } else if (m.message == WM_MOUSEMOVE && !s.held.empty() && s.held.back().message == WM_MOUSEMOVE &&
-             s.held.back().wParam == m.wParam) {
-    return;
-  }
-  s.held.push_back(m);
-}
-
-// Puts the held messages back into the queue, ahead of what came after them.
-void releaseHeld() {
-  Shared& s = shared();
-  std::vector<MSG> held;
-  bool quit = false;
-  WPARAM quitCode = 0;
-  {
-    std::lock_guard lock(s.mutex);
-    if (s.held.empty()) return;
-    MSG m;
-    while (PeekMessage(&m, 0, 0, 0, PM_NOREMOVE) && m.message != WM_PAINT && m.message != WM_TIMER) {
-      PeekMessage(&m, 0, 0, 0, PM_REMOVE);
-      if (m.message == WM_QUIT) {
-        // A quit request is asked for again once the held messages are back.
-        quit = true;
-        quitCode = m.wParam;
-        break;
-      }
-      hold(s, m);
-    }
-    held.swap(s.held);
-    s.inputHeld = false;
-  }
-  for (const MSG& m : held)
-    if (m.hwnd != 0 && IsWindow(m.hwnd)) PostMessage(m.hwnd, m.message, m.wParam, m.lParam);
-  if (quit) PostQuitMessage(static_cast<int>(quitCode));
 }
 
 }  // namespace
@@ -103,7 +54,7 @@ void MessageLoopCore::terminateLoop() {
     std::lock_guard lock(s.mutex);
     last = --s.active == 0;
   }
-  if (last) releaseHeld();
+  if (last) shared().held.release();
 }
 
 std::int32_t MessageLoopCore::activeLoopsCount() const {
@@ -125,13 +76,13 @@ MessageLoopCore::Action MessageLoopCore::decide(const MSG& m) const {
     if (m.message == WM_MOUSEMOVE) {
       Shared& s = shared();
       std::lock_guard lock(s.mutex);
-      if (s.inputHeld) {
+      if (s.held.inputHeld()) {
         wait();
         return Action::Dispatch;
       }
     }
-    if (isUserInput(m.message)) return Action::Hold;
-  } else if (isUserInput(m.message)) {
+    if (isUserInputMessage(m.message)) return Action::Hold;
+  } else if (isUserInputMessage(m.message)) {
     return Action::Drop;
   }
   if (filteredMsg_ != 0 && m.message == filteredMsg_) {
@@ -148,27 +99,24 @@ bool MessageLoopCore::dispatchMessages() {
   while (PeekMessage(&m, 0, 0, 0, PM_REMOVE)) {
     took = true;
     switch (decide(m)) {
-      case Action::Hold: {
-        Shared& s = shared();
-        std::lock_guard lock(s.mutex);
-        hold(s, m);
+      case Action::Hold:
+        shared().held.hold(m);
         break;
-      }
       case Action::Drop:
         break;
       case Action::Dispatch:
         if (m.message == WM_QUIT) PostQuitMessage(static_cast<int>(m.wParam));
         TranslateMessage(m);
-        releaseHeld();
+        shared().held.release();
         DispatchMessage(m);
         if (m.message == WM_QUIT) {
-          releaseHeld();
+          shared().held.release();
           return false;
         }
         break;
     }
   }
-  releaseHeld();
+  shared().held.release();
   return took;
 }
 
