@@ -254,7 +254,8 @@ class CType final : public plat::Implements<_CType> {
     if (k >= 2 && k <= 10) size_ = o->size_;
     if (k <= 3) {
       setRanges(o->maxRangeNo_);
-      bounds_ = o->bounds_;
+      for (std::int32_t i = 0; i <= maxRangeNo_; ++i)
+        for (int side = 0; side < 2; ++side) bound(i, side) = o->bound(i, side);
       scaling_ = o->scaling_;
       displayFormat_ = o->displayFormat_;
       editFormat_ = o->editFormat_;
@@ -277,9 +278,8 @@ class CType final : public plat::Implements<_CType> {
     if (k >= 2 && k <= 10 && size_ != o->size_) return false;
     if (k <= 3) {
       if (maxRangeNo_ != o->maxRangeNo_) return false;
-      std::int32_t last = maxRangeNo_ < 0 ? 0 : maxRangeNo_;
       for (int side = 0; side < 2; ++side)
-        for (std::int32_t i = 0; i <= last; ++i)
+        for (std::int32_t i = 0; i <= maxRangeNo_; ++i)
           if (!boundEqual(bound(i, side), o->bound(i, side))) return false;
       return variantEqual(scaling_, o->scaling_) && displayFormat_ == o->displayFormat_ &&
              editFormat_ == o->editFormat_;
@@ -300,8 +300,8 @@ class CType final : public plat::Implements<_CType> {
       if (k >= 2 && k <= 10) s += ", Size:" + std::to_string(size_);
       if (k <= 3) {
         s += ", Ranges:{";
-        std::int32_t last = maxRangeNo_ < 0 ? 0 : maxRangeNo_;
-        for (std::int32_t i = 0; i <= last; ++i)
+        // A type without ranges (-1) writes none, whatever its first bound slot holds.
+        for (std::int32_t i = 0; i <= maxRangeNo_; ++i)
           s += " (" + std::to_string(i) + ":" + valueText(bound(i, 0)) + " - " + valueText(bound(i, 1)) + ")";
         s += "}, ScalingFactor:" + valueText(scaling_);
         s += ", DisplayFormat:";

@@ -82,6 +82,26 @@ TEST(Type, RangesTextAndCopies) {
   EXPECT_EQ(three->Size(), 2);
 }
 
+TEST(Type, ATypeWithoutRangesWritesAndComparesNoBounds) {
+  // The first bound slot exists even without ranges; it is no range of its own.
+  auto bare = create<_CType>();
+  bare->Kind(ddvTDouble);
+  EXPECT_EQ(text(bare->ToString(2)), "Type{Kind:1, Ranges:{}, ScalingFactor:1, DisplayFormat:, EditFormat:}");
+  auto slotSet = create<_CType>();
+  slotSet->Kind(ddvTDouble);
+  slotSet->MinValues(0, plat::Variant(5));
+  EXPECT_EQ(text(slotSet->ToString(2)), text(bare->ToString(2)));
+  EXPECT_TRUE(slotSet->Compare(bare.get()));
+  EXPECT_TRUE(bare->Compare(slotSet.get()));
+  EXPECT_TRUE(slotSet->GetCopy()->Compare(slotSet.get()));
+  // With ranges, every bound counts.
+  slotSet->MaxRangeNo(0);
+  bare->MaxRangeNo(0);
+  slotSet->MinValues(0, plat::Variant(5));
+  EXPECT_FALSE(slotSet->Compare(bare.get()));
+  EXPECT_TRUE(slotSet->GetCopy()->Compare(slotSet.get()));
+}
+
 TEST(CharArray, FixedSizeTextIsPaddedWithBlanks) {
   auto c = create<_CCharArray>();
   c->Size(4);
