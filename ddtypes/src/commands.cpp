@@ -105,7 +105,7 @@ class CDataItem final : public plat::Implements<_CDataItem> {
     auto* o = impl<CDataItem>(ToCompare, "CDataItem.Compare");
     if (kind_ != o->kind_ || mask_ != o->mask_ || index_ != o->index_ || info_ != o->info_) return false;
     if (kind_ == dddiTDefinition) return bothEqual(def_, o->def_) && bothEqual(variable_, o->variable_);
-    if (kind_ == dddiTValue) return variantEqual(value_, o->value_);
+    if (kind_ == dddiTValue) return sameValue(value_, o->value_);
     return true;
   }
   ComPtr<_CVariable> Variable() override {

@@ -105,4 +105,9 @@ bool variantEqualNullEqual(const Variant& a, const Variant& b) {
   return c == plat::VarCmp::Eq || c == plat::VarCmp::Null;
 }
 
+bool sameValue(const Variant& a, const Variant& b) {
+  if (a.isNull() || b.isNull()) return a.isNull() && b.isNull();
+  return variantEqual(a, b);
+}
+
 }  // namespace VXRHartTypes

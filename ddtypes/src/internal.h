@@ -96,6 +96,9 @@ void appendText(std::string& out, const ComPtr<I>& obj, int level) {
 bool variantEqual(const Variant& a, const Variant& b);
 // Equality of two values where a Null on either side counts as equal.
 bool variantEqualNullEqual(const Variant& a, const Variant& b);
+// Equality of two stored values of an object: equal by the automation comparison, or both
+// Null, so that a copy always compares equal to its source.
+bool sameValue(const Variant& a, const Variant& b);
 
 // ---- private interface of the ten top-level classes ----------------------------------------
 

@@ -189,7 +189,7 @@ class CVariable final : public TopLevel<CVariable, _CVariable> {
            dynAvailability_ == o->dynAvailability_ && lastSetTime_ == o->lastSetTime_ &&
            toBeWritten_ == o->toBeWritten_ && isChecked_ == o->isChecked_ && inRecursion_ == o->inRecursion_ &&
            inReadRecursion_ == o->inReadRecursion_ && handling_.equals(o->handling_) &&
-           variantEqual(default_, o->default_);
+           sameValue(default_, o->default_);
   }
 
   // ---- value checks --------------------------------------------------------------------------

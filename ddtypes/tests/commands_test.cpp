@@ -77,6 +77,24 @@ TEST(Command, CopySharesTransactionsWhileATransactionCopyHoldsNewItems) {
   EXPECT_EQ(reply->Value().toI4(), 1);
   EXPECT_FALSE(tcopy->Compare(t.get()));
 
+  // A constant item copies its value as it is, Null too.
+  struct ValueCase {
+    plat::Variant value;
+  } values[] = {{plat::Variant(7)}, {plat::Variant::null()}, {plat::Variant()}};
+  for (const auto& c : values) {
+    auto item = create<_CDataItem>();
+    item->Initialize(dddiTValue);
+    item->Value(c.value);
+    EXPECT_TRUE(item->GetCopy()->Compare(item.get())) << plat::vtName(c.value.vt());
+  }
+  auto nullItem = create<_CDataItem>(), oneItem = create<_CDataItem>();
+  nullItem->Initialize(dddiTValue);
+  nullItem->Value(plat::Variant::null());
+  oneItem->Initialize(dddiTValue);
+  oneItem->Value(plat::Variant(1));
+  EXPECT_FALSE(nullItem->Compare(oneItem.get()));
+  EXPECT_FALSE(oneItem->Compare(nullItem.get()));
+
   auto other = cmd->GetCopy();
   other->InRecursion(true);
   EXPECT_FALSE(other->Compare(cmd.get()));

@@ -149,6 +149,14 @@ TEST(Variable, CopiesCompareEqualUntilTheSetTimeDiffers) {
   EXPECT_TRUE(c->Compare(v.get()));
   c->LastSetTime(1.0);
   EXPECT_FALSE(c->Compare(v.get()));
+
+  // A Null default is copied as it is and compares equal only to a Null default.
+  v->DefaultValue(plat::Variant::null());
+  EXPECT_TRUE(v->GetCopy()->Compare(v.get()));
+  auto zero = v->GetCopy();
+  zero->DefaultValue(plat::Variant(0));
+  EXPECT_FALSE(zero->Compare(v.get()));
+  EXPECT_FALSE(v->Compare(zero.get()));
 }
 
 TEST(ValueCheck, RangesAtFloatAndDoublePrecision) {
