@@ -68,16 +68,18 @@ class CByteStream final : public AutomationObject<CByteStream, IByteStream> {
 
 const DispatchTable& CByteStream::dispatchTable() {
   using S = CByteStream;
+  auto byteArray = [](void* p, std::uint16_t k, DispatchArgs& a) -> Variant {
+    auto* self = static_cast<S*>(p);
+    if (k == DISPATCH_PROPERTYPUT) {
+      self->setByteArray(a);
+      return {};
+    }
+    return self->byteArray();
+  };
   static const DispatchTable table{
-      {"ByteArray", dispid::ByteArray, kGetPut, 0, 0,
-       [](void* p, std::uint16_t k, DispatchArgs& a) -> Variant {
-         auto* self = static_cast<S*>(p);
-         if (k == DISPATCH_PROPERTYPUT) {
-           self->setByteArray(a);
-           return {};
-         }
-         return self->byteArray();
-       }},
+      // By name the property resolves to its own identifier; it is also the default member.
+      {"ByteArray", dispid::ByteArrayByName, kGetPut, 0, 0, byteArray},
+      {"ByteArray", dispid::ByteArray, kGetPut, 0, 0, byteArray},
       {"Length", dispid::Length, kGetPut, 0, 0,
        [](void* p, std::uint16_t k, DispatchArgs& a) -> Variant {
          auto& s = static_cast<S*>(p)->s_;

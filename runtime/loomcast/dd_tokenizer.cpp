@@ -112,10 +112,12 @@ void DDSourceTokenizer::write(std::string_view s) {
   if (copy_ && !s.empty()) out_.write(s.data(), static_cast<std::streamsize>(s.size()));
 }
 
+// Control characters other than tab and line ends go to the copy as blanks; bytes above 127
+// separate tokens too, but they are letters of the file's code page and are copied as they are.
 void DDSourceTokenizer::skipSeparators() {
   while (pos_ < line_.size() && isSeparator(line_[pos_])) {
     char& c = line_[pos_];
-    if (c != '\t' && c != '\n' && c != '\r' && c != ' ') c = ' ';
+    if (static_cast<unsigned char>(c) < 32 && c != '\t' && c != '\n' && c != '\r') c = ' ';
     pending_ += c;
     ++pos_;
   }

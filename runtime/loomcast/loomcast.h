@@ -33,8 +33,8 @@ inline constexpr plat::Clsid kMessageLoopClsid = plat::guid("{100CF1A2-F6F7-11D6
 
 // Dispatch identifiers.
 namespace dispid {
-inline constexpr plat::DispId ByteArray = 0, Length = 101, Unsigned = 201, Signed = 202, Float = 203,
-                              Double = 204, ASCII = 205, CompressedASCII = 206, BitMask = 207,
+inline constexpr plat::DispId ByteArray = 0, ByteArrayByName = 1, Length = 101, Unsigned = 201,
+                              Signed = 202, Float = 203, Double = 204, ASCII = 205, CompressedASCII = 206, BitMask = 207,
                               HexString = 208, MaskUnsigned = 210, MaskSigned = 211,
                               BitMaskToString = 301, StringToBitMask = 302, AND = 303, OR = 304,
                               XOR = 305, NOT = 306, SHL = 307, SHR = 308;

@@ -76,6 +76,26 @@ TEST(DDSourceTokenizer, CopyKeepsTheTextAndTakesReplacedTokens) {
   EXPECT_FALSE(TempFiles::exists(f + "~"));
 }
 
+TEST(DDSourceTokenizer, CopyKeepsTextOfAnyCodePageOutsideStringsAndLineComments) {
+  // Bytes above 127 separate tokens like blanks, but they are letters of the file's code
+  // page: the copy keeps them (Latin-1 and UTF-8 text in block comments, braces and between
+  // tokens).
+  TempFiles files;
+  const std::string text =
+      "/* F\xFChler, \xC3\xBC" "ber */ MANUFACTURER\xA0" "ACME\n"
+      "IMPORT { \xE9t\xE9 } DEVICE_REVISION 1\n";
+  std::string f = files.file(text.c_str());
+  EXPECT_EQ(tokensOf(f), (Tokens{"MANUFACTURER", "ACME", "IMPORT", "DEVICE_REVISION", "1"}));
+  DDSourceTokenizer t;
+  ASSERT_TRUE(t.open(f, true));
+  for (std::string s = t.token(); !s.empty(); s = t.token())
+    if (s == "1") t.replaceCurrent("2");
+  EXPECT_TRUE(t.close());
+  std::string expected = text;
+  expected.replace(expected.rfind('1'), 1, "2");
+  EXPECT_EQ(TempFiles::read(f), expected);
+}
+
 TEST(DDSourceTokenizer, CloseBeforeTheEndCompletesTheCopy) {
   TempFiles files;
   const std::string text = "A 1 B 2\nC { 3 }\n// end";

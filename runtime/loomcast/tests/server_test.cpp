@@ -162,6 +162,15 @@ TEST_F(LoomcastServer, ByteArrayReplacesAppendsAndRefusesOtherKinds) {
   put(s, dispid::ByteArray, {Variant::byRef(&inner)});
   EXPECT_EQ(get(s, dispid::Length).toI4(), 2);
 
+  // By name the property answers to its own identifier as well as to the default one.
+  DispId byName = -1;
+  ASSERT_EQ(s->GetIDsOfNames("bytearray", &byName), S_OK);
+  EXPECT_EQ(byName, 1);
+  EXPECT_EQ(getProperty(s.get(), "ByteArray").array().size(), 2u);
+  put(s, byName, {Variant::bytes(bytes, 3)});
+  EXPECT_EQ(get(s, dispid::ByteArray).array().size(), 3u);
+  put(s, dispid::ByteArray, {Variant::bytes(bytes, 2)});
+
   std::string textRef = "x";
   const Variant bad[] = {Variant(5), Variant(1.5), Variant::array(VT_I4, 0, 2), Variant::array2(VT_UI1, 0, 2, 0, 2),
                          Variant::byRef(&textRef), Variant()};
