@@ -4,7 +4,8 @@
 
 namespace testing_support {
 
-void RecordingTracer::record(bool external, std::string_view member, std::int32_t level, std::string_view text) {
+void RecordingTracer::record(bool external, std::string_view member, std::optional<std::int32_t> level,
+                             std::string_view text) {
   calls_.push_back(TraceCall{external, std::string(member), level, std::string(text)});
 }
 
@@ -13,7 +14,7 @@ std::vector<std::string> RecordingTracer::lines() const {
   for (const auto& c : calls_) {
     std::string s = c.external ? "ext " : "";
     s += c.member;
-    if (c.level >= 0) s += " " + std::to_string(c.level);
+    if (c.level) s += " " + std::to_string(*c.level);
     s += ": " + c.text;
     out.push_back(std::move(s));
   }
@@ -21,18 +22,18 @@ std::vector<std::string> RecordingTracer::lines() const {
 }
 
 enumHandlerResult RecordingTracer::AddStack(std::string_view Text) {
-  record(false, "AddStack", -1, Text);
+  record(false, "AddStack", std::nullopt, Text);
   stack_.emplace_back(Text);
   return debugAnswer_;
 }
 
 enumHandlerResult RecordingTracer::TraceStack(std::string_view Text) {
-  record(false, "TraceStack", -1, Text);
+  record(false, "TraceStack", std::nullopt, Text);
   return debugAnswer_;
 }
 
 enumHandlerResult RecordingTracer::ReleaseStack(std::string_view Text) {
-  record(false, "ReleaseStack", -1, Text);
+  record(false, "ReleaseStack", std::nullopt, Text);
   if (!stack_.empty()) stack_.pop_back();
   return debugAnswer_;
 }
@@ -63,12 +64,18 @@ void RecordingTracer::ExternalTraceText(std::int32_t TraceLevel, std::string_vie
   record(true, "TraceText", TraceLevel, Text);
 }
 
-void RecordingTracer::TraceObjectError(std::string_view Text) { record(true, "TraceObjectError", -1, Text); }
-void RecordingTracer::TraceEvaluationError(std::string_view Text) { record(true, "TraceEvaluationError", -1, Text); }
-void RecordingTracer::TraceResponseCodeError(std::string_view Text) { record(true, "TraceResponseCodeError", -1, Text); }
+void RecordingTracer::TraceObjectError(std::string_view Text) {
+  record(true, "TraceObjectError", std::nullopt, Text);
+}
+void RecordingTracer::TraceEvaluationError(std::string_view Text) {
+  record(true, "TraceEvaluationError", std::nullopt, Text);
+}
+void RecordingTracer::TraceResponseCodeError(std::string_view Text) {
+  record(true, "TraceResponseCodeError", std::nullopt, Text);
+}
 
 enumHandlerResult RecordingTracer::TraceBreak(VXRHartComps::IDDWorkerDB*) {
-  record(true, "TraceBreak", -1, "");
+  record(true, "TraceBreak", std::nullopt, "");
   return breakAnswer_;
 }
 
@@ -79,18 +86,18 @@ enumHandlerResult RecordingTracer::WatchBreak(VXRHartTypes::_CObject* WatchObjec
       if (auto d = WatchObject->ObjectDefinition()) name = d->Name();
     });
   }
-  record(true, "WatchBreak", -1, name);
+  record(true, "WatchBreak", std::nullopt, name);
   return breakAnswer_;
 }
 
 void RecordingTracer::SetCallBack(VXRHartComps::IDDExternalTracerCallBack* CallBack) {
-  record(true, "SetCallBack", -1, "");
+  record(true, "SetCallBack", std::nullopt, "");
   callBack_ = CallBack;
   terminated_ = false;
 }
 
 void RecordingTracer::Terminate() {
-  record(true, "Terminate", -1, "");
+  record(true, "Terminate", std::nullopt, "");
   terminated_ = true;
   callBack_ = nullptr;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,7 +33,7 @@ struct ExternalTracerFace : VXRHartComps::IDDExternalTracer {
 struct TraceCall {
   bool external = false;  // received on the external face
   std::string member;     // "AddStack", "TraceText", "TraceBreak" ...
-  std::int32_t level = -1;  // the stack level or trace level where the member has one
+  std::optional<std::int32_t> level;  // the stack level or trace level where the member has one
   std::string text;
   bool operator==(const TraceCall&) const = default;
 };
@@ -41,7 +42,8 @@ class RecordingTracer final : public plat::Implements<detail::DebugTracerFace, d
  public:
   // --- what was received --------------------------------------------------------------------
   const std::vector<TraceCall>& calls() const { return calls_; }
-  // The calls as lines: "AddStack: text", "ext TraceText 2: text" (the level where there is one).
+  // The calls as lines: "AddStack: text", "ext TraceText 2: text" (the level where the member
+  // has one, negative levels included).
   std::vector<std::string> lines() const;
   // The texts of the debug face's open steps, oldest first.
   const std::vector<std::string>& stack() const { return stack_; }
@@ -79,7 +81,7 @@ class RecordingTracer final : public plat::Implements<detail::DebugTracerFace, d
   void Terminate() override;
 
  private:
-  void record(bool external, std::string_view member, std::int32_t level, std::string_view text);
+  void record(bool external, std::string_view member, std::optional<std::int32_t> level, std::string_view text);
 
   std::vector<TraceCall> calls_;
   std::vector<std::string> stack_;

@@ -159,6 +159,25 @@ TEST(RecordingTracer, RecordsBothFacesInOrderAndKeepsTheCallStack) {
   EXPECT_EQ(debug->TraceInfoLevel(), 4);
 }
 
+TEST(RecordingTracer, KeepsEveryLevelApartNegativeOnesIncluded) {
+  auto tracer = plat::makeObject<RecordingTracer>();
+  auto debug = plat::query<IDDDebugTracer>(tracer.get()->identity());
+  auto external = plat::query<IDDExternalTracer>(tracer.get()->identity());
+  debug->TraceText(-1, "a");
+  debug->TraceText(-2, "b");
+  debug->TraceText(0, "c");
+  external->TraceText(-1, "d");
+  external->AddStack(-3, "e");
+  external->TraceObjectError("f");
+
+  EXPECT_EQ(tracer->lines(), (std::vector<std::string>{"TraceText -1: a", "TraceText -2: b", "TraceText 0: c",
+                                                       "ext TraceText -1: d", "ext AddStack -3: e",
+                                                       "ext TraceObjectError: f"}));
+  ASSERT_EQ(tracer->calls().size(), 6u);
+  EXPECT_EQ(tracer->calls()[1].level, -2);
+  EXPECT_FALSE(tracer->calls()[5].level.has_value());
+}
+
 TEST(RecordingTracer, HoldsTheCallBackUntilTerminated) {
   auto tracer = plat::makeObject<RecordingTracer>();
   struct CallBack final : plat::Implements<IDDExternalTracerCallBack> {

@@ -136,7 +136,7 @@ TEST_F(CallStack, TraceTextsReachTheTracerWhateverTheLevelThenABreak) {
   EXPECT_EQ(t->TraceInfoLevel(), 0);
   t->TraceText(5, "deep text");
   t->TraceText(-1, "error text");
-  EXPECT_EQ(external(), (Lines{"ext TraceText 5: deep text", "ext TraceBreak: ", "ext TraceText: error text",
+  EXPECT_EQ(external(), (Lines{"ext TraceText 5: deep text", "ext TraceBreak: ", "ext TraceText -1: error text",
                                "ext TraceBreak: "}));
   EXPECT_EQ(stack(), (Lines{kNoTrace}));
 
