@@ -22,6 +22,7 @@ std::string_view trim(std::string_view s) {
 struct Line {
   enum Kind { Blank, Comment, Section, Entry } kind = Blank;
   std::string_view raw;   // without its line end
+  std::string_view eol;   // its line end as written: "\r\n", "\n", or none on the last line
   std::string_view name;  // section or key name
   std::string_view value;
   bool hasValue = false;
@@ -39,12 +40,14 @@ Parsed parse(std::string text) {
   p.crlf = p.text->find("\r\n") != std::string::npos;
   std::string_view all = *p.text;
   while (!all.empty()) {
-    std::size_t end = all.find('\n');
+    const std::size_t end = all.find('\n');
+    const std::size_t next = end == std::string_view::npos ? all.size() : end + 1;
     std::string_view raw = all.substr(0, end);
-    all = end == std::string_view::npos ? std::string_view{} : all.substr(end + 1);
     if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
     Line l;
     l.raw = raw;
+    l.eol = all.substr(raw.size(), next - raw.size());
+    all.remove_prefix(next);
     std::string_view t = trim(raw);
     if (t.empty()) {
       l.kind = Line::Blank;
@@ -111,12 +114,22 @@ const Line* findEntry(const Parsed& p, std::string_view section, std::string_vie
   return nullptr;
 }
 
-bool save(const Parsed& p, const std::vector<std::string>& lines, std::string_view file) {
-  const char* eol = (p.crlf || p.text->empty()) ? "\r\n" : "\n";
+// The line end of lines made now: the file's, CR LF for a new file.
+std::string_view usualEol(const Parsed& p) { return (p.crlf || p.text->empty()) ? "\r\n" : "\n"; }
+
+// A line to write with its line end.
+struct OutLine {
+  std::string text;
+  std::string_view eol;
+};
+
+// Every line keeps its own line end, so what a change does not touch stays byte for byte.
+bool save(const Parsed& p, const std::vector<OutLine>& lines, std::string_view file) {
   std::string out;
-  for (const auto& l : lines) {
-    out += l;
-    out += eol;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    out += lines[i].text;
+    // A line that was last without a line end needs one when lines follow it now.
+    out += lines[i].eol.empty() && i + 1 < lines.size() ? usualEol(p) : lines[i].eol;
   }
   try {
     writeFile(file, out);
@@ -126,10 +139,10 @@ bool save(const Parsed& p, const std::vector<std::string>& lines, std::string_vi
   }
 }
 
-std::vector<std::string> rawLines(const Parsed& p) {
-  std::vector<std::string> v;
+std::vector<OutLine> rawLines(const Parsed& p) {
+  std::vector<OutLine> v;
   v.reserve(p.lines.size() + 3);
-  for (const auto& l : p.lines) v.emplace_back(l.raw);
+  for (const auto& l : p.lines) v.push_back(OutLine{std::string(l.raw), l.eol});
   return v;
 }
 
@@ -170,7 +183,8 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key,
   const std::optional<Parsed> loaded = loadForChange(file);
   if (!loaded) return false;
   const Parsed& p = *loaded;
-  std::vector<std::string> lines = rawLines(p);
+  std::vector<OutLine> lines = rawLines(p);
+  const std::string_view eol = usualEol(p);
   std::size_t index;
   const Line* existing = findEntry(p, section, key, &index);
   if (!value) {
@@ -180,18 +194,19 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key,
   }
   const std::string v(trim(*value));
   if (existing) {
-    lines[index] = std::string(existing->name) + "=" + v;
+    lines[index].text = std::string(existing->name) + "=" + v;
     return save(p, lines, file);
   }
   std::size_t first, last;
   if (findSection(p, section, first, last)) {
     std::size_t at = last;  // after the last line of the section that is not blank
     while (at > first + 1 && p.lines[at - 1].kind == Line::Blank) --at;
-    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), std::string(key) + "=" + v);
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at),
+                 OutLine{std::string(key) + "=" + v, eol});
   } else {
-    if (!lines.empty() && !trim(lines.back()).empty()) lines.emplace_back();
-    lines.push_back("[" + std::string(section) + "]");
-    lines.push_back(std::string(key) + "=" + v);
+    if (!lines.empty() && !trim(lines.back().text).empty()) lines.push_back(OutLine{{}, eol});
+    lines.push_back(OutLine{"[" + std::string(section) + "]", eol});
+    lines.push_back(OutLine{std::string(key) + "=" + v, eol});
   }
   return save(p, lines, file);
 }
@@ -202,7 +217,7 @@ bool DeletePrivateProfileSection(std::string_view section, std::string_view file
   const Parsed& p = *loaded;
   std::size_t first, last;
   if (!findSection(p, trim(section), first, last)) return true;
-  std::vector<std::string> lines = rawLines(p);
+  std::vector<OutLine> lines = rawLines(p);
   lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(first),
               lines.begin() + static_cast<std::ptrdiff_t>(last));
   return save(p, lines, file);

@@ -103,6 +103,39 @@ TEST_F(Ini, WritesChangeOnlyTheirLine) {
   EXPECT_EQ(GetPrivateProfileString("New Part", "key", "", file), "Value");
 }
 
+// Files written by hand or by other tools: line ends of either kind, a last line without
+// one. A write changes its own line (or adds one) and leaves every other byte as it was.
+TEST(IniLineEnds, WriteKeepsEveryOtherByte) {
+  struct Case {
+    const char* what;
+    std::string before;
+    std::string_view section, key, value;
+    std::string after;
+  };
+  const Case cases[] = {
+      {"mixed ends, change", "[A]\r\nx=1\r\n[B]\ny=2\n", "A", "x", "5",
+       "[A]\r\nx=5\r\n[B]\ny=2\n"},
+      {"mixed ends, change in the other section", "[A]\r\nx=1\r\n[B]\ny=2\n", "B", "y", "5",
+       "[A]\r\nx=1\r\n[B]\ny=5\n"},
+      {"no last line end, change elsewhere", "[A]\nx=1\n[B]\ny=2", "A", "x", "5",
+       "[A]\nx=5\n[B]\ny=2"},
+      {"no last line end, change the last line", "[A]\nx=1", "A", "x", "5", "[A]\nx=5"},
+      {"no last line end, add to the last section", "[A]\nx=1", "A", "z", "5",
+       "[A]\nx=1\nz=5\n"},
+      {"no last line end, new section", "[A]\r\nx=1", "B", "z", "5",
+       "[A]\r\nx=1\r\n\r\n[B]\r\nz=5\r\n"},
+      {"carriage return at the very end", "[A]\nx=1\n[B]\ny=2\r", "A", "x", "5",
+       "[A]\nx=5\n[B]\ny=2\r"},
+  };
+  for (const Case& c : cases) {
+    TempFolder folder;
+    const std::string file = folder.make("t.ini", c.before);
+    ASSERT_TRUE(WritePrivateProfileString(c.section, c.key, c.value, file)) << c.what;
+    EXPECT_EQ(slurp(file), c.after) << c.what;
+    EXPECT_EQ(GetPrivateProfileString(c.section, c.key, "", file), c.value) << c.what;
+  }
+}
+
 TEST_F(Ini, RefusesWhatWouldBreakTheLayout) {
   struct Case {
     std::string_view section, key, value;
