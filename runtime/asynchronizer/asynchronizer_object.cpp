@@ -27,11 +27,19 @@ Messages registerMessages() {
   return {RegisterWindowMessage("VXRAsynchronizer.EventMsg"), RegisterWindowMessage("VXRAsynchronizer.TimerMsg")};
 }
 
-// Takes every queued message of the given number for the window out of the queue.
+// Takes every queued message of the given number for the window out of the queue. A quit
+// request passes every filter: one taken on the way is asked for again afterwards.
 void purge(HWND h, UINT msg) {
   MSG m;
+  bool quit = false;
+  WPARAM quitCode = 0;
   while (PeekMessage(&m, h, msg, msg, PM_REMOVE)) {
+    if (m.message == WM_QUIT) {
+      quit = true;
+      quitCode = m.wParam;
+    }
   }
+  if (quit) PostQuitMessage(static_cast<int>(quitCode));
 }
 
 void trace(const char* text) { std::fprintf(stderr, "VXRAsynchronizer: %s\n", text); }

@@ -176,6 +176,22 @@ TEST_F(Asynchronizer, ReleasedObjectRaisesNothingFurther) {
   EXPECT_EQ(texts(*otherSink), (Texts{"kept"}));
 }
 
+TEST_F(Asynchronizer, ReleaseWithAQuitRequestPendingKeepsTheRequest) {
+  auto o = create();
+  o->AddSignal(Variant(1));
+  o->SetTimer(100);
+  PostQuitMessage(7);
+  o = nullptr;  // takes the object's messages out of the queue
+  int quits = 0;
+  MSG m;
+  while (PeekMessage(&m, 0, 0, 0, PM_REMOVE)) {
+    if (m.message != WM_QUIT) continue;
+    ++quits;
+    EXPECT_EQ(m.wParam, 7u);
+  }
+  EXPECT_EQ(quits, 1);
+}
+
 TEST_F(Asynchronizer, ObjectWithoutSinksConsumesItsSignals) {
   auto o = create();
   o->AddSignal(Variant(1));
