@@ -1,7 +1,10 @@
 # The whole set-up on a fresh Debian machine: `make run` or `make test`.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
-GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo Ninja || echo "Unix Makefiles")
+# The generator of a build folder: the one it was configured with (CMake refuses another),
+# else Ninja when present. Expanded when a recipe runs, that is after bootstrap.
+cached_generator = $(shell sed -n 's/^CMAKE_GENERATOR:INTERNAL=//p' $(1)/CMakeCache.txt 2>/dev/null)
+generator = $(or $(call cached_generator,$(1)),$(if $(shell command -v ninja 2>/dev/null),Ninja,Unix Makefiles))
 
 .PHONY: all bootstrap build run test test-build fuzz clean
 
@@ -12,7 +15,7 @@ bootstrap:
 
 # The program build, without sanitizers.
 build: bootstrap
-	cmake -S . -B $(BUILD_DIR)/release -G "$(GENERATOR)" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD_DIR)/release -G "$(call generator,$(BUILD_DIR)/release)" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD_DIR)/release -j $(JOBS)
 
 # Builds, registers every deliverable into the build tree's registry and runs the main job.
@@ -21,7 +24,7 @@ run: build
 
 # The CI build: sanitizers on, every test under ctest with a time-out.
 test-build: bootstrap
-	cmake -S . -B $(BUILD_DIR)/ci -G "$(GENERATOR)" -DCMAKE_BUILD_TYPE=Debug \
+	cmake -S . -B $(BUILD_DIR)/ci -G "$(call generator,$(BUILD_DIR)/ci)" -DCMAKE_BUILD_TYPE=Debug \
 	  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DCMAKE_C_FLAGS_DEBUG="-O1 -g1" -DDTM_SANITIZE=ON
 	cmake --build $(BUILD_DIR)/ci -j $(JOBS)
 
@@ -36,7 +39,7 @@ FUZZ_TIME ?= 30
 FUZZ_FLAGS := -fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=all -fno-omit-frame-pointer
 fuzz:
 	@tools/bootstrap --fuzz
-	cmake -S . -B $(BUILD_DIR)/fuzz -G "$(GENERATOR)" -DCMAKE_BUILD_TYPE=Debug \
+	cmake -S . -B $(BUILD_DIR)/fuzz -G "$(call generator,$(BUILD_DIR)/fuzz)" -DCMAKE_BUILD_TYPE=Debug \
 	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
 	  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DCMAKE_C_FLAGS_DEBUG="-O1 -g" \
 	  -DCMAKE_C_FLAGS="$(FUZZ_FLAGS)" -DCMAKE_CXX_FLAGS="$(FUZZ_FLAGS)" \
