@@ -64,6 +64,8 @@ std::string_view errorText(std::int32_t number) {
 
 HRESULT hresultFromNumber(std::int32_t number) {
   if (number > 0 && number <= 0xFFFF) return hr(0x800A0000u | static_cast<std::uint32_t>(number));
+  // 0 and positive numbers beyond the run-time range would read as success codes.
+  if (number >= 0) return E_FAIL;
   return number;
 }
 

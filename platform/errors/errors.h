@@ -88,8 +88,9 @@ inline constexpr int DuplicateKey = 457;
 // Our own text for a run-time error number, or for a known result code; empty when unknown.
 PLAT_API std::string_view errorText(std::int32_t number);
 
-// The result code that carries an error number: run-time numbers (0..65535) travel in the
-// control facility (0x800A0000 | n); everything else is already a result code.
+// The result code that carries an error number: run-time numbers (1..65535) travel in the
+// control facility (0x800A0000 | n); negative numbers are already result codes; any other
+// number fails as E_FAIL (its error record keeps the number).
 PLAT_API HRESULT hresultFromNumber(std::int32_t number);
 // The error number a caller sees for a failed result code (the inverse of the above).
 PLAT_API std::int32_t numberFromHresult(HRESULT h);

@@ -22,6 +22,19 @@ TEST(ComErrors, RuntimeNumbersTravelInTheControlFacility) {
   }
 }
 
+TEST(ComErrors, NumbersOutsideTheRunTimeRangeNeverReadAsSuccess) {
+  for (std::int32_t n : {0, 65536, 70000}) {
+    HRESULT h = boundary([n] { raiseError(n, "Src", "odd number"); });
+    EXPECT_TRUE(failed(h)) << n;
+    try {
+      check(h);
+      ADD_FAILURE() << n;
+    } catch (const ComError& e) {
+      EXPECT_EQ(e.number(), n);  // the record travels intact
+    }
+  }
+}
+
 TEST(ComErrors, DescriptionDefaultsToOurTextAndKeepsAGivenOne) {
   ComError own(rt::Overflow, "Src");
   EXPECT_EQ(own.description(), "Numeric overflow");
