@@ -105,21 +105,6 @@ Digits digitsOfText(std::string_view text) {  // "[-]123.4567" exactly
   return r;
 }
 
-Digits digitsOfDouble(double x) {
-  Digits r;
-  r.negative = std::signbit(x);
-  x = std::fabs(x);
-  if (x == 0) return r;
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.30e", x);
-  const char* e = std::strchr(buf, 'e');
-  r.d += buf[0];
-  r.d.append(buf + 2, static_cast<size_t>(e - (buf + 2)));
-  r.pt = std::atoi(e + 1) + 1;
-  while (!r.d.empty() && r.d.back() == '0') r.d.pop_back();
-  return r;
-}
-
 // Rounds (halves away from zero) keeping `keep` digits of d; a carry may add a digit.
 void roundKeep(Digits& v, int keep) {
   if (keep < 0) {
@@ -146,6 +131,24 @@ void roundKeep(Digits& v, int keep) {
   if (v.d.empty()) v.pt = 0;
 }
 
+// The digits of a real as its general text carries them: 15 significant digits for a double,
+// 7 for a single, rounded half away from zero like CStr.
+Digits digitsOfDouble(double x, int significant) {
+  Digits r;
+  r.negative = std::signbit(x);
+  x = std::fabs(x);
+  if (x == 0) return r;
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.30e", x);
+  const char* e = std::strchr(buf, 'e');
+  r.d += buf[0];
+  r.d.append(buf + 2, static_cast<size_t>(e - (buf + 2)));
+  r.pt = std::atoi(e + 1) + 1;
+  while (!r.d.empty() && r.d.back() == '0') r.d.pop_back();
+  roundKeep(r, significant);
+  return r;
+}
+
 // Integer and fraction digits of v rounded to frac digits after the point.
 void fixedDigits(Digits v, int frac, std::string* ip, std::string* fp) {
   roundKeep(v, v.pt + frac);
@@ -166,7 +169,8 @@ Digits digitsOf(const Variant& v) {
     case VT_BOOL:
       return digitsOfText(std::to_string(v.toI8()));
     case VT_UI8: return digitsOfText(std::to_string(v.toUI8()));
-    default: return digitsOfDouble(v.toR8());
+    case VT_R4: return digitsOfDouble(v.toR8(), 7);
+    default: return digitsOfDouble(v.toR8(), 15);
   }
 }
 

@@ -716,14 +716,22 @@ VarCmp cmpOf(int c) { return c < 0 ? VarCmp::Lt : c > 0 ? VarCmp::Gt : VarCmp::E
 int compareNum(const Num& a, const Num& b) {
   if (a.kind == Num::Int && b.kind == Num::Int) return a.i < b.i ? -1 : a.i > b.i;
   if (a.kind != Num::Real && b.kind != Num::Real) {
-    // Exact: both as decimals of a common scale (i128 is wide enough for these ranges).
+    // Exact: by sign, then whole parts, then the fractions at a common scale. (Scaling a
+    // whole 96-bit mantissa up to the other's scale can exceed 128 bits.)
     Decimal x = toDec(a), y = toDec(b);
-    int s = std::max(x.scale, y.scale);
-    i128 mx = static_cast<i128>(detail::decMantissa(x) * detail::pow10u(s - x.scale));
-    i128 my = static_cast<i128>(detail::decMantissa(y) * detail::pow10u(s - y.scale));
-    if (x.negative) mx = -mx;
-    if (y.negative) my = -my;
-    return mx < my ? -1 : mx > my;
+    u128 mx = detail::decMantissa(x), my = detail::decMantissa(y);
+    int sx = mx == 0 ? 0 : (x.negative ? -1 : 1), sy = my == 0 ? 0 : (y.negative ? -1 : 1);
+    if (sx != sy) return sx < sy ? -1 : 1;
+    u128 px = detail::pow10u(x.scale), py = detail::pow10u(y.scale);
+    int mag;
+    if (mx / px != my / py) {
+      mag = mx / px < my / py ? -1 : 1;
+    } else {
+      int s = std::max(x.scale, y.scale);  // fractions stay below 10^28
+      u128 fx = (mx % px) * detail::pow10u(s - x.scale), fy = (my % py) * detail::pow10u(s - y.scale);
+      mag = fx < fy ? -1 : fx > fy;
+    }
+    return sx < 0 ? -mag : mag;
   }
   double x = toDouble(a), y = toDouble(b);
   return x < y ? -1 : x > y;

@@ -56,6 +56,28 @@ TEST(Format, RoundsHalvesAwayFromZeroToTheDigitsShown) {
   EXPECT_EQ(Format(1234.5, "#,##0.00"), "1.234,50");
 }
 
+TEST(Format, RealsRoundFromTheDigitsOfTheirGeneralText) {
+  // A double carries 15 significant digits and a single 7, as their text shows them; binary
+  // noise beyond those never decides a rounding nor shows as digits.
+  struct Case {
+    Variant value;
+    const char* pattern;
+    const char* text;
+  } cases[] = {
+      {Variant(1.005), "0.00", "1.01"},
+      {Variant(2.675), "#.00", "2.68"},
+      {Variant(-1.005), "0.00", "-1.01"},
+      {Variant(0.1 + 0.2), "0.00000000000000000", "0.30000000000000000"},
+      {Variant(1.15f), "0.0", "1.2"},
+      {Variant(0.1f), "0.0000000000", "0.1000000000"},
+      {Variant(1.005f), "#0.00", "1.01"},
+      {Variant(1e20), "#.00", "100000000000000000000.00"},
+      {Variant(1234.5), "#.0e+00", "1.2e+03"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Format(c.value, c.pattern), c.text) << c.value.toText() << " " << c.pattern;
+  EXPECT_EQ(FormatNumber(Variant(1.005)), "1.01");
+}
+
 TEST(Format, NonFiniteRealsShowTheirGeneralText) {
   const double inf = std::numeric_limits<double>::infinity();
   EXPECT_EQ(Format(inf, "0.00"), "1.#INF");

@@ -96,6 +96,26 @@ TEST(Variant, ComparisonRules) {
   EXPECT_EQ(compare(Variant("abc"), Variant("ABC")), VarCmp::Gt);
 }
 
+TEST(Variant, ExactNumbersCompareByValueWhateverTheirScales) {
+  auto dec = [](const char* text) { return Variant(text).changeType(VT_DECIMAL); };
+  const Variant tiny = dec("0.1234567890123456789012345678");  // scale 28
+  struct Case {
+    Variant a, b;
+    VarCmp want;
+  } cases[] = {
+      {dec("123456789012"), tiny, VarCmp::Gt},
+      {tiny, dec("123456789012"), VarCmp::Lt},
+      {Variant(100000000000LL), tiny, VarCmp::Gt},
+      {dec("-79228162514264337593543950335"), dec("-0.0000000000000000000000000001"), VarCmp::Lt},
+      {dec("79228162514264337593543950335"), dec("7922816251426433759354395033.5"), VarCmp::Gt},
+      {Variant::currency(10000), dec("1.0000000000000000000000000001"), VarCmp::Lt},
+      {dec("1.50"), Variant::currency(15000), VarCmp::Eq},
+      {dec("-2.5"), dec("-2.50000000000000000000000000"), VarCmp::Eq},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(compare(c.a, c.b), c.want) << c.a.toText() << " vs " << c.b.toText();
+}
+
 TEST(Variant, DatesAndBooleans) {
   EXPECT_EQ(Variant::date(-1.5).toText(), "12/29/1899 12:00:00 PM");
   EXPECT_EQ(Variant("12/29/1899 12:00").toDate(), -1.5);
