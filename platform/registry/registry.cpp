@@ -487,8 +487,10 @@ bool RegKey::removeValue(std::string_view name) {
   return false;
 }
 
-RegistryFormatError::RegistryFormatError(std::string source, int line, const std::string& reason)
-    : std::runtime_error(source + ":" + std::to_string(line) + ": " + reason), line_(line) {}
+RegistryFormatError::RegistryFormatError(const std::string& source, int line, const std::string& reason)
+    : ComError(E_FAIL, "Registry", source + ":" + std::to_string(line) + ": " + reason), line_(line) {}
+
+RegistryFormatError::~RegistryFormatError() = default;
 
 RegistryStore::RegistryStore() : root_(std::make_unique<RegKey>("")) {}
 RegistryStore::~RegistryStore() = default;

@@ -61,10 +61,13 @@ class PLAT_API RegKey {
   std::vector<RegValue> values_;
 };
 
-// A line of a .reg text that could not be read.
-class PLAT_API RegistryFormatError : public std::runtime_error {
+// A line of a .reg text that could not be read. It is a COM error (E_FAIL, source
+// "Registry", description "file:line: reason"), so the traps that take a default for a
+// failed setting read take it for a broken settings file too.
+class PLAT_API RegistryFormatError : public ComError {
  public:
-  RegistryFormatError(std::string source, int line, const std::string& reason);
+  RegistryFormatError(const std::string& source, int line, const std::string& reason);
+  ~RegistryFormatError() override;
   int line() const noexcept { return line_; }
 
  private:

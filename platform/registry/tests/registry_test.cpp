@@ -122,6 +122,26 @@ TEST(RegistryStore, MalformedLineFailsWithItsNumberAndLeavesTheStoreAlone) {
   }
 }
 
+TEST(RegistryStore, BrokenFileIsAComErrorAndLeavesTheCurrentStoreAlone) {
+  std::string good = ::testing::TempDir() + "registry_good_" + std::to_string(::getpid()) + ".reg";
+  std::string bad = ::testing::TempDir() + "registry_bad_" + std::to_string(::getpid()) + ".reg";
+  std::ofstream(good) << kSample;
+  std::ofstream(bad) << "Windows Registry Editor Version 5.00\n[HKLM\\A]\n\"x\"=dword:zz\n";
+  useRegistryFile(good);
+  try {
+    useRegistryFile(bad);
+    ADD_FAILURE() << "a broken file loaded";
+  } catch (const ComError& e) {
+    EXPECT_EQ(e.number(), E_FAIL);
+    EXPECT_EQ(e.source(), "Registry");
+    EXPECT_NE(e.description().find(":3: "), std::string::npos) << e.description();
+  }
+  EXPECT_EQ(registryPath(), good);
+  EXPECT_EQ(registry().readDword("HKLM\\SOFTWARE\\Vexor\\HART", "Timeout"), 30u);
+  std::remove(good.c_str());
+  std::remove(bad.c_str());
+}
+
 TEST(RegistryStore, DeletionLinesRemoveKeysAndValues) {
   RegistryStore s;
   s.loadText(std::string(kSample) +
