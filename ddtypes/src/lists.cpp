@@ -87,8 +87,7 @@ class ObjectList : public plat::Implements<I> {
     if (InfoLevel >= 2) {
       s += ", Items: {";
       for (auto& e : items_) {
-        std::string t;
-        if (plat::ignoreErrors([&] { appendText(t, e, InfoLevel - 1); }) == 0) s += " " + t;
+        appendItem(s, e, InfoLevel);
       }
       s += "}";
     }

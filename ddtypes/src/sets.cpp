@@ -152,8 +152,7 @@ class ObjectSet : public plat::Implements<I> {
     if (InfoLevel >= 2) {
       s += ", Items: {";
       for (std::size_t i = 0; i < store_.size(); ++i) {
-        std::string t;
-        if (plat::ignoreErrors([&] { appendText(t, store_.at(i), InfoLevel - 1); }) == 0) s += " " + t;
+        appendItem(s, store_.at(i), InfoLevel);
       }
       s += "}";
     }

@@ -81,18 +81,9 @@ class CBitEnumerator final : public plat::Implements<_CBitEnumerator> {
       s += ", Value:" + std::to_string(value_);
       s += ", Help:";
       s += help_.view();
-      if (class_) {
-        s += ", Class:";
-        appendText(s, class_, InfoLevel - 1);
-      }
-      if (status_) {
-        s += ", Status:";
-        appendText(s, status_, InfoLevel - 1);
-      }
-      if (method_) {
-        s += ", Method:";
-        appendText(s, method_, InfoLevel - 1);
-      }
+      appendPart(s, ", Class:", class_, InfoLevel);
+      appendPart(s, ", Status:", status_, InfoLevel);
+      appendPart(s, ", Method:", method_, InfoLevel);
     }
     return Variant(s + "}");
   }
@@ -317,14 +308,8 @@ class CType final : public plat::Implements<_CType> {
       } else if (k == 6) {
         ComPtr<_CArray> a = made(array_, made_, kMadeArray, &newArray);
         ComPtr<_CValueSet> d = made(domain_, made_, kMadeDomain, &newValueSet);
-        if (a) {
-          s += ", ArrayObject:";
-          appendText(s, a, InfoLevel - 1);
-        }
-        if (d) {
-          s += ", Domain:";
-          appendText(s, d, InfoLevel - 1);
-        }
+        appendPart(s, ", ArrayObject:", a, InfoLevel);
+        appendPart(s, ", Domain:", d, InfoLevel);
       }
     }
     return Variant(s + "}");
