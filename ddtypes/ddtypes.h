@@ -29,82 +29,210 @@ namespace VXRHartTypes {
 using plat::ComPtr;
 using plat::Variant;
 
-inline constexpr plat::Guid LIBID_VXRHartTypes = plat::guid("{016E9347-5C94-11D4-80BA-00E0291221F9}");
+inline constexpr plat::Guid LIBID_VXRHartTypes =
+    plat::guid("{016E9347-5C94-11D4-80BA-00E0291221F9}");
 
 // ---- enumerations ------------------------------------------------------------------------
 
 enum enumDDObjectKind : std::int32_t {
-  ddoKUndefined = -1, ddoKVariableDef = 0, ddoKCommandDef = 1, ddoKMenuDef = 2,
-  ddoKEditDisplayDef = 3, ddoKMethodDef = 4, ddoKRefreshDef = 5, ddoKUnitDef = 6,
-  ddoKWriteAsOneDef = 7, ddoKArrayDef = 8, ddoKCollectionDef = 9, ddoKMax = 9
+  ddoKUndefined = -1,
+  ddoKVariableDef = 0,
+  ddoKCommandDef = 1,
+  ddoKMenuDef = 2,
+  ddoKEditDisplayDef = 3,
+  ddoKMethodDef = 4,
+  ddoKRefreshDef = 5,
+  ddoKUnitDef = 6,
+  ddoKWriteAsOneDef = 7,
+  ddoKArrayDef = 8,
+  ddoKCollectionDef = 9,
+  ddoKMax = 9
 };
 enum enumDDVariableType : std::int32_t {
-  ddvTUndefined = -1, ddvTFloat = 0, ddvTDouble = 1, ddvTInt = 2, ddvTUnsigned = 3,
-  ddvTEnumerator = 4, ddvTBitEnumerator = 5, ddvTIndex = 6, ddvTASCII = 7, ddvTPackedASCII = 8,
-  ddvTPassword = 9, ddvTBitString = 10, ddvTDate = 11, ddvTTime = 12, ddvTDateAndTime = 13,
-  ddvTDuration = 14, ddvTMax = 14
+  ddvTUndefined = -1,
+  ddvTFloat = 0,
+  ddvTDouble = 1,
+  ddvTInt = 2,
+  ddvTUnsigned = 3,
+  ddvTEnumerator = 4,
+  ddvTBitEnumerator = 5,
+  ddvTIndex = 6,
+  ddvTASCII = 7,
+  ddvTPackedASCII = 8,
+  ddvTPassword = 9,
+  ddvTBitString = 10,
+  ddvTDate = 11,
+  ddvTTime = 12,
+  ddvTDateAndTime = 13,
+  ddvTDuration = 14,
+  ddvTMax = 14
 };
 enum enumDDVariableClassType : std::int32_t {
-  ddvCCorrection = 0, ddvCComputation = 1, ddvCInput = 2, ddvCLocalDisplay = 3,
-  ddvCAnalogOutput = 4, ddvCFrequency = 5, ddvCDiscrete = 6, ddvCHart = 7, ddvCDevice = 8,
-  ddvCDynamic = 9, ddvCDiagnostic = 10, ddvCService = 11, ddvCLocal = 12, ddvCMax = 12
+  ddvCCorrection = 0,
+  ddvCComputation = 1,
+  ddvCInput = 2,
+  ddvCLocalDisplay = 3,
+  ddvCAnalogOutput = 4,
+  ddvCFrequency = 5,
+  ddvCDiscrete = 6,
+  ddvCHart = 7,
+  ddvCDevice = 8,
+  ddvCDynamic = 9,
+  ddvCDiagnostic = 10,
+  ddvCService = 11,
+  ddvCLocal = 12,
+  ddvCMax = 12
 };
 enum enumDDMethodClass : std::int32_t {
-  ddmCCorrection = 0, ddmCComputation = 1, ddmCInput = 2, ddmCAnalogOutput = 3,
-  ddmCLocalInterface = 4, ddmCHart = 5, ddmCFrequency = 6, ddmCDiscrete = 7, ddmCDevice = 8,
-  ddmCDiagnostic = 9, ddmCService = 10, ddmCMax = 10
+  ddmCCorrection = 0,
+  ddmCComputation = 1,
+  ddmCInput = 2,
+  ddmCAnalogOutput = 3,
+  ddmCLocalInterface = 4,
+  ddmCHart = 5,
+  ddmCFrequency = 6,
+  ddmCDiscrete = 7,
+  ddmCDevice = 8,
+  ddmCDiagnostic = 9,
+  ddmCService = 10,
+  ddmCMax = 10
 };
 enum enumDDStatusClass : std::int32_t {
-  ddsCHardware = 0, ddsCSoftware = 1, ddsCProcess = 2, ddsCMode = 3, ddsCData = 4, ddsCMisc = 5,
-  ddsCEvent = 6, ddsCState = 7, ddsCSelfCorrecting = 8, ddsCCorrectable = 9,
-  ddsCUncorrectable = 10, ddsCSummary = 11, ddsCDetail = 12, ddsCMore = 13, ddsCCommError = 14,
-  ddsCIgnoreInHandheld = 15, ddsCMax = 15
+  ddsCHardware = 0,
+  ddsCSoftware = 1,
+  ddsCProcess = 2,
+  ddsCMode = 3,
+  ddsCData = 4,
+  ddsCMisc = 5,
+  ddsCEvent = 6,
+  ddsCState = 7,
+  ddsCSelfCorrecting = 8,
+  ddsCCorrectable = 9,
+  ddsCUncorrectable = 10,
+  ddsCSummary = 11,
+  ddsCDetail = 12,
+  ddsCMore = 13,
+  ddsCCommError = 14,
+  ddsCIgnoreInHandheld = 15,
+  ddsCMax = 15
 };
 enum enumDDStatusOtherType : std::int32_t {
-  ddsoTHardware = 0, ddsoTSoftware = 1, ddsoTProcess = 2, ddsoTMode = 3, ddsoTData = 4,
-  ddsoTMisc = 5, ddsoTEvent = 6, ddsoTState = 7, ddsoTSelfCorrecting = 8, ddsoTCorrectable = 9,
-  ddsoTUncorrectable = 10, ddsoTSummary = 11, ddsoTDetail = 12, ddsoTMore = 13,
-  ddsoTCommError = 14, ddsoTIgnoreInHandheld = 15, ddsoTMax = 15
+  ddsoTHardware = 0,
+  ddsoTSoftware = 1,
+  ddsoTProcess = 2,
+  ddsoTMode = 3,
+  ddsoTData = 4,
+  ddsoTMisc = 5,
+  ddsoTEvent = 6,
+  ddsoTState = 7,
+  ddsoTSelfCorrecting = 8,
+  ddsoTCorrectable = 9,
+  ddsoTUncorrectable = 10,
+  ddsoTSummary = 11,
+  ddsoTDetail = 12,
+  ddsoTMore = 13,
+  ddsoTCommError = 14,
+  ddsoTIgnoreInHandheld = 15,
+  ddsoTMax = 15
 };
-enum enumDDOutputStatusClass : std::int32_t { ddosCDV = 0, ddosCTV = 1, ddosCAO = 2, ddosCALL = 3, ddosCMax = 3 };
+enum enumDDOutputStatusClass : std::int32_t {
+  ddosCDV = 0,
+  ddosCTV = 1,
+  ddosCAO = 2,
+  ddosCALL = 3,
+  ddosCMax = 3
+};
 enum enumDDOutputStatusClassMode : std::int32_t { ddosMode0 = 0, ddosMode1 = 1, ddosMMax = 1 };
-enum enumDDDataItemType : std::int32_t { dddiTUndefined = -1, dddiTValue = 0, dddiTDefinition = 1, dddiTMax = 1 };
+enum enumDDDataItemType : std::int32_t {
+  dddiTUndefined = -1,
+  dddiTValue = 0,
+  dddiTDefinition = 1,
+  dddiTMax = 1
+};
 enum enumDDResponseCodeType : std::int32_t {
-  ddrcTUndefined = -1, ddrcTSUCCESS = 0, ddrcTDATA_ENTRY_WARNING = 1, ddrcTMISC_WARNING = 2,
-  ddrcTDATA_ENTRY_ERROR = 3, ddrcTMODE_ERROR = 4, ddrcTPROCESS_ERROR = 5, ddrcTMISC_ERROR = 6,
+  ddrcTUndefined = -1,
+  ddrcTSUCCESS = 0,
+  ddrcTDATA_ENTRY_WARNING = 1,
+  ddrcTMISC_WARNING = 2,
+  ddrcTDATA_ENTRY_ERROR = 3,
+  ddrcTMODE_ERROR = 4,
+  ddrcTPROCESS_ERROR = 5,
+  ddrcTMISC_ERROR = 6,
   ddrcTMax = 6
 };
-enum enumDDCommandOperationType : std::int32_t { ddcoTRead = 0, ddcoTWrite = 1, ddcoTCommand = 2, ddcoTMax = 2 };
+enum enumDDCommandOperationType : std::int32_t {
+  ddcoTRead = 0,
+  ddcoTWrite = 1,
+  ddcoTCommand = 2,
+  ddcoTMax = 2
+};
 // ddmiqTReview and ddmiqTReadOnly name the same bit.
 enum enumDDMenuItemQualificationType : std::int32_t {
-  ddmiqTDisplayValue = 0, ddmiqTReadOnly = 1, ddmiqTReview = 1, ddmiqTMax = 1
+  ddmiqTDisplayValue = 0,
+  ddmiqTReadOnly = 1,
+  ddmiqTReview = 1,
+  ddmiqTMax = 1
 };
 enum enumDDVariableHandlingType : std::int32_t { ddvhTWrite = 0, ddvhTRead = 1, ddvhTMax = 1 };
 
 // ---- interfaces ----------------------------------------------------------------------------
 
-#define DDT_INTERFACE(iidText, clsidText)                              \
-  PLAT_INTERFACE(::plat::Unknown, iidText);                            \
+#define DDT_INTERFACE(iidText, clsidText)   \
+  PLAT_INTERFACE(::plat::Unknown, iidText); \
   static constexpr ::plat::Clsid clsid = ::plat::guid(clsidText)
 
-struct _CDefinition; struct _CObject; struct _CVariableClass; struct _CMethodClass;
-struct _CStatusClass; struct _CType; struct _CEnumerator; struct _CBitEnumerator;
-struct _CCharArray; struct _CVariable; struct _CCommand; struct _CTransaction; struct _CDataItem;
-struct _CResponseCode; struct _CTransactionDef; struct _COutputStatusClass; struct _CMenu;
-struct _CMenuItem; struct _CEditDisplay; struct _CEditDisplayItem; struct _CVariableItem;
-struct _CMethod; struct _CRefresh; struct _CUnit; struct _CWriteAsOne; struct _CCollection;
-struct _CMember; struct _CArray; struct _CElement;
-struct _CDefinitionList; struct _CDataItemList; struct _CValueList; struct _CMenuItemList;
-struct _CElementList; struct _CEditDisplayItemList; struct _CVariableItemList;
-struct _CValueSet; struct _COutputStatusClassSet; struct _CResponseCodeSet; struct _CTransactionSet;
-struct _CDefinitionSet; struct _CMemberSet; struct _CVariableDefinitionSet; struct _CObjectSet;
-struct _CEnumeratorSet; struct _CBitEnumeratorSet;
+struct _CDefinition;
+struct _CObject;
+struct _CVariableClass;
+struct _CMethodClass;
+struct _CStatusClass;
+struct _CType;
+struct _CEnumerator;
+struct _CBitEnumerator;
+struct _CCharArray;
+struct _CVariable;
+struct _CCommand;
+struct _CTransaction;
+struct _CDataItem;
+struct _CResponseCode;
+struct _CTransactionDef;
+struct _COutputStatusClass;
+struct _CMenu;
+struct _CMenuItem;
+struct _CEditDisplay;
+struct _CEditDisplayItem;
+struct _CVariableItem;
+struct _CMethod;
+struct _CRefresh;
+struct _CUnit;
+struct _CWriteAsOne;
+struct _CCollection;
+struct _CMember;
+struct _CArray;
+struct _CElement;
+struct _CDefinitionList;
+struct _CDataItemList;
+struct _CValueList;
+struct _CMenuItemList;
+struct _CElementList;
+struct _CEditDisplayItemList;
+struct _CVariableItemList;
+struct _CValueSet;
+struct _COutputStatusClassSet;
+struct _CResponseCodeSet;
+struct _CTransactionSet;
+struct _CDefinitionSet;
+struct _CMemberSet;
+struct _CVariableDefinitionSet;
+struct _CObjectSet;
+struct _CEnumeratorSet;
+struct _CBitEnumeratorSet;
 
 // The members every DD data type has: a fresh copy, copying from another, comparing and the
 // text form for traces (Empty at InfoLevel 0 or below unless a class says otherwise).
-#define DDT_COMMON(I)                                       \
-  virtual ComPtr<I> GetCopy() = 0;                          \
-  virtual void SetFromObject(I* ToCopy) = 0;                \
+#define DDT_COMMON(I)                        \
+  virtual ComPtr<I> GetCopy() = 0;           \
+  virtual void SetFromObject(I* ToCopy) = 0; \
   virtual bool Compare(I* ToCompare) = 0
 
 struct _DDEnums : plat::Unknown {
@@ -317,13 +445,18 @@ struct _CVariable : plat::Unknown {
   virtual void Definition(_CDefinition* v) = 0;
   DDT_COMMON(_CVariable);
   // TestType and TestSize, where given, receive the type's kind or size when they hold -1.
-  virtual bool IsLegalValue(const Variant& TestValue = Variant::missing(), enumDDVariableType* TestType = nullptr) = 0;
+  virtual bool IsLegalValue(const Variant& TestValue = Variant::missing(),
+                            enumDDVariableType* TestType = nullptr) = 0;
   virtual bool IsFloat(const Variant& TestValue = Variant::missing()) = 0;
   virtual bool IsDouble(const Variant& TestValue = Variant::missing()) = 0;
-  virtual bool IsInteger(const Variant& TestValue = Variant::missing(), std::int32_t TestSize = -1) = 0;
-  virtual bool IsUnsigned(const Variant& TestValue = Variant::missing(), std::int32_t TestSize = -1) = 0;
-  virtual bool IsString(const Variant& TestValue = Variant::missing(), std::int32_t* TestSize = nullptr) = 0;
-  virtual bool IsBitString(const Variant& TestValue = Variant::missing(), std::int32_t* TestSize = nullptr) = 0;
+  virtual bool IsInteger(const Variant& TestValue = Variant::missing(),
+                         std::int32_t TestSize = -1) = 0;
+  virtual bool IsUnsigned(const Variant& TestValue = Variant::missing(),
+                          std::int32_t TestSize = -1) = 0;
+  virtual bool IsString(const Variant& TestValue = Variant::missing(),
+                        std::int32_t* TestSize = nullptr) = 0;
+  virtual bool IsBitString(const Variant& TestValue = Variant::missing(),
+                           std::int32_t* TestSize = nullptr) = 0;
   virtual bool IsDate(const Variant& TestValue = Variant::missing()) = 0;
   virtual bool IsTime(const Variant& TestValue = Variant::missing()) = 0;
   virtual ComPtr<_CObject> MakeObject() = 0;
@@ -629,14 +762,14 @@ struct _CElement : plat::Unknown {
 
 // ---- ordered lists: positions 1..Count, duplicates kept, Add before or after a position ----
 
-#define DDT_LIST_MEMBERS(I, E)                                                              \
-  virtual void Add(E* NewElement, std::int32_t Before = 0, std::int32_t After = 0) = 0;     \
-  virtual ComPtr<E> Item(const Variant& Index) = 0;                                         \
-  virtual void Remove(const Variant& Index) = 0;                                            \
-  virtual std::int32_t Count() = 0;                                                         \
-  virtual ComPtr<plat::IEnumVariant> NewEnum() = 0;                                              \
-  virtual std::int32_t FindFirst(E* obj, std::int32_t Start = 1) = 0;                       \
-  DDT_COMMON(I);                                                                            \
+#define DDT_LIST_MEMBERS(I, E)                                                          \
+  virtual void Add(E* NewElement, std::int32_t Before = 0, std::int32_t After = 0) = 0; \
+  virtual ComPtr<E> Item(const Variant& Index) = 0;                                     \
+  virtual void Remove(const Variant& Index) = 0;                                        \
+  virtual std::int32_t Count() = 0;                                                     \
+  virtual ComPtr<plat::IEnumVariant> NewEnum() = 0;                                     \
+  virtual std::int32_t FindFirst(E* obj, std::int32_t Start = 1) = 0;                   \
+  DDT_COMMON(I);                                                                        \
   virtual Variant ToString(std::int16_t InfoLevel = 1) = 0
 
 struct _CDefinitionList : plat::Unknown {
@@ -682,15 +815,15 @@ struct _CValueList : plat::Unknown {
 // ---- keyed sets: unique keys made from the element, compared ignoring case ---------------
 // Item and FindItem of object sets hand out copies; NewEnum yields the stored elements.
 
-#define DDT_SET_HEAD(I, E)                                   \
-  virtual void Add(E* NewElement) = 0;                       \
+#define DDT_SET_HEAD(I, E)             \
+  virtual void Add(E* NewElement) = 0; \
   virtual void Insert(E* NewElement) = 0
-#define DDT_SET_TAIL(I, E)                                   \
-  virtual void Remove(E* Element) = 0;                       \
-  virtual std::int32_t Count() = 0;                          \
-  virtual ComPtr<plat::IEnumVariant> NewEnum() = 0;               \
-  virtual bool IsInSet(E* Element) = 0;                      \
-  DDT_COMMON(I);                                             \
+#define DDT_SET_TAIL(I, E)                          \
+  virtual void Remove(E* Element) = 0;              \
+  virtual std::int32_t Count() = 0;                 \
+  virtual ComPtr<plat::IEnumVariant> NewEnum() = 0; \
+  virtual bool IsInSet(E* Element) = 0;             \
+  DDT_COMMON(I);                                    \
   virtual Variant ToString(std::int16_t InfoLevel = 1) = 0
 
 struct _CDefinitionSet : plat::Unknown {
@@ -717,7 +850,8 @@ struct _COutputStatusClassSet : plat::Unknown {
   DDT_INTERFACE("{708DD2CC-B4DC-4355-89F8-AE6C4A2D5747}", "{B2184AC2-6953-4F5C-8538-A2024689E659}");
   DDT_SET_HEAD(_COutputStatusClassSet, _COutputStatusClass);
   virtual ComPtr<_COutputStatusClass> Item(std::int32_t Index) = 0;
-  virtual ComPtr<_COutputStatusClass> FindItem(enumDDOutputStatusClass Kind, std::int32_t Range) = 0;
+  virtual ComPtr<_COutputStatusClass> FindItem(enumDDOutputStatusClass Kind,
+                                               std::int32_t Range) = 0;
   DDT_SET_TAIL(_COutputStatusClassSet, _COutputStatusClass);
 };
 struct _CResponseCodeSet : plat::Unknown {

@@ -30,7 +30,8 @@ std::size_t replayCorpus(const std::string& folder, Entry entry) {
   for (const fs::path& p : inputs) {
     SCOPED_TRACE(p.filename().string());
     std::ifstream in(p, std::ios::binary);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                    std::istreambuf_iterator<char>());
     entry(bytes.data(), bytes.size());
   }
   return inputs.size();

@@ -41,8 +41,9 @@ class RecordingWindows : public ::testing::Test {
   plat::HWND window(plat::HWND parent = 0) {
     static const plat::ATOM atom = plat::RegisterClass({"RuntimeTestRecorder", recordingProc});
     EXPECT_NE(atom, 0);
-    plat::HWND h = plat::CreateWindowEx(0, "RuntimeTestRecorder", "", parent ? plat::WS_CHILD : plat::WS_POPUP, 0,
-                                        0, 10, 10, parent);
+    plat::HWND h =
+        plat::CreateWindowEx(0, "RuntimeTestRecorder", "", parent ? plat::WS_CHILD : plat::WS_POPUP,
+                             0, 0, 10, 10, parent);
     EXPECT_NE(h, 0u);
     if (!parent) windows_.push_back(h);
     return h;
@@ -51,7 +52,8 @@ class RecordingWindows : public ::testing::Test {
   static std::vector<Got> drain() {
     std::vector<Got> out;
     plat::MSG m;
-    while (plat::PeekMessage(&m, 0, 0, 0, plat::PM_REMOVE)) out.push_back(Got{m.hwnd, m.message, m.wParam});
+    while (plat::PeekMessage(&m, 0, 0, 0, plat::PM_REMOVE))
+      out.push_back(Got{m.hwnd, m.message, m.wParam});
     return out;
   }
   plat::ScopedManualClock clock_{1000};

@@ -28,12 +28,14 @@ inline std::string buildDir() {
   return d ? d : ".";
 }
 
-inline std::string libraryPath(const std::string& name) { return buildDir() + "/lib/" + name + ".so"; }
+inline std::string libraryPath(const std::string& name) {
+  return buildDir() + "/lib/" + name + ".so";
+}
 
 // Runs the registration tool on a registry file; answers its exit code, and what it printed
 // when output is given.
-inline int runDtmreg(const std::string& registryFile, const std::string& verb, const std::vector<std::string>& libs,
-                     std::string* output = nullptr) {
+inline int runDtmreg(const std::string& registryFile, const std::string& verb,
+                     const std::vector<std::string>& libs, std::string* output = nullptr) {
   std::vector<std::string> all{buildDir() + "/bin/dtmreg", "--registry", registryFile, verb};
   all.insert(all.end(), libs.begin(), libs.end());
   std::vector<char*> argv;

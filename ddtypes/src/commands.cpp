@@ -18,7 +18,9 @@ class CResponseCode final : public plat::Implements<_CResponseCode> {
     if (v < 0 || v > ddrcTMax) raiseArg("CResponseCode.Kind", kKindRange);
     kind_ = v;
   }
-  ComPtr<_CResponseCode> GetCopy() override { return freshCopy<CResponseCode>(static_cast<_CResponseCode*>(this)); }
+  ComPtr<_CResponseCode> GetCopy() override {
+    return freshCopy<CResponseCode>(static_cast<_CResponseCode*>(this));
+  }
   void SetFromObject(_CResponseCode* ToCopy) override {
     auto* o = impl<CResponseCode>(ToCopy, "CResponseCode.SetFromObject");
     value_ = o->value_;
@@ -28,7 +30,8 @@ class CResponseCode final : public plat::Implements<_CResponseCode> {
   }
   bool Compare(_CResponseCode* ToCompare) override {
     auto* o = impl<CResponseCode>(ToCompare, "CResponseCode.Compare");
-    return value_ == o->value_ && kind_ == o->kind_ && description_ == o->description_ && help_ == o->help_;
+    return value_ == o->value_ && kind_ == o->kind_ && description_ == o->description_ &&
+           help_ == o->help_;
   }
   Variant ToString(std::int16_t InfoLevel) override {
     if (InfoLevel <= 0) return {};
@@ -85,12 +88,16 @@ class CDataItem final : public plat::Implements<_CDataItem> {
     }
     def_ = v;
   }
-  ComPtr<_CDataItem> GetCopy() override { return freshCopy<CDataItem>(static_cast<_CDataItem*>(this)); }
+  ComPtr<_CDataItem> GetCopy() override {
+    return freshCopy<CDataItem>(static_cast<_CDataItem*>(this));
+  }
   void SetFromObject(_CDataItem* ToCopy) override {
     auto* o = impl<CDataItem>(ToCopy, "CDataItem.SetFromObject");
     // An item not yet initialised copies into a new item without fixing a kind.
-    if (o->kind_ >= 0) Initialize(o->kind_);
-    else if (kind_ >= 0) raiseArg("CDataItem.Initialize", kKindFixed);
+    if (o->kind_ >= 0)
+      Initialize(o->kind_);
+    else if (kind_ >= 0)
+      raiseArg("CDataItem.Initialize", kKindFixed);
     mask_ = o->mask_;
     index_ = o->index_;
     info_ = o->info_;
@@ -103,8 +110,10 @@ class CDataItem final : public plat::Implements<_CDataItem> {
   }
   bool Compare(_CDataItem* ToCompare) override {
     auto* o = impl<CDataItem>(ToCompare, "CDataItem.Compare");
-    if (kind_ != o->kind_ || mask_ != o->mask_ || index_ != o->index_ || info_ != o->info_) return false;
-    if (kind_ == dddiTDefinition) return bothEqual(def_, o->def_) && bothEqual(variable_, o->variable_);
+    if (kind_ != o->kind_ || mask_ != o->mask_ || index_ != o->index_ || info_ != o->info_)
+      return false;
+    if (kind_ == dddiTDefinition)
+      return bothEqual(def_, o->def_) && bothEqual(variable_, o->variable_);
     if (kind_ == dddiTValue) return sameValue(value_, o->value_);
     return true;
   }
@@ -168,7 +177,9 @@ class CTransaction final : public plat::Implements<_CTransaction> {
   void Reply(_CDataItemList* v) override { reply_ = v; }
   ComPtr<_CResponseCodeSet> ResponseCodes() override { return codes_; }
   void ResponseCodes(_CResponseCodeSet* v) override { codes_ = v; }
-  ComPtr<_CTransaction> GetCopy() override { return freshCopy<CTransaction>(static_cast<_CTransaction*>(this)); }
+  ComPtr<_CTransaction> GetCopy() override {
+    return freshCopy<CTransaction>(static_cast<_CTransaction*>(this));
+  }
   void SetFromObject(_CTransaction* ToCopy) override {
     auto* o = impl<CTransaction>(ToCopy, "CTransaction.SetFromObject");
     tno_ = o->tno_;
@@ -213,13 +224,17 @@ class CCommand final : public TopLevel<CCommand, _CCommand> {
   bool InRecursion() override { return inRecursion_; }
   void InRecursion(bool v) override { inRecursion_ = v; }
   ComPtr<_CDefinition> Definition() override { return def_; }
-  void Definition(_CDefinition* v) override { checkedDefinition(v, ddoKCommandDef, "Menu.Definition"); }
+  void Definition(_CDefinition* v) override {
+    checkedDefinition(v, ddoKCommandDef, "Menu.Definition");
+  }
   enumDDCommandOperationType Operation() override { return operation_; }
   void Operation(enumDDCommandOperationType v) override {
     if (v < 0 || v > ddcoTMax) raiseArg("CCommand.Operation", "Operation type is out of range!");
     operation_ = v;
   }
-  ComPtr<_CCommand> GetCopy() override { return freshCopy<CCommand>(static_cast<_CCommand*>(this)); }
+  ComPtr<_CCommand> GetCopy() override {
+    return freshCopy<CCommand>(static_cast<_CCommand*>(this));
+  }
   void SetFromObject(_CCommand* ToCopy) override {
     auto* o = impl<CCommand>(ToCopy, "CCommand.SetFromObject");
     number_ = o->number_;
@@ -231,8 +246,9 @@ class CCommand final : public TopLevel<CCommand, _CCommand> {
   }
   bool Compare(_CCommand* ToCompare) override {
     auto* o = impl<CCommand>(ToCompare, "CCommand.Compare");
-    return number_ == o->number_ && operation_ == o->operation_ && inRecursion_ == o->inRecursion_ &&
-           bothEqual(def_, o->def_) && bothEqual(transactions_, o->transactions_) && bothEqual(codes_, o->codes_);
+    return number_ == o->number_ && operation_ == o->operation_ &&
+           inRecursion_ == o->inRecursion_ && bothEqual(def_, o->def_) &&
+           bothEqual(transactions_, o->transactions_) && bothEqual(codes_, o->codes_);
   }
   // The number, transactions and response codes show only from level 13 up.
   Variant ToString(std::int16_t InfoLevel) override {
@@ -265,7 +281,9 @@ class CTransactionDef final : public plat::Implements<_CTransactionDef> {
   void Number(std::int16_t v) override { number_ = v; }
   ComPtr<_CCommand> Command() override { return command_; }
   void Command(_CCommand* v) override { command_ = v; }
-  ComPtr<_CTransactionDef> GetCopy() override { return freshCopy<CTransactionDef>(static_cast<_CTransactionDef*>(this)); }
+  ComPtr<_CTransactionDef> GetCopy() override {
+    return freshCopy<CTransactionDef>(static_cast<_CTransactionDef*>(this));
+  }
   void SetFromObject(_CTransactionDef* ToCopy) override {
     auto* o = impl<CTransactionDef>(ToCopy, "CTransactionDef.SetFromObject");
     command_ = copyOf(o->command_);
@@ -302,7 +320,9 @@ class COutputStatusClass final : public plat::Implements<_COutputStatusClass> {
     if (v < 0 || v > ddosCMax) raiseArg("COutputStatusClass.Kind", kIndexRange);
     kind_ = v;
   }
-  ComPtr<_COutputStatusClass> GetCopy() override { return freshCopy<COutputStatusClass>(static_cast<_COutputStatusClass*>(this)); }
+  ComPtr<_COutputStatusClass> GetCopy() override {
+    return freshCopy<COutputStatusClass>(static_cast<_COutputStatusClass*>(this));
+  }
   void SetFromObject(_COutputStatusClass* ToCopy) override {
     auto* o = impl<COutputStatusClass>(ToCopy, "COutputStatusClass.SetFromObject");
     Kind(o->kind_);

@@ -32,8 +32,10 @@ bool Bits::get(std::int32_t index) const {
 void Bits::set(std::int32_t index, bool on) {
   if (live_) return loomcast::setBitAt(live_.get(), index, on);
   if (index < 0 || index >= size_) raiseBitIndex();
-  if (on) bits_ = static_cast<std::uint16_t>(bits_ | (1u << index));
-  else bits_ = static_cast<std::uint16_t>(bits_ & ~(1u << index));
+  if (on)
+    bits_ = static_cast<std::uint16_t>(bits_ | (1u << index));
+  else
+    bits_ = static_cast<std::uint16_t>(bits_ & ~(1u << index));
 }
 
 std::string Bits::text() const {
@@ -90,8 +92,10 @@ ComPtr<plat::Unknown> Bits::live() {
 std::string valueText(const Variant& v) {
   std::string out;
   plat::ignoreErrors([&] {
-    if (v.vt() == plat::VT_DATE) out = plat::dateText(v.dateValue(), plat::Locale::current());
-    else out = v.toText();
+    if (v.vt() == plat::VT_DATE)
+      out = plat::dateText(v.dateValue(), plat::Locale::current());
+    else
+      out = v.toText();
   });
   return out;
 }

@@ -155,7 +155,8 @@ class CObject final : public plat::Implements<_CObject> {
   bool attributesAvailable_ = false;
 };
 
-// ---- class bit sets ------------------------------------------------------------------------------
+// ---- class bit sets
+// ------------------------------------------------------------------------------
 
 template <class I, class Index, int N>
 class ClassBits final : public plat::Implements<I> {
@@ -169,8 +170,12 @@ class ClassBits final : public plat::Implements<I> {
     c->bits_.copyFrom(bits_);
     return c;
   }
-  void SetFromObject(I* ToCopy) override { bits_.copyFrom(impl<ClassBits>(ToCopy, "ClassInfo.SetFromObject")->bits_); }
-  bool Compare(I* ToCompare) override { return bits_.equals(impl<ClassBits>(ToCompare, "ClassInfo.Compare")->bits_); }
+  void SetFromObject(I* ToCopy) override {
+    bits_.copyFrom(impl<ClassBits>(ToCopy, "ClassInfo.SetFromObject")->bits_);
+  }
+  bool Compare(I* ToCompare) override {
+    return bits_.equals(impl<ClassBits>(ToCompare, "ClassInfo.Compare")->bits_);
+  }
   Variant ToString(std::int16_t InfoLevel) override {
     if (InfoLevel <= 0) return {};
     return Variant(tag + bits_.text() + "}");
@@ -189,7 +194,9 @@ class CStatusClass final : public plat::Implements<_CStatusClass> {
   ComPtr<plat::Unknown> GetOtherObj() override { return bits_.live(); }
   bool Other(enumDDStatusOtherType i) override { return bits_.get(i); }
   void Other(enumDDStatusOtherType i, bool v) override { bits_.set(i, v); }
-  ComPtr<_CStatusClass> GetCopy() override { return freshCopy<CStatusClass>(static_cast<_CStatusClass*>(this)); }
+  ComPtr<_CStatusClass> GetCopy() override {
+    return freshCopy<CStatusClass>(static_cast<_CStatusClass*>(this));
+  }
   void SetFromObject(_CStatusClass* ToCopy) override {
     auto* o = impl<CStatusClass>(ToCopy, "CStatusClass.SetFromObject");
     output_ = copyOf(o->output_);

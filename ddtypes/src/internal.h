@@ -13,11 +13,13 @@
 namespace VXRHartTypes {
 
 inline constexpr std::string_view kNotInitialized = "Object not yet initialized!";
-inline constexpr std::string_view kKindFixed = "Once a Kind is initialized, it must not be changed anymore!";
+inline constexpr std::string_view kKindFixed =
+    "Once a Kind is initialized, it must not be changed anymore!";
 inline constexpr std::string_view kIndexRange = "Index is out of range!";
 inline constexpr std::string_view kKindRange = "The Kind is out of range!";
 inline constexpr std::string_view kWrongKind = "The Object has the wrong kind for that action!";
-inline constexpr std::string_view kTopLevelOnly = "Only DD toplevel objects may be used with this action!";
+inline constexpr std::string_view kTopLevelOnly =
+    "Only DD toplevel objects may be used with this action!";
 inline constexpr std::string_view kNoCompatible = "No compatible Definition!";
 
 // Raises E_INVALIDARG with the source and description of a DD data type.
@@ -31,7 +33,9 @@ template <class Impl, class I>
 Impl* impl(I* p, std::string_view source) {
   if (!p) raiseNoObject(source);
   auto* r = dynamic_cast<Impl*>(p);
-  if (!r) plat::raiseError(plat::rt::TypeMismatch, std::string(source), "The object does not belong to this library");
+  if (!r)
+    plat::raiseError(plat::rt::TypeMismatch, std::string(source),
+                     "The object does not belong to this library");
   return r;
 }
 
@@ -43,12 +47,16 @@ class Text {
   const std::string& get() const { return v_.str(); }
   std::string str() const { return v_.isString() ? v_.str() : std::string(); }
   void set(std::string_view s) {
-    if (s.empty()) v_.clear();
-    else v_ = Variant(s);
+    if (s.empty())
+      v_.clear();
+    else
+      v_ = Variant(s);
   }
   bool empty() const { return !v_.isString() || v_.str().empty(); }
   friend bool operator==(const Text& a, const Text& b) { return a.view() == b.view(); }
-  std::string_view view() const { return v_.isString() ? std::string_view(v_.str()) : std::string_view(); }
+  std::string_view view() const {
+    return v_.isString() ? std::string_view(v_.str()) : std::string_view();
+  }
 
  private:
   Variant v_;
@@ -151,9 +159,9 @@ ComPtr<I> copyOf(const ComPtr<I>& p) {
 }
 
 // The class-table entry of a class: plat::HRESULT create<Class>(iid, out).
-#define DDT_CREATOR(Class)                                                   \
-  plat::HRESULT create##Class(const plat::Iid& iid, void** out) {            \
-    return plat::createInstance<Class>(iid, out);                            \
+#define DDT_CREATOR(Class)                                        \
+  plat::HRESULT create##Class(const plat::Iid& iid, void** out) { \
+    return plat::createInstance<Class>(iid, out);                 \
   }
 
 // Factories of the classes (used across the sources without the class table).

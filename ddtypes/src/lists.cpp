@@ -7,18 +7,21 @@ namespace VXRHartTypes {
 namespace {
 
 [[noreturn]] void raisePosition(std::string_view source) {
-  plat::raiseError(plat::rt::SubscriptOutOfRange, std::string(source), "The position is outside the list");
+  plat::raiseError(plat::rt::SubscriptOutOfRange, std::string(source),
+                   "The position is outside the list");
 }
 
 // The position named by an index argument; lists file no keys, so a text is refused.
 std::int32_t positionOf(const Variant& Index, std::string_view source) {
   Variant v = Index.deref();
-  if (v.isString()) plat::raiseError(plat::rt::InvalidCall, std::string(source), "A list has no keys");
+  if (v.isString())
+    plat::raiseError(plat::rt::InvalidCall, std::string(source), "A list has no keys");
   return v.toI4();
 }
 
 // Where Add puts an element among n: before Before, else after After, else at the end.
-std::size_t insertPosition(std::size_t n, std::int32_t Before, std::int32_t After, std::string_view source) {
+std::size_t insertPosition(std::size_t n, std::int32_t Before, std::int32_t After,
+                           std::string_view source) {
   if (n > 0 && Before > 0) {
     if (static_cast<std::size_t>(Before) > n) raisePosition(source);
     return static_cast<std::size_t>(Before - 1);
@@ -41,15 +44,19 @@ class ObjectList : public plat::Implements<I> {
     std::size_t at = insertPosition(items_.size(), Before, After, Derived::source);
     items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(at), ComPtr<E>(NewElement));
   }
-  ComPtr<E> Item(const Variant& Index) override { return items_[slot(positionOf(Index, Derived::source))]; }
+  ComPtr<E> Item(const Variant& Index) override {
+    return items_[slot(positionOf(Index, Derived::source))];
+  }
   void Remove(const Variant& Index) override {
-    items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(slot(positionOf(Index, Derived::source))));
+    items_.erase(items_.begin() +
+                 static_cast<std::ptrdiff_t>(slot(positionOf(Index, Derived::source))));
   }
   std::int32_t Count() override { return static_cast<std::int32_t>(items_.size()); }
   ComPtr<plat::IEnumVariant> NewEnum() override {
     std::vector<Variant> out;
     out.reserve(items_.size());
-    for (auto& e : items_) out.push_back(Variant::dispatch(ComPtr<plat::Unknown>(static_cast<plat::Unknown*>(e.get()))));
+    for (auto& e : items_)
+      out.push_back(Variant::dispatch(ComPtr<plat::Unknown>(static_cast<plat::Unknown*>(e.get()))));
     return plat::makeVariantEnumerator(std::move(out));
   }
   std::int32_t FindFirst(E* obj, std::int32_t Start) override {
@@ -101,7 +108,8 @@ class ObjectList : public plat::Implements<I> {
 
  protected:
   std::size_t slot(std::int32_t position) const {
-    if (position < 1 || static_cast<std::size_t>(position) > items_.size()) raisePosition(Derived::source);
+    if (position < 1 || static_cast<std::size_t>(position) > items_.size())
+      raisePosition(Derived::source);
     return static_cast<std::size_t>(position - 1);
   }
   Derived* self() { return static_cast<Derived*>(this); }
@@ -126,8 +134,10 @@ class CDefinitionList final : public ObjectList<CDefinitionList, _CDefinitionLis
 
   void checkAdd(_CDefinition* d) {
     if (!exact()) return;
-    if (kindUsed_ == ddoKUndefined) kindUsed_ = d->Kind();
-    else if (d->Kind() != kindUsed_) raiseArg("CDefinitionSet.Add", kWrongKind);
+    if (kindUsed_ == ddoKUndefined)
+      kindUsed_ = d->Kind();
+    else if (d->Kind() != kindUsed_)
+      raiseArg("CDefinitionSet.Add", kWrongKind);
   }
   void copyFlags(CDefinitionList* o) {
     useExactKind_ = o->useExactKind_;
@@ -143,11 +153,11 @@ class CDefinitionList final : public ObjectList<CDefinitionList, _CDefinitionLis
   enumDDObjectKind kindUsed_ = ddoKUndefined;
 };
 
-#define DDT_PLAIN_LIST(Class, Elem, Label)                                  \
-  class Class final : public ObjectList<Class, _##Class, Elem> {            \
-   public:                                                                  \
-    static constexpr const char* source = #Class;                           \
-    static constexpr const char* label = Label;                             \
+#define DDT_PLAIN_LIST(Class, Elem, Label)                       \
+  class Class final : public ObjectList<Class, _##Class, Elem> { \
+   public:                                                       \
+    static constexpr const char* source = #Class;                \
+    static constexpr const char* label = Label;                  \
   };
 DDT_PLAIN_LIST(CDataItemList, _CDataItem, "DataItemList{Count:")
 DDT_PLAIN_LIST(CMenuItemList, _CMenuItem, "MenuItemList{Count:")
@@ -182,7 +192,9 @@ class CValueList final : public plat::Implements<_CValueList> {
     c->items_ = items_;
     return c;
   }
-  void SetFromObject(_CValueList* ToCopy) override { items_ = impl<CValueList>(ToCopy, source)->items_; }
+  void SetFromObject(_CValueList* ToCopy) override {
+    items_ = impl<CValueList>(ToCopy, source)->items_;
+  }
   bool Compare(_CValueList* ToCompare) override {
     auto* o = impl<CValueList>(ToCompare, source);
     if (items_.size() != o->items_.size()) return false;
@@ -217,7 +229,9 @@ ComPtr<_CDataItemList> newDataItemList() { return plat::makeObject<CDataItemList
 ComPtr<_CValueList> newValueList() { return plat::makeObject<CValueList>(); }
 ComPtr<_CMenuItemList> newMenuItemList() { return plat::makeObject<CMenuItemList>(); }
 ComPtr<_CElementList> newElementList() { return plat::makeObject<CElementList>(); }
-ComPtr<_CEditDisplayItemList> newEditDisplayItemList() { return plat::makeObject<CEditDisplayItemList>(); }
+ComPtr<_CEditDisplayItemList> newEditDisplayItemList() {
+  return plat::makeObject<CEditDisplayItemList>();
+}
 ComPtr<_CVariableItemList> newVariableItemList() { return plat::makeObject<CVariableItemList>(); }
 
 DDT_CREATOR(CDefinitionList)

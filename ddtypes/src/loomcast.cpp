@@ -28,8 +28,10 @@ ComPtr<Unknown> make(const plat::Clsid& clsid, std::atomic<plat::CreateFn>& cach
     }
   }
   ComPtr<Unknown> out;
-  if (f) plat::check(f(Unknown::iid, out.putVoid()), "VXRHartTypes");
-  else plat::check(plat::createInstance(clsid, Unknown::iid, out.putVoid()), "VXRHartTypes");
+  if (f)
+    plat::check(f(Unknown::iid, out.putVoid()), "VXRHartTypes");
+  else
+    plat::check(plat::createInstance(clsid, Unknown::iid, out.putVoid()), "VXRHartTypes");
   return out;
 }
 
@@ -50,7 +52,9 @@ bool bitAt(Unknown* bits, std::int32_t index) {
 void setBitAt(Unknown* bits, std::int32_t index, bool on) {
   plat::invokeById(bits, id::At, kPut, {Variant(index), Variant(on)});
 }
-std::string stringMask(Unknown* bits) { return plat::invokeById(bits, id::StringMask, kGet).toText(); }
+std::string stringMask(Unknown* bits) {
+  return plat::invokeById(bits, id::StringMask, kGet).toText();
+}
 void setStringMask(Unknown* bits, std::string_view mask) {
   plat::invokeById(bits, id::StringMask, kPut, {Variant(mask)});
 }

@@ -22,9 +22,11 @@ void setStringMask(plat::Unknown* bits, std::string_view mask);
 plat::ComPtr<plat::Unknown> newByteStream();
 std::int32_t streamLength(plat::Unknown* s);
 std::string streamAscii(plat::Unknown* s, std::int32_t position, std::int32_t length);
-void setStreamAscii(plat::Unknown* s, std::int32_t position, std::int32_t length, std::string_view text);
+void setStreamAscii(plat::Unknown* s, std::int32_t position, std::int32_t length,
+                    std::string_view text);
 std::int32_t streamUnsigned(plat::Unknown* s, std::int32_t position, std::int32_t length);
-void setStreamUnsigned(plat::Unknown* s, std::int32_t position, std::int32_t length, std::int32_t value);
+void setStreamUnsigned(plat::Unknown* s, std::int32_t position, std::int32_t length,
+                       std::int32_t value);
 std::string streamHex(plat::Unknown* s, std::int32_t position, std::int32_t length);
 
 // The unit table.

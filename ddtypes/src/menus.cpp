@@ -24,7 +24,9 @@ class CMenuItem final : public plat::Implements<_CMenuItem> {
   ComPtr<plat::Unknown> GetQualificationObj() override { return bits_.live(); }
   bool Qualification(enumDDMenuItemQualificationType i) override { return bits_.get(i); }
   void Qualification(enumDDMenuItemQualificationType i, bool v) override { bits_.set(i, v); }
-  ComPtr<_CMenuItem> GetCopy() override { return freshCopy<CMenuItem>(static_cast<_CMenuItem*>(this)); }
+  ComPtr<_CMenuItem> GetCopy() override {
+    return freshCopy<CMenuItem>(static_cast<_CMenuItem*>(this));
+  }
   void SetFromObject(_CMenuItem* ToCopy) override {
     auto* o = impl<CMenuItem>(ToCopy, "CMenuItem.SetFromObject");
     def_ = copyOf(o->def_);
@@ -64,7 +66,9 @@ class CEditDisplayItem final : public plat::Implements<_CEditDisplayItem> {
  public:
   ComPtr<_CDefinition> Definition() override { return def_; }
   void Definition(_CDefinition* v) override { def_ = v; }
-  ComPtr<_CEditDisplayItem> GetCopy() override { return freshCopy<CEditDisplayItem>(static_cast<_CEditDisplayItem*>(this)); }
+  ComPtr<_CEditDisplayItem> GetCopy() override {
+    return freshCopy<CEditDisplayItem>(static_cast<_CEditDisplayItem*>(this));
+  }
   void SetFromObject(_CEditDisplayItem* ToCopy) override {
     auto* o = impl<CEditDisplayItem>(ToCopy, "CEditDisplayItem.SetFromObject");
     def_ = copyOf(o->def_);
@@ -101,7 +105,9 @@ class CVariableItem final : public plat::Implements<_CVariableItem> {
  public:
   ComPtr<_CDefinition> Definition() override { return def_; }
   void Definition(_CDefinition* v) override { def_ = v; }
-  ComPtr<_CVariableItem> GetCopy() override { return freshCopy<CVariableItem>(static_cast<_CVariableItem*>(this)); }
+  ComPtr<_CVariableItem> GetCopy() override {
+    return freshCopy<CVariableItem>(static_cast<_CVariableItem*>(this));
+  }
   void SetFromObject(_CVariableItem* ToCopy) override {
     auto* o = impl<CVariableItem>(ToCopy, "CVariableItem.SetFromObject");
     def_ = copyOf(o->def_);
@@ -146,7 +152,9 @@ class CMenu final : public TopLevel<CMenu, _CMenu> {
   std::string Label() override { return label_.str(); }
   void Label(std::string_view v) override { label_.set(v); }
   ComPtr<_CDefinition> Definition() override { return def_; }
-  void Definition(_CDefinition* v) override { checkedDefinition(v, ddoKMenuDef, "Menu.Definition"); }
+  void Definition(_CDefinition* v) override {
+    checkedDefinition(v, ddoKMenuDef, "Menu.Definition");
+  }
   ComPtr<_CMenu> GetCopy() override { return freshCopy<CMenu>(static_cast<_CMenu*>(this)); }
   void SetFromObject(_CMenu* ToCopy) override {
     auto* o = impl<CMenu>(ToCopy, "CMenu.SetFromObject");
@@ -157,7 +165,8 @@ class CMenu final : public TopLevel<CMenu, _CMenu> {
   }
   bool Compare(_CMenu* ToCompare) override {
     auto* o = impl<CMenu>(ToCompare, "CMenu.Compare");
-    return label_ == o->label_ && review_ == o->review_ && bothEqual(items_, o->items_) && bothEqual(def_, o->def_);
+    return label_ == o->label_ && review_ == o->review_ && bothEqual(items_, o->items_) &&
+           bothEqual(def_, o->def_);
   }
   Variant ToString(std::int16_t InfoLevel) override {
     if (InfoLevel <= 0) return {};
@@ -196,8 +205,12 @@ class CEditDisplay final : public TopLevel<CEditDisplay, _CEditDisplay> {
   std::string Label() override { return label_.str(); }
   void Label(std::string_view v) override { label_.set(v); }
   ComPtr<_CDefinition> Definition() override { return def_; }
-  void Definition(_CDefinition* v) override { checkedDefinition(v, ddoKEditDisplayDef, "EditDisplay.Definition"); }
-  ComPtr<_CEditDisplay> GetCopy() override { return freshCopy<CEditDisplay>(static_cast<_CEditDisplay*>(this)); }
+  void Definition(_CDefinition* v) override {
+    checkedDefinition(v, ddoKEditDisplayDef, "EditDisplay.Definition");
+  }
+  ComPtr<_CEditDisplay> GetCopy() override {
+    return freshCopy<CEditDisplay>(static_cast<_CEditDisplay*>(this));
+  }
   void SetFromObject(_CEditDisplay* ToCopy) override {
     auto* o = impl<CEditDisplay>(ToCopy, "CEditDisplay.SetFromObject");
     Definition(copyOf(o->def_).get());
@@ -209,8 +222,9 @@ class CEditDisplay final : public TopLevel<CEditDisplay, _CEditDisplay> {
   }
   bool Compare(_CEditDisplay* ToCompare) override {
     auto* o = impl<CEditDisplay>(ToCompare, "CEditDisplay.Compare");
-    return label_ == o->label_ && bothEqual(displayItems_, o->displayItems_) && bothEqual(editItems_, o->editItems_) &&
-           bothEqual(preEdit_, o->preEdit_) && bothEqual(postEdit_, o->postEdit_) && bothEqual(def_, o->def_);
+    return label_ == o->label_ && bothEqual(displayItems_, o->displayItems_) &&
+           bothEqual(editItems_, o->editItems_) && bothEqual(preEdit_, o->preEdit_) &&
+           bothEqual(postEdit_, o->postEdit_) && bothEqual(def_, o->def_);
   }
   Variant ToString(std::int16_t InfoLevel) override {
     if (InfoLevel <= 0) return Variant(open("EDIT_DISPLAY{", def_.get(), 1) + "}");
@@ -253,7 +267,9 @@ class CMethod final : public TopLevel<CMethod, _CMethod> {
   std::int16_t Uid() override { return uid_; }
   void Uid(std::int16_t v) override { uid_ = v; }
   ComPtr<_CDefinition> Definition() override { return def_; }
-  void Definition(_CDefinition* v) override { checkedDefinition(v, ddoKMethodDef, "Method.Definition"); }
+  void Definition(_CDefinition* v) override {
+    checkedDefinition(v, ddoKMethodDef, "Method.Definition");
+  }
   ComPtr<_CMethod> GetCopy() override { return freshCopy<CMethod>(static_cast<_CMethod*>(this)); }
   void SetFromObject(_CMethod* ToCopy) override {
     auto* o = impl<CMethod>(ToCopy, "CMethod.SetFromObject");
@@ -266,8 +282,8 @@ class CMethod final : public TopLevel<CMethod, _CMethod> {
   }
   bool Compare(_CMethod* ToCompare) override {
     auto* o = impl<CMethod>(ToCompare, "CMethod.Compare");
-    return label_ == o->label_ && help_ == o->help_ && validity_ == o->validity_ && uid_ == o->uid_ &&
-           bothEqual(class_, o->class_) && bothEqual(def_, o->def_);
+    return label_ == o->label_ && help_ == o->help_ && validity_ == o->validity_ &&
+           uid_ == o->uid_ && bothEqual(class_, o->class_) && bothEqual(def_, o->def_);
   }
   Variant ToString(std::int16_t InfoLevel) override {
     if (InfoLevel <= 0) return {};

@@ -23,7 +23,9 @@ class CElement final : public plat::Implements<_CElement> {
   void Help(std::string_view v) override { help_.set(v); }
   ComPtr<_CDefinition> Definition() override { return def_; }
   void Definition(_CDefinition* v) override { def_ = v; }
-  ComPtr<_CElement> GetCopy() override { return freshCopy<CElement>(static_cast<_CElement*>(this)); }
+  ComPtr<_CElement> GetCopy() override {
+    return freshCopy<CElement>(static_cast<_CElement*>(this));
+  }
   void SetFromObject(_CElement* ToCopy) override {
     auto* o = impl<CElement>(ToCopy, "CElement.SetFromObject");
     value_ = o->value_;
@@ -33,7 +35,8 @@ class CElement final : public plat::Implements<_CElement> {
   }
   bool Compare(_CElement* ToCompare) override {
     auto* o = impl<CElement>(ToCompare, "CElement.Compare");
-    return value_ == o->value_ && description_ == o->description_ && help_ == o->help_ && bothEqual(def_, o->def_);
+    return value_ == o->value_ && description_ == o->description_ && help_ == o->help_ &&
+           bothEqual(def_, o->def_);
   }
   Variant ToString(std::int16_t InfoLevel) override {
     if (InfoLevel <= 0) return {};
@@ -63,7 +66,9 @@ class CArray final : public TopLevel<CArray, _CArray> {
   ComPtr<_CElementList> Elements() override { return elements_; }
   void Elements(_CElementList* v) override { elements_ = v; }
   ComPtr<_CDefinition> Definition() override { return def_; }
-  void Definition(_CDefinition* v) override { checkedDefinition(v, ddoKArrayDef, "CArray.Definition"); }
+  void Definition(_CDefinition* v) override {
+    checkedDefinition(v, ddoKArrayDef, "CArray.Definition");
+  }
   ComPtr<_CArray> GetCopy() override { return freshCopy<CArray>(static_cast<_CArray*>(this)); }
   void SetFromObject(_CArray* ToCopy) override {
     auto* o = impl<CArray>(ToCopy, "CArray.SetFromObject");
@@ -74,7 +79,8 @@ class CArray final : public TopLevel<CArray, _CArray> {
   }
   bool Compare(_CArray* ToCompare) override {
     auto* o = impl<CArray>(ToCompare, "CArray.Compare");
-    return label_ == o->label_ && help_ == o->help_ && bothEqual(def_, o->def_) && bothEqual(elements_, o->elements_);
+    return label_ == o->label_ && help_ == o->help_ && bothEqual(def_, o->def_) &&
+           bothEqual(elements_, o->elements_);
   }
   Variant ToString(std::int16_t InfoLevel) override {
     if (InfoLevel <= 0) return {};
@@ -108,8 +114,12 @@ class CRefresh final : public TopLevel<CRefresh, _CRefresh> {
   bool InRecursion() override { return inRecursion_; }
   void InRecursion(bool v) override { inRecursion_ = v; }
   ComPtr<_CDefinition> Definition() override { return def_; }
-  void Definition(_CDefinition* v) override { checkedDefinition(v, ddoKRefreshDef, "CRefresh.Definition"); }
-  ComPtr<_CRefresh> GetCopy() override { return freshCopy<CRefresh>(static_cast<_CRefresh*>(this)); }
+  void Definition(_CDefinition* v) override {
+    checkedDefinition(v, ddoKRefreshDef, "CRefresh.Definition");
+  }
+  ComPtr<_CRefresh> GetCopy() override {
+    return freshCopy<CRefresh>(static_cast<_CRefresh*>(this));
+  }
   void SetFromObject(_CRefresh* ToCopy) override {
     auto* o = impl<CRefresh>(ToCopy, "CRefresh.SetFromObject");
     Definition(copyOf(o->def_).get());
@@ -119,8 +129,8 @@ class CRefresh final : public TopLevel<CRefresh, _CRefresh> {
   }
   bool Compare(_CRefresh* ToCompare) override {
     auto* o = impl<CRefresh>(ToCompare, "CRefresh.Compare");
-    return bothEqual(def_, o->def_) && bothEqual(changed_, o->changed_) && bothEqual(reread_, o->reread_) &&
-           inRecursion_ == o->inRecursion_;
+    return bothEqual(def_, o->def_) && bothEqual(changed_, o->changed_) &&
+           bothEqual(reread_, o->reread_) && inRecursion_ == o->inRecursion_;
   }
   Variant ToString(std::int16_t InfoLevel) override {
     if (InfoLevel <= 0) return {};
@@ -157,7 +167,9 @@ class CUnit final : public TopLevel<CUnit, _CUnit> {
     unit_ = v;
   }
   ComPtr<_CDefinition> Definition() override { return def_; }
-  void Definition(_CDefinition* v) override { checkedDefinition(v, ddoKUnitDef, "CUnit.Definition"); }
+  void Definition(_CDefinition* v) override {
+    checkedDefinition(v, ddoKUnitDef, "CUnit.Definition");
+  }
   ComPtr<_CUnit> GetCopy() override { return freshCopy<CUnit>(static_cast<_CUnit*>(this)); }
   void SetFromObject(_CUnit* ToCopy) override {
     auto* o = impl<CUnit>(ToCopy, "CUnit.SetFromObject");
@@ -168,8 +180,8 @@ class CUnit final : public TopLevel<CUnit, _CUnit> {
   }
   bool Compare(_CUnit* ToCompare) override {
     auto* o = impl<CUnit>(ToCompare, "CUnit.Compare");
-    return bothEqual(def_, o->def_) && bothEqual(unit_, o->unit_) && bothEqual(reread_, o->reread_) &&
-           inRecursion_ == o->inRecursion_;
+    return bothEqual(def_, o->def_) && bothEqual(unit_, o->unit_) &&
+           bothEqual(reread_, o->reread_) && inRecursion_ == o->inRecursion_;
   }
   // The short form names the unit variable, not the relation itself.
   Variant ToString(std::int16_t InfoLevel) override {
@@ -203,8 +215,12 @@ class CWriteAsOne final : public TopLevel<CWriteAsOne, _CWriteAsOne> {
   bool IsComplete() override { return isComplete_; }
   void IsComplete(bool v) override { isComplete_ = v; }
   ComPtr<_CDefinition> Definition() override { return def_; }
-  void Definition(_CDefinition* v) override { checkedDefinition(v, ddoKWriteAsOneDef, "CWriteAsOne.Definition"); }
-  ComPtr<_CWriteAsOne> GetCopy() override { return freshCopy<CWriteAsOne>(static_cast<_CWriteAsOne*>(this)); }
+  void Definition(_CDefinition* v) override {
+    checkedDefinition(v, ddoKWriteAsOneDef, "CWriteAsOne.Definition");
+  }
+  ComPtr<_CWriteAsOne> GetCopy() override {
+    return freshCopy<CWriteAsOne>(static_cast<_CWriteAsOne*>(this));
+  }
   void SetFromObject(_CWriteAsOne* ToCopy) override {
     auto* o = impl<CWriteAsOne>(ToCopy, "CWriteAsOne.SetFromObject");
     Definition(copyOf(o->def_).get());
@@ -238,7 +254,8 @@ class CWriteAsOne final : public TopLevel<CWriteAsOne, _CWriteAsOne> {
   bool isComplete_ = false;
 };
 
-// ---- collections ---------------------------------------------------------------------------------
+// ---- collections
+// ---------------------------------------------------------------------------------
 
 class CMember final : public plat::Implements<_CMember> {
  public:
@@ -260,7 +277,8 @@ class CMember final : public plat::Implements<_CMember> {
   }
   bool Compare(_CMember* ToCompare) override {
     auto* o = impl<CMember>(ToCompare, "CMember.Compare");
-    return ident_ == o->ident_ && description_ == o->description_ && help_ == o->help_ && bothEqual(def_, o->def_);
+    return ident_ == o->ident_ && description_ == o->description_ && help_ == o->help_ &&
+           bothEqual(def_, o->def_);
   }
   Variant ToString(std::int16_t InfoLevel) override {
     if (InfoLevel <= 0) return {};
@@ -290,8 +308,12 @@ class CCollection final : public TopLevel<CCollection, _CCollection> {
   std::string Help() override { return help_.str(); }
   void Help(std::string_view v) override { help_.set(v); }
   ComPtr<_CDefinition> Definition() override { return def_; }
-  void Definition(_CDefinition* v) override { checkedDefinition(v, ddoKCollectionDef, "CCollection.Definition"); }
-  ComPtr<_CCollection> GetCopy() override { return freshCopy<CCollection>(static_cast<_CCollection*>(this)); }
+  void Definition(_CDefinition* v) override {
+    checkedDefinition(v, ddoKCollectionDef, "CCollection.Definition");
+  }
+  ComPtr<_CCollection> GetCopy() override {
+    return freshCopy<CCollection>(static_cast<_CCollection*>(this));
+  }
   void SetFromObject(_CCollection* ToCopy) override {
     auto* o = impl<CCollection>(ToCopy, "CCollection.SetFromObject");
     Definition(copyOf(o->def_).get());
@@ -301,7 +323,8 @@ class CCollection final : public TopLevel<CCollection, _CCollection> {
   }
   bool Compare(_CCollection* ToCompare) override {
     auto* o = impl<CCollection>(ToCompare, "CCollection.Compare");
-    return label_ == o->label_ && help_ == o->help_ && bothEqual(def_, o->def_) && bothEqual(members_, o->members_);
+    return label_ == o->label_ && help_ == o->help_ && bothEqual(def_, o->def_) &&
+           bothEqual(members_, o->members_);
   }
   Variant ToString(std::int16_t InfoLevel) override {
     if (InfoLevel <= 0) return {};

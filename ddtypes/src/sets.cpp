@@ -66,13 +66,16 @@ class KeyedStore {
 };
 
 [[noreturn]] void raiseDuplicate(std::string_view source) {
-  plat::raiseError(plat::rt::DuplicateKey, std::string(source), "This key is already associated with an element of this set");
+  plat::raiseError(plat::rt::DuplicateKey, std::string(source),
+                   "This key is already associated with an element of this set");
 }
 [[noreturn]] void raiseMissingKey(std::string_view source) {
-  plat::raiseError(plat::rt::InvalidCall, std::string(source), "No element of this set has that key");
+  plat::raiseError(plat::rt::InvalidCall, std::string(source),
+                   "No element of this set has that key");
 }
 [[noreturn]] void raisePosition(std::string_view source) {
-  plat::raiseError(plat::rt::SubscriptOutOfRange, std::string(source), "The position is outside the set");
+  plat::raiseError(plat::rt::SubscriptOutOfRange, std::string(source),
+                   "The position is outside the set");
 }
 
 std::string numKey(std::int64_t n) { return "I" + std::to_string(n); }
@@ -85,7 +88,8 @@ class ObjectSet : public plat::Implements<I> {
   void Add(E* NewElement) override {
     self()->checkAdd(NewElement);
     if (!NewElement) raiseNoObject(Derived::source);
-    if (!store_.add(fold(Derived::key(NewElement)), ComPtr<E>(NewElement))) raiseDuplicate(Derived::source);
+    if (!store_.add(fold(Derived::key(NewElement)), ComPtr<E>(NewElement)))
+      raiseDuplicate(Derived::source);
   }
   void Insert(E* NewElement) override {
     Remove(NewElement);
@@ -103,7 +107,8 @@ class ObjectSet : public plat::Implements<I> {
     std::vector<Variant> items;
     items.reserve(store_.size());
     for (std::size_t i = 0; i < store_.size(); ++i)
-      items.push_back(Variant::dispatch(ComPtr<plat::Unknown>(static_cast<plat::Unknown*>(store_.at(i).get()))));
+      items.push_back(Variant::dispatch(
+          ComPtr<plat::Unknown>(static_cast<plat::Unknown*>(store_.at(i).get()))));
     return plat::makeVariantEnumerator(std::move(items));
   }
   bool IsInSet(E* Element) override {
@@ -139,7 +144,8 @@ class ObjectSet : public plat::Implements<I> {
       std::ptrdiff_t mine = -1;
       plat::ignoreErrors([&] { mine = store_.find(fold(Derived::key(theirs))); });
       if (mine < 0) return false;
-      if (!Derived::membersRule && !store_.at(static_cast<std::size_t>(mine))->Compare(theirs)) return false;
+      if (!Derived::membersRule && !store_.at(static_cast<std::size_t>(mine))->Compare(theirs))
+        return false;
     }
     return true;
   }
@@ -167,7 +173,8 @@ class ObjectSet : public plat::Implements<I> {
 
  protected:
   ComPtr<E> itemAt(std::int32_t Index) {
-    if (Index < 1 || static_cast<std::size_t>(Index) > store_.size()) raisePosition(Derived::source);
+    if (Index < 1 || static_cast<std::size_t>(Index) > store_.size())
+      raisePosition(Derived::source);
     return store_.at(static_cast<std::size_t>(Index - 1));
   }
   ComPtr<E> findStored(const std::string& key) {
@@ -201,8 +208,10 @@ struct KindRule {
   void checkAdd(_CDefinition* d) {
     if (!exact()) return;
     if (!d) raiseNoObject("CDefinitionSet.Add");
-    if (kindUsed == ddoKUndefined) kindUsed = d->Kind();
-    else if (d->Kind() != kindUsed) raiseArg("CDefinitionSet.Add", kWrongKind);
+    if (kindUsed == ddoKUndefined)
+      kindUsed = d->Kind();
+    else if (d->Kind() != kindUsed)
+      raiseArg("CDefinitionSet.Add", kWrongKind);
   }
   void setKindUsed(enumDDObjectKind k) {
     if (exact() && kindUsed != ddoKUndefined) {
@@ -216,7 +225,8 @@ struct KindRule {
     setKindUsed(o.kindUsed);
   }
   bool equals(const KindRule& o) const {
-    return variantEqualNullEqual(useExactKind.deref(), o.useExactKind.deref()) && kindUsed == o.kindUsed;
+    return variantEqualNullEqual(useExactKind.deref(), o.useExactKind.deref()) &&
+           kindUsed == o.kindUsed;
   }
 };
 
@@ -237,7 +247,9 @@ class CDefinitionSet final : public ObjectSet<CDefinitionSet, _CDefinitionSet, _
   void KindUsed(enumDDObjectKind v) override { rule_.setKindUsed(v); }
   ComPtr<_CDefinitionSet> Union(_CDefinitionSet* NewSet) override { return unionWith(NewSet); }
   ComPtr<_CDefinition> Item(std::int32_t Index) override { return itemAt(Index)->GetCopy(); }
-  ComPtr<_CDefinition> FindItem(std::string_view Name) override { return findStored("I" + std::string(Name))->GetCopy(); }
+  ComPtr<_CDefinition> FindItem(std::string_view Name) override {
+    return findStored("I" + std::string(Name))->GetCopy();
+  }
 
   void checkAdd(_CDefinition* d) { rule_.checkAdd(d); }
   void copyFlags(CDefinitionSet* o) { rule_.copyFrom(o->rule_); }
@@ -272,7 +284,9 @@ class CVariableDefinitionSet final
     return result;
   }
   ComPtr<_CDefinition> Item(std::int32_t Index) override { return itemAt(Index)->GetCopy(); }
-  ComPtr<_CDefinition> FindItem(std::string_view Name) override { return findStored("I" + std::string(Name))->GetCopy(); }
+  ComPtr<_CDefinition> FindItem(std::string_view Name) override {
+    return findStored("I" + std::string(Name))->GetCopy();
+  }
 
   void checkAdd(_CDefinition* d) {
     if (!d) raiseNoObject("CDefinitionSet.Add");
@@ -297,7 +311,8 @@ class COutputStatusClassSet final
   }
 };
 
-class CResponseCodeSet final : public ObjectSet<CResponseCodeSet, _CResponseCodeSet, _CResponseCode> {
+class CResponseCodeSet final
+    : public ObjectSet<CResponseCodeSet, _CResponseCodeSet, _CResponseCode> {
  public:
   static constexpr const char* source = "CResponseCodeSet";
   static constexpr const char* label = "ResponseCodeSet{Count:";
@@ -307,7 +322,9 @@ class CResponseCodeSet final : public ObjectSet<CResponseCodeSet, _CResponseCode
   static std::string key(_CResponseCode* r) { return numKey(r->Value()); }
   ComPtr<_CResponseCodeSet> Union(_CResponseCodeSet* NewSet) override { return unionWith(NewSet); }
   ComPtr<_CResponseCode> Item(std::int32_t Index) override { return itemAt(Index)->GetCopy(); }
-  ComPtr<_CResponseCode> FindItem(std::int16_t Value) override { return findStored(numKey(Value))->GetCopy(); }
+  ComPtr<_CResponseCode> FindItem(std::int16_t Value) override {
+    return findStored(numKey(Value))->GetCopy();
+  }
 };
 
 class CTransactionSet final : public ObjectSet<CTransactionSet, _CTransactionSet, _CTransaction> {
@@ -320,7 +337,9 @@ class CTransactionSet final : public ObjectSet<CTransactionSet, _CTransactionSet
   static std::string key(_CTransaction* t) { return numKey(t->TNo()); }
   ComPtr<_CTransactionSet> Union(_CTransactionSet* NewSet) override { return unionWith(NewSet); }
   ComPtr<_CTransaction> Item(std::int32_t Index) override { return itemAt(Index)->GetCopy(); }
-  ComPtr<_CTransaction> FindItem(std::int16_t TNo) override { return findStored(numKey(TNo))->GetCopy(); }
+  ComPtr<_CTransaction> FindItem(std::int16_t TNo) override {
+    return findStored(numKey(TNo))->GetCopy();
+  }
 };
 
 class CMemberSet final : public ObjectSet<CMemberSet, _CMemberSet, _CMember> {
@@ -337,7 +356,9 @@ class CMemberSet final : public ObjectSet<CMemberSet, _CMemberSet, _CMember> {
     if (v.isString()) return findStored(v.str())->GetCopy();
     return itemAt(v.toI4())->GetCopy();
   }
-  ComPtr<_CMember> FindItem(std::string_view Ident) override { return findStored("I" + std::string(Ident))->GetCopy(); }
+  ComPtr<_CMember> FindItem(std::string_view Ident) override {
+    return findStored("I" + std::string(Ident))->GetCopy();
+  }
 };
 
 class CObjectSet final : public ObjectSet<CObjectSet, _CObjectSet, _CObject> {
@@ -378,7 +399,8 @@ class CEnumeratorSet final : public ObjectSet<CEnumeratorSet, _CEnumeratorSet, _
   }
 };
 
-class CBitEnumeratorSet final : public ObjectSet<CBitEnumeratorSet, _CBitEnumeratorSet, _CBitEnumerator> {
+class CBitEnumeratorSet final
+    : public ObjectSet<CBitEnumeratorSet, _CBitEnumeratorSet, _CBitEnumerator> {
  public:
   static constexpr const char* source = "CBitEnumeratorSet";
   static constexpr const char* label = "VariableBitEnumeratorSet{Count:";
@@ -386,9 +408,13 @@ class CBitEnumeratorSet final : public ObjectSet<CBitEnumeratorSet, _CBitEnumera
   static constexpr bool emptiesOnCopy = false;
   static constexpr bool membersRule = false;
   static std::string key(_CBitEnumerator* e) { return numKey(e->Value()); }
-  ComPtr<_CBitEnumeratorSet> Union(_CBitEnumeratorSet* NewSet) override { return unionWith(NewSet); }
+  ComPtr<_CBitEnumeratorSet> Union(_CBitEnumeratorSet* NewSet) override {
+    return unionWith(NewSet);
+  }
   ComPtr<_CBitEnumerator> Item(std::int32_t Index) override { return itemAt(Index)->GetCopy(); }
-  ComPtr<_CBitEnumerator> FindItem(std::int32_t Value) override { return findStored(numKey(Value))->GetCopy(); }
+  ComPtr<_CBitEnumerator> FindItem(std::int32_t Value) override {
+    return findStored(numKey(Value))->GetCopy();
+  }
 };
 
 // ---- the value set ------------------------------------------------------------------------------
@@ -440,7 +466,9 @@ class CValueSet final : public plat::Implements<_CValueSet> {
     plat::ignoreErrors([&] { found = store_.find(fold(key(Value))) >= 0; });
     return found;
   }
-  ComPtr<_CValueSet> GetCopy() override { return freshCopy<CValueSet>(static_cast<_CValueSet*>(this)); }
+  ComPtr<_CValueSet> GetCopy() override {
+    return freshCopy<CValueSet>(static_cast<_CValueSet*>(this));
+  }
   void SetFromObject(_CValueSet* ToCopy) override {
     CValueSet* o = impl<CValueSet>(ToCopy, source);
     std::vector<Variant> items;
@@ -473,12 +501,16 @@ class CValueSet final : public plat::Implements<_CValueSet> {
 }  // namespace
 
 ComPtr<_CValueSet> newValueSet() { return plat::makeObject<CValueSet>(); }
-ComPtr<_COutputStatusClassSet> newOutputStatusClassSet() { return plat::makeObject<COutputStatusClassSet>(); }
+ComPtr<_COutputStatusClassSet> newOutputStatusClassSet() {
+  return plat::makeObject<COutputStatusClassSet>();
+}
 ComPtr<_CResponseCodeSet> newResponseCodeSet() { return plat::makeObject<CResponseCodeSet>(); }
 ComPtr<_CTransactionSet> newTransactionSet() { return plat::makeObject<CTransactionSet>(); }
 ComPtr<_CDefinitionSet> newDefinitionSet() { return plat::makeObject<CDefinitionSet>(); }
 ComPtr<_CMemberSet> newMemberSet() { return plat::makeObject<CMemberSet>(); }
-ComPtr<_CVariableDefinitionSet> newVariableDefinitionSet() { return plat::makeObject<CVariableDefinitionSet>(); }
+ComPtr<_CVariableDefinitionSet> newVariableDefinitionSet() {
+  return plat::makeObject<CVariableDefinitionSet>();
+}
 ComPtr<_CObjectSet> newObjectSet() { return plat::makeObject<CObjectSet>(); }
 ComPtr<_CEnumeratorSet> newEnumeratorSet() { return plat::makeObject<CEnumeratorSet>(); }
 ComPtr<_CBitEnumeratorSet> newBitEnumeratorSet() { return plat::makeObject<CBitEnumeratorSet>(); }

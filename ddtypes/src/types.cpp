@@ -16,7 +16,9 @@ class CEnumerator final : public plat::Implements<_CEnumerator> {
   void Description(std::string_view v) override { description_.set(v); }
   std::string Help() override { return help_.str(); }
   void Help(std::string_view v) override { help_.set(v); }
-  ComPtr<_CEnumerator> GetCopy() override { return freshCopy<CEnumerator>(static_cast<_CEnumerator*>(this)); }
+  ComPtr<_CEnumerator> GetCopy() override {
+    return freshCopy<CEnumerator>(static_cast<_CEnumerator*>(this));
+  }
   void SetFromObject(_CEnumerator* ToCopy) override {
     auto* o = impl<CEnumerator>(ToCopy, "CEnumerator.SetFromObject");
     value_ = o->value_;
@@ -58,7 +60,9 @@ class CBitEnumerator final : public plat::Implements<_CBitEnumerator> {
   void Status(_CStatusClass* v) override { status_ = v; }
   ComPtr<_CDefinition> Method() override { return method_; }
   void Method(_CDefinition* v) override { method_ = v; }
-  ComPtr<_CBitEnumerator> GetCopy() override { return freshCopy<CBitEnumerator>(static_cast<_CBitEnumerator*>(this)); }
+  ComPtr<_CBitEnumerator> GetCopy() override {
+    return freshCopy<CBitEnumerator>(static_cast<_CBitEnumerator*>(this));
+  }
   void SetFromObject(_CBitEnumerator* ToCopy) override {
     auto* o = impl<CBitEnumerator>(ToCopy, "CBitEnumerator.SetFromObject");
     value_ = o->value_;
@@ -71,7 +75,8 @@ class CBitEnumerator final : public plat::Implements<_CBitEnumerator> {
   bool Compare(_CBitEnumerator* ToCompare) override {
     auto* o = impl<CBitEnumerator>(ToCompare, "CBitEnumerator.Compare");
     return value_ == o->value_ && description_ == o->description_ && help_ == o->help_ &&
-           bothEqual(class_, o->class_) && bothEqual(status_, o->status_) && bothEqual(method_, o->method_);
+           bothEqual(class_, o->class_) && bothEqual(status_, o->status_) &&
+           bothEqual(method_, o->method_);
   }
   Variant ToString(std::int16_t InfoLevel) override {
     if (InfoLevel <= 0) return {};
@@ -104,9 +109,13 @@ class CType final : public plat::Implements<_CType> {
  public:
   bool CheckForExactKind() override { return checkExact_; }
   void CheckForExactKind(bool v) override { checkExact_ = v; }
-  ComPtr<_CBitEnumeratorSet> BitEnumeratorSet() override { return made(bitEnums_, made_, kMadeBitEnums, &newBitEnumeratorSet); }
+  ComPtr<_CBitEnumeratorSet> BitEnumeratorSet() override {
+    return made(bitEnums_, made_, kMadeBitEnums, &newBitEnumeratorSet);
+  }
   void BitEnumeratorSet(_CBitEnumeratorSet* v) override { store(bitEnums_, v, kMadeBitEnums); }
-  ComPtr<_CEnumeratorSet> EnumeratorSet() override { return made(enums_, made_, kMadeEnums, &newEnumeratorSet); }
+  ComPtr<_CEnumeratorSet> EnumeratorSet() override {
+    return made(enums_, made_, kMadeEnums, &newEnumeratorSet);
+  }
   void EnumeratorSet(_CEnumeratorSet* v) override { store(enums_, v, kMadeEnums); }
   enumDDVariableType Kind() override { return static_cast<enumDDVariableType>(kind_); }
   void Kind(enumDDVariableType k) override {
@@ -275,9 +284,12 @@ class CType final : public plat::Implements<_CType> {
       return variantEqual(scaling_, o->scaling_) && displayFormat_ == o->displayFormat_ &&
              editFormat_ == o->editFormat_;
     }
-    if (k == 4) return enumIndex_ == o->enumIndex_ && lazyEqualMember(enums_, o->enums_, kMadeEnums, o, &newEnumeratorSet);
+    if (k == 4)
+      return enumIndex_ == o->enumIndex_ &&
+             lazyEqualMember(enums_, o->enums_, kMadeEnums, o, &newEnumeratorSet);
     if (k == 5)
-      return enumIndex_ == o->enumIndex_ && lazyEqualMember(bitEnums_, o->bitEnums_, kMadeBitEnums, o, &newBitEnumeratorSet);
+      return enumIndex_ == o->enumIndex_ &&
+             lazyEqualMember(bitEnums_, o->bitEnums_, kMadeBitEnums, o, &newBitEnumeratorSet);
     if (k == 6)
       return lazyEqualMember(array_, o->array_, kMadeArray, o, &newArray) &&
              lazyEqualMember(domain_, o->domain_, kMadeDomain, o, &newValueSet);
@@ -293,7 +305,8 @@ class CType final : public plat::Implements<_CType> {
         s += ", Ranges:{";
         // A type without ranges (-1) writes none, whatever its first bound slot holds.
         for (std::int32_t i = 0; i <= maxRangeNo_; ++i)
-          s += " (" + std::to_string(i) + ":" + valueText(bound(i, 0)) + " - " + valueText(bound(i, 1)) + ")";
+          s += " (" + std::to_string(i) + ":" + valueText(bound(i, 0)) + " - " +
+               valueText(bound(i, 1)) + ")";
         s += "}, ScalingFactor:" + valueText(scaling_);
         s += ", DisplayFormat:";
         s += displayFormat_.view();
@@ -412,9 +425,11 @@ class CCharArray final : public plat::Implements<_CCharArray> {
     if (!a.isArray()) plat::raiseError(plat::rt::TypeMismatch, "CCharArray.SetFromByteArray");
     const plat::SafeArray& arr = a.array();
     if (arr.size() > 0 && arr.lower() != 0)
-      plat::raiseError(plat::rt::SubscriptOutOfRange, "CCharArray.SetFromByteArray", "The array must start at index 0");
+      plat::raiseError(plat::rt::SubscriptOutOfRange, "CCharArray.SetFromByteArray",
+                       "The array must start at index 0");
     size_ = static_cast<std::int32_t>(arr.size());
-    for (std::int32_t i = 0; i < size_; ++i) loomcast::setStreamUnsigned(stream(), i, 1, arr.get(i).toUI1());
+    for (std::int32_t i = 0; i < size_; ++i)
+      loomcast::setStreamUnsigned(stream(), i, 1, arr.get(i).toUI1());
   }
   Variant ToString(std::int16_t InfoLevel) override {
     if (InfoLevel <= 0) return {};

@@ -91,7 +91,9 @@ double nowDate() { return plat::currentClock().now(); }
 
 class CVariable final : public TopLevel<CVariable, _CVariable> {
  public:
-  ComPtr<_CVariableClass> Class() override { return made(class_, made_, kMadeClass, &newVariableClass); }
+  ComPtr<_CVariableClass> Class() override {
+    return made(class_, made_, kMadeClass, &newVariableClass);
+  }
   void Class(_CVariableClass* v) override { store(class_, v, kMadeClass); }
   std::string ConstantUnit() override { return constantUnit_.str(); }
   void ConstantUnit(std::string_view v) override { constantUnit_.set(v); }
@@ -141,9 +143,13 @@ class CVariable final : public TopLevel<CVariable, _CVariable> {
   bool Handling(enumDDVariableHandlingType i) override { return handling_.get(i); }
   void Handling(enumDDVariableHandlingType i, bool v) override { handling_.set(i, v); }
   ComPtr<_CDefinition> Definition() override { return def_; }
-  void Definition(_CDefinition* v) override { checkedDefinition(v, ddoKVariableDef, "Menu.Definition"); }
+  void Definition(_CDefinition* v) override {
+    checkedDefinition(v, ddoKVariableDef, "Menu.Definition");
+  }
 
-  ComPtr<_CVariable> GetCopy() override { return freshCopy<CVariable>(static_cast<_CVariable*>(this)); }
+  ComPtr<_CVariable> GetCopy() override {
+    return freshCopy<CVariable>(static_cast<_CVariable*>(this));
+  }
   void SetFromObject(_CVariable* ToCopy) override {
     auto* o = impl<CVariable>(ToCopy, "CVariable.SetFromObject");
     value_ = o->value_;
@@ -182,12 +188,14 @@ class CVariable final : public TopLevel<CVariable, _CVariable> {
     if (!bothEqual(unitVariable_, o->unitVariable_)) return false;
     if (!(help_ == o->help_) || !(label_ == o->label_)) return false;
     for (int i = 0; i < 6; ++i)
-      if (!lazyEqualMember(actions_[i], o->actions_[i], kMadeAction0 << i, o, &newDefinitionList)) return false;
+      if (!lazyEqualMember(actions_[i], o->actions_[i], kMadeAction0 << i, o, &newDefinitionList))
+        return false;
     if (readTimeout_ != o->readTimeout_ || writeTimeout_ != o->writeTimeout_) return false;
     if (!lazyEqualMember(type_, o->type_, kMadeType, o, &newType)) return false;
-    return validity_ == o->validity_ && available_ == o->available_ && availability_ == o->availability_ &&
-           dynAvailability_ == o->dynAvailability_ && lastSetTime_ == o->lastSetTime_ &&
-           toBeWritten_ == o->toBeWritten_ && isChecked_ == o->isChecked_ && inRecursion_ == o->inRecursion_ &&
+    return validity_ == o->validity_ && available_ == o->available_ &&
+           availability_ == o->availability_ && dynAvailability_ == o->dynAvailability_ &&
+           lastSetTime_ == o->lastSetTime_ && toBeWritten_ == o->toBeWritten_ &&
+           isChecked_ == o->isChecked_ && inRecursion_ == o->inRecursion_ &&
            inReadRecursion_ == o->inReadRecursion_ && handling_.equals(o->handling_) &&
            sameValue(default_, o->default_);
   }
@@ -270,8 +278,10 @@ class CVariable final : public TopLevel<CVariable, _CVariable> {
   }
   void Value(const Variant& v) override {
     Variant x = v.deref();
-    if (x.isNull()) value_.clear();
-    else value_ = std::move(x);
+    if (x.isNull())
+      value_.clear();
+    else
+      value_ = std::move(x);
     lastSetTime_ = nowDate();
   }
   ComPtr<_CVariableDefinitionSet> Relations() override {
@@ -311,7 +321,8 @@ class CVariable final : public TopLevel<CVariable, _CVariable> {
   Variant GetValuePlain() override { return value_; }
   bool InitialValue() override {
     plat::VarCmp c = plat::compare(value_, default_);
-    if (c == plat::VarCmp::Null) plat::raiseError(plat::rt::InvalidUseOfNull, "CVariable.InitialValue");
+    if (c == plat::VarCmp::Null)
+      plat::raiseError(plat::rt::InvalidUseOfNull, "CVariable.InitialValue");
     return c == plat::VarCmp::Eq;
   }
   Variant ToString(std::int16_t InfoLevel) override {
@@ -360,8 +371,9 @@ class CVariable final : public TopLevel<CVariable, _CVariable> {
       s += ", m_Handling:" + handling_.text();
       s += ", m_Relations:";
       appendText(s, Relations(), InfoLevel - 2);
-      static constexpr const char* kLabels[] = {", PreEditActions:", ", PostEditActions:", ", PreReadActions:",
-                                                ", PostReadActions:", ", PreWriteActions:", ", PostWriteActions:"};
+      static constexpr const char* kLabels[] = {
+          ", PreEditActions:",  ", PostEditActions:", ", PreReadActions:",
+          ", PostReadActions:", ", PreWriteActions:", ", PostWriteActions:"};
       for (int i = 0; i < 6; ++i) {
         s += kLabels[i];
         appendText(s, action(i), InfoLevel - 2);
@@ -381,7 +393,9 @@ class CVariable final : public TopLevel<CVariable, _CVariable> {
     if (!(made_ & kMadeClass) || !class_) return false;
     return class_->ClassInfo(ddvCDynamic);
   }
-  ComPtr<_CDefinitionList> action(int i) { return made(actions_[i], made_, kMadeAction0 << i, &newDefinitionList); }
+  ComPtr<_CDefinitionList> action(int i) {
+    return made(actions_[i], made_, kMadeAction0 << i, &newDefinitionList);
+  }
   void setAction(int i, _CDefinitionList* v) { store(actions_[i], v, kMadeAction0 << i); }
   template <class I>
   void store(ComPtr<I>& slot, I* v, std::uint32_t bit) {
@@ -399,8 +413,8 @@ class CVariable final : public TopLevel<CVariable, _CVariable> {
     made_ |= bit;
   }
   template <class I>
-  bool lazyEqualMember(const ComPtr<I>& mine, const ComPtr<I>& theirs, std::uint32_t bit, CVariable* o,
-                       ComPtr<I> (*make)()) {
+  bool lazyEqualMember(const ComPtr<I>& mine, const ComPtr<I>& theirs, std::uint32_t bit,
+                       CVariable* o, ComPtr<I> (*make)()) {
     if (!(made_ & bit) && !(o->made_ & bit)) return true;
     ComPtr<I> a = (made_ & bit) ? mine : make();
     ComPtr<I> b = (o->made_ & bit) ? theirs : make();
@@ -492,7 +506,9 @@ class CVariable final : public TopLevel<CVariable, _CVariable> {
         if (k == ddvTInt ? !IsInteger(v, typeSize(t)) : !IsUnsigned(v, typeSize(t))) return false;
         // A text that is no number is not legal (rather than an error).
         long double c = 0;
-        if (plat::ignoreErrors([&] { c = static_cast<long double>(v.toCy().value) / 10000.0L; }) != 0) return false;
+        if (plat::ignoreErrors([&] { c = static_cast<long double>(v.toCy().value) / 10000.0L; }) !=
+            0)
+          return false;
         return inRanges([&](const Variant& b, bool upper) {
           long double x = b.toR8();
           return upper ? c > x : c < x;
@@ -515,8 +531,7 @@ class CVariable final : public TopLevel<CVariable, _CVariable> {
         }
         return e && variantEqual(Variant(e->Value()), v);
       }
-      case ddvTBitEnumerator:
-        return IsInteger(v, typeSize(t));
+      case ddvTBitEnumerator: return IsInteger(v, typeSize(t));
       case ddvTIndex: {
         _CValueSet* d = typeDomain(t);
         return IsUnsigned(v, typeSize(t)) && d && d->IsInSet(v);
@@ -531,14 +546,11 @@ class CVariable final : public TopLevel<CVariable, _CVariable> {
         std::int32_t size = typeSize(t);
         return IsBitString(v, &size);
       }
-      case ddvTDate:
-        return IsDate(v);
+      case ddvTDate: return IsDate(v);
       case ddvTTime:
       case ddvTDateAndTime:
-      case ddvTDuration:
-        return IsTime(v);
-      default:
-        return false;
+      case ddvTDuration: return IsTime(v);
+      default: return false;
     }
   }
 
@@ -584,9 +596,7 @@ class CVariable final : public TopLevel<CVariable, _CVariable> {
         if (!check(cand)) cand = first();
         return;
       }
-      case ddvTBitEnumerator:
-        cand = unset ? Variant(std::int32_t(0)) : value_;
-        return;
+      case ddvTBitEnumerator: cand = unset ? Variant(std::int32_t(0)) : value_; return;
       case ddvTIndex: {
         cand = unset ? Variant(std::int32_t(0)) : value_;
         if (!check(cand)) {
@@ -620,8 +630,7 @@ class CVariable final : public TopLevel<CVariable, _CVariable> {
         cand = unset ? Variant(std::int32_t(65892)) : value_;
         if (!check(cand)) cand = Variant(std::int32_t(65892));
         return;
-      default:
-        cand = Variant(std::int16_t(0));
+      default: cand = Variant(std::int16_t(0));
     }
   }
 

@@ -17,13 +17,17 @@ TEST(Command, CheckedSettersRaiseWithTheirSourceAndDescription) {
        [&] { cmd->Definition(def("x", ddoKMenuDef).get()); }},
       {"CCommand.Operation", "Operation type is out of range!",
        [&] { cmd->Operation(static_cast<enumDDCommandOperationType>(3)); }},
-      {"CResponseCode.Kind", "The Kind is out of range!", [&] { rc->Kind(static_cast<enumDDResponseCodeType>(7)); }},
+      {"CResponseCode.Kind", "The Kind is out of range!",
+       [&] { rc->Kind(static_cast<enumDDResponseCodeType>(7)); }},
       {"CResponseCode.Kind", "The Kind is out of range!", [&] { rc->Kind(ddrcTUndefined); }},
-      {"COutputStatusClass.Kind", "Index is out of range!", [&] { osc->Kind(static_cast<enumDDOutputStatusClass>(4)); }},
+      {"COutputStatusClass.Kind", "Index is out of range!",
+       [&] { osc->Kind(static_cast<enumDDOutputStatusClass>(4)); }},
       {"CDataItem.Value", "The Object has the wrong kind for that action!", [&] { item->Value(); }},
-      {"CDataItem.Value", "The Object has the wrong kind for that action!", [&] { item->Variable(); }},
+      {"CDataItem.Value", "The Object has the wrong kind for that action!",
+       [&] { item->Variable(); }},
       {"CDataItem.Initialize", "Index is out of range!", [&] { item->Initialize(dddiTUndefined); }},
-      {"CDataItem.Initialize", "Index is out of range!", [&] { item->Initialize(static_cast<enumDDDataItemType>(2)); }},
+      {"CDataItem.Initialize", "Index is out of range!",
+       [&] { item->Initialize(static_cast<enumDDDataItemType>(2)); }},
   };
   for (const auto& c : cases) {
     auto e = raised(c.step);
@@ -104,9 +108,10 @@ TEST(Command, TextForms) {
   auto cmd = create<_CCommand>();
   EXPECT_EQ(text(cmd->ToString(1)), "COMMAND{Definition{Name:unknown}}");
   EXPECT_EQ(text(cmd->ToString(12)), "COMMAND{Definition{Name:unknown, Kind:1}}");
-  EXPECT_EQ(text(cmd->ToString(13)),
-            "COMMAND{Definition{Name:unknown, Kind:1}, Number:0, Transactions:TransactionSet{Count:0, Items: {}}, "
-            "ResponseCodes:ResponseCodeSet{Count:0, Items: {}}}");
+  EXPECT_EQ(
+      text(cmd->ToString(13)),
+      "COMMAND{Definition{Name:unknown, Kind:1}, Number:0, Transactions:TransactionSet{Count:0, Items: {}}, "
+      "ResponseCodes:ResponseCodeSet{Count:0, Items: {}}}");
   EXPECT_TRUE(cmd->ToString(0).isEmpty());
   auto set = create<_CTransactionSet>();
   for (std::int16_t n : {0, 1}) {
@@ -115,7 +120,8 @@ TEST(Command, TextForms) {
     set->Add(t.get());
   }
   EXPECT_EQ(text(set->ToString(1)), "TransactionSet{Count:2}");
-  EXPECT_EQ(text(set->ToString(2)), "TransactionSet{Count:2, Items: { Transaction{TNo:0} Transaction{TNo:1}}}");
+  EXPECT_EQ(text(set->ToString(2)),
+            "TransactionSet{Count:2, Items: { Transaction{TNo:0} Transaction{TNo:1}}}");
   auto osc = create<_COutputStatusClass>();
   osc->Mode(ddosMode0, true);
   EXPECT_EQ(text(osc->ToString(2)), "OutputStatusClass{BESCHEIBUNG:10, Kind:0, Range:0}");

@@ -11,7 +11,8 @@ ComPtr<_CDataItem> valueItem(std::int32_t v) {
 }
 std::vector<std::int32_t> values(_CDataItemList* l) {
   std::vector<std::int32_t> out;
-  for (std::int32_t i = 1; i <= l->Count(); ++i) out.push_back(l->Item(plat::Variant(i))->Value().toI4());
+  for (std::int32_t i = 1; i <= l->Count(); ++i)
+    out.push_back(l->Item(plat::Variant(i))->Value().toI4());
   return out;
 }
 }  // namespace

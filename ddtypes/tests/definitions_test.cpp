@@ -126,8 +126,9 @@ TEST(ClassBits, LiveBitArrayStaysInStepWithTheClass) {
 }
 
 TEST(Server, EveryClassIsCreatableByProgId) {
-  for (const char* name : {"CDefinition", "DDEnums", "DDTypes", "CVariable", "CCommand", "CMenu", "CValueSet",
-                           "CObjectSet", "CCharArray", "CTransactionDef", "CBitEnumeratorSet"}) {
+  for (const char* name :
+       {"CDefinition", "DDEnums", "DDTypes", "CVariable", "CCommand", "CMenu", "CValueSet",
+        "CObjectSet", "CCharArray", "CTransactionDef", "CBitEnumeratorSet"}) {
     EXPECT_TRUE(plat::CreateObject(std::string("VXRHartTypes.") + name)) << name;
   }
 }

@@ -36,8 +36,9 @@ TEST(Menu, TextFormsCopiesAndKindChecks) {
   auto copy = menu->GetCopy();
   copy->Items()->Add(create<_CMenuItem>().get());
   EXPECT_EQ(menu->Items()->Count(), 1);
-  EXPECT_EQ(text(menu->ToString(2)),
-            "MENU{Definition{Name:unknown, Kind:2}, Label:, Review:False, Items:MenuItemList{Count:1}}");
+  EXPECT_EQ(
+      text(menu->ToString(2)),
+      "MENU{Definition{Name:unknown, Kind:2}, Label:, Review:False, Items:MenuItemList{Count:1}}");
   auto m1 = create<_CMethod>(), m2 = create<_CMethod>();
   m2->Uid(1);
   EXPECT_TRUE(m1->Validity());
@@ -61,10 +62,14 @@ TEST(Relations, UnitTextNamesTheUnitVariable) {
   const Case cases[] = {
       {"CRefresh.Definition", [] { create<_CRefresh>()->Definition(def("x", ddoKUnitDef).get()); }},
       {"CUnit.Definition", [] { create<_CUnit>()->Definition(def("x", ddoKRefreshDef).get()); }},
-      {"CWriteAsOne.Definition", [] { create<_CWriteAsOne>()->Definition(def("x", ddoKVariableDef).get()); }},
-      {"CCollection.Definition", [] { create<_CCollection>()->Definition(def("x", ddoKArrayDef).get()); }},
-      {"CArray.Definition", [] { create<_CArray>()->Definition(def("x", ddoKCollectionDef).get()); }},
-      {"EditDisplay.Definition", [] { create<_CEditDisplay>()->Definition(def("x", ddoKMenuDef).get()); }},
+      {"CWriteAsOne.Definition",
+       [] { create<_CWriteAsOne>()->Definition(def("x", ddoKVariableDef).get()); }},
+      {"CCollection.Definition",
+       [] { create<_CCollection>()->Definition(def("x", ddoKArrayDef).get()); }},
+      {"CArray.Definition",
+       [] { create<_CArray>()->Definition(def("x", ddoKCollectionDef).get()); }},
+      {"EditDisplay.Definition",
+       [] { create<_CEditDisplay>()->Definition(def("x", ddoKMenuDef).get()); }},
       {"Method.Definition", [] { create<_CMethod>()->Definition(def("x", ddoKMenuDef).get()); }},
   };
   for (const auto& c : cases) {
@@ -109,7 +114,8 @@ TEST(ItemArray, WalksFromAnArrayElementToACollectionMember) {
   for (std::int16_t n : {0, 1}) {
     auto e = create<_CElement>();
     e->Value(n);
-    e->Definition(n == 1 ? collection->Definition().get() : def("channel_0", ddoKCollectionDef).get());
+    e->Definition(n == 1 ? collection->Definition().get()
+                         : def("channel_0", ddoKCollectionDef).get());
     array->Elements()->Add(e.get());
   }
   auto index = create<_CVariable>();

@@ -14,7 +14,9 @@ namespace ddtest {
 
 using namespace VXRHartTypes;
 
-inline std::string text(const plat::Variant& v) { return v.isString() ? v.str() : "<" + plat::vtName(v.vt()) + ">"; }
+inline std::string text(const plat::Variant& v) {
+  return v.isString() ? v.str() : "<" + plat::vtName(v.vt()) + ">";
+}
 
 // Runs a step that must raise; answers the error.
 inline plat::ComError raised(const std::function<void()>& step) {
@@ -38,7 +40,8 @@ inline std::vector<plat::Unknown*> enumerated(const ComPtr<plat::IEnumVariant>& 
   std::vector<plat::Unknown*> out;
   plat::Variant v;
   std::uint32_t got = 0;
-  while (e->Next(1, &v, &got) == plat::S_OK && got == 1) out.push_back(plat::query<plat::Unknown>(v.object()).get());
+  while (e->Next(1, &v, &got) == plat::S_OK && got == 1)
+    out.push_back(plat::query<plat::Unknown>(v.object()).get());
   return out;
 }
 template <class I>

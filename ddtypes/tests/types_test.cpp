@@ -39,8 +39,9 @@ TEST(Type, NewTypeIsOpenAndKindGuardsItsMembers) {
   auto e = raised([&] { k->Kind(ddvTFloat); });
   EXPECT_EQ(e.source(), "Type.Kind");
   EXPECT_EQ(e.description(), "Once a Kind is initialized, it must not be changed anymore!");
-  EXPECT_EQ(raised([&] { create<_CType>()->Kind(static_cast<enumDDVariableType>(15)); }).description(),
-            "The Kind is out of range!");
+  EXPECT_EQ(
+      raised([&] { create<_CType>()->Kind(static_cast<enumDDVariableType>(15)); }).description(),
+      "The Kind is out of range!");
 }
 
 TEST(Type, EnumerationIndexAndEnumerators) {
@@ -67,8 +68,9 @@ TEST(Type, RangesTextAndCopies) {
   t->MinValues(0, plat::Variant(0));
   t->MaxValues(0, plat::Variant(100));
   t->DisplayFormat("%G");
-  EXPECT_EQ(text(t->ToString(2)),
-            "Type{Kind:0, Ranges:{ (0:0 - 100) (1: - )}, ScalingFactor:1, DisplayFormat:%G, EditFormat:}");
+  EXPECT_EQ(
+      text(t->ToString(2)),
+      "Type{Kind:0, Ranges:{ (0:0 - 100) (1: - )}, ScalingFactor:1, DisplayFormat:%G, EditFormat:}");
   auto c = t->GetCopy();
   EXPECT_TRUE(c->Compare(t.get()));
   c->MaxValues(1, plat::Variant(5));
@@ -86,7 +88,8 @@ TEST(Type, ATypeWithoutRangesWritesAndComparesNoBounds) {
   // The first bound slot exists even without ranges; it is no range of its own.
   auto bare = create<_CType>();
   bare->Kind(ddvTDouble);
-  EXPECT_EQ(text(bare->ToString(2)), "Type{Kind:1, Ranges:{}, ScalingFactor:1, DisplayFormat:, EditFormat:}");
+  EXPECT_EQ(text(bare->ToString(2)),
+            "Type{Kind:1, Ranges:{}, ScalingFactor:1, DisplayFormat:, EditFormat:}");
   auto slotSet = create<_CType>();
   slotSet->Kind(ddvTDouble);
   slotSet->MinValues(0, plat::Variant(5));

@@ -52,7 +52,8 @@ TEST(Variable, StoredTextsAreReadWithEitherDecimalMarkWhateverTheLocale) {
       auto v = typed(c.kind, 4);
       v->Value(plat::Variant(c.stored));
       plat::Variant got = v->Value();
-      EXPECT_TRUE(got.identical(c.expected)) << c.stored << " gave " << plat::vtName(got.vt()) << " " << got.toText();
+      EXPECT_TRUE(got.identical(c.expected))
+          << c.stored << " gave " << plat::vtName(got.vt()) << " " << got.toText();
       EXPECT_TRUE(v->GetValuePlain().identical(c.expected)) << c.stored;
     }
   }
@@ -177,7 +178,10 @@ TEST(ValueCheck, RangesAtFloatAndDoublePrecision) {
   two->TypeInfo()->MinValues(0, plat::Variant(0));
   two->TypeInfo()->MaxValues(0, plat::Variant(10));
   two->TypeInfo()->MinValues(1, plat::Variant(20));
-  struct Case { double v; bool legal; } cases[] = {{15, false}, {25, true}, {1e30, true}, {-1, false}, {10, true}};
+  struct Case {
+    double v;
+    bool legal;
+  } cases[] = {{15, false}, {25, true}, {1e30, true}, {-1, false}, {10, true}};
   for (auto c : cases) EXPECT_EQ(two->IsLegalValue(plat::Variant(c.v)), c.legal) << c.v;
 }
 
@@ -200,9 +204,14 @@ TEST(ValueCheck, IntegersEnumerationsTextsAndDates) {
     en->Value(n);
     e->TypeInfo()->Enumerators(n, en.get());
   }
-  struct Case { plat::Variant v; bool legal; } cases[] = {
-      {plat::Variant(8), true}, {plat::Variant(9), false}, {plat::Variant(2), false},
-      {plat::Variant(1.0), true}, {plat::Variant(1.5), false}};
+  struct Case {
+    plat::Variant v;
+    bool legal;
+  } cases[] = {{plat::Variant(8), true},
+               {plat::Variant(9), false},
+               {plat::Variant(2), false},
+               {plat::Variant(1.0), true},
+               {plat::Variant(1.5), false}};
   for (auto& c : cases) EXPECT_EQ(e->IsLegalValue(c.v), c.legal) << c.v.toText();
 
   auto bits = typed(ddvTBitString, 4);

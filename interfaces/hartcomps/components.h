@@ -18,14 +18,16 @@ using VXRHartTypes::_CTransaction;
 using VXRHartTypes::_CTransactionDef;
 
 struct IDDComponents : plat::Unknown {
-  VXRHC_INTERFACE("{06F7F2DA-823A-488E-BEE9-1B0CEA3A8AB8}", "{0EF654FB-262D-11D5-A28A-000000000000}");
+  VXRHC_INTERFACE("{06F7F2DA-823A-488E-BEE9-1B0CEA3A8AB8}",
+                  "{0EF654FB-262D-11D5-A28A-000000000000}");
 
   virtual ComPtr<IDDKernel> DDKernel() = 0;
   // The kernel behind a proxy that traps every error.
   virtual ComPtr<IDDKernel> DDKernelExtension() = 0;
   virtual ComPtr<IKernelInformation> KernelInformation() = 0;
   // A new builtin library for one method run, bound to this model and the method.
-  virtual ComPtr<IDDBuiltinLib> DDBuiltinLib(_CObject* CurrentObject, std::string_view CurrentMethodName) = 0;
+  virtual ComPtr<IDDBuiltinLib> DDBuiltinLib(_CObject* CurrentObject,
+                                             std::string_view CurrentMethodName) = 0;
   virtual ComPtr<IDDWorkerDB> DDWorkerDB() = 0;
   virtual ComPtr<IDDDTMGUI> DDGUI() = 0;
   virtual ComPtr<IDDCommWrapper> HARTComm() = 0;
@@ -35,7 +37,8 @@ struct IDDComponents : plat::Unknown {
 };
 
 struct IDDCommWrapper : plat::Unknown {
-  VXRHC_INTERFACE("{F5CEAED4-6EB5-417C-B659-1F42751633A5}", "{0EF654F9-262D-11D5-A28A-000000000000}");
+  VXRHC_INTERFACE("{F5CEAED4-6EB5-417C-B659-1F42751633A5}",
+                  "{0EF654F9-262D-11D5-A28A-000000000000}");
 
   virtual void ComponentModel(IDDComponents* v) = 0;
   virtual ComPtr<IDDComponents> ComponentModel() = 0;
@@ -55,8 +58,10 @@ struct IDDCommWrapper : plat::Unknown {
   virtual bool Emulate() = 0;
   virtual void Emulate(bool v) = 0;
   // Answers through its outputs.
-  virtual void GetAddressInformation(std::int32_t& PolAddr, std::string& TagName, std::string& LongAddr) = 0;
-  virtual void SetAddressInformation(std::int32_t PolAddr, std::string_view TagName, std::string_view LongAddr) = 0;
+  virtual void GetAddressInformation(std::int32_t& PolAddr, std::string& TagName,
+                                     std::string& LongAddr) = 0;
+  virtual void SetAddressInformation(std::int32_t PolAddr, std::string_view TagName,
+                                     std::string_view LongAddr) = 0;
 };
 
 }  // namespace VXRHartComps

@@ -25,39 +25,69 @@ using VXRHartTypes::_CVariable;
 using VXRHartTypes::_CWriteAsOne;
 
 struct IDDDataModel : plat::Unknown {
-  VXRHC_INTERFACE("{A2BFC9E3-753C-4753-9783-141CAB744611}", "{0EF654F1-262D-11D5-A28A-000000000000}");
+  VXRHC_INTERFACE("{A2BFC9E3-753C-4753-9783-141CAB744611}",
+                  "{0EF654F1-262D-11D5-A28A-000000000000}");
   static constexpr plat::Iid earlierIid = plat::guid("{73113317-6E59-4940-A160-F35A839CFF8C}");
 
   virtual std::shared_ptr<plat::Collection> GetCompilerAttrs() = 0;
   // Each Init member adds the bare objects of its kind to the worker database.
-  virtual void InitVariables(IDDComponents* ComponentModel, _CDefinitionList* CommandList, _CDefinitionList* RelationList) = 0;
-  virtual void InitCommands(IDDComponents* ComponentModel, _CDefinitionList* CommandList, _CDefinitionList* RelationList) = 0;
-  virtual void InitCollections(IDDComponents* ComponentModel, _CDefinitionList* CommandList, _CDefinitionList* RelationList) = 0;
-  virtual void InitMenus(IDDComponents* ComponentModel, _CDefinitionList* CommandList, _CDefinitionList* RelationList) = 0;
-  virtual void InitEditDisplays(IDDComponents* ComponentModel, _CDefinitionList* CommandList, _CDefinitionList* RelationList) = 0;
-  virtual void InitMethods(IDDComponents* ComponentModel, _CDefinitionList* CommandList, _CDefinitionList* RelationList) = 0;
-  virtual void InitRelations(IDDComponents* ComponentModel, _CDefinitionList* CommandList, _CDefinitionList* RelationList) = 0;
-  virtual void InitArrays(IDDComponents* ComponentModel, _CDefinitionList* CommandList, _CDefinitionList* RelationList) = 0;
+  virtual void InitVariables(IDDComponents* ComponentModel, _CDefinitionList* CommandList,
+                             _CDefinitionList* RelationList) = 0;
+  virtual void InitCommands(IDDComponents* ComponentModel, _CDefinitionList* CommandList,
+                            _CDefinitionList* RelationList) = 0;
+  virtual void InitCollections(IDDComponents* ComponentModel, _CDefinitionList* CommandList,
+                               _CDefinitionList* RelationList) = 0;
+  virtual void InitMenus(IDDComponents* ComponentModel, _CDefinitionList* CommandList,
+                         _CDefinitionList* RelationList) = 0;
+  virtual void InitEditDisplays(IDDComponents* ComponentModel, _CDefinitionList* CommandList,
+                                _CDefinitionList* RelationList) = 0;
+  virtual void InitMethods(IDDComponents* ComponentModel, _CDefinitionList* CommandList,
+                           _CDefinitionList* RelationList) = 0;
+  virtual void InitRelations(IDDComponents* ComponentModel, _CDefinitionList* CommandList,
+                             _CDefinitionList* RelationList) = 0;
+  virtual void InitArrays(IDDComponents* ComponentModel, _CDefinitionList* CommandList,
+                          _CDefinitionList* RelationList) = 0;
   // Each Compute member fills Obj with the attributes that hold now and returns it.
-  virtual ComPtr<_CArray> ComputeArrayAttrs(IDDKernel* Kernel, IDDComponents* ComponentModel, std::string_view Name, _CArray* Obj) = 0;
-  virtual ComPtr<_CCommand> ComputeCmdAttrs(IDDKernel* Kernel, IDDComponents* ComponentModel, std::string_view Name, _CCommand* Obj) = 0;
-  virtual ComPtr<_CCollection> ComputeCollectionAttrs(IDDKernel* Kernel, IDDComponents* ComponentModel, std::string_view Name, _CCollection* Obj) = 0;
-  virtual ComPtr<_CEditDisplay> ComputeEditDisplayAttrs(IDDKernel* Kernel, IDDComponents* ComponentModel, std::string_view Name, _CEditDisplay* Obj) = 0;
-  virtual ComPtr<_CMenu> ComputeMenuAttrs(IDDKernel* Kernel, IDDComponents* ComponentModel, std::string_view Name, _CMenu* Obj) = 0;
-  virtual ComPtr<_CMethod> ComputeMethodAttrs(IDDKernel* Kernel, IDDComponents* ComponentModel, std::string_view Name, _CMethod* Obj) = 0;
-  virtual ComPtr<_CRefresh> ComputeRefreshSpecifier(IDDKernel* Kernel, IDDComponents* ComponentModel, std::string_view Name, _CRefresh* Obj) = 0;
-  virtual ComPtr<_CUnit> ComputeUnitSpecifier(IDDKernel* Kernel, IDDComponents* ComponentModel, std::string_view Name, _CUnit* Obj) = 0;
-  virtual ComPtr<_CVariable> ComputeVarAttrs(IDDKernel* Kernel, IDDComponents* ComponentModel, std::string_view Name, _CVariable* Obj) = 0;
-  virtual ComPtr<_CWriteAsOne> ComputeWriteAsOneSpecifier(IDDKernel* Kernel, IDDComponents* ComponentModel, std::string_view Name, _CWriteAsOne* Obj) = 0;
+  virtual ComPtr<_CArray> ComputeArrayAttrs(IDDKernel* Kernel, IDDComponents* ComponentModel,
+                                            std::string_view Name, _CArray* Obj) = 0;
+  virtual ComPtr<_CCommand> ComputeCmdAttrs(IDDKernel* Kernel, IDDComponents* ComponentModel,
+                                            std::string_view Name, _CCommand* Obj) = 0;
+  virtual ComPtr<_CCollection> ComputeCollectionAttrs(IDDKernel* Kernel,
+                                                      IDDComponents* ComponentModel,
+                                                      std::string_view Name, _CCollection* Obj) = 0;
+  virtual ComPtr<_CEditDisplay> ComputeEditDisplayAttrs(IDDKernel* Kernel,
+                                                        IDDComponents* ComponentModel,
+                                                        std::string_view Name,
+                                                        _CEditDisplay* Obj) = 0;
+  virtual ComPtr<_CMenu> ComputeMenuAttrs(IDDKernel* Kernel, IDDComponents* ComponentModel,
+                                          std::string_view Name, _CMenu* Obj) = 0;
+  virtual ComPtr<_CMethod> ComputeMethodAttrs(IDDKernel* Kernel, IDDComponents* ComponentModel,
+                                              std::string_view Name, _CMethod* Obj) = 0;
+  virtual ComPtr<_CRefresh> ComputeRefreshSpecifier(IDDKernel* Kernel,
+                                                    IDDComponents* ComponentModel,
+                                                    std::string_view Name, _CRefresh* Obj) = 0;
+  virtual ComPtr<_CUnit> ComputeUnitSpecifier(IDDKernel* Kernel, IDDComponents* ComponentModel,
+                                              std::string_view Name, _CUnit* Obj) = 0;
+  virtual ComPtr<_CVariable> ComputeVarAttrs(IDDKernel* Kernel, IDDComponents* ComponentModel,
+                                             std::string_view Name, _CVariable* Obj) = 0;
+  virtual ComPtr<_CWriteAsOne> ComputeWriteAsOneSpecifier(IDDKernel* Kernel,
+                                                          IDDComponents* ComponentModel,
+                                                          std::string_view Name,
+                                                          _CWriteAsOne* Obj) = 0;
   // Runs the body of the DD method Name in the context of Obj (null for none).
-  virtual void ExecuteMethodBody(IDDKernel* Kernel, IDDComponents* ComponentModel, std::string_view Name, _CObject* Obj, bool InAbort) = 0;
-  virtual bool ComputeMethodValidity(IDDKernel* Kernel, IDDComponents* ComponentModel, std::string_view Name, _CMethod* Obj) = 0;
-  virtual ComPtr<_CVariable> ComputeVarType(IDDKernel* Kernel, IDDComponents* ComponentModel, std::string_view Name, _CVariable* Obj) = 0;
-  virtual bool ComputeVarValidity(IDDKernel* Kernel, IDDComponents* ComponentModel, std::string_view Name, _CVariable* Obj) = 0;
+  virtual void ExecuteMethodBody(IDDKernel* Kernel, IDDComponents* ComponentModel,
+                                 std::string_view Name, _CObject* Obj, bool InAbort) = 0;
+  virtual bool ComputeMethodValidity(IDDKernel* Kernel, IDDComponents* ComponentModel,
+                                     std::string_view Name, _CMethod* Obj) = 0;
+  virtual ComPtr<_CVariable> ComputeVarType(IDDKernel* Kernel, IDDComponents* ComponentModel,
+                                            std::string_view Name, _CVariable* Obj) = 0;
+  virtual bool ComputeVarValidity(IDDKernel* Kernel, IDDComponents* ComponentModel,
+                                  std::string_view Name, _CVariable* Obj) = 0;
 };
 
 struct IKernelInformation : plat::Unknown {
-  VXRHC_INTERFACE("{4D50156D-83C6-443F-9E64-EA9E2CF0CB36}", "{0EF65501-262D-11D5-A28A-000000000000}");
+  VXRHC_INTERFACE("{4D50156D-83C6-443F-9E64-EA9E2CF0CB36}",
+                  "{0EF65501-262D-11D5-A28A-000000000000}");
   static constexpr plat::Iid earlierIid = plat::guid("{742E7DC5-7F8E-4435-B466-B1E9EE8B71CF}");
 
   // Pictures are picture objects; null for none.
@@ -71,8 +101,8 @@ struct IKernelInformation : plat::Unknown {
   virtual std::string StdMenuEntry(enumStdMenuEntrys MenuId) = 0;
   virtual std::string ExtMenuEntry(std::int32_t Index) = 0;
   // Answers through its outputs; an implementation may leave them as they were.
-  virtual void GetExtMenuDescription(std::int32_t Index, enumApplicationID& ApplicationID, std::string& Name,
-                                     std::string& Description) = 0;
+  virtual void GetExtMenuDescription(std::int32_t Index, enumApplicationID& ApplicationID,
+                                     std::string& Name, std::string& Description) = 0;
   virtual std::string ServerPath() = 0;
   // The driver's file name with its extension.
   virtual std::string ServerName() = 0;

@@ -105,10 +105,12 @@ enum enumApplicationID : std::int32_t {
 };
 
 constexpr enumHandlerResult operator|(enumHandlerResult a, enumHandlerResult b) {
-  return static_cast<enumHandlerResult>(static_cast<std::int32_t>(a) | static_cast<std::int32_t>(b));
+  return static_cast<enumHandlerResult>(static_cast<std::int32_t>(a) |
+                                        static_cast<std::int32_t>(b));
 }
 constexpr enumApplicationID operator|(enumApplicationID a, enumApplicationID b) {
-  return static_cast<enumApplicationID>(static_cast<std::int32_t>(a) | static_cast<std::int32_t>(b));
+  return static_cast<enumApplicationID>(static_cast<std::int32_t>(a) |
+                                        static_cast<std::int32_t>(b));
 }
 
 // The identifier of each enumeration in the library.

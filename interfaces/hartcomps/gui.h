@@ -17,7 +17,8 @@ using VXRHartTypes::_CTransactionDef;
 using VXRHartTypes::_CVariable;
 
 struct IDDDTMGUI : plat::Unknown {
-  VXRHC_INTERFACE("{305815AB-D4E1-48CB-9C91-A488CF9D8351}", "{0EF654FF-262D-11D5-A28A-000000000000}");
+  VXRHC_INTERFACE("{305815AB-D4E1-48CB-9C91-A488CF9D8351}",
+                  "{0EF654FF-262D-11D5-A28A-000000000000}");
   static constexpr plat::Iid earlierIid = plat::guid("{F64D25D5-10F9-4FEC-A13B-78C966D69B39}");
 
   // Consulted before an error is shown.
@@ -32,18 +33,22 @@ struct IDDDTMGUI : plat::Unknown {
   virtual void ShowObject(_CObject* DDObject) = 0;
   virtual void HideObject(_CObject* DDObject) = 0;
   virtual void ObjectError(_CObject* DDObject, std::int32_t ItemIndex) = 0;
-  virtual void ResponseCodeError(std::span<const std::uint8_t> StatusBytes, _CTransactionDef* Trans) = 0;
+  virtual void ResponseCodeError(std::span<const std::uint8_t> StatusBytes,
+                                 _CTransactionDef* Trans) = 0;
   virtual void EvaluationError(std::string_view ErrorMessage) = 0;
   // The value the GUI shows or edits for the object.
   virtual plat::Variant GetObjectValue(_CObject* DDObject = nullptr) = 0;
   // Shows a message; DisplayId -1 asks for a new one, and the implementation may answer in it
   // the identifier for HideUserMessage. DelayTime -1 is no time limit; InputVar, when given,
   // receives the value the user enters. Answers how the user closed the message.
-  virtual enumDDBuiltinResponses ShowUserMessage(std::int32_t& DisplayId, enumDDMessageIcon Icon, std::string_view Title,
-                                                 std::string_view Prompt, std::string_view HelpString = {},
-                                                 std::int32_t DelayTime = -1, _CVariable* InputVar = nullptr) = 0;
+  virtual enumDDBuiltinResponses ShowUserMessage(std::int32_t& DisplayId, enumDDMessageIcon Icon,
+                                                 std::string_view Title, std::string_view Prompt,
+                                                 std::string_view HelpString = {},
+                                                 std::int32_t DelayTime = -1,
+                                                 _CVariable* InputVar = nullptr) = 0;
   virtual void HideUserMessage(std::int32_t DisplayId) = 0;
-  virtual void LifeSignal(enumGuiLifeSignal LifeSignalCode, const plat::Variant& SignalObject = plat::Variant::missing()) = 0;
+  virtual void LifeSignal(enumGuiLifeSignal LifeSignalCode,
+                          const plat::Variant& SignalObject = plat::Variant::missing()) = 0;
   virtual void StopCurrentEditing() = 0;
   // Locks the user interface; locks nest. Answers the lock's identifier.
   virtual std::int32_t SetUILock() = 0;
@@ -52,7 +57,8 @@ struct IDDDTMGUI : plat::Unknown {
 };
 
 struct IDDDTMGUIUpdateControl : plat::Unknown {
-  VXRHC_INTERFACE("{D494D8F0-D795-11D6-8B0D-0002B362028A}", "{D494D8F1-D795-11D6-8B0D-0002B362028A}");
+  VXRHC_INTERFACE("{D494D8F0-D795-11D6-8B0D-0002B362028A}",
+                  "{D494D8F1-D795-11D6-8B0D-0002B362028A}");
 
   // While true, the view does not update what ShowObject and HideObject hand it.
   virtual bool LockUpdate() = 0;
@@ -61,11 +67,13 @@ struct IDDDTMGUIUpdateControl : plat::Unknown {
 };
 
 struct IDDPrint : plat::Unknown {
-  VXRHC_INTERFACE("{9D67B6F1-0EE1-11D7-8B48-0002B362028A}", "{9D67B6F2-0EE1-11D7-8B48-0002B362028A}");
+  VXRHC_INTERFACE("{9D67B6F1-0EE1-11D7-8B48-0002B362028A}",
+                  "{9D67B6F2-0EE1-11D7-8B48-0002B362028A}");
 
   // Renders the view of FunctionID in the form PrintType ("BMP,640,480") into PrintResult;
   // true when this implementation has done it.
-  virtual bool DoPrint(std::string_view FunctionID, std::string_view PrintType, plat::Variant& PrintResult) = 0;
+  virtual bool DoPrint(std::string_view FunctionID, std::string_view PrintType,
+                       plat::Variant& PrintResult) = 0;
 };
 
 }  // namespace VXRHartComps

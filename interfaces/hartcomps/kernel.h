@@ -25,7 +25,8 @@ using VXRHartTypes::_CVariable;
 using VXRHartTypes::_CWriteAsOne;
 
 struct IDDKernel : plat::Unknown {
-  VXRHC_INTERFACE("{81E3260C-81E3-42E8-BDDA-2DF28035E89A}", "{0EF654F3-262D-11D5-A28A-000000000000}");
+  VXRHC_INTERFACE("{81E3260C-81E3-42E8-BDDA-2DF28035E89A}",
+                  "{0EF654F3-262D-11D5-A28A-000000000000}");
   // The identifier of an earlier version of the interface; not answered.
   static constexpr plat::Iid earlierIid = plat::guid("{E1EA3670-8EF6-4F3A-9192-39754E728933}");
 
@@ -52,7 +53,8 @@ struct IDDKernel : plat::Unknown {
   // Acts on the item Obj of the menu as the user enters it (IsEntered) or leaves it.
   virtual void ExecuteMenu(_CMenu* Menu, _CObject* Obj, bool IsEntered = true) = 0;
   virtual ComPtr<_CWriteAsOne> StartWriteAsOne(_CDefinition* Definition) = 0;
-  virtual void ExecuteWriteAsOne(_CWriteAsOne* WriteAsOne, _CVariable* Variable, bool IsEntered) = 0;
+  virtual void ExecuteWriteAsOne(_CWriteAsOne* WriteAsOne, _CVariable* Variable,
+                                 bool IsEntered) = 0;
   virtual ComPtr<_CEditDisplay> StartEditDisplay(_CDefinition* Definition) = 0;
   virtual void ExecuteEditDisplay(_CEditDisplay* EditDisplay, _CObject* Obj, bool IsEntered) = 0;
   // Runs the DD method in the context of Obj (null for none); InAbort runs it as an abort method.
@@ -64,7 +66,8 @@ struct IDDKernel : plat::Unknown {
   virtual ComPtr<_CCollection> GetCollection(_CDefinition* Definition) = 0;
   // The transaction that reads the variable; given Trans (an earlier answer), the next one
   // behind it; null when there is none.
-  virtual ComPtr<_CTransactionDef> FindReadCommand(_CDefinition* Definition, _CTransactionDef* Trans = nullptr) = 0;
+  virtual ComPtr<_CTransactionDef> FindReadCommand(_CDefinition* Definition,
+                                                   _CTransactionDef* Trans = nullptr) = 0;
   virtual ComPtr<_CTransactionDef> FindWriteCommand(_CDefinition* Definition) = 0;
   virtual void ExecutePreWrites(_CDataItemList* Request) = 0;
   virtual void ExecutePostWrites(_CDataItemList* Request) = 0;
@@ -72,7 +75,8 @@ struct IDDKernel : plat::Unknown {
   virtual void ExecutePostReads(_CDataItemList* Request) = 0;
   virtual void ExecuteActions(_CDefinitionList* Request, _CObject* Obj) = 0;
   virtual ComPtr<_CObject> ReadArrayElement(_CArray* ArrayObject, const plat::Variant& Index) = 0;
-  virtual ComPtr<_CObject> ReadCollectionMember(_CCollection* CollectionObject, const plat::Variant& Ident) = 0;
+  virtual ComPtr<_CObject> ReadCollectionMember(_CCollection* CollectionObject,
+                                                const plat::Variant& Ident) = 0;
   // Creates the data model by its ProgID and lets it fill the worker database.
   virtual void InitializeDB(std::string_view DataModelClass) = 0;
   virtual ComPtr<_CMenu> GetMenu(_CDefinition* Definition) = 0;
@@ -88,7 +92,8 @@ struct IDDKernel : plat::Unknown {
 
 // Menus started and executed without waiting for communication.
 struct IDDKernel2 : plat::Unknown {
-  VXRHC_INTERFACE("{79747EA4-429E-11D7-8B5D-0002B362028A}", "{79747EA5-429E-11D7-8B5D-0002B362028A}");
+  VXRHC_INTERFACE("{79747EA4-429E-11D7-8B5D-0002B362028A}",
+                  "{79747EA5-429E-11D7-8B5D-0002B362028A}");
 
   virtual ComPtr<_CMenu> AsyncStartMenu(_CDefinition* Definition) = 0;
   virtual void AsyncExecuteMenu(_CMenu* Menu, _CObject* Obj, bool IsEntered = true) = 0;

@@ -16,7 +16,8 @@ using VXRHartTypes::_CValueList;
 using VXRHartTypes::enumDDObjectKind;
 
 struct IDDWorkerDB : plat::Unknown {
-  VXRHC_INTERFACE("{AB34147E-4AB9-4BAC-94B2-CA14E045AA6A}", "{0EF654F7-262D-11D5-A28A-000000000000}");
+  VXRHC_INTERFACE("{AB34147E-4AB9-4BAC-94B2-CA14E045AA6A}",
+                  "{0EF654F7-262D-11D5-A28A-000000000000}");
   static constexpr plat::Iid earlierIid = plat::guid("{29CDA31E-52EF-4957-8D82-75557AF0B1E4}");
 
   virtual void ComponentModel(IDDComponents* v) = 0;
@@ -32,10 +33,12 @@ struct IDDWorkerDB : plat::Unknown {
   virtual ComPtr<_CObject> Object(const plat::Variant& Index) = 0;
   // With Kind, the first position from Start whose object has that kind; without it, Start
   // when it is a valid position; -1 when there is none.
-  virtual std::int32_t FindNextObject(std::int32_t Start, std::optional<enumDDObjectKind> Kind = std::nullopt) = 0;
+  virtual std::int32_t FindNextObject(std::int32_t Start,
+                                      std::optional<enumDDObjectKind> Kind = std::nullopt) = 0;
   virtual ComPtr<plat::IEnumVariant> NewEnum() = 0;
   virtual void SetVariableAvailable(_CDefinition* Definition, bool NewValue) = 0;
-  virtual void SetVariableError(_CDefinition* Definition, std::int32_t NewIndex, std::string_view NewValue) = 0;
+  virtual void SetVariableError(_CDefinition* Definition, std::int32_t NewIndex,
+                                std::string_view NewValue) = 0;
   virtual void SetCommandInRecursion(_CDefinition* Definition, bool NewValue) = 0;
   virtual bool IsCommandInRecursion(_CDefinition* Definition) = 0;
   virtual void SetVariableInRecursion(_CDefinition* Definition, bool NewValue) = 0;

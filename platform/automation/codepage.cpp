@@ -94,7 +94,8 @@ std::string utf16ToUtf8(std::u16string_view s) {
   out.reserve(s.size());
   for (std::size_t i = 0; i < s.size(); ++i) {
     char32_t c = s[i];
-    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF) {
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < s.size() && s[i + 1] >= 0xDC00 &&
+        s[i + 1] <= 0xDFFF) {
       c = 0x10000 + ((c - 0xD800) << 10) + (s[i + 1] - 0xDC00);
       ++i;
     } else if (c >= 0xD800 && c <= 0xDFFF) {
@@ -175,7 +176,11 @@ std::string fromUtf8(std::string_view text, std::uint32_t cp) {
   }
 }
 
-std::string ansiToUtf8(std::string_view bytes) { return toUtf8(bytes, Locale::current().ansiCodePage); }
-std::string utf8ToAnsi(std::string_view text) { return fromUtf8(text, Locale::current().ansiCodePage); }
+std::string ansiToUtf8(std::string_view bytes) {
+  return toUtf8(bytes, Locale::current().ansiCodePage);
+}
+std::string utf8ToAnsi(std::string_view text) {
+  return fromUtf8(text, Locale::current().ansiCodePage);
+}
 
 }  // namespace plat

@@ -62,15 +62,18 @@ std::ptrdiff_t Collection::find(const Variant& in, int* error) const noexcept {
   return static_cast<std::ptrdiff_t>(index - 1);
 }
 
-void Collection::Add(const Variant& item, const Variant& keyIn, const Variant& before, const Variant& after) {
+void Collection::Add(const Variant& item, const Variant& keyIn, const Variant& before,
+                     const Variant& after) {
   Variant key = keyIn.deref();
   bool hasBefore = !isAbsent(before.deref()), hasAfter = !isAbsent(after.deref());
   if (hasBefore && hasAfter) raiseError(rt::InvalidCall);
   std::string keyText;
   bool hasKey = !isAbsent(key);
   if (hasKey) {
-    if (!key.isString()) keyText = key.toText();
-    else keyText = key.str();
+    if (!key.isString())
+      keyText = key.toText();
+    else
+      keyText = key.str();
     if (byKey_.count(foldKey(keyText))) raiseError(rt::DuplicateKey);
   }
   std::size_t pos = items_.size();

@@ -6,13 +6,12 @@
 #include <vector>
 
 #include "platform/automation/locale.h"
-#include "platform/base/ascii.h"
 #include "platform/automation/numeric.h"
 #include "platform/automation/oledate.h"
 #include "platform/automation/text.h"
+#include "platform/base/ascii.h"
 
 namespace plat {
-
 
 // ---- Val ----------------------------------------------------------------------------------
 
@@ -30,10 +29,14 @@ double Val(std::string_view in) {
     for (i = 2; i < s.size(); ++i) {
       char c = s[i];
       int d;
-      if (c >= '0' && c <= '9') d = c - '0';
-      else if (hex && c >= 'a' && c <= 'f') d = c - 'a' + 10;
-      else if (hex && c >= 'A' && c <= 'F') d = c - 'A' + 10;
-      else break;
+      if (c >= '0' && c <= '9')
+        d = c - '0';
+      else if (hex && c >= 'a' && c <= 'f')
+        d = c - 'a' + 10;
+      else if (hex && c >= 'A' && c <= 'F')
+        d = c - 'A' + 10;
+      else
+        break;
       if (!hex && d > 7) break;
       v = hex ? (v << 4) | static_cast<unsigned>(d) : (v << 3) | static_cast<unsigned>(d);
       ++nd;
@@ -154,7 +157,8 @@ void fixedDigits(Digits v, int frac, std::string* ip, std::string* fp) {
   roundKeep(v, v.pt + frac);
   ip->clear();
   fp->clear();
-  for (int k = 0; k < v.pt; ++k) *ip += k < static_cast<int>(v.d.size()) ? v.d[static_cast<size_t>(k)] : '0';
+  for (int k = 0; k < v.pt; ++k)
+    *ip += k < static_cast<int>(v.d.size()) ? v.d[static_cast<size_t>(k)] : '0';
   for (int k = 0; k < frac; ++k) {
     int idx = v.pt + k;
     *fp += idx >= 0 && idx < static_cast<int>(v.d.size()) ? v.d[static_cast<size_t>(idx)] : '0';
@@ -165,9 +169,14 @@ Digits digitsOf(const Variant& v) {
   switch (v.vt()) {
     case VT_CY: return digitsOfText(detail::cyText(v.cyValue().value, Locale::english()));
     case VT_DECIMAL: return digitsOfText(detail::decText(v.decValue(), Locale::english()));
-    case VT_I1: case VT_UI1: case VT_I2: case VT_UI2: case VT_I4: case VT_UI4: case VT_I8:
-    case VT_BOOL:
-      return digitsOfText(std::to_string(v.toI8()));
+    case VT_I1:
+    case VT_UI1:
+    case VT_I2:
+    case VT_UI2:
+    case VT_I4:
+    case VT_UI4:
+    case VT_I8:
+    case VT_BOOL: return digitsOfText(std::to_string(v.toI8()));
     case VT_UI8: return digitsOfText(std::to_string(v.toUI8()));
     case VT_R4: return digitsOfDouble(v.toR8(), 7);
     default: return digitsOfDouble(v.toR8(), 15);
@@ -232,7 +241,8 @@ std::vector<Tok> tokenize(std::string_view p) {
 
 bool isDigitTok(const Tok& t) { return t.kind == Tok::Zero || t.kind == Tok::Hash; }
 
-std::string formatNumberSection(Digits v, const std::vector<Tok>& toks, bool showSign, const Locale& loc) {
+std::string formatNumberSection(Digits v, const std::vector<Tok>& toks, bool showSign,
+                                const Locale& loc) {
   // Layout of the section.
   int pointAt = -1, expAt = -1;
   for (size_t k = 0; k < toks.size(); ++k) {
@@ -256,7 +266,8 @@ std::string formatNumberSection(Digits v, const std::vector<Tok>& toks, bool sho
       bool after = k + 1 < intEnd && isDigitTok(toks[static_cast<size_t>(k + 1)]);
       if (before && after) {
         grouping = true;
-      } else if (intCount > 0 && (k + 1 == intEnd || toks[static_cast<size_t>(k + 1)].kind == Tok::Comma)) {
+      } else if (intCount > 0 &&
+                 (k + 1 == intEnd || toks[static_cast<size_t>(k + 1)].kind == Tok::Comma)) {
         ++scaleBy1000;
       } else {
         commaIsLit[static_cast<size_t>(k)] = true;
@@ -294,11 +305,13 @@ std::string formatNumberSection(Digits v, const std::vector<Tok>& toks, bool sho
   // Integer digits: leading zeros only as far as the '0' placeholders ask.
   size_t nz = ip.find_first_not_of('0');
   ip = nz == std::string::npos ? std::string() : ip.substr(nz);
-  if (static_cast<int>(ip.size()) < intMin) ip.insert(0, static_cast<size_t>(intMin) - ip.size(), '0');
+  if (static_cast<int>(ip.size()) < intMin)
+    ip.insert(0, static_cast<size_t>(intMin) - ip.size(), '0');
   // Fraction digits: trailing zeros under trailing '#' placeholders are dropped.
   std::vector<char> fracKind;
   for (int k = intEnd; k < mantEnd; ++k)
-    if (isDigitTok(toks[static_cast<size_t>(k)])) fracKind.push_back(toks[static_cast<size_t>(k)].kind == Tok::Zero ? '0' : '#');
+    if (isDigitTok(toks[static_cast<size_t>(k)]))
+      fracKind.push_back(toks[static_cast<size_t>(k)].kind == Tok::Zero ? '0' : '#');
   size_t fracShown = fp.size();
   while (fracShown > 0 && fracKind[fracShown - 1] == '#' && fp[fracShown - 1] == '0') --fracShown;
 
@@ -363,18 +376,25 @@ std::string formatNumberSection(Digits v, const std::vector<Tok>& toks, bool sho
     if (ki == expAt) {
       inExp = true;
       out += t.text[0];
-      if (exponent < 0) out += '-';
-      else if (t.text[1] == '+') out += '+';
+      if (exponent < 0)
+        out += '-';
+      else if (t.text[1] == '+')
+        out += '+';
       std::string e = std::to_string(std::abs(exponent));
-      if (static_cast<int>(e.size()) < expMin) e.insert(0, static_cast<size_t>(expMin) - e.size(), '0');
+      if (static_cast<int>(e.size()) < expMin)
+        e.insert(0, static_cast<size_t>(expMin) - e.size(), '0');
       out += e;
       continue;
     }
     if (inExp && isDigitTok(t)) continue;
-    if (t.kind == Tok::Lit) out += t.text;
-    else if (t.kind == Tok::Percent) out += '%';
-    else if (t.kind == Tok::Comma) out += ',';
-    else if (t.kind == Tok::Point) out += '.';
+    if (t.kind == Tok::Lit)
+      out += t.text;
+    else if (t.kind == Tok::Percent)
+      out += '%';
+    else if (t.kind == Tok::Comma)
+      out += ',';
+    else if (t.kind == Tok::Point)
+      out += '.';
   }
   return out;
 }
@@ -515,9 +535,9 @@ std::string formatText(const std::string& value, std::string_view pattern) {
 
 // ---- date patterns ------------------------------------------------------------------------
 
-constexpr std::string_view monthFull[] = {"January", "February", "March",     "April",
-                                          "May",     "June",     "July",      "August",
-                                          "September", "October", "November", "December"};
+constexpr std::string_view monthFull[] = {"January",   "February", "March",    "April",
+                                          "May",       "June",     "July",     "August",
+                                          "September", "October",  "November", "December"};
 constexpr std::string_view dayFull[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                         "Thursday", "Friday", "Saturday"};
 
@@ -540,7 +560,8 @@ std::string formatDate(double serial, std::string_view p, const Locale& loc) {
   const DateParts& d = *parts;
   bool twelve = false;
   scanPattern(p, [&](std::string_view s, size_t i) {
-    twelve |= startsNoCase(s, i, "am/pm") || startsNoCase(s, i, "a/p") || startsNoCase(s, i, "ampm");
+    twelve |=
+        startsNoCase(s, i, "am/pm") || startsNoCase(s, i, "a/p") || startsNoCase(s, i, "ampm");
   });
   std::string out;
   char prevTok = 0;  // last date/time token letter
@@ -579,11 +600,16 @@ std::string formatDate(double serial, std::string_view p, const Locale& loc) {
     }
     switch (lc) {
       case 'd':
-        if (n == 1) out += std::to_string(d.day);
-        else if (n == 2) out += two(d.day);
-        else if (n == 3) out += std::string(dayFull[d.weekday].substr(0, 3));
-        else if (n == 4) out += std::string(dayFull[d.weekday]);
-        else out += dateText(std::floor(serial) == serial ? serial : std::trunc(serial), loc);
+        if (n == 1)
+          out += std::to_string(d.day);
+        else if (n == 2)
+          out += two(d.day);
+        else if (n == 3)
+          out += std::string(dayFull[d.weekday].substr(0, 3));
+        else if (n == 4)
+          out += std::string(dayFull[d.weekday]);
+        else
+          out += dateText(std::floor(serial) == serial ? serial : std::trunc(serial), loc);
         prevTok = 'd';
         break;
       case 'm':
@@ -591,10 +617,14 @@ std::string formatDate(double serial, std::string_view p, const Locale& loc) {
           out += n == 1 ? std::to_string(d.minute) : two(d.minute);
           prevTok = 'n';
         } else {
-          if (n == 1) out += std::to_string(d.month);
-          else if (n == 2) out += two(d.month);
-          else if (n == 3) out += std::string(monthFull[d.month - 1].substr(0, 3));
-          else out += std::string(monthFull[d.month - 1]);
+          if (n == 1)
+            out += std::to_string(d.month);
+          else if (n == 2)
+            out += two(d.month);
+          else if (n == 3)
+            out += std::string(monthFull[d.month - 1].substr(0, 3));
+          else
+            out += std::string(monthFull[d.month - 1]);
           prevTok = 'm';
         }
         break;
@@ -603,9 +633,12 @@ std::string formatDate(double serial, std::string_view p, const Locale& loc) {
         prevTok = 'n';
         break;
       case 'y':
-        if (n == 1) out += std::to_string(d.dayOfYear);
-        else if (n <= 3) out += two(d.year % 100);
-        else out += std::to_string(d.year);
+        if (n == 1)
+          out += std::to_string(d.dayOfYear);
+        else if (n <= 3)
+          out += two(d.year % 100);
+        else
+          out += std::to_string(d.year);
         prevTok = 'y';
         break;
       case 'h': {
@@ -626,9 +659,7 @@ std::string formatDate(double serial, std::string_view p, const Locale& loc) {
         out += std::to_string((d.month - 1) / 3 + 1);
         prevTok = 'q';
         break;
-      case 'c':
-        out += dateText(serial, loc);
-        break;
+      case 'c': out += dateText(serial, loc); break;
       case '/':
         out += loc.dateSeparator;
         n = 1;
@@ -655,9 +686,14 @@ std::string namedFormat(std::string_view name, const Locale& loc) {
     std::string_view name, pattern;
   };
   static constexpr Named table[] = {
-      {"fixed", "0.00"},          {"standard", "#,##0.00"},     {"percent", "0.00%"},
-      {"scientific", "0.00E+00"}, {"medium date", "dd-mmm-yy"}, {"long date", "dddd, mmmm dd, yyyy"},
-      {"short time", "hh:mm"},    {"medium time", "hh:mm AM/PM"},
+      {"fixed", "0.00"},
+      {"standard", "#,##0.00"},
+      {"percent", "0.00%"},
+      {"scientific", "0.00E+00"},
+      {"medium date", "dd-mmm-yy"},
+      {"long date", "dddd, mmmm dd, yyyy"},
+      {"short time", "hh:mm"},
+      {"medium time", "hh:mm AM/PM"},
   };
   for (const auto& n : table)
     if (equalsNoCaseAscii(name, n.name)) return std::string(n.pattern);
@@ -763,9 +799,12 @@ void widenExponent(std::string& s) {
 std::string specialText(double x, char conv, int precision, bool plus, bool space) {
   std::string tag = std::isnan(x) ? (std::signbit(x) ? "#IND" : "#QNAN") : "#INF";
   std::string out;
-  if (std::signbit(x)) out += '-';
-  else if (plus) out += '+';
-  else if (space) out += ' ';
+  if (std::signbit(x))
+    out += '-';
+  else if (plus)
+    out += '+';
+  else if (space)
+    out += ' ';
   char lc = static_cast<char>(conv | 0x20);
   if (lc == 'g') {
     out += "1." + tag;
@@ -811,12 +850,18 @@ std::string cprintf(std::string_view f, const Variant* args, std::size_t count) 
     bool left = false, plus = false, space = false, alt = false, zero = false;
     for (; i < f.size(); ++i) {
       char fl = f[i];
-      if (fl == '-') left = true;
-      else if (fl == '+') plus = true;
-      else if (fl == ' ') space = true;
-      else if (fl == '#') alt = true;
-      else if (fl == '0') zero = true;
-      else break;
+      if (fl == '-')
+        left = true;
+      else if (fl == '+')
+        plus = true;
+      else if (fl == ' ')
+        space = true;
+      else if (fl == '#')
+        alt = true;
+      else if (fl == '0')
+        zero = true;
+      else
+        break;
     }
     int width = -1, precision = -1;
     if (i < f.size() && f[i] == '*') {
@@ -827,7 +872,8 @@ std::string cprintf(std::string_view f, const Variant* args, std::size_t count) 
       }
       ++i;
     } else {
-      while (i < f.size() && f[i] >= '0' && f[i] <= '9') width = (width < 0 ? 0 : width) * 10 + (f[i++] - '0');
+      while (i < f.size() && f[i] >= '0' && f[i] <= '9')
+        width = (width < 0 ? 0 : width) * 10 + (f[i++] - '0');
     }
     if (i < f.size() && f[i] == '.') {
       ++i;
@@ -836,7 +882,8 @@ std::string cprintf(std::string_view f, const Variant* args, std::size_t count) 
         precision = arg().toI4();
         ++i;
       } else {
-        while (i < f.size() && f[i] >= '0' && f[i] <= '9') precision = precision * 10 + (f[i++] - '0');
+        while (i < f.size() && f[i] >= '0' && f[i] <= '9')
+          precision = precision * 10 + (f[i++] - '0');
       }
     }
     bool wide64 = false;
@@ -888,13 +935,15 @@ std::string cprintf(std::string_view f, const Variant* args, std::size_t count) 
       case 'o': {
         const Variant& a = arg();
         unsigned long long v;
-        if (wide64) v = static_cast<unsigned long long>(a.toI8());
+        if (wide64)
+          v = static_cast<unsigned long long>(a.toI8());
         else {
           Variant d = a.deref();
-          std::int64_t x = (d.vt() == VT_UI4 || d.vt() == VT_I8 || d.vt() == VT_UI8 || d.vt() == VT_R8 ||
-                            d.vt() == VT_R4 || d.vt() == VT_CY || d.vt() == VT_DECIMAL || d.vt() == VT_BSTR)
-                               ? d.toI8()
-                               : d.toI4();
+          std::int64_t x =
+              (d.vt() == VT_UI4 || d.vt() == VT_I8 || d.vt() == VT_UI8 || d.vt() == VT_R8 ||
+               d.vt() == VT_R4 || d.vt() == VT_CY || d.vt() == VT_DECIMAL || d.vt() == VT_BSTR)
+                  ? d.toI8()
+                  : d.toI4();
           v = static_cast<std::uint32_t>(x);
         }
         std::snprintf(buf, sizeof buf, (spec + "ll" + conv).c_str(), v);
@@ -907,7 +956,8 @@ std::string cprintf(std::string_view f, const Variant* args, std::size_t count) 
         appendUtf8(ch, code & 0x1FFFFF);
         if (code == 0) ch = std::string(1, '\0');
         int pad = width > 1 ? width - 1 : 0;
-        piece = left ? ch + std::string(static_cast<size_t>(pad), ' ') : std::string(static_cast<size_t>(pad), ' ') + ch;
+        piece = left ? ch + std::string(static_cast<size_t>(pad), ' ')
+                     : std::string(static_cast<size_t>(pad), ' ') + ch;
         break;
       }
       case 's': {
@@ -915,7 +965,8 @@ std::string cprintf(std::string_view f, const Variant* args, std::size_t count) 
         std::string s = a.deref().isNull() ? std::string("(null)") : a.toText();
         if (precision >= 0) s = Left(s, precision);
         size_t len = Len(s);
-        size_t pad = width > 0 && static_cast<size_t>(width) > len ? static_cast<size_t>(width) - len : 0;
+        size_t pad =
+            width > 0 && static_cast<size_t>(width) > len ? static_cast<size_t>(width) - len : 0;
         piece = left ? s + std::string(pad, ' ') : std::string(pad, ' ') + s;
         break;
       }
@@ -928,7 +979,9 @@ std::string cprintf(std::string_view f, const Variant* args, std::size_t count) 
         double x = arg().toR8();
         if (!std::isfinite(x)) {
           std::string t = specialText(x, conv, precision < 0 ? 6 : precision, plus, space);
-          size_t pad = width > 0 && static_cast<size_t>(width) > t.size() ? static_cast<size_t>(width) - t.size() : 0;
+          size_t pad = width > 0 && static_cast<size_t>(width) > t.size()
+                           ? static_cast<size_t>(width) - t.size()
+                           : 0;
           piece = left ? t + std::string(pad, ' ') : std::string(pad, ' ') + t;
           break;
         }
@@ -942,12 +995,15 @@ std::string cprintf(std::string_view f, const Variant* args, std::size_t count) 
         std::snprintf(buf, sizeof buf, inner.c_str(), x);
         std::string t = buf;
         if (t.size() >= sizeof buf - 1) {
-          std::vector<char> big(static_cast<size_t>(std::snprintf(nullptr, 0, inner.c_str(), x)) + 1);
+          std::vector<char> big(static_cast<size_t>(std::snprintf(nullptr, 0, inner.c_str(), x)) +
+                                1);
           std::snprintf(big.data(), big.size(), inner.c_str(), x);
           t = big.data();
         }
         widenExponent(t);
-        size_t pad = width > 0 && static_cast<size_t>(width) > t.size() ? static_cast<size_t>(width) - t.size() : 0;
+        size_t pad = width > 0 && static_cast<size_t>(width) > t.size()
+                         ? static_cast<size_t>(width) - t.size()
+                         : 0;
         if (left) {
           piece = t + std::string(pad, ' ');
         } else if (zero) {

@@ -31,7 +31,7 @@ Locale Locale::russian() {
   l.am = "";
   l.pm = "";
   l.trueText = "\xD0\x98\xD1\x81\xD1\x82\xD0\xB8\xD0\xBD\xD0\xB0";  // Istina
-  l.falseText = "\xD0\x9B\xD0\xBE\xD0\xB6\xD1\x8C";                  // Lozh
+  l.falseText = "\xD0\x9B\xD0\xBE\xD0\xB6\xD1\x8C";                 // Lozh
   l.currencySymbol = "\xE2\x82\xBD";
   l.ansiCodePage = 1251;
   return l;

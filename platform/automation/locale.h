@@ -19,7 +19,7 @@ struct Locale {
   std::string timeSeparator = ":";
   std::string am = "AM";
   std::string pm = "PM";
-  std::string trueText = "True";    // localised Boolean words
+  std::string trueText = "True";  // localised Boolean words
   std::string falseText = "False";
   std::string currencySymbol = "$";
   std::uint32_t ansiCodePage = 1252;

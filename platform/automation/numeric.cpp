@@ -207,8 +207,10 @@ double ParsedNumber::toDouble() const {
   auto r = std::from_chars(text.data(), text.data() + text.size(), x);
   if (r.ec == std::errc::result_out_of_range) {
     // Underflow gives zero; overflow is an overflow.
-    if (exponent < 0) x = 0;
-    else raiseError(rt::Overflow);
+    if (exponent < 0)
+      x = 0;
+    else
+      raiseError(rt::Overflow);
   }
   return negative ? -x : x;
 }
@@ -241,7 +243,8 @@ bool ParsedNumber::toScaled(int scale, i128* out) const {
   }
   if (keep > 38) return false;
   u128 m = 0;
-  for (int i = 0; i < keep; ++i) m = m * 10 + static_cast<unsigned>(digits[static_cast<size_t>(i)] - '0');
+  for (int i = 0; i < keep; ++i)
+    m = m * 10 + static_cast<unsigned>(digits[static_cast<size_t>(i)] - '0');
   // Compare the dropped part with one half.
   std::string_view rest(digits.data() + keep, static_cast<size_t>(n - keep));
   int cmpHalf;
@@ -308,7 +311,8 @@ std::optional<ParsedNumber> parseNumberText(std::string_view s, const Locale& lo
     }
     skipBlanks();
   }
-  if (i + 1 < end && s[i] == '&' && (s[i + 1] == 'H' || s[i + 1] == 'h' || s[i + 1] == 'O' || s[i + 1] == 'o')) {
+  if (i + 1 < end && s[i] == '&' &&
+      (s[i + 1] == 'H' || s[i + 1] == 'h' || s[i + 1] == 'O' || s[i + 1] == 'o')) {
     bool hex = s[i + 1] == 'H' || s[i + 1] == 'h';
     i += 2;
     std::uint64_t v = 0;
@@ -318,10 +322,14 @@ std::optional<ParsedNumber> parseNumberText(std::string_view s, const Locale& lo
     while (i < end) {
       char c = s[i];
       int d;
-      if (c >= '0' && c <= '9') d = c - '0';
-      else if (hex && c >= 'a' && c <= 'f') d = c - 'a' + 10;
-      else if (hex && c >= 'A' && c <= 'F') d = c - 'A' + 10;
-      else break;
+      if (c >= '0' && c <= '9')
+        d = c - '0';
+      else if (hex && c >= 'a' && c <= 'f')
+        d = c - 'a' + 10;
+      else if (hex && c >= 'A' && c <= 'F')
+        d = c - 'A' + 10;
+      else
+        break;
       if (!hex && d > 7) break;
       if (hex ? (v >> 60) != 0 : (v >> 61) != 0) over = true;
       v = hex ? (v << 4) | static_cast<unsigned>(d) : (v << 3) | static_cast<unsigned>(d);
@@ -332,8 +340,10 @@ std::optional<ParsedNumber> parseNumberText(std::string_view s, const Locale& lo
     // The width the digits name: 16 bits up to 4 hex digits, 32 up to 8, else 64.
     size_t nd = i - start;
     int width;
-    if (hex) width = nd <= 4 ? 16 : nd <= 8 ? 32 : 64;
-    else width = v <= 0xFFFF ? 16 : v <= 0xFFFFFFFFu ? 32 : 64;
+    if (hex)
+      width = nd <= 4 ? 16 : nd <= 8 ? 32 : 64;
+    else
+      width = v <= 0xFFFF ? 16 : v <= 0xFFFFFFFFu ? 32 : 64;
     bits = width;
     // Keep the bit pattern: a set top bit of the width is negative.
     if (width < 64 && (v >> (width - 1)) & 1) v |= ~std::uint64_t{0} << width;

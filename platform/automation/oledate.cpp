@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/automation/locale.h"
-#include "platform/base/ascii.h"
 #include "platform/automation/variant.h"
+#include "platform/base/ascii.h"
 
 namespace plat {
 
@@ -80,10 +80,12 @@ std::optional<double> partsToDate(int year, int month, int day, int hour, int mi
   int m = static_cast<int>((month - 1) - floorDiv(month - 1, 12) * 12) + 1;
   if (y < 0 || y > 20000) return std::nullopt;
   std::int64_t days = daysFromCivil(y, static_cast<unsigned>(m), 1) + (day - 1) - epoch;
-  std::int64_t total = days * 86400 + std::int64_t{hour} * 3600 + std::int64_t{minute} * 60 + second;
+  std::int64_t total =
+      days * 86400 + std::int64_t{hour} * 3600 + std::int64_t{minute} * 60 + second;
   std::int64_t d = floorDiv(total, 86400);
   std::int64_t t = total - d * 86400;
-  double serial = d >= 0 ? static_cast<double>(d) + t / 86400.0 : static_cast<double>(d) - t / 86400.0;
+  double serial =
+      d >= 0 ? static_cast<double>(d) + t / 86400.0 : static_cast<double>(d) - t / 86400.0;
   if (d < 0 && t != 0) {
     // The moment is t seconds into day d: day d counts back, its time forward.
     serial = static_cast<double>(d) - t / 86400.0;
@@ -93,8 +95,10 @@ std::optional<double> partsToDate(int year, int month, int day, int hour, int mi
 }
 
 double DateSerial(int year, int month, int day) {
-  if (year >= 0 && year < 30) year += 2000;
-  else if (year >= 30 && year < 100) year += 1900;
+  if (year >= 0 && year < 30)
+    year += 2000;
+  else if (year >= 30 && year < 100)
+    year += 1900;
   auto d = partsToDate(year, month, day);
   if (!d) raiseError(rt::InvalidCall);
   return *d;
@@ -139,8 +143,10 @@ std::string expand(std::string_view pat, const DateParts& p, const Locale& loc) 
       case 'd': pad(out, p.day, n >= 2 ? 2 : 1); break;
       case 'M': pad(out, p.month, n >= 2 ? 2 : 1); break;
       case 'y':
-        if (n <= 2) pad(out, p.year % 100, 2);
-        else pad(out, p.year, 4);
+        if (n <= 2)
+          pad(out, p.year % 100, 2);
+        else
+          pad(out, p.year, 4);
         break;
       case 'h': pad(out, p.hour % 12 == 0 ? 12 : p.hour % 12, n >= 2 ? 2 : 1); break;
       case 'H': pad(out, p.hour, n >= 2 ? 2 : 1); break;
@@ -177,16 +183,15 @@ namespace {
 
 struct Chunk {
   enum Kind { Number, Time, MonthName, AmPm } kind;
-  int value = 0;        // Number, MonthName (1..12), AmPm (0 am, 1 pm)
-  int digits = 0;       // Number: digits written
+  int value = 0;   // Number, MonthName (1..12), AmPm (0 am, 1 pm)
+  int digits = 0;  // Number: digits written
   int hms[3] = {0, 0, 0};
-  int parts = 0;        // Time: 2 or 3
+  int parts = 0;  // Time: 2 or 3
 };
 
-constexpr std::string_view monthNames[] = {"january", "february", "march",     "april",
-                                           "may",     "june",     "july",      "august",
-                                           "september", "october", "november", "december"};
-
+constexpr std::string_view monthNames[] = {"january",   "february", "march",    "april",
+                                           "may",       "june",     "july",     "august",
+                                           "september", "october",  "november", "december"};
 
 int currentYear() {
   std::time_t t = std::time(nullptr);
@@ -320,8 +325,10 @@ std::optional<double> parseDateText(std::string_view s, const Locale& loc) {
       return std::nullopt;
     }
     if (prev.hms[0] <= 12) {
-      if (chunks[k].value == 0 && prev.hms[0] == 12) prev.hms[0] = 0;
-      else if (chunks[k].value == 1 && prev.hms[0] < 12) prev.hms[0] += 12;
+      if (chunks[k].value == 0 && prev.hms[0] == 12)
+        prev.hms[0] = 0;
+      else if (chunks[k].value == 1 && prev.hms[0] < 12)
+        prev.hms[0] += 12;
     }
   }
   std::vector<Chunk> date;
@@ -337,7 +344,8 @@ std::optional<double> parseDateText(std::string_view s, const Locale& loc) {
       // The time stands before or after the date, never inside it.
       if (!date.empty() || monthName) {
         for (size_t r = k + 1; r < chunks.size(); ++r)
-          if (chunks[r].kind == Chunk::Number || chunks[r].kind == Chunk::MonthName) return std::nullopt;
+          if (chunks[r].kind == Chunk::Number || chunks[r].kind == Chunk::MonthName)
+            return std::nullopt;
       }
       continue;
     }

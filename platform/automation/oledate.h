@@ -20,7 +20,7 @@ inline constexpr double oleDateMax = 2958465.99999999;
 struct DateParts {
   int year = 1899, month = 12, day = 30;
   int hour = 0, minute = 0, second = 0;
-  int weekday = 6;    // 0 = Sunday
+  int weekday = 6;  // 0 = Sunday
   int dayOfYear = 364;
 };
 

@@ -158,10 +158,12 @@ std::string mapCase(std::string_view s, bool upper) {
 }
 
 // Character index (0-based) of the first match of f in h at or after `from`, or -1.
-std::int64_t findChars(const std::vector<char32_t>& h, const std::vector<char32_t>& f, std::size_t from) {
+std::int64_t findChars(const std::vector<char32_t>& h, const std::vector<char32_t>& f,
+                       std::size_t from) {
   if (f.size() > h.size()) return -1;
   for (std::size_t i = from; i + f.size() <= h.size(); ++i) {
-    if (std::equal(f.begin(), f.end(), h.begin() + static_cast<std::ptrdiff_t>(i))) return static_cast<std::int64_t>(i);
+    if (std::equal(f.begin(), f.end(), h.begin() + static_cast<std::ptrdiff_t>(i)))
+      return static_cast<std::int64_t>(i);
   }
   return -1;
 }
@@ -197,7 +199,8 @@ std::string Mid(std::string_view s, std::int64_t start, std::int64_t length) {
   return std::string(rest.substr(0, byteOffset(rest, static_cast<std::size_t>(length))));
 }
 
-void MidReplace(std::string& target, std::int64_t start, std::int64_t length, std::string_view replacement) {
+void MidReplace(std::string& target, std::int64_t start, std::int64_t length,
+                std::string_view replacement) {
   if (start < 1 || length < -1) invalidCall();
   auto off = offsets(target);
   std::size_t chars = off.size() - 1;
@@ -226,7 +229,8 @@ std::size_t InStr(std::string_view s, std::string_view find, CompareMethod m) {
   return InStr(1, s, find, m);
 }
 
-std::size_t InStrRev(std::string_view s, std::string_view find, std::int64_t start, CompareMethod m) {
+std::size_t InStrRev(std::string_view s, std::string_view find, std::int64_t start,
+                     CompareMethod m) {
   if (start == 0 || start < -1) invalidCall();
   bool fold = m == CompareMethod::Text;
   auto h = codePoints(s, fold);
@@ -415,7 +419,8 @@ std::string StrReverse(std::string_view s) {
   auto off = offsets(s);
   std::string out;
   out.reserve(s.size());
-  for (std::size_t k = off.size() - 1; k > 0; --k) out.append(s.substr(off[k - 1], off[k] - off[k - 1]));
+  for (std::size_t k = off.size() - 1; k > 0; --k)
+    out.append(s.substr(off[k - 1], off[k] - off[k - 1]));
   return out;
 }
 

@@ -46,7 +46,8 @@ PLAT_API std::size_t InStr(std::string_view s, std::string_view find,
 PLAT_API std::size_t InStrRev(std::string_view s, std::string_view find, std::int64_t start = -1,
                               CompareMethod m = CompareMethod::Binary);
 // -1, 0 or 1. Binary compares code points; Text compares ignoring case.
-PLAT_API int StrComp(std::string_view a, std::string_view b, CompareMethod m = CompareMethod::Binary);
+PLAT_API int StrComp(std::string_view a, std::string_view b,
+                     CompareMethod m = CompareMethod::Binary);
 
 PLAT_API std::string UCase(std::string_view s);
 PLAT_API std::string LCase(std::string_view s);

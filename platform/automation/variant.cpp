@@ -39,14 +39,17 @@ void setDefaultValueReader(DefaultValueReader reader) { g_defaultValueReader.sto
 
 std::string vtName(VarType vt) {
   static constexpr std::string_view names[] = {
-      "EMPTY", "NULL", "I2", "I4", "R4", "R8", "CY", "DATE", "BSTR", "DISPATCH", "ERROR",
-      "BOOL", "VARIANT", "UNKNOWN", "DECIMAL", "15", "I1", "UI1", "UI2", "UI4", "I8", "UI8"};
+      "EMPTY", "NULL",     "I2",    "I4",   "R4",      "R8",      "CY",      "DATE",
+      "BSTR",  "DISPATCH", "ERROR", "BOOL", "VARIANT", "UNKNOWN", "DECIMAL", "15",
+      "I1",    "UI1",      "UI2",   "UI4",  "I8",      "UI8"};
   std::string out;
   if (vt & VT_BYREF) out += "BYREF|";
   if (vt & VT_ARRAY) out += "ARRAY|";
   VarType base = vt & VT_TYPEMASK;
-  if (base < std::size(names)) out += names[base];
-  else out += std::to_string(base);
+  if (base < std::size(names))
+    out += names[base];
+  else
+    out += std::to_string(base);
   return out;
 }
 
@@ -60,7 +63,8 @@ Variant::Variant(const ComPtr<Unknown>& p) noexcept : vt_(VT_UNKNOWN) {
   if (u_.obj) u_.obj->AddRef();
 }
 
-Variant::Variant(const Variant& o) : vt_(o.vt_), scale_(o.scale_), sign_(o.sign_), hi_(o.hi_), u_(o.u_) {
+Variant::Variant(const Variant& o)
+    : vt_(o.vt_), scale_(o.scale_), sign_(o.sign_), hi_(o.hi_), u_(o.u_) {
   if (vt_ >= VT_BSTR) addRefPayload();
 }
 
@@ -102,8 +106,7 @@ void Variant::addRefPayload() noexcept {
     case VT_UNKNOWN:
       if (u_.obj) u_.obj->AddRef();
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -121,8 +124,7 @@ void Variant::release() noexcept {
     case VT_UNKNOWN:
       if (u_.obj) u_.obj->Release();
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -192,12 +194,12 @@ Variant Variant::bytes(const std::uint8_t* data, std::size_t n, std::int32_t low
   return fromArray(a);
 }
 
-#define PLAT_BYREF(T, VT)                         \
-  Variant Variant::byRef(T* target) noexcept {    \
-    Variant v;                                    \
-    v.vt_ = static_cast<VarType>(VT_BYREF | VT);  \
-    v.u_.ref = target;                            \
-    return v;                                     \
+#define PLAT_BYREF(T, VT)                        \
+  Variant Variant::byRef(T* target) noexcept {   \
+    Variant v;                                   \
+    v.vt_ = static_cast<VarType>(VT_BYREF | VT); \
+    v.u_.ref = target;                           \
+    return v;                                    \
   }
 PLAT_BYREF(Variant, VT_VARIANT)
 PLAT_BYREF(std::int8_t, VT_I1)
@@ -215,13 +217,21 @@ PLAT_BYREF(std::string, VT_BSTR)
 
 bool Variant::isNumeric(bool withBoolDate) const noexcept {
   switch (vt_) {
-    case VT_I1: case VT_UI1: case VT_I2: case VT_UI2: case VT_I4: case VT_UI4: case VT_I8:
-    case VT_UI8: case VT_R4: case VT_R8: case VT_CY: case VT_DECIMAL:
-      return true;
-    case VT_BOOL: case VT_DATE:
-      return withBoolDate;
-    default:
-      return false;
+    case VT_I1:
+    case VT_UI1:
+    case VT_I2:
+    case VT_UI2:
+    case VT_I4:
+    case VT_UI4:
+    case VT_I8:
+    case VT_UI8:
+    case VT_R4:
+    case VT_R8:
+    case VT_CY:
+    case VT_DECIMAL: return true;
+    case VT_BOOL:
+    case VT_DATE: return withBoolDate;
+    default: return false;
   }
 }
 
@@ -397,11 +407,23 @@ Num numOf(const Variant& in, bool nullIsMismatch = false) {
     case VT_UI4: n.i = u.ui4; return n;
     case VT_I8: n.i = u.i8; return n;
     case VT_UI8: n.i = u.ui8; return n;
-    case VT_BOOL: n.i = u.i2; n.boolRaw = true; return n;
-    case VT_R4: n.kind = Num::Real; n.r = u.r4; return n;
+    case VT_BOOL:
+      n.i = u.i2;
+      n.boolRaw = true;
+      return n;
+    case VT_R4:
+      n.kind = Num::Real;
+      n.r = u.r4;
+      return n;
     case VT_R8:
-    case VT_DATE: n.kind = Num::Real; n.r = u.r8; return n;
-    case VT_CY: n.kind = Num::Cy; n.cy = u.i8; return n;
+    case VT_DATE:
+      n.kind = Num::Real;
+      n.r = u.r8;
+      return n;
+    case VT_CY:
+      n.kind = Num::Cy;
+      n.cy = u.i8;
+      return n;
     case VT_DECIMAL:
       n.kind = Num::Dec;
       n.dec = v.decValue();
@@ -412,8 +434,14 @@ Num numOf(const Variant& in, bool nullIsMismatch = false) {
       if (!p) {
         // Boolean words stand for -1 and 0.
         const std::string& s = v.str();
-        if (s == "#TRUE#" || equalsNoCaseAscii(s, "true")) { n.i = -1; return n; }
-        if (s == "#FALSE#" || equalsNoCaseAscii(s, "false")) { n.i = 0; return n; }
+        if (s == "#TRUE#" || equalsNoCaseAscii(s, "true")) {
+          n.i = -1;
+          return n;
+        }
+        if (s == "#FALSE#" || equalsNoCaseAscii(s, "false")) {
+          n.i = 0;
+          return n;
+        }
         mismatch();
       }
       return numOfParsed(*p);
@@ -446,9 +474,7 @@ T toInteger(const Num& n) {
       v = neg ? -static_cast<i128>(m) : static_cast<i128>(m);
       break;
     }
-    case Num::Dec:
-      v = detail::decToInteger(n.dec);
-      break;
+    case Num::Dec: v = detail::decToInteger(n.dec); break;
   }
   if (v < lo || v > hi) overflow();
   return static_cast<T>(v);
@@ -551,7 +577,6 @@ bool boolOfText(const std::string& s, bool localWords, const Locale& loc) {
 }
 
 }  // namespace
-
 
 std::int8_t Variant::toI1() const { return toInteger<std::int8_t>(numOf(*this)); }
 std::uint8_t Variant::toUI1() const { return toInteger<std::uint8_t>(numOf(*this)); }
@@ -695,14 +720,22 @@ Variant Variant::changeType(VarType vt, unsigned flags) const {
 bool Variant::identical(const Variant& o) const noexcept {
   if (vt_ != o.vt_) return false;
   if (vt_ == VT_BSTR) return str() == o.str() && isNullString() == o.isNullString();
-  if (vt_ == VT_DECIMAL) return scale_ == o.scale_ && sign_ == o.sign_ && hi_ == o.hi_ && u_.u64 == o.u_.u64;
+  if (vt_ == VT_DECIMAL)
+    return scale_ == o.scale_ && sign_ == o.sign_ && hi_ == o.hi_ && u_.u64 == o.u_.u64;
   switch (vt_) {
-    case VT_EMPTY: case VT_NULL: return true;
-    case VT_I1: case VT_UI1: return u_.ui1 == o.u_.ui1;
-    case VT_I2: case VT_UI2: case VT_BOOL: return u_.ui2 == o.u_.ui2;
-    case VT_I4: case VT_UI4: case VT_ERROR: return u_.ui4 == o.u_.ui4;
+    case VT_EMPTY:
+    case VT_NULL: return true;
+    case VT_I1:
+    case VT_UI1: return u_.ui1 == o.u_.ui1;
+    case VT_I2:
+    case VT_UI2:
+    case VT_BOOL: return u_.ui2 == o.u_.ui2;
+    case VT_I4:
+    case VT_UI4:
+    case VT_ERROR: return u_.ui4 == o.u_.ui4;
     case VT_R4: return u_.r4 == o.u_.r4;
-    case VT_R8: case VT_DATE: return u_.r8 == o.u_.r8;
+    case VT_R8:
+    case VT_DATE: return u_.r8 == o.u_.r8;
     default: return u_.u64 == o.u_.u64;
   }
 }
@@ -728,7 +761,8 @@ int compareNum(const Num& a, const Num& b) {
       mag = mx / px < my / py ? -1 : 1;
     } else {
       int s = std::max(x.scale, y.scale);  // fractions stay below 10^28
-      u128 fx = (mx % px) * detail::pow10u(s - x.scale), fy = (my % py) * detail::pow10u(s - y.scale);
+      u128 fx = (mx % px) * detail::pow10u(s - x.scale),
+           fy = (my % py) * detail::pow10u(s - y.scale);
       mag = fx < fy ? -1 : fx > fy;
     }
     return sx < 0 ? -mag : mag;
@@ -776,8 +810,10 @@ SafeArray::SafeArray(VarType elementVt, std::int32_t lower, std::uint32_t count)
   lower_[0] = lower;
   count_[0] = count;
   size_ = count;
-  if (isBytes()) bytes_.assign(size_, 0);
-  else items_.assign(size_, Variant().changeType(elementVt == VT_VARIANT ? VT_EMPTY : elementVt));
+  if (isBytes())
+    bytes_.assign(size_, 0);
+  else
+    items_.assign(size_, Variant().changeType(elementVt == VT_VARIANT ? VT_EMPTY : elementVt));
 }
 
 SafeArray::SafeArray(VarType elementVt, std::int32_t lower1, std::uint32_t count1,
@@ -788,8 +824,10 @@ SafeArray::SafeArray(VarType elementVt, std::int32_t lower1, std::uint32_t count
   lower_[1] = lower2;
   count_[1] = count2;
   size_ = std::size_t{count1} * count2;
-  if (isBytes()) bytes_.assign(size_, 0);
-  else items_.assign(size_, Variant().changeType(elementVt == VT_VARIANT ? VT_EMPTY : elementVt));
+  if (isBytes())
+    bytes_.assign(size_, 0);
+  else
+    items_.assign(size_, Variant().changeType(elementVt == VT_VARIANT ? VT_EMPTY : elementVt));
 }
 
 SafeArray::SafeArray(const SafeArray& o)
@@ -802,9 +840,12 @@ SafeArray::SafeArray(const SafeArray& o)
 
 SafeArray::~SafeArray() = default;
 
-void SafeArray::addRef() noexcept { std::atomic_ref<std::uint32_t>(refs_).fetch_add(1, std::memory_order_relaxed); }
+void SafeArray::addRef() noexcept {
+  std::atomic_ref<std::uint32_t>(refs_).fetch_add(1, std::memory_order_relaxed);
+}
 void SafeArray::release() noexcept {
-  if (std::atomic_ref<std::uint32_t>(refs_).fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
+  if (std::atomic_ref<std::uint32_t>(refs_).fetch_sub(1, std::memory_order_acq_rel) == 1)
+    delete this;
 }
 std::uint32_t SafeArray::refs() const noexcept {
   return std::atomic_ref<std::uint32_t>(refs_).load(std::memory_order_acquire);
@@ -816,7 +857,8 @@ std::int32_t SafeArray::lower(int dim) const {
 }
 std::int32_t SafeArray::upper(int dim) const {
   if (dim < 1 || dim > dims_) raiseError(rt::SubscriptOutOfRange);
-  return static_cast<std::int32_t>(static_cast<std::int64_t>(lower_[dim - 1]) + count_[dim - 1] - 1);
+  return static_cast<std::int32_t>(static_cast<std::int64_t>(lower_[dim - 1]) + count_[dim - 1] -
+                                   1);
 }
 std::uint32_t SafeArray::count(int dim) const {
   if (dim < 1 || dim > dims_) raiseError(rt::SubscriptOutOfRange);
@@ -841,7 +883,8 @@ std::size_t SafeArray::offsetOf(std::int32_t i, std::int32_t j) const {
 Variant SafeArray::at(std::size_t offset) const {
   if (offset >= size_) raiseError(rt::SubscriptOutOfRange);
   if (isBytes()) {
-    return elementVt_ == VT_UI1 ? Variant(bytes_[offset]) : Variant(static_cast<std::int8_t>(bytes_[offset]));
+    return elementVt_ == VT_UI1 ? Variant(bytes_[offset])
+                                : Variant(static_cast<std::int8_t>(bytes_[offset]));
   }
   return items_[offset];
 }
@@ -867,8 +910,10 @@ void SafeArray::put(std::int32_t i, std::int32_t j, const Variant& v) { setAt(of
 void SafeArray::redimPreserve(std::uint32_t lastCount) {
   count_[dims_ - 1] = lastCount;
   size_ = dims_ == 1 ? std::size_t{lastCount} : std::size_t{count_[0]} * lastCount;
-  if (isBytes()) bytes_.resize(size_, 0);
-  else items_.resize(size_, Variant().changeType(elementVt_ == VT_VARIANT ? VT_EMPTY : elementVt_));
+  if (isBytes())
+    bytes_.resize(size_, 0);
+  else
+    items_.resize(size_, Variant().changeType(elementVt_ == VT_VARIANT ? VT_EMPTY : elementVt_));
 }
 
 }  // namespace plat

@@ -94,7 +94,8 @@ class PLAT_API Variant {
  public:
   Variant() noexcept { u_.u64 = 0; }
   Variant(const Variant& o);
-  Variant(Variant&& o) noexcept : vt_(o.vt_), scale_(o.scale_), sign_(o.sign_), hi_(o.hi_), u_(o.u_) {
+  Variant(Variant&& o) noexcept
+      : vt_(o.vt_), scale_(o.scale_), sign_(o.sign_), hi_(o.hi_), u_(o.u_) {
     o.vt_ = VT_EMPTY;
     o.u_.u64 = 0;
   }
@@ -105,22 +106,48 @@ class PLAT_API Variant {
   }
 
   // Scalars; each C++ type gives one VT.
-  Variant(bool v) noexcept : vt_(VT_BOOL) { u_.u64 = 0; u_.i2 = v ? VARIANT_TRUE : VARIANT_FALSE; }
-  Variant(std::int8_t v) noexcept : vt_(VT_I1) { u_.u64 = 0; u_.i1 = v; }
-  Variant(std::uint8_t v) noexcept : vt_(VT_UI1) { u_.u64 = 0; u_.ui1 = v; }
-  Variant(std::int16_t v) noexcept : vt_(VT_I2) { u_.u64 = 0; u_.i2 = v; }
-  Variant(std::uint16_t v) noexcept : vt_(VT_UI2) { u_.u64 = 0; u_.ui2 = v; }
-  Variant(std::int32_t v) noexcept : vt_(VT_I4) { u_.u64 = 0; u_.i4 = v; }
-  Variant(std::uint32_t v) noexcept : vt_(VT_UI4) { u_.u64 = 0; u_.ui4 = v; }
+  Variant(bool v) noexcept : vt_(VT_BOOL) {
+    u_.u64 = 0;
+    u_.i2 = v ? VARIANT_TRUE : VARIANT_FALSE;
+  }
+  Variant(std::int8_t v) noexcept : vt_(VT_I1) {
+    u_.u64 = 0;
+    u_.i1 = v;
+  }
+  Variant(std::uint8_t v) noexcept : vt_(VT_UI1) {
+    u_.u64 = 0;
+    u_.ui1 = v;
+  }
+  Variant(std::int16_t v) noexcept : vt_(VT_I2) {
+    u_.u64 = 0;
+    u_.i2 = v;
+  }
+  Variant(std::uint16_t v) noexcept : vt_(VT_UI2) {
+    u_.u64 = 0;
+    u_.ui2 = v;
+  }
+  Variant(std::int32_t v) noexcept : vt_(VT_I4) {
+    u_.u64 = 0;
+    u_.i4 = v;
+  }
+  Variant(std::uint32_t v) noexcept : vt_(VT_UI4) {
+    u_.u64 = 0;
+    u_.ui4 = v;
+  }
   Variant(long v) noexcept : vt_(VT_I8) { u_.i8 = v; }
   Variant(long long v) noexcept : vt_(VT_I8) { u_.i8 = v; }
   Variant(unsigned long v) noexcept : vt_(VT_UI8) { u_.ui8 = v; }
   Variant(unsigned long long v) noexcept : vt_(VT_UI8) { u_.ui8 = v; }
-  Variant(float v) noexcept : vt_(VT_R4) { u_.u64 = 0; u_.r4 = v; }
+  Variant(float v) noexcept : vt_(VT_R4) {
+    u_.u64 = 0;
+    u_.r4 = v;
+  }
   Variant(double v) noexcept : vt_(VT_R8) { u_.r8 = v; }
   Variant(Currency v) noexcept : vt_(VT_CY) { u_.i8 = v.value; }
   Variant(const Decimal& v) noexcept
-      : vt_(VT_DECIMAL), scale_(v.scale), sign_(v.negative ? 0x80 : 0), hi_(v.hi) { u_.ui8 = v.lo; }
+      : vt_(VT_DECIMAL), scale_(v.scale), sign_(v.negative ? 0x80 : 0), hi_(v.hi) {
+    u_.ui8 = v.lo;
+  }
   // Text (VT_BSTR).
   Variant(std::string_view s);
   Variant(const std::string& s) : Variant(std::string_view(s)) {}
@@ -339,7 +366,6 @@ class PLAT_API SafeArray {
   std::vector<Variant> items_;
   mutable std::uint32_t refs_ = 0;  // atomic operations through std::atomic_ref
 };
-
 
 // Reads an object's default value (property get of DISPID 0 with no arguments). The late-
 // binding library installs it; without it, converting an object raises a type mismatch.

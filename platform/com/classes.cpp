@@ -58,7 +58,8 @@ HRESULT createFromRegistry(const Clsid& clsid, const Iid& iid, void** out) {
     // Loading runs the library's initialisers, which take the table lock: load outside it.
     handle = dlopen(path->c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     if (!handle) {
-      setErrorInfo(ComError(CO_E_DLLNOTFOUND, "CreateObject", std::string("Cannot load ") + *path + ": " + dlerror()));
+      setErrorInfo(ComError(CO_E_DLLNOTFOUND, "CreateObject",
+                            std::string("Cannot load ") + *path + ": " + dlerror()));
       return CO_E_DLLNOTFOUND;
     }
     auto& t = table();
@@ -103,8 +104,10 @@ void removeClass(const Clsid& clsid) {
   auto it = t.byClsid.find(clsid);
   if (it == t.byClsid.end()) return;
   for (auto p = t.byProgId.begin(); p != t.byProgId.end();) {
-    if (p->second == clsid) p = t.byProgId.erase(p);
-    else ++p;
+    if (p->second == clsid)
+      p = t.byProgId.erase(p);
+    else
+      ++p;
   }
   t.byClsid.erase(it);
 }
@@ -149,7 +152,9 @@ HRESULT createInstance(const Clsid& clsid, const Iid& iid, void** out) {
 
 ComPtr<Unknown> CreateObject(std::string_view name) {
   auto clsid = clsidFromProgId(name);
-  if (!clsid) raiseError(rt::CannotCreateObject, std::string(name), "No class is registered as " + std::string(name));
+  if (!clsid)
+    raiseError(rt::CannotCreateObject, std::string(name),
+               "No class is registered as " + std::string(name));
   clearErrorInfo();
   ComPtr<Unknown> obj;
   HRESULT h = createInstance(*clsid, Unknown::iid, obj.putVoid());
@@ -160,7 +165,7 @@ ComPtr<Unknown> CreateObject(std::string_view name) {
       raiseError(rt::CannotCreateObject, std::string(name), info->description());
     }
     raiseError(rt::CannotCreateObject, std::string(name),
-          "Cannot create " + std::string(name) + " (" + std::string(errorText(h)) + ")");
+               "Cannot create " + std::string(name) + " (" + std::string(errorText(h)) + ")");
   }
   return obj;
 }
@@ -173,8 +178,9 @@ std::string moduleFileOf(const void* address) {
 
 std::string Guid::toString() const {
   char buf[40];
-  std::snprintf(buf, sizeof buf, "{%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}", data1, data2, data3,
-                data4[0], data4[1], data4[2], data4[3], data4[4], data4[5], data4[6], data4[7]);
+  std::snprintf(buf, sizeof buf, "{%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}", data1, data2,
+                data3, data4[0], data4[1], data4[2], data4[3], data4[4], data4[5], data4[6],
+                data4[7]);
   return buf;
 }
 
@@ -187,7 +193,8 @@ Guid Guid::create() {
   b[6] = static_cast<std::uint8_t>((b[6] & 0x0F) | 0x40);  // version 4
   b[8] = static_cast<std::uint8_t>((b[8] & 0x3F) | 0x80);  // variant
   Guid g;
-  g.data1 = (std::uint32_t{b[0]} << 24) | (std::uint32_t{b[1]} << 16) | (std::uint32_t{b[2]} << 8) | b[3];
+  g.data1 =
+      (std::uint32_t{b[0]} << 24) | (std::uint32_t{b[1]} << 16) | (std::uint32_t{b[2]} << 8) | b[3];
   g.data2 = static_cast<std::uint16_t>((b[4] << 8) | b[5]);
   g.data3 = static_cast<std::uint16_t>((b[6] << 8) | b[7]);
   for (int i = 0; i < 8; ++i) g.data4[i] = b[8 + i];
@@ -196,7 +203,8 @@ Guid Guid::create() {
 
 // ---- server entries ----
 
-HRESULT serverGetClassObject(const ServerInfo& server, const Clsid& clsid, const Iid& iid, void** out) {
+HRESULT serverGetClassObject(const ServerInfo& server, const Clsid& clsid, const Iid& iid,
+                             void** out) {
   if (!out) return E_POINTER;
   *out = nullptr;
   for (const auto& e : server.classes) {
@@ -252,10 +260,12 @@ HRESULT serverUnregister(const ServerInfo& server) {
     RegistryStore& reg = registry();
     for (const auto& e : server.classes) {
       if (!e.progId.empty()) reg.deleteKey("HKEY_CLASSES_ROOT\\" + std::string(e.progId));
-      if (!e.versionedProgId.empty()) reg.deleteKey("HKEY_CLASSES_ROOT\\" + std::string(e.versionedProgId));
+      if (!e.versionedProgId.empty())
+        reg.deleteKey("HKEY_CLASSES_ROOT\\" + std::string(e.versionedProgId));
       reg.deleteKey("HKEY_CLASSES_ROOT\\CLSID\\" + e.clsid.toString());
     }
-    if (!server.typeLib.isNull()) reg.deleteKey("HKEY_CLASSES_ROOT\\TypeLib\\" + server.typeLib.toString());
+    if (!server.typeLib.isNull())
+      reg.deleteKey("HKEY_CLASSES_ROOT\\TypeLib\\" + server.typeLib.toString());
     if (server.extraUnregister) server.extraUnregister(reg);
   });
 }

@@ -33,7 +33,7 @@ HRESULT createInstance(const Iid& iid, void** out) {
 }
 
 struct ClassEntry {
-  std::string_view className;        // "CDDComponents"
+  std::string_view className;  // "CDDComponents"
   Clsid clsid;
   std::string_view progId;           // "VXRHCRVH__000Vav.CDDComponents"
   std::string_view versionedProgId;  // "... .1", or empty
@@ -69,7 +69,9 @@ template <class I>
 ComPtr<I> createObject(std::string_view progIdOrClsid) {
   ComPtr<Unknown> u = CreateObject(progIdOrClsid);
   ComPtr<I> out = query<I>(u);
-  if (!out) raiseError(rt::CannotCreateObject, std::string(progIdOrClsid), "The object lacks the interface it is created for");
+  if (!out)
+    raiseError(rt::CannotCreateObject, std::string(progIdOrClsid),
+               "The object lacks the interface it is created for");
   return out;
 }
 

@@ -54,13 +54,14 @@ HRESULT DispatchTable::idOfName(std::string_view name, DispId* id) const noexcep
   return m ? S_OK : DISP_E_UNKNOWNNAME;
 }
 
-HRESULT DispatchTable::invoke(void* self, DispId id, std::uint16_t flags, std::vector<Variant>& args,
-                              Variant* result) const noexcept {
+HRESULT DispatchTable::invoke(void* self, DispId id, std::uint16_t flags,
+                              std::vector<Variant>& args, Variant* result) const noexcept {
   const DispatchMember* m = find(id);
   if (!m) return DISP_E_MEMBERNOTFOUND;
   // The kind: a call that may be a method or a get takes what the member has.
   std::uint16_t kind = 0;
-  for (std::uint16_t k : {DISPATCH_METHOD, DISPATCH_PROPERTYGET, DISPATCH_PROPERTYPUT, DISPATCH_PROPERTYPUTREF}) {
+  for (std::uint16_t k :
+       {DISPATCH_METHOD, DISPATCH_PROPERTYGET, DISPATCH_PROPERTYPUT, DISPATCH_PROPERTYPUTREF}) {
     if ((flags & k) && (m->kinds & k)) {
       kind = k;
       break;
@@ -146,7 +147,8 @@ Variant invokeById(Unknown* object, DispId id, std::uint16_t flags, std::vector<
   return invokeOn(d.get(), id, flags, args);
 }
 
-Variant invokeByName(Unknown* object, std::string_view name, std::uint16_t flags, std::vector<Variant> args) {
+Variant invokeByName(Unknown* object, std::string_view name, std::uint16_t flags,
+                     std::vector<Variant> args) {
   auto d = dispatchOf(object);
   DispId id = DISPID_UNKNOWN;
   if (failed(d->GetIDsOfNames(name, &id))) raiseError(rt::NoSuchMember, std::string(name));
@@ -161,7 +163,8 @@ Variant getProperty(Unknown* object, std::string_view name, std::vector<Variant>
   return invokeByName(object, name, DISPATCH_PROPERTYGET, std::move(args));
 }
 
-void putProperty(Unknown* object, std::string_view name, const Variant& value, std::vector<Variant> index) {
+void putProperty(Unknown* object, std::string_view name, const Variant& value,
+                 std::vector<Variant> index) {
   index.push_back(value);
   std::uint16_t flags = value.isObject() ? DISPATCH_PROPERTYPUTREF : DISPATCH_PROPERTYPUT;
   invokeByName(object, name, flags, std::move(index));
@@ -213,12 +216,14 @@ class VariantEnumerator final : public Implements<IEnumVariant> {
 }  // namespace
 
 ComPtr<IEnumVariant> makeVariantEnumerator(std::vector<Variant> items) {
-  return makeObject<VariantEnumerator>(std::make_shared<const std::vector<Variant>>(std::move(items)));
+  return makeObject<VariantEnumerator>(
+      std::make_shared<const std::vector<Variant>>(std::move(items)));
 }
 
 // ---- connection points --------------------------------------------------------------------
 
-ConnectionPoint::ConnectionPoint(const Iid& eventIid, std::uint32_t maxSinks) : iid_(eventIid), max_(maxSinks) {}
+ConnectionPoint::ConnectionPoint(const Iid& eventIid, std::uint32_t maxSinks)
+    : iid_(eventIid), max_(maxSinks) {}
 
 ConnectionPoint::~ConnectionPoint() { UnadviseAll(); }
 
@@ -243,7 +248,8 @@ HRESULT ConnectionPoint::Advise(Unknown* sink, std::uint32_t* cookie) noexcept {
 }
 
 std::size_t ConnectionPoint::sinkCountLocked() const noexcept {
-  return static_cast<std::size_t>(std::count_if(slots_.begin(), slots_.end(), [](const auto& s) { return s != nullptr; }));
+  return static_cast<std::size_t>(
+      std::count_if(slots_.begin(), slots_.end(), [](const auto& s) { return s != nullptr; }));
 }
 
 HRESULT ConnectionPoint::Unadvise(std::uint32_t cookie) noexcept {

@@ -36,7 +36,8 @@ struct IDispatch : Unknown {
   // The DISPID of a member name (case-insensitive); DISP_E_UNKNOWNNAME when absent.
   virtual HRESULT GetIDsOfNames(std::string_view name, DispId* id) = 0;
   // Calls a member; args in call order; result may be null.
-  virtual HRESULT Invoke(DispId id, std::uint16_t flags, std::vector<Variant>& args, Variant* result) = 0;
+  virtual HRESULT Invoke(DispId id, std::uint16_t flags, std::vector<Variant>& args,
+                         Variant* result) = 0;
 };
 
 struct IEnumVariant : Unknown {
@@ -107,7 +108,8 @@ class DispatchObject : public Implements<Interfaces..., IDispatch> {
   HRESULT GetIDsOfNames(std::string_view name, DispId* id) override {
     return Self::dispatchTable().idOfName(name, id);
   }
-  HRESULT Invoke(DispId id, std::uint16_t flags, std::vector<Variant>& args, Variant* result) override {
+  HRESULT Invoke(DispId id, std::uint16_t flags, std::vector<Variant>& args,
+                 Variant* result) override {
     return Self::dispatchTable().invoke(static_cast<Self*>(this), id, flags, args, result);
   }
 };
@@ -118,10 +120,12 @@ class DispatchObject : public Implements<Interfaces..., IDispatch> {
 // error (438 when the object has no such member, 91 for a null object).
 PLAT_API Variant invokeByName(Unknown* object, std::string_view name, std::uint16_t flags,
                               std::vector<Variant> args = {});
-PLAT_API Variant invokeById(Unknown* object, DispId id, std::uint16_t flags, std::vector<Variant> args = {});
+PLAT_API Variant invokeById(Unknown* object, DispId id, std::uint16_t flags,
+                            std::vector<Variant> args = {});
 // Method call (or property get) by name: what a late-bound "obj.Name(args)" does.
 PLAT_API Variant callByName(Unknown* object, std::string_view name, std::vector<Variant> args = {});
-PLAT_API Variant getProperty(Unknown* object, std::string_view name, std::vector<Variant> args = {});
+PLAT_API Variant getProperty(Unknown* object, std::string_view name,
+                             std::vector<Variant> args = {});
 PLAT_API void putProperty(Unknown* object, std::string_view name, const Variant& value,
                           std::vector<Variant> index = {});
 // The enumerator of an object (its member DISPID_NEWENUM), as "For Each" asks for it.

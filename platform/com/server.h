@@ -29,7 +29,8 @@ struct ServerInfo {
   void (*extraUnregister)(RegistryStore&) = nullptr;
 };
 
-PLAT_API HRESULT serverGetClassObject(const ServerInfo& server, const Clsid& clsid, const Iid& iid, void** out);
+PLAT_API HRESULT serverGetClassObject(const ServerInfo& server, const Clsid& clsid, const Iid& iid,
+                                      void** out);
 PLAT_API HRESULT serverRegister(const ServerInfo& server, const std::string& serverPath);
 PLAT_API HRESULT serverUnregister(const ServerInfo& server);
 
@@ -43,15 +44,16 @@ struct PLAT_API ServerLoader {
 // The entries are weak so that white-box tests may link the objects of several servers.
 #define PLAT_EXPORT extern "C" __attribute__((visibility("default"), weak))
 
-#define PLAT_SERVER(var, serverName, typeLibGuid, classList, ...)                                 \
-  static const ::plat::ServerInfo var{serverName, typeLibGuid, classList __VA_OPT__(, ) __VA_ARGS__}; \
-  static const ::plat::ServerLoader var##_loader{var, &var};                                        \
-  PLAT_EXPORT ::plat::HRESULT DllGetClassObject(const ::plat::Guid* clsid, const ::plat::Guid* iid, \
-                                                void** out) {                                       \
-    if (!clsid || !iid) return ::plat::E_POINTER;                                                   \
-    return ::plat::serverGetClassObject(var, *clsid, *iid, out);                                    \
-  }                                                                                                 \
-  PLAT_EXPORT ::plat::HRESULT DllRegisterServer() {                                                 \
-    return ::plat::serverRegister(var, ::plat::moduleFileOf(&var));                                 \
-  }                                                                                                 \
+#define PLAT_SERVER(var, serverName, typeLibGuid, classList, ...)                      \
+  static const ::plat::ServerInfo var{serverName, typeLibGuid,                         \
+                                      classList __VA_OPT__(, ) __VA_ARGS__};           \
+  static const ::plat::ServerLoader var##_loader{var, &var};                           \
+  PLAT_EXPORT ::plat::HRESULT DllGetClassObject(const ::plat::Guid* clsid,             \
+                                                const ::plat::Guid* iid, void** out) { \
+    if (!clsid || !iid) return ::plat::E_POINTER;                                      \
+    return ::plat::serverGetClassObject(var, *clsid, *iid, out);                       \
+  }                                                                                    \
+  PLAT_EXPORT ::plat::HRESULT DllRegisterServer() {                                    \
+    return ::plat::serverRegister(var, ::plat::moduleFileOf(&var));                    \
+  }                                                                                    \
   PLAT_EXPORT ::plat::HRESULT DllUnregisterServer() { return ::plat::serverUnregister(var); }

@@ -35,8 +35,8 @@ struct Unknown {
   ~Unknown() = default;
 };
 
-#define PLAT_INTERFACE(ParentInterface, guidText)              \
-  using Parent = ParentInterface;                              \
+#define PLAT_INTERFACE(ParentInterface, guidText) \
+  using Parent = ParentInterface;                 \
   static constexpr ::plat::Iid iid = ::plat::guid(guidText)
 
 template <class T>

@@ -114,7 +114,8 @@ class PLAT_API ComError : public std::exception {
   std::string what_;
 };
 
-[[noreturn]] PLAT_API void raiseError(std::int32_t number, std::string source = {}, std::string description = {});
+[[noreturn]] PLAT_API void raiseError(std::int32_t number, std::string source = {},
+                                      std::string description = {});
 
 // The error record that travels beside a failed result code on this thread.
 PLAT_API void setErrorInfo(const ComError& e);

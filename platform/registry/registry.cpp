@@ -22,9 +22,8 @@ struct HiveAlias {
   std::string_view name;
 };
 constexpr HiveAlias kHives[] = {
-    {"HKLM", "HKEY_LOCAL_MACHINE"}, {"HKCR", "HKEY_CLASSES_ROOT"},
-    {"HKCU", "HKEY_CURRENT_USER"},  {"HKU", "HKEY_USERS"},
-    {"HKCC", "HKEY_CURRENT_CONFIG"},
+    {"HKLM", "HKEY_LOCAL_MACHINE"}, {"HKCR", "HKEY_CLASSES_ROOT"},   {"HKCU", "HKEY_CURRENT_USER"},
+    {"HKU", "HKEY_USERS"},          {"HKCC", "HKEY_CURRENT_CONFIG"},
 };
 
 // Splits "A\B\C" into its names; the first is the hive, in its long form. Empty on a path
@@ -69,12 +68,14 @@ std::vector<std::uint8_t> toUtf16(std::string_view s) {
 std::string fromUtf16(const std::vector<std::uint8_t>& b) {
   std::u16string u;
   u.reserve(b.size() / 2);
-  for (size_t i = 0; i + 1 < b.size(); i += 2) u.push_back(static_cast<char16_t>(b[i] | (b[i + 1] << 8)));
+  for (size_t i = 0; i + 1 < b.size(); i += 2)
+    u.push_back(static_cast<char16_t>(b[i] | (b[i + 1] << 8)));
   return utf16ToUtf8(u);
 }
 
 bool needsHexForm(std::string_view text) {
-  return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+  return std::any_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x20; });
 }
 
 std::string quote(std::string_view s) {
@@ -141,9 +142,7 @@ void writeKey(std::string& out, const RegKey& key, const std::string& path) {
           out += name + "=dword:" + buf + "\n";
           break;
         }
-        case RegType::Binary:
-          writeHex(out, name + "=hex:", v.bytes);
-          break;
+        case RegType::Binary: writeHex(out, name + "=hex:", v.bytes); break;
         default: {
           char buf[24];
           std::snprintf(buf, sizeof buf, "=hex(%x):", static_cast<unsigned>(v.type));
@@ -170,7 +169,8 @@ class Parser {
       int first = ++lineNo;
       std::string line = nextLine(pos);
       if (first == 1 && line.size() >= 3 && static_cast<unsigned char>(line[0]) == 0xEF &&
-          static_cast<unsigned char>(line[1]) == 0xBB && static_cast<unsigned char>(line[2]) == 0xBF)
+          static_cast<unsigned char>(line[1]) == 0xBB &&
+          static_cast<unsigned char>(line[2]) == 0xBF)
         line.erase(0, 3);
       // A hex value goes on to the next line after a trailing backslash.
       while (!line.empty() && line.back() == '\\' && line.find("=hex") != std::string::npos &&
@@ -328,11 +328,10 @@ class Parser {
       }
       case RegType::Dword:
         if (bytes.size() != 4) fail(line, "a hex(4) value needs 4 bytes");
-        v.dword = bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) | (static_cast<std::uint32_t>(bytes[3]) << 24);
+        v.dword = bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) |
+                  (static_cast<std::uint32_t>(bytes[3]) << 24);
         break;
-      default:
-        v.bytes = std::move(bytes);
-        break;
+      default: v.bytes = std::move(bytes); break;
     }
   }
 
@@ -487,8 +486,10 @@ bool RegKey::removeValue(std::string_view name) {
   return false;
 }
 
-RegistryFormatError::RegistryFormatError(const std::string& source, int line, const std::string& reason)
-    : ComError(E_FAIL, "Registry", source + ":" + std::to_string(line) + ": " + reason), line_(line) {}
+RegistryFormatError::RegistryFormatError(const std::string& source, int line,
+                                         const std::string& reason)
+    : ComError(E_FAIL, "Registry", source + ":" + std::to_string(line) + ": " + reason),
+      line_(line) {}
 
 RegistryFormatError::~RegistryFormatError() = default;
 
@@ -510,7 +511,8 @@ RegKey* RegistryStore::openKey(std::string_view path) const {
 
 RegKey& RegistryStore::createKey(std::string_view path) {
   auto parts = splitPath(path);
-  if (parts.empty()) raiseError(E_INVALIDARG, "Registry", "Invalid registry path: " + std::string(path));
+  if (parts.empty())
+    raiseError(E_INVALIDARG, "Registry", "Invalid registry path: " + std::string(path));
   RegKey* k = root_.get();
   for (auto p : parts) k = &k->createSubKey(p);
   return *k;
@@ -527,18 +529,21 @@ bool RegistryStore::deleteKey(std::string_view path) {
   return parent->removeSubKey(parts.back());
 }
 
-std::optional<std::string> RegistryStore::readString(std::string_view path, std::string_view name) const {
+std::optional<std::string> RegistryStore::readString(std::string_view path,
+                                                     std::string_view name) const {
   RegKey* k = openKey(path);
   if (!k) return std::nullopt;
   const RegValue* v = k->value(name);
   if (!v) return std::nullopt;
   if (v->type == RegType::Dword) return std::to_string(v->dword);
-  if (v->type != RegType::String && v->type != RegType::ExpandString && v->type != RegType::MultiString)
+  if (v->type != RegType::String && v->type != RegType::ExpandString &&
+      v->type != RegType::MultiString)
     return std::nullopt;
   return v->text;
 }
 
-std::optional<std::uint32_t> RegistryStore::readDword(std::string_view path, std::string_view name) const {
+std::optional<std::uint32_t> RegistryStore::readDword(std::string_view path,
+                                                      std::string_view name) const {
   RegKey* k = openKey(path);
   if (!k) return std::nullopt;
   const RegValue* v = k->value(name);
@@ -577,7 +582,8 @@ void RegistryStore::saveFile(const std::string& path) const {
     if (!out) raiseError(STG_E_WRITEFAULT, "Registry", "Cannot write the registry file " + path);
     std::string text = toText();
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    if (!out.flush()) raiseError(STG_E_WRITEFAULT, "Registry", "Cannot write the registry file " + path);
+    if (!out.flush())
+      raiseError(STG_E_WRITEFAULT, "Registry", "Cannot write the registry file " + path);
   }
   if (std::rename(tmp.c_str(), path.c_str()) != 0) {
     std::remove(tmp.c_str());

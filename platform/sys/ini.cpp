@@ -11,10 +11,10 @@ namespace plat {
 
 namespace {
 
-
 std::string_view trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+    s.remove_suffix(1);
   return s;
 }
 
@@ -231,7 +231,8 @@ std::vector<std::string> GetPrivateProfileSection(std::string_view section, std:
   for (std::size_t i = first + 1; i < last; ++i) {
     const Line& l = p.lines[i];
     if (l.kind != Line::Entry) continue;
-    out.push_back(l.hasValue ? std::string(l.name) + "=" + std::string(l.value) : std::string(l.name));
+    out.push_back(l.hasValue ? std::string(l.name) + "=" + std::string(l.value)
+                             : std::string(l.name));
   }
   return out;
 }

@@ -13,7 +13,6 @@ namespace {
 
 // Days from 1970-01-01 to a civil date (proleptic Gregorian).
 
-
 SystemClock gSystemClock;
 std::atomic<Clock*> gProcessClock{nullptr};
 

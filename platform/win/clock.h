@@ -34,7 +34,8 @@ class PLAT_API SystemClock final : public Clock {
 class PLAT_API ManualClock final : public Clock {
  public:
   // Starts at the given tick count and wall time (an OLE date, local time).
-  explicit ManualClock(std::uint64_t startTicks = 1000, double startDate = 45292.0 /* 2024-01-01 */);
+  explicit ManualClock(std::uint64_t startTicks = 1000,
+                       double startDate = 45292.0 /* 2024-01-01 */);
   double now() const override;
   std::uint64_t ticks() const override { return ticks_; }
   bool isManual() const override { return true; }

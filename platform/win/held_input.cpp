@@ -8,9 +8,13 @@ namespace {
 constexpr WPARAM kHitSysMenu = 3, kHitMenu = 5, kHitClose = 20;
 }
 
-bool isUserInputMessage(UINT m) noexcept { return (m >= 0x100 && m <= 0x108) || (m >= 0x200 && m <= 0x209); }
+bool isUserInputMessage(UINT m) noexcept {
+  return (m >= 0x100 && m <= 0x108) || (m >= 0x200 && m <= 0x209);
+}
 
-bool isKeyOrButtonMessage(UINT m) noexcept { return (m >= 0x100 && m <= 0x108) || (m >= 0x201 && m <= 0x209); }
+bool isKeyOrButtonMessage(UINT m) noexcept {
+  return (m >= 0x100 && m <= 0x108) || (m >= 0x201 && m <= 0x209);
+}
 
 bool isSystemAreaClick(const MSG& m) noexcept {
   return m.message >= 0x81 && m.message <= 0xA9 &&

@@ -36,18 +36,19 @@ UnexpectedPrompt::~UnexpectedPrompt() = default;
 
 PromptAnswer defaultAnswer(const Prompt& p) {
   switch (p.kind) {
-    case PromptKind::Input:
-      return PromptAnswer{IDOK, p.initial};
+    case PromptKind::Input: return PromptAnswer{IDOK, p.initial};
     case PromptKind::OpenFile:
     case PromptKind::SaveFile:
-    case PromptKind::Folder:
-      return PromptAnswer{IDCANCEL, {}};
-    case PromptKind::Message:
-      break;
+    case PromptKind::Folder: return PromptAnswer{IDCANCEL, {}};
+    case PromptKind::Message: break;
   }
   static constexpr int kButtons[][3] = {
-      {IDOK, 0, 0},          {IDOK, IDCANCEL, 0}, {IDABORT, IDRETRY, IDIGNORE},
-      {IDYES, IDNO, IDCANCEL}, {IDYES, IDNO, 0},  {IDRETRY, IDCANCEL, 0},
+      {IDOK, 0, 0},
+      {IDOK, IDCANCEL, 0},
+      {IDABORT, IDRETRY, IDIGNORE},
+      {IDYES, IDNO, IDCANCEL},
+      {IDYES, IDNO, 0},
+      {IDRETRY, IDCANCEL, 0},
   };
   const UINT set = p.style & 0xF;
   const int* buttons = kButtons[set < 6 ? set : 0];
@@ -75,7 +76,9 @@ ScriptedPrompt& ScriptedPrompt::answer(PromptAnswer a) {
   return *this;
 }
 
-ScriptedPrompt& ScriptedPrompt::answerButton(int button) { return answer(PromptAnswer{button, {}}); }
+ScriptedPrompt& ScriptedPrompt::answerButton(int button) {
+  return answer(PromptAnswer{button, {}});
+}
 
 ScriptedPrompt& ScriptedPrompt::answerText(std::string text) {
   return answer(PromptAnswer{IDOK, std::move(text)});

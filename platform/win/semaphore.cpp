@@ -99,8 +99,9 @@ DWORD WaitForSingleObject(HANDLE h, DWORD timeoutMs) {
   Clock& c = currentClock();
   if (c.isManual()) {
     if (timeoutMs == INFINITE)
-      throw WaitStall("WaitForSingleObject would wait forever: the semaphore is at 0 and "
-                      "nothing runs to release it (the clock is manual)");
+      throw WaitStall(
+          "WaitForSingleObject would wait forever: the semaphore is at 0 and "
+          "nothing runs to release it (the clock is manual)");
     c.advance(timeoutMs);
     return take() ? WAIT_OBJECT_0 : WAIT_TIMEOUT;
   }
@@ -109,7 +110,8 @@ DWORD WaitForSingleObject(HANDLE h, DWORD timeoutMs) {
     take();
     return WAIT_OBJECT_0;
   }
-  if (t.released.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return s->count > 0; })) {
+  if (t.released.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                          [&] { return s->count > 0; })) {
     take();
     return WAIT_OBJECT_0;
   }

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <thread>
 
-#include "platform/win/apartment.h"
 #include "platform/base/ascii.h"
+#include "platform/win/apartment.h"
 #include "platform/win/clock.h"
 
 namespace plat {
@@ -16,7 +16,6 @@ WindowExtension::~WindowExtension() = default;
 
 namespace detail {
 namespace {
-
 
 // What every thread shares: handle owners, thread ids, classes and registered messages.
 struct Registry {
@@ -200,8 +199,7 @@ void waitForMessage(Apartment& a, HWND filter, UINT first, UINT last, const char
     a.inboxSignal.wait(lock, ready);
   } else {
     const std::uint64_t now = c.ticks();
-    if (due > now)
-      a.inboxSignal.wait_for(lock, std::chrono::milliseconds(due - now), ready);
+    if (due > now) a.inboxSignal.wait_for(lock, std::chrono::milliseconds(due - now), ready);
   }
 }
 
@@ -349,8 +347,8 @@ bool GetClassInfo(std::string_view className, WNDCLASS* out) {
 
 // ---- Windows ----
 
-HWND CreateWindowEx(DWORD exStyle, std::string_view className, std::string_view title,
-                    DWORD style, int x, int y, int width, int height, HWND parent, UINT_PTR id,
+HWND CreateWindowEx(DWORD exStyle, std::string_view className, std::string_view title, DWORD style,
+                    int x, int y, int width, int height, HWND parent, UINT_PTR id,
                     LPARAM createParam) {
   Apartment& a = apartment();
   const WindowClass* cls = findClass(className);
@@ -440,16 +438,10 @@ LRESULT DefWindowProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
   Window* w = localWindow(h);
   if (!w) return 0;
   switch (msg) {
-    case WM_NCCREATE:
-      return 1;
-    case WM_CLOSE:
-      DestroyWindow(h);
-      return 0;
-    case WM_SETTEXT:
-      w->text = lParam ? reinterpret_cast<const char*>(lParam) : "";
-      return 1;
-    case WM_GETTEXTLENGTH:
-      return static_cast<LRESULT>(w->text.size());
+    case WM_NCCREATE: return 1;
+    case WM_CLOSE: DestroyWindow(h); return 0;
+    case WM_SETTEXT: w->text = lParam ? reinterpret_cast<const char*>(lParam) : ""; return 1;
+    case WM_GETTEXTLENGTH: return static_cast<LRESULT>(w->text.size());
     case WM_GETTEXT: {
       if (wParam == 0 || lParam == 0) return 0;
       char* buf = reinterpret_cast<char*>(lParam);
@@ -465,8 +457,7 @@ LRESULT DefWindowProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       const int y = static_cast<std::int16_t>((lParam >> 16) & 0xFFFF);
       return (x >= r.left && x < r.right && y >= r.top && y < r.bottom) ? HTCLIENT : HTNOWHERE;
     }
-    default:
-      return 0;
+    default: return 0;
   }
 }
 
@@ -766,8 +757,7 @@ bool MoveWindow(HWND h, int x, int y, int width, int height) {
   const RECT old = w->rect;
   w->rect = RECT{x, y, x + width, y + height};
   if (old.left != x || old.top != y) sendTo(a, w, WM_MOVE, 0, packPoint(x, y));
-  if (Window* still = localWindow(h);
-      still && (old.width() != width || old.height() != height))
+  if (Window* still = localWindow(h); still && (old.width() != width || old.height() != height))
     sendTo(a, still, WM_SIZE, 0, packPoint(width, height));
   return true;
 }

@@ -29,7 +29,7 @@ struct TypedValue {
 PLAT_API bool readTyped(std::string_view dataType, std::string_view text, TypedValue& out);
 // Whether the text reads as the type and, for enumerations, is one of the values.
 PLAT_API bool isValidValue(std::string_view dataType, const std::vector<std::string>& values,
-                  std::string_view text);
+                           std::string_view text);
 
 // Rewrites a path query so that every name test compares the name as written:
 // "FDT/fdt:X/@a" becomes "*[name()='FDT']/*[name()='fdt:X']/@*[name()='a']".

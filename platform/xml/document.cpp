@@ -268,7 +268,8 @@ const XdrAttributeType* Tree::attributeType(const xmlAttr* a) const {
   if (local != et->localAttributes.end()) return &local->second;
   // An unprefixed attribute the element declares takes the global type of that name.
   for (const XdrAttributeUse& use : et->attributes)
-    if (use.namespaceUri.empty() && use.name == name) return schemaFor(a->parent->ns)->attribute(name);
+    if (use.namespaceUri.empty() && use.name == name)
+      return schemaFor(a->parent->ns)->attribute(name);
   return nullptr;
 }
 
@@ -396,8 +397,8 @@ void XmlDocument::save(const std::string& path) const {
 namespace {
 
 struct Access {
-  xmlNodePtr n;    // the node, or the owner element of a namespace declaration
-  xmlNsPtr ns;     // a namespace declaration shown as attribute
+  xmlNodePtr n;  // the node, or the owner element of a namespace declaration
+  xmlNsPtr ns;   // a namespace declaration shown as attribute
 };
 
 Access access(void* node, void* owner) {
@@ -608,7 +609,8 @@ std::optional<std::string> XmlNode::getAttribute(std::string_view name) const {
   NODE_ACCESS();
   if (a.ns || a.n->type != XML_ELEMENT_NODE) return std::nullopt;
   if (xmlNsPtr ns = findNamespaceDecl(a.n, name)) return std::string(str(ns->href));
-  if (xmlAttrPtr attr = findAttribute(a.n, name)) return contentOf(reinterpret_cast<xmlNodePtr>(attr));
+  if (xmlAttrPtr attr = findAttribute(a.n, name))
+    return contentOf(reinterpret_cast<xmlNodePtr>(attr));
   return std::nullopt;
 }
 
@@ -684,7 +686,8 @@ XmlNode XmlNode::appendChild(const XmlNode& child) {
   NODE_ACCESS();
   if (!child) raiseNoObject();
   auto* c = static_cast<xmlNodePtr>(child.node_);
-  if (child.tree_ != tree_) raiseError(E_INVALIDARG, "appendChild", "The node belongs to another document.");
+  if (child.tree_ != tree_)
+    raiseError(E_INVALIDARG, "appendChild", "The node belongs to another document.");
   if (a.ns || !canHaveChildren(a.n))
     raiseError(E_INVALIDARG, "appendChild", "This node cannot have children.");
   if (child.owner_ || !isChild(c) || c->type == XML_DOCUMENT_NODE)
@@ -765,12 +768,13 @@ std::string XmlNode::xml() const {
   NODE_ACCESS();
   if (a.ns) return nodeName() + "=\"" + escapeAttribute(str(a.ns->href)) + "\"";
   switch (a.n->type) {
-    case XML_ATTRIBUTE_NODE: return qualifiedName(a.n) + "=\"" + escapeAttribute(contentOf(a.n)) + "\"";
+    case XML_ATTRIBUTE_NODE:
+      return qualifiedName(a.n) + "=\"" + escapeAttribute(contentOf(a.n)) + "\"";
     case XML_DOCUMENT_NODE: {
       std::string s;
       if (tree_->hasDeclaration)
-        s = std::string("<?xml version=\"") + (tree_->doc->version ? str(tree_->doc->version) : "1.0") +
-            "\"?>\r\n";
+        s = std::string("<?xml version=\"") +
+            (tree_->doc->version ? str(tree_->doc->version) : "1.0") + "\"?>\r\n";
       for (xmlNodePtr c = a.n->children; c; c = c->next) {
         s += serialise(tree_->doc, c);
         s += "\r\n";

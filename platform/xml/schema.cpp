@@ -263,8 +263,8 @@ bool checkElement(const Tree& tree, const xmlNode* e, XmlParseError& error) {
       bool xmlSpace = a->ns && a->ns->prefix && std::string_view(str(a->ns->prefix)) == "xml";
       if (et->closed && !xmlSpace && !declares(*et, a))
         return fault(error, e,
-                     "The attribute \"" + qualifiedName(a) + "\" is not declared for the element \"" +
-                         elementName + "\".");
+                     "The attribute \"" + qualifiedName(a) +
+                         "\" is not declared for the element \"" + elementName + "\".");
     }
     for (const XdrAttributeUse& use : et->attributes) {
       const XdrAttributeType* t = typeOfUse(tree, e, *et, use);

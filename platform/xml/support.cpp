@@ -120,14 +120,15 @@ xmlDocPtr parseText(std::string_view text, const char* url, XmlParseError& error
     encoding = "UTF-8";
     options |= XML_PARSE_IGNORE_ENC;
   }
-  xmlDocPtr doc = xmlCtxtReadMemory(ctxt, text.data(), static_cast<int>(text.size()), url,
-                                    encoding, options);
+  xmlDocPtr doc =
+      xmlCtxtReadMemory(ctxt, text.data(), static_cast<int>(text.size()), url, encoding, options);
   bool ok = doc && ctxt->wellFormed && ctxt->nsWellFormed;
   xmlFreeParserCtxt(ctxt);
   if (ok) return doc;
   if (doc) xmlFreeDoc(doc);
 
-  error.errorCode = capture.domain() == XML_FROM_NAMESPACE ? XML_E_NAMESPACE : XML_E_NOT_WELL_FORMED;
+  error.errorCode =
+      capture.domain() == XML_FROM_NAMESPACE ? XML_E_NAMESPACE : XML_E_NOT_WELL_FORMED;
   error.reason = capture.any() ? capture.message() : "The document is not well-formed.";
   error.url = url ? url : "";
   error.line = capture.line();
@@ -169,6 +170,8 @@ std::string qualifiedName(const xmlNode* n) {
   return s;
 }
 
-std::string qualifiedName(const xmlAttr* a) { return qualifiedName(reinterpret_cast<const xmlNode*>(a)); }
+std::string qualifiedName(const xmlAttr* a) {
+  return qualifiedName(reinterpret_cast<const xmlNode*>(a));
+}
 
 }  // namespace plat::xmldetail

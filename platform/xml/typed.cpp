@@ -118,8 +118,8 @@ std::string typedText(std::string_view type, const Variant& value) {
 Variant XmlNode::nodeTypedValue() const {
   std::optional<std::string> type = dataType();
   XmlNodeType kind = nodeType();
-  std::string text = kind == XmlNodeType::Element || kind == XmlNodeType::Document ? this->text()
-                                                                                  : nodeValue();
+  std::string text =
+      kind == XmlNodeType::Element || kind == XmlNodeType::Document ? this->text() : nodeValue();
   if (!type) return Variant(text);
   TypedValue v;
   if (!readTyped(*type, text, v))

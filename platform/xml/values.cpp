@@ -92,13 +92,21 @@ bool readBase64(std::string_view s, std::vector<std::uint8_t>& out) {
   for (char c : s) {
     if (isSpace(c)) continue;
     int v;
-    if (c >= 'A' && c <= 'Z') v = c - 'A';
-    else if (c >= 'a' && c <= 'z') v = c - 'a' + 26;
-    else if (c >= '0' && c <= '9') v = c - '0' + 52;
-    else if (c == '+') v = 62;
-    else if (c == '/') v = 63;
-    else if (c == '=') { ++pad; continue; }
-    else return false;
+    if (c >= 'A' && c <= 'Z')
+      v = c - 'A';
+    else if (c >= 'a' && c <= 'z')
+      v = c - 'a' + 26;
+    else if (c >= '0' && c <= '9')
+      v = c - '0' + 52;
+    else if (c == '+')
+      v = 62;
+    else if (c == '/')
+      v = 63;
+    else if (c == '=') {
+      ++pad;
+      continue;
+    } else
+      return false;
     if (pad) return false;
     acc = (acc << 6) | static_cast<std::uint32_t>(v);
     bits += 6;
@@ -218,9 +226,12 @@ bool readTyped(std::string_view dataType, std::string_view text, TypedValue& out
   if (dataType == "boolean") {
     out.kind = Kind::Boolean;
     std::string_view t = trim(text);
-    if (t == "1" || t == "true") out.boolean = true;
-    else if (t == "0" || t == "false") out.boolean = false;
-    else return false;
+    if (t == "1" || t == "true")
+      out.boolean = true;
+    else if (t == "0" || t == "false")
+      out.boolean = false;
+    else
+      return false;
     return true;
   }
   if (dataType == "r4") {

@@ -40,11 +40,12 @@ class Variant;
 // Result codes of a failed load beside the ones of the platform (INET_E_OBJECT_NOT_FOUND for a
 // missing file or schema, STG_E_READFAULT for an unreadable file).
 inline constexpr HRESULT XML_E_NOT_WELL_FORMED = hr(0xC00CE501);  // a syntax error
-inline constexpr HRESULT XML_E_NAMESPACE = hr(0xC00CE502);        // an undeclared prefix and the like
-inline constexpr HRESULT XML_E_INVALID = hr(0xC00CE503);          // not valid for its schema
-inline constexpr HRESULT XML_E_SCHEMA_NAME = hr(0xC00CE504);      // an x-schema that is no plain file name
-inline constexpr HRESULT XML_E_BAD_SCHEMA = hr(0xC00CE505);       // a schema file that cannot be read
-inline constexpr HRESULT XML_E_QUERY = hr(0xC00CE506);            // a path query that does not parse
+inline constexpr HRESULT XML_E_NAMESPACE = hr(0xC00CE502);  // an undeclared prefix and the like
+inline constexpr HRESULT XML_E_INVALID = hr(0xC00CE503);    // not valid for its schema
+inline constexpr HRESULT XML_E_SCHEMA_NAME =
+    hr(0xC00CE504);  // an x-schema that is no plain file name
+inline constexpr HRESULT XML_E_BAD_SCHEMA = hr(0xC00CE505);  // a schema file that cannot be read
+inline constexpr HRESULT XML_E_QUERY = hr(0xC00CE506);       // a path query that does not parse
 
 enum class XmlNodeType : int {
   Invalid = 0,

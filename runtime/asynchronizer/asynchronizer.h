@@ -15,11 +15,14 @@ namespace asynchronizer {
 using plat::HRESULT;
 
 inline constexpr plat::Guid kTypeLib = plat::guid("{4DA5C436-54A0-4D05-9ABA-58DF7518E4B7}");
-inline constexpr plat::Clsid kAsynchronizerObjectClsid = plat::guid("{7D59A912-8041-4DEA-93FB-BD315BE346A3}");
-inline constexpr plat::Clsid kMessageLoopMTClsid = plat::guid("{5ECBD1FE-9139-47B9-B9A8-9D6CC3D41615}");
+inline constexpr plat::Clsid kAsynchronizerObjectClsid =
+    plat::guid("{7D59A912-8041-4DEA-93FB-BD315BE346A3}");
+inline constexpr plat::Clsid kMessageLoopMTClsid =
+    plat::guid("{5ECBD1FE-9139-47B9-B9A8-9D6CC3D41615}");
 
 // The events of an AsynchronizerObject reach each advised sink through IDispatch::Invoke.
-inline constexpr plat::Iid kAsynchronizerObjectEventsIid = plat::guid("{EB0BCBA5-E819-413E-A192-F4DA5BA9C58D}");
+inline constexpr plat::Iid kAsynchronizerObjectEventsIid =
+    plat::guid("{EB0BCBA5-E819-413E-A192-F4DA5BA9C58D}");
 namespace event {
 inline constexpr plat::DispId SignalEvent = 1, TimerEvent = 2, ThreadEvent = 3;
 }
@@ -29,9 +32,10 @@ struct IAsynchronizerObject : plat::IDispatch {
   virtual HRESULT AddSignal(const plat::Variant& id) = 0;
   virtual HRESULT SetTimer(std::int32_t time) = 0;
   virtual HRESULT KillTimer() = 0;
-  virtual HRESULT createSemaphore(std::int32_t initCount, std::int32_t maxCount, std::string_view name,
-                                  std::int32_t* semaphore) = 0;
-  virtual HRESULT waitForSemaphore(std::int32_t semaphore, std::int32_t timeout, std::int32_t* result) = 0;
+  virtual HRESULT createSemaphore(std::int32_t initCount, std::int32_t maxCount,
+                                  std::string_view name, std::int32_t* semaphore) = 0;
+  virtual HRESULT waitForSemaphore(std::int32_t semaphore, std::int32_t timeout,
+                                   std::int32_t* result) = 0;
   virtual HRESULT releaseSemaphore(std::int32_t semaphore, std::int32_t* result) = 0;
 };
 
@@ -49,7 +53,8 @@ struct IMessageLoopMT : plat::IDispatch {
   // Booleans are VARIANT_BOOL values.
   virtual HRESULT DispatchMessages(std::int16_t* bReturn) = 0;
   virtual HRESULT GetActiveLoopsCount(std::int32_t* lResult) = 0;
-  virtual HRESULT InitializeLoop(std::int32_t FilterType, plat::HWND hWatchWindow, std::int16_t* bReturn) = 0;
+  virtual HRESULT InitializeLoop(std::int32_t FilterType, plat::HWND hWatchWindow,
+                                 std::int16_t* bReturn) = 0;
   virtual HRESULT TerminateLoop() = 0;
 };
 

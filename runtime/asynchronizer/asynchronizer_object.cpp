@@ -24,7 +24,8 @@ struct Messages {
 };
 
 Messages registerMessages() {
-  return {RegisterWindowMessage("VXRAsynchronizer.EventMsg"), RegisterWindowMessage("VXRAsynchronizer.TimerMsg")};
+  return {RegisterWindowMessage("VXRAsynchronizer.EventMsg"),
+          RegisterWindowMessage("VXRAsynchronizer.TimerMsg")};
 }
 
 // Takes every queued message of the given number for the window out of the queue. A quit
@@ -62,7 +63,8 @@ LRESULT sharedProc(HWND h, UINT msg, WPARAM w, LPARAM l);
 LRESULT ownProc(HWND h, UINT msg, WPARAM w, LPARAM l);
 
 HWND createHiddenWindow(std::string_view cls, WNDPROC proc) {
-  static const bool classes = RegisterClass({kSharedClass, sharedProc}) != 0 && RegisterClass({kOwnClass, ownProc}) != 0;
+  static const bool classes =
+      RegisterClass({kSharedClass, sharedProc}) != 0 && RegisterClass({kOwnClass, ownProc}) != 0;
   if (!classes) return 0;
   registerMessages();
   return CreateWindowEx(0, cls, "", WS_POPUP, -10, -10, 5, 5, 0);
@@ -132,7 +134,9 @@ LRESULT ownProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
 AsynchronizerObject::AsynchronizerObject() : events_(kAsynchronizerObjectEventsIid), point_(this) {
   ThreadState& s = threadState();
   own_ = createHiddenWindow(kOwnClass, ownProc);
-  if (!own_) raiseError(E_FAIL, "VXRAsynchronizer.Asynchroniser", "The object's hidden window could not be created");
+  if (!own_)
+    raiseError(E_FAIL, "VXRAsynchronizer.Asynchroniser",
+               "The object's hidden window could not be created");
   SetWindowLongPtr(own_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   if (!s.window || !IsWindow(s.window)) {
     s.msgs = registerMessages();
@@ -140,7 +144,8 @@ AsynchronizerObject::AsynchronizerObject() : events_(kAsynchronizerObjectEventsI
   }
   if (!s.window) {
     DestroyWindow(own_);
-    raiseError(E_FAIL, "VXRAsynchronizer.Asynchroniser", "The notification window could not be created");
+    raiseError(E_FAIL, "VXRAsynchronizer.Asynchroniser",
+               "The notification window could not be created");
   }
   serial_ = s.nextSerial++;
   s.live.emplace(serial_, std::make_pair(this, false));
@@ -168,7 +173,9 @@ HRESULT AsynchronizerObject::AddSignal(const Variant& id) {
   return boundary([&] {
     std::uint64_t token = nextToken_++;
     pending_.emplace(token, id.deref());
-    if (registration()) PostMessage(threadState().window, threadState().msgs.event, serial_, static_cast<LPARAM>(token));
+    if (registration())
+      PostMessage(threadState().window, threadState().msgs.event, serial_,
+                  static_cast<LPARAM>(token));
   });
 }
 
@@ -189,16 +196,18 @@ HRESULT AsynchronizerObject::KillTimer() {
   return S_OK;
 }
 
-HRESULT AsynchronizerObject::createSemaphore(std::int32_t initCount, std::int32_t maxCount, std::string_view name,
-                                             std::int32_t* semaphore) {
+HRESULT AsynchronizerObject::createSemaphore(std::int32_t initCount, std::int32_t maxCount,
+                                             std::string_view name, std::int32_t* semaphore) {
   if (!semaphore) return E_POINTER;
   *semaphore = static_cast<std::int32_t>(CreateSemaphore(initCount, maxCount, name));
   return S_OK;
 }
 
-HRESULT AsynchronizerObject::waitForSemaphore(std::int32_t semaphore, std::int32_t timeout, std::int32_t* result) {
+HRESULT AsynchronizerObject::waitForSemaphore(std::int32_t semaphore, std::int32_t timeout,
+                                              std::int32_t* result) {
   if (!result) return E_POINTER;
-  *result = static_cast<std::int32_t>(WaitForSingleObject(static_cast<HANDLE>(semaphore), static_cast<DWORD>(timeout)));
+  *result = static_cast<std::int32_t>(
+      WaitForSingleObject(static_cast<HANDLE>(semaphore), static_cast<DWORD>(timeout)));
   return S_OK;
 }
 
@@ -254,7 +263,8 @@ const DispatchTable& AsynchronizerObject::dispatchTable() {
       {"createSemaphore", dispid::createSemaphore, DISPATCH_METHOD, 3, 3,
        [](void* p, std::uint16_t, DispatchArgs& a) -> Variant {
          std::int32_t h = 0;
-         static_cast<S*>(p)->createSemaphore(a.value(0).toI4(), a.value(1).toI4(), a.value(2).toText(), &h);
+         static_cast<S*>(p)->createSemaphore(a.value(0).toI4(), a.value(1).toI4(),
+                                             a.value(2).toText(), &h);
          return Variant(h);
        }},
       {"waitForSemaphore", dispid::waitForSemaphore, DISPATCH_METHOD, 2, 2,
@@ -294,6 +304,8 @@ HRESULT AsynchronizerObject::Point::GetConnectionInterface(Iid* iid) {
 HRESULT AsynchronizerObject::Point::Advise(Unknown* sink, std::uint32_t* cookie) {
   return owner()->events_.Advise(sink, cookie);
 }
-HRESULT AsynchronizerObject::Point::Unadvise(std::uint32_t cookie) { return owner()->events_.Unadvise(cookie); }
+HRESULT AsynchronizerObject::Point::Unadvise(std::uint32_t cookie) {
+  return owner()->events_.Unadvise(cookie);
+}
 
 }  // namespace asynchronizer

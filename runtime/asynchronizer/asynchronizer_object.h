@@ -9,7 +9,8 @@
 
 namespace asynchronizer {
 
-class AsynchronizerObject final : public plat::Implements<IAsynchronizerObject, IConnectionPointContainer> {
+class AsynchronizerObject final
+    : public plat::Implements<IAsynchronizerObject, IConnectionPointContainer> {
  public:
   AsynchronizerObject();
   ~AsynchronizerObject() override;
@@ -18,7 +19,8 @@ class AsynchronizerObject final : public plat::Implements<IAsynchronizerObject, 
   HRESULT GetIDsOfNames(std::string_view name, plat::DispId* id) override {
     return dispatchTable().idOfName(name, id);
   }
-  HRESULT Invoke(plat::DispId id, std::uint16_t flags, std::vector<plat::Variant>& args, plat::Variant* result) override {
+  HRESULT Invoke(plat::DispId id, std::uint16_t flags, std::vector<plat::Variant>& args,
+                 plat::Variant* result) override {
     return dispatchTable().invoke(this, id, flags, args, result);
   }
   static const plat::DispatchTable& dispatchTable();
@@ -29,7 +31,8 @@ class AsynchronizerObject final : public plat::Implements<IAsynchronizerObject, 
   HRESULT KillTimer() override;
   HRESULT createSemaphore(std::int32_t initCount, std::int32_t maxCount, std::string_view name,
                           std::int32_t* semaphore) override;
-  HRESULT waitForSemaphore(std::int32_t semaphore, std::int32_t timeout, std::int32_t* result) override;
+  HRESULT waitForSemaphore(std::int32_t semaphore, std::int32_t timeout,
+                           std::int32_t* result) override;
   HRESULT releaseSemaphore(std::int32_t semaphore, std::int32_t* result) override;
 
   // IConnectionPointContainer

@@ -50,7 +50,6 @@ void dropRecord(ThreadRecord* rec) {
   records().remove_if([rec](const ThreadRecord& r) { return &r == rec; });
 }
 
-
 bool isFocusChange(UINT m) { return m == WM_SETFOCUS || m == WM_KILLFOCUS; }
 
 bool keyDown(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
@@ -65,7 +64,13 @@ bool isAllowedInput(const MSG& m) {
                           : static_cast<std::uint32_t>(m.wParam & 0xFFFF);
   if (key >= 1 && key <= 4) return false;
   switch (key) {
-    case 0x09: case 0x0D: case 0x1B: case 0x21: case 0x22: case 0x29: case 0x2B: return false;
+    case 0x09:
+    case 0x0D:
+    case 0x1B:
+    case 0x21:
+    case 0x22:
+    case 0x29:
+    case 0x2B: return false;
     default: break;
   }
   if (key >= 0x5B && key <= 0x5D) return false;
@@ -75,14 +80,16 @@ bool isAllowedInput(const MSG& m) {
 
 }  // namespace
 
-MessageLoopMT::MessageLoopMT() : waitCursor_(LoadCursor(0, IDC_WAIT)), record_(&recordOfThisThread()) {}
+MessageLoopMT::MessageLoopMT()
+    : waitCursor_(LoadCursor(0, IDC_WAIT)), record_(&recordOfThisThread()) {}
 
 MessageLoopMT::~MessageLoopMT() {
   TerminateLoop();
   dropRecord(record_);
 }
 
-HRESULT MessageLoopMT::InitializeLoop(std::int32_t FilterType, HWND hWatchWindow, std::int16_t* bReturn) {
+HRESULT MessageLoopMT::InitializeLoop(std::int32_t FilterType, HWND hWatchWindow,
+                                      std::int16_t* bReturn) {
   if (!bReturn) return E_POINTER;
   *bReturn = VARIANT_FALSE;
   if (initialized_ || !record_) return S_OK;
@@ -147,7 +154,8 @@ MessageLoopMT::Action MessageLoopMT::decide(const MSG& m) {
       wait();
       return Action::Dispatch;
     }
-    if (isUserInputMessage(m.message) || filtered) return record_->held.size() <= 1 ? Action::Hold : Action::Drop;
+    if (isUserInputMessage(m.message) || filtered)
+      return record_->held.size() <= 1 ? Action::Hold : Action::Drop;
     if (isSystemAreaClick(m)) {
       wait();
       return Action::Drop;
@@ -179,11 +187,8 @@ bool MessageLoopMT::pass() {
   while (PeekMessage(&m, 0, 0, 0, PM_REMOVE)) {
     took = true;
     switch (decide(m)) {
-      case Action::Hold:
-        record_->held.hold(m);
-        break;
-      case Action::Drop:
-        break;
+      case Action::Hold: record_->held.hold(m); break;
+      case Action::Drop: break;
       case Action::Dispatch:
         if (m.message == WM_QUIT) PostQuitMessage(static_cast<int>(m.wParam));
         TranslateMessage(m);
@@ -204,8 +209,11 @@ const DispatchTable& MessageLoopMT::dispatchTable() {
   using S = MessageLoopMT;
   static const DispatchTable table{
       {"DispatchMessages", dispid::DispatchMessages, DISPATCH_METHOD | DISPATCH_PROPERTYGET, 0, 0,
-       [](void* p, std::uint16_t, DispatchArgs&) -> Variant { return Variant(static_cast<S*>(p)->pass()); }},
-      {"GetActiveLoopsCount", dispid::GetActiveLoopsCount, DISPATCH_METHOD | DISPATCH_PROPERTYGET, 0, 0,
+       [](void* p, std::uint16_t, DispatchArgs&) -> Variant {
+         return Variant(static_cast<S*>(p)->pass());
+       }},
+      {"GetActiveLoopsCount", dispid::GetActiveLoopsCount, DISPATCH_METHOD | DISPATCH_PROPERTYGET,
+       0, 0,
        [](void* p, std::uint16_t, DispatchArgs&) -> Variant {
          std::int32_t n = 0;
          static_cast<S*>(p)->GetActiveLoopsCount(&n);
@@ -214,7 +222,8 @@ const DispatchTable& MessageLoopMT::dispatchTable() {
       {"InitializeLoop", dispid::InitializeLoop, DISPATCH_METHOD, 1, 2,
        [](void* p, std::uint16_t, DispatchArgs& a) -> Variant {
          std::int16_t r = 0;
-         static_cast<S*>(p)->InitializeLoop(a.value(0).toI4(), static_cast<HWND>(a.value(1, Variant(0)).toUI4()), &r);
+         static_cast<S*>(p)->InitializeLoop(a.value(0).toI4(),
+                                            static_cast<HWND>(a.value(1, Variant(0)).toUI4()), &r);
          return Variant(r != 0);
        }},
       {"TerminateLoop", dispid::TerminateLoop, DISPATCH_METHOD, 0, 0,

@@ -19,14 +19,16 @@ class MessageLoopMT final : public plat::Implements<IMessageLoopMT> {
   HRESULT GetIDsOfNames(std::string_view name, plat::DispId* id) override {
     return dispatchTable().idOfName(name, id);
   }
-  HRESULT Invoke(plat::DispId id, std::uint16_t flags, std::vector<plat::Variant>& args, plat::Variant* result) override {
+  HRESULT Invoke(plat::DispId id, std::uint16_t flags, std::vector<plat::Variant>& args,
+                 plat::Variant* result) override {
     return dispatchTable().invoke(this, id, flags, args, result);
   }
   static const plat::DispatchTable& dispatchTable();
 
   HRESULT DispatchMessages(std::int16_t* bReturn) override;
   HRESULT GetActiveLoopsCount(std::int32_t* lResult) override;
-  HRESULT InitializeLoop(std::int32_t FilterType, plat::HWND hWatchWindow, std::int16_t* bReturn) override;
+  HRESULT InitializeLoop(std::int32_t FilterType, plat::HWND hWatchWindow,
+                         std::int16_t* bReturn) override;
   HRESULT TerminateLoop() override;
 
  private:

@@ -9,16 +9,19 @@ namespace {
 
 const plat::ClassEntry kClasses[] = {
     {"AsynchronizerObject", kAsynchronizerObjectClsid, "VXRAsynchronizer.Asynchroniser",
-     "VXRAsynchronizer.Asynchroniser.1", plat::ThreadingModel::Apartment, &plat::createInstance<AsynchronizerObject>},
-    {"MessageLoopMT", kMessageLoopMTClsid, "VXRAsynchronizer.MessageLoopMT", "VXRAsynchronizer.MessageLoopMT.1",
-     plat::ThreadingModel::Apartment, &plat::createInstance<MessageLoopMT>},
+     "VXRAsynchronizer.Asynchroniser.1", plat::ThreadingModel::Apartment,
+     &plat::createInstance<AsynchronizerObject>},
+    {"MessageLoopMT", kMessageLoopMTClsid, "VXRAsynchronizer.MessageLoopMT",
+     "VXRAsynchronizer.MessageLoopMT.1", plat::ThreadingModel::Apartment,
+     &plat::createInstance<MessageLoopMT>},
 };
 
 void registerDescriptions(plat::RegistryStore& reg, const std::string&) {
   for (const plat::ClassEntry& e : kClasses) {
     const std::string description = std::string(e.progId) + " Class";
     reg.createKey("HKEY_CLASSES_ROOT\\" + std::string(e.progId)).setString("", description);
-    reg.createKey("HKEY_CLASSES_ROOT\\" + std::string(e.versionedProgId)).setString("", description);
+    reg.createKey("HKEY_CLASSES_ROOT\\" + std::string(e.versionedProgId))
+        .setString("", description);
     plat::RegKey& c = reg.createKey("HKEY_CLASSES_ROOT\\CLSID\\" + e.clsid.toString());
     c.setString("", description);
     c.createSubKey("Programmable");
@@ -28,5 +31,5 @@ void registerDescriptions(plat::RegistryStore& reg, const std::string&) {
 }  // namespace
 }  // namespace asynchronizer
 
-PLAT_SERVER(kAsynchronizerServer, "VXRASYNCHRONIZERLib", asynchronizer::kTypeLib, asynchronizer::kClasses,
-            &asynchronizer::registerDescriptions)
+PLAT_SERVER(kAsynchronizerServer, "VXRASYNCHRONIZERLib", asynchronizer::kTypeLib,
+            asynchronizer::kClasses, &asynchronizer::registerDescriptions)

@@ -18,7 +18,9 @@ constexpr const char* kSource = "LoomcastLib.ByteStream";
   plat::raiseError(kSizeLimit, kSource, "The byte stream cannot grow past 1048576 bytes");
 }
 
-constexpr std::int32_t capacityFor(std::int64_t n) { return static_cast<std::int32_t>((n / 16 + 1) * 16); }
+constexpr std::int32_t capacityFor(std::int64_t n) {
+  return static_cast<std::int32_t>((n / 16 + 1) * 16);
+}
 
 // The 6-bit code of a character in HART packed ASCII.
 std::uint8_t packedCode(char32_t c) {
@@ -65,7 +67,8 @@ void ByteStream::setLength(std::int32_t n) {
 }
 
 void ByteStream::reserveFor(std::size_t total) {
-  if (total > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max() - 16)) raiseSizeLimit();
+  if (total > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max() - 16))
+    raiseSizeLimit();
   if (total <= static_cast<std::size_t>(capacity_)) return;
   std::int32_t cap = capacityFor(static_cast<std::int64_t>(total));
   auto fresh = std::make_unique<std::uint8_t[]>(cap);
@@ -164,7 +167,8 @@ void ByteStream::putDouble(std::int32_t pos, double value) {
 std::string ByteStream::getAscii(std::int32_t pos, std::int32_t len) const {
   std::int64_t end = len < 0 ? length_ : std::min<std::int64_t>(std::int64_t{pos} + len, length_);
   if (pos < 0 || pos >= end) raiseIndexOutOfRange();
-  return std::string(reinterpret_cast<const char*>(data_.get()) + pos, static_cast<std::size_t>(end - pos));
+  return std::string(reinterpret_cast<const char*>(data_.get()) + pos,
+                     static_cast<std::size_t>(end - pos));
 }
 
 void ByteStream::putAscii(std::int32_t pos, std::int32_t len, std::string_view bytes) {
@@ -217,22 +221,26 @@ std::int32_t ByteStream::getBitMask(std::int32_t pos, std::int32_t len, std::int
   return getUnsigned(pos, len) & mask;
 }
 
-void ByteStream::putBitMask(std::int32_t pos, std::int32_t len, std::int32_t mask, std::int32_t value) {
+void ByteStream::putBitMask(std::int32_t pos, std::int32_t len, std::int32_t mask,
+                            std::int32_t value) {
   std::int32_t old = getUnsigned(pos, len);
   putInteger(pos, len, old & mask & value);
 }
 
-std::int32_t ByteStream::getMaskUnsigned(std::int32_t pos, std::int32_t byteLen, std::int32_t mask) const {
+std::int32_t ByteStream::getMaskUnsigned(std::int32_t pos, std::int32_t byteLen,
+                                         std::int32_t mask) const {
   int n = clampInt(byteLen, 0, 4);
   if (pos < 0 || pos >= length_) raiseIndexOutOfRange();
   checkInside(pos, n);
   auto m = static_cast<std::uint32_t>(mask);
   std::uint64_t v = 0;
-  for (int i = 0; i < n; ++i) v |= std::uint64_t{data_[pos + i] & ((m >> (8 * i)) & 0xFF)} << (8 * i);
+  for (int i = 0; i < n; ++i)
+    v |= std::uint64_t{data_[pos + i] & ((m >> (8 * i)) & 0xFF)} << (8 * i);
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(v >> maskShift(m, 8 * n)));
 }
 
-std::int32_t ByteStream::getMaskSigned(std::int32_t pos, std::int32_t byteLen, std::int32_t mask) const {
+std::int32_t ByteStream::getMaskSigned(std::int32_t pos, std::int32_t byteLen,
+                                       std::int32_t mask) const {
   int n = clampInt(byteLen, 0, 4);
   std::uint32_t v = static_cast<std::uint32_t>(getMaskUnsigned(pos, n, mask));
   int bits = 8 * n;
@@ -246,12 +254,14 @@ std::int32_t ByteStream::getMaskSigned(std::int32_t pos, std::int32_t byteLen, s
   return static_cast<std::int32_t>(v);
 }
 
-void ByteStream::putMask(std::int32_t pos, std::int32_t byteLen, std::int32_t mask, std::int32_t value) {
+void ByteStream::putMask(std::int32_t pos, std::int32_t byteLen, std::int32_t mask,
+                         std::int32_t value) {
   int n = clampInt(byteLen, 0, 4);
   std::size_t at = fieldForPut(pos, n);
   auto m = static_cast<std::uint32_t>(mask);
   int s = maskShift(m, 8 * n);
-  std::uint64_t w = (std::uint64_t{static_cast<std::uint32_t>(value)} & (std::uint64_t{m} >> s)) << s;
+  std::uint64_t w = (std::uint64_t{static_cast<std::uint32_t>(value)} & (std::uint64_t{m} >> s))
+                    << s;
   for (int i = 0; i < n; ++i) {
     auto mb = static_cast<std::uint8_t>(m >> (8 * i));
     auto wb = static_cast<std::uint8_t>(w >> (8 * i));
@@ -323,6 +333,8 @@ std::int32_t ByteStream::shl(std::int32_t value, std::int32_t number) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(value) << (number & 31));
 }
 
-std::int32_t ByteStream::shr(std::int32_t value, std::int32_t number) { return value >> (number & 31); }
+std::int32_t ByteStream::shr(std::int32_t value, std::int32_t number) {
+  return value >> (number & 31);
+}
 
 }  // namespace loomcast

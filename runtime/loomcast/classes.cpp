@@ -13,13 +13,13 @@
 
 namespace loomcast {
 
+using plat::DISPATCH_METHOD;
+using plat::DISPATCH_PROPERTYGET;
+using plat::DISPATCH_PROPERTYPUT;
 using plat::DispatchArgs;
 using plat::DispatchMember;
 using plat::DispatchTable;
 using plat::Variant;
-using plat::DISPATCH_METHOD;
-using plat::DISPATCH_PROPERTYGET;
-using plat::DISPATCH_PROPERTYPUT;
 
 namespace {
 
@@ -32,7 +32,8 @@ std::string text(const DispatchArgs& a, std::size_t i) { return a.value(i).toTex
 // The single-precision value of an argument. A float travels with its exact bits (a HART
 // NaN stays that NaN); other values are coerced.
 [[noreturn]] void invalidArgument() {
-  plat::raiseError(plat::E_INVALIDARG, "LoomcastLib.ByteStream", "The value cannot be taken as the stream's bytes");
+  plat::raiseError(plat::E_INVALIDARG, "LoomcastLib.ByteStream",
+                   "The value cannot be taken as the stream's bytes");
 }
 
 // ---- ByteStream ---------------------------------------------------------------------------
@@ -51,7 +52,8 @@ class CByteStream final : public AutomationObject<CByteStream, IByteStream> {
     if (v.isByRef()) invalidArgument();
     if (v.isArray()) {
       const plat::SafeArray& arr = v.array();
-      if (arr.dims() != 1 || (arr.elementVt() != plat::VT_UI1 && arr.elementVt() != plat::VT_I1)) invalidArgument();
+      if (arr.dims() != 1 || (arr.elementVt() != plat::VT_UI1 && arr.elementVt() != plat::VT_I1))
+        invalidArgument();
       s_.assign(arr.bytes(), arr.size());
     } else if (v.isString()) {
       std::u16string units = plat::utf8ToUtf16(v.str());
@@ -184,19 +186,31 @@ const DispatchTable& CByteStream::dispatchTable() {
          return Variant(ByteStream::bitMaskToString(i4(a, 0), i4(a, 1)));
        }},
       {"StringToBitMask", dispid::StringToBitMask, kMethod, 1, 1,
-       [](void*, std::uint16_t, DispatchArgs& a) -> Variant { return Variant(ByteStream::stringToBitMask(text(a, 0))); }},
+       [](void*, std::uint16_t, DispatchArgs& a) -> Variant {
+         return Variant(ByteStream::stringToBitMask(text(a, 0)));
+       }},
       {"AND", dispid::AND, kMethod, 2, 2,
-       [](void*, std::uint16_t, DispatchArgs& a) -> Variant { return Variant(i4(a, 0) & i4(a, 1)); }},
+       [](void*, std::uint16_t, DispatchArgs& a) -> Variant {
+         return Variant(i4(a, 0) & i4(a, 1));
+       }},
       {"OR", dispid::OR, kMethod, 2, 2,
-       [](void*, std::uint16_t, DispatchArgs& a) -> Variant { return Variant(i4(a, 0) | i4(a, 1)); }},
+       [](void*, std::uint16_t, DispatchArgs& a) -> Variant {
+         return Variant(i4(a, 0) | i4(a, 1));
+       }},
       {"XOR", dispid::XOR, kMethod, 2, 2,
-       [](void*, std::uint16_t, DispatchArgs& a) -> Variant { return Variant(i4(a, 0) ^ i4(a, 1)); }},
+       [](void*, std::uint16_t, DispatchArgs& a) -> Variant {
+         return Variant(i4(a, 0) ^ i4(a, 1));
+       }},
       {"NOT", dispid::NOT, kMethod, 1, 1,
        [](void*, std::uint16_t, DispatchArgs& a) -> Variant { return Variant(~i4(a, 0)); }},
       {"SHL", dispid::SHL, kMethod, 2, 2,
-       [](void*, std::uint16_t, DispatchArgs& a) -> Variant { return Variant(ByteStream::shl(i4(a, 0), i4(a, 1))); }},
+       [](void*, std::uint16_t, DispatchArgs& a) -> Variant {
+         return Variant(ByteStream::shl(i4(a, 0), i4(a, 1)));
+       }},
       {"SHR", dispid::SHR, kMethod, 2, 2,
-       [](void*, std::uint16_t, DispatchArgs& a) -> Variant { return Variant(ByteStream::shr(i4(a, 0), i4(a, 1))); }},
+       [](void*, std::uint16_t, DispatchArgs& a) -> Variant {
+         return Variant(ByteStream::shr(i4(a, 0), i4(a, 1)));
+       }},
   };
   return table;
 }
@@ -253,9 +267,13 @@ class CHARTUnits final : public AutomationObject<CHARTUnits, IHARTUnits> {
            return Variant(rescaleValue(a.value(0).toR8(), text(a, 1), text(a, 2)));
          }},
         {"HARTUnitToInteger", dispid::HARTUnitToInteger, kMethod, 1, 1,
-         [](void*, std::uint16_t, DispatchArgs& a) -> Variant { return Variant(unitCode(text(a, 0))); }},
+         [](void*, std::uint16_t, DispatchArgs& a) -> Variant {
+           return Variant(unitCode(text(a, 0)));
+         }},
         {"IntegerToHARTUnit", dispid::IntegerToHARTUnit, kMethod, 1, 1,
-         [](void*, std::uint16_t, DispatchArgs& a) -> Variant { return Variant(unitName(i4(a, 0))); }},
+         [](void*, std::uint16_t, DispatchArgs& a) -> Variant {
+           return Variant(unitName(i4(a, 0)));
+         }},
     };
     return table;
   }
@@ -271,7 +289,8 @@ class CImportScan final : public AutomationObject<CImportScan, IImportScan> {
   static Variant find(void* p, DispatchArgs& a, Finder finder) {
     auto& s = static_cast<CImportScan*>(p)->scan_;
     DeviceIds ids;
-    std::int32_t* fields[] = {&ids.manufacturer, &ids.deviceType, &ids.deviceRevision, &ids.ddRevision};
+    std::int32_t* fields[] = {&ids.manufacturer, &ids.deviceType, &ids.deviceRevision,
+                              &ids.ddRevision};
     for (std::size_t i = 0; i < 4; ++i) {
       Variant v = a.value(i, Variant());
       *fields[i] = v.isEmpty() ? 0 : v.toI4();
@@ -302,11 +321,17 @@ class CImportScan final : public AutomationObject<CImportScan, IImportScan> {
            return Variant(s.defFile());
          }},
         {"FindFirstDevice", dispid::FindFirstDevice, kMethod, 4, 4,
-         [](void* p, std::uint16_t, DispatchArgs& a) { return find(p, a, &ImportScanner::findFirstDevice); }},
+         [](void* p, std::uint16_t, DispatchArgs& a) {
+           return find(p, a, &ImportScanner::findFirstDevice);
+         }},
         {"FindNextDevice", dispid::FindNextDevice, kMethod, 4, 4,
-         [](void* p, std::uint16_t, DispatchArgs& a) { return find(p, a, &ImportScanner::findNextDevice); }},
+         [](void* p, std::uint16_t, DispatchArgs& a) {
+           return find(p, a, &ImportScanner::findNextDevice);
+         }},
         {"FindNextImport", dispid::FindNextImport, kMethod, 4, 4,
-         [](void* p, std::uint16_t, DispatchArgs& a) { return find(p, a, &ImportScanner::findNextImport); }},
+         [](void* p, std::uint16_t, DispatchArgs& a) {
+           return find(p, a, &ImportScanner::findNextImport);
+         }},
         {"VersionManagement", dispid::VersionManagement, kMethod, 1, 1,
          [](void* p, std::uint16_t, DispatchArgs& a) -> Variant {
            return Variant(static_cast<CImportScan*>(p)->scan_.versionManagement(i4(a, 0)));
@@ -376,7 +401,8 @@ const plat::ServerLoader kLoader{kServer, &kServer};
 }  // namespace
 }  // namespace loomcast
 
-PLAT_EXPORT plat::HRESULT DllGetClassObject(const plat::Guid* clsid, const plat::Guid* iid, void** out) {
+PLAT_EXPORT plat::HRESULT DllGetClassObject(const plat::Guid* clsid, const plat::Guid* iid,
+                                            void** out) {
   if (!clsid || !iid) return plat::E_POINTER;
   return plat::serverGetClassObject(loomcast::kServer, *clsid, *iid, out);
 }

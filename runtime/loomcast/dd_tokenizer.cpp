@@ -79,7 +79,7 @@ bool DDSourceTokenizer::close() {
     if (out_.fail()) ok = false;
     std::string copyFile = copyName(name_);
     if (ok) {
-      struct stat st{};
+      struct stat st {};
       if (::stat(name_.c_str(), &st) == 0) ::chmod(copyFile.c_str(), st.st_mode & 07777);
       ok = std::rename(copyFile.c_str(), name_.c_str()) == 0;
     }

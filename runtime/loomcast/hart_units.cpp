@@ -11,13 +11,13 @@ using Q = Quantity;
 
 // Factors: the number of these units in one base unit. Base units: degC, Pa, Cum/s, m/s,
 // Cum, m, s, kg, kg/s, kg/Cum, V, ohm, the watt-hour (energy) and the watt (power).
-constexpr double kFt3 = 35.3146667215;      // Cuft in one Cum
-constexpr double kUsGal = 264.1720524;      // gal in one Cum
-constexpr double kImpGal = 219.969248299;   // Impgal in one Cum
-constexpr double kBbl = 6.28981077381;      // oil barrels in one Cum
-constexpr double kLb = 2.20462262;          // lb in one kg
-constexpr double kSTon = 0.00110231131092;  // short tons in one kg
-constexpr double kLTon = 0.000984206527611; // long tons in one kg
+constexpr double kFt3 = 35.3146667215;       // Cuft in one Cum
+constexpr double kUsGal = 264.1720524;       // gal in one Cum
+constexpr double kImpGal = 219.969248299;    // Impgal in one Cum
+constexpr double kBbl = 6.28981077381;       // oil barrels in one Cum
+constexpr double kLb = 2.20462262;           // lb in one kg
+constexpr double kSTon = 0.00110231131092;   // short tons in one kg
+constexpr double kLTon = 0.000984206527611;  // long tons in one kg
 
 constexpr std::array kRows = std::to_array<UnitRow>({
     // Temperature
@@ -259,7 +259,8 @@ const UnitRow* matchUnitText(std::string_view text) {
 double rescaleValue(double value, std::string_view oldUnit, std::string_view newUnit) {
   const UnitRow* from = matchUnitText(oldUnit);
   const UnitRow* to = matchUnitText(newUnit);
-  if (!from || !to || from->factor == 0 || to->factor == 0 || from->quantity != to->quantity) return value;
+  if (!from || !to || from->factor == 0 || to->factor == 0 || from->quantity != to->quantity)
+    return value;
   return (value / from->factor - from->offset + to->offset) * to->factor;
 }
 

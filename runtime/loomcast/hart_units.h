@@ -10,8 +10,23 @@
 namespace loomcast {
 
 enum class Quantity : std::uint8_t {
-  Temperature, Pressure, VolumeFlow, Velocity, Volume, Length, Time, Mass, MassFlow, Density,
-  Viscosity, ElectromotiveForce, Current, Resistance, Energy, Power, NotConverted,
+  Temperature,
+  Pressure,
+  VolumeFlow,
+  Velocity,
+  Volume,
+  Length,
+  Time,
+  Mass,
+  MassFlow,
+  Density,
+  Viscosity,
+  ElectromotiveForce,
+  Current,
+  Resistance,
+  Energy,
+  Power,
+  NotConverted,
 };
 
 struct UnitRow {

@@ -13,7 +13,8 @@ namespace {
 std::optional<std::int32_t> parseWithBase(const std::string& digits, int base) {
   if (digits.empty()) return std::nullopt;
   for (char c : digits)
-    if (!std::isxdigit(static_cast<unsigned char>(c)) || (base <= 10 && (c < '0' || c >= '0' + base)))
+    if (!std::isxdigit(static_cast<unsigned char>(c)) ||
+        (base <= 10 && (c < '0' || c >= '0' + base)))
       return std::nullopt;
   errno = 0;
   char* end = nullptr;
@@ -28,7 +29,8 @@ std::optional<std::int32_t> parseWithBase(const std::string& digits, int base) {
 }  // namespace
 
 std::optional<std::int32_t> parseDDInteger(const std::string& text) {
-  if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) return parseWithBase(text.substr(2), 16);
+  if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
+    return parseWithBase(text.substr(2), 16);
   if (text.size() > 1 && text[0] == '0') return parseWithBase(text.substr(1), 8);
   return parseWithBase(text, 10);
 }
@@ -145,7 +147,9 @@ bool ImportScanner::findFirstDevice(DeviceIds& ids) {
   return findNextDevice(ids);
 }
 
-bool ImportScanner::findNextDevice(DeviceIds& ids) { return readStatement("MANUFACTURER", false, ids); }
+bool ImportScanner::findNextDevice(DeviceIds& ids) {
+  return readStatement("MANUFACTURER", false, ids);
+}
 
 bool ImportScanner::findNextImport(DeviceIds& ids) { return readStatement("IMPORT", true, ids); }
 
@@ -188,7 +192,8 @@ std::string ImportScanner::testOnly() {
         break;
       }
       char revisions[64];
-      std::snprintf(revisions, sizeof revisions, " %d, DD_REVISION %d", imp.deviceRevision, imp.ddRevision);
+      std::snprintf(revisions, sizeof revisions, " %d, DD_REVISION %d", imp.deviceRevision,
+                    imp.ddRevision);
       report += "Imported DD not found: MANUFACTURER " + manName + ", DEVICE_TYPE " + typeName +
                 ", DEVICE_REVISION" + revisions + "\n";
     }

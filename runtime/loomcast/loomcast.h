@@ -25,23 +25,27 @@ struct IMessageLoop : plat::IDispatch {
   PLAT_INTERFACE(plat::IDispatch, "{100CF1A1-F6F7-11D6-8B2B-0002B362028A}");
 };
 
-inline constexpr plat::Clsid kByteStreamClsid = plat::guid("{2F65CE82-5CCB-11D4-80C0-00E0291221F9}");
+inline constexpr plat::Clsid kByteStreamClsid =
+    plat::guid("{2F65CE82-5CCB-11D4-80C0-00E0291221F9}");
 inline constexpr plat::Clsid kBitArrayClsid = plat::guid("{2F65CE85-5CCB-11D4-80C0-00E0291221F9}");
 inline constexpr plat::Clsid kHARTUnitsClsid = plat::guid("{398601B2-6DDE-11D4-80D5-00E0291221F9}");
-inline constexpr plat::Clsid kImportScanClsid = plat::guid("{5E9E85D9-84B1-11D4-80E6-00E0291221F9}");
-inline constexpr plat::Clsid kMessageLoopClsid = plat::guid("{100CF1A2-F6F7-11D6-8B2B-0002B362028A}");
+inline constexpr plat::Clsid kImportScanClsid =
+    plat::guid("{5E9E85D9-84B1-11D4-80E6-00E0291221F9}");
+inline constexpr plat::Clsid kMessageLoopClsid =
+    plat::guid("{100CF1A2-F6F7-11D6-8B2B-0002B362028A}");
 
 // Dispatch identifiers.
 namespace dispid {
 inline constexpr plat::DispId ByteArray = 0, ByteArrayByName = 1, Length = 101, Unsigned = 201,
-                              Signed = 202, Float = 203, Double = 204, ASCII = 205, CompressedASCII = 206, BitMask = 207,
-                              HexString = 208, MaskUnsigned = 210, MaskSigned = 211,
-                              BitMaskToString = 301, StringToBitMask = 302, AND = 303, OR = 304,
-                              XOR = 305, NOT = 306, SHL = 307, SHR = 308;
+                              Signed = 202, Float = 203, Double = 204, ASCII = 205,
+                              CompressedASCII = 206, BitMask = 207, HexString = 208,
+                              MaskUnsigned = 210, MaskSigned = 211, BitMaskToString = 301,
+                              StringToBitMask = 302, AND = 303, OR = 304, XOR = 305, NOT = 306,
+                              SHL = 307, SHR = 308;
 inline constexpr plat::DispId At_ = 0, At = 101, StringMask = 102, ArraySize = 103;
 inline constexpr plat::DispId ReScaleValue = 212, HARTUnitToInteger = 309, IntegerToHARTUnit = 310;
-inline constexpr plat::DispId DDFile = 401, DEFFile = 402, FindFirstDevice = 421, FindNextDevice = 422,
-                              FindNextImport = 423, VersionManagement = 424;
+inline constexpr plat::DispId DDFile = 401, DEFFile = 402, FindFirstDevice = 421,
+                              FindNextDevice = 422, FindNextImport = 423, VersionManagement = 424;
 inline constexpr plat::DispId InitializeLoop = 501, DispatchMessages = 502, TerminateLoop = 503,
                               GetActiveLoopsCount = 504;
 }  // namespace dispid

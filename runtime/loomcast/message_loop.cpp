@@ -99,11 +99,8 @@ bool MessageLoopCore::dispatchMessages() {
   while (PeekMessage(&m, 0, 0, 0, PM_REMOVE)) {
     took = true;
     switch (decide(m)) {
-      case Action::Hold:
-        shared().held.hold(m);
-        break;
-      case Action::Drop:
-        break;
+      case Action::Hold: shared().held.hold(m); break;
+      case Action::Drop: break;
       case Action::Dispatch:
         if (m.message == WM_QUIT) PostQuitMessage(static_cast<int>(m.wParam));
         TranslateMessage(m);

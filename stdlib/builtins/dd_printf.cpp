@@ -76,14 +76,17 @@ std::string zeros(std::int64_t n) {
   return std::string(static_cast<std::size_t>(n > 0 ? n : 0), '0');
 }
 
-std::string formatNumber(double x, const std::string& pattern) { return plat::Format(plat::Variant(x), pattern); }
+std::string formatNumber(double x, const std::string& pattern) {
+  return plat::Format(plat::Variant(x), pattern);
+}
 
 std::string formatInteger(std::int32_t v, std::int32_t width, bool zero) {
   return padded(std::to_string(v), width, zero);
 }
 
 // Base 8 or 16; a negative value shows its 32-bit two's-complement pattern.
-std::string formatIntegerInBase(std::int32_t v, unsigned base, std::int32_t width, bool zero, bool upper) {
+std::string formatIntegerInBase(std::int32_t v, unsigned base, std::int32_t width, bool zero,
+                                bool upper) {
   const char* digits = upper ? "0123456789ABCDEF" : "0123456789abcdef";
   auto u = static_cast<std::uint32_t>(v);
   char buf[16];
@@ -108,11 +111,13 @@ std::string formatFixed(double x, std::int32_t width, std::int32_t precision, bo
   return formatNumber(x, "########0");
 }
 
-std::string formatExponent(double x, std::int32_t width, std::int32_t precision, bool zero, char conversion) {
+std::string formatExponent(double x, std::int32_t width, std::int32_t precision, bool zero,
+                           char conversion) {
   if (auto t = detail::ieeeText(x)) return *t;
   std::string exponent(1, conversion == 'e' || conversion == 'g' ? 'e' : 'E');
   exponent += std::fabs(x) >= 1 ? "+00" : "-00";
-  if (precision >= 0) return padded(formatNumber(x, "#." + zeros(precision) + exponent), width, zero);
+  if (precision >= 0)
+    return padded(formatNumber(x, "#." + zeros(precision) + exponent), width, zero);
   std::string first = formatNumber(x, "#.0" + exponent);
   std::int64_t len = textLength(first);
   if (len < width) return formatNumber(x, "#.0" + zeros(width - len) + exponent);
@@ -121,27 +126,24 @@ std::string formatExponent(double x, std::int32_t width, std::int32_t precision,
 
 std::string render(const plat::Variant& v, const Reference& r) {
   switch (r.conversion) {
-    case 'd': case 'i': case 'u':
-      return formatInteger(v.toI4(), r.width, r.zero);
-    case 'o':
-      return formatIntegerInBase(v.toI4(), 8, r.width, r.zero, false);
-    case 'x':
-      return formatIntegerInBase(v.toI4(), 16, r.width, r.zero, false);
-    case 'X':
-      return formatIntegerInBase(v.toI4(), 16, r.width, r.zero, true);
-    case 'f':
-      return formatFixed(v.toR8(), r.width, r.precision, r.zero);
-    case 'e': case 'E':
-      return formatExponent(v.toR8(), r.width, r.precision, r.zero, r.conversion);
-    case 'g': case 'G': {
+    case 'd':
+    case 'i':
+    case 'u': return formatInteger(v.toI4(), r.width, r.zero);
+    case 'o': return formatIntegerInBase(v.toI4(), 8, r.width, r.zero, false);
+    case 'x': return formatIntegerInBase(v.toI4(), 16, r.width, r.zero, false);
+    case 'X': return formatIntegerInBase(v.toI4(), 16, r.width, r.zero, true);
+    case 'f': return formatFixed(v.toR8(), r.width, r.precision, r.zero);
+    case 'e':
+    case 'E': return formatExponent(v.toR8(), r.width, r.precision, r.zero, r.conversion);
+    case 'g':
+    case 'G': {
       double x = v.toR8();
       std::string fixed = formatFixed(x, r.width, r.precision, r.zero);
       if (textLength(fixed) > r.width && r.width > 6)
         return formatExponent(x, r.width, r.precision, r.zero, r.conversion);
       return fixed;
     }
-    default:
-      return v.toText();
+    default: return v.toText();
   }
 }
 
@@ -187,8 +189,10 @@ std::string FormatDDString(std::string_view prompt, const plat::Collection* colD
       }
       if (cur < n && ref[cur] != ']') r.conversion = ref[cur];
       std::size_t close = ref.find(']', cur);
-      if (close == std::string_view::npos) malformed = true;
-      else cur = close + 1;
+      if (close == std::string_view::npos)
+        malformed = true;
+      else
+        cur = close + 1;
     }
 
     std::string key;
@@ -262,16 +266,18 @@ std::string DisplayFormatToPattern(std::string_view format) {
       pattern.append(static_cast<std::size_t>(precision), '0');
     }
   }
-  if (pos < format.size() && (format[pos] == 'l' || format[pos] == 'h' || format[pos] == 'L')) ++pos;
+  if (pos < format.size() && (format[pos] == 'l' || format[pos] == 'h' || format[pos] == 'L'))
+    ++pos;
   const char conversion = pos < format.size() ? format[pos] : '\0';
   switch (conversion) {
-    case 'f': case 'i': case 'd':
-      return pattern;
-    case 'e': case 'E':
+    case 'f':
+    case 'i':
+    case 'd': return pattern;
+    case 'e':
+    case 'E':
       if (precision > 0) return pattern + "E+00";
       return "#." + (pattern.size() > 2 ? pattern.substr(2) : std::string()) + "E+00";
-    default:
-      return {};
+    default: return {};
   }
 }
 

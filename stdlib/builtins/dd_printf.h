@@ -42,7 +42,9 @@ std::string FormatDDString(std::string_view prompt, const plat::Collection* colD
 // raises 6.
 std::string DisplayFormatToPattern(std::string_view format);
 // The same function under the name the utility class forwards to.
-inline std::string CFormatToVBFormat(std::string_view format) { return DisplayFormatToPattern(format); }
+inline std::string CFormatToVBFormat(std::string_view format) {
+  return DisplayFormatToPattern(format);
+}
 
 // ---- multi-language texts -----------------------------------------------------------------
 
@@ -74,9 +76,21 @@ std::string FilterCtrlChars(std::string& str);
 
 // The DD variable type kinds, as the type's Kind gives them.
 enum class DisplayKind : std::int32_t {
-  Float = 0, Double = 1, Int = 2, Unsigned = 3, Enumerator = 4, BitEnumerator = 5, Index = 6,
-  Ascii = 7, PackedAscii = 8, Password = 9, BitString = 10, Date = 11, Time = 12,
-  DateAndTime = 13, Duration = 14,
+  Float = 0,
+  Double = 1,
+  Int = 2,
+  Unsigned = 3,
+  Enumerator = 4,
+  BitEnumerator = 5,
+  Index = 6,
+  Ascii = 7,
+  PackedAscii = 8,
+  Password = 9,
+  BitString = 10,
+  Date = 11,
+  Time = 12,
+  DateAndTime = 13,
+  Duration = 14,
 };
 
 // What the display text of a value needs to know of the value's type.
@@ -109,9 +123,9 @@ struct PlainDisplayType final : DisplayType {
   std::int32_t kind = -1;
   plat::Variant scalingFactor = 1.0;
   std::string displayFormat;
-  std::optional<std::vector<Item>> enumerators;         // nullopt: the type has no set
-  std::optional<std::vector<std::int32_t>> bitMasks;    // nullopt: the type has no set
-  std::optional<std::vector<Item>> elements;            // nullopt: the type has no array
+  std::optional<std::vector<Item>> enumerators;       // nullopt: the type has no set
+  std::optional<std::vector<std::int32_t>> bitMasks;  // nullopt: the type has no set
+  std::optional<std::vector<Item>> elements;          // nullopt: the type has no array
 
   std::int32_t Kind() const override { return kind; }
   plat::Variant ScalingFactor() const override { return scalingFactor; }

@@ -107,7 +107,9 @@ std::string ConvertCyrillicText(std::string_view text) {
   out.reserve(text.size() + text.size() / 2);
   for (std::size_t pos = 0; pos < text.size();) {
     char32_t c = plat::nextCodePoint(text, &pos);
-    plat::appendUtf8(out, c < 0x80 ? c : plat::byteToUnicode(static_cast<std::uint8_t>(c), plat::CP_WINDOWS_1251));
+    plat::appendUtf8(
+        out,
+        c < 0x80 ? c : plat::byteToUnicode(static_cast<std::uint8_t>(c), plat::CP_WINDOWS_1251));
   }
   return out;
 }

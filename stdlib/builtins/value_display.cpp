@@ -15,9 +15,7 @@ namespace {
 
 constexpr const char* kSource = "modDDPrintF.GetValueDisplayString";
 
-[[noreturn]] void raiseNoSet() {
-  plat::raiseError(plat::rt::ObjectNotSet, kSource);
-}
+[[noreturn]] void raiseNoSet() { plat::raiseError(plat::rt::ObjectNotSet, kSource); }
 
 // The value of a number kind times the type's scaling factor, as text.
 std::string numberText(const plat::Variant& value, const DisplayType& type) {
@@ -68,7 +66,8 @@ bool ValueMatches(const plat::Variant& value, std::int32_t itemValue) {
   return value.toR8() == static_cast<double>(itemValue);
 }
 
-std::optional<std::string> PlainDisplayType::EnumeratorDescription(const plat::Variant& value) const {
+std::optional<std::string> PlainDisplayType::EnumeratorDescription(
+    const plat::Variant& value) const {
   if (!enumerators) raiseNoSet();
   for (const Item& e : *enumerators)
     if (ValueMatches(value, e.value)) return e.description;
@@ -93,8 +92,7 @@ std::string GetValueDisplayString(const plat::Variant& valueIn, const DisplayTyp
     case DisplayKind::Float:
     case DisplayKind::Double:
     case DisplayKind::Int:
-    case DisplayKind::Unsigned:
-      return numberText(value, typeInfo);
+    case DisplayKind::Unsigned: return numberText(value, typeInfo);
     case DisplayKind::Enumerator: {
       auto description = typeInfo.EnumeratorDescription(value);
       return description ? std::move(*description) : value.toText();
@@ -114,17 +112,13 @@ std::string GetValueDisplayString(const plat::Variant& valueIn, const DisplayTyp
     }
     case DisplayKind::Ascii:
     case DisplayKind::PackedAscii:
-    case DisplayKind::BitString:
-      return value.toText();
-    case DisplayKind::Password:
-      return std::string(plat::Len(value.toText()), '*');
+    case DisplayKind::BitString: return value.toText();
+    case DisplayKind::Password: return std::string(plat::Len(value.toText()), '*');
     case DisplayKind::Date:
     case DisplayKind::Time:
     case DisplayKind::DateAndTime:
-    case DisplayKind::Duration:
-      return dateText(value);
-    default:
-      return {};
+    case DisplayKind::Duration: return dateText(value);
+    default: return {};
   }
 }
 

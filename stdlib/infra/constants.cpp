@@ -25,7 +25,8 @@ std::string GetProcessExeName(std::int32_t threadId) noexcept {
     if (n <= 0) return;
     std::string path(buf, static_cast<std::size_t>(n));
     constexpr std::string_view kDeleted = " (deleted)";
-    if (path.size() > kDeleted.size() && path.ends_with(kDeleted)) path.resize(path.size() - kDeleted.size());
+    if (path.size() > kDeleted.size() && path.ends_with(kDeleted))
+      path.resize(path.size() - kDeleted.size());
     std::size_t p = path.rfind('\\');
     if (p == std::string::npos) p = path.rfind('/');
     name = p == std::string::npos ? path : path.substr(p + 1);
@@ -79,7 +80,8 @@ std::string GetResString(std::int32_t id) noexcept {
 void LoadShowDDInformation() noexcept {
   auto& cache = tShowDDInformation;
   cache.on = true;
-  plat::ignoreErrors([&] { cache.on = RegistryKey::open(kLibraryKey).value("ShowDDInformation").toI4() != 0; });
+  plat::ignoreErrors(
+      [&] { cache.on = RegistryKey::open(kLibraryKey).value("ShowDDInformation").toI4() != 0; });
   cache.loaded = true;
 }
 

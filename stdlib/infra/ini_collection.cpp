@@ -29,12 +29,14 @@ std::pair<std::string_view, std::string_view> splitLine(std::string_view line) {
 
 CIniCollection::CIniCollection() {
   pointIsDecimal_ = true;
-  plat::ignoreErrors([&] { pointIsDecimal_ = plat::Variant(1.1).toText().find('.') != std::string::npos; });
+  plat::ignoreErrors(
+      [&] { pointIsDecimal_ = plat::Variant(1.1).toText().find('.') != std::string::npos; });
 }
 
 std::string CIniCollection::ApplicationToInifileName(std::string_view name) {
   std::size_t sep = name.find_last_of("\\/");
-  std::string_view folder = sep == std::string_view::npos ? std::string_view{} : name.substr(0, sep + 1);
+  std::string_view folder =
+      sep == std::string_view::npos ? std::string_view{} : name.substr(0, sep + 1);
   std::string_view file = sep == std::string_view::npos ? name : name.substr(sep + 1);
   std::string out(folder);
   if (file.empty()) return out + "$$$.ini";
@@ -55,8 +57,7 @@ plat::Variant CIniCollection::ConvertTyped(std::int32_t typeCode, std::string_vi
     case plat::VT_I2:
     case plat::VT_I4:
     case plat::VT_CY:
-    case plat::VT_UI1:
-      return convert(static_cast<plat::VarType>(typeCode), text, zero);
+    case plat::VT_UI1: return convert(static_cast<plat::VarType>(typeCode), text, zero);
     case plat::VT_R4:
     case plat::VT_R8:
     case plat::VT_DECIMAL: {
@@ -77,12 +78,9 @@ plat::Variant CIniCollection::ConvertTyped(std::int32_t typeCode, std::string_vi
       plat::Variant serial = convert(plat::VT_R8, text, fallback);
       return serial.vt() == plat::VT_R8 ? plat::Variant::date(serial.toR8()) : fallback;
     }
-    case plat::VT_BSTR:
-      return plat::Variant(text);
-    case plat::VT_BOOL:
-      return convert(plat::VT_BOOL, text, plat::Variant(false));
-    default:
-      return plat::Variant();
+    case plat::VT_BSTR: return plat::Variant(text);
+    case plat::VT_BOOL: return convert(plat::VT_BOOL, text, plat::Variant(false));
+    default: return plat::Variant();
   }
 }
 
@@ -92,7 +90,8 @@ bool CIniCollection::WriteIniFileTypedEntry(std::string_view filename, std::stri
   plat::ignoreErrors([&] {
     plat::Variant v = Value.deref();
     const plat::VarType code = v.vt();
-    if (!plat::WritePrivateProfileString(key, std::string(Name) + ".TYPE", std::to_string(code), filename))
+    if (!plat::WritePrivateProfileString(key, std::string(Name) + ".TYPE", std::to_string(code),
+                                         filename))
       return;
     if (code == plat::VT_DATE) v = plat::Variant(v.dateValue());
     std::string text = v.toText();
@@ -107,16 +106,19 @@ bool CIniCollection::ReadIniFileTypedEntry(std::string_view filename, std::strin
   plat::ignoreErrors([&] {
     std::int32_t code = 0;
     plat::ignoreErrors([&] {
-      code = typeCodeOf(plat::GetPrivateProfileString(key, std::string(Name) + ".TYPE", "-1", filename));
+      code = typeCodeOf(
+          plat::GetPrivateProfileString(key, std::string(Name) + ".TYPE", "-1", filename));
     });
-    std::string text = plat::GetPrivateProfileString(key, std::string(Name) + ".Value", "", filename);
+    std::string text =
+        plat::GetPrivateProfileString(key, std::string(Name) + ".Value", "", filename);
     Value = ConvertTyped(code, text);
     found = !text.empty();
   });
   return found;
 }
 
-bool CIniCollection::ReadIniFile(std::string_view filename, std::string_view key, plat::Collection& col) {
+bool CIniCollection::ReadIniFile(std::string_view filename, std::string_view key,
+                                 plat::Collection& col) {
   col = plat::Collection();
   return plat::ignoreErrors([&] {
            const std::vector<std::string> lines = plat::GetPrivateProfileSection(key, filename);
@@ -134,8 +136,10 @@ bool CIniCollection::ReadIniFile(std::string_view filename, std::string_view key
              std::optional<std::string_view> text;
              for (std::size_t j = i; j < lines.size() && !(code && text); ++j) {
                auto [k, v] = splitLine(lines[j]);
-               if (!code && plat::equalsNoCaseAscii(k, typeKey)) code = typeCodeOf(v);
-               else if (!text && plat::equalsNoCaseAscii(k, valueKey)) text = v;
+               if (!code && plat::equalsNoCaseAscii(k, typeKey))
+                 code = typeCodeOf(v);
+               else if (!text && plat::equalsNoCaseAscii(k, valueKey))
+                 text = v;
              }
              if (text) col.Add(ConvertTyped(code.value_or(0), *text), plat::Variant(name));
            }

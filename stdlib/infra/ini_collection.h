@@ -25,18 +25,20 @@ struct _CIniCollection : plat::Unknown {
                                      std::string_view Name, plat::Variant& Value) = 0;
   // Reads every typed value of the section into a new collection keyed by name, in the order
   // of their first lines; True when the section was read to its end (also when it is missing).
-  virtual bool ReadIniFile(std::string_view filename, std::string_view key, plat::Collection& col) = 0;
+  virtual bool ReadIniFile(std::string_view filename, std::string_view key,
+                           plat::Collection& col) = 0;
 };
 
-inline constexpr plat::Clsid CLSID_CIniCollection = plat::guid("{3019110A-39D4-439C-9148-B5C3736438EC}");
+inline constexpr plat::Clsid CLSID_CIniCollection =
+    plat::guid("{3019110A-39D4-439C-9148-B5C3736438EC}");
 
 class CIniCollection final : public plat::Implements<_CIniCollection> {
  public:
   CIniCollection();
 
   std::string ApplicationToInifileName(std::string_view ApplicationFileName) override;
-  bool WriteIniFileTypedEntry(std::string_view filename, std::string_view key, std::string_view Name,
-                              const plat::Variant& Value) override;
+  bool WriteIniFileTypedEntry(std::string_view filename, std::string_view key,
+                              std::string_view Name, const plat::Variant& Value) override;
   bool ReadIniFileTypedEntry(std::string_view filename, std::string_view key, std::string_view Name,
                              plat::Variant& Value) override;
   bool ReadIniFile(std::string_view filename, std::string_view key, plat::Collection& col) override;

@@ -39,9 +39,11 @@ struct _CEmptyErrorHandler : plat::Unknown {
   virtual void RaiseCriticalErrors(bool v) = 0;
 };
 
-inline constexpr plat::Clsid CLSID_CEmptyErrorHandler = plat::guid("{1554C95C-719A-47B0-B681-85800008F7F3}");
+inline constexpr plat::Clsid CLSID_CEmptyErrorHandler =
+    plat::guid("{1554C95C-719A-47B0-B681-85800008F7F3}");
 
-class CEmptyErrorHandler final : public plat::Implements<_CEmptyErrorHandler, VXRHartComps::IDDErrorHandler> {
+class CEmptyErrorHandler final
+    : public plat::Implements<_CEmptyErrorHandler, VXRHartComps::IDDErrorHandler> {
  public:
   bool CriticalErrors() override { return critical_; }
   void CriticalErrors(bool v) override { critical_ = v; }
@@ -49,7 +51,8 @@ class CEmptyErrorHandler final : public plat::Implements<_CEmptyErrorHandler, VX
   void RaiseCriticalErrors(bool v) override { raise_ = v; }
 
   // A negative item index marks a critical error; nothing is shown.
-  VXRHartComps::enumHandlerResult ObjectError(VXRHartTypes::_CObject* DDObject, std::int32_t ItemIndex) override;
+  VXRHartComps::enumHandlerResult ObjectError(VXRHartTypes::_CObject* DDObject,
+                                              std::int32_t ItemIndex) override;
   VXRHartComps::enumHandlerResult ResponseCodeError(std::span<const std::uint8_t> StatusBytes,
                                                     VXRHartTypes::_CTransactionDef* Trans) override;
   VXRHartComps::enumHandlerResult EvaluationError(std::string_view ErrorMessage) override;

@@ -10,12 +10,15 @@ namespace vav {
 
 namespace RegUtil {
 
-plat::Variant GetDriverSetting(VXRHartComps::IDDComponents* componentModel, std::string_view valueName,
-                               const plat::Variant& defaultValue) {
+plat::Variant GetDriverSetting(VXRHartComps::IDDComponents* componentModel,
+                               std::string_view valueName, const plat::Variant& defaultValue) {
   if (!componentModel) return defaultValue;
   auto info = componentModel->KernelInformation();
-  if (!info) plat::raiseError(plat::rt::ObjectNotSet, "RegUtil.GetDriverSetting", "The model has no kernel information");
-  return ReadRegistryValue(DriverSubKeyName(info->ServerName()), kLibraryKey, valueName, defaultValue);
+  if (!info)
+    plat::raiseError(plat::rt::ObjectNotSet, "RegUtil.GetDriverSetting",
+                     "The model has no kernel information");
+  return ReadRegistryValue(DriverSubKeyName(info->ServerName()), kLibraryKey, valueName,
+                           defaultValue);
 }
 
 }  // namespace RegUtil

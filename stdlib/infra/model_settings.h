@@ -17,8 +17,8 @@ namespace RegUtil {
 // A setting for the model's device driver: its sub-key of the library key first, then the
 // library key, then the default. Without a model the default; raises 91 when the model has no
 // kernel information.
-plat::Variant GetDriverSetting(VXRHartComps::IDDComponents* componentModel, std::string_view valueName,
-                               const plat::Variant& defaultValue);
+plat::Variant GetDriverSetting(VXRHartComps::IDDComponents* componentModel,
+                               std::string_view valueName, const plat::Variant& defaultValue);
 }  // namespace RegUtil
 
 // The bus category the model's host variable "__VXR__BUSCATEGORY" selects; the HART category

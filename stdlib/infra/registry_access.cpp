@@ -20,7 +20,8 @@ std::string storePath(std::string_view path) {
 RegistryKey RegistryKey::open(std::string_view path) {
   std::string p = storePath(path);
   if (p.empty() || !plat::registry().openKey(p))
-    plat::raiseError(plat::rt::FileNotFound, kSource, "Registry key not found: " + std::string(path));
+    plat::raiseError(plat::rt::FileNotFound, kSource,
+                     "Registry key not found: " + std::string(path));
   return RegistryKey(std::move(p));
 }
 
@@ -28,14 +29,14 @@ plat::Variant RegistryKey::value(std::string_view name) const {
   const plat::RegKey* key = plat::registry().openKey(path_);
   if (!key) plat::raiseError(plat::rt::FileNotFound, kSource, "Registry key not found: \\" + path_);
   const plat::RegValue* v = key->value(name);
-  if (!v) plat::raiseError(plat::rt::InvalidCall, kSource, "Registry value not found: " + std::string(name));
+  if (!v)
+    plat::raiseError(plat::rt::InvalidCall, kSource,
+                     "Registry value not found: " + std::string(name));
   switch (v->type) {
     case plat::RegType::String:
     case plat::RegType::ExpandString:
-    case plat::RegType::MultiString:
-      return plat::Variant(v->text);
-    case plat::RegType::Dword:
-      return plat::Variant(static_cast<std::int32_t>(v->dword));
+    case plat::RegType::MultiString: return plat::Variant(v->text);
+    case plat::RegType::Dword: return plat::Variant(static_cast<std::int32_t>(v->dword));
     case plat::RegType::Qword:
       if (v->bytes.size() == 8) {
         std::uint64_t q = 0;
@@ -43,8 +44,7 @@ plat::Variant RegistryKey::value(std::string_view name) const {
         return plat::Variant(static_cast<long long>(q));
       }
       [[fallthrough]];
-    default:
-      return plat::Variant::bytes(v->bytes.data(), v->bytes.size());
+    default: return plat::Variant::bytes(v->bytes.data(), v->bytes.size());
   }
 }
 

@@ -13,7 +13,8 @@ namespace vav {
 
 // The library's own settings key and the folder of the family's keys.
 inline constexpr std::string_view kVexorKey = "\\HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\";
-inline constexpr std::string_view kLibraryKey = "\\HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\DTMs\\CRVH__000";
+inline constexpr std::string_view kLibraryKey =
+    "\\HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\DTMs\\CRVH__000";
 
 class RegistryKey {
  public:

@@ -66,8 +66,8 @@ thread_local std::int32_t tLevel = 0;
 
 plat::ComPtr<asynchronizer::IMessageLoopMT> newLoop() {
   plat::ComPtr<asynchronizer::IMessageLoopMT> loop;
-  plat::check(plat::createInstance(asynchronizer::kMessageLoopMTClsid, asynchronizer::IMessageLoopMT::iid,
-                                   loop.putVoid()),
+  plat::check(plat::createInstance(asynchronizer::kMessageLoopMTClsid,
+                                   asynchronizer::IMessageLoopMT::iid, loop.putVoid()),
               "clsEventDispatcher");
   return loop;
 }
@@ -109,7 +109,8 @@ void clsEventDispatcher::DoInitialize() {
   if (!loop_ && useMsgLoop_) {
     loop_ = modEventDispatcher::newLoop();
     std::int16_t accepted = 0;
-    plat::check(loop_->InitializeLoop(filterMethod_, watchedWindow_, &accepted), "clsEventDispatcher");
+    plat::check(loop_->InitializeLoop(filterMethod_, watchedWindow_, &accepted),
+                "clsEventDispatcher");
     useMsgLoop_ = accepted != 0;
   }
   initialized_ = true;

@@ -7,6 +7,8 @@
 namespace vav {
 namespace {
 
+// One row a text, as long as its text: the table reads best unwrapped.
+// clang-format off
 constexpr StringTableEntry kTable[] = {
     // Aborted process.
     {100, "Process Aborted|de|Vorgang abgebrochen|fr|Processus abandonné|it|Processo terminato|es|Proceso anulado|ru|Процесс прерван"},
@@ -246,6 +248,7 @@ constexpr StringTableEntry kTable[] = {
     {25024, "This action is not allowed during the DTM is set to HART Read Only mode.|de|Diese Aktion ist im HART-Nur-Lese-Modus des DTM nicht erlaubt.|ru|Это действие недопустимо, пока DTM находится в режиме HART только для чтения."},
     {25025, "This action is not allowed during the DTM's dataset is locked.|de|Diese Aktion ist nicht erlaubt, solange der Datensatz des DTM gesperrt ist.|ru|Это действие недопустимо, пока набор данных DTM заблокирован."},
 };
+// clang-format on
 
 constexpr bool ascending() {
   for (std::size_t i = 1; i < std::size(kTable); ++i)

@@ -10,7 +10,9 @@ std::string Tools::FormatDDString(std::string_view Prompt, const plat::Collectio
   return modDDPrintF::FormatDDString(Prompt, colData);
 }
 
-plat::Variant Tools::AccessStandardString(std::int32_t ID) { return StdCodeLibCompat::ResStringVar(ID); }
+plat::Variant Tools::AccessStandardString(std::int32_t ID) {
+  return StdCodeLibCompat::ResStringVar(ID);
+}
 
 std::string Tools::GetDDErrorCode(std::int32_t ID) {
   std::int32_t id = 0;
@@ -23,21 +25,28 @@ std::string Tools::LangText(std::string_view Text, const plat::Variant& strLangI
   return StdCodeLibCompat::LangText(Text, strLangID);
 }
 
-std::string Tools::FilterCtrlChars(std::string& str) { return StdCodeLibCompat::FilterCtrlChars(str); }
+std::string Tools::FilterCtrlChars(std::string& str) {
+  return StdCodeLibCompat::FilterCtrlChars(str);
+}
 
-std::string Tools::StripMenuName(std::string_view MenuEntry) { return ResourceUtil::StripBracketText(MenuEntry); }
+std::string Tools::StripMenuName(std::string_view MenuEntry) {
+  return ResourceUtil::StripBracketText(MenuEntry);
+}
 
 std::string Tools::StripMenuGuiClass(std::string_view MenuEntry, std::string_view DefaultVal) {
   return ResourceUtil::LanguagePartOrDefault(MenuEntry, DefaultVal);
 }
 
-std::string Tools::CFormatToVBFormat(std::string_view Format) { return modDDPrintF::CFormatToVBFormat(Format); }
+std::string Tools::CFormatToVBFormat(std::string_view Format) {
+  return modDDPrintF::CFormatToVBFormat(Format);
+}
 
 std::string Tools::GetVariableDisplayString(VXRHartTypes::_CVariable* Variable) {
   return modDDPrintF::GetVariableDisplayString(Variable);
 }
 
-std::string Tools::GetValueDisplayString(const plat::Variant& Value, VXRHartTypes::_CType* TypeInfo) {
+std::string Tools::GetValueDisplayString(const plat::Variant& Value,
+                                         VXRHartTypes::_CType* TypeInfo) {
   return modDDPrintF::GetValueDisplayString(Value, TypeInfo);
 }
 

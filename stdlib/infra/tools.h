@@ -30,10 +30,12 @@ struct _Tools : plat::Unknown {
   virtual std::string FilterCtrlChars(std::string& str) = 0;
   // "Device Setup [ctrlStdParam]" gives "Device Setup" and "ctrlStdParam".
   virtual std::string StripMenuName(std::string_view MenuEntry) = 0;
-  virtual std::string StripMenuGuiClass(std::string_view MenuEntry, std::string_view DefaultVal = {}) = 0;
+  virtual std::string StripMenuGuiClass(std::string_view MenuEntry,
+                                        std::string_view DefaultVal = {}) = 0;
   virtual std::string CFormatToVBFormat(std::string_view Format) = 0;
   virtual std::string GetVariableDisplayString(VXRHartTypes::_CVariable* Variable) = 0;
-  virtual std::string GetValueDisplayString(const plat::Variant& Value, VXRHartTypes::_CType* TypeInfo) = 0;
+  virtual std::string GetValueDisplayString(const plat::Variant& Value,
+                                            VXRHartTypes::_CType* TypeInfo) = 0;
 };
 
 inline constexpr plat::Clsid CLSID_Tools = plat::guid("{CEC73143-0308-4D57-9DC5-39A277A4815E}");
@@ -46,10 +48,12 @@ class Tools final : public plat::Implements<_Tools> {
   std::string LangText(std::string_view Text, const plat::Variant& strLangID) override;
   std::string FilterCtrlChars(std::string& str) override;
   std::string StripMenuName(std::string_view MenuEntry) override;
-  std::string StripMenuGuiClass(std::string_view MenuEntry, std::string_view DefaultVal = {}) override;
+  std::string StripMenuGuiClass(std::string_view MenuEntry,
+                                std::string_view DefaultVal = {}) override;
   std::string CFormatToVBFormat(std::string_view Format) override;
   std::string GetVariableDisplayString(VXRHartTypes::_CVariable* Variable) override;
-  std::string GetValueDisplayString(const plat::Variant& Value, VXRHartTypes::_CType* TypeInfo) override;
+  std::string GetValueDisplayString(const plat::Variant& Value,
+                                    VXRHartTypes::_CType* TypeInfo) override;
 };
 
 }  // namespace vav

@@ -16,9 +16,12 @@ const plat::Variant kMissing = plat::Variant::missing();
 
 plat::Collection& CTraceObj::stack() const {
   auto holder = plat::query<IGuiStackInformation>(gui_);
-  if (!holder) plat::raiseError(plat::rt::ObjectNotSet, "CTraceObj", "No GUI manager with a call stack is set");
+  if (!holder)
+    plat::raiseError(plat::rt::ObjectNotSet, "CTraceObj",
+                     "No GUI manager with a call stack is set");
   auto st = holder->StackInformation();
-  if (!st) plat::raiseError(plat::rt::ObjectNotSet, "CTraceObj", "The GUI manager has no call stack");
+  if (!st)
+    plat::raiseError(plat::rt::ObjectNotSet, "CTraceObj", "The GUI manager has no call stack");
   return *st;  // the GUI manager keeps it alive
 }
 
@@ -88,7 +91,8 @@ enumHandlerResult CTraceObj::TraceText(std::int32_t TraceLevel, std::string_view
 std::string CTraceObj::GetStackInformation() {
   plat::Collection& st = stack();
   std::string out;
-  for (std::int32_t i = 1, n = st.Count(); i <= n; ++i) out.append(kCrLf).append(st.Item(plat::Variant(i)).toText());
+  for (std::int32_t i = 1, n = st.Count(); i <= n; ++i)
+    out.append(kCrLf).append(st.Item(plat::Variant(i)).toText());
   return out;
 }
 
@@ -198,7 +202,8 @@ enumHandlerResult CExtTraceConn::TraceBreak(IDDWorkerDB* WorkerDB) {
   return VXRHartComps::ddhrStandard;
 }
 
-enumHandlerResult CExtTraceConn::WatchBreak(VXRHartTypes::_CObject* WatchObject, IDDWorkerDB* WorkerDB) {
+enumHandlerResult CExtTraceConn::WatchBreak(VXRHartTypes::_CObject* WatchObject,
+                                            IDDWorkerDB* WorkerDB) {
   if (auto t = tracer_) return t->WatchBreak(WatchObject, WorkerDB);
   return VXRHartComps::ddhrStandard;
 }

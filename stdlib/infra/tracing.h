@@ -72,7 +72,8 @@ class CTraceObj final : public plat::Implements<_CTraceObj, VXRHartComps::IDDDeb
 // ---- external tracer connection ---------------------------------------------------------------
 
 // The registry key that names the outside tracer class (value "ClassName").
-inline constexpr std::string_view kTracerKey = "\\HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\Tracer";
+inline constexpr std::string_view kTracerKey =
+    "\\HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\Tracer";
 
 struct _CExtTraceConn : plat::Unknown {
   PLAT_INTERFACE(plat::Unknown, "{70A6AF58-E5F0-4FB3-B5BD-D875092CCD8D}");
@@ -84,7 +85,8 @@ struct _CExtTraceConn : plat::Unknown {
   virtual void PrepareTermination() = 0;
 };
 
-inline constexpr plat::Clsid CLSID_CExtTraceConn = plat::guid("{AF425022-9C5C-45A5-B354-18BDBBFFC967}");
+inline constexpr plat::Clsid CLSID_CExtTraceConn =
+    plat::guid("{AF425022-9C5C-45A5-B354-18BDBBFFC967}");
 
 // Creates, once, the outside tracer whose ProgID the registry names (a registered class only)
 // and forwards to it the stack calls up to the stack level filter and the trace texts up to the

@@ -18,7 +18,8 @@ plat::Variant ReadKeyValue(const RegistryKey& key, std::string_view valueName,
 }
 
 plat::Variant ReadRegistryValue(std::string_view subKey, std::string_view key,
-                                std::string_view valueName, const plat::Variant& defaultValue) noexcept {
+                                std::string_view valueName,
+                                const plat::Variant& defaultValue) noexcept {
   plat::Variant result;
   bool found = false;
   plat::ignoreErrors([&] {
@@ -94,10 +95,14 @@ std::int32_t HexToLong(std::string_view text) {
   int significant = 0;
   for (char c : text) {
     int d;
-    if (c >= '0' && c <= '9') d = c - '0';
-    else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
-    else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
-    else plat::raiseError(plat::rt::TypeMismatch, "STRING_UTIL.HexToLong");
+    if (c >= '0' && c <= '9')
+      d = c - '0';
+    else if (c >= 'a' && c <= 'f')
+      d = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F')
+      d = c - 'A' + 10;
+    else
+      plat::raiseError(plat::rt::TypeMismatch, "STRING_UTIL.HexToLong");
     if (significant > 0 || d != 0) ++significant;
     if (significant > 8) plat::raiseError(plat::rt::Overflow, "STRING_UTIL.HexToLong");
     v = (v << 4) | static_cast<unsigned>(d);
@@ -105,8 +110,8 @@ std::int32_t HexToLong(std::string_view text) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(v));
 }
 
-std::string PopToken(std::string& text, const plat::Variant& separator, plat::Variant* foundSeparator,
-                     bool trimToken) {
+std::string PopToken(std::string& text, const plat::Variant& separator,
+                     plat::Variant* foundSeparator, bool trimToken) {
   std::string sep = ",";
   plat::Variant s = separator.deref();
   if (!s.isMissing()) sep = s.toText();
@@ -165,9 +170,7 @@ std::string HexPadded(const plat::Variant& value, std::string_view padTemplate) 
       bits = static_cast<std::uint16_t>(v.toI2());
       maxDigits = 4;
       break;
-    default:
-      bits = static_cast<std::uint32_t>(v.toI4());
-      maxDigits = 8;
+    default: bits = static_cast<std::uint32_t>(v.toI4()); maxDigits = 8;
   }
   std::string digits;
   do {

@@ -17,7 +17,8 @@ plat::Variant ReadKeyValue(const RegistryKey& key, std::string_view valueName,
                            const plat::Variant& defaultValue) noexcept;
 // The value of key + "\" + subKey; else the value of key itself; else the default.
 plat::Variant ReadRegistryValue(std::string_view subKey, std::string_view key,
-                                std::string_view valueName, const plat::Variant& defaultValue) noexcept;
+                                std::string_view valueName,
+                                const plat::Variant& defaultValue) noexcept;
 // The HART communication emulator's mode ("Mode" of the emulator key) as a 16-bit integer;
 // 0 when the key or value is missing or is no number in that range.
 std::int16_t IsEmulatorMode() noexcept;

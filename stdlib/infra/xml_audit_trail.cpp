@@ -31,7 +31,8 @@ bool isSecret(_CVariable* variable, std::int32_t kind) {
 
 }  // namespace
 
-std::string clsXmlConverter::ConvertBitStatesToString(CVariable* variable, const Variant& value) const {
+std::string clsXmlConverter::ConvertBitStatesToString(CVariable* variable,
+                                                      const Variant& value) const {
   const std::int32_t bits = value.toI4();
   plat::ComPtr<_CType> type = required(variable)->TypeInfo();
   plat::ComPtr<_CBitEnumeratorSet> set = required(type.get())->BitEnumeratorSet();
@@ -46,7 +47,8 @@ std::string clsXmlConverter::ConvertBitStatesToString(CVariable* variable, const
   return text;
 }
 
-void clsXmlConverter::appendAuditTrailVariable(std::string& out, CVariable* variable, const Variant& value) {
+void clsXmlConverter::appendAuditTrailVariable(std::string& out, CVariable* variable,
+                                               const Variant& value) {
   required(variable);
   const bool given = !value.isMissing();
   plat::ComPtr<_CType> type = variable->TypeInfo();
@@ -63,7 +65,8 @@ void clsXmlConverter::appendAuditTrailVariable(std::string& out, CVariable* vari
   out += "<AuditTrailVariable ";
   appendTextAttribute(out, "fdt:display", display);
   out += variable->ErrorCode() != 0 ? " fdt:statusFlag=\"error\">" : " fdt:statusFlag=\"ok\">";
-  if (given && (!variable->ConstantUnit().empty() || variable->UnitVariable())) appendUnit(out, variable);
+  if (given && (!variable->ConstantUnit().empty() || variable->UnitVariable()))
+    appendUnit(out, variable);
   appendRanges(out, variable);
   appendStatusInformation(out, variable);
   out += "</AuditTrailVariable>";
@@ -75,8 +78,9 @@ std::string clsXmlConverter::xmlAUTAuditTrailVariable(CVariable* variable, const
   return out;
 }
 
-std::string clsXmlConverter::xmlAUTVariableEvent(CVariable* variable, std::string_view label, std::string_view kind,
-                                                 const Variant& newValue, const Variant& oldValue) {
+std::string clsXmlConverter::xmlAUTVariableEvent(CVariable* variable, std::string_view label,
+                                                 std::string_view kind, const Variant& newValue,
+                                                 const Variant& oldValue) {
   required(variable);
   std::string out;
   out.reserve(640);
@@ -100,12 +104,15 @@ std::string clsXmlConverter::xmlAUTVariableEvent(CVariable* variable, std::strin
 }
 
 std::string clsXmlConverter::xmlAUTDeviceVariableEvents(CVariable* variable, std::string_view label,
-                                                        const Variant& newValue, const Variant& oldValue) {
+                                                        const Variant& newValue,
+                                                        const Variant& oldValue) {
   return xmlAUTVariableEvent(variable, label, "Device", newValue, oldValue);
 }
 
-std::string clsXmlConverter::xmlAUTInstanceVariableEvents(CVariable* variable, std::string_view label,
-                                                          const Variant& newValue, const Variant& oldValue) {
+std::string clsXmlConverter::xmlAUTInstanceVariableEvents(CVariable* variable,
+                                                          std::string_view label,
+                                                          const Variant& newValue,
+                                                          const Variant& oldValue) {
   return xmlAUTVariableEvent(variable, label, "Instance", newValue, oldValue);
 }
 

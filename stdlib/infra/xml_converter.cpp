@@ -30,11 +30,14 @@ constexpr std::string_view kEmptyEnumeratorVariable =
     "<fdt:EnumeratorVariable><fdt:Variable></fdt:Variable></fdt:EnumeratorVariable>";
 
 constexpr std::array<std::string_view, 15> kTypeNames = {
-    "float", "double", "int",      "unsigned", "enumerator", "bitEnumerator", "index", "ascii",
-    "packedAscii", "password", "bitString", "date", "time", "dateAndTime", "duration",
+    "float",         "double", "int",   "unsigned",    "enumerator",
+    "bitEnumerator", "index",  "ascii", "packedAscii", "password",
+    "bitString",     "date",   "time",  "dateAndTime", "duration",
 };
 
-bool hasUnit(_CVariable* variable) { return !variable->ConstantUnit().empty() || variable->UnitVariable(); }
+bool hasUnit(_CVariable* variable) {
+  return !variable->ConstantUnit().empty() || variable->UnitVariable();
+}
 
 bool isEmptyValue(const Variant& v) { return v.isEmpty() || v.isNull(); }
 
@@ -55,12 +58,14 @@ std::string clsXmlConverter::ConvertLanguageText(std::string_view text) const {
   if (text.find('|') == std::string_view::npos) return std::string(text);
   const std::string code = language_.empty() ? std::string("en") : language_;
   std::string part = StdCodeLibCompat::LangText(text, Variant(code));
-  if (code == "ru" && text.find("ru|") != std::string_view::npos && plat::Locale::current().lcid != 1049)
+  if (code == "ru" && text.find("ru|") != std::string_view::npos &&
+      plat::Locale::current().lcid != 1049)
     part = modDDPrintF::ConvertCyrillicText(part);
   return part;
 }
 
-void clsXmlConverter::appendAttribute(std::string& out, std::string_view name, const Variant& value) const {
+void clsXmlConverter::appendAttribute(std::string& out, std::string_view name,
+                                      const Variant& value) const {
   out += ' ';
   out += name;
   out += "=\"";
@@ -68,7 +73,8 @@ void clsXmlConverter::appendAttribute(std::string& out, std::string_view name, c
   out += '"';
 }
 
-void clsXmlConverter::appendTextAttribute(std::string& out, std::string_view name, std::string_view text) const {
+void clsXmlConverter::appendTextAttribute(std::string& out, std::string_view name,
+                                          std::string_view text) const {
   out += ' ';
   out += name;
   out += "=\"";
@@ -214,7 +220,8 @@ void clsXmlConverter::appendBitVariable(std::string& out, CVariable* variable) c
     plat::ComPtr<_CBitEnumeratorSet> set = required(type.get())->BitEnumeratorSet();
     xmldetail::forEachInSet<_CBitEnumerator>(required(set.get()), [&](_CBitEnumerator* e) {
       const std::int32_t mask = e->Value();
-      if ((value & mask) == mask) appendEntry(entries, "fdt:BitEnumeratorEntry", mask, e->Description(), e->Help());
+      if ((value & mask) == mask)
+        appendEntry(entries, "fdt:BitEnumeratorEntry", mask, e->Description(), e->Help());
     });
   };
   const std::int32_t failed = plat::ignoreErrors([&] {
@@ -223,7 +230,8 @@ void clsXmlConverter::appendBitVariable(std::string& out, CVariable* variable) c
     const std::int32_t bits = value.toI4();
     if (bits != 0) collect(bits);
   });
-  if (failed != 0 && plat::ignoreErrors([&] { collect(required(variable)->DefaultValue().toI4()); }) != 0) {
+  if (failed != 0 &&
+      plat::ignoreErrors([&] { collect(required(variable)->DefaultValue().toI4()); }) != 0) {
     out += kEmptyBitVariable;
     return;
   }
@@ -307,11 +315,13 @@ void clsXmlConverter::appendUnit(std::string& out, CVariable* variable) {
     out += "<fdt:EnumeratorVariable><fdt:Variable>";
     appendEntry(out, "fdt:EnumeratorEntry", 251, constant, {});
     out += "</fdt:Variable></fdt:EnumeratorVariable>";
-  } else if (plat::ComPtr<_CDefinition> unitDefinition = variable->UnitVariable(); !unitDefinition) {
+  } else if (plat::ComPtr<_CDefinition> unitDefinition = variable->UnitVariable();
+             !unitDefinition) {
     out += kEmptyEnumeratorVariable;
   } else {
     plat::ComPtr<VXRHartComps::IDDKernel> kernel = required(model_)->DDKernelExtension();
-    plat::ComPtr<CVariable> unitVariable = required(kernel.get())->ReadVariable(unitDefinition.get());
+    plat::ComPtr<CVariable> unitVariable =
+        required(kernel.get())->ReadVariable(unitDefinition.get());
     appendEnumeratorVariable(out, required(unitVariable.get()));
   }
   out += "</fdt:Unit>";
@@ -355,7 +365,8 @@ void clsXmlConverter::appendHartDate(std::string& out, std::int32_t value) const
   const int day = (value >> 16) & 0xFF;
   static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  if (month < 1 || month > 12 || day < 1 || day > kDays[month - 1] || (month == 2 && day == 29 && !leap))
+  if (month < 1 || month > 12 || day < 1 || day > kDays[month - 1] ||
+      (month == 2 && day == 29 && !leap))
     plat::raiseError(plat::rt::TypeMismatch, "clsXmlConverter", "The value is no HART date");
   char buf[16];
   std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", year, month, day);
@@ -404,9 +415,7 @@ bool clsXmlConverter::appendVariant(std::string& out, CVariable* variable) {
     case ddvTDouble:
     case ddvTInt:
     case ddvTUnsigned:
-    case ddvTIndex:
-      written = appendNumberData(out, variable->Value());
-      break;
+    case ddvTIndex: written = appendNumberData(out, variable->Value()); break;
     case ddvTEnumerator:
       if (!type->EnumeratorSet())
         written = false;
@@ -419,8 +428,7 @@ bool clsXmlConverter::appendVariant(std::string& out, CVariable* variable) {
       else
         out += xmlConvertBitEnumeratorVariable(variable);
       break;
-    default:
-      written = false;
+    default: written = false;
   }
   if (!written) {
     out.resize(start);
@@ -454,7 +462,8 @@ void clsXmlConverter::appendValue(std::string& out, CVariable* variable, bool fo
     // A value the type cannot show (an enumerated type without enumerators, a date without a
     // date) is shown as its plain text.
     std::string display;
-    if (plat::ignoreErrors([&] { display = modDDPrintF::GetVariableDisplayString(variable); }) != 0) {
+    if (plat::ignoreErrors([&] { display = modDDPrintF::GetVariableDisplayString(variable); }) !=
+        0) {
       display.clear();
       plat::ignoreErrors([&] { display = variable->Value().toText(); });
     }
@@ -473,7 +482,8 @@ std::string clsXmlConverter::xmlConvertValue(CVariable* variable, bool forceRead
 
 // ---- ranges and status --------------------------------------------------------------------------
 
-void clsXmlConverter::appendBound(std::string& out, std::string_view element, const Variant& bound) const {
+void clsXmlConverter::appendBound(std::string& out, std::string_view element,
+                                  const Variant& bound) const {
   out += '<';
   out += element;
   out += '>';
@@ -495,7 +505,8 @@ std::string clsXmlConverter::xmlConvertUpperRange(const Variant& bound) {
   return out;
 }
 
-std::string clsXmlConverter::xmlConvertRange(CVariable* variable, const Variant& lower, const Variant& upper) {
+std::string clsXmlConverter::xmlConvertRange(CVariable* variable, const Variant& lower,
+                                             const Variant& upper) {
   required(variable);
   plat::ComPtr<_CType> type = variable->TypeInfo();
   required(type.get());
@@ -553,7 +564,8 @@ void clsXmlConverter::appendStatusInformation(std::string& out, CVariable* varia
   if (code == 0) return;
   if (code < 0) code -= 32768;
   out += "<fdt:StatusInformation>";
-  appendEntry(out, "fdt:EnumeratorEntry", code, "Error" + std::to_string(code), variable->ErrorText());
+  appendEntry(out, "fdt:EnumeratorEntry", code, "Error" + std::to_string(code),
+              variable->ErrorText());
   out += "</fdt:StatusInformation>";
 }
 

@@ -31,8 +31,8 @@ class clsXmlConverter {
   clsXmlConverter(const clsXmlConverter&) = delete;
   clsXmlConverter& operator=(const clsXmlConverter&) = delete;
 
-  // Keeps the model (uncounted: the converter's owner is part of the model) and takes the language of its GUI manager, read once now ("en" when the
-  // model or its GUI manager is missing).
+  // Keeps the model (uncounted: the converter's owner is part of the model) and takes the language
+  // of its GUI manager, read once now ("en" when the model or its GUI manager is missing).
   void ComponentModel(VXRHartComps::IDDComponents* model);
   const std::string& LanguageCode() const { return language_; }
 
@@ -49,10 +49,13 @@ class clsXmlConverter {
   std::string xmlConvertStringData(std::string_view text);
   std::string xmlConvertDisplay(std::string_view text);
   std::string xmlConvertEnumeratorEntries(VXRHartTypes::_CEnumeratorSet* set);
-  std::string xmlConvertEnumeratorEntry(std::int64_t index, std::string_view name, std::string_view descriptor);
-  std::string xmlConvertBitEnumeratorEntry(std::int64_t index, std::string_view name, std::string_view descriptor);
+  std::string xmlConvertEnumeratorEntry(std::int64_t index, std::string_view name,
+                                        std::string_view descriptor);
+  std::string xmlConvertBitEnumeratorEntry(std::int64_t index, std::string_view name,
+                                           std::string_view descriptor);
   std::string xmlConvertBitEnumeratorEntries(VXRHartTypes::_CBitEnumeratorSet* set);
-  std::string xmlConvertVariable(std::int64_t index, std::string_view name, std::string_view descriptor);
+  std::string xmlConvertVariable(std::int64_t index, std::string_view name,
+                                 std::string_view descriptor);
   // The bit enumerators all of whose bits are set in the value (the default value when the
   // value cannot be read); "<fdt:BitVariable></fdt:BitVariable>" when neither can.
   std::string xmlConvertBitVariable(CVariable* variable);
@@ -73,14 +76,16 @@ class clsXmlConverter {
   std::string xmlConvertSubstituteValue(CVariable* variable);
   std::string xmlConvertLowerRange(const plat::Variant& bound);
   std::string xmlConvertUpperRange(const plat::Variant& bound);
-  std::string xmlConvertRange(CVariable* variable, const plat::Variant& lower, const plat::Variant& upper);
+  std::string xmlConvertRange(CVariable* variable, const plat::Variant& lower,
+                              const plat::Variant& upper);
   // The ranges with a bound; "" when there are none or they cannot be read.
   std::string xmlConvertRanges(CVariable* variable);
   // <fdt:Variant dataType="..."> with the value by the type's kind; "" when the value or the
   // type has nothing to show.
   std::string xmlConvertVariant(CVariable* variable);
   std::string xmlConvertValue(CVariable* variable, bool forceReadOnly);
-  std::string xmlConvertDtmVariable(CVariable* variable, bool forceReadOnly, std::string_view description);
+  std::string xmlConvertDtmVariable(CVariable* variable, bool forceReadOnly,
+                                    std::string_view description);
   // The FDT data-type name of a DD type kind; "" outside 0 to 14.
   static std::string_view ConvertTypeToString(std::int32_t kind);
 
@@ -89,27 +94,32 @@ class clsXmlConverter {
   // element; an empty object reference when there is no fdt:Variant.
   plat::Variant xmlGetVariableValue(const plat::XmlNode& element);
 
-  // ---- audit trail -------------------------------------------------------------------------------
-  // The AuditTrailVariable element of the variable with the value (none when missing).
-  std::string xmlAUTAuditTrailVariable(CVariable* variable, const plat::Variant& value = plat::Variant::missing());
+  // ---- audit trail
+  // ------------------------------------------------------------------------------- The
+  // AuditTrailVariable element of the variable with the value (none when missing).
+  std::string xmlAUTAuditTrailVariable(CVariable* variable,
+                                       const plat::Variant& value = plat::Variant::missing());
   // The document of a variable change of kind Device or Instance. An empty label writes the
   // variable's name; an old value that is missing or empty writes no old value.
-  std::string xmlAUTDeviceVariableEvents(CVariable* variable, std::string_view label, const plat::Variant& newValue,
+  std::string xmlAUTDeviceVariableEvents(CVariable* variable, std::string_view label,
+                                         const plat::Variant& newValue,
                                          const plat::Variant& oldValue = plat::Variant::missing());
-  std::string xmlAUTInstanceVariableEvents(CVariable* variable, std::string_view label, const plat::Variant& newValue,
-                                           const plat::Variant& oldValue = plat::Variant::missing());
+  std::string xmlAUTInstanceVariableEvents(
+      CVariable* variable, std::string_view label, const plat::Variant& newValue,
+      const plat::Variant& oldValue = plat::Variant::missing());
   std::string xmlAUTFunctionEvents(std::string_view text);
 
   // ---- the same, appended to a buffer (documents of many variables build in one buffer) -----
-  void AppendDtmVariable(std::string& out, CVariable* variable, bool forceReadOnly, std::string_view description);
+  void AppendDtmVariable(std::string& out, CVariable* variable, bool forceReadOnly,
+                         std::string_view description);
 
  private:
   std::string ConvertLanguageText(std::string_view text) const;
 
   void appendAttribute(std::string& out, std::string_view name, const plat::Variant& value) const;
   void appendTextAttribute(std::string& out, std::string_view name, std::string_view text) const;
-  void appendEntry(std::string& out, std::string_view element, std::int64_t index, std::string_view name,
-                   std::string_view descriptor) const;
+  void appendEntry(std::string& out, std::string_view element, std::int64_t index,
+                   std::string_view name, std::string_view descriptor) const;
   bool appendNumberData(std::string& out, const plat::Variant& number) const;
   void appendTimeData(std::string& out, double date) const;
   void appendAccess(std::string& out, CVariable* variable) const;
@@ -125,8 +135,9 @@ class clsXmlConverter {
   void appendStatusInformation(std::string& out, CVariable* variable) const;
   void appendHartDate(std::string& out, std::int32_t value) const;
   void appendAuditTrailVariable(std::string& out, CVariable* variable, const plat::Variant& value);
-  std::string xmlAUTVariableEvent(CVariable* variable, std::string_view label, std::string_view kind,
-                                  const plat::Variant& newValue, const plat::Variant& oldValue);
+  std::string xmlAUTVariableEvent(CVariable* variable, std::string_view label,
+                                  std::string_view kind, const plat::Variant& newValue,
+                                  const plat::Variant& oldValue);
   std::string ConvertBitStatesToString(CVariable* variable, const plat::Variant& value) const;
 
   VXRHartComps::IDDComponents* model_ = nullptr;

@@ -25,7 +25,8 @@ plat::XmlNode asElement(plat::XmlNode node) {
 
 }  // namespace
 
-bool LoadWithSchemas(plat::XmlDocument& doc, std::string_view text, const std::string& schemaFolder) {
+bool LoadWithSchemas(plat::XmlDocument& doc, std::string_view text,
+                     const std::string& schemaFolder) {
   std::string lastUrl;
   bool first = true;
   for (;;) {
@@ -39,7 +40,8 @@ bool LoadWithSchemas(plat::XmlDocument& doc, std::string_view text, const std::s
       plat::raiseError(plat::INET_E_OBJECT_NOT_FOUND, "XMLSchemaCache",
                        "The schema \"" + lastUrl + "\" cannot be loaded: no schema folder is set.");
     // The namespace is checked to name a plain file before the file is looked for.
-    plat::XmlSchemaCache::add("x-schema:" + lastUrl, plat::resolvePath(schemaFolder + "\\" + lastUrl));
+    plat::XmlSchemaCache::add("x-schema:" + lastUrl,
+                              plat::resolvePath(schemaFolder + "\\" + lastUrl));
   }
 }
 
@@ -53,7 +55,9 @@ plat::XmlNode clsXml::GetFirstElement(std::string_view path, plat::XmlNode& root
   return {};
 }
 
-plat::XmlNodeList clsXml::FindElements(std::string_view tagName) { return doc_.getElementsByTagName(tagName); }
+plat::XmlNodeList clsXml::FindElements(std::string_view tagName) {
+  return doc_.getElementsByTagName(tagName);
+}
 
 plat::XmlNode clsXml::GetNextElement(const plat::XmlNode& element) {
   if (!element) plat::raiseError(plat::rt::ObjectNotSet, "clsXml");
@@ -75,7 +79,8 @@ std::string clsXml::GetInformation(std::string_view item, const plat::XmlNode& r
   return GetInformationByElement(node, attribute, defaultValue);
 }
 
-std::string clsXml::GetInformationByElement(const plat::XmlNode& element, std::string_view attributeName,
+std::string clsXml::GetInformationByElement(const plat::XmlNode& element,
+                                            std::string_view attributeName,
                                             const plat::Variant& defaultValue) {
   if (!element) return {};
   plat::XmlNode attribute;
@@ -100,15 +105,13 @@ bool clsXml::Validate(std::string_view xmlFileName, std::string_view xsdFileName
   const plat::XsdValidation result =
       plat::validateWithXsd(plat::resolvePath(xmlFileName), plat::resolvePath(xsdFileName));
   switch (result.outcome) {
-    case plat::XsdValidation::Outcome::Valid:
-      return true;
+    case plat::XsdValidation::Outcome::Valid: return true;
     case plat::XsdValidation::Outcome::SchemaUnreadable:
       plat::raiseError(1, "Validate", "Load XSD failed: " + result.reason);
     case plat::XsdValidation::Outcome::DocumentUnreadable:
       plat::raiseError(1, "Validate", "Load XML failed: " + result.reason);
     case plat::XsdValidation::Outcome::Invalid:
-    default:
-      plat::raiseError(1, "Validate", result.reason);
+    default: plat::raiseError(1, "Validate", result.reason);
   }
 }
 
@@ -121,8 +124,8 @@ void clsXml::xmlFile(std::string_view fileName) {
 void clsXml::XmlStream(std::string_view xmlText) {
   if (LoadWithSchemas(doc_, xmlText, schemaPath_)) return;
   const plat::XmlParseError& e = doc_.parseError();
-  std::string text = "XML Parser Error\r\n\r\nError: " + hexCode(e.errorCode) + "\r\nDesc: " + e.reason +
-                     "\r\nFile: " + e.url;
+  std::string text = "XML Parser Error\r\n\r\nError: " + hexCode(e.errorCode) +
+                     "\r\nDesc: " + e.reason + "\r\nFile: " + e.url;
   plat::MessageBox(0, text, kLibraryTitle, plat::MB_OK | plat::MB_ICONINFORMATION);
   plat::raiseError(plat::E_FAIL, "XmlStream", "XML Parser Error: " + e.reason);
 }

@@ -23,7 +23,8 @@ inline constexpr std::string_view kLibraryTitle = "VXRHCRVH__000Vav";
 // or the same schema is missing again. Answers whether the document loaded; a schema that
 // cannot be read from the folder raises the cache's error. Shared by the wrapper and the
 // document tester.
-bool LoadWithSchemas(plat::XmlDocument& doc, std::string_view text, const std::string& schemaFolder);
+bool LoadWithSchemas(plat::XmlDocument& doc, std::string_view text,
+                     const std::string& schemaFolder);
 
 class clsXml {
  public:

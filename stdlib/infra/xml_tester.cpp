@@ -20,11 +20,13 @@ bool readValidationSwitch() noexcept {
 
 }  // namespace
 
-CXMLTester::CXMLTester() : enabled_(readValidationSwitch()), doc_(std::make_unique<plat::XmlDocument>()) {}
+CXMLTester::CXMLTester()
+    : enabled_(readValidationSwitch()), doc_(std::make_unique<plat::XmlDocument>()) {}
 
 CXMLTester::~CXMLTester() { DisConnect(); }
 
-void CXMLTester::Init(std::string_view schemaPath, plat::ComPtr<VXRHartComps::IDDDebugTracer> tracer) {
+void CXMLTester::Init(std::string_view schemaPath,
+                      plat::ComPtr<VXRHartComps::IDDDebugTracer> tracer) {
   schemaPath_ = schemaPath;
   tracer_ = std::move(tracer);
 }

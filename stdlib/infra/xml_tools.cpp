@@ -87,7 +87,8 @@ bool isValidUtf8(std::string_view s) {
       if ((d & 0xC0) != 0x80) return false;
       cp = (cp << 6) | (d & 0x3F);
     }
-    if ((n == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) || (n == 3 && (cp < 0x10000 || cp > 0x10FFFF)))
+    if ((n == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
+        (n == 3 && (cp < 0x10000 || cp > 0x10FFFF)))
       return false;
     i += n + 1;
   }
@@ -122,41 +123,26 @@ void AppendXmlEscape(std::string& out, const plat::Variant& in) {
   const plat::Variant& v = in.isByRef() ? in.deref() : in;
   switch (v.vt()) {
     case plat::VT_EMPTY:
-    case plat::VT_NULL:
-      return;
+    case plat::VT_NULL: return;
     case plat::VT_I1:
     case plat::VT_I2:
     case plat::VT_I4:
     case plat::VT_I8:
     case plat::VT_UI2:
     case plat::VT_UI4:
-    case plat::VT_UI8:
-      out += v.toText();
-      return;
-    case plat::VT_R4:
-      appendReal(out, v.toR4(), 7);
-      return;
-    case plat::VT_R8:
-      appendReal(out, v.toR8(), 15);
-      return;
-    case plat::VT_DATE:
-      out += DateText(v.dateValue());
-      return;
+    case plat::VT_UI8: out += v.toText(); return;
+    case plat::VT_R4: appendReal(out, v.toR4(), 7); return;
+    case plat::VT_R8: appendReal(out, v.toR8(), 15); return;
+    case plat::VT_DATE: out += DateText(v.dateValue()); return;
     case plat::VT_CY:
       appendNumberText(out, plat::detail::cyText(v.cyValue().value, englishLocale()));
       return;
     case plat::VT_DECIMAL:
       appendNumberText(out, plat::detail::decText(v.decValue(), englishLocale()));
       return;
-    case plat::VT_UI1:
-      out += v.toText();
-      return;
-    case plat::VT_BSTR:
-      AppendEscapedText(out, v.str());
-      return;
-    case plat::VT_BOOL:
-      out += v.boolValue() ? "True" : "False";
-      return;
+    case plat::VT_UI1: out += v.toText(); return;
+    case plat::VT_BSTR: AppendEscapedText(out, v.str()); return;
+    case plat::VT_BOOL: out += v.boolValue() ? "True" : "False"; return;
     case plat::VT_DISPATCH:
     case plat::VT_UNKNOWN:
     case plat::VT_ERROR: {
@@ -165,8 +151,7 @@ void AppendXmlEscape(std::string& out, const plat::Variant& in) {
       AppendEscapedText(out, text);
       return;
     }
-    default:
-      return;
+    default: return;
   }
 }
 

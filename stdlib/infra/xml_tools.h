@@ -62,7 +62,9 @@ class CXSimpleVariable final : public plat::Implements<_CXSimpleVariable> {
  public:
   std::string Name() override { return name_; }
   void Name(std::string_view v) override { name_ = v; }
-  void SetValue(const plat::ComPtr<plat::Unknown>& v) override { value_ = plat::Variant::dispatch(v); }
+  void SetValue(const plat::ComPtr<plat::Unknown>& v) override {
+    value_ = plat::Variant::dispatch(v);
+  }
   void Value(const plat::Variant& v) override { value_ = v.deref(); }
   plat::Variant Value() override { return value_; }
 

@@ -24,14 +24,22 @@ struct TypeReading {
 };
 
 constexpr TypeReading kReadings[] = {
-    {"ascii", Reading::Text, "string"},       {"packedAscii", Reading::Text, "string"},
-    {"password", Reading::Text, "string"},    {"bitString", Reading::Text, "string"},
-    {"hexString", Reading::Text, "string"},   {"float", Reading::Real, "number"},
-    {"double", Reading::Real, "number"},      {"int", Reading::Short, "number"},
-    {"unsigned", Reading::Short, "number"},   {"index", Reading::Short, "number"},
-    {"date", Reading::Text, "time"},          {"time", Reading::Text, "time"},
-    {"dateAndTime", Reading::Text, "time"},   {"duration", Reading::Text, "time"},
-    {"binary", Reading::Binary, "binData"},   {"enumerator", Reading::Enumerator, "index"},
+    {"ascii", Reading::Text, "string"},
+    {"packedAscii", Reading::Text, "string"},
+    {"password", Reading::Text, "string"},
+    {"bitString", Reading::Text, "string"},
+    {"hexString", Reading::Text, "string"},
+    {"float", Reading::Real, "number"},
+    {"double", Reading::Real, "number"},
+    {"int", Reading::Short, "number"},
+    {"unsigned", Reading::Short, "number"},
+    {"index", Reading::Short, "number"},
+    {"date", Reading::Text, "time"},
+    {"time", Reading::Text, "time"},
+    {"dateAndTime", Reading::Text, "time"},
+    {"duration", Reading::Text, "time"},
+    {"binary", Reading::Binary, "binData"},
+    {"enumerator", Reading::Enumerator, "index"},
     {"bitEnumerator", Reading::BitEnumerator, "index"},
 };
 
@@ -47,10 +55,10 @@ Variant readAttribute(const XmlNode& element, std::string_view name, Convert&& c
   requiredNode(element);
   Variant result;
   const bool converted = plat::ignoreErrors([&] {
-    XmlNode attribute = element.getAttributeNode(name);
-    if (!attribute) plat::raiseError(plat::rt::ObjectNotSet, kSource);
-    result = convert(attribute.nodeTypedValue());
-  }) == 0;
+                           XmlNode attribute = element.getAttributeNode(name);
+                           if (!attribute) plat::raiseError(plat::rt::ObjectNotSet, kSource);
+                           result = convert(attribute.nodeTypedValue());
+                         }) == 0;
   if (converted) return result;
   std::optional<std::string> plain = element.getAttribute(name);
   return plain ? Variant(*plain) : Variant::null();
@@ -92,7 +100,9 @@ Variant binaryText(const Variant& hex) {
   for (std::size_t i = 0; i < digits.size(); i += 2) {
     const int hi = hexDigit(digits[i]);
     const int lo = hexDigit(digits[i + 1]);
-    if (hi < 0 || lo < 0) plat::raiseError(plat::rt::TypeMismatch, kSource, "The binary data holds no hexadecimal byte");
+    if (hi < 0 || lo < 0)
+      plat::raiseError(plat::rt::TypeMismatch, kSource,
+                       "The binary data holds no hexadecimal byte");
     bytes += static_cast<char>(hi * 16 + lo);
   }
   return Variant(plat::ansiToUtf8(bytes));
@@ -116,14 +126,10 @@ Variant clsXmlConverter::xmlGetVariableValue(const XmlNode& element) {
   if (!reading) return {};
 
   switch (reading->reading) {
-    case Reading::Text:
-      return readAttribute(first, reading->attribute, asIs);
-    case Reading::Real:
-      return readAttribute(first, reading->attribute, asReal);
-    case Reading::Short:
-      return readAttribute(first, reading->attribute, asShort);
-    case Reading::Binary:
-      return binaryText(readAttribute(first, reading->attribute, asIs));
+    case Reading::Text: return readAttribute(first, reading->attribute, asIs);
+    case Reading::Real: return readAttribute(first, reading->attribute, asReal);
+    case Reading::Short: return readAttribute(first, reading->attribute, asShort);
+    case Reading::Binary: return binaryText(readAttribute(first, reading->attribute, asIs));
     case Reading::Enumerator: {
       const XmlNode variable = requiredNode(variant.getElementsByTagName("fdt:Variable").item(0));
       return readAttribute(requiredNode(firstElementChild(variable)), reading->attribute, asShort);
@@ -132,7 +138,8 @@ Variant clsXmlConverter::xmlGetVariableValue(const XmlNode& element) {
       // The entries of the first fdt:Variable; the converter itself writes them into an
       // fdt:BitVariable, which is read when there is no fdt:Variable.
       XmlNode variable = variant.getElementsByTagName("fdt:Variable").item(0);
-      if (!variable) variable = requiredNode(variant.getElementsByTagName("fdt:BitVariable").item(0));
+      if (!variable)
+        variable = requiredNode(variant.getElementsByTagName("fdt:BitVariable").item(0));
       std::int32_t bits = 0;
       for (XmlNode entry = variable.firstChild(); entry; entry = entry.nextSibling()) {
         if (entry.nodeType() != plat::XmlNodeType::Element) continue;
@@ -144,8 +151,7 @@ Variant clsXmlConverter::xmlGetVariableValue(const XmlNode& element) {
       }
       return Variant(bits);
     }
-    case Reading::None:
-      break;
+    case Reading::None: break;
   }
   return {};
 }

@@ -50,8 +50,8 @@ void ComponentContainerDouble::comm(plat::ComPtr<IDDCommWrapper> c) {
   bind(comm_, this);
 }
 
-plat::ComPtr<IDDBuiltinLib> ComponentContainerDouble::DDBuiltinLib(VXRHartTypes::_CObject* CurrentObject,
-                                                                  std::string_view CurrentMethodName) {
+plat::ComPtr<IDDBuiltinLib> ComponentContainerDouble::DDBuiltinLib(
+    VXRHartTypes::_CObject* CurrentObject, std::string_view CurrentMethodName) {
   calls_.push_back("DDBuiltinLib " + std::string(CurrentMethodName));
   if (builtinLibClass_.empty()) return {};
   auto lib = plat::createObject<IDDBuiltinLib>(builtinLibClass_);
@@ -60,8 +60,12 @@ plat::ComPtr<IDDBuiltinLib> ComponentContainerDouble::DDBuiltinLib(VXRHartTypes:
   return lib;
 }
 
-void ComponentContainerDouble::Upload(VXRHartTypes::_CDefinition* def) { calls_.push_back("Upload " + nameOf(def)); }
-void ComponentContainerDouble::Download(VXRHartTypes::_CDefinition* def) { calls_.push_back("Download " + nameOf(def)); }
+void ComponentContainerDouble::Upload(VXRHartTypes::_CDefinition* def) {
+  calls_.push_back("Upload " + nameOf(def));
+}
+void ComponentContainerDouble::Download(VXRHartTypes::_CDefinition* def) {
+  calls_.push_back("Download " + nameOf(def));
+}
 void ComponentContainerDouble::WriteChanges() { calls_.push_back("WriteChanges"); }
 
 }  // namespace testing_support

@@ -26,7 +26,9 @@ class ComponentContainerDouble final : public plat::Implements<VXRHartComps::IDD
   // --- parts --------------------------------------------------------------------------------
   void kernel(plat::ComPtr<VXRHartComps::IDDKernel> k);
   void kernelExtension(plat::ComPtr<VXRHartComps::IDDKernel> k) { kernelExtension_ = std::move(k); }
-  void kernelInformation(plat::ComPtr<VXRHartComps::IKernelInformation> k) { kernelInformation_ = std::move(k); }
+  void kernelInformation(plat::ComPtr<VXRHartComps::IKernelInformation> k) {
+    kernelInformation_ = std::move(k);
+  }
   void workerDB(plat::ComPtr<VXRHartComps::IDDWorkerDB> db);
   void gui(plat::ComPtr<VXRHartComps::IDDDTMGUI> g);
   void comm(plat::ComPtr<VXRHartComps::IDDCommWrapper> c);
@@ -38,10 +40,12 @@ class ComponentContainerDouble final : public plat::Implements<VXRHartComps::IDD
   // --- IDDComponents ------------------------------------------------------------------------
   plat::ComPtr<VXRHartComps::IDDKernel> DDKernel() override { return kernel_; }
   plat::ComPtr<VXRHartComps::IDDKernel> DDKernelExtension() override { return kernelExtension_; }
-  plat::ComPtr<VXRHartComps::IKernelInformation> KernelInformation() override { return kernelInformation_; }
+  plat::ComPtr<VXRHartComps::IKernelInformation> KernelInformation() override {
+    return kernelInformation_;
+  }
   // Null when no library class is set.
-  plat::ComPtr<VXRHartComps::IDDBuiltinLib> DDBuiltinLib(VXRHartTypes::_CObject* CurrentObject,
-                                                         std::string_view CurrentMethodName) override;
+  plat::ComPtr<VXRHartComps::IDDBuiltinLib> DDBuiltinLib(
+      VXRHartTypes::_CObject* CurrentObject, std::string_view CurrentMethodName) override;
   plat::ComPtr<VXRHartComps::IDDWorkerDB> DDWorkerDB() override { return workerDB_; }
   plat::ComPtr<VXRHartComps::IDDDTMGUI> DDGUI() override { return gui_; }
   plat::ComPtr<VXRHartComps::IDDCommWrapper> HARTComm() override { return comm_; }

@@ -4,8 +4,8 @@
 
 namespace testing_support {
 
-void RecordingTracer::record(bool external, std::string_view member, std::optional<std::int32_t> level,
-                             std::string_view text) {
+void RecordingTracer::record(bool external, std::string_view member,
+                             std::optional<std::int32_t> level, std::string_view text) {
   calls_.push_back(TraceCall{external, std::string(member), level, std::string(text)});
 }
 
@@ -55,7 +55,8 @@ void RecordingTracer::TraceStack(std::int32_t StackLevel, std::string_view Text)
   record(true, "TraceStack", StackLevel, Text);
 }
 
-enumHandlerResult RecordingTracer::TraceStackBreak(std::int32_t StackLevel, VXRHartComps::IDDWorkerDB*) {
+enumHandlerResult RecordingTracer::TraceStackBreak(std::int32_t StackLevel,
+                                                   VXRHartComps::IDDWorkerDB*) {
   record(true, "TraceStackBreak", StackLevel, "");
   return breakAnswer_;
 }
@@ -79,7 +80,8 @@ enumHandlerResult RecordingTracer::TraceBreak(VXRHartComps::IDDWorkerDB*) {
   return breakAnswer_;
 }
 
-enumHandlerResult RecordingTracer::WatchBreak(VXRHartTypes::_CObject* WatchObject, VXRHartComps::IDDWorkerDB*) {
+enumHandlerResult RecordingTracer::WatchBreak(VXRHartTypes::_CObject* WatchObject,
+                                              VXRHartComps::IDDWorkerDB*) {
   std::string name;
   if (WatchObject) {
     plat::ignoreErrors([&] {

@@ -25,20 +25,23 @@ struct DebugTracerFace : VXRHartComps::IDDDebugTracer {
   virtual enumHandlerResult DebugTraceText(std::int32_t TraceLevel, std::string_view Text) = 0;
 };
 struct ExternalTracerFace : VXRHartComps::IDDExternalTracer {
-  void TraceText(std::int32_t TraceLevel, std::string_view Text) final { ExternalTraceText(TraceLevel, Text); }
+  void TraceText(std::int32_t TraceLevel, std::string_view Text) final {
+    ExternalTraceText(TraceLevel, Text);
+  }
   virtual void ExternalTraceText(std::int32_t TraceLevel, std::string_view Text) = 0;
 };
 }  // namespace detail
 
 struct TraceCall {
-  bool external = false;  // received on the external face
-  std::string member;     // "AddStack", "TraceText", "TraceBreak" ...
+  bool external = false;              // received on the external face
+  std::string member;                 // "AddStack", "TraceText", "TraceBreak" ...
   std::optional<std::int32_t> level;  // the stack level or trace level where the member has one
   std::string text;
   bool operator==(const TraceCall&) const = default;
 };
 
-class RecordingTracer final : public plat::Implements<detail::DebugTracerFace, detail::ExternalTracerFace> {
+class RecordingTracer final
+    : public plat::Implements<detail::DebugTracerFace, detail::ExternalTracerFace> {
  public:
   // --- what was received --------------------------------------------------------------------
   const std::vector<TraceCall>& calls() const { return calls_; }
@@ -69,19 +72,22 @@ class RecordingTracer final : public plat::Implements<detail::DebugTracerFace, d
   void AddStack(std::int32_t StackLevel, std::string_view Text) override;
   void ReleaseStack(std::int32_t StackLevel, std::string_view Text) override;
   void TraceStack(std::int32_t StackLevel, std::string_view Text) override;
-  enumHandlerResult TraceStackBreak(std::int32_t StackLevel, VXRHartComps::IDDWorkerDB* WorkerDB) override;
+  enumHandlerResult TraceStackBreak(std::int32_t StackLevel,
+                                    VXRHartComps::IDDWorkerDB* WorkerDB) override;
   void ExternalTraceText(std::int32_t TraceLevel, std::string_view Text) override;
   void TraceObjectError(std::string_view Text) override;
   void TraceEvaluationError(std::string_view Text) override;
   void TraceResponseCodeError(std::string_view Text) override;
   enumHandlerResult TraceBreak(VXRHartComps::IDDWorkerDB* WorkerDB) override;
-  enumHandlerResult WatchBreak(VXRHartTypes::_CObject* WatchObject, VXRHartComps::IDDWorkerDB* WorkerDB) override;
+  enumHandlerResult WatchBreak(VXRHartTypes::_CObject* WatchObject,
+                               VXRHartComps::IDDWorkerDB* WorkerDB) override;
   // Keeps the callback until Terminate.
   void SetCallBack(VXRHartComps::IDDExternalTracerCallBack* CallBack) override;
   void Terminate() override;
 
  private:
-  void record(bool external, std::string_view member, std::optional<std::int32_t> level, std::string_view text);
+  void record(bool external, std::string_view member, std::optional<std::int32_t> level,
+              std::string_view text);
 
   std::vector<TraceCall> calls_;
   std::vector<std::string> stack_;

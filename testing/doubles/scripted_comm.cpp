@@ -30,17 +30,20 @@ plat::ComPtr<VXRHartTypes::_CTransaction> transactionOf(VXRHartTypes::_CTransact
 
 ScriptedCommWrapper::~ScriptedCommWrapper() = default;
 
-ScriptedCommWrapper& ScriptedCommWrapper::reply(std::int16_t command, std::int16_t transaction, CommReply r) {
+ScriptedCommWrapper& ScriptedCommWrapper::reply(std::int16_t command, std::int16_t transaction,
+                                                CommReply r) {
   replies_[{command, transaction}].push_back(std::move(r));
   return *this;
 }
 
 ScriptedCommWrapper& ScriptedCommWrapper::reply(std::int16_t command, std::int16_t transaction,
-                                                std::vector<std::uint8_t> data, std::vector<std::uint8_t> status) {
+                                                std::vector<std::uint8_t> data,
+                                                std::vector<std::uint8_t> status) {
   return reply(command, transaction, CommReply{BI_SUCCESS, std::move(status), std::move(data)});
 }
 
-bool ScriptedCommWrapper::takeReply(std::int16_t command, std::int16_t transaction, VXRHartTypes::_CTransaction* target) {
+bool ScriptedCommWrapper::takeReply(std::int16_t command, std::int16_t transaction,
+                                    VXRHartTypes::_CTransaction* target) {
   auto it = replies_.find({command, transaction});
   if (it == replies_.end() || it->second.empty()) {
     lastResult_ = BI_COMM_ERR;
@@ -58,7 +61,8 @@ bool ScriptedCommWrapper::takeReply(std::int16_t command, std::int16_t transacti
   return true;
 }
 
-bool ScriptedCommWrapper::ExecuteCommand(std::int16_t Number, VXRHartTypes::_CTransaction* Transaction) {
+bool ScriptedCommWrapper::ExecuteCommand(std::int16_t Number,
+                                         VXRHartTypes::_CTransaction* Transaction) {
   std::int16_t tno = Transaction ? Transaction->TNo() : std::int16_t{0};
   calls_.push_back(CommCall{"ExecuteCommand", Number, tno});
   if (emulate_) return false;
@@ -66,14 +70,18 @@ bool ScriptedCommWrapper::ExecuteCommand(std::int16_t Number, VXRHartTypes::_CTr
 }
 
 bool ScriptedCommWrapper::AsyncExecuteCommand(VXRHartTypes::_CTransactionDef* Trans) {
-  calls_.push_back(CommCall{"AsyncExecuteCommand", commandOf(Trans), Trans ? Trans->Number() : std::int16_t{-1}});
+  calls_.push_back(CommCall{"AsyncExecuteCommand", commandOf(Trans),
+                            Trans ? Trans->Number() : std::int16_t{-1}});
   plat::ComPtr<VXRHartTypes::_CTransactionDef> t(Trans);
-  if (emulate_ || synchronous_) complete(std::move(t), !emulate_);
-  else pending_.push_back(std::move(t));
+  if (emulate_ || synchronous_)
+    complete(std::move(t), !emulate_);
+  else
+    pending_.push_back(std::move(t));
   return true;
 }
 
-void ScriptedCommWrapper::complete(plat::ComPtr<VXRHartTypes::_CTransactionDef> trans, bool exchange) {
+void ScriptedCommWrapper::complete(plat::ComPtr<VXRHartTypes::_CTransactionDef> trans,
+                                   bool exchange) {
   std::int16_t command = commandOf(trans.get());
   std::int16_t tno = trans ? trans->Number() : std::int16_t{-1};
   if (exchange) takeReply(command, tno, trans ? transactionOf(trans.get()).get() : nullptr);
@@ -83,7 +91,8 @@ void ScriptedCommWrapper::complete(plat::ComPtr<VXRHartTypes::_CTransactionDef> 
   if (auto kernel = model->DDKernel()) kernel->AsyncExecuteCommandEnd(trans.get());
   if (!exchange)
     if (auto gui = model->DDGUI())
-      gui->LifeSignal(glsAsyncCommunicationFinished, plat::Variant::dispatch(plat::ComPtr<plat::Unknown>(trans.get())));
+      gui->LifeSignal(glsAsyncCommunicationFinished,
+                      plat::Variant::dispatch(plat::ComPtr<plat::Unknown>(trans.get())));
 }
 
 bool ScriptedCommWrapper::completeNext() {
@@ -101,7 +110,8 @@ void ScriptedCommWrapper::completeAll() {
 
 void ScriptedCommWrapper::Initialize() { calls_.push_back(CommCall{"Initialize"}); }
 
-void ScriptedCommWrapper::GetAddressInformation(std::int32_t& PolAddr, std::string& TagName, std::string& LongAddr) {
+void ScriptedCommWrapper::GetAddressInformation(std::int32_t& PolAddr, std::string& TagName,
+                                                std::string& LongAddr) {
   calls_.push_back(CommCall{"GetAddressInformation"});
   PolAddr = pollingAddress_;
   TagName = tag_;

@@ -35,7 +35,8 @@ struct CommReply {
 };
 
 struct CommCall {
-  std::string member;  // "ExecuteCommand", "AsyncExecuteCommand", "AsyncCompleted", "Initialize" ...
+  std::string
+      member;  // "ExecuteCommand", "AsyncExecuteCommand", "AsyncCompleted", "Initialize" ...
   std::int16_t command = -1;
   std::int16_t transaction = -1;
   bool operator==(const CommCall&) const = default;
@@ -43,7 +44,8 @@ struct CommCall {
 
 class ScriptedCommWrapper final : public plat::Implements<VXRHartComps::IDDCommWrapper> {
  public:
-  using Decoder = std::function<void(VXRHartTypes::_CTransaction* transaction, const std::vector<std::uint8_t>& data)>;
+  using Decoder = std::function<void(VXRHartTypes::_CTransaction* transaction,
+                                     const std::vector<std::uint8_t>& data)>;
 
   ~ScriptedCommWrapper() override;
 
@@ -51,7 +53,8 @@ class ScriptedCommWrapper final : public plat::Implements<VXRHartComps::IDDCommW
   // Queues a reply for a command and transaction number.
   ScriptedCommWrapper& reply(std::int16_t command, std::int16_t transaction, CommReply r);
   // A successful reply with the given data bytes and status bytes.
-  ScriptedCommWrapper& reply(std::int16_t command, std::int16_t transaction, std::vector<std::uint8_t> data,
+  ScriptedCommWrapper& reply(std::int16_t command, std::int16_t transaction,
+                             std::vector<std::uint8_t> data,
                              std::vector<std::uint8_t> status = {0, 0, 0});
   void decoder(Decoder d) { decoder_ = std::move(d); }
   // Asynchronous transactions complete inside AsyncExecuteCommand (true) or when told (false).
@@ -78,12 +81,15 @@ class ScriptedCommWrapper final : public plat::Implements<VXRHartComps::IDDCommW
   void Initialize() override;
   bool Emulate() override { return emulate_; }
   void Emulate(bool v) override { emulate_ = v; }
-  void GetAddressInformation(std::int32_t& PolAddr, std::string& TagName, std::string& LongAddr) override;
-  void SetAddressInformation(std::int32_t PolAddr, std::string_view TagName, std::string_view LongAddr) override;
+  void GetAddressInformation(std::int32_t& PolAddr, std::string& TagName,
+                             std::string& LongAddr) override;
+  void SetAddressInformation(std::int32_t PolAddr, std::string_view TagName,
+                             std::string_view LongAddr) override;
 
  private:
   // Takes the next reply of the key into the outcome; false when none is scripted.
-  bool takeReply(std::int16_t command, std::int16_t transaction, VXRHartTypes::_CTransaction* target);
+  bool takeReply(std::int16_t command, std::int16_t transaction,
+                 VXRHartTypes::_CTransaction* target);
   void complete(plat::ComPtr<VXRHartTypes::_CTransactionDef> trans, bool exchange);
 
   std::map<std::pair<std::int16_t, std::int16_t>, std::deque<CommReply>> replies_;

@@ -49,7 +49,8 @@ ScriptedGuiManager& ScriptedGuiManager::answer(enumDDBuiltinResponses result) {
   return answer(MessageAnswer{result, std::nullopt, std::nullopt});
 }
 
-ScriptedGuiManager& ScriptedGuiManager::answerInput(plat::Variant value, enumDDBuiltinResponses result) {
+ScriptedGuiManager& ScriptedGuiManager::answerInput(plat::Variant value,
+                                                    enumDDBuiltinResponses result) {
   return answer(MessageAnswer{result, std::move(value), std::nullopt});
 }
 
@@ -57,7 +58,8 @@ RecordingTracer* ScriptedGuiManager::recordingTracer() const {
   return dynamic_cast<RecordingTracer*>(tracer_.get());
 }
 
-void ScriptedGuiManager::record(std::string_view member, std::string_view text, std::int32_t number, bool shown) {
+void ScriptedGuiManager::record(std::string_view member, std::string_view text, std::int32_t number,
+                                bool shown) {
   calls_.push_back(GuiCall{std::string(member), std::string(text), number, shown});
 }
 
@@ -85,8 +87,12 @@ plat::ComPtr<IDDDebugTracer> ScriptedGuiManager::TraceObject() {
   return tracer_;
 }
 
-void ScriptedGuiManager::ShowObject(VXRHartTypes::_CObject* DDObject) { record("ShowObject", nameOf(DDObject)); }
-void ScriptedGuiManager::HideObject(VXRHartTypes::_CObject* DDObject) { record("HideObject", nameOf(DDObject)); }
+void ScriptedGuiManager::ShowObject(VXRHartTypes::_CObject* DDObject) {
+  record("ShowObject", nameOf(DDObject));
+}
+void ScriptedGuiManager::HideObject(VXRHartTypes::_CObject* DDObject) {
+  record("HideObject", nameOf(DDObject));
+}
 
 void ScriptedGuiManager::ObjectError(VXRHartTypes::_CObject* DDObject, std::int32_t ItemIndex) {
   enumHandlerResult r = ddhrStandard;
@@ -113,14 +119,16 @@ plat::Variant ScriptedGuiManager::GetObjectValue(VXRHartTypes::_CObject* DDObjec
   return objectValue_;
 }
 
-enumDDBuiltinResponses ScriptedGuiManager::ShowUserMessage(std::int32_t& DisplayId, enumDDMessageIcon Icon,
-                                                           std::string_view Title, std::string_view Prompt,
-                                                           std::string_view HelpString, std::int32_t DelayTime,
-                                                           VXRHartTypes::_CVariable* InputVar) {
-  messages_.push_back(UserMessage{DisplayId, Icon, std::string(Title), std::string(Prompt), std::string(HelpString),
-                                  DelayTime, InputVar != nullptr});
+enumDDBuiltinResponses ScriptedGuiManager::ShowUserMessage(
+    std::int32_t& DisplayId, enumDDMessageIcon Icon, std::string_view Title,
+    std::string_view Prompt, std::string_view HelpString, std::int32_t DelayTime,
+    VXRHartTypes::_CVariable* InputVar) {
+  messages_.push_back(UserMessage{DisplayId, Icon, std::string(Title), std::string(Prompt),
+                                  std::string(HelpString), DelayTime, InputVar != nullptr});
   record("ShowUserMessage", Prompt, DisplayId);
-  if (answers_.empty()) throw UnexpectedUserMessage("no answer scripted for the user message \"" + std::string(Prompt) + "\"");
+  if (answers_.empty())
+    throw UnexpectedUserMessage("no answer scripted for the user message \"" + std::string(Prompt) +
+                                "\"");
   MessageAnswer a = std::move(answers_.front());
   answers_.pop_front();
   if (InputVar && a.input) InputVar->Value(*a.input);
@@ -128,7 +136,9 @@ enumDDBuiltinResponses ScriptedGuiManager::ShowUserMessage(std::int32_t& Display
   return a.result;
 }
 
-void ScriptedGuiManager::HideUserMessage(std::int32_t DisplayId) { record("HideUserMessage", "", DisplayId); }
+void ScriptedGuiManager::HideUserMessage(std::int32_t DisplayId) {
+  record("HideUserMessage", "", DisplayId);
+}
 
 void ScriptedGuiManager::LifeSignal(enumGuiLifeSignal LifeSignalCode, const plat::Variant&) {
   record("LifeSignal", "", LifeSignalCode);
@@ -174,7 +184,8 @@ std::int32_t ScriptedGuiManager::SetUILock() {
 
 void ScriptedGuiManager::releaseOthers(HeldLock& lock) {
   auto others = std::move(lock.others);
-  for (auto& [m, otherId] : others) plat::ignoreErrors([&, &m = m, otherId = otherId] { m->ReleaseUILock(otherId); });
+  for (auto& [m, otherId] : others)
+    plat::ignoreErrors([&, &m = m, otherId = otherId] { m->ReleaseUILock(otherId); });
 }
 
 void ScriptedGuiManager::ReleaseUILock(std::int32_t IdLock) {
@@ -191,7 +202,8 @@ void ScriptedGuiManager::ReleaseUILock(std::int32_t IdLock) {
 
 void ScriptedGuiManager::RefreshView() { record("RefreshView"); }
 
-bool ScriptedGuiManager::DoPrint(std::string_view FunctionID, std::string_view PrintType, plat::Variant& PrintResult) {
+bool ScriptedGuiManager::DoPrint(std::string_view FunctionID, std::string_view PrintType,
+                                 plat::Variant& PrintResult) {
   record("DoPrint", FunctionID);
   for (auto& p : printers_)
     if (p->DoPrint(FunctionID, PrintType, PrintResult)) return true;

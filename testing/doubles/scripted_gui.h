@@ -36,10 +36,10 @@ class RecordingTracer;
 
 // One call the GUI manager received.
 struct GuiCall {
-  std::string member;   // "ShowObject", "EvaluationError", "LifeSignal", "LockControls" ...
-  std::string text;     // the message, prompt or the name of the object concerned
+  std::string member;       // "ShowObject", "EvaluationError", "LifeSignal", "LockControls" ...
+  std::string text;         // the message, prompt or the name of the object concerned
   std::int32_t number = 0;  // the item index, life-signal code, lock identifier or flag
-  bool shown = true;    // error reports: whether the error was shown
+  bool shown = true;        // error reports: whether the error was shown
 };
 
 // A user message as it was asked.
@@ -56,8 +56,8 @@ struct UserMessage {
 // How the "user" closes a message.
 struct MessageAnswer {
   VXRHartComps::enumDDBuiltinResponses result = VXRHartComps::BI_SUCCESS;
-  std::optional<plat::Variant> input;       // written into InputVar when one is given
-  std::optional<std::int32_t> displayId;    // answered in DisplayId
+  std::optional<plat::Variant> input;     // written into InputVar when one is given
+  std::optional<std::int32_t> displayId;  // answered in DisplayId
 };
 
 class UnexpectedUserMessage : public std::logic_error {
@@ -66,8 +66,8 @@ class UnexpectedUserMessage : public std::logic_error {
 };
 
 class ScriptedGuiManager final
-    : public plat::Implements<VXRHartComps::IDDDTMGUI, VXRHartComps::IDDDTMGUIUpdateControl, VXRHartComps::IDDPrint,
-                              vav::IGuiStackInformation> {
+    : public plat::Implements<VXRHartComps::IDDDTMGUI, VXRHartComps::IDDDTMGUIUpdateControl,
+                              VXRHartComps::IDDPrint, vav::IGuiStackInformation> {
  public:
   static constexpr std::int32_t kRefreshPeriodMs = 200;
   static constexpr std::string_view kNoTraceInfo = "No Trace Info Available!";
@@ -78,8 +78,8 @@ class ScriptedGuiManager final
   // --- script -------------------------------------------------------------------------------
   ScriptedGuiManager& answer(MessageAnswer a);
   ScriptedGuiManager& answer(VXRHartComps::enumDDBuiltinResponses result);
-  ScriptedGuiManager& answerInput(plat::Variant value,
-                                  VXRHartComps::enumDDBuiltinResponses result = VXRHartComps::BI_SUCCESS);
+  ScriptedGuiManager& answerInput(
+      plat::Variant value, VXRHartComps::enumDDBuiltinResponses result = VXRHartComps::BI_SUCCESS);
   std::size_t unanswered() const { return answers_.size(); }
   // The value GetObjectValue answers.
   void objectValue(plat::Variant v) { objectValue_ = std::move(v); }
@@ -87,7 +87,9 @@ class ScriptedGuiManager final
   void traceObject(plat::ComPtr<VXRHartComps::IDDDebugTracer> t) { tracer_ = std::move(t); }
   RecordingTracer* recordingTracer() const;
   // A GUI container: receives LockControls; an error it throws is recorded, not raised.
-  void addContainer(std::function<void(bool lockControls)> container) { containers_.push_back(std::move(container)); }
+  void addContainer(std::function<void(bool lockControls)> container) {
+    containers_.push_back(std::move(container));
+  }
   // A control asked by DoPrint, in the order added.
   void addPrinter(plat::ComPtr<VXRHartComps::IDDPrint> p) { printers_.push_back(std::move(p)); }
 
@@ -119,15 +121,17 @@ class ScriptedGuiManager final
   void ShowObject(VXRHartTypes::_CObject* DDObject) override;
   void HideObject(VXRHartTypes::_CObject* DDObject) override;
   void ObjectError(VXRHartTypes::_CObject* DDObject, std::int32_t ItemIndex) override;
-  void ResponseCodeError(std::span<const std::uint8_t> StatusBytes, VXRHartTypes::_CTransactionDef* Trans) override;
+  void ResponseCodeError(std::span<const std::uint8_t> StatusBytes,
+                         VXRHartTypes::_CTransactionDef* Trans) override;
   void EvaluationError(std::string_view ErrorMessage) override;
   plat::Variant GetObjectValue(VXRHartTypes::_CObject* DDObject) override;
-  VXRHartComps::enumDDBuiltinResponses ShowUserMessage(std::int32_t& DisplayId, VXRHartComps::enumDDMessageIcon Icon,
-                                                       std::string_view Title, std::string_view Prompt,
-                                                       std::string_view HelpString, std::int32_t DelayTime,
-                                                       VXRHartTypes::_CVariable* InputVar) override;
+  VXRHartComps::enumDDBuiltinResponses ShowUserMessage(
+      std::int32_t& DisplayId, VXRHartComps::enumDDMessageIcon Icon, std::string_view Title,
+      std::string_view Prompt, std::string_view HelpString, std::int32_t DelayTime,
+      VXRHartTypes::_CVariable* InputVar) override;
   void HideUserMessage(std::int32_t DisplayId) override;
-  void LifeSignal(VXRHartComps::enumGuiLifeSignal LifeSignalCode, const plat::Variant& SignalObject) override;
+  void LifeSignal(VXRHartComps::enumGuiLifeSignal LifeSignalCode,
+                  const plat::Variant& SignalObject) override;
   void StopCurrentEditing() override;
   std::int32_t SetUILock() override;
   bool IsUILocked() override { return !locks_.empty(); }
@@ -139,13 +143,15 @@ class ScriptedGuiManager final
   void RefreshView() override;
 
   // --- IDDPrint -----------------------------------------------------------------------------
-  bool DoPrint(std::string_view FunctionID, std::string_view PrintType, plat::Variant& PrintResult) override;
+  bool DoPrint(std::string_view FunctionID, std::string_view PrintType,
+               plat::Variant& PrintResult) override;
 
  private:
   struct HeldLock {
     std::vector<std::pair<plat::ComPtr<ScriptedGuiManager>, std::int32_t>> others;
   };
-  void record(std::string_view member, std::string_view text = {}, std::int32_t number = 0, bool shown = true);
+  void record(std::string_view member, std::string_view text = {}, std::int32_t number = 0,
+              bool shown = true);
   void lockControls(bool on);
   void releaseOthers(HeldLock& lock);
 

@@ -10,7 +10,8 @@ plat::ComPtr<VXRHartTypes::_CVariable> ScriptedKernel::find(_CDefinition* Defini
   if (record) reads_.push_back(name);
   auto it = variables_.find(name);
   if (it == variables_.end())
-    plat::raiseError(plat::E_INVALIDARG, "ScriptedKernel", "The worker database holds no variable " + name);
+    plat::raiseError(plat::E_INVALIDARG, "ScriptedKernel",
+                     "The worker database holds no variable " + name);
   return it->second;
 }
 

@@ -21,7 +21,9 @@ class ScriptedKernel final : public plat::Implements<VXRHartComps::IDDKernel> {
   using ComPtr = plat::ComPtr<T>;
 
   // --- script and record --------------------------------------------------------------------
-  void variable(std::string name, ComPtr<VXRHartTypes::_CVariable> v) { variables_[std::move(name)] = std::move(v); }
+  void variable(std::string name, ComPtr<VXRHartTypes::_CVariable> v) {
+    variables_[std::move(name)] = std::move(v);
+  }
   const std::vector<std::string>& reads() const { return reads_; }
 
   // --- IDDKernel ----------------------------------------------------------------------------
@@ -50,7 +52,8 @@ class ScriptedKernel final : public plat::Implements<VXRHartComps::IDDKernel> {
   void ExecuteRelations(_CDefinition*) override {}
   ComPtr<VXRHartTypes::_CArray> GetArray(_CDefinition*) override { return {}; }
   ComPtr<VXRHartTypes::_CCollection> GetCollection(_CDefinition*) override { return {}; }
-  ComPtr<VXRHartTypes::_CTransactionDef> FindReadCommand(_CDefinition*, VXRHartTypes::_CTransactionDef*) override {
+  ComPtr<VXRHartTypes::_CTransactionDef> FindReadCommand(_CDefinition*,
+                                                         VXRHartTypes::_CTransactionDef*) override {
     return {};
   }
   ComPtr<VXRHartTypes::_CTransactionDef> FindWriteCommand(_CDefinition*) override { return {}; }
@@ -59,8 +62,12 @@ class ScriptedKernel final : public plat::Implements<VXRHartComps::IDDKernel> {
   void ExecutePreReads(VXRHartTypes::_CDataItemList*) override {}
   void ExecutePostReads(VXRHartTypes::_CDataItemList*) override {}
   void ExecuteActions(VXRHartTypes::_CDefinitionList*, VXRHartTypes::_CObject*) override {}
-  ComPtr<VXRHartTypes::_CObject> ReadArrayElement(VXRHartTypes::_CArray*, const plat::Variant&) override { return {}; }
-  ComPtr<VXRHartTypes::_CObject> ReadCollectionMember(VXRHartTypes::_CCollection*, const plat::Variant&) override {
+  ComPtr<VXRHartTypes::_CObject> ReadArrayElement(VXRHartTypes::_CArray*,
+                                                  const plat::Variant&) override {
+    return {};
+  }
+  ComPtr<VXRHartTypes::_CObject> ReadCollectionMember(VXRHartTypes::_CCollection*,
+                                                      const plat::Variant&) override {
     return {};
   }
   void InitializeDB(std::string_view) override {}
@@ -84,7 +91,8 @@ class ScriptedKernel final : public plat::Implements<VXRHartComps::IDDKernel> {
 // The kernel information of a driver: its names as a test gives them, everything else empty.
 class DriverInformation final : public plat::Implements<VXRHartComps::IKernelInformation> {
  public:
-  explicit DriverInformation(std::string serverName = "VXRHCRV56E50202.dll", std::string serverPath = {})
+  explicit DriverInformation(std::string serverName = "VXRHCRV56E50202.dll",
+                             std::string serverPath = {})
       : serverName_(std::move(serverName)), serverPath_(std::move(serverPath)) {}
   plat::ComPtr<plat::Unknown> ManufacturerIcon() override { return {}; }
   std::string ManufacturerName() override { return {}; }
@@ -94,7 +102,8 @@ class DriverInformation final : public plat::Implements<VXRHartComps::IKernelInf
   std::string ExternalHelpFile() override { return {}; }
   std::string StdMenuEntry(VXRHartComps::enumStdMenuEntrys) override { return {}; }
   std::string ExtMenuEntry(std::int32_t) override { return {}; }
-  void GetExtMenuDescription(std::int32_t, VXRHartComps::enumApplicationID&, std::string&, std::string&) override {}
+  void GetExtMenuDescription(std::int32_t, VXRHartComps::enumApplicationID&, std::string&,
+                             std::string&) override {}
   std::string ServerPath() override { return serverPath_; }
   std::string ServerName() override { return serverName_; }
   std::string GetLocalVersion() override { return {}; }

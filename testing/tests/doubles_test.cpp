@@ -30,7 +30,10 @@ class FixedErrorHandler final : public plat::Implements<IDDErrorHandler> {
  public:
   explicit FixedErrorHandler(enumHandlerResult r) : r_(r) {}
   enumHandlerResult ObjectError(VXRHartTypes::_CObject*, std::int32_t) override { return r_; }
-  enumHandlerResult ResponseCodeError(std::span<const std::uint8_t>, VXRHartTypes::_CTransactionDef*) override { return r_; }
+  enumHandlerResult ResponseCodeError(std::span<const std::uint8_t>,
+                                      VXRHartTypes::_CTransactionDef*) override {
+    return r_;
+  }
   enumHandlerResult EvaluationError(std::string_view) override { return r_; }
 
  private:
@@ -59,7 +62,9 @@ class CompletionKernel final : public plat::Implements<IDDKernel> {
 
   void ComponentModel(IDDComponents* v) override { model = v; }
   ComPtr<IDDComponents> ComponentModel() override { return model; }
-  void AsyncExecuteCommandEnd(VXRHartTypes::_CTransactionDef* Trans) override { completed.push_back(Trans->Number()); }
+  void AsyncExecuteCommandEnd(VXRHartTypes::_CTransactionDef* Trans) override {
+    completed.push_back(Trans->Number());
+  }
 
   void DataModel(IDDDataModel*) override {}
   ComPtr<IDDDataModel> DataModel() override { return {}; }
@@ -68,42 +73,61 @@ class CompletionKernel final : public plat::Implements<IDDKernel> {
   ComPtr<VXRHartTypes::_CVariable> GetVariable(VXRHartTypes::_CDefinition*) override { return {}; }
   void WriteVariable(VXRHartTypes::_CDefinition*, const Variant&) override {}
   ComPtr<VXRHartTypes::_CCommand> GetCommand(VXRHartTypes::_CDefinition*) override { return {}; }
-  ComPtr<VXRHartTypes::_CCommand> GetSafeCommand(VXRHartTypes::_CDefinition*) override { return {}; }
+  ComPtr<VXRHartTypes::_CCommand> GetSafeCommand(VXRHartTypes::_CDefinition*) override {
+    return {};
+  }
   void ExecuteCommand(VXRHartTypes::_CCommand*, std::int16_t) override {}
   void AsyncExecuteCommandStart(VXRHartTypes::_CTransactionDef*) override {}
   ComPtr<VXRHartTypes::_CMenu> StartMenu(VXRHartTypes::_CDefinition*) override { return {}; }
   void ExecuteMenu(VXRHartTypes::_CMenu*, VXRHartTypes::_CObject*, bool) override {}
-  ComPtr<VXRHartTypes::_CWriteAsOne> StartWriteAsOne(VXRHartTypes::_CDefinition*) override { return {}; }
+  ComPtr<VXRHartTypes::_CWriteAsOne> StartWriteAsOne(VXRHartTypes::_CDefinition*) override {
+    return {};
+  }
   void ExecuteWriteAsOne(VXRHartTypes::_CWriteAsOne*, VXRHartTypes::_CVariable*, bool) override {}
-  ComPtr<VXRHartTypes::_CEditDisplay> StartEditDisplay(VXRHartTypes::_CDefinition*) override { return {}; }
+  ComPtr<VXRHartTypes::_CEditDisplay> StartEditDisplay(VXRHartTypes::_CDefinition*) override {
+    return {};
+  }
   void ExecuteEditDisplay(VXRHartTypes::_CEditDisplay*, VXRHartTypes::_CObject*, bool) override {}
   void ExecuteMethod(VXRHartTypes::_CDefinition*, VXRHartTypes::_CObject*, bool) override {}
   void ExecuteRefresh(VXRHartTypes::_CDefinition*, VXRHartTypes::_CDefinition*) override {}
   void ExecuteUnit(VXRHartTypes::_CDefinition*, VXRHartTypes::_CDefinition*) override {}
   void ExecuteRelations(VXRHartTypes::_CDefinition*) override {}
   ComPtr<VXRHartTypes::_CArray> GetArray(VXRHartTypes::_CDefinition*) override { return {}; }
-  ComPtr<VXRHartTypes::_CCollection> GetCollection(VXRHartTypes::_CDefinition*) override { return {}; }
+  ComPtr<VXRHartTypes::_CCollection> GetCollection(VXRHartTypes::_CDefinition*) override {
+    return {};
+  }
   ComPtr<VXRHartTypes::_CTransactionDef> FindReadCommand(VXRHartTypes::_CDefinition*,
                                                          VXRHartTypes::_CTransactionDef*) override {
     return {};
   }
-  ComPtr<VXRHartTypes::_CTransactionDef> FindWriteCommand(VXRHartTypes::_CDefinition*) override { return {}; }
+  ComPtr<VXRHartTypes::_CTransactionDef> FindWriteCommand(VXRHartTypes::_CDefinition*) override {
+    return {};
+  }
   void ExecutePreWrites(VXRHartTypes::_CDataItemList*) override {}
   void ExecutePostWrites(VXRHartTypes::_CDataItemList*) override {}
   void ExecutePreReads(VXRHartTypes::_CDataItemList*) override {}
   void ExecutePostReads(VXRHartTypes::_CDataItemList*) override {}
   void ExecuteActions(VXRHartTypes::_CDefinitionList*, VXRHartTypes::_CObject*) override {}
-  ComPtr<VXRHartTypes::_CObject> ReadArrayElement(VXRHartTypes::_CArray*, const Variant&) override { return {}; }
-  ComPtr<VXRHartTypes::_CObject> ReadCollectionMember(VXRHartTypes::_CCollection*, const Variant&) override {
+  ComPtr<VXRHartTypes::_CObject> ReadArrayElement(VXRHartTypes::_CArray*, const Variant&) override {
+    return {};
+  }
+  ComPtr<VXRHartTypes::_CObject> ReadCollectionMember(VXRHartTypes::_CCollection*,
+                                                      const Variant&) override {
     return {};
   }
   void InitializeDB(std::string_view) override {}
   ComPtr<VXRHartTypes::_CMenu> GetMenu(VXRHartTypes::_CDefinition*) override { return {}; }
-  ComPtr<VXRHartTypes::_CEditDisplay> GetEditDisplay(VXRHartTypes::_CDefinition*) override { return {}; }
+  ComPtr<VXRHartTypes::_CEditDisplay> GetEditDisplay(VXRHartTypes::_CDefinition*) override {
+    return {};
+  }
   ComPtr<VXRHartTypes::_CMethod> GetMethod(VXRHartTypes::_CDefinition*) override { return {}; }
-  ComPtr<VXRHartTypes::_CWriteAsOne> GetWriteAsOne(VXRHartTypes::_CDefinition*) override { return {}; }
+  ComPtr<VXRHartTypes::_CWriteAsOne> GetWriteAsOne(VXRHartTypes::_CDefinition*) override {
+    return {};
+  }
   ComPtr<VXRHartTypes::_CDefinitionList> Commands() override { return {}; }
-  ComPtr<VXRHartTypes::_CVariable> CalculateVariableType(VXRHartTypes::_CDefinition*) override { return {}; }
+  ComPtr<VXRHartTypes::_CVariable> CalculateVariableType(VXRHartTypes::_CDefinition*) override {
+    return {};
+  }
   bool GetVariableValidity(VXRHartTypes::_CDefinition*) override { return false; }
   bool GetMethodValidity(VXRHartTypes::_CDefinition*) override { return false; }
 };
@@ -151,10 +175,12 @@ TEST(RecordingTracer, RecordsBothFacesInOrderAndKeepsTheCallStack) {
   EXPECT_EQ(external->WatchBreak(variableObject("level").get(), nullptr), ddhrAbort);
   debug->TraceInfoLevel(4);
 
-  EXPECT_EQ(tracer->lines(), (std::vector<std::string>{
-                                 "AddStack: outer", "AddStack: inner", "TraceStack: working", "TraceText 3: detail",
-                                 "ReleaseStack: inner", "ext AddStack 2: step", "ext TraceText 1: ext text",
-                                 "ext TraceStackBreak 2: ", "ext TraceEvaluationError: bad", "ext WatchBreak: level"}));
+  EXPECT_EQ(
+      tracer->lines(),
+      (std::vector<std::string>{
+          "AddStack: outer", "AddStack: inner", "TraceStack: working", "TraceText 3: detail",
+          "ReleaseStack: inner", "ext AddStack 2: step", "ext TraceText 1: ext text",
+          "ext TraceStackBreak 2: ", "ext TraceEvaluationError: bad", "ext WatchBreak: level"}));
   EXPECT_EQ(tracer->stack(), std::vector<std::string>{"outer"});
   EXPECT_EQ(debug->TraceInfoLevel(), 4);
 }
@@ -170,9 +196,10 @@ TEST(RecordingTracer, KeepsEveryLevelApartNegativeOnesIncluded) {
   external->AddStack(-3, "e");
   external->TraceObjectError("f");
 
-  EXPECT_EQ(tracer->lines(), (std::vector<std::string>{"TraceText -1: a", "TraceText -2: b", "TraceText 0: c",
-                                                       "ext TraceText -1: d", "ext AddStack -3: e",
-                                                       "ext TraceObjectError: f"}));
+  EXPECT_EQ(tracer->lines(),
+            (std::vector<std::string>{"TraceText -1: a", "TraceText -2: b", "TraceText 0: c",
+                                      "ext TraceText -1: d", "ext AddStack -3: e",
+                                      "ext TraceObjectError: f"}));
   ASSERT_EQ(tracer->calls().size(), 6u);
   EXPECT_EQ(tracer->calls()[1].level, -2);
   EXPECT_FALSE(tracer->calls()[5].level.has_value());
@@ -279,11 +306,14 @@ TEST(ScriptedGuiManager, AManagerGoneWithItsLocksReleasesTheOthers) {
 TEST(ScriptedGuiManager, AnswersUserMessagesFromTheQueue) {
   auto gui = plat::makeObject<ScriptedGuiManager>();
   auto var = VXRHartTypes::create<VXRHartTypes::_CVariable>();
-  gui->answerInput(Variant(42.5)).answer(MessageAnswer{BI_SUCCESS, std::nullopt, 7}).answer(BI_ABORT);
+  gui->answerInput(Variant(42.5))
+      .answer(MessageAnswer{BI_SUCCESS, std::nullopt, 7})
+      .answer(BI_ABORT);
   ComPtr<IDDDTMGUI> face(gui.get());
 
   std::int32_t id = -1;
-  EXPECT_EQ(face->ShowUserMessage(id, ddmiInput, "Title", "Enter a value", "help", -1, var.get()), BI_SUCCESS);
+  EXPECT_EQ(face->ShowUserMessage(id, ddmiInput, "Title", "Enter a value", "help", -1, var.get()),
+            BI_SUCCESS);
   EXPECT_EQ(var->Value().toR8(), 42.5);
   EXPECT_EQ(id, -1);
   EXPECT_EQ(face->ShowUserMessage(id, ddmiInformation, "Title", "Working"), BI_SUCCESS);
@@ -291,7 +321,8 @@ TEST(ScriptedGuiManager, AnswersUserMessagesFromTheQueue) {
   face->HideUserMessage(id);
   EXPECT_EQ(face->ShowUserMessage(id, ddmiQuestion, "T", "Go on?", "", 5000), BI_ABORT);
   EXPECT_EQ(gui->unanswered(), 0u);
-  EXPECT_THROW(face->ShowUserMessage(id, ddmiCritical, "T", "Nobody answers"), UnexpectedUserMessage);
+  EXPECT_THROW(face->ShowUserMessage(id, ddmiCritical, "T", "Nobody answers"),
+               UnexpectedUserMessage);
 
   ASSERT_EQ(gui->messages().size(), 4u);
   const UserMessage& first = gui->messages()[0];
@@ -303,8 +334,9 @@ TEST(ScriptedGuiManager, AnswersUserMessagesFromTheQueue) {
   EXPECT_TRUE(first.withInput);
   EXPECT_EQ(gui->messages()[2].delayTime, 5000);
   EXPECT_FALSE(gui->messages()[2].withInput);
-  EXPECT_EQ(gui->members(), (std::vector<std::string>{"ShowUserMessage", "ShowUserMessage", "HideUserMessage",
-                                                      "ShowUserMessage", "ShowUserMessage"}));
+  EXPECT_EQ(gui->members(),
+            (std::vector<std::string>{"ShowUserMessage", "ShowUserMessage", "HideUserMessage",
+                                      "ShowUserMessage", "ShowUserMessage"}));
   EXPECT_EQ(gui->callsOf("HideUserMessage")[0].number, 7);
 }
 
@@ -375,7 +407,8 @@ TEST(ScriptedCommWrapper, AnswersEachCommandAndTransactionWithItsReply) {
   comm->reply(1, 1, CommReply{BI_SUCCESS, {32, 0, 0}, {}});
   comm->reply(1, 1, Bytes{9});
   std::vector<std::int16_t> decoded;
-  comm->decoder([&](VXRHartTypes::_CTransaction* t, const Bytes& data) { decoded.push_back(t->TNo()); });
+  comm->decoder(
+      [&](VXRHartTypes::_CTransaction* t, const Bytes& data) { decoded.push_back(t->TNo()); });
   auto t0 = transaction(0);
   auto t1 = transaction(1);
 
@@ -389,10 +422,10 @@ TEST(ScriptedCommWrapper, AnswersEachCommandAndTransactionWithItsReply) {
   };
   const Step steps[] = {
       {1, t0.get(), true, BI_SUCCESS, {0, 0, 0x40}, {0x20, 0x41, 0x00}},
-      {1, t1.get(), true, BI_SUCCESS, {32, 0, 0}, {}},      // busy first
-      {1, t1.get(), true, BI_SUCCESS, {0, 0, 0}, {9}},      // then the data
-      {1, t1.get(), true, BI_SUCCESS, {0, 0, 0}, {9}},      // the last reply repeats
-      {2, t0.get(), false, BI_COMM_ERR, {0, 0, 0}, {}},     // nothing scripted: cannot be sent
+      {1, t1.get(), true, BI_SUCCESS, {32, 0, 0}, {}},   // busy first
+      {1, t1.get(), true, BI_SUCCESS, {0, 0, 0}, {9}},   // then the data
+      {1, t1.get(), true, BI_SUCCESS, {0, 0, 0}, {9}},   // the last reply repeats
+      {2, t0.get(), false, BI_COMM_ERR, {0, 0, 0}, {}},  // nothing scripted: cannot be sent
   };
   for (size_t i = 0; i < std::size(steps); ++i) {
     const Step& s = steps[i];
@@ -505,8 +538,9 @@ TEST(ComponentContainerDouble, HandsOutItsPartsAndLetsThemGoWhenReleased) {
     face->Download(def.get());
     face->WriteChanges();
     EXPECT_FALSE(face->DDBuiltinLib(nullptr, "method_a"));
-    EXPECT_EQ(model->calls(), (std::vector<std::string>{"Upload upload_menu", "Download upload_menu", "WriteChanges",
-                                                        "DDBuiltinLib method_a"}));
+    EXPECT_EQ(model->calls(),
+              (std::vector<std::string>{"Upload upload_menu", "Download upload_menu",
+                                        "WriteChanges", "DDBuiltinLib method_a"}));
   }
   EXPECT_FALSE(gui->ComponentModel());
   EXPECT_FALSE(comm->ComponentModel());

@@ -82,28 +82,56 @@ class EmptyDataModel final : public plat::Implements<IDDDataModel> {
   void InitMethods(IDDComponents*, _CDefinitionList*, _CDefinitionList*) override {}
   void InitRelations(IDDComponents*, _CDefinitionList*, _CDefinitionList*) override {}
   void InitArrays(IDDComponents*, _CDefinitionList*, _CDefinitionList*) override {}
-  ComPtr<_CArray> ComputeArrayAttrs(IDDKernel*, IDDComponents*, std::string_view, _CArray*) override { return {}; }
-  ComPtr<_CCommand> ComputeCmdAttrs(IDDKernel*, IDDComponents*, std::string_view, _CCommand*) override { return {}; }
-  ComPtr<_CCollection> ComputeCollectionAttrs(IDDKernel*, IDDComponents*, std::string_view, _CCollection*) override {
+  ComPtr<_CArray> ComputeArrayAttrs(IDDKernel*, IDDComponents*, std::string_view,
+                                    _CArray*) override {
     return {};
   }
-  ComPtr<_CEditDisplay> ComputeEditDisplayAttrs(IDDKernel*, IDDComponents*, std::string_view, _CEditDisplay*) override {
+  ComPtr<_CCommand> ComputeCmdAttrs(IDDKernel*, IDDComponents*, std::string_view,
+                                    _CCommand*) override {
     return {};
   }
-  ComPtr<_CMenu> ComputeMenuAttrs(IDDKernel*, IDDComponents*, std::string_view, _CMenu*) override { return {}; }
-  ComPtr<_CMethod> ComputeMethodAttrs(IDDKernel*, IDDComponents*, std::string_view, _CMethod*) override { return {}; }
-  ComPtr<_CRefresh> ComputeRefreshSpecifier(IDDKernel*, IDDComponents*, std::string_view, _CRefresh*) override {
+  ComPtr<_CCollection> ComputeCollectionAttrs(IDDKernel*, IDDComponents*, std::string_view,
+                                              _CCollection*) override {
     return {};
   }
-  ComPtr<_CUnit> ComputeUnitSpecifier(IDDKernel*, IDDComponents*, std::string_view, _CUnit*) override { return {}; }
-  ComPtr<_CVariable> ComputeVarAttrs(IDDKernel*, IDDComponents*, std::string_view, _CVariable*) override { return {}; }
-  ComPtr<_CWriteAsOne> ComputeWriteAsOneSpecifier(IDDKernel*, IDDComponents*, std::string_view, _CWriteAsOne*) override {
+  ComPtr<_CEditDisplay> ComputeEditDisplayAttrs(IDDKernel*, IDDComponents*, std::string_view,
+                                                _CEditDisplay*) override {
+    return {};
+  }
+  ComPtr<_CMenu> ComputeMenuAttrs(IDDKernel*, IDDComponents*, std::string_view, _CMenu*) override {
+    return {};
+  }
+  ComPtr<_CMethod> ComputeMethodAttrs(IDDKernel*, IDDComponents*, std::string_view,
+                                      _CMethod*) override {
+    return {};
+  }
+  ComPtr<_CRefresh> ComputeRefreshSpecifier(IDDKernel*, IDDComponents*, std::string_view,
+                                            _CRefresh*) override {
+    return {};
+  }
+  ComPtr<_CUnit> ComputeUnitSpecifier(IDDKernel*, IDDComponents*, std::string_view,
+                                      _CUnit*) override {
+    return {};
+  }
+  ComPtr<_CVariable> ComputeVarAttrs(IDDKernel*, IDDComponents*, std::string_view,
+                                     _CVariable*) override {
+    return {};
+  }
+  ComPtr<_CWriteAsOne> ComputeWriteAsOneSpecifier(IDDKernel*, IDDComponents*, std::string_view,
+                                                  _CWriteAsOne*) override {
     return {};
   }
   void ExecuteMethodBody(IDDKernel*, IDDComponents*, std::string_view, _CObject*, bool) override {}
-  bool ComputeMethodValidity(IDDKernel*, IDDComponents*, std::string_view, _CMethod*) override { return false; }
-  ComPtr<_CVariable> ComputeVarType(IDDKernel*, IDDComponents*, std::string_view, _CVariable*) override { return {}; }
-  bool ComputeVarValidity(IDDKernel*, IDDComponents*, std::string_view, _CVariable*) override { return false; }
+  bool ComputeMethodValidity(IDDKernel*, IDDComponents*, std::string_view, _CMethod*) override {
+    return false;
+  }
+  ComPtr<_CVariable> ComputeVarType(IDDKernel*, IDDComponents*, std::string_view,
+                                    _CVariable*) override {
+    return {};
+  }
+  bool ComputeVarValidity(IDDKernel*, IDDComponents*, std::string_view, _CVariable*) override {
+    return false;
+  }
 };
 
 class EmptyKernelInformation final : public plat::Implements<IKernelInformation> {
@@ -116,7 +144,8 @@ class EmptyKernelInformation final : public plat::Implements<IKernelInformation>
   std::string ExternalHelpFile() override { return {}; }
   std::string StdMenuEntry(enumStdMenuEntrys) override { return {}; }
   std::string ExtMenuEntry(std::int32_t) override { return {}; }
-  void GetExtMenuDescription(std::int32_t, enumApplicationID&, std::string&, std::string&) override {}
+  void GetExtMenuDescription(std::int32_t, enumApplicationID&, std::string&,
+                             std::string&) override {}
   std::string ServerPath() override { return {}; }
   std::string ServerName() override { return {}; }
   std::string GetLocalVersion() override { return {}; }
@@ -177,7 +206,9 @@ class EmptyBuiltinLib final : public plat::Implements<IDDBuiltinLib> {
   void SetXmtrNoDevice(enumDDBuiltinHandlingType) override {}
   void SetXmtrRespCode(std::uint8_t, enumDDBuiltinHandlingType) override {}
   void Abort(bool) override {}
-  enumDDBuiltinResponses Acknowledge(std::string_view, const Variant&) override { return BI_SUCCESS; }
+  enumDDBuiltinResponses Acknowledge(std::string_view, const Variant&) override {
+    return BI_SUCCESS;
+  }
   bool AddAbortMethod(std::string_view) override { return false; }
   bool AssignDouble(std::string_view, double) override { return false; }
   bool AssignFloat(std::string_view, float) override { return false; }
@@ -191,7 +222,8 @@ class EmptyBuiltinLib final : public plat::Implements<IDDBuiltinLib> {
   void DisplayDeviceStatus(std::int16_t) override {}
   void DisplayResponseStatus(std::int16_t, std::int16_t) override {}
   void DisplayXmtrStatus(std::string_view, std::int16_t) override {}
-  enumDDBuiltinResponses ExtSendCommand(std::int16_t, _CCharArray*, _CCharArray*, _CCharArray*) override {
+  enumDDBuiltinResponses ExtSendCommand(std::int16_t, _CCharArray*, _CCharArray*,
+                                        _CCharArray*) override {
     return BI_SUCCESS;
   }
   enumDDBuiltinResponses ExtSendCommandTrans(std::int16_t, std::int16_t, _CCharArray*, _CCharArray*,
@@ -203,9 +235,14 @@ class EmptyBuiltinLib final : public plat::Implements<IDDBuiltinLib> {
   double FloatValue(std::string_view) override { return 0; }
   double Fsetval(double) override { return 0; }
   double FvarValue(std::string_view) override { return 0; }
-  enumDDBuiltinResponses GetDevVarValue(std::string_view, const Variant&, std::string_view) override { return BI_SUCCESS; }
+  enumDDBuiltinResponses GetDevVarValue(std::string_view, const Variant&,
+                                        std::string_view) override {
+    return BI_SUCCESS;
+  }
   bool GetDictionaryString(std::string_view, std::string&) override { return false; }
-  enumDDBuiltinResponses GetLocalVarValue(std::string_view, const Variant&, Variant&) override { return BI_SUCCESS; }
+  enumDDBuiltinResponses GetLocalVarValue(std::string_view, const Variant&, Variant&) override {
+    return BI_SUCCESS;
+  }
   enumDDBuiltinResponses GetMoreStatus(_CCharArray*, _CCharArray*) override { return BI_SUCCESS; }
   void GetStatusCodeString(std::string_view, std::int16_t, std::string&) override {}
   bool Iassign(std::string_view, std::int16_t) override { return false; }
@@ -225,11 +262,17 @@ class EmptyBuiltinLib final : public plat::Implements<IDDBuiltinLib> {
   void RemoveAllAbortMethod() override {}
   void RspcodeString(std::int16_t, std::int16_t, _CCharArray*, std::int16_t) override {}
   enumDDBuiltinResponses SaveValues() override { return BI_SUCCESS; }
-  std::int32_t SelectFromList(std::string_view, const Variant&, std::string_view) override { return 0; }
+  std::int32_t SelectFromList(std::string_view, const Variant&, std::string_view) override {
+    return 0;
+  }
   enumDDBuiltinResponses Send(std::int16_t, _CCharArray*) override { return BI_SUCCESS; }
   enumDDBuiltinResponses SendCommand(std::int16_t) override { return BI_SUCCESS; }
-  enumDDBuiltinResponses SendCommandTrans(std::int16_t, std::int16_t) override { return BI_SUCCESS; }
-  enumDDBuiltinResponses SendTrans(std::int16_t, std::int16_t, _CCharArray*) override { return BI_SUCCESS; }
+  enumDDBuiltinResponses SendCommandTrans(std::int16_t, std::int16_t) override {
+    return BI_SUCCESS;
+  }
+  enumDDBuiltinResponses SendTrans(std::int16_t, std::int16_t, _CCharArray*) override {
+    return BI_SUCCESS;
+  }
   void SETNUMBEROFRETRIES(std::int16_t) override {}
   std::int16_t VARID(std::string_view) override { return 0; }
   bool Vassign(std::string_view, std::string_view) override { return false; }
@@ -291,8 +334,9 @@ class EmptyGui final : public plat::Implements<IDDDTMGUI> {
   void ResponseCodeError(std::span<const std::uint8_t>, _CTransactionDef*) override {}
   void EvaluationError(std::string_view) override {}
   Variant GetObjectValue(_CObject*) override { return {}; }
-  enumDDBuiltinResponses ShowUserMessage(std::int32_t&, enumDDMessageIcon, std::string_view, std::string_view,
-                                         std::string_view, std::int32_t, _CVariable*) override {
+  enumDDBuiltinResponses ShowUserMessage(std::int32_t&, enumDDMessageIcon, std::string_view,
+                                         std::string_view, std::string_view, std::int32_t,
+                                         _CVariable*) override {
     return BI_ABORT;
   }
   void HideUserMessage(std::int32_t) override {}
@@ -318,7 +362,9 @@ class EmptyPrint final : public plat::Implements<IDDPrint> {
 class EmptyErrorHandler final : public plat::Implements<IDDErrorHandler> {
  public:
   enumHandlerResult ObjectError(_CObject*, std::int32_t) override { return ddhrStandard; }
-  enumHandlerResult ResponseCodeError(std::span<const std::uint8_t>, _CTransactionDef*) override { return ddhrStandard; }
+  enumHandlerResult ResponseCodeError(std::span<const std::uint8_t>, _CTransactionDef*) override {
+    return ddhrStandard;
+  }
   enumHandlerResult EvaluationError(std::string_view) override { return ddhrStandard; }
 };
 
@@ -364,27 +410,31 @@ class HartCompsEnumClass final : public plat::Implements<_HartCompsEnum> {};
 
 template <class I, class C>
 constexpr plat::ClassEntry entry(std::string_view className, std::string_view progId) {
-  return {className, I::clsid, progId, "", plat::ThreadingModel::Apartment, &plat::createInstance<C>};
+  return {
+      className, I::clsid, progId, "", plat::ThreadingModel::Apartment, &plat::createInstance<C>};
 }
 
 const plat::ClassEntry kClasses[] = {
     entry<IDDKernel, EmptyKernel>("IDDKernel", "VXRHartComps.IDDKernel"),
     entry<IDDKernel2, EmptyKernel2>("IDDKernel2", "VXRHartComps.IDDKernel2"),
     entry<IDDDataModel, EmptyDataModel>("IDDDataModel", "VXRHartComps.IDDDataModel"),
-    entry<IKernelInformation, EmptyKernelInformation>("IKernelInformation", "VXRHartComps.IKernelInformation"),
+    entry<IKernelInformation, EmptyKernelInformation>("IKernelInformation",
+                                                      "VXRHartComps.IKernelInformation"),
     entry<IDDWorkerDB, EmptyWorkerDB>("IDDWorkerDB", "VXRHartComps.IDDWorkerDB"),
     entry<IDDBuiltinLib, EmptyBuiltinLib>("IDDBuiltinLib", "VXRHartComps.IDDBuiltinLib"),
     entry<IDDBuiltinLib2, EmptyBuiltinLib2>("IDDBuiltinLib2", "VXRHartComps.IDDBuiltinLib2"),
     entry<IDDComponents, EmptyComponents>("IDDComponents", "VXRHartComps.IDDComponents"),
     entry<IDDCommWrapper, EmptyCommWrapper>("IDDCommWrapper", "VXRHartComps.IDDCommWrapper"),
     entry<IDDDTMGUI, EmptyGui>("IDDDTMGUI", "VXRHartComps.IDDDTMGUI"),
-    entry<IDDDTMGUIUpdateControl, EmptyGuiUpdateControl>("IDDDTMGUIUpdateControl", "VXRHartComps.IDDDTMGUIUpdateControl"),
+    entry<IDDDTMGUIUpdateControl, EmptyGuiUpdateControl>("IDDDTMGUIUpdateControl",
+                                                         "VXRHartComps.IDDDTMGUIUpdateControl"),
     entry<IDDPrint, EmptyPrint>("IDDPrint", "VXRHartComps.IDDPrint"),
     entry<IDDErrorHandler, EmptyErrorHandler>("IDDErrorHandler", "VXRHartComps.IDDErrorHandler"),
     entry<IDDDebugTracer, EmptyDebugTracer>("IDDDebugTracer", "VXRHartComps.IDDDebugTracer"),
-    entry<IDDExternalTracer, EmptyExternalTracer>("IDDExternalTracer", "VXRHartComps.IDDExternalTracer"),
-    entry<IDDExternalTracerCallBack, EmptyExternalTracerCallBack>("IDDExternalTracerCallBack",
-                                                                  "VXRHartComps.IDDExternalTracerCallBack"),
+    entry<IDDExternalTracer, EmptyExternalTracer>("IDDExternalTracer",
+                                                  "VXRHartComps.IDDExternalTracer"),
+    entry<IDDExternalTracerCallBack, EmptyExternalTracerCallBack>(
+        "IDDExternalTracerCallBack", "VXRHartComps.IDDExternalTracerCallBack"),
     entry<_HartCompsEnum, HartCompsEnumClass>("HartCompsEnum", "VXRHartComps.HartCompsEnum"),
 };
 

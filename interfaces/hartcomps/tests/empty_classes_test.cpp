@@ -48,7 +48,8 @@ TEST_F(EmptyClasses, EveryClassIsCreatedByProgIdAndByClassIdentifier) {
       {"IDDErrorHandler", IDDErrorHandler::clsid, IDDErrorHandler::iid},
       {"IDDDebugTracer", IDDDebugTracer::clsid, IDDDebugTracer::iid},
       {"IDDExternalTracer", IDDExternalTracer::clsid, IDDExternalTracer::iid},
-      {"IDDExternalTracerCallBack", IDDExternalTracerCallBack::clsid, IDDExternalTracerCallBack::iid},
+      {"IDDExternalTracerCallBack", IDDExternalTracerCallBack::clsid,
+       IDDExternalTracerCallBack::iid},
       {"HartCompsEnum", _HartCompsEnum::clsid, _HartCompsEnum::iid},
   };
   for (const auto& c : cases) {

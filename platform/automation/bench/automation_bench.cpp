@@ -57,10 +57,14 @@ class Target final : public DispatchObject<Target> {
  public:
   static const DispatchTable& dispatchTable() {
     static const DispatchTable table{
-        {"Alpha", 1, DISPATCH_METHOD, 0, 0, [](void*, std::uint16_t, DispatchArgs&) -> Variant { return {}; }},
-        {"Beta", 2, DISPATCH_METHOD, 0, 0, [](void*, std::uint16_t, DispatchArgs&) -> Variant { return {}; }},
+        {"Alpha", 1, DISPATCH_METHOD, 0, 0,
+         [](void*, std::uint16_t, DispatchArgs&) -> Variant { return {}; }},
+        {"Beta", 2, DISPATCH_METHOD, 0, 0,
+         [](void*, std::uint16_t, DispatchArgs&) -> Variant { return {}; }},
         {"ReadValue", 3, DISPATCH_METHOD, 1, 2,
-         [](void*, std::uint16_t, DispatchArgs& a) -> Variant { return Variant(a.value(0).toI4() + 1); }},
+         [](void*, std::uint16_t, DispatchArgs& a) -> Variant {
+           return Variant(a.value(0).toI4() + 1);
+         }},
     };
     return table;
   }
@@ -74,7 +78,8 @@ BENCHMARK(CallByName);
 
 void CallByDispId(benchmark::State& state) {
   auto t = makeObject<Target>();
-  for (auto _ : state) benchmark::DoNotOptimize(invokeById(t.get(), 3, DISPATCH_METHOD, {Variant(41)}));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(invokeById(t.get(), 3, DISPATCH_METHOD, {Variant(41)}));
 }
 BENCHMARK(CallByDispId);
 

@@ -40,7 +40,7 @@ TEST(Collection, OneBasedWithCaseInsensitiveUniqueKeys) {
 TEST(Collection, BeforeAfterAndRemove) {
   Collection c;
   c.Add("b", "kb");
-  c.Add("a", "ka", 1);                     // before index 1
+  c.Add("a", "ka", 1);                         // before index 1
   c.Add("c", "kc", Variant::missing(), "kb");  // after key kb
   c.Add("z", Variant::missing(), Variant::missing(), 3);
   std::string order;

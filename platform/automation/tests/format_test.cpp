@@ -16,9 +16,9 @@ TEST(Val, ReadsTheLeadingNumber) {
     const char* text;
     double value;
   } cases[] = {
-      {"&HFF", 255},  {" 12abc", 12}, {"abc", 0},      {"1 2 3", 123}, {"-1.5e2x", -150},
-      {"2D1", 20},    {"&O17", 15},   {"&HFFFF", -1},  {".5", 0.5},    {"1.2.3", 1.2},
-      {"", 0},        {"+7", 7},      {"1e", 1},       {"&H10000", 65536},
+      {"&HFF", 255}, {" 12abc", 12}, {"abc", 0},     {"1 2 3", 123},     {"-1.5e2x", -150},
+      {"2D1", 20},   {"&O17", 15},   {"&HFFFF", -1}, {".5", 0.5},        {"1.2.3", 1.2},
+      {"", 0},       {"+7", 7},      {"1e", 1},      {"&H10000", 65536},
   };
   for (const auto& c : cases) EXPECT_EQ(Val(c.text), c.value) << c.text;
   LocaleScope german(Locale::german());
@@ -74,7 +74,8 @@ TEST(Format, RealsRoundFromTheDigitsOfTheirGeneralText) {
       {Variant(1e20), "#.00", "100000000000000000000.00"},
       {Variant(1234.5), "#.0e+00", "1.2e+03"},
   };
-  for (const auto& c : cases) EXPECT_EQ(Format(c.value, c.pattern), c.text) << c.value.toText() << " " << c.pattern;
+  for (const auto& c : cases)
+    EXPECT_EQ(Format(c.value, c.pattern), c.text) << c.value.toText() << " " << c.pattern;
   EXPECT_EQ(FormatNumber(Variant(1.005)), "1.01");
 }
 

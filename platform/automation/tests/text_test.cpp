@@ -49,12 +49,21 @@ TEST(Text, Like) {
     const char* pattern;
     bool match;
   } cases[] = {
-      {"__VXR__abc", "__VXR_*", true}, {"abc", "a?c", true},     {"a1c", "a#c", true},
-      {"abc", "a#c", false},           {"b", "[a-c]", true},      {"d", "[a-c]", false},
-      {"d", "[!a-c]", true},           {"", "*", true},           {"abc", "*c", true},
-      {"abc", "*b", false},            {"ABC", "abc", false},     {"a*c", "a[*]c", true},
+      {"__VXR__abc", "__VXR_*", true},
+      {"abc", "a?c", true},
+      {"a1c", "a#c", true},
+      {"abc", "a#c", false},
+      {"b", "[a-c]", true},
+      {"d", "[a-c]", false},
+      {"d", "[!a-c]", true},
+      {"", "*", true},
+      {"abc", "*c", true},
+      {"abc", "*b", false},
+      {"ABC", "abc", false},
+      {"a*c", "a[*]c", true},
   };
-  for (const auto& c : cases) EXPECT_EQ(Like(c.text, c.pattern), c.match) << c.text << " Like " << c.pattern;
+  for (const auto& c : cases)
+    EXPECT_EQ(Like(c.text, c.pattern), c.match) << c.text << " Like " << c.pattern;
   EXPECT_TRUE(Like("ABC", "abc", CompareMethod::Text));
   EXPECT_TRUE(Like(kCyrillic, "\xD0\x9F?????"));
 }
@@ -68,10 +77,10 @@ TEST(CodePage, EveryByteOfTheWindowsPagesRoundTrips) {
     EXPECT_EQ(Len(text), 256u) << cp;
     EXPECT_EQ(fromUtf8(text, cp), all) << cp;
   }
-  EXPECT_EQ(toUtf8("\x80", CP_WINDOWS_1252), "\xE2\x82\xAC");         // euro sign
-  EXPECT_EQ(toUtf8("\x81", CP_WINDOWS_1252), "\xC2\x81");             // undefined byte kept
+  EXPECT_EQ(toUtf8("\x80", CP_WINDOWS_1252), "\xE2\x82\xAC");  // euro sign
+  EXPECT_EQ(toUtf8("\x81", CP_WINDOWS_1252), "\xC2\x81");      // undefined byte kept
   EXPECT_EQ(toUtf8("\xCF\xF0\xE8", CP_WINDOWS_1251), "\xD0\x9F\xD1\x80\xD0\xB8");
-  EXPECT_EQ(fromUtf8(kCyrillic, CP_WINDOWS_1252), "??????");          // unmappable
+  EXPECT_EQ(fromUtf8(kCyrillic, CP_WINDOWS_1252), "??????");  // unmappable
   EXPECT_EQ(fromUtf8("\xE2\x82\xAC", CP_LATIN1), "?");
 }
 
@@ -82,7 +91,7 @@ TEST(CodePage, Utf16LittleEndian) {
   EXPECT_EQ(bytes.substr(0, 2), std::string("A\0", 2));
   EXPECT_EQ(toUtf8(bytes, CP_UTF16LE), text);
   EXPECT_EQ(toUtf8(std::string("\x00\xD8", 2), CP_UTF16LE), "\xEF\xBF\xBD");  // lone surrogate
-  EXPECT_EQ(toUtf8("A", CP_UTF16LE), "\xEF\xBF\xBD");                          // odd byte
+  EXPECT_EQ(toUtf8("A", CP_UTF16LE), "\xEF\xBF\xBD");                         // odd byte
   EXPECT_THROW(toUtf8("x", 437), ComError);
 }
 

@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "platform/automation/locale.h"
-#include "platform/automation/variant.h"
 #include "platform/automation/oledate.h"
+#include "platform/automation/variant.h"
 
 using namespace plat;
 
@@ -128,8 +128,8 @@ TEST(Variant, DatesAndBooleans) {
   EXPECT_EQ(Variant("&H8002").toI4(), -32766);
   EXPECT_EQ(Variant("(12)").toI4(), -12);
   EXPECT_EQ(Variant(" $1,234.5 ").toR8(), 1234.5);
-  EXPECT_EQ(Variant(Currency{25000}).toI4(), 2);   // 2.5 -> 2
-  EXPECT_EQ(Variant(Currency{35000}).toI4(), 4);   // 3.5 -> 4
+  EXPECT_EQ(Variant(Currency{25000}).toI4(), 2);  // 2.5 -> 2
+  EXPECT_EQ(Variant(Currency{35000}).toI4(), 4);  // 3.5 -> 4
 }
 
 }  // namespace

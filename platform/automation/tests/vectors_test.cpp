@@ -43,10 +43,11 @@ std::vector<Row> readRows(const std::string& name) {
 
 VarType vtOf(const std::string& t) {
   static const std::pair<const char*, VarType> names[] = {
-      {"EMPTY", VT_EMPTY}, {"NULL", VT_NULL}, {"I1", VT_I1},     {"I2", VT_I2},     {"I4", VT_I4},
-      {"I8", VT_I8},       {"UI1", VT_UI1},   {"UI2", VT_UI2},   {"UI4", VT_UI4},   {"UI8", VT_UI8},
-      {"R4", VT_R4},       {"R8", VT_R8},     {"CY", VT_CY},     {"DATE", VT_DATE}, {"DECIMAL", VT_DECIMAL},
-      {"BOOL", VT_BOOL},   {"BSTR", VT_BSTR}, {"INT", VT_I4}};
+      {"EMPTY", VT_EMPTY}, {"NULL", VT_NULL}, {"I1", VT_I1},           {"I2", VT_I2},
+      {"I4", VT_I4},       {"I8", VT_I8},     {"UI1", VT_UI1},         {"UI2", VT_UI2},
+      {"UI4", VT_UI4},     {"UI8", VT_UI8},   {"R4", VT_R4},           {"R8", VT_R8},
+      {"CY", VT_CY},       {"DATE", VT_DATE}, {"DECIMAL", VT_DECIMAL}, {"BOOL", VT_BOOL},
+      {"BSTR", VT_BSTR},   {"INT", VT_I4}};
   for (auto& [n, vt] : names)
     if (t == n) return vt;
   ADD_FAILURE() << "unknown type " << t;
@@ -56,7 +57,8 @@ VarType vtOf(const std::string& t) {
 std::string unquote(std::string s) {
   if (s == "(empty string)") return "";
   for (size_t p; (p = s.find("<U+3000>")) != std::string::npos;) s.replace(p, 8, "\xE3\x80\x80");
-  if (s.size() >= 2 && (s.front() == '"' || s.front() == '\'') && s.back() == s.front()) return s.substr(1, s.size() - 2);
+  if (s.size() >= 2 && (s.front() == '"' || s.front() == '\'') && s.back() == s.front())
+    return s.substr(1, s.size() - 2);
   return s;
 }
 
@@ -65,7 +67,8 @@ Variant valueOf(VarType vt, const std::string& text) {
   LocaleScope english(Locale::english());
   if (text == "(empty)") return Variant();
   if (text == "(null)" && vt == VT_NULL) return Variant::null();
-  if (text == "(null BSTR)" || text == "(null pointer)" || text == "(null)") return Variant::nullString();
+  if (text == "(null BSTR)" || text == "(null pointer)" || text == "(null)")
+    return Variant::nullString();
   switch (vt) {
     case VT_BSTR: return Variant(unquote(text));
     case VT_BOOL: {
@@ -104,20 +107,20 @@ int errorOf(const std::string& expected) {
 }
 
 // Whether result (of type vt) shows the expected text of the table.
-void expectValue(const Variant& result, VarType vt, const std::string& expected, const std::string& where) {
+void expectValue(const Variant& result, VarType vt, const std::string& expected,
+                 const std::string& where) {
   ASSERT_EQ(result.vt(), vt) << where;
   LocaleScope english(Locale::english());
   switch (vt) {
-    case VT_NULL:
-      break;
+    case VT_NULL: break;
     case VT_BOOL: {
-      int want = expected.rfind("True", 0) == 0 ? -1 : expected.rfind("False", 0) == 0 ? 0 : std::stoi(expected);
+      int want = expected.rfind("True", 0) == 0    ? -1
+                 : expected.rfind("False", 0) == 0 ? 0
+                                                   : std::stoi(expected);
       EXPECT_EQ(result.boolValue(), want) << where;
       break;
     }
-    case VT_R4:
-      EXPECT_EQ(result.toR4(), std::strtof(expected.c_str(), nullptr)) << where;
-      break;
+    case VT_R4: EXPECT_EQ(result.toR4(), std::strtof(expected.c_str(), nullptr)) << where; break;
     case VT_R8:
     case VT_DATE: {
       double want = std::strtod(expected.c_str(), nullptr);
@@ -126,20 +129,15 @@ void expectValue(const Variant& result, VarType vt, const std::string& expected,
       break;
     }
     case VT_CY:
-      EXPECT_EQ(result.cyValue().value, Variant(expected).changeType(VT_CY).cyValue().value) << where;
+      EXPECT_EQ(result.cyValue().value, Variant(expected).changeType(VT_CY).cyValue().value)
+          << where;
       break;
     case VT_DECIMAL:
       EXPECT_EQ(result.toText(), Variant(expected).changeType(VT_DECIMAL).toText()) << where;
       break;
-    case VT_BSTR:
-      EXPECT_EQ(result.str(), unquote(expected)) << where;
-      break;
-    case VT_UI8:
-      EXPECT_EQ(result.toUI8(), std::stoull(expected)) << where;
-      break;
-    default:
-      EXPECT_EQ(result.toI8(), std::stoll(expected)) << where;
-      break;
+    case VT_BSTR: EXPECT_EQ(result.str(), unquote(expected)) << where; break;
+    case VT_UI8: EXPECT_EQ(result.toUI8(), std::stoull(expected)) << where; break;
+    default: EXPECT_EQ(result.toI8(), std::stoll(expected)) << where; break;
   }
 }
 
@@ -147,7 +145,8 @@ TEST(AutomationVectors, Conversions) {
   auto rows = readRows("conversions.tsv");
   ASSERT_GT(rows.size(), 500u);
   for (const auto& r : rows) {
-    std::string where = "conversions.tsv:" + std::to_string(r.line) + " " + r.type + " " + r.input + " " + r.op;
+    std::string where =
+        "conversions.tsv:" + std::to_string(r.line) + " " + r.type + " " + r.input + " " + r.op;
     VarType from = vtOf(r.type), to = vtOf(r.op.substr(2));
     Variant in = valueOf(from, r.input);
     unsigned flags = r.note.find("VARIANT_ALPHABOOL") != std::string::npos ? VARIANT_ALPHABOOL : 0;
@@ -229,8 +228,10 @@ TEST(AutomationVectors, Dates) {
     } else {
       int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
       if (r.input.rfind("day ", 0) == 0) {
-        std::sscanf(r.input.c_str(), "day %d, month %d, year %d, %d:%d:%d", &d, &mo, &y, &h, &mi, &s) >= 3 ||
-            std::sscanf(r.input.c_str(), "day %d, month %d, %d, %d:%d:%d", &d, &mo, &y, &h, &mi, &s);
+        std::sscanf(r.input.c_str(), "day %d, month %d, year %d, %d:%d:%d", &d, &mo, &y, &h, &mi,
+                    &s) >= 3 ||
+            std::sscanf(r.input.c_str(), "day %d, month %d, %d, %d:%d:%d", &d, &mo, &y, &h, &mi,
+                        &s);
       } else {
         std::sscanf(r.input.c_str(), "%d-%d-%d %d:%d:%d", &y, &mo, &d, &h, &mi, &s);
       }

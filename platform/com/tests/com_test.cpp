@@ -44,8 +44,9 @@ TEST(Guid, ParsesAndWritesItsText) {
   EXPECT_EQ(*g, sample::kCounterClsid);
   EXPECT_EQ(g->toString(), "{6A0C1E52-7D1B-4F3A-9E55-0B7C2D4E8A11}");
   EXPECT_EQ(Guid::parse("6A0C1E52-7D1B-4F3A-9E55-0B7C2D4E8A11"), g);
-  for (const char* bad : {"", "{6A0C1E52-7D1B-4F3A-9E55-0B7C2D4E8A1}", "{6A0C1E52-7D1B-4F3A-9E55-0B7C2D4E8A1G}",
-                          "(6A0C1E52-7D1B-4F3A-9E55-0B7C2D4E8A11)", "{6A0C1E52+7D1B-4F3A-9E55-0B7C2D4E8A11}"})
+  for (const char* bad :
+       {"", "{6A0C1E52-7D1B-4F3A-9E55-0B7C2D4E8A1}", "{6A0C1E52-7D1B-4F3A-9E55-0B7C2D4E8A1G}",
+        "(6A0C1E52-7D1B-4F3A-9E55-0B7C2D4E8A11)", "{6A0C1E52+7D1B-4F3A-9E55-0B7C2D4E8A11}"})
     EXPECT_FALSE(Guid::parse(bad)) << bad;
   Guid a = Guid::create(), b = Guid::create();
   EXPECT_NE(a, b);
@@ -58,7 +59,8 @@ TEST_F(ServerRegistration, RegistrationWritesTheClassKeys) {
   EXPECT_EQ(r.readString("HKCR\\SampleServer.Counter\\CLSID", ""), clsid);
   EXPECT_EQ(r.readString("HKCR\\SampleServer.Counter.1\\CLSID", ""), clsid);
   EXPECT_EQ(r.readString("HKCR\\SampleServer.Counter\\CurVer", ""), "SampleServer.Counter.1");
-  EXPECT_EQ(r.readString("HKCR\\CLSID\\" + clsid + "\\InprocServer32", "ThreadingModel"), "Apartment");
+  EXPECT_EQ(r.readString("HKCR\\CLSID\\" + clsid + "\\InprocServer32", "ThreadingModel"),
+            "Apartment");
   auto server = r.readString("HKCR\\CLSID\\" + clsid + "\\InprocServer32", "");
   ASSERT_TRUE(server);
   EXPECT_NE(server->find("SampleServer.so"), std::string::npos);
@@ -126,7 +128,8 @@ TEST_F(ServerRegistration, ErrorRaisedInsideTheServerArrivesIntact) {
 }
 
 TEST_F(ServerRegistration, UnknownNamesAndUnregisteredClassesRaise429) {
-  for (const char* name : {"SampleServer.Nothing", "{00000000-1111-2222-3333-444444444444}", "", "bad\\name"}) {
+  for (const char* name :
+       {"SampleServer.Nothing", "{00000000-1111-2222-3333-444444444444}", "", "bad\\name"}) {
     try {
       CreateObject(name);
       ADD_FAILURE() << name;

@@ -37,7 +37,9 @@ class Counter final : public DispatchObject<Counter> {
            return Variant(self->value_);
          }},
         {"Fail", 2, DISPATCH_METHOD, 0, 0,
-         [](void*, std::uint16_t, DispatchArgs&) -> Variant { raiseError(rt::InvalidCall, "Counter", "no"); }},
+         [](void*, std::uint16_t, DispatchArgs&) -> Variant {
+           raiseError(rt::InvalidCall, "Counter", "no");
+         }},
         {"_NewEnum", DISPID_NEWENUM, DISPATCH_METHOD | DISPATCH_PROPERTYGET, 0, 0,
          [](void* s, std::uint16_t, DispatchArgs&) -> Variant {
            auto* self = static_cast<Counter*>(s);

@@ -12,7 +12,9 @@ class Counter final : public plat::Implements<ICounter, INamedEx> {
   }
   int Next() override { return ++n_; }
   void SetListener(IReleaseListener* l) override { listener_ = l; }
-  void Fail(int number) override { plat::raiseError(number, "SampleServer.Counter", "Counter failed on purpose"); }
+  void Fail(int number) override {
+    plat::raiseError(number, "SampleServer.Counter", "Counter failed on purpose");
+  }
   std::string Name() override { return "Counter"; }
   std::string FullName() override { return "SampleServer.Counter"; }
 
@@ -22,8 +24,8 @@ class Counter final : public plat::Implements<ICounter, INamedEx> {
 };
 
 const plat::ClassEntry kClasses[] = {
-    {"Counter", kCounterClsid, "SampleServer.Counter", "SampleServer.Counter.1", plat::ThreadingModel::Apartment,
-     &plat::createInstance<Counter>},
+    {"Counter", kCounterClsid, "SampleServer.Counter", "SampleServer.Counter.1",
+     plat::ThreadingModel::Apartment, &plat::createInstance<Counter>},
 };
 
 }  // namespace

@@ -76,10 +76,17 @@ TEST(ComErrors, BoundaryPassesResultCodesAndMapsForeignExceptions) {
 
 TEST(ComErrors, IgnoreErrorsRunsEveryStepAndReportsTheLastError) {
   int ran = 0;
-  auto last = ignoreErrors([&] { ++ran; raiseError(rt::Overflow); },
-                           [&] { ++ran; },
-                           [&] { ++ran; raiseError(rt::TypeMismatch); },
-                           [&] { ++ran; });
+  auto last = ignoreErrors(
+      [&] {
+        ++ran;
+        raiseError(rt::Overflow);
+      },
+      [&] { ++ran; },
+      [&] {
+        ++ran;
+        raiseError(rt::TypeMismatch);
+      },
+      [&] { ++ran; });
   EXPECT_EQ(ran, 4);
   EXPECT_EQ(last, rt::TypeMismatch);
   EXPECT_EQ(ignoreErrors([] {}), 0);

@@ -4,5 +4,7 @@
 #include "testing/corpus_replay.h"
 
 TEST(RegistryFuzzCorpus, ReplaysEveryInputWithoutFault) {
-  EXPECT_GE(testing_support::replayCorpus("platform/registry/tests/corpus", plat::regfuzz::loadAndRoundTrip), 5u);
+  EXPECT_GE(testing_support::replayCorpus("platform/registry/tests/corpus",
+                                          plat::regfuzz::loadAndRoundTrip),
+            5u);
 }

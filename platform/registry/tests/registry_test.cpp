@@ -89,7 +89,8 @@ TEST(RegistryStore, RoundTripsThroughItsText) {
   EXPECT_EQ(t.readString("HKLM\\SOFTWARE\\Round", "Unicode"), "Füllstand м³/ч");
   EXPECT_EQ(t.readString("HKLM\\SOFTWARE\\Round", "Multi"), std::string("a\0b", 3));
   EXPECT_EQ(t.openKey("HKLM\\SOFTWARE\\Round")->value("Long")->bytes.size(), 100u);
-  EXPECT_EQ(t.readString("HKLM\\SOFTWARE\\Vexor\\HART", "Path"), "C:\\Program Files\\Vexor \"DTM\"");
+  EXPECT_EQ(t.readString("HKLM\\SOFTWARE\\Vexor\\HART", "Path"),
+            "C:\\Program Files\\Vexor \"DTM\"");
 }
 
 TEST(RegistryStore, MalformedLineFailsWithItsNumberAndLeavesTheStoreAlone) {
@@ -102,7 +103,8 @@ TEST(RegistryStore, MalformedLineFailsWithItsNumberAndLeavesTheStoreAlone) {
       {"Windows Registry Editor Version 5.00\n[HKLM\\A]\n\"x\"=\"open\n", 3},
       {"Windows Registry Editor Version 5.00\n[NOWHERE\\A]\n", 2},
       {"Windows Registry Editor Version 5.00\n[HKLM\\A]\n\"x\"=hex:01,0\n", 3},
-      {"Windows Registry Editor Version 5.00\n[HKLM\\A]\n\"x\"=hex:01,\\\n  02,zz\n\"y\"=\"ok\"\n", 3},
+      {"Windows Registry Editor Version 5.00\n[HKLM\\A]\n\"x\"=hex:01,\\\n  02,zz\n\"y\"=\"ok\"\n",
+       3},
       {"Windows Registry Editor Version 5.00\n[HKLM\\A\n", 2},
       {"Windows Registry Editor Version 5.00\n[HKLM\\A]\nname=\"unquoted\"\n", 3},
       {"Windows Registry Editor Version 5.00\n[HKLM\\A]\n\"x\"=\"a\\nb\"\n", 3},
@@ -155,10 +157,9 @@ TEST(RegistryStore, DeletionLinesRemoveKeysAndValues) {
 }
 
 TEST(RegistryStore, CurrentStoreFollowsTheFileItIsPointedAt) {
-  std::string path = ::testing::TempDir() + "registry_current_" + std::to_string(::getpid()) + ".reg";
-  {
-    std::ofstream(path) << kSample;
-  }
+  std::string path =
+      ::testing::TempDir() + "registry_current_" + std::to_string(::getpid()) + ".reg";
+  { std::ofstream(path) << kSample; }
   useRegistryFile(path);
   EXPECT_EQ(registryPath(), path);
   EXPECT_EQ(registry().readDword("HKLM\\SOFTWARE\\Vexor\\HART", "Timeout"), 30u);

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include "platform/sys/files.h"
@@ -40,8 +40,8 @@ TEST(Paths, ResolveAcceptsBothSeparatorsAndFallsBackToCaseInsensitiveMatch) {
   const Case cases[] = {
       {root + "\\data\\SCHEMAS\\fdtdatatypes.XSD", root + "/Data/Schemas/FDTDataTypes.xsd"},
       {root + "/Data\\Schemas//FDTDataTypes.xsd", root + "/Data/Schemas/FDTDataTypes.xsd"},
-      {root + "\\Data\\same\\b", root + "/Data/same/b"},   // as written, when it exists
-      {root + "\\Data\\SAME\\a", root + "/Data/Same/a"},   // else the first match in byte order
+      {root + "\\Data\\same\\b", root + "/Data/same/b"},  // as written, when it exists
+      {root + "\\Data\\SAME\\a", root + "/Data/Same/a"},  // else the first match in byte order
       {root + "\\data\\same2\\C", root + "/Data/SAME2/c"},
       {root + "\\data\\New Folder\\x.txt", root + "/Data/New Folder/x.txt"},
       {root + "\\DATA\\schemas\\", root + "/Data/Schemas/"},
@@ -61,17 +61,16 @@ TEST(Paths, WildcardsFindFilesAndFolders) {
     bool exists;
   };
   const Case cases[] = {
-      {d + "*.xsd", true},       {d + "*.XSD", true},         {d + "fdt*", true},
-      {d + "?TM*.xsd", true},    {d + "*.xml", false},        {d + "*.*", true},
-      {d + "Schemas", true},     {d + "readme", true},        {d + "read?e", true},
-      {d + "read??e", false},    {d + "Nothing\\*.xsd", false}, {"", false},
+      {d + "*.xsd", true},    {d + "*.XSD", true},           {d + "fdt*", true},
+      {d + "?TM*.xsd", true}, {d + "*.xml", false},          {d + "*.*", true},
+      {d + "Schemas", true},  {d + "readme", true},          {d + "read?e", true},
+      {d + "read??e", false}, {d + "Nothing\\*.xsd", false}, {"", false},
   };
   for (const Case& c : cases) EXPECT_EQ(fileExists(c.pattern), c.exists) << c.pattern;
-  EXPECT_EQ(findFiles(d + "*"),
-            (std::vector<FoundFile>{{"DTMParameterSchema.xsd", false},
-                                    {"FDTDataTypes.xsd", false},
-                                    {"Schemas", true},
-                                    {"readme", false}}));
+  EXPECT_EQ(findFiles(d + "*"), (std::vector<FoundFile>{{"DTMParameterSchema.xsd", false},
+                                                        {"FDTDataTypes.xsd", false},
+                                                        {"Schemas", true},
+                                                        {"readme", false}}));
 }
 
 TEST(Files, WholeFilesAreReadAndReplacedWhole) {

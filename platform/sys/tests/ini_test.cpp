@@ -41,15 +41,15 @@ TEST_F(Ini, ReadsEntriesWithProfileSemantics) {
     std::string_view section, key, def, expected;
   };
   const Case cases[] = {
-      {"General", "Name", "d", "Tank 1"},   // blanks around names and values go
-      {"GENERAL", "nAmE", "d", "Tank 1"},   // names without regard to case; the first key counts
-      {"General", "Flag", "d", "d"},        // a line without "=" has no value
+      {"General", "Name", "d", "Tank 1"},  // blanks around names and values go
+      {"GENERAL", "nAmE", "d", "Tank 1"},  // names without regard to case; the first key counts
+      {"General", "Flag", "d", "d"},       // a line without "=" has no value
       {"General", "Path", "d", "C:\\Program Files\\Vexor"},  // enclosing quotes go
       {"General", "Quoted", "d", "single"},
       {"General", "Empty", "d", ""},
       {"General", "Missing", "d", "d"},
       {"Missing", "Name", "d", "d"},
-      {"Units", "Level", "d", "m"},         // the commented line does not count
+      {"Units", "Level", "d", "m"},  // the commented line does not count
       {"Units", "Temp", "d", "degC ; not a comment"},
       {"Units", "; Level", "d", "d"},
   };
@@ -57,16 +57,17 @@ TEST_F(Ini, ReadsEntriesWithProfileSemantics) {
     EXPECT_EQ(GetPrivateProfileString(c.section, c.key, c.def, file), c.expected)
         << c.section << "/" << c.key;
   EXPECT_EQ(GetPrivateProfileString("General", "Name", "d", folder / "missing.ini"), "d");
-  EXPECT_EQ(GetPrivateProfileString("General", "Name", "d", folder.path() + "\\TANK.INI"), "Tank 1");
+  EXPECT_EQ(GetPrivateProfileString("General", "Name", "d", folder.path() + "\\TANK.INI"),
+            "Tank 1");
   EXPECT_EQ(GetPrivateProfileInt("Units", "Count", 7, file), -42);
   EXPECT_EQ(GetPrivateProfileInt("Units", "Level", 7, file), 7);
 }
 
 TEST_F(Ini, ReadsWholeSectionsAndSectionNames) {
-  EXPECT_EQ(GetPrivateProfileSection("general", file),
-            (std::vector<std::string>{"Name=Tank 1", "name=second", "Flag",
-                                      "Path=\"C:\\Program Files\\Vexor\"", "Quoted='single'",
-                                      "Empty="}));
+  EXPECT_EQ(
+      GetPrivateProfileSection("general", file),
+      (std::vector<std::string>{"Name=Tank 1", "name=second", "Flag",
+                                "Path=\"C:\\Program Files\\Vexor\"", "Quoted='single'", "Empty="}));
   EXPECT_EQ(GetPrivateProfileSection("Units", file),
             (std::vector<std::string>{"Level=m", "Temp=degC ; not a comment", "Count=-42 pieces"}));
   EXPECT_TRUE(GetPrivateProfileSection("Nothing", file).empty());
@@ -98,7 +99,9 @@ TEST_F(Ini, WritesChangeOnlyTheirLine) {
   EXPECT_EQ(slurp(file), expected);
 
   ASSERT_TRUE(DeletePrivateProfileSection("UNITS", file));
-  replace("[Units]\nLevel=m\n; Level=ft\nTemp = degC ; not a comment\nCount=-42 pieces\nRange=0 to 10 m\n\n", "");
+  replace(
+      "[Units]\nLevel=m\n; Level=ft\nTemp = degC ; not a comment\nCount=-42 pieces\nRange=0 to 10 m\n\n",
+      "");
   EXPECT_EQ(slurp(file), expected);
   EXPECT_EQ(GetPrivateProfileString("New Part", "key", "", file), "Value");
 }
@@ -113,15 +116,13 @@ TEST(IniLineEnds, WriteKeepsEveryOtherByte) {
     std::string after;
   };
   const Case cases[] = {
-      {"mixed ends, change", "[A]\r\nx=1\r\n[B]\ny=2\n", "A", "x", "5",
-       "[A]\r\nx=5\r\n[B]\ny=2\n"},
+      {"mixed ends, change", "[A]\r\nx=1\r\n[B]\ny=2\n", "A", "x", "5", "[A]\r\nx=5\r\n[B]\ny=2\n"},
       {"mixed ends, change in the other section", "[A]\r\nx=1\r\n[B]\ny=2\n", "B", "y", "5",
        "[A]\r\nx=1\r\n[B]\ny=5\n"},
       {"no last line end, change elsewhere", "[A]\nx=1\n[B]\ny=2", "A", "x", "5",
        "[A]\nx=5\n[B]\ny=2"},
       {"no last line end, change the last line", "[A]\nx=1", "A", "x", "5", "[A]\nx=5"},
-      {"no last line end, add to the last section", "[A]\nx=1", "A", "z", "5",
-       "[A]\nx=1\nz=5\n"},
+      {"no last line end, add to the last section", "[A]\nx=1", "A", "z", "5", "[A]\nx=1\nz=5\n"},
       {"no last line end, new section", "[A]\r\nx=1", "B", "z", "5",
        "[A]\r\nx=1\r\n\r\n[B]\r\nz=5\r\n"},
       {"carriage return at the very end", "[A]\nx=1\n[B]\ny=2\r", "A", "x", "5",
@@ -141,9 +142,9 @@ TEST_F(Ini, RefusesWhatWouldBreakTheLayout) {
     std::string_view section, key, value;
   };
   const Case cases[] = {
-      {"General", "a=b", "x"},   {"Gen]eral", "a", "x"},   {"General", "[a", "x"},
-      {"General", ";a", "x"},    {"General", "a", "x\ny"}, {"Gen\neral", "a", "x"},
-      {"", "a", "x"},            {"General", " ", "x"},
+      {"General", "a=b", "x"}, {"Gen]eral", "a", "x"},   {"General", "[a", "x"},
+      {"General", ";a", "x"},  {"General", "a", "x\ny"}, {"Gen\neral", "a", "x"},
+      {"", "a", "x"},          {"General", " ", "x"},
   };
   for (const Case& c : cases)
     EXPECT_FALSE(WritePrivateProfileString(c.section, c.key, c.value, file)) << c.key;

@@ -70,8 +70,7 @@ TEST_F(QueueTest, TimersFireAtExactVirtualTimesOverTenSeconds) {
   for (std::uint64_t t = 300; t <= 10000; t += 300) expected.emplace_back(jobs, t);
   for (std::uint64_t t = 2000; t <= 10000; t += 2000) {
     // At equal times the older timer comes first.
-    auto at = std::find_if(expected.begin(), expected.end(),
-                           [&](auto& e) { return e.second > t; });
+    auto at = std::find_if(expected.begin(), expected.end(), [&](auto& e) { return e.second > t; });
     expected.emplace(at, comm, t);
   }
   std::vector<std::pair<HWND, std::uint64_t>> got;
@@ -273,10 +272,10 @@ TEST(OleDate, CalendarDatesAndTimes) {
     double expected;
   };
   const Case cases[] = {
-      {1899, 12, 30, 0, 0, 0, 0.0},      {1899, 12, 31, 0, 0, 0, 1.0},
-      {1900, 1, 1, 0, 0, 0, 2.0},        {1900, 3, 1, 0, 0, 0, 61.0},
-      {2000, 1, 1, 0, 0, 0, 36526.0},    {2024, 1, 1, 18, 0, 0, 45292.75},
-      {1899, 12, 29, 6, 0, 0, -1.25},    {1800, 1, 1, 12, 0, 0, -36522.5},
+      {1899, 12, 30, 0, 0, 0, 0.0},   {1899, 12, 31, 0, 0, 0, 1.0},
+      {1900, 1, 1, 0, 0, 0, 2.0},     {1900, 3, 1, 0, 0, 0, 61.0},
+      {2000, 1, 1, 0, 0, 0, 36526.0}, {2024, 1, 1, 18, 0, 0, 45292.75},
+      {1899, 12, 29, 6, 0, 0, -1.25}, {1800, 1, 1, 12, 0, 0, -36522.5},
   };
   for (const Case& c : cases)
     EXPECT_DOUBLE_EQ(oleDateFromParts(c.y, c.mo, c.d, c.h, c.mi, c.s), c.expected)

@@ -84,8 +84,7 @@ TEST(UserPromptService, ScriptedAnswersInOrderAndRecordsEveryQuestion) {
   EXPECT_EQ(MessageBox(0, "Abort the method?", "Method", MB_YESNO | MB_ICONQUESTION), IDYES);
   EXPECT_EQ(script->unanswered(), 0u);
   EXPECT_EQ(script->texts(), (std::vector<std::string>{"Write the changed values to the device?",
-                                                       "Save the report as",
-                                                       "Abort the method?"}));
+                                                       "Save the report as", "Abort the method?"}));
   EXPECT_EQ(script->questions()[0].title, "Download");
   EXPECT_EQ(script->questions()[1].kind, PromptKind::SaveFile);
   EXPECT_EQ(script->questions()[1].filter, "Rich text (*.rtf)|*.rtf");

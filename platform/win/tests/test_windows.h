@@ -60,8 +60,8 @@ class QueueTest : public ::testing::Test {
     seen().clear();
   }
   plat::HWND window(plat::HWND parent = 0, plat::DWORD style = 0) {
-    plat::HWND h = plat::CreateWindowEx(0, recordingClass(), "", style | (parent ? plat::WS_CHILD : 0),
-                                        0, 0, 10, 10, parent);
+    plat::HWND h = plat::CreateWindowEx(
+        0, recordingClass(), "", style | (parent ? plat::WS_CHILD : 0), 0, 0, 10, 10, parent);
     EXPECT_NE(h, 0u);
     if (!parent) windows_.push_back(h);
     seen().clear();

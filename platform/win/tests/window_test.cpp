@@ -116,8 +116,8 @@ TEST_F(WindowTest, SendMessageIsReentrant) {
   HWND h = CreateWindowEx(0, "testcountdown", "", 0, 0, 0, 1, 1, 0);
   ASSERT_NE(h, 0u);
   EXPECT_EQ(SendMessage(h, WM_USER, 2), 2);
-  EXPECT_EQ(calls(), (std::vector<std::string>{"enter2", "enter1", "enter0", "leave0", "leave1",
-                                               "leave2"}));
+  EXPECT_EQ(calls(),
+            (std::vector<std::string>{"enter2", "enter1", "enter0", "leave0", "leave1", "leave2"}));
   DestroyWindow(h);
   EXPECT_EQ(SendMessage(h, WM_USER, 2), 0);  // gone: nothing runs
 }
@@ -149,10 +149,14 @@ TEST_F(WindowTest, DestroyReachesTheTreeParentFirstAndFreesItBottomUp) {
   std::vector<std::pair<HWND, UINT>> got;
   for (auto& s : seenOf({WM_DESTROY, WM_NCDESTROY})) got.emplace_back(s.hwnd, s.msg);
   // The owned window goes first, whole; then WM_DESTROY top-down, WM_NCDESTROY bottom-up.
-  EXPECT_EQ(got, (std::vector<std::pair<HWND, UINT>>{
-                     {owned, WM_DESTROY}, {owned, WM_NCDESTROY}, {top, WM_DESTROY},
-                     {mid, WM_DESTROY}, {leaf, WM_DESTROY}, {leaf, WM_NCDESTROY},
-                     {mid, WM_NCDESTROY}, {top, WM_NCDESTROY}}));
+  EXPECT_EQ(got, (std::vector<std::pair<HWND, UINT>>{{owned, WM_DESTROY},
+                                                     {owned, WM_NCDESTROY},
+                                                     {top, WM_DESTROY},
+                                                     {mid, WM_DESTROY},
+                                                     {leaf, WM_DESTROY},
+                                                     {leaf, WM_NCDESTROY},
+                                                     {mid, WM_NCDESTROY},
+                                                     {top, WM_NCDESTROY}}));
   for (HWND h : {top, mid, leaf, owned}) EXPECT_FALSE(IsWindow(h));
 }
 

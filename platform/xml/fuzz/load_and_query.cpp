@@ -11,8 +11,10 @@ namespace plat::xmlfuzz {
 namespace {
 
 constexpr std::string_view kQueries[] = {
-    "*", "//*", "//@*", "/*/*[1]", "//*[@*]", "..", "//text()", "*/*[last()]",
-    "//*[@a='1' and @b!='2' or position()=2]", ".//fdt:*", "@*",
+    "*",        "//*",         "//@*",
+    "/*/*[1]",  "//*[@*]",     "..",
+    "//text()", "*/*[last()]", "//*[@a='1' and @b!='2' or position()=2]",
+    ".//fdt:*", "@*",
 };
 
 constexpr long kMaxNodes = 300;

@@ -6,5 +6,6 @@
 // Every committed fuzz input goes through the fuzz entry; the sanitizers of the test build
 // catch what a crash or a leak would be.
 TEST(XmlFuzzCorpus, ReplaysEveryInputWithoutFault) {
-  EXPECT_GE(testing_support::replayCorpus("platform/xml/tests/corpus", plat::xmlfuzz::loadAndQuery), 20u);
+  EXPECT_GE(testing_support::replayCorpus("platform/xml/tests/corpus", plat::xmlfuzz::loadAndQuery),
+            20u);
 }

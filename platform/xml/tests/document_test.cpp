@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <fstream>
-#include <unistd.h>
 #include <string>
 
 #include "platform/xml/xml.h"
@@ -87,8 +87,8 @@ TEST(XmlParseError, NamesTheFileOfAFailedLoad) {
 
 TEST(XmlDocument, LoadedFileHonoursItsDeclaredEncoding) {
   // "é" in ISO-8859-1 is one byte; inside the program it is UTF-8.
-  std::string path = tempFile("latin1.xml",
-                              "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a t=\"caf\xE9\"/>");
+  std::string path =
+      tempFile("latin1.xml", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a t=\"caf\xE9\"/>");
   XmlDocument doc;
   ASSERT_TRUE(doc.load(path));
   EXPECT_EQ(doc.documentElement().getAttribute("t"), "caf\xC3\xA9");
@@ -244,7 +244,7 @@ TEST(XmlNode, HandlesOutliveChangesReloadsAndTheirDocument) {
     kept = doc.selectSingleNode("a/b");
     removed = doc.documentElement().removeChild(doc.selectSingleNode("a/c"));
     text = kept.firstChild();
-    kept.setText("new");           // the old text node stays readable
+    kept.setText("new");  // the old text node stays readable
     kept.removeAttribute("x");
     ASSERT_TRUE(doc.loadXML("<other/>"));
     EXPECT_EQ(doc.documentElement().nodeName(), "other");

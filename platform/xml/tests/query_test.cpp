@@ -129,7 +129,8 @@ TEST(XmlQuery, PredicatesFilterAndCountFromOne) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.query);
     std::string texts;
-    for (const XmlNode& n : doc.selectNodes(c.query)) texts += (texts.empty() ? "" : "|") + n.text();
+    for (const XmlNode& n : doc.selectNodes(c.query))
+      texts += (texts.empty() ? "" : "|") + n.text();
     EXPECT_EQ(texts, c.texts);
   }
 }
@@ -138,8 +139,9 @@ TEST(XmlQuery, BadQueriesRaiseAndSelectNothing) {
   XmlDocument doc;
   ASSERT_TRUE(doc.loadXML(kMessages));
   // A value with a double quote breaks the quoted literal: the query does not parse.
-  const char* bad[] = {"//Message[@id=\"a\"b\"]", "Root/[", "Root/LCID[", "count(//Message)",
-                       "", "Root/@", "//Message[@id='x]"};
+  const char* bad[] = {"//Message[@id=\"a\"b\"]", "Root/[", "Root/LCID[",
+                       "count(//Message)",        "",       "Root/@",
+                       "//Message[@id='x]"};
   for (const char* q : bad) {
     SCOPED_TRACE(q);
     try {
@@ -167,7 +169,8 @@ TEST(XmlQuery, RewritesNameTestsOnly) {
       {"*/@*", "*/@*"},
       {"p:*", "*[starts-with(name(),'p:')]"},
       {"child::a/text()", "child::*[name()='a']/text()"},
-      {"a[2 * 3 div 2 mod 2 = 1 or and]", "*[name()='a'][2 * 3 div 2 mod 2 = 1 or *[name()='and']]"},
+      {"a[2 * 3 div 2 mod 2 = 1 or and]",
+       "*[name()='a'][2 * 3 div 2 mod 2 = 1 or *[name()='and']]"},
       {"count(a) > 1", "count(*[name()='a']) > 1"},
       {"./..//x-y.z", "./..//*[name()='x-y.z']"},
       {"\xC3\xA9l\xC3\xA9ment", "*[name()='\xC3\xA9l\xC3\xA9ment']"},

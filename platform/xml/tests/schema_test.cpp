@@ -51,9 +51,11 @@ constexpr const char* kMainSchema =
 std::string document(const std::string& reading, const std::string& more = "") {
   return "<?xml version=\"1.0\"?>\n"
          "<Root xmlns=\"x-schema:Main.xml\" xmlns:fdt=\"x-schema:Types.xml\">\n"
-         "  " + reading + "\n"
-         "  <fdt:Data byteArray=\"0A10ff\"/>\n" + more +
-         "</Root>\n";
+         "  " +
+         reading +
+         "\n"
+         "  <fdt:Data byteArray=\"0A10ff\"/>\n" +
+         more + "</Root>\n";
 }
 
 constexpr const char* kGoodReading =
@@ -142,14 +144,15 @@ TEST_F(SchemaFolder, SchemaNamesMustBePlainFileNames) {
   EXPECT_FALSE(doc.loadXML("<a xmlns:p=\"X-SCHEMA:/etc/passwd\"/>"));
   EXPECT_EQ(doc.parseError().errorCode, XML_E_SCHEMA_NAME);
 
-  const char* refused[] = {"../x.xml", "..", ".", "", "sub/x.xml", "sub\\x.xml", "C:x.xml",
-                           "/etc/passwd"};
+  const char* refused[] = {"../x.xml",  "..",         ".",       "",
+                           "sub/x.xml", "sub\\x.xml", "C:x.xml", "/etc/passwd"};
   for (const char* name : refused) {
     SCOPED_TRACE(name);
     EXPECT_FALSE(isPlainFileName(name));
     EXPECT_THROW(XmlSchemaCache::addFromFolder(folder.string(), name), ComError);
-    EXPECT_THROW(XmlSchemaCache::add(std::string("x-schema:") + name, (folder / "Main.xml").string()),
-                 ComError);
+    EXPECT_THROW(
+        XmlSchemaCache::add(std::string("x-schema:") + name, (folder / "Main.xml").string()),
+        ComError);
   }
   EXPECT_THROW(XmlSchemaCache::add("urn:other", (folder / "Main.xml").string()), ComError);
   EXPECT_EQ(XmlSchemaCache::length(), 0);
@@ -189,7 +192,9 @@ TEST_F(SchemaFolder, TypedValuesFollowTheSchema) {
     double number;
   };
   const Case cases[] = {
-      {"value", "i4", VT_I4, -42},  {"gain", "r8", VT_R8, 25},   {"small", "ui1", VT_UI1, 255},
+      {"value", "i4", VT_I4, -42},
+      {"gain", "r8", VT_R8, 25},
+      {"small", "ui1", VT_UI1, 255},
       {"protected", "boolean", VT_BOOL, -1},
   };
   for (const Case& c : cases) {
@@ -291,21 +296,41 @@ TEST(XmlTypedValue, ReadsTheTextFormsOfEachType) {
     double number;  // the value read, for the numeric kinds
   };
   const Case cases[] = {
-      {"i1", "-128", true, -128},   {"i1", "128", false, 0},     {"i2", " +32767 ", true, 32767},
-      {"i2", "-32769", false, 0},   {"i4", "2147483647", true, 2147483647.0},
-      {"i4", "1.0", false, 0},      {"int", "+-1", false, 0},    {"ui1", "-1", false, 0},
-      {"ui2", "65535", true, 65535}, {"ui4", "4294967295", true, 4294967295.0},
-      {"ui4", "4294967296", false, 0}, {"r8", "-1.5E-3", true, -0.0015}, {"r8", ".5", true, 0.5},
-      {"r8", "1e999", false, 0},    {"r8", "nan", false, 0},     {"r8", "0x10", false, 0},
-      {"r4", "3.5e38", false, 0},   {"number", "12.", true, 12}, {"float", "", false, 0},
-      {"boolean", "true", true, 1}, {"boolean", "0", true, 0},   {"boolean", "2", false, 0},
-      {"bin.hex", "", true, 0},     {"bin.hex", "0g", false, 0}, {"bin.base64", "AQI=", true, 0},
+      {"i1", "-128", true, -128},
+      {"i1", "128", false, 0},
+      {"i2", " +32767 ", true, 32767},
+      {"i2", "-32769", false, 0},
+      {"i4", "2147483647", true, 2147483647.0},
+      {"i4", "1.0", false, 0},
+      {"int", "+-1", false, 0},
+      {"ui1", "-1", false, 0},
+      {"ui2", "65535", true, 65535},
+      {"ui4", "4294967295", true, 4294967295.0},
+      {"ui4", "4294967296", false, 0},
+      {"r8", "-1.5E-3", true, -0.0015},
+      {"r8", ".5", true, 0.5},
+      {"r8", "1e999", false, 0},
+      {"r8", "nan", false, 0},
+      {"r8", "0x10", false, 0},
+      {"r4", "3.5e38", false, 0},
+      {"number", "12.", true, 12},
+      {"float", "", false, 0},
+      {"boolean", "true", true, 1},
+      {"boolean", "0", true, 0},
+      {"boolean", "2", false, 0},
+      {"bin.hex", "", true, 0},
+      {"bin.hex", "0g", false, 0},
+      {"bin.base64", "AQI=", true, 0},
       {"uuid", "{11111111-2222-3333-4444-555555555555}", true, 0},
       {"uuid", "11111111-2222-3333-4444-55555555555", false, 0},
-      {"date", "2024-02-29", true, 0}, {"date", "2023-02-29", false, 0},
-      {"date", "2024-13-01", false, 0}, {"dateTime", "1899-12-30T12:00:00", true, 0.5},
-      {"dateTime", "1899-12-29T06:00:00", true, -1.25}, {"time", "25:00:00", false, 0},
-      {"string", "anything", true, 0}, {"unknown.type", "x", true, 0},
+      {"date", "2024-02-29", true, 0},
+      {"date", "2023-02-29", false, 0},
+      {"date", "2024-13-01", false, 0},
+      {"dateTime", "1899-12-30T12:00:00", true, 0.5},
+      {"dateTime", "1899-12-29T06:00:00", true, -1.25},
+      {"time", "25:00:00", false, 0},
+      {"string", "anything", true, 0},
+      {"unknown.type", "x", true, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.type) + " " + c.text);
@@ -318,12 +343,16 @@ TEST(XmlTypedValue, ReadsTheTextFormsOfEachType) {
       case TypedValue::Kind::I4: EXPECT_EQ(static_cast<double>(v.integer), c.number); break;
       case TypedValue::Kind::UI1:
       case TypedValue::Kind::UI2:
-      case TypedValue::Kind::UI4: EXPECT_EQ(static_cast<double>(v.unsignedInteger), c.number); break;
+      case TypedValue::Kind::UI4:
+        EXPECT_EQ(static_cast<double>(v.unsignedInteger), c.number);
+        break;
       case TypedValue::Kind::R4:
       case TypedValue::Kind::R8: EXPECT_DOUBLE_EQ(v.real, c.number); break;
       case TypedValue::Kind::Boolean: EXPECT_EQ(v.boolean, c.number != 0); break;
       case TypedValue::Kind::Date:
-        if (c.number != 0) EXPECT_DOUBLE_EQ(v.real, c.number);
+        if (c.number != 0) {
+          EXPECT_DOUBLE_EQ(v.real, c.number);
+        }
         break;
       default: break;
     }

@@ -43,7 +43,8 @@ void ElementsByTagName(benchmark::State& state) {
   addSchemas();
   plat::XmlDocument doc;
   doc.loadXML(kResponse);
-  for (auto _ : state) benchmark::DoNotOptimize(doc.getElementsByTagName("fdt:CommunicationData").length());
+  for (auto _ : state)
+    benchmark::DoNotOptimize(doc.getElementsByTagName("fdt:CommunicationData").length());
 }
 BENCHMARK(ElementsByTagName);
 

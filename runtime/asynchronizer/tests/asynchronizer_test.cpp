@@ -37,7 +37,9 @@ class Sink final : public Implements<IDispatch> {
 
 class Asynchronizer : public testing_support::RecordingWindows {
  protected:
-  static void SetUpTestSuite() { servers_ = new testing_support::RegisteredServers({"VXRAsynchronizer"}); }
+  static void SetUpTestSuite() {
+    servers_ = new testing_support::RegisteredServers({"VXRAsynchronizer"});
+  }
   static void TearDownTestSuite() {
     delete servers_;
     servers_ = nullptr;
@@ -45,7 +47,8 @@ class Asynchronizer : public testing_support::RecordingWindows {
   static ComPtr<IAsynchronizerObject> create() {
     return createObject<IAsynchronizerObject>("VXRAsynchronizer.Asynchroniser");
   }
-  static ComPtr<Sink> advise(const ComPtr<IAsynchronizerObject>& o, std::uint32_t* cookie = nullptr) {
+  static ComPtr<Sink> advise(const ComPtr<IAsynchronizerObject>& o,
+                             std::uint32_t* cookie = nullptr) {
     auto sink = makeObject<Sink>();
     auto container = query<IConnectionPointContainer>(o);
     EXPECT_TRUE(container);
@@ -59,7 +62,9 @@ class Asynchronizer : public testing_support::RecordingWindows {
   static std::vector<std::string> texts(const Sink& s) {
     std::vector<std::string> out;
     for (const Event& e : s.events)
-      out.push_back(e.id == event::TimerEvent ? "tick" : e.arg.isEmpty() ? "<empty>" : e.arg.toText());
+      out.push_back(e.id == event::TimerEvent ? "tick"
+                    : e.arg.isEmpty()         ? "<empty>"
+                                              : e.arg.toText());
     return out;
   }
   static testing_support::RegisteredServers* servers_;
@@ -84,7 +89,8 @@ TEST_F(Asynchronizer, RegistrationWritesBothClasses) {
     EXPECT_EQ(r.readString("HKCR\\" + versioned + "\\CLSID", ""), clsid);
     EXPECT_EQ(r.readString("HKCR\\CLSID\\" + clsid, ""), progId + " Class");
     EXPECT_TRUE(r.openKey("HKCR\\CLSID\\" + clsid + "\\Programmable"));
-    EXPECT_EQ(r.readString("HKCR\\CLSID\\" + clsid + "\\InprocServer32", "ThreadingModel"), "Apartment");
+    EXPECT_EQ(r.readString("HKCR\\CLSID\\" + clsid + "\\InprocServer32", "ThreadingModel"),
+              "Apartment");
     EXPECT_EQ(r.readString("HKCR\\CLSID\\" + clsid + "\\TypeLib", ""), kTypeLib.toString());
     EXPECT_TRUE(CreateObject(versioned));
   }
@@ -134,12 +140,14 @@ TEST_F(Asynchronizer, EverySinkGetsTheEventEvenWhenOneFails) {
   EXPECT_EQ(texts(*s2), (Texts{"7"}));
   // An unadvised slot is taken again by the next advise.
   ComPtr<IConnectionPoint> point;
-  query<IConnectionPointContainer>(o)->FindConnectionPoint(kAsynchronizerObjectEventsIid, point.put());
+  query<IConnectionPointContainer>(o)->FindConnectionPoint(kAsynchronizerObjectEventsIid,
+                                                           point.put());
   EXPECT_EQ(point->Unadvise(cookie1), S_OK);
   auto s3 = advise(o, &cookie3);
   EXPECT_EQ(cookie3, cookie1);
   ComPtr<IConnectionPoint> other;
-  EXPECT_EQ(query<IConnectionPointContainer>(o)->FindConnectionPoint(IAsynchronizerObject::iid, other.put()),
+  EXPECT_EQ(query<IConnectionPointContainer>(o)->FindConnectionPoint(IAsynchronizerObject::iid,
+                                                                     other.put()),
             CONNECT_E_NOCONNECTION);
 }
 
@@ -245,8 +253,12 @@ TEST_F(Asynchronizer, NamedSemaphores) {
   EXPECT_EQ(result, 42);
   o->waitForSemaphore(h, -1, &result);
   EXPECT_EQ(result, 0);
-  EXPECT_EQ(invokeById(o.get(), dispid::waitForSemaphore, DISPATCH_METHOD, {Variant(h), Variant(0)}).toI4(), 0);
-  EXPECT_EQ(invokeById(o.get(), dispid::waitForSemaphore, DISPATCH_METHOD, {Variant(0), Variant(0)}).toI4(), -1);
+  EXPECT_EQ(invokeById(o.get(), dispid::waitForSemaphore, DISPATCH_METHOD, {Variant(h), Variant(0)})
+                .toI4(),
+            0);
+  EXPECT_EQ(invokeById(o.get(), dispid::waitForSemaphore, DISPATCH_METHOD, {Variant(0), Variant(0)})
+                .toI4(),
+            -1);
   EXPECT_EQ(invokeById(o.get(), dispid::releaseSemaphore, DISPATCH_METHOD, {Variant(0)}).toI4(), 0);
   EXPECT_EQ(o->createSemaphore(3, 1, "", &h), S_OK);
   EXPECT_EQ(h, 0);

@@ -20,7 +20,9 @@ namespace {
 
 class MessageLoopMTTest : public testing_support::RecordingWindows {
  protected:
-  static void SetUpTestSuite() { servers_ = new testing_support::RegisteredServers({"VXRAsynchronizer"}); }
+  static void SetUpTestSuite() {
+    servers_ = new testing_support::RegisteredServers({"VXRAsynchronizer"});
+  }
   static void TearDownTestSuite() {
     delete servers_;
     servers_ = nullptr;
@@ -63,7 +65,8 @@ TEST_F(MessageLoopMTTest, HeldInputReachesItsWindowsInOrderAfterTheLastLoop) {
   PostMessage(b, WM_LBUTTONDOWN, 2);
   PostMessage(a, WM_KEYDOWN, 'B');  // the same message for the same window: dropped
   PostMessage(a, filtered, 3);      // held like input
-  PostMessage(a, WM_MOUSEMOVE, 9);  // while input is held the mouse still moves, with the wait cursor
+  PostMessage(a, WM_MOUSEMOVE,
+              9);  // while input is held the mouse still moves, with the wait cursor
   SetCursor(0);
   EXPECT_TRUE(pass(inner));
   EXPECT_EQ(got(), (std::vector<Got>{{b, WM_USER, 1}, {a, WM_MOUSEMOVE, 9}}));
@@ -77,7 +80,10 @@ TEST_F(MessageLoopMTTest, HeldInputReachesItsWindowsInOrderAfterTheLastLoop) {
   outer->TerminateLoop();
   EXPECT_EQ(active(outer), 0);
   DoEvents();
-  EXPECT_EQ(got(), (std::vector<Got>{{a, WM_MOUSEMOVE, 1}, {a, WM_KEYDOWN, 'A'}, {b, WM_LBUTTONDOWN, 2}, {a, filtered, 3}}));
+  EXPECT_EQ(
+      got(),
+      (std::vector<Got>{
+          {a, WM_MOUSEMOVE, 1}, {a, WM_KEYDOWN, 'A'}, {b, WM_LBUTTONDOWN, 2}, {a, filtered, 3}}));
 }
 
 TEST_F(MessageLoopMTTest, QuitEndsThePassAndIsAskedForAgain) {
@@ -132,7 +138,9 @@ TEST_F(MessageLoopMTTest, ExtendedFilterLetsTypingPassUntilOtherInput) {
   PostMessage(watched, WM_LBUTTONDOWN, 4);
   SetCursor(0);
   EXPECT_TRUE(pass(l));
-  EXPECT_EQ(got(), (std::vector<Got>{{other, WM_KEYDOWN, 'A'}, {other, WM_CHAR, 'a'}, {watched, WM_LBUTTONDOWN, 4}}));
+  EXPECT_EQ(got(),
+            (std::vector<Got>{
+                {other, WM_KEYDOWN, 'A'}, {other, WM_CHAR, 'a'}, {watched, WM_LBUTTONDOWN, 4}}));
   EXPECT_EQ(GetCursor(), IDC_WAIT);
   EXPECT_EQ(drain(), (std::vector<Got>{{other, WM_LBUTTONDOWN, 1}, {other, WM_RBUTTONDOWN, 2}}));
 
@@ -142,7 +150,10 @@ TEST_F(MessageLoopMTTest, ExtendedFilterLetsTypingPassUntilOtherInput) {
     UINT msg;
     WPARAM key;
     int modifier;
-  } cases[] = {{WM_KEYDOWN, 'A', VK_CONTROL}, {WM_KEYDOWN, VK_RETURN, 0}, {WM_CHAR, 'A', 0}, {WM_KEYUP, 0x70, 0}};
+  } cases[] = {{WM_KEYDOWN, 'A', VK_CONTROL},
+               {WM_KEYDOWN, VK_RETURN, 0},
+               {WM_CHAR, 'A', 0},
+               {WM_KEYUP, 0x70, 0}};
   for (const Case& c : cases) {
     if (c.modifier) setKeyState(c.modifier, true);
     PostMessage(other, c.msg, c.key);
@@ -173,10 +184,12 @@ TEST_F(MessageLoopMTTest, LoopsOfOneThreadShareTheirCount) {
   PostMessage(a, WM_USER, 1);
   EXPECT_FALSE(pass(second));  // not initialized: the queue is left alone
   EXPECT_EQ(queuedMessageCount(), 1u);
-  EXPECT_EQ(invokeById(second.get(), dispid::InitializeLoop, DISPATCH_METHOD, {Variant(FilterOff)}).boolValue(),
+  EXPECT_EQ(invokeById(second.get(), dispid::InitializeLoop, DISPATCH_METHOD, {Variant(FilterOff)})
+                .boolValue(),
             VARIANT_TRUE);
   EXPECT_EQ(invokeById(first.get(), dispid::GetActiveLoopsCount, DISPATCH_METHOD).toI4(), 2);
-  EXPECT_EQ(invokeById(second.get(), dispid::DispatchMessages, DISPATCH_METHOD).boolValue(), VARIANT_TRUE);
+  EXPECT_EQ(invokeById(second.get(), dispid::DispatchMessages, DISPATCH_METHOD).boolValue(),
+            VARIANT_TRUE);
   EXPECT_EQ(got(), (std::vector<Got>{{a, WM_USER, 1}}));
   std::int32_t onOtherThread = -1;
   std::thread([&] {

@@ -24,7 +24,8 @@ std::string tempFile(std::string_view content, const char* tag) {
   int fd = mkstemp(name.data());
   if (fd < 0) std::abort();
   ::close(fd);
-  std::ofstream(name, std::ios::binary).write(content.data(), static_cast<std::streamsize>(content.size()));
+  std::ofstream(name, std::ios::binary)
+      .write(content.data(), static_cast<std::streamsize>(content.size()));
   return name;
 }
 

@@ -63,7 +63,7 @@ TEST(BitArray, StringMaskPutSkipsOtherCharactersAndStopsAtTheFirstOneTooFar) {
   EXPECT_EQ(a.stringMask(), "100");
   EXPECT_EQ(errorOf([&] { a.setStringMask("11011"); }), loomcast::kIndexOutOfRange);
   EXPECT_EQ(a.stringMask(), "110");  // bits set before the failure stay set
-  a.setStringMask("0000000");  // zeros past the size are counted without error
+  a.setStringMask("0000000");        // zeros past the size are counted without error
   EXPECT_EQ(a.stringMask(), "000");
   // Copying one array's flags to another through the text form.
   BitArray b, c;

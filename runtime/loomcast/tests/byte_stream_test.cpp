@@ -57,7 +57,8 @@ TEST(ByteStream, IntegersAreBigEndian) {
       {2, 1, 255, -1},
       {2, 2, 0xFF80, -128},
       {3, 4, static_cast<std::int32_t>(0x80000001), static_cast<std::int32_t>(0x80000001)},
-      {3, 7, static_cast<std::int32_t>(0x80000001), static_cast<std::int32_t>(0x80000001)},  // read as 4
+      {3, 7, static_cast<std::int32_t>(0x80000001),
+       static_cast<std::int32_t>(0x80000001)},  // read as 4
       {0, 0, 0, 0},
       {0, -3, 0, 0},
       {99, 0, 0, 0},
@@ -86,11 +87,16 @@ TEST(ByteStream, ReadsOutsideTheStreamAreRefused) {
   fill(s, {1, 2, 3});
   const std::vector<std::uint8_t> before = bytesOf(s);
   const std::function<void()> reads[] = {
-      [&] { s.getUnsigned(2, 2); },     [&] { s.getSigned(-1, 1); },
-      [&] { s.getFloat(0); },           [&] { s.getDouble(-4); },
-      [&] { s.getAscii(3, 1); },        [&] { s.getAscii(0, 0); },
-      [&] { s.getPackedAscii(0, 5); },  [&] { s.getHexString(3, 1); },
-      [&] { s.getHexString(-1, 1); },   [&] { s.getMaskUnsigned(3, 1, 0xFF); },
+      [&] { s.getUnsigned(2, 2); },
+      [&] { s.getSigned(-1, 1); },
+      [&] { s.getFloat(0); },
+      [&] { s.getDouble(-4); },
+      [&] { s.getAscii(3, 1); },
+      [&] { s.getAscii(0, 0); },
+      [&] { s.getPackedAscii(0, 5); },
+      [&] { s.getHexString(3, 1); },
+      [&] { s.getHexString(-1, 1); },
+      [&] { s.getMaskUnsigned(3, 1, 0xFF); },
       [&] { s.getMaskUnsigned(2, 2, 0xFFFF); },  // runs past the end
       [&] { s.getMaskSigned(1, 9, 0xFF); },      // clamped to 4 bytes: still past the end
       [&] { s.getBitMask(2, 2, 0xFF); },
@@ -231,8 +237,8 @@ TEST(ByteStream, HexStringReadsAndWritesBytePairs) {
     std::int32_t len;
     const char* hex;
   } cases[] = {
-      {"ab", 0, "AB"},    {"AB ", 0, "AB"},       {"A B", 0, "0A 0B"},  {"ABC", 0, "AB 0C"},
-      {"xyz", 0, ""},     {"12 34 56", 2, "12 34"}, {"1g2", 0, "01 02"}, {"  7f-a0", -1, "7F A0"},
+      {"ab", 0, "AB"}, {"AB ", 0, "AB"},         {"A B", 0, "0A 0B"}, {"ABC", 0, "AB 0C"},
+      {"xyz", 0, ""},  {"12 34 56", 2, "12 34"}, {"1g2", 0, "01 02"}, {"  7f-a0", -1, "7F A0"},
   };
   for (const Case& c : cases) {
     ByteStream t;

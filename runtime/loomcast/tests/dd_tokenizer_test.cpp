@@ -14,7 +14,8 @@ std::vector<std::string> tokensOf(const std::string& file, bool raw = false) {
   DDSourceTokenizer t;
   EXPECT_TRUE(t.open(file, false));
   std::vector<std::string> out;
-  for (std::string s = raw ? t.rawToken() : t.token(); !s.empty(); s = raw ? t.rawToken() : t.token())
+  for (std::string s = raw ? t.rawToken() : t.token(); !s.empty();
+       s = raw ? t.rawToken() : t.token())
     out.push_back(s);
   return out;
 }
@@ -37,7 +38,9 @@ TEST(DDSourceTokenizer, SplitsWordsStringsAndSingleCharacters) {
       {"a // b c\nd\n", {"a", "d"}},
       {"p { q { r } s } t } u\n", {"p", "t", "}", "u"}},
       {"v { /* } */ w }x\n", {"v", "x"}},
-      {"0x1F,DD_REVISION\xA0\x01" "7", {"0x1F", ",", "DD_REVISION", "7"}},
+      {"0x1F,DD_REVISION\xA0\x01"
+       "7",
+       {"0x1F", ",", "DD_REVISION", "7"}},
       {"/* never closed\n", {}},
       {"{ never closed\n", {}},
       {"", {}},
@@ -82,7 +85,9 @@ TEST(DDSourceTokenizer, CopyKeepsTextOfAnyCodePageOutsideStringsAndLineComments)
   // tokens).
   TempFiles files;
   const std::string text =
-      "/* F\xFChler, \xC3\xBC" "ber */ MANUFACTURER\xA0" "ACME\n"
+      "/* F\xFChler, \xC3\xBC"
+      "ber */ MANUFACTURER\xA0"
+      "ACME\n"
       "IMPORT { \xE9t\xE9 } DEVICE_REVISION 1\n";
   std::string f = files.file(text.c_str());
   EXPECT_EQ(tokensOf(f), (Tokens{"MANUFACTURER", "ACME", "IMPORT", "DEVICE_REVISION", "1"}));

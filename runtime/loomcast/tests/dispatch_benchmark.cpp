@@ -16,7 +16,8 @@ void BM_ByteStreamReplyByDispid(benchmark::State& state) {
     invokeById(s.get(), dispid::Length, DISPATCH_PROPERTYPUT, {Variant(0)});
     invokeById(s.get(), dispid::Float, DISPATCH_PROPERTYPUT, {Variant(-1), Variant(12.5f)});
     for (int i = 0; i < 4; ++i) {
-      invokeById(s.get(), dispid::Unsigned, DISPATCH_PROPERTYPUT, {Variant(-1), Variant(1), Variant(32 + i)});
+      invokeById(s.get(), dispid::Unsigned, DISPATCH_PROPERTYPUT,
+                 {Variant(-1), Variant(1), Variant(32 + i)});
       invokeById(s.get(), dispid::Float, DISPATCH_PROPERTYPUT, {Variant(-1), Variant(20.0f)});
     }
     float sum = 0;
@@ -30,8 +31,8 @@ BENCHMARK(BM_ByteStreamReplyByDispid);
 void BM_HARTUnitsRescaleByDispid(benchmark::State& state) {
   auto u = createObject<IDispatch>("LoomcastLib.HARTUnits");
   for (auto _ : state)
-    benchmark::DoNotOptimize(
-        invokeById(u.get(), dispid::ReScaleValue, DISPATCH_METHOD, {Variant(100.0), Variant("degC"), Variant("degF")}));
+    benchmark::DoNotOptimize(invokeById(u.get(), dispid::ReScaleValue, DISPATCH_METHOD,
+                                        {Variant(100.0), Variant("degC"), Variant("degF")}));
 }
 BENCHMARK(BM_HARTUnitsRescaleByDispid);
 

@@ -86,7 +86,8 @@ TEST(HARTUnits, ConvertsBetweenUnitsOfOneQuantity) {
       {5, "kO", "ohm", 5000, 1e-9},
   };
   for (const Case& c : cases)
-    EXPECT_NEAR(rescaleValue(c.value, c.from, c.to), c.expected, c.tolerance) << c.from << " -> " << c.to;
+    EXPECT_NEAR(rescaleValue(c.value, c.from, c.to), c.expected, c.tolerance)
+        << c.from << " -> " << c.to;
 }
 
 TEST(HARTUnits, MultiLanguageUnitTextsMatchTheirParts) {

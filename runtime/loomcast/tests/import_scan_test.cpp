@@ -19,7 +19,9 @@ constexpr const char* kDef =
     "MANUFACTURER 17 = OTHER\n"
     "  DEVICE_TYPE 0X2 = THING\n";
 
-DeviceIds ids(std::int32_t m, std::int32_t d, std::int32_t dr, std::int32_t ddr) { return {m, d, dr, ddr}; }
+DeviceIds ids(std::int32_t m, std::int32_t d, std::int32_t dr, std::int32_t ddr) {
+  return {m, d, dr, ddr};
+}
 
 class ImportScan : public ::testing::Test {
  protected:
@@ -68,7 +70,8 @@ TEST_F(ImportScan, MissingFilesAndDefinitions) {
   EXPECT_EQ(s.versionManagement(vmProgressive), "no file specified");
   s.setDDFile(files_.file());
   EXPECT_EQ(s.ddFile(), "");
-  std::string f = files_.file("MANUFACTURER ACME, DEVICE_TYPE WIDGET, DEVICE_REVISION 1, DD_REVISION 1\n");
+  std::string f =
+      files_.file("MANUFACTURER ACME, DEVICE_TYPE WIDGET, DEVICE_REVISION 1, DD_REVISION 1\n");
   s.setDDFile(f);
   EXPECT_EQ(s.ddFile(), f);
   EXPECT_FALSE(s.findFirstDevice(d));  // no definitions yet
@@ -93,9 +96,10 @@ TEST_F(ImportScan, TestOnlyReportsEveryImportTheFileDoesNotDefine) {
      "MANUFACTURER ACME, DEVICE_TYPE GADGET, DEVICE_REVISION 1, DD_REVISION 1\n"
      "IMPORT ACME WIDGET, DEVICE_REVISION 2, DD_REVISION 1 {}\n"
      "IMPORT ACME WIDGET, DEVICE_REVISION 2, DD_REVISION 2 {}\n");
-  EXPECT_EQ(scan_.versionManagement(vmTestOnly),
-            "Imported DD not found: MANUFACTURER OTHER, DEVICE_TYPE THING, DEVICE_REVISION 4, DD_REVISION 2\n"
-            "Imported DD not found: MANUFACTURER ACME, DEVICE_TYPE WIDGET, DEVICE_REVISION 2, DD_REVISION 2\n");
+  EXPECT_EQ(
+      scan_.versionManagement(vmTestOnly),
+      "Imported DD not found: MANUFACTURER OTHER, DEVICE_TYPE THING, DEVICE_REVISION 4, DD_REVISION 2\n"
+      "Imported DD not found: MANUFACTURER ACME, DEVICE_TYPE WIDGET, DEVICE_REVISION 2, DD_REVISION 2\n");
   dd("MANUFACTURER ACME, DEVICE_TYPE WIDGET, DEVICE_REVISION 2, DD_REVISION 1\n"
      "MANUFACTURER ACME, DEVICE_TYPE GADGET, DEVICE_REVISION 1, DD_REVISION 1\n"
      "IMPORT ACME WIDGET, DEVICE_REVISION 2, DD_REVISION 1 {}\n");
@@ -116,7 +120,8 @@ TEST_F(ImportScan, FullRewriteRaisesImportsToTheNewestRevision) {
   std::string f = dd(kRevisions);
   EXPECT_EQ(scan_.versionManagement(vmFull), "");
   std::string expected = kRevisions;
-  expected.replace(expected.find("REVISION 1, DD_REVISION 3 { x"), 29, "REVISION 2, DD_REVISION 4 { x");
+  expected.replace(expected.find("REVISION 1, DD_REVISION 3 { x"), 29,
+                   "REVISION 2, DD_REVISION 4 { x");
   EXPECT_EQ(TempFiles::read(f), expected);
   EXPECT_FALSE(TempFiles::exists(f + "~"));
   // The scan starts again at the beginning.
@@ -131,13 +136,15 @@ TEST_F(ImportScan, ProgressiveRewriteOnlySeesEarlierHeaders) {
   EXPECT_EQ(TempFiles::read(f), kRevisions);
   // With the newer headers first, the import follows them.
   std::string text = std::string(kRevisions);
-  std::string head = text.substr(text.find("MANUFACTURER ACME, DEVICE_TYPE WIDGET, DEVICE_REVISION 2"));
+  std::string head =
+      text.substr(text.find("MANUFACTURER ACME, DEVICE_TYPE WIDGET, DEVICE_REVISION 2"));
   text = head + text.substr(0, text.size() - head.size());
   TempFiles::write(f, text);
   scan_.setDDFile(f);
   EXPECT_EQ(scan_.versionManagement(vmProgressive), "");
-  EXPECT_NE(TempFiles::read(f).find("IMPORT ACME WIDGET, DEVICE_REVISION 2, DD_REVISION 4 { x; } // old"),
-            std::string::npos);
+  EXPECT_NE(
+      TempFiles::read(f).find("IMPORT ACME WIDGET, DEVICE_REVISION 2, DD_REVISION 4 { x; } // old"),
+      std::string::npos);
 }
 
 TEST_F(ImportScan, RewriteThatCannotCreateItsCopyLeavesTheFile) {
@@ -155,8 +162,27 @@ TEST_F(ImportScan, RewriteThatCannotCreateItsCopyLeavesTheFile) {
 
 TEST_F(ImportScan, ArbitraryBytesNeitherCrashNorLoseTheFile) {
   // Keywords and punctuation mixed with any byte, in a fixed pseudo-random sequence.
-  const char* pieces[] = {"MANUFACTURER", "IMPORT", "DEVICE_TYPE", "DEVICE_REVISION", "DD_REVISION", "ACME",
-                          "WIDGET", "GADGET", ",", "{", "}", "/*", "*/", "//", "\"", "\\", "#", "\n", "0x", "09", "7"};
+  const char* pieces[] = {"MANUFACTURER",
+                          "IMPORT",
+                          "DEVICE_TYPE",
+                          "DEVICE_REVISION",
+                          "DD_REVISION",
+                          "ACME",
+                          "WIDGET",
+                          "GADGET",
+                          ",",
+                          "{",
+                          "}",
+                          "/*",
+                          "*/",
+                          "//",
+                          "\"",
+                          "\\",
+                          "#",
+                          "\n",
+                          "0x",
+                          "09",
+                          "7"};
   std::uint32_t seed = 12345;
   auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 8) & 0xFFFF; };
   for (int round = 0; round < 60; ++round) {

@@ -18,21 +18,28 @@ namespace {
 
 class MessageLoop : public testing_support::RecordingWindows {
  protected:
-  static void SetUpTestSuite() { servers_ = new testing_support::RegisteredServers({"LoomcastLib"}); }
+  static void SetUpTestSuite() {
+    servers_ = new testing_support::RegisteredServers({"LoomcastLib"});
+  }
   static void TearDownTestSuite() {
     delete servers_;
     servers_ = nullptr;
   }
   static ComPtr<IDispatch> loop(std::int32_t filter, HWND watch = 0) {
     auto l = createObject<IDispatch>("LoomcastLib.MessageLoop");
-    EXPECT_EQ(invokeById(l.get(), dispid::InitializeLoop, DISPATCH_METHOD, {Variant(filter), Variant(watch)}).boolValue(),
+    EXPECT_EQ(invokeById(l.get(), dispid::InitializeLoop, DISPATCH_METHOD,
+                         {Variant(filter), Variant(watch)})
+                  .boolValue(),
               VARIANT_TRUE);
     return l;
   }
   static bool pass(const ComPtr<IDispatch>& l) {
-    return invokeById(l.get(), dispid::DispatchMessages, DISPATCH_METHOD).boolValue() == VARIANT_TRUE;
+    return invokeById(l.get(), dispid::DispatchMessages, DISPATCH_METHOD).boolValue() ==
+           VARIANT_TRUE;
   }
-  static void terminate(const ComPtr<IDispatch>& l) { invokeById(l.get(), dispid::TerminateLoop, DISPATCH_METHOD); }
+  static void terminate(const ComPtr<IDispatch>& l) {
+    invokeById(l.get(), dispid::TerminateLoop, DISPATCH_METHOD);
+  }
   static std::int32_t active(const ComPtr<IDispatch>& l) {
     return invokeById(l.get(), dispid::GetActiveLoopsCount, DISPATCH_METHOD).toI4();
   }
@@ -52,7 +59,8 @@ TEST_F(MessageLoop, DelayedInputComesBackAheadOfLaterMessages) {
   EXPECT_TRUE(pass(l));
   EXPECT_EQ(got(), (std::vector<Got>{{b, WM_USER, 1}}));
   PostMessage(a, WM_USER, 3);  // came after the held input
-  EXPECT_EQ(drain(), (std::vector<Got>{{a, WM_KEYDOWN, 'A'}, {b, WM_LBUTTONDOWN, 2}, {a, WM_USER, 3}}));
+  EXPECT_EQ(drain(),
+            (std::vector<Got>{{a, WM_KEYDOWN, 'A'}, {b, WM_LBUTTONDOWN, 2}, {a, WM_USER, 3}}));
   terminate(l);
   EXPECT_EQ(active(l), 0);
 }
@@ -106,7 +114,8 @@ TEST_F(MessageLoop, QuitTakenWhileReleasingHeldInputIsKept) {
 
 TEST_F(MessageLoop, IgnoreDropsInputElsewhereAndSystemAreaClicks) {
   HWND watched = window(), child = window(watched), other = window();
-  for (std::int32_t filter : {std::int32_t{IgnoreUserInteraction}, std::int32_t{ExtendedFilter1}, std::int32_t{ExtendedFilter2}, 99}) {
+  for (std::int32_t filter : {std::int32_t{IgnoreUserInteraction}, std::int32_t{ExtendedFilter1},
+                              std::int32_t{ExtendedFilter2}, 99}) {
     got().clear();
     auto l = loop(filter, watched);
     SetCursor(0);
@@ -143,10 +152,12 @@ TEST_F(MessageLoop, MisuseIsAnsweredQuietly) {
   terminate(l);
   EXPECT_EQ(active(l), 0);
   auto first = loop(FilterOff);
-  EXPECT_EQ(invokeById(first.get(), dispid::InitializeLoop, DISPATCH_METHOD, {Variant(0), Variant(0)}).boolValue(),
-            VARIANT_FALSE);
+  EXPECT_EQ(
+      invokeById(first.get(), dispid::InitializeLoop, DISPATCH_METHOD, {Variant(0), Variant(0)})
+          .boolValue(),
+      VARIANT_FALSE);
   EXPECT_EQ(active(l), 1);
   EXPECT_FALSE(pass(first));  // nothing queued
-  first = nullptr;  // the release terminates the loop
+  first = nullptr;            // the release terminates the loop
   EXPECT_EQ(active(l), 0);
 }

@@ -21,7 +21,9 @@ namespace {
 
 class LoomcastServer : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { servers_ = new testing_support::RegisteredServers({"LoomcastLib"}); }
+  static void SetUpTestSuite() {
+    servers_ = new testing_support::RegisteredServers({"LoomcastLib"});
+  }
   static void TearDownTestSuite() {
     delete servers_;
     servers_ = nullptr;
@@ -61,12 +63,15 @@ TEST_F(LoomcastServer, RegistrationWritesUnversionedProgIdsAndUnregistrationKeep
   struct Row {
     const char* progId;
     Clsid clsid;
-  } rows[] = {{"LoomcastLib.ByteStream", kByteStreamClsid},   {"LoomcastLib.BitArray", kBitArrayClsid},
-              {"LoomcastLib.HARTUnits", kHARTUnitsClsid},     {"LoomcastLib.ImportScan", kImportScanClsid},
+  } rows[] = {{"LoomcastLib.ByteStream", kByteStreamClsid},
+              {"LoomcastLib.BitArray", kBitArrayClsid},
+              {"LoomcastLib.HARTUnits", kHARTUnitsClsid},
+              {"LoomcastLib.ImportScan", kImportScanClsid},
               {"LoomcastLib.MessageLoop", kMessageLoopClsid}};
   for (const Row& row : rows) {
     const std::string clsid = row.clsid.toString();
-    EXPECT_EQ(r.readString(std::string("HKCR\\") + row.progId + "\\CLSID", ""), clsid) << row.progId;
+    EXPECT_EQ(r.readString(std::string("HKCR\\") + row.progId + "\\CLSID", ""), clsid)
+        << row.progId;
     EXPECT_EQ(r.openKey(std::string("HKCR\\") + row.progId + ".1"), nullptr);
     EXPECT_EQ(r.readString("HKCR\\CLSID\\" + clsid, ""), row.progId);
     auto server = r.readString("HKCR\\CLSID\\" + clsid + "\\InprocServer32", "");
@@ -77,11 +82,14 @@ TEST_F(LoomcastServer, RegistrationWritesUnversionedProgIdsAndUnregistrationKeep
 
   std::string copy = servers_->path() + ".copy";
   TempFiles::write(copy, TempFiles::read(servers_->path()));
-  ASSERT_EQ(testing_support::runDtmreg(copy, "unregister", {testing_support::libraryPath("LoomcastLib")}), 0);
+  ASSERT_EQ(
+      testing_support::runDtmreg(copy, "unregister", {testing_support::libraryPath("LoomcastLib")}),
+      0);
   RegistryStore after;
   after.loadFile(copy);
   EXPECT_EQ(after.openKey("HKCR\\TypeLib\\" + kTypeLib.toString()), nullptr);
-  for (const Row& row : rows) EXPECT_TRUE(after.openKey("HKCR\\CLSID\\" + row.clsid.toString())) << row.progId;
+  for (const Row& row : rows)
+    EXPECT_TRUE(after.openKey("HKCR\\CLSID\\" + row.clsid.toString())) << row.progId;
   std::remove(copy.c_str());
 }
 
@@ -91,11 +99,13 @@ TEST_F(LoomcastServer, EveryClassAnswersItsDispatchInterface) {
     Iid iid;
     const char* member;
     DispId id;
-  } rows[] = {{"LoomcastLib.ByteStream", IByteStream::iid, "hexSTRING", dispid::HexString},
-              {"LoomcastLib.BitArray", IBitArray::iid, "stringmask", dispid::StringMask},
-              {"LoomcastLib.HARTUnits", IHARTUnits::iid, "RESCALEVALUE", dispid::ReScaleValue},
-              {"LoomcastLib.ImportScan", IImportScan::iid, "findNextImport", dispid::FindNextImport},
-              {"LoomcastLib.MessageLoop", IMessageLoop::iid, "getactiveloopscount", dispid::GetActiveLoopsCount}};
+  } rows[] = {
+      {"LoomcastLib.ByteStream", IByteStream::iid, "hexSTRING", dispid::HexString},
+      {"LoomcastLib.BitArray", IBitArray::iid, "stringmask", dispid::StringMask},
+      {"LoomcastLib.HARTUnits", IHARTUnits::iid, "RESCALEVALUE", dispid::ReScaleValue},
+      {"LoomcastLib.ImportScan", IImportScan::iid, "findNextImport", dispid::FindNextImport},
+      {"LoomcastLib.MessageLoop", IMessageLoop::iid, "getactiveloopscount",
+       dispid::GetActiveLoopsCount}};
   for (const Row& row : rows) {
     ComPtr<IDispatch> d = create(row.progId);
     ComPtr<Unknown> own;
@@ -113,7 +123,8 @@ TEST_F(LoomcastServer, ByteStreamBuildsACommandRequestByDispid) {
   put(s, dispid::CompressedASCII, {Variant(-1), Variant(4), Variant("abcd")});
   put(s, dispid::Float, {Variant(-1), Variant(1.0f)});
   put(s, dispid::Unsigned, {Variant(-1), Variant(2), Variant(0x1234)});
-  EXPECT_EQ(get(s, dispid::HexString, {Variant(0), Variant(-1)}).str(), "04 20 C4 3F 80 00 00 12 34");
+  EXPECT_EQ(get(s, dispid::HexString, {Variant(0), Variant(-1)}).str(),
+            "04 20 C4 3F 80 00 00 12 34");
   EXPECT_EQ(get(s, dispid::Length).toI4(), 9);
   EXPECT_EQ(get(s, dispid::CompressedASCII, {Variant(0), Variant(4)}).str(), "ABCD");
   EXPECT_EQ(get(s, dispid::Float, {Variant(3)}).vt(), VT_R4);
@@ -122,13 +133,15 @@ TEST_F(LoomcastServer, ByteStreamBuildsACommandRequestByDispid) {
   EXPECT_EQ(call(s, dispid::SHR, {Variant(-8), Variant(1)}).toI4(), -4);
   EXPECT_EQ(call(s, dispid::NOT, {Variant(0)}).toI4(), -1);
   EXPECT_EQ(callByName(s.get(), "and", {Variant(6), Variant(3)}).toI4(), 2);
-  EXPECT_EQ(getProperty(s.get(), "MaskUnsigned", {Variant(7), Variant(2), Variant(0x0FF0)}).toI4(), 0x41);
+  EXPECT_EQ(getProperty(s.get(), "MaskUnsigned", {Variant(7), Variant(2), Variant(0x0FF0)}).toI4(),
+            0x41);
 
   ComError e = errorOf([&] { get(s, dispid::Unsigned, {Variant(8), Variant(2)}); });
   EXPECT_EQ(e.number(), kIndexOutOfRange);
   EXPECT_EQ(e.description(), "Index out of range!");
   EXPECT_EQ(errorOf([&] { put(s, dispid::Length, {Variant(-1)}); }).number(), kIndexOutOfRange);
-  EXPECT_EQ(errorOf([&] { put(s, dispid::Length, {Variant(kMaxLength + 1)}); }).number(), kSizeLimit);
+  EXPECT_EQ(errorOf([&] { put(s, dispid::Length, {Variant(kMaxLength + 1)}); }).number(),
+            kSizeLimit);
   EXPECT_EQ(get(s, dispid::Length).toI4(), 9);
 }
 
@@ -172,18 +185,28 @@ TEST_F(LoomcastServer, ByteArrayReplacesAppendsAndRefusesOtherKinds) {
   put(s, dispid::ByteArray, {Variant::bytes(bytes, 2)});
 
   std::string textRef = "x";
-  const Variant bad[] = {Variant(5), Variant(1.5), Variant::array(VT_I4, 0, 2), Variant::array2(VT_UI1, 0, 2, 0, 2),
-                         Variant::byRef(&textRef), Variant()};
+  const Variant bad[] = {Variant(5),
+                         Variant(1.5),
+                         Variant::array(VT_I4, 0, 2),
+                         Variant::array2(VT_UI1, 0, 2, 0, 2),
+                         Variant::byRef(&textRef),
+                         Variant()};
   for (const Variant& v : bad)
-    EXPECT_EQ(errorOf([&] { put(s, dispid::ByteArray, {v}); }).hresult(), E_INVALIDARG) << vtName(v.vt());
+    EXPECT_EQ(errorOf([&] { put(s, dispid::ByteArray, {v}); }).hresult(), E_INVALIDARG)
+        << vtName(v.vt());
   EXPECT_EQ(get(s, dispid::HexString, {Variant(0), Variant(-1)}).str(), "01 02");
 }
 
 TEST_F(LoomcastServer, AsciiFieldsAreBytesOfTheAnsiCodePage) {
   auto s = create("LoomcastLib.ByteStream");
-  put(s, dispid::ASCII, {Variant(0), Variant(6), Variant("Gr\xC3\xBC\xC3\x9F" "e")});
+  put(s, dispid::ASCII,
+      {Variant(0), Variant(6),
+       Variant("Gr\xC3\xBC\xC3\x9F"
+               "e")});
   EXPECT_EQ(get(s, dispid::HexString, {Variant(0), Variant(-1)}).str(), "47 72 FC DF 65 20");
-  EXPECT_EQ(get(s, dispid::ASCII, {Variant(0), Variant(-1)}).str(), "Gr\xC3\xBC\xC3\x9F" "e ");
+  EXPECT_EQ(get(s, dispid::ASCII, {Variant(0), Variant(-1)}).str(),
+            "Gr\xC3\xBC\xC3\x9F"
+            "e ");
 }
 
 TEST_F(LoomcastServer, BitArrayThroughItsDefaultMember) {
@@ -202,9 +225,13 @@ TEST_F(LoomcastServer, BitArrayThroughItsDefaultMember) {
 
 TEST_F(LoomcastServer, HARTUnitsByDispid) {
   auto u = create("LoomcastLib.HARTUnits");
-  EXPECT_NEAR(call(u, dispid::ReScaleValue, {Variant(100.0), Variant("degC"), Variant("degF")}).toR8(), 212, 1e-9);
-  EXPECT_DOUBLE_EQ(call(u, dispid::ReScaleValue, {Variant(1), Variant("|en|m|de|m"), Variant("|en|mm|de|mm")}).toR8(),
-                   1000);
+  EXPECT_NEAR(
+      call(u, dispid::ReScaleValue, {Variant(100.0), Variant("degC"), Variant("degF")}).toR8(), 212,
+      1e-9);
+  EXPECT_DOUBLE_EQ(
+      call(u, dispid::ReScaleValue, {Variant(1), Variant("|en|m|de|m"), Variant("|en|mm|de|mm")})
+          .toR8(),
+      1000);
   EXPECT_EQ(call(u, dispid::HARTUnitToInteger, {Variant(" degC ")}).toI4(), 32);
   EXPECT_EQ(call(u, dispid::IntegerToHARTUnit, {Variant(35)}).str(), "Kelvin");
   EXPECT_EQ(call(u, dispid::IntegerToHARTUnit, {Variant(254)}).str(), "");
@@ -213,21 +240,26 @@ TEST_F(LoomcastServer, HARTUnitsByDispid) {
 TEST_F(LoomcastServer, ImportScanWritesItsOutParametersByReference) {
   TempFiles files;
   std::string def = files.file("MANUFACTURER 0x26 = ACME DEVICE_TYPE 1 = WIDGET\n");
-  std::string dd = files.file("MANUFACTURER ACME, DEVICE_TYPE WIDGET, DEVICE_REVISION 2, DD_REVISION 1\n"
-                              "IMPORT ACME WIDGET, DEVICE_REVISION 1, DD_REVISION 1 {}\n");
+  std::string dd = files.file(
+      "MANUFACTURER ACME, DEVICE_TYPE WIDGET, DEVICE_REVISION 2, DD_REVISION 1\n"
+      "IMPORT ACME WIDGET, DEVICE_REVISION 1, DD_REVISION 1 {}\n");
   auto s = create("LoomcastLib.ImportScan");
   EXPECT_EQ(call(s, dispid::VersionManagement, {Variant(vmFull)}).str(), "no file specified");
   put(s, dispid::DEFFile, {Variant(def)});
   put(s, dispid::DDFile, {Variant(dd)});
   EXPECT_EQ(get(s, dispid::DDFile).str(), dd);
   std::int32_t m = 0, d = 0, dr = 0, ddr = 0;
-  auto refs = [&] { return std::vector<Variant>{Variant::byRef(&m), Variant::byRef(&d), Variant::byRef(&dr), Variant::byRef(&ddr)}; };
+  auto refs = [&] {
+    return std::vector<Variant>{Variant::byRef(&m), Variant::byRef(&d), Variant::byRef(&dr),
+                                Variant::byRef(&ddr)};
+  };
   EXPECT_EQ(call(s, dispid::FindFirstDevice, refs()).boolValue(), VARIANT_TRUE);
   EXPECT_EQ((std::vector<int>{m, d, dr, ddr}), (std::vector<int>{38, 1, 2, 1}));
   m = d = dr = ddr = 7;
   EXPECT_EQ(call(s, dispid::FindNextImport, refs()).boolValue(), VARIANT_TRUE);
   EXPECT_EQ((std::vector<int>{m, d, dr, ddr}), (std::vector<int>{38, 1, 1, 1}));
   EXPECT_EQ(call(s, dispid::FindNextImport, refs()).boolValue(), VARIANT_FALSE);
-  EXPECT_EQ(call(s, dispid::VersionManagement, {Variant(vmTestOnly)}).str(),
-            "Imported DD not found: MANUFACTURER ACME, DEVICE_TYPE WIDGET, DEVICE_REVISION 1, DD_REVISION 1\n");
+  EXPECT_EQ(
+      call(s, dispid::VersionManagement, {Variant(vmTestOnly)}).str(),
+      "Imported DD not found: MANUFACTURER ACME, DEVICE_TYPE WIDGET, DEVICE_REVISION 1, DD_REVISION 1\n");
 }

@@ -22,7 +22,8 @@ class TempFiles {
   // A new file name, with the given content when it is not null.
   std::string file(const char* content = nullptr) {
     static std::atomic<int> n{0};
-    std::string name = ::testing::TempDir() + "loomcast_" + std::to_string(::getpid()) + "_" + std::to_string(n++) + ".ddl";
+    std::string name = ::testing::TempDir() + "loomcast_" + std::to_string(::getpid()) + "_" +
+                       std::to_string(n++) + ".ddl";
     files_.push_back(name);
     if (content) write(name, content);
     return name;

@@ -15,12 +15,14 @@ void BM_FormatPrompt(benchmark::State& state) {
   values.Add(plat::Variant("Temperature"), plat::Variant("0LABEL"));
   values.Add(plat::Variant(255), plat::Variant("status"));
   for (auto _ : state)
-    benchmark::DoNotOptimize(FormatDDString("%[L]{0}: %[6.2f]{0} degC, status %[04X]{status} (100%%)", &values));
+    benchmark::DoNotOptimize(
+        FormatDDString("%[L]{0}: %[6.2f]{0} degC, status %[04X]{status} (100%%)", &values));
 }
 BENCHMARK(BM_FormatPrompt);
 
 void BM_SelectLanguage(benchmark::State& state) {
-  const std::string text = "Lower range value|fr|Valeur basse|de|Messanfang|kt|LRV|ru|Нижний предел";
+  const std::string text =
+      "Lower range value|fr|Valeur basse|de|Messanfang|kt|LRV|ru|Нижний предел";
   const plat::Variant de("de");
   for (auto _ : state) benchmark::DoNotOptimize(SelectLanguageText(text, de));
 }

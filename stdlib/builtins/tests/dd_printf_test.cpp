@@ -101,10 +101,8 @@ TEST(DDPrintF, NumberRenderingEdges) {
 // base 8 or 16 shows its 32-bit pattern.
 TEST(DDPrintF, NegativeNumbersKeepTheSignInFrontOfTheZeros) {
   const Case cases[] = {
-      {"%[05d]{0}", -42, "-0042"},
-      {"%[5d]{0}", -42, "  -42"},
-      {"%[08.2f]{0}", -3.14159, "-0003.14"},
-      {"%[x]{0}", -1, "ffffffff"},
+      {"%[05d]{0}", -42, "-0042"},           {"%[5d]{0}", -42, "  -42"},
+      {"%[08.2f]{0}", -3.14159, "-0003.14"}, {"%[x]{0}", -1, "ffffffff"},
       {"%[o]{0}", -8, "37777777770"},
   };
   for (const Case& c : cases) EXPECT_EQ(expand(c.prompt, c.value), c.expected) << c.prompt;
@@ -135,11 +133,13 @@ TEST(DDPrintF, PlainTextAndPercentSigns) {
       {"%{abc and %{b}", ""},
       {"%[4d]{abc", "%[4d]{abc"},
   };
-  for (const auto& [prompt, expected] : cases) EXPECT_EQ(FormatDDString(prompt, &c), expected) << prompt;
+  for (const auto& [prompt, expected] : cases)
+    EXPECT_EQ(FormatDDString(prompt, &c), expected) << prompt;
 }
 
 TEST(DDPrintF, ValuesThatDoNotRenderDropTheirReference) {
-  plat::Collection c = values({{"text", "abc"}, {"big", 3e9}, {"null", Variant::null()}, {"ok", 1}});
+  plat::Collection c =
+      values({{"text", "abc"}, {"big", 3e9}, {"null", Variant::null()}, {"ok", 1}});
   const std::pair<const char*, const char*> cases[] = {
       {"<%[d]{text}>", "<>"},
       {"<%[f]{text}>", "<>"},
@@ -151,7 +151,8 @@ TEST(DDPrintF, ValuesThatDoNotRenderDropTheirReference) {
       {"<%[2000000000d]{ok}>", "<>"},
       {"<%[.2000000000f]{ok}>", "<>"},
   };
-  for (const auto& [prompt, expected] : cases) EXPECT_EQ(FormatDDString(prompt, &c), expected) << prompt;
+  for (const auto& [prompt, expected] : cases)
+    EXPECT_EQ(FormatDDString(prompt, &c), expected) << prompt;
 
   EXPECT_EQ(FormatDDString("a%0 b %{x}", nullptr), "a b ");
   // The plain target is the whole run of letters and digits.

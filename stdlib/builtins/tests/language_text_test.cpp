@@ -53,7 +53,8 @@ TEST(LanguageText, SelectsThePartsOfTheLanguageWithFallbacks) {
       {"", "de", ""},
   };
   for (const Selection& c : cases)
-    EXPECT_EQ(SelectLanguageText(c.text, c.language), c.expected) << c.text << " / " << c.language.toText();
+    EXPECT_EQ(SelectLanguageText(c.text, c.language), c.expected)
+        << c.text << " / " << c.language.toText();
 }
 
 TEST(LanguageText, LongTextsHaveNoPositionLimit) {
@@ -113,8 +114,8 @@ TEST(LanguageText, CyrillicConversionLeavesRealUnicodeAlone) {
   const std::pair<std::string, std::string> cases[] = {
       {kRussianBytes, "Прибор"},
       {"Ur " + kRussianBytes + " 4-20", "Ur Прибор 4-20"},
-      {"\xC3\xA0\xC3\xBF \xC2\xB9", "ая №"},   // 0xE0 0xFF 0xB9
-      {"\xC2\x88", "€"},                        // 0x88 is the euro sign in 1251
+      {"\xC3\xA0\xC3\xBF \xC2\xB9", "ая №"},  // 0xE0 0xFF 0xB9
+      {"\xC2\x88", "€"},                      // 0x88 is the euro sign in 1251
       {"plain ASCII", "plain ASCII"},
       {"Прибор", "Прибор"},
       {"м³/ч", "м³/ч"},

@@ -15,15 +15,32 @@ using namespace vav::modDDPrintF;
 
 TEST(DisplayFormat, BecomesANumberPattern) {
   const std::pair<const char*, const char*> cases[] = {
-      {"5.2f", "#0.00"}, {"6.2f", "##0.00"}, {"06.2f", "000.00"}, {"4.3f", "0.000"},
-      {"0.2f", "0.00"},  {"4.0f", "###0"},   {"0.0f", "0"},       {"5d", "####0"},
-      {"6.2lf", "##0.00"}, {"8.3e", "###0.000E+00"}, {"e", "#.E+00"},
-      {"6.2g", ""}, {"x", ""}, {"", ""},
+      {"5.2f", "#0.00"},
+      {"6.2f", "##0.00"},
+      {"06.2f", "000.00"},
+      {"4.3f", "0.000"},
+      {"0.2f", "0.00"},
+      {"4.0f", "###0"},
+      {"0.0f", "0"},
+      {"5d", "####0"},
+      {"6.2lf", "##0.00"},
+      {"8.3e", "###0.000E+00"},
+      {"e", "#.E+00"},
+      {"6.2g", ""},
+      {"x", ""},
+      {"", ""},
       // The utility-class examples.
-      {".3f", "0.000"}, {"05d", "00000"}, {"d", ""},
+      {".3f", "0.000"},
+      {"05d", "00000"},
+      {"d", ""},
       // More of the same rules.
-      {"4i", "###0"}, {"4.0e", "#.#0E+00"}, {"6.2hd", "##0.00"}, {"6.2Lf", "##0.00"},
-      {"6.2u", ""}, {"6.2", ""}, {"%G", ""},
+      {"4i", "###0"},
+      {"4.0e", "#.#0E+00"},
+      {"6.2hd", "##0.00"},
+      {"6.2Lf", "##0.00"},
+      {"6.2u", ""},
+      {"6.2", ""},
+      {"%G", ""},
   };
   for (const auto& [format, pattern] : cases) {
     EXPECT_EQ(DisplayFormatToPattern(format), pattern) << format;
@@ -60,7 +77,8 @@ PlainDisplayType numberType(DisplayKind kind, const char* format = "", Variant s
 PlainDisplayType enumType() {
   PlainDisplayType t;
   t.kind = static_cast<std::int32_t>(DisplayKind::Enumerator);
-  t.enumerators = std::vector<PlainDisplayType::Item>{{0, "Off|de|Aus"}, {1, "On|de|Ein"}, {1, "On again"}};
+  t.enumerators =
+      std::vector<PlainDisplayType::Item>{{0, "Off|de|Aus"}, {1, "On|de|Ein"}, {1, "On again"}};
   return t;
 }
 
@@ -117,7 +135,8 @@ TEST(ValueDisplay, TextsByTypeKindUnderBothDecimalSeparators) {
       {numberType(DisplayKind::Double), nan, "IEEE#: NOT A NUMBER", "IEEE#: NOT A NUMBER"},
       {numberType(DisplayKind::Double, "5.2f"), inf, "IEEE#: +INFINITE", "IEEE#: +INFINITE"},
       {numberType(DisplayKind::Double), -inf, "IEEE#: -INFINITE", "IEEE#: -INFINITE"},
-      {numberType(DisplayKind::Double, "5.2f", 10.0), 1e308, "IEEE#: +INFINITE", "IEEE#: +INFINITE"},
+      {numberType(DisplayKind::Double, "5.2f", 10.0), 1e308, "IEEE#: +INFINITE",
+       "IEEE#: +INFINITE"},
       // Enumerators: the first match's description as stored, else the number.
       {enumType(), 1, "On|de|Ein", "On|de|Ein"},
       {enumType(), 1.0, "On|de|Ein", "On|de|Ein"},

@@ -133,10 +133,12 @@ TEST(VariableDisplay, MissingObjectsAndBadValuesRaise) {
   EXPECT_EQ(numberOf([] { GetValueDisplayString(Variant(1), static_cast<_CType*>(nullptr)); }),
             plat::rt::ObjectNotSet);
   ComPtr<_CType> number = numeric(ddvTDouble, "", 1.0);
-  EXPECT_EQ(numberOf([&] { GetValueDisplayString(Variant("no number"), number.get()); }), plat::rt::TypeMismatch);
-  ComPtr<_CType> date = typeOf(ddvTDate);
-  EXPECT_EQ(numberOf([&] { GetValueDisplayString(Variant((31 << 16) | (4 << 8) | 110), date.get()); }),
+  EXPECT_EQ(numberOf([&] { GetValueDisplayString(Variant("no number"), number.get()); }),
             plat::rt::TypeMismatch);
+  ComPtr<_CType> date = typeOf(ddvTDate);
+  EXPECT_EQ(
+      numberOf([&] { GetValueDisplayString(Variant((31 << 16) | (4 << 8) | 110), date.get()); }),
+      plat::rt::TypeMismatch);
 }
 
 }  // namespace

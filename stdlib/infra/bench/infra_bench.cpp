@@ -16,14 +16,16 @@ void ResourceTextInOneLanguage(benchmark::State& state) {
   const plat::Variant lang("ru");
   for (auto _ : state)
     for (std::int32_t id : ids)
-      benchmark::DoNotOptimize(vav::StdCodeLibCompat::LangText(vav::DDConstants::GetResString(id), lang));
+      benchmark::DoNotOptimize(
+          vav::StdCodeLibCompat::LangText(vav::DDConstants::GetResString(id), lang));
   state.SetItemsProcessed(state.iterations() * std::size(ids));
 }
 BENCHMARK(ResourceTextInOneLanguage);
 
 void PlaceholdersFilledIntoATemplate(benchmark::State& state) {
   std::string tmpl;
-  for (int i = 0; i < state.range(0); ++i) tmpl += "<fdt:Tag name=\"$(TAG)\" value=\"$(VALUE)\"/>\n";
+  for (int i = 0; i < state.range(0); ++i)
+    tmpl += "<fdt:Tag name=\"$(TAG)\" value=\"$(VALUE)\"/>\n";
   for (auto _ : state) {
     std::string s = vav::STRING_UTIL::ReplaceAll(tmpl, "$(TAG)", "TT-101");
     benchmark::DoNotOptimize(vav::STRING_UTIL::ReplaceAll(s, "$(VALUE)", "12.5"));

@@ -9,8 +9,8 @@
 #include "platform/win/clock.h"
 #include "platform/win/win.h"
 #include "runtime/asynchronizer/asynchronizer.h"
-#include "testing/registered_servers.h"
 #include "stdlib/infra/resource_text.h"
+#include "testing/registered_servers.h"
 
 namespace vav {
 namespace {
@@ -77,12 +77,14 @@ struct ScriptedLoop final : plat::Implements<asynchronizer::IMessageLoopMT> {
   static inline std::int32_t filterSeen = -1;
 
   plat::HRESULT GetIDsOfNames(std::string_view, plat::DispId*) override { return plat::E_NOTIMPL; }
-  plat::HRESULT Invoke(plat::DispId, std::uint16_t, std::vector<plat::Variant>&, plat::Variant*) override {
+  plat::HRESULT Invoke(plat::DispId, std::uint16_t, std::vector<plat::Variant>&,
+                       plat::Variant*) override {
     return plat::E_NOTIMPL;
   }
   plat::HRESULT DispatchMessages(std::int16_t* r) override {
     ++passes;
-    if (failPass) return plat::boundary([] { plat::raiseError(plat::E_FAIL, "ScriptedLoop", "pass failed"); });
+    if (failPass)
+      return plat::boundary([] { plat::raiseError(plat::E_FAIL, "ScriptedLoop", "pass failed"); });
     plat::DoEvents();
     *r = -1;
     return plat::S_OK;
@@ -167,8 +169,8 @@ TEST(DispatchFilterSetting, KnownFiltersStayAndEverythingElseDelaysUserInput) {
     plat::Variant setting;
     std::int32_t filter;
   };
-  const Case cases[] = {{plat::Variant(0), 0}, {plat::Variant(1), 1}, {plat::Variant(2), 2},
-                        {plat::Variant(3), 3}, {plat::Variant(4), 4}, {plat::Variant(5), 1},
+  const Case cases[] = {{plat::Variant(0), 0},  {plat::Variant(1), 1},   {plat::Variant(2), 2},
+                        {plat::Variant(3), 3},  {plat::Variant(4), 4},   {plat::Variant(5), 1},
                         {plat::Variant(-1), 1}, {plat::Variant("4"), 4}, {plat::Variant("x"), 1},
                         {plat::Variant(), 0}};
   for (const Case& c : cases) EXPECT_EQ(modEventDispatcher::FilterFromSetting(c.setting), c.filter);
@@ -206,14 +208,16 @@ TEST(BracketText, NameAndClassOfAMenuEntry) {
 TEST(StdCodeLibCompat, WrapsTheTextFunctions) {
   EXPECT_EQ(StdCodeLibCompat::ResStringVar(1362).str(), "OK");
   EXPECT_EQ(StdCodeLibCompat::ResStringVar(99).vt(), plat::VT_BSTR);
-  EXPECT_EQ(StdCodeLibCompat::LangText(StdCodeLibCompat::ResStringVar(1051).str(), plat::Variant("de")),
-            "Verbindungsaufbau gescheitert");
+  EXPECT_EQ(
+      StdCodeLibCompat::LangText(StdCodeLibCompat::ResStringVar(1051).str(), plat::Variant("de")),
+      "Verbindungsaufbau gescheitert");
   std::string s("A\0B", 3);
   EXPECT_EQ(StdCodeLibCompat::FilterCtrlChars(s), "A");
   EXPECT_EQ(s, "B");
   plat::Collection col;
   col.Add(plat::Variant("TT-1"), plat::Variant("s"));
-  EXPECT_EQ(StdCodeLibCompat::FormatDDString("Variable \"%{s}\" not defined!", &col), "Variable \"TT-1\" not defined!");
+  EXPECT_EQ(StdCodeLibCompat::FormatDDString("Variable \"%{s}\" not defined!", &col),
+            "Variable \"TT-1\" not defined!");
 }
 
 }  // namespace

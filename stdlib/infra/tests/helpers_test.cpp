@@ -19,7 +19,8 @@ TEST(NewGuidString, BracesOnlyWhenAskedFor) {
   ASSERT_EQ(braced.size(), 38u);
   EXPECT_EQ(braced.front(), '{');
   EXPECT_EQ(braced.back(), '}');
-  for (char c : bare) EXPECT_TRUE(c == '-' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F')) << bare;
+  for (char c : bare)
+    EXPECT_TRUE(c == '-' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F')) << bare;
   EXPECT_NE(bare, API32Helpers::NewGuidString(false));
 }
 
@@ -67,16 +68,20 @@ TEST(IsNaNOrInfinite, OnlyNonFiniteSingleAndDoubleReals) {
       {plat::Variant(), false},
       {plat::Variant::null(), false},
   };
-  for (const Case& c : cases) EXPECT_EQ(API32Helpers::IsNaNOrInfinite(c.value), c.expected) << c.value.vt();
+  for (const Case& c : cases)
+    EXPECT_EQ(API32Helpers::IsNaNOrInfinite(c.value), c.expected) << c.value.vt();
   double d = inf;
   EXPECT_TRUE(API32Helpers::IsNaNOrInfinite(plat::Variant::byRef(&d)));
 }
 
 TEST(GetProcessExeName, TheProgramOfAThreadWithoutItsFolder) {
-  const std::string self = Process::GetProcessExeName(static_cast<std::int32_t>(plat::GetCurrentThreadId()));
+  const std::string self =
+      Process::GetProcessExeName(static_cast<std::int32_t>(plat::GetCurrentThreadId()));
   EXPECT_EQ(self, "vav_infra_tests");
   std::string other;
-  std::thread([&] { other = Process::GetProcessExeName(static_cast<std::int32_t>(plat::GetCurrentThreadId())); }).join();
+  std::thread([&] {
+    other = Process::GetProcessExeName(static_cast<std::int32_t>(plat::GetCurrentThreadId()));
+  }).join();
   EXPECT_EQ(other, "vav_infra_tests");
   EXPECT_EQ(Process::GetProcessExeName(0), "");
   EXPECT_EQ(Process::GetProcessExeName(-5), "");

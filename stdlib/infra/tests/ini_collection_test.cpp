@@ -34,7 +34,9 @@ class IniFile : public ::testing::Test {
   std::string file_;
 };
 
-plat::Variant decimalOf(const char* text) { return plat::Variant(text).changeType(plat::VT_DECIMAL); }
+plat::Variant decimalOf(const char* text) {
+  return plat::Variant(text).changeType(plat::VT_DECIMAL);
+}
 
 TEST_F(IniFile, EveryTypeCodeRoundTripsUnderPointAndCommaLocales) {
   const plat::Variant values[] = {
@@ -70,15 +72,17 @@ TEST_F(IniFile, EveryTypeCodeRoundTripsUnderPointAndCommaLocales) {
 }
 
 TEST_F(IniFile, PointsAreDecimalSeparatorsUnderEveryLocale) {
-  write("[D]\nr.TYPE=5\nr.Value=1.5\nc.TYPE=5\nc.Value=1,5\nf.TYPE=4\nf.Value=0.25\nm.TYPE=14\nm.Value=2.5\n"
-        "g.TYPE=5\ng.Value=1.234,5\n");
+  write(
+      "[D]\nr.TYPE=5\nr.Value=1.5\nc.TYPE=5\nc.Value=1,5\nf.TYPE=4\nf.Value=0.25\nm.TYPE=14\nm.Value=2.5\n"
+      "g.TYPE=5\ng.Value=1.234,5\n");
   struct Case {
     const char* name;
     double english;
     double german;
   };
   // "1.234,5" is grouped German text: it reads under the comma locale only.
-  const Case cases[] = {{"r", 1.5, 1.5}, {"c", 1.5, 1.5}, {"f", 0.25, 0.25}, {"m", 2.5, 2.5}, {"g", 0.0, 1234.5}};
+  const Case cases[] = {
+      {"r", 1.5, 1.5}, {"c", 1.5, 1.5}, {"f", 0.25, 0.25}, {"m", 2.5, 2.5}, {"g", 0.0, 1234.5}};
   for (bool german : {false, true}) {
     plat::LocaleScope scope(german ? plat::Locale::german() : plat::Locale::english());
     auto ini = plat::makeObject<CIniCollection>();
@@ -91,9 +95,10 @@ TEST_F(IniFile, PointsAreDecimalSeparatorsUnderEveryLocale) {
 }
 
 TEST_F(IniFile, TextsThatDoNotConvertGiveTheDefaultsOfTheirTypes) {
-  write("[D]\ni.TYPE=2\ni.Value=abc\nd.TYPE=7\nd.Value=soon\nb.TYPE=11\nb.Value=maybe\nr.TYPE=5\nr.Value=x\n"
-        "o.TYPE=99\no.Value=1\nn.TYPE=-3\nn.Value=1\nt.TYPE=notanumber\nt.Value=1\nu.Value=free\n"
-        "e.TYPE=8\ne.Value=\ny.TYPE=17\ny.Value=300\n");
+  write(
+      "[D]\ni.TYPE=2\ni.Value=abc\nd.TYPE=7\nd.Value=soon\nb.TYPE=11\nb.Value=maybe\nr.TYPE=5\nr.Value=x\n"
+      "o.TYPE=99\no.Value=1\nn.TYPE=-3\nn.Value=1\nt.TYPE=notanumber\nt.Value=1\nu.Value=free\n"
+      "e.TYPE=8\ne.Value=\ny.TYPE=17\ny.Value=300\n");
   auto ini = plat::makeObject<CIniCollection>();
   struct Case {
     const char* name;
@@ -137,15 +142,18 @@ TEST_F(IniFile, WritingEmptyAndUnwritableValues) {
   EXPECT_TRUE(v.isEmpty());
 
   EXPECT_FALSE(ini->WriteIniFileTypedEntry(file_, "S", "null", plat::Variant::null()));
-  EXPECT_FALSE(ini->WriteIniFileTypedEntry(file_, "S", "array", plat::Variant::array(plat::VT_I4, 0, 2)));
+  EXPECT_FALSE(
+      ini->WriteIniFileTypedEntry(file_, "S", "array", plat::Variant::array(plat::VT_I4, 0, 2)));
   // A file that cannot be written: the type entry fails and so does the call.
-  EXPECT_FALSE(ini->WriteIniFileTypedEntry(dir_ + "/no/such/folder/x.ini", "S", "v", plat::Variant(1)));
+  EXPECT_FALSE(
+      ini->WriteIniFileTypedEntry(dir_ + "/no/such/folder/x.ini", "S", "v", plat::Variant(1)));
   EXPECT_FALSE(ini->WriteIniFileTypedEntry(file_, "S", "bad\nname", plat::Variant(1)));
 }
 
 TEST_F(IniFile, ReadIniFileCollectsNamesInTheOrderOfTheirFirstLines) {
-  write("[Other]\nz.TYPE=2\nz.Value=9\n[Defaults]\na.TYPE=2\na.Value=1\nb.Value=two\na.Comment=x\n"
-        "myvar.TYPE=8\nmyvar.Value=mine\nvar.TYPE=3\nvar.Value=7\nonlytype.TYPE=2\n.hidden=1\nr.TYPE=5\nr.Value=0.5\n");
+  write(
+      "[Other]\nz.TYPE=2\nz.Value=9\n[Defaults]\na.TYPE=2\na.Value=1\nb.Value=two\na.Comment=x\n"
+      "myvar.TYPE=8\nmyvar.Value=mine\nvar.TYPE=3\nvar.Value=7\nonlytype.TYPE=2\n.hidden=1\nr.TYPE=5\nr.Value=0.5\n");
   auto ini = plat::makeObject<CIniCollection>();
   plat::Collection col;
   col.Add(plat::Variant("left over"));

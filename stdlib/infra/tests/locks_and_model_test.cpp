@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "ddtypes/ddtypes.h"
-#include "testing/registered_servers.h"
 #include "stdlib/infra/locks.h"
 #include "stdlib/infra/model_settings.h"
 #include "testing/doubles/component_container.h"
 #include "testing/doubles/scripted_gui.h"
 #include "testing/doubles/scripted_kernel.h"
+#include "testing/registered_servers.h"
 
 namespace vav {
 namespace {
@@ -38,7 +38,10 @@ TEST(CLockObject, ReturnsExactlyTheLockItTookWhenReleased) {
   // Without SetLock nothing is released.
   const auto before = gui->callsOf("ReleaseUILock").size();
   { CLockObject idle; }
-  { CLockObject none; none.SetLock(nullptr); }
+  {
+    CLockObject none;
+    none.SetLock(nullptr);
+  }
   EXPECT_EQ(gui->callsOf("ReleaseUILock").size(), before);
 }
 
@@ -92,24 +95,27 @@ TEST(DriverSetting, TheDriversSubKeyComesFirstThenTheLibraryKeyThenTheDefault) {
   testing_support::TempRegistry reg(kDriverSettings);
   auto model = plat::makeObject<ComponentContainerDouble>();
   model->kernelInformation(plat::makeObject<DriverInformation>("VXRHCRV56E50202.dll"));
-  EXPECT_EQ(RegUtil::GetDriverSetting(model.get(), "DispatchMessageFilter", plat::Variant(1)).toI4(), 4);
-  EXPECT_EQ(RegUtil::GetDriverSetting(model.get(), "UseConnectionMenu", plat::Variant(0)).toI4(), 1);
+  EXPECT_EQ(
+      RegUtil::GetDriverSetting(model.get(), "DispatchMessageFilter", plat::Variant(1)).toI4(), 4);
+  EXPECT_EQ(RegUtil::GetDriverSetting(model.get(), "UseConnectionMenu", plat::Variant(0)).toI4(),
+            1);
   EXPECT_EQ(RegUtil::GetDriverSetting(model.get(), "Missing", plat::Variant("d")).str(), "d");
 
   auto other = plat::makeObject<ComponentContainerDouble>();
   other->kernelInformation(plat::makeObject<DriverInformation>("VXRHCRV56E10101.dll"));
-  EXPECT_EQ(RegUtil::GetDriverSetting(other.get(), "DispatchMessageFilter", plat::Variant(1)).toI4(), 2);
+  EXPECT_EQ(
+      RegUtil::GetDriverSetting(other.get(), "DispatchMessageFilter", plat::Variant(1)).toI4(), 2);
 
-  EXPECT_EQ(RegUtil::GetDriverSetting(nullptr, "DispatchMessageFilter", plat::Variant(9)).toI4(), 9);
+  EXPECT_EQ(RegUtil::GetDriverSetting(nullptr, "DispatchMessageFilter", plat::Variant(9)).toI4(),
+            9);
   auto bare = plat::makeObject<ComponentContainerDouble>();
-  EXPECT_THROW(RegUtil::GetDriverSetting(bare.get(), "DispatchMessageFilter", plat::Variant(1)), plat::ComError);
+  EXPECT_THROW(RegUtil::GetDriverSetting(bare.get(), "DispatchMessageFilter", plat::Variant(1)),
+               plat::ComError);
 }
 
 class BusCategory : public ::testing::Test {
  protected:
-  BusCategory() {
-    model_->kernel(kernel_);
-  }
+  BusCategory() { model_->kernel(kernel_); }
   plat::ComPtr<VXRHartTypes::_CVariable> busVariable(std::int32_t value) {
     using namespace VXRHartTypes;
     auto type = create<_CType>();

@@ -49,13 +49,14 @@ TEST(RegistrySettings, DriverSubKeyOverridesTheLibraryKeyValueByValue) {
     plat::Variant expected;
   };
   const Case cases[] = {
-      {sub.c_str(), "Timeout", plat::Variant(std::int32_t{100})},   // the driver's own value
-      {sub.c_str(), "Only", plat::Variant("library only")},         // falls back to the library key
-      {sub.c_str(), "Missing", plat::Variant("default")},           // neither: the default
-      {"Unknown.DDDataModel", "Style", plat::Variant("library")},   // no such sub-key
+      {sub.c_str(), "Timeout", plat::Variant(std::int32_t{100})},  // the driver's own value
+      {sub.c_str(), "Only", plat::Variant("library only")},        // falls back to the library key
+      {sub.c_str(), "Missing", plat::Variant("default")},          // neither: the default
+      {"Unknown.DDDataModel", "Style", plat::Variant("library")},  // no such sub-key
   };
   for (const Case& c : cases) {
-    plat::Variant v = RegUtil::ReadRegistryValue(c.subKey, kLibrary, c.value, plat::Variant("default"));
+    plat::Variant v =
+        RegUtil::ReadRegistryValue(c.subKey, kLibrary, c.value, plat::Variant("default"));
     EXPECT_TRUE(v.identical(c.expected)) << c.subKey << " " << c.value << " gave " << v.toText();
   }
   testing_support::TempRegistry empty;
@@ -117,7 +118,9 @@ TEST(ShowDDInformation, ReadOncePerThreadAndOnUnlessSetToZero) {
   testing_support::TempRegistry reg(key + "\"ShowDDInformation\"=dword:00000000\n");
   std::thread([&] {
     EXPECT_FALSE(DDConstants::ShowDDInformation());
-    plat::registry().createKey("HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\DTMs\\CRVH__000").setDword("ShowDDInformation", 1);
+    plat::registry()
+        .createKey("HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\DTMs\\CRVH__000")
+        .setDword("ShowDDInformation", 1);
     EXPECT_FALSE(DDConstants::ShowDDInformation()) << "the thread keeps its first reading";
   }).join();
   EXPECT_TRUE(showOnFreshThread());

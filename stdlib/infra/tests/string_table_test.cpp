@@ -42,7 +42,8 @@ TEST(StringTable, ResourceTextsInTheRequestedLanguage) {
       {25001, "en", "Unknown persistent data stream version. "},
       {3001, "ru", "Не соединён"},
   };
-  for (const Case& c : cases) EXPECT_EQ(inLanguage(c.id, c.lang), c.expected) << c.id << " " << c.lang;
+  for (const Case& c : cases)
+    EXPECT_EQ(inLanguage(c.id, c.lang), c.expected) << c.id << " " << c.lang;
 }
 
 TEST(StringTable, MissingIdsGiveEmptyTexts) {
@@ -50,7 +51,8 @@ TEST(StringTable, MissingIdsGiveEmptyTexts) {
     EXPECT_EQ(DDConstants::GetResString(id), "") << id;
     EXPECT_EQ(findString(id), "") << id;
   }
-  EXPECT_EQ(DDConstants::GetResString(idDDErrorCodes + 1).substr(0, 39), "impossible to read variable from device");
+  EXPECT_EQ(DDConstants::GetResString(idDDErrorCodes + 1).substr(0, 39),
+            "impossible to read variable from device");
 }
 
 TEST(StringTable, EntriesAreWellFormedMultiLanguageTexts) {
@@ -73,7 +75,8 @@ TEST(StringTable, EntriesAreWellFormedMultiLanguageTexts) {
       EXPECT_TRUE(kCodes.count(code)) << code;
       EXPECT_TRUE(seen.insert(code).second) << "code twice: " << code;
       std::size_t next = e.text.find('|', close + 1);
-      std::string_view part = e.text.substr(close + 1, next == std::string_view::npos ? next : next - close - 1);
+      std::string_view part =
+          e.text.substr(close + 1, next == std::string_view::npos ? next : next - close - 1);
       EXPECT_FALSE(part.empty()) << code;
       if (code == "ru") {
         // Real Cyrillic, never code page bytes shown as Latin letters.
@@ -87,7 +90,8 @@ TEST(StringTable, EntriesAreWellFormedMultiLanguageTexts) {
         EXPECT_TRUE(cyrillic);
       }
       if (code == "kt") {
-        for (char c : part) EXPECT_TRUE(static_cast<unsigned char>(c) < 0x80) << "kt parts are plain ASCII";
+        for (char c : part)
+          EXPECT_TRUE(static_cast<unsigned char>(c) < 0x80) << "kt parts are plain ASCII";
       }
       p = next;
     }
@@ -96,10 +100,11 @@ TEST(StringTable, EntriesAreWellFormedMultiLanguageTexts) {
 
 TEST(StringTable, EveryResourceNumberOfTheEnumerationHasText) {
   const std::int32_t withoutText[] = {idStrOnlineDialog};
-  for (std::int32_t id : {idStrAbort, idErrMethodNotInList, idErrSynchronizationFailed, idHelpCriticalSyntaxError,
-                          idMessageTimeOutError, idDeviceMalfunction, idDDErrorCodes, idInitialValue, idSHelp,
-                          idResponsCode, idMenuAdjustSetValue, idButtonHelpHelp, idVarLastCommErrorTitle,
-                          idErrCommunicationAborted, idResponseCodeEntry})
+  for (std::int32_t id :
+       {idStrAbort, idErrMethodNotInList, idErrSynchronizationFailed, idHelpCriticalSyntaxError,
+        idMessageTimeOutError, idDeviceMalfunction, idDDErrorCodes, idInitialValue, idSHelp,
+        idResponsCode, idMenuAdjustSetValue, idButtonHelpHelp, idVarLastCommErrorTitle,
+        idErrCommunicationAborted, idResponseCodeEntry})
     EXPECT_FALSE(findString(id).empty()) << id;
   for (std::int32_t id : withoutText) EXPECT_TRUE(findString(id).empty()) << id;
 }

@@ -16,10 +16,10 @@ TEST(ReplaceAll, ReplacesUntilNoOccurrenceIsLeftAndAlwaysEnds) {
   const Case cases[] = {
       {"Tag: $(TAG)", "$(TAG)", "TT-101", "Tag: TT-101"},
       {"$(A) and $(A)", "$(A)", "x", "x and x"},
-      {"aab", "ab", "b", "b"},                            // a replacement joins its neighbour
+      {"aab", "ab", "b", "b"},  // a replacement joins its neighbour
       {"no placeholder", "$(TAG)", "v", "no placeholder"},
-      {"text", "", "x", "text"},                          // empty search text: unchanged
-      {"$(TAG)", "$(TAG)", "[$(TAG)]", "[$(TAG)]"},       // replacement holds the search text
+      {"text", "", "x", "text"},                     // empty search text: unchanged
+      {"$(TAG)", "$(TAG)", "[$(TAG)]", "[$(TAG)]"},  // replacement holds the search text
       {"$(TAG)-$(TAG)", "$(TAG)", "$(TAG)$(TAG)", "$(TAG)$(TAG)-$(TAG)$(TAG)"},
       {"aaa", "a", "aa", "aaaaaa"},
       {"", "x", "y", ""},
@@ -32,7 +32,8 @@ TEST(ReplaceAll, ReplacesUntilNoOccurrenceIsLeftAndAlwaysEnds) {
 // The resumed search gives what searching again from the very start gives.
 TEST(ReplaceAll, ResumingTheSearchMatchesRestartingIt) {
   auto restart = [](std::string text, const std::string& find, const std::string& with) {
-    for (std::size_t p; (p = text.find(find)) != std::string::npos;) text.replace(p, find.size(), with);
+    for (std::size_t p; (p = text.find(find)) != std::string::npos;)
+      text.replace(p, find.size(), with);
     return text;
   };
   const char* finds[] = {"ab", "aab", "ba", "bb", "aba"};
@@ -40,13 +41,15 @@ TEST(ReplaceAll, ResumingTheSearchMatchesRestartingIt) {
   unsigned seed = 12345;
   for (int round = 0; round < 400; ++round) {
     std::string text;
-    for (int i = 0, n = static_cast<int>((seed = seed * 1103515245u + 12345u) >> 16) % 12; i < n; ++i)
+    for (int i = 0, n = static_cast<int>((seed = seed * 1103515245u + 12345u) >> 16) % 12; i < n;
+         ++i)
       text += ((seed = seed * 1103515245u + 12345u) >> 16) % 2 ? 'a' : 'b';
     for (const char* f : finds)
       for (const char* w : withs) {
         const std::string find = f, with = w;
         if (with.find(find) != std::string::npos || with.size() > find.size()) continue;
-        EXPECT_EQ(STRING_UTIL::ReplaceAll(text, find, with), restart(text, find, with)) << text << " " << f << " " << w;
+        EXPECT_EQ(STRING_UTIL::ReplaceAll(text, find, with), restart(text, find, with))
+            << text << " " << f << " " << w;
       }
   }
 }
@@ -72,7 +75,8 @@ TEST(PopToken, CutsTheFirstTokenAndKeepsTheRest) {
   EXPECT_EQ(text, "b");
 
   text = "abc";
-  EXPECT_EQ(STRING_UTIL::PopToken(text, plat::Variant("")), "abc") << "an empty separator is never found";
+  EXPECT_EQ(STRING_UTIL::PopToken(text, plat::Variant("")), "abc")
+      << "an empty separator is never found";
   EXPECT_EQ(text, "");
 
   // The found separator is written through a by-reference argument.
@@ -121,7 +125,8 @@ TEST(HexPadded, PadsWithTheTemplateAndShowsNegativeValuesAsTheirBitPattern) {
       {plat::Variant(200.4), "0000", "00C8"},
       {plat::Variant(), "00", "00"},
   };
-  for (const Case& c : cases) EXPECT_EQ(STRING_UTIL::HexPadded(c.value, c.pad), c.expected) << c.expected;
+  for (const Case& c : cases)
+    EXPECT_EQ(STRING_UTIL::HexPadded(c.value, c.pad), c.expected) << c.expected;
 }
 
 TEST(FileUtil, NameAndFolderPartsPreferTheBackslash) {

@@ -6,8 +6,8 @@
 
 #include "ddtypes/ddtypes.h"
 #include "platform/com/classes.h"
-#include "testing/registered_servers.h"
 #include "stdlib/infra/tools.h"
+#include "testing/registered_servers.h"
 
 namespace vav {
 namespace {
@@ -32,7 +32,8 @@ TEST_F(ToolsClass, StandardTextsAndDDErrorTextsInTheirStoredForm) {
   } catch (const plat::ComError& e) {
     EXPECT_EQ(e.number(), plat::rt::Overflow);
   }
-  EXPECT_EQ(tools_->LangText(tools_->AccessStandardString(1101).str(), plat::Variant("kt")), "baltufwa- o-ba-huro-");
+  EXPECT_EQ(tools_->LangText(tools_->AccessStandardString(1101).str(), plat::Variant("kt")),
+            "baltufwa- o-ba-huro-");
 }
 
 TEST_F(ToolsClass, MenuEntryPartsAndControlCharacters) {
@@ -69,7 +70,8 @@ TEST_F(ToolsWithDDTypes, DisplayTextsOfValuesAndVariablesFollowTheirTypes) {
     set->Add(e.get());
   }
   type->EnumeratorSet(set.get());
-  EXPECT_EQ(tools_->GetValueDisplayString(plat::Variant(std::int16_t{1}), type.get()), "One|de|Eins");
+  EXPECT_EQ(tools_->GetValueDisplayString(plat::Variant(std::int16_t{1}), type.get()),
+            "One|de|Eins");
   EXPECT_EQ(tools_->GetValueDisplayString(plat::Variant(std::int32_t{7}), type.get()), "7");
 
   auto var = create<_CVariable>();

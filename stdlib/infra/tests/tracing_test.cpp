@@ -5,11 +5,11 @@
 
 #include "ddtypes/ddtypes.h"
 #include "platform/com/classes.h"
-#include "testing/registered_servers.h"
 #include "stdlib/infra/tracing.h"
 #include "testing/doubles/component_container.h"
 #include "testing/doubles/recording_tracer.h"
 #include "testing/doubles/scripted_gui.h"
+#include "testing/registered_servers.h"
 
 namespace vav {
 namespace {
@@ -54,19 +54,22 @@ TEST_F(CallStack, FramesRunFromTheOutermostCallAndCollectTheirLines) {
     inner->TraceStack("<Result: 0");
     inner->TraceStack("");
     EXPECT_EQ(inner->StackPosition(), 3);
-    EXPECT_EQ(stack(), (Lines{kNoTrace, "[ ReadVariable\r\n> Def: tag", "[ ExecuteCommand\r\n<Result: 0"}));
-    EXPECT_EQ(outer->GetStackInformation(),
-              "\r\nNo Trace Info Available!\r\n[ ReadVariable\r\n> Def: tag\r\n[ ExecuteCommand\r\n<Result: 0");
+    EXPECT_EQ(stack(),
+              (Lines{kNoTrace, "[ ReadVariable\r\n> Def: tag", "[ ExecuteCommand\r\n<Result: 0"}));
+    EXPECT_EQ(
+        outer->GetStackInformation(),
+        "\r\nNo Trace Info Available!\r\n[ ReadVariable\r\n> Def: tag\r\n[ ExecuteCommand\r\n<Result: 0");
     inner->ReleaseStack("] ExecuteCommand: Exit(0)");
     EXPECT_EQ(inner->StackPosition(), 0);
   }
   outer->ReleaseStack("] ReadVariable: Exit(0)");
   EXPECT_EQ(stack(), (Lines{kNoTrace}));
-  EXPECT_EQ(external(), (Lines{"ext AddStack 1: [ ReadVariable", "ext TraceStack 1: > Def: tag",
-                               "ext AddStack 2: [ ExecuteCommand", "ext TraceStack 2: <Result: 0",
-                               "ext TraceStackBreak 2: ", "ext ReleaseStack 2: ] ExecuteCommand: Exit(0)",
-                               "ext TraceStackBreak 2: ", "ext ReleaseStack 1: ] ReadVariable: Exit(0)",
-                               "ext TraceStackBreak 1: "}));
+  EXPECT_EQ(external(),
+            (Lines{"ext AddStack 1: [ ReadVariable", "ext TraceStack 1: > Def: tag",
+                   "ext AddStack 2: [ ExecuteCommand", "ext TraceStack 2: <Result: 0",
+                   "ext TraceStackBreak 2: ", "ext ReleaseStack 2: ] ExecuteCommand: Exit(0)",
+                   "ext TraceStackBreak 2: ", "ext ReleaseStack 1: ] ReadVariable: Exit(0)",
+                   "ext TraceStackBreak 1: "}));
 }
 
 TEST_F(CallStack, AbandonedFramesFoldIntoTheirCallersEntry) {
@@ -136,8 +139,8 @@ TEST_F(CallStack, TraceTextsReachTheTracerWhateverTheLevelThenABreak) {
   EXPECT_EQ(t->TraceInfoLevel(), 0);
   t->TraceText(5, "deep text");
   t->TraceText(-1, "error text");
-  EXPECT_EQ(external(), (Lines{"ext TraceText 5: deep text", "ext TraceBreak: ", "ext TraceText -1: error text",
-                               "ext TraceBreak: "}));
+  EXPECT_EQ(external(), (Lines{"ext TraceText 5: deep text", "ext TraceBreak: ",
+                               "ext TraceText -1: error text", "ext TraceBreak: "}));
   EXPECT_EQ(stack(), (Lines{kNoTrace}));
 
   // Without a component model the worker database cannot be found: no break, no failure.
@@ -183,8 +186,8 @@ constexpr plat::Clsid kTracerClsid = plat::guid("{0C7A53F2-6F0B-4E0B-9D51-3A4F0E
 class OutsideTracer : public ::testing::Test {
  protected:
   OutsideTracer() {
-    plat::addClass({"RecordingTracer", kTracerClsid, "VavTests.RecordingTracer", "", plat::ThreadingModel::Apartment,
-                    &createRecordingTracer});
+    plat::addClass({"RecordingTracer", kTracerClsid, "VavTests.RecordingTracer", "",
+                    plat::ThreadingModel::Apartment, &createRecordingTracer});
     lastTracer() = nullptr;
   }
   ~OutsideTracer() override {
@@ -192,7 +195,9 @@ class OutsideTracer : public ::testing::Test {
     lastTracer() = nullptr;
   }
   void name(const std::string& className) {
-    plat::registry().createKey("HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\Tracer").setString("ClassName", className);
+    plat::registry()
+        .createKey("HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\Tracer")
+        .setString("ClassName", className);
   }
   testing_support::RegisteredServers servers_{{"VXRHartTypes"}};
 };
@@ -201,8 +206,10 @@ TEST_F(OutsideTracer, WithoutAUsableClassNameNothingIsConnected) {
   const char* const names[] = {"", "No.Such.Class", "/tmp/tracer.so", "..\\tracer.dll", nullptr};
   for (const char* className : names) {
     SCOPED_TRACE(className ? className : "(no value)");
-    if (className) name(className);
-    else plat::registry().deleteKey("HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\Tracer");
+    if (className)
+      name(className);
+    else
+      plat::registry().deleteKey("HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\Tracer");
     auto conn = plat::makeObject<CExtTraceConn>();
     EXPECT_FALSE(conn->CheckConnection());
     EXPECT_EQ(lastTracer(), nullptr);
@@ -244,7 +251,8 @@ TEST_F(OutsideTracer, TheNamedTracerReceivesFilteredCallsUntilTerminate) {
   t->TraceText(2, "level two again");
   t->TraceText(3, "level three");
   // (The GUI manager has no component model, so no worker database and no break calls.)
-  EXPECT_EQ(rec->lines(), (Lines{"ext TraceText 1: level one", "ext TraceText 2: level two again"}));
+  EXPECT_EQ(rec->lines(),
+            (Lines{"ext TraceText 1: level one", "ext TraceText 2: level two again"}));
 
   // Stack calls pass up to the stack level filter.
   rec->clear();

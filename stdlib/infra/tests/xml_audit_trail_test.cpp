@@ -23,14 +23,15 @@ constexpr const char* kEnd = "</AuditTrailEvent></FDT>";
 
 std::string variableEvent(const std::string& name, const std::string& kind, const std::string& from,
                           const std::string& to) {
-  return std::string(kStart) + "<AuditTrailVariableEvent fdt:name=\"" + name + "\" fdt:descriptor=\"" + kind +
-         "\"><ChangedFrom>" + from + "</ChangedFrom><ChangedTo>" + to + "</ChangedTo></AuditTrailVariableEvent>" +
-         kEnd;
+  return std::string(kStart) + "<AuditTrailVariableEvent fdt:name=\"" + name +
+         "\" fdt:descriptor=\"" + kind + "\"><ChangedFrom>" + from + "</ChangedFrom><ChangedTo>" +
+         to + "</ChangedTo></AuditTrailVariableEvent>" + kEnd;
 }
 
-std::string auditVariable(const std::string& display, const std::string& content = "", bool error = false) {
-  return "<AuditTrailVariable  fdt:display=\"" + display + "\" fdt:statusFlag=\"" + (error ? "error" : "ok") + "\">" +
-         content + "</AuditTrailVariable>";
+std::string auditVariable(const std::string& display, const std::string& content = "",
+                          bool error = false) {
+  return "<AuditTrailVariable  fdt:display=\"" + display + "\" fdt:statusFlag=\"" +
+         (error ? "error" : "ok") + "\">" + content + "</AuditTrailVariable>";
 }
 
 TEST(AuditTrail, DeviceEventOfAVariableWithItsUnit) {
@@ -38,11 +39,13 @@ TEST(AuditTrail, DeviceEventOfAVariableWithItsUnit) {
   auto level = numberVariable("level", ddvTFloat, Variant(3.0));
   level->ConstantUnit("m");
   const std::string doc = c.xmlAUTDeviceVariableEvents(level.get(), "", Variant(12.5));
-  EXPECT_EQ(doc, variableEvent("level", "Device", auditVariable(""),
-                               auditVariable("12.5",
-                                             "<fdt:Unit writeAccess=\"1\"><fdt:EnumeratorVariable><fdt:Variable>"
-                                             "<fdt:EnumeratorEntry index=\"251\" name=\"m\"/></fdt:Variable>"
-                                             "</fdt:EnumeratorVariable></fdt:Unit>")));
+  EXPECT_EQ(doc,
+            variableEvent(
+                "level", "Device", auditVariable(""),
+                auditVariable("12.5",
+                              "<fdt:Unit writeAccess=\"1\"><fdt:EnumeratorVariable><fdt:Variable>"
+                              "<fdt:EnumeratorEntry index=\"251\" name=\"m\"/></fdt:Variable>"
+                              "</fdt:EnumeratorVariable></fdt:Unit>")));
   // An empty old value is no old value; a label names the event.
   EXPECT_EQ(c.xmlAUTDeviceVariableEvents(level.get(), "", Variant(12.5), Variant()), doc);
   level->ConstantUnit("");
@@ -53,7 +56,9 @@ TEST(AuditTrail, DeviceEventOfAVariableWithItsUnit) {
   FdtTypesSchema schemas;
   plat::XmlDocument parsed;
   ASSERT_TRUE(parsed.loadXML(doc)) << parsed.parseError().reason;
-  EXPECT_EQ(*parsed.selectSingleNode("FDT/AuditTrailEvent/AuditTrailVariableEvent").getAttribute("fdt:name"), "level");
+  EXPECT_EQ(*parsed.selectSingleNode("FDT/AuditTrailEvent/AuditTrailVariableEvent")
+                 .getAttribute("fdt:name"),
+            "level");
 }
 
 TEST(AuditTrail, SecretsAreMasked) {
@@ -64,17 +69,15 @@ TEST(AuditTrail, SecretsAreMasked) {
     enumDDVariableType kind;
     bool masked;
   } cases[] = {
-      {"pin", ddvTPassword, true},
-      {"Device_Password", ddvTPackedASCII, true},
-      {"Device_Password", ddvTASCII, true},
-      {"passwd_2", ddvTASCII, true},
-      {"Device_Name", ddvTASCII, false},
-      {"Device_Name", ddvTPackedASCII, false},
+      {"pin", ddvTPassword, true},          {"Device_Password", ddvTPackedASCII, true},
+      {"Device_Password", ddvTASCII, true}, {"passwd_2", ddvTASCII, true},
+      {"Device_Name", ddvTASCII, false},    {"Device_Name", ddvTPackedASCII, false},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.name);
     auto v = textVariable(k.name, k.kind, Variant("old"));
-    const std::string doc = c.xmlAUTDeviceVariableEvents(v.get(), "", Variant("secret"), Variant("old"));
+    const std::string doc =
+        c.xmlAUTDeviceVariableEvents(v.get(), "", Variant("secret"), Variant("old"));
     if (k.masked) {
       EXPECT_EQ(doc, variableEvent(k.name, "Device", mask, mask));
     } else {
@@ -101,16 +104,18 @@ TEST(AuditTrail, BitStatesStatusAndFunctionEvents) {
                           "<fdt:StatusInformation><fdt:EnumeratorEntry index=\"5\" name=\"Error5\" "
                           "descriptor=\"Overrange\"/></fdt:StatusInformation>",
                           true));
-  EXPECT_EQ(c.xmlAUTFunctionEvents("Download finished (\"success\") & <done>"),
-            std::string(kStart) +
-                "<AuditTrailFunctionEvent fdt:display=\"Download finished (&quot;success&quot;) &amp; &lt;done&gt;\"/>" +
-                kEnd);
+  EXPECT_EQ(
+      c.xmlAUTFunctionEvents("Download finished (\"success\") & <done>"),
+      std::string(kStart) +
+          "<AuditTrailFunctionEvent fdt:display=\"Download finished (&quot;success&quot;) &amp; &lt;done&gt;\"/>" +
+          kEnd);
 }
 
 // ---- values read back ---------------------------------------------------------------------------
 
 plat::XmlNode load(plat::XmlDocument& doc, const std::string& variant) {
-  const std::string text = "<fdt:DtmVariable xmlns:fdt=\"urn:fdt\"><fdt:Value>" + variant + "</fdt:Value></fdt:DtmVariable>";
+  const std::string text = "<fdt:DtmVariable xmlns:fdt=\"urn:fdt\"><fdt:Value>" + variant +
+                           "</fdt:Value></fdt:DtmVariable>";
   EXPECT_TRUE(doc.loadXML(text)) << doc.parseError().reason;
   return doc.documentElement();
 }
@@ -121,13 +126,19 @@ TEST(XmlValues, ValuesByDataType) {
     const char* variant;
     Variant expected;
   } cases[] = {
-      {"<fdt:Variant dataType=\"float\"><fdt:NumberData number=\"1.25E2\"/></fdt:Variant>", Variant(125.0)},
-      {"<fdt:Variant dataType=\"double\"><fdt:NumberData number=\"12abc\"/></fdt:Variant>", Variant(12.0)},
-      {"<fdt:Variant dataType=\"int\"><fdt:NumberData number=\"7\"/></fdt:Variant>", Variant(std::int16_t{7})},
-      {"<fdt:Variant dataType=\"int\"><fdt:NumberData number=\"40000\"/></fdt:Variant>", Variant("40000")},
+      {"<fdt:Variant dataType=\"float\"><fdt:NumberData number=\"1.25E2\"/></fdt:Variant>",
+       Variant(125.0)},
+      {"<fdt:Variant dataType=\"double\"><fdt:NumberData number=\"12abc\"/></fdt:Variant>",
+       Variant(12.0)},
+      {"<fdt:Variant dataType=\"int\"><fdt:NumberData number=\"7\"/></fdt:Variant>",
+       Variant(std::int16_t{7})},
+      {"<fdt:Variant dataType=\"int\"><fdt:NumberData number=\"40000\"/></fdt:Variant>",
+       Variant("40000")},
       {"<fdt:Variant dataType=\"unsigned\"><fdt:NumberData/></fdt:Variant>", Variant::null()},
-      {"<fdt:Variant dataType=\"ascii\"><fdt:StringData string=\"a&amp;b\"/></fdt:Variant>", Variant("a&b")},
-      {"<fdt:Variant dataType=\"date\"><fdt:TimeData time=\"2021-06-15\"/></fdt:Variant>", Variant("2021-06-15")},
+      {"<fdt:Variant dataType=\"ascii\"><fdt:StringData string=\"a&amp;b\"/></fdt:Variant>",
+       Variant("a&b")},
+      {"<fdt:Variant dataType=\"date\"><fdt:TimeData time=\"2021-06-15\"/></fdt:Variant>",
+       Variant("2021-06-15")},
       {"<fdt:Variant dataType=\"binary\"><fdt:BinaryVariable binData=\" 41424Cff \"/></fdt:Variant>",
        Variant("ABLÿ")},
       {"<fdt:Variant dataType=\"enumerator\"><fdt:EnumeratorVariable><fdt:Variable>"
@@ -161,11 +172,15 @@ TEST(XmlValues, MalformedVariantsFailClearly) {
     int number;
   } cases[] = {
       {"<fdt:Variant><fdt:NumberData number=\"1\"/></fdt:Variant>", plat::rt::ObjectNotSet},
-      {"<fdt:Variant dataType=\"ascii\">text<fdt:StringData string=\"a\"/></fdt:Variant>", plat::rt::TypeMismatch},
+      {"<fdt:Variant dataType=\"ascii\">text<fdt:StringData string=\"a\"/></fdt:Variant>",
+       plat::rt::TypeMismatch},
       {"<fdt:Variant dataType=\"ascii\"/>", plat::rt::ObjectNotSet},
-      {"<fdt:Variant dataType=\"enumerator\"><fdt:EnumeratorEntry index=\"3\"/></fdt:Variant>", plat::rt::ObjectNotSet},
-      {"<fdt:Variant dataType=\"binary\"><fdt:BinaryVariable binData=\"4G\"/></fdt:Variant>", plat::rt::TypeMismatch},
-      {"<fdt:Variant dataType=\"binary\"><fdt:BinaryVariable binData=\"414\"/></fdt:Variant>", plat::rt::TypeMismatch},
+      {"<fdt:Variant dataType=\"enumerator\"><fdt:EnumeratorEntry index=\"3\"/></fdt:Variant>",
+       plat::rt::ObjectNotSet},
+      {"<fdt:Variant dataType=\"binary\"><fdt:BinaryVariable binData=\"4G\"/></fdt:Variant>",
+       plat::rt::TypeMismatch},
+      {"<fdt:Variant dataType=\"binary\"><fdt:BinaryVariable binData=\"414\"/></fdt:Variant>",
+       plat::rt::TypeMismatch},
       {"<fdt:Variant dataType=\"bitEnumerator\"><fdt:Variable><fdt:BitEnumeratorEntry index=\"x\"/></fdt:Variable>"
        "</fdt:Variant>",
        plat::rt::TypeMismatch},
@@ -203,7 +218,8 @@ TEST(XmlValues, WhatTheConverterWritesReadsBack) {
   };
   for (const auto& k : cases) {
     plat::XmlDocument doc;
-    const std::string text = "<FDT xmlns:fdt=\"urn:fdt\">" + c.xmlConvertDtmVariable(k.variable.get(), false, "") + "</FDT>";
+    const std::string text = "<FDT xmlns:fdt=\"urn:fdt\">" +
+                             c.xmlConvertDtmVariable(k.variable.get(), false, "") + "</FDT>";
     ASSERT_TRUE(doc.loadXML(text)) << text;
     EXPECT_TRUE(c.xmlGetVariableValue(doc.documentElement()).identical(k.expected)) << text;
   }

@@ -32,16 +32,19 @@ inline ComPtr<_CVariable> variable(std::string_view name, enumDDVariableType kin
   return v;
 }
 
-inline ComPtr<_CVariable> numberVariable(std::string_view name, enumDDVariableType kind, const plat::Variant& value) {
+inline ComPtr<_CVariable> numberVariable(std::string_view name, enumDDVariableType kind,
+                                         const plat::Variant& value) {
   ComPtr<_CVariable> v = variable(name, kind);
   v->Value(value);
   return v;
 }
-inline ComPtr<_CVariable> textVariable(std::string_view name, enumDDVariableType kind, const plat::Variant& value) {
+inline ComPtr<_CVariable> textVariable(std::string_view name, enumDDVariableType kind,
+                                       const plat::Variant& value) {
   return numberVariable(name, kind, value);
 }
 
-inline ComPtr<_CEnumerator> enumerator(std::int32_t value, std::string_view description, std::string_view help) {
+inline ComPtr<_CEnumerator> enumerator(std::int32_t value, std::string_view description,
+                                       std::string_view help) {
   ComPtr<_CEnumerator> e = create<_CEnumerator>();
   e->Value(value);
   e->Description(description);
@@ -53,7 +56,8 @@ using Items = std::vector<std::tuple<std::int32_t, std::string, std::string>>;
 
 inline ComPtr<_CVariable> enumerated(std::string_view name, const Items& items) {
   ComPtr<_CVariable> v = variable(name, ddvTEnumerator);
-  for (const auto& [value, description, help] : items) v->TypeInfo()->EnumeratorSet()->Add(enumerator(value, description, help).get());
+  for (const auto& [value, description, help] : items)
+    v->TypeInfo()->EnumeratorSet()->Add(enumerator(value, description, help).get());
   return v;
 }
 
@@ -79,7 +83,8 @@ class KernelExtensionDouble final : public plat::Implements<VXRHartComps::IDDKer
     return it == variables_.end() ? nullptr : it->second;
   }
 
-#define VAV_UNUSED(sig) sig override { plat::raiseError(plat::E_NOTIMPL, "KernelExtensionDouble"); }
+#define VAV_UNUSED(sig) \
+  sig override { plat::raiseError(plat::E_NOTIMPL, "KernelExtensionDouble"); }
   VAV_UNUSED(void ComponentModel(VXRHartComps::IDDComponents*))
   VAV_UNUSED(ComPtr<VXRHartComps::IDDComponents> ComponentModel())
   VAV_UNUSED(void DataModel(VXRHartComps::IDDDataModel*))
@@ -138,19 +143,23 @@ struct Model {
   }
   ComPtr<testing_support::ComponentContainerDouble> container =
       plat::makeObject<testing_support::ComponentContainerDouble>();
-  ComPtr<testing_support::ScriptedGuiManager> gui = plat::makeObject<testing_support::ScriptedGuiManager>();
+  ComPtr<testing_support::ScriptedGuiManager> gui =
+      plat::makeObject<testing_support::ScriptedGuiManager>();
   ComPtr<KernelExtensionDouble> kernel = plat::makeObject<KernelExtensionDouble>();
 };
 
 // The schemas the documents name, in the thread's cache for the life of the object: the data
 // types and the audit trail, both open to any content.
 struct FdtTypesSchema {
-  static constexpr const char* kDocumentStart = "<FDT xmlns:fdt=\"x-schema:FDTDataTypesSchema.xml\">";
+  static constexpr const char* kDocumentStart =
+      "<FDT xmlns:fdt=\"x-schema:FDTDataTypesSchema.xml\">";
   FdtTypesSchema() {
-    plat::XmlSchemaCache::addText("x-schema:FDTDataTypesSchema.xml",
-                                  "<Schema name=\"FDTDataTypesSchema\" xmlns=\"urn:example:xml-data\"/>");
-    plat::XmlSchemaCache::addText("x-schema:DTMAuditTrailSchema.xml",
-                                  "<Schema name=\"DTMAuditTrailSchema\" xmlns=\"urn:example:xml-data\"/>");
+    plat::XmlSchemaCache::addText(
+        "x-schema:FDTDataTypesSchema.xml",
+        "<Schema name=\"FDTDataTypesSchema\" xmlns=\"urn:example:xml-data\"/>");
+    plat::XmlSchemaCache::addText(
+        "x-schema:DTMAuditTrailSchema.xml",
+        "<Schema name=\"DTMAuditTrailSchema\" xmlns=\"urn:example:xml-data\"/>");
   }
   ~FdtTypesSchema() { plat::XmlSchemaCache::clear(); }
 };

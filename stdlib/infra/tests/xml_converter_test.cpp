@@ -28,17 +28,22 @@ TEST(XmlConverter, AttributesAndElementaryElements) {
   EXPECT_EQ(c.xmlConvertNumberData(Variant()), "");
   EXPECT_EQ(c.xmlConvertNumberData(Variant("1,5")), "<fdt:NumberData number=\"1.5\"/>");
   EXPECT_EQ(c.xmlConvertNumberData(Variant(-0.25)), "<fdt:NumberData number=\"-.25\"/>");
-  EXPECT_EQ(c.xmlConvertTimeData(Variant::date(plat::DateSerial(2021, 3, 5) + plat::TimeSerial(14, 30, 0))),
+  EXPECT_EQ(c.xmlConvertTimeData(
+                Variant::date(plat::DateSerial(2021, 3, 5) + plat::TimeSerial(14, 30, 0))),
             "<fdt:TimeData time=\"2021-03-05\"/>");
-  EXPECT_EQ(c.xmlConvertBinaryVariable("\x01J\xC3\xBF"), "<fdt:BinaryVariable binData=\"014AFF\"/>");
+  EXPECT_EQ(c.xmlConvertBinaryVariable("\x01J\xC3\xBF"),
+            "<fdt:BinaryVariable binData=\"014AFF\"/>");
   EXPECT_EQ(c.xmlConvertBinaryVariable(""), "<fdt:BinaryVariable binData=\"\"/>");
   EXPECT_EQ(c.xmlConvertStringData("x\"y"), "<fdt:StringData string=\"x&quot;y\"/>");
   EXPECT_EQ(c.xmlConvertDisplay("12.5 m"), "<fdt:Display string=\"12.5 m\"/>");
-  EXPECT_EQ(c.xmlConvertEnumeratorEntry(3, "Off", ""), "<fdt:EnumeratorEntry index=\"3\" name=\"Off\"/>");
+  EXPECT_EQ(c.xmlConvertEnumeratorEntry(3, "Off", ""),
+            "<fdt:EnumeratorEntry index=\"3\" name=\"Off\"/>");
   EXPECT_EQ(c.xmlConvertEnumeratorEntry(3, "Off", "Switched off"),
             "<fdt:EnumeratorEntry index=\"3\" name=\"Off\" descriptor=\"Switched off\"/>");
-  EXPECT_EQ(c.xmlConvertBitEnumeratorEntry(8, "Fault", ""), "<fdt:BitEnumeratorEntry index=\"8\" name=\"Fault\"/>");
-  EXPECT_EQ(c.xmlConvertVariable(1, "On", ""), "<fdt:Variable><fdt:EnumeratorEntry index=\"1\" name=\"On\"/></fdt:Variable>");
+  EXPECT_EQ(c.xmlConvertBitEnumeratorEntry(8, "Fault", ""),
+            "<fdt:BitEnumeratorEntry index=\"8\" name=\"Fault\"/>");
+  EXPECT_EQ(c.xmlConvertVariable(1, "On", ""),
+            "<fdt:Variable><fdt:EnumeratorEntry index=\"1\" name=\"On\"/></fdt:Variable>");
   EXPECT_EQ(c.xmlConvertSubstituteType("x"), "<fdt:SubstituteType  substituteType=\"x\"/>");
   EXPECT_EQ(c.xmlConvertStaticValue(Variant(2.5)), "<StaticValue staticValue=\"2.5\"/>");
   for (const char* name : {"xmlConvertAlarm", "xmlConvertAlarms"}) {
@@ -54,9 +59,11 @@ TEST(XmlConverter, AttributesAndElementaryElements) {
 }
 
 TEST(XmlConverter, TypeNamesByKind) {
-  const char* names[] = {"float", "double", "int", "unsigned", "enumerator", "bitEnumerator", "index", "ascii",
-                         "packedAscii", "password", "bitString", "date", "time", "dateAndTime", "duration"};
-  for (std::int32_t k = 0; k < 15; ++k) EXPECT_EQ(clsXmlConverter::ConvertTypeToString(k), names[k]);
+  const char* names[] = {"float",         "double", "int",   "unsigned",    "enumerator",
+                         "bitEnumerator", "index",  "ascii", "packedAscii", "password",
+                         "bitString",     "date",   "time",  "dateAndTime", "duration"};
+  for (std::int32_t k = 0; k < 15; ++k)
+    EXPECT_EQ(clsXmlConverter::ConvertTypeToString(k), names[k]);
   EXPECT_EQ(clsXmlConverter::ConvertTypeToString(-1), "");
   EXPECT_EQ(clsXmlConverter::ConvertTypeToString(15), "");
 }
@@ -66,16 +73,18 @@ TEST(XmlConverter, MultiLanguageTextsInTheModelsLanguage) {
   auto e = enumerator(1, "Level|de|Füllstand", "Help|de|Hilfe");
   ComPtr<_CEnumeratorSet> set = create<_CEnumeratorSet>();
   set->Add(e.get());
-  EXPECT_EQ(c.xmlConvertEnumeratorEntries(set.get()),
-            "<fdt:EnumeratorEntries><fdt:EnumeratorEntry index=\"1\" name=\"Level\" descriptor=\"Help\"/>"
-            "</fdt:EnumeratorEntries>");
+  EXPECT_EQ(
+      c.xmlConvertEnumeratorEntries(set.get()),
+      "<fdt:EnumeratorEntries><fdt:EnumeratorEntry index=\"1\" name=\"Level\" descriptor=\"Help\"/>"
+      "</fdt:EnumeratorEntries>");
 
   Model model("de");
   c.ComponentModel(model.container.get());
   EXPECT_EQ(c.LanguageCode(), "de");
-  EXPECT_EQ(c.xmlConvertEnumeratorEntries(set.get()),
-            "<fdt:EnumeratorEntries><fdt:EnumeratorEntry index=\"1\" name=\"Füllstand\" descriptor=\"Hilfe\"/>"
-            "</fdt:EnumeratorEntries>");
+  EXPECT_EQ(
+      c.xmlConvertEnumeratorEntries(set.get()),
+      "<fdt:EnumeratorEntries><fdt:EnumeratorEntry index=\"1\" name=\"Füllstand\" descriptor=\"Hilfe\"/>"
+      "</fdt:EnumeratorEntries>");
   EXPECT_EQ(c.xmlConvertStringData("Level|de|Füllstand"), "<fdt:StringData string=\"Füllstand\"/>");
   // The language is taken when the model is set, not later.
   model.gui->LanguageID("fr");
@@ -117,18 +126,22 @@ TEST(XmlConverter, BitEnumeratedVariablesListTheBitsThatAreSet) {
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.bits);
-    auto v = bitEnumerated("status", {{1, "Alarm", ""}, {2, "Fault", "Sensor fault"}, {4, "Hold", ""}, {6, "Both", ""}});
+    auto v = bitEnumerated(
+        "status",
+        {{1, "Alarm", ""}, {2, "Fault", "Sensor fault"}, {4, "Hold", ""}, {6, "Both", ""}});
     v->DefaultValue(k.defaultValue);
     v->Value(k.value);
     EXPECT_EQ(c.xmlConvertBitVariable(v.get()), k.bits);
-    EXPECT_EQ(c.xmlConvertBitEnumeratorVariable(v.get()),
-              "<fdt:BitEnumeratorVariable>" + std::string(k.bits) + entries + "</fdt:BitEnumeratorVariable>");
+    EXPECT_EQ(c.xmlConvertBitEnumeratorVariable(v.get()), "<fdt:BitEnumeratorVariable>" +
+                                                              std::string(k.bits) + entries +
+                                                              "</fdt:BitEnumeratorVariable>");
   }
   // Without bit enumerators the entries are left out; without a type nothing can be read.
   auto none = bitEnumerated("status", {});
   none->Value(Variant(std::int32_t{3}));
-  EXPECT_EQ(c.xmlConvertBitEnumeratorVariable(none.get()),
-            "<fdt:BitEnumeratorVariable><fdt:BitVariable></fdt:BitVariable></fdt:BitEnumeratorVariable>");
+  EXPECT_EQ(
+      c.xmlConvertBitEnumeratorVariable(none.get()),
+      "<fdt:BitEnumeratorVariable><fdt:BitVariable></fdt:BitVariable></fdt:BitEnumeratorVariable>");
   auto setless = bitEnumerated("status", {});
   setless->TypeInfo()->BitEnumeratorSet(nullptr);
   setless->Value(Variant(std::int32_t{3}));
@@ -162,14 +175,15 @@ TEST(XmlConverter, EnumeratedVariableSelectsItsEntryByValueOnly) {
     v->DefaultValue(k.defaultValue);
     v->Value(k.value);
     EXPECT_EQ(c.xmlConvertEnumeratorVariable(v.get()),
-              "<fdt:EnumeratorVariable><fdt:Variable>" + std::string(k.selected) + "</fdt:Variable>" + all +
-                  "</fdt:EnumeratorVariable>");
+              "<fdt:EnumeratorVariable><fdt:Variable>" + std::string(k.selected) +
+                  "</fdt:Variable>" + all + "</fdt:EnumeratorVariable>");
   }
   auto empty = enumerated("mode", {});
   empty->Value(Variant(std::int32_t{7}));
-  EXPECT_EQ(c.xmlConvertEnumeratorVariable(empty.get()),
-            "<fdt:EnumeratorVariable><fdt:Variable><fdt:EnumeratorEntry index=\"0\" name=\"unknown\" "
-            "descriptor=\"undefine\"/></fdt:Variable></fdt:EnumeratorVariable>");
+  EXPECT_EQ(
+      c.xmlConvertEnumeratorVariable(empty.get()),
+      "<fdt:EnumeratorVariable><fdt:Variable><fdt:EnumeratorEntry index=\"0\" name=\"unknown\" "
+      "descriptor=\"undefine\"/></fdt:Variable></fdt:EnumeratorVariable>");
   // A value that is no number and matches nothing cannot be written.
   auto odd = enumerated("mode", {{0, "Off", ""}});
   odd->Value(Variant("x"));
@@ -184,13 +198,15 @@ TEST(XmlConverter, UnitsFromTheConstantOrTheUnitVariable) {
             "</fdt:EnumeratorVariable></fdt:Unit>");
   v->ConstantUnit("mm");
   v->Handling(ddvhTWrite, false);
-  EXPECT_EQ(c.xmlConvertUnit(v.get()),
-            "<fdt:Unit><fdt:EnumeratorVariable><fdt:Variable><fdt:EnumeratorEntry index=\"251\" name=\"mm\"/>"
-            "</fdt:Variable></fdt:EnumeratorVariable></fdt:Unit>");
+  EXPECT_EQ(
+      c.xmlConvertUnit(v.get()),
+      "<fdt:Unit><fdt:EnumeratorVariable><fdt:Variable><fdt:EnumeratorEntry index=\"251\" name=\"mm\"/>"
+      "</fdt:Variable></fdt:EnumeratorVariable></fdt:Unit>");
   v->Handling(ddvhTRead, false);
-  EXPECT_EQ(c.xmlConvertUnit(v.get()),
-            "<fdt:Unit readAccess=\"0\"><fdt:EnumeratorVariable><fdt:Variable><fdt:EnumeratorEntry index=\"251\" "
-            "name=\"mm\"/></fdt:Variable></fdt:EnumeratorVariable></fdt:Unit>");
+  EXPECT_EQ(
+      c.xmlConvertUnit(v.get()),
+      "<fdt:Unit readAccess=\"0\"><fdt:EnumeratorVariable><fdt:Variable><fdt:EnumeratorEntry index=\"251\" "
+      "name=\"mm\"/></fdt:Variable></fdt:EnumeratorVariable></fdt:Unit>");
 
   // The unit variable is read through the kernel extension of the model.
   auto unit = enumerated("level_unit", {{45, "m", ""}, {47, "cm", ""}});
@@ -201,11 +217,12 @@ TEST(XmlConverter, UnitsFromTheConstantOrTheUnitVariable) {
   Model model("en");
   model.kernel->add(unit);
   c.ComponentModel(model.container.get());
-  EXPECT_EQ(c.xmlConvertUnit(w.get()),
-            "<fdt:Unit writeAccess=\"1\"><fdt:EnumeratorVariable><fdt:Variable>"
-            "<fdt:EnumeratorEntry index=\"47\" name=\"cm\"/></fdt:Variable><fdt:EnumeratorEntries>"
-            "<fdt:EnumeratorEntry index=\"45\" name=\"m\"/><fdt:EnumeratorEntry index=\"47\" name=\"cm\"/>"
-            "</fdt:EnumeratorEntries></fdt:EnumeratorVariable></fdt:Unit>");
+  EXPECT_EQ(
+      c.xmlConvertUnit(w.get()),
+      "<fdt:Unit writeAccess=\"1\"><fdt:EnumeratorVariable><fdt:Variable>"
+      "<fdt:EnumeratorEntry index=\"47\" name=\"cm\"/></fdt:Variable><fdt:EnumeratorEntries>"
+      "<fdt:EnumeratorEntry index=\"45\" name=\"m\"/><fdt:EnumeratorEntry index=\"47\" name=\"cm\"/>"
+      "</fdt:EnumeratorEntries></fdt:EnumeratorVariable></fdt:Unit>");
   // A unit variable the kernel cannot read is a missing object.
   auto x = numberVariable("flow", ddvTFloat, Variant(1.0));
   x->UnitVariable(definition("flow_unit").get());
@@ -230,7 +247,8 @@ TEST(XmlConverter, IntegerDtmVariableAsTheFrameReadsIt) {
   plat::XmlDocument doc;
   ASSERT_TRUE(doc.loadXML(std::string(FdtTypesSchema::kDocumentStart) + text + "</FDT>"))
       << doc.parseError().reason;
-  EXPECT_EQ(*doc.selectSingleNode("FDT/fdt:DtmVariable/fdt:Value/fdt:Variant/fdt:NumberData").getAttribute("number"),
+  EXPECT_EQ(*doc.selectSingleNode("FDT/fdt:DtmVariable/fdt:Value/fdt:Variant/fdt:NumberData")
+                 .getAttribute("number"),
             "42");
   EXPECT_EQ(c.xmlGetVariableValue(doc.documentElement()).toI4(), 42);
 }
@@ -258,8 +276,8 @@ TEST(XmlConverter, VariantsByKind) {
   date->Value(Variant(std::int32_t{(29 << 16) | (2 << 8) | 128}));
   EXPECT_EQ(c.xmlConvertVariant(date.get()),
             "<fdt:Variant dataType=\"date\"><fdt:TimeData time=\"2028-02-29\"/></fdt:Variant>");
-  for (std::int32_t bad : {(0 << 16) | (6 << 8) | 121, (1 << 16) | (13 << 8) | 121, (31 << 16) | (4 << 8) | 121,
-                           (29 << 16) | (2 << 8) | 121}) {
+  for (std::int32_t bad : {(0 << 16) | (6 << 8) | 121, (1 << 16) | (13 << 8) | 121,
+                           (31 << 16) | (4 << 8) | 121, (29 << 16) | (2 << 8) | 121}) {
     date->Value(Variant(bad));
     try {
       c.xmlConvertVariant(date.get());
@@ -268,9 +286,11 @@ TEST(XmlConverter, VariantsByKind) {
       EXPECT_EQ(e.number(), plat::rt::TypeMismatch);
     }
   }
-  auto time = textVariable("when", ddvTDateAndTime, Variant::date(plat::DateSerial(2020, 1, 2) + 0.5));
-  EXPECT_EQ(c.xmlConvertVariant(time.get()),
-            "<fdt:Variant dataType=\"dateAndTime\"><fdt:TimeData time=\"2020-01-02\"/></fdt:Variant>");
+  auto time =
+      textVariable("when", ddvTDateAndTime, Variant::date(plat::DateSerial(2020, 1, 2) + 0.5));
+  EXPECT_EQ(
+      c.xmlConvertVariant(time.get()),
+      "<fdt:Variant dataType=\"dateAndTime\"><fdt:TimeData time=\"2020-01-02\"/></fdt:Variant>");
 }
 
 TEST(XmlConverter, ValuesWithoutVariantAreShownAsDisplayText) {
@@ -305,15 +325,17 @@ TEST(XmlConverter, RangesWithABoundAndStatus) {
       "<fdt:LowerRange><fdt:NumberData number=\"0.00\"/></fdt:LowerRange>"
       "<fdt:UpperRange><fdt:NumberData number=\"100.50\"/></fdt:UpperRange>";
   const std::string range = "<fdt:Range>" + bounds + "</fdt:Range>";
-  EXPECT_EQ(c.xmlConvertRanges(v.get()), "<fdt:Ranges writeAccess=\"1\">" + range + "</fdt:Ranges>");
+  EXPECT_EQ(c.xmlConvertRanges(v.get()),
+            "<fdt:Ranges writeAccess=\"1\">" + range + "</fdt:Ranges>");
   EXPECT_EQ(c.xmlConvertLowerRange(Variant::null()), "<fdt:LowerRange></fdt:LowerRange>");
   EXPECT_EQ(c.xmlConvertUpperRange(Variant("1,5")),
             "<fdt:UpperRange><fdt:NumberData number=\"1.5\"/></fdt:UpperRange>");
   // One bound alone.
   type->MaxValues(1, Variant::null());
-  EXPECT_EQ(c.xmlConvertRanges(v.get()),
-            "<fdt:Ranges writeAccess=\"1\"><fdt:Range><fdt:LowerRange><fdt:NumberData number=\"0.00\"/>"
-            "</fdt:LowerRange><fdt:UpperRange></fdt:UpperRange></fdt:Range></fdt:Ranges>");
+  EXPECT_EQ(
+      c.xmlConvertRanges(v.get()),
+      "<fdt:Ranges writeAccess=\"1\"><fdt:Range><fdt:LowerRange><fdt:NumberData number=\"0.00\"/>"
+      "</fdt:LowerRange><fdt:UpperRange></fdt:UpperRange></fdt:Range></fdt:Ranges>");
   // No range with a bound: no element at all.
   type->MaxRangeNo(0);
   EXPECT_EQ(c.xmlConvertRanges(v.get()), "");
@@ -328,13 +350,14 @@ TEST(XmlConverter, RangesWithABoundAndStatus) {
   const std::string unit =
       "<fdt:Unit writeAccess=\"1\"><fdt:EnumeratorVariable><fdt:Variable><fdt:EnumeratorEntry index=\"251\" "
       "name=\"m\"/></fdt:Variable></fdt:EnumeratorVariable></fdt:Unit>";
-  EXPECT_EQ(c.xmlConvertDtmVariable(v.get(), false, ""),
-            "<fdt:DtmVariable name=\"level\" descriptor=\"\" statusFlag=\"error\">"
-            "<fdt:Value readAccess=\"1\" writeAccess=\"1\"><fdt:Variant dataType=\"float\">"
-            "<fdt:NumberData number=\"12.5\"/></fdt:Variant></fdt:Value>" +
-                unit + "<fdt:Ranges writeAccess=\"1\"><fdt:Range>" + bounds + unit +
-                "</fdt:Range></fdt:Ranges><fdt:StatusInformation><fdt:EnumeratorEntry index=\"5\" name=\"Error5\" "
-                "descriptor=\"Overrange\"/></fdt:StatusInformation></fdt:DtmVariable>");
+  EXPECT_EQ(
+      c.xmlConvertDtmVariable(v.get(), false, ""),
+      "<fdt:DtmVariable name=\"level\" descriptor=\"\" statusFlag=\"error\">"
+      "<fdt:Value readAccess=\"1\" writeAccess=\"1\"><fdt:Variant dataType=\"float\">"
+      "<fdt:NumberData number=\"12.5\"/></fdt:Variant></fdt:Value>" +
+          unit + "<fdt:Ranges writeAccess=\"1\"><fdt:Range>" + bounds + unit +
+          "</fdt:Range></fdt:Ranges><fdt:StatusInformation><fdt:EnumeratorEntry index=\"5\" name=\"Error5\" "
+          "descriptor=\"Overrange\"/></fdt:StatusInformation></fdt:DtmVariable>");
 
   // Negative error codes are moved below -32768, without limit.
   struct Status {
@@ -349,7 +372,8 @@ TEST(XmlConverter, RangesWithABoundAndStatus) {
     s->ErrorCode(k.code);
     const std::string text = c.xmlConvertDtmVariable(s.get(), false, "");
     EXPECT_NE(text.find("statusFlag=\"error\""), std::string::npos);
-    EXPECT_NE(text.find(std::string("<fdt:StatusInformation>") + k.entry + "</fdt:StatusInformation></fdt:DtmVariable>"),
+    EXPECT_NE(text.find(std::string("<fdt:StatusInformation>") + k.entry +
+                        "</fdt:StatusInformation></fdt:DtmVariable>"),
               std::string::npos)
         << text;
   }

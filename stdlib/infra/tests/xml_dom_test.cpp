@@ -39,7 +39,9 @@ constexpr const char* kFunctionSchema =
 std::string functionCall(const std::string& attributes) {
   return "<?xml version=\"1.0\"?>\n"
          "<FDT xmlns=\"x-schema:DTMFunctionCallSchema.xml\" xmlns:func=\"urn:other\">\n"
-         "<FDTFunctionCall " + attributes + "/>\n"
+         "<FDTFunctionCall " +
+         attributes +
+         "/>\n"
          "</FDT>\n";
 }
 
@@ -103,7 +105,8 @@ TEST_F(SchemaFolder, SchemasOnlyByPlainFileNameFromTheFolder) {
   const std::string head = "XML Parser Error\r\n\r\nError: C00CE504\r\nDesc: ";
   EXPECT_EQ(prompt->questions()[0].text.substr(0, head.size()), head);
   EXPECT_EQ(prompt->questions()[0].style, plat::MB_OK | plat::MB_ICONINFORMATION);
-  EXPECT_EQ(prompt->questions()[0].text.substr(prompt->questions()[0].text.size() - 12), "\r\nFile: ../x");
+  EXPECT_EQ(prompt->questions()[0].text.substr(prompt->questions()[0].text.size() - 12),
+            "\r\nFile: ../x");
   EXPECT_EQ(plat::XmlSchemaCache::length(), 0);
 
   // A schema the folder lacks fails with the cache's error, without a message box; so does a
@@ -272,11 +275,13 @@ constexpr const char* kSwitchKey = "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\
 
 class DocumentTester : public SchemaFolder {
  protected:
-  plat::ComPtr<testing_support::RecordingTracer> tracer = plat::makeObject<testing_support::RecordingTracer>();
+  plat::ComPtr<testing_support::RecordingTracer> tracer =
+      plat::makeObject<testing_support::RecordingTracer>();
 };
 
 TEST_F(DocumentTester, ReportsABrokenDocumentWithItsLineAndWholeText) {
-  testing_support::TempRegistry reg(std::string(kSwitchKey) + "\"ValidateXmlDocuments\"=dword:00000001\n");
+  testing_support::TempRegistry reg(std::string(kSwitchKey) +
+                                    "\"ValidateXmlDocuments\"=dword:00000001\n");
   CXMLTester tester;
   EXPECT_TRUE(tester.ValidationSwitch());
   EXPECT_FALSE(tester.IsInitialized());
@@ -289,7 +294,8 @@ TEST_F(DocumentTester, ReportsABrokenDocumentWithItsLineAndWholeText) {
   const testing_support::TraceCall& call = tracer->calls()[0];
   EXPECT_EQ(call.member, "TraceText");
   EXPECT_EQ(call.level, -2);
-  const std::string head = "XML Document Validation Failed:\r\nDocument: IDtmParameter_GetParameters result\r\nError: ";
+  const std::string head =
+      "XML Document Validation Failed:\r\nDocument: IDtmParameter_GetParameters result\r\nError: ";
   EXPECT_EQ(call.text.substr(0, head.size()), head);
   const std::string tail = " at Line 3\r\n" + text;
   ASSERT_GT(call.text.size(), head.size() + tail.size());

@@ -77,7 +77,8 @@ TEST(XmlEscape, NumbersAndDatesAreLocaleIndependent) {
   std::int32_t n = 42;
   EXPECT_EQ(xmlTools::XmlEscape(Variant::byRef(&n)), "42");
   // Values without text give an empty text.
-  EXPECT_EQ(xmlTools::XmlEscape(Variant::bytes(reinterpret_cast<const std::uint8_t*>("ab"), 2)), "");
+  EXPECT_EQ(xmlTools::XmlEscape(Variant::bytes(reinterpret_cast<const std::uint8_t*>("ab"), 2)),
+            "");
   EXPECT_EQ(xmlTools::XmlEscape(Variant::dispatch(nullptr)), "");
 }
 
@@ -99,7 +100,9 @@ class TemplateFolder : public ::testing::Test {
     fs::create_directories(folder / "Sub");
   }
   void TearDown() override { fs::remove_all(folder); }
-  void write(const fs::path& name, const std::string& bytes) { std::ofstream(folder / name, std::ios::binary) << bytes; }
+  void write(const fs::path& name, const std::string& bytes) {
+    std::ofstream(folder / name, std::ios::binary) << bytes;
+  }
 
   fs::path folder;
 };
@@ -107,7 +110,8 @@ class TemplateFolder : public ::testing::Test {
 TEST_F(TemplateFolder, PathDefaultsToTheFolderBesideTheLibrary) {
   std::string empty;
   const std::string path = xmlTools::GetTemplatePath("SDKConf.xml", empty);
-  std::string library = plat::moduleFolderOf(reinterpret_cast<const void*>(&xmlTools::DefaultTemplateFolder));
+  std::string library =
+      plat::moduleFolderOf(reinterpret_cast<const void*>(&xmlTools::DefaultTemplateFolder));
   library.pop_back();  // the trailing separator
   EXPECT_EQ(empty, library + "\\VXRHCRVH__000Vav");
   EXPECT_EQ(path, library + "\\VXRHCRVH__000Vav\\SDKConf.xml");
@@ -119,7 +123,7 @@ TEST_F(TemplateFolder, PathDefaultsToTheFolderBesideTheLibrary) {
 
 TEST_F(TemplateFolder, ReadsTemplatesWholeWithEitherSeparator) {
   write("Func.XML", "<Function id=\"$(ID)\">\r\n</Function>");
-  write("Sub/Ansi.xml", std::string("<a n=\"F\xFCllstand\"/>"));             // Windows-1252
+  write("Sub/Ansi.xml", std::string("<a n=\"F\xFCllstand\"/>"));                  // Windows-1252
   write("Sub/Utf8.xml", std::string("\xEF\xBB\xBF<a n=\"F\xC3\xBCllstand\"/>"));  // UTF-8 with BOM
   std::string dir = folder.string();
   EXPECT_EQ(xmlTools::ReadTemplateFile("Func.XML", dir), "<Function id=\"$(ID)\">\r\n</Function>");
