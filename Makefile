@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc)
 cached_generator = $(shell sed -n 's/^CMAKE_GENERATOR:INTERNAL=//p' $(1)/CMakeCache.txt 2>/dev/null)
 generator = $(or $(call cached_generator,$(1)),$(if $(shell command -v ninja 2>/dev/null),Ninja,Unix Makefiles))
 
-.PHONY: all bootstrap build run test test-build fuzz clean
+.PHONY: all bootstrap build run test test-build check-format fuzz clean
 
 all: build
 
@@ -25,10 +25,14 @@ run: build
 # The CI build: sanitizers on, every test under ctest with a time-out.
 test-build: bootstrap
 	cmake -S . -B $(BUILD_DIR)/ci -G "$(call generator,$(BUILD_DIR)/ci)" -DCMAKE_BUILD_TYPE=Debug \
-	  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DCMAKE_C_FLAGS_DEBUG="-O1 -g1" -DDTM_SANITIZE=ON
+	  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DCMAKE_C_FLAGS_DEBUG="-O1 -g1" -DDTM_SANITIZE=ON -DDTM_WERROR=ON
 	cmake --build $(BUILD_DIR)/ci -j $(JOBS)
 
-test: test-build
+# Formatting is checked before anything builds: it answers in a second.
+check-format: bootstrap
+	tools/check-format
+
+test: check-format test-build
 	cd $(BUILD_DIR)/ci && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS) --timeout 600
