@@ -78,7 +78,8 @@ TEST(TempFolder, EachFolderIsFreshAndRemovedWithEverythingInIt) {
 
 TEST(TempFolder, AFolderThatCannotBeMadeFailsAtOnce) {
   const char* before = std::getenv("TEST_TMPDIR");
-  const std::optional<std::string> saved = before ? std::optional<std::string>(before) : std::nullopt;
+  const std::optional<std::string> saved =
+      before ? std::optional<std::string>(before) : std::nullopt;
   ::setenv("TEST_TMPDIR", "/no/such/parent/folder", 1);
   EXPECT_THROW({ TempFolder t; }, std::system_error);
   if (saved)
