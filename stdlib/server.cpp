@@ -6,7 +6,7 @@
 #include "stdlib/infra/ini_collection.h"
 #include "stdlib/infra/locks.h"
 #include "stdlib/infra/tools.h"
-#include "stdlib/infra/tracing.h"
+#include "stdlib/infra/trace_object.h"
 
 namespace vav {
 namespace {

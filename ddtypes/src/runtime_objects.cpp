@@ -1,5 +1,5 @@
 // The runtime library's objects, created through the class table and called by DISPID.
-#include "ddtypes/src/loomcast.h"
+#include "ddtypes/src/runtime_objects.h"
 
 #include <atomic>
 

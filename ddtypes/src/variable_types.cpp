@@ -1,6 +1,6 @@
 // Variable types, enumeration values and character arrays.
 #include "ddtypes/src/internal.h"
-#include "ddtypes/src/loomcast.h"
+#include "ddtypes/src/runtime_objects.h"
 
 namespace VXRHartTypes {
 

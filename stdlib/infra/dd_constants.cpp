@@ -1,4 +1,4 @@
-#include "stdlib/infra/constants.h"
+#include "stdlib/infra/dd_constants.h"
 
 #include <unistd.h>
 

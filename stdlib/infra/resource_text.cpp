@@ -4,7 +4,7 @@
 #include "platform/win/win.h"
 #include "runtime/asynchronizer/asynchronizer.h"
 #include "stdlib/builtins/dd_printf.h"
-#include "stdlib/infra/constants.h"
+#include "stdlib/infra/dd_constants.h"
 
 namespace vav {
 

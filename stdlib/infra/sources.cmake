@@ -1,7 +1,7 @@
 # The library's infrastructure: settings, files and texts, the string table, typed INI files,
 # tracing, locks and the event dispatcher.
 list(APPEND VAV_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/constants.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/dd_constants.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ini_collection.cpp
   ${CMAKE_CURRENT_LIST_DIR}/locks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model_settings.cpp
@@ -9,7 +9,7 @@ list(APPEND VAV_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/resource_text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/string_table.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tools.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/tracing.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/trace_object.cpp
   ${CMAKE_CURRENT_LIST_DIR}/utilities.cpp)
 list(APPEND VAV_LINKS plat_sys plat_win hartcomps_interfaces)
 

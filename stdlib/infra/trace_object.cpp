@@ -1,4 +1,4 @@
-#include "stdlib/infra/tracing.h"
+#include "stdlib/infra/trace_object.h"
 
 #include "ddtypes/ddtypes.h"
 #include "interfaces/hartcomps/components.h"

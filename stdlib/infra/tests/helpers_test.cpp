@@ -7,7 +7,7 @@
 
 #include "platform/win/clock.h"
 #include "platform/win/win.h"
-#include "stdlib/infra/constants.h"
+#include "stdlib/infra/dd_constants.h"
 
 namespace vav {
 namespace {

@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "platform/registry/registry.h"
-#include "stdlib/infra/constants.h"
+#include "stdlib/infra/dd_constants.h"
 #include "stdlib/infra/registry_access.h"
 #include "stdlib/infra/utilities.h"
 #include "testing/temp_registry.h"
