@@ -3,8 +3,8 @@
 #include <span>
 
 #include "platform/com/server.h"
+#include "stdlib/infra/empty_error_handler.h"
 #include "stdlib/infra/ini_collection.h"
-#include "stdlib/infra/locks.h"
 #include "stdlib/infra/tools.h"
 #include "stdlib/infra/trace_object.h"
 

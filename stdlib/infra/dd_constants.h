@@ -1,11 +1,8 @@
-// Shared services of the library: the program of a thread, GUID texts, tick intervals,
-// non-finite reals, the string resources by number and the cached "ShowDDInformation" switch.
+// The library's string resources by number and the cached "ShowDDInformation" switch.
 #pragma once
 
 #include <cstdint>
 #include <string>
-
-#include "platform/automation/variant.h"
 
 namespace vav {
 
@@ -120,23 +117,6 @@ enum enumDDResourceIDs : std::int32_t {
   idResponseCodeEntry = 1700,
   idStrOnlineDialog = 2000,
 };
-
-namespace Process {
-// The file name, without folder, of the program of the process that owns the thread (a thread
-// id as GetCurrentThreadId gives it); empty when it cannot be found.
-std::string GetProcessExeName(std::int32_t threadId) noexcept;
-}  // namespace Process
-
-namespace API32Helpers {
-// A new GUID in registry form, upper case: 36 characters, or 38 with the braces kept; empty
-// when none could be made.
-std::string NewGuidString(bool keepBraces) noexcept;
-// False while the tick count lies from lastTick up to below lastTick + intervalMs; otherwise
-// lastTick becomes the tick count and the answer is True (also when the counter wrapped).
-bool IntervalElapsed(std::int32_t& lastTick, std::int32_t intervalMs) noexcept;
-// True for a single or double real that is a NaN or an infinity.
-bool IsNaNOrInfinite(const plat::Variant& value) noexcept;
-}  // namespace API32Helpers
 
 namespace DDConstants {
 // The whole multi-language text of a string resource; empty when there is none.

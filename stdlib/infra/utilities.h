@@ -1,5 +1,5 @@
-// Small free functions of the library: registry settings, file names, text helpers, the
-// frame-integration error, online state names and the trace hooks.
+// Small free functions of the library: file names, text helpers, the frame-integration error,
+// online state names and the trace hooks.
 #pragma once
 
 #include <cstdint>
@@ -7,25 +7,8 @@
 #include <string_view>
 
 #include "platform/automation/variant.h"
-#include "stdlib/infra/registry_access.h"
 
 namespace vav {
-
-namespace RegUtil {
-// The named value of an open key, or the default.
-plat::Variant ReadKeyValue(const RegistryKey& key, std::string_view valueName,
-                           const plat::Variant& defaultValue) noexcept;
-// The value of key + "\" + subKey; else the value of key itself; else the default.
-plat::Variant ReadRegistryValue(std::string_view subKey, std::string_view key,
-                                std::string_view valueName,
-                                const plat::Variant& defaultValue) noexcept;
-// The HART communication emulator's mode ("Mode" of the emulator key) as a 16-bit integer;
-// 0 when the key or value is missing or is no number in that range.
-std::int16_t IsEmulatorMode() noexcept;
-// The driver's sub-key name made of its file name: "VXRHCRV56E50202.dll" gives
-// "VXRHCRV56E50202.DDDataModel"; a name without a point is followed directly by "DDDataModel".
-std::string DriverSubKeyName(std::string_view serverName);
-}  // namespace RegUtil
 
 namespace FileUtil {
 // True when a file or folder matches the path (wildcards allowed); false for an empty path or

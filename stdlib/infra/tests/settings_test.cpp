@@ -6,8 +6,8 @@
 
 #include "platform/registry/registry.h"
 #include "stdlib/infra/dd_constants.h"
+#include "stdlib/infra/reg_util.h"
 #include "stdlib/infra/registry_access.h"
-#include "stdlib/infra/utilities.h"
 #include "testing/temp_registry.h"
 
 namespace vav {
