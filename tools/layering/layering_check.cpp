@@ -165,7 +165,8 @@ class Checker {
         continue;
       }
       for (const fs::directory_entry& e : fs::recursive_directory_iterator(top))
-        if (e.is_regular_file()) files_.push_back(e.path().lexically_relative(root_).generic_string());
+        if (e.is_regular_file())
+          files_.push_back(e.path().lexically_relative(root_).generic_string());
     }
     std::sort(files_.begin(), files_.end());
   }
@@ -191,8 +192,9 @@ class Checker {
       if (!testCode)
         addAt(inc, "production code never includes test code");
       else if (to != from)
-        addAt(inc, "test code includes only its own folder's test helpers; shared ones live in "
-                   "testing/");
+        addAt(inc,
+              "test code includes only its own folder's test helpers; shared ones live in "
+              "testing/");
       return;
     }
     if (to == from) return;
@@ -203,8 +205,9 @@ class Checker {
     }
     if (from == testing_) return;  // fixtures are white-box
     if (isPrivate(inc.path)) {
-      addAt(inc, "private header of " + std::string(name(to)) + " (src/ and internal.h stay "
-                 "inside their unit)");
+      addAt(inc, "private header of " + std::string(name(to)) +
+                     " (src/ and internal.h stay "
+                     "inside their unit)");
       return;
     }
     for (const PublicFace& f : rules_.faces) {
@@ -243,8 +246,9 @@ class Checker {
           for (const std::string& o : otherPaths) others += (others.empty() ? "" : ", ") + o;
         }
         for (const std::string& f : paths)
-          add(f, 0, "its name \"" + stem + "\" is also used by " + others +
-                        " (name files after what they hold)");
+          add(f, 0,
+              "its name \"" + stem + "\" is also used by " + others +
+                  " (name files after what they hold)");
       }
     }
   }
@@ -256,7 +260,8 @@ class Checker {
     auto folderOf = [this](const std::string& path) {
       std::string folder = fs::path(path).parent_path().generic_string();
       const std::size_t unit = unitOf(path);
-      const std::string dirUnit = unitOf(folder + "/") == none() ? "" : std::string(name(unitOf(folder + "/")));
+      const std::string dirUnit =
+          unitOf(folder + "/") == none() ? "" : std::string(name(unitOf(folder + "/")));
       if (name(unit) != dirUnit) folder += " (" + std::string(name(unit)) + ")";
       return folder;
     };

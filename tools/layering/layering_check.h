@@ -14,7 +14,6 @@
 
 namespace layering {
 
-std::vector<std::string> checkTree(const std::filesystem::path& root,
-                                   const Rules& rules = kRules);
+std::vector<std::string> checkTree(const std::filesystem::path& root, const Rules& rules = kRules);
 
 }  // namespace layering

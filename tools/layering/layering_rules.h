@@ -126,7 +126,7 @@ inline constexpr std::array kPlaces = {
 };
 
 inline constexpr std::array kFaces = {
-    PublicFace{"LoomcastLib", "runtime/loomcast/loomcast.h"},
+    PublicFace{"LoomcastLib", "runtime/loomcast/loomcast.h runtime/loomcast/constants.h"},
     PublicFace{"VXRAsynchronizer", "runtime/asynchronizer/asynchronizer.h"},
     PublicFace{"VXRHartTypes", "ddtypes/ddtypes.h"},
     // Other folders reach the library through the contracts and the class table only.
@@ -134,7 +134,7 @@ inline constexpr std::array kFaces = {
 };
 
 inline constexpr std::array kStemExceptions = {
-    StemException{"server.cpp"},    StemException{"internal.h"}, StemException{"fuzz_main.cpp"},
+    StemException{"server.cpp"},     StemException{"internal.h"}, StemException{"fuzz_main.cpp"},
     StemException{"CMakeLists.txt"}, StemException{"*.cmake"},
 };
 

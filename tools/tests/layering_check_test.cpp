@@ -102,7 +102,7 @@ TEST(LayeringCheck, NamesFileLineAndRuleOfEachBrokenInclude) {
       {"a header outside the public face",
        {{"ddtypes/src/streams.cpp", includes("runtime/loomcast/byte_stream.h")}},
        {"ddtypes/src/streams.cpp:2: \"runtime/loomcast/byte_stream.h\": not in the public face "
-        "of LoomcastLib (runtime/loomcast/loomcast.h)"}},
+        "of LoomcastLib (runtime/loomcast/loomcast.h runtime/loomcast/constants.h)"}},
       {"an include that names no file",
        {{"stdlib/infra/tools.cpp", includes("tools.h")}},
        {"stdlib/infra/tools.cpp:2: \"tools.h\": names no file of the tree (quoted includes name "
@@ -196,7 +196,8 @@ TEST(LayeringCheck, ProgramFailsWithOneLinePerFinding) {
     FILE* pipe = ::popen(command.c_str(), "r");
     std::string output;
     std::array<char, 256> buf;
-    while (std::size_t n = std::fread(buf.data(), 1, buf.size(), pipe)) output.append(buf.data(), n);
+    while (std::size_t n = std::fread(buf.data(), 1, buf.size(), pipe))
+      output.append(buf.data(), n);
     const int status = ::pclose(pipe);
     return std::pair(WEXITSTATUS(status), output);
   };

@@ -1,7 +1,7 @@
 // AsynchronizerObject: a call now becomes an event later, on the same thread. Signals and
 // ticks travel through the thread's notification window, which knows the live objects, and
 // then through the object's own window, whose procedure raises the event.
-#include "runtime/asynchronizer/asynchronizer_object.h"
+#include "runtime/asynchronizer/src/asynchronizer_object.h"
 
 #include <cstdio>
 #include <unordered_map>

@@ -1,4 +1,4 @@
-#include "runtime/asynchronizer/message_loop_mt.h"
+#include "runtime/asynchronizer/src/message_loop_mt.h"
 
 #include <list>
 #include <mutex>

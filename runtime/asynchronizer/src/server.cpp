@@ -1,8 +1,8 @@
 // The entries of the server: its two classes, registered apartment-threaded with versioned
 // ProgIDs, class descriptions and the Programmable key.
 #include "platform/com/server.h"
-#include "runtime/asynchronizer/asynchronizer_object.h"
-#include "runtime/asynchronizer/message_loop_mt.h"
+#include "runtime/asynchronizer/src/asynchronizer_object.h"
+#include "runtime/asynchronizer/src/message_loop_mt.h"
 
 namespace asynchronizer {
 namespace {

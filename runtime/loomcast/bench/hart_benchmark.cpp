@@ -2,8 +2,8 @@
 // byte-stream fields, and unit look-ups and conversions.
 #include <benchmark/benchmark.h>
 
-#include "runtime/loomcast/byte_stream.h"
-#include "runtime/loomcast/hart_units.h"
+#include "runtime/loomcast/src/byte_stream.h"
+#include "runtime/loomcast/src/hart_units.h"
 
 using namespace loomcast;
 

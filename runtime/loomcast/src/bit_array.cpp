@@ -1,8 +1,8 @@
-#include "runtime/loomcast/bit_array.h"
+#include "runtime/loomcast/src/bit_array.h"
 
 #include <algorithm>
 
-#include "runtime/loomcast/byte_stream.h"
+#include "runtime/loomcast/src/byte_stream.h"
 
 namespace loomcast {
 

@@ -1,4 +1,4 @@
-#include "runtime/loomcast/byte_stream.h"
+#include "runtime/loomcast/src/byte_stream.h"
 
 #include <algorithm>
 #include <bit>
@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "platform/errors/errors.h"
-#include "runtime/loomcast/utf8.h"
+#include "runtime/loomcast/src/utf8.h"
 
 namespace loomcast {
 

@@ -1,4 +1,4 @@
-#include "runtime/loomcast/dd_tokenizer.h"
+#include "runtime/loomcast/src/dd_tokenizer.h"
 
 #include <sys/stat.h>
 

@@ -1,4 +1,4 @@
-#include "runtime/loomcast/hart_units.h"
+#include "runtime/loomcast/src/hart_units.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "runtime/loomcast/import_scan.h"
+#include "runtime/loomcast/src/import_scan.h"
 
 #include <cctype>
 #include <cerrno>

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "runtime/loomcast/constants.h"
-#include "runtime/loomcast/dd_tokenizer.h"
+#include "runtime/loomcast/src/dd_tokenizer.h"
 
 namespace loomcast {
 

@@ -1,4 +1,4 @@
-#include "runtime/loomcast/message_loop.h"
+#include "runtime/loomcast/src/message_loop.h"
 
 #include <mutex>
 #include <vector>

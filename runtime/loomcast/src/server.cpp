@@ -3,13 +3,13 @@
 
 #include "platform/automation/codepage.h"
 #include "platform/com/server.h"
-#include "runtime/loomcast/automation_object.h"
-#include "runtime/loomcast/bit_array.h"
-#include "runtime/loomcast/byte_stream.h"
-#include "runtime/loomcast/hart_units.h"
-#include "runtime/loomcast/import_scan.h"
 #include "runtime/loomcast/loomcast.h"
-#include "runtime/loomcast/message_loop.h"
+#include "runtime/loomcast/src/automation_object.h"
+#include "runtime/loomcast/src/bit_array.h"
+#include "runtime/loomcast/src/byte_stream.h"
+#include "runtime/loomcast/src/hart_units.h"
+#include "runtime/loomcast/src/import_scan.h"
+#include "runtime/loomcast/src/message_loop.h"
 
 namespace loomcast {
 

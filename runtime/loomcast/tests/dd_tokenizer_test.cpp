@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/loomcast/dd_tokenizer.h"
+#include "runtime/loomcast/src/dd_tokenizer.h"
 #include "runtime/loomcast/tests/temp_files.h"
 
 using loomcast::DDSourceTokenizer;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "runtime/loomcast/import_scan.h"
+#include "runtime/loomcast/src/import_scan.h"
 #include "runtime/loomcast/tests/temp_files.h"
 
 using namespace loomcast;
