@@ -1,5 +1,4 @@
-// Resource texts and language parts for the library's own code, and the bracket rules of
-// standard menu entries.
+// Resource texts and language parts for the library's own code.
 #pragma once
 
 #include <cstdint>
@@ -23,13 +22,5 @@ std::string FormatDDString(std::string_view prompt, const plat::Collection* colD
 // argument keeps what followed the NUL.
 std::string FilterCtrlChars(std::string& text);
 }  // namespace StdCodeLibCompat
-
-namespace ResourceUtil {
-// The text before the first "[", without blanks around it (the whole text trimmed without "[").
-std::string StripBracketText(std::string_view text);
-// The text between the first "[" and the first "]" after it, trimmed; without "[" the default,
-// trimmed. A "[" without a "]" after it raises error 5.
-std::string LanguagePartOrDefault(std::string_view text, std::string_view defaultText);
-}  // namespace ResourceUtil
 
 }  // namespace vav

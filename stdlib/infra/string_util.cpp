@@ -1,40 +1,8 @@
-#include "stdlib/infra/utilities.h"
+#include "stdlib/infra/string_util.h"
 
 #include <string>
 
-#include "platform/sys/files.h"
-
 namespace vav {
-
-// ---- FileUtil -------------------------------------------------------------------------------
-
-namespace FileUtil {
-
-bool FileExists(std::string_view path) noexcept {
-  if (path.empty()) return false;
-  bool found = false;
-  plat::ignoreErrors([&] { found = plat::fileExists(path); });
-  return found;
-}
-
-namespace {
-std::size_t lastSeparator(std::string_view path) {
-  std::size_t p = path.rfind('\\');
-  return p != std::string_view::npos ? p : path.rfind('/');
-}
-}  // namespace
-
-std::string FileNamePart(std::string_view path) {
-  std::size_t p = lastSeparator(path);
-  return std::string(p == std::string_view::npos ? path : path.substr(p + 1));
-}
-
-std::string FolderPart(std::string_view path) {
-  std::size_t p = lastSeparator(path);
-  return p == std::string_view::npos ? std::string() : std::string(path.substr(0, p + 1));
-}
-
-}  // namespace FileUtil
 
 // ---- STRING_UTIL ----------------------------------------------------------------------------
 
@@ -134,58 +102,5 @@ std::string HexPadded(const plat::Variant& value, std::string_view padTemplate) 
 }
 
 }  // namespace STRING_UTIL
-
-// ---- VAZIruzeError --------------------------------------------------------------------------
-
-namespace VAZIruzeError {
-
-std::string Description(std::int32_t code, std::string_view text) {
-  const std::string t(text);
-  switch (static_cast<std::uint32_t>(code)) {
-    case 0x80041000: return "Ungültiger Downloadparameter " + t;
-    case 0x80041001: return "Ungültiger Uploadparameter " + t;
-    case 0x80041002: return "Der Gerätetyp \"" + t + "\" wird vom Treiber %s nicht unterstützt";
-    case 0x80041003:
-      return "Der Benutzerinterfacetyp \"" + t + "\" wird vom Treiber " + t + " nicht unterstützt";
-    case 0x80041004: return "Benutzer Abbruch!";
-    case 0x80041005:
-    case 0x80041006: return t;
-    case 0x80045002: return "Kommunikation fehlgeschlagen (" + t + ")";
-    case 0x80045003: return "Kommunikations TIMEOUT";
-    default: return "Unbekannter Fehler";
-  }
-}
-
-void CommErrorText(std::int32_t code, std::string_view text) {
-  if (code == 0) plat::raiseError(plat::rt::InvalidCall, std::string(kSource));
-  plat::raiseError(code, std::string(kSource), Description(code, text));
-}
-
-}  // namespace VAZIruzeError
-
-// ---- online states and trace hooks ----------------------------------------------------------
-
-std::string_view OnlineStateName(std::int32_t state) noexcept {
-  switch (state) {
-    case 0: return "DTMOnlineStateNoConnection";
-    case 1: return "DTMOnlineStateNotConnected";
-    case 2: return "DTMOnlineStateNoDevice";
-    case 3: return "DTMOnlineStateWrongDevice";
-    case 10: return "DTMOnlineStatePrepareDisonnect";
-    case 11: return "DTMOnlineStateDisconnecting";
-    case 20: return "DTMOnlineStateConnecting";
-    case 21: return "DTMOnlineStateCheckConnection";
-    case 100: return "DTMOnlineStateConnected";
-    default: return {};
-  }
-}
-
-void TraceParameter(plat::Variant&, plat::Variant&) noexcept {}
-void TraceLine(std::string_view) noexcept {}
-void TraceEnterFunction(std::string_view text) noexcept {
-  plat::ignoreErrors([&] { TraceLine(std::string(text) + " (ENTER FUNCTION)"); });
-}
-void TraceInitialize() noexcept {}
-void TraceMessage(std::string_view, const plat::Variant&, std::int32_t) noexcept {}
 
 }  // namespace vav

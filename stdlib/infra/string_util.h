@@ -1,5 +1,4 @@
-// Small free functions of the library: file names, text helpers, the frame-integration error,
-// online state names and the trace hooks.
+// Text helpers of the library: hexadecimal numbers, tokens and replacements.
 #pragma once
 
 #include <cstdint>
@@ -9,16 +8,6 @@
 #include "platform/automation/variant.h"
 
 namespace vav {
-
-namespace FileUtil {
-// True when a file or folder matches the path (wildcards allowed); false for an empty path or
-// one that cannot be searched. Both "\" and "/" separate folders.
-bool FileExists(std::string_view path) noexcept;
-// The text after the last "\"; without one, after the last "/"; else the whole path.
-std::string FileNamePart(std::string_view path);
-// The text up to and including the last "\" (without one, the last "/"); else empty.
-std::string FolderPart(std::string_view path);
-}  // namespace FileUtil
 
 namespace STRING_UTIL {
 // The number a text of hexadecimal digits denotes ("90" gives 144). Eight digits are read as
@@ -41,25 +30,5 @@ std::string ReplaceAll(std::string_view text, std::string_view find, std::string
 // integer.
 std::string HexPadded(const plat::Variant& value, std::string_view padTemplate);
 }  // namespace STRING_UTIL
-
-namespace VAZIruzeError {
-inline constexpr std::string_view kSource = "VAZIruze Intern";
-// Fails the call with the frame-integration error of the code; code 0 raises error 5 instead.
-[[noreturn]] void CommErrorText(std::int32_t code, std::string_view text);
-// The description CommErrorText gives a code.
-std::string Description(std::int32_t code, std::string_view text);
-}  // namespace VAZIruzeError
-
-// The name of an online state of the communication side; empty for a number without one.
-std::string_view OnlineStateName(std::int32_t state) noexcept;
-
-// Trace hooks: called at the entry of the FDT members, on state changes and in the jobs.
-// They accept their arguments and do nothing.
-void TraceParameter(plat::Variant& first, plat::Variant& second) noexcept;
-void TraceLine(std::string_view text) noexcept;
-void TraceEnterFunction(std::string_view text) noexcept;
-void TraceInitialize() noexcept;
-void TraceMessage(std::string_view text, const plat::Variant& value = plat::Variant::missing(),
-                  std::int32_t level = 0) noexcept;
 
 }  // namespace vav

@@ -3,6 +3,7 @@
 #include "stdlib/builtins/dd_printf.h"
 #include "stdlib/infra/dd_constants.h"
 #include "stdlib/infra/resource_text.h"
+#include "stdlib/infra/resource_util.h"
 
 namespace vav {
 

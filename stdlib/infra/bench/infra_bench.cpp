@@ -5,8 +5,8 @@
 #include "platform/automation/variant.h"
 #include "stdlib/infra/dd_constants.h"
 #include "stdlib/infra/resource_text.h"
+#include "stdlib/infra/string_util.h"
 #include "stdlib/infra/trace_object.h"
-#include "stdlib/infra/utilities.h"
 #include "testing/doubles/scripted_gui.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "runtime/asynchronizer/asynchronizer.h"
 #include "stdlib/infra/event_dispatcher.h"
 #include "stdlib/infra/resource_text.h"
+#include "stdlib/infra/resource_util.h"
 #include "testing/registered_servers.h"
 
 namespace vav {
