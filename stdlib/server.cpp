@@ -4,6 +4,7 @@
 
 #include "platform/com/server.h"
 #include "stdlib/infra/empty_error_handler.h"
+#include "stdlib/infra/ext_trace_conn.h"
 #include "stdlib/infra/ini_collection.h"
 #include "stdlib/infra/tools.h"
 #include "stdlib/infra/trace_object.h"

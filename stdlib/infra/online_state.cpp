@@ -1,6 +1,5 @@
 #include "stdlib/infra/online_state.h"
 
-
 namespace vav {
 
 std::string_view OnlineStateName(std::int32_t state) noexcept {

@@ -5,6 +5,7 @@ list(APPEND VAV_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/dd_constants.cpp
   ${CMAKE_CURRENT_LIST_DIR}/empty_error_handler.cpp
   ${CMAKE_CURRENT_LIST_DIR}/event_dispatcher.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ext_trace_conn.cpp
   ${CMAKE_CURRENT_LIST_DIR}/file_util.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ini_collection.cpp
   ${CMAKE_CURRENT_LIST_DIR}/locks.cpp

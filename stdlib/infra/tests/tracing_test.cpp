@@ -5,6 +5,7 @@
 
 #include "ddtypes/ddtypes.h"
 #include "platform/com/classes.h"
+#include "stdlib/infra/ext_trace_conn.h"
 #include "stdlib/infra/trace_object.h"
 #include "testing/doubles/component_container.h"
 #include "testing/doubles/recording_tracer.h"
