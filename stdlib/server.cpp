@@ -3,10 +3,11 @@
 #include <span>
 
 #include "platform/com/server.h"
+#include "stdlib/infra/empty_error_handler.h"
+#include "stdlib/infra/ext_trace_conn.h"
 #include "stdlib/infra/ini_collection.h"
-#include "stdlib/infra/locks.h"
 #include "stdlib/infra/tools.h"
-#include "stdlib/infra/tracing.h"
+#include "stdlib/infra/trace_object.h"
 
 namespace vav {
 namespace {

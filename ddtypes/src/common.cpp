@@ -1,6 +1,6 @@
 #include "ddtypes/src/internal.h"
 
-#include "ddtypes/src/loomcast.h"
+#include "ddtypes/src/runtime_objects.h"
 #include "platform/automation/locale.h"
 #include "platform/automation/oledate.h"
 

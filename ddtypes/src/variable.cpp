@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "ddtypes/src/internal.h"
-#include "ddtypes/src/loomcast.h"
+#include "ddtypes/src/runtime_objects.h"
 #include "platform/automation/format.h"
 #include "platform/automation/locale.h"
 #include "platform/automation/oledate.h"

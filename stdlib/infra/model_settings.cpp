@@ -1,27 +1,9 @@
 #include "stdlib/infra/model_settings.h"
 
 #include "ddtypes/ddtypes.h"
-#include "interfaces/hartcomps/driver.h"
 #include "interfaces/hartcomps/kernel.h"
-#include "stdlib/infra/registry_access.h"
-#include "stdlib/infra/utilities.h"
 
 namespace vav {
-
-namespace RegUtil {
-
-plat::Variant GetDriverSetting(VXRHartComps::IDDComponents* componentModel,
-                               std::string_view valueName, const plat::Variant& defaultValue) {
-  if (!componentModel) return defaultValue;
-  auto info = componentModel->KernelInformation();
-  if (!info)
-    plat::raiseError(plat::rt::ObjectNotSet, "RegUtil.GetDriverSetting",
-                     "The model has no kernel information");
-  return ReadRegistryValue(DriverSubKeyName(info->ServerName()), kLibraryKey, valueName,
-                           defaultValue);
-}
-
-}  // namespace RegUtil
 
 std::string GetBusCategory(VXRHartComps::IDDComponents* componentModel) noexcept {
   std::string category(kHartBusCategory);

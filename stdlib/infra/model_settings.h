@@ -1,5 +1,4 @@
-// Settings and state of a component model: the driver's registry settings and the bus
-// category of the DTM instance.
+// The bus category of the DTM instance, as its component model selects it.
 #pragma once
 
 #include <string>
@@ -12,14 +11,6 @@ namespace vav {
 
 // The FDT identifier of the HART protocol, without braces: the default bus category.
 inline constexpr std::string_view kHartBusCategory = "036D1498-387B-11D4-86E1-00E0987270B9";
-
-namespace RegUtil {
-// A setting for the model's device driver: its sub-key of the library key first, then the
-// library key, then the default. Without a model the default; raises 91 when the model has no
-// kernel information.
-plat::Variant GetDriverSetting(VXRHartComps::IDDComponents* componentModel,
-                               std::string_view valueName, const plat::Variant& defaultValue);
-}  // namespace RegUtil
 
 // The bus category the model's host variable "__VXR__BUSCATEGORY" selects; the HART category
 // when the model, the variable, its type or the enumerator is missing. Never fails.

@@ -1,23 +1,9 @@
 #include "stdlib/infra/resource_text.h"
 
-#include "platform/com/classes.h"
-#include "platform/win/win.h"
-#include "runtime/asynchronizer/asynchronizer.h"
 #include "stdlib/builtins/dd_printf.h"
-#include "stdlib/infra/constants.h"
+#include "stdlib/infra/dd_constants.h"
 
 namespace vav {
-
-namespace {
-std::string trimBlanks(std::string_view s) {
-  std::size_t b = s.find_first_not_of(' ');
-  if (b == std::string_view::npos) return {};
-  std::size_t e = s.find_last_not_of(' ');
-  return std::string(s.substr(b, e - b + 1));
-}
-}  // namespace
-
-// ---- StdCodeLibCompat -----------------------------------------------------------------------
 
 namespace StdCodeLibCompat {
 
@@ -34,97 +20,5 @@ std::string FormatDDString(std::string_view prompt, const plat::Collection* colD
 std::string FilterCtrlChars(std::string& text) { return modDDPrintF::FilterCtrlChars(text); }
 
 }  // namespace StdCodeLibCompat
-
-// ---- ResourceUtil ---------------------------------------------------------------------------
-
-namespace ResourceUtil {
-
-std::string StripBracketText(std::string_view text) {
-  std::size_t p = text.find('[');
-  return trimBlanks(p == std::string_view::npos ? text : text.substr(0, p));
-}
-
-std::string LanguagePartOrDefault(std::string_view text, std::string_view defaultText) {
-  std::size_t p = text.find('[');
-  if (p == std::string_view::npos) return trimBlanks(defaultText);
-  std::string inner = trimBlanks(text.substr(p + 1));
-  std::size_t close = inner.find(']');
-  if (close == std::string::npos)
-    plat::raiseError(plat::rt::InvalidCall, "ResourceUtil.LanguagePartOrDefault",
-                     "The bracket \"[\" has no \"]\" after it");
-  return trimBlanks(std::string_view(inner).substr(0, close));
-}
-
-}  // namespace ResourceUtil
-
-// ---- modEventDispatcher ---------------------------------------------------------------------
-
-namespace modEventDispatcher {
-namespace {
-thread_local std::int32_t tFilter = 0;
-thread_local std::int32_t tLevel = 0;
-
-plat::ComPtr<asynchronizer::IMessageLoopMT> newLoop() {
-  plat::ComPtr<asynchronizer::IMessageLoopMT> loop;
-  plat::check(plat::createInstance(asynchronizer::kMessageLoopMTClsid,
-                                   asynchronizer::IMessageLoopMT::iid, loop.putVoid()),
-              "clsEventDispatcher");
-  return loop;
-}
-}  // namespace
-
-std::int32_t DispatchFilter() noexcept { return tFilter; }
-void SetDispatchFilter(std::int32_t filter) noexcept { tFilter = filter; }
-
-std::int32_t FilterFromSetting(const plat::Variant& setting) noexcept {
-  std::int32_t f = 1;
-  plat::ignoreErrors([&] { f = setting.toI4(); });
-  return f == 0 || f == 2 || f == 3 || f == 4 ? f : 1;
-}
-
-std::int32_t DispatchLevel() noexcept { return tLevel; }
-
-std::int32_t GetActiveLoopsCount() {
-  std::int32_t n = 0;
-  plat::check(newLoop()->GetActiveLoopsCount(&n), "modEventDispatcher");
-  return n;
-}
-
-// Raised for the length of one pass through a loop object, also when the pass fails.
-struct LevelScope {
-  LevelScope() { ++tLevel; }
-  ~LevelScope() { --tLevel; }
-  LevelScope(const LevelScope&) = delete;
-  LevelScope& operator=(const LevelScope&) = delete;
-};
-
-}  // namespace modEventDispatcher
-
-// ---- clsEventDispatcher ---------------------------------------------------------------------
-
-clsEventDispatcher::clsEventDispatcher() : filterMethod_(modEventDispatcher::DispatchFilter()) {}
-clsEventDispatcher::~clsEventDispatcher() = default;
-
-void clsEventDispatcher::DoInitialize() {
-  if (!loop_ && useMsgLoop_) {
-    loop_ = modEventDispatcher::newLoop();
-    std::int16_t accepted = 0;
-    plat::check(loop_->InitializeLoop(filterMethod_, watchedWindow_, &accepted),
-                "clsEventDispatcher");
-    useMsgLoop_ = accepted != 0;
-  }
-  initialized_ = true;
-}
-
-void clsEventDispatcher::DoDispatch() {
-  if (!initialized_ || (useMsgLoop_ && !loop_)) DoInitialize();
-  if (useMsgLoop_) {
-    modEventDispatcher::LevelScope level;
-    std::int16_t dispatched = 0;
-    plat::check(loop_->DispatchMessages(&dispatched), "clsEventDispatcher");
-    return;
-  }
-  plat::DoEvents();
-}
 
 }  // namespace vav

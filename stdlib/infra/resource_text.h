@@ -1,6 +1,4 @@
-// Resource texts and language parts for the library's own code, the bracket rules of standard
-// menu entries, and the event dispatcher that lets a synchronous wait serve the thread's
-// messages.
+// Resource texts and language parts for the library's own code.
 #pragma once
 
 #include <cstdint>
@@ -9,12 +7,6 @@
 
 #include "platform/automation/collection.h"
 #include "platform/automation/variant.h"
-#include "platform/com/unknown.h"
-#include "platform/win/types.h"
-
-namespace asynchronizer {
-struct IMessageLoopMT;
-}
 
 namespace vav {
 
@@ -30,57 +22,5 @@ std::string FormatDDString(std::string_view prompt, const plat::Collection* colD
 // argument keeps what followed the NUL.
 std::string FilterCtrlChars(std::string& text);
 }  // namespace StdCodeLibCompat
-
-namespace ResourceUtil {
-// The text before the first "[", without blanks around it (the whole text trimmed without "[").
-std::string StripBracketText(std::string_view text);
-// The text between the first "[" and the first "]" after it, trimmed; without "[" the default,
-// trimmed. A "[" without a "]" after it raises error 5.
-std::string LanguagePartOrDefault(std::string_view text, std::string_view defaultText);
-}  // namespace ResourceUtil
-
-namespace modEventDispatcher {
-// The filter type that new dispatchers of this thread take (0 until set).
-std::int32_t DispatchFilter() noexcept;
-void SetDispatchFilter(std::int32_t filter) noexcept;
-// The filter a "DispatchMessageFilter" setting stands for: 0, 2, 3 and 4 as they are, anything
-// else (a missing or unreadable setting too) 1.
-std::int32_t FilterFromSetting(const plat::Variant& setting) noexcept;
-// How many DoDispatch calls of this thread are running through a loop object now.
-std::int32_t DispatchLevel() noexcept;
-// The number of nested filtering message loops active on this thread.
-std::int32_t GetActiveLoopsCount();
-}  // namespace modEventDispatcher
-
-// Serves the thread's waiting messages while its creator waits synchronously. One dispatcher
-// lives for one waiting loop: create, DoInitialize, any number of DoDispatch, release.
-class clsEventDispatcher {
- public:
-  clsEventDispatcher();
-  ~clsEventDispatcher();
-  clsEventDispatcher(const clsEventDispatcher&) = delete;
-  clsEventDispatcher& operator=(const clsEventDispatcher&) = delete;
-
-  bool UseMsgLoop() const { return useMsgLoop_; }
-  void UseMsgLoop(bool v) { useMsgLoop_ = v; }
-  std::int32_t FilterMethod() const { return filterMethod_; }
-  void FilterMethod(std::int32_t v) { filterMethod_ = v; }
-  plat::HWND WatchedWindow() const { return watchedWindow_; }
-  void WatchedWindow(plat::HWND v) { watchedWindow_ = v; }
-
-  // Creates and initialises the filtering loop when UseMsgLoop asks for one (a loop that
-  // refuses turns UseMsgLoop off). Errors of the loop reach the caller.
-  void DoInitialize();
-  // Serves the waiting messages once: through the loop (the thread's dispatch level raised
-  // meanwhile), or plainly without a filter.
-  void DoDispatch();
-
- private:
-  bool useMsgLoop_ = true;
-  std::int32_t filterMethod_;
-  plat::HWND watchedWindow_ = 0;
-  bool initialized_ = false;
-  plat::ComPtr<asynchronizer::IMessageLoopMT> loop_;
-};
 
 }  // namespace vav

@@ -13,7 +13,7 @@
 #include "platform/com/dispatch.h"
 #include "stdlib/builtins/dd_printf.h"
 #include "stdlib/infra/resource_text.h"
-#include "stdlib/infra/utilities.h"
+#include "stdlib/infra/vaziruze_error.h"
 #include "stdlib/infra/xml_converter_detail.h"
 #include "stdlib/infra/xml_tools.h"
 

@@ -4,7 +4,7 @@
 
 #include "platform/sys/files.h"
 #include "platform/win/prompt.h"
-#include "stdlib/infra/utilities.h"
+#include "stdlib/infra/file_util.h"
 
 namespace vav {
 

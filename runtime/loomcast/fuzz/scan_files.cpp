@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/loomcast/import_scan.h"
+#include "runtime/loomcast/src/import_scan.h"
 
 namespace loomcast::fuzz {
 

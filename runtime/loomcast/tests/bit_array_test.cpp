@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/errors/errors.h"
-#include "runtime/loomcast/bit_array.h"
-#include "runtime/loomcast/byte_stream.h"
+#include "runtime/loomcast/src/bit_array.h"
+#include "runtime/loomcast/src/byte_stream.h"
 #include "testing/error_of.h"
 
 using loomcast::BitArray;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/errors/errors.h"
-#include "runtime/loomcast/byte_stream.h"
+#include "runtime/loomcast/src/byte_stream.h"
 #include "testing/error_of.h"
 
 using loomcast::ByteStream;

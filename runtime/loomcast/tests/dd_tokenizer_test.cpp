@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/loomcast/dd_tokenizer.h"
+#include "runtime/loomcast/src/dd_tokenizer.h"
 #include "testing/temp_folder.h"
 
 using loomcast::DDSourceTokenizer;

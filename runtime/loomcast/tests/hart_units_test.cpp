@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "runtime/loomcast/hart_units.h"
+#include "runtime/loomcast/src/hart_units.h"
 
 using namespace loomcast;
 

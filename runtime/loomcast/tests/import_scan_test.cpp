@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "runtime/loomcast/import_scan.h"
+#include "runtime/loomcast/src/import_scan.h"
 #include "testing/temp_folder.h"
 
 using namespace loomcast;

@@ -3,10 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/automation/variant.h"
-#include "stdlib/infra/constants.h"
+#include "stdlib/infra/dd_constants.h"
 #include "stdlib/infra/resource_text.h"
-#include "stdlib/infra/tracing.h"
-#include "stdlib/infra/utilities.h"
+#include "stdlib/infra/string_util.h"
+#include "stdlib/infra/trace_object.h"
 #include "testing/doubles/scripted_gui.h"
 
 namespace {

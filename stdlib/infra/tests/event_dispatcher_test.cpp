@@ -9,7 +9,9 @@
 #include "platform/win/clock.h"
 #include "platform/win/win.h"
 #include "runtime/asynchronizer/asynchronizer.h"
+#include "stdlib/infra/event_dispatcher.h"
 #include "stdlib/infra/resource_text.h"
+#include "stdlib/infra/resource_util.h"
 #include "testing/registered_servers.h"
 
 namespace vav {

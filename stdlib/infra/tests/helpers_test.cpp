@@ -7,7 +7,8 @@
 
 #include "platform/win/clock.h"
 #include "platform/win/win.h"
-#include "stdlib/infra/constants.h"
+#include "stdlib/infra/api32_helpers.h"
+#include "stdlib/infra/process_info.h"
 
 namespace vav {
 namespace {

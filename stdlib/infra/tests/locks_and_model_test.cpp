@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "ddtypes/ddtypes.h"
+#include "stdlib/infra/empty_error_handler.h"
 #include "stdlib/infra/locks.h"
 #include "stdlib/infra/model_settings.h"
+#include "stdlib/infra/reg_util.h"
 #include "testing/doubles/component_container.h"
 #include "testing/doubles/scripted_gui.h"
 #include "testing/doubles/scripted_kernel.h"

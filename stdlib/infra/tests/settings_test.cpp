@@ -5,9 +5,9 @@
 #include <thread>
 
 #include "platform/registry/registry.h"
-#include "stdlib/infra/constants.h"
+#include "stdlib/infra/dd_constants.h"
+#include "stdlib/infra/reg_util.h"
 #include "stdlib/infra/registry_access.h"
-#include "stdlib/infra/utilities.h"
 #include "testing/temp_registry.h"
 
 namespace vav {

@@ -6,7 +6,7 @@
 
 #include "platform/automation/text.h"
 #include "stdlib/builtins/dd_printf.h"
-#include "stdlib/infra/constants.h"
+#include "stdlib/infra/dd_constants.h"
 #include "stdlib/infra/string_table.h"
 
 namespace vav {

@@ -1,7 +1,10 @@
 // Text, file-name and error helpers of the library.
 #include <gtest/gtest.h>
 
-#include "stdlib/infra/utilities.h"
+#include "stdlib/infra/file_util.h"
+#include "stdlib/infra/online_state.h"
+#include "stdlib/infra/string_util.h"
+#include "stdlib/infra/vaziruze_error.h"
 
 namespace vav {
 namespace {

@@ -5,7 +5,8 @@
 
 #include "ddtypes/ddtypes.h"
 #include "platform/com/classes.h"
-#include "stdlib/infra/tracing.h"
+#include "stdlib/infra/ext_trace_conn.h"
+#include "stdlib/infra/trace_object.h"
 #include "testing/doubles/component_container.h"
 #include "testing/doubles/recording_tracer.h"
 #include "testing/doubles/scripted_gui.h"

@@ -10,6 +10,7 @@
 #include "platform/automation/locale.h"
 #include "platform/automation/oledate.h"
 #include "platform/sys/process.h"
+#include "stdlib/infra/xml_simple_variable.h"
 #include "stdlib/infra/xml_tools.h"
 #include "testing/temp_folder.h"
 

@@ -1,0 +1,471 @@
+// Variable types, enumeration values and character arrays.
+#include "ddtypes/src/internal.h"
+#include "ddtypes/src/runtime_objects.h"
+
+namespace VXRHartTypes {
+
+_CEnumerator* storedEnumerator(_CEnumeratorSet* set, std::int32_t value);
+
+namespace {
+
+class CEnumerator final : public plat::Implements<_CEnumerator> {
+ public:
+  std::int32_t Value() override { return value_; }
+  void Value(std::int32_t v) override { value_ = v; }
+  std::string Description() override { return description_.str(); }
+  void Description(std::string_view v) override { description_.set(v); }
+  std::string Help() override { return help_.str(); }
+  void Help(std::string_view v) override { help_.set(v); }
+  ComPtr<_CEnumerator> GetCopy() override {
+    return freshCopy<CEnumerator>(static_cast<_CEnumerator*>(this));
+  }
+  void SetFromObject(_CEnumerator* ToCopy) override {
+    auto* o = impl<CEnumerator>(ToCopy, "CEnumerator.SetFromObject");
+    value_ = o->value_;
+    description_ = o->description_;
+    help_ = o->help_;
+  }
+  bool Compare(_CEnumerator* ToCompare) override {
+    auto* o = impl<CEnumerator>(ToCompare, "CEnumerator.Compare");
+    return value_ == o->value_ && description_ == o->description_ && help_ == o->help_;
+  }
+  Variant ToString(std::int16_t InfoLevel) override {
+    if (InfoLevel <= 0) return {};
+    std::string s = "Enumerator{Description:";
+    s += description_.view();
+    if (InfoLevel >= 2) {
+      s += ", Value:" + std::to_string(value_);
+      s += ", Help:";
+      s += help_.view();
+    }
+    return Variant(s + "}");
+  }
+
+ private:
+  std::int32_t value_ = 0;
+  Text description_, help_;
+};
+
+class CBitEnumerator final : public plat::Implements<_CBitEnumerator> {
+ public:
+  std::int32_t Value() override { return value_; }
+  void Value(std::int32_t v) override { value_ = v; }
+  std::string Description() override { return description_.str(); }
+  void Description(std::string_view v) override { description_.set(v); }
+  std::string Help() override { return help_.str(); }
+  void Help(std::string_view v) override { help_.set(v); }
+  ComPtr<_CVariableClass> Class() override { return class_; }
+  void Class(_CVariableClass* v) override { class_ = v; }
+  ComPtr<_CStatusClass> Status() override { return status_; }
+  void Status(_CStatusClass* v) override { status_ = v; }
+  ComPtr<_CDefinition> Method() override { return method_; }
+  void Method(_CDefinition* v) override { method_ = v; }
+  ComPtr<_CBitEnumerator> GetCopy() override {
+    return freshCopy<CBitEnumerator>(static_cast<_CBitEnumerator*>(this));
+  }
+  void SetFromObject(_CBitEnumerator* ToCopy) override {
+    auto* o = impl<CBitEnumerator>(ToCopy, "CBitEnumerator.SetFromObject");
+    value_ = o->value_;
+    description_ = o->description_;
+    help_ = o->help_;
+    if (o->class_) class_ = o->class_->GetCopy();
+    if (o->status_) status_ = o->status_->GetCopy();
+    if (o->method_) method_ = o->method_->GetCopy();
+  }
+  bool Compare(_CBitEnumerator* ToCompare) override {
+    auto* o = impl<CBitEnumerator>(ToCompare, "CBitEnumerator.Compare");
+    return value_ == o->value_ && description_ == o->description_ && help_ == o->help_ &&
+           bothEqual(class_, o->class_) && bothEqual(status_, o->status_) &&
+           bothEqual(method_, o->method_);
+  }
+  Variant ToString(std::int16_t InfoLevel) override {
+    if (InfoLevel <= 0) return {};
+    std::string s = "BitEnumerator{Description:";
+    s += description_.view();
+    if (InfoLevel >= 2) {
+      s += ", Value:" + std::to_string(value_);
+      s += ", Help:";
+      s += help_.view();
+      appendPart(s, ", Class:", class_, InfoLevel);
+      appendPart(s, ", Status:", status_, InfoLevel);
+      appendPart(s, ", Method:", method_, InfoLevel);
+    }
+    return Variant(s + "}");
+  }
+
+ private:
+  std::int32_t value_ = 0;
+  Text description_, help_;
+  ComPtr<_CVariableClass> class_;
+  ComPtr<_CStatusClass> status_;
+  ComPtr<_CDefinition> method_;
+};
+
+// ---- the type ------------------------------------------------------------------------------
+
+constexpr std::uint32_t kMadeBitEnums = 1, kMadeEnums = 2, kMadeArray = 4, kMadeDomain = 8;
+
+class CType final : public plat::Implements<_CType> {
+ public:
+  bool CheckForExactKind() override { return checkExact_; }
+  void CheckForExactKind(bool v) override { checkExact_ = v; }
+  ComPtr<_CBitEnumeratorSet> BitEnumeratorSet() override {
+    return made(bitEnums_, made_, kMadeBitEnums, &newBitEnumeratorSet);
+  }
+  void BitEnumeratorSet(_CBitEnumeratorSet* v) override { store(bitEnums_, v, kMadeBitEnums); }
+  ComPtr<_CEnumeratorSet> EnumeratorSet() override {
+    return made(enums_, made_, kMadeEnums, &newEnumeratorSet);
+  }
+  void EnumeratorSet(_CEnumeratorSet* v) override { store(enums_, v, kMadeEnums); }
+  enumDDVariableType Kind() override { return static_cast<enumDDVariableType>(kind_); }
+  void Kind(enumDDVariableType k) override {
+    if (kind_ >= 0 && kind_ != k) raiseArg("Type.Kind", kKindFixed);
+    if (k < 0 || k > ddvTMax) raiseArg("Type.Kind", kKindRange);
+    kind_ = static_cast<std::int16_t>(k);
+  }
+  std::int16_t Size() override {
+    need(kind_ != 0 && kind_ != 1, "Type.Size");
+    return size_;
+  }
+  void Size(std::int16_t v) override {
+    need(kind_ != 0 && kind_ != 1, "Type.Size");
+    size_ = v;
+  }
+  std::int16_t MaxRangeNo() override {
+    need(numeric(), "Type.MaxRangeNo");
+    return maxRangeNo_;
+  }
+  void MaxRangeNo(std::int16_t n) override {
+    need(numeric(), "Type.MaxRangeNo");
+    setRanges(n);
+  }
+  Variant MinValues(std::int32_t Index) override {
+    need(numeric(), "Type.MinValues");
+    return bound(Index, 0);
+  }
+  void MinValues(std::int32_t Index, const Variant& v) override {
+    need(numeric(), "Type.MinValues");
+    bound(Index, 0) = v.deref();
+  }
+  Variant MaxValues(std::int32_t Index) override {
+    need(numeric(), "Type.MaxValues");
+    return bound(Index, 1);
+  }
+  void MaxValues(std::int32_t Index, const Variant& v) override {
+    need(numeric(), "Type.MaxValues");
+    bound(Index, 1) = v.deref();
+  }
+  Variant ScalingFactor() override {
+    need(numeric(), "Type.ScalingFactor");
+    return scaling_;
+  }
+  void ScalingFactor(const Variant& v) override {
+    need(numeric(), "Type.ScalingFactor");
+    scaling_ = v.deref();
+  }
+  std::string DisplayFormat() override {
+    need(numeric(), "Type.DisplayFormat");
+    return displayFormat_.str();
+  }
+  void DisplayFormat(std::string_view v) override {
+    need(numeric(), "Type.DisplayFormat");
+    displayFormat_.set(v);
+  }
+  std::string EditFormat() override {
+    need(numeric(), "Type.EditFormat");
+    return editFormat_.str();
+  }
+  void EditFormat(std::string_view v) override {
+    need(numeric(), "Type.EditFormat");
+    editFormat_.set(v);
+  }
+  std::int32_t MaxEnumIndex() override {
+    need(kind_ == 4, "Type.MaxEnumIndex");
+    return enumIndex_;
+  }
+  void MaxEnumIndex(std::int32_t n) override {
+    need(kind_ == 4, "Type.MaxEnumIndex");
+    if (kind_ != 4) return;
+    enumIndex_ = n;
+    if (n > 0) store(enums_, newEnumeratorSet().get(), kMadeEnums);
+  }
+  std::int32_t MaxBitEnumIndex() override {
+    need(kind_ == 4 || kind_ == 5, "Type.MaxEnumIndex");
+    return enumIndex_;
+  }
+  void MaxBitEnumIndex(std::int32_t n) override {
+    need(kind_ == 4 || kind_ == 5, "Type.MaxEnumIndex");
+    if (kind_ != 5) return;
+    enumIndex_ = n;
+    if (n > 0) store(bitEnums_, newBitEnumeratorSet().get(), kMadeBitEnums);
+  }
+  ComPtr<_CEnumerator> Enumerators(std::int32_t Index) override {
+    need(kind_ == 4, "Type.Enumerators");
+    ComPtr<_CEnumeratorSet> set = EnumeratorSet();
+    return set ? set->FindItem(Index) : ComPtr<_CEnumerator>();
+  }
+  void Enumerators(std::int32_t, _CEnumerator* v) override {
+    need(kind_ == 4, "Type.Enumerators");
+    ComPtr<_CEnumeratorSet> set = EnumeratorSet();
+    if (!set) raiseNoObject("Type.Enumerators");
+    set->Remove(v);
+    set->Add(v);
+  }
+  ComPtr<_CBitEnumerator> BitEnumerators(std::int32_t Index) override {
+    need(kind_ == 5, "Type.BitEnumerators");
+    ComPtr<_CBitEnumerator> r;
+    ComPtr<_CBitEnumeratorSet> set = BitEnumeratorSet();
+    if (set) plat::ignoreErrors([&] { r = set->FindItem(Index); });
+    return r;
+  }
+  void BitEnumerators(std::int32_t, _CBitEnumerator* v) override {
+    need(kind_ == 5, "Type.BitEnumerators");
+    ComPtr<_CBitEnumeratorSet> set = BitEnumeratorSet();
+    if (!set) raiseNoObject("Type.BitEnumerators");
+    set->Remove(v);
+    set->Add(v);
+  }
+  ComPtr<_CArray> ArrayObject() override {
+    need(kind_ == 6, "Type.ArrayObject");
+    return made(array_, made_, kMadeArray, &newArray);
+  }
+  void ArrayObject(_CArray* v) override {
+    need(kind_ == 6, "Type.ArrayObject");
+    store(array_, v, kMadeArray);
+  }
+  ComPtr<_CValueSet> Domain() override {
+    need(kind_ == 6, "Type.Domain");
+    return made(domain_, made_, kMadeDomain, &newValueSet);
+  }
+  void Domain(_CValueSet* v) override {
+    need(kind_ == 6, "Type.Domain");
+    store(domain_, v, kMadeDomain);
+  }
+
+  ComPtr<_CType> GetCopy() override { return freshCopy<CType>(static_cast<_CType*>(this)); }
+  void SetFromObject(_CType* ToCopy) override {
+    auto* o = impl<CType>(ToCopy, "Type.SetFromObject");
+    if (o->kind_ < 0) {
+      kind_ = -1;
+      return;
+    }
+    Kind(static_cast<enumDDVariableType>(o->kind_));
+    int k = kind_;
+    if (k >= 2 && k <= 10) size_ = o->size_;
+    if (k <= 3) {
+      setRanges(o->maxRangeNo_);
+      for (std::int32_t i = 0; i <= maxRangeNo_; ++i)
+        for (int side = 0; side < 2; ++side) bound(i, side) = o->bound(i, side);
+      scaling_ = o->scaling_;
+      displayFormat_ = o->displayFormat_;
+      editFormat_ = o->editFormat_;
+    } else if (k == 4) {
+      MaxEnumIndex(o->enumIndex_);
+      copyLazy(enums_, o->enums_, kMadeEnums, o);
+    } else if (k == 5) {
+      MaxBitEnumIndex(o->enumIndex_);
+      copyLazy(bitEnums_, o->bitEnums_, kMadeBitEnums, o);
+    } else if (k == 6) {
+      copyLazy(array_, o->array_, kMadeArray, o);
+      copyLazy(domain_, o->domain_, kMadeDomain, o);
+    }
+  }
+  bool Compare(_CType* ToCompare) override {
+    auto* o = impl<CType>(ToCompare, "Type.Compare");
+    if (kind_ != o->kind_) return false;
+    int k = kind_;
+    if (k < 0) return true;
+    if (k >= 2 && k <= 10 && size_ != o->size_) return false;
+    if (k <= 3) {
+      if (maxRangeNo_ != o->maxRangeNo_) return false;
+      for (int side = 0; side < 2; ++side)
+        for (std::int32_t i = 0; i <= maxRangeNo_; ++i)
+          if (!boundEqual(bound(i, side), o->bound(i, side))) return false;
+      return variantEqual(scaling_, o->scaling_) && displayFormat_ == o->displayFormat_ &&
+             editFormat_ == o->editFormat_;
+    }
+    if (k == 4)
+      return enumIndex_ == o->enumIndex_ &&
+             lazyEqualMember(enums_, o->enums_, kMadeEnums, o, &newEnumeratorSet);
+    if (k == 5)
+      return enumIndex_ == o->enumIndex_ &&
+             lazyEqualMember(bitEnums_, o->bitEnums_, kMadeBitEnums, o, &newBitEnumeratorSet);
+    if (k == 6)
+      return lazyEqualMember(array_, o->array_, kMadeArray, o, &newArray) &&
+             lazyEqualMember(domain_, o->domain_, kMadeDomain, o, &newValueSet);
+    return true;
+  }
+  Variant ToString(std::int16_t InfoLevel) override {
+    if (InfoLevel <= 0) return {};
+    std::string s = "Type{Kind:" + std::to_string(kind_);
+    int k = kind_;
+    if (InfoLevel >= 2 && k >= 0) {
+      if (k >= 2 && k <= 10) s += ", Size:" + std::to_string(size_);
+      if (k <= 3) {
+        s += ", Ranges:{";
+        // A type without ranges (-1) writes none, whatever its first bound slot holds.
+        for (std::int32_t i = 0; i <= maxRangeNo_; ++i)
+          s += " (" + std::to_string(i) + ":" + valueText(bound(i, 0)) + " - " +
+               valueText(bound(i, 1)) + ")";
+        s += "}, ScalingFactor:" + valueText(scaling_);
+        s += ", DisplayFormat:";
+        s += displayFormat_.view();
+        s += ", EditFormat:";
+        s += editFormat_.view();
+      } else if (k == 4) {
+        s += ", Enumerators:";
+        appendText(s, EnumeratorSet(), InfoLevel - 1);
+      } else if (k == 5) {
+        s += ", BitEnumerators:";
+        appendText(s, BitEnumeratorSet(), InfoLevel - 1);
+      } else if (k == 6) {
+        ComPtr<_CArray> a = made(array_, made_, kMadeArray, &newArray);
+        ComPtr<_CValueSet> d = made(domain_, made_, kMadeDomain, &newValueSet);
+        appendPart(s, ", ArrayObject:", a, InfoLevel);
+        appendPart(s, ", Domain:", d, InfoLevel);
+      }
+    }
+    return Variant(s + "}");
+  }
+
+  // For the value checks of a variable: plain reads without the kind rule.
+  int kind() const { return kind_; }
+  std::int16_t size() const { return size_; }
+  std::int16_t maxRangeNo() const { return maxRangeNo_; }
+  Variant boundAt(std::int32_t i, int side) { return bound(i, side); }
+  std::int32_t enumIndex() const { return enumIndex_; }
+  _CEnumeratorSet* enumSet() { return made(enums_, made_, kMadeEnums, &newEnumeratorSet).get(); }
+  _CValueSet* domainSet() { return made(domain_, made_, kMadeDomain, &newValueSet).get(); }
+
+ private:
+  bool numeric() const { return kind_ >= 0 && kind_ <= 3; }
+  void need(bool owns, const char* source) const {
+    if (checkExact_ && kind_ >= 0 && !owns) raiseArg(source, kWrongKind);
+  }
+  template <class I>
+  void store(ComPtr<I>& slot, I* v, std::uint32_t bit) {
+    slot = v;
+    made_ |= bit;
+  }
+  template <class I>
+  void copyLazy(ComPtr<I>& slot, const ComPtr<I>& theirs, std::uint32_t bit, CType* o) {
+    if (!(o->made_ & bit)) {
+      slot = nullptr;
+      made_ &= ~bit;
+      return;
+    }
+    slot = copyOf(theirs);
+    made_ |= bit;
+  }
+  template <class I>
+  bool lazyEqualMember(const ComPtr<I>& mine, const ComPtr<I>& theirs, std::uint32_t bit, CType* o,
+                       ComPtr<I> (*make)()) {
+    ComPtr<I> a = (made_ & bit) ? mine : make();
+    ComPtr<I> b = (o->made_ & bit) ? theirs : make();
+    return bothEqual(a, b);
+  }
+  static bool boundEqual(const Variant& a, const Variant& b) {
+    if (a.isNull() || b.isNull()) return a.isNull() && b.isNull();
+    return variantEqual(a, b);
+  }
+  void setRanges(std::int16_t n) {
+    maxRangeNo_ = n;
+    std::size_t count = n >= 0 ? static_cast<std::size_t>(n) + 1 : 1;
+    bounds_.assign(count * 2, Variant::null());
+  }
+  // The bounds live in pairs (minimum, maximum); a type never given ranges holds one empty pair.
+  Variant& bound(std::int32_t i, int side) {
+    if (bounds_.empty()) bounds_.resize(2);
+    if (i < 0 || static_cast<std::size_t>(i) * 2 >= bounds_.size())
+      plat::raiseError(plat::rt::SubscriptOutOfRange, "Type.MinValues");
+    return bounds_[static_cast<std::size_t>(i) * 2 + side];
+  }
+
+  std::int16_t kind_ = -1;
+  std::int16_t size_ = 0;
+  std::int16_t maxRangeNo_ = -1;
+  bool checkExact_ = true;
+  std::uint32_t made_ = 0;
+  std::int32_t enumIndex_ = 1;
+  std::vector<Variant> bounds_;
+  Variant scaling_{1.0};
+  Text displayFormat_, editFormat_;
+  ComPtr<_CBitEnumeratorSet> bitEnums_;
+  ComPtr<_CEnumeratorSet> enums_;
+  ComPtr<_CArray> array_;
+  ComPtr<_CValueSet> domain_;
+};
+
+// ---- character arrays ---------------------------------------------------------------------------
+
+class CCharArray final : public plat::Implements<_CCharArray> {
+ public:
+  std::int32_t Size() override { return size_; }
+  void Size(std::int32_t v) override { size_ = v; }
+  std::string text() override { return loomcast::streamAscii(stream(), 0, size_ > 0 ? size_ : -1); }
+  void text(std::string_view v) override {
+    std::string t(v);
+    if (size_ > 0) {
+      t = t.substr(0, std::min<std::size_t>(t.size(), static_cast<std::size_t>(size_)));
+      t.resize(static_cast<std::size_t>(size_), '\0');
+    }
+    loomcast::setStreamAscii(stream(), 0, static_cast<std::int32_t>(t.size()) + 1, t);
+  }
+  std::uint8_t Char(std::int32_t Index) override {
+    if (Index < 0) raiseArg("CCharArray.Char", kIndexRange);
+    if (Index >= loomcast::streamLength(stream())) return 0;
+    return static_cast<std::uint8_t>(loomcast::streamUnsigned(stream(), Index, 1));
+  }
+  void Char(std::int32_t Index, std::uint8_t v) override {
+    if (Index < 0 || (size_ >= 0 && Index >= size_)) raiseArg("CCharArray.Char", kIndexRange);
+    loomcast::setStreamUnsigned(stream(), Index, 1, v);
+  }
+  void SetFromByteArray(const Variant& barray) override {
+    Variant a = barray.deref();
+    if (!a.isArray()) plat::raiseError(plat::rt::TypeMismatch, "CCharArray.SetFromByteArray");
+    const plat::SafeArray& arr = a.array();
+    if (arr.size() > 0 && arr.lower() != 0)
+      plat::raiseError(plat::rt::SubscriptOutOfRange, "CCharArray.SetFromByteArray",
+                       "The array must start at index 0");
+    size_ = static_cast<std::int32_t>(arr.size());
+    for (std::int32_t i = 0; i < size_; ++i)
+      loomcast::setStreamUnsigned(stream(), i, 1, arr.get(i).toUI1());
+  }
+  Variant ToString(std::int16_t InfoLevel) override {
+    if (InfoLevel <= 0) return {};
+    std::string s = "CharArray{Text:" + loomcast::streamHex(stream(), 0, -1);
+    if (InfoLevel >= 2) s += ", Size:" + std::to_string(size_);
+    return Variant(s + "}");
+  }
+
+ private:
+  plat::Unknown* stream() {
+    if (!stream_) stream_ = loomcast::newByteStream();
+    return stream_.get();
+  }
+  std::int32_t size_ = -1;
+  ComPtr<plat::Unknown> stream_;
+};
+
+}  // namespace
+
+ComPtr<_CType> newType() { return plat::makeObject<CType>(); }
+
+// Plain reads of a type for the value checks of a variable, without the kind rule.
+namespace {
+CType* own(_CType* t) { return impl<CType>(t, "CVariable.TypeInfo"); }
+}  // namespace
+int typeKind(_CType* t) { return t ? own(t)->kind() : -1; }
+std::int16_t typeSize(_CType* t) { return own(t)->size(); }
+std::int16_t typeMaxRangeNo(_CType* t) { return own(t)->maxRangeNo(); }
+Variant typeBound(_CType* t, std::int32_t i, int side) { return own(t)->boundAt(i, side); }
+std::int32_t typeEnumIndex(_CType* t) { return own(t)->enumIndex(); }
+_CEnumeratorSet* typeEnumSet(_CType* t) { return own(t)->enumSet(); }
+_CValueSet* typeDomain(_CType* t) { return own(t)->domainSet(); }
+
+DDT_CREATOR(CEnumerator)
+DDT_CREATOR(CBitEnumerator)
+DDT_CREATOR(CType)
+DDT_CREATOR(CCharArray)
+
+}  // namespace VXRHartTypes

@@ -1,0 +1,223 @@
+#include "runtime/loomcast/src/dd_tokenizer.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+
+namespace loomcast {
+
+namespace {
+
+bool isSeparator(char c) {
+  auto u = static_cast<unsigned char>(c);
+  return u <= 32 || u >= 128;
+}
+
+bool isWordChar(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+}  // namespace
+
+DDSourceTokenizer::~DDSourceTokenizer() {
+  if (copy_) {
+    restore();
+  } else {
+    close();
+  }
+}
+
+void DDSourceTokenizer::reset() {
+  line_.clear();
+  pos_ = 0;
+  token_.clear();
+  pending_.clear();
+  next_ = 0;
+}
+
+bool DDSourceTokenizer::open(const std::string& name, bool copy) {
+  close();
+  reset();
+  in_.open(name, std::ios::in | std::ios::binary);
+  if (!in_.is_open()) return false;
+  if (copy) {
+    std::string copyFile = copyName(name);
+    std::remove(copyFile.c_str());
+    out_.open(copyFile, std::ios::out | std::ios::binary | std::ios::trunc);
+    if (!out_.is_open()) {
+      in_.close();
+      std::remove(copyFile.c_str());
+      return false;
+    }
+    out_.exceptions(std::ios::badbit | std::ios::failbit);
+    copy_ = true;
+  }
+  name_ = name;
+  return true;
+}
+
+bool DDSourceTokenizer::close() {
+  bool ok = true;
+  if (copy_) {
+    try {
+      // Complete the copy: what is still unread goes over as it stands.
+      write(pending_);
+      write(token_);
+      write(std::string_view(line_).substr(pos_));
+      std::string line;
+      while (std::getline(in_, line)) {
+        write(line);
+        if (!in_.eof()) write("\n");
+      }
+      if (in_.bad()) ok = false;
+      out_.flush();
+    } catch (const std::exception&) {
+      ok = false;
+    }
+    out_.exceptions(std::ios::goodbit);
+    out_.close();
+    if (out_.fail()) ok = false;
+    std::string copyFile = copyName(name_);
+    if (ok) {
+      struct stat st {};
+      if (::stat(name_.c_str(), &st) == 0) ::chmod(copyFile.c_str(), st.st_mode & 07777);
+      ok = std::rename(copyFile.c_str(), name_.c_str()) == 0;
+    }
+    if (!ok) std::remove(copyFile.c_str());
+  }
+  if (in_.is_open()) in_.close();
+  if (out_.is_open()) out_.close();
+  in_.clear();
+  out_.clear();
+  copy_ = false;
+  name_.clear();
+  reset();
+  return ok;
+}
+
+void DDSourceTokenizer::restore() {
+  if (!copy_ || name_.empty()) return;
+  out_.exceptions(std::ios::goodbit);
+  out_.close();
+  in_.close();
+  in_.clear();
+  out_.clear();
+  std::remove(copyName(name_).c_str());
+  copy_ = false;
+  name_.clear();
+  reset();
+}
+
+void DDSourceTokenizer::write(std::string_view s) {
+  if (copy_ && !s.empty()) out_.write(s.data(), static_cast<std::streamsize>(s.size()));
+}
+
+// Control characters other than tab and line ends go to the copy as blanks; bytes above 127
+// separate tokens too, but they are letters of the file's code page and are copied as they are.
+void DDSourceTokenizer::skipSeparators() {
+  while (pos_ < line_.size() && isSeparator(line_[pos_])) {
+    char& c = line_[pos_];
+    if (static_cast<unsigned char>(c) < 32 && c != '\t' && c != '\n' && c != '\r') c = ' ';
+    pending_ += c;
+    ++pos_;
+  }
+}
+
+bool DDSourceTokenizer::readLine() {
+  if (!in_.is_open()) return false;
+  if (!std::getline(in_, line_)) {
+    if (in_.bad()) throw std::ios_base::failure("the file could not be read");
+    line_.clear();
+    pos_ = 0;
+    return false;
+  }
+  line_ += '\n';
+  pos_ = 0;
+  return true;
+}
+
+std::string DDSourceTokenizer::rawToken() {
+  write(pending_);
+  pending_.clear();
+  skipSeparators();
+  write(token_);
+  token_.clear();
+  while (pos_ >= line_.size()) {
+    if (!readLine()) {
+      // The end: the last separators go to the copy as well.
+      write(pending_);
+      pending_.clear();
+      next_ = 0;
+      return {};
+    }
+    write(pending_);
+    pending_.clear();
+    skipSeparators();
+    if (pos_ < line_.size() && line_[pos_] == '#') {
+      // A preprocessor line, copied whole with the blanks before it.
+      write(pending_);
+      pending_.clear();
+      write(std::string_view(line_).substr(pos_));
+      line_.clear();
+      pos_ = 0;
+    }
+  }
+  std::size_t start = pos_, end = pos_ + 1;
+  char c = line_[start];
+  if (c == '"') {
+    while (end < line_.size()) {
+      if (line_[end] == '\\') {
+        end += 2;
+        continue;
+      }
+      if (line_[end++] == '"') break;
+    }
+    if (end > line_.size()) end = line_.size();
+  } else if (isWordChar(c)) {
+    while (end < line_.size() && isWordChar(line_[end])) ++end;
+  }
+  token_.assign(line_, start, end - start);
+  pos_ = end;
+  next_ = pos_ < line_.size() ? line_[pos_] : 0;
+  return token_;
+}
+
+std::string DDSourceTokenizer::token() {
+  int depth = 0;  // braced bodies being skipped
+  for (;;) {
+    std::string t = rawToken();
+    if (t.empty()) return t;
+    if (t == "/" && next_ == '*') {
+      for (;;) {
+        std::string u = rawToken();
+        if (u.empty()) return u;
+        if (u == "*" && next_ == '/') {
+          rawToken();
+          break;
+        }
+      }
+      continue;
+    }
+    if (t == "/" && next_ == '/') {
+      write(pending_);
+      write(token_);
+      write(std::string_view(line_).substr(pos_));
+      pending_.clear();
+      token_.clear();
+      line_.clear();
+      pos_ = 0;
+      continue;
+    }
+    if (t == "{") {
+      ++depth;
+      continue;
+    }
+    if (depth > 0) {
+      if (t == "}") --depth;
+      continue;
+    }
+    return t;
+  }
+}
+
+}  // namespace loomcast

@@ -1,0 +1,117 @@
+#include "stdlib/infra/trace_object.h"
+
+#include "ddtypes/ddtypes.h"
+#include "interfaces/hartcomps/components.h"
+#include "platform/com/classes.h"
+#include "stdlib/infra/gui_stack.h"
+
+namespace vav {
+namespace {
+constexpr std::string_view kCrLf = "\r\n";
+const plat::Variant kMissing = plat::Variant::missing();
+}  // namespace
+
+// ---- CTraceObj --------------------------------------------------------------------------------
+
+plat::Collection& CTraceObj::stack() const {
+  auto holder = plat::query<IGuiStackInformation>(gui_);
+  if (!holder)
+    plat::raiseError(plat::rt::ObjectNotSet, "CTraceObj",
+                     "No GUI manager with a call stack is set");
+  auto st = holder->StackInformation();
+  if (!st)
+    plat::raiseError(plat::rt::ObjectNotSet, "CTraceObj", "The GUI manager has no call stack");
+  return *st;  // the GUI manager keeps it alive
+}
+
+plat::ComPtr<IDDWorkerDB> CTraceObj::workerDB() const {
+  auto model = gui_ ? gui_->ComponentModel() : nullptr;
+  if (!model) plat::raiseError(plat::rt::ObjectNotSet, "CTraceObj", "No component model");
+  return model->DDWorkerDB();
+}
+
+enumHandlerResult CTraceObj::AddStack(std::string_view Text) {
+  if (position_ >= 2) return VXRHartComps::ddhrStandard;
+  plat::Collection& st = stack();
+  st.Add(plat::Variant(Text));
+  position_ = st.Count();
+  if (tracer_) tracer_->AddStack(position_ - 1, Text);
+  return VXRHartComps::ddhrStandard;
+}
+
+enumHandlerResult CTraceObj::TraceStack(std::string_view Text) {
+  if (position_ < 2) return VXRHartComps::ddhrStandard;
+  if (!Text.empty()) {
+    plat::Collection& st = stack();
+    const plat::Variant at(position_);
+    std::string frame = st.Item(at).toText();
+    frame.append(kCrLf).append(Text);
+    st.Remove(at);
+    st.Add(plat::Variant(frame), kMissing, kMissing, plat::Variant(position_ - 1));
+    if (tracer_) tracer_->TraceStack(position_ - 1, Text);
+  } else if (tracer_) {
+    auto tracer = tracer_;
+    const std::int32_t level = position_ - 1;
+    plat::ignoreErrors([&] {
+      auto db = workerDB();
+      tracer->TraceStackBreak(level, db.get());
+    });
+  }
+  return VXRHartComps::ddhrStandard;
+}
+
+enumHandlerResult CTraceObj::ReleaseStack(std::string_view Text) {
+  if (position_ < 2) return VXRHartComps::ddhrStandard;
+  plat::Collection& st = stack();
+  while (st.Count() >= position_) st.Remove(plat::Variant(position_));
+  if (auto tracer = tracer_) {
+    const std::int32_t level = position_ - 1;
+    tracer->ReleaseStack(level, Text);
+    plat::ignoreErrors([&] {
+      auto db = workerDB();
+      tracer->TraceStackBreak(level, db.get());
+    });
+  }
+  position_ = 0;
+  return VXRHartComps::ddhrStandard;
+}
+
+enumHandlerResult CTraceObj::TraceText(std::int32_t TraceLevel, std::string_view Text) {
+  if (auto tracer = tracer_) {
+    tracer->TraceText(TraceLevel, Text);
+    plat::ignoreErrors([&] {
+      auto db = workerDB();
+      tracer->TraceBreak(db.get());
+    });
+  }
+  return VXRHartComps::ddhrStandard;
+}
+
+std::string CTraceObj::GetStackInformation() {
+  plat::Collection& st = stack();
+  std::string out;
+  for (std::int32_t i = 1, n = st.Count(); i <= n; ++i)
+    out.append(kCrLf).append(st.Item(plat::Variant(i)).toText());
+  return out;
+}
+
+CTraceObj::~CTraceObj() {
+  if (position_ < 2) return;
+  plat::ignoreErrors([&] {
+    plat::Collection& st = stack();
+    if (position_ == 2 && st.Count() >= 1) {
+      st.Remove(plat::Variant(1));
+      st.Add(plat::Variant(""), kMissing, st.Count() >= 1 ? plat::Variant(1) : kMissing);
+    }
+    while (st.Count() >= position_) {
+      const std::int32_t n = st.Count();
+      std::string joined = st.Item(plat::Variant(n - 1)).toText();
+      joined.append(kCrLf).append(st.Item(plat::Variant(n)).toText());
+      st.Remove(plat::Variant(n));
+      st.Remove(plat::Variant(n - 1));
+      st.Add(plat::Variant(joined));
+    }
+  });
+}
+
+}  // namespace vav

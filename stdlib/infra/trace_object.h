@@ -1,0 +1,72 @@
+// Tracing of DD evaluation: the trace object that keeps the call stack in the GUI manager and
+// passes every step on.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "ddtypes/ddtypes.h"
+#include "interfaces/hartcomps/gui.h"
+#include "interfaces/hartcomps/tracing.h"
+#include "interfaces/hartcomps/workerdb.h"
+
+namespace vav {
+
+using VXRHartComps::enumHandlerResult;
+using VXRHartComps::IDDDTMGUI;
+using VXRHartComps::IDDExternalTracer;
+using VXRHartComps::IDDExternalTracerCallBack;
+using VXRHartComps::IDDWorkerDB;
+
+// ---- trace object -----------------------------------------------------------------------------
+
+struct _CTraceObj : plat::Unknown {
+  PLAT_INTERFACE(plat::Unknown, "{3616961F-9539-4713-BA5A-237045E552FD}");
+  // The GUI manager whose call stack the object works on (it offers IGuiStackInformation).
+  virtual plat::ComPtr<IDDDTMGUI> MainGuiClass() = 0;
+  virtual void MainGuiClass(IDDDTMGUI* v) = 0;
+  virtual plat::ComPtr<IDDExternalTracer> ExternalTracer() = 0;
+  virtual void ExternalTracer(IDDExternalTracer* v) = 0;
+  // CR LF before every entry of the stack, concatenated.
+  virtual std::string GetStackInformation() = 0;
+  virtual void SetTraceInfoLevel(std::int32_t& newLevel) = 0;
+};
+
+inline constexpr plat::Clsid CLSID_CTraceObj = plat::guid("{4D550C51-2F7A-4C88-BAA8-CA2B6F844821}");
+
+// Owns at most one frame of the stack: the one its first AddStack pushes. Destroyed while it
+// still owns it (its kernel member left through an error), it folds its frame and every deeper
+// one into the frame before it; the outermost frame folds into entry 1.
+class CTraceObj final : public plat::Implements<_CTraceObj, VXRHartComps::IDDDebugTracer> {
+ public:
+  ~CTraceObj() override;
+
+  plat::ComPtr<IDDDTMGUI> MainGuiClass() override { return gui_; }
+  void MainGuiClass(IDDDTMGUI* v) override { gui_ = v; }
+  plat::ComPtr<IDDExternalTracer> ExternalTracer() override { return tracer_; }
+  void ExternalTracer(IDDExternalTracer* v) override { tracer_ = v; }
+  std::string GetStackInformation() override;
+  void SetTraceInfoLevel(std::int32_t& newLevel) override { level_ = newLevel; }
+
+  std::int32_t TraceInfoLevel() override { return level_; }
+  void TraceInfoLevel(std::int32_t v) override { level_ = v; }
+  enumHandlerResult AddStack(std::string_view Text) override;
+  enumHandlerResult TraceStack(std::string_view Text) override;
+  enumHandlerResult ReleaseStack(std::string_view Text) override;
+  enumHandlerResult TraceText(std::int32_t TraceLevel, std::string_view Text) override;
+
+  // The index of the object's frame in the stack, 0 when it owns none.
+  std::int32_t StackPosition() const { return position_; }
+
+ private:
+  plat::Collection& stack() const;
+  plat::ComPtr<IDDWorkerDB> workerDB() const;
+
+  plat::ComPtr<IDDDTMGUI> gui_;
+  plat::ComPtr<IDDExternalTracer> tracer_;
+  std::int32_t level_ = 1;
+  std::int32_t position_ = 0;
+};
+
+}  // namespace vav

@@ -1,0 +1,180 @@
+// The layering of the tree: which code may include which.
+//
+// Every file belongs to a unit: a platform library, a deliverable or a top-level folder. A
+// unit may include its own headers and those of the units it uses, directly or through
+// others; the table lists the units from the bottom up and a unit names only units above it
+// in the list as used, so that a cycle between units cannot be written down (checked below at
+// compile time). The path table places each file by its longest matching path prefix.
+//
+// Production code is everything outside tests/, bench/ and fuzz/ folders and outside
+// testing/. Test code of a unit may also include the unit's own test helpers and testing/;
+// testing/ (fixtures linked only into tests) may include any production header, private ones
+// too. Production code never includes test code or testing/.
+//
+// A header under a src/ folder or named internal.h is private to its unit; a unit with a
+// public face lists the only headers other units may include. Production files of different
+// folders never share a stem (the file name without its extension), except the conventional
+// per-folder files listed below.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+namespace layering {
+
+// A unit and the units below it that it uses directly, separated by blanks.
+struct Unit {
+  std::string_view name;
+  std::string_view uses;
+};
+
+// Files whose path starts with prefix belong to unit.
+struct Place {
+  std::string_view prefix;
+  std::string_view unit;
+};
+
+// The headers other units may include of a unit, separated by blanks.
+struct PublicFace {
+  std::string_view unit;
+  std::string_view headers;
+};
+
+// A file name shared across folders by convention: an exact name, or "*.ext" for every file
+// with that extension.
+using StemException = std::string_view;
+
+struct Rules {
+  std::span<const Unit> units;
+  std::span<const Place> places;
+  std::span<const PublicFace> faces;
+  std::span<const StemException> stemExceptions;
+};
+
+inline constexpr std::array kUnits = {
+    // The platform libraries in the order of their link dependencies. plat_objects is the
+    // header-only root of the object model (Unknown, GUIDs) that values hold objects through.
+    Unit{"plat_base", ""},
+    Unit{"plat_errors", "plat_base"},
+    Unit{"plat_objects", "plat_errors"},
+    Unit{"plat_automation", "plat_objects"},
+    Unit{"plat_registry", "plat_automation"},
+    Unit{"plat_com", "plat_registry"},
+    Unit{"plat_dispatch", "plat_com"},
+    Unit{"plat_win", "plat_automation"},
+    Unit{"plat_sys", "plat_com"},
+    Unit{"plat_xml", "plat_automation"},
+    Unit{"platform", "plat_dispatch plat_win plat_sys plat_xml"},
+    // The runtime helper servers, the DD object model, the contracts, the library.
+    Unit{"LoomcastLib", "platform"},
+    Unit{"VXRAsynchronizer", "platform"},
+    Unit{"runtime", "LoomcastLib VXRAsynchronizer"},
+    Unit{"VXRHartTypes", "runtime"},
+    Unit{"interfaces", "VXRHartTypes"},
+    Unit{"VXRHCRVH__000Vav", "interfaces"},
+    // What builds on the library.
+    Unit{"drivers", "VXRHCRVH__000Vav"},
+    Unit{"fdtmain", "VXRHCRVH__000Vav"},
+    Unit{"ddcontrols", "VXRHCRVH__000Vav"},
+    Unit{"stdctrl", "ddcontrols"},
+    Unit{"guifw", "VXRHCRVH__000Vav"},
+    Unit{"sdkmodules", "VXRHCRVH__000Vav"},
+    Unit{"testcomm", "VXRHCRVH__000Vav"},
+    Unit{"installer", "platform"},
+    Unit{"standins", "platform interfaces"},
+    Unit{"tools", "platform"},
+    // Test fixtures: above everything they stand in for.
+    Unit{"testing", "drivers fdtmain stdctrl guifw sdkmodules testcomm installer standins tools"},
+};
+
+inline constexpr std::array kPlaces = {
+    Place{"platform/base/", "plat_base"},
+    Place{"platform/errors/", "plat_errors"},
+    Place{"platform/com/unknown.h", "plat_objects"},
+    Place{"platform/com/guid.h", "plat_objects"},
+    // The late-binding library; its sources move from platform/com to platform/dispatch.
+    Place{"platform/com/dispatch.", "plat_dispatch"},
+    Place{"platform/com/tests/dispatch_", "plat_dispatch"},
+    Place{"platform/com/bench/dispatch_", "plat_dispatch"},
+    Place{"platform/com/", "plat_com"},
+    Place{"platform/dispatch/", "plat_dispatch"},
+    Place{"platform/automation/", "plat_automation"},
+    Place{"platform/registry/", "plat_registry"},
+    Place{"platform/win/", "plat_win"},
+    Place{"platform/sys/", "plat_sys"},
+    Place{"platform/xml/", "plat_xml"},
+    Place{"platform/", "platform"},
+    Place{"runtime/loomcast/", "LoomcastLib"},
+    Place{"runtime/asynchronizer/", "VXRAsynchronizer"},
+    Place{"runtime/", "runtime"},
+    Place{"ddtypes/", "VXRHartTypes"},
+    Place{"interfaces/", "interfaces"},
+    Place{"stdlib/", "VXRHCRVH__000Vav"},
+    Place{"drivers/", "drivers"},
+    Place{"fdtmain/", "fdtmain"},
+    Place{"ddcontrols/", "ddcontrols"},
+    Place{"stdctrl/", "stdctrl"},
+    Place{"guifw/", "guifw"},
+    Place{"sdkmodules/", "sdkmodules"},
+    Place{"testcomm/", "testcomm"},
+    Place{"installer/", "installer"},
+    Place{"standins/", "standins"},
+    Place{"tools/", "tools"},
+    Place{"testing/", "testing"},
+};
+
+inline constexpr std::array kFaces = {
+    PublicFace{"LoomcastLib", "runtime/loomcast/loomcast.h runtime/loomcast/constants.h"},
+    PublicFace{"VXRAsynchronizer", "runtime/asynchronizer/asynchronizer.h"},
+    PublicFace{"VXRHartTypes", "ddtypes/ddtypes.h"},
+    // Other folders reach the library through the contracts and the class table only.
+    PublicFace{"VXRHCRVH__000Vav", ""},
+};
+
+inline constexpr std::array kStemExceptions = {
+    StemException{"server.cpp"},     StemException{"internal.h"}, StemException{"fuzz_main.cpp"},
+    StemException{"CMakeLists.txt"}, StemException{"*.cmake"},
+};
+
+inline constexpr Rules kRules{kUnits, kPlaces, kFaces, kStemExceptions};
+
+// The blank-separated words of a list, one at a time: the word at index i, or empty.
+constexpr std::string_view word(std::string_view list, std::size_t i) {
+  for (;;) {
+    std::size_t b = list.find_first_not_of(' ');
+    if (b == std::string_view::npos) return {};
+    list.remove_prefix(b);
+    std::size_t e = list.find(' ');
+    if (i == 0) return list.substr(0, e);
+    if (e == std::string_view::npos) return {};
+    list.remove_prefix(e);
+    --i;
+  }
+}
+
+// The index of a unit in the table, or units.size() when there is none of that name.
+constexpr std::size_t unitIndex(std::span<const Unit> units, std::string_view name) {
+  for (std::size_t i = 0; i < units.size(); ++i)
+    if (units[i].name == name) return i;
+  return units.size();
+}
+
+// True when every unit uses only units listed above it (so no cycle can form) and every place
+// and public face names a unit of the table.
+constexpr bool wellOrdered(const Rules& rules) {
+  for (std::size_t i = 0; i < rules.units.size(); ++i) {
+    for (std::size_t w = 0; !word(rules.units[i].uses, w).empty(); ++w)
+      if (unitIndex(rules.units, word(rules.units[i].uses, w)) >= i) return false;
+  }
+  for (const Place& p : rules.places)
+    if (unitIndex(rules.units, p.unit) == rules.units.size()) return false;
+  for (const PublicFace& f : rules.faces)
+    if (unitIndex(rules.units, f.unit) == rules.units.size()) return false;
+  return true;
+}
+
+static_assert(wellOrdered(kRules), "the layering table must list units bottom up, without cycles");
+
+}  // namespace layering
