@@ -4,7 +4,7 @@
 #include <atomic>
 
 #include "platform/com/classes.h"
-#include "platform/com/dispatch.h"
+#include "platform/dispatch/dispatch.h"
 #include "runtime/loomcast/loomcast.h"
 
 namespace VXRHartTypes::loomcast {

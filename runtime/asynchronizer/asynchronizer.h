@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/com/dispatch.h"
+#include "platform/dispatch/dispatch.h"
 #include "platform/win/types.h"
 
 namespace asynchronizer {

@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "platform/com/dispatch.h"
+#include "platform/dispatch/dispatch.h"
 #include "runtime/asynchronizer/asynchronizer.h"
 
 namespace asynchronizer {

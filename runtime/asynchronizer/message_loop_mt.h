@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/com/dispatch.h"
+#include "platform/dispatch/dispatch.h"
 #include "runtime/asynchronizer/asynchronizer.h"
 
 namespace asynchronizer {

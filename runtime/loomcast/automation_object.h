@@ -2,7 +2,7 @@
 // table (the same IDispatch for IDispatch and for the class's own interface).
 #pragma once
 
-#include "platform/com/dispatch.h"
+#include "platform/dispatch/dispatch.h"
 
 namespace loomcast {
 

@@ -2,7 +2,7 @@
 // called late-bound by DISPID or by name.
 #pragma once
 
-#include "platform/com/dispatch.h"
+#include "platform/dispatch/dispatch.h"
 #include "runtime/loomcast/constants.h"
 
 namespace loomcast {

@@ -10,7 +10,7 @@
 #include "platform/automation/codepage.h"
 #include "platform/automation/locale.h"
 #include "platform/automation/oledate.h"
-#include "platform/com/dispatch.h"
+#include "platform/dispatch/dispatch.h"
 #include "stdlib/builtins/dd_printf.h"
 #include "stdlib/infra/resource_text.h"
 #include "stdlib/infra/utilities.h"

@@ -5,8 +5,8 @@
 #include "ddtypes/ddtypes.h"
 #include "interfaces/hartcomps/hartcomps.h"
 #include "platform/automation/collection.h"
-#include "platform/com/dispatch.h"
 #include "platform/com/server.h"
+#include "platform/dispatch/dispatch.h"
 
 namespace VXRHartComps {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "platform/automation/collection.h"
 #include "platform/automation/format.h"
-#include "platform/com/dispatch.h"
+#include "platform/dispatch/dispatch.h"
 
 using namespace plat;
 

@@ -4,7 +4,7 @@
 #include <thread>
 
 #include "platform/com/classes.h"
-#include "platform/com/dispatch.h"
+#include "platform/dispatch/dispatch.h"
 #include "platform/registry/registry.h"
 #include "platform/win/win.h"
 #include "runtime/asynchronizer/asynchronizer.h"

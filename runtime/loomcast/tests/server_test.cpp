@@ -8,7 +8,7 @@
 
 #include "platform/automation/locale.h"
 #include "platform/com/classes.h"
-#include "platform/com/dispatch.h"
+#include "platform/dispatch/dispatch.h"
 #include "platform/registry/registry.h"
 #include "runtime/loomcast/loomcast.h"
 #include "runtime/loomcast/tests/temp_files.h"

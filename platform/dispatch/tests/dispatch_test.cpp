@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/automation/collection.h"
-#include "platform/com/dispatch.h"
+#include "platform/dispatch/dispatch.h"
 
 using namespace plat;
 
