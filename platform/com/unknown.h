@@ -8,6 +8,13 @@
 //     virtual int Next() = 0;
 //   };
 //
+// An interface that is also the default interface of a creatable class states the class
+// identifier too, so that the server's class list reads it from there (plat::classEntry):
+//
+//   struct IByteStream : plat::IDispatch {
+//     PLAT_CLASS_INTERFACE(plat::IDispatch, "{iid}", "{clsid}");
+//   };
+//
 // A class implements interfaces by deriving from Implements<I1, I2, ...>; QueryInterface then
 // answers each listed interface and every interface they extend. Objects start with no
 // reference; makeObject gives the first. The last Release deletes the object, once: the
@@ -38,6 +45,10 @@ struct Unknown {
 #define PLAT_INTERFACE(ParentInterface, guidText) \
   using Parent = ParentInterface;                 \
   static constexpr ::plat::Iid iid = ::plat::guid(guidText)
+
+#define PLAT_CLASS_INTERFACE(ParentInterface, iidText, clsidText) \
+  PLAT_INTERFACE(ParentInterface, iidText);                       \
+  static constexpr ::plat::Clsid clsid = ::plat::guid(clsidText)
 
 template <class T>
 class ComPtr {

@@ -22,7 +22,8 @@ using VXRHartComps::IDDWorkerDB;
 // ---- trace object -----------------------------------------------------------------------------
 
 struct _CTraceObj : plat::Unknown {
-  PLAT_INTERFACE(plat::Unknown, "{3616961F-9539-4713-BA5A-237045E552FD}");
+  PLAT_CLASS_INTERFACE(plat::Unknown, "{3616961F-9539-4713-BA5A-237045E552FD}",
+                       "{4D550C51-2F7A-4C88-BAA8-CA2B6F844821}");
   // The GUI manager whose call stack the object works on (it offers IGuiStackInformation).
   virtual plat::ComPtr<IDDDTMGUI> MainGuiClass() = 0;
   virtual void MainGuiClass(IDDDTMGUI* v) = 0;
@@ -32,8 +33,6 @@ struct _CTraceObj : plat::Unknown {
   virtual std::string GetStackInformation() = 0;
   virtual void SetTraceInfoLevel(std::int32_t& newLevel) = 0;
 };
-
-inline constexpr plat::Clsid CLSID_CTraceObj = plat::guid("{4D550C51-2F7A-4C88-BAA8-CA2B6F844821}");
 
 // Owns at most one frame of the stack: the one its first AddStack pushes. Destroyed while it
 // still owns it (its kernel member left through an error), it folds its frame and every deeper
@@ -76,7 +75,8 @@ inline constexpr std::string_view kTracerKey =
     "\\HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\Tracer";
 
 struct _CExtTraceConn : plat::Unknown {
-  PLAT_INTERFACE(plat::Unknown, "{70A6AF58-E5F0-4FB3-B5BD-D875092CCD8D}");
+  PLAT_CLASS_INTERFACE(plat::Unknown, "{70A6AF58-E5F0-4FB3-B5BD-D875092CCD8D}",
+                       "{AF425022-9C5C-45A5-B354-18BDBBFFC967}");
   virtual bool CheckConnection() = 0;
   virtual void TraceEvaluationError(IDDWorkerDB* WorkerDB, std::string_view Text) = 0;
   virtual std::int32_t GetTraceInfoLevel() = 0;
@@ -84,9 +84,6 @@ struct _CExtTraceConn : plat::Unknown {
   virtual void TraceResponseCodeError(IDDWorkerDB* WorkerDB, std::string_view Text) = 0;
   virtual void PrepareTermination() = 0;
 };
-
-inline constexpr plat::Clsid CLSID_CExtTraceConn =
-    plat::guid("{AF425022-9C5C-45A5-B354-18BDBBFFC967}");
 
 // Creates, once, the outside tracer whose ProgID the registry names (a registered class only)
 // and forwards to it the stack calls up to the stack level filter and the trace texts up to the

@@ -41,7 +41,7 @@ std::string ServerRegistration::path_;
 TEST(Guid, ParsesAndWritesItsText) {
   auto g = Guid::parse("{6a0c1e52-7d1b-4f3a-9e55-0b7c2d4e8a11}");
   ASSERT_TRUE(g);
-  EXPECT_EQ(*g, sample::kCounterClsid);
+  EXPECT_EQ(*g, sample::ICounter::clsid);
   EXPECT_EQ(g->toString(), "{6A0C1E52-7D1B-4F3A-9E55-0B7C2D4E8A11}");
   EXPECT_EQ(Guid::parse("6A0C1E52-7D1B-4F3A-9E55-0B7C2D4E8A11"), g);
   for (const char* bad :
@@ -55,7 +55,7 @@ TEST(Guid, ParsesAndWritesItsText) {
 
 TEST_F(ServerRegistration, RegistrationWritesTheClassKeys) {
   RegistryStore& r = registry();
-  const std::string clsid = sample::kCounterClsid.toString();
+  const std::string clsid = sample::ICounter::clsid.toString();
   EXPECT_EQ(r.readString("HKCR\\SampleServer.Counter\\CLSID", ""), clsid);
   EXPECT_EQ(r.readString("HKCR\\SampleServer.Counter.1\\CLSID", ""), clsid);
   EXPECT_EQ(r.readString("HKCR\\SampleServer.Counter\\CurVer", ""), "SampleServer.Counter.1");
@@ -78,7 +78,7 @@ TEST_F(ServerRegistration, CreatesByProgIdAndByClsidThroughTheRegistry) {
   EXPECT_EQ(counter->Next(), 1);
   EXPECT_EQ(counter->Next(), 2);
 
-  ComPtr<Unknown> byClsid = CreateObject(sample::kCounterClsid.toString());
+  ComPtr<Unknown> byClsid = CreateObject(sample::ICounter::clsid.toString());
   ASSERT_TRUE(byClsid);
   EXPECT_FALSE(sameObject(byName.get(), byClsid.get()));
   EXPECT_EQ(query<sample::ICounter>(byClsid)->Next(), 1);
@@ -151,7 +151,7 @@ TEST_F(ServerRegistration, UnregistrationRemovesTheKeys) {
   after.loadFile(copy);
   EXPECT_EQ(after.openKey("HKCR\\SampleServer.Counter"), nullptr);
   EXPECT_EQ(after.openKey("HKCR\\SampleServer.Counter.1"), nullptr);
-  EXPECT_EQ(after.openKey("HKCR\\CLSID\\" + sample::kCounterClsid.toString()), nullptr);
+  EXPECT_EQ(after.openKey("HKCR\\CLSID\\" + sample::ICounter::clsid.toString()), nullptr);
   std::remove(copy.c_str());
 }
 
