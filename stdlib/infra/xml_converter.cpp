@@ -319,7 +319,8 @@ void clsXmlConverter::appendUnit(std::string& out, CVariable* variable) {
              !unitDefinition) {
     out += kEmptyEnumeratorVariable;
   } else {
-    plat::ComPtr<VXRHartComps::IDDKernel> kernel = required(model_)->DDKernelExtension();
+    plat::ComPtr<VXRHartComps::IDDComponents> model = model_.get();
+    plat::ComPtr<VXRHartComps::IDDKernel> kernel = required(model.get())->DDKernelExtension();
     plat::ComPtr<CVariable> unitVariable =
         required(kernel.get())->ReadVariable(unitDefinition.get());
     appendEnumeratorVariable(out, required(unitVariable.get()));
