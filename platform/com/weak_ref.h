@@ -62,7 +62,7 @@ class WeakControl {
   ~WeakControl() = default;
 
   std::mutex mutex_;
-  std::atomic<std::uint32_t>* refs_;        // the object's count; null once it is gone
+  std::atomic<std::uint32_t>* refs_;       // the object's count; null once it is gone
   std::atomic<std::uint32_t> holders_{1};  // the object and its weak references
 };
 
@@ -109,8 +109,7 @@ class WeakRef {
   WeakRef(T* p) {
     if (!p) return;
     ComPtr<IWeakReferenceSource> source = query<IWeakReferenceSource>(p);
-    if (!source)
-      raiseError(E_NOINTERFACE, "WeakRef", "The object cannot be referenced weakly");
+    if (!source) raiseError(E_NOINTERFACE, "WeakRef", "The object cannot be referenced weakly");
     control_ = source->WeakControlBlock();
     p_ = p;
   }

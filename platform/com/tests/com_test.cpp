@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 
 #include "platform/com/classes.h"
 #include "platform/com/tests/sample_interfaces.h"
@@ -153,6 +154,22 @@ TEST_F(ServerRegistration, UnregistrationRemovesTheKeys) {
   EXPECT_EQ(after.openKey("HKCR\\SampleServer.Counter.1"), nullptr);
   EXPECT_EQ(after.openKey("HKCR\\CLSID\\" + sample::ICounter::clsid.toString()), nullptr);
   std::remove(copy.c_str());
+}
+
+// The developer guide shows the sample server file as the pattern of every server; the file
+// built and tested here must be the one the guide shows.
+TEST(SampleServer, IsTheServerFileTheDeveloperGuideShows) {
+  const char* source = std::getenv("DTM_SOURCE_DIR");
+  ASSERT_NE(source, nullptr) << "DTM_SOURCE_DIR is not set";
+  auto read = [&](const std::string& path) {
+    std::ifstream in(std::string(source) + "/" + path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  };
+  const std::string server = read("platform/com/tests/sample_server.cpp");
+  ASSERT_FALSE(server.empty());
+  EXPECT_NE(read("docs/developing.md").find("```cpp\n" + server + "```"), std::string::npos);
 }
 
 namespace {
