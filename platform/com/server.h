@@ -51,6 +51,8 @@ struct PLAT_API ServerLoader {
 // The entries are weak so that white-box tests may link the objects of several servers.
 #define PLAT_EXPORT extern "C" __attribute__((visibility("default"), weak))
 
+// States the server's entries. After the class list come, each optional and in this order, the
+// other fields of ServerInfo: extraRegister, extraUnregister, unregister.
 #define PLAT_SERVER(var, serverName, typeLibGuid, classList, ...)                      \
   static const ::plat::ServerInfo var{serverName, typeLibGuid,                         \
                                       classList __VA_OPT__(, ) __VA_ARGS__};           \

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/com/classes.h"
+#include "platform/com/server.h"
 #include "platform/com/tests/sample_interfaces.h"
 #include "platform/registry/registry.h"
 #include "testing/registered_servers.h"
@@ -154,6 +155,38 @@ TEST_F(ServerRegistration, UnregistrationRemovesTheKeys) {
   EXPECT_EQ(after.openKey("HKCR\\SampleServer.Counter.1"), nullptr);
   EXPECT_EQ(after.openKey("HKCR\\CLSID\\" + sample::ICounter::clsid.toString()), nullptr);
   std::remove(copy.c_str());
+}
+
+TEST(ServerEntries, UnregistrationRemovesWhatItsPolicySaysAndRunsTheExtraStep) {
+  static constexpr Clsid kProbe = guid("{0B1D2E3F-4A5B-4C6D-8E7F-901A2B3C4D60}");
+  static constexpr Guid kLib = guid("{0B1D2E3F-4A5B-4C6D-8E7F-901A2B3C4D61}");
+  static int extraSteps = 0;
+  const ClassEntry classes[] = {
+      {"Probe", kProbe, "Tests.Probe", "Tests.Probe.1", ThreadingModel::Apartment, nullptr}};
+  const std::string clsidKey = "HKCR\\CLSID\\" + kProbe.toString();
+  const std::string path =
+      ::testing::TempDir() + "com_unregister_" + std::to_string(::getpid()) + ".reg";
+  struct Case {
+    Unregister policy;
+    bool classKeysStay;
+  } cases[] = {{Unregister::Everything, false}, {Unregister::TypeLibraryOnly, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.classKeysStay ? "type library only" : "everything");
+    std::remove(path.c_str());
+    useRegistryFile(path);
+    const ServerInfo server{"Probe", kLib, classes, nullptr, [](RegistryStore&) { ++extraSteps; },
+                            c.policy};
+    ASSERT_EQ(serverRegister(server, "/lib/Probe.so"), S_OK);
+    ASSERT_TRUE(registry().openKey(clsidKey));
+    extraSteps = 0;
+    ASSERT_EQ(serverUnregister(server), S_OK);
+    EXPECT_EQ(extraSteps, 1);
+    EXPECT_EQ(registry().openKey("HKCR\\TypeLib\\" + kLib.toString()), nullptr);
+    for (const std::string& key :
+         {clsidKey, std::string("HKCR\\Tests.Probe"), std::string("HKCR\\Tests.Probe.1")})
+      EXPECT_EQ(registry().openKey(key) != nullptr, c.classKeysStay) << key;
+  }
+  std::remove(path.c_str());
 }
 
 // The developer guide shows the sample server file as the pattern of every server; the file
