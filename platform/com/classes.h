@@ -48,8 +48,8 @@ struct ClassEntry {
 template <class C, class Default = C>
 constexpr ClassEntry classEntry(std::string_view className, std::string_view progId,
                                 std::string_view versionedProgId = {}) {
-  return {className,         Default::clsid, progId, versionedProgId, ThreadingModel::Apartment,
-          &createInstance<C>};
+  const CreateFn create = &createInstance<C>;
+  return {className, Default::clsid, progId, versionedProgId, ThreadingModel::Apartment, create};
 }
 // The same for a class created by a function of its own; Default names the identifier.
 template <class Default>

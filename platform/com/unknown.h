@@ -51,7 +51,7 @@ struct Unknown {
   PLAT_INTERFACE(ParentInterface, iidText);                       \
   static constexpr ::plat::Clsid clsid = ::plat::guid(clsidText)
 
-class WeakReferenceable;
+class WeakReferenceable;  // platform/com/weak_ref.h
 
 template <class T>
 class ComPtr {
