@@ -1,10 +1,13 @@
 # Build helpers shared by every folder.
 
 # dtm_platform_library(name SOURCES ... [LINKS ...])
-# A part of the platform layer: one shared library, every symbol visible.
+# A part of the platform layer: one shared library with hidden visibility; only what its
+# headers mark PLAT_API is visible to other libraries and programs.
 function(dtm_platform_library name)
   cmake_parse_arguments(A "" "" "SOURCES;LINKS;PRIVATE_LINKS" ${ARGN})
   add_library(${name} SHARED ${A_SOURCES})
+  set_target_properties(${name} PROPERTIES
+    CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   target_link_libraries(${name} PUBLIC ${A_LINKS} PRIVATE ${A_PRIVATE_LINKS})
 endfunction()
 

@@ -9,6 +9,7 @@
 
 #include "ddtypes/ddtypes.h"
 #include "platform/dispatch/dispatch.h"
+#include "testing/error_of.h"
 
 namespace ddtest {
 
@@ -18,16 +19,7 @@ inline std::string text(const plat::Variant& v) {
   return v.isString() ? v.str() : "<" + plat::vtName(v.vt()) + ">";
 }
 
-// Runs a step that must raise; answers the error.
-inline plat::ComError raised(const std::function<void()>& step) {
-  try {
-    step();
-  } catch (const plat::ComError& e) {
-    return e;
-  }
-  ADD_FAILURE() << "no error raised";
-  return plat::ComError(0);
-}
+using testing_support::raised;
 
 inline ComPtr<_CDefinition> def(std::string_view name, enumDDObjectKind kind) {
   auto d = create<_CDefinition>();

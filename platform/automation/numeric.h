@@ -1,5 +1,6 @@
 // Internal helpers of the automation library: exact numbers, rounding, number text.
-// Not part of the public API; included only by the library's own sources.
+// Not part of the public API; only the number texts (PLAT_API) are also used outside the
+// library, by writers that need a number's text under a locale of their choice.
 #pragma once
 
 #include <cstdint>
@@ -36,9 +37,9 @@ i128 decToInteger(const Decimal& d);
 std::int64_t roundToInt64(double x, double lo, double hi);
 
 // Number text under the locale: R8 with 15 significant digits, R4 with 7.
-std::string doubleText(double x, int significant, const Locale& loc);
-std::string cyText(std::int64_t units, const Locale& loc);
-std::string decText(const Decimal& d, const Locale& loc);
+PLAT_API std::string doubleText(double x, int significant, const Locale& loc);
+PLAT_API std::string cyText(std::int64_t units, const Locale& loc);
+PLAT_API std::string decText(const Decimal& d, const Locale& loc);
 
 // A number read from text: an exact decimal (sign, up to 29 digits, power of ten) or, for
 // &H/&O text, a bit pattern.

@@ -17,7 +17,8 @@
 namespace plat {
 
 enum class ThreadingModel { Apartment, Both, Free, Neutral };
-PLAT_API std::string_view threadingModelName(ThreadingModel m);
+// The registry's name of the model; used by registration inside this library only.
+std::string_view threadingModelName(ThreadingModel m);
 
 using CreateFn = HRESULT (*)(const Iid& iid, void** out);
 

@@ -1,19 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/automation/collection.h"
+#include "testing/error_of.h"
 
 using namespace plat;
+using testing_support::errorOf;
 
 namespace {
-
-int errorOf(auto&& f) {
-  try {
-    f();
-  } catch (const ComError& e) {
-    return e.number();
-  }
-  return 0;
-}
 
 TEST(Collection, OneBasedWithCaseInsensitiveUniqueKeys) {
   Collection c;

@@ -5,19 +5,12 @@
 #include "platform/automation/locale.h"
 #include "platform/automation/oledate.h"
 #include "platform/automation/variant.h"
+#include "testing/error_of.h"
 
 using namespace plat;
+using testing_support::errorOf;
 
 namespace {
-
-int errorOf(auto&& f) {
-  try {
-    f();
-  } catch (const ComError& e) {
-    return e.number();
-  }
-  return 0;
-}
 
 TEST(Variant, RoundsHalvesToEvenThenChecksTheRange) {
   EXPECT_EQ(Variant(2.5).toI2(), 2);

@@ -2,8 +2,10 @@
 
 #include "platform/automation/collection.h"
 #include "platform/dispatch/dispatch.h"
+#include "testing/error_of.h"
 
 using namespace plat;
+using testing_support::errorOf;
 
 namespace {
 
@@ -52,15 +54,6 @@ class Counter final : public DispatchObject<Counter> {
   std::int32_t value_ = 0;
   bool sawMissing_ = false;
 };
-
-int errorOf(auto&& f) {
-  try {
-    f();
-  } catch (const ComError& e) {
-    return e.number();
-  }
-  return 0;
-}
 
 TEST(Dispatch, CallByNameWithOptionalLeftOutAndByRefChanged) {
   auto c = makeObject<Counter>();

@@ -3,10 +3,10 @@
 #include <sys/stat.h>
 
 #include "platform/sys/files.h"
-#include "platform/sys/tests/temp_folder.h"
+#include "testing/temp_folder.h"
 
 using namespace plat;
-using namespace systest;
+using testing_support::TempFolder;
 
 TEST(Paths, JoinPutsOneBackslashAtTheJoint) {
   struct Case {
@@ -81,7 +81,7 @@ TEST(Files, WholeFilesAreReadAndReplacedWhole) {
   EXPECT_EQ(readFile(p), bytes);
   ::chmod(p.c_str(), 0640);
   writeFile(t.path() + "\\VALUES.BIN", "new");  // the existing file, whatever the case
-  EXPECT_EQ(slurp(p), "new");
+  EXPECT_EQ(TempFolder::read(p), "new");
   struct stat st;
   ASSERT_EQ(::stat(p.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0640u);
@@ -124,7 +124,7 @@ TEST(Files, TemporaryFilesAreUniqueAndCreated) {
     EXPECT_EQ(n.rfind(t.path() + "/VXR", 0), 0u) << n;
     EXPECT_EQ(n.substr(n.size() - 4), ".tmp");
     EXPECT_TRUE(fileExists(n));
-    EXPECT_EQ(slurp(n), "");
+    EXPECT_EQ(TempFolder::read(n), "");
   }
   EXPECT_EQ(tempFileName(t.path(), "VXR", 0x11A2B), t.path() + "/VXR1A2B.tmp");
   EXPECT_FALSE(fileExists(t.path() + "/VXR1A2B.tmp"));

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/sys/ini.h"
-#include "platform/sys/tests/temp_folder.h"
+#include "testing/temp_folder.h"
 
 using namespace plat;
-using namespace systest;
+using testing_support::TempFolder;
 
 namespace {
 
@@ -83,26 +83,26 @@ TEST_F(Ini, WritesChangeOnlyTheirLine) {
   };
   ASSERT_TRUE(WritePrivateProfileString("general", "NAME", " Tank 2 ", file));
   replace("  Name = Tank 1  \n", "Name=Tank 2\n");
-  EXPECT_EQ(slurp(file), expected);
+  EXPECT_EQ(TempFolder::read(file), expected);
 
   ASSERT_TRUE(WritePrivateProfileString("Units", "Range", "0 to 10 m", file));
   replace("Count=-42 pieces\n", "Count=-42 pieces\nRange=0 to 10 m\n");
-  EXPECT_EQ(slurp(file), expected);
+  EXPECT_EQ(TempFolder::read(file), expected);
 
   ASSERT_TRUE(WritePrivateProfileString("New Part", "Key", "Value", file));
   expected += "[New Part]\nKey=Value\n";
-  EXPECT_EQ(slurp(file), expected);
+  EXPECT_EQ(TempFolder::read(file), expected);
 
   ASSERT_TRUE(WritePrivateProfileString("General", "Flag", std::nullopt, file));
   replace("Flag\n", "");
   ASSERT_TRUE(WritePrivateProfileString("General", "NoSuchKey", std::nullopt, file));
-  EXPECT_EQ(slurp(file), expected);
+  EXPECT_EQ(TempFolder::read(file), expected);
 
   ASSERT_TRUE(DeletePrivateProfileSection("UNITS", file));
   replace(
       "[Units]\nLevel=m\n; Level=ft\nTemp = degC ; not a comment\nCount=-42 pieces\nRange=0 to 10 m\n\n",
       "");
-  EXPECT_EQ(slurp(file), expected);
+  EXPECT_EQ(TempFolder::read(file), expected);
   EXPECT_EQ(GetPrivateProfileString("New Part", "key", "", file), "Value");
 }
 
@@ -132,7 +132,7 @@ TEST(IniLineEnds, WriteKeepsEveryOtherByte) {
     TempFolder folder;
     const std::string file = folder.make("t.ini", c.before);
     ASSERT_TRUE(WritePrivateProfileString(c.section, c.key, c.value, file)) << c.what;
-    EXPECT_EQ(slurp(file), c.after) << c.what;
+    EXPECT_EQ(TempFolder::read(file), c.after) << c.what;
     EXPECT_EQ(GetPrivateProfileString(c.section, c.key, "", file), c.value) << c.what;
   }
 }
@@ -148,7 +148,7 @@ TEST_F(Ini, RefusesWhatWouldBreakTheLayout) {
   };
   for (const Case& c : cases)
     EXPECT_FALSE(WritePrivateProfileString(c.section, c.key, c.value, file)) << c.key;
-  EXPECT_EQ(slurp(file), kSample);
+  EXPECT_EQ(TempFolder::read(file), kSample);
 }
 
 TEST(IniNewFile, IsCreatedWithWindowsLineEnds) {
@@ -156,6 +156,6 @@ TEST(IniNewFile, IsCreatedWithWindowsLineEnds) {
   const std::string file = folder / "new.ini";
   ASSERT_TRUE(WritePrivateProfileString("A", "x.TYPE", "5", file));
   ASSERT_TRUE(WritePrivateProfileString("A", "x.Value", "1.5", file));
-  EXPECT_EQ(slurp(file), "[A]\r\nx.TYPE=5\r\nx.Value=1.5\r\n");
+  EXPECT_EQ(TempFolder::read(file), "[A]\r\nx.TYPE=5\r\nx.Value=1.5\r\n");
   EXPECT_FALSE(WritePrivateProfileString("A", "x", "1", folder / "no/such/folder/new.ini"));
 }

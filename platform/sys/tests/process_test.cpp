@@ -4,10 +4,10 @@
 #include "platform/com/guid.h"
 #include "platform/sys/files.h"
 #include "platform/sys/process.h"
-#include "platform/sys/tests/temp_folder.h"
+#include "testing/temp_folder.h"
 
 using namespace plat;
-using namespace systest;
+using testing_support::TempFolder;
 
 TEST(Process, LibraryAndProgramFiles) {
   const std::string lib = moduleFileOf(reinterpret_cast<const void*>(&joinPath));
@@ -43,7 +43,7 @@ class OpenDocument : public ::testing::Test {
     const int pid = openDocument(document);
     EXPECT_GT(pid, 0);
     EXPECT_EQ(waitForOpenedDocument(pid), 0);
-    return slurp(record);
+    return TempFolder::read(record);
   }
   TempFolder folder;
   std::string record;

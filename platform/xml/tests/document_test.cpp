@@ -6,16 +6,12 @@
 #include <string>
 
 #include "platform/xml/xml.h"
+#include "testing/temp_folder.h"
 
 using namespace plat;
+using testing_support::TempFolder;
 
 namespace {
-
-std::string tempFile(const std::string& name, const std::string& content) {
-  std::string path = ::testing::TempDir() + "xmldoc_" + std::to_string(::getpid()) + "_" + name;
-  std::ofstream(path, std::ios::binary) << content;
-  return path;
-}
 
 // A parameter document in the frame's usual shape, without schemas.
 constexpr const char* kDevice =
@@ -64,7 +60,8 @@ TEST(XmlParseError, ReportsWhereAndWhyLoadingFailed) {
 }
 
 TEST(XmlParseError, NamesTheFileOfAFailedLoad) {
-  std::string broken = tempFile("broken.xml", "<a>\n<b>\n<c></b>\n</a>\n");
+  TempFolder files;
+  std::string broken = files.make("broken.xml", "<a>\n<b>\n<c></b>\n</a>\n");
   XmlDocument doc;
   EXPECT_FALSE(doc.load(broken));
   EXPECT_EQ(doc.parseError().errorCode, XML_E_NOT_WELL_FORMED);
@@ -72,23 +69,23 @@ TEST(XmlParseError, NamesTheFileOfAFailedLoad) {
   EXPECT_EQ(doc.parseError().line, 3);
   EXPECT_GT(doc.parseError().linepos, 0);
 
-  std::string missing = ::testing::TempDir() + "no_such_document.xml";
+  std::string missing = files / "no_such_document.xml";
   EXPECT_FALSE(doc.load(missing));
   EXPECT_EQ(doc.parseError().errorCode, INET_E_OBJECT_NOT_FOUND);
   EXPECT_EQ(doc.parseError().url, missing);
-  EXPECT_FALSE(doc.load(::testing::TempDir()));
+  EXPECT_FALSE(doc.load(files.path()));
   EXPECT_EQ(doc.parseError().errorCode, INET_E_OBJECT_NOT_FOUND);
 
-  EXPECT_TRUE(doc.load(tempFile("good.xml", kDevice)));
+  EXPECT_TRUE(doc.load(files.make("good.xml", kDevice)));
   EXPECT_EQ(doc.parseError().errorCode, 0);
   EXPECT_EQ(doc.parseError().reason, "");
-  std::remove(broken.c_str());
 }
 
 TEST(XmlDocument, LoadedFileHonoursItsDeclaredEncoding) {
   // "é" in ISO-8859-1 is one byte; inside the program it is UTF-8.
+  TempFolder files;
   std::string path =
-      tempFile("latin1.xml", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a t=\"caf\xE9\"/>");
+      files.make("latin1.xml", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a t=\"caf\xE9\"/>");
   XmlDocument doc;
   ASSERT_TRUE(doc.load(path));
   EXPECT_EQ(doc.documentElement().getAttribute("t"), "caf\xC3\xA9");
@@ -274,7 +271,8 @@ TEST(XmlNode, NullHandleRaisesObjectNotSet) {
 }
 
 TEST(XmlDocument, NeverFetchesExternalEntities) {
-  std::string secret = tempFile("secret.txt", "SECRET-CONTENT");
+  TempFolder files;
+  std::string secret = files.make("secret.txt", "SECRET-CONTENT");
   XmlDocument doc;
   std::string text = "<!DOCTYPE a [<!ENTITY e SYSTEM \"file://" + secret +
                      "\"><!ENTITY i \"inner\">]><a>&i;-&e;</a>";
@@ -301,11 +299,11 @@ TEST(XmlDocument, KeepsWhiteSpaceWhenAsked) {
 TEST(XmlDocument, SavesWhatItWrites) {
   XmlDocument doc;
   ASSERT_TRUE(doc.loadXML("<?xml version=\"1.0\"?><a><b>\xC3\xA9</b></a>"));
-  std::string path = ::testing::TempDir() + "xmldoc_saved_" + std::to_string(::getpid()) + ".xml";
+  TempFolder files;
+  std::string path = files / "saved.xml";
   doc.save(path);
   XmlDocument back;
   ASSERT_TRUE(back.load(path));
   EXPECT_EQ(back.xml(), doc.xml());
-  EXPECT_THROW(doc.save(::testing::TempDir() + "no/such/folder/x.xml"), ComError);
-  std::remove(path.c_str());
+  EXPECT_THROW(doc.save(files / "no/such/folder/x.xml"), ComError);
 }

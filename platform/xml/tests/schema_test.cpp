@@ -11,6 +11,7 @@
 #include "platform/automation/variant.h"
 #include "platform/xml/detail.h"
 #include "platform/xml/xml.h"
+#include "testing/temp_folder.h"
 
 using namespace plat;
 namespace fs = std::filesystem;
@@ -65,18 +66,11 @@ constexpr const char* kGoodReading =
 class SchemaFolder : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder = fs::path(::testing::TempDir()) /
-             ("xdr_" + std::to_string(::getpid()) + "_" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(folder);
     std::ofstream(folder / "Types.xml") << kTypesSchema;
     std::ofstream(folder / "Main.xml") << kMainSchema;
     XmlSchemaCache::clear();
   }
-  void TearDown() override {
-    XmlSchemaCache::clear();
-    fs::remove_all(folder);
-  }
+  void TearDown() override { XmlSchemaCache::clear(); }
 
   // The retry of the callers: add each schema the load names, until it loads or fails
   // otherwise.
@@ -92,7 +86,8 @@ class SchemaFolder : public ::testing::Test {
     }
   }
 
-  fs::path folder;
+  testing_support::TempFolder temp_;
+  fs::path folder{temp_.path()};
 };
 
 }  // namespace

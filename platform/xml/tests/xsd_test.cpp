@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/xml/xml.h"
+#include "testing/temp_folder.h"
 
 using namespace plat;
 namespace fs = std::filesystem;
@@ -29,21 +30,15 @@ constexpr const char* kXsd =
 
 class XsdFolder : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder = fs::path(::testing::TempDir()) /
-             ("xsd_" + std::to_string(::getpid()) + "_" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(folder);
-    write("SDKConf.xsd", kXsd);
-  }
-  void TearDown() override { fs::remove_all(folder); }
+  void SetUp() override { write("SDKConf.xsd", kXsd); }
   std::string write(const std::string& name, const std::string& text) {
     std::ofstream(folder / name) << text;
     return (folder / name).string();
   }
   std::string xsd() const { return (folder / "SDKConf.xsd").string(); }
 
-  fs::path folder;
+  testing_support::TempFolder temp_;
+  fs::path folder{temp_.path()};
 };
 
 }  // namespace

@@ -3,20 +3,10 @@
 #include "platform/errors/errors.h"
 #include "runtime/loomcast/bit_array.h"
 #include "runtime/loomcast/byte_stream.h"
+#include "testing/error_of.h"
 
 using loomcast::BitArray;
-
-namespace {
-template <class F>
-std::int32_t errorOf(F&& f) {
-  try {
-    f();
-  } catch (const plat::ComError& e) {
-    return e.number();
-  }
-  return 0;
-}
-}  // namespace
+using testing_support::errorOf;
 
 TEST(BitArray, NewArrayAndSizes) {
   BitArray a;

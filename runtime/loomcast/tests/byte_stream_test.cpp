@@ -8,8 +8,10 @@
 
 #include "platform/errors/errors.h"
 #include "runtime/loomcast/byte_stream.h"
+#include "testing/error_of.h"
 
 using loomcast::ByteStream;
+using testing_support::errorOf;
 
 namespace {
 
@@ -21,16 +23,6 @@ ByteStream& fill(ByteStream& s, std::initializer_list<std::uint8_t> b) {
   std::vector<std::uint8_t> v(b);
   s.assign(v.data(), v.size());
   return s;
-}
-
-template <class F>
-std::int32_t errorOf(F&& f) {
-  try {
-    f();
-  } catch (const plat::ComError& e) {
-    return e.number();
-  }
-  return 0;
 }
 
 }  // namespace
@@ -105,11 +97,8 @@ TEST(ByteStream, ReadsOutsideTheStreamAreRefused) {
     EXPECT_EQ(errorOf(read), loomcast::kIndexOutOfRange);
   }
   EXPECT_EQ(bytesOf(s), before);
-  try {
-    s.getUnsigned(5, 1);
-  } catch (const plat::ComError& e) {
-    EXPECT_EQ(e.description(), "Index out of range!");
-  }
+  EXPECT_EQ(testing_support::raised([&] { s.getUnsigned(5, 1); }).description(),
+            "Index out of range!");
   ByteStream empty;
   EXPECT_EQ(errorOf([&] { empty.getAscii(0, -1); }), loomcast::kIndexOutOfRange);
 }

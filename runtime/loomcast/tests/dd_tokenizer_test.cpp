@@ -4,9 +4,10 @@
 #include <vector>
 
 #include "runtime/loomcast/dd_tokenizer.h"
-#include "runtime/loomcast/tests/temp_files.h"
+#include "testing/temp_folder.h"
 
 using loomcast::DDSourceTokenizer;
+using testing_support::TempFolder;
 
 namespace {
 
@@ -25,7 +26,7 @@ using Tokens = std::vector<std::string>;
 }  // namespace
 
 TEST(DDSourceTokenizer, SplitsWordsStringsAndSingleCharacters) {
-  TempFiles files;
+  TempFolder files;
   struct Case {
     const char* text;
     Tokens tokens;
@@ -55,7 +56,7 @@ TEST(DDSourceTokenizer, SplitsWordsStringsAndSingleCharacters) {
 }
 
 TEST(DDSourceTokenizer, CopyKeepsTheTextAndTakesReplacedTokens) {
-  TempFiles files;
+  TempFolder files;
   const std::string text =
       "#include \"x.h\"\n"
       "  #pragma once\n"
@@ -65,7 +66,7 @@ TEST(DDSourceTokenizer, CopyKeepsTheTextAndTakesReplacedTokens) {
   std::string f = files.file(text.c_str());
   DDSourceTokenizer t;
   ASSERT_TRUE(t.open(f, true));
-  EXPECT_EQ(TempFiles::read(f), text);  // the original stays until the copy is complete
+  EXPECT_EQ(TempFolder::read(f), text);  // the original stays until the copy is complete
   for (std::string s = t.token(); !s.empty(); s = t.token()) {
     if (s == "1") t.replaceCurrent("12");
     if (s == "2") t.replaceCurrent("3");
@@ -75,15 +76,15 @@ TEST(DDSourceTokenizer, CopyKeepsTheTextAndTakesReplacedTokens) {
   expected.replace(expected.find('\f'), 1, " ");
   expected.replace(expected.find("ION 1"), 5, "ION 12");
   expected.replace(expected.rfind('2'), 1, "3\n");
-  EXPECT_EQ(TempFiles::read(f), expected);
-  EXPECT_FALSE(TempFiles::exists(f + "~"));
+  EXPECT_EQ(TempFolder::read(f), expected);
+  EXPECT_FALSE(TempFolder::exists(f + "~"));
 }
 
 TEST(DDSourceTokenizer, CopyKeepsTextOfAnyCodePageOutsideStringsAndLineComments) {
   // Bytes above 127 separate tokens like blanks, but they are letters of the file's code
   // page: the copy keeps them (Latin-1 and UTF-8 text in block comments, braces and between
   // tokens).
-  TempFiles files;
+  TempFolder files;
   const std::string text =
       "/* F\xFChler, \xC3\xBC"
       "ber */ MANUFACTURER\xA0"
@@ -98,11 +99,11 @@ TEST(DDSourceTokenizer, CopyKeepsTextOfAnyCodePageOutsideStringsAndLineComments)
   EXPECT_TRUE(t.close());
   std::string expected = text;
   expected.replace(expected.rfind('1'), 1, "2");
-  EXPECT_EQ(TempFiles::read(f), expected);
+  EXPECT_EQ(TempFolder::read(f), expected);
 }
 
 TEST(DDSourceTokenizer, CloseBeforeTheEndCompletesTheCopy) {
-  TempFiles files;
+  TempFolder files;
   const std::string text = "A 1 B 2\nC { 3 }\n// end";
   std::string f = files.file(text.c_str());
   DDSourceTokenizer t;
@@ -111,11 +112,11 @@ TEST(DDSourceTokenizer, CloseBeforeTheEndCompletesTheCopy) {
   EXPECT_EQ(t.token(), "1");
   t.replaceCurrent("9");
   EXPECT_TRUE(t.close());
-  EXPECT_EQ(TempFiles::read(f), "A 9 B 2\nC { 3 }\n// end");
+  EXPECT_EQ(TempFolder::read(f), "A 9 B 2\nC { 3 }\n// end");
 }
 
 TEST(DDSourceTokenizer, RestoreAndFailedOpensLeaveTheFileAlone) {
-  TempFiles files;
+  TempFolder files;
   std::string f = files.file("keep 1\n");
   {
     DDSourceTokenizer t;
@@ -125,8 +126,8 @@ TEST(DDSourceTokenizer, RestoreAndFailedOpensLeaveTheFileAlone) {
     t.restore();
     EXPECT_FALSE(t.isOpen());
   }
-  EXPECT_EQ(TempFiles::read(f), "keep 1\n");
-  EXPECT_FALSE(TempFiles::exists(f + "~"));
+  EXPECT_EQ(TempFolder::read(f), "keep 1\n");
+  EXPECT_FALSE(TempFolder::exists(f + "~"));
   {
     // Destroyed in the middle of a copy: the file stays as it was.
     DDSourceTokenizer t;
@@ -134,14 +135,14 @@ TEST(DDSourceTokenizer, RestoreAndFailedOpensLeaveTheFileAlone) {
     t.token();
     t.replaceCurrent("lost");
   }
-  EXPECT_EQ(TempFiles::read(f), "keep 1\n");
-  EXPECT_FALSE(TempFiles::exists(f + "~"));
+  EXPECT_EQ(TempFolder::read(f), "keep 1\n");
+  EXPECT_FALSE(TempFolder::exists(f + "~"));
 
   std::string missing = files.file();
   DDSourceTokenizer t;
   EXPECT_FALSE(t.open(missing, true));
   EXPECT_FALSE(t.open(missing, false));
   EXPECT_FALSE(t.isOpen());
-  EXPECT_FALSE(TempFiles::exists(missing + "~"));
-  EXPECT_FALSE(TempFiles::exists(missing));
+  EXPECT_FALSE(TempFolder::exists(missing + "~"));
+  EXPECT_FALSE(TempFolder::exists(missing));
 }

@@ -5,9 +5,10 @@
 #include <string>
 
 #include "runtime/loomcast/import_scan.h"
-#include "runtime/loomcast/tests/temp_files.h"
+#include "testing/temp_folder.h"
 
 using namespace loomcast;
+using testing_support::TempFolder;
 
 namespace {
 
@@ -31,7 +32,7 @@ class ImportScan : public ::testing::Test {
     scan_.setDDFile(f);
     return f;
   }
-  TempFiles files_;
+  TempFolder files_;
   std::string def_ = files_.file(kDef);
   ImportScanner scan_;
 };
@@ -122,8 +123,8 @@ TEST_F(ImportScan, FullRewriteRaisesImportsToTheNewestRevision) {
   std::string expected = kRevisions;
   expected.replace(expected.find("REVISION 1, DD_REVISION 3 { x"), 29,
                    "REVISION 2, DD_REVISION 4 { x");
-  EXPECT_EQ(TempFiles::read(f), expected);
-  EXPECT_FALSE(TempFiles::exists(f + "~"));
+  EXPECT_EQ(TempFolder::read(f), expected);
+  EXPECT_FALSE(TempFolder::exists(f + "~"));
   // The scan starts again at the beginning.
   DeviceIds d;
   ASSERT_TRUE(scan_.findNextDevice(d));
@@ -133,29 +134,29 @@ TEST_F(ImportScan, FullRewriteRaisesImportsToTheNewestRevision) {
 TEST_F(ImportScan, ProgressiveRewriteOnlySeesEarlierHeaders) {
   std::string f = dd(kRevisions);
   EXPECT_EQ(scan_.versionManagement(vmProgressive), "");
-  EXPECT_EQ(TempFiles::read(f), kRevisions);
+  EXPECT_EQ(TempFolder::read(f), kRevisions);
   // With the newer headers first, the import follows them.
   std::string text = std::string(kRevisions);
   std::string head =
       text.substr(text.find("MANUFACTURER ACME, DEVICE_TYPE WIDGET, DEVICE_REVISION 2"));
   text = head + text.substr(0, text.size() - head.size());
-  TempFiles::write(f, text);
+  TempFolder::write(f, text);
   scan_.setDDFile(f);
   EXPECT_EQ(scan_.versionManagement(vmProgressive), "");
-  EXPECT_NE(
-      TempFiles::read(f).find("IMPORT ACME WIDGET, DEVICE_REVISION 2, DD_REVISION 4 { x; } // old"),
-      std::string::npos);
+  EXPECT_NE(TempFolder::read(f).find(
+                "IMPORT ACME WIDGET, DEVICE_REVISION 2, DD_REVISION 4 { x; } // old"),
+            std::string::npos);
 }
 
 TEST_F(ImportScan, RewriteThatCannotCreateItsCopyLeavesTheFile) {
   std::string f = dd(kRevisions);
   // A folder that cannot be removed stands in the way of the copy's name.
   ASSERT_EQ(::mkdir((f + "~").c_str(), 0700), 0);
-  TempFiles::write(f + "~/inside", "x");
+  TempFolder::write(f + "~/inside", "x");
   EXPECT_EQ(scan_.versionManagement(vmFull), "error in file creation");
   std::remove((f + "~/inside").c_str());
   ::rmdir((f + "~").c_str());
-  EXPECT_EQ(TempFiles::read(f), kRevisions);
+  EXPECT_EQ(TempFolder::read(f), kRevisions);
   EXPECT_EQ(scan_.versionManagement(vmProgressive + 0), "");
   EXPECT_EQ(scan_.ddFile(), f);
 }
@@ -196,7 +197,7 @@ TEST_F(ImportScan, ArbitraryBytesNeitherCrashNorLoseTheFile) {
       }
     }
     std::string f = files_.file();
-    TempFiles::write(f, text);  // NUL bytes included
+    TempFolder::write(f, text);  // NUL bytes included
     scan_.setDEFFile(def_);
     scan_.setDDFile(f);
     DeviceIds d;
@@ -208,10 +209,10 @@ TEST_F(ImportScan, ArbitraryBytesNeitherCrashNorLoseTheFile) {
     }
     scan_.versionManagement(vmTestOnly);
     EXPECT_EQ(scan_.versionManagement(vmFull), "");
-    std::string after = TempFiles::read(f);
+    std::string after = TempFolder::read(f);
     // Only separators become blanks and a last line gets its line end; nothing is lost.
     EXPECT_GE(after.size(), text.size()) << round;
-    EXPECT_FALSE(TempFiles::exists(f + "~"));
+    EXPECT_FALSE(TempFolder::exists(f + "~"));
     ImportScanner def;
     def.setDEFFile(f);
   }

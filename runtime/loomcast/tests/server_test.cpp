@@ -11,11 +11,14 @@
 #include "platform/dispatch/dispatch.h"
 #include "platform/registry/registry.h"
 #include "runtime/loomcast/loomcast.h"
-#include "runtime/loomcast/tests/temp_files.h"
+#include "testing/error_of.h"
 #include "testing/registered_servers.h"
+#include "testing/temp_folder.h"
 
 using namespace plat;
 using namespace loomcast;
+using testing_support::raised;
+using testing_support::TempFolder;
 
 namespace {
 
@@ -46,16 +49,6 @@ class LoomcastServer : public ::testing::Test {
 };
 testing_support::RegisteredServers* LoomcastServer::servers_ = nullptr;
 
-template <class F>
-ComError errorOf(F&& f) {
-  try {
-    f();
-  } catch (const ComError& e) {
-    return e;
-  }
-  return ComError(0);
-}
-
 }  // namespace
 
 TEST_F(LoomcastServer, RegistrationWritesUnversionedProgIdsAndUnregistrationKeepsTheClasses) {
@@ -80,8 +73,9 @@ TEST_F(LoomcastServer, RegistrationWritesUnversionedProgIdsAndUnregistrationKeep
   }
   EXPECT_TRUE(r.openKey("HKCR\\TypeLib\\" + kTypeLib.toString() + "\\0.4"));
 
-  std::string copy = servers_->path() + ".copy";
-  TempFiles::write(copy, TempFiles::read(servers_->path()));
+  TempFolder folder;
+  const std::string copy = folder / "copy.reg";
+  TempFolder::write(copy, TempFolder::read(servers_->path()));
   ASSERT_EQ(
       testing_support::runDtmreg(copy, "unregister", {testing_support::libraryPath("LoomcastLib")}),
       0);
@@ -136,11 +130,11 @@ TEST_F(LoomcastServer, ByteStreamBuildsACommandRequestByDispid) {
   EXPECT_EQ(getProperty(s.get(), "MaskUnsigned", {Variant(7), Variant(2), Variant(0x0FF0)}).toI4(),
             0x41);
 
-  ComError e = errorOf([&] { get(s, dispid::Unsigned, {Variant(8), Variant(2)}); });
+  ComError e = raised([&] { get(s, dispid::Unsigned, {Variant(8), Variant(2)}); });
   EXPECT_EQ(e.number(), kIndexOutOfRange);
   EXPECT_EQ(e.description(), "Index out of range!");
-  EXPECT_EQ(errorOf([&] { put(s, dispid::Length, {Variant(-1)}); }).number(), kIndexOutOfRange);
-  EXPECT_EQ(errorOf([&] { put(s, dispid::Length, {Variant(kMaxLength + 1)}); }).number(),
+  EXPECT_EQ(raised([&] { put(s, dispid::Length, {Variant(-1)}); }).number(), kIndexOutOfRange);
+  EXPECT_EQ(raised([&] { put(s, dispid::Length, {Variant(kMaxLength + 1)}); }).number(),
             kSizeLimit);
   EXPECT_EQ(get(s, dispid::Length).toI4(), 9);
 }
@@ -192,7 +186,7 @@ TEST_F(LoomcastServer, ByteArrayReplacesAppendsAndRefusesOtherKinds) {
                          Variant::byRef(&textRef),
                          Variant()};
   for (const Variant& v : bad)
-    EXPECT_EQ(errorOf([&] { put(s, dispid::ByteArray, {v}); }).hresult(), E_INVALIDARG)
+    EXPECT_EQ(raised([&] { put(s, dispid::ByteArray, {v}); }).hresult(), E_INVALIDARG)
         << vtName(v.vt());
   EXPECT_EQ(get(s, dispid::HexString, {Variant(0), Variant(-1)}).str(), "01 02");
 }
@@ -220,7 +214,7 @@ TEST_F(LoomcastServer, BitArrayThroughItsDefaultMember) {
   put(c, dispid::ArraySize, {Variant(13)});
   put(c, dispid::StringMask, {get(b, dispid::StringMask)});
   EXPECT_EQ(get(c, dispid::StringMask).str(), "0000000000001");
-  EXPECT_EQ(errorOf([&] { get(b, dispid::At_, {Variant(13)}); }).number(), kIndexOutOfRange);
+  EXPECT_EQ(raised([&] { get(b, dispid::At_, {Variant(13)}); }).number(), kIndexOutOfRange);
 }
 
 TEST_F(LoomcastServer, HARTUnitsByDispid) {
@@ -238,7 +232,7 @@ TEST_F(LoomcastServer, HARTUnitsByDispid) {
 }
 
 TEST_F(LoomcastServer, ImportScanWritesItsOutParametersByReference) {
-  TempFiles files;
+  TempFolder files;
   std::string def = files.file("MANUFACTURER 0x26 = ACME DEVICE_TYPE 1 = WIDGET\n");
   std::string dd = files.file(
       "MANUFACTURER ACME, DEVICE_TYPE WIDGET, DEVICE_REVISION 2, DD_REVISION 1\n"

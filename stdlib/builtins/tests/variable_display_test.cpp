@@ -9,6 +9,7 @@
 #include "platform/automation/locale.h"
 #include "platform/errors/errors.h"
 #include "stdlib/builtins/dd_printf.h"
+#include "testing/error_of.h"
 
 namespace {
 
@@ -121,23 +122,16 @@ TEST(VariableDisplay, TypesWithoutTheirPartsShowWhatTheyHave) {
 }
 
 TEST(VariableDisplay, MissingObjectsAndBadValuesRaise) {
-  auto numberOf = [](auto&& call) {
-    try {
-      call();
-    } catch (const plat::ComError& e) {
-      return e.number();
-    }
-    return 0;
-  };
-  EXPECT_EQ(numberOf([] { GetVariableDisplayString(nullptr); }), plat::rt::ObjectNotSet);
-  EXPECT_EQ(numberOf([] { GetValueDisplayString(Variant(1), static_cast<_CType*>(nullptr)); }),
+  using testing_support::errorOf;
+  EXPECT_EQ(errorOf([] { GetVariableDisplayString(nullptr); }), plat::rt::ObjectNotSet);
+  EXPECT_EQ(errorOf([] { GetValueDisplayString(Variant(1), static_cast<_CType*>(nullptr)); }),
             plat::rt::ObjectNotSet);
   ComPtr<_CType> number = numeric(ddvTDouble, "", 1.0);
-  EXPECT_EQ(numberOf([&] { GetValueDisplayString(Variant("no number"), number.get()); }),
+  EXPECT_EQ(errorOf([&] { GetValueDisplayString(Variant("no number"), number.get()); }),
             plat::rt::TypeMismatch);
   ComPtr<_CType> date = typeOf(ddvTDate);
   EXPECT_EQ(
-      numberOf([&] { GetValueDisplayString(Variant((31 << 16) | (4 << 8) | 110), date.get()); }),
+      errorOf([&] { GetValueDisplayString(Variant((31 << 16) | (4 << 8) | 110), date.get()); }),
       plat::rt::TypeMismatch);
 }
 

@@ -1,37 +1,25 @@
 // Typed INI entries: every type code written and read back under a point and a comma locale,
 // whole sections read into collections, and the INI file name of a program file.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 
 #include "platform/automation/locale.h"
 #include "platform/com/classes.h"
 #include "platform/win/clock.h"
 #include "stdlib/infra/ini_collection.h"
+#include "testing/temp_folder.h"
 
 namespace vav {
 namespace {
 
 class IniFile : public ::testing::Test {
  protected:
-  IniFile() {
-    std::string t = ::testing::TempDir() + "vav_ini_XXXXXX";
-    if (!::mkdtemp(t.data())) ADD_FAILURE();
-    dir_ = t;
-    file_ = dir_ + "/Dev.ini";
-  }
-  ~IniFile() override {
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
-  void write(const std::string& content) { std::ofstream(file_, std::ios::binary) << content; }
+  void write(const std::string& content) { testing_support::TempFolder::write(file_, content); }
 
-  std::string dir_;
-  std::string file_;
+  testing_support::TempFolder folder_;
+  std::string file_ = folder_ / "Dev.ini";
 };
 
 plat::Variant decimalOf(const char* text) {
@@ -146,7 +134,7 @@ TEST_F(IniFile, WritingEmptyAndUnwritableValues) {
       ini->WriteIniFileTypedEntry(file_, "S", "array", plat::Variant::array(plat::VT_I4, 0, 2)));
   // A file that cannot be written: the type entry fails and so does the call.
   EXPECT_FALSE(
-      ini->WriteIniFileTypedEntry(dir_ + "/no/such/folder/x.ini", "S", "v", plat::Variant(1)));
+      ini->WriteIniFileTypedEntry(folder_ / "no/such/folder/x.ini", "S", "v", plat::Variant(1)));
   EXPECT_FALSE(ini->WriteIniFileTypedEntry(file_, "S", "bad\nname", plat::Variant(1)));
 }
 
@@ -169,7 +157,7 @@ TEST_F(IniFile, ReadIniFileCollectsNamesInTheOrderOfTheirFirstLines) {
 
   EXPECT_TRUE(ini->ReadIniFile(file_, "NoSuchSection", col));
   EXPECT_EQ(col.Count(), 0);
-  EXPECT_TRUE(ini->ReadIniFile(dir_ + "/missing.ini", "Defaults", col));
+  EXPECT_TRUE(ini->ReadIniFile(folder_ / "missing.ini", "Defaults", col));
   EXPECT_EQ(col.Count(), 0);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/xml/xml.h"
 #include "stdlib/infra/tests/xml_converter_fixtures.h"
 #include "stdlib/infra/xml_converter.h"
+#include "testing/error_of.h"
 
 namespace vav {
 namespace {
@@ -48,13 +49,12 @@ TEST(XmlConverter, AttributesAndElementaryElements) {
   EXPECT_EQ(c.xmlConvertStaticValue(Variant(2.5)), "<StaticValue staticValue=\"2.5\"/>");
   for (const char* name : {"xmlConvertAlarm", "xmlConvertAlarms"}) {
     SCOPED_TRACE(name);
-    try {
+    const ComError e = testing_support::raised([&] {
       std::string_view(name) == "xmlConvertAlarm" ? c.xmlConvertAlarm() : c.xmlConvertAlarms();
-    } catch (const ComError& e) {
-      EXPECT_EQ(e.hresult(), plat::E_NOTIMPL);
-      EXPECT_EQ(e.source(), "VAZIruze Intern");
-      EXPECT_EQ(e.description(), "Unbekannter Fehler");
-    }
+    });
+    EXPECT_EQ(e.hresult(), plat::E_NOTIMPL);
+    EXPECT_EQ(e.source(), "VAZIruze Intern");
+    EXPECT_EQ(e.description(), "Unbekannter Fehler");
   }
 }
 

@@ -12,6 +12,7 @@
 #include "stdlib/infra/xml_dom.h"
 #include "stdlib/infra/xml_tester.h"
 #include "testing/doubles/recording_tracer.h"
+#include "testing/temp_folder.h"
 #include "testing/temp_registry.h"
 
 namespace vav {
@@ -48,23 +49,17 @@ std::string functionCall(const std::string& attributes) {
 class SchemaFolder : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder = fs::path(::testing::TempDir()) /
-             ("xmldom_" + std::to_string(::getpid()) + "_" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(folder);
     write("DTMFunctionCallSchema.xml", kFunctionSchema);
     plat::XmlSchemaCache::clear();
   }
-  void TearDown() override {
-    plat::XmlSchemaCache::clear();
-    fs::remove_all(folder);
-  }
+  void TearDown() override { plat::XmlSchemaCache::clear(); }
   std::string write(const std::string& name, const std::string& text) {
     std::ofstream(folder / name, std::ios::binary) << text;
     return (folder / name).string();
   }
 
-  fs::path folder;
+  testing_support::TempFolder temp_;
+  fs::path folder{temp_.path()};
   plat::ScopedScriptedPrompt prompt;
 };
 

@@ -11,6 +11,7 @@
 #include "platform/automation/oledate.h"
 #include "platform/sys/process.h"
 #include "stdlib/infra/xml_tools.h"
+#include "testing/temp_folder.h"
 
 namespace vav {
 namespace {
@@ -93,18 +94,13 @@ TEST(XmlEscape, LongTextsGrowTheResult) {
 
 class TemplateFolder : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder = fs::path(::testing::TempDir()) /
-             ("templates_" + std::to_string(::getpid()) + "_" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(folder / "Sub");
-  }
-  void TearDown() override { fs::remove_all(folder); }
+  void SetUp() override { fs::create_directories(folder / "Sub"); }
   void write(const fs::path& name, const std::string& bytes) {
     std::ofstream(folder / name, std::ios::binary) << bytes;
   }
 
-  fs::path folder;
+  testing_support::TempFolder temp_;
+  fs::path folder{temp_.path()};
 };
 
 TEST_F(TemplateFolder, PathDefaultsToTheFolderBesideTheLibrary) {
