@@ -14,16 +14,13 @@ namespace {
 
 // The creatable classes of the library, in registration order.
 const plat::ClassEntry kClasses[] = {
-    {"CIniCollection", CLSID_CIniCollection, "VXRHCRVH__000Vav.CIniCollection", "",
-     plat::ThreadingModel::Apartment, &plat::createInstance<CIniCollection>},
-    {"Tools", CLSID_Tools, "VXRHCRVH__000Vav.Tools", "", plat::ThreadingModel::Apartment,
-     &plat::createInstance<Tools>},
-    {"CTraceObj", CLSID_CTraceObj, "VXRHCRVH__000Vav.CTraceObj", "",
-     plat::ThreadingModel::Apartment, &plat::createInstance<CTraceObj>},
-    {"CExtTraceConn", CLSID_CExtTraceConn, "VXRHCRVH__000Vav.CExtTraceConn", "",
-     plat::ThreadingModel::Apartment, &plat::createInstance<CExtTraceConn>},
-    {"CEmptyErrorHandler", CLSID_CEmptyErrorHandler, "VXRHCRVH__000Vav.CEmptyErrorHandler", "",
-     plat::ThreadingModel::Apartment, &plat::createInstance<CEmptyErrorHandler>},
+    plat::classEntry<CIniCollection>("CIniCollection", "VXRHCRVH__000Vav.CIniCollection"),
+    plat::classEntry<Tools>("Tools", "VXRHCRVH__000Vav.Tools"),
+    plat::classEntry<CTraceObj, _CTraceObj>("CTraceObj", "VXRHCRVH__000Vav.CTraceObj"),
+    plat::classEntry<CExtTraceConn, _CExtTraceConn>("CExtTraceConn",
+                                                    "VXRHCRVH__000Vav.CExtTraceConn"),
+    plat::classEntry<CEmptyErrorHandler, _CEmptyErrorHandler>(
+        "CEmptyErrorHandler", "VXRHCRVH__000Vav.CEmptyErrorHandler"),
 };
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Ordered lists: elements by position 1..Count, duplicates kept, inserted before or after a
 // position. Copies are deep: a copied list holds copies of the elements.
 #include "ddtypes/src/internal.h"
-#include "platform/com/dispatch.h"
+#include "platform/dispatch/dispatch.h"
 
 namespace VXRHartTypes {
 namespace {

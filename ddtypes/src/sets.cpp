@@ -4,7 +4,7 @@
 
 #include "ddtypes/src/internal.h"
 #include "platform/automation/text.h"
-#include "platform/com/dispatch.h"
+#include "platform/dispatch/dispatch.h"
 
 namespace VXRHartTypes {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ddtypes/ddtypes.h"
-#include "platform/com/dispatch.h"
+#include "platform/dispatch/dispatch.h"
 #include "testing/error_of.h"
 
 namespace ddtest {

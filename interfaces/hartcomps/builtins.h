@@ -16,8 +16,8 @@ using VXRHartTypes::_CDefinitionList;
 using VXRHartTypes::_CObject;
 
 struct IDDBuiltinLib : plat::Unknown {
-  VXRHC_INTERFACE("{5AFF905E-32F9-4CDA-B077-3DC1C6A0B9C7}",
-                  "{0EF654F5-262D-11D5-A28A-000000000000}");
+  PLAT_CLASS_INTERFACE(plat::Unknown, "{5AFF905E-32F9-4CDA-B077-3DC1C6A0B9C7}",
+                       "{0EF654F5-262D-11D5-A28A-000000000000}");
 
   virtual void ComponentModel(IDDComponents* v) = 0;
   virtual ComPtr<IDDComponents> ComponentModel() = 0;
@@ -124,8 +124,8 @@ struct IDDBuiltinLib : plat::Unknown {
 
 // Generic functions chosen by number, and additional units.
 struct IDDBuiltinLib2 : plat::Unknown {
-  VXRHC_INTERFACE("{01E31822-B09F-4258-ACF4-70C3459032B8}",
-                  "{BE1FB300-5C8A-480F-9C02-B01D2155BB92}");
+  PLAT_CLASS_INTERFACE(plat::Unknown, "{01E31822-B09F-4258-ACF4-70C3459032B8}",
+                       "{BE1FB300-5C8A-480F-9C02-B01D2155BB92}");
 
   virtual plat::Variant Func1(std::int32_t id, const plat::Variant& par1) = 0;
   virtual plat::Variant Func2(std::int32_t id, const plat::Variant& par1,

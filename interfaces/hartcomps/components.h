@@ -18,8 +18,8 @@ using VXRHartTypes::_CTransaction;
 using VXRHartTypes::_CTransactionDef;
 
 struct IDDComponents : plat::Unknown {
-  VXRHC_INTERFACE("{06F7F2DA-823A-488E-BEE9-1B0CEA3A8AB8}",
-                  "{0EF654FB-262D-11D5-A28A-000000000000}");
+  PLAT_CLASS_INTERFACE(plat::Unknown, "{06F7F2DA-823A-488E-BEE9-1B0CEA3A8AB8}",
+                       "{0EF654FB-262D-11D5-A28A-000000000000}");
 
   virtual ComPtr<IDDKernel> DDKernel() = 0;
   // The kernel behind a proxy that traps every error.
@@ -37,8 +37,8 @@ struct IDDComponents : plat::Unknown {
 };
 
 struct IDDCommWrapper : plat::Unknown {
-  VXRHC_INTERFACE("{F5CEAED4-6EB5-417C-B659-1F42751633A5}",
-                  "{0EF654F9-262D-11D5-A28A-000000000000}");
+  PLAT_CLASS_INTERFACE(plat::Unknown, "{F5CEAED4-6EB5-417C-B659-1F42751633A5}",
+                       "{0EF654F9-262D-11D5-A28A-000000000000}");
 
   virtual void ComponentModel(IDDComponents* v) = 0;
   virtual ComPtr<IDDComponents> ComponentModel() = 0;

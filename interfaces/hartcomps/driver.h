@@ -25,8 +25,8 @@ using VXRHartTypes::_CVariable;
 using VXRHartTypes::_CWriteAsOne;
 
 struct IDDDataModel : plat::Unknown {
-  VXRHC_INTERFACE("{A2BFC9E3-753C-4753-9783-141CAB744611}",
-                  "{0EF654F1-262D-11D5-A28A-000000000000}");
+  PLAT_CLASS_INTERFACE(plat::Unknown, "{A2BFC9E3-753C-4753-9783-141CAB744611}",
+                       "{0EF654F1-262D-11D5-A28A-000000000000}");
   static constexpr plat::Iid earlierIid = plat::guid("{73113317-6E59-4940-A160-F35A839CFF8C}");
 
   virtual std::shared_ptr<plat::Collection> GetCompilerAttrs() = 0;
@@ -86,8 +86,8 @@ struct IDDDataModel : plat::Unknown {
 };
 
 struct IKernelInformation : plat::Unknown {
-  VXRHC_INTERFACE("{4D50156D-83C6-443F-9E64-EA9E2CF0CB36}",
-                  "{0EF65501-262D-11D5-A28A-000000000000}");
+  PLAT_CLASS_INTERFACE(plat::Unknown, "{4D50156D-83C6-443F-9E64-EA9E2CF0CB36}",
+                       "{0EF65501-262D-11D5-A28A-000000000000}");
   static constexpr plat::Iid earlierIid = plat::guid("{742E7DC5-7F8E-4435-B466-B1E9EE8B71CF}");
 
   // Pictures are picture objects; null for none.

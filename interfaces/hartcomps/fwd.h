@@ -77,10 +77,4 @@ struct IDDExternalTracerCallBack;
 
 using plat::ComPtr;
 
-// An interface of the library: its own identifier and the class identifier of the creatable
-// class of the same name.
-#define VXRHC_INTERFACE(iidText, clsidText) \
-  PLAT_INTERFACE(::plat::Unknown, iidText); \
-  static constexpr ::plat::Clsid clsid = ::plat::guid(clsidText)
-
 }  // namespace VXRHartComps

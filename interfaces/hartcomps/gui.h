@@ -17,8 +17,8 @@ using VXRHartTypes::_CTransactionDef;
 using VXRHartTypes::_CVariable;
 
 struct IDDDTMGUI : plat::Unknown {
-  VXRHC_INTERFACE("{305815AB-D4E1-48CB-9C91-A488CF9D8351}",
-                  "{0EF654FF-262D-11D5-A28A-000000000000}");
+  PLAT_CLASS_INTERFACE(plat::Unknown, "{305815AB-D4E1-48CB-9C91-A488CF9D8351}",
+                       "{0EF654FF-262D-11D5-A28A-000000000000}");
   static constexpr plat::Iid earlierIid = plat::guid("{F64D25D5-10F9-4FEC-A13B-78C966D69B39}");
 
   // Consulted before an error is shown.
@@ -57,8 +57,8 @@ struct IDDDTMGUI : plat::Unknown {
 };
 
 struct IDDDTMGUIUpdateControl : plat::Unknown {
-  VXRHC_INTERFACE("{D494D8F0-D795-11D6-8B0D-0002B362028A}",
-                  "{D494D8F1-D795-11D6-8B0D-0002B362028A}");
+  PLAT_CLASS_INTERFACE(plat::Unknown, "{D494D8F0-D795-11D6-8B0D-0002B362028A}",
+                       "{D494D8F1-D795-11D6-8B0D-0002B362028A}");
 
   // While true, the view does not update what ShowObject and HideObject hand it.
   virtual bool LockUpdate() = 0;
@@ -67,8 +67,8 @@ struct IDDDTMGUIUpdateControl : plat::Unknown {
 };
 
 struct IDDPrint : plat::Unknown {
-  VXRHC_INTERFACE("{9D67B6F1-0EE1-11D7-8B48-0002B362028A}",
-                  "{9D67B6F2-0EE1-11D7-8B48-0002B362028A}");
+  PLAT_CLASS_INTERFACE(plat::Unknown, "{9D67B6F1-0EE1-11D7-8B48-0002B362028A}",
+                       "{9D67B6F2-0EE1-11D7-8B48-0002B362028A}");
 
   // Renders the view of FunctionID in the form PrintType ("BMP,640,480") into PrintResult;
   // true when this implementation has done it.

@@ -16,8 +16,8 @@ namespace VXRHartComps {
 
 // The member-less class that carries the enumerations; its identifiers are our own.
 struct _HartCompsEnum : plat::Unknown {
-  VXRHC_INTERFACE("{3B0E6A51-92C4-4E7D-8D1F-5A6C2E9B7D40}",
-                  "{3B0E6A52-92C4-4E7D-8D1F-5A6C2E9B7D40}");
+  PLAT_CLASS_INTERFACE(plat::Unknown, "{3B0E6A51-92C4-4E7D-8D1F-5A6C2E9B7D40}",
+                       "{3B0E6A52-92C4-4E7D-8D1F-5A6C2E9B7D40}");
 };
 
 }  // namespace VXRHartComps

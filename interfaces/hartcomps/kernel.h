@@ -25,8 +25,8 @@ using VXRHartTypes::_CVariable;
 using VXRHartTypes::_CWriteAsOne;
 
 struct IDDKernel : plat::Unknown {
-  VXRHC_INTERFACE("{81E3260C-81E3-42E8-BDDA-2DF28035E89A}",
-                  "{0EF654F3-262D-11D5-A28A-000000000000}");
+  PLAT_CLASS_INTERFACE(plat::Unknown, "{81E3260C-81E3-42E8-BDDA-2DF28035E89A}",
+                       "{0EF654F3-262D-11D5-A28A-000000000000}");
   // The identifier of an earlier version of the interface; not answered.
   static constexpr plat::Iid earlierIid = plat::guid("{E1EA3670-8EF6-4F3A-9192-39754E728933}");
 
@@ -92,8 +92,8 @@ struct IDDKernel : plat::Unknown {
 
 // Menus started and executed without waiting for communication.
 struct IDDKernel2 : plat::Unknown {
-  VXRHC_INTERFACE("{79747EA4-429E-11D7-8B5D-0002B362028A}",
-                  "{79747EA5-429E-11D7-8B5D-0002B362028A}");
+  PLAT_CLASS_INTERFACE(plat::Unknown, "{79747EA4-429E-11D7-8B5D-0002B362028A}",
+                       "{79747EA5-429E-11D7-8B5D-0002B362028A}");
 
   virtual ComPtr<_CMenu> AsyncStartMenu(_CDefinition* Definition) = 0;
   virtual void AsyncExecuteMenu(_CMenu* Menu, _CObject* Obj, bool IsEntered = true) = 0;

@@ -19,8 +19,8 @@ using VXRHartTypes::_CTransactionDef;
 
 // Asked before the GUI manager shows an error; ddhrDoNotDisplay keeps it from being shown.
 struct IDDErrorHandler : plat::Unknown {
-  VXRHC_INTERFACE("{0B1F3CAA-1A83-48B2-BDF0-1751F299C18A}",
-                  "{07A29962-B970-11D4-8118-00E0291221F9}");
+  PLAT_CLASS_INTERFACE(plat::Unknown, "{0B1F3CAA-1A83-48B2-BDF0-1751F299C18A}",
+                       "{07A29962-B970-11D4-8118-00E0291221F9}");
 
   virtual enumHandlerResult ObjectError(_CObject* DDObject, std::int32_t ItemIndex) = 0;
   virtual enumHandlerResult ResponseCodeError(std::span<const std::uint8_t> StatusBytes,
@@ -30,8 +30,8 @@ struct IDDErrorHandler : plat::Unknown {
 
 // Receives the call stack of DD evaluation.
 struct IDDDebugTracer : plat::Unknown {
-  VXRHC_INTERFACE("{D996AC0A-5A02-4394-BB93-68795E00C844}",
-                  "{0EF654FD-262D-11D5-A28A-000000000000}");
+  PLAT_CLASS_INTERFACE(plat::Unknown, "{D996AC0A-5A02-4394-BB93-68795E00C844}",
+                       "{0EF654FD-262D-11D5-A28A-000000000000}");
 
   virtual std::int32_t TraceInfoLevel() = 0;
   virtual void TraceInfoLevel(std::int32_t v) = 0;
@@ -46,8 +46,8 @@ struct IDDDebugTracer : plat::Unknown {
 
 // A tracer or debugger outside the system.
 struct IDDExternalTracer : plat::Unknown {
-  VXRHC_INTERFACE("{9DB23238-DC19-43E4-92F4-E2BACA4D291F}",
-                  "{0EF65505-262D-11D5-A28A-000000000000}");
+  PLAT_CLASS_INTERFACE(plat::Unknown, "{9DB23238-DC19-43E4-92F4-E2BACA4D291F}",
+                       "{0EF65505-262D-11D5-A28A-000000000000}");
 
   virtual void AddStack(std::int32_t StackLevel, std::string_view Text) = 0;
   virtual void ReleaseStack(std::int32_t StackLevel, std::string_view Text) = 0;
@@ -68,8 +68,8 @@ struct IDDExternalTracer : plat::Unknown {
 
 // What an external tracer may ask of the library.
 struct IDDExternalTracerCallBack : plat::Unknown {
-  VXRHC_INTERFACE("{676AE82E-DFE0-4ECA-BE8B-D593C1528E7A}",
-                  "{0EF65503-262D-11D5-A28A-000000000000}");
+  PLAT_CLASS_INTERFACE(plat::Unknown, "{676AE82E-DFE0-4ECA-BE8B-D593C1528E7A}",
+                       "{0EF65503-262D-11D5-A28A-000000000000}");
 
   // The highest trace level passed on.
   virtual std::int32_t TraceLevelFilter() = 0;

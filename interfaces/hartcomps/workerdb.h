@@ -16,8 +16,8 @@ using VXRHartTypes::_CValueList;
 using VXRHartTypes::enumDDObjectKind;
 
 struct IDDWorkerDB : plat::Unknown {
-  VXRHC_INTERFACE("{AB34147E-4AB9-4BAC-94B2-CA14E045AA6A}",
-                  "{0EF654F7-262D-11D5-A28A-000000000000}");
+  PLAT_CLASS_INTERFACE(plat::Unknown, "{AB34147E-4AB9-4BAC-94B2-CA14E045AA6A}",
+                       "{0EF654F7-262D-11D5-A28A-000000000000}");
   static constexpr plat::Iid earlierIid = plat::guid("{29CDA31E-52EF-4957-8D82-75557AF0B1E4}");
 
   virtual void ComponentModel(IDDComponents* v) = 0;

@@ -258,7 +258,10 @@ HRESULT serverRegister(const ServerInfo& server, const std::string& serverPath) 
 HRESULT serverUnregister(const ServerInfo& server) {
   return boundary([&] {
     RegistryStore& reg = registry();
-    for (const auto& e : server.classes) {
+    const std::span<const ClassEntry> classes = server.unregister == Unregister::Everything
+                                                    ? server.classes
+                                                    : std::span<const ClassEntry>();
+    for (const auto& e : classes) {
       if (!e.progId.empty()) reg.deleteKey("HKEY_CLASSES_ROOT\\" + std::string(e.progId));
       if (!e.versionedProgId.empty())
         reg.deleteKey("HKEY_CLASSES_ROOT\\" + std::string(e.versionedProgId));

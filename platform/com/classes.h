@@ -42,6 +42,23 @@ struct ClassEntry {
   CreateFn create = nullptr;
 };
 
+// A row of a server's class list, apartment-threaded. The class identifier is Default::clsid:
+// the one of the class's default interface (PLAT_CLASS_INTERFACE) or of the class itself. A
+// class implementing several interfaces that name classes names its default interface:
+//   plat::classEntry<CTraceObj, _CTraceObj>("CTraceObj", "VXRHCRVH__000Vav.CTraceObj")
+template <class C, class Default = C>
+constexpr ClassEntry classEntry(std::string_view className, std::string_view progId,
+                                std::string_view versionedProgId = {}) {
+  const CreateFn create = &createInstance<C>;
+  return {className, Default::clsid, progId, versionedProgId, ThreadingModel::Apartment, create};
+}
+// The same for a class created by a function of its own; Default names the identifier.
+template <class Default>
+constexpr ClassEntry classEntry(std::string_view className, std::string_view progId,
+                                CreateFn create) {
+  return {className, Default::clsid, progId, {}, ThreadingModel::Apartment, create};
+}
+
 struct IClassFactory : Unknown {
   PLAT_INTERFACE(Unknown, "{00000001-0000-0000-C000-000000000046}");
   virtual HRESULT CreateInstance(Unknown* outer, const Iid& iid, void** out) = 0;

@@ -1,16 +1,16 @@
 // The entries of a server library. One source file of each deliverable lists its classes and
-// states PLAT_SERVER once:
+// states PLAT_SERVER once (docs/developing.md shows a whole server file):
 //
 //   const plat::ClassEntry kClasses[] = {
-//     {"CByteStream", plat::guid("{...}"), "LoomcastLib.CByteStream", "",
-//      plat::ThreadingModel::Apartment, &plat::createInstance<CByteStream>},
+//       plat::classEntry<CByteStream>("ByteStream", "LoomcastLib.ByteStream"),
 //   };
-//   PLAT_SERVER(kServer, "LoomcastLib", plat::guid("{typelib}"), kClasses);
+//   PLAT_SERVER(kServer, "LoomcastLib", plat::guid("{typelib}"), kClasses)
 //
 // Loading the library adds its classes to the class table. The library exports
 // DllGetClassObject, DllRegisterServer and DllUnregisterServer; registration writes the
 // ProgID, versioned ProgID, CLSID, server path, threading model and type library into the
-// current registry store, and unregistration removes them.
+// current registry store. Unregistration removes them all, or the type library only where the
+// server says so (ServerInfo::unregister); the extra steps of a server follow either way.
 #pragma once
 
 #include <span>
@@ -20,6 +20,12 @@
 
 namespace plat {
 
+// What unregistration removes.
+enum class Unregister {
+  Everything,       // the class keys and the type library
+  TypeLibraryOnly,  // the type library; the class keys stay
+};
+
 struct ServerInfo {
   std::string_view name;
   Guid typeLib;  // null when the server has none
@@ -27,6 +33,7 @@ struct ServerInfo {
   // Extra keys a server writes or removes, beside those of its classes.
   void (*extraRegister)(RegistryStore&, const std::string& serverPath) = nullptr;
   void (*extraUnregister)(RegistryStore&) = nullptr;
+  Unregister unregister = Unregister::Everything;
 };
 
 PLAT_API HRESULT serverGetClassObject(const ServerInfo& server, const Clsid& clsid, const Iid& iid,
@@ -44,6 +51,8 @@ struct PLAT_API ServerLoader {
 // The entries are weak so that white-box tests may link the objects of several servers.
 #define PLAT_EXPORT extern "C" __attribute__((visibility("default"), weak))
 
+// States the server's entries. After the class list come, each optional and in this order, the
+// other fields of ServerInfo: extraRegister, extraUnregister, unregister.
 #define PLAT_SERVER(var, serverName, typeLibGuid, classList, ...)                      \
   static const ::plat::ServerInfo var{serverName, typeLibGuid,                         \
                                       classList __VA_OPT__(, ) __VA_ARGS__};           \

@@ -8,10 +8,18 @@
 //     virtual int Next() = 0;
 //   };
 //
+// An interface that is also the default interface of a creatable class states the class
+// identifier too, so that the server's class list reads it from there (plat::classEntry):
+//
+//   struct IByteStream : plat::IDispatch {
+//     PLAT_CLASS_INTERFACE(plat::IDispatch, "{iid}", "{clsid}");
+//   };
+//
 // A class implements interfaces by deriving from Implements<I1, I2, ...>; QueryInterface then
 // answers each listed interface and every interface they extend. Objects start with no
 // reference; makeObject gives the first. The last Release deletes the object, once: the
-// destructor may hand the object around without a second deletion.
+// destructor may hand the object around without a second deletion. An object that may be
+// referenced weakly also lists WeakReferenceable (platform/com/weak_ref.h).
 #pragma once
 
 #include <atomic>
@@ -38,6 +46,12 @@ struct Unknown {
 #define PLAT_INTERFACE(ParentInterface, guidText) \
   using Parent = ParentInterface;                 \
   static constexpr ::plat::Iid iid = ::plat::guid(guidText)
+
+#define PLAT_CLASS_INTERFACE(ParentInterface, iidText, clsidText) \
+  PLAT_INTERFACE(ParentInterface, iidText);                       \
+  static constexpr ::plat::Clsid clsid = ::plat::guid(clsidText)
+
+class WeakReferenceable;  // platform/com/weak_ref.h
 
 template <class T>
 class ComPtr {
@@ -155,6 +169,7 @@ class Implements : public Interfaces... {
   std::uint32_t Release() override {
     std::uint32_t n = refs_.fetch_sub(1, std::memory_order_acq_rel) - 1;
     if (n == 0) {
+      if constexpr (std::is_base_of_v<WeakReferenceable, Implements>) this->expireWeakControl();
       // Hold the object up while it is destroyed, so that a reference taken and dropped by
       // its destructor does not delete it again.
       refs_.store(1u << 30, std::memory_order_relaxed);
@@ -167,7 +182,9 @@ class Implements : public Interfaces... {
   Unknown* identity() { return static_cast<Unknown*>(static_cast<Primary*>(this)); }
 
  protected:
-  Implements() = default;
+  Implements() {
+    if constexpr (std::is_base_of_v<WeakReferenceable, Implements>) this->attachWeakControl(refs_);
+  }
   virtual ~Implements() = default;
   Implements(const Implements&) = delete;
   Implements& operator=(const Implements&) = delete;

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/com/dispatch.h"
+#include "platform/dispatch/dispatch.h"
 #include "platform/win/types.h"
 
 namespace asynchronizer {
@@ -15,10 +15,6 @@ namespace asynchronizer {
 using plat::HRESULT;
 
 inline constexpr plat::Guid kTypeLib = plat::guid("{4DA5C436-54A0-4D05-9ABA-58DF7518E4B7}");
-inline constexpr plat::Clsid kAsynchronizerObjectClsid =
-    plat::guid("{7D59A912-8041-4DEA-93FB-BD315BE346A3}");
-inline constexpr plat::Clsid kMessageLoopMTClsid =
-    plat::guid("{5ECBD1FE-9139-47B9-B9A8-9D6CC3D41615}");
 
 // The events of an AsynchronizerObject reach each advised sink through IDispatch::Invoke.
 inline constexpr plat::Iid kAsynchronizerObjectEventsIid =
@@ -28,7 +24,8 @@ inline constexpr plat::DispId SignalEvent = 1, TimerEvent = 2, ThreadEvent = 3;
 }
 
 struct IAsynchronizerObject : plat::IDispatch {
-  PLAT_INTERFACE(plat::IDispatch, "{07E2D773-83E9-4C15-BD08-5F7EBB637467}");
+  PLAT_CLASS_INTERFACE(plat::IDispatch, "{07E2D773-83E9-4C15-BD08-5F7EBB637467}",
+                       "{7D59A912-8041-4DEA-93FB-BD315BE346A3}");
   virtual HRESULT AddSignal(const plat::Variant& id) = 0;
   virtual HRESULT SetTimer(std::int32_t time) = 0;
   virtual HRESULT KillTimer() = 0;
@@ -49,7 +46,8 @@ enum enumFilterMethod : std::int32_t {
 };
 
 struct IMessageLoopMT : plat::IDispatch {
-  PLAT_INTERFACE(plat::IDispatch, "{B10CB4EA-4A01-462E-B6FE-0B5A53BE1E46}");
+  PLAT_CLASS_INTERFACE(plat::IDispatch, "{B10CB4EA-4A01-462E-B6FE-0B5A53BE1E46}",
+                       "{5ECBD1FE-9139-47B9-B9A8-9D6CC3D41615}");
   // Booleans are VARIANT_BOOL values.
   virtual HRESULT DispatchMessages(std::int16_t* bReturn) = 0;
   virtual HRESULT GetActiveLoopsCount(std::int32_t* lResult) = 0;

@@ -2,37 +2,34 @@
 // called late-bound by DISPID or by name.
 #pragma once
 
-#include "platform/com/dispatch.h"
+#include "platform/dispatch/dispatch.h"
 #include "runtime/loomcast/constants.h"
 
 namespace loomcast {
 
 inline constexpr plat::Guid kTypeLib = plat::guid("{2F65CE74-5CCB-11D4-80C0-00E0291221F9}");
 
+// The dispatch interface of each class, with the class's identifier.
 struct IByteStream : plat::IDispatch {
-  PLAT_INTERFACE(plat::IDispatch, "{2F65CE81-5CCB-11D4-80C0-00E0291221F9}");
+  PLAT_CLASS_INTERFACE(plat::IDispatch, "{2F65CE81-5CCB-11D4-80C0-00E0291221F9}",
+                       "{2F65CE82-5CCB-11D4-80C0-00E0291221F9}");
 };
 struct IBitArray : plat::IDispatch {
-  PLAT_INTERFACE(plat::IDispatch, "{2F65CE84-5CCB-11D4-80C0-00E0291221F9}");
+  PLAT_CLASS_INTERFACE(plat::IDispatch, "{2F65CE84-5CCB-11D4-80C0-00E0291221F9}",
+                       "{2F65CE85-5CCB-11D4-80C0-00E0291221F9}");
 };
 struct IHARTUnits : plat::IDispatch {
-  PLAT_INTERFACE(plat::IDispatch, "{398601B1-6DDE-11D4-80D5-00E0291221F9}");
+  PLAT_CLASS_INTERFACE(plat::IDispatch, "{398601B1-6DDE-11D4-80D5-00E0291221F9}",
+                       "{398601B2-6DDE-11D4-80D5-00E0291221F9}");
 };
 struct IImportScan : plat::IDispatch {
-  PLAT_INTERFACE(plat::IDispatch, "{5E9E85D8-84B1-11D4-80E6-00E0291221F9}");
+  PLAT_CLASS_INTERFACE(plat::IDispatch, "{5E9E85D8-84B1-11D4-80E6-00E0291221F9}",
+                       "{5E9E85D9-84B1-11D4-80E6-00E0291221F9}");
 };
 struct IMessageLoop : plat::IDispatch {
-  PLAT_INTERFACE(plat::IDispatch, "{100CF1A1-F6F7-11D6-8B2B-0002B362028A}");
+  PLAT_CLASS_INTERFACE(plat::IDispatch, "{100CF1A1-F6F7-11D6-8B2B-0002B362028A}",
+                       "{100CF1A2-F6F7-11D6-8B2B-0002B362028A}");
 };
-
-inline constexpr plat::Clsid kByteStreamClsid =
-    plat::guid("{2F65CE82-5CCB-11D4-80C0-00E0291221F9}");
-inline constexpr plat::Clsid kBitArrayClsid = plat::guid("{2F65CE85-5CCB-11D4-80C0-00E0291221F9}");
-inline constexpr plat::Clsid kHARTUnitsClsid = plat::guid("{398601B2-6DDE-11D4-80D5-00E0291221F9}");
-inline constexpr plat::Clsid kImportScanClsid =
-    plat::guid("{5E9E85D9-84B1-11D4-80E6-00E0291221F9}");
-inline constexpr plat::Clsid kMessageLoopClsid =
-    plat::guid("{100CF1A2-F6F7-11D6-8B2B-0002B362028A}");
 
 // Dispatch identifiers.
 namespace dispid {

@@ -1,6 +1,6 @@
 // The display text of a DD variable's value, read through the DD type of the variable.
 #include "ddtypes/ddtypes.h"
-#include "platform/com/dispatch.h"
+#include "platform/dispatch/dispatch.h"
 #include "platform/errors/errors.h"
 #include "stdlib/builtins/dd_printf.h"
 

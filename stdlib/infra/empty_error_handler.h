@@ -11,15 +11,13 @@
 namespace vav {
 
 struct _CEmptyErrorHandler : plat::Unknown {
-  PLAT_INTERFACE(plat::Unknown, "{31D03502-207C-44D4-8D0D-94C336F9EDE7}");
+  PLAT_CLASS_INTERFACE(plat::Unknown, "{31D03502-207C-44D4-8D0D-94C336F9EDE7}",
+                       "{1554C95C-719A-47B0-B681-85800008F7F3}");
   virtual bool CriticalErrors() = 0;
   virtual void CriticalErrors(bool v) = 0;
   virtual bool RaiseCriticalErrors() = 0;
   virtual void RaiseCriticalErrors(bool v) = 0;
 };
-
-inline constexpr plat::Clsid CLSID_CEmptyErrorHandler =
-    plat::guid("{1554C95C-719A-47B0-B681-85800008F7F3}");
 
 class CEmptyErrorHandler final
     : public plat::Implements<_CEmptyErrorHandler, VXRHartComps::IDDErrorHandler> {

@@ -15,7 +15,7 @@ thread_local std::int32_t tLevel = 0;
 
 plat::ComPtr<asynchronizer::IMessageLoopMT> newLoop() {
   plat::ComPtr<asynchronizer::IMessageLoopMT> loop;
-  plat::check(plat::createInstance(asynchronizer::kMessageLoopMTClsid,
+  plat::check(plat::createInstance(asynchronizer::IMessageLoopMT::clsid,
                                    asynchronizer::IMessageLoopMT::iid, loop.putVoid()),
               "clsEventDispatcher");
   return loop;

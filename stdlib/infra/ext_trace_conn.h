@@ -20,7 +20,8 @@ inline constexpr std::string_view kTracerKey =
     "\\HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\Tracer";
 
 struct _CExtTraceConn : plat::Unknown {
-  PLAT_INTERFACE(plat::Unknown, "{70A6AF58-E5F0-4FB3-B5BD-D875092CCD8D}");
+  PLAT_CLASS_INTERFACE(plat::Unknown, "{70A6AF58-E5F0-4FB3-B5BD-D875092CCD8D}",
+                       "{AF425022-9C5C-45A5-B354-18BDBBFFC967}");
   virtual bool CheckConnection() = 0;
   virtual void TraceEvaluationError(IDDWorkerDB* WorkerDB, std::string_view Text) = 0;
   virtual std::int32_t GetTraceInfoLevel() = 0;
@@ -28,9 +29,6 @@ struct _CExtTraceConn : plat::Unknown {
   virtual void TraceResponseCodeError(IDDWorkerDB* WorkerDB, std::string_view Text) = 0;
   virtual void PrepareTermination() = 0;
 };
-
-inline constexpr plat::Clsid CLSID_CExtTraceConn =
-    plat::guid("{AF425022-9C5C-45A5-B354-18BDBBFFC967}");
 
 // Creates, once, the outside tracer whose ProgID the registry names (a registered class only)
 // and forwards to it the stack calls up to the stack level filter and the trace texts up to the

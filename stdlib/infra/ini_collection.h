@@ -12,7 +12,8 @@
 namespace vav {
 
 struct _CIniCollection : plat::Unknown {
-  PLAT_INTERFACE(plat::Unknown, "{CD2AAA5E-5B46-4502-AD50-D1325AED2CBA}");
+  PLAT_CLASS_INTERFACE(plat::Unknown, "{CD2AAA5E-5B46-4502-AD50-D1325AED2CBA}",
+                       "{3019110A-39D4-439C-9148-B5C3736438EC}");
   // The INI file of a program file: its extension replaced by "ini" ("Dev.dll" gives "Dev.ini",
   // "Dev" gives "Dev.ini", a name ending in a separator gives "$$$.ini" in that folder).
   virtual std::string ApplicationToInifileName(std::string_view ApplicationFileName) = 0;
@@ -28,9 +29,6 @@ struct _CIniCollection : plat::Unknown {
   virtual bool ReadIniFile(std::string_view filename, std::string_view key,
                            plat::Collection& col) = 0;
 };
-
-inline constexpr plat::Clsid CLSID_CIniCollection =
-    plat::guid("{3019110A-39D4-439C-9148-B5C3736438EC}");
 
 class CIniCollection final : public plat::Implements<_CIniCollection> {
  public:

@@ -18,7 +18,8 @@ struct _CVariable;
 namespace vav {
 
 struct _Tools : plat::Unknown {
-  PLAT_INTERFACE(plat::Unknown, "{971C6F4C-2271-45CB-853D-AB0AD4AD9813}");
+  PLAT_CLASS_INTERFACE(plat::Unknown, "{971C6F4C-2271-45CB-853D-AB0AD4AD9813}",
+                       "{CEC73143-0308-4D57-9DC5-39A277A4815E}");
   // The prompt with its %-references expanded by the values of the variables in colData.
   virtual std::string FormatDDString(std::string_view Prompt, const plat::Collection* colData) = 0;
   // The standard text ID (enumDDResourceIDs) in its multi-language form; empty when none.
@@ -37,8 +38,6 @@ struct _Tools : plat::Unknown {
   virtual std::string GetValueDisplayString(const plat::Variant& Value,
                                             VXRHartTypes::_CType* TypeInfo) = 0;
 };
-
-inline constexpr plat::Clsid CLSID_Tools = plat::guid("{CEC73143-0308-4D57-9DC5-39A277A4815E}");
 
 class Tools final : public plat::Implements<_Tools> {
  public:

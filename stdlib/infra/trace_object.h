@@ -22,7 +22,8 @@ using VXRHartComps::IDDWorkerDB;
 // ---- trace object -----------------------------------------------------------------------------
 
 struct _CTraceObj : plat::Unknown {
-  PLAT_INTERFACE(plat::Unknown, "{3616961F-9539-4713-BA5A-237045E552FD}");
+  PLAT_CLASS_INTERFACE(plat::Unknown, "{3616961F-9539-4713-BA5A-237045E552FD}",
+                       "{4D550C51-2F7A-4C88-BAA8-CA2B6F844821}");
   // The GUI manager whose call stack the object works on (it offers IGuiStackInformation).
   virtual plat::ComPtr<IDDDTMGUI> MainGuiClass() = 0;
   virtual void MainGuiClass(IDDDTMGUI* v) = 0;
@@ -32,8 +33,6 @@ struct _CTraceObj : plat::Unknown {
   virtual std::string GetStackInformation() = 0;
   virtual void SetTraceInfoLevel(std::int32_t& newLevel) = 0;
 };
-
-inline constexpr plat::Clsid CLSID_CTraceObj = plat::guid("{4D550C51-2F7A-4C88-BAA8-CA2B6F844821}");
 
 // Owns at most one frame of the stack: the one its first AddStack pushes. Destroyed while it
 // still owns it (its kernel member left through an error), it folds its frame and every deeper

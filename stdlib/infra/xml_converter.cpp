@@ -10,7 +10,7 @@
 #include "platform/automation/codepage.h"
 #include "platform/automation/locale.h"
 #include "platform/automation/oledate.h"
-#include "platform/com/dispatch.h"
+#include "platform/dispatch/dispatch.h"
 #include "stdlib/builtins/dd_printf.h"
 #include "stdlib/infra/resource_text.h"
 #include "stdlib/infra/vaziruze_error.h"
@@ -319,7 +319,8 @@ void clsXmlConverter::appendUnit(std::string& out, CVariable* variable) {
              !unitDefinition) {
     out += kEmptyEnumeratorVariable;
   } else {
-    plat::ComPtr<VXRHartComps::IDDKernel> kernel = required(model_)->DDKernelExtension();
+    plat::ComPtr<VXRHartComps::IDDComponents> model = model_.get();
+    plat::ComPtr<VXRHartComps::IDDKernel> kernel = required(model.get())->DDKernelExtension();
     plat::ComPtr<CVariable> unitVariable =
         required(kernel.get())->ReadVariable(unitDefinition.get());
     appendEnumeratorVariable(out, required(unitVariable.get()));

@@ -19,6 +19,7 @@
 #include "ddtypes/ddtypes.h"
 #include "interfaces/hartcomps/components.h"
 #include "platform/automation/variant.h"
+#include "platform/com/weak_ref.h"
 #include "platform/xml/xml.h"
 
 namespace vav {
@@ -31,7 +32,7 @@ class clsXmlConverter {
   clsXmlConverter(const clsXmlConverter&) = delete;
   clsXmlConverter& operator=(const clsXmlConverter&) = delete;
 
-  // Keeps the model (uncounted: the converter's owner is part of the model) and takes the language
+  // Keeps the model (weakly: the converter's owner is part of the model) and takes the language
   // of its GUI manager, read once now ("en" when the model or its GUI manager is missing).
   void ComponentModel(VXRHartComps::IDDComponents* model);
   const std::string& LanguageCode() const { return language_; }
@@ -140,7 +141,7 @@ class clsXmlConverter {
                                   const plat::Variant& oldValue);
   std::string ConvertBitStatesToString(CVariable* variable, const plat::Variant& value) const;
 
-  VXRHartComps::IDDComponents* model_ = nullptr;
+  plat::WeakRef<VXRHartComps::IDDComponents> model_;
   std::string language_ = "en";
 };
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "ddtypes/ddtypes.h"
-#include "platform/com/dispatch.h"
+#include "platform/dispatch/dispatch.h"
 #include "platform/errors/errors.h"
 
 namespace vav::xmldetail {

@@ -19,13 +19,6 @@ void bind(const plat::ComPtr<P>& part, IDDComponents* model) {
 
 }  // namespace
 
-ComponentContainerDouble::~ComponentContainerDouble() {
-  bind(kernel_, nullptr);
-  bind(workerDB_, nullptr);
-  bind(gui_, nullptr);
-  bind(comm_, nullptr);
-}
-
 void ComponentContainerDouble::kernel(plat::ComPtr<IDDKernel> k) {
   bind(kernel_, nullptr);
   kernel_ = std::move(k);

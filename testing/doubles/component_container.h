@@ -2,9 +2,10 @@
 // synchronous jobs it is asked to run.
 //
 // Parts with a ComponentModel of their own (GUI manager, communication wrapper, worker
-// database, kernel) get this model when they are set, and lose it when the model goes, as
-// their back reference is not counted. DDBuiltinLib creates a new library by the ProgID given
-// with builtinLibClass() on every call, sets its ComponentModel and calls its Initialize.
+// database, kernel) get this model when they are set and lose it when they are replaced; they
+// keep it as a weak reference (plat::WeakRef), which reads null once the model goes. DDBuiltinLib
+// creates a new library by the ProgID given with builtinLibClass() on every call, sets its
+// ComponentModel and calls its Initialize.
 #pragma once
 
 #include <string>
@@ -16,13 +17,13 @@
 #include "interfaces/hartcomps/gui.h"
 #include "interfaces/hartcomps/kernel.h"
 #include "interfaces/hartcomps/workerdb.h"
+#include "platform/com/weak_ref.h"
 
 namespace testing_support {
 
-class ComponentContainerDouble final : public plat::Implements<VXRHartComps::IDDComponents> {
+class ComponentContainerDouble final
+    : public plat::Implements<VXRHartComps::IDDComponents, plat::WeakReferenceable> {
  public:
-  ~ComponentContainerDouble() override;
-
   // --- parts --------------------------------------------------------------------------------
   void kernel(plat::ComPtr<VXRHartComps::IDDKernel> k);
   void kernelExtension(plat::ComPtr<VXRHartComps::IDDKernel> k) { kernelExtension_ = std::move(k); }

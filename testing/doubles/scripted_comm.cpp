@@ -86,7 +86,7 @@ void ScriptedCommWrapper::complete(plat::ComPtr<VXRHartTypes::_CTransactionDef> 
   std::int16_t tno = trans ? trans->Number() : std::int16_t{-1};
   if (exchange) takeReply(command, tno, trans ? transactionOf(trans.get()).get() : nullptr);
   calls_.push_back(CommCall{"AsyncCompleted", command, tno});
-  plat::ComPtr<IDDComponents> model(componentModel_);
+  plat::ComPtr<IDDComponents> model = componentModel_.get();
   if (!model) return;
   if (auto kernel = model->DDKernel()) kernel->AsyncExecuteCommandEnd(trans.get());
   if (!exchange)

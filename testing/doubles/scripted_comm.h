@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "interfaces/hartcomps/components.h"
+#include "platform/com/weak_ref.h"
 
 namespace testing_support {
 
@@ -69,9 +70,11 @@ class ScriptedCommWrapper final : public plat::Implements<VXRHartComps::IDDCommW
   const std::vector<CommCall>& calls() const { return calls_; }
 
   // --- IDDCommWrapper -----------------------------------------------------------------------
-  // A back reference: not counted.
+  // A back reference: weak.
   void ComponentModel(VXRHartComps::IDDComponents* v) override { componentModel_ = v; }
-  plat::ComPtr<VXRHartComps::IDDComponents> ComponentModel() override { return componentModel_; }
+  plat::ComPtr<VXRHartComps::IDDComponents> ComponentModel() override {
+    return componentModel_.get();
+  }
   bool ExecuteCommand(std::int16_t Number, VXRHartTypes::_CTransaction* Transaction) override;
   bool AsyncExecuteCommand(VXRHartTypes::_CTransactionDef* Trans) override;
   VXRHartComps::enumDDBuiltinResponses LastResult() override { return lastResult_; }
@@ -96,7 +99,7 @@ class ScriptedCommWrapper final : public plat::Implements<VXRHartComps::IDDCommW
   std::deque<plat::ComPtr<VXRHartTypes::_CTransactionDef>> pending_;
   std::vector<CommCall> calls_;
   Decoder decoder_;
-  VXRHartComps::IDDComponents* componentModel_ = nullptr;
+  plat::WeakRef<VXRHartComps::IDDComponents> componentModel_;
   VXRHartComps::enumDDBuiltinResponses lastResult_ = VXRHartComps::BI_SUCCESS;
   std::vector<std::uint8_t> lastStatus_{0, 0, 0};
   std::vector<std::uint8_t> lastData_;

@@ -28,6 +28,7 @@
 #include "interfaces/hartcomps/gui.h"
 #include "interfaces/hartcomps/tracing.h"
 #include "platform/automation/variant.h"
+#include "platform/com/weak_ref.h"
 #include "stdlib/infra/gui_stack.h"
 
 namespace testing_support {
@@ -112,9 +113,11 @@ class ScriptedGuiManager final
   // --- IDDDTMGUI ----------------------------------------------------------------------------
   void ErrorHandler(VXRHartComps::IDDErrorHandler* v) override { errorHandler_ = v; }
   plat::ComPtr<VXRHartComps::IDDErrorHandler> ErrorHandler() override { return errorHandler_; }
-  // A back reference: not counted.
+  // A back reference: weak.
   void ComponentModel(VXRHartComps::IDDComponents* v) override { componentModel_ = v; }
-  plat::ComPtr<VXRHartComps::IDDComponents> ComponentModel() override { return componentModel_; }
+  plat::ComPtr<VXRHartComps::IDDComponents> ComponentModel() override {
+    return componentModel_.get();
+  }
   void LanguageID(std::string_view v) override { language_ = v; }
   std::string LanguageID() override { return language_; }
   plat::ComPtr<VXRHartComps::IDDDebugTracer> TraceObject() override;
@@ -161,7 +164,7 @@ class ScriptedGuiManager final
   plat::Variant objectValue_;
   plat::ComPtr<VXRHartComps::IDDDebugTracer> tracer_;
   plat::ComPtr<VXRHartComps::IDDErrorHandler> errorHandler_;
-  VXRHartComps::IDDComponents* componentModel_ = nullptr;
+  plat::WeakRef<VXRHartComps::IDDComponents> componentModel_;
   std::string language_;
   std::shared_ptr<plat::Collection> stack_;
   std::vector<std::function<void(bool)>> containers_;

@@ -11,6 +11,7 @@
 #include "interfaces/hartcomps/components.h"
 #include "interfaces/hartcomps/driver.h"
 #include "interfaces/hartcomps/kernel.h"
+#include "platform/com/weak_ref.h"
 
 namespace testing_support {
 
@@ -28,7 +29,7 @@ class ScriptedKernel final : public plat::Implements<VXRHartComps::IDDKernel> {
 
   // --- IDDKernel ----------------------------------------------------------------------------
   void ComponentModel(VXRHartComps::IDDComponents* v) override { componentModel_ = v; }
-  ComPtr<VXRHartComps::IDDComponents> ComponentModel() override { return componentModel_; }
+  ComPtr<VXRHartComps::IDDComponents> ComponentModel() override { return componentModel_.get(); }
   void DataModel(VXRHartComps::IDDDataModel*) override {}
   ComPtr<VXRHartComps::IDDDataModel> DataModel() override { return {}; }
   void AsyncReadVariable(_CDefinition*) override {}
@@ -83,7 +84,7 @@ class ScriptedKernel final : public plat::Implements<VXRHartComps::IDDKernel> {
  private:
   ComPtr<VXRHartTypes::_CVariable> find(_CDefinition* Definition, bool record);
 
-  VXRHartComps::IDDComponents* componentModel_ = nullptr;  // a back reference: not counted
+  plat::WeakRef<VXRHartComps::IDDComponents> componentModel_;  // a back reference
   std::map<std::string, ComPtr<VXRHartTypes::_CVariable>> variables_;
   std::vector<std::string> reads_;
 };

@@ -58,10 +58,10 @@ class FixedPrinter final : public plat::Implements<IDDPrint> {
 class CompletionKernel final : public plat::Implements<IDDKernel> {
  public:
   std::vector<std::int16_t> completed;  // transaction numbers
-  IDDComponents* model = nullptr;
+  plat::WeakRef<IDDComponents> model;
 
   void ComponentModel(IDDComponents* v) override { model = v; }
-  ComPtr<IDDComponents> ComponentModel() override { return model; }
+  ComPtr<IDDComponents> ComponentModel() override { return model.get(); }
   void AsyncExecuteCommandEnd(VXRHartTypes::_CTransactionDef* Trans) override {
     completed.push_back(Trans->Number());
   }
@@ -530,7 +530,7 @@ TEST(ComponentContainerDouble, HandsOutItsPartsAndLetsThemGoWhenReleased) {
     EXPECT_FALSE(face->KernelInformation());
     EXPECT_EQ(gui->ComponentModel().get(), face.get());
     EXPECT_EQ(comm->ComponentModel().get(), face.get());
-    EXPECT_EQ(kernel->model, face.get());
+    EXPECT_EQ(kernel->model.get(), face);
 
     auto def = VXRHartTypes::create<VXRHartTypes::_CDefinition>();
     def->Initialize("upload_menu", VXRHartTypes::ddoKMenuDef);
@@ -544,5 +544,5 @@ TEST(ComponentContainerDouble, HandsOutItsPartsAndLetsThemGoWhenReleased) {
   }
   EXPECT_FALSE(gui->ComponentModel());
   EXPECT_FALSE(comm->ComponentModel());
-  EXPECT_EQ(kernel->model, nullptr);
+  EXPECT_FALSE(kernel->model.get());
 }

@@ -94,10 +94,6 @@ inline constexpr std::array kPlaces = {
     Place{"platform/errors/", "plat_errors"},
     Place{"platform/com/unknown.h", "plat_objects"},
     Place{"platform/com/guid.h", "plat_objects"},
-    // The late-binding library; its sources move from platform/com to platform/dispatch.
-    Place{"platform/com/dispatch.", "plat_dispatch"},
-    Place{"platform/com/tests/dispatch_", "plat_dispatch"},
-    Place{"platform/com/bench/dispatch_", "plat_dispatch"},
     Place{"platform/com/", "plat_com"},
     Place{"platform/dispatch/", "plat_dispatch"},
     Place{"platform/automation/", "plat_automation"},

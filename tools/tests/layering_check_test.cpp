@@ -46,7 +46,7 @@ std::string includes(std::string_view path) {
 const std::vector<std::pair<std::string, std::string>> kBase = {
     {"platform/errors/errors.h", "#pragma once\n"},
     {"platform/com/unknown.h", "#pragma once\n"},
-    {"platform/com/dispatch.h", "#pragma once\n"},
+    {"platform/dispatch/dispatch.h", "#pragma once\n"},
     {"platform/automation/variant.h", "#pragma once\n"},
     {"platform/sys/tests/temp_folder.h", "#pragma once\n"},
     {"runtime/loomcast/loomcast.h", "#pragma once\n"},
@@ -72,8 +72,8 @@ TEST(LayeringCheck, NamesFileLineAndRuleOfEachBrokenInclude) {
        {"platform/errors/errors.cpp:2: \"stdlib/infra/tools.h\": plat_errors may not include "
         "VXRHCRVH__000Vav (only what it uses, below it in the layering)"}},
       {"upward inside the platform",
-       {{"platform/automation/text.cpp", includes("platform/com/dispatch.h")}},
-       {"platform/automation/text.cpp:2: \"platform/com/dispatch.h\": plat_automation may not "
+       {{"platform/automation/text.cpp", includes("platform/dispatch/dispatch.h")}},
+       {"platform/automation/text.cpp:2: \"platform/dispatch/dispatch.h\": plat_automation may not "
         "include plat_dispatch (only what it uses, below it in the layering)"}},
       {"sideways between runtime servers",
        {{"runtime/loomcast/loop.cpp", includes("runtime/asynchronizer/asynchronizer.h")}},
@@ -136,8 +136,8 @@ TEST(LayeringCheck, AcceptsWhatTheLayeringAllows) {
   const std::vector<std::pair<std::string, std::string>> allowed = {
       // Values hold objects through the header-only root of the object model.
       {"platform/automation/variant.cpp", includes("platform/com/unknown.h")},
-      // The late-binding library still in platform/com sits above the automation values.
-      {"platform/com/dispatch.cpp", includes("platform/automation/variant.h")},
+      // The late-binding library sits above the automation values.
+      {"platform/dispatch/dispatch.cpp", includes("platform/automation/variant.h")},
       {"ddtypes/src/streams.cpp", includes("runtime/loomcast/loomcast.h")},
       {"ddtypes/src/common.cpp", includes("ddtypes/src/internal.h")},
       {"stdlib/infra/tools.cpp", includes("ddtypes/ddtypes.h")},

@@ -5,8 +5,8 @@
 #include "ddtypes/ddtypes.h"
 #include "interfaces/hartcomps/hartcomps.h"
 #include "platform/automation/collection.h"
-#include "platform/com/dispatch.h"
 #include "platform/com/server.h"
+#include "platform/dispatch/dispatch.h"
 
 namespace VXRHartComps {
 namespace {
@@ -408,34 +408,27 @@ class EmptyExternalTracerCallBack final : public plat::Implements<IDDExternalTra
 
 class HartCompsEnumClass final : public plat::Implements<_HartCompsEnum> {};
 
-template <class I, class C>
-constexpr plat::ClassEntry entry(std::string_view className, std::string_view progId) {
-  return {
-      className, I::clsid, progId, "", plat::ThreadingModel::Apartment, &plat::createInstance<C>};
-}
-
 const plat::ClassEntry kClasses[] = {
-    entry<IDDKernel, EmptyKernel>("IDDKernel", "VXRHartComps.IDDKernel"),
-    entry<IDDKernel2, EmptyKernel2>("IDDKernel2", "VXRHartComps.IDDKernel2"),
-    entry<IDDDataModel, EmptyDataModel>("IDDDataModel", "VXRHartComps.IDDDataModel"),
-    entry<IKernelInformation, EmptyKernelInformation>("IKernelInformation",
-                                                      "VXRHartComps.IKernelInformation"),
-    entry<IDDWorkerDB, EmptyWorkerDB>("IDDWorkerDB", "VXRHartComps.IDDWorkerDB"),
-    entry<IDDBuiltinLib, EmptyBuiltinLib>("IDDBuiltinLib", "VXRHartComps.IDDBuiltinLib"),
-    entry<IDDBuiltinLib2, EmptyBuiltinLib2>("IDDBuiltinLib2", "VXRHartComps.IDDBuiltinLib2"),
-    entry<IDDComponents, EmptyComponents>("IDDComponents", "VXRHartComps.IDDComponents"),
-    entry<IDDCommWrapper, EmptyCommWrapper>("IDDCommWrapper", "VXRHartComps.IDDCommWrapper"),
-    entry<IDDDTMGUI, EmptyGui>("IDDDTMGUI", "VXRHartComps.IDDDTMGUI"),
-    entry<IDDDTMGUIUpdateControl, EmptyGuiUpdateControl>("IDDDTMGUIUpdateControl",
-                                                         "VXRHartComps.IDDDTMGUIUpdateControl"),
-    entry<IDDPrint, EmptyPrint>("IDDPrint", "VXRHartComps.IDDPrint"),
-    entry<IDDErrorHandler, EmptyErrorHandler>("IDDErrorHandler", "VXRHartComps.IDDErrorHandler"),
-    entry<IDDDebugTracer, EmptyDebugTracer>("IDDDebugTracer", "VXRHartComps.IDDDebugTracer"),
-    entry<IDDExternalTracer, EmptyExternalTracer>("IDDExternalTracer",
-                                                  "VXRHartComps.IDDExternalTracer"),
-    entry<IDDExternalTracerCallBack, EmptyExternalTracerCallBack>(
-        "IDDExternalTracerCallBack", "VXRHartComps.IDDExternalTracerCallBack"),
-    entry<_HartCompsEnum, HartCompsEnumClass>("HartCompsEnum", "VXRHartComps.HartCompsEnum"),
+    plat::classEntry<EmptyKernel>("IDDKernel", "VXRHartComps.IDDKernel"),
+    plat::classEntry<EmptyKernel2>("IDDKernel2", "VXRHartComps.IDDKernel2"),
+    plat::classEntry<EmptyDataModel>("IDDDataModel", "VXRHartComps.IDDDataModel"),
+    plat::classEntry<EmptyKernelInformation>("IKernelInformation",
+                                             "VXRHartComps.IKernelInformation"),
+    plat::classEntry<EmptyWorkerDB>("IDDWorkerDB", "VXRHartComps.IDDWorkerDB"),
+    plat::classEntry<EmptyBuiltinLib>("IDDBuiltinLib", "VXRHartComps.IDDBuiltinLib"),
+    plat::classEntry<EmptyBuiltinLib2>("IDDBuiltinLib2", "VXRHartComps.IDDBuiltinLib2"),
+    plat::classEntry<EmptyComponents>("IDDComponents", "VXRHartComps.IDDComponents"),
+    plat::classEntry<EmptyCommWrapper>("IDDCommWrapper", "VXRHartComps.IDDCommWrapper"),
+    plat::classEntry<EmptyGui>("IDDDTMGUI", "VXRHartComps.IDDDTMGUI"),
+    plat::classEntry<EmptyGuiUpdateControl>("IDDDTMGUIUpdateControl",
+                                            "VXRHartComps.IDDDTMGUIUpdateControl"),
+    plat::classEntry<EmptyPrint>("IDDPrint", "VXRHartComps.IDDPrint"),
+    plat::classEntry<EmptyErrorHandler>("IDDErrorHandler", "VXRHartComps.IDDErrorHandler"),
+    plat::classEntry<EmptyDebugTracer>("IDDDebugTracer", "VXRHartComps.IDDDebugTracer"),
+    plat::classEntry<EmptyExternalTracer>("IDDExternalTracer", "VXRHartComps.IDDExternalTracer"),
+    plat::classEntry<EmptyExternalTracerCallBack>("IDDExternalTracerCallBack",
+                                                  "VXRHartComps.IDDExternalTracerCallBack"),
+    plat::classEntry<HartCompsEnumClass>("HartCompsEnum", "VXRHartComps.HartCompsEnum"),
 };
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "interfaces/hartcomps/hartcomps.h"
 #include "platform/automation/collection.h"
 #include "platform/com/classes.h"
-#include "platform/com/dispatch.h"
+#include "platform/dispatch/dispatch.h"
 #include "testing/registered_servers.h"
 
 using namespace VXRHartComps;

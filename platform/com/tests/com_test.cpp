@@ -2,8 +2,10 @@
 
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 
 #include "platform/com/classes.h"
+#include "platform/com/server.h"
 #include "platform/com/tests/sample_interfaces.h"
 #include "platform/registry/registry.h"
 #include "testing/registered_servers.h"
@@ -41,7 +43,7 @@ std::string ServerRegistration::path_;
 TEST(Guid, ParsesAndWritesItsText) {
   auto g = Guid::parse("{6a0c1e52-7d1b-4f3a-9e55-0b7c2d4e8a11}");
   ASSERT_TRUE(g);
-  EXPECT_EQ(*g, sample::kCounterClsid);
+  EXPECT_EQ(*g, sample::ICounter::clsid);
   EXPECT_EQ(g->toString(), "{6A0C1E52-7D1B-4F3A-9E55-0B7C2D4E8A11}");
   EXPECT_EQ(Guid::parse("6A0C1E52-7D1B-4F3A-9E55-0B7C2D4E8A11"), g);
   for (const char* bad :
@@ -55,7 +57,7 @@ TEST(Guid, ParsesAndWritesItsText) {
 
 TEST_F(ServerRegistration, RegistrationWritesTheClassKeys) {
   RegistryStore& r = registry();
-  const std::string clsid = sample::kCounterClsid.toString();
+  const std::string clsid = sample::ICounter::clsid.toString();
   EXPECT_EQ(r.readString("HKCR\\SampleServer.Counter\\CLSID", ""), clsid);
   EXPECT_EQ(r.readString("HKCR\\SampleServer.Counter.1\\CLSID", ""), clsid);
   EXPECT_EQ(r.readString("HKCR\\SampleServer.Counter\\CurVer", ""), "SampleServer.Counter.1");
@@ -78,7 +80,7 @@ TEST_F(ServerRegistration, CreatesByProgIdAndByClsidThroughTheRegistry) {
   EXPECT_EQ(counter->Next(), 1);
   EXPECT_EQ(counter->Next(), 2);
 
-  ComPtr<Unknown> byClsid = CreateObject(sample::kCounterClsid.toString());
+  ComPtr<Unknown> byClsid = CreateObject(sample::ICounter::clsid.toString());
   ASSERT_TRUE(byClsid);
   EXPECT_FALSE(sameObject(byName.get(), byClsid.get()));
   EXPECT_EQ(query<sample::ICounter>(byClsid)->Next(), 1);
@@ -151,8 +153,56 @@ TEST_F(ServerRegistration, UnregistrationRemovesTheKeys) {
   after.loadFile(copy);
   EXPECT_EQ(after.openKey("HKCR\\SampleServer.Counter"), nullptr);
   EXPECT_EQ(after.openKey("HKCR\\SampleServer.Counter.1"), nullptr);
-  EXPECT_EQ(after.openKey("HKCR\\CLSID\\" + sample::kCounterClsid.toString()), nullptr);
+  EXPECT_EQ(after.openKey("HKCR\\CLSID\\" + sample::ICounter::clsid.toString()), nullptr);
   std::remove(copy.c_str());
+}
+
+TEST(ServerEntries, UnregistrationRemovesWhatItsPolicySaysAndRunsTheExtraStep) {
+  static constexpr Clsid kProbe = guid("{0B1D2E3F-4A5B-4C6D-8E7F-901A2B3C4D60}");
+  static constexpr Guid kLib = guid("{0B1D2E3F-4A5B-4C6D-8E7F-901A2B3C4D61}");
+  static int extraSteps = 0;
+  const ClassEntry classes[] = {
+      {"Probe", kProbe, "Tests.Probe", "Tests.Probe.1", ThreadingModel::Apartment, nullptr}};
+  const std::string clsidKey = "HKCR\\CLSID\\" + kProbe.toString();
+  const std::string path =
+      ::testing::TempDir() + "com_unregister_" + std::to_string(::getpid()) + ".reg";
+  struct Case {
+    Unregister policy;
+    bool classKeysStay;
+  } cases[] = {{Unregister::Everything, false}, {Unregister::TypeLibraryOnly, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.classKeysStay ? "type library only" : "everything");
+    std::remove(path.c_str());
+    useRegistryFile(path);
+    const ServerInfo server{"Probe", kLib, classes, nullptr, [](RegistryStore&) { ++extraSteps; },
+                            c.policy};
+    ASSERT_EQ(serverRegister(server, "/lib/Probe.so"), S_OK);
+    ASSERT_TRUE(registry().openKey(clsidKey));
+    extraSteps = 0;
+    ASSERT_EQ(serverUnregister(server), S_OK);
+    EXPECT_EQ(extraSteps, 1);
+    EXPECT_EQ(registry().openKey("HKCR\\TypeLib\\" + kLib.toString()), nullptr);
+    for (const std::string& key :
+         {clsidKey, std::string("HKCR\\Tests.Probe"), std::string("HKCR\\Tests.Probe.1")})
+      EXPECT_EQ(registry().openKey(key) != nullptr, c.classKeysStay) << key;
+  }
+  std::remove(path.c_str());
+}
+
+// The developer guide shows the sample server file as the pattern of every server; the file
+// built and tested here must be the one the guide shows.
+TEST(SampleServer, IsTheServerFileTheDeveloperGuideShows) {
+  const char* source = std::getenv("DTM_SOURCE_DIR");
+  ASSERT_NE(source, nullptr) << "DTM_SOURCE_DIR is not set";
+  auto read = [&](const std::string& path) {
+    std::ifstream in(std::string(source) + "/" + path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  };
+  const std::string server = read("platform/com/tests/sample_server.cpp");
+  ASSERT_FALSE(server.empty());
+  EXPECT_NE(read("docs/developing.md").find("```cpp\n" + server + "```"), std::string::npos);
 }
 
 namespace {

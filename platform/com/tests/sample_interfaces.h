@@ -7,15 +7,15 @@
 
 namespace sample {
 
-inline constexpr plat::Clsid kCounterClsid = plat::guid("{6A0C1E52-7D1B-4F3A-9E55-0B7C2D4E8A11}");
-
 struct IReleaseListener : plat::Unknown {
   PLAT_INTERFACE(plat::Unknown, "{6A0C1E52-7D1B-4F3A-9E55-0B7C2D4E8A12}");
   virtual void OnReleased(const std::string& who) = 0;
 };
 
+// The default interface of the sample's Counter class: it names the class's identifier too.
 struct ICounter : plat::Unknown {
-  PLAT_INTERFACE(plat::Unknown, "{6A0C1E52-7D1B-4F3A-9E55-0B7C2D4E8A13}");
+  PLAT_CLASS_INTERFACE(plat::Unknown, "{6A0C1E52-7D1B-4F3A-9E55-0B7C2D4E8A13}",
+                       "{6A0C1E52-7D1B-4F3A-9E55-0B7C2D4E8A11}");
   virtual int Next() = 0;
   virtual void SetListener(IReleaseListener* listener) = 0;
   // Raises the error number with the server's source and description.

@@ -24,8 +24,7 @@ class Counter final : public plat::Implements<ICounter, INamedEx> {
 };
 
 const plat::ClassEntry kClasses[] = {
-    {"Counter", kCounterClsid, "SampleServer.Counter", "SampleServer.Counter.1",
-     plat::ThreadingModel::Apartment, &plat::createInstance<Counter>},
+    plat::classEntry<Counter>("Counter", "SampleServer.Counter", "SampleServer.Counter.1"),
 };
 
 }  // namespace

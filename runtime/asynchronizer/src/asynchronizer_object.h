@@ -4,25 +4,19 @@
 #include <unordered_map>
 #include <utility>
 
-#include "platform/com/dispatch.h"
+#include "platform/dispatch/dispatch.h"
 #include "runtime/asynchronizer/asynchronizer.h"
 
 namespace asynchronizer {
 
 class AsynchronizerObject final
-    : public plat::Implements<IAsynchronizerObject, IConnectionPointContainer> {
+    : public plat::DispatchObject<AsynchronizerObject, IAsynchronizerObject,
+                                  IConnectionPointContainer> {
  public:
   AsynchronizerObject();
   ~AsynchronizerObject() override;
 
   // IDispatch
-  HRESULT GetIDsOfNames(std::string_view name, plat::DispId* id) override {
-    return dispatchTable().idOfName(name, id);
-  }
-  HRESULT Invoke(plat::DispId id, std::uint16_t flags, std::vector<plat::Variant>& args,
-                 plat::Variant* result) override {
-    return dispatchTable().invoke(this, id, flags, args, result);
-  }
   static const plat::DispatchTable& dispatchTable();
 
   // IAsynchronizerObject

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/com/dispatch.h"
+#include "platform/dispatch/dispatch.h"
 #include "runtime/asynchronizer/asynchronizer.h"
 
 namespace asynchronizer {
@@ -11,18 +11,11 @@ struct ThreadRecord;
 
 // The filtering nested message pass. Loops of one thread share the thread's count of active
 // loops and its list of held messages.
-class MessageLoopMT final : public plat::Implements<IMessageLoopMT> {
+class MessageLoopMT final : public plat::DispatchObject<MessageLoopMT, IMessageLoopMT> {
  public:
   MessageLoopMT();
   ~MessageLoopMT() override;
 
-  HRESULT GetIDsOfNames(std::string_view name, plat::DispId* id) override {
-    return dispatchTable().idOfName(name, id);
-  }
-  HRESULT Invoke(plat::DispId id, std::uint16_t flags, std::vector<plat::Variant>& args,
-                 plat::Variant* result) override {
-    return dispatchTable().invoke(this, id, flags, args, result);
-  }
   static const plat::DispatchTable& dispatchTable();
 
   HRESULT DispatchMessages(std::int16_t* bReturn) override;

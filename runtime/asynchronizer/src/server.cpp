@@ -8,12 +8,10 @@ namespace asynchronizer {
 namespace {
 
 const plat::ClassEntry kClasses[] = {
-    {"AsynchronizerObject", kAsynchronizerObjectClsid, "VXRAsynchronizer.Asynchroniser",
-     "VXRAsynchronizer.Asynchroniser.1", plat::ThreadingModel::Apartment,
-     &plat::createInstance<AsynchronizerObject>},
-    {"MessageLoopMT", kMessageLoopMTClsid, "VXRAsynchronizer.MessageLoopMT",
-     "VXRAsynchronizer.MessageLoopMT.1", plat::ThreadingModel::Apartment,
-     &plat::createInstance<MessageLoopMT>},
+    plat::classEntry<AsynchronizerObject>("AsynchronizerObject", "VXRAsynchronizer.Asynchroniser",
+                                          "VXRAsynchronizer.Asynchroniser.1"),
+    plat::classEntry<MessageLoopMT>("MessageLoopMT", "VXRAsynchronizer.MessageLoopMT",
+                                    "VXRAsynchronizer.MessageLoopMT.1"),
 };
 
 void registerDescriptions(plat::RegistryStore& reg, const std::string&) {

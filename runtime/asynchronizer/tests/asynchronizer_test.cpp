@@ -4,7 +4,7 @@
 #include <thread>
 
 #include "platform/com/classes.h"
-#include "platform/com/dispatch.h"
+#include "platform/dispatch/dispatch.h"
 #include "platform/registry/registry.h"
 #include "platform/win/win.h"
 #include "runtime/asynchronizer/asynchronizer.h"
@@ -80,8 +80,8 @@ TEST_F(Asynchronizer, RegistrationWritesBothClasses) {
   struct Row {
     const char* progId;
     Clsid clsid;
-  } rows[] = {{"VXRAsynchronizer.Asynchroniser", kAsynchronizerObjectClsid},
-              {"VXRAsynchronizer.MessageLoopMT", kMessageLoopMTClsid}};
+  } rows[] = {{"VXRAsynchronizer.Asynchroniser", IAsynchronizerObject::clsid},
+              {"VXRAsynchronizer.MessageLoopMT", IMessageLoopMT::clsid}};
   for (const Row& row : rows) {
     const std::string clsid = row.clsid.toString(), progId = row.progId, versioned = progId + ".1";
     EXPECT_EQ(r.readString("HKCR\\" + progId + "\\CLSID", ""), clsid);

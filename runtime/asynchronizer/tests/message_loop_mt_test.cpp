@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "platform/com/classes.h"
-#include "platform/com/dispatch.h"
+#include "platform/dispatch/dispatch.h"
 #include "platform/win/win.h"
 #include "runtime/asynchronizer/asynchronizer.h"
 #include "testing/recording_window.h"

@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/com/classes.h"
-#include "platform/com/dispatch.h"
+#include "platform/dispatch/dispatch.h"
 #include "runtime/loomcast/loomcast.h"
 
 using namespace plat;

@@ -4,7 +4,6 @@
 #include "platform/automation/codepage.h"
 #include "platform/com/server.h"
 #include "runtime/loomcast/loomcast.h"
-#include "runtime/loomcast/src/automation_object.h"
 #include "runtime/loomcast/src/bit_array.h"
 #include "runtime/loomcast/src/byte_stream.h"
 #include "runtime/loomcast/src/hart_units.h"
@@ -38,7 +37,7 @@ std::string text(const DispatchArgs& a, std::size_t i) { return a.value(i).toTex
 
 // ---- ByteStream ---------------------------------------------------------------------------
 
-class CByteStream final : public AutomationObject<CByteStream, IByteStream> {
+class CByteStream final : public plat::DispatchObject<CByteStream, IByteStream> {
  public:
   static const DispatchTable& dispatchTable();
 
@@ -217,7 +216,7 @@ const DispatchTable& CByteStream::dispatchTable() {
 
 // ---- BitArray -----------------------------------------------------------------------------
 
-class CBitArray final : public AutomationObject<CBitArray, IBitArray> {
+class CBitArray final : public plat::DispatchObject<CBitArray, IBitArray> {
  public:
   static const DispatchTable& dispatchTable() {
     auto at = [](void* p, std::uint16_t k, DispatchArgs& a) -> Variant {
@@ -258,7 +257,7 @@ class CBitArray final : public AutomationObject<CBitArray, IBitArray> {
 
 // ---- HARTUnits ----------------------------------------------------------------------------
 
-class CHARTUnits final : public AutomationObject<CHARTUnits, IHARTUnits> {
+class CHARTUnits final : public plat::DispatchObject<CHARTUnits, IHARTUnits> {
  public:
   static const DispatchTable& dispatchTable() {
     static const DispatchTable table{
@@ -281,7 +280,7 @@ class CHARTUnits final : public AutomationObject<CHARTUnits, IHARTUnits> {
 
 // ---- ImportScan ---------------------------------------------------------------------------
 
-class CImportScan final : public AutomationObject<CImportScan, IImportScan> {
+class CImportScan final : public plat::DispatchObject<CImportScan, IImportScan> {
  public:
   using Finder = bool (ImportScanner::*)(DeviceIds&);
 
@@ -345,7 +344,7 @@ class CImportScan final : public AutomationObject<CImportScan, IImportScan> {
 
 // ---- MessageLoop --------------------------------------------------------------------------
 
-class CMessageLoop final : public AutomationObject<CMessageLoop, IMessageLoop> {
+class CMessageLoop final : public plat::DispatchObject<CMessageLoop, IMessageLoop> {
  public:
   static const DispatchTable& dispatchTable() {
     static const DispatchTable table{
@@ -374,18 +373,12 @@ class CMessageLoop final : public AutomationObject<CMessageLoop, IMessageLoop> {
   MessageLoopCore loop_;
 };
 
-using plat::ThreadingModel;
 const plat::ClassEntry kClasses[] = {
-    {"ByteStream", kByteStreamClsid, "LoomcastLib.ByteStream", "", ThreadingModel::Apartment,
-     &plat::createInstance<CByteStream>},
-    {"BitArray", kBitArrayClsid, "LoomcastLib.BitArray", "", ThreadingModel::Apartment,
-     &plat::createInstance<CBitArray>},
-    {"HARTUnits", kHARTUnitsClsid, "LoomcastLib.HARTUnits", "", ThreadingModel::Apartment,
-     &plat::createInstance<CHARTUnits>},
-    {"ImportScan", kImportScanClsid, "LoomcastLib.ImportScan", "", ThreadingModel::Apartment,
-     &plat::createInstance<CImportScan>},
-    {"MessageLoop", kMessageLoopClsid, "LoomcastLib.MessageLoop", "", ThreadingModel::Apartment,
-     &plat::createInstance<CMessageLoop>},
+    plat::classEntry<CByteStream>("ByteStream", "LoomcastLib.ByteStream"),
+    plat::classEntry<CBitArray>("BitArray", "LoomcastLib.BitArray"),
+    plat::classEntry<CHARTUnits>("HARTUnits", "LoomcastLib.HARTUnits"),
+    plat::classEntry<CImportScan>("ImportScan", "LoomcastLib.ImportScan"),
+    plat::classEntry<CMessageLoop>("MessageLoop", "LoomcastLib.MessageLoop"),
 };
 
 // The type library's version key beside the keys every server writes.
@@ -395,25 +388,9 @@ void registerTypeLibVersion(plat::RegistryStore& reg, const std::string& serverP
   v.createSubKey("409").setString("", serverPath);
 }
 
-const plat::ServerInfo kServer{"LoomcastLib", kTypeLib, kClasses, &registerTypeLibVersion, nullptr};
-const plat::ServerLoader kLoader{kServer, &kServer};
-
 }  // namespace
 }  // namespace loomcast
 
-PLAT_EXPORT plat::HRESULT DllGetClassObject(const plat::Guid* clsid, const plat::Guid* iid,
-                                            void** out) {
-  if (!clsid || !iid) return plat::E_POINTER;
-  return plat::serverGetClassObject(loomcast::kServer, *clsid, *iid, out);
-}
-
-PLAT_EXPORT plat::HRESULT DllRegisterServer() {
-  return plat::serverRegister(loomcast::kServer, plat::moduleFileOf(&loomcast::kServer));
-}
-
 // Unregistration removes the type library only; the class keys stay.
-PLAT_EXPORT plat::HRESULT DllUnregisterServer() {
-  return plat::boundary([] {
-    plat::registry().deleteKey("HKEY_CLASSES_ROOT\\TypeLib\\" + loomcast::kTypeLib.toString());
-  });
-}
+PLAT_SERVER(kLoomcastServer, "LoomcastLib", loomcast::kTypeLib, loomcast::kClasses,
+            &loomcast::registerTypeLibVersion, nullptr, plat::Unregister::TypeLibraryOnly)

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/com/classes.h"
-#include "platform/com/dispatch.h"
+#include "platform/dispatch/dispatch.h"
 #include "platform/win/win.h"
 #include "runtime/loomcast/loomcast.h"
 #include "testing/recording_window.h"

@@ -8,7 +8,7 @@
 
 #include "platform/automation/locale.h"
 #include "platform/com/classes.h"
-#include "platform/com/dispatch.h"
+#include "platform/dispatch/dispatch.h"
 #include "platform/registry/registry.h"
 #include "runtime/loomcast/loomcast.h"
 #include "testing/error_of.h"
@@ -56,11 +56,11 @@ TEST_F(LoomcastServer, RegistrationWritesUnversionedProgIdsAndUnregistrationKeep
   struct Row {
     const char* progId;
     Clsid clsid;
-  } rows[] = {{"LoomcastLib.ByteStream", kByteStreamClsid},
-              {"LoomcastLib.BitArray", kBitArrayClsid},
-              {"LoomcastLib.HARTUnits", kHARTUnitsClsid},
-              {"LoomcastLib.ImportScan", kImportScanClsid},
-              {"LoomcastLib.MessageLoop", kMessageLoopClsid}};
+  } rows[] = {{"LoomcastLib.ByteStream", IByteStream::clsid},
+              {"LoomcastLib.BitArray", IBitArray::clsid},
+              {"LoomcastLib.HARTUnits", IHARTUnits::clsid},
+              {"LoomcastLib.ImportScan", IImportScan::clsid},
+              {"LoomcastLib.MessageLoop", IMessageLoop::clsid}};
   for (const Row& row : rows) {
     const std::string clsid = row.clsid.toString();
     EXPECT_EQ(r.readString(std::string("HKCR\\") + row.progId + "\\CLSID", ""), clsid)

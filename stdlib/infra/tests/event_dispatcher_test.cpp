@@ -110,12 +110,12 @@ class WaitingThroughAScriptedLoop : public Waiting {
     ScriptedLoop::passes = 0;
     ScriptedLoop::filterSeen = -1;
     // The loop server's own class may already be in the table: the double takes its place.
-    plat::removeClass(asynchronizer::kMessageLoopMTClsid);
-    plat::addClass({"ScriptedLoop", asynchronizer::kMessageLoopMTClsid, "VavTests.ScriptedLoop", "",
-                    plat::ThreadingModel::Apartment, &plat::createInstance<ScriptedLoop>});
+    plat::removeClass(asynchronizer::IMessageLoopMT::clsid);
+    plat::addClass({"ScriptedLoop", asynchronizer::IMessageLoopMT::clsid, "VavTests.ScriptedLoop",
+                    "", plat::ThreadingModel::Apartment, &plat::createInstance<ScriptedLoop>});
   }
   ~WaitingThroughAScriptedLoop() override {
-    plat::removeClass(asynchronizer::kMessageLoopMTClsid);
+    plat::removeClass(asynchronizer::IMessageLoopMT::clsid);
     modEventDispatcher::SetDispatchFilter(0);
   }
 };

@@ -229,6 +229,28 @@ TEST(XmlConverter, UnitsFromTheConstantOrTheUnitVariable) {
   EXPECT_THROW(c.xmlConvertUnit(x.get()), ComError);
 }
 
+TEST(XmlConverter, ModelThatGoesAfterItWasSetIsAMissingObject) {
+  clsXmlConverter c;
+  auto unit = enumerated("level_unit", {{47, "cm", ""}});
+  unit->Value(Variant(std::int32_t{47}));
+  auto w = numberVariable("level", ddvTFloat, Variant(1.0));
+  w->UnitVariable(unit->Definition().get());
+  {
+    Model model("de");
+    model.kernel->add(unit);
+    c.ComponentModel(model.container.get());
+    EXPECT_NO_THROW(c.xmlConvertUnit(w.get()));
+  }
+  // The converter does not keep its model alive; the language stays as read when it was set.
+  try {
+    c.xmlConvertUnit(w.get());
+    FAIL() << "no error";
+  } catch (const ComError& e) {
+    EXPECT_EQ(e.number(), plat::rt::ObjectNotSet);
+  }
+  EXPECT_EQ(c.LanguageCode(), "de");
+}
+
 TEST(XmlConverter, IntegerDtmVariableAsTheFrameReadsIt) {
   clsXmlConverter c;
   auto v = numberVariable("counter", ddvTInt, Variant(std::int32_t{42}));

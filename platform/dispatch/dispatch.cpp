@@ -1,4 +1,4 @@
-#include "platform/com/dispatch.h"
+#include "platform/dispatch/dispatch.h"
 
 #include <algorithm>
 

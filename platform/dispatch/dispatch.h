@@ -13,6 +13,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/automation/variant.h"
@@ -100,10 +101,19 @@ class PLAT_API DispatchTable {
   std::vector<DispatchMember> members_;
 };
 
-// Base of a class that answers IDispatch from its table (and the other interfaces listed).
-// The derived class passes `this` as self and defines dispatchTable().
+namespace detail {
+// The interfaces listed, plus IDispatch unless one of them already extends it.
+template <class... Interfaces>
+using DispatchImplements =
+    std::conditional_t<(std::is_base_of_v<IDispatch, Interfaces> || ...), Implements<Interfaces...>,
+                       Implements<Interfaces..., IDispatch>>;
+}  // namespace detail
+
+// Base of a class that answers IDispatch from its member table, for IDispatch and for every
+// listed interface that extends it (a dual interface answers late-bound calls the same way).
+// The derived class defines a static dispatchTable(); its members receive the object as self.
 template <class Self, class... Interfaces>
-class DispatchObject : public Implements<Interfaces..., IDispatch> {
+class DispatchObject : public detail::DispatchImplements<Interfaces...> {
  public:
   HRESULT GetIDsOfNames(std::string_view name, DispId* id) override {
     return Self::dispatchTable().idOfName(name, id);

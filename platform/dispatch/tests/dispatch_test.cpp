@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/automation/collection.h"
-#include "platform/com/dispatch.h"
+#include "platform/dispatch/dispatch.h"
 #include "testing/error_of.h"
 
 using namespace plat;
@@ -110,6 +110,52 @@ TEST(Dispatch, EnumeratorTakesASnapshot) {
   ASSERT_EQ(en->Clone(clone.put()), S_OK);
   EXPECT_EQ(clone->Next(1, items, &got), S_OK);
   EXPECT_EQ(items[0].toText(), "end");
+}
+
+// A class with a dual interface (one that extends IDispatch) and a second interface: the
+// late-bound calls reach the same table through either dispatch pointer.
+struct IGauge : IDispatch {
+  PLAT_INTERFACE(IDispatch, "{6A1E8C0E-2B1F-4E59-9E43-55B0C0A1D002}");
+  virtual std::int32_t Level() = 0;
+};
+struct IResettable : Unknown {
+  PLAT_INTERFACE(Unknown, "{6A1E8C0E-2B1F-4E59-9E43-55B0C0A1D003}");
+  virtual void Reset() = 0;
+};
+
+class Gauge final : public DispatchObject<Gauge, IGauge, IResettable> {
+ public:
+  std::int32_t Level() override { return level_; }
+  void Reset() override { level_ = 0; }
+  static const DispatchTable& dispatchTable() {
+    static const DispatchTable table{
+        {"Level", DISPID_VALUE, DISPATCH_PROPERTYGET | DISPATCH_PROPERTYPUT, 0, 0,
+         [](void* s, std::uint16_t kind, DispatchArgs& a) -> Variant {
+           auto* self = static_cast<Gauge*>(s);
+           if (kind == DISPATCH_PROPERTYPUT) self->level_ = a.putValue().toI4();
+           return Variant(self->level_);
+         }},
+    };
+    return table;
+  }
+
+ private:
+  std::int32_t level_ = 3;
+};
+
+TEST(Dispatch, DualInterfaceAndIDispatchAreOneTable) {
+  auto gauge = makeObject<Gauge>();
+  ComPtr<IDispatch> byIid = query<IDispatch>(gauge);
+  ComPtr<IGauge> dual = query<IGauge>(gauge);
+  ASSERT_TRUE(byIid);
+  ASSERT_TRUE(dual);
+  // One IDispatch in the object: the one the dual interface extends.
+  EXPECT_EQ(byIid.get(), static_cast<IDispatch*>(dual.get()));
+  putProperty(query<IResettable>(gauge).get(), "Level", Variant(9));
+  EXPECT_EQ(dual->Level(), 9);
+  EXPECT_EQ(getProperty(byIid.get(), "level").toI4(), 9);
+  query<IResettable>(gauge)->Reset();
+  EXPECT_EQ(invokeById(dual.get(), DISPID_VALUE, DISPATCH_PROPERTYGET).toI4(), 0);
 }
 
 class Sink final : public DispatchObject<Sink> {

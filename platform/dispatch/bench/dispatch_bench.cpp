@@ -1,7 +1,7 @@
 // Costs of late-bound calls, by name and by DISPID, that every DD variable pays.
 #include <benchmark/benchmark.h>
 
-#include "platform/com/dispatch.h"
+#include "platform/dispatch/dispatch.h"
 
 using namespace plat;
 
