@@ -191,14 +191,27 @@ ComPtr<_CObjectSet> newObjectSet();
 ComPtr<_CEnumeratorSet> newEnumeratorSet();
 ComPtr<_CBitEnumeratorSet> newBitEnumeratorSet();
 
-// Equality of two owned members that are made on first use: one not yet made counts as a
-// new, empty one.
+// Owned members made on first use, each with a bit in the object's flags that tells whether it
+// was made (or stored): a copy of one not yet made is not made either; one not yet made
+// compares as a new one.
 template <class I>
-bool lazyEqual(const ComPtr<I>& a, const ComPtr<I>& b, ComPtr<I> (*make)()) {
-  if (!a && !b) return true;
-  ComPtr<I> x = a ? a : make();
-  ComPtr<I> y = b ? b : make();
-  return x->Compare(y.get());
+void copyLazy(ComPtr<I>& slot, std::uint32_t& flags, const ComPtr<I>& theirs,
+              std::uint32_t theirFlags, std::uint32_t bit) {
+  if (!(theirFlags & bit)) {
+    slot = nullptr;
+    flags &= ~bit;
+    return;
+  }
+  slot = copyOf(theirs);
+  flags |= bit;
+}
+template <class I>
+bool lazyEqual(const ComPtr<I>& a, std::uint32_t aFlags, const ComPtr<I>& b,
+               std::uint32_t bFlags, std::uint32_t bit, ComPtr<I> (*make)()) {
+  if (!(aFlags & bit) && !(bFlags & bit)) return true;
+  ComPtr<I> x = (aFlags & bit) ? a : make();
+  ComPtr<I> y = (bFlags & bit) ? b : make();
+  return bothEqual(x, y);
 }
 
 }  // namespace VXRHartTypes
@@ -241,6 +254,12 @@ ComPtr<I> made(ComPtr<I>& slot, std::uint32_t& flags, std::uint32_t bit, ComPtr<
     flags |= bit;
   }
   return slot;
+}
+// Stores an owned member made on first use; from then on it counts as made.
+template <class I>
+void storeMade(ComPtr<I>& slot, std::uint32_t& flags, std::uint32_t bit, I* v) {
+  slot = v;
+  flags |= bit;
 }
 
 }  // namespace VXRHartTypes
