@@ -184,7 +184,7 @@ struct Child {
     if constexpr (How == Copy::Deep)
       to.*M = copyOf(from.*M);
     else if constexpr (How == Copy::DeepWherePresent) {
-      if (from.*M) to.*M = from.*M->GetCopy();
+      if (from.*M) to.*M = (from.*M)->GetCopy();
     } else
       to.*M = from.*M;
   }
