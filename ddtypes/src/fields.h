@@ -248,23 +248,26 @@ constexpr Field<fields::ClassOf<M>> checked(const char* label = "", int band = 0
 template <auto M, auto Get = nullptr>
 constexpr Field<fields::ClassOf<M>> owned(const char* label = "", int band = 0, int down = 1) {
   using F = fields::Child<M, fields::Copy::Deep, Get>;
-  return {label,    static_cast<std::int8_t>(band), static_cast<std::int8_t>(down), &F::copy,
-          &F::equal, &F::text};
+  return {
+      label,   static_cast<std::int8_t>(band), static_cast<std::int8_t>(down), &F::copy, &F::equal,
+      &F::text};
 }
 // A reference to an object owned elsewhere, copied shallow; its text `down` levels down.
 template <auto M>
 constexpr Field<fields::ClassOf<M>> bound(const char* label = "", int band = 0, int down = 1) {
   using F = fields::Child<M, fields::Copy::Shallow>;
-  return {label,    static_cast<std::int8_t>(band), static_cast<std::int8_t>(down), &F::copy,
-          &F::equal, &F::text};
+  return {
+      label,   static_cast<std::int8_t>(band), static_cast<std::int8_t>(down), &F::copy, &F::equal,
+      &F::text};
 }
 // An owned child copied deep through the class's checked setter Set; its text at `down`.
 template <auto M, auto Set>
 constexpr Field<fields::ClassOf<M>> checkedChild(const char* label = "", int band = 0,
                                                  int down = 1) {
   using F = fields::CheckedChild<M, Set>;
-  return {label,    static_cast<std::int8_t>(band), static_cast<std::int8_t>(down), &F::copy,
-          &F::equal, &F::text};
+  return {
+      label,   static_cast<std::int8_t>(band), static_cast<std::int8_t>(down), &F::copy, &F::equal,
+      &F::text};
 }
 // An optional owned child: written with its label only where present; With copies it deep,
 // or (DeepWherePresent) only where the source has one, keeping the own one otherwise.
@@ -285,7 +288,7 @@ constexpr Field<fields::ClassOf<M>> lazy(bool compared = true) {
 template <auto M>
 constexpr Field<fields::ClassOf<M>> shown(int band, int down = 0) {
   using F = fields::Child<M, fields::Copy::Shallow>;
-  return {"", static_cast<std::int8_t>(band), static_cast<std::int8_t>(down), nullptr, nullptr,
+  return {"",      static_cast<std::int8_t>(band), static_cast<std::int8_t>(down), nullptr, nullptr,
           &F::text};
 }
 

@@ -206,8 +206,8 @@ void copyLazy(ComPtr<I>& slot, std::uint32_t& flags, const ComPtr<I>& theirs,
   flags |= bit;
 }
 template <class I>
-bool lazyEqual(const ComPtr<I>& a, std::uint32_t aFlags, const ComPtr<I>& b,
-               std::uint32_t bFlags, std::uint32_t bit, ComPtr<I> (*make)()) {
+bool lazyEqual(const ComPtr<I>& a, std::uint32_t aFlags, const ComPtr<I>& b, std::uint32_t bFlags,
+               std::uint32_t bit, ComPtr<I> (*make)()) {
   if (!(aFlags & bit) && !(bFlags & bit)) return true;
   ComPtr<I> x = (aFlags & bit) ? a : make();
   ComPtr<I> y = (bFlags & bit) ? b : make();

@@ -59,8 +59,7 @@ class CEditDisplayItem final : public plat::Implements<_CEditDisplayItem> {
     return freshCopy<CEditDisplayItem>(static_cast<_CEditDisplayItem*>(this));
   }
   void SetFromObject(_CEditDisplayItem* ToCopy) override {
-    copyFields<kFields>(*this,
-                        *impl<CEditDisplayItem>(ToCopy, "CEditDisplayItem.SetFromObject"));
+    copyFields<kFields>(*this, *impl<CEditDisplayItem>(ToCopy, "CEditDisplayItem.SetFromObject"));
   }
   bool Compare(_CEditDisplayItem* ToCompare) override {
     return fieldsEqual<kFields>(*this,

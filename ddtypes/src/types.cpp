@@ -272,9 +272,8 @@ class CType final : public plat::Implements<_CType> {
       return enumIndex_ == o->enumIndex_ &&
              lazyEqual(enums_, made_, o->enums_, o->made_, kMadeEnums, &newEnumeratorSet);
     if (k == 5)
-      return enumIndex_ == o->enumIndex_ &&
-             lazyEqual(bitEnums_, made_, o->bitEnums_, o->made_, kMadeBitEnums,
-                       &newBitEnumeratorSet);
+      return enumIndex_ == o->enumIndex_ && lazyEqual(bitEnums_, made_, o->bitEnums_, o->made_,
+                                                      kMadeBitEnums, &newBitEnumeratorSet);
     if (k == 6)
       return lazyEqual(array_, made_, o->array_, o->made_, kMadeArray, &newArray) &&
              lazyEqual(domain_, made_, o->domain_, o->made_, kMadeDomain, &newValueSet);
