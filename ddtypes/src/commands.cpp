@@ -18,18 +18,7 @@ class CResponseCode final : public plat::Implements<_CResponseCode> {
     if (v < 0 || v > ddrcTMax) raiseArg("CResponseCode.Kind", kKindRange);
     kind_ = v;
   }
-  ComPtr<_CResponseCode> GetCopy() override {
-    return freshCopy<CResponseCode>(static_cast<_CResponseCode*>(this));
-  }
-  void SetFromObject(_CResponseCode* ToCopy) override {
-    copyFields<kFields>(*this, *impl<CResponseCode>(ToCopy, "CResponseCode.SetFromObject"));
-  }
-  bool Compare(_CResponseCode* ToCompare) override {
-    return fieldsEqual<kFields>(*this, *impl<CResponseCode>(ToCompare, "CResponseCode.Compare"));
-  }
-  Variant ToString(std::int16_t InfoLevel) override {
-    return fieldText(*this, "ResponseCode{", kFields, InfoLevel);
-  }
+  DDT_FIELD_MEMBERS(CResponseCode, "ResponseCode{", false);
 
  private:
   std::int16_t value_ = 0;
@@ -170,18 +159,7 @@ class CTransaction final : public plat::Implements<_CTransaction> {
   void Reply(_CDataItemList* v) override { reply_ = v; }
   ComPtr<_CResponseCodeSet> ResponseCodes() override { return codes_; }
   void ResponseCodes(_CResponseCodeSet* v) override { codes_ = v; }
-  ComPtr<_CTransaction> GetCopy() override {
-    return freshCopy<CTransaction>(static_cast<_CTransaction*>(this));
-  }
-  void SetFromObject(_CTransaction* ToCopy) override {
-    copyFields<kFields>(*this, *impl<CTransaction>(ToCopy, "CTransaction.SetFromObject"));
-  }
-  bool Compare(_CTransaction* ToCompare) override {
-    return fieldsEqual<kFields>(*this, *impl<CTransaction>(ToCompare, "CTransaction.Compare"));
-  }
-  Variant ToString(std::int16_t InfoLevel) override {
-    return fieldText(*this, "Transaction{", kFields, InfoLevel);
-  }
+  DDT_FIELD_MEMBERS(CTransaction, "Transaction{", false);
 
  private:
   std::int16_t tno_ = 0;
@@ -216,18 +194,7 @@ class CCommand final : public TopLevel<CCommand, _CCommand> {
     if (v < 0 || v > ddcoTMax) raiseArg("CCommand.Operation", "Operation type is out of range!");
     operation_ = v;
   }
-  ComPtr<_CCommand> GetCopy() override {
-    return freshCopy<CCommand>(static_cast<_CCommand*>(this));
-  }
-  void SetFromObject(_CCommand* ToCopy) override {
-    copyFields<kFields>(*this, *impl<CCommand>(ToCopy, "CCommand.SetFromObject"));
-  }
-  bool Compare(_CCommand* ToCompare) override {
-    return fieldsEqual<kFields>(*this, *impl<CCommand>(ToCompare, "CCommand.Compare"));
-  }
-  Variant ToString(std::int16_t InfoLevel) override {
-    return fieldText(*this, "COMMAND{", kFields, InfoLevel);
-  }
+  DDT_FIELD_MEMBERS(CCommand, "COMMAND{", false);
 
   ComPtr<_CDefinition> def_ = newDefinition("unknown", ddoKCommandDef);
 
@@ -256,19 +223,7 @@ class CTransactionDef final : public plat::Implements<_CTransactionDef> {
   void Number(std::int16_t v) override { number_ = v; }
   ComPtr<_CCommand> Command() override { return command_; }
   void Command(_CCommand* v) override { command_ = v; }
-  ComPtr<_CTransactionDef> GetCopy() override {
-    return freshCopy<CTransactionDef>(static_cast<_CTransactionDef*>(this));
-  }
-  void SetFromObject(_CTransactionDef* ToCopy) override {
-    copyFields<kFields>(*this, *impl<CTransactionDef>(ToCopy, "CTransactionDef.SetFromObject"));
-  }
-  bool Compare(_CTransactionDef* ToCompare) override {
-    return fieldsEqual<kFields>(*this,
-                                *impl<CTransactionDef>(ToCompare, "CTransactionDef.Compare"));
-  }
-  Variant ToString(std::int16_t InfoLevel) override {
-    return fieldText(*this, "TransactionDef{", kFields, InfoLevel);
-  }
+  DDT_FIELD_MEMBERS(CTransactionDef, "TransactionDef{", false);
 
  private:
   std::int16_t number_ = 0;
@@ -292,20 +247,7 @@ class COutputStatusClass final : public plat::Implements<_COutputStatusClass> {
     if (v < 0 || v > ddosCMax) raiseArg("COutputStatusClass.Kind", kIndexRange);
     kind_ = v;
   }
-  ComPtr<_COutputStatusClass> GetCopy() override {
-    return freshCopy<COutputStatusClass>(static_cast<_COutputStatusClass*>(this));
-  }
-  void SetFromObject(_COutputStatusClass* ToCopy) override {
-    copyFields<kFields>(*this,
-                        *impl<COutputStatusClass>(ToCopy, "COutputStatusClass.SetFromObject"));
-  }
-  bool Compare(_COutputStatusClass* ToCompare) override {
-    return fieldsEqual<kFields>(*this,
-                                *impl<COutputStatusClass>(ToCompare, "COutputStatusClass.Compare"));
-  }
-  Variant ToString(std::int16_t InfoLevel) override {
-    return fieldText(*this, "OutputStatusClass{", kFields, InfoLevel);
-  }
+  DDT_FIELD_MEMBERS(COutputStatusClass, "OutputStatusClass{", false);
 
  private:
   enumDDOutputStatusClass kind_ = ddosCDV;

@@ -197,18 +197,7 @@ class CStatusClass final : public plat::Implements<_CStatusClass> {
   ComPtr<plat::Unknown> GetOtherObj() override { return bits_.live(); }
   bool Other(enumDDStatusOtherType i) override { return bits_.get(i); }
   void Other(enumDDStatusOtherType i, bool v) override { bits_.set(i, v); }
-  ComPtr<_CStatusClass> GetCopy() override {
-    return freshCopy<CStatusClass>(static_cast<_CStatusClass*>(this));
-  }
-  void SetFromObject(_CStatusClass* ToCopy) override {
-    copyFields<kFields>(*this, *impl<CStatusClass>(ToCopy, "CStatusClass.SetFromObject"));
-  }
-  bool Compare(_CStatusClass* ToCompare) override {
-    return fieldsEqual<kFields>(*this, *impl<CStatusClass>(ToCompare, "CStatusClass.Compare"));
-  }
-  Variant ToString(std::int16_t InfoLevel) override {
-    return fieldText(*this, "StatusClass{", kFields, InfoLevel);
-  }
+  DDT_FIELD_MEMBERS(CStatusClass, "StatusClass{", false);
 
  private:
   ComPtr<_COutputStatusClassSet> output_ = newOutputStatusClassSet();

@@ -18,15 +18,7 @@ class CMenuItem final : public plat::Implements<_CMenuItem> {
   ComPtr<plat::Unknown> GetQualificationObj() override { return bits_.live(); }
   bool Qualification(enumDDMenuItemQualificationType i) override { return bits_.get(i); }
   void Qualification(enumDDMenuItemQualificationType i, bool v) override { bits_.set(i, v); }
-  ComPtr<_CMenuItem> GetCopy() override {
-    return freshCopy<CMenuItem>(static_cast<_CMenuItem*>(this));
-  }
-  void SetFromObject(_CMenuItem* ToCopy) override {
-    copyFields<kFields>(*this, *impl<CMenuItem>(ToCopy, "CMenuItem.SetFromObject"));
-  }
-  bool Compare(_CMenuItem* ToCompare) override {
-    return fieldsEqual<kFields>(*this, *impl<CMenuItem>(ToCompare, "CMenuItem.Compare"));
-  }
+  DDT_FIELD_MEMBERS(CMenuItem, "MenuItem{", true);
   ComPtr<_CObject> obj() override { return obj_; }
   void obj(_CObject* v) override {
     if (!v) raiseNoObject("CMenuItem.Obj");
@@ -34,9 +26,6 @@ class CMenuItem final : public plat::Implements<_CMenuItem> {
     bindCheck(def_.get(), x.get(), "CMenuItem.Obj");
     def_ = x;
     obj_ = v;
-  }
-  Variant ToString(std::int16_t InfoLevel) override {
-    return fieldText(*this, "MenuItem{", kFields, InfoLevel, true);
   }
 
  private:
@@ -55,16 +44,7 @@ class CEditDisplayItem final : public plat::Implements<_CEditDisplayItem> {
  public:
   ComPtr<_CDefinition> Definition() override { return def_; }
   void Definition(_CDefinition* v) override { def_ = v; }
-  ComPtr<_CEditDisplayItem> GetCopy() override {
-    return freshCopy<CEditDisplayItem>(static_cast<_CEditDisplayItem*>(this));
-  }
-  void SetFromObject(_CEditDisplayItem* ToCopy) override {
-    copyFields<kFields>(*this, *impl<CEditDisplayItem>(ToCopy, "CEditDisplayItem.SetFromObject"));
-  }
-  bool Compare(_CEditDisplayItem* ToCompare) override {
-    return fieldsEqual<kFields>(*this,
-                                *impl<CEditDisplayItem>(ToCompare, "CEditDisplayItem.Compare"));
-  }
+  DDT_FIELD_MEMBERS(CEditDisplayItem, "EditDisplayItem{", false);
   ComPtr<_CObject> obj() override { return obj_; }
   void obj(_CObject* v) override {
     if (!v) raiseNoObject("CEditDisplayItem.Obj");
@@ -72,9 +52,6 @@ class CEditDisplayItem final : public plat::Implements<_CEditDisplayItem> {
     bindCheck(def_.get(), x.get(), "CEditDisplayItem.Obj");
     def_ = x;
     obj_ = v;
-  }
-  Variant ToString(std::int16_t InfoLevel) override {
-    return fieldText(*this, "EditDisplayItem{", kFields, InfoLevel);
   }
 
  private:
@@ -91,15 +68,7 @@ class CVariableItem final : public plat::Implements<_CVariableItem> {
  public:
   ComPtr<_CDefinition> Definition() override { return def_; }
   void Definition(_CDefinition* v) override { def_ = v; }
-  ComPtr<_CVariableItem> GetCopy() override {
-    return freshCopy<CVariableItem>(static_cast<_CVariableItem*>(this));
-  }
-  void SetFromObject(_CVariableItem* ToCopy) override {
-    copyFields<kFields>(*this, *impl<CVariableItem>(ToCopy, "CVariableItem.SetFromObject"));
-  }
-  bool Compare(_CVariableItem* ToCompare) override {
-    return fieldsEqual<kFields>(*this, *impl<CVariableItem>(ToCompare, "CVariableItem.Compare"));
-  }
+  DDT_FIELD_MEMBERS(CVariableItem, "VariableItem{", true);
   ComPtr<_CVariable> Variable() override { return variable(); }
   void Variable(_CVariable* v) override {
     if (!v) raiseNoObject("CVariableItem.Variable");
@@ -107,9 +76,6 @@ class CVariableItem final : public plat::Implements<_CVariableItem> {
     bindCheck(def_.get(), x.get(), "CVariableItem.Variable");
     def_ = x;
     variable_ = v;
-  }
-  Variant ToString(std::int16_t InfoLevel) override {
-    return fieldText(*this, "VariableItem{", kFields, InfoLevel, true);
   }
 
  private:
@@ -138,16 +104,7 @@ class CMenu final : public TopLevel<CMenu, _CMenu> {
   void Definition(_CDefinition* v) override {
     checkedDefinition(v, ddoKMenuDef, "Menu.Definition");
   }
-  ComPtr<_CMenu> GetCopy() override { return freshCopy<CMenu>(static_cast<_CMenu*>(this)); }
-  void SetFromObject(_CMenu* ToCopy) override {
-    copyFields<kFields>(*this, *impl<CMenu>(ToCopy, "CMenu.SetFromObject"));
-  }
-  bool Compare(_CMenu* ToCompare) override {
-    return fieldsEqual<kFields>(*this, *impl<CMenu>(ToCompare, "CMenu.Compare"));
-  }
-  Variant ToString(std::int16_t InfoLevel) override {
-    return fieldText(*this, "MENU{", kFields, InfoLevel);
-  }
+  DDT_FIELD_MEMBERS(CMenu, "MENU{", false);
   bool Review() override { return review_; }
   void Review(bool v) override { review_ = v; }
 
@@ -182,18 +139,7 @@ class CEditDisplay final : public TopLevel<CEditDisplay, _CEditDisplay> {
   void Definition(_CDefinition* v) override {
     checkedDefinition(v, ddoKEditDisplayDef, "EditDisplay.Definition");
   }
-  ComPtr<_CEditDisplay> GetCopy() override {
-    return freshCopy<CEditDisplay>(static_cast<_CEditDisplay*>(this));
-  }
-  void SetFromObject(_CEditDisplay* ToCopy) override {
-    copyFields<kFields>(*this, *impl<CEditDisplay>(ToCopy, "CEditDisplay.SetFromObject"));
-  }
-  bool Compare(_CEditDisplay* ToCompare) override {
-    return fieldsEqual<kFields>(*this, *impl<CEditDisplay>(ToCompare, "CEditDisplay.Compare"));
-  }
-  Variant ToString(std::int16_t InfoLevel) override {
-    return fieldText(*this, "EDIT_DISPLAY{", kFields, InfoLevel, true);
-  }
+  DDT_FIELD_MEMBERS(CEditDisplay, "EDIT_DISPLAY{", true);
 
   ComPtr<_CDefinition> def_ = newDefinition("unknown", ddoKEditDisplayDef);
 
@@ -230,16 +176,7 @@ class CMethod final : public TopLevel<CMethod, _CMethod> {
   void Definition(_CDefinition* v) override {
     checkedDefinition(v, ddoKMethodDef, "Method.Definition");
   }
-  ComPtr<_CMethod> GetCopy() override { return freshCopy<CMethod>(static_cast<_CMethod*>(this)); }
-  void SetFromObject(_CMethod* ToCopy) override {
-    copyFields<kFields>(*this, *impl<CMethod>(ToCopy, "CMethod.SetFromObject"));
-  }
-  bool Compare(_CMethod* ToCompare) override {
-    return fieldsEqual<kFields>(*this, *impl<CMethod>(ToCompare, "CMethod.Compare"));
-  }
-  Variant ToString(std::int16_t InfoLevel) override {
-    return fieldText(*this, "METHOD{", kFields, InfoLevel);
-  }
+  DDT_FIELD_MEMBERS(CMethod, "METHOD{", false);
 
   ComPtr<_CDefinition> def_ = newDefinition("unknown", ddoKMethodDef);
 

@@ -17,18 +17,7 @@ class CElement final : public plat::Implements<_CElement> {
   void Help(std::string_view v) override { help_.set(v); }
   ComPtr<_CDefinition> Definition() override { return def_; }
   void Definition(_CDefinition* v) override { def_ = v; }
-  ComPtr<_CElement> GetCopy() override {
-    return freshCopy<CElement>(static_cast<_CElement*>(this));
-  }
-  void SetFromObject(_CElement* ToCopy) override {
-    copyFields<kFields>(*this, *impl<CElement>(ToCopy, "CElement.SetFromObject"));
-  }
-  bool Compare(_CElement* ToCompare) override {
-    return fieldsEqual<kFields>(*this, *impl<CElement>(ToCompare, "CElement.Compare"));
-  }
-  Variant ToString(std::int16_t InfoLevel) override {
-    return fieldText(*this, "Element{", kFields, InfoLevel);
-  }
+  DDT_FIELD_MEMBERS(CElement, "Element{", false);
 
  private:
   std::int16_t value_ = 0;
@@ -55,16 +44,7 @@ class CArray final : public TopLevel<CArray, _CArray> {
   void Definition(_CDefinition* v) override {
     checkedDefinition(v, ddoKArrayDef, "CArray.Definition");
   }
-  ComPtr<_CArray> GetCopy() override { return freshCopy<CArray>(static_cast<_CArray*>(this)); }
-  void SetFromObject(_CArray* ToCopy) override {
-    copyFields<kFields>(*this, *impl<CArray>(ToCopy, "CArray.SetFromObject"));
-  }
-  bool Compare(_CArray* ToCompare) override {
-    return fieldsEqual<kFields>(*this, *impl<CArray>(ToCompare, "CArray.Compare"));
-  }
-  Variant ToString(std::int16_t InfoLevel) override {
-    return fieldText(*this, "ARRAY{", kFields, InfoLevel);
-  }
+  DDT_FIELD_MEMBERS(CArray, "ARRAY{", false);
 
   ComPtr<_CDefinition> def_ = newDefinition("unknown", ddoKArrayDef);
 
@@ -94,18 +74,7 @@ class CRefresh final : public TopLevel<CRefresh, _CRefresh> {
   void Definition(_CDefinition* v) override {
     checkedDefinition(v, ddoKRefreshDef, "CRefresh.Definition");
   }
-  ComPtr<_CRefresh> GetCopy() override {
-    return freshCopy<CRefresh>(static_cast<_CRefresh*>(this));
-  }
-  void SetFromObject(_CRefresh* ToCopy) override {
-    copyFields<kFields>(*this, *impl<CRefresh>(ToCopy, "CRefresh.SetFromObject"));
-  }
-  bool Compare(_CRefresh* ToCompare) override {
-    return fieldsEqual<kFields>(*this, *impl<CRefresh>(ToCompare, "CRefresh.Compare"));
-  }
-  Variant ToString(std::int16_t InfoLevel) override {
-    return fieldText(*this, "REFRESH{", kFields, InfoLevel);
-  }
+  DDT_FIELD_MEMBERS(CRefresh, "REFRESH{", false);
 
   ComPtr<_CDefinition> def_ = newDefinition("unknown", ddoKRefreshDef);
 
@@ -138,16 +107,7 @@ class CUnit final : public TopLevel<CUnit, _CUnit> {
   void Definition(_CDefinition* v) override {
     checkedDefinition(v, ddoKUnitDef, "CUnit.Definition");
   }
-  ComPtr<_CUnit> GetCopy() override { return freshCopy<CUnit>(static_cast<_CUnit*>(this)); }
-  void SetFromObject(_CUnit* ToCopy) override {
-    copyFields<kFields>(*this, *impl<CUnit>(ToCopy, "CUnit.SetFromObject"));
-  }
-  bool Compare(_CUnit* ToCompare) override {
-    return fieldsEqual<kFields>(*this, *impl<CUnit>(ToCompare, "CUnit.Compare"));
-  }
-  Variant ToString(std::int16_t InfoLevel) override {
-    return fieldText(*this, "UNIT{", kFields, InfoLevel);
-  }
+  DDT_FIELD_MEMBERS(CUnit, "UNIT{", false);
 
   ComPtr<_CDefinition> def_ = newDefinition("unknown", ddoKUnitDef);
 
@@ -178,19 +138,7 @@ class CWriteAsOne final : public TopLevel<CWriteAsOne, _CWriteAsOne> {
   void Definition(_CDefinition* v) override {
     checkedDefinition(v, ddoKWriteAsOneDef, "CWriteAsOne.Definition");
   }
-  ComPtr<_CWriteAsOne> GetCopy() override {
-    return freshCopy<CWriteAsOne>(static_cast<_CWriteAsOne*>(this));
-  }
-  void SetFromObject(_CWriteAsOne* ToCopy) override {
-    copyFields<kFields>(*this, *impl<CWriteAsOne>(ToCopy, "CWriteAsOne.SetFromObject"));
-  }
-  // The progress flags are left out.
-  bool Compare(_CWriteAsOne* ToCompare) override {
-    return fieldsEqual<kFields>(*this, *impl<CWriteAsOne>(ToCompare, "CWriteAsOne.Compare"));
-  }
-  Variant ToString(std::int16_t InfoLevel) override {
-    return fieldText(*this, "WRITE_AS_ONE{", kFields, InfoLevel, true);
-  }
+  DDT_FIELD_MEMBERS(CWriteAsOne, "WRITE_AS_ONE{", true);
 
   ComPtr<_CDefinition> def_ = newDefinition("unknown", ddoKWriteAsOneDef);
 
@@ -220,16 +168,7 @@ class CMember final : public plat::Implements<_CMember> {
   void Help(std::string_view v) override { help_.set(v); }
   ComPtr<_CDefinition> Definition() override { return def_; }
   void Definition(_CDefinition* v) override { def_ = v; }
-  ComPtr<_CMember> GetCopy() override { return freshCopy<CMember>(static_cast<_CMember*>(this)); }
-  void SetFromObject(_CMember* ToCopy) override {
-    copyFields<kFields>(*this, *impl<CMember>(ToCopy, "CMember.SetFromObject"));
-  }
-  bool Compare(_CMember* ToCompare) override {
-    return fieldsEqual<kFields>(*this, *impl<CMember>(ToCompare, "CMember.Compare"));
-  }
-  Variant ToString(std::int16_t InfoLevel) override {
-    return fieldText(*this, "Member{", kFields, InfoLevel);
-  }
+  DDT_FIELD_MEMBERS(CMember, "Member{", false);
 
  private:
   Text ident_, description_, help_;
@@ -255,18 +194,7 @@ class CCollection final : public TopLevel<CCollection, _CCollection> {
   void Definition(_CDefinition* v) override {
     checkedDefinition(v, ddoKCollectionDef, "CCollection.Definition");
   }
-  ComPtr<_CCollection> GetCopy() override {
-    return freshCopy<CCollection>(static_cast<_CCollection*>(this));
-  }
-  void SetFromObject(_CCollection* ToCopy) override {
-    copyFields<kFields>(*this, *impl<CCollection>(ToCopy, "CCollection.SetFromObject"));
-  }
-  bool Compare(_CCollection* ToCompare) override {
-    return fieldsEqual<kFields>(*this, *impl<CCollection>(ToCompare, "CCollection.Compare"));
-  }
-  Variant ToString(std::int16_t InfoLevel) override {
-    return fieldText(*this, "COLLECTION{", kFields, InfoLevel);
-  }
+  DDT_FIELD_MEMBERS(CCollection, "COLLECTION{", false);
 
   ComPtr<_CDefinition> def_ = newDefinition("unknown", ddoKCollectionDef);
 

@@ -16,18 +16,7 @@ class CEnumerator final : public plat::Implements<_CEnumerator> {
   void Description(std::string_view v) override { description_.set(v); }
   std::string Help() override { return help_.str(); }
   void Help(std::string_view v) override { help_.set(v); }
-  ComPtr<_CEnumerator> GetCopy() override {
-    return freshCopy<CEnumerator>(static_cast<_CEnumerator*>(this));
-  }
-  void SetFromObject(_CEnumerator* ToCopy) override {
-    copyFields<kFields>(*this, *impl<CEnumerator>(ToCopy, "CEnumerator.SetFromObject"));
-  }
-  bool Compare(_CEnumerator* ToCompare) override {
-    return fieldsEqual<kFields>(*this, *impl<CEnumerator>(ToCompare, "CEnumerator.Compare"));
-  }
-  Variant ToString(std::int16_t InfoLevel) override {
-    return fieldText(*this, "Enumerator{", kFields, InfoLevel);
-  }
+  DDT_FIELD_MEMBERS(CEnumerator, "Enumerator{", false);
 
  private:
   std::int32_t value_ = 0;
@@ -54,18 +43,7 @@ class CBitEnumerator final : public plat::Implements<_CBitEnumerator> {
   void Status(_CStatusClass* v) override { status_ = v; }
   ComPtr<_CDefinition> Method() override { return method_; }
   void Method(_CDefinition* v) override { method_ = v; }
-  ComPtr<_CBitEnumerator> GetCopy() override {
-    return freshCopy<CBitEnumerator>(static_cast<_CBitEnumerator*>(this));
-  }
-  void SetFromObject(_CBitEnumerator* ToCopy) override {
-    copyFields<kFields>(*this, *impl<CBitEnumerator>(ToCopy, "CBitEnumerator.SetFromObject"));
-  }
-  bool Compare(_CBitEnumerator* ToCompare) override {
-    return fieldsEqual<kFields>(*this, *impl<CBitEnumerator>(ToCompare, "CBitEnumerator.Compare"));
-  }
-  Variant ToString(std::int16_t InfoLevel) override {
-    return fieldText(*this, "BitEnumerator{", kFields, InfoLevel);
-  }
+  DDT_FIELD_MEMBERS(CBitEnumerator, "BitEnumerator{", false);
 
  private:
   std::int32_t value_ = 0;

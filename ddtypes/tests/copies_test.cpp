@@ -151,47 +151,44 @@ std::vector<Prop<I>> topLevel(enumDDObjectKind kind) {
 TEST(DdObjectCopies, EveryClassCopiesComparesAndDiffers) {
   plat::ScopedManualClock clock;
   const ClassCase classes[] = {
-      probe<_CDefinition>(
-          "CDefinition", {{"Name and Kind", [](auto& d) { d.Initialize("pv", ddoKVariableDef); },
-                           [](auto& d) { return text(d.ToString(2)); }}}),
-      probe<_CObject>(
-          "CObject",
-          {{"UntypedObject", [](auto& o) { o.UntypedObject(method("reset").get()); },
-            [](auto& o) { return text(o.ToString(1)); }},
-           {"ChangeLevel", [](auto& o) { o.ChangeLevel(7); },
-            [](auto& o) { return show(o.ChangeLevel()); }, false},
-           {"LastChangeLevel", [](auto& o) { o.LastChangeLevel(3); },
-            [](auto& o) { return show(o.LastChangeLevel()); }, false},
-           {"AttributesAvailable", [](auto& o) { o.AttributesAvailable(true); },
-            [](auto& o) { return show(o.AttributesAvailable()); }, false}}),
+      probe<_CDefinition>("CDefinition",
+                          {{"Name and Kind", [](auto& d) { d.Initialize("pv", ddoKVariableDef); },
+                            [](auto& d) { return text(d.ToString(2)); }}}),
+      probe<_CObject>("CObject",
+                      {{"UntypedObject", [](auto& o) { o.UntypedObject(method("reset").get()); },
+                        [](auto& o) { return text(o.ToString(1)); }},
+                       {"ChangeLevel", [](auto& o) { o.ChangeLevel(7); },
+                        [](auto& o) { return show(o.ChangeLevel()); }, false},
+                       {"LastChangeLevel", [](auto& o) { o.LastChangeLevel(3); },
+                        [](auto& o) { return show(o.LastChangeLevel()); }, false},
+                       {"AttributesAvailable", [](auto& o) { o.AttributesAvailable(true); },
+                        [](auto& o) { return show(o.AttributesAvailable()); }, false}}),
       probe<_CVariableClass>("CVariableClass",
                              {{"ClassInfo", [](auto& c) { c.ClassInfo(ddvCService, true); },
                                [](auto& c) { return show(c.ClassInfo(ddvCService)); }}}),
       probe<_CMethodClass>("CMethodClass",
                            {{"ClassInfo", [](auto& c) { c.ClassInfo(ddmCService, true); },
                              [](auto& c) { return show(c.ClassInfo(ddmCService)); }}}),
-      probe<_CStatusClass>(
-          "CStatusClass",
-          {{"Other", [](auto& c) { c.Other(ddsoTMode, true); },
-            [](auto& c) { return show(c.Other(ddsoTMode)); }},
-           {"Output", [](auto& c) { c.Output()->Add(outputClass(2).get()); },
-            [](auto& c) { return count(c.Output()); }}}),
-      probe<_CType>(
-          "CType of a number",
-          {{"Ranges",
-            [](auto& t) {
-              t.MaxRangeNo(0);
-              t.MinValues(0, plat::Variant(1));
-              t.MaxValues(0, plat::Variant(9));
-            },
-            [](auto& t) { return show(t.MaxRangeNo()) + show(t.MaxValues(0)); }},
-           {"ScalingFactor", [](auto& t) { t.ScalingFactor(plat::Variant(2.5)); },
-            [](auto& t) { return show(t.ScalingFactor()); }},
-           {"DisplayFormat", [](auto& t) { t.DisplayFormat("%5.2f"); },
-            [](auto& t) { return t.DisplayFormat(); }},
-           {"EditFormat", [](auto& t) { t.EditFormat("%6.3f"); },
-            [](auto& t) { return t.EditFormat(); }}},
-          [](auto& t) { t.Kind(ddvTFloat); }),
+      probe<_CStatusClass>("CStatusClass",
+                           {{"Other", [](auto& c) { c.Other(ddsoTMode, true); },
+                             [](auto& c) { return show(c.Other(ddsoTMode)); }},
+                            {"Output", [](auto& c) { c.Output()->Add(outputClass(2).get()); },
+                             [](auto& c) { return count(c.Output()); }}}),
+      probe<_CType>("CType of a number",
+                    {{"Ranges",
+                      [](auto& t) {
+                        t.MaxRangeNo(0);
+                        t.MinValues(0, plat::Variant(1));
+                        t.MaxValues(0, plat::Variant(9));
+                      },
+                      [](auto& t) { return show(t.MaxRangeNo()) + show(t.MaxValues(0)); }},
+                     {"ScalingFactor", [](auto& t) { t.ScalingFactor(plat::Variant(2.5)); },
+                      [](auto& t) { return show(t.ScalingFactor()); }},
+                     {"DisplayFormat", [](auto& t) { t.DisplayFormat("%5.2f"); },
+                      [](auto& t) { return t.DisplayFormat(); }},
+                     {"EditFormat", [](auto& t) { t.EditFormat("%6.3f"); },
+                      [](auto& t) { return t.EditFormat(); }}},
+                    [](auto& t) { t.Kind(ddvTFloat); }),
       probe<_CType>(
           "CType of an enumeration",
           {{"MaxEnumIndex", [](auto& t) { t.MaxEnumIndex(4); },
@@ -200,13 +197,12 @@ TEST(DdObjectCopies, EveryClassCopiesComparesAndDiffers) {
            {"EnumeratorSet", [](auto& t) { t.EnumeratorSet()->Add(valued<_CEnumerator>(3).get()); },
             [](auto& t) { return count(t.EnumeratorSet()); }}},
           [](auto& t) { t.Kind(ddvTEnumerator); }),
-      probe<_CType>(
-          "CType of an index",
-          {{"ArrayObject", [](auto& t) { t.ArrayObject()->Label("channels"); },
-            [](auto& t) { return t.ArrayObject()->Label(); }},
-           {"Domain", [](auto& t) { t.Domain()->Add(plat::Variant(4)); },
-            [](auto& t) { return count(t.Domain()); }}},
-          [](auto& t) { t.Kind(ddvTIndex); }),
+      probe<_CType>("CType of an index",
+                    {{"ArrayObject", [](auto& t) { t.ArrayObject()->Label("channels"); },
+                      [](auto& t) { return t.ArrayObject()->Label(); }},
+                     {"Domain", [](auto& t) { t.Domain()->Add(plat::Variant(4)); },
+                      [](auto& t) { return count(t.Domain()); }}},
+                    [](auto& t) { t.Kind(ddvTIndex); }),
       probe<_CEnumerator>(
           "CEnumerator",
           {{"Value", [](auto& e) { e.Value(3); }, [](auto& e) { return show(e.Value()); }},
@@ -293,7 +289,8 @@ TEST(DdObjectCopies, EveryClassCopiesComparesAndDiffers) {
               std::vector<Prop<_CCommand>>{
                   {"Number", [](auto& c) { c.Number(38); },
                    [](auto& c) { return show(c.Number()); }},
-                  {"Transactions", [](auto& c) { c.Transactions()->Add(create<_CTransaction>().get()); },
+                  {"Transactions",
+                   [](auto& c) { c.Transactions()->Add(create<_CTransaction>().get()); },
                    [](auto& c) { return count(c.Transactions()); }},
                   {"ResponseCodes", [](auto& c) { c.ResponseCodes()->Add(code(5).get()); },
                    [](auto& c) { return count(c.ResponseCodes()); }},
@@ -318,14 +315,13 @@ TEST(DdObjectCopies, EveryClassCopiesComparesAndDiffers) {
            {"Index", [](auto& i) { i.Index(true); }, [](auto& i) { return show(i.Index()); }},
            {"Info", [](auto& i) { i.Info(true); }, [](auto& i) { return show(i.Info()); }}},
           [](auto& i) { i.Initialize(dddiTValue); }),
-      probe<_CDataItem>(
-          "CDataItem of a definition",
-          {{"Variable", [](auto& i) { i.Variable(variable("pv").get()); },
-            [](auto& i) { return show(i.Variable()); }}},
-          [](auto& i) {
-            i.Initialize(dddiTDefinition);
-            i.Definition(var("pv").get());
-          }),
+      probe<_CDataItem>("CDataItem of a definition",
+                        {{"Variable", [](auto& i) { i.Variable(variable("pv").get()); },
+                          [](auto& i) { return show(i.Variable()); }}},
+                        [](auto& i) {
+                          i.Initialize(dddiTDefinition);
+                          i.Definition(var("pv").get());
+                        }),
       probe<_CDataItem>("CDataItem", {{"Kind", [](auto& i) { i.Initialize(dddiTValue); },
                                        [](auto& i) { return show(i.Kind()); }}}),
       probe<_CResponseCode>(
@@ -352,15 +348,15 @@ TEST(DdObjectCopies, EveryClassCopiesComparesAndDiffers) {
            {"Mode", [](auto& o) { o.Mode(ddosMode1, true); },
             [](auto& o) { return show(o.Mode(ddosMode1)); }},
            {"Kind", [](auto& o) { o.Kind(ddosCAO); }, [](auto& o) { return show(o.Kind()); }}}),
-      probe<_CMenu>("CMenu",
-                    topLevel<_CMenu>(ddoKMenuDef) +
-                        std::vector<Prop<_CMenu>>{
-                            {"Label", [](auto& m) { m.Label("Setup"); },
-                             [](auto& m) { return m.Label(); }},
-                            {"Review", [](auto& m) { m.Review(true); },
-                             [](auto& m) { return show(m.Review()); }},
-                            {"Items", [](auto& m) { m.Items()->Add(create<_CMenuItem>().get()); },
-                             [](auto& m) { return count(m.Items()); }}}),
+      probe<_CMenu>(
+          "CMenu",
+          topLevel<_CMenu>(ddoKMenuDef) +
+              std::vector<Prop<_CMenu>>{
+                  {"Label", [](auto& m) { m.Label("Setup"); }, [](auto& m) { return m.Label(); }},
+                  {"Review", [](auto& m) { m.Review(true); },
+                   [](auto& m) { return show(m.Review()); }},
+                  {"Items", [](auto& m) { m.Items()->Add(create<_CMenuItem>().get()); },
+                   [](auto& m) { return count(m.Items()); }}}),
       probe<_CMenuItem>(
           "CMenuItem",
           {{"Qualification", [](auto& i) { i.Qualification(ddmiqTDisplayValue, true); },
@@ -386,24 +382,22 @@ TEST(DdObjectCopies, EveryClassCopiesComparesAndDiffers) {
                    [](auto& e) { return count(e.PreEditActions()); }},
                   {"PostEditActions", [](auto& e) { e.PostEditActions()->Add(var("a").get()); },
                    [](auto& e) { return count(e.PostEditActions()); }}}),
-      probe<_CEditDisplayItem>(
-          "CEditDisplayItem",
-          {{"obj", [](auto& i) { i.obj(variable("pv")->MakeObject().get()); },
-            [](auto& i) { return show(i.obj()); }}},
-          [](auto& i) { i.Definition(var("pv").get()); }),
+      probe<_CEditDisplayItem>("CEditDisplayItem",
+                               {{"obj", [](auto& i) { i.obj(variable("pv")->MakeObject().get()); },
+                                 [](auto& i) { return show(i.obj()); }}},
+                               [](auto& i) { i.Definition(var("pv").get()); }),
       probe<_CEditDisplayItem>("CEditDisplayItem's definition",
                                {{"Definition", [](auto& i) { i.Definition(var("pv").get()); },
                                  [](auto& i) { return show(i.Definition()); }}}),
-      probe<_CVariableItem>(
-          "CVariableItem",
-          {{"Variable",
-            [](auto& i) {
-              auto v = variable("pv");
-              v->Label("Level");
-              i.Variable(v.get());
-            },
-            [](auto& i) { return show(i.Variable()); }}},
-          [](auto& i) { i.Definition(var("pv").get()); }),
+      probe<_CVariableItem>("CVariableItem",
+                            {{"Variable",
+                              [](auto& i) {
+                                auto v = variable("pv");
+                                v->Label("Level");
+                                i.Variable(v.get());
+                              },
+                              [](auto& i) { return show(i.Variable()); }}},
+                            [](auto& i) { i.Definition(var("pv").get()); }),
       probe<_CVariableItem>("CVariableItem's definition",
                             {{"Definition", [](auto& i) { i.Definition(var("pv").get()); },
                               [](auto& i) { return show(i.Definition()); }}}),
@@ -418,16 +412,15 @@ TEST(DdObjectCopies, EveryClassCopiesComparesAndDiffers) {
                   {"Validity", [](auto& m) { m.Validity(false); },
                    [](auto& m) { return show(m.Validity()); }},
                   {"Uid", [](auto& m) { m.Uid(4); }, [](auto& m) { return show(m.Uid()); }}}),
-      probe<_CRefresh>(
-          "CRefresh",
-          topLevel<_CRefresh>(ddoKRefreshDef) +
-              std::vector<Prop<_CRefresh>>{
-                  {"Reread", [](auto& r) { r.Reread()->Add(var("pv").get()); },
-                   [](auto& r) { return count(r.Reread()); }},
-                  {"Changed", [](auto& r) { r.Changed()->Add(var("sv").get()); },
-                   [](auto& r) { return count(r.Changed()); }},
-                  {"InRecursion", [](auto& r) { r.InRecursion(true); },
-                   [](auto& r) { return show(r.InRecursion()); }}}),
+      probe<_CRefresh>("CRefresh",
+                       topLevel<_CRefresh>(ddoKRefreshDef) +
+                           std::vector<Prop<_CRefresh>>{
+                               {"Reread", [](auto& r) { r.Reread()->Add(var("pv").get()); },
+                                [](auto& r) { return count(r.Reread()); }},
+                               {"Changed", [](auto& r) { r.Changed()->Add(var("sv").get()); },
+                                [](auto& r) { return count(r.Changed()); }},
+                               {"InRecursion", [](auto& r) { r.InRecursion(true); },
+                                [](auto& r) { return show(r.InRecursion()); }}}),
       probe<_CUnit>("CUnit", topLevel<_CUnit>(ddoKUnitDef) +
                                  std::vector<Prop<_CUnit>>{
                                      {"Unit", [](auto& u) { u.Unit(var("pv_unit").get()); },
@@ -452,8 +445,7 @@ TEST(DdObjectCopies, EveryClassCopiesComparesAndDiffers) {
               std::vector<Prop<_CCollection>>{
                   {"Members", [](auto& c) { c.Members()->Add(member("DIGITAL_UNITS").get()); },
                    [](auto& c) { return count(c.Members()); }},
-                  {"Label", [](auto& c) { c.Label("Channel"); },
-                   [](auto& c) { return c.Label(); }},
+                  {"Label", [](auto& c) { c.Label("Channel"); }, [](auto& c) { return c.Label(); }},
                   {"Help", [](auto& c) { c.Help("help"); }, [](auto& c) { return c.Help(); }}}),
       probe<_CMember>(
           "CMember",
@@ -463,16 +455,15 @@ TEST(DdObjectCopies, EveryClassCopiesComparesAndDiffers) {
            {"Help", [](auto& m) { m.Help("help"); }, [](auto& m) { return m.Help(); }},
            {"Definition", [](auto& m) { m.Definition(var("pv_unit").get()); },
             [](auto& m) { return show(m.Definition()); }}}),
-      probe<_CArray>("CArray",
-                     topLevel<_CArray>(ddoKArrayDef) +
-                         std::vector<Prop<_CArray>>{
-                             {"Label", [](auto& a) { a.Label("Channels"); },
-                              [](auto& a) { return a.Label(); }},
-                             {"Help", [](auto& a) { a.Help("help"); },
-                              [](auto& a) { return a.Help(); }},
-                             {"Elements",
-                              [](auto& a) { a.Elements()->Add(valued<_CElement>(1).get()); },
-                              [](auto& a) { return count(a.Elements()); }}}),
+      probe<_CArray>(
+          "CArray",
+          topLevel<_CArray>(ddoKArrayDef) +
+              std::vector<Prop<_CArray>>{
+                  {"Label", [](auto& a) { a.Label("Channels"); },
+                   [](auto& a) { return a.Label(); }},
+                  {"Help", [](auto& a) { a.Help("help"); }, [](auto& a) { return a.Help(); }},
+                  {"Elements", [](auto& a) { a.Elements()->Add(valued<_CElement>(1).get()); },
+                   [](auto& a) { return count(a.Elements()); }}}),
       probe<_CElement>(
           "CElement",
           {{"Value", [](auto& e) { e.Value(1); }, [](auto& e) { return show(e.Value()); }},
@@ -483,29 +474,26 @@ TEST(DdObjectCopies, EveryClassCopiesComparesAndDiffers) {
             [](auto& e) { return show(e.Definition()); }}}),
       probe<_CDefinitionList>(
           "CDefinitionList",
-          kindRule<_CDefinitionList>() +
-              std::vector{holds<_CDefinitionList, _CDefinition>([] { return def("m", ddoKMenuDef); })}),
+          kindRule<_CDefinitionList>() + std::vector{holds<_CDefinitionList, _CDefinition>(
+                                             [] { return def("m", ddoKMenuDef); })}),
       probe<_CDataItemList>("CDataItemList",
                             {holds<_CDataItemList, _CDataItem>([] { return valueItem(1); })}),
-      probe<_CMenuItemList>("CMenuItemList",
-                            {holds<_CMenuItemList, _CMenuItem>([] { return create<_CMenuItem>(); })}),
+      probe<_CMenuItemList>("CMenuItemList", {holds<_CMenuItemList, _CMenuItem>(
+                                                 [] { return create<_CMenuItem>(); })}),
       probe<_CElementList>("CElementList",
                            {holds<_CElementList, _CElement>([] { return valued<_CElement>(1); })}),
       probe<_CEditDisplayItemList>("CEditDisplayItemList",
                                    {holds<_CEditDisplayItemList, _CEditDisplayItem>(
                                        [] { return create<_CEditDisplayItem>(); })}),
-      probe<_CVariableItemList>("CVariableItemList",
-                                {holds<_CVariableItemList, _CVariableItem>(
-                                    [] { return create<_CVariableItem>(); })}),
-      probe<_CValueList>("CValueList",
-                         {{"elements", [](auto& l) { l.Add(plat::Variant(3)); },
-                           [](auto& l) { return text(l.ToString(2)); }}}),
+      probe<_CVariableItemList>("CVariableItemList", {holds<_CVariableItemList, _CVariableItem>(
+                                                         [] { return create<_CVariableItem>(); })}),
+      probe<_CValueList>("CValueList", {{"elements", [](auto& l) { l.Add(plat::Variant(3)); },
+                                         [](auto& l) { return text(l.ToString(2)); }}}),
       probe<_CValueSet>("CValueSet", {{"elements", [](auto& s) { s.Add(plat::Variant(3)); },
                                        [](auto& s) { return text(s.ToString(2)); }}}),
-      probe<_CDefinitionSet>(
-          "CDefinitionSet",
-          kindRule<_CDefinitionSet>() +
-              std::vector{holds<_CDefinitionSet, _CDefinition>([] { return def("m", ddoKMenuDef); })}),
+      probe<_CDefinitionSet>("CDefinitionSet", kindRule<_CDefinitionSet>() +
+                                                   std::vector{holds<_CDefinitionSet, _CDefinition>(
+                                                       [] { return def("m", ddoKMenuDef); })}),
       probe<_CVariableDefinitionSet>(
           "CVariableDefinitionSet",
           {holds<_CVariableDefinitionSet, _CDefinition>([] { return var("pv"); })}),
@@ -518,9 +506,8 @@ TEST(DdObjectCopies, EveryClassCopiesComparesAndDiffers) {
                                                      [] { return create<_CTransaction>(); })}),
       probe<_CObjectSet>("CObjectSet", {holds<_CObjectSet, _CObject>(
                                            [] { return method("reset")->MakeObject(); })}),
-      probe<_CEnumeratorSet>(
-          "CEnumeratorSet",
-          {holds<_CEnumeratorSet, _CEnumerator>([] { return valued<_CEnumerator>(3); })}),
+      probe<_CEnumeratorSet>("CEnumeratorSet", {holds<_CEnumeratorSet, _CEnumerator>(
+                                                   [] { return valued<_CEnumerator>(3); })}),
       probe<_CBitEnumeratorSet>(
           "CBitEnumeratorSet",
           {holds<_CBitEnumeratorSet, _CBitEnumerator>([] { return valued<_CBitEnumerator>(3); })}),
