@@ -47,6 +47,16 @@ bool equalStep(C& a, C& b) {
   else
     return true;
 }
+// Every field is copied or shown; a field of a band is written by a text step; no child is
+// written above the level asked for.
+template <class C, std::size_t N>
+constexpr bool wellFormed(const Field<C> (&fields)[N]) {
+  for (const Field<C>& f : fields) {
+    if (f.band < 0 || f.down < 0 || (f.band > 0 && !f.text)) return false;
+    if (!f.copy && (f.equal || !f.text)) return false;
+  }
+  return true;
+}
 template <const auto& Fields, class C, std::size_t... I>
 void copyEach(C& to, C& from, std::index_sequence<I...>) {
   (copyStep<Fields[I].copy>(to, from), ...);
@@ -59,6 +69,7 @@ bool equalEach(C& a, C& b, std::index_sequence<I...>) {
 
 template <const auto& Fields, class C>
 void copyFields(C& to, C& from) {
+  static_assert(fields::wellFormed(Fields));
   fields::copyEach<Fields>(to, from, std::make_index_sequence<std::size(Fields)>());
 }
 template <const auto& Fields, class C>
