@@ -6,8 +6,8 @@
 // field that raises (the fields before it stay copied, as before). The text form writes the
 // fields band by band: every field of band 1 in table order, then those of band 2, and so on up
 // to the InfoLevel asked for; band 0 is never written. A child's text is written `down` levels
-// below the level asked for. A field without a compare rule is one that Compare ignores; a
-// field without a copy step is shown in the text form only.
+// below the level asked for. A field whose compare step is noCompare is one that Compare
+// ignores; one whose copy step is noCopy is shown in the text form only.
 #pragma once
 
 #include <cstddef>
@@ -23,12 +23,13 @@ namespace VXRHartTypes {
 
 template <class C>
 struct Field {
-  const char* label;  // written before the field's text, e.g. ", Help:"
-  std::int8_t band;   // lowest InfoLevel that writes the field; 0: not written
-  std::int8_t down;   // a child's text is written at the InfoLevel less this
-  void (*copy)(C& to, C& from);
-  bool (*equal)(C& a, C& b);  // null: Compare ignores the field
-  // Appends the label and the field's text (a part where present only).
+  const char* label;             // written before the field's text, e.g. ", Help:"
+  std::int8_t band;              // lowest InfoLevel that writes the field; 0: not written
+  std::int8_t down;              // a child's text is written at the InfoLevel less this
+  void (*copy)(C& to, C& from);  // fields::noCopy: shown only
+  bool (*equal)(C& a, C& b);     // fields::noCompare: Compare ignores the field
+  // Appends the label and the field's text (a part where present only); only called for a
+  // field of a band.
   void (*text)(std::string& out, const char* label, C& self, int level);
 };
 
@@ -36,25 +37,25 @@ struct Field {
 // positions, so that each field's step is a direct call the compiler inlines, as if written by
 // hand: copyFields<kFields>(*this, *other).
 namespace fields {
+template <class C>
+void noCopy(C&, C&) {}
+template <class C>
+bool noCompare(C&, C&) {
+  return true;
+}
 template <auto Step, class C>
 void copyStep(C& to, C& from) {
-  if constexpr (Step != nullptr) Step(to, from);
+  Step(to, from);
 }
 template <auto Step, class C>
 bool equalStep(C& a, C& b) {
-  if constexpr (Step != nullptr)
-    return Step(a, b);
-  else
-    return true;
+  return Step(a, b);
 }
-// Every field is copied or shown; a field of a band is written by a text step; no child is
-// written above the level asked for.
+// Bands and levels are never negative: no child is written above the level asked for.
 template <class C, std::size_t N>
 constexpr bool wellFormed(const Field<C> (&fields)[N]) {
-  for (const Field<C>& f : fields) {
-    if (f.band < 0 || f.down < 0 || (f.band > 0 && !f.text)) return false;
-    if (!f.copy && (f.equal || !f.text)) return false;
-  }
+  for (const Field<C>& f : fields)
+    if (f.band < 0 || f.down < 0) return false;
   return true;
 }
 template <const auto& Fields, class C, std::size_t... I>
@@ -172,10 +173,10 @@ struct Value {
   using C = ClassOf<M>;
   static void copy(C& to, C& from) { assign(to.*M, from.*M); }
   static bool equal(C& a, C& b) {
-    if constexpr (Eq != nullptr)
-      return Eq(a.*M, b.*M);
-    else
+    if constexpr (std::is_null_pointer_v<decltype(Eq)>)
       return same(a.*M, b.*M);
+    else
+      return Eq(a.*M, b.*M);
   }
   static void text(std::string& out, const char* label, C& self, int) {
     out += label;
@@ -201,10 +202,10 @@ template <auto M, Copy How, auto Get = nullptr>
 struct Child {
   using C = ClassOf<M>;
   static decltype(auto) read(C& self) {
-    if constexpr (Get != nullptr)
-      return (self.*Get)();
-    else
+    if constexpr (std::is_null_pointer_v<decltype(Get)>)
       return (self.*M);
+    else
+      return (self.*Get)();
   }
   static void copy(C& to, C& from) {
     if constexpr (How == Copy::Deep)
@@ -262,7 +263,7 @@ constexpr Field<fields::ClassOf<M>> value(const char* label = "", int band = 0) 
 template <auto M>
 constexpr Field<fields::ClassOf<M>> ignored(const char* label = "", int band = 0) {
   using F = fields::Value<M, nullptr>;
-  return {label, static_cast<std::int8_t>(band), 0, &F::copy, nullptr, &F::text};
+  return {label, static_cast<std::int8_t>(band), 0, &F::copy, &fields::noCompare, &F::text};
 }
 // A value copied through the class's checked setter Set.
 template <auto M, auto Set>
@@ -307,14 +308,19 @@ constexpr Field<fields::ClassOf<M>> part(const char* label, int band) {
 template <auto M, auto F, std::uint32_t Bit, auto Make, int Index = -1>
 constexpr Field<fields::ClassOf<M>> lazy(bool compared = true) {
   using L = fields::Lazy<M, F, Bit, Make, Index>;
-  return {"", 0, 0, &L::copy, compared ? &L::equal : nullptr, nullptr};
+  return {"",     0, 0, &L::copy, compared ? &L::equal : &fields::noCompare<fields::ClassOf<M>>,
+          nullptr};
 }
 // A child shown in the text form only (the object a text form opens with), at `down` levels
 // below the level asked for; a missing one writes nothing.
 template <auto M>
 constexpr Field<fields::ClassOf<M>> shown(int band, int down = 0) {
   using F = fields::Child<M, fields::Copy::Shallow>;
-  return {"",      static_cast<std::int8_t>(band), static_cast<std::int8_t>(down), nullptr, nullptr,
+  return {"",
+          static_cast<std::int8_t>(band),
+          static_cast<std::int8_t>(down),
+          &fields::noCopy,
+          &fields::noCompare,
           &F::text};
 }
 
