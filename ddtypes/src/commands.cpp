@@ -1,6 +1,6 @@
 // Commands with their transactions, data items and response codes; transaction references and
 // the output status classes of bit enumerators.
-#include "ddtypes/src/internal.h"
+#include "ddtypes/src/fields.h"
 
 namespace VXRHartTypes {
 namespace {
@@ -18,38 +18,20 @@ class CResponseCode final : public plat::Implements<_CResponseCode> {
     if (v < 0 || v > ddrcTMax) raiseArg("CResponseCode.Kind", kKindRange);
     kind_ = v;
   }
-  ComPtr<_CResponseCode> GetCopy() override {
-    return freshCopy<CResponseCode>(static_cast<_CResponseCode*>(this));
-  }
-  void SetFromObject(_CResponseCode* ToCopy) override {
-    auto* o = impl<CResponseCode>(ToCopy, "CResponseCode.SetFromObject");
-    value_ = o->value_;
-    if (o->kind_ != kind_) Kind(o->kind_);
-    description_ = o->description_;
-    help_ = o->help_;
-  }
-  bool Compare(_CResponseCode* ToCompare) override {
-    auto* o = impl<CResponseCode>(ToCompare, "CResponseCode.Compare");
-    return value_ == o->value_ && kind_ == o->kind_ && description_ == o->description_ &&
-           help_ == o->help_;
-  }
-  Variant ToString(std::int16_t InfoLevel) override {
-    if (InfoLevel <= 0) return {};
-    std::string s = "ResponseCode{Description:";
-    s += description_.view();
-    if (InfoLevel > 1) {
-      s += ", Value:" + std::to_string(value_);
-      s += ", Kind:" + std::to_string(kind_);
-      s += ", Help:";
-      s += help_.view();
-    }
-    return Variant(s + "}");
-  }
+  DDT_FIELD_MEMBERS(CResponseCode, "ResponseCode{", false);
 
  private:
   std::int16_t value_ = 0;
   enumDDResponseCodeType kind_ = ddrcTUndefined;
   Text description_, help_;
+
+  // The kind is set through its range check, and only where it differs.
+  static constexpr Field<CResponseCode> kFields[] = {
+      value<&CResponseCode::value_>(", Value:", 2),
+      checked<&CResponseCode::kind_, setter(&CResponseCode::Kind)>(", Kind:", 2),
+      value<&CResponseCode::description_>("Description:", 1),
+      value<&CResponseCode::help_>(", Help:", 2),
+  };
 };
 
 class CDataItem final : public plat::Implements<_CDataItem> {
@@ -98,9 +80,7 @@ class CDataItem final : public plat::Implements<_CDataItem> {
       Initialize(o->kind_);
     else if (kind_ >= 0)
       raiseArg("CDataItem.Initialize", kKindFixed);
-    mask_ = o->mask_;
-    index_ = o->index_;
-    info_ = o->info_;
+    copyFields<kFlags>(*this, *o);
     if (o->kind_ == dddiTDefinition) {
       def_ = copyOf(o->def_);
       variable_ = copyOf(o->variable_);
@@ -110,8 +90,7 @@ class CDataItem final : public plat::Implements<_CDataItem> {
   }
   bool Compare(_CDataItem* ToCompare) override {
     auto* o = impl<CDataItem>(ToCompare, "CDataItem.Compare");
-    if (kind_ != o->kind_ || mask_ != o->mask_ || index_ != o->index_ || info_ != o->info_)
-      return false;
+    if (kind_ != o->kind_ || !fieldsEqual<kFlags>(*this, *o)) return false;
     if (kind_ == dddiTDefinition)
       return bothEqual(def_, o->def_) && bothEqual(variable_, o->variable_);
     if (kind_ == dddiTValue) return sameValue(value_, o->value_);
@@ -139,11 +118,7 @@ class CDataItem final : public plat::Implements<_CDataItem> {
     if (InfoLevel > 1) {
       s += ", Kind:" + std::to_string(kind_);
       if (kind_ == dddiTValue) s += ", Value:" + valueText(value_);
-      s += ", Mask:" + std::to_string(mask_);
-      s += ", Index:";
-      s += boolText(index_);
-      s += ", Info:";
-      s += boolText(info_);
+      appendFields(s, *this, kFlags, InfoLevel);
       if (kind_ == dddiTDefinition) {
         s += ", Definition:";
         appendText(s, def_, InfoLevel - 1);
@@ -165,6 +140,13 @@ class CDataItem final : public plat::Implements<_CDataItem> {
   Variant value_;
   ComPtr<_CDefinition> def_;
   ComPtr<_CVariable> variable_;
+
+  // The fields every kind has; the value, definition and variable follow the kind by hand.
+  static constexpr Field<CDataItem> kFlags[] = {
+      value<&CDataItem::mask_>(", Mask:", 2),
+      value<&CDataItem::index_>(", Index:", 2),
+      value<&CDataItem::info_>(", Info:", 2),
+  };
 };
 
 class CTransaction final : public plat::Implements<_CTransaction> {
@@ -177,40 +159,20 @@ class CTransaction final : public plat::Implements<_CTransaction> {
   void Reply(_CDataItemList* v) override { reply_ = v; }
   ComPtr<_CResponseCodeSet> ResponseCodes() override { return codes_; }
   void ResponseCodes(_CResponseCodeSet* v) override { codes_ = v; }
-  ComPtr<_CTransaction> GetCopy() override {
-    return freshCopy<CTransaction>(static_cast<_CTransaction*>(this));
-  }
-  void SetFromObject(_CTransaction* ToCopy) override {
-    auto* o = impl<CTransaction>(ToCopy, "CTransaction.SetFromObject");
-    tno_ = o->tno_;
-    request_ = copyOf(o->request_);
-    reply_ = copyOf(o->reply_);
-    codes_ = copyOf(o->codes_);
-  }
-  bool Compare(_CTransaction* ToCompare) override {
-    auto* o = impl<CTransaction>(ToCompare, "CTransaction.Compare");
-    return tno_ == o->tno_ && bothEqual(request_, o->request_) && bothEqual(reply_, o->reply_) &&
-           bothEqual(codes_, o->codes_);
-  }
-  Variant ToString(std::int16_t InfoLevel) override {
-    if (InfoLevel <= 0) return {};
-    std::string s = "Transaction{TNo:" + std::to_string(tno_);
-    if (InfoLevel > 1) {
-      s += ", Request:";
-      appendText(s, request_, InfoLevel - 1);
-      s += ", Reply:";
-      appendText(s, reply_, InfoLevel - 1);
-      s += ", ResponseCodes:";
-      appendText(s, codes_, InfoLevel - 1);
-    }
-    return Variant(s + "}");
-  }
+  DDT_FIELD_MEMBERS(CTransaction, "Transaction{", false);
 
  private:
   std::int16_t tno_ = 0;
   ComPtr<_CDataItemList> request_ = newDataItemList();
   ComPtr<_CDataItemList> reply_ = newDataItemList();
   ComPtr<_CResponseCodeSet> codes_ = newResponseCodeSet();
+
+  static constexpr Field<CTransaction> kFields[] = {
+      value<&CTransaction::tno_>("TNo:", 1),
+      owned<&CTransaction::request_>(", Request:", 2),
+      owned<&CTransaction::reply_>(", Reply:", 2),
+      owned<&CTransaction::codes_>(", ResponseCodes:", 2),
+  };
 };
 
 class CCommand final : public TopLevel<CCommand, _CCommand> {
@@ -232,38 +194,7 @@ class CCommand final : public TopLevel<CCommand, _CCommand> {
     if (v < 0 || v > ddcoTMax) raiseArg("CCommand.Operation", "Operation type is out of range!");
     operation_ = v;
   }
-  ComPtr<_CCommand> GetCopy() override {
-    return freshCopy<CCommand>(static_cast<_CCommand*>(this));
-  }
-  void SetFromObject(_CCommand* ToCopy) override {
-    auto* o = impl<CCommand>(ToCopy, "CCommand.SetFromObject");
-    number_ = o->number_;
-    Operation(o->operation_);
-    transactions_ = copyOf(o->transactions_);
-    codes_ = copyOf(o->codes_);
-    Definition(copyOf(o->def_).get());
-    inRecursion_ = o->inRecursion_;
-  }
-  bool Compare(_CCommand* ToCompare) override {
-    auto* o = impl<CCommand>(ToCompare, "CCommand.Compare");
-    return number_ == o->number_ && operation_ == o->operation_ &&
-           inRecursion_ == o->inRecursion_ && bothEqual(def_, o->def_) &&
-           bothEqual(transactions_, o->transactions_) && bothEqual(codes_, o->codes_);
-  }
-  // The number, transactions and response codes show only from level 13 up.
-  Variant ToString(std::int16_t InfoLevel) override {
-    if (InfoLevel <= 0) return {};
-    std::string s = "COMMAND{";
-    appendText(s, def_, InfoLevel);
-    if (InfoLevel > 12) {
-      s += ", Number:" + std::to_string(number_);
-      s += ", Transactions:";
-      appendText(s, transactions_, InfoLevel - 1);
-      s += ", ResponseCodes:";
-      appendText(s, codes_, InfoLevel - 1);
-    }
-    return Variant(s + "}");
-  }
+  DDT_FIELD_MEMBERS(CCommand, "COMMAND{", false);
 
   ComPtr<_CDefinition> def_ = newDefinition("unknown", ddoKCommandDef);
 
@@ -273,6 +204,17 @@ class CCommand final : public TopLevel<CCommand, _CCommand> {
   bool inRecursion_ = false;
   ComPtr<_CTransactionSet> transactions_ = newTransactionSet();
   ComPtr<_CResponseCodeSet> codes_ = newResponseCodeSet();
+
+  // The number, transactions and response codes show only from level 13 up; the operation
+  // and the recursion flag never.
+  static constexpr Field<CCommand> kFields[] = {
+      value<&CCommand::number_>(", Number:", 13),
+      checked<&CCommand::operation_, setter(&CCommand::Operation)>(),
+      value<&CCommand::inRecursion_>(),
+      checkedChild<&CCommand::def_, setter(&CCommand::Definition)>("", 1, 0),
+      owned<&CCommand::transactions_>(", Transactions:", 13),
+      owned<&CCommand::codes_>(", ResponseCodes:", 13),
+  };
 };
 
 class CTransactionDef final : public plat::Implements<_CTransactionDef> {
@@ -281,31 +223,16 @@ class CTransactionDef final : public plat::Implements<_CTransactionDef> {
   void Number(std::int16_t v) override { number_ = v; }
   ComPtr<_CCommand> Command() override { return command_; }
   void Command(_CCommand* v) override { command_ = v; }
-  ComPtr<_CTransactionDef> GetCopy() override {
-    return freshCopy<CTransactionDef>(static_cast<_CTransactionDef*>(this));
-  }
-  void SetFromObject(_CTransactionDef* ToCopy) override {
-    auto* o = impl<CTransactionDef>(ToCopy, "CTransactionDef.SetFromObject");
-    command_ = copyOf(o->command_);
-    number_ = o->number_;
-  }
-  bool Compare(_CTransactionDef* ToCompare) override {
-    auto* o = impl<CTransactionDef>(ToCompare, "CTransactionDef.Compare");
-    return number_ == o->number_ && bothEqual(command_, o->command_);
-  }
-  Variant ToString(std::int16_t InfoLevel) override {
-    if (InfoLevel <= 0) return {};
-    std::string s = "TransactionDef{Number:" + std::to_string(number_);
-    if (InfoLevel > 1 && command_) {
-      s += ", Command:";
-      appendText(s, command_, InfoLevel - 1);
-    }
-    return Variant(s + "}");
-  }
+  DDT_FIELD_MEMBERS(CTransactionDef, "TransactionDef{", false);
 
  private:
   std::int16_t number_ = 0;
   ComPtr<_CCommand> command_ = newCommand();
+
+  static constexpr Field<CTransactionDef> kFields[] = {
+      value<&CTransactionDef::number_>("Number:", 1),
+      part<&CTransactionDef::command_>(", Command:", 2),
+  };
 };
 
 class COutputStatusClass final : public plat::Implements<_COutputStatusClass> {
@@ -320,33 +247,18 @@ class COutputStatusClass final : public plat::Implements<_COutputStatusClass> {
     if (v < 0 || v > ddosCMax) raiseArg("COutputStatusClass.Kind", kIndexRange);
     kind_ = v;
   }
-  ComPtr<_COutputStatusClass> GetCopy() override {
-    return freshCopy<COutputStatusClass>(static_cast<_COutputStatusClass*>(this));
-  }
-  void SetFromObject(_COutputStatusClass* ToCopy) override {
-    auto* o = impl<COutputStatusClass>(ToCopy, "COutputStatusClass.SetFromObject");
-    Kind(o->kind_);
-    range_ = o->range_;
-    mode_.copyFrom(o->mode_);
-  }
-  bool Compare(_COutputStatusClass* ToCompare) override {
-    auto* o = impl<COutputStatusClass>(ToCompare, "COutputStatusClass.Compare");
-    return kind_ == o->kind_ && range_ == o->range_ && mode_.equals(o->mode_);
-  }
-  Variant ToString(std::int16_t InfoLevel) override {
-    if (InfoLevel <= 0) return {};
-    std::string s = "OutputStatusClass{BESCHEIBUNG:" + mode_.text();
-    if (InfoLevel > 1) {
-      s += ", Kind:" + std::to_string(kind_);
-      s += ", Range:" + std::to_string(range_);
-    }
-    return Variant(s + "}");
-  }
+  DDT_FIELD_MEMBERS(COutputStatusClass, "OutputStatusClass{", false);
 
  private:
   enumDDOutputStatusClass kind_ = ddosCDV;
   std::int32_t range_ = 0;
   Bits mode_{2};
+
+  static constexpr Field<COutputStatusClass> kFields[] = {
+      checked<&COutputStatusClass::kind_, setter(&COutputStatusClass::Kind)>(", Kind:", 2),
+      value<&COutputStatusClass::range_>(", Range:", 2),
+      value<&COutputStatusClass::mode_>("BESCHEIBUNG:", 1),
+  };
 };
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Definitions, the object wrapper and the class bit sets.
-#include "ddtypes/src/internal.h"
+#include "ddtypes/src/fields.h"
 
 namespace VXRHartTypes {
 namespace {
@@ -86,10 +86,9 @@ class CObject final : public plat::Implements<_CObject> {
     }
     ComPtr<plat::Unknown> copy = o->top_->topCopy();
     top_ = plat::query<IDDTopLevel>(copy);
-    changeLevel_ = o->changeLevel_;
-    lastChangeLevel_ = o->lastChangeLevel_;
-    attributesAvailable_ = o->attributesAvailable_;
+    copyFields<kStamps>(*this, *o);
   }
+  // The stamps are left out.
   bool Compare(_CObject* ToCompare) override {
     auto* o = impl<CObject>(ToCompare, "CObject.Compare");
     if (!top_) return !o->top_;
@@ -130,12 +129,7 @@ class CObject final : public plat::Implements<_CObject> {
       Variant t = top_->topText(InfoLevel);
       if (t.isString()) s += t.str();
     }
-    if (InfoLevel >= 2) {
-      s += ", AttributesAvailable:";
-      s += boolText(attributesAvailable_);
-      s += ", ChangeLevel:" + std::to_string(changeLevel_);
-      s += ", LastChangeLevel:" + std::to_string(lastChangeLevel_);
-    }
+    appendFields(s, *this, kStamps, InfoLevel);
     s += '}';
     return Variant(s);
   }
@@ -153,6 +147,14 @@ class CObject final : public plat::Implements<_CObject> {
   std::int32_t changeLevel_ = 0;
   std::int32_t lastChangeLevel_ = 0;
   bool attributesAvailable_ = false;
+
+  // The wrapped object is copied deep, compared and written by hand; its stamps are copied
+  // with it (an empty source leaves them) and never compared.
+  static constexpr Field<CObject> kStamps[] = {
+      ignored<&CObject::attributesAvailable_>(", AttributesAvailable:", 2),
+      ignored<&CObject::changeLevel_>(", ChangeLevel:", 2),
+      ignored<&CObject::lastChangeLevel_>(", LastChangeLevel:", 2),
+  };
 };
 
 // ---- class bit sets
@@ -161,28 +163,29 @@ class CObject final : public plat::Implements<_CObject> {
 template <class I, class Index, int N>
 class ClassBits final : public plat::Implements<I> {
  public:
-  static constexpr const char* tag = N == 13 ? "VariableClass{Type:" : "MethodClass{Type:";
+  static constexpr const char* tag = N == 13 ? "VariableClass{" : "MethodClass{";
   ComPtr<plat::Unknown> GetClassInfoObj() override { return bits_.live(); }
   bool ClassInfo(Index i) override { return bits_.get(i); }
   void ClassInfo(Index i, bool v) override { bits_.set(i, v); }
   ComPtr<I> GetCopy() override {
     auto c = plat::makeObject<ClassBits>();
-    c->bits_.copyFrom(bits_);
+    copyFields<kFields>(*c, *this);
     return c;
   }
   void SetFromObject(I* ToCopy) override {
-    bits_.copyFrom(impl<ClassBits>(ToCopy, "ClassInfo.SetFromObject")->bits_);
+    copyFields<kFields>(*this, *impl<ClassBits>(ToCopy, "ClassInfo.SetFromObject"));
   }
   bool Compare(I* ToCompare) override {
-    return bits_.equals(impl<ClassBits>(ToCompare, "ClassInfo.Compare")->bits_);
+    return fieldsEqual<kFields>(*this, *impl<ClassBits>(ToCompare, "ClassInfo.Compare"));
   }
   Variant ToString(std::int16_t InfoLevel) override {
-    if (InfoLevel <= 0) return {};
-    return Variant(tag + bits_.text() + "}");
+    return fieldText(*this, tag, kFields, InfoLevel);
   }
 
  private:
   Bits bits_{N};
+
+  static constexpr Field<ClassBits> kFields[] = {value<&ClassBits::bits_>("Type:", 1)};
 };
 using CVariableClass = ClassBits<_CVariableClass, enumDDVariableClassType, 13>;
 using CMethodClass = ClassBits<_CMethodClass, enumDDMethodClass, 11>;
@@ -194,32 +197,16 @@ class CStatusClass final : public plat::Implements<_CStatusClass> {
   ComPtr<plat::Unknown> GetOtherObj() override { return bits_.live(); }
   bool Other(enumDDStatusOtherType i) override { return bits_.get(i); }
   void Other(enumDDStatusOtherType i, bool v) override { bits_.set(i, v); }
-  ComPtr<_CStatusClass> GetCopy() override {
-    return freshCopy<CStatusClass>(static_cast<_CStatusClass*>(this));
-  }
-  void SetFromObject(_CStatusClass* ToCopy) override {
-    auto* o = impl<CStatusClass>(ToCopy, "CStatusClass.SetFromObject");
-    output_ = copyOf(o->output_);
-    bits_.copyFrom(o->bits_);
-  }
-  bool Compare(_CStatusClass* ToCompare) override {
-    auto* o = impl<CStatusClass>(ToCompare, "CStatusClass.Compare");
-    return bothEqual(output_, o->output_) && bits_.equals(o->bits_);
-  }
-  Variant ToString(std::int16_t InfoLevel) override {
-    if (InfoLevel <= 0) return {};
-    std::string s = "StatusClass{Other:" + bits_.text();
-    if (InfoLevel >= 2 && output_) {
-      s += ", Output:";
-      appendText(s, output_, InfoLevel - 1);
-    }
-    s += '}';
-    return Variant(s);
-  }
+  DDT_FIELD_MEMBERS(CStatusClass, "StatusClass{", false);
 
  private:
   ComPtr<_COutputStatusClassSet> output_ = newOutputStatusClassSet();
   Bits bits_{16};
+
+  static constexpr Field<CStatusClass> kFields[] = {
+      part<&CStatusClass::output_>(", Output:", 2),
+      value<&CStatusClass::bits_>("Other:", 1),
+  };
 };
 
 }  // namespace

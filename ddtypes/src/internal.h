@@ -1,5 +1,6 @@
-// Shared pieces of the DD data types: error texts, stored texts, bit sets, text-form helpers
-// and the private interface of the top-level objects.
+// Shared pieces of the DD data types: error texts, stored texts, bit sets, value equality, the
+// kind rule of definition lists and sets, text-form helpers and the private interface of the
+// top-level objects.
 #pragma once
 
 #include <cstdint>
@@ -83,6 +84,50 @@ class Bits {
   ComPtr<plat::Unknown> live_;
 };
 
+// Equality of two values by the automation comparison; Null against anything is unequal.
+bool variantEqual(const Variant& a, const Variant& b);
+// Equality of two values where a Null on either side counts as equal.
+bool variantEqualNullEqual(const Variant& a, const Variant& b);
+// Equality of two stored values of an object: equal by the automation comparison, or both
+// Null, so that a copy always compares equal to its source.
+bool sameValue(const Variant& a, const Variant& b);
+
+// The kind rule of the definition lists and sets: with UseExactKind on, every definition
+// added must have the kind of the first one (or of KindUsed where set).
+struct KindRule {
+  Variant useExactKind{false};
+  enumDDObjectKind kindUsed = ddoKUndefined;
+
+  bool exact() const {
+    Variant v = useExactKind.deref();
+    return !v.isNull() && v.toBool();
+  }
+  void checkAdd(_CDefinition* d) {
+    if (!exact()) return;
+    if (!d) raiseNoObject("CDefinitionSet.Add");
+    if (kindUsed == ddoKUndefined)
+      kindUsed = d->Kind();
+    else if (d->Kind() != kindUsed)
+      raiseArg("CDefinitionSet.Add", kWrongKind);
+  }
+  void setKindUsed(enumDDObjectKind k) {
+    if (exact() && kindUsed != ddoKUndefined) {
+      if (k != kindUsed) raiseArg("CDefinitionSet.Add", kWrongKind);
+      return;
+    }
+    kindUsed = k;
+  }
+  void copyFrom(const KindRule& o) {
+    useExactKind = o.useExactKind;
+    setKindUsed(o.kindUsed);
+  }
+  // UseExactKind compares equal where either side is Null.
+  bool equals(const KindRule& o) const {
+    return variantEqualNullEqual(useExactKind.deref(), o.useExactKind.deref()) &&
+           kindUsed == o.kindUsed;
+  }
+};
+
 // ---- text form -----------------------------------------------------------------------------
 
 // The text of a value; "" where it has none.
@@ -112,14 +157,6 @@ void appendItem(std::string& out, const ComPtr<I>& item, int level) {
   std::string t;
   if (plat::ignoreErrors([&] { appendText(t, item, level - 1); }) == 0) out += " " + t;
 }
-
-// Equality of two values by the automation comparison; Null against anything is unequal.
-bool variantEqual(const Variant& a, const Variant& b);
-// Equality of two values where a Null on either side counts as equal.
-bool variantEqualNullEqual(const Variant& a, const Variant& b);
-// Equality of two stored values of an object: equal by the automation comparison, or both
-// Null, so that a copy always compares equal to its source.
-bool sameValue(const Variant& a, const Variant& b);
 
 // ---- private interface of the ten top-level classes ----------------------------------------
 
@@ -191,14 +228,27 @@ ComPtr<_CObjectSet> newObjectSet();
 ComPtr<_CEnumeratorSet> newEnumeratorSet();
 ComPtr<_CBitEnumeratorSet> newBitEnumeratorSet();
 
-// Equality of two owned members that are made on first use: one not yet made counts as a
-// new, empty one.
+// Owned members made on first use, each with a bit in the object's flags that tells whether it
+// was made (or stored): a copy of one not yet made is not made either; one not yet made
+// compares as a new one.
 template <class I>
-bool lazyEqual(const ComPtr<I>& a, const ComPtr<I>& b, ComPtr<I> (*make)()) {
-  if (!a && !b) return true;
-  ComPtr<I> x = a ? a : make();
-  ComPtr<I> y = b ? b : make();
-  return x->Compare(y.get());
+void copyLazy(ComPtr<I>& slot, std::uint32_t& flags, const ComPtr<I>& theirs,
+              std::uint32_t theirFlags, std::uint32_t bit) {
+  if (!(theirFlags & bit)) {
+    slot = nullptr;
+    flags &= ~bit;
+    return;
+  }
+  slot = copyOf(theirs);
+  flags |= bit;
+}
+template <class I>
+bool lazyEqual(const ComPtr<I>& a, std::uint32_t aFlags, const ComPtr<I>& b, std::uint32_t bFlags,
+               std::uint32_t bit, ComPtr<I> (*make)()) {
+  if (!(aFlags & bit) && !(bFlags & bit)) return true;
+  ComPtr<I> x = (aFlags & bit) ? a : make();
+  ComPtr<I> y = (bFlags & bit) ? b : make();
+  return bothEqual(x, y);
 }
 
 }  // namespace VXRHartTypes
@@ -241,6 +291,12 @@ ComPtr<I> made(ComPtr<I>& slot, std::uint32_t& flags, std::uint32_t bit, ComPtr<
     flags |= bit;
   }
   return slot;
+}
+// Stores an owned member made on first use; from then on it counts as made.
+template <class I>
+void storeMade(ComPtr<I>& slot, std::uint32_t& flags, std::uint32_t bit, I* v) {
+  slot = v;
+  flags |= bit;
 }
 
 }  // namespace VXRHartTypes

@@ -121,36 +121,17 @@ class CDefinitionList final : public ObjectList<CDefinitionList, _CDefinitionLis
   static constexpr const char* source = "CDefinitionList";
   static constexpr const char* label = "DefinitionList{Count:";
 
-  Variant UseExactKind() override { return useExactKind_; }
-  void UseExactKind(const Variant& v) override { useExactKind_ = v.deref(); }
-  enumDDObjectKind KindUsed() override { return kindUsed_; }
-  void KindUsed(enumDDObjectKind v) override {
-    if (exact() && kindUsed_ != ddoKUndefined) {
-      if (v != kindUsed_) raiseArg("CDefinitionSet.Add", kWrongKind);
-      return;
-    }
-    kindUsed_ = v;
-  }
+  Variant UseExactKind() override { return rule_.useExactKind; }
+  void UseExactKind(const Variant& v) override { rule_.useExactKind = v.deref(); }
+  enumDDObjectKind KindUsed() override { return rule_.kindUsed; }
+  void KindUsed(enumDDObjectKind v) override { rule_.setKindUsed(v); }
 
-  void checkAdd(_CDefinition* d) {
-    if (!exact()) return;
-    if (kindUsed_ == ddoKUndefined)
-      kindUsed_ = d->Kind();
-    else if (d->Kind() != kindUsed_)
-      raiseArg("CDefinitionSet.Add", kWrongKind);
-  }
-  void copyFlags(CDefinitionList* o) {
-    useExactKind_ = o->useExactKind_;
-    KindUsed(o->kindUsed_);
-  }
-  bool flagsEqual(CDefinitionList* o) {
-    return variantEqualNullEqual(useExactKind_, o->useExactKind_) && kindUsed_ == o->kindUsed_;
-  }
+  void checkAdd(_CDefinition* d) { rule_.checkAdd(d); }
+  void copyFlags(CDefinitionList* o) { rule_.copyFrom(o->rule_); }
+  bool flagsEqual(CDefinitionList* o) { return rule_.equals(o->rule_); }
 
  private:
-  bool exact() const { return !useExactKind_.isNull() && useExactKind_.toBool(); }
-  Variant useExactKind_{false};
-  enumDDObjectKind kindUsed_ = ddoKUndefined;
+  KindRule rule_;
 };
 
 #define DDT_PLAIN_LIST(Class, Elem, Label)                       \

@@ -1,14 +1,8 @@
 // Menus and their items, edit displays and their items, variable items and methods.
-#include "ddtypes/src/internal.h"
+#include "ddtypes/src/fields.h"
 
 namespace VXRHartTypes {
 namespace {
-
-std::string open(const char* tag, _CDefinition* def, int level) {
-  std::string s = tag;
-  appendText(s, def, level);
-  return s;
-}
 
 // Binds an item to an object: an initialised definition must match the object's.
 void bindCheck(_CDefinition* current, _CDefinition* incoming, std::string_view source) {
@@ -24,19 +18,7 @@ class CMenuItem final : public plat::Implements<_CMenuItem> {
   ComPtr<plat::Unknown> GetQualificationObj() override { return bits_.live(); }
   bool Qualification(enumDDMenuItemQualificationType i) override { return bits_.get(i); }
   void Qualification(enumDDMenuItemQualificationType i, bool v) override { bits_.set(i, v); }
-  ComPtr<_CMenuItem> GetCopy() override {
-    return freshCopy<CMenuItem>(static_cast<_CMenuItem*>(this));
-  }
-  void SetFromObject(_CMenuItem* ToCopy) override {
-    auto* o = impl<CMenuItem>(ToCopy, "CMenuItem.SetFromObject");
-    def_ = copyOf(o->def_);
-    bits_.copyFrom(o->bits_);
-    obj_ = copyOf(o->obj_);
-  }
-  bool Compare(_CMenuItem* ToCompare) override {
-    auto* o = impl<CMenuItem>(ToCompare, "CMenuItem.Compare");
-    return bothEqual(def_, o->def_) && bits_.equals(o->bits_) && bothEqual(obj_, o->obj_);
-  }
+  DDT_FIELD_MEMBERS(CMenuItem, "MenuItem{", true);
   ComPtr<_CObject> obj() override { return obj_; }
   void obj(_CObject* v) override {
     if (!v) raiseNoObject("CMenuItem.Obj");
@@ -45,39 +27,24 @@ class CMenuItem final : public plat::Implements<_CMenuItem> {
     def_ = x;
     obj_ = v;
   }
-  Variant ToString(std::int16_t InfoLevel) override {
-    if (InfoLevel <= 0) return Variant(open("MenuItem{", def_.get(), 1) + "}");
-    std::string s = open("MenuItem{", def_.get(), InfoLevel);
-    if (InfoLevel > 1) {
-      s += ", Qualification:" + bits_.text();
-      s += ", Object:";
-      appendText(s, obj_, InfoLevel - 1);
-    }
-    return Variant(s + "}");
-  }
 
  private:
   ComPtr<_CDefinition> def_ = newDefinition();
   Bits bits_{2};
   ComPtr<_CObject> obj_ = newObjectWrapper(nullptr);
+
+  static constexpr Field<CMenuItem> kFields[] = {
+      owned<&CMenuItem::def_>("", 1, 0),
+      value<&CMenuItem::bits_>(", Qualification:", 2),
+      owned<&CMenuItem::obj_>(", Object:", 2),
+  };
 };
 
 class CEditDisplayItem final : public plat::Implements<_CEditDisplayItem> {
  public:
   ComPtr<_CDefinition> Definition() override { return def_; }
   void Definition(_CDefinition* v) override { def_ = v; }
-  ComPtr<_CEditDisplayItem> GetCopy() override {
-    return freshCopy<CEditDisplayItem>(static_cast<_CEditDisplayItem*>(this));
-  }
-  void SetFromObject(_CEditDisplayItem* ToCopy) override {
-    auto* o = impl<CEditDisplayItem>(ToCopy, "CEditDisplayItem.SetFromObject");
-    def_ = copyOf(o->def_);
-    obj_ = copyOf(o->obj_);
-  }
-  bool Compare(_CEditDisplayItem* ToCompare) override {
-    auto* o = impl<CEditDisplayItem>(ToCompare, "CEditDisplayItem.Compare");
-    return bothEqual(def_, o->def_) && bothEqual(obj_, o->obj_);
-  }
+  DDT_FIELD_MEMBERS(CEditDisplayItem, "EditDisplayItem{", false);
   ComPtr<_CObject> obj() override { return obj_; }
   void obj(_CObject* v) override {
     if (!v) raiseNoObject("CEditDisplayItem.Obj");
@@ -86,37 +53,22 @@ class CEditDisplayItem final : public plat::Implements<_CEditDisplayItem> {
     def_ = x;
     obj_ = v;
   }
-  Variant ToString(std::int16_t InfoLevel) override {
-    if (InfoLevel <= 0) return {};
-    std::string s = open("EditDisplayItem{", def_.get(), InfoLevel);
-    if (InfoLevel > 1) {
-      s += ", Object:";
-      appendText(s, obj_, InfoLevel - 1);
-    }
-    return Variant(s + "}");
-  }
 
  private:
   ComPtr<_CDefinition> def_ = newDefinition();
   ComPtr<_CObject> obj_ = newObjectWrapper(nullptr);
+
+  static constexpr Field<CEditDisplayItem> kFields[] = {
+      owned<&CEditDisplayItem::def_>("", 1, 0),
+      owned<&CEditDisplayItem::obj_>(", Object:", 2),
+  };
 };
 
 class CVariableItem final : public plat::Implements<_CVariableItem> {
  public:
   ComPtr<_CDefinition> Definition() override { return def_; }
   void Definition(_CDefinition* v) override { def_ = v; }
-  ComPtr<_CVariableItem> GetCopy() override {
-    return freshCopy<CVariableItem>(static_cast<_CVariableItem*>(this));
-  }
-  void SetFromObject(_CVariableItem* ToCopy) override {
-    auto* o = impl<CVariableItem>(ToCopy, "CVariableItem.SetFromObject");
-    def_ = copyOf(o->def_);
-    variable_ = copyOf(o->variable_);
-  }
-  bool Compare(_CVariableItem* ToCompare) override {
-    auto* o = impl<CVariableItem>(ToCompare, "CVariableItem.Compare");
-    return bothEqual(def_, o->def_) && bothEqual(variable(), o->variable());
-  }
+  DDT_FIELD_MEMBERS(CVariableItem, "VariableItem{", true);
   ComPtr<_CVariable> Variable() override { return variable(); }
   void Variable(_CVariable* v) override {
     if (!v) raiseNoObject("CVariableItem.Variable");
@@ -124,15 +76,6 @@ class CVariableItem final : public plat::Implements<_CVariableItem> {
     bindCheck(def_.get(), x.get(), "CVariableItem.Variable");
     def_ = x;
     variable_ = v;
-  }
-  Variant ToString(std::int16_t InfoLevel) override {
-    if (InfoLevel <= 0) return Variant(open("VariableItem{", def_.get(), 1) + "}");
-    std::string s = open("VariableItem{", def_.get(), InfoLevel);
-    if (InfoLevel > 1) {
-      s += ", m_Variable:";
-      appendText(s, variable(), InfoLevel - 1);
-    }
-    return Variant(s + "}");
   }
 
  private:
@@ -143,6 +86,12 @@ class CVariableItem final : public plat::Implements<_CVariableItem> {
   }
   ComPtr<_CDefinition> def_ = newDefinition();
   ComPtr<_CVariable> variable_;
+
+  // The variable is copied as it is, and compared and written as made on first use.
+  static constexpr Field<CVariableItem> kFields[] = {
+      owned<&CVariableItem::def_>("", 1, 0),
+      owned<&CVariableItem::variable_, &CVariableItem::variable>(", m_Variable:", 2),
+  };
 };
 
 class CMenu final : public TopLevel<CMenu, _CMenu> {
@@ -155,32 +104,7 @@ class CMenu final : public TopLevel<CMenu, _CMenu> {
   void Definition(_CDefinition* v) override {
     checkedDefinition(v, ddoKMenuDef, "Menu.Definition");
   }
-  ComPtr<_CMenu> GetCopy() override { return freshCopy<CMenu>(static_cast<_CMenu*>(this)); }
-  void SetFromObject(_CMenu* ToCopy) override {
-    auto* o = impl<CMenu>(ToCopy, "CMenu.SetFromObject");
-    Definition(copyOf(o->def_).get());
-    label_ = o->label_;
-    review_ = o->review_;
-    items_ = copyOf(o->items_);
-  }
-  bool Compare(_CMenu* ToCompare) override {
-    auto* o = impl<CMenu>(ToCompare, "CMenu.Compare");
-    return label_ == o->label_ && review_ == o->review_ && bothEqual(items_, o->items_) &&
-           bothEqual(def_, o->def_);
-  }
-  Variant ToString(std::int16_t InfoLevel) override {
-    if (InfoLevel <= 0) return {};
-    std::string s = open("MENU{", def_.get(), InfoLevel);
-    if (InfoLevel > 1) {
-      s += ", Label:";
-      s += label_.view();
-      s += ", Review:";
-      s += boolText(review_);
-      s += ", Items:";
-      appendText(s, items_, InfoLevel - 1);
-    }
-    return Variant(s + "}");
-  }
+  DDT_FIELD_MEMBERS(CMenu, "MENU{", false);
   bool Review() override { return review_; }
   void Review(bool v) override { review_ = v; }
 
@@ -190,6 +114,13 @@ class CMenu final : public TopLevel<CMenu, _CMenu> {
   ComPtr<_CMenuItemList> items_ = newMenuItemList();
   Text label_;
   bool review_ = false;
+
+  static constexpr Field<CMenu> kFields[] = {
+      checkedChild<&CMenu::def_, setter(&CMenu::Definition)>("", 1, 0),
+      value<&CMenu::label_>(", Label:", 2),
+      value<&CMenu::review_>(", Review:", 2),
+      owned<&CMenu::items_>(", Items:", 2),
+  };
 };
 
 class CEditDisplay final : public TopLevel<CEditDisplay, _CEditDisplay> {
@@ -208,41 +139,7 @@ class CEditDisplay final : public TopLevel<CEditDisplay, _CEditDisplay> {
   void Definition(_CDefinition* v) override {
     checkedDefinition(v, ddoKEditDisplayDef, "EditDisplay.Definition");
   }
-  ComPtr<_CEditDisplay> GetCopy() override {
-    return freshCopy<CEditDisplay>(static_cast<_CEditDisplay*>(this));
-  }
-  void SetFromObject(_CEditDisplay* ToCopy) override {
-    auto* o = impl<CEditDisplay>(ToCopy, "CEditDisplay.SetFromObject");
-    Definition(copyOf(o->def_).get());
-    label_ = o->label_;
-    displayItems_ = copyOf(o->displayItems_);
-    editItems_ = copyOf(o->editItems_);
-    preEdit_ = copyOf(o->preEdit_);
-    postEdit_ = copyOf(o->postEdit_);
-  }
-  bool Compare(_CEditDisplay* ToCompare) override {
-    auto* o = impl<CEditDisplay>(ToCompare, "CEditDisplay.Compare");
-    return label_ == o->label_ && bothEqual(displayItems_, o->displayItems_) &&
-           bothEqual(editItems_, o->editItems_) && bothEqual(preEdit_, o->preEdit_) &&
-           bothEqual(postEdit_, o->postEdit_) && bothEqual(def_, o->def_);
-  }
-  Variant ToString(std::int16_t InfoLevel) override {
-    if (InfoLevel <= 0) return Variant(open("EDIT_DISPLAY{", def_.get(), 1) + "}");
-    std::string s = open("EDIT_DISPLAY{", def_.get(), InfoLevel);
-    if (InfoLevel > 1) {
-      s += ", Label:";
-      s += label_.view();
-      s += ", DisplayItems:";
-      appendText(s, displayItems_, InfoLevel - 1);
-      s += ", EditItems:";
-      appendText(s, editItems_, InfoLevel - 1);
-      s += ", PreEditActions:";
-      appendText(s, preEdit_, InfoLevel - 1);
-      s += ", PostEditActions:";
-      appendText(s, postEdit_, InfoLevel - 1);
-    }
-    return Variant(s + "}");
-  }
+  DDT_FIELD_MEMBERS(CEditDisplay, "EDIT_DISPLAY{", true);
 
   ComPtr<_CDefinition> def_ = newDefinition("unknown", ddoKEditDisplayDef);
 
@@ -252,6 +149,15 @@ class CEditDisplay final : public TopLevel<CEditDisplay, _CEditDisplay> {
   ComPtr<_CEditDisplayItemList> editItems_ = newEditDisplayItemList();
   ComPtr<_CDefinitionList> preEdit_ = newDefinitionList();
   ComPtr<_CDefinitionList> postEdit_ = newDefinitionList();
+
+  static constexpr Field<CEditDisplay> kFields[] = {
+      checkedChild<&CEditDisplay::def_, setter(&CEditDisplay::Definition)>("", 1, 0),
+      value<&CEditDisplay::label_>(", Label:", 2),
+      owned<&CEditDisplay::displayItems_>(", DisplayItems:", 2),
+      owned<&CEditDisplay::editItems_>(", EditItems:", 2),
+      owned<&CEditDisplay::preEdit_>(", PreEditActions:", 2),
+      owned<&CEditDisplay::postEdit_>(", PostEditActions:", 2),
+  };
 };
 
 class CMethod final : public TopLevel<CMethod, _CMethod> {
@@ -270,37 +176,7 @@ class CMethod final : public TopLevel<CMethod, _CMethod> {
   void Definition(_CDefinition* v) override {
     checkedDefinition(v, ddoKMethodDef, "Method.Definition");
   }
-  ComPtr<_CMethod> GetCopy() override { return freshCopy<CMethod>(static_cast<_CMethod*>(this)); }
-  void SetFromObject(_CMethod* ToCopy) override {
-    auto* o = impl<CMethod>(ToCopy, "CMethod.SetFromObject");
-    Definition(copyOf(o->def_).get());
-    class_ = copyOf(o->class_);
-    label_ = o->label_;
-    help_ = o->help_;
-    validity_ = o->validity_;
-    uid_ = o->uid_;
-  }
-  bool Compare(_CMethod* ToCompare) override {
-    auto* o = impl<CMethod>(ToCompare, "CMethod.Compare");
-    return label_ == o->label_ && help_ == o->help_ && validity_ == o->validity_ &&
-           uid_ == o->uid_ && bothEqual(class_, o->class_) && bothEqual(def_, o->def_);
-  }
-  Variant ToString(std::int16_t InfoLevel) override {
-    if (InfoLevel <= 0) return {};
-    std::string s = open("METHOD{", def_.get(), InfoLevel);
-    if (InfoLevel > 1) {
-      s += ", Label:";
-      s += label_.view();
-      s += ", Help:";
-      s += help_.view();
-      s += ", Validity:";
-      s += boolText(validity_);
-      s += ", Uid:" + std::to_string(uid_);
-      s += ", Class:";
-      appendText(s, class_, InfoLevel - 1);
-    }
-    return Variant(s + "}");
-  }
+  DDT_FIELD_MEMBERS(CMethod, "METHOD{", false);
 
   ComPtr<_CDefinition> def_ = newDefinition("unknown", ddoKMethodDef);
 
@@ -309,6 +185,15 @@ class CMethod final : public TopLevel<CMethod, _CMethod> {
   Text label_, help_;
   bool validity_ = true;
   std::int16_t uid_ = 0;
+
+  static constexpr Field<CMethod> kFields[] = {
+      checkedChild<&CMethod::def_, setter(&CMethod::Definition)>("", 1, 0),
+      value<&CMethod::label_>(", Label:", 2),
+      value<&CMethod::help_>(", Help:", 2),
+      value<&CMethod::validity_>(", Validity:", 2),
+      value<&CMethod::uid_>(", Uid:", 2),
+      owned<&CMethod::class_>(", Class:", 2),
+  };
 };
 
 }  // namespace

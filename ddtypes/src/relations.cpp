@@ -1,15 +1,9 @@
 // Item arrays with their elements, relations (refresh, unit, write-as-one) and collections
 // with their members.
-#include "ddtypes/src/internal.h"
+#include "ddtypes/src/fields.h"
 
 namespace VXRHartTypes {
 namespace {
-
-std::string open(const char* tag, _CDefinition* def, int level) {
-  std::string s = tag;
-  appendText(s, def, level);
-  return s;
-}
 
 // ---- item arrays -----------------------------------------------------------------------------
 
@@ -23,38 +17,19 @@ class CElement final : public plat::Implements<_CElement> {
   void Help(std::string_view v) override { help_.set(v); }
   ComPtr<_CDefinition> Definition() override { return def_; }
   void Definition(_CDefinition* v) override { def_ = v; }
-  ComPtr<_CElement> GetCopy() override {
-    return freshCopy<CElement>(static_cast<_CElement*>(this));
-  }
-  void SetFromObject(_CElement* ToCopy) override {
-    auto* o = impl<CElement>(ToCopy, "CElement.SetFromObject");
-    value_ = o->value_;
-    description_ = o->description_;
-    help_ = o->help_;
-    def_ = o->def_;
-  }
-  bool Compare(_CElement* ToCompare) override {
-    auto* o = impl<CElement>(ToCompare, "CElement.Compare");
-    return value_ == o->value_ && description_ == o->description_ && help_ == o->help_ &&
-           bothEqual(def_, o->def_);
-  }
-  Variant ToString(std::int16_t InfoLevel) override {
-    if (InfoLevel <= 0) return {};
-    std::string s = open("Element{", def_.get(), InfoLevel);
-    if (InfoLevel > 1) {
-      s += ", Value:" + std::to_string(value_);
-      s += ", Description:";
-      s += description_.view();
-      s += ", Help:";
-      s += help_.view();
-    }
-    return Variant(s + "}");
-  }
+  DDT_FIELD_MEMBERS(CElement, "Element{", false);
 
  private:
   std::int16_t value_ = 0;
   Text description_, help_;
   ComPtr<_CDefinition> def_ = newDefinition();
+
+  static constexpr Field<CElement> kFields[] = {
+      value<&CElement::value_>(", Value:", 2),
+      value<&CElement::description_>(", Description:", 2),
+      value<&CElement::help_>(", Help:", 2),
+      bound<&CElement::def_>("", 1, 0),
+  };
 };
 
 class CArray final : public TopLevel<CArray, _CArray> {
@@ -69,38 +44,20 @@ class CArray final : public TopLevel<CArray, _CArray> {
   void Definition(_CDefinition* v) override {
     checkedDefinition(v, ddoKArrayDef, "CArray.Definition");
   }
-  ComPtr<_CArray> GetCopy() override { return freshCopy<CArray>(static_cast<_CArray*>(this)); }
-  void SetFromObject(_CArray* ToCopy) override {
-    auto* o = impl<CArray>(ToCopy, "CArray.SetFromObject");
-    Definition(copyOf(o->def_).get());
-    label_ = o->label_;
-    help_ = o->help_;
-    elements_ = copyOf(o->elements_);
-  }
-  bool Compare(_CArray* ToCompare) override {
-    auto* o = impl<CArray>(ToCompare, "CArray.Compare");
-    return label_ == o->label_ && help_ == o->help_ && bothEqual(def_, o->def_) &&
-           bothEqual(elements_, o->elements_);
-  }
-  Variant ToString(std::int16_t InfoLevel) override {
-    if (InfoLevel <= 0) return {};
-    std::string s = open("ARRAY{", def_.get(), InfoLevel);
-    if (InfoLevel > 1) {
-      s += ", Label:";
-      s += label_.view();
-      s += ", Help:";
-      s += help_.view();
-      s += ", Elements:";
-      appendText(s, elements_, InfoLevel - 1);
-    }
-    return Variant(s + "}");
-  }
+  DDT_FIELD_MEMBERS(CArray, "ARRAY{", false);
 
   ComPtr<_CDefinition> def_ = newDefinition("unknown", ddoKArrayDef);
 
  private:
   Text label_, help_;
   ComPtr<_CElementList> elements_ = newElementList();
+
+  static constexpr Field<CArray> kFields[] = {
+      checkedChild<&CArray::def_, setter(&CArray::Definition)>("", 1, 0),
+      value<&CArray::label_>(", Label:", 2),
+      value<&CArray::help_>(", Help:", 2),
+      owned<&CArray::elements_>(", Elements:", 2),
+  };
 };
 
 // ---- relations ---------------------------------------------------------------------------------
@@ -117,34 +74,7 @@ class CRefresh final : public TopLevel<CRefresh, _CRefresh> {
   void Definition(_CDefinition* v) override {
     checkedDefinition(v, ddoKRefreshDef, "CRefresh.Definition");
   }
-  ComPtr<_CRefresh> GetCopy() override {
-    return freshCopy<CRefresh>(static_cast<_CRefresh*>(this));
-  }
-  void SetFromObject(_CRefresh* ToCopy) override {
-    auto* o = impl<CRefresh>(ToCopy, "CRefresh.SetFromObject");
-    Definition(copyOf(o->def_).get());
-    changed_ = copyOf(o->changed_);
-    reread_ = copyOf(o->reread_);
-    inRecursion_ = o->inRecursion_;
-  }
-  bool Compare(_CRefresh* ToCompare) override {
-    auto* o = impl<CRefresh>(ToCompare, "CRefresh.Compare");
-    return bothEqual(def_, o->def_) && bothEqual(changed_, o->changed_) &&
-           bothEqual(reread_, o->reread_) && inRecursion_ == o->inRecursion_;
-  }
-  Variant ToString(std::int16_t InfoLevel) override {
-    if (InfoLevel <= 0) return {};
-    std::string s = open("REFRESH{", def_.get(), InfoLevel);
-    if (InfoLevel > 1) {
-      s += ", Reread:";
-      appendText(s, reread_, InfoLevel - 1);
-      s += ", Changed:";
-      appendText(s, changed_, InfoLevel - 1);
-      s += ", InRecursion:";
-      s += boolText(inRecursion_);
-    }
-    return Variant(s + "}");
-  }
+  DDT_FIELD_MEMBERS(CRefresh, "REFRESH{", false);
 
   ComPtr<_CDefinition> def_ = newDefinition("unknown", ddoKRefreshDef);
 
@@ -152,6 +82,13 @@ class CRefresh final : public TopLevel<CRefresh, _CRefresh> {
   ComPtr<_CVariableDefinitionSet> changed_ = newVariableDefinitionSet();
   ComPtr<_CVariableDefinitionSet> reread_ = newVariableDefinitionSet();
   bool inRecursion_ = false;
+
+  static constexpr Field<CRefresh> kFields[] = {
+      checkedChild<&CRefresh::def_, setter(&CRefresh::Definition)>("", 1, 0),
+      owned<&CRefresh::reread_>(", Reread:", 2),
+      owned<&CRefresh::changed_>(", Changed:", 2),
+      value<&CRefresh::inRecursion_>(", InRecursion:", 2),
+  };
 };
 
 class CUnit final : public TopLevel<CUnit, _CUnit> {
@@ -170,33 +107,7 @@ class CUnit final : public TopLevel<CUnit, _CUnit> {
   void Definition(_CDefinition* v) override {
     checkedDefinition(v, ddoKUnitDef, "CUnit.Definition");
   }
-  ComPtr<_CUnit> GetCopy() override { return freshCopy<CUnit>(static_cast<_CUnit*>(this)); }
-  void SetFromObject(_CUnit* ToCopy) override {
-    auto* o = impl<CUnit>(ToCopy, "CUnit.SetFromObject");
-    Definition(copyOf(o->def_).get());
-    reread_ = copyOf(o->reread_);
-    Unit(copyOf(o->unit_).get());
-    inRecursion_ = o->inRecursion_;
-  }
-  bool Compare(_CUnit* ToCompare) override {
-    auto* o = impl<CUnit>(ToCompare, "CUnit.Compare");
-    return bothEqual(def_, o->def_) && bothEqual(unit_, o->unit_) &&
-           bothEqual(reread_, o->reread_) && inRecursion_ == o->inRecursion_;
-  }
-  // The short form names the unit variable, not the relation itself.
-  Variant ToString(std::int16_t InfoLevel) override {
-    if (InfoLevel <= 0) return {};
-    std::string s = open("UNIT{", unit_.get(), InfoLevel);
-    if (InfoLevel > 1) {
-      s += ", Unit:";
-      appendText(s, unit_, InfoLevel - 1);
-      s += ", Reread:";
-      appendText(s, reread_, InfoLevel - 1);
-      s += ", InRecursion:";
-      s += boolText(inRecursion_);
-    }
-    return Variant(s + "}");
-  }
+  DDT_FIELD_MEMBERS(CUnit, "UNIT{", false);
 
   ComPtr<_CDefinition> def_ = newDefinition("unknown", ddoKUnitDef);
 
@@ -204,6 +115,15 @@ class CUnit final : public TopLevel<CUnit, _CUnit> {
   ComPtr<_CVariableDefinitionSet> reread_ = newVariableDefinitionSet();
   ComPtr<_CDefinition> unit_ = newDefinition("unknown", ddoKVariableDef);
   bool inRecursion_ = false;
+
+  // The short form names the unit variable, not the relation itself.
+  static constexpr Field<CUnit> kFields[] = {
+      checkedChild<&CUnit::def_, setter(&CUnit::Definition)>(),
+      shown<&CUnit::unit_>(1),
+      checkedChild<&CUnit::unit_, setter(&CUnit::Unit)>(", Unit:", 2),
+      owned<&CUnit::reread_>(", Reread:", 2),
+      value<&CUnit::inRecursion_>(", InRecursion:", 2),
+  };
 };
 
 class CWriteAsOne final : public TopLevel<CWriteAsOne, _CWriteAsOne> {
@@ -218,33 +138,7 @@ class CWriteAsOne final : public TopLevel<CWriteAsOne, _CWriteAsOne> {
   void Definition(_CDefinition* v) override {
     checkedDefinition(v, ddoKWriteAsOneDef, "CWriteAsOne.Definition");
   }
-  ComPtr<_CWriteAsOne> GetCopy() override {
-    return freshCopy<CWriteAsOne>(static_cast<_CWriteAsOne*>(this));
-  }
-  void SetFromObject(_CWriteAsOne* ToCopy) override {
-    auto* o = impl<CWriteAsOne>(ToCopy, "CWriteAsOne.SetFromObject");
-    Definition(copyOf(o->def_).get());
-    inProgress_ = o->inProgress_;
-    isComplete_ = o->isComplete_;
-    modified_ = copyOf(o->modified_);
-  }
-  bool Compare(_CWriteAsOne* ToCompare) override {
-    auto* o = impl<CWriteAsOne>(ToCompare, "CWriteAsOne.Compare");
-    return bothEqual(modified_, o->modified_) && bothEqual(def_, o->def_);
-  }
-  Variant ToString(std::int16_t InfoLevel) override {
-    if (InfoLevel <= 0) return Variant(open("WRITE_AS_ONE{", def_.get(), 1) + "}");
-    std::string s = open("WRITE_AS_ONE{", def_.get(), InfoLevel);
-    if (InfoLevel > 1) {
-      s += ", InProgress:";
-      s += boolText(inProgress_);
-      s += ", IsComplete:";
-      s += boolText(isComplete_);
-      s += ", Modified:";
-      appendText(s, modified_, InfoLevel - 1);
-    }
-    return Variant(s + "}");
-  }
+  DDT_FIELD_MEMBERS(CWriteAsOne, "WRITE_AS_ONE{", true);
 
   ComPtr<_CDefinition> def_ = newDefinition("unknown", ddoKWriteAsOneDef);
 
@@ -252,6 +146,13 @@ class CWriteAsOne final : public TopLevel<CWriteAsOne, _CWriteAsOne> {
   ComPtr<_CVariableItemList> modified_ = newVariableItemList();
   bool inProgress_ = false;
   bool isComplete_ = false;
+
+  static constexpr Field<CWriteAsOne> kFields[] = {
+      checkedChild<&CWriteAsOne::def_, setter(&CWriteAsOne::Definition)>("", 1, 0),
+      ignored<&CWriteAsOne::inProgress_>(", InProgress:", 2),
+      ignored<&CWriteAsOne::isComplete_>(", IsComplete:", 2),
+      owned<&CWriteAsOne::modified_>(", Modified:", 2),
+  };
 };
 
 // ---- collections
@@ -267,36 +168,18 @@ class CMember final : public plat::Implements<_CMember> {
   void Help(std::string_view v) override { help_.set(v); }
   ComPtr<_CDefinition> Definition() override { return def_; }
   void Definition(_CDefinition* v) override { def_ = v; }
-  ComPtr<_CMember> GetCopy() override { return freshCopy<CMember>(static_cast<_CMember*>(this)); }
-  void SetFromObject(_CMember* ToCopy) override {
-    auto* o = impl<CMember>(ToCopy, "CMember.SetFromObject");
-    ident_ = o->ident_;
-    description_ = o->description_;
-    help_ = o->help_;
-    def_ = o->def_;
-  }
-  bool Compare(_CMember* ToCompare) override {
-    auto* o = impl<CMember>(ToCompare, "CMember.Compare");
-    return ident_ == o->ident_ && description_ == o->description_ && help_ == o->help_ &&
-           bothEqual(def_, o->def_);
-  }
-  Variant ToString(std::int16_t InfoLevel) override {
-    if (InfoLevel <= 0) return {};
-    std::string s = open("Member{", def_.get(), InfoLevel);
-    if (InfoLevel > 1) {
-      s += ", Ident:";
-      s += ident_.view();
-      s += ", Description:";
-      s += description_.view();
-      s += ", Help:";
-      s += help_.view();
-    }
-    return Variant(s + "}");
-  }
+  DDT_FIELD_MEMBERS(CMember, "Member{", false);
 
  private:
   Text ident_, description_, help_;
   ComPtr<_CDefinition> def_ = newDefinition();
+
+  static constexpr Field<CMember> kFields[] = {
+      value<&CMember::ident_>(", Ident:", 2),
+      value<&CMember::description_>(", Description:", 2),
+      value<&CMember::help_>(", Help:", 2),
+      bound<&CMember::def_>("", 1, 0),
+  };
 };
 
 class CCollection final : public TopLevel<CCollection, _CCollection> {
@@ -311,40 +194,20 @@ class CCollection final : public TopLevel<CCollection, _CCollection> {
   void Definition(_CDefinition* v) override {
     checkedDefinition(v, ddoKCollectionDef, "CCollection.Definition");
   }
-  ComPtr<_CCollection> GetCopy() override {
-    return freshCopy<CCollection>(static_cast<_CCollection*>(this));
-  }
-  void SetFromObject(_CCollection* ToCopy) override {
-    auto* o = impl<CCollection>(ToCopy, "CCollection.SetFromObject");
-    Definition(copyOf(o->def_).get());
-    label_ = o->label_;
-    help_ = o->help_;
-    members_ = copyOf(o->members_);
-  }
-  bool Compare(_CCollection* ToCompare) override {
-    auto* o = impl<CCollection>(ToCompare, "CCollection.Compare");
-    return label_ == o->label_ && help_ == o->help_ && bothEqual(def_, o->def_) &&
-           bothEqual(members_, o->members_);
-  }
-  Variant ToString(std::int16_t InfoLevel) override {
-    if (InfoLevel <= 0) return {};
-    std::string s = open("COLLECTION{", def_.get(), InfoLevel);
-    if (InfoLevel > 1) {
-      s += ", Label:";
-      s += label_.view();
-      s += ", Help:";
-      s += help_.view();
-      s += ", Members:";
-      appendText(s, members_, InfoLevel - 1);
-    }
-    return Variant(s + "}");
-  }
+  DDT_FIELD_MEMBERS(CCollection, "COLLECTION{", false);
 
   ComPtr<_CDefinition> def_ = newDefinition("unknown", ddoKCollectionDef);
 
  private:
   Text label_, help_;
   ComPtr<_CMemberSet> members_ = newMemberSet();
+
+  static constexpr Field<CCollection> kFields[] = {
+      checkedChild<&CCollection::def_, setter(&CCollection::Definition)>("", 1, 0),
+      value<&CCollection::label_>(", Label:", 2),
+      value<&CCollection::help_>(", Help:", 2),
+      owned<&CCollection::members_>(", Members:", 2),
+  };
 };
 
 }  // namespace

@@ -195,41 +195,6 @@ class ObjectSet : public plat::Implements<I> {
   KeyedStore<ComPtr<E>> store_;
 };
 
-// ---- the kind rule of definition sets ----------------------------------------------------------
-
-struct KindRule {
-  Variant useExactKind{false};
-  enumDDObjectKind kindUsed = ddoKUndefined;
-
-  bool exact() const {
-    Variant v = useExactKind.deref();
-    return !v.isNull() && v.toBool();
-  }
-  void checkAdd(_CDefinition* d) {
-    if (!exact()) return;
-    if (!d) raiseNoObject("CDefinitionSet.Add");
-    if (kindUsed == ddoKUndefined)
-      kindUsed = d->Kind();
-    else if (d->Kind() != kindUsed)
-      raiseArg("CDefinitionSet.Add", kWrongKind);
-  }
-  void setKindUsed(enumDDObjectKind k) {
-    if (exact() && kindUsed != ddoKUndefined) {
-      if (k != kindUsed) raiseArg("CDefinitionSet.Add", kWrongKind);
-      return;
-    }
-    kindUsed = k;
-  }
-  void copyFrom(const KindRule& o) {
-    useExactKind = o.useExactKind;
-    setKindUsed(o.kindUsed);
-  }
-  bool equals(const KindRule& o) const {
-    return variantEqualNullEqual(useExactKind.deref(), o.useExactKind.deref()) &&
-           kindUsed == o.kindUsed;
-  }
-};
-
 std::string definitionKey(_CDefinition* d) { return "I" + d->Name(); }
 
 class CDefinitionSet final : public ObjectSet<CDefinitionSet, _CDefinitionSet, _CDefinition> {

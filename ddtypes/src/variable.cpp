@@ -3,7 +3,7 @@
 #include <cmath>
 #include <optional>
 
-#include "ddtypes/src/internal.h"
+#include "ddtypes/src/fields.h"
 #include "ddtypes/src/runtime_objects.h"
 #include "platform/automation/format.h"
 #include "platform/automation/locale.h"
@@ -94,7 +94,7 @@ class CVariable final : public TopLevel<CVariable, _CVariable> {
   ComPtr<_CVariableClass> Class() override {
     return made(class_, made_, kMadeClass, &newVariableClass);
   }
-  void Class(_CVariableClass* v) override { store(class_, v, kMadeClass); }
+  void Class(_CVariableClass* v) override { storeMade(class_, made_, kMadeClass, v); }
   std::string ConstantUnit() override { return constantUnit_.str(); }
   void ConstantUnit(std::string_view v) override { constantUnit_.set(v); }
   std::string VariableUnit() override { return variableUnit_.str(); }
@@ -124,7 +124,7 @@ class CVariable final : public TopLevel<CVariable, _CVariable> {
   std::int16_t WriteTimeout() override { return writeTimeout_; }
   void WriteTimeout(std::int16_t v) override { writeTimeout_ = v; }
   ComPtr<_CType> TypeInfo() override { return made(type_, made_, kMadeType, &newType); }
-  void TypeInfo(_CType* v) override { store(type_, v, kMadeType); }
+  void TypeInfo(_CType* v) override { storeMade(type_, made_, kMadeType, v); }
   bool Validity() override { return validity_; }
   void Validity(bool v) override { validity_ = v; }
   bool ToBeWritten() override { return toBeWritten_; }
@@ -151,53 +151,10 @@ class CVariable final : public TopLevel<CVariable, _CVariable> {
     return freshCopy<CVariable>(static_cast<_CVariable*>(this));
   }
   void SetFromObject(_CVariable* ToCopy) override {
-    auto* o = impl<CVariable>(ToCopy, "CVariable.SetFromObject");
-    value_ = o->value_;
-    copyLazy(class_, o->class_, kMadeClass, o);
-    constantUnit_ = o->constantUnit_;
-    variableUnit_ = o->variableUnit_;
-    unitVariable_ = o->unitVariable_;
-    errorText_ = o->errorText_;
-    errorCode_ = o->errorCode_;
-    help_ = o->help_;
-    label_ = o->label_;
-    default_ = o->default_;
-    for (int i = 0; i < 6; ++i) copyLazy(actions_[i], o->actions_[i], kMadeAction0 << i, o);
-    readTimeout_ = o->readTimeout_;
-    writeTimeout_ = o->writeTimeout_;
-    copyLazy(type_, o->type_, kMadeType, o);
-    validity_ = o->validity_;
-    toBeWritten_ = o->toBeWritten_;
-    isChecked_ = o->isChecked_;
-    inRecursion_ = o->inRecursion_;
-    inReadRecursion_ = o->inReadRecursion_;
-    available_ = o->available_;
-    availability_ = o->availability_;
-    dynAvailability_ = o->dynAvailability_;
-    lastSetTime_ = o->lastSetTime_;
-    Definition(copyOf(o->def_).get());
-    handling_.copyFrom(o->handling_);
-    copyLazy(relations_, o->relations_, kMadeRelations, o);
+    copyFields<kFields>(*this, *impl<CVariable>(ToCopy, "CVariable.SetFromObject"));
   }
   bool Compare(_CVariable* ToCompare) override {
-    auto* o = impl<CVariable>(ToCompare, "CVariable.Compare");
-    if (!bothEqual(def_, o->def_) || !variantEqual(value_, o->value_)) return false;
-    if (!(errorText_ == o->errorText_) || errorCode_ != o->errorCode_) return false;
-    if (!lazyEqualMember(class_, o->class_, kMadeClass, o, &newVariableClass)) return false;
-    if (!(constantUnit_ == o->constantUnit_) || !(variableUnit_ == o->variableUnit_)) return false;
-    if (!bothEqual(unitVariable_, o->unitVariable_)) return false;
-    if (!(help_ == o->help_) || !(label_ == o->label_)) return false;
-    for (int i = 0; i < 6; ++i)
-      if (!lazyEqualMember(actions_[i], o->actions_[i], kMadeAction0 << i, o, &newDefinitionList))
-        return false;
-    if (readTimeout_ != o->readTimeout_ || writeTimeout_ != o->writeTimeout_) return false;
-    if (!lazyEqualMember(type_, o->type_, kMadeType, o, &newType)) return false;
-    return validity_ == o->validity_ && available_ == o->available_ &&
-           availability_ == o->availability_ && dynAvailability_ == o->dynAvailability_ &&
-           lastSetTime_ == o->lastSetTime_ && toBeWritten_ == o->toBeWritten_ &&
-           isChecked_ == o->isChecked_ && inRecursion_ == o->inRecursion_ &&
-           inReadRecursion_ == o->inReadRecursion_ && handling_.equals(o->handling_) &&
-           sameValue(default_, o->default_);
+    return fieldsEqual<kFields>(*this, *impl<CVariable>(ToCompare, "CVariable.Compare"));
   }
 
   // ---- value checks --------------------------------------------------------------------------
@@ -287,7 +244,9 @@ class CVariable final : public TopLevel<CVariable, _CVariable> {
   ComPtr<_CVariableDefinitionSet> Relations() override {
     return made(relations_, made_, kMadeRelations, &newVariableDefinitionSet);
   }
-  void Relations(_CVariableDefinitionSet* v) override { store(relations_, v, kMadeRelations); }
+  void Relations(_CVariableDefinitionSet* v) override {
+    storeMade(relations_, made_, kMadeRelations, v);
+  }
   void RecalcToUnit(std::string_view NewUnit) override {
     bool wasDefault = false;
     plat::ignoreErrors([&] { wasDefault = variantEqual(value_, default_); });
@@ -396,31 +355,9 @@ class CVariable final : public TopLevel<CVariable, _CVariable> {
   ComPtr<_CDefinitionList> action(int i) {
     return made(actions_[i], made_, kMadeAction0 << i, &newDefinitionList);
   }
-  void setAction(int i, _CDefinitionList* v) { store(actions_[i], v, kMadeAction0 << i); }
-  template <class I>
-  void store(ComPtr<I>& slot, I* v, std::uint32_t bit) {
-    slot = v;
-    made_ |= bit;
+  void setAction(int i, _CDefinitionList* v) {
+    storeMade(actions_[i], made_, kMadeAction0 << i, v);
   }
-  template <class I>
-  void copyLazy(ComPtr<I>& slot, const ComPtr<I>& theirs, std::uint32_t bit, CVariable* o) {
-    if (!(o->made_ & bit)) {
-      slot = nullptr;
-      made_ &= ~bit;
-      return;
-    }
-    slot = copyOf(theirs);
-    made_ |= bit;
-  }
-  template <class I>
-  bool lazyEqualMember(const ComPtr<I>& mine, const ComPtr<I>& theirs, std::uint32_t bit,
-                       CVariable* o, ComPtr<I> (*make)()) {
-    if (!(made_ & bit) && !(o->made_ & bit)) return true;
-    ComPtr<I> a = (made_ & bit) ? mine : make();
-    ComPtr<I> b = (o->made_ & bit) ? theirs : make();
-    return bothEqual(a, b);
-  }
-
   bool isSecret() {
     if (kind() == ddvTPassword) return true;
     std::string name;
@@ -656,6 +593,43 @@ class CVariable final : public TopLevel<CVariable, _CVariable> {
   ComPtr<_CDefinitionList> actions_[6];
   ComPtr<_CType> type_;
   ComPtr<_CVariableDefinitionSet> relations_;
+
+  // Copied and compared in this order; the relations are copied but not compared. The text
+  // form is written by hand: it hides secret values and makes the parts it shows.
+  static constexpr Field<CVariable> kFields[] = {
+      checkedChild<&CVariable::def_, setter(&CVariable::Definition)>(),
+      value<&CVariable::value_, &variantEqual>(),
+      value<&CVariable::errorText_>(),
+      value<&CVariable::errorCode_>(),
+      lazy<&CVariable::class_, &CVariable::made_, kMadeClass, &newVariableClass>(),
+      value<&CVariable::constantUnit_>(),
+      value<&CVariable::variableUnit_>(),
+      bound<&CVariable::unitVariable_>(),
+      value<&CVariable::help_>(),
+      value<&CVariable::label_>(),
+      lazy<&CVariable::actions_, &CVariable::made_, kMadeAction0 << 0, &newDefinitionList, 0>(),
+      lazy<&CVariable::actions_, &CVariable::made_, kMadeAction0 << 1, &newDefinitionList, 1>(),
+      lazy<&CVariable::actions_, &CVariable::made_, kMadeAction0 << 2, &newDefinitionList, 2>(),
+      lazy<&CVariable::actions_, &CVariable::made_, kMadeAction0 << 3, &newDefinitionList, 3>(),
+      lazy<&CVariable::actions_, &CVariable::made_, kMadeAction0 << 4, &newDefinitionList, 4>(),
+      lazy<&CVariable::actions_, &CVariable::made_, kMadeAction0 << 5, &newDefinitionList, 5>(),
+      value<&CVariable::readTimeout_>(),
+      value<&CVariable::writeTimeout_>(),
+      lazy<&CVariable::type_, &CVariable::made_, kMadeType, &newType>(),
+      value<&CVariable::validity_>(),
+      value<&CVariable::available_>(),
+      value<&CVariable::availability_>(),
+      value<&CVariable::dynAvailability_>(),
+      value<&CVariable::lastSetTime_>(),
+      value<&CVariable::toBeWritten_>(),
+      value<&CVariable::isChecked_>(),
+      value<&CVariable::inRecursion_>(),
+      value<&CVariable::inReadRecursion_>(),
+      value<&CVariable::handling_>(),
+      value<&CVariable::default_, &sameValue>(),
+      lazy<&CVariable::relations_, &CVariable::made_, kMadeRelations, &newVariableDefinitionSet>(
+          false),
+  };
 };
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Variable types, enumeration values and character arrays.
-#include "ddtypes/src/internal.h"
+#include "ddtypes/src/fields.h"
 #include "ddtypes/src/runtime_objects.h"
 
 namespace VXRHartTypes {
@@ -16,34 +16,17 @@ class CEnumerator final : public plat::Implements<_CEnumerator> {
   void Description(std::string_view v) override { description_.set(v); }
   std::string Help() override { return help_.str(); }
   void Help(std::string_view v) override { help_.set(v); }
-  ComPtr<_CEnumerator> GetCopy() override {
-    return freshCopy<CEnumerator>(static_cast<_CEnumerator*>(this));
-  }
-  void SetFromObject(_CEnumerator* ToCopy) override {
-    auto* o = impl<CEnumerator>(ToCopy, "CEnumerator.SetFromObject");
-    value_ = o->value_;
-    description_ = o->description_;
-    help_ = o->help_;
-  }
-  bool Compare(_CEnumerator* ToCompare) override {
-    auto* o = impl<CEnumerator>(ToCompare, "CEnumerator.Compare");
-    return value_ == o->value_ && description_ == o->description_ && help_ == o->help_;
-  }
-  Variant ToString(std::int16_t InfoLevel) override {
-    if (InfoLevel <= 0) return {};
-    std::string s = "Enumerator{Description:";
-    s += description_.view();
-    if (InfoLevel >= 2) {
-      s += ", Value:" + std::to_string(value_);
-      s += ", Help:";
-      s += help_.view();
-    }
-    return Variant(s + "}");
-  }
+  DDT_FIELD_MEMBERS(CEnumerator, "Enumerator{", false);
 
  private:
   std::int32_t value_ = 0;
   Text description_, help_;
+
+  static constexpr Field<CEnumerator> kFields[] = {
+      value<&CEnumerator::value_>(", Value:", 2),
+      value<&CEnumerator::description_>("Description:", 1),
+      value<&CEnumerator::help_>(", Help:", 2),
+  };
 };
 
 class CBitEnumerator final : public plat::Implements<_CBitEnumerator> {
@@ -60,38 +43,7 @@ class CBitEnumerator final : public plat::Implements<_CBitEnumerator> {
   void Status(_CStatusClass* v) override { status_ = v; }
   ComPtr<_CDefinition> Method() override { return method_; }
   void Method(_CDefinition* v) override { method_ = v; }
-  ComPtr<_CBitEnumerator> GetCopy() override {
-    return freshCopy<CBitEnumerator>(static_cast<_CBitEnumerator*>(this));
-  }
-  void SetFromObject(_CBitEnumerator* ToCopy) override {
-    auto* o = impl<CBitEnumerator>(ToCopy, "CBitEnumerator.SetFromObject");
-    value_ = o->value_;
-    description_ = o->description_;
-    help_ = o->help_;
-    if (o->class_) class_ = o->class_->GetCopy();
-    if (o->status_) status_ = o->status_->GetCopy();
-    if (o->method_) method_ = o->method_->GetCopy();
-  }
-  bool Compare(_CBitEnumerator* ToCompare) override {
-    auto* o = impl<CBitEnumerator>(ToCompare, "CBitEnumerator.Compare");
-    return value_ == o->value_ && description_ == o->description_ && help_ == o->help_ &&
-           bothEqual(class_, o->class_) && bothEqual(status_, o->status_) &&
-           bothEqual(method_, o->method_);
-  }
-  Variant ToString(std::int16_t InfoLevel) override {
-    if (InfoLevel <= 0) return {};
-    std::string s = "BitEnumerator{Description:";
-    s += description_.view();
-    if (InfoLevel >= 2) {
-      s += ", Value:" + std::to_string(value_);
-      s += ", Help:";
-      s += help_.view();
-      appendPart(s, ", Class:", class_, InfoLevel);
-      appendPart(s, ", Status:", status_, InfoLevel);
-      appendPart(s, ", Method:", method_, InfoLevel);
-    }
-    return Variant(s + "}");
-  }
+  DDT_FIELD_MEMBERS(CBitEnumerator, "BitEnumerator{", false);
 
  private:
   std::int32_t value_ = 0;
@@ -99,6 +51,17 @@ class CBitEnumerator final : public plat::Implements<_CBitEnumerator> {
   ComPtr<_CVariableClass> class_;
   ComPtr<_CStatusClass> status_;
   ComPtr<_CDefinition> method_;
+
+  // The class, status and method are optional: a copy takes the source's where it has one
+  // and keeps its own otherwise.
+  static constexpr Field<CBitEnumerator> kFields[] = {
+      value<&CBitEnumerator::value_>(", Value:", 2),
+      value<&CBitEnumerator::description_>("Description:", 1),
+      value<&CBitEnumerator::help_>(", Help:", 2),
+      part<&CBitEnumerator::class_, fields::Copy::DeepWherePresent>(", Class:", 2),
+      part<&CBitEnumerator::status_, fields::Copy::DeepWherePresent>(", Status:", 2),
+      part<&CBitEnumerator::method_, fields::Copy::DeepWherePresent>(", Method:", 2),
+  };
 };
 
 // ---- the type ------------------------------------------------------------------------------
@@ -112,11 +75,13 @@ class CType final : public plat::Implements<_CType> {
   ComPtr<_CBitEnumeratorSet> BitEnumeratorSet() override {
     return made(bitEnums_, made_, kMadeBitEnums, &newBitEnumeratorSet);
   }
-  void BitEnumeratorSet(_CBitEnumeratorSet* v) override { store(bitEnums_, v, kMadeBitEnums); }
+  void BitEnumeratorSet(_CBitEnumeratorSet* v) override {
+    storeMade(bitEnums_, made_, kMadeBitEnums, v);
+  }
   ComPtr<_CEnumeratorSet> EnumeratorSet() override {
     return made(enums_, made_, kMadeEnums, &newEnumeratorSet);
   }
-  void EnumeratorSet(_CEnumeratorSet* v) override { store(enums_, v, kMadeEnums); }
+  void EnumeratorSet(_CEnumeratorSet* v) override { storeMade(enums_, made_, kMadeEnums, v); }
   enumDDVariableType Kind() override { return static_cast<enumDDVariableType>(kind_); }
   void Kind(enumDDVariableType k) override {
     if (kind_ >= 0 && kind_ != k) raiseArg("Type.Kind", kKindFixed);
@@ -187,7 +152,7 @@ class CType final : public plat::Implements<_CType> {
     need(kind_ == 4, "Type.MaxEnumIndex");
     if (kind_ != 4) return;
     enumIndex_ = n;
-    if (n > 0) store(enums_, newEnumeratorSet().get(), kMadeEnums);
+    if (n > 0) storeMade(enums_, made_, kMadeEnums, newEnumeratorSet().get());
   }
   std::int32_t MaxBitEnumIndex() override {
     need(kind_ == 4 || kind_ == 5, "Type.MaxEnumIndex");
@@ -197,7 +162,7 @@ class CType final : public plat::Implements<_CType> {
     need(kind_ == 4 || kind_ == 5, "Type.MaxEnumIndex");
     if (kind_ != 5) return;
     enumIndex_ = n;
-    if (n > 0) store(bitEnums_, newBitEnumeratorSet().get(), kMadeBitEnums);
+    if (n > 0) storeMade(bitEnums_, made_, kMadeBitEnums, newBitEnumeratorSet().get());
   }
   ComPtr<_CEnumerator> Enumerators(std::int32_t Index) override {
     need(kind_ == 4, "Type.Enumerators");
@@ -231,7 +196,7 @@ class CType final : public plat::Implements<_CType> {
   }
   void ArrayObject(_CArray* v) override {
     need(kind_ == 6, "Type.ArrayObject");
-    store(array_, v, kMadeArray);
+    storeMade(array_, made_, kMadeArray, v);
   }
   ComPtr<_CValueSet> Domain() override {
     need(kind_ == 6, "Type.Domain");
@@ -239,7 +204,7 @@ class CType final : public plat::Implements<_CType> {
   }
   void Domain(_CValueSet* v) override {
     need(kind_ == 6, "Type.Domain");
-    store(domain_, v, kMadeDomain);
+    storeMade(domain_, made_, kMadeDomain, v);
   }
 
   ComPtr<_CType> GetCopy() override { return freshCopy<CType>(static_cast<_CType*>(this)); }
@@ -256,18 +221,16 @@ class CType final : public plat::Implements<_CType> {
       setRanges(o->maxRangeNo_);
       for (std::int32_t i = 0; i <= maxRangeNo_; ++i)
         for (int side = 0; side < 2; ++side) bound(i, side) = o->bound(i, side);
-      scaling_ = o->scaling_;
-      displayFormat_ = o->displayFormat_;
-      editFormat_ = o->editFormat_;
+      copyFields<kNumeric>(*this, *o);
     } else if (k == 4) {
       MaxEnumIndex(o->enumIndex_);
-      copyLazy(enums_, o->enums_, kMadeEnums, o);
+      copyLazy(enums_, made_, o->enums_, o->made_, kMadeEnums);
     } else if (k == 5) {
       MaxBitEnumIndex(o->enumIndex_);
-      copyLazy(bitEnums_, o->bitEnums_, kMadeBitEnums, o);
+      copyLazy(bitEnums_, made_, o->bitEnums_, o->made_, kMadeBitEnums);
     } else if (k == 6) {
-      copyLazy(array_, o->array_, kMadeArray, o);
-      copyLazy(domain_, o->domain_, kMadeDomain, o);
+      copyLazy(array_, made_, o->array_, o->made_, kMadeArray);
+      copyLazy(domain_, made_, o->domain_, o->made_, kMadeDomain);
     }
   }
   bool Compare(_CType* ToCompare) override {
@@ -280,19 +243,18 @@ class CType final : public plat::Implements<_CType> {
       if (maxRangeNo_ != o->maxRangeNo_) return false;
       for (int side = 0; side < 2; ++side)
         for (std::int32_t i = 0; i <= maxRangeNo_; ++i)
-          if (!boundEqual(bound(i, side), o->bound(i, side))) return false;
-      return variantEqual(scaling_, o->scaling_) && displayFormat_ == o->displayFormat_ &&
-             editFormat_ == o->editFormat_;
+          if (!sameValue(bound(i, side), o->bound(i, side))) return false;
+      return fieldsEqual<kNumeric>(*this, *o);
     }
     if (k == 4)
       return enumIndex_ == o->enumIndex_ &&
-             lazyEqualMember(enums_, o->enums_, kMadeEnums, o, &newEnumeratorSet);
+             lazyEqual(enums_, made_, o->enums_, o->made_, kMadeEnums, &newEnumeratorSet);
     if (k == 5)
-      return enumIndex_ == o->enumIndex_ &&
-             lazyEqualMember(bitEnums_, o->bitEnums_, kMadeBitEnums, o, &newBitEnumeratorSet);
+      return enumIndex_ == o->enumIndex_ && lazyEqual(bitEnums_, made_, o->bitEnums_, o->made_,
+                                                      kMadeBitEnums, &newBitEnumeratorSet);
     if (k == 6)
-      return lazyEqualMember(array_, o->array_, kMadeArray, o, &newArray) &&
-             lazyEqualMember(domain_, o->domain_, kMadeDomain, o, &newValueSet);
+      return lazyEqual(array_, made_, o->array_, o->made_, kMadeArray, &newArray) &&
+             lazyEqual(domain_, made_, o->domain_, o->made_, kMadeDomain, &newValueSet);
     return true;
   }
   Variant ToString(std::int16_t InfoLevel) override {
@@ -307,11 +269,8 @@ class CType final : public plat::Implements<_CType> {
         for (std::int32_t i = 0; i <= maxRangeNo_; ++i)
           s += " (" + std::to_string(i) + ":" + valueText(bound(i, 0)) + " - " +
                valueText(bound(i, 1)) + ")";
-        s += "}, ScalingFactor:" + valueText(scaling_);
-        s += ", DisplayFormat:";
-        s += displayFormat_.view();
-        s += ", EditFormat:";
-        s += editFormat_.view();
+        s += "}";
+        appendFields(s, *this, kNumeric, InfoLevel);
       } else if (k == 4) {
         s += ", Enumerators:";
         appendText(s, EnumeratorSet(), InfoLevel - 1);
@@ -342,32 +301,6 @@ class CType final : public plat::Implements<_CType> {
   void need(bool owns, const char* source) const {
     if (checkExact_ && kind_ >= 0 && !owns) raiseArg(source, kWrongKind);
   }
-  template <class I>
-  void store(ComPtr<I>& slot, I* v, std::uint32_t bit) {
-    slot = v;
-    made_ |= bit;
-  }
-  template <class I>
-  void copyLazy(ComPtr<I>& slot, const ComPtr<I>& theirs, std::uint32_t bit, CType* o) {
-    if (!(o->made_ & bit)) {
-      slot = nullptr;
-      made_ &= ~bit;
-      return;
-    }
-    slot = copyOf(theirs);
-    made_ |= bit;
-  }
-  template <class I>
-  bool lazyEqualMember(const ComPtr<I>& mine, const ComPtr<I>& theirs, std::uint32_t bit, CType* o,
-                       ComPtr<I> (*make)()) {
-    ComPtr<I> a = (made_ & bit) ? mine : make();
-    ComPtr<I> b = (o->made_ & bit) ? theirs : make();
-    return bothEqual(a, b);
-  }
-  static bool boundEqual(const Variant& a, const Variant& b) {
-    if (a.isNull() || b.isNull()) return a.isNull() && b.isNull();
-    return variantEqual(a, b);
-  }
   void setRanges(std::int16_t n) {
     maxRangeNo_ = n;
     std::size_t count = n >= 0 ? static_cast<std::size_t>(n) + 1 : 1;
@@ -394,6 +327,13 @@ class CType final : public plat::Implements<_CType> {
   ComPtr<_CEnumeratorSet> enums_;
   ComPtr<_CArray> array_;
   ComPtr<_CValueSet> domain_;
+
+  // What a number type keeps besides its ranges; every other part follows the kind by hand.
+  static constexpr Field<CType> kNumeric[] = {
+      value<&CType::scaling_, &variantEqual>(", ScalingFactor:", 2),
+      value<&CType::displayFormat_>(", DisplayFormat:", 2),
+      value<&CType::editFormat_>(", EditFormat:", 2),
+  };
 };
 
 // ---- character arrays ---------------------------------------------------------------------------
