@@ -5,6 +5,7 @@
 
 #include "ddtypes/src/fields.h"
 #include "ddtypes/src/runtime_objects.h"
+#include "interfaces/hartcomps/hart_date.h"
 #include "platform/automation/format.h"
 #include "platform/automation/locale.h"
 #include "platform/automation/oledate.h"
@@ -200,14 +201,9 @@ class CVariable final : public TopLevel<CVariable, _CVariable> {
     Variant v = TestValue.isMissing() ? Value() : TestValue.deref();
     std::int32_t n = 0;
     if (plat::ignoreErrors([&] { n = v.toI4(); }) != 0) return false;
-    int year = n % 256 + 1900;
-    int month = (n / 256) % 256;
-    int day = n / 65536;
-    if (day > 255 || month < 1 || month > 12 || day < 1) return false;
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    int last = month == 2 && leap ? 29 : kDays[month - 1];
-    return day <= last;
+    // Only a value within the three low bytes can be a date.
+    if (n < 0 || n > 0xFFFFFF) return false;
+    return VXRHartComps::decodeHartDate(n).isCalendarDate();
   }
   bool IsTime(const Variant&) override { return true; }
 

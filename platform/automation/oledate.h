@@ -15,6 +15,20 @@ namespace plat {
 struct Locale;
 
 inline constexpr double oleDateMin = -657434.0;
+
+// The Gregorian calendar, as every date of the system counts it (proleptic before 1582).
+constexpr bool isLeapYear(int year) noexcept {
+  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+inline constexpr int kDaysOfMonth[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+// The days of the month (1..12) in the year; 0 for a month outside 1..12.
+constexpr int daysInMonth(int year, int month) noexcept {
+  if (month < 1 || month > 12) return 0;
+  return month == 2 && isLeapYear(year) ? 29 : kDaysOfMonth[month - 1];
+}
+static_assert(daysInMonth(2024, 2) == 29 && daysInMonth(2100, 2) == 28 &&
+              daysInMonth(2000, 2) == 29 && daysInMonth(2023, 12) == 31 &&
+              daysInMonth(2023, 13) == 0);
 inline constexpr double oleDateMax = 2958465.99999999;
 
 struct DateParts {
