@@ -789,7 +789,7 @@ std::string specialText(double x, char conv, int precision, bool plus, bool spac
     out += '+';
   else if (space)
     out += ' ';
-  char lc = static_cast<char>(conv | 0x20);
+  char lc = lowerAscii(conv);
   if (lc == 'g') {
     out += "1." + tag;
     return out;

@@ -25,7 +25,7 @@ constexpr std::int32_t capacityFor(std::int64_t n) {
 
 // The 6-bit code of a character in HART packed ASCII.
 std::uint8_t packedCode(char32_t c) {
-  if (c >= 'a' && c <= 'z') c -= 'a' - 'A';
+  if (c < 0x80) c = static_cast<unsigned char>(plat::upperAscii(static_cast<char>(c)));
   if (c >= 64 && c <= 95) return static_cast<std::uint8_t>(c - 64);
   if (c >= 32 && c <= 63) return static_cast<std::uint8_t>(c);
   return '?';
