@@ -14,15 +14,6 @@
 
 namespace VXRHartTypes {
 
-int typeKind(_CType* t);
-std::int16_t typeSize(_CType* t);
-std::int16_t typeMaxRangeNo(_CType* t);
-Variant typeBound(_CType* t, std::int32_t i, int side);
-std::int32_t typeEnumIndex(_CType* t);
-_CEnumeratorSet* typeEnumSet(_CType* t);
-_CValueSet* typeDomain(_CType* t);
-_CEnumerator* storedEnumerator(_CEnumeratorSet* set, std::int32_t value);
-
 // Reads a whole text as a 32-bit integer: "." and "," both mark the decimals, no grouping,
 // whatever the locale; an exponent may follow; halves go to the even number. Nothing when the
 // text is no number or does not fit.

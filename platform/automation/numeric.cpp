@@ -92,13 +92,6 @@ i128 decToInteger(const Decimal& d) {
   return d.negative ? -static_cast<i128>(m) : static_cast<i128>(m);
 }
 
-std::int64_t roundToInt64(double x, double lo, double hi) {
-  if (std::isnan(x)) raiseError(rt::Overflow);
-  double r = std::nearbyint(x);  // the default rounding mode: halves to even
-  if (r < lo || r > hi) raiseError(rt::Overflow);
-  return static_cast<std::int64_t>(r);
-}
-
 namespace {
 
 std::string withSeparator(std::string s, const Locale& loc) {

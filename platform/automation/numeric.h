@@ -33,9 +33,6 @@ double decToDouble(const Decimal& d);
 // A Decimal rounded to an integer (halves to even); nullopt when beyond 127 bits.
 i128 decToInteger(const Decimal& d);
 
-// Rounds halves to even; checks [lo, hi] and raises 6 outside (NaN too).
-std::int64_t roundToInt64(double x, double lo, double hi);
-
 // Number text under the locale: R8 with 15 significant digits, R4 with 7.
 PLAT_API std::string doubleText(double x, int significant, const Locale& loc);
 PLAT_API std::string cyText(std::int64_t units, const Locale& loc);
