@@ -1,5 +1,6 @@
 #include "platform/automation/oledate.h"
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -187,12 +188,7 @@ constexpr std::string_view monthNames[] = {"january",   "february", "march",    
                                            "may",       "june",     "july",     "august",
                                            "september", "october",  "november", "december"};
 
-int currentYear() {
-  std::time_t t = std::time(nullptr);
-  std::tm tm{};
-  localtime_r(&t, &tm);
-  return tm.tm_year + 1900;
-}
+int currentYear() { return Year(wallClockNow()); }
 
 int fullYear(int v, int digits) {
   if (digits <= 2) return v < 50 ? 2000 + v : 1900 + v;
@@ -202,6 +198,21 @@ int fullYear(int v, int digits) {
 bool validDay(int y, int m, int d) { return m >= 1 && m <= 12 && d >= 1 && d <= daysInMonth(y, m); }
 
 }  // namespace
+
+namespace {
+std::atomic<WallClock> gWallClock{nullptr};
+}  // namespace
+
+void setWallClock(WallClock clock) noexcept { gWallClock.store(clock, std::memory_order_release); }
+
+double wallClockNow() {
+  if (WallClock c = gWallClock.load(std::memory_order_acquire)) return c();
+  std::time_t t = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  return partsToDate(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec)
+      .value_or(0.0);
+}
 
 std::optional<double> parseDateText(std::string_view s, const Locale& loc) {
   const bool dotIsDate = loc.dateSeparator == ".";

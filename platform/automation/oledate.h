@@ -45,6 +45,14 @@ PLAT_API std::optional<DateParts> dateToParts(double serial);
 // when the result is outside the range.
 PLAT_API std::optional<double> partsToDate(int year, int month, int day, int hour = 0,
                                            int minute = 0, int second = 0);
+// Today for the date functions (a date text without a year takes the year of today): the local
+// wall time as a serial. The platform clock (platform/win/clock.h) installs itself here when its
+// library loads, so that a manual clock governs the date functions too; the clock library sits
+// above this one, hence a hook rather than a call. Without a hook the system time is read.
+using WallClock = double (*)();
+PLAT_API void setWallClock(WallClock clock) noexcept;
+PLAT_API double wallClockNow();
+
 // DateSerial/TimeSerial of the automation runtime: years 0..29 are 2000+, 30..99 are 1900+.
 PLAT_API double DateSerial(int year, int month, int day);
 PLAT_API double TimeSerial(int hour, int minute, int second);
