@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/errors/errors.h"
 #include "runtime/loomcast/src/dd_tokenizer.h"
 #include "testing/temp_folder.h"
 
@@ -145,4 +146,21 @@ TEST(DDSourceTokenizer, RestoreAndFailedOpensLeaveTheFileAlone) {
   EXPECT_FALSE(t.isOpen());
   EXPECT_FALSE(TempFolder::exists(missing + "~"));
   EXPECT_FALSE(TempFolder::exists(missing));
+}
+
+TEST(DDSourceTokenizer, AFileThatCannotBeReadRaisesPathFileAccess) {
+  // A folder opens as a stream but gives a read error at the first read.
+  std::string folder = ::testing::TempDir();
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  using Read = std::string (DDSourceTokenizer::*)();
+  for (Read read : {&DDSourceTokenizer::token, &DDSourceTokenizer::rawToken}) {
+    DDSourceTokenizer t;
+    ASSERT_TRUE(t.open(folder, false));
+    try {
+      (t.*read)();
+      ADD_FAILURE() << "a read error passed unnoticed";
+    } catch (const plat::ComError& e) {
+      EXPECT_EQ(e.number(), plat::rt::PathFileAccess);
+    }
+  }
 }
