@@ -532,10 +532,7 @@ std::string two(int v) {
 }
 
 bool startsNoCase(std::string_view s, size_t i, std::string_view w) {
-  if (s.size() - i < w.size()) return false;
-  for (size_t k = 0; k < w.size(); ++k)
-    if (lowerAscii(s[i + k]) != lowerAscii(w[k])) return false;
-  return true;
+  return startsWithNoCaseAscii(s.substr(i), w);
 }
 
 std::string formatDate(double serial, std::string_view p, const Locale& loc) {
