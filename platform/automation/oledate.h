@@ -15,6 +15,7 @@ namespace plat {
 struct Locale;
 
 inline constexpr double oleDateMin = -657434.0;
+inline constexpr double oleDateMax = 2958465.99999999;
 
 // The Gregorian calendar, as every date of the system counts it (proleptic before 1582).
 constexpr bool isLeapYear(int year) noexcept {
@@ -29,7 +30,6 @@ constexpr int daysInMonth(int year, int month) noexcept {
 static_assert(daysInMonth(2024, 2) == 29 && daysInMonth(2100, 2) == 28 &&
               daysInMonth(2000, 2) == 29 && daysInMonth(2023, 12) == 31 &&
               daysInMonth(2023, 13) == 0);
-inline constexpr double oleDateMax = 2958465.99999999;
 
 struct DateParts {
   int year = 1899, month = 12, day = 30;
