@@ -1,6 +1,7 @@
 // Internal helpers of the automation library: exact numbers, rounding, number text.
-// Not part of the public API; only the number texts (PLAT_API) are also used outside the
-// library, by writers that need a number's text under a locale of their choice.
+// Not part of the public API; only the number texts and the &H/&O literal reader (PLAT_API) are
+// also used outside the library: by writers that need a number's text under a locale of their
+// choice, and by readers of number literals.
 #pragma once
 
 #include <cstdint>
@@ -49,7 +50,7 @@ struct RadixLiteral {
 };
 // Reads the literal at s[*pos] and advances *pos past its digits; nullopt, with *pos as it was,
 // when no prefix stands there.
-std::optional<RadixLiteral> readRadixLiteral(std::string_view s, std::size_t* pos);
+PLAT_API std::optional<RadixLiteral> readRadixLiteral(std::string_view s, std::size_t* pos);
 
 // A number read from text: an exact decimal (sign, up to 29 digits, power of ten) or, for
 // &H/&O text, a bit pattern.

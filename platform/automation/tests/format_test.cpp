@@ -8,8 +8,10 @@
 #include "platform/automation/locale.h"
 #include "platform/automation/numeric.h"
 #include "platform/automation/oledate.h"
+#include "testing/error_of.h"
 
 using namespace plat;
+using testing_support::errorOf;
 
 namespace {
 
@@ -89,17 +91,17 @@ TEST(RadixLiteral, EachReaderKeepsItsOwnWidthsAndOverflow) {
     if (c.val)
       EXPECT_EQ(Val(c.text), *c.val) << c.text;
     else
-      EXPECT_THROW(Val(c.text), ComError) << c.text;
+      EXPECT_EQ(errorOf([&] { Val(c.text); }), rt::Overflow) << c.text;
     if (c.converted)
       EXPECT_EQ(Variant(c.text).toR8(), *c.converted) << c.text;
     else
-      EXPECT_THROW(Variant(c.text).toR8(), ComError) << c.text;
+      EXPECT_EQ(errorOf([&] { Variant(c.text).toR8(); }), rt::Overflow) << c.text;
   }
   // A bare prefix or a bad digit: Val reads what stands before it, a conversion refuses.
   EXPECT_EQ(Val("&H"), 0);
   EXPECT_EQ(Val("&O19"), 1);
-  EXPECT_THROW(Variant("&H").toR8(), ComError);
-  EXPECT_THROW(Variant("&O19").toR8(), ComError);
+  EXPECT_EQ(errorOf([] { Variant("&H").toR8(); }), rt::TypeMismatch);
+  EXPECT_EQ(errorOf([] { Variant("&O19").toR8(); }), rt::TypeMismatch);
 }
 
 TEST(Calendar, LeapYearsAndTheDaysOfEachMonth) {

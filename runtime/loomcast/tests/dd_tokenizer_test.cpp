@@ -5,9 +5,11 @@
 
 #include "platform/errors/errors.h"
 #include "runtime/loomcast/src/dd_tokenizer.h"
+#include "testing/error_of.h"
 #include "testing/temp_folder.h"
 
 using loomcast::DDSourceTokenizer;
+using testing_support::errorOf;
 using testing_support::TempFolder;
 
 namespace {
@@ -150,17 +152,11 @@ TEST(DDSourceTokenizer, RestoreAndFailedOpensLeaveTheFileAlone) {
 
 TEST(DDSourceTokenizer, AFileThatCannotBeReadRaisesPathFileAccess) {
   // A folder opens as a stream but gives a read error at the first read.
-  std::string folder = ::testing::TempDir();
-  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  TempFolder folder;
   using Read = std::string (DDSourceTokenizer::*)();
   for (Read read : {&DDSourceTokenizer::token, &DDSourceTokenizer::rawToken}) {
     DDSourceTokenizer t;
-    ASSERT_TRUE(t.open(folder, false));
-    try {
-      (t.*read)();
-      ADD_FAILURE() << "a read error passed unnoticed";
-    } catch (const plat::ComError& e) {
-      EXPECT_EQ(e.number(), plat::rt::PathFileAccess);
-    }
+    ASSERT_TRUE(t.open(folder.path(), false));
+    EXPECT_EQ(errorOf([&] { (t.*read)(); }), plat::rt::PathFileAccess);
   }
 }
