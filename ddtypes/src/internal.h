@@ -28,8 +28,8 @@ inline constexpr std::string_view kNoCompatible = "No compatible Definition!";
 // Raises "object variable not set" (91) for a missing object argument.
 [[noreturn]] void raiseNoObject(std::string_view source);
 
-// Plain reads of a type for the value checks of a variable, without the kind rule (types.cpp);
-// typeKind answers -1 for no type.
+// Plain reads of a type for the value checks of a variable, without the kind rule
+// (variable_types.cpp); typeKind answers -1 for no type.
 int typeKind(_CType* t);
 std::int16_t typeSize(_CType* t);
 std::int16_t typeMaxRangeNo(_CType* t);

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <optional>
 
+#include "ddtypes/hart_date.h"
 #include "ddtypes/src/fields.h"
 #include "ddtypes/src/runtime_objects.h"
-#include "interfaces/hartcomps/hart_date.h"
 #include "platform/automation/format.h"
 #include "platform/automation/locale.h"
 #include "platform/automation/oledate.h"
@@ -194,7 +194,7 @@ class CVariable final : public TopLevel<CVariable, _CVariable> {
     if (plat::ignoreErrors([&] { n = v.toI4(); }) != 0) return false;
     // Only a value within the three low bytes can be a date.
     if (n < 0 || n > 0xFFFFFF) return false;
-    return VXRHartComps::decodeHartDate(n).isCalendarDate();
+    return VXRHartTypes::decodeHartDate(n).isCalendarDate();
   }
   bool IsTime(const Variant&) override { return true; }
 

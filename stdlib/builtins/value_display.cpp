@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "interfaces/hartcomps/hart_date.h"
+#include "ddtypes/hart_date.h"
 #include "platform/automation/format.h"
 #include "platform/automation/oledate.h"
 #include "platform/automation/text.h"
@@ -47,7 +47,7 @@ std::string numberText(const plat::Variant& value, const DisplayType& type) {
 std::string dateText(const plat::Variant& value) {
   const std::int32_t v = value.toI4();
   if (v == 0) return {};  // no date set
-  const VXRHartComps::HartDate date = VXRHartComps::decodeHartDate(v);
+  const VXRHartTypes::HartDate date = VXRHartTypes::decodeHartDate(v);
   if (!date.isCalendarDate()) plat::raiseError(plat::rt::TypeMismatch, kSource);
   auto serial = plat::partsToDate(date.year, date.month, date.day);
   if (!serial) plat::raiseError(plat::rt::TypeMismatch, kSource);

@@ -5,8 +5,8 @@
 #include <array>
 #include <cstdio>
 
+#include "ddtypes/hart_date.h"
 #include "interfaces/hartcomps/gui.h"
-#include "interfaces/hartcomps/hart_date.h"
 #include "interfaces/hartcomps/kernel.h"
 #include "platform/automation/codepage.h"
 #include "platform/automation/locale.h"
@@ -362,7 +362,7 @@ std::string_view clsXmlConverter::ConvertTypeToString(std::int32_t kind) {
 
 void clsXmlConverter::appendHartDate(std::string& out, std::int32_t value) const {
   // The top byte is not looked at; 0 is no calendar date and raises like any other.
-  const VXRHartComps::HartDate date = VXRHartComps::decodeHartDate(value);
+  const VXRHartTypes::HartDate date = VXRHartTypes::decodeHartDate(value);
   if (!date.isCalendarDate())
     plat::raiseError(plat::rt::TypeMismatch, "clsXmlConverter", "The value is no HART date");
   char buf[16];

@@ -9,7 +9,7 @@
 
 #include "platform/automation/oledate.h"
 
-namespace VXRHartComps {
+namespace VXRHartTypes {
 
 struct HartDate {
   int day = 0;
@@ -38,4 +38,4 @@ static_assert(decodeHartDate(encodeHartDate(29, 2, 2000)).isCalendarDate());
 static_assert(!decodeHartDate(encodeHartDate(29, 2, 1900)).isCalendarDate());
 static_assert(decodeHartDate(encodeHartDate(31, 12, 2155)).year == 2155);
 
-}  // namespace VXRHartComps
+}  // namespace VXRHartTypes

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "interfaces/hartcomps/hart_date.h"
+#include "ddtypes/hart_date.h"
 
-using namespace VXRHartComps;
+using namespace VXRHartTypes;
 
 namespace {
 
