@@ -218,14 +218,12 @@ ComPtr<I> copyOf(const ComPtr<I>& p) {
 ComPtr<_CObject> newObjectWrapper(plat::Unknown* wrapped);
 ComPtr<_CVariableClass> newVariableClass();
 ComPtr<_CMethodClass> newMethodClass();
-ComPtr<_CStatusClass> newStatusClass();
 ComPtr<_CVariable> newVariable();
 ComPtr<_CCommand> newCommand();
 ComPtr<_CArray> newArray();
 ComPtr<_CType> newType();
 ComPtr<_CDefinitionList> newDefinitionList();
 ComPtr<_CDataItemList> newDataItemList();
-ComPtr<_CValueList> newValueList();
 ComPtr<_CMenuItemList> newMenuItemList();
 ComPtr<_CElementList> newElementList();
 ComPtr<_CEditDisplayItemList> newEditDisplayItemList();
@@ -237,7 +235,6 @@ ComPtr<_CTransactionSet> newTransactionSet();
 ComPtr<_CDefinitionSet> newDefinitionSet();
 ComPtr<_CMemberSet> newMemberSet();
 ComPtr<_CVariableDefinitionSet> newVariableDefinitionSet();
-ComPtr<_CObjectSet> newObjectSet();
 ComPtr<_CEnumeratorSet> newEnumeratorSet();
 ComPtr<_CBitEnumeratorSet> newBitEnumeratorSet();
 

@@ -474,7 +474,6 @@ ComPtr<_CMemberSet> newMemberSet() { return plat::makeObject<CMemberSet>(); }
 ComPtr<_CVariableDefinitionSet> newVariableDefinitionSet() {
   return plat::makeObject<CVariableDefinitionSet>();
 }
-ComPtr<_CObjectSet> newObjectSet() { return plat::makeObject<CObjectSet>(); }
 ComPtr<_CEnumeratorSet> newEnumeratorSet() { return plat::makeObject<CEnumeratorSet>(); }
 ComPtr<_CBitEnumeratorSet> newBitEnumeratorSet() { return plat::makeObject<CBitEnumeratorSet>(); }
 
