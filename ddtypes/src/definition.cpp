@@ -222,7 +222,6 @@ ComPtr<_CObject> newObjectWrapper(plat::Unknown* wrapped) {
 }
 ComPtr<_CVariableClass> newVariableClass() { return plat::makeObject<CVariableClass>(); }
 ComPtr<_CMethodClass> newMethodClass() { return plat::makeObject<CMethodClass>(); }
-ComPtr<_CStatusClass> newStatusClass() { return plat::makeObject<CStatusClass>(); }
 
 DDT_CREATOR(CDefinition)
 DDT_CREATOR(CObject)

@@ -28,6 +28,19 @@ inline constexpr std::string_view kNoCompatible = "No compatible Definition!";
 // Raises "object variable not set" (91) for a missing object argument.
 [[noreturn]] void raiseNoObject(std::string_view source);
 
+// Plain reads of a type for the value checks of a variable, without the kind rule
+// (variable_types.cpp); typeKind answers -1 for no type.
+int typeKind(_CType* t);
+std::int16_t typeSize(_CType* t);
+std::int16_t typeMaxRangeNo(_CType* t);
+Variant typeBound(_CType* t, std::int32_t i, int side);
+std::int32_t typeEnumIndex(_CType* t);
+_CEnumeratorSet* typeEnumSet(_CType* t);
+_CValueSet* typeDomain(_CType* t);
+// The enumerator of the value as the set stores it, null when there is none or the set is of
+// another library (sets.cpp).
+_CEnumerator* storedEnumerator(_CEnumeratorSet* set, std::int32_t value);
+
 // The implementation behind an interface pointer of this library; raises 91 for null and a
 // type mismatch for an object of another library.
 template <class Impl, class I>
@@ -205,14 +218,12 @@ ComPtr<I> copyOf(const ComPtr<I>& p) {
 ComPtr<_CObject> newObjectWrapper(plat::Unknown* wrapped);
 ComPtr<_CVariableClass> newVariableClass();
 ComPtr<_CMethodClass> newMethodClass();
-ComPtr<_CStatusClass> newStatusClass();
 ComPtr<_CVariable> newVariable();
 ComPtr<_CCommand> newCommand();
 ComPtr<_CArray> newArray();
 ComPtr<_CType> newType();
 ComPtr<_CDefinitionList> newDefinitionList();
 ComPtr<_CDataItemList> newDataItemList();
-ComPtr<_CValueList> newValueList();
 ComPtr<_CMenuItemList> newMenuItemList();
 ComPtr<_CElementList> newElementList();
 ComPtr<_CEditDisplayItemList> newEditDisplayItemList();
@@ -224,7 +235,6 @@ ComPtr<_CTransactionSet> newTransactionSet();
 ComPtr<_CDefinitionSet> newDefinitionSet();
 ComPtr<_CMemberSet> newMemberSet();
 ComPtr<_CVariableDefinitionSet> newVariableDefinitionSet();
-ComPtr<_CObjectSet> newObjectSet();
 ComPtr<_CEnumeratorSet> newEnumeratorSet();
 ComPtr<_CBitEnumeratorSet> newBitEnumeratorSet();
 

@@ -207,7 +207,6 @@ class CValueList final : public plat::Implements<_CValueList> {
 
 ComPtr<_CDefinitionList> newDefinitionList() { return plat::makeObject<CDefinitionList>(); }
 ComPtr<_CDataItemList> newDataItemList() { return plat::makeObject<CDataItemList>(); }
-ComPtr<_CValueList> newValueList() { return plat::makeObject<CValueList>(); }
 ComPtr<_CMenuItemList> newMenuItemList() { return plat::makeObject<CMenuItemList>(); }
 ComPtr<_CElementList> newElementList() { return plat::makeObject<CElementList>(); }
 ComPtr<_CEditDisplayItemList> newEditDisplayItemList() {

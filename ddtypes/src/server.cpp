@@ -1,57 +1,9 @@
 // The server entries: every class of the library, creatable by ProgID and class identifier.
 #include "platform/com/server.h"
+#include "ddtypes/src/creators.h"
 #include "ddtypes/src/internal.h"
 
 namespace VXRHartTypes {
-
-#define DDT_CREATE_DECL(Class) plat::HRESULT create##Class(const plat::Iid& iid, void** out);
-DDT_CREATE_DECL(CDefinition)
-DDT_CREATE_DECL(CDefinitionList)
-DDT_CREATE_DECL(CValueSet)
-DDT_CREATE_DECL(COutputStatusClass)
-DDT_CREATE_DECL(COutputStatusClassSet)
-DDT_CREATE_DECL(CDataItem)
-DDT_CREATE_DECL(CDataItemList)
-DDT_CREATE_DECL(CEnumerator)
-DDT_CREATE_DECL(CResponseCode)
-DDT_CREATE_DECL(CResponseCodeSet)
-DDT_CREATE_DECL(CValueList)
-DDT_CREATE_DECL(CTransaction)
-DDT_CREATE_DECL(CTransactionSet)
-DDT_CREATE_DECL(CDefinitionSet)
-DDT_CREATE_DECL(CCommand)
-DDT_CREATE_DECL(CStatusClass)
-DDT_CREATE_DECL(CVariableClass)
-DDT_CREATE_DECL(CBitEnumerator)
-DDT_CREATE_DECL(CMenu)
-DDT_CREATE_DECL(CMenuItemList)
-DDT_CREATE_DECL(CMenuItem)
-DDT_CREATE_DECL(CMember)
-DDT_CREATE_DECL(CElementList)
-DDT_CREATE_DECL(CElement)
-DDT_CREATE_DECL(CMemberSet)
-DDT_CREATE_DECL(CCollection)
-DDT_CREATE_DECL(CArray)
-DDT_CREATE_DECL(CWriteAsOne)
-DDT_CREATE_DECL(CUnit)
-DDT_CREATE_DECL(CRefresh)
-DDT_CREATE_DECL(CVariableDefinitionSet)
-DDT_CREATE_DECL(CMethodClass)
-DDT_CREATE_DECL(CMethod)
-DDT_CREATE_DECL(CObject)
-DDT_CREATE_DECL(CTransactionDef)
-DDT_CREATE_DECL(CType)
-DDT_CREATE_DECL(CVariable)
-DDT_CREATE_DECL(CEditDisplay)
-DDT_CREATE_DECL(CEditDisplayItem)
-DDT_CREATE_DECL(CEditDisplayItemList)
-DDT_CREATE_DECL(CVariableItem)
-DDT_CREATE_DECL(CVariableItemList)
-DDT_CREATE_DECL(CCharArray)
-DDT_CREATE_DECL(CObjectSet)
-DDT_CREATE_DECL(CEnumeratorSet)
-DDT_CREATE_DECL(CBitEnumeratorSet)
-#undef DDT_CREATE_DECL
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "ddtypes/src/internal.h"
 #include "platform/automation/text.h"
+#include "platform/base/ascii.h"
 #include "platform/dispatch/dispatch.h"
 
 namespace VXRHartTypes {
@@ -12,10 +13,7 @@ namespace {
 std::string fold(std::string_view key) {
   for (unsigned char c : key)
     if (c >= 0x80) return plat::LCase(key);
-  std::string s(key);
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return s;
+  return plat::toLowerAscii(key);
 }
 
 // Entries with folded keys; small sets search linearly, large ones through an index.
@@ -476,7 +474,6 @@ ComPtr<_CMemberSet> newMemberSet() { return plat::makeObject<CMemberSet>(); }
 ComPtr<_CVariableDefinitionSet> newVariableDefinitionSet() {
   return plat::makeObject<CVariableDefinitionSet>();
 }
-ComPtr<_CObjectSet> newObjectSet() { return plat::makeObject<CObjectSet>(); }
 ComPtr<_CEnumeratorSet> newEnumeratorSet() { return plat::makeObject<CEnumeratorSet>(); }
 ComPtr<_CBitEnumeratorSet> newBitEnumeratorSet() { return plat::makeObject<CBitEnumeratorSet>(); }
 

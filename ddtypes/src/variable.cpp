@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "ddtypes/hart_date.h"
 #include "ddtypes/src/fields.h"
 #include "ddtypes/src/runtime_objects.h"
 #include "platform/automation/format.h"
@@ -12,15 +13,6 @@
 #include "platform/win/clock.h"
 
 namespace VXRHartTypes {
-
-int typeKind(_CType* t);
-std::int16_t typeSize(_CType* t);
-std::int16_t typeMaxRangeNo(_CType* t);
-Variant typeBound(_CType* t, std::int32_t i, int side);
-std::int32_t typeEnumIndex(_CType* t);
-_CEnumeratorSet* typeEnumSet(_CType* t);
-_CValueSet* typeDomain(_CType* t);
-_CEnumerator* storedEnumerator(_CEnumeratorSet* set, std::int32_t value);
 
 // Reads a whole text as a 32-bit integer: "." and "," both mark the decimals, no grouping,
 // whatever the locale; an exponent may follow; halves go to the even number. Nothing when the
@@ -200,14 +192,9 @@ class CVariable final : public TopLevel<CVariable, _CVariable> {
     Variant v = TestValue.isMissing() ? Value() : TestValue.deref();
     std::int32_t n = 0;
     if (plat::ignoreErrors([&] { n = v.toI4(); }) != 0) return false;
-    int year = n % 256 + 1900;
-    int month = (n / 256) % 256;
-    int day = n / 65536;
-    if (day > 255 || month < 1 || month > 12 || day < 1) return false;
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    int last = month == 2 && leap ? 29 : kDays[month - 1];
-    return day <= last;
+    // Only a value within the three low bytes can be a date.
+    if (n < 0 || n > 0xFFFFFF) return false;
+    return VXRHartTypes::decodeHartDate(n).isCalendarDate();
   }
   bool IsTime(const Variant&) override { return true; }
 

@@ -4,8 +4,6 @@
 
 namespace VXRHartTypes {
 
-_CEnumerator* storedEnumerator(_CEnumeratorSet* set, std::int32_t value);
-
 namespace {
 
 class CEnumerator final : public plat::Implements<_CEnumerator> {
@@ -391,7 +389,6 @@ class CCharArray final : public plat::Implements<_CCharArray> {
 
 ComPtr<_CType> newType() { return plat::makeObject<CType>(); }
 
-// Plain reads of a type for the value checks of a variable, without the kind rule.
 namespace {
 CType* own(_CType* t) { return impl<CType>(t, "CVariable.TypeInfo"); }
 }  // namespace

@@ -60,11 +60,6 @@ const char16_t* highTable(std::uint32_t cp) {
 
 }  // namespace
 
-bool isKnownCodePage(std::uint32_t cp) noexcept {
-  return cp == CP_WINDOWS_1251 || cp == CP_WINDOWS_1252 || cp == CP_LATIN1 || cp == CP_UTF16LE ||
-         cp == CP_UTF8;
-}
-
 char32_t byteToUnicode(std::uint8_t b, std::uint32_t cp) {
   if (b < 0x80 || cp == CP_LATIN1) return b;
   const char16_t* t = highTable(cp);

@@ -19,8 +19,6 @@ inline constexpr std::uint32_t CP_LATIN1 = 28591;
 inline constexpr std::uint32_t CP_UTF16LE = 1200;
 inline constexpr std::uint32_t CP_UTF8 = 65001;
 
-// Whether the code page is one of the above.
-PLAT_API bool isKnownCodePage(std::uint32_t codePage) noexcept;
 // The Unicode character of a byte of a single-byte code page (1251, 1252, Latin-1).
 PLAT_API char32_t byteToUnicode(std::uint8_t b, std::uint32_t codePage);
 

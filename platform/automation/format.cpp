@@ -22,28 +22,12 @@ double Val(std::string_view in) {
   for (char c : in)
     if (c != ' ' && c != '\t' && c != '\n' && c != '\r') s += c;
   size_t i = 0;
-  if (s.size() >= 2 && s[0] == '&' && (s[1] == 'H' || s[1] == 'h' || s[1] == 'O' || s[1] == 'o')) {
-    bool hex = s[1] == 'H' || s[1] == 'h';
-    std::uint64_t v = 0;
-    size_t nd = 0;
-    for (i = 2; i < s.size(); ++i) {
-      char c = s[i];
-      int d;
-      if (c >= '0' && c <= '9')
-        d = c - '0';
-      else if (hex && c >= 'a' && c <= 'f')
-        d = c - 'a' + 10;
-      else if (hex && c >= 'A' && c <= 'F')
-        d = c - 'A' + 10;
-      else
-        break;
-      if (!hex && d > 7) break;
-      v = hex ? (v << 4) | static_cast<unsigned>(d) : (v << 3) | static_cast<unsigned>(d);
-      ++nd;
-      if (v > 0xFFFFFFFFull) raiseError(rt::Overflow);
-    }
-    // An integer up to 16 bits, else a long: the top bit makes it negative.
-    if (hex ? nd <= 4 : v <= 0xFFFF) return static_cast<double>(static_cast<std::int16_t>(v));
+  if (auto lit = detail::readRadixLiteral(s, &i)) {
+    // Up to 32 bits: an integer up to 16 bits, else a long; the top bit makes it negative.
+    if (lit->beyond64 || lit->value > 0xFFFFFFFFull) raiseError(rt::Overflow);
+    const std::uint64_t v = lit->value;
+    if (lit->hex ? lit->digits <= 4 : v <= 0xFFFF)
+      return static_cast<double>(static_cast<std::int16_t>(v));
     return static_cast<double>(static_cast<std::int32_t>(static_cast<std::uint32_t>(v)));
   }
   std::string num;
@@ -548,10 +532,7 @@ std::string two(int v) {
 }
 
 bool startsNoCase(std::string_view s, size_t i, std::string_view w) {
-  if (s.size() - i < w.size()) return false;
-  for (size_t k = 0; k < w.size(); ++k)
-    if (lowerAscii(s[i + k]) != lowerAscii(w[k])) return false;
-  return true;
+  return startsWithNoCaseAscii(s.substr(i), w);
 }
 
 std::string formatDate(double serial, std::string_view p, const Locale& loc) {
@@ -805,7 +786,7 @@ std::string specialText(double x, char conv, int precision, bool plus, bool spac
     out += '+';
   else if (space)
     out += ' ';
-  char lc = static_cast<char>(conv | 0x20);
+  char lc = lowerAscii(conv);
   if (lc == 'g') {
     out += "1." + tag;
     return out;

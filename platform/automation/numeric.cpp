@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/base/ascii.h"
+
 namespace plat::detail {
 
 u128 pow10u(int n) {
@@ -88,13 +90,6 @@ Decimal decFromDouble(double x) {
 i128 decToInteger(const Decimal& d) {
   u128 m = divRoundEven(decMantissa(d), d.scale);
   return d.negative ? -static_cast<i128>(m) : static_cast<i128>(m);
-}
-
-std::int64_t roundToInt64(double x, double lo, double hi) {
-  if (std::isnan(x)) raiseError(rt::Overflow);
-  double r = std::nearbyint(x);  // the default rounding mode: halves to even
-  if (r < lo || r > hi) raiseError(rt::Overflow);
-  return static_cast<std::int64_t>(r);
 }
 
 namespace {
@@ -285,6 +280,31 @@ bool startsWith(std::string_view s, size_t i, std::string_view p) {
 
 }  // namespace
 
+std::optional<RadixLiteral> readRadixLiteral(std::string_view s, std::size_t* pos) {
+  std::size_t i = *pos;
+  if (i + 1 >= s.size() || s[i] != '&') return std::nullopt;
+  const char letter = lowerAscii(s[i + 1]);
+  if (letter != 'h' && letter != 'o') return std::nullopt;
+  RadixLiteral lit;
+  lit.hex = letter == 'h';
+  const unsigned shift = lit.hex ? 4 : 3;
+  for (i += 2; i < s.size(); ++i) {
+    const char c = lowerAscii(s[i]);
+    unsigned d;
+    if (c >= '0' && c <= (lit.hex ? '9' : '7'))
+      d = static_cast<unsigned>(c - '0');
+    else if (lit.hex && c >= 'a' && c <= 'f')
+      d = static_cast<unsigned>(c - 'a' + 10);
+    else
+      break;
+    if ((lit.value >> (64 - shift)) != 0) lit.beyond64 = true;
+    lit.value = (lit.value << shift) | d;
+    ++lit.digits;
+  }
+  *pos = i;
+  return lit;
+}
+
 std::optional<ParsedNumber> parseNumberText(std::string_view s, const Locale& loc) {
   ParsedNumber n;
   size_t i = 0, len = 0;
@@ -311,45 +331,23 @@ std::optional<ParsedNumber> parseNumberText(std::string_view s, const Locale& lo
     }
     skipBlanks();
   }
-  if (i + 1 < end && s[i] == '&' &&
-      (s[i + 1] == 'H' || s[i + 1] == 'h' || s[i + 1] == 'O' || s[i + 1] == 'o')) {
-    bool hex = s[i + 1] == 'H' || s[i + 1] == 'h';
-    i += 2;
-    std::uint64_t v = 0;
-    int bits = 0;
-    size_t start = i;
-    bool over = false;
-    while (i < end) {
-      char c = s[i];
-      int d;
-      if (c >= '0' && c <= '9')
-        d = c - '0';
-      else if (hex && c >= 'a' && c <= 'f')
-        d = c - 'a' + 10;
-      else if (hex && c >= 'A' && c <= 'F')
-        d = c - 'A' + 10;
-      else
-        break;
-      if (!hex && d > 7) break;
-      if (hex ? (v >> 60) != 0 : (v >> 61) != 0) over = true;
-      v = hex ? (v << 4) | static_cast<unsigned>(d) : (v << 3) | static_cast<unsigned>(d);
-      ++i;
-    }
-    if (i == start) return std::nullopt;
-    if (over) raiseError(rt::Overflow);
+  if (auto lit = readRadixLiteral(s, &i)) {
+    if (lit->digits == 0) return std::nullopt;
+    if (lit->beyond64) raiseError(rt::Overflow);
+    const bool hex = lit->hex;
+    std::uint64_t v = lit->value;
     // The width the digits name: 16 bits up to 4 hex digits, 32 up to 8, else 64.
-    size_t nd = i - start;
+    const size_t nd = lit->digits;
     int width;
     if (hex)
       width = nd <= 4 ? 16 : nd <= 8 ? 32 : 64;
     else
       width = v <= 0xFFFF ? 16 : v <= 0xFFFFFFFFu ? 32 : 64;
-    bits = width;
     // Keep the bit pattern: a set top bit of the width is negative.
     if (width < 64 && (v >> (width - 1)) & 1) v |= ~std::uint64_t{0} << width;
     n.isHex = true;
     n.bits = v;
-    n.hexDigitsBits = bits;
+    n.hexDigitsBits = width;
     skipBlanks();
     if (i != end) return std::nullopt;
     if (n.negative) n.bits = static_cast<std::uint64_t>(-static_cast<std::int64_t>(n.bits));

@@ -1,6 +1,7 @@
 // Internal helpers of the automation library: exact numbers, rounding, number text.
-// Not part of the public API; only the number texts (PLAT_API) are also used outside the
-// library, by writers that need a number's text under a locale of their choice.
+// Not part of the public API; only the number texts and the &H/&O literal reader (PLAT_API) are
+// also used outside the library: by writers that need a number's text under a locale of their
+// choice, and by readers of number literals.
 #pragma once
 
 #include <cstdint>
@@ -33,13 +34,23 @@ double decToDouble(const Decimal& d);
 // A Decimal rounded to an integer (halves to even); nullopt when beyond 127 bits.
 i128 decToInteger(const Decimal& d);
 
-// Rounds halves to even; checks [lo, hi] and raises 6 outside (NaN too).
-std::int64_t roundToInt64(double x, double lo, double hi);
-
 // Number text under the locale: R8 with 15 significant digits, R4 with 7.
 PLAT_API std::string doubleText(double x, int significant, const Locale& loc);
 PLAT_API std::string cyText(std::int64_t units, const Locale& loc);
 PLAT_API std::string decText(const Decimal& d, const Locale& loc);
+
+// An "&H" (hexadecimal) or "&O" (octal) literal, either letter case: the prefix and the longest
+// run of digits of its base after it. How many bits the digits may take and what width the
+// value gets is each reader's own rule.
+struct RadixLiteral {
+  bool hex = false;
+  std::uint64_t value = 0;  // the low 64 bits
+  std::size_t digits = 0;   // digits read, leading zeros included; 0 for a bare prefix
+  bool beyond64 = false;    // the digits name a value of more than 64 bits
+};
+// Reads the literal at s[*pos] and advances *pos past its digits; nullopt, with *pos as it was,
+// when no prefix stands there.
+PLAT_API std::optional<RadixLiteral> readRadixLiteral(std::string_view s, std::size_t* pos);
 
 // A number read from text: an exact decimal (sign, up to 29 digits, power of ten) or, for
 // &H/&O text, a bit pattern.

@@ -1,5 +1,6 @@
 #include "platform/automation/oledate.h"
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -37,12 +38,6 @@ void civilFromDays(std::int64_t z, int* y, int* m, int* d) {
 }
 
 const std::int64_t epoch = daysFromCivil(1899, 12, 30);
-
-bool isLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
-int daysInMonth(int y, int m) {
-  static constexpr int n[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return m == 2 && isLeap(y) ? 29 : n[m - 1];
-}
 
 std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
   std::int64_t q = a / b;
@@ -193,12 +188,7 @@ constexpr std::string_view monthNames[] = {"january",   "february", "march",    
                                            "may",       "june",     "july",     "august",
                                            "september", "october",  "november", "december"};
 
-int currentYear() {
-  std::time_t t = std::time(nullptr);
-  std::tm tm{};
-  localtime_r(&t, &tm);
-  return tm.tm_year + 1900;
-}
+int currentYear() { return Year(wallClockNow()); }
 
 int fullYear(int v, int digits) {
   if (digits <= 2) return v < 50 ? 2000 + v : 1900 + v;
@@ -208,6 +198,21 @@ int fullYear(int v, int digits) {
 bool validDay(int y, int m, int d) { return m >= 1 && m <= 12 && d >= 1 && d <= daysInMonth(y, m); }
 
 }  // namespace
+
+namespace {
+std::atomic<WallClock> gWallClock{nullptr};
+}  // namespace
+
+void setWallClock(WallClock clock) noexcept { gWallClock.store(clock, std::memory_order_release); }
+
+double wallClockNow() {
+  if (WallClock c = gWallClock.load(std::memory_order_acquire)) return c();
+  std::time_t t = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  return partsToDate(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec)
+      .value_or(0.0);
+}
 
 std::optional<double> parseDateText(std::string_view s, const Locale& loc) {
   const bool dotIsDate = loc.dateSeparator == ".";

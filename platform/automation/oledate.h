@@ -17,6 +17,20 @@ struct Locale;
 inline constexpr double oleDateMin = -657434.0;
 inline constexpr double oleDateMax = 2958465.99999999;
 
+// The Gregorian calendar, as every date of the system counts it (proleptic before 1582).
+constexpr bool isLeapYear(int year) noexcept {
+  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+inline constexpr int kDaysOfMonth[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+// The days of the month (1..12) in the year; 0 for a month outside 1..12.
+constexpr int daysInMonth(int year, int month) noexcept {
+  if (month < 1 || month > 12) return 0;
+  return month == 2 && isLeapYear(year) ? 29 : kDaysOfMonth[month - 1];
+}
+static_assert(daysInMonth(2024, 2) == 29 && daysInMonth(2100, 2) == 28 &&
+              daysInMonth(2000, 2) == 29 && daysInMonth(2023, 12) == 31 &&
+              daysInMonth(2023, 13) == 0);
+
 struct DateParts {
   int year = 1899, month = 12, day = 30;
   int hour = 0, minute = 0, second = 0;
@@ -31,6 +45,14 @@ PLAT_API std::optional<DateParts> dateToParts(double serial);
 // when the result is outside the range.
 PLAT_API std::optional<double> partsToDate(int year, int month, int day, int hour = 0,
                                            int minute = 0, int second = 0);
+// Today for the date functions (a date text without a year takes the year of today): the local
+// wall time as a serial. The platform clock (platform/win/clock.h) installs itself here when its
+// library loads, so that a manual clock governs the date functions too; the clock library sits
+// above this one, hence a hook rather than a call. Without a hook the system time is read.
+using WallClock = double (*)();
+PLAT_API void setWallClock(WallClock clock) noexcept;
+PLAT_API double wallClockNow();
+
 // DateSerial/TimeSerial of the automation runtime: years 0..29 are 2000+, 30..99 are 1900+.
 PLAT_API double DateSerial(int year, int month, int day);
 PLAT_API double TimeSerial(int hour, int minute, int second);

@@ -261,10 +261,6 @@ int StrComp(std::string_view a, std::string_view b, CompareMethod m) {
   return 0;
 }
 
-int compareText(std::string_view a, std::string_view b, bool ignoreCase) {
-  return StrComp(a, b, ignoreCase ? CompareMethod::Text : CompareMethod::Binary);
-}
-
 std::string UCase(std::string_view s) { return mapCase(s, true); }
 std::string LCase(std::string_view s) { return mapCase(s, false); }
 

@@ -16,9 +16,13 @@ namespace plat {
 
 enum class CompareMethod { Binary = 0, Text = 1 };
 
-// UTF-8 primitives.
+// UTF-8 primitives: the one decoder of the platform. Well-formed is the shortest form of a
+// code point up to U+10FFFF outside the surrogates; a stray or missing continuation byte, a
+// sequence cut off by the end, an overlong form, a surrogate and a lead byte C0, C1 or F5..FF
+// are ill-formed.
 // Reads the code point at byte offset *pos and advances it; an ill-formed byte reads as itself
-// (0x80..0xFF) and advances by one.
+// (0x80..0xFF) and advances by one. A caller that wants another rule (U+FFFD, refusal) keeps it
+// on top: a result of 0x80 or above after a one-byte step marks an ill-formed byte.
 PLAT_API char32_t nextCodePoint(std::string_view s, std::size_t* pos) noexcept;
 PLAT_API void appendUtf8(std::string& out, char32_t cp);
 // Whether the text is well-formed UTF-8.

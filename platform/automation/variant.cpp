@@ -9,6 +9,7 @@
 
 #include "platform/automation/numeric.h"
 #include "platform/automation/oledate.h"
+#include "platform/automation/text.h"
 
 namespace plat {
 
@@ -773,14 +774,14 @@ int compareNum(const Num& a, const Num& b) {
 
 }  // namespace
 
-int compareText(std::string_view a, std::string_view b, bool ignoreCase);
-
 VarCmp compare(const Variant& ain, const Variant& bin, unsigned flags) {
   Variant a = plainValue(ain), b = plainValue(bin);
   if (a.isNull() || b.isNull()) return VarCmp::Null;
   if (a.isError() || b.isError() || a.isArray() || b.isArray()) mismatch();
   bool as = a.isString(), bs = b.isString();
-  if (as && bs) return cmpOf(compareText(a.str(), b.str(), flags & NORM_IGNORECASE));
+  if (as && bs)
+    return cmpOf(StrComp(a.str(), b.str(),
+                         (flags & NORM_IGNORECASE) ? CompareMethod::Text : CompareMethod::Binary));
   if (as || bs) {
     const Variant& other = as ? b : a;
     if (other.isEmpty()) {

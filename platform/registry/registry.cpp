@@ -53,24 +53,16 @@ std::vector<std::string_view> splitPath(std::string_view path) {
   return parts;
 }
 
-// UTF-8 <-> UTF-16LE bytes for the hex(1), hex(2) and hex(7) forms.
+// UTF-8 <-> UTF-16LE bytes for the hex(1), hex(2) and hex(7) forms; an odd last byte is dropped.
 std::vector<std::uint8_t> toUtf16(std::string_view s) {
-  std::u16string u = utf8ToUtf16(s);
-  std::vector<std::uint8_t> out;
-  out.reserve(u.size() * 2);
-  for (char16_t c : u) {
-    out.push_back(static_cast<std::uint8_t>(c & 0xFF));
-    out.push_back(static_cast<std::uint8_t>(c >> 8));
-  }
-  return out;
+  const std::string bytes = fromUtf8(s, CP_UTF16LE);
+  return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
 }
 
 std::string fromUtf16(const std::vector<std::uint8_t>& b) {
-  std::u16string u;
-  u.reserve(b.size() / 2);
-  for (size_t i = 0; i + 1 < b.size(); i += 2)
-    u.push_back(static_cast<char16_t>(b[i] | (b[i + 1] << 8)));
-  return utf16ToUtf8(u);
+  return toUtf8(
+      std::string_view(reinterpret_cast<const char*>(b.data()), b.size() & ~std::size_t{1}),
+      CP_UTF16LE);
 }
 
 bool needsHexForm(std::string_view text) {

@@ -150,7 +150,8 @@ bool fileExists(std::string_view pattern) { return !findFiles(pattern).empty(); 
 std::string readFile(std::string_view path) {
   const std::string p = resolvePath(path);
   const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) fileError(errno == ENOENT ? rt::FileNotFound : 75, "Cannot open", path, errno);
+  if (fd < 0)
+    fileError(errno == ENOENT ? rt::FileNotFound : rt::PathFileAccess, "Cannot open", path, errno);
   std::string data;
   char buf[65536];
   for (;;) {
@@ -159,7 +160,7 @@ std::string readFile(std::string_view path) {
       if (errno == EINTR) continue;
       const int err = errno;
       ::close(fd);
-      fileError(75, "Cannot read", path, err);
+      fileError(rt::PathFileAccess, "Cannot read", path, err);
     }
     if (n == 0) break;
     data.append(buf, static_cast<std::size_t>(n));
@@ -172,11 +173,12 @@ void writeFile(std::string_view path, std::string_view bytes) {
   const std::string p = resolvePath(path);
   std::string tmp = p + ".XXXXXX";
   const int fd = ::mkstemp(tmp.data());
-  if (fd < 0) fileError(errno == ENOENT ? rt::PathNotFound : 75, "Cannot write", path, errno);
+  if (fd < 0)
+    fileError(errno == ENOENT ? rt::PathNotFound : rt::PathFileAccess, "Cannot write", path, errno);
   auto fail = [&](int err) {
     ::close(fd);
     ::unlink(tmp.c_str());
-    fileError(75, "Cannot write", path, err);
+    fileError(rt::PathFileAccess, "Cannot write", path, err);
   };
   // Keep the permissions of the file replaced (a new one gets the usual 0666 less umask).
   struct stat st;
@@ -200,12 +202,12 @@ void writeFile(std::string_view path, std::string_view bytes) {
   if (::close(fd) != 0) {
     const int err = errno;
     ::unlink(tmp.c_str());
-    fileError(75, "Cannot write", path, err);
+    fileError(rt::PathFileAccess, "Cannot write", path, err);
   }
   if (::rename(tmp.c_str(), p.c_str()) != 0) {
     const int err = errno;
     ::unlink(tmp.c_str());
-    fileError(75, "Cannot write", path, err);
+    fileError(rt::PathFileAccess, "Cannot write", path, err);
   }
 }
 

@@ -31,6 +31,15 @@ thread_local std::shared_ptr<Clock> tThreadClockOwner;
 
 }  // namespace
 
+namespace {
+// The date functions of the automation library read today through the clock of the thread.
+struct WallClockHook {
+  WallClockHook() {
+    setWallClock([] { return currentClock().now(); });
+  }
+} gWallClockHook;
+}  // namespace
+
 Clock::~Clock() = default;
 
 double oleDateFromParts(int year, int month, int day, int hour, int minute, int second,

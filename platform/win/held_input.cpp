@@ -69,4 +69,28 @@ void HeldInput::release() {
   if (quit) PostQuitMessage(static_cast<int>(quitCode));
 }
 
+bool pumpFiltered(HeldInput& held, const InputFilter& filter) {
+  bool took = false;
+  MSG m;
+  while (PeekMessage(&m, 0, 0, 0, PM_REMOVE)) {
+    took = true;
+    switch (filter(m)) {
+      case InputAction::Hold: held.hold(m); break;
+      case InputAction::Drop: break;
+      case InputAction::Dispatch:
+        if (m.message == WM_QUIT) PostQuitMessage(static_cast<int>(m.wParam));
+        TranslateMessage(m);
+        held.release();
+        DispatchMessage(m);
+        if (m.message == WM_QUIT) {
+          held.release();
+          return false;
+        }
+        break;
+    }
+  }
+  held.release();
+  return took;
+}
+
 }  // namespace plat

@@ -1,8 +1,10 @@
 // User input that a filtering message loop keeps back while a wait runs, and hands back to the
-// queue afterwards in its original order.
+// queue afterwards in its original order; and the pass of such a loop over the thread's queue,
+// with each loop's own filter deciding what happens to each message.
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -35,5 +37,16 @@ class PLAT_API HeldInput {
   std::vector<MSG> held_;
   bool inputHeld_ = false;
 };
+
+// What a filtering loop does with a message it takes from the queue.
+enum class InputAction { Dispatch, Hold, Drop };
+using InputFilter = std::function<InputAction(const MSG&)>;
+
+// One pass of a filtering loop: takes every message from the thread's queue and does what the
+// filter says. Held messages go to `held`; before each dispatch (translated first) the held
+// messages go back to the queue, and so they do when the pass ends. A quit request is
+// dispatched, asked for again and ends the pass. True when the pass took a message and did not
+// end on a quit request.
+PLAT_API bool pumpFiltered(HeldInput& held, const InputFilter& filter);
 
 }  // namespace plat

@@ -1,4 +1,5 @@
 // Keyboard and cursor state of the thread, and key-to-character translation (US keyboard).
+#include "platform/base/ascii.h"
 #include "platform/win/apartment.h"
 
 namespace plat {
@@ -27,7 +28,8 @@ char charOfKey(int vk, int shiftState, bool capsLock) {
   const bool shift = shiftState & kShift;
   if (shiftState & kAlt) return 0;
   if (shiftState & kCtrl) return (vk >= 'A' && vk <= 'Z') ? static_cast<char>(vk - 'A' + 1) : 0;
-  if (vk >= 'A' && vk <= 'Z') return static_cast<char>((shift != capsLock) ? vk : vk - 'A' + 'a');
+  if (vk >= 'A' && vk <= 'Z')
+    return (shift != capsLock) ? static_cast<char>(vk) : lowerAscii(static_cast<char>(vk));
   if (vk >= '0' && vk <= '9') return shift ? kShiftedDigits[vk - '0'] : static_cast<char>(vk);
   if (vk >= 0x60 && vk <= 0x69) return shift ? 0 : static_cast<char>('0' + vk - 0x60);
   switch (vk) {

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "platform/base/ascii.h"
 #include "platform/xml/internal.h"
 
 namespace plat {
@@ -30,16 +31,6 @@ std::string_view trimmed(std::string_view s) {
   while (!s.empty() && isXmlSpace(s.front())) s.remove_prefix(1);
   while (!s.empty() && isXmlSpace(s.back())) s.remove_suffix(1);
   return s;
-}
-
-bool startsWithNoCase(std::string_view s, std::string_view prefix) {
-  if (s.size() < prefix.size()) return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i) {
-    char a = s[i], b = prefix[i];
-    if (a >= 'A' && a <= 'Z') a = static_cast<char>(a - 'A' + 'a');
-    if (a != b) return false;
-  }
-  return true;
 }
 
 std::string contentOf(const xmlNode* n) {
@@ -82,7 +73,7 @@ bool resolveSchemas(Tree& tree, XmlParseError& error) {
   for (xmlNodePtr n = xmlDocGetRootElement(tree.doc); n;) {
     for (xmlNsPtr ns = n->nsDef; ns; ns = ns->next) {
       std::string_view href = str(ns->href);
-      if (!startsWithNoCase(href, kXSchema)) continue;
+      if (!startsWithNoCaseAscii(href, kXSchema)) continue;
       std::string name(href.substr(kXSchema.size()));
       if (!isPlainFileName(name)) {
         error.errorCode = XML_E_SCHEMA_NAME;

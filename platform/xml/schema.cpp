@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "platform/base/ascii.h"
 #include "platform/xml/internal.h"
 
 namespace plat {
@@ -116,12 +117,8 @@ CacheMap& threadCache() {
 
 // "x-schema:Name.xml" with a plain file name, written with the scheme in lower case.
 std::string checkedNamespace(std::string_view namespaceUri) {
-  bool scheme = namespaceUri.size() > kXSchema.size();
-  for (std::size_t i = 0; scheme && i < kXSchema.size(); ++i) {
-    char c = namespaceUri[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    scheme = c == kXSchema[i];
-  }
+  const bool scheme =
+      namespaceUri.size() > kXSchema.size() && startsWithNoCaseAscii(namespaceUri, kXSchema);
   std::string_view name = scheme ? namespaceUri.substr(kXSchema.size()) : std::string_view();
   if (!scheme || !isPlainFileName(name))
     raiseError(E_INVALIDARG, "XmlSchemaCache",
@@ -132,10 +129,8 @@ std::string checkedNamespace(std::string_view namespaceUri) {
 
 std::string normalisedKey(std::string_view namespaceUri) {
   if (namespaceUri.size() < kXSchema.size()) return std::string(namespaceUri);
-  std::string key(namespaceUri);
-  for (std::size_t i = 0; i < kXSchema.size(); ++i)
-    if (key[i] >= 'A' && key[i] <= 'Z') key[i] = static_cast<char>(key[i] - 'A' + 'a');
-  return key;
+  return toLowerAscii(namespaceUri.substr(0, kXSchema.size())) +
+         std::string(namespaceUri.substr(kXSchema.size()));
 }
 
 }  // namespace

@@ -154,10 +154,7 @@ bool readDate(std::string_view s, std::int64_t& days) {
   if (s.size() != 10 || !fixedDigits(s, 0, 4, y) || s[4] != '-' || !fixedDigits(s, 5, 2, m) ||
       s[7] != '-' || !fixedDigits(s, 8, 2, d))
     return false;
-  static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (y < 100 || m < 1 || m > 12 || d < 1 || d > kDays[m - 1]) return false;
-  bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-  if (m == 2 && d == 29 && !leap) return false;
+  if (y < 100 || d < 1 || d > daysInMonth(y, m)) return false;
   auto serial = partsToDate(y, m, d);
   if (!serial) return false;
   days = static_cast<std::int64_t>(*serial);

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "ddtypes/hart_date.h"
 #include "platform/automation/format.h"
 #include "platform/automation/oledate.h"
 #include "platform/automation/text.h"
@@ -42,20 +43,13 @@ std::string numberText(const plat::Variant& value, const DisplayType& type) {
   return scaled.toText();
 }
 
-bool isLeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
-
-// A HART date: day, month and year - 1900 in the three low bytes.
+// A HART date; the top byte is not looked at, 0 is no date set.
 std::string dateText(const plat::Variant& value) {
   const std::int32_t v = value.toI4();
   if (v == 0) return {};  // no date set
-  const int day = (v >> 16) & 0xFF;
-  const int month = (v >> 8) & 0xFF;
-  const int year = (v & 0xFF) + 1900;
-  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (month < 1 || month > 12 || day < 1 ||
-      day > kDays[month - 1] + (month == 2 && isLeapYear(year) ? 1 : 0))
-    plat::raiseError(plat::rt::TypeMismatch, kSource);
-  auto serial = plat::partsToDate(year, month, day);
+  const VXRHartTypes::HartDate date = VXRHartTypes::decodeHartDate(v);
+  if (!date.isCalendarDate()) plat::raiseError(plat::rt::TypeMismatch, kSource);
+  auto serial = plat::partsToDate(date.year, date.month, date.day);
   if (!serial) plat::raiseError(plat::rt::TypeMismatch, kSource);
   return plat::Format(plat::Variant::date(*serial), "Short Date");
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdio>
 
+#include "ddtypes/hart_date.h"
 #include "interfaces/hartcomps/gui.h"
 #include "interfaces/hartcomps/kernel.h"
 #include "platform/automation/codepage.h"
@@ -360,17 +361,12 @@ std::string_view clsXmlConverter::ConvertTypeToString(std::int32_t kind) {
 }
 
 void clsXmlConverter::appendHartDate(std::string& out, std::int32_t value) const {
-  // Day, month and year - 1900 in the low three bytes, the day first.
-  const int year = (value & 0xFF) + 1900;
-  const int month = (value >> 8) & 0xFF;
-  const int day = (value >> 16) & 0xFF;
-  static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  if (month < 1 || month > 12 || day < 1 || day > kDays[month - 1] ||
-      (month == 2 && day == 29 && !leap))
+  // The top byte is not looked at; 0 is no calendar date and raises like any other.
+  const VXRHartTypes::HartDate date = VXRHartTypes::decodeHartDate(value);
+  if (!date.isCalendarDate())
     plat::raiseError(plat::rt::TypeMismatch, "clsXmlConverter", "The value is no HART date");
   char buf[16];
-  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", year, month, day);
+  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", date.year, date.month, date.day);
   out += "<fdt:TimeData time=\"";
   out += buf;
   out += "\"/>";

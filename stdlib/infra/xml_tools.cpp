@@ -8,6 +8,7 @@
 #include "platform/automation/locale.h"
 #include "platform/automation/numeric.h"
 #include "platform/automation/oledate.h"
+#include "platform/automation/text.h"
 #include "platform/sys/files.h"
 #include "platform/sys/process.h"
 
@@ -58,41 +59,6 @@ void appendNumberText(std::string& out, std::string text) {
 void appendReal(std::string& out, double x, int significant) {
   if (!std::isfinite(x)) return;  // the forms of infinities and NaN hold "#": no text
   appendNumberText(out, plat::detail::doubleText(x, significant, englishLocale()));
-}
-
-bool isValidUtf8(std::string_view s) {
-  std::size_t i = 0;
-  while (i < s.size()) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    std::size_t n = 0;
-    char32_t cp = 0;
-    if (c < 0x80) {
-      ++i;
-      continue;
-    } else if (c >= 0xC2 && c <= 0xDF) {
-      n = 1;
-      cp = c & 0x1F;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-      n = 2;
-      cp = c & 0x0F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      n = 3;
-      cp = c & 0x07;
-    } else {
-      return false;
-    }
-    if (s.size() - i <= n) return false;  // the sequence is cut off
-    for (std::size_t k = 1; k <= n; ++k) {
-      const auto d = static_cast<unsigned char>(s[i + k]);
-      if ((d & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (d & 0x3F);
-    }
-    if ((n == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
-        (n == 3 && (cp < 0x10000 || cp > 0x10FFFF)))
-      return false;
-    i += n + 1;
-  }
-  return true;
 }
 
 }  // namespace
@@ -181,7 +147,7 @@ std::string ReadTemplateFile(std::string_view fileName, std::string& folder) noe
     std::string bytes = plat::readFile(plat::resolvePath(GetTemplatePath(fileName, folder)));
     std::string_view view = bytes;
     if (view.substr(0, 3) == "\xEF\xBB\xBF") view.remove_prefix(3);
-    text = isValidUtf8(view) ? std::string(view) : plat::ansiToUtf8(view);
+    text = plat::isValidUtf8(view) ? std::string(view) : plat::ansiToUtf8(view);
   });
   return text;
 }

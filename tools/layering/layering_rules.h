@@ -124,7 +124,7 @@ inline constexpr std::array kPlaces = {
 inline constexpr std::array kFaces = {
     PublicFace{"LoomcastLib", "runtime/loomcast/loomcast.h runtime/loomcast/constants.h"},
     PublicFace{"VXRAsynchronizer", "runtime/asynchronizer/asynchronizer.h"},
-    PublicFace{"VXRHartTypes", "ddtypes/ddtypes.h"},
+    PublicFace{"VXRHartTypes", "ddtypes/ddtypes.h ddtypes/hart_date.h"},
     // Other folders reach the library through the contracts and the class table only.
     PublicFace{"VXRHCRVH__000Vav", ""},
 };

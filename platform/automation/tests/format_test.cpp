@@ -2,12 +2,16 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "platform/automation/format.h"
 #include "platform/automation/locale.h"
+#include "platform/automation/numeric.h"
 #include "platform/automation/oledate.h"
+#include "testing/error_of.h"
 
 using namespace plat;
+using testing_support::errorOf;
 
 namespace {
 
@@ -23,6 +27,101 @@ TEST(Val, ReadsTheLeadingNumber) {
   for (const auto& c : cases) EXPECT_EQ(Val(c.text), c.value) << c.text;
   LocaleScope german(Locale::german());
   EXPECT_EQ(Val("1,5"), 1);  // Val always reads '.'
+}
+
+TEST(RadixLiteral, ReadsThePrefixAndTheDigitsOfItsBase) {
+  struct Case {
+    const char* text;
+    bool literal;
+    bool hex;
+    std::uint64_t value;
+    std::size_t digits;
+    bool beyond64;
+    std::size_t end;  // where reading stopped
+  } cases[] = {
+      {"&HFF", true, true, 0xFF, 2, false, 4},
+      {"&hff", true, true, 0xFF, 2, false, 4},
+      {"&O17", true, false, 017, 2, false, 4},
+      {"&o777", true, false, 0777, 3, false, 5},
+      {"&O78", true, false, 07, 1, false, 3},  // 8 is no octal digit
+      {"&HFG", true, true, 0xF, 1, false, 3},  // G is no hex digit
+      {"&H", true, true, 0, 0, false, 2},      // a bare prefix
+      {"&O.5", true, false, 0, 0, false, 2},
+      {"&H0000000000000001", true, true, 1, 16, false, 18},  // leading zeros are digits
+      {"&HFFFFFFFFFFFFFFFF", true, true, ~std::uint64_t{0}, 16, false, 18},
+      {"&H10000000000000000", true, true, 0, 17, true, 19},  // 65 bits
+      {"&O1777777777777777777777", true, false, ~std::uint64_t{0}, 22, false, 24},
+      {"&O2000000000000000000000", true, false, 0, 22, true, 24},
+      {"&X1", false, false, 0, 0, false, 0},
+      {"&", false, false, 0, 0, false, 0},
+      {"H1", false, false, 0, 0, false, 0},
+  };
+  for (const Case& c : cases) {
+    std::size_t pos = 0;
+    auto lit = detail::readRadixLiteral(c.text, &pos);
+    ASSERT_EQ(lit.has_value(), c.literal) << c.text;
+    EXPECT_EQ(pos, c.end) << c.text;
+    if (!lit) continue;
+    EXPECT_EQ(lit->hex, c.hex) << c.text;
+    EXPECT_EQ(lit->value, c.value) << c.text;
+    EXPECT_EQ(lit->digits, c.digits) << c.text;
+    EXPECT_EQ(lit->beyond64, c.beyond64) << c.text;
+  }
+}
+
+// Val takes up to 32 bits; a text converted to a number takes up to 64. Both give the value
+// the width its digits name, the top bit of that width making it negative.
+TEST(RadixLiteral, EachReaderKeepsItsOwnWidthsAndOverflow) {
+  struct Case {
+    const char* text;
+    std::optional<double> val;        // nullopt: overflow
+    std::optional<double> converted;  // nullopt: overflow
+  } cases[] = {
+      {"&HFFFF", -1, -1},
+      {"&H0FFFF", 65535, 65535},
+      {"&HFFFFFFFF", -1, -1},
+      {"&H100000000", std::nullopt, 4294967296.0},
+      {"&HFFFFFFFFFFFFFFFF", std::nullopt, -1},
+      {"&H10000000000000000", std::nullopt, std::nullopt},
+      {"&O177777", -1, -1},
+      {"&O200000", 65536, 65536},
+      {"&O37777777777", -1, -1},
+  };
+  for (const Case& c : cases) {
+    if (c.val)
+      EXPECT_EQ(Val(c.text), *c.val) << c.text;
+    else
+      EXPECT_EQ(errorOf([&] { Val(c.text); }), rt::Overflow) << c.text;
+    if (c.converted)
+      EXPECT_EQ(Variant(c.text).toR8(), *c.converted) << c.text;
+    else
+      EXPECT_EQ(errorOf([&] { Variant(c.text).toR8(); }), rt::Overflow) << c.text;
+  }
+  // A bare prefix or a bad digit: Val reads what stands before it, a conversion refuses.
+  EXPECT_EQ(Val("&H"), 0);
+  EXPECT_EQ(Val("&O19"), 1);
+  EXPECT_EQ(errorOf([] { Variant("&H").toR8(); }), rt::TypeMismatch);
+  EXPECT_EQ(errorOf([] { Variant("&O19").toR8(); }), rt::TypeMismatch);
+}
+
+TEST(Calendar, LeapYearsAndTheDaysOfEachMonth) {
+  struct Case {
+    int year;
+    bool leap;
+  } years[] = {{1900, false}, {2000, true}, {2024, true}, {2100, false},
+               {2023, false}, {1600, true}, {100, false}, {9996, true}};
+  for (const Case& c : years) {
+    EXPECT_EQ(isLeapYear(c.year), c.leap) << c.year;
+    EXPECT_EQ(daysInMonth(c.year, 2), c.leap ? 29 : 28) << c.year;
+    // The last day of February is a date and the day after it rolls into March.
+    auto last = partsToDate(c.year, 2, daysInMonth(c.year, 2));
+    ASSERT_TRUE(last) << c.year;
+    EXPECT_EQ(Month(*last + 1), 3) << c.year;
+  }
+  struct MonthCase {
+    int month, days;
+  } months[] = {{1, 31}, {3, 31}, {4, 30}, {6, 30}, {9, 30}, {11, 30}, {12, 31}, {0, 0}, {13, 0}};
+  for (const auto& m : months) EXPECT_EQ(daysInMonth(2023, m.month), m.days) << m.month;
 }
 
 TEST(CStr, SpecialValuesAndWidths) {

@@ -30,6 +30,72 @@ TEST(Text, PositionsAndLengthsCountCharacters) {
   EXPECT_NE(StrComp(kCyrillic, UCase(kCyrillic)), 0);
 }
 
+// The decoder's steps over a text: each code point read and the bytes it took.
+struct Utf8Case {
+  const char* name;
+  std::string bytes;
+  std::vector<std::pair<char32_t, std::size_t>> steps;
+  bool valid;
+};
+
+TEST(Utf8, DecoderReadsShortestFormsAndReadsEveryIllFormedByteAsItself) {
+  const Utf8Case cases[] = {
+      {"ascii", "a\x7F", {{U'a', 1}, {0x7F, 1}}, true},
+      {"two bytes", "\xC2\x80\xDF\xBF", {{0x80, 2}, {0x7FF, 2}}, true},
+      {"three bytes", "\xE0\xA0\x80\xEF\xBF\xBF", {{0x800, 3}, {0xFFFF, 3}}, true},
+      {"four bytes", "\xF0\x90\x80\x80\xF4\x8F\xBF\xBF", {{0x10000, 4}, {0x10FFFF, 4}}, true},
+      {"overlong two bytes", "\xC0\x80", {{0xC0, 1}, {0x80, 1}}, false},
+      {"overlong two bytes C1", "\xC1\xBF", {{0xC1, 1}, {0xBF, 1}}, false},
+      {"overlong three bytes", "\xE0\x80\xAF", {{0xE0, 1}, {0x80, 1}, {0xAF, 1}}, false},
+      {"overlong four bytes",
+       "\xF0\x8F\xBF\xBF",
+       {{0xF0, 1}, {0x8F, 1}, {0xBF, 1}, {0xBF, 1}},
+       false},
+      {"surrogate", "\xED\xA0\x80", {{0xED, 1}, {0xA0, 1}, {0x80, 1}}, false},
+      {"beyond U+10FFFF", "\xF4\x90\x80\x80", {{0xF4, 1}, {0x90, 1}, {0x80, 1}, {0x80, 1}}, false},
+      {"lead byte F5", "\xF5\x80\x80\x80", {{0xF5, 1}, {0x80, 1}, {0x80, 1}, {0x80, 1}}, false},
+      {"lead byte FF",
+       "\xFF"
+       "a",
+       {{0xFF, 1}, {U'a', 1}},
+       false},
+      {"stray continuation",
+       "a\x80"
+       "b",
+       {{U'a', 1}, {0x80, 1}, {U'b', 1}},
+       false},
+      {"missing continuation",
+       "\xC3"
+       "a",
+       {{0xC3, 1}, {U'a', 1}},
+       false},
+      {"cut off at the end", "a\xE2\x82", {{U'a', 1}, {0xE2, 1}, {0x82, 1}}, false},
+      {"cut off four bytes", "\xF0\x9F\x98", {{0xF0, 1}, {0x9F, 1}, {0x98, 1}}, false},
+  };
+  for (const Utf8Case& c : cases) {
+    std::vector<std::pair<char32_t, std::size_t>> steps;
+    for (std::size_t pos = 0; pos < c.bytes.size();) {
+      std::size_t before = pos;
+      char32_t cp = nextCodePoint(c.bytes, &pos);
+      steps.emplace_back(cp, pos - before);
+    }
+    EXPECT_EQ(steps, c.steps) << c.name;
+    EXPECT_EQ(isValidUtf8(c.bytes), c.valid) << c.name;
+  }
+}
+
+TEST(Utf8, EncoderWritesWhatTheDecoderReadsBack) {
+  for (char32_t cp : {char32_t{0}, char32_t{0x7F}, char32_t{0x80}, char32_t{0x7FF}, char32_t{0x800},
+                      char32_t{0xD7FF}, char32_t{0xE000}, char32_t{0xFFFF}, char32_t{0x10000},
+                      char32_t{0x10FFFF}}) {
+    std::string s;
+    appendUtf8(s, cp);
+    std::size_t pos = 0;
+    EXPECT_EQ(nextCodePoint(s, &pos), cp);
+    EXPECT_EQ(pos, s.size()) << std::hex << static_cast<std::uint32_t>(cp);
+  }
+}
+
 TEST(Text, TrimReplaceSplitJoin) {
   EXPECT_EQ(Trim("  a b  "), "a b");
   EXPECT_EQ(LTrim("  a "), "a ");

@@ -93,6 +93,27 @@ TEST(RegistryStore, RoundTripsThroughItsText) {
             "C:\\Program Files\\Vexor \"DTM\"");
 }
 
+TEST(RegistryStore, HexTextFormsReadLittleEndianUtf16) {
+  struct Case {
+    const char* bytes;
+    std::string text;
+  } cases[] = {
+      {"41,00,42,00", "AB"},
+      {"41,00,42", "A"},  // an odd last byte is dropped
+      {"3c,04,b3,00", "\xD0\xBC\xC2\xB3"},
+      {"3d,d8,00,de", "\xF0\x9F\x98\x80"},  // a surrogate pair
+      {"00,d8,41,00",
+       "\xEF\xBF\xBD"
+       "A"},  // an unpaired surrogate
+  };
+  for (const Case& c : cases) {
+    RegistryStore s;
+    s.loadText(std::string("Windows Registry Editor Version 5.00\n[HKLM\\A]\n\"x\"=hex(1):") +
+               c.bytes + "\n");
+    EXPECT_EQ(s.readString("HKLM\\A", "x"), c.text) << c.bytes;
+  }
+}
+
 TEST(RegistryStore, MalformedLineFailsWithItsNumberAndLeavesTheStoreAlone) {
   struct Case {
     const char* text;

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "platform/win/held_input.h"
 #include "platform/win/tests/test_windows.h"
 
 using namespace plat;
@@ -197,6 +198,40 @@ TEST_F(QueueTest, QuitPassesEveryFilterAndSurvivesDoEvents) {
   EXPECT_EQ(DoEvents(), 1);                     // serves a, keeps the request
   ASSERT_EQ(GetMessage(&m), 0);
   EXPECT_EQ(m.wParam, 8u);
+}
+
+TEST_F(QueueTest, FilteredPumpHoldsDropsAndHandsHeldInputBack) {
+  HWND a = window();
+  // Keys are held, characters dropped, the rest dispatched.
+  const InputFilter filter = [](const MSG& m) {
+    return m.message == WM_KEYDOWN ? InputAction::Hold
+           : m.message == WM_CHAR  ? InputAction::Drop
+                                   : InputAction::Dispatch;
+  };
+  HeldInput held;
+  EXPECT_FALSE(pumpFiltered(held, filter));  // an empty queue: nothing taken
+  PostMessage(a, WM_KEYDOWN, 1);
+  PostMessage(a, WM_CHAR, 2);
+  PostMessage(a, WM_USER, 3);
+  EXPECT_TRUE(pumpFiltered(held, filter));
+  EXPECT_EQ(seenOf({WM_USER}).size(), 1u);
+  EXPECT_TRUE(seenOf({WM_KEYDOWN, WM_CHAR}).empty());
+  // The held key is back in the queue once the pass ends; a pass that lets it through
+  // dispatches it, and the dropped character is gone.
+  EXPECT_EQ(held.size(), 0u);
+  EXPECT_EQ(queuedMessageCount(), 1u);
+  EXPECT_TRUE(pumpFiltered(held, [](const MSG&) { return InputAction::Dispatch; }));
+  ASSERT_EQ(seenOf({WM_KEYDOWN}).size(), 1u);
+  EXPECT_EQ(seenOf({WM_KEYDOWN})[0].wParam, 1u);
+  EXPECT_TRUE(seenOf({WM_CHAR}).empty());
+  // A quit request ends the pass and is asked for again for the outer loop.
+  PostMessage(a, WM_USER, 4);
+  PostQuitMessage(5);
+  EXPECT_FALSE(pumpFiltered(held, filter));
+  EXPECT_EQ(seenOf({WM_USER}).size(), 2u);
+  MSG m;
+  ASSERT_EQ(GetMessage(&m), 0);
+  EXPECT_EQ(m.wParam, 5u);
 }
 
 TEST_F(QueueTest, DoEventsServesWhatIsPendingOnce) {

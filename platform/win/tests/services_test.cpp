@@ -2,6 +2,8 @@
 
 #include <thread>
 
+#include "platform/automation/locale.h"
+#include "platform/automation/oledate.h"
 #include "platform/win/clock.h"
 #include "platform/win/prompt.h"
 #include "platform/win/semaphore.h"
@@ -128,4 +130,18 @@ TEST(UserPromptService, DefaultAnswersWithoutAUser) {
   }
   ASSERT_EQ(log.size(), std::size(cases));
   EXPECT_EQ(log[3], "user prompt (message) \"Title\": Question -> button 7");
+}
+
+TEST(WallClock, DateFunctionsAnswerTheManualTime) {
+  plat::ScopedManualClock clock(1000, plat::oleDateFromParts(2031, 6, 15, 8, 30));
+  EXPECT_EQ(plat::wallClockNow(), clock->now());
+  const plat::Locale english = plat::Locale::english();
+  // A date without a year takes the year of today, as the manual clock tells it.
+  EXPECT_EQ(plat::parseDateText("3/4", english), plat::partsToDate(2031, 3, 4));
+  clock->setNow(plat::oleDateFromParts(2044, 12, 31, 23, 59, 59));
+  EXPECT_EQ(plat::Year(plat::wallClockNow()), 2044);
+  EXPECT_EQ(plat::parseDateText("3/4", english), plat::partsToDate(2044, 3, 4));
+  // Midnight passes with the clock, without a wall-clock wait.
+  clock->advance(1000);
+  EXPECT_EQ(plat::Year(plat::wallClockNow()), 2045);
 }

@@ -182,27 +182,7 @@ MessageLoopMT::Action MessageLoopMT::decide(const MSG& m) {
 bool MessageLoopMT::pass() {
   if (!initialized_) return false;
   passFlag_ = false;
-  bool took = false;
-  MSG m;
-  while (PeekMessage(&m, 0, 0, 0, PM_REMOVE)) {
-    took = true;
-    switch (decide(m)) {
-      case Action::Hold: record_->held.hold(m); break;
-      case Action::Drop: break;
-      case Action::Dispatch:
-        if (m.message == WM_QUIT) PostQuitMessage(static_cast<int>(m.wParam));
-        TranslateMessage(m);
-        record_->held.release();
-        DispatchMessage(m);
-        if (m.message == WM_QUIT) {
-          record_->held.release();
-          return false;
-        }
-        break;
-    }
-  }
-  record_->held.release();
-  return took;
+  return pumpFiltered(record_->held, [this](const MSG& m) { return decide(m); });
 }
 
 const DispatchTable& MessageLoopMT::dispatchTable() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/dispatch/dispatch.h"
+#include "platform/win/held_input.h"
 #include "runtime/asynchronizer/asynchronizer.h"
 
 namespace asynchronizer {
@@ -25,7 +26,7 @@ class MessageLoopMT final : public plat::DispatchObject<MessageLoopMT, IMessageL
   HRESULT TerminateLoop() override;
 
  private:
-  enum class Action { Dispatch, Hold, Drop };
+  using Action = plat::InputAction;
   Action decide(const plat::MSG& m);
   bool pass();
 

@@ -5,8 +5,9 @@
 #include <cstring>
 #include <limits>
 
+#include "platform/automation/text.h"
+#include "platform/base/ascii.h"
 #include "platform/errors/errors.h"
-#include "runtime/loomcast/src/utf8.h"
 
 namespace loomcast {
 
@@ -24,7 +25,7 @@ constexpr std::int32_t capacityFor(std::int64_t n) {
 
 // The 6-bit code of a character in HART packed ASCII.
 std::uint8_t packedCode(char32_t c) {
-  if (c >= 'a' && c <= 'z') c -= 'a' - 'A';
+  if (c < 0x80) c = static_cast<unsigned char>(plat::upperAscii(static_cast<char>(c)));
   if (c >= 64 && c <= 95) return static_cast<std::uint8_t>(c - 64);
   if (c >= 32 && c <= 63) return static_cast<std::uint8_t>(c);
   return '?';
@@ -204,7 +205,7 @@ void ByteStream::putPackedAscii(std::int32_t pos, std::int32_t len, std::string_
   std::uint8_t* p = data_.get() + at;
   std::size_t i = 0;
   for (std::int64_t k = 0; k < len; ++k) {
-    char32_t c = i < text.size() ? nextCodePoint(text, i) : U' ';
+    char32_t c = i < text.size() ? plat::nextCodePoint(text, &i) : U' ';
     std::uint32_t code = packedCode(c);
     std::int64_t bit = (k / 4) * 24 + (k % 4) * 6;
     std::size_t b = bit / 8;
@@ -325,7 +326,7 @@ std::int32_t ByteStream::stringToBitMask(std::string_view bits) {
   std::uint32_t v = 0;
   std::size_t i = 0;
   for (int k = 0; k < 32 && i < bits.size(); ++k)
-    if (nextCodePoint(bits, i) != U'0') v |= 1u << k;
+    if (plat::nextCodePoint(bits, &i) != U'0') v |= 1u << k;
   return static_cast<std::int32_t>(v);
 }
 

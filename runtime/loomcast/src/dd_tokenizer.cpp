@@ -4,9 +4,13 @@
 
 #include <cstdio>
 
+#include "platform/errors/errors.h"
+
 namespace loomcast {
 
 namespace {
+
+constexpr const char* kSource = "LoomcastLib.DDSourceTokenizer";
 
 bool isSeparator(char c) {
   auto u = static_cast<unsigned char>(c);
@@ -49,7 +53,6 @@ bool DDSourceTokenizer::open(const std::string& name, bool copy) {
       std::remove(copyFile.c_str());
       return false;
     }
-    out_.exceptions(std::ios::badbit | std::ios::failbit);
     copy_ = true;
   }
   name_ = name;
@@ -71,10 +74,9 @@ bool DDSourceTokenizer::close() {
       }
       if (in_.bad()) ok = false;
       out_.flush();
-    } catch (const std::exception&) {
+    } catch (const plat::ComError&) {
       ok = false;
     }
-    out_.exceptions(std::ios::goodbit);
     out_.close();
     if (out_.fail()) ok = false;
     std::string copyFile = copyName(name_);
@@ -97,7 +99,6 @@ bool DDSourceTokenizer::close() {
 
 void DDSourceTokenizer::restore() {
   if (!copy_ || name_.empty()) return;
-  out_.exceptions(std::ios::goodbit);
   out_.close();
   in_.close();
   in_.clear();
@@ -109,7 +110,9 @@ void DDSourceTokenizer::restore() {
 }
 
 void DDSourceTokenizer::write(std::string_view s) {
-  if (copy_ && !s.empty()) out_.write(s.data(), static_cast<std::streamsize>(s.size()));
+  if (!copy_ || s.empty()) return;
+  if (!out_.write(s.data(), static_cast<std::streamsize>(s.size())))
+    plat::raiseError(plat::rt::PathFileAccess, kSource, "Cannot write \"" + copyName(name_) + "\"");
 }
 
 // Control characters other than tab and line ends go to the copy as blanks; bytes above 127
@@ -126,7 +129,8 @@ void DDSourceTokenizer::skipSeparators() {
 bool DDSourceTokenizer::readLine() {
   if (!in_.is_open()) return false;
   if (!std::getline(in_, line_)) {
-    if (in_.bad()) throw std::ios_base::failure("the file could not be read");
+    if (in_.bad())
+      plat::raiseError(plat::rt::PathFileAccess, kSource, "Cannot read \"" + name_ + "\"");
     line_.clear();
     pos_ = 0;
     return false;

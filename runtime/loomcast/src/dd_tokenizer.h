@@ -2,7 +2,8 @@
 // bodies. In copy mode everything read is written to a new copy of the file, token by
 // token, so that the owner can replace the current token before it is written; the copy
 // takes the file's place only when it is complete, and the original stays untouched until
-// then.
+// then. A file that cannot be read, or a copy that cannot be written, raises 75 (path/file
+// access) from the reading members; close() answers false instead.
 #pragma once
 
 #include <fstream>

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/base/ascii.h"
+
 namespace loomcast {
 
 namespace {
@@ -208,15 +210,6 @@ std::string_view trim(std::string_view s) {
   return s;
 }
 
-char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool equalsNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (upper(a[i]) != upper(b[i])) return false;
-  return true;
-}
-
 }  // namespace
 
 std::span<const UnitRow> unitTable() { return kRows; }
@@ -250,7 +243,7 @@ const UnitRow* matchUnitText(std::string_view text) {
     }
     candidate = trim(candidate);
     for (const UnitRow& r : kRows)
-      if (equalsNoCase(candidate, r.name)) return &r;
+      if (plat::equalsNoCaseAscii(candidate, r.name)) return &r;
     if (rest.empty()) return nullptr;
     t = rest;
   }

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "platform/base/ascii.h"
+
 namespace loomcast {
 
 namespace {
@@ -36,8 +38,7 @@ std::optional<std::int32_t> parseDDInteger(const std::string& text) {
 }
 
 std::optional<std::int32_t> parseDefNumber(const std::string& text) {
-  std::string lower = text;
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const std::string lower = plat::toLowerAscii(text);
   if (lower.size() > 2 && lower.compare(0, 2, "0x") == 0) return parseWithBase(lower.substr(2), 16);
   return parseWithBase(lower, 10);
 }

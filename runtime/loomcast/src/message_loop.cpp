@@ -94,27 +94,7 @@ MessageLoopCore::Action MessageLoopCore::decide(const MSG& m) const {
 
 bool MessageLoopCore::dispatchMessages() {
   if (!initialized_) return false;
-  bool took = false;
-  MSG m;
-  while (PeekMessage(&m, 0, 0, 0, PM_REMOVE)) {
-    took = true;
-    switch (decide(m)) {
-      case Action::Hold: shared().held.hold(m); break;
-      case Action::Drop: break;
-      case Action::Dispatch:
-        if (m.message == WM_QUIT) PostQuitMessage(static_cast<int>(m.wParam));
-        TranslateMessage(m);
-        shared().held.release();
-        DispatchMessage(m);
-        if (m.message == WM_QUIT) {
-          shared().held.release();
-          return false;
-        }
-        break;
-    }
-  }
-  shared().held.release();
-  return took;
+  return pumpFiltered(shared().held, [this](const MSG& m) { return decide(m); });
 }
 
 }  // namespace loomcast

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "platform/win/held_input.h"
 #include "platform/win/types.h"
 
 namespace loomcast {
@@ -23,7 +24,7 @@ class MessageLoopCore {
   bool dispatchMessages();
 
  private:
-  enum class Action { Dispatch, Hold, Drop };
+  using Action = plat::InputAction;
   Action decide(const plat::MSG& m) const;
 
   std::int32_t filter_ = 0;

@@ -171,6 +171,31 @@ TEST(ByteStream, PackedAsciiFoldsLowerCaseAndMarksTheRest) {
   s.putPackedAscii(0, 4, "ZZZZ");
   s.putPackedAscii(0, 4, "t~\xC3\xA9{");  // t, tilde, e-acute, brace
   EXPECT_EQ(s.getPackedAscii(0, 4), "T???");
+  // Every byte that is no well-formed UTF-8 counts as one character: an overlong form is two.
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* packed;
+  } cases[] = {
+      {"overlong NUL",
+       std::string("\xC0\x80"
+                   "AB"),
+       "??AB"},
+      {"overlong slash",
+       std::string("\xE0\x80\xAF"
+                   "A"),
+       "???A"},
+      {"stray continuation",
+       std::string("\x80"
+                   "ABC"),
+       "?ABC"},
+      {"cut off", std::string("AB\xE2\x82"), "AB??"},
+  };
+  for (const Case& c : cases) {
+    ByteStream t;
+    t.putPackedAscii(0, 4, c.text);
+    EXPECT_EQ(t.getPackedAscii(0, 4), c.packed) << c.name;
+  }
   // A partial last group leaves the bits after its last character alone.
   ByteStream p;
   fill(p, {0xFF});

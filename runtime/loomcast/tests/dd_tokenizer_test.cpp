@@ -3,10 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/errors/errors.h"
 #include "runtime/loomcast/src/dd_tokenizer.h"
+#include "testing/error_of.h"
 #include "testing/temp_folder.h"
 
 using loomcast::DDSourceTokenizer;
+using testing_support::errorOf;
 using testing_support::TempFolder;
 
 namespace {
@@ -145,4 +148,15 @@ TEST(DDSourceTokenizer, RestoreAndFailedOpensLeaveTheFileAlone) {
   EXPECT_FALSE(t.isOpen());
   EXPECT_FALSE(TempFolder::exists(missing + "~"));
   EXPECT_FALSE(TempFolder::exists(missing));
+}
+
+TEST(DDSourceTokenizer, AFileThatCannotBeReadRaisesPathFileAccess) {
+  // A folder opens as a stream but gives a read error at the first read.
+  TempFolder folder;
+  using Read = std::string (DDSourceTokenizer::*)();
+  for (Read read : {&DDSourceTokenizer::token, &DDSourceTokenizer::rawToken}) {
+    DDSourceTokenizer t;
+    ASSERT_TRUE(t.open(folder.path(), false));
+    EXPECT_EQ(errorOf([&] { (t.*read)(); }), plat::rt::PathFileAccess);
+  }
 }

@@ -4,16 +4,13 @@
 #include <set>
 #include <string>
 
+#include "platform/base/ascii.h"
 #include "runtime/loomcast/src/hart_units.h"
 
 using namespace loomcast;
 
 namespace {
-std::string upper(std::string_view s) {
-  std::string u(s);
-  for (char& c : u) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return u;
-}
+std::string upper(std::string_view s) { return plat::toUpperAscii(s); }
 }  // namespace
 
 TEST(HARTUnits, EveryRowRoundTripsCodeAndName) {

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "ddtypes/hart_date.h"
 #include "platform/automation/locale.h"
 #include "platform/errors/errors.h"
 #include "stdlib/builtins/dd_printf.h"
@@ -103,7 +104,7 @@ PlainDisplayType kindOnly(std::int32_t kind) {
 }
 
 std::int32_t hartDate(int day, int month, int yearSince1900) {
-  return (day << 16) | (month << 8) | yearSince1900;
+  return VXRHartTypes::encodeHartDate(day, month, 1900 + yearSince1900);
 }
 
 struct Display {
