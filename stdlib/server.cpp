@@ -9,7 +9,7 @@
 #include "stdlib/infra/tools.h"
 #include "stdlib/infra/trace_object.h"
 
-namespace vav {
+namespace VXRHCRVH__000Vav {
 namespace {
 
 // The creatable classes of the library, in registration order.
@@ -24,6 +24,6 @@ const plat::ClassEntry kClasses[] = {
 };
 
 }  // namespace
-}  // namespace vav
+}  // namespace VXRHCRVH__000Vav
 
-PLAT_SERVER(kVavServer, "VXRHCRVH__000Vav", plat::Guid{}, vav::kClasses)
+PLAT_SERVER(kVavServer, "VXRHCRVH__000Vav", plat::Guid{}, VXRHCRVH__000Vav::kClasses)

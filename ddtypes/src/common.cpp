@@ -24,13 +24,13 @@ namespace {
 }  // namespace
 
 bool Bits::get(std::int32_t index) const {
-  if (live_) return loomcast::bitAt(live_.get(), index);
+  if (live_) return runtime_objects::bitAt(live_.get(), index);
   if (index < 0 || index >= size_) raiseBitIndex();
   return (bits_ >> index) & 1u;
 }
 
 void Bits::set(std::int32_t index, bool on) {
-  if (live_) return loomcast::setBitAt(live_.get(), index, on);
+  if (live_) return runtime_objects::setBitAt(live_.get(), index, on);
   if (index < 0 || index >= size_) raiseBitIndex();
   if (on)
     bits_ = static_cast<std::uint16_t>(bits_ | (1u << index));
@@ -39,7 +39,7 @@ void Bits::set(std::int32_t index, bool on) {
 }
 
 std::string Bits::text() const {
-  if (live_) return loomcast::stringMask(live_.get());
+  if (live_) return runtime_objects::stringMask(live_.get());
   std::string t;
   t.reserve(size_ + 1);
   for (int i = 0; i < size_; ++i) {
@@ -50,7 +50,7 @@ std::string Bits::text() const {
 }
 
 void Bits::setText(std::string_view t) {
-  if (live_) return loomcast::setStringMask(live_.get(), t);
+  if (live_) return runtime_objects::setStringMask(live_.get(), t);
   bits_ = 0;
   int n = 0;
   for (char c : t) {
@@ -79,9 +79,9 @@ bool Bits::equals(const Bits& o) const {
 
 ComPtr<plat::Unknown> Bits::live() {
   if (!live_) {
-    ComPtr<plat::Unknown> b = loomcast::newBitArray(size_);
+    ComPtr<plat::Unknown> b = runtime_objects::newBitArray(size_);
     std::string t = text();
-    loomcast::setStringMask(b.get(), t);
+    runtime_objects::setStringMask(b.get(), t);
     live_ = std::move(b);
   }
   return live_;

@@ -7,13 +7,13 @@
 #include "platform/dispatch/dispatch.h"
 #include "runtime/loomcast/loomcast.h"
 
-namespace VXRHartTypes::loomcast {
+namespace VXRHartTypes::runtime_objects {
 namespace {
 
 using plat::ComPtr;
 using plat::Unknown;
 using plat::Variant;
-namespace id = ::loomcast::dispid;
+namespace id = ::LoomcastLib::dispid;
 constexpr std::uint16_t kGet = plat::DISPATCH_PROPERTYGET;
 constexpr std::uint16_t kPut = plat::DISPATCH_PROPERTYPUT;
 
@@ -42,7 +42,7 @@ std::atomic<plat::CreateFn> gUnits{nullptr};
 }  // namespace
 
 ComPtr<Unknown> newBitArray(std::int32_t size) {
-  ComPtr<Unknown> b = make(::loomcast::IBitArray::clsid, gBitArray);
+  ComPtr<Unknown> b = make(::LoomcastLib::IBitArray::clsid, gBitArray);
   plat::invokeById(b.get(), id::ArraySize, kPut, {Variant(size)});
   return b;
 }
@@ -59,7 +59,7 @@ void setStringMask(Unknown* bits, std::string_view mask) {
   plat::invokeById(bits, id::StringMask, kPut, {Variant(mask)});
 }
 
-ComPtr<Unknown> newByteStream() { return make(::loomcast::IByteStream::clsid, gByteStream); }
+ComPtr<Unknown> newByteStream() { return make(::LoomcastLib::IByteStream::clsid, gByteStream); }
 std::int32_t streamLength(Unknown* s) { return plat::invokeById(s, id::Length, kGet).toI4(); }
 std::string streamAscii(Unknown* s, std::int32_t position, std::int32_t length) {
   return plat::invokeById(s, id::ASCII, kGet, {Variant(position), Variant(length)}).toText();
@@ -78,10 +78,10 @@ std::string streamHex(Unknown* s, std::int32_t position, std::int32_t length) {
 }
 
 double reScaleValue(double value, std::string_view oldUnit, std::string_view newUnit) {
-  ComPtr<Unknown> u = make(::loomcast::IHARTUnits::clsid, gUnits);
+  ComPtr<Unknown> u = make(::LoomcastLib::IHARTUnits::clsid, gUnits);
   return plat::invokeById(u.get(), id::ReScaleValue, plat::DISPATCH_METHOD,
                           {Variant(value), Variant(oldUnit), Variant(newUnit)})
       .toR8();
 }
 
-}  // namespace VXRHartTypes::loomcast
+}  // namespace VXRHartTypes::runtime_objects

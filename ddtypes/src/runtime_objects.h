@@ -9,7 +9,7 @@
 
 #include "platform/com/unknown.h"
 
-namespace VXRHartTypes::loomcast {
+namespace VXRHartTypes::runtime_objects {
 
 // Bit arrays.
 plat::ComPtr<plat::Unknown> newBitArray(std::int32_t size);
@@ -32,4 +32,4 @@ std::string streamHex(plat::Unknown* s, std::int32_t position, std::int32_t leng
 // The unit table.
 double reScaleValue(double value, std::string_view oldUnit, std::string_view newUnit);
 
-}  // namespace VXRHartTypes::loomcast
+}  // namespace VXRHartTypes::runtime_objects

@@ -239,7 +239,7 @@ class CVariable final : public TopLevel<CVariable, _CVariable> {
     plat::ignoreErrors([&] { wasDefault = variantEqual(value_, default_); });
     plat::ignoreErrors([&] {
       double d = Value().toR8();
-      double r = loomcast::reScaleValue(d, variableUnit_.view(), NewUnit);
+      double r = runtime_objects::reScaleValue(d, variableUnit_.view(), NewUnit);
       Value(Variant(r));
       if (wasDefault) default_ = value_;
     });

@@ -340,23 +340,25 @@ class CCharArray final : public plat::Implements<_CCharArray> {
  public:
   std::int32_t Size() override { return size_; }
   void Size(std::int32_t v) override { size_ = v; }
-  std::string text() override { return loomcast::streamAscii(stream(), 0, size_ > 0 ? size_ : -1); }
+  std::string text() override {
+    return runtime_objects::streamAscii(stream(), 0, size_ > 0 ? size_ : -1);
+  }
   void text(std::string_view v) override {
     std::string t(v);
     if (size_ > 0) {
       t = t.substr(0, std::min<std::size_t>(t.size(), static_cast<std::size_t>(size_)));
       t.resize(static_cast<std::size_t>(size_), '\0');
     }
-    loomcast::setStreamAscii(stream(), 0, static_cast<std::int32_t>(t.size()) + 1, t);
+    runtime_objects::setStreamAscii(stream(), 0, static_cast<std::int32_t>(t.size()) + 1, t);
   }
   std::uint8_t Char(std::int32_t Index) override {
     if (Index < 0) raiseArg("CCharArray.Char", kIndexRange);
-    if (Index >= loomcast::streamLength(stream())) return 0;
-    return static_cast<std::uint8_t>(loomcast::streamUnsigned(stream(), Index, 1));
+    if (Index >= runtime_objects::streamLength(stream())) return 0;
+    return static_cast<std::uint8_t>(runtime_objects::streamUnsigned(stream(), Index, 1));
   }
   void Char(std::int32_t Index, std::uint8_t v) override {
     if (Index < 0 || (size_ >= 0 && Index >= size_)) raiseArg("CCharArray.Char", kIndexRange);
-    loomcast::setStreamUnsigned(stream(), Index, 1, v);
+    runtime_objects::setStreamUnsigned(stream(), Index, 1, v);
   }
   void SetFromByteArray(const Variant& barray) override {
     Variant a = barray.deref();
@@ -367,18 +369,18 @@ class CCharArray final : public plat::Implements<_CCharArray> {
                        "The array must start at index 0");
     size_ = static_cast<std::int32_t>(arr.size());
     for (std::int32_t i = 0; i < size_; ++i)
-      loomcast::setStreamUnsigned(stream(), i, 1, arr.get(i).toUI1());
+      runtime_objects::setStreamUnsigned(stream(), i, 1, arr.get(i).toUI1());
   }
   Variant ToString(std::int16_t InfoLevel) override {
     if (InfoLevel <= 0) return {};
-    std::string s = "CharArray{Text:" + loomcast::streamHex(stream(), 0, -1);
+    std::string s = "CharArray{Text:" + runtime_objects::streamHex(stream(), 0, -1);
     if (InfoLevel >= 2) s += ", Size:" + std::to_string(size_);
     return Variant(s + "}");
   }
 
  private:
   plat::Unknown* stream() {
-    if (!stream_) stream_ = loomcast::newByteStream();
+    if (!stream_) stream_ = runtime_objects::newByteStream();
     return stream_.get();
   }
   std::int32_t size_ = -1;

@@ -10,7 +10,7 @@
 #include "platform/dispatch/dispatch.h"
 #include "platform/win/types.h"
 
-namespace asynchronizer {
+namespace VXRAsynchronizer {
 
 using plat::HRESULT;
 
@@ -66,4 +66,4 @@ inline constexpr plat::DispId DispatchMessages = 1, GetActiveLoopsCount = 2, Ini
 using plat::IConnectionPoint;
 using plat::IConnectionPointContainer;
 
-}  // namespace asynchronizer
+}  // namespace VXRAsynchronizer

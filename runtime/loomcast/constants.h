@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace loomcast {
+namespace LoomcastLib {
 
 inline constexpr std::int32_t kIndexOutOfRange = 65210;
 inline constexpr std::string_view kIndexOutOfRangeText = "Index out of range!";
@@ -25,4 +25,4 @@ enum enumFilterMethod : std::int32_t {
   ExtendedFilter2 = 4,
 };
 
-}  // namespace loomcast
+}  // namespace LoomcastLib

@@ -5,7 +5,7 @@
 #include "platform/dispatch/dispatch.h"
 #include "runtime/loomcast/constants.h"
 
-namespace loomcast {
+namespace LoomcastLib {
 
 inline constexpr plat::Guid kTypeLib = plat::guid("{2F65CE74-5CCB-11D4-80C0-00E0291221F9}");
 
@@ -47,4 +47,4 @@ inline constexpr plat::DispId InitializeLoop = 501, DispatchMessages = 502, Term
                               GetActiveLoopsCount = 504;
 }  // namespace dispid
 
-}  // namespace loomcast
+}  // namespace LoomcastLib

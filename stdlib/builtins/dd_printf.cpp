@@ -11,7 +11,7 @@
 #include "platform/errors/errors.h"
 #include "stdlib/builtins/number_text.h"
 
-namespace vav::modDDPrintF {
+namespace VXRHCRVH__000Vav::modDDPrintF {
 
 namespace detail {
 
@@ -281,4 +281,4 @@ std::string DisplayFormatToPattern(std::string_view format) {
   }
 }
 
-}  // namespace vav::modDDPrintF
+}  // namespace VXRHCRVH__000Vav::modDDPrintF

@@ -20,7 +20,7 @@ struct _CType;
 struct _CVariable;
 }  // namespace VXRHartTypes
 
-namespace vav::modDDPrintF {
+namespace VXRHCRVH__000Vav::modDDPrintF {
 
 // ---- prompts ----------------------------------------------------------------------------
 
@@ -148,4 +148,4 @@ std::string GetValueDisplayString(const plat::Variant& value, VXRHartTypes::_CTy
 // The display text of a DD variable's Value by its TypeInfo (91 when it is null).
 std::string GetVariableDisplayString(VXRHartTypes::_CVariable* variable);
 
-}  // namespace vav::modDDPrintF
+}  // namespace VXRHCRVH__000Vav::modDDPrintF

@@ -7,7 +7,7 @@
 #include "platform/automation/text.h"
 #include "stdlib/builtins/dd_printf.h"
 
-namespace vav::modDDPrintF {
+namespace VXRHCRVH__000Vav::modDDPrintF {
 
 namespace {
 
@@ -137,4 +137,4 @@ std::string FilterCtrlChars(std::string& str) {
   return out;
 }
 
-}  // namespace vav::modDDPrintF
+}  // namespace VXRHCRVH__000Vav::modDDPrintF

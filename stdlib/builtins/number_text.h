@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace vav::modDDPrintF::detail {
+namespace VXRHCRVH__000Vav::modDDPrintF::detail {
 
 // The longest field, pattern or padding the formatter builds; a width or precision that asks
 // for more raises the out-of-memory error (7) instead of exhausting the process.
@@ -23,4 +23,4 @@ std::int32_t readDigits(std::string_view s, std::size_t* pos, const char* source
 // Raises 7 when a field of n characters is too long to build.
 void checkFieldLength(std::int64_t n, const char* source);
 
-}  // namespace vav::modDDPrintF::detail
+}  // namespace VXRHCRVH__000Vav::modDDPrintF::detail

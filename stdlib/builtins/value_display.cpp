@@ -10,7 +10,7 @@
 #include "stdlib/builtins/dd_printf.h"
 #include "stdlib/builtins/number_text.h"
 
-namespace vav::modDDPrintF {
+namespace VXRHCRVH__000Vav::modDDPrintF {
 
 namespace {
 
@@ -116,4 +116,4 @@ std::string GetValueDisplayString(const plat::Variant& valueIn, const DisplayTyp
   }
 }
 
-}  // namespace vav::modDDPrintF
+}  // namespace VXRHCRVH__000Vav::modDDPrintF

@@ -4,7 +4,7 @@
 #include "platform/errors/errors.h"
 #include "stdlib/builtins/dd_printf.h"
 
-namespace vav::modDDPrintF {
+namespace VXRHCRVH__000Vav::modDDPrintF {
 
 namespace {
 
@@ -90,4 +90,4 @@ std::string GetVariableDisplayString(VXRHartTypes::_CVariable* variable) {
   return GetValueDisplayString(value, type.get());
 }
 
-}  // namespace vav::modDDPrintF
+}  // namespace VXRHCRVH__000Vav::modDDPrintF

@@ -6,7 +6,7 @@
 #include "platform/sys/process.h"
 #include "platform/win/win.h"
 
-namespace vav {
+namespace VXRHCRVH__000Vav {
 
 namespace API32Helpers {
 
@@ -34,4 +34,4 @@ bool IsNaNOrInfinite(const plat::Variant& value) noexcept {
 
 }  // namespace API32Helpers
 
-}  // namespace vav
+}  // namespace VXRHCRVH__000Vav

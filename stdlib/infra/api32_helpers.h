@@ -6,7 +6,7 @@
 
 #include "platform/automation/variant.h"
 
-namespace vav {
+namespace VXRHCRVH__000Vav {
 
 namespace API32Helpers {
 // A new GUID in registry form, upper case: 36 characters, or 38 with the braces kept; empty
@@ -19,4 +19,4 @@ bool IntervalElapsed(std::int32_t& lastTick, std::int32_t intervalMs) noexcept;
 bool IsNaNOrInfinite(const plat::Variant& value) noexcept;
 }  // namespace API32Helpers
 
-}  // namespace vav
+}  // namespace VXRHCRVH__000Vav

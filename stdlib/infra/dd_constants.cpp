@@ -5,7 +5,7 @@
 #include "stdlib/infra/registry_access.h"
 #include "stdlib/infra/string_table.h"
 
-namespace vav {
+namespace VXRHCRVH__000Vav {
 
 namespace DDConstants {
 namespace {
@@ -37,4 +37,4 @@ bool ShowDDInformation() noexcept {
 
 }  // namespace DDConstants
 
-}  // namespace vav
+}  // namespace VXRHCRVH__000Vav

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-namespace vav {
+namespace VXRHCRVH__000Vav {
 
 // The numbers of the library's string resources.
 enum enumDDResourceIDs : std::int32_t {
@@ -127,4 +127,4 @@ bool ShowDDInformation() noexcept;
 void LoadShowDDInformation() noexcept;
 }  // namespace DDConstants
 
-}  // namespace vav
+}  // namespace VXRHCRVH__000Vav

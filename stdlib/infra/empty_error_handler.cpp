@@ -1,6 +1,6 @@
 #include "stdlib/infra/empty_error_handler.h"
 
-namespace vav {
+namespace VXRHCRVH__000Vav {
 
 VXRHartComps::enumHandlerResult CEmptyErrorHandler::ObjectError(VXRHartTypes::_CObject*,
                                                                 std::int32_t ItemIndex) {
@@ -17,4 +17,4 @@ VXRHartComps::enumHandlerResult CEmptyErrorHandler::EvaluationError(std::string_
   return VXRHartComps::ddhrDoNotDisplay;
 }
 
-}  // namespace vav
+}  // namespace VXRHCRVH__000Vav

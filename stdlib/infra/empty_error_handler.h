@@ -8,7 +8,7 @@
 
 #include "interfaces/hartcomps/tracing.h"
 
-namespace vav {
+namespace VXRHCRVH__000Vav {
 
 struct _CEmptyErrorHandler : plat::Unknown {
   PLAT_CLASS_INTERFACE(plat::Unknown, "{31D03502-207C-44D4-8D0D-94C336F9EDE7}",
@@ -39,4 +39,4 @@ class CEmptyErrorHandler final
   bool raise_ = false;
 };
 
-}  // namespace vav
+}  // namespace VXRHCRVH__000Vav

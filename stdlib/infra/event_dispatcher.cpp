@@ -4,7 +4,7 @@
 #include "platform/win/win.h"
 #include "runtime/asynchronizer/asynchronizer.h"
 
-namespace vav {
+namespace VXRHCRVH__000Vav {
 
 // ---- modEventDispatcher ---------------------------------------------------------------------
 
@@ -13,10 +13,10 @@ namespace {
 thread_local std::int32_t tFilter = 0;
 thread_local std::int32_t tLevel = 0;
 
-plat::ComPtr<asynchronizer::IMessageLoopMT> newLoop() {
-  plat::ComPtr<asynchronizer::IMessageLoopMT> loop;
-  plat::check(plat::createInstance(asynchronizer::IMessageLoopMT::clsid,
-                                   asynchronizer::IMessageLoopMT::iid, loop.putVoid()),
+plat::ComPtr<VXRAsynchronizer::IMessageLoopMT> newLoop() {
+  plat::ComPtr<VXRAsynchronizer::IMessageLoopMT> loop;
+  plat::check(plat::createInstance(VXRAsynchronizer::IMessageLoopMT::clsid,
+                                   VXRAsynchronizer::IMessageLoopMT::iid, loop.putVoid()),
               "clsEventDispatcher");
   return loop;
 }
@@ -76,4 +76,4 @@ void clsEventDispatcher::DoDispatch() {
   plat::DoEvents();
 }
 
-}  // namespace vav
+}  // namespace VXRHCRVH__000Vav

@@ -8,11 +8,11 @@
 #include "platform/com/unknown.h"
 #include "platform/win/types.h"
 
-namespace asynchronizer {
+namespace VXRAsynchronizer {
 struct IMessageLoopMT;
 }
 
-namespace vav {
+namespace VXRHCRVH__000Vav {
 
 namespace modEventDispatcher {
 // The filter type that new dispatchers of this thread take (0 until set).
@@ -55,7 +55,7 @@ class clsEventDispatcher {
   std::int32_t filterMethod_;
   plat::HWND watchedWindow_ = 0;
   bool initialized_ = false;
-  plat::ComPtr<asynchronizer::IMessageLoopMT> loop_;
+  plat::ComPtr<VXRAsynchronizer::IMessageLoopMT> loop_;
 };
 
-}  // namespace vav
+}  // namespace VXRHCRVH__000Vav

@@ -5,7 +5,7 @@
 #include "platform/com/classes.h"
 #include "stdlib/infra/registry_access.h"
 
-namespace vav {
+namespace VXRHCRVH__000Vav {
 
 CExtTraceConn::CExtTraceConn() : watched_(VXRHartTypes::create<VXRHartTypes::_CObjectSet>()) {
   plat::ignoreErrors([&] {
@@ -98,4 +98,4 @@ enumHandlerResult CExtTraceConn::WatchBreak(VXRHartTypes::_CObject* WatchObject,
   return VXRHartComps::ddhrStandard;
 }
 
-}  // namespace vav
+}  // namespace VXRHCRVH__000Vav

@@ -8,7 +8,7 @@
 #include "interfaces/hartcomps/tracing.h"
 #include "interfaces/hartcomps/workerdb.h"
 
-namespace vav {
+namespace VXRHCRVH__000Vav {
 
 using VXRHartComps::enumHandlerResult;
 using VXRHartComps::IDDExternalTracer;
@@ -78,4 +78,4 @@ class CExtTraceConn final
   plat::ComPtr<VXRHartTypes::_CObjectSet> watched_;
 };
 
-}  // namespace vav
+}  // namespace VXRHCRVH__000Vav

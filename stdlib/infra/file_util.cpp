@@ -4,7 +4,7 @@
 
 #include "platform/sys/files.h"
 
-namespace vav {
+namespace VXRHCRVH__000Vav {
 
 namespace FileUtil {
 
@@ -34,4 +34,4 @@ std::string FolderPart(std::string_view path) {
 
 }  // namespace FileUtil
 
-}  // namespace vav
+}  // namespace VXRHCRVH__000Vav

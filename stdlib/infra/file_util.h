@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace vav {
+namespace VXRHCRVH__000Vav {
 
 namespace FileUtil {
 // True when a file or folder matches the path (wildcards allowed); false for an empty path or
@@ -16,4 +16,4 @@ std::string FileNamePart(std::string_view path);
 std::string FolderPart(std::string_view path);
 }  // namespace FileUtil
 
-}  // namespace vav
+}  // namespace VXRHCRVH__000Vav

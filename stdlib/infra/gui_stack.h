@@ -9,11 +9,11 @@
 #include "platform/automation/collection.h"
 #include "platform/com/unknown.h"
 
-namespace vav {
+namespace VXRHCRVH__000Vav {
 
 struct IGuiStackInformation : plat::Unknown {
   PLAT_INTERFACE(plat::Unknown, "{5F01E99B-4A13-40CC-BAB5-452FB305CA1D}");
   virtual std::shared_ptr<plat::Collection> StackInformation() const = 0;
 };
 
-}  // namespace vav
+}  // namespace VXRHCRVH__000Vav

@@ -8,7 +8,7 @@
 #include "platform/sys/ini.h"
 #include "platform/win/clock.h"
 
-namespace vav {
+namespace VXRHCRVH__000Vav {
 namespace {
 
 // The integer value of a type entry; 0 when it is no number.
@@ -146,4 +146,4 @@ bool CIniCollection::ReadIniFile(std::string_view filename, std::string_view key
          }) == 0;
 }
 
-}  // namespace vav
+}  // namespace VXRHCRVH__000Vav

@@ -9,7 +9,7 @@
 #include "platform/automation/variant.h"
 #include "platform/com/unknown.h"
 
-namespace vav {
+namespace VXRHCRVH__000Vav {
 
 struct _CIniCollection : plat::Unknown {
   PLAT_CLASS_INTERFACE(plat::Unknown, "{CD2AAA5E-5B46-4502-AD50-D1325AED2CBA}",
@@ -48,4 +48,4 @@ class CIniCollection final : public plat::Implements<_CIniCollection> {
   bool pointIsDecimal_;  // the thread's locale wrote 1.1 with a point when the object was made
 };
 
-}  // namespace vav
+}  // namespace VXRHCRVH__000Vav

@@ -1,6 +1,6 @@
 #include "stdlib/infra/locks.h"
 
-namespace vav {
+namespace VXRHCRVH__000Vav {
 
 CLockObject::~CLockObject() { release(); }
 
@@ -21,4 +21,4 @@ void CLockObject::SetLock(VXRHartComps::IDDDTMGUI* newGui) {
   });
 }
 
-}  // namespace vav
+}  // namespace VXRHCRVH__000Vav

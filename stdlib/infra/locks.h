@@ -5,7 +5,7 @@
 
 #include "interfaces/hartcomps/gui.h"
 
-namespace vav {
+namespace VXRHCRVH__000Vav {
 
 // Locks the user interface of a GUI manager from SetLock until the object is destroyed, which
 // returns exactly the lock it took. Errors of the GUI manager are ignored.
@@ -29,4 +29,4 @@ class CLockObject {
   bool locked_ = false;
 };
 
-}  // namespace vav
+}  // namespace VXRHCRVH__000Vav

@@ -3,7 +3,7 @@
 #include "ddtypes/ddtypes.h"
 #include "interfaces/hartcomps/kernel.h"
 
-namespace vav {
+namespace VXRHCRVH__000Vav {
 
 std::string GetBusCategory(VXRHartComps::IDDComponents* componentModel) noexcept {
   std::string category(kHartBusCategory);
@@ -24,4 +24,4 @@ std::string GetBusCategory(VXRHartComps::IDDComponents* componentModel) noexcept
   return category;
 }
 
-}  // namespace vav
+}  // namespace VXRHCRVH__000Vav

@@ -7,7 +7,7 @@
 #include "interfaces/hartcomps/components.h"
 #include "platform/automation/variant.h"
 
-namespace vav {
+namespace VXRHCRVH__000Vav {
 
 // The FDT identifier of the HART protocol, without braces: the default bus category.
 inline constexpr std::string_view kHartBusCategory = "036D1498-387B-11D4-86E1-00E0987270B9";
@@ -16,4 +16,4 @@ inline constexpr std::string_view kHartBusCategory = "036D1498-387B-11D4-86E1-00
 // when the model, the variable, its type or the enumerator is missing. Never fails.
 std::string GetBusCategory(VXRHartComps::IDDComponents* componentModel) noexcept;
 
-}  // namespace vav
+}  // namespace VXRHCRVH__000Vav

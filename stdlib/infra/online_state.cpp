@@ -1,6 +1,6 @@
 #include "stdlib/infra/online_state.h"
 
-namespace vav {
+namespace VXRHCRVH__000Vav {
 
 std::string_view OnlineStateName(std::int32_t state) noexcept {
   switch (state) {
@@ -17,4 +17,4 @@ std::string_view OnlineStateName(std::int32_t state) noexcept {
   }
 }
 
-}  // namespace vav
+}  // namespace VXRHCRVH__000Vav

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string_view>
 
-namespace vav {
+namespace VXRHCRVH__000Vav {
 
 // The name of an online state of the communication side; empty for a number without one.
 std::string_view OnlineStateName(std::int32_t state) noexcept;
 
-}  // namespace vav
+}  // namespace VXRHCRVH__000Vav

@@ -7,7 +7,7 @@
 
 #include "platform/errors/errors.h"
 
-namespace vav {
+namespace VXRHCRVH__000Vav {
 
 namespace Process {
 
@@ -33,4 +33,4 @@ std::string GetProcessExeName(std::int32_t threadId) noexcept {
 
 }  // namespace Process
 
-}  // namespace vav
+}  // namespace VXRHCRVH__000Vav

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-namespace vav {
+namespace VXRHCRVH__000Vav {
 
 namespace Process {
 // The file name, without folder, of the program of the process that owns the thread (a thread
@@ -12,4 +12,4 @@ namespace Process {
 std::string GetProcessExeName(std::int32_t threadId) noexcept;
 }  // namespace Process
 
-}  // namespace vav
+}  // namespace VXRHCRVH__000Vav

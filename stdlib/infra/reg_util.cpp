@@ -4,7 +4,7 @@
 
 #include "interfaces/hartcomps/driver.h"
 
-namespace vav {
+namespace VXRHCRVH__000Vav {
 
 namespace RegUtil {
 
@@ -64,4 +64,4 @@ plat::Variant GetDriverSetting(VXRHartComps::IDDComponents* componentModel,
 
 }  // namespace RegUtil
 
-}  // namespace vav
+}  // namespace VXRHCRVH__000Vav

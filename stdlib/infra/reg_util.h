@@ -10,7 +10,7 @@
 #include "platform/automation/variant.h"
 #include "stdlib/infra/registry_access.h"
 
-namespace vav {
+namespace VXRHCRVH__000Vav {
 
 namespace RegUtil {
 // The named value of an open key, or the default.
@@ -33,4 +33,4 @@ plat::Variant GetDriverSetting(VXRHartComps::IDDComponents* componentModel,
                                std::string_view valueName, const plat::Variant& defaultValue);
 }  // namespace RegUtil
 
-}  // namespace vav
+}  // namespace VXRHCRVH__000Vav

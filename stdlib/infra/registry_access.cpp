@@ -4,7 +4,7 @@
 
 #include "platform/registry/registry.h"
 
-namespace vav {
+namespace VXRHCRVH__000Vav {
 namespace {
 
 constexpr const char* kSource = "RegistryAccess";
@@ -48,4 +48,4 @@ plat::Variant RegistryKey::value(std::string_view name) const {
   }
 }
 
-}  // namespace vav
+}  // namespace VXRHCRVH__000Vav

@@ -9,7 +9,7 @@
 
 #include "platform/automation/variant.h"
 
-namespace vav {
+namespace VXRHCRVH__000Vav {
 
 // The library's own settings key and the folder of the family's keys.
 inline constexpr std::string_view kVexorKey = "\\HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\";
@@ -32,4 +32,4 @@ class RegistryKey {
   std::string path_;  // as the store names it, without the leading backslash
 };
 
-}  // namespace vav
+}  // namespace VXRHCRVH__000Vav

@@ -3,7 +3,7 @@
 #include "stdlib/builtins/dd_printf.h"
 #include "stdlib/infra/dd_constants.h"
 
-namespace vav {
+namespace VXRHCRVH__000Vav {
 
 namespace StdCodeLibCompat {
 
@@ -21,4 +21,4 @@ std::string FilterCtrlChars(std::string& text) { return modDDPrintF::FilterCtrlC
 
 }  // namespace StdCodeLibCompat
 
-}  // namespace vav
+}  // namespace VXRHCRVH__000Vav

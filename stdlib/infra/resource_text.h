@@ -8,7 +8,7 @@
 #include "platform/automation/collection.h"
 #include "platform/automation/variant.h"
 
-namespace vav {
+namespace VXRHCRVH__000Vav {
 
 namespace StdCodeLibCompat {
 // The whole multi-language text of a string resource as a text Variant (empty when none).
@@ -23,4 +23,4 @@ std::string FormatDDString(std::string_view prompt, const plat::Collection* colD
 std::string FilterCtrlChars(std::string& text);
 }  // namespace StdCodeLibCompat
 
-}  // namespace vav
+}  // namespace VXRHCRVH__000Vav

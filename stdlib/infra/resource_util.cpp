@@ -2,7 +2,7 @@
 
 #include "platform/errors/errors.h"
 
-namespace vav {
+namespace VXRHCRVH__000Vav {
 
 namespace {
 std::string trimBlanks(std::string_view s) {
@@ -33,4 +33,4 @@ std::string LanguagePartOrDefault(std::string_view text, std::string_view defaul
 
 }  // namespace ResourceUtil
 
-}  // namespace vav
+}  // namespace VXRHCRVH__000Vav

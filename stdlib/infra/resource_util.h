@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace vav {
+namespace VXRHCRVH__000Vav {
 
 namespace ResourceUtil {
 // The text before the first "[", without blanks around it (the whole text trimmed without "[").
@@ -14,4 +14,4 @@ std::string StripBracketText(std::string_view text);
 std::string LanguagePartOrDefault(std::string_view text, std::string_view defaultText);
 }  // namespace ResourceUtil
 
-}  // namespace vav
+}  // namespace VXRHCRVH__000Vav

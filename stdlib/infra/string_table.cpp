@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace vav {
+namespace VXRHCRVH__000Vav {
 namespace {
 
 // One row a text, as long as its text: the table reads best unwrapped.
@@ -267,4 +267,4 @@ std::string_view findString(std::int32_t id) noexcept {
   return it != std::end(kTable) && it->id == id ? it->text : std::string_view{};
 }
 
-}  // namespace vav
+}  // namespace VXRHCRVH__000Vav

@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-namespace vav {
+namespace VXRHCRVH__000Vav {
 
 struct StringTableEntry {
   std::int32_t id;
@@ -19,4 +19,4 @@ std::span<const StringTableEntry> stringTable() noexcept;
 // The entry text of an id; empty when the table has none.
 std::string_view findString(std::int32_t id) noexcept;
 
-}  // namespace vav
+}  // namespace VXRHCRVH__000Vav

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace vav {
+namespace VXRHCRVH__000Vav {
 
 // ---- STRING_UTIL ----------------------------------------------------------------------------
 
@@ -103,4 +103,4 @@ std::string HexPadded(const plat::Variant& value, std::string_view padTemplate) 
 
 }  // namespace STRING_UTIL
 
-}  // namespace vav
+}  // namespace VXRHCRVH__000Vav

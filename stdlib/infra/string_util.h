@@ -7,7 +7,7 @@
 
 #include "platform/automation/variant.h"
 
-namespace vav {
+namespace VXRHCRVH__000Vav {
 
 namespace STRING_UTIL {
 // The number a text of hexadecimal digits denotes ("90" gives 144). Eight digits are read as
@@ -31,4 +31,4 @@ std::string ReplaceAll(std::string_view text, std::string_view find, std::string
 std::string HexPadded(const plat::Variant& value, std::string_view padTemplate);
 }  // namespace STRING_UTIL
 
-}  // namespace vav
+}  // namespace VXRHCRVH__000Vav

@@ -5,7 +5,7 @@
 #include "stdlib/infra/resource_text.h"
 #include "stdlib/infra/resource_util.h"
 
-namespace vav {
+namespace VXRHCRVH__000Vav {
 
 std::string Tools::FormatDDString(std::string_view Prompt, const plat::Collection* colData) {
   return modDDPrintF::FormatDDString(Prompt, colData);
@@ -51,4 +51,4 @@ std::string Tools::GetValueDisplayString(const plat::Variant& Value,
   return modDDPrintF::GetValueDisplayString(Value, TypeInfo);
 }
 
-}  // namespace vav
+}  // namespace VXRHCRVH__000Vav

@@ -15,7 +15,7 @@ struct _CType;
 struct _CVariable;
 }  // namespace VXRHartTypes
 
-namespace vav {
+namespace VXRHCRVH__000Vav {
 
 struct _Tools : plat::Unknown {
   PLAT_CLASS_INTERFACE(plat::Unknown, "{971C6F4C-2271-45CB-853D-AB0AD4AD9813}",
@@ -55,4 +55,4 @@ class Tools final : public plat::Implements<_Tools> {
                                     VXRHartTypes::_CType* TypeInfo) override;
 };
 
-}  // namespace vav
+}  // namespace VXRHCRVH__000Vav

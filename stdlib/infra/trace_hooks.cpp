@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace vav {
+namespace VXRHCRVH__000Vav {
 
 void TraceParameter(plat::Variant&, plat::Variant&) noexcept {}
 void TraceLine(std::string_view) noexcept {}
@@ -12,4 +12,4 @@ void TraceEnterFunction(std::string_view text) noexcept {
 void TraceInitialize() noexcept {}
 void TraceMessage(std::string_view, const plat::Variant&, std::int32_t) noexcept {}
 
-}  // namespace vav
+}  // namespace VXRHCRVH__000Vav

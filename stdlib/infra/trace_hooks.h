@@ -6,7 +6,7 @@
 
 #include "platform/automation/variant.h"
 
-namespace vav {
+namespace VXRHCRVH__000Vav {
 
 // Trace hooks: called at the entry of the FDT members, on state changes and in the jobs.
 // They accept their arguments and do nothing.
@@ -17,4 +17,4 @@ void TraceInitialize() noexcept;
 void TraceMessage(std::string_view text, const plat::Variant& value = plat::Variant::missing(),
                   std::int32_t level = 0) noexcept;
 
-}  // namespace vav
+}  // namespace VXRHCRVH__000Vav

@@ -5,7 +5,7 @@
 #include "platform/com/classes.h"
 #include "stdlib/infra/gui_stack.h"
 
-namespace vav {
+namespace VXRHCRVH__000Vav {
 namespace {
 constexpr std::string_view kCrLf = "\r\n";
 const plat::Variant kMissing = plat::Variant::missing();
@@ -114,4 +114,4 @@ CTraceObj::~CTraceObj() {
   });
 }
 
-}  // namespace vav
+}  // namespace VXRHCRVH__000Vav

@@ -11,7 +11,7 @@
 #include "interfaces/hartcomps/tracing.h"
 #include "interfaces/hartcomps/workerdb.h"
 
-namespace vav {
+namespace VXRHCRVH__000Vav {
 
 using VXRHartComps::enumHandlerResult;
 using VXRHartComps::IDDDTMGUI;
@@ -68,4 +68,4 @@ class CTraceObj final : public plat::Implements<_CTraceObj, VXRHartComps::IDDDeb
   std::int32_t position_ = 0;
 };
 
-}  // namespace vav
+}  // namespace VXRHCRVH__000Vav

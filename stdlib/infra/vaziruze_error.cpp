@@ -4,7 +4,7 @@
 
 #include "platform/errors/errors.h"
 
-namespace vav {
+namespace VXRHCRVH__000Vav {
 
 namespace VAZIruzeError {
 
@@ -32,4 +32,4 @@ void CommErrorText(std::int32_t code, std::string_view text) {
 
 }  // namespace VAZIruzeError
 
-}  // namespace vav
+}  // namespace VXRHCRVH__000Vav

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace vav {
+namespace VXRHCRVH__000Vav {
 
 namespace VAZIruzeError {
 inline constexpr std::string_view kSource = "VAZIruze Intern";
@@ -15,4 +15,4 @@ inline constexpr std::string_view kSource = "VAZIruze Intern";
 std::string Description(std::int32_t code, std::string_view text);
 }  // namespace VAZIruzeError
 
-}  // namespace vav
+}  // namespace VXRHCRVH__000Vav

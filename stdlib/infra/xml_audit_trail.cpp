@@ -6,7 +6,7 @@
 #include "stdlib/infra/xml_converter.h"
 #include "stdlib/infra/xml_converter_detail.h"
 
-namespace vav {
+namespace VXRHCRVH__000Vav {
 
 using namespace VXRHartTypes;
 using plat::Variant;
@@ -125,4 +125,4 @@ std::string clsXmlConverter::xmlAUTFunctionEvents(std::string_view text) {
   return out;
 }
 
-}  // namespace vav
+}  // namespace VXRHCRVH__000Vav

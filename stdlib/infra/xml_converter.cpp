@@ -18,7 +18,7 @@
 #include "stdlib/infra/xml_converter_detail.h"
 #include "stdlib/infra/xml_tools.h"
 
-namespace vav {
+namespace VXRHCRVH__000Vav {
 
 using namespace VXRHartTypes;
 using plat::Variant;
@@ -596,4 +596,4 @@ std::string clsXmlConverter::xmlConvertDtmVariable(CVariable* variable, bool for
   return out;
 }
 
-}  // namespace vav
+}  // namespace VXRHCRVH__000Vav

@@ -22,7 +22,7 @@
 #include "platform/com/weak_ref.h"
 #include "platform/xml/xml.h"
 
-namespace vav {
+namespace VXRHCRVH__000Vav {
 
 class clsXmlConverter {
  public:
@@ -145,4 +145,4 @@ class clsXmlConverter {
   std::string language_ = "en";
 };
 
-}  // namespace vav
+}  // namespace VXRHCRVH__000Vav

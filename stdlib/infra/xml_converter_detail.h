@@ -7,7 +7,7 @@
 #include "platform/dispatch/dispatch.h"
 #include "platform/errors/errors.h"
 
-namespace vav::xmldetail {
+namespace VXRHCRVH__000Vav::xmldetail {
 
 // The object itself; raises 91 (object not set) for a missing one.
 template <class T>
@@ -28,4 +28,4 @@ void forEachInSet(Set* set, Visit&& visit) {
   }
 }
 
-}  // namespace vav::xmldetail
+}  // namespace VXRHCRVH__000Vav::xmldetail

@@ -6,7 +6,7 @@
 #include "platform/win/prompt.h"
 #include "stdlib/infra/file_util.h"
 
-namespace vav {
+namespace VXRHCRVH__000Vav {
 
 namespace {
 
@@ -145,4 +145,4 @@ plat::XmlNode clsXml::SearchNodeWithAttrValue(std::string_view path, std::string
   return {};
 }
 
-}  // namespace vav
+}  // namespace VXRHCRVH__000Vav

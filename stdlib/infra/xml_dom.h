@@ -13,7 +13,7 @@
 #include "platform/automation/variant.h"
 #include "platform/xml/xml.h"
 
-namespace vav {
+namespace VXRHCRVH__000Vav {
 
 // The caption of the library's message boxes.
 inline constexpr std::string_view kLibraryTitle = "VXRHCRVH__000Vav";
@@ -75,4 +75,4 @@ class clsXml {
   std::string schemaPath_;
 };
 
-}  // namespace vav
+}  // namespace VXRHCRVH__000Vav

@@ -7,7 +7,7 @@
 #include "platform/automation/variant.h"
 #include "platform/com/unknown.h"
 
-namespace vav {
+namespace VXRHCRVH__000Vav {
 
 // A name with a value (a plain value or an object reference).
 struct _CXSimpleVariable : plat::Unknown {
@@ -36,4 +36,4 @@ class CXSimpleVariable final : public plat::Implements<_CXSimpleVariable> {
   plat::Variant value_;
 };
 
-}  // namespace vav
+}  // namespace VXRHCRVH__000Vav

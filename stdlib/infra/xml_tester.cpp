@@ -3,7 +3,7 @@
 #include "stdlib/infra/registry_access.h"
 #include "stdlib/infra/xml_dom.h"
 
-namespace vav {
+namespace VXRHCRVH__000Vav {
 
 namespace {
 
@@ -47,4 +47,4 @@ void CXMLTester::DisConnect() {
   doc_.reset();
 }
 
-}  // namespace vav
+}  // namespace VXRHCRVH__000Vav

@@ -11,7 +11,7 @@
 #include "interfaces/hartcomps/tracing.h"
 #include "platform/xml/xml.h"
 
-namespace vav {
+namespace VXRHCRVH__000Vav {
 
 class CXMLTester {
  public:
@@ -42,4 +42,4 @@ class CXMLTester {
   std::unique_ptr<plat::XmlDocument> doc_;
 };
 
-}  // namespace vav
+}  // namespace VXRHCRVH__000Vav

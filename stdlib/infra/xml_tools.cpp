@@ -12,7 +12,7 @@
 #include "platform/sys/files.h"
 #include "platform/sys/process.h"
 
-namespace vav::xmlTools {
+namespace VXRHCRVH__000Vav::xmlTools {
 
 namespace {
 
@@ -152,4 +152,4 @@ std::string ReadTemplateFile(std::string_view fileName, std::string& folder) noe
   return text;
 }
 
-}  // namespace vav::xmlTools
+}  // namespace VXRHCRVH__000Vav::xmlTools

@@ -8,7 +8,7 @@
 
 #include "platform/automation/variant.h"
 
-namespace vav {
+namespace VXRHCRVH__000Vav {
 
 namespace xmlTools {
 
@@ -45,4 +45,4 @@ std::string DateText(double serial);
 
 }  // namespace xmlTools
 
-}  // namespace vav
+}  // namespace VXRHCRVH__000Vav

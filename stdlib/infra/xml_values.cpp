@@ -6,7 +6,7 @@
 #include "stdlib/infra/xml_converter.h"
 #include "stdlib/infra/xml_converter_detail.h"
 
-namespace vav {
+namespace VXRHCRVH__000Vav {
 
 using plat::Variant;
 using plat::XmlNode;
@@ -156,4 +156,4 @@ Variant clsXmlConverter::xmlGetVariableValue(const XmlNode& element) {
   return {};
 }
 
-}  // namespace vav
+}  // namespace VXRHCRVH__000Vav

@@ -68,7 +68,7 @@ class UnexpectedUserMessage : public std::logic_error {
 
 class ScriptedGuiManager final
     : public plat::Implements<VXRHartComps::IDDDTMGUI, VXRHartComps::IDDDTMGUIUpdateControl,
-                              VXRHartComps::IDDPrint, vav::IGuiStackInformation> {
+                              VXRHartComps::IDDPrint, VXRHCRVH__000Vav::IGuiStackInformation> {
  public:
   static constexpr std::int32_t kRefreshPeriodMs = 200;
   static constexpr std::string_view kNoTraceInfo = "No Trace Info Available!";

@@ -16,7 +16,7 @@ using testing_support::runDtmreg;
 
 namespace {
 
-class Listener final : public Implements<sample::IReleaseListener> {
+class Listener final : public Implements<SampleServer::IReleaseListener> {
  public:
   explicit Listener(int* count) : count_(count) {}
   void OnReleased(const std::string&) override { ++*count_; }
@@ -43,7 +43,7 @@ std::string ServerRegistration::path_;
 TEST(Guid, ParsesAndWritesItsText) {
   auto g = Guid::parse("{6a0c1e52-7d1b-4f3a-9e55-0b7c2d4e8a11}");
   ASSERT_TRUE(g);
-  EXPECT_EQ(*g, sample::ICounter::clsid);
+  EXPECT_EQ(*g, SampleServer::ICounter::clsid);
   EXPECT_EQ(g->toString(), "{6A0C1E52-7D1B-4F3A-9E55-0B7C2D4E8A11}");
   EXPECT_EQ(Guid::parse("6A0C1E52-7D1B-4F3A-9E55-0B7C2D4E8A11"), g);
   for (const char* bad :
@@ -57,7 +57,7 @@ TEST(Guid, ParsesAndWritesItsText) {
 
 TEST_F(ServerRegistration, RegistrationWritesTheClassKeys) {
   RegistryStore& r = registry();
-  const std::string clsid = sample::ICounter::clsid.toString();
+  const std::string clsid = SampleServer::ICounter::clsid.toString();
   EXPECT_EQ(r.readString("HKCR\\SampleServer.Counter\\CLSID", ""), clsid);
   EXPECT_EQ(r.readString("HKCR\\SampleServer.Counter.1\\CLSID", ""), clsid);
   EXPECT_EQ(r.readString("HKCR\\SampleServer.Counter\\CurVer", ""), "SampleServer.Counter.1");
@@ -75,42 +75,42 @@ TEST_F(ServerRegistration, RegistrationWritesTheClassKeys) {
 TEST_F(ServerRegistration, CreatesByProgIdAndByClsidThroughTheRegistry) {
   ComPtr<Unknown> byName = CreateObject("sampleserver.COUNTER");
   ASSERT_TRUE(byName);
-  auto counter = query<sample::ICounter>(byName);
+  auto counter = query<SampleServer::ICounter>(byName);
   ASSERT_TRUE(counter);
   EXPECT_EQ(counter->Next(), 1);
   EXPECT_EQ(counter->Next(), 2);
 
-  ComPtr<Unknown> byClsid = CreateObject(sample::ICounter::clsid.toString());
+  ComPtr<Unknown> byClsid = CreateObject(SampleServer::ICounter::clsid.toString());
   ASSERT_TRUE(byClsid);
   EXPECT_FALSE(sameObject(byName.get(), byClsid.get()));
-  EXPECT_EQ(query<sample::ICounter>(byClsid)->Next(), 1);
+  EXPECT_EQ(query<SampleServer::ICounter>(byClsid)->Next(), 1);
   EXPECT_TRUE(CreateObject("SampleServer.Counter.1"));
 }
 
 TEST_F(ServerRegistration, QueriesSecondAndExtendedInterfacesAndRefusesOthers) {
-  auto counter = createObject<sample::ICounter>("SampleServer.Counter");
-  auto named = query<sample::INamed>(counter);
-  auto namedEx = query<sample::INamedEx>(counter);
+  auto counter = createObject<SampleServer::ICounter>("SampleServer.Counter");
+  auto named = query<SampleServer::INamed>(counter);
+  auto namedEx = query<SampleServer::INamedEx>(counter);
   ASSERT_TRUE(named);
   ASSERT_TRUE(namedEx);
   EXPECT_EQ(named->Name(), "Counter");
   EXPECT_EQ(namedEx->FullName(), "SampleServer.Counter");
   EXPECT_TRUE(sameObject(named.get(), counter.get()));
-  EXPECT_FALSE(query<sample::INotImplemented>(counter));
+  EXPECT_FALSE(query<SampleServer::INotImplemented>(counter));
   void* raw = reinterpret_cast<void*>(1);
-  EXPECT_EQ(counter->QueryInterface(sample::INotImplemented::iid, &raw), E_NOINTERFACE);
+  EXPECT_EQ(counter->QueryInterface(SampleServer::INotImplemented::iid, &raw), E_NOINTERFACE);
   EXPECT_EQ(raw, nullptr);
 }
 
 TEST_F(ServerRegistration, ObjectIsReleasedExactlyOnceWhenTheLastReferenceGoes) {
   int released = 0;
   {
-    auto counter = createObject<sample::ICounter>("SampleServer.Counter");
+    auto counter = createObject<SampleServer::ICounter>("SampleServer.Counter");
     counter->SetListener(makeObject<Listener>(&released).get());
-    auto named = query<sample::INamed>(counter);
+    auto named = query<SampleServer::INamed>(counter);
     counter = nullptr;
     EXPECT_EQ(released, 0);
-    auto again = query<sample::INamed>(named);
+    auto again = query<SampleServer::INamed>(named);
     named = nullptr;
     EXPECT_EQ(released, 0);
   }
@@ -118,7 +118,7 @@ TEST_F(ServerRegistration, ObjectIsReleasedExactlyOnceWhenTheLastReferenceGoes) 
 }
 
 TEST_F(ServerRegistration, ErrorRaisedInsideTheServerArrivesIntact) {
-  auto counter = createObject<sample::ICounter>("SampleServer.Counter");
+  auto counter = createObject<SampleServer::ICounter>("SampleServer.Counter");
   try {
     counter->Fail(457);
     FAIL() << "no error";
@@ -153,7 +153,7 @@ TEST_F(ServerRegistration, UnregistrationRemovesTheKeys) {
   after.loadFile(copy);
   EXPECT_EQ(after.openKey("HKCR\\SampleServer.Counter"), nullptr);
   EXPECT_EQ(after.openKey("HKCR\\SampleServer.Counter.1"), nullptr);
-  EXPECT_EQ(after.openKey("HKCR\\CLSID\\" + sample::ICounter::clsid.toString()), nullptr);
+  EXPECT_EQ(after.openKey("HKCR\\CLSID\\" + SampleServer::ICounter::clsid.toString()), nullptr);
   std::remove(copy.c_str());
 }
 
@@ -206,7 +206,7 @@ TEST(SampleServer, IsTheServerFileTheDeveloperGuideShows) {
 }
 
 namespace {
-class LocalDouble final : public Implements<sample::INamed> {
+class LocalDouble final : public Implements<SampleServer::INamed> {
  public:
   std::string Name() override { return "double"; }
 };
@@ -219,7 +219,7 @@ TEST(ClassTable, ClassAddedInProcessNeedsNoRegistry) {
   useRegistryFile(empty);
   addClass({"LocalDouble", kDoubleClsid, "Tests.LocalDouble", "", ThreadingModel::Apartment,
             &createInstance<LocalDouble>});
-  auto named = createObject<sample::INamed>("TESTS.localdouble");
+  auto named = createObject<SampleServer::INamed>("TESTS.localdouble");
   EXPECT_EQ(named->Name(), "double");
   EXPECT_EQ(clsidFromProgId("Tests.LocalDouble"), kDoubleClsid);
   EXPECT_EQ(progIdFromClsid(kDoubleClsid), "Tests.LocalDouble");

@@ -5,7 +5,7 @@
 
 #include "platform/com/unknown.h"
 
-namespace sample {
+namespace SampleServer {
 
 struct IReleaseListener : plat::Unknown {
   PLAT_INTERFACE(plat::Unknown, "{6A0C1E52-7D1B-4F3A-9E55-0B7C2D4E8A12}");
@@ -36,4 +36,4 @@ struct INotImplemented : plat::Unknown {
   PLAT_INTERFACE(plat::Unknown, "{6A0C1E52-7D1B-4F3A-9E55-0B7C2D4E8A16}");
 };
 
-}  // namespace sample
+}  // namespace SampleServer

@@ -2,7 +2,7 @@
 #include "platform/com/server.h"
 #include "platform/com/tests/sample_interfaces.h"
 
-namespace sample {
+namespace SampleServer {
 namespace {
 
 class Counter final : public plat::Implements<ICounter, INamedEx> {
@@ -28,7 +28,7 @@ const plat::ClassEntry kClasses[] = {
 };
 
 }  // namespace
-}  // namespace sample
+}  // namespace SampleServer
 
 PLAT_SERVER(kSampleServer, "SampleServer", plat::guid("{6A0C1E52-7D1B-4F3A-9E55-0B7C2D4E8A10}"),
-            sample::kClasses)
+            SampleServer::kClasses)

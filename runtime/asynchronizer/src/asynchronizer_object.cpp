@@ -9,7 +9,7 @@
 #include "platform/win/semaphore.h"
 #include "platform/win/win.h"
 
-namespace asynchronizer {
+namespace VXRAsynchronizer {
 
 using namespace plat;
 
@@ -308,4 +308,4 @@ HRESULT AsynchronizerObject::Point::Unadvise(std::uint32_t cookie) {
   return owner()->events_.Unadvise(cookie);
 }
 
-}  // namespace asynchronizer
+}  // namespace VXRAsynchronizer

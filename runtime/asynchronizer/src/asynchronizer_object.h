@@ -7,7 +7,7 @@
 #include "platform/dispatch/dispatch.h"
 #include "runtime/asynchronizer/asynchronizer.h"
 
-namespace asynchronizer {
+namespace VXRAsynchronizer {
 
 class AsynchronizerObject final
     : public plat::DispatchObject<AsynchronizerObject, IAsynchronizerObject,
@@ -61,4 +61,4 @@ class AsynchronizerObject final
   plat::HWND own_ = 0;
 };
 
-}  // namespace asynchronizer
+}  // namespace VXRAsynchronizer

@@ -7,7 +7,7 @@
 #include "platform/win/held_input.h"
 #include "platform/win/win.h"
 
-namespace asynchronizer {
+namespace VXRAsynchronizer {
 
 using namespace plat;
 
@@ -215,4 +215,4 @@ const DispatchTable& MessageLoopMT::dispatchTable() {
   return table;
 }
 
-}  // namespace asynchronizer
+}  // namespace VXRAsynchronizer

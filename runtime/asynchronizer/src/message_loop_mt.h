@@ -6,7 +6,7 @@
 #include "platform/win/held_input.h"
 #include "runtime/asynchronizer/asynchronizer.h"
 
-namespace asynchronizer {
+namespace VXRAsynchronizer {
 
 struct ThreadRecord;
 
@@ -39,4 +39,4 @@ class MessageLoopMT final : public plat::DispatchObject<MessageLoopMT, IMessageL
   ThreadRecord* record_ = nullptr;
 };
 
-}  // namespace asynchronizer
+}  // namespace VXRAsynchronizer

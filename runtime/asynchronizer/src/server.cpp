@@ -4,7 +4,7 @@
 #include "runtime/asynchronizer/src/asynchronizer_object.h"
 #include "runtime/asynchronizer/src/message_loop_mt.h"
 
-namespace asynchronizer {
+namespace VXRAsynchronizer {
 namespace {
 
 const plat::ClassEntry kClasses[] = {
@@ -27,7 +27,7 @@ void registerDescriptions(plat::RegistryStore& reg, const std::string&) {
 }
 
 }  // namespace
-}  // namespace asynchronizer
+}  // namespace VXRAsynchronizer
 
-PLAT_SERVER(kAsynchronizerServer, "VXRASYNCHRONIZERLib", asynchronizer::kTypeLib,
-            asynchronizer::kClasses, &asynchronizer::registerDescriptions)
+PLAT_SERVER(kAsynchronizerServer, "VXRASYNCHRONIZERLib", VXRAsynchronizer::kTypeLib,
+            VXRAsynchronizer::kClasses, &VXRAsynchronizer::registerDescriptions)

@@ -12,7 +12,7 @@
 #include "testing/registered_servers.h"
 
 using namespace plat;
-using namespace asynchronizer;
+using namespace VXRAsynchronizer;
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "runtime/loomcast/loomcast.h"
 
 using namespace plat;
-using namespace loomcast;
+using namespace LoomcastLib;
 
 namespace {
 

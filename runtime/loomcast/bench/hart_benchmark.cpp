@@ -5,7 +5,7 @@
 #include "runtime/loomcast/src/byte_stream.h"
 #include "runtime/loomcast/src/hart_units.h"
 
-using namespace loomcast;
+using namespace LoomcastLib;
 
 namespace {
 

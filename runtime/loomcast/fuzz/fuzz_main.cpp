@@ -2,6 +2,6 @@
 #include "runtime/loomcast/fuzz/scan_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  loomcast::fuzz::scanDefinitionsAndSource(data, size);
+  LoomcastLib::fuzz::scanDefinitionsAndSource(data, size);
   return 0;
 }

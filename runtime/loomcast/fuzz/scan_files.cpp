@@ -10,7 +10,7 @@
 
 #include "runtime/loomcast/src/import_scan.h"
 
-namespace loomcast::fuzz {
+namespace LoomcastLib::fuzz {
 
 namespace {
 
@@ -73,4 +73,4 @@ void scanDefinitionsAndSource(const std::uint8_t* data, std::size_t size) {
   std::remove((ddFile + "~").c_str());
 }
 
-}  // namespace loomcast::fuzz
+}  // namespace LoomcastLib::fuzz

@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace loomcast::fuzz {
+namespace LoomcastLib::fuzz {
 
 void scanDefinitionsAndSource(const std::uint8_t* data, std::size_t size);
 
-}  // namespace loomcast::fuzz
+}  // namespace LoomcastLib::fuzz

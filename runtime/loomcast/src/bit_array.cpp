@@ -4,7 +4,7 @@
 
 #include "runtime/loomcast/src/byte_stream.h"
 
-namespace loomcast {
+namespace LoomcastLib {
 
 void BitArray::setSize(std::int32_t n) {
   size_ = n < 0 ? 0 : n;
@@ -53,4 +53,4 @@ void BitArray::setStringMask(std::string_view text) {
   }
 }
 
-}  // namespace loomcast
+}  // namespace LoomcastLib

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace loomcast {
+namespace LoomcastLib {
 
 class BitArray {
  public:
@@ -34,4 +34,4 @@ class BitArray {
   std::vector<std::uint16_t> words_;
 };
 
-}  // namespace loomcast
+}  // namespace LoomcastLib

@@ -9,7 +9,7 @@
 #include "platform/base/ascii.h"
 #include "platform/errors/errors.h"
 
-namespace loomcast {
+namespace LoomcastLib {
 
 namespace {
 
@@ -338,4 +338,4 @@ std::int32_t ByteStream::shr(std::int32_t value, std::int32_t number) {
   return value >> (number & 31);
 }
 
-}  // namespace loomcast
+}  // namespace LoomcastLib

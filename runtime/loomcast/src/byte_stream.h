@@ -15,7 +15,7 @@
 
 #include "runtime/loomcast/constants.h"
 
-namespace loomcast {
+namespace LoomcastLib {
 
 [[noreturn]] void raiseIndexOutOfRange();
 
@@ -91,4 +91,4 @@ class ByteStream {
   std::int32_t capacity_ = 0;
 };
 
-}  // namespace loomcast
+}  // namespace LoomcastLib

@@ -6,7 +6,7 @@
 
 #include "platform/errors/errors.h"
 
-namespace loomcast {
+namespace LoomcastLib {
 
 namespace {
 
@@ -224,4 +224,4 @@ std::string DDSourceTokenizer::token() {
   }
 }
 
-}  // namespace loomcast
+}  // namespace LoomcastLib

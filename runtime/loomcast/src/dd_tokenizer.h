@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace loomcast {
+namespace LoomcastLib {
 
 class DDSourceTokenizer {
  public:
@@ -60,4 +60,4 @@ class DDSourceTokenizer {
   char next_ = 0;
 };
 
-}  // namespace loomcast
+}  // namespace LoomcastLib

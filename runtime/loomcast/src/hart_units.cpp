@@ -5,7 +5,7 @@
 
 #include "platform/base/ascii.h"
 
-namespace loomcast {
+namespace LoomcastLib {
 
 namespace {
 
@@ -257,4 +257,4 @@ double rescaleValue(double value, std::string_view oldUnit, std::string_view new
   return (value / from->factor - from->offset + to->offset) * to->factor;
 }
 
-}  // namespace loomcast
+}  // namespace LoomcastLib

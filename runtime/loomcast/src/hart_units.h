@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-namespace loomcast {
+namespace LoomcastLib {
 
 enum class Quantity : std::uint8_t {
   Temperature,
@@ -53,4 +53,4 @@ const UnitRow* matchUnitText(std::string_view text);
 // and units of different quantities leave the value unchanged.
 double rescaleValue(double value, std::string_view oldUnit, std::string_view newUnit);
 
-}  // namespace loomcast
+}  // namespace LoomcastLib

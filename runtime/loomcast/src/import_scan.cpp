@@ -8,7 +8,7 @@
 
 #include "platform/base/ascii.h"
 
-namespace loomcast {
+namespace LoomcastLib {
 
 namespace {
 
@@ -296,4 +296,4 @@ void ImportScanner::rewriteImports(const DeviceIds& own, const std::vector<Recor
   }
 }
 
-}  // namespace loomcast
+}  // namespace LoomcastLib

@@ -11,7 +11,7 @@
 #include "runtime/loomcast/constants.h"
 #include "runtime/loomcast/src/dd_tokenizer.h"
 
-namespace loomcast {
+namespace LoomcastLib {
 
 struct DeviceIds {
   std::int32_t manufacturer = 0;
@@ -77,4 +77,4 @@ std::optional<std::int32_t> parseDDInteger(const std::string& text);
 // Numbers of the definition file: hexadecimal after "0x" (any case), else decimal.
 std::optional<std::int32_t> parseDefNumber(const std::string& text);
 
-}  // namespace loomcast
+}  // namespace LoomcastLib

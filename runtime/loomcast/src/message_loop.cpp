@@ -7,7 +7,7 @@
 #include "platform/win/win.h"
 #include "runtime/loomcast/loomcast.h"
 
-namespace loomcast {
+namespace LoomcastLib {
 
 using namespace plat;
 
@@ -97,4 +97,4 @@ bool MessageLoopCore::dispatchMessages() {
   return pumpFiltered(shared().held, [this](const MSG& m) { return decide(m); });
 }
 
-}  // namespace loomcast
+}  // namespace LoomcastLib

@@ -8,7 +8,7 @@
 #include "platform/win/held_input.h"
 #include "platform/win/types.h"
 
-namespace loomcast {
+namespace LoomcastLib {
 
 class MessageLoopCore {
  public:
@@ -34,4 +34,4 @@ class MessageLoopCore {
   plat::HCURSOR waitCursor_ = 0;
 };
 
-}  // namespace loomcast
+}  // namespace LoomcastLib

@@ -10,7 +10,7 @@
 #include "runtime/loomcast/src/import_scan.h"
 #include "runtime/loomcast/src/message_loop.h"
 
-namespace loomcast {
+namespace LoomcastLib {
 
 using plat::DISPATCH_METHOD;
 using plat::DISPATCH_PROPERTYGET;
@@ -389,8 +389,8 @@ void registerTypeLibVersion(plat::RegistryStore& reg, const std::string& serverP
 }
 
 }  // namespace
-}  // namespace loomcast
+}  // namespace LoomcastLib
 
 // Unregistration removes the type library only; the class keys stay.
-PLAT_SERVER(kLoomcastServer, "LoomcastLib", loomcast::kTypeLib, loomcast::kClasses,
-            &loomcast::registerTypeLibVersion, nullptr, plat::Unregister::TypeLibraryOnly)
+PLAT_SERVER(kLoomcastServer, "LoomcastLib", LoomcastLib::kTypeLib, LoomcastLib::kClasses,
+            &LoomcastLib::registerTypeLibVersion, nullptr, plat::Unregister::TypeLibraryOnly)

@@ -5,7 +5,7 @@
 #include "runtime/loomcast/src/byte_stream.h"
 #include "testing/error_of.h"
 
-using loomcast::BitArray;
+using LoomcastLib::BitArray;
 using testing_support::errorOf;
 
 TEST(BitArray, NewArrayAndSizes) {
@@ -19,7 +19,7 @@ TEST(BitArray, NewArrayAndSizes) {
   a.setSize(-5);
   EXPECT_EQ(a.size(), 0);
   EXPECT_EQ(a.stringMask(), "");
-  EXPECT_EQ(errorOf([&] { a.at(0); }), loomcast::kIndexOutOfRange);
+  EXPECT_EQ(errorOf([&] { a.at(0); }), LoomcastLib::kIndexOutOfRange);
 }
 
 TEST(BitArray, BitsByNumberWithRangeChecks) {
@@ -33,8 +33,8 @@ TEST(BitArray, BitsByNumberWithRangeChecks) {
   EXPECT_FALSE(a.at(3));
   EXPECT_EQ(a.stringMask(), "1000000000000000 1");
   for (std::int32_t bad : {-1, 17, 1000}) {
-    EXPECT_EQ(errorOf([&] { a.at(bad); }), loomcast::kIndexOutOfRange) << bad;
-    EXPECT_EQ(errorOf([&] { a.setAt(bad, true); }), loomcast::kIndexOutOfRange) << bad;
+    EXPECT_EQ(errorOf([&] { a.at(bad); }), LoomcastLib::kIndexOutOfRange) << bad;
+    EXPECT_EQ(errorOf([&] { a.setAt(bad, true); }), LoomcastLib::kIndexOutOfRange) << bad;
   }
   EXPECT_EQ(a.stringMask(), "1000000000000000 1");
   // Setting the size again, even to the same value, clears every bit.
@@ -47,11 +47,11 @@ TEST(BitArray, StringMaskPutSkipsOtherCharactersAndStopsAtTheFirstOneTooFar) {
   a.setSize(3);
   a.setStringMask("1 0 1");
   EXPECT_EQ(a.stringMask(), "101");
-  EXPECT_EQ(errorOf([&] { a.setStringMask("0001"); }), loomcast::kIndexOutOfRange);
+  EXPECT_EQ(errorOf([&] { a.setStringMask("0001"); }), LoomcastLib::kIndexOutOfRange);
   EXPECT_EQ(a.stringMask(), "000");
   a.setStringMask("x1");  // a character other than 0 and 1 does not count
   EXPECT_EQ(a.stringMask(), "100");
-  EXPECT_EQ(errorOf([&] { a.setStringMask("11011"); }), loomcast::kIndexOutOfRange);
+  EXPECT_EQ(errorOf([&] { a.setStringMask("11011"); }), LoomcastLib::kIndexOutOfRange);
   EXPECT_EQ(a.stringMask(), "110");  // bits set before the failure stay set
   a.setStringMask("0000000");        // zeros past the size are counted without error
   EXPECT_EQ(a.stringMask(), "000");

@@ -10,7 +10,7 @@
 #include "runtime/loomcast/src/byte_stream.h"
 #include "testing/error_of.h"
 
-using loomcast::ByteStream;
+using LoomcastLib::ByteStream;
 using testing_support::errorOf;
 
 namespace {
@@ -94,13 +94,13 @@ TEST(ByteStream, ReadsOutsideTheStreamAreRefused) {
       [&] { s.getBitMask(2, 2, 0xFF); },
   };
   for (const auto& read : reads) {
-    EXPECT_EQ(errorOf(read), loomcast::kIndexOutOfRange);
+    EXPECT_EQ(errorOf(read), LoomcastLib::kIndexOutOfRange);
   }
   EXPECT_EQ(bytesOf(s), before);
   EXPECT_EQ(testing_support::raised([&] { s.getUnsigned(5, 1); }).description(),
             "Index out of range!");
   ByteStream empty;
-  EXPECT_EQ(errorOf([&] { empty.getAscii(0, -1); }), loomcast::kIndexOutOfRange);
+  EXPECT_EQ(errorOf([&] { empty.getAscii(0, -1); }), LoomcastLib::kIndexOutOfRange);
 }
 
 TEST(ByteStream, FloatAndDoubleAreIeeeMostSignificantFirst) {
@@ -233,7 +233,7 @@ TEST(ByteStream, BitMaskReadsAndPutsThroughTheUnsignedField) {
   EXPECT_EQ(s.getBitMask(0, 2, 0x0FF0), 0x0230);
   s.putBitMask(0, 2, 0xFF0F, 0xF0F7);
   EXPECT_EQ(s.getUnsigned(0, 2), 0x1234 & 0xFF0F & 0xF0F7);
-  EXPECT_EQ(errorOf([&] { s.putBitMask(1, 2, 0xFF, 0xFF); }), loomcast::kIndexOutOfRange);
+  EXPECT_EQ(errorOf([&] { s.putBitMask(1, 2, 0xFF, 0xFF); }), LoomcastLib::kIndexOutOfRange);
   EXPECT_EQ(s.length(), 2);
 }
 
@@ -283,14 +283,15 @@ TEST(ByteStream, LengthGrowsInStepsOfSixteenAndHasALimit) {
   s.setLength(4);
   EXPECT_EQ(s.getHexString(0, -1), "FF FF 00 00");
 
-  EXPECT_EQ(errorOf([&] { s.setLength(-1); }), loomcast::kIndexOutOfRange);
-  s.setLength(loomcast::kMaxLength);
-  EXPECT_EQ(errorOf([&] { s.setLength(loomcast::kMaxLength + 1); }), loomcast::kSizeLimit);
+  EXPECT_EQ(errorOf([&] { s.setLength(-1); }), LoomcastLib::kIndexOutOfRange);
+  s.setLength(LoomcastLib::kMaxLength);
+  EXPECT_EQ(errorOf([&] { s.setLength(LoomcastLib::kMaxLength + 1); }), LoomcastLib::kSizeLimit);
   // The limit holds for the new length, whatever the old one was.
   ByteStream t;
-  EXPECT_EQ(errorOf([&] { t.setLength(loomcast::kMaxLength + 1); }), loomcast::kSizeLimit);
-  EXPECT_EQ(errorOf([&] { t.putInteger(0x7FFFFFFF, 4, 1); }), loomcast::kSizeLimit);
-  EXPECT_EQ(errorOf([&] { t.putDouble(loomcast::kMaxLength - 4, 1.0); }), loomcast::kSizeLimit);
+  EXPECT_EQ(errorOf([&] { t.setLength(LoomcastLib::kMaxLength + 1); }), LoomcastLib::kSizeLimit);
+  EXPECT_EQ(errorOf([&] { t.putInteger(0x7FFFFFFF, 4, 1); }), LoomcastLib::kSizeLimit);
+  EXPECT_EQ(errorOf([&] { t.putDouble(LoomcastLib::kMaxLength - 4, 1.0); }),
+            LoomcastLib::kSizeLimit);
   EXPECT_EQ(t.length(), 0);  // a failed write leaves the stream as it was
 }
 

@@ -5,6 +5,6 @@
 
 TEST(ImportScanFuzzCorpus, ReplaysEveryInputWithoutFault) {
   EXPECT_GE(testing_support::replayCorpus("runtime/loomcast/tests/corpus",
-                                          loomcast::fuzz::scanDefinitionsAndSource),
+                                          LoomcastLib::fuzz::scanDefinitionsAndSource),
             4u);
 }

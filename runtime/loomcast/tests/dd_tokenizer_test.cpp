@@ -8,7 +8,7 @@
 #include "testing/error_of.h"
 #include "testing/temp_folder.h"
 
-using loomcast::DDSourceTokenizer;
+using LoomcastLib::DDSourceTokenizer;
 using testing_support::errorOf;
 using testing_support::TempFolder;
 

@@ -7,7 +7,7 @@
 #include "platform/base/ascii.h"
 #include "runtime/loomcast/src/hart_units.h"
 
-using namespace loomcast;
+using namespace LoomcastLib;
 
 namespace {
 std::string upper(std::string_view s) { return plat::toUpperAscii(s); }

@@ -7,7 +7,7 @@
 #include "runtime/loomcast/src/import_scan.h"
 #include "testing/temp_folder.h"
 
-using namespace loomcast;
+using namespace LoomcastLib;
 using testing_support::TempFolder;
 
 namespace {

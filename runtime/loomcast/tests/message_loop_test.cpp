@@ -10,7 +10,7 @@
 #include "testing/registered_servers.h"
 
 using namespace plat;
-using namespace loomcast;
+using namespace LoomcastLib;
 using testing_support::Got;
 using testing_support::got;
 

@@ -16,7 +16,7 @@
 #include "testing/temp_folder.h"
 
 using namespace plat;
-using namespace loomcast;
+using namespace LoomcastLib;
 using testing_support::raised;
 using testing_support::TempFolder;
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-using namespace vav::modDDPrintF;
+using namespace VXRHCRVH__000Vav::modDDPrintF;
 
 void BM_FormatPrompt(benchmark::State& state) {
   plat::Collection values;

@@ -14,7 +14,7 @@
 namespace {
 
 using plat::Variant;
-using vav::modDDPrintF::FormatDDString;
+using VXRHCRVH__000Vav::modDDPrintF::FormatDDString;
 
 plat::Collection values(const std::vector<std::pair<std::string, Variant>>& entries) {
   plat::Collection c;

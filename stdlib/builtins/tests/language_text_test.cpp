@@ -9,7 +9,7 @@
 namespace {
 
 using plat::Variant;
-using namespace vav::modDDPrintF;
+using namespace VXRHCRVH__000Vav::modDDPrintF;
 
 // "Прибор" held as Windows-1251 bytes, one per character.
 const std::string kRussianBytes = "\xC3\x8F\xC3\xB0\xC3\xA8\xC3\xA1\xC3\xAE\xC3\xB0";  // "Ïðèáîð"

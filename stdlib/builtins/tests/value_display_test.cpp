@@ -12,7 +12,7 @@
 namespace {
 
 using plat::Variant;
-using namespace vav::modDDPrintF;
+using namespace VXRHCRVH__000Vav::modDDPrintF;
 
 TEST(DisplayFormat, BecomesANumberPattern) {
   const std::pair<const char*, const char*> cases[] = {

@@ -15,8 +15,8 @@ namespace {
 
 using namespace VXRHartTypes;
 using plat::Variant;
-using vav::modDDPrintF::GetValueDisplayString;
-using vav::modDDPrintF::GetVariableDisplayString;
+using VXRHCRVH__000Vav::modDDPrintF::GetValueDisplayString;
+using VXRHCRVH__000Vav::modDDPrintF::GetVariableDisplayString;
 
 ComPtr<_CType> typeOf(enumDDVariableType kind) {
   ComPtr<_CType> t = create<_CType>();

@@ -16,8 +16,8 @@ void ResourceTextInOneLanguage(benchmark::State& state) {
   const plat::Variant lang("ru");
   for (auto _ : state)
     for (std::int32_t id : ids)
-      benchmark::DoNotOptimize(
-          vav::StdCodeLibCompat::LangText(vav::DDConstants::GetResString(id), lang));
+      benchmark::DoNotOptimize(VXRHCRVH__000Vav::StdCodeLibCompat::LangText(
+          VXRHCRVH__000Vav::DDConstants::GetResString(id), lang));
   state.SetItemsProcessed(state.iterations() * std::size(ids));
 }
 BENCHMARK(ResourceTextInOneLanguage);
@@ -27,8 +27,8 @@ void PlaceholdersFilledIntoATemplate(benchmark::State& state) {
   for (int i = 0; i < state.range(0); ++i)
     tmpl += "<fdt:Tag name=\"$(TAG)\" value=\"$(VALUE)\"/>\n";
   for (auto _ : state) {
-    std::string s = vav::STRING_UTIL::ReplaceAll(tmpl, "$(TAG)", "TT-101");
-    benchmark::DoNotOptimize(vav::STRING_UTIL::ReplaceAll(s, "$(VALUE)", "12.5"));
+    std::string s = VXRHCRVH__000Vav::STRING_UTIL::ReplaceAll(tmpl, "$(TAG)", "TT-101");
+    benchmark::DoNotOptimize(VXRHCRVH__000Vav::STRING_UTIL::ReplaceAll(s, "$(VALUE)", "12.5"));
   }
 }
 BENCHMARK(PlaceholdersFilledIntoATemplate)->Arg(10)->Arg(200);
@@ -37,9 +37,9 @@ void NestedTraceFrames(benchmark::State& state) {
   auto gui = plat::makeObject<testing_support::ScriptedGuiManager>();
   const int depth = static_cast<int>(state.range(0));
   for (auto _ : state) {
-    std::vector<plat::ComPtr<vav::CTraceObj>> frames;
+    std::vector<plat::ComPtr<VXRHCRVH__000Vav::CTraceObj>> frames;
     for (int i = 0; i < depth; ++i) {
-      frames.push_back(plat::makeObject<vav::CTraceObj>());
+      frames.push_back(plat::makeObject<VXRHCRVH__000Vav::CTraceObj>());
       frames.back()->MainGuiClass(gui.get());
       frames.back()->AddStack("[ ReadVariable");
       frames.back()->TraceStack("> Def: variable");

@@ -52,7 +52,7 @@ ComPtr<_CVariable> modeVariable() {
 }
 
 void BM_DtmVariableMeasured(benchmark::State& state) {
-  vav::clsXmlConverter c;
+  VXRHCRVH__000Vav::clsXmlConverter c;
   ComPtr<_CVariable> v = levelVariable();
   std::string out;
   for (auto _ : state) {
@@ -64,7 +64,7 @@ void BM_DtmVariableMeasured(benchmark::State& state) {
 BENCHMARK(BM_DtmVariableMeasured);
 
 void BM_DtmVariableEnumerated(benchmark::State& state) {
-  vav::clsXmlConverter c;
+  VXRHCRVH__000Vav::clsXmlConverter c;
   ComPtr<_CVariable> v = modeVariable();
   std::string out;
   for (auto _ : state) {
@@ -80,7 +80,7 @@ void BM_XmlEscapeText(benchmark::State& state) {
   std::string out;
   for (auto _ : state) {
     out.clear();
-    vav::xmlTools::AppendXmlEscape(out, text);
+    VXRHCRVH__000Vav::xmlTools::AppendXmlEscape(out, text);
     benchmark::DoNotOptimize(out.data());
   }
 }

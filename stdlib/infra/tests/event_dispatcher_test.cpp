@@ -14,7 +14,7 @@
 #include "stdlib/infra/resource_util.h"
 #include "testing/registered_servers.h"
 
-namespace vav {
+namespace VXRHCRVH__000Vav {
 namespace {
 
 // A window that runs the test's handler for every WM_USER message.
@@ -72,7 +72,7 @@ TEST_F(WaitingThroughTheLoopServer, NestedWaitsCountTheDispatchLevel) {
 }
 
 // A loop object of the test: refuses or fails as scripted, counts its passes.
-struct ScriptedLoop final : plat::Implements<asynchronizer::IMessageLoopMT> {
+struct ScriptedLoop final : plat::Implements<VXRAsynchronizer::IMessageLoopMT> {
   static inline bool refuse = false;
   static inline bool failPass = false;
   static inline int passes = 0;
@@ -110,12 +110,13 @@ class WaitingThroughAScriptedLoop : public Waiting {
     ScriptedLoop::passes = 0;
     ScriptedLoop::filterSeen = -1;
     // The loop server's own class may already be in the table: the double takes its place.
-    plat::removeClass(asynchronizer::IMessageLoopMT::clsid);
-    plat::addClass({"ScriptedLoop", asynchronizer::IMessageLoopMT::clsid, "VavTests.ScriptedLoop",
-                    "", plat::ThreadingModel::Apartment, &plat::createInstance<ScriptedLoop>});
+    plat::removeClass(VXRAsynchronizer::IMessageLoopMT::clsid);
+    plat::addClass({"ScriptedLoop", VXRAsynchronizer::IMessageLoopMT::clsid,
+                    "VavTests.ScriptedLoop", "", plat::ThreadingModel::Apartment,
+                    &plat::createInstance<ScriptedLoop>});
   }
   ~WaitingThroughAScriptedLoop() override {
-    plat::removeClass(asynchronizer::IMessageLoopMT::clsid);
+    plat::removeClass(VXRAsynchronizer::IMessageLoopMT::clsid);
     modEventDispatcher::SetDispatchFilter(0);
   }
 };
@@ -223,4 +224,4 @@ TEST(StdCodeLibCompat, WrapsTheTextFunctions) {
 }
 
 }  // namespace
-}  // namespace vav
+}  // namespace VXRHCRVH__000Vav

@@ -10,7 +10,7 @@
 #include "stdlib/infra/api32_helpers.h"
 #include "stdlib/infra/process_info.h"
 
-namespace vav {
+namespace VXRHCRVH__000Vav {
 namespace {
 
 TEST(NewGuidString, BracesOnlyWhenAskedFor) {
@@ -90,4 +90,4 @@ TEST(GetProcessExeName, TheProgramOfAThreadWithoutItsFolder) {
 }
 
 }  // namespace
-}  // namespace vav
+}  // namespace VXRHCRVH__000Vav

@@ -11,7 +11,7 @@
 #include "stdlib/infra/ini_collection.h"
 #include "testing/temp_folder.h"
 
-namespace vav {
+namespace VXRHCRVH__000Vav {
 namespace {
 
 class IniFile : public ::testing::Test {
@@ -182,9 +182,9 @@ TEST(IniFileName, ProgramFileNamesBecomeIniFileNames) {
 }
 
 }  // namespace
-}  // namespace vav
+}  // namespace VXRHCRVH__000Vav
 
-namespace vav {
+namespace VXRHCRVH__000Vav {
 namespace {
 
 TEST(IniFileName, TheClassIsCreatedByItsProgId) {
@@ -193,4 +193,4 @@ TEST(IniFileName, TheClassIsCreatedByItsProgId) {
 }
 
 }  // namespace
-}  // namespace vav
+}  // namespace VXRHCRVH__000Vav

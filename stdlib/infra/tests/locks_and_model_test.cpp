@@ -12,7 +12,7 @@
 #include "testing/doubles/scripted_kernel.h"
 #include "testing/registered_servers.h"
 
-namespace vav {
+namespace VXRHCRVH__000Vav {
 namespace {
 
 using testing_support::ComponentContainerDouble;
@@ -159,4 +159,4 @@ TEST_F(BusCategory, TheHostVariableSelectsTheCategoryElseHart) {
 }
 
 }  // namespace
-}  // namespace vav
+}  // namespace VXRHCRVH__000Vav

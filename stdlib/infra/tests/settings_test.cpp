@@ -10,7 +10,7 @@
 #include "stdlib/infra/registry_access.h"
 #include "testing/temp_registry.h"
 
-namespace vav {
+namespace VXRHCRVH__000Vav {
 namespace {
 
 constexpr const char* kLibrary = "\\HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\DTMs\\CRVH__000";
@@ -127,4 +127,4 @@ TEST(ShowDDInformation, ReadOncePerThreadAndOnUnlessSetToZero) {
 }
 
 }  // namespace
-}  // namespace vav
+}  // namespace VXRHCRVH__000Vav

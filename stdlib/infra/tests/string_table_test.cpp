@@ -9,7 +9,7 @@
 #include "stdlib/infra/dd_constants.h"
 #include "stdlib/infra/string_table.h"
 
-namespace vav {
+namespace VXRHCRVH__000Vav {
 namespace {
 
 std::string inLanguage(std::int32_t id, const char* lang) {
@@ -110,4 +110,4 @@ TEST(StringTable, EveryResourceNumberOfTheEnumerationHasText) {
 }
 
 }  // namespace
-}  // namespace vav
+}  // namespace VXRHCRVH__000Vav

@@ -6,7 +6,7 @@
 #include "stdlib/infra/string_util.h"
 #include "stdlib/infra/vaziruze_error.h"
 
-namespace vav {
+namespace VXRHCRVH__000Vav {
 namespace {
 
 TEST(ReplaceAll, ReplacesUntilNoOccurrenceIsLeftAndAlwaysEnds) {
@@ -203,4 +203,4 @@ TEST(CommErrorText, RaisesTheFrameIntegrationErrorOfTheCode) {
 }
 
 }  // namespace
-}  // namespace vav
+}  // namespace VXRHCRVH__000Vav

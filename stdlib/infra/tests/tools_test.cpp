@@ -9,7 +9,7 @@
 #include "stdlib/infra/tools.h"
 #include "testing/registered_servers.h"
 
-namespace vav {
+namespace VXRHCRVH__000Vav {
 namespace {
 
 using namespace VXRHartTypes;
@@ -90,4 +90,4 @@ TEST_F(ToolsWithDDTypes, DisplayTextsOfValuesAndVariablesFollowTheirTypes) {
 }
 
 }  // namespace
-}  // namespace vav
+}  // namespace VXRHCRVH__000Vav

@@ -12,7 +12,7 @@
 #include "testing/doubles/scripted_gui.h"
 #include "testing/registered_servers.h"
 
-namespace vav {
+namespace VXRHCRVH__000Vav {
 namespace {
 
 using testing_support::ComponentContainerDouble;
@@ -307,4 +307,4 @@ TEST_F(OutsideTracer, TheConnectionIsCreatedByItsProgId) {
 }
 
 }  // namespace
-}  // namespace vav
+}  // namespace VXRHCRVH__000Vav

@@ -8,7 +8,7 @@
 #include "stdlib/infra/tests/xml_converter_fixtures.h"
 #include "stdlib/infra/xml_converter.h"
 
-namespace vav {
+namespace VXRHCRVH__000Vav {
 namespace {
 
 using namespace VXRHartTypes;
@@ -226,4 +226,4 @@ TEST(XmlValues, WhatTheConverterWritesReadsBack) {
 }
 
 }  // namespace
-}  // namespace vav
+}  // namespace VXRHCRVH__000Vav

@@ -13,7 +13,7 @@
 #include "testing/doubles/component_container.h"
 #include "testing/doubles/scripted_gui.h"
 
-namespace vav::xmltest {
+namespace VXRHCRVH__000Vav::xmltest {
 
 using namespace VXRHartTypes;
 
@@ -164,4 +164,4 @@ struct FdtTypesSchema {
   ~FdtTypesSchema() { plat::XmlSchemaCache::clear(); }
 };
 
-}  // namespace vav::xmltest
+}  // namespace VXRHCRVH__000Vav::xmltest

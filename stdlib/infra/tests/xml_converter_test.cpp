@@ -14,7 +14,7 @@
 #include "stdlib/infra/xml_converter.h"
 #include "testing/error_of.h"
 
-namespace vav {
+namespace VXRHCRVH__000Vav {
 namespace {
 
 using namespace VXRHartTypes;
@@ -415,4 +415,4 @@ TEST(XmlConverter, FailingVariablesLeaveNothingInTheBuffer) {
 }
 
 }  // namespace
-}  // namespace vav
+}  // namespace VXRHCRVH__000Vav

@@ -15,7 +15,7 @@
 #include "testing/temp_folder.h"
 #include "testing/temp_registry.h"
 
-namespace vav {
+namespace VXRHCRVH__000Vav {
 namespace {
 
 namespace fs = std::filesystem;
@@ -346,4 +346,4 @@ TEST_F(DocumentTester, DoesNothingWhileTheSwitchIsOffOrBeforeInit) {
 }
 
 }  // namespace
-}  // namespace vav
+}  // namespace VXRHCRVH__000Vav

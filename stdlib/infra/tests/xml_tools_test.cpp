@@ -14,7 +14,7 @@
 #include "stdlib/infra/xml_tools.h"
 #include "testing/temp_folder.h"
 
-namespace vav {
+namespace VXRHCRVH__000Vav {
 namespace {
 
 namespace fs = std::filesystem;
@@ -155,4 +155,4 @@ TEST(CXSimpleVariable, KeepsNameAndPlainValueOrObject) {
 }
 
 }  // namespace
-}  // namespace vav
+}  // namespace VXRHCRVH__000Vav
