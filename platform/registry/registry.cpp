@@ -3,13 +3,17 @@
 #include "platform/automation/codepage.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <mutex>
-#include <sstream>
 
 namespace plat {
 
@@ -230,6 +234,8 @@ class Parser {
     if (remove) path.remove_prefix(1);
     auto parts = splitPath(path);
     if (parts.empty()) fail(line, "the key path must start with a registry hive");
+    if (parts.size() > kMaxRegistryKeyDepth + 1)
+      fail(line, "the key path is deeper than " + std::to_string(kMaxRegistryKeyDepth) + " levels");
     if (remove) {
       current_ = nullptr;
       RegKey* parent = parts.size() > 1 ? walk({parts.begin(), parts.end() - 1}, false) : &root_;
@@ -405,7 +411,28 @@ void ensureLoaded() {
 
 }  // namespace
 
+std::size_t RegKey::FoldedHash::operator()(std::string_view s) const noexcept {
+  std::size_t h = 14695981039346656037ull;
+  for (char c : s) h = (h ^ static_cast<unsigned char>(lowerAscii(c))) * 1099511628211ull;
+  return h;
+}
+
+// Sub-keys are taken apart one level at a time, so that no tree is too deep to destroy.
+RegKey::~RegKey() {
+  std::vector<std::unique_ptr<RegKey>> pending = std::move(subKeys_);
+  while (!pending.empty()) {
+    std::unique_ptr<RegKey> k = std::move(pending.back());
+    pending.pop_back();
+    for (auto& sub : k->subKeys_) pending.push_back(std::move(sub));
+    k->subKeys_.clear();
+  }
+}
+
 RegKey* RegKey::subKey(std::string_view name) const {
+  if (index_) {
+    auto it = index_->find(name);
+    return it == index_->end() ? nullptr : it->second;
+  }
   for (const auto& k : subKeys_)
     if (equalsNoCaseAscii(k->name(), name)) return k.get();
   return nullptr;
@@ -414,12 +441,27 @@ RegKey* RegKey::subKey(std::string_view name) const {
 RegKey& RegKey::createSubKey(std::string_view name) {
   if (RegKey* k = subKey(name)) return *k;
   subKeys_.push_back(std::make_unique<RegKey>(std::string(name)));
-  return *subKeys_.back();
+  RegKey* fresh = subKeys_.back().get();
+  try {
+    if (index_) {
+      index_->emplace(fresh->name(), fresh);
+    } else if (subKeys_.size() >= kIndexFrom) {
+      auto index = std::make_unique<Index>();
+      index->reserve(subKeys_.size() * 2);
+      for (const auto& k : subKeys_) index->emplace(k->name(), k.get());
+      index_ = std::move(index);
+    }
+  } catch (...) {
+    subKeys_.pop_back();
+    throw;
+  }
+  return *fresh;
 }
 
 bool RegKey::removeSubKey(std::string_view name) {
   for (auto it = subKeys_.begin(); it != subKeys_.end(); ++it) {
     if (equalsNoCaseAscii((*it)->name(), name)) {
+      if (index_) index_->erase((*it)->name());
       subKeys_.erase(it);
       return true;
     }
@@ -505,6 +547,10 @@ RegKey& RegistryStore::createKey(std::string_view path) {
   auto parts = splitPath(path);
   if (parts.empty())
     raiseError(E_INVALIDARG, "Registry", "Invalid registry path: " + std::string(path));
+  if (parts.size() > kMaxRegistryKeyDepth + 1)
+    raiseError(
+        E_INVALIDARG, "Registry",
+        "The registry path is deeper than " + std::to_string(kMaxRegistryKeyDepth) + " levels");
   RegKey* k = root_.get();
   for (auto p : parts) k = &k->createSubKey(p);
   return *k;
@@ -550,14 +596,36 @@ void RegistryStore::loadText(std::string_view text, std::string_view sourceName)
 }
 
 void RegistryStore::loadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    root_ = std::make_unique<RegKey>("");
-    return;
+  auto unreadable = [&](const std::string& why) {
+    raiseError(STG_E_READFAULT, "Registry", "Cannot read the registry file " + path + ": " + why);
+  };
+  // Non-blocking, so that a FIFO named as the file is refused instead of waiting for a writer.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    if (errno == ENOENT) {
+      root_ = std::make_unique<RegKey>("");
+      return;
+    }
+    unreadable(std::strerror(errno));
   }
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  loadText(ss.str(), path);
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) unreadable(std::strerror(errno));
+  if (!S_ISREG(st.st_mode)) unreadable("not a regular file");
+  std::string text;
+  text.reserve(static_cast<std::size_t>(st.st_size));
+  char buf[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) unreadable(std::strerror(errno));
+    if (n == 0) break;
+    text.append(buf, static_cast<std::size_t>(n));
+  }
+  loadText(text, path);
 }
 
 std::string RegistryStore::toText() const {

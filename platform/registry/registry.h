@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/base/ascii.h"
@@ -34,9 +35,15 @@ struct RegValue {
   std::vector<std::uint8_t> bytes;  // Binary, Qword and any other type
 };
 
+// The deepest key path the store holds: a hive and 512 levels of keys below it, the depth the
+// settings store of the original platform documents. Deeper paths are refused when created
+// or read from a file, so that no walk of the tree goes deeper.
+inline constexpr std::size_t kMaxRegistryKeyDepth = 512;
+
 class PLAT_API RegKey {
  public:
   explicit RegKey(std::string name) : name_(std::move(name)) {}
+  ~RegKey();
   RegKey(const RegKey&) = delete;
   RegKey& operator=(const RegKey&) = delete;
 
@@ -56,8 +63,22 @@ class PLAT_API RegKey {
   bool removeValue(std::string_view name);
 
  private:
+  struct FoldedHash {
+    std::size_t operator()(std::string_view s) const noexcept;
+  };
+  struct FoldedEqual {
+    bool operator()(std::string_view a, std::string_view b) const noexcept {
+      return equalsNoCaseAscii(a, b);
+    }
+  };
+  // Sub-keys by name, made once a key has many: a look-up among siblings is not a walk of
+  // them all. The names viewed are the sub-keys' own.
+  using Index = std::unordered_map<std::string_view, RegKey*, FoldedHash, FoldedEqual>;
+  static constexpr std::size_t kIndexFrom = 16;
+
   std::string name_;
   std::vector<std::unique_ptr<RegKey>> subKeys_;
+  std::unique_ptr<Index> index_;
   std::vector<RegValue> values_;
 };
 
@@ -92,7 +113,10 @@ class PLAT_API RegistryStore {
 
   // Reading replaces the whole content, or leaves it untouched on a malformed line.
   void loadText(std::string_view text, std::string_view sourceName = "registry");
-  void loadFile(const std::string& path);  // a missing file is an empty store
+  // A missing file is an empty store. A file that exists but cannot be read (no permission,
+  // a folder, a FIFO or device, an I/O error) raises STG_E_READFAULT naming the file, and the
+  // content stays as it was: a later save never replaces settings it could not read.
+  void loadFile(const std::string& path);
   std::string toText() const;
   void saveFile(const std::string& path) const;  // written whole, then renamed into place
 

@@ -6,7 +6,11 @@
 #include <fstream>
 #include <sstream>
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include "testing/error_of.h"
+#include "testing/temp_folder.h"
 
 using namespace plat;
 
@@ -192,4 +196,95 @@ TEST(RegistryStore, CurrentStoreFollowsTheFileItIsPointedAt) {
   std::remove(path.c_str());
   useRegistryFile(path);  // a missing file is an empty store
   EXPECT_EQ(registry().openKey("HKLM\\SOFTWARE"), nullptr);
+}
+
+// A settings file that is there but cannot be read must never load as an empty store: the
+// next save would replace every key it holds.
+TEST(RegistryStore, FileThatCannotBeReadFailsTheLoadAndKeepsTheStore) {
+  testing_support::TempFolder folder;
+  const std::string good = folder.make("good.reg", kSample);
+  const std::string fifo = folder / "fifo.reg";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string locked = folder.make("locked.reg", kSample);
+  ::chmod(locked.c_str(), 0);
+  struct Case {
+    const char* what;
+    std::string path;
+  };
+  std::vector<Case> cases = {{"a folder", folder.path()}, {"a FIFO", fifo}};
+  // Whoever may read every file (root) is refused nothing by the permission bits.
+  if (::geteuid() != 0) cases.push_back({"a file without read permission", locked});
+  useRegistryFile(good);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ComError e = testing_support::raised([&] { useRegistryFile(c.path); });
+    EXPECT_EQ(e.number(), STG_E_READFAULT);
+    EXPECT_NE(e.description().find(c.path), std::string::npos) << e.description();
+    EXPECT_EQ(registryPath(), good);
+    EXPECT_EQ(registry().readDword("HKLM\\SOFTWARE\\Vexor\\HART", "Timeout"), 30u);
+
+    RegistryStore store;
+    store.loadText(kSample);
+    EXPECT_THROW(store.loadFile(c.path), ComError);
+    EXPECT_NE(store.openKey("HKLM\\SOFTWARE\\Vexor\\HART\\DTMs\\Alpha"), nullptr);
+  }
+  RegistryStore missing;
+  missing.loadText(kSample);
+  missing.loadFile(folder / "not-there.reg");
+  EXPECT_TRUE(missing.hives().empty()) << "a missing file is an empty store";
+}
+
+// Key paths are bounded: the deepest allowed round-trips through the text, a deeper one is
+// refused with a clear error wherever it comes from, and no walk of the tree recurses deeper.
+TEST(RegistryStore, KeyPathsRoundTripUpToTheDepthLimitAndAreRefusedBeyond) {
+  auto pathOf = [](std::size_t levels) {
+    std::string p = "HKEY_LOCAL_MACHINE";
+    for (std::size_t i = 0; i < levels; ++i) p += "\\K" + std::to_string(i % 10);
+    return p;
+  };
+  RegistryStore store;
+  const std::string deepest = pathOf(kMaxRegistryKeyDepth);
+  store.createKey(deepest).setString("Leaf", "here");
+  RegistryStore reread;
+  reread.loadText(store.toText());
+  EXPECT_EQ(reread.readString(deepest, "Leaf"), "here");
+
+  const std::string tooDeep = pathOf(kMaxRegistryKeyDepth + 1);
+  EXPECT_EQ(testing_support::errorOf([&] { store.createKey(tooDeep); }), E_INVALIDARG);
+  EXPECT_EQ(store.openKey(tooDeep), nullptr);
+
+  // A hostile file: one key line a hundred thousand levels deep.
+  const std::string hostile =
+      "Windows Registry Editor Version 5.00\n\n[" + pathOf(100000) + "]\n\"x\"=\"y\"\n";
+  ComError e = testing_support::raised([&] { reread.loadText(hostile, "hostile.reg"); });
+  EXPECT_NE(e.description().find("hostile.reg:3: "), std::string::npos) << e.description();
+  EXPECT_EQ(reread.readString(deepest, "Leaf"), "here") << "the store stays as it was";
+}
+
+// Many sibling keys are found by name whatever their case, also after some are removed, and
+// still enumerate in the order they were added.
+TEST(RegistryStore, ManySiblingsAreFoundByNameAndKeepTheirOrder) {
+  RegistryStore store;
+  RegKey& parent = store.createKey("HKLM\\SOFTWARE\\Many");
+  for (int i = 0; i < 100; ++i) parent.createSubKey("Key" + std::to_string(i));
+  EXPECT_EQ(&parent.createSubKey("KEY42"), parent.subKey("key42")) << "no second key of a name";
+  for (int i = 0; i < 100; i += 3) EXPECT_TRUE(parent.removeSubKey("kEy" + std::to_string(i)));
+  EXPECT_FALSE(parent.removeSubKey("Key0"));
+  std::vector<std::string> names;
+  for (const auto& k : parent.subKeys()) names.push_back(k->name());
+  std::vector<std::string> expected;
+  for (int i = 0; i < 100; ++i)
+    if (i % 3 != 0) expected.push_back("Key" + std::to_string(i));
+  EXPECT_EQ(names, expected);
+  for (int i = 0; i < 100; ++i) {
+    RegKey* k = store.openKey("HKLM\\Software\\MANY\\key" + std::to_string(i));
+    if (i % 3 == 0) {
+      EXPECT_EQ(k, nullptr) << i;
+    } else {
+      ASSERT_NE(k, nullptr) << i;
+      EXPECT_EQ(k->name(), "Key" + std::to_string(i));
+    }
+  }
+  parent.createSubKey("Key0");
+  EXPECT_EQ(parent.subKeys().back()->name(), "Key0") << "a key added again goes last";
 }
