@@ -51,28 +51,25 @@ double decToDouble(const Decimal& d) {
   return d.negative ? -x : x;
 }
 
-Decimal decFromDouble(double x) {
+Decimal decFromDouble(double x, int significant) {
   if (!std::isfinite(x)) raiseError(rt::Overflow);
   if (x == 0) return Decimal{};
   bool neg = x < 0;
   double a = std::fabs(x);
-  if (a >= 7.9228162514264338e28) raiseError(rt::Overflow);
-  // 15 significant digits, then the exact decimal of those digits.
+  if (a >= decMaxDouble) raiseError(rt::Overflow);
+  // The significant digits, then the exact decimal of those digits.
   char buf[40];
-  std::snprintf(buf, sizeof buf, "%.14e", a);
-  // buf: d.dddddddddddddde[+-]xx
-  std::string digits;
-  digits += buf[0];
-  digits.append(buf + 2, 14);
-  int exp = std::atoi(std::strchr(buf, 'e') + 1);
-  // value = digits * 10^(exp - 14)
-  int pow = exp - 14;
-  while (!digits.empty() && digits.back() == '0' && digits.size() > 1) {
-    digits.pop_back();
+  std::snprintf(buf, sizeof buf, "%.*e", significant - 1, a);
+  // buf: d.ddd...e[+-]xx
+  const char* e = std::strchr(buf, 'e');
+  u128 m = static_cast<unsigned>(buf[0] - '0');
+  for (const char* c = buf + 2; c < e; ++c) m = m * 10 + static_cast<unsigned>(*c - '0');
+  // value = m * 10^(exp - (significant - 1))
+  int pow = std::atoi(e + 1) - (significant - 1);
+  while (m != 0 && m % 10 == 0) {
+    m /= 10;
     ++pow;
   }
-  u128 m = 0;
-  for (char c : digits) m = m * 10 + static_cast<unsigned>(c - '0');
   int scale = 0;
   if (pow > 0) {
     m *= pow10u(pow);
@@ -85,6 +82,28 @@ Decimal decFromDouble(double x) {
   }
   if (m > decMaxMantissa) raiseError(rt::Overflow);
   return makeDecimal(m, scale, neg);
+}
+
+std::int64_t cyFromDouble(double x) {
+  if (!std::isfinite(x)) raiseError(rt::Overflow);
+  if (x == 0) return 0;
+  // |x| = m * 2^e with a whole 53-bit m; the units are m * 10000 / 2^-e, exactly.
+  int exp = 0;
+  const double frac = std::frexp(std::fabs(x), &exp);
+  const u128 m = static_cast<u128>(std::ldexp(frac, 53)) * 10000;  // below 2^67
+  const int shift = 53 - exp;
+  // From 2^52 on a double is far beyond the currency range.
+  if (shift <= 0) raiseError(rt::Overflow);
+  u128 units = 0;
+  if (shift < 127) {
+    units = m >> shift;
+    const u128 rest = m & ((u128{1} << shift) - 1), half = u128{1} << (shift - 1);
+    if (rest > half || (rest == half && (units & 1))) ++units;
+  }
+  const u128 limit = u128{1} << 63;  // -2^63 units is the least currency
+  if (x < 0 ? units > limit : units >= limit) raiseError(rt::Overflow);
+  return x < 0 ? static_cast<std::int64_t>(-static_cast<i128>(units))
+               : static_cast<std::int64_t>(units);
 }
 
 i128 decToInteger(const Decimal& d) {
