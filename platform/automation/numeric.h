@@ -33,7 +33,7 @@ u128 divRoundEven(u128 v, int n);
 
 // A Decimal from a double with 15 significant digits (a single: 7), as its text shows it; 6 on
 // overflow.
-Decimal decFromDouble(double x, int significant = 15);
+Decimal decFromDouble(double x, int significant);
 // Currency units (1/10000) of a double's exact binary value, rounded half to even; 6 beyond the
 // currency range.
 std::int64_t cyFromDouble(double x);
