@@ -527,7 +527,7 @@ Currency toCurrency(const Num& n) {
   return Currency{static_cast<std::int64_t>(v)};
 }
 
-// The exact value as a decimal (a raw BOOL as its number).
+// The value as a decimal: a real with the digits of its text, a raw BOOL as its number.
 Decimal toDec(const Num& n) {
   switch (n.kind) {
     case Num::Int: {
