@@ -535,6 +535,13 @@ bool startsNoCase(std::string_view s, size_t i, std::string_view w) {
   return startsWithNoCaseAscii(s.substr(i), w);
 }
 
+// The locale's short date as a Format pattern ("M/d/yyyy" reads "m/d/yyyy").
+std::string shortDatePattern(const Locale& loc) {
+  std::string p;
+  for (char c : loc.shortDate) p += c == 'M' ? 'm' : c;
+  return p;
+}
+
 std::string formatDate(double serial, std::string_view p, const Locale& loc) {
   auto parts = dateToParts(serial);
   if (!parts) raiseError(rt::Overflow);
@@ -590,7 +597,7 @@ std::string formatDate(double serial, std::string_view p, const Locale& loc) {
         else if (n == 4)
           out += std::string(dayFull[d.weekday]);
         else
-          out += dateText(std::floor(serial) == serial ? serial : std::trunc(serial), loc);
+          out += formatDate(std::trunc(serial), shortDatePattern(loc), loc);  // even of day 0
         prevTok = 'd';
         break;
       case 'm':
@@ -616,8 +623,10 @@ std::string formatDate(double serial, std::string_view p, const Locale& loc) {
       case 'y':
         if (n == 1)
           out += std::to_string(d.dayOfYear);
-        else if (n <= 3)
+        else if (n == 2)
           out += two(d.year % 100);
+        else if (n == 3)
+          out += two(d.year % 100) + std::to_string(d.dayOfYear);  // yy then y
         else
           out += std::to_string(d.year);
         prevTok = 'y';
@@ -680,11 +689,7 @@ std::string namedFormat(std::string_view name, const Locale& loc) {
     if (equalsNoCaseAscii(name, n.name)) return std::string(n.pattern);
   if (equalsNoCaseAscii(name, "currency"))
     return "\"" + loc.currencySymbol + "\"#,##0.00;(\"" + loc.currencySymbol + "\"#,##0.00)";
-  if (equalsNoCaseAscii(name, "short date")) {
-    std::string p;
-    for (char c : loc.shortDate) p += c == 'M' ? 'm' : c;
-    return p;
-  }
+  if (equalsNoCaseAscii(name, "short date")) return shortDatePattern(loc);
   if (equalsNoCaseAscii(name, "long time")) return "h:nn:ss AM/PM";
   return {};
 }

@@ -23,8 +23,8 @@ PLAT_API std::string CStr(const Variant& v);
 // "Medium Date", "Short Date", "Long Time", "Medium Time", "Short Time") and patterns:
 //   numbers  0 # . , % E+ E- e+ e-, literal and "quoted" text, \x, up to three sections
 //            (positive;negative;zero), rounding halves away from zero to the digits shown;
-//   dates    d dd ddd dddd m mm mmm mmmm (minutes right after h/hh) n nn yy yyyy y h hh s ss
-//            w q AM/PM am/pm A/P a/p, '/' and ':' as the locale's separators;
+//   dates    d dd ddd dddd m mm mmm mmmm (minutes right after h/hh) n nn yy yyy (yy then y)
+//            yyyy y h hh s ss w q AM/PM am/pm A/P a/p, '/' and ':' as the locale's separators;
 //   text     @ (a character or a space) & (a character or nothing) < > !.
 // An empty pattern gives CStr. Null gives "".
 PLAT_API std::string Format(const Variant& v, std::string_view pattern = {});

@@ -34,6 +34,40 @@ u128 divRoundEven(u128 v, int n) {
   return q;
 }
 
+namespace {
+
+// The significant digits of a nonzero finite |x| as its text shows them: the exact digits
+// rounded at the last one kept, halves away from zero; trailing zeros dropped.
+struct SignificantDigits {
+  char digit[20];    // '0'..'9', the first nonzero
+  int count = 0;     // 1..significant
+  int exponent = 0;  // the power of ten of the first digit
+};
+
+SignificantDigits significantDigits(double a, int significant) {
+  char buf[80];
+  std::snprintf(buf, sizeof buf, "%.40e", a);  // d.ddd...e[+-]xx
+  SignificantDigits r;
+  r.exponent = std::atoi(std::strchr(buf, 'e') + 1);
+  auto exactDigit = [&](int k) { return buf[k == 0 ? 0 : k + 1]; };
+  for (int k = 0; k < significant; ++k) r.digit[k] = exactDigit(k);
+  r.count = significant;
+  if (exactDigit(significant) >= '5') {
+    int k = significant - 1;
+    while (k >= 0 && r.digit[k] == '9') r.digit[k--] = '0';
+    if (k < 0) {
+      r.digit[0] = '1';  // 9.99 -> 10.0
+      ++r.exponent;
+    } else {
+      ++r.digit[k];
+    }
+  }
+  while (r.count > 1 && r.digit[r.count - 1] == '0') --r.count;
+  return r;
+}
+
+}  // namespace
+
 double decToDouble(const Decimal& d) {
   // Through the exact digits, so that the result is the nearest double.
   u128 m = decMantissa(d);
@@ -51,28 +85,17 @@ double decToDouble(const Decimal& d) {
   return d.negative ? -x : x;
 }
 
-Decimal decFromDouble(double x) {
+Decimal decFromDouble(double x, int significant) {
   if (!std::isfinite(x)) raiseError(rt::Overflow);
   if (x == 0) return Decimal{};
   bool neg = x < 0;
   double a = std::fabs(x);
-  if (a >= 7.9228162514264338e28) raiseError(rt::Overflow);
-  // 15 significant digits, then the exact decimal of those digits.
-  char buf[40];
-  std::snprintf(buf, sizeof buf, "%.14e", a);
-  // buf: d.dddddddddddddde[+-]xx
-  std::string digits;
-  digits += buf[0];
-  digits.append(buf + 2, 14);
-  int exp = std::atoi(std::strchr(buf, 'e') + 1);
-  // value = digits * 10^(exp - 14)
-  int pow = exp - 14;
-  while (!digits.empty() && digits.back() == '0' && digits.size() > 1) {
-    digits.pop_back();
-    ++pow;
-  }
+  if (a >= decMaxDouble) raiseError(rt::Overflow);
+  // The digits of its text, then the exact decimal of those digits.
+  const SignificantDigits sd = significantDigits(a, significant);
   u128 m = 0;
-  for (char c : digits) m = m * 10 + static_cast<unsigned>(c - '0');
+  for (int k = 0; k < sd.count; ++k) m = m * 10 + static_cast<unsigned>(sd.digit[k] - '0');
+  int pow = sd.exponent - (sd.count - 1);  // value = m * 10^pow
   int scale = 0;
   if (pow > 0) {
     m *= pow10u(pow);
@@ -85,6 +108,28 @@ Decimal decFromDouble(double x) {
   }
   if (m > decMaxMantissa) raiseError(rt::Overflow);
   return makeDecimal(m, scale, neg);
+}
+
+std::int64_t cyFromDouble(double x) {
+  if (!std::isfinite(x)) raiseError(rt::Overflow);
+  if (x == 0) return 0;
+  // |x| = m * 2^e with a whole 53-bit m; the units are m * 10000 / 2^-e, exactly.
+  int exp = 0;
+  const double frac = std::frexp(std::fabs(x), &exp);
+  const u128 m = static_cast<u128>(std::ldexp(frac, 53)) * 10000;  // below 2^67
+  const int shift = 53 - exp;
+  // From 2^52 on a double is far beyond the currency range.
+  if (shift <= 0) raiseError(rt::Overflow);
+  u128 units = 0;
+  if (shift < 127) {
+    units = m >> shift;
+    const u128 rest = m & ((u128{1} << shift) - 1), half = u128{1} << (shift - 1);
+    if (rest > half || (rest == half && (units & 1))) ++units;
+  }
+  const u128 limit = u128{1} << 63;  // -2^63 units is the least currency
+  if (x < 0 ? units > limit : units >= limit) raiseError(rt::Overflow);
+  return x < 0 ? static_cast<std::int64_t>(-static_cast<i128>(units))
+               : static_cast<std::int64_t>(units);
 }
 
 i128 decToInteger(const Decimal& d) {
@@ -137,29 +182,10 @@ std::string doubleText(double x, int significant, const Locale& loc) {
   if (std::isnan(x)) return std::signbit(x) ? "-1.#IND" : "1.#QNAN";
   if (std::isinf(x)) return x < 0 ? "-1.#INF" : "1.#INF";
   if (x == 0) return "0";
-  // Exact digits first, then halves rounded away from zero at the significant digit.
-  char buf[80];
-  std::snprintf(buf, sizeof buf, "%.40e", std::fabs(x));
-  bool neg = x < 0;
-  const char* e = std::strchr(buf, 'e');
-  int exp = std::atoi(e + 1);
-  std::string digits;
-  digits += buf[0];
-  digits.append(buf + 2, static_cast<size_t>(e - (buf + 2)));
-  bool up = digits[static_cast<size_t>(significant)] >= '5';
-  digits.resize(static_cast<size_t>(significant));
-  if (up) {
-    int k = significant - 1;
-    while (k >= 0 && digits[static_cast<size_t>(k)] == '9') digits[static_cast<size_t>(k--)] = '0';
-    if (k < 0) {
-      digits.insert(0, "1");
-      digits.pop_back();
-      ++exp;
-    } else {
-      ++digits[static_cast<size_t>(k)];
-    }
-  }
-  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  const SignificantDigits sd = significantDigits(std::fabs(x), significant);
+  const bool neg = x < 0;
+  const int exp = sd.exponent;
+  const std::string digits(sd.digit, static_cast<size_t>(sd.count));
   std::string out;
   int maxFixed = significant;  // 15 for R8, 7 for R4
   if (exp >= maxFixed || exp < -11) {

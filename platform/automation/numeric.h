@@ -19,6 +19,9 @@ using u128 = unsigned __int128;
 
 // Largest mantissa of a DECIMAL: 2^96 - 1.
 inline constexpr u128 decMaxMantissa = (u128{1} << 96) - 1;
+// The least double beyond every decimal: 2^96.
+inline constexpr double decMaxDouble = 0x1p96;
+static_assert(decMaxDouble == 79228162514264337593543950336.0);
 
 u128 pow10u(int n);  // n in 0..38
 
@@ -28,8 +31,12 @@ Decimal makeDecimal(u128 mantissa, int scale, bool negative);  // mantissa must 
 // Divides by 10^n rounding halves to even.
 u128 divRoundEven(u128 v, int n);
 
-// A Decimal from a double with 15 significant digits (as the runtime does), 6 on overflow.
-Decimal decFromDouble(double x);
+// A Decimal from a double with 15 significant digits (a single: 7), as its text shows it; 6 on
+// overflow.
+Decimal decFromDouble(double x, int significant);
+// Currency units (1/10000) of a double's exact binary value, rounded half to even; 6 beyond the
+// currency range.
+std::int64_t cyFromDouble(double x);
 double decToDouble(const Decimal& d);
 // A Decimal rounded to an integer (halves to even); nullopt when beyond 127 bits.
 i128 decToInteger(const Decimal& d);

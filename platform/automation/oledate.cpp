@@ -141,7 +141,7 @@ std::string expand(std::string_view pat, const DateParts& p, const Locale& loc) 
         if (n <= 2)
           pad(out, p.year % 100, 2);
         else
-          pad(out, p.year, 4);
+          pad(out, p.year, 1);  // the year as it is: 100, not 0100
         break;
       case 'h': pad(out, p.hour % 12 == 0 ? 12 : p.hour % 12, n >= 2 ? 2 : 1); break;
       case 'H': pad(out, p.hour, n >= 2 ? 2 : 1); break;
@@ -163,9 +163,10 @@ std::string dateText(double serial, const Locale& loc) {
   if (!p) raiseError(rt::Overflow);
   bool hasTime = p->hour || p->minute || p->second;
   bool hasDate = !(p->year == 1899 && p->month == 12 && p->day == 30);
+  // Day 0 shows only its time, even at midnight; any other day at midnight only its date.
   std::string out;
-  if (hasDate || !hasTime) out = expand(loc.shortDate, *p, loc);
-  if (hasTime) {
+  if (hasDate) out = expand(loc.shortDate, *p, loc);
+  if (hasTime || !hasDate) {
     if (!out.empty()) out += ' ';
     out += expand(loc.longTime, *p, loc);
   }
@@ -307,7 +308,8 @@ std::optional<double> parseDateText(std::string_view s, const Locale& loc) {
   }
   if (chunks.empty() || lastWasSep) return std::nullopt;
 
-  // AM/PM: right after the time, or after a last lone number (an hour), and last.
+  // AM/PM: right after the time, or after a lone number (an hour) that ends the text or opens
+  // it ("3 am 1 2"); one time at most.
   int timeIndex = -1;
   for (size_t k = 0; k < chunks.size(); ++k) {
     if (chunks[k].kind == Chunk::Time) {
@@ -321,7 +323,8 @@ std::optional<double> parseDateText(std::string_view s, const Locale& loc) {
     if (chunks[k].kind != Chunk::AmPm) continue;
     if (k == 0) return std::nullopt;
     Chunk& prev = chunks[k - 1];
-    if (prev.kind == Chunk::Number && timeIndex < 0 && k == chunks.size() - 1 && prev.value <= 23) {
+    const bool hourAtAnEnd = k == chunks.size() - 1 || k == 1;
+    if (prev.kind == Chunk::Number && timeIndex < 0 && hourAtAnEnd && prev.value <= 23) {
       prev.kind = Chunk::Time;
       prev.parts = 1;
       prev.hms[0] = prev.value;
@@ -405,10 +408,11 @@ std::optional<double> parseDateText(std::string_view s, const Locale& loc) {
     if (a.value > 31 || a.digits >= 3) {
       ok = tryYMD(fullYear(a.value, a.digits), b.value, c.value);
     } else {
+      // The locale's order first, then year/month/day, then the other order.
       int yc = fullYear(c.value, c.digits);
-      ok = dayFirst ? (tryYMD(yc, b.value, a.value) || tryYMD(yc, a.value, b.value))
-                    : (tryYMD(yc, a.value, b.value) || tryYMD(yc, b.value, a.value));
+      ok = dayFirst ? tryYMD(yc, b.value, a.value) : tryYMD(yc, a.value, b.value);
       if (!ok) ok = tryYMD(fullYear(a.value, a.digits), b.value, c.value);
+      if (!ok) ok = dayFirst ? tryYMD(yc, a.value, b.value) : tryYMD(yc, b.value, a.value);
     }
     if (!ok) return std::nullopt;
   } else {

@@ -58,10 +58,12 @@ PLAT_API double DateSerial(int year, int month, int day);
 PLAT_API double TimeSerial(int hour, int minute, int second);
 
 // The text of a date as CStr gives it: "M/d/yyyy h:mm:ss AM" under the locale's short date,
-// only the time for day 0, only the date at midnight.
+// only the time for day 0 (midnight too: "12:00:00 AM"), only the date at midnight of any other
+// day; the year as it is ("1/1/100").
 PLAT_API std::string dateText(double serial, const Locale& loc);
-// Reads a date/time text under the locale (month-day-year order preferred for 1033);
-// nullopt when it is no date.
+// Reads a date/time text under the locale: three numbers in the locale's order (month-day-year
+// for 1033), else year-month-day, else the other order; one time at most, which may open the
+// text as an hour with AM/PM ("3 am 1/2/2003"). nullopt when it is no date.
 PLAT_API std::optional<double> parseDateText(std::string_view s, const Locale& loc);
 
 // Year, Month, Day, Hour, Minute, Second, Weekday (1 = Sunday) of a serial.

@@ -345,6 +345,7 @@ struct Num {
   std::int64_t cy = 0;
   Decimal dec;
   bool boolRaw = false;  // a BOOL copies its raw 16 bits into integer types
+  bool single = false;   // an R4: 7 significant digits, as its text shows them
 };
 
 // The value itself: references followed, an object's default value read.
@@ -415,6 +416,7 @@ Num numOf(const Variant& in, bool nullIsMismatch = false) {
     case VT_R4:
       n.kind = Num::Real;
       n.r = u.r4;
+      n.single = true;
       return n;
     case VT_R8:
     case VT_DATE:
@@ -507,13 +509,7 @@ Currency toCurrency(const Num& n) {
       if (n.i > cyMax / 10000 || n.i < cyMin / 10000) overflow();
       v = n.i * 10000;
       break;
-    case Num::Real: {
-      if (!std::isfinite(n.r)) overflow();
-      double r = std::nearbyint(n.r * 10000.0);
-      if (r >= 9.2233720368547758e18 || r < -9.2233720368547758e18) overflow();
-      v = static_cast<i128>(r);
-      break;
-    }
+    case Num::Real: return Currency{detail::cyFromDouble(n.r)};
     case Num::Cy: return Currency{n.cy};
     case Num::Dec: {
       u128 m = detail::decMantissa(n.dec);
@@ -531,6 +527,7 @@ Currency toCurrency(const Num& n) {
   return Currency{static_cast<std::int64_t>(v)};
 }
 
+// The value as a decimal: a real with the digits of its text, a raw BOOL as its number.
 Decimal toDec(const Num& n) {
   switch (n.kind) {
     case Num::Int: {
@@ -538,7 +535,7 @@ Decimal toDec(const Num& n) {
       if (m > detail::decMaxMantissa) overflow();
       return detail::makeDecimal(m, 0, n.i < 0);
     }
-    case Num::Real: return detail::decFromDouble(n.r);
+    case Num::Real: return detail::decFromDouble(n.r, n.single ? 7 : 15);
     case Num::Cy: {
       u128 m = static_cast<u128>(n.cy < 0 ? -static_cast<i128>(n.cy) : static_cast<i128>(n.cy));
       return detail::makeDecimal(m, 4, n.cy < 0);
@@ -546,6 +543,12 @@ Decimal toDec(const Num& n) {
     case Num::Dec: return n.dec;
   }
   return {};
+}
+
+// A conversion to a decimal: any true BOOL, whatever its raw bits, is -1.
+Decimal toDecimalTarget(const Num& n) {
+  if (n.boolRaw && n.i != 0) return detail::makeDecimal(1, 0, true);
+  return toDec(n);
 }
 
 bool isZero(const Num& n) {
@@ -595,7 +598,7 @@ float Variant::toR4() const {
 }
 double Variant::toR8() const { return toDouble(numOf(*this)); }
 Currency Variant::toCy() const { return toCurrency(numOf(*this)); }
-Decimal Variant::toDecimal() const { return toDec(numOf(*this)); }
+Decimal Variant::toDecimal() const { return toDecimalTarget(numOf(*this)); }
 
 double Variant::toDate() const {
   Variant v = plainValue(*this);
@@ -661,10 +664,10 @@ Variant Variant::changeType(VarType vt, unsigned flags) const {
     mismatch();
   }
   switch (vt) {
-    case VT_EMPTY: return Variant();
-    case VT_NULL:
-      if (v.isNull()) return v;
-      mismatch();
+    case VT_EMPTY:
+      if (v.isNull() || v.isError()) mismatch();
+      return Variant();
+    case VT_NULL: return Variant::null();
     case VT_VARIANT: mismatch();
     case VT_DISPATCH:
     case VT_UNKNOWN:
@@ -698,7 +701,7 @@ Variant Variant::changeType(VarType vt, unsigned flags) const {
     case VT_R4: return Variant(toFloat(num()));
     case VT_R8: return Variant(toDouble(num()));
     case VT_CY: return Variant(toCurrency(num()));
-    case VT_DECIMAL: return Variant(toDec(num()));
+    case VT_DECIMAL: return Variant(toDecimalTarget(num()));
     case VT_DATE:
       if (v.isString()) {
         if (v.isNullString()) mismatch();
@@ -772,11 +775,34 @@ int compareNum(const Num& a, const Num& b) {
   return x < y ? -1 : x > y;
 }
 
+// A decimal against a real compares in decimal precision while the real fits a decimal.
+int compareNumbers(const Num& a, const Num& b) {
+  const bool realAgainstDec =
+      (a.kind == Num::Real && b.kind == Num::Dec) || (a.kind == Num::Dec && b.kind == Num::Real);
+  if (realAgainstDec) {
+    const double r = a.kind == Num::Real ? a.r : b.r;
+    if (std::fabs(r) < detail::decMaxDouble) {
+      Num x = a, y = b;
+      for (Num* n : {&x, &y}) {
+        if (n->kind != Num::Real) continue;
+        n->dec = toDec(*n);
+        n->kind = Num::Dec;
+      }
+      return compareNum(x, y);
+    }
+  }
+  return compareNum(a, b);
+}
+
 }  // namespace
 
 VarCmp compare(const Variant& ain, const Variant& bin, unsigned flags) {
   Variant a = plainValue(ain), b = plainValue(bin);
   if (a.isNull() || b.isNull()) return VarCmp::Null;
+  if (a.isError() && b.isError()) {
+    const std::int32_t x = a.scode(), y = b.scode();
+    return cmpOf(x < y ? -1 : x > y);
+  }
   if (a.isError() || b.isError() || a.isArray() || b.isArray()) mismatch();
   bool as = a.isString(), bs = b.isString();
   if (as && bs)
@@ -801,7 +827,7 @@ VarCmp compare(const Variant& ain, const Variant& bin, unsigned flags) {
     double x = a.toR8();
     if (std::fabs(x) <= FLT_MAX) a = Variant(static_cast<float>(x));
   }
-  return cmpOf(compareNum(numOf(a, true), numOf(b, true)));
+  return cmpOf(compareNumbers(numOf(a, true), numOf(b, true)));
 }
 
 // ---- SafeArray ----------------------------------------------------------------------------

@@ -242,7 +242,8 @@ class PLAT_API Variant {
   std::uint64_t toUI8() const;
   float toR4() const;
   double toR8() const;
-  Currency toCy() const;
+  Currency toCy() const;  // a real or date: its exact binary value to 1/10000, halves to even
+  // A real with the digits of its text (15 significant, a single 7); a true BOOL gives -1.
   Decimal toDecimal() const;
   double toDate() const;  // OLE serial; text is read as a date
   bool toBool() const;    // nonzero is True; "True"/"False", "#TRUE#"/"#FALSE#" or numeric text
@@ -250,16 +251,20 @@ class PLAT_API Variant {
   // digits, R4 with 7, "True"/"False", dates "M/d/yyyy h:mm:ss AM"; Null raises 94.
   std::string toText() const;
 
-  // VariantChangeType: the value as type vt. Empty and Null keep their rules (Null to Null
-  // only; Empty to every scalar type); errors as above with Null giving 13. Flags: VARIANT_*.
+  // VariantChangeType: the value as type vt. Every value changes to Null, and every value but
+  // Null and Error to Empty (13 for those two); Empty changes to every scalar type, Null and
+  // Error to no other type (13); errors as above with Null giving 13. A true BOOL with raw
+  // bits other than -1 gives the decimal -1. Flags: VARIANT_*.
   Variant changeType(VarType vt, unsigned flags = 0) const;
 
   // Equality of value and type (texts compare bytes); arrays and objects by identity.
   bool identical(const Variant& o) const noexcept;
 
   // Comparison with the automation rules: numbers by value across types (an R8 against an R4
-  // at R4 precision), Empty equal to 0 and "", texts binary or ignoring case, a text against a
-  // number greater; Null on either side gives VarCmp::Null.
+  // at R4 precision; a real against a DECIMAL at decimal precision, as the real converts to a
+  // DECIMAL, while it fits one), Empty equal to 0 and "", texts binary or ignoring case, a
+  // text against a number greater, two Errors by their codes (an Error against anything else
+  // is a type mismatch); Null on either side gives VarCmp::Null.
   friend PLAT_API VarCmp compare(const Variant& a, const Variant& b, unsigned flags);
 
   void clear() noexcept {

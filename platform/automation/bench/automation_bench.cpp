@@ -15,6 +15,18 @@ void VariantR8ToI4(benchmark::State& state) {
 }
 BENCHMARK(VariantR8ToI4);
 
+void VariantR8ToCurrency(benchmark::State& state) {
+  Variant v(129584177260037.1);
+  for (auto _ : state) benchmark::DoNotOptimize(v.toCy());
+}
+BENCHMARK(VariantR8ToCurrency);
+
+void VariantR8ToDecimal(benchmark::State& state) {
+  Variant v(1234.5678);
+  for (auto _ : state) benchmark::DoNotOptimize(v.toDecimal());
+}
+BENCHMARK(VariantR8ToDecimal);
+
 void VariantTextToR8(benchmark::State& state) {
   Variant v("1234.5678");
   for (auto _ : state) benchmark::DoNotOptimize(v.toR8());

@@ -47,7 +47,7 @@ VarType vtOf(const std::string& t) {
       {"I4", VT_I4},       {"I8", VT_I8},     {"UI1", VT_UI1},         {"UI2", VT_UI2},
       {"UI4", VT_UI4},     {"UI8", VT_UI8},   {"R4", VT_R4},           {"R8", VT_R8},
       {"CY", VT_CY},       {"DATE", VT_DATE}, {"DECIMAL", VT_DECIMAL}, {"BOOL", VT_BOOL},
-      {"BSTR", VT_BSTR},   {"INT", VT_I4}};
+      {"BSTR", VT_BSTR},   {"INT", VT_I4},    {"ERROR", VT_ERROR}};
   for (auto& [n, vt] : names)
     if (t == n) return vt;
   ADD_FAILURE() << "unknown type " << t;
@@ -71,6 +71,7 @@ Variant valueOf(VarType vt, const std::string& text) {
     return Variant::nullString();
   switch (vt) {
     case VT_BSTR: return Variant(unquote(text));
+    case VT_ERROR: return Variant::error(std::stoi(text));
     case VT_BOOL: {
       if (text.rfind("True", 0) == 0) return Variant(true);
       if (text.rfind("False", 0) == 0) return Variant(false);
@@ -100,6 +101,15 @@ Variant valueOf(VarType vt, const std::string& text) {
   }
 }
 
+// Today is 2024-01-01 for the date functions while it lives (the clock library, which holds
+// the manual clock, sits above this one: its hook is set here directly).
+struct FixedWallClock {
+  FixedWallClock() {
+    setWallClock([] { return 45292.0; });
+  }
+  ~FixedWallClock() { setWallClock(nullptr); }
+};
+
 int errorOf(const std::string& expected) {
   if (expected == "ERR:overflow") return rt::Overflow;
   if (expected == "ERR:mismatch") return rt::TypeMismatch;
@@ -112,7 +122,9 @@ void expectValue(const Variant& result, VarType vt, const std::string& expected,
   ASSERT_EQ(result.vt(), vt) << where;
   LocaleScope english(Locale::english());
   switch (vt) {
+    case VT_EMPTY:
     case VT_NULL: break;
+    case VT_ERROR: EXPECT_EQ(result.scode(), std::stoi(expected)) << where; break;
     case VT_BOOL: {
       int want = expected.rfind("True", 0) == 0    ? -1
                  : expected.rfind("False", 0) == 0 ? 0
@@ -144,6 +156,7 @@ void expectValue(const Variant& result, VarType vt, const std::string& expected,
 TEST(AutomationVectors, Conversions) {
   auto rows = readRows("conversions.tsv");
   ASSERT_GT(rows.size(), 500u);
+  FixedWallClock clock;  // a date text without a year takes the year of today
   for (const auto& r : rows) {
     std::string where =
         "conversions.tsv:" + std::to_string(r.line) + " " + r.type + " " + r.input + " " + r.op;
@@ -193,7 +206,13 @@ TEST(AutomationVectors, Comparisons) {
       return valueOf(t, s);
     };
     try {
-      EXPECT_EQ(compare(value(ta, a), value(tb, b)), cmpOf(r.expected)) << where;
+      VarCmp got = compare(value(ta, a), value(tb, b));
+      if (int e = errorOf(r.expected))
+        ADD_FAILURE() << where << ": expected error " << e;
+      else
+        EXPECT_EQ(got, cmpOf(r.expected)) << where;
+    } catch (const ComError& e) {
+      EXPECT_EQ(e.number(), errorOf(r.expected)) << where << " (expected " << r.expected << ")";
     } catch (const std::exception& e) {
       ADD_FAILURE() << where << ": " << e.what();
     }
