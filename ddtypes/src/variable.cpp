@@ -8,6 +8,7 @@
 #include "ddtypes/src/runtime_objects.h"
 #include "platform/automation/format.h"
 #include "platform/automation/locale.h"
+#include "platform/automation/numeric.h"
 #include "platform/automation/oledate.h"
 #include "platform/automation/text.h"
 #include "platform/win/clock.h"
@@ -15,8 +16,9 @@
 namespace VXRHartTypes {
 
 // Reads a whole text as a 32-bit integer: "." and "," both mark the decimals, no grouping,
-// whatever the locale; an exponent may follow; halves go to the even number. Nothing when the
-// text is no number or does not fit.
+// whatever the locale; an exponent may follow; halves go to the even number. An &H or &O
+// literal reads as the platform's conversion reads it. Nothing when the text is no number or
+// does not fit.
 std::optional<std::int32_t> readIntegerText(std::string_view s) {
   auto blank = [](char c) { return c == ' ' || c == '\t'; };
   std::size_t i = 0, n = s.size();
@@ -24,6 +26,11 @@ std::optional<std::int32_t> readIntegerText(std::string_view s) {
   while (n > i && blank(s[n - 1])) --n;
   bool negative = false;
   if (i < n && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+  if (std::size_t at = i; plat::detail::readRadixLiteral(s, &at)) {
+    std::optional<std::int32_t> value;
+    plat::ignoreErrors([&] { value = Variant(s.substr(0, n)).toI4(); });
+    return value;
+  }
   std::string digits;
   long point = -1;
   for (; i < n; ++i) {
