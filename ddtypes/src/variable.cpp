@@ -84,7 +84,6 @@ std::optional<std::int32_t> readIntegerText(std::string_view s) {
 namespace {
 
 constexpr std::uint32_t kMadeClass = 1, kMadeType = 2, kMadeRelations = 4, kMadeAction0 = 8;
-constexpr const char* kMask = "********";
 
 double nowDate() { return plat::currentClock().now(); }
 
@@ -287,7 +286,7 @@ class CVariable final : public TopLevel<CVariable, _CVariable> {
     appendText(s, def_, InfoLevel);
     if (InfoLevel >= 2) {
       bool secret = isSecret();
-      s += ", Value:" + (secret ? std::string(kMask) : valueText(value_));
+      s += ", Value:" + (secret ? std::string(kSecretMask) : valueText(value_));
       s += ", Help:";
       s += help_.view();
       s += ", Label:";
@@ -300,7 +299,7 @@ class CVariable final : public TopLevel<CVariable, _CVariable> {
       appendText(s, unitVariable_, InfoLevel - 1);
       s += ", Available:";
       s += boolText(available_);
-      s += ", DefaultValue:" + (secret ? std::string(kMask) : valueText(default_));
+      s += ", DefaultValue:" + (secret ? std::string(kSecretMask) : valueText(default_));
       s += ", ToBeWritten:";
       s += boolText(toBeWritten_);
       s += ", Validity:";
@@ -353,10 +352,9 @@ class CVariable final : public TopLevel<CVariable, _CVariable> {
     storeMade(actions_[i], made_, kMadeAction0 << i, v);
   }
   bool isSecret() {
-    if (kind() == ddvTPassword) return true;
     std::string name;
-    plat::ignoreErrors([&] { name = plat::LCase(def_->Name()); });
-    return name.find("passwd") != std::string::npos || name.find("password") != std::string::npos;
+    plat::ignoreErrors([&] { name = def_->Name(); });
+    return isSecretVariable(kind(), name);
   }
 
   // A stored text converted for the type: reals read with either decimal mark, integers,
