@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "platform/automation/variant.h"
+#include "platform/base/ascii.h"
 #include "platform/com/classes.h"
 #include "platform/com/unknown.h"
 
@@ -67,6 +68,20 @@ enum enumDDVariableType : std::int32_t {
   ddvTDuration = 14,
   ddvTMax = 14
 };
+// ---- secrets -----------------------------------------------------------------------------
+
+// A variable's value is a secret when its type is the password kind, or when its name holds
+// "passwd" or "password" in any letter case, whatever its kind (a device's password may be a
+// number). Every text written for people (audit trail, text forms, traces, dumps) shows such a
+// value and its default as kSecretMask; the device data exchange and the stored image of the
+// data keep the value.
+inline constexpr std::string_view kSecretMask = "********";
+inline bool isSecretVariable(std::int32_t kind, std::string_view name) {
+  if (kind == ddvTPassword) return true;
+  const std::string lower = plat::toLowerAscii(name);
+  return lower.find("passwd") != std::string::npos || lower.find("password") != std::string::npos;
+}
+
 enum enumDDVariableClassType : std::int32_t {
   ddvCCorrection = 0,
   ddvCComputation = 1,

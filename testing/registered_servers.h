@@ -3,6 +3,7 @@
 // a program creates them.
 #pragma once
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -11,12 +12,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/errors/errors.h"
 #include "testing/temp_registry.h"
 
 extern char** environ;
@@ -59,6 +62,21 @@ inline int runDtmreg(const std::string& registryFile, const std::string& verb,
     std::remove(out.c_str());
   }
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Calls an entry without arguments that a server library of the build exports, the library
+// loaded as the class table loads it (never unloaded); nothing when it does not export it.
+inline std::optional<plat::HRESULT> callServerEntry(const std::string& serverName,
+                                                    const char* entryName) {
+  void* handle = dlopen(libraryPath(serverName).c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+  if (!handle) {
+    ADD_FAILURE() << dlerror();
+    return std::nullopt;
+  }
+  using Entry = plat::HRESULT (*)();
+  auto entry = reinterpret_cast<Entry>(dlsym(handle, entryName));
+  if (!entry) return std::nullopt;
+  return entry();
 }
 
 class RegisteredServers {

@@ -8,6 +8,7 @@
 #include "ddtypes/src/runtime_objects.h"
 #include "platform/automation/format.h"
 #include "platform/automation/locale.h"
+#include "platform/automation/numeric.h"
 #include "platform/automation/oledate.h"
 #include "platform/automation/text.h"
 #include "platform/win/clock.h"
@@ -15,8 +16,9 @@
 namespace VXRHartTypes {
 
 // Reads a whole text as a 32-bit integer: "." and "," both mark the decimals, no grouping,
-// whatever the locale; an exponent may follow; halves go to the even number. Nothing when the
-// text is no number or does not fit.
+// whatever the locale; an exponent may follow; halves go to the even number. An &H or &O
+// literal reads as the platform's conversion reads it. Nothing when the text is no number or
+// does not fit.
 std::optional<std::int32_t> readIntegerText(std::string_view s) {
   auto blank = [](char c) { return c == ' ' || c == '\t'; };
   std::size_t i = 0, n = s.size();
@@ -24,6 +26,11 @@ std::optional<std::int32_t> readIntegerText(std::string_view s) {
   while (n > i && blank(s[n - 1])) --n;
   bool negative = false;
   if (i < n && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+  if (std::size_t at = i; plat::detail::readRadixLiteral(s, &at)) {
+    std::optional<std::int32_t> value;
+    plat::ignoreErrors([&] { value = Variant(s.substr(0, n)).toI4(); });
+    return value;
+  }
   std::string digits;
   long point = -1;
   for (; i < n; ++i) {
@@ -77,7 +84,6 @@ std::optional<std::int32_t> readIntegerText(std::string_view s) {
 namespace {
 
 constexpr std::uint32_t kMadeClass = 1, kMadeType = 2, kMadeRelations = 4, kMadeAction0 = 8;
-constexpr const char* kMask = "********";
 
 double nowDate() { return plat::currentClock().now(); }
 
@@ -280,7 +286,7 @@ class CVariable final : public TopLevel<CVariable, _CVariable> {
     appendText(s, def_, InfoLevel);
     if (InfoLevel >= 2) {
       bool secret = isSecret();
-      s += ", Value:" + (secret ? std::string(kMask) : valueText(value_));
+      s += ", Value:" + (secret ? std::string(kSecretMask) : valueText(value_));
       s += ", Help:";
       s += help_.view();
       s += ", Label:";
@@ -293,7 +299,7 @@ class CVariable final : public TopLevel<CVariable, _CVariable> {
       appendText(s, unitVariable_, InfoLevel - 1);
       s += ", Available:";
       s += boolText(available_);
-      s += ", DefaultValue:" + (secret ? std::string(kMask) : valueText(default_));
+      s += ", DefaultValue:" + (secret ? std::string(kSecretMask) : valueText(default_));
       s += ", ToBeWritten:";
       s += boolText(toBeWritten_);
       s += ", Validity:";
@@ -346,10 +352,9 @@ class CVariable final : public TopLevel<CVariable, _CVariable> {
     storeMade(actions_[i], made_, kMadeAction0 << i, v);
   }
   bool isSecret() {
-    if (kind() == ddvTPassword) return true;
     std::string name;
-    plat::ignoreErrors([&] { name = plat::LCase(def_->Name()); });
-    return name.find("passwd") != std::string::npos || name.find("password") != std::string::npos;
+    plat::ignoreErrors([&] { name = def_->Name(); });
+    return isSecretVariable(kind(), name);
   }
 
   // A stored text converted for the type: reals read with either decimal mark, integers,

@@ -1,6 +1,7 @@
 // Variable types, enumeration values and character arrays.
 #include "ddtypes/src/fields.h"
 #include "ddtypes/src/runtime_objects.h"
+#include "platform/automation/text.h"
 
 namespace VXRHartTypes {
 
@@ -343,13 +344,15 @@ class CCharArray final : public plat::Implements<_CCharArray> {
   std::string text() override {
     return runtime_objects::streamAscii(stream(), 0, size_ > 0 ? size_ : -1);
   }
+  // Sizes and lengths count characters: the stream holds one byte per character.
   void text(std::string_view v) override {
-    std::string t(v);
-    if (size_ > 0) {
-      t = t.substr(0, std::min<std::size_t>(t.size(), static_cast<std::size_t>(size_)));
-      t.resize(static_cast<std::size_t>(size_), '\0');
+    std::string t = size_ > 0 ? plat::Left(v, size_) : std::string(v);
+    std::size_t length = plat::Len(t);
+    if (size_ > 0 && length < static_cast<std::size_t>(size_)) {
+      t.append(static_cast<std::size_t>(size_) - length, '\0');
+      length = static_cast<std::size_t>(size_);
     }
-    runtime_objects::setStreamAscii(stream(), 0, static_cast<std::int32_t>(t.size()) + 1, t);
+    runtime_objects::setStreamAscii(stream(), 0, static_cast<std::int32_t>(length) + 1, t);
   }
   std::uint8_t Char(std::int32_t Index) override {
     if (Index < 0) raiseArg("CCharArray.Char", kIndexRange);

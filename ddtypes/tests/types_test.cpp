@@ -120,3 +120,24 @@ TEST(CharArray, FixedSizeTextIsPaddedWithBlanks) {
   EXPECT_EQ(open->text(), "XY DEF ");
   EXPECT_THROW(create<_CCharArray>()->text(), plat::ComError);
 }
+
+TEST(CharArray, TextIsCutAndPaddedByCharacters) {
+  struct Case {
+    std::int32_t size;
+    const char* text;
+    const char* bytes;  // the stream, one byte per character
+    const char* read;
+  } cases[] = {
+      {3, "\u00C4\u00D6\u00DCX", "C4 D6 DC 20", "\u00C4\u00D6\u00DC"},
+      {4, "\u00C4B", "C4 42 20 20 20", "\u00C4B  "},
+      {2, "\u00E9\u00E8\u00EA", "E9 E8 20", "\u00E9\u00E8"},
+      {-1, "\u00C4B", "C4 42 20", "\u00C4B "},
+  };
+  for (const Case& c : cases) {
+    auto a = create<_CCharArray>();
+    a->Size(c.size);
+    a->text(c.text);
+    EXPECT_EQ(text(a->ToString(1)), std::string("CharArray{Text:") + c.bytes + "}") << c.text;
+    EXPECT_EQ(a->text(), c.read) << c.text;
+  }
+}

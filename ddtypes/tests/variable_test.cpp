@@ -45,6 +45,20 @@ TEST(Variable, StoredTextsAreReadWithEitherDecimalMarkWhateverTheLocale) {
       {ddvTInt, "abc", plat::Variant("abc")},
       {ddvTInt, "1,234,5", plat::Variant("1,234,5")},
       {ddvTASCII, "1,5", plat::Variant("1,5")},
+      // &H and &O literals read on every number kind; up to four hex digits are 16 bits wide.
+      {ddvTFloat, "&H1F", plat::Variant(31.0)},
+      {ddvTDouble, "&o17", plat::Variant(15.0)},
+      {ddvTInt, "&H1F", plat::Variant(std::int32_t(31))},
+      {ddvTInt, " &hFFFF ", plat::Variant(std::int32_t(-1))},
+      {ddvTUnsigned, "&H0000FFFF", plat::Variant(std::int32_t(65535))},
+      {ddvTEnumerator, "&O17", plat::Variant(std::int32_t(15))},
+      {ddvTBitEnumerator, "&H80000000", plat::Variant(std::int32_t(INT32_MIN))},
+      {ddvTIndex, "-&H10", plat::Variant(std::int32_t(-16))},
+      {ddvTDate, "&H10203", plat::Variant(std::int32_t(0x10203))},
+      {ddvTDuration, "&H1F", plat::Variant(std::int32_t(31))},
+      {ddvTInt, "&H", plat::Variant("&H")},
+      {ddvTInt, "&H1G", plat::Variant("&H1G")},
+      {ddvTInt, "&H100000000", plat::Variant("&H100000000")},
   };
   for (const auto& locale : {plat::Locale::english(), plat::Locale::german()}) {
     plat::LocaleScope scope(locale);

@@ -7,7 +7,8 @@
 //   PLAT_SERVER(kServer, "LoomcastLib", plat::guid("{typelib}"), kClasses)
 //
 // Loading the library adds its classes to the class table. The library exports
-// DllGetClassObject, DllRegisterServer and DllUnregisterServer; registration writes the
+// DllGetClassObject, DllRegisterServer, DllUnregisterServer and DllCanUnloadNow, which always
+// answers S_FALSE: a server library is loaded once and never unloaded. Registration writes the
 // ProgID, versioned ProgID, CLSID, server path, threading model and type library into the
 // current registry store. Unregistration removes them all, or the type library only where the
 // server says so (ServerInfo::unregister); the extra steps of a server follow either way.
@@ -53,16 +54,17 @@ struct PLAT_API ServerLoader {
 
 // States the server's entries. After the class list come, each optional and in this order, the
 // other fields of ServerInfo: extraRegister, extraUnregister, unregister.
-#define PLAT_SERVER(var, serverName, typeLibGuid, classList, ...)                      \
-  static const ::plat::ServerInfo var{serverName, typeLibGuid,                         \
-                                      classList __VA_OPT__(, ) __VA_ARGS__};           \
-  static const ::plat::ServerLoader var##_loader{var, &var};                           \
-  PLAT_EXPORT ::plat::HRESULT DllGetClassObject(const ::plat::Guid* clsid,             \
-                                                const ::plat::Guid* iid, void** out) { \
-    if (!clsid || !iid) return ::plat::E_POINTER;                                      \
-    return ::plat::serverGetClassObject(var, *clsid, *iid, out);                       \
-  }                                                                                    \
-  PLAT_EXPORT ::plat::HRESULT DllRegisterServer() {                                    \
-    return ::plat::serverRegister(var, ::plat::moduleFileOf(&var));                    \
-  }                                                                                    \
-  PLAT_EXPORT ::plat::HRESULT DllUnregisterServer() { return ::plat::serverUnregister(var); }
+#define PLAT_SERVER(var, serverName, typeLibGuid, classList, ...)                             \
+  static const ::plat::ServerInfo var{serverName, typeLibGuid,                                \
+                                      classList __VA_OPT__(, ) __VA_ARGS__};                  \
+  static const ::plat::ServerLoader var##_loader{var, &var};                                  \
+  PLAT_EXPORT ::plat::HRESULT DllGetClassObject(const ::plat::Guid* clsid,                    \
+                                                const ::plat::Guid* iid, void** out) {        \
+    if (!clsid || !iid) return ::plat::E_POINTER;                                             \
+    return ::plat::serverGetClassObject(var, *clsid, *iid, out);                              \
+  }                                                                                           \
+  PLAT_EXPORT ::plat::HRESULT DllRegisterServer() {                                           \
+    return ::plat::serverRegister(var, ::plat::moduleFileOf(&var));                           \
+  }                                                                                           \
+  PLAT_EXPORT ::plat::HRESULT DllUnregisterServer() { return ::plat::serverUnregister(var); } \
+  PLAT_EXPORT ::plat::HRESULT DllCanUnloadNow() { return ::plat::S_FALSE; }

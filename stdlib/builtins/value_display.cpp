@@ -18,6 +18,18 @@ constexpr const char* kSource = "modDDPrintF.GetValueDisplayString";
 
 [[noreturn]] void raiseNoSet() { plat::raiseError(plat::rt::ObjectNotSet, kSource); }
 
+// The factor types by which a single stays a single: a single or an integer (a device's
+// scaling factor is commonly the integer 1); a double or any other factor makes a double.
+constexpr plat::VarType kSingleFactors[] = {plat::VT_R4,  plat::VT_I1, plat::VT_UI1, plat::VT_I2,
+                                            plat::VT_UI2, plat::VT_I4, plat::VT_UI4};
+
+constexpr bool keepsSingle(plat::VarType factor) {
+  for (plat::VarType vt : kSingleFactors)
+    if (vt == factor) return true;
+  return false;
+}
+static_assert(keepsSingle(plat::VT_I2) && !keepsSingle(plat::VT_R8) && !keepsSingle(plat::VT_I8));
+
 // The value of a number kind times the type's scaling factor, as text.
 std::string numberText(const plat::Variant& value, const DisplayType& type) {
   double x = value.toR8();
@@ -31,8 +43,8 @@ std::string numberText(const plat::Variant& value, const DisplayType& type) {
 
   const plat::Variant factor = type.ScalingFactor().deref();
   plat::Variant scaled;
-  if (v.vt() == plat::VT_R4 && factor.vt() == plat::VT_R4) {
-    scaled = plat::Variant(v.toR4() * factor.toR4());  // single times single stays single
+  if (v.vt() == plat::VT_R4 && keepsSingle(factor.vt())) {
+    scaled = plat::Variant(v.toR4() * factor.toR4());
   } else {
     scaled = plat::Variant(x * factor.toR8());
   }

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "platform/automation/locale.h"
-#include "platform/base/ascii.h"
 #include "platform/sys/ini.h"
 #include "platform/win/clock.h"
 
@@ -136,9 +135,9 @@ bool CIniCollection::ReadIniFile(std::string_view filename, std::string_view key
              std::optional<std::string_view> text;
              for (std::size_t j = i; j < lines.size() && !(code && text); ++j) {
                auto [k, v] = splitLine(lines[j]);
-               if (!code && plat::equalsNoCaseAscii(k, typeKey))
+               if (!code && k == typeKey)
                  code = typeCodeOf(v);
-               else if (!text && plat::equalsNoCaseAscii(k, valueKey))
+               else if (!text && k == valueKey)
                  text = v;
              }
              if (text) col.Add(ConvertTyped(code.value_or(0), *text), plat::Variant(name));

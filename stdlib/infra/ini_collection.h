@@ -26,6 +26,7 @@ struct _CIniCollection : plat::Unknown {
                                      std::string_view Name, plat::Variant& Value) = 0;
   // Reads every typed value of the section into a new collection keyed by name, in the order
   // of their first lines; True when the section was read to its end (also when it is missing).
+  // The suffixes ".TYPE" and ".Value" must match with their case; names are keyed without it.
   virtual bool ReadIniFile(std::string_view filename, std::string_view key,
                            plat::Collection& col) = 0;
 };

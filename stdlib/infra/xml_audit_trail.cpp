@@ -1,7 +1,6 @@
 // Audit-trail documents: one document per variable change or function event, handed to the
 // frame's audit trail as they are.
 #include "ddtypes/ddtypes.h"
-#include "platform/base/ascii.h"
 #include "stdlib/builtins/dd_printf.h"
 #include "stdlib/infra/xml_converter.h"
 #include "stdlib/infra/xml_converter_detail.h"
@@ -18,15 +17,14 @@ constexpr std::string_view kDocumentStart =
     "<?xml version=\"1.0\"?><FDT xmlns=\"x-schema:DTMAuditTrailSchema.xml\" "
     "xmlns:fdt=\"x-schema:FDTDataTypesSchema.xml\"><AuditTrailEvent>";
 constexpr std::string_view kDocumentEnd = "</AuditTrailEvent></FDT>";
-constexpr std::string_view kMask = "********";
-
-// Text variables whose values are secrets: passwords, and texts named as passwords.
+// The shared rule of the DD types; a variable without a definition has no name.
 bool isSecret(_CVariable* variable, std::int32_t kind) {
-  if (kind == ddvTPassword) return true;
-  if (kind != ddvTPackedASCII && kind != ddvTASCII) return false;
-  plat::ComPtr<_CDefinition> definition = variable->Definition();
-  const std::string name = plat::toLowerAscii(required(definition.get())->Name());
-  return name.find("passwd") != std::string::npos || name.find("password") != std::string::npos;
+  std::string name;
+  plat::ignoreErrors([&] {
+    plat::ComPtr<_CDefinition> definition = variable->Definition();
+    if (definition) name = definition->Name();
+  });
+  return isSecretVariable(kind, name);
 }
 
 }  // namespace
@@ -58,7 +56,7 @@ void clsXmlConverter::appendAuditTrailVariable(std::string& out, CVariable* vari
     if (kind == ddvTBitEnumerator)
       display = ConvertBitStatesToString(variable, value);
     else if (isSecret(variable, kind))
-      display = kMask;
+      display = kSecretMask;
     else
       display = ConvertLanguageText(modDDPrintF::GetValueDisplayString(value, type.get()));
   }

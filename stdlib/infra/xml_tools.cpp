@@ -17,7 +17,8 @@ namespace VXRHCRVH__000Vav::xmlTools {
 namespace {
 
 // The replacement of each character below 63 ("?"): control characters become a blank, the
-// XML special characters (and "/" and "=") a character reference, the rest stays.
+// XML special characters (and "/" and "=") a character reference, the rest stays. Every
+// character left is one that XML allows.
 struct Replacement {
   const char* text;
   unsigned char size;
@@ -65,14 +66,25 @@ void appendReal(std::string& out, double x, int significant) {
 
 void AppendEscapedText(std::string& out, std::string_view text) {
   std::size_t run = 0;  // start of the characters not yet copied
-  for (std::size_t i = 0; i < text.size(); ++i) {
+  auto replace = [&](std::size_t from, std::size_t to, const char* with, std::size_t size) {
+    out.append(text.data() + run, from - run);
+    out.append(with, size);
+    run = to;
+  };
+  for (std::size_t i = 0; i < text.size();) {
     const auto c = static_cast<unsigned char>(text[i]);
-    if (c >= 63) continue;  // also every byte of a character outside ASCII
-    const Replacement& r = kReplacements[c];
-    if (!r.text) continue;
-    out.append(text.data() + run, i - run);
-    out.append(r.text, r.size);
-    run = i + 1;
+    if (c >= 0x80) {
+      // A character outside ASCII stays, unless XML does not allow it: a byte that is not
+      // part of well-formed UTF-8 (a surrogate among them), U+FFFE and U+FFFF.
+      std::size_t next = i;
+      const char32_t cp = plat::nextCodePoint(text, &next);
+      if (next == i + 1 || cp == 0xFFFE || cp == 0xFFFF) replace(i, next, "?", 1);
+      i = next;
+      continue;
+    }
+    if (c < 63 && kReplacements[c].text)
+      replace(i, i + 1, kReplacements[c].text, kReplacements[c].size);
+    ++i;
   }
   out.append(text.data() + run, text.size() - run);
 }

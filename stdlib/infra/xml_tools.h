@@ -31,8 +31,10 @@ std::string ReadTemplateFile(std::string_view fileName, std::string& folder) noe
 // The value as XML text: integers and reals as locale-independent number text (".5", "-.25";
 // an infinity or NaN gives ""), dates as yyyy-mm-dd, every other value as its text with control
 // characters turned into blanks and the XML special characters (and "/", "=") replaced by
-// character references. Characters outside ASCII are written unchanged (documents are UTF-8).
-// A value that has no text (arrays, objects without a default value) gives "".
+// character references. Characters outside ASCII are written unchanged (documents are UTF-8),
+// but those XML does not allow become "?": U+FFFE, U+FFFF and every byte that is not part of
+// well-formed UTF-8 (unpaired surrogates among them), so that any text gives a well-formed
+// document. A value that has no text (arrays, objects without a default value) gives "".
 std::string XmlEscape(const plat::Variant& value);
 
 // The same, appended to out (the converters build whole elements in one buffer).

@@ -96,6 +96,11 @@ TEST_F(Asynchronizer, RegistrationWritesBothClasses) {
   }
 }
 
+TEST_F(Asynchronizer, AnswersThatItStaysLoaded) {
+  EXPECT_EQ(testing_support::callServerEntry("VXRAsynchronizer", "DllCanUnloadNow"),
+            std::optional<HRESULT>(S_FALSE));
+}
+
 TEST_F(Asynchronizer, SignalsArriveInCallOrderAfterTwoTripsThroughTheQueue) {
   auto o = create();
   auto sink = advise(o);

@@ -87,6 +87,11 @@ TEST_F(LoomcastServer, RegistrationWritesUnversionedProgIdsAndUnregistrationKeep
   std::remove(copy.c_str());
 }
 
+TEST_F(LoomcastServer, AnswersThatItStaysLoaded) {
+  EXPECT_EQ(testing_support::callServerEntry("LoomcastLib", "DllCanUnloadNow"),
+            std::optional<HRESULT>(S_FALSE));
+}
+
 TEST_F(LoomcastServer, EveryClassAnswersItsDispatchInterface) {
   struct Row {
     const char* progId;

@@ -129,6 +129,13 @@ TEST(ValueDisplay, TextsByTypeKindUnderBothDecimalSeparators) {
       {numberType(DisplayKind::Double, "x", 2.0), 1.25, "2.5", "2,5"},
       {numberType(DisplayKind::Float), 0.5f, "0.5", "0,5"},
       {numberType(DisplayKind::Float, "", 2.0f), 0.25f, "0.5", "0,5"},
+      // A single times a single or an integer stays a single; a double factor makes a double.
+      {numberType(DisplayKind::Float, "", Variant(std::int16_t{1})), 12.4f, "12.4", "12,4"},
+      {numberType(DisplayKind::Float, "", Variant(std::int32_t{2})), 0.1f, "0.2", "0,2"},
+      {numberType(DisplayKind::Float, "", Variant(std::uint8_t{1})), 1.1f, "1.1", "1,1"},
+      {numberType(DisplayKind::Float, "", 1.0f), 12.4f, "12.4", "12,4"},
+      {numberType(DisplayKind::Float, "", 1.0), 12.4f, "12.3999996185303", "12,3999996185303"},
+      {numberType(DisplayKind::Float, "%G", Variant(std::int16_t{1})), 12.4f, "12.4", "12,4"},
       {numberType(DisplayKind::Int), 7, "7", "7"},
       {numberType(DisplayKind::Int, "5d"), -7, "-7", "-7"},
       {numberType(DisplayKind::Unsigned), -1, "4294967295", "4294967295"},

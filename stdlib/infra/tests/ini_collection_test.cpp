@@ -161,6 +161,34 @@ TEST_F(IniFile, ReadIniFileCollectsNamesInTheOrderOfTheirFirstLines) {
   EXPECT_EQ(col.Count(), 0);
 }
 
+TEST_F(IniFile, ReadIniFileMatchesTheSuffixesWithTheirCase) {
+  write(
+      "[S]\nexact.TYPE=3\nexact.Value=7\nlowertype.type=3\nlowertype.Value=7\n"
+      "uppervalue.TYPE=3\nuppervalue.VALUE=7\nboth.Type=3\nboth.value=7\n"
+      "later.value=1\nlater.TYPE=3\nlater.Value=8\n");
+  struct Case {
+    const char* name;
+    bool collected;
+    plat::Variant value;
+  } cases[] = {
+      {"exact", true, plat::Variant(std::int32_t{7})},
+      {"lowertype", true, plat::Variant()},  // no type entry: type code 0
+      {"uppervalue", false, {}},
+      {"both", false, {}},
+      {"later", true, plat::Variant(std::int32_t{8})},
+  };
+  auto ini = plat::makeObject<CIniCollection>();
+  plat::Collection col;
+  ASSERT_TRUE(ini->ReadIniFile(file_, "S", col));
+  EXPECT_EQ(col.Count(), 3);
+  for (const Case& c : cases) {
+    ASSERT_EQ(col.Contains(c.name), c.collected) << c.name;
+    if (c.collected) {
+      EXPECT_TRUE(col.Item(plat::Variant(c.name)).identical(c.value)) << c.name;
+    }
+  }
+}
+
 TEST(IniFileName, ProgramFileNamesBecomeIniFileNames) {
   auto ini = plat::makeObject<CIniCollection>();
   struct Case {

@@ -61,29 +61,98 @@ TEST(AuditTrail, DeviceEventOfAVariableWithItsUnit) {
             "level");
 }
 
-TEST(AuditTrail, SecretsAreMasked) {
+TEST(AuditTrail, SinglesShowTheirOwnDigitsWhenTheFactorKeepsThemSingle) {
+  clsXmlConverter c;
+  struct Case {
+    Variant factor;
+    const char* display;
+  } cases[] = {
+      {Variant(std::int16_t{1}), "12.4"},  // as the drivers store it
+      {Variant(1.0f), "12.4"},
+      {Variant(std::int32_t{1}), "12.4"},
+      {Variant(1.0), "12.3999996185303"},  // a double factor makes a double
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.display);
+    auto level = numberVariable("level", ddvTFloat, Variant(1.0f));
+    level->TypeInfo()->ScalingFactor(k.factor);
+    EXPECT_EQ(c.xmlAUTAuditTrailVariable(level.get(), Variant(12.4f)), auditVariable(k.display));
+  }
+}
+
+TEST(AuditTrail, AnyTextGivesAWellFormedDocument) {
+  clsXmlConverter c;
+  FdtTypesSchema schemas;
+  struct Case {
+    const char* text;
+    const char* reloaded;
+  } cases[] = {
+      {"Tank\uFFFF1", "Tank?1"},
+      {"\uFFFE<a>\x01", "?<a> "},
+      {"Ende\xED\xBF\xBF", "Ende???"},
+      {"bad\xFF byte", "bad? byte"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.reloaded);
+    auto name = textVariable("tag", ddvTASCII, Variant("old"));
+    plat::XmlDocument doc;
+    ASSERT_TRUE(doc.loadXML(c.xmlAUTDeviceVariableEvents(name.get(), k.text, Variant(k.text))))
+        << doc.parseError().reason;
+    plat::XmlNode event = doc.selectSingleNode("FDT/AuditTrailEvent/AuditTrailVariableEvent");
+    EXPECT_EQ(*event.getAttribute("fdt:name"), k.reloaded);
+    EXPECT_EQ(*event.selectSingleNode("ChangedTo/AuditTrailVariable").getAttribute("fdt:display"),
+              k.reloaded);
+    ASSERT_TRUE(doc.loadXML(c.xmlAUTFunctionEvents(k.text))) << doc.parseError().reason;
+    EXPECT_EQ(*doc.selectSingleNode("FDT/AuditTrailEvent/AuditTrailFunctionEvent")
+                   .getAttribute("fdt:display"),
+              k.reloaded);
+  }
+}
+
+// One rule for secrets, seen in the audit trail and in the variable's own text form: the
+// password kind, or a name holding "passwd" or "password", whatever the kind.
+TEST(AuditTrail, SecretsAreMaskedInTheAuditTrailAndTheTextForms) {
   clsXmlConverter c;
   const std::string mask = auditVariable("********");
   struct Case {
     const char* name;
     enumDDVariableType kind;
+    Variant secret;     // the new value and the default
+    const char* shown;  // its display text when not masked
     bool masked;
   } cases[] = {
-      {"pin", ddvTPassword, true},          {"Device_Password", ddvTPackedASCII, true},
-      {"Device_Password", ddvTASCII, true}, {"passwd_2", ddvTASCII, true},
-      {"Device_Name", ddvTASCII, false},    {"Device_Name", ddvTPackedASCII, false},
+      {"pin", ddvTPassword, Variant("secret"), "", true},
+      {"Device_Password", ddvTPackedASCII, Variant("secret"), "", true},
+      {"Device_Password", ddvTASCII, Variant("secret"), "", true},
+      {"passwd_2", ddvTASCII, Variant("secret"), "", true},
+      {"Device_Name", ddvTASCII, Variant("secret"), "secret", false},
+      {"Device_Name", ddvTPackedASCII, Variant("secret"), "secret", false},
+      {"Write_PassWord", ddvTUnsigned, Variant(std::int32_t{4711}), "", true},
+      {"PASSWD", ddvTInt, Variant(std::int32_t{4711}), "", true},
+      {"old_password_hash", ddvTDouble, Variant(4711.5), "", true},
+      {"passwordlevel", ddvTEnumerator, Variant(std::int32_t{4711}), "", true},
+      {"pass_word", ddvTUnsigned, Variant(std::int32_t{4711}), "4711", false},
+      {"Device_Name", ddvTInt, Variant(std::int32_t{4711}), "4711", false},
   };
   for (const auto& k : cases) {
-    SCOPED_TRACE(k.name);
-    auto v = textVariable(k.name, k.kind, Variant("old"));
+    SCOPED_TRACE(std::string(k.name) + " kind " + std::to_string(k.kind));
+    auto v = variable(k.name, k.kind);
+    v->Value(Variant(std::int32_t{1}));
+    v->DefaultValue(k.secret);
+    const std::string secretText = k.secret.toText();
     const std::string doc =
-        c.xmlAUTDeviceVariableEvents(v.get(), "", Variant("secret"), Variant("old"));
+        c.xmlAUTDeviceVariableEvents(v.get(), "", k.secret, Variant(std::int32_t{1}));
+    const std::string form = v->ToString(2).toText();
     if (k.masked) {
       EXPECT_EQ(doc, variableEvent(k.name, "Device", mask, mask));
+      EXPECT_NE(form.find(", DefaultValue:********"), std::string::npos) << form;
+      EXPECT_NE(form.find(", Value:********"), std::string::npos) << form;
     } else {
-      EXPECT_NE(doc.find("fdt:display=\"secret\""), std::string::npos) << doc;
+      EXPECT_NE(doc.find(std::string("fdt:display=\"") + k.shown + "\""), std::string::npos) << doc;
+      EXPECT_EQ(form.find("********"), std::string::npos) << form;
     }
-    EXPECT_EQ(doc.find("secret") == std::string::npos, k.masked);
+    EXPECT_EQ(doc.find(secretText) == std::string::npos, k.masked) << doc;
+    EXPECT_EQ(form.find(secretText) == std::string::npos, k.masked) << form;
   }
 }
 

@@ -32,6 +32,11 @@ TEST(XmlEscape, ReplacesTheSpecialCharactersAndBlanksControlCharacters) {
       // Documents are UTF-8: characters outside ASCII stay as they are, also those no ANSI
       // code page has.
       {Variant("Füllstand Уровень 液位 €"), "Füllstand Уровень 液位 €"},
+      // Characters XML does not allow become "?", one per ill-formed byte.
+      {Variant("a\uFFFFb\uFFFEc\uFFFDd"), "a?b?c\uFFFDd"},
+      {Variant("x\xFFy\xC3"), "x?y?"},
+      {Variant("\xED\xA0\x80<"), "???&lt;"},
+      {Variant("\xC0\xAF&\xF0\x9F\x98\x80"), "??&amp;\U0001F600"},
       {Variant(""), ""},
       {Variant(), ""},
       {Variant::null(), ""},
