@@ -32,24 +32,54 @@ inline constexpr plat::DispId kFirstMemberId = 0x60030000;
 // ---- the tables ----------------------------------------------------------------------------
 
 // The table of each interface, defined beside its class.
-#define DDT_DUAL_INTERFACES(X)                                                                 \
-  X(_DDEnums)                                                                                  \
-  X(_DDTypes) X(_CDefinition) X(_CObject) X(_CVariableClass) X(_CMethodClass) X(_CStatusClass) \
-      X(_CType) X(_CEnumerator) X(_CBitEnumerator) X(_CCharArray) X(_CVariable) X(_CCommand)   \
-          X(_CTransaction) X(_CDataItem) X(_CResponseCode) X(_CTransactionDef)                 \
-              X(_COutputStatusClass) X(_CMenu) X(_CMenuItem) X(_CEditDisplay)                  \
-                  X(_CEditDisplayItem) X(_CVariableItem) X(_CMethod) X(_CRefresh) X(_CUnit)    \
-                      X(_CWriteAsOne) X(_CCollection) X(_CMember) X(_CArray) X(_CElement)      \
-                          X(_CDefinitionList) X(_CDataItemList) X(_CValueList)                 \
-                              X(_CMenuItemList) X(_CElementList) X(_CEditDisplayItemList)      \
-                                  X(_CVariableItemList) X(_CValueSet)                          \
-                                      X(_COutputStatusClassSet) X(_CResponseCodeSet)           \
-                                          X(_CTransactionSet) X(_CDefinitionSet) X(_CMemberSet) \
-                                              X(_CVariableDefinitionSet) X(_CObjectSet)        \
-                                                  X(_CEnumeratorSet) X(_CBitEnumeratorSet)
-#define DDT_DECLARE_TABLE(I) const plat::DispatchTable& dualTable(const I*);
-DDT_DUAL_INTERFACES(DDT_DECLARE_TABLE)
-#undef DDT_DECLARE_TABLE
+const plat::DispatchTable& dualTable(const _DDEnums*);
+const plat::DispatchTable& dualTable(const _DDTypes*);
+const plat::DispatchTable& dualTable(const _CDefinition*);
+const plat::DispatchTable& dualTable(const _CObject*);
+const plat::DispatchTable& dualTable(const _CVariableClass*);
+const plat::DispatchTable& dualTable(const _CMethodClass*);
+const plat::DispatchTable& dualTable(const _CStatusClass*);
+const plat::DispatchTable& dualTable(const _CType*);
+const plat::DispatchTable& dualTable(const _CEnumerator*);
+const plat::DispatchTable& dualTable(const _CBitEnumerator*);
+const plat::DispatchTable& dualTable(const _CCharArray*);
+const plat::DispatchTable& dualTable(const _CVariable*);
+const plat::DispatchTable& dualTable(const _CCommand*);
+const plat::DispatchTable& dualTable(const _CTransaction*);
+const plat::DispatchTable& dualTable(const _CDataItem*);
+const plat::DispatchTable& dualTable(const _CResponseCode*);
+const plat::DispatchTable& dualTable(const _CTransactionDef*);
+const plat::DispatchTable& dualTable(const _COutputStatusClass*);
+const plat::DispatchTable& dualTable(const _CMenu*);
+const plat::DispatchTable& dualTable(const _CMenuItem*);
+const plat::DispatchTable& dualTable(const _CEditDisplay*);
+const plat::DispatchTable& dualTable(const _CEditDisplayItem*);
+const plat::DispatchTable& dualTable(const _CVariableItem*);
+const plat::DispatchTable& dualTable(const _CMethod*);
+const plat::DispatchTable& dualTable(const _CRefresh*);
+const plat::DispatchTable& dualTable(const _CUnit*);
+const plat::DispatchTable& dualTable(const _CWriteAsOne*);
+const plat::DispatchTable& dualTable(const _CCollection*);
+const plat::DispatchTable& dualTable(const _CMember*);
+const plat::DispatchTable& dualTable(const _CArray*);
+const plat::DispatchTable& dualTable(const _CElement*);
+const plat::DispatchTable& dualTable(const _CDefinitionList*);
+const plat::DispatchTable& dualTable(const _CDataItemList*);
+const plat::DispatchTable& dualTable(const _CValueList*);
+const plat::DispatchTable& dualTable(const _CMenuItemList*);
+const plat::DispatchTable& dualTable(const _CElementList*);
+const plat::DispatchTable& dualTable(const _CEditDisplayItemList*);
+const plat::DispatchTable& dualTable(const _CVariableItemList*);
+const plat::DispatchTable& dualTable(const _CValueSet*);
+const plat::DispatchTable& dualTable(const _COutputStatusClassSet*);
+const plat::DispatchTable& dualTable(const _CResponseCodeSet*);
+const plat::DispatchTable& dualTable(const _CTransactionSet*);
+const plat::DispatchTable& dualTable(const _CDefinitionSet*);
+const plat::DispatchTable& dualTable(const _CMemberSet*);
+const plat::DispatchTable& dualTable(const _CVariableDefinitionSet*);
+const plat::DispatchTable& dualTable(const _CObjectSet*);
+const plat::DispatchTable& dualTable(const _CEnumeratorSet*);
+const plat::DispatchTable& dualTable(const _CBitEnumeratorSet*);
 
 // Base of every class of the library: the listed interfaces, IDispatch answered from the
 // table of the first (the default interface). Adds no data to the object.
@@ -79,7 +109,7 @@ constexpr std::array<plat::DispatchMember, N> numbered(const plat::DispatchMembe
       out[i].id = plat::DISPID_NEWENUM;
       continue;
     }
-    out[i].id = m[i].name == "NewEnum"                ? plat::DISPID_NEWENUM
+    out[i].id = m[i].name == "NewEnum"              ? plat::DISPID_NEWENUM
                 : collection && m[i].name == "Item" ? plat::DISPID_VALUE
                                                     : kFirstMemberId + position;
     ++position;
@@ -192,11 +222,11 @@ inline constexpr std::uint16_t kGetPut = plat::DISPATCH_PROPERTYGET | plat::DISP
 inline constexpr std::uint16_t kGetPutRef =
     plat::DISPATCH_PROPERTYGET | plat::DISPATCH_PROPERTYPUTREF;
 
-#define DDT_FN(...)                                                             \
-  [](void* self_, [[maybe_unused]] std::uint16_t kind_,                         \
-     [[maybe_unused]] plat::DispatchArgs& args_) -> plat::Variant {             \
-    [[maybe_unused]] auto* o = static_cast<I*>(self_);                          \
-    __VA_ARGS__                                                                 \
+#define DDT_FN(...)                                                 \
+  [](void* self_, [[maybe_unused]] std::uint16_t kind_,             \
+     [[maybe_unused]] plat::DispatchArgs& args_) -> plat::Variant { \
+    [[maybe_unused]] auto* o = static_cast<I*>(self_);              \
+    __VA_ARGS__                                                     \
   }
 // Argument i; with a fallback where the caller left it out.
 #define DDT_ARG(i) ::VXRHartTypes::DualArg(args_.raw(i))
@@ -209,64 +239,64 @@ inline constexpr std::uint16_t kGetPutRef =
 // a put answers as a method and as a property get alike: a caller cannot tell a read-only
 // property from a function.
 inline constexpr std::uint16_t kCall = plat::DISPATCH_METHOD | plat::DISPATCH_PROPERTYGET;
-#define DDT_METHOD(Name, minArgs, maxArgs, ...)                      \
-  plat::DispatchMember {                                             \
-    #Name, 0, ::VXRHartTypes::kCall, minArgs, maxArgs,               \
+#define DDT_METHOD(Name, minArgs, maxArgs, ...)                               \
+  plat::DispatchMember {                                                      \
+#Name, 0, ::VXRHartTypes::kCall, minArgs, maxArgs,                        \
         DDT_FN(return ::VXRHartTypes::dualCall([&] { return __VA_ARGS__; });) \
   }
 // A method without arguments, or a read-only property.
 #define DDT_CALL(Name) DDT_METHOD(Name, 0, 0, o->Name())
 // A property read and written (kinds kGetPut, or kGetPutRef for an object property).
-#define DDT_PROP_OF(Name, kinds)                                                         \
-  plat::DispatchMember {                                                                 \
-    #Name, 0, kinds, 0, 0, DDT_FN(if (DDT_IS_PUT) {                                       \
-      o->Name(DDT_PUT_VALUE);                                                            \
-      return {};                                                                         \
-    } return ::VXRHartTypes::dualResult(o->Name());)                                     \
+#define DDT_PROP_OF(Name, kinds)                     \
+  plat::DispatchMember {                             \
+#Name, 0, kinds, 0, 0, DDT_FN(if (DDT_IS_PUT) {  \
+      o->Name(DDT_PUT_VALUE);                        \
+      return {};                                     \
+    } return ::VXRHartTypes::dualResult(o->Name());) \
   }
 #define DDT_PROP(Name) DDT_PROP_OF(Name, ::VXRHartTypes::kGetPut)
 #define DDT_REF(Name) DDT_PROP_OF(Name, ::VXRHartTypes::kGetPutRef)
 // A property with an index.
-#define DDT_INDEXED_OF(Name, kinds)                                                       \
-  plat::DispatchMember {                                                                  \
-    #Name, 0, kinds, 1, 1, DDT_FN(if (DDT_IS_PUT) {                                        \
-      o->Name(DDT_ARG(0), DDT_PUT_VALUE);                                                 \
-      return {};                                                                          \
-    } return ::VXRHartTypes::dualResult(o->Name(DDT_ARG(0)));)                            \
+#define DDT_INDEXED_OF(Name, kinds)                            \
+  plat::DispatchMember {                                       \
+#Name, 0, kinds, 1, 1, DDT_FN(if (DDT_IS_PUT) {            \
+      o->Name(DDT_ARG(0), DDT_PUT_VALUE);                      \
+      return {};                                               \
+    } return ::VXRHartTypes::dualResult(o->Name(DDT_ARG(0)));) \
   }
 #define DDT_INDEXED(Name) DDT_INDEXED_OF(Name, ::VXRHartTypes::kGetPut)
 #define DDT_INDEXED_REF(Name) DDT_INDEXED_OF(Name, ::VXRHartTypes::kGetPutRef)
 
 // The members every DD type has, and those of the ordered lists and keyed sets.
-#define DDT_COMMON_ENTRIES                                               \
+#define DDT_COMMON_ENTRIES                                                          \
   DDT_CALL(GetCopy), DDT_METHOD(SetFromObject, 1, 1, o->SetFromObject(DDT_ARG(0))), \
       DDT_METHOD(Compare, 1, 1, o->Compare(DDT_ARG(0)))
 #define DDT_TO_STRING DDT_METHOD(ToString, 0, 1, o->ToString(DDT_OPT(0, std::int16_t{1})))
-#define DDT_NEW_ENUM                                                                       \
-  DDT_CALL(NewEnum), plat::DispatchMember {                                                \
-    "_NewEnum", 0, ::VXRHartTypes::kCall, 0, 0,               \
-        DDT_FN(return ::VXRHartTypes::dualResult(o->NewEnum());)                           \
+#define DDT_NEW_ENUM                                             \
+  DDT_CALL(NewEnum), plat::DispatchMember {                      \
+    "_NewEnum", 0, ::VXRHartTypes::kCall, 0, 0,                  \
+        DDT_FN(return ::VXRHartTypes::dualResult(o->NewEnum());) \
   }
-#define DDT_ITEM                                                                      \
-  plat::DispatchMember {                                                              \
-    "Item", 0, ::VXRHartTypes::kCall, 1, 1,              \
-        DDT_FN(return ::VXRHartTypes::dualResult(o->Item(DDT_ARG(0)));)               \
+#define DDT_ITEM                                                        \
+  plat::DispatchMember {                                                \
+    "Item", 0, ::VXRHartTypes::kCall, 1, 1,                             \
+        DDT_FN(return ::VXRHartTypes::dualResult(o->Item(DDT_ARG(0)));) \
   }
 
 // Defines the table of interface Iface from its entries, in declaration order.
-#define DDT_TABLE(Iface, ...)                                                             \
-  const plat::DispatchTable& dualTable(const Iface*) {                                    \
-    using I = Iface;                                                                      \
-    static constexpr auto kMembers = ::VXRHartTypes::numbered({__VA_ARGS__});             \
-    static_assert(::VXRHartTypes::distinctMembers(kMembers));                             \
+#define DDT_TABLE(Iface, ...)                                                                \
+  const plat::DispatchTable& dualTable(const Iface*) {                                       \
+    using I = Iface;                                                                         \
+    static constexpr auto kMembers = ::VXRHartTypes::numbered({__VA_ARGS__});                \
+    static_assert(::VXRHartTypes::distinctMembers(kMembers));                                \
     static const plat::DispatchTable table{std::span<const plat::DispatchMember>(kMembers)}; \
-    return table;                                                                         \
+    return table;                                                                            \
   }
 // The table of an interface without members.
-#define DDT_EMPTY_TABLE(Iface)                   \
-  const plat::DispatchTable& dualTable(const Iface*) { \
+#define DDT_EMPTY_TABLE(Iface)                                                       \
+  const plat::DispatchTable& dualTable(const Iface*) {                               \
     static const plat::DispatchTable table{std::span<const plat::DispatchMember>()}; \
-    return table;                                \
+    return table;                                                                    \
   }
 
 }  // namespace VXRHartTypes
