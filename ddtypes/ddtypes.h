@@ -4,9 +4,13 @@
 // hold them.
 //
 // Every class has one interface, named after the class with a leading underscore, with the
-// class's members in slot order. Properties are overloads of one name: `v->Label()` reads,
-// `v->Label("Level")` writes. Object properties hand out and store references. Members raise
-// plat::ComError; the data types raise E_INVALIDARG with their own source and description.
+// class's members in slot order. The interfaces are dual: late-bound callers reach the same
+// members through IDispatch by name (ignoring case) or by DISPID, 0x60030000 plus the
+// member's position in its interface (a property's get and put are one member); on the lists
+// and sets Item is the default member (DISPID 0) and NewEnum answers DISPID -4 and "_NewEnum".
+// Properties are overloads of one name: `v->Label()` reads, `v->Label("Level")` writes. Object
+// properties hand out and store references. Members raise plat::ComError; the data types raise
+// E_INVALIDARG with their own source and description.
 //
 // Objects are created through the class table: `VXRHartTypes::create<_CVariable>()`, or by
 // ProgID ("VXRHartTypes.CVariable") or class identifier with plat::createObject.

@@ -23,6 +23,7 @@
 #include <type_traits>
 
 #include "ddtypes/ddtypes.h"
+#include "platform/base/ascii.h"
 #include "platform/dispatch/dispatch.h"
 
 namespace VXRHartTypes {
@@ -120,18 +121,9 @@ constexpr std::array<plat::DispatchMember, N> numbered(const plat::DispatchMembe
 // Whether every name and every DISPID of a table is its own (the "_NewEnum" alias apart).
 template <std::size_t N>
 constexpr bool distinctMembers(const std::array<plat::DispatchMember, N>& m) {
-  auto same = [](std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-      char x = a[i] >= 'a' && a[i] <= 'z' ? static_cast<char>(a[i] - 32) : a[i];
-      char y = b[i] >= 'a' && b[i] <= 'z' ? static_cast<char>(b[i] - 32) : b[i];
-      if (x != y) return false;
-    }
-    return true;
-  };
   for (std::size_t i = 0; i < N; ++i)
     for (std::size_t j = i + 1; j < N; ++j) {
-      if (same(m[i].name, m[j].name)) return false;
+      if (plat::equalsNoCaseAscii(m[i].name, m[j].name)) return false;
       if (m[i].id == m[j].id && m[j].name != "_NewEnum") return false;
     }
   return true;
