@@ -4,9 +4,13 @@
 // hold them.
 //
 // Every class has one interface, named after the class with a leading underscore, with the
-// class's members in slot order. Properties are overloads of one name: `v->Label()` reads,
-// `v->Label("Level")` writes. Object properties hand out and store references. Members raise
-// plat::ComError; the data types raise E_INVALIDARG with their own source and description.
+// class's members in slot order. The interfaces are dual: late-bound callers reach the same
+// members through IDispatch by name (ignoring case) or by DISPID, 0x60030000 plus the
+// member's position in its interface (a property's get and put are one member); on the lists
+// and sets Item is the default member (DISPID 0) and NewEnum answers DISPID -4 and "_NewEnum".
+// Properties are overloads of one name: `v->Label()` reads, `v->Label("Level")` writes. Object
+// properties hand out and store references. Members raise plat::ComError; the data types raise
+// E_INVALIDARG with their own source and description.
 //
 // Objects are created through the class table: `VXRHartTypes::create<_CVariable>()`, or by
 // ProgID ("VXRHartTypes.CVariable") or class identifier with plat::createObject.
@@ -20,10 +24,7 @@
 #include "platform/base/ascii.h"
 #include "platform/com/classes.h"
 #include "platform/com/unknown.h"
-
-namespace plat {
-struct IEnumVariant;
-}
+#include "platform/dispatch/dispatch.h"
 
 namespace VXRHartTypes {
 
@@ -246,17 +247,17 @@ struct _CBitEnumeratorSet;
   virtual void SetFromObject(I* ToCopy) = 0; \
   virtual bool Compare(I* ToCompare) = 0
 
-struct _DDEnums : plat::Unknown {
-  PLAT_CLASS_INTERFACE(plat::Unknown, "{BE1382EE-8EA2-41FA-880F-0FEE95BE27CC}",
+struct _DDEnums : plat::IDispatch {
+  PLAT_CLASS_INTERFACE(plat::IDispatch, "{BE1382EE-8EA2-41FA-880F-0FEE95BE27CC}",
                        "{016E9349-5C94-11D4-80BA-00E0291221F9}");
 };
-struct _DDTypes : plat::Unknown {
-  PLAT_CLASS_INTERFACE(plat::Unknown, "{7EABD1AB-CBC0-40D8-A1B9-CF1A15D171C0}",
+struct _DDTypes : plat::IDispatch {
+  PLAT_CLASS_INTERFACE(plat::IDispatch, "{7EABD1AB-CBC0-40D8-A1B9-CF1A15D171C0}",
                        "{7EB9CEBC-2B73-4502-BEA1-32EDE90E13F6}");
 };
 
-struct _CDefinition : plat::Unknown {
-  PLAT_CLASS_INTERFACE(plat::Unknown, "{729158C8-9D51-4DB2-96AA-0E9801C2A6FB}",
+struct _CDefinition : plat::IDispatch {
+  PLAT_CLASS_INTERFACE(plat::IDispatch, "{729158C8-9D51-4DB2-96AA-0E9801C2A6FB}",
                        "{65488EEC-01BE-11D5-8151-00E0291221F9}");
   virtual std::string Name() = 0;
   virtual void Name(std::string_view v) = 0;
@@ -266,8 +267,8 @@ struct _CDefinition : plat::Unknown {
   virtual Variant ToString(std::int16_t InfoLevel = 1) = 0;
 };
 
-struct _CObject : plat::Unknown {
-  PLAT_CLASS_INTERFACE(plat::Unknown, "{C18E4D99-DC67-4A6D-95D3-93CC1E524FC0}",
+struct _CObject : plat::IDispatch {
+  PLAT_CLASS_INTERFACE(plat::IDispatch, "{C18E4D99-DC67-4A6D-95D3-93CC1E524FC0}",
                        "{DED357F0-1238-4748-A3B9-FB15EA22035F}");
   virtual std::int32_t ChangeLevel() = 0;
   virtual void ChangeLevel(std::int32_t v) = 0;
@@ -294,8 +295,8 @@ struct _CObject : plat::Unknown {
 
 // The bit array objects (Get...Obj) come from the runtime library; query them for its
 // bit array interface.
-struct _CVariableClass : plat::Unknown {
-  PLAT_CLASS_INTERFACE(plat::Unknown, "{5CC55F24-6F93-4BE8-A475-6DB710714EEA}",
+struct _CVariableClass : plat::IDispatch {
+  PLAT_CLASS_INTERFACE(plat::IDispatch, "{5CC55F24-6F93-4BE8-A475-6DB710714EEA}",
                        "{11055D50-3DEE-43F8-BD6A-18953902C90D}");
   virtual ComPtr<plat::Unknown> GetClassInfoObj() = 0;
   virtual bool ClassInfo(enumDDVariableClassType Index) = 0;
@@ -304,8 +305,8 @@ struct _CVariableClass : plat::Unknown {
   virtual Variant ToString(std::int16_t InfoLevel = 1) = 0;
 };
 
-struct _CMethodClass : plat::Unknown {
-  PLAT_CLASS_INTERFACE(plat::Unknown, "{851B0CE9-6A03-4E94-AC6C-1C57F17407D1}",
+struct _CMethodClass : plat::IDispatch {
+  PLAT_CLASS_INTERFACE(plat::IDispatch, "{851B0CE9-6A03-4E94-AC6C-1C57F17407D1}",
                        "{81051B34-001F-40A4-936B-62B475E9C513}");
   virtual ComPtr<plat::Unknown> GetClassInfoObj() = 0;
   virtual bool ClassInfo(enumDDMethodClass Index) = 0;
@@ -314,8 +315,8 @@ struct _CMethodClass : plat::Unknown {
   virtual Variant ToString(std::int16_t InfoLevel = 1) = 0;
 };
 
-struct _CStatusClass : plat::Unknown {
-  PLAT_CLASS_INTERFACE(plat::Unknown, "{C9BB3A6D-F289-4720-ABB4-BB1D373F64BB}",
+struct _CStatusClass : plat::IDispatch {
+  PLAT_CLASS_INTERFACE(plat::IDispatch, "{C9BB3A6D-F289-4720-ABB4-BB1D373F64BB}",
                        "{796D8C3C-ECE0-413E-9AD8-5500E9F6B970}");
   virtual ComPtr<_COutputStatusClassSet> Output() = 0;
   virtual void Output(_COutputStatusClassSet* v) = 0;
@@ -326,8 +327,8 @@ struct _CStatusClass : plat::Unknown {
   virtual Variant ToString(std::int16_t InfoLevel = 1) = 0;
 };
 
-struct _CType : plat::Unknown {
-  PLAT_CLASS_INTERFACE(plat::Unknown, "{52EE7178-539C-46F1-8D2A-1877DBF7ECB1}",
+struct _CType : plat::IDispatch {
+  PLAT_CLASS_INTERFACE(plat::IDispatch, "{52EE7178-539C-46F1-8D2A-1877DBF7ECB1}",
                        "{113218AE-E4F5-41FB-8F48-9D6186873ACA}");
   virtual bool CheckForExactKind() = 0;
   virtual void CheckForExactKind(bool v) = 0;
@@ -367,8 +368,8 @@ struct _CType : plat::Unknown {
   virtual Variant ToString(std::int16_t InfoLevel = 1) = 0;
 };
 
-struct _CEnumerator : plat::Unknown {
-  PLAT_CLASS_INTERFACE(plat::Unknown, "{4866107D-0C09-4B67-99E1-A6855464A12D}",
+struct _CEnumerator : plat::IDispatch {
+  PLAT_CLASS_INTERFACE(plat::IDispatch, "{4866107D-0C09-4B67-99E1-A6855464A12D}",
                        "{AD90D09D-C162-4D73-878E-5A69FAA9CC54}");
   virtual std::int32_t Value() = 0;
   virtual void Value(std::int32_t v) = 0;
@@ -380,8 +381,8 @@ struct _CEnumerator : plat::Unknown {
   virtual Variant ToString(std::int16_t InfoLevel = 1) = 0;
 };
 
-struct _CBitEnumerator : plat::Unknown {
-  PLAT_CLASS_INTERFACE(plat::Unknown, "{109B4D45-C07A-419D-89F4-3415360DF3A0}",
+struct _CBitEnumerator : plat::IDispatch {
+  PLAT_CLASS_INTERFACE(plat::IDispatch, "{109B4D45-C07A-419D-89F4-3415360DF3A0}",
                        "{62D8F59F-49B1-4BEE-A37D-77E7A4290722}");
   virtual std::int32_t Value() = 0;
   virtual void Value(std::int32_t v) = 0;
@@ -399,8 +400,8 @@ struct _CBitEnumerator : plat::Unknown {
   virtual Variant ToString(std::int16_t InfoLevel = 1) = 0;
 };
 
-struct _CCharArray : plat::Unknown {
-  PLAT_CLASS_INTERFACE(plat::Unknown, "{E89BA353-53C6-4EFB-8F96-E8B5B987449C}",
+struct _CCharArray : plat::IDispatch {
+  PLAT_CLASS_INTERFACE(plat::IDispatch, "{E89BA353-53C6-4EFB-8F96-E8B5B987449C}",
                        "{C9D4A58F-145C-48BC-86C2-70F89035F427}");
   virtual std::int32_t Size() = 0;
   virtual void Size(std::int32_t v) = 0;
@@ -412,8 +413,8 @@ struct _CCharArray : plat::Unknown {
   virtual Variant ToString(std::int16_t InfoLevel = 1) = 0;
 };
 
-struct _CVariable : plat::Unknown {
-  PLAT_CLASS_INTERFACE(plat::Unknown, "{53E47713-8A46-4618-8BA4-F6BF4F85791C}",
+struct _CVariable : plat::IDispatch {
+  PLAT_CLASS_INTERFACE(plat::IDispatch, "{53E47713-8A46-4618-8BA4-F6BF4F85791C}",
                        "{9439C1CD-5332-4AA2-B705-0C7CE8D76C5C}");
   virtual ComPtr<_CVariableClass> Class() = 0;
   virtual void Class(_CVariableClass* v) = 0;
@@ -504,8 +505,8 @@ struct _CVariable : plat::Unknown {
   virtual void InReadRecursion(bool v) = 0;
 };
 
-struct _CCommand : plat::Unknown {
-  PLAT_CLASS_INTERFACE(plat::Unknown, "{29D1D983-F0C9-427E-9A68-DB10BEBA5591}",
+struct _CCommand : plat::IDispatch {
+  PLAT_CLASS_INTERFACE(plat::IDispatch, "{29D1D983-F0C9-427E-9A68-DB10BEBA5591}",
                        "{7FE08CD9-8894-42E4-A37C-0BBC3F9039AC}");
   virtual std::int16_t Number() = 0;
   virtual void Number(std::int16_t v) = 0;
@@ -524,8 +525,8 @@ struct _CCommand : plat::Unknown {
   virtual Variant ToString(std::int16_t InfoLevel = 1) = 0;
 };
 
-struct _CTransaction : plat::Unknown {
-  PLAT_CLASS_INTERFACE(plat::Unknown, "{E9F8FF91-7CD8-4C13-B3B3-45581D531B06}",
+struct _CTransaction : plat::IDispatch {
+  PLAT_CLASS_INTERFACE(plat::IDispatch, "{E9F8FF91-7CD8-4C13-B3B3-45581D531B06}",
                        "{00E086B6-4473-4BF2-8709-F2CDDFCBDDBA}");
   virtual std::int16_t TNo() = 0;
   virtual void TNo(std::int16_t v) = 0;
@@ -539,8 +540,8 @@ struct _CTransaction : plat::Unknown {
   virtual Variant ToString(std::int16_t InfoLevel = 1) = 0;
 };
 
-struct _CDataItem : plat::Unknown {
-  PLAT_CLASS_INTERFACE(plat::Unknown, "{DD5CB9B1-A8DD-40AB-9B5A-13276AF39AD7}",
+struct _CDataItem : plat::IDispatch {
+  PLAT_CLASS_INTERFACE(plat::IDispatch, "{DD5CB9B1-A8DD-40AB-9B5A-13276AF39AD7}",
                        "{1C8B6558-86FF-40F5-B6ED-249E01C8CC95}");
   virtual std::int32_t Mask() = 0;
   virtual void Mask(std::int32_t v) = 0;
@@ -560,8 +561,8 @@ struct _CDataItem : plat::Unknown {
   virtual Variant ToString(std::int16_t InfoLevel = 1) = 0;
 };
 
-struct _CResponseCode : plat::Unknown {
-  PLAT_CLASS_INTERFACE(plat::Unknown, "{E668B141-0B03-4BD3-8CA9-F647384D557A}",
+struct _CResponseCode : plat::IDispatch {
+  PLAT_CLASS_INTERFACE(plat::IDispatch, "{E668B141-0B03-4BD3-8CA9-F647384D557A}",
                        "{6F93FF7B-373A-4C35-B3FA-921B4192D48F}");
   virtual std::int16_t Value() = 0;
   virtual void Value(std::int16_t v) = 0;
@@ -575,8 +576,8 @@ struct _CResponseCode : plat::Unknown {
   virtual Variant ToString(std::int16_t InfoLevel = 1) = 0;
 };
 
-struct _CTransactionDef : plat::Unknown {
-  PLAT_CLASS_INTERFACE(plat::Unknown, "{83AAD6FA-410D-4713-BCBA-410E0EE0CCF0}",
+struct _CTransactionDef : plat::IDispatch {
+  PLAT_CLASS_INTERFACE(plat::IDispatch, "{83AAD6FA-410D-4713-BCBA-410E0EE0CCF0}",
                        "{9B5563BC-4928-4BDF-B7F7-A65558832B7E}");
   virtual std::int16_t Number() = 0;
   virtual void Number(std::int16_t v) = 0;
@@ -586,8 +587,8 @@ struct _CTransactionDef : plat::Unknown {
   virtual Variant ToString(std::int16_t InfoLevel = 1) = 0;
 };
 
-struct _COutputStatusClass : plat::Unknown {
-  PLAT_CLASS_INTERFACE(plat::Unknown, "{BC0C6444-84BF-4A1C-B8E8-DF35669CBB39}",
+struct _COutputStatusClass : plat::IDispatch {
+  PLAT_CLASS_INTERFACE(plat::IDispatch, "{BC0C6444-84BF-4A1C-B8E8-DF35669CBB39}",
                        "{356CDFC9-73C3-4006-B036-00CF8C332B00}");
   virtual std::int32_t Range() = 0;
   virtual void Range(std::int32_t v) = 0;
@@ -600,8 +601,8 @@ struct _COutputStatusClass : plat::Unknown {
   virtual Variant ToString(std::int16_t InfoLevel = 1) = 0;
 };
 
-struct _CMenu : plat::Unknown {
-  PLAT_CLASS_INTERFACE(plat::Unknown, "{71A9BCB3-6585-4712-9427-628AFB756EAE}",
+struct _CMenu : plat::IDispatch {
+  PLAT_CLASS_INTERFACE(plat::IDispatch, "{71A9BCB3-6585-4712-9427-628AFB756EAE}",
                        "{895D9BBF-60CF-43B4-99AC-1D859886F197}");
   virtual ComPtr<_CMenuItemList> Items() = 0;
   virtual void Items(_CMenuItemList* v) = 0;
@@ -616,8 +617,8 @@ struct _CMenu : plat::Unknown {
   virtual void Review(bool v) = 0;
 };
 
-struct _CMenuItem : plat::Unknown {
-  PLAT_CLASS_INTERFACE(plat::Unknown, "{9DF5AE3C-B0EC-4F1A-B9C5-94840FADEF25}",
+struct _CMenuItem : plat::IDispatch {
+  PLAT_CLASS_INTERFACE(plat::IDispatch, "{9DF5AE3C-B0EC-4F1A-B9C5-94840FADEF25}",
                        "{23EB8919-16AC-49A2-AE17-820700CDBBAE}");
   virtual ComPtr<_CDefinition> Definition() = 0;
   virtual void Definition(_CDefinition* v) = 0;
@@ -630,8 +631,8 @@ struct _CMenuItem : plat::Unknown {
   virtual Variant ToString(std::int16_t InfoLevel = 1) = 0;
 };
 
-struct _CEditDisplay : plat::Unknown {
-  PLAT_CLASS_INTERFACE(plat::Unknown, "{21A67C18-87D8-4B3A-845B-C9CF43A9370C}",
+struct _CEditDisplay : plat::IDispatch {
+  PLAT_CLASS_INTERFACE(plat::IDispatch, "{21A67C18-87D8-4B3A-845B-C9CF43A9370C}",
                        "{614696EB-A96F-4226-B02C-1A111ED03016}");
   virtual ComPtr<_CEditDisplayItemList> DisplayItems() = 0;
   virtual void DisplayItems(_CEditDisplayItemList* v) = 0;
@@ -650,8 +651,8 @@ struct _CEditDisplay : plat::Unknown {
   virtual Variant ToString(std::int16_t InfoLevel = 1) = 0;
 };
 
-struct _CEditDisplayItem : plat::Unknown {
-  PLAT_CLASS_INTERFACE(plat::Unknown, "{1CFE675E-565D-450A-8AEE-B5634F99E0E1}",
+struct _CEditDisplayItem : plat::IDispatch {
+  PLAT_CLASS_INTERFACE(plat::IDispatch, "{1CFE675E-565D-450A-8AEE-B5634F99E0E1}",
                        "{F8BE6B19-773F-4658-ADAB-43E50A75FA43}");
   virtual ComPtr<_CDefinition> Definition() = 0;
   virtual void Definition(_CDefinition* v) = 0;
@@ -661,8 +662,8 @@ struct _CEditDisplayItem : plat::Unknown {
   virtual Variant ToString(std::int16_t InfoLevel = 1) = 0;
 };
 
-struct _CVariableItem : plat::Unknown {
-  PLAT_CLASS_INTERFACE(plat::Unknown, "{82E8651C-C9CA-4978-BE3E-58F01A2621FD}",
+struct _CVariableItem : plat::IDispatch {
+  PLAT_CLASS_INTERFACE(plat::IDispatch, "{82E8651C-C9CA-4978-BE3E-58F01A2621FD}",
                        "{D20A85C5-CEAE-4D79-A54E-7EF48DF7C732}");
   virtual ComPtr<_CDefinition> Definition() = 0;
   virtual void Definition(_CDefinition* v) = 0;
@@ -672,8 +673,8 @@ struct _CVariableItem : plat::Unknown {
   virtual Variant ToString(std::int16_t InfoLevel = 1) = 0;
 };
 
-struct _CMethod : plat::Unknown {
-  PLAT_CLASS_INTERFACE(plat::Unknown, "{1298B72F-778F-4C42-A474-5E869F3D1ACD}",
+struct _CMethod : plat::IDispatch {
+  PLAT_CLASS_INTERFACE(plat::IDispatch, "{1298B72F-778F-4C42-A474-5E869F3D1ACD}",
                        "{8FF1A18B-9D0C-4492-ABCD-C386B04BE0D0}");
   virtual ComPtr<_CMethodClass> Class() = 0;
   virtual void Class(_CMethodClass* v) = 0;
@@ -692,8 +693,8 @@ struct _CMethod : plat::Unknown {
   virtual Variant ToString(std::int16_t InfoLevel = 1) = 0;
 };
 
-struct _CRefresh : plat::Unknown {
-  PLAT_CLASS_INTERFACE(plat::Unknown, "{27B73E28-B221-481B-8D13-99DA6223CFC3}",
+struct _CRefresh : plat::IDispatch {
+  PLAT_CLASS_INTERFACE(plat::IDispatch, "{27B73E28-B221-481B-8D13-99DA6223CFC3}",
                        "{96B5A483-EC4D-49DD-930F-7C717C321345}");
   virtual ComPtr<_CVariableDefinitionSet> Reread() = 0;
   virtual void Reread(_CVariableDefinitionSet* v) = 0;
@@ -708,8 +709,8 @@ struct _CRefresh : plat::Unknown {
   virtual Variant ToString(std::int16_t InfoLevel = 1) = 0;
 };
 
-struct _CUnit : plat::Unknown {
-  PLAT_CLASS_INTERFACE(plat::Unknown, "{31036A71-7A8C-4461-8781-5820FEE01AC9}",
+struct _CUnit : plat::IDispatch {
+  PLAT_CLASS_INTERFACE(plat::IDispatch, "{31036A71-7A8C-4461-8781-5820FEE01AC9}",
                        "{774D5FC1-422A-4C3B-B535-29AEDE3560E5}");
   virtual ComPtr<_CVariableDefinitionSet> Reread() = 0;
   virtual void Reread(_CVariableDefinitionSet* v) = 0;
@@ -724,8 +725,8 @@ struct _CUnit : plat::Unknown {
   virtual Variant ToString(std::int16_t InfoLevel = 1) = 0;
 };
 
-struct _CWriteAsOne : plat::Unknown {
-  PLAT_CLASS_INTERFACE(plat::Unknown, "{9C460D32-7875-4A39-8503-3463865B3090}",
+struct _CWriteAsOne : plat::IDispatch {
+  PLAT_CLASS_INTERFACE(plat::IDispatch, "{9C460D32-7875-4A39-8503-3463865B3090}",
                        "{F94B9BD0-C4AD-449A-8FBC-9328E5B32ACC}");
   virtual ComPtr<_CVariableItemList> Modified() = 0;
   virtual void Modified(_CVariableItemList* v) = 0;
@@ -740,8 +741,8 @@ struct _CWriteAsOne : plat::Unknown {
   virtual Variant ToString(std::int16_t InfoLevel = 1) = 0;
 };
 
-struct _CCollection : plat::Unknown {
-  PLAT_CLASS_INTERFACE(plat::Unknown, "{E149AA3C-CAC2-41F6-9422-A95A28C23D57}",
+struct _CCollection : plat::IDispatch {
+  PLAT_CLASS_INTERFACE(plat::IDispatch, "{E149AA3C-CAC2-41F6-9422-A95A28C23D57}",
                        "{C39E2F1C-0733-40A0-BE6F-4AAFCD6ED4A4}");
   virtual ComPtr<_CMemberSet> Members() = 0;
   virtual void Members(_CMemberSet* v) = 0;
@@ -756,8 +757,8 @@ struct _CCollection : plat::Unknown {
   virtual Variant ToString(std::int16_t InfoLevel = 1) = 0;
 };
 
-struct _CMember : plat::Unknown {
-  PLAT_CLASS_INTERFACE(plat::Unknown, "{DE9F05D9-A87F-47D9-A778-32140C990001}",
+struct _CMember : plat::IDispatch {
+  PLAT_CLASS_INTERFACE(plat::IDispatch, "{DE9F05D9-A87F-47D9-A778-32140C990001}",
                        "{0D421E5D-A704-4336-A2A0-46954B691A64}");
   virtual std::string Ident() = 0;
   virtual void Ident(std::string_view v) = 0;
@@ -771,8 +772,8 @@ struct _CMember : plat::Unknown {
   virtual Variant ToString(std::int16_t InfoLevel = 1) = 0;
 };
 
-struct _CArray : plat::Unknown {
-  PLAT_CLASS_INTERFACE(plat::Unknown, "{2ED13D44-6B37-4FF8-B343-691472BFBD79}",
+struct _CArray : plat::IDispatch {
+  PLAT_CLASS_INTERFACE(plat::IDispatch, "{2ED13D44-6B37-4FF8-B343-691472BFBD79}",
                        "{BE1E614C-0FA8-4638-B34B-10CA56119801}");
   virtual std::string Label() = 0;
   virtual void Label(std::string_view v) = 0;
@@ -787,8 +788,8 @@ struct _CArray : plat::Unknown {
   virtual Variant ToString(std::int16_t InfoLevel = 1) = 0;
 };
 
-struct _CElement : plat::Unknown {
-  PLAT_CLASS_INTERFACE(plat::Unknown, "{A424A6FE-1A8A-4FC0-B4F7-CFFC5F806249}",
+struct _CElement : plat::IDispatch {
+  PLAT_CLASS_INTERFACE(plat::IDispatch, "{A424A6FE-1A8A-4FC0-B4F7-CFFC5F806249}",
                        "{A735CAD4-A5E8-4EDA-BEC2-BF8784B4EF7C}");
   virtual std::int16_t Value() = 0;
   virtual void Value(std::int16_t v) = 0;
@@ -814,8 +815,8 @@ struct _CElement : plat::Unknown {
   DDT_COMMON(I);                                                                        \
   virtual Variant ToString(std::int16_t InfoLevel = 1) = 0
 
-struct _CDefinitionList : plat::Unknown {
-  PLAT_CLASS_INTERFACE(plat::Unknown, "{AD40BF40-83D5-4628-9DCA-40D6D81A7B55}",
+struct _CDefinitionList : plat::IDispatch {
+  PLAT_CLASS_INTERFACE(plat::IDispatch, "{AD40BF40-83D5-4628-9DCA-40D6D81A7B55}",
                        "{EC22478D-7E13-42C3-88D6-1C2F7F7BD7D6}");
   virtual Variant UseExactKind() = 0;
   virtual void UseExactKind(const Variant& v) = 0;
@@ -823,33 +824,33 @@ struct _CDefinitionList : plat::Unknown {
   virtual void KindUsed(enumDDObjectKind v) = 0;
   DDT_LIST_MEMBERS(_CDefinitionList, _CDefinition);
 };
-struct _CDataItemList : plat::Unknown {
-  PLAT_CLASS_INTERFACE(plat::Unknown, "{1DC761BE-0F8F-4E9B-B382-BD04103EE901}",
+struct _CDataItemList : plat::IDispatch {
+  PLAT_CLASS_INTERFACE(plat::IDispatch, "{1DC761BE-0F8F-4E9B-B382-BD04103EE901}",
                        "{E05427C9-9DB2-42D8-A784-1BE6D95F746F}");
   DDT_LIST_MEMBERS(_CDataItemList, _CDataItem);
 };
-struct _CMenuItemList : plat::Unknown {
-  PLAT_CLASS_INTERFACE(plat::Unknown, "{39B1614C-C2A1-44C0-983D-AC80F35A439F}",
+struct _CMenuItemList : plat::IDispatch {
+  PLAT_CLASS_INTERFACE(plat::IDispatch, "{39B1614C-C2A1-44C0-983D-AC80F35A439F}",
                        "{A9551AD8-4A7E-4A6A-B399-08494AA883EE}");
   DDT_LIST_MEMBERS(_CMenuItemList, _CMenuItem);
 };
-struct _CElementList : plat::Unknown {
-  PLAT_CLASS_INTERFACE(plat::Unknown, "{F78CECCD-B492-47D0-A3EE-B9B3A1C4CC6E}",
+struct _CElementList : plat::IDispatch {
+  PLAT_CLASS_INTERFACE(plat::IDispatch, "{F78CECCD-B492-47D0-A3EE-B9B3A1C4CC6E}",
                        "{5C38D006-B8E9-47C6-92D7-6BD6A02ABB1B}");
   DDT_LIST_MEMBERS(_CElementList, _CElement);
 };
-struct _CEditDisplayItemList : plat::Unknown {
-  PLAT_CLASS_INTERFACE(plat::Unknown, "{389DFDD1-971C-4708-9957-C28968DB472B}",
+struct _CEditDisplayItemList : plat::IDispatch {
+  PLAT_CLASS_INTERFACE(plat::IDispatch, "{389DFDD1-971C-4708-9957-C28968DB472B}",
                        "{414C2D97-6E95-42D9-8F4F-84A1BBCEEEA9}");
   DDT_LIST_MEMBERS(_CEditDisplayItemList, _CEditDisplayItem);
 };
-struct _CVariableItemList : plat::Unknown {
-  PLAT_CLASS_INTERFACE(plat::Unknown, "{81C1557A-516A-406A-8D07-4AAECC28717C}",
+struct _CVariableItemList : plat::IDispatch {
+  PLAT_CLASS_INTERFACE(plat::IDispatch, "{81C1557A-516A-406A-8D07-4AAECC28717C}",
                        "{B62E6D4E-DDDC-4AD3-A174-8B26AFBE08A8}");
   DDT_LIST_MEMBERS(_CVariableItemList, _CVariableItem);
 };
-struct _CValueList : plat::Unknown {
-  PLAT_CLASS_INTERFACE(plat::Unknown, "{ED5D0DF3-4815-46F6-8720-BCCE40E7AC15}",
+struct _CValueList : plat::IDispatch {
+  PLAT_CLASS_INTERFACE(plat::IDispatch, "{ED5D0DF3-4815-46F6-8720-BCCE40E7AC15}",
                        "{A700C417-C632-4ECD-AC88-CBA23168E225}");
   virtual void Add(const Variant& NewElement, std::int32_t Before = 0, std::int32_t After = 0) = 0;
   virtual Variant Item(const Variant& Index) = 0;
@@ -875,8 +876,8 @@ struct _CValueList : plat::Unknown {
   DDT_COMMON(I);                                    \
   virtual Variant ToString(std::int16_t InfoLevel = 1) = 0
 
-struct _CDefinitionSet : plat::Unknown {
-  PLAT_CLASS_INTERFACE(plat::Unknown, "{D1E12A4E-8772-4EC8-9758-8B0053397430}",
+struct _CDefinitionSet : plat::IDispatch {
+  PLAT_CLASS_INTERFACE(plat::IDispatch, "{D1E12A4E-8772-4EC8-9758-8B0053397430}",
                        "{F9111B5F-6C8A-4137-B148-04BEB4FB07D0}");
   virtual Variant UseExactKind() = 0;
   virtual void UseExactKind(const Variant& v) = 0;
@@ -888,8 +889,8 @@ struct _CDefinitionSet : plat::Unknown {
   virtual ComPtr<_CDefinition> FindItem(std::string_view Name) = 0;
   DDT_SET_TAIL(_CDefinitionSet, _CDefinition);
 };
-struct _CVariableDefinitionSet : plat::Unknown {
-  PLAT_CLASS_INTERFACE(plat::Unknown, "{B48AA6E3-EBF7-41C6-89B2-A438AA4A8948}",
+struct _CVariableDefinitionSet : plat::IDispatch {
+  PLAT_CLASS_INTERFACE(plat::IDispatch, "{B48AA6E3-EBF7-41C6-89B2-A438AA4A8948}",
                        "{783E1629-A8B3-47BD-8EB0-2741B691899A}");
   DDT_SET_HEAD(_CVariableDefinitionSet, _CDefinition);
   virtual ComPtr<_CDefinitionSet> Union(_CDefinitionSet* NewSet) = 0;
@@ -897,8 +898,8 @@ struct _CVariableDefinitionSet : plat::Unknown {
   virtual ComPtr<_CDefinition> FindItem(std::string_view Name) = 0;
   DDT_SET_TAIL(_CVariableDefinitionSet, _CDefinition);
 };
-struct _COutputStatusClassSet : plat::Unknown {
-  PLAT_CLASS_INTERFACE(plat::Unknown, "{708DD2CC-B4DC-4355-89F8-AE6C4A2D5747}",
+struct _COutputStatusClassSet : plat::IDispatch {
+  PLAT_CLASS_INTERFACE(plat::IDispatch, "{708DD2CC-B4DC-4355-89F8-AE6C4A2D5747}",
                        "{B2184AC2-6953-4F5C-8538-A2024689E659}");
   DDT_SET_HEAD(_COutputStatusClassSet, _COutputStatusClass);
   virtual ComPtr<_COutputStatusClass> Item(std::int32_t Index) = 0;
@@ -906,8 +907,8 @@ struct _COutputStatusClassSet : plat::Unknown {
                                                std::int32_t Range) = 0;
   DDT_SET_TAIL(_COutputStatusClassSet, _COutputStatusClass);
 };
-struct _CResponseCodeSet : plat::Unknown {
-  PLAT_CLASS_INTERFACE(plat::Unknown, "{C8179C22-17C2-4D5A-B3C8-C898A6161BC5}",
+struct _CResponseCodeSet : plat::IDispatch {
+  PLAT_CLASS_INTERFACE(plat::IDispatch, "{C8179C22-17C2-4D5A-B3C8-C898A6161BC5}",
                        "{D8318A64-A02D-4328-9B32-BD0C4CD7FB81}");
   DDT_SET_HEAD(_CResponseCodeSet, _CResponseCode);
   virtual ComPtr<_CResponseCodeSet> Union(_CResponseCodeSet* NewSet) = 0;
@@ -915,8 +916,8 @@ struct _CResponseCodeSet : plat::Unknown {
   virtual ComPtr<_CResponseCode> FindItem(std::int16_t Value) = 0;
   DDT_SET_TAIL(_CResponseCodeSet, _CResponseCode);
 };
-struct _CTransactionSet : plat::Unknown {
-  PLAT_CLASS_INTERFACE(plat::Unknown, "{5BD2588E-7C26-49BD-BD8D-362F0D2F6814}",
+struct _CTransactionSet : plat::IDispatch {
+  PLAT_CLASS_INTERFACE(plat::IDispatch, "{5BD2588E-7C26-49BD-BD8D-362F0D2F6814}",
                        "{2DC5BC0B-68C6-48F3-9F4E-9B2C969F53F7}");
   DDT_SET_HEAD(_CTransactionSet, _CTransaction);
   virtual ComPtr<_CTransactionSet> Union(_CTransactionSet* NewSet) = 0;
@@ -924,8 +925,8 @@ struct _CTransactionSet : plat::Unknown {
   virtual ComPtr<_CTransaction> FindItem(std::int16_t TNo) = 0;
   DDT_SET_TAIL(_CTransactionSet, _CTransaction);
 };
-struct _CObjectSet : plat::Unknown {
-  PLAT_CLASS_INTERFACE(plat::Unknown, "{6D3920E3-C1C3-4714-A1E8-A35360C0E7A1}",
+struct _CObjectSet : plat::IDispatch {
+  PLAT_CLASS_INTERFACE(plat::IDispatch, "{6D3920E3-C1C3-4714-A1E8-A35360C0E7A1}",
                        "{F79D8524-43BC-4FE2-8A64-09D816ED433E}");
   DDT_SET_HEAD(_CObjectSet, _CObject);
   virtual ComPtr<_CObjectSet> Union(_CObjectSet* NewSet) = 0;
@@ -933,8 +934,8 @@ struct _CObjectSet : plat::Unknown {
   virtual ComPtr<_CObject> FindItem(_CDefinition* ObjectDef) = 0;
   DDT_SET_TAIL(_CObjectSet, _CObject);
 };
-struct _CEnumeratorSet : plat::Unknown {
-  PLAT_CLASS_INTERFACE(plat::Unknown, "{E3492EA0-DDD4-4CD0-8D00-EE92B1DB910A}",
+struct _CEnumeratorSet : plat::IDispatch {
+  PLAT_CLASS_INTERFACE(plat::IDispatch, "{E3492EA0-DDD4-4CD0-8D00-EE92B1DB910A}",
                        "{706172D9-0B6A-45BA-8F84-C427AE096949}");
   DDT_SET_HEAD(_CEnumeratorSet, _CEnumerator);
   virtual ComPtr<_CEnumeratorSet> Union(_CEnumeratorSet* NewSet) = 0;
@@ -943,8 +944,8 @@ struct _CEnumeratorSet : plat::Unknown {
   virtual ComPtr<_CEnumerator> FindItem(std::int32_t Value) = 0;
   DDT_SET_TAIL(_CEnumeratorSet, _CEnumerator);
 };
-struct _CBitEnumeratorSet : plat::Unknown {
-  PLAT_CLASS_INTERFACE(plat::Unknown, "{74849F67-F060-4EC8-B473-944AEEEB6BF4}",
+struct _CBitEnumeratorSet : plat::IDispatch {
+  PLAT_CLASS_INTERFACE(plat::IDispatch, "{74849F67-F060-4EC8-B473-944AEEEB6BF4}",
                        "{3C793D6C-0DCE-4CE3-A5CF-F34717B6E640}");
   DDT_SET_HEAD(_CBitEnumeratorSet, _CBitEnumerator);
   virtual ComPtr<_CBitEnumeratorSet> Union(_CBitEnumeratorSet* NewSet) = 0;
@@ -952,8 +953,8 @@ struct _CBitEnumeratorSet : plat::Unknown {
   virtual ComPtr<_CBitEnumerator> FindItem(std::int32_t Value) = 0;
   DDT_SET_TAIL(_CBitEnumeratorSet, _CBitEnumerator);
 };
-struct _CMemberSet : plat::Unknown {
-  PLAT_CLASS_INTERFACE(plat::Unknown, "{BB9DCF7C-D9DF-4B9F-8461-AA679EB916C7}",
+struct _CMemberSet : plat::IDispatch {
+  PLAT_CLASS_INTERFACE(plat::IDispatch, "{BB9DCF7C-D9DF-4B9F-8461-AA679EB916C7}",
                        "{4469DF0B-86F4-46C4-9268-AA6B98007E1D}");
   DDT_SET_HEAD(_CMemberSet, _CMember);
   virtual ComPtr<_CMemberSet> Union(_CMemberSet* NewSet) = 0;
@@ -967,8 +968,8 @@ struct _CMemberSet : plat::Unknown {
   DDT_COMMON(_CMemberSet);
   virtual Variant ToString(std::int16_t InfoLevel = 1) = 0;
 };
-struct _CValueSet : plat::Unknown {
-  PLAT_CLASS_INTERFACE(plat::Unknown, "{720A70A7-6CA6-47CD-9A77-F1C738E68D5D}",
+struct _CValueSet : plat::IDispatch {
+  PLAT_CLASS_INTERFACE(plat::IDispatch, "{720A70A7-6CA6-47CD-9A77-F1C738E68D5D}",
                        "{9B497CAB-4981-43A0-BC81-AF4EB809BEAB}");
   virtual void Add(const Variant& NewValue) = 0;
   virtual void Insert(const Variant& NewValue) = 0;

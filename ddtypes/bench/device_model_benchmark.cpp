@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ddtypes/ddtypes.h"
+#include "platform/dispatch/dispatch.h"
 
 using namespace VXRHartTypes;
 
@@ -76,5 +77,32 @@ void ReadVariableValues(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kVariables);
 }
 BENCHMARK(ReadVariableValues)->Unit(benchmark::kMillisecond);
+
+// One property of a variable read early-bound, and late-bound by DISPID and by name as the
+// GUI framework and the SDK modules read it.
+void ReadVariableLabelEarlyBound(benchmark::State& state) {
+  auto v = makeVariable(0);
+  for (auto _ : state) benchmark::DoNotOptimize(v->Label());
+}
+BENCHMARK(ReadVariableLabelEarlyBound);
+
+void ReadVariableLabelLateBoundByDispId(benchmark::State& state) {
+  auto v = makeVariable(0);
+  plat::DispId id = plat::DISPID_UNKNOWN;
+  v->GetIDsOfNames("Label", &id);
+  std::vector<plat::Variant> none;
+  for (auto _ : state) {
+    plat::Variant r;
+    v->Invoke(id, plat::DISPATCH_PROPERTYGET, none, &r);
+    benchmark::DoNotOptimize(r);
+  }
+}
+BENCHMARK(ReadVariableLabelLateBoundByDispId);
+
+void ReadVariableLabelLateBoundByName(benchmark::State& state) {
+  auto v = makeVariable(0);
+  for (auto _ : state) benchmark::DoNotOptimize(plat::getProperty(v.get(), "Label"));
+}
+BENCHMARK(ReadVariableLabelLateBoundByName);
 
 }  // namespace

@@ -5,7 +5,7 @@
 namespace VXRHartTypes {
 namespace {
 
-class CResponseCode final : public plat::Implements<_CResponseCode> {
+class CResponseCode final : public Dual<_CResponseCode> {
  public:
   std::int16_t Value() override { return value_; }
   void Value(std::int16_t v) override { value_ = v; }
@@ -34,7 +34,7 @@ class CResponseCode final : public plat::Implements<_CResponseCode> {
   };
 };
 
-class CDataItem final : public plat::Implements<_CDataItem> {
+class CDataItem final : public Dual<_CDataItem> {
  public:
   std::int32_t Mask() override { return mask_; }
   void Mask(std::int32_t v) override { mask_ = v; }
@@ -149,7 +149,7 @@ class CDataItem final : public plat::Implements<_CDataItem> {
   };
 };
 
-class CTransaction final : public plat::Implements<_CTransaction> {
+class CTransaction final : public Dual<_CTransaction> {
  public:
   std::int16_t TNo() override { return tno_; }
   void TNo(std::int16_t v) override { tno_ = v; }
@@ -217,7 +217,7 @@ class CCommand final : public TopLevel<CCommand, _CCommand> {
   };
 };
 
-class CTransactionDef final : public plat::Implements<_CTransactionDef> {
+class CTransactionDef final : public Dual<_CTransactionDef> {
  public:
   std::int16_t Number() override { return number_; }
   void Number(std::int16_t v) override { number_ = v; }
@@ -235,7 +235,7 @@ class CTransactionDef final : public plat::Implements<_CTransactionDef> {
   };
 };
 
-class COutputStatusClass final : public plat::Implements<_COutputStatusClass> {
+class COutputStatusClass final : public Dual<_COutputStatusClass> {
  public:
   std::int32_t Range() override { return range_; }
   void Range(std::int32_t v) override { range_ = v; }
@@ -271,5 +271,30 @@ DDT_CREATOR(CTransaction)
 DDT_CREATOR(CCommand)
 DDT_CREATOR(CTransactionDef)
 DDT_CREATOR(COutputStatusClass)
+
+}  // namespace VXRHartTypes
+
+// ---- late binding --------------------------------------------------------------------------
+
+namespace VXRHartTypes {
+
+DDT_TABLE(_CCommand, DDT_PROP(Number), DDT_REF(Transactions), DDT_REF(ResponseCodes),
+          DDT_PROP(InRecursion), DDT_REF(Definition), DDT_PROP(Operation), DDT_COMMON_ENTRIES,
+          DDT_CALL(MakeObject), DDT_TO_STRING)
+
+DDT_TABLE(_CTransaction, DDT_PROP(TNo), DDT_REF(Request), DDT_REF(Reply), DDT_REF(ResponseCodes),
+          DDT_COMMON_ENTRIES, DDT_TO_STRING)
+
+DDT_TABLE(_CDataItem, DDT_PROP(Mask), DDT_PROP(Index), DDT_PROP(Info),
+          DDT_METHOD(Initialize, 1, 1, o->Initialize(DDT_ARG(0))), DDT_PROP(Value), DDT_CALL(Kind),
+          DDT_REF(Definition), DDT_COMMON_ENTRIES, DDT_REF(Variable), DDT_TO_STRING)
+
+DDT_TABLE(_CResponseCode, DDT_PROP(Value), DDT_PROP(Description), DDT_PROP(Help), DDT_PROP(Kind),
+          DDT_COMMON_ENTRIES, DDT_TO_STRING)
+
+DDT_TABLE(_CTransactionDef, DDT_PROP(Number), DDT_REF(Command), DDT_COMMON_ENTRIES, DDT_TO_STRING)
+
+DDT_TABLE(_COutputStatusClass, DDT_PROP(Range), DDT_CALL(GetModeObj), DDT_INDEXED(Mode),
+          DDT_PROP(Kind), DDT_COMMON_ENTRIES, DDT_TO_STRING)
 
 }  // namespace VXRHartTypes

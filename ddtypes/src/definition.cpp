@@ -9,7 +9,7 @@ const Text& unknownName() {
   return t;
 }
 
-class CDefinition final : public plat::Implements<_CDefinition> {
+class CDefinition final : public Dual<_CDefinition> {
  public:
   CDefinition() : name_(unknownName()) {}
   CDefinition(std::string_view name, enumDDObjectKind kind) : name_(name), kind_(kind) {}
@@ -68,7 +68,7 @@ class CDefinition final : public plat::Implements<_CDefinition> {
 
 // ---- the object wrapper ------------------------------------------------------------------------
 
-class CObject final : public plat::Implements<_CObject> {
+class CObject final : public Dual<_CObject> {
  public:
   std::int32_t ChangeLevel() override { return changeLevel_; }
   void ChangeLevel(std::int32_t v) override { changeLevel_ = v; }
@@ -161,7 +161,7 @@ class CObject final : public plat::Implements<_CObject> {
 // ------------------------------------------------------------------------------
 
 template <class I, class Index, int N>
-class ClassBits final : public plat::Implements<I> {
+class ClassBits final : public Dual<I> {
  public:
   static constexpr const char* tag = N == 13 ? "VariableClass{" : "MethodClass{";
   ComPtr<plat::Unknown> GetClassInfoObj() override { return bits_.live(); }
@@ -190,7 +190,7 @@ class ClassBits final : public plat::Implements<I> {
 using CVariableClass = ClassBits<_CVariableClass, enumDDVariableClassType, 13>;
 using CMethodClass = ClassBits<_CMethodClass, enumDDMethodClass, 11>;
 
-class CStatusClass final : public plat::Implements<_CStatusClass> {
+class CStatusClass final : public Dual<_CStatusClass> {
  public:
   ComPtr<_COutputStatusClassSet> Output() override { return output_; }
   void Output(_COutputStatusClassSet* v) override { output_ = v; }
@@ -228,5 +228,31 @@ DDT_CREATOR(CObject)
 DDT_CREATOR(CVariableClass)
 DDT_CREATOR(CMethodClass)
 DDT_CREATOR(CStatusClass)
+
+}  // namespace VXRHartTypes
+
+// ---- late binding --------------------------------------------------------------------------
+
+namespace VXRHartTypes {
+
+DDT_TABLE(_CDefinition, DDT_PROP(Name), DDT_CALL(Kind),
+          DDT_METHOD(Initialize, 2, 2, o->Initialize(DDT_ARG(0), DDT_ARG(1))), DDT_COMMON_ENTRIES,
+          DDT_TO_STRING)
+
+DDT_TABLE(_CObject, DDT_PROP(ChangeLevel), DDT_PROP(LastChangeLevel), DDT_PROP(AttributesAvailable),
+          DDT_COMMON_ENTRIES, DDT_REF(UntypedObject), DDT_CALL(ObjectDefinition),
+          DDT_CALL(MakeVariable), DDT_CALL(MakeCommand), DDT_CALL(MakeMenu),
+          DDT_CALL(MakeEditDisplay), DDT_CALL(MakeMethod), DDT_CALL(MakeRefresh),
+          DDT_CALL(MakeUnit), DDT_CALL(MakeWriteAsOne), DDT_CALL(MakeArray),
+          DDT_CALL(MakeCollection), DDT_TO_STRING)
+
+DDT_TABLE(_CVariableClass, DDT_CALL(GetClassInfoObj), DDT_INDEXED(ClassInfo), DDT_COMMON_ENTRIES,
+          DDT_TO_STRING)
+
+DDT_TABLE(_CMethodClass, DDT_CALL(GetClassInfoObj), DDT_INDEXED(ClassInfo), DDT_COMMON_ENTRIES,
+          DDT_TO_STRING)
+
+DDT_TABLE(_CStatusClass, DDT_REF(Output), DDT_CALL(GetOtherObj), DDT_INDEXED(Other),
+          DDT_COMMON_ENTRIES, DDT_TO_STRING)
 
 }  // namespace VXRHartTypes

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ddtypes/ddtypes.h"
+#include "ddtypes/src/dual.h"
 #include "platform/errors/errors.h"
 
 namespace VXRHartTypes {
@@ -267,7 +268,7 @@ namespace VXRHartTypes {
 
 // Base of the ten top-level classes: their private interface answered through their public one.
 template <class Self, class I>
-class TopLevel : public plat::Implements<I, IDDTopLevel> {
+class TopLevel : public Dual<I, IDDTopLevel> {
  public:
   _CDefinition* ownDefinition() override { return self()->def_.get(); }
   ComPtr<plat::Unknown> topCopy() override {

@@ -36,7 +36,7 @@ std::size_t insertPosition(std::size_t n, std::int32_t Before, std::int32_t Afte
 // The shared shape of the object lists. Derived gives label, source, checkAdd, copyFlags and
 // flagsEqual.
 template <class Derived, class I, class E>
-class ObjectList : public plat::Implements<I> {
+class ObjectList : public Dual<I> {
  public:
   void Add(E* NewElement, std::int32_t Before, std::int32_t After) override {
     if (!NewElement) raiseNoObject(Derived::source);
@@ -147,7 +147,7 @@ DDT_PLAIN_LIST(CEditDisplayItemList, _CEditDisplayItem, "EditDisplayItemList{Cou
 DDT_PLAIN_LIST(CVariableItemList, _CVariableItem, "DataItemList{Count:")
 #undef DDT_PLAIN_LIST
 
-class CValueList final : public plat::Implements<_CValueList> {
+class CValueList final : public Dual<_CValueList> {
  public:
   static constexpr const char* source = "CValueList";
 
@@ -221,5 +221,27 @@ DDT_CREATOR(CMenuItemList)
 DDT_CREATOR(CElementList)
 DDT_CREATOR(CEditDisplayItemList)
 DDT_CREATOR(CVariableItemList)
+
+}  // namespace VXRHartTypes
+
+// ---- late binding --------------------------------------------------------------------------
+
+namespace VXRHartTypes {
+
+#define DDT_LIST_ENTRIES                                                                        \
+  DDT_METHOD(Add, 1, 3, o->Add(DDT_ARG(0), DDT_OPT(1, 0), DDT_OPT(2, 0))), DDT_ITEM,            \
+      DDT_METHOD(Remove, 1, 1, o->Remove(DDT_ARG(0))), DDT_CALL(Count), DDT_NEW_ENUM,           \
+      DDT_METHOD(FindFirst, 1, 2, o->FindFirst(DDT_ARG(0), DDT_OPT(1, 1))), DDT_COMMON_ENTRIES, \
+      DDT_TO_STRING
+
+DDT_TABLE(_CDefinitionList, DDT_PROP(UseExactKind), DDT_PROP(KindUsed), DDT_LIST_ENTRIES)
+DDT_TABLE(_CDataItemList, DDT_LIST_ENTRIES)
+DDT_TABLE(_CMenuItemList, DDT_LIST_ENTRIES)
+DDT_TABLE(_CElementList, DDT_LIST_ENTRIES)
+DDT_TABLE(_CEditDisplayItemList, DDT_LIST_ENTRIES)
+DDT_TABLE(_CVariableItemList, DDT_LIST_ENTRIES)
+DDT_TABLE(_CValueList, DDT_LIST_ENTRIES)
+
+#undef DDT_LIST_ENTRIES
 
 }  // namespace VXRHartTypes

@@ -11,7 +11,7 @@ void bindCheck(_CDefinition* current, _CDefinition* incoming, std::string_view s
   }
 }
 
-class CMenuItem final : public plat::Implements<_CMenuItem> {
+class CMenuItem final : public Dual<_CMenuItem> {
  public:
   ComPtr<_CDefinition> Definition() override { return def_; }
   void Definition(_CDefinition* v) override { def_ = v; }
@@ -40,7 +40,7 @@ class CMenuItem final : public plat::Implements<_CMenuItem> {
   };
 };
 
-class CEditDisplayItem final : public plat::Implements<_CEditDisplayItem> {
+class CEditDisplayItem final : public Dual<_CEditDisplayItem> {
  public:
   ComPtr<_CDefinition> Definition() override { return def_; }
   void Definition(_CDefinition* v) override { def_ = v; }
@@ -64,7 +64,7 @@ class CEditDisplayItem final : public plat::Implements<_CEditDisplayItem> {
   };
 };
 
-class CVariableItem final : public plat::Implements<_CVariableItem> {
+class CVariableItem final : public Dual<_CVariableItem> {
  public:
   ComPtr<_CDefinition> Definition() override { return def_; }
   void Definition(_CDefinition* v) override { def_ = v; }
@@ -204,5 +204,29 @@ DDT_CREATOR(CVariableItem)
 DDT_CREATOR(CMenu)
 DDT_CREATOR(CEditDisplay)
 DDT_CREATOR(CMethod)
+
+}  // namespace VXRHartTypes
+
+// ---- late binding --------------------------------------------------------------------------
+
+namespace VXRHartTypes {
+
+DDT_TABLE(_CMenu, DDT_REF(Items), DDT_PROP(Label), DDT_REF(Definition), DDT_COMMON_ENTRIES,
+          DDT_CALL(MakeObject), DDT_TO_STRING, DDT_PROP(Review))
+
+DDT_TABLE(_CMenuItem, DDT_REF(Definition), DDT_CALL(GetQualificationObj),
+          DDT_INDEXED(Qualification), DDT_COMMON_ENTRIES, DDT_REF(obj), DDT_TO_STRING)
+
+DDT_TABLE(_CEditDisplay, DDT_REF(DisplayItems), DDT_REF(EditItems), DDT_REF(PreEditActions),
+          DDT_REF(PostEditActions), DDT_PROP(Label), DDT_REF(Definition), DDT_COMMON_ENTRIES,
+          DDT_CALL(MakeObject), DDT_TO_STRING)
+
+DDT_TABLE(_CEditDisplayItem, DDT_REF(Definition), DDT_COMMON_ENTRIES, DDT_REF(obj), DDT_TO_STRING)
+
+DDT_TABLE(_CVariableItem, DDT_REF(Definition), DDT_COMMON_ENTRIES, DDT_REF(Variable), DDT_TO_STRING)
+
+DDT_TABLE(_CMethod, DDT_REF(Class), DDT_PROP(Label), DDT_PROP(Help), DDT_PROP(Validity),
+          DDT_PROP(Uid), DDT_REF(Definition), DDT_COMMON_ENTRIES, DDT_CALL(MakeObject),
+          DDT_TO_STRING)
 
 }  // namespace VXRHartTypes

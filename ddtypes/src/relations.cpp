@@ -7,7 +7,7 @@ namespace {
 
 // ---- item arrays -----------------------------------------------------------------------------
 
-class CElement final : public plat::Implements<_CElement> {
+class CElement final : public Dual<_CElement> {
  public:
   std::int16_t Value() override { return value_; }
   void Value(std::int16_t v) override { value_ = v; }
@@ -158,7 +158,7 @@ class CWriteAsOne final : public TopLevel<CWriteAsOne, _CWriteAsOne> {
 // ---- collections
 // ---------------------------------------------------------------------------------
 
-class CMember final : public plat::Implements<_CMember> {
+class CMember final : public Dual<_CMember> {
  public:
   std::string Ident() override { return ident_.str(); }
   void Ident(std::string_view v) override { ident_.set(v); }
@@ -221,5 +221,32 @@ DDT_CREATOR(CUnit)
 DDT_CREATOR(CWriteAsOne)
 DDT_CREATOR(CMember)
 DDT_CREATOR(CCollection)
+
+}  // namespace VXRHartTypes
+
+// ---- late binding --------------------------------------------------------------------------
+
+namespace VXRHartTypes {
+
+DDT_TABLE(_CRefresh, DDT_REF(Reread), DDT_REF(Changed), DDT_PROP(InRecursion), DDT_REF(Definition),
+          DDT_COMMON_ENTRIES, DDT_CALL(MakeObject), DDT_TO_STRING)
+
+DDT_TABLE(_CUnit, DDT_REF(Reread), DDT_PROP(InRecursion), DDT_REF(Unit), DDT_REF(Definition),
+          DDT_COMMON_ENTRIES, DDT_CALL(MakeObject), DDT_TO_STRING)
+
+DDT_TABLE(_CWriteAsOne, DDT_REF(Modified), DDT_PROP(InProgress), DDT_PROP(IsComplete),
+          DDT_REF(Definition), DDT_COMMON_ENTRIES, DDT_CALL(MakeObject), DDT_TO_STRING)
+
+DDT_TABLE(_CCollection, DDT_REF(Members), DDT_PROP(Label), DDT_PROP(Help), DDT_REF(Definition),
+          DDT_COMMON_ENTRIES, DDT_CALL(MakeObject), DDT_TO_STRING)
+
+DDT_TABLE(_CMember, DDT_PROP(Ident), DDT_PROP(Description), DDT_PROP(Help), DDT_REF(Definition),
+          DDT_COMMON_ENTRIES, DDT_TO_STRING)
+
+DDT_TABLE(_CArray, DDT_PROP(Label), DDT_PROP(Help), DDT_REF(Elements), DDT_REF(Definition),
+          DDT_COMMON_ENTRIES, DDT_CALL(MakeObject), DDT_TO_STRING)
+
+DDT_TABLE(_CElement, DDT_PROP(Value), DDT_PROP(Description), DDT_PROP(Help), DDT_REF(Definition),
+          DDT_COMMON_ENTRIES, DDT_TO_STRING)
 
 }  // namespace VXRHartTypes

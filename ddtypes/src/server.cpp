@@ -8,8 +8,8 @@ namespace VXRHartTypes {
 namespace {
 
 // The two classes that publish the enumerations; they have no members.
-class DDEnums final : public plat::Implements<_DDEnums> {};
-class DDTypes final : public plat::Implements<_DDTypes> {};
+class DDEnums final : public Dual<_DDEnums> {};
+class DDTypes final : public Dual<_DDTypes> {};
 
 }  // namespace
 
@@ -76,3 +76,8 @@ const plat::ClassEntry kClasses[] = {
 
 PLAT_SERVER(kHartTypesServer, "VXRHartTypes", VXRHartTypes::LIBID_VXRHartTypes,
             VXRHartTypes::kClasses)
+
+namespace VXRHartTypes {
+DDT_EMPTY_TABLE(_DDEnums)
+DDT_EMPTY_TABLE(_DDTypes)
+}  // namespace VXRHartTypes

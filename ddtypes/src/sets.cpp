@@ -81,7 +81,7 @@ std::string numKey(std::int64_t n) { return "I" + std::to_string(n); }
 // The shared shape of the object sets. Derived gives: key(E*), label, level0 (or nullptr),
 // emptiesOnCopy, membersRule, checkAdd(E*) and copyFlags(Derived*).
 template <class Derived, class I, class E>
-class ObjectSet : public plat::Implements<I> {
+class ObjectSet : public Dual<I> {
  public:
   void Add(E* NewElement) override {
     self()->checkAdd(NewElement);
@@ -382,7 +382,7 @@ class CBitEnumeratorSet final
 
 // ---- the value set ------------------------------------------------------------------------------
 
-class CValueSet final : public plat::Implements<_CValueSet> {
+class CValueSet final : public Dual<_CValueSet> {
  public:
   static constexpr const char* source = "CValueSet";
   static std::string key(const Variant& v) { return "I" + v.deref().toText(); }
@@ -493,5 +493,38 @@ DDT_CREATOR(CVariableDefinitionSet)
 DDT_CREATOR(CObjectSet)
 DDT_CREATOR(CEnumeratorSet)
 DDT_CREATOR(CBitEnumeratorSet)
+
+}  // namespace VXRHartTypes
+
+// ---- late binding --------------------------------------------------------------------------
+
+namespace VXRHartTypes {
+
+#define DDT_SET_HEAD \
+  DDT_METHOD(Add, 1, 1, o->Add(DDT_ARG(0))), DDT_METHOD(Insert, 1, 1, o->Insert(DDT_ARG(0)))
+#define DDT_UNION DDT_METHOD(Union, 1, 1, o->Union(DDT_ARG(0)))
+#define DDT_FIND_ITEM DDT_METHOD(FindItem, 1, 1, o->FindItem(DDT_ARG(0)))
+#define DDT_SET_TAIL                                                              \
+  DDT_METHOD(Remove, 1, 1, o->Remove(DDT_ARG(0))), DDT_CALL(Count), DDT_NEW_ENUM, \
+      DDT_METHOD(IsInSet, 1, 1, o->IsInSet(DDT_ARG(0))), DDT_COMMON_ENTRIES, DDT_TO_STRING
+#define DDT_SET_ENTRIES DDT_SET_HEAD, DDT_UNION, DDT_ITEM, DDT_FIND_ITEM, DDT_SET_TAIL
+
+DDT_TABLE(_CDefinitionSet, DDT_PROP(UseExactKind), DDT_PROP(KindUsed), DDT_SET_ENTRIES)
+DDT_TABLE(_CVariableDefinitionSet, DDT_SET_ENTRIES)
+DDT_TABLE(_COutputStatusClassSet, DDT_SET_HEAD, DDT_ITEM,
+          DDT_METHOD(FindItem, 2, 2, o->FindItem(DDT_ARG(0), DDT_ARG(1))), DDT_SET_TAIL)
+DDT_TABLE(_CResponseCodeSet, DDT_SET_ENTRIES)
+DDT_TABLE(_CTransactionSet, DDT_SET_ENTRIES)
+DDT_TABLE(_CObjectSet, DDT_SET_ENTRIES)
+DDT_TABLE(_CEnumeratorSet, DDT_SET_ENTRIES)
+DDT_TABLE(_CBitEnumeratorSet, DDT_SET_ENTRIES)
+DDT_TABLE(_CMemberSet, DDT_SET_ENTRIES)
+DDT_TABLE(_CValueSet, DDT_SET_ENTRIES)
+
+#undef DDT_SET_ENTRIES
+#undef DDT_SET_TAIL
+#undef DDT_FIND_ITEM
+#undef DDT_UNION
+#undef DDT_SET_HEAD
 
 }  // namespace VXRHartTypes

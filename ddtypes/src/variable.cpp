@@ -631,3 +631,42 @@ ComPtr<_CVariable> newVariable() { return plat::makeObject<CVariable>(); }
 DDT_CREATOR(CVariable)
 
 }  // namespace VXRHartTypes
+
+// ---- late binding --------------------------------------------------------------------------
+
+namespace VXRHartTypes {
+
+// The checks of a value: TestValue optional; IsInteger and IsUnsigned take the size by value,
+// IsLegalValue, IsString and IsBitString hand the kind or size back by reference.
+#define DDT_VALUE_CHECK(Name) DDT_METHOD(Name, 0, 1, o->Name(DDT_ARG(0)))
+#define DDT_SIZED_CHECK(Name) DDT_METHOD(Name, 0, 2, o->Name(DDT_ARG(0), DDT_OPT(1, -1)))
+#define DDT_REF_CHECK(Name, T)                                                 \
+  plat::DispatchMember {                                                       \
+#Name, 0, kCall, 0, 2, DDT_FN(return dualByRef <T>(args_, 1, [&](T* out) { \
+                                           return o->Name(args_.raw(0), out);  \
+                                         });)                                  \
+  }
+
+DDT_TABLE(_CVariable, DDT_REF(Class), DDT_PROP(ConstantUnit), DDT_PROP(VariableUnit),
+          DDT_REF(UnitVariable), DDT_PROP(DefaultValue), DDT_PROP(Help), DDT_PROP(Label),
+          DDT_REF(PreEditActions), DDT_REF(PostEditActions), DDT_REF(PreReadActions),
+          DDT_REF(PostReadActions), DDT_REF(PreWriteActions), DDT_REF(PostWriteActions),
+          DDT_PROP(ReadTimeout), DDT_PROP(WriteTimeout), DDT_REF(TypeInfo), DDT_PROP(Validity),
+          DDT_PROP(ToBeWritten), DDT_PROP(IsChecked), DDT_PROP(InRecursion), DDT_PROP(ErrorText),
+          DDT_PROP(ErrorCode), DDT_PROP(LastSetTime), DDT_CALL(GetHandlingObj),
+          DDT_INDEXED(Handling), DDT_REF(Definition), DDT_COMMON_ENTRIES,
+          DDT_REF_CHECK(IsLegalValue, enumDDVariableType), DDT_VALUE_CHECK(IsFloat),
+          DDT_VALUE_CHECK(IsDouble), DDT_SIZED_CHECK(IsInteger), DDT_SIZED_CHECK(IsUnsigned),
+          DDT_REF_CHECK(IsString, std::int32_t), DDT_REF_CHECK(IsBitString, std::int32_t),
+          DDT_VALUE_CHECK(IsDate), DDT_VALUE_CHECK(IsTime), DDT_CALL(MakeObject),
+          DDT_CALL(GetLegalValue), DDT_PROP(Value), DDT_REF(Relations),
+          DDT_METHOD(RecalcToUnit, 1, 1, o->RecalcToUnit(DDT_ARG(0))), DDT_PROP(Available),
+          DDT_PROP(DynAvailability), DDT_PROP(Availability), DDT_CALL(GetAvailablePlain),
+          DDT_CALL(GetValuePlain), DDT_CALL(InitialValue), DDT_TO_STRING, DDT_CALL(Initialized),
+          DDT_PROP(InReadRecursion))
+
+#undef DDT_VALUE_CHECK
+#undef DDT_SIZED_CHECK
+#undef DDT_REF_CHECK
+
+}  // namespace VXRHartTypes

@@ -7,7 +7,7 @@ namespace VXRHartTypes {
 
 namespace {
 
-class CEnumerator final : public plat::Implements<_CEnumerator> {
+class CEnumerator final : public Dual<_CEnumerator> {
  public:
   std::int32_t Value() override { return value_; }
   void Value(std::int32_t v) override { value_ = v; }
@@ -28,7 +28,7 @@ class CEnumerator final : public plat::Implements<_CEnumerator> {
   };
 };
 
-class CBitEnumerator final : public plat::Implements<_CBitEnumerator> {
+class CBitEnumerator final : public Dual<_CBitEnumerator> {
  public:
   std::int32_t Value() override { return value_; }
   void Value(std::int32_t v) override { value_ = v; }
@@ -67,7 +67,7 @@ class CBitEnumerator final : public plat::Implements<_CBitEnumerator> {
 
 constexpr std::uint32_t kMadeBitEnums = 1, kMadeEnums = 2, kMadeArray = 4, kMadeDomain = 8;
 
-class CType final : public plat::Implements<_CType> {
+class CType final : public Dual<_CType> {
  public:
   bool CheckForExactKind() override { return checkExact_; }
   void CheckForExactKind(bool v) override { checkExact_ = v; }
@@ -337,7 +337,7 @@ class CType final : public plat::Implements<_CType> {
 
 // ---- character arrays ---------------------------------------------------------------------------
 
-class CCharArray final : public plat::Implements<_CCharArray> {
+class CCharArray final : public Dual<_CCharArray> {
  public:
   std::int32_t Size() override { return size_; }
   void Size(std::int32_t v) override { size_ = v; }
@@ -409,5 +409,27 @@ DDT_CREATOR(CEnumerator)
 DDT_CREATOR(CBitEnumerator)
 DDT_CREATOR(CType)
 DDT_CREATOR(CCharArray)
+
+}  // namespace VXRHartTypes
+
+// ---- late binding --------------------------------------------------------------------------
+
+namespace VXRHartTypes {
+
+DDT_TABLE(_CType, DDT_PROP(CheckForExactKind), DDT_REF(BitEnumeratorSet), DDT_REF(EnumeratorSet),
+          DDT_PROP(Kind), DDT_PROP(Size), DDT_PROP(MaxRangeNo), DDT_INDEXED(MinValues),
+          DDT_INDEXED(MaxValues), DDT_PROP(ScalingFactor), DDT_PROP(DisplayFormat),
+          DDT_PROP(EditFormat), DDT_PROP(MaxEnumIndex), DDT_PROP(MaxBitEnumIndex),
+          DDT_INDEXED_REF(Enumerators), DDT_INDEXED_REF(BitEnumerators), DDT_REF(ArrayObject),
+          DDT_REF(Domain), DDT_COMMON_ENTRIES, DDT_TO_STRING)
+
+DDT_TABLE(_CEnumerator, DDT_PROP(Value), DDT_PROP(Description), DDT_PROP(Help), DDT_COMMON_ENTRIES,
+          DDT_TO_STRING)
+
+DDT_TABLE(_CBitEnumerator, DDT_PROP(Value), DDT_PROP(Description), DDT_PROP(Help), DDT_REF(Class),
+          DDT_REF(Status), DDT_REF(Method), DDT_COMMON_ENTRIES, DDT_TO_STRING)
+
+DDT_TABLE(_CCharArray, DDT_PROP(Size), DDT_PROP(text), DDT_INDEXED(Char),
+          DDT_METHOD(SetFromByteArray, 1, 1, o->SetFromByteArray(DDT_ARG(0))), DDT_TO_STRING)
 
 }  // namespace VXRHartTypes

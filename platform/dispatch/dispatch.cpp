@@ -34,6 +34,8 @@ Variant DispatchArgs::putValue() const {
 // ---- member tables ------------------------------------------------------------------------
 
 DispatchTable::DispatchTable(std::initializer_list<DispatchMember> members) : members_(members) {}
+DispatchTable::DispatchTable(std::span<const DispatchMember> members)
+    : members_(members.begin(), members.end()) {}
 
 const DispatchMember* DispatchTable::find(std::string_view name) const noexcept {
   for (const auto& m : members_)

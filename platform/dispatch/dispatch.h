@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -87,6 +88,7 @@ struct DispatchMember {
 class PLAT_API DispatchTable {
  public:
   DispatchTable(std::initializer_list<DispatchMember> members);
+  explicit DispatchTable(std::span<const DispatchMember> members);
   const DispatchMember* find(std::string_view name) const noexcept;
   const DispatchMember* find(DispId id) const noexcept;
   const std::vector<DispatchMember>& members() const noexcept { return members_; }
