@@ -13,9 +13,9 @@ namespace plat::xmlfuzz {
 namespace {
 
 constexpr std::string_view kTypes[] = {
-    "r4",   "r8",       "float", "number", "fixed.14.4", "boolean", "bin.hex", "bin.base64",
-    "date", "dateTime", "time",  "uuid",   "enumeration", "i1",     "i2",      "i4",
-    "int",  "ui1",      "ui2",   "ui4",    "string",
+    "r4",         "r8",   "float",    "number", "fixed.14.4", "boolean",     "bin.hex",
+    "bin.base64", "date", "dateTime", "time",   "uuid",       "enumeration", "i1",
+    "i2",         "i4",   "int",      "ui1",    "ui2",        "ui4",         "string",
 };
 constexpr std::size_t kTypeCount = sizeof kTypes / sizeof kTypes[0];
 static_assert(kTypeCount == 21);
