@@ -39,7 +39,10 @@ test: check-format test-build
 
 # The fuzz targets: a separate clang build with libFuzzer and the address sanitizer, then each
 # fuzzer runs FUZZ_TIME seconds from its committed corpus (new inputs go to the build tree).
+# Every fuzzer runs and reports a line; the run fails at the end when any of them failed. The
+# longest input is at least FUZZ_MAX_LEN and never shorter than the largest committed seed.
 FUZZ_TIME ?= 30
+FUZZ_MAX_LEN ?= 8192
 FUZZ_FLAGS := -fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=all -fno-omit-frame-pointer
 fuzz:
 	@tools/bootstrap --fuzz
@@ -51,12 +54,22 @@ fuzz:
 	  -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" \
 	  -DDTM_FUZZ=ON -DDTM_BENCHMARKS=OFF
 	cmake --build $(BUILD_DIR)/fuzz -j $(JOBS) --target fuzzers
-	@for f in $(BUILD_DIR)/fuzz/fuzzers/*.corpus; do \
+	@failed=""; summary=""; \
+	for f in $(BUILD_DIR)/fuzz/fuzzers/*.corpus; do \
 	  n=$$(basename $$f .corpus); w=$(BUILD_DIR)/fuzz/work/$$n; mkdir -p $$w; \
-	  echo "fuzz: $$n for $(FUZZ_TIME) s"; \
-	  $(BUILD_DIR)/fuzz/bin/$$n -max_total_time=$(FUZZ_TIME) -max_len=8192 \
-	    -artifact_prefix=$(BUILD_DIR)/fuzz/ $$w $$(cat $$f) || exit 1; \
-	done
+	  seeds=$$(cat $$f); \
+	  len=$$(find $$seeds -type f -printf '%s\n' | sort -n | tail -1); \
+	  len=$$(( $${len:-0} > $(FUZZ_MAX_LEN) ? $${len:-0} : $(FUZZ_MAX_LEN) )); \
+	  echo "fuzz: $$n for $(FUZZ_TIME) s, inputs up to $$len bytes"; \
+	  if $(BUILD_DIR)/fuzz/bin/$$n -max_total_time=$(FUZZ_TIME) -max_len=$$len \
+	      -artifact_prefix=$(BUILD_DIR)/fuzz/$$n- $$w $$seeds; then \
+	    summary="$$summary\nfuzz: $$n passed"; \
+	  else \
+	    summary="$$summary\nfuzz: $$n FAILED (artifacts: $(BUILD_DIR)/fuzz/$$n-*)"; failed="$$failed $$n"; \
+	  fi; \
+	done; \
+	printf "$$summary\n"; \
+	if [ -n "$$failed" ]; then echo "fuzz: failed:$$failed"; exit 1; fi
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -1,8 +1,10 @@
 #include "platform/automation/format.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "platform/automation/locale.h"
@@ -812,6 +814,40 @@ std::string specialText(double x, char conv, int precision, bool plus, bool spac
   return out;
 }
 
+[[noreturn]] void badFormat(std::string_view format) {
+  raiseError(rt::InvalidCall, {}, "Bad format: " + std::string(format));
+}
+
+// Reads the digits of a width or precision at f[*pos] on; -1 when there are none. Digits past
+// the 32-bit range make the format bad.
+int readCount(std::string_view f, size_t* pos) {
+  size_t i = *pos;
+  std::int64_t n = -1;
+  for (; i < f.size() && f[i] >= '0' && f[i] <= '9'; ++i) {
+    n = (n < 0 ? 0 : n * 10) + (f[i] - '0');
+    if (n > std::numeric_limits<std::int32_t>::max()) badFormat(f);
+  }
+  *pos = i;
+  return static_cast<int>(n);
+}
+
+void checkFieldSize(int width, int precision) {
+  if (width > kMaxFormattedField || precision > kMaxFormattedField)
+    raiseError(rt::OutOfMemory, {},
+               "A width or precision over " + std::to_string(kMaxFormattedField) +
+                   " characters is too large to format");
+}
+
+// One snprintf conversion of any length.
+template <typename T>
+std::string printed(const char* spec, T value) {
+  int n = std::snprintf(nullptr, 0, spec, value);
+  if (n < 0) raiseError(rt::InvalidCall);
+  std::string s(static_cast<size_t>(n), '\0');
+  std::snprintf(s.data(), s.size() + 1, spec, value);
+  return s;
+}
+
 }  // namespace
 
 std::string cprintf(std::string_view f, const Variant* args, std::size_t count) {
@@ -851,25 +887,24 @@ std::string cprintf(std::string_view f, const Variant* args, std::size_t count) 
     }
     int width = -1, precision = -1;
     if (i < f.size() && f[i] == '*') {
-      width = arg().toI4();
-      if (width < 0) {
+      std::int32_t w = arg().toI4();
+      if (w == std::numeric_limits<std::int32_t>::min()) badFormat(f);
+      if (w < 0) {
         left = true;
-        width = -width;
+        w = -w;
       }
+      width = w;
       ++i;
     } else {
-      while (i < f.size() && f[i] >= '0' && f[i] <= '9')
-        width = (width < 0 ? 0 : width) * 10 + (f[i++] - '0');
+      width = readCount(f, &i);
     }
     if (i < f.size() && f[i] == '.') {
       ++i;
-      precision = 0;
       if (i < f.size() && f[i] == '*') {
         precision = arg().toI4();
         ++i;
       } else {
-        while (i < f.size() && f[i] >= '0' && f[i] <= '9')
-          precision = precision * 10 + (f[i++] - '0');
+        precision = std::max(readCount(f, &i), 0);
       }
     }
     bool wide64 = false;
@@ -897,6 +932,7 @@ std::string cprintf(std::string_view f, const Variant* args, std::size_t count) 
       break;
     }
     char conv = f[i];
+    if (std::strchr("diuxXocseEfFgG", conv) != nullptr) checkFieldSize(width, precision);
     std::string spec = "%";
     if (left) spec += '-';
     if (plus) spec += '+';
@@ -906,13 +942,11 @@ std::string cprintf(std::string_view f, const Variant* args, std::size_t count) 
     if (width >= 0) spec += std::to_string(width);
     if (precision >= 0) spec += "." + std::to_string(precision);
     std::string piece;
-    char buf[512];
     switch (conv) {
       case 'd':
       case 'i': {
         long long v = wide64 ? arg().toI8() : arg().toI4();
-        std::snprintf(buf, sizeof buf, (spec + "lld").c_str(), v);
-        piece = buf;
+        piece = printed((spec + "lld").c_str(), v);
         break;
       }
       case 'u':
@@ -932,8 +966,7 @@ std::string cprintf(std::string_view f, const Variant* args, std::size_t count) 
                   : d.toI4();
           v = static_cast<std::uint32_t>(x);
         }
-        std::snprintf(buf, sizeof buf, (spec + "ll" + conv).c_str(), v);
-        piece = buf;
+        piece = printed((spec + "ll" + conv).c_str(), v);
         break;
       }
       case 'c': {
@@ -978,14 +1011,7 @@ std::string cprintf(std::string_view f, const Variant* args, std::size_t count) 
         if (alt) inner += '#';
         if (precision >= 0) inner += "." + std::to_string(precision);
         inner += conv;
-        std::snprintf(buf, sizeof buf, inner.c_str(), x);
-        std::string t = buf;
-        if (t.size() >= sizeof buf - 1) {
-          std::vector<char> big(static_cast<size_t>(std::snprintf(nullptr, 0, inner.c_str(), x)) +
-                                1);
-          std::snprintf(big.data(), big.size(), inner.c_str(), x);
-          t = big.data();
-        }
+        std::string t = printed(inner.c_str(), x);
         widenExponent(t);
         size_t pad = width > 0 && static_cast<size_t>(width) > t.size()
                          ? static_cast<size_t>(width) - t.size()

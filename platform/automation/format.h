@@ -2,6 +2,7 @@
 // C-printf formatting with the forms of the Windows C runtime.
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -33,10 +34,16 @@ PLAT_API std::string Format(const Variant& v, std::string_view pattern = {});
 PLAT_API std::string FormatNumber(const Variant& v, int digits = -1, bool leadingZero = true,
                                   bool parensForNegative = false, bool group = true);
 
+// The widest field or precision one conversion of a formatter builds; asking for more raises
+// the out-of-memory error (7) instead of exhausting the process.
+inline constexpr std::int64_t kMaxFormattedField = 1 << 20;
+
 // C-printf: %d %i %u %x %X %o %c %s %e %E %f %g %G %% with flags (- + space # 0), width,
 // precision ('*' takes an argument) and ignored length modifiers (h l ll L I64 w). Exponents
 // have at least three digits ("1.000000e+003"); infinities and NaNs print as the C runtime
-// printed them ("1.#INF00", "-1.#IND00", "1.#QNAN0"). A missing argument raises 5.
+// printed them ("1.#INF00", "-1.#IND00", "1.#QNAN0"). A missing argument raises 5, and so
+// does a width or precision whose digits overflow 32 bits or a '*' width of the lowest integer;
+// a width or precision over kMaxFormattedField raises 7.
 PLAT_API std::string cprintf(std::string_view format, const Variant* args, std::size_t count);
 inline std::string cprintf(std::string_view format, std::initializer_list<Variant> args) {
   return cprintf(format, args.begin(), args.size());

@@ -43,7 +43,9 @@ Parsed parse(std::string text) {
     const std::size_t end = all.find('\n');
     const std::size_t next = end == std::string_view::npos ? all.size() : end + 1;
     std::string_view raw = all.substr(0, end);
-    if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+    // CR LF ends a line; a lone CR at the very end is no line end, else a line written after
+    // it would join the last line.
+    if (end != std::string_view::npos && !raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
     Line l;
     l.raw = raw;
     l.eol = all.substr(raw.size(), next - raw.size());

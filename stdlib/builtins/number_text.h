@@ -6,11 +6,13 @@
 #include <string>
 #include <string_view>
 
+#include "platform/automation/format.h"
+
 namespace VXRHCRVH__000Vav::modDDPrintF::detail {
 
 // The longest field, pattern or padding the formatter builds; a width or precision that asks
 // for more raises the out-of-memory error (7) instead of exhausting the process.
-inline constexpr std::int64_t kMaxFieldLength = 1 << 20;
+inline constexpr std::int64_t kMaxFieldLength = plat::kMaxFormattedField;
 
 // The text of a NaN or infinite value ("IEEE#: NOT A NUMBER", "IEEE#: +INFINITE",
 // "IEEE#: -INFINITE"); nullopt for a finite value.

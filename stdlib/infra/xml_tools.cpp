@@ -145,7 +145,29 @@ std::string DefaultTemplateFolder() {
   return folder + "\\" + std::string(kTemplateFolderName);
 }
 
+namespace {
+
+// True when the name, taken below a folder, would reach outside it: it starts at a root or a
+// drive, or one of its steps is "..".
+bool leavesFolder(std::string_view name) {
+  if (!name.empty() && (name[0] == '/' || name[0] == '\\')) return true;
+  if (name.size() >= 2 && name[1] == ':') return true;
+  for (size_t start = 0; start <= name.size();) {
+    size_t end = name.find_first_of("/\\", start);
+    if (end == std::string_view::npos) end = name.size();
+    if (name.substr(start, end - start) == "..") return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+}  // namespace
+
 std::string GetTemplatePath(std::string_view fileName, std::string& folder) {
+  if (leavesFolder(fileName))
+    plat::raiseError(
+        plat::rt::InvalidCall, "xmlTools.GetTemplatePath",
+        "The template name \"" + std::string(fileName) + "\" leaves the template folder");
   if (folder.empty()) folder = DefaultTemplateFolder();
   std::string path = folder;
   path += '\\';
@@ -153,10 +175,11 @@ std::string GetTemplatePath(std::string_view fileName, std::string& folder) {
   return path;
 }
 
-std::string ReadTemplateFile(std::string_view fileName, std::string& folder) noexcept {
+std::string ReadTemplateFile(std::string_view fileName, std::string& folder) {
+  const std::string path = GetTemplatePath(fileName, folder);
   std::string text;
   plat::ignoreErrors([&] {
-    std::string bytes = plat::readFile(plat::resolvePath(GetTemplatePath(fileName, folder)));
+    std::string bytes = plat::readFile(plat::resolvePath(path));
     std::string_view view = bytes;
     if (view.substr(0, 3) == "\xEF\xBB\xBF") view.remove_prefix(3);
     text = plat::isValidUtf8(view) ? std::string(view) : plat::ansiToUtf8(view);

@@ -19,14 +19,16 @@ inline constexpr std::string_view kTemplateFolderName = "VXRHCRVH__000Vav";
 std::string DefaultTemplateFolder();
 
 // folder + "\" + fileName; an empty folder is first replaced by the default template folder,
-// also in the caller's variable. The text keeps that form; file access resolves it.
+// also in the caller's variable. The text keeps that form; file access resolves it. A name
+// that leaves the folder (a ".." step, a leading separator, a drive letter) raises 5 and
+// leaves the folder variable as it was.
 std::string GetTemplatePath(std::string_view fileName, std::string& folder);
 
 // The whole content of the template file (the folder defaulted as above); an empty text when
 // the file does not exist or cannot be read. Nothing is ever created. A file whose bytes are
 // UTF-8 (an optional byte-order mark is dropped) is taken as it is; any other file is text of
-// the thread's ANSI code page.
-std::string ReadTemplateFile(std::string_view fileName, std::string& folder) noexcept;
+// the thread's ANSI code page. A name that leaves the folder raises 5 as above.
+std::string ReadTemplateFile(std::string_view fileName, std::string& folder);
 
 // The value as XML text: integers and reals as locale-independent number text (".5", "-.25";
 // an infinity or NaN gives ""), dates as yyyy-mm-dd, every other value as its text with control

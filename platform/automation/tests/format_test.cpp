@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/automation/format.h"
 #include "platform/automation/locale.h"
@@ -232,6 +234,65 @@ TEST(CPrintf, WindowsRuntimeForms) {
   EXPECT_EQ(cprintf("%s=%d", {"a", 1}), "a=1");
   EXPECT_EQ(cprintf("%*d", {4, 7}), "   7");
   EXPECT_THROW(cprintf("%d %d", {1}), ComError);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CPrintf, RefusesWidthsAndPrecisionsItCannotBuild) {
+  const std::int32_t lowest = std::numeric_limits<std::int32_t>::min();
+  const std::int32_t overCap = static_cast<std::int32_t>(kMaxFormattedField) + 1;
+  struct Case {
+    const char* format;
+    std::vector<Variant> args;
+    std::int32_t error;
+  } cases[] = {
+      {"%99999999999d", {1}, rt::InvalidCall},     // width digits past 32 bits
+      {"%4294967297d", {1}, rt::InvalidCall},      // would wrap to a width of 1
+      {"%.99999999999f", {1.5}, rt::InvalidCall},  // precision digits past 32 bits
+      {"%.2147483648s", {"a"}, rt::InvalidCall},   // one past the 32-bit range
+      {"%*d", {lowest, 1}, rt::InvalidCall},       // has no positive counterpart
+      {"%1048577d", {1}, rt::OutOfMemory},         // one past the cap
+      {"%.1048577x", {1}, rt::OutOfMemory},        // the precision too
+      {"%*s", {overCap, "a"}, rt::OutOfMemory},    // and through '*'
+      {"%*s", {-overCap, "a"}, rt::OutOfMemory},   // left-aligned
+      {"%.*e", {overCap, 1.0}, rt::OutOfMemory},   // a '*' precision
+      {"%2147483647c", {65}, rt::OutOfMemory},     // the largest width there is
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(errorOf([&] { cprintf(c.format, c.args.data(), c.args.size()); }), c.error)
+        << c.format;
+  const ComError e = testing_support::raised([] { cprintf("%1048577d", {1}); });
+  EXPECT_NE(e.description().find("1048576"), std::string::npos) << e.description();
+}
+
+TEST(CPrintf, BuildsFieldsUpToTheCap) {
+  const auto cap = static_cast<size_t>(kMaxFormattedField);
+  struct Case {
+    std::string format;
+    Variant arg;
+    size_t length;
+    char first;
+    char last;
+  } cases[] = {
+      {"%600d", 7, 600, ' ', '7'},  // integers were once cut at 511 characters
+      {"%-600d", 7, 600, '7', ' '},
+      {"%.600d", 7, 600, '0', '7'},
+      {"%0600x", 255, 600, '0', 'f'},
+      {"%" + std::to_string(cap) + "d", -1, cap, ' ', '1'},
+      {"%." + std::to_string(cap) + "d", 1, cap, '0', '1'},
+      {"%" + std::to_string(cap) + "s", "ab", cap, ' ', 'b'},
+      {"%." + std::to_string(cap) + "f", 0.5, cap + 2, '0', '0'},
+  };
+  for (const auto& c : cases) {
+    const std::string s = cprintf(c.format, {c.arg});
+    ASSERT_EQ(s.size(), c.length) << c.format;
+    EXPECT_EQ(s.front(), c.first) << c.format;
+    EXPECT_EQ(s.back(), c.last) << c.format;
+  }
+  EXPECT_EQ(cprintf("%.*d|", {-3, 5}), "5|");  // a negative '*' precision is none
+  EXPECT_EQ(cprintf("%.d|", {5}), "5|");
 }
 
 }  // namespace

@@ -127,6 +127,8 @@ TEST(IniLineEnds, WriteKeepsEveryOtherByte) {
        "[A]\r\nx=1\r\n\r\n[B]\r\nz=5\r\n"},
       {"carriage return at the very end", "[A]\nx=1\n[B]\ny=2\r", "A", "x", "5",
        "[A]\nx=5\n[B]\ny=2\r"},
+      {"carriage return at the very end, add after it", "[A]\r", "A", "z", "5", "[A]\r\nz=5\n"},
+      {"a lone carriage return, new section", "\r", "B", "z", "5", "\r\n[B]\nz=5\n"},
   };
   for (const Case& c : cases) {
     TempFolder folder;

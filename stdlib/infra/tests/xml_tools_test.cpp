@@ -9,9 +9,11 @@
 
 #include "platform/automation/locale.h"
 #include "platform/automation/oledate.h"
+#include "platform/errors/errors.h"
 #include "platform/sys/process.h"
 #include "stdlib/infra/xml_simple_variable.h"
 #include "stdlib/infra/xml_tools.h"
+#include "testing/error_of.h"
 #include "testing/temp_folder.h"
 
 namespace VXRHCRVH__000Vav {
@@ -144,6 +146,45 @@ TEST_F(TemplateFolder, MissingOrUnreadableTemplatesGiveAnEmptyTextAndAreNotCreat
   std::string missingFolder = (folder / "none").string();
   EXPECT_EQ(xmlTools::ReadTemplateFile("x.xml", missingFolder), "");
   EXPECT_FALSE(fs::exists(folder / "none"));
+}
+
+TEST_F(TemplateFolder, NamesThatLeaveTheFolderAreRefused) {
+  write("secret.xml", "<secret/>");
+  write("Sub/Inner.xml", "<inner/>");
+  const std::string sub = (folder / "Sub").string();
+  const char* names[] = {
+      "../secret.xml",
+      "..\\secret.xml",
+      "Inner/../../secret.xml",
+      "Inner\\..\\..\\secret.xml",
+      "..",
+      "/etc/passwd",
+      "\\secret.xml",
+      "\\\\server\\share\\a.xml",
+      "C:secret.xml",
+      "c:\\secret.xml",
+      "Z:/secret.xml",
+  };
+  for (const char* name : names) {
+    std::string given = sub;
+    const plat::ComError e =
+        testing_support::raised([&] { xmlTools::ReadTemplateFile(name, given); });
+    EXPECT_EQ(e.number(), plat::rt::InvalidCall) << name;
+    EXPECT_NE(e.description().find("leaves the template folder"), std::string::npos) << name;
+    EXPECT_EQ(testing_support::errorOf([&] { xmlTools::GetTemplatePath(name, given); }),
+              plat::rt::InvalidCall)
+        << name;
+    std::string empty;
+    EXPECT_EQ(testing_support::errorOf([&] { xmlTools::GetTemplatePath(name, empty); }),
+              plat::rt::InvalidCall)
+        << name;
+    EXPECT_EQ(empty, "") << name;  // the folder is not defaulted for a refused name
+  }
+  // Names that merely contain dots stay inside.
+  std::string given = sub;
+  EXPECT_EQ(xmlTools::ReadTemplateFile("Inner.xml", given), "<inner/>");
+  EXPECT_EQ(xmlTools::GetTemplatePath("..a.xml", given), sub + "\\..a.xml");
+  EXPECT_EQ(xmlTools::GetTemplatePath("a..\\b.xml", given), sub + "\\a..\\b.xml");
 }
 
 TEST(CXSimpleVariable, KeepsNameAndPlainValueOrObject) {
