@@ -77,17 +77,22 @@ constexpr double kExactPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 static_assert(std::size(kExactPow10) == 23 && kExactPow10[22] == 10000000000000000000000.0);
 
+// The double nearest to m * 10^exponent when one rounding operation gives it: m up to 2^53
+// and 10^|exponent| up to 10^22 are exact in a double. False for the others.
+bool exactOperandsDouble(u128 m, int exponent, double* out) {
+  if (m > (u128{1} << 53) || exponent < -22 || exponent > 22) return false;
+  const double x = static_cast<double>(static_cast<std::uint64_t>(m));
+  *out = exponent < 0 ? x / kExactPow10[-exponent] : x * kExactPow10[exponent];
+  return true;
+}
+
 // The double nearest to digits * 10^exponent (digits '0'..'9', at least one); false, with
 // *out untouched, when that lies beyond the doubles (too large or too small).
 bool nearestDouble(std::string_view digits, int exponent, double* out) {
-  // Up to 15 digits are exact in a double, and so is 10^22: one rounding operation gives the
-  // nearest double.
-  if (digits.size() <= 15 && exponent >= -22 && exponent <= 22) {
+  if (digits.size() <= 15) {
     std::uint64_t m = 0;
     for (char c : digits) m = m * 10 + static_cast<unsigned>(c - '0');
-    const double x = static_cast<double>(m);
-    *out = exponent < 0 ? x / kExactPow10[-exponent] : x * kExactPow10[exponent];
-    return true;
+    if (exactOperandsDouble(m, exponent, out)) return true;
   }
   std::string text;
   text.reserve(digits.size() + 16);
@@ -128,6 +133,8 @@ SignificantDigits significantDigits(double a, int significant) {
 
 double decToDouble(const Decimal& d) {
   u128 m = decMantissa(d);
+  double x = 0;
+  if (exactOperandsDouble(m, -d.scale, &x)) return d.negative ? -x : x;
   char buf[40];
   char* e = buf + sizeof buf;
   char* p = e;
@@ -135,7 +142,6 @@ double decToDouble(const Decimal& d) {
     *--p = static_cast<char>('0' + static_cast<int>(m % 10));
     m /= 10;
   } while (m);
-  double x = 0;
   nearestDouble(std::string_view(p, static_cast<size_t>(e - p)), -d.scale, &x);
   return d.negative ? -x : x;
 }
@@ -357,7 +363,8 @@ bool isBlank(std::string_view s, size_t i, size_t* len) {
 }
 
 bool startsWith(std::string_view s, size_t i, std::string_view p) {
-  return !p.empty() && s.substr(i, p.size()) == p;
+  // The first byte alone settles nearly every test: each digit of a number meets one.
+  return !p.empty() && i < s.size() && s[i] == p[0] && s.substr(i, p.size()) == p;
 }
 
 }  // namespace
