@@ -43,6 +43,10 @@ TEST(Variant, TextToR8IsTheNearestDouble) {
       {"999999999999999", "999999999999999"},
       {"9007199254740993", "9007199254740993"},  // between two doubles: to the even one
       {"9007199254740993.5", "9007199254740993.5"},
+      // A mantissa of 2^53 still is exact in a double; one more is not.
+      {"0.9007199254740992", "0.9007199254740992"},
+      {"0.9007199254740993", "0.9007199254740993"},
+      {"0.9007199254740995", "0.9007199254740995"},
       {"0.12345678901234567", "0.12345678901234567"},
       // Powers of ten around the last one a double holds exactly (10^22).
       {"1.5E-21", "1.5e-21"},
