@@ -94,15 +94,20 @@ bool nearestDouble(std::string_view digits, int exponent, double* out) {
     for (char c : digits) m = m * 10 + static_cast<unsigned>(c - '0');
     if (exactOperandsDouble(m, exponent, out)) return true;
   }
-  std::string text;
-  text.reserve(digits.size() + 16);
-  text.append(digits);
-  text += 'e';
-  text += std::to_string(exponent);
+  // The digits and "e<exponent>", on the stack unless a text brings very many digits.
+  char small[64];
+  std::string large;
+  char* text = small;
+  if (digits.size() + 16 > sizeof small) {
+    large.resize(digits.size() + 16);
+    text = large.data();
+  }
+  digits.copy(text, digits.size());
+  char* end = text + digits.size();
+  *end++ = 'e';
+  end = std::to_chars(end, end + 12, exponent).ptr;
   double x = 0;
-  if (std::from_chars(text.data(), text.data() + text.size(), x).ec ==
-      std::errc::result_out_of_range)
-    return false;
+  if (std::from_chars(text, end, x).ec == std::errc::result_out_of_range) return false;
   *out = x;
   return true;
 }
