@@ -127,14 +127,9 @@ Digits digitsOfDouble(double x, int significant) {
   r.negative = std::signbit(x);
   x = std::fabs(x);
   if (x == 0) return r;
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.30e", x);
-  const char* e = std::strchr(buf, 'e');
-  r.d += buf[0];
-  r.d.append(buf + 2, static_cast<size_t>(e - (buf + 2)));
-  r.pt = std::atoi(e + 1) + 1;
-  while (!r.d.empty() && r.d.back() == '0') r.d.pop_back();
-  roundKeep(r, significant);
+  const detail::SignificantDigits sd = detail::significantDigits(x, significant);
+  r.d.assign(sd.digit, static_cast<size_t>(sd.count));
+  r.pt = sd.exponent + 1;
   return r;
 }
 

@@ -1,9 +1,9 @@
 #include "platform/automation/numeric.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
+#include <iterator>
 
 #include "platform/base/ascii.h"
 
@@ -36,23 +36,92 @@ u128 divRoundEven(u128 v, int n) {
 
 namespace {
 
-// The significant digits of a nonzero finite |x| as its text shows them: the exact digits
-// rounded at the last one kept, halves away from zero; trailing zeros dropped.
-struct SignificantDigits {
-  char digit[20];    // '0'..'9', the first nonzero
-  int count = 0;     // 1..significant
-  int exponent = 0;  // the power of ten of the first digit
-};
+// The first decimals + 1 digits of a, correctly rounded (exact halves to even).
+SignificantDigits scientificDigits(double a, int decimals) {
+  char buf[48];  // d.ddd...e[+-]xxx
+  const auto end =
+      std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, decimals).ptr;
+  SignificantDigits r;
+  const char* p = buf;
+  r.digit[r.count++] = *p++;
+  if (*p == '.')
+    for (++p; *p != 'e'; ++p) r.digit[r.count++] = *p;
+  const bool negative = p[1] == '-';
+  std::from_chars(p + 2, end, r.exponent);
+  if (negative) r.exponent = -r.exponent;
+  return r;
+}
+
+// Whether a is exactly the digits of d times 10^pow, for digits ending in 5. With a = m * 2^e
+// (m odd) and the digits an odd N, both sides carry the same power of two only for e == pow;
+// what is left to compare is m == N * 5^pow (pow >= 0) or m * 5^-pow == N (pow < 0).
+bool equalsDigits(double a, const SignificantDigits& d, int pow) {
+  int e = 0;
+  std::uint64_t m = static_cast<std::uint64_t>(std::ldexp(std::frexp(a, &e), 53));
+  e -= 53;
+  const int zeros = std::countr_zero(m);
+  m >>= zeros;
+  e += zeros;
+  // N stays below 10^17 and m below 2^53: no power of five beyond 5^30 can balance them.
+  if (e != pow || pow > 30 || pow < -30) return false;
+  u128 n = 0;
+  for (int k = 0; k < d.count; ++k) n = n * 10 + static_cast<unsigned>(d.digit[k] - '0');
+  u128 fives = 1;
+  for (int k = 0; k < (pow < 0 ? -pow : pow); ++k) fives *= 5;
+  return pow >= 0 ? u128{m} == n * fives : u128{m} * fives == n;
+}
+
+// Powers of ten that a double holds exactly.
+constexpr double kExactPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+static_assert(std::size(kExactPow10) == 23 && kExactPow10[22] == 10000000000000000000000.0);
+
+// The double nearest to m * 10^exponent when one rounding operation gives it: m up to 2^53
+// and 10^|exponent| up to 10^22 are exact in a double. False for the others.
+bool exactOperandsDouble(u128 m, int exponent, double* out) {
+  if (m > (u128{1} << 53) || exponent < -22 || exponent > 22) return false;
+  const double x = static_cast<double>(static_cast<std::uint64_t>(m));
+  *out = exponent < 0 ? x / kExactPow10[-exponent] : x * kExactPow10[exponent];
+  return true;
+}
+
+// The double nearest to digits * 10^exponent (digits '0'..'9', at least one); false, with
+// *out untouched, when that lies beyond the doubles (too large or too small).
+bool nearestDouble(std::string_view digits, int exponent, double* out) {
+  if (digits.size() <= 15) {
+    std::uint64_t m = 0;
+    for (char c : digits) m = m * 10 + static_cast<unsigned>(c - '0');
+    if (exactOperandsDouble(m, exponent, out)) return true;
+  }
+  // The digits and "e<exponent>", on the stack unless a text brings very many digits.
+  char small[64];
+  std::string large;
+  char* text = small;
+  if (digits.size() + 16 > sizeof small) {
+    large.resize(digits.size() + 16);
+    text = large.data();
+  }
+  digits.copy(text, digits.size());
+  char* end = text + digits.size();
+  *end++ = 'e';
+  end = std::to_chars(end, end + 12, exponent).ptr;
+  double x = 0;
+  if (std::from_chars(text, end, x).ec == std::errc::result_out_of_range) return false;
+  *out = x;
+  return true;
+}
+
+}  // namespace
 
 SignificantDigits significantDigits(double a, int significant) {
-  char buf[80];
-  std::snprintf(buf, sizeof buf, "%.40e", a);  // d.ddd...e[+-]xx
-  SignificantDigits r;
-  r.exponent = std::atoi(std::strchr(buf, 'e') + 1);
-  auto exactDigit = [&](int k) { return buf[k == 0 ? 0 : k + 1]; };
-  for (int k = 0; k < significant; ++k) r.digit[k] = exactDigit(k);
-  r.count = significant;
-  if (exactDigit(significant) >= '5') {
+  // One digit more than kept, correctly rounded: it decides the rounding unless it is a 5,
+  // which may stand for an exact half or for digits on either side of it.
+  SignificantDigits r = scientificDigits(a, significant);
+  const bool half = r.digit[significant] == '5';
+  if (half && !equalsDigits(a, r, r.exponent - significant)) {
+    r = scientificDigits(a, significant - 1);  // off the half: correct rounding decides
+  } else if (r.digit[significant] >= '5') {
     int k = significant - 1;
     while (k >= 0 && r.digit[k] == '9') r.digit[k--] = '0';
     if (k < 0) {
@@ -62,26 +131,23 @@ SignificantDigits significantDigits(double a, int significant) {
       ++r.digit[k];
     }
   }
+  r.count = significant;
   while (r.count > 1 && r.digit[r.count - 1] == '0') --r.count;
   return r;
 }
 
-}  // namespace
-
 double decToDouble(const Decimal& d) {
-  // Through the exact digits, so that the result is the nearest double.
   u128 m = decMantissa(d);
-  char buf[64];
+  double x = 0;
+  if (exactOperandsDouble(m, -d.scale, &x)) return d.negative ? -x : x;
+  char buf[40];
   char* e = buf + sizeof buf;
   char* p = e;
   do {
     *--p = static_cast<char>('0' + static_cast<int>(m % 10));
     m /= 10;
   } while (m);
-  std::string text(p, e);
-  text += "e-" + std::to_string(d.scale);
-  double x = 0;
-  std::from_chars(text.data(), text.data() + text.size(), x);
+  nearestDouble(std::string_view(p, static_cast<size_t>(e - p)), -d.scale, &x);
   return d.negative ? -x : x;
 }
 
@@ -139,14 +205,6 @@ i128 decToInteger(const Decimal& d) {
 
 namespace {
 
-std::string withSeparator(std::string s, const Locale& loc) {
-  if (loc.decimalSeparator != ".") {
-    auto p = s.find('.');
-    if (p != std::string::npos) s.replace(p, 1, loc.decimalSeparator);
-  }
-  return s;
-}
-
 std::string u128Text(u128 m) {
   char buf[48];
   char* e = buf + sizeof buf;
@@ -183,29 +241,40 @@ std::string doubleText(double x, int significant, const Locale& loc) {
   if (std::isinf(x)) return x < 0 ? "-1.#INF" : "1.#INF";
   if (x == 0) return "0";
   const SignificantDigits sd = significantDigits(std::fabs(x), significant);
-  const bool neg = x < 0;
   const int exp = sd.exponent;
-  const std::string digits(sd.digit, static_cast<size_t>(sd.count));
+  const std::string_view digits(sd.digit, static_cast<size_t>(sd.count));
   std::string out;
-  int maxFixed = significant;  // 15 for R8, 7 for R4
-  if (exp >= maxFixed || exp < -11) {
-    out = digits.substr(0, 1);
-    if (digits.size() > 1) out += "." + digits.substr(1);
-    char eb[16];
-    std::snprintf(eb, sizeof eb, "E%c%02d", exp < 0 ? '-' : '+', std::abs(exp));
-    out += eb;
+  out.reserve(32);
+  if (x < 0) out += '-';
+  if (exp >= significant || exp < -11) {  // 15 for R8, 7 for R4
+    out += digits[0];
+    if (digits.size() > 1) {
+      out += loc.decimalSeparator;
+      out += digits.substr(1);
+    }
+    const int a = std::abs(exp);
+    out += 'E';
+    out += exp < 0 ? '-' : '+';
+    if (a >= 100) out += static_cast<char>('0' + a / 100);
+    out += static_cast<char>('0' + a / 10 % 10);
+    out += static_cast<char>('0' + a % 10);
   } else if (exp < 0) {
-    out = "0." + std::string(static_cast<size_t>(-exp - 1), '0') + digits;
+    out += '0';
+    out += loc.decimalSeparator;
+    out.append(static_cast<size_t>(-exp - 1), '0');
+    out += digits;
   } else {
-    size_t ip = static_cast<size_t>(exp) + 1;
+    const size_t ip = static_cast<size_t>(exp) + 1;
     if (digits.size() <= ip) {
-      out = digits + std::string(ip - digits.size(), '0');
+      out += digits;
+      out.append(ip - digits.size(), '0');
     } else {
-      out = digits.substr(0, ip) + "." + digits.substr(ip);
+      out += digits.substr(0, ip);
+      out += loc.decimalSeparator;
+      out += digits.substr(ip);
     }
   }
-  if (neg) out.insert(0, "-");
-  return withSeparator(out, loc);
+  return out;
 }
 
 std::string cyText(std::int64_t units, const Locale& loc) {
@@ -223,10 +292,8 @@ double ParsedNumber::toDouble() const {
     return static_cast<double>(static_cast<std::int64_t>(bits));
   }
   if (digits.empty()) return negative ? -0.0 : 0.0;
-  std::string text = digits + "e" + std::to_string(exponent);
   double x = 0;
-  auto r = std::from_chars(text.data(), text.data() + text.size(), x);
-  if (r.ec == std::errc::result_out_of_range) {
+  if (!nearestDouble(digits, exponent, &x)) {
     // Underflow gives zero; overflow is an overflow.
     if (exponent < 0)
       x = 0;
@@ -301,7 +368,8 @@ bool isBlank(std::string_view s, size_t i, size_t* len) {
 }
 
 bool startsWith(std::string_view s, size_t i, std::string_view p) {
-  return !p.empty() && s.substr(i, p.size()) == p;
+  // The first byte alone settles nearly every test: each digit of a number meets one.
+  return !p.empty() && i < s.size() && s[i] == p[0] && s.substr(i, p.size()) == p;
 }
 
 }  // namespace

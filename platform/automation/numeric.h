@@ -31,6 +31,16 @@ Decimal makeDecimal(u128 mantissa, int scale, bool negative);  // mantissa must 
 // Divides by 10^n rounding halves to even.
 u128 divRoundEven(u128 v, int n);
 
+// The significant digits (1..significant, at most 17) of a nonzero finite |x| as its text
+// shows them: the exact binary value rounded at the last digit kept, halves away from zero;
+// trailing zeros dropped.
+struct SignificantDigits {
+  char digit[20];    // '0'..'9', the first nonzero
+  int count = 0;     // 1..significant
+  int exponent = 0;  // the power of ten of the first digit
+};
+SignificantDigits significantDigits(double a, int significant);
+
 // A Decimal from a double with 15 significant digits (a single: 7), as its text shows it; 6 on
 // overflow.
 Decimal decFromDouble(double x, int significant);

@@ -28,6 +28,17 @@ bool codeContains(std::string_view code, std::string_view language) {
   return !code.empty() && code.find(language) != std::string_view::npos;
 }
 
+// Whether a text starting with "|" is too short to hold a code: fewer than four characters.
+// Reads no more than those four, so that a scan over many parts stays linear in the text.
+bool tooShortForCode(std::string_view text) {
+  std::size_t pos = 0;
+  for (int k = 0; k < 4; ++k) {
+    if (pos >= text.size()) return true;
+    plat::nextCodePoint(text, &pos);
+  }
+  return false;
+}
+
 }  // namespace
 
 namespace {
@@ -38,7 +49,7 @@ bool nextPart(std::string_view& text, std::string_view& code, std::string_view& 
   std::string_view body;
   std::string_view newCode;
   if (text[0] == '|') {
-    if (plat::Len(text) < 4) return false;
+    if (tooShortForCode(text)) return false;
     if (text[1] >= '0' && text[1] <= '9') {
       std::size_t pos = 1;
       for (int k = 0; k < 3; ++k) plat::nextCodePoint(text, &pos);
@@ -67,12 +78,13 @@ bool nextPart(std::string_view& text, std::string_view& code, std::string_view& 
 
 bool NextLanguagePart(std::string& text, std::string& code, std::string& part) {
   std::string_view rest = text, c, p;
-  if (rest.empty() || (rest[0] == '|' && plat::Len(rest) < 4)) return false;
-  bool taken = nextPart(rest, c, p);
-  std::string newCode(c), newPart(p), newText(rest);
+  if (rest.empty() || (rest[0] == '|' && tooShortForCode(rest))) return false;
+  const bool taken = nextPart(rest, c, p);
+  std::string newCode(c), newPart(p);
+  const std::size_t consumed = text.size() - rest.size();
   code = std::move(newCode);
   part = std::move(newPart);
-  text = std::move(newText);
+  text.erase(0, consumed);  // in place: the rest is not copied into a new text
   return taken;
 }
 

@@ -39,6 +39,26 @@ void VariantR8ToText(benchmark::State& state) {
 }
 BENCHMARK(VariantR8ToText);
 
+// A double's text over the shapes it takes: fixed, a short fraction, 15 full digits, the
+// exponent form, a tie of the 16th digit and a subnormal.
+void R8ToText(benchmark::State& state) {
+  static constexpr double kValues[] = {1234.5678,          0.1,     2.0 / 3.0, 1e300,
+                                       1000000000000005.0, 4.9e-324};
+  const Variant v(kValues[state.range(0)]);
+  for (auto _ : state) benchmark::DoNotOptimize(v.toText());
+}
+BENCHMARK(R8ToText)->DenseRange(0, 5);
+
+// Text read as a double: a short fraction, an integer, 17 digits, an exponent form, and the
+// local syntax with a sign, blanks and thousands separators.
+void TextToR8(benchmark::State& state) {
+  static constexpr const char* kTexts[] = {"1234.5678", "42", "0.12345678901234567", "6.02E+23",
+                                           " -1,234,567.25 "};
+  const Variant v(kTexts[state.range(0)]);
+  for (auto _ : state) benchmark::DoNotOptimize(v.toR8());
+}
+BENCHMARK(TextToR8)->DenseRange(0, 4);
+
 void VariantCopyText(benchmark::State& state) {
   Variant v("a text of some length that does not fit small buffers");
   for (auto _ : state) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "platform/automation/locale.h"
 #include "platform/automation/oledate.h"
@@ -24,6 +26,56 @@ TEST(Variant, TextToNumberFollowsTheThreadLocale) {
   EXPECT_EQ(Variant("1,5").toR8(), 15.0);
   LocaleScope german(Locale::german());
   EXPECT_EQ(Variant("1,5").toR8(), 1.5);
+}
+
+// A text read as a double gives the double nearest to its exact value, whichever way it
+// takes: an exact decimal, a whole number or a real, with few or many digits, small or large
+// powers of ten.
+TEST(Variant, TextToR8IsTheNearestDouble) {
+  struct Case {
+    std::string text;
+    std::string plain;  // the same number in the C library's syntax
+  };
+  const Case cases[] = {
+      {"1234.5678", "1234.5678"},
+      {"0.1", "0.1"},
+      {"0.3", "0.3"},
+      {"999999999999999", "999999999999999"},
+      {"9007199254740993", "9007199254740993"},  // between two doubles: to the even one
+      {"9007199254740993.5", "9007199254740993.5"},
+      // A mantissa of 2^53 still is exact in a double; one more is not.
+      {"0.9007199254740992", "0.9007199254740992"},
+      {"0.9007199254740993", "0.9007199254740993"},
+      {"0.9007199254740995", "0.9007199254740995"},
+      {"0.12345678901234567", "0.12345678901234567"},
+      // Powers of ten around the last one a double holds exactly (10^22).
+      {"1.5E-21", "1.5e-21"},
+      {"1.5E-22", "1.5e-22"},
+      {"1.5E-23", "1.5e-23"},
+      {"123456789012345E-22", "123456789012345e-22"},
+      {"1234567890123456E-22", "1234567890123456e-22"},
+      {"123456789012345E+22", "123456789012345e22"},
+      {"123456789012345E+23", "123456789012345e23"},
+      {"1E-30", "1e-30"},
+      {"123456789012345E-35", "123456789012345e-35"},
+      {"1234567890123456789012345678901234567890", "1234567890123456789012345678901234567890"},
+      {std::string(300, '7'), std::string(300, '7')},
+      {"0." + std::string(200, '0') + "3", "3e-201"},
+      // Subnormals and the ends of the range.
+      {"4.9E-324", "4.9e-324"},
+      {"2.2250738585072011E-308", "2.2250738585072011e-308"},
+      {"1.7976931348623157E+308", "1.7976931348623157e308"},
+      {"1E-400", "0"},
+      // The local syntax around the digits.
+      {" -1,234,567.25 ", "-1234567.25"},
+      {"(1.5E-23)", "-1.5e-23"},
+      {"$0.000000000000000000000000000001", "1e-30"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Variant(c.text).toR8(), std::strtod(c.plain.c_str(), nullptr)) << c.text;
+  const std::string beyond[] = {"1.8E+308", "1E+309", "17976931348623159" + std::string(292, '0')};
+  for (const std::string& text : beyond)
+    EXPECT_EQ(errorOf([&] { Variant(text).toR8(); }), rt::Overflow) << text;
 }
 
 }  // namespace

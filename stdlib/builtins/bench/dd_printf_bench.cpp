@@ -28,6 +28,17 @@ void BM_SelectLanguage(benchmark::State& state) {
 }
 BENCHMARK(BM_SelectLanguage);
 
+// A text of many language parts, the wanted one last: the selection walks every part once.
+void BM_SelectLanguageLongText(benchmark::State& state) {
+  std::string text = "Value";
+  for (int k = 0; k < state.range(0); ++k) text += "|fr|Valeur";
+  text += "|de|Wert";
+  const plat::Variant de("de");
+  for (auto _ : state) benchmark::DoNotOptimize(SelectLanguageText(text, de));
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_SelectLanguageLongText)->Arg(100)->Arg(2000)->Arg(20000)->Complexity();
+
 void BM_ValueDisplay(benchmark::State& state) {
   PlainDisplayType number;
   number.kind = static_cast<std::int32_t>(DisplayKind::Float);

@@ -49,6 +49,10 @@ TEST(LanguageText, SelectsThePartsOfTheLanguageWithFallbacks) {
       {"|de||fr|Appareil", "fr", ""},
       // A leading bar without a closing one, and a remainder too short for a code.
       {"|abc", "de", "abc"},
+      // The shortness counts characters, not bytes: three characters in five bytes are too
+      // short for a code, four in seven are not.
+      {"|éé", "de", ""},
+      {"|ééé", "de", "ééé"},
       {"Device|de", "de", "Device"},
       {"", "de", ""},
   };
@@ -61,6 +65,17 @@ TEST(LanguageText, LongTextsHaveNoPositionLimit) {
   const std::string english(40000, 'a');
   EXPECT_EQ(SelectLanguageText(english + "|de|Gerät", "de"), "Gerät");
   EXPECT_EQ(SelectLanguageText(english + "|de|Gerät", "fr"), english);
+
+  // Many parts: every German part is joined, and taking the parts off one by one ends on
+  // an empty text.
+  std::string many = "Value";
+  for (int k = 0; k < 3000; ++k) many += k % 2 ? "|de|W" : "|fr|V";
+  EXPECT_EQ(SelectLanguageText(many, "de"), std::string(1500, 'W'));
+  std::string code, part;
+  int parts = 0;
+  while (NextLanguagePart(many, code, part)) ++parts;
+  EXPECT_EQ(parts, 3001);
+  EXPECT_EQ(many, "");
 }
 
 TEST(LanguageText, RussianPartsAreConvertedOnlyWhenFoundForRussian) {
@@ -95,6 +110,12 @@ TEST(LanguageText, NextPartConsumesTheText) {
   EXPECT_EQ(text, "|de");
   EXPECT_EQ(code, "x");
   EXPECT_EQ(part, "y");
+
+  // Three characters in four bytes are too short all the same.
+  text = "|dé";
+  EXPECT_FALSE(NextLanguagePart(text, code, part));
+  EXPECT_EQ(text, "|dé");
+  EXPECT_EQ(code, "x");
 
   // An empty part answers false but is taken off the text.
   text = "|de||fr|x";
