@@ -1,7 +1,9 @@
 #include "platform/sys/ini.h"
 #include "platform/base/ascii.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 
@@ -40,15 +42,17 @@ Parsed parse(std::string text) {
   p.crlf = p.text->find("\r\n") != std::string::npos;
   std::string_view all = *p.text;
   while (!all.empty()) {
-    const std::size_t end = all.find('\n');
-    const std::size_t next = end == std::string_view::npos ? all.size() : end + 1;
-    std::string_view raw = all.substr(0, end);
-    if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+    // A line ends at LF, CR LF or a lone CR: the writer refuses each of them inside a name or
+    // a value, so the reader must break there too for a value written to be read back.
+    const std::size_t end = std::min(all.find_first_of("\r\n"), all.size());
+    std::size_t next = end;
+    if (next < all.size())
+      next += all[next] == '\r' && next + 1 < all.size() && all[next + 1] == '\n' ? 2 : 1;
     Line l;
-    l.raw = raw;
-    l.eol = all.substr(raw.size(), next - raw.size());
+    l.raw = all.substr(0, end);
+    l.eol = all.substr(end, next - end);
     all.remove_prefix(next);
-    std::string_view t = trim(raw);
+    std::string_view t = trim(l.raw);
     if (t.empty()) {
       l.kind = Line::Blank;
     } else if (t.front() == ';') {
@@ -164,11 +168,17 @@ std::string GetPrivateProfileString(std::string_view section, std::string_view k
 int GetPrivateProfileInt(std::string_view section, std::string_view key, int defaultValue,
                          std::string_view file) {
   const std::string v = GetPrivateProfileString(section, key, {}, file);
-  const char* s = v.c_str();
-  char* end = nullptr;
-  errno = 0;
-  const long n = std::strtol(s, &end, 10);
-  if (end == s || errno == ERANGE) return defaultValue;
+  // Sign and digits accumulate modulo 2^32, as the profile functions do, so a number of any
+  // length gives the same value as its low 32 bits.
+  auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  std::string_view s = trim(v);
+  const bool negative = !s.empty() && s.front() == '-';
+  if (!s.empty() && (s.front() == '-' || s.front() == '+')) s.remove_prefix(1);
+  if (s.empty() || !isDigit(s.front())) return defaultValue;
+  std::uint32_t n = 0;
+  for (; !s.empty() && isDigit(s.front()); s.remove_prefix(1))
+    n = n * 10u + static_cast<std::uint32_t>(s.front() - '0');
+  if (negative) n = 0u - n;
   return static_cast<int>(n);
 }
 

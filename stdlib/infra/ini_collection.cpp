@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/automation/locale.h"
+#include "platform/automation/oledate.h"
 #include "platform/base/ascii.h"
 #include "platform/sys/ini.h"
 #include "platform/win/clock.h"
@@ -25,6 +26,9 @@ std::pair<std::string_view, std::string_view> splitLine(std::string_view line) {
   return {line.substr(0, p), line.substr(p + 1)};
 }
 
+// The date a typed date entry reads as when its text is no date.
+plat::Variant defaultDate() { return plat::Variant::date(plat::oleDateFromParts(2000, 1, 1)); }
+
 }  // namespace
 
 CIniCollection::CIniCollection() {
@@ -45,7 +49,8 @@ std::string CIniCollection::ApplicationToInifileName(std::string_view name) {
   return out.append(file.substr(0, dot + 1)).append("ini");
 }
 
-plat::Variant CIniCollection::ConvertTyped(std::int32_t typeCode, std::string_view text) const {
+std::optional<plat::Variant> CIniCollection::ConvertTyped(std::int32_t typeCode,
+                                                          std::string_view text) const {
   const plat::Variant zero(std::int16_t{0});
   auto convert = [&](plat::VarType vt, std::string_view t, const plat::Variant& fallback) {
     if (t.empty()) return fallback;
@@ -74,9 +79,11 @@ plat::Variant CIniCollection::ConvertTyped(std::int32_t typeCode, std::string_vi
       return convert(static_cast<plat::VarType>(typeCode), t, zero);
     }
     case plat::VT_DATE: {
-      plat::Variant fallback = plat::Variant::date(plat::oleDateFromParts(2000, 1, 1));
-      plat::Variant serial = convert(plat::VT_R8, text, fallback);
-      return serial.vt() == plat::VT_R8 ? plat::Variant::date(serial.toR8()) : fallback;
+      plat::Variant serial = convert(plat::VT_R8, text, defaultDate());
+      if (serial.vt() != plat::VT_R8) return serial;
+      const double d = serial.toR8();
+      if (!(d >= plat::oleDateMin && d <= plat::oleDateMax)) return std::nullopt;
+      return plat::Variant::date(d);
     }
     case plat::VT_BSTR: return plat::Variant(text);
     case plat::VT_BOOL: return convert(plat::VT_BOOL, text, plat::Variant(false));
@@ -111,8 +118,9 @@ bool CIniCollection::ReadIniFileTypedEntry(std::string_view filename, std::strin
     });
     std::string text =
         plat::GetPrivateProfileString(key, std::string(Name) + ".Value", "", filename);
-    Value = ConvertTyped(code, text);
-    found = !text.empty();
+    std::optional<plat::Variant> v = ConvertTyped(code, text);
+    Value = v ? std::move(*v) : defaultDate();
+    found = v && !text.empty();
   });
   return found;
 }
@@ -141,7 +149,9 @@ bool CIniCollection::ReadIniFile(std::string_view filename, std::string_view key
                else if (!text && plat::equalsNoCaseAscii(k, valueKey))
                  text = v;
              }
-             if (text) col.Add(ConvertTyped(code.value_or(0), *text), plat::Variant(name));
+             if (!text) continue;
+             if (std::optional<plat::Variant> v = ConvertTyped(code.value_or(0), *text))
+               col.Add(std::move(*v), plat::Variant(name));
            }
          }) == 0;
 }

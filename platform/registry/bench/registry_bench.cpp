@@ -31,8 +31,7 @@ BENCHMARK(BM_LoadSiblingKeys)->Arg(1000)->Arg(50000)->Unit(benchmark::kMilliseco
 void BM_OpenKeyAmongSiblings(benchmark::State& state) {
   plat::RegistryStore store;
   store.loadText(siblingKeys(static_cast<int>(state.range(0))));
-  const std::string path =
-      "HKLM\\Software\\classes\\KEY" + std::to_string(state.range(0) - 1);
+  const std::string path = "HKLM\\Software\\classes\\KEY" + std::to_string(state.range(0) - 1);
   for (auto _ : state) benchmark::DoNotOptimize(store.openKey(path));
 }
 BENCHMARK(BM_OpenKeyAmongSiblings)->Arg(10)->Arg(50000);

@@ -159,3 +159,43 @@ TEST(IniNewFile, IsCreatedWithWindowsLineEnds) {
   EXPECT_EQ(TempFolder::read(file), "[A]\r\nx.TYPE=5\r\nx.Value=1.5\r\n");
   EXPECT_FALSE(WritePrivateProfileString("A", "x", "1", folder / "no/such/folder/new.ini"));
 }
+
+// A number wider than 32 bits keeps its low 32 bits (unsigned accumulation, read as signed).
+TEST(IniNumbers, WideNumbersWrapAroundAt32Bits) {
+  struct Case {
+    const char* text;
+    int expected;
+  };
+  const Case cases[] = {
+      {"2147483647", 2147483647},
+      {"2147483648", -2147483647 - 1},
+      {"4294967295", -1},
+      {"4294967296", 0},
+      {"-4294967297", -1},
+      {"18446744073709551617", 1},
+      {"99999999999999999999999", -159383553},
+      {"+12abc", 12},
+      {"-", 7},
+      {"x1", 7},
+  };
+  for (const Case& c : cases) {
+    TempFolder folder;
+    const std::string file = folder.make("n.ini", std::string("[A]\nn=") + c.text + "\n");
+    EXPECT_EQ(GetPrivateProfileInt("A", "n", 7, file), c.expected) << c.text;
+  }
+}
+
+// A lone CR ends a line for the reader as for the writer: what follows it is a line of its own
+// that reads and changes like any other, and a change keeps the lines around it.
+TEST(IniLineEnds, LoneCarriageReturnEndsALine) {
+  TempFolder folder;
+  const std::string file = folder.make("cr.ini", "[A]\rx=1\ry=2\r[B]\rz=3");
+  EXPECT_EQ(GetPrivateProfileString("A", "y", "", file), "2");
+  EXPECT_EQ(GetPrivateProfileString("B", "z", "", file), "3");
+  EXPECT_EQ(GetPrivateProfileSection("A", file), (std::vector<std::string>{"x=1", "y=2"}));
+  ASSERT_TRUE(WritePrivateProfileString("A", "x", "5", file));
+  EXPECT_EQ(TempFolder::read(file), "[A]\rx=5\ry=2\r[B]\rz=3");
+  ASSERT_TRUE(WritePrivateProfileString("B", "z", "6", file));
+  EXPECT_EQ(GetPrivateProfileString("A", "y", "", file), "2");
+  EXPECT_EQ(GetPrivateProfileString("B", "z", "", file), "6");
+}
