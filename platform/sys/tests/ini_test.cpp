@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "platform/sys/ini.h"
 #include "testing/temp_folder.h"
@@ -198,4 +199,41 @@ TEST(IniLineEnds, LoneCarriageReturnEndsALine) {
   ASSERT_TRUE(WritePrivateProfileString("B", "z", "6", file));
   EXPECT_EQ(GetPrivateProfileString("A", "y", "", file), "2");
   EXPECT_EQ(GetPrivateProfileString("B", "z", "", file), "6");
+}
+
+// A settings file the user made read-only stays as it is; a linked one is changed at its target.
+TEST(IniFiles, WritesKeepReadOnlyFilesAndFollowLinks) {
+  TempFolder folder;
+  const std::string locked = folder.make("locked.ini", "[A]\nx=1\n");
+  ASSERT_EQ(::chmod(locked.c_str(), 0444), 0);
+  EXPECT_FALSE(WritePrivateProfileString("A", "x", "2", locked));
+  EXPECT_EQ(GetPrivateProfileString("A", "x", "", locked), "1");
+
+  const std::string real = folder.make("conf/real.ini", "[A]\nx=1\n");
+  ASSERT_EQ(::chmod(real.c_str(), 0640), 0);
+  const std::string link = folder / "link.ini";
+  ASSERT_EQ(::symlink("conf/real.ini", link.c_str()), 0);
+  ASSERT_TRUE(WritePrivateProfileString("A", "x", "2", link));
+  EXPECT_EQ(TempFolder::read(real), "[A]\nx=2\n");
+  struct stat st {};
+  ASSERT_EQ(::lstat(link.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  ASSERT_EQ(::stat(real.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+// A FIFO or device named as the settings file reads as a missing file at once and is never
+// replaced by a write.
+TEST(IniFiles, SpecialFilesAreNeitherWaitedOnNorReplaced) {
+  TempFolder folder;
+  const std::string fifo = folder / "pipe.ini";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& file : {fifo, std::string("/dev/null")}) {
+    EXPECT_EQ(GetPrivateProfileString("A", "x", "dflt", file), "dflt") << file;
+    EXPECT_TRUE(GetPrivateProfileSectionNames(file).empty()) << file;
+  }
+  EXPECT_FALSE(WritePrivateProfileString("A", "x", "1", fifo));
+  struct stat st {};
+  ASSERT_EQ(::lstat(fifo.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
