@@ -1,6 +1,7 @@
 #include "stdlib/infra/ini_collection.h"
 
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/automation/locale.h"
@@ -28,6 +29,30 @@ std::pair<std::string_view, std::string_view> splitLine(std::string_view line) {
 
 // The date a typed date entry reads as when its text is no date.
 plat::Variant defaultDate() { return plat::Variant::date(plat::oleDateFromParts(2000, 1, 1)); }
+
+// The first type and the first value line of each name in a section, by the name in lower case.
+struct TypedLines {
+  std::optional<std::int32_t> code;
+  std::optional<std::string_view> text;
+};
+std::unordered_map<std::string, TypedLines> typedEntriesOf(const std::vector<std::string>& lines) {
+  static constexpr std::string_view kType = ".TYPE", kValue = ".Value";
+  std::unordered_map<std::string, TypedLines> entries;
+  for (const std::string& line : lines) {
+    auto [k, v] = splitLine(line);
+    auto hasSuffix = [&k = k](std::string_view suffix) {
+      return k.size() > suffix.size() &&
+             plat::equalsNoCaseAscii(k.substr(k.size() - suffix.size()), suffix);
+    };
+    const bool isType = hasSuffix(kType);
+    if (!isType && !hasSuffix(kValue)) continue;
+    const std::string_view base = k.substr(0, k.size() - (isType ? kType : kValue).size());
+    TypedLines& e = entries[plat::toLowerAscii(base)];
+    if (isType && !e.code) e.code = typeCodeOf(v);
+    if (!isType && !e.text) e.text = v;
+  }
+  return entries;
+}
 
 }  // namespace
 
@@ -130,6 +155,7 @@ bool CIniCollection::ReadIniFile(std::string_view filename, std::string_view key
   col = plat::Collection();
   return plat::ignoreErrors([&] {
            const std::vector<std::string> lines = plat::GetPrivateProfileSection(key, filename);
+           const auto entries = typedEntriesOf(lines);
            std::string previous;
            for (std::size_t i = 0; i < lines.size(); ++i) {
              const std::string& line = lines[i];
@@ -138,19 +164,10 @@ bool CIniCollection::ReadIniFile(std::string_view filename, std::string_view key
              const bool skip = name.empty() || name == previous || col.Contains(name);
              previous = name;
              if (skip) continue;
-             const std::string typeKey = name + ".TYPE";
-             const std::string valueKey = name + ".Value";
-             std::optional<std::int32_t> code;
-             std::optional<std::string_view> text;
-             for (std::size_t j = i; j < lines.size() && !(code && text); ++j) {
-               auto [k, v] = splitLine(lines[j]);
-               if (!code && plat::equalsNoCaseAscii(k, typeKey))
-                 code = typeCodeOf(v);
-               else if (!text && plat::equalsNoCaseAscii(k, valueKey))
-                 text = v;
-             }
-             if (!text) continue;
-             if (std::optional<plat::Variant> v = ConvertTyped(code.value_or(0), *text))
+             const auto entry = entries.find(plat::toLowerAscii(name));
+             if (entry == entries.end() || !entry->second.text) continue;
+             const TypedLines& e = entry->second;
+             if (std::optional<plat::Variant> v = ConvertTyped(e.code.value_or(0), *e.text))
                col.Add(std::move(*v), plat::Variant(name));
            }
          }) == 0;
