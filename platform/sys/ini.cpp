@@ -1,11 +1,14 @@
 #include "platform/sys/ini.h"
 #include "platform/base/ascii.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 
 #include "platform/sys/files.h"
 
@@ -75,22 +78,93 @@ Parsed parse(std::string text) {
   return p;
 }
 
+// What tells a file's contents apart without reading them: a write by anyone changes its
+// time or size, and a replacement (as ours) its inode.
+struct FileStamp {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  std::int64_t seconds = 0, nanoseconds = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+
+std::optional<FileStamp> stampOf(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  return FileStamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
+}
+
+// The files parsed lately, so that reading entry after entry of an unchanged file parses it
+// once. Keyed by the resolved path and valid while the file's stamp is the same; our own
+// writes drop their file at once.
+class ParsedFiles {
+ public:
+  std::shared_ptr<const Parsed> find(const std::string& path, const FileStamp& stamp) {
+    std::lock_guard lock(mutex_);
+    for (auto it = files_.begin(); it != files_.end(); ++it)
+      if (it->path == path && it->stamp == stamp) {
+        std::rotate(files_.begin(), it, it + 1);  // most recent first
+        return files_.front().parsed;
+      }
+    return nullptr;
+  }
+  void keep(const std::string& path, const FileStamp& stamp, std::shared_ptr<const Parsed> p) {
+    std::lock_guard lock(mutex_);
+    std::erase_if(files_, [&](const Entry& e) { return e.path == path; });
+    if (files_.size() == kFiles) files_.pop_back();
+    files_.insert(files_.begin(), Entry{path, stamp, std::move(p)});
+  }
+  void forget(const std::string& path) {
+    std::lock_guard lock(mutex_);
+    std::erase_if(files_, [&](const Entry& e) { return e.path == path; });
+  }
+
+ private:
+  static constexpr std::size_t kFiles = 16;
+  struct Entry {
+    std::string path;
+    FileStamp stamp;
+    std::shared_ptr<const Parsed> parsed;
+  };
+  std::mutex mutex_;
+  std::vector<Entry> files_;
+};
+
+ParsedFiles& parsedFiles() {
+  static ParsedFiles files;
+  return files;
+}
+
+// The parsed file, from the cache while it is unchanged; raises as readFile does.
+std::shared_ptr<const Parsed> parseFile(std::string_view file) {
+  const std::string path = resolvePath(file);
+  const std::optional<FileStamp> before = stampOf(path);
+  if (before)
+    if (auto p = parsedFiles().find(path, *before)) return p;
+  auto p = std::make_shared<const Parsed>(parse(readFile(path)));
+  // Kept only when the file did not change while it was read.
+  if (before && stampOf(path) == before) parsedFiles().keep(path, *before, p);
+  return p;
+}
+
+std::shared_ptr<const Parsed> parseEmpty() { return std::make_shared<const Parsed>(parse({})); }
+
 // A missing or unreadable file reads as empty.
-Parsed load(std::string_view file) {
+std::shared_ptr<const Parsed> load(std::string_view file) {
   try {
-    return parse(readFile(file));
+    return parseFile(file);
   } catch (const ComError&) {
-    return parse({});
+    return parseEmpty();
   }
 }
 
 // Before a change: a missing file is empty, but one that cannot be read is not replaced.
-std::optional<Parsed> loadForChange(std::string_view file) {
+std::shared_ptr<const Parsed> loadForChange(std::string_view file) {
   try {
-    return parse(readFile(file));
+    return parseFile(file);
   } catch (const ComError& e) {
-    if (e.number() == rt::FileNotFound) return parse({});
-    return std::nullopt;
+    if (e.number() == rt::FileNotFound) return parseEmpty();
+    return nullptr;
   }
 }
 
@@ -135,12 +209,14 @@ bool save(const Parsed& p, const std::vector<OutLine>& lines, std::string_view f
     // A line that was last without a line end needs one when lines follow it now.
     out += lines[i].eol.empty() && i + 1 < lines.size() ? usualEol(p) : lines[i].eol;
   }
+  bool written = true;
   try {
     writeFile(file, out);
-    return true;
   } catch (const ComError&) {
-    return false;
+    written = false;
   }
+  parsedFiles().forget(resolvePath(file));
+  return written;
 }
 
 std::vector<OutLine> rawLines(const Parsed& p) {
@@ -156,7 +232,8 @@ bool hasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::s
 
 std::string GetPrivateProfileString(std::string_view section, std::string_view key,
                                     std::string_view defaultValue, std::string_view file) {
-  const Parsed p = load(file);
+  const auto loaded = load(file);
+  const Parsed& p = *loaded;
   const Line* l = findEntry(p, trim(section), trim(key));
   if (!l || !l->hasValue) return std::string(defaultValue);
   std::string_view v = l->value;
@@ -190,7 +267,7 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key,
       section.find(']') != std::string_view::npos || key.find('=') != std::string_view::npos ||
       key.front() == '[' || key.front() == ';' || (value && hasLineBreak(*value)))
     return false;
-  const std::optional<Parsed> loaded = loadForChange(file);
+  const std::shared_ptr<const Parsed> loaded = loadForChange(file);
   if (!loaded) return false;
   const Parsed& p = *loaded;
   std::vector<OutLine> lines = rawLines(p);
@@ -222,7 +299,7 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key,
 }
 
 bool DeletePrivateProfileSection(std::string_view section, std::string_view file) {
-  const std::optional<Parsed> loaded = loadForChange(file);
+  const std::shared_ptr<const Parsed> loaded = loadForChange(file);
   if (!loaded) return false;
   const Parsed& p = *loaded;
   std::size_t first, last;
@@ -234,7 +311,8 @@ bool DeletePrivateProfileSection(std::string_view section, std::string_view file
 }
 
 std::vector<std::string> GetPrivateProfileSection(std::string_view section, std::string_view file) {
-  const Parsed p = load(file);
+  const auto loaded = load(file);
+  const Parsed& p = *loaded;
   std::vector<std::string> out;
   std::size_t first, last;
   if (!findSection(p, trim(section), first, last)) return out;
@@ -248,7 +326,8 @@ std::vector<std::string> GetPrivateProfileSection(std::string_view section, std:
 }
 
 std::vector<std::string> GetPrivateProfileSectionNames(std::string_view file) {
-  const Parsed p = load(file);
+  const auto loaded = load(file);
+  const Parsed& p = *loaded;
   std::vector<std::string> out;
   for (const auto& l : p.lines)
     if (l.kind == Line::Section) out.emplace_back(l.name);

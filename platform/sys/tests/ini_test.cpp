@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -236,4 +237,40 @@ TEST(IniFiles, SpecialFilesAreNeitherWaitedOnNorReplaced) {
   struct stat st {};
   ASSERT_EQ(::lstat(fifo.c_str(), &st), 0);
   EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+// Parsed files are reused only while the file is the same: a change in place (a new time or
+// size), a replacement by another program (a new inode, even with the old time and size) and
+// our own writes are all seen by the next read.
+TEST(IniFiles, ReadsSeeEveryChangeOfTheFile) {
+  TempFolder folder;
+  const std::string file = folder.make("c.ini", "[A]\nx=1\n");
+  EXPECT_EQ(GetPrivateProfileString("A", "x", "", file), "1");
+
+  struct stat st {};
+  ASSERT_EQ(::stat(file.c_str(), &st), 0);
+  auto setTime = [&](const std::string& path, long secondsLater) {
+    timespec times[2] = {st.st_mtim, st.st_mtim};
+    times[1].tv_sec += secondsLater;
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+  };
+  TempFolder::write(file, "[A]\nx=2\n");  // same size, in place
+  setTime(file, 1);
+  EXPECT_EQ(GetPrivateProfileString("A", "x", "", file), "2");
+
+  TempFolder::write(file, "[A]\nx=33\n");  // other size, same time
+  setTime(file, 1);
+  EXPECT_EQ(GetPrivateProfileString("A", "x", "", file), "33");
+
+  const std::string other = folder.make("other.ini", "[A]\nx=44\n");
+  setTime(other, 1);
+  ASSERT_EQ(::rename(other.c_str(), file.c_str()), 0);  // same size and time, new inode
+  EXPECT_EQ(GetPrivateProfileString("A", "x", "", file), "44");
+
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(WritePrivateProfileString("A", "x", std::to_string(50 + i), file));
+    EXPECT_EQ(GetPrivateProfileInt("A", "x", 0, file), 50 + i);
+  }
+  std::remove(file.c_str());
+  EXPECT_EQ(GetPrivateProfileString("A", "x", "gone", file), "gone");
 }
