@@ -4,8 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <climits>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 
 namespace plat {
@@ -135,7 +135,8 @@ int replacementTarget(const std::string& path, std::string& target) {
     const ssize_t n = ::readlink(p.c_str(), link.data(), link.size());
     if (n < 0) return errno;
     link.resize(static_cast<std::size_t>(n));
-    p = link.front() == '/' ? link : (p.rfind('/') == std::string::npos ? link : folderOf(p) + link);
+    p = link.front() == '/' ? link
+                            : (p.rfind('/') == std::string::npos ? link : folderOf(p) + link);
   }
   return ELOOP;
 }

@@ -12,16 +12,6 @@ using testing_support::TempFolder;
 
 namespace {
 
-mode_t modeOf(const std::string& path) {
-  struct stat st {};
-  return ::lstat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
-}
-
-bool isLink(const std::string& path) {
-  struct stat st {};
-  return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
-}
-
 std::size_t entriesOf(const TempFolder& folder) {
   std::size_t n = 0;
   for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder.path())) ++n;
@@ -39,8 +29,8 @@ TEST(FileReplace, RefusesReadOnlyFilesAndKeepsThem) {
   };
   const bool root = ::getuid() == 0;
   const Case cases[] = {
-      {0644, false}, {0600, false}, {0444, true},        {0400, true},
-      {0000, true},  {0044, true},  {0020, !root},       {0002, !root},
+      {0644, false}, {0600, false}, {0444, true},  {0400, true},
+      {0000, true},  {0044, true},  {0020, !root}, {0002, !root},
   };
   for (const Case& c : cases) {
     TempFolder folder;
@@ -52,7 +42,7 @@ TEST(FileReplace, RefusesReadOnlyFilesAndKeepsThem) {
     if (c.refused) {
       EXPECT_EQ(result, EACCES) << std::oct << c.mode;
     }
-    EXPECT_EQ(modeOf(file), c.mode) << std::oct << c.mode;
+    EXPECT_EQ(TempFolder::modeOf(file), c.mode) << std::oct << c.mode;
     ::chmod(file.c_str(), 0600);
     EXPECT_EQ(TempFolder::read(file), c.refused ? "old" : "new") << std::oct << c.mode;
     EXPECT_EQ(entriesOf(folder), 1u) << "a temporary file was left, mode " << std::oct << c.mode;
@@ -65,13 +55,13 @@ TEST(FileReplace, KeepsPermissionsAndGivesNewFilesTheUsualOnes) {
   ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
   ASSERT_EQ(replaceFileContents(file, "new"), 0);
   EXPECT_EQ(TempFolder::read(file), "new");
-  EXPECT_EQ(modeOf(file), 0640u);
+  EXPECT_EQ(TempFolder::modeOf(file), 0640u);
 
   const mode_t mask = ::umask(022);
   const std::string fresh = folder / "fresh.ini";
   EXPECT_EQ(replaceFileContents(fresh, "x"), 0);
   ::umask(mask);
-  EXPECT_EQ(modeOf(fresh), 0644u);
+  EXPECT_EQ(TempFolder::modeOf(fresh), 0644u);
   EXPECT_EQ(replaceFileContents(folder / "no/such/folder/x", "x"), ENOENT);
 }
 
@@ -103,7 +93,8 @@ TEST(FileReplace, WritesThroughSymbolicLinks) {
         EXPECT_FALSE(std::filesystem::exists(written)) << c.what;
       }
       EXPECT_EQ(TempFolder::read(folder / c.target), content) << c.what;
-      for (const auto& link : c.links) EXPECT_TRUE(isLink(folder / link.first)) << c.what;
+      for (const auto& link : c.links)
+        EXPECT_TRUE(TempFolder::isLink(folder / link.first)) << c.what;
     }
   }
 }

@@ -255,11 +255,8 @@ TEST(RegistryStore, SaveKeepsReadOnlyFilesPermissionsAndLinks) {
   RegistryStore reread;
   reread.loadFile(real);
   EXPECT_EQ(reread.toText(), store.toText());
-  struct stat st {};
-  ASSERT_EQ(::lstat(link.c_str(), &st), 0);
-  EXPECT_TRUE(S_ISLNK(st.st_mode));
-  ASSERT_EQ(::stat(real.c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 07777, 0604u);
+  EXPECT_TRUE(testing_support::TempFolder::isLink(link));
+  EXPECT_EQ(testing_support::TempFolder::modeOf(real), 0604u);
 }
 
 // Key paths are bounded: the deepest allowed round-trips through the text, a deeper one is

@@ -216,11 +216,8 @@ TEST(IniFiles, WritesKeepReadOnlyFilesAndFollowLinks) {
   ASSERT_EQ(::symlink("conf/real.ini", link.c_str()), 0);
   ASSERT_TRUE(WritePrivateProfileString("A", "x", "2", link));
   EXPECT_EQ(TempFolder::read(real), "[A]\nx=2\n");
-  struct stat st {};
-  ASSERT_EQ(::lstat(link.c_str(), &st), 0);
-  EXPECT_TRUE(S_ISLNK(st.st_mode));
-  ASSERT_EQ(::stat(real.c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_TRUE(TempFolder::isLink(link));
+  EXPECT_EQ(TempFolder::modeOf(real), 0640u);
 }
 
 // A FIFO or device named as the settings file reads as a missing file at once and is never

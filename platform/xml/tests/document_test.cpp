@@ -328,11 +328,8 @@ TEST(XmlDocument, SaveAndLoadRespectTheFileKind) {
   XmlDocument back;
   ASSERT_TRUE(back.load(real));
   EXPECT_EQ(back.xml(), doc.xml());
-  struct stat st {};
-  ASSERT_EQ(::lstat(link.c_str(), &st), 0);
-  EXPECT_TRUE(S_ISLNK(st.st_mode));
-  ASSERT_EQ(::stat(real.c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_TRUE(TempFolder::isLink(link));
+  EXPECT_EQ(TempFolder::modeOf(real), 0640u);
 
   const std::string fifo = files / "pipe.xml";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);

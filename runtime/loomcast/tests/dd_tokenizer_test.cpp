@@ -140,11 +140,8 @@ TEST(DDSourceTokenizer, CopyKeepsReadOnlyFilesPermissionsAndLinks) {
     if (s == "1") t.replaceCurrent("2");
   EXPECT_TRUE(t.close());
   EXPECT_EQ(TempFolder::read(real), "A 2\n");
-  struct stat st {};
-  ASSERT_EQ(::lstat(link.c_str(), &st), 0);
-  EXPECT_TRUE(S_ISLNK(st.st_mode));
-  ASSERT_EQ(::stat(real.c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_TRUE(TempFolder::isLink(link));
+  EXPECT_EQ(TempFolder::modeOf(real), 0640u);
   EXPECT_FALSE(TempFolder::exists(link + "~"));
 
   const std::string fifo = files / "pipe.ddl";
