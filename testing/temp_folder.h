@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -64,6 +65,16 @@ class TempFolder {
   static bool exists(const std::string& file) {
     std::error_code ec;
     return std::filesystem::exists(file, ec);
+  }
+  // True when the path itself is a symbolic link.
+  static bool isLink(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+  }
+  // The permission bits of the file (a link followed); 0 when it cannot be seen.
+  static unsigned modeOf(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0u;
   }
 
  private:

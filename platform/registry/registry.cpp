@@ -1,6 +1,7 @@
 #include "platform/registry/registry.h"
 
 #include "platform/automation/codepage.h"
+#include "platform/fileio/fileio.h"
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -596,34 +597,15 @@ void RegistryStore::loadText(std::string_view text, std::string_view sourceName)
 }
 
 void RegistryStore::loadFile(const std::string& path) {
-  auto unreadable = [&](const std::string& why) {
-    raiseError(STG_E_READFAULT, "Registry", "Cannot read the registry file " + path + ": " + why);
-  };
-  // Non-blocking, so that a FIFO named as the file is refused instead of waiting for a writer.
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) {
-    if (errno == ENOENT) {
+  // A FIFO or device named as the file is refused at once instead of waiting for a writer.
+  std::string text;
+  if (const int err = readRegularFile(path, text)) {
+    if (err == ENOENT) {
       root_ = std::make_unique<RegKey>("");
       return;
     }
-    unreadable(std::strerror(errno));
-  }
-  struct Closer {
-    int fd;
-    ~Closer() { ::close(fd); }
-  } closer{fd};
-  struct stat st {};
-  if (::fstat(fd, &st) != 0) unreadable(std::strerror(errno));
-  if (!S_ISREG(st.st_mode)) unreadable("not a regular file");
-  std::string text;
-  text.reserve(static_cast<std::size_t>(st.st_size));
-  char buf[65536];
-  for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) unreadable(std::strerror(errno));
-    if (n == 0) break;
-    text.append(buf, static_cast<std::size_t>(n));
+    raiseError(STG_E_READFAULT, "Registry",
+               "Cannot read the registry file " + path + ": " + fileResultText(err));
   }
   loadText(text, path);
 }
@@ -636,19 +618,9 @@ std::string RegistryStore::toText() const {
 }
 
 void RegistryStore::saveFile(const std::string& path) const {
-  std::string tmp = path + ".tmp" + std::to_string(reinterpret_cast<std::uintptr_t>(this));
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (!out) raiseError(STG_E_WRITEFAULT, "Registry", "Cannot write the registry file " + path);
-    std::string text = toText();
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    if (!out.flush())
-      raiseError(STG_E_WRITEFAULT, "Registry", "Cannot write the registry file " + path);
-  }
-  if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-    std::remove(tmp.c_str());
-    raiseError(STG_E_WRITEFAULT, "Registry", "Cannot replace the registry file " + path);
-  }
+  if (const int err = replaceFileContents(path, toText()))
+    raiseError(STG_E_WRITEFAULT, "Registry",
+               "Cannot write the registry file " + path + ": " + fileResultText(err));
 }
 
 RegistryStore& registry() {

@@ -118,7 +118,8 @@ class PLAT_API RegistryStore {
   // content stays as it was: a later save never replaces settings it could not read.
   void loadFile(const std::string& path);
   std::string toText() const;
-  void saveFile(const std::string& path) const;  // written whole, then renamed into place
+  // Replaced in one step; a read-only file is refused and a link written through to its target.
+  void saveFile(const std::string& path) const;
 
   const std::vector<std::unique_ptr<RegKey>>& hives() const { return root_->subKeys(); }
 

@@ -1,5 +1,6 @@
 #include "platform/sys/files.h"
 #include "platform/base/ascii.h"
+#include "platform/fileio/fileio.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -65,7 +66,7 @@ bool wildMatch(std::string_view pat, std::string_view name) {
 
 [[noreturn]] void fileError(int number, std::string_view what, std::string_view path, int err) {
   raiseError(number, "plat.files",
-             std::string(what) + " \"" + std::string(path) + "\": " + std::strerror(err));
+             std::string(what) + " \"" + std::string(path) + "\": " + fileResultText(err));
 }
 
 }  // namespace
@@ -148,67 +149,15 @@ std::vector<FoundFile> findFiles(std::string_view pattern) {
 bool fileExists(std::string_view pattern) { return !findFiles(pattern).empty(); }
 
 std::string readFile(std::string_view path) {
-  const std::string p = resolvePath(path);
-  const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0)
-    fileError(errno == ENOENT ? rt::FileNotFound : rt::PathFileAccess, "Cannot open", path, errno);
   std::string data;
-  char buf[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      const int err = errno;
-      ::close(fd);
-      fileError(rt::PathFileAccess, "Cannot read", path, err);
-    }
-    if (n == 0) break;
-    data.append(buf, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
+  if (const int err = readRegularFile(resolvePath(path), data))
+    fileError(err == ENOENT ? rt::FileNotFound : rt::PathFileAccess, "Cannot read", path, err);
   return data;
 }
 
 void writeFile(std::string_view path, std::string_view bytes) {
-  const std::string p = resolvePath(path);
-  std::string tmp = p + ".XXXXXX";
-  const int fd = ::mkstemp(tmp.data());
-  if (fd < 0)
-    fileError(errno == ENOENT ? rt::PathNotFound : rt::PathFileAccess, "Cannot write", path, errno);
-  auto fail = [&](int err) {
-    ::close(fd);
-    ::unlink(tmp.c_str());
-    fileError(rt::PathFileAccess, "Cannot write", path, err);
-  };
-  // Keep the permissions of the file replaced (a new one gets the usual 0666 less umask).
-  struct stat st;
-  if (::stat(p.c_str(), &st) == 0) {
-    ::fchmod(fd, st.st_mode & 07777);
-  } else {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
-  }
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      fail(errno);
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  if (::fsync(fd) != 0) fail(errno);
-  if (::close(fd) != 0) {
-    const int err = errno;
-    ::unlink(tmp.c_str());
-    fileError(rt::PathFileAccess, "Cannot write", path, err);
-  }
-  if (::rename(tmp.c_str(), p.c_str()) != 0) {
-    const int err = errno;
-    ::unlink(tmp.c_str());
-    fileError(rt::PathFileAccess, "Cannot write", path, err);
-  }
+  if (const int err = replaceFileContents(resolvePath(path), bytes))
+    fileError(err == ENOENT ? rt::PathNotFound : rt::PathFileAccess, "Cannot write", path, err);
 }
 
 std::optional<std::chrono::system_clock::time_point> fileModified(std::string_view path) {

@@ -38,10 +38,13 @@ struct FoundFile {
 // The entries that match, by name ("." and ".." never).
 PLAT_API std::vector<FoundFile> findFiles(std::string_view pattern);
 
-// The whole file; raises error 53 when it does not exist and 75 when it cannot be read.
+// The whole file; raises error 53 when it does not exist and 75 when it cannot be read or is
+// no regular file (a FIFO or device is refused at once, never waited on).
 PLAT_API std::string readFile(std::string_view path);
-// Replaces the whole file through a temporary file beside it, so a reader sees the old content
-// or the new, never a part; raises error 75 when it cannot be written.
+// Replaces the whole file in one step, so a reader sees the old content or the new, never a
+// part: a read-only file is refused, the permissions are kept and a symbolic link is written
+// through to its target (platform/fileio/fileio.h). Raises error 76 when the folder does not
+// exist and 75 when the file cannot be written.
 PLAT_API void writeFile(std::string_view path, std::string_view bytes);
 PLAT_API std::optional<std::chrono::system_clock::time_point> fileModified(std::string_view path);
 

@@ -1,9 +1,14 @@
 #include "platform/sys/ini.h"
 #include "platform/base/ascii.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 
 #include "platform/sys/files.h"
 
@@ -40,17 +45,17 @@ Parsed parse(std::string text) {
   p.crlf = p.text->find("\r\n") != std::string::npos;
   std::string_view all = *p.text;
   while (!all.empty()) {
-    const std::size_t end = all.find('\n');
-    const std::size_t next = end == std::string_view::npos ? all.size() : end + 1;
-    std::string_view raw = all.substr(0, end);
-    // CR LF ends a line; a lone CR at the very end is no line end, else a line written after
-    // it would join the last line.
-    if (end != std::string_view::npos && !raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+    // A line ends at LF, CR LF or a lone CR: the writer refuses each of them inside a name or
+    // a value, so the reader must break there too for a value written to be read back.
+    const std::size_t end = std::min(all.find_first_of("\r\n"), all.size());
+    std::size_t next = end;
+    if (next < all.size())
+      next += all[next] == '\r' && next + 1 < all.size() && all[next + 1] == '\n' ? 2 : 1;
     Line l;
-    l.raw = raw;
-    l.eol = all.substr(raw.size(), next - raw.size());
+    l.raw = all.substr(0, end);
+    l.eol = all.substr(end, next - end);
     all.remove_prefix(next);
-    std::string_view t = trim(raw);
+    std::string_view t = trim(l.raw);
     if (t.empty()) {
       l.kind = Line::Blank;
     } else if (t.front() == ';') {
@@ -73,22 +78,93 @@ Parsed parse(std::string text) {
   return p;
 }
 
+// What tells a file's contents apart without reading them: a write by anyone changes its
+// time or size, and a replacement (as ours) its inode.
+struct FileStamp {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  std::int64_t seconds = 0, nanoseconds = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+
+std::optional<FileStamp> stampOf(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  return FileStamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
+}
+
+// The files parsed lately, so that reading entry after entry of an unchanged file parses it
+// once. Keyed by the resolved path and valid while the file's stamp is the same; our own
+// writes drop their file at once.
+class ParsedFiles {
+ public:
+  std::shared_ptr<const Parsed> find(const std::string& path, const FileStamp& stamp) {
+    std::lock_guard lock(mutex_);
+    for (auto it = files_.begin(); it != files_.end(); ++it)
+      if (it->path == path && it->stamp == stamp) {
+        std::rotate(files_.begin(), it, it + 1);  // most recent first
+        return files_.front().parsed;
+      }
+    return nullptr;
+  }
+  void keep(const std::string& path, const FileStamp& stamp, std::shared_ptr<const Parsed> p) {
+    std::lock_guard lock(mutex_);
+    std::erase_if(files_, [&](const Entry& e) { return e.path == path; });
+    if (files_.size() == kFiles) files_.pop_back();
+    files_.insert(files_.begin(), Entry{path, stamp, std::move(p)});
+  }
+  void forget(const std::string& path) {
+    std::lock_guard lock(mutex_);
+    std::erase_if(files_, [&](const Entry& e) { return e.path == path; });
+  }
+
+ private:
+  static constexpr std::size_t kFiles = 16;
+  struct Entry {
+    std::string path;
+    FileStamp stamp;
+    std::shared_ptr<const Parsed> parsed;
+  };
+  std::mutex mutex_;
+  std::vector<Entry> files_;
+};
+
+ParsedFiles& parsedFiles() {
+  static ParsedFiles files;
+  return files;
+}
+
+// The parsed file, from the cache while it is unchanged; raises as readFile does.
+std::shared_ptr<const Parsed> parseFile(std::string_view file) {
+  const std::string path = resolvePath(file);
+  const std::optional<FileStamp> before = stampOf(path);
+  if (before)
+    if (auto p = parsedFiles().find(path, *before)) return p;
+  auto p = std::make_shared<const Parsed>(parse(readFile(path)));
+  // Kept only when the file did not change while it was read.
+  if (before && stampOf(path) == before) parsedFiles().keep(path, *before, p);
+  return p;
+}
+
+std::shared_ptr<const Parsed> parseEmpty() { return std::make_shared<const Parsed>(parse({})); }
+
 // A missing or unreadable file reads as empty.
-Parsed load(std::string_view file) {
+std::shared_ptr<const Parsed> load(std::string_view file) {
   try {
-    return parse(readFile(file));
+    return parseFile(file);
   } catch (const ComError&) {
-    return parse({});
+    return parseEmpty();
   }
 }
 
 // Before a change: a missing file is empty, but one that cannot be read is not replaced.
-std::optional<Parsed> loadForChange(std::string_view file) {
+std::shared_ptr<const Parsed> loadForChange(std::string_view file) {
   try {
-    return parse(readFile(file));
+    return parseFile(file);
   } catch (const ComError& e) {
-    if (e.number() == rt::FileNotFound) return parse({});
-    return std::nullopt;
+    if (e.number() == rt::FileNotFound) return parseEmpty();
+    return nullptr;
   }
 }
 
@@ -133,12 +209,14 @@ bool save(const Parsed& p, const std::vector<OutLine>& lines, std::string_view f
     // A line that was last without a line end needs one when lines follow it now.
     out += lines[i].eol.empty() && i + 1 < lines.size() ? usualEol(p) : lines[i].eol;
   }
+  bool written = true;
   try {
     writeFile(file, out);
-    return true;
   } catch (const ComError&) {
-    return false;
+    written = false;
   }
+  parsedFiles().forget(resolvePath(file));
+  return written;
 }
 
 std::vector<OutLine> rawLines(const Parsed& p) {
@@ -154,7 +232,8 @@ bool hasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::s
 
 std::string GetPrivateProfileString(std::string_view section, std::string_view key,
                                     std::string_view defaultValue, std::string_view file) {
-  const Parsed p = load(file);
+  const auto loaded = load(file);
+  const Parsed& p = *loaded;
   const Line* l = findEntry(p, trim(section), trim(key));
   if (!l || !l->hasValue) return std::string(defaultValue);
   std::string_view v = l->value;
@@ -166,11 +245,17 @@ std::string GetPrivateProfileString(std::string_view section, std::string_view k
 int GetPrivateProfileInt(std::string_view section, std::string_view key, int defaultValue,
                          std::string_view file) {
   const std::string v = GetPrivateProfileString(section, key, {}, file);
-  const char* s = v.c_str();
-  char* end = nullptr;
-  errno = 0;
-  const long n = std::strtol(s, &end, 10);
-  if (end == s || errno == ERANGE) return defaultValue;
+  // Sign and digits accumulate modulo 2^32, as the profile functions do, so a number of any
+  // length gives the same value as its low 32 bits.
+  auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  std::string_view s = trim(v);
+  const bool negative = !s.empty() && s.front() == '-';
+  if (!s.empty() && (s.front() == '-' || s.front() == '+')) s.remove_prefix(1);
+  if (s.empty() || !isDigit(s.front())) return defaultValue;
+  std::uint32_t n = 0;
+  for (; !s.empty() && isDigit(s.front()); s.remove_prefix(1))
+    n = n * 10u + static_cast<std::uint32_t>(s.front() - '0');
+  if (negative) n = 0u - n;
   return static_cast<int>(n);
 }
 
@@ -182,7 +267,7 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key,
       section.find(']') != std::string_view::npos || key.find('=') != std::string_view::npos ||
       key.front() == '[' || key.front() == ';' || (value && hasLineBreak(*value)))
     return false;
-  const std::optional<Parsed> loaded = loadForChange(file);
+  const std::shared_ptr<const Parsed> loaded = loadForChange(file);
   if (!loaded) return false;
   const Parsed& p = *loaded;
   std::vector<OutLine> lines = rawLines(p);
@@ -214,7 +299,7 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key,
 }
 
 bool DeletePrivateProfileSection(std::string_view section, std::string_view file) {
-  const std::optional<Parsed> loaded = loadForChange(file);
+  const std::shared_ptr<const Parsed> loaded = loadForChange(file);
   if (!loaded) return false;
   const Parsed& p = *loaded;
   std::size_t first, last;
@@ -226,7 +311,8 @@ bool DeletePrivateProfileSection(std::string_view section, std::string_view file
 }
 
 std::vector<std::string> GetPrivateProfileSection(std::string_view section, std::string_view file) {
-  const Parsed p = load(file);
+  const auto loaded = load(file);
+  const Parsed& p = *loaded;
   std::vector<std::string> out;
   std::size_t first, last;
   if (!findSection(p, trim(section), first, last)) return out;
@@ -240,7 +326,8 @@ std::vector<std::string> GetPrivateProfileSection(std::string_view section, std:
 }
 
 std::vector<std::string> GetPrivateProfileSectionNames(std::string_view file) {
-  const Parsed p = load(file);
+  const auto loaded = load(file);
+  const Parsed& p = *loaded;
   std::vector<std::string> out;
   for (const auto& l : p.lines)
     if (l.kind == Line::Section) out.emplace_back(l.name);

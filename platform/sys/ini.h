@@ -18,7 +18,9 @@ namespace plat {
 // names a key without value: the default.
 PLAT_API std::string GetPrivateProfileString(std::string_view section, std::string_view key,
                                              std::string_view defaultValue, std::string_view file);
-// The leading decimal number of the entry (with sign), the default when there is none.
+// The leading decimal number of the entry (with sign), the default when there is none. The
+// digits accumulate modulo 2^32 and the result is that value as a signed 32-bit number, so
+// "4294967295" reads as -1 and "4294967296" as 0, as the profile functions define it.
 PLAT_API int GetPrivateProfileInt(std::string_view section, std::string_view key, int defaultValue,
                                   std::string_view file);
 // Writes the entry: the first entry of that name is changed in place, a new one goes at the end

@@ -12,6 +12,7 @@
 #include <fstream>
 
 #include "platform/base/ascii.h"
+#include "platform/fileio/fileio.h"
 #include "platform/xml/internal.h"
 
 namespace plat {
@@ -377,10 +378,9 @@ XmlNode XmlDocument::createComment(std::string_view text) {
 }
 
 void XmlDocument::save(const std::string& path) const {
-  std::string text = xml();
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (out) out.write(text.data(), static_cast<std::streamsize>(text.size()));
-  if (!out) raiseError(STG_E_WRITEFAULT, "save", "The file \"" + path + "\" cannot be written.");
+  if (const int err = replaceFileContents(path, xml()))
+    raiseError(STG_E_WRITEFAULT, "save",
+               "The file \"" + path + "\" cannot be written: " + fileResultText(err) + ".");
 }
 
 // --- XmlNode -------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <libxml/xmlIO.h>
 #include <libxml/xmlerror.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstring>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <mutex>
 #include <sstream>
 
+#include "platform/fileio/fileio.h"
 #include "platform/xml/internal.h"
 
 namespace plat::xmldetail {
@@ -140,24 +142,15 @@ xmlDocPtr parseText(std::string_view text, const char* url, XmlParseError& error
 bool readFile(const std::string& path, std::string& out, XmlParseError& error) {
   error = {};
   std::error_code ec;
-  std::ifstream in;
-  if (!std::filesystem::is_directory(path, ec)) in.open(path, std::ios::binary);
-  if (!in.is_open()) {
-    error.errorCode = INET_E_OBJECT_NOT_FOUND;
-    error.reason = "The file \"" + path + "\" cannot be found.";
-    error.url = path;
-    return false;
-  }
-  std::ostringstream s;
-  s << in.rdbuf();
-  if (in.bad()) {
-    error.errorCode = STG_E_READFAULT;
-    error.reason = "The file \"" + path + "\" cannot be read.";
-    error.url = path;
-    return false;
-  }
-  out = std::move(s).str();
-  return true;
+  const int err = readRegularFile(path, out);
+  if (err == 0) return true;
+  // What cannot be opened (or is a folder) is not found; a FIFO or device is refused at once.
+  const bool notFound = err == ENOENT || err == ENOTDIR || err == EACCES || err == ELOOP ||
+                        err == ENAMETOOLONG || std::filesystem::is_directory(path, ec);
+  error.errorCode = notFound ? INET_E_OBJECT_NOT_FOUND : STG_E_READFAULT;
+  error.reason = "The file \"" + path + (notFound ? "\" cannot be found." : "\" cannot be read.");
+  error.url = path;
+  return false;
 }
 
 std::string qualifiedName(const xmlNode* n) {

@@ -231,6 +231,7 @@ class PLAT_API XmlDocument {
 
   std::string xml() const { return node().xml(); }
   // Writes xml() to the file; raises on failure.
+  // Replaced in one step: a read-only file is refused, permissions and symbolic links kept.
   void save(const std::string& path) const;
 
  private:

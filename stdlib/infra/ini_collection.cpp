@@ -1,9 +1,11 @@
 #include "stdlib/infra/ini_collection.h"
 
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/automation/locale.h"
+#include "platform/automation/oledate.h"
 #include "platform/sys/ini.h"
 #include "platform/win/clock.h"
 
@@ -22,6 +24,33 @@ std::pair<std::string_view, std::string_view> splitLine(std::string_view line) {
   std::size_t p = line.find('=');
   if (p == std::string_view::npos) return {line, {}};
   return {line.substr(0, p), line.substr(p + 1)};
+}
+
+// The date a typed date entry reads as when its text is no date.
+plat::Variant defaultDate() { return plat::Variant::date(plat::oleDateFromParts(2000, 1, 1)); }
+
+// The first type and the first value line of each name in a section. Keys match exactly: the
+// name followed by ".TYPE" or ".Value", with regard to case.
+struct TypedLines {
+  std::optional<std::int32_t> code;
+  std::optional<std::string_view> text;
+};
+std::unordered_map<std::string, TypedLines> typedEntriesOf(const std::vector<std::string>& lines) {
+  static constexpr std::string_view kType = ".TYPE", kValue = ".Value";
+  std::unordered_map<std::string, TypedLines> entries;
+  for (const std::string& line : lines) {
+    auto [k, v] = splitLine(line);
+    auto hasSuffix = [&k = k](std::string_view suffix) {
+      return k.size() > suffix.size() && k.substr(k.size() - suffix.size()) == suffix;
+    };
+    const bool isType = hasSuffix(kType);
+    if (!isType && !hasSuffix(kValue)) continue;
+    const std::string_view base = k.substr(0, k.size() - (isType ? kType : kValue).size());
+    TypedLines& e = entries[std::string(base)];
+    if (isType && !e.code) e.code = typeCodeOf(v);
+    if (!isType && !e.text) e.text = v;
+  }
+  return entries;
 }
 
 }  // namespace
@@ -44,7 +73,8 @@ std::string CIniCollection::ApplicationToInifileName(std::string_view name) {
   return out.append(file.substr(0, dot + 1)).append("ini");
 }
 
-plat::Variant CIniCollection::ConvertTyped(std::int32_t typeCode, std::string_view text) const {
+std::optional<plat::Variant> CIniCollection::ConvertTyped(std::int32_t typeCode,
+                                                          std::string_view text) const {
   const plat::Variant zero(std::int16_t{0});
   auto convert = [&](plat::VarType vt, std::string_view t, const plat::Variant& fallback) {
     if (t.empty()) return fallback;
@@ -73,9 +103,11 @@ plat::Variant CIniCollection::ConvertTyped(std::int32_t typeCode, std::string_vi
       return convert(static_cast<plat::VarType>(typeCode), t, zero);
     }
     case plat::VT_DATE: {
-      plat::Variant fallback = plat::Variant::date(plat::oleDateFromParts(2000, 1, 1));
-      plat::Variant serial = convert(plat::VT_R8, text, fallback);
-      return serial.vt() == plat::VT_R8 ? plat::Variant::date(serial.toR8()) : fallback;
+      plat::Variant serial = convert(plat::VT_R8, text, defaultDate());
+      if (serial.vt() != plat::VT_R8) return serial;
+      const double d = serial.toR8();
+      if (!(d >= plat::oleDateMin && d <= plat::oleDateMax)) return std::nullopt;
+      return plat::Variant::date(d);
     }
     case plat::VT_BSTR: return plat::Variant(text);
     case plat::VT_BOOL: return convert(plat::VT_BOOL, text, plat::Variant(false));
@@ -110,8 +142,9 @@ bool CIniCollection::ReadIniFileTypedEntry(std::string_view filename, std::strin
     });
     std::string text =
         plat::GetPrivateProfileString(key, std::string(Name) + ".Value", "", filename);
-    Value = ConvertTyped(code, text);
-    found = !text.empty();
+    std::optional<plat::Variant> v = ConvertTyped(code, text);
+    Value = v ? std::move(*v) : defaultDate();
+    found = v && !text.empty();
   });
   return found;
 }
@@ -121,6 +154,7 @@ bool CIniCollection::ReadIniFile(std::string_view filename, std::string_view key
   col = plat::Collection();
   return plat::ignoreErrors([&] {
            const std::vector<std::string> lines = plat::GetPrivateProfileSection(key, filename);
+           const auto entries = typedEntriesOf(lines);
            std::string previous;
            for (std::size_t i = 0; i < lines.size(); ++i) {
              const std::string& line = lines[i];
@@ -129,18 +163,11 @@ bool CIniCollection::ReadIniFile(std::string_view filename, std::string_view key
              const bool skip = name.empty() || name == previous || col.Contains(name);
              previous = name;
              if (skip) continue;
-             const std::string typeKey = name + ".TYPE";
-             const std::string valueKey = name + ".Value";
-             std::optional<std::int32_t> code;
-             std::optional<std::string_view> text;
-             for (std::size_t j = i; j < lines.size() && !(code && text); ++j) {
-               auto [k, v] = splitLine(lines[j]);
-               if (!code && k == typeKey)
-                 code = typeCodeOf(v);
-               else if (!text && k == valueKey)
-                 text = v;
-             }
-             if (text) col.Add(ConvertTyped(code.value_or(0), *text), plat::Variant(name));
+             const auto entry = entries.find(name);
+             if (entry == entries.end() || !entry->second.text) continue;
+             const TypedLines& e = entry->second;
+             if (std::optional<plat::Variant> v = ConvertTyped(e.code.value_or(0), *e.text))
+               col.Add(std::move(*v), plat::Variant(name));
            }
          }) == 0;
 }

@@ -2,6 +2,7 @@
 // Variant type code) and the entry "N.Value" (its text), so that it comes back with its type.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -42,8 +43,9 @@ class CIniCollection final : public plat::Implements<_CIniCollection> {
                              plat::Variant& Value) override;
   bool ReadIniFile(std::string_view filename, std::string_view key, plat::Collection& col) override;
 
-  // The value of a stored text under a type code (the rules of the typed entries).
-  plat::Variant ConvertTyped(std::int32_t typeCode, std::string_view text) const;
+  // The value of a stored text under a type code (the rules of the typed entries); no value
+  // for a date serial outside the date range, which reads as no entry at all.
+  std::optional<plat::Variant> ConvertTyped(std::int32_t typeCode, std::string_view text) const;
 
  private:
   bool pointIsDecimal_;  // the thread's locale wrote 1.1 with a point when the object was made

@@ -58,14 +58,15 @@ inline constexpr std::array kUnits = {
     // header-only root of the object model (Unknown, GUIDs) that values hold objects through.
     Unit{"plat_base", ""},
     Unit{"plat_errors", "plat_base"},
+    Unit{"plat_fileio", "plat_errors"},
     Unit{"plat_objects", "plat_errors"},
     Unit{"plat_automation", "plat_objects"},
-    Unit{"plat_registry", "plat_automation"},
+    Unit{"plat_registry", "plat_automation plat_fileio"},
     Unit{"plat_com", "plat_registry"},
     Unit{"plat_dispatch", "plat_com"},
     Unit{"plat_win", "plat_automation"},
     Unit{"plat_sys", "plat_com"},
-    Unit{"plat_xml", "plat_automation"},
+    Unit{"plat_xml", "plat_automation plat_fileio"},
     Unit{"platform", "plat_dispatch plat_win plat_sys plat_xml"},
     // The runtime helper servers, the DD object model, the contracts, the library.
     Unit{"LoomcastLib", "platform"},
@@ -92,6 +93,7 @@ inline constexpr std::array kUnits = {
 inline constexpr std::array kPlaces = {
     Place{"platform/base/", "plat_base"},
     Place{"platform/errors/", "plat_errors"},
+    Place{"platform/fileio/", "plat_fileio"},
     Place{"platform/com/unknown.h", "plat_objects"},
     Place{"platform/com/guid.h", "plat_objects"},
     Place{"platform/com/", "plat_com"},

@@ -234,6 +234,31 @@ TEST(RegistryStore, FileThatCannotBeReadFailsTheLoadAndKeepsTheStore) {
   EXPECT_TRUE(missing.hives().empty()) << "a missing file is an empty store";
 }
 
+// Saving never replaces a registry file the user made read-only, keeps the file's permissions
+// and writes a linked file at its target, leaving the link in place.
+TEST(RegistryStore, SaveKeepsReadOnlyFilesPermissionsAndLinks) {
+  testing_support::TempFolder folder;
+  RegistryStore store;
+  store.loadText(kSample);
+  const std::string locked = folder.make("locked.reg", "old");
+  ASSERT_EQ(::chmod(locked.c_str(), 0444), 0);
+  ComError e = testing_support::raised([&] { store.saveFile(locked); });
+  EXPECT_EQ(e.number(), STG_E_WRITEFAULT);
+  EXPECT_NE(e.description().find(locked), std::string::npos) << e.description();
+  EXPECT_EQ(testing_support::TempFolder::read(locked), "old");
+
+  const std::string real = folder.make("data/real.reg", "old");
+  ASSERT_EQ(::chmod(real.c_str(), 0604), 0);
+  const std::string link = folder / "link.reg";
+  ASSERT_EQ(::symlink(real.c_str(), link.c_str()), 0);
+  store.saveFile(link);
+  RegistryStore reread;
+  reread.loadFile(real);
+  EXPECT_EQ(reread.toText(), store.toText());
+  EXPECT_TRUE(testing_support::TempFolder::isLink(link));
+  EXPECT_EQ(testing_support::TempFolder::modeOf(real), 0604u);
+}
+
 // Key paths are bounded: the deepest allowed round-trips through the text, a deeper one is
 // refused with a clear error wherever it comes from, and no walk of the tree recurses deeper.
 TEST(RegistryStore, KeyPathsRoundTripUpToTheDepthLimitAndAreRefusedBeyond) {

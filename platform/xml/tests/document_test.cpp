@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <unistd.h>
 #include <cstdio>
@@ -306,4 +307,32 @@ TEST(XmlDocument, SavesWhatItWrites) {
   ASSERT_TRUE(back.load(path));
   EXPECT_EQ(back.xml(), doc.xml());
   EXPECT_THROW(doc.save(files / "no/such/folder/x.xml"), ComError);
+}
+
+// A document file the user made read-only is kept; a linked one is written at its target; a
+// FIFO named as a document fails the load at once instead of waiting for a writer.
+TEST(XmlDocument, SaveAndLoadRespectTheFileKind) {
+  XmlDocument doc;
+  ASSERT_TRUE(doc.loadXML("<a>new</a>"));
+  TempFolder files;
+  const std::string locked = files.make("locked.xml", "<a>old</a>");
+  ASSERT_EQ(::chmod(locked.c_str(), 0444), 0);
+  EXPECT_THROW(doc.save(locked), ComError);
+  EXPECT_EQ(TempFolder::read(locked), "<a>old</a>");
+
+  const std::string real = files.make("docs/real.xml", "<a>old</a>");
+  ASSERT_EQ(::chmod(real.c_str(), 0640), 0);
+  const std::string link = files / "link.xml";
+  ASSERT_EQ(::symlink("docs/real.xml", link.c_str()), 0);
+  doc.save(link);
+  XmlDocument back;
+  ASSERT_TRUE(back.load(real));
+  EXPECT_EQ(back.xml(), doc.xml());
+  EXPECT_TRUE(TempFolder::isLink(link));
+  EXPECT_EQ(TempFolder::modeOf(real), 0640u);
+
+  const std::string fifo = files / "pipe.xml";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_FALSE(back.load(fifo));
+  EXPECT_EQ(back.parseError().errorCode, STG_E_READFAULT);
 }

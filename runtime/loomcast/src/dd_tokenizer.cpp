@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/errors/errors.h"
+#include "platform/fileio/fileio.h"
 
 namespace LoomcastLib {
 
@@ -42,6 +43,11 @@ void DDSourceTokenizer::reset() {
 bool DDSourceTokenizer::open(const std::string& name, bool copy) {
   close();
   reset();
+  // A FIFO or device is no source (a FIFO would block the open; a folder opens and fails at
+  // its first read); a copy is made only of a file that may be replaced.
+  struct stat st {};
+  if (::stat(name.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) return false;
+  if (copy && plat::mayReplace(name) != 0) return false;
   in_.open(name, std::ios::in | std::ios::binary);
   if (!in_.is_open()) return false;
   if (copy) {
@@ -80,12 +86,10 @@ bool DDSourceTokenizer::close() {
     out_.close();
     if (out_.fail()) ok = false;
     std::string copyFile = copyName(name_);
-    if (ok) {
-      struct stat st {};
-      if (::stat(name_.c_str(), &st) == 0) ::chmod(copyFile.c_str(), st.st_mode & 07777);
-      ok = std::rename(copyFile.c_str(), name_.c_str()) == 0;
-    }
-    if (!ok) std::remove(copyFile.c_str());
+    if (ok)
+      ok = plat::replaceFileWith(name_, copyFile) == 0;
+    else
+      std::remove(copyFile.c_str());
   }
   if (in_.is_open()) in_.close();
   if (out_.is_open()) out_.close();

@@ -19,7 +19,9 @@ class DDSourceTokenizer {
   DDSourceTokenizer(const DDSourceTokenizer&) = delete;
   DDSourceTokenizer& operator=(const DDSourceTokenizer&) = delete;
 
-  // Closes whatever is open, then opens the file for reading, or in copy mode.
+  // Closes whatever is open, then opens the file for reading, or in copy mode. False for
+  // a FIFO or device and, in copy mode, for a file that may not be replaced (see
+  // platform/fileio/fileio.h: a read-only file is kept; a link is written through).
   bool open(const std::string& name, bool copy);
   // Closes; a copy is completed with the rest of the file and takes the file's place.
   // Answers false when a copy could not be completed (the file then stays as it was).

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -116,6 +117,37 @@ TEST(DDSourceTokenizer, CloseBeforeTheEndCompletesTheCopy) {
   t.replaceCurrent("9");
   EXPECT_TRUE(t.close());
   EXPECT_EQ(TempFolder::read(f), "A 9 B 2\nC { 3 }\n// end");
+}
+
+// A copy never replaces a source the user made read-only, keeps the file's permissions and
+// changes a linked source at its target; a FIFO is no source and never blocks the open.
+TEST(DDSourceTokenizer, CopyKeepsReadOnlyFilesPermissionsAndLinks) {
+  TempFolder files;
+  const std::string locked = files.make("locked.ddl", "A 1\n");
+  ASSERT_EQ(::chmod(locked.c_str(), 0444), 0);
+  DDSourceTokenizer t;
+  EXPECT_FALSE(t.open(locked, true));
+  EXPECT_FALSE(TempFolder::exists(locked + "~"));
+  ASSERT_TRUE(t.open(locked, false));  // reading it is fine
+  t.close();
+
+  const std::string real = files.make("src/real.ddl", "A 1\n");
+  ASSERT_EQ(::chmod(real.c_str(), 0640), 0);
+  const std::string link = files / "link.ddl";
+  ASSERT_EQ(::symlink("src/real.ddl", link.c_str()), 0);
+  ASSERT_TRUE(t.open(link, true));
+  for (std::string s = t.token(); !s.empty(); s = t.token())
+    if (s == "1") t.replaceCurrent("2");
+  EXPECT_TRUE(t.close());
+  EXPECT_EQ(TempFolder::read(real), "A 2\n");
+  EXPECT_TRUE(TempFolder::isLink(link));
+  EXPECT_EQ(TempFolder::modeOf(real), 0640u);
+  EXPECT_FALSE(TempFolder::exists(link + "~"));
+
+  const std::string fifo = files / "pipe.ddl";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_FALSE(t.open(fifo, false));
+  EXPECT_FALSE(t.open(fifo, true));
 }
 
 TEST(DDSourceTokenizer, RestoreAndFailedOpensLeaveTheFileAlone) {

@@ -1,9 +1,17 @@
 // Costs of the paths every evaluation and every shown text takes: a resource text in one
-// language, placeholders filled into a template, and the frames of nested trace objects.
+// language, placeholders filled into a template, the frames of nested trace objects, and a
+// section of typed settings read into a collection.
 #include <benchmark/benchmark.h>
 
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <fstream>
+
 #include "platform/automation/variant.h"
+#include "platform/com/classes.h"
 #include "stdlib/infra/dd_constants.h"
+#include "stdlib/infra/ini_collection.h"
 #include "stdlib/infra/resource_text.h"
 #include "stdlib/infra/string_util.h"
 #include "stdlib/infra/trace_object.h"
@@ -51,5 +59,30 @@ void NestedTraceFrames(benchmark::State& state) {
   }
 }
 BENCHMARK(NestedTraceFrames)->Arg(4)->Arg(32);
+
+// A section of n typed entries read into a collection; every other entry has a type line only,
+// which is left out.
+void TypedSectionIntoACollection(benchmark::State& state) {
+  std::string dir = "/tmp/dtm_infra_bench_XXXXXX";
+  if (!::mkdtemp(dir.data())) return state.SkipWithError("no temporary folder");
+  const std::string file = dir + "/typed.ini";
+  {
+    std::ofstream out(file, std::ios::binary);
+    out << "[Defaults]\r\n";
+    for (int i = 0; i < state.range(0); ++i) {
+      out << "v" << i << ".TYPE=3\r\n";
+      if (i % 2 == 0) out << "v" << i << ".Value=" << i << "\r\n";
+    }
+  }
+  auto ini = plat::makeObject<VXRHCRVH__000Vav::CIniCollection>();
+  for (auto _ : state) {
+    plat::Collection col;
+    benchmark::DoNotOptimize(ini->ReadIniFile(file, "Defaults", col));
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+  ::unlink(file.c_str());
+  ::rmdir(dir.c_str());
+}
+BENCHMARK(TypedSectionIntoACollection)->Arg(100)->Arg(2000);
 
 }  // namespace

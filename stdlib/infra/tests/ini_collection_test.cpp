@@ -189,6 +189,37 @@ TEST_F(IniFile, ReadIniFileMatchesTheSuffixesWithTheirCase) {
   }
 }
 
+// A date serial outside 0100-01-01 .. 9999-12-31 is no date: the entry reads as missing (the
+// default date) and a section read leaves it out, instead of a value that fails when used.
+TEST_F(IniFile, DatesOutsideTheDateRangeAreNotFound) {
+  write(
+      "[D]\nlow.TYPE=7\nlow.Value=-657435\nhigh.TYPE=7\nhigh.Value=2958466\nhuge.TYPE=7\n"
+      "huge.Value=1e300\nfirst.TYPE=7\nfirst.Value=-657434\nlast.TYPE=7\nlast.Value=2958465.5\n");
+  auto ini = plat::makeObject<CIniCollection>();
+  struct Case {
+    const char* name;
+    bool found;
+    double serial;
+  };
+  const Case cases[] = {
+      {"low", false, plat::oleDateFromParts(2000, 1, 1)},
+      {"high", false, plat::oleDateFromParts(2000, 1, 1)},
+      {"huge", false, plat::oleDateFromParts(2000, 1, 1)},
+      {"first", true, -657434.0},
+      {"last", true, 2958465.5},
+  };
+  for (const Case& c : cases) {
+    plat::Variant v("stale");
+    EXPECT_EQ(ini->ReadIniFileTypedEntry(file_, "D", c.name, v), c.found) << c.name;
+    EXPECT_TRUE(v.identical(plat::Variant::date(c.serial))) << c.name;
+  }
+  plat::Collection col;
+  ASSERT_TRUE(ini->ReadIniFile(file_, "D", col));
+  ASSERT_EQ(col.Count(), 2);
+  EXPECT_EQ(col.KeyAt(1), "first");
+  EXPECT_EQ(col.KeyAt(2), "last");
+}
+
 TEST(IniFileName, ProgramFileNamesBecomeIniFileNames) {
   auto ini = plat::makeObject<CIniCollection>();
   struct Case {
