@@ -118,6 +118,41 @@ ComPtr<IDispatch> dispatchOf(Unknown* object) {
   return d;
 }
 
+// The argument list of one call, taken from lists the thread keeps: their capacity stays, so
+// a call copies its arguments without allocating once the thread has made a few calls. Calls
+// made by a member while it runs take lists of their own.
+class ArgumentList {
+ public:
+  explicit ArgumentList(std::span<const Variant> args) {
+    auto& spare = spareLists();
+    if (!spare.empty()) {
+      list_ = std::move(spare.back());
+      spare.pop_back();
+    }
+    list_.assign(args.begin(), args.end());
+  }
+  ~ArgumentList() {
+    list_.clear();
+    auto& spare = spareLists();
+    if (spare.size() < kKept) spare.push_back(std::move(list_));  // within the reserved room
+  }
+  ArgumentList(const ArgumentList&) = delete;
+  ArgumentList& operator=(const ArgumentList&) = delete;
+  std::vector<Variant>& values() noexcept { return list_; }
+
+ private:
+  static constexpr std::size_t kKept = 8;
+  static std::vector<std::vector<Variant>>& spareLists() {
+    thread_local std::vector<std::vector<Variant>> lists = [] {
+      std::vector<std::vector<Variant>> l;
+      l.reserve(kKept);
+      return l;
+    }();
+    return lists;
+  }
+  std::vector<Variant> list_;
+};
+
 Variant invokeOn(IDispatch* d, DispId id, std::uint16_t flags, std::vector<Variant>& args) {
   Variant result;
   clearErrorInfo();
@@ -144,32 +179,38 @@ Variant readDefaultValue(Unknown* object) {
 
 }  // namespace
 
-Variant invokeById(Unknown* object, DispId id, std::uint16_t flags, std::vector<Variant> args) {
+Variant invokeById(Unknown* object, DispId id, std::uint16_t flags, std::span<const Variant> args) {
   auto d = dispatchOf(object);
-  return invokeOn(d.get(), id, flags, args);
+  ArgumentList list(args);
+  return invokeOn(d.get(), id, flags, list.values());
 }
 
 Variant invokeByName(Unknown* object, std::string_view name, std::uint16_t flags,
-                     std::vector<Variant> args) {
+                     std::span<const Variant> args) {
   auto d = dispatchOf(object);
   DispId id = DISPID_UNKNOWN;
   if (failed(d->GetIDsOfNames(name, &id))) raiseError(rt::NoSuchMember, std::string(name));
-  return invokeOn(d.get(), id, flags, args);
+  ArgumentList list(args);
+  return invokeOn(d.get(), id, flags, list.values());
 }
 
-Variant callByName(Unknown* object, std::string_view name, std::vector<Variant> args) {
-  return invokeByName(object, name, DISPATCH_METHOD | DISPATCH_PROPERTYGET, std::move(args));
+Variant callByName(Unknown* object, std::string_view name, std::span<const Variant> args) {
+  return invokeByName(object, name, DISPATCH_METHOD | DISPATCH_PROPERTYGET, args);
 }
 
-Variant getProperty(Unknown* object, std::string_view name, std::vector<Variant> args) {
-  return invokeByName(object, name, DISPATCH_PROPERTYGET, std::move(args));
+Variant getProperty(Unknown* object, std::string_view name, std::span<const Variant> args) {
+  return invokeByName(object, name, DISPATCH_PROPERTYGET, args);
 }
 
 void putProperty(Unknown* object, std::string_view name, const Variant& value,
-                 std::vector<Variant> index) {
-  index.push_back(value);
+                 std::span<const Variant> index) {
+  auto d = dispatchOf(object);
+  DispId id = DISPID_UNKNOWN;
+  if (failed(d->GetIDsOfNames(name, &id))) raiseError(rt::NoSuchMember, std::string(name));
+  ArgumentList list(index);
+  list.values().push_back(value);
   std::uint16_t flags = value.isObject() ? DISPATCH_PROPERTYPUTREF : DISPATCH_PROPERTYPUT;
-  invokeByName(object, name, flags, std::move(index));
+  invokeOn(d.get(), id, flags, list.values());
 }
 
 ComPtr<IEnumVariant> enumeratorOf(Unknown* object) {
@@ -270,7 +311,7 @@ std::size_t ConnectionPoint::sinkCount() const noexcept {
   return sinkCountLocked();
 }
 
-void ConnectionPoint::Fire(DispId id, std::vector<Variant> args) noexcept {
+void ConnectionPoint::Fire(DispId id, std::span<const Variant> args) noexcept {
   std::vector<ComPtr<IDispatch>> sinks;
   {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -279,8 +320,8 @@ void ConnectionPoint::Fire(DispId id, std::vector<Variant> args) noexcept {
   }
   for (auto& s : sinks) {
     ignoreErrors([&] {
-      std::vector<Variant> a = args;  // each sink sees the arguments as sent
-      s->Invoke(id, DISPATCH_METHOD, a, nullptr);
+      ArgumentList a(args);  // each sink sees the arguments as sent
+      s->Invoke(id, DISPATCH_METHOD, a.values(), nullptr);
     });
   }
 }

@@ -129,17 +129,38 @@ class DispatchObject : public detail::DispatchImplements<Interfaces...> {
 // ---- calling ------------------------------------------------------------------------------
 
 // Calls a member by name or DISPID on an object supporting IDispatch; raises the member's
-// error (438 when the object has no such member, 91 for a null object).
+// error (438 when the object has no such member, 91 for a null object). The arguments are
+// copied into a list the thread keeps for the next call, so a call allocates nothing in the
+// common case; a by-reference argument still writes through to its target.
 PLAT_API Variant invokeByName(Unknown* object, std::string_view name, std::uint16_t flags,
-                              std::vector<Variant> args = {});
+                              std::span<const Variant> args);
 PLAT_API Variant invokeById(Unknown* object, DispId id, std::uint16_t flags,
-                            std::vector<Variant> args = {});
+                            std::span<const Variant> args);
+inline Variant invokeByName(Unknown* object, std::string_view name, std::uint16_t flags,
+                            std::initializer_list<Variant> args = {}) {
+  return invokeByName(object, name, flags, std::span<const Variant>(args.begin(), args.size()));
+}
+inline Variant invokeById(Unknown* object, DispId id, std::uint16_t flags,
+                          std::initializer_list<Variant> args = {}) {
+  return invokeById(object, id, flags, std::span<const Variant>(args.begin(), args.size()));
+}
 // Method call (or property get) by name: what a late-bound "obj.Name(args)" does.
-PLAT_API Variant callByName(Unknown* object, std::string_view name, std::vector<Variant> args = {});
-PLAT_API Variant getProperty(Unknown* object, std::string_view name,
-                             std::vector<Variant> args = {});
+PLAT_API Variant callByName(Unknown* object, std::string_view name, std::span<const Variant> args);
+inline Variant callByName(Unknown* object, std::string_view name,
+                          std::initializer_list<Variant> args = {}) {
+  return callByName(object, name, std::span<const Variant>(args.begin(), args.size()));
+}
+PLAT_API Variant getProperty(Unknown* object, std::string_view name, std::span<const Variant> args);
+inline Variant getProperty(Unknown* object, std::string_view name,
+                           std::initializer_list<Variant> args = {}) {
+  return getProperty(object, name, std::span<const Variant>(args.begin(), args.size()));
+}
 PLAT_API void putProperty(Unknown* object, std::string_view name, const Variant& value,
-                          std::vector<Variant> index = {});
+                          std::span<const Variant> index);
+inline void putProperty(Unknown* object, std::string_view name, const Variant& value,
+                        std::initializer_list<Variant> index = {}) {
+  putProperty(object, name, value, std::span<const Variant>(index.begin(), index.size()));
+}
 // The enumerator of an object (its member DISPID_NEWENUM), as "For Each" asks for it.
 PLAT_API ComPtr<IEnumVariant> enumeratorOf(Unknown* object);
 
@@ -180,7 +201,10 @@ class PLAT_API ConnectionPoint {
   HRESULT Unadvise(std::uint32_t cookie) noexcept;
   std::size_t sinkCount() const noexcept;
   // Sends an event to every sink advised when the call starts.
-  void Fire(DispId id, std::vector<Variant> args = {}) noexcept;
+  void Fire(DispId id, std::span<const Variant> args) noexcept;
+  void Fire(DispId id, std::initializer_list<Variant> args = {}) noexcept {
+    Fire(id, std::span<const Variant>(args.begin(), args.size()));
+  }
   void UnadviseAll() noexcept;
 
  private:

@@ -71,6 +71,48 @@ TEST(Dispatch, CallByNameWithOptionalLeftOutAndByRefChanged) {
   EXPECT_TRUE(c->sawMissing_);
 }
 
+// The argument lists a thread keeps for its calls: a member that makes late-bound calls of
+// its own while it runs keeps its arguments, arguments never leak into a later call, and a
+// list does not keep an object argument alive after the call.
+TEST(Dispatch, NestedCallsKeepTheirOwnArguments) {
+  auto inner = makeObject<Counter>();
+  auto outer = makeObject<Counter>();
+  // Outer Add(3, [factor], total) runs while an inner call is made through a second object.
+  std::int32_t total = 0;
+  struct Reentrant final : DispatchObject<Reentrant> {
+    static const DispatchTable& dispatchTable() {
+      static const DispatchTable table{
+          {"Run", 1, DISPATCH_METHOD, 2, 2,
+           [](void*, std::uint16_t, DispatchArgs& a) -> Variant {
+             Unknown* target = a.value(0).objectPtr();
+             const Variant before = a.value(1);
+             for (int i = 0; i < 20; ++i)  // deeper than the lists a thread keeps
+               invokeById(target, 1, DISPATCH_METHOD, {Variant(i), Variant(2)});
+             EXPECT_EQ(a.value(1).toI4(), before.toI4()) << "arguments kept through inner calls";
+             return a.value(1);
+           }},
+      };
+      return table;
+    }
+  };
+  auto r = makeObject<Reentrant>();
+  EXPECT_EQ(callByName(r.get(), "Run", {Variant::unknown(inner), Variant(77)}).toI4(), 77);
+  EXPECT_EQ(inner->value_, 2 * (19 * 20 / 2));
+  EXPECT_EQ(invokeById(outer.get(), 1, DISPATCH_METHOD,
+                       {Variant(3), Variant::missing(), Variant::byRef(&total)})
+                .toI4(),
+            3);
+  EXPECT_EQ(total, 3);
+  EXPECT_TRUE(outer->sawMissing_) << "no argument of an earlier call is left over";
+
+  auto held = makeObject<Counter>();
+  const std::uint32_t refs = held->AddRef() - 1;
+  held->Release();
+  callByName(r.get(), "Run", {Variant::unknown(held), Variant(1)});
+  EXPECT_EQ(held->AddRef() - 1, refs) << "the kept lists hold no object";
+  held->Release();
+}
+
 TEST(Dispatch, PropertiesDefaultMemberAndErrors) {
   auto c = makeObject<Counter>();
   putProperty(c.get(), "value", Variant(41));
