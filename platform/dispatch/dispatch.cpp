@@ -153,6 +153,13 @@ class ArgumentList {
   std::vector<Variant> list_;
 };
 
+// The DISPID of a member by name; 438 when the object has none of that name.
+DispId idOfName(IDispatch* d, std::string_view name) {
+  DispId id = DISPID_UNKNOWN;
+  if (failed(d->GetIDsOfNames(name, &id))) raiseError(rt::NoSuchMember, std::string(name));
+  return id;
+}
+
 Variant invokeOn(IDispatch* d, DispId id, std::uint16_t flags, std::vector<Variant>& args) {
   Variant result;
   clearErrorInfo();
@@ -188,8 +195,7 @@ Variant invokeById(Unknown* object, DispId id, std::uint16_t flags, std::span<co
 Variant invokeByName(Unknown* object, std::string_view name, std::uint16_t flags,
                      std::span<const Variant> args) {
   auto d = dispatchOf(object);
-  DispId id = DISPID_UNKNOWN;
-  if (failed(d->GetIDsOfNames(name, &id))) raiseError(rt::NoSuchMember, std::string(name));
+  const DispId id = idOfName(d.get(), name);
   ArgumentList list(args);
   return invokeOn(d.get(), id, flags, list.values());
 }
@@ -205,8 +211,7 @@ Variant getProperty(Unknown* object, std::string_view name, std::span<const Vari
 void putProperty(Unknown* object, std::string_view name, const Variant& value,
                  std::span<const Variant> index) {
   auto d = dispatchOf(object);
-  DispId id = DISPID_UNKNOWN;
-  if (failed(d->GetIDsOfNames(name, &id))) raiseError(rt::NoSuchMember, std::string(name));
+  const DispId id = idOfName(d.get(), name);
   ArgumentList list(index);
   list.values().push_back(value);
   std::uint16_t flags = value.isObject() ? DISPATCH_PROPERTYPUTREF : DISPATCH_PROPERTYPUT;
