@@ -158,13 +158,6 @@ template <class I>
 void appendText(std::string& out, const ComPtr<I>& obj, int level) {
   appendText(out, obj.get(), level);
 }
-// Appends ", Label:" and a part's text one level down, only where the part exists.
-template <class I>
-void appendPart(std::string& out, const char* label, const ComPtr<I>& part, int level) {
-  if (!part) return;
-  out += label;
-  appendText(out, part, level - 1);
-}
 // Appends " " and an item's text one level down; an item whose text fails is left out.
 template <class I>
 void appendItem(std::string& out, const ComPtr<I>& item, int level) {

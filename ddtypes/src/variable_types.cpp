@@ -277,10 +277,10 @@ class CType final : public Dual<_CType> {
         s += ", BitEnumerators:";
         appendText(s, BitEnumeratorSet(), InfoLevel - 1);
       } else if (k == 6) {
-        ComPtr<_CArray> a = made(array_, made_, kMadeArray, &newArray);
-        ComPtr<_CValueSet> d = made(domain_, made_, kMadeDomain, &newValueSet);
-        appendPart(s, ", ArrayObject:", a, InfoLevel);
-        appendPart(s, ", Domain:", d, InfoLevel);
+        s += ", ArrayObject:";
+        appendText(s, made(array_, made_, kMadeArray, &newArray), InfoLevel - 1);
+        s += ", Domain:";
+        appendText(s, made(domain_, made_, kMadeDomain, &newValueSet), InfoLevel - 1);
       }
     }
     return Variant(s + "}");

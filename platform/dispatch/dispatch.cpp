@@ -192,12 +192,21 @@ Variant invokeById(Unknown* object, DispId id, std::uint16_t flags, std::span<co
   return invokeOn(d.get(), id, flags, list.values());
 }
 
-Variant invokeByName(Unknown* object, std::string_view name, std::uint16_t flags,
-                     std::span<const Variant> args) {
+namespace {
+// A call by name; a property put passes its value, which goes last among the arguments.
+Variant invokeNamed(Unknown* object, std::string_view name, std::uint16_t flags,
+                    std::span<const Variant> args, const Variant* putValue = nullptr) {
   auto d = dispatchOf(object);
   const DispId id = idOfName(d.get(), name);
   ArgumentList list(args);
+  if (putValue) list.values().push_back(*putValue);
   return invokeOn(d.get(), id, flags, list.values());
+}
+}  // namespace
+
+Variant invokeByName(Unknown* object, std::string_view name, std::uint16_t flags,
+                     std::span<const Variant> args) {
+  return invokeNamed(object, name, flags, args);
 }
 
 Variant callByName(Unknown* object, std::string_view name, std::span<const Variant> args) {
@@ -210,12 +219,8 @@ Variant getProperty(Unknown* object, std::string_view name, std::span<const Vari
 
 void putProperty(Unknown* object, std::string_view name, const Variant& value,
                  std::span<const Variant> index) {
-  auto d = dispatchOf(object);
-  const DispId id = idOfName(d.get(), name);
-  ArgumentList list(index);
-  list.values().push_back(value);
-  std::uint16_t flags = value.isObject() ? DISPATCH_PROPERTYPUTREF : DISPATCH_PROPERTYPUT;
-  invokeOn(d.get(), id, flags, list.values());
+  invokeNamed(object, name, value.isObject() ? DISPATCH_PROPERTYPUTREF : DISPATCH_PROPERTYPUT,
+              index, &value);
 }
 
 ComPtr<IEnumVariant> enumeratorOf(Unknown* object) {

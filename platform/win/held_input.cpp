@@ -6,14 +6,15 @@ namespace plat {
 
 namespace {
 constexpr WPARAM kHitSysMenu = 3, kHitMenu = 5, kHitClose = 20;
+
+// Key and button messages: what is held once per window and message.
+bool isKeyOrButtonMessage(UINT m) noexcept {
+  return (m >= 0x100 && m <= 0x108) || (m >= 0x201 && m <= 0x209);
 }
+}  // namespace
 
 bool isUserInputMessage(UINT m) noexcept {
   return (m >= 0x100 && m <= 0x108) || (m >= 0x200 && m <= 0x209);
-}
-
-bool isKeyOrButtonMessage(UINT m) noexcept {
-  return (m >= 0x100 && m <= 0x108) || (m >= 0x201 && m <= 0x209);
 }
 
 bool isSystemAreaClick(const MSG& m) noexcept {

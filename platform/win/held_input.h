@@ -15,8 +15,6 @@ namespace plat {
 
 // Keyboard and mouse messages (WM_KEYFIRST..0x108, WM_MOUSEMOVE..0x209).
 PLAT_API bool isUserInputMessage(UINT m) noexcept;
-// Key and button messages: user input without mouse moves. Used by HeldInput only.
-bool isKeyOrButtonMessage(UINT m) noexcept;
 // A click in a window's system menu, menu bar or close box (non-client messages).
 PLAT_API bool isSystemAreaClick(const MSG& m) noexcept;
 

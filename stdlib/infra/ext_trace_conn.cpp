@@ -24,8 +24,7 @@ void CExtTraceConn::PrepareTermination() {
   if (!tracer_) return;
   plat::ignoreErrors([&] {
     // Cleared first: a Terminate that the tracer calls back meanwhile finds no tracer.
-    plat::ComPtr<IDDExternalTracer> tracer = std::move(tracer_);
-    tracer_ = nullptr;
+    plat::ComPtr<IDDExternalTracer> tracer = std::move(tracer_);  // leaves tracer_ null
     tracer->Terminate();
   });
 }

@@ -41,7 +41,7 @@ std::unordered_map<std::string, TypedLines> typedEntriesOf(const std::vector<std
   for (const std::string& line : lines) {
     auto [k, v] = splitLine(line);
     auto hasSuffix = [&k = k](std::string_view suffix) {
-      return k.size() > suffix.size() && k.substr(k.size() - suffix.size()) == suffix;
+      return k.size() > suffix.size() && k.ends_with(suffix);
     };
     const bool isType = hasSuffix(kType);
     if (!isType && !hasSuffix(kValue)) continue;

@@ -27,7 +27,8 @@ struct _CIniCollection : plat::Unknown {
                                      std::string_view Name, plat::Variant& Value) = 0;
   // Reads every typed value of the section into a new collection keyed by name, in the order
   // of their first lines; True when the section was read to its end (also when it is missing).
-  // The suffixes ".TYPE" and ".Value" must match with their case; names are keyed without it.
+  // A name's lines are found by their exact keys, the name followed by ".TYPE" or ".Value" with
+  // their case; the collection's own keys ignore case, as every collection's do.
   virtual bool ReadIniFile(std::string_view filename, std::string_view key,
                            plat::Collection& col) = 0;
 };

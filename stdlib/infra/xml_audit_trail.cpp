@@ -19,6 +19,7 @@ constexpr std::string_view kDocumentStart =
 constexpr std::string_view kDocumentEnd = "</AuditTrailEvent></FDT>";
 // The shared rule of the DD types; a variable without a definition has no name.
 bool isSecret(_CVariable* variable, std::int32_t kind) {
+  if (kind == ddvTPassword) return true;  // the name is not needed
   std::string name;
   plat::ignoreErrors([&] {
     plat::ComPtr<_CDefinition> definition = variable->Definition();

@@ -6,7 +6,6 @@
 #include "interfaces/hartcomps/hartcomps.h"
 #include "platform/automation/collection.h"
 #include "platform/com/server.h"
-#include "platform/dispatch/dispatch.h"
 
 namespace VXRHartComps {
 namespace {

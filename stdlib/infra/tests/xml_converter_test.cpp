@@ -242,12 +242,7 @@ TEST(XmlConverter, ModelThatGoesAfterItWasSetIsAMissingObject) {
     EXPECT_NO_THROW(c.xmlConvertUnit(w.get()));
   }
   // The converter does not keep its model alive; the language stays as read when it was set.
-  try {
-    c.xmlConvertUnit(w.get());
-    FAIL() << "no error";
-  } catch (const ComError& e) {
-    EXPECT_EQ(e.number(), plat::rt::ObjectNotSet);
-  }
+  EXPECT_EQ(testing_support::errorOf([&] { c.xmlConvertUnit(w.get()); }), plat::rt::ObjectNotSet);
   EXPECT_EQ(c.LanguageCode(), "de");
 }
 
