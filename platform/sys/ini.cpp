@@ -4,10 +4,12 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <memory>
 #include <mutex>
 
+#include "platform/fileio/fileio.h"
 #include "platform/sys/files.h"
 
 namespace plat {
@@ -133,13 +135,16 @@ ParsedFiles& parsedFiles() {
   return files;
 }
 
-// The parsed file, from the cache while it is unchanged; raises as readFile does.
-std::shared_ptr<const Parsed> parseFile(std::string_view file) {
+// The parsed file, from the cache while it is unchanged; null when it cannot be read, with
+// the reason (an errno value) in err.
+std::shared_ptr<const Parsed> parseFile(std::string_view file, int& err) {
   const std::string path = resolvePath(file);
   const std::optional<FileStamp> before = stampOf(path);
   if (before)
     if (auto p = parsedFiles().find(path, *before)) return p;
-  auto p = std::make_shared<const Parsed>(parse(readFile(path)));
+  std::string text;
+  if ((err = readRegularFile(path, text)) != 0) return nullptr;
+  auto p = std::make_shared<const Parsed>(parse(std::move(text)));
   // Kept only when the file did not change while it was read.
   if (before && stampOf(path) == before) parsedFiles().keep(path, *before, p);
   return p;
@@ -149,21 +154,16 @@ std::shared_ptr<const Parsed> parseEmpty() { return std::make_shared<const Parse
 
 // A missing or unreadable file reads as empty.
 std::shared_ptr<const Parsed> load(std::string_view file) {
-  try {
-    return parseFile(file);
-  } catch (const ComError&) {
-    return parseEmpty();
-  }
+  int err = 0;
+  auto p = parseFile(file, err);
+  return p ? p : parseEmpty();
 }
 
 // Before a change: a missing file is empty, but one that cannot be read is not replaced.
 std::shared_ptr<const Parsed> loadForChange(std::string_view file) {
-  try {
-    return parseFile(file);
-  } catch (const ComError& e) {
-    if (e.number() == rt::FileNotFound) return parseEmpty();
-    return nullptr;
-  }
+  int err = 0;
+  auto p = parseFile(file, err);
+  return p ? p : err == ENOENT ? parseEmpty() : nullptr;
 }
 
 // The lines [first, last) of the first section of that name; first is its header.
@@ -207,13 +207,9 @@ bool save(const Parsed& p, const std::vector<OutLine>& lines, std::string_view f
     // A line that was last without a line end needs one when lines follow it now.
     out += lines[i].eol.empty() && i + 1 < lines.size() ? usualEol(p) : lines[i].eol;
   }
-  bool written = true;
-  try {
-    writeFile(file, out);
-  } catch (const ComError&) {
-    written = false;
-  }
-  parsedFiles().forget(resolvePath(file));
+  const std::string path = resolvePath(file);
+  const bool written = replaceFileContents(path, out) == 0;
+  parsedFiles().forget(path);
   return written;
 }
 
