@@ -9,6 +9,8 @@
 #include "stdlib/infra/tools.h"
 #include "stdlib/infra/trace_object.h"
 #include "stdlib/jobs/gui_interface_classes.h"
+#include "stdlib/workerdb/extension_classes.h"
+#include "stdlib/workerdb/internal.h"
 
 namespace VXRHCRVH__000Vav {
 namespace {
@@ -29,6 +31,12 @@ const plat::ClassEntry kClasses[] = {
     plat::classEntry<EmptyGuiManager>("IGuiManager", "VXRHCRVH__000Vav.IGuiManager"),
     plat::classEntry<EmptyCOCXLoader>("IDDCOCXLoader", "VXRHCRVH__000Vav.IDDCOCXLoader"),
     plat::classEntry<HartEnums>("HartEnums", "VXRHCRVH__000Vav.HartEnums"),
+    plat::classEntry<workerdb::CDDWorkerDB, _CDDWorkerDB>("CDDWorkerDB",
+                                                          "VXRHCRVH__000Vav.CDDWorkerDB"),
+    plat::classEntry<CDataBaseExtension>("IDataBaseExtension",
+                                         "VXRHCRVH__000Vav.IDataBaseExtension"),
+    plat::classEntry<CDataModelExtension>("IDataModelExtension",
+                                          "VXRHCRVH__000Vav.IDataModelExtension"),
 };
 
 }  // namespace
