@@ -132,11 +132,10 @@ struct IFdtCommunicationEvents : plat::Unknown {
 // A channel object of a DTM.
 struct IFdtChannel : plat::Unknown {
   PLAT_INTERFACE(plat::Unknown, "{036D1488-387B-11D4-86E1-00E0987270B9}");
-  virtual HRESULT GetChannelParameters(std::string_view parameterPath,
-                                       std::string_view protocolId, std::string* result) = 0;
-  virtual HRESULT SetChannelParameters(std::string_view parameterPath,
-                                       std::string_view protocolId, std::string_view document,
-                                       FdtBool* result) = 0;
+  virtual HRESULT GetChannelParameters(std::string_view parameterPath, std::string_view protocolId,
+                                       std::string* result) = 0;
+  virtual HRESULT SetChannelParameters(std::string_view parameterPath, std::string_view protocolId,
+                                       std::string_view document, FdtBool* result) = 0;
   virtual HRESULT GetChannelPath(std::string* result) = 0;
 };
 
@@ -173,8 +172,8 @@ struct IDtmEvents : plat::Unknown {
   virtual HRESULT OnPreparedToReleaseCommunication(std::string_view systemTag) = 0;
   // Slot 15 counted with the seven members of IUnknown and IDispatch.
   virtual HRESULT OnPrint(std::string_view systemTag, std::string_view functionCall) = 0;
-  virtual HRESULT OnProgress(std::string_view systemTag, std::string_view title,
-                             std::int16_t value, FdtBool enabled) = 0;
+  virtual HRESULT OnProgress(std::string_view systemTag, std::string_view title, std::int16_t value,
+                             FdtBool enabled) = 0;
   virtual HRESULT OnUploadFinished(std::string_view systemTag, std::string_view invokeId,
                                    FdtBool success) = 0;
   // Two members the system never calls, so that OnInvokedFunctionFinished keeps slot 20.

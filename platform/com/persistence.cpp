@@ -43,11 +43,11 @@ struct ScalarLayout {
   std::uint8_t size;
 };
 constexpr std::array kScalars = {
-    ScalarLayout{VT_EMPTY, 0}, ScalarLayout{VT_NULL, 0}, ScalarLayout{VT_I1, 1},
-    ScalarLayout{VT_UI1, 1},   ScalarLayout{VT_I2, 2},   ScalarLayout{VT_UI2, 2},
-    ScalarLayout{VT_BOOL, 2},  ScalarLayout{VT_I4, 4},   ScalarLayout{VT_UI4, 4},
-    ScalarLayout{VT_R4, 4},    ScalarLayout{VT_ERROR, 4}, ScalarLayout{VT_I8, 8},
-    ScalarLayout{VT_UI8, 8},   ScalarLayout{VT_R8, 8},   ScalarLayout{VT_CY, 8},
+    ScalarLayout{VT_EMPTY, 0}, ScalarLayout{VT_NULL, 0},     ScalarLayout{VT_I1, 1},
+    ScalarLayout{VT_UI1, 1},   ScalarLayout{VT_I2, 2},       ScalarLayout{VT_UI2, 2},
+    ScalarLayout{VT_BOOL, 2},  ScalarLayout{VT_I4, 4},       ScalarLayout{VT_UI4, 4},
+    ScalarLayout{VT_R4, 4},    ScalarLayout{VT_ERROR, 4},    ScalarLayout{VT_I8, 8},
+    ScalarLayout{VT_UI8, 8},   ScalarLayout{VT_R8, 8},       ScalarLayout{VT_CY, 8},
     ScalarLayout{VT_DATE, 8},  ScalarLayout{VT_DECIMAL, 14},
 };
 static_assert(kScalars.size() == 17);
@@ -493,8 +493,7 @@ HRESULT saveThroughBag(IPersistPropertyBag* object, IStream* stream, bool clearD
     check(object->Save(bag.get(), clearDirty, true), kSource);
     std::vector<std::uint8_t> image = bag->image();
     std::uint32_t written = 0;
-    check(stream->Write(image.data(), static_cast<std::uint32_t>(image.size()), &written),
-          kSource);
+    check(stream->Write(image.data(), static_cast<std::uint32_t>(image.size()), &written), kSource);
     if (written != image.size()) raiseError(STG_E_MEDIUMFULL, kSource);
   });
 }

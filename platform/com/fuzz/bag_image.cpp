@@ -41,7 +41,8 @@ void loadAndRoundTrip(const std::uint8_t* data, std::size_t size) {
     streamAccepted = false;
   }
   // The stream reader takes one image and leaves what follows; it refuses no whole image.
-  if (accepted && !streamAccepted) fail("the stream reader refuses an image the memory reader took");
+  if (accepted && !streamAccepted)
+    fail("the stream reader refuses an image the memory reader took");
 }
 
 }  // namespace plat::bagfuzz

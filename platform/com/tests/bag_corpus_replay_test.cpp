@@ -4,7 +4,7 @@
 #include "testing/corpus_replay.h"
 
 TEST(PropertyBagFuzzCorpus, ReplaysEveryInputWithoutFault) {
-  EXPECT_GE(testing_support::replayCorpus("platform/com/tests/corpus",
-                                          plat::bagfuzz::loadAndRoundTrip),
-            5u);
+  EXPECT_GE(
+      testing_support::replayCorpus("platform/com/tests/corpus", plat::bagfuzz::loadAndRoundTrip),
+      5u);
 }

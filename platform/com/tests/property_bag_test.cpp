@@ -12,8 +12,8 @@
 namespace {
 
 using plat::ComPtr;
-using plat::PropertyBag;
 using plat::HRESULT;
+using plat::PropertyBag;
 using plat::Variant;
 
 // A persistable object: a label and a child of its own kind, saved through a property bag.
@@ -175,8 +175,7 @@ TEST_F(PropertyBagImage, ValuesTheImageCannotHoldAreRefusedWhenWritten) {
   ComPtr<PropertyBag> bag = plat::makePropertyBag();
   bag->Write("Kept", Variant(std::int32_t{1}));
   const Variant refused[] = {
-      Variant::array(plat::VT_I4, 0, 2),
-      Variant::array2(plat::VT_UI1, 0, 2, 0, 2),
+      Variant::array(plat::VT_I4, 0, 2), Variant::array2(plat::VT_UI1, 0, 2, 0, 2),
       Variant::unknown(plat::makePropertyBag()),  // an object that cannot save itself
   };
   for (const Variant& v : refused) {
@@ -261,7 +260,8 @@ TEST_F(PropertyBagImage, DeeplyNestedImagesAreRefused) {
 }
 
 TEST_F(PropertyBagImage, AStorageKeepsTheObjectInItsContentsStream) {
-  ComPtr<Node> saved = node("kept", Variant::unknown(ComPtr<plat::Unknown>(node("child")->identity())));
+  ComPtr<Node> saved =
+      node("kept", Variant::unknown(ComPtr<plat::Unknown>(node("child")->identity())));
   ComPtr<plat::MemoryStorage> storage = plat::makeMemoryStorage();
   ASSERT_EQ(plat::saveThroughBag(saved.get(), storage.get(), true), plat::S_OK);
   EXPECT_EQ(storage->streamNames(), std::vector<std::string>{"Contents"});

@@ -74,8 +74,9 @@ TEST(Streams, FileStreamKeepsItsBytesAndRefusesWritesWhenReadOnly) {
   const std::uint8_t b = 1;
   EXPECT_EQ(r->Write(&b, 1, nullptr), plat::STG_E_ACCESSDENIED);
   EXPECT_EQ(readAll(r.get()).size(), 3u);
-  EXPECT_EQ(testing_support::errorOf(
-                [&] { plat::openFileStream(dir.path() + "/none.bin", plat::FileStreamMode::Read); }),
+  EXPECT_EQ(testing_support::errorOf([&] {
+              plat::openFileStream(dir.path() + "/none.bin", plat::FileStreamMode::Read);
+            }),
             plat::rt::FileNotFound);
 }
 

@@ -96,8 +96,15 @@ TEST(HartEnums, HoldTheValuesTheTypeLibraryPublishes) {
     const char* member;
     std::int32_t value;
   } expected[] = {
-      {"bbsNone", 0}, {"bbsSmall", 1}, {"bbsBig", 2}, {"gatUpload", 1}, {"gatDownload", 2},
-      {"gatUD", 3},   {"gatWriteIncremental", 4},     {"gatUW", 5},     {"gatDW", 6},
+      {"bbsNone", 0},
+      {"bbsSmall", 1},
+      {"bbsBig", 2},
+      {"gatUpload", 1},
+      {"gatDownload", 2},
+      {"gatUD", 3},
+      {"gatWriteIncremental", 4},
+      {"gatUW", 5},
+      {"gatDW", 6},
       {"gatUDW", 7},
   };
   ASSERT_EQ(kHartEnums.size(), std::size(expected));
