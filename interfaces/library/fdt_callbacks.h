@@ -13,12 +13,11 @@
 
 #include "interfaces/fdt/fdt.h"
 #include "interfaces/hartcomps/fwd.h"
+#include "interfaces/library/model_provider.h"
 
 namespace VXRHCRVH__000Vav {
 
 using plat::ComPtr;
-
-struct IFdtModelProvider;  // the business object's model provider, declared beside it
 
 struct IFDTCommWrapper : plat::Unknown {
   PLAT_INTERFACE(plat::Unknown, "{A54525C6-5998-4474-B1D0-E81C7D0073ED}");

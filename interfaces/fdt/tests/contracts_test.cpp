@@ -6,6 +6,7 @@
 #include "interfaces/fdt/fdt.h"
 #include "interfaces/fdtmain/entry_interfaces.h"
 #include "interfaces/fdttools/fdt_tools.h"
+#include "interfaces/library/business_object.h"
 #include "interfaces/library/fdt_callbacks.h"
 #include "interfaces/library/gui_interfaces.h"
 #include "interfaces/sdk/sdk_manager.h"
@@ -18,6 +19,8 @@ TEST(FdtContracts, CarryThePublishedIdentifiers) {
     plat::Iid iid;
     const char* text;
   } cases[] = {
+      {"IFdtModelProvider", VXRHCRVH__000Vav::IFdtModelProvider::iid,
+       "{49278C91-4236-4928-A2A8-43BA6A52E822}"},
       {"IDtm", FDT::IDtm::iid, "{036D1481-387B-11D4-86E1-00E0987270B9}"},
       {"IFdtContainer", FDT::IFdtContainer::iid, "{036D1487-387B-11D4-86E1-00E0987270B9}"},
       {"IFdtChannel", FDT::IFdtChannel::iid, "{036D1488-387B-11D4-86E1-00E0987270B9}"},
