@@ -173,6 +173,7 @@ T fromBits(std::uint64_t bits) {
 
 Variant getScalar(Reader& r, VarType vt) {
   const int size = scalarSize(vt);
+  if (size < 0) corrupt("unknown variant type " + std::to_string(vt));
   const std::uint64_t bits = vt == VT_DECIMAL ? 0 : r.get(size, "a value");
   switch (vt) {
     case VT_EMPTY: return Variant();

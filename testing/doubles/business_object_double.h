@@ -89,8 +89,7 @@ class BusinessObjectDouble final
   // --- IFdtCommunicationEvents: what the frame calls on the DTM -----------------------------
   plat::HRESULT OnAbort(std::string_view communicationReference) override;
   plat::HRESULT OnConnectResponse(std::string_view invokeId, std::string_view response) override;
-  plat::HRESULT OnDisconnectResponse(std::string_view invokeId,
-                                     std::string_view response) override;
+  plat::HRESULT OnDisconnectResponse(std::string_view invokeId, std::string_view response) override;
   plat::HRESULT OnTransactionResponse(std::string_view invokeId,
                                       std::string_view response) override;
 

@@ -72,9 +72,9 @@ TEST(RecordingGuiControl, RecordsCallsKeepsValuesAndAnswersAsScripted) {
   EXPECT_TRUE(plat::query<VXRHartComps::IDDPrint>(control)->DoPrint("7", "BMP,640,480", printed));
   EXPECT_EQ(printed.str(), "picture");
 
-  EXPECT_EQ(control->calls(), (Calls{"LockControls True", "ActionType 5", "QueryClose", "threadid",
-                                     "hAppInstance", "CollectRefreshData", "CollectObservedData",
-                                     "DoPrint 7 BMP,640,480"}));
+  EXPECT_EQ(control->calls(),
+            (Calls{"LockControls True", "ActionType 5", "QueryClose", "threadid", "hAppInstance",
+                   "CollectRefreshData", "CollectObservedData", "DoPrint 7 BMP,640,480"}));
 }
 
 // A sink of communication events that records what reaches it.
@@ -138,7 +138,8 @@ TEST(BusinessObjectDouble, KeepsStateOnlineActionsAndPassesEventsToItsSink) {
   EXPECT_EQ(services->OpenControls().get(), bo->openControls().get());
 }
 
-class ChannelClient final : public plat::Implements<VXRHSDKCRVH__000INTERNALLib::ICommunicationSDK> {
+class ChannelClient final
+    : public plat::Implements<VXRHSDKCRVH__000INTERNALLib::ICommunicationSDK> {
  public:
   HRESULT CreateCommServer(SdkTypeCatalog::ISDKCommServer** result) override {
     *result = nullptr;

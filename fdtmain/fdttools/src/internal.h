@@ -15,8 +15,7 @@ namespace VXRFDTTools {
 using plat::ComPtr;
 using plat::Variant;
 
-class VariantCollection final
-    : public plat::DispatchObject<VariantCollection, IVariantCollection> {
+class VariantCollection final : public plat::DispatchObject<VariantCollection, IVariantCollection> {
  public:
   ~VariantCollection() override;
   static const plat::DispatchTable& dispatchTable();

@@ -1,6 +1,6 @@
 // The server entries of the FDT tools.
-#include "fdtmain/fdttools/src/internal.h"
 #include "platform/com/server.h"
+#include "fdtmain/fdttools/src/internal.h"
 
 namespace VXRFDTTools {
 namespace {

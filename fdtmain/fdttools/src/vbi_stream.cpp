@@ -25,7 +25,8 @@ static_assert(kHeader.size() == 56 && kHeader[4] == 'V' && kHeader[5] == 0 && kH
 
 void putCount(plat::IStream* s, std::uint32_t n) {
   const std::uint8_t b[4] = {static_cast<std::uint8_t>(n), static_cast<std::uint8_t>(n >> 8),
-                             static_cast<std::uint8_t>(n >> 16), static_cast<std::uint8_t>(n >> 24)};
+                             static_cast<std::uint8_t>(n >> 16),
+                             static_cast<std::uint8_t>(n >> 24)};
   s->Write(b, 4, nullptr);
 }
 

@@ -77,8 +77,8 @@ TEST_F(VariantStream, AStreamWithoutTheHeaderIsReadWholeFromItsFirstByte) {
   const Bytes cases[] = {
       {1, 2, 3, 4, 5, 6, 7},
       caseChanged,
-      {0, 0, 0, 0, 0xAB},       // a count of 0 gives no text
-      {0xFF, 0xFF, 0xFF, 0xFF}, // a count of 4 GiB is read as data, not allocated
+      {0, 0, 0, 0, 0xAB},        // a count of 0 gives no text
+      {0xFF, 0xFF, 0xFF, 0xFF},  // a count of 4 GiB is read as data, not allocated
       {},
   };
   for (const Bytes& stream : cases) {

@@ -191,7 +191,6 @@ TEST_F(PropertyBagImage, ValuesTheImageCannotHoldAreRefusedWhenWritten) {
 
 // A valid image with one entry of each kind a damaged image can break.
 std::vector<std::uint8_t> sampleImage() {
-  ComPtr<PropertyBag> inner = plat::makePropertyBag();
   ComPtr<PropertyBag> bag = plat::makePropertyBag();
   const std::uint8_t raw[] = {1, 2, 3};
   bag->Write("Text", Variant(kNulAndDagger));
@@ -231,8 +230,11 @@ TEST_F(PropertyBagImage, DamagedImagesAreRefusedAndLeaveTheBagAsItWas) {
   expectRefused(changed(10, 4), plat::STG_E_DOCFILECORRUPT, "one entry more than it holds");
   // The first entry's type follows its 4-byte name length and the 4 name bytes "Text".
   expectRefused(changed(22, 0x99), plat::STG_E_DOCFILECORRUPT, "an unknown type");
-  // The second entry's name "Bytes" renamed "Text " ... as "Text" with the length of 4 cuts
-  // the data; a repeated name is made by renaming it "TEXT" in a bag of its own.
+  EXPECT_NE(testing_support::raised([&] { plat::makePropertyBag()->loadImage(changed(22, 0x99)); })
+                .description()
+                .find("unknown variant type 153"),
+            std::string::npos);
+  // A repeated name: the second of "Text" and "Texu" renamed "Text" in the image.
   ComPtr<PropertyBag> twice = plat::makePropertyBag();
   twice->Write("Text", Variant(std::int32_t{1}));
   twice->Write("Texu", Variant(std::int32_t{2}));
