@@ -8,6 +8,7 @@
 #include "stdlib/infra/ini_collection.h"
 #include "stdlib/infra/tools.h"
 #include "stdlib/infra/trace_object.h"
+#include "stdlib/kernel/hart_kernel.h"
 
 namespace VXRHCRVH__000Vav {
 namespace {
@@ -21,6 +22,7 @@ const plat::ClassEntry kClasses[] = {
                                                     "VXRHCRVH__000Vav.CExtTraceConn"),
     plat::classEntry<CEmptyErrorHandler, _CEmptyErrorHandler>(
         "CEmptyErrorHandler", "VXRHCRVH__000Vav.CEmptyErrorHandler"),
+    plat::classEntry<CHARTKernel, _CHARTKernel>("CHARTKernel", "VXRHCRVH__000Vav.CHARTKernel"),
 };
 
 }  // namespace
