@@ -9,6 +9,8 @@
 #include "stdlib/infra/tools.h"
 #include "stdlib/infra/trace_object.h"
 #include "stdlib/kernel/hart_kernel.h"
+#include "stdlib/workerdb/extension_classes.h"
+#include "stdlib/workerdb/internal.h"
 
 namespace VXRHCRVH__000Vav {
 namespace {
@@ -23,6 +25,12 @@ const plat::ClassEntry kClasses[] = {
     plat::classEntry<CEmptyErrorHandler, _CEmptyErrorHandler>(
         "CEmptyErrorHandler", "VXRHCRVH__000Vav.CEmptyErrorHandler"),
     plat::classEntry<CHARTKernel, _CHARTKernel>("CHARTKernel", "VXRHCRVH__000Vav.CHARTKernel"),
+    plat::classEntry<workerdb::CDDWorkerDB, _CDDWorkerDB>("CDDWorkerDB",
+                                                          "VXRHCRVH__000Vav.CDDWorkerDB"),
+    plat::classEntry<CDataBaseExtension>("IDataBaseExtension",
+                                         "VXRHCRVH__000Vav.IDataBaseExtension"),
+    plat::classEntry<CDataModelExtension>("IDataModelExtension",
+                                          "VXRHCRVH__000Vav.IDataModelExtension"),
 };
 
 }  // namespace
