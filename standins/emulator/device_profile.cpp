@@ -131,10 +131,14 @@ struct FaultSyntax {
 };
 
 constexpr FaultSyntax kFaultSyntax[] = {
-    {"response", FaultKind::ResponseCode, 1, 0xFF}, {"status", FaultKind::StatusBits, 1, 0xFF},
-    {"busy", FaultKind::ResponseCode, 1, 0xFFFF},   {"silence", FaultKind::Silence, 0, 0},
-    {"delay", FaultKind::Delay, 1, 3600000},        {"wrong_identity", FaultKind::WrongIdentity, 0, 0},
-    {"short", FaultKind::ShortReply, 1, 0xFF},      {"corrupt", FaultKind::Corrupt, 2, 0xFF},
+    {"response", FaultKind::ResponseCode, 1, 0xFF},
+    {"status", FaultKind::StatusBits, 1, 0xFF},
+    {"busy", FaultKind::ResponseCode, 1, 0xFFFF},
+    {"silence", FaultKind::Silence, 0, 0},
+    {"delay", FaultKind::Delay, 1, 3600000},
+    {"wrong_identity", FaultKind::WrongIdentity, 0, 0},
+    {"short", FaultKind::ShortReply, 1, 0xFF},
+    {"corrupt", FaultKind::Corrupt, 2, 0xFF},
 };
 
 void faultSetting(DeviceProfile& p, const Line& l) {

@@ -188,8 +188,7 @@ class ModelFace final : public plat::Implements<IDDComponents, IDDWorkerDB, IDDK
     if (i < 1 || i > Count()) plat::raiseError(9, "HartEmulator", "no object at that position");
     return objects_[static_cast<std::size_t>(i - 1)];
   }
-  std::int32_t FindNextObject(std::int32_t Start,
-                              std::optional<enumDDObjectKind> Kind) override {
+  std::int32_t FindNextObject(std::int32_t Start, std::optional<enumDDObjectKind> Kind) override {
     for (std::int32_t i = Start < 1 ? 1 : Start; i <= Count(); ++i)
       if (!Kind || objects_[static_cast<std::size_t>(i - 1)]->ObjectDefinition()->Kind() == *Kind)
         return i;
@@ -246,9 +245,7 @@ class ModelFace final : public plat::Implements<IDDComponents, IDDWorkerDB, IDDK
   ComPtr<_CTransactionDef> FindReadCommand(_CDefinition*, _CTransactionDef*) override {
     notHere("FindReadCommand");
   }
-  ComPtr<_CTransactionDef> FindWriteCommand(_CDefinition*) override {
-    notHere("FindWriteCommand");
-  }
+  ComPtr<_CTransactionDef> FindWriteCommand(_CDefinition*) override { notHere("FindWriteCommand"); }
   void ExecutePreWrites(_CDataItemList*) override {}
   void ExecutePostWrites(_CDataItemList*) override {}
   void ExecutePreReads(_CDataItemList*) override {}
@@ -339,9 +336,9 @@ DriverCommands::~DriverCommands() { face_->detach(); }
 void DriverCommands::load() {
   using Init = void (IDDDataModel::*)(IDDComponents*, _CDefinitionList*, _CDefinitionList*);
   static constexpr Init kInitOrder[] = {
-      &IDDDataModel::InitVariables, &IDDDataModel::InitCommands,    &IDDDataModel::InitMenus,
-      &IDDDataModel::InitEditDisplays, &IDDDataModel::InitMethods, &IDDDataModel::InitRelations,
-      &IDDDataModel::InitArrays,    &IDDDataModel::InitCollections,
+      &IDDDataModel::InitVariables,    &IDDDataModel::InitCommands,    &IDDDataModel::InitMenus,
+      &IDDDataModel::InitEditDisplays, &IDDDataModel::InitMethods,     &IDDDataModel::InitRelations,
+      &IDDDataModel::InitArrays,       &IDDDataModel::InitCollections,
   };
   auto commandList = create<_CDefinitionList>();
   auto relationList = create<_CDefinitionList>();
@@ -349,7 +346,8 @@ void DriverCommands::load() {
     (dataModel_.get()->*init)(face_.get(), commandList.get(), relationList.get());
   std::vector<std::string> names;
   for (const ComPtr<_CObject>& o : face_->objects())
-    if (o->ObjectDefinition()->Kind() == ddoKCommandDef) names.push_back(o->ObjectDefinition()->Name());
+    if (o->ObjectDefinition()->Kind() == ddoKCommandDef)
+      names.push_back(o->ObjectDefinition()->Name());
   for (const std::string& n : names) compileCommand(n);
 }
 
@@ -478,10 +476,12 @@ bool DriverCommands::compileTransactions(Command& cmd, plat::Unknown* command) {
         } else {
           const std::string var = d->Definition()->Name();
           it.slot = slotOf(var);
-          if (it.slot < 0) throw plat::ComError(0, "HartEmulator", "item " + var + " names no variable");
+          if (it.slot < 0)
+            throw plat::ComError(0, "HartEmulator", "item " + var + " names no variable");
           const Slot& s = slots_[static_cast<std::size_t>(it.slot)];
           if (s.wire == Wire::None)
-            throw plat::ComError(0, "HartEmulator", "variable " + var + " has a type the codec cannot carry");
+            throw plat::ComError(0, "HartEmulator",
+                                 "variable " + var + " has a type the codec cannot carry");
           it.wire = s.wire;
           it.size = s.size;
           if (it.index) plan.indexSlots.push_back(it.slot);
@@ -567,9 +567,8 @@ bool DriverCommands::decode(const Plan& plan, std::span<const std::uint8_t> requ
   return r.ok();
 }
 
-std::uint8_t DriverCommands::exchange(std::uint16_t command,
-                                      std::span<const std::uint8_t> request, ByteWriter& out,
-                                      bool& writes) {
+std::uint8_t DriverCommands::exchange(std::uint16_t command, std::span<const std::uint8_t> request,
+                                      ByteWriter& out, bool& writes) {
   auto found = commands_.find(command);
   if (found == commands_.end()) return 64;
   Command& c = found->second;
@@ -642,8 +641,10 @@ void DriverCommands::setValue(std::string_view name, std::string_view text) {
     case Storage::Number: {
       double v = 0;
       auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-      if (text == "nan" || text == "NaN") v = std::nan("");
-      else if (ec != std::errc() || end != text.data() + text.size()) bad();
+      if (text == "nan" || text == "NaN")
+        v = std::nan("");
+      else if (ec != std::errc() || end != text.data() + text.size())
+        bad();
       s.number = v;
       break;
     }
@@ -683,8 +684,9 @@ std::string DriverCommands::value(std::string_view name) {
     }
     case Storage::Integer:
       if (s.wire == Wire::Date)
-        return std::to_string(s.integer >> 16 & 0xFF) + "." + std::to_string(s.integer >> 8 & 0xFF) +
-               "." + std::to_string((s.integer & 0xFF) + 1900);
+        return std::to_string(s.integer >> 16 & 0xFF) + "." +
+               std::to_string(s.integer >> 8 & 0xFF) + "." +
+               std::to_string((s.integer & 0xFF) + 1900);
       return std::to_string(s.integer);
     case Storage::Text: return s.text;
     case Storage::None: return {};

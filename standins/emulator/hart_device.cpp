@@ -113,9 +113,9 @@ Reply HartDevice::exchange(const Request& request) {
     std::uint8_t rc = in.code;
     if (!in.responseCode || carriesData(in.code)) {
       std::uint8_t ran = kNotImplemented;
-      const UniversalCommand* u =
-          request.expanded && request.command > 255 ? nullptr
-                                                    : findUniversalCommand(request.command, p.universalRevision);
+      const UniversalCommand* u = request.expanded && request.command > 255
+                                      ? nullptr
+                                      : findUniversalCommand(request.command, p.universalRevision);
       if (u) {
         ran = request.data.size() < u->minRequest ? kTooFewBytes : u->handler(state_, c, out);
       } else if (driver_ && driver_->has(request.command)) {
@@ -127,7 +127,8 @@ Reply HartDevice::exchange(const Request& request) {
     if (!carriesData(rc) || !out.ok()) out.truncate(dataStart);
     if (c.writes) {
       state_.configChanged = {true, true};
-      if (p.universalRevision >= 6) p.configCounter = static_cast<std::uint16_t>(p.configCounter + 1);
+      if (p.universalRevision >= 6)
+        p.configCounter = static_cast<std::uint16_t>(p.configCounter + 1);
     }
     const bool primary = request.address.primaryMaster;
     std::uint8_t ds = p.status | in.status;

@@ -33,9 +33,9 @@ struct Address {
 
 struct Request {
   Address address;
-  std::uint16_t command = 0;               // the 16-bit number for command 31
-  bool expanded = false;                   // came through command 31
-  std::span<const std::uint8_t> data;      // after the 16-bit number for command 31
+  std::uint16_t command = 0;           // the 16-bit number for command 31
+  bool expanded = false;               // came through command 31
+  std::span<const std::uint8_t> data;  // after the 16-bit number for command 31
 };
 
 enum class RequestError {

@@ -161,20 +161,22 @@ constexpr UniversalCommand kUniversalCommands[] = {
     {38, 5, 0, resetConfigurationChanged},
     {48, 5, 0, readAdditionalStatus},
 };
-static_assert([] {
-  for (std::size_t i = 1; i < std::size(kUniversalCommands); ++i)
-    if (kUniversalCommands[i - 1].number >= kUniversalCommands[i].number) return false;
-  return true;
-}(), "the table is ordered by command number");
+static_assert(
+    [] {
+      for (std::size_t i = 1; i < std::size(kUniversalCommands); ++i)
+        if (kUniversalCommands[i - 1].number >= kUniversalCommands[i].number) return false;
+      return true;
+    }(),
+    "the table is ordered by command number");
 
 // Response-code classes: which codes are warnings (their data is sent).
 constexpr bool kWarning[128] = {
     // 0-15: 8 and 14
-    false, false, false, false, false, false, false, false, true, false, false, false, false,
-    false, true, false,
+    false, false, false, false, false, false, false, false, true, false, false, false, false, false,
+    true, false,
     // 16-31: 24-27, 30, 31
-    false, false, false, false, false, false, false, false, true, true, true, true, false,
-    false, true, true,
+    false, false, false, false, false, false, false, false, true, true, true, true, false, false,
+    true, true,
     // 32-95: errors
     false, false, false, false, false, false, false, false, false, false, false, false, false,
     false, false, false, false, false, false, false, false, false, false, false, false, false,
@@ -182,9 +184,8 @@ constexpr bool kWarning[128] = {
     false, false, false, false, false, false, false, false, false, false, false, false, false,
     false, false, false, false, false, false, false, false, false, false, false, false,
     // 96-127: warnings
-    true, true, true, true, true, true, true, true, true, true, true, true, true, true, true,
-    true, true, true, true, true, true, true, true, true, true, true, true, true, true, true,
-    true, true};
+    true, true, true, true, true, true, true, true, true, true, true, true, true, true, true, true,
+    true, true, true, true, true, true, true, true, true, true, true, true, true, true, true, true};
 static_assert(kWarning[8] && kWarning[14] && kWarning[30] && !kWarning[32] && !kWarning[64] &&
               kWarning[96] && kWarning[127] && !kWarning[95]);
 
@@ -192,9 +193,9 @@ static_assert(kWarning[8] && kWarning[14] && kWarning[30] && !kWarning[32] && !k
 
 const UniversalCommand* findUniversalCommand(std::uint16_t number, int universalRevision) {
   const auto* end = std::end(kUniversalCommands);
-  const auto* it = std::lower_bound(
-      std::begin(kUniversalCommands), end, number,
-      [](const UniversalCommand& c, std::uint16_t n) { return c.number < n; });
+  const auto* it =
+      std::lower_bound(std::begin(kUniversalCommands), end, number,
+                       [](const UniversalCommand& c, std::uint16_t n) { return c.number < n; });
   if (it == end || it->number != number || it->minRevision > universalRevision) return nullptr;
   return it;
 }

@@ -25,7 +25,7 @@ class ByteWriter;
 
 // What the device keeps between requests.
 struct DeviceState {
-  DeviceProfile profile;               // identity, texts and addresses as they now are
+  DeviceProfile profile;                // identity, texts and addresses as they now are
   std::array<bool, 2> configChanged{};  // per master: [0] secondary, [1] primary
   // Per master, the command 48 bytes it last echoed or was last sent.
   std::array<std::vector<std::uint8_t>, 2> statusSeen;

@@ -1,5 +1,5 @@
-#include "standins/emulator/fuzz/fuzz_entries.h"
 #include "testing/corpus_replay.h"
+#include "standins/emulator/fuzz/fuzz_entries.h"
 
 TEST(HartRequestFuzzCorpus, ReplaysEveryInputWithoutFault) {
   EXPECT_GE(testing_support::replayCorpus("standins/emulator/tests/request_corpus",

@@ -55,7 +55,9 @@ class DeviceTest : public ::testing::Test {
     r.data = data;
     return device_->exchange(r);
   }
-  static Bytes bytes(const HartEmulator::Reply& r) { return Bytes(r.bytes().begin(), r.bytes().end()); }
+  static Bytes bytes(const HartEmulator::Reply& r) {
+    return Bytes(r.bytes().begin(), r.bytes().end());
+  }
 
   plat::ScopedManualClock clock_;
   std::unique_ptr<HartEmulator::HartDevice> device_;

@@ -56,10 +56,12 @@ TEST_F(Faults, WrongIdentityNamesAnotherDeviceInTheReplyAndIdentity) {
   make("fault 0 wrong_identity times 1\n");
   const HartEmulator::Reply wrong = ask(0);
   EXPECT_EQ(wrong.longAddress, (std::array<std::uint8_t, 5>{0x37, 0xE2, 0xF5, 0xF4, 0xF3}));
-  EXPECT_EQ(Bytes(wrong.payload.begin() + 11, wrong.payload.begin() + 14), (Bytes{0xF5, 0xF4, 0xF3}));
+  EXPECT_EQ(Bytes(wrong.payload.begin() + 11, wrong.payload.begin() + 14),
+            (Bytes{0xF5, 0xF4, 0xF3}));
   const HartEmulator::Reply right = ask(0);
   EXPECT_EQ(right.longAddress, device().longAddress());
-  EXPECT_EQ(Bytes(right.payload.begin() + 11, right.payload.begin() + 14), (Bytes{0x0A, 0x0B, 0x0C}));
+  EXPECT_EQ(Bytes(right.payload.begin() + 11, right.payload.begin() + 14),
+            (Bytes{0x0A, 0x0B, 0x0C}));
 }
 
 TEST_F(Faults, DelayIsReportedForTheCallersClockAndTheTranscriptKeepsTime) {
@@ -77,16 +79,17 @@ TEST_F(Faults, DelayIsReportedForTheCallersClockAndTheTranscriptKeepsTime) {
   ASSERT_EQ(t.size(), 6u);
   EXPECT_EQ(t[0].ticks, 1000u);
   EXPECT_EQ(t[1].ticks, 2000u);
-  EXPECT_EQ(device().transcriptText(),
-            "1000 long 37 E2 0A 0B 0C primary command 0 [] -> [00 00 FE 37 E2 05 07 02 03 08 00 0A "
-            "0B 0C 05 04 00 01 00 00 37 00 37 01] after 300 ms\n"
-            "2000 long 37 E2 0A 0B 0C primary command 0 [] -> [00 00 FE 37 E2 05 07 02 03 08 00 0A "
-            "0B 0C 05 04 00 01 00 00 37 00 37 01] after 250 ms\n"
-            "2000 long 37 E2 0A 0B 0C primary command 12 [] -> [00 00 82 08 20 82 08 20 82 08 20 82 "
-            "08 20 82 08 20 82 08 20 82 08 20 82 08 20]\n"
-            "2000 long 37 E2 0A 0B 0C primary command 6 [50] -> [02 00]\n"
-            "2000 long 37 E2 0A 0B 0C primary command 13 [] -> silence\n"
-            "2000 polling 9 primary command 0 [] -> silence\n");
+  EXPECT_EQ(
+      device().transcriptText(),
+      "1000 long 37 E2 0A 0B 0C primary command 0 [] -> [00 00 FE 37 E2 05 07 02 03 08 00 0A "
+      "0B 0C 05 04 00 01 00 00 37 00 37 01] after 300 ms\n"
+      "2000 long 37 E2 0A 0B 0C primary command 0 [] -> [00 00 FE 37 E2 05 07 02 03 08 00 0A "
+      "0B 0C 05 04 00 01 00 00 37 00 37 01] after 250 ms\n"
+      "2000 long 37 E2 0A 0B 0C primary command 12 [] -> [00 00 82 08 20 82 08 20 82 08 20 82 "
+      "08 20 82 08 20 82 08 20 82 08 20 82 08 20]\n"
+      "2000 long 37 E2 0A 0B 0C primary command 6 [50] -> [02 00]\n"
+      "2000 long 37 E2 0A 0B 0C primary command 13 [] -> silence\n"
+      "2000 polling 9 primary command 0 [] -> silence\n");
 }
 
 TEST_F(Faults, FramesCarryTheFaultsToo) {

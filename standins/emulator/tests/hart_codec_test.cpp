@@ -37,12 +37,15 @@ TEST(HartCodec, WritesFieldsAsTheLayoutsGiveThem) {
       {"F64 1.0", [](ByteWriter& w) { w.f64(1.0); }, {0x3F, 0xF0, 0, 0, 0, 0, 0, 0}},
       {"F64 NaN", [&](ByteWriter& w) { w.f64(nan); }, {0x7F, 0xA0, 0, 0, 0, 0, 0, 0}},
       {"packed ABCD", [](ByteWriter& w) { w.packedAscii("ABCD", 4); }, {0x04, 0x20, 0xC4}},
-      {"packed folds lower case", [](ByteWriter& w) { w.packedAscii("abcd", 4); },
+      {"packed folds lower case",
+       [](ByteWriter& w) { w.packedAscii("abcd", 4); },
        {0x04, 0x20, 0xC4}},
       {"packed pads with blanks", [](ByteWriter& w) { w.packedAscii("", 4); }, {0x82, 0x08, 0x20}},
-      {"packed tag", [](ByteWriter& w) { w.packedAscii("TANK 42", 8); },
+      {"packed tag",
+       [](ByteWriter& w) { w.packedAscii("TANK 42", 8); },
        {0x50, 0x13, 0x8B, 0x83, 0x4C, 0xA0}},
-      {"packed outside the set is ?", [](ByteWriter& w) { w.packedAscii("~~~~", 4); },
+      {"packed outside the set is ?",
+       [](ByteWriter& w) { w.packedAscii("~~~~", 4); },
        {0xFF, 0xFF, 0xFF}},
       {"date 17.12.2026", [](ByteWriter& w) { w.date(17, 12, 2026); }, {0x11, 0x0C, 0x7E}},
       {"latin1 zero-filled", [](ByteWriter& w) { w.latin1("AB", 4); }, {0x41, 0x42, 0, 0}},
@@ -53,14 +56,15 @@ TEST(HartCodec, WritesFieldsAsTheLayoutsGiveThem) {
        },
        {0xA5}},
       {"mask bit 8 lies in the group's second byte",
-       [](ByteWriter& w) { w.masked(0, 2, 0x0100, 1); }, {0x00, 0x01}},
+       [](ByteWriter& w) { w.masked(0, 2, 0x0100, 1); },
+       {0x00, 0x01}},
   };
   for (const Case& c : cases) EXPECT_EQ(written(c.write), c.bytes) << c.what;
 }
 
 TEST(HartCodec, ReadsWhatItWritesAndTheFactoryDefaults) {
-  const Bytes bytes = {0xFF, 0xFE, 0x50, 0x13, 0x8B, 0x83, 0x4C, 0xA0, 0xFF, 0xFF, 0xFF,
-                       0x41, 0x42, 0x00, 0x00, 0x7F, 0xA0, 0x00, 0x00, 0xA5};
+  const Bytes bytes = {0xFF, 0xFE, 0x50, 0x13, 0x8B, 0x83, 0x4C, 0xA0, 0xFF, 0xFF,
+                       0xFF, 0x41, 0x42, 0x00, 0x00, 0x7F, 0xA0, 0x00, 0x00, 0xA5};
   ByteReader r(bytes);
   std::string text;
   EXPECT_EQ(r.signedN(2), -2);

@@ -27,7 +27,8 @@ TEST(HartFrame, DecodesShortLongAndExpandedRequests) {
   ASSERT_EQ(d.error, RequestError::None);
   EXPECT_TRUE(d.request.address.isLong);
   EXPECT_FALSE(d.request.address.primaryMaster);
-  EXPECT_EQ(d.request.address.longAddr, (std::array<std::uint8_t, 5>{0x37, 0xE2, 0x0A, 0x0B, 0x0C}));
+  EXPECT_EQ(d.request.address.longAddr,
+            (std::array<std::uint8_t, 5>{0x37, 0xE2, 0x0A, 0x0B, 0x0C}));
   EXPECT_EQ(d.request.command, 13);
 
   // Command 31 carrying command 1000 and one data byte.
@@ -70,8 +71,8 @@ TEST(HartFrame, EncodesTheReplyWithTheRequestsMasterAndAddressForm) {
   const Bytes payload = {0x00, 0x40, 0x03, 0xE8, 0x07};
   std::uint8_t out[32];
   const std::size_t n = encodeReply(r, {0x37, 0xE2, 0x0A, 0x0B, 0x0C}, 0, payload, out);
-  const Bytes expected = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x86, 0xB7, 0xE2, 0x0A, 0x0B, 0x0C,
-                          0x1F, 0x05, 0x00, 0x40, 0x03, 0xE8, 0x07, 0x68};
+  const Bytes expected = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x86, 0xB7, 0xE2, 0x0A, 0x0B,
+                          0x0C, 0x1F, 0x05, 0x00, 0x40, 0x03, 0xE8, 0x07, 0x68};
   EXPECT_EQ(Bytes(out, out + n), expected);
 
   Request s;

@@ -79,17 +79,9 @@ const CommandRow kCommands[] = {
      ddcoTRead,
      {{"sensor_index", 0, false, true}},
      {{"sensor_index"}, {kIndexedReply}}},
-    {"write_offset",
-     133,
-     ddcoTWrite,
-     {{"level_units", 0, true}, {"offset"}},
-     {{"offset"}}},
+    {"write_offset", 133, ddcoTWrite, {{"level_units", 0, true}, {"offset"}}, {{"offset"}}},
     {"read_constant", 134, ddcoTRead, {}, {{"", 0, false, false, 7}, {"offset"}}},
-    {"read_totals",
-     1000,
-     ddcoTRead,
-     {},
-     {{"total"}, {"offset"}, {"install_date"}, {"serial"}}},
+    {"read_totals", 1000, ddcoTRead, {}, {{"total"}, {"offset"}, {"install_date"}, {"serial"}}},
     {"read_uptime", 135, ddcoTRead, {}, {{"uptime"}}},
 };
 
@@ -232,10 +224,12 @@ plat::ComPtr<VXRHartComps::IDDDataModel> makeSmallDriver() {
 }
 
 void registerSmallDriver() {
-  static const plat::ClassEntry kEntry{
-      "DDDataModel", plat::guid("{5E0C44B1-2B7D-4C41-9A0E-7F3D2C1B6A01}"), kSmallDriverProgId,
-      {},            plat::ThreadingModel::Apartment,
-      &plat::createInstance<SmallDriver>};
+  static const plat::ClassEntry kEntry{"DDDataModel",
+                                       plat::guid("{5E0C44B1-2B7D-4C41-9A0E-7F3D2C1B6A01}"),
+                                       kSmallDriverProgId,
+                                       {},
+                                       plat::ThreadingModel::Apartment,
+                                       &plat::createInstance<SmallDriver>};
   plat::addClass(kEntry);
 }
 
