@@ -79,6 +79,8 @@ std::size_t advanceOf(Wire wire, std::size_t size) {
   }
 }
 
+constexpr std::uint8_t kInvalidSelection = 2;
+
 std::string lower(std::string_view s) { return plat::toLowerAscii(s); }
 
 [[noreturn]] void notHere(const char* member) {
@@ -117,6 +119,7 @@ struct DriverCommands::Plan {
   std::vector<Item> reply;
   std::size_t requestBytes = 0;
   std::vector<int> indexSlots;
+  bool broken = false;  // an index selected what the emulator cannot answer
 };
 
 struct DriverCommands::Command {
@@ -167,7 +170,15 @@ class ModelFace final : public plat::Implements<IDDComponents, IDDWorkerDB, IDDK
   ComPtr<IDDComponents> ComponentModel() override { return ComPtr<IDDComponents>(this); }
 
   // --- IDDWorkerDB --------------------------------------------------------------------------
-  ComPtr<_CObject> ReadObject(_CDefinition* d) override { return d ? find(d->Name()) : nullptr; }
+  // A variable comes with the device's value, for drivers that read the store directly.
+  ComPtr<_CObject> ReadObject(_CDefinition* d) override {
+    ComPtr<_CObject> o = d ? find(d->Name()) : nullptr;
+    if (o && owner_ && o->ObjectDefinition()->Kind() == ddoKVariableDef) {
+      const int slot = owner_->slotOf(d->Name());
+      if (slot >= 0) owner_->fillVariable(slot, o->MakeVariable().get());
+    }
+    return o;
+  }
   void WriteObject(_CObject* o) override { AddObject(o); }
   void AddObject(_CObject* o) override {
     if (!o) return;
@@ -510,18 +521,24 @@ const DriverCommands::Plan* DriverCommands::planFor(Command& c, std::size_t t) {
       same = key[k] == slots_[static_cast<std::size_t>(tr.plan.indexSlots[k])].integer;
     if (same) return &plan;
   }
-  // A new combination of index values: the driver computes the command again.
+  // A new combination of index values: the driver computes the command again. A selection
+  // the emulator cannot answer is kept as a plan without items.
   std::vector<std::int64_t> key;
   for (int s : tr.plan.indexSlots) key.push_back(slots_[static_cast<std::size_t>(s)].integer);
-  ComPtr<_CCommand> again = face_->GetCommand(face_->find(c.name)->ObjectDefinition().get());
-  Command fresh;
-  compileTransactions(fresh, again.get());
-  for (Command::Transaction& f : fresh.transactions)
-    if (f.plan.tno == tr.plan.tno) {
-      tr.byIndex.emplace_back(std::move(key), std::move(f.plan));
-      return &tr.byIndex.back().second;
-    }
-  return &tr.plan;
+  Plan selected;
+  selected.tno = tr.plan.tno;
+  selected.broken = true;
+  try {
+    ComPtr<_CCommand> again = face_->GetCommand(face_->find(c.name)->ObjectDefinition().get());
+    Command fresh;
+    compileTransactions(fresh, again.get());
+    for (Command::Transaction& f : fresh.transactions)
+      if (f.plan.tno == tr.plan.tno) selected = std::move(f.plan);
+  } catch (const plat::ComError& e) {
+    problems_.push_back("command " + c.name + " at this index: " + e.description());
+  }
+  tr.byIndex.emplace_back(std::move(key), std::move(selected));
+  return &tr.byIndex.back().second;
 }
 
 bool DriverCommands::decode(const Plan& plan, std::span<const std::uint8_t> request) {
@@ -581,6 +598,7 @@ std::uint8_t DriverCommands::exchange(std::uint16_t command, std::span<const std
   if (chosen == c.transactions.size()) return 5;
   if (!decode(c.transactions[chosen].plan, request)) return 5;
   const Plan& plan = *planFor(c, chosen);
+  if (plan.broken) return kInvalidSelection;
   const std::size_t base = out.size();
   for (const Plan::Item& it : plan.reply) {
     const Slot* s = it.constant ? nullptr : &slots_[static_cast<std::size_t>(it.slot)];

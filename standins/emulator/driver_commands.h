@@ -13,8 +13,10 @@
 // items from the third on (the first two are the response code and the device status) are
 // encoded from them. A transaction with INDEX items in its request is compiled again for each
 // new combination of index values (the driver may name other reply variables for another
-// index) and kept. The transaction answered is the first whose request takes exactly the bytes
-// received, else the first that takes fewer; none gives response code 5.
+// index) and kept; an index that selects what the codec cannot carry answers response code 2.
+// The transaction answered is the first whose request takes exactly the bytes
+// received, else the first that takes fewer; none gives response code 5. Variables the driver
+// reads from the store (ReadObject) or the kernel face come with the device's values.
 //
 // Values start at each variable's DD default; setValue puts a value by DD name. A command or
 // variable the codec cannot carry (a time or other unsupported type, a reference without a

@@ -181,11 +181,23 @@ plat::HRESULT create(const plat::Iid& iid, void** out) {
 }
 
 const plat::ClassEntry kProgramClasses[] = {
-    {"CommunicationData", kCommunicationDataClass, "CommEmulatorApp.CommunicationData", {},
-     plat::ThreadingModel::Apartment, &create<CommData>},
-    {"Communication", kCommunicationClass, "CommEmulatorApp.Communication", {},
-     plat::ThreadingModel::Apartment, &create<Communication>},
-    {"InfoList", kInfoListClass, "CommEmulatorApp.InfoList", {}, plat::ThreadingModel::Apartment,
+    {"CommunicationData",
+     kCommunicationDataClass,
+     "CommEmulatorApp.CommunicationData",
+     {},
+     plat::ThreadingModel::Apartment,
+     &create<CommData>},
+    {"Communication",
+     kCommunicationClass,
+     "CommEmulatorApp.Communication",
+     {},
+     plat::ThreadingModel::Apartment,
+     &create<Communication>},
+    {"InfoList",
+     kInfoListClass,
+     "CommEmulatorApp.InfoList",
+     {},
+     plat::ThreadingModel::Apartment,
      &create<InfoList>},
 };
 
