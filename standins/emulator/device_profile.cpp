@@ -1,8 +1,7 @@
 #include "standins/emulator/device_profile.h"
 
-#include <charconv>
-
 #include "platform/fileio/fileio.h"
+#include "standins/emulator/hart_codec.h"
 
 namespace HartEmulator {
 
@@ -17,17 +16,9 @@ struct Line {
 
   std::uint32_t number32(std::size_t i, std::uint32_t max) const {
     if (i >= words.size()) fail("'" + words[0] + "' needs more arguments");
-    std::string_view w = words[i];
-    int base = 10;
-    if (w.size() > 2 && w[0] == '0' && (w[1] == 'x' || w[1] == 'X')) {
-      w.remove_prefix(2);
-      base = 16;
-    }
-    std::uint64_t v = 0;
-    auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), v, base);
-    if (ec != std::errc() || end != w.data() + w.size() || w.empty())
-      fail("'" + words[i] + "' is not a number");
-    if (v > max) fail(words[i] + " is above " + std::to_string(max));
+    std::int64_t v = 0;
+    if (!parseInteger(words[i], v) || v < 0) fail("'" + words[i] + "' is not a number");
+    if (static_cast<std::uint64_t>(v) > max) fail(words[i] + " is above " + std::to_string(max));
     return static_cast<std::uint32_t>(v);
   }
   const std::string& text(std::size_t i) const {
@@ -207,6 +198,7 @@ constexpr Keyword kKeywords[] = {
 DeviceProfile readProfile(std::string_view text) {
   DeviceProfile p;
   int number = 0;
+  int firstValueLine = 0;
   while (!text.empty()) {
     const std::size_t end = text.find('\n');
     const std::string_view raw = text.substr(0, end);
@@ -220,7 +212,10 @@ DeviceProfile readProfile(std::string_view text) {
       if (kw.word == line.words[0]) k = &kw;
     if (!k) line.fail("unknown setting '" + line.words[0] + "'");
     k->set(p, line);
+    if (k->set == valueSetting && !firstValueLine) firstValueLine = number;
   }
+  if (firstValueLine && p.driver.empty())
+    throw ProfileError(firstValueLine, "'value' needs a 'driver' whose variables it sets");
   return p;
 }
 

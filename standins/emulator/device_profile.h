@@ -22,7 +22,8 @@
 //   status N                   device status bits always set (besides the ones the device keeps)
 //   additional_status N...     the command 48 status bytes, 1 to 25 of them; default 9 zeros
 //   driver PROGID              the driver's data model, created by its ProgID
-//   value NAME TEXT            the value of the DD variable NAME over its DD default
+//   value NAME TEXT            the value of the DD variable NAME over its DD default (needs
+//                              a driver)
 //   fault COMMAND KIND [ARGS] [times N]
 //                              COMMAND is a number or * (every command); KIND and ARGS are
 //                              response RC | status BITS | busy N | silence | delay MS |

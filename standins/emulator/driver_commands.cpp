@@ -1,5 +1,6 @@
 #include "standins/emulator/driver_commands.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
@@ -14,6 +15,7 @@
 #include "platform/base/ascii.h"
 #include "platform/com/classes.h"
 #include "standins/emulator/hart_codec.h"
+#include "standins/emulator/universal_commands.h"
 
 namespace HartEmulator {
 
@@ -64,6 +66,17 @@ const TypeCodec& codecOf(int kind) {
   return kind >= 0 && kind <= ddvTMax ? kTypeCodecs[kind] : kNone;
 }
 
+// The bytes a field of the type takes.
+std::size_t fieldBytes(Wire wire, std::size_t size) {
+  switch (wire) {
+    case Wire::Float: return 4;
+    case Wire::Double: return 8;
+    case Wire::Date: return 3;
+    case Wire::Packed: return packedBytes(size);
+    default: return size;
+  }
+}
+
 // The bytes the library moves its position by for a field of the type.
 std::size_t advanceOf(Wire wire, std::size_t size) {
   switch (wire) {
@@ -78,8 +91,6 @@ std::size_t advanceOf(Wire wire, std::size_t size) {
     default: return size;
   }
 }
-
-constexpr std::uint8_t kInvalidSelection = 2;
 
 std::string lower(std::string_view s) { return plat::toLowerAscii(s); }
 
@@ -117,7 +128,8 @@ struct DriverCommands::Plan {
   std::int16_t tno = 0;
   std::vector<Item> request;
   std::vector<Item> reply;
-  std::size_t requestBytes = 0;
+  std::size_t requestBytes = 0;  // as the library counts them
+  std::size_t requestNeed = 0;   // the bytes every request field lies in
   std::vector<int> indexSlots;
   bool broken = false;  // an index selected what the emulator cannot answer
 };
@@ -503,6 +515,12 @@ bool DriverCommands::compileTransactions(Command& cmd, plat::Unknown* command) {
     compileItems(tr->Request().get(), plan.request, 1);
     compileItems(tr->Reply().get(), plan.reply, 3);
     plan.requestBytes = layOut(plan.request);
+    for (const Plan::Item& it : plan.request) {
+      const std::size_t end = it.pos + (it.mask       ? it.width
+                                        : it.constant ? 1
+                                                      : fieldBytes(it.wire, it.size));
+      plan.requestNeed = std::max(plan.requestNeed, end);
+    }
     layOut(plan.reply);
     out.push_back(Command::Transaction{std::move(plan), {}});
   }
@@ -542,20 +560,17 @@ const DriverCommands::Plan* DriverCommands::planFor(Command& c, std::size_t t) {
 }
 
 bool DriverCommands::decode(const Plan& plan, std::span<const std::uint8_t> request) {
-  ByteReader r(request);
+  if (request.size() < plan.requestNeed) return false;  // checked before anything is stored
   for (const Plan::Item& it : plan.request) {
+    ByteReader r(request.subspan(it.pos));  // each item at its own place, as laid out
     if (it.mask != 0) {
-      const std::uint32_t v = r.masked(it.pos, it.width, it.mask);
+      const std::uint32_t v = r.masked(0, it.width, it.mask);
+      if (!r.ok()) return false;
       if (!it.constant && !it.info) slots_[static_cast<std::size_t>(it.slot)].integer = v;
       continue;
     }
-    r.skip(it.pos - r.position());
-    if (it.constant) {
-      r.skip(1);
-      continue;
-    }
+    if (it.constant) continue;
     Slot& s = slots_[static_cast<std::size_t>(it.slot)];
-    const std::size_t start = r.position();
     double number = 0;
     std::int64_t integer = 0;
     switch (it.wire) {
@@ -564,30 +579,24 @@ bool DriverCommands::decode(const Plan& plan, std::span<const std::uint8_t> requ
       case Wire::Signed: integer = r.signedN(it.size); break;
       case Wire::Unsigned: integer = static_cast<std::int64_t>(r.unsignedN(it.size)); break;
       case Wire::Date: integer = r.signedN(3); break;
-      case Wire::Ascii:
-        if (!it.info) r.latin1(s.text, it.size);
-        break;
-      case Wire::Packed:
-        if (!it.info) r.packedAscii(s.text, it.size);
-        break;
+      case Wire::Ascii: r.skip(it.size); break;
+      case Wire::Packed: r.skip(packedBytes(it.size)); break;
       case Wire::None: break;
     }
     if (!r.ok()) return false;
-    if (!it.info) {
-      if (s.storage == Storage::Number) s.number = number;
-      if (s.storage == Storage::Integer) s.integer = integer;
-    }
-    // Move as the library does, whatever the field's own bytes were.
-    const std::size_t end = start + advanceOf(it.wire, it.size);
-    if (r.position() < end) r.skip(end - r.position());
+    if (it.info) continue;
+    if (it.wire == Wire::Ascii) ByteReader(request.subspan(it.pos)).latin1(s.text, it.size);
+    if (it.wire == Wire::Packed) ByteReader(request.subspan(it.pos)).packedAscii(s.text, it.size);
+    if (s.storage == Storage::Number) s.number = number;
+    if (s.storage == Storage::Integer) s.integer = integer;
   }
-  return r.ok();
+  return true;
 }
 
 std::uint8_t DriverCommands::exchange(std::uint16_t command, std::span<const std::uint8_t> request,
                                       ByteWriter& out, bool& writes) {
   auto found = commands_.find(command);
-  if (found == commands_.end()) return 64;
+  if (found == commands_.end()) return kNotImplemented;
   Command& c = found->second;
   writes = c.writes;
   std::size_t chosen = c.transactions.size();
@@ -595,8 +604,8 @@ std::uint8_t DriverCommands::exchange(std::uint16_t command, std::span<const std
     if (c.transactions[t].plan.requestBytes == request.size()) chosen = t;
   for (std::size_t t = 0; t < c.transactions.size() && chosen == c.transactions.size(); ++t)
     if (c.transactions[t].plan.requestBytes < request.size()) chosen = t;
-  if (chosen == c.transactions.size()) return 5;
-  if (!decode(c.transactions[chosen].plan, request)) return 5;
+  if (chosen == c.transactions.size()) return kTooFewBytes;
+  if (!decode(c.transactions[chosen].plan, request)) return kTooFewBytes;
   const Plan& plan = *planFor(c, chosen);
   if (plan.broken) return kInvalidSelection;
   const std::size_t base = out.size();
@@ -624,7 +633,7 @@ std::uint8_t DriverCommands::exchange(std::uint16_t command, std::span<const std
       case Wire::None: break;
     }
   }
-  return 0;
+  return kSuccess;
 }
 
 namespace {
@@ -673,15 +682,8 @@ void DriverCommands::setValue(std::string_view name, std::string_view text) {
         s.integer = d;
         break;
       }
-      std::string_view t = text;
-      int base = 10;
-      if (t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) {
-        t.remove_prefix(2);
-        base = 16;
-      }
       std::int64_t v = 0;
-      auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v, base);
-      if (ec != std::errc() || end != t.data() + t.size() || t.empty()) bad();
+      if (!parseInteger(text, v)) bad();
       s.integer = v;
       break;
     }

@@ -8,6 +8,7 @@
 #include "interfaces/emulator/comm_emulator.h"
 #include "platform/com/classes.h"
 #include "platform/win/win.h"
+#include "standins/emulator/hart_codec.h"
 #include "standins/emulator/hart_device.h"
 
 namespace HartEmulator {
@@ -124,17 +125,6 @@ std::vector<std::uint8_t> parseHex(std::string_view text) {
   return out;
 }
 
-std::string hexText(std::span<const std::uint8_t> bytes) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string s;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (i) s += ' ';
-    s += kDigits[bytes[i] >> 4];
-    s += kDigits[bytes[i] & 15];
-  }
-  return s;
-}
-
 void answerLater(plat::HWND, plat::UINT, plat::UINT_PTR id, plat::DWORD) {
   plat::KillTimer(0, id);
   auto it = tPending.find(id);
@@ -162,7 +152,9 @@ class Communication final : public plat::Implements<ICommunication> {
     r.data = request;
     const Reply reply = device->exchange(r);
     if (reply.silent) return;
-    data->ResponseData(hexText(reply.bytes()));
+    std::string text;
+    appendHex(text, reply.bytes());
+    data->ResponseData(text);
     data->ResponseType(0);
     data->CommandStatus(reply.responseCode());
     ComPtr<CommCallback> callback = data->Callback();

@@ -9,7 +9,7 @@
 // field of n characters takes n * 6 bits, rounded up to whole bytes. Lower case letters pack as
 // upper case; characters outside 0x20-0x5F after folding pack as '?'. Masked groups put the
 // group's first byte at mask bits 0-7, the next at bits 8-15 and so on; a value is shifted up
-// to the mask's lowest set bit.
+// to the mask's lowest set bit. Besides, hexadecimal byte text and whole numbers of text.
 #pragma once
 
 #include <cstddef>
@@ -118,5 +118,11 @@ class ByteReader {
 // The 6-bit code of a character and back.
 std::uint8_t packedCode(char c);
 char packedChar(std::uint8_t code);
+
+// Appends the bytes as hexadecimal text, two upper-case digits a byte, separated by blanks.
+void appendHex(std::string& out, std::span<const std::uint8_t> bytes);
+// A whole number of text: decimal with an optional minus, or hexadecimal after 0x; false for
+// anything else (out is then unchanged).
+bool parseInteger(std::string_view text, std::int64_t& out);
 
 }  // namespace HartEmulator

@@ -10,8 +10,6 @@ namespace HartEmulator {
 
 namespace {
 
-constexpr std::uint8_t kNotImplemented = 64;
-constexpr std::uint8_t kTooFewBytes = 5;
 constexpr std::uint8_t kConfigChanged = 0x40;
 constexpr std::uint8_t kMoreStatus = 0x10;
 
@@ -171,38 +169,25 @@ std::size_t HartDevice::exchangeFrame(std::span<const std::uint8_t> frame,
   return encodeReply(d.request, r.longAddress, state_.profile.pollingAddress, r.bytes(), out);
 }
 
-namespace {
-
-void hex(std::string& s, std::span<const std::uint8_t> bytes) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (i) s += ' ';
-    s += kDigits[bytes[i] >> 4];
-    s += kDigits[bytes[i] & 15];
-  }
-}
-
-}  // namespace
-
 std::string HartDevice::transcriptText() const {
   std::string s;
   for (const Exchange& e : transcript_) {
     s += std::to_string(e.ticks) + " ";
     if (e.address.isLong) {
       s += "long ";
-      hex(s, e.address.longAddr);
+      appendHex(s, e.address.longAddr);
     } else {
       s += "polling " + std::to_string(e.address.polling);
     }
     s += e.address.primaryMaster ? " primary" : " secondary";
     s += " command " + std::to_string(e.command) + " [";
-    hex(s, e.requestBytes());
+    appendHex(s, e.requestBytes());
     s += "] -> ";
     if (e.reply.silent) {
       s += "silence";
     } else {
       s += "[";
-      hex(s, e.reply.bytes());
+      appendHex(s, e.reply.bytes());
       s += "]";
     }
     if (e.reply.delayMs) s += " after " + std::to_string(e.reply.delayMs) + " ms";

@@ -8,16 +8,11 @@ namespace HartEmulator {
 
 namespace {
 
-constexpr std::uint8_t kOk = 0;
-constexpr std::uint8_t kInvalidSelection = 2;
-constexpr std::uint8_t kTooFewBytes = 5;
-constexpr std::uint8_t kCounterMismatch = 9;
-
 constexpr std::size_t kTagChars = 8, kDescriptorChars = 16, kMessageChars = 32, kLongTag = 32;
 
 std::uint8_t identity(DeviceState& s, CommandContext& c, ByteWriter& out) {
   writeIdentity(s.profile, c.wrongIdentity, out);
-  return kOk;
+  return kSuccess;
 }
 
 // Commands 11 and 21 answer only when the tag matches; a short request gets no answer either.
@@ -47,30 +42,30 @@ std::uint8_t writePollingAddress(DeviceState& s, CommandContext& c, ByteWriter& 
   c.writes = true;
   out.u8(address);
   if (s.profile.universalRevision >= 6) out.u8(mode);
-  return kOk;
+  return kSuccess;
 }
 
 std::uint8_t readLoopConfiguration(DeviceState& s, CommandContext&, ByteWriter& out) {
   out.u8(s.profile.pollingAddress);
   out.u8(s.profile.loopCurrentMode);
-  return kOk;
+  return kSuccess;
 }
 
 std::uint8_t readMessage(DeviceState& s, CommandContext&, ByteWriter& out) {
   out.packedAscii(s.profile.message, kMessageChars);
-  return kOk;
+  return kSuccess;
 }
 
 std::uint8_t readTagDescriptorDate(DeviceState& s, CommandContext&, ByteWriter& out) {
   out.packedAscii(s.profile.tag, kTagChars);
   out.packedAscii(s.profile.descriptor, kDescriptorChars);
   out.date(s.profile.day, s.profile.month, s.profile.year);
-  return kOk;
+  return kSuccess;
 }
 
 std::uint8_t readFinalAssembly(DeviceState& s, CommandContext&, ByteWriter& out) {
   out.u24(s.profile.finalAssembly);
-  return kOk;
+  return kSuccess;
 }
 
 std::uint8_t writeMessage(DeviceState& s, CommandContext& c, ByteWriter& out) {
@@ -99,7 +94,7 @@ std::uint8_t writeFinalAssembly(DeviceState& s, CommandContext& c, ByteWriter& o
 
 std::uint8_t readLongTag(DeviceState& s, CommandContext&, ByteWriter& out) {
   out.latin1(s.profile.longTag, kLongTag);
-  return kOk;
+  return kSuccess;
 }
 
 std::uint8_t writeLongTag(DeviceState& s, CommandContext& c, ByteWriter& out) {
@@ -125,7 +120,7 @@ std::uint8_t resetConfigurationChanged(DeviceState& s, CommandContext& c, ByteWr
     s.configChanged = {false, false};
   }
   if (s.profile.universalRevision >= 6) out.u16(s.profile.configCounter);
-  return kOk;
+  return kSuccess;
 }
 
 // From HART 7 on, a master echoes the status bytes it last received; a request without them
@@ -140,7 +135,7 @@ std::uint8_t readAdditionalStatus(DeviceState& s, CommandContext& c, ByteWriter&
   else
     std::copy(status.begin(), status.end(), seen.begin());
   out.bytes(status);
-  return kOk;
+  return kSuccess;
 }
 
 constexpr UniversalCommand kUniversalCommands[] = {

@@ -23,6 +23,13 @@ namespace HartEmulator {
 
 class ByteWriter;
 
+// The response codes the emulator gives of itself.
+inline constexpr std::uint8_t kSuccess = 0;
+inline constexpr std::uint8_t kInvalidSelection = 2;
+inline constexpr std::uint8_t kTooFewBytes = 5;
+inline constexpr std::uint8_t kCounterMismatch = 9;
+inline constexpr std::uint8_t kNotImplemented = 64;
+
 // What the device keeps between requests.
 struct DeviceState {
   DeviceProfile profile;                // identity, texts and addresses as they now are

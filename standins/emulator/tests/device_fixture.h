@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,17 @@ inline constexpr const char* kIdentity =
     "config_counter 1\n"
     "distributor 0x37\n"
     "device_profile 1\n";
+
+// The text of the ProfileError the step throws; a failure of the test when it throws none.
+inline std::string profileErrorOf(const std::function<void()>& step) {
+  try {
+    step();
+  } catch (const HartEmulator::ProfileError& e) {
+    return e.what();
+  }
+  ADD_FAILURE() << "no ProfileError";
+  return {};
+}
 
 class DeviceTest : public ::testing::Test {
  protected:

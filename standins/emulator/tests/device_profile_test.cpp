@@ -1,7 +1,7 @@
 // The profile's text form: every setting read, and bad lines refused with their number.
 #include "standins/emulator/device_profile.h"
 
-#include <gtest/gtest.h>
+#include "standins/emulator/tests/device_fixture.h"
 
 namespace HartEmulator {
 namespace {
@@ -71,25 +71,17 @@ TEST(DeviceProfile, RefusesBadLinesWithTheirNumber) {
       {"fault 13 silence for 3\n", "line 1: unexpected 'for' after the fault"},
       {"fault 13 response 300\n", "line 1: 300 is above 255"},
       {"value level\n", "line 1: 'value' takes 2 arguments"},
+      {"tag A\nvalue level 2\n", "line 2: 'value' needs a 'driver' whose variables it sets"},
   };
-  for (const Case& c : cases) {
-    try {
-      readProfile(c.text);
-      ADD_FAILURE() << c.text;
-    } catch (const ProfileError& e) {
-      EXPECT_EQ(std::string(e.what()), c.error);
-    }
-  }
+  for (const Case& c : cases)
+    EXPECT_EQ(HartEmulatorTest::profileErrorOf([&] { readProfile(c.text); }), c.error);
 }
 
-TEST(DeviceProfile, AFileThatCannotBeReadIsAnError) {
-  try {
-    loadProfile("/nonexistent/device.profile");
-    ADD_FAILURE();
-  } catch (const ProfileError& e) {
-    EXPECT_EQ(e.line(), 0);
-    EXPECT_NE(std::string(e.what()).find("/nonexistent/device.profile"), std::string::npos);
-  }
+TEST(DeviceProfile, AFileThatCannotBeReadIsAnErrorOfLineZero) {
+  EXPECT_EQ(HartEmulatorTest::profileErrorOf([] {
+              loadProfile("/nonexistent/device.profile");
+            }).rfind("line 0: /nonexistent/device.profile: ", 0),
+            0u);
 }
 
 }  // namespace

@@ -82,20 +82,11 @@ TEST_F(DriverCommandsTest, ProfileValuesTheDriverRefusesNameTheProblem) {
       {"value install_date 31.13.2024\n", "no value of install_date"},
       {"value offset 0x\n", "no value of offset"},
   };
-  for (const Case& c : cases) {
-    try {
-      makeWithDriver(c.line);
-      ADD_FAILURE() << c.line;
-    } catch (const HartEmulator::ProfileError& e) {
-      EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
-    }
-  }
-  try {
-    make("driver NoSuch.DDDataModel\n");
-    ADD_FAILURE() << "an unknown driver loaded";
-  } catch (const HartEmulator::ProfileError& e) {
-    EXPECT_NE(std::string(e.what()).find("NoSuch.DDDataModel"), std::string::npos);
-  }
+  for (const Case& c : cases)
+    EXPECT_NE(profileErrorOf([&] { makeWithDriver(c.line); }).find(c.says), std::string::npos)
+        << c.line;
+  EXPECT_NE(profileErrorOf([&] { make("driver NoSuch.DDDataModel\n"); }).find("NoSuch.DDDataModel"),
+            std::string::npos);
 }
 
 }  // namespace

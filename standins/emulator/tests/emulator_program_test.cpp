@@ -34,6 +34,7 @@ class EmulatorProgram : public DeviceTest {
   void SetUp() override { HartEmulator::registerEmulatorProgram(); }
   void TearDown() override {
     if (device_) HartEmulator::detachDevice(device_.get());
+    callback_->finished.clear();  // the records hold the callback
   }
   void attach(const std::string& profile) {
     make(profile);
