@@ -72,8 +72,7 @@ struct _CHARTKernel : VXRHartComps::IDDKernel {
 
 class KernelTrace;
 
-class CHARTKernel final
-    : public plat::Implements<_CHARTKernel, VXRHartComps::IDDKernel2> {
+class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::IDDKernel2> {
  public:
   using _CDefinition = VXRHartTypes::_CDefinition;
   template <class T>
@@ -168,6 +167,9 @@ class CHARTKernel final
 
   Parts parts();
   void advanceReadCounter();
+  // Notes that the object being computed read the item (while conditional objects are
+  // detected); a dynamic variable is noted as such too.
+  void recordDependency(const Parts& p, _CDefinition* item, bool dynamic);
   ComPtr<VXRHartTypes::_CTransactionDef> asyncRead(_CDefinition* Definition, AsyncRead kind);
   plat::Variant substituteValue(VXRHartTypes::_CVariable* v);
   plat::Variant rangeSubstituteValue(VXRHartTypes::_CVariable* v);
@@ -194,11 +196,12 @@ class CHARTKernel final
                                                                VXRHartTypes::_CTransaction* t,
                                                                _CDefinition* d);
   ComPtr<VXRHartTypes::_CTransactionDef> matchIndexedTransaction(
-      ComPtr<VXRHartTypes::_CCommand>& k, ComPtr<VXRHartTypes::_CTransaction>& t,
-      _CDefinition* d, bool forWrite);
+      ComPtr<VXRHartTypes::_CCommand>& k, ComPtr<VXRHartTypes::_CTransaction>& t, _CDefinition* d,
+      bool forWrite);
   void spreadIndexes(VXRHartTypes::_CTransaction* t, _CDefinition* j, bool forWrite);
   bool isCollectionMember(_CDefinition* collection, _CDefinition* d);
   // Relations.
+  bool dependsOn(const Parts& p, _CDefinition* object, _CDefinition* variable);
   void executeOneRelation(_CDefinition* relation, _CDefinition* variable);
   void queueRelationObject(_CDefinition* relation, _CDefinition* variable);
   void clearQueuedRelationObjects(_CDefinition* relation);

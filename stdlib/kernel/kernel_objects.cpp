@@ -4,6 +4,7 @@
 #include "platform/base/ascii.h"
 #include "stdlib/infra/xml_converter_detail.h"
 #include "stdlib/kernel/kernel_trace.h"
+#include "stdlib/workerdb/worker_db.h"
 
 namespace VXRHCRVH__000Vav {
 
@@ -30,7 +31,8 @@ ComPtr<T> CHARTKernel::computeObject(const Parts& p, _CDefinition* def, T* obj,
   return result;
 }
 
-// ---- methods -------------------------------------------------------------------------------------
+// ---- methods
+// -------------------------------------------------------------------------------------
 
 ComPtr<_CMethod> CHARTKernel::GetMethod(_CDefinition* Definition) {
   Parts p = parts();
@@ -84,6 +86,7 @@ ComPtr<T> CHARTKernel::getGroup(_CDefinition* Definition, std::string_view entry
   t.database();
   advanceReadCounter();
   ComPtr<_CObject> stored = required(p.db->ReadObject(Definition));
+  recordDependency(p, Definition, false);
   ComPtr<T> group = required(plat::query<T>(stored->UntypedObject().get()));
   if (stored->AttributesAvailable()) {
     t.result(stored.get());
@@ -174,7 +177,8 @@ ComPtr<_CObject> CHARTKernel::ReadCollectionMember(_CCollection* CollectionObjec
   return o;
 }
 
-// ---- relations -----------------------------------------------------------------------------------
+// ---- relations
+// -----------------------------------------------------------------------------------
 
 void CHARTKernel::queueRelationObject(_CDefinition* relation, _CDefinition* variable) {
   plat::ignoreErrors([&] {
@@ -249,6 +253,11 @@ void CHARTKernel::ExecuteRefresh(_CDefinition* Relation, _CDefinition* ObjectDef
   t.leave(2);
 }
 
+bool CHARTKernel::dependsOn(const Parts& p, _CDefinition* object, _CDefinition* variable) {
+  ComPtr<_CDDWorkerDB> db = plat::query<_CDDWorkerDB>(p.db.get());
+  return db && db->DependsOn(object, variable);
+}
+
 void CHARTKernel::ExecuteUnit(_CDefinition* Relation, _CDefinition* ObjectDef) {
   Parts p = parts();
   KernelTrace t(p, "IDDKernel_ExecuteUnit");
@@ -279,6 +288,8 @@ void CHARTKernel::ExecuteUnit(_CDefinition* Relation, _CDefinition* ObjectDef) {
     given = newUnit;
   } else if (sameDefinition(ObjectDef, newUnit.get())) {
     given = ObjectDef;
+  } else if (unitChanged && dependsOn(p, Relation, ObjectDef)) {
+    given = newUnit;
   } else if (auto q = relationObjectsByName_.find(plat::toLowerAscii(Relation->Name()));
              q != relationObjectsByName_.end()) {
     const std::vector<ComPtr<_CDefinition>> queued = q->second;

@@ -1,7 +1,7 @@
 // A kernel in a component model of test doubles, initialised from the tests' hand-made
-// driver: a worker database kept in memory, a scripted GUI manager with its recording
-// tracer, a scripted communication wrapper that decodes replies as the driver lays them out,
-// and the host data model stub.
+// driver: the library's worker database, a scripted GUI manager with its recording tracer, a
+// scripted communication wrapper that decodes replies as the driver lays them out, and the host
+// data model stub.
 #pragma once
 
 #include <string>
@@ -13,12 +13,12 @@
 #include "ddtypes/ddtypes.h"
 #include "stdlib/infra/empty_error_handler.h"
 #include "stdlib/kernel/hart_kernel.h"
+#include "stdlib/workerdb/worker_db.h"
 #include "testing/doubles/component_container.h"
 #include "testing/doubles/recording_tracer.h"
 #include "testing/doubles/scripted_comm.h"
 #include "testing/doubles/scripted_gui.h"
 #include "testing/host_data_model_stub.h"
-#include "testing/memory_worker_db.h"
 #include "testing/registered_servers.h"
 #include "testing/test_driver/test_driver.h"
 
@@ -44,10 +44,14 @@ class KernelTest : public ::testing::Test {
     model->gui(gui);
     model->comm(comm);
     model->kernel(kernel);
+    model->kernelExtension(kernel);  // the error-trapping proxy comes later
     comm->decoder(&testing_support::decodeTestDriverReply);
     comm->completeSynchronously(true);
   }
-  ~KernelTest() override { model->kernel(nullptr); }
+  ~KernelTest() override {
+    model->kernelExtension(nullptr);
+    model->kernel(nullptr);
+  }
 
   void initialize() {
     kernel->InitializeDB(testing_support::kTestDriverDataModel);
@@ -64,7 +68,10 @@ class KernelTest : public ::testing::Test {
 
   testing_support::RecordingTracer* tracer() const { return gui->recordingTracer(); }
   testing_support::HostDataModelStub* hostStub() const { return host.last(); }
-  ComPtr<_CVariable> stored(std::string_view name) const { return db->variable(name); }
+  ComPtr<_CVariable> stored(std::string_view name) const {
+    ComPtr<_CObject> o = db->ReadObject(def(name).get());
+    return o ? o->MakeVariable() : nullptr;
+  }
   // Scripts a successful reply of transaction 0: response code 0, device status 0, payload.
   void reply(std::int16_t command, std::vector<std::uint8_t> payload, std::uint8_t response = 0,
              std::uint8_t commStatus = 0) {
@@ -83,7 +90,8 @@ class KernelTest : public ::testing::Test {
   // The object errors reported, as "name index".
   std::vector<std::string> objectErrors() const {
     std::vector<std::string> out;
-    for (const auto& c : guiCalls("ObjectError")) out.push_back(c.text + " " + std::to_string(c.number));
+    for (const auto& c : guiCalls("ObjectError"))
+      out.push_back(c.text + " " + std::to_string(c.number));
     return out;
   }
   std::vector<std::string> traceLines() const { return tracer()->lines(); }
@@ -93,8 +101,8 @@ class KernelTest : public ::testing::Test {
   testing_support::ScopedHostDataModel host;
   plat::ComPtr<testing_support::ComponentContainerDouble> model =
       plat::makeObject<testing_support::ComponentContainerDouble>();
-  plat::ComPtr<testing_support::MemoryWorkerDB> db =
-      plat::makeObject<testing_support::MemoryWorkerDB>();
+  plat::ComPtr<VXRHartComps::IDDWorkerDB> db =
+      plat::query<VXRHartComps::IDDWorkerDB>(VXRHCRVH__000Vav::newWorkerDB().get());
   plat::ComPtr<testing_support::ScriptedGuiManager> gui =
       plat::makeObject<testing_support::ScriptedGuiManager>();
   plat::ComPtr<testing_support::ScriptedCommWrapper> comm =
