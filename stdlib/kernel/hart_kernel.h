@@ -188,6 +188,10 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   void finishAfterStatus(const Parts& p, VXRHartTypes::_CDataItemList* reply);
   void applyReplyUnits(VXRHartTypes::_CDataItemList* reply);
   void evaluateCommandStatus(const Parts& p, VXRHartTypes::_CTransactionDef* trans);
+  // The command filled now (refill) or as the worker database keeps it; the safe form
+  // answers null for an error or a cyclic fill.
+  ComPtr<VXRHartTypes::_CCommand> getCommand(_CDefinition* Definition, bool refill);
+  ComPtr<VXRHartTypes::_CCommand> safeCommand(_CDefinition* Definition, bool refill);
   // Command search.
   ComPtr<VXRHartTypes::_CTransactionDef> matchReadTransaction(VXRHartTypes::_CCommand* k,
                                                               VXRHartTypes::_CTransaction* t,

@@ -58,13 +58,17 @@ std::string communicationErrorText(std::uint8_t status) {
 // -----------------------------------------------------------------------------------------
 
 ComPtr<_CCommand> CHARTKernel::GetCommand(_CDefinition* Definition) {
+  return getCommand(Definition, false);
+}
+
+ComPtr<_CCommand> CHARTKernel::getCommand(_CDefinition* Definition, bool refill) {
   Parts p = parts();
   KernelTrace t(p, "IDDKernel_GetCommand");
   t.arg("> Def: ", Definition);
   t.database();
   ComPtr<_CObject> stored = required(p.db->ReadObject(Definition));
   ComPtr<_CCommand> c = required(stored->MakeCommand());
-  if (stored->AttributesAvailable()) {
+  if (stored->AttributesAvailable() && !refill) {
     t.result(stored.get());
     t.leave(1);
     return c;
@@ -114,6 +118,10 @@ ComPtr<_CCommand> CHARTKernel::GetCommand(_CDefinition* Definition) {
 }
 
 ComPtr<_CCommand> CHARTKernel::GetSafeCommand(_CDefinition* Definition) {
+  return safeCommand(Definition, false);
+}
+
+ComPtr<_CCommand> CHARTKernel::safeCommand(_CDefinition* Definition, bool refill) {
   Parts p = parts();
   ComPtr<VXRHartComps::IDDErrorHandler> previous = p.gui->ErrorHandler();
   auto quiet = plat::makeObject<CEmptyErrorHandler>();
@@ -121,7 +129,7 @@ ComPtr<_CCommand> CHARTKernel::GetSafeCommand(_CDefinition* Definition) {
   p.gui->ErrorHandler(quiet.get());
   OnExit restore([&] { p.gui->ErrorHandler(previous.get()); });
   ComPtr<_CCommand> c;
-  plat::ignoreErrors([&] { c = GetCommand(Definition); });
+  plat::ignoreErrors([&] { c = getCommand(Definition, refill); });
   if (quiet->CriticalErrors()) {
     c = nullptr;
     if (previous)
@@ -533,7 +541,9 @@ ComPtr<_CTransactionDef> CHARTKernel::matchIndexedTransaction(ComPtr<_CCommand>&
     p.db->WriteObject(index->MakeObject().get());
     if (!matchIndexedTransaction(k, t, array->Definition().get(), forWrite)) {
       if (variable) spreadIndexes(t.get(), xDef.get(), forWrite);
-      if (ComPtr<_CCommand> again = GetSafeCommand(k->Definition().get())) {
+      // Evaluated again, whatever the worker database thinks of its last evaluation: the
+      // new index selects other items.
+      if (ComPtr<_CCommand> again = safeCommand(k->Definition().get(), true)) {
         k = again;
         t = required(k->Transactions()->FindItem(t->TNo()));
       }
@@ -560,25 +570,40 @@ ComPtr<_CTransactionDef> CHARTKernel::matchIndexedTransaction(ComPtr<_CCommand>&
   return nullptr;
 }
 
+namespace {
+// The element that an index variable's current value selects; none when it selects none.
+ComPtr<_CDefinition> selectedElement(_CVariable* index, ComPtr<_CElementList>& elements) {
+  ComPtr<_CDefinition> current;
+  plat::ignoreErrors([&] {
+    elements = index->TypeInfo()->ArrayObject()->Elements();
+    const Variant value = index->Value();
+    for (std::int32_t e = 1; e <= elements->Count() && !current; ++e) {
+      ComPtr<_CElement> el = elements->Item(Variant(e));
+      if (plat::compare(Variant(el->Value()), value, 0) == plat::VarCmp::Eq)
+        current = el->Definition();
+    }
+  });
+  return current;
+}
+}  // namespace
+
 void CHARTKernel::spreadIndexes(_CTransaction* t, _CDefinition* j, bool forWrite) {
   Parts p = parts();
+  // The element the search chose is taken already: no other index item repeats it.
   auto taken = create<_CDefinitionSet>();
+  plat::ignoreErrors([&] {
+    ComPtr<_CElementList> chosenElements;
+    ComPtr<_CVariable> chosen = required(p.db->ReadObject(j))->MakeVariable();
+    if (ComPtr<_CDefinition> c = selectedElement(chosen.get(), chosenElements))
+      taken->Insert(c.get());
+  });
   forEachItem(t->Request().get(), [&](_CDataItem* x) {
     if (!isDefinitionItem(x)) return;
     ComPtr<_CDefinition> xDef = x->Definition();
     ComPtr<_CVariable> w = required(p.db->ReadObject(xDef.get()))->MakeVariable();
     if (w->TypeInfo()->Kind() != ddvTIndex || !x->Index() || sameDefinition(xDef.get(), j)) return;
     ComPtr<_CElementList> elements;
-    ComPtr<_CDefinition> current;
-    plat::ignoreErrors([&] {
-      elements = w->TypeInfo()->ArrayObject()->Elements();
-      const Variant value = w->Value();
-      for (std::int32_t e = 1; e <= elements->Count() && !current; ++e) {
-        ComPtr<_CElement> el = elements->Item(Variant(e));
-        if (plat::compare(Variant(el->Value()), value, 0) == plat::VarCmp::Eq)
-          current = el->Definition();
-      }
-    });
+    ComPtr<_CDefinition> current = selectedElement(w.get(), elements);
     // An index whose value selects no element is passed over, for reads as for writes.
     if (!current) return;
     auto variableOf = [&](_CDefinition* d) -> ComPtr<_CVariable> {

@@ -277,7 +277,11 @@ void fillArray(_CArray* array, const ListRow& row) {
   array->Label(row.name);
 }
 
-// The element's name that the index variable's current value selects (element 1 when none).
+// The variable a reply carries for an element that is a collection (its nested member).
+inline constexpr std::pair<std::string_view, std::string_view> kCollectionLeaves[] = {
+    {"9:trim_extra", "trim_value_4"}};
+
+// The variable that the index variable's current value selects (element 1 when none).
 std::string selectedElement(IDDComponents* cm, std::string_view indexName) {
   const VariableRow* v = findRow(kVariables, indexName);
   const ListRow* a = findRow(kArrays, v->index);
@@ -285,7 +289,9 @@ std::string selectedElement(IDDComponents* cm, std::string_view indexName) {
   plat::ignoreErrors([&] { i = storedValue(cm, indexName).toI4(); });
   if (i < 1 || i > 4 || !a->entries[static_cast<std::size_t>(i - 1)]) i = 1;
   std::string_view entry = a->entries[static_cast<std::size_t>(i - 1)];
-  return std::string(entry.size() > 2 && entry[1] == ':' ? entry.substr(2) : entry);
+  for (const auto& [collection, leaf] : kCollectionLeaves)
+    if (entry == collection) return std::string(leaf);
+  return std::string(entry);
 }
 
 ComPtr<_CDataItemList> itemList(IDDComponents* cm, const Items& rows) {
@@ -344,7 +350,10 @@ void fillType(_CVariable* v, const VariableRow& row) {
 
 void appendLog(IDDComponents* cm, std::string_view methodName) {
   std::string log;
-  plat::ignoreErrors([&] { log = storedValue(cm, "method_log").toText(); });
+  plat::ignoreErrors([&] {
+    const plat::Variant v = storedValue(cm, "method_log");
+    if (v.isString()) log = v.str();
+  });
   log.append(methodName).append(";");
   cm->DDWorkerDB()->WriteValue(definition("method_log", ddoKVariableDef).get(), plat::Variant(log));
 }

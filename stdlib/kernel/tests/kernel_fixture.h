@@ -18,6 +18,7 @@
 #include "testing/doubles/recording_tracer.h"
 #include "testing/doubles/scripted_comm.h"
 #include "testing/doubles/scripted_gui.h"
+#include "testing/error_of.h"
 #include "testing/host_data_model_stub.h"
 #include "testing/registered_servers.h"
 #include "testing/test_driver/test_driver.h"

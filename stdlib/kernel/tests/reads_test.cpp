@@ -41,8 +41,8 @@ TEST_F(ReadTest, ReadsThroughTheFirstReadCommandOnceAndStoresTheReply) {
   const auto lines = traceLines();
   EXPECT_THAT(lines, Contains("AddStack: [ IDDKernel_ReadVariable"));
   EXPECT_THAT(lines, Contains("TraceText 1: Read VARIABLE tag completed"));
-  EXPECT_EQ(std::count(lines.begin(), lines.end(), "ReleaseStack: ] IDDKernel_ReadVariable: Exit(3)"),
-            2);
+  EXPECT_EQ(
+      std::count(lines.begin(), lines.end(), "ReleaseStack: ] IDDKernel_ReadVariable: Exit(3)"), 2);
   EXPECT_THAT(lines, Contains("ReleaseStack: ] IDDKernel_ExecuteCommand: Exit(2)"));
   EXPECT_THAT(lines, Contains("ReleaseStack: ] IDDKernel_ExecuteRelation: Exit(1)"));
 }
