@@ -1,0 +1,115 @@
+// The kernel's cost per call where the wire would dominate: reading a variable that is
+// available, executing a command whose reply is scripted, and running the relations of one
+// variable over 40 relations. The tests' driver is loaded from the build's library folder.
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "ddtypes/ddtypes.h"
+#include "stdlib/kernel/hart_kernel.h"
+#include "stdlib/workerdb/worker_db.h"
+#include "testing/doubles/component_container.h"
+#include "testing/doubles/recording_tracer.h"
+#include "testing/doubles/scripted_comm.h"
+#include "testing/doubles/scripted_gui.h"
+#include "testing/host_data_model_stub.h"
+#include "testing/test_driver/test_driver.h"
+
+namespace {
+
+using namespace VXRHartTypes;
+
+// Loading the driver's library adds its classes to the class table.
+void loadTestDriver() {
+  static const bool loaded = [] {
+    char exe[PATH_MAX] = {};
+    const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+    std::string dir(exe, n > 0 ? static_cast<std::size_t>(n) : 0);
+    dir = dir.substr(0, dir.rfind('/'));
+    const std::string lib = dir + "/../lib/VXRHCRVTestDriver.so";
+    if (!dlopen(lib.c_str(), RTLD_NOW | RTLD_NODELETE)) std::abort();
+    return true;
+  }();
+  (void)loaded;
+}
+
+ComPtr<_CDefinition> def(std::string_view name, enumDDObjectKind kind = ddoKVariableDef) {
+  auto d = create<_CDefinition>();
+  d->Initialize(name, kind);
+  return d;
+}
+
+struct Model {
+  testing_support::ScopedHostDataModel host;
+  plat::ComPtr<testing_support::ComponentContainerDouble> model =
+      plat::makeObject<testing_support::ComponentContainerDouble>();
+  plat::ComPtr<VXRHartComps::IDDWorkerDB> db =
+      plat::query<VXRHartComps::IDDWorkerDB>(VXRHCRVH__000Vav::newWorkerDB().get());
+  plat::ComPtr<testing_support::ScriptedGuiManager> gui =
+      plat::makeObject<testing_support::ScriptedGuiManager>();
+  plat::ComPtr<testing_support::ScriptedCommWrapper> comm =
+      plat::makeObject<testing_support::ScriptedCommWrapper>();
+  plat::ComPtr<VXRHCRVH__000Vav::CHARTKernel> kernel;
+
+  explicit Model(int extraRelations = 0) {
+    loadTestDriver();
+    kernel = plat::makeObject<VXRHCRVH__000Vav::CHARTKernel>();
+    host.last()->keepCalls(false);
+    host.last()->refreshRelations(extraRelations, "limit", "damping");
+    model->workerDB(db);
+    model->gui(gui);
+    model->comm(comm);
+    model->kernel(kernel);
+    model->kernelExtension(kernel);
+    comm->decoder(&testing_support::decodeTestDriverReply);
+    kernel->InitializeDB(testing_support::kTestDriverDataModel);
+  }
+  ~Model() {
+    model->kernelExtension(nullptr);
+    model->kernel(nullptr);
+  }
+};
+
+void BM_ReadVariableOfAnAvailableVariable(benchmark::State& state) {
+  Model m;
+  ComPtr<_CDefinition> tag = def("tag");
+  m.kernel->GetVariable(tag.get());
+  m.db->WriteValue(tag.get(), plat::Variant("LT-101"));
+  m.db->SetVariableAvailable(tag.get(), true);
+  for (auto _ : state) {
+    m.gui->recordingTracer()->clear();
+    benchmark::DoNotOptimize(m.kernel->ReadVariable(tag.get()));
+  }
+}
+BENCHMARK(BM_ReadVariableOfAnAvailableVariable);
+
+void BM_ExecuteCommandOfAScriptedReply(benchmark::State& state) {
+  Model m;
+  ComPtr<_CDefinition> tag = def("tag");
+  m.db->WriteValue(tag.get(), plat::Variant("LT-101"));
+  m.db->SetVariableAvailable(tag.get(), true);
+  m.comm->reply(13, 0, testing_support::replyBytes(0, 0, {'L', 'T', '-', '1', '0', '1', ' ', ' '}));
+  ComPtr<_CCommand> command = m.kernel->GetCommand(def("read_tag", ddoKCommandDef).get());
+  for (auto _ : state) {
+    m.gui->recordingTracer()->clear();
+    m.kernel->ExecuteCommand(command.get(), 0);
+  }
+}
+BENCHMARK(BM_ExecuteCommandOfAScriptedReply);
+
+void BM_ExecuteRelationsOverFortyRelations(benchmark::State& state) {
+  Model m(37);  // and the driver's own three
+  ComPtr<_CDefinition> limit = def("limit");
+  for (auto _ : state) {
+    m.gui->recordingTracer()->clear();
+    m.kernel->ExecuteRelations(limit.get());
+  }
+}
+BENCHMARK(BM_ExecuteRelationsOverFortyRelations);
+
+}  // namespace
