@@ -87,7 +87,8 @@ ComPtr<_CCommand> CHARTKernel::getCommand(_CDefinition* Definition, bool refill)
   const std::string name = Definition->Name();
   {
     Restore<ComPtr<_CDefinition>> computing(objectBeingComputed_, Definition);
-    if (ComPtr<_CCommand> r = dataModel_->ComputeCmdAttrs(this, p.model.get(), name, c.get()))
+    if (ComPtr<_CCommand> r =
+            required(dataModel_)->ComputeCmdAttrs(this, p.model.get(), name, c.get()))
       c = r;
   }
   if (hostDataModel_)

@@ -22,7 +22,7 @@ ComPtr<T> CHARTKernel::computeObject(const Parts& p, _CDefinition* def, T* obj,
   ComPtr<T> result(obj);
   {
     Restore<ComPtr<_CDefinition>> computing(objectBeingComputed_, def);
-    if (ComPtr<T> r = (dataModel_.get()->*compute)(this, p.model.get(), name, result.get()))
+    if (ComPtr<T> r = (required(dataModel_)->*compute)(this, p.model.get(), name, result.get()))
       result = r;
   }
   if (hostDataModel_)
@@ -67,7 +67,7 @@ void CHARTKernel::ExecuteMethod(_CDefinition* Method, _CObject* Obj, bool InAbor
   ComPtr<_CMethod> m = required(GetMethod(Method));
   if (m->Validity()) {
     const std::string name = Method->Name();
-    dataModel_->ExecuteMethodBody(this, p.model.get(), name, Obj, InAbort);
+    required(dataModel_)->ExecuteMethodBody(this, p.model.get(), name, Obj, InAbort);
     if (hostDataModel_) hostDataModel_->ExecuteMethodBody(this, p.model.get(), name, Obj, InAbort);
   } else {
     p.gui->ObjectError(m->MakeObject().get(), kMethodInvalid);

@@ -80,7 +80,8 @@ ComPtr<_CVariable> CHARTKernel::GetVariable(_CDefinition* Definition) {
   step([&] { lastChange = stored->LastChangeLevel(); });
   step([&] {
     Restore<ComPtr<_CDefinition>> computing(objectBeingComputed_, Definition);
-    if (ComPtr<_CVariable> r = dataModel_->ComputeVarAttrs(this, p.model.get(), name, v.get()))
+    if (ComPtr<_CVariable> r =
+            required(dataModel_)->ComputeVarAttrs(this, p.model.get(), name, v.get()))
       v = r;
   });
   if (hostDataModel_)

@@ -40,6 +40,18 @@ TEST_F(KernelTest, InitializeDBPutsStateBackWhenAUnitRelationFails) {
   EXPECT_FALSE(kernel->objectBeingComputed());
 }
 
+TEST_F(KernelTest, TheKernelIsCreatedByItsProgIdWithBothInterfaces) {
+  auto created = plat::createObject<VXRHartComps::IDDKernel>("VXRHCRVH__000Vav.CHARTKernel");
+  EXPECT_TRUE(plat::query<VXRHartComps::IDDKernel2>(created.get()));
+  EXPECT_TRUE(plat::query<VXRHCRVH__000Vav::_CHARTKernel>(created.get()));
+  // Before its InitializeDB a kernel has no data model to ask: an error, not a crash.
+  initialize();
+  created->ComponentModel(model.get());
+  EXPECT_EQ(testing_support::errorOf(
+                [&] { created->GetMethod(def("method_calibrate", ddoKMethodDef).get()); }),
+            91);
+}
+
 TEST_F(KernelTest, CommandsAnswersACopy) {
   initialize();
   kernel->Commands()->Add(def("extra", ddoKCommandDef).get());

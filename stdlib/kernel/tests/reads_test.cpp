@@ -132,6 +132,23 @@ TEST_F(ReadTest, TheAsynchronousReadPrefersCommandsAboveOne) {
   EXPECT_THAT(lines, Contains("ReleaseStack: ] IDDKernel3_AsyncReadVariableEx: Exit(2)"));
 }
 
+TEST_F(ReadTest, TheAsynchronousStartReportsInvalidVariablesAndGoesOn) {
+  comm->completeSynchronously(false);
+  modeIs(0);  // limit and cond_value are not valid
+  auto trans = create<_CTransactionDef>();
+  trans->Command(kernel->GetCommand(def("write_settings", ddoKCommandDef).get()).get());
+  trans->Number(0);
+  kernel->AsyncExecuteCommandStart(trans.get());
+  trans->Command(kernel->GetCommand(def("read_settings", ddoKCommandDef).get()).get());
+  kernel->AsyncExecuteCommandStart(trans.get());
+  const auto lines = traceLines();
+  EXPECT_THAT(lines, Contains("ReleaseStack: ] IDDKernel_AsyncExecuteCommand: Exit(1)"));
+  EXPECT_THAT(lines, Contains("ReleaseStack: ] AsyncExecuteCommandStart: Exit(2)"));
+  EXPECT_THAT(objectErrors(), Contains("limit 3"));
+  EXPECT_THAT(objectErrors(), Contains("cond_value 6"));
+  EXPECT_EQ(comm->pending(), 2u);
+}
+
 TEST_F(ReadTest, TheAsynchronousReadOfAnAvailableVariableStartsNothing) {
   db->SetVariableAvailable(def("tag").get(), true);
   EXPECT_FALSE(kernel->AsyncReadVariableEx(def("tag").get()));

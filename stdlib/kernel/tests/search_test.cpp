@@ -36,8 +36,14 @@ TEST_F(SearchTest, FindsTheFirstCommandThatCarriesTheVariable) {
     std::int32_t read;
     std::int32_t write;
   };
-  const Case cases[] = {{"tag", 13, 18},        {"mode", 130, 131},    {"pv", 1, -1},
-                        {"pv_scaled", 132, -1}, {"password", -1, 150}, {"orphan", -1, -1}};
+  const Case cases[] = {{"tag", 13, 18},
+                        {"mode", 130, 131},
+                        {"pv", 1, -1},
+                        {"pv_scaled", 132, -1},
+                        {"password", -1, 150},
+                        {"orphan", -1, -1},
+                        // in command 140's reply, but as its request's INDEX item
+                        {"trim_index", -1, -1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(number(read(c.name).get()), c.read);
