@@ -219,7 +219,9 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   template <class T>
   ComPtr<T> getGroup(_CDefinition* Definition, std::string_view entryText,
                      std::string_view kindWord, ComputeMember<T> compute);
-  ComPtr<VXRHartTypes::_CObject> groupEntry(const Parts& p, _CDefinition* d);
+  // The object an element or member refers to (arrays and collections filled), traced as
+  // the lookup's result.
+  ComPtr<VXRHartTypes::_CObject> groupEntry(const Parts& p, KernelTrace& t, _CDefinition* d);
 
   plat::WeakRef<VXRHartComps::IDDComponents> componentModel_;
   ComPtr<VXRHartComps::IDDDataModel> dataModel_;

@@ -54,8 +54,7 @@ std::string communicationErrorText(std::uint8_t status) {
 
 }  // namespace
 
-// ---- get
-// -----------------------------------------------------------------------------------------
+// ---- get ----------------------------------------------------------------------------------------
 
 ComPtr<_CCommand> CHARTKernel::GetCommand(_CDefinition* Definition) {
   return getCommand(Definition, false);
@@ -141,8 +140,7 @@ ComPtr<_CCommand> CHARTKernel::safeCommand(_CDefinition* Definition, bool refill
   return c;
 }
 
-// ---- execution
-// -----------------------------------------------------------------------------------
+// ---- execution ----------------------------------------------------------------------------------
 
 void CHARTKernel::prepareRequest(const Parts&, _CDataItemList* request, KernelTrace& t,
                                  std::string_view invalidExit) {
@@ -299,13 +297,22 @@ void CHARTKernel::ExecuteCommand(_CCommand* Command, std::int16_t Transaction) {
   t.leave(2);
 }
 
+namespace {
+// Traces the transaction of an asynchronous half and takes a copy of it from its command.
+ComPtr<_CTransaction> openHalf(KernelTrace& t, _CTransactionDef* trans,
+                               ComPtr<_CCommand>& command) {
+  t.arg("> Trans: ", trans);
+  t.database();
+  command = required(required(trans)->Command());
+  return required(command->Transactions()->FindItem(trans->Number()));
+}
+}  // namespace
+
 void CHARTKernel::AsyncExecuteCommandStart(_CTransactionDef* Trans) {
   Parts p = parts();
   KernelTrace t(p, "IDDKernel_AsyncExecuteCommandStart");
-  t.arg("> Trans: ", Trans);
-  t.database();
-  ComPtr<_CCommand> command = required(required(Trans)->Command());
-  ComPtr<_CTransaction> working = required(command->Transactions()->FindItem(Trans->Number()));
+  ComPtr<_CCommand> command;
+  ComPtr<_CTransaction> working = openHalf(t, Trans, command);
   ComPtr<_CDataItemList> request = working->Request(), reply = working->Reply();
   prepareRequest(p, request.get(), t, "IDDKernel_AsyncExecuteCommand: Exit(1)");
   prepareReply(p, request.get(), reply.get(), true, &t);
@@ -319,10 +326,8 @@ void CHARTKernel::AsyncExecuteCommandStart(_CTransactionDef* Trans) {
 void CHARTKernel::AsyncExecuteCommandEnd(_CTransactionDef* Trans) {
   Parts p = parts();
   KernelTrace t(p, "IDDKernel_AsyncExecuteCommandEnd");
-  t.arg("> Trans: ", Trans);
-  t.database();
-  ComPtr<_CCommand> command = required(required(Trans)->Command());
-  ComPtr<_CTransaction> working = required(command->Transactions()->FindItem(Trans->Number()));
+  ComPtr<_CCommand> command;
+  ComPtr<_CTransaction> working = openHalf(t, Trans, command);
   storeAfterExchange(p, command.get(), working.get());
   evaluateCommandStatus(p, Trans);
   finishAfterStatus(p, working->Reply().get());
@@ -332,8 +337,7 @@ void CHARTKernel::AsyncExecuteCommandEnd(_CTransactionDef* Trans) {
   t.leave(1);
 }
 
-// ---- status
-// --------------------------------------------------------------------------------------
+// ---- status -------------------------------------------------------------------------------------
 
 void CHARTKernel::applyReplyUnits(_CDataItemList* reply) {
   forEachItem(reply, [&](_CDataItem* a) {
@@ -405,8 +409,7 @@ void CHARTKernel::evaluateCommandStatus(const Parts& p, _CTransactionDef* trans)
                 Variant(code != 0 ? std::string_view(text) : std::string_view()));
 }
 
-// ---- actions
-// -------------------------------------------------------------------------------------
+// ---- actions ------------------------------------------------------------------------------------
 
 void CHARTKernel::executeItemActions(_CDataItemList* items, Actions which) {
   static constexpr std::string_view kEntries[] = {
@@ -456,8 +459,22 @@ void CHARTKernel::ExecuteActions(_CDefinitionList* Request, _CObject* Obj) {
   t.leave(1);
 }
 
-// ---- search
-// --------------------------------------------------------------------------------------
+// ---- search -------------------------------------------------------------------------------------
+
+namespace {
+// Ends a search: a found transaction carries a copy of its command as it now stands.
+ComPtr<_CTransactionDef> searchResult(KernelTrace& t, _CCommand* k, ComPtr<_CTransactionDef> r) {
+  if (!r) {
+    t.text("<Result = Nothing ", {});
+    t.leave(2);
+    return nullptr;
+  }
+  r->Command(k->GetCopy().get());
+  t.result(r.get());
+  t.leave(1);
+  return r;
+}
+}  // namespace
 
 ComPtr<_CTransactionDef> CHARTKernel::matchReadTransaction(_CCommand* k, _CTransaction* t,
                                                            _CDefinition* d) {
@@ -665,17 +682,11 @@ ComPtr<_CTransactionDef> CHARTKernel::FindReadCommand(_CDefinition* Definition,
         }
         ComPtr<_CTransactionDef> r = pass == 1 ? matchReadTransaction(k.get(), tr.get(), Definition)
                                                : matchIndexedTransaction(k, tr, Definition, false);
-        if (!r) continue;
-        r->Command(k->GetCopy().get());
-        t.result(r.get());
-        t.leave(1);
-        return r;
+        if (r) return searchResult(t, k.get(), r);
       }
     }
   }
-  t.text("<Result = Nothing ", {});
-  t.leave(2);
-  return nullptr;
+  return searchResult(t, nullptr, nullptr);
 }
 
 ComPtr<_CTransactionDef> CHARTKernel::FindWriteCommand(_CDefinition* Definition) {
@@ -692,17 +703,11 @@ ComPtr<_CTransactionDef> CHARTKernel::FindWriteCommand(_CDefinition* Definition)
         ComPtr<_CTransactionDef> r = pass == 1
                                          ? matchWriteTransaction(k.get(), tr.get(), Definition)
                                          : matchIndexedTransaction(k, tr, Definition, true);
-        if (!r) continue;
-        r->Command(k->GetCopy().get());
-        t.result(r.get());
-        t.leave(1);
-        return r;
+        if (r) return searchResult(t, k.get(), r);
       }
     }
   }
-  t.text("<Result = Nothing ", {});
-  t.leave(2);
-  return nullptr;
+  return searchResult(t, nullptr, nullptr);
 }
 
 }  // namespace VXRHCRVH__000Vav

@@ -14,7 +14,7 @@ using namespace VXRHartTypes;
 using namespace kernel;
 using VXRHartComps::IDDDataModel;
 
-// ---- trace frame -------------------------------------------------------------------------------
+// ---- trace frame --------------------------------------------------------------------------------
 
 KernelTrace::KernelTrace(const CHARTKernel::Parts& p, std::string_view entry)
     : tracer_(required(p.gui)->TraceObject()), entry_(entry) {
@@ -54,7 +54,7 @@ void KernelTrace::leaveWith(std::string_view exitText) {
   tracer_->ReleaseStack(s);
 }
 
-// ---- shared helpers ----------------------------------------------------------------------------
+// ---- shared helpers -----------------------------------------------------------------------------
 
 namespace kernel {
 
@@ -76,8 +76,7 @@ bool isDefinitionItem(_CDataItem* i) { return i->Kind() == dddiTDefinition; }
 
 }  // namespace kernel
 
-// ---- object
-// --------------------------------------------------------------------------------------
+// ---- object -------------------------------------------------------------------------------------
 
 CHARTKernel::CHARTKernel()
     : commandList_(create<_CDefinitionList>()),
@@ -156,7 +155,7 @@ void CHARTKernel::PendingAuditTrail(_CDefinition* variable, std::string_view eve
   pendingAuditTrailEvent_ = eventDocument;
 }
 
-// ---- members of later parts ------------------------------------------------------------------
+// ---- members of later parts ---------------------------------------------------------------------
 
 namespace {
 [[noreturn]] void notYet() { plat::raiseError(plat::E_NOTIMPL, kSource); }

@@ -31,8 +31,7 @@ ComPtr<T> CHARTKernel::computeObject(const Parts& p, _CDefinition* def, T* obj,
   return result;
 }
 
-// ---- methods
-// -------------------------------------------------------------------------------------
+// ---- methods ------------------------------------------------------------------------------------
 
 ComPtr<_CMethod> CHARTKernel::GetMethod(_CDefinition* Definition) {
   Parts p = parts();
@@ -75,7 +74,7 @@ void CHARTKernel::ExecuteMethod(_CDefinition* Method, _CObject* Obj, bool InAbor
   t.leave(1);
 }
 
-// ---- arrays and collections ------------------------------------------------------------------
+// ---- arrays and collections ---------------------------------------------------------------------
 
 template <class T>
 ComPtr<T> CHARTKernel::getGroup(_CDefinition* Definition, std::string_view entryText,
@@ -116,10 +115,22 @@ ComPtr<_CCollection> CHARTKernel::GetCollection(_CDefinition* Definition) {
                                 &IDDDataModel::ComputeCollectionAttrs);
 }
 
-ComPtr<_CObject> CHARTKernel::groupEntry(const Parts& p, _CDefinition* d) {
-  if (d->Kind() == ddoKArrayDef) return required(GetArray(d))->MakeObject();
-  if (d->Kind() == ddoKCollectionDef) return required(GetCollection(d))->MakeObject();
-  return p.db->ReadObject(d);
+ComPtr<_CObject> CHARTKernel::groupEntry(const Parts& p, KernelTrace& t, _CDefinition* d) {
+  if (!d) {
+    t.text("<Result = Nothing", {});
+    t.leave(2);
+    return nullptr;
+  }
+  ComPtr<_CObject> o;
+  if (d->Kind() == ddoKArrayDef)
+    o = required(GetArray(d))->MakeObject();
+  else if (d->Kind() == ddoKCollectionDef)
+    o = required(GetCollection(d))->MakeObject();
+  else
+    o = p.db->ReadObject(d);
+  t.result(o.get());
+  t.leave(1);
+  return o;
 }
 
 ComPtr<_CObject> CHARTKernel::ReadArrayElement(_CArray* ArrayObject, const Variant& Index) {
@@ -140,15 +151,7 @@ ComPtr<_CObject> CHARTKernel::ReadArrayElement(_CArray* ArrayObject, const Varia
       if (e->Value() == wanted) found = e->Definition();
     }
   }
-  if (!found) {
-    t.text("<Result = Nothing", {});
-    t.leave(2);
-    return nullptr;
-  }
-  ComPtr<_CObject> o = groupEntry(p, found.get());
-  t.result(o.get());
-  t.leave(1);
-  return o;
+  return groupEntry(p, t, found.get());
 }
 
 ComPtr<_CObject> CHARTKernel::ReadCollectionMember(_CCollection* CollectionObject,
@@ -166,19 +169,10 @@ ComPtr<_CObject> CHARTKernel::ReadCollectionMember(_CCollection* CollectionObjec
       if (!found && m->Ident() == ident) found = m->Definition();
     });
   }
-  if (!found) {
-    t.text("<Result = Nothing", {});
-    t.leave(2);
-    return nullptr;
-  }
-  ComPtr<_CObject> o = groupEntry(p, found.get());
-  t.result(o.get());
-  t.leave(1);
-  return o;
+  return groupEntry(p, t, found.get());
 }
 
-// ---- relations
-// -----------------------------------------------------------------------------------
+// ---- relations ----------------------------------------------------------------------------------
 
 void CHARTKernel::queueRelationObject(_CDefinition* relation, _CDefinition* variable) {
   plat::ignoreErrors([&] {

@@ -38,8 +38,7 @@ std::array<std::uint8_t, 3> replyStatusBytes(_CTransaction* t) {
 
 }  // namespace
 
-// ---- get
-// -----------------------------------------------------------------------------------------
+// ---- get ----------------------------------------------------------------------------------------
 
 ComPtr<_CVariable> CHARTKernel::GetVariable(_CDefinition* Definition) {
   Parts p = parts();
@@ -123,8 +122,7 @@ ComPtr<_CVariable> CHARTKernel::GetVariable(_CDefinition* Definition) {
   return v;
 }
 
-// ---- synchronous read
-// ----------------------------------------------------------------------------
+// ---- synchronous read ---------------------------------------------------------------------------
 
 bool CHARTKernel::readUnitVariableFirst(const Parts& p, _CVariable* v) {
   ComPtr<_CDefinition> unitDef = v->UnitVariable();
@@ -211,8 +209,7 @@ ComPtr<_CVariable> CHARTKernel::ReadVariable(_CDefinition* Definition) {
   return v;
 }
 
-// ---- asynchronous read
-// ---------------------------------------------------------------------------
+// ---- asynchronous read --------------------------------------------------------------------------
 
 void CHARTKernel::AsyncReadVariable(_CDefinition* Definition) {
   asyncRead(Definition, AsyncRead::Plain);
@@ -277,7 +274,7 @@ ComPtr<_CTransactionDef> CHARTKernel::asyncRead(_CDefinition* Definition, AsyncR
   return chosen;
 }
 
-// ---- substitute values -----------------------------------------------------------------------
+// ---- substitute values --------------------------------------------------------------------------
 
 Variant CHARTKernel::substituteValue(_CVariable* v) {
   enumDDVariableType own = static_cast<enumDDVariableType>(-1);
@@ -328,8 +325,7 @@ Variant CHARTKernel::rangeSubstituteValue(_CVariable* v) {
   return best;
 }
 
-// ---- write
-// -----------------------------------------------------------------------------------------
+// ---- write --------------------------------------------------------------------------------------
 
 void CHARTKernel::WriteVariable(_CDefinition* Definition, const Variant& value) {
   Parts p = parts();

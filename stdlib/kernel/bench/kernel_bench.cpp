@@ -10,19 +10,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include "ddtypes/ddtypes.h"
-#include "stdlib/kernel/hart_kernel.h"
-#include "stdlib/workerdb/worker_db.h"
-#include "testing/doubles/component_container.h"
-#include "testing/doubles/recording_tracer.h"
-#include "testing/doubles/scripted_comm.h"
-#include "testing/doubles/scripted_gui.h"
-#include "testing/host_data_model_stub.h"
-#include "testing/test_driver/test_driver.h"
+#include "stdlib/kernel/tests/kernel_model.h"
 
 namespace {
 
 using namespace VXRHartTypes;
+using kernel_tests::def;
 
 // Loading the driver's library adds its classes to the class table.
 void loadTestDriver() {
@@ -38,44 +31,16 @@ void loadTestDriver() {
   (void)loaded;
 }
 
-ComPtr<_CDefinition> def(std::string_view name, enumDDObjectKind kind = ddoKVariableDef) {
-  auto d = create<_CDefinition>();
-  d->Initialize(name, kind);
-  return d;
-}
-
-struct Model {
-  testing_support::ScopedHostDataModel host;
-  plat::ComPtr<testing_support::ComponentContainerDouble> model =
-      plat::makeObject<testing_support::ComponentContainerDouble>();
-  plat::ComPtr<VXRHartComps::IDDWorkerDB> db =
-      plat::query<VXRHartComps::IDDWorkerDB>(VXRHCRVH__000Vav::newWorkerDB().get());
-  plat::ComPtr<testing_support::ScriptedGuiManager> gui =
-      plat::makeObject<testing_support::ScriptedGuiManager>();
-  plat::ComPtr<testing_support::ScriptedCommWrapper> comm =
-      plat::makeObject<testing_support::ScriptedCommWrapper>();
-  plat::ComPtr<VXRHCRVH__000Vav::CHARTKernel> kernel;
-
+struct Model : kernel_tests::KernelModel {
   explicit Model(int extraRelations = 0) {
-    loadTestDriver();
-    kernel = plat::makeObject<VXRHCRVH__000Vav::CHARTKernel>();
-    host.last()->keepCalls(false);
-    host.last()->refreshRelations(extraRelations, "limit", "damping");
-    model->workerDB(db);
-    model->gui(gui);
-    model->comm(comm);
-    model->kernel(kernel);
-    model->kernelExtension(kernel);
-    comm->decoder(&testing_support::decodeTestDriverReply);
-    kernel->InitializeDB(testing_support::kTestDriverDataModel);
-  }
-  ~Model() {
-    model->kernelExtension(nullptr);
-    model->kernel(nullptr);
+    hostStub()->keepCalls(false);
+    hostStub()->refreshRelations(extraRelations, "limit", "damping");
+    initializeDB();
   }
 };
 
 void BM_ReadVariableOfAnAvailableVariable(benchmark::State& state) {
+  loadTestDriver();
   Model m;
   ComPtr<_CDefinition> tag = def("tag");
   m.kernel->GetVariable(tag.get());
@@ -89,6 +54,7 @@ void BM_ReadVariableOfAnAvailableVariable(benchmark::State& state) {
 BENCHMARK(BM_ReadVariableOfAnAvailableVariable);
 
 void BM_ExecuteCommandOfAScriptedReply(benchmark::State& state) {
+  loadTestDriver();
   Model m;
   ComPtr<_CDefinition> tag = def("tag");
   m.db->WriteValue(tag.get(), plat::Variant("LT-101"));
@@ -103,6 +69,7 @@ void BM_ExecuteCommandOfAScriptedReply(benchmark::State& state) {
 BENCHMARK(BM_ExecuteCommandOfAScriptedReply);
 
 void BM_ExecuteRelationsOverFortyRelations(benchmark::State& state) {
+  loadTestDriver();
   Model m(37);  // and the driver's own three
   ComPtr<_CDefinition> limit = def("limit");
   for (auto _ : state) {
