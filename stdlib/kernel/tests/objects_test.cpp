@@ -103,6 +103,16 @@ TEST_F(ObjectTest, ARefreshTriggeredWhileItIsComputedActsOnItsQueueLater) {
   EXPECT_TRUE(stored("damping")->Available());
 }
 
+TEST_F(ObjectTest, AUnitRelationGivesTheUnitOfItsUnitVariable) {
+  kernel->GetVariable(def("pv").get());
+  db->WriteValue(def("pv_unit").get(), plat::Variant(33));
+  kernel->ExecuteRelations(def("pv_unit").get());
+  EXPECT_EQ(stored("pv")->UnitVariable()->Name(), "pv_unit");
+  EXPECT_EQ(stored("pv")->VariableUnit(), "degF");
+  EXPECT_EQ(stored("pv_scaled")->VariableUnit(), "degF");
+  EXPECT_THAT(traceLines(), Contains("ReleaseStack: ] IDDKernel_ExecuteUnit: Exit(2)"));
+}
+
 TEST_F(ObjectTest, AFailingRelationFillLeavesNoMark) {
   hostStub()->hook("refresh_mode", [] { plat::raiseError(66, "test", "fill failed"); });
   EXPECT_EQ(testing_support::errorOf([&] { kernel->ExecuteRelations(def("mode").get()); }), 66);

@@ -47,6 +47,39 @@ TEST_F(ReadTest, ReadsThroughTheFirstReadCommandOnceAndStoresTheReply) {
   EXPECT_THAT(lines, Contains("ReleaseStack: ] IDDKernel_ExecuteRelation: Exit(1)"));
 }
 
+TEST_F(ReadTest, AUnitReadThatBringsTheValueTooEndsTheRead) {
+  // Command 1 carries pv_unit and pv: reading the unit first reads pv as well.
+  reply(1, {32, 0x41, 0x20, 0, 0});
+  ComPtr<_CVariable> pv = kernel->ReadVariable(def("pv").get());
+  EXPECT_THAT(exchanges(), ElementsAre("ExecuteCommand 1"));
+  EXPECT_DOUBLE_EQ(pv->Value().toR8(), 10.0);
+  EXPECT_THAT(traceLines(), Contains("ReleaseStack: ] IDDKernel_ReadVariable: Exit(1)"));
+  EXPECT_EQ(stored("pv")->VariableUnit(), "degC");
+}
+
+TEST_F(ReadTest, AFailedExchangeLeavesNoMarkThatBarsTheNextRead) {
+  comm->decoder([](VXRHartTypes::_CTransaction*, const std::vector<std::uint8_t>&) {
+    plat::raiseError(56, "test", "decoding failed");
+  });
+  reply(13, text8("X"));
+  kernel->ReadVariable(def("tag").get());
+  EXPECT_FALSE(db->IsVariableInReadRecursion(def("tag").get()));
+  EXPECT_FALSE(db->IsCommandInRecursion(def("read_tag", ddoKCommandDef).get()));
+  comm->decoder(&testing_support::decodeTestDriverReply);
+  kernel->ReadVariable(def("tag").get());
+  EXPECT_EQ(stored("tag")->Value().toText(), "X");
+  EXPECT_THAT(exchanges(), ElementsAre("ExecuteCommand 13", "ExecuteCommand 13"));
+}
+
+TEST_F(ReadTest, ReadsDuringAFillAreRecordedWhileConditionalObjectsAreDetected) {
+  kernel->DetectConditionalObjects(true);
+  modeIs(1);
+  EXPECT_TRUE(kernel->GetVariable(def("limit").get())->Validity());
+  auto store = plat::query<VXRHCRVH__000Vav::_CDDWorkerDB>(db.get());
+  EXPECT_TRUE(store->DependsOn(def("limit").get(), def("mode").get()));
+  EXPECT_FALSE(store->DependsOn(def("damping").get(), def("mode").get()));
+}
+
 TEST_F(ReadTest, ReadsNothingWhileSuppressedEmulatedOrNotDue) {
   comm->Emulate(true);
   kernel->ReadVariable(def("tag").get());
