@@ -84,7 +84,16 @@ CHARTKernel::CHARTKernel()
       hostDataModel_(ClassFactory::newHostDataModel()),
       arrayCommands_(std::make_shared<plat::Collection>()) {}
 
-CHARTKernel::~CHARTKernel() = default;
+// The lists, the host data model and the collections go first, then the rest.
+CHARTKernel::~CHARTKernel() {
+  commandList_ = nullptr;
+  relationList_ = nullptr;
+  hostDataModel_ = nullptr;
+  arrayCommands_.reset();
+  relationObjectsByName_.clear();
+  objectBeingComputed_ = nullptr;
+  auditTrail_ = nullptr;
+}
 
 CHARTKernel::Parts CHARTKernel::parts() {
   Parts p;
