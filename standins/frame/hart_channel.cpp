@@ -109,7 +109,7 @@ const ChannelFault* HartChannel::takeFault(RequestKind kind) {
                                [kind](const ChannelFault& f) { return !f.on || *f.on == kind; });
   if (it == faults_.end()) return nullptr;
   current_ = *it;
-  if (--it->times <= 0) faults_.erase(it);
+  if (it->times >= 0 && --it->times <= 0) faults_.erase(it);
   return &current_;
 }
 

@@ -17,6 +17,8 @@
 //   and `fdt:CommunicationData` with `byteArray` when the reply carries bytes after the two
 //   status bytes (for a 16-bit command the number's echo first).
 // - DisconnectRequest closes the connection of its reference and answers `DisconnectResponse`.
+// - Abort ends the connection of the reference at once; answers already on their way still
+//   come. The sequence members are not offered: they answer False.
 // - A device that stays silent, or answers command 0 with an error, gives an
 //   `fdt:CommunicationError` response (kNoDeviceError); a document that does not read, an
 //   unknown communication reference or a protocol other than HART is refused (False) and
@@ -26,8 +28,8 @@
 // calls the request's callback after the scripted delay plus the device's reply delay (the
 // platform's timer minimum applies, so a delay of 0 still waits for the message loop).
 // Scripted faults apply to the next requests of their kind, in the order added, each for
-// its count of requests; a faulted request does not reach the device, and a faulted connect
-// opens no connection.
+// its count of requests (a negative count: for ever); a faulted request does not reach the
+// device, and a faulted connect opens no connection.
 //
 // One thread uses a channel; attached devices must outlive it or be detached first.
 #pragma once

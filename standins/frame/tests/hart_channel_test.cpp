@@ -210,6 +210,20 @@ TEST_F(ChannelTest, FaultsMeetOnlyTheirKindAndCountDown) {
   EXPECT_EQ(events_->answers[1].document, "");
   EXPECT_EQ(events_->answers[2].document, kConnected);
   EXPECT_EQ(channel_->connectionCount(), 1u) << "a faulted connect opens no connection";
+
+  // A fault with a negative count stays.
+  ChannelFault refuse;
+  refuse.on = RequestKind::Disconnect;
+  refuse.times = -1;
+  channel_->addFault(refuse);
+  for (int i = 0; i < 3; ++i) {
+    std::int16_t ok = 7;
+    EXPECT_EQ(
+        channel_->DisconnectRequest("d", FdtFrame::fuzz::disconnectRequestDocument("HART1"), &ok),
+        plat::S_OK);
+    EXPECT_EQ(ok, 0);
+  }
+  EXPECT_EQ(transact(1, {}), -1) << "other kinds pass";
 }
 
 TEST_F(ChannelTest, DisconnectClosesTheConnection) {
