@@ -25,8 +25,7 @@ struct _DDDataModel : VXRHartComps::IDDDataModel {
                        "{5B1E0C40-7A52-4C9B-8E11-3D2A6F0B7C02}");
 };
 struct _KernelInformation : VXRHartComps::IKernelInformation {
-  PLAT_CLASS_INTERFACE(VXRHartComps::IKernelInformation,
-                       "{5B1E0C40-7A52-4C9B-8E11-3D2A6F0B7C03}",
+  PLAT_CLASS_INTERFACE(VXRHartComps::IKernelInformation, "{5B1E0C40-7A52-4C9B-8E11-3D2A6F0B7C03}",
                        "{5B1E0C40-7A52-4C9B-8E11-3D2A6F0B7C04}");
 };
 
@@ -72,7 +71,7 @@ inline constexpr VariableRow kVariables[] = {
     {"tag", ddvTASCII, 8, kRead | kWrite, 0, nullptr},
     {"mode", ddvTEnumerator, 1, kRead | kWrite, 0, nullptr},
     {"damping", ddvTFloat, 4, kRead | kWrite | kDampingActs, 1, nullptr},
-    {"limit", ddvTFloat, 4, kRead | kWrite | kRanges, 20, nullptr},
+    {"limit", ddvTFloat, 4, kRead | kWrite | kRanges | kModeValid, 20, nullptr},
     {"cond_value", ddvTInt, 2, kRead | kModeValid, 5, nullptr},
     {"alarm_low", ddvTUnsigned, 1, kRead, 0, nullptr},
     {"alarm_high", ddvTUnsigned, 1, kRead, 0, nullptr},
@@ -90,6 +89,7 @@ inline constexpr VariableRow kVariables[] = {
     {"hist_2", ddvTFloat, 4, kRead, 0, nullptr},
     {"hist_3", ddvTFloat, 4, kRead, 0, nullptr},
     {"hist_4", ddvTFloat, 4, kRead, 0, nullptr},
+    {"orphan", ddvTFloat, 4, kRead | kWrite, 0, nullptr},
 };
 
 // A data item: a variable by name, a constant (name null), or "[index]": the element of the
@@ -101,7 +101,7 @@ struct ItemRow {
   bool index = false;
   std::int32_t mask = 0;
 };
-using Items = std::array<ItemRow, 8>;  // up to the first row without name and value
+using Items = std::array<ItemRow, 10>;  // up to the first row without name and value
 
 struct ResponseRow {
   std::int16_t value;
@@ -146,7 +146,8 @@ inline const CommandRow kCommands[] = {
       {"limit"},
       {"alarm_low", 0, false, false, 0x0F},
       {"alarm_high", 0, false, false, 0xF0},
-      {"cond_value"}},
+      {"cond_value"},
+      {"pv"}},
      false},
     {"write_settings",
      131,
@@ -176,9 +177,9 @@ inline const CommandRow kCommands[] = {
 };
 
 inline constexpr const char* kMethods[] = {
-    "method_calibrate",     "scale_damping",   "after_read_damping", "method_abort_cleanup",
-    "method_aborting",      "method_failing",  "method_invalid",     "hook_before_upload",
-    "hook_after_download",
+    "method_calibrate",     "scale_damping",      "after_read_damping",
+    "method_abort_cleanup", "method_aborting",    "method_failing",
+    "method_invalid",       "hook_before_upload", "hook_after_download",
 };
 
 struct ListRow {
@@ -276,7 +277,11 @@ void fillArray(_CArray* array, const ListRow& row) {
   array->Label(row.name);
 }
 
-// The element's name that the index variable's current value selects (element 1 when none).
+// The variable a reply carries for an element that is a collection (its nested member).
+inline constexpr std::pair<std::string_view, std::string_view> kCollectionLeaves[] = {
+    {"9:trim_extra", "trim_value_4"}};
+
+// The variable that the index variable's current value selects (element 1 when none).
 std::string selectedElement(IDDComponents* cm, std::string_view indexName) {
   const VariableRow* v = findRow(kVariables, indexName);
   const ListRow* a = findRow(kArrays, v->index);
@@ -284,7 +289,9 @@ std::string selectedElement(IDDComponents* cm, std::string_view indexName) {
   plat::ignoreErrors([&] { i = storedValue(cm, indexName).toI4(); });
   if (i < 1 || i > 4 || !a->entries[static_cast<std::size_t>(i - 1)]) i = 1;
   std::string_view entry = a->entries[static_cast<std::size_t>(i - 1)];
-  return std::string(entry.size() > 2 && entry[1] == ':' ? entry.substr(2) : entry);
+  for (const auto& [collection, leaf] : kCollectionLeaves)
+    if (entry == collection) return std::string(leaf);
+  return std::string(entry);
 }
 
 ComPtr<_CDataItemList> itemList(IDDComponents* cm, const Items& rows) {
@@ -298,8 +305,8 @@ ComPtr<_CDataItemList> itemList(IDDComponents* cm, const Items& rows) {
     } else {
       item->Initialize(dddiTDefinition);
       std::string_view n = r.name;
-      std::string name = n.front() == '[' ? selectedElement(cm, n.substr(1, n.size() - 2))
-                                          : std::string(n);
+      std::string name =
+          n.front() == '[' ? selectedElement(cm, n.substr(1, n.size() - 2)) : std::string(n);
       item->Definition(definition(name, ddoKVariableDef).get());
     }
     item->Info(r.info);
@@ -343,10 +350,12 @@ void fillType(_CVariable* v, const VariableRow& row) {
 
 void appendLog(IDDComponents* cm, std::string_view methodName) {
   std::string log;
-  plat::ignoreErrors([&] { log = storedValue(cm, "method_log").toText(); });
+  plat::ignoreErrors([&] {
+    const plat::Variant v = storedValue(cm, "method_log");
+    if (v.isString()) log = v.str();
+  });
   log.append(methodName).append(";");
-  cm->DDWorkerDB()->WriteValue(definition("method_log", ddoKVariableDef).get(),
-                               plat::Variant(log));
+  cm->DDWorkerDB()->WriteValue(definition("method_log", ddoKVariableDef).get(), plat::Variant(log));
 }
 
 // ---- the data model ------------------------------------------------------------------------
@@ -436,8 +445,7 @@ class DDDataModel final : public plat::Implements<_DDDataModel> {
     obj->Label(name);
     return obj;
   }
-  ComPtr<_CEditDisplay> ComputeEditDisplayAttrs(IDDKernel*, IDDComponents*,
-                                                std::string_view name,
+  ComPtr<_CEditDisplay> ComputeEditDisplayAttrs(IDDKernel*, IDDComponents*, std::string_view name,
                                                 _CEditDisplay* obj) override {
     if (name != "edit_settings") return obj;
     auto items = [](std::initializer_list<const char*> names) {
@@ -523,8 +531,7 @@ class DDDataModel final : public plat::Implements<_DDDataModel> {
     }
     return obj;
   }
-  ComPtr<_CWriteAsOne> ComputeWriteAsOneSpecifier(IDDKernel*, IDDComponents*,
-                                                  std::string_view name,
+  ComPtr<_CWriteAsOne> ComputeWriteAsOneSpecifier(IDDKernel*, IDDComponents*, std::string_view name,
                                                   _CWriteAsOne* obj) override {
     const RelationRow* r = findRow(kRelations, name);
     if (!r || r->kind != ddoKWriteAsOneDef) return obj;
@@ -538,8 +545,8 @@ class DDDataModel final : public plat::Implements<_DDDataModel> {
     obj->Modified(items.get());
     return obj;
   }
-  void ExecuteMethodBody(IDDKernel* kernel, IDDComponents* cm, std::string_view name,
-                         _CObject* obj, bool inAbort) override {
+  void ExecuteMethodBody(IDDKernel* kernel, IDDComponents* cm, std::string_view name, _CObject* obj,
+                         bool inAbort) override {
     if (!listed(kMethods, name)) return;
     appendLog(cm, name);
     if (name == "method_calibrate") {
@@ -609,8 +616,8 @@ class KernelInformation final : public plat::Implements<_KernelInformation> {
 
 const plat::ClassEntry kClasses[] = {
     plat::classEntry<DDDataModel, _DDDataModel>("DDDataModel", "VXRHCRVTestDriver.DDDataModel"),
-    plat::classEntry<KernelInformation, _KernelInformation>(
-        "KernelInformation", "VXRHCRVTestDriver.KernelInformation"),
+    plat::classEntry<KernelInformation, _KernelInformation>("KernelInformation",
+                                                            "VXRHCRVTestDriver.KernelInformation"),
 };
 
 }  // namespace
