@@ -8,8 +8,8 @@
 #include "stdlib/infra/ini_collection.h"
 #include "stdlib/infra/tools.h"
 #include "stdlib/infra/trace_object.h"
-#include "stdlib/kernel/hart_kernel.h"
 #include "stdlib/jobs/gui_interface_classes.h"
+#include "stdlib/kernel/hart_kernel.h"
 #include "stdlib/workerdb/extension_classes.h"
 #include "stdlib/workerdb/internal.h"
 
