@@ -46,6 +46,11 @@ TEST_F(DriverCommandsTest, AnIndexItemSelectsTheReplyVariableTheDriverNamesForIt
   EXPECT_EQ(bytes(ask(132, {0x00})), (Bytes{0x00, 0x00, 0x00, 0x41, 0x20, 0x00, 0x00}));
   device().driver()->setValue("sensor_1", "11");
   EXPECT_EQ(bytes(ask(132, {0x01})), (Bytes{0x00, 0x00, 0x01, 0x41, 0x30, 0x00, 0x00}));
+  // The driver names sensor_2 for index 2, which it does not define: an invalid selection.
+  EXPECT_EQ(bytes(ask(132, {0x02})), (Bytes{0x02, 0x00}));
+  EXPECT_EQ(bytes(ask(132, {0x02})), (Bytes{0x02, 0x00}));
+  ASSERT_EQ(device().driver()->problems().size(), 2u);  // uptime, then sensor_2 once
+  EXPECT_NE(device().driver()->problems()[1].find("sensor_2"), std::string::npos);
 }
 
 TEST_F(DriverCommandsTest, InfoItemsAreReadPastAndConstantsGoOutAsOneByte) {
