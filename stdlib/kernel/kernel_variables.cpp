@@ -124,17 +124,17 @@ ComPtr<_CVariable> CHARTKernel::GetVariable(_CDefinition* Definition) {
 
 // ---- synchronous read ---------------------------------------------------------------------------
 
-bool CHARTKernel::readUnitVariableFirst(const Parts& p, _CVariable* v) {
+ComPtr<_CVariable> CHARTKernel::readUnitVariableFirst(const Parts& p, _CVariable* v) {
   ComPtr<_CDefinition> unitDef = v->UnitVariable();
-  if (!unitDef) return false;
+  if (!unitDef) return nullptr;
   ComPtr<_CVariable> unit;
   plat::ignoreErrors([&] { unit = GetVariable(unitDef.get()); });
   if (!unit) unit = required(p.db->ReadObject(unitDef.get()))->MakeVariable();
-  if (unit->Available()) return false;
+  if (unit->Available()) return unit;
   unit->UnitVariable(nullptr);
   p.db->WriteObject(unit->MakeObject().get());
   ReadVariable(unit->Definition().get());
-  return true;
+  return required(p.db->ReadObject(unitDef.get()))->MakeVariable();
 }
 
 void CHARTKernel::storeNoReadCommand(const Parts& p, _CVariable* v) {
@@ -241,15 +241,8 @@ ComPtr<_CTransactionDef> CHARTKernel::asyncRead(_CDefinition* Definition, AsyncR
     t.leave(2);
     return nullptr;
   }
-  if (ComPtr<_CDefinition> unitDef = v->UnitVariable()) {
-    ComPtr<_CVariable> unit;
-    if (readUnitVariableFirst(p, v.get()))
-      unit = required(p.db->ReadObject(unitDef.get()))->MakeVariable();
-    else
-      plat::ignoreErrors([&] { unit = GetVariable(unitDef.get()); });
-    if (!unit) unit = required(p.db->ReadObject(unitDef.get()))->MakeVariable();
+  if (ComPtr<_CVariable> unit = readUnitVariableFirst(p, v.get()))
     v->VariableUnit(modDDPrintF::GetVariableDisplayString(unit.get()));
-  }
   // Commands 0 and 1 serve only where no other command reads the variable.
   ComPtr<_CTransactionDef> chosen, command1, command0;
   for (ComPtr<_CTransactionDef> found = FindReadCommand(Definition, nullptr); found;
