@@ -42,9 +42,7 @@ std::array<std::uint8_t, 3> replyStatusBytes(_CTransaction* t) {
 
 ComPtr<_CVariable> CHARTKernel::GetVariable(_CDefinition* Definition) {
   Parts p = parts();
-  KernelTrace t(p, "IDDKernel_GetVariable");
-  t.arg("> Def: ", Definition);
-  t.database();
+  KernelTrace t(p, "IDDKernel_GetVariable", Definition);
   ComPtr<_CObject> stored = required(p.db->ReadObject(Definition));
   ComPtr<_CVariable> v = stored->MakeVariable();
   if (stored->AttributesAvailable()) {
@@ -147,9 +145,7 @@ void CHARTKernel::storeNoReadCommand(const Parts& p, _CVariable* v) {
 
 ComPtr<_CVariable> CHARTKernel::ReadVariable(_CDefinition* Definition) {
   Parts p = parts();
-  KernelTrace t(p, "IDDKernel_ReadVariable");
-  t.arg("> Def: ", Definition);
-  t.database();
+  KernelTrace t(p, "IDDKernel_ReadVariable", Definition);
   advanceReadCounter();
   ComPtr<_CVariable> v = required(GetVariable(Definition));
   if (detectConditionalObjects_ && objectBeingComputed_)
@@ -221,10 +217,10 @@ ComPtr<_CTransactionDef> CHARTKernel::AsyncReadVariableEx(_CDefinition* Definiti
 
 ComPtr<_CTransactionDef> CHARTKernel::asyncRead(_CDefinition* Definition, AsyncRead kind) {
   Parts p = parts();
-  KernelTrace t(p, kind == AsyncRead::Plain ? "IDDKernel_AsyncReadVariable"
-                                            : "IDDKernel3_AsyncReadVariableEx");
-  t.arg("> Def: ", Definition);
-  t.database();
+  KernelTrace t(
+      p,
+      kind == AsyncRead::Plain ? "IDDKernel_AsyncReadVariable" : "IDDKernel3_AsyncReadVariableEx",
+      Definition);
   ComPtr<_CVariable> v = required(GetVariable(Definition));
   if (!v->Validity() && kind == AsyncRead::Plain)
     p.gui->ObjectError(v->MakeObject().get(), kReadInvalid);
