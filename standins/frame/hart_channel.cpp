@@ -114,9 +114,8 @@ const ChannelFault* HartChannel::takeFault(RequestKind kind) {
 }
 
 HartChannel::Connection* HartChannel::connection(std::string_view reference) {
-  for (Connection& c : connections_)
-    if (c.reference == reference) return &c;
-  return nullptr;
+  const auto it = connections_.find(reference);
+  return it == connections_.end() ? nullptr : &it->second;
 }
 
 HartEmulator::Reply HartChannel::exchange(const HartEmulator::Request& r) {
@@ -177,6 +176,8 @@ plat::HRESULT HartChannel::request(FDT::IFdtCommunicationEvents* callBack,
       if (!c) return refuse("no connection of that reference", result), plat::S_OK;
       callBack = c->callback.get();
     }
+    // Held here: ending a connection below must not release the callback before it is posted.
+    const plat::ComPtr<FDT::IFdtCommunicationEvents> keep(callBack);
     lastRefusal_.clear();
     const AnswerKind answer = expected == RequestKind::Connect      ? AnswerKind::Connect
                               : expected == RequestKind::Disconnect ? AnswerKind::Disconnect
@@ -197,8 +198,11 @@ plat::HRESULT HartChannel::request(FDT::IFdtCommunicationEvents* callBack,
                0);
           break;
         case ChannelFault::Kind::Abort: {
-          const std::string reference = c ? c->reference : std::string();
-          if (c) std::erase_if(connections_, [&](const Connection& x) { return &x == c; });
+          std::string reference;
+          if (c) {
+            reference = c->reference;
+            connections_.erase(reference);
+          }
           post(AnswerKind::Abort, callBack, invokeId, reference, 0);
           break;
         }
@@ -216,7 +220,7 @@ plat::HRESULT HartChannel::request(FDT::IFdtCommunicationEvents* callBack,
         appendAttribute(doc, "communicationReference", c->reference);
         doc += "/>";
         doc += kTail;
-        std::erase_if(connections_, [&](const Connection& x) { return &x == c; });
+        connections_.erase(connections_.find(c->reference));
         post(answer, callBack, invokeId, std::move(doc), 0);
         break;
       }
@@ -229,14 +233,24 @@ void HartChannel::connect(FDT::IFdtCommunicationEvents* callback, std::string_vi
   HartEmulator::Request identify;
   identify.address.polling = request_.shortAddress;
   const HartEmulator::Reply reply = exchange(identify);
-  if (reply.silent || reply.size < 2 || reply.responseCode() != 0) {
-    post(AnswerKind::Connect, callback, invokeId, communicationError(kNoDeviceError, "", ""),
-         reply.silent ? 0 : reply.delayMs);
+  if (reply.silent || reply.size < 2) {
+    post(AnswerKind::Connect, callback, invokeId, communicationError(kNoDeviceError, "", ""), 0);
     return;
   }
-  Connection& c = connections_.emplace_back();
-  c.reference = "HART";
-  appendDecimal(c.reference, nextReference_++);
+  if (reply.responseCode() != 0) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    const std::uint8_t rc = reply.responseCode();
+    std::string text(kIdentityRefused);
+    appendDecimal(text, rc);
+    const char code[] = {kHex[rc >> 4], kHex[rc & 0x0F], 0};
+    post(AnswerKind::Connect, callback, invokeId, communicationError(text, "", code),
+         reply.delayMs);
+    return;
+  }
+  std::string reference = "HART";
+  appendDecimal(reference, nextReference_++);
+  Connection& c = connections_[reference];
+  c.reference = std::move(reference);
   c.tag = request_.tag;
   c.polling = request_.shortAddress;
   c.longAddress = reply.longAddress;
@@ -305,8 +319,8 @@ void HartChannel::transact(Connection& c, std::string_view invokeId) {
 
 plat::HRESULT HartChannel::Abort(std::string_view communicationReference) {
   aborts_.emplace_back(communicationReference);
-  std::erase_if(connections_,
-                [&](const Connection& c) { return c.reference == communicationReference; });
+  if (const auto it = connections_.find(communicationReference); it != connections_.end())
+    connections_.erase(it);
   return plat::S_OK;
 }
 

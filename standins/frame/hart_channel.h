@@ -20,8 +20,8 @@
 // - Abort ends the connection of the reference at once; answers already on their way still
 //   come. The sequence members are not offered: they answer False.
 // - A device that stays silent, or answers command 0 with an error, gives an
-//   `fdt:CommunicationError` response (kNoDeviceError); a document that does not read, an
-//   unknown communication reference or a protocol other than HART is refused (False) and
+//   `fdt:CommunicationError` response (kNoDeviceError, kIdentityRefused); a document that does not
+//   read, an unknown communication reference or a protocol other than HART is refused (False) and
 //   nothing is answered; the reason stays readable in lastRefusal().
 //
 // Every answer comes later, never inside the request call: a timer of the calling thread
@@ -38,6 +38,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "interfaces/fdt/fdt.h"
@@ -53,8 +54,11 @@ inline constexpr std::string_view kHartProtocolDocument =
     "xmlns:fdt=\"x-schema:FDTDataTypesSchema.xml\"><Protocols><fdt:BusCategory "
     "busCategory=\"036D1498-387B-11D4-86E1-00E0987270B9\" busCategoryName=\"HART\"/>"
     "</Protocols></FDT>";
-// The communication error of a device that does not answer.
+// The communication error of a device that does not answer, and the start of the one of a
+// device that answers command 0 with an error (its response code follows, in decimal; the
+// error code is the response code in hexadecimal).
 inline constexpr std::string_view kNoDeviceError = "No response from the device";
+inline constexpr std::string_view kIdentityRefused = "The device answered command 0 with code ";
 
 struct ChannelFault {
   enum class Kind : std::uint8_t {
@@ -141,7 +145,12 @@ class HartChannel final : public plat::Implements<FDT::IFdtCommunication> {
   void transact(Connection& c, std::string_view invokeId);
 
   std::vector<HartEmulator::HartDevice*> devices_;
-  std::vector<Connection> connections_;
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  // By communication reference: a lookup per request, whatever the number of connections.
+  std::unordered_map<std::string, Connection, TextHash, std::equal_to<>> connections_;
   std::vector<Pending> pending_;
   std::vector<ChannelFault> faults_;
   std::vector<std::string> aborts_;

@@ -55,6 +55,15 @@ TEST_F(ChannelTest, ConnectWritesTheTagEscapedAndFailsWithoutADeviceAtTheAddress
                             "<fdt:CommunicationError communicationError=\"No response from the "
                             "device\"/></FDT>");
   EXPECT_EQ(channel_->connectionCount(), 1u) << "only the first connect opened one";
+
+  // A busy device refuses its identity: no connection either.
+  events_->answers.clear();
+  device_.addFault({0, HartEmulator::FaultKind::ResponseCode, HartEmulator::kBusy, 0, 1});
+  EXPECT_EQ(connect("TT-101", 0, "c3"), -1);
+  EXPECT_EQ(only().document, kHead +
+                                 "<fdt:CommunicationError communicationError=\"The device "
+                                 "answered command 0 with code 32\" errorCode=\"20\"/></FDT>");
+  EXPECT_EQ(channel_->connectionCount(), 1u);
 }
 
 TEST_F(ChannelTest, DataExchangeAnswersTheDeviceReplyExactly) {
