@@ -359,6 +359,26 @@ RequestFault readChannelRequest(std::string_view document, ChannelRequest& out) 
   return Reader(document, out).read();
 }
 
+void appendEscaped(std::string& out, std::string_view text) {
+  for (const char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      default: out.push_back(c);
+    }
+  }
+}
+
+void appendHexBytes(std::string& out, std::span<const std::uint8_t> bytes) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  for (const std::uint8_t b : bytes) {
+    out.push_back(kHex[b >> 4]);
+    out.push_back(kHex[b & 0x0F]);
+  }
+}
+
 std::string_view requestFaultText(RequestFault f) {
   const auto i = static_cast<std::size_t>(f);
   return i < std::size(kFaultTexts) ? kFaultTexts[i] : "unknown fault";

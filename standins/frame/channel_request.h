@@ -54,4 +54,10 @@ enum class RequestFault : std::uint8_t {
 RequestFault readChannelRequest(std::string_view document, ChannelRequest& out);
 std::string_view requestFaultText(RequestFault f);
 
+// The text forms of these documents, for their writers: an attribute value with "&", "<", ">"
+// and the double quote escaped, and bytes as two upper-case hexadecimal digits each, with
+// no separator.
+void appendEscaped(std::string& out, std::string_view text);
+void appendHexBytes(std::string& out, std::span<const std::uint8_t> bytes);
+
 }  // namespace FdtFrame

@@ -32,18 +32,6 @@ void answerDue(plat::HWND, plat::UINT, plat::UINT_PTR id, plat::DWORD) {
   channel->deliver(id);
 }
 
-void appendEscaped(std::string& out, std::string_view text) {
-  for (const char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out.push_back(c);
-    }
-  }
-}
-
 void appendDecimal(std::string& out, unsigned v) {
   char buf[12];
   const auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
@@ -238,11 +226,11 @@ void HartChannel::connect(FDT::IFdtCommunicationEvents* callback, std::string_vi
     return;
   }
   if (reply.responseCode() != 0) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
     const std::uint8_t rc = reply.responseCode();
     std::string text(kIdentityRefused);
     appendDecimal(text, rc);
-    const char code[] = {kHex[rc >> 4], kHex[rc & 0x0F], 0};
+    std::string code;
+    appendHexBytes(code, {&rc, 1});
     post(AnswerKind::Connect, callback, invokeId, communicationError(text, "", code),
          reply.delayMs);
     return;
@@ -292,7 +280,6 @@ void HartChannel::transact(Connection& c, std::string_view invokeId) {
          communicationError(kNoDeviceError, "", ""), 0);
     return;
   }
-  static constexpr char kHex[] = "0123456789ABCDEF";
   std::string doc;
   doc.reserve(kHead.size() + 200 + 2 * reply.size);
   doc += kHead;
@@ -306,10 +293,7 @@ void HartChannel::transact(Connection& c, std::string_view invokeId) {
   const auto bytes = reply.bytes().subspan(2);
   if (!bytes.empty()) {
     doc += "<fdt:CommunicationData byteArray=\"";
-    for (const std::uint8_t b : bytes) {
-      doc.push_back(kHex[b >> 4]);
-      doc.push_back(kHex[b & 0x0F]);
-    }
+    appendHexBytes(doc, bytes);
     doc += "\"/>";
   }
   doc += "</DataExchangeResponse>";

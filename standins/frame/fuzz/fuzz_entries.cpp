@@ -14,15 +14,7 @@ constexpr std::string_view kHead =
 
 std::string escaped(std::string_view text) {
   std::string out;
-  for (const char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out.push_back(c);
-    }
-  }
+  appendEscaped(out, text);
   return out;
 }
 
@@ -45,11 +37,7 @@ std::string dataExchangeRequestDocument(unsigned command, std::string_view refer
                     "\" ";
   if (bytes.empty()) return doc + "/></FDT>";
   doc += "><fdt:CommunicationData byteArray=\"";
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  for (const std::uint8_t b : bytes) {
-    doc.push_back(kHex[b >> 4]);
-    doc.push_back(kHex[b & 0x0F]);
-  }
+  appendHexBytes(doc, bytes);
   return doc + "\"/></DataExchangeRequest></FDT>";
 }
 

@@ -12,24 +12,15 @@
 #include "platform/win/win.h"
 #include "standins/emulator/driver_commands.h"
 #include "standins/emulator/hart_device.h"
+#include "standins/emulator/tests/device_fixture.h"
 #include "standins/frame/fuzz/fuzz_entries.h"
 #include "standins/frame/hart_channel.h"
 
 namespace FdtFrameTest {
 
-// Manufacturer 0x37, device type 0x37E2, device ID 0A0B0C: the long address 37 E2 0A 0B 0C.
-inline constexpr const char* kProfile =
-    "universal 7\n"
-    "manufacturer 0x37\n"
-    "device_type 0x37E2\n"
-    "device_id 0x0A0B0C\n"
-    "device_revision 2\n"
-    "software_revision 3\n"
-    "hardware_revision 1\n"
-    "device_variables 4\n"
-    "config_counter 1\n"
-    "distributor 0x37\n"
-    "device_profile 1\n";
+// A HART 7 device of the emulator tests' identity: manufacturer 0x37, device type 0x37E2,
+// device ID 0A0B0C, so the long address 37 E2 0A 0B 0C.
+inline const std::string kProfile = std::string("universal 7\n") + HartEmulatorTest::kIdentity;
 
 struct Answer {
   std::string member;  // OnConnectResponse, OnTransactionResponse, OnDisconnectResponse, OnAbort
