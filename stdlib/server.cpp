@@ -3,6 +3,7 @@
 #include <span>
 
 #include "platform/com/server.h"
+#include "stdlib/builtins/builtin_lib.h"
 #include "stdlib/infra/empty_error_handler.h"
 #include "stdlib/infra/ext_trace_conn.h"
 #include "stdlib/infra/ini_collection.h"
@@ -21,6 +22,8 @@ const plat::ClassEntry kClasses[] = {
                                                     "VXRHCRVH__000Vav.CExtTraceConn"),
     plat::classEntry<CEmptyErrorHandler, _CEmptyErrorHandler>(
         "CEmptyErrorHandler", "VXRHCRVH__000Vav.CEmptyErrorHandler"),
+    plat::classEntry<CDDBuiltinLib, VXRHartComps::IDDBuiltinLib>("CDDBuiltinLib",
+                                                                 "VXRHCRVH__000Vav.CDDBuiltinLib"),
 };
 
 }  // namespace
