@@ -9,6 +9,7 @@
 #include "stdlib/infra/ini_collection.h"
 #include "stdlib/infra/tools.h"
 #include "stdlib/infra/trace_object.h"
+#include "stdlib/workerdb/extension_classes.h"
 
 namespace VXRHCRVH__000Vav {
 namespace {
@@ -22,6 +23,10 @@ const plat::ClassEntry kClasses[] = {
                                                     "VXRHCRVH__000Vav.CExtTraceConn"),
     plat::classEntry<CEmptyErrorHandler, _CEmptyErrorHandler>(
         "CEmptyErrorHandler", "VXRHCRVH__000Vav.CEmptyErrorHandler"),
+    plat::classEntry<CDataBaseExtension>("IDataBaseExtension",
+                                         "VXRHCRVH__000Vav.IDataBaseExtension"),
+    plat::classEntry<CDataModelExtension>("IDataModelExtension",
+                                          "VXRHCRVH__000Vav.IDataModelExtension"),
     plat::classEntry<CDDBuiltinLib, VXRHartComps::IDDBuiltinLib>("CDDBuiltinLib",
                                                                  "VXRHCRVH__000Vav.CDDBuiltinLib"),
 };

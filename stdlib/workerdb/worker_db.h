@@ -1,0 +1,99 @@
+// The worker database: the store of every DD object of one component model, keyed by name
+// without regard to case, in registration order, with the objects' values, availability and
+// change state. It implements IDDWorkerDB and IDataBaseExtension; its own interface below adds
+// the public members of the class and the operations the other parts of the library call.
+//
+// Change levels: the database counts changes in one level (1 on creation, never above
+// 2000000001, then back to 1 with every object's levels at 0). A stored object keeps the level
+// at which its attributes were computed (ChangeLevel) and at which its value last changed
+// (LastChangeLevel); raising the level makes every computed object that is not static count
+// as out of date when it is next read.
+//
+// Errors: members raise plat::ComError as IDDWorkerDB describes; lookups that only probe
+// answer none or False. A failing member leaves the steps it finished done, as the original.
+// Every call comes on the apartment thread; nothing is locked.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "interfaces/hartcomps/driver.h"
+#include "interfaces/hartcomps/workerdb.h"
+#include "interfaces/library/data_extensions.h"
+#include "stdlib/workerdb/hart_unit.h"
+#include "stdlib/workerdb/si_stor_manager.h"
+
+namespace VXRHCRVH__000Vav {
+
+using VXRHartTypes::_CDefinition;
+using VXRHartTypes::_CObject;
+using VXRHartTypes::_CVariable;
+
+// Members in slot order: the public ones first, then the library-internal ones.
+struct _CDDWorkerDB : plat::Unknown {
+  PLAT_CLASS_INTERFACE(plat::Unknown, "{09774C16-10DE-4A42-8EDA-6DD391D889EF}",
+                       "{DEB88994-3F15-448C-B41E-42DC0CE8073A}");
+
+  // --- public -------------------------------------------------------------------------------
+  // Seconds a dynamic variable stays available (10 on creation, negative: never expires); the
+  // let changes no stored variable.
+  virtual std::int32_t DynAvailTime() = 0;
+  virtual void DynAvailTime(std::int32_t v) = 0;
+  virtual bool IDDWorkerDB_IsVariableInRecursion(_CDefinition* Definition) = 0;
+  virtual bool IDDWorkerDB_IsVariableInReadRecursion(_CDefinition* Definition) = 0;
+  // Reads the "Default" section of the driver's INI file (the driver named by the project
+  // name before the first "." of KernelClassName) and applies it; True when it held entries.
+  virtual bool InitDefaultData(std::string_view KernelClassName) = 0;
+
+  // --- library-internal ---------------------------------------------------------------------
+  virtual void SingleStorageManager(_CDDSiStorManager* v) = 0;
+  virtual ComPtr<_CDDSiStorManager> SingleStorageManager() = 0;
+  // 0 offline, 1 online, -1 on creation.
+  virtual void DBKind(std::int32_t v) = 0;
+  virtual std::int32_t DBKind() = 0;
+  // The definitions of the stored variables whose names contain "VXRsingleStorage_" (with
+  // case), keyed by name, in store order: a new collection of _CDefinition objects.
+  virtual std::shared_ptr<plat::Collection> GetSingleStorageDefinitions() = 0;
+  virtual void ModelProvider(IFdtModelProvider* v) = 0;
+  // True switches dependency recording on and marks every stored object not computed.
+  virtual void DetectConditionalObjects(bool v) = 0;
+  // The names of the static objects (item and key the name); null stores a new empty one. The
+  // get hands out the stored collection itself: callers add names to it.
+  virtual void StaticObjects(std::shared_ptr<plat::Collection> v) = 0;
+  virtual std::shared_ptr<plat::Collection> StaticObjects() = 0;
+  virtual bool IsStaticObject(_CDefinition* Definition) = 0;
+  // Records that Object read the dynamic variable Variable while it was computed.
+  virtual void AddDynamicDependency(_CDefinition* Object, _CDefinition* Variable) = 0;
+  // Records that Object read Item (a variable, array or collection) while it was computed.
+  virtual void AddDependency(_CDefinition* Object, _CDefinition* Item) = 0;
+  // True when A read the dynamic variable B, or A is recorded as reading B.
+  virtual bool DependsOn(_CDefinition* A, _CDefinition* B) = 0;
+  // The definitions of the stored objects of that kind, keyed by name, in store order.
+  virtual std::shared_ptr<plat::Collection> GetObjectsByKind(std::int32_t Kind) = 0;
+  // WriteObject with the choice to pass a single-storage object to the manager (True) or not.
+  virtual void StoreObject(_CObject* DDObject, bool PropagateSingleStorage) = 0;
+  // Reads the section of the bus category from the driver's INI file and applies its non-empty
+  // entries; True when it held entries. Errors naming or reading the file reach the caller.
+  virtual bool LoadIniDefaults(VXRHartComps::IKernelInformation* KernelInformation,
+                               std::string_view Section) = 0;
+  // Runs the driver's method "__VXR__init_unit_table" when it exists and is valid.
+  virtual void InitUnitTable() = 0;
+  // Adds the unit to the unit table under "UNITID_" and its code; a code already there raises
+  // error 457 after the unit's names were registered.
+  virtual void AddUnit(_CHartUnit* Unit) = 0;
+  // Reads the variable through the kernel and keeps a copy of its first read for this method
+  // run; the kernel's variable, or none.
+  virtual ComPtr<_CVariable> ReadVariableWithBackup(_CDefinition* Definition) = 0;
+  // Puts the first-read copies of the listed variables (of all, with null) back where the
+  // variables changed, and forgets them.
+  virtual void RestoreBackups(const std::shared_ptr<plat::Collection>& Definitions) = 0;
+  // Keeps the changes of the listed variables (of all, with null), shows them and forgets the
+  // copies.
+  virtual void CommitBackups(const std::shared_ptr<plat::Collection>& Definitions) = 0;
+};
+
+// A new, empty worker database.
+ComPtr<_CDDWorkerDB> newWorkerDB();
+
+}  // namespace VXRHCRVH__000Vav
