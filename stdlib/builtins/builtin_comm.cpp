@@ -16,19 +16,20 @@ namespace {
 using StatusBytes = std::array<std::uint8_t, 3>;
 
 constexpr std::uint8_t kAllResponseCodes = 0x7F;
-constexpr std::uint8_t kCommErrorFlag = 0x80;       // first reply byte: a communication status
+constexpr std::uint8_t kCommErrorFlag = 0x80;        // first reply byte: a communication status
 constexpr std::uint8_t kMoreStatusAvailable = 0x10;  // device status bit
 constexpr std::int16_t kReadMoreStatusCommand = 48;
 
 // The value of a reply item as a byte: a variable's current value or a constant.
 std::uint8_t itemByte(_CDataItem* item) {
   switch (item->Kind()) {
-    case dddiTDefinition:
-      return item->Variable()->Value().toUI1();
-    case dddiTValue:
-      return item->Value().toUI1();
-    default:
-      return 0;
+    case dddiTDefinition: {
+      ComPtr<_CVariable> v = item->Variable();
+      if (!v) plat::raiseError(plat::rt::ObjectNotSet, "CDDBuiltinLib.ReadReplyStatus");
+      return v->Value().toUI1();
+    }
+    case dddiTValue: return item->Value().toUI1();
+    default: return 0;
   }
 }
 
@@ -69,8 +70,7 @@ void CDDBuiltinLib::SetMaskHandling(StatusMask& pair, std::uint8_t mask,
       pair.AbortMask &= static_cast<std::uint8_t>(~mask);
       pair.RetryMask |= mask;
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -124,8 +124,7 @@ void CDDBuiltinLib::EvaluateStatusBytes(const StatusMasks& masks, const StatusBy
 // ---- sends --------------------------------------------------------------------------------
 
 enumDDBuiltinResponses CDDBuiltinLib::SendLoop(std::int16_t number, SendTransaction which,
-                                               std::int16_t transaction,
-                                               _CCharArray* cmdStatus) {
+                                               std::int16_t transaction, _CCharArray* cmdStatus) {
   ComPtr<_CDefinition> definition = FindCommandDefinition(number);
   if (!definition) {
     ReportVariableError(idErrCommand, std::to_string(number));
@@ -187,8 +186,7 @@ enumDDBuiltinResponses CDDBuiltinLib::ExtSend(std::int16_t number, SendTransacti
   return result;
 }
 
-enumDDBuiltinResponses CDDBuiltinLib::ExtSendCommand(std::int16_t CmdNumber,
-                                                     _CCharArray* CmdStatus,
+enumDDBuiltinResponses CDDBuiltinLib::ExtSendCommand(std::int16_t CmdNumber, _CCharArray* CmdStatus,
                                                      _CCharArray* MoreDataStatus,
                                                      _CCharArray* MoreDataInfo) {
   return ExtSend(CmdNumber, SendTransaction::First, 0, CmdStatus, MoreDataStatus, MoreDataInfo);

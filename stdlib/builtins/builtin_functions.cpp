@@ -4,13 +4,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "ddtypes/hart_date.h"
 #include "interfaces/hartcomps/gui.h"
 #include "interfaces/hartcomps/kernel.h"
 #include "interfaces/hartcomps/workerdb.h"
-#include "ddtypes/hart_date.h"
 #include "platform/automation/oledate.h"
 #include "stdlib/builtins/builtin_lib.h"
-#include "stdlib/builtins/method_data_set.h"
+#include "stdlib/workerdb/worker_db.h"
 
 namespace VXRHCRVH__000Vav {
 
@@ -93,16 +93,11 @@ std::int16_t classifyDouble(double x) {
 Variant absoluteValue(const Variant& value) {
   const Variant v = value.deref();
   switch (v.vt()) {
-    case plat::VT_UI1:
-      return v;
-    case plat::VT_I2:
-      return Variant(Variant(std::abs(std::int32_t{v.toI2()})).toI2());
-    case plat::VT_I4:
-      return Variant(Variant(std::abs(std::int64_t{v.toI4()})).toI4());
-    case plat::VT_R4:
-      return Variant(std::fabs(v.toR4()));
-    default:
-      return Variant(std::fabs(v.toR8()));
+    case plat::VT_UI1: return v;
+    case plat::VT_I2: return Variant(Variant(std::abs(std::int32_t{v.toI2()})).toI2());
+    case plat::VT_I4: return Variant(Variant(std::abs(std::int64_t{v.toI4()})).toI4());
+    case plat::VT_R4: return Variant(std::fabs(v.toR4()));
+    default: return Variant(std::fabs(v.toR8()));
   }
 }
 
@@ -148,22 +143,14 @@ Variant CDDBuiltinLib::Func1(std::int32_t id, const Variant& par1) {
   try {
     if (const RealFunction* f = findRealFunction(id)) return Variant(f->compute(par1.toR8()));
     switch (id) {
-      case 1012:
-        return absoluteValue(par1);
-      case 1017:
-        return Variant(Variant(par1.toR8()).toI2());
-      case 1019:
-        return Variant(classifyDouble(par1.toR8()));
-      case 4001:
-        return Variant(RunMethodByName(par1.toText()));
-      case 4010:
-        return Variant(plat::wallClockNow());
-      case 4012:
-        return Variant(hartDateToDate(par1.toI4()));
-      case 4013:
-        return Variant(dateToHartDate(par1.toR8()));
-      default:
-        break;
+      case 1012: return absoluteValue(par1);
+      case 1017: return Variant(Variant(par1.toR8()).toI2());
+      case 1019: return Variant(classifyDouble(par1.toR8()));
+      case 4001: return Variant(RunMethodByName(par1.toText()));
+      case 4010: return Variant(plat::wallClockNow());
+      case 4012: return Variant(hartDateToDate(par1.toI4()));
+      case 4013: return Variant(dateToHartDate(par1.toR8()));
+      default: break;
     }
   } catch (const plat::ComError&) {
   }
@@ -174,19 +161,12 @@ Variant CDDBuiltinLib::Func1(std::int32_t id, const Variant& par1) {
 Variant CDDBuiltinLib::Func2(std::int32_t id, const Variant& par1, const Variant& par2) {
   try {
     switch (id) {
-      case 1016:
-        return Variant(roundToPlaces(par1.toR8(), par2.toI2()));
-      case 3000:
-        return Variant(par1.toText() == par2.toText());
-      case 3001:
-        return Variant(AssignString(par1.toText(), par2.toText()));
-      case 4000:
-        CriticalMessage(par1, par2);
-        return {};
-      case 4011:
-        return Variant(dateDifference(par1, par2));
-      default:
-        break;
+      case 1016: return Variant(roundToPlaces(par1.toR8(), par2.toI2()));
+      case 3000: return Variant(par1.toText() == par2.toText());
+      case 3001: return Variant(AssignString(par1.toText(), par2.toText()));
+      case 4000: CriticalMessage(par1, par2); return {};
+      case 4011: return Variant(dateDifference(par1, par2));
+      default: break;
     }
   } catch (const plat::ComError&) {
   }
@@ -212,14 +192,14 @@ bool CDDBuiltinLib::RunMethodByName(std::string_view name) {
 }
 
 void CDDBuiltinLib::UploadVariableValue(const Variant& name) {
-  auto dataSet = plat::query<IMethodDataSet>(workerDB());
+  auto dataSet = plat::query<_CDDWorkerDB>(workerDB());
   if (!dataSet || dataSet->DBKind() != 1) return;
   const std::string n = name.toText();
   ComPtr<_CVariable> first;
   plat::ignoreErrors([&] { first = GetMethodVariable(n); });
   if (!first) return;
   ComPtr<_CVariable> v = GetMethodVariable(n);
-  dataSet->UploadSingleStorageValue(v->Definition().get(), v->Value());
+  dataSet->SingleStorageManager()->UploadVariableValue(v->Definition().get(), v->Value());
 }
 
 void CDDBuiltinLib::CriticalMessage(const Variant& prompt, const Variant& ids) {
@@ -233,9 +213,11 @@ void CDDBuiltinLib::CriticalMessage(const Variant& prompt, const Variant& ids) {
 
 void CDDBuiltinLib::AddUnit(std::int32_t id, double factor, double offset, std::string_view Name,
                             std::string_view help) {
-  auto dataSet = plat::query<IMethodDataSet>(workerDB());
+  auto dataSet = plat::query<_CDDWorkerDB>(workerDB());
   if (!dataSet) plat::raiseError(plat::rt::NoSuchMember, "CDDBuiltinLib.AddUnit");
-  dataSet->AddUnit(id, factor, offset, Name, help);
+  ComPtr<_CHartUnit> unit = newHartUnit();
+  unit->Initialize(id, factor, offset, Name, help);
+  dataSet->AddUnit(unit.get());
 }
 
 }  // namespace VXRHCRVH__000Vav

@@ -9,8 +9,8 @@
 #include "interfaces/hartcomps/workerdb.h"
 #include "platform/base/ascii.h"
 #include "stdlib/builtins/dd_printf.h"
-#include "stdlib/builtins/method_data_set.h"
 #include "stdlib/infra/dd_constants.h"
+#include "stdlib/workerdb/worker_db.h"
 
 namespace VXRHCRVH__000Vav {
 
@@ -94,6 +94,13 @@ std::int32_t CDDBuiltinLib::DefinitionTable::positionOfExact(std::string_view na
   return 0;
 }
 
+std::shared_ptr<plat::Collection> CDDBuiltinLib::DefinitionTable::toCollection() const {
+  auto c = std::make_shared<plat::Collection>();
+  for (std::size_t i = 0; i < defs_.size(); ++i)
+    c->Add(Variant::dispatch(defs_[i]), Variant(names_[i]));
+  return c;
+}
+
 _CDefinition* CDDBuiltinLib::DefinitionTable::at(std::int32_t position) const {
   if (position < 1 || position > size()) return nullptr;
   return defs_[static_cast<std::size_t>(position - 1)].get();
@@ -162,7 +169,7 @@ ComPtr<_CVariable> CDDBuiltinLib::GetMethodVariable(_CDefinition* definition) {
   ComPtr<IDDWorkerDB> db = workerDB();
   ComPtr<_CVariable> variable;
   try {
-    if (auto dataSet = plat::query<IMethodDataSet>(db))
+    if (auto dataSet = plat::query<_CDDWorkerDB>(db))
       variable = dataSet->ReadVariableWithBackup(definition);
     else
       variable = kernel()->ReadVariable(definition);
@@ -200,8 +207,7 @@ std::string CDDBuiltinLib::FormatPrompt(std::string_view prompt, const Variant& 
         const std::int32_t id = a.get(i).toI4();
         if (id <= 0) return;
         ComPtr<_CVariable> v = GetMethodVariable(variableIds_.at(id));
-        const bool secret =
-            isSecretVariable(v->TypeInfo()->Kind(), v->Definition()->Name());
+        const bool secret = isSecretVariable(v->TypeInfo()->Kind(), v->Definition()->Name());
         const std::string value =
             secret ? std::string(kSecretMask)
                    : modDDPrintF::SelectLanguageText(modDDPrintF::GetVariableDisplayString(v.get()),
@@ -214,9 +220,8 @@ std::string CDDBuiltinLib::FormatPrompt(std::string_view prompt, const Variant& 
     }
   }
   std::string result;
-  plat::ignoreErrors([&] {
-    result = modDDPrintF::FormatDDString(LangText(text), methodState_.get());
-  });
+  plat::ignoreErrors(
+      [&] { result = modDDPrintF::FormatDDString(LangText(text), methodState_.get()); });
   methodState_ = std::make_shared<plat::Collection>();
   return result;
 }
@@ -263,7 +268,8 @@ bool CDDBuiltinLib::CheckActionContext() {
 
 std::string CDDBuiltinLib::GetMethodTitle() {
   std::string title = GetResText(idTitleMessage);
-  ComPtr<_CMethod> method = kernel()->GetMethod(newDefinition(currentMethodName_, ddoKMethodDef).get());
+  ComPtr<_CMethod> method =
+      kernel()->GetMethod(newDefinition(currentMethodName_, ddoKMethodDef).get());
   if (method) {
     const std::string label = method->Label();
     if (label.find_first_not_of(' ') != std::string::npos) title = LangText(label);
@@ -298,7 +304,8 @@ void CDDBuiltinLib::HideLastMessage() {
 enumDDBuiltinResponses CDDBuiltinLib::ShowUserMessage(enumDDMessageIcon icon,
                                                       std::string_view title,
                                                       std::string_view prompt,
-                                                      std::int32_t delayTime, _CVariable* inputVar) {
+                                                      std::int32_t delayTime,
+                                                      _CVariable* inputVar) {
   ComPtr<IDDDTMGUI> g = gui();
   if (messageDisplayId_ != 0) g->HideUserMessage(messageDisplayId_);
   messageDisplayId_ = -1;
@@ -350,8 +357,8 @@ void CDDBuiltinLib::ReleaseRun() noexcept {
         if (messageDisplayId_ != 0) gui()->HideUserMessage(messageDisplayId_);
       },
       [&] {
-        if (auto dataSet = plat::query<IMethodDataSet>(workerDB()))
-          if (touched_.size() > 0) dataSet->RestoreBackups(touched_.all());
+        if (auto dataSet = plat::query<_CDDWorkerDB>(workerDB()))
+          if (touched_.size() > 0) dataSet->RestoreBackups(touched_.toCollection());
       },
       [&] {
         if (!currentObject_) return;

@@ -7,9 +7,9 @@
 //   runs AbortMethodsList itself. Releasing the object hides the message it showed last, puts
 //   back the variables the run changed and did not save, and writes back the current variable
 //   when it differs from the stored one. Release never throws.
-// - Variables are reached by name through the data set (IMethodDataSet when the worker
-//   database offers it, else the kernel's ReadVariable); each one used gets an id, its
-//   1-based position in the order of first use (names compared without case).
+// - Variables are reached by name through the worker database's ReadVariableWithBackup (the
+//   kernel's ReadVariable for a database of another class, which keeps no backups); each one
+//   used gets an id, its 1-based position in the order of first use (names without case).
 // - A builtin that cannot go on reports "DTM Internal Error!", "Current action aborted." and
 //   its reason on three lines through IDDDTMGUI::EvaluationError, sets IsAbort and answers its
 //   failure value; the abort methods registered so far stay in the list, so the body runs
@@ -42,8 +42,6 @@
 #include "platform/automation/collection.h"
 
 namespace VXRHCRVH__000Vav {
-
-struct IMethodDataSet;
 
 class CDDBuiltinLib final
     : public plat::Implements<VXRHartComps::IDDBuiltinLib, VXRHartComps::IDDBuiltinLib2> {
@@ -205,7 +203,8 @@ class CDDBuiltinLib final
     std::int32_t positionOfExact(std::string_view name) const;
     _CDefinition* at(std::int32_t position) const;  // null when out of range
     std::int32_t size() const { return static_cast<std::int32_t>(defs_.size()); }
-    std::span<const plat::ComPtr<_CDefinition>> all() const { return defs_; }
+    // A new collection of the definitions keyed by name, as the worker database takes lists.
+    std::shared_ptr<plat::Collection> toCollection() const;
     const std::vector<std::string>& names() const { return names_; }
     void clear() {
       defs_.clear();

@@ -20,13 +20,12 @@ namespace {
 // Texts of the communication status bits 0..6 (bit 7 only marks a communication status) and of
 // the device status bits 0..7.
 constexpr std::int32_t kCommStatusTexts[] = {
-    idCommStatusEntry, idBufferOverflow, 1102,           idLongitudinalParityError,
-    idFramingError,    idOverrunError,   idVerticalParityError,
+    idCommStatusEntry, idBufferOverflow,      1102, idLongitudinalParityError, idFramingError,
+    idOverrunError,    idVerticalParityError,
 };
 constexpr std::int32_t kDeviceStatusTexts[] = {
-    idPVOutOfLimits,       idNonPVOutOfLimits, idPVAnalogOutputSaturated,
-    idPVAnalogOutputFixed, idMoreStatusAvailable, idColdStart,
-    idConfigurationChanged, idDeviceMalfunction,
+    idPVOutOfLimits,       idNonPVOutOfLimits, idPVAnalogOutputSaturated, idPVAnalogOutputFixed,
+    idMoreStatusAvailable, idColdStart,        idConfigurationChanged,    idDeviceMalfunction,
 };
 static_assert(std::size(kCommStatusTexts) == 7 && kCommStatusTexts[6] == 1106);
 static_assert(std::size(kDeviceStatusTexts) == 8 && kDeviceStatusTexts[7] == 1162);
@@ -125,8 +124,8 @@ std::string CDDBuiltinLib::JoinBitTexts(std::uint32_t value, std::span<const std
 }
 
 void CDDBuiltinLib::DisplayCommStatus(std::int16_t CommStatusValue) {
-  const std::string message = JoinBitTexts(static_cast<std::uint16_t>(CommStatusValue),
-                                           kCommStatusTexts);
+  const std::string message =
+      JoinBitTexts(static_cast<std::uint16_t>(CommStatusValue), kCommStatusTexts);
   if (message.empty()) {
     ReportVariableError(idErrCommStatus, std::to_string(CommStatusValue));
     return;
@@ -135,8 +134,8 @@ void CDDBuiltinLib::DisplayCommStatus(std::int16_t CommStatusValue) {
 }
 
 void CDDBuiltinLib::DisplayDeviceStatus(std::int16_t DeviceStatusValue) {
-  const std::string message = JoinBitTexts(static_cast<std::uint16_t>(DeviceStatusValue),
-                                           kDeviceStatusTexts);
+  const std::string message =
+      JoinBitTexts(static_cast<std::uint16_t>(DeviceStatusValue), kDeviceStatusTexts);
   if (message.empty()) {
     ReportVariableError(idErrDeviceStatus, std::to_string(DeviceStatusValue));
     return;
@@ -145,8 +144,7 @@ void CDDBuiltinLib::DisplayDeviceStatus(std::int16_t DeviceStatusValue) {
                   kWaitForUser);
 }
 
-void CDDBuiltinLib::DisplayResponseStatus(std::int16_t CmdNumber,
-                                          std::int16_t ResponseCodeValue) {
+void CDDBuiltinLib::DisplayResponseStatus(std::int16_t CmdNumber, std::int16_t ResponseCodeValue) {
   ComPtr<_CDefinition> definition = FindCommandDefinition(CmdNumber);
   if (!definition) {
     ReportVariableError(idErrCommand, std::to_string(CmdNumber));
@@ -198,8 +196,8 @@ void CDDBuiltinLib::DisplayXmtrStatus(std::string_view XmtrVariableStatusName,
                                                        {"s2", std::to_string(ResponseCodeValue)}}));
 }
 
-void CDDBuiltinLib::GetStatusCodeString(std::string_view VariableName,
-                                        std::int16_t StatusCodeValue, std::string& StatusString) {
+void CDDBuiltinLib::GetStatusCodeString(std::string_view VariableName, std::int16_t StatusCodeValue,
+                                        std::string& StatusString) {
   bool found = false;
   plat::ignoreErrors([&] {
     const std::optional<std::string> message = StatusTexts(VariableName, StatusCodeValue, false);

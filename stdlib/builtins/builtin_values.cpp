@@ -5,8 +5,8 @@
 #include "interfaces/hartcomps/gui.h"
 #include "interfaces/hartcomps/workerdb.h"
 #include "stdlib/builtins/builtin_lib.h"
-#include "stdlib/builtins/method_data_set.h"
 #include "stdlib/infra/dd_constants.h"
+#include "stdlib/workerdb/worker_db.h"
 
 namespace VXRHCRVH__000Vav {
 
@@ -55,8 +55,7 @@ bool CDDBuiltinLib::AssignString(std::string_view n, std::string_view text) {
   return AssignValue(n, Variant(text));
 }
 
-bool CDDBuiltinLib::AssignVar(std::string_view DestinationVarName,
-                              std::string_view SourceVarName) {
+bool CDDBuiltinLib::AssignVar(std::string_view DestinationVarName, std::string_view SourceVarName) {
   try {
     ComPtr<_CVariable> destination = GetMethodVariable(DestinationVarName);
     ComPtr<_CVariable> source = GetMethodVariable(SourceVarName);
@@ -199,8 +198,8 @@ std::int16_t CDDBuiltinLib::VARID(std::string_view VariableName) {
 
 enumDDBuiltinResponses CDDBuiltinLib::SaveValues() {
   ComPtr<IDDWorkerDB> db = workerDB();
-  if (auto dataSet = plat::query<IMethodDataSet>(db))
-    if (touched_.size() > 0) dataSet->CommitBackups(touched_.all());
+  if (auto dataSet = plat::query<_CDDWorkerDB>(db))
+    if (touched_.size() > 0) dataSet->CommitBackups(touched_.toCollection());
   touched_.clear();
   if (currentObject_) currentObject_ = db->ReadObject(currentObject_->ObjectDefinition().get());
   return BI_SUCCESS;

@@ -30,7 +30,9 @@ class RecordingModelProvider final
   void systemTag(std::string tag) { systemTag_ = std::move(tag); }
   void onlineComponents(ComPtr<VXRHartComps::IDDComponents> m) { online_ = std::move(m); }
   void offlineComponents(ComPtr<VXRHartComps::IDDComponents> m) { offline_ = std::move(m); }
-  void informationObject(ComPtr<VXRHartComps::IKernelInformation> i) { information_ = std::move(i); }
+  void informationObject(ComPtr<VXRHartComps::IKernelInformation> i) {
+    information_ = std::move(i);
+  }
   void jobAnswer(bool answer) { jobAnswer_ = answer; }
   const std::vector<StartedJob>& jobs() const { return jobs_; }
 
