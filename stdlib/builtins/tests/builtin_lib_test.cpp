@@ -148,8 +148,8 @@ TEST_F(MethodRun, FormatPromptAddsValuesAndLabelsOfTheGivenIds) {
 }
 
 TEST_F(MethodRun, FormatPromptReadsTheBodysLocalsOnceAndMasksSecrets) {
-  data->add(variable("device_password", ddvTInt, Variant(std::int32_t{4711}), "Code")
-                ->MakeObject());
+  data->add(
+      variable("device_password", ddvTInt, Variant(std::int32_t{4711}), "Code")->MakeObject());
   data->add(variable("pin", ddvTPassword, Variant("1234"), "PIN")->MakeObject());
   auto lib = library();
   lib->VARID("device_password");

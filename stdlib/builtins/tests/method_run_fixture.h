@@ -125,7 +125,9 @@ class DataSetKernel final : public plat::Implements<IDDKernel> {
   ComPtr<IDDDataModel> DataModel() override { return {}; }
   void AsyncReadVariable(_CDefinition*) override {}
   ComPtr<_CVariable> ReadVariable(_CDefinition* Definition) override;
-  ComPtr<_CVariable> GetVariable(_CDefinition* Definition) override { return ReadVariable(Definition); }
+  ComPtr<_CVariable> GetVariable(_CDefinition* Definition) override {
+    return ReadVariable(Definition);
+  }
   void WriteVariable(_CDefinition*, const Variant&) override {}
   ComPtr<_CCommand> GetCommand(_CDefinition* Definition) override;
   ComPtr<_CCommand> GetSafeCommand(_CDefinition* Definition) override;
