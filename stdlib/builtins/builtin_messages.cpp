@@ -35,6 +35,13 @@ constexpr std::int32_t kDisplayDelay = 1;
 constexpr std::int32_t kPutMessageDelay = 2;
 constexpr std::int32_t kWaitForUser = -1;
 
+// The command's description of a response code; null when it has none (the set raises).
+ComPtr<_CResponseCode> findResponseCode(_CCommand* command, std::int16_t value) {
+  ComPtr<_CResponseCode> code;
+  plat::ignoreErrors([&] { code = command->ResponseCodes()->FindItem(value); });
+  return code;
+}
+
 void appendLine(std::string& message, std::string_view text) {
   if (!message.empty()) message += "\r\n";
   message += text;
@@ -152,7 +159,7 @@ void CDDBuiltinLib::DisplayResponseStatus(std::int16_t CmdNumber, std::int16_t R
   }
   ComPtr<_CCommand> command = kernel()->GetCommand(definition.get());
   plat::ignoreErrors([&] {
-    ComPtr<_CResponseCode> code = command->ResponseCodes()->FindItem(ResponseCodeValue);
+    ComPtr<_CResponseCode> code = findResponseCode(command.get(), ResponseCodeValue);
     if (!code) {
       ReportBuiltinError(FormatResText(idErrCommandResp, {{"s1", std::to_string(ResponseCodeValue)},
                                                           {"s2", std::to_string(CmdNumber)}}));
@@ -219,7 +226,7 @@ void CDDBuiltinLib::RspcodeString(std::int16_t CmdNumber, std::int16_t ResponseC
   } else {
     plat::ignoreErrors([&] {
       ComPtr<_CResponseCode> code =
-          kernel()->GetCommand(definition.get())->ResponseCodes()->FindItem(ResponseCodeValue);
+          findResponseCode(kernel()->GetCommand(definition.get()).get(), ResponseCodeValue);
       if (code) {
         text = code->Description();
         return;

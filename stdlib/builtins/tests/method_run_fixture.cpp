@@ -148,7 +148,7 @@ ComPtr<_CMethod> DataSetKernel::GetMethod(_CDefinition* Definition) {
 void DataSetKernel::ExecuteCommand(_CCommand* Command, std::int16_t Transaction) {
   sent.emplace_back(Command->Number(), Transaction);
   ComPtr<IDDCommWrapper> comm = model_.get()->HARTComm();
-  comm->ExecuteCommand(Command->Number(), nullptr);
+  comm->ExecuteCommand(Command->Number(), Command->Transactions()->FindItem(Transaction).get());
   const std::vector<std::uint8_t> status = comm->LastStatus();
   const std::uint8_t first = (status[1] & 0x80) ? status[1] : status[0];
   auto* data = dynamic_cast<DataSet*>(db().get());
