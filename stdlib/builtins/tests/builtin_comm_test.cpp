@@ -2,8 +2,8 @@
 // 48, unknown commands; and the status texts.
 #include <gtest/gtest.h>
 
-#include "stdlib/builtins/tests/method_run_fixture.h"
 #include "platform/automation/text.h"
+#include "stdlib/builtins/tests/method_run_fixture.h"
 #include "testing/error_of.h"
 
 namespace builtins_test {
@@ -128,7 +128,8 @@ TEST_F(Device, SendTakesTheFirstTransactionAndSendTransTheGivenOne) {
 TEST_F(Device, UnknownCommandIsReportedAndAnswersError) {
   auto lib = library();
   EXPECT_EQ(lib->SendCommand(7), BI_ERROR);
-  EXPECT_EQ(evaluationErrors(), std::vector<std::string>{internalError("Command \"7\" not found!")});
+  EXPECT_EQ(evaluationErrors(),
+            std::vector<std::string>{internalError("Command \"7\" not found!")});
   EXPECT_TRUE(lib->IsAbort());
   EXPECT_EQ(sends(), 0u);
 }
@@ -175,7 +176,8 @@ TEST_F(Device, FindingACommandWalksTheDataSetOnceAndKeepsAMissOutOfTheCache) {
   lib->SendCommand(-1);
   lib->SendCommand(3);
   EXPECT_EQ(sends(), 2u);
-  EXPECT_EQ(evaluationErrors(), std::vector<std::string>{internalError("Command \"-1\" not found!")});
+  EXPECT_EQ(evaluationErrors(),
+            std::vector<std::string>{internalError("Command \"-1\" not found!")});
 }
 
 TEST_F(Device, SetXmtrDataRefusesAByteBeyondTheTwentyFifth) {
@@ -248,8 +250,9 @@ TEST_F(Device, RspcodeStringIsCutToLength) {
   EXPECT_EQ(textOf(5, 10), "Too few da");
   EXPECT_EQ(textOf(16, 40), "Access restricted");
   EXPECT_EQ(textOf(9, 40), "");
-  EXPECT_EQ(evaluationErrors(),
-            std::vector<std::string>{internalError("Response code \"9\" for command \"3\" not found!")});
+  EXPECT_EQ(
+      evaluationErrors(),
+      std::vector<std::string>{internalError("Response code \"9\" for command \"3\" not found!")});
 }
 
 TEST_F(Device, DisplayResponseStatusShowsTheCommandsDescription) {

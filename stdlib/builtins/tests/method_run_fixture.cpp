@@ -168,6 +168,26 @@ void DataSetKernel::ExecuteCommand(_CCommand* Command, std::int16_t Transaction)
   }
 }
 
+// ---- GUI ----------------------------------------------------------------------------------
+
+enumDDBuiltinResponses InputNotingGui::ShowUserMessage(
+    std::int32_t& DisplayId, enumDDMessageIcon Icon, std::string_view Title,
+    std::string_view Prompt, std::string_view HelpString, std::int32_t DelayTime,
+    _CVariable* InputVar) {
+  if (InputVar) {
+    Input in;
+    ComPtr<_CType> type = InputVar->TypeInfo();
+    in.kind = type->Kind();
+    plat::ignoreErrors([&] { in.size = type->Size(); });  // not every kind has a size
+    in.value = InputVar->Value();
+    if (in.kind == ddvTEnumerator)
+      for (std::int32_t i = 0; i <= type->MaxEnumIndex(); ++i)
+        in.options.push_back(type->Enumerators(i)->Description());
+    inputs.push_back(std::move(in));
+  }
+  return inner_->ShowUserMessage(DisplayId, Icon, Title, Prompt, HelpString, DelayTime, InputVar);
+}
+
 // ---- objects ------------------------------------------------------------------------------
 
 ComPtr<_CDefinition> definition(std::string_view name, enumDDObjectKind kind) {
@@ -246,12 +266,13 @@ MethodRun::MethodRun()
       kernel(plat::makeObject<DataSetKernel>()),
       extension(plat::makeObject<DataSetKernel>()),
       gui(plat::makeObject<testing_support::ScriptedGuiManager>()),
+      inputs(plat::makeObject<InputNotingGui>(gui)),
       comm(plat::makeObject<testing_support::ScriptedCommWrapper>()) {
   model->workerDB(data);
   model->kernel(kernel);
   extension->ComponentModel(model.get());
   model->kernelExtension(extension);
-  model->gui(gui);
+  model->gui(inputs);
   model->comm(comm);
   gui->LanguageID("en");
   model->builtinLibClass("VXRHCRVH__000Vav.CDDBuiltinLib");

@@ -172,6 +172,50 @@ class DataSetKernel final : public plat::Implements<IDDKernel> {
   plat::WeakRef<IDDComponents> model_;
 };
 
+// The GUI manager the model hands out: the scripted one, with the input variable of each user
+// message noted (its type kind, size, value and enumerator descriptions).
+class InputNotingGui final : public plat::Implements<IDDDTMGUI> {
+ public:
+  struct Input {
+    enumDDVariableType kind = ddvTUndefined;
+    std::int16_t size = 0;
+    Variant value;
+    std::vector<std::string> options;
+  };
+  explicit InputNotingGui(ComPtr<testing_support::ScriptedGuiManager> inner)
+      : inner_(std::move(inner)) {}
+  std::vector<Input> inputs;
+
+  void ErrorHandler(IDDErrorHandler* v) override { inner_->ErrorHandler(v); }
+  ComPtr<IDDErrorHandler> ErrorHandler() override { return inner_->ErrorHandler(); }
+  void ComponentModel(IDDComponents* v) override { inner_->ComponentModel(v); }
+  ComPtr<IDDComponents> ComponentModel() override { return inner_->ComponentModel(); }
+  void LanguageID(std::string_view v) override { inner_->LanguageID(v); }
+  std::string LanguageID() override { return inner_->LanguageID(); }
+  ComPtr<IDDDebugTracer> TraceObject() override { return inner_->TraceObject(); }
+  void ShowObject(_CObject* o) override { inner_->ShowObject(o); }
+  void HideObject(_CObject* o) override { inner_->HideObject(o); }
+  void ObjectError(_CObject* o, std::int32_t i) override { inner_->ObjectError(o, i); }
+  void ResponseCodeError(std::span<const std::uint8_t> b, _CTransactionDef* t) override {
+    inner_->ResponseCodeError(b, t);
+  }
+  void EvaluationError(std::string_view m) override { inner_->EvaluationError(m); }
+  Variant GetObjectValue(_CObject* o) override { return inner_->GetObjectValue(o); }
+  enumDDBuiltinResponses ShowUserMessage(std::int32_t& DisplayId, enumDDMessageIcon Icon,
+                                         std::string_view Title, std::string_view Prompt,
+                                         std::string_view HelpString, std::int32_t DelayTime,
+                                         _CVariable* InputVar) override;
+  void HideUserMessage(std::int32_t id) override { inner_->HideUserMessage(id); }
+  void LifeSignal(enumGuiLifeSignal c, const Variant& o) override { inner_->LifeSignal(c, o); }
+  void StopCurrentEditing() override { inner_->StopCurrentEditing(); }
+  std::int32_t SetUILock() override { return inner_->SetUILock(); }
+  bool IsUILocked() override { return inner_->IsUILocked(); }
+  void ReleaseUILock(std::int32_t id) override { inner_->ReleaseUILock(id); }
+
+ private:
+  ComPtr<testing_support::ScriptedGuiManager> inner_;
+};
+
 // DD objects for the data set.
 ComPtr<_CDefinition> definition(std::string_view name, enumDDObjectKind kind);
 // A writable device variable of a kind with a value, available.
@@ -208,6 +252,7 @@ class MethodRun : public ::testing::Test {
   ComPtr<DataSetKernel> kernel;
   ComPtr<DataSetKernel> extension;
   ComPtr<testing_support::ScriptedGuiManager> gui;
+  ComPtr<InputNotingGui> inputs;
   ComPtr<testing_support::ScriptedCommWrapper> comm;
 };
 

@@ -9,5 +9,6 @@ dtm_test(vav_builtin_lib_tests
           ${CMAKE_CURRENT_LIST_DIR}/builtin_lib_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/builtin_values_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/builtin_comm_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/builtin_functions_test.cpp
   LINKS VXRHCRVH__000Vav_objects VXRHartTypes_objects LoomcastLib_objects dtm_testing_doubles
         plat_dispatch plat_win)
