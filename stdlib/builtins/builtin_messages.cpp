@@ -93,22 +93,20 @@ void CDDBuiltinLib::Delay(std::int32_t DelayTime, std::string_view Prompt,
 
 std::int32_t CDDBuiltinLib::SelectFromList(std::string_view Prompt, const Variant& GlobalVarIds,
                                            std::string_view OptionList) {
-  const std::string options = LangText(OptionList);
+  const std::vector<std::string> options = plat::Split(LangText(OptionList), ";");
   auto v = create<_CVariable>();
   ComPtr<_CType> type = v->TypeInfo();
   type->Kind(ddvTEnumerator);
-  std::int32_t n = 0;
-  for (std::size_t start = 0;; ++n) {
-    const std::size_t end = options.find(';', start);
+  // A positive highest index makes a new enumerator set; index 0 needs one made here.
+  const auto highest = static_cast<std::int32_t>(options.size()) - 1;
+  type->MaxEnumIndex(highest);
+  if (highest == 0) type->EnumeratorSet(create<_CEnumeratorSet>().get());
+  for (std::int32_t i = 0; i <= highest; ++i) {
     auto e = create<_CEnumerator>();
-    e->Value(n);
-    e->Description(std::string_view(options).substr(start, end - start));
-    if (n == 0) type->MaxEnumIndex(1);  // makes the enumerator set
-    type->Enumerators(n, e.get());
-    if (end == std::string::npos) break;
-    start = end + 1;
+    e->Value(i);
+    e->Description(options[static_cast<std::size_t>(i)]);
+    type->Enumerators(i, e.get());
   }
-  type->MaxEnumIndex(n);
   v->Available(true);
   const std::string title = GetMethodTitle();
   const enumDDBuiltinResponses result = ShowUserMessage(

@@ -30,8 +30,8 @@ TEST_F(MethodRun, SecondPutMessageHidesTheFirst) {
   gui->answer(MessageAnswer{BI_SUCCESS, std::nullopt, 5}).answer(BI_SUCCESS);
   lib->PutMessage("one");
   lib->PutMessage("two");
-  EXPECT_EQ(gui->members(), (std::vector<std::string>{"ShowUserMessage", "HideUserMessage",
-                                                      "ShowUserMessage"}));
+  EXPECT_EQ(gui->members(),
+            (std::vector<std::string>{"ShowUserMessage", "HideUserMessage", "ShowUserMessage"}));
   EXPECT_EQ(gui->callsOf("HideUserMessage")[0].number, 5);
   const auto& m = gui->messages().back();
   EXPECT_EQ(m.displayId, -1);
@@ -65,6 +65,7 @@ TEST_F(MethodRun, SelectFromListAnswersTheIndexOfTheChoice) {
       {"en", "A;B;C", {BI_ABORT, Variant(std::int32_t{2}), std::nullopt}, 0, {"A", "B", "C"}},
       {"de", "A;B|de|X;Y", {BI_SUCCESS, Variant(std::int32_t{0}), std::nullopt}, 0, {"X", "Y"}},
       {"en", "A;;", {BI_SUCCESS, Variant(std::int32_t{2}), std::nullopt}, 2, {"A", "", ""}},
+      {"en", "Only", {BI_SUCCESS, Variant(std::int32_t{0}), std::nullopt}, 0, {"Only"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.list);
@@ -188,8 +189,8 @@ TEST_F(MethodRun, Func1AndFunc2Tables) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.id) + " " + c.par1.toText());
     auto lib = library();
-    const Variant r = c.args == 1 ? second(lib)->Func1(c.id, c.par1)
-                                  : second(lib)->Func2(c.id, c.par1, c.par2);
+    const Variant r =
+        c.args == 1 ? second(lib)->Func1(c.id, c.par1) : second(lib)->Func2(c.id, c.par1, c.par2);
     EXPECT_EQ(lib->IsAbort(), c.expected.isEmpty());
     EXPECT_EQ(r.vt(), c.expected.vt());
     if (c.expected.vt() == plat::VT_R8) {
@@ -213,10 +214,10 @@ TEST_F(MethodRun, HartDatesConvertBothWaysAndDifferInDays) {
   EXPECT_FALSE(lib->IsAbort());
 
   // Impossible dates: day 32, month 13, years the year byte cannot hold.
-  for (const Variant& bad :
-       {f->Func1(4012, Variant(std::int32_t{0x200C64})), f->Func1(4012, Variant(std::int32_t{0x0F0D64})),
-        f->Func1(4013, Variant::date(plat::DateSerial(1899, 12, 31))),
-        f->Func1(4013, Variant::date(plat::DateSerial(2156, 1, 1)))})
+  for (const Variant& bad : {f->Func1(4012, Variant(std::int32_t{0x200C64})),
+                             f->Func1(4012, Variant(std::int32_t{0x0F0D64})),
+                             f->Func1(4013, Variant::date(plat::DateSerial(1899, 12, 31))),
+                             f->Func1(4013, Variant::date(plat::DateSerial(2156, 1, 1)))})
     EXPECT_TRUE(bad.isEmpty());
   EXPECT_TRUE(lib->IsAbort());
 }

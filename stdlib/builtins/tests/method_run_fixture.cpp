@@ -182,7 +182,7 @@ enumDDBuiltinResponses InputNotingGui::ShowUserMessage(
     in.value = InputVar->Value();
     if (in.kind == ddvTEnumerator)
       for (std::int32_t i = 0; i <= type->MaxEnumIndex(); ++i)
-        in.options.push_back(type->Enumerators(i)->Description());
+        if (ComPtr<_CEnumerator> e = type->Enumerators(i)) in.options.push_back(e->Description());
     inputs.push_back(std::move(in));
   }
   return inner_->ShowUserMessage(DisplayId, Icon, Title, Prompt, HelpString, DelayTime, InputVar);
