@@ -10,6 +10,7 @@
 #include "stdlib/infra/tools.h"
 #include "stdlib/infra/trace_object.h"
 #include "stdlib/workerdb/extension_classes.h"
+#include "stdlib/workerdb/internal.h"
 
 namespace VXRHCRVH__000Vav {
 namespace {
@@ -23,6 +24,8 @@ const plat::ClassEntry kClasses[] = {
                                                     "VXRHCRVH__000Vav.CExtTraceConn"),
     plat::classEntry<CEmptyErrorHandler, _CEmptyErrorHandler>(
         "CEmptyErrorHandler", "VXRHCRVH__000Vav.CEmptyErrorHandler"),
+    plat::classEntry<workerdb::CDDWorkerDB, _CDDWorkerDB>("CDDWorkerDB",
+                                                          "VXRHCRVH__000Vav.CDDWorkerDB"),
     plat::classEntry<CDataBaseExtension>("IDataBaseExtension",
                                          "VXRHCRVH__000Vav.IDataBaseExtension"),
     plat::classEntry<CDataModelExtension>("IDataModelExtension",

@@ -31,8 +31,9 @@ struct IDDWorkerDB : plat::Unknown {
   virtual std::int32_t Count() = 0;
   // A copy of the object at a position (from 1) or of a name.
   virtual ComPtr<_CObject> Object(const plat::Variant& Index) = 0;
-  // With Kind, the first position from Start whose object has that kind; without it, Start
-  // when it is a valid position; -1 when there is none.
+  // The first position from Start whose object has the kind Kind (variables when it is
+  // missing); -1 when there is none. A Start below 1 fails with error 9 unless it is above
+  // Count.
   virtual std::int32_t FindNextObject(std::int32_t Start,
                                       std::optional<enumDDObjectKind> Kind = std::nullopt) = 0;
   virtual ComPtr<plat::IEnumVariant> NewEnum() = 0;

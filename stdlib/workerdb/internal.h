@@ -1,0 +1,229 @@
+// The worker database class behind worker_db.h, shared by the files that implement its
+// members: the store, the value exchange, the relations, the defaults and the method backups.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "ddtypes/ddtypes.h"
+#include "interfaces/hartcomps/components.h"
+#include "interfaces/hartcomps/gui.h"
+#include "interfaces/hartcomps/kernel.h"
+#include "platform/automation/collection.h"
+#include "platform/com/weak_ref.h"
+#include "stdlib/workerdb/worker_db.h"
+
+namespace VXRHCRVH__000Vav::workerdb {
+
+using VXRHartComps::IDDComponents;
+using VXRHartComps::IDDWorkerDB;
+using VXRHartTypes::enumDDObjectKind;
+
+// Host variables the store treats specially (names compared with case).
+inline constexpr std::string_view kDynAvailTimeName = "__VXR__DynAvailTime";
+inline constexpr std::string_view kStaticAvailTimeName = "__VXR__StaticAvailTime";
+inline constexpr std::string_view kInvokeFunctionName = "__VXR__INVOKEFUNCTIONID";
+
+// Names compared as the store compares them: without regard to case. Keys are kept folded
+// (LCase); a probe of plain ASCII is hashed and compared without being copied.
+struct NameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const noexcept;
+};
+struct NameEq {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const noexcept;
+};
+template <class T>
+using NameMap = std::unordered_map<std::string, T, NameHash, NameEq>;
+using NameSet = std::unordered_set<std::string, NameHash, NameEq>;
+
+// The key under which a name is filed.
+std::string foldName(std::string_view name);
+// Looks a name up in a map keyed by folded names, without copying a plain ASCII name.
+template <class Map>
+auto findName(Map& map, std::string_view name) {
+  for (char c : name)
+    if (static_cast<unsigned char>(c) >= 0x80) return map.find(foldName(name));
+  return map.find(name);
+}
+
+// True when a and b differ by the automation comparison: numbers by value, texts exactly, a
+// number never equal to a text; a comparison giving Null counts as equal.
+bool valuesDiffer(const plat::Variant& a, const plat::Variant& b);
+// A variable that may be written and is not local: the only kind marked for download.
+bool mayBeWritten(_CVariable* v);
+// The definition's name; "" for none or a name that cannot be read.
+std::string definitionName(VXRHartTypes::_CDefinition* definition) noexcept;
+
+// One stored DD object.
+struct Entry {
+  ComPtr<_CObject> object;
+  ComPtr<_CVariable> variable;  // the live content of a variable, null for other kinds
+  std::string name;             // as registered
+  enumDDObjectKind kind = VXRHartTypes::ddoKUndefined;
+};
+
+// The definitions recorded for one name, in the order they were first recorded; recording a
+// name again replaces its kind in place.
+struct DependencySet {
+  std::vector<std::pair<std::string, enumDDObjectKind>> items;
+  void insert(std::string_view name, enumDDObjectKind kind);
+  bool contains(std::string_view name) const noexcept;
+};
+
+class CDDWorkerDB final : public plat::Implements<_CDDWorkerDB, IDDWorkerDB, IDataBaseExtension,
+                                                  plat::WeakReferenceable> {
+ public:
+  // --- _CDDWorkerDB, public ---------------------------------------------------------------
+  std::int32_t DynAvailTime() override { return dynAvailTime_; }
+  void DynAvailTime(std::int32_t v) override { dynAvailTime_ = v; }
+  bool IDDWorkerDB_IsVariableInRecursion(_CDefinition* Definition) override {
+    return IsVariableInRecursion(Definition);
+  }
+  bool IDDWorkerDB_IsVariableInReadRecursion(_CDefinition* Definition) override {
+    return IsVariableInReadRecursion(Definition);
+  }
+  bool InitDefaultData(std::string_view KernelClassName) override;
+
+  // --- _CDDWorkerDB, library-internal ------------------------------------------------------
+  void SingleStorageManager(_CDDSiStorManager* v) override { siStorManager_ = v; }
+  ComPtr<_CDDSiStorManager> SingleStorageManager() override { return siStorManager_; }
+  void DBKind(std::int32_t v) override { dbKind_ = v; }
+  std::int32_t DBKind() override { return dbKind_; }
+  std::shared_ptr<plat::Collection> GetSingleStorageDefinitions() override;
+  void ModelProvider(IFdtModelProvider* v) override;
+  void DetectConditionalObjects(bool v) override;
+  void StaticObjects(std::shared_ptr<plat::Collection> v) override;
+  std::shared_ptr<plat::Collection> StaticObjects() override { return staticObjects_; }
+  bool IsStaticObject(_CDefinition* Definition) override;
+  void AddDynamicDependency(_CDefinition* Object, _CDefinition* Variable) override;
+  void AddDependency(_CDefinition* Object, _CDefinition* Item) override;
+  bool DependsOn(_CDefinition* A, _CDefinition* B) override;
+  std::shared_ptr<plat::Collection> GetObjectsByKind(std::int32_t Kind) override;
+  void StoreObject(_CObject* DDObject, bool PropagateSingleStorage) override;
+  bool LoadIniDefaults(VXRHartComps::IKernelInformation* KernelInformation,
+                       std::string_view Section) override;
+  void InitUnitTable() override;
+  void AddUnit(_CHartUnit* Unit) override;
+  ComPtr<_CVariable> ReadVariableWithBackup(_CDefinition* Definition) override;
+  void RestoreBackups(const std::shared_ptr<plat::Collection>& Definitions) override;
+  void CommitBackups(const std::shared_ptr<plat::Collection>& Definitions) override;
+
+  // --- IDDWorkerDB -------------------------------------------------------------------------
+  void ComponentModel(IDDComponents* v) override;
+  ComPtr<IDDComponents> ComponentModel() override { return componentModel_.get(); }
+  ComPtr<_CObject> ReadObject(_CDefinition* Definition) override;
+  void WriteObject(_CObject* DDObject) override { StoreObject(DDObject, true); }
+  void AddObject(_CObject* DDObject) override;
+  ComPtr<VXRHartTypes::_CValueList> ReadValues(
+      VXRHartTypes::_CDataItemList* DataItemList) override;
+  void WriteValues(VXRHartTypes::_CDataItemList* DataItemList,
+                   VXRHartTypes::_CValueList* ValueList) override;
+  std::int32_t Count() override { return static_cast<std::int32_t>(entries_.size()); }
+  ComPtr<_CObject> Object(const plat::Variant& Index) override;
+  std::int32_t FindNextObject(std::int32_t Start,
+                              std::optional<enumDDObjectKind> Kind) override;
+  ComPtr<plat::IEnumVariant> NewEnum() override;
+  void SetVariableAvailable(_CDefinition* Definition, bool NewValue) override;
+  void SetVariableError(_CDefinition* Definition, std::int32_t NewIndex,
+                        std::string_view NewValue) override;
+  void SetCommandInRecursion(_CDefinition* Definition, bool NewValue) override;
+  bool IsCommandInRecursion(_CDefinition* Definition) override;
+  void SetVariableInRecursion(_CDefinition* Definition, bool NewValue) override;
+  bool IsVariableInRecursion(_CDefinition* Definition) override;
+  void SetVariableIsChecked(_CDefinition* Definition, bool NewValue) override;
+  void SetVariableToBeWritten(_CDefinition* Definition, bool NewValue) override;
+  void WriteValue(_CDefinition* Definition, const plat::Variant& value) override;
+  void SetRefreshInRecursion(_CDefinition* Definition, bool NewValue) override;
+  bool IsRefreshInRecursion(_CDefinition* Definition) override;
+  void SetRefresh(_CDefinition* RightVarDef, _CDefinition* LeftVarDef) override;
+  void SetUnitInRecursion(_CDefinition* Definition, bool NewValue) override;
+  bool IsUnitInRecursion(_CDefinition* Definition) override;
+  void SetUnit(_CDefinition* RightVarDef, _CDefinition* LeftVarDef) override;
+  void ResetInRecursionFlags() override;
+  void SetVariableInReadRecursion(_CDefinition* Definition, bool NewValue) override;
+  bool IsVariableInReadRecursion(_CDefinition* Definition) override;
+
+  // --- IDataBaseExtension ------------------------------------------------------------------
+  void IsDirty(bool v) override;
+  bool IsDirty() override { return cleanChangeLevel_ != currentChangeLevel_; }
+  bool IsSynchronized() override { return isSynchronized_; }
+  void IsSynchronized(bool v) override { isSynchronized_ = v; }
+  bool SynchronousMode() override { return synchronousMode_; }
+  void SynchronousMode(bool v) override;
+
+ private:
+  // The store.
+  Entry* find(std::string_view name) noexcept;
+  Entry* find(_CDefinition* definition) noexcept { return find(definitionName(definition)); }
+  // The entry of that name; raises 5 (as the keyed collection does) when there is none.
+  Entry& require(_CDefinition* definition, std::string_view source);
+  // Calls f(entry) for every stored variable, in store order.
+  template <class F>
+  void forEachVariable(F&& f) {
+    for (Entry& e : entries_)
+      if (e.kind == VXRHartTypes::ddoKVariableDef) f(e);
+  }
+  void nextChangeLevel();
+  void resetChangeLevels();
+  void applyAvailabilityTimes(Entry& e);
+  void invalidateDependents(std::string_view name, NameSet& visited);
+  std::shared_ptr<plat::Collection> definitionsWhere(bool (*keep)(const Entry&, std::int32_t),
+                                                     std::int32_t arg);
+  bool isStatic(std::string_view name) const;
+  // In synchronous mode: the value goes to the device, or the data set is no longer in step
+  // with it while the communication emulates.
+  void writeThrough(_CVariable& v);
+  void startOnlineJob(const plat::Variant& value);
+  void showObject(_CObject* object);
+
+  // Relations.
+  double recalcByUnitTable(_CVariable* variable, std::string_view newUnit);
+  void registerUnitNames(std::int32_t code, std::string_view name);
+
+  // Defaults.
+  void applyDefaults(const plat::Collection& defaults, bool takeEmpty);
+
+  // Backups.
+  struct Backup {
+    std::string name;
+    ComPtr<_CVariable> copy;
+  };
+  std::vector<Backup>::iterator findBackup(std::string_view name);
+  void restoreBackup(IDDWorkerDB& db, _CVariable* copy);
+
+  std::int32_t dynAvailTime_ = 10;
+  std::int32_t readCount_ = 0;
+  std::int32_t dbKind_ = -1;
+  std::int32_t staticAvailTime_ = -1;
+  std::deque<Entry> entries_;  // stable addresses while objects are added
+  NameMap<std::uint32_t> index_;
+  plat::WeakRef<IDDComponents> componentModel_;
+  std::int32_t currentChangeLevel_ = 1;
+  std::int32_t cleanChangeLevel_ = 0;
+  bool isSynchronized_ = false;
+  bool synchronousMode_ = false;
+  std::shared_ptr<plat::Collection> defaultValues_ = std::make_shared<plat::Collection>();
+  std::shared_ptr<plat::Collection> busCategoryDefaults_ = std::make_shared<plat::Collection>();
+  plat::WeakRef<IFdtModelProvider> modelProvider_;
+  std::shared_ptr<plat::Collection> staticObjects_ = std::make_shared<plat::Collection>();
+  std::unique_ptr<NameMap<DependencySet>> dynamicDependencies_;
+  std::unique_ptr<NameMap<DependencySet>> dependentObjects_;
+  bool detectConditionalObjects_ = false;
+  ComPtr<_CDDSiStorManager> siStorManager_;
+  bool disableUnitRecalculation_ = false;
+  std::unique_ptr<std::unordered_map<std::int32_t, ComPtr<_CHartUnit>>> unitTable_;
+  std::unique_ptr<NameMap<std::int32_t>> unitCodes_;
+  std::vector<Backup> methodBackups_;
+};
+
+}  // namespace VXRHCRVH__000Vav::workerdb

@@ -1,0 +1,420 @@
+// The worker database as a whole: the object store, the change counter, the availability
+// times, static objects, dependency records, recursion flags, variable flags and the state of
+// the data set.
+#include "stdlib/workerdb/worker_db.h"
+
+#include <array>
+
+#include "platform/automation/text.h"
+#include "platform/base/ascii.h"
+#include "platform/dispatch/dispatch.h"
+#include "platform/errors/errors.h"
+#include "stdlib/infra/reg_util.h"
+#include "stdlib/workerdb/internal.h"
+
+namespace VXRHCRVH__000Vav {
+
+namespace workerdb {
+
+using namespace VXRHartTypes;
+
+namespace {
+
+// The counter never goes above this plus one; the step after that starts again at 1.
+constexpr std::int32_t kLastPlainChangeLevel = 2000000000;
+constexpr std::string_view kSingleStorageMark = "VXRsingleStorage_";
+constexpr std::string_view kOnlineModeName = "__VXR__OnlineMode";
+
+}  // namespace
+
+// ---- names -------------------------------------------------------------------------------------
+
+std::size_t NameHash::operator()(std::string_view s) const noexcept {
+  std::size_t h = 14695981039346656037ull;
+  for (char c : s) h = (h ^ static_cast<unsigned char>(plat::lowerAscii(c))) * 1099511628211ull;
+  return h;
+}
+
+bool NameEq::operator()(std::string_view a, std::string_view b) const noexcept {
+  return plat::equalsNoCaseAscii(a, b);
+}
+
+std::string foldName(std::string_view name) { return plat::LCase(name); }
+
+bool valuesDiffer(const plat::Variant& a, const plat::Variant& b) {
+  if (a.isArray() || b.isArray() || a.isObject() || b.isObject()) return !a.identical(b);
+  plat::VarCmp c = compare(a, b, 0);
+  return c != plat::VarCmp::Eq && c != plat::VarCmp::Null;
+}
+
+std::string definitionName(_CDefinition* definition) noexcept {
+  std::string name;
+  if (definition) plat::ignoreErrors([&] { name = definition->Name(); });
+  return name;
+}
+
+void DependencySet::insert(std::string_view name, enumDDObjectKind kind) {
+  for (auto& item : items)
+    if (plat::equalsNoCaseAscii(item.first, name)) {
+      item.second = kind;
+      return;
+    }
+  items.emplace_back(std::string(name), kind);
+}
+
+bool DependencySet::contains(std::string_view name) const noexcept {
+  for (const auto& item : items)
+    if (plat::equalsNoCaseAscii(item.first, name)) return true;
+  return false;
+}
+
+// ---- the store ---------------------------------------------------------------------------------
+
+Entry* CDDWorkerDB::find(std::string_view name) noexcept {
+  auto it = findName(index_, name);
+  return it == index_.end() ? nullptr : &entries_[it->second];
+}
+
+Entry& CDDWorkerDB::require(_CDefinition* definition, std::string_view source) {
+  Entry* e = find(definition);
+  if (!e) plat::raiseError(plat::rt::InvalidCall, std::string(source));
+  return *e;
+}
+
+void CDDWorkerDB::ComponentModel(IDDComponents* v) {
+  componentModel_ = v;
+  if (!v) return;
+  const plat::Variant setting =
+      RegUtil::GetDriverSetting(v, "DisableUnitRecalculation", plat::Variant(std::int32_t{0}));
+  disableUnitRecalculation_ = valuesDiffer(setting, plat::Variant(std::int32_t{0}));
+}
+
+void CDDWorkerDB::AddObject(_CObject* DDObject) {
+  if (!DDObject) plat::raiseError(plat::rt::ObjectNotSet, "CDDWorkerDB.AddObject");
+  ComPtr<_CDefinition> definition = DDObject->ObjectDefinition();
+  Entry entry;
+  entry.name = definition->Name();
+  entry.kind = definition->Kind();
+  if (entry.kind == ddoKVariableDef) {
+    entry.variable = DDObject->MakeVariable();
+    _CVariable* v = entry.variable.get();
+    plat::Variant found;
+    if (defaultValues_->TryItem(plat::Variant(entry.name), &found)) {
+      plat::ignoreErrors([&] { v->DefaultValue(found); },
+                         [&] {
+                           v->Value(v->DefaultValue());
+                           v->Available(true);
+                           v->DynAvailability(dynAvailTime_);
+                           v->Availability(staticAvailTime_);
+                         });
+    }
+  }
+  std::string key = foldName(entry.name);
+  if (index_.count(key)) return;  // a second object of that name is dropped silently
+  entry.object = DDObject;
+  entries_.push_back(std::move(entry));
+  index_.emplace(std::move(key), static_cast<std::uint32_t>(entries_.size() - 1));
+  plat::ignoreErrors([&] { applyAvailabilityTimes(entries_.back()); });
+}
+
+ComPtr<_CObject> CDDWorkerDB::Object(const plat::Variant& Index) {
+  const plat::Variant index = Index.deref();
+  Entry* e = nullptr;
+  if (index.vt() == plat::VT_BSTR) {
+    e = find(index.str());
+    if (!e) plat::raiseError(plat::rt::InvalidCall, "CDDWorkerDB.Object");
+  } else {
+    const std::int32_t position = index.toI4();
+    if (position < 1 || position > Count())
+      plat::raiseError(plat::rt::SubscriptOutOfRange, "CDDWorkerDB.Object");
+    e = &entries_[static_cast<std::size_t>(position - 1)];
+  }
+  return e->object->GetCopy();
+}
+
+std::int32_t CDDWorkerDB::FindNextObject(std::int32_t Start,
+                                         std::optional<enumDDObjectKind> Kind) {
+  const enumDDObjectKind kind = Kind.value_or(ddoKVariableDef);
+  const std::int32_t n = Count();
+  for (std::int32_t i = Start; i <= n; ++i) {
+    if (i < 1) plat::raiseError(plat::rt::SubscriptOutOfRange, "CDDWorkerDB.FindNextObject");
+    if (entries_[static_cast<std::size_t>(i - 1)].kind == kind) return i;
+  }
+  return -1;
+}
+
+ComPtr<plat::IEnumVariant> CDDWorkerDB::NewEnum() {
+  std::vector<plat::Variant> items;
+  items.reserve(entries_.size());
+  for (const Entry& e : entries_) items.push_back(plat::Variant::dispatch(e.object));
+  return plat::makeVariantEnumerator(std::move(items));
+}
+
+std::shared_ptr<plat::Collection> CDDWorkerDB::definitionsWhere(
+    bool (*keep)(const Entry&, std::int32_t), std::int32_t arg) {
+  auto out = std::make_shared<plat::Collection>();
+  for (const Entry& e : entries_)
+    if (keep(e, arg))
+      out->Add(plat::Variant::dispatch(e.object->ObjectDefinition()), plat::Variant(e.name));
+  return out;
+}
+
+std::shared_ptr<plat::Collection> CDDWorkerDB::GetSingleStorageDefinitions() {
+  return definitionsWhere(
+      [](const Entry& e, std::int32_t) {
+        return e.kind == ddoKVariableDef && e.name.find(kSingleStorageMark) != std::string::npos;
+      },
+      0);
+}
+
+std::shared_ptr<plat::Collection> CDDWorkerDB::GetObjectsByKind(std::int32_t Kind) {
+  return definitionsWhere([](const Entry& e, std::int32_t kind) { return e.kind == kind; }, Kind);
+}
+
+void CDDWorkerDB::ModelProvider(IFdtModelProvider* v) { modelProvider_ = v; }
+
+// ---- change levels and availability -----------------------------------------------------------
+
+void CDDWorkerDB::nextChangeLevel() {
+  if (currentChangeLevel_ > kLastPlainChangeLevel)
+    resetChangeLevels();
+  else
+    ++currentChangeLevel_;
+}
+
+void CDDWorkerDB::resetChangeLevels() {
+  currentChangeLevel_ = 1;
+  for (Entry& e : entries_) {
+    e.object->ChangeLevel(0);
+    e.object->LastChangeLevel(0);
+  }
+  cleanChangeLevel_ = 0;
+}
+
+void CDDWorkerDB::applyAvailabilityTimes(Entry& e) {
+  if (e.kind != ddoKVariableDef) return;
+  _CVariable* v = e.variable.get();
+  auto applyHostTime = [&](std::int32_t& time, void (_CVariable::*spread)(std::int32_t)) {
+    std::int32_t t = v->Value().toI4();
+    if (t == 0) t = -1;
+    if (t == time) return;
+    if (v->Available()) {
+      time = t;
+      forEachVariable([&](Entry& other) { (other.variable.get()->*spread)(t); });
+    } else {
+      v->Value(plat::Variant(time));
+    }
+  };
+  if (e.name == kDynAvailTimeName) {
+    applyHostTime(dynAvailTime_, &_CVariable::DynAvailability);
+  } else if (e.name == kStaticAvailTimeName) {
+    applyHostTime(staticAvailTime_, &_CVariable::Availability);
+  } else {
+    v->DynAvailability(dynAvailTime_);
+    v->Availability(staticAvailTime_);
+  }
+}
+
+// ---- static objects and dependencies ----------------------------------------------------------
+
+void CDDWorkerDB::DetectConditionalObjects(bool v) {
+  detectConditionalObjects_ = v;
+  if (v)
+    for (Entry& e : entries_) e.object->AttributesAvailable(false);
+}
+
+void CDDWorkerDB::StaticObjects(std::shared_ptr<plat::Collection> v) {
+  staticObjects_ = v ? std::move(v) : std::make_shared<plat::Collection>();
+}
+
+bool CDDWorkerDB::isStatic(std::string_view name) const {
+  return staticObjects_->Count() != 0 && staticObjects_->Contains(name);
+}
+
+bool CDDWorkerDB::IsStaticObject(_CDefinition* Definition) {
+  return Definition && isStatic(definitionName(Definition));
+}
+
+namespace {
+
+void record(std::unique_ptr<NameMap<DependencySet>>& sets, std::string_view key,
+            _CDefinition* member) {
+  if (!sets) sets = std::make_unique<NameMap<DependencySet>>();
+  auto it = findName(*sets, key);
+  if (it == sets->end()) it = sets->emplace(foldName(key), DependencySet{}).first;
+  it->second.insert(member->Name(), member->Kind());
+}
+
+bool recorded(const std::unique_ptr<NameMap<DependencySet>>& sets, std::string_view key,
+              std::string_view member) {
+  if (!sets) return false;
+  auto it = findName(*sets, key);
+  return it != sets->end() && it->second.contains(member);
+}
+
+}  // namespace
+
+void CDDWorkerDB::AddDynamicDependency(_CDefinition* Object, _CDefinition* Variable) {
+  record(dynamicDependencies_, Object->Name(), Variable);
+}
+
+void CDDWorkerDB::AddDependency(_CDefinition* Object, _CDefinition* Item) {
+  record(dependentObjects_, Item->Name(), Object);
+}
+
+bool CDDWorkerDB::DependsOn(_CDefinition* A, _CDefinition* B) {
+  const std::string a = definitionName(A);
+  const std::string b = definitionName(B);
+  return recorded(dynamicDependencies_, a, b) || recorded(dependentObjects_, b, a);
+}
+
+// ---- recursion flags ---------------------------------------------------------------------------
+
+namespace {
+
+// The flag a recursion member reads and writes on a stored object of its kind.
+struct RecursionFlag {
+  enumDDObjectKind kind;
+  bool (*get)(Entry&);
+  void (*set)(Entry&, bool);
+};
+
+constexpr RecursionFlag kCommandFlag{
+    ddoKCommandDef, [](Entry& e) { return e.object->MakeCommand()->InRecursion(); },
+    [](Entry& e, bool v) { e.object->MakeCommand()->InRecursion(v); }};
+constexpr RecursionFlag kVariableFlag{
+    ddoKVariableDef, [](Entry& e) { return e.variable->InRecursion(); },
+    [](Entry& e, bool v) { e.variable->InRecursion(v); }};
+constexpr RecursionFlag kReadFlag{ddoKVariableDef,
+                                  [](Entry& e) { return e.variable->InReadRecursion(); },
+                                  [](Entry& e, bool v) { e.variable->InReadRecursion(v); }};
+// The relation flags convert without a kind test: another kind fails with error 13.
+constexpr RecursionFlag kRefreshFlag{
+    ddoKUndefined, [](Entry& e) { return e.object->MakeRefresh()->InRecursion(); },
+    [](Entry& e, bool v) { e.object->MakeRefresh()->InRecursion(v); }};
+constexpr RecursionFlag kUnitFlag{ddoKUndefined,
+                                  [](Entry& e) { return e.object->MakeUnit()->InRecursion(); },
+                                  [](Entry& e, bool v) { e.object->MakeUnit()->InRecursion(v); }};
+
+bool flagOf(Entry* e, const RecursionFlag& flag) {
+  if (!e || (flag.kind != ddoKUndefined && e->kind != flag.kind)) return false;
+  return flag.get(*e);
+}
+
+}  // namespace
+
+#define WDB_RECURSION_MEMBERS(Set, Is, flag, allWithoutDefinition)                   \
+  void CDDWorkerDB::Set(_CDefinition* Definition, bool NewValue) {                   \
+    if (!Definition) {                                                               \
+      if (allWithoutDefinition)                                                      \
+        for (Entry& e : entries_)                                                    \
+          if (e.kind == flag.kind) flag.set(e, NewValue);                            \
+      return;                                                                        \
+    }                                                                                \
+    Entry* e = find(Definition);                                                     \
+    if (e && (flag.kind == ddoKUndefined || e->kind == flag.kind)) flag.set(*e, NewValue); \
+  }                                                                                  \
+  bool CDDWorkerDB::Is(_CDefinition* Definition) {                                   \
+    return Definition && flagOf(find(Definition), flag);                             \
+  }
+
+WDB_RECURSION_MEMBERS(SetCommandInRecursion, IsCommandInRecursion, kCommandFlag, true)
+WDB_RECURSION_MEMBERS(SetVariableInRecursion, IsVariableInRecursion, kVariableFlag, true)
+WDB_RECURSION_MEMBERS(SetVariableInReadRecursion, IsVariableInReadRecursion, kReadFlag, true)
+WDB_RECURSION_MEMBERS(SetRefreshInRecursion, IsRefreshInRecursion, kRefreshFlag, false)
+WDB_RECURSION_MEMBERS(SetUnitInRecursion, IsUnitInRecursion, kUnitFlag, false)
+
+#undef WDB_RECURSION_MEMBERS
+
+void CDDWorkerDB::ResetInRecursionFlags() {
+  for (Entry& e : entries_) {
+    if (e.kind == ddoKVariableDef) {
+      e.variable->InRecursion(false);
+      e.variable->InReadRecursion(false);
+    } else if (e.kind == ddoKCommandDef) {
+      e.object->MakeCommand()->InRecursion(false);
+    }
+  }
+}
+
+// ---- variable flags ----------------------------------------------------------------------------
+
+bool mayBeWritten(_CVariable* v) {
+  ComPtr<_CVariableClass> c = v->Class();
+  return v->Handling(ddvhTWrite) && !(c && c->ClassInfo(ddvCLocal));
+}
+
+// Applies f to the variable of the definition, or to every variable without one.
+#define WDB_FOR_VARIABLES(Definition, f)                          \
+  do {                                                            \
+    if (!(Definition)) {                                          \
+      forEachVariable([&](Entry& e) { f(e); });                   \
+    } else if (Entry* found = find(Definition);                   \
+               found && found->kind == ddoKVariableDef) {         \
+      f(*found);                                                  \
+    }                                                             \
+  } while (false)
+
+void CDDWorkerDB::SetVariableError(_CDefinition* Definition, std::int32_t NewIndex,
+                                   std::string_view NewValue) {
+  WDB_FOR_VARIABLES(Definition, [&](Entry& e) {
+    e.variable->ErrorText(NewValue);
+    e.variable->ErrorCode(NewIndex);
+  });
+}
+
+void CDDWorkerDB::SetVariableAvailable(_CDefinition* Definition, bool NewValue) {
+  if (Definition) {
+    WDB_FOR_VARIABLES(Definition, [&](Entry& e) { e.variable->Available(NewValue); });
+    return;
+  }
+  forEachVariable([&](Entry& e) {
+    e.variable->Available(NewValue || e.name == kDynAvailTimeName);
+  });
+  if (!NewValue) nextChangeLevel();
+}
+
+void CDDWorkerDB::SetVariableIsChecked(_CDefinition* Definition, bool NewValue) {
+  WDB_FOR_VARIABLES(Definition, [&](Entry& e) { e.variable->IsChecked(NewValue); });
+}
+
+void CDDWorkerDB::SetVariableToBeWritten(_CDefinition* Definition, bool NewValue) {
+  WDB_FOR_VARIABLES(Definition, [&](Entry& e) {
+    e.variable->ToBeWritten(NewValue && mayBeWritten(e.variable.get()));
+  });
+}
+
+#undef WDB_FOR_VARIABLES
+
+// ---- the data set ------------------------------------------------------------------------------
+
+void CDDWorkerDB::IsDirty(bool v) {
+  nextChangeLevel();
+  if (!v) cleanChangeLevel_ = currentChangeLevel_;
+}
+
+void CDDWorkerDB::SynchronousMode(bool v) {
+  synchronousMode_ = v;
+  ComPtr<_CDefinition> definition = create<_CDefinition>();
+  definition->Initialize(kOnlineModeName, ddoKVariableDef);
+  Entry* e = find(kOnlineModeName);
+  if (!e || !e->variable)
+    plat::raiseError(plat::rt::ObjectNotSet, "CDDWorkerDB.SynchronousMode");
+  const plat::Variant mode = e->variable->Value();
+  const plat::Variant zero(std::int16_t{0});
+  const plat::Variant three(std::int16_t{3});
+  if (compare(mode, zero, 0) != plat::VarCmp::Gt || compare(mode, three, 0) != plat::VarCmp::Lt)
+    return;
+  ComPtr<IDDComponents> model = componentModel_.get();
+  if (!model) plat::raiseError(plat::rt::ObjectNotSet, "CDDWorkerDB.SynchronousMode");
+  ComPtr<VXRHartComps::IDDKernel> kernel = model->DDKernel();
+  if (!kernel) plat::raiseError(plat::rt::ObjectNotSet, "CDDWorkerDB.SynchronousMode");
+  kernel->GetVariable(definition.get());
+  WriteValue(definition.get(), plat::Variant(static_cast<std::int16_t>(v ? 2 : 1)));
+}
+
+}  // namespace workerdb
+
+ComPtr<_CDDWorkerDB> newWorkerDB() { return plat::makeObject<workerdb::CDDWorkerDB>(); }
+
+}  // namespace VXRHCRVH__000Vav

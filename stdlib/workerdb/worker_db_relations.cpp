@@ -1,0 +1,161 @@
+// Refresh and unit relations applied to the worker database one pair at a time: a refresh
+// expires the right-hand variable once its left-hand variable changed; a unit relation gives
+// the right-hand variable the unit text of its unit variable and converts its value.
+#include "platform/errors/errors.h"
+#include "stdlib/builtins/dd_printf.h"
+#include "stdlib/workerdb/internal.h"
+
+namespace VXRHCRVH__000Vav::workerdb {
+
+using namespace VXRHartTypes;
+
+namespace {
+
+constexpr std::string_view kWrongKind = "The Object has the wrong kind for that action!";
+
+void checkKinds(_CDefinition* right, _CDefinition* left, const char* source) {
+  if (!right || !left) plat::raiseError(plat::rt::ObjectNotSet, source);
+  if (right->Kind() != ddoKVariableDef || left->Kind() != ddoKVariableDef)
+    plat::raiseError(plat::E_INVALIDARG, source, std::string(kWrongKind));
+}
+
+bool typeUndefined(_CVariable* v) {
+  ComPtr<_CType> type = v->TypeInfo();
+  return !type || type->Kind() == ddvTUndefined;
+}
+
+ComPtr<_CVariableDefinitionSet> relationsOf(_CVariable* v) {
+  ComPtr<_CVariableDefinitionSet> relations = v->Relations();
+  if (!relations) {
+    relations = create<_CVariableDefinitionSet>();
+    v->Relations(relations.get());
+  }
+  return relations;
+}
+
+}  // namespace
+
+void CDDWorkerDB::SetRefresh(_CDefinition* RightVarDef, _CDefinition* LeftVarDef) {
+  static constexpr const char* kSource = "CDDStdWorkerDB.SetRefresh";
+  checkKinds(RightVarDef, LeftVarDef, kSource);
+  Entry& left = require(LeftVarDef, kSource);
+  Entry& right = require(RightVarDef, kSource);
+  ComPtr<_CVariable> rightVar = right.object->MakeVariable();
+  ComPtr<_CVariable> leftVar = left.object->MakeVariable();
+  if (!leftVar->Available() || left.object->LastChangeLevel() <= right.object->ChangeLevel())
+    return;
+  if (rightVar->Available()) {
+    rightVar->Available(false);
+    if (detectConditionalObjects_ && dependentObjects_) {
+      auto it = findName(*dependentObjects_, right.name);
+      if (it != dependentObjects_->end()) {
+        const auto items = it->second.items;
+        for (const auto& item : items) {
+          Entry* d = find(item.first);
+          if (!d) plat::raiseError(plat::rt::InvalidCall, kSource);
+          d->object->AttributesAvailable(false);
+        }
+      }
+    }
+    // Variables shown in the unit the right-hand variable holds are read again too.
+    ComPtr<_CDefinition> rightDefinition = rightVar->Definition();
+    ComPtr<IDDComponents> model = componentModel_.get();
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+      Entry& e = entries_[i];
+      if (e.kind != ddoKVariableDef) continue;
+      ComPtr<_CDefinition> unit = e.variable->UnitVariable();
+      if (!unit || !unit->Compare(rightDefinition.get()) || !e.variable->Available()) continue;
+      e.variable->Available(false);
+      ComPtr<_CDefinition> definition = e.variable->Definition();
+      if (ComPtr<IDDWorkerDB> db = model ? model->DDWorkerDB() : nullptr)
+        db->SetVariableAvailable(definition.get(), false);
+      showObject(entries_[i].object.get());
+    }
+  }
+  right.object->ChangeLevel(currentChangeLevel_);
+  if (!RightVarDef->Compare(LeftVarDef)) relationsOf(rightVar.get())->Insert(LeftVarDef);
+}
+
+void CDDWorkerDB::SetUnit(_CDefinition* RightVarDef, _CDefinition* LeftVarDef) {
+  static constexpr const char* kSource = "CDDStdWorkerDB.SetUnit";
+  checkKinds(RightVarDef, LeftVarDef, kSource);
+  ComPtr<IDDComponents> model = componentModel_.get();
+  // The stored variable, computed by the kernel first while its type is unknown.
+  auto computed = [&](_CDefinition* definition) {
+    Entry* e = &require(definition, kSource);
+    if (typeUndefined(e->object->MakeVariable().get())) {
+      if (!model) plat::raiseError(plat::rt::ObjectNotSet, kSource);
+      ComPtr<VXRHartComps::IDDKernel> kernel = model->DDKernelExtension();
+      if (!kernel) plat::raiseError(plat::rt::ObjectNotSet, kSource);
+      kernel->GetVariable(definition);
+      e = &require(definition, kSource);
+    }
+    return e->object->MakeVariable();
+  };
+  ComPtr<_CVariable> unitVar = computed(LeftVarDef);
+  ComPtr<_CVariable> rightVar = computed(RightVarDef);
+  ComPtr<_CVariable> before = rightVar->GetCopy();
+
+  std::string unitText;
+  const enumDDVariableType unitKind = unitVar->TypeInfo()->Kind();
+  if (unitKind == ddvTASCII || unitKind == ddvTPackedASCII || unitKind == ddvTPassword)
+    unitText = unitVar->Value().toText();
+  else
+    unitText = modDDPrintF::GetVariableDisplayString(unitVar.get());
+
+  ComPtr<_CDefinition> unitDefinition = unitVar->Definition();
+  ComPtr<_CDefinition> current = rightVar->UnitVariable();
+  if (current && current->Compare(unitDefinition.get())) {
+    if (unitVar->Available()) {
+      if (unitText == rightVar->VariableUnit()) return;
+      rightVar->Available(false);
+      if (!disableUnitRecalculation_) {
+        if (!unitTable_)
+          rightVar->RecalcToUnit(unitText);
+        else
+          rightVar->Value(plat::Variant(recalcByUnitTable(rightVar.get(), unitText)));
+        if (valuesDiffer(rightVar->Value(), before->Value())) nextChangeLevel();
+      }
+    }
+    if (!RightVarDef->Compare(LeftVarDef)) relationsOf(rightVar.get())->Insert(LeftVarDef);
+    rightVar->VariableUnit(unitText);
+    if (!model) plat::raiseError(plat::rt::ObjectNotSet, kSource);
+    ComPtr<VXRHartComps::IDDKernel> kernel = model->DDKernelExtension();
+    if (!kernel) plat::raiseError(plat::rt::ObjectNotSet, kSource);
+    kernel->GetVariable(rightVar->Definition().get());
+    return;
+  }
+  // A first unit variable, or another one than before: the pair joins the relations that
+  // order a download's writes, so that the unit goes to the device before the value.
+  rightVar->UnitVariable(unitDefinition.get());
+  relationsOf(rightVar.get())->Insert(LeftVarDef);
+  rightVar->VariableUnit(unitText);
+  ComPtr<_CVariable> shown = rightVar->GetCopy();
+  showObject(shown->MakeObject().get());
+}
+
+double CDDWorkerDB::recalcByUnitTable(_CVariable* variable, std::string_view newUnit) {
+  ComPtr<_CHartUnit> oldUnit;
+  ComPtr<_CHartUnit> targetUnit;
+  plat::ignoreErrors([&] {
+    plat::Variant language;
+    if (ComPtr<IDDComponents> model = componentModel_.get())
+      if (ComPtr<VXRHartComps::IDDDTMGUI> gui = model->DDGUI())
+        language = plat::Variant(gui->LanguageID());
+    auto unitOf = [&](std::string_view text) -> ComPtr<_CHartUnit> {
+      const std::string selected = modDDPrintF::SelectLanguageText(text, language);
+      auto code = findName(*unitCodes_, selected);
+      if (code == unitCodes_->end()) return nullptr;
+      auto unit = unitTable_->find(code->second);
+      return unit == unitTable_->end() ? nullptr : unit->second;
+    };
+    oldUnit = unitOf(variable->VariableUnit());
+    targetUnit = unitOf(newUnit);
+  });
+  const double value = variable->Value().toR8();
+  if (!oldUnit || !targetUnit || oldUnit->factor() == 0) return value;
+  return ((value / oldUnit->factor()) - oldUnit->offset() + targetUnit->offset()) *
+         targetUnit->factor();
+}
+
+}  // namespace VXRHCRVH__000Vav::workerdb

@@ -1,0 +1,235 @@
+// The worker database's exchange of objects and values: objects handed out and stored back
+// with their change levels, values written with their download marks and the special host
+// variables, and the invalidation of objects that read a changed value.
+#include "platform/errors/errors.h"
+#include "stdlib/infra/api32_helpers.h"
+#include "stdlib/workerdb/internal.h"
+
+namespace VXRHCRVH__000Vav::workerdb {
+
+using namespace VXRHartTypes;
+
+namespace {
+
+// Every 26th ReadObject gives the user interface a sign of life.
+constexpr std::int32_t kReadsPerLifeSignal = 26;
+constexpr std::string_view kInvokeIdPrefix = "INTERNAL";
+
+}  // namespace
+
+void CDDWorkerDB::showObject(_CObject* object) {
+  ComPtr<IDDComponents> model = componentModel_.get();
+  if (!model) return;
+  if (ComPtr<VXRHartComps::IDDDTMGUI> gui = model->DDGUI()) gui->ShowObject(object);
+}
+
+ComPtr<_CObject> CDDWorkerDB::ReadObject(_CDefinition* Definition) {
+  if (++readCount_ >= kReadsPerLifeSignal) {
+    readCount_ = 0;
+    plat::ignoreErrors([&] {
+      if (ComPtr<IDDComponents> model = componentModel_.get())
+        if (ComPtr<VXRHartComps::IDDDTMGUI> gui = model->DDGUI())
+          gui->LifeSignal(VXRHartComps::glsCalculationInProgress);
+    });
+  }
+  try {
+    Entry* e = find(Definition);
+    if (!e) return nullptr;
+    _CObject* object = e->object.get();
+    if (detectConditionalObjects_) {
+      if (dynamicDependencies_) {
+        auto it = findName(*dynamicDependencies_, e->name);
+        if (it != dynamicDependencies_->end()) {
+          for (const auto& [name, kind] : it->second.items) {
+            Entry* read = find(name);
+            if (!read) plat::raiseError(plat::rt::InvalidCall, "CDDWorkerDB.ReadObject");
+            if (!read->variable->Available()) {
+              object->AttributesAvailable(false);
+              dynamicDependencies_->erase(it);
+              break;
+            }
+          }
+        }
+      }
+    } else if (!isStatic(e->name)) {
+      object->AttributesAvailable(object->ChangeLevel() == currentChangeLevel_);
+    }
+    if (object->AttributesAvailable() && e->kind != ddoKVariableDef) return e->object;
+    return object->GetCopy();
+  } catch (const plat::ComError&) {
+    return nullptr;
+  }
+}
+
+void CDDWorkerDB::WriteValue(_CDefinition* Definition, const plat::Variant& value) {
+  const std::string name = definitionName(Definition);
+  Entry* e = find(name);
+  if (!e) plat::raiseError(plat::rt::ObjectNotSet, "CDDWorkerDB.WriteValue");
+  if (e->kind == ddoKVariableDef) {
+    _CVariable* v = e->variable.get();
+    v->IsChecked(true);
+    const plat::Variant current = v->Value();
+    const bool newIsNaN = API32Helpers::IsNaNOrInfinite(value);
+    const bool currentIsNaN = API32Helpers::IsNaNOrInfinite(current);
+    const bool changed = !(newIsNaN && currentIsNaN) &&
+                         (newIsNaN || currentIsNaN || valuesDiffer(value, current) ||
+                          !v->Available());
+    if (changed) {
+      v->Available(true);
+      v->ToBeWritten(mayBeWritten(v));
+      v->Value(value);
+      if (name == kDynAvailTimeName) {
+        v->Available(true);
+        v->ToBeWritten(false);
+      } else if (v->ToBeWritten() && synchronousMode_) {
+        writeThrough(*v);
+      }
+    }
+    if (detectConditionalObjects_) {
+      NameSet visited;
+      invalidateDependents(name, visited);
+    }
+    nextChangeLevel();
+    e->object->LastChangeLevel(currentChangeLevel_);
+    if (name == kInvokeFunctionName) startOnlineJob(value);
+    showObject(e->object.get());
+    if (siStorManager_ && siStorManager_->IsSingleStorageObject(Definition))
+      siStorManager_->Update(dbKind_, e->object.get());
+  }
+  applyAvailabilityTimes(*e);
+}
+
+void CDDWorkerDB::writeThrough(_CVariable& v) {
+  ComPtr<IDDComponents> model = componentModel_.get();
+  if (!model) plat::raiseError(plat::rt::ObjectNotSet, "CDDWorkerDB.WriteValue");
+  ComPtr<VXRHartComps::IDDCommWrapper> comm = model->HARTComm();
+  if (comm && comm->Emulate()) {
+    isSynchronized_ = false;
+    return;
+  }
+  ComPtr<VXRHartComps::IDDKernel> kernel = model->DDKernel();
+  if (!kernel) plat::raiseError(plat::rt::ObjectNotSet, "CDDWorkerDB.WriteValue");
+  kernel->WriteVariable(v.Definition().get(), v.Value());
+}
+
+void CDDWorkerDB::startOnlineJob(const plat::Variant& value) {
+  const std::int32_t request = value.toI4();
+  if (request == 0) return;
+  const std::string invokeId =
+      std::string(kInvokeIdPrefix) + API32Helpers::NewGuidString(false);
+  ComPtr<IFdtModelProvider> provider = modelProvider_.get();
+  if (!provider) plat::raiseError(plat::rt::ObjectNotSet, "CDDWorkerDB.WriteValue");
+  ComPtr<IOnlineJobStarter> starter = plat::query<IOnlineJobStarter>(provider);
+  if (!starter) plat::raiseError(plat::rt::NoSuchMember, "CDDWorkerDB.WriteValue");
+  starter->StartOnlineJob(request, invokeId);
+}
+
+void CDDWorkerDB::StoreObject(_CObject* DDObject, bool PropagateSingleStorage) {
+  if (!DDObject) plat::raiseError(plat::rt::ObjectNotSet, "CDDWorkerDB.WriteObject");
+  ComPtr<_CDefinition> definition = DDObject->ObjectDefinition();
+  const std::string name = definition->Name();
+  Entry* stored = find(name);
+  if (!stored) plat::raiseError(plat::rt::InvalidCall, "CDDWorkerDB.WriteObject");
+  _CObject* s = stored->object.get();
+
+  ComPtr<_CVariable> incoming;
+  if (definition->Kind() == ddoKVariableDef) {
+    incoming = DDObject->MakeVariable();
+    ComPtr<_CVariableClass> c = incoming->Class();
+    const bool local = c && c->ClassInfo(ddvCLocal);
+    if (local || !incoming->Handling(ddvhTRead)) {
+      if (local || name == kDynAvailTimeName) incoming->Available(true);
+    } else {
+      incoming->DynAvailability(dynAvailTime_);
+      incoming->Availability(staticAvailTime_);
+    }
+  }
+
+  if (stored->kind == ddoKVariableDef) {
+    _CVariable* sv = stored->variable.get();
+    if (!incoming) incoming = DDObject->MakeVariable();
+    // Levels above this store's come from the other data set and are not taken over.
+    if (DDObject->ChangeLevel() > currentChangeLevel_) DDObject->ChangeLevel(s->ChangeLevel());
+    if (DDObject->LastChangeLevel() > currentChangeLevel_)
+      DDObject->LastChangeLevel(s->LastChangeLevel());
+    ComPtr<_CType> type = sv->TypeInfo();
+    if (type && type->Kind() != ddvTUndefined) {
+      if (DDObject->ChangeLevel() == 0) DDObject->ChangeLevel(s->ChangeLevel());
+      if (DDObject->LastChangeLevel() == 0) DDObject->LastChangeLevel(s->LastChangeLevel());
+    }
+    plat::ignoreErrors([&] {
+      plat::Variant found;
+      if (defaultValues_->TryItem(plat::Variant(stored->name), &found)) sv->DefaultValue(found);
+    });
+    const bool changed = valuesDiffer(sv->Value(), incoming->Value()) ||
+                         (sv->ToBeWritten() && !incoming->ToBeWritten());
+    if (changed && detectConditionalObjects_) {
+      nextChangeLevel();
+      DDObject->LastChangeLevel(currentChangeLevel_);
+      if (dependentObjects_) {
+        NameSet visited;
+        invalidateDependents(definitionName(incoming->Definition().get()), visited);
+      }
+    }
+    DDObject->ChangeLevel(currentChangeLevel_);
+  } else {
+    DDObject->ChangeLevel(currentChangeLevel_);
+    DDObject->LastChangeLevel(currentChangeLevel_);
+  }
+
+  s->SetFromObject(DDObject);
+  if (stored->kind == ddoKVariableDef) stored->variable = s->MakeVariable();
+  if (PropagateSingleStorage && siStorManager_ &&
+      siStorManager_->IsSingleStorageObject(s->ObjectDefinition().get()))
+    siStorManager_->Update(dbKind_, s);
+  applyAvailabilityTimes(*stored);
+  if (name == kDynAvailTimeName && incoming) {
+    incoming->Available(true);
+    incoming->ToBeWritten(false);
+    showObject(DDObject);
+  }
+}
+
+void CDDWorkerDB::invalidateDependents(std::string_view name, NameSet& visited) {
+  if (!dependentObjects_) return;
+  auto it = findName(*dependentObjects_, name);
+  if (it == dependentObjects_->end()) return;
+  // Copied: nothing is recorded meanwhile, but a recursion must not hold the iterator.
+  const auto items = it->second.items;
+  for (const auto& [dependent, kind] : items) {
+    if (findName(visited, dependent) != visited.end()) continue;
+    if (Entry* d = find(dependent)) {
+      d->object->AttributesAvailable(false);
+      d->object->LastChangeLevel(currentChangeLevel_);
+    }
+    visited.insert(foldName(dependent));
+    if (kind == ddoKArrayDef || kind == ddoKCollectionDef) invalidateDependents(dependent, visited);
+  }
+}
+
+ComPtr<_CValueList> CDDWorkerDB::ReadValues(_CDataItemList* DataItemList) {
+  ComPtr<_CValueList> values = create<_CValueList>();
+  const std::int32_t n = DataItemList->Count();
+  for (std::int32_t i = 1; i <= n; ++i) {
+    ComPtr<_CDataItem> item = DataItemList->Item(plat::Variant(i));
+    if (item->Kind() == dddiTDefinition) {
+      Entry& e = require(item->Definition().get(), "CDDWorkerDB.ReadValues");
+      if (!e.variable) plat::raiseError(plat::rt::TypeMismatch, "CDDWorkerDB.ReadValues");
+      values->Add(e.variable->Value(), 0, 0);
+    } else {
+      values->Add(item->Value(), 0, 0);
+    }
+  }
+  return values;
+}
+
+void CDDWorkerDB::WriteValues(_CDataItemList* DataItemList, _CValueList* ValueList) {
+  const std::int32_t n = DataItemList->Count();
+  for (std::int32_t i = 1; i <= n; ++i) {
+    ComPtr<_CDataItem> item = DataItemList->Item(plat::Variant(i));
+    if (item->Kind() == dddiTDefinition)
+      WriteValue(item->Definition().get(), ValueList->Item(plat::Variant(i)));
+  }
+}
+
+}  // namespace VXRHCRVH__000Vav::workerdb
