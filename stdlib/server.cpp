@@ -3,7 +3,7 @@
 #include <span>
 
 #include "platform/com/server.h"
-#include "stdlib/builtins/builtin_lib.h"
+#include "stdlib/builtins/library/builtin_lib.h"
 #include "stdlib/infra/empty_error_handler.h"
 #include "stdlib/infra/ext_trace_conn.h"
 #include "stdlib/infra/ini_collection.h"

@@ -124,14 +124,12 @@ class CDDWorkerDB final : public plat::Implements<_CDDWorkerDB, IDDWorkerDB, IDa
   ComPtr<_CObject> ReadObject(_CDefinition* Definition) override;
   void WriteObject(_CObject* DDObject) override { StoreObject(DDObject, true); }
   void AddObject(_CObject* DDObject) override;
-  ComPtr<VXRHartTypes::_CValueList> ReadValues(
-      VXRHartTypes::_CDataItemList* DataItemList) override;
+  ComPtr<VXRHartTypes::_CValueList> ReadValues(VXRHartTypes::_CDataItemList* DataItemList) override;
   void WriteValues(VXRHartTypes::_CDataItemList* DataItemList,
                    VXRHartTypes::_CValueList* ValueList) override;
   std::int32_t Count() override { return static_cast<std::int32_t>(entries_.size()); }
   ComPtr<_CObject> Object(const plat::Variant& Index) override;
-  std::int32_t FindNextObject(std::int32_t Start,
-                              std::optional<enumDDObjectKind> Kind) override;
+  std::int32_t FindNextObject(std::int32_t Start, std::optional<enumDDObjectKind> Kind) override;
   ComPtr<plat::IEnumVariant> NewEnum() override;
   void SetVariableAvailable(_CDefinition* Definition, bool NewValue) override;
   void SetVariableError(_CDefinition* Definition, std::int32_t NewIndex,

@@ -92,8 +92,6 @@ class CDDSiStorManager final : public plat::Implements<_CDDSiStorManager> {
 
 }  // namespace
 
-plat::ComPtr<_CDDSiStorManager> newSiStorManager() {
-  return plat::makeObject<CDDSiStorManager>();
-}
+plat::ComPtr<_CDDSiStorManager> newSiStorManager() { return plat::makeObject<CDDSiStorManager>(); }
 
 }  // namespace VXRHCRVH__000Vav

@@ -132,8 +132,7 @@ ComPtr<_CObject> CDDWorkerDB::Object(const plat::Variant& Index) {
   return e->object->GetCopy();
 }
 
-std::int32_t CDDWorkerDB::FindNextObject(std::int32_t Start,
-                                         std::optional<enumDDObjectKind> Kind) {
+std::int32_t CDDWorkerDB::FindNextObject(std::int32_t Start, std::optional<enumDDObjectKind> Kind) {
   const enumDDObjectKind kind = Kind.value_or(ddoKVariableDef);
   const std::int32_t n = Count();
   for (std::int32_t i = Start; i <= n; ++i) {
@@ -150,8 +149,9 @@ ComPtr<plat::IEnumVariant> CDDWorkerDB::NewEnum() {
   return plat::makeVariantEnumerator(std::move(items));
 }
 
-std::shared_ptr<plat::Collection> CDDWorkerDB::definitionsWhere(
-    bool (*keep)(const Entry&, std::int32_t), std::int32_t arg) {
+std::shared_ptr<plat::Collection> CDDWorkerDB::definitionsWhere(bool (*keep)(const Entry&,
+                                                                             std::int32_t),
+                                                                std::int32_t arg) {
   auto out = std::make_shared<plat::Collection>();
   for (const Entry& e : entries_)
     if (keep(e, arg))
@@ -282,9 +282,9 @@ struct RecursionFlag {
 constexpr RecursionFlag kCommandFlag{
     ddoKCommandDef, [](Entry& e) { return e.object->MakeCommand()->InRecursion(); },
     [](Entry& e, bool v) { e.object->MakeCommand()->InRecursion(v); }};
-constexpr RecursionFlag kVariableFlag{
-    ddoKVariableDef, [](Entry& e) { return e.variable->InRecursion(); },
-    [](Entry& e, bool v) { e.variable->InRecursion(v); }};
+constexpr RecursionFlag kVariableFlag{ddoKVariableDef,
+                                      [](Entry& e) { return e.variable->InRecursion(); },
+                                      [](Entry& e, bool v) { e.variable->InRecursion(v); }};
 constexpr RecursionFlag kReadFlag{ddoKVariableDef,
                                   [](Entry& e) { return e.variable->InReadRecursion(); },
                                   [](Entry& e, bool v) { e.variable->InReadRecursion(v); }};
@@ -303,19 +303,19 @@ bool flagOf(Entry* e, const RecursionFlag& flag) {
 
 }  // namespace
 
-#define WDB_RECURSION_MEMBERS(Set, Is, flag, allWithoutDefinition)                   \
-  void CDDWorkerDB::Set(_CDefinition* Definition, bool NewValue) {                   \
-    if (!Definition) {                                                               \
-      if (allWithoutDefinition)                                                      \
-        for (Entry& e : entries_)                                                    \
-          if (e.kind == flag.kind) flag.set(e, NewValue);                            \
-      return;                                                                        \
-    }                                                                                \
-    Entry* e = find(Definition);                                                     \
+#define WDB_RECURSION_MEMBERS(Set, Is, flag, allWithoutDefinition)                         \
+  void CDDWorkerDB::Set(_CDefinition* Definition, bool NewValue) {                         \
+    if (!Definition) {                                                                     \
+      if (allWithoutDefinition)                                                            \
+        for (Entry & e : entries_)                                                         \
+          if (e.kind == flag.kind) flag.set(e, NewValue);                                  \
+      return;                                                                              \
+    }                                                                                      \
+    Entry* e = find(Definition);                                                           \
     if (e && (flag.kind == ddoKUndefined || e->kind == flag.kind)) flag.set(*e, NewValue); \
-  }                                                                                  \
-  bool CDDWorkerDB::Is(_CDefinition* Definition) {                                   \
-    return Definition && flagOf(find(Definition), flag);                             \
+  }                                                                                        \
+  bool CDDWorkerDB::Is(_CDefinition* Definition) {                                         \
+    return Definition && flagOf(find(Definition), flag);                                   \
   }
 
 WDB_RECURSION_MEMBERS(SetCommandInRecursion, IsCommandInRecursion, kCommandFlag, true)
@@ -345,14 +345,13 @@ bool mayBeWritten(_CVariable* v) {
 }
 
 // Applies f to the variable of the definition, or to every variable without one.
-#define WDB_FOR_VARIABLES(Definition, f)                          \
-  do {                                                            \
-    if (!(Definition)) {                                          \
-      forEachVariable([&](Entry& e) { f(e); });                   \
-    } else if (Entry* found = find(Definition);                   \
-               found && found->kind == ddoKVariableDef) {         \
-      f(*found);                                                  \
-    }                                                             \
+#define WDB_FOR_VARIABLES(Definition, f)                                                   \
+  do {                                                                                     \
+    if (!(Definition)) {                                                                   \
+      forEachVariable([&](Entry& e) { f(e); });                                            \
+    } else if (Entry* found = find(Definition); found && found->kind == ddoKVariableDef) { \
+      f(*found);                                                                           \
+    }                                                                                      \
   } while (false)
 
 void CDDWorkerDB::SetVariableError(_CDefinition* Definition, std::int32_t NewIndex,
@@ -368,9 +367,8 @@ void CDDWorkerDB::SetVariableAvailable(_CDefinition* Definition, bool NewValue) 
     WDB_FOR_VARIABLES(Definition, [&](Entry& e) { e.variable->Available(NewValue); });
     return;
   }
-  forEachVariable([&](Entry& e) {
-    e.variable->Available(NewValue || e.name == kDynAvailTimeName);
-  });
+  forEachVariable(
+      [&](Entry& e) { e.variable->Available(NewValue || e.name == kDynAvailTimeName); });
   if (!NewValue) nextChangeLevel();
 }
 
@@ -398,8 +396,7 @@ void CDDWorkerDB::SynchronousMode(bool v) {
   ComPtr<_CDefinition> definition = create<_CDefinition>();
   definition->Initialize(kOnlineModeName, ddoKVariableDef);
   Entry* e = find(kOnlineModeName);
-  if (!e || !e->variable)
-    plat::raiseError(plat::rt::ObjectNotSet, "CDDWorkerDB.SynchronousMode");
+  if (!e || !e->variable) plat::raiseError(plat::rt::ObjectNotSet, "CDDWorkerDB.SynchronousMode");
   const plat::Variant mode = e->variable->Value();
   const plat::Variant zero(std::int16_t{0});
   const plat::Variant three(std::int16_t{3});

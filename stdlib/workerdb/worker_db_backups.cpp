@@ -101,9 +101,8 @@ void CDDWorkerDB::CommitBackups(const std::shared_ptr<plat::Collection>& Definit
     const std::vector<Backup> backups = std::move(methodBackups_);
     methodBackups_.clear();
     for (const Backup& b : backups)
-      plat::ignoreErrors([&] {
-        parts.gui->ShowObject(parts.db->ReadObject(b.copy->Definition().get()).get());
-      });
+      plat::ignoreErrors(
+          [&] { parts.gui->ShowObject(parts.db->ReadObject(b.copy->Definition().get()).get()); });
     return;
   }
   for (const ComPtr<_CDefinition>& d : definitionsOf(*Definitions)) {

@@ -53,9 +53,8 @@ void CDDWorkerDB::applyDefaults(const plat::Collection& defaults, bool takeEmpty
 bool CDDWorkerDB::InitDefaultData(std::string_view KernelClassName) {
   bool read = false;
   plat::ignoreErrors([&] {
-    const std::string progId =
-        std::string(KernelClassName.substr(0, KernelClassName.find('.'))) +
-        std::string(kInformationClassSuffix);
+    const std::string progId = std::string(KernelClassName.substr(0, KernelClassName.find('.'))) +
+                               std::string(kInformationClassSuffix);
     auto information = plat::createObject<VXRHartComps::IKernelInformation>(progId);
     auto ini = plat::makeObject<CIniCollection>();
     const std::string file = iniFileOf(*information, *ini);

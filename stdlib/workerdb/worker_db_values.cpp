@@ -71,9 +71,9 @@ void CDDWorkerDB::WriteValue(_CDefinition* Definition, const plat::Variant& valu
     const plat::Variant current = v->Value();
     const bool newIsNaN = API32Helpers::IsNaNOrInfinite(value);
     const bool currentIsNaN = API32Helpers::IsNaNOrInfinite(current);
-    const bool changed = !(newIsNaN && currentIsNaN) &&
-                         (newIsNaN || currentIsNaN || valuesDiffer(value, current) ||
-                          !v->Available());
+    const bool changed =
+        !(newIsNaN && currentIsNaN) &&
+        (newIsNaN || currentIsNaN || valuesDiffer(value, current) || !v->Available());
     if (changed) {
       v->Available(true);
       v->ToBeWritten(mayBeWritten(v));
@@ -115,8 +115,7 @@ void CDDWorkerDB::writeThrough(_CVariable& v) {
 void CDDWorkerDB::startOnlineJob(const plat::Variant& value) {
   const std::int32_t request = value.toI4();
   if (request == 0) return;
-  const std::string invokeId =
-      std::string(kInvokeIdPrefix) + API32Helpers::NewGuidString(false);
+  const std::string invokeId = std::string(kInvokeIdPrefix) + API32Helpers::NewGuidString(false);
   ComPtr<IFdtModelProvider> provider = modelProvider_.get();
   if (!provider) plat::raiseError(plat::rt::ObjectNotSet, "CDDWorkerDB.WriteValue");
   ComPtr<IOnlineJobStarter> starter = plat::query<IOnlineJobStarter>(provider);

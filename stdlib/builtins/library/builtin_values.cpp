@@ -4,7 +4,7 @@
 
 #include "interfaces/hartcomps/gui.h"
 #include "interfaces/hartcomps/workerdb.h"
-#include "stdlib/builtins/builtin_lib.h"
+#include "stdlib/builtins/library/builtin_lib.h"
 #include "stdlib/infra/dd_constants.h"
 #include "stdlib/workerdb/worker_db.h"
 

@@ -7,7 +7,7 @@
 #include <numbers>
 
 #include "platform/automation/oledate.h"
-#include "stdlib/builtins/tests/method_run_fixture.h"
+#include "stdlib/builtins/library/tests/method_run_fixture.h"
 #include "testing/error_of.h"
 
 namespace builtins_test {

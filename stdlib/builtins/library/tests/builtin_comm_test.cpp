@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/automation/text.h"
-#include "stdlib/builtins/tests/method_run_fixture.h"
+#include "stdlib/builtins/library/tests/method_run_fixture.h"
 #include "testing/error_of.h"
 
 namespace builtins_test {

@@ -1,4 +1,4 @@
-#include "stdlib/builtins/tests/method_run_fixture.h"
+#include "stdlib/builtins/library/tests/method_run_fixture.h"
 
 #include "platform/base/ascii.h"
 #include "platform/com/classes.h"

@@ -1,7 +1,7 @@
 // Communication builtins: the handling masks, sending a command with retries and judging its
 // status bytes, and the additional device status of command 48.
 #include "interfaces/hartcomps/kernel.h"
-#include "stdlib/builtins/builtin_lib.h"
+#include "stdlib/builtins/library/builtin_lib.h"
 #include "stdlib/infra/dd_constants.h"
 
 namespace VXRHCRVH__000Vav {

@@ -9,7 +9,7 @@
 #include "interfaces/hartcomps/kernel.h"
 #include "interfaces/hartcomps/workerdb.h"
 #include "platform/automation/oledate.h"
-#include "stdlib/builtins/builtin_lib.h"
+#include "stdlib/builtins/library/builtin_lib.h"
 #include "stdlib/workerdb/worker_db.h"
 
 namespace VXRHCRVH__000Vav {

@@ -5,8 +5,8 @@
 #include <bit>
 #include <cmath>
 
-#include "stdlib/builtins/builtin_lib.h"
-#include "stdlib/builtins/tests/method_run_fixture.h"
+#include "stdlib/builtins/library/builtin_lib.h"
+#include "stdlib/builtins/library/tests/method_run_fixture.h"
 
 namespace builtins_test {
 namespace {

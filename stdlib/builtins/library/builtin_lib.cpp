@@ -1,6 +1,6 @@
 // The builtin library object: state, context members, the procedures the builtin families
 // share, abort handling and the release of a method run.
-#include "stdlib/builtins/builtin_lib.h"
+#include "stdlib/builtins/library/builtin_lib.h"
 
 #include <bit>
 

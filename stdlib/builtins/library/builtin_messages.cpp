@@ -4,8 +4,8 @@
 #include "interfaces/hartcomps/kernel.h"
 #include "interfaces/hartcomps/workerdb.h"
 #include "platform/automation/text.h"
-#include "stdlib/builtins/builtin_lib.h"
 #include "stdlib/builtins/dd_printf.h"
+#include "stdlib/builtins/library/builtin_lib.h"
 #include "stdlib/infra/dd_constants.h"
 
 namespace VXRHCRVH__000Vav {

@@ -2,7 +2,7 @@
 // assignments leave behind.
 #include <gtest/gtest.h>
 
-#include "stdlib/builtins/tests/method_run_fixture.h"
+#include "stdlib/builtins/library/tests/method_run_fixture.h"
 
 namespace builtins_test {
 namespace {
