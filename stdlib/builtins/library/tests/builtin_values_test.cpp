@@ -148,3 +148,33 @@ TEST_F(MethodRun, AssignmentIsUndoneAtReleaseUnlessSaved) {
 
 }  // namespace
 }  // namespace builtins_test
+
+namespace builtins_test {
+namespace {
+
+// The same on the library's own worker database.
+TEST_F(MethodRun, WorkerDatabaseKeepsASavedAssignmentAndPutsBackAnUnsavedOne) {
+  ComPtr<VXRHCRVH__000Vav::_CDDWorkerDB> db = VXRHCRVH__000Vav::newWorkerDB();
+  auto store = plat::query<IDDWorkerDB>(db);
+  model->workerDB(store);
+  for (const char* name : {"kept", "undone"})
+    store->AddObject(variable(name, ddvTInt, Variant(std::int32_t{1}))->MakeObject().get());
+  auto valueOf = [&](const char* name) {
+    return store->ReadObject(definition(name, ddoKVariableDef).get())
+        ->MakeVariable()
+        ->Value()
+        .toI4();
+  };
+  {
+    auto lib = library();
+    EXPECT_TRUE(lib->AssignLong("kept", 2));
+    EXPECT_EQ(lib->SaveValues(), BI_SUCCESS);
+    EXPECT_TRUE(lib->AssignLong("undone", 3));
+    EXPECT_EQ(valueOf("undone"), 3);
+  }
+  EXPECT_EQ(valueOf("kept"), 2);
+  EXPECT_EQ(valueOf("undone"), 1);
+}
+
+}  // namespace
+}  // namespace builtins_test
