@@ -9,6 +9,7 @@
 #include "stdlib/infra/ini_collection.h"
 #include "stdlib/infra/tools.h"
 #include "stdlib/infra/trace_object.h"
+#include "stdlib/kernel/hart_kernel.h"
 #include "stdlib/workerdb/extension_classes.h"
 #include "stdlib/workerdb/internal.h"
 
@@ -24,6 +25,7 @@ const plat::ClassEntry kClasses[] = {
                                                     "VXRHCRVH__000Vav.CExtTraceConn"),
     plat::classEntry<CEmptyErrorHandler, _CEmptyErrorHandler>(
         "CEmptyErrorHandler", "VXRHCRVH__000Vav.CEmptyErrorHandler"),
+    plat::classEntry<CHARTKernel, _CHARTKernel>("CHARTKernel", "VXRHCRVH__000Vav.CHARTKernel"),
     plat::classEntry<workerdb::CDDWorkerDB, _CDDWorkerDB>("CDDWorkerDB",
                                                           "VXRHCRVH__000Vav.CDDWorkerDB"),
     plat::classEntry<CDataBaseExtension>("IDataBaseExtension",

@@ -151,6 +151,10 @@ class CDDWorkerDB final : public plat::Implements<_CDDWorkerDB, IDDWorkerDB, IDa
   void SetVariableInReadRecursion(_CDefinition* Definition, bool NewValue) override;
   bool IsVariableInReadRecursion(_CDefinition* Definition) override;
 
+  // --- for tests: the change counter, read and jumped ---------------------------------------
+  std::int32_t currentChangeLevel() const { return currentChangeLevel_; }
+  void jumpChangeLevel(std::int32_t level) { currentChangeLevel_ = level; }
+
   // --- IDataBaseExtension ------------------------------------------------------------------
   void IsDirty(bool v) override;
   bool IsDirty() override { return cleanChangeLevel_ != currentChangeLevel_; }

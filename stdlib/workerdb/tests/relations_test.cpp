@@ -1,0 +1,235 @@
+// Refresh and unit relations applied to the worker database: a refresh expires the right-hand
+// variable and what is shown in its unit; a unit relation gives the unit text and converts
+// the value, through the variable itself or the unit table.
+#include <gtest/gtest.h>
+
+#include "stdlib/workerdb/tests/store_fixture.h"
+#include "testing/error_of.h"
+#include "testing/temp_registry.h"
+
+namespace workerdb_tests {
+namespace {
+
+using testing_support::errorOf;
+using testing_support::raised;
+
+bool related(Model& m, std::string_view right, std::string_view left) {
+  return m.var(right)->Relations()->IsInSet(def(left).get());
+}
+
+TEST(WorkerDBRelations, WrongKindsAreRefusedWithTheirSources) {
+  Model m;
+  m.add({.name = "a"});
+  m.add("c", ddoKCommandDef);
+  using Member = void (IDDWorkerDB::*)(_CDefinition*, _CDefinition*);
+  const struct {
+    Member member;
+    const char* source;
+  } members[] = {{&IDDWorkerDB::SetRefresh, "CDDStdWorkerDB.SetRefresh"},
+                 {&IDDWorkerDB::SetUnit, "CDDStdWorkerDB.SetUnit"}};
+  for (const auto& mb : members) {
+    for (auto [right, left] : {std::pair{def("c", ddoKCommandDef), def("a")},
+                               std::pair{def("a"), def("c", ddoKCommandDef)}}) {
+      plat::ComError e = raised([&] { (m.store.get()->*mb.member)(right.get(), left.get()); });
+      EXPECT_EQ(e.number(), plat::E_INVALIDARG);
+      EXPECT_EQ(e.source(), mb.source);
+      EXPECT_EQ(e.description(), "The Object has the wrong kind for that action!");
+    }
+    EXPECT_EQ(errorOf([&] { (m.store.get()->*mb.member)(def("a").get(), def("none").get()); }),
+              plat::rt::InvalidCall);
+  }
+}
+
+TEST(WorkerDBRefresh, ExpiresTheRightSideOnlyAfterTheLeftSideChanged) {
+  Model m;
+  m.add({.name = "left", .value = plat::Variant(1.0), .available = true});
+  m.add({.name = "right", .value = plat::Variant(2.0), .available = true});
+  m.add({.name = "shownInRight", .value = plat::Variant(3.0), .available = true});
+  m.add({.name = "alreadyExpired", .value = plat::Variant(3.0), .available = false});
+  for (const char* n : {"shownInRight", "alreadyExpired"}) {
+    ComPtr<_CObject> o = m.store->ReadObject(def(n).get());
+    o->MakeVariable()->UnitVariable(def("right").get());
+    m.store->WriteObject(o.get());
+  }
+  // Nothing changed on the left since the right was handled: nothing happens.
+  ComPtr<_CObject> r = m.store->ReadObject(def("right").get());
+  m.store->WriteObject(r.get());
+  m.store->SetRefresh(def("right").get(), def("left").get());
+  EXPECT_TRUE(m.var("right")->Available());
+  EXPECT_FALSE(related(m, "right", "left"));
+
+  m.write("left", plat::Variant(5.0));
+  m.markShown();
+  m.store->SetRefresh(def("right").get(), def("left").get());
+  EXPECT_FALSE(m.var("right")->Available());
+  EXPECT_FALSE(m.var("shownInRight")->Available());
+  EXPECT_EQ(m.shown(), std::vector<std::string>{"shownInRight"});
+  EXPECT_EQ(m.object("right")->ChangeLevel(), m.level());
+  EXPECT_TRUE(related(m, "right", "left"));
+
+  // Handled at this level: a second refresh changes nothing.
+  m.store->SetVariableAvailable(def("right").get(), true);
+  m.store->SetRefresh(def("right").get(), def("left").get());
+  EXPECT_TRUE(m.var("right")->Available());
+}
+
+TEST(WorkerDBRefresh, SameVariableOnBothSidesIsNotItsOwnRelation) {
+  Model m;
+  m.add({.name = "v", .value = plat::Variant(1.0), .available = true});
+  m.write("v", plat::Variant(2.0));
+  m.store->SetRefresh(def("v").get(), def("v").get());
+  EXPECT_FALSE(m.var("v")->Available());
+  EXPECT_FALSE(related(m, "v", "v"));
+}
+
+TEST(WorkerDBRefresh, ConditionalReadersOfTheRightSideAreRecomputed) {
+  Model m;
+  m.add({.name = "left", .value = plat::Variant(1.0), .available = true});
+  m.add({.name = "right", .value = plat::Variant(2.0), .available = true});
+  m.add("menu", ddoKMenuDef);
+  m.db->DetectConditionalObjects(true);
+  ComPtr<_CObject> menu = m.store->ReadObject(def("menu").get());
+  menu->AttributesAvailable(true);
+  m.store->WriteObject(menu.get());
+  m.db->AddDependency(def("menu", ddoKMenuDef).get(), def("right").get());
+  m.write("left", plat::Variant(5.0));
+  EXPECT_TRUE(m.object("menu")->AttributesAvailable());
+  m.store->SetRefresh(def("right").get(), def("left").get());
+  EXPECT_FALSE(m.object("menu")->AttributesAvailable());
+}
+
+// A unit variable holding its unit as text, a value shown in it, and a unit table.
+struct UnitStore : Model {
+  UnitStore() {
+    add({.name = "unit", .value = plat::Variant(std::string("m")), .available = true,
+         .type = ddvTASCII});
+    add({.name = "unit2", .value = plat::Variant(std::string("ft")), .available = true,
+         .type = ddvTASCII});
+    add({.name = "level", .value = plat::Variant(100.0), .available = true});
+    unit(1, 1, 0, " m ");
+    unit(2, 2, 10, "|en|mm|de|mm");
+  }
+  void unit(std::int32_t code, double factor, double offset, std::string_view name) {
+    ComPtr<VXRHCRVH__000Vav::_CHartUnit> u = VXRHCRVH__000Vav::newHartUnit();
+    u->Initialize(code, factor, offset, name, "");
+    db->AddUnit(u.get());
+  }
+  void setUnit(std::string_view unitName = "unit") {
+    store->SetUnit(def("level").get(), def(unitName).get());
+  }
+};
+
+TEST(WorkerDBUnit, ValueFollowsItsUnitThroughTheTableAndBack) {
+  UnitStore m;
+  m.setUnit();  // case A: the first unit variable
+  EXPECT_EQ(m.var("level")->VariableUnit(), "m");
+  EXPECT_TRUE(related(m, "level", "unit"));
+  EXPECT_EQ(m.shown(), std::vector<std::string>{"level"});
+  EXPECT_EQ(m.var("level")->Value().toR8(), 100.0);
+
+  m.write("unit", plat::Variant(std::string("mm")));
+  const std::int32_t before = m.level();
+  m.setUnit();  // case B: a new unit text
+  EXPECT_EQ(m.var("level")->Value().toR8(), 220.0);
+  EXPECT_EQ(m.var("level")->VariableUnit(), "mm");
+  EXPECT_FALSE(m.var("level")->Available());
+  EXPECT_EQ(m.level(), before + 1);
+  EXPECT_EQ(m.kernel->calls.back(), "GetVariable level");
+
+  m.write("unit", plat::Variant(std::string("m")));
+  m.setUnit();
+  EXPECT_EQ(m.var("level")->Value().toR8(), 100.0);
+
+  // The same text again changes nothing at all.
+  const std::size_t calls = m.kernel->calls.size();
+  const std::int32_t level = m.level();
+  m.setUnit();
+  EXPECT_EQ(m.kernel->calls.size(), calls);
+  EXPECT_EQ(m.level(), level);
+}
+
+TEST(WorkerDBUnit, UnavailableUnitConvertsNothing) {
+  UnitStore m;
+  m.setUnit();
+  m.write("unit", plat::Variant(std::string("mm")));
+  m.store->SetVariableAvailable(def("unit").get(), false);
+  m.setUnit();
+  EXPECT_EQ(m.var("level")->Value().toR8(), 100.0);
+  EXPECT_TRUE(m.var("level")->Available());
+  EXPECT_EQ(m.var("level")->VariableUnit(), "mm");  // the text still follows
+}
+
+TEST(WorkerDBUnit, DisabledRecalculationChangesTheTextAndExpiresTheValue) {
+  auto registry = std::make_unique<testing_support::TempRegistry>(R"(
+[HKEY_LOCAL_MACHINE\SOFTWARE\Vexor\HART\DTMs\CRVH__000\VXRHCRV56E50202.DDDataModel]
+"DisableUnitRecalculation"=dword:00000001
+)");
+  UnitStore disabled;
+  disabled.setUnit();
+  disabled.write("unit", plat::Variant(std::string("mm")));
+  disabled.setUnit();
+  EXPECT_EQ(disabled.var("level")->Value().toR8(), 100.0);
+  EXPECT_FALSE(disabled.var("level")->Available());
+  EXPECT_EQ(disabled.var("level")->VariableUnit(), "mm");
+  registry = std::make_unique<testing_support::TempRegistry>();  // later tests read no setting
+}
+
+TEST(WorkerDBUnit, AnotherUnitVariableJoinsTheRelationsAndStaysThere) {
+  UnitStore m;
+  m.setUnit();
+  m.setUnit("unit2");  // case C
+  EXPECT_EQ(m.var("level")->UnitVariable()->Name(), "unit2");
+  EXPECT_EQ(m.var("level")->VariableUnit(), "ft");
+  EXPECT_TRUE(related(m, "level", "unit2"));
+  EXPECT_TRUE(related(m, "level", "unit"));  // other entries stay
+  m.setUnit("unit2");  // unchanged text: nothing changes, the entry stays
+  EXPECT_TRUE(related(m, "level", "unit2"));
+  EXPECT_EQ(m.var("level")->Value().toR8(), 100.0);
+}
+
+TEST(WorkerDBUnit, UnknownTypesAreComputedFirst) {
+  Model m;
+  m.add({.name = "unit", .value = plat::Variant(std::string("bar")), .available = true,
+         .type = ddvTUndefined});
+  m.add({.name = "level", .value = plat::Variant(1.0), .type = ddvTUndefined});
+  m.kernel->computedTypes = {{"unit", ddvTASCII}, {"level", ddvTFloat}};
+  m.store->SetUnit(def("level").get(), def("unit").get());
+  EXPECT_EQ(m.kernel->calls, (std::vector<std::string>{"GetVariable unit", "GetVariable level"}));
+  EXPECT_EQ(m.var("level")->VariableUnit(), "bar");
+}
+
+TEST(WorkerDBUnitTable, NamesInEveryLanguageFirstCodeWinsDuplicateCodeFails) {
+  UnitStore m;
+  // "|en|mm|de|mm" registered "mm" once; " m " without its blanks.
+  ComPtr<VXRHCRVH__000Vav::_CHartUnit> dup = VXRHCRVH__000Vav::newHartUnit();
+  dup->Initialize(2, 5, 0, "MM|de|xx", "");
+  EXPECT_EQ(errorOf([&] { m.db->AddUnit(dup.get()); }), plat::rt::DuplicateKey);
+  // The table kept the first unit 2: converting "m" into "MM" uses factor 2 and offset 10.
+  m.setUnit();
+  m.write("unit", plat::Variant(std::string("MM")));
+  m.setUnit();
+  EXPECT_EQ(m.var("level")->VariableUnit(), "MM");
+  EXPECT_FALSE(m.var("level")->Available());
+  EXPECT_EQ(m.var("level")->Value().toR8(), 220.0);
+}
+
+TEST(WorkerDBUnitTable, FactorOfTheUnitsDecidesTheConversion) {
+  const struct {
+    const char* from;
+    const char* to;
+    double value;
+  } cases[] = {{"m", "km", 0.1}, {"zero", "km", 100}, {"m", "unknown", 100}};
+  for (const auto& c : cases) {
+    UnitStore m;
+    m.unit(3, 0, 0, "zero");
+    m.unit(12, 0.001, 0, "km");
+    m.write("unit", plat::Variant(std::string(c.from)));
+    m.setUnit();
+    m.write("unit", plat::Variant(std::string(c.to)));
+    m.setUnit();
+    EXPECT_DOUBLE_EQ(m.var("level")->Value().toR8(), c.value) << c.from << " " << c.to;
+  }
+}
+
+}  // namespace
+}  // namespace workerdb_tests

@@ -1,0 +1,325 @@
+// Objects and values passing in and out of the worker database: what ReadObject hands out,
+// how WriteValue decides a change, the special host variables, synchronous mode, WriteObject's
+// change levels and the data-item lists.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "platform/win/clock.h"
+#include "stdlib/workerdb/tests/store_fixture.h"
+#include "testing/error_of.h"
+
+namespace workerdb_tests {
+namespace {
+
+using testing_support::errorOf;
+
+// Stores the object back as computed: the kernel's way after it had the attributes filled.
+void compute(Model& m, std::string_view name) {
+  ComPtr<_CObject> o = m.store->ReadObject(def(name).get());
+  o->AttributesAvailable(true);
+  m.store->WriteObject(o.get());
+}
+
+TEST(WorkerDBReadObject, UnknownNameGivesNoneAndVariablesLeaveAsCopies) {
+  Model m;
+  m.add({.name = "v", .value = plat::Variant(1.0)});
+  EXPECT_FALSE(m.store->ReadObject(def("never").get()));
+  EXPECT_FALSE(m.store->ReadObject(nullptr));
+  ComPtr<_CObject> copy = m.store->ReadObject(def("V").get());
+  copy->MakeVariable()->Value(plat::Variant(5.0));
+  EXPECT_EQ(m.var("v")->Value().toR8(), 1.0);
+}
+
+TEST(WorkerDBReadObject, ComputedObjectStaysUntilAValueIsWritten) {
+  Model m;
+  m.add({.name = "v"});
+  m.add("cmd", ddoKCommandDef);
+  m.add("menu", ddoKMenuDef);
+  m.db->StaticObjects()->Add(plat::Variant(std::string("menu")),
+                             plat::Variant(std::string("menu")));
+  compute(m, "cmd");
+  compute(m, "menu");
+  ComPtr<_CObject> stored = m.store->ReadObject(def("cmd").get());
+  EXPECT_TRUE(stored->AttributesAvailable());
+  EXPECT_EQ(stored.get(), m.store->ReadObject(def("cmd").get()).get());  // not copied
+
+  m.write("v", plat::Variant(1.0));
+  ComPtr<_CObject> stale = m.store->ReadObject(def("cmd").get());
+  EXPECT_FALSE(stale->AttributesAvailable());
+  EXPECT_NE(stale.get(), m.store->ReadObject(def("cmd").get()).get());  // a copy
+  EXPECT_TRUE(m.store->ReadObject(def("menu").get())->AttributesAvailable());  // static
+}
+
+TEST(WorkerDBReadObject, EveryTwentySixthReadGivesALifeSignal) {
+  Model m;
+  m.add({.name = "v"});
+  for (int i = 0; i < 25; ++i) m.store->ReadObject(def("v").get());
+  EXPECT_TRUE(m.gui->callsOf("LifeSignal").empty());
+  m.store->ReadObject(def("nothing").get());
+  ASSERT_EQ(m.gui->callsOf("LifeSignal").size(), 1u);
+  EXPECT_EQ(m.gui->callsOf("LifeSignal")[0].number, VXRHartComps::glsCalculationInProgress);
+  for (int i = 0; i < 26; ++i) m.store->ReadObject(def("v").get());
+  EXPECT_EQ(m.gui->callsOf("LifeSignal").size(), 2u);
+}
+
+TEST(WorkerDBReadObject, ConditionalObjectIsRefilledOnceItsDynamicVariableExpires) {
+  plat::ScopedManualClock clock;
+  Model m;
+  m.add({.name = "pv", .value = plat::Variant(1.0), .available = true, .dynamic = true});
+  m.add("menu", ddoKMenuDef);
+  m.db->DetectConditionalObjects(true);
+  compute(m, "menu");
+  m.db->AddDynamicDependency(def("menu", ddoKMenuDef).get(), def("pv").get());
+  m.db->AddDependency(def("menu", ddoKMenuDef).get(), def("pv").get());
+  EXPECT_TRUE(m.db->DependsOn(def("menu").get(), def("pv").get()));
+
+  clock->advance(9000);
+  EXPECT_TRUE(m.store->ReadObject(def("menu").get())->AttributesAvailable());
+  clock->advance(2000);  // past the 10 s of a dynamic variable
+  EXPECT_FALSE(m.store->ReadObject(def("menu").get())->AttributesAvailable());
+  // The record of the dynamic read is gone; the record of the dependency stays.
+  compute(m, "menu");
+  EXPECT_TRUE(m.store->ReadObject(def("menu").get())->AttributesAvailable());
+  EXPECT_TRUE(m.db->DependsOn(def("menu").get(), def("pv").get()));
+}
+
+TEST(WorkerDBReadObject, WritingAReadValueInvalidatesItsReadersThroughArrays) {
+  Model m;
+  m.add({.name = "index", .value = plat::Variant(1.0), .available = true});
+  m.add("array", ddoKArrayDef);
+  m.add("menu", ddoKMenuDef);
+  m.add("other", ddoKMenuDef);
+  m.db->DetectConditionalObjects(true);
+  for (const char* n : {"array", "menu", "other"}) compute(m, n);
+  m.db->AddDependency(def("array", ddoKArrayDef).get(), def("index").get());
+  m.db->AddDependency(def("menu", ddoKMenuDef).get(), def("array", ddoKArrayDef).get());
+
+  m.write("index", plat::Variant(2.0));
+  EXPECT_FALSE(m.object("array")->AttributesAvailable());
+  EXPECT_FALSE(m.object("menu")->AttributesAvailable());
+  EXPECT_TRUE(m.object("other")->AttributesAvailable());
+  EXPECT_EQ(m.object("menu")->LastChangeLevel(), m.level() - 1);
+}
+
+// ---- WriteValue ------------------------------------------------------------------------------
+
+TEST(WorkerDBWriteValue, ChangeRules) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    const char* what;
+    Var variable;
+    plat::Variant value;
+    bool toBeWritten;
+    bool available;
+  } cases[] = {
+      {"same value while available",
+       {.name = "v", .value = plat::Variant(1.0), .available = true},
+       plat::Variant(std::int32_t{1}),
+       false,
+       true},
+      {"same value once expired",
+       {.name = "v", .value = plat::Variant(1.0), .available = false},
+       plat::Variant(1.0),
+       true,
+       true},
+      {"new value", {.name = "v", .value = plat::Variant(1.0), .available = true},
+       plat::Variant(2.0), true, true},
+      {"NaN over NaN", {.name = "v", .value = plat::Variant(nan), .available = false},
+       plat::Variant(nan), false, false},
+      {"NaN over a number", {.name = "v", .value = plat::Variant(1.0), .available = true},
+       plat::Variant(nan), true, true},
+      {"a number over infinity", {.name = "v", .value = plat::Variant(inf), .available = true},
+       plat::Variant(1.0), true, true},
+      {"text over a number", {.name = "v", .value = plat::Variant(1.0), .available = true},
+       plat::Variant(std::string("1")), true, true},
+      {"local", {.name = "v", .value = plat::Variant(1.0), .local = true}, plat::Variant(2.0),
+       false, true},
+      {"read-only", {.name = "v", .value = plat::Variant(1.0), .writable = false},
+       plat::Variant(2.0), false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Model m;
+    m.add(c.variable);
+    const std::int32_t before = m.level();
+    m.write("v", c.value);
+    ComPtr<_CVariable> v = m.var("v");
+    EXPECT_EQ(v->ToBeWritten(), c.toBeWritten);
+    EXPECT_EQ(v->Available(), c.available);
+    EXPECT_TRUE(v->IsChecked());
+    // Changed or not, the level rises, the variable takes it and the GUI shows it.
+    EXPECT_EQ(m.level(), before + 1);
+    EXPECT_EQ(m.object("v")->LastChangeLevel(), m.level());
+    EXPECT_EQ(m.shown(), std::vector<std::string>{"v"});
+  }
+}
+
+TEST(WorkerDBWriteValue, UnknownNameFailsWithObjectNotSetAndOtherKindsStayUnchanged) {
+  Model m;
+  m.add("cmd", ddoKCommandDef);
+  const std::int32_t before = m.level();
+  EXPECT_EQ(errorOf([&] { m.write("nothing", plat::Variant(1.0)); }), plat::rt::ObjectNotSet);
+  m.store->WriteValue(def("cmd").get(), plat::Variant(1.0));
+  EXPECT_EQ(m.level(), before);
+  EXPECT_TRUE(m.shown().empty());
+}
+
+TEST(WorkerDBWriteValue, DynAvailTimeIsNeverToBeWrittenAndSpreadsItsTime) {
+  Model m;
+  m.add({.name = "v"});
+  m.add({.name = "__VXR__DynAvailTime", .value = plat::Variant(std::int32_t{10})});
+  m.write("__VXR__DynAvailTime", plat::Variant(std::int32_t{30}));
+  EXPECT_FALSE(m.var("__VXR__DynAvailTime")->ToBeWritten());
+  EXPECT_TRUE(m.var("__VXR__DynAvailTime")->Available());
+  EXPECT_EQ(m.db->DynAvailTime(), 30);
+  EXPECT_EQ(m.var("v")->DynAvailability(), 30);
+
+  m.write("__VXR__DynAvailTime", plat::Variant(std::int32_t{0}));
+  EXPECT_EQ(m.db->DynAvailTime(), -1);
+  EXPECT_EQ(m.var("v")->DynAvailability(), -1);
+  EXPECT_FALSE(m.var("__VXR__DynAvailTime")->ToBeWritten());
+
+  ComPtr<_CObject> o = m.store->ReadObject(def("__VXR__DynAvailTime").get());
+  o->MakeVariable()->ToBeWritten(true);
+  m.store->WriteObject(o.get());
+  EXPECT_FALSE(o->MakeVariable()->ToBeWritten());
+}
+
+TEST(WorkerDBWriteValue, InvokeFunctionIdStartsAJobOnEveryNonZeroWrite) {
+  Model m;
+  auto provider = plat::makeObject<testing_support::RecordingModelProvider>();
+  m.db->ModelProvider(provider.get());
+  m.add({.name = "__VXR__INVOKEFUNCTIONID", .type = ddvTInt});
+  m.write("__VXR__INVOKEFUNCTIONID", plat::Variant(std::int32_t{-1}));
+  m.write("__VXR__INVOKEFUNCTIONID", plat::Variant(std::int32_t{-1}));
+  m.write("__VXR__INVOKEFUNCTIONID", plat::Variant(std::int32_t{0}));
+  m.write("__VXR__INVOKEFUNCTIONID", plat::Variant(std::int32_t{7}));
+  ASSERT_EQ(provider->jobs().size(), 3u);
+  EXPECT_EQ(provider->jobs()[0].request, -1);
+  EXPECT_EQ(provider->jobs()[1].request, -1);
+  EXPECT_EQ(provider->jobs()[2].request, 7);
+  for (const auto& job : provider->jobs()) {
+    EXPECT_EQ(job.invokeId.rfind("INTERNAL", 0), 0u);
+    EXPECT_EQ(job.invokeId.size(), 8u + 36u) << job.invokeId;  // a GUID without braces
+  }
+  EXPECT_NE(provider->jobs()[0].invokeId, provider->jobs()[1].invokeId);
+
+  // A value that is no number is stored, then fails before the GUI hears of it.
+  const std::size_t shown = m.shown().size();
+  EXPECT_EQ(errorOf([&] { m.write("__VXR__INVOKEFUNCTIONID", plat::Variant(std::string("x"))); }),
+            plat::rt::TypeMismatch);
+  EXPECT_EQ(m.shown().size(), shown);
+}
+
+TEST(WorkerDBWriteValue, SynchronousModeWritesThroughOrMarksTheDataSetNotSynchronized) {
+  const struct {
+    bool emulate;
+    Var variable;
+    std::vector<std::string> kernelCalls;
+    bool synchronized;
+  } cases[] = {
+      {false, {.name = "v"}, {"GetVariable __VXR__OnlineMode", "WriteVariable v 2"}, true},
+      {true, {.name = "v"}, {"GetVariable __VXR__OnlineMode"}, false},
+      {false, {.name = "v", .local = true}, {"GetVariable __VXR__OnlineMode"}, true},
+  };
+  for (const auto& c : cases) {
+    Model m;
+    m.add({.name = "__VXR__OnlineMode", .value = plat::Variant(std::int16_t{1}), .local = true,
+           .type = ddvTEnumerator});
+    m.add(c.variable);
+    m.data->IsSynchronized(true);
+    m.comm->Emulate(c.emulate);
+    m.data->SynchronousMode(true);
+    m.write("v", plat::Variant(2.0));
+    EXPECT_EQ(m.kernel->calls, c.kernelCalls) << c.emulate;
+    EXPECT_EQ(m.data->IsSynchronized(), c.synchronized) << c.emulate;
+  }
+}
+
+// ---- WriteObject -----------------------------------------------------------------------------
+
+TEST(WorkerDBWriteObject, LevelsOfACopyFromTheOtherDataSetAreNotTakenOver) {
+  Model m;
+  m.add({.name = "v"});
+  m.write("v", plat::Variant(1.0));
+  const std::int32_t lastChange = m.object("v")->LastChangeLevel();
+  ComPtr<_CObject> foreign = m.store->ReadObject(def("v").get());
+  foreign->ChangeLevel(m.level() + 100);
+  foreign->LastChangeLevel(m.level() + 100);
+  m.store->WriteObject(foreign.get());
+  EXPECT_EQ(m.object("v")->ChangeLevel(), m.level());  // computed at the current level
+  EXPECT_EQ(m.object("v")->LastChangeLevel(), lastChange);
+}
+
+TEST(WorkerDBWriteObject, AvailabilityIsSettledBeforeStoring) {
+  Model m;
+  m.add({.name = "local", .local = true});
+  m.add({.name = "device"});
+  m.add({.name = "writeOnly", .readable = false});
+  for (const char* n : {"local", "device", "writeOnly"}) {
+    ComPtr<_CObject> o = m.store->ReadObject(def(n).get());
+    o->MakeVariable()->DynAvailability(3);
+    m.store->WriteObject(o.get());
+  }
+  EXPECT_TRUE(m.var("local")->Available());
+  EXPECT_FALSE(m.var("device")->Available());
+  EXPECT_EQ(m.var("device")->DynAvailability(), 10);
+  EXPECT_FALSE(m.var("writeOnly")->Available());
+}
+
+TEST(WorkerDBWriteObject, UnknownNameFailsWithInvalidCallAndChangesNothing) {
+  Model m;
+  const std::int32_t before = m.level();
+  EXPECT_EQ(errorOf([&] { m.store->WriteObject(makeVariable({.name = "x"})->MakeObject().get()); }),
+            plat::rt::InvalidCall);
+  EXPECT_EQ(m.level(), before);
+}
+
+// ---- data-item lists -------------------------------------------------------------------------
+
+ComPtr<_CDataItemList> itemsOf(std::vector<std::variant<plat::Variant, std::string>> items) {
+  ComPtr<_CDataItemList> list = create<_CDataItemList>();
+  for (const auto& i : items) {
+    ComPtr<_CDataItem> item = create<_CDataItem>();
+    if (const auto* name = std::get_if<std::string>(&i)) {
+      item->Initialize(dddiTDefinition);
+      item->Definition(def(*name).get());
+    } else {
+      item->Initialize(dddiTValue);
+      item->Value(std::get<plat::Variant>(i));
+    }
+    list->Add(item.get(), 0, 0);
+  }
+  return list;
+}
+
+TEST(WorkerDBDataItems, ReadValuesTakesConstantsAndStoredValues) {
+  Model m;
+  m.add({.name = "v", .value = plat::Variant(4.5)});
+  EXPECT_EQ(m.store->ReadValues(itemsOf({}).get())->Count(), 0);
+  ComPtr<_CValueList> values =
+      m.store->ReadValues(itemsOf({plat::Variant(std::int32_t{7}), std::string("v")}).get());
+  ASSERT_EQ(values->Count(), 2);
+  EXPECT_EQ(values->Item(plat::Variant(1)).toI4(), 7);
+  EXPECT_EQ(values->Item(plat::Variant(2)).toR8(), 4.5);
+  EXPECT_EQ(errorOf([&] { m.store->ReadValues(itemsOf({std::string("x")}).get()); }),
+            plat::rt::InvalidCall);
+}
+
+TEST(WorkerDBDataItems, WriteValuesSkipsConstantItems) {
+  Model m;
+  m.add({.name = "v", .value = plat::Variant(1.0)});
+  ComPtr<_CValueList> values = create<_CValueList>();
+  values->Add(plat::Variant(99.0), 0, 0);
+  values->Add(plat::Variant(2.0), 0, 0);
+  m.store->WriteValues(itemsOf({plat::Variant(std::int32_t{7}), std::string("v")}).get(),
+                       values.get());
+  EXPECT_EQ(m.var("v")->Value().toR8(), 2.0);
+  EXPECT_TRUE(m.var("v")->ToBeWritten());
+}
+
+}  // namespace
+}  // namespace workerdb_tests
