@@ -25,7 +25,9 @@ namespace testing_support {
 class HostDataModelStub final : public plat::Implements<VXRHartComps::IDDDataModel> {
  public:
   const std::vector<std::string>& calls() const { return calls_; }
-  void hook(std::string name, std::function<void()> step) { hooks_[std::move(name)] = std::move(step); }
+  void hook(std::string name, std::function<void()> step) {
+    hooks_[std::move(name)] = std::move(step);
+  }
   // The calls of one member ("InitVariables") or with one prefix ("Compute").
   std::vector<std::string> callsStartingWith(std::string_view prefix) const;
 
@@ -94,8 +96,8 @@ class HostDataModelStub final : public plat::Implements<VXRHartComps::IDDDataMod
                                                         VXRHartTypes::_CVariable* obj) override {
     return ComputeVarAttrs(k, cm, name, obj);
   }
-  bool ComputeVarValidity(VXRHartComps::IDDKernel*, VXRHartComps::IDDComponents*,
-                          std::string_view, VXRHartTypes::_CVariable*) override {
+  bool ComputeVarValidity(VXRHartComps::IDDKernel*, VXRHartComps::IDDComponents*, std::string_view,
+                          VXRHartTypes::_CVariable*) override {
     return true;
   }
 

@@ -72,8 +72,7 @@ struct _CHARTKernel : VXRHartComps::IDDKernel {
 
 class KernelTrace;
 
-class CHARTKernel final
-    : public plat::Implements<_CHARTKernel, VXRHartComps::IDDKernel2> {
+class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::IDDKernel2> {
  public:
   using _CDefinition = VXRHartTypes::_CDefinition;
   template <class T>
@@ -194,8 +193,8 @@ class CHARTKernel final
                                                                VXRHartTypes::_CTransaction* t,
                                                                _CDefinition* d);
   ComPtr<VXRHartTypes::_CTransactionDef> matchIndexedTransaction(
-      ComPtr<VXRHartTypes::_CCommand>& k, ComPtr<VXRHartTypes::_CTransaction>& t,
-      _CDefinition* d, bool forWrite);
+      ComPtr<VXRHartTypes::_CCommand>& k, ComPtr<VXRHartTypes::_CTransaction>& t, _CDefinition* d,
+      bool forWrite);
   void spreadIndexes(VXRHartTypes::_CTransaction* t, _CDefinition* j, bool forWrite);
   bool isCollectionMember(_CDefinition* collection, _CDefinition* d);
   // Relations.

@@ -54,7 +54,8 @@ std::string communicationErrorText(std::uint8_t status) {
 
 }  // namespace
 
-// ---- get -----------------------------------------------------------------------------------------
+// ---- get
+// -----------------------------------------------------------------------------------------
 
 ComPtr<_CCommand> CHARTKernel::GetCommand(_CDefinition* Definition) {
   Parts p = parts();
@@ -123,14 +124,16 @@ ComPtr<_CCommand> CHARTKernel::GetSafeCommand(_CDefinition* Definition) {
   plat::ignoreErrors([&] { c = GetCommand(Definition); });
   if (quiet->CriticalErrors()) {
     c = nullptr;
-    if (previous) plat::ignoreErrors([&] {
+    if (previous)
+      plat::ignoreErrors([&] {
         required(plat::query<_CEmptyErrorHandler>(previous.get()))->CriticalErrors(true);
       });
   }
   return c;
 }
 
-// ---- execution -----------------------------------------------------------------------------------
+// ---- execution
+// -----------------------------------------------------------------------------------
 
 void CHARTKernel::prepareRequest(const Parts&, _CDataItemList* request, KernelTrace& t,
                                  std::string_view invalidExit) {
@@ -164,7 +167,8 @@ void CHARTKernel::prepareReply(const Parts& p, _CDataItemList* request, _CDataIt
     const std::int32_t count = request->Count();
     for (std::int32_t r = 1; r <= count && !match; ++r) {
       ComPtr<_CDataItem> candidate = item(request, r);
-      if (isDefinitionItem(candidate.get()) && sameDefinition(candidate->Definition().get(), def.get()))
+      if (isDefinitionItem(candidate.get()) &&
+          sameDefinition(candidate->Definition().get(), def.get()))
         match = candidate;
     }
     if (match) {
@@ -242,7 +246,8 @@ void CHARTKernel::ExecuteCommand(_CCommand* Command, std::int16_t Transaction) {
   t.arg("> Cmd: ", Command);
   t.text("> Tno: ", std::to_string(Transaction));
   t.database();
-  ComPtr<_CTransaction> working = required(required(Command)->Transactions()->FindItem(Transaction));
+  ComPtr<_CTransaction> working =
+      required(required(Command)->Transactions()->FindItem(Transaction));
   ComPtr<_CDataItemList> request = working->Request(), reply = working->Reply();
   prepareRequest(p, request.get(), t, "IDDKernel_ExecuteCommand: Exit(1)");
   prepareReply(p, request.get(), reply.get(), false, nullptr);
@@ -254,8 +259,8 @@ void CHARTKernel::ExecuteCommand(_CCommand* Command, std::int16_t Transaction) {
   if (reply->Count() >= 2) {
     for (std::int32_t n = 1; n <= 2; ++n) {
       ComPtr<_CDataItem> i = item(reply.get(), n);
-      status[n - 1] = isDefinitionItem(i.get()) ? required(i->Variable())->Value().toUI1()
-                                                : i->Value().toUI1();
+      status[n - 1] =
+          isDefinitionItem(i.get()) ? required(i->Variable())->Value().toUI1() : i->Value().toUI1();
     }
   }
   storeAfterExchange(p, Command, working.get());
@@ -318,7 +323,8 @@ void CHARTKernel::AsyncExecuteCommandEnd(_CTransactionDef* Trans) {
   t.leave(1);
 }
 
-// ---- status --------------------------------------------------------------------------------------
+// ---- status
+// --------------------------------------------------------------------------------------
 
 void CHARTKernel::applyReplyUnits(_CDataItemList* reply) {
   forEachItem(reply, [&](_CDataItem* a) {
@@ -330,8 +336,7 @@ void CHARTKernel::applyReplyUnits(_CDataItemList* reply) {
       ComPtr<_CDataItem> b = item(reply, n);
       if (!isDefinitionItem(b.get()) || !sameDefinition(b->Definition().get(), unitDef.get()))
         continue;
-      a->Variable()->VariableUnit(
-          modDDPrintF::GetVariableDisplayString(required(b->Variable())));
+      a->Variable()->VariableUnit(modDDPrintF::GetVariableDisplayString(required(b->Variable())));
       break;
     }
   });
@@ -359,8 +364,8 @@ void CHARTKernel::evaluateCommandStatus(const Parts& p, _CTransactionDef* trans)
     if (found) {
       text = found->Description() + ":" + found->Help();
       const enumDDResponseCodeType kind = found->Kind();
-      const bool success = kind == ddrcTSUCCESS || kind == ddrcTDATA_ENTRY_WARNING ||
-                           kind == ddrcTMISC_WARNING;
+      const bool success =
+          kind == ddrcTSUCCESS || kind == ddrcTDATA_ENTRY_WARNING || kind == ddrcTMISC_WARNING;
       code = success ? 0 : (found->Value() == 32 ? 32 : 1048576);
     } else {
       code = response;
@@ -391,7 +396,8 @@ void CHARTKernel::evaluateCommandStatus(const Parts& p, _CTransactionDef* trans)
                 Variant(code != 0 ? std::string_view(text) : std::string_view()));
 }
 
-// ---- actions -------------------------------------------------------------------------------------
+// ---- actions
+// -------------------------------------------------------------------------------------
 
 void CHARTKernel::executeItemActions(_CDataItemList* items, Actions which) {
   static constexpr std::string_view kEntries[] = {
@@ -441,7 +447,8 @@ void CHARTKernel::ExecuteActions(_CDefinitionList* Request, _CObject* Obj) {
   t.leave(1);
 }
 
-// ---- search --------------------------------------------------------------------------------------
+// ---- search
+// --------------------------------------------------------------------------------------
 
 ComPtr<_CTransactionDef> CHARTKernel::matchReadTransaction(_CCommand* k, _CTransaction* t,
                                                            _CDefinition* d) {
@@ -531,8 +538,8 @@ ComPtr<_CTransactionDef> CHARTKernel::matchIndexedTransaction(ComPtr<_CCommand>&
         t = required(k->Transactions()->FindItem(t->TNo()));
       }
     }
-    ComPtr<_CTransactionDef> r =
-        forWrite ? matchWriteTransaction(k.get(), t.get(), d) : matchReadTransaction(k.get(), t.get(), d);
+    ComPtr<_CTransactionDef> r = forWrite ? matchWriteTransaction(k.get(), t.get(), d)
+                                          : matchReadTransaction(k.get(), t.get(), d);
     if (r) {
       // The result carries a copy: the stored command keeps its transactions.
       k = k->GetCopy();
@@ -560,8 +567,7 @@ void CHARTKernel::spreadIndexes(_CTransaction* t, _CDefinition* j, bool forWrite
     if (!isDefinitionItem(x)) return;
     ComPtr<_CDefinition> xDef = x->Definition();
     ComPtr<_CVariable> w = required(p.db->ReadObject(xDef.get()))->MakeVariable();
-    if (w->TypeInfo()->Kind() != ddvTIndex || !x->Index() || sameDefinition(xDef.get(), j))
-      return;
+    if (w->TypeInfo()->Kind() != ddvTIndex || !x->Index() || sameDefinition(xDef.get(), j)) return;
     ComPtr<_CElementList> elements;
     ComPtr<_CDefinition> current;
     plat::ignoreErrors([&] {
@@ -657,8 +663,9 @@ ComPtr<_CTransactionDef> CHARTKernel::FindWriteCommand(_CDefinition* Definition)
       ComPtr<_CCommand> k = GetSafeCommand(entry(commandList_.get(), n).get());
       if (!k || k->Operation() != ddcoTWrite) continue;
       for (ComPtr<_CTransaction> tr : storedTransactions(k.get())) {
-        ComPtr<_CTransactionDef> r = pass == 1 ? matchWriteTransaction(k.get(), tr.get(), Definition)
-                                               : matchIndexedTransaction(k, tr, Definition, true);
+        ComPtr<_CTransactionDef> r = pass == 1
+                                         ? matchWriteTransaction(k.get(), tr.get(), Definition)
+                                         : matchIndexedTransaction(k, tr, Definition, true);
         if (!r) continue;
         r->Command(k->GetCopy().get());
         t.result(r.get());

@@ -75,7 +75,8 @@ bool isDefinitionItem(_CDataItem* i) { return i->Kind() == dddiTDefinition; }
 
 }  // namespace kernel
 
-// ---- object --------------------------------------------------------------------------------------
+// ---- object
+// --------------------------------------------------------------------------------------
 
 CHARTKernel::CHARTKernel()
     : commandList_(create<_CDefinitionList>()),
@@ -100,12 +101,12 @@ void CHARTKernel::advanceReadCounter() {
 void CHARTKernel::InitializeDB(std::string_view DataModelClass) {
   dataModel_ = plat::createObject<IDDDataModel>(DataModelClass);
   ComPtr<VXRHartComps::IDDComponents> model = required(componentModel_.get());
-  using Init = void (IDDDataModel::*)(VXRHartComps::IDDComponents*, _CDefinitionList*,
-                                      _CDefinitionList*);
+  using Init =
+      void (IDDDataModel::*)(VXRHartComps::IDDComponents*, _CDefinitionList*, _CDefinitionList*);
   static constexpr Init kInits[] = {
-      &IDDDataModel::InitVariables, &IDDDataModel::InitCommands,     &IDDDataModel::InitMenus,
-      &IDDDataModel::InitEditDisplays, &IDDDataModel::InitMethods,   &IDDDataModel::InitRelations,
-      &IDDDataModel::InitArrays,    &IDDDataModel::InitCollections,
+      &IDDDataModel::InitVariables,    &IDDDataModel::InitCommands,    &IDDDataModel::InitMenus,
+      &IDDDataModel::InitEditDisplays, &IDDDataModel::InitMethods,     &IDDDataModel::InitRelations,
+      &IDDDataModel::InitArrays,       &IDDDataModel::InitCollections,
   };
   static_assert(std::size(kInits) == 8);
   for (IDDDataModel* m : {dataModel_.get(), hostDataModel_.get()}) {

@@ -30,7 +30,8 @@ ComPtr<T> CHARTKernel::computeObject(const Parts& p, _CDefinition* def, T* obj,
   return result;
 }
 
-// ---- methods -------------------------------------------------------------------------------------
+// ---- methods
+// -------------------------------------------------------------------------------------
 
 ComPtr<_CMethod> CHARTKernel::GetMethod(_CDefinition* Definition) {
   Parts p = parts();
@@ -174,7 +175,8 @@ ComPtr<_CObject> CHARTKernel::ReadCollectionMember(_CCollection* CollectionObjec
   return o;
 }
 
-// ---- relations -----------------------------------------------------------------------------------
+// ---- relations
+// -----------------------------------------------------------------------------------
 
 void CHARTKernel::queueRelationObject(_CDefinition* relation, _CDefinition* variable) {
   plat::ignoreErrors([&] {

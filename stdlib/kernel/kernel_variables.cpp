@@ -38,7 +38,8 @@ std::array<std::uint8_t, 3> replyStatusBytes(_CTransaction* t) {
 
 }  // namespace
 
-// ---- get -----------------------------------------------------------------------------------------
+// ---- get
+// -----------------------------------------------------------------------------------------
 
 ComPtr<_CVariable> CHARTKernel::GetVariable(_CDefinition* Definition) {
   Parts p = parts();
@@ -82,7 +83,8 @@ ComPtr<_CVariable> CHARTKernel::GetVariable(_CDefinition* Definition) {
     if (ComPtr<_CVariable> r = dataModel_->ComputeVarAttrs(this, p.model.get(), name, v.get()))
       v = r;
   });
-  if (hostDataModel_) step([&] {
+  if (hostDataModel_)
+    step([&] {
       if (ComPtr<_CVariable> r =
               hostDataModel_->ComputeVarAttrs(this, p.model.get(), name, v.get()))
         v = r;
@@ -120,7 +122,8 @@ ComPtr<_CVariable> CHARTKernel::GetVariable(_CDefinition* Definition) {
   return v;
 }
 
-// ---- synchronous read ----------------------------------------------------------------------------
+// ---- synchronous read
+// ----------------------------------------------------------------------------
 
 bool CHARTKernel::readUnitVariableFirst(const Parts& p, _CVariable* v) {
   ComPtr<_CDefinition> unitDef = v->UnitVariable();
@@ -205,7 +208,8 @@ ComPtr<_CVariable> CHARTKernel::ReadVariable(_CDefinition* Definition) {
   return v;
 }
 
-// ---- asynchronous read ---------------------------------------------------------------------------
+// ---- asynchronous read
+// ---------------------------------------------------------------------------
 
 void CHARTKernel::AsyncReadVariable(_CDefinition* Definition) {
   asyncRead(Definition, AsyncRead::Plain);
@@ -296,10 +300,8 @@ Variant CHARTKernel::substituteValue(_CVariable* v) {
     case ddvTASCII:
     case ddvTPackedASCII:
     case ddvTPassword:
-    case ddvTBitString:
-      return Variant(std::string_view());
-    default:
-      return Variant(std::int16_t{0});
+    case ddvTBitString: return Variant(std::string_view());
+    default: return Variant(std::int16_t{0});
   }
 }
 
@@ -323,7 +325,8 @@ Variant CHARTKernel::rangeSubstituteValue(_CVariable* v) {
   return best;
 }
 
-// ---- write -----------------------------------------------------------------------------------------
+// ---- write
+// -----------------------------------------------------------------------------------------
 
 void CHARTKernel::WriteVariable(_CDefinition* Definition, const Variant& value) {
   Parts p = parts();

@@ -25,8 +25,7 @@ struct _DDDataModel : VXRHartComps::IDDDataModel {
                        "{5B1E0C40-7A52-4C9B-8E11-3D2A6F0B7C02}");
 };
 struct _KernelInformation : VXRHartComps::IKernelInformation {
-  PLAT_CLASS_INTERFACE(VXRHartComps::IKernelInformation,
-                       "{5B1E0C40-7A52-4C9B-8E11-3D2A6F0B7C03}",
+  PLAT_CLASS_INTERFACE(VXRHartComps::IKernelInformation, "{5B1E0C40-7A52-4C9B-8E11-3D2A6F0B7C03}",
                        "{5B1E0C40-7A52-4C9B-8E11-3D2A6F0B7C04}");
 };
 
@@ -176,9 +175,9 @@ inline const CommandRow kCommands[] = {
 };
 
 inline constexpr const char* kMethods[] = {
-    "method_calibrate",     "scale_damping",   "after_read_damping", "method_abort_cleanup",
-    "method_aborting",      "method_failing",  "method_invalid",     "hook_before_upload",
-    "hook_after_download",
+    "method_calibrate",     "scale_damping",      "after_read_damping",
+    "method_abort_cleanup", "method_aborting",    "method_failing",
+    "method_invalid",       "hook_before_upload", "hook_after_download",
 };
 
 struct ListRow {
@@ -298,8 +297,8 @@ ComPtr<_CDataItemList> itemList(IDDComponents* cm, const Items& rows) {
     } else {
       item->Initialize(dddiTDefinition);
       std::string_view n = r.name;
-      std::string name = n.front() == '[' ? selectedElement(cm, n.substr(1, n.size() - 2))
-                                          : std::string(n);
+      std::string name =
+          n.front() == '[' ? selectedElement(cm, n.substr(1, n.size() - 2)) : std::string(n);
       item->Definition(definition(name, ddoKVariableDef).get());
     }
     item->Info(r.info);
@@ -345,8 +344,7 @@ void appendLog(IDDComponents* cm, std::string_view methodName) {
   std::string log;
   plat::ignoreErrors([&] { log = storedValue(cm, "method_log").toText(); });
   log.append(methodName).append(";");
-  cm->DDWorkerDB()->WriteValue(definition("method_log", ddoKVariableDef).get(),
-                               plat::Variant(log));
+  cm->DDWorkerDB()->WriteValue(definition("method_log", ddoKVariableDef).get(), plat::Variant(log));
 }
 
 // ---- the data model ------------------------------------------------------------------------
@@ -436,8 +434,7 @@ class DDDataModel final : public plat::Implements<_DDDataModel> {
     obj->Label(name);
     return obj;
   }
-  ComPtr<_CEditDisplay> ComputeEditDisplayAttrs(IDDKernel*, IDDComponents*,
-                                                std::string_view name,
+  ComPtr<_CEditDisplay> ComputeEditDisplayAttrs(IDDKernel*, IDDComponents*, std::string_view name,
                                                 _CEditDisplay* obj) override {
     if (name != "edit_settings") return obj;
     auto items = [](std::initializer_list<const char*> names) {
@@ -523,8 +520,7 @@ class DDDataModel final : public plat::Implements<_DDDataModel> {
     }
     return obj;
   }
-  ComPtr<_CWriteAsOne> ComputeWriteAsOneSpecifier(IDDKernel*, IDDComponents*,
-                                                  std::string_view name,
+  ComPtr<_CWriteAsOne> ComputeWriteAsOneSpecifier(IDDKernel*, IDDComponents*, std::string_view name,
                                                   _CWriteAsOne* obj) override {
     const RelationRow* r = findRow(kRelations, name);
     if (!r || r->kind != ddoKWriteAsOneDef) return obj;
@@ -538,8 +534,8 @@ class DDDataModel final : public plat::Implements<_DDDataModel> {
     obj->Modified(items.get());
     return obj;
   }
-  void ExecuteMethodBody(IDDKernel* kernel, IDDComponents* cm, std::string_view name,
-                         _CObject* obj, bool inAbort) override {
+  void ExecuteMethodBody(IDDKernel* kernel, IDDComponents* cm, std::string_view name, _CObject* obj,
+                         bool inAbort) override {
     if (!listed(kMethods, name)) return;
     appendLog(cm, name);
     if (name == "method_calibrate") {
@@ -609,8 +605,8 @@ class KernelInformation final : public plat::Implements<_KernelInformation> {
 
 const plat::ClassEntry kClasses[] = {
     plat::classEntry<DDDataModel, _DDDataModel>("DDDataModel", "VXRHCRVTestDriver.DDDataModel"),
-    plat::classEntry<KernelInformation, _KernelInformation>(
-        "KernelInformation", "VXRHCRVTestDriver.KernelInformation"),
+    plat::classEntry<KernelInformation, _KernelInformation>("KernelInformation",
+                                                            "VXRHCRVTestDriver.KernelInformation"),
 };
 
 }  // namespace

@@ -32,9 +32,8 @@ TEST_F(KernelTest, InitializeDBPutsStateBackWhenAUnitRelationFails) {
   auto previous = plat::makeObject<VXRHCRVH__000Vav::CEmptyErrorHandler>();
   gui->ErrorHandler(previous.get());
   hostStub()->hook("unit_pv", [] { plat::raiseError(1234, "test", "unit relation failed"); });
-  EXPECT_EQ(testing_support::errorOf([&] {
-              kernel->InitializeDB(testing_support::kTestDriverDataModel);
-            }),
+  EXPECT_EQ(testing_support::errorOf(
+                [&] { kernel->InitializeDB(testing_support::kTestDriverDataModel); }),
             1234);
   EXPECT_FALSE(kernel->suppressDeviceReads());
   EXPECT_EQ(gui->ErrorHandler().get(), static_cast<VXRHartComps::IDDErrorHandler*>(previous.get()));
@@ -56,8 +55,10 @@ TEST_F(KernelTest, GetVariableFillsOnceAndTracesBothExits) {
   EXPECT_THAT(hostStub()->callsStartingWith("ComputeVarAttrs tag"),
               ElementsAre("ComputeVarAttrs tag"));
   const auto lines = traceLines();
-  EXPECT_EQ(std::count(lines.begin(), lines.end(), "ReleaseStack: ] IDDKernel_GetVariable: Exit(2)"), 1);
-  EXPECT_EQ(std::count(lines.begin(), lines.end(), "ReleaseStack: ] IDDKernel_GetVariable: Exit(1)"), 1);
+  EXPECT_EQ(
+      std::count(lines.begin(), lines.end(), "ReleaseStack: ] IDDKernel_GetVariable: Exit(2)"), 1);
+  EXPECT_EQ(
+      std::count(lines.begin(), lines.end(), "ReleaseStack: ] IDDKernel_GetVariable: Exit(1)"), 1);
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "TraceText 1: VARIABLE tag calculated"), 1);
 }
 

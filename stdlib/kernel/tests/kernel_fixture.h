@@ -83,7 +83,8 @@ class KernelTest : public ::testing::Test {
   // The object errors reported, as "name index".
   std::vector<std::string> objectErrors() const {
     std::vector<std::string> out;
-    for (const auto& c : guiCalls("ObjectError")) out.push_back(c.text + " " + std::to_string(c.number));
+    for (const auto& c : guiCalls("ObjectError"))
+      out.push_back(c.text + " " + std::to_string(c.number));
     return out;
   }
   std::vector<std::string> traceLines() const { return tracer()->lines(); }

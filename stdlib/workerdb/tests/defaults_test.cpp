@@ -32,14 +32,16 @@ class DriverFiles {
   explicit DriverFiles(const std::optional<std::string>& ini) {
     gDriverFolder = folder_.path();
     if (ini) folder_.make("WdbTestDriver.ini", *ini);
-    plat::addClass({"KernelInformation", kDriverInformationClsid,
-                    "WdbTestDriver.KernelInformation", {}, plat::ThreadingModel::Apartment,
+    plat::addClass({"KernelInformation",
+                    kDriverInformationClsid,
+                    "WdbTestDriver.KernelInformation",
+                    {},
+                    plat::ThreadingModel::Apartment,
                     &createDriverInformation});
   }
   ~DriverFiles() { plat::removeClass(kDriverInformationClsid); }
   ComPtr<VXRHartComps::IKernelInformation> information() const {
-    return plat::makeObject<testing_support::DriverInformation>("WdbTestDriver.dll",
-                                                                gDriverFolder);
+    return plat::makeObject<testing_support::DriverInformation>("WdbTestDriver.dll", gDriverFolder);
   }
 
  private:
@@ -97,8 +99,7 @@ TEST(WorkerDBDefaults, DefaultSectionAppliesItsEntriesEmptyOnesToo) {
   };
   for (const auto& c : cases) {
     ComPtr<_CVariable> v = m.var(c.name);
-    EXPECT_TRUE(v->DefaultValue().identical(c.value))
-        << c.name << " " << v->DefaultValue().vt();
+    EXPECT_TRUE(v->DefaultValue().identical(c.value)) << c.name << " " << v->DefaultValue().vt();
     EXPECT_EQ(v->Available(), c.available) << c.name;
   }
   EXPECT_GT(m.level(), before + 1);  // the time write and the final step

@@ -104,7 +104,9 @@ TEST(WorkerDBDataSet, SynchronousModeMovesTheOnlineModeBetweenOneAndTwo) {
   } cases[] = {{1, true, 2}, {2, false, 1}, {0, true, 0}, {2, true, 2}};
   for (const auto& c : cases) {
     Model m;
-    m.add({.name = "__VXR__OnlineMode", .value = plat::Variant(c.mode), .local = true,
+    m.add({.name = "__VXR__OnlineMode",
+           .value = plat::Variant(c.mode),
+           .local = true,
            .type = ddvTEnumerator});
     m.data->IsSynchronized(true);
     m.data->SynchronousMode(c.synchronous);

@@ -101,9 +101,13 @@ TEST(WorkerDBRefresh, ConditionalReadersOfTheRightSideAreRecomputed) {
 // A unit variable holding its unit as text, a value shown in it, and a unit table.
 struct UnitStore : Model {
   UnitStore() {
-    add({.name = "unit", .value = plat::Variant(std::string("m")), .available = true,
+    add({.name = "unit",
+         .value = plat::Variant(std::string("m")),
+         .available = true,
          .type = ddvTASCII});
-    add({.name = "unit2", .value = plat::Variant(std::string("ft")), .available = true,
+    add({.name = "unit2",
+         .value = plat::Variant(std::string("ft")),
+         .available = true,
          .type = ddvTASCII});
     add({.name = "level", .value = plat::Variant(100.0), .available = true});
     unit(1, 1, 0, " m ");
@@ -182,14 +186,16 @@ TEST(WorkerDBUnit, AnotherUnitVariableJoinsTheRelationsAndStaysThere) {
   EXPECT_EQ(m.var("level")->VariableUnit(), "ft");
   EXPECT_TRUE(related(m, "level", "unit2"));
   EXPECT_TRUE(related(m, "level", "unit"));  // other entries stay
-  m.setUnit("unit2");  // unchanged text: nothing changes, the entry stays
+  m.setUnit("unit2");                        // unchanged text: nothing changes, the entry stays
   EXPECT_TRUE(related(m, "level", "unit2"));
   EXPECT_EQ(m.var("level")->Value().toR8(), 100.0);
 }
 
 TEST(WorkerDBUnit, UnknownTypesAreComputedFirst) {
   Model m;
-  m.add({.name = "unit", .value = plat::Variant(std::string("bar")), .available = true,
+  m.add({.name = "unit",
+         .value = plat::Variant(std::string("bar")),
+         .available = true,
          .type = ddvTUndefined});
   m.add({.name = "level", .value = plat::Variant(1.0), .type = ddvTUndefined});
   m.kernel->computedTypes = {{"unit", ddvTASCII}, {"level", ddvTFloat}};

@@ -84,10 +84,9 @@ TEST(SingleStorage, DisconnectedManagerFailsWithObjectNotSet) {
   TwoModels t;
   t.manager->DisConnect();
   EXPECT_FALSE(t.manager->IsSingleStorageObject(def(kShared).get()));
-  EXPECT_EQ(errorOf([&] {
-              t.manager->Update(0, t.offline.store->ReadObject(def(kShared).get()).get());
-            }),
-            plat::rt::ObjectNotSet);
+  EXPECT_EQ(
+      errorOf([&] { t.manager->Update(0, t.offline.store->ReadObject(def(kShared).get()).get()); }),
+      plat::rt::ObjectNotSet);
 }
 
 TEST(HartUnit, KeepsWhatItWasGiven) {

@@ -21,10 +21,10 @@
 namespace workerdb_tests {
 
 using namespace VXRHartTypes;
+using VXRHartComps::IDDWorkerDB;
 using VXRHCRVH__000Vav::_CDDWorkerDB;
 using VXRHCRVH__000Vav::IDataBaseExtension;
 using VXRHCRVH__000Vav::workerdb::CDDWorkerDB;
-using VXRHartComps::IDDWorkerDB;
 template <class T>
 using ComPtr = plat::ComPtr<T>;
 
@@ -99,9 +99,7 @@ inline ComPtr<_CObject> makeItem(std::string_view name, enumDDObjectKind kind) {
       o->Definition(d.get());
       return o->MakeObject();
     }
-    default:
-      ADD_FAILURE() << "no maker for kind " << kind;
-      return nullptr;
+    default: ADD_FAILURE() << "no maker for kind " << kind; return nullptr;
   }
 }
 

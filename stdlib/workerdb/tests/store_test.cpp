@@ -169,11 +169,8 @@ TEST(WorkerDBStore, DependsOnEitherRecord) {
     const char* b;
     bool dependsAB;
   } cases[] = {
-      {"", "A", "B", false},
-      {"dynamic", "A", "B", true},
-      {"dependency", "A", "B", true},
-      {"dynamic", "A", "C", false},
-      {"dependency", "a", "b", true},
+      {"", "A", "B", false},        {"dynamic", "A", "B", true},    {"dependency", "A", "B", true},
+      {"dynamic", "A", "C", false}, {"dependency", "a", "b", true},
   };
   for (const auto& c : cases) {
     Model m;
@@ -233,8 +230,7 @@ const FlagMembers kFlagMembers[] = {
      ddoKVariableDef, true},
     {"refresh", &IDDWorkerDB::SetRefreshInRecursion, &IDDWorkerDB::IsRefreshInRecursion,
      ddoKRefreshDef, false},
-    {"unit", &IDDWorkerDB::SetUnitInRecursion, &IDDWorkerDB::IsUnitInRecursion, ddoKUnitDef,
-     false},
+    {"unit", &IDDWorkerDB::SetUnitInRecursion, &IDDWorkerDB::IsUnitInRecursion, ddoKUnitDef, false},
 };
 
 // One object of each kind a flag lives on, named after the kind.
@@ -249,14 +245,10 @@ Model flaggedStore() {
 
 const char* nameOfKind(enumDDObjectKind k) {
   switch (k) {
-    case ddoKVariableDef:
-      return "variable";
-    case ddoKCommandDef:
-      return "command";
-    case ddoKRefreshDef:
-      return "refresh";
-    default:
-      return "unit";
+    case ddoKVariableDef: return "variable";
+    case ddoKCommandDef: return "command";
+    case ddoKRefreshDef: return "refresh";
+    default: return "unit";
   }
 }
 

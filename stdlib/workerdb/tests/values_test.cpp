@@ -48,7 +48,7 @@ TEST(WorkerDBReadObject, ComputedObjectStaysUntilAValueIsWritten) {
   m.write("v", plat::Variant(1.0));
   ComPtr<_CObject> stale = m.store->ReadObject(def("cmd").get());
   EXPECT_FALSE(stale->AttributesAvailable());
-  EXPECT_NE(stale.get(), m.store->ReadObject(def("cmd").get()).get());  // a copy
+  EXPECT_NE(stale.get(), m.store->ReadObject(def("cmd").get()).get());         // a copy
   EXPECT_TRUE(m.store->ReadObject(def("menu").get())->AttributesAvailable());  // static
 }
 
@@ -125,20 +125,41 @@ TEST(WorkerDBWriteValue, ChangeRules) {
        plat::Variant(1.0),
        true,
        true},
-      {"new value", {.name = "v", .value = plat::Variant(1.0), .available = true},
-       plat::Variant(2.0), true, true},
-      {"NaN over NaN", {.name = "v", .value = plat::Variant(nan), .available = false},
-       plat::Variant(nan), false, false},
-      {"NaN over a number", {.name = "v", .value = plat::Variant(1.0), .available = true},
-       plat::Variant(nan), true, true},
-      {"a number over infinity", {.name = "v", .value = plat::Variant(inf), .available = true},
-       plat::Variant(1.0), true, true},
-      {"text over a number", {.name = "v", .value = plat::Variant(1.0), .available = true},
-       plat::Variant(std::string("1")), true, true},
-      {"local", {.name = "v", .value = plat::Variant(1.0), .local = true}, plat::Variant(2.0),
-       false, true},
-      {"read-only", {.name = "v", .value = plat::Variant(1.0), .writable = false},
-       plat::Variant(2.0), false, true},
+      {"new value",
+       {.name = "v", .value = plat::Variant(1.0), .available = true},
+       plat::Variant(2.0),
+       true,
+       true},
+      {"NaN over NaN",
+       {.name = "v", .value = plat::Variant(nan), .available = false},
+       plat::Variant(nan),
+       false,
+       false},
+      {"NaN over a number",
+       {.name = "v", .value = plat::Variant(1.0), .available = true},
+       plat::Variant(nan),
+       true,
+       true},
+      {"a number over infinity",
+       {.name = "v", .value = plat::Variant(inf), .available = true},
+       plat::Variant(1.0),
+       true,
+       true},
+      {"text over a number",
+       {.name = "v", .value = plat::Variant(1.0), .available = true},
+       plat::Variant(std::string("1")),
+       true,
+       true},
+      {"local",
+       {.name = "v", .value = plat::Variant(1.0), .local = true},
+       plat::Variant(2.0),
+       false,
+       true},
+      {"read-only",
+       {.name = "v", .value = plat::Variant(1.0), .writable = false},
+       plat::Variant(2.0),
+       false,
+       true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -227,7 +248,9 @@ TEST(WorkerDBWriteValue, SynchronousModeWritesThroughOrMarksTheDataSetNotSynchro
   };
   for (const auto& c : cases) {
     Model m;
-    m.add({.name = "__VXR__OnlineMode", .value = plat::Variant(std::int16_t{1}), .local = true,
+    m.add({.name = "__VXR__OnlineMode",
+           .value = plat::Variant(std::int16_t{1}),
+           .local = true,
            .type = ddvTEnumerator});
     m.add(c.variable);
     m.data->IsSynchronized(true);
