@@ -235,32 +235,47 @@ TEST_F(MethodRun, RunMethodByNameRunsAValidMethodThroughTheKernelExtension) {
   EXPECT_FALSE(lib->IsAbort());
 }
 
-// Records the values handed to the single storage.
-class RecordingStorage final : public plat::Implements<VXRHCRVH__000Vav::_CDDSiStorManager> {
- public:
-  std::vector<std::string> uploads;
-  void Initialize(IDDComponents*, IDDComponents*) override {}
-  void DisConnect() override {}
-  bool IsSingleStorageObject(_CDefinition*) override { return false; }
-  void Update(std::int32_t, _CObject*) override {}
-  void WriteVariableValue(std::int32_t, _CDefinition*, const Variant&) override {}
-  void UploadVariableValue(_CDefinition* Definition, const Variant& Value) override {
-    uploads.push_back(Definition->Name() + "=" + Value.toText());
-  }
-};
+// A single-storage variable uploaded by a method of the online data set reaches the offline
+// one through the library's single-storage manager; an offline method uploads nothing.
+TEST_F(MethodRun, UploadReachesTheOfflineDataSetFromOnlineMethodsOnly) {
+  using VXRHCRVH__000Vav::newWorkerDB;
+  ComPtr<VXRHCRVH__000Vav::_CDDWorkerDB> online = newWorkerDB(), offline = newWorkerDB();
+  online->DBKind(1);
+  offline->DBKind(0);
+  model->workerDB(plat::query<IDDWorkerDB>(online));
+  auto offlineModel = plat::makeObject<testing_support::ComponentContainerDouble>();
+  offlineModel->workerDB(plat::query<IDDWorkerDB>(offline));
+  offlineModel->gui(plat::makeObject<testing_support::ScriptedGuiManager>());
+  const char* name = "VXRsingleStorage_tag";
+  plat::query<IDDWorkerDB>(offline)->AddObject(
+      variable(name, ddvTASCII, Variant("OLD"))->MakeObject().get());
+  plat::query<IDDWorkerDB>(online)->AddObject(
+      variable(name, ddvTASCII, Variant("TANK1"))->MakeObject().get());
+  auto manager = VXRHCRVH__000Vav::newSiStorManager();
+  manager->Initialize(offlineModel.get(), model.get());
+  online->SingleStorageManager(manager.get());
+  offline->SingleStorageManager(manager.get());
+  auto offlineValue = [&] {
+    return plat::query<IDDWorkerDB>(offline)
+        ->ReadObject(definition(name, ddoKVariableDef).get())
+        ->MakeVariable()
+        ->Value()
+        .toText();
+  };
 
-TEST_F(MethodRun, UploadToTheSingleStorageHappensOnlineOnly) {
-  data->add(variable("VXRsingleStorage_tag", ddvTASCII, Variant("TANK1"))->MakeObject());
-  auto storage = plat::makeObject<RecordingStorage>();
-  data->SingleStorageManager(storage.get());
-  for (std::int32_t kind : {0, 1}) {
-    data->kind(kind);
-    auto lib = library();
-    EXPECT_TRUE(second(lib)->Func1(4002, Variant("VXRsingleStorage_tag")).isEmpty());
-    EXPECT_TRUE(second(lib)->Func1(4002, Variant("unknown")).isEmpty());
-    EXPECT_FALSE(lib->IsAbort() && kind == 0);
-  }
-  EXPECT_EQ(storage->uploads, std::vector<std::string>{"VXRsingleStorage_tag=TANK1"});
+  online->DBKind(0);  // a method of an offline data set
+  EXPECT_TRUE(second(library())->Func1(4002, Variant(name)).isEmpty());
+  EXPECT_EQ(offlineValue(), "OLD");
+
+  online->DBKind(1);
+  auto lib = library();
+  EXPECT_TRUE(second(lib)->Func1(4002, Variant(name)).isEmpty());
+  EXPECT_EQ(offlineValue(), "TANK1");
+  EXPECT_TRUE(second(lib)->Func1(4002, Variant("unknown")).isEmpty());
+  EXPECT_EQ(evaluationErrors(),
+            std::vector<std::string>{internalError("Variable \"unknown\" not defined!")});
+  manager->DisConnect();
+  model->workerDB(nullptr);
 }
 
 TEST_F(MethodRun, AddUnitAddsToTheUnitTableAndRefusesADuplicateCode) {
@@ -269,6 +284,14 @@ TEST_F(MethodRun, AddUnitAddsToTheUnitTableAndRefusesADuplicateCode) {
   EXPECT_EQ(data->units, std::vector<std::int32_t>{240});
   EXPECT_EQ(testing_support::errorOf([&] { second(lib)->AddUnit(240, 1.0, 0.0, "x", ""); }),
             plat::rt::DuplicateKey);
+
+  ComPtr<VXRHCRVH__000Vav::_CDDWorkerDB> db = VXRHCRVH__000Vav::newWorkerDB();
+  model->workerDB(plat::query<IDDWorkerDB>(db));
+  auto own = library();
+  second(own)->AddUnit(240, 2.0, 0.5, "mm2", "");
+  EXPECT_EQ(testing_support::errorOf([&] { second(own)->AddUnit(240, 1.0, 0.0, "x", ""); }),
+            plat::rt::DuplicateKey);
+  model->workerDB(nullptr);
 }
 
 }  // namespace

@@ -86,11 +86,8 @@ TEST_F(DriverMethodRun, SendsAreJudgedByTheStatusTheKernelDecoded) {
     std::vector<std::uint8_t> status;
   };
   const Case cases[] = {
-      {0, 0, false, {0, 0, 0}},
-      {32, 0, false, {32, 0, 0}},
-      {16, 0, true, {16, 0, 0}},
-      {0, 0x80, true, {0, 0, 0x80}},
-      {0x82, 0, true, {0, 0x82, 0}},
+      {0, 0, false, {0, 0, 0}},      {32, 0, false, {32, 0, 0}},    {16, 0, true, {16, 0, 0}},
+      {0, 0x80, true, {0, 0, 0x80}}, {0x82, 0, true, {0, 0x82, 0}},
   };
   for (const Case& c : cases) reply(42, c.response, c.deviceStatus);
   for (const Case& c : cases) {
