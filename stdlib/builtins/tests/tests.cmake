@@ -7,7 +7,8 @@ dtm_test(vav_builtins_tests
 # The builtin library of a method run (its own folder: it stands on the infrastructure and the
 # worker database, which use the formatter above).
 dtm_test(vav_builtin_lib_tests
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/../library/tests/method_run_fixture.cpp
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/../library/tests/method_run_doubles.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/../library/tests/method_run_fixture.cpp
           ${CMAKE_CURRENT_LIST_DIR}/../library/tests/builtin_lib_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/../library/tests/builtin_values_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/../library/tests/builtin_comm_test.cpp
