@@ -1,15 +1,8 @@
 // Communication builtins: the handling masks, sending a command with retries and judging its
 // status bytes, and the additional device status of command 48.
-#include "interfaces/hartcomps/kernel.h"
-#include "stdlib/builtins/library/builtin_lib.h"
-#include "stdlib/infra/dd_constants.h"
+#include "stdlib/builtins/library/internal.h"
 
 namespace VXRHCRVH__000Vav {
-
-using namespace VXRHartComps;
-using namespace VXRHartTypes;
-using plat::ComPtr;
-using plat::Variant;
 
 namespace {
 

@@ -5,19 +5,10 @@
 #include <numbers>
 
 #include "ddtypes/hart_date.h"
-#include "interfaces/hartcomps/gui.h"
-#include "interfaces/hartcomps/kernel.h"
-#include "interfaces/hartcomps/workerdb.h"
 #include "platform/automation/oledate.h"
-#include "stdlib/builtins/library/builtin_lib.h"
-#include "stdlib/workerdb/worker_db.h"
+#include "stdlib/builtins/library/internal.h"
 
 namespace VXRHCRVH__000Vav {
-
-using namespace VXRHartComps;
-using namespace VXRHartTypes;
-using plat::ComPtr;
-using plat::Variant;
 
 namespace {
 

@@ -1,23 +1,12 @@
 // The builtin library object: state, context members, the procedures the builtin families
 // share, abort handling and the release of a method run.
-#include "stdlib/builtins/library/builtin_lib.h"
-
 #include <bit>
 
-#include "interfaces/hartcomps/gui.h"
-#include "interfaces/hartcomps/kernel.h"
-#include "interfaces/hartcomps/workerdb.h"
 #include "platform/base/ascii.h"
 #include "stdlib/builtins/dd_printf.h"
-#include "stdlib/infra/dd_constants.h"
-#include "stdlib/workerdb/worker_db.h"
+#include "stdlib/builtins/library/internal.h"
 
 namespace VXRHCRVH__000Vav {
-
-using namespace VXRHartComps;
-using namespace VXRHartTypes;
-using plat::ComPtr;
-using plat::Variant;
 
 namespace {
 
@@ -42,12 +31,6 @@ constexpr ActionList kActionLists[] = {
     &_CVariable::PostEditActions, &_CVariable::PostReadActions, &_CVariable::PostWriteActions,
 };
 static_assert(std::size(kActionLists) == 6);
-
-ComPtr<_CDefinition> newDefinition(std::string_view name, enumDDObjectKind kind) {
-  auto d = create<_CDefinition>();
-  d->Initialize(name, kind);
-  return d;
-}
 
 std::string cutAtNul(std::string s) {
   if (const auto nul = s.find('\0'); nul != std::string::npos) s.resize(nul);

@@ -266,6 +266,9 @@ class CDDBuiltinLib final
   // ---- user interaction (builtin_messages.cpp) ----------------------------------------------
   // Joins the texts of the set bits of value, each a resource id, lowest bit first.
   std::string JoinBitTexts(std::uint32_t value, std::span<const std::int32_t> ids);
+  // Shows the joined texts under a title, or reports the value as not found.
+  void DisplayStatusBits(std::int16_t value, std::span<const std::int32_t> texts,
+                         std::int32_t notFoundId, std::int32_t titleId);
   // The bit-enumerator descriptions matching value, or an error report; nullopt on an error.
   std::optional<std::string> StatusTexts(std::string_view name, std::int16_t value,
                                          bool reduceToLanguage);

@@ -1,19 +1,10 @@
 // User interaction and status text builtins: messages, delays, selection lists, and the texts
 // of communication status, device status, response codes and status variables.
-#include "interfaces/hartcomps/gui.h"
-#include "interfaces/hartcomps/kernel.h"
-#include "interfaces/hartcomps/workerdb.h"
 #include "platform/automation/text.h"
 #include "stdlib/builtins/dd_printf.h"
-#include "stdlib/builtins/library/builtin_lib.h"
-#include "stdlib/infra/dd_constants.h"
+#include "stdlib/builtins/library/internal.h"
 
 namespace VXRHCRVH__000Vav {
-
-using namespace VXRHartComps;
-using namespace VXRHartTypes;
-using plat::ComPtr;
-using plat::Variant;
 
 namespace {
 
@@ -128,25 +119,22 @@ std::string CDDBuiltinLib::JoinBitTexts(std::uint32_t value, std::span<const std
   return message;
 }
 
-void CDDBuiltinLib::DisplayCommStatus(std::int16_t CommStatusValue) {
-  const std::string message =
-      JoinBitTexts(static_cast<std::uint16_t>(CommStatusValue), kCommStatusTexts);
+void CDDBuiltinLib::DisplayStatusBits(std::int16_t value, std::span<const std::int32_t> texts,
+                                      std::int32_t notFoundId, std::int32_t titleId) {
+  const std::string message = JoinBitTexts(static_cast<std::uint16_t>(value), texts);
   if (message.empty()) {
-    ReportVariableError(idErrCommStatus, std::to_string(CommStatusValue));
+    ReportVariableError(notFoundId, std::to_string(value));
     return;
   }
-  ShowUserMessage(ddmiExclamation, GetResText(idCommStatusEntry), LangText(message), kWaitForUser);
+  ShowUserMessage(ddmiExclamation, GetResText(titleId), LangText(message), kWaitForUser);
+}
+
+void CDDBuiltinLib::DisplayCommStatus(std::int16_t CommStatusValue) {
+  DisplayStatusBits(CommStatusValue, kCommStatusTexts, idErrCommStatus, idCommStatusEntry);
 }
 
 void CDDBuiltinLib::DisplayDeviceStatus(std::int16_t DeviceStatusValue) {
-  const std::string message =
-      JoinBitTexts(static_cast<std::uint16_t>(DeviceStatusValue), kDeviceStatusTexts);
-  if (message.empty()) {
-    ReportVariableError(idErrDeviceStatus, std::to_string(DeviceStatusValue));
-    return;
-  }
-  ShowUserMessage(ddmiExclamation, GetResText(idDeviceStatusEntry), LangText(message),
-                  kWaitForUser);
+  DisplayStatusBits(DeviceStatusValue, kDeviceStatusTexts, idErrDeviceStatus, idDeviceStatusEntry);
 }
 
 void CDDBuiltinLib::DisplayResponseStatus(std::int16_t CmdNumber, std::int16_t ResponseCodeValue) {

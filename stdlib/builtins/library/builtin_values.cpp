@@ -2,18 +2,9 @@
 // device or local variable, variable ids and saving a run's values.
 #include <cmath>
 
-#include "interfaces/hartcomps/gui.h"
-#include "interfaces/hartcomps/workerdb.h"
-#include "stdlib/builtins/library/builtin_lib.h"
-#include "stdlib/infra/dd_constants.h"
-#include "stdlib/workerdb/worker_db.h"
+#include "stdlib/builtins/library/internal.h"
 
 namespace VXRHCRVH__000Vav {
-
-using namespace VXRHartComps;
-using namespace VXRHartTypes;
-using plat::ComPtr;
-using plat::Variant;
 
 namespace {
 

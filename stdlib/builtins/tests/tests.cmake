@@ -16,7 +16,8 @@ dtm_test(vav_builtin_lib_tests
   LINKS VXRHCRVH__000Vav_objects VXRHartTypes_objects LoomcastLib_objects dtm_testing_doubles
         plat_dispatch plat_win)
 dtm_test(vav_builtin_driver_tests
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/../library/tests/test_driver_methods_test.cpp
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/../library/tests/method_run_doubles.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/../library/tests/test_driver_methods_test.cpp
   LINKS VXRHCRVH__000Vav_objects VXRHartTypes_objects LoomcastLib_objects dtm_test_driver
         dtm_testing_doubles plat_dispatch plat_win plat_registry
   DEPENDS VXRHCRVTestDriver dtmreg)

@@ -15,13 +15,6 @@ namespace {
 
 using testing_support::MessageAnswer;
 
-Variant ids(std::initializer_list<std::int16_t> values) {
-  Variant a = Variant::array(plat::VT_I2, 0, static_cast<std::uint32_t>(values.size()));
-  std::int32_t i = 0;
-  for (std::int16_t v : values) a.arrayForWrite().put(i++, Variant(v));
-  return a;
-}
-
 // ---- messages -----------------------------------------------------------------------------
 
 TEST_F(MethodRun, SecondPutMessageHidesTheFirst) {

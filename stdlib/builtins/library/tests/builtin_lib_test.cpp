@@ -18,13 +18,6 @@ CDDBuiltinLib& impl(const ComPtr<IDDBuiltinLib>& lib) {
   return *dynamic_cast<CDDBuiltinLib*>(lib.get());
 }
 
-Variant ids(std::initializer_list<std::int16_t> values) {
-  Variant a = Variant::array(plat::VT_I2, 0, static_cast<std::uint32_t>(values.size()));
-  std::int32_t i = 0;
-  for (std::int16_t v : values) a.arrayForWrite().put(i++, Variant(v));
-  return a;
-}
-
 TEST_F(MethodRun, NewLibraryStartsFromTheDefaults) {
   auto lib = library();
   const CDDBuiltinLib& l = impl(lib);

@@ -45,6 +45,13 @@ std::vector<std::string> MethodRun::prompts() const {
   return out;
 }
 
+Variant ids(std::initializer_list<std::int16_t> values) {
+  Variant a = Variant::array(plat::VT_I2, 0, static_cast<std::uint32_t>(values.size()));
+  std::int32_t i = 0;
+  for (std::int16_t v : values) a.arrayForWrite().put(i++, Variant(v));
+  return a;
+}
+
 std::string internalError(std::string_view text) {
   return "DTM Internal Error!\r\nCurrent action aborted.\r\n" + std::string(text);
 }

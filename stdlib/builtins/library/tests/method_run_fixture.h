@@ -35,6 +35,9 @@ class MethodRun : public ::testing::Test {
   ComPtr<testing_support::ScriptedCommWrapper> comm;
 };
 
+// An array of variable ids, from index 0, as a method body hands them to a prompt.
+Variant ids(std::initializer_list<std::int16_t> values);
+
 // "DTM Internal Error!", "Current action aborted." and the text, on three lines.
 std::string internalError(std::string_view text);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ddtypes/ddtypes.h"
+#include "stdlib/builtins/library/tests/method_run_doubles.h"
 #include "stdlib/kernel/hart_kernel.h"
 #include "stdlib/workerdb/worker_db.h"
 #include "testing/doubles/component_container.h"
@@ -21,9 +22,7 @@ using plat::ComPtr;
 using plat::Variant;
 
 ComPtr<_CDefinition> def(std::string_view name, enumDDObjectKind kind = ddoKVariableDef) {
-  auto d = create<_CDefinition>();
-  d->Initialize(name, kind);
-  return d;
+  return definition(name, kind);
 }
 
 class DriverMethodRun : public ::testing::Test {
