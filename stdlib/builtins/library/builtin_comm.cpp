@@ -170,6 +170,8 @@ enumDDBuiltinResponses CDDBuiltinLib::ExtSend(std::int16_t number, SendTransacti
                                               std::int16_t transaction, _CCharArray* cmdStatus,
                                               _CCharArray* moreDataStatus,
                                               _CCharArray* moreDataInfo) {
+  if (!cmdStatus || !moreDataStatus || !moreDataInfo)
+    plat::raiseError(plat::rt::ObjectNotSet, "CDDBuiltinLib.ExtSendCommand");
   enumDDBuiltinResponses result = SendLoop(number, which, transaction, cmdStatus);
   if (result != BI_SUCCESS) return result;
   if ((cmdStatus->Char(ddbsTSTATUS_DEVICE_STATUS) & kMoreStatusAvailable) == kMoreStatusAvailable)
@@ -195,6 +197,8 @@ enumDDBuiltinResponses CDDBuiltinLib::ExtSendCommandTrans(std::int16_t CmdNumber
 
 enumDDBuiltinResponses CDDBuiltinLib::GetMoreStatus(_CCharArray* MoreDataStatus,
                                                     _CCharArray* MoreDataInfo) {
+  if (!MoreDataStatus || !MoreDataInfo)
+    plat::raiseError(plat::rt::ObjectNotSet, "CDDBuiltinLib.GetMoreStatus");
   ComPtr<_CDefinition> definition = FindCommandDefinition(kReadMoreStatusCommand);
   if (!definition) {
     ReportVariableError(idErrCommand, std::to_string(kReadMoreStatusCommand));

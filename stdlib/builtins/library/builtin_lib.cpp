@@ -141,6 +141,8 @@ ComPtr<_CVariable> CDDBuiltinLib::GetMethodVariable(std::string_view name) {
 }
 
 ComPtr<_CVariable> CDDBuiltinLib::GetMethodVariable(_CDefinition* definition) {
+  // A variable id beyond the table names no definition.
+  if (!definition) plat::raiseError(plat::rt::SubscriptOutOfRange, "CDDBuiltinLib");
   const std::string name = definition->Name();
   if (name == kNaNVariable) {
     auto v = create<_CVariable>();

@@ -205,6 +205,7 @@ void CDDBuiltinLib::GetStatusCodeString(std::string_view VariableName, std::int1
 
 void CDDBuiltinLib::RspcodeString(std::int16_t CmdNumber, std::int16_t ResponseCodeValue,
                                   _CCharArray* ResponseString, std::int16_t Length) {
+  if (!ResponseString) plat::raiseError(plat::rt::ObjectNotSet, "CDDBuiltinLib.RspcodeString");
   std::string text;
   ComPtr<_CDefinition> definition = FindCommandDefinition(CmdNumber);
   if (!definition) {

@@ -157,6 +157,15 @@ TEST_F(Device, ExtSendCommandReadsMoreStatusOnlyWhenTheDeviceHasSome) {
   EXPECT_EQ(kernel->sent.back(), (std::pair<std::int16_t, std::int16_t>{48, 0}));
 }
 
+TEST_F(Device, ExtSendCommandWithoutItsStatusArraysSendsNothing) {
+  auto lib = library();
+  auto status = chars(3);
+  EXPECT_EQ(
+      testing_support::errorOf([&] { lib->ExtSendCommand(3, status.get(), nullptr, nullptr); }),
+      plat::rt::ObjectNotSet);
+  EXPECT_EQ(sends(), 0u);
+}
+
 TEST_F(Device, GetMoreStatusAbortsSilentlyWhenRetriesRunOut) {
   comm->reply(48, 0, CommReply{BI_SUCCESS, {0, 0x10, 0}, {}});
   auto lib = library();

@@ -132,12 +132,13 @@ TEST_F(MethodRun, FormatPromptAddsValuesAndLabelsOfTheGivenIds) {
   auto lib = library();
   ASSERT_EQ(lib->VARID("a"), 1);
   ASSERT_EQ(lib->VARID("b"), 2);
-  gui->answer(BI_SUCCESS).answer(BI_SUCCESS).answer(BI_SUCCESS);
+  gui->answer(BI_SUCCESS).answer(BI_SUCCESS).answer(BI_SUCCESS).answer(BI_SUCCESS);
   lib->PutMessage("%{0} %{LABEL0} [%{1}] %{2} %{LABEL2}", ids({2, -1, 1}));
   // The entries are gone afterwards: the same prompt shows nothing for them.
   lib->PutMessage("%{0},%{LABEL2},%[4i]{0}");
   lib->PutMessage("%{0},%[4i]{0}", ids({1}));
-  EXPECT_EQ(prompts(), (std::vector<std::string>{"8 Beta [] 7 Alpha", ",,", "7,   7"}));
+  lib->PutMessage("[%{0}]", ids({9}));  // an id no variable has
+  EXPECT_EQ(prompts(), (std::vector<std::string>{"8 Beta [] 7 Alpha", ",,", "7,   7", "[]"}));
 }
 
 TEST_F(MethodRun, FormatPromptReadsTheBodysLocalsOnceAndMasksSecrets) {
