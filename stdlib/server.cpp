@@ -9,6 +9,7 @@
 #include "stdlib/infra/ini_collection.h"
 #include "stdlib/infra/tools.h"
 #include "stdlib/infra/trace_object.h"
+#include "stdlib/jobs/gui_interface_classes.h"
 #include "stdlib/kernel/hart_kernel.h"
 #include "stdlib/workerdb/extension_classes.h"
 #include "stdlib/workerdb/internal.h"
@@ -26,6 +27,13 @@ const plat::ClassEntry kClasses[] = {
     plat::classEntry<CEmptyErrorHandler, _CEmptyErrorHandler>(
         "CEmptyErrorHandler", "VXRHCRVH__000Vav.CEmptyErrorHandler"),
     plat::classEntry<CHARTKernel, _CHARTKernel>("CHARTKernel", "VXRHCRVH__000Vav.CHARTKernel"),
+    plat::classEntry<EmptyGuiCtrl>("IGuiCtrl", "VXRHCRVH__000Vav.IGuiCtrl"),
+    plat::classEntry<EmptyGuiCtrl2>("IGuiCtrl2", "VXRHCRVH__000Vav.IGuiCtrl2"),
+    plat::classEntry<EmptyGuiContainer>("IGuiContainer", "VXRHCRVH__000Vav.IGuiContainer"),
+    plat::classEntry<EmptyGuiCont2>("IGuiCont2", "VXRHCRVH__000Vav.IGuiCont2"),
+    plat::classEntry<EmptyGuiManager>("IGuiManager", "VXRHCRVH__000Vav.IGuiManager"),
+    plat::classEntry<EmptyCOCXLoader>("IDDCOCXLoader", "VXRHCRVH__000Vav.IDDCOCXLoader"),
+    plat::classEntry<HartEnums>("HartEnums", "VXRHCRVH__000Vav.HartEnums"),
     plat::classEntry<workerdb::CDDWorkerDB, _CDDWorkerDB>("CDDWorkerDB",
                                                           "VXRHCRVH__000Vav.CDDWorkerDB"),
     plat::classEntry<CDataBaseExtension>("IDataBaseExtension",

@@ -19,7 +19,7 @@ using plat::ComPtr;
 
 // Every member is a read-only property, in slot order.
 struct IFdtModelProvider : plat::Unknown {
-  PLAT_INTERFACE(plat::Unknown, "{DBC722AD-595C-4D9F-8C18-86423DCA8520}");
+  PLAT_INTERFACE(plat::Unknown, "{49278C91-4236-4928-A2A8-43BA6A52E822}");
   // The system tag of the DTM instance ("" before the frame gave one).
   virtual std::string systemTag() = 0;
   // The frame's container (null before the frame gave one).

@@ -1,0 +1,79 @@
+// The FDT, SDK, emulator and library contracts compile together and carry the identifiers
+// their type libraries publish.
+#include <gtest/gtest.h>
+
+#include "interfaces/emulator/comm_emulator.h"
+#include "interfaces/fdt/fdt.h"
+#include "interfaces/fdtmain/entry_interfaces.h"
+#include "interfaces/fdttools/fdt_tools.h"
+#include "interfaces/library/business_object.h"
+#include "interfaces/library/fdt_callbacks.h"
+#include "interfaces/library/gui_interfaces.h"
+#include "interfaces/sdk/sdk_manager.h"
+
+namespace {
+
+TEST(FdtContracts, CarryThePublishedIdentifiers) {
+  const struct {
+    const char* name;
+    plat::Iid iid;
+    const char* text;
+  } cases[] = {
+      {"IFdtModelProvider", VXRHCRVH__000Vav::IFdtModelProvider::iid,
+       "{49278C91-4236-4928-A2A8-43BA6A52E822}"},
+      {"IDtm", FDT::IDtm::iid, "{036D1481-387B-11D4-86E1-00E0987270B9}"},
+      {"IFdtContainer", FDT::IFdtContainer::iid, "{036D1487-387B-11D4-86E1-00E0987270B9}"},
+      {"IFdtChannel", FDT::IFdtChannel::iid, "{036D1488-387B-11D4-86E1-00E0987270B9}"},
+      {"IFdtTopology", FDT::IFdtTopology::iid, "{036D147A-387B-11D4-86E1-00E0987270B9}"},
+      {"IFdtPaths", FDT::IFdtPaths::iid, "{036D148D-387B-11D4-86E1-00E0987270B9}"},
+      {"IDtmEvents", FDT::IDtmEvents::iid, "{F15BA42E-BBF1-42ED-8009-7F664A002CFB}"},
+      {"IDtmDialog", FDT::IDtmDialog::iid, "{15C19931-6161-11D4-A0A9-005004011A04}"},
+      {"IFdtCommunication", FDT::IFdtCommunication::iid, "{039ECFC4-9CA8-44E6-944D-B37F288A34D8}"},
+      {"IFdtChannelCollection", FDT::IFdtChannelCollection::iid,
+       "{E4F31A10-45BF-11D4-BBB3-0060080993FF}"},
+      {"IFdtFunctionWindows", FDT::IFdtFunctionWindows::iid,
+       "{5959F485-2C51-4A55-80A7-DD3C45D8BAF2}"},
+      {"IActiveXCallBack", VXRHCRVH__000Vav::IActiveXCallBack::iid,
+       "{7E4C95EB-E873-4CF6-8992-10F67D92EC46}"},
+      {"IComponentProvider", VXRHCRVH__000Vav::IComponentProvider::iid,
+       "{5900C71B-CF35-4A39-9691-BA41B19F6E6F}"},
+      {"IFDT12BO", VXRHCRVFDT12Main::IFDT12BO::iid, "{C6855528-308A-4145-A8A0-3ACF1928920B}"},
+      {"IInternalFDT12Util", VXRHCRVFDT12Main::IInternalFDT12Util::iid,
+       "{2D864D85-1FB7-4A71-A10D-AA0C4169F838}"},
+      {"IVariantCollection", VXRFDTTools::IVariantCollection::iid,
+       "{67F20861-13D8-11D6-8A58-0002B362028A}"},
+      {"VariantCollection", VXRFDTTools::IVariantCollection::clsid,
+       "{67F20863-13D8-11D6-8A58-0002B362028A}"},
+      {"IChannelCollection", VXRFDTTools::IChannelCollection::iid,
+       "{67F20862-13D8-11D6-8A58-0002B362028A}"},
+      {"ChannelCollection", VXRFDTTools::IChannelCollection::clsid,
+       "{67F20864-13D8-11D6-8A58-0002B362028A}"},
+      {"IVBIStream", VXRFDTTools::IVBIStream::iid, "{BE5E2870-E5DE-11D6-8B1D-0002B362028A}"},
+      {"VBIStream", VXRFDTTools::IVBIStream::clsid, "{BE5E2871-E5DE-11D6-8B1D-0002B362028A}"},
+      {"ISDKAsyncStatus", SdkTypeCatalog::ISDKAsyncStatus::iid,
+       "{DA2610F5-4B4D-4009-8348-72AEBFA585C3}"},
+      {"ICommunicationSDK", VXRHSDKCRVH__000INTERNALLib::ICommunicationSDK::iid,
+       "{AE4ABB31-D3A7-46BC-9B14-85027D6E4445}"},
+      {"ISDKManagerInternal", VXRHSDKCRVH__000INTERNALLib::ISDKManagerInternal::iid,
+       "{895F23ED-4D9F-4767-94D5-746435DBED01}"},
+      {"CommunicationData", CommEmulatorApp::CommunicationData::iid,
+       "{9CD0132A-8FB5-11D4-80F1-00E0291221F9}"},
+      {"CommCallback", CommEmulatorApp::CommCallback::iid,
+       "{9CD01329-8FB5-11D4-80F1-00E0291221F9}"},
+      {"ICommunication", CommEmulatorApp::ICommunication::iid,
+       "{9CD0132F-8FB5-11D4-80F1-00E0291221F9}"},
+      {"IInfoList", CommEmulatorApp::IInfoList::iid, "{A06149BD-96F8-4379-B62C-6B424DCCB902}"},
+      {"IInfoEntry", CommEmulatorApp::IInfoEntry::iid, "{9CD01327-8FB5-11D4-80F1-00E0291221F9}"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.iid.toString(), c.text) << c.name;
+}
+
+TEST(FdtContracts, SdkStatusValuesAreThoseOfTheContract) {
+  using namespace SdkTypeCatalog;
+  EXPECT_EQ(sdkASError, -1);
+  EXPECT_EQ(sdkASInitialized, 1);
+  EXPECT_EQ(sdkASDoneSynchronous, 6);
+  EXPECT_EQ(VXRFDTTools::kVBIStreamHeaderBytes, 52u);
+}
+
+}  // namespace

@@ -1,0 +1,525 @@
+#include "platform/com/persistence.h"
+
+#include <array>
+#include <cstring>
+
+#include "platform/base/ascii.h"
+#include "platform/com/classes.h"
+
+namespace plat {
+
+namespace detail {
+
+std::size_t AsciiFoldHash::operator()(std::string_view s) const noexcept {
+  std::size_t h = 1469598103934665603ull;
+  for (char c : s) {
+    unsigned char u = static_cast<unsigned char>(c);
+    if (u >= 'A' && u <= 'Z') u = static_cast<unsigned char>(u + ('a' - 'A'));
+    h = (h ^ u) * 1099511628211ull;
+  }
+  return h;
+}
+
+bool AsciiFoldEqual::operator()(std::string_view a, std::string_view b) const noexcept {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+    if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x + ('a' - 'A'));
+    if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y + ('a' - 'A'));
+    if (x != y) return false;
+  }
+  return true;
+}
+
+}  // namespace detail
+
+namespace {
+
+constexpr const char* kSource = "plat::PropertyBag";
+
+// The scalar types and the bytes their value takes in the image.
+struct ScalarLayout {
+  VarType vt;
+  std::uint8_t size;
+};
+constexpr std::array kScalars = {
+    ScalarLayout{VT_EMPTY, 0}, ScalarLayout{VT_NULL, 0},     ScalarLayout{VT_I1, 1},
+    ScalarLayout{VT_UI1, 1},   ScalarLayout{VT_I2, 2},       ScalarLayout{VT_UI2, 2},
+    ScalarLayout{VT_BOOL, 2},  ScalarLayout{VT_I4, 4},       ScalarLayout{VT_UI4, 4},
+    ScalarLayout{VT_R4, 4},    ScalarLayout{VT_ERROR, 4},    ScalarLayout{VT_I8, 8},
+    ScalarLayout{VT_UI8, 8},   ScalarLayout{VT_R8, 8},       ScalarLayout{VT_CY, 8},
+    ScalarLayout{VT_DATE, 8},  ScalarLayout{VT_DECIMAL, 14},
+};
+static_assert(kScalars.size() == 17);
+static_assert(kBagImageMagic.size() == 4);
+static_assert(kBagImageHeaderSize == 4 + 2 + 4 + 4);
+
+constexpr int scalarSize(VarType vt) {
+  for (const ScalarLayout& s : kScalars)
+    if (s.vt == vt) return s.size;
+  return -1;
+}
+static_assert(scalarSize(VT_DECIMAL) == 14 && scalarSize(VT_BSTR) == -1);
+
+constexpr std::uint32_t kNullText = 0xFFFFFFFFu;
+
+bool isByteArray(const Variant& v) {
+  return v.vt() == (VT_ARRAY | VT_UI1) && v.array().dims() == 1;
+}
+
+bool storable(const Variant& v) {
+  return scalarSize(v.vt()) >= 0 || v.vt() == VT_BSTR || v.isObject() || isByteArray(v);
+}
+
+// ---- writing ----------------------------------------------------------------------------
+
+void put(std::vector<std::uint8_t>& out, std::uint64_t v, int size) {
+  for (int i = 0; i < size; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+}
+void putBytes(std::vector<std::uint8_t>& out, const void* p, std::size_t n) {
+  const auto* b = static_cast<const std::uint8_t*>(p);
+  out.insert(out.end(), b, b + n);
+}
+void putText(std::vector<std::uint8_t>& out, std::string_view s) {
+  put(out, s.size(), 4);
+  putBytes(out, s.data(), s.size());
+}
+void putGuid(std::vector<std::uint8_t>& out, const Guid& g) {
+  put(out, g.data1, 4);
+  put(out, g.data2, 2);
+  put(out, g.data3, 2);
+  putBytes(out, g.data4.data(), g.data4.size());
+}
+
+template <class T>
+std::uint64_t bitsOf(T v) {
+  static_assert(sizeof(T) <= 8);
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &v, sizeof(T));
+  return bits;
+}
+
+void putScalar(std::vector<std::uint8_t>& out, const Variant& v) {
+  switch (v.vt()) {
+    case VT_EMPTY:
+    case VT_NULL: return;
+    case VT_I1: return put(out, bitsOf(v.toI1()), 1);
+    case VT_UI1: return put(out, v.toUI1(), 1);
+    case VT_I2: return put(out, bitsOf(v.toI2()), 2);
+    case VT_UI2: return put(out, v.toUI2(), 2);
+    case VT_BOOL: return put(out, bitsOf(v.boolValue()), 2);
+    case VT_I4: return put(out, bitsOf(v.toI4()), 4);
+    case VT_UI4: return put(out, v.toUI4(), 4);
+    case VT_R4: return put(out, bitsOf(v.toR4()), 4);
+    case VT_ERROR: return put(out, bitsOf(v.scode()), 4);
+    case VT_I8: return put(out, bitsOf(v.toI8()), 8);
+    case VT_UI8: return put(out, v.toUI8(), 8);
+    case VT_R8: return put(out, bitsOf(v.toR8()), 8);
+    case VT_CY: return put(out, bitsOf(v.cyValue().value), 8);
+    case VT_DATE: return put(out, bitsOf(v.dateValue()), 8);
+    case VT_DECIMAL: {
+      Decimal d = v.decValue();
+      put(out, d.scale, 1);
+      put(out, d.negative ? 0x80 : 0, 1);
+      put(out, d.hi, 4);
+      return put(out, d.lo, 8);
+    }
+    default: raiseError(DISP_E_BADVARTYPE, kSource);
+  }
+}
+
+// ---- reading ----------------------------------------------------------------------------
+
+[[noreturn]] void corrupt(const std::string& why) {
+  raiseError(STG_E_DOCFILECORRUPT, kSource, "The property bag image is damaged: " + why);
+}
+
+class Reader {
+ public:
+  explicit Reader(std::span<const std::uint8_t> bytes) : b_(bytes) {}
+  std::size_t left() const { return b_.size() - pos_; }
+  std::uint64_t get(int size, const char* what) {
+    need(static_cast<std::size_t>(size), what);
+    std::uint64_t v = 0;
+    for (int i = 0; i < size; ++i) v |= std::uint64_t{b_[pos_ + i]} << (8 * i);
+    pos_ += static_cast<std::size_t>(size);
+    return v;
+  }
+  std::span<const std::uint8_t> take(std::size_t n, const char* what) {
+    need(n, what);
+    auto s = b_.subspan(pos_, n);
+    pos_ += n;
+    return s;
+  }
+  std::string_view text(std::size_t n, const char* what) {
+    auto s = take(n, what);
+    return {reinterpret_cast<const char*>(s.data()), s.size()};
+  }
+
+ private:
+  void need(std::size_t n, const char* what) {
+    if (n > left()) corrupt(std::string(what) + " is cut short");
+  }
+  std::span<const std::uint8_t> b_;
+  std::size_t pos_ = 0;
+};
+
+template <class T>
+T fromBits(std::uint64_t bits) {
+  T v;
+  std::memcpy(&v, &bits, sizeof(T));
+  return v;
+}
+
+Variant getScalar(Reader& r, VarType vt) {
+  const int size = scalarSize(vt);
+  if (size < 0) corrupt("unknown variant type " + std::to_string(vt));
+  const std::uint64_t bits = vt == VT_DECIMAL ? 0 : r.get(size, "a value");
+  switch (vt) {
+    case VT_EMPTY: return Variant();
+    case VT_NULL: return Variant::null();
+    case VT_I1: return Variant(fromBits<std::int8_t>(bits));
+    case VT_UI1: return Variant(static_cast<std::uint8_t>(bits));
+    case VT_I2: return Variant(fromBits<std::int16_t>(bits));
+    case VT_UI2: return Variant(static_cast<std::uint16_t>(bits));
+    case VT_BOOL: return Variant::fromBoolRaw(fromBits<std::int16_t>(bits));
+    case VT_I4: return Variant(fromBits<std::int32_t>(bits));
+    case VT_UI4: return Variant(static_cast<std::uint32_t>(bits));
+    case VT_R4: return Variant(fromBits<float>(bits));
+    case VT_ERROR: return Variant::error(fromBits<std::int32_t>(bits));
+    case VT_I8: return Variant(fromBits<long long>(bits));
+    case VT_UI8: return Variant(static_cast<unsigned long long>(bits));
+    case VT_R8: return Variant(fromBits<double>(bits));
+    case VT_CY: return Variant::currency(fromBits<std::int64_t>(bits));
+    case VT_DATE: return Variant::date(fromBits<double>(bits));
+    case VT_DECIMAL: {
+      Decimal d;
+      d.scale = static_cast<std::uint8_t>(r.get(1, "a decimal"));
+      const auto sign = r.get(1, "a decimal");
+      d.hi = static_cast<std::uint32_t>(r.get(4, "a decimal"));
+      d.lo = r.get(8, "a decimal");
+      if (d.scale > Decimal::maxScale || (sign != 0 && sign != 0x80))
+        corrupt("a decimal is out of range");
+      d.negative = sign != 0;
+      return Variant(d);
+    }
+    default: corrupt("unknown variant type " + std::to_string(vt));
+  }
+}
+
+}  // namespace
+
+// Reads and writes the image; a friend of PropertyBag.
+struct BagImageCodec {
+  static void append(const PropertyBag& bag, std::vector<std::uint8_t>& out) {
+    const std::size_t start = out.size();
+    putBytes(out, kBagImageMagic.data(), kBagImageMagic.size());
+    put(out, kBagImageVersion, 2);
+    put(out, 0, 4);  // the length, filled in below
+    put(out, bag.entries_.size(), 4);
+    for (const PropertyBag::Entry& e : bag.entries_) {
+      putText(out, e.name);
+      if (e.objectVt) {
+        put(out, e.objectVt, 2);
+        put(out, e.state ? 1 : 0, 1);
+        if (e.state) {
+          putGuid(out, e.clsid);
+          append(*e.state, out);
+        }
+        continue;
+      }
+      const Variant& v = e.value;
+      put(out, v.vt(), 2);
+      if (v.vt() == VT_BSTR) {
+        if (v.isNullString()) {
+          put(out, kNullText, 4);
+        } else {
+          putText(out, v.str());
+        }
+      } else if (isByteArray(v)) {
+        const SafeArray& a = v.array();
+        put(out, bitsOf(a.lower()), 4);
+        put(out, a.size(), 4);
+        if (a.size()) putBytes(out, a.bytes(), a.size());
+      } else {
+        putScalar(out, v);
+      }
+    }
+    const std::uint64_t rest = out.size() - start - 10;
+    if (rest > 0xFFFFFFFFu) raiseError(STG_E_MEDIUMFULL, kSource, "The property bag is too large");
+    for (int i = 0; i < 4; ++i) out[start + 6 + i] = static_cast<std::uint8_t>(rest >> (8 * i));
+  }
+
+  // Reads one whole image into bag (which is new and empty).
+  static void read(std::span<const std::uint8_t> image, PropertyBag& bag, int depth) {
+    if (depth > kMaxBagNesting) corrupt("objects are nested too deeply");
+    if (image.size() < kBagImageHeaderSize ||
+        std::memcmp(image.data(), kBagImageMagic.data(), kBagImageMagic.size()) != 0)
+      raiseError(STG_E_DOCFILECORRUPT, kSource, "The data is not a property bag image");
+    Reader r(image.subspan(kBagImageMagic.size()));
+    const auto version = r.get(2, "the header");
+    if (version != kBagImageVersion)
+      raiseError(STG_E_UNKNOWN, kSource,
+                 "The property bag image has version " + std::to_string(version) +
+                     ", which this program does not read");
+    if (r.get(4, "the header") != r.left()) corrupt("its length disagrees with its data");
+    const auto count = r.get(4, "the header");
+    for (std::uint64_t i = 0; i < count; ++i) {
+      const auto nameLength = r.get(4, "a name");
+      std::string_view name = r.text(nameLength, "a name");
+      if (bag.index_.count(name)) corrupt("the name \"" + std::string(name) + "\" repeats");
+      PropertyBag::Entry e;
+      e.name = std::string(name);
+      const auto vt = static_cast<VarType>(r.get(2, "a variant type"));
+      if (vt == VT_UNKNOWN || vt == VT_DISPATCH) {
+        e.objectVt = vt;
+        const auto present = r.get(1, "an object");
+        if (present > 1) corrupt("an object flag is neither 0 nor 1");
+        if (present) {
+          e.clsid.data1 = static_cast<std::uint32_t>(r.get(4, "a class identifier"));
+          e.clsid.data2 = static_cast<std::uint16_t>(r.get(2, "a class identifier"));
+          e.clsid.data3 = static_cast<std::uint16_t>(r.get(2, "a class identifier"));
+          auto d4 = r.take(8, "a class identifier");
+          std::memcpy(e.clsid.data4.data(), d4.data(), 8);
+          // The nested image states its own length in its header.
+          if (r.left() < kBagImageHeaderSize) corrupt("an object's state is cut short");
+          auto head = r.take(10, "an object's state");
+          std::uint64_t rest = 0;
+          for (int k = 0; k < 4; ++k) rest |= std::uint64_t{head[6 + k]} << (8 * k);
+          auto body = r.take(rest, "an object's state");
+          e.state = makeObject<PropertyBag>();
+          read(std::span<const std::uint8_t>(head.data(), head.size() + body.size()), *e.state,
+               depth + 1);
+        }
+      } else if (vt == VT_BSTR) {
+        const auto n = r.get(4, "a text");
+        e.value = n == kNullText ? Variant::nullString() : Variant(r.text(n, "a text"));
+      } else if (vt == (VT_ARRAY | VT_UI1)) {
+        const auto lower = fromBits<std::int32_t>(r.get(4, "a byte array"));
+        const auto n = r.get(4, "a byte array");
+        auto bytes = r.take(n, "a byte array");
+        e.value = Variant::bytes(bytes.data(), bytes.size(), lower);
+      } else {
+        e.value = getScalar(r, vt);
+      }
+      bag.entries_.push_back(std::move(e));
+      bag.index_.emplace(bag.entries_.back().name, &bag.entries_.back());
+    }
+    if (r.left() != 0) corrupt("bytes follow its last entry");
+  }
+};
+
+PropertyBag::PropertyBag() = default;
+PropertyBag::~PropertyBag() = default;
+
+PropertyBag::Entry* PropertyBag::find(std::string_view name) noexcept {
+  auto it = index_.find(name);
+  return it == index_.end() ? nullptr : it->second;
+}
+
+HRESULT PropertyBag::Read(std::string_view name, Variant* value) {
+  if (!value) return E_POINTER;
+  return boundary([&] {
+    const Entry* e = find(name);
+    if (!e) return E_INVALIDARG;
+    if (!e->objectVt) {
+      *value = e->value;
+      return S_OK;
+    }
+    ComPtr<Unknown> object;
+    if (e->state) {
+      ComPtr<IPersistPropertyBag> target = query<IPersistPropertyBag>(value->objectPtr());
+      Clsid current{};
+      if (!target || failed(target->GetClassID(&current)) || !(current == e->clsid)) {
+        ComPtr<Unknown> made;
+        check(createInstance(e->clsid, Unknown::iid, made.putVoid()), kSource);
+        target = query<IPersistPropertyBag>(made);
+        if (!target)
+          raiseError(E_NOINTERFACE, kSource, "The saved object's class cannot load a property bag");
+      }
+      check(target->Load(e->state.get()), kSource);
+      object = query<Unknown>(target);
+    }
+    *value = e->objectVt == VT_DISPATCH ? Variant::dispatch(object) : Variant::unknown(object);
+    return S_OK;
+  });
+}
+
+HRESULT PropertyBag::Write(std::string_view name, const Variant& value) {
+  return boundary([&] {
+    const Variant& v = value.isByRef() ? value.deref() : value;
+    if (!storable(v)) {
+      raiseError(DISP_E_BADVARTYPE, kSource,
+                 "A property bag cannot hold a value of type " + vtName(v.vt()));
+    }
+    Entry fresh;
+    if (v.isObject()) {
+      fresh.objectVt = v.vt();
+      if (Unknown* object = v.objectPtr()) {
+        ComPtr<IPersistPropertyBag> persist = query<IPersistPropertyBag>(object);
+        if (!persist)
+          raiseError(DISP_E_BADVARTYPE, kSource, "The object cannot save itself in a property bag");
+        check(persist->GetClassID(&fresh.clsid), kSource);
+        fresh.state = makeObject<PropertyBag>();
+        check(persist->Save(fresh.state.get(), false, true), kSource);
+      }
+    } else {
+      fresh.value = v;
+    }
+    if (Entry* e = find(name)) {
+      // The entry keeps its name, which its key in the index points into.
+      e->value = std::move(fresh.value);
+      e->objectVt = fresh.objectVt;
+      e->clsid = fresh.clsid;
+      e->state = std::move(fresh.state);
+      return;
+    }
+    fresh.name = std::string(name);
+    entries_.push_back(std::move(fresh));
+    try {
+      index_.emplace(entries_.back().name, &entries_.back());
+    } catch (...) {
+      entries_.pop_back();
+      throw;
+    }
+  });
+}
+
+std::vector<std::string> PropertyBag::names() const {
+  std::vector<std::string> out;
+  out.reserve(entries_.size());
+  for (const Entry& e : entries_) out.push_back(e.name);
+  return out;
+}
+
+void PropertyBag::clear() noexcept {
+  index_.clear();
+  entries_.clear();
+}
+
+void PropertyBag::appendImage(std::vector<std::uint8_t>& out) const {
+  BagImageCodec::append(*this, out);
+}
+
+std::vector<std::uint8_t> PropertyBag::image() const {
+  std::vector<std::uint8_t> out;
+  out.reserve(kBagImageHeaderSize + entries_.size() * 32);
+  appendImage(out);
+  return out;
+}
+
+void PropertyBag::loadImage(std::span<const std::uint8_t> image) {
+  PropertyBag fresh;
+  BagImageCodec::read(image, fresh, 0);
+  entries_.swap(fresh.entries_);
+  index_.swap(fresh.index_);
+}
+
+void PropertyBag::loadImage(IStream* stream) {
+  if (!stream) raiseError(E_POINTER, kSource);
+  std::uint8_t head[10];
+  std::uint32_t got = 0;
+  check(stream->Read(head, sizeof head, &got), kSource);
+  if (got < sizeof head || std::memcmp(head, kBagImageMagic.data(), kBagImageMagic.size()) != 0)
+    raiseError(STG_E_DOCFILECORRUPT, kSource, "The data is not a property bag image");
+  std::uint64_t rest = 0;
+  for (int k = 0; k < 4; ++k) rest |= std::uint64_t{head[6 + k]} << (8 * k);
+  if (rest > bytesLeft(stream)) corrupt("it states more bytes than the stream holds");
+  std::vector<std::uint8_t> image(head, head + sizeof head);
+  image.resize(sizeof head + rest);
+  check(stream->Read(image.data() + sizeof head, static_cast<std::uint32_t>(rest), &got), kSource);
+  if (got != rest) corrupt("the stream ended inside it");
+  loadImage(image);
+}
+
+ComPtr<PropertyBag> makePropertyBag() { return makeObject<PropertyBag>(); }
+
+// ---- storage ------------------------------------------------------------------------------
+
+HRESULT MemoryStorage::CreateStream(std::string_view name, IStream** stream) {
+  if (!stream) return E_POINTER;
+  *stream = nullptr;
+  return boundary([&] {
+    ComPtr<MemoryStream> s = makeMemoryStream();
+    detail::AsciiFoldEqual same;
+    auto it = streams_.begin();
+    while (it != streams_.end() && !same(it->first, name)) ++it;
+    if (it == streams_.end()) {
+      streams_.emplace_back(std::string(name), s);
+    } else {
+      it->second = s;
+    }
+    *stream = ComPtr<IStream>(s).detach();
+  });
+}
+
+HRESULT MemoryStorage::OpenStream(std::string_view name, IStream** stream) {
+  if (!stream) return E_POINTER;
+  *stream = nullptr;
+  detail::AsciiFoldEqual same;
+  for (auto& [n, s] : streams_) {
+    if (!same(n, name)) continue;
+    s->Seek(0, SeekOrigin::Set, nullptr);
+    *stream = ComPtr<IStream>(s).detach();
+    return S_OK;
+  }
+  return STG_E_FILENOTFOUND;
+}
+
+HRESULT MemoryStorage::DestroyElement(std::string_view name) {
+  detail::AsciiFoldEqual same;
+  for (auto it = streams_.begin(); it != streams_.end(); ++it) {
+    if (same(it->first, name)) {
+      streams_.erase(it);
+      return S_OK;
+    }
+  }
+  return STG_E_FILENOTFOUND;
+}
+
+std::vector<std::string> MemoryStorage::streamNames() const {
+  std::vector<std::string> out;
+  for (const auto& s : streams_) out.push_back(s.first);
+  return out;
+}
+
+ComPtr<MemoryStorage> makeMemoryStorage() { return makeObject<MemoryStorage>(); }
+
+// ---- objects through their bag --------------------------------------------------------------
+
+HRESULT saveThroughBag(IPersistPropertyBag* object, IStream* stream, bool clearDirty) {
+  if (!object || !stream) return E_POINTER;
+  return boundary([&] {
+    ComPtr<PropertyBag> bag = makePropertyBag();
+    check(object->Save(bag.get(), clearDirty, true), kSource);
+    std::vector<std::uint8_t> image = bag->image();
+    std::uint32_t written = 0;
+    check(stream->Write(image.data(), static_cast<std::uint32_t>(image.size()), &written), kSource);
+    if (written != image.size()) raiseError(STG_E_MEDIUMFULL, kSource);
+  });
+}
+
+HRESULT loadThroughBag(IPersistPropertyBag* object, IStream* stream) {
+  if (!object || !stream) return E_POINTER;
+  return boundary([&] {
+    ComPtr<PropertyBag> bag = makePropertyBag();
+    bag->loadImage(stream);
+    return object->Load(bag.get());
+  });
+}
+
+HRESULT saveThroughBag(IPersistPropertyBag* object, IStorage* storage, bool clearDirty) {
+  if (!object || !storage) return E_POINTER;
+  ComPtr<IStream> contents;
+  if (HRESULT h = storage->CreateStream(kContentsStreamName, contents.put()); failed(h)) return h;
+  return saveThroughBag(object, contents.get(), clearDirty);
+}
+
+HRESULT loadThroughBag(IPersistPropertyBag* object, IStorage* storage) {
+  if (!object || !storage) return E_POINTER;
+  ComPtr<IStream> contents;
+  if (HRESULT h = storage->OpenStream(kContentsStreamName, contents.put()); failed(h)) return h;
+  return loadThroughBag(object, contents.get());
+}
+
+}  // namespace plat

@@ -1,0 +1,299 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/automation/variant.h"
+#include "platform/com/classes.h"
+#include "platform/com/persistence.h"
+#include "testing/error_of.h"
+
+namespace {
+
+using plat::ComPtr;
+using plat::HRESULT;
+using plat::PropertyBag;
+using plat::Variant;
+
+// A persistable object: a label and a child of its own kind, saved through a property bag.
+struct INode : plat::Unknown {
+  PLAT_CLASS_INTERFACE(plat::Unknown, "{5B7F0C21-3E4A-4C8D-9A61-2F0E8D4C7B10}",
+                       "{5B7F0C21-3E4A-4C8D-9A61-2F0E8D4C7B11}");
+  virtual std::string& label() = 0;
+  virtual Variant& child() = 0;
+};
+
+class Node final : public plat::Implements<INode, plat::IPersistPropertyBag> {
+ public:
+  std::string& label() override { return label_; }
+  Variant& child() override { return child_; }
+  HRESULT GetClassID(plat::Clsid* c) override {
+    *c = INode::clsid;
+    return plat::S_OK;
+  }
+  HRESULT InitNew() override { return plat::S_OK; }
+  HRESULT Load(plat::IPropertyBag* bag) override {
+    Variant v;
+    if (HRESULT h = bag->Read("Label", &v); plat::failed(h)) return h;
+    label_ = v.str();
+    return bag->Read("Child", &child_);
+  }
+  HRESULT Save(plat::IPropertyBag* bag, bool, bool) override {
+    if (HRESULT h = bag->Write("Label", Variant(label_)); plat::failed(h)) return h;
+    return bag->Write("Child", child_);
+  }
+
+ private:
+  std::string label_;
+  Variant child_ = Variant::unknown(nullptr);
+};
+
+class PropertyBagImage : public ::testing::Test {
+ protected:
+  void SetUp() override { plat::addClass(plat::classEntry<Node>("Node", "BagTests.Node")); }
+  void TearDown() override { plat::removeClass(INode::clsid); }
+
+  static ComPtr<Node> node(std::string label, const Variant& child = Variant::unknown(nullptr)) {
+    ComPtr<Node> n = plat::makeObject<Node>();
+    n->label() = std::move(label);
+    n->child() = child;
+    return n;
+  }
+  static ComPtr<PropertyBag> reloaded(const PropertyBag& bag) {
+    ComPtr<PropertyBag> again = plat::makePropertyBag();
+    again->loadImage(bag.image());
+    return again;
+  }
+};
+
+const std::string kNulAndDagger = std::string("a\0b", 3) + "\xE2\x80\xA0";
+
+TEST_F(PropertyBagImage, EveryStoredTypeRoundTrips) {
+  plat::Decimal dec;
+  dec.scale = 3;
+  dec.negative = true;
+  dec.hi = 7;
+  dec.lo = 123456789;
+  const std::uint8_t raw[] = {0, 0xFF, 0x10};
+  const struct {
+    const char* name;
+    Variant value;
+  } cases[] = {
+      {"I1", Variant(std::int8_t{-5})},
+      {"UI1", Variant(std::uint8_t{250})},
+      {"I2", Variant(std::int16_t{-32768})},
+      {"UI2", Variant(std::uint16_t{65535})},
+      {"I4", Variant(std::int32_t{-2147483647 - 1})},
+      {"UI4", Variant(std::uint32_t{4000000000u})},
+      {"I8", Variant(-9000000000000LL)},
+      {"UI8", Variant(18000000000000000000ULL)},
+      {"R4", Variant(1.5f)},
+      {"R8", Variant(-0.1)},
+      {"Currency", Variant::currency(-123456789)},
+      {"Date", Variant::date(45000.75)},
+      {"True", Variant(true)},
+      {"False", Variant(false)},
+      {"RawBool", Variant::fromBoolRaw(5)},
+      {"Empty", Variant()},
+      {"Null", Variant::null()},
+      {"Error", Variant::missing()},
+      {"Decimal", Variant(dec)},
+      {"Text", Variant(kNulAndDagger)},
+      {"EmptyText", Variant("")},
+      {"NullText", Variant::nullString()},
+      {"Bytes", Variant::bytes(raw, 3)},
+      {"NoBytes", Variant::bytes(nullptr, 0, 1)},
+  };
+  ComPtr<PropertyBag> bag = plat::makePropertyBag();
+  for (const auto& c : cases) ASSERT_EQ(bag->Write(c.name, c.value), plat::S_OK) << c.name;
+  ComPtr<PropertyBag> again = reloaded(*bag);
+  ASSERT_EQ(again->names(), bag->names());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Variant v;
+    ASSERT_EQ(again->Read(c.name, &v), plat::S_OK);
+    ASSERT_EQ(v.vt(), c.value.vt());
+    if (v.isArray()) {
+      const plat::SafeArray &a = v.array(), &b = c.value.array();
+      EXPECT_EQ(a.lower(), b.lower());
+      ASSERT_EQ(a.size(), b.size());
+      for (std::size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a.bytes()[i], b.bytes()[i]);
+    } else {
+      EXPECT_TRUE(v.identical(c.value));
+      EXPECT_EQ(v.isNullString(), c.value.isNullString());
+    }
+  }
+  EXPECT_EQ(again->image(), bag->image());
+}
+
+TEST_F(PropertyBagImage, NestedObjectsComeBackAsNewObjectsOfTheirClass) {
+  ComPtr<Node> inner = node("inner");
+  ComPtr<Node> outer = node("outer", Variant::dispatch(ComPtr<plat::Unknown>(inner->identity())));
+  ComPtr<PropertyBag> bag = plat::makePropertyBag();
+  ASSERT_EQ(bag->Write("Tree", Variant::unknown(ComPtr<plat::Unknown>(outer->identity()))),
+            plat::S_OK);
+  // The bag saved the object when it was written: later changes do not reach the image.
+  outer->label() = "changed";
+
+  ComPtr<PropertyBag> again = reloaded(*bag);
+  Variant v;
+  ASSERT_EQ(again->Read("Tree", &v), plat::S_OK);
+  ASSERT_EQ(v.vt(), plat::VT_UNKNOWN);
+  ComPtr<INode> got = plat::query<INode>(v.objectPtr());
+  ASSERT_TRUE(got);
+  EXPECT_FALSE(plat::sameObject(got.get(), outer.get()));
+  EXPECT_EQ(got->label(), "outer");
+  ASSERT_EQ(got->child().vt(), plat::VT_DISPATCH);
+  ComPtr<INode> child = plat::query<INode>(got->child().objectPtr());
+  ASSERT_TRUE(child);
+  EXPECT_EQ(child->label(), "inner");
+  EXPECT_EQ(child->child().objectPtr(), nullptr);
+
+  // An object handed in to Read is loaded in place.
+  ComPtr<Node> target = node("before");
+  Variant into = Variant::unknown(ComPtr<plat::Unknown>(target->identity()));
+  ASSERT_EQ(again->Read("Tree", &into), plat::S_OK);
+  EXPECT_TRUE(plat::sameObject(into.objectPtr(), target.get()));
+  EXPECT_EQ(target->label(), "outer");
+}
+
+TEST_F(PropertyBagImage, NamesIgnoreAsciiCaseAndKeepTheirFirstPlace) {
+  ComPtr<PropertyBag> bag = plat::makePropertyBag();
+  bag->Write("Alpha", Variant(std::int32_t{1}));
+  bag->Write("beta", Variant(std::int32_t{2}));
+  bag->Write("ALPHA", Variant("one"));
+  EXPECT_EQ(bag->names(), (std::vector<std::string>{"Alpha", "beta"}));
+  Variant v;
+  ASSERT_EQ(reloaded(*bag)->Read("alpha", &v), plat::S_OK);
+  EXPECT_EQ(v.str(), "one");
+  EXPECT_EQ(bag->Read("gamma", &v), plat::E_INVALIDARG);
+  EXPECT_EQ(bag->Read("beta", nullptr), plat::E_POINTER);
+}
+
+TEST_F(PropertyBagImage, ValuesTheImageCannotHoldAreRefusedWhenWritten) {
+  ComPtr<PropertyBag> bag = plat::makePropertyBag();
+  bag->Write("Kept", Variant(std::int32_t{1}));
+  const Variant refused[] = {
+      Variant::array(plat::VT_I4, 0, 2), Variant::array2(plat::VT_UI1, 0, 2, 0, 2),
+      Variant::unknown(plat::makePropertyBag()),  // an object that cannot save itself
+  };
+  for (const Variant& v : refused) {
+    SCOPED_TRACE(plat::vtName(v.vt()));
+    EXPECT_EQ(bag->Write("Kept", v), plat::DISP_E_BADVARTYPE);
+    EXPECT_EQ(bag->Write("New", v), plat::DISP_E_BADVARTYPE);
+  }
+  EXPECT_EQ(bag->names(), std::vector<std::string>{"Kept"});
+  Variant v;
+  bag->Read("Kept", &v);
+  EXPECT_EQ(v.toI4(), 1);
+}
+
+// A valid image with one entry of each kind a damaged image can break.
+std::vector<std::uint8_t> sampleImage() {
+  ComPtr<PropertyBag> bag = plat::makePropertyBag();
+  const std::uint8_t raw[] = {1, 2, 3};
+  bag->Write("Text", Variant(kNulAndDagger));
+  bag->Write("Bytes", Variant::bytes(raw, 3));
+  bag->Write("Number", Variant(2.5));
+  return bag->image();
+}
+
+void expectRefused(std::vector<std::uint8_t> image, plat::HRESULT expected, const char* what) {
+  SCOPED_TRACE(what);
+  ComPtr<PropertyBag> bag = plat::makePropertyBag();
+  bag->Write("Kept", Variant(std::int32_t{42}));
+  const std::vector<std::uint8_t> before = bag->image();
+  plat::ComError e = testing_support::raised([&] { bag->loadImage(image); });
+  EXPECT_EQ(e.hresult(), expected);
+  EXPECT_FALSE(e.description().empty());
+  EXPECT_EQ(bag->image(), before);
+}
+
+TEST_F(PropertyBagImage, DamagedImagesAreRefusedAndLeaveTheBagAsItWas) {
+  const std::vector<std::uint8_t> good = sampleImage();
+  ASSERT_NO_THROW(plat::makePropertyBag()->loadImage(good));
+  for (std::size_t n = 0; n < good.size(); ++n)
+    expectRefused({good.begin(), good.begin() + static_cast<std::ptrdiff_t>(n)},
+                  plat::STG_E_DOCFILECORRUPT, ("cut at " + std::to_string(n)).c_str());
+
+  auto changed = [&](std::size_t at, std::uint8_t to) {
+    std::vector<std::uint8_t> b = good;
+    b[at] = to;
+    return b;
+  };
+  std::vector<std::uint8_t> trailing = good;
+  trailing.push_back(0);
+  expectRefused(trailing, plat::STG_E_DOCFILECORRUPT, "a byte after the last entry");
+  expectRefused(changed(0, 'W'), plat::STG_E_DOCFILECORRUPT, "another magic");
+  expectRefused(changed(4, 2), plat::STG_E_UNKNOWN, "another version");
+  expectRefused(changed(10, 4), plat::STG_E_DOCFILECORRUPT, "one entry more than it holds");
+  // The first entry's type follows its 4-byte name length and the 4 name bytes "Text".
+  expectRefused(changed(22, 0x99), plat::STG_E_DOCFILECORRUPT, "an unknown type");
+  EXPECT_NE(testing_support::raised([&] { plat::makePropertyBag()->loadImage(changed(22, 0x99)); })
+                .description()
+                .find("unknown variant type 153"),
+            std::string::npos);
+  // A repeated name: the second of "Text" and "Texu" renamed "Text" in the image.
+  ComPtr<PropertyBag> twice = plat::makePropertyBag();
+  twice->Write("Text", Variant(std::int32_t{1}));
+  twice->Write("Texu", Variant(std::int32_t{2}));
+  std::vector<std::uint8_t> repeated = twice->image();
+  repeated[14 + 4 + 4 + 2 + 4 + 4 + 3] = 't';
+  expectRefused(repeated, plat::STG_E_DOCFILECORRUPT, "a repeated name");
+}
+
+TEST_F(PropertyBagImage, DeeplyNestedImagesAreRefused) {
+  // Each level is an object entry whose state is the level below.
+  std::vector<std::uint8_t> image;
+  ComPtr<PropertyBag> leaf = plat::makePropertyBag();
+  image = leaf->image();
+  for (int depth = 0; depth <= plat::kMaxBagNesting; ++depth) {
+    std::vector<std::uint8_t> outer = {'V', 'X', 'P', 'B', 1, 0, 0, 0, 0, 0, 1, 0, 0, 0};
+    const std::uint8_t entry[] = {1, 0, 0, 0, 'o', plat::VT_UNKNOWN, 0, 1};
+    outer.insert(outer.end(), std::begin(entry), std::end(entry));
+    outer.insert(outer.end(), 16, 0x11);  // a class identifier
+    outer.insert(outer.end(), image.begin(), image.end());
+    const std::uint32_t rest = static_cast<std::uint32_t>(outer.size() - 10);
+    for (int i = 0; i < 4; ++i) outer[6 + i] = static_cast<std::uint8_t>(rest >> (8 * i));
+    image = std::move(outer);
+  }
+  expectRefused(image, plat::STG_E_DOCFILECORRUPT, "nested too deeply");
+}
+
+TEST_F(PropertyBagImage, AStorageKeepsTheObjectInItsContentsStream) {
+  ComPtr<Node> saved =
+      node("kept", Variant::unknown(ComPtr<plat::Unknown>(node("child")->identity())));
+  ComPtr<plat::MemoryStorage> storage = plat::makeMemoryStorage();
+  ASSERT_EQ(plat::saveThroughBag(saved.get(), storage.get(), true), plat::S_OK);
+  EXPECT_EQ(storage->streamNames(), std::vector<std::string>{"Contents"});
+
+  ComPtr<Node> loaded = node("");
+  ASSERT_EQ(plat::loadThroughBag(loaded.get(), storage.get()), plat::S_OK);
+  EXPECT_EQ(loaded->label(), "kept");
+  EXPECT_EQ(plat::query<INode>(loaded->child().objectPtr())->label(), "child");
+
+  ASSERT_EQ(storage->DestroyElement("CONTENTS"), plat::S_OK);
+  EXPECT_EQ(plat::loadThroughBag(loaded.get(), storage.get()), plat::STG_E_FILENOTFOUND);
+}
+
+TEST_F(PropertyBagImage, AStreamHoldsImagesOneAfterTheOther) {
+  ComPtr<plat::MemoryStream> stream = plat::makeMemoryStream();
+  ASSERT_EQ(plat::saveThroughBag(node("first").get(), stream.get(), true), plat::S_OK);
+  ASSERT_EQ(plat::saveThroughBag(node("second").get(), stream.get(), true), plat::S_OK);
+  stream->Seek(0, plat::SeekOrigin::Set, nullptr);
+  ComPtr<Node> a = node(""), b = node("");
+  ASSERT_EQ(plat::loadThroughBag(a.get(), stream.get()), plat::S_OK);
+  ASSERT_EQ(plat::loadThroughBag(b.get(), stream.get()), plat::S_OK);
+  EXPECT_EQ(a->label(), "first");
+  EXPECT_EQ(b->label(), "second");
+
+  // An image whose stated length runs past the end of the stream is refused.
+  std::vector<std::uint8_t> cut = stream->bytes();
+  cut.resize(cut.size() - 1);
+  ComPtr<plat::MemoryStream> shorter = plat::makeMemoryStream(cut);
+  ASSERT_EQ(plat::loadThroughBag(a.get(), shorter.get()), plat::S_OK);
+  EXPECT_EQ(plat::loadThroughBag(b.get(), shorter.get()), plat::STG_E_DOCFILECORRUPT);
+}
+
+}  // namespace

@@ -1,0 +1,56 @@
+// An SDK manager for tests: it keeps what the DTM hands it through the manager's two private
+// interfaces and records every call, in order:
+//   "AttachDtm", "ReleaseDtm", "SetCommunication" / "SetCommunication Nothing",
+//   "SetDtmSDK" / "SetDtmSDK Nothing", "OnlineStateChanged <n>", "PersistentData".
+// It holds the channel client, the business object and its IDtmSDK as the real manager does,
+// by counted references until they are withdrawn (Nothing, ReleaseDtm), so a DTM that never
+// withdraws them leaks in the sanitizer build. AttachDtm answers what the test sets (True).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "interfaces/sdk/sdk_manager.h"
+
+namespace testing_support {
+
+class RecordingSdkManager final
+    : public plat::Implements<VXRHSDKCRVH__000INTERNALLib::ISDKManagerInternal,
+                              VXRHSDKCRVH__000INTERNALLib::ISDKManagerHost> {
+ public:
+  using ICommunicationSDK = VXRHSDKCRVH__000INTERNALLib::ICommunicationSDK;
+  using IDtmSDK = VXRHSDKCRVH__000INTERNALLib::IDtmSDK;
+
+  // --- script and record --------------------------------------------------------------------
+  void attachAnswer(bool answer) { attachAnswer_ = answer; }
+  const std::vector<std::string>& calls() const { return calls_; }
+  const plat::ComPtr<ICommunicationSDK>& channelClient() const { return channelClient_; }
+  const plat::ComPtr<IDtmSDK>& dtmSdk() const { return dtmSdk_; }
+  const plat::ComPtr<plat::Unknown>& businessObject() const { return businessObject_; }
+  const std::vector<std::int32_t>& onlineStates() const { return onlineStates_; }
+  const plat::Variant& persistentData() const { return persistentData_; }
+  void persistentData(const plat::Variant& v) { persistentData_ = v; }
+
+  // --- ISDKManagerInternal ------------------------------------------------------------------
+  plat::HRESULT AttachDtm(plat::Unknown* businessObject, FDT::FdtBool* result) override;
+  plat::HRESULT ReleaseDtm() override;
+  plat::HRESULT get_PersistentData(plat::Variant* v) override;
+  plat::HRESULT put_PersistentData(const plat::Variant& v) override;
+
+  // --- ISDKManagerHost ----------------------------------------------------------------------
+  plat::HRESULT SetCommunication(ICommunicationSDK* channelClient) override;
+  plat::HRESULT SetDtmSDK(IDtmSDK* dtm) override;
+  plat::HRESULT OnlineStateChanged(std::int32_t onlineState) override;
+
+ private:
+  bool attachAnswer_ = true;
+  std::vector<std::string> calls_;
+  plat::ComPtr<ICommunicationSDK> channelClient_;
+  plat::ComPtr<IDtmSDK> dtmSdk_;
+  plat::ComPtr<plat::Unknown> businessObject_;
+  std::vector<std::int32_t> onlineStates_;
+  plat::Variant persistentData_;
+};
+
+}  // namespace testing_support
