@@ -56,9 +56,11 @@ std::vector<std::string> HostDataModelStub::callsStartingWith(std::string_view p
 }
 
 void HostDataModelStub::record(std::string_view member, std::string_view name) {
-  std::string line(member);
-  if (!name.empty()) line.append(" ").append(name);
-  calls_.push_back(std::move(line));
+  if (keepCalls_) {
+    std::string line(member);
+    if (!name.empty()) line.append(" ").append(name);
+    calls_.push_back(std::move(line));
+  }
   if (member.starts_with("Compute"))
     if (auto h = hooks_.find(name); h != hooks_.end() && h->second) h->second();
 }
@@ -84,8 +86,14 @@ void HostDataModelStub::InitMethods(IDDComponents* cm, _CDefinitionList*, _CDefi
   record("InitMethods");
   addUnlessPresent<_CMethod>(cm, kRefreshMethod, ddoKMethodDef);
 }
-void HostDataModelStub::InitRelations(IDDComponents*, _CDefinitionList*, _CDefinitionList*) {
+void HostDataModelStub::InitRelations(IDDComponents* cm, _CDefinitionList*,
+                                      _CDefinitionList* relations) {
   record("InitRelations");
+  for (int i = 1; i <= refreshCount_; ++i) {
+    const std::string name = "host_refresh_" + std::to_string(i);
+    addUnlessPresent<_CRefresh>(cm, name, ddoKRefreshDef);
+    relations->Add(definition(name, ddoKRefreshDef).get());
+  }
 }
 void HostDataModelStub::InitArrays(IDDComponents*, _CDefinitionList*, _CDefinitionList*) {
   record("InitArrays");
@@ -131,6 +139,14 @@ ComPtr<_CRefresh> HostDataModelStub::ComputeRefreshSpecifier(IDDKernel*, IDDComp
                                                              std::string_view name,
                                                              _CRefresh* obj) {
   record("ComputeRefreshSpecifier", name);
+  if (name.starts_with("host_refresh_")) {
+    auto changed = create<_CVariableDefinitionSet>();
+    changed->Add(definition(refreshChanged_, ddoKVariableDef).get());
+    obj->Changed(changed.get());
+    auto reread = create<_CVariableDefinitionSet>();
+    reread->Add(definition(refreshReread_, ddoKVariableDef).get());
+    obj->Reread(reread.get());
+  }
   return obj;
 }
 ComPtr<_CUnit> HostDataModelStub::ComputeUnitSpecifier(IDDKernel*, IDDComponents*,

@@ -5,6 +5,10 @@
 // already, fills their attributes and records every call it receives ("InitVariables",
 // "ComputeVarAttrs __VXR__DATASETSTATE", "ExecuteMethodBody <name>" ...).
 //
+// refreshRelations(count, changed, reread) registers that many more refresh relations
+// ("host_refresh_1" ...), each making `reread` stale when `changed` changes (set it before
+// InitializeDB).
+//
 // hook(name, step) runs a step of the test's own whenever an object of that name is computed
 // (after the driver has computed it); a step that raises makes the computation fail.
 //
@@ -25,6 +29,13 @@ namespace testing_support {
 class HostDataModelStub final : public plat::Implements<VXRHartComps::IDDDataModel> {
  public:
   const std::vector<std::string>& calls() const { return calls_; }
+  // Whether calls are recorded (benchmarks switch it off).
+  void keepCalls(bool on) { keepCalls_ = on; }
+  void refreshRelations(int count, std::string changed, std::string reread) {
+    refreshCount_ = count;
+    refreshChanged_ = std::move(changed);
+    refreshReread_ = std::move(reread);
+  }
   void hook(std::string name, std::function<void()> step) {
     hooks_[std::move(name)] = std::move(step);
   }
@@ -105,6 +116,10 @@ class HostDataModelStub final : public plat::Implements<VXRHartComps::IDDDataMod
   void record(std::string_view member, std::string_view name = {});
   std::vector<std::string> calls_;
   std::map<std::string, std::function<void()>, std::less<>> hooks_;
+  bool keepCalls_ = true;
+  int refreshCount_ = 0;
+  std::string refreshChanged_;
+  std::string refreshReread_;
 };
 
 class ScopedHostDataModel {

@@ -167,6 +167,9 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
 
   Parts parts();
   void advanceReadCounter();
+  // Notes that the object being computed read the item (while conditional objects are
+  // detected); a dynamic variable is noted as such too.
+  void recordDependency(const Parts& p, _CDefinition* item, bool dynamic);
   ComPtr<VXRHartTypes::_CTransactionDef> asyncRead(_CDefinition* Definition, AsyncRead kind);
   plat::Variant substituteValue(VXRHartTypes::_CVariable* v);
   plat::Variant rangeSubstituteValue(VXRHartTypes::_CVariable* v);
@@ -185,6 +188,10 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   void finishAfterStatus(const Parts& p, VXRHartTypes::_CDataItemList* reply);
   void applyReplyUnits(VXRHartTypes::_CDataItemList* reply);
   void evaluateCommandStatus(const Parts& p, VXRHartTypes::_CTransactionDef* trans);
+  // The command filled now (refill) or as the worker database keeps it; the safe form
+  // answers null for an error or a cyclic fill.
+  ComPtr<VXRHartTypes::_CCommand> getCommand(_CDefinition* Definition, bool refill);
+  ComPtr<VXRHartTypes::_CCommand> safeCommand(_CDefinition* Definition, bool refill);
   // Command search.
   ComPtr<VXRHartTypes::_CTransactionDef> matchReadTransaction(VXRHartTypes::_CCommand* k,
                                                               VXRHartTypes::_CTransaction* t,
@@ -198,6 +205,7 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   void spreadIndexes(VXRHartTypes::_CTransaction* t, _CDefinition* j, bool forWrite);
   bool isCollectionMember(_CDefinition* collection, _CDefinition* d);
   // Relations.
+  bool dependsOn(const Parts& p, _CDefinition* object, _CDefinition* variable);
   void executeOneRelation(_CDefinition* relation, _CDefinition* variable);
   void queueRelationObject(_CDefinition* relation, _CDefinition* variable);
   void clearQueuedRelationObjects(_CDefinition* relation);
@@ -211,7 +219,9 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   template <class T>
   ComPtr<T> getGroup(_CDefinition* Definition, std::string_view entryText,
                      std::string_view kindWord, ComputeMember<T> compute);
-  ComPtr<VXRHartTypes::_CObject> groupEntry(const Parts& p, _CDefinition* d);
+  // The object an element or member refers to (arrays and collections filled), traced as
+  // the lookup's result.
+  ComPtr<VXRHartTypes::_CObject> groupEntry(const Parts& p, KernelTrace& t, _CDefinition* d);
 
   plat::WeakRef<VXRHartComps::IDDComponents> componentModel_;
   ComPtr<VXRHartComps::IDDDataModel> dataModel_;

@@ -54,17 +54,20 @@ std::string communicationErrorText(std::uint8_t status) {
 
 }  // namespace
 
-// ---- get
-// -----------------------------------------------------------------------------------------
+// ---- get ----------------------------------------------------------------------------------------
 
 ComPtr<_CCommand> CHARTKernel::GetCommand(_CDefinition* Definition) {
+  return getCommand(Definition, false);
+}
+
+ComPtr<_CCommand> CHARTKernel::getCommand(_CDefinition* Definition, bool refill) {
   Parts p = parts();
   KernelTrace t(p, "IDDKernel_GetCommand");
   t.arg("> Def: ", Definition);
   t.database();
   ComPtr<_CObject> stored = required(p.db->ReadObject(Definition));
   ComPtr<_CCommand> c = required(stored->MakeCommand());
-  if (stored->AttributesAvailable()) {
+  if (stored->AttributesAvailable() && !refill) {
     t.result(stored.get());
     t.leave(1);
     return c;
@@ -83,7 +86,8 @@ ComPtr<_CCommand> CHARTKernel::GetCommand(_CDefinition* Definition) {
   const std::string name = Definition->Name();
   {
     Restore<ComPtr<_CDefinition>> computing(objectBeingComputed_, Definition);
-    if (ComPtr<_CCommand> r = dataModel_->ComputeCmdAttrs(this, p.model.get(), name, c.get()))
+    if (ComPtr<_CCommand> r =
+            required(dataModel_)->ComputeCmdAttrs(this, p.model.get(), name, c.get()))
       c = r;
   }
   if (hostDataModel_)
@@ -114,6 +118,10 @@ ComPtr<_CCommand> CHARTKernel::GetCommand(_CDefinition* Definition) {
 }
 
 ComPtr<_CCommand> CHARTKernel::GetSafeCommand(_CDefinition* Definition) {
+  return safeCommand(Definition, false);
+}
+
+ComPtr<_CCommand> CHARTKernel::safeCommand(_CDefinition* Definition, bool refill) {
   Parts p = parts();
   ComPtr<VXRHartComps::IDDErrorHandler> previous = p.gui->ErrorHandler();
   auto quiet = plat::makeObject<CEmptyErrorHandler>();
@@ -121,7 +129,7 @@ ComPtr<_CCommand> CHARTKernel::GetSafeCommand(_CDefinition* Definition) {
   p.gui->ErrorHandler(quiet.get());
   OnExit restore([&] { p.gui->ErrorHandler(previous.get()); });
   ComPtr<_CCommand> c;
-  plat::ignoreErrors([&] { c = GetCommand(Definition); });
+  plat::ignoreErrors([&] { c = getCommand(Definition, refill); });
   if (quiet->CriticalErrors()) {
     c = nullptr;
     if (previous)
@@ -132,8 +140,7 @@ ComPtr<_CCommand> CHARTKernel::GetSafeCommand(_CDefinition* Definition) {
   return c;
 }
 
-// ---- execution
-// -----------------------------------------------------------------------------------
+// ---- execution ----------------------------------------------------------------------------------
 
 void CHARTKernel::prepareRequest(const Parts&, _CDataItemList* request, KernelTrace& t,
                                  std::string_view invalidExit) {
@@ -290,13 +297,22 @@ void CHARTKernel::ExecuteCommand(_CCommand* Command, std::int16_t Transaction) {
   t.leave(2);
 }
 
+namespace {
+// Traces the transaction of an asynchronous half and takes a copy of it from its command.
+ComPtr<_CTransaction> openHalf(KernelTrace& t, _CTransactionDef* trans,
+                               ComPtr<_CCommand>& command) {
+  t.arg("> Trans: ", trans);
+  t.database();
+  command = required(required(trans)->Command());
+  return required(command->Transactions()->FindItem(trans->Number()));
+}
+}  // namespace
+
 void CHARTKernel::AsyncExecuteCommandStart(_CTransactionDef* Trans) {
   Parts p = parts();
   KernelTrace t(p, "IDDKernel_AsyncExecuteCommandStart");
-  t.arg("> Trans: ", Trans);
-  t.database();
-  ComPtr<_CCommand> command = required(required(Trans)->Command());
-  ComPtr<_CTransaction> working = required(command->Transactions()->FindItem(Trans->Number()));
+  ComPtr<_CCommand> command;
+  ComPtr<_CTransaction> working = openHalf(t, Trans, command);
   ComPtr<_CDataItemList> request = working->Request(), reply = working->Reply();
   prepareRequest(p, request.get(), t, "IDDKernel_AsyncExecuteCommand: Exit(1)");
   prepareReply(p, request.get(), reply.get(), true, &t);
@@ -310,10 +326,8 @@ void CHARTKernel::AsyncExecuteCommandStart(_CTransactionDef* Trans) {
 void CHARTKernel::AsyncExecuteCommandEnd(_CTransactionDef* Trans) {
   Parts p = parts();
   KernelTrace t(p, "IDDKernel_AsyncExecuteCommandEnd");
-  t.arg("> Trans: ", Trans);
-  t.database();
-  ComPtr<_CCommand> command = required(required(Trans)->Command());
-  ComPtr<_CTransaction> working = required(command->Transactions()->FindItem(Trans->Number()));
+  ComPtr<_CCommand> command;
+  ComPtr<_CTransaction> working = openHalf(t, Trans, command);
   storeAfterExchange(p, command.get(), working.get());
   evaluateCommandStatus(p, Trans);
   finishAfterStatus(p, working->Reply().get());
@@ -323,8 +337,7 @@ void CHARTKernel::AsyncExecuteCommandEnd(_CTransactionDef* Trans) {
   t.leave(1);
 }
 
-// ---- status
-// --------------------------------------------------------------------------------------
+// ---- status -------------------------------------------------------------------------------------
 
 void CHARTKernel::applyReplyUnits(_CDataItemList* reply) {
   forEachItem(reply, [&](_CDataItem* a) {
@@ -396,8 +409,7 @@ void CHARTKernel::evaluateCommandStatus(const Parts& p, _CTransactionDef* trans)
                 Variant(code != 0 ? std::string_view(text) : std::string_view()));
 }
 
-// ---- actions
-// -------------------------------------------------------------------------------------
+// ---- actions ------------------------------------------------------------------------------------
 
 void CHARTKernel::executeItemActions(_CDataItemList* items, Actions which) {
   static constexpr std::string_view kEntries[] = {
@@ -447,8 +459,22 @@ void CHARTKernel::ExecuteActions(_CDefinitionList* Request, _CObject* Obj) {
   t.leave(1);
 }
 
-// ---- search
-// --------------------------------------------------------------------------------------
+// ---- search -------------------------------------------------------------------------------------
+
+namespace {
+// Ends a search: a found transaction carries a copy of its command as it now stands.
+ComPtr<_CTransactionDef> searchResult(KernelTrace& t, _CCommand* k, ComPtr<_CTransactionDef> r) {
+  if (!r) {
+    t.text("<Result = Nothing ", {});
+    t.leave(2);
+    return nullptr;
+  }
+  r->Command(k->GetCopy().get());
+  t.result(r.get());
+  t.leave(1);
+  return r;
+}
+}  // namespace
 
 ComPtr<_CTransactionDef> CHARTKernel::matchReadTransaction(_CCommand* k, _CTransaction* t,
                                                            _CDefinition* d) {
@@ -533,7 +559,9 @@ ComPtr<_CTransactionDef> CHARTKernel::matchIndexedTransaction(ComPtr<_CCommand>&
     p.db->WriteObject(index->MakeObject().get());
     if (!matchIndexedTransaction(k, t, array->Definition().get(), forWrite)) {
       if (variable) spreadIndexes(t.get(), xDef.get(), forWrite);
-      if (ComPtr<_CCommand> again = GetSafeCommand(k->Definition().get())) {
+      // Evaluated again, whatever the worker database thinks of its last evaluation: the
+      // new index selects other items.
+      if (ComPtr<_CCommand> again = safeCommand(k->Definition().get(), true)) {
         k = again;
         t = required(k->Transactions()->FindItem(t->TNo()));
       }
@@ -560,25 +588,40 @@ ComPtr<_CTransactionDef> CHARTKernel::matchIndexedTransaction(ComPtr<_CCommand>&
   return nullptr;
 }
 
+namespace {
+// The element that an index variable's current value selects; none when it selects none.
+ComPtr<_CDefinition> selectedElement(_CVariable* index, ComPtr<_CElementList>& elements) {
+  ComPtr<_CDefinition> current;
+  plat::ignoreErrors([&] {
+    elements = index->TypeInfo()->ArrayObject()->Elements();
+    const Variant value = index->Value();
+    for (std::int32_t e = 1; e <= elements->Count() && !current; ++e) {
+      ComPtr<_CElement> el = elements->Item(Variant(e));
+      if (plat::compare(Variant(el->Value()), value, 0) == plat::VarCmp::Eq)
+        current = el->Definition();
+    }
+  });
+  return current;
+}
+}  // namespace
+
 void CHARTKernel::spreadIndexes(_CTransaction* t, _CDefinition* j, bool forWrite) {
   Parts p = parts();
+  // The element the search chose is taken already: no other index item repeats it.
   auto taken = create<_CDefinitionSet>();
+  plat::ignoreErrors([&] {
+    ComPtr<_CElementList> chosenElements;
+    ComPtr<_CVariable> chosen = required(p.db->ReadObject(j))->MakeVariable();
+    if (ComPtr<_CDefinition> c = selectedElement(chosen.get(), chosenElements))
+      taken->Insert(c.get());
+  });
   forEachItem(t->Request().get(), [&](_CDataItem* x) {
     if (!isDefinitionItem(x)) return;
     ComPtr<_CDefinition> xDef = x->Definition();
     ComPtr<_CVariable> w = required(p.db->ReadObject(xDef.get()))->MakeVariable();
     if (w->TypeInfo()->Kind() != ddvTIndex || !x->Index() || sameDefinition(xDef.get(), j)) return;
     ComPtr<_CElementList> elements;
-    ComPtr<_CDefinition> current;
-    plat::ignoreErrors([&] {
-      elements = w->TypeInfo()->ArrayObject()->Elements();
-      const Variant value = w->Value();
-      for (std::int32_t e = 1; e <= elements->Count() && !current; ++e) {
-        ComPtr<_CElement> el = elements->Item(Variant(e));
-        if (plat::compare(Variant(el->Value()), value, 0) == plat::VarCmp::Eq)
-          current = el->Definition();
-      }
-    });
+    ComPtr<_CDefinition> current = selectedElement(w.get(), elements);
     // An index whose value selects no element is passed over, for reads as for writes.
     if (!current) return;
     auto variableOf = [&](_CDefinition* d) -> ComPtr<_CVariable> {
@@ -639,17 +682,11 @@ ComPtr<_CTransactionDef> CHARTKernel::FindReadCommand(_CDefinition* Definition,
         }
         ComPtr<_CTransactionDef> r = pass == 1 ? matchReadTransaction(k.get(), tr.get(), Definition)
                                                : matchIndexedTransaction(k, tr, Definition, false);
-        if (!r) continue;
-        r->Command(k->GetCopy().get());
-        t.result(r.get());
-        t.leave(1);
-        return r;
+        if (r) return searchResult(t, k.get(), r);
       }
     }
   }
-  t.text("<Result = Nothing ", {});
-  t.leave(2);
-  return nullptr;
+  return searchResult(t, nullptr, nullptr);
 }
 
 ComPtr<_CTransactionDef> CHARTKernel::FindWriteCommand(_CDefinition* Definition) {
@@ -666,17 +703,11 @@ ComPtr<_CTransactionDef> CHARTKernel::FindWriteCommand(_CDefinition* Definition)
         ComPtr<_CTransactionDef> r = pass == 1
                                          ? matchWriteTransaction(k.get(), tr.get(), Definition)
                                          : matchIndexedTransaction(k, tr, Definition, true);
-        if (!r) continue;
-        r->Command(k->GetCopy().get());
-        t.result(r.get());
-        t.leave(1);
-        return r;
+        if (r) return searchResult(t, k.get(), r);
       }
     }
   }
-  t.text("<Result = Nothing ", {});
-  t.leave(2);
-  return nullptr;
+  return searchResult(t, nullptr, nullptr);
 }
 
 }  // namespace VXRHCRVH__000Vav

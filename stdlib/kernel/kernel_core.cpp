@@ -6,6 +6,7 @@
 #include "stdlib/infra/empty_error_handler.h"
 #include "stdlib/kernel/class_factory.h"
 #include "stdlib/kernel/kernel_trace.h"
+#include "stdlib/workerdb/worker_db.h"
 
 namespace VXRHCRVH__000Vav {
 
@@ -13,7 +14,7 @@ using namespace VXRHartTypes;
 using namespace kernel;
 using VXRHartComps::IDDDataModel;
 
-// ---- trace frame -------------------------------------------------------------------------------
+// ---- trace frame --------------------------------------------------------------------------------
 
 KernelTrace::KernelTrace(const CHARTKernel::Parts& p, std::string_view entry)
     : tracer_(required(p.gui)->TraceObject()), entry_(entry) {
@@ -53,7 +54,7 @@ void KernelTrace::leaveWith(std::string_view exitText) {
   tracer_->ReleaseStack(s);
 }
 
-// ---- shared helpers ----------------------------------------------------------------------------
+// ---- shared helpers -----------------------------------------------------------------------------
 
 namespace kernel {
 
@@ -75,8 +76,7 @@ bool isDefinitionItem(_CDataItem* i) { return i->Kind() == dddiTDefinition; }
 
 }  // namespace kernel
 
-// ---- object
-// --------------------------------------------------------------------------------------
+// ---- object -------------------------------------------------------------------------------------
 
 CHARTKernel::CHARTKernel()
     : commandList_(create<_CDefinitionList>()),
@@ -84,7 +84,16 @@ CHARTKernel::CHARTKernel()
       hostDataModel_(ClassFactory::newHostDataModel()),
       arrayCommands_(std::make_shared<plat::Collection>()) {}
 
-CHARTKernel::~CHARTKernel() = default;
+// The lists, the host data model and the collections go first, then the rest.
+CHARTKernel::~CHARTKernel() {
+  commandList_ = nullptr;
+  relationList_ = nullptr;
+  hostDataModel_ = nullptr;
+  arrayCommands_.reset();
+  relationObjectsByName_.clear();
+  objectBeingComputed_ = nullptr;
+  auditTrail_ = nullptr;
+}
 
 CHARTKernel::Parts CHARTKernel::parts() {
   Parts p;
@@ -133,7 +142,18 @@ void CHARTKernel::InitializeDB(std::string_view DataModelClass) {
 
 ComPtr<_CDefinitionList> CHARTKernel::Commands() { return commandList_->GetCopy(); }
 
-void CHARTKernel::DetectConditionalObjects(bool v) { detectConditionalObjects_ = v; }
+void CHARTKernel::DetectConditionalObjects(bool v) {
+  detectConditionalObjects_ = v;
+  required(plat::query<_CDDWorkerDB>(required(componentModel_.get())->DDWorkerDB().get()))
+      ->DetectConditionalObjects(v);
+}
+
+void CHARTKernel::recordDependency(const Parts& p, _CDefinition* item, bool dynamic) {
+  if (!detectConditionalObjects_ || !objectBeingComputed_) return;
+  ComPtr<_CDDWorkerDB> db = required(plat::query<_CDDWorkerDB>(p.db.get()));
+  if (dynamic) db->AddDynamicDependency(objectBeingComputed_.get(), item);
+  db->AddDependency(objectBeingComputed_.get(), item);
+}
 
 void CHARTKernel::ArrayCommands(std::shared_ptr<plat::Collection> v) {
   arrayCommands_ = v ? std::move(v) : std::make_shared<plat::Collection>();
@@ -144,7 +164,7 @@ void CHARTKernel::PendingAuditTrail(_CDefinition* variable, std::string_view eve
   pendingAuditTrailEvent_ = eventDocument;
 }
 
-// ---- members of later parts ------------------------------------------------------------------
+// ---- members of later parts ---------------------------------------------------------------------
 
 namespace {
 [[noreturn]] void notYet() { plat::raiseError(plat::E_NOTIMPL, kSource); }

@@ -4,6 +4,7 @@
 #include "platform/base/ascii.h"
 #include "stdlib/infra/xml_converter_detail.h"
 #include "stdlib/kernel/kernel_trace.h"
+#include "stdlib/workerdb/worker_db.h"
 
 namespace VXRHCRVH__000Vav {
 
@@ -21,7 +22,7 @@ ComPtr<T> CHARTKernel::computeObject(const Parts& p, _CDefinition* def, T* obj,
   ComPtr<T> result(obj);
   {
     Restore<ComPtr<_CDefinition>> computing(objectBeingComputed_, def);
-    if (ComPtr<T> r = (dataModel_.get()->*compute)(this, p.model.get(), name, result.get()))
+    if (ComPtr<T> r = (required(dataModel_)->*compute)(this, p.model.get(), name, result.get()))
       result = r;
   }
   if (hostDataModel_)
@@ -30,8 +31,7 @@ ComPtr<T> CHARTKernel::computeObject(const Parts& p, _CDefinition* def, T* obj,
   return result;
 }
 
-// ---- methods
-// -------------------------------------------------------------------------------------
+// ---- methods ------------------------------------------------------------------------------------
 
 ComPtr<_CMethod> CHARTKernel::GetMethod(_CDefinition* Definition) {
   Parts p = parts();
@@ -66,7 +66,7 @@ void CHARTKernel::ExecuteMethod(_CDefinition* Method, _CObject* Obj, bool InAbor
   ComPtr<_CMethod> m = required(GetMethod(Method));
   if (m->Validity()) {
     const std::string name = Method->Name();
-    dataModel_->ExecuteMethodBody(this, p.model.get(), name, Obj, InAbort);
+    required(dataModel_)->ExecuteMethodBody(this, p.model.get(), name, Obj, InAbort);
     if (hostDataModel_) hostDataModel_->ExecuteMethodBody(this, p.model.get(), name, Obj, InAbort);
   } else {
     p.gui->ObjectError(m->MakeObject().get(), kMethodInvalid);
@@ -74,7 +74,7 @@ void CHARTKernel::ExecuteMethod(_CDefinition* Method, _CObject* Obj, bool InAbor
   t.leave(1);
 }
 
-// ---- arrays and collections ------------------------------------------------------------------
+// ---- arrays and collections ---------------------------------------------------------------------
 
 template <class T>
 ComPtr<T> CHARTKernel::getGroup(_CDefinition* Definition, std::string_view entryText,
@@ -85,6 +85,7 @@ ComPtr<T> CHARTKernel::getGroup(_CDefinition* Definition, std::string_view entry
   t.database();
   advanceReadCounter();
   ComPtr<_CObject> stored = required(p.db->ReadObject(Definition));
+  recordDependency(p, Definition, false);
   ComPtr<T> group = required(plat::query<T>(stored->UntypedObject().get()));
   if (stored->AttributesAvailable()) {
     t.result(stored.get());
@@ -114,10 +115,22 @@ ComPtr<_CCollection> CHARTKernel::GetCollection(_CDefinition* Definition) {
                                 &IDDDataModel::ComputeCollectionAttrs);
 }
 
-ComPtr<_CObject> CHARTKernel::groupEntry(const Parts& p, _CDefinition* d) {
-  if (d->Kind() == ddoKArrayDef) return required(GetArray(d))->MakeObject();
-  if (d->Kind() == ddoKCollectionDef) return required(GetCollection(d))->MakeObject();
-  return p.db->ReadObject(d);
+ComPtr<_CObject> CHARTKernel::groupEntry(const Parts& p, KernelTrace& t, _CDefinition* d) {
+  if (!d) {
+    t.text("<Result = Nothing", {});
+    t.leave(2);
+    return nullptr;
+  }
+  ComPtr<_CObject> o;
+  if (d->Kind() == ddoKArrayDef)
+    o = required(GetArray(d))->MakeObject();
+  else if (d->Kind() == ddoKCollectionDef)
+    o = required(GetCollection(d))->MakeObject();
+  else
+    o = p.db->ReadObject(d);
+  t.result(o.get());
+  t.leave(1);
+  return o;
 }
 
 ComPtr<_CObject> CHARTKernel::ReadArrayElement(_CArray* ArrayObject, const Variant& Index) {
@@ -138,15 +151,7 @@ ComPtr<_CObject> CHARTKernel::ReadArrayElement(_CArray* ArrayObject, const Varia
       if (e->Value() == wanted) found = e->Definition();
     }
   }
-  if (!found) {
-    t.text("<Result = Nothing", {});
-    t.leave(2);
-    return nullptr;
-  }
-  ComPtr<_CObject> o = groupEntry(p, found.get());
-  t.result(o.get());
-  t.leave(1);
-  return o;
+  return groupEntry(p, t, found.get());
 }
 
 ComPtr<_CObject> CHARTKernel::ReadCollectionMember(_CCollection* CollectionObject,
@@ -164,19 +169,10 @@ ComPtr<_CObject> CHARTKernel::ReadCollectionMember(_CCollection* CollectionObjec
       if (!found && m->Ident() == ident) found = m->Definition();
     });
   }
-  if (!found) {
-    t.text("<Result = Nothing", {});
-    t.leave(2);
-    return nullptr;
-  }
-  ComPtr<_CObject> o = groupEntry(p, found.get());
-  t.result(o.get());
-  t.leave(1);
-  return o;
+  return groupEntry(p, t, found.get());
 }
 
-// ---- relations
-// -----------------------------------------------------------------------------------
+// ---- relations ----------------------------------------------------------------------------------
 
 void CHARTKernel::queueRelationObject(_CDefinition* relation, _CDefinition* variable) {
   plat::ignoreErrors([&] {
@@ -251,6 +247,11 @@ void CHARTKernel::ExecuteRefresh(_CDefinition* Relation, _CDefinition* ObjectDef
   t.leave(2);
 }
 
+bool CHARTKernel::dependsOn(const Parts& p, _CDefinition* object, _CDefinition* variable) {
+  ComPtr<_CDDWorkerDB> db = plat::query<_CDDWorkerDB>(p.db.get());
+  return db && db->DependsOn(object, variable);
+}
+
 void CHARTKernel::ExecuteUnit(_CDefinition* Relation, _CDefinition* ObjectDef) {
   Parts p = parts();
   KernelTrace t(p, "IDDKernel_ExecuteUnit");
@@ -281,6 +282,8 @@ void CHARTKernel::ExecuteUnit(_CDefinition* Relation, _CDefinition* ObjectDef) {
     given = newUnit;
   } else if (sameDefinition(ObjectDef, newUnit.get())) {
     given = ObjectDef;
+  } else if (unitChanged && dependsOn(p, Relation, ObjectDef)) {
+    given = newUnit;
   } else if (auto q = relationObjectsByName_.find(plat::toLowerAscii(Relation->Name()));
              q != relationObjectsByName_.end()) {
     const std::vector<ComPtr<_CDefinition>> queued = q->second;

@@ -38,8 +38,7 @@ std::array<std::uint8_t, 3> replyStatusBytes(_CTransaction* t) {
 
 }  // namespace
 
-// ---- get
-// -----------------------------------------------------------------------------------------
+// ---- get ----------------------------------------------------------------------------------------
 
 ComPtr<_CVariable> CHARTKernel::GetVariable(_CDefinition* Definition) {
   Parts p = parts();
@@ -80,7 +79,8 @@ ComPtr<_CVariable> CHARTKernel::GetVariable(_CDefinition* Definition) {
   step([&] { lastChange = stored->LastChangeLevel(); });
   step([&] {
     Restore<ComPtr<_CDefinition>> computing(objectBeingComputed_, Definition);
-    if (ComPtr<_CVariable> r = dataModel_->ComputeVarAttrs(this, p.model.get(), name, v.get()))
+    if (ComPtr<_CVariable> r =
+            required(dataModel_)->ComputeVarAttrs(this, p.model.get(), name, v.get()))
       v = r;
   });
   if (hostDataModel_)
@@ -122,8 +122,7 @@ ComPtr<_CVariable> CHARTKernel::GetVariable(_CDefinition* Definition) {
   return v;
 }
 
-// ---- synchronous read
-// ----------------------------------------------------------------------------
+// ---- synchronous read ---------------------------------------------------------------------------
 
 bool CHARTKernel::readUnitVariableFirst(const Parts& p, _CVariable* v) {
   ComPtr<_CDefinition> unitDef = v->UnitVariable();
@@ -153,6 +152,8 @@ ComPtr<_CVariable> CHARTKernel::ReadVariable(_CDefinition* Definition) {
   t.database();
   advanceReadCounter();
   ComPtr<_CVariable> v = required(GetVariable(Definition));
+  if (detectConditionalObjects_ && objectBeingComputed_)
+    recordDependency(p, Definition, v->Class()->ClassInfo(ddvCDynamic));
   if (v->InReadRecursion() || suppressDeviceReads_) return v;
 
   v->InReadRecursion(true);
@@ -208,8 +209,7 @@ ComPtr<_CVariable> CHARTKernel::ReadVariable(_CDefinition* Definition) {
   return v;
 }
 
-// ---- asynchronous read
-// ---------------------------------------------------------------------------
+// ---- asynchronous read --------------------------------------------------------------------------
 
 void CHARTKernel::AsyncReadVariable(_CDefinition* Definition) {
   asyncRead(Definition, AsyncRead::Plain);
@@ -274,7 +274,7 @@ ComPtr<_CTransactionDef> CHARTKernel::asyncRead(_CDefinition* Definition, AsyncR
   return chosen;
 }
 
-// ---- substitute values -----------------------------------------------------------------------
+// ---- substitute values --------------------------------------------------------------------------
 
 Variant CHARTKernel::substituteValue(_CVariable* v) {
   enumDDVariableType own = static_cast<enumDDVariableType>(-1);
@@ -325,8 +325,7 @@ Variant CHARTKernel::rangeSubstituteValue(_CVariable* v) {
   return best;
 }
 
-// ---- write
-// -----------------------------------------------------------------------------------------
+// ---- write --------------------------------------------------------------------------------------
 
 void CHARTKernel::WriteVariable(_CDefinition* Definition, const Variant& value) {
   Parts p = parts();

@@ -9,16 +9,17 @@
 //   "pv" (float, dynamic, unit from "pv_unit"), "pv_unit" (enumerated 32 "degC", 33 "degF"),
 //   "pv_scaled" (float, unit from "pv_unit"); "tag" (ASCII 8); "mode" (enumerated 0 "Normal",
 //   1 "Service"); "damping" (float, pre-write action "scale_damping", post-read action
-//   "after_read_damping"); "limit" (float, ranges 0..2 and 5..9, default 20); "cond_value"
-//   (integer, valid only while "mode" is 1); "alarm_low" and "alarm_high" (the low and high
-//   nibble of one byte); "password" (password, write only); "local_counter" (integer, local);
-//   "method_log" (ASCII, local: every method body appends its name and a ";");
-//   "trim_index" (index into "trim_points"), "trim_value_1".."trim_value_4";
-//   "hist_index_a", "hist_index_b" (two indexes into "history"), "hist_1".."hist_4".
+//   "after_read_damping"); "limit" (float, ranges 0..2 and 5..9, default 20) and
+//   "cond_value" (integer, default 5), both valid only while "mode" is 1 (read through the
+//   kernel); "orphan" (float, read and write, in no command); "alarm_low" and "alarm_high" (the low
+//   and high nibble of one byte); "password" (password, write only); "local_counter" (integer,
+//   local); "method_log" (ASCII, local: every method body appends its name and a ";"); "trim_index"
+//   (index into "trim_points"), "trim_value_1".."trim_value_4"; "hist_index_a", "hist_index_b" (two
+//   indexes into "history"), "hist_1".."hist_4".
 // - commands (HART number, operation): 0 "read_unique_identifier" (read), 1 "read_pv" (read),
 //   13 "read_tag" (read), 18 "write_tag" (write, response codes 5, 7, 8 warning, 32 busy),
 //   42 "device_reset" (command), 130 "read_settings" (read: mode, damping, limit, the two
-//   masked alarm items, cond_value), 131 "write_settings" (write: a constant 1, mode, damping,
+//   masked alarm items, cond_value, pv), 131 "write_settings" (write: a constant 1, mode, damping,
 //   limit), 132 "read_pv_in_unit" (read: "pv_unit" as INFO item of the request, "pv_unit" and
 //   "pv_scaled" in the reply), 140 "read_trim_point" (read, INDEX item "trim_index"),
 //   141 "read_history_pair" (read, INDEX items "hist_index_a" and "hist_index_b"),

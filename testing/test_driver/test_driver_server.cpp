@@ -71,7 +71,7 @@ inline constexpr VariableRow kVariables[] = {
     {"tag", ddvTASCII, 8, kRead | kWrite, 0, nullptr},
     {"mode", ddvTEnumerator, 1, kRead | kWrite, 0, nullptr},
     {"damping", ddvTFloat, 4, kRead | kWrite | kDampingActs, 1, nullptr},
-    {"limit", ddvTFloat, 4, kRead | kWrite | kRanges, 20, nullptr},
+    {"limit", ddvTFloat, 4, kRead | kWrite | kRanges | kModeValid, 20, nullptr},
     {"cond_value", ddvTInt, 2, kRead | kModeValid, 5, nullptr},
     {"alarm_low", ddvTUnsigned, 1, kRead, 0, nullptr},
     {"alarm_high", ddvTUnsigned, 1, kRead, 0, nullptr},
@@ -89,6 +89,7 @@ inline constexpr VariableRow kVariables[] = {
     {"hist_2", ddvTFloat, 4, kRead, 0, nullptr},
     {"hist_3", ddvTFloat, 4, kRead, 0, nullptr},
     {"hist_4", ddvTFloat, 4, kRead, 0, nullptr},
+    {"orphan", ddvTFloat, 4, kRead | kWrite, 0, nullptr},
 };
 
 // A data item: a variable by name, a constant (name null), or "[index]": the element of the
@@ -100,7 +101,7 @@ struct ItemRow {
   bool index = false;
   std::int32_t mask = 0;
 };
-using Items = std::array<ItemRow, 8>;  // up to the first row without name and value
+using Items = std::array<ItemRow, 10>;  // up to the first row without name and value
 
 struct ResponseRow {
   std::int16_t value;
@@ -145,7 +146,8 @@ inline const CommandRow kCommands[] = {
       {"limit"},
       {"alarm_low", 0, false, false, 0x0F},
       {"alarm_high", 0, false, false, 0xF0},
-      {"cond_value"}},
+      {"cond_value"},
+      {"pv"}},
      false},
     {"write_settings",
      131,
@@ -275,7 +277,11 @@ void fillArray(_CArray* array, const ListRow& row) {
   array->Label(row.name);
 }
 
-// The element's name that the index variable's current value selects (element 1 when none).
+// The variable a reply carries for an element that is a collection (its nested member).
+inline constexpr std::pair<std::string_view, std::string_view> kCollectionLeaves[] = {
+    {"9:trim_extra", "trim_value_4"}};
+
+// The variable that the index variable's current value selects (element 1 when none).
 std::string selectedElement(IDDComponents* cm, std::string_view indexName) {
   const VariableRow* v = findRow(kVariables, indexName);
   const ListRow* a = findRow(kArrays, v->index);
@@ -283,7 +289,9 @@ std::string selectedElement(IDDComponents* cm, std::string_view indexName) {
   plat::ignoreErrors([&] { i = storedValue(cm, indexName).toI4(); });
   if (i < 1 || i > 4 || !a->entries[static_cast<std::size_t>(i - 1)]) i = 1;
   std::string_view entry = a->entries[static_cast<std::size_t>(i - 1)];
-  return std::string(entry.size() > 2 && entry[1] == ':' ? entry.substr(2) : entry);
+  for (const auto& [collection, leaf] : kCollectionLeaves)
+    if (entry == collection) return std::string(leaf);
+  return std::string(entry);
 }
 
 ComPtr<_CDataItemList> itemList(IDDComponents* cm, const Items& rows) {
@@ -342,7 +350,10 @@ void fillType(_CVariable* v, const VariableRow& row) {
 
 void appendLog(IDDComponents* cm, std::string_view methodName) {
   std::string log;
-  plat::ignoreErrors([&] { log = storedValue(cm, "method_log").toText(); });
+  plat::ignoreErrors([&] {
+    const plat::Variant v = storedValue(cm, "method_log");
+    if (v.isString()) log = v.str();
+  });
   log.append(methodName).append(";");
   cm->DDWorkerDB()->WriteValue(definition("method_log", ddoKVariableDef).get(), plat::Variant(log));
 }
