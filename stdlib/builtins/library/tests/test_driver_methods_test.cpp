@@ -72,8 +72,8 @@ class DriverMethodRun : public ::testing::Test {
 
 TEST_F(DriverMethodRun, AbortingBodyRunsItsAbortMethod) {
   kernel->ExecuteMethod(def("method_aborting", ddoKMethodDef).get(), nullptr, false);
-  // Each body appends its name to the log, which starts from the variable's default 0.
-  EXPECT_EQ(stored("method_log").toText(), "0method_aborting;method_abort_cleanup;");
+  // Each body appends its name to the log.
+  EXPECT_EQ(stored("method_log").toText(), "method_aborting;method_abort_cleanup;");
   EXPECT_EQ(model->calls(), std::vector<std::string>{"DDBuiltinLib method_aborting"});
   EXPECT_TRUE(gui->messages().empty());
 }
