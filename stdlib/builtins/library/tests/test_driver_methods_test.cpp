@@ -78,6 +78,23 @@ TEST_F(DriverMethodRun, AbortingBodyRunsItsAbortMethod) {
   EXPECT_TRUE(gui->messages().empty());
 }
 
+// A body of our own on the driver: a reference that fails aborts the run, and the abort test
+// that follows still runs the driver's abort method.
+TEST_F(DriverMethodRun, FailedReferenceStillRunsTheDriversAbortMethod) {
+  auto lib = model->DDBuiltinLib(nullptr, "loop_test");
+  lib->AddAbortMethod("method_abort_cleanup");
+  EXPECT_EQ(lib->IntValue("loop_count_misspelt"), 0);
+  ASSERT_TRUE(lib->IsAbort());
+  auto aborts = lib->AbortMethodsList();
+  for (std::int32_t i = 1; i <= aborts->Count(); ++i)
+    kernel->ExecuteMethod(aborts->Item(Variant(i)).get(), nullptr, true);
+  EXPECT_EQ(stored("method_log").toText(), "method_abort_cleanup;");
+  ASSERT_EQ(gui->callsOf("EvaluationError").size(), 1u);
+  EXPECT_EQ(gui->callsOf("EvaluationError")[0].text,
+            "DTM Internal Error!\r\nCurrent action aborted.\r\n"
+            "Variable \"loop_count_misspelt\" not defined!");
+}
+
 TEST_F(DriverMethodRun, SendsAreJudgedByTheStatusTheKernelDecoded) {
   struct Case {
     std::uint8_t response, deviceStatus;
