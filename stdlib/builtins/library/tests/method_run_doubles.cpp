@@ -147,7 +147,7 @@ ComPtr<_CMethod> DataSetKernel::GetMethod(_CDefinition* Definition) {
 
 void DataSetKernel::ExecuteCommand(_CCommand* Command, std::int16_t Transaction) {
   sent.emplace_back(Command->Number(), Transaction);
-  ComPtr<IDDCommWrapper> comm = model_.get()->HARTComm();
+  ComPtr<IDDCommWrapper> comm = ComponentModel()->HARTComm();
   comm->ExecuteCommand(Command->Number(), Command->Transactions()->FindItem(Transaction).get());
   const std::vector<std::uint8_t> status = comm->LastStatus();
   const std::uint8_t first = (status[1] & 0x80) ? status[1] : status[0];

@@ -13,6 +13,7 @@
 #include "testing/doubles/component_container.h"
 #include "testing/doubles/scripted_comm.h"
 #include "testing/doubles/scripted_gui.h"
+#include "testing/doubles/scripted_kernel.h"
 
 namespace builtins_test {
 
@@ -111,62 +112,25 @@ class DataSet final : public plat::Implements<IDDWorkerDB, VXRHCRVH__000Vav::_CD
 // reply's first status byte (communication status when its bit 7 is set, else response code)
 // and the device status into the variables of the first two reply items; ExecuteMethod
 // records the method's name.
-class DataSetKernel final : public plat::Implements<IDDKernel> {
+class DataSetKernel final : public testing_support::ScriptedKernel {
  public:
   std::vector<std::string> executedMethods;
   std::vector<std::pair<std::int16_t, std::int16_t>> sent;  // command, transaction
 
-  void ComponentModel(IDDComponents* v) override { model_ = v; }
-  ComPtr<IDDComponents> ComponentModel() override { return model_.get(); }
-  void DataModel(IDDDataModel*) override {}
-  ComPtr<IDDDataModel> DataModel() override { return {}; }
-  void AsyncReadVariable(_CDefinition*) override {}
   ComPtr<_CVariable> ReadVariable(_CDefinition* Definition) override;
   ComPtr<_CVariable> GetVariable(_CDefinition* Definition) override {
     return ReadVariable(Definition);
   }
-  void WriteVariable(_CDefinition*, const Variant&) override {}
   ComPtr<_CCommand> GetCommand(_CDefinition* Definition) override;
   ComPtr<_CCommand> GetSafeCommand(_CDefinition* Definition) override;
   void ExecuteCommand(_CCommand* Command, std::int16_t Transaction) override;
-  void AsyncExecuteCommandStart(_CTransactionDef*) override {}
-  void AsyncExecuteCommandEnd(_CTransactionDef*) override {}
-  ComPtr<_CMenu> StartMenu(_CDefinition*) override { return {}; }
-  void ExecuteMenu(_CMenu*, _CObject*, bool) override {}
-  ComPtr<_CWriteAsOne> StartWriteAsOne(_CDefinition*) override { return {}; }
-  void ExecuteWriteAsOne(_CWriteAsOne*, _CVariable*, bool) override {}
-  ComPtr<_CEditDisplay> StartEditDisplay(_CDefinition*) override { return {}; }
-  void ExecuteEditDisplay(_CEditDisplay*, _CObject*, bool) override {}
   void ExecuteMethod(_CDefinition* Method, _CObject*, bool) override {
     executedMethods.push_back(Method->Name());
   }
-  void ExecuteRefresh(_CDefinition*, _CDefinition*) override {}
-  void ExecuteUnit(_CDefinition*, _CDefinition*) override {}
-  void ExecuteRelations(_CDefinition*) override {}
-  ComPtr<_CArray> GetArray(_CDefinition*) override { return {}; }
-  ComPtr<_CCollection> GetCollection(_CDefinition*) override { return {}; }
-  ComPtr<_CTransactionDef> FindReadCommand(_CDefinition*, _CTransactionDef*) override { return {}; }
-  ComPtr<_CTransactionDef> FindWriteCommand(_CDefinition*) override { return {}; }
-  void ExecutePreWrites(_CDataItemList*) override {}
-  void ExecutePostWrites(_CDataItemList*) override {}
-  void ExecutePreReads(_CDataItemList*) override {}
-  void ExecutePostReads(_CDataItemList*) override {}
-  void ExecuteActions(_CDefinitionList*, _CObject*) override {}
-  ComPtr<_CObject> ReadArrayElement(_CArray*, const Variant&) override { return {}; }
-  ComPtr<_CObject> ReadCollectionMember(_CCollection*, const Variant&) override { return {}; }
-  void InitializeDB(std::string_view) override {}
-  ComPtr<_CMenu> GetMenu(_CDefinition*) override { return {}; }
-  ComPtr<_CEditDisplay> GetEditDisplay(_CDefinition*) override { return {}; }
   ComPtr<_CMethod> GetMethod(_CDefinition* Definition) override;
-  ComPtr<_CWriteAsOne> GetWriteAsOne(_CDefinition*) override { return {}; }
-  ComPtr<_CDefinitionList> Commands() override { return {}; }
-  ComPtr<_CVariable> CalculateVariableType(_CDefinition*) override { return {}; }
-  bool GetVariableValidity(_CDefinition*) override { return true; }
-  bool GetMethodValidity(_CDefinition*) override { return true; }
 
  private:
-  ComPtr<IDDWorkerDB> db() { return model_.get()->DDWorkerDB(); }
-  plat::WeakRef<IDDComponents> model_;
+  ComPtr<IDDWorkerDB> db() { return ComponentModel()->DDWorkerDB(); }
 };
 
 // The GUI manager the model hands out: the scripted one, with the input variable of each user
