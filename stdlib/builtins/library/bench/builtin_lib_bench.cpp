@@ -10,16 +10,16 @@ using namespace builtins_test;
 
 struct Model {
   Model() {
-    model->workerDB(data);
+    model->workerDB(data.store);
     model->kernel(kernel);
     model->gui(gui);
     model->comm(comm);
     gui->LanguageID("en");
     model->builtinLibClass("VXRHCRVH__000Vav.CDDBuiltinLib");
-    data->add(variable("level", ddvTFloat, Variant(2.5f))->MakeObject());
-    data->add(command(3, {0})->MakeObject());
-    data->add(variable("3_rc", ddvTUnsigned, Variant(std::uint8_t{0}))->MakeObject());
-    data->add(variable("3_ds", ddvTUnsigned, Variant(std::uint8_t{0}))->MakeObject());
+    data.add(variable("level", ddvTFloat, Variant(2.5f))->MakeObject());
+    data.add(command(3, {0})->MakeObject());
+    data.add(variable("3_rc", ddvTUnsigned, Variant(std::uint8_t{0}))->MakeObject());
+    data.add(variable("3_ds", ddvTUnsigned, Variant(std::uint8_t{0}))->MakeObject());
     comm->reply(3, 0, std::vector<std::uint8_t>{});
   }
   ~Model() {
@@ -30,7 +30,7 @@ struct Model {
   }
   ComPtr<testing_support::ComponentContainerDouble> model =
       plat::makeObject<testing_support::ComponentContainerDouble>();
-  ComPtr<DataSet> data = plat::makeObject<DataSet>();
+  DataSet data;
   ComPtr<DataSetKernel> kernel = plat::makeObject<DataSetKernel>();
   ComPtr<testing_support::ScriptedGuiManager> gui =
       plat::makeObject<testing_support::ScriptedGuiManager>();
@@ -59,7 +59,6 @@ void BM_ShortMethodRun(benchmark::State& state) {
   for (auto _ : state) {
     auto lib = m.model->DDBuiltinLib(nullptr, "method");
     benchmark::DoNotOptimize(lib->AssignFloat("level", 3.5f));
-    m.data->log.clear();
   }
 }
 BENCHMARK(BM_ShortMethodRun);

@@ -80,7 +80,8 @@ TEST_F(ActionRun, GetvalAndSetvalWorkInsideTheActionOnly) {
   EXPECT_EQ(wrong->Isetval(4), 0);
   EXPECT_EQ(evaluationErrors(), std::vector<std::string>(2, internalError("Wrong context!")));
 
-  auto method = library("other", data->ReadObject(definition("other", ddoKMethodDef).get()).get());
+  auto method =
+      library("other", data->store->ReadObject(definition("other", ddoKMethodDef).get()).get());
   EXPECT_EQ(method->Lgetval(), 0);
   EXPECT_FALSE(method->IsAbort());
   EXPECT_EQ(evaluationErrors().size(), 2u);
@@ -142,38 +143,6 @@ TEST_F(MethodRun, AssignmentIsUndoneAtReleaseUnlessSaved) {
   }
   EXPECT_EQ(data->stored("kept")->Value().toI4(), 2);
   EXPECT_EQ(data->stored("undone")->Value().toI4(), 1);
-  EXPECT_EQ(std::count(data->log.begin(), data->log.end(), "Commit kept"), 1);
-  EXPECT_EQ(std::count(data->log.begin(), data->log.end(), "Restore undone"), 1);
-}
-
-}  // namespace
-}  // namespace builtins_test
-
-namespace builtins_test {
-namespace {
-
-// The same on the library's own worker database.
-TEST_F(MethodRun, WorkerDatabaseKeepsASavedAssignmentAndPutsBackAnUnsavedOne) {
-  ComPtr<VXRHCRVH__000Vav::_CDDWorkerDB> db = VXRHCRVH__000Vav::newWorkerDB();
-  auto store = plat::query<IDDWorkerDB>(db);
-  model->workerDB(store);
-  for (const char* name : {"kept", "undone"})
-    store->AddObject(variable(name, ddvTInt, Variant(std::int32_t{1}))->MakeObject().get());
-  auto valueOf = [&](const char* name) {
-    return store->ReadObject(definition(name, ddoKVariableDef).get())
-        ->MakeVariable()
-        ->Value()
-        .toI4();
-  };
-  {
-    auto lib = library();
-    EXPECT_TRUE(lib->AssignLong("kept", 2));
-    EXPECT_EQ(lib->SaveValues(), BI_SUCCESS);
-    EXPECT_TRUE(lib->AssignLong("undone", 3));
-    EXPECT_EQ(valueOf("undone"), 3);
-  }
-  EXPECT_EQ(valueOf("kept"), 2);
-  EXPECT_EQ(valueOf("undone"), 1);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
-// Doubles for method runs: a worker database that stores DD objects by name and keeps the
-// first-read copies of a run, a kernel that reads them back and sends commands through the
-// scripted communication wrapper, a GUI manager that notes the input variables of user
-// messages, and builders of the DD objects they hold.
+// Doubles for method runs: the library's worker database with test helpers, a kernel that
+// reads it and sends commands through the scripted communication wrapper, a GUI manager that notes
+// the input variables of user messages, and builders of the DD objects they hold.
 #pragma once
 
 #include <map>
@@ -22,96 +21,21 @@ using plat::Variant;
 using namespace VXRHartTypes;
 using namespace VXRHartComps;
 
-// The worker database: objects by name (without case) in the order added. ReadObject and
-// Object hand out copies. WriteValue stores the value, marks the variable available and, when
-// it is writable and not local, to be written. The backups follow the library's worker
-// database: the first read of a run keeps a copy; a restore puts back a changed copy of a
-// variable that is to be written and shows every changed one; a commit shows and forgets.
-class DataSet final : public plat::Implements<IDDWorkerDB, VXRHCRVH__000Vav::_CDDWorkerDB> {
- public:
-  // --- content ------------------------------------------------------------------------------
-  void add(ComPtr<_CObject> o);
-  ComPtr<_CVariable> stored(std::string_view name);  // the stored variable itself
-  void kind(std::int32_t k) { kind_ = k; }
-  // What happened: "WriteValue x", "Restore x", "Commit x", "Upload x=v", "AddUnit n" ...
-  std::vector<std::string> log;
-  std::vector<std::int32_t> units;
+// The library's worker database, with the helpers tests read it by.
+struct DataSet {
+  ComPtr<VXRHCRVH__000Vav::_CDDWorkerDB> db = VXRHCRVH__000Vav::newWorkerDB();
+  ComPtr<IDDWorkerDB> store = plat::query<IDDWorkerDB>(db);
 
-  // --- IDDWorkerDB --------------------------------------------------------------------------
-  void ComponentModel(IDDComponents* v) override { model_ = v; }
-  ComPtr<IDDComponents> ComponentModel() override { return model_.get(); }
-  ComPtr<_CObject> ReadObject(_CDefinition* Definition) override;
-  void WriteObject(_CObject* DDObject) override;
-  void AddObject(_CObject* DDObject) override { add(DDObject); }
-  ComPtr<_CValueList> ReadValues(_CDataItemList*) override { return {}; }
-  void WriteValues(_CDataItemList*, _CValueList*) override {}
-  std::int32_t Count() override { return static_cast<std::int32_t>(objects_.size()); }
-  ComPtr<_CObject> Object(const Variant& Index) override;
-  std::int32_t FindNextObject(std::int32_t Start, std::optional<enumDDObjectKind> Kind) override;
-  ComPtr<plat::IEnumVariant> NewEnum() override { return {}; }
-  void SetVariableAvailable(_CDefinition* Definition, bool NewValue) override;
-  void SetVariableError(_CDefinition*, std::int32_t, std::string_view) override {}
-  void SetCommandInRecursion(_CDefinition*, bool) override {}
-  bool IsCommandInRecursion(_CDefinition*) override { return false; }
-  void SetVariableInRecursion(_CDefinition*, bool) override {}
-  bool IsVariableInRecursion(_CDefinition*) override { return false; }
-  void SetVariableIsChecked(_CDefinition*, bool) override {}
-  void SetVariableToBeWritten(_CDefinition* Definition, bool NewValue) override;
-  void WriteValue(_CDefinition* Definition, const Variant& value) override;
-  void SetRefreshInRecursion(_CDefinition*, bool) override {}
-  bool IsRefreshInRecursion(_CDefinition*) override { return false; }
-  void SetRefresh(_CDefinition*, _CDefinition*) override {}
-  void SetUnitInRecursion(_CDefinition*, bool) override {}
-  bool IsUnitInRecursion(_CDefinition*) override { return false; }
-  void SetUnit(_CDefinition*, _CDefinition*) override {}
-  void ResetInRecursionFlags() override {}
-  void SetVariableInReadRecursion(_CDefinition*, bool) override {}
-  bool IsVariableInReadRecursion(_CDefinition*) override { return false; }
-
-  // --- _CDDWorkerDB -------------------------------------------------------------------------
-  std::int32_t DynAvailTime() override { return 10; }
-  void DynAvailTime(std::int32_t) override {}
-  bool IDDWorkerDB_IsVariableInRecursion(_CDefinition*) override { return false; }
-  bool IDDWorkerDB_IsVariableInReadRecursion(_CDefinition*) override { return false; }
-  bool InitDefaultData(std::string_view) override { return false; }
-  void SingleStorageManager(VXRHCRVH__000Vav::_CDDSiStorManager* v) override { manager_ = v; }
-  ComPtr<VXRHCRVH__000Vav::_CDDSiStorManager> SingleStorageManager() override { return manager_; }
-  void DBKind(std::int32_t v) override { kind_ = v; }
-  std::int32_t DBKind() override { return kind_; }
-  std::shared_ptr<plat::Collection> GetSingleStorageDefinitions() override { return {}; }
-  void ModelProvider(VXRHCRVH__000Vav::IFdtModelProvider*) override {}
-  void DetectConditionalObjects(bool) override {}
-  void StaticObjects(std::shared_ptr<plat::Collection>) override {}
-  std::shared_ptr<plat::Collection> StaticObjects() override { return {}; }
-  bool IsStaticObject(_CDefinition*) override { return false; }
-  void AddDynamicDependency(_CDefinition*, _CDefinition*) override {}
-  void AddDependency(_CDefinition*, _CDefinition*) override {}
-  bool DependsOn(_CDefinition*, _CDefinition*) override { return false; }
-  std::shared_ptr<plat::Collection> GetObjectsByKind(std::int32_t) override { return {}; }
-  void StoreObject(_CObject* DDObject, bool) override { WriteObject(DDObject); }
-  bool LoadIniDefaults(IKernelInformation*, std::string_view) override { return false; }
-  void InitUnitTable() override {}
-  void AddUnit(VXRHCRVH__000Vav::_CHartUnit* Unit) override;
-  ComPtr<_CVariable> ReadVariableWithBackup(_CDefinition* Definition) override;
-  void RestoreBackups(const std::shared_ptr<plat::Collection>& Definitions) override;
-  void CommitBackups(const std::shared_ptr<plat::Collection>& Definitions) override;
-
- private:
-  std::ptrdiff_t find(std::string_view name) const;
-  std::vector<std::string> names(const std::shared_ptr<plat::Collection>& list) const;
-
-  std::vector<ComPtr<_CObject>> objects_;
-  std::map<std::string, ComPtr<_CVariable>> backups_;  // by lower-case name
-  plat::WeakRef<IDDComponents> model_;
-  ComPtr<VXRHCRVH__000Vav::_CDDSiStorManager> manager_;
-  std::int32_t kind_ = 0;
+  void add(const ComPtr<_CObject>& o) { store->AddObject(o.get()); }
+  // A copy of the stored variable of that name.
+  ComPtr<_CVariable> stored(std::string_view name);
 };
 
-// The kernel: reads and gets variables, methods and commands from the data set (an unknown
-// variable raises 91); ExecuteCommand hands the transaction to the wrapper and stores the
+// The kernel: reads and gets variables, methods and commands from the worker database (an
+// unknown variable raises 91); ExecuteCommand hands the transaction to the wrapper, writes the
 // reply's first status byte (communication status when its bit 7 is set, else response code)
-// and the device status into the variables of the first two reply items; ExecuteMethod
-// records the method's name.
+// and the device status into the variables "<number>_rc" and "<number>_ds" and binds them to
+// the first two reply items; ExecuteMethod records the method's name.
 class DataSetKernel final : public testing_support::ScriptedKernel {
  public:
   std::vector<std::string> executedMethods;

@@ -6,13 +6,13 @@ namespace builtins_test {
 
 MethodRun::MethodRun()
     : model(plat::makeObject<testing_support::ComponentContainerDouble>()),
-      data(plat::makeObject<DataSet>()),
+      data(std::make_unique<DataSet>()),
       kernel(plat::makeObject<DataSetKernel>()),
       extension(plat::makeObject<DataSetKernel>()),
       gui(plat::makeObject<testing_support::ScriptedGuiManager>()),
       inputs(plat::makeObject<InputNotingGui>(gui)),
       comm(plat::makeObject<testing_support::ScriptedCommWrapper>()) {
-  model->workerDB(data);
+  model->workerDB(data->store);
   model->kernel(kernel);
   extension->ComponentModel(model.get());
   model->kernelExtension(extension);

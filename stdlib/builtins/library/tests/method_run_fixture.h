@@ -27,7 +27,7 @@ class MethodRun : public ::testing::Test {
   std::vector<std::string> prompts() const;
 
   ComPtr<testing_support::ComponentContainerDouble> model;
-  ComPtr<DataSet> data;
+  std::unique_ptr<DataSet> data;
   ComPtr<DataSetKernel> kernel;
   ComPtr<DataSetKernel> extension;
   ComPtr<testing_support::ScriptedGuiManager> gui;
