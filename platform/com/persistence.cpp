@@ -1,5 +1,6 @@
 #include "platform/com/persistence.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -264,6 +265,8 @@ struct BagImageCodec {
                      ", which this program does not read");
     if (r.get(4, "the header") != r.left()) corrupt("its length disagrees with its data");
     const auto count = r.get(4, "the header");
+    // An entry takes at least its name count and its type: a damaged count reserves no more.
+    bag.index_.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(count, r.left() / 6)));
     for (std::uint64_t i = 0; i < count; ++i) {
       const auto nameLength = r.get(4, "a name");
       std::string_view name = r.text(nameLength, "a name");
