@@ -26,7 +26,6 @@ const plat::ClassEntry kClasses[] = {
                                                     "VXRHCRVH__000Vav.CExtTraceConn"),
     plat::classEntry<CEmptyErrorHandler, _CEmptyErrorHandler>(
         "CEmptyErrorHandler", "VXRHCRVH__000Vav.CEmptyErrorHandler"),
-    plat::classEntry<CHARTKernel, _CHARTKernel>("CHARTKernel", "VXRHCRVH__000Vav.CHARTKernel"),
     plat::classEntry<EmptyGuiCtrl>("IGuiCtrl", "VXRHCRVH__000Vav.IGuiCtrl"),
     plat::classEntry<EmptyGuiCtrl2>("IGuiCtrl2", "VXRHCRVH__000Vav.IGuiCtrl2"),
     plat::classEntry<EmptyGuiContainer>("IGuiContainer", "VXRHCRVH__000Vav.IGuiContainer"),
@@ -34,6 +33,7 @@ const plat::ClassEntry kClasses[] = {
     plat::classEntry<EmptyGuiManager>("IGuiManager", "VXRHCRVH__000Vav.IGuiManager"),
     plat::classEntry<EmptyCOCXLoader>("IDDCOCXLoader", "VXRHCRVH__000Vav.IDDCOCXLoader"),
     plat::classEntry<HartEnums>("HartEnums", "VXRHCRVH__000Vav.HartEnums"),
+    plat::classEntry<CHARTKernel, _CHARTKernel>("CHARTKernel", "VXRHCRVH__000Vav.CHARTKernel"),
     plat::classEntry<workerdb::CDDWorkerDB, _CDDWorkerDB>("CDDWorkerDB",
                                                           "VXRHCRVH__000Vav.CDDWorkerDB"),
     plat::classEntry<CDataBaseExtension>("IDataBaseExtension",
