@@ -3,6 +3,7 @@
 #include <span>
 
 #include "platform/com/server.h"
+#include "stdlib/builtins/library/builtin_lib.h"
 #include "stdlib/infra/empty_error_handler.h"
 #include "stdlib/infra/ext_trace_conn.h"
 #include "stdlib/infra/ini_collection.h"
@@ -25,7 +26,6 @@ const plat::ClassEntry kClasses[] = {
                                                     "VXRHCRVH__000Vav.CExtTraceConn"),
     plat::classEntry<CEmptyErrorHandler, _CEmptyErrorHandler>(
         "CEmptyErrorHandler", "VXRHCRVH__000Vav.CEmptyErrorHandler"),
-    plat::classEntry<CHARTKernel, _CHARTKernel>("CHARTKernel", "VXRHCRVH__000Vav.CHARTKernel"),
     plat::classEntry<EmptyGuiCtrl>("IGuiCtrl", "VXRHCRVH__000Vav.IGuiCtrl"),
     plat::classEntry<EmptyGuiCtrl2>("IGuiCtrl2", "VXRHCRVH__000Vav.IGuiCtrl2"),
     plat::classEntry<EmptyGuiContainer>("IGuiContainer", "VXRHCRVH__000Vav.IGuiContainer"),
@@ -33,12 +33,15 @@ const plat::ClassEntry kClasses[] = {
     plat::classEntry<EmptyGuiManager>("IGuiManager", "VXRHCRVH__000Vav.IGuiManager"),
     plat::classEntry<EmptyCOCXLoader>("IDDCOCXLoader", "VXRHCRVH__000Vav.IDDCOCXLoader"),
     plat::classEntry<HartEnums>("HartEnums", "VXRHCRVH__000Vav.HartEnums"),
+    plat::classEntry<CHARTKernel, _CHARTKernel>("CHARTKernel", "VXRHCRVH__000Vav.CHARTKernel"),
     plat::classEntry<workerdb::CDDWorkerDB, _CDDWorkerDB>("CDDWorkerDB",
                                                           "VXRHCRVH__000Vav.CDDWorkerDB"),
     plat::classEntry<CDataBaseExtension>("IDataBaseExtension",
                                          "VXRHCRVH__000Vav.IDataBaseExtension"),
     plat::classEntry<CDataModelExtension>("IDataModelExtension",
                                           "VXRHCRVH__000Vav.IDataModelExtension"),
+    plat::classEntry<CDDBuiltinLib, VXRHartComps::IDDBuiltinLib>("CDDBuiltinLib",
+                                                                 "VXRHCRVH__000Vav.CDDBuiltinLib"),
 };
 
 }  // namespace

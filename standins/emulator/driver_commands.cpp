@@ -123,7 +123,7 @@ struct DriverCommands::Plan {
     std::size_t pos = 0;
     std::size_t size = 0;  // the type's size
     int slot = -1;
-    std::int64_t constant_value = 0;
+    std::int64_t constantValue = 0;
   };
   std::int16_t tno = 0;
   std::vector<Item> request;
@@ -495,7 +495,7 @@ bool DriverCommands::compileTransactions(Command& cmd, plat::Unknown* command) {
         it.index = d->Index();
         if (d->Kind() == dddiTValue) {
           it.constant = true;
-          it.constant_value = d->Value().toI8();
+          it.constantValue = d->Value().toI8();
         } else {
           const std::string var = d->Definition()->Name();
           it.slot = slotOf(var);
@@ -612,14 +612,14 @@ std::uint8_t DriverCommands::exchange(std::uint16_t command, std::span<const std
   for (const Plan::Item& it : plan.reply) {
     const Slot* s = it.constant ? nullptr : &slots_[static_cast<std::size_t>(it.slot)];
     if (it.mask != 0) {
-      const auto v = static_cast<std::uint32_t>(s ? s->integer : it.constant_value);
+      const auto v = static_cast<std::uint32_t>(s ? s->integer : it.constantValue);
       out.masked(base + it.pos, it.width, it.mask, v);
       continue;
     }
     if (out.size() < base + it.pos) out.zeros(base + it.pos - out.size());
     out.truncate(base + it.pos);
     if (!s) {
-      out.u8(static_cast<std::uint32_t>(it.constant_value));
+      out.u8(static_cast<std::uint32_t>(it.constantValue));
       continue;
     }
     switch (it.wire) {

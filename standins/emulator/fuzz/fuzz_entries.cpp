@@ -1,5 +1,6 @@
 #include "standins/emulator/fuzz/fuzz_entries.h"
 
+#include <algorithm>
 #include <memory>
 #include <string_view>
 
@@ -34,6 +35,17 @@ void answerRequestFrame(const std::uint8_t* data, std::size_t size) {
     r.request.address.isLong = true;
     r.request.address.longAddr = d.longAddress();
     d.exchange(r.request);
+  }
+  // The bytes after the first as the data of the command the first names (0xFF: the 16-bit
+  // command 1000), so that the command decoders see any data, whatever the frame's check.
+  if (size >= 1) {
+    Request raw;
+    raw.address.isLong = true;
+    raw.address.longAddr = d.longAddress();
+    raw.command = data[0] == 0xFF ? 1000 : data[0];
+    raw.expanded = raw.command > 255;
+    raw.data = std::span<const std::uint8_t>(data + 1, std::min<std::size_t>(size - 1, 255));
+    d.exchange(raw);
   }
   d.clearTranscript();
 }

@@ -1,7 +1,10 @@
 // The profile's text form: every setting read, and bad lines refused with their number.
 #include "standins/emulator/device_profile.h"
 
+#include <fstream>
+
 #include "standins/emulator/tests/device_fixture.h"
+#include "testing/temp_folder.h"
 
 namespace HartEmulator {
 namespace {
@@ -75,6 +78,18 @@ TEST(DeviceProfile, RefusesBadLinesWithTheirNumber) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(HartEmulatorTest::profileErrorOf([&] { readProfile(c.text); }), c.error);
+}
+
+TEST(DeviceProfile, LoadsAFileAndNamesTheLineOfItsError) {
+  testing_support::TempFolder folder;
+  const std::string path = folder.path() + "/device.profile";
+  std::ofstream(path) << "universal 5\r\ntag \"TANK 42\"\r\n";
+  const DeviceProfile p = loadProfile(path);
+  EXPECT_EQ(p.universalRevision, 5);
+  EXPECT_EQ(p.tag, "TANK 42");
+  std::ofstream(path) << "universal 5\n\nfault 0 busy\n";
+  EXPECT_EQ(HartEmulatorTest::profileErrorOf([&] { loadProfile(path); }),
+            "line 3: 'fault' needs more arguments");
 }
 
 TEST(DeviceProfile, AFileThatCannotBeReadIsAnErrorOfLineZero) {
