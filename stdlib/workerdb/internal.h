@@ -64,6 +64,8 @@ bool mayBeWritten(_CVariable* v);
 // The definition's name; "" for none or a name that cannot be read.
 std::string definitionName(VXRHartTypes::_CDefinition* definition) noexcept;
 
+struct RecursionFlag;
+
 // One stored DD object.
 struct Entry {
   ComPtr<_CObject> object;
@@ -175,6 +177,16 @@ class CDDWorkerDB final : public plat::Implements<_CDDWorkerDB, IDDWorkerDB, IDa
     for (Entry& e : entries_)
       if (e.kind == VXRHartTypes::ddoKVariableDef) f(e);
   }
+  // Calls f(entry) for the stored variable of the definition (none for another kind or an
+  // unknown name), or for every stored variable without a definition.
+  template <class F>
+  void forVariables(_CDefinition* definition, F&& f) {
+    if (!definition) return forEachVariable(f);
+    Entry* e = find(definition);
+    if (e && e->kind == VXRHartTypes::ddoKVariableDef) f(*e);
+  }
+  void setFlag(_CDefinition* definition, const RecursionFlag& flag, bool value);
+  bool flagOf(_CDefinition* definition, const RecursionFlag& flag);
   void nextChangeLevel();
   void resetChangeLevels();
   void applyAvailabilityTimes(Entry& e);

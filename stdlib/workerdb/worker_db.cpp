@@ -270,61 +270,86 @@ bool CDDWorkerDB::DependsOn(_CDefinition* A, _CDefinition* B) {
 
 // ---- recursion flags ---------------------------------------------------------------------------
 
-namespace {
-
 // The flag a recursion member reads and writes on a stored object of its kind.
 struct RecursionFlag {
-  enumDDObjectKind kind;
+  enumDDObjectKind kind;  // ddoKUndefined: no kind test, the conversion decides
+  bool allWithoutDefinition;
   bool (*get)(Entry&);
   void (*set)(Entry&, bool);
 };
 
+namespace {
+
 constexpr RecursionFlag kCommandFlag{
-    ddoKCommandDef, [](Entry& e) { return e.object->MakeCommand()->InRecursion(); },
+    ddoKCommandDef, true, [](Entry& e) { return e.object->MakeCommand()->InRecursion(); },
     [](Entry& e, bool v) { e.object->MakeCommand()->InRecursion(v); }};
-constexpr RecursionFlag kVariableFlag{ddoKVariableDef,
+constexpr RecursionFlag kVariableFlag{ddoKVariableDef, true,
                                       [](Entry& e) { return e.variable->InRecursion(); },
                                       [](Entry& e, bool v) { e.variable->InRecursion(v); }};
-constexpr RecursionFlag kReadFlag{ddoKVariableDef,
+constexpr RecursionFlag kReadFlag{ddoKVariableDef, true,
                                   [](Entry& e) { return e.variable->InReadRecursion(); },
                                   [](Entry& e, bool v) { e.variable->InReadRecursion(v); }};
-// The relation flags convert without a kind test: another kind fails with error 13.
+// The relation flags convert without a kind test: another kind fails with error 13. There is
+// no form for all relations.
 constexpr RecursionFlag kRefreshFlag{
-    ddoKUndefined, [](Entry& e) { return e.object->MakeRefresh()->InRecursion(); },
+    ddoKUndefined, false, [](Entry& e) { return e.object->MakeRefresh()->InRecursion(); },
     [](Entry& e, bool v) { e.object->MakeRefresh()->InRecursion(v); }};
-constexpr RecursionFlag kUnitFlag{ddoKUndefined,
+constexpr RecursionFlag kUnitFlag{ddoKUndefined, false,
                                   [](Entry& e) { return e.object->MakeUnit()->InRecursion(); },
                                   [](Entry& e, bool v) { e.object->MakeUnit()->InRecursion(v); }};
 
-bool flagOf(Entry* e, const RecursionFlag& flag) {
-  if (!e || (flag.kind != ddoKUndefined && e->kind != flag.kind)) return false;
-  return flag.get(*e);
+bool ofKind(const Entry& e, const RecursionFlag& flag) {
+  return flag.kind == ddoKUndefined || e.kind == flag.kind;
 }
 
 }  // namespace
 
-#define WDB_RECURSION_MEMBERS(Set, Is, flag, allWithoutDefinition)                         \
-  void CDDWorkerDB::Set(_CDefinition* Definition, bool NewValue) {                         \
-    if (!Definition) {                                                                     \
-      if (allWithoutDefinition)                                                            \
-        for (Entry & e : entries_)                                                         \
-          if (e.kind == flag.kind) flag.set(e, NewValue);                                  \
-      return;                                                                              \
-    }                                                                                      \
-    Entry* e = find(Definition);                                                           \
-    if (e && (flag.kind == ddoKUndefined || e->kind == flag.kind)) flag.set(*e, NewValue); \
-  }                                                                                        \
-  bool CDDWorkerDB::Is(_CDefinition* Definition) {                                         \
-    return Definition && flagOf(find(Definition), flag);                                   \
+void CDDWorkerDB::setFlag(_CDefinition* definition, const RecursionFlag& flag, bool value) {
+  if (!definition) {
+    if (flag.allWithoutDefinition)
+      for (Entry& e : entries_)
+        if (e.kind == flag.kind) flag.set(e, value);
+    return;
   }
+  Entry* e = find(definition);
+  if (e && ofKind(*e, flag)) flag.set(*e, value);
+}
 
-WDB_RECURSION_MEMBERS(SetCommandInRecursion, IsCommandInRecursion, kCommandFlag, true)
-WDB_RECURSION_MEMBERS(SetVariableInRecursion, IsVariableInRecursion, kVariableFlag, true)
-WDB_RECURSION_MEMBERS(SetVariableInReadRecursion, IsVariableInReadRecursion, kReadFlag, true)
-WDB_RECURSION_MEMBERS(SetRefreshInRecursion, IsRefreshInRecursion, kRefreshFlag, false)
-WDB_RECURSION_MEMBERS(SetUnitInRecursion, IsUnitInRecursion, kUnitFlag, false)
+bool CDDWorkerDB::flagOf(_CDefinition* definition, const RecursionFlag& flag) {
+  Entry* e = definition ? find(definition) : nullptr;
+  return e && ofKind(*e, flag) && flag.get(*e);
+}
 
-#undef WDB_RECURSION_MEMBERS
+void CDDWorkerDB::SetCommandInRecursion(_CDefinition* Definition, bool NewValue) {
+  setFlag(Definition, kCommandFlag, NewValue);
+}
+bool CDDWorkerDB::IsCommandInRecursion(_CDefinition* Definition) {
+  return flagOf(Definition, kCommandFlag);
+}
+void CDDWorkerDB::SetVariableInRecursion(_CDefinition* Definition, bool NewValue) {
+  setFlag(Definition, kVariableFlag, NewValue);
+}
+bool CDDWorkerDB::IsVariableInRecursion(_CDefinition* Definition) {
+  return flagOf(Definition, kVariableFlag);
+}
+void CDDWorkerDB::SetVariableInReadRecursion(_CDefinition* Definition, bool NewValue) {
+  setFlag(Definition, kReadFlag, NewValue);
+}
+bool CDDWorkerDB::IsVariableInReadRecursion(_CDefinition* Definition) {
+  return flagOf(Definition, kReadFlag);
+}
+void CDDWorkerDB::SetRefreshInRecursion(_CDefinition* Definition, bool NewValue) {
+  setFlag(Definition, kRefreshFlag, NewValue);
+}
+bool CDDWorkerDB::IsRefreshInRecursion(_CDefinition* Definition) {
+  return flagOf(Definition, kRefreshFlag);
+}
+void CDDWorkerDB::SetUnitInRecursion(_CDefinition* Definition, bool NewValue) {
+  setFlag(Definition, kUnitFlag, NewValue);
+}
+bool CDDWorkerDB::IsUnitInRecursion(_CDefinition* Definition) {
+  return flagOf(Definition, kUnitFlag);
+}
 
 void CDDWorkerDB::ResetInRecursionFlags() {
   for (Entry& e : entries_) {
@@ -344,19 +369,9 @@ bool mayBeWritten(_CVariable* v) {
   return v->Handling(ddvhTWrite) && !(c && c->ClassInfo(ddvCLocal));
 }
 
-// Applies f to the variable of the definition, or to every variable without one.
-#define WDB_FOR_VARIABLES(Definition, f)                                                   \
-  do {                                                                                     \
-    if (!(Definition)) {                                                                   \
-      forEachVariable([&](Entry& e) { f(e); });                                            \
-    } else if (Entry* found = find(Definition); found && found->kind == ddoKVariableDef) { \
-      f(*found);                                                                           \
-    }                                                                                      \
-  } while (false)
-
 void CDDWorkerDB::SetVariableError(_CDefinition* Definition, std::int32_t NewIndex,
                                    std::string_view NewValue) {
-  WDB_FOR_VARIABLES(Definition, [&](Entry& e) {
+  forVariables(Definition, [&](Entry& e) {
     e.variable->ErrorText(NewValue);
     e.variable->ErrorCode(NewIndex);
   });
@@ -364,7 +379,7 @@ void CDDWorkerDB::SetVariableError(_CDefinition* Definition, std::int32_t NewInd
 
 void CDDWorkerDB::SetVariableAvailable(_CDefinition* Definition, bool NewValue) {
   if (Definition) {
-    WDB_FOR_VARIABLES(Definition, [&](Entry& e) { e.variable->Available(NewValue); });
+    forVariables(Definition, [&](Entry& e) { e.variable->Available(NewValue); });
     return;
   }
   forEachVariable(
@@ -373,16 +388,14 @@ void CDDWorkerDB::SetVariableAvailable(_CDefinition* Definition, bool NewValue) 
 }
 
 void CDDWorkerDB::SetVariableIsChecked(_CDefinition* Definition, bool NewValue) {
-  WDB_FOR_VARIABLES(Definition, [&](Entry& e) { e.variable->IsChecked(NewValue); });
+  forVariables(Definition, [&](Entry& e) { e.variable->IsChecked(NewValue); });
 }
 
 void CDDWorkerDB::SetVariableToBeWritten(_CDefinition* Definition, bool NewValue) {
-  WDB_FOR_VARIABLES(Definition, [&](Entry& e) {
+  forVariables(Definition, [&](Entry& e) {
     e.variable->ToBeWritten(NewValue && mayBeWritten(e.variable.get()));
   });
 }
-
-#undef WDB_FOR_VARIABLES
 
 // ---- the data set ------------------------------------------------------------------------------
 

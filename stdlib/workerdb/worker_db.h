@@ -55,6 +55,9 @@ struct _CDDWorkerDB : plat::Unknown {
   // The definitions of the stored variables whose names contain "VXRsingleStorage_" (with
   // case), keyed by name, in store order: a new collection of _CDefinition objects.
   virtual std::shared_ptr<plat::Collection> GetSingleStorageDefinitions() = 0;
+  // The business object, kept as a weak reference (it owns the component models, which own
+  // this database): the provider lists plat::WeakReferenceable. Writing a non-zero
+  // "__VXR__INVOKEFUNCTIONID" starts its IOnlineJobStarter.
   virtual void ModelProvider(IFdtModelProvider* v) = 0;
   // True switches dependency recording on and marks every stored object not computed.
   virtual void DetectConditionalObjects(bool v) = 0;

@@ -68,8 +68,8 @@ void CDDWorkerDB::restoreBackup(IDDWorkerDB& db, _CVariable* copy) {
 void CDDWorkerDB::RestoreBackups(const std::shared_ptr<plat::Collection>& Definitions) {
   RestoreParts parts = partsOf(componentModel_.get().get(), "CDDWorkerDB.RestoreBackups");
   if (!Definitions) {
-    const std::vector<Backup> backups = std::move(methodBackups_);
-    methodBackups_.clear();
+    // Walked on a copy: a restore may come back into this database.
+    const std::vector<Backup> backups = methodBackups_;
     for (const Backup& b : backups) {
       plat::ignoreErrors([&] {
         ComPtr<_CDefinition> definition = b.copy->Definition();
@@ -78,6 +78,7 @@ void CDDWorkerDB::RestoreBackups(const std::shared_ptr<plat::Collection>& Defini
         parts.gui->ShowObject(parts.db->ReadObject(definition.get()).get());
       });
     }
+    methodBackups_.clear();
     return;
   }
   for (const ComPtr<_CDefinition>& d : definitionsOf(*Definitions)) {

@@ -15,7 +15,7 @@
 
 namespace testing_support {
 
-class ScriptedKernel final : public plat::Implements<VXRHartComps::IDDKernel> {
+class ScriptedKernel : public plat::Implements<VXRHartComps::IDDKernel> {
  public:
   using _CDefinition = VXRHartTypes::_CDefinition;
   template <class T>

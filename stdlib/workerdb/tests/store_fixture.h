@@ -60,47 +60,27 @@ inline ComPtr<_CVariable> makeVariable(const Var& spec) {
   return v;
 }
 
+template <class I>
+ComPtr<_CObject> itemOf(_CDefinition* d) {
+  ComPtr<I> o = create<I>();
+  o->Definition(d);
+  return o->MakeObject();
+}
+
 // A DD object of any kind but a variable, with only its definition.
 inline ComPtr<_CObject> makeItem(std::string_view name, enumDDObjectKind kind) {
-  ComPtr<_CDefinition> d = def(name, kind);
-  switch (kind) {
-    case ddoKCommandDef: {
-      auto o = create<_CCommand>();
-      o->Definition(d.get());
-      return o->MakeObject();
-    }
-    case ddoKMenuDef: {
-      auto o = create<_CMenu>();
-      o->Definition(d.get());
-      return o->MakeObject();
-    }
-    case ddoKMethodDef: {
-      auto o = create<_CMethod>();
-      o->Definition(d.get());
-      return o->MakeObject();
-    }
-    case ddoKRefreshDef: {
-      auto o = create<_CRefresh>();
-      o->Definition(d.get());
-      return o->MakeObject();
-    }
-    case ddoKUnitDef: {
-      auto o = create<_CUnit>();
-      o->Definition(d.get());
-      return o->MakeObject();
-    }
-    case ddoKArrayDef: {
-      auto o = create<_CArray>();
-      o->Definition(d.get());
-      return o->MakeObject();
-    }
-    case ddoKCollectionDef: {
-      auto o = create<_CCollection>();
-      o->Definition(d.get());
-      return o->MakeObject();
-    }
-    default: ADD_FAILURE() << "no maker for kind " << kind; return nullptr;
+  using Maker = ComPtr<_CObject> (*)(_CDefinition*);
+  static constexpr Maker kMakers[] = {
+      nullptr,           itemOf<_CCommand>, itemOf<_CMenu>, nullptr,         itemOf<_CMethod>,
+      itemOf<_CRefresh>, itemOf<_CUnit>,    nullptr,        itemOf<_CArray>, itemOf<_CCollection>,
+  };
+  static_assert(std::size(kMakers) == ddoKMax + 1);
+  const Maker make = kind >= 0 && kind <= ddoKMax ? kMakers[kind] : nullptr;
+  if (!make) {
+    ADD_FAILURE() << "no maker for kind " << kind;
+    return nullptr;
   }
+  return make(def(name, kind).get());
 }
 
 // One component model around a new worker database.

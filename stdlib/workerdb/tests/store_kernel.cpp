@@ -1,5 +1,7 @@
 #include "stdlib/workerdb/tests/store_kernel.h"
 
+#include "interfaces/hartcomps/workerdb.h"
+
 namespace workerdb_tests {
 
 using namespace VXRHartTypes;
@@ -7,7 +9,7 @@ using namespace VXRHartTypes;
 plat::ComPtr<_CVariable> StoreKernel::fetch(const char* member, _CDefinition* Definition) {
   const std::string name = Definition->Name();
   calls.push_back(std::string(member) + " " + name);
-  ComPtr<VXRHartComps::IDDComponents> model = componentModel_.get();
+  ComPtr<VXRHartComps::IDDComponents> model = ComponentModel();
   ComPtr<VXRHartComps::IDDWorkerDB> db = model->DDWorkerDB();
   ComPtr<_CObject> object = db->ReadObject(Definition);
   if (!object) plat::raiseError(plat::rt::ObjectNotSet, "StoreKernel", "no object " + name);
