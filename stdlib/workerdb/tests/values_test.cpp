@@ -211,22 +211,21 @@ TEST(WorkerDBWriteValue, DynAvailTimeIsNeverToBeWrittenAndSpreadsItsTime) {
 
 TEST(WorkerDBWriteValue, InvokeFunctionIdStartsAJobOnEveryNonZeroWrite) {
   Model m;
-  auto provider = plat::makeObject<testing_support::RecordingModelProvider>();
+  auto provider = plat::makeObject<testing_support::BusinessObjectDouble>();
   m.db->ModelProvider(provider.get());
   m.add({.name = "__VXR__INVOKEFUNCTIONID", .type = ddvTInt});
-  m.write("__VXR__INVOKEFUNCTIONID", plat::Variant(std::int32_t{-1}));
-  m.write("__VXR__INVOKEFUNCTIONID", plat::Variant(std::int32_t{-1}));
-  m.write("__VXR__INVOKEFUNCTIONID", plat::Variant(std::int32_t{0}));
-  m.write("__VXR__INVOKEFUNCTIONID", plat::Variant(std::int32_t{7}));
-  ASSERT_EQ(provider->jobs().size(), 3u);
-  EXPECT_EQ(provider->jobs()[0].request, -1);
-  EXPECT_EQ(provider->jobs()[1].request, -1);
-  EXPECT_EQ(provider->jobs()[2].request, 7);
-  for (const auto& job : provider->jobs()) {
-    EXPECT_EQ(job.invokeId.rfind("INTERNAL", 0), 0u);
-    EXPECT_EQ(job.invokeId.size(), 8u + 36u) << job.invokeId;  // a GUID without braces
+  for (std::int32_t request : {-1, -1, 0, 7})
+    m.write("__VXR__INVOKEFUNCTIONID", plat::Variant(request));
+  // "StartOnlineJob <request> INTERNAL<a GUID without braces>", a new one each time.
+  const std::vector<std::string>& calls = provider->calls();
+  ASSERT_EQ(calls.size(), 3u);
+  const std::string prefixes[] = {"StartOnlineJob -1 INTERNAL", "StartOnlineJob -1 INTERNAL",
+                                  "StartOnlineJob 7 INTERNAL"};
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(calls[i].rfind(prefixes[i], 0), 0u) << calls[i];
+    EXPECT_EQ(calls[i].size(), prefixes[i].size() + 36u) << calls[i];
   }
-  EXPECT_NE(provider->jobs()[0].invokeId, provider->jobs()[1].invokeId);
+  EXPECT_NE(calls[0], calls[1]);
 
   // A value that is no number is stored, then fails before the GUI hears of it.
   const std::size_t shown = m.shown().size();
