@@ -197,6 +197,8 @@ class CDDDTMGUI final
   bool RefreshTimerRunning() const { return timerRunning_; }
   // The definitions still to be considered for reading.
   _CDefinitionSet* PendingReads() const { return pendingReads_.get(); }
+  // The transaction of the read in progress; null when none.
+  _CTransactionDef* CurrentTransaction() const { return currentTransaction_.get(); }
 
  private:
   class EventSink;

@@ -86,8 +86,11 @@ void CDDDTMGUI::SignalEvent(const plat::Variant& id) {
         pendingReads_->Remove(d.get());
         continue;
       }
-      plat::ComPtr<VXRHartTypes::_CVariable> v = db->ReadObject(d.get())->MakeVariable();
-      if (!v->Validity() || v->Available() || v->Class()->ClassInfo(VXRHartTypes::ddvCLocal)) {
+      // A definition the worker database does not hold is dropped like one that needs no read.
+      plat::ComPtr<_CObject> stored = db->ReadObject(d.get());
+      plat::ComPtr<VXRHartTypes::_CVariable> v = stored ? stored->MakeVariable() : nullptr;
+      if (!v || !v->Validity() || v->Available() ||
+          v->Class()->ClassInfo(VXRHartTypes::ddvCLocal)) {
         pendingReads_->Remove(d.get());
         continue;
       }

@@ -173,7 +173,12 @@ class GuiManagerTest : public ::testing::Test {
       if (c.member == "TraceText" && c.level == -1) out.push_back(c.text);
     return out;
   }
-  Lines traces() const { return tracer_->lines(); }
+  Lines traces() const {
+    Lines out;
+    for (const auto& c : tracer_->calls())
+      if (c.member == "TraceText") out.push_back(std::to_string(*c.level) + ": " + c.text);
+    return out;
+  }
 
   plat::ScopedManualClock clock_{1000};
   ComPtr<testing_support::ComponentContainerDouble> model_ =

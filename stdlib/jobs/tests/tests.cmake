@@ -6,6 +6,7 @@ dtm_test(vav_gui_interface_tests
 dtm_test(vav_gui_manager_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/gui_manager_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/gui_manager_reports_test.cpp
-  LINKS VXRHCRVH__000Vav_objects VXRHartTypes_objects dtm_fdt_doubles dtm_testing_doubles
-        plat_dispatch plat_win plat_registry
-  DEPENDS VXRAsynchronizer dtmreg)
+          ${CMAKE_CURRENT_LIST_DIR}/gui_manager_refresh_test.cpp
+  LINKS VXRHCRVH__000Vav_objects VXRHartTypes_objects dtm_test_driver dtm_fdt_doubles
+        dtm_testing_doubles plat_dispatch plat_win plat_registry
+  DEPENDS VXRAsynchronizer VXRHCRVTestDriver dtmreg)
