@@ -101,30 +101,25 @@ void HostDataModelStub::InitArrays(IDDComponents*, _CDefinitionList*, _CDefiniti
 
 ComPtr<_CArray> HostDataModelStub::ComputeArrayAttrs(IDDKernel*, IDDComponents*,
                                                      std::string_view name, _CArray* obj) {
-  record("ComputeArrayAttrs", name);
-  return obj;
+  return seen("ComputeArrayAttrs", name, obj);
 }
 ComPtr<_CCommand> HostDataModelStub::ComputeCmdAttrs(IDDKernel*, IDDComponents*,
                                                      std::string_view name, _CCommand* obj) {
-  record("ComputeCmdAttrs", name);
-  return obj;
+  return seen("ComputeCmdAttrs", name, obj);
 }
 ComPtr<_CCollection> HostDataModelStub::ComputeCollectionAttrs(IDDKernel*, IDDComponents*,
                                                                std::string_view name,
                                                                _CCollection* obj) {
-  record("ComputeCollectionAttrs", name);
-  return obj;
+  return seen("ComputeCollectionAttrs", name, obj);
 }
 ComPtr<_CEditDisplay> HostDataModelStub::ComputeEditDisplayAttrs(IDDKernel*, IDDComponents*,
                                                                  std::string_view name,
                                                                  _CEditDisplay* obj) {
-  record("ComputeEditDisplayAttrs", name);
-  return obj;
+  return seen("ComputeEditDisplayAttrs", name, obj);
 }
 ComPtr<_CMenu> HostDataModelStub::ComputeMenuAttrs(IDDKernel*, IDDComponents*,
                                                    std::string_view name, _CMenu* obj) {
-  record("ComputeMenuAttrs", name);
-  return obj;
+  return seen("ComputeMenuAttrs", name, obj);
 }
 ComPtr<_CMethod> HostDataModelStub::ComputeMethodAttrs(IDDKernel*, IDDComponents*,
                                                        std::string_view name, _CMethod* obj) {
@@ -151,8 +146,7 @@ ComPtr<_CRefresh> HostDataModelStub::ComputeRefreshSpecifier(IDDKernel*, IDDComp
 }
 ComPtr<_CUnit> HostDataModelStub::ComputeUnitSpecifier(IDDKernel*, IDDComponents*,
                                                        std::string_view name, _CUnit* obj) {
-  record("ComputeUnitSpecifier", name);
-  return obj;
+  return seen("ComputeUnitSpecifier", name, obj);
 }
 ComPtr<_CVariable> HostDataModelStub::ComputeVarAttrs(IDDKernel*, IDDComponents*,
                                                       std::string_view name, _CVariable* obj) {
@@ -170,8 +164,7 @@ ComPtr<_CVariable> HostDataModelStub::ComputeVarAttrs(IDDKernel*, IDDComponents*
 ComPtr<_CWriteAsOne> HostDataModelStub::ComputeWriteAsOneSpecifier(IDDKernel*, IDDComponents*,
                                                                    std::string_view name,
                                                                    _CWriteAsOne* obj) {
-  record("ComputeWriteAsOneSpecifier", name);
-  return obj;
+  return seen("ComputeWriteAsOneSpecifier", name, obj);
 }
 void HostDataModelStub::ExecuteMethodBody(IDDKernel*, IDDComponents*, std::string_view name,
                                           _CObject*, bool InAbort) {

@@ -114,6 +114,12 @@ class HostDataModelStub final : public plat::Implements<VXRHartComps::IDDDataMod
 
  private:
   void record(std::string_view member, std::string_view name = {});
+  // Records a computation the stub leaves as it is.
+  template <class T>
+  plat::ComPtr<T> seen(std::string_view member, std::string_view name, T* obj) {
+    record(member, name);
+    return obj;
+  }
   std::vector<std::string> calls_;
   std::map<std::string, std::function<void()>, std::less<>> hooks_;
   bool keepCalls_ = true;

@@ -173,7 +173,10 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   ComPtr<VXRHartTypes::_CTransactionDef> asyncRead(_CDefinition* Definition, AsyncRead kind);
   plat::Variant substituteValue(VXRHartTypes::_CVariable* v);
   plat::Variant rangeSubstituteValue(VXRHartTypes::_CVariable* v);
-  bool readUnitVariableFirst(const Parts& p, VXRHartTypes::_CVariable* v);
+  // Reads the variable's unit variable first when that is not available; answers the unit
+  // variable as it now stands (null when the variable has none).
+  ComPtr<VXRHartTypes::_CVariable> readUnitVariableFirst(const Parts& p,
+                                                         VXRHartTypes::_CVariable* v);
   void storeNoReadCommand(const Parts& p, VXRHartTypes::_CVariable* v);
   void executeItemActions(VXRHartTypes::_CDataItemList* items, Actions which);
   // The pieces of command execution shared by the synchronous and asynchronous members.

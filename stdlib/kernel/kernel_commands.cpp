@@ -62,9 +62,7 @@ ComPtr<_CCommand> CHARTKernel::GetCommand(_CDefinition* Definition) {
 
 ComPtr<_CCommand> CHARTKernel::getCommand(_CDefinition* Definition, bool refill) {
   Parts p = parts();
-  KernelTrace t(p, "IDDKernel_GetCommand");
-  t.arg("> Def: ", Definition);
-  t.database();
+  KernelTrace t(p, "IDDKernel_GetCommand", Definition);
   ComPtr<_CObject> stored = required(p.db->ReadObject(Definition));
   ComPtr<_CCommand> c = required(stored->MakeCommand());
   if (stored->AttributesAvailable() && !refill) {
@@ -691,9 +689,7 @@ ComPtr<_CTransactionDef> CHARTKernel::FindReadCommand(_CDefinition* Definition,
 
 ComPtr<_CTransactionDef> CHARTKernel::FindWriteCommand(_CDefinition* Definition) {
   Parts p = parts();
-  KernelTrace t(p, "IDDKernel_FindWriteCommand");
-  t.arg("> Def: ", Definition);
-  t.database();
+  KernelTrace t(p, "IDDKernel_FindWriteCommand", Definition);
   const std::int32_t count = commandList_->Count();
   for (int pass = 1; pass <= 2; ++pass) {
     for (std::int32_t n = 1; n <= count; ++n) {

@@ -35,9 +35,7 @@ ComPtr<T> CHARTKernel::computeObject(const Parts& p, _CDefinition* def, T* obj,
 
 ComPtr<_CMethod> CHARTKernel::GetMethod(_CDefinition* Definition) {
   Parts p = parts();
-  KernelTrace t(p, "IDDKernel_GetMethod");
-  t.arg("> Def: ", Definition);
-  t.database();
+  KernelTrace t(p, "IDDKernel_GetMethod", Definition);
   ComPtr<_CObject> stored = required(p.db->ReadObject(Definition));
   ComPtr<_CMethod> m = required(stored->MakeMethod());
   if (stored->AttributesAvailable()) {
@@ -80,9 +78,7 @@ template <class T>
 ComPtr<T> CHARTKernel::getGroup(_CDefinition* Definition, std::string_view entryText,
                                 std::string_view kindWord, ComputeMember<T> compute) {
   Parts p = parts();
-  KernelTrace t(p, entryText);
-  t.arg("> Def: ", Definition);
-  t.database();
+  KernelTrace t(p, entryText, Definition);
   advanceReadCounter();
   ComPtr<_CObject> stored = required(p.db->ReadObject(Definition));
   recordDependency(p, Definition, false);
@@ -198,9 +194,7 @@ void CHARTKernel::executeOneRelation(_CDefinition* relation, _CDefinition* varia
 
 void CHARTKernel::ExecuteRelations(_CDefinition* Relation) {
   Parts p = parts();
-  KernelTrace t(p, "IDDKernel_ExecuteRelations");
-  t.arg("> Def: ", Relation);
-  t.database();
+  KernelTrace t(p, "IDDKernel_ExecuteRelations", Relation);
   if (disableRefreshRelations_ && disableUnitRelations_) {
     t.leaveWith("IDDKernel_ExecuteRelation: Exit(2)");
     return;

@@ -25,6 +25,13 @@ struct CHARTKernel::Parts {
 class KernelTrace {
  public:
   KernelTrace(const CHARTKernel::Parts& p, std::string_view entry);
+  // The common opening of a member with one definition: "> Def: " and the database line.
+  KernelTrace(const CHARTKernel::Parts& p, std::string_view entry,
+              VXRHartTypes::_CDefinition* definition)
+      : KernelTrace(p, entry) {
+    arg("> Def: ", definition);
+    database();
+  }
   std::int16_t level() const { return level_; }
   // "label" followed by the object's text at the trace info level.
   template <class T>

@@ -42,9 +42,7 @@ std::array<std::uint8_t, 3> replyStatusBytes(_CTransaction* t) {
 
 ComPtr<_CVariable> CHARTKernel::GetVariable(_CDefinition* Definition) {
   Parts p = parts();
-  KernelTrace t(p, "IDDKernel_GetVariable");
-  t.arg("> Def: ", Definition);
-  t.database();
+  KernelTrace t(p, "IDDKernel_GetVariable", Definition);
   ComPtr<_CObject> stored = required(p.db->ReadObject(Definition));
   ComPtr<_CVariable> v = stored->MakeVariable();
   if (stored->AttributesAvailable()) {
@@ -124,17 +122,17 @@ ComPtr<_CVariable> CHARTKernel::GetVariable(_CDefinition* Definition) {
 
 // ---- synchronous read ---------------------------------------------------------------------------
 
-bool CHARTKernel::readUnitVariableFirst(const Parts& p, _CVariable* v) {
+ComPtr<_CVariable> CHARTKernel::readUnitVariableFirst(const Parts& p, _CVariable* v) {
   ComPtr<_CDefinition> unitDef = v->UnitVariable();
-  if (!unitDef) return false;
+  if (!unitDef) return nullptr;
   ComPtr<_CVariable> unit;
   plat::ignoreErrors([&] { unit = GetVariable(unitDef.get()); });
   if (!unit) unit = required(p.db->ReadObject(unitDef.get()))->MakeVariable();
-  if (unit->Available()) return false;
+  if (unit->Available()) return unit;
   unit->UnitVariable(nullptr);
   p.db->WriteObject(unit->MakeObject().get());
   ReadVariable(unit->Definition().get());
-  return true;
+  return required(p.db->ReadObject(unitDef.get()))->MakeVariable();
 }
 
 void CHARTKernel::storeNoReadCommand(const Parts& p, _CVariable* v) {
@@ -147,9 +145,7 @@ void CHARTKernel::storeNoReadCommand(const Parts& p, _CVariable* v) {
 
 ComPtr<_CVariable> CHARTKernel::ReadVariable(_CDefinition* Definition) {
   Parts p = parts();
-  KernelTrace t(p, "IDDKernel_ReadVariable");
-  t.arg("> Def: ", Definition);
-  t.database();
+  KernelTrace t(p, "IDDKernel_ReadVariable", Definition);
   advanceReadCounter();
   ComPtr<_CVariable> v = required(GetVariable(Definition));
   if (detectConditionalObjects_ && objectBeingComputed_)
@@ -221,10 +217,10 @@ ComPtr<_CTransactionDef> CHARTKernel::AsyncReadVariableEx(_CDefinition* Definiti
 
 ComPtr<_CTransactionDef> CHARTKernel::asyncRead(_CDefinition* Definition, AsyncRead kind) {
   Parts p = parts();
-  KernelTrace t(p, kind == AsyncRead::Plain ? "IDDKernel_AsyncReadVariable"
-                                            : "IDDKernel3_AsyncReadVariableEx");
-  t.arg("> Def: ", Definition);
-  t.database();
+  KernelTrace t(
+      p,
+      kind == AsyncRead::Plain ? "IDDKernel_AsyncReadVariable" : "IDDKernel3_AsyncReadVariableEx",
+      Definition);
   ComPtr<_CVariable> v = required(GetVariable(Definition));
   if (!v->Validity() && kind == AsyncRead::Plain)
     p.gui->ObjectError(v->MakeObject().get(), kReadInvalid);
@@ -241,15 +237,8 @@ ComPtr<_CTransactionDef> CHARTKernel::asyncRead(_CDefinition* Definition, AsyncR
     t.leave(2);
     return nullptr;
   }
-  if (ComPtr<_CDefinition> unitDef = v->UnitVariable()) {
-    ComPtr<_CVariable> unit;
-    if (readUnitVariableFirst(p, v.get()))
-      unit = required(p.db->ReadObject(unitDef.get()))->MakeVariable();
-    else
-      plat::ignoreErrors([&] { unit = GetVariable(unitDef.get()); });
-    if (!unit) unit = required(p.db->ReadObject(unitDef.get()))->MakeVariable();
+  if (ComPtr<_CVariable> unit = readUnitVariableFirst(p, v.get()))
     v->VariableUnit(modDDPrintF::GetVariableDisplayString(unit.get()));
-  }
   // Commands 0 and 1 serve only where no other command reads the variable.
   ComPtr<_CTransactionDef> chosen, command1, command0;
   for (ComPtr<_CTransactionDef> found = FindReadCommand(Definition, nullptr); found;

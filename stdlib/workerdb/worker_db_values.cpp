@@ -40,14 +40,16 @@ ComPtr<_CObject> CDDWorkerDB::ReadObject(_CDefinition* Definition) {
       if (dynamicDependencies_) {
         auto it = findName(*dynamicDependencies_, e->name);
         if (it != dynamicDependencies_->end()) {
-          for (const auto& [name, kind] : it->second.items) {
-            Entry* read = find(name);
+          bool expired = false;
+          for (const auto& item : it->second.items) {
+            Entry* read = find(item.first);
             if (!read) plat::raiseError(plat::rt::InvalidCall, "CDDWorkerDB.ReadObject");
-            if (!read->variable->Available()) {
-              object->AttributesAvailable(false);
-              dynamicDependencies_->erase(it);
-              break;
-            }
+            if (!read->variable) continue;  // only variables expire
+            if ((expired = !read->variable->Available())) break;
+          }
+          if (expired) {
+            object->AttributesAvailable(false);
+            dynamicDependencies_->erase(it);
           }
         }
       }

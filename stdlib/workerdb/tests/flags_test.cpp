@@ -2,6 +2,7 @@
 // data set as a whole: dirty, synchronized, synchronous mode.
 #include <gtest/gtest.h>
 
+#include "platform/com/classes.h"
 #include "platform/win/clock.h"
 #include "stdlib/workerdb/extension_classes.h"
 #include "stdlib/workerdb/tests/store_fixture.h"
@@ -117,6 +118,19 @@ TEST(WorkerDBDataSet, SynchronousModeMovesTheOnlineModeBetweenOneAndTwo) {
   Model without;
   EXPECT_EQ(errorOf([&] { without.data->SynchronousMode(true); }), plat::rt::ObjectNotSet);
   EXPECT_TRUE(without.data->SynchronousMode());
+}
+
+TEST(WorkerDBDataSet, ClassesAreCreatedByTheirIdentifiers) {
+  ComPtr<IDataBaseExtension> created =
+      plat::createObject<IDataBaseExtension>("VXRHCRVH__000Vav.CDDWorkerDB");
+  EXPECT_TRUE(created->IsDirty());
+  EXPECT_TRUE(plat::query<IDDWorkerDB>(created));
+  EXPECT_TRUE(plat::createObject<VXRHCRVH__000Vav::IDataModelExtension>(
+      "VXRHCRVH__000Vav.IDataModelExtension"));
+  ComPtr<IDataBaseExtension> empty =
+      plat::createObject<IDataBaseExtension>("VXRHCRVH__000Vav.IDataBaseExtension");
+  EXPECT_FALSE(empty->IsDirty());
+  EXPECT_FALSE(plat::query<IDDWorkerDB>(empty));
 }
 
 TEST(WorkerDBDataSet, EmptyExtensionClassesAnswerNothing) {
