@@ -192,6 +192,18 @@ TEST_F(GuiManagerTest, HidingAMessageReachesTheMessageControlUnlessItsIdIsMinus1
 
 // ---- UI locks ----------------------------------------------------------------------------------
 
+// A second manager of the thread with a model of its own; it gives the model up when it goes.
+struct OtherManager {
+  OtherManager() {
+    model->kernelInformation(plat::makeObject<testing_support::DriverInformation>());
+    gui->ComponentModel(model.get());
+  }
+  ~OtherManager() { gui->ComponentModel(nullptr); }
+  ComPtr<testing_support::ComponentContainerDouble> model =
+      plat::makeObject<testing_support::ComponentContainerDouble>();
+  ComPtr<CDDDTMGUI> gui = plat::makeObject<CDDDTMGUI>();
+};
+
 TEST_F(GuiManagerTest, LocksTakeTheSmallestFreeIdentifierAndLockContainersOnce) {
   attach();
   auto container = control(kGuiContainer);
@@ -214,10 +226,8 @@ TEST_F(GuiManagerTest, LocksTakeTheSmallestFreeIdentifierAndLockContainersOnce) 
 
 TEST_F(GuiManagerTest, ALockOnOneManagerLocksTheOtherUntilReleased) {
   attach();
-  auto other = newManager();
-  auto otherModel = plat::makeObject<testing_support::ComponentContainerDouble>();
-  otherModel->kernelInformation(plat::makeObject<testing_support::DriverInformation>());
-  other->ComponentModel(otherModel.get());
+  OtherManager o;
+  auto& other = o.gui;
   auto otherContainer = plat::makeObject<ControlDouble>(kGuiContainer);
   other->RegisterCtrl(static_cast<IDDDTMGUI*>(otherContainer.get()));
 
@@ -232,16 +242,13 @@ TEST_F(GuiManagerTest, ALockOnOneManagerLocksTheOtherUntilReleased) {
   EXPECT_FALSE(other->IsUILocked());
   EXPECT_FALSE(gui_->IsUILocked());
   EXPECT_EQ(otherContainer->faces().calls(), (Lines{"LockControls True", "LockControls False"}));
-  other->ComponentModel(nullptr);
 }
 
 TEST_F(GuiManagerTest, AManagerWhoseModelIsSetTwiceLeavesTheListWhenItIsCleared) {
   attach();
-  auto other = newManager();
-  auto otherModel = plat::makeObject<testing_support::ComponentContainerDouble>();
-  otherModel->kernelInformation(plat::makeObject<testing_support::DriverInformation>());
-  other->ComponentModel(otherModel.get());
-  other->ComponentModel(otherModel.get());
+  OtherManager o;
+  auto& other = o.gui;
+  other->ComponentModel(o.model.get());
   other->ComponentModel(nullptr);
   const std::int32_t id = gui_->SetUILock();
   EXPECT_FALSE(other->IsUILocked()) << "a manager without a model is not locked by others";
@@ -250,25 +257,20 @@ TEST_F(GuiManagerTest, AManagerWhoseModelIsSetTwiceLeavesTheListWhenItIsCleared)
 
 TEST_F(GuiManagerTest, ClearingTheModelReleasesTheLocksItHoldsOnOthers) {
   attach();
-  auto other = newManager();
-  auto otherModel = plat::makeObject<testing_support::ComponentContainerDouble>();
-  otherModel->kernelInformation(plat::makeObject<testing_support::DriverInformation>());
-  other->ComponentModel(otherModel.get());
+  OtherManager o;
+  auto& other = o.gui;
   gui_->SetUILock();
   ASSERT_TRUE(other->IsUILocked());
   gui_->ComponentModel(nullptr);
   EXPECT_FALSE(other->IsUILocked());
   EXPECT_TRUE(gui_->IsUILocked()) << "its own lock stays until released";
   EXPECT_FALSE(gui_->RefreshTimerRunning());
-  other->ComponentModel(nullptr);
 }
 
 TEST_F(GuiManagerTest, StopEditingReachesTheControlsOfEveryManagerOnce) {
   attach();
-  auto other = newManager();
-  auto otherModel = plat::makeObject<testing_support::ComponentContainerDouble>();
-  otherModel->kernelInformation(plat::makeObject<testing_support::DriverInformation>());
-  other->ComponentModel(otherModel.get());
+  OtherManager o;
+  auto& other = o.gui;
   auto mine = control();
   auto theirs = plat::makeObject<ControlDouble>();
   other->RegisterCtrl(static_cast<IDDDTMGUI*>(theirs.get()));
@@ -276,7 +278,6 @@ TEST_F(GuiManagerTest, StopEditingReachesTheControlsOfEveryManagerOnce) {
   gui_->StopCurrentEditing();
   EXPECT_EQ(mine->calls(), (Lines{"StopCurrentEditing"}));
   EXPECT_EQ(theirs->calls(), (Lines{"StopCurrentEditing"}));
-  other->ComponentModel(nullptr);
 }
 
 // ---- showing and hiding ------------------------------------------------------------------------
