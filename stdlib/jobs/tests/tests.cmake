@@ -2,3 +2,11 @@ dtm_test(vav_gui_interface_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/gui_interface_classes_test.cpp
   LINKS hartcomps_interfaces plat_automation
   DEPENDS VXRHCRVH__000Vav VXRHartTypes dtmreg)
+
+dtm_test(vav_gui_manager_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/gui_manager_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/gui_manager_reports_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/gui_manager_refresh_test.cpp
+  LINKS VXRHCRVH__000Vav_objects VXRHartTypes_objects dtm_test_driver dtm_fdt_doubles
+        dtm_testing_doubles plat_dispatch plat_win plat_registry
+  DEPENDS VXRAsynchronizer VXRHCRVTestDriver dtmreg)

@@ -1,0 +1,120 @@
+// The GUI manager's refresh of the variables its containers display: the 200 ms tick that
+// collects them and shows progress, the signal that starts the next read, and the end of a
+// read through life signal 3.
+#include <string>
+
+#include "platform/win/clock.h"
+#include "runtime/asynchronizer/asynchronizer.h"
+#include "stdlib/infra/api32_helpers.h"
+#include "stdlib/jobs/gui_manager.h"
+#include "stdlib/jobs/gui_manager_detail.h"
+#include "stdlib/kernel/hart_kernel.h"
+
+namespace VXRHCRVH__000Vav {
+
+namespace {
+constexpr std::string_view kCollectStart =
+    "m_tmrAsynchronizer_TimerEvent: Start CollectRefreshData";
+constexpr std::string_view kCollectFinished =
+    "m_tmrAsynchronizer_TimerEvent: Finished CollectRefreshData Count(";
+constexpr std::int32_t kRefreshSignal = 1;
+constexpr std::int32_t kCollectTraceLevel = 2;
+}  // namespace
+
+void CDDDTMGUI::setTimer(bool on) {
+  timerRunning_ = on;
+  if (!asynchronizer_) return;
+  plat::ignoreErrors([&] {
+    if (on)
+      asynchronizer_->SetTimer(kRefreshTickMs);
+    else
+      asynchronizer_->KillTimer();
+  });
+}
+
+void CDDDTMGUI::addSignal() {
+  if (asynchronizer_)
+    plat::ignoreErrors([&] { asynchronizer_->AddSignal(plat::Variant(kRefreshSignal)); });
+}
+
+void CDDDTMGUI::ObservedDataChangeEvent() {
+  pendingReads_ = VXRHartTypes::create<_CDefinitionSet>();
+  for (std::size_t i = 0; i < controls_.size(); ++i) {
+    std::shared_ptr<CGUIObj> r = controls_[i];
+    plat::ignoreErrors([&] { r->CollectObservedData(); });
+  }
+}
+
+void CDDDTMGUI::TimerEvent() {
+  if (currentTransaction_) {
+    plat::ComPtr<_CDefinition> reading = currentDefinition_;
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+      std::shared_ptr<CGUIObj> r = controls_[i];
+      r->AsyncReadVariableProgress(reading.get());
+    }
+    return;
+  }
+  if (pendingReads_->Count() == 0 &&
+      API32Helpers::IntervalElapsed(lastCollectTick_, kCollectIntervalMs)) {
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+      std::shared_ptr<CGUIObj> r = controls_[i];
+      guarded(gui_manager_detail::kGuardTimerEvent, [&] {
+        TraceObject()->TraceText(kCollectTraceLevel, kCollectStart);
+        r->CollectRefreshData(pendingReads_.get());
+      });
+      TraceObject()->TraceText(
+          kCollectTraceLevel,
+          std::string(kCollectFinished) + std::to_string(pendingReads_->Count()) + ")");
+    }
+  }
+  if (pendingReads_->Count() > 0) addSignal();
+}
+
+void CDDDTMGUI::SignalEvent(const plat::Variant& id) {
+  plat::ignoreErrors([&] {
+    plat::ComPtr<VXRHartComps::IDDComponents> model = model_.get();
+    if (!model || id.deref().toI4() != kRefreshSignal || currentTransaction_ || IsUILocked())
+      return;
+    plat::ComPtr<VXRHartComps::IDDWorkerDB> db = model->DDWorkerDB();
+    const double now = plat::currentClock().now();
+    double oldest = now;
+    plat::ComPtr<VXRHartTypes::_CVariable> candidate;
+    std::int32_t index = 1;
+    while (index <= pendingReads_->Count()) {
+      plat::ComPtr<_CDefinition> d = pendingReads_->Item(index);
+      if (d->Kind() != VXRHartTypes::ddoKVariableDef) {
+        pendingReads_->Remove(d.get());
+        continue;
+      }
+      // A definition the worker database does not hold is dropped like one that needs no read.
+      plat::ComPtr<_CObject> stored = db->ReadObject(d.get());
+      plat::ComPtr<VXRHartTypes::_CVariable> v = stored ? stored->MakeVariable() : nullptr;
+      if (!v || !v->Validity() || v->Available() ||
+          v->Class()->ClassInfo(VXRHartTypes::ddvCLocal)) {
+        pendingReads_->Remove(d.get());
+        continue;
+      }
+      // A variable set later than now waits until time has passed it; of equal times the
+      // first in the set is read first.
+      const double setTime = v->LastSetTime();
+      if (candidate ? setTime < oldest : setTime <= oldest) {
+        candidate = v;
+        oldest = setTime;
+      }
+      ++index;
+    }
+    // Nothing to read now: what is left waits for the next tick.
+    if (!candidate) return;
+    plat::ComPtr<_CDefinition> def = candidate->Definition();
+    currentDefinition_ = def;
+    if (auto kernel = plat::query<_CHARTKernel>(model->DDKernel()))
+      currentTransaction_ = kernel->AsyncReadVariableEx(def.get());
+    if (currentTransaction_) return;
+    currentDefinition_ = nullptr;
+    model->DDKernelExtension()->ReadVariable(def.get());
+    pendingReads_->Remove(def.get());
+    addSignal();
+  });
+}
+
+}  // namespace VXRHCRVH__000Vav
