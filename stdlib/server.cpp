@@ -3,6 +3,7 @@
 #include <span>
 
 #include "platform/com/server.h"
+#include "stdlib/builtins/library/builtin_lib.h"
 #include "stdlib/infra/empty_error_handler.h"
 #include "stdlib/infra/ext_trace_conn.h"
 #include "stdlib/infra/ini_collection.h"
@@ -39,6 +40,8 @@ const plat::ClassEntry kClasses[] = {
                                          "VXRHCRVH__000Vav.IDataBaseExtension"),
     plat::classEntry<CDataModelExtension>("IDataModelExtension",
                                           "VXRHCRVH__000Vav.IDataModelExtension"),
+    plat::classEntry<CDDBuiltinLib, VXRHartComps::IDDBuiltinLib>("CDDBuiltinLib",
+                                                                 "VXRHCRVH__000Vav.CDDBuiltinLib"),
 };
 
 }  // namespace
