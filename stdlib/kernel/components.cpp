@@ -2,8 +2,8 @@
 #include "stdlib/kernel/components.h"
 
 #include "ddtypes/ddtypes.h"
-#include "platform/com/classes.h"
 #include "interfaces/hartcomps/tracing.h"
+#include "platform/com/classes.h"
 #include "stdlib/kernel/class_factory.h"
 #include "stdlib/kernel/opt_data.h"
 #include "stdlib/workerdb/worker_db.h"
@@ -37,8 +37,8 @@ void CDDComponents::Initialize(bool SecureKernel) {
   } else {
     extension_ = kernel_;
   }
-  information_ =
-      plat::createObject<VXRHartComps::IKernelInformation>(kernelInformationClassOf(dataModelClass_));
+  information_ = plat::createObject<VXRHartComps::IKernelInformation>(
+      kernelInformationClassOf(dataModelClass_));
   workerDB_ = plat::query<VXRHartComps::IDDWorkerDB>(newWorkerDB().get());
   workerDB_->ComponentModel(this);
   gui_ = ClassFactory::newGuiManager();

@@ -74,9 +74,8 @@ struct _CDDComponents : plat::Unknown {
 // first point (all of it without one) and ".KernelInformation".
 std::string kernelInformationClassOf(std::string_view dataModelClass);
 
-class CDDComponents final
-    : public plat::Implements<_CDDComponents, VXRHartComps::IDDComponents,
-                              plat::WeakReferenceable> {
+class CDDComponents final : public plat::Implements<_CDDComponents, VXRHartComps::IDDComponents,
+                                                    plat::WeakReferenceable> {
  public:
   template <class T>
   using ComPtr = plat::ComPtr<T>;

@@ -190,9 +190,7 @@ ComPtr<_CTransactionDef> COptCommandData::find(IDDComponents* model, _CDefinitio
 
 }  // namespace
 
-plat::ComPtr<_COptCommandData> newOptCommandData() {
-  return plat::makeObject<COptCommandData>();
-}
+plat::ComPtr<_COptCommandData> newOptCommandData() { return plat::makeObject<COptCommandData>(); }
 
 std::string optDataFileOf(std::string_view serverPath, std::string_view serverName) {
   std::string s(serverPath);
@@ -292,7 +290,8 @@ bool COptDataReader::ConfigureOptimization(IDDComponents& Components) {
   return true;
 }
 
-// ---- the kernel's use of the array commands ------------------------------------------------------
+// ---- the kernel's use of the array commands
+// ------------------------------------------------------
 
 ComPtr<_CTransactionDef> CHARTKernel::arrayCommandFor(const Parts& p, _CDefinition* d,
                                                       bool forWrite) {

@@ -154,7 +154,7 @@ plat::ComPtr<_CCollection> SecureKernel<D>::GetCollection(_CDefinition* d) {
 }
 template <class D>
 plat::ComPtr<_CTransactionDef> SecureKernel<D>::FindReadCommand(_CDefinition* d,
-                                                               _CTransactionDef* t) {
+                                                                _CTransactionDef* t) {
   return VAV_TRAP(FindReadCommand(d, t));
 }
 template <class D>
@@ -287,15 +287,9 @@ void clsSecureKernel::DoBufferedActions() {
       HeldCall c = std::move(work.front());
       work.pop_front();
       switch (c.member) {
-        case Held::AsyncExecuteCommandEnd:
-          AsyncExecuteCommandEnd(c.transaction.get());
-          break;
-        case Held::AsyncExecuteCommandStart:
-          AsyncExecuteCommandStart(c.transaction.get());
-          break;
-        case Held::AsyncReadVariable:
-          AsyncReadVariable(c.definition.get());
-          break;
+        case Held::AsyncExecuteCommandEnd: AsyncExecuteCommandEnd(c.transaction.get()); break;
+        case Held::AsyncExecuteCommandStart: AsyncExecuteCommandStart(c.transaction.get()); break;
+        case Held::AsyncReadVariable: AsyncReadVariable(c.definition.get()); break;
       }
     }
   } catch (const plat::ComError&) {

@@ -145,7 +145,11 @@ class clsSecureKernel final : public SecureKernel<_clsSecureKernel> {
   std::size_t waitingCalls() const { return buffer_.size(); }
 
  private:
-  enum class Held : std::uint8_t { AsyncReadVariable, AsyncExecuteCommandStart, AsyncExecuteCommandEnd };
+  enum class Held : std::uint8_t {
+    AsyncReadVariable,
+    AsyncExecuteCommandStart,
+    AsyncExecuteCommandEnd
+  };
   struct HeldCall {
     Held member;
     ComPtr<_CDefinition> definition;

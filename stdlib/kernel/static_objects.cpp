@@ -34,8 +34,8 @@ void CHARTKernel::recordStaticObject(const Parts& p, _CObject* computed) {
     relationList_->Remove(plat::Variant(at));
   if (kind == ddoKRefreshDef) {
     ComPtr<_CVariableDefinitionSet> changed = required(computed->MakeRefresh())->Changed();
-    forEachInSet<_CDefinition>(changed.get(),
-                               [&](_CDefinition* variable) { addStaticRelation(variable, d.get()); });
+    forEachInSet<_CDefinition>(
+        changed.get(), [&](_CDefinition* variable) { addStaticRelation(variable, d.get()); });
   } else {
     addStaticRelation(required(computed->MakeUnit())->Unit().get(), d.get());
   }

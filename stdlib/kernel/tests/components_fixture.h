@@ -24,8 +24,8 @@
 namespace components_tests {
 
 using namespace VXRHartTypes;
-using VXRHCRVH__000Vav::_CDDComponents;
 using VXRHartComps::IDDComponents;
+using VXRHCRVH__000Vav::_CDDComponents;
 
 inline constexpr std::string_view kCommClass = "VXRHCRVTests.CommWrapper";
 inline constexpr std::string_view kSecureKernelClass = "VXRHCRVH__000Vav.clsSecureKernel";
@@ -45,10 +45,11 @@ class ComponentsTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (!servers_)
-      servers_ = new testing_support::RegisteredServers(
-          {std::string(testing_support::kTestDriverServer)});
-    static const plat::ClassEntry kComm = plat::classEntry<testing_support::ScriptedCommWrapper,
-                                                           TestCommClass>("CommWrapper", kCommClass);
+      servers_ =
+          new testing_support::RegisteredServers({std::string(testing_support::kTestDriverServer)});
+    static const plat::ClassEntry kComm =
+        plat::classEntry<testing_support::ScriptedCommWrapper, TestCommClass>("CommWrapper",
+                                                                              kCommClass);
     plat::addClass(kComm);
   }
   void SetUp() override {

@@ -211,7 +211,8 @@ TEST_F(ComponentModelTest, AMissingOptimisationFileIsTracedAfterItsHeading) {
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_EQ(reports[0].member, "TraceText");
   EXPECT_EQ(reports[0].level, -1);
-  EXPECT_GT(reports[0].text.size(), std::string_view("Errors reading optimization data: \r\n").size());
+  EXPECT_GT(reports[0].text.size(),
+            std::string_view("Errors reading optimization data: \r\n").size());
 }
 
 }  // namespace

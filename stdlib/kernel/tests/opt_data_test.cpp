@@ -55,16 +55,17 @@ TEST(OptDataFile, LiesInTheFolderNamedAfterTheDriverFile) {
 }
 
 TEST_F(OptDataTest, SectionsInAnyCaseGiveTheStaticObjectsAndArrayCommands) {
-  EXPECT_TRUE(read("; made by hand\r\n"
-                   "ignored_before_any_header\r\n"
-                   "[ staticobjects ]\r\n"
-                   "  tag ,  mode,damping  \r\n"
-                   "[Other]\r\n"
-                   "ignored_name\r\n"
-                   "[]\r\n"
-                   "still_ignored\r\n"
-                   "[ArrayCommands]\r\n"
-                   "read_history_pair # 0 : history , hist_index_b\r\n"));
+  EXPECT_TRUE(
+      read("; made by hand\r\n"
+           "ignored_before_any_header\r\n"
+           "[ staticobjects ]\r\n"
+           "  tag ,  mode,damping  \r\n"
+           "[Other]\r\n"
+           "ignored_name\r\n"
+           "[]\r\n"
+           "still_ignored\r\n"
+           "[ArrayCommands]\r\n"
+           "read_history_pair # 0 : history , hist_index_b\r\n"));
   EXPECT_EQ(reader.ErrorReport(), "");
   EXPECT_THAT(staticObjects(), ElementsAre("tag", "mode", "damping"));
   ComPtr<_CTransactionDef> found = kernel->FindReadCommand(def("hist_3").get(), nullptr);
@@ -74,13 +75,14 @@ TEST_F(OptDataTest, SectionsInAnyCaseGiveTheStaticObjectsAndArrayCommands) {
 }
 
 TEST_F(OptDataTest, BadLinesAreReportedAndTheOthersStillCount) {
-  EXPECT_TRUE(read("[STATICOBJECTS]\n"
-                   "tag, tag\n"
-                   "[ARRAYCOMMANDS]\n"
-                   "read_trim_point 0 : trim_points, trim_index\n"
-                   "read_trim_point # 0 : trim_points,\n"
-                   "read_trim_point # -1 : trim_points, trim_index\n"
-                   "read_trim_point # none : trim_points, trim_index\n"));
+  EXPECT_TRUE(
+      read("[STATICOBJECTS]\n"
+           "tag, tag\n"
+           "[ARRAYCOMMANDS]\n"
+           "read_trim_point 0 : trim_points, trim_index\n"
+           "read_trim_point # 0 : trim_points,\n"
+           "read_trim_point # -1 : trim_points, trim_index\n"
+           "read_trim_point # none : trim_points, trim_index\n"));
   const std::string report = reader.ErrorReport();
   EXPECT_TRUE(report.starts_with("Line 2:")) << report;
   EXPECT_THAT(report, HasSubstr("\r\nLine 4: wrong format\r\n"
@@ -105,10 +107,11 @@ TEST_F(OptDataTest, AMissingFileHandsNothingOver) {
 }
 
 TEST_F(OptDataTest, SeparatorsOutOfOrderEndTheReading) {
-  EXPECT_FALSE(read("[STATICOBJECTS]\n"
-                    "tag\n"
-                    "[ARRAYCOMMANDS]\n"
-                    "read_trim_point : trim_points # 0 , trim_index\n"));
+  EXPECT_FALSE(
+      read("[STATICOBJECTS]\n"
+           "tag\n"
+           "[ARRAYCOMMANDS]\n"
+           "read_trim_point : trim_points # 0 , trim_index\n"));
   EXPECT_TRUE(reader.ErrorReport().starts_with("COptDataReader - ")) << reader.ErrorReport();
   EXPECT_THAT(staticObjects(), IsEmpty());
 }
@@ -123,9 +126,10 @@ TEST_F(OptDataTest, ArrayCommandsServeOnlySearchesWithoutAPreviousResult) {
 }
 
 TEST_F(OptDataTest, ABrokenEntryIsTracedOnceAndTheKernelSearchesItself) {
-  ASSERT_TRUE(read("[ARRAYCOMMANDS]\n"
-                   "read_trim_point # 0 : no_such_array, trim_index\n"
-                   "read_trim_point # 2.6 : trim_points, trim_index\n"));
+  ASSERT_TRUE(
+      read("[ARRAYCOMMANDS]\n"
+           "read_trim_point # 0 : no_such_array, trim_index\n"
+           "read_trim_point # 2.6 : trim_points, trim_index\n"));
   for (int i = 0; i < 2; ++i) {
     ComPtr<_CTransactionDef> found = kernel->FindReadCommand(def("trim_value_1").get(), nullptr);
     ASSERT_TRUE(found);

@@ -11,9 +11,9 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing_support::errorOf;
+using VXRHartComps::IDDKernel;
 using VXRHCRVH__000Vav::clsSecureKernel;
 using VXRHCRVH__000Vav::CSecureKernel;
-using VXRHartComps::IDDKernel;
 
 // A kernel whose members below the proxies raise (1201, "D", "S") while failing, and that
 // notes the calls that reach it.
@@ -22,7 +22,9 @@ class FailingKernel final : public testing_support::ScriptedKernel {
   std::vector<std::string> calls;
   std::string failing = "*";  // the member that raises, "*" for all, "" for none
 
-  ComPtr<_CVariable> GetVariable(_CDefinition* d) override { return note("GetVariable", d), nullptr; }
+  ComPtr<_CVariable> GetVariable(_CDefinition* d) override {
+    return note("GetVariable", d), nullptr;
+  }
   ComPtr<_CMethod> GetMethod(_CDefinition* d) override { return note("GetMethod", d), nullptr; }
   bool GetVariableValidity(_CDefinition* d) override {
     return note("GetVariableValidity", d), false;
@@ -79,7 +81,8 @@ class SecureKernelTest : public KernelTest {
 
 TEST_F(SecureKernelTest, AnErrorBelowATrappedMemberIsShownOnceAndGivesAnEmptyResult) {
   useFailingKernel();
-  for (IDDKernel* proxy : {static_cast<IDDKernel*>(cls.get()), static_cast<IDDKernel*>(plain.get())}) {
+  for (IDDKernel* proxy :
+       {static_cast<IDDKernel*>(cls.get()), static_cast<IDDKernel*>(plain.get())}) {
     guiMark_ = gui->calls().size();
     db->SetVariableInRecursion(def("tag").get(), true);
     gui->ErrorHandler(plat::makeObject<VXRHCRVH__000Vav::CEmptyErrorHandler>().get());
