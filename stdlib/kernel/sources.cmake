@@ -9,4 +9,4 @@ list(APPEND VAV_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/secure_kernel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/static_objects.cpp
   ${CMAKE_CURRENT_LIST_DIR}/opt_data.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/components.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/component_model.cpp)
