@@ -11,7 +11,9 @@
 #include "stdlib/infra/trace_object.h"
 #include "stdlib/jobs/gui_interface_classes.h"
 #include "stdlib/jobs/gui_manager.h"
+#include "stdlib/kernel/component_model.h"
 #include "stdlib/kernel/hart_kernel.h"
+#include "stdlib/kernel/secure_kernel.h"
 #include "stdlib/workerdb/extension_classes.h"
 #include "stdlib/workerdb/internal.h"
 
@@ -44,6 +46,12 @@ const plat::ClassEntry kClasses[] = {
                                           "VXRHCRVH__000Vav.IDataModelExtension"),
     plat::classEntry<CDDBuiltinLib, VXRHartComps::IDDBuiltinLib>("CDDBuiltinLib",
                                                                  "VXRHCRVH__000Vav.CDDBuiltinLib"),
+    plat::classEntry<CDDComponents, _CDDComponents>("CDDComponents",
+                                                    "VXRHCRVH__000Vav.CDDComponents"),
+    plat::classEntry<CSecureKernel, _CSecureKernel>("CSecureKernel",
+                                                    "VXRHCRVH__000Vav.CSecureKernel"),
+    plat::classEntry<clsSecureKernel, _clsSecureKernel>("clsSecureKernel",
+                                                        "VXRHCRVH__000Vav.clsSecureKernel"),
 };
 
 }  // namespace

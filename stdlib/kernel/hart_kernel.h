@@ -19,7 +19,7 @@
 //   fails therefore leaves no mark that would bar an object for good.
 // - Every evaluating member traces entry, arguments, results and its numbered exit through
 //   the GUI manager's trace object; a member that fails writes no exit text.
-// - Menus, edit displays, write-as-one relations, validity questions and static objects are
+// - Menus, edit displays and write-as-one relations are
 //   not here yet: those members raise E_NOTIMPL.
 // - One thread (the frame's apartment); re-entry through data models, methods and nested
 //   message loops is expected, locks are not taken.
@@ -158,6 +158,9 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   bool suppressDeviceReads() const { return suppressDeviceReads_; }
   std::int32_t readCounter() const { return readCounter_; }
   _CDefinition* objectBeingComputed() const { return objectBeingComputed_.get(); }
+  VXRHartTypes::_CDefinitionList* relationList() const { return relationList_.get(); }
+  // The static relations filed under a variable's name (null when none).
+  VXRHartTypes::_CDefinitionSet* staticRelationsOf(std::string_view variable) const;
 
  private:
   friend class KernelTrace;
@@ -225,6 +228,15 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   // The object an element or member refers to (arrays and collections filled), traced as
   // the lookup's result.
   ComPtr<VXRHartTypes::_CObject> groupEntry(const Parts& p, KernelTrace& t, _CDefinition* d);
+  // Static objects (static_objects.cpp): records an object the driver computed without any
+  // variable read since readsBefore; files static refresh and unit relations by variable.
+  void recordIfStatic(const Parts& p, std::int32_t readsBefore, VXRHartTypes::_CObject* computed);
+  void recordStaticObject(const Parts& p, VXRHartTypes::_CObject* computed);
+  void addStaticRelation(_CDefinition* object, _CDefinition* relation);
+  void runStaticRelations(_CDefinition* variable);
+  // The first array command of the optimisation data that serves the variable (opt_data.cpp).
+  ComPtr<VXRHartTypes::_CTransactionDef> arrayCommandFor(const Parts& p, _CDefinition* d,
+                                                         bool forWrite);
 
   plat::WeakRef<VXRHartComps::IDDComponents> componentModel_;
   ComPtr<VXRHartComps::IDDDataModel> dataModel_;
@@ -247,6 +259,8 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   std::shared_ptr<plat::Collection> arrayCommands_;
   // The variables queued per relation (by the relation's folded name) while it was running.
   std::unordered_map<std::string, std::vector<ComPtr<_CDefinition>>> relationObjectsByName_;
+  // The static relations filed under the folded name of the variable that triggers them.
+  std::unordered_map<std::string, ComPtr<VXRHartTypes::_CDefinitionSet>> staticRelations_;
   std::int32_t readCounter_ = 0;
   ComPtr<_CDefinition> objectBeingComputed_;
   std::int32_t auditTrailMode_ = 0;

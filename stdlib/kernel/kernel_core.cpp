@@ -179,9 +179,6 @@ void CHARTKernel::ExecuteEditDisplay(_CEditDisplay*, _CObject*, bool) { notYet()
 ComPtr<_CMenu> CHARTKernel::GetMenu(_CDefinition*) { notYet(); }
 ComPtr<_CEditDisplay> CHARTKernel::GetEditDisplay(_CDefinition*) { notYet(); }
 ComPtr<_CWriteAsOne> CHARTKernel::GetWriteAsOne(_CDefinition*) { notYet(); }
-ComPtr<_CVariable> CHARTKernel::CalculateVariableType(_CDefinition*) { notYet(); }
-bool CHARTKernel::GetVariableValidity(_CDefinition*) { notYet(); }
-bool CHARTKernel::GetMethodValidity(_CDefinition*) { notYet(); }
 ComPtr<_CMenu> CHARTKernel::AsyncStartMenu(_CDefinition*) { notYet(); }
 void CHARTKernel::AsyncExecuteMenu(_CMenu*, _CObject*, bool) { notYet(); }
 

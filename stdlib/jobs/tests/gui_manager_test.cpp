@@ -1,6 +1,7 @@
 // The GUI manager: registration, the guarded pass-on to controls, throttled life signals,
 // user messages, UI locks across the managers of a thread, and the show and hide filters.
 #include "stdlib/jobs/tests/gui_manager_fixture.h"
+#include "stdlib/kernel/class_factory.h"
 
 namespace gui_manager_tests {
 namespace {
@@ -203,6 +204,14 @@ struct OtherManager {
       plat::makeObject<testing_support::ComponentContainerDouble>();
   ComPtr<CDDDTMGUI> gui = plat::makeObject<CDDDTMGUI>();
 };
+
+TEST(GuiManagerFactory, ComponentModelsGetTheLibrarysManager) {
+  ComPtr<VXRHartComps::IDDDTMGUI> first = VXRHCRVH__000Vav::ClassFactory::newGuiManager();
+  ComPtr<VXRHartComps::IDDDTMGUI> second = VXRHCRVH__000Vav::ClassFactory::newGuiManager();
+  ASSERT_TRUE(first && second);
+  EXPECT_NE(first.get(), second.get());
+  EXPECT_NE(dynamic_cast<CDDDTMGUI*>(first.get()), nullptr);
+}
 
 TEST_F(GuiManagerTest, LocksTakeTheSmallestFreeIdentifierAndLockContainersOnce) {
   attach();
