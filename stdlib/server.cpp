@@ -9,6 +9,7 @@
 #include "stdlib/infra/tools.h"
 #include "stdlib/infra/trace_object.h"
 #include "stdlib/jobs/gui_interface_classes.h"
+#include "stdlib/kernel/hart_kernel.h"
 #include "stdlib/workerdb/extension_classes.h"
 #include "stdlib/workerdb/internal.h"
 
@@ -31,6 +32,7 @@ const plat::ClassEntry kClasses[] = {
     plat::classEntry<EmptyGuiManager>("IGuiManager", "VXRHCRVH__000Vav.IGuiManager"),
     plat::classEntry<EmptyCOCXLoader>("IDDCOCXLoader", "VXRHCRVH__000Vav.IDDCOCXLoader"),
     plat::classEntry<HartEnums>("HartEnums", "VXRHCRVH__000Vav.HartEnums"),
+    plat::classEntry<CHARTKernel, _CHARTKernel>("CHARTKernel", "VXRHCRVH__000Vav.CHARTKernel"),
     plat::classEntry<workerdb::CDDWorkerDB, _CDDWorkerDB>("CDDWorkerDB",
                                                           "VXRHCRVH__000Vav.CDDWorkerDB"),
     plat::classEntry<CDataBaseExtension>("IDataBaseExtension",

@@ -1,0 +1,18 @@
+// The data-set and storage states of a component model, kept in the host variables
+// "__VXR__DATASETSTATE" and "__VXR__STORAGESTATE" of its worker database.
+#pragma once
+
+#include <cstdint>
+
+#include "interfaces/hartcomps/fwd.h"
+
+namespace VXRHCRVH__000Vav::modFDTDataModel {
+
+inline constexpr std::int32_t kDataSetValidModified = 1;
+
+// Stores the state as a 32-bit integer, whatever its value.
+void SetDataSetState(VXRHartComps::IDDComponents* componentModel, std::int32_t state);
+// Stores 1 (16-bit integer) when the state is 1, else 0.
+void SetStorageState(VXRHartComps::IDDComponents* componentModel, std::int32_t state);
+
+}  // namespace VXRHCRVH__000Vav::modFDTDataModel

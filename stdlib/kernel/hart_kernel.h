@@ -1,0 +1,255 @@
+// The HART DD kernel of one component model: it has the device driver's data model and the
+// host data model fill DD objects lazily, reads and writes variables through the HART
+// commands it finds for them, executes commands synchronously and in two halves, evaluates
+// their status, runs methods, pre- and post-actions and the refresh and unit relations, and
+// resolves arrays and collections.
+//
+// Contract:
+// - Created by ProgID ("VXRHCRVH__000Vav.CHARTKernel"); the container sets ComponentModel
+//   (kept as a weak back reference), then calls InitializeDB once. The host data model comes
+//   from the library's class factory when the kernel is created (none: only the driver's
+//   data model is asked).
+// - Members trap nothing: errors of the data models, the worker database, the GUI manager and
+//   the communication wrapper reach the caller with their number and text. Device failures
+//   never raise: they show in the variables (Available, ErrorCode, ErrorText), in object
+//   errors and in "__VXR__LastCommunicationError".
+// - Temporary state is put back on every exit, errors included: SuppressDeviceReads and the
+//   GUI manager's error handler of InitializeDB, ObjectBeingComputed around a fill, the
+//   recursion and read marks a member set on a variable, command or relation. A member that
+//   fails therefore leaves no mark that would bar an object for good.
+// - Every evaluating member traces entry, arguments, results and its numbered exit through
+//   the GUI manager's trace object; a member that fails writes no exit text.
+// - Menus, edit displays, write-as-one relations, validity questions and static objects are
+//   not here yet: those members raise E_NOTIMPL.
+// - One thread (the frame's apartment); re-entry through data models, methods and nested
+//   message loops is expected, locks are not taken.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "interfaces/hartcomps/audit_trail.h"
+#include "interfaces/hartcomps/components.h"
+#include "interfaces/hartcomps/driver.h"
+#include "interfaces/hartcomps/gui.h"
+#include "interfaces/hartcomps/kernel.h"
+#include "interfaces/hartcomps/tracing.h"
+#include "interfaces/hartcomps/workerdb.h"
+#include "platform/automation/collection.h"
+#include "platform/com/weak_ref.h"
+
+namespace VXRHCRVH__000Vav {
+
+// The kernel's own members beside its interfaces: the setters through which the business
+// object, the job engine and the optimisation-data reader configure it, and the asynchronous
+// read that answers the transaction it started.
+struct _CHARTKernel : VXRHartComps::IDDKernel {
+  PLAT_CLASS_INTERFACE(VXRHartComps::IDDKernel, "{3C7A1F20-5D84-4E2B-9A61-0B8E2D4C7F10}",
+                       "{3C7A1F20-5D84-4E2B-9A61-0B8E2D4C7F11}");
+  virtual void SystemTag(std::string_view v) = 0;
+  virtual void AuditTrail(VXRHartComps::IFdtAuditTrail* v) = 0;
+  virtual void AuditTrailMode(std::int32_t v) = 0;
+  virtual void DownloadInProgress(bool v) = 0;
+  virtual void WriteAllVariablesAfterEdit(bool v) = 0;
+  virtual void DisableRefreshRelations(bool v) = 0;
+  virtual void DisableUnitRelations(bool v) = 0;
+  virtual void ForceReadInvalidVariables(bool v) = 0;
+  virtual void AutoDetectStaticObjects(bool v) = 0;
+  virtual void OptimizeStaticRelations(bool v) = 0;
+  virtual void DetectConditionalObjects(bool v) = 0;
+  // A null collection leaves an empty one.
+  virtual void ArrayCommands(std::shared_ptr<plat::Collection> v) = 0;
+  // The transaction started for the variable, or null when no device read was started.
+  virtual plat::ComPtr<VXRHartTypes::_CTransactionDef> AsyncReadVariableEx(
+      VXRHartTypes::_CDefinition* Definition) = 0;
+  // The menu edit of a variable announces the audit-trail event its write sends.
+  virtual void PendingAuditTrail(VXRHartTypes::_CDefinition* variable,
+                                 std::string_view eventDocument) = 0;
+};
+
+class KernelTrace;
+
+class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::IDDKernel2> {
+ public:
+  using _CDefinition = VXRHartTypes::_CDefinition;
+  template <class T>
+  using ComPtr = plat::ComPtr<T>;
+
+  CHARTKernel();
+  ~CHARTKernel() override;
+
+  // --- IDDKernel ------------------------------------------------------------------------------
+  void ComponentModel(VXRHartComps::IDDComponents* v) override { componentModel_ = v; }
+  ComPtr<VXRHartComps::IDDComponents> ComponentModel() override { return componentModel_.get(); }
+  void DataModel(VXRHartComps::IDDDataModel* v) override { dataModel_ = v; }
+  ComPtr<VXRHartComps::IDDDataModel> DataModel() override { return dataModel_; }
+  void AsyncReadVariable(_CDefinition* Definition) override;
+  ComPtr<VXRHartTypes::_CVariable> ReadVariable(_CDefinition* Definition) override;
+  ComPtr<VXRHartTypes::_CVariable> GetVariable(_CDefinition* Definition) override;
+  void WriteVariable(_CDefinition* Definition, const plat::Variant& value) override;
+  ComPtr<VXRHartTypes::_CCommand> GetCommand(_CDefinition* Definition) override;
+  ComPtr<VXRHartTypes::_CCommand> GetSafeCommand(_CDefinition* Definition) override;
+  void ExecuteCommand(VXRHartTypes::_CCommand* Command, std::int16_t Transaction) override;
+  void AsyncExecuteCommandStart(VXRHartTypes::_CTransactionDef* Trans) override;
+  void AsyncExecuteCommandEnd(VXRHartTypes::_CTransactionDef* Trans) override;
+  ComPtr<VXRHartTypes::_CMenu> StartMenu(_CDefinition* Definition) override;
+  void ExecuteMenu(VXRHartTypes::_CMenu* Menu, VXRHartTypes::_CObject* Obj,
+                   bool IsEntered) override;
+  ComPtr<VXRHartTypes::_CWriteAsOne> StartWriteAsOne(_CDefinition* Definition) override;
+  void ExecuteWriteAsOne(VXRHartTypes::_CWriteAsOne* WriteAsOne, VXRHartTypes::_CVariable* Variable,
+                         bool IsEntered) override;
+  ComPtr<VXRHartTypes::_CEditDisplay> StartEditDisplay(_CDefinition* Definition) override;
+  void ExecuteEditDisplay(VXRHartTypes::_CEditDisplay* EditDisplay, VXRHartTypes::_CObject* Obj,
+                          bool IsEntered) override;
+  void ExecuteMethod(_CDefinition* Method, VXRHartTypes::_CObject* Obj, bool InAbort) override;
+  void ExecuteRefresh(_CDefinition* Relation, _CDefinition* ObjectDef) override;
+  void ExecuteUnit(_CDefinition* Relation, _CDefinition* ObjectDef) override;
+  void ExecuteRelations(_CDefinition* Relation) override;
+  ComPtr<VXRHartTypes::_CArray> GetArray(_CDefinition* Definition) override;
+  ComPtr<VXRHartTypes::_CCollection> GetCollection(_CDefinition* Definition) override;
+  ComPtr<VXRHartTypes::_CTransactionDef> FindReadCommand(
+      _CDefinition* Definition, VXRHartTypes::_CTransactionDef* Trans) override;
+  ComPtr<VXRHartTypes::_CTransactionDef> FindWriteCommand(_CDefinition* Definition) override;
+  void ExecutePreWrites(VXRHartTypes::_CDataItemList* Request) override;
+  void ExecutePostWrites(VXRHartTypes::_CDataItemList* Request) override;
+  void ExecutePreReads(VXRHartTypes::_CDataItemList* Request) override;
+  void ExecutePostReads(VXRHartTypes::_CDataItemList* Request) override;
+  void ExecuteActions(VXRHartTypes::_CDefinitionList* Request,
+                      VXRHartTypes::_CObject* Obj) override;
+  ComPtr<VXRHartTypes::_CObject> ReadArrayElement(VXRHartTypes::_CArray* ArrayObject,
+                                                  const plat::Variant& Index) override;
+  ComPtr<VXRHartTypes::_CObject> ReadCollectionMember(VXRHartTypes::_CCollection* CollectionObject,
+                                                      const plat::Variant& Ident) override;
+  void InitializeDB(std::string_view DataModelClass) override;
+  ComPtr<VXRHartTypes::_CMenu> GetMenu(_CDefinition* Definition) override;
+  ComPtr<VXRHartTypes::_CEditDisplay> GetEditDisplay(_CDefinition* Definition) override;
+  ComPtr<VXRHartTypes::_CMethod> GetMethod(_CDefinition* Definition) override;
+  ComPtr<VXRHartTypes::_CWriteAsOne> GetWriteAsOne(_CDefinition* Definition) override;
+  ComPtr<VXRHartTypes::_CDefinitionList> Commands() override;
+  ComPtr<VXRHartTypes::_CVariable> CalculateVariableType(_CDefinition* Definition) override;
+  bool GetVariableValidity(_CDefinition* Definition) override;
+  bool GetMethodValidity(_CDefinition* Definition) override;
+
+  // --- IDDKernel2 -----------------------------------------------------------------------------
+  ComPtr<VXRHartTypes::_CMenu> AsyncStartMenu(_CDefinition* Definition) override;
+  void AsyncExecuteMenu(VXRHartTypes::_CMenu* Menu, VXRHartTypes::_CObject* Obj,
+                        bool IsEntered) override;
+
+  // --- _CHARTKernel ---------------------------------------------------------------------------
+  void SystemTag(std::string_view v) override { systemTag_ = v; }
+  void AuditTrail(VXRHartComps::IFdtAuditTrail* v) override { auditTrail_ = v; }
+  void AuditTrailMode(std::int32_t v) override { auditTrailMode_ = v; }
+  void DownloadInProgress(bool v) override { downloadInProgress_ = v; }
+  void WriteAllVariablesAfterEdit(bool v) override { writeAllVariablesAfterEdit_ = v; }
+  void DisableRefreshRelations(bool v) override { disableRefreshRelations_ = v; }
+  void DisableUnitRelations(bool v) override { disableUnitRelations_ = v; }
+  void ForceReadInvalidVariables(bool v) override { forceReadInvalidVariables_ = v; }
+  void AutoDetectStaticObjects(bool v) override { autoDetectStaticObjects_ = v; }
+  void OptimizeStaticRelations(bool v) override { optimizeStaticRelations_ = v; }
+  void DetectConditionalObjects(bool v) override;
+  void ArrayCommands(std::shared_ptr<plat::Collection> v) override;
+  ComPtr<VXRHartTypes::_CTransactionDef> AsyncReadVariableEx(_CDefinition* Definition) override;
+  void PendingAuditTrail(_CDefinition* variable, std::string_view eventDocument) override;
+
+  // --- state a test may look at ---------------------------------------------------------------
+  bool suppressDeviceReads() const { return suppressDeviceReads_; }
+  std::int32_t readCounter() const { return readCounter_; }
+  _CDefinition* objectBeingComputed() const { return objectBeingComputed_.get(); }
+
+ private:
+  friend class KernelTrace;
+  enum class Actions { PreWrite, PostWrite, PreRead, PostRead };
+  enum class AsyncRead { Plain, Ex };
+  struct Parts;  // the components of the model, fetched once per member call
+
+  Parts parts();
+  void advanceReadCounter();
+  // Notes that the object being computed read the item (while conditional objects are
+  // detected); a dynamic variable is noted as such too.
+  void recordDependency(const Parts& p, _CDefinition* item, bool dynamic);
+  ComPtr<VXRHartTypes::_CTransactionDef> asyncRead(_CDefinition* Definition, AsyncRead kind);
+  plat::Variant substituteValue(VXRHartTypes::_CVariable* v);
+  plat::Variant rangeSubstituteValue(VXRHartTypes::_CVariable* v);
+  // Reads the variable's unit variable first when that is not available; answers the unit
+  // variable as it now stands (null when the variable has none).
+  ComPtr<VXRHartTypes::_CVariable> readUnitVariableFirst(const Parts& p,
+                                                         VXRHartTypes::_CVariable* v);
+  void storeNoReadCommand(const Parts& p, VXRHartTypes::_CVariable* v);
+  void executeItemActions(VXRHartTypes::_CDataItemList* items, Actions which);
+  // The pieces of command execution shared by the synchronous and asynchronous members.
+  void prepareRequest(const Parts& p, VXRHartTypes::_CDataItemList* request, KernelTrace& t,
+                      std::string_view invalidExit);
+  void prepareReply(const Parts& p, VXRHartTypes::_CDataItemList* request,
+                    VXRHartTypes::_CDataItemList* reply, bool skipInRecursion, KernelTrace* t);
+  void runPreActions(VXRHartTypes::_CCommand* c, VXRHartTypes::_CTransaction* t);
+  void refreshRequest(VXRHartTypes::_CDataItemList* request);
+  void storeAfterExchange(const Parts& p, VXRHartTypes::_CCommand* c,
+                          VXRHartTypes::_CTransaction* t);
+  void finishAfterStatus(const Parts& p, VXRHartTypes::_CDataItemList* reply);
+  void applyReplyUnits(VXRHartTypes::_CDataItemList* reply);
+  void evaluateCommandStatus(const Parts& p, VXRHartTypes::_CTransactionDef* trans);
+  // The command filled now (refill) or as the worker database keeps it; the safe form
+  // answers null for an error or a cyclic fill.
+  ComPtr<VXRHartTypes::_CCommand> getCommand(_CDefinition* Definition, bool refill);
+  ComPtr<VXRHartTypes::_CCommand> safeCommand(_CDefinition* Definition, bool refill);
+  // Command search.
+  ComPtr<VXRHartTypes::_CTransactionDef> matchReadTransaction(VXRHartTypes::_CCommand* k,
+                                                              VXRHartTypes::_CTransaction* t,
+                                                              _CDefinition* d);
+  ComPtr<VXRHartTypes::_CTransactionDef> matchWriteTransaction(VXRHartTypes::_CCommand* k,
+                                                               VXRHartTypes::_CTransaction* t,
+                                                               _CDefinition* d);
+  ComPtr<VXRHartTypes::_CTransactionDef> matchIndexedTransaction(
+      ComPtr<VXRHartTypes::_CCommand>& k, ComPtr<VXRHartTypes::_CTransaction>& t, _CDefinition* d,
+      bool forWrite);
+  void spreadIndexes(VXRHartTypes::_CTransaction* t, _CDefinition* j, bool forWrite);
+  bool isCollectionMember(_CDefinition* collection, _CDefinition* d);
+  // Relations.
+  bool dependsOn(const Parts& p, _CDefinition* object, _CDefinition* variable);
+  void executeOneRelation(_CDefinition* relation, _CDefinition* variable);
+  void queueRelationObject(_CDefinition* relation, _CDefinition* variable);
+  void clearQueuedRelationObjects(_CDefinition* relation);
+  // Lazy fills shared by methods, arrays, collections and relations.
+  template <class T>
+  using ComputeMember = ComPtr<T> (VXRHartComps::IDDDataModel::*)(VXRHartComps::IDDKernel*,
+                                                                  VXRHartComps::IDDComponents*,
+                                                                  std::string_view, T*);
+  template <class T>
+  ComPtr<T> computeObject(const Parts& p, _CDefinition* def, T* obj, ComputeMember<T> compute);
+  template <class T>
+  ComPtr<T> getGroup(_CDefinition* Definition, std::string_view entryText,
+                     std::string_view kindWord, ComputeMember<T> compute);
+  // The object an element or member refers to (arrays and collections filled), traced as
+  // the lookup's result.
+  ComPtr<VXRHartTypes::_CObject> groupEntry(const Parts& p, KernelTrace& t, _CDefinition* d);
+
+  plat::WeakRef<VXRHartComps::IDDComponents> componentModel_;
+  ComPtr<VXRHartComps::IDDDataModel> dataModel_;
+  ComPtr<VXRHartComps::IFdtAuditTrail> auditTrail_;
+  std::string pendingAuditTrailEvent_;
+  ComPtr<_CDefinition> pendingAuditTrailVariable_;
+  std::string systemTag_;
+  ComPtr<VXRHartTypes::_CDefinitionList> commandList_;
+  ComPtr<VXRHartTypes::_CDefinitionList> relationList_;
+  ComPtr<VXRHartComps::IDDDataModel> hostDataModel_;
+  bool suppressDeviceReads_ = false;
+  bool disableRefreshRelations_ = false;
+  bool disableUnitRelations_ = false;
+  bool writeAllVariablesAfterEdit_ = false;
+  bool forceReadInvalidVariables_ = false;
+  bool autoDetectStaticObjects_ = false;
+  bool optimizeStaticRelations_ = false;
+  bool detectConditionalObjects_ = false;
+  bool downloadInProgress_ = false;
+  std::shared_ptr<plat::Collection> arrayCommands_;
+  // The variables queued per relation (by the relation's folded name) while it was running.
+  std::unordered_map<std::string, std::vector<ComPtr<_CDefinition>>> relationObjectsByName_;
+  std::int32_t readCounter_ = 0;
+  ComPtr<_CDefinition> objectBeingComputed_;
+  std::int32_t auditTrailMode_ = 0;
+};
+
+}  // namespace VXRHCRVH__000Vav

@@ -1,0 +1,709 @@
+// Commands: the lazy fill, synchronous and two-part execution, status evaluation, the pre-
+// and post-actions of the transferred variables, and the search for read and write commands.
+#include <array>
+#include <vector>
+
+#include "stdlib/builtins/dd_printf.h"
+#include "stdlib/infra/dd_constants.h"
+#include "stdlib/infra/empty_error_handler.h"
+#include "stdlib/infra/xml_converter_detail.h"
+#include "stdlib/kernel/kernel_trace.h"
+
+namespace VXRHCRVH__000Vav {
+
+using namespace VXRHartTypes;
+using namespace kernel;
+using xmldetail::forEachInSet;
+
+namespace {
+
+// Visits the items of a list in order.
+template <class Visit>
+void forEachItem(_CDataItemList* list, Visit&& visit) {
+  const std::int32_t count = list->Count();
+  for (std::int32_t i = 1; i <= count; ++i) visit(item(list, i).get());
+}
+
+// The variable items that the transfer stores: definitions without the INFO flag.
+bool isTransferred(_CDataItem* i) { return isDefinitionItem(i) && !i->Info(); }
+
+std::vector<ComPtr<_CTransaction>> storedTransactions(_CCommand* c) {
+  std::vector<ComPtr<_CTransaction>> out;
+  forEachInSet<_CTransaction>(c->Transactions().get(),
+                              [&](_CTransaction* t) { out.emplace_back(t); });
+  return out;
+}
+
+ComPtr<_CTransactionDef> transactionDef(_CCommand* k, std::int16_t number) {
+  auto r = create<_CTransactionDef>();
+  r->Number(number);
+  r->Command(k);
+  return r;
+}
+
+// The text of the lowest set bit 0..6 of a communication status; bit 0's text where the bit
+// has none (so that a disturbed exchange never reads as an empty error).
+std::string communicationErrorText(std::uint8_t status) {
+  for (int bit = 0; bit <= 6; ++bit) {
+    if (!(status & (1u << bit))) continue;
+    std::string text = DDConstants::GetResString(1100 + bit);
+    return text.empty() ? DDConstants::GetResString(1100) : text;
+  }
+  return DDConstants::GetResString(1100);
+}
+
+}  // namespace
+
+// ---- get ----------------------------------------------------------------------------------------
+
+ComPtr<_CCommand> CHARTKernel::GetCommand(_CDefinition* Definition) {
+  return getCommand(Definition, false);
+}
+
+ComPtr<_CCommand> CHARTKernel::getCommand(_CDefinition* Definition, bool refill) {
+  Parts p = parts();
+  KernelTrace t(p, "IDDKernel_GetCommand", Definition);
+  ComPtr<_CObject> stored = required(p.db->ReadObject(Definition));
+  ComPtr<_CCommand> c = required(stored->MakeCommand());
+  if (stored->AttributesAvailable() && !refill) {
+    t.result(stored.get());
+    t.leave(1);
+    return c;
+  }
+  if (c->InRecursion()) {
+    p.gui->ObjectError(stored.get(), kCyclicCommand);
+    return c;
+  }
+  p.db->SetCommandInRecursion(Definition, true);
+  ComPtr<_CCommand> original = c;
+  OnExit clearMark([&] {
+    original->InRecursion(false);
+    p.db->SetCommandInRecursion(Definition, false);
+  });
+  const std::int32_t lastChange = stored->LastChangeLevel();
+  const std::string name = Definition->Name();
+  {
+    Restore<ComPtr<_CDefinition>> computing(objectBeingComputed_, Definition);
+    if (ComPtr<_CCommand> r =
+            required(dataModel_)->ComputeCmdAttrs(this, p.model.get(), name, c.get()))
+      c = r;
+  }
+  if (hostDataModel_)
+    if (ComPtr<_CCommand> r = hostDataModel_->ComputeCmdAttrs(this, p.model.get(), name, c.get()))
+      c = r;
+  c->InRecursion(false);
+  original->InRecursion(false);
+  clearMark.release();
+  // A reply variable that the request names as INFO is INFO in the reply too.
+  for (const ComPtr<_CTransaction>& tr : storedTransactions(c.get())) {
+    auto info = create<_CDefinitionSet>();
+    forEachItem(tr->Request().get(), [&](_CDataItem* i) {
+      if (isDefinitionItem(i) && i->Info()) info->Insert(i->Definition().get());
+    });
+    if (info->Count() == 0) continue;
+    forEachItem(tr->Reply().get(), [&](_CDataItem* i) {
+      if (isDefinitionItem(i) && info->IsInSet(i->Definition().get())) i->Info(true);
+    });
+  }
+  ComPtr<_CObject> again = required(p.db->ReadObject(Definition));
+  stored->AttributesAvailable(again->LastChangeLevel() == lastChange);
+  p.db->WriteObject(stored.get());
+  t.line(1, "COMMAND ", name, " calculated");
+  t.line(2, "COMMAND ", name, "=", c->ToString(t.level()).toText());
+  t.result(c.get());
+  t.leave(2);
+  return c;
+}
+
+ComPtr<_CCommand> CHARTKernel::GetSafeCommand(_CDefinition* Definition) {
+  return safeCommand(Definition, false);
+}
+
+ComPtr<_CCommand> CHARTKernel::safeCommand(_CDefinition* Definition, bool refill) {
+  Parts p = parts();
+  ComPtr<VXRHartComps::IDDErrorHandler> previous = p.gui->ErrorHandler();
+  auto quiet = plat::makeObject<CEmptyErrorHandler>();
+  quiet->RaiseCriticalErrors(true);
+  p.gui->ErrorHandler(quiet.get());
+  OnExit restore([&] { p.gui->ErrorHandler(previous.get()); });
+  ComPtr<_CCommand> c;
+  plat::ignoreErrors([&] { c = getCommand(Definition, refill); });
+  if (quiet->CriticalErrors()) {
+    c = nullptr;
+    if (previous)
+      plat::ignoreErrors([&] {
+        required(plat::query<_CEmptyErrorHandler>(previous.get()))->CriticalErrors(true);
+      });
+  }
+  return c;
+}
+
+// ---- execution ----------------------------------------------------------------------------------
+
+void CHARTKernel::prepareRequest(const Parts&, _CDataItemList* request, KernelTrace& t,
+                                 std::string_view invalidExit) {
+  forEachItem(request, [&](_CDataItem* i) {
+    if (!isDefinitionItem(i)) return;
+    ComPtr<_CDefinition> def = i->Definition();
+    if (!i->Info() || !i->Variable()) i->Variable(GetVariable(def.get()).get());
+    ComPtr<_CVariable> v = required(i->Variable());
+    if (!v->Validity()) {
+      parts().gui->ObjectError(v->MakeObject().get(), kReadInvalid);
+      t.leaveWith(invalidExit);
+      return;
+    }
+    if (i->Info() || v->Available()) return;
+    if (ComPtr<_CDefinition> unitDef = v->UnitVariable()) {
+      ComPtr<_CVariable> unit = required(GetVariable(unitDef.get()));
+      if (unit->ToBeWritten() &&
+          v->VariableUnit() == modDDPrintF::GetVariableDisplayString(unit.get()))
+        return;
+    }
+    i->Variable(ReadVariable(def.get()).get());
+  });
+}
+
+void CHARTKernel::prepareReply(const Parts& p, _CDataItemList* request, _CDataItemList* reply,
+                               bool skipInRecursion, KernelTrace* t) {
+  forEachItem(reply, [&](_CDataItem* i) {
+    if (!isDefinitionItem(i)) return;
+    ComPtr<_CDefinition> def = i->Definition();
+    ComPtr<_CDataItem> match;
+    const std::int32_t count = request->Count();
+    for (std::int32_t r = 1; r <= count && !match; ++r) {
+      ComPtr<_CDataItem> candidate = item(request, r);
+      if (isDefinitionItem(candidate.get()) &&
+          sameDefinition(candidate->Definition().get(), def.get()))
+        match = candidate;
+    }
+    if (match) {
+      i->Variable(required(match->Variable())->GetCopy().get());
+      return;
+    }
+    if (i->Info() && i->Variable()) return;
+    if (skipInRecursion && p.db->IsVariableInRecursion(def.get())) {
+      i->Variable(required(p.db->ReadObject(def.get()))->MakeVariable().get());
+      return;
+    }
+    ComPtr<_CVariable> v = required(GetVariable(def.get()));
+    i->Variable(v.get());
+    if (!v->Validity()) {
+      if (t) t->leaveWith("AsyncExecuteCommandStart: Exit(2)");
+      p.gui->ObjectError(v->MakeObject().get(), kWriteInvalid);
+    }
+  });
+}
+
+void CHARTKernel::runPreActions(_CCommand* c, _CTransaction* t) {
+  if (c->Operation() == ddcoTWrite) ExecutePreWrites(t->Request().get());
+  if (c->Operation() == ddcoTRead) ExecutePreReads(t->Reply().get());
+}
+
+void CHARTKernel::refreshRequest(_CDataItemList* request) {
+  forEachItem(request, [&](_CDataItem* i) {
+    if (isTransferred(i)) i->Variable(GetVariable(i->Definition().get()).get());
+  });
+}
+
+void CHARTKernel::storeAfterExchange(const Parts& p, _CCommand* c, _CTransaction* t) {
+  forEachItem(t->Request().get(), [&](_CDataItem* i) {
+    if (!isTransferred(i)) return;
+    ComPtr<_CVariable> v = required(i->Variable());
+    if (v->ToBeWritten() && !i->Index()) {
+      v->ToBeWritten(false);
+      p.db->SetVariableToBeWritten(i->Definition().get(), false);
+    }
+    ComPtr<_CObject> o = v->MakeObject();
+    p.db->WriteObject(o.get());
+    p.gui->ShowObject(o.get());
+  });
+  applyReplyUnits(t->Reply().get());
+  const bool read = c->Operation() == ddcoTRead;
+  forEachItem(t->Reply().get(), [&](_CDataItem* i) {
+    if (!isTransferred(i)) return;
+    // A read does not overwrite a value the user changed and has not written yet.
+    if (read && required(p.db->ReadObject(i->Definition().get()))->MakeVariable()->ToBeWritten())
+      return;
+    p.db->WriteObject(required(i->Variable())->MakeObject().get());
+  });
+  if (c->Operation() == ddcoTWrite) ExecutePostWrites(t->Request().get());
+  if (read) ExecutePostReads(t->Reply().get());
+}
+
+void CHARTKernel::finishAfterStatus(const Parts& p, _CDataItemList* reply) {
+  forEachItem(reply, [&](_CDataItem* i) {
+    if (isTransferred(i) && required(i->Variable())->Available())
+      ExecuteRelations(i->Definition().get());
+  });
+  forEachItem(reply, [&](_CDataItem* i) {
+    if (!isTransferred(i)) return;
+    ComPtr<_CDefinition> def = i->Definition();
+    p.db->SetVariableAvailable(def.get(), required(i->Variable())->Available());
+    ComPtr<_CVariable> v = required(GetVariable(def.get()));
+    i->Variable(v.get());
+    p.gui->ShowObject(v->MakeObject().get());
+  });
+}
+
+void CHARTKernel::ExecuteCommand(_CCommand* Command, std::int16_t Transaction) {
+  Parts p = parts();
+  KernelTrace t(p, "IDDKernel_ExecuteCommand");
+  t.arg("> Cmd: ", Command);
+  t.text("> Tno: ", std::to_string(Transaction));
+  t.database();
+  ComPtr<_CTransaction> working =
+      required(required(Command)->Transactions()->FindItem(Transaction));
+  ComPtr<_CDataItemList> request = working->Request(), reply = working->Reply();
+  prepareRequest(p, request.get(), t, "IDDKernel_ExecuteCommand: Exit(1)");
+  prepareReply(p, request.get(), reply.get(), false, nullptr);
+  runPreActions(Command, working.get());
+  refreshRequest(request.get());
+  p.model->HARTComm()->ExecuteCommand(Command->Number(), working.get());
+
+  std::array<std::uint8_t, 2> status{0, 0};
+  if (reply->Count() >= 2) {
+    for (std::int32_t n = 1; n <= 2; ++n) {
+      ComPtr<_CDataItem> i = item(reply.get(), n);
+      status[n - 1] =
+          isDefinitionItem(i.get()) ? required(i->Variable())->Value().toUI1() : i->Value().toUI1();
+    }
+  }
+  storeAfterExchange(p, Command, working.get());
+  evaluateCommandStatus(p, transactionDef(Command, working->TNo()).get());
+  finishAfterStatus(p, reply.get());
+
+  // The stored transaction shows the last response code and device status.
+  for (const ComPtr<_CTransaction>& s : storedTransactions(Command)) {
+    if (s->TNo() != Transaction) continue;
+    ComPtr<_CDataItemList> storedReply = s->Reply();
+    for (std::int32_t n = 1; n <= 2 && n <= storedReply->Count(); ++n) {
+      ComPtr<_CDataItem> i = item(storedReply.get(), n);
+      const Variant byte(status[n - 1]);
+      if (isDefinitionItem(i.get())) {
+        if (!i->Variable())
+          i->Variable(required(p.db->ReadObject(i->Definition().get()))->MakeVariable().get());
+        i->Variable()->Value(byte);
+      } else if (i->Kind() == dddiTValue) {
+        i->Value(byte);
+      }
+    }
+    break;
+  }
+  const std::string name = Command->Definition()->Name();
+  t.line(1, "COMMAND ", name, " completed");
+  t.line(2, "COMMAND ", name, " Result:", working->ToString(t.level()).toText());
+  t.leave(2);
+}
+
+namespace {
+// Traces the transaction of an asynchronous half and takes a copy of it from its command.
+ComPtr<_CTransaction> openHalf(KernelTrace& t, _CTransactionDef* trans,
+                               ComPtr<_CCommand>& command) {
+  t.arg("> Trans: ", trans);
+  t.database();
+  command = required(required(trans)->Command());
+  return required(command->Transactions()->FindItem(trans->Number()));
+}
+}  // namespace
+
+void CHARTKernel::AsyncExecuteCommandStart(_CTransactionDef* Trans) {
+  Parts p = parts();
+  KernelTrace t(p, "IDDKernel_AsyncExecuteCommandStart");
+  ComPtr<_CCommand> command;
+  ComPtr<_CTransaction> working = openHalf(t, Trans, command);
+  ComPtr<_CDataItemList> request = working->Request(), reply = working->Reply();
+  prepareRequest(p, request.get(), t, "IDDKernel_AsyncExecuteCommand: Exit(1)");
+  prepareReply(p, request.get(), reply.get(), true, &t);
+  runPreActions(command.get(), working.get());
+  refreshRequest(request.get());
+  command->Transactions()->Insert(working.get());
+  p.model->HARTComm()->AsyncExecuteCommand(Trans);
+  t.leave(3);
+}
+
+void CHARTKernel::AsyncExecuteCommandEnd(_CTransactionDef* Trans) {
+  Parts p = parts();
+  KernelTrace t(p, "IDDKernel_AsyncExecuteCommandEnd");
+  ComPtr<_CCommand> command;
+  ComPtr<_CTransaction> working = openHalf(t, Trans, command);
+  storeAfterExchange(p, command.get(), working.get());
+  evaluateCommandStatus(p, Trans);
+  finishAfterStatus(p, working->Reply().get());
+  command->Transactions()->Insert(working.get());
+  t.line(1, "COMMAND ", command->Definition()->Name(), " completed asynchroneous.");
+  t.line(2, "COMMAND Result:", Trans->ToString(t.level()).toText());
+  t.leave(1);
+}
+
+// ---- status -------------------------------------------------------------------------------------
+
+void CHARTKernel::applyReplyUnits(_CDataItemList* reply) {
+  forEachItem(reply, [&](_CDataItem* a) {
+    if (!isDefinitionItem(a) || !a->Variable()) return;
+    ComPtr<_CDefinition> unitDef = a->Variable()->UnitVariable();
+    if (!unitDef) return;
+    const std::int32_t count = reply->Count();
+    for (std::int32_t n = 1; n <= count; ++n) {
+      ComPtr<_CDataItem> b = item(reply, n);
+      if (!isDefinitionItem(b.get()) || !sameDefinition(b->Definition().get(), unitDef.get()))
+        continue;
+      a->Variable()->VariableUnit(modDDPrintF::GetVariableDisplayString(required(b->Variable())));
+      break;
+    }
+  });
+}
+
+void CHARTKernel::evaluateCommandStatus(const Parts& p, _CTransactionDef* trans) {
+  ComPtr<_CCommand> command = required(trans->Command());
+  ComPtr<_CTransaction> t = required(command->Transactions()->FindItem(trans->Number()));
+  std::vector<ComPtr<_CDefinition>> replyVariables;
+  forEachItem(t->Reply().get(), [&](_CDataItem* i) {
+    if (isTransferred(i) && i->Definition()->Kind() == ddoKVariableDef)
+      replyVariables.push_back(i->Definition());
+  });
+
+  ComPtr<VXRHartComps::IDDCommWrapper> comm = p.model->HARTComm();
+  const std::vector<std::uint8_t> status = comm->LastStatus();
+  const std::uint8_t response = status.size() > 0 ? status[0] : 0;
+  const std::uint8_t communication = status.size() > 1 ? status[1] : 0;
+  std::int32_t code = 0;
+  std::string text;
+  if (response != 0) {
+    ComPtr<_CResponseCode> found;
+    plat::ignoreErrors([&] { found = t->ResponseCodes()->FindItem(response); });
+    if (!found) plat::ignoreErrors([&] { found = command->ResponseCodes()->FindItem(response); });
+    if (found) {
+      text = found->Description() + ":" + found->Help();
+      const enumDDResponseCodeType kind = found->Kind();
+      const bool success =
+          kind == ddrcTSUCCESS || kind == ddrcTDATA_ENTRY_WARNING || kind == ddrcTMISC_WARNING;
+      code = success ? 0 : (found->Value() == 32 ? 32 : 1048576);
+    } else {
+      code = response;
+      text = DDConstants::GetResString(1700 + response);
+      if (text.empty()) text = DDConstants::GetResString(1350);
+    }
+  } else if (communication != 0) {
+    code = (communication & 0x7F) ? communication : 1;
+    text = communicationErrorText(communication);
+  } else if (comm->LastResult() != VXRHartComps::BI_SUCCESS) {
+    code = -1;
+    text = DDConstants::GetResString(1202);
+  }
+
+  for (const ComPtr<_CDefinition>& d : replyVariables) {
+    ComPtr<_CVariable> v = required(p.db->ReadObject(d.get()))->MakeVariable();
+    if (code == -1) {
+      if (v->ErrorCode() != 0) continue;
+      p.db->SetVariableError(d.get(), 128, text);
+    } else if (v->ErrorText().empty()) {
+      p.db->SetVariableError(d.get(), code, text);
+    }
+    p.db->SetVariableAvailable(d.get(), true);
+  }
+  for (const ComPtr<_CDefinition>& d : replyVariables)
+    p.gui->ShowObject(required(p.db->ReadObject(d.get())));
+  WriteVariable(newDefinition("__VXR__LastCommunicationError", ddoKVariableDef).get(),
+                Variant(code != 0 ? std::string_view(text) : std::string_view()));
+}
+
+// ---- actions ------------------------------------------------------------------------------------
+
+void CHARTKernel::executeItemActions(_CDataItemList* items, Actions which) {
+  static constexpr std::string_view kEntries[] = {
+      "IDDKernel_ExecutePreWrites", "IDDKernel_ExecutePostWrites", "IDDKernel_ExecutePreReads",
+      "IDDKernel_ExecutePostReads"};
+  static_assert(std::size(kEntries) == static_cast<std::size_t>(Actions::PostRead) + 1);
+  Parts p = parts();
+  KernelTrace t(p, kEntries[static_cast<std::size_t>(which)]);
+  t.arg("> Req: ", items);
+  t.database();
+  forEachItem(items, [&](_CDataItem* i) {
+    if (!isTransferred(i)) return;
+    ComPtr<_CVariable> v = required(i->Variable());
+    ComPtr<_CDefinitionList> list;
+    switch (which) {
+      case Actions::PreWrite: list = v->PreWriteActions(); break;
+      case Actions::PostWrite: list = v->PostWriteActions(); break;
+      case Actions::PreRead: list = v->PreReadActions(); break;
+      case Actions::PostRead: list = v->PostReadActions(); break;
+    }
+    ExecuteActions(list.get(), v->MakeObject().get());
+  });
+  t.leave(1);
+}
+
+void CHARTKernel::ExecutePreWrites(_CDataItemList* Request) {
+  executeItemActions(Request, Actions::PreWrite);
+}
+void CHARTKernel::ExecutePostWrites(_CDataItemList* Request) {
+  executeItemActions(Request, Actions::PostWrite);
+}
+void CHARTKernel::ExecutePreReads(_CDataItemList* Request) {
+  executeItemActions(Request, Actions::PreRead);
+}
+void CHARTKernel::ExecutePostReads(_CDataItemList* Request) {
+  executeItemActions(Request, Actions::PostRead);
+}
+
+void CHARTKernel::ExecuteActions(_CDefinitionList* Request, _CObject* Obj) {
+  Parts p = parts();
+  KernelTrace t(p, "IDDKernel_ExecuteActions");
+  t.arg("> Req: ", Request);
+  t.arg("> Obj: ", Obj);
+  t.database();
+  const std::int32_t count = required(Request)->Count();
+  for (std::int32_t i = 1; i <= count; ++i) ExecuteMethod(entry(Request, i).get(), Obj, false);
+  t.leave(1);
+}
+
+// ---- search -------------------------------------------------------------------------------------
+
+namespace {
+// Ends a search: a found transaction carries a copy of its command as it now stands.
+ComPtr<_CTransactionDef> searchResult(KernelTrace& t, _CCommand* k, ComPtr<_CTransactionDef> r) {
+  if (!r) {
+    t.text("<Result = Nothing ", {});
+    t.leave(2);
+    return nullptr;
+  }
+  r->Command(k->GetCopy().get());
+  t.result(r.get());
+  t.leave(1);
+  return r;
+}
+}  // namespace
+
+ComPtr<_CTransactionDef> CHARTKernel::matchReadTransaction(_CCommand* k, _CTransaction* t,
+                                                           _CDefinition* d) {
+  ComPtr<_CDataItemList> request = t->Request(), reply = t->Reply();
+  const std::int32_t count = reply->Count();
+  for (std::int32_t n = 1; n <= count; ++n) {
+    ComPtr<_CDataItem> r = item(reply.get(), n);
+    if (!isTransferred(r.get()) || !sameDefinition(r->Definition().get(), d)) continue;
+    bool infoOrIndex = false;
+    forEachItem(request.get(), [&](_CDataItem* q) {
+      if (isDefinitionItem(q) && (q->Info() || q->Index()) &&
+          sameDefinition(q->Definition().get(), d))
+        infoOrIndex = true;
+    });
+    if (!infoOrIndex) return transactionDef(k, t->TNo());
+  }
+  return nullptr;
+}
+
+ComPtr<_CTransactionDef> CHARTKernel::matchWriteTransaction(_CCommand* k, _CTransaction* t,
+                                                            _CDefinition* d) {
+  ComPtr<_CDataItemList> request = t->Request();
+  const std::int32_t count = request->Count();
+  for (std::int32_t n = 1; n <= count; ++n) {
+    ComPtr<_CDataItem> q = item(request.get(), n);
+    if (isTransferred(q.get()) && sameDefinition(q->Definition().get(), d))
+      return transactionDef(k, t->TNo());
+  }
+  return nullptr;
+}
+
+bool CHARTKernel::isCollectionMember(_CDefinition* collection, _CDefinition* d) {
+  ComPtr<_CCollection> c = GetCollection(collection);
+  if (!c) return false;
+  bool found = false;
+  forEachInSet<_CMember>(c->Members().get(), [&](_CMember* m) {
+    if (found) return;
+    ComPtr<_CDefinition> md = m->Definition();
+    if (sameDefinition(md.get(), d))
+      found = true;
+    else if (md && md->Kind() == ddoKCollectionDef)
+      found = isCollectionMember(md.get(), d);
+  });
+  return found;
+}
+
+ComPtr<_CTransactionDef> CHARTKernel::matchIndexedTransaction(ComPtr<_CCommand>& k,
+                                                              ComPtr<_CTransaction>& t,
+                                                              _CDefinition* d, bool forWrite) {
+  Parts p = parts();
+  ComPtr<_CDataItemList> request = t->Request();
+  const std::int32_t count = request->Count();
+  for (std::int32_t n = 1; n <= count; ++n) {
+    ComPtr<_CDataItem> x = item(request.get(), n);
+    if (!x->Index() || !isDefinitionItem(x.get())) continue;
+    ComPtr<_CDefinition> xDef = x->Definition();
+    ComPtr<_CVariable> index = required(GetVariable(xDef.get()));
+    if (index->TypeInfo()->Kind() != ddvTIndex) continue;
+    ComPtr<_CArray> array = required(index->TypeInfo()->ArrayObject());
+    ComPtr<_CElement> element;
+    ComPtr<_CElementList> elements = array->Elements();
+    const std::int32_t ecount = elements->Count();
+    for (std::int32_t e = 1; e <= ecount && !element; ++e) {
+      ComPtr<_CElement> candidate = elements->Item(Variant(e));
+      ComPtr<_CDefinition> ed = candidate->Definition();
+      const bool reaches = ed && ed->Kind() == ddoKCollectionDef ? isCollectionMember(ed.get(), d)
+                                                                 : sameDefinition(ed.get(), d);
+      if (reaches) element = candidate;
+    }
+    if (!element) continue;
+
+    const bool variable = d->Kind() == ddoKVariableDef;
+    ComPtr<_CObjectSet> saved;
+    if (variable) {
+      saved = create<_CObjectSet>();
+      forEachItem(request.get(), [&](_CDataItem* q) {
+        if (isDefinitionItem(q) && q->Info()) saved->Insert(required(p.db->ReadObject(xDef.get())));
+      });
+    }
+    index->Value(Variant(element->Value()));
+    index->Available(true);
+    p.db->WriteObject(index->MakeObject().get());
+    if (!matchIndexedTransaction(k, t, array->Definition().get(), forWrite)) {
+      if (variable) spreadIndexes(t.get(), xDef.get(), forWrite);
+      // Evaluated again, whatever the worker database thinks of its last evaluation: the
+      // new index selects other items.
+      if (ComPtr<_CCommand> again = safeCommand(k->Definition().get(), true)) {
+        k = again;
+        t = required(k->Transactions()->FindItem(t->TNo()));
+      }
+    }
+    ComPtr<_CTransactionDef> r = forWrite ? matchWriteTransaction(k.get(), t.get(), d)
+                                          : matchReadTransaction(k.get(), t.get(), d);
+    if (r) {
+      // The result carries a copy: the stored command keeps its transactions.
+      k = k->GetCopy();
+      r->Command(k.get());
+      t = required(k->Transactions()->FindItem(r->Number()));
+      ComPtr<_CDefinition> indexDef = index->Definition();
+      for (ComPtr<_CDataItemList> list : {t->Request(), t->Reply()})
+        forEachItem(list.get(), [&](_CDataItem* q) {
+          if (isDefinitionItem(q) && sameDefinition(q->Definition().get(), indexDef.get()))
+            q->Variable(index.get());
+        });
+      k->Transactions()->Insert(t.get());
+    }
+    if (saved && saved->Count() > 0)
+      forEachInSet<_CObject>(saved.get(), [&](_CObject* o) { p.db->WriteObject(o); });
+    return r;
+  }
+  return nullptr;
+}
+
+namespace {
+// The element that an index variable's current value selects; none when it selects none.
+ComPtr<_CDefinition> selectedElement(_CVariable* index, ComPtr<_CElementList>& elements) {
+  ComPtr<_CDefinition> current;
+  plat::ignoreErrors([&] {
+    elements = index->TypeInfo()->ArrayObject()->Elements();
+    const Variant value = index->Value();
+    for (std::int32_t e = 1; e <= elements->Count() && !current; ++e) {
+      ComPtr<_CElement> el = elements->Item(Variant(e));
+      if (plat::compare(Variant(el->Value()), value, 0) == plat::VarCmp::Eq)
+        current = el->Definition();
+    }
+  });
+  return current;
+}
+}  // namespace
+
+void CHARTKernel::spreadIndexes(_CTransaction* t, _CDefinition* j, bool forWrite) {
+  Parts p = parts();
+  // The element the search chose is taken already: no other index item repeats it.
+  auto taken = create<_CDefinitionSet>();
+  plat::ignoreErrors([&] {
+    ComPtr<_CElementList> chosenElements;
+    ComPtr<_CVariable> chosen = required(p.db->ReadObject(j))->MakeVariable();
+    if (ComPtr<_CDefinition> c = selectedElement(chosen.get(), chosenElements))
+      taken->Insert(c.get());
+  });
+  forEachItem(t->Request().get(), [&](_CDataItem* x) {
+    if (!isDefinitionItem(x)) return;
+    ComPtr<_CDefinition> xDef = x->Definition();
+    ComPtr<_CVariable> w = required(p.db->ReadObject(xDef.get()))->MakeVariable();
+    if (w->TypeInfo()->Kind() != ddvTIndex || !x->Index() || sameDefinition(xDef.get(), j)) return;
+    ComPtr<_CElementList> elements;
+    ComPtr<_CDefinition> current = selectedElement(w.get(), elements);
+    // An index whose value selects no element is passed over, for reads as for writes.
+    if (!current) return;
+    auto variableOf = [&](_CDefinition* d) -> ComPtr<_CVariable> {
+      ComPtr<_CVariable> v;
+      plat::ignoreErrors([&] {
+        ComPtr<_CObject> o = p.db->ReadObject(d);
+        if (o && (forWrite || o->ObjectDefinition()->Kind() == ddoKVariableDef))
+          v = o->MakeVariable();
+      });
+      return v;
+    };
+    auto done = [&](_CVariable* v) { return forWrite ? !v->ToBeWritten() : v->Available(); };
+    ComPtr<_CVariable> cv = variableOf(current.get());
+    if ((cv && done(cv.get())) || taken->IsInSet(current.get())) {
+      for (std::int32_t e = 1; elements && e <= elements->Count(); ++e) {
+        ComPtr<_CElement> el = elements->Item(Variant(e));
+        ComPtr<_CDefinition> ed = el->Definition();
+        ComPtr<_CVariable> ev = variableOf(ed.get());
+        if (!ev || done(ev.get()) || taken->IsInSet(ed.get())) continue;
+        current = ed;
+        p.db->WriteValue(xDef.get(), Variant(el->Value()));
+        break;
+      }
+    }
+    taken->Insert(current.get());
+  });
+}
+
+ComPtr<_CTransactionDef> CHARTKernel::FindReadCommand(_CDefinition* Definition,
+                                                      _CTransactionDef* Trans) {
+  Parts p = parts();
+  KernelTrace t(p, "IDDKernel_FindReadCommand");
+  t.arg("> Def: ", Definition);
+  if (Trans)
+    t.arg("> Prev: ", Trans);
+  else
+    t.text("> Prev = Nothing", {});
+  t.database();
+  ComPtr<_CCommand> prevCommand = Trans ? required(Trans->Command()) : nullptr;
+  ComPtr<_CDefinition> prevDef = prevCommand ? prevCommand->Definition() : nullptr;
+  const std::int16_t prevNumber = Trans ? Trans->Number() : 0;
+  const std::int32_t count = commandList_->Count();
+  for (int pass = 1; pass <= 2; ++pass) {
+    bool skipping = Trans != nullptr;
+    for (std::int32_t n = 1; n <= count; ++n) {
+      ComPtr<_CDefinition> c = entry(commandList_.get(), n);
+      const bool isPrevious = skipping && sameDefinition(c.get(), prevDef.get());
+      if (skipping && !isPrevious) continue;
+      skipping = false;
+      if (p.db->IsCommandInRecursion(c.get())) continue;
+      ComPtr<_CCommand> k = isPrevious ? prevCommand : GetSafeCommand(c.get());
+      if (!k || k->Operation() != ddcoTRead) continue;
+      bool skipTransactions = isPrevious;
+      for (ComPtr<_CTransaction> tr : storedTransactions(k.get())) {
+        if (skipTransactions) {
+          if (tr->TNo() == prevNumber) skipTransactions = false;
+          continue;
+        }
+        ComPtr<_CTransactionDef> r = pass == 1 ? matchReadTransaction(k.get(), tr.get(), Definition)
+                                               : matchIndexedTransaction(k, tr, Definition, false);
+        if (r) return searchResult(t, k.get(), r);
+      }
+    }
+  }
+  return searchResult(t, nullptr, nullptr);
+}
+
+ComPtr<_CTransactionDef> CHARTKernel::FindWriteCommand(_CDefinition* Definition) {
+  Parts p = parts();
+  KernelTrace t(p, "IDDKernel_FindWriteCommand", Definition);
+  const std::int32_t count = commandList_->Count();
+  for (int pass = 1; pass <= 2; ++pass) {
+    for (std::int32_t n = 1; n <= count; ++n) {
+      ComPtr<_CCommand> k = GetSafeCommand(entry(commandList_.get(), n).get());
+      if (!k || k->Operation() != ddcoTWrite) continue;
+      for (ComPtr<_CTransaction> tr : storedTransactions(k.get())) {
+        ComPtr<_CTransactionDef> r = pass == 1
+                                         ? matchWriteTransaction(k.get(), tr.get(), Definition)
+                                         : matchIndexedTransaction(k, tr, Definition, true);
+        if (r) return searchResult(t, k.get(), r);
+      }
+    }
+  }
+  return searchResult(t, nullptr, nullptr);
+}
+
+}  // namespace VXRHCRVH__000Vav

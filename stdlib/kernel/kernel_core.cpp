@@ -1,0 +1,188 @@
+// The kernel object: creation, database initialisation, setters, the trace frame and the
+// members that are not here yet.
+#include <utility>
+
+#include "platform/base/ascii.h"
+#include "stdlib/infra/empty_error_handler.h"
+#include "stdlib/kernel/class_factory.h"
+#include "stdlib/kernel/kernel_trace.h"
+#include "stdlib/workerdb/worker_db.h"
+
+namespace VXRHCRVH__000Vav {
+
+using namespace VXRHartTypes;
+using namespace kernel;
+using VXRHartComps::IDDDataModel;
+
+// ---- trace frame --------------------------------------------------------------------------------
+
+KernelTrace::KernelTrace(const CHARTKernel::Parts& p, std::string_view entry)
+    : tracer_(required(p.gui)->TraceObject()), entry_(entry) {
+  required(tracer_);
+  std::string s = "[ ";
+  s.append(entry);
+  tracer_->AddStack(s);
+  level_ = static_cast<std::int16_t>(tracer_->TraceInfoLevel());
+}
+
+void KernelTrace::text(std::string_view label, std::string_view value) {
+  std::string s;
+  s.reserve(label.size() + value.size());
+  s.append(label).append(value);
+  tracer_->TraceStack(s);
+}
+
+void KernelTrace::database() { tracer_->TraceStack({}); }
+
+void KernelTrace::line(std::int32_t traceLevel, std::string_view a, std::string_view b,
+                       std::string_view c, std::string_view d) {
+  std::string s;
+  s.reserve(a.size() + b.size() + c.size() + d.size());
+  s.append(a).append(b).append(c).append(d);
+  tracer_->TraceText(traceLevel, s);
+}
+
+void KernelTrace::leave(int exitNumber) {
+  std::string s = "] ";
+  s.append(entry_).append(": Exit(").append(std::to_string(exitNumber)).append(")");
+  tracer_->ReleaseStack(s);
+}
+
+void KernelTrace::leaveWith(std::string_view exitText) {
+  std::string s = "] ";
+  s.append(exitText);
+  tracer_->ReleaseStack(s);
+}
+
+// ---- shared helpers -----------------------------------------------------------------------------
+
+namespace kernel {
+
+ComPtr<_CDefinition> newDefinition(std::string_view name, enumDDObjectKind kind) {
+  auto d = create<_CDefinition>();
+  d->Initialize(name, kind);
+  return d;
+}
+
+ComPtr<_CDataItem> item(_CDataItemList* list, std::int32_t i) { return list->Item(Variant(i)); }
+
+ComPtr<_CDefinition> entry(_CDefinitionList* list, std::int32_t i) {
+  return list->Item(Variant(i));
+}
+
+bool sameDefinition(_CDefinition* a, _CDefinition* b) { return a && b && a->Compare(b); }
+
+bool isDefinitionItem(_CDataItem* i) { return i->Kind() == dddiTDefinition; }
+
+}  // namespace kernel
+
+// ---- object -------------------------------------------------------------------------------------
+
+CHARTKernel::CHARTKernel()
+    : commandList_(create<_CDefinitionList>()),
+      relationList_(create<_CDefinitionList>()),
+      hostDataModel_(ClassFactory::newHostDataModel()),
+      arrayCommands_(std::make_shared<plat::Collection>()) {}
+
+// The lists, the host data model and the collections go first, then the rest.
+CHARTKernel::~CHARTKernel() {
+  commandList_ = nullptr;
+  relationList_ = nullptr;
+  hostDataModel_ = nullptr;
+  arrayCommands_.reset();
+  relationObjectsByName_.clear();
+  objectBeingComputed_ = nullptr;
+  auditTrail_ = nullptr;
+}
+
+CHARTKernel::Parts CHARTKernel::parts() {
+  Parts p;
+  p.model = required(componentModel_.get());
+  p.db = p.model->DDWorkerDB();
+  p.gui = p.model->DDGUI();
+  return p;
+}
+
+void CHARTKernel::advanceReadCounter() {
+  readCounter_ = readCounter_ > 2000000000 ? 0 : readCounter_ + 1;
+}
+
+void CHARTKernel::InitializeDB(std::string_view DataModelClass) {
+  dataModel_ = plat::createObject<IDDDataModel>(DataModelClass);
+  ComPtr<VXRHartComps::IDDComponents> model = required(componentModel_.get());
+  using Init =
+      void (IDDDataModel::*)(VXRHartComps::IDDComponents*, _CDefinitionList*, _CDefinitionList*);
+  static constexpr Init kInits[] = {
+      &IDDDataModel::InitVariables,    &IDDDataModel::InitCommands,    &IDDDataModel::InitMenus,
+      &IDDDataModel::InitEditDisplays, &IDDDataModel::InitMethods,     &IDDDataModel::InitRelations,
+      &IDDDataModel::InitArrays,       &IDDDataModel::InitCollections,
+  };
+  static_assert(std::size(kInits) == 8);
+  for (IDDDataModel* m : {dataModel_.get(), hostDataModel_.get()}) {
+    if (!m) continue;
+    for (Init init : kInits) (m->*init)(model.get(), commandList_.get(), relationList_.get());
+  }
+
+  // The unit relations give every variable its current unit, silently and without a device
+  // read; the handler and the flag are back in place however the relations end.
+  ComPtr<VXRHartComps::IDDDTMGUI> gui = required(model->DDGUI());
+  ComPtr<VXRHartComps::IDDErrorHandler> previous = gui->ErrorHandler();
+  gui->ErrorHandler(plat::makeObject<CEmptyErrorHandler>().get());
+  {
+    OnExit restoreHandler([&] { gui->ErrorHandler(previous.get()); });
+    Restore<bool> suppress(suppressDeviceReads_, true);
+    const std::int32_t count = relationList_->Count();
+    for (std::int32_t i = 1; i <= count; ++i) {
+      ComPtr<_CDefinition> d = entry(relationList_.get(), i);
+      if (d->Kind() == ddoKUnitDef) ExecuteUnit(d.get(), nullptr);
+    }
+  }
+  model->DDWorkerDB()->SetVariableAvailable(nullptr, false);
+}
+
+ComPtr<_CDefinitionList> CHARTKernel::Commands() { return commandList_->GetCopy(); }
+
+void CHARTKernel::DetectConditionalObjects(bool v) {
+  detectConditionalObjects_ = v;
+  required(plat::query<_CDDWorkerDB>(required(componentModel_.get())->DDWorkerDB().get()))
+      ->DetectConditionalObjects(v);
+}
+
+void CHARTKernel::recordDependency(const Parts& p, _CDefinition* item, bool dynamic) {
+  if (!detectConditionalObjects_ || !objectBeingComputed_) return;
+  ComPtr<_CDDWorkerDB> db = required(plat::query<_CDDWorkerDB>(p.db.get()));
+  if (dynamic) db->AddDynamicDependency(objectBeingComputed_.get(), item);
+  db->AddDependency(objectBeingComputed_.get(), item);
+}
+
+void CHARTKernel::ArrayCommands(std::shared_ptr<plat::Collection> v) {
+  arrayCommands_ = v ? std::move(v) : std::make_shared<plat::Collection>();
+}
+
+void CHARTKernel::PendingAuditTrail(_CDefinition* variable, std::string_view eventDocument) {
+  pendingAuditTrailVariable_ = variable;
+  pendingAuditTrailEvent_ = eventDocument;
+}
+
+// ---- members of later parts ---------------------------------------------------------------------
+
+namespace {
+[[noreturn]] void notYet() { plat::raiseError(plat::E_NOTIMPL, kSource); }
+}  // namespace
+
+ComPtr<_CMenu> CHARTKernel::StartMenu(_CDefinition*) { notYet(); }
+void CHARTKernel::ExecuteMenu(_CMenu*, _CObject*, bool) { notYet(); }
+ComPtr<_CWriteAsOne> CHARTKernel::StartWriteAsOne(_CDefinition*) { notYet(); }
+void CHARTKernel::ExecuteWriteAsOne(_CWriteAsOne*, _CVariable*, bool) { notYet(); }
+ComPtr<_CEditDisplay> CHARTKernel::StartEditDisplay(_CDefinition*) { notYet(); }
+void CHARTKernel::ExecuteEditDisplay(_CEditDisplay*, _CObject*, bool) { notYet(); }
+ComPtr<_CMenu> CHARTKernel::GetMenu(_CDefinition*) { notYet(); }
+ComPtr<_CEditDisplay> CHARTKernel::GetEditDisplay(_CDefinition*) { notYet(); }
+ComPtr<_CWriteAsOne> CHARTKernel::GetWriteAsOne(_CDefinition*) { notYet(); }
+ComPtr<_CVariable> CHARTKernel::CalculateVariableType(_CDefinition*) { notYet(); }
+bool CHARTKernel::GetVariableValidity(_CDefinition*) { notYet(); }
+bool CHARTKernel::GetMethodValidity(_CDefinition*) { notYet(); }
+ComPtr<_CMenu> CHARTKernel::AsyncStartMenu(_CDefinition*) { notYet(); }
+void CHARTKernel::AsyncExecuteMenu(_CMenu*, _CObject*, bool) { notYet(); }
+
+}  // namespace VXRHCRVH__000Vav

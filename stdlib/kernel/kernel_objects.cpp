@@ -1,0 +1,304 @@
+// Methods, arrays and collections, and the refresh and unit relations.
+#include <vector>
+
+#include "platform/base/ascii.h"
+#include "stdlib/infra/xml_converter_detail.h"
+#include "stdlib/kernel/kernel_trace.h"
+#include "stdlib/workerdb/worker_db.h"
+
+namespace VXRHCRVH__000Vav {
+
+using namespace VXRHartTypes;
+using namespace kernel;
+using VXRHartComps::IDDDataModel;
+using xmldetail::forEachInSet;
+
+// Has the driver's data model and then the host data model fill the object; the object under
+// computation is the definition while the driver computes, and is put back however it ends.
+template <class T>
+ComPtr<T> CHARTKernel::computeObject(const Parts& p, _CDefinition* def, T* obj,
+                                     ComputeMember<T> compute) {
+  const std::string name = def->Name();
+  ComPtr<T> result(obj);
+  {
+    Restore<ComPtr<_CDefinition>> computing(objectBeingComputed_, def);
+    if (ComPtr<T> r = (required(dataModel_)->*compute)(this, p.model.get(), name, result.get()))
+      result = r;
+  }
+  if (hostDataModel_)
+    if (ComPtr<T> r = (hostDataModel_.get()->*compute)(this, p.model.get(), name, result.get()))
+      result = r;
+  return result;
+}
+
+// ---- methods ------------------------------------------------------------------------------------
+
+ComPtr<_CMethod> CHARTKernel::GetMethod(_CDefinition* Definition) {
+  Parts p = parts();
+  KernelTrace t(p, "IDDKernel_GetMethod", Definition);
+  ComPtr<_CObject> stored = required(p.db->ReadObject(Definition));
+  ComPtr<_CMethod> m = required(stored->MakeMethod());
+  if (stored->AttributesAvailable()) {
+    t.result(stored.get());
+    t.leave(1);
+    return m;
+  }
+  m = computeObject<_CMethod>(p, Definition, m.get(), &IDDDataModel::ComputeMethodAttrs);
+  stored->AttributesAvailable(true);
+  p.db->WriteObject(stored.get());
+  const std::string name = Definition->Name();
+  t.line(1, "METHOD ", name, " calculated");
+  t.line(2, "METHOD ", name, "=", m->ToString(t.level()).toText());
+  t.result(m.get());
+  t.leave(2);
+  return m;
+}
+
+void CHARTKernel::ExecuteMethod(_CDefinition* Method, _CObject* Obj, bool InAbort) {
+  Parts p = parts();
+  KernelTrace t(p, "IDDKernel_ExecuteMethod");
+  t.arg("> Mthd: ", Method);
+  t.arg("> Context: ", Obj);
+  t.text("> InAbort: ", InAbort ? "True" : "False");
+  t.database();
+  ComPtr<_CMethod> m = required(GetMethod(Method));
+  if (m->Validity()) {
+    const std::string name = Method->Name();
+    required(dataModel_)->ExecuteMethodBody(this, p.model.get(), name, Obj, InAbort);
+    if (hostDataModel_) hostDataModel_->ExecuteMethodBody(this, p.model.get(), name, Obj, InAbort);
+  } else {
+    p.gui->ObjectError(m->MakeObject().get(), kMethodInvalid);
+  }
+  t.leave(1);
+}
+
+// ---- arrays and collections ---------------------------------------------------------------------
+
+template <class T>
+ComPtr<T> CHARTKernel::getGroup(_CDefinition* Definition, std::string_view entryText,
+                                std::string_view kindWord, ComputeMember<T> compute) {
+  Parts p = parts();
+  KernelTrace t(p, entryText, Definition);
+  advanceReadCounter();
+  ComPtr<_CObject> stored = required(p.db->ReadObject(Definition));
+  recordDependency(p, Definition, false);
+  ComPtr<T> group = required(plat::query<T>(stored->UntypedObject().get()));
+  if (stored->AttributesAvailable()) {
+    t.result(stored.get());
+    t.leave(1);
+    return group;
+  }
+  const std::int32_t lastChange = stored->LastChangeLevel();
+  group = computeObject<T>(p, Definition, group.get(), compute);
+  ComPtr<_CObject> again = required(p.db->ReadObject(Definition));
+  stored->AttributesAvailable(again->LastChangeLevel() == lastChange);
+  p.db->WriteObject(stored.get());
+  const std::string name = Definition->Name();
+  t.line(1, kindWord, name, " calculated");
+  t.line(2, kindWord, name, "=", group->ToString(t.level()).toText());
+  t.result(group.get());
+  t.leave(2);
+  return group;
+}
+
+ComPtr<_CArray> CHARTKernel::GetArray(_CDefinition* Definition) {
+  return getGroup<_CArray>(Definition, "IDDKernel_GetArray", "ARRAY ",
+                           &IDDDataModel::ComputeArrayAttrs);
+}
+
+ComPtr<_CCollection> CHARTKernel::GetCollection(_CDefinition* Definition) {
+  return getGroup<_CCollection>(Definition, "IDDKernel_GetCollection", "COLLECTION ",
+                                &IDDDataModel::ComputeCollectionAttrs);
+}
+
+ComPtr<_CObject> CHARTKernel::groupEntry(const Parts& p, KernelTrace& t, _CDefinition* d) {
+  if (!d) {
+    t.text("<Result = Nothing", {});
+    t.leave(2);
+    return nullptr;
+  }
+  ComPtr<_CObject> o;
+  if (d->Kind() == ddoKArrayDef)
+    o = required(GetArray(d))->MakeObject();
+  else if (d->Kind() == ddoKCollectionDef)
+    o = required(GetCollection(d))->MakeObject();
+  else
+    o = p.db->ReadObject(d);
+  t.result(o.get());
+  t.leave(1);
+  return o;
+}
+
+ComPtr<_CObject> CHARTKernel::ReadArrayElement(_CArray* ArrayObject, const Variant& Index) {
+  Parts p = parts();
+  KernelTrace t(p, "IDDKernel_ReadArrayElement");
+  t.arg("> Obj: ", ArrayObject);
+  std::string indexText;
+  plat::ignoreErrors([&] { indexText = Index.toText(); });
+  t.text("> Idx: ", indexText);
+  t.database();
+  ComPtr<_CDefinition> found;
+  if (!Index.isNull()) {
+    const double wanted = Index.toR8();
+    ComPtr<_CElementList> elements = required(ArrayObject)->Elements();
+    const std::int32_t count = elements->Count();
+    for (std::int32_t i = 1; i <= count && !found; ++i) {
+      ComPtr<_CElement> e = elements->Item(Variant(i));
+      if (e->Value() == wanted) found = e->Definition();
+    }
+  }
+  return groupEntry(p, t, found.get());
+}
+
+ComPtr<_CObject> CHARTKernel::ReadCollectionMember(_CCollection* CollectionObject,
+                                                   const Variant& Ident) {
+  Parts p = parts();
+  KernelTrace t(p, "IDDKernel_ReadCollectionMember");
+  t.arg("> Obj: ", CollectionObject);
+  std::string ident;
+  plat::ignoreErrors([&] { ident = Ident.toText(); });
+  t.text("> Idx: ", ident);
+  t.database();
+  ComPtr<_CDefinition> found;
+  if (!Ident.isNull()) {
+    forEachInSet<_CMember>(required(CollectionObject)->Members().get(), [&](_CMember* m) {
+      if (!found && m->Ident() == ident) found = m->Definition();
+    });
+  }
+  return groupEntry(p, t, found.get());
+}
+
+// ---- relations ----------------------------------------------------------------------------------
+
+void CHARTKernel::queueRelationObject(_CDefinition* relation, _CDefinition* variable) {
+  plat::ignoreErrors([&] {
+    std::vector<ComPtr<_CDefinition>>& queue =
+        relationObjectsByName_[plat::toLowerAscii(relation->Name())];
+    for (const ComPtr<_CDefinition>& q : queue)
+      if (plat::toLowerAscii(q->Name()) == plat::toLowerAscii(variable->Name())) return;
+    queue.emplace_back(variable);
+  });
+}
+
+void CHARTKernel::clearQueuedRelationObjects(_CDefinition* relation) {
+  plat::ignoreErrors([&] { relationObjectsByName_.erase(plat::toLowerAscii(relation->Name())); });
+}
+
+void CHARTKernel::executeOneRelation(_CDefinition* relation, _CDefinition* variable) {
+  switch (relation->Kind()) {
+    case ddoKRefreshDef: ExecuteRefresh(relation, variable); break;
+    case ddoKUnitDef: ExecuteUnit(relation, variable); break;
+    default: break;
+  }
+}
+
+void CHARTKernel::ExecuteRelations(_CDefinition* Relation) {
+  Parts p = parts();
+  KernelTrace t(p, "IDDKernel_ExecuteRelations", Relation);
+  if (disableRefreshRelations_ && disableUnitRelations_) {
+    t.leaveWith("IDDKernel_ExecuteRelation: Exit(2)");
+    return;
+  }
+  for (std::int32_t i = 1; i <= relationList_->Count(); ++i)
+    executeOneRelation(entry(relationList_.get(), i).get(), Relation);
+  t.leaveWith("IDDKernel_ExecuteRelation: Exit(1)");
+}
+
+void CHARTKernel::ExecuteRefresh(_CDefinition* Relation, _CDefinition* ObjectDef) {
+  Parts p = parts();
+  KernelTrace t(p, "IDDKernel_ExecuteRefresh");
+  t.arg("> Def: ", Relation);
+  t.arg("> Context: ", required(ObjectDef));
+  t.database();
+  if (disableRefreshRelations_) return t.leave(3);
+  if (p.db->IsRefreshInRecursion(Relation)) {
+    queueRelationObject(Relation, ObjectDef);
+    return t.leave(1);
+  }
+  p.db->SetRefreshInRecursion(Relation, true);
+  OnExit clearMark([&] { p.db->SetRefreshInRecursion(Relation, false); });
+  ComPtr<_CObject> stored = required(p.db->ReadObject(Relation));
+  ComPtr<_CRefresh> refresh = required(stored->MakeRefresh());
+  if (!stored->AttributesAvailable())
+    refresh = computeObject<_CRefresh>(p, Relation, refresh.get(),
+                                       &IDDDataModel::ComputeRefreshSpecifier);
+  p.db->SetRefreshInRecursion(Relation, false);
+  clearMark.release();
+
+  ComPtr<_CVariableDefinitionSet> changed = refresh->Changed();
+  ComPtr<_CDefinition> trigger;
+  if (changed->IsInSet(ObjectDef)) {
+    trigger = ObjectDef;
+  } else if (auto q = relationObjectsByName_.find(plat::toLowerAscii(Relation->Name()));
+             q != relationObjectsByName_.end()) {
+    for (const ComPtr<_CDefinition>& queued : q->second)
+      if (!trigger && changed->IsInSet(queued.get())) trigger = queued;
+  }
+  if (trigger)
+    forEachInSet<_CDefinition>(refresh->Reread().get(),
+                               [&](_CDefinition* r) { p.db->SetRefresh(r, trigger.get()); });
+  clearQueuedRelationObjects(Relation);
+  t.leave(2);
+}
+
+bool CHARTKernel::dependsOn(const Parts& p, _CDefinition* object, _CDefinition* variable) {
+  ComPtr<_CDDWorkerDB> db = plat::query<_CDDWorkerDB>(p.db.get());
+  return db && db->DependsOn(object, variable);
+}
+
+void CHARTKernel::ExecuteUnit(_CDefinition* Relation, _CDefinition* ObjectDef) {
+  Parts p = parts();
+  KernelTrace t(p, "IDDKernel_ExecuteUnit");
+  t.arg("> Def: ", Relation);
+  if (ObjectDef) t.arg("> Context: ", ObjectDef);
+  t.database();
+  if (disableUnitRelations_) return t.leave(3);
+  if (p.db->IsUnitInRecursion(Relation)) {
+    if (ObjectDef) queueRelationObject(Relation, ObjectDef);
+    return t.leave(1);
+  }
+  ComPtr<_CObject> stored = required(p.db->ReadObject(Relation));
+  ComPtr<_CUnit> unit = required(stored->MakeUnit());
+  ComPtr<_CDefinition> oldUnit = unit->Unit() ? unit->Unit()->GetCopy() : nullptr;
+  p.db->SetUnitInRecursion(Relation, true);
+  OnExit clearMark([&] { p.db->SetUnitInRecursion(Relation, false); });
+  if (!stored->AttributesAvailable())
+    unit = computeObject<_CUnit>(p, Relation, unit.get(), &IDDDataModel::ComputeUnitSpecifier);
+  p.db->SetUnitInRecursion(Relation, false);
+  clearMark.release();
+  ComPtr<_CDefinition> newUnit = unit->Unit();
+
+  ComPtr<_CDefinition> given;
+  const bool unitChanged = !sameDefinition(newUnit.get(), oldUnit.get());
+  if (!ObjectDef) {
+    given = newUnit;
+  } else if (sameDefinition(ObjectDef, oldUnit.get()) && unitChanged) {
+    given = newUnit;
+  } else if (sameDefinition(ObjectDef, newUnit.get())) {
+    given = ObjectDef;
+  } else if (unitChanged && dependsOn(p, Relation, ObjectDef)) {
+    given = newUnit;
+  } else if (auto q = relationObjectsByName_.find(plat::toLowerAscii(Relation->Name()));
+             q != relationObjectsByName_.end()) {
+    const std::vector<ComPtr<_CDefinition>> queued = q->second;
+    for (const ComPtr<_CDefinition>& v : queued) {
+      if (!sameDefinition(v.get(), newUnit.get())) continue;
+      clearQueuedRelationObjects(Relation);
+      ComPtr<_CVariable> u = required(p.db->ReadObject(newUnit.get()))->MakeVariable();
+      if (u->Available())
+        given = newUnit;
+      else
+        required(p.model->DDKernel())->ReadVariable(newUnit.get());
+      break;
+    }
+  }
+  if (given)
+    forEachInSet<_CDefinition>(unit->Reread().get(),
+                               [&](_CDefinition* r) { p.db->SetUnit(r, given.get()); });
+  clearQueuedRelationObjects(Relation);
+  stored->AttributesAvailable(false);
+  p.db->WriteObject(stored.get());
+  t.leave(2);
+}
+
+}  // namespace VXRHCRVH__000Vav

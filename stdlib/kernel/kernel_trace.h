@@ -1,0 +1,130 @@
+// The trace frame of one kernel member call and the small helpers the kernel's files share.
+//
+// A frame fetches the GUI manager's trace object once, opens one stack level with "[ " and
+// the member's entry text, writes argument and result lines, and closes the level with "] "
+// and the entry text followed by ": Exit(n)" (or an exit text of its own). A member that
+// fails leaves its level open; the trace object folds it when it is released.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "ddtypes/ddtypes.h"
+#include "interfaces/hartcomps/tracing.h"
+#include "stdlib/kernel/hart_kernel.h"
+
+namespace VXRHCRVH__000Vav {
+
+struct CHARTKernel::Parts {
+  plat::ComPtr<VXRHartComps::IDDComponents> model;
+  plat::ComPtr<VXRHartComps::IDDWorkerDB> db;
+  plat::ComPtr<VXRHartComps::IDDDTMGUI> gui;
+};
+
+class KernelTrace {
+ public:
+  KernelTrace(const CHARTKernel::Parts& p, std::string_view entry);
+  // The common opening of a member with one definition: "> Def: " and the database line.
+  KernelTrace(const CHARTKernel::Parts& p, std::string_view entry,
+              VXRHartTypes::_CDefinition* definition)
+      : KernelTrace(p, entry) {
+    arg("> Def: ", definition);
+    database();
+  }
+  std::int16_t level() const { return level_; }
+  // "label" followed by the object's text at the trace info level.
+  template <class T>
+  void arg(std::string_view label, T* object) {
+    text(label, object ? object->ToString(level_).toText() : std::string());
+  }
+  void text(std::string_view label, std::string_view value);
+  void database();
+  void line(std::int32_t traceLevel, std::string_view a, std::string_view b = {},
+            std::string_view c = {}, std::string_view d = {});
+  template <class T>
+  void result(T* object) {
+    text("<Result: ", object ? object->ToString(level_).toText() : std::string());
+  }
+  void leave(int exitNumber);
+  void leaveWith(std::string_view exitText);
+
+ private:
+  plat::ComPtr<VXRHartComps::IDDDebugTracer> tracer_;
+  std::string_view entry_;
+  std::int16_t level_ = 1;
+};
+
+namespace kernel {
+
+inline constexpr const char* kSource = "CHARTKernel";
+inline constexpr std::string_view kHostPrefix = "__VXR__";
+inline constexpr std::string_view kNoReadText = "impossible to read variable from device";
+
+// Object-error item indexes of the kernel.
+enum ObjectErrorIndex : std::int32_t {
+  kCyclicCommand = -2,
+  kCyclicVariable = -1,
+  kCannotRead = 1,
+  kReadInvalid = 3,
+  kCannotWrite = 4,
+  kWriteIllegal = 5,
+  kWriteInvalid = 6,
+  kMethodInvalid = 12,
+};
+
+// The object itself; 91 (object not set) for a missing one.
+template <class T>
+T* required(T* p) {
+  if (!p) plat::raiseError(plat::rt::ObjectNotSet, kSource);
+  return p;
+}
+template <class T>
+T* required(const plat::ComPtr<T>& p) {
+  return required(p.get());
+}
+
+plat::ComPtr<VXRHartTypes::_CDefinition> newDefinition(std::string_view name,
+                                                       VXRHartTypes::enumDDObjectKind kind);
+plat::ComPtr<VXRHartTypes::_CDataItem> item(VXRHartTypes::_CDataItemList* list, std::int32_t i);
+plat::ComPtr<VXRHartTypes::_CDefinition> entry(VXRHartTypes::_CDefinitionList* list,
+                                               std::int32_t i);
+bool sameDefinition(VXRHartTypes::_CDefinition* a, VXRHartTypes::_CDefinition* b);
+// An item that names a DD object (not a constant).
+bool isDefinitionItem(VXRHartTypes::_CDataItem* i);
+
+// Puts a value back when the scope ends, errors included.
+template <class T>
+class Restore {
+ public:
+  Restore(T& target, T value) : target_(target), saved_(std::move(target)) {
+    target_ = std::move(value);
+  }
+  ~Restore() { target_ = std::move(saved_); }
+  Restore(const Restore&) = delete;
+  Restore& operator=(const Restore&) = delete;
+
+ private:
+  T& target_;
+  T saved_;
+};
+
+// Runs a step when the scope ends unless released, errors of the step ignored.
+template <class Step>
+class OnExit {
+ public:
+  explicit OnExit(Step step) : step_(std::move(step)) {}
+  ~OnExit() {
+    if (armed_) plat::ignoreErrors(step_);
+  }
+  void release() { armed_ = false; }
+  OnExit(const OnExit&) = delete;
+  OnExit& operator=(const OnExit&) = delete;
+
+ private:
+  Step step_;
+  bool armed_ = true;
+};
+
+}  // namespace kernel
+}  // namespace VXRHCRVH__000Vav

@@ -1,0 +1,412 @@
+// Variables: the lazy attribute fill, synchronous and asynchronous reads with their
+// substitute values, and the write.
+#include <array>
+#include <optional>
+
+#include "stdlib/builtins/dd_printf.h"
+#include "stdlib/hostdata/data_set_state.h"
+#include "stdlib/kernel/kernel_trace.h"
+
+namespace VXRHCRVH__000Vav {
+
+using namespace VXRHartTypes;
+using namespace kernel;
+
+namespace {
+
+// A device read is due: not local, readable, not yet available and not waiting to be written.
+bool readIsDue(_CVariable* v) {
+  return !v->Class()->ClassInfo(ddvCLocal) && v->Handling(ddvhTRead) && !v->Available() &&
+         !v->ToBeWritten();
+}
+
+// The status bytes (response code, communication status, device status) of reply items 1
+// and 2; a first byte with bit 7 set is a communication status.
+std::array<std::uint8_t, 3> replyStatusBytes(_CTransaction* t) {
+  ComPtr<_CDataItemList> reply = t->Reply();
+  if (reply->Count() < 2) return {0, 0, 0};
+  auto byteOf = [&](std::int32_t i) -> std::uint8_t {
+    ComPtr<_CDataItem> it = item(reply.get(), i);
+    if (it->Kind() == dddiTDefinition) return required(it->Variable())->Value().toUI1();
+    if (it->Kind() == dddiTValue) return it->Value().toUI1();
+    return 0;
+  };
+  const std::uint8_t first = byteOf(1), second = byteOf(2);
+  if (first & 0x80) return {0, first, second};
+  return {first, 0, second};
+}
+
+}  // namespace
+
+// ---- get ----------------------------------------------------------------------------------------
+
+ComPtr<_CVariable> CHARTKernel::GetVariable(_CDefinition* Definition) {
+  Parts p = parts();
+  KernelTrace t(p, "IDDKernel_GetVariable", Definition);
+  ComPtr<_CObject> stored = required(p.db->ReadObject(Definition));
+  ComPtr<_CVariable> v = stored->MakeVariable();
+  if (stored->AttributesAvailable()) {
+    t.result(stored.get());
+    t.leave(1);
+    return v;
+  }
+  required(v);
+  // Met again while it is filled further up: fill it once more, tolerating every failing
+  // step, with device reads suppressed; with reads already suppressed the chain is cyclic.
+  const bool tolerant = v->InRecursion();
+  if (tolerant && suppressDeviceReads_) {
+    plat::ignoreErrors([&] { p.gui->ObjectError(stored.get(), kCyclicVariable); });
+    return v;
+  }
+  std::optional<Restore<bool>> suppress;
+  if (tolerant) suppress.emplace(suppressDeviceReads_, true);
+  auto step = [tolerant](auto&& f) {
+    if (tolerant)
+      plat::ignoreErrors(f);
+    else
+      f();
+  };
+  const std::string name = Definition->Name();
+
+  step([&] { p.db->SetVariableInRecursion(Definition, true); });
+  OnExit clearMark([&] {
+    p.db->SetVariableInRecursion(Definition, false);
+    v->InRecursion(false);
+  });
+  std::int32_t lastChange = 0;
+  step([&] { lastChange = stored->LastChangeLevel(); });
+  step([&] {
+    Restore<ComPtr<_CDefinition>> computing(objectBeingComputed_, Definition);
+    if (ComPtr<_CVariable> r =
+            required(dataModel_)->ComputeVarAttrs(this, p.model.get(), name, v.get()))
+      v = r;
+  });
+  if (hostDataModel_)
+    step([&] {
+      if (ComPtr<_CVariable> r =
+              hostDataModel_->ComputeVarAttrs(this, p.model.get(), name, v.get()))
+        v = r;
+    });
+  step([&] {
+    p.db->SetVariableInRecursion(Definition, false);
+    v->InRecursion(false);
+  });
+  clearMark.release();
+  step([&] {
+    ComPtr<_CDefinition> unitDef = v->UnitVariable();
+    if (!unitDef) return;
+    ComPtr<_CVariable> unit = required(GetVariable(unitDef.get()));
+    if (!unit->Available()) v->Available(false);
+    v->VariableUnit(modDDPrintF::GetVariableDisplayString(unit.get()));
+  });
+  step([&] {
+    ComPtr<_CObject> again = required(p.db->ReadObject(Definition));
+    stored->AttributesAvailable(again->LastChangeLevel() == lastChange);
+    p.db->WriteObject(stored.get());
+  });
+  step([&] {
+    if (v->Validity())
+      p.gui->ShowObject(stored.get());
+    else
+      p.gui->HideObject(stored.get());
+  });
+  suppress.reset();
+  step([&] {
+    t.line(1, "VARIABLE ", name, " calculated");
+    t.line(2, "VARIABLE ", name, "=", v->ToString(t.level()).toText());
+    t.result(v.get());
+    t.leave(2);
+  });
+  return v;
+}
+
+// ---- synchronous read ---------------------------------------------------------------------------
+
+ComPtr<_CVariable> CHARTKernel::readUnitVariableFirst(const Parts& p, _CVariable* v) {
+  ComPtr<_CDefinition> unitDef = v->UnitVariable();
+  if (!unitDef) return nullptr;
+  ComPtr<_CVariable> unit;
+  plat::ignoreErrors([&] { unit = GetVariable(unitDef.get()); });
+  if (!unit) unit = required(p.db->ReadObject(unitDef.get()))->MakeVariable();
+  if (unit->Available()) return unit;
+  unit->UnitVariable(nullptr);
+  p.db->WriteObject(unit->MakeObject().get());
+  ReadVariable(unit->Definition().get());
+  return required(p.db->ReadObject(unitDef.get()))->MakeVariable();
+}
+
+void CHARTKernel::storeNoReadCommand(const Parts& p, _CVariable* v) {
+  v->ErrorCode(-1);
+  v->ErrorText(kNoReadText);
+  p.db->SetVariableAvailable(v->Definition().get(), true);
+  v->Available(true);
+  p.db->WriteObject(v->MakeObject().get());
+}
+
+ComPtr<_CVariable> CHARTKernel::ReadVariable(_CDefinition* Definition) {
+  Parts p = parts();
+  KernelTrace t(p, "IDDKernel_ReadVariable", Definition);
+  advanceReadCounter();
+  ComPtr<_CVariable> v = required(GetVariable(Definition));
+  if (detectConditionalObjects_ && objectBeingComputed_)
+    recordDependency(p, Definition, v->Class()->ClassInfo(ddvCDynamic));
+  if (v->InReadRecursion() || suppressDeviceReads_) return v;
+
+  v->InReadRecursion(true);
+  p.db->SetVariableInReadRecursion(Definition, true);
+  ComPtr<_CVariable> marked = v;
+  OnExit clearMark([&] {
+    marked->InReadRecursion(false);
+    p.db->SetVariableInReadRecursion(Definition, false);
+  });
+  auto clearNow = [&] {
+    clearMark.release();
+    marked->InReadRecursion(false);
+    p.db->SetVariableInReadRecursion(Definition, false);
+  };
+  const std::string name = Definition->Name();
+
+  if (!v->Validity()) p.gui->ObjectError(v->MakeObject().get(), kReadInvalid);
+  if (!v->Validity() && !forceReadInvalidVariables_) {
+    v->Value(substituteValue(v.get()));
+    v->Available(true);
+    p.db->WriteObject(v->MakeObject().get());
+  } else if (readIsDue(v.get()) && !p.model->HARTComm()->Emulate()) {
+    readUnitVariableFirst(p, v.get());
+    ComPtr<_CTransactionDef> trans = FindReadCommand(Definition, nullptr);
+    ComPtr<_CVariable> again = required(p.db->ReadObject(Definition))->MakeVariable();
+    if (again->Available()) {
+      marked = again;
+      clearNow();
+      p.gui->ShowObject(again->MakeObject().get());
+      t.leave(1);
+      return again;
+    }
+    if (!trans) {
+      p.gui->ObjectError(again->MakeObject().get(), kCannotRead);
+      marked = again;
+      clearNow();
+      storeNoReadCommand(p, again.get());
+      p.gui->ShowObject(again->MakeObject().get());
+      t.result(again.get());
+      t.leave(2);
+      return again;
+    }
+    // A failed exchange shows in the variable; the error itself is dropped here.
+    plat::ignoreErrors([&] { ExecuteCommand(trans->Command().get(), trans->Number()); });
+    v = required(GetVariable(Definition));
+  }
+  clearNow();
+  p.gui->ShowObject(v->MakeObject().get());
+  t.line(1, "Read VARIABLE ", name, " completed");
+  t.line(2, "VARIABLE ", name, ":", v->ToString(t.level()).toText());
+  t.result(v.get());
+  t.leave(3);
+  return v;
+}
+
+// ---- asynchronous read --------------------------------------------------------------------------
+
+void CHARTKernel::AsyncReadVariable(_CDefinition* Definition) {
+  asyncRead(Definition, AsyncRead::Plain);
+}
+
+ComPtr<_CTransactionDef> CHARTKernel::AsyncReadVariableEx(_CDefinition* Definition) {
+  return asyncRead(Definition, AsyncRead::Ex);
+}
+
+ComPtr<_CTransactionDef> CHARTKernel::asyncRead(_CDefinition* Definition, AsyncRead kind) {
+  Parts p = parts();
+  KernelTrace t(
+      p,
+      kind == AsyncRead::Plain ? "IDDKernel_AsyncReadVariable" : "IDDKernel3_AsyncReadVariableEx",
+      Definition);
+  ComPtr<_CVariable> v = required(GetVariable(Definition));
+  if (!v->Validity() && kind == AsyncRead::Plain)
+    p.gui->ObjectError(v->MakeObject().get(), kReadInvalid);
+  if (!v->Validity() && !forceReadInvalidVariables_) {
+    v->Value(substituteValue(v.get()));
+    v->Available(true);
+    p.db->WriteObject(v->MakeObject().get());
+    if (kind == AsyncRead::Ex) p.gui->ObjectError(v->MakeObject().get(), kReadInvalid);
+    t.leave(2);
+    return nullptr;
+  }
+  if (!readIsDue(v.get())) {
+    p.gui->ShowObject(v->MakeObject().get());
+    t.leave(2);
+    return nullptr;
+  }
+  if (ComPtr<_CVariable> unit = readUnitVariableFirst(p, v.get()))
+    v->VariableUnit(modDDPrintF::GetVariableDisplayString(unit.get()));
+  // Commands 0 and 1 serve only where no other command reads the variable.
+  ComPtr<_CTransactionDef> chosen, command1, command0;
+  for (ComPtr<_CTransactionDef> found = FindReadCommand(Definition, nullptr); found;
+       found = FindReadCommand(Definition, found.get())) {
+    const std::int16_t number = found->Command()->Number();
+    if (number >= 2) {
+      chosen = found;
+      break;
+    }
+    (number == 1 ? command1 : command0) = found->GetCopy();
+  }
+  if (!chosen) chosen = command1 ? command1 : command0;
+  if (!chosen) {
+    storeNoReadCommand(p, v.get());
+    p.gui->ShowObject(v->MakeObject().get());
+    p.gui->ObjectError(v->MakeObject().get(), kCannotRead);
+    t.leave(1);
+    plat::raiseError(plat::hr(0x8000FFFF), kSource, std::string(kNoReadText));
+  }
+  AsyncExecuteCommandStart(chosen.get());
+  t.leave(2);
+  return chosen;
+}
+
+// ---- substitute values --------------------------------------------------------------------------
+
+Variant CHARTKernel::substituteValue(_CVariable* v) {
+  enumDDVariableType own = static_cast<enumDDVariableType>(-1);
+  if (v->IsLegalValue(v->DefaultValue(), &own)) return v->DefaultValue();
+  ComPtr<_CType> type = v->TypeInfo();
+  switch (type->Kind()) {
+    case ddvTFloat:
+    case ddvTDouble:
+    case ddvTInt:
+    case ddvTUnsigned:
+      return type->MaxRangeNo() < 1 ? Variant(std::int16_t{1}) : rangeSubstituteValue(v);
+    case ddvTEnumerator: {
+      ComPtr<_CEnumeratorSet> set = type->EnumeratorSet();
+      if (!set || set->Count() == 0) return Variant(std::int16_t{0});
+      return Variant(set->Item(1)->Value());
+    }
+    case ddvTIndex: {
+      ComPtr<_CArray> array = type->ArrayObject();
+      ComPtr<_CElementList> elements = array ? array->Elements() : nullptr;
+      if (!elements || elements->Count() == 0) return Variant(std::int16_t{0});
+      return Variant(elements->Item(Variant(1))->Value());
+    }
+    case ddvTASCII:
+    case ddvTPackedASCII:
+    case ddvTPassword:
+    case ddvTBitString: return Variant(std::string_view());
+    default: return Variant(std::int16_t{0});
+  }
+}
+
+Variant CHARTKernel::rangeSubstituteValue(_CVariable* v) {
+  const Variant current = v->Value();
+  Variant best = v->DefaultValue();
+  ComPtr<_CType> type = v->TypeInfo();
+  const std::int16_t ranges = type->MaxRangeNo();
+  auto less = [](const Variant& a, const Variant& b) {
+    return plat::compare(a, b, 0) == plat::VarCmp::Lt;
+  };
+  for (std::int32_t i = 0; i <= ranges; ++i) {
+    const Variant low = type->MinValues(i), high = type->MaxValues(i);
+    if (low.isNull() && high.isNull()) continue;
+    const bool aboveLow = low.isNull() || !less(current, low);
+    const bool belowHigh = high.isNull() || !less(high, current);
+    if (aboveLow && belowHigh) return current;
+    const Variant& bound = low.isNull() ? high : low;
+    if (less(bound, best)) best = bound;
+  }
+  return best;
+}
+
+// ---- write --------------------------------------------------------------------------------------
+
+void CHARTKernel::WriteVariable(_CDefinition* Definition, const Variant& value) {
+  Parts p = parts();
+  KernelTrace t(p, "IDDKernel_WriteVariable");
+  t.arg("> Def: ", Definition);
+  // A secret's value is never written for people to read.
+  const std::string name = Definition->Name();
+  std::int32_t kind = -1;
+  plat::ignoreErrors([&] {
+    if (ComPtr<_CObject> o = p.db->ReadObject(Definition))
+      kind = o->MakeVariable()->TypeInfo()->Kind();
+  });
+  if (kind == -1 && !isSecretVariable(kind, name))
+    plat::ignoreErrors([&] { kind = GetVariable(Definition)->TypeInfo()->Kind(); });
+  std::string valueText;
+  if (isSecretVariable(kind, name))
+    valueText = kSecretMask;
+  else
+    plat::ignoreErrors([&] { valueText = value.toText(); });
+  t.text("> Val: ", valueText);
+  t.database();
+
+  ComPtr<_CVariable> v = required(GetVariable(Definition));
+  if (!v->Validity()) p.gui->ObjectError(v->MakeObject().get(), kWriteInvalid);
+  enumDDVariableType own = static_cast<enumDDVariableType>(-1);
+  const bool local = v->Class()->ClassInfo(ddvCLocal);
+  const bool legal = v->IsLegalValue(value, &own);
+  const bool hostVariable = name.starts_with(kHostPrefix);
+
+  if (!local && v->Handling(ddvhTWrite) && legal) {
+    v->Value(value);
+    p.db->SetVariableError(Definition, 0, "");
+    p.db->WriteValue(Definition, value);
+    p.gui->ShowObject(required(p.db->ReadObject(Definition)));
+    ComPtr<_CTransactionDef> trans = FindWriteCommand(Definition);
+    if (!trans) {
+      p.gui->ObjectError(v->MakeObject().get(), kCannotWrite);
+      t.leave(1);
+      p.db->SetVariableToBeWritten(Definition, false);
+      return;
+    }
+    bool audit = false;
+    if (auditTrail_ && auditTrailMode_ != 0 && pendingAuditTrailVariable_ &&
+        pendingAuditTrailVariable_->Name() == name) {
+      pendingAuditTrailVariable_ = nullptr;
+      audit = auditTrail_->OpenTransaction(systemTag_);
+    }
+    // An opened audit transaction is closed on every way out; the event only on success.
+    ComPtr<VXRHartComps::IFdtAuditTrail> trail = auditTrail_;
+    OnExit closeAudit([&] { trail->CloseTransaction(systemTag_); });
+    if (!audit || !trail) closeAudit.release();
+
+    ComPtr<_CCommand> command = trans->Command();
+    const std::int16_t number = trans->Number();
+    ExecuteCommand(command.get(), number);
+    ComPtr<_CTransaction> done = required(command->Transactions()->FindItem(number));
+    const std::array<std::uint8_t, 3> status = replyStatusBytes(done.get());
+    if (status[0] != 0 || status[1] != 0) {
+      p.db->SetVariableAvailable(Definition, false);
+      p.db->SetVariableToBeWritten(Definition, false);
+      ComPtr<_CVariable> back = required(p.model->DDKernel())->ReadVariable(Definition);
+      p.gui->ShowObject(required(back)->MakeObject().get());
+    }
+    if (status[1] != 0) {
+      p.gui->ObjectError(v->MakeObject().get(), kCannotWrite);
+    } else {
+      if (status[0] == 0 && audit && auditTrail_ && auditTrailMode_ != 0) {
+        closeAudit.release();
+        plat::ignoreErrors([&] {
+          ComPtr<_CVariable> now = required(p.db->ReadObject(Definition))->MakeVariable();
+          if (now->ErrorCode() == 0) trail->RecordEvent(systemTag_, pendingAuditTrailEvent_);
+        });
+        plat::ignoreErrors([&] { trail->CloseTransaction(systemTag_); });
+      }
+      p.gui->ResponseCodeError(status, trans.get());
+      if (!hostVariable) modFDTDataModel::SetDataSetState(p.model.get(), 1);
+    }
+  } else if (local && legal) {
+    v->Value(value);
+    p.db->SetVariableError(Definition, 0, "");
+    p.db->WriteValue(Definition, value);
+    ExecuteRelations(Definition);
+    v->IsChecked(true);
+    if (!hostVariable) modFDTDataModel::SetDataSetState(p.model.get(), 1);
+    p.gui->ShowObject(required(p.db->ReadObject(Definition)));
+  } else {
+    p.gui->ObjectError(v->MakeObject().get(), kWriteIllegal);
+    p.db->SetVariableToBeWritten(Definition, false);
+  }
+  t.line(1, "Write VARIABLE ", name, " Completed");
+  t.line(2, "VARIABLE ", name, ":", v->ToString(t.level()).toText());
+  t.leave(2);
+}
+
+}  // namespace VXRHCRVH__000Vav

@@ -1,0 +1,73 @@
+// The hand-made device driver of the tests, "VXRHCRVTestDriver": a data model and kernel
+// information created by ProgID, as the library creates a generated driver, and built from
+// DD objects of VXRHartTypes. Register the server library with RegisteredServers
+// ({kTestDriverServer}) and create kTestDriverDataModel, or hand the ProgID to InitializeDB.
+//
+// What it defines (names as the tests use them):
+// - variables: "response_code", "device_status" (the status items of every reply);
+//   "manufacturer_id", "device_type", "polling_address" (command 0, read only);
+//   "pv" (float, dynamic, unit from "pv_unit"), "pv_unit" (enumerated 32 "degC", 33 "degF"),
+//   "pv_scaled" (float, unit from "pv_unit"); "tag" (ASCII 8); "mode" (enumerated 0 "Normal",
+//   1 "Service"); "damping" (float, pre-write action "scale_damping", post-read action
+//   "after_read_damping"); "limit" (float, ranges 0..2 and 5..9, default 20) and
+//   "cond_value" (integer, default 5), both valid only while "mode" is 1 (read through the
+//   kernel); "orphan" (float, read and write, in no command); "alarm_low" and "alarm_high" (the low
+//   and high nibble of one byte); "password" (password, write only); "local_counter" (integer,
+//   local); "method_log" (ASCII, local: every method body appends its name and a ";"); "trim_index"
+//   (index into "trim_points"), "trim_value_1".."trim_value_4"; "hist_index_a", "hist_index_b" (two
+//   indexes into "history"), "hist_1".."hist_4".
+// - commands (HART number, operation): 0 "read_unique_identifier" (read), 1 "read_pv" (read),
+//   13 "read_tag" (read), 18 "write_tag" (write, response codes 5, 7, 8 warning, 32 busy),
+//   42 "device_reset" (command), 130 "read_settings" (read: mode, damping, limit, the two
+//   masked alarm items, cond_value, pv), 131 "write_settings" (write: a constant 1, mode, damping,
+//   limit), 132 "read_pv_in_unit" (read: "pv_unit" as INFO item of the request, "pv_unit" and
+//   "pv_scaled" in the reply), 140 "read_trim_point" (read, INDEX item "trim_index"),
+//   141 "read_history_pair" (read, INDEX items "hist_index_a" and "hist_index_b"),
+//   150 "write_password" (write).
+// - menus "root_menu" (tag, sub-menu "settings_menu", edit display "edit_settings", method
+//   "method_calibrate") and "settings_menu" (mode, damping, limit); "upload_menu" (tag, mode,
+//   damping, limit, pv) is the upload menu of the kernel information.
+// - methods "method_calibrate" (adds 1 to "local_counter"), "scale_damping",
+//   "after_read_damping", "method_abort_cleanup", "method_aborting" (registers the cleanup as
+//   its abort method and aborts through its builtin library), "method_failing" (raises 1001),
+//   "method_invalid" (not valid), "hook_before_upload", "hook_after_download".
+// - relations: refresh "refresh_mode" (mode changes: damping and limit are read again), unit
+//   "unit_pv" (pv_unit gives the unit of pv and pv_scaled), write-as-one "woa_range" (limit,
+//   damping).
+// - array "trim_points" (1..3 the trim values 1..3, 4 the collection "trim_extra"),
+//   array "history" (1..4 hist_1..hist_4), collections "trim_extra" ("INNER": the collection
+//   "trim_extra_inner", whose "VALUE" is trim_value_4) and "device_info" ("TAG", "MODE").
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace VXRHartTypes {
+struct _CTransaction;
+}
+
+namespace testing_support {
+
+inline constexpr std::string_view kTestDriverServer = "VXRHCRVTestDriver";
+inline constexpr std::string_view kTestDriverDataModel = "VXRHCRVTestDriver.DDDataModel";
+inline constexpr std::string_view kTestDriverKernelInformation =
+    "VXRHCRVTestDriver.KernelInformation";
+inline constexpr std::int32_t kMethodFailingError = 1001;
+
+// Decodes the data bytes of a reply into the variables of the transaction's reply items, in
+// item order, as a communication wrapper does (a ScriptedCommWrapper decoder): a constant item
+// takes one byte; a variable item takes its type's size (floats 4 bytes IEEE big-endian,
+// integers, enumerations and indexes their size, big-endian; texts their size); a run of
+// masked items shares one byte, each taking its bits. A decoded variable becomes available
+// with no error. Items beyond the data keep their values.
+void decodeTestDriverReply(VXRHartTypes::_CTransaction* transaction,
+                           const std::vector<std::uint8_t>& data);
+
+// Data bytes of a reply: the response code and device status, then the payload.
+std::vector<std::uint8_t> replyBytes(std::uint8_t responseCode, std::uint8_t deviceStatus,
+                                     std::vector<std::uint8_t> payload = {});
+// The four bytes of a float, big-endian.
+std::vector<std::uint8_t> floatBytes(float v);
+
+}  // namespace testing_support
