@@ -3,12 +3,14 @@
 #include <span>
 
 #include "platform/com/server.h"
+#include "stdlib/hostdata/fdt_data_model.h"
 #include "stdlib/infra/empty_error_handler.h"
 #include "stdlib/infra/ext_trace_conn.h"
 #include "stdlib/infra/ini_collection.h"
 #include "stdlib/infra/tools.h"
 #include "stdlib/infra/trace_object.h"
 #include "stdlib/jobs/gui_interface_classes.h"
+#include "stdlib/kernel/class_factory.h"
 #include "stdlib/kernel/hart_kernel.h"
 #include "stdlib/workerdb/extension_classes.h"
 #include "stdlib/workerdb/internal.h"
@@ -40,6 +42,12 @@ const plat::ClassEntry kClasses[] = {
     plat::classEntry<CDataModelExtension>("IDataModelExtension",
                                           "VXRHCRVH__000Vav.IDataModelExtension"),
 };
+
+// Every kernel of the library drives the library's host data model after the driver's.
+const bool kHostDataModelInstalled = [] {
+  ClassFactory::installHostDataModel(&newFDTDataModel);
+  return true;
+}();
 
 }  // namespace
 }  // namespace VXRHCRVH__000Vav
