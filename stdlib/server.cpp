@@ -3,6 +3,7 @@
 #include <span>
 
 #include "platform/com/server.h"
+#include "stdlib/builtins/library/builtin_lib.h"
 #include "stdlib/hostdata/fdt_data_model.h"
 #include "stdlib/infra/empty_error_handler.h"
 #include "stdlib/infra/ext_trace_conn.h"
@@ -41,6 +42,8 @@ const plat::ClassEntry kClasses[] = {
                                          "VXRHCRVH__000Vav.IDataBaseExtension"),
     plat::classEntry<CDataModelExtension>("IDataModelExtension",
                                           "VXRHCRVH__000Vav.IDataModelExtension"),
+    plat::classEntry<CDDBuiltinLib, VXRHartComps::IDDBuiltinLib>("CDDBuiltinLib",
+                                                                 "VXRHCRVH__000Vav.CDDBuiltinLib"),
 };
 
 // Every kernel of the library drives the library's host data model after the driver's.
