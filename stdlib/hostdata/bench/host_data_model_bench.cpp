@@ -28,43 +28,36 @@ std::vector<ComPtr<T>> objects(std::string_view stem, enumDDObjectKind kind) {
   return out;
 }
 
-void BM_ComputeVarAttrsOfDeviceVariables(benchmark::State& state) {
+// Passes each object through one Compute member of the host data model.
+template <class T, auto Member>
+void computeAll(benchmark::State& state, std::string_view stem, enumDDObjectKind kind) {
   auto host = plat::makeObject<VXRHCRVH__000Vav::CFDTDataModel>();
-  const auto variables = objects<_CVariable>("device_variable_", ddoKVariableDef);
+  const auto all = objects<T>(stem, kind);
   for (auto _ : state)
-    for (const auto& v : variables)
-      benchmark::DoNotOptimize(host->ComputeVarAttrs(nullptr, nullptr, "x", v.get()));
+    for (const auto& o : all)
+      benchmark::DoNotOptimize(((*host).*Member)(nullptr, nullptr, "x", o.get()));
   state.SetItemsProcessed(state.iterations() * kObjects);
+}
+
+using Host = VXRHCRVH__000Vav::CFDTDataModel;
+
+void BM_ComputeVarAttrsOfDeviceVariables(benchmark::State& state) {
+  computeAll<_CVariable, &Host::ComputeVarAttrs>(state, "device_variable_", ddoKVariableDef);
 }
 BENCHMARK(BM_ComputeVarAttrsOfDeviceVariables);
 
 void BM_ComputeMenuAttrsOfDeviceMenus(benchmark::State& state) {
-  auto host = plat::makeObject<VXRHCRVH__000Vav::CFDTDataModel>();
-  const auto menus = objects<_CMenu>("device_menu_", ddoKMenuDef);
-  for (auto _ : state)
-    for (const auto& m : menus)
-      benchmark::DoNotOptimize(host->ComputeMenuAttrs(nullptr, nullptr, "x", m.get()));
-  state.SetItemsProcessed(state.iterations() * kObjects);
+  computeAll<_CMenu, &Host::ComputeMenuAttrs>(state, "device_menu_", ddoKMenuDef);
 }
 BENCHMARK(BM_ComputeMenuAttrsOfDeviceMenus);
 
 void BM_ComputeCmdAttrsOfDeviceCommands(benchmark::State& state) {
-  auto host = plat::makeObject<VXRHCRVH__000Vav::CFDTDataModel>();
-  const auto commands = objects<_CCommand>("read_device_command_", ddoKCommandDef);
-  for (auto _ : state)
-    for (const auto& c : commands)
-      benchmark::DoNotOptimize(host->ComputeCmdAttrs(nullptr, nullptr, "x", c.get()));
-  state.SetItemsProcessed(state.iterations() * kObjects);
+  computeAll<_CCommand, &Host::ComputeCmdAttrs>(state, "read_device_command_", ddoKCommandDef);
 }
 BENCHMARK(BM_ComputeCmdAttrsOfDeviceCommands);
 
 void BM_ComputeVarValidityOfDeviceVariables(benchmark::State& state) {
-  auto host = plat::makeObject<VXRHCRVH__000Vav::CFDTDataModel>();
-  const auto variables = objects<_CVariable>("device_variable_", ddoKVariableDef);
-  for (auto _ : state)
-    for (const auto& v : variables)
-      benchmark::DoNotOptimize(host->ComputeVarValidity(nullptr, nullptr, "x", v.get()));
-  state.SetItemsProcessed(state.iterations() * kObjects);
+  computeAll<_CVariable, &Host::ComputeVarValidity>(state, "device_variable_", ddoKVariableDef);
 }
 BENCHMARK(BM_ComputeVarValidityOfDeviceVariables);
 
