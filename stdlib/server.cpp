@@ -4,6 +4,7 @@
 
 #include "platform/com/server.h"
 #include "stdlib/builtins/library/builtin_lib.h"
+#include "stdlib/hostdata/fdt_data_model.h"
 #include "stdlib/infra/empty_error_handler.h"
 #include "stdlib/infra/ext_trace_conn.h"
 #include "stdlib/infra/ini_collection.h"
@@ -11,6 +12,7 @@
 #include "stdlib/infra/trace_object.h"
 #include "stdlib/jobs/gui_interface_classes.h"
 #include "stdlib/jobs/gui_manager.h"
+#include "stdlib/kernel/class_factory.h"
 #include "stdlib/kernel/component_model.h"
 #include "stdlib/kernel/hart_kernel.h"
 #include "stdlib/kernel/secure_kernel.h"
@@ -53,6 +55,15 @@ const plat::ClassEntry kClasses[] = {
     plat::classEntry<clsSecureKernel, _clsSecureKernel>("clsSecureKernel",
                                                         "VXRHCRVH__000Vav.clsSecureKernel"),
 };
+
+// Every kernel of the library drives the library's host data model after the driver's, and
+// every component model gets the library's GUI manager; tests may install others.
+const bool kFactoryInstalled = [] {
+  ClassFactory::installHostDataModel(&newFDTDataModel);
+  ClassFactory::installGuiManager(
+      []() -> plat::ComPtr<VXRHartComps::IDDDTMGUI> { return plat::makeObject<CDDDTMGUI>(); });
+  return true;
+}();
 
 }  // namespace
 }  // namespace VXRHCRVH__000Vav

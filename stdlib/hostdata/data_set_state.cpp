@@ -13,6 +13,11 @@ void writeHostValue(VXRHartComps::IDDComponents* componentModel, std::string_vie
   def->Initialize(name, VXRHartTypes::ddoKVariableDef);
   componentModel->DDWorkerDB()->WriteValue(def.get(), value);
 }
+std::int32_t readHostValue(VXRHartComps::IDDComponents* componentModel, std::string_view name) {
+  auto def = VXRHartTypes::create<VXRHartTypes::_CDefinition>();
+  def->Initialize(name, VXRHartTypes::ddoKVariableDef);
+  return componentModel->DDWorkerDB()->ReadObject(def.get())->MakeVariable()->Value().toI4();
+}
 }  // namespace
 
 void SetDataSetState(VXRHartComps::IDDComponents* componentModel, std::int32_t state) {
@@ -22,6 +27,14 @@ void SetDataSetState(VXRHartComps::IDDComponents* componentModel, std::int32_t s
 void SetStorageState(VXRHartComps::IDDComponents* componentModel, std::int32_t state) {
   writeHostValue(componentModel, "__VXR__STORAGESTATE",
                  plat::Variant(static_cast<std::int16_t>(state == 1 ? 1 : 0)));
+}
+
+std::int32_t GetDataSetState(VXRHartComps::IDDComponents* componentModel) {
+  return readHostValue(componentModel, "__VXR__DATASETSTATE");
+}
+
+std::int32_t GetStorageState(VXRHartComps::IDDComponents* componentModel) {
+  return readHostValue(componentModel, "__VXR__STORAGESTATE");
 }
 
 }  // namespace VXRHCRVH__000Vav::modFDTDataModel

@@ -14,5 +14,8 @@ inline constexpr std::int32_t kDataSetValidModified = 1;
 void SetDataSetState(VXRHartComps::IDDComponents* componentModel, std::int32_t state);
 // Stores 1 (16-bit integer) when the state is 1, else 0.
 void SetStorageState(VXRHartComps::IDDComponents* componentModel, std::int32_t state);
+// The stored value as a 32-bit integer; raises when the worker database lacks the variable.
+std::int32_t GetDataSetState(VXRHartComps::IDDComponents* componentModel);
+std::int32_t GetStorageState(VXRHartComps::IDDComponents* componentModel);
 
 }  // namespace VXRHCRVH__000Vav::modFDTDataModel

@@ -16,7 +16,6 @@
 #include "stdlib/infra/resource_text.h"
 #include "stdlib/infra/trace_object.h"
 #include "stdlib/jobs/gui_manager_detail.h"
-#include "stdlib/kernel/class_factory.h"
 
 namespace VXRHCRVH__000Vav {
 
@@ -99,12 +98,6 @@ plat::ComPtr<_CDefinitionSet> CGUIObj::adopt(const plat::ComPtr<_CDefinitionSet>
 }
 
 namespace {
-// Every component model of the library gets this manager, unless a test installs another.
-[[maybe_unused]] const bool guiManagerInstalled =
-    (ClassFactory::installGuiManager(
-         []() -> plat::ComPtr<VXRHartComps::IDDDTMGUI> { return plat::makeObject<CDDDTMGUI>(); }),
-     true);
-
 // Every definition of the set inserted into target (a set that is nothing adds nothing).
 void insertAll(_CDefinitionSet* target, _CDefinitionSet* source) {
   if (!source) return;

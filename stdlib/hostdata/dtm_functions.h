@@ -1,0 +1,23 @@
+// The DTM functions that an installation adds to a device driver in the registry: one sub-key
+// per function under "Functions" of the driver's key (the library key, a backslash and the
+// class name of the driver's data model), with the values "FUNCTIONID", "LABEL", "ONLINEUSE",
+// "STARTOBJECT" and, optionally, "STARTCONTROL".
+//
+// ReadDtmFunction finds the first entry, in registry order, whose "FUNCTIONID" (a number, or a
+// text holding one) equals the identifier, and answers its label, its online use ("ONLINEUSE"
+// not 0) and its start object: "STARTOBJECT", followed by " [", "STARTCONTROL" and "]" when a
+// page control is given. It answers False, and reports nothing, when the key is missing, no
+// entry matches, an entry before the match has no "FUNCTIONID", or the match lacks "LABEL",
+// "ONLINEUSE" or "STARTOBJECT"; outputs read before such a failure keep what was read.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace VXRHCRVH__000Vav::FDTObjectsConst {
+
+bool ReadDtmFunction(std::int32_t FunctionId, std::string_view SubKey, std::string& Label,
+                     std::string& StartObject, bool& OnlineUse);
+
+}  // namespace VXRHCRVH__000Vav::FDTObjectsConst
