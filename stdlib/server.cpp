@@ -10,7 +10,9 @@
 #include "stdlib/infra/tools.h"
 #include "stdlib/infra/trace_object.h"
 #include "stdlib/jobs/gui_interface_classes.h"
+#include "stdlib/kernel/components.h"
 #include "stdlib/kernel/hart_kernel.h"
+#include "stdlib/kernel/secure_kernel.h"
 #include "stdlib/workerdb/extension_classes.h"
 #include "stdlib/workerdb/internal.h"
 
@@ -42,6 +44,12 @@ const plat::ClassEntry kClasses[] = {
                                           "VXRHCRVH__000Vav.IDataModelExtension"),
     plat::classEntry<CDDBuiltinLib, VXRHartComps::IDDBuiltinLib>("CDDBuiltinLib",
                                                                  "VXRHCRVH__000Vav.CDDBuiltinLib"),
+    plat::classEntry<CDDComponents, _CDDComponents>("CDDComponents",
+                                                    "VXRHCRVH__000Vav.CDDComponents"),
+    plat::classEntry<CSecureKernel, _CSecureKernel>("CSecureKernel",
+                                                    "VXRHCRVH__000Vav.CSecureKernel"),
+    plat::classEntry<clsSecureKernel, _clsSecureKernel>("clsSecureKernel",
+                                                        "VXRHCRVH__000Vav.clsSecureKernel"),
 };
 
 }  // namespace

@@ -22,6 +22,8 @@ inline constexpr HostVariable kHostVariables[] = {
     {"__VXR__DATASETSTATE", ddvTInt, 4},
     {"__VXR__STORAGESTATE", ddvTInt, 2},
     {"__VXR__LASTCOMMUNICATIONSTATUS", ddvTInt, 4},
+    {"__VXR__ProgressValue", ddvTFloat, 0},
+    {"__VXR__ProgressTitle", ddvTASCII, 255},
 };
 inline constexpr std::string_view kRefreshMethod = "__VXR__METHOD_REFRESH_DATASET";
 
@@ -157,7 +159,7 @@ ComPtr<_CVariable> HostDataModelStub::ComputeVarAttrs(IDDKernel*, IDDComponents*
   obj->Handling(ddvhTRead, true);
   obj->Handling(ddvhTWrite, true);
   obj->TypeInfo()->Kind(v->type);
-  obj->TypeInfo()->Size(v->size);
+  if (v->size > 0) obj->TypeInfo()->Size(v->size);  // 0: the kind's own size
   obj->Label(name);
   return obj;
 }

@@ -25,7 +25,6 @@
 //   item read-only); the check only ever sets the read-only bit.
 // - Under an audit trail a method run from a menu is framed by "started" and "finished
 //   (success)" events; a method that fails still closes the transaction it opened.
-// - Validity questions and static objects are not here yet: those members raise E_NOTIMPL.
 // - One thread (the frame's apartment); re-entry through data models, methods and nested
 //   message loops is expected, locks are not taken.
 #pragma once
@@ -167,6 +166,9 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   bool suppressDeviceReads() const { return suppressDeviceReads_; }
   std::int32_t readCounter() const { return readCounter_; }
   _CDefinition* objectBeingComputed() const { return objectBeingComputed_.get(); }
+  VXRHartTypes::_CDefinitionList* relationList() const { return relationList_.get(); }
+  // The static relations filed under a variable's name (null when none).
+  VXRHartTypes::_CDefinitionSet* staticRelationsOf(std::string_view variable) const;
 
  private:
   friend class KernelTrace;
@@ -234,6 +236,15 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   // The object an element or member refers to (arrays and collections filled), traced as
   // the lookup's result.
   ComPtr<VXRHartTypes::_CObject> groupEntry(const Parts& p, KernelTrace& t, _CDefinition* d);
+  // Static objects (static_objects.cpp): records an object the driver computed without any
+  // variable read since readsBefore; files static refresh and unit relations by variable.
+  void recordIfStatic(const Parts& p, std::int32_t readsBefore, VXRHartTypes::_CObject* computed);
+  void recordStaticObject(const Parts& p, VXRHartTypes::_CObject* computed);
+  void addStaticRelation(_CDefinition* object, _CDefinition* relation);
+  void runStaticRelations(_CDefinition* variable);
+  // The first array command of the optimisation data that serves the variable (opt_data.cpp).
+  ComPtr<VXRHartTypes::_CTransactionDef> arrayCommandFor(const Parts& p, _CDefinition* d,
+                                                         bool forWrite);
 
   // Menus, edit displays and write-as-one relations.
   template <class T>
@@ -281,6 +292,8 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   std::shared_ptr<plat::Collection> arrayCommands_;
   // The variables queued per relation (by the relation's folded name) while it was running.
   std::unordered_map<std::string, std::vector<ComPtr<_CDefinition>>> relationObjectsByName_;
+  // The static relations filed under the folded name of the variable that triggers them.
+  std::unordered_map<std::string, ComPtr<VXRHartTypes::_CDefinitionSet>> staticRelations_;
   std::int32_t readCounter_ = 0;
   ComPtr<_CDefinition> objectBeingComputed_;
   std::int32_t auditTrailMode_ = 0;

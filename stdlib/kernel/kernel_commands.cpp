@@ -84,9 +84,12 @@ ComPtr<_CCommand> CHARTKernel::getCommand(_CDefinition* Definition, bool refill)
   const std::string name = Definition->Name();
   {
     Restore<ComPtr<_CDefinition>> computing(objectBeingComputed_, Definition);
+    const std::int32_t reads = readCounter_;
     if (ComPtr<_CCommand> r =
-            required(dataModel_)->ComputeCmdAttrs(this, p.model.get(), name, c.get()))
+            required(dataModel_)->ComputeCmdAttrs(this, p.model.get(), name, c.get())) {
       c = r;
+      recordIfStatic(p, reads, r->MakeObject().get());
+    }
   }
   if (hostDataModel_)
     if (ComPtr<_CCommand> r = hostDataModel_->ComputeCmdAttrs(this, p.model.get(), name, c.get()))
@@ -658,6 +661,9 @@ ComPtr<_CTransactionDef> CHARTKernel::FindReadCommand(_CDefinition* Definition,
   else
     t.text("> Prev = Nothing", {});
   t.database();
+  if (!Trans)
+    if (ComPtr<_CTransactionDef> r = arrayCommandFor(p, Definition, false))
+      return searchResult(t, r->Command().get(), r);
   ComPtr<_CCommand> prevCommand = Trans ? required(Trans->Command()) : nullptr;
   ComPtr<_CDefinition> prevDef = prevCommand ? prevCommand->Definition() : nullptr;
   const std::int16_t prevNumber = Trans ? Trans->Number() : 0;
@@ -690,6 +696,8 @@ ComPtr<_CTransactionDef> CHARTKernel::FindReadCommand(_CDefinition* Definition,
 ComPtr<_CTransactionDef> CHARTKernel::FindWriteCommand(_CDefinition* Definition) {
   Parts p = parts();
   KernelTrace t(p, "IDDKernel_FindWriteCommand", Definition);
+  if (ComPtr<_CTransactionDef> r = arrayCommandFor(p, Definition, true))
+    return searchResult(t, r->Command().get(), r);
   const std::int32_t count = commandList_->Count();
   for (int pass = 1; pass <= 2; ++pass) {
     for (std::int32_t n = 1; n <= count; ++n) {

@@ -165,14 +165,4 @@ void CHARTKernel::PendingAuditTrail(_CDefinition* variable, std::string_view eve
   pendingAuditTrailEvent_ = eventDocument;
 }
 
-// ---- members of later parts ---------------------------------------------------------------------
-
-namespace {
-[[noreturn]] void notYet() { plat::raiseError(plat::E_NOTIMPL, kSource); }
-}  // namespace
-
-ComPtr<_CVariable> CHARTKernel::CalculateVariableType(_CDefinition*) { notYet(); }
-bool CHARTKernel::GetVariableValidity(_CDefinition*) { notYet(); }
-bool CHARTKernel::GetMethodValidity(_CDefinition*) { notYet(); }
-
 }  // namespace VXRHCRVH__000Vav

@@ -22,8 +22,11 @@ ComPtr<T> CHARTKernel::computeObject(const Parts& p, _CDefinition* def, T* obj,
   ComPtr<T> result(obj);
   {
     Restore<ComPtr<_CDefinition>> computing(objectBeingComputed_, def);
-    if (ComPtr<T> r = (required(dataModel_)->*compute)(this, p.model.get(), name, result.get()))
+    const std::int32_t reads = readCounter_;
+    if (ComPtr<T> r = (required(dataModel_)->*compute)(this, p.model.get(), name, result.get())) {
       result = r;
+      recordIfStatic(p, reads, r->MakeObject().get());
+    }
   }
   if (hostDataModel_)
     if (ComPtr<T> r = (hostDataModel_.get()->*compute)(this, p.model.get(), name, result.get()))
@@ -208,8 +211,15 @@ void CHARTKernel::ExecuteRelations(_CDefinition* Relation) {
     t.leaveWith("IDDKernel_ExecuteRelation: Exit(2)");
     return;
   }
-  for (std::int32_t i = 1; i <= relationList_->Count(); ++i)
-    executeOneRelation(entry(relationList_.get(), i).get(), Relation);
+  // Static relations filed under the variable run first, then those left in the list (a copy:
+  // running may file further relations).
+  ComPtr<_CDefinitionList> list = relationList_;
+  if (optimizeStaticRelations_) {
+    runStaticRelations(Relation);
+    list = relationList_->GetCopy();
+  }
+  for (std::int32_t i = 1; i <= list->Count(); ++i)
+    executeOneRelation(entry(list.get(), i).get(), Relation);
   t.leaveWith("IDDKernel_ExecuteRelation: Exit(1)");
 }
 

@@ -77,9 +77,12 @@ ComPtr<_CVariable> CHARTKernel::GetVariable(_CDefinition* Definition) {
   step([&] { lastChange = stored->LastChangeLevel(); });
   step([&] {
     Restore<ComPtr<_CDefinition>> computing(objectBeingComputed_, Definition);
+    const std::int32_t reads = readCounter_;
     if (ComPtr<_CVariable> r =
-            required(dataModel_)->ComputeVarAttrs(this, p.model.get(), name, v.get()))
+            required(dataModel_)->ComputeVarAttrs(this, p.model.get(), name, v.get())) {
       v = r;
+      recordIfStatic(p, reads, r->MakeObject().get());
+    }
   });
   if (hostDataModel_)
     step([&] {
