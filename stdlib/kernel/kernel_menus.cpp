@@ -31,8 +31,6 @@ enum : std::int32_t {
   kNotInWriteAsOne = 13,
 };
 
-const char* boolText(bool v) { return v ? "True" : "False"; }
-
 // Values differ as the edit sees it: a comparison that is not "equal" (Null included).
 bool valuesDiffer(const Variant& a, const Variant& b) {
   return plat::compare(a, b) != plat::VarCmp::Eq;
@@ -259,10 +257,7 @@ void CHARTKernel::runMenuMethod(const Parts& p, _CMenu* menu, _CObject* obj) {
 void CHARTKernel::ExecuteMenu(_CMenu* Menu, _CObject* Obj, bool IsEntered) {
   Parts p = parts();
   KernelTrace t(p, "IDDKernel_ExecuteMenu");
-  t.arg("> Menu: ", Menu);
-  t.arg("> Obj: ", Obj);
-  t.text("> IsEntered: ", boolText(IsEntered));
-  t.database();
+  t.args("> Menu: ", Menu, "> Obj: ", Obj, "> IsEntered: ", IsEntered);
   pendingAuditTrailVariable_ = nullptr;
   ComPtr<_CMenuItem> item = findMenuItem(p, Menu, Obj);
   if (!item) {
@@ -304,10 +299,7 @@ void CHARTKernel::ExecuteMenu(_CMenu* Menu, _CObject* Obj, bool IsEntered) {
 void CHARTKernel::AsyncExecuteMenu(_CMenu* Menu, _CObject* Obj, bool IsEntered) {
   Parts p = parts();
   KernelTrace t(p, "IDDKernel2_AsyncExecuteMenu");
-  t.arg("> Menu: ", Menu);
-  t.arg("> Obj: ", Obj);
-  t.text("> IsEntered: ", boolText(IsEntered));
-  t.database();
+  t.args("> Menu: ", Menu, "> Obj: ", Obj, "> IsEntered: ", IsEntered);
   if (IsEntered && required(Obj)->ObjectDefinition()->Kind() == ddoKMenuDef) {
     ComPtr<_CMenuItem> item = findMenuItem(p, Menu, Obj);
     if (!item) {
@@ -388,10 +380,7 @@ ComPtr<_CEditDisplay> CHARTKernel::StartEditDisplay(_CDefinition* Definition) {
 void CHARTKernel::ExecuteEditDisplay(_CEditDisplay* EditDisplay, _CObject* Obj, bool IsEntered) {
   Parts p = parts();
   KernelTrace t(p, "IDDKernel_ExecuteEditDisplay");
-  t.arg("> EdDis: ", EditDisplay);
-  t.arg("> Obj: ", Obj);
-  t.text("> IsEntered: ", boolText(IsEntered));
-  t.database();
+  t.args("> EdDis: ", EditDisplay, "> Obj: ", Obj, "> IsEntered: ", IsEntered);
   ComPtr<_CEditDisplay> ed = required(GetEditDisplay(required(EditDisplay)->Definition().get()));
   EditDisplay->SetFromObject(ed.get());
   ComPtr<_CDefinition> d = required(Obj)->ObjectDefinition();
@@ -472,10 +461,7 @@ void CHARTKernel::ExecuteWriteAsOne(_CWriteAsOne* WriteAsOne, _CVariable* Variab
                                     bool IsEntered) {
   Parts p = parts();
   KernelTrace t(p, "IDDKernel_ExecuteWriteAsOne");
-  t.arg("> WriteAsOne: ", WriteAsOne);
-  t.arg("> Var: ", Variable);
-  t.text("> IsEntered: ", boolText(IsEntered));
-  t.database();
+  t.args("> WriteAsOne: ", WriteAsOne, "> Var: ", Variable, "> IsEntered: ", IsEntered);
   ComPtr<_CWriteAsOne> relation = required(GetWriteAsOne(required(WriteAsOne)->Definition().get()));
   WriteAsOne->SetFromObject(relation.get());
   ComPtr<_CDefinition> d = required(Variable)->Definition();

@@ -69,10 +69,7 @@ ComPtr<_CMethod> CHARTKernel::GetMethod(_CDefinition* Definition) {
 void CHARTKernel::ExecuteMethod(_CDefinition* Method, _CObject* Obj, bool InAbort) {
   Parts p = parts();
   KernelTrace t(p, "IDDKernel_ExecuteMethod");
-  t.arg("> Mthd: ", Method);
-  t.arg("> Context: ", Obj);
-  t.text("> InAbort: ", InAbort ? "True" : "False");
-  t.database();
+  t.args("> Mthd: ", Method, "> Context: ", Obj, "> InAbort: ", InAbort);
   ComPtr<_CMethod> m = required(GetMethod(Method));
   if (m->Validity()) {
     const std::string name = Method->Name();
