@@ -10,7 +10,7 @@
 #include "stdlib/infra/tools.h"
 #include "stdlib/infra/trace_object.h"
 #include "stdlib/jobs/gui_interface_classes.h"
-#include "stdlib/kernel/components.h"
+#include "stdlib/kernel/component_model.h"
 #include "stdlib/kernel/hart_kernel.h"
 #include "stdlib/kernel/secure_kernel.h"
 #include "stdlib/workerdb/extension_classes.h"

@@ -10,5 +10,5 @@ list(APPEND VAV_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/secure_kernel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/static_objects.cpp
   ${CMAKE_CURRENT_LIST_DIR}/opt_data.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/components.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/components_transfers.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/component_model.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/component_transfers.cpp)

@@ -1,6 +1,6 @@
 // The component model's synchronous upload, download and write-back on the tests' driver.
 #include "interfaces/library/data_extensions.h"
-#include "stdlib/kernel/tests/components_fixture.h"
+#include "stdlib/kernel/tests/component_model_fixture.h"
 #include "stdlib/workerdb/worker_db.h"
 
 namespace components_tests {

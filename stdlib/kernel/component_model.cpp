@@ -1,5 +1,5 @@
 // The component model: creation and wiring of the parts, builtin libraries, termination.
-#include "stdlib/kernel/components.h"
+#include "stdlib/kernel/component_model.h"
 
 #include "ddtypes/ddtypes.h"
 #include "interfaces/hartcomps/tracing.h"

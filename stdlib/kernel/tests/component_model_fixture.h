@@ -12,7 +12,7 @@
 
 #include "ddtypes/ddtypes.h"
 #include "stdlib/kernel/class_factory.h"
-#include "stdlib/kernel/components.h"
+#include "stdlib/kernel/component_model.h"
 #include "testing/doubles/recording_tracer.h"
 #include "testing/doubles/scripted_comm.h"
 #include "testing/doubles/scripted_gui.h"
@@ -21,7 +21,7 @@
 #include "testing/registered_servers.h"
 #include "testing/test_driver/test_driver.h"
 
-namespace components_tests {
+namespace component_model_tests {
 
 using namespace VXRHartTypes;
 using VXRHartComps::IDDComponents;
@@ -91,4 +91,4 @@ class ComponentsTest : public ::testing::Test {
   static inline testing_support::RegisteredServers* servers_ = nullptr;
 };
 
-}  // namespace components_tests
+}  // namespace component_model_tests

@@ -1,12 +1,12 @@
 // The component model: wiring of its parts, the kernel information's class, the kernel
 // extension, the upload menu name, builtin libraries and termination.
-#include "stdlib/kernel/tests/components_fixture.h"
+#include "stdlib/kernel/tests/component_model_fixture.h"
 
 #include "stdlib/kernel/hart_kernel.h"
 #include "stdlib/kernel/secure_kernel.h"
 #include "testing/doubles/scripted_kernel.h"
 
-namespace components_tests {
+namespace component_model_tests {
 namespace {
 
 using testing::Contains;
@@ -216,4 +216,4 @@ TEST_F(ComponentModelTest, AMissingOptimisationFileIsTracedAfterItsHeading) {
 }
 
 }  // namespace
-}  // namespace components_tests
+}  // namespace component_model_tests

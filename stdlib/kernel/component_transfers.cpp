@@ -10,7 +10,7 @@
 #include "stdlib/infra/locks.h"
 #include "stdlib/infra/resource_text.h"
 #include "stdlib/infra/xml_converter_detail.h"
-#include "stdlib/kernel/components.h"
+#include "stdlib/kernel/component_model.h"
 #include "stdlib/kernel/kernel_trace.h"
 
 namespace VXRHCRVH__000Vav {

@@ -6,7 +6,7 @@
 
 #include "ddtypes/ddtypes.h"
 #include "stdlib/kernel/class_factory.h"
-#include "stdlib/kernel/components.h"
+#include "stdlib/kernel/component_model.h"
 #include "testing/doubles/scripted_comm.h"
 #include "testing/doubles/scripted_gui.h"
 #include "testing/doubles/scripted_kernel.h"
