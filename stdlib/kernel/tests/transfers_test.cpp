@@ -3,7 +3,7 @@
 #include "stdlib/kernel/tests/component_model_fixture.h"
 #include "stdlib/workerdb/worker_db.h"
 
-namespace components_tests {
+namespace component_model_tests {
 namespace {
 
 using testing::ElementsAre;
@@ -211,4 +211,4 @@ TEST_F(TransferTest, WriteChangesNeverWritesVariablesThatWaitForEachOther) {
 }
 
 }  // namespace
-}  // namespace components_tests
+}  // namespace component_model_tests
