@@ -183,4 +183,15 @@ ScopedHostDataModel::~ScopedHostDataModel() {
   VXRHCRVH__000Vav::ClassFactory::installHostDataModel(std::move(previous_));
 }
 
+void setHostVariable(VXRHartComps::IDDWorkerDB* db, std::string_view name,
+                     const plat::Variant& value) {
+  ComPtr<_CDefinition> d = definition(name, ddoKVariableDef);
+  if (!db->ReadObject(d.get())) {
+    auto v = create<_CVariable>();
+    v->Definition(d.get());
+    db->AddObject(v->MakeObject().get());
+  }
+  db->WriteValue(d.get(), value);
+}
+
 }  // namespace testing_support

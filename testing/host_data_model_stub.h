@@ -143,4 +143,9 @@ class ScopedHostDataModel {
   VXRHCRVH__000Vav::ClassFactory::HostDataModelMaker previous_;
 };
 
+// Stores a value of a host variable the stub does not define (user level, lock state ...),
+// adding the variable to the worker database first where it is missing.
+void setHostVariable(VXRHartComps::IDDWorkerDB* db, std::string_view name,
+                     const plat::Variant& value);
+
 }  // namespace testing_support

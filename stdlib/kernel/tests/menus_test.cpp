@@ -25,14 +25,8 @@ class MenuTest : public KernelTest {
     db->WriteValue(def("__VXR__DATASETSTATE").get(), plat::Variant(0));
     db->WriteValue(def("__VXR__STORAGESTATE").get(), plat::Variant(1));
   }
-  // A host variable the host data model of the tests does not define.
-  void hostVariable(std::string_view name, plat::Variant value) {
-    if (!db->ReadObject(def(name).get())) {
-      auto v = create<_CVariable>();
-      v->Definition(def(name).get());
-      db->AddObject(v->MakeObject().get());
-    }
-    db->WriteValue(def(name).get(), value);
+  void hostVariable(std::string_view name, const plat::Variant& value) {
+    testing_support::setHostVariable(db.get(), name, value);
   }
   ComPtr<_CMenu> menu(std::string_view name) {
     return kernel->GetMenu(def(name, ddoKMenuDef).get());

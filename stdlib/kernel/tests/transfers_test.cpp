@@ -38,13 +38,8 @@ class TransferTest : public ComponentsTest {
       if (e == "18" || e == "131" || e == "150") out.push_back(e);
     return out;
   }
-  void hostVariable(std::string_view name, plat::Variant value) {
-    if (!db->ReadObject(def(name).get())) {
-      auto v = create<_CVariable>();
-      v->Definition(def(name).get());
-      db->AddObject(v->MakeObject().get());
-    }
-    db->WriteValue(def(name).get(), value);
+  void hostVariable(std::string_view name, const plat::Variant& value) {
+    testing_support::setHostVariable(db.get(), name, value);
   }
   // A method of the host data model whose fill runs the step.
   void hostMethod(std::string name, std::function<void()> step) {
