@@ -22,6 +22,8 @@ inline constexpr HostVariable kHostVariables[] = {
     {"__VXR__DATASETSTATE", ddvTInt, 4},
     {"__VXR__STORAGESTATE", ddvTInt, 2},
     {"__VXR__LASTCOMMUNICATIONSTATUS", ddvTInt, 4},
+    {"__VXR__ProgressValue", ddvTFloat, 0},
+    {"__VXR__ProgressTitle", ddvTASCII, 255},
 };
 inline constexpr std::string_view kRefreshMethod = "__VXR__METHOD_REFRESH_DATASET";
 
@@ -157,7 +159,7 @@ ComPtr<_CVariable> HostDataModelStub::ComputeVarAttrs(IDDKernel*, IDDComponents*
   obj->Handling(ddvhTRead, true);
   obj->Handling(ddvhTWrite, true);
   obj->TypeInfo()->Kind(v->type);
-  obj->TypeInfo()->Size(v->size);
+  if (v->size > 0) obj->TypeInfo()->Size(v->size);  // 0: the kind's own size
   obj->Label(name);
   return obj;
 }
@@ -179,6 +181,17 @@ ScopedHostDataModel::ScopedHostDataModel()
 
 ScopedHostDataModel::~ScopedHostDataModel() {
   VXRHCRVH__000Vav::ClassFactory::installHostDataModel(std::move(previous_));
+}
+
+void setHostVariable(VXRHartComps::IDDWorkerDB* db, std::string_view name,
+                     const plat::Variant& value) {
+  ComPtr<_CDefinition> d = definition(name, ddoKVariableDef);
+  if (!db->ReadObject(d.get())) {
+    auto v = create<_CVariable>();
+    v->Definition(d.get());
+    db->AddObject(v->MakeObject().get());
+  }
+  db->WriteValue(d.get(), value);
 }
 
 }  // namespace testing_support

@@ -1,6 +1,7 @@
 // A stand-in for the library's host data model: it registers the host variables the library
 // uses ("__VXR__LastCommunicationError", "__VXR__DATASETSTATE", "__VXR__STORAGESTATE",
-// "__VXR__LASTCOMMUNICATIONSTATUS", all local) and the host method
+// "__VXR__LASTCOMMUNICATIONSTATUS", "__VXR__ProgressValue", "__VXR__ProgressTitle", all local) and
+// the host method
 // "__VXR__METHOD_REFRESH_DATASET", each only where the driver has not registered the name
 // already, fills their attributes and records every call it receives ("InitVariables",
 // "ComputeVarAttrs __VXR__DATASETSTATE", "ExecuteMethodBody <name>" ...).
@@ -141,5 +142,10 @@ class ScopedHostDataModel {
   plat::ComPtr<HostDataModelStub> last_;
   VXRHCRVH__000Vav::ClassFactory::HostDataModelMaker previous_;
 };
+
+// Stores a value of a host variable the stub does not define (user level, lock state ...),
+// adding the variable to the worker database first where it is missing.
+void setHostVariable(VXRHartComps::IDDWorkerDB* db, std::string_view name,
+                     const plat::Variant& value);
 
 }  // namespace testing_support

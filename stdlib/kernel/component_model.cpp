@@ -93,12 +93,4 @@ void CDDComponents::PrepareTermination() {
   comm_ = nullptr;
 }
 
-void CDDComponents::Upload(VXRHartTypes::_CDefinition*) {
-  plat::raiseError(plat::E_NOTIMPL, "CDDComponents");
-}
-void CDDComponents::Download(VXRHartTypes::_CDefinition*) {
-  plat::raiseError(plat::E_NOTIMPL, "CDDComponents");
-}
-void CDDComponents::WriteChanges() { plat::raiseError(plat::E_NOTIMPL, "CDDComponents"); }
-
 }  // namespace VXRHCRVH__000Vav

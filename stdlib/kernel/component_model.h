@@ -16,7 +16,9 @@
 //   Default data, the upload menu name and the optimisation data (whose problems are traced)
 //   never fail it.
 // - PrepareTermination never fails; afterwards only KernelInformation is still handed out.
-// - Upload, Download and WriteChanges are not here yet (they raise E_NOTIMPL).
+// - Upload, Download and WriteChanges (component_transfers.cpp) run on the caller's thread
+//   until done; whatever ends them, the user-interface and update locks are let go and the
+//   progress reset.
 // - One thread (the frame's apartment); re-entered freely, no locks.
 #pragma once
 

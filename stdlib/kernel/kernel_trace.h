@@ -39,6 +39,16 @@ class KernelTrace {
     text(label, object ? object->ToString(level_).toText() : std::string());
   }
   void text(std::string_view label, std::string_view value);
+  // The opening of a member with two objects and a flag ("True" or "False"), then the
+  // database line.
+  template <class A, class B>
+  void args(std::string_view labelA, A* a, std::string_view labelB, B* b,
+            std::string_view flagLabel, bool flag) {
+    arg(labelA, a);
+    arg(labelB, b);
+    text(flagLabel, flag ? "True" : "False");
+    database();
+  }
   void database();
   void line(std::int32_t traceLevel, std::string_view a, std::string_view b = {},
             std::string_view c = {}, std::string_view d = {});

@@ -218,6 +218,21 @@ inline constexpr RelationRow kRelations[] = {
     {"refresh_mode", ddoKRefreshDef, "mode", {"damping", "limit"}},
     {"unit_pv", ddoKUnitDef, "pv_unit", {"pv", "pv_scaled"}},
     {"woa_range", ddoKWriteAsOneDef, nullptr, {"limit", "damping"}},
+    {"woa_triple", ddoKWriteAsOneDef, nullptr, {"tag", "mode", "damping"}},
+};
+
+struct EditDisplayRow {
+  const char* name;
+  const char* label;
+  std::array<const char*, 2> display;  // "kind:name" where a kind other than variable is meant
+  std::array<const char*, 3> edit;
+  const char* preEdit;  // a method run when the edit display opens
+};
+inline constexpr EditDisplayRow kEditDisplays[] = {
+    {"edit_settings", "Settings", {"pv"}, {"damping", "limit"}, nullptr},
+    {"edit_triple", "Triple", {"pv"}, {"7:woa_triple"}, "method_calibrate"},
+    {"edit_bad_display", "Bad display", {"4:method_calibrate"}, {"damping"}, nullptr},
+    {"edit_bad_edit", "Bad edit", {"pv"}, {"damping", "2:settings_menu"}, nullptr},
 };
 
 // ---- helpers ---------------------------------------------------------------------------------
@@ -380,7 +395,8 @@ class DDDataModel final : public plat::Implements<_DDDataModel> {
     for (const ListRow& r : kMenus) addObject<_CMenu>(cm, r.name, ddoKMenuDef);
   }
   void InitEditDisplays(IDDComponents* cm, _CDefinitionList*, _CDefinitionList*) override {
-    addObject<_CEditDisplay>(cm, "edit_settings", ddoKEditDisplayDef);
+    for (const EditDisplayRow& r : kEditDisplays)
+      addObject<_CEditDisplay>(cm, r.name, ddoKEditDisplayDef);
   }
   void InitMethods(IDDComponents* cm, _CDefinitionList*, _CDefinitionList*) override {
     for (const char* m : kMethods) addObject<_CMethod>(cm, m, ddoKMethodDef);
@@ -447,19 +463,26 @@ class DDDataModel final : public plat::Implements<_DDDataModel> {
   }
   ComPtr<_CEditDisplay> ComputeEditDisplayAttrs(IDDKernel*, IDDComponents*, std::string_view name,
                                                 _CEditDisplay* obj) override {
-    if (name != "edit_settings") return obj;
-    auto items = [](std::initializer_list<const char*> names) {
+    const EditDisplayRow* r = findRow(kEditDisplays, name);
+    if (!r) return obj;
+    auto items = [](const auto& entries) {
       auto list = create<_CEditDisplayItemList>();
-      for (const char* n : names) {
+      for (const char* e : entries) {
+        if (!e) break;
         auto item = create<_CEditDisplayItem>();
-        item->Definition(definition(n, ddoKVariableDef).get());
+        item->Definition(entryDefinition(e).get());
         list->Add(item.get());
       }
       return list;
     };
-    obj->DisplayItems(items({"pv"}).get());
-    obj->EditItems(items({"damping", "limit"}).get());
-    obj->Label("Settings");
+    obj->DisplayItems(items(r->display).get());
+    obj->EditItems(items(r->edit).get());
+    if (r->preEdit) {
+      auto pre = create<_CDefinitionList>();
+      pre->Add(definition(r->preEdit, ddoKMethodDef).get());
+      obj->PreEditActions(pre.get());
+    }
+    obj->Label(r->label);
     return obj;
   }
   ComPtr<_CMenu> ComputeMenuAttrs(IDDKernel*, IDDComponents*, std::string_view name,

@@ -5,6 +5,8 @@ dtm_test(vav_kernel_tests
           ${CMAKE_CURRENT_LIST_DIR}/writes_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/search_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/objects_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/menus_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/transfers_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/secure_kernel_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/component_model_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/opt_data_test.cpp
