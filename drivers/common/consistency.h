@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "drivers/common/driver.h"
+#include "drivers/common/driver_frame.h"
 
 namespace DriverFramework {
 

@@ -17,7 +17,7 @@
 #include <memory>
 #include <string>
 
-#include "drivers/common/driver.h"
+#include "drivers/common/driver_frame.h"
 #include "platform/automation/collection.h"
 
 namespace DriverFramework {

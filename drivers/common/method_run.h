@@ -24,7 +24,7 @@
 #include <string_view>
 #include <utility>
 
-#include "drivers/common/driver.h"
+#include "drivers/common/driver_frame.h"
 #include "interfaces/hartcomps/builtins.h"
 #include "platform/automation/collection.h"
 

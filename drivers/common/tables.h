@@ -20,7 +20,7 @@
 #include <string>
 #include <string_view>
 
-#include "drivers/common/driver.h"
+#include "drivers/common/driver_frame.h"
 
 namespace DriverFramework {
 

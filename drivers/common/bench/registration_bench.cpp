@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ddtypes/ddtypes.h"
-#include "drivers/common/driver.h"
+#include "drivers/common/driver_frame.h"
 #include "interfaces/hartcomps/workerdb.h"
 #include "testing/doubles/component_container.h"
 

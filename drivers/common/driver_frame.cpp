@@ -1,5 +1,5 @@
 // Registration of a driver's catalogue and the method-body dispatcher.
-#include "drivers/common/driver.h"
+#include "drivers/common/driver_frame.h"
 
 #include <cstdio>
 #include <string>
