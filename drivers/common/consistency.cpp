@@ -57,8 +57,10 @@ class Checker {
         for (const MenuItemRow& row : rec<MenuRecord>(b).items) refers(b.name, row.item);
     for (const auto& b : t.editDisplays)
       if (b.procedure == &fillEditDisplay) {
-        for (std::string_view n : rec<EditDisplayRecord>(b).displayItems) refers(b.name, {n});
-        for (std::string_view n : rec<EditDisplayRecord>(b).editItems) refers(b.name, {n});
+        for (const Ref& r : rec<EditDisplayRecord>(b).displayItems) refers(b.name, r);
+        for (const Ref& r : rec<EditDisplayRecord>(b).editItems) refers(b.name, r);
+        for (std::string_view n : rec<EditDisplayRecord>(b).preEditActions)
+          refers(b.name, {n, ddoKMethodDef});
       }
     for (const auto& b : t.arrays)
       if (b.procedure == &fillArray)

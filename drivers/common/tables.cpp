@@ -150,17 +150,18 @@ ComPtr<_CMenu> fillMenu(const Context& c, _CMenu* obj) {
 
 ComPtr<_CEditDisplay> fillEditDisplay(const Context& c, _CEditDisplay* obj) {
   const auto& r = recordOf<EditDisplayRecord>(c);
-  auto items = [](std::span<const std::string_view> names) {
+  auto items = [](std::span<const Ref> refs) {
     auto list = create<_CEditDisplayItemList>();
-    for (std::string_view n : names) {
+    for (const Ref& ref : refs) {
       auto item = create<_CEditDisplayItem>();
-      item->Definition(definition(n, ddoKVariableDef).get());
+      item->Definition(definitionOf(ref).get());
       list->Add(item.get());
     }
     return list;
   };
   obj->DisplayItems(items(r.displayItems).get());
   obj->EditItems(items(r.editItems).get());
+  if (!r.preEditActions.empty()) obj->PreEditActions(methodList(r.preEditActions).get());
   obj->Label(labelOr(r.label, c));
   return obj;
 }

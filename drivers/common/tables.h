@@ -107,9 +107,10 @@ struct MenuRecord {
   std::string_view label = {};
 };
 struct EditDisplayRecord {
-  std::span<const std::string_view> displayItems;
-  std::span<const std::string_view> editItems;
+  std::span<const Ref> displayItems;
+  std::span<const Ref> editItems;
   std::string_view label;
+  std::span<const std::string_view> preEditActions = {};  // methods run when it opens
 };
 struct ElementRow {
   std::int16_t index;

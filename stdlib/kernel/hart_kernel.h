@@ -19,8 +19,13 @@
 //   fails therefore leaves no mark that would bar an object for good.
 // - Every evaluating member traces entry, arguments, results and its numbered exit through
 //   the GUI manager's trace object; a member that fails writes no exit text.
-// - Menus, edit displays, write-as-one relations, validity questions and static objects are
-//   not here yet: those members raise E_NOTIMPL.
+// - Menus, edit displays and write-as-one relations share LastEnteredName: entering the object
+//   last entered again reads nothing and runs no pre-edit action. Every menu handed out has
+//   passed the online access check (data set locked, or no user level above observer: every
+//   item read-only); the check only ever sets the read-only bit.
+// - Under an audit trail a method run from a menu is framed by "started" and "finished
+//   (success)" events; a method that fails still closes the transaction it opened.
+// - Validity questions and static objects are not here yet: those members raise E_NOTIMPL.
 // - One thread (the frame's apartment); re-entry through data models, methods and nested
 //   message loops is expected, locks are not taken.
 #pragma once
@@ -40,6 +45,10 @@
 #include "interfaces/hartcomps/workerdb.h"
 #include "platform/automation/collection.h"
 #include "platform/com/weak_ref.h"
+
+namespace VXRHCRVH__000Vav {
+class clsXmlConverter;
+}
 
 namespace VXRHCRVH__000Vav {
 
@@ -226,6 +235,31 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   // the lookup's result.
   ComPtr<VXRHartTypes::_CObject> groupEntry(const Parts& p, KernelTrace& t, _CDefinition* d);
 
+  // Menus, edit displays and write-as-one relations.
+  template <class T>
+  ComPtr<T> getFilled(_CDefinition* Definition, std::string_view entryText,
+                      std::string_view kindWord, ComputeMember<T> compute,
+                      void (CHARTKernel::*adjust)(const Parts&, T*) = nullptr,
+                      bool adjustEveryCall = false);
+  void checkOnlineAccess(const Parts& p, VXRHartTypes::_CMenu* menu);
+  void markIncomplete(const Parts& p, VXRHartTypes::_CWriteAsOne* relation);
+  // Writes the object back as filled.
+  void storeFilled(const Parts& p, ComPtr<VXRHartTypes::_CObject> wrapped);
+  ComPtr<VXRHartTypes::_CMenu> startMenu(_CDefinition* Definition, bool readValues,
+                                         std::string_view entryText);
+  ComPtr<VXRHartTypes::_CMenuItem> findMenuItem(const Parts& p, VXRHartTypes::_CMenu* menu,
+                                                VXRHartTypes::_CObject* obj);
+  void enterSubMenu(const Parts& p, VXRHartTypes::_CMenuItem* item, bool async);
+  void leaveMenuVariable(const Parts& p, VXRHartTypes::_CMenu* menu, VXRHartTypes::_CObject* obj);
+  void runMenuMethod(const Parts& p, VXRHartTypes::_CMenu* menu, VXRHartTypes::_CObject* obj);
+  // The variable read and its pre-edit actions run, unless it was the object last entered.
+  void enterVariable(_CDefinition* read, VXRHartTypes::_CVariable* var, VXRHartTypes::_CObject* obj,
+                     bool preEdit);
+  // Reads a valid variable from the device, else gets it.
+  ComPtr<VXRHartTypes::_CVariable> readIfValid(_CDefinition* d);
+  std::string labelPath(const Parts& p, std::string_view menuLabel, std::string_view itemLabel);
+  clsXmlConverter& xmlConverter(const Parts& p);
+
   plat::WeakRef<VXRHartComps::IDDComponents> componentModel_;
   ComPtr<VXRHartComps::IDDDataModel> dataModel_;
   ComPtr<VXRHartComps::IFdtAuditTrail> auditTrail_;
@@ -250,6 +284,9 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   std::int32_t readCounter_ = 0;
   ComPtr<_CDefinition> objectBeingComputed_;
   std::int32_t auditTrailMode_ = 0;
+  std::string lastEnteredName_;
+  std::shared_ptr<plat::Collection> allVariableDefinitions_;
+  std::unique_ptr<clsXmlConverter> xmlConverter_;
 };
 
 }  // namespace VXRHCRVH__000Vav

@@ -4,6 +4,7 @@
 
 #include "platform/base/ascii.h"
 #include "stdlib/infra/empty_error_handler.h"
+#include "stdlib/infra/xml_converter.h"
 #include "stdlib/kernel/class_factory.h"
 #include "stdlib/kernel/kernel_trace.h"
 #include "stdlib/workerdb/worker_db.h"
@@ -170,19 +171,8 @@ namespace {
 [[noreturn]] void notYet() { plat::raiseError(plat::E_NOTIMPL, kSource); }
 }  // namespace
 
-ComPtr<_CMenu> CHARTKernel::StartMenu(_CDefinition*) { notYet(); }
-void CHARTKernel::ExecuteMenu(_CMenu*, _CObject*, bool) { notYet(); }
-ComPtr<_CWriteAsOne> CHARTKernel::StartWriteAsOne(_CDefinition*) { notYet(); }
-void CHARTKernel::ExecuteWriteAsOne(_CWriteAsOne*, _CVariable*, bool) { notYet(); }
-ComPtr<_CEditDisplay> CHARTKernel::StartEditDisplay(_CDefinition*) { notYet(); }
-void CHARTKernel::ExecuteEditDisplay(_CEditDisplay*, _CObject*, bool) { notYet(); }
-ComPtr<_CMenu> CHARTKernel::GetMenu(_CDefinition*) { notYet(); }
-ComPtr<_CEditDisplay> CHARTKernel::GetEditDisplay(_CDefinition*) { notYet(); }
-ComPtr<_CWriteAsOne> CHARTKernel::GetWriteAsOne(_CDefinition*) { notYet(); }
 ComPtr<_CVariable> CHARTKernel::CalculateVariableType(_CDefinition*) { notYet(); }
 bool CHARTKernel::GetVariableValidity(_CDefinition*) { notYet(); }
 bool CHARTKernel::GetMethodValidity(_CDefinition*) { notYet(); }
-ComPtr<_CMenu> CHARTKernel::AsyncStartMenu(_CDefinition*) { notYet(); }
-void CHARTKernel::AsyncExecuteMenu(_CMenu*, _CObject*, bool) { notYet(); }
 
 }  // namespace VXRHCRVH__000Vav

@@ -31,6 +31,15 @@ ComPtr<T> CHARTKernel::computeObject(const Parts& p, _CDefinition* def, T* obj,
   return result;
 }
 
+// The fills of menus, edit displays and write-as-one relations (kernel_menus.cpp).
+template ComPtr<_CMenu> CHARTKernel::computeObject<_CMenu>(const Parts&, _CDefinition*, _CMenu*,
+                                                           ComputeMember<_CMenu>);
+template ComPtr<_CEditDisplay> CHARTKernel::computeObject<_CEditDisplay>(
+    const Parts&, _CDefinition*, _CEditDisplay*, ComputeMember<_CEditDisplay>);
+template ComPtr<_CWriteAsOne> CHARTKernel::computeObject<_CWriteAsOne>(const Parts&, _CDefinition*,
+                                                                       _CWriteAsOne*,
+                                                                       ComputeMember<_CWriteAsOne>);
+
 // ---- methods ------------------------------------------------------------------------------------
 
 ComPtr<_CMethod> CHARTKernel::GetMethod(_CDefinition* Definition) {

@@ -33,7 +33,10 @@
 //   "method_invalid" (not valid), "hook_before_upload", "hook_after_download".
 // - relations: refresh "refresh_mode" (mode changes: damping and limit are read again), unit
 //   "unit_pv" (pv_unit gives the unit of pv and pv_scaled), write-as-one "woa_range" (limit,
-//   damping).
+//   damping) and "woa_triple" (tag, mode, damping).
+// - edit displays "edit_settings" (display pv; edit damping, limit), "edit_triple" (display pv;
+//   edit woa_triple; pre-edit action method_calibrate), "edit_bad_display" (a method as display
+//   item) and "edit_bad_edit" (a menu as edit item).
 // - array "trim_points" (1..3 the trim values 1..3, 4 the collection "trim_extra"),
 //   array "history" (1..4 hist_1..hist_4), collections "trim_extra" ("INNER": the collection
 //   "trim_extra_inner", whose "VALUE" is trim_value_4) and "device_info" ("TAG", "MODE").

@@ -49,14 +49,17 @@ constexpr std::string_view kCommands[] = {
     "read_trim_point",        "read_history_pair", "write_password",
 };
 constexpr std::string_view kMenus[] = {"root_menu", "settings_menu", "upload_menu"};
-constexpr std::string_view kEditDisplays[] = {"edit_settings"};
+constexpr std::string_view kEditDisplays[] = {"edit_settings", "edit_triple", "edit_bad_display",
+                                              "edit_bad_edit"};
 constexpr std::string_view kMethods[] = {
     "method_calibrate",     "scale_damping",      "after_read_damping",
     "method_abort_cleanup", "method_aborting",    "method_failing",
     "method_invalid",       "hook_before_upload", "hook_after_download",
 };
-constexpr Item kRelations[] = {
-    {"refresh_mode", ddoKRefreshDef}, {"unit_pv", ddoKUnitDef}, {"woa_range", ddoKWriteAsOneDef}};
+constexpr Item kRelations[] = {{"refresh_mode", ddoKRefreshDef},
+                               {"unit_pv", ddoKUnitDef},
+                               {"woa_range", ddoKWriteAsOneDef},
+                               {"woa_triple", ddoKWriteAsOneDef}};
 constexpr std::string_view kArrays[] = {"trim_points", "history"};
 constexpr std::string_view kCollections[] = {"trim_extra", "trim_extra_inner", "device_info"};
 
@@ -301,11 +304,20 @@ constexpr Binding<_CMenu> kMenuAttrs[] = {menu("root_menu", kRootMenu),
                                           menu("settings_menu", kSettingsMenu),
                                           menu("upload_menu", kUploadMenu)};
 
-constexpr std::string_view kEditDisplayShown[] = {"pv"};
-constexpr std::string_view kEditDisplayEdited[] = {"damping", "limit"};
-constexpr EditDisplayRecord kEditSettings{kEditDisplayShown, kEditDisplayEdited, "Settings"};
+constexpr Ref kShowPv[] = {{"pv"}};
+constexpr Ref kEditDampingLimit[] = {{"damping"}, {"limit"}};
+constexpr Ref kEditTriple[] = {{"woa_triple", ddoKWriteAsOneDef}};
+constexpr Ref kShowMethod[] = {{"method_calibrate", ddoKMethodDef}};
+constexpr Ref kEditDamping[] = {{"damping"}};
+constexpr Ref kEditDampingMenu[] = {{"damping"}, {"settings_menu", ddoKMenuDef}};
+constexpr std::string_view kCalibrateFirst[] = {"method_calibrate"};
+constexpr EditDisplayRecord kEditSettings{kShowPv, kEditDampingLimit, "Settings"};
+constexpr EditDisplayRecord kEditTripleDisplay{kShowPv, kEditTriple, "Triple", kCalibrateFirst};
+constexpr EditDisplayRecord kEditBadDisplay{kShowMethod, kEditDamping, "Bad display"};
+constexpr EditDisplayRecord kEditBadEdit{kShowPv, kEditDampingMenu, "Bad edit"};
 constexpr Binding<_CEditDisplay> kEditDisplayAttrs[] = {
-    editDisplay("edit_settings", kEditSettings)};
+    editDisplay("edit_settings", kEditSettings), editDisplay("edit_triple", kEditTripleDisplay),
+    editDisplay("edit_bad_display", kEditBadDisplay), editDisplay("edit_bad_edit", kEditBadEdit)};
 
 constexpr ArrayRecord kTrimPointsArray{kTrimPoints}, kHistoryArray{kHistory};
 constexpr Binding<_CArray> kArrayAttrs[] = {array("trim_points", kTrimPointsArray),
@@ -323,13 +335,15 @@ constexpr Binding<_CCollection> kCollectionAttrs[] = {
 constexpr std::string_view kModeChanged[] = {"mode"};
 constexpr std::string_view kModeReread[] = {"damping", "limit"};
 constexpr std::string_view kUnitReread[] = {"pv", "pv_scaled"};
+constexpr std::string_view kTripleModified[] = {"tag", "mode", "damping"};
 constexpr std::string_view kRangeModified[] = {"limit", "damping"};
 constexpr RefreshRecord kRefreshMode{kModeChanged, kModeReread};
 constexpr UnitRecord kUnitPv{"pv_unit", kUnitReread};
-constexpr WriteAsOneRecord kWoaRange{kRangeModified};
+constexpr WriteAsOneRecord kWoaRange{kRangeModified}, kWoaTriple{kTripleModified};
 constexpr Binding<_CRefresh> kRefreshAttrs[] = {refresh("refresh_mode", kRefreshMode)};
 constexpr Binding<_CUnit> kUnitAttrs[] = {unit("unit_pv", kUnitPv)};
-constexpr Binding<_CWriteAsOne> kWriteAsOneAttrs[] = {writeAsOne("woa_range", kWoaRange)};
+constexpr Binding<_CWriteAsOne> kWriteAsOneAttrs[] = {writeAsOne("woa_range", kWoaRange),
+                                                      writeAsOne("woa_triple", kWoaTriple)};
 
 // ---- methods --------------------------------------------------------------------------------
 

@@ -56,7 +56,7 @@ class TestDriverFrame : public ::testing::Test {
 
 TEST_F(TestDriverFrame, RegistersInCatalogueOrderAndListsOnlyCommandsRefreshAndUnitRelations) {
   registerAll();
-  ASSERT_EQ(db->Count(), 30 + 11 + 3 + 1 + 9 + 3 + 2 + 3);
+  ASSERT_EQ(db->Count(), 30 + 11 + 3 + 4 + 9 + 4 + 2 + 3);
   EXPECT_EQ(db->Object(plat::Variant(1))->ObjectDefinition()->Name(), "response_code");
   EXPECT_EQ(db->Object(plat::Variant(31))->ObjectDefinition()->Name(), "read_unique_identifier");
   EXPECT_EQ(db->Object(plat::Variant(db->Count()))->ObjectDefinition()->Name(), "device_info");
@@ -177,8 +177,8 @@ TEST(TestDriverTables, AreConsistent) {
             std::vector<std::string>{});
   const DriverFramework::Counts counts =
       DriverFramework::countsOf(VXRHCRVTestDriver::kDriver.catalogue);
-  EXPECT_EQ(counts, (DriverFramework::Counts{30, 11, 3, 1, 9, 1, 1, 1, 2, 3}));
-  EXPECT_EQ(counts.all(), 62u);
+  EXPECT_EQ(counts, (DriverFramework::Counts{30, 11, 3, 4, 9, 1, 1, 2, 2, 3}));
+  EXPECT_EQ(counts.all(), 66u);
 }
 
 }  // namespace
