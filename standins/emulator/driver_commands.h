@@ -1,0 +1,95 @@
+// The device-specific commands of an emulated device, answered as the device driver's DD
+// command definitions say, from the device's own values of the DD variables.
+//
+// The driver is read only through its DD object model: its data model is created by ProgID and
+// its Init members fill DD objects into a small component model of our own (a store of the
+// objects, a kernel face that answers GetVariable and ReadVariable from the device's values,
+// nothing else); its Compute members are then asked for each command and for each variable a
+// command names. No kernel or component model of the library is used.
+//
+// Each command's transactions are compiled once into plans: per data item its variable's
+// value slot, type, size, mask and INFO and INDEX flags. An exchange then only walks the plan:
+// the request's items are decoded into the value slots (INFO items are read past), the reply's
+// items from the third on (the first two are the response code and the device status) are
+// encoded from them. A transaction with INDEX items in its request is compiled again for each
+// new combination of index values (the driver may name other reply variables for another
+// index) and kept; an index that selects what the codec cannot carry answers response code 2.
+// The transaction answered is the first whose request takes exactly the bytes
+// received, else the first that takes fewer; none gives response code 5. Variables the driver
+// reads from the store (ReadObject) or the kernel face come with the device's values.
+//
+// Values start at each variable's DD default; setValue puts a value by DD name. A command or
+// variable the codec cannot carry (a time or other unsupported type, a reference without a
+// variable) leaves its command out: problems() lists why, and the command then answers as not
+// implemented. Errors of the driver while loading are raised to the caller.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/com/unknown.h"
+
+namespace VXRHartComps {
+struct IDDDataModel;
+}
+
+namespace HartEmulator {
+
+class ByteWriter;
+class ModelFace;
+
+class DriverCommands {
+ public:
+  // Creates the data model by ProgID and loads every command of the driver.
+  explicit DriverCommands(const std::string& dataModelProgId);
+  // The same with a data model the caller made.
+  explicit DriverCommands(plat::ComPtr<VXRHartComps::IDDDataModel> dataModel);
+  ~DriverCommands();
+  DriverCommands(const DriverCommands&) = delete;
+  DriverCommands& operator=(const DriverCommands&) = delete;
+
+  bool has(std::uint16_t command) const;
+  // Decodes the request into the values and writes the reply data (after the status bytes)
+  // into out. Answers the response code (0, or 5 when the request is too short) and whether
+  // the command writes (sets configuration changed).
+  std::uint8_t exchange(std::uint16_t command, std::span<const std::uint8_t> request,
+                        ByteWriter& out, bool& writes);
+
+  // The value of a DD variable as text; throws std::runtime_error for an unknown name or a
+  // text its type does not take.
+  void setValue(std::string_view name, std::string_view text);
+  // The value as text: numbers as decimal, dates as day.month.year; throws for an unknown name.
+  std::string value(std::string_view name);
+  const std::vector<std::string>& problems() const { return problems_; }
+
+  // Used by the kernel face: the slot of a variable, compiled on first use; -1 when the store
+  // holds no variable of that name.
+  int slotOf(std::string_view name);
+  // Puts the slot's value into the DD variable object.
+  void fillVariable(int slot, plat::Unknown* variable);
+
+  struct Slot;
+  struct Plan;
+  struct Command;
+
+ private:
+  void load();
+  void compileCommand(const std::string& name);
+  bool compileTransactions(Command& c, plat::Unknown* command);
+  const Plan* planFor(Command& c, std::size_t transaction);
+  bool decode(const Plan& plan, std::span<const std::uint8_t> request);
+
+  plat::ComPtr<VXRHartComps::IDDDataModel> dataModel_;
+  plat::ComPtr<ModelFace> face_;
+  std::vector<Slot> slots_;
+  std::map<std::string, int, std::less<>> slotByName_;
+  std::map<std::uint16_t, Command> commands_;
+  std::vector<std::string> problems_;
+};
+
+}  // namespace HartEmulator

@@ -1,0 +1,29 @@
+// The emulator as the outside HART communication emulator program the library talks to when
+// emulation is on: its classes under the program's class identifiers (the record of one
+// transaction, the list of named values, the communication class that starts a transaction),
+// answering from the emulated devices attached here.
+//
+// StartTransaction takes the record's Command and RequestData (hexadecimal byte text; blanks
+// and other separators between the pairs are skipped), hands the request to the attached
+// device whose polling address is the record's PollingAddr (or to the only attached device),
+// at the device's own long address from the primary master, and writes the reply as
+// ResponseData (response code, device status, for a 16-bit command its number, the data; two
+// digits a byte, separated by blanks) with ResponseType 0 and CommandStatus the response code.
+// Then it calls Finisched on the record's Callback with the record: at once, or, when the
+// device's reply has a delay, from a timer of the calling thread after that delay. A device
+// that stays silent, or no device, never calls back. RequestData that is no hexadecimal byte
+// text makes StartTransaction fail with E_INVALIDARG and changes nothing.
+#pragma once
+
+namespace HartEmulator {
+
+class HartDevice;
+
+// Adds the program's three classes to the class table (once per process).
+void registerEmulatorProgram();
+// The devices the program answers for, on the calling thread; a device detaches itself when
+// it is destroyed by detachDevice only, so detach before destroying.
+void attachDevice(HartDevice* device);
+void detachDevice(HartDevice* device);
+
+}  // namespace HartEmulator

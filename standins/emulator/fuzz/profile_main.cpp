@@ -1,0 +1,7 @@
+// libFuzzer's entry for the profile reader (built by `make fuzz` only).
+#include "standins/emulator/fuzz/fuzz_entries.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  HartEmulator::fuzz::readProfileText(data, size);
+  return 0;
+}

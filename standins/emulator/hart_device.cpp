@@ -1,0 +1,199 @@
+#include "standins/emulator/hart_device.h"
+
+#include <algorithm>
+
+#include "platform/win/clock.h"
+#include "standins/emulator/driver_commands.h"
+#include "standins/emulator/hart_codec.h"
+
+namespace HartEmulator {
+
+namespace {
+
+constexpr std::uint8_t kConfigChanged = 0x40;
+constexpr std::uint8_t kMoreStatus = 0x10;
+
+// What the faults of one request add up to.
+struct Injected {
+  bool silent = false;
+  bool responseCode = false;
+  std::uint8_t code = 0;
+  std::uint8_t status = 0;
+  std::uint32_t delayMs = 0;
+  bool wrongIdentity = false;
+  std::uint32_t cut = 0;
+  bool corrupt = false;
+  std::uint32_t corruptAt = 0;
+  std::uint8_t corruptXor = 0;
+};
+
+Injected takeFaults(std::vector<Fault>& faults, std::uint16_t command) {
+  Injected in;
+  for (Fault& f : faults) {
+    if ((f.command != kEveryCommand && f.command != command) || f.times == 0) continue;
+    if (f.times > 0) --f.times;
+    switch (f.kind) {
+      case FaultKind::ResponseCode:
+        in.responseCode = true;
+        in.code = static_cast<std::uint8_t>(f.arg);
+        break;
+      case FaultKind::StatusBits: in.status |= static_cast<std::uint8_t>(f.arg); break;
+      case FaultKind::Silence: in.silent = true; break;
+      case FaultKind::Delay: in.delayMs += f.arg; break;
+      case FaultKind::WrongIdentity: in.wrongIdentity = true; break;
+      case FaultKind::ShortReply: in.cut += f.arg; break;
+      case FaultKind::Corrupt:
+        in.corrupt = true;
+        in.corruptAt = f.arg;
+        in.corruptXor = static_cast<std::uint8_t>(f.arg2);
+        break;
+    }
+  }
+  std::erase_if(faults, [](const Fault& f) { return f.times == 0; });
+  return in;
+}
+
+}  // namespace
+
+HartDevice::HartDevice(DeviceProfile profile) : HartDevice(std::move(profile), nullptr) {
+  if (state_.profile.driver.empty()) return;
+  try {
+    driver_ = std::make_unique<DriverCommands>(state_.profile.driver);
+    for (const auto& [name, text] : state_.profile.values) driver_->setValue(name, text);
+  } catch (const plat::ComError& e) {
+    throw ProfileError(0, "driver " + state_.profile.driver + ": " + e.description());
+  } catch (const std::runtime_error& e) {
+    throw ProfileError(0, e.what());
+  }
+}
+
+HartDevice::HartDevice(DeviceProfile profile, std::unique_ptr<DriverCommands> driver)
+    : driver_(std::move(driver)) {
+  state_.profile = std::move(profile);
+  for (auto& seen : state_.statusSeen) seen.assign(state_.profile.additionalStatus.size(), 0);
+  if (driver_)
+    for (const auto& [name, text] : state_.profile.values) driver_->setValue(name, text);
+}
+
+HartDevice::~HartDevice() = default;
+
+bool HartDevice::addressed(const Request& r) const {
+  if (!r.address.isLong) return r.address.polling == state_.profile.pollingAddress;
+  const std::array<std::uint8_t, 5> own = longAddress();
+  if (r.address.longAddr == own) return true;
+  const bool broadcast = std::all_of(r.address.longAddr.begin(), r.address.longAddr.end(),
+                                     [](std::uint8_t b) { return b == 0; });
+  return broadcast && !r.expanded && (r.command == 11 || r.command == 21);
+}
+
+Reply HartDevice::exchange(const Request& request) {
+  Reply reply;
+  DeviceProfile& p = state_.profile;
+  reply.longAddress = longAddress();
+  Injected in;
+  if (!addressed(request)) {
+    reply.silent = true;
+  } else {
+    in = takeFaults(p.faults, request.command);
+    reply.silent = in.silent;
+    reply.delayMs = in.delayMs;
+  }
+  if (!reply.silent) {
+    ByteWriter out(reply.payload.data(), reply.payload.size());
+    out.u8(0);
+    out.u8(0);
+    if (request.expanded) out.u16(request.command);
+    const std::size_t dataStart = out.size();
+    CommandContext c;
+    c.data = request.data;
+    c.primaryMaster = request.address.primaryMaster;
+    c.wrongIdentity = in.wrongIdentity;
+    std::uint8_t rc = in.code;
+    if (!in.responseCode || carriesData(in.code)) {
+      std::uint8_t ran = kNotImplemented;
+      const UniversalCommand* u = request.expanded && request.command > 255
+                                      ? nullptr
+                                      : findUniversalCommand(request.command, p.universalRevision);
+      if (u) {
+        ran = request.data.size() < u->minRequest ? kTooFewBytes : u->handler(state_, c, out);
+      } else if (driver_ && driver_->has(request.command)) {
+        ran = driver_->exchange(request.command, request.data, out, c.writes);
+      }
+      if (!in.responseCode) rc = ran;
+      if (!carriesData(ran)) c.writes = false;
+    }
+    if (!carriesData(rc) || !out.ok()) out.truncate(dataStart);
+    if (c.writes) {
+      state_.configChanged = {true, true};
+      if (p.universalRevision >= 6)
+        p.configCounter = static_cast<std::uint16_t>(p.configCounter + 1);
+    }
+    const bool primary = request.address.primaryMaster;
+    std::uint8_t ds = p.status | in.status;
+    if (state_.configChanged[primary ? 1 : 0]) ds |= kConfigChanged;
+    if (moreStatusAvailable(state_, primary)) ds |= kMoreStatus;
+    reply.payload[0] = rc;
+    reply.payload[1] = ds;
+    reply.silent = c.silent;
+    std::size_t size = out.size();
+    size -= std::min<std::size_t>(size, in.cut);
+    reply.size = static_cast<std::uint8_t>(size);
+    if (in.corrupt && in.corruptAt < size) reply.payload[in.corruptAt] ^= in.corruptXor;
+    if (in.wrongIdentity) {
+      reply.longAddress[2] ^= 0xFF;
+      reply.longAddress[3] ^= 0xFF;
+      reply.longAddress[4] ^= 0xFF;
+    }
+  }
+  if (reply.silent) reply.size = 0;
+
+  Exchange& e = transcript_.emplace_back();
+  e.ticks = plat::currentClock().ticks();
+  e.address = request.address;
+  e.command = request.command;
+  e.expanded = request.expanded;
+  e.requestSize = static_cast<std::uint8_t>(std::min<std::size_t>(request.data.size(), 255));
+  std::copy_n(request.data.begin(), e.requestSize, e.request.begin());
+  e.reply = reply;
+  return reply;
+}
+
+std::size_t HartDevice::exchangeFrame(std::span<const std::uint8_t> frame,
+                                      std::span<std::uint8_t> out, std::uint32_t& delayMs) {
+  delayMs = 0;
+  const DecodedRequest d = decodeRequest(frame);
+  if (d.error != RequestError::None) return 0;
+  const Reply r = exchange(d.request);
+  delayMs = r.delayMs;
+  if (r.silent) return 0;
+  return encodeReply(d.request, r.longAddress, state_.profile.pollingAddress, r.bytes(), out);
+}
+
+std::string HartDevice::transcriptText() const {
+  std::string s;
+  for (const Exchange& e : transcript_) {
+    s += std::to_string(e.ticks) + " ";
+    if (e.address.isLong) {
+      s += "long ";
+      appendHex(s, e.address.longAddr);
+    } else {
+      s += "polling " + std::to_string(e.address.polling);
+    }
+    s += e.address.primaryMaster ? " primary" : " secondary";
+    s += " command " + std::to_string(e.command) + " [";
+    appendHex(s, e.requestBytes());
+    s += "] -> ";
+    if (e.reply.silent) {
+      s += "silence";
+    } else {
+      s += "[";
+      appendHex(s, e.reply.bytes());
+      s += "]";
+    }
+    if (e.reply.delayMs) s += " after " + std::to_string(e.reply.delayMs) + " ms";
+    s += '\n';
+  }
+  return s;
+}
+
+}  // namespace HartEmulator

@@ -1,0 +1,103 @@
+// One emulated HART field device: it answers requests at its polling or long address from
+// its profile, its own universal-command table and its driver's DD commands, injects the
+// profile's faults and keeps a transcript of every exchange.
+//
+// An exchange, in order:
+// - A request for another address gets no answer (a long address compares without the master
+//   and burst bits; the all-zero long address reaches the device for commands 11 and 21).
+// - The faults of the command (and those for every command) apply in the order given; each
+//   counts down its times and is gone at 0. A silence fault sends nothing. A response-code
+//   fault with an error code (busy is code 32) answers that code without running the command,
+//   one with a warning code runs it and sends its data under that code.
+// - Otherwise the command runs: the table of universal commands first, then the driver's DD
+//   definition, else response code 64. A 16-bit command (through command 31) carries its
+//   number after the two status bytes of the reply, also in an error reply. A command that
+//   changes the configuration sets the configuration-changed bit for both masters and, from
+//   HART 6 on, counts the configuration change counter up.
+// - The device status is the profile's status bits, the fault's status bits, configuration
+//   changed (0x40) and more status available (0x10) for the requesting master.
+// - Then the reply is cut by the short-reply fault's bytes and the corrupt fault's byte is
+//   XORed; the delay faults add up to the reply's delay, which the caller waits on its clock
+//   (the device never waits). A wrong-identity fault makes the reply (and an identity block)
+//   name a device ID with every bit inverted.
+// - The exchange is added to the transcript with the clock's ticks.
+//
+// An exchange allocates nothing but the transcript's growth. Not thread-safe: one thread uses
+// a device.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "standins/emulator/device_profile.h"
+#include "standins/emulator/hart_frame.h"
+#include "standins/emulator/universal_commands.h"
+
+namespace HartEmulator {
+
+class DriverCommands;
+
+struct Reply {
+  bool silent = false;
+  std::uint32_t delayMs = 0;
+  std::array<std::uint8_t, 5> longAddress{};  // the address the reply names
+  std::uint8_t size = 0;
+  std::array<std::uint8_t, 255> payload{};  // response code, device status, [16-bit number], data
+
+  std::span<const std::uint8_t> bytes() const { return {payload.data(), size}; }
+  std::uint8_t responseCode() const { return size > 0 ? payload[0] : 0; }
+  std::uint8_t deviceStatus() const { return size > 1 ? payload[1] : 0; }
+};
+
+struct Exchange {
+  std::uint64_t ticks = 0;
+  Address address;
+  std::uint16_t command = 0;
+  bool expanded = false;
+  std::uint8_t requestSize = 0;
+  std::array<std::uint8_t, 255> request{};
+  Reply reply;
+
+  std::span<const std::uint8_t> requestBytes() const { return {request.data(), requestSize}; }
+};
+
+class HartDevice {
+ public:
+  // Loads the profile's driver (by the ProgID of its data model) and puts its values; throws
+  // ProfileError (line 0) when the driver cannot be loaded or a value is refused.
+  explicit HartDevice(DeviceProfile profile);
+  // The same with the driver's commands loaded by the caller (null for none).
+  HartDevice(DeviceProfile profile, std::unique_ptr<DriverCommands> driver);
+  ~HartDevice();
+
+  Reply exchange(const Request& request);
+  // Decodes a request frame and encodes the reply frame into out: answers the frame's size, 0
+  // for silence or a frame that does not decode (nothing is recorded for that).
+  std::size_t exchangeFrame(std::span<const std::uint8_t> frame, std::span<std::uint8_t> out,
+                            std::uint32_t& delayMs);
+
+  void addFault(const Fault& f) { state_.profile.faults.push_back(f); }
+  void clearFaults() { state_.profile.faults.clear(); }
+
+  const std::vector<Exchange>& transcript() const { return transcript_; }
+  // One line per exchange: ticks, address, command, request and reply bytes in hexadecimal.
+  std::string transcriptText() const;
+  void clearTranscript() { transcript_.clear(); }
+
+  const DeviceState& state() const { return state_; }
+  std::array<std::uint8_t, 5> longAddress() const { return deviceLongAddress(state_.profile); }
+  DriverCommands* driver() { return driver_.get(); }
+
+ private:
+  bool addressed(const Request& r) const;
+
+  DeviceState state_;
+  std::unique_ptr<DriverCommands> driver_;
+  std::vector<Exchange> transcript_;
+};
+
+}  // namespace HartEmulator

@@ -1,0 +1,78 @@
+// Helpers of the emulator's tests: a device made from profile text, and requests to it at its
+// long address (or a polling address) from either master.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/win/clock.h"
+#include "standins/emulator/hart_device.h"
+
+namespace HartEmulatorTest {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// The identity every profile below starts from.
+inline constexpr const char* kIdentity =
+    "manufacturer 0x37\n"
+    "device_type 0x37E2\n"
+    "device_id 0x0A0B0C\n"
+    "device_revision 2\n"
+    "software_revision 3\n"
+    "hardware_revision 1\n"
+    "preambles 5\n"
+    "response_preambles 5\n"
+    "device_variables 4\n"
+    "config_counter 1\n"
+    "distributor 0x37\n"
+    "device_profile 1\n";
+
+// The text of the ProfileError the step throws; a failure of the test when it throws none.
+inline std::string profileErrorOf(const std::function<void()>& step) {
+  try {
+    step();
+  } catch (const HartEmulator::ProfileError& e) {
+    return e.what();
+  }
+  ADD_FAILURE() << "no ProfileError";
+  return {};
+}
+
+class DeviceTest : public ::testing::Test {
+ protected:
+  void make(const std::string& extra) {
+    device_ = std::make_unique<HartEmulator::HartDevice>(
+        HartEmulator::readProfile(std::string(kIdentity) + extra));
+  }
+  HartEmulator::HartDevice& device() { return *device_; }
+
+  HartEmulator::Reply ask(std::uint16_t command, const Bytes& data = {}, bool primary = true) {
+    HartEmulator::Request r;
+    r.address.isLong = true;
+    r.address.primaryMaster = primary;
+    r.address.longAddr = device_->longAddress();
+    r.command = command;
+    r.expanded = command > 255;
+    r.data = data;
+    return device_->exchange(r);
+  }
+  HartEmulator::Reply askAt(std::uint8_t polling, std::uint16_t command, const Bytes& data = {}) {
+    HartEmulator::Request r;
+    r.address.polling = polling;
+    r.command = command;
+    r.data = data;
+    return device_->exchange(r);
+  }
+  static Bytes bytes(const HartEmulator::Reply& r) {
+    return Bytes(r.bytes().begin(), r.bytes().end());
+  }
+
+  plat::ScopedManualClock clock_;
+  std::unique_ptr<HartEmulator::HartDevice> device_;
+};
+
+}  // namespace HartEmulatorTest
