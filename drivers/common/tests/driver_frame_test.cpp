@@ -5,6 +5,8 @@
 
 #include "ddtypes/ddtypes.h"
 #include "drivers/common/consistency.h"
+#include "drivers/common/driver_classes.h"
+#include "drivers/common/tables.h"
 #include "interfaces/hartcomps/workerdb.h"
 #include "platform/automation/collection.h"
 #include "testing/doubles/component_container.h"
@@ -179,6 +181,88 @@ TEST(TestDriverTables, AreConsistent) {
       DriverFramework::countsOf(VXRHCRVTestDriver::kDriver.catalogue);
   EXPECT_EQ(counts, (DriverFramework::Counts{30, 11, 3, 4, 9, 1, 1, 2, 2, 3}));
   EXPECT_EQ(counts.all(), 66u);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace DriverFramework;
+
+// A driver of the test's own for what the tests' driver fixes otherwise: the server name made
+// of the project, the folder of the loaded code, the help file beside it, conditional items.
+bool inService = false;
+bool whileInService(const Context&) { return inService; }
+constexpr MenuItemRow kItems[] = {{{"tag"}}, {{"service_menu", ddoKMenuDef}, &whileInService}};
+constexpr MenuRecord kRoot{kItems, "Root"};
+constexpr std::string_view kMenus[] = {"root_menu"};
+constexpr Binding<_CMenu> kMenuAttrs[] = {menu("root_menu", kRoot)};
+const Driver kFixture{{.project = "VXRHCRVFixture",
+                       .version = " 1.4.164.132",
+                       .helpFile = "fixture.chm",
+                       .standardMenus = {"", "upload_variables", "", "", "", "", "DTM_Diagnosis"}},
+                      {.menus = kMenus},
+                      {.menus = kMenuAttrs}};
+
+TEST(DriverIdentity, NamesTheServerAfterItsProjectAndFindsItsFolder) {
+  auto info = plat::makeObject<DriverFramework::KernelInformation<IKernelInformation, kFixture>>();
+  EXPECT_EQ(info->ServerName(), "VXRHCRVFixture.dll");
+  const std::string folder = info->ServerPath();
+  ASSERT_FALSE(folder.empty());
+  EXPECT_NE(folder.back(), '/');
+  EXPECT_EQ(info->ExternalHelpFile(), folder + "\\fixture.chm");
+  EXPECT_EQ(info->GetLocalVersion().size(), 12u);
+  EXPECT_EQ(info->StdMenuEntry(Status), "DTM_Diagnosis");
+  EXPECT_EQ(info->StdMenuEntry(static_cast<enumStdMenuEntrys>(5)), "");
+}
+
+TEST(MenuRecords, AConditionalItemStandsOnlyWhileItsConditionHolds) {
+  for (const bool service : {false, true}) {
+    inService = service;
+    auto m = create<_CMenu>();
+    dispatch<_CMenu>(kFixture.dispatch.menus, Context{nullptr, nullptr, "root_menu", kFixture},
+                     m.get());
+    EXPECT_EQ(m->Label(), "Root");
+    EXPECT_EQ(m->Items()->Count(), service ? 2 : 1);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace DriverFramework;
+
+constexpr std::string_view kFaultyVariables[] = {"level", "Level", "unit_code"};
+constexpr enumDDVariableClassType kDeviceClass[] = {ddvCDevice};
+constexpr EnumeratorRow kTooWide[] = {{1, "one"}, {256, "beyond a byte"}, {1, "again"}};
+constexpr VariableRecord kUnitCode{ddvTEnumerator,     1, kDeviceClass, true, true,
+                                   DefaultValue::None, 0, kTooWide};
+constexpr VariableRecord kLevel{.type = ddvTFloat,
+                                .size = 4,
+                                .classes = kDeviceClass,
+                                .read = true,
+                                .write = false,
+                                .unitVariable = "no_such_unit"};
+constexpr Binding<_CVariable> kFaultyBindings[] = {
+    variable("Level", kLevel), variable("level", kLevel), variable("unit_code", kUnitCode)};
+const Driver kFaulty{{.project = "faulty"},
+                     {.variables = kFaultyVariables},
+                     {.variables = kFaultyBindings, .variableValidity = kFaultyBindings}};
+
+TEST(DriverTables, ConsistencyChecksFindEachKindOfFault) {
+  const std::vector<std::string> findings = consistencyFindings(kFaulty);
+  auto found = [&](std::string_view part) {
+    for (const std::string& f : findings)
+      if (f.find(part) != std::string::npos) return true;
+    return false;
+  };
+  EXPECT_TRUE(found("\"Level\" differs from \"level\" only in case"));
+  EXPECT_TRUE(found("variables bind \"Level\" where the catalogue has \"level\""));
+  EXPECT_TRUE(found("refers to \"no_such_unit\""));
+  EXPECT_TRUE(found("the enumerator 256, beyond its size"));
+  EXPECT_TRUE(found("the enumerator 1 twice"));
+  EXPECT_FALSE(found("registered twice"));
 }
 
 }  // namespace
