@@ -49,6 +49,13 @@
 namespace VXRHartTypes {
 struct _CTransaction;
 }
+namespace DriverFramework {
+struct Driver;
+}
+namespace VXRHCRVTestDriver {
+// The driver's tables, for tests that link its objects (its consistency checks).
+extern const DriverFramework::Driver kDriver;
+}  // namespace VXRHCRVTestDriver
 
 namespace testing_support {
 

@@ -1,24 +1,22 @@
-// The server library of the tests' hand-made device driver: its data model registers and
-// computes the DD objects listed in testing/test_driver/test_driver.h from the tables below.
+// The server library of the tests' hand-made device driver: the driver framework's two
+// classes over the catalogue, dispatch tables and records below (what the driver defines is
+// listed in testing/test_driver/test_driver.h).
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "ddtypes/ddtypes.h"
-#include "interfaces/hartcomps/builtins.h"
-#include "interfaces/hartcomps/components.h"
-#include "interfaces/hartcomps/driver.h"
-#include "interfaces/hartcomps/kernel.h"
-#include "interfaces/hartcomps/workerdb.h"
+#include "drivers/common/driver_classes.h"
+#include "drivers/common/method_run.h"
+#include "drivers/common/tables.h"
 #include "platform/com/server.h"
 #include "testing/test_driver/test_driver.h"
 
 namespace VXRHCRVTestDriver {
 
 using namespace VXRHartTypes;
+using namespace DriverFramework;
 using VXRHartComps::IDDComponents;
-using VXRHartComps::IDDKernel;
 
 struct _DDDataModel : VXRHartComps::IDDDataModel {
   PLAT_CLASS_INTERFACE(VXRHartComps::IDDDataModel, "{5B1E0C40-7A52-4C9B-8E11-3D2A6F0B7C01}",
@@ -31,336 +29,332 @@ struct _KernelInformation : VXRHartComps::IKernelInformation {
 
 namespace {
 
-// ---- tables ----------------------------------------------------------------------------------
+// ---- catalogue ------------------------------------------------------------------------------
 
-struct Enumerator {
-  std::int32_t value;
-  const char* description;
+constexpr std::string_view kVariables[] = {
+    "response_code", "device_status",   "manufacturer_id",
+    "device_type",   "polling_address", "pv",
+    "pv_unit",       "pv_scaled",       "tag",
+    "mode",          "damping",         "limit",
+    "cond_value",    "alarm_low",       "alarm_high",
+    "password",      "local_counter",   "method_log",
+    "trim_index",    "trim_value_1",    "trim_value_2",
+    "trim_value_3",  "trim_value_4",    "hist_index_a",
+    "hist_index_b",  "hist_1",          "hist_2",
+    "hist_3",        "hist_4",          "orphan",
 };
-inline constexpr Enumerator kUnits[] = {{32, "degC"}, {33, "degF"}};
-inline constexpr Enumerator kModes[] = {{0, "Normal"}, {1, "Service"}};
-
-enum Flags : unsigned {
-  kRead = 1,
-  kWrite = 2,
-  kLocal = 4,
-  kDynamic = 8,
-  kUnitFromPv = 16,   // unit variable "pv_unit"
-  kModeValid = 32,    // valid only while "mode" is 1
-  kDampingActs = 64,  // the actions of "damping"
-  kRanges = 128,      // ranges 0..2 and 5..9
+constexpr std::string_view kCommands[] = {
+    "read_unique_identifier", "read_pv",           "read_tag",       "write_tag",
+    "device_reset",           "read_settings",     "write_settings", "read_pv_in_unit",
+    "read_trim_point",        "read_history_pair", "write_password",
 };
-
-struct VariableRow {
-  const char* name;
-  enumDDVariableType type;
-  std::int16_t size;
-  unsigned flags;
-  double defaultValue;
-  const char* index;  // the array an index variable selects in
-};
-inline constexpr VariableRow kVariables[] = {
-    {"response_code", ddvTEnumerator, 1, kRead, 0, nullptr},
-    {"device_status", ddvTBitEnumerator, 1, kRead, 0, nullptr},
-    {"manufacturer_id", ddvTEnumerator, 1, kRead, 0, nullptr},
-    {"device_type", ddvTUnsigned, 1, kRead, 0, nullptr},
-    {"polling_address", ddvTUnsigned, 1, kRead, 0, nullptr},
-    {"pv", ddvTFloat, 4, kRead | kDynamic | kUnitFromPv, 0, nullptr},
-    {"pv_unit", ddvTEnumerator, 1, kRead | kWrite, 32, nullptr},
-    {"pv_scaled", ddvTFloat, 4, kRead | kDynamic | kUnitFromPv, 0, nullptr},
-    {"tag", ddvTASCII, 8, kRead | kWrite, 0, nullptr},
-    {"mode", ddvTEnumerator, 1, kRead | kWrite, 0, nullptr},
-    {"damping", ddvTFloat, 4, kRead | kWrite | kDampingActs, 1, nullptr},
-    {"limit", ddvTFloat, 4, kRead | kWrite | kRanges | kModeValid, 20, nullptr},
-    {"cond_value", ddvTInt, 2, kRead | kModeValid, 5, nullptr},
-    {"alarm_low", ddvTUnsigned, 1, kRead, 0, nullptr},
-    {"alarm_high", ddvTUnsigned, 1, kRead, 0, nullptr},
-    {"password", ddvTPassword, 8, kWrite, 0, nullptr},
-    {"local_counter", ddvTInt, 2, kRead | kWrite | kLocal, 0, nullptr},
-    {"method_log", ddvTASCII, 200, kRead | kWrite | kLocal, 0, nullptr},
-    {"trim_index", ddvTIndex, 1, kRead | kWrite, 1, "trim_points"},
-    {"trim_value_1", ddvTFloat, 4, kRead | kWrite, 0, nullptr},
-    {"trim_value_2", ddvTFloat, 4, kRead | kWrite, 0, nullptr},
-    {"trim_value_3", ddvTFloat, 4, kRead | kWrite, 0, nullptr},
-    {"trim_value_4", ddvTFloat, 4, kRead | kWrite, 0, nullptr},
-    {"hist_index_a", ddvTIndex, 1, kRead | kWrite, 1, "history"},
-    {"hist_index_b", ddvTIndex, 1, kRead | kWrite, 2, "history"},
-    {"hist_1", ddvTFloat, 4, kRead, 0, nullptr},
-    {"hist_2", ddvTFloat, 4, kRead, 0, nullptr},
-    {"hist_3", ddvTFloat, 4, kRead, 0, nullptr},
-    {"hist_4", ddvTFloat, 4, kRead, 0, nullptr},
-    {"orphan", ddvTFloat, 4, kRead | kWrite, 0, nullptr},
-};
-
-// A data item: a variable by name, a constant (name null), or "[index]": the element of the
-// index variable's array that the variable's current value selects.
-struct ItemRow {
-  const char* name;
-  std::int32_t value = 0;
-  bool info = false;
-  bool index = false;
-  std::int32_t mask = 0;
-};
-using Items = std::array<ItemRow, 10>;  // up to the first row without name and value
-
-struct ResponseRow {
-  std::int16_t value;
-  enumDDResponseCodeType kind;
-  const char* description;
-};
-inline constexpr ResponseRow kTagCodes[] = {
-    {5, ddrcTDATA_ENTRY_ERROR, "Too few data bytes"},
-    {7, ddrcTMODE_ERROR, "In write protect mode"},
-    {8, ddrcTDATA_ENTRY_WARNING, "Set to nearest value"},
-    {32, ddrcTMISC_ERROR, "Busy"},
-};
-
-struct CommandRow {
-  const char* name;
-  std::int16_t number;
-  enumDDCommandOperationType operation;
-  Items request;
-  Items reply;
-  bool tagCodes;
-};
-constexpr ItemRow rc{"response_code"}, ds{"device_status"};
-inline const CommandRow kCommands[] = {
-    {"read_unique_identifier",
-     0,
-     ddcoTRead,
-     {},
-     {rc, ds, {nullptr, 254}, {"manufacturer_id"}, {"device_type"}, {"polling_address"}},
-     false},
-    {"read_pv", 1, ddcoTRead, {}, {rc, ds, {"pv_unit"}, {"pv"}}, false},
-    {"read_tag", 13, ddcoTRead, {}, {rc, ds, {"tag"}}, false},
-    {"write_tag", 18, ddcoTWrite, {{{"tag"}}}, {rc, ds, {"tag"}}, true},
-    {"device_reset", 42, ddcoTCommand, {}, {rc, ds}, false},
-    {"read_settings",
-     130,
-     ddcoTRead,
-     {},
-     {rc,
-      ds,
-      {"mode"},
-      {"damping"},
-      {"limit"},
-      {"alarm_low", 0, false, false, 0x0F},
-      {"alarm_high", 0, false, false, 0xF0},
-      {"cond_value"},
-      {"pv"}},
-     false},
-    {"write_settings",
-     131,
-     ddcoTWrite,
-     {{{nullptr, 1}, {"mode"}, {"damping"}, {"limit"}}},
-     {rc, ds, {"mode"}, {"damping"}, {"limit"}},
-     false},
-    {"read_pv_in_unit",
-     132,
-     ddcoTRead,
-     {{{"pv_unit", 0, true}}},
-     {rc, ds, {"pv_unit"}, {"pv_scaled"}},
-     false},
-    {"read_trim_point",
-     140,
-     ddcoTRead,
-     {{{"trim_index", 0, false, true}}},
-     {rc, ds, {"trim_index"}, {"[trim_index]"}},
-     false},
-    {"read_history_pair",
-     141,
-     ddcoTRead,
-     {{{"hist_index_a", 0, false, true}, {"hist_index_b", 0, false, true}}},
-     {rc, ds, {"hist_index_a"}, {"[hist_index_a]"}, {"hist_index_b"}, {"[hist_index_b]"}},
-     false},
-    {"write_password", 150, ddcoTWrite, {{{"password"}}}, {rc, ds}, false},
-};
-
-inline constexpr const char* kMethods[] = {
+constexpr std::string_view kMenus[] = {"root_menu", "settings_menu", "upload_menu"};
+constexpr std::string_view kEditDisplays[] = {"edit_settings", "edit_triple", "edit_bad_display",
+                                              "edit_bad_edit"};
+constexpr std::string_view kMethods[] = {
     "method_calibrate",     "scale_damping",      "after_read_damping",
     "method_abort_cleanup", "method_aborting",    "method_failing",
     "method_invalid",       "hook_before_upload", "hook_after_download",
 };
+constexpr Item kRelations[] = {{"refresh_mode", ddoKRefreshDef},
+                               {"unit_pv", ddoKUnitDef},
+                               {"woa_range", ddoKWriteAsOneDef},
+                               {"woa_triple", ddoKWriteAsOneDef}};
+constexpr std::string_view kArrays[] = {"trim_points", "history"};
+constexpr std::string_view kCollections[] = {"trim_extra", "trim_extra_inner", "device_info"};
 
-struct ListRow {
-  const char* name;
-  std::array<const char*, 6> entries;  // "kind:name" where a kind other than variable is meant
-};
-inline constexpr ListRow kMenus[] = {
-    {"root_menu", {"tag", "2:settings_menu", "3:edit_settings", "4:method_calibrate"}},
-    {"settings_menu", {"mode", "damping", "limit"}},
-    {"upload_menu", {"tag", "mode", "damping", "limit", "pv"}},
-};
-inline constexpr ListRow kArrays[] = {
-    {"trim_points", {"trim_value_1", "trim_value_2", "trim_value_3", "9:trim_extra"}},
-    {"history", {"hist_1", "hist_2", "hist_3", "hist_4"}},
-};
-struct MemberRow {
-  const char* collection;
-  const char* ident;
-  const char* entry;
-};
-inline constexpr MemberRow kMembers[] = {
-    {"trim_extra", "INNER", "9:trim_extra_inner"},
-    {"trim_extra_inner", "VALUE", "trim_value_4"},
-    {"device_info", "TAG", "tag"},
-    {"device_info", "MODE", "mode"},
-};
-inline constexpr const char* kCollections[] = {"trim_extra", "trim_extra_inner", "device_info"};
+// ---- variables ------------------------------------------------------------------------------
 
-struct RelationRow {
-  const char* name;
-  enumDDObjectKind kind;
-  const char* unitOrChanged;
-  std::array<const char*, 3> affected;
-};
-inline constexpr RelationRow kRelations[] = {
-    {"refresh_mode", ddoKRefreshDef, "mode", {"damping", "limit"}},
-    {"unit_pv", ddoKUnitDef, "pv_unit", {"pv", "pv_scaled"}},
-    {"woa_range", ddoKWriteAsOneDef, nullptr, {"limit", "damping"}},
-    {"woa_triple", ddoKWriteAsOneDef, nullptr, {"tag", "mode", "damping"}},
-};
+constexpr enumDDVariableClassType kDevice[] = {ddvCDevice};
+constexpr enumDDVariableClassType kDeviceDynamic[] = {ddvCDevice, ddvCDynamic};
+constexpr enumDDVariableClassType kLocal[] = {ddvCLocal};
+constexpr EnumeratorRow kUnits[] = {{32, "degC"}, {33, "degF"}};
+constexpr EnumeratorRow kModes[] = {{0, "Normal"}, {1, "Service"}};
+constexpr RangeRow kLimitRanges[] = {{0, 2}, {5, 9}};
+constexpr std::string_view kDampingPreWrite[] = {"scale_damping"};
+constexpr std::string_view kDampingPostRead[] = {"after_read_damping"};
 
-struct EditDisplayRow {
-  const char* name;
-  const char* label;
-  std::array<const char*, 2> display;  // "kind:name" where a kind other than variable is meant
-  std::array<const char*, 3> edit;
-  const char* preEdit;  // a method run when the edit display opens
-};
-inline constexpr EditDisplayRow kEditDisplays[] = {
-    {"edit_settings", "Settings", {"pv"}, {"damping", "limit"}, nullptr},
-    {"edit_triple", "Triple", {"pv"}, {"7:woa_triple"}, "method_calibrate"},
-    {"edit_bad_display", "Bad display", {"4:method_calibrate"}, {"damping"}, nullptr},
-    {"edit_bad_edit", "Bad edit", {"pv"}, {"damping", "2:settings_menu"}, nullptr},
-};
-
-// ---- helpers ---------------------------------------------------------------------------------
-
-ComPtr<_CDefinition> definition(std::string_view name, enumDDObjectKind kind) {
-  auto d = create<_CDefinition>();
-  d->Initialize(name, kind);
-  return d;
+// Valid only while "mode" is 1, as the kernel reads it.
+ComPtr<_CVariable> validInServiceMode(const Context& c, _CVariable* obj) {
+  ComPtr<_CVariable> mode = c.kernel->ReadVariable(definition("mode", ddoKVariableDef).get());
+  obj->Validity(mode && mode->Value().toI4() == 1);
+  return obj;
 }
 
-// "kind:name" or a variable's name.
-ComPtr<_CDefinition> entryDefinition(std::string_view entry) {
-  if (entry.size() > 2 && entry[1] == ':')
-    return definition(entry.substr(2), static_cast<enumDDObjectKind>(entry[0] - '0'));
-  return definition(entry, ddoKVariableDef);
+constexpr DefaultValue R = DefaultValue::Real, I = DefaultValue::Integer, N = DefaultValue::None;
+constexpr VariableRecord kResponseCode{ddvTEnumerator, 1, kDevice, true, false, I};
+constexpr VariableRecord kDeviceStatus{ddvTBitEnumerator, 1, kDevice, true, false, R};
+constexpr VariableRecord kReadEnumByte{ddvTEnumerator, 1, kDevice, true, false, I};
+constexpr VariableRecord kReadByte{ddvTUnsigned, 1, kDevice, true, false, R};
+constexpr VariableRecord kPv{.type = ddvTFloat,
+                             .size = 4,
+                             .classes = kDeviceDynamic,
+                             .read = true,
+                             .write = false,
+                             .defaultKind = R,
+                             .unitVariable = "pv_unit"};
+constexpr VariableRecord kPvUnit{ddvTEnumerator, 1, kDevice, true, true, I, 32, kUnits};
+constexpr VariableRecord kTag{ddvTASCII, 8, kDevice, true, true, N};
+constexpr VariableRecord kMode{ddvTEnumerator, 1, kDevice, true, true, I, 0, kModes};
+constexpr VariableRecord kDamping{.type = ddvTFloat,
+                                  .size = 4,
+                                  .classes = kDevice,
+                                  .read = true,
+                                  .write = true,
+                                  .defaultKind = R,
+                                  .defaultValue = 1,
+                                  .preWriteActions = kDampingPreWrite,
+                                  .postReadActions = kDampingPostRead};
+constexpr VariableRecord kLimit{.type = ddvTFloat,
+                                .size = 4,
+                                .classes = kDevice,
+                                .read = true,
+                                .write = true,
+                                .defaultKind = R,
+                                .defaultValue = 20,
+                                .ranges = kLimitRanges,
+                                .validity = &validInServiceMode};
+constexpr VariableRecord kCondValue{.type = ddvTInt,
+                                    .size = 2,
+                                    .classes = kDevice,
+                                    .read = true,
+                                    .write = false,
+                                    .defaultKind = I,
+                                    .defaultValue = 5,
+                                    .validity = &validInServiceMode};
+constexpr VariableRecord kPassword{ddvTPassword, 8, kDevice, false, true, N};
+constexpr VariableRecord kLocalCounter{ddvTInt, 2, kLocal, true, true, I};
+constexpr VariableRecord kMethodLog{ddvTASCII, 200, kLocal, true, true, N};
+constexpr VariableRecord kReadWriteFloat{ddvTFloat, 4, kDevice, true, true, R};
+constexpr VariableRecord kReadFloat{ddvTFloat, 4, kDevice, true, false, R};
+constexpr VariableRecord indexVariable(double defaultValue, std::string_view array) {
+  return {.type = ddvTIndex,
+          .size = 1,
+          .classes = kDevice,
+          .read = true,
+          .write = true,
+          .defaultKind = I,
+          .defaultValue = defaultValue,
+          .indexedArray = array};
 }
+constexpr VariableRecord kTrimIndex = indexVariable(1, "trim_points");
+constexpr VariableRecord kHistIndexA = indexVariable(1, "history");
+constexpr VariableRecord kHistIndexB = indexVariable(2, "history");
 
-template <class Row, std::size_t N>
-const Row* findRow(const Row (&rows)[N], std::string_view name) {
-  for (const Row& r : rows)
-    if (name == r.name) return &r;
-  return nullptr;
-}
+constexpr Binding<_CVariable> kVariableAttrs[] = {
+    variable("response_code", kResponseCode),
+    variable("device_status", kDeviceStatus),
+    variable("manufacturer_id", kReadEnumByte),
+    variable("device_type", kReadByte),
+    variable("polling_address", kReadByte),
+    variable("pv", kPv),
+    variable("pv_unit", kPvUnit),
+    variable("pv_scaled", kPv),
+    variable("tag", kTag),
+    variable("mode", kMode),
+    variable("damping", kDamping),
+    variable("limit", kLimit),
+    variable("cond_value", kCondValue),
+    variable("alarm_low", kReadByte),
+    variable("alarm_high", kReadByte),
+    variable("password", kPassword),
+    variable("local_counter", kLocalCounter),
+    variable("method_log", kMethodLog),
+    variable("trim_index", kTrimIndex),
+    variable("trim_value_1", kReadWriteFloat),
+    variable("trim_value_2", kReadWriteFloat),
+    variable("trim_value_3", kReadWriteFloat),
+    variable("trim_value_4", kReadWriteFloat),
+    variable("hist_index_a", kHistIndexA),
+    variable("hist_index_b", kHistIndexB),
+    variable("hist_1", kReadFloat),
+    variable("hist_2", kReadFloat),
+    variable("hist_3", kReadFloat),
+    variable("hist_4", kReadFloat),
+    variable("orphan", kReadWriteFloat),
+};
 
-template <std::size_t N>
-bool listed(const char* const (&names)[N], std::string_view name) {
-  for (const char* n : names)
-    if (name == n) return true;
-  return false;
-}
+constexpr auto kVariableValidity = [] {
+  std::array<Binding<_CVariable>, std::size(kVariables)> table{};
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const bool conditional = kVariables[i] == "limit" || kVariables[i] == "cond_value";
+    table[i] = {kVariables[i], conditional ? &validInServiceMode : &keepVariableValidity};
+  }
+  return table;
+}();
 
-template <class T>
-void addObject(IDDComponents* cm, std::string_view name, enumDDObjectKind kind) {
-  auto object = create<T>();
-  object->Definition(definition(name, kind).get());
-  cm->DDWorkerDB()->AddObject(object->MakeObject().get());
-}
+// ---- commands -------------------------------------------------------------------------------
+
+constexpr DataItemRow rc{"response_code"}, ds{"device_status"};
+constexpr ResponseCodeRow kTagCodes[] = {
+    {5, ddrcTDATA_ENTRY_ERROR, "Too few data bytes", "help 5"},
+    {7, ddrcTMODE_ERROR, "In write protect mode", "help 7"},
+    {8, ddrcTDATA_ENTRY_WARNING, "Set to nearest value", "help 8"},
+    {32, ddrcTMISC_ERROR, "Busy", "help 32"},
+};
+
+constexpr ElementRow kTrimPoints[] = {
+    {1, {"trim_value_1"}, "Element 1"},
+    {2, {"trim_value_2"}, "Element 2"},
+    {3, {"trim_value_3"}, "Element 3"},
+    {4, {"trim_extra", ddoKCollectionDef}, "Element 4"},
+};
+constexpr ElementRow kHistory[] = {
+    {1, {"hist_1"}, "Element 1"},
+    {2, {"hist_2"}, "Element 2"},
+    {3, {"hist_3"}, "Element 3"},
+    {4, {"hist_4"}, "Element 4"},
+};
 
 plat::Variant storedValue(IDDComponents* cm, std::string_view name) {
   ComPtr<_CObject> o = cm->DDWorkerDB()->ReadObject(definition(name, ddoKVariableDef).get());
   return o ? o->MakeVariable()->Value() : plat::Variant();
 }
 
-void fillArray(_CArray* array, const ListRow& row) {
-  auto elements = create<_CElementList>();
-  std::int16_t index = 1;
-  for (const char* entry : row.entries) {
-    if (!entry) break;
-    auto e = create<_CElement>();
-    e->Value(index);
-    e->Description(std::string("Element ") + std::to_string(index));
-    e->Definition(entryDefinition(entry).get());
-    elements->Add(e.get());
-    ++index;
-  }
-  array->Elements(elements.get());
-  array->Label(row.name);
-}
-
-// The variable a reply carries for an element that is a collection (its nested member).
-inline constexpr std::pair<std::string_view, std::string_view> kCollectionLeaves[] = {
-    {"9:trim_extra", "trim_value_4"}};
-
-// The variable that the index variable's current value selects (element 1 when none).
-std::string selectedElement(IDDComponents* cm, std::string_view indexName) {
-  const VariableRow* v = findRow(kVariables, indexName);
-  const ListRow* a = findRow(kArrays, v->index);
+// The variable that the index variable's stored value selects (element 1 when none); a
+// collection element stands for its nested member "trim_value_4".
+std::string selectedElement(const Context& c, std::string_view indexName) {
+  const std::span<const ElementRow> elements =
+      indexName == "trim_index" ? std::span<const ElementRow>(kTrimPoints) : kHistory;
   std::int32_t i = 1;
-  plat::ignoreErrors([&] { i = storedValue(cm, indexName).toI4(); });
-  if (i < 1 || i > 4 || !a->entries[static_cast<std::size_t>(i - 1)]) i = 1;
-  std::string_view entry = a->entries[static_cast<std::size_t>(i - 1)];
-  for (const auto& [collection, leaf] : kCollectionLeaves)
-    if (entry == collection) return std::string(leaf);
-  return std::string(entry);
+  plat::ignoreErrors([&] { i = storedValue(c.model, indexName).toI4(); });
+  if (i < 1 || i > static_cast<std::int32_t>(elements.size())) i = 1;
+  const Ref& item = elements[static_cast<std::size_t>(i - 1)].item;
+  if (item.kind == ddoKCollectionDef) return "trim_value_4";
+  return std::string(item.name);
 }
 
-ComPtr<_CDataItemList> itemList(IDDComponents* cm, const Items& rows) {
-  auto list = create<_CDataItemList>();
-  for (const ItemRow& r : rows) {
-    if (!r.name && r.value == 0) break;
-    auto item = create<_CDataItem>();
-    if (!r.name) {
-      item->Initialize(dddiTValue);
-      item->Value(plat::Variant(r.value));
-    } else {
-      item->Initialize(dddiTDefinition);
-      std::string_view n = r.name;
-      std::string name =
-          n.front() == '[' ? selectedElement(cm, n.substr(1, n.size() - 2)) : std::string(n);
-      item->Definition(definition(name, ddoKVariableDef).get());
-    }
-    item->Info(r.info);
-    item->Index(r.index);
-    item->Mask(r.mask);
-    list->Add(item.get());
-  }
-  return list;
-}
+constexpr DataItemRow kUniqueIdReply[] = {
+    rc, ds, {"", 254}, {"manufacturer_id"}, {"device_type"}, {"polling_address"}};
+constexpr DataItemRow kPvReply[] = {rc, ds, {"pv_unit"}, {"pv"}};
+constexpr DataItemRow kTagItems[] = {{"tag"}};
+constexpr DataItemRow kTagReply[] = {rc, ds, {"tag"}};
+constexpr DataItemRow kStatusReply[] = {rc, ds};
+constexpr DataItemRow kSettingsReply[] = {rc,
+                                          ds,
+                                          {"mode"},
+                                          {"damping"},
+                                          {"limit"},
+                                          {"alarm_low", 0, false, false, 0x0F},
+                                          {"alarm_high", 0, false, false, 0xF0},
+                                          {"cond_value"},
+                                          {"pv"}};
+constexpr DataItemRow kWriteSettingsRequest[] = {{"", 1}, {"mode"}, {"damping"}, {"limit"}};
+constexpr DataItemRow kWriteSettingsReply[] = {rc, ds, {"mode"}, {"damping"}, {"limit"}};
+constexpr DataItemRow kPvInUnitRequest[] = {{"pv_unit", 0, true}};
+constexpr DataItemRow kPvInUnitReply[] = {rc, ds, {"pv_unit"}, {"pv_scaled"}};
+constexpr DataItemRow kTrimRequest[] = {{"trim_index", 0, false, true}};
+constexpr DataItemRow kTrimReply[] = {rc, ds, {"trim_index"}, {"[trim_index]"}};
+constexpr DataItemRow kHistoryRequest[] = {{"hist_index_a", 0, false, true},
+                                           {"hist_index_b", 0, false, true}};
+constexpr DataItemRow kHistoryReply[] = {
+    rc, ds, {"hist_index_a"}, {"[hist_index_a]"}, {"hist_index_b"}, {"[hist_index_b]"}};
+constexpr DataItemRow kPasswordRequest[] = {{"password"}};
 
-void fillType(_CVariable* v, const VariableRow& row) {
-  ComPtr<_CType> t = v->TypeInfo();
-  t->Kind(row.type);
-  if (row.type != ddvTFloat && row.type != ddvTDouble) t->Size(row.size);
-  auto addEnumerators = [&](const auto& table) {
-    auto set = create<_CEnumeratorSet>();
-    for (const Enumerator& e : table) {
-      auto en = create<_CEnumerator>();
-      en->Value(e.value);
-      en->Description(e.description);
-      set->Add(en.get());
-    }
-    t->EnumeratorSet(set.get());
-  };
-  if (std::string_view(row.name) == "pv_unit") addEnumerators(kUnits);
-  if (std::string_view(row.name) == "mode") addEnumerators(kModes);
-  if (row.flags & kRanges) {
-    t->MaxRangeNo(1);
-    t->MinValues(0, plat::Variant(0.0));
-    t->MaxValues(0, plat::Variant(2.0));
-    t->MinValues(1, plat::Variant(5.0));
-    t->MaxValues(1, plat::Variant(9.0));
-  }
-  if (row.index) {
-    auto array = create<_CArray>();
-    array->Definition(definition(row.index, ddoKArrayDef).get());
-    fillArray(array.get(), *findRow(kArrays, row.index));
-    t->ArrayObject(array.get());
-  }
+constexpr TransactionRecord kUniqueIdT[] = {{0, {}, kUniqueIdReply}};
+constexpr TransactionRecord kPvT[] = {{0, {}, kPvReply}};
+constexpr TransactionRecord kReadTagT[] = {{0, {}, kTagReply}};
+constexpr TransactionRecord kWriteTagT[] = {{0, kTagItems, kTagReply}};
+constexpr TransactionRecord kResetT[] = {{0, {}, kStatusReply}};
+constexpr TransactionRecord kReadSettingsT[] = {{0, {}, kSettingsReply}};
+constexpr TransactionRecord kWriteSettingsT[] = {{0, kWriteSettingsRequest, kWriteSettingsReply}};
+constexpr TransactionRecord kPvInUnitT[] = {{0, kPvInUnitRequest, kPvInUnitReply}};
+constexpr TransactionRecord kTrimT[] = {{0, kTrimRequest, kTrimReply}};
+constexpr TransactionRecord kHistoryT[] = {{0, kHistoryRequest, kHistoryReply}};
+constexpr TransactionRecord kPasswordT[] = {{0, kPasswordRequest, kStatusReply}};
+
+constexpr CommandRecord kReadUniqueIdentifier{0, ddcoTRead, kUniqueIdT};
+constexpr CommandRecord kReadPv{1, ddcoTRead, kPvT};
+constexpr CommandRecord kReadTag{13, ddcoTRead, kReadTagT};
+constexpr CommandRecord kWriteTag{18, ddcoTWrite, kWriteTagT, kTagCodes};
+constexpr CommandRecord kDeviceReset{42, ddcoTCommand, kResetT};
+constexpr CommandRecord kReadSettings{130, ddcoTRead, kReadSettingsT};
+constexpr CommandRecord kWriteSettings{131, ddcoTWrite, kWriteSettingsT};
+constexpr CommandRecord kReadPvInUnit{132, ddcoTRead, kPvInUnitT};
+constexpr CommandRecord kReadTrimPoint{140, ddcoTRead, kTrimT, {}, &selectedElement};
+constexpr CommandRecord kReadHistoryPair{141, ddcoTRead, kHistoryT, {}, &selectedElement};
+constexpr CommandRecord kWritePassword{150, ddcoTWrite, kPasswordT};
+
+constexpr Binding<_CCommand> kCommandAttrs[] = {
+    command("read_unique_identifier", kReadUniqueIdentifier),
+    command("read_pv", kReadPv),
+    command("read_tag", kReadTag),
+    command("write_tag", kWriteTag),
+    command("device_reset", kDeviceReset),
+    command("read_settings", kReadSettings),
+    command("write_settings", kWriteSettings),
+    command("read_pv_in_unit", kReadPvInUnit),
+    command("read_trim_point", kReadTrimPoint),
+    command("read_history_pair", kReadHistoryPair),
+    command("write_password", kWritePassword),
+};
+
+// ---- menus, edit display, arrays, collections, relations -----------------------------------
+
+constexpr MenuItemRow kRootItems[] = {{{"tag"}},
+                                      {{"settings_menu", ddoKMenuDef}},
+                                      {{"edit_settings", ddoKEditDisplayDef}},
+                                      {{"method_calibrate", ddoKMethodDef}}};
+constexpr MenuItemRow kSettingsItems[] = {{{"mode"}}, {{"damping"}}, {{"limit"}}};
+constexpr MenuItemRow kUploadItems[] = {
+    {{"tag"}}, {{"mode"}}, {{"damping"}}, {{"limit"}}, {{"pv"}}};
+constexpr MenuRecord kRootMenu{kRootItems}, kSettingsMenu{kSettingsItems},
+    kUploadMenu{kUploadItems};
+constexpr Binding<_CMenu> kMenuAttrs[] = {menu("root_menu", kRootMenu),
+                                          menu("settings_menu", kSettingsMenu),
+                                          menu("upload_menu", kUploadMenu)};
+
+constexpr Ref kShowPv[] = {{"pv"}};
+constexpr Ref kEditDampingLimit[] = {{"damping"}, {"limit"}};
+constexpr Ref kEditTriple[] = {{"woa_triple", ddoKWriteAsOneDef}};
+constexpr Ref kShowMethod[] = {{"method_calibrate", ddoKMethodDef}};
+constexpr Ref kEditDamping[] = {{"damping"}};
+constexpr Ref kEditDampingMenu[] = {{"damping"}, {"settings_menu", ddoKMenuDef}};
+constexpr std::string_view kCalibrateFirst[] = {"method_calibrate"};
+constexpr EditDisplayRecord kEditSettings{kShowPv, kEditDampingLimit, "Settings"};
+constexpr EditDisplayRecord kEditTripleDisplay{kShowPv, kEditTriple, "Triple", kCalibrateFirst};
+constexpr EditDisplayRecord kEditBadDisplay{kShowMethod, kEditDamping, "Bad display"};
+constexpr EditDisplayRecord kEditBadEdit{kShowPv, kEditDampingMenu, "Bad edit"};
+constexpr Binding<_CEditDisplay> kEditDisplayAttrs[] = {
+    editDisplay("edit_settings", kEditSettings), editDisplay("edit_triple", kEditTripleDisplay),
+    editDisplay("edit_bad_display", kEditBadDisplay), editDisplay("edit_bad_edit", kEditBadEdit)};
+
+constexpr ArrayRecord kTrimPointsArray{kTrimPoints}, kHistoryArray{kHistory};
+constexpr Binding<_CArray> kArrayAttrs[] = {array("trim_points", kTrimPointsArray),
+                                            array("history", kHistoryArray)};
+
+constexpr MemberRow kTrimExtra[] = {{"INNER", {"trim_extra_inner", ddoKCollectionDef}, "INNER"}};
+constexpr MemberRow kTrimExtraInner[] = {{"VALUE", {"trim_value_4"}, "VALUE"}};
+constexpr MemberRow kDeviceInfo[] = {{"TAG", {"tag"}, "TAG"}, {"MODE", {"mode"}, "MODE"}};
+constexpr CollectionRecord kTrimExtraC{kTrimExtra}, kTrimExtraInnerC{kTrimExtraInner},
+    kDeviceInfoC{kDeviceInfo};
+constexpr Binding<_CCollection> kCollectionAttrs[] = {
+    collection("trim_extra", kTrimExtraC), collection("trim_extra_inner", kTrimExtraInnerC),
+    collection("device_info", kDeviceInfoC)};
+
+constexpr std::string_view kModeChanged[] = {"mode"};
+constexpr std::string_view kModeReread[] = {"damping", "limit"};
+constexpr std::string_view kUnitReread[] = {"pv", "pv_scaled"};
+constexpr std::string_view kTripleModified[] = {"tag", "mode", "damping"};
+constexpr std::string_view kRangeModified[] = {"limit", "damping"};
+constexpr RefreshRecord kRefreshMode{kModeChanged, kModeReread};
+constexpr UnitRecord kUnitPv{"pv_unit", kUnitReread};
+constexpr WriteAsOneRecord kWoaRange{kRangeModified}, kWoaTriple{kTripleModified};
+constexpr Binding<_CRefresh> kRefreshAttrs[] = {refresh("refresh_mode", kRefreshMode)};
+constexpr Binding<_CUnit> kUnitAttrs[] = {unit("unit_pv", kUnitPv)};
+constexpr Binding<_CWriteAsOne> kWriteAsOneAttrs[] = {writeAsOne("woa_range", kWoaRange),
+                                                      writeAsOne("woa_triple", kWoaTriple)};
+
+// ---- methods --------------------------------------------------------------------------------
+
+ComPtr<_CMethod> methodAttrs(const Context& c, _CMethod* obj) {
+  obj->Label(c.name);
+  obj->Validity(c.name != "method_invalid");
+  return obj;
+}
+ComPtr<_CMethod> neverValid(const Context&, _CMethod* obj) {
+  obj->Validity(false);
+  return obj;
 }
 
 void appendLog(IDDComponents* cm, std::string_view methodName) {
@@ -373,269 +367,77 @@ void appendLog(IDDComponents* cm, std::string_view methodName) {
   cm->DDWorkerDB()->WriteValue(definition("method_log", ddoKVariableDef).get(), plat::Variant(log));
 }
 
-// ---- the data model ------------------------------------------------------------------------
+void logOnly(const Context& c, _CObject*, bool) { appendLog(c.model, c.name); }
 
-class DDDataModel final : public plat::Implements<_DDDataModel> {
- public:
-  std::shared_ptr<plat::Collection> GetCompilerAttrs() override { return {}; }
+void calibrate(const Context& c, _CObject*, bool) {
+  appendLog(c.model, c.name);
+  std::int32_t n = 0;
+  plat::ignoreErrors([&] { n = storedValue(c.model, "local_counter").toI4(); });
+  c.model->DDWorkerDB()->WriteValue(definition("local_counter", ddoKVariableDef).get(),
+                                    plat::Variant(n + 1));
+}
 
-  void InitVariables(IDDComponents* cm, _CDefinitionList*, _CDefinitionList*) override {
-    for (const VariableRow& r : kVariables) addObject<_CVariable>(cm, r.name, ddoKVariableDef);
-  }
-  void InitCommands(IDDComponents* cm, _CDefinitionList* commands, _CDefinitionList*) override {
-    for (const CommandRow& r : kCommands) {
-      addObject<_CCommand>(cm, r.name, ddoKCommandDef);
-      commands->Add(definition(r.name, ddoKCommandDef).get());
-    }
-  }
-  void InitCollections(IDDComponents* cm, _CDefinitionList*, _CDefinitionList*) override {
-    for (const char* c : kCollections) addObject<_CCollection>(cm, c, ddoKCollectionDef);
-  }
-  void InitMenus(IDDComponents* cm, _CDefinitionList*, _CDefinitionList*) override {
-    for (const ListRow& r : kMenus) addObject<_CMenu>(cm, r.name, ddoKMenuDef);
-  }
-  void InitEditDisplays(IDDComponents* cm, _CDefinitionList*, _CDefinitionList*) override {
-    for (const EditDisplayRow& r : kEditDisplays)
-      addObject<_CEditDisplay>(cm, r.name, ddoKEditDisplayDef);
-  }
-  void InitMethods(IDDComponents* cm, _CDefinitionList*, _CDefinitionList*) override {
-    for (const char* m : kMethods) addObject<_CMethod>(cm, m, ddoKMethodDef);
-  }
-  void InitRelations(IDDComponents* cm, _CDefinitionList*, _CDefinitionList* relations) override {
-    for (const RelationRow& r : kRelations) {
-      if (r.kind == ddoKRefreshDef) addObject<_CRefresh>(cm, r.name, r.kind);
-      if (r.kind == ddoKUnitDef) addObject<_CUnit>(cm, r.name, r.kind);
-      if (r.kind == ddoKWriteAsOneDef) addObject<_CWriteAsOne>(cm, r.name, r.kind);
-      relations->Add(definition(r.name, r.kind).get());
-    }
-  }
-  void InitArrays(IDDComponents* cm, _CDefinitionList*, _CDefinitionList*) override {
-    for (const ListRow& r : kArrays) addObject<_CArray>(cm, r.name, ddoKArrayDef);
-  }
+void failing(const Context& c, _CObject*, bool) {
+  appendLog(c.model, c.name);
+  plat::raiseError(testing_support::kMethodFailingError, "VXRHCRVTestDriver",
+                   "method_failing failed");
+}
 
-  ComPtr<_CArray> ComputeArrayAttrs(IDDKernel*, IDDComponents*, std::string_view name,
-                                    _CArray* obj) override {
-    if (const ListRow* r = findRow(kArrays, name)) fillArray(obj, *r);
-    return obj;
-  }
-  ComPtr<_CCommand> ComputeCmdAttrs(IDDKernel*, IDDComponents* cm, std::string_view name,
-                                    _CCommand* obj) override {
-    const CommandRow* r = findRow(kCommands, name);
-    if (!r) return obj;
-    obj->Number(r->number);
-    obj->Operation(r->operation);
-    auto t = create<_CTransaction>();
-    t->TNo(0);
-    t->Request(itemList(cm, r->request).get());
-    t->Reply(itemList(cm, r->reply).get());
-    auto transactions = create<_CTransactionSet>();
-    transactions->Add(t.get());
-    obj->Transactions(transactions.get());
-    auto codes = create<_CResponseCodeSet>();
-    if (r->tagCodes) {
-      for (const ResponseRow& c : kTagCodes) {
-        auto code = create<_CResponseCode>();
-        code->Value(c.value);
-        code->Kind(c.kind);
-        code->Description(c.description);
-        code->Help(std::string("help ") + std::to_string(c.value));
-        codes->Add(code.get());
-      }
-    }
-    obj->ResponseCodes(codes.get());
-    return obj;
-  }
-  ComPtr<_CCollection> ComputeCollectionAttrs(IDDKernel*, IDDComponents*, std::string_view name,
-                                              _CCollection* obj) override {
-    if (!listed(kCollections, name)) return obj;
-    auto members = create<_CMemberSet>();
-    for (const MemberRow& m : kMembers) {
-      if (name != m.collection) continue;
-      auto member = create<_CMember>();
-      member->Ident(m.ident);
-      member->Description(m.ident);
-      member->Definition(entryDefinition(m.entry).get());
-      members->Add(member.get());
-    }
-    obj->Members(members.get());
-    obj->Label(name);
-    return obj;
-  }
-  ComPtr<_CEditDisplay> ComputeEditDisplayAttrs(IDDKernel*, IDDComponents*, std::string_view name,
-                                                _CEditDisplay* obj) override {
-    const EditDisplayRow* r = findRow(kEditDisplays, name);
-    if (!r) return obj;
-    auto items = [](const auto& entries) {
-      auto list = create<_CEditDisplayItemList>();
-      for (const char* e : entries) {
-        if (!e) break;
-        auto item = create<_CEditDisplayItem>();
-        item->Definition(entryDefinition(e).get());
-        list->Add(item.get());
-      }
-      return list;
-    };
-    obj->DisplayItems(items(r->display).get());
-    obj->EditItems(items(r->edit).get());
-    if (r->preEdit) {
-      auto pre = create<_CDefinitionList>();
-      pre->Add(definition(r->preEdit, ddoKMethodDef).get());
-      obj->PreEditActions(pre.get());
-    }
-    obj->Label(r->label);
-    return obj;
-  }
-  ComPtr<_CMenu> ComputeMenuAttrs(IDDKernel*, IDDComponents*, std::string_view name,
-                                  _CMenu* obj) override {
-    const ListRow* r = findRow(kMenus, name);
-    if (!r) return obj;
-    auto items = create<_CMenuItemList>();
-    for (const char* entry : r->entries) {
-      if (!entry) break;
-      auto item = create<_CMenuItem>();
-      item->Definition(entryDefinition(entry).get());
-      items->Add(item.get());
-    }
-    obj->Items(items.get());
-    obj->Label(name);
-    return obj;
-  }
-  ComPtr<_CMethod> ComputeMethodAttrs(IDDKernel*, IDDComponents*, std::string_view name,
-                                      _CMethod* obj) override {
-    if (!listed(kMethods, name)) return obj;
-    obj->Label(name);
-    obj->Validity(name != "method_invalid");
-    return obj;
-  }
-  ComPtr<_CRefresh> ComputeRefreshSpecifier(IDDKernel*, IDDComponents*, std::string_view name,
-                                            _CRefresh* obj) override {
-    const RelationRow* r = findRow(kRelations, name);
-    if (!r || r->kind != ddoKRefreshDef) return obj;
-    auto changed = create<_CVariableDefinitionSet>();
-    changed->Add(definition(r->unitOrChanged, ddoKVariableDef).get());
-    obj->Changed(changed.get());
-    obj->Reread(affected(*r).get());
-    return obj;
-  }
-  ComPtr<_CUnit> ComputeUnitSpecifier(IDDKernel*, IDDComponents*, std::string_view name,
-                                      _CUnit* obj) override {
-    const RelationRow* r = findRow(kRelations, name);
-    if (!r || r->kind != ddoKUnitDef) return obj;
-    obj->Unit(definition(r->unitOrChanged, ddoKVariableDef).get());
-    obj->Reread(affected(*r).get());
-    return obj;
-  }
-  ComPtr<_CVariable> ComputeVarAttrs(IDDKernel* kernel, IDDComponents*, std::string_view name,
-                                     _CVariable* obj) override {
-    const VariableRow* r = findRow(kVariables, name);
-    if (!r) return obj;
-    ComPtr<_CVariableClass> c = obj->Class();
-    c->ClassInfo(r->flags & kLocal ? ddvCLocal : ddvCDevice, true);
-    c->ClassInfo(ddvCDynamic, (r->flags & kDynamic) != 0);
-    obj->Handling(ddvhTRead, (r->flags & kRead) != 0);
-    obj->Handling(ddvhTWrite, (r->flags & kWrite) != 0);
-    fillType(obj, *r);
-    obj->Label(name);
-    if (r->type <= ddvTIndex) obj->DefaultValue(plat::Variant(r->defaultValue));
-    if (r->type == ddvTEnumerator || r->type == ddvTIndex || r->type == ddvTInt)
-      obj->DefaultValue(plat::Variant(static_cast<std::int32_t>(r->defaultValue)));
-    if (r->flags & kUnitFromPv) obj->UnitVariable(definition("pv_unit", ddoKVariableDef).get());
-    if (r->flags & kModeValid) {
-      ComPtr<_CVariable> mode = kernel->ReadVariable(definition("mode", ddoKVariableDef).get());
-      obj->Validity(mode && mode->Value().toI4() == 1);
-    }
-    if (r->flags & kDampingActs) {
-      auto pre = create<_CDefinitionList>();
-      pre->Add(definition("scale_damping", ddoKMethodDef).get());
-      obj->PreWriteActions(pre.get());
-      auto post = create<_CDefinitionList>();
-      post->Add(definition("after_read_damping", ddoKMethodDef).get());
-      obj->PostReadActions(post.get());
-    }
-    return obj;
-  }
-  ComPtr<_CWriteAsOne> ComputeWriteAsOneSpecifier(IDDKernel*, IDDComponents*, std::string_view name,
-                                                  _CWriteAsOne* obj) override {
-    const RelationRow* r = findRow(kRelations, name);
-    if (!r || r->kind != ddoKWriteAsOneDef) return obj;
-    auto items = create<_CVariableItemList>();
-    for (const char* n : r->affected) {
-      if (!n) break;
-      auto item = create<_CVariableItem>();
-      item->Definition(definition(n, ddoKVariableDef).get());
-      items->Add(item.get());
-    }
-    obj->Modified(items.get());
-    return obj;
-  }
-  void ExecuteMethodBody(IDDKernel* kernel, IDDComponents* cm, std::string_view name, _CObject* obj,
-                         bool inAbort) override {
-    if (!listed(kMethods, name)) return;
-    appendLog(cm, name);
-    if (name == "method_calibrate") {
-      std::int32_t n = 0;
-      plat::ignoreErrors([&] { n = storedValue(cm, "local_counter").toI4(); });
-      cm->DDWorkerDB()->WriteValue(definition("local_counter", ddoKVariableDef).get(),
-                                   plat::Variant(n + 1));
-    } else if (name == "method_failing") {
-      plat::raiseError(testing_support::kMethodFailingError, "VXRHCRVTestDriver",
-                       "method_failing failed");
-    } else if (name == "method_aborting") {
-      ComPtr<VXRHartComps::IDDBuiltinLib> lib = cm->DDBuiltinLib(obj, name);
-      if (!lib) return;
-      lib->AddAbortMethod("method_abort_cleanup");
-      lib->Abort();
-      if (inAbort || !lib->IsAbort()) return;
-      ComPtr<_CDefinitionList> aborts = lib->AbortMethodsList();
-      for (std::int32_t i = 1; aborts && i <= aborts->Count(); ++i) {
-        ComPtr<_CDefinition> d = aborts->Item(plat::Variant(i));
-        ExecuteMethodBody(kernel, cm, d->Name(), obj, true);
-        kernel->GetMethod(d.get());
-      }
-    }
-  }
-  bool ComputeMethodValidity(IDDKernel*, IDDComponents*, std::string_view name,
-                             _CMethod*) override {
-    return name != "method_invalid";
-  }
-  ComPtr<_CVariable> ComputeVarType(IDDKernel* kernel, IDDComponents* cm, std::string_view name,
-                                    _CVariable* obj) override {
-    return ComputeVarAttrs(kernel, cm, name, obj);
-  }
-  bool ComputeVarValidity(IDDKernel*, IDDComponents*, std::string_view, _CVariable*) override {
-    return true;
-  }
+void abortingStatements(MethodRun& run) {
+  if (!run.hasLibrary()) return;
+  run.lib().AddAbortMethod("method_abort_cleanup");
+  run.Abort();
+}
+void aborting(const Context& c, _CObject* obj, bool inAbort) {
+  appendLog(c.model, c.name);
+  runBody(c, obj, inAbort, &abortingStatements);
+}
 
- private:
-  static ComPtr<_CVariableDefinitionSet> affected(const RelationRow& r) {
-    auto set = create<_CVariableDefinitionSet>();
-    for (const char* n : r.affected)
-      if (n) set->Add(definition(n, ddoKVariableDef).get());
-    return set;
+constexpr auto kMethodTables = [] {
+  struct Tables {
+    std::array<Binding<_CMethod>, std::size(kMethods)> attrs{}, validity{};
+    std::array<BodyBinding, std::size(kMethods)> bodies{};
+  } t;
+  for (std::size_t i = 0; i < std::size(kMethods); ++i) {
+    const std::string_view n = kMethods[i];
+    t.attrs[i] = {n, &methodAttrs};
+    t.validity[i] = {n, n == "method_invalid" ? &neverValid : &keepMethodValidity};
+    t.bodies[i] = {n, n == "method_calibrate"  ? &calibrate
+                      : n == "method_failing"  ? &failing
+                      : n == "method_aborting" ? &aborting
+                                               : &logOnly};
   }
+  return t;
+}();
+
+// ---- the driver -----------------------------------------------------------------------------
+
+constexpr StandardMenus kStandardMenus = {"", "upload_menu", "root_menu", "root_menu"};
+
+}  // namespace
+
+const Driver kDriver{
+    {"VXRHCRVTestDriver",
+     "Corvane",
+     "Test device",
+     "Hand-made driver of the tests",
+     "1.0",
+     {},
+     kStandardMenus,
+     "VXRHCRVTestDriver.so",
+     "VXRHCRVTestDriver",
+     0},
+    {kVariables, kCommands, kMenus, kEditDisplays, kMethods, kRelations, kArrays, kCollections},
+    {kVariableAttrs, kVariableValidity, kCommandAttrs, kMenuAttrs, kEditDisplayAttrs,
+     kMethodTables.attrs, kMethodTables.validity, kMethodTables.bodies, kRefreshAttrs, kUnitAttrs,
+     kWriteAsOneAttrs, kArrayAttrs, kCollectionAttrs},
 };
 
-class KernelInformation final : public plat::Implements<_KernelInformation> {
- public:
-  ComPtr<plat::Unknown> ManufacturerIcon() override { return {}; }
-  std::string ManufacturerName() override { return "Corvane"; }
-  ComPtr<plat::Unknown> DeviceIcon() override { return {}; }
-  std::string DeviceName() override { return "Test device"; }
-  std::string DeviceDescription() override { return "Hand-made driver of the tests"; }
-  std::string ExternalHelpFile() override { return {}; }
-  std::string StdMenuEntry(VXRHartComps::enumStdMenuEntrys id) override {
-    if (id == VXRHartComps::UploadVariables) return "upload_menu";
-    if (id == VXRHartComps::OnlineParameterize || id == VXRHartComps::OfflineParameterize)
-      return "root_menu";
-    return {};
-  }
-  std::string ExtMenuEntry(std::int32_t) override { return {}; }
-  void GetExtMenuDescription(std::int32_t, VXRHartComps::enumApplicationID&, std::string&,
-                             std::string&) override {}
-  std::string ServerPath() override { return {}; }
-  std::string ServerName() override { return "VXRHCRVTestDriver.so"; }
-  std::string GetLocalVersion() override { return "1.0"; }
-};
+namespace {
+
+class DDDataModel final : public DataModel<_DDDataModel, kDriver> {};
+class KernelInformation final
+    : public DriverFramework::KernelInformation<_KernelInformation, kDriver> {};
 
 const plat::ClassEntry kClasses[] = {
     plat::classEntry<DDDataModel, _DDDataModel>("DDDataModel", "VXRHCRVTestDriver.DDDataModel"),

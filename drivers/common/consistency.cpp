@@ -1,0 +1,198 @@
+// Consistency checks of a driver's catalogue, dispatch tables and toolkit records.
+#include "drivers/common/consistency.h"
+
+#include <algorithm>
+#include <cctype>
+#include <unordered_map>
+
+#include "drivers/common/tables.h"
+
+namespace DriverFramework {
+
+using namespace VXRHartTypes;
+
+namespace {
+
+std::string lower(std::string_view s) {
+  std::string out(s);
+  std::transform(out.begin(), out.end(), out.begin(),
+                 [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+  return out;
+}
+
+class Checker {
+ public:
+  explicit Checker(const Driver& d) : d_(d) {}
+
+  std::vector<std::string> run() {
+    const Catalogue& c = d_.catalogue;
+    registerAll(c.variables, ddoKVariableDef);
+    registerAll(c.commands, ddoKCommandDef);
+    registerAll(c.menus, ddoKMenuDef);
+    registerAll(c.editDisplays, ddoKEditDisplayDef);
+    registerAll(c.methods, ddoKMethodDef);
+    for (const Item& i : c.relations) add(i.name, i.kind);
+    registerAll(c.arrays, ddoKArrayDef);
+    registerAll(c.collections, ddoKCollectionDef);
+
+    const Dispatch& t = d_.dispatch;
+    bindsExactly("variables", t.variables, c.variables);
+    bindsExactly("variable validity", t.variableValidity, c.variables);
+    bindsExactly("commands", t.commands, c.commands);
+    bindsExactly("menus", t.menus, c.menus);
+    bindsExactly("edit displays", t.editDisplays, c.editDisplays);
+    bindsExactly("methods", t.methods, c.methods);
+    bindsExactly("method validity", t.methodValidity, c.methods);
+    bindsExactly("method bodies", t.bodies, c.methods);
+    bindsExactly("refresh relations", t.refreshRelations, relationNames(ddoKRefreshDef));
+    bindsExactly("unit relations", t.unitRelations, relationNames(ddoKUnitDef));
+    bindsExactly("write-as-one relations", t.writeAsOneRelations, relationNames(ddoKWriteAsOneDef));
+    bindsExactly("arrays", t.arrays, c.arrays);
+    bindsExactly("collections", t.collections, c.collections);
+
+    for (const auto& b : t.variables) checkVariable(b);
+    for (const auto& b : t.commands) checkCommand(b);
+    for (const auto& b : t.menus)
+      if (b.procedure == &fillMenu)
+        for (const MenuItemRow& row : rec<MenuRecord>(b).items) refers(b.name, row.item);
+    for (const auto& b : t.editDisplays)
+      if (b.procedure == &fillEditDisplay) {
+        for (const Ref& r : rec<EditDisplayRecord>(b).displayItems) refers(b.name, r);
+        for (const Ref& r : rec<EditDisplayRecord>(b).editItems) refers(b.name, r);
+        for (std::string_view n : rec<EditDisplayRecord>(b).preEditActions)
+          refers(b.name, {n, ddoKMethodDef});
+      }
+    for (const auto& b : t.arrays)
+      if (b.procedure == &fillArray)
+        for (const ElementRow& row : rec<ArrayRecord>(b).elements) refers(b.name, row.item);
+    for (const auto& b : t.collections)
+      if (b.procedure == &fillCollection)
+        for (const MemberRow& row : rec<CollectionRecord>(b).members) refers(b.name, row.item);
+    for (const auto& b : t.refreshRelations)
+      if (b.procedure == &fillRefresh) {
+        for (std::string_view n : rec<RefreshRecord>(b).changed) refers(b.name, {n});
+        for (std::string_view n : rec<RefreshRecord>(b).reread) refers(b.name, {n});
+      }
+    for (const auto& b : t.unitRelations)
+      if (b.procedure == &fillUnit) {
+        refers(b.name, {rec<UnitRecord>(b).unit});
+        for (std::string_view n : rec<UnitRecord>(b).reread) refers(b.name, {n});
+      }
+    for (const auto& b : t.writeAsOneRelations)
+      if (b.procedure == &fillWriteAsOne)
+        for (std::string_view n : rec<WriteAsOneRecord>(b).modified) refers(b.name, {n});
+    return std::move(findings_);
+  }
+
+ private:
+  template <class R, class B>
+  static const R& rec(const B& b) {
+    return *static_cast<const R*>(b.record);
+  }
+
+  void add(std::string_view name, enumDDObjectKind kind) {
+    if (!kinds_.emplace(std::string(name), kind).second)
+      findings_.push_back("\"" + std::string(name) + "\" is registered twice");
+    else if (!folded_.emplace(lower(name), std::string(name)).second)
+      findings_.push_back("\"" + std::string(name) + "\" differs from \"" + folded_[lower(name)] +
+                          "\" only in case");
+  }
+  void registerAll(std::span<const std::string_view> names, enumDDObjectKind kind) {
+    for (std::string_view n : names) add(n, kind);
+  }
+  std::vector<std::string_view> relationNames(enumDDObjectKind kind) const {
+    std::vector<std::string_view> names;
+    for (const Item& i : d_.catalogue.relations)
+      if (i.kind == kind) names.push_back(i.name);
+    return names;
+  }
+
+  template <class Entry, class Names>
+  void bindsExactly(std::string_view table, std::span<const Entry> entries, const Names& names) {
+    const std::size_t n = std::min(entries.size(), std::size(names));
+    for (std::size_t i = 0; i < n; ++i) {
+      if (entries[i].name != names[i])
+        findings_.push_back(std::string(table) + " bind \"" + std::string(entries[i].name) +
+                            "\" where the catalogue has \"" + std::string(names[i]) + "\"");
+      if (!procedureOf(entries[i]))
+        findings_.push_back(std::string(table) + " bind \"" + std::string(entries[i].name) +
+                            "\" to nothing");
+    }
+    if (entries.size() != std::size(names))
+      findings_.push_back(std::string(table) + " bind " + std::to_string(entries.size()) +
+                          " names, the catalogue has " + std::to_string(std::size(names)));
+  }
+  template <class Obj>
+  static bool procedureOf(const Binding<Obj>& b) {
+    return b.procedure != nullptr;
+  }
+  static bool procedureOf(const BodyBinding& b) { return b.body != nullptr; }
+
+  void refers(std::string_view from, const Ref& r) {
+    auto it = kinds_.find(std::string(r.name));
+    if (it == kinds_.end() || it->second != r.kind)
+      findings_.push_back("\"" + std::string(from) + "\" refers to \"" + std::string(r.name) +
+                          "\", which is no registered item of kind " + std::to_string(r.kind));
+  }
+
+  void checkVariable(const Binding<_CVariable>& b) {
+    if (b.procedure != &fillVariable) return;
+    const auto& r = rec<VariableRecord>(b);
+    if (!r.unitVariable.empty()) refers(b.name, {r.unitVariable});
+    for (std::string_view n : r.preWriteActions) refers(b.name, {n, ddoKMethodDef});
+    for (std::string_view n : r.postReadActions) refers(b.name, {n, ddoKMethodDef});
+    if (!r.indexedArray.empty()) refers(b.name, {r.indexedArray, ddoKArrayDef});
+    std::vector<std::int32_t> seen;
+    const double limit = r.size >= 4 ? 4294967296.0 : static_cast<double>(1LL << (8 * r.size));
+    for (const EnumeratorRow& e : r.enumerators) {
+      if (e.value < 0 || static_cast<double>(e.value) >= limit)
+        findings_.push_back("\"" + std::string(b.name) + "\" has the enumerator " +
+                            std::to_string(e.value) + ", beyond its size");
+      if (std::find(seen.begin(), seen.end(), e.value) != seen.end())
+        findings_.push_back("\"" + std::string(b.name) + "\" has the enumerator " +
+                            std::to_string(e.value) + " twice");
+      seen.push_back(e.value);
+    }
+  }
+
+  void checkCommand(const Binding<_CCommand>& b) {
+    if (b.procedure != &fillCommand) return;
+    for (const TransactionRecord& t : rec<CommandRecord>(b).transactions)
+      for (auto items : {t.request, t.reply})
+        for (const DataItemRow& i : items) {
+          if (i.name.empty()) continue;
+          if (i.name.front() == '[')
+            refers(b.name, {i.name.substr(1, i.name.size() - 2)});
+          else
+            refers(b.name, {i.name});
+        }
+  }
+
+  const Driver& d_;
+  std::unordered_map<std::string, enumDDObjectKind> kinds_;
+  std::unordered_map<std::string, std::string> folded_;
+  std::vector<std::string> findings_;
+};
+
+}  // namespace
+
+Counts countsOf(const Catalogue& c) {
+  Counts n;
+  n.variables = c.variables.size();
+  n.commands = c.commands.size();
+  n.menus = c.menus.size();
+  n.editDisplays = c.editDisplays.size();
+  n.methods = c.methods.size();
+  for (const Item& i : c.relations) {
+    if (i.kind == ddoKRefreshDef) ++n.refresh;
+    if (i.kind == ddoKUnitDef) ++n.unit;
+    if (i.kind == ddoKWriteAsOneDef) ++n.writeAsOne;
+  }
+  n.arrays = c.arrays.size();
+  n.collections = c.collections.size();
+  return n;
+}
+
+std::vector<std::string> consistencyFindings(const Driver& driver) { return Checker(driver).run(); }
+
+}  // namespace DriverFramework

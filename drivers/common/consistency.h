@@ -1,0 +1,35 @@
+// Consistency checks of a driver's tables, for every driver's tests.
+//
+// Contract: consistencyFindings answers one line per fault, empty for a consistent driver:
+// - every name is registered once, also when letter case is ignored, over all kinds;
+// - every dispatch table binds exactly its kind's catalogue names, in catalogue order, each to
+//   a procedure (the validity and body tables repeat the variables and methods);
+// - every reference of a toolkit record (menu items, elements, members, relation variables,
+//   command items, unit variables, actions, an index's array) names a registered item of the
+//   kind it says;
+// - every enumerator value fits its variable's size and stands once.
+// countsOf gives the number of items per kind, to compare with the counts a driver states.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "drivers/common/driver_frame.h"
+
+namespace DriverFramework {
+
+struct Counts {
+  std::size_t variables = 0, commands = 0, menus = 0, editDisplays = 0, methods = 0, refresh = 0,
+              unit = 0, writeAsOne = 0, arrays = 0, collections = 0;
+  std::size_t all() const {
+    return variables + commands + menus + editDisplays + methods + refresh + unit + writeAsOne +
+           arrays + collections;
+  }
+  bool operator==(const Counts&) const = default;
+};
+
+Counts countsOf(const Catalogue& catalogue);
+std::vector<std::string> consistencyFindings(const Driver& driver);
+
+}  // namespace DriverFramework

@@ -1,0 +1,192 @@
+// The two classes of every driver, over its Driver record: DDDataModel hands each member to the
+// framework's registration and dispatchers, KernelInformation answers the identity record.
+// A driver names its own default interfaces (its class identifiers) and its record:
+//   class DDDataModel final : public DriverFramework::DataModel<_DDDataModel, kDriver> {};
+//
+// Contract:
+// - Init members register their kind's catalogue (InitEditDisplays and the relations as the
+//   catalogue says); Compute members dispatch by exact name and give Obj back for an unknown
+//   name; ComputeVarType is ComputeVarAttrs; the validity members run the bound validity
+//   procedure and answer the object's Validity (as it came, for an unknown name).
+// - ExecuteMethodBody runs the bound body; an unknown name runs nothing.
+// - GetCompilerAttrs gives a new, empty collection on every call.
+// - ServerName is "<project>.dll", ServerPath the folder of the loaded library (unless the
+//   identity fixes a server name); StdMenuEntry answers the identity's table, empty beyond it.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "drivers/common/driver_frame.h"
+#include "platform/automation/collection.h"
+
+namespace DriverFramework {
+
+// The members of both classes, for one driver.
+class DataModelCore {
+ public:
+  explicit DataModelCore(const Driver& driver) : driver_(driver) {}
+
+  void init(enumDDObjectKind kind, IDDComponents* model, VXRHartTypes::_CDefinitionList* commands,
+            VXRHartTypes::_CDefinitionList* relations) const {
+    registerItems(driver_.catalogue, kind, model, commands, relations);
+  }
+  template <class Obj>
+  plat::ComPtr<Obj> compute(std::span<const Binding<Obj>> table, IDDKernel* kernel,
+                            IDDComponents* model, std::string_view name, Obj* obj) const {
+    return dispatch(table, Context{kernel, model, name, driver_}, obj);
+  }
+  template <class Obj>
+  bool validity(std::span<const Binding<Obj>> table, IDDKernel* kernel, IDDComponents* model,
+                std::string_view name, Obj* obj) const {
+    plat::ComPtr<Obj> o = compute(table, kernel, model, name, obj);
+    if (!o) plat::raiseError(plat::rt::ObjectNotSet);
+    return o->Validity();
+  }
+  void execute(IDDKernel* kernel, IDDComponents* model, std::string_view name,
+               VXRHartTypes::_CObject* obj, bool inAbort) const {
+    executeMethodBody(Context{kernel, model, name, driver_}, obj, inAbort);
+  }
+
+  const Driver& driver() const noexcept { return driver_; }
+
+ private:
+  const Driver& driver_;
+};
+
+// The folder of the library that holds this code, without a trailing separator.
+std::string loadedLibraryFolder(const void* addressInLibrary);
+
+template <class DefaultInterface, const Driver& D>
+class DataModel : public plat::Implements<DefaultInterface> {
+  using K = VXRHartTypes::enumDDObjectKind;
+  using List = VXRHartTypes::_CDefinitionList;
+
+ public:
+  std::shared_ptr<plat::Collection> GetCompilerAttrs() override {
+    return std::make_shared<plat::Collection>();
+  }
+  void InitVariables(IDDComponents* m, List* c, List* r) override {
+    core_.init(VXRHartTypes::ddoKVariableDef, m, c, r);
+  }
+  void InitCommands(IDDComponents* m, List* c, List* r) override {
+    core_.init(VXRHartTypes::ddoKCommandDef, m, c, r);
+  }
+  void InitCollections(IDDComponents* m, List* c, List* r) override {
+    core_.init(VXRHartTypes::ddoKCollectionDef, m, c, r);
+  }
+  void InitMenus(IDDComponents* m, List* c, List* r) override {
+    core_.init(VXRHartTypes::ddoKMenuDef, m, c, r);
+  }
+  void InitEditDisplays(IDDComponents* m, List* c, List* r) override {
+    core_.init(VXRHartTypes::ddoKEditDisplayDef, m, c, r);
+  }
+  void InitMethods(IDDComponents* m, List* c, List* r) override {
+    core_.init(VXRHartTypes::ddoKMethodDef, m, c, r);
+  }
+  void InitRelations(IDDComponents* m, List* c, List* r) override {
+    core_.init(VXRHartTypes::ddoKRefreshDef, m, c, r);
+  }
+  void InitArrays(IDDComponents* m, List* c, List* r) override {
+    core_.init(VXRHartTypes::ddoKArrayDef, m, c, r);
+  }
+
+  plat::ComPtr<VXRHartTypes::_CArray> ComputeArrayAttrs(IDDKernel* k, IDDComponents* m,
+                                                        std::string_view n,
+                                                        VXRHartTypes::_CArray* o) override {
+    return core_.compute(D.dispatch.arrays, k, m, n, o);
+  }
+  plat::ComPtr<VXRHartTypes::_CCommand> ComputeCmdAttrs(IDDKernel* k, IDDComponents* m,
+                                                        std::string_view n,
+                                                        VXRHartTypes::_CCommand* o) override {
+    return core_.compute(D.dispatch.commands, k, m, n, o);
+  }
+  plat::ComPtr<VXRHartTypes::_CCollection> ComputeCollectionAttrs(
+      IDDKernel* k, IDDComponents* m, std::string_view n, VXRHartTypes::_CCollection* o) override {
+    return core_.compute(D.dispatch.collections, k, m, n, o);
+  }
+  plat::ComPtr<VXRHartTypes::_CEditDisplay> ComputeEditDisplayAttrs(
+      IDDKernel* k, IDDComponents* m, std::string_view n, VXRHartTypes::_CEditDisplay* o) override {
+    return core_.compute(D.dispatch.editDisplays, k, m, n, o);
+  }
+  plat::ComPtr<VXRHartTypes::_CMenu> ComputeMenuAttrs(IDDKernel* k, IDDComponents* m,
+                                                      std::string_view n,
+                                                      VXRHartTypes::_CMenu* o) override {
+    return core_.compute(D.dispatch.menus, k, m, n, o);
+  }
+  plat::ComPtr<VXRHartTypes::_CMethod> ComputeMethodAttrs(IDDKernel* k, IDDComponents* m,
+                                                          std::string_view n,
+                                                          VXRHartTypes::_CMethod* o) override {
+    return core_.compute(D.dispatch.methods, k, m, n, o);
+  }
+  plat::ComPtr<VXRHartTypes::_CRefresh> ComputeRefreshSpecifier(
+      IDDKernel* k, IDDComponents* m, std::string_view n, VXRHartTypes::_CRefresh* o) override {
+    return core_.compute(D.dispatch.refreshRelations, k, m, n, o);
+  }
+  plat::ComPtr<VXRHartTypes::_CUnit> ComputeUnitSpecifier(IDDKernel* k, IDDComponents* m,
+                                                          std::string_view n,
+                                                          VXRHartTypes::_CUnit* o) override {
+    return core_.compute(D.dispatch.unitRelations, k, m, n, o);
+  }
+  plat::ComPtr<VXRHartTypes::_CVariable> ComputeVarAttrs(IDDKernel* k, IDDComponents* m,
+                                                         std::string_view n,
+                                                         VXRHartTypes::_CVariable* o) override {
+    return core_.compute(D.dispatch.variables, k, m, n, o);
+  }
+  plat::ComPtr<VXRHartTypes::_CWriteAsOne> ComputeWriteAsOneSpecifier(
+      IDDKernel* k, IDDComponents* m, std::string_view n, VXRHartTypes::_CWriteAsOne* o) override {
+    return core_.compute(D.dispatch.writeAsOneRelations, k, m, n, o);
+  }
+  void ExecuteMethodBody(IDDKernel* k, IDDComponents* m, std::string_view n,
+                         VXRHartTypes::_CObject* o, bool inAbort) override {
+    core_.execute(k, m, n, o, inAbort);
+  }
+  bool ComputeMethodValidity(IDDKernel* k, IDDComponents* m, std::string_view n,
+                             VXRHartTypes::_CMethod* o) override {
+    return core_.validity(D.dispatch.methodValidity, k, m, n, o);
+  }
+  plat::ComPtr<VXRHartTypes::_CVariable> ComputeVarType(IDDKernel* k, IDDComponents* m,
+                                                        std::string_view n,
+                                                        VXRHartTypes::_CVariable* o) override {
+    return ComputeVarAttrs(k, m, n, o);
+  }
+  bool ComputeVarValidity(IDDKernel* k, IDDComponents* m, std::string_view n,
+                          VXRHartTypes::_CVariable* o) override {
+    return core_.validity(D.dispatch.variableValidity, k, m, n, o);
+  }
+
+ private:
+  DataModelCore core_{D};
+};
+
+// Answers of KernelInformation from an identity record.
+std::string serverName(const Identity& identity);
+std::string standardMenu(const Identity& identity, std::int32_t id);
+
+template <class DefaultInterface, const Driver& D>
+class KernelInformation : public plat::Implements<DefaultInterface> {
+ public:
+  plat::ComPtr<plat::Unknown> ManufacturerIcon() override { return {}; }
+  std::string ManufacturerName() override { return std::string(D.identity.manufacturer); }
+  plat::ComPtr<plat::Unknown> DeviceIcon() override { return {}; }
+  std::string DeviceName() override { return std::string(D.identity.deviceName); }
+  std::string DeviceDescription() override { return std::string(D.identity.deviceDescription); }
+  std::string ExternalHelpFile() override {
+    if (D.identity.helpFile.empty()) return {};
+    return ServerPath() + "\\" + std::string(D.identity.helpFile);
+  }
+  std::string StdMenuEntry(VXRHartComps::enumStdMenuEntrys id) override {
+    return standardMenu(D.identity, id);
+  }
+  std::string ExtMenuEntry(std::int32_t) override { return {}; }
+  void GetExtMenuDescription(std::int32_t, VXRHartComps::enumApplicationID&, std::string&,
+                             std::string&) override {}
+  std::string ServerPath() override {
+    if (!D.identity.fixedServerName.empty()) return {};
+    return loadedLibraryFolder(&D);
+  }
+  std::string ServerName() override { return serverName(D.identity); }
+  std::string GetLocalVersion() override { return std::string(D.identity.version); }
+};
+
+}  // namespace DriverFramework

@@ -1,0 +1,92 @@
+// Registration of a driver's catalogue and the method-body dispatcher.
+#include "drivers/common/driver_frame.h"
+
+#include <cstdio>
+#include <string>
+
+namespace DriverFramework {
+
+using namespace VXRHartTypes;
+
+ComPtr<_CDefinition> definition(std::string_view name, enumDDObjectKind kind) {
+  auto d = create<_CDefinition>();
+  d->Initialize(name, kind);
+  return d;
+}
+
+namespace {
+
+// Definition, object carrying it, its wrapper into the worker database (read afresh per item).
+template <class T>
+void addObject(IDDComponents* model, _CDefinition* d) {
+  auto object = create<T>();
+  object->Definition(d);
+  model->DDWorkerDB()->AddObject(object->MakeObject().get());
+}
+
+template <class T>
+void registerNames(std::span<const std::string_view> names, enumDDObjectKind kind,
+                   IDDComponents* model, _CDefinitionList* list) {
+  for (std::string_view name : names) {
+    ComPtr<_CDefinition> d = definition(name, kind);
+    if (list) list->Add(d.get());
+    addObject<T>(model, d.get());
+  }
+}
+
+}  // namespace
+
+void AddVariableDefinition(IDDComponents* model, std::string_view name) {
+  addObject<_CVariable>(model, definition(name, ddoKVariableDef).get());
+}
+
+void registerItems(const Catalogue& c, enumDDObjectKind kind, IDDComponents* model,
+                   _CDefinitionList* commandList, _CDefinitionList* relationList) {
+  switch (kind) {
+    case ddoKVariableDef:
+      for (std::string_view name : c.variables) AddVariableDefinition(model, name);
+      return;
+    case ddoKCommandDef: return registerNames<_CCommand>(c.commands, kind, model, commandList);
+    case ddoKMenuDef: return registerNames<_CMenu>(c.menus, kind, model, nullptr);
+    case ddoKEditDisplayDef:
+      return registerNames<_CEditDisplay>(c.editDisplays, kind, model, nullptr);
+    case ddoKMethodDef: return registerNames<_CMethod>(c.methods, kind, model, nullptr);
+    case ddoKRefreshDef:
+    case ddoKUnitDef:
+    case ddoKWriteAsOneDef:
+      // One table, kinds interleaved; only refresh and unit relations join the list.
+      for (const Item& item : c.relations) {
+        ComPtr<_CDefinition> d = definition(item.name, item.kind);
+        if (item.kind == ddoKWriteAsOneDef) {
+          addObject<_CWriteAsOne>(model, d.get());
+          continue;
+        }
+        relationList->Add(d.get());
+        if (item.kind == ddoKRefreshDef)
+          addObject<_CRefresh>(model, d.get());
+        else
+          addObject<_CUnit>(model, d.get());
+      }
+      return;
+    case ddoKArrayDef: return registerNames<_CArray>(c.arrays, kind, model, nullptr);
+    case ddoKCollectionDef: return registerNames<_CCollection>(c.collections, kind, model, nullptr);
+    default: return;
+  }
+}
+
+void reportEvaluationError(const Context& context, std::int32_t line, std::int32_t column,
+                           std::string_view message) {
+  const Identity& id = context.driver.identity;
+  char position[32];
+  std::snprintf(position, sizeof position, ":%4d,%3d: ", line + id.lineShift, column);
+  std::string text(id.ddSource);
+  text.append(position).append(message);
+  context.model->DDGUI()->EvaluationError(text);
+}
+
+void executeMethodBody(const Context& context, _CObject* obj, bool inAbort) {
+  if (const BodyBinding* b = findBinding(context.driver.dispatch.bodies, context.name))
+    b->body(context, obj, inAbort);
+}
+
+}  // namespace DriverFramework

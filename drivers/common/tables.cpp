@@ -1,0 +1,228 @@
+// The generic fillers of the table toolkit.
+#include "drivers/common/tables.h"
+
+#include "drivers/common/binary_shift.h"
+
+namespace DriverFramework {
+
+using namespace VXRHartTypes;
+
+namespace {
+
+ComPtr<_CDefinition> definitionOf(const Ref& r) { return definition(r.name, r.kind); }
+
+ComPtr<_CVariableDefinitionSet> variableSet(std::span<const std::string_view> names) {
+  auto set = create<_CVariableDefinitionSet>();
+  for (std::string_view n : names) set->Add(definition(n, ddoKVariableDef).get());
+  return set;
+}
+
+ComPtr<_CDefinitionList> methodList(std::span<const std::string_view> names) {
+  auto list = create<_CDefinitionList>();
+  for (std::string_view n : names) list->Add(definition(n, ddoKMethodDef).get());
+  return list;
+}
+
+std::string_view labelOr(std::string_view label, const Context& c) {
+  return label.empty() ? c.name : label;
+}
+
+void fillType(const Context& c, _CVariable* v, const VariableRecord& r) {
+  ComPtr<_CType> t = v->TypeInfo();
+  t->Kind(r.type);
+  if (r.type != ddvTFloat && r.type != ddvTDouble) t->Size(r.size);
+  if (!r.enumerators.empty()) {
+    auto set = create<_CEnumeratorSet>();
+    for (const EnumeratorRow& e : r.enumerators) {
+      auto en = create<_CEnumerator>();
+      en->Value(e.value);
+      en->Description(e.description);
+      set->Add(en.get());
+    }
+    t->EnumeratorSet(set.get());
+  }
+  if (!r.ranges.empty()) {
+    t->MaxRangeNo(static_cast<std::int16_t>(r.ranges.size() - 1));
+    std::int32_t i = 0;
+    for (const RangeRow& range : r.ranges) {
+      t->MinValues(i, plat::Variant(range.min));
+      t->MaxValues(i, plat::Variant(range.max));
+      ++i;
+    }
+  }
+  if (!r.indexedArray.empty()) {
+    auto array = create<_CArray>();
+    array->Definition(definition(r.indexedArray, ddoKArrayDef).get());
+    array = dispatch(c.driver.dispatch.arrays, Context{c.kernel, c.model, r.indexedArray, c.driver},
+                     array.get());
+    t->ArrayObject(array.get());
+  }
+}
+
+ComPtr<_CDataItemList> itemList(const Context& c, const CommandRecord& command,
+                                std::span<const DataItemRow> rows) {
+  auto list = create<_CDataItemList>();
+  for (const DataItemRow& r : rows) {
+    auto item = create<_CDataItem>();
+    if (r.name.empty()) {
+      item->Initialize(dddiTValue);
+      item->Value(plat::Variant(r.value));
+    } else {
+      item->Initialize(dddiTDefinition);
+      std::string selected;
+      std::string_view name = r.name;
+      if (name.front() == '[' && command.resolve) {
+        selected = command.resolve(c, name.substr(1, name.size() - 2));
+        name = selected;
+      }
+      item->Definition(definition(name, ddoKVariableDef).get());
+    }
+    item->Info(r.info);
+    item->Index(r.index);
+    item->Mask(r.mask);
+    list->Add(item.get());
+  }
+  return list;
+}
+
+}  // namespace
+
+ComPtr<_CVariable> fillVariable(const Context& c, _CVariable* obj) {
+  const auto& r = recordOf<VariableRecord>(c);
+  ComPtr<_CVariable> v(obj);
+  if (r.validity) v = r.validity(c, v.get());
+  ComPtr<_CVariableClass> classes = v->Class();
+  ClearVariableClass(classes.get());
+  for (enumDDVariableClassType k : r.classes) classes->ClassInfo(k, true);
+  ClearVariableHandling(v.get());
+  v->Handling(ddvhTRead, r.read);
+  v->Handling(ddvhTWrite, r.write);
+  fillType(c, v.get(), r);
+  v->Label(labelOr(r.label, c));
+  if (r.defaultKind == DefaultValue::Real) v->DefaultValue(plat::Variant(r.defaultValue));
+  if (r.defaultKind == DefaultValue::Integer)
+    v->DefaultValue(plat::Variant(static_cast<std::int32_t>(r.defaultValue)));
+  if (!r.unitVariable.empty()) v->UnitVariable(definition(r.unitVariable, ddoKVariableDef).get());
+  if (!r.preWriteActions.empty()) v->PreWriteActions(methodList(r.preWriteActions).get());
+  if (!r.postReadActions.empty()) v->PostReadActions(methodList(r.postReadActions).get());
+  return v;
+}
+
+ComPtr<_CCommand> fillCommand(const Context& c, _CCommand* obj) {
+  const auto& r = recordOf<CommandRecord>(c);
+  obj->Number(r.number);
+  obj->Operation(r.operation);
+  auto transactions = create<_CTransactionSet>();
+  for (const TransactionRecord& tr : r.transactions) {
+    auto t = create<_CTransaction>();
+    t->TNo(tr.number);
+    t->Request(itemList(c, r, tr.request).get());
+    t->Reply(itemList(c, r, tr.reply).get());
+    transactions->Add(t.get());
+  }
+  obj->Transactions(transactions.get());
+  auto codes = create<_CResponseCodeSet>();
+  for (const ResponseCodeRow& rc : r.responseCodes) {
+    auto code = create<_CResponseCode>();
+    code->Value(rc.value);
+    code->Kind(rc.kind);
+    code->Description(rc.description);
+    code->Help(rc.help);
+    codes->Add(code.get());
+  }
+  obj->ResponseCodes(codes.get());
+  return obj;
+}
+
+ComPtr<_CMenu> fillMenu(const Context& c, _CMenu* obj) {
+  const auto& r = recordOf<MenuRecord>(c);
+  auto items = create<_CMenuItemList>();
+  for (const MenuItemRow& row : r.items) {
+    if (row.condition && !row.condition(c)) continue;
+    auto item = create<_CMenuItem>();
+    item->Definition(definitionOf(row.item).get());
+    items->Add(item.get());
+  }
+  obj->Items(items.get());
+  obj->Label(labelOr(r.label, c));
+  return obj;
+}
+
+ComPtr<_CEditDisplay> fillEditDisplay(const Context& c, _CEditDisplay* obj) {
+  const auto& r = recordOf<EditDisplayRecord>(c);
+  auto items = [](std::span<const Ref> refs) {
+    auto list = create<_CEditDisplayItemList>();
+    for (const Ref& ref : refs) {
+      auto item = create<_CEditDisplayItem>();
+      item->Definition(definitionOf(ref).get());
+      list->Add(item.get());
+    }
+    return list;
+  };
+  obj->DisplayItems(items(r.displayItems).get());
+  obj->EditItems(items(r.editItems).get());
+  if (!r.preEditActions.empty()) obj->PreEditActions(methodList(r.preEditActions).get());
+  obj->Label(labelOr(r.label, c));
+  return obj;
+}
+
+ComPtr<_CArray> fillArray(const Context& c, _CArray* obj) {
+  const auto& r = recordOf<ArrayRecord>(c);
+  auto elements = create<_CElementList>();
+  for (const ElementRow& row : r.elements) {
+    auto e = create<_CElement>();
+    e->Value(row.index);
+    e->Description(row.description);
+    e->Definition(definitionOf(row.item).get());
+    elements->Add(e.get());
+  }
+  obj->Elements(elements.get());
+  obj->Label(labelOr(r.label, c));
+  return obj;
+}
+
+ComPtr<_CCollection> fillCollection(const Context& c, _CCollection* obj) {
+  const auto& r = recordOf<CollectionRecord>(c);
+  auto members = create<_CMemberSet>();
+  for (const MemberRow& row : r.members) {
+    auto member = create<_CMember>();
+    member->Ident(row.ident);
+    member->Description(row.description);
+    member->Definition(definitionOf(row.item).get());
+    members->Add(member.get());
+  }
+  obj->Members(members.get());
+  obj->Label(labelOr(r.label, c));
+  return obj;
+}
+
+ComPtr<_CRefresh> fillRefresh(const Context& c, _CRefresh* obj) {
+  const auto& r = recordOf<RefreshRecord>(c);
+  obj->Changed(variableSet(r.changed).get());
+  obj->Reread(variableSet(r.reread).get());
+  return obj;
+}
+
+ComPtr<_CUnit> fillUnit(const Context& c, _CUnit* obj) {
+  const auto& r = recordOf<UnitRecord>(c);
+  obj->Unit(definition(r.unit, ddoKVariableDef).get());
+  obj->Reread(variableSet(r.reread).get());
+  return obj;
+}
+
+ComPtr<_CWriteAsOne> fillWriteAsOne(const Context& c, _CWriteAsOne* obj) {
+  const auto& r = recordOf<WriteAsOneRecord>(c);
+  auto items = create<_CVariableItemList>();
+  for (std::string_view n : r.modified) {
+    auto item = create<_CVariableItem>();
+    item->Definition(definition(n, ddoKVariableDef).get());
+    items->Add(item.get());
+  }
+  obj->Modified(items.get());
+  return obj;
+}
+
+ComPtr<_CVariable> keepVariableValidity(const Context&, _CVariable* obj) { return obj; }
+ComPtr<_CMethod> keepMethodValidity(const Context&, _CMethod* obj) { return obj; }
+
+}  // namespace DriverFramework

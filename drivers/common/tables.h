@@ -1,0 +1,206 @@
+// The table toolkit: typed records of every item kind and the generic fillers that walk them.
+// A dispatch entry binds a name to a filler and its record: `command("read_pv", kReadPv)`.
+// What a table cannot say (a computed label, a validity rule, the element an index selects)
+// is a small named procedure the record points to.
+//
+// Contract:
+// - A filler writes the record's attributes into the object it is given and gives it back; it
+//   creates only the object's parts (type, transactions, items, lists), never another object.
+// - Data items: a variable by name, a constant (no name: one value), INFO and INDEX items and
+//   masked items; an item whose name is bracketed ("[trim_index]") stands for the element the
+//   index variable selects, which the command's resolver names.
+// - A conditional menu item stands in the menu only while its condition holds.
+// - A variable takes its class bits and handling anew (cleared first), its validity first of
+//   all (a validity rule may read other variables through the kernel), then type, label,
+//   default, unit variable and actions.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "drivers/common/driver_frame.h"
+
+namespace DriverFramework {
+
+using VXRHartTypes::enumDDCommandOperationType;
+using VXRHartTypes::enumDDResponseCodeType;
+using VXRHartTypes::enumDDVariableClassType;
+using VXRHartTypes::enumDDVariableType;
+
+// A reference to another item: a variable unless another kind is named.
+struct Ref {
+  std::string_view name;
+  enumDDObjectKind kind = VXRHartTypes::ddoKVariableDef;
+};
+
+// ---- variables ------------------------------------------------------------------------------
+
+struct EnumeratorRow {
+  std::int32_t value;
+  std::string_view description;
+};
+struct RangeRow {
+  double min;
+  double max;
+};
+enum class DefaultValue : std::uint8_t { None, Real, Integer };
+
+struct VariableRecord {
+  enumDDVariableType type;
+  std::int16_t size;  // not set for floats and doubles
+  std::span<const enumDDVariableClassType> classes;
+  bool read;
+  bool write;
+  DefaultValue defaultKind = DefaultValue::None;
+  double defaultValue = 0;
+  std::span<const EnumeratorRow> enumerators = {};
+  std::span<const RangeRow> ranges = {};
+  std::string_view unitVariable = {};
+  std::span<const std::string_view> preWriteActions = {};
+  std::span<const std::string_view> postReadActions = {};
+  std::string_view indexedArray = {};  // the item array an index variable selects in
+  Procedure<VXRHartTypes::_CVariable> validity = nullptr;
+  std::string_view label = {};  // the name when empty
+};
+
+// ---- commands -------------------------------------------------------------------------------
+
+struct DataItemRow {
+  std::string_view name;  // empty: a constant
+  std::int32_t value = 0;
+  bool info = false;
+  bool index = false;
+  std::int32_t mask = 0;
+};
+struct ResponseCodeRow {
+  std::int16_t value;
+  enumDDResponseCodeType kind;
+  std::string_view description;
+  std::string_view help;
+};
+struct TransactionRecord {
+  std::int16_t number;
+  std::span<const DataItemRow> request;
+  std::span<const DataItemRow> reply;
+};
+// Names the variable a bracketed item stands for ("trim_index" for "[trim_index]").
+using ItemResolver = std::string (*)(const Context&, std::string_view indexVariable);
+struct CommandRecord {
+  std::int16_t number;
+  enumDDCommandOperationType operation;
+  std::span<const TransactionRecord> transactions;
+  std::span<const ResponseCodeRow> responseCodes = {};
+  ItemResolver resolve = nullptr;
+};
+
+// ---- menus, edit displays, arrays, collections ----------------------------------------------
+
+using Condition = bool (*)(const Context&);
+struct MenuItemRow {
+  Ref item;
+  Condition condition = nullptr;  // shown only while it holds
+};
+struct MenuRecord {
+  std::span<const MenuItemRow> items;
+  std::string_view label = {};
+};
+struct EditDisplayRecord {
+  std::span<const Ref> displayItems;
+  std::span<const Ref> editItems;
+  std::string_view label;
+  std::span<const std::string_view> preEditActions = {};  // methods run when it opens
+};
+struct ElementRow {
+  std::int16_t index;
+  Ref item;
+  std::string_view description;
+};
+struct ArrayRecord {
+  std::span<const ElementRow> elements;
+  std::string_view label = {};
+};
+struct MemberRow {
+  std::string_view ident;
+  Ref item;
+  std::string_view description;
+};
+struct CollectionRecord {
+  std::span<const MemberRow> members;
+  std::string_view label = {};
+};
+
+// ---- relations ------------------------------------------------------------------------------
+
+struct RefreshRecord {
+  std::span<const std::string_view> changed;
+  std::span<const std::string_view> reread;
+};
+struct UnitRecord {
+  std::string_view unit;
+  std::span<const std::string_view> reread;
+};
+struct WriteAsOneRecord {
+  std::span<const std::string_view> modified;
+};
+
+// ---- the fillers ----------------------------------------------------------------------------
+
+plat::ComPtr<VXRHartTypes::_CVariable> fillVariable(const Context&, VXRHartTypes::_CVariable*);
+plat::ComPtr<VXRHartTypes::_CCommand> fillCommand(const Context&, VXRHartTypes::_CCommand*);
+plat::ComPtr<VXRHartTypes::_CMenu> fillMenu(const Context&, VXRHartTypes::_CMenu*);
+plat::ComPtr<VXRHartTypes::_CEditDisplay> fillEditDisplay(const Context&,
+                                                          VXRHartTypes::_CEditDisplay*);
+plat::ComPtr<VXRHartTypes::_CArray> fillArray(const Context&, VXRHartTypes::_CArray*);
+plat::ComPtr<VXRHartTypes::_CCollection> fillCollection(const Context&,
+                                                        VXRHartTypes::_CCollection*);
+plat::ComPtr<VXRHartTypes::_CRefresh> fillRefresh(const Context&, VXRHartTypes::_CRefresh*);
+plat::ComPtr<VXRHartTypes::_CUnit> fillUnit(const Context&, VXRHartTypes::_CUnit*);
+plat::ComPtr<VXRHartTypes::_CWriteAsOne> fillWriteAsOne(const Context&,
+                                                        VXRHartTypes::_CWriteAsOne*);
+// A validity procedure that leaves Validity as it is.
+plat::ComPtr<VXRHartTypes::_CVariable> keepVariableValidity(const Context&,
+                                                            VXRHartTypes::_CVariable*);
+plat::ComPtr<VXRHartTypes::_CMethod> keepMethodValidity(const Context&, VXRHartTypes::_CMethod*);
+
+// ---- bindings of records --------------------------------------------------------------------
+
+constexpr Binding<VXRHartTypes::_CVariable> variable(std::string_view n, const VariableRecord& r) {
+  return {n, &fillVariable, &r};
+}
+constexpr Binding<VXRHartTypes::_CCommand> command(std::string_view n, const CommandRecord& r) {
+  return {n, &fillCommand, &r};
+}
+constexpr Binding<VXRHartTypes::_CMenu> menu(std::string_view n, const MenuRecord& r) {
+  return {n, &fillMenu, &r};
+}
+constexpr Binding<VXRHartTypes::_CEditDisplay> editDisplay(std::string_view n,
+                                                           const EditDisplayRecord& r) {
+  return {n, &fillEditDisplay, &r};
+}
+constexpr Binding<VXRHartTypes::_CArray> array(std::string_view n, const ArrayRecord& r) {
+  return {n, &fillArray, &r};
+}
+constexpr Binding<VXRHartTypes::_CCollection> collection(std::string_view n,
+                                                         const CollectionRecord& r) {
+  return {n, &fillCollection, &r};
+}
+constexpr Binding<VXRHartTypes::_CRefresh> refresh(std::string_view n, const RefreshRecord& r) {
+  return {n, &fillRefresh, &r};
+}
+constexpr Binding<VXRHartTypes::_CUnit> unit(std::string_view n, const UnitRecord& r) {
+  return {n, &fillUnit, &r};
+}
+constexpr Binding<VXRHartTypes::_CWriteAsOne> writeAsOne(std::string_view n,
+                                                         const WriteAsOneRecord& r) {
+  return {n, &fillWriteAsOne, &r};
+}
+
+// The record a binding names, as its filler reads it.
+template <class Record>
+const Record& recordOf(const Context& context) {
+  return *static_cast<const Record*>(context.record);
+}
+
+}  // namespace DriverFramework

@@ -1,0 +1,268 @@
+// The frame on the tests' hand-made driver (its objects linked in, its classes created by
+// ProgID): registration, exact-name dispatch, validity, kernel information and the consistency
+// of its tables.
+#include <gtest/gtest.h>
+
+#include "ddtypes/ddtypes.h"
+#include "drivers/common/consistency.h"
+#include "drivers/common/driver_classes.h"
+#include "drivers/common/tables.h"
+#include "interfaces/hartcomps/workerdb.h"
+#include "platform/automation/collection.h"
+#include "testing/doubles/component_container.h"
+#include "testing/doubles/scripted_kernel.h"
+#include "testing/test_driver/test_driver.h"
+
+namespace {
+
+using namespace VXRHartTypes;
+using namespace VXRHartComps;
+using plat::ComPtr;
+
+ComPtr<_CDefinition> def(std::string_view name, enumDDObjectKind kind = ddoKVariableDef) {
+  auto d = create<_CDefinition>();
+  d->Initialize(name, kind);
+  return d;
+}
+
+class TestDriverFrame : public ::testing::Test {
+ protected:
+  TestDriverFrame() { model->workerDB(db); }
+  ~TestDriverFrame() override { model->workerDB(nullptr); }
+
+  void registerAll() {
+    dm->InitVariables(model.get(), commands.get(), relations.get());
+    dm->InitCommands(model.get(), commands.get(), relations.get());
+    dm->InitMenus(model.get(), commands.get(), relations.get());
+    dm->InitEditDisplays(model.get(), commands.get(), relations.get());
+    dm->InitMethods(model.get(), commands.get(), relations.get());
+    dm->InitRelations(model.get(), commands.get(), relations.get());
+    dm->InitArrays(model.get(), commands.get(), relations.get());
+    dm->InitCollections(model.get(), commands.get(), relations.get());
+  }
+  ComPtr<_CObject> stored(std::string_view name, enumDDObjectKind kind) {
+    return db->ReadObject(def(name, kind).get());
+  }
+
+  ComPtr<IDDDataModel> dm =
+      plat::query<IDDDataModel>(plat::CreateObject(testing_support::kTestDriverDataModel));
+  ComPtr<testing_support::ComponentContainerDouble> model =
+      plat::makeObject<testing_support::ComponentContainerDouble>();
+  ComPtr<IDDWorkerDB> db =
+      plat::query<IDDWorkerDB>(plat::CreateObject("VXRHCRVH__000Vav.CDDWorkerDB").get());
+  ComPtr<testing_support::ScriptedKernel> kernel =
+      plat::makeObject<testing_support::ScriptedKernel>();
+  ComPtr<_CDefinitionList> commands = create<_CDefinitionList>();
+  ComPtr<_CDefinitionList> relations = create<_CDefinitionList>();
+};
+
+TEST_F(TestDriverFrame, RegistersInCatalogueOrderAndListsOnlyCommandsRefreshAndUnitRelations) {
+  registerAll();
+  ASSERT_EQ(db->Count(), 30 + 11 + 3 + 4 + 9 + 4 + 2 + 3);
+  EXPECT_EQ(db->Object(plat::Variant(1))->ObjectDefinition()->Name(), "response_code");
+  EXPECT_EQ(db->Object(plat::Variant(31))->ObjectDefinition()->Name(), "read_unique_identifier");
+  EXPECT_EQ(db->Object(plat::Variant(db->Count()))->ObjectDefinition()->Name(), "device_info");
+
+  ASSERT_EQ(commands->Count(), 11);
+  EXPECT_EQ(commands->Item(plat::Variant(11))->Name(), "write_password");
+  ComPtr<_CDefinition> listed = commands->Item(plat::Variant(2));
+  EXPECT_EQ(listed->Name(), "read_pv");
+  EXPECT_EQ(listed->Kind(), ddoKCommandDef);
+  EXPECT_TRUE(stored("read_pv", ddoKCommandDef));
+
+  // Refresh and unit relations join the list; the write-as-one relation is only stored.
+  ASSERT_EQ(relations->Count(), 2);
+  EXPECT_EQ(relations->Item(plat::Variant(1))->Name(), "refresh_mode");
+  EXPECT_EQ(relations->Item(plat::Variant(2))->Name(), "unit_pv");
+  EXPECT_EQ(relations->Item(plat::Variant(2))->Kind(), ddoKUnitDef);
+  EXPECT_TRUE(stored("woa_range", ddoKWriteAsOneDef));
+  EXPECT_FALSE(stored("woa_range", ddoKWriteAsOneDef)->AttributesAvailable());
+}
+
+TEST_F(TestDriverFrame, DispatchesOnlyTheExactName) {
+  auto fresh = [](std::string_view label) {
+    auto v = create<_CVariable>();
+    v->Label(label);
+    return v;
+  };
+  // First and last of the catalogue reach their own procedures.
+  for (const char* name : {"response_code", "orphan"}) {
+    auto v = fresh("untouched");
+    ComPtr<_CVariable> got = dm->ComputeVarAttrs(kernel.get(), model.get(), name, v.get());
+    EXPECT_EQ(got.get(), v.get()) << name;
+    EXPECT_EQ(v->Label(), name);
+  }
+  // "hist_1" never reaches another "hist_..." item, nor the reverse.
+  auto h1 = fresh("untouched");
+  dm->ComputeVarAttrs(kernel.get(), model.get(), "hist_1", h1.get());
+  EXPECT_EQ(h1->Label(), "hist_1");
+  for (const char* unknown : {"Orphan", "orphan ", " orphan", "orph", "", "hist_", "read_pv",
+                              "__VXR__DATASETLOCKSTATE", "root_menu"}) {
+    auto v = fresh("untouched");
+    ComPtr<_CVariable> got = dm->ComputeVarAttrs(kernel.get(), model.get(), unknown, v.get());
+    EXPECT_EQ(got.get(), v.get()) << unknown;
+    EXPECT_EQ(v->Label(), "untouched") << unknown;
+  }
+  auto m = create<_CMenu>();
+  m->Label("untouched");
+  dm->ComputeMenuAttrs(kernel.get(), model.get(), "tag", m.get());
+  EXPECT_EQ(m->Label(), "untouched");
+}
+
+TEST_F(TestDriverFrame, VarTypeEqualsVarAttrsAndValidityAnswersTheObject) {
+  auto a = create<_CVariable>();
+  auto b = create<_CVariable>();
+  dm->ComputeVarAttrs(kernel.get(), model.get(), "pv_unit", a.get());
+  dm->ComputeVarType(kernel.get(), model.get(), "pv_unit", b.get());
+  EXPECT_EQ(a->Label(), b->Label());
+  EXPECT_EQ(a->TypeInfo()->Kind(), b->TypeInfo()->Kind());
+  EXPECT_EQ(a->TypeInfo()->EnumeratorSet()->Count(), b->TypeInfo()->EnumeratorSet()->Count());
+
+  // A variable without a rule answers what the object holds; an unknown name too.
+  auto v = create<_CVariable>();
+  v->Validity(false);
+  EXPECT_FALSE(dm->ComputeVarValidity(kernel.get(), model.get(), "tag", v.get()));
+  EXPECT_FALSE(dm->ComputeVarValidity(kernel.get(), model.get(), "no_such", v.get()));
+  v->Validity(true);
+  EXPECT_TRUE(dm->ComputeVarValidity(kernel.get(), model.get(), "tag", v.get()));
+
+  // "limit" asks the kernel for "mode".
+  auto mode = create<_CVariable>();
+  mode->Value(plat::Variant(std::int32_t{1}));
+  kernel->variable("mode", mode);
+  EXPECT_TRUE(dm->ComputeVarValidity(kernel.get(), model.get(), "limit", v.get()));
+  mode->Value(plat::Variant(std::int32_t{0}));
+  EXPECT_FALSE(dm->ComputeVarValidity(kernel.get(), model.get(), "limit", v.get()));
+  EXPECT_FALSE(v->Validity());
+
+  auto method = create<_CMethod>();
+  EXPECT_FALSE(
+      dm->ComputeMethodValidity(kernel.get(), model.get(), "method_invalid", method.get()));
+  method->Validity(true);
+  EXPECT_TRUE(
+      dm->ComputeMethodValidity(kernel.get(), model.get(), "method_calibrate", method.get()));
+}
+
+TEST_F(TestDriverFrame, CompilerAttributesAreANewEmptyCollectionEachTime) {
+  auto a = dm->GetCompilerAttrs();
+  auto b = dm->GetCompilerAttrs();
+  ASSERT_TRUE(a && b);
+  EXPECT_NE(a.get(), b.get());
+  EXPECT_EQ(a->Count(), 0);
+}
+
+TEST(TestDriverInformation, AnswersItsIdentity) {
+  auto info = plat::query<IKernelInformation>(
+      plat::CreateObject(testing_support::kTestDriverKernelInformation));
+  ASSERT_TRUE(info);
+  EXPECT_EQ(info->ManufacturerName(), "Corvane");
+  EXPECT_EQ(info->DeviceName(), "Test device");
+  EXPECT_EQ(info->ServerName(), "VXRHCRVTestDriver.so");
+  EXPECT_EQ(info->ServerPath(), "");
+  EXPECT_EQ(info->GetLocalVersion(), "1.0");
+  EXPECT_EQ(info->StdMenuEntry(UploadVariables), "upload_menu");
+  EXPECT_EQ(info->StdMenuEntry(OnlineParameterize), "root_menu");
+  EXPECT_EQ(info->StdMenuEntry(static_cast<enumStdMenuEntrys>(0)), "");
+  EXPECT_EQ(info->StdMenuEntry(static_cast<enumStdMenuEntrys>(12)), "");
+  EXPECT_EQ(info->StdMenuEntry(static_cast<enumStdMenuEntrys>(-1)), "");
+  EXPECT_EQ(info->ExtMenuEntry(3), "");
+  enumApplicationID app = static_cast<enumApplicationID>(7);
+  std::string name = "n", description = "d";
+  info->GetExtMenuDescription(1, app, name, description);
+  EXPECT_EQ(app, static_cast<enumApplicationID>(7));
+  EXPECT_EQ(name, "n");
+  EXPECT_EQ(description, "d");
+}
+
+TEST(TestDriverTables, AreConsistent) {
+  EXPECT_EQ(DriverFramework::consistencyFindings(VXRHCRVTestDriver::kDriver),
+            std::vector<std::string>{});
+  const DriverFramework::Counts counts =
+      DriverFramework::countsOf(VXRHCRVTestDriver::kDriver.catalogue);
+  EXPECT_EQ(counts, (DriverFramework::Counts{30, 11, 3, 4, 9, 1, 1, 2, 2, 3}));
+  EXPECT_EQ(counts.all(), 66u);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace DriverFramework;
+
+// A driver of the test's own for what the tests' driver fixes otherwise: the server name made
+// of the project, the folder of the loaded code, the help file beside it, conditional items.
+bool inService = false;
+bool whileInService(const Context&) { return inService; }
+constexpr MenuItemRow kItems[] = {{{"tag"}}, {{"service_menu", ddoKMenuDef}, &whileInService}};
+constexpr MenuRecord kRoot{kItems, "Root"};
+constexpr std::string_view kMenus[] = {"root_menu"};
+constexpr Binding<_CMenu> kMenuAttrs[] = {menu("root_menu", kRoot)};
+const Driver kFixture{{.project = "VXRHCRVFixture",
+                       .version = " 1.4.164.132",
+                       .helpFile = "fixture.chm",
+                       .standardMenus = {"", "upload_variables", "", "", "", "", "DTM_Diagnosis"}},
+                      {.menus = kMenus},
+                      {.menus = kMenuAttrs}};
+
+TEST(DriverIdentity, NamesTheServerAfterItsProjectAndFindsItsFolder) {
+  auto info = plat::makeObject<DriverFramework::KernelInformation<IKernelInformation, kFixture>>();
+  EXPECT_EQ(info->ServerName(), "VXRHCRVFixture.dll");
+  const std::string folder = info->ServerPath();
+  ASSERT_FALSE(folder.empty());
+  EXPECT_NE(folder.back(), '/');
+  EXPECT_EQ(info->ExternalHelpFile(), folder + "\\fixture.chm");
+  EXPECT_EQ(info->GetLocalVersion().size(), 12u);
+  EXPECT_EQ(info->StdMenuEntry(Status), "DTM_Diagnosis");
+  EXPECT_EQ(info->StdMenuEntry(static_cast<enumStdMenuEntrys>(5)), "");
+}
+
+TEST(MenuRecords, AConditionalItemStandsOnlyWhileItsConditionHolds) {
+  for (const bool service : {false, true}) {
+    inService = service;
+    auto m = create<_CMenu>();
+    dispatch<_CMenu>(kFixture.dispatch.menus, Context{nullptr, nullptr, "root_menu", kFixture},
+                     m.get());
+    EXPECT_EQ(m->Label(), "Root");
+    EXPECT_EQ(m->Items()->Count(), service ? 2 : 1);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace DriverFramework;
+
+constexpr std::string_view kFaultyVariables[] = {"level", "Level", "unit_code"};
+constexpr enumDDVariableClassType kDeviceClass[] = {ddvCDevice};
+constexpr EnumeratorRow kTooWide[] = {{1, "one"}, {256, "beyond a byte"}, {1, "again"}};
+constexpr VariableRecord kUnitCode{ddvTEnumerator,     1, kDeviceClass, true, true,
+                                   DefaultValue::None, 0, kTooWide};
+constexpr VariableRecord kLevel{.type = ddvTFloat,
+                                .size = 4,
+                                .classes = kDeviceClass,
+                                .read = true,
+                                .write = false,
+                                .unitVariable = "no_such_unit"};
+constexpr Binding<_CVariable> kFaultyBindings[] = {
+    variable("Level", kLevel), variable("level", kLevel), variable("unit_code", kUnitCode)};
+const Driver kFaulty{{.project = "faulty"},
+                     {.variables = kFaultyVariables},
+                     {.variables = kFaultyBindings, .variableValidity = kFaultyBindings}};
+
+TEST(DriverTables, ConsistencyChecksFindEachKindOfFault) {
+  const std::vector<std::string> findings = consistencyFindings(kFaulty);
+  auto found = [&](std::string_view part) {
+    for (const std::string& f : findings)
+      if (f.find(part) != std::string::npos) return true;
+    return false;
+  };
+  EXPECT_TRUE(found("\"Level\" differs from \"level\" only in case"));
+  EXPECT_TRUE(found("variables bind \"Level\" where the catalogue has \"level\""));
+  EXPECT_TRUE(found("refers to \"no_such_unit\""));
+  EXPECT_TRUE(found("the enumerator 256, beyond its size"));
+  EXPECT_TRUE(found("the enumerator 1 twice"));
+  EXPECT_FALSE(found("registered twice"));
+}
+
+}  // namespace

@@ -1,0 +1,242 @@
+// The method-body run helper on two small drivers of the test's own: the abort test after the
+// listed builtins, the abort sequence through the running driver, and an abort left by an
+// unlisted builtin or the library itself.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ddtypes/ddtypes.h"
+#include "drivers/common/method_run.h"
+#include "drivers/common/tables.h"
+#include "interfaces/hartcomps/workerdb.h"
+#include "testing/doubles/component_container.h"
+#include "testing/doubles/scripted_gui.h"
+#include "testing/doubles/scripted_kernel.h"
+#include "testing/error_of.h"
+
+namespace {
+
+using namespace VXRHartTypes;
+using namespace DriverFramework;
+using plat::ComPtr;
+
+// What the bodies did, in order: "<driver>:<method><+ when in abort>", "asked <method>".
+std::vector<std::string> journal;
+_CObject* seenObject = nullptr;
+
+void note(const Context& c, std::string_view what, bool inAbort) {
+  journal.push_back(std::string(c.driver.identity.project) + ":" + std::string(what) +
+                    (inAbort ? "+" : ""));
+}
+
+// ---- bodies ---------------------------------------------------------------------------------
+
+void cleanup(const Context& c, _CObject* obj, bool inAbort) {
+  note(c, c.name, inAbort);
+  seenObject = obj;
+}
+
+void abortingCleanupStatements(MethodRun& run) { run.Abort(); }
+void abortingCleanup(const Context& c, _CObject* obj, bool inAbort) {
+  note(c, c.name, inAbort);
+  runBody(c, obj, inAbort, &abortingCleanupStatements);
+}
+
+void abortsAfterListedStatements(MethodRun& run) {
+  run.lib().AddAbortMethod("cleanup_one");
+  run.lib().AddAbortMethod("aborting_cleanup");
+  run.lib().AddAbortMethod("cleanup_two");
+  run.ProcessAbort();
+  note(run.context(), "went on", run.inAbort());
+}
+void abortsAfterListed(const Context& c, _CObject* obj, bool inAbort) {
+  runBody(c, obj, inAbort, &abortsAfterListedStatements);
+}
+
+void abortsAtTheEndStatements(MethodRun& run) {
+  run.lib().AddAbortMethod("cleanup_one");
+  run.lib().Abort();  // unlisted: no test follows
+  note(run.context(), "went on", run.inAbort());
+}
+void abortsAtTheEnd(const Context& c, _CObject* obj, bool inAbort) {
+  runBody(c, obj, inAbort, &abortsAtTheEndStatements);
+}
+
+void abortsAtTheNextTestStatements(MethodRun& run) {
+  run.lib().AddAbortMethod("cleanup_one");
+  run.lib().Abort();
+  note(run.context(), "went on", run.inAbort());
+  run.VARID("a_variable");
+  note(run.context(), "after the test", run.inAbort());
+}
+void abortsAtTheNextTest(const Context& c, _CObject* obj, bool inAbort) {
+  runBody(c, obj, inAbort, &abortsAtTheNextTestStatements);
+}
+
+void namesAVariableStatements(MethodRun& run) {
+  run.lib().AddAbortMethod("cleanup_one");
+  run.lib().AddAbortMethod("a_variable");
+  run.lib().AddAbortMethod("cleanup_two");
+  run.ProcessAbort();
+}
+void namesAVariable(const Context& c, _CObject* obj, bool inAbort) {
+  runBody(c, obj, inAbort, &namesAVariableStatements);
+}
+
+// ---- two drivers: "shared" binds a body of "own" under another name -------------------------
+
+constexpr std::string_view kVariables[] = {"a_variable"};
+constexpr std::string_view kMethods[] = {"cleanup_one",       "cleanup_two",
+                                         "aborting_cleanup",  "aborts_after_listed",
+                                         "aborts_at_the_end", "aborts_at_the_next_test",
+                                         "names_a_variable"};
+constexpr BodyBinding kOwnBodies[] = {
+    {"cleanup_one", &cleanup},
+    {"cleanup_two", &cleanup},
+    {"aborting_cleanup", &abortingCleanup},
+    {"aborts_after_listed", &abortsAfterListed},
+    {"aborts_at_the_end", &abortsAtTheEnd},
+    {"aborts_at_the_next_test", &abortsAtTheNextTest},
+    {"names_a_variable", &namesAVariable},
+};
+const Driver kOwn{
+    {.project = "own"}, {.variables = kVariables, .methods = kMethods}, {.bodies = kOwnBodies}};
+
+constexpr std::string_view kSharedMethods[] = {"cleanup_one", "cleanup_two", "aborting_cleanup",
+                                               "shared_abort"};
+constexpr BodyBinding kSharedBodies[] = {
+    {"cleanup_one", &cleanup},
+    {"cleanup_two", &cleanup},
+    {"aborting_cleanup", &abortingCleanup},
+    {"shared_abort", &abortsAfterListed},  // made for another name of another model
+};
+const Driver kShared{{.project = "shared"},
+                     {.variables = kVariables, .methods = kSharedMethods},
+                     {.bodies = kSharedBodies}};
+
+// A kernel that records the methods it is asked for.
+class AskedKernel final : public testing_support::ScriptedKernel {
+ public:
+  ComPtr<_CMethod> GetMethod(_CDefinition* d) override {
+    journal.push_back("asked " + d->Name());
+    return {};
+  }
+};
+
+class MethodRunTest : public ::testing::Test {
+ protected:
+  MethodRunTest() {
+    journal.clear();
+    seenObject = nullptr;
+    model->workerDB(db);
+    model->gui(gui);
+    model->builtinLibClass("VXRHCRVH__000Vav.CDDBuiltinLib");
+    gui->LanguageID("en");
+  }
+  ~MethodRunTest() override {
+    model->gui(nullptr);
+    model->workerDB(nullptr);
+  }
+  void registerDriver(const Driver& d) {
+    auto list = create<_CDefinitionList>();
+    registerItems(d.catalogue, ddoKVariableDef, model.get(), list.get(), list.get());
+    registerItems(d.catalogue, ddoKMethodDef, model.get(), list.get(), list.get());
+  }
+  void run(const Driver& d, std::string_view name, bool inAbort = false) {
+    executeMethodBody(Context{kernel.get(), model.get(), name, d}, object.get(), inAbort);
+  }
+
+  ComPtr<testing_support::ComponentContainerDouble> model =
+      plat::makeObject<testing_support::ComponentContainerDouble>();
+  ComPtr<VXRHartComps::IDDWorkerDB> db = plat::query<VXRHartComps::IDDWorkerDB>(
+      plat::CreateObject("VXRHCRVH__000Vav.CDDWorkerDB").get());
+  ComPtr<testing_support::ScriptedGuiManager> gui =
+      plat::makeObject<testing_support::ScriptedGuiManager>();
+  ComPtr<AskedKernel> kernel = plat::makeObject<AskedKernel>();
+  ComPtr<_CObject> object = create<_CVariable>()->MakeObject();
+};
+
+TEST_F(MethodRunTest, AnAbortAfterAListedBuiltinRunsTheAbortMethodsInOrderThenReturns) {
+  registerDriver(kOwn);
+  run(kOwn, "aborts_after_listed");
+  // The aborting abort method does not stop the sequence; the kernel is asked for each.
+  EXPECT_EQ(journal, (std::vector<std::string>{"own:cleanup_one+", "own:aborting_cleanup+",
+                                               "own:cleanup_two+", "asked cleanup_one",
+                                               "asked aborting_cleanup", "asked cleanup_two"}));
+  EXPECT_EQ(seenObject, object.get());
+}
+
+TEST_F(MethodRunTest, InAbortTheBodyRunsOnWithoutItsAbortMethods) {
+  registerDriver(kOwn);
+  run(kOwn, "aborts_after_listed", true);
+  EXPECT_EQ(journal, (std::vector<std::string>{"own:went on+"}));
+}
+
+TEST_F(MethodRunTest, AnAbortTheStatementsDidNotTestRunsAtTheNextTestOrAtTheEnd) {
+  registerDriver(kOwn);
+  run(kOwn, "aborts_at_the_next_test");
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"own:went on", "own:cleanup_one+", "asked cleanup_one"}));
+  journal.clear();
+  run(kOwn, "aborts_at_the_end");
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"own:went on", "own:cleanup_one+", "asked cleanup_one"}));
+}
+
+TEST_F(MethodRunTest, AnAbortEntryNamingAVariableEndsTheRunWithAnError) {
+  registerDriver(kOwn);
+  EXPECT_NE(testing_support::errorOf([&] { run(kOwn, "names_a_variable"); }), 0);
+  EXPECT_EQ(journal, (std::vector<std::string>{"own:cleanup_one+"}));
+}
+
+TEST_F(MethodRunTest, ASharedBodyRunsItsAbortMethodsThroughTheRunningDriver) {
+  registerDriver(kShared);
+  run(kShared, "shared_abort");
+  ASSERT_GE(journal.size(), 3u);
+  EXPECT_EQ(journal[0], "shared:cleanup_one+");
+  EXPECT_EQ(journal[1], "shared:aborting_cleanup+");
+  EXPECT_EQ(journal[2], "shared:cleanup_two+");
+}
+
+TEST_F(MethodRunTest, UnknownNamesRunNothing) {
+  registerDriver(kOwn);
+  for (const char* name : {"", "Cleanup_one", "cleanup_one ", "cleanup", "a_variable"})
+    run(kOwn, name);
+  EXPECT_TRUE(journal.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A procedure of one model, bound by two drivers: it reports a failed reference at its own
+// site, and the report names the running driver's source and line.
+ComPtr<_CVariable> failingReference(const Context& c, _CVariable* obj) {
+  reportEvaluationError(c, 120, 7, kNothing);
+  return obj;
+}
+constexpr std::string_view kOneVariable[] = {"x"};
+constexpr Binding<_CVariable> kFailing[] = {{"x", &failingReference}};
+const Driver kFirst{{.project = "first", .ddSource = "C:\\dd\\first.ddl", .lineShift = 0},
+                    {.variables = kOneVariable},
+                    {.variables = kFailing}};
+const Driver kSecond{{.project = "second", .ddSource = "C:\\dd\\second.ddl", .lineShift = 9880},
+                     {.variables = kOneVariable},
+                     {.variables = kFailing}};
+
+TEST(EvaluationErrors, NameTheRunningDriversSourceAndShiftedLine) {
+  auto gui = plat::makeObject<testing_support::ScriptedGuiManager>();
+  auto model = plat::makeObject<testing_support::ComponentContainerDouble>();
+  model->gui(gui);
+  auto v = create<_CVariable>();
+  for (const Driver* d : {&kFirst, &kSecond})
+    dispatch(d->dispatch.variables, Context{nullptr, model.get(), "x", *d}, v.get());
+  const auto calls = gui->callsOf("EvaluationError");
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[0].text, "C:\\dd\\first.ddl: 120,  7: reference evaluates to Nothing");
+  EXPECT_EQ(calls[1].text, "C:\\dd\\second.ddl:10000,  7: reference evaluates to Nothing");
+  model->gui(nullptr);
+}
+
+}  // namespace
