@@ -1,5 +1,6 @@
 // The component model's synchronous upload, download and write-back on the tests' driver.
 #include "interfaces/library/data_extensions.h"
+#include "platform/win/clock.h"
 #include "stdlib/kernel/tests/component_model_fixture.h"
 #include "stdlib/workerdb/worker_db.h"
 
@@ -121,6 +122,25 @@ TEST_F(TransferTest, UploadOfAnUnknownMenuReadsEveryReadableStaticVariable) {
   components(model.get())->Upload(def("no_such_menu", ddoKMenuDef).get());
   for (const char* name : {"manufacturer_id", "tag", "mode", "limit"})
     EXPECT_TRUE(stored(name)->Available()) << name;  // limit is never valid: the final pass
+}
+
+// Each exchange outlasts the values read before it: a read pass brings back values the run
+// already had, and only values available for the first time keep the passes going. Past a
+// bound the clock stands still, so an upload that would loop ends there instead.
+TEST_F(TransferTest, AnUploadWhoseValuesExpireBetweenPassesEnds) {
+  plat::ScopedManualClock clock;
+  replyReads();
+  hostVariable("__VXR__StaticAvailTime", plat::Variant(1));  // a value lasts one second
+  int seen = 0;
+  comm->decoder([&](VXRHartTypes::_CTransaction* t, const std::vector<std::uint8_t>& data) {
+    if (++seen <= 40) clock->advance(2000);
+    testing_support::decodeTestDriverReply(t, data);
+  });
+  components(model.get())->Upload(def("upload_menu", ddoKMenuDef).get());
+  // Two passes and the final one; counting every available value instead would keep the
+  // passes going until the clock stands still, past forty exchanges.
+  EXPECT_THAT(exchanges(), ElementsAre("130", "13", "130", "13", "130", "13", "130", "1"));
+  expectCleanEnd();
 }
 
 TEST_F(TransferTest, TheFirstProgressOfAThreeItemMenuIsAQuarter) {
