@@ -1,6 +1,8 @@
 // Commands: the lazy fill, synchronous and two-part execution, status evaluation, the pre-
 // and post-actions of the transferred variables, and the search for read and write commands.
+#include <algorithm>
 #include <array>
+#include <string>
 #include <vector>
 
 #include "stdlib/builtins/dd_printf.h"
@@ -209,12 +211,16 @@ void CHARTKernel::refreshRequest(_CDataItemList* request) {
 }
 
 void CHARTKernel::storeAfterExchange(const Parts& p, _CCommand* c, _CTransaction* t) {
+  // The variables sent: their reply echoes hold the mark of before the exchange, and must not
+  // put it back into the worker database.
+  std::vector<std::string> written;
   forEachItem(t->Request().get(), [&](_CDataItem* i) {
     if (!isTransferred(i)) return;
     ComPtr<_CVariable> v = required(i->Variable());
     if (v->ToBeWritten() && !i->Index()) {
       v->ToBeWritten(false);
       p.db->SetVariableToBeWritten(i->Definition().get(), false);
+      written.push_back(i->Definition()->Name());
     }
     ComPtr<_CObject> o = v->MakeObject();
     p.db->WriteObject(o.get());
@@ -227,7 +233,11 @@ void CHARTKernel::storeAfterExchange(const Parts& p, _CCommand* c, _CTransaction
     // A read does not overwrite a value the user changed and has not written yet.
     if (read && required(p.db->ReadObject(i->Definition().get()))->MakeVariable()->ToBeWritten())
       return;
-    p.db->WriteObject(required(i->Variable())->MakeObject().get());
+    ComPtr<_CVariable> v = required(i->Variable());
+    if (v->ToBeWritten() && !written.empty() &&
+        std::find(written.begin(), written.end(), i->Definition()->Name()) != written.end())
+      v->ToBeWritten(false);
+    p.db->WriteObject(v->MakeObject().get());
   });
   if (c->Operation() == ddcoTWrite) ExecutePostWrites(t->Request().get());
   if (read) ExecutePostReads(t->Reply().get());

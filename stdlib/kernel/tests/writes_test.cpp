@@ -38,6 +38,8 @@ TEST_F(WriteTest, ASuccessfulDeviceWriteReportsItsStatusAndModifiesTheDataSet) {
   EXPECT_THAT(exchanges(), ElementsAre("ExecuteCommand 18"));
   EXPECT_EQ(guiCalls("ResponseCodeError").size(), 1u);
   EXPECT_EQ(dataSetState(), 1);
+  // The device echoes the written tag: the stored tag is written, not to be written again.
+  EXPECT_FALSE(stored("tag")->ToBeWritten());
   EXPECT_THAT(traceLines(), Contains("TraceStack: > Val: NEW"));
   EXPECT_THAT(traceLines(), Contains("ReleaseStack: ] IDDKernel_WriteVariable: Exit(2)"));
 }
