@@ -4,6 +4,9 @@
 
 #include "platform/com/server.h"
 #include "stdlib/builtins/library/builtin_lib.h"
+#include "stdlib/hostdata/channels.h"
+#include "stdlib/hostdata/diagnosis.h"
+#include "stdlib/hostdata/dialog_provider.h"
 #include "stdlib/hostdata/fdt_data_model.h"
 #include "stdlib/infra/empty_error_handler.h"
 #include "stdlib/infra/ext_trace_conn.h"
@@ -54,6 +57,11 @@ const plat::ClassEntry kClasses[] = {
                                                     "VXRHCRVH__000Vav.CSecureKernel"),
     plat::classEntry<clsSecureKernel, _clsSecureKernel>("clsSecureKernel",
                                                         "VXRHCRVH__000Vav.clsSecureKernel"),
+    plat::classEntry<clsDiagnosis, _clsDiagnosis>("clsDiagnosis", "VXRHCRVH__000Vav.clsDiagnosis"),
+    plat::classEntry<clsFDT12Channel, _clsFDT12Channel>("clsFDT12Channel",
+                                                        "VXRHCRVH__000Vav.clsFDT12Channel"),
+    plat::classEntry<clsFdtDialogProvider, _clsFdtDialogProvider>(
+        "clsFdtDialogProvider", "VXRHCRVH__000Vav.clsFdtDialogProvider"),
 };
 
 // Every kernel of the library drives the library's host data model after the driver's, and
