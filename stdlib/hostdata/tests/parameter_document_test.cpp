@@ -4,6 +4,7 @@
 #include "stdlib/hostdata/parameters.h"
 #include "stdlib/hostdata/tests/document_fixture.h"
 #include "stdlib/infra/xml_tools.h"
+#include "testing/temp_folder.h"
 
 using namespace document_tests;
 using VXRHCRVH__000Vav::clsParameters;
@@ -25,6 +26,29 @@ ComPtr<_CMenu> exportMenu(std::initializer_list<std::string_view> names) {
   m->Definition(def("export_menu", ddoKMenuDef).get());
   return m;
 }
+
+// Kernel information of a driver file in a folder of the test's own.
+class FolderInformation final : public plat::Implements<VXRHartComps::IKernelInformation> {
+ public:
+  FolderInformation(std::string folder, std::string file)
+      : folder_(std::move(folder)), file_(std::move(file)) {}
+  ComPtr<plat::Unknown> ManufacturerIcon() override { return {}; }
+  std::string ManufacturerName() override { return "Corvane & Co"; }
+  ComPtr<plat::Unknown> DeviceIcon() override { return {}; }
+  std::string DeviceName() override { return "Folder device"; }
+  std::string DeviceDescription() override { return "Flow meter"; }
+  std::string ExternalHelpFile() override { return {}; }
+  std::string StdMenuEntry(VXRHartComps::enumStdMenuEntrys) override { return {}; }
+  std::string ExtMenuEntry(std::int32_t) override { return {}; }
+  void GetExtMenuDescription(std::int32_t, VXRHartComps::enumApplicationID&, std::string&,
+                             std::string&) override {}
+  std::string ServerPath() override { return folder_; }
+  std::string ServerName() override { return file_; }
+  std::string GetLocalVersion() override { return "3.0"; }
+
+ private:
+  std::string folder_, file_;
+};
 
 class ParameterDocument : public DocumentTest {
  protected:
@@ -266,6 +290,107 @@ TEST_F(ParameterDocument, TheAddressGoesToTheWrapperWithTheTagCutToItsVariable) 
   EXPECT_EQ(tag, "tt 101 l");
   EXPECT_EQ(longAddress, "0A1B2C3D4E");
   EXPECT_EQ(state::GetDataSetState(components().get()), 1);
+}
+
+class DeviceTypeElement : public ParameterDocument {
+ protected:
+  void SetUp() override {
+    ParameterDocument::SetUp();
+    makeModel();
+  }
+  std::string element(std::string_view file = "X.dll") {
+    model_->KernelInformation(
+        plat::makeObject<FolderInformation>(folder_.path(), std::string(file)).get());
+    clsParameters p;
+    p.DDComponents(components().get());
+    return p.GetDeviceTypeElement();
+  }
+  static std::string attribute(const std::string& element, std::string_view name) {
+    const std::string key = " " + std::string(name) + "=\"";
+    const std::size_t at = element.find(key);
+    if (at == std::string::npos) return "<none>";
+    const std::size_t from = at + key.size();
+    return element.substr(from, element.find('"', from) - from);
+  }
+  plat::RegKey& key() { return *plat::registry().openKey(kDriverKey); }
+  testing_support::TempFolder folder_;
+};
+
+TEST_F(DeviceTypeElement, TheDDVersionGivesTheIdentifiers) {
+  struct Case {
+    const char* version;
+    const char* manufacturer;
+    const char* device;
+    const char* shown;
+  } cases[] = {
+      {"HART-86-229-2", "86", "229", "86-229-2"},
+      {"HART-86", "86", "255", "86"},
+      {"86229", "255", "255", "86229"},
+      {"", "255", "255", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.version);
+    key().setString("DDVersion", c.version);
+    const std::string e = element();
+    EXPECT_EQ(attribute(e, "manufacturerId"), c.manufacturer);
+    EXPECT_EQ(attribute(e, "deviceTypeId"), c.device);
+    EXPECT_EQ(attribute(e, "descriptor"),
+              "Test &amp; Level:Level transmitter&#10;DD-Vers.:" + std::string(c.shown));
+  }
+}
+
+TEST_F(DeviceTypeElement, IdentificationTextComesFromTheDriversOwnFolder) {
+  key().setString("DDVersion", "");
+  folder_.make("X/identdata.dat", "  <b>Ident</b> ");
+  for (std::string_view file : {"X.dll", "X"})
+    EXPECT_EQ(attribute(element(file), "descriptor"),
+              "<b>Ident</b>;Test &amp; Level:Level transmitter&#10;DD-Vers.:")
+        << file;
+  EXPECT_EQ(attribute(element("Y.dll"), "descriptor"),
+            "Test &amp; Level:Level transmitter&#10;DD-Vers.:");
+}
+
+TEST_F(DeviceTypeElement, NamesAndDatesComeFromTheKeyOrTheDriver) {
+  key().removeValue("Vendor");
+  key().removeValue("Version");
+  key().setString("DeviceDescription", "  Level  radar");
+  std::string e = element("missing.dll");
+  EXPECT_EQ(attribute(e, "vendor"), "Corvane &amp; Co");
+  EXPECT_EQ(attribute(e, "version"), "3.0");
+  EXPECT_EQ(attribute(e, "classification"), "level");
+  EXPECT_EQ(attribute(e, "subDeviceType"), "VXRHCRVTestDriver.DDDataModel");
+  EXPECT_EQ(attribute(e, "date"), "2024-03-05");
+  key().setString("Date", "<today>");
+  EXPECT_EQ(attribute(element(), "date"), "&lt;today&gt;");
+  key().removeValue("Description");
+  EXPECT_NE(testing_support::errorOf([&] { element(); }), 0);
+}
+
+TEST_F(DeviceTypeElement, WithoutKernelInformationTheTemplateStaysAsItIs) {
+  model_->KernelInformation(nullptr);
+  clsParameters p;
+  p.DDComponents(components().get());
+  std::string folder;
+  EXPECT_EQ(p.GetDeviceTypeElement(), xmlTools::ReadTemplateFile("DtmDeviceType.XML", folder));
+}
+
+TEST_F(ParameterDocument, ANewBusCategoryLoadsItsDefaultsAfterTheAddress) {
+  makeModel();
+  testing_support::TempFolder folder;
+  folder.make("X.ini", "[036D1499-387B-11D4-86E1-00E0987270B9]\ndamping.TYPE=2\ndamping.Value=7\n");
+  model_->KernelInformation(plat::makeObject<FolderInformation>(folder.path(), "X.dll").get());
+  const std::string document = get(exportMenu({"damping"}));
+  const std::string moved =
+      changed(changed(document, "<fdt:Variable><fdt:EnumeratorEntry index=\"1\"",
+                      "<fdt:Variable><fdt:EnumeratorEntry index=\"2\""),
+              "slaveAddress=\"3\"", "slaveAddress=\"4\"");
+  EXPECT_TRUE(set(moved));
+  EXPECT_EQ(value("__VXR__BUSCATEGORY").toI4(), 2);
+  EXPECT_EQ(variable("damping")->DefaultValue().toText(), "7");
+  std::int32_t address = 0;
+  std::string tag, longAddress;
+  comm()->GetAddressInformation(address, tag, longAddress);
+  EXPECT_EQ(address, 4);
 }
 
 TEST(TagNormalisation, PackedAsciiTagsAreUpperCaseAndCutToTheirSize) {
