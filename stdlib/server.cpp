@@ -7,6 +7,7 @@
 #include "stdlib/hostdata/channels.h"
 #include "stdlib/hostdata/diagnosis.h"
 #include "stdlib/hostdata/dialog_provider.h"
+#include "stdlib/hostdata/document_support.h"
 #include "stdlib/hostdata/fdt_data_model.h"
 #include "stdlib/infra/empty_error_handler.h"
 #include "stdlib/infra/ext_trace_conn.h"
@@ -70,6 +71,11 @@ const bool kFactoryInstalled = [] {
   ClassFactory::installHostDataModel(&newFDTDataModel);
   ClassFactory::installGuiManager(
       []() -> plat::ComPtr<VXRHartComps::IDDDTMGUI> { return plat::makeObject<CDDDTMGUI>(); });
+  // The documents name a model's device driver by its data-model class.
+  documents::installDataModelClassReader([](VXRHartComps::IDDComponents* model) {
+    plat::ComPtr<_CDDComponents> components = plat::query<_CDDComponents>(model);
+    return components ? components->DataModelClass() : std::string();
+  });
   return true;
 }();
 

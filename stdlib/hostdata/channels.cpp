@@ -14,6 +14,10 @@ using namespace VXRHartTypes;
 using plat::ComPtr;
 using plat::Variant;
 
+using documents::escaped;
+using documents::readTemplate;
+using documents::required;
+
 namespace {
 
 constexpr const char* kSource = "clsFDT12Channel";
@@ -21,21 +25,6 @@ constexpr std::string_view kProtectionAttribute = "protectedByChannelAssignment"
 
 // The DTM states in which a simple channel answers.
 constexpr std::int32_t kAdmittedStates[] = {4, 5, 7, 8, 10};
-
-template <class T>
-T* required(T* p) {
-  if (!p) plat::raiseError(plat::rt::ObjectNotSet, kSource);
-  return p;
-}
-
-std::string readTemplate(std::string_view name) {
-  std::string folder;
-  return xmlTools::ReadTemplateFile(name, folder);
-}
-
-std::string escaped(std::string_view text) {
-  return xmlTools::XmlEscape(Variant(std::string(text)));
-}
 
 // The FDTChannel element of a loaded channel document; raises without one.
 plat::XmlNode channelElement(clsXml& xml) {

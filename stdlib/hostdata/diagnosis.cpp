@@ -2,21 +2,16 @@
 
 #include "interfaces/hartcomps/kernel.h"
 #include "interfaces/hartcomps/workerdb.h"
+#include "stdlib/hostdata/document_support.h"
 
 namespace VXRHCRVH__000Vav {
 
 using namespace VXRHartTypes;
 using plat::ComPtr;
 
+using documents::required;
+
 namespace {
-
-constexpr const char* kSource = "clsDiagnosis";
-
-template <class T>
-T* required(T* p) {
-  if (!p) plat::raiseError(plat::rt::ObjectNotSet, kSource);
-  return p;
-}
 
 // The stored variable, or the kernel's while the stored one has no attributes yet.
 ComPtr<_CVariable> compareVariable(VXRHartComps::IDDComponents* model, _CDefinition* definition) {

@@ -8,10 +8,10 @@
 #include "platform/automation/oledate.h"
 #include "platform/registry/registry.h"
 #include "platform/win/clock.h"
+#include "stdlib/infra/reg_util.h"
 #include "stdlib/infra/resource_text.h"
 #include "stdlib/infra/vaziruze_error.h"
 #include "stdlib/infra/xml_tools.h"
-#include "stdlib/kernel/component_model.h"
 
 namespace VXRHCRVH__000Vav::documents {
 
@@ -21,11 +21,6 @@ using plat::XmlNode;
 namespace {
 
 constexpr const char* kSource = "FDT documents";
-
-XmlNode required(XmlNode node) {
-  if (!node) plat::raiseError(plat::rt::ObjectNotSet, kSource);
-  return node;
-}
 
 // The attribute's typed value converted, else its plain text (Null when it is missing).
 template <class Convert>
@@ -122,6 +117,24 @@ Variant bitEnumeratorValue(const XmlNode& variant, const ValueRules& rules) {
 
 }  // namespace
 
+XmlNode required(XmlNode node) {
+  if (!node) plat::raiseError(plat::rt::ObjectNotSet, kSource);
+  return node;
+}
+
+std::string escaped(std::string_view text) {
+  return xmlTools::XmlEscape(Variant(std::string(text)));
+}
+
+std::string readTemplate(std::string_view name) {
+  std::string folder;
+  return xmlTools::ReadTemplateFile(name, folder);
+}
+
+std::string keyText(const RegistryKey& key, std::string_view name, std::string_view fallback) {
+  return RegUtil::ReadKeyValue(key, name, Variant(std::string(fallback))).toText();
+}
+
 void fill(std::string& text, std::string_view placeholder, std::string_view value) {
   if (placeholder.empty()) return;
   std::string out;
@@ -137,9 +150,18 @@ void fill(std::string& text, std::string_view placeholder, std::string_view valu
   text = std::move(out);
 }
 
+namespace {
+DataModelClassReader& dataModelClassReader() {
+  static DataModelClassReader reader = nullptr;
+  return reader;
+}
+}  // namespace
+
+void installDataModelClassReader(DataModelClassReader reader) { dataModelClassReader() = reader; }
+
 std::string dataModelClassOf(VXRHartComps::IDDComponents* model) {
-  plat::ComPtr<_CDDComponents> components = plat::query<_CDDComponents>(model);
-  return components ? components->DataModelClass() : std::string();
+  const DataModelClassReader reader = dataModelClassReader();
+  return reader && model ? reader(model) : std::string();
 }
 
 RegistryKey openDriverKey(VXRHartComps::IDDComponents* model) {

@@ -29,13 +29,32 @@
 
 namespace VXRHCRVH__000Vav::documents {
 
+// The object itself; raises 91 (object not set) for a missing one.
+template <class T>
+T* required(T* p) {
+  if (!p) plat::raiseError(plat::rt::ObjectNotSet, "FDT documents");
+  return p;
+}
+plat::XmlNode required(plat::XmlNode node);
+
+// The text escaped for an XML attribute (xmlTools::XmlEscape).
+std::string escaped(std::string_view text);
+// The whole template of the library's template folder ("" when it is missing).
+std::string readTemplate(std::string_view name);
+
 // Every occurrence of the placeholder in text replaced by the value, case-sensitive.
 void fill(std::string& text, std::string_view placeholder, std::string_view value);
 
-// The model's data-model class name ("" when the model gives none).
+// The model's data-model class name ("" when the model gives none). The component model lies
+// above the documents, so the library installs the reader of its models' class name once
+// (stdlib/server.cpp); without a reader every model gives "".
+using DataModelClassReader = std::string (*)(VXRHartComps::IDDComponents* model);
+void installDataModelClassReader(DataModelClassReader reader);
 std::string dataModelClassOf(VXRHartComps::IDDComponents* model);
 // The device driver's key: the library key, "\", the data-model class.
 RegistryKey openDriverKey(VXRHartComps::IDDComponents* model);
+// The named value of the key as text, the fallback when it cannot be read.
+std::string keyText(const RegistryKey& key, std::string_view name, std::string_view fallback);
 // The name of the driver's key in the letter case of the registry.
 std::string driverKeyName(const RegistryKey& key);
 

@@ -20,6 +20,10 @@ using namespace VXRHartTypes;
 using plat::ComPtr;
 using plat::Variant;
 
+using documents::escaped;
+using documents::keyText;
+using documents::required;
+
 namespace {
 
 constexpr const char* kSource = "clsDocumentation";
@@ -30,20 +34,6 @@ constexpr std::string_view kProgressTitle = "Prepare printing data:";
 // The status kinds of a bit enumerator that document it as an error.
 constexpr enumDDStatusOtherType kErrorStatus[] = {ddsoTHardware, ddsoTSoftware, ddsoTProcess,
                                                   ddsoTData, ddsoTCommError};
-
-template <class T>
-T* required(T* p) {
-  if (!p) plat::raiseError(plat::rt::ObjectNotSet, kSource);
-  return p;
-}
-
-std::string escaped(std::string_view text) {
-  return xmlTools::XmlEscape(Variant(std::string(text)));
-}
-
-std::string keyText(const RegistryKey& key, std::string_view name, std::string_view fallback) {
-  return RegUtil::ReadKeyValue(key, name, Variant(std::string(fallback))).toText();
-}
 
 // Menus being documented or counted, so that a menu that lists itself is entered once.
 class MenuPath {

@@ -16,19 +16,11 @@ using plat::ComPtr;
 using plat::Variant;
 using plat::XmlNode;
 
+using documents::required;
+
 namespace {
 
 constexpr const char* kSource = "clsParameters";
-
-template <class T>
-T* required(T* p) {
-  if (!p) plat::raiseError(plat::rt::ObjectNotSet, kSource);
-  return p;
-}
-XmlNode required(XmlNode node) {
-  if (!node) plat::raiseError(plat::rt::ObjectNotSet, kSource);
-  return node;
-}
 
 // The value rules of the parameter document.
 constexpr documents::ValueRules kParameterValues{.hartDate = true,

@@ -20,15 +20,13 @@ using namespace VXRHartTypes;
 using plat::ComPtr;
 using plat::Variant;
 
+using documents::escaped;
+using documents::keyText;
+using documents::required;
+
 namespace {
 
 constexpr const char* kSource = "clsParameters";
-
-template <class T>
-T* required(T* p) {
-  if (!p) plat::raiseError(plat::rt::ObjectNotSet, kSource);
-  return p;
-}
 
 constexpr std::string_view kDocumentHead =
     "<?xml version=\"1.0\"?><FDT xmlns=\"x-schema:DTMParameterSchema.xml\" "
@@ -56,14 +54,6 @@ Address addressOf(VXRHartComps::IDDComponents* model) {
 }
 
 bool hasNoValue(const Variant& v) { return v.isEmpty() || v.isNull(); }
-
-std::string escaped(std::string_view text) {
-  return xmlTools::XmlEscape(Variant(std::string(text)));
-}
-
-std::string keyText(const RegistryKey& key, std::string_view name, std::string_view fallback) {
-  return RegUtil::ReadKeyValue(key, name, Variant(std::string(fallback))).toText();
-}
 
 // The folder of the driver's own files: its path and its file name without the extension.
 std::string driverFolderOf(VXRHartComps::IKernelInformation* information) {

@@ -7,23 +7,6 @@ using VXRHCRVH__000Vav::clsDiagnosis;
 
 namespace {
 
-// A compare menu of the named items (a name ending in "/" is a menu).
-ComPtr<_CMenu> compareMenu(std::initializer_list<std::string_view> names) {
-  auto m = create<_CMenu>();
-  auto items = create<_CMenuItemList>();
-  for (std::string_view n : names) {
-    auto item = create<_CMenuItem>();
-    if (n.ends_with('/'))
-      item->Definition(def(n.substr(0, n.size() - 1), ddoKMenuDef).get());
-    else
-      item->Definition(def(n).get());
-    items->Add(item.get());
-  }
-  m->Items(items.get());
-  m->Definition(def("compare_menu", ddoKMenuDef).get());
-  return m;
-}
-
 class DataSetCompare : public DocumentTest {
  protected:
   void SetUp() override {
@@ -66,8 +49,8 @@ TEST_F(DataSetCompare, EqualSetsAgreeAndSubMenusAreNotSearched) {
   write(1, "tag", Variant(std::string("TT-101")));
   write(2, "tag", Variant(std::string("TT-101")));
   write(2, "damping", Variant(9.5));  // only in the sub-menu
-  EXPECT_TRUE(compare(compareMenu({"tag", "settings_menu/", "mode"}),
-                      compareMenu({"tag", "settings_menu/", "mode"})));
+  EXPECT_TRUE(compare(handMadeMenu({"tag", "settings_menu/", "mode"}),
+                      handMadeMenu({"tag", "settings_menu/", "mode"})));
   EXPECT_TRUE(frame_->lines.empty());
 }
 
@@ -75,7 +58,7 @@ TEST_F(DataSetCompare, TheFirstDifferenceIsReportedOnceWithoutTolerance) {
   write(1, "damping", Variant(1.5));
   write(2, "damping", Variant(1.5000001));
   write(2, "tag", Variant(std::string("OTHER")));
-  const auto menu = compareMenu({"damping", "tag"});
+  const auto menu = handMadeMenu({"damping", "tag"});
   EXPECT_FALSE(compare(menu, menu));
   EXPECT_THAT(
       frame_->lines,
@@ -88,7 +71,7 @@ TEST_F(DataSetCompare, ValidityIsComparedFromTheSideWhereTheVariableIsValid) {
     int modeOne, modeTwo;
     bool equal;
   } cases[] = {{1, 0, false}, {0, 1, false}, {0, 0, true}, {1, 1, true}};
-  const auto menu = compareMenu({"limit"});
+  const auto menu = handMadeMenu({"limit"});
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.modeOne) + " " + std::to_string(c.modeTwo));
     frame_->lines.clear();
@@ -110,7 +93,7 @@ TEST_F(DataSetCompare, DynamicLocalAndDeviceStatusVariablesNeverDiffer) {
   write(2, "local_counter", Variant(std::int32_t{2}));
   write(1, "device_status", Variant(std::int32_t{1}));
   write(2, "device_status", Variant(std::int32_t{2}));
-  const auto menu = compareMenu({"pv", "local_counter", "device_status"});
+  const auto menu = handMadeMenu({"pv", "local_counter", "device_status"});
   EXPECT_TRUE(compare(menu, menu));
 }
 
@@ -118,15 +101,15 @@ TEST_F(DataSetCompare, MenusThatDoNotMatchAnswerFalseSilently) {
   for (int n : {1, 2})
     for (auto name : {"tag", "mode", "damping"})
       side(n)->DDWorkerDB()->SetVariableAvailable(def(name).get(), true);
-  EXPECT_FALSE(compare(compareMenu({"tag", "mode"}), compareMenu({"tag"})));
-  EXPECT_FALSE(compare(compareMenu({"tag", "mode"}), compareMenu({"tag", "damping"})));
+  EXPECT_FALSE(compare(handMadeMenu({"tag", "mode"}), handMadeMenu({"tag"})));
+  EXPECT_FALSE(compare(handMadeMenu({"tag", "mode"}), handMadeMenu({"tag", "damping"})));
   EXPECT_TRUE(frame_->lines.empty());
 }
 
 TEST_F(DataSetCompare, WithoutFrameEventsADifferenceSendsNothing) {
   compare_->FrameEvents(nullptr);
   write(2, "tag", Variant(std::string("OTHER")));
-  const auto menu = compareMenu({"tag"});
+  const auto menu = handMadeMenu({"tag"});
   EXPECT_FALSE(compare(menu, menu));
   EXPECT_TRUE(frame_->lines.empty());
 }
@@ -134,8 +117,8 @@ TEST_F(DataSetCompare, WithoutFrameEventsADifferenceSendsNothing) {
 TEST_F(DataSetCompare, HoldsThePairUntilReleased) {
   auto fresh = plat::makeObject<clsDiagnosis>();
   EXPECT_FALSE(fresh->Compare());
-  const auto one = compareMenu({"tag"});
-  const auto two = compareMenu({"tag"});
+  const auto one = handMadeMenu({"tag"});
+  const auto two = handMadeMenu({"tag"});
   fresh->InitCompare("PARTNER", side(1).get(), side(2).get(), one.get(), two.get());
   EXPECT_EQ(fresh->systemTag(), "PARTNER");
   EXPECT_EQ(fresh->ComponentModel(0), side(1));
@@ -151,7 +134,7 @@ TEST_F(DataSetCompare, HoldsThePairUntilReleased) {
 }
 
 TEST_F(DataSetCompare, AVariableNeitherSideHoldsFailsTheCompare) {
-  const auto menu = compareMenu({"no_such_variable"});
+  const auto menu = handMadeMenu({"no_such_variable"});
   EXPECT_NE(testing_support::errorOf([&] { compare(menu, menu); }), 0);
 }
 

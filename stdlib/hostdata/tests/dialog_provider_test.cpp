@@ -83,14 +83,14 @@ TEST_F(FrameDialog, ACriticalMessageIsTheFramesErrorMessage) {
   auto eventsOnly = plat::makeObject<EventsOnlyFrame>();
   provider_->parentContainer(container(eventsOnly.get()));
   EXPECT_EQ(show(ddmiCritical, "Broken|de|Kaputt"), BI_SUCCESS);
-  EXPECT_THAT(eventsOnly->inner->lines, testing::ElementsAre("OnErrorMessage TT101 Broken"));
+  EXPECT_THAT(eventsOnly->lines, testing::ElementsAre("OnErrorMessage TT101 Broken"));
 }
 
 TEST_F(FrameDialog, WithoutTheFramesDialogTheMessageIsAborted) {
   auto eventsOnly = plat::makeObject<EventsOnlyFrame>();
   provider_->parentContainer(container(eventsOnly.get()));
   EXPECT_EQ(show(ddmiQuestion, "Go on?"), BI_ABORT);
-  EXPECT_THAT(eventsOnly->inner->lines,
+  EXPECT_THAT(eventsOnly->lines,
               testing::ElementsAre(
                   "OnErrorMessage TT101 Parent Container doesn't support IDtmDialog interface"));
 

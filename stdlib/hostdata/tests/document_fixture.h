@@ -46,13 +46,18 @@ struct DocumentCommClass : plat::Unknown {
                        "{D0C0FFEE-5A1E-4C3B-9D2A-7E6F10000012}");
 };
 
-// The frame as the documents reach it: events recorded as lines, dialogs answered as scripted.
-class FrameDouble final : public plat::Implements<FDT::IDtmEvents, FDT::IDtmDialog> {
+inline ComPtr<_CDefinition> def(std::string_view name, enumDDObjectKind kind = ddoKVariableDef) {
+  auto d = create<_CDefinition>();
+  d->Initialize(name, kind);
+  return d;
+}
+
+// The frame as the documents reach it: its events recorded as lines; with more faces (its
+// dialog) where a test needs them.
+template <class... Faces>
+class RecordingFrame : public plat::Implements<FDT::IDtmEvents, Faces...> {
  public:
   std::vector<std::string> lines;
-  std::deque<std::string> answers;
-  std::vector<std::string> dialogs;
-  bool dialogFails = false;
 
   plat::HRESULT OnErrorMessage(std::string_view tag, std::string_view message) override {
     lines.push_back("OnErrorMessage " + std::string(tag) + " " + std::string(message));
@@ -62,14 +67,6 @@ class FrameDouble final : public plat::Implements<FDT::IDtmEvents, FDT::IDtmDial
                            FDT::FdtBool show) override {
     lines.push_back("OnProgress " + std::string(tag) + " " + std::string(title) + " " +
                     std::to_string(value) + " " + (show ? "1" : "0"));
-    return plat::S_OK;
-  }
-  plat::HRESULT UserDialog(std::string_view, std::string_view document,
-                           std::string* result) override {
-    dialogs.emplace_back(document);
-    if (dialogFails) return plat::E_FAIL;
-    *result = answers.empty() ? std::string() : answers.front();
-    if (!answers.empty()) answers.pop_front();
     return plat::S_OK;
   }
   plat::HRESULT OnDownloadFinished(std::string_view, std::string_view, FDT::FdtBool) override {
@@ -95,37 +92,39 @@ class FrameDouble final : public plat::Implements<FDT::IDtmEvents, FDT::IDtmDial
 };
 
 // A container that offers only the events.
-class EventsOnlyFrame final : public plat::Implements<FDT::IDtmEvents> {
+using EventsOnlyFrame = RecordingFrame<>;
+
+// The frame with its dialog: each dialog answered by the next scripted answer ("" when none).
+class FrameDouble final : public RecordingFrame<FDT::IDtmDialog> {
  public:
-  ComPtr<FrameDouble> inner = plat::makeObject<FrameDouble>();
-  plat::HRESULT OnErrorMessage(std::string_view t, std::string_view m) override {
-    return inner->OnErrorMessage(t, m);
-  }
-  plat::HRESULT OnProgress(std::string_view t, std::string_view x, std::int16_t v,
-                           FDT::FdtBool s) override {
-    return inner->OnProgress(t, x, v, s);
-  }
-  plat::HRESULT OnDownloadFinished(std::string_view, std::string_view, FDT::FdtBool) override {
-    return plat::S_OK;
-  }
-  plat::HRESULT OnFunctionChanged(std::string_view) override { return plat::S_OK; }
-  plat::HRESULT OnOnlineStateChanged(std::string_view, FDT::FdtBool) override { return plat::S_OK; }
-  plat::HRESULT OnParameterChanged(std::string_view, std::string_view) override {
-    return plat::S_OK;
-  }
-  plat::HRESULT OnPreparedToRelease(std::string_view) override { return plat::S_OK; }
-  plat::HRESULT OnPreparedToReleaseCommunication(std::string_view) override { return plat::S_OK; }
-  plat::HRESULT OnPrint(std::string_view, std::string_view) override { return plat::S_OK; }
-  plat::HRESULT OnUploadFinished(std::string_view, std::string_view, FDT::FdtBool) override {
-    return plat::S_OK;
-  }
-  plat::HRESULT Reserved12() override { return plat::S_OK; }
-  plat::HRESULT Reserved13() override { return plat::S_OK; }
-  plat::HRESULT OnInvokedFunctionFinished(std::string_view, std::string_view,
-                                          FDT::FdtBool) override {
+  std::deque<std::string> answers;
+  std::vector<std::string> dialogs;
+  bool dialogFails = false;
+
+  plat::HRESULT UserDialog(std::string_view, std::string_view document,
+                           std::string* result) override {
+    dialogs.emplace_back(document);
+    if (dialogFails) return plat::E_FAIL;
+    *result = answers.empty() ? std::string() : answers.front();
+    if (!answers.empty()) answers.pop_front();
     return plat::S_OK;
   }
 };
+
+// A menu of the named items ("name/" names a menu), none of them read-only.
+inline ComPtr<_CMenu> handMadeMenu(std::initializer_list<std::string_view> names) {
+  auto m = create<_CMenu>();
+  auto items = create<_CMenuItemList>();
+  for (std::string_view n : names) {
+    auto item = create<_CMenuItem>();
+    item->Definition(n.ends_with('/') ? def(n.substr(0, n.size() - 1), ddoKMenuDef).get()
+                                      : def(n).get());
+    items->Add(item.get());
+  }
+  m->Items(items.get());
+  m->Definition(def("hand_made_menu", ddoKMenuDef).get());
+  return m;
+}
 
 // The frame's object as the container a model provider hands out.
 inline ComPtr<plat::Unknown> container(FDT::IDtmEvents* frame) {
@@ -149,12 +148,6 @@ inline std::string loadFailure(const std::string& text) {
     last = e.url;
     plat::XmlSchemaCache::addFromFolder(schemaFolder(), e.url);
   }
-}
-
-inline ComPtr<_CDefinition> def(std::string_view name, enumDDObjectKind kind = ddoKVariableDef) {
-  auto d = create<_CDefinition>();
-  d->Initialize(name, kind);
-  return d;
 }
 
 class DocumentTest : public ::testing::Test {

@@ -135,13 +135,7 @@ TEST_F(Documentation, AFailedReadShowsAtTheTopAndEmptiesAMenu) {
                      "</fdt:StatusInformation></DocumentVariable>"),
             std::string::npos)
       << top;
-  auto failing = create<_CMenu>();
-  auto items = create<_CMenuItemList>();
-  auto item = create<_CMenuItem>();
-  item->Definition(def("doc_failed").get());
-  items->Add(item.get());
-  failing->Items(items.get());
-  failing->Definition(def("failing_menu", ddoKMenuDef).get());
+  auto failing = handMadeMenu({"doc_failed"});
   auto one = create<_CObjectSet>();
   one->Add(failing->MakeObject().get());
   EXPECT_EQ(body(document(one)), version() + "\r");

@@ -13,20 +13,6 @@ namespace xmlTools = VXRHCRVH__000Vav::xmlTools;
 
 namespace {
 
-// A menu of the named variables, none of them read-only.
-ComPtr<_CMenu> exportMenu(std::initializer_list<std::string_view> names) {
-  auto m = create<_CMenu>();
-  auto items = create<_CMenuItemList>();
-  for (std::string_view n : names) {
-    auto item = create<_CMenuItem>();
-    item->Definition(def(n).get());
-    items->Add(item.get());
-  }
-  m->Items(items.get());
-  m->Definition(def("export_menu", ddoKMenuDef).get());
-  return m;
-}
-
 // Kernel information of a driver file in a folder of the test's own.
 class FolderInformation final : public plat::Implements<VXRHartComps::IKernelInformation> {
  public:
@@ -159,7 +145,7 @@ TEST_F(ParameterDocument, WithoutMenuOrBusCategoryTheGroupsAreLeftOut) {
       std::string::npos)
       << noMenu;
   EXPECT_EQ(loadFailure(noMenu), "");
-  const std::string subMenusOnly = get(exportMenu({}));
+  const std::string subMenusOnly = get(handMadeMenu({}));
   EXPECT_NE(subMenusOnly.find("<fdt:DtmVariables name=\"VXRHCRVTestDriver.DDDataModel\">"
                               "</fdt:DtmVariables><fdt:DtmVariables name=\"Bus Category\">"),
             std::string::npos);
@@ -167,7 +153,7 @@ TEST_F(ParameterDocument, WithoutMenuOrBusCategoryTheGroupsAreLeftOut) {
 
 TEST_F(ParameterDocument, AStubHostWithoutBusCategoryLeavesItsGroupOut) {
   makeModel(Host::Stub);
-  const std::string document = get(exportMenu({"damping"}));
+  const std::string document = get(handMadeMenu({"damping"}));
   EXPECT_NE(document.find("</fdt:DtmVariable></fdt:DtmVariables></fdt:DtmVariables>"
                           "</ExportedVariables></DtmDevice></FDT>"),
             std::string::npos)
@@ -197,7 +183,7 @@ TEST_F(ParameterDocument, StateAttributesNameTheDataSetAndStorageState) {
 TEST_F(ParameterDocument, ReadingItsOwnDocumentChangesNothing) {
   makeModel();
   components()->DDWorkerDB()->WriteValue(def("password").get(), Variant(std::string("hunter2")));
-  const auto exported = exportMenu({"tag", "mode", "damping", "password", "cond_value"});
+  const auto exported = handMadeMenu({"tag", "mode", "damping", "password", "cond_value"});
   const std::string document = get(exported);
   EXPECT_EQ(document.find("hunter2"), std::string::npos);
   EXPECT_NE(document.find("string=\"********\""), std::string::npos);
@@ -212,7 +198,7 @@ TEST_F(ParameterDocument, ReadingItsOwnDocumentChangesNothing) {
 TEST_F(ParameterDocument, AChangedValueIsWrittenAndMarksTheDataSet) {
   makeModel();
   state::SetStorageState(components().get(), 1);
-  const std::string document = get(exportMenu({"damping", "password"}));
+  const std::string document = get(handMadeMenu({"damping", "password"}));
   EXPECT_TRUE(
       set(changed(changed(document, "number=\"1\"", "number=\"2.5\""), "********", "letmein")));
   EXPECT_EQ(value("damping").toR8(), 2.5);
@@ -225,7 +211,7 @@ TEST_F(ParameterDocument, AChangedValueIsWrittenAndMarksTheDataSet) {
 TEST_F(ParameterDocument, ARefusedValueIsWrittenBackButStillMarksTheDataSet) {
   makeModel();
   const double before = value("limit").toR8();
-  const std::string document = get(exportMenu({"limit"}));
+  const std::string document = get(handMadeMenu({"limit"}));
   const std::string number = "number=\"" + value("limit").toText() + "\"";
   EXPECT_TRUE(set(changed(document, number, "number=\"3.5\"")));
   EXPECT_EQ(value("limit").toR8(), before);
@@ -234,7 +220,7 @@ TEST_F(ParameterDocument, ARefusedValueIsWrittenBackButStillMarksTheDataSet) {
 
 TEST_F(ParameterDocument, UnknownVariablesStopTheReadingUnlessTheyAreHostVariables) {
   makeModel();
-  const std::string document = get(exportMenu({"damping"}));
+  const std::string document = get(handMadeMenu({"damping"}));
   const std::string unknown = changed(document, "name=\"damping\"", "name=\"no_such\"");
   EXPECT_FALSE(set(unknown));
   EXPECT_THAT(frame_->lines,
@@ -247,7 +233,7 @@ TEST_F(ParameterDocument, UnknownVariablesStopTheReadingUnlessTheyAreHostVariabl
 TEST_F(ParameterDocument, ReadOnlyAndDisplayedVariablesAreNotWritten) {
   makeModel();
   const Variant manufacturer = value("manufacturer_id");
-  const std::string document = get(exportMenu({"manufacturer_id", "damping"}));
+  const std::string document = get(handMadeMenu({"manufacturer_id", "damping"}));
   std::string edited = changed(document, "<fdt:NumberData number=\"1\"/>",
                                "<fdt:NumberData number=\"7\"/><fdt:Display string=\"7\"/>");
   const std::size_t at = edited.find("name=\"manufacturer_id\"");
@@ -262,7 +248,7 @@ TEST_F(ParameterDocument, ReadOnlyAndDisplayedVariablesAreNotWritten) {
 
 TEST_F(ParameterDocument, TheHeadDecidesBeforeAnythingIsWritten) {
   makeModel();
-  const std::string document = get(exportMenu({"damping"}));
+  const std::string document = get(handMadeMenu({"damping"}));
   const std::string edited = changed(document, "number=\"1\"", "number=\"2.5\"");
   for (const std::string& bad : {
            std::string("<FDT"),
@@ -379,7 +365,7 @@ TEST_F(ParameterDocument, ANewBusCategoryLoadsItsDefaultsAfterTheAddress) {
   testing_support::TempFolder folder;
   folder.make("X.ini", "[036D1499-387B-11D4-86E1-00E0987270B9]\ndamping.TYPE=2\ndamping.Value=7\n");
   model_->KernelInformation(plat::makeObject<FolderInformation>(folder.path(), "X.dll").get());
-  const std::string document = get(exportMenu({"damping"}));
+  const std::string document = get(handMadeMenu({"damping"}));
   const std::string moved =
       changed(changed(document, "<fdt:Variable><fdt:EnumeratorEntry index=\"1\"",
                       "<fdt:Variable><fdt:EnumeratorEntry index=\"2\""),
