@@ -11,6 +11,7 @@
 #include "stdlib/infra/reg_util.h"
 #include "stdlib/infra/resource_text.h"
 #include "stdlib/infra/vaziruze_error.h"
+#include "stdlib/infra/xml_converter_detail.h"
 #include "stdlib/infra/xml_tools.h"
 
 namespace VXRHCRVH__000Vav::documents {
@@ -22,19 +23,9 @@ namespace {
 
 constexpr const char* kSource = "FDT documents";
 
-// The attribute's typed value converted, else its plain text (Null when it is missing).
 template <class Convert>
 Variant readAttribute(const XmlNode& element, std::string_view name, Convert&& convert) {
-  required(element);
-  Variant result;
-  const bool converted = plat::ignoreErrors([&] {
-                           XmlNode attribute = element.getAttributeNode(name);
-                           if (!attribute) plat::raiseError(plat::rt::ObjectNotSet, kSource);
-                           result = convert(attribute.nodeTypedValue());
-                         }) == 0;
-  if (converted) return result;
-  std::optional<std::string> plain = element.getAttribute(name);
-  return plain ? Variant(*plain) : Variant::null();
+  return xmldetail::readAttribute(element, name, convert, kSource);
 }
 
 Variant asText(const Variant& v) { return Variant(v.toText()); }
