@@ -4,6 +4,10 @@
 
 #include "platform/com/server.h"
 #include "stdlib/builtins/library/builtin_lib.h"
+#include "stdlib/hostdata/channels.h"
+#include "stdlib/hostdata/diagnosis.h"
+#include "stdlib/hostdata/dialog_provider.h"
+#include "stdlib/hostdata/document_support.h"
 #include "stdlib/hostdata/fdt_data_model.h"
 #include "stdlib/infra/empty_error_handler.h"
 #include "stdlib/infra/ext_trace_conn.h"
@@ -54,6 +58,11 @@ const plat::ClassEntry kClasses[] = {
                                                     "VXRHCRVH__000Vav.CSecureKernel"),
     plat::classEntry<clsSecureKernel, _clsSecureKernel>("clsSecureKernel",
                                                         "VXRHCRVH__000Vav.clsSecureKernel"),
+    plat::classEntry<clsDiagnosis, _clsDiagnosis>("clsDiagnosis", "VXRHCRVH__000Vav.clsDiagnosis"),
+    plat::classEntry<clsFDT12Channel, _clsFDT12Channel>("clsFDT12Channel",
+                                                        "VXRHCRVH__000Vav.clsFDT12Channel"),
+    plat::classEntry<clsFdtDialogProvider, _clsFdtDialogProvider>(
+        "clsFdtDialogProvider", "VXRHCRVH__000Vav.clsFdtDialogProvider"),
 };
 
 // Every kernel of the library drives the library's host data model after the driver's, and
@@ -62,6 +71,11 @@ const bool kFactoryInstalled = [] {
   ClassFactory::installHostDataModel(&newFDTDataModel);
   ClassFactory::installGuiManager(
       []() -> plat::ComPtr<VXRHartComps::IDDDTMGUI> { return plat::makeObject<CDDDTMGUI>(); });
+  // The documents name a model's device driver by its data-model class.
+  documents::installDataModelClassReader([](VXRHartComps::IDDComponents* model) {
+    plat::ComPtr<_CDDComponents> components = plat::query<_CDDComponents>(model);
+    return components ? components->DataModelClass() : std::string();
+  });
   return true;
 }();
 

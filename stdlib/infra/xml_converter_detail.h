@@ -6,6 +6,7 @@
 #include "ddtypes/ddtypes.h"
 #include "platform/dispatch/dispatch.h"
 #include "platform/errors/errors.h"
+#include "platform/xml/xml.h"
 
 namespace VXRHCRVH__000Vav::xmldetail {
 
@@ -26,6 +27,23 @@ void forEachInSet(Set* set, Visit&& visit) {
     plat::ComPtr<Element> e = plat::query<Element>(item.objectPtr());
     if (e) visit(e.get());
   }
+}
+
+// The element's attribute read in two tries: its typed value converted, else its plain value
+// (Null when the attribute is missing). A missing element raises 91 with the source.
+template <class Convert>
+plat::Variant readAttribute(const plat::XmlNode& element, std::string_view name, Convert&& convert,
+                            const char* source) {
+  if (!element) plat::raiseError(plat::rt::ObjectNotSet, source);
+  plat::Variant result;
+  const bool converted = plat::ignoreErrors([&] {
+                           plat::XmlNode attribute = element.getAttributeNode(name);
+                           if (!attribute) plat::raiseError(plat::rt::ObjectNotSet, source);
+                           result = convert(attribute.nodeTypedValue());
+                         }) == 0;
+  if (converted) return result;
+  std::optional<std::string> plain = element.getAttribute(name);
+  return plain ? plat::Variant(*plain) : plat::Variant::null();
 }
 
 }  // namespace VXRHCRVH__000Vav::xmldetail

@@ -48,20 +48,9 @@ XmlNode requiredNode(XmlNode node) {
   return node;
 }
 
-// The attribute read in two tries: its typed value converted, else its plain value (Null when
-// the attribute is missing).
 template <class Convert>
 Variant readAttribute(const XmlNode& element, std::string_view name, Convert&& convert) {
-  requiredNode(element);
-  Variant result;
-  const bool converted = plat::ignoreErrors([&] {
-                           XmlNode attribute = element.getAttributeNode(name);
-                           if (!attribute) plat::raiseError(plat::rt::ObjectNotSet, kSource);
-                           result = convert(attribute.nodeTypedValue());
-                         }) == 0;
-  if (converted) return result;
-  std::optional<std::string> plain = element.getAttribute(name);
-  return plain ? Variant(*plain) : Variant::null();
+  return xmldetail::readAttribute(element, name, convert, kSource);
 }
 
 Variant asIs(const Variant& v) { return Variant(v.toText()); }

@@ -8,3 +8,29 @@ dtm_test(vav_hostdata_tests
   LINKS VXRHCRVH__000Vav_objects VXRHartTypes_objects dtm_test_driver dtm_testing_doubles
         plat_dispatch plat_win plat_registry
   DEPENDS VXRHCRVTestDriver dtmreg)
+
+# The FDT documents, channels and frame dialogs on component models of the tests' driver.
+dtm_test(vav_documents_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/parameter_document_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/compare_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/channels_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/dialog_provider_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/documentation_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/document_corpus_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/../fuzz/document_fuzz.cpp
+  LINKS VXRHCRVH__000Vav_objects VXRHartTypes_objects dtm_test_driver dtm_testing_doubles
+        dtm_fdt_doubles plat_dispatch plat_win plat_registry plat_sys
+  DEPENDS VXRHCRVTestDriver dtmreg vav_templates)
+
+# The frame's parameter documents and dialog answers: fuzz targets with committed corpora
+# (replayed above).
+set(VAV_DOCUMENT_FUZZ_LINKS VXRHCRVH__000Vav_objects VXRHartTypes_objects dtm_testing_doubles
+    dtm_fdt_doubles plat_dispatch plat_win plat_registry plat_sys)
+dtm_fuzzer(vav_parameter_document_fuzzer
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/../fuzz/parameters_main.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/../fuzz/document_fuzz.cpp
+  LINKS ${VAV_DOCUMENT_FUZZ_LINKS} CORPUS hostdata/tests/parameter_corpus)
+dtm_fuzzer(vav_dialog_answer_fuzzer
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/../fuzz/answer_main.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/../fuzz/document_fuzz.cpp
+  LINKS ${VAV_DOCUMENT_FUZZ_LINKS} CORPUS hostdata/tests/answer_corpus)

@@ -1,0 +1,81 @@
+// clsFdtDialogProvider: the user messages of DD methods shown as dialogs of the frame. Used
+// as a GUI manager (IDDDTMGUI), it serves ShowUserMessage only; the other members do nothing
+// or answer nothing.
+//
+// Contract of ShowUserMessage:
+// - A critical message (icon 16) goes to the frame's OnErrorMessage and answers BI_SUCCESS;
+//   a frame without IDtmEvents makes it fail.
+// - Any other message fills "FdtDialogMessage.xml" ($(TYPE), $(BUTTONS), $(BUTTON_DEFAULT) by
+//   the icon, left as they are for an icon outside the table; $(TITLE) escaped; $(BODY) the
+//   prompt in the model's language and, with an input variable, its fdt:DtmVariable, a
+//   secret's value masked) and hands it to the frame's IDtmDialog. Without IDtmDialog, or
+//   when UserDialog fails, the frame gets "Parent Container doesn't support IDtmDialog
+//   interface" (when it offers IDtmEvents) and the answer is BI_ABORT.
+// - The answer is BI_SUCCESS only when its FDTUserMessage reads resultMessage "buttonOk";
+//   only then is an entered value written into the input variable (a secret answered with
+//   its mask keeps its value). An answer without FDTUserMessage gives BI_ABORT; an answer that
+//   does not parse, or lacks what the value needs after "buttonOk", fails the call.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "interfaces/hartcomps/gui.h"
+#include "interfaces/hartcomps/tracing.h"
+#include "interfaces/library/model_provider.h"
+#include "platform/com/weak_ref.h"
+#include "platform/xml/xml.h"
+
+namespace VXRHCRVH__000Vav {
+
+struct _clsFdtDialogProvider : plat::Unknown {
+  PLAT_CLASS_INTERFACE(plat::Unknown, "{8E3B6A52-1F0C-4D7A-9B25-6C4E0A71D331}",
+                       "{8E3B6A52-1F0C-4D7A-9B25-6C4E0A71D332}");
+  virtual void Initialize(IFdtModelProvider* ModelProvider) = 0;
+  virtual plat::ComPtr<IFdtModelProvider> ModelProvider() = 0;
+  virtual bool PrivateDialogsEnabled() = 0;
+};
+
+class clsFdtDialogProvider final
+    : public plat::Implements<_clsFdtDialogProvider, VXRHartComps::IDDDTMGUI> {
+ public:
+  void Initialize(IFdtModelProvider* ModelProvider) override { provider_ = ModelProvider; }
+  plat::ComPtr<IFdtModelProvider> ModelProvider() override { return provider_; }
+  bool PrivateDialogsEnabled() override { return !provider_ || provider_->PrivateDialogsEnabled(); }
+
+  void ErrorHandler(VXRHartComps::IDDErrorHandler*) override {}
+  plat::ComPtr<VXRHartComps::IDDErrorHandler> ErrorHandler() override { return {}; }
+  void ComponentModel(VXRHartComps::IDDComponents* v) override;
+  plat::ComPtr<VXRHartComps::IDDComponents> ComponentModel() override { return model_.get(); }
+  void LanguageID(std::string_view) override {}
+  std::string LanguageID() override { return {}; }
+  plat::ComPtr<VXRHartComps::IDDDebugTracer> TraceObject() override { return {}; }
+  void ShowObject(VXRHartTypes::_CObject*) override {}
+  void HideObject(VXRHartTypes::_CObject*) override {}
+  void ObjectError(VXRHartTypes::_CObject*, std::int32_t) override {}
+  void ResponseCodeError(std::span<const std::uint8_t>, VXRHartTypes::_CTransactionDef*) override {}
+  void EvaluationError(std::string_view) override {}
+  plat::Variant GetObjectValue(VXRHartTypes::_CObject*) override { return {}; }
+  VXRHartComps::enumDDBuiltinResponses ShowUserMessage(
+      std::int32_t& DisplayId, VXRHartComps::enumDDMessageIcon Icon, std::string_view Title,
+      std::string_view Prompt, std::string_view HelpString = {}, std::int32_t DelayTime = -1,
+      VXRHartTypes::_CVariable* InputVar = nullptr) override;
+  void HideUserMessage(std::int32_t) override {}
+  void LifeSignal(VXRHartComps::enumGuiLifeSignal, const plat::Variant&) override {}
+  void StopCurrentEditing() override {}
+  std::int32_t SetUILock() override { return 0; }
+  bool IsUILocked() override { return false; }
+  void ReleaseUILock(std::int32_t) override {}
+
+  // The value of an answer document for the input variable (Empty when the answer's data type
+  // is unknown); raises when the answer lacks what its data type needs.
+  static plat::Variant AnswerValue(const plat::XmlDocument& answer);
+
+ private:
+  // The component model is a back reference: the model's GUI may hold the provider.
+  plat::WeakRef<VXRHartComps::IDDComponents> model_;
+  plat::ComPtr<IFdtModelProvider> provider_;
+};
+
+}  // namespace VXRHCRVH__000Vav

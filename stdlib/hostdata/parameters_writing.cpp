@@ -1,0 +1,262 @@
+// The writing side of the parameter document: the state attributes, the device element with
+// its exported variables, and the device-type element at its head.
+#include <filesystem>
+
+#include "interfaces/hartcomps/driver.h"
+#include "interfaces/hartcomps/kernel.h"
+#include "interfaces/hartcomps/workerdb.h"
+#include "platform/base/ascii.h"
+#include "platform/sys/files.h"
+#include "platform/win/clock.h"
+#include "stdlib/hostdata/data_set_state.h"
+#include "stdlib/hostdata/document_support.h"
+#include "stdlib/hostdata/parameters.h"
+#include "stdlib/infra/reg_util.h"
+#include "stdlib/infra/xml_tools.h"
+
+namespace VXRHCRVH__000Vav {
+
+using namespace VXRHartTypes;
+using plat::ComPtr;
+using plat::Variant;
+
+using documents::escaped;
+using documents::keyText;
+using documents::required;
+
+namespace {
+
+constexpr const char* kSource = "clsParameters";
+
+constexpr std::string_view kDocumentHead =
+    "<?xml version=\"1.0\"?><FDT xmlns=\"x-schema:DTMParameterSchema.xml\" "
+    "xmlns:fdt=\"x-schema:FDTDataTypesSchema.xml\" ";
+constexpr std::string_view kChannelReferences =
+    "<fdt:ChannelReferences><fdt:ChannelReference idref=\"PV_PRIMARY_VARIABLE_ID\"/>"
+    "<fdt:ChannelReference idref=\"PV_PRIMARY_VARIABLE_UNIT_ID\"/></fdt:ChannelReferences>";
+constexpr std::string_view kBusInformation =
+    "<BusInformation><SlaveAddress slaveAddress=\"$(POLL_ADDRESS)\"/></BusInformation>";
+
+// The data-set state words of the document, by state number.
+constexpr std::string_view kDataSetStateWords[] = {"default", "validModified", "", "allDataLoaded"};
+static_assert(std::size(kDataSetStateWords) == 4);
+
+struct Address {
+  std::int32_t pollingAddress = 0;
+  std::string tag;
+  std::string longAddress;
+};
+
+Address addressOf(VXRHartComps::IDDComponents* model) {
+  Address a;
+  required(model->HARTComm().get())->GetAddressInformation(a.pollingAddress, a.tag, a.longAddress);
+  return a;
+}
+
+bool hasNoValue(const Variant& v) { return v.isEmpty() || v.isNull(); }
+
+// The folder of the driver's own files: its path and its file name without the extension.
+std::string driverFolderOf(VXRHartComps::IKernelInformation* information) {
+  std::string name = information->ServerName();
+  const std::size_t tail = name.size() > 5 ? name.size() - 5 : 0;
+  const std::size_t point = name.find('.', tail);
+  if (point != std::string::npos) name.resize(point);
+  return information->ServerPath() + "\\" + name;
+}
+
+std::string trimmedBlanks(std::string text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The last change of the driver file as yyyy-mm-dd; today when it cannot be read.
+std::string driverDate(VXRHartComps::IKernelInformation* information) {
+  std::string date;
+  plat::ignoreErrors([&] {
+    const std::string file = information->ServerPath() + "\\" + information->ServerName();
+    if (auto modified = plat::fileModified(file))
+      date = xmlTools::DateText(plat::oleDateLocal(*modified));
+  });
+  return date.empty() ? documents::todayText() : date;
+}
+
+}  // namespace
+
+void clsParameters::DDComponents(VXRHartComps::IDDComponents* model) {
+  model_ = model;
+  converter_.ComponentModel(model);
+  language_ = model ? documents::languageOf(model) : std::string("en");
+}
+
+std::string clsParameters::languageText(std::string_view text) const {
+  return documents::languageText(text, language_);
+}
+
+std::string clsParameters::tagVariableName() {
+  bool longTag = false;
+  plat::ignoreErrors([&] {
+    longTag =
+        RegUtil::GetDriverSetting(model_.get(), "UseLongTag", Variant(std::int32_t{0})).toI4() != 0;
+  });
+  return longTag ? "longTag" : "tag";
+}
+
+std::string clsParameters::GetParameters(std::string_view /*parameterPath*/) {
+  required(model_.get());
+  const std::string deviceType = GetDeviceTypeElement();
+  const std::string device = deviceElement();
+  std::string document(kDocumentHead);
+  document += stateAttributes();
+  document += '>';
+  document += deviceType;
+  document += device;
+  document += "</FDT>";
+  return document;
+}
+
+std::string clsParameters::stateAttributes() {
+  const std::int32_t dataSet = modFDTDataModel::GetDataSetState(model_.get());
+  const std::int32_t storage = modFDTDataModel::GetStorageState(model_.get());
+  const std::string_view word =
+      dataSet >= 0 && dataSet < static_cast<std::int32_t>(std::size(kDataSetStateWords))
+          ? kDataSetStateWords[dataSet]
+          : std::string_view();
+  std::string out = storage == 0 ? "fdt:storageState=\"transient\" fdt:dataSetState=\""
+                                 : "fdt:storageState=\"persistent\"  fdt:dataSetState=\"";
+  out += word;
+  out += '"';
+  return out;
+}
+
+std::string clsParameters::deviceElement() {
+  std::string out = "<DtmDevice";
+  out += converter_.xmlConvertAttribute("fdt:tag", Variant(addressOf(model_.get()).tag));
+  out += '>';
+  out += kChannelReferences;
+  std::string bus(kBusInformation);
+  documents::fill(bus, "$(POLL_ADDRESS)", std::to_string(addressOf(model_.get()).pollingAddress));
+  out += bus;
+  out += "<ExportedVariables><fdt:DtmVariables";
+  out += converter_.xmlConvertAttribute(
+      "name", Variant(languageText(required(model_->KernelInformation().get())->DeviceName())));
+  out += '>';
+  if (menu_) out += menuGroup();
+  out += busCategoryGroup();
+  out += "</fdt:DtmVariables></ExportedVariables></DtmDevice>";
+  return out;
+}
+
+std::string clsParameters::menuGroup() {
+  std::string out = "<fdt:DtmVariables";
+  out += converter_.xmlConvertAttribute(
+      "name", Variant(languageText(documents::dataModelClassOf(model_.get()))));
+  out += '>';
+  ComPtr<VXRHartComps::IDDWorkerDB> db = model_->DDWorkerDB();
+  const std::string tagName = tagVariableName();
+  ComPtr<_CMenuItemList> items = required(menu_.get())->Items();
+  for (std::int32_t i = 1, n = required(items.get())->Count(); i <= n; ++i) {
+    ComPtr<_CMenuItem> item = items->Item(Variant(i));
+    ComPtr<_CDefinition> definition = required(item.get())->Definition();
+    if (required(definition.get())->Kind() != ddoKVariableDef) continue;
+    const bool readOnly = item->Qualification(ddmiqTReadOnly);
+    const std::string name = definition->Name();
+    ComPtr<_CVariable> variable =
+        required(required(db.get())->ReadObject(definition.get()).get())->MakeVariable();
+    required(variable.get());
+    // A variable whose type is not computed yet is read through the kernel first (the tag
+    // and the polling address too, so that they are written with their type).
+    if (required(variable->TypeInfo().get())->Kind() == ddvTUndefined)
+      variable = required(
+          required(model_->DDKernelExtension().get())->ReadVariable(definition.get()).get());
+    if (name == tagName || name == "polling_address") {
+      const Address address = addressOf(model_.get());
+      variable->Value(name == tagName ? Variant(address.tag) : Variant(address.pollingAddress));
+      db->WriteObject(variable->MakeObject().get());
+    }
+    if (!hasNoValue(variable->Value())) {
+      std::string element = converter_.xmlConvertDtmVariable(variable.get(), readOnly, "");
+      documents::maskSecretValue(element, variable.get());
+      out += element;
+    }
+    if (variable->ErrorCode() != 0) errorsDetected_ = true;
+  }
+  out += "</fdt:DtmVariables>";
+  return out;
+}
+
+std::string clsParameters::busCategoryGroup() {
+  ComPtr<_CDefinition> definition = documents::variableDefinition("__VXR__BUSCATEGORY");
+  ComPtr<_CVariable> variable;
+  plat::ignoreErrors([&] {
+    if (ComPtr<_CObject> object = model_->DDWorkerDB()->ReadObject(definition.get()))
+      variable = object->MakeVariable();
+  });
+  if (!variable) return {};
+  std::string out = "<fdt:DtmVariables";
+  out += converter_.xmlConvertAttribute("name", Variant(std::string("Bus Category")));
+  out += '>';
+  if (required(variable->TypeInfo().get())->Kind() == ddvTUndefined)
+    variable = required(required(model_->DDKernel().get())->ReadVariable(definition.get()).get());
+  if (hasNoValue(variable->Value())) {
+    variable->Value(Variant(std::int16_t{0}));
+    model_->DDWorkerDB()->WriteObject(variable->MakeObject().get());
+  }
+  out += converter_.xmlConvertDtmVariable(variable.get(), false, "");
+  out += "</fdt:DtmVariables>";
+  return out;
+}
+
+std::string clsParameters::GetDeviceTypeElement() {
+  std::string folder;
+  std::string text = xmlTools::ReadTemplateFile("DtmDeviceType.XML", folder);
+  const RegistryKey key = documents::openDriverKey(model_.get());
+  ComPtr<VXRHartComps::IKernelInformation> information = model_->KernelInformation();
+  if (!information) return text;
+
+  // Identifiers from the DD version "x-manufacturer-device-...".
+  const std::string version = keyText(key, "DDVersion", "");
+  std::string manufacturer = "255", device = "255";
+  if (!version.empty()) {
+    std::vector<std::string> parts;
+    for (std::size_t from = 0;;) {
+      const std::size_t dash = version.find('-', from);
+      parts.push_back(version.substr(from, dash - from));
+      if (dash == std::string::npos) break;
+      from = dash + 1;
+    }
+    if (parts.size() > 1) manufacturer = parts[1];
+    if (parts.size() > 2) device = parts[2];
+  }
+  documents::fill(text, "$(ManufacturerId)", escaped(manufacturer));
+  documents::fill(text, "$(DeviceId)", escaped(device));
+
+  const std::string deviceDescription =
+      keyText(key, "DeviceDescription", information->DeviceDescription());
+  const std::size_t dash = version.find('-');
+  std::string info =
+      escaped(keyText(key, "Description", information->DeviceName()) + ":" + deviceDescription) +
+      "&#10;" +
+      escaped("DD-Vers.:" + (dash == std::string::npos ? version : version.substr(dash + 1)));
+  std::string driverFolder = driverFolderOf(information.get());
+  const std::string ident =
+      trimmedBlanks(xmlTools::ReadTemplateFile("identdata.dat", driverFolder));
+  if (!ident.empty()) info = ident + ";" + info;
+  documents::fill(text, "$(DeviceInfo)", info);
+  documents::fill(text, "$(Classification)",
+                  escaped(documents::classificationOf(trimmedBlanks(deviceDescription))));
+
+  documents::fill(text, "$(DtmName)", escaped(key.value("Description").toText()));
+  documents::fill(text, "$(VendorName)",
+                  escaped(keyText(key, "Vendor", information->ManufacturerName())));
+  documents::fill(text, "$(DtmVersion)",
+                  escaped(keyText(key, "Version", information->GetLocalVersion())));
+  documents::fill(text, "$(DtmDate)", escaped(keyText(key, "Date", driverDate(information.get()))));
+  documents::fill(text, "$(SubDeviceType)", escaped(documents::driverKeyName(key)));
+  documents::fill(
+      text, "$(DeviceIconElement)",
+      "<fdt:DeviceIcon path=\"" + escaped(xmlTools::DefaultTemplateFolder()) + "\\DevIcon.ico\"/>");
+  return text;
+}
+
+}  // namespace VXRHCRVH__000Vav
