@@ -1,0 +1,8 @@
+dtm_test(vav_channel_client_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/fdt_comm_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/sdk_comm_server_test.cpp
+  LINKS VXRHCRVH__000Vav_objects VXRHartTypes_objects dtm_fdt_doubles dtm_testing_doubles
+        plat_dispatch plat_win plat_registry plat_xml
+  DEPENDS VXRAsynchronizer LoomcastLib dtmreg)
+target_compile_definitions(vav_channel_client_tests PRIVATE
+  CHANNEL_TEST_SCHEMA_DIR="${PROJECT_SOURCE_DIR}/standins/frame/schemas")
