@@ -25,7 +25,6 @@ namespace {
 constexpr std::string_view kTracePrefix = "clsFdtComm::";
 constexpr std::string_view kLastDurationName = "__VXR__STAT_LAST_TRANS_DURATION";
 constexpr std::string_view kAverageDurationName = "__VXR__STAT_TRANS_DURATION_AVERAGE";
-constexpr std::string_view kSecretMask = "********";
 
 std::string_view boolText(bool b) { return b ? "True" : "False"; }
 FDT::FdtBool fdtBool(bool b) { return b ? FDT::FdtBool(-1) : FDT::FdtBool(0); }
@@ -140,22 +139,8 @@ void clsFDTComm::TraceError(std::string_view text) { traceText(-1, text); }
 
 std::string clsFDTComm::traceableDocument(std::string_view invokeId, std::string_view document) {
   bool secret = false;
-  if (m_CommWrapper) plat::ignoreErrors([&] { secret = m_CommWrapper->IsSecretRequest(invokeId); });
-  std::string out(document);
-  if (!secret) return out;
-  static constexpr std::string_view kAttribute = "byteArray=\"";
-  for (std::size_t at = out.find(kAttribute); at != std::string::npos;
-       at = out.find(kAttribute, at)) {
-    const std::size_t from = at + kAttribute.size();
-    const std::size_t to = out.find('"', from);
-    if (to == std::string::npos) {
-      out.replace(from, std::string::npos, kSecretMask);
-      break;
-    }
-    out.replace(from, to - from, kSecretMask);
-    at = from + kSecretMask.size();
-  }
-  return out;
+  if (m_CommWrapper) plat::ignoreErrors([&] { secret = m_CommWrapper->CarriesSecret(invokeId); });
+  return secret ? maskSecretBytes(document) : std::string(document);
 }
 
 void clsFDTComm::traceRequest(std::string_view member, std::string_view invokeId,
@@ -185,7 +170,7 @@ plat::HRESULT clsFDTComm::ConnectRequest(FDT::IFdtCommunicationEvents* callBack,
   if (!result) return plat::E_POINTER;
   return plat::boundary([&] {
     m_CallBack = callBack;
-    auto wrapper = plat::query<IChannelClientHost>(callBack);
+    auto wrapper = plat::query<_CDDCommWrapper>(callBack);
     if (!wrapper)
       plat::raiseError(plat::rt::TypeMismatch, "clsFDTComm",
                        "The callback of a connect request must be the communication wrapper");

@@ -33,6 +33,7 @@
 #include "interfaces/hartcomps/components.h"
 #include "interfaces/library/business_object.h"
 #include "interfaces/sdk/sdk_manager.h"
+#include "stdlib/comm/comm_seam.h"
 #include "stdlib/comm/fdt_comm_job.h"
 
 namespace VXRAsynchronizer {
@@ -45,28 +46,6 @@ struct _CDefinition;
 namespace VXRHCRVH__000Vav {
 
 class clsSDKCommServ;
-
-// What the channel client asks of the communication wrapper that binds it (the callback of
-// its connect request).
-struct IChannelClientHost : plat::Unknown {
-  PLAT_INTERFACE(plat::Unknown, "{5B0E3C41-7A2D-4E19-9C61-2F8A4D7B3E02}");
-  // Whether the identifier is the request of a synchronous command in progress.
-  virtual bool IsSyncCommandInProgress(std::string_view invokeId) = 0;
-  // Whether the request of that identifier carries a secret (its bytes stay out of traces).
-  virtual bool IsSecretRequest(std::string_view invokeId) = 0;
-  // Hands the sink to the business object, which passes the frame's communication events on.
-  virtual void SetCommunicationEventsSink(FDT::IFdtCommunicationEvents* sink) = 0;
-  // The business object (the model provider) as the frame's callback; null without one.
-  virtual plat::ComPtr<FDT::IFdtCommunicationEvents> ModelProviderEvents() = 0;
-};
-
-// The class's own interface.
-struct _clsFDTComm : plat::Unknown {
-  PLAT_CLASS_INTERFACE(plat::Unknown, "{8E61F0A7-3B52-4C9D-A1E4-6D27B9C05F13}",
-                       "{8E61F0A7-3B52-4C9D-A1E4-6D27B9C05F14}");
-  // The parent channel; null shuts the SDK communication servers down.
-  virtual void CommunicationDTM(FDT::IFdtCommunication* v) = 0;
-};
 
 class clsFDTComm final
     : public plat::Implements<_clsFDTComm, FDT::IFdtCommunication, FDT::IFdtCommunicationEvents,
@@ -111,7 +90,7 @@ class clsFDTComm final
   // The folder of the FDT schemas, as the business object gives it ("" without one).
   std::string SchemaPath();
   // The wrapper stops waiting for a request: its job goes, and so does the request out.
-  void DeleteJob(std::string_view InvokeID);
+  void DeleteJob(std::string_view InvokeID) override;
   // The requester of the request out under invokeId: its server's key, and whether there is
   // such a request.
   bool GetUserID(std::string_view invokeId, std::string& userId);
@@ -173,7 +152,7 @@ class clsFDTComm final
 
   plat::ComPtr<FDT::IFdtCommunication> CommunicationDTM_;
   plat::ComPtr<FDT::IFdtCommunicationEvents> m_CallBack;
-  plat::ComPtr<IChannelClientHost> m_CommWrapper;
+  plat::ComPtr<_CDDCommWrapper> m_CommWrapper;
   plat::ComPtr<FDT::IFdtCommunicationEvents> m_DirectCallBack;
   plat::ComPtr<IBusinessObjectServices> m_BusinessObject;
   plat::ComPtr<VXRHartComps::IDDComponents> m_Components;

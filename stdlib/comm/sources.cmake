@@ -1,5 +1,8 @@
-# HART communication: the FDT channel client with its job queue, and the SDK communication
-# server.
+# HART communication: the communication wrapper of a component model with its request record,
+# its FDT HART documents and its emulator exchange, and the channel client in front of the
+# frame's parent channel.
+list(APPEND VAV_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/comm_seam.cpp)
 list(APPEND VAV_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/fdt_comm_job.cpp
   ${CMAKE_CURRENT_LIST_DIR}/fdt_comm.cpp

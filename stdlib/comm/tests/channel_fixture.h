@@ -43,7 +43,7 @@ struct Received {
 
 // The communication wrapper as the channel client sees it.
 class WrapperDouble final
-    : public plat::Implements<FDT::IFdtCommunicationEvents, VXRHCRVH__000Vav::IChannelClientHost,
+    : public plat::Implements<FDT::IFdtCommunicationEvents, VXRHCRVH__000Vav::_CDDCommWrapper,
                               VXRHCRVH__000Vav::IFDTCommWrapper> {
  public:
   std::vector<Received> received;
@@ -72,7 +72,9 @@ class WrapperDouble final
   bool IsSyncCommandInProgress(std::string_view id) override {
     return synchronous.count(std::string(id)) != 0;
   }
-  bool IsSecretRequest(std::string_view id) override { return secret.count(std::string(id)) != 0; }
+  bool CarriesSecret(std::string_view id) override { return secret.count(std::string(id)) != 0; }
+  std::int16_t CommandsInProgressCount() override { return 0; }
+  void SDKManager(plat::Unknown*) override {}
   void SetCommunicationEventsSink(FDT::IFdtCommunicationEvents* sink) override {
     if (businessObject) businessObject->CommEventSink(sink);
   }

@@ -1,3 +1,7 @@
+dtm_test(vav_comm_execution_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/secret_mask_test.cpp
+  LINKS VXRHCRVH__000Vav_objects VXRHartTypes_objects plat_dispatch plat_win plat_registry)
+
 dtm_test(vav_channel_client_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/fdt_comm_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/sdk_comm_server_test.cpp

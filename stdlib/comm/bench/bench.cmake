@@ -1,0 +1,2 @@
+dtm_benchmark(vav_channel_client_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/channel_client_bench.cpp
+  LINKS VXRHCRVH__000Vav_objects VXRHartTypes_objects plat_dispatch plat_win plat_registry plat_xml)
