@@ -37,41 +37,14 @@ plat::ComPtr<VXRHartTypes::_CDefinition> variableDef(std::string_view name) {
 
 }  // namespace
 
-// Receives the asynchronizer's signals for its channel client, which detaches it when it goes.
-class clsFDTComm::EventSink final : public plat::Implements<plat::IDispatch> {
- public:
-  explicit EventSink(clsFDTComm* owner) : owner_(owner) {}
-  void detach() { owner_ = nullptr; }
-  plat::HRESULT GetIDsOfNames(std::string_view, plat::DispId*) override {
-    return plat::DISP_E_UNKNOWNNAME;
-  }
-  plat::HRESULT Invoke(plat::DispId id, std::uint16_t, std::vector<plat::Variant>& args,
-                       plat::Variant*) override {
-    if (!owner_ || id != VXRAsynchronizer::event::SignalEvent) return plat::S_OK;
-    plat::ComPtr<clsFDTComm> keep(owner_);
-    std::string signal = args.empty() ? std::string() : args[0].toText();
-    return plat::boundary([&] { owner_->m_Async_SignalEvent(signal); });
-  }
-
- private:
-  clsFDTComm* owner_;
-};
-
 // ---- creation and end -------------------------------------------------------------------------
 
 clsFDTComm::clsFDTComm() {
-  plat::ignoreErrors([&] {
-    auto async = plat::createObject<VXRAsynchronizer::IAsynchronizerObject>(
-        "VXRAsynchronizer.Asynchroniser");
-    auto container = plat::query<plat::IConnectionPointContainer>(async);
-    if (!container) return;
-    plat::ComPtr<plat::IConnectionPoint> point;
-    plat::check(container->FindConnectionPoint(VXRAsynchronizer::kAsynchronizerObjectEventsIid,
-                                               point.put()));
-    auto sink = plat::makeObject<EventSink>(this);
-    plat::check(point->Advise(sink.get(), &sinkCookie_));
-    m_Async = std::move(async);
-    sink_ = std::move(sink);
+  m_Async.start([this](plat::DispId id, std::vector<plat::Variant>& args) {
+    if (id != VXRAsynchronizer::event::SignalEvent) return;
+    plat::ComPtr<clsFDTComm> keep(this);
+    const std::string signal = args.empty() ? std::string() : args[0].toText();
+    plat::ignoreErrors([&] { m_Async_SignalEvent(signal); });
   });
   readRequestMethod();
   hasPendingJobCollection_ = m_RequestMethod <= rmAsync && m_RequestMethod >= rmDirect;
@@ -79,18 +52,7 @@ clsFDTComm::clsFDTComm() {
   m_AverageDurationDef = variableDef(kAverageDurationName);
 }
 
-clsFDTComm::~clsFDTComm() {
-  if (sink_) sink_->detach();
-  plat::ignoreErrors([&] {
-    if (!m_Async) return;
-    m_Async->KillTimer();
-    auto container = plat::query<plat::IConnectionPointContainer>(m_Async);
-    plat::ComPtr<plat::IConnectionPoint> point;
-    if (container && plat::succeeded(container->FindConnectionPoint(
-                         VXRAsynchronizer::kAsynchronizerObjectEventsIid, point.put())))
-      point->Unadvise(sinkCookie_);
-  });
-}
+clsFDTComm::~clsFDTComm() { m_Async.stop(); }
 
 // The first key only when it opens; the family folder only when it does not.
 void clsFDTComm::readRequestMethod() {

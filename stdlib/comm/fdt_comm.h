@@ -35,10 +35,8 @@
 #include "interfaces/sdk/sdk_manager.h"
 #include "stdlib/comm/comm_seam.h"
 #include "stdlib/comm/fdt_comm_job.h"
+#include "stdlib/infra/async_events.h"
 
-namespace VXRAsynchronizer {
-struct IAsynchronizerObject;
-}
 namespace VXRHartTypes {
 struct _CDefinition;
 }
@@ -107,8 +105,6 @@ class clsFDTComm final
   const std::string& ExclusiveUser() const { return m_ExclusiveUser; }
 
  private:
-  class EventSink;
-
   void readRequestMethod();
   bool HasComponents();
   void TraceInfo(std::string_view text);
@@ -156,9 +152,7 @@ class clsFDTComm final
   plat::ComPtr<FDT::IFdtCommunicationEvents> m_DirectCallBack;
   plat::ComPtr<IBusinessObjectServices> m_BusinessObject;
   plat::ComPtr<VXRHartComps::IDDComponents> m_Components;
-  plat::ComPtr<VXRAsynchronizer::IAsynchronizerObject> m_Async;
-  plat::ComPtr<EventSink> sink_;
-  std::uint32_t sinkCookie_ = 0;
+  AsyncEvents m_Async;
   std::int32_t m_RequestMethod = rmAsyncSerial;
   std::string m_ProtocolId;
   std::string m_CommunicationReference;

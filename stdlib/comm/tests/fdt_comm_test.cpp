@@ -15,6 +15,21 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
+// Communication events of something that is not the wrapper.
+class StrangerEvents final : public plat::Implements<FDT::IFdtCommunicationEvents> {
+ public:
+  plat::HRESULT OnAbort(std::string_view) override { return plat::S_OK; }
+  plat::HRESULT OnConnectResponse(std::string_view, std::string_view) override {
+    return plat::S_OK;
+  }
+  plat::HRESULT OnDisconnectResponse(std::string_view, std::string_view) override {
+    return plat::S_OK;
+  }
+  plat::HRESULT OnTransactionResponse(std::string_view, std::string_view) override {
+    return plat::S_OK;
+  }
+};
+
 }  // namespace
 
 // ---- request methods --------------------------------------------------------------------------
@@ -416,4 +431,49 @@ TEST_F(ExclusiveTest, AnotherServersRequestIsGrantedAfterTheRelease) {
   EXPECT_EQ(status->status, SdkTypeCatalog::sdkASDone);
   EXPECT_TRUE(second->Exclusive());
   EXPECT_EQ(client->ExclusiveUser(), second->UserID());
+}
+
+TEST_F(ExclusiveTest, ParallelMethodGrantsOnlyAtTheHead) {
+  bind(rmAsync);
+  holder = makeServer();
+  auto status = plat::makeObject<StatusDouble>();
+  transaction("W1");
+  client->AddJob(exclusiveJob(jidRequestExclusive, holder->UserID(), "x1", status));
+  // The request's own signal finds it second: it stays, and the head is signalled instead.
+  client->m_Async_SignalEvent("x1");
+  EXPECT_EQ(client->QueuedJobCount(), 2u);
+  EXPECT_EQ(status->status, SdkTypeCatalog::sdkASInitialized);
+  pump();
+  EXPECT_EQ(parent->requests, (Strings{"Transaction W1"}));
+  EXPECT_EQ(client->ExclusiveUser(), holder->UserID());
+  EXPECT_TRUE(status->result.toBool());
+}
+
+TEST_F(ChannelTest, ServersAreKeptByTheirOwnKeys) {
+  bind(rmAsyncSerial);
+  ComPtr<SdkTypeCatalog::ISDKCommServer> first, second;
+  ASSERT_EQ(client->CreateCommServer(first.put()), plat::S_OK);
+  ASSERT_EQ(client->CreateCommServer(second.put()), plat::S_OK);
+  auto* a = static_cast<VXRHCRVH__000Vav::clsSDKCommServ*>(first.get());
+  auto* b = static_cast<VXRHCRVH__000Vav::clsSDKCommServ*>(second.get());
+  EXPECT_EQ(a->UserID().size(), 36u);
+  EXPECT_NE(a->UserID(), b->UserID());
+  client->RemoveCommServer("not a key");
+  auto client1 = plat::makeObject<CommClientDouble>();
+  ASSERT_EQ(first->Attach(client1.get()), plat::S_OK);
+  client->RemoveCommServer(a->UserID());
+  EXPECT_EQ(client1->calls, (Strings{"PrepareToReleaseCommServer"}));
+  auto status = plat::makeObject<StatusDouble>();
+  ASSERT_EQ(first->RequestExclusive(status.get()), plat::S_OK);
+  EXPECT_EQ(status->error, "No connection to communication object!");
+}
+
+TEST_F(ChannelTest, ConnectNeedsTheWrapperAsCallback) {
+  requestMode(rmAsyncSerial);
+  client = plat::makeObject<clsFDTComm>();
+  client->CommunicationDTM(parent.get());
+  auto stranger = plat::makeObject<StrangerEvents>();
+  FDT::FdtBool ok = 0;
+  EXPECT_NE(client->ConnectRequest(stranger.get(), "c1", "", "<connect/>", &ok), plat::S_OK);
+  EXPECT_EQ(client->QueuedJobCount(), 0u);
 }

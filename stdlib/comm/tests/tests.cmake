@@ -10,3 +10,12 @@ dtm_test(vav_channel_client_tests
   DEPENDS VXRAsynchronizer LoomcastLib dtmreg)
 target_compile_definitions(vav_channel_client_tests PRIVATE
   CHANNEL_TEST_SCHEMA_DIR="${PROJECT_SOURCE_DIR}/standins/frame/schemas")
+
+# On the stand-in frame's channel, whose emulator loads the DD types as a server.
+dtm_test(vav_channel_client_emulator_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/channel_on_emulator_test.cpp
+  LINKS VXRHCRVH__000Vav_objects fdt_frame dtm_fdt_doubles dtm_testing_doubles plat_dispatch
+        plat_win plat_registry plat_xml
+  DEPENDS VXRAsynchronizer LoomcastLib dtmreg)
+target_compile_definitions(vav_channel_client_emulator_tests PRIVATE
+  CHANNEL_TEST_SCHEMA_DIR="${PROJECT_SOURCE_DIR}/standins/frame/schemas")

@@ -1,0 +1,45 @@
+// The channel client in front of the stand-in frame's parent channel and an emulated device:
+// the wrapper's and an SDK module's requests share the channel and come back to each.
+#include "stdlib/comm/tests/channel_fixture.h"
+#include "testing/emulated_hart_channel.h"
+
+using namespace channel_tests;
+using testing_support::EmulatedHartChannel;
+
+TEST_F(ChannelTest, WrapperAndModuleShareTheEmulatedChannel) {
+  EmulatedHartChannel hart;
+  requestMode(VXRHCRVH__000Vav::rmAsyncSerial);
+  client = plat::makeObject<clsFDTComm>();
+  client->CommunicationDTM(hart.channel());
+  FDT::FdtBool ok = 0;
+  ASSERT_EQ(client->ConnectRequest(wrapper.get(), "c1", "",
+                                   EmulatedHartChannel::connectRequest("TT101"), &ok),
+            plat::S_OK);
+  plat::pumpMessagesFor(1000);
+  ASSERT_EQ(wrapper->calls(), (std::vector<std::string>{"OnConnectResponse c1"}))
+      << hart.channel()->lastRefusal();
+  const std::string reference = client->CommunicationReference();
+  ASSERT_FALSE(reference.empty());
+
+  ComPtr<SdkTypeCatalog::ISDKCommServer> server;
+  ASSERT_EQ(client->CreateCommServer(server.put()), plat::S_OK);
+  auto status = plat::makeObject<StatusDouble>();
+  auto protocol = plat::makeObject<ProtocolDouble>();
+  protocol->command = 0;
+  EXPECT_TRUE(transaction("t1", EmulatedHartChannel::exchangeRequest(0, reference)));
+  ASSERT_EQ(server->AsynchronousTransaction(status.get(), protocol.get()), plat::S_OK);
+  plat::pumpMessagesFor(1000);
+
+  ASSERT_EQ(wrapper->calls(),
+            (std::vector<std::string>{"OnConnectResponse c1", "OnTransactionResponse t1"}));
+  EXPECT_NE(wrapper->received[1].document.find("<fdt:CommunicationData byteArray=\"FE37E2"),
+            std::string::npos)
+      << wrapper->received[1].document;
+  EXPECT_EQ(status->status, SdkTypeCatalog::sdkASDone);
+  EXPECT_EQ(hexOf(protocol->reply).substr(0, 8), "FE 37 E2");
+  EXPECT_EQ(protocol->status, 0);
+  EXPECT_EQ(hart.device().transcript().size(), 3u) << "identity, then one request each";
+  EXPECT_GT(stored("__VXR__STAT_TRANS_DURATION_AVERAGE").toR8(), 0.0);
+  ASSERT_EQ(server->Detach(), plat::S_OK);
+  client->CommunicationDTM(nullptr);
+}
