@@ -115,15 +115,6 @@ void clsFDTComm::traceRequest(std::string_view member, std::string_view invokeId
   TraceInfo(text);
 }
 
-void clsFDTComm::traceResponse(std::string_view member, std::string_view invokeId,
-                               std::string_view response) {
-  if (!HasComponents()) return;
-  std::string text(member);
-  text.append("\r\nInvokeID: ").append(invokeId);
-  text.append("\r\nXML-Doc: ").append(traceableDocument(invokeId, response)).append("\r\n");
-  TraceInfo(text);
-}
-
 // ---- requests ---------------------------------------------------------------------------------
 
 plat::HRESULT clsFDTComm::ConnectRequest(FDT::IFdtCommunicationEvents* callBack,

@@ -114,7 +114,6 @@ class clsFDTComm final
   std::string traceableDocument(std::string_view invokeId, std::string_view document);
   void traceRequest(std::string_view member, std::string_view invokeId,
                     std::string_view fieldbusFrame, bool result);
-  void traceResponse(std::string_view member, std::string_view invokeId, std::string_view response);
   plat::HRESULT request(std::int32_t kind, std::string_view member, std::string_view invokeId,
                         std::string_view fieldbusFrame, FDT::FdtBool* result);
   void queueResponse(std::int32_t kind, std::string_view member, std::string_view invokeId,
