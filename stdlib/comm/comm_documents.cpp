@@ -180,8 +180,8 @@ bool CDDCommWrapper::ParseDataExchangeResponse(CCommunicationObject* request,
       }
     }
   }
-  request->ReadReply();
-  LastResult(VXRHartComps::BI_SUCCESS);
+  // A reply too short for its items is no success: the decoding has set the result.
+  if (request->ReadReply()) LastResult(VXRHartComps::BI_SUCCESS);
   return true;
 }
 

@@ -411,8 +411,8 @@ void CCommunicationObject::BuildData(_CDataItemList* items, HartStream& target) 
   if (s.Length() > 0) target.HexString(0, s.HexString(0, -1));
 }
 
-void CCommunicationObject::ReadReply() {
-  if (!Transaction) return;
+bool CCommunicationObject::ReadReply() {
+  if (!Transaction) return true;
   ComPtr<_CDataItemList> items = Transaction->Reply();
   const std::int32_t n = items ? items->Count() : 0;
   HartStream s;
@@ -465,7 +465,7 @@ void CCommunicationObject::ReadReply() {
         if (!var) throw DecodeFailure{};
         Variant value;
         if (!readTyped(s, pos, var.get(), value)) {
-          if (var->InRecursion()) return;
+          if (var->InRecursion()) return true;
           throw DecodeFailure{};
         }
         store(item.get(), var.get(), value);
@@ -489,7 +489,9 @@ void CCommunicationObject::ReadReply() {
       ComPtr<VXRHartComps::IDDCommWrapper> comm = components ? components->HARTComm() : nullptr;
       if (comm && comm->LastStatus().at(0) == 0) comm->LastResult(VXRHartComps::BI_ERROR);
     });
+    return false;
   }
+  return true;
 }
 
 }  // namespace VXRHCRVH__000Vav

@@ -91,7 +91,8 @@ class CCommunicationObject final : public plat::Implements<_CCommunicationObject
                        std::int32_t nKind, VXRHartTypes::_CTransactionDef* nTransactionDef);
   bool IsTimeOut(std::int32_t TimeOutMS, bool bTest, bool Verbatime);
   void SetTimeOut(bool Verbatime);
-  void ReadReply();
+  // False when the reply was too short or could not be decoded.
+  bool ReadReply();
   bool Finished() const { return finished_; }
   void Finished(bool v) { finished_ = v; }
 

@@ -92,6 +92,7 @@ class CommTest : public ::testing::Test {
   }
 
   CommTest() {
+    gui->LanguageID("en");
     model->workerDB(db);
     model->gui(gui);
     model->kernel(kernel);
