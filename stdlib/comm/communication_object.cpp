@@ -84,8 +84,10 @@ struct DecodeFailure {};
 // The value decoded for one variable of a type; false for a type the reply cannot carry.
 bool readTyped(const HartStream& s, std::int32_t& pos, _CVariable* var, Variant& out) {
   ComPtr<_CType> type = var->TypeInfo();
-  const std::int32_t size = type ? type->Size() : 0;
-  switch (type ? type->Kind() : ddvTUndefined) {
+  const enumDDVariableType kind = type ? type->Kind() : ddvTUndefined;
+  // Floats and doubles have no size of their own.
+  const std::int32_t size = kind == ddvTFloat || kind == ddvTDouble || !type ? 0 : type->Size();
+  switch (kind) {
     case ddvTFloat:
       out = Variant(static_cast<double>(s.Float(pos)));
       pos += 4;
@@ -130,8 +132,8 @@ bool readTyped(const HartStream& s, std::int32_t& pos, _CVariable* var, Variant&
 // carry.
 std::int32_t writeTyped(HartStream& s, std::int32_t pos, _CVariable* var) {
   ComPtr<_CType> type = var->TypeInfo();
-  const std::int32_t size = type ? type->Size() : 0;
   const enumDDVariableType kind = type ? type->Kind() : ddvTUndefined;
+  const std::int32_t size = kind == ddvTFloat || kind == ddvTDouble || !type ? 0 : type->Size();
   std::int32_t advance = -1;
   switch (kind) {
     case ddvTFloat: advance = 4; break;

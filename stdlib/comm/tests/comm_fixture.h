@@ -46,7 +46,7 @@ inline ComPtr<_CVariable> variable(std::string_view name, enumDDVariableType kin
   v->Definition(def(name).get());
   auto t = create<_CType>();
   t->Kind(kind);
-  t->Size(size);
+  if (kind != ddvTFloat && kind != ddvTDouble) t->Size(size);  // those have their own
   v->TypeInfo(t.get());
   return v;
 }
