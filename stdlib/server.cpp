@@ -4,6 +4,8 @@
 
 #include "platform/com/server.h"
 #include "stdlib/builtins/library/builtin_lib.h"
+#include "stdlib/comm/comm_wrapper.h"
+#include "stdlib/comm/emulator_data.h"
 #include "stdlib/hostdata/fdt_data_model.h"
 #include "stdlib/infra/empty_error_handler.h"
 #include "stdlib/infra/ext_trace_conn.h"
@@ -54,6 +56,12 @@ const plat::ClassEntry kClasses[] = {
                                                     "VXRHCRVH__000Vav.CSecureKernel"),
     plat::classEntry<clsSecureKernel, _clsSecureKernel>("clsSecureKernel",
                                                         "VXRHCRVH__000Vav.clsSecureKernel"),
+    plat::classEntry<CDDCommWrapper, VXRHartComps::IDDCommWrapper>(
+        "CDDCommWrapper", "VXRHCRVH__000Vav.CDDCommWrapper"),
+    plat::classEntry<CDDCommEmulatorData, _CDDCommEmulatorData>(
+        "CDDCommEmulatorData", "VXRHCRVH__000Vav.CDDCommEmulatorData"),
+    plat::classEntry<CDDCommEmulCallBack, _CDDCommEmulCallBack>(
+        "CDDCommEmulCallBack", "VXRHCRVH__000Vav.CDDCommEmulCallBack"),
 };
 
 // Every kernel of the library drives the library's host data model after the driver's, and

@@ -1,23 +1,34 @@
 // The channel client in front of the stand-in frame's parent channel and an emulated device:
 // the wrapper's and an SDK module's requests share the channel and come back to each.
 #include "stdlib/comm/tests/channel_fixture.h"
-#include "testing/emulated_hart_channel.h"
+#include "testing/emulated_line.h"
 
 using namespace channel_tests;
-using testing_support::EmulatedHartChannel;
+using testing_support::EmulatedLine;
+
+namespace {
+
+const std::string kConnect = kHead +
+                             "<ConnectRequest fdt:tag=\"TT-101\"><ShortAddress "
+                             "shortAddress=\"0\"/></ConnectRequest></FDT>";
+
+std::string commandZero(std::string_view reference) {
+  return kHead + "<DataExchangeRequest commandNumber=\"0\" communicationReference=\"" +
+         std::string(reference) + "\"/></FDT>";
+}
+
+}  // namespace
 
 TEST_F(ChannelTest, WrapperAndModuleShareTheEmulatedChannel) {
-  EmulatedHartChannel hart;
+  EmulatedLine line;
   requestMode(VXRHCRVH__000Vav::rmAsyncSerial);
   client = plat::makeObject<clsFDTComm>();
-  client->CommunicationDTM(hart.channel());
+  client->CommunicationDTM(line.channel.get());
   FDT::FdtBool ok = 0;
-  ASSERT_EQ(client->ConnectRequest(wrapper.get(), "c1", "",
-                                   EmulatedHartChannel::connectRequest("TT101"), &ok),
-            plat::S_OK);
+  ASSERT_EQ(client->ConnectRequest(wrapper.get(), "c1", "", kConnect, &ok), plat::S_OK);
   plat::pumpMessagesFor(1000);
   ASSERT_EQ(wrapper->calls(), (std::vector<std::string>{"OnConnectResponse c1"}))
-      << hart.channel()->lastRefusal();
+      << line.channel->lastRefusal();
   const std::string reference = client->CommunicationReference();
   ASSERT_FALSE(reference.empty());
 
@@ -26,7 +37,7 @@ TEST_F(ChannelTest, WrapperAndModuleShareTheEmulatedChannel) {
   auto status = plat::makeObject<StatusDouble>();
   auto protocol = plat::makeObject<ProtocolDouble>();
   protocol->command = 0;
-  EXPECT_TRUE(transaction("t1", EmulatedHartChannel::exchangeRequest(0, reference)));
+  EXPECT_TRUE(transaction("t1", commandZero(reference)));
   ASSERT_EQ(server->AsynchronousTransaction(status.get(), protocol.get()), plat::S_OK);
   plat::pumpMessagesFor(1000);
 
@@ -38,7 +49,7 @@ TEST_F(ChannelTest, WrapperAndModuleShareTheEmulatedChannel) {
   EXPECT_EQ(status->status, SdkTypeCatalog::sdkASDone);
   EXPECT_EQ(hexOf(protocol->reply).substr(0, 8), "FE 37 E2");
   EXPECT_EQ(protocol->status, 0);
-  EXPECT_EQ(hart.device().transcript().size(), 3u) << "identity, then one request each";
+  EXPECT_EQ(line.device.transcript().size(), 3u) << "identity, then one request each";
   EXPECT_GT(stored("__VXR__STAT_TRANS_DURATION_AVERAGE").toR8(), 0.0);
   ASSERT_EQ(server->Detach(), plat::S_OK);
   client->CommunicationDTM(nullptr);

@@ -1,0 +1,75 @@
+// A HART line for tests of the library's communication: one emulated device on the stand-in
+// frame's parent channel, with a connection opened directly on the channel (as the connection
+// exchange would), and the emulator program answering for the same device.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "platform/win/win.h"
+#include "standins/emulator/emulator_program.h"
+#include "standins/emulator/hart_device.h"
+#include "standins/frame/frame_container.h"
+#include "standins/frame/hart_channel.h"
+
+namespace testing_support {
+
+class EmulatedLine {
+ public:
+  EmulatedLine()
+      : device(HartEmulator::DeviceProfile{}), channel(plat::makeObject<FdtFrame::HartChannel>()) {
+    channel->attach(&device);
+    HartEmulator::registerEmulatorProgram();
+    HartEmulator::attachDevice(&device);
+  }
+  ~EmulatedLine() {
+    HartEmulator::detachDevice(&device);
+    channel->detach(&device);
+  }
+  EmulatedLine(const EmulatedLine&) = delete;
+  EmulatedLine& operator=(const EmulatedLine&) = delete;
+
+  // Opens a connection to the device at polling address 0 and answers its communication
+  // reference ("" when the channel refused or the device did not answer).
+  std::string connect() {
+    auto events = plat::makeObject<ConnectEvents>();
+    FDT::FdtBool ok = 0;
+    const std::string doc =
+        "<?xml version=\"1.0\"?><FDT xmlns=\"x-schema:FDTHARTCommunicationSchema.xml\" "
+        "xmlns:fdt=\"x-schema:FDTDataTypesSchema.xml\"><ConnectRequest fdt:tag=\"TT-101\">"
+        "<ShortAddress shortAddress=\"0\"/></ConnectRequest></FDT>";
+    EXPECT_EQ(channel->ConnectRequest(events.get(), "connect", FdtFrame::kHartProtocolId, doc, &ok),
+              plat::S_OK);
+    for (int i = 0; i < 100 && events->document.empty(); ++i) plat::pumpMessagesFor(10);
+    const std::string key = "communicationReference=\"";
+    const auto at = events->document.find(key);
+    if (at == std::string::npos) return {};
+    const auto from = at + key.size();
+    return events->document.substr(from, events->document.find('"', from) - from);
+  }
+  static std::string schemaFolder() { return FdtFrame::FrameContainer::defaultSchemaFolder(); }
+
+  HartEmulator::HartDevice device;
+  plat::ComPtr<FdtFrame::HartChannel> channel;
+
+ private:
+  class ConnectEvents final : public plat::Implements<FDT::IFdtCommunicationEvents> {
+   public:
+    std::string document;
+    plat::HRESULT OnAbort(std::string_view) override { return plat::S_OK; }
+    plat::HRESULT OnConnectResponse(std::string_view, std::string_view doc) override {
+      document = doc;
+      return plat::S_OK;
+    }
+    plat::HRESULT OnDisconnectResponse(std::string_view, std::string_view) override {
+      return plat::S_OK;
+    }
+    plat::HRESULT OnTransactionResponse(std::string_view, std::string_view) override {
+      return plat::S_OK;
+    }
+  };
+};
+
+}  // namespace testing_support
