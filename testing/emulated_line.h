@@ -31,10 +31,12 @@ class EmulatedLine {
   EmulatedLine(const EmulatedLine&) = delete;
   EmulatedLine& operator=(const EmulatedLine&) = delete;
 
-  // Opens a connection to the device at polling address 0 and answers its communication
-  // reference ("" when the channel refused or the device did not answer).
-  std::string connect() {
-    auto events = plat::makeObject<ConnectEvents>();
+  // Opens a connection to the device at polling address 0 whose later answers go to receiver,
+  // and answers its communication reference ("" when the channel refused or the device did
+  // not answer).
+  std::string connect(FDT::IFdtCommunicationEvents* receiver) {
+    events = plat::makeObject<ConnectEvents>();
+    events->receiver = receiver;
     FDT::FdtBool ok = 0;
     const std::string doc =
         "<?xml version=\"1.0\"?><FDT xmlns=\"x-schema:FDTHARTCommunicationSchema.xml\" "
@@ -51,25 +53,29 @@ class EmulatedLine {
   }
   static std::string schemaFolder() { return FdtFrame::FrameContainer::defaultSchemaFolder(); }
 
-  HartEmulator::HartDevice device;
-  plat::ComPtr<FdtFrame::HartChannel> channel;
-
- private:
+  // Takes the connect response and passes every later answer on.
   class ConnectEvents final : public plat::Implements<FDT::IFdtCommunicationEvents> {
    public:
     std::string document;
-    plat::HRESULT OnAbort(std::string_view) override { return plat::S_OK; }
+    FDT::IFdtCommunicationEvents* receiver = nullptr;  // outlives the connection
+    plat::HRESULT OnAbort(std::string_view reference) override {
+      return receiver ? receiver->OnAbort(reference) : plat::S_OK;
+    }
     plat::HRESULT OnConnectResponse(std::string_view, std::string_view doc) override {
       document = doc;
       return plat::S_OK;
     }
-    plat::HRESULT OnDisconnectResponse(std::string_view, std::string_view) override {
-      return plat::S_OK;
+    plat::HRESULT OnDisconnectResponse(std::string_view id, std::string_view doc) override {
+      return receiver ? receiver->OnDisconnectResponse(id, doc) : plat::S_OK;
     }
-    plat::HRESULT OnTransactionResponse(std::string_view, std::string_view) override {
-      return plat::S_OK;
+    plat::HRESULT OnTransactionResponse(std::string_view id, std::string_view doc) override {
+      return receiver ? receiver->OnTransactionResponse(id, doc) : plat::S_OK;
     }
   };
+
+  HartEmulator::HartDevice device;
+  plat::ComPtr<FdtFrame::HartChannel> channel;
+  plat::ComPtr<ConnectEvents> events;
 };
 
 }  // namespace testing_support

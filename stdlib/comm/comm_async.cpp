@@ -163,7 +163,8 @@ void CDDCommWrapper::HandleTransactionResponse(const std::string& invokeId,
         v->ErrorCode(m_LastResult);
         v->ErrorText(kNotSentText);
         v->Available(true);
-        if (db) db->WriteObject(v->MakeObject().get());
+        // The request ends whatever the data set makes of the mark.
+        if (db) plat::ignoreErrors([&] { db->WriteObject(v->MakeObject().get()); });
       }
     }
   }

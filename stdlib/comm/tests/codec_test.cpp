@@ -36,28 +36,37 @@ TEST_F(CommTest, RequestBytesFollowTheItemLayout) {
     std::string bytes;
   };
   const Case cases[] = {
-      {"two masked items share a byte", 130,
-       {constant(0xA, 0xF0), constant(0x5, 0x0F), constant(7)}, "A5 07"},
-      {"a mask of 0x0100 opens two bytes closed only at FFFF", 130,
+      {"two masked items share a byte",
+       130,
+       {constant(0xA, 0xF0), constant(0x5, 0x0F), constant(7)},
+       "A5 07"},
+      {"a mask of 0x0100 opens two bytes closed only at FFFF",
+       130,
        {constant(1, 0x0100), constant(0xFF, 0x00FF), constant(0x7F, 0xFE00), constant(0x55)},
        "FF FF 55"},
-      {"a float that is not a number", 130,
-       {ref(valued("f", ddvTFloat, 4, Variant(nan))), constant(1)}, "7F A0 00 00 01"},
+      {"a float that is not a number",
+       130,
+       {ref(valued("f", ddvTFloat, 4, Variant(nan))), constant(1)},
+       "7F A0 00 00 01"},
       {"an infinite float", 130, {ref(valued("f", ddvTFloat, 4, Variant(inf)))}, "7F A0 00 00"},
       {"a float", 130, {ref(valued("f", ddvTFloat, 4, Variant(1.5)))}, "3F C0 00 00"},
-      {"a double that is not a number takes eight bytes", 130,
+      {"a double that is not a number takes eight bytes",
+       130,
        {ref(valued("d", ddvTDouble, 8, Variant(nan))), constant(1)},
        "7F F8 00 00 00 00 00 00 01"},
-      {"integers and unsigned kinds by size", 130,
+      {"integers and unsigned kinds by size",
+       130,
        {ref(valued("i", ddvTInt, 2, Variant(-2))), ref(valued("e", ddvTEnumerator, 1, Variant(3))),
         ref(valued("u", ddvTUnsigned, 3, Variant(0x010203)))},
        "FF FE 03 01 02 03"},
-      {"packed ASCII of 8 characters in 6 bytes", 130,
+      {"packed ASCII of 8 characters in 6 bytes",
+       130,
        {ref(valued("p", ddvTPackedASCII, 8, Variant("ABCDEFGH"))), constant(9)},
        "04 20 C4 14 61 C8 09"},
-      {"ASCII padded to its size", 130, {ref(valued("a", ddvTASCII, 3, Variant("A")))},
-       "41 20 20"},
-      {"a date in three bytes", 130, {ref(valued("dt", ddvTDate, 3, Variant(0x01017C)))},
+      {"ASCII padded to its size", 130, {ref(valued("a", ddvTASCII, 3, Variant("A")))}, "41 20 20"},
+      {"a date in three bytes",
+       130,
+       {ref(valued("dt", ddvTDate, 3, Variant(0x01017C)))},
        "01 01 7C"},
       {"a 16-bit command's number first", 768, {constant(5)}, "03 00 05"},
   };
@@ -68,8 +77,8 @@ TEST_F(CommTest, RequestBytesFollowTheItemLayout) {
 }
 
 TEST_F(CommTest, PackedAsciiOfTenCharactersTakesEightBytes) {
-  auto t = transaction({ref(valued("p", ddvTPackedASCII, 10, Variant("ABCDEFGHIJ"))), constant(1)},
-                       {});
+  auto t =
+      transaction({ref(valued("p", ddvTPackedASCII, 10, Variant("ABCDEFGHIJ"))), constant(1)}, {});
   auto r = record(130, t.get());
   requestBytes(r.get());
   EXPECT_EQ(r->RequestData->Length(), 9);
@@ -85,7 +94,9 @@ TEST_F(CommTest, DataFaultsOfTheItemsAreReportedAndTheBuildGoesOn) {
   comm->LastResult(VXRHartComps::BI_SUCCESS);
   EXPECT_EQ(requestBytes(record(130, t.get()).get()), "03 09 04");
   ASSERT_EQ(gui->messages().size(), 2u);
-  EXPECT_EQ(gui->messages()[0].title, "Syntax error|de|Syntaxfehler|fr|Erreur de syntaxe|it|Errore di sintassi|es|Error de sintaxis|ru|Синтаксическая ошибка");
+  EXPECT_EQ(
+      gui->messages()[0].title,
+      "Syntax error|de|Syntaxfehler|fr|Erreur de syntaxe|it|Errore di sintassi|es|Error de sintaxis|ru|Синтаксическая ошибка");
   EXPECT_EQ(gui->messages()[0].prompt.substr(0, 42), "Masked command request byte not completed!");
   EXPECT_EQ(gui->messages()[1].prompt.substr(0, 26), "Variable \"ghost\" not defin");
   EXPECT_EQ(gui->messages()[1].icon, VXRHartComps::ddmiCritical);

@@ -105,6 +105,7 @@ class CommTest : public ::testing::Test {
     comm->FDTModelProvider(business.get());
   }
   ~CommTest() override {
+    if (line.events) line.events->receiver = nullptr;
     comm->FDTCommunication(nullptr);
     comm->FDTModelProvider(nullptr);
     business->onlineComponents(nullptr);
@@ -115,7 +116,7 @@ class CommTest : public ::testing::Test {
   // Sets the channel and the connection's reference.
   void connect() {
     comm->FDTCommunication(line.channel.get());
-    comm->CommunicationReference(line.connect());
+    comm->CommunicationReference(line.connect(comm.get()));
     ASSERT_FALSE(comm->CommunicationReference().empty());
     line.device.clearTranscript();
   }
