@@ -42,8 +42,9 @@ TEST_F(CommTest, UniversalCommandsDecodeAsTheEmulatorEncodesThem) {
        preambles = variable("preambles", ddvTUnsigned, 1),
        revision = variable("revision", ddvTUnsigned, 1), id = variable("id", ddvTUnsigned, 3);
   auto rc = variable("rc", ddvTUnsigned, 1), ds = variable("ds", ddvTUnsigned, 1);
-  auto t0 = transaction({}, {ref(rc), ref(ds), ref(expand), ref(type), ref(preambles), ref(revision),
-                             constant(0), constant(0), constant(0), constant(0), ref(id)});
+  auto t0 =
+      transaction({}, {ref(rc), ref(ds), ref(expand), ref(type), ref(preambles), ref(revision),
+                       constant(0), constant(0), constant(0), constant(0), ref(id)});
   EXPECT_TRUE(comm->ExecuteCommand(0, t0.get()));
   EXPECT_EQ(comm->LastResult(), BI_SUCCESS);
   EXPECT_EQ(expand->Value().toI4(), 254);
@@ -54,7 +55,8 @@ TEST_F(CommTest, UniversalCommandsDecodeAsTheEmulatorEncodesThem) {
   EXPECT_EQ(rc->Value().toI4(), 0);
 
   // Command 13: packed tag and descriptor, then the date.
-  auto tag = variable("tag", ddvTPackedASCII, 8), descriptor = variable("descriptor", ddvTPackedASCII, 16),
+  auto tag = variable("tag", ddvTPackedASCII, 8),
+       descriptor = variable("descriptor", ddvTPackedASCII, 16),
        date = variable("date", ddvTDate, 3);
   auto t13 = transaction({}, {ref(rc), ref(ds), ref(tag), ref(descriptor), ref(date)});
   comm->ExecuteCommand(13, t13.get());
@@ -79,17 +81,19 @@ TEST_F(CommTest, UniversalCommandsDecodeAsTheEmulatorEncodesThem) {
 }
 
 std::size_t enteredLoops(const std::vector<std::string>& traces) {
-  return static_cast<std::size_t>(std::count_if(traces.begin(), traces.end(), [](const std::string& l) {
-    return l.find(": Enter Communication Loop ") != std::string::npos;
-  }));
+  return static_cast<std::size_t>(
+      std::count_if(traces.begin(), traces.end(), [](const std::string& l) {
+        return l.find(": Enter Communication Loop ") != std::string::npos;
+      }));
 }
 
 TEST_F(CommTest, ABusyDeviceIsAskedAgainUpToTheRetryCount) {
   connect();
   const std::string busyWithData =
-      kHead + "<DataExchangeResponse communicationReference=\"HART1\"><Status deviceStatus=\"0\">"
-              "<CommandResponse value=\"32\"/></Status><fdt:CommunicationData byteArray=\"00\"/>"
-              "</DataExchangeResponse></FDT>";
+      kHead +
+      "<DataExchangeResponse communicationReference=\"HART1\"><Status deviceStatus=\"0\">"
+      "<CommandResponse value=\"32\"/></Status><fdt:CommunicationData byteArray=\"00\"/>"
+      "</DataExchangeResponse></FDT>";
   struct Case {
     const char* name;
     std::optional<std::int32_t> retries;
