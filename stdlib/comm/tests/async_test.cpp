@@ -34,9 +34,9 @@ class AsyncTest : public CommTest {
     return n;
   }
   std::size_t exchangesOf13() const {
-    return static_cast<std::size_t>(std::count_if(
-        line.device.transcript().begin(), line.device.transcript().end(),
-        [](const auto& e) { return e.command == 13; }));
+    return static_cast<std::size_t>(std::count_if(line.device.transcript().begin(),
+                                                  line.device.transcript().end(),
+                                                  [](const auto& e) { return e.command == 13; }));
   }
 };
 
