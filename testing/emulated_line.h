@@ -3,10 +3,10 @@
 // exchange would), and the emulator program answering for the same device.
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
-
-#include <gtest/gtest.h>
 
 #include "platform/win/win.h"
 #include "standins/emulator/emulator_program.h"
@@ -42,14 +42,38 @@ class EmulatedLine {
         "<?xml version=\"1.0\"?><FDT xmlns=\"x-schema:FDTHARTCommunicationSchema.xml\" "
         "xmlns:fdt=\"x-schema:FDTDataTypesSchema.xml\"><ConnectRequest fdt:tag=\"TT-101\">"
         "<ShortAddress shortAddress=\"0\"/></ConnectRequest></FDT>";
-    EXPECT_EQ(channel->ConnectRequest(events.get(), "connect", FdtFrame::kHartProtocolId, doc, &ok),
-              plat::S_OK);
+    if (plat::failed(
+            channel->ConnectRequest(events.get(), "connect", FdtFrame::kHartProtocolId, doc, &ok)))
+      return {};
     for (int i = 0; i < 100 && events->document.empty(); ++i) plat::pumpMessagesFor(10);
     const std::string key = "communicationReference=\"";
     const auto at = events->document.find(key);
     if (at == std::string::npos) return {};
     const auto from = at + key.size();
     return events->document.substr(from, events->document.find('"', from) - from);
+  }
+  // The device's answer to a request at its polling address as the channel writes it (status,
+  // then the data bytes after the status as byteArray), without the channel's timer.
+  std::string respond(std::uint16_t command, std::span<const std::uint8_t> data) {
+    HartEmulator::Request r;
+    r.address.polling = 0;
+    r.command = command;
+    r.data = data;
+    const HartEmulator::Reply reply = device.exchange(r);
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string bytes;
+    for (std::size_t i = 2; i < reply.size; ++i) {
+      bytes += kDigits[reply.payload[i] >> 4];
+      bytes += kDigits[reply.payload[i] & 15];
+    }
+    std::string doc =
+        "<?xml version=\"1.0\"?><FDT xmlns=\"x-schema:FDTHARTCommunicationSchema.xml\" "
+        "xmlns:fdt=\"x-schema:FDTDataTypesSchema.xml\"><DataExchangeResponse "
+        "communicationReference=\"HART1\"><Status deviceStatus=\"" +
+        std::to_string(reply.deviceStatus()) + "\"><CommandResponse value=\"" +
+        std::to_string(reply.responseCode()) + "\"/></Status>";
+    if (!bytes.empty()) doc += "<fdt:CommunicationData byteArray=\"" + bytes + "\"/>";
+    return doc + "</DataExchangeResponse></FDT>";
   }
   static std::string schemaFolder() { return FdtFrame::FrameContainer::defaultSchemaFolder(); }
 

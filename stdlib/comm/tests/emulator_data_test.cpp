@@ -20,7 +20,7 @@ TEST(EmulatorData, LongAddressIsHeldAsASixteenBitNumber) {
     std::int32_t error;
     const char* after;
   };
-  const Case cases[] = {{"12", 0, "12"},   {"0012", 0, "12"}, {"", 13, "12"},
+  const Case cases[] = {{"12", 0, "12"},   {"0012", 0, "12"},  {"", 13, "12"},
                         {"abc", 13, "12"}, {"32768", 6, "12"}, {"-5", 0, "-5"}};
   for (const Case& c : cases) {
     EXPECT_EQ(testing_support::errorOf([&] { d->LongAddr(c.text); }), c.error) << c.text;

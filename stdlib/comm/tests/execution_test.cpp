@@ -231,10 +231,28 @@ TEST_F(CommTest, APasswordReachesTheDeviceAndNoTrace) {
   ASSERT_GE(exchangesOf(line.device, 150), 1u);
   const auto& e = line.device.transcript().back();
   EXPECT_EQ(std::string(e.request.begin(), e.request.begin() + e.requestSize), "S3cr3t!!");
+  // The request is marked: a late response to it is traced with its bytes hidden.
+  std::string invokeId;
+  for (const auto& l : traces())
+    if (auto at = l.find(": Enter Communication Loop "); at != std::string::npos)
+      invokeId = l.substr(at + 27);
+  ASSERT_FALSE(invokeId.empty());
+  EXPECT_TRUE(comm->CarriesSecret(invokeId));
+  comm->OnTransactionResponse(
+      invokeId,
+      kHead +
+          "<DataExchangeResponse communicationReference=\"HART1\"><Status "
+          "deviceStatus=\"0\"><CommandResponse value=\"0\"/></Status><fdt:"
+          "CommunicationData byteArray=\"5333637233742121\"/></DataExchangeResponse></FDT>");
+  plat::pumpMessagesFor(10);
+  bool traced = false;
   for (const auto& l : traces()) {
     EXPECT_EQ(l.find("S3cr3t"), std::string::npos) << l;
     EXPECT_EQ(l.find("5333637233742121"), std::string::npos) << l;
+    traced = traced || l.find("byteArray=\"********\"") != std::string::npos;
   }
+  EXPECT_TRUE(traced);
+  EXPECT_FALSE(comm->CarriesSecret("another"));
 }
 
 }  // namespace
