@@ -5,6 +5,7 @@
 
 #include "ddtypes/ddtypes.h"
 #include "stdlib/comm/comm_wrapper.h"
+#include "stdlib/comm/fuzz/fuzz_entries.h"
 #include "testing/emulated_line.h"
 
 namespace {
@@ -14,19 +15,7 @@ using plat::ComPtr;
 using plat::Variant;
 
 ComPtr<_CDataItem> item(std::string_view name, enumDDVariableType kind, std::int16_t size) {
-  auto d = create<_CDefinition>();
-  d->Initialize(name, ddoKVariableDef);
-  auto t = create<_CType>();
-  t->Kind(kind);
-  t->Size(size);
-  auto v = create<_CVariable>();
-  v->Definition(d.get());
-  v->TypeInfo(t.get());
-  auto i = create<_CDataItem>();
-  i->Initialize(dddiTDefinition);
-  i->Definition(d.get());
-  i->Variable(v.get());
-  return i;
+  return VXRHCRVH__000Vav::fuzz::variableItem(name, kind, size);
 }
 
 void ReadTagDescriptorDate(benchmark::State& state) {

@@ -12,8 +12,10 @@ using namespace VXRHartTypes;
 using plat::ComPtr;
 using plat::Variant;
 
-ComPtr<_CDataItem> item(std::string_view name, enumDDVariableType kind, std::int16_t size,
-                        std::int32_t mask = 0, bool info = false) {
+}  // namespace
+
+ComPtr<_CDataItem> variableItem(std::string_view name, enumDDVariableType kind, std::int16_t size,
+                                std::int32_t mask, bool info) {
   auto d = create<_CDefinition>();
   d->Initialize(name, ddoKVariableDef);
   auto t = create<_CType>();
@@ -29,6 +31,13 @@ ComPtr<_CDataItem> item(std::string_view name, enumDDVariableType kind, std::int
   i->Mask(mask);
   i->Info(info);
   return i;
+}
+
+namespace {
+
+ComPtr<_CDataItem> item(std::string_view name, enumDDVariableType kind, std::int16_t size,
+                        std::int32_t mask = 0, bool info = false) {
+  return variableItem(name, kind, size, mask, info);
 }
 
 ComPtr<_CTransaction> everyKind() {

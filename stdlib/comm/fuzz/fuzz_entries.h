@@ -6,9 +6,18 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
+
+#include "ddtypes/ddtypes.h"
 
 namespace VXRHCRVH__000Vav::fuzz {
 
 void readResponse(const std::uint8_t* data, std::size_t size);
+
+// A reply or request item of a variable of its own, of the type's kind and size.
+plat::ComPtr<VXRHartTypes::_CDataItem> variableItem(std::string_view name,
+                                                    VXRHartTypes::enumDDVariableType kind,
+                                                    std::int16_t size, std::int32_t mask = 0,
+                                                    bool info = false);
 
 }  // namespace VXRHCRVH__000Vav::fuzz

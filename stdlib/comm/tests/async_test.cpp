@@ -106,10 +106,7 @@ TEST_F(AsyncTest, ResponsesAreHandledOnePerSignalInArrivalOrder) {
 TEST_F(AsyncTest, ATimedOutCommandIsRemovedAndReportedOnce) {
   connect();
   comm->Initialize();
-  FdtFrame::ChannelFault silent;
-  silent.kind = FdtFrame::ChannelFault::Kind::NoAnswer;
-  silent.times = -1;
-  line.channel->addFault(silent);
+  silenceChannel();
   gui->answer(BI_SUCCESS);
   comm->LastResult(BI_SUCCESS);
   auto td = readTag();

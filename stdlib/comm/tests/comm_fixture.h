@@ -120,6 +120,13 @@ class CommTest : public ::testing::Test {
     ASSERT_FALSE(comm->CommunicationReference().empty());
     line.device.clearTranscript();
   }
+  // From now on the channel accepts every transaction and never answers.
+  void silenceChannel() {
+    FdtFrame::ChannelFault silent;
+    silent.kind = FdtFrame::ChannelFault::Kind::NoAnswer;
+    silent.times = -1;
+    line.channel->addFault(silent);
+  }
   // A request record of the wrapper for a command with this transaction.
   ComPtr<CCommunicationObject> record(std::int16_t command, _CTransaction* t) {
     auto r = plat::makeObject<CCommunicationObject>();

@@ -195,10 +195,7 @@ TEST_F(CommTest, SettingsComeFromTheRegistry) {
 TEST_F(CommTest, ASilentDeviceTimesOutEveryAttemptAndIsLost) {
   connect();
   comm->Initialize();
-  FdtFrame::ChannelFault silent;
-  silent.kind = FdtFrame::ChannelFault::Kind::NoAnswer;
-  silent.times = -1;
-  line.channel->addFault(silent);
+  silenceChannel();
   for (int i = 0; i < 5; ++i) gui->answer(BI_SUCCESS);
   auto v = variable("v", ddvTUnsigned, 1);
   auto info = variable("info", ddvTUnsigned, 1);
