@@ -3,10 +3,10 @@
 // exchange would), and the emulator program answering for the same device.
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
-
-#include <gtest/gtest.h>
 
 #include "platform/win/win.h"
 #include "standins/emulator/emulator_program.h"
@@ -31,17 +31,20 @@ class EmulatedLine {
   EmulatedLine(const EmulatedLine&) = delete;
   EmulatedLine& operator=(const EmulatedLine&) = delete;
 
-  // Opens a connection to the device at polling address 0 and answers its communication
-  // reference ("" when the channel refused or the device did not answer).
-  std::string connect() {
-    auto events = plat::makeObject<ConnectEvents>();
+  // Opens a connection to the device at polling address 0 whose later answers go to receiver,
+  // and answers its communication reference ("" when the channel refused or the device did
+  // not answer).
+  std::string connect(FDT::IFdtCommunicationEvents* receiver) {
+    events = plat::makeObject<ConnectEvents>();
+    events->receiver = receiver;
     FDT::FdtBool ok = 0;
     const std::string doc =
         "<?xml version=\"1.0\"?><FDT xmlns=\"x-schema:FDTHARTCommunicationSchema.xml\" "
         "xmlns:fdt=\"x-schema:FDTDataTypesSchema.xml\"><ConnectRequest fdt:tag=\"TT-101\">"
         "<ShortAddress shortAddress=\"0\"/></ConnectRequest></FDT>";
-    EXPECT_EQ(channel->ConnectRequest(events.get(), "connect", FdtFrame::kHartProtocolId, doc, &ok),
-              plat::S_OK);
+    if (plat::failed(
+            channel->ConnectRequest(events.get(), "connect", FdtFrame::kHartProtocolId, doc, &ok)))
+      return {};
     for (int i = 0; i < 100 && events->document.empty(); ++i) plat::pumpMessagesFor(10);
     const std::string key = "communicationReference=\"";
     const auto at = events->document.find(key);
@@ -49,27 +52,54 @@ class EmulatedLine {
     const auto from = at + key.size();
     return events->document.substr(from, events->document.find('"', from) - from);
   }
+  // The device's answer to a request at its polling address as the channel writes it (status,
+  // then the data bytes after the status as byteArray), without the channel's timer.
+  std::string respond(std::uint16_t command, std::span<const std::uint8_t> data) {
+    HartEmulator::Request r;
+    r.address.polling = 0;
+    r.command = command;
+    r.data = data;
+    const HartEmulator::Reply reply = device.exchange(r);
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string bytes;
+    for (std::size_t i = 2; i < reply.size; ++i) {
+      bytes += kDigits[reply.payload[i] >> 4];
+      bytes += kDigits[reply.payload[i] & 15];
+    }
+    std::string doc =
+        "<?xml version=\"1.0\"?><FDT xmlns=\"x-schema:FDTHARTCommunicationSchema.xml\" "
+        "xmlns:fdt=\"x-schema:FDTDataTypesSchema.xml\"><DataExchangeResponse "
+        "communicationReference=\"HART1\"><Status deviceStatus=\"" +
+        std::to_string(reply.deviceStatus()) + "\"><CommandResponse value=\"" +
+        std::to_string(reply.responseCode()) + "\"/></Status>";
+    if (!bytes.empty()) doc += "<fdt:CommunicationData byteArray=\"" + bytes + "\"/>";
+    return doc + "</DataExchangeResponse></FDT>";
+  }
   static std::string schemaFolder() { return FdtFrame::FrameContainer::defaultSchemaFolder(); }
 
-  HartEmulator::HartDevice device;
-  plat::ComPtr<FdtFrame::HartChannel> channel;
-
- private:
+  // Takes the connect response and passes every later answer on.
   class ConnectEvents final : public plat::Implements<FDT::IFdtCommunicationEvents> {
    public:
     std::string document;
-    plat::HRESULT OnAbort(std::string_view) override { return plat::S_OK; }
+    FDT::IFdtCommunicationEvents* receiver = nullptr;  // outlives the connection
+    plat::HRESULT OnAbort(std::string_view reference) override {
+      return receiver ? receiver->OnAbort(reference) : plat::S_OK;
+    }
     plat::HRESULT OnConnectResponse(std::string_view, std::string_view doc) override {
       document = doc;
       return plat::S_OK;
     }
-    plat::HRESULT OnDisconnectResponse(std::string_view, std::string_view) override {
-      return plat::S_OK;
+    plat::HRESULT OnDisconnectResponse(std::string_view id, std::string_view doc) override {
+      return receiver ? receiver->OnDisconnectResponse(id, doc) : plat::S_OK;
     }
-    plat::HRESULT OnTransactionResponse(std::string_view, std::string_view) override {
-      return plat::S_OK;
+    plat::HRESULT OnTransactionResponse(std::string_view id, std::string_view doc) override {
+      return receiver ? receiver->OnTransactionResponse(id, doc) : plat::S_OK;
     }
   };
+
+  HartEmulator::HartDevice device;
+  plat::ComPtr<FdtFrame::HartChannel> channel;
+  plat::ComPtr<ConnectEvents> events;
 };
 
 }  // namespace testing_support

@@ -163,7 +163,8 @@ void CDDCommWrapper::HandleTransactionResponse(const std::string& invokeId,
         v->ErrorCode(m_LastResult);
         v->ErrorText(kNotSentText);
         v->Available(true);
-        if (db) db->WriteObject(v->MakeObject().get());
+        // The request ends whatever the data set makes of the mark.
+        if (db) plat::ignoreErrors([&] { db->WriteObject(v->MakeObject().get()); });
       }
     }
   }
@@ -215,7 +216,18 @@ void CDDCommWrapper::requestTimedOut(CCommunicationObject* request) {
   plat::ignoreErrors([&] {
     ComPtr<_CTransaction> t = request->Transaction;
     if (request->TransactionDef) t = freshTransaction(request->TransactionDef.get());
-    if (t) MarkReplyVariables(t.get(), VXRHartComps::BI_NO_DEVICE, request->timeoutText());
+    if (!t) return;
+    MarkReplyVariables(t.get(), VXRHartComps::BI_NO_DEVICE, request->timeoutText());
+    // No kernel completes an asynchronous command that timed out: the marks are stored here.
+    if (!request->TransactionDef) return;
+    ComPtr<VXRHartComps::IDDWorkerDB> db = model()->DDWorkerDB();
+    ComPtr<_CDataItemList> reply = t->Reply();
+    for (std::int32_t i = 3; i <= reply->Count(); ++i)
+      plat::ignoreErrors([&] {
+        ComPtr<_CDataItem> item = reply->Item(Variant(i));
+        if (item->Kind() != dddiTDefinition || item->Index() || item->Info()) return;
+        if (ComPtr<_CVariable> v = item->Variable()) db->WriteObject(v->MakeObject().get());
+      });
   });
 }
 

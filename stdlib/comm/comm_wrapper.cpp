@@ -26,30 +26,6 @@ using plat::Variant;
 using namespace VXRHartTypes;
 using VXRHartComps::enumDDBuiltinResponses;
 
-// Receives the asynchronizer's events for its wrapper, which detaches it when it goes.
-class CDDCommWrapper::EventSink final : public plat::Implements<plat::IDispatch> {
- public:
-  explicit EventSink(CDDCommWrapper* owner) : owner_(owner) {}
-  void detach() { owner_ = nullptr; }
-  plat::HRESULT GetIDsOfNames(std::string_view, plat::DispId*) override {
-    return plat::DISP_E_UNKNOWNNAME;
-  }
-  plat::HRESULT Invoke(plat::DispId id, std::uint16_t, std::vector<plat::Variant>& args,
-                       plat::Variant*) override {
-    if (!owner_) return plat::S_OK;
-    ComPtr<CDDCommWrapper> keep(owner_);
-    return plat::boundary([&] {
-      if (id == VXRAsynchronizer::event::TimerEvent)
-        owner_->TimerEvent();
-      else if (id == VXRAsynchronizer::event::SignalEvent)
-        owner_->SignalEvent(args.empty() ? plat::Variant() : args[0]);
-    });
-  }
-
- private:
-  CDDCommWrapper* owner_;
-};
-
 namespace {
 
 ComPtr<_CDefinition> variableDef(std::string_view name) {
@@ -69,38 +45,27 @@ std::int32_t readTimeoutSetting() {
 
 }  // namespace
 
-CDDCommWrapper::CDDCommWrapper() {
+CDDCommWrapper::CDDCommWrapper()
+    : m_Link([this](plat::DispId event, const Variant& argument) {
+        // The wrapper stays alive while its event runs; the event's errors end there.
+        ComPtr<CDDCommWrapper> keep(this);
+        plat::boundary([&] {
+          if (event == VXRAsynchronizer::event::TimerEvent)
+            TimerEvent();
+          else if (event == VXRAsynchronizer::event::SignalEvent)
+            SignalEvent(argument);
+        });
+      }) {
+  m_Asynchronizer = m_Link.object();
   m_EmulatorMode = RegUtil::IsEmulatorMode();
   m_Timeout = readTimeoutSetting();
-  plat::ignoreErrors([&] {
-    auto asynchronizer = plat::createObject<VXRAsynchronizer::IAsynchronizerObject>(
-        "VXRAsynchronizer.Asynchroniser");
-    auto container = plat::query<plat::IConnectionPointContainer>(asynchronizer);
-    if (!container) return;
-    ComPtr<plat::IConnectionPoint> point;
-    plat::check(container->FindConnectionPoint(VXRAsynchronizer::kAsynchronizerObjectEventsIid,
-                                               point.put()));
-    auto sink = plat::makeObject<EventSink>(this);
-    plat::check(point->Advise(sink.get(), &m_SinkCookie));
-    m_Asynchronizer = std::move(asynchronizer);
-    m_Sink = std::move(sink);
-  });
   m_CallBackInterface = plat::makeObject<CDDCommEmulCallBack>();
   m_CallBackInterface->Advise(this);
   plat::ignoreErrors([&] { m_LastCommStatusDef = variableDef("__VXR__LASTCOMMUNICATIONSTATUS"); });
 }
 
 CDDCommWrapper::~CDDCommWrapper() {
-  if (m_Sink) m_Sink->detach();
-  plat::ignoreErrors([&] {
-    if (!m_Asynchronizer) return;
-    m_Asynchronizer->KillTimer();
-    auto container = plat::query<plat::IConnectionPointContainer>(m_Asynchronizer);
-    ComPtr<plat::IConnectionPoint> point;
-    if (container && plat::succeeded(container->FindConnectionPoint(
-                         VXRAsynchronizer::kAsynchronizerObjectEventsIid, point.put())))
-      point->Unadvise(m_SinkCookie);
-  });
+  m_Link.reset();
   m_CallBackInterface->Advise(nullptr);
   // The records go first: they may still tell the GUI manager about their end.
   for (auto& entry : m_CommandsInProgress) entry.second->ComParent = nullptr;

@@ -52,6 +52,7 @@
 #include "stdlib/comm/communication_object.h"
 #include "stdlib/comm/emulator_data.h"
 #include "stdlib/comm/hart_stream.h"
+#include "stdlib/infra/asynchronizer_link.h"
 
 namespace VXRAsynchronizer {
 struct IAsynchronizerObject;
@@ -155,8 +156,6 @@ class CDDCommWrapper final : public plat::Implements<VXRHartComps::IDDCommWrappe
   bool ParseDataExchangeResponse(CCommunicationObject* request, std::string_view response);
 
  private:
-  class EventSink;
-
   plat::ComPtr<VXRHartComps::IDDComponents> model() const { return m_ComponentModel.get(); }
   bool SendRequest(CCommunicationObject* request, bool useEmulator);
   void CommandsInProgressRemove(const std::string& invokeId);
@@ -205,9 +204,8 @@ class CDDCommWrapper final : public plat::Implements<VXRHartComps::IDDCommWrappe
   bool m_AutoRecoverConnection = true;
   HartStream m_LastData;
   plat::ComPtr<plat::Unknown> m_Emulator;
+  AsynchronizerLink m_Link;
   plat::ComPtr<VXRAsynchronizer::IAsynchronizerObject> m_Asynchronizer;
-  plat::ComPtr<EventSink> m_Sink;
-  std::uint32_t m_SinkCookie = 0;
   plat::ComPtr<CDDCommEmulCallBack> m_CallBackInterface;
   // Requests whose documents carry a secret, by invoke identifier.
   std::set<std::string> m_SecretRequests;

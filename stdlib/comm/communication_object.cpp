@@ -76,6 +76,13 @@ struct MaskGroup {
     mask = 0;
     return width;
   }
+  // An unmasked item closes a group left open: reported, and its bytes passed over.
+  template <class Report>
+  std::int32_t closeBeforeUnmasked(Report&& report) {
+    if (!open) return 0;
+    report(kTextMaskOpen, std::int16_t{1}, std::string_view{});
+    return close();
+  }
 };
 
 // Thrown inside ReadReply when an item cannot be decoded.
@@ -381,10 +388,8 @@ void CCommunicationObject::BuildData(_CDataItemList* items, HartStream& target) 
       pos += group.closeIfFull();
       continue;
     }
-    if (group.open) {
-      report(kTextMaskOpen, 1, {});
-      pos += group.close();
-    }
+    pos += group.closeBeforeUnmasked([&](std::int32_t id, std::int16_t severity,
+                                         std::string_view name) { report(id, severity, name); });
     if (!isVariable) {
       plat::ignoreErrors([&] { s.Unsigned(pos, 1, item->Value().toI4()); });
       pos += 1;
@@ -454,10 +459,9 @@ bool CCommunicationObject::ReadReply() {
           pos += group.closeIfFull();
           continue;
         }
-        if (group.open) {
-          report(kTextMaskOpen, 1, {});
-          pos += group.close();
-        }
+        pos +=
+            group.closeBeforeUnmasked([&](std::int32_t id, std::int16_t severity,
+                                          std::string_view name) { report(id, severity, name); });
         if (!isVariable) {
           (void)s.Unsigned(pos, 1);
           pos += 1;

@@ -39,20 +39,21 @@ plat::ComPtr<VXRHartTypes::_CDefinition> variableDef(std::string_view name) {
 
 // ---- creation and end -------------------------------------------------------------------------
 
-clsFDTComm::clsFDTComm() {
-  m_Async.start([this](plat::DispId id, std::vector<plat::Variant>& args) {
-    if (id != VXRAsynchronizer::event::SignalEvent) return;
-    plat::ComPtr<clsFDTComm> keep(this);
-    const std::string signal = args.empty() ? std::string() : args[0].toText();
-    plat::ignoreErrors([&] { m_Async_SignalEvent(signal); });
-  });
+// The asynchronizer's signals keep the channel client alive while they are treated.
+clsFDTComm::clsFDTComm()
+    : m_Async([this](plat::DispId event, const plat::Variant& argument) {
+        if (event != VXRAsynchronizer::event::SignalEvent) return;
+        plat::ComPtr<clsFDTComm> keep(this);
+        const std::string signal = argument.toText();
+        plat::ignoreErrors([&] { m_Async_SignalEvent(signal); });
+      }) {
   readRequestMethod();
   hasPendingJobCollection_ = m_RequestMethod <= rmAsync && m_RequestMethod >= rmDirect;
   m_LastDurationDef = variableDef(kLastDurationName);
   m_AverageDurationDef = variableDef(kAverageDurationName);
 }
 
-clsFDTComm::~clsFDTComm() { m_Async.stop(); }
+clsFDTComm::~clsFDTComm() { m_Async.reset(); }
 
 // The first key only when it opens; the family folder only when it does not.
 void clsFDTComm::readRequestMethod() {

@@ -35,7 +35,7 @@
 #include "interfaces/sdk/sdk_manager.h"
 #include "stdlib/comm/comm_seam.h"
 #include "stdlib/comm/fdt_comm_job.h"
-#include "stdlib/infra/async_events.h"
+#include "stdlib/infra/asynchronizer_link.h"
 
 namespace VXRHartTypes {
 struct _CDefinition;
@@ -151,7 +151,7 @@ class clsFDTComm final
   plat::ComPtr<FDT::IFdtCommunicationEvents> m_DirectCallBack;
   plat::ComPtr<IBusinessObjectServices> m_BusinessObject;
   plat::ComPtr<VXRHartComps::IDDComponents> m_Components;
-  AsyncEvents m_Async;
+  AsynchronizerLink m_Async;
   std::int32_t m_RequestMethod = rmAsyncSerial;
   std::string m_ProtocolId;
   std::string m_CommunicationReference;

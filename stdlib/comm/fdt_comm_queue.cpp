@@ -69,7 +69,7 @@ void clsFDTComm::ResumeSuspendedJobs() {
 }
 
 void clsFDTComm::AddSignal(std::string_view id) {
-  if (m_Async) plat::check(m_Async->AddSignal(plat::Variant(std::string(id))));
+  if (m_Async.object()) plat::check(m_Async.object()->AddSignal(plat::Variant(std::string(id))));
 }
 
 JobRef clsFDTComm::TriggerNextJob() {

@@ -143,26 +143,30 @@ void CGUIObj::DisConnect() {
   container_ = nullptr;
 }
 
+// ---- the manager's events ---------------------------------------------------------------------
+
 // ---- construction and termination -------------------------------------------------------------
 
 CDDDTMGUI::CDDDTMGUI()
     : externalTracer_(plat::makeObject<CExtTraceConn>()),
       stack_(std::make_shared<plat::Collection>()),
+      // The asynchronizer's events keep the manager alive while they run.
+      link_([this](plat::DispId event, const plat::Variant& argument) {
+        plat::ComPtr<CDDDTMGUI> keep(this);
+        if (event == VXRAsynchronizer::event::TimerEvent)
+          TimerEvent();
+        else if (event == VXRAsynchronizer::event::SignalEvent)
+          SignalEvent(argument);
+      }),
       pendingReads_(VXRHartTypes::create<_CDefinitionSet>()) {
   stack_->Add(plat::Variant(gui_manager_detail::kNoTraceInfo));
-  asynchronizer_.start([this](plat::DispId id, std::vector<plat::Variant>& args) {
-    plat::ComPtr<CDDDTMGUI> keep(this);
-    if (id == VXRAsynchronizer::event::TimerEvent)
-      TimerEvent();
-    else if (id == VXRAsynchronizer::event::SignalEvent)
-      SignalEvent(args.empty() ? plat::Variant() : args[0]);
-  });
+  asynchronizer_ = link_.object();
 }
 
 CDDDTMGUI::~CDDDTMGUI() {
   auto& list = threadManagers().managers;
   list.erase(std::remove(list.begin(), list.end(), this), list.end());
-  asynchronizer_.stop();
+  link_.reset();
   plat::ignoreErrors([&] {
     if (externalTracer_) externalTracer_->PrepareTermination();
   });

@@ -43,10 +43,14 @@
 #include "interfaces/library/gui_interfaces.h"
 #include "platform/automation/collection.h"
 #include "platform/com/weak_ref.h"
-#include "stdlib/infra/async_events.h"
+#include "stdlib/infra/asynchronizer_link.h"
 #include "stdlib/infra/ext_trace_conn.h"
 #include "stdlib/infra/gui_stack.h"
 #include "stdlib/infra/locks.h"
+
+namespace VXRAsynchronizer {
+struct IAsynchronizerObject;
+}
 
 namespace VXRHCRVH__000Vav {
 
@@ -246,7 +250,8 @@ class CDDDTMGUI final
   std::map<std::int32_t, std::vector<std::unique_ptr<CLockObject>>> propagatedLocks_;
 
   // The refresh.
-  AsyncEvents asynchronizer_;
+  AsynchronizerLink link_;
+  plat::ComPtr<VXRAsynchronizer::IAsynchronizerObject> asynchronizer_;
   bool timerRunning_ = false;
   plat::ComPtr<_CDefinitionSet> pendingReads_;
   plat::ComPtr<_CTransactionDef> currentTransaction_;

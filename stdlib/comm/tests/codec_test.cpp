@@ -180,3 +180,18 @@ TEST_F(CommTest, ReplyBytesForTheEmulatorComeFromTheCurrentValues) {
 
 }  // namespace
 }  // namespace comm_tests
+
+#include "stdlib/comm/fuzz/fuzz_entries.h"
+#include "testing/corpus_replay.h"
+
+namespace comm_tests {
+namespace {
+
+TEST_F(CommTest, EveryCommittedResponseInputReadsSafely) {
+  EXPECT_GT(testing_support::replayCorpus("stdlib/comm/tests/response_corpus",
+                                          VXRHCRVH__000Vav::fuzz::readResponse),
+            0u);
+}
+
+}  // namespace
+}  // namespace comm_tests

@@ -105,6 +105,7 @@ class CommTest : public ::testing::Test {
     comm->FDTModelProvider(business.get());
   }
   ~CommTest() override {
+    if (line.events) line.events->receiver = nullptr;
     comm->FDTCommunication(nullptr);
     comm->FDTModelProvider(nullptr);
     business->onlineComponents(nullptr);
@@ -115,9 +116,16 @@ class CommTest : public ::testing::Test {
   // Sets the channel and the connection's reference.
   void connect() {
     comm->FDTCommunication(line.channel.get());
-    comm->CommunicationReference(line.connect());
+    comm->CommunicationReference(line.connect(comm.get()));
     ASSERT_FALSE(comm->CommunicationReference().empty());
     line.device.clearTranscript();
+  }
+  // From now on the channel accepts every transaction and never answers.
+  void silenceChannel() {
+    FdtFrame::ChannelFault silent;
+    silent.kind = FdtFrame::ChannelFault::Kind::NoAnswer;
+    silent.times = -1;
+    line.channel->addFault(silent);
   }
   // A request record of the wrapper for a command with this transaction.
   ComPtr<CCommunicationObject> record(std::int16_t command, _CTransaction* t) {
