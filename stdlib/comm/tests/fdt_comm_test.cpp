@@ -15,21 +15,6 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-// Communication events of something that is not the wrapper.
-class StrangerEvents final : public plat::Implements<FDT::IFdtCommunicationEvents> {
- public:
-  plat::HRESULT OnAbort(std::string_view) override { return plat::S_OK; }
-  plat::HRESULT OnConnectResponse(std::string_view, std::string_view) override {
-    return plat::S_OK;
-  }
-  plat::HRESULT OnDisconnectResponse(std::string_view, std::string_view) override {
-    return plat::S_OK;
-  }
-  plat::HRESULT OnTransactionResponse(std::string_view, std::string_view) override {
-    return plat::S_OK;
-  }
-};
-
 }  // namespace
 
 // ---- request methods --------------------------------------------------------------------------
@@ -472,8 +457,8 @@ TEST_F(ChannelTest, ConnectNeedsTheWrapperAsCallback) {
   requestMode(rmAsyncSerial);
   client = plat::makeObject<clsFDTComm>();
   client->CommunicationDTM(parent.get());
-  auto stranger = plat::makeObject<StrangerEvents>();
+  // The business object answers communication events too, but it is no wrapper.
   FDT::FdtBool ok = 0;
-  EXPECT_NE(client->ConnectRequest(stranger.get(), "c1", "", "<connect/>", &ok), plat::S_OK);
+  EXPECT_NE(client->ConnectRequest(businessObject.get(), "c1", "", "<connect/>", &ok), plat::S_OK);
   EXPECT_EQ(client->QueuedJobCount(), 0u);
 }
