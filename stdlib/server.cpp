@@ -4,6 +4,8 @@
 
 #include "platform/com/server.h"
 #include "stdlib/builtins/library/builtin_lib.h"
+#include "stdlib/comm/comm_wrapper.h"
+#include "stdlib/comm/emulator_data.h"
 #include "stdlib/hostdata/channels.h"
 #include "stdlib/hostdata/diagnosis.h"
 #include "stdlib/hostdata/dialog_provider.h"
@@ -63,6 +65,12 @@ const plat::ClassEntry kClasses[] = {
                                                         "VXRHCRVH__000Vav.clsFDT12Channel"),
     plat::classEntry<clsFdtDialogProvider, _clsFdtDialogProvider>(
         "clsFdtDialogProvider", "VXRHCRVH__000Vav.clsFdtDialogProvider"),
+    plat::classEntry<CDDCommWrapper, VXRHartComps::IDDCommWrapper>(
+        "CDDCommWrapper", "VXRHCRVH__000Vav.CDDCommWrapper"),
+    plat::classEntry<CDDCommEmulatorData, _CDDCommEmulatorData>(
+        "CDDCommEmulatorData", "VXRHCRVH__000Vav.CDDCommEmulatorData"),
+    plat::classEntry<CDDCommEmulCallBack, _CDDCommEmulCallBack>(
+        "CDDCommEmulCallBack", "VXRHCRVH__000Vav.CDDCommEmulCallBack"),
 };
 
 // Every kernel of the library drives the library's host data model after the driver's, and

@@ -145,64 +145,28 @@ void CGUIObj::DisConnect() {
 
 // ---- the manager's events ---------------------------------------------------------------------
 
-// Receives the asynchronizer's events for its manager, which detaches it when it goes.
-class CDDDTMGUI::EventSink final : public plat::Implements<plat::IDispatch> {
- public:
-  explicit EventSink(CDDDTMGUI* owner) : owner_(owner) {}
-  void detach() { owner_ = nullptr; }
-  plat::HRESULT GetIDsOfNames(std::string_view, plat::DispId*) override {
-    return plat::DISP_E_UNKNOWNNAME;
-  }
-  plat::HRESULT Invoke(plat::DispId id, std::uint16_t, std::vector<plat::Variant>& args,
-                       plat::Variant*) override {
-    if (!owner_) return plat::S_OK;
-    plat::ComPtr<CDDDTMGUI> keep(owner_);
-    if (id == VXRAsynchronizer::event::TimerEvent)
-      owner_->TimerEvent();
-    else if (id == VXRAsynchronizer::event::SignalEvent)
-      owner_->SignalEvent(args.empty() ? plat::Variant() : args[0]);
-    return plat::S_OK;
-  }
-
- private:
-  CDDDTMGUI* owner_;
-};
-
 // ---- construction and termination -------------------------------------------------------------
 
 CDDDTMGUI::CDDDTMGUI()
     : externalTracer_(plat::makeObject<CExtTraceConn>()),
       stack_(std::make_shared<plat::Collection>()),
+      // The asynchronizer's events keep the manager alive while they run.
+      link_([this](plat::DispId event, const plat::Variant& argument) {
+        plat::ComPtr<CDDDTMGUI> keep(this);
+        if (event == VXRAsynchronizer::event::TimerEvent)
+          TimerEvent();
+        else if (event == VXRAsynchronizer::event::SignalEvent)
+          SignalEvent(argument);
+      }),
       pendingReads_(VXRHartTypes::create<_CDefinitionSet>()) {
   stack_->Add(plat::Variant(gui_manager_detail::kNoTraceInfo));
-  plat::ignoreErrors([&] {
-    auto asynchronizer = plat::createObject<VXRAsynchronizer::IAsynchronizerObject>(
-        "VXRAsynchronizer.Asynchroniser");
-    auto container = plat::query<plat::IConnectionPointContainer>(asynchronizer);
-    if (!container) return;
-    plat::ComPtr<plat::IConnectionPoint> point;
-    plat::check(container->FindConnectionPoint(VXRAsynchronizer::kAsynchronizerObjectEventsIid,
-                                               point.put()));
-    auto sink = plat::makeObject<EventSink>(this);
-    plat::check(point->Advise(sink.get(), &sinkCookie_));
-    asynchronizer_ = std::move(asynchronizer);
-    sink_ = std::move(sink);
-  });
+  asynchronizer_ = link_.object();
 }
 
 CDDDTMGUI::~CDDDTMGUI() {
   auto& list = threadManagers().managers;
   list.erase(std::remove(list.begin(), list.end(), this), list.end());
-  if (sink_) sink_->detach();
-  plat::ignoreErrors([&] {
-    if (!asynchronizer_) return;
-    asynchronizer_->KillTimer();
-    auto container = plat::query<plat::IConnectionPointContainer>(asynchronizer_);
-    plat::ComPtr<plat::IConnectionPoint> point;
-    if (container && plat::succeeded(container->FindConnectionPoint(
-                         VXRAsynchronizer::kAsynchronizerObjectEventsIid, point.put())))
-      point->Unadvise(sinkCookie_);
-  });
+  link_.reset();
   plat::ignoreErrors([&] {
     if (externalTracer_) externalTracer_->PrepareTermination();
   });

@@ -43,6 +43,7 @@
 #include "interfaces/library/gui_interfaces.h"
 #include "platform/automation/collection.h"
 #include "platform/com/weak_ref.h"
+#include "stdlib/infra/asynchronizer_link.h"
 #include "stdlib/infra/ext_trace_conn.h"
 #include "stdlib/infra/gui_stack.h"
 #include "stdlib/infra/locks.h"
@@ -201,7 +202,6 @@ class CDDDTMGUI final
   _CTransactionDef* CurrentTransaction() const { return currentTransaction_.get(); }
 
  private:
-  class EventSink;
   // Calls a control: while the error handler is on, a control's error is traced under the
   // guard text and the pass goes on; otherwise it reaches the caller.
   template <class Call>
@@ -250,9 +250,8 @@ class CDDDTMGUI final
   std::map<std::int32_t, std::vector<std::unique_ptr<CLockObject>>> propagatedLocks_;
 
   // The refresh.
+  AsynchronizerLink link_;
   plat::ComPtr<VXRAsynchronizer::IAsynchronizerObject> asynchronizer_;
-  plat::ComPtr<EventSink> sink_;
-  std::uint32_t sinkCookie_ = 0;
   bool timerRunning_ = false;
   plat::ComPtr<_CDefinitionSet> pendingReads_;
   plat::ComPtr<_CTransactionDef> currentTransaction_;

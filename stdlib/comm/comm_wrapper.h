@@ -1,0 +1,214 @@
+// CDDCommWrapper: the HART communication wrapper of one component model. The kernel sends
+// every HART command through it, synchronously (ExecuteCommand) or asynchronously
+// (AsyncExecuteCommand); it turns a command into a request record (CCommunicationObject) and
+// sends it as an FDT HART data-exchange request to the channel client, or to the outside HART
+// communication emulator program, or, while emulation is on or without a channel, answers it
+// itself.
+//
+// - ExecuteCommand sends the command up to "__VXR__RETRYNO" times (5 without the variable)
+//   while the device is busy (first reply value 32 with LastResult 0), the request timed out
+//   or the device is lost (LastResult -3), each attempt waiting in a nested message loop under
+//   a UI lock of the GUI manager; after the last attempt a lost or silent device moves the
+//   online state to "no device" with "Autoreconnect" on, and disconnects without it. A request
+//   that could not be sent ends the attempts with LastResult -4. The answer tells only
+//   whether a request went out: the local answer (no channel, or emulation on except for
+//   command 0 while identifying) marks the reply variables available, zeroes the first two
+//   and answers False.
+// - AsyncExecuteCommand always answers False; the kernel's AsyncExecuteCommandEnd completes
+//   the command (at once for a local answer).
+// - Responses (OnTransactionResponse) are queued and handled one per signal of the
+//   asynchronizer, in arrival order: parsed into LastStatus, LastData, the reply variables and
+//   LastResult (the FDT HART documents), an empty one marks the data variables with -4 and
+//   "Communication DTM Return FALSE on the call TransactionRequest". A response nobody asked
+//   for is traced (its bytes hidden when its request carried a secret).
+// - A tick every 2000 ms (from Initialize) times out requests older than "Timeout" ms (60000;
+//   a registered response-code monitor decides instead when it runs): the data variables get
+//   BI_NO_DEVICE with the time-out text, LastResult becomes -3, an asynchronous request is
+//   removed (its release tells the GUI manager once) and the device counts as lost.
+// - Emulator mode 1 sends commands to the emulator program instead of the channel (with
+//   simulated values for dynamic variables), mode 2 and above passes the channel's exchange
+//   through it; its answer (by name or by bytes) finishes the request.
+// Settings: "Timeout" of "SOFTWARE\Vexor\HART", "Mode" of "SOFTWARE\Vexor\HART\Emulator",
+// "Autoreconnect" and "AuditTrailMode" of the driver's settings.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "ddtypes/ddtypes.h"
+#include "interfaces/fdt/fdt.h"
+#include "interfaces/hartcomps/components.h"
+#include "interfaces/library/fdt_callbacks.h"
+#include "interfaces/library/model_provider.h"
+#include "platform/automation/collection.h"
+#include "platform/com/weak_ref.h"
+#include "stdlib/comm/comm_seam.h"
+#include "stdlib/comm/communication_object.h"
+#include "stdlib/comm/emulator_data.h"
+#include "stdlib/comm/hart_stream.h"
+#include "stdlib/infra/asynchronizer_link.h"
+
+namespace VXRAsynchronizer {
+struct IAsynchronizerObject;
+}
+
+namespace VXRHCRVH__000Vav {
+
+inline constexpr std::int32_t kDefaultTimeoutMs = 60000;
+inline constexpr std::int32_t kTimeoutTickMs = 2000;
+inline constexpr std::int16_t kDefaultRetries = 5;
+inline constexpr std::int32_t kBusyResponse = 32;
+inline constexpr std::string_view kNotSentText =
+    "Communication DTM Return FALSE on the call TransactionRequest";
+inline constexpr std::string_view kInvalidDocumentText = "Invalid XML Document";
+inline constexpr std::int32_t kOnlineStateNoDevice = 2;
+
+class CDDCommWrapper final : public plat::Implements<VXRHartComps::IDDCommWrapper, IFDTCommWrapper,
+                                                     FDT::IFdtCommunicationEvents, _CDDCommWrapper>,
+                             public CommOwner,
+                             public EmulCallBackEvents {
+ public:
+  CDDCommWrapper();
+  ~CDDCommWrapper() override;
+
+  // --- IDDCommWrapper ---------------------------------------------------------------------
+  void ComponentModel(VXRHartComps::IDDComponents* v) override;
+  plat::ComPtr<VXRHartComps::IDDComponents> ComponentModel() override { return model(); }
+  bool ExecuteCommand(std::int16_t Number, VXRHartTypes::_CTransaction* Transaction) override;
+  bool AsyncExecuteCommand(VXRHartTypes::_CTransactionDef* Trans) override;
+  VXRHartComps::enumDDBuiltinResponses LastResult() override {
+    return static_cast<VXRHartComps::enumDDBuiltinResponses>(m_LastResult);
+  }
+  void LastResult(VXRHartComps::enumDDBuiltinResponses v) override;
+  std::vector<std::uint8_t> LastStatus() override {
+    return {m_LastStatus[0], m_LastStatus[1], m_LastStatus[2]};
+  }
+  std::vector<std::uint8_t> LastData() override;
+  void Initialize() override;
+  bool Emulate() override { return m_Emulate; }
+  void Emulate(bool v) override;
+  void GetAddressInformation(std::int32_t& PolAddr, std::string& TagName,
+                             std::string& LongAddr) override;
+  void SetAddressInformation(std::int32_t PolAddr, std::string_view TagName,
+                             std::string_view LongAddr) override;
+
+  // --- IFDTCommWrapper --------------------------------------------------------------------
+  std::string CommunicationMenu() override { return m_CommunicationMenu; }
+  void CommunicationMenu(std::string_view v) override { m_CommunicationMenu = v; }
+  plat::ComPtr<FDT::IFdtCommunication> FDTCommunication() override { return m_FDTCommunication; }
+  void FDTCommunication(FDT::IFdtCommunication* v) override { m_FDTCommunication = v; }
+  plat::ComPtr<FDT::IFdtContainer> FDTContainer() override { return m_FDTContainer; }
+  void FDTContainer(FDT::IFdtContainer* v) override { m_FDTContainer = v; }
+  plat::ComPtr<IFdtModelProvider> FDTModelProvider() override { return m_ModelProvider; }
+  void FDTModelProvider(IFdtModelProvider* v) override;
+  bool Connect() override { return false; }
+  bool IsConnecting() override { return false; }
+  bool CheckConnection() override { return false; }
+  // Ends the connection: the requests' reference is dropped.
+  bool DisConnect() override;
+
+  // --- IFdtCommunicationEvents ------------------------------------------------------------
+  plat::HRESULT OnAbort(std::string_view communicationReference) override;
+  plat::HRESULT OnConnectResponse(std::string_view invokeId, std::string_view response) override;
+  plat::HRESULT OnDisconnectResponse(std::string_view invokeId, std::string_view response) override;
+  plat::HRESULT OnTransactionResponse(std::string_view invokeId,
+                                      std::string_view response) override;
+
+  // --- _CDDCommWrapper --------------------------------------------------------------------
+  bool IsSyncCommandInProgress(std::string_view invokeId) override;
+  std::int16_t CommandsInProgressCount() override {
+    return static_cast<std::int16_t>(m_CommandsInProgress.size());
+  }
+  void SetCommunicationEventsSink(FDT::IFdtCommunicationEvents* sink) override;
+  plat::ComPtr<FDT::IFdtCommunicationEvents> ModelProviderEvents() override;
+  void SDKManager(plat::Unknown* v) override { m_SDKManager = v; }
+  bool CarriesSecret(std::string_view invokeId) override {
+    return m_SecretRequests.count(std::string(invokeId)) != 0;
+  }
+
+  // --- the DDL error report of the request records ----------------------------------------
+  void ReportDDLError(std::int32_t textId, std::int16_t severity, std::string_view name) override;
+  // --- the emulator callback ----------------------------------------------------------------
+  void OnFinished(CommEmulatorApp::CommunicationData* CommObject) override;
+
+  // --- the asynchronizer's events -----------------------------------------------------------
+  void SignalEvent(const plat::Variant& id);
+  void TimerEvent();
+
+  // The communication reference of the connection ("" while there is none); the connection
+  // exchange sets it.
+  const std::string& CommunicationReference() const { return m_CommunicationReference; }
+  void CommunicationReference(std::string_view v) { m_CommunicationReference = v; }
+  std::int32_t Timeout() const { return m_Timeout; }
+  std::int32_t EmulatorMode() const { return m_EmulatorMode; }
+  bool IdentifyInProgress() const { return m_IdentifyInProgress; }
+  void IdentifyInProgress(bool v) { m_IdentifyInProgress = v; }
+  bool AutoRecoverConnection() const { return m_AutoRecoverConnection; }
+
+  // The FDT HART documents (exposed for their tests and the fuzz target).
+  std::string BuildDataExchangeRequest(CCommunicationObject* request);
+  bool ParseDataExchangeResponse(CCommunicationObject* request, std::string_view response);
+
+ private:
+  plat::ComPtr<VXRHartComps::IDDComponents> model() const { return m_ComponentModel.get(); }
+  bool SendRequest(CCommunicationObject* request, bool useEmulator);
+  void CommandsInProgressRemove(const std::string& invokeId);
+  plat::ComPtr<CCommunicationObject> findRequest(std::string_view invokeId) const;
+  void WriteTrace(std::string_view text);
+  void MarkReplyVariables(VXRHartTypes::_CTransaction* transaction, std::int32_t code,
+                          std::string_view text);
+  void SetItemValue(VXRHartTypes::_CDataItem* item, const plat::Variant& value);
+  std::string GetLanguageText(std::string_view text);
+  void HandleTransactionResponse(const std::string& invokeId, std::string_view response);
+  bool HasKernel();
+  void FillEmulatorData(CommEmulatorApp::CommunicationData* data, CCommunicationObject* request);
+  void ReadEmulatorResponse(CommEmulatorApp::CommunicationData* data,
+                            CCommunicationObject* request);
+  void completeAsync(CCommunicationObject* request);
+  void requestTimedOut(CCommunicationObject* request);
+  void deviceLost();
+  void readDriverSettings();
+  void markSecret(CCommunicationObject* request);
+  void setStatus(std::uint8_t first, std::uint8_t deviceStatus);
+  plat::ComPtr<VXRHartTypes::_CTransaction> freshTransaction(VXRHartTypes::_CTransactionDef* def);
+
+  std::string m_CommunicationMenu = "__VXR__connection_menu";
+  plat::ComPtr<FDT::IFdtCommunication> m_FDTCommunication;
+  plat::ComPtr<FDT::IFdtContainer> m_FDTContainer;
+  plat::ComPtr<IFdtModelProvider> m_ModelProvider;
+  plat::WeakRef<VXRHartComps::IDDComponents> m_ComponentModel;
+  std::int32_t m_LastResult = 100;
+  bool m_Emulate = false;
+  std::int32_t m_PolAddr = 0;
+  std::string m_TagName;
+  std::string m_LongAddr;
+  // The requests in progress by invoke identifier, in the order they were added.
+  std::vector<std::pair<std::string, plat::ComPtr<CCommunicationObject>>> m_CommandsInProgress;
+  std::string m_CommunicationReference;
+  bool m_TimerBusy = false;
+  std::int32_t m_Timeout = kDefaultTimeoutMs;
+  bool m_IdentifyInProgress = false;
+  std::uint8_t m_LastStatus[3] = {0, 0, 0};
+  std::int32_t m_EmulatorMode = 0;
+  plat::ComPtr<VXRHartTypes::_CDefinition> m_LastCommStatusDef;
+  std::int32_t m_AuditTrailMode = 0;
+  // Responses received and not yet handled: invoke identifier and document, in arrival order.
+  std::vector<std::pair<std::string, std::string>> m_ResponseQueue;
+  plat::ComPtr<plat::Unknown> m_SDKManager;
+  bool m_AutoRecoverConnection = true;
+  HartStream m_LastData;
+  plat::ComPtr<plat::Unknown> m_Emulator;
+  AsynchronizerLink m_Link;
+  plat::ComPtr<VXRAsynchronizer::IAsynchronizerObject> m_Asynchronizer;
+  plat::ComPtr<CDDCommEmulCallBack> m_CallBackInterface;
+  // Requests whose documents carry a secret, by invoke identifier.
+  std::set<std::string> m_SecretRequests;
+};
+
+}  // namespace VXRHCRVH__000Vav

@@ -1,0 +1,53 @@
+// A byte stream of the runtime library (LoomcastLib.ByteStream) as the communication wrapper
+// and its request records use it: HART fields at byte positions, most significant byte first,
+// called late-bound. Positions count from 0; a negative position in a put appends. Reads past
+// the end raise the stream's error 65210 ("Index out of range!"); puts past the end extend it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/com/unknown.h"
+
+namespace VXRHCRVH__000Vav {
+
+class HartStream {
+ public:
+  // A new empty stream of the runtime library.
+  HartStream();
+  plat::Unknown* object() const { return stream_.get(); }
+
+  std::int32_t Length() const;
+  void Length(std::int32_t n);
+  // "0A 1B FF"; a negative length reads to the end. The put writes every pair of the text.
+  std::string HexString(std::int32_t pos, std::int32_t len) const;
+  void HexString(std::int32_t pos, std::string_view text);
+  std::int32_t Unsigned(std::int32_t pos, std::int32_t len) const;
+  void Unsigned(std::int32_t pos, std::int32_t len, std::int32_t value);
+  std::int32_t Signed(std::int32_t pos, std::int32_t len) const;
+  void Signed(std::int32_t pos, std::int32_t len, std::int32_t value);
+  float Float(std::int32_t pos) const;
+  void Float(std::int32_t pos, float value);
+  double Double(std::int32_t pos) const;
+  void Double(std::int32_t pos, double value);
+  std::string ASCII(std::int32_t pos, std::int32_t len) const;
+  void ASCII(std::int32_t pos, std::int32_t len, std::string_view text);
+  // Packed ASCII: len characters in len * 3 / 4 bytes.
+  std::string CompressedASCII(std::int32_t pos, std::int32_t len) const;
+  void CompressedASCII(std::int32_t pos, std::int32_t len, std::string_view text);
+  // The bits of mask over byteLen bytes, the mask's low byte on the byte at pos.
+  std::int32_t MaskUnsigned(std::int32_t pos, std::int32_t byteLen, std::int32_t mask) const;
+  void MaskUnsigned(std::int32_t pos, std::int32_t byteLen, std::int32_t mask, std::int32_t value);
+
+  // Every byte of the stream.
+  std::vector<std::uint8_t> bytes() const;
+  // The bytes as text of two upper-case digits a byte, without blanks ("" when empty).
+  std::string compactHex() const;
+
+ private:
+  plat::ComPtr<plat::Unknown> stream_;
+};
+
+}  // namespace VXRHCRVH__000Vav

@@ -1,0 +1,193 @@
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "stdlib/comm/tests/comm_fixture.h"
+#include "testing/temp_registry.h"
+
+namespace comm_tests {
+namespace {
+
+using VXRHartComps::BI_COMM_ERR;
+using VXRHartComps::BI_NO_DEVICE;
+using VXRHartComps::BI_SUCCESS;
+
+class AsyncTest : public CommTest {
+ protected:
+  ComPtr<_CTransactionDef> readTag() {
+    auto td = create<_CTransactionDef>();
+    td->Command(kernel->GetCommand(def("read_tag", ddoKCommandDef).get()).get());
+    td->Number(0);
+    return td;
+  }
+  std::size_t finishedSignals() const {
+    auto s = lifeSignals();
+    return static_cast<std::size_t>(
+        std::count(s.begin(), s.end(), VXRHartComps::glsAsyncCommunicationFinished));
+  }
+  std::size_t kernelEnds() const {
+    std::size_t n = 0;
+    for (const auto& l : traces())
+      if (l.find("IDDKernel_AsyncExecuteCommandEnd") != std::string::npos &&
+          l.find("AddStack") != std::string::npos)
+        ++n;
+    return n;
+  }
+  std::size_t exchangesOf13() const {
+    return static_cast<std::size_t>(std::count_if(line.device.transcript().begin(),
+                                                  line.device.transcript().end(),
+                                                  [](const auto& e) { return e.command == 13; }));
+  }
+};
+
+TEST_F(AsyncTest, AnEmulatedCommandEndsAtOnceWithItsVariablesAvailable) {
+  connect();
+  comm->Emulate(true);
+  stored("tag")->Available(false);
+  auto td = readTag();
+  kernel->AsyncExecuteCommandStart(td.get());
+  EXPECT_EQ(finishedSignals(), 1u);
+  EXPECT_EQ(kernelEnds(), 1u);
+  EXPECT_TRUE(stored("tag")->Available());
+  EXPECT_FALSE(comm->AsyncExecuteCommand(td.get()));
+  EXPECT_TRUE(line.device.transcript().empty());
+  EXPECT_EQ(comm->CommandsInProgressCount(), 0);
+}
+
+TEST_F(AsyncTest, ACommandOnTheChannelEndsWithItsResponse) {
+  connect();
+  auto td = readTag();
+  kernel->AsyncExecuteCommandStart(td.get());
+  EXPECT_EQ(comm->CommandsInProgressCount(), 1);
+  EXPECT_FALSE(comm->IsSyncCommandInProgress("nothing"));
+  plat::pumpMessagesFor(100);
+  EXPECT_EQ(comm->CommandsInProgressCount(), 0);
+  EXPECT_EQ(exchangesOf13(), 1u);
+  EXPECT_EQ(kernelEnds(), 1u);
+  EXPECT_EQ(comm->LastResult(), BI_SUCCESS);
+}
+
+TEST_F(AsyncTest, AFailedSendEndsWithTheFixedText) {
+  comm->FDTCommunication(line.channel.get());  // no connection: nothing goes out
+  auto td = readTag();
+  kernel->AsyncExecuteCommandStart(td.get());
+  plat::pumpMessagesFor(10);
+  EXPECT_EQ(comm->LastResult(), BI_COMM_ERR);
+  auto tag = stored("tag");
+  EXPECT_EQ(tag->ErrorCode(), BI_COMM_ERR);
+  EXPECT_EQ(tag->ErrorText(), VXRHCRVH__000Vav::kNotSentText);
+  EXPECT_EQ(comm->CommandsInProgressCount(), 0);
+  EXPECT_EQ(kernelEnds(), 1u);
+}
+
+TEST_F(AsyncTest, ResponsesAreHandledOnePerSignalInArrivalOrder) {
+  EXPECT_EQ(comm->OnTransactionResponse("first", "<a byteArray=\"01\"/>"), plat::S_OK);
+  EXPECT_EQ(comm->OnTransactionResponse("second", "<b/>"), plat::S_OK);
+  EXPECT_NE(comm->OnTransactionResponse("first", "<c/>"), plat::S_OK)
+      << "a second response while the first is queued";
+  auto unrequested = [&] {
+    std::vector<std::string> out;
+    for (const auto& l : traces())
+      if (l.find("not requested") != std::string::npos) out.push_back(l);
+    return out;
+  };
+  comm->SignalEvent(Variant(1));
+  ASSERT_EQ(unrequested().size(), 1u);
+  EXPECT_NE(unrequested()[0].find("InvokID:first\r\nResponse: <a byteArray=\"01\"/>"),
+            std::string::npos);
+  EXPECT_EQ(unrequested()[0].rfind("TraceText -1: Transaction response received", 0), 0u);
+  comm->SignalEvent(Variant(1));
+  ASSERT_EQ(unrequested().size(), 2u);
+  EXPECT_NE(unrequested()[1].find("InvokID:second"), std::string::npos);
+  plat::pumpMessagesFor(10);
+  EXPECT_EQ(unrequested().size(), 2u) << "the posted signals find the queue empty";
+}
+
+TEST_F(AsyncTest, ATimedOutCommandIsRemovedAndReportedOnce) {
+  connect();
+  comm->Initialize();
+  silenceChannel();
+  gui->answer(BI_SUCCESS);
+  comm->LastResult(BI_SUCCESS);
+  auto td = readTag();
+  kernel->AsyncExecuteCommandStart(td.get());
+  plat::pumpMessagesFor(59000);
+  EXPECT_EQ(comm->CommandsInProgressCount(), 1) << "not before the time-out";
+  plat::pumpMessagesFor(4000);
+  EXPECT_EQ(comm->CommandsInProgressCount(), 0);
+  EXPECT_EQ(finishedSignals(), 1u);
+  EXPECT_EQ(kernelEnds(), 0u) << "a timed-out command only ends";
+  EXPECT_EQ(comm->LastResult(), BI_NO_DEVICE);
+  ASSERT_EQ(gui->messages().size(), 1u);
+  EXPECT_EQ(stored("tag")->ErrorCode(), BI_NO_DEVICE);
+  EXPECT_EQ(stored("tag")->ErrorText(), gui->messages()[0].prompt);
+  EXPECT_EQ(stored("__VXR__DTMOnlineState")->Value().toI4(),
+            VXRHCRVH__000Vav::kOnlineStateNoDevice);
+  plat::pumpMessagesFor(4000);
+  EXPECT_EQ(finishedSignals(), 1u);
+}
+
+// A wrapper created under an emulator mode of the registry, in the fixture's model.
+class EmulatorTest : public AsyncTest {
+ protected:
+  void useMode(int mode) {
+    {
+      testing_support::TempRegistry settings(
+          "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\Emulator]\r\n\"Mode\"=dword:0000000" +
+          std::to_string(mode) + "\r\n");
+      emulated = plat::makeObject<CDDCommWrapper>();
+    }
+    plat::useRegistryFile(servers_->path());
+    ASSERT_EQ(emulated->EmulatorMode(), mode);
+    model->comm(emulated);
+    emulated->FDTModelProvider(business.get());
+    comm = emulated;
+  }
+  ComPtr<CDDCommWrapper> emulated;
+};
+
+TEST_F(EmulatorTest, ModeOneAnswersFromTheEmulatorProgramWithSimulatedValues) {
+  useMode(1);
+  comm->FDTCommunication(line.channel.get());
+  auto dynamic = create<_CVariableClass>();
+  dynamic->ClassInfo(ddvCDynamic, true);
+  auto level = variable("level", ddvTFloat, 4), current = variable("current", ddvTFloat, 4),
+       plain = variable("plain", ddvTFloat, 4);
+  level->Class(dynamic.get());
+  level->ConstantUnit("%");
+  level->Value(Variant(50.0));
+  current->Class(dynamic.get());
+  current->ConstantUnit("mA");
+  current->Value(Variant(12.0));
+  plain->Value(Variant(3.0));
+  auto rc = variable("rc", ddvTUnsigned, 1);
+  // The emulated device knows no command 130: it answers code 64 without data.
+  auto t = transaction({}, {ref(rc), constant(0), ref(level), ref(current), ref(plain)});
+  EXPECT_TRUE(comm->ExecuteCommand(130, t.get()));
+  EXPECT_NEAR(level->Value().toR8(), 60.0, 5.0);
+  EXPECT_NEAR(current->Value().toR8(), 14.4, 2.0);
+  EXPECT_DOUBLE_EQ(plain->Value().toR8(), 3.0);
+  EXPECT_EQ(comm->LastStatus(), (std::vector<std::uint8_t>{64, 0, 0}));
+  EXPECT_EQ(rc->Value().toI4(), 64);
+  EXPECT_EQ(line.device.transcript().size(), 1u) << "the emulator program asked the device";
+  EXPECT_EQ(comm->CommandsInProgressCount(), 0);
+
+  auto tag = variable("tag", ddvTPackedASCII, 8);
+  auto t13 = transaction({}, {ref(rc), constant(0), ref(tag)});
+  comm->ExecuteCommand(13, t13.get());
+  EXPECT_EQ(tag->Value().toText(), "EMULATED");
+}
+
+TEST_F(EmulatorTest, ModeTwoFinishesACommandOnlyAfterTheEmulatorProgram) {
+  useMode(2);
+  connect();
+  auto td = readTag();
+  kernel->AsyncExecuteCommandStart(td.get());
+  plat::pumpMessagesFor(100);
+  EXPECT_EQ(comm->CommandsInProgressCount(), 0);
+  EXPECT_EQ(exchangesOf13(), 2u) << "the channel's exchange, then the emulator program's";
+  EXPECT_EQ(kernelEnds(), 1u);
+}
+
+}  // namespace
+}  // namespace comm_tests
