@@ -130,20 +130,18 @@ constexpr VariableRecord kCondValue{.type = ddvTInt,
                                     .defaultKind = I,
                                     .defaultValue = 5,
                                     .validity = &validInServiceMode};
-constexpr VariableRecord kServiceValue{.type = ddvTFloat,
-                                       .size = 4,
-                                       .classes = kDevice,
-                                       .read = true,
-                                       .write = false,
-                                       .defaultKind = R,
-                                       .validity = &validInServiceMode};
-constexpr VariableRecord kRetiredValue{.type = ddvTFloat,
-                                       .size = 4,
-                                       .classes = kDevice,
-                                       .read = true,
-                                       .write = false,
-                                       .defaultKind = R,
-                                       .validity = &neverValidVariable};
+// A read-only float whose validity follows a rule.
+constexpr VariableRecord ruledFloat(Procedure<_CVariable> validity) {
+  return {.type = ddvTFloat,
+          .size = 4,
+          .classes = kDevice,
+          .read = true,
+          .write = false,
+          .defaultKind = DefaultValue::Real,
+          .validity = validity};
+}
+constexpr VariableRecord kServiceValue = ruledFloat(&validInServiceMode);
+constexpr VariableRecord kRetiredValue = ruledFloat(&neverValidVariable);
 constexpr VariableRecord kPassword{ddvTPassword, 8, kDevice, false, true, N};
 constexpr VariableRecord kLocalCounter{ddvTInt, 2, kLocal, true, true, I};
 constexpr VariableRecord kMethodLog{ddvTASCII, 200, kLocal, true, true, N};

@@ -9,6 +9,7 @@
 #include "ddtypes/ddtypes.h"
 #include "drivers/common/method_run.h"
 #include "drivers/common/tables.h"
+#include "drivers/common/tests/frame_model.h"
 #include "interfaces/hartcomps/workerdb.h"
 #include "testing/doubles/component_container.h"
 #include "testing/doubles/scripted_gui.h"
@@ -141,19 +142,13 @@ class AskedKernel final : public testing_support::ScriptedKernel {
   }
 };
 
-class MethodRunTest : public ::testing::Test {
+class MethodRunTest : public ::testing::Test, protected driver_framework_tests::FrameModel {
  protected:
   MethodRunTest() {
     journal.clear();
     seenObject = nullptr;
-    model->workerDB(db);
-    model->gui(gui);
     model->builtinLibClass("VXRHCRVH__000Vav.CDDBuiltinLib");
     gui->LanguageID("en");
-  }
-  ~MethodRunTest() override {
-    model->gui(nullptr);
-    model->workerDB(nullptr);
   }
   void registerDriver(const Driver& d) {
     auto list = create<_CDefinitionList>();
@@ -164,12 +159,6 @@ class MethodRunTest : public ::testing::Test {
     executeMethodBody(Context{kernel.get(), model.get(), name, d}, object.get(), inAbort);
   }
 
-  ComPtr<testing_support::ComponentContainerDouble> model =
-      plat::makeObject<testing_support::ComponentContainerDouble>();
-  ComPtr<VXRHartComps::IDDWorkerDB> db = plat::query<VXRHartComps::IDDWorkerDB>(
-      plat::CreateObject("VXRHCRVH__000Vav.CDDWorkerDB").get());
-  ComPtr<testing_support::ScriptedGuiManager> gui =
-      plat::makeObject<testing_support::ScriptedGuiManager>();
   ComPtr<AskedKernel> kernel = plat::makeObject<AskedKernel>();
   ComPtr<_CObject> object = create<_CVariable>()->MakeObject();
 };
