@@ -21,7 +21,7 @@ VXRHartComps::IDDBuiltinLib& MethodRun::lib() {
 
 void MethodRun::methodState(std::initializer_list<Local> locals) {
   auto state = std::make_shared<plat::Collection>();
-  for (const auto& [name, ref] : locals) state->Add(ref, plat::Variant(std::string(name)));
+  for (const auto& [name, ref] : locals) state->AddReference(ref, plat::Variant(std::string(name)));
   lib().SetCurrentMethodState(std::move(state));
 }
 
@@ -45,7 +45,9 @@ void MethodRun::abortSequence() {
     if (!o) plat::raiseError(plat::rt::ObjectNotSet);
     o->MakeMethod();
     const std::string name = d->Name();
-    executeMethodBody(Context{context_.kernel, context_.model, name, context_.driver}, obj_, true);
+    executeMethodBody(
+        Context{context_.kernel, context_.model, name, context_.driver, nullptr, context_.index},
+        obj_, true);
   }
   aborts = lib().AbortMethodsList();
   for (std::int32_t i = 1; aborts && i <= aborts->Count(); ++i) {
