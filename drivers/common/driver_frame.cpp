@@ -76,10 +76,15 @@ void registerItems(const Catalogue& c, enumDDObjectKind kind, IDDComponents* mod
 
 void reportEvaluationError(const Context& context, std::int32_t line, std::int32_t column,
                            std::string_view message) {
-  const Identity& id = context.driver.identity;
+  reportEvaluationError(context, context.driver.identity.ddSource, line, column, message);
+}
+
+void reportEvaluationError(const Context& context, std::string_view source, std::int32_t line,
+                           std::int32_t column, std::string_view message) {
   char position[32];
-  std::snprintf(position, sizeof position, ":%4d,%3d: ", line + id.lineShift, column);
-  std::string text(id.ddSource);
+  std::snprintf(position, sizeof position, ":%4d,%3d: ", line + context.driver.identity.lineShift,
+                column);
+  std::string text(source);
   text.append(position).append(message);
   context.model->DDGUI()->EvaluationError(text);
 }

@@ -153,6 +153,9 @@ void executeMethodBody(const Context& context, VXRHartTypes::_CObject* obj, bool
 // column (in three), ": " and the message; through the model's GUI manager, then goes on.
 void reportEvaluationError(const Context& context, std::int32_t line, std::int32_t column,
                            std::string_view message);
+// The same for a site in another DD source of the driver (its own includes).
+void reportEvaluationError(const Context& context, std::string_view source, std::int32_t line,
+                           std::int32_t column, std::string_view message);
 inline constexpr std::string_view kNothing = "reference evaluates to Nothing";
 
 // A new definition of that name and kind.
