@@ -33,6 +33,9 @@ class ReferenceKernel : public testing_support::ScriptedKernel {
     variable(name, var);
   }
 
+  // Takes an element out of an array.
+  void dropElement(const std::string& array, std::int32_t index) { arrays_[array].erase(index); }
+
   ComPtr<_CArray> GetArray(_CDefinition* d) override {
     if (!elementsOf(d->Name())) return {};
     auto a = create<_CArray>();
