@@ -2,9 +2,11 @@
 // four dynamic variables and the four device variables of the transmitter.
 #include "drivers/vireo3xr2/relations.h"
 
+#include "drivers/vireo3xr2/content.h"
+
 #include <array>
 
-namespace VXRHCRV56E50202 {
+namespace Vireo3xR2 {
 
 using namespace VXRHartTypes;
 using DriverFramework::Binding;
@@ -375,8 +377,7 @@ void listMembers(std::span<const MemberRecord> members, std::vector<Ref>& out) {
 
 }  // namespace
 
-std::span<const Binding<_CCollection>> collectionBindings() { return kBindings; }
-std::span<const std::string_view> collectionNames() { return kNames; }
+const CollectionBlock kCollectionBlock{kNames, kBindings};
 
 std::vector<Ref> collectionItems() {
   std::vector<Ref> out;
@@ -385,4 +386,4 @@ std::vector<Ref> collectionItems() {
   return out;
 }
 
-}  // namespace VXRHCRV56E50202
+}  // namespace Vireo3xR2

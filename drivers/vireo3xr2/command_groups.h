@@ -6,7 +6,7 @@
 
 #include "drivers/vireo3xr2/command_records.h"
 
-namespace VXRHCRV56E50202 {
+namespace Vireo3xR2 {
 
 // One transaction, number 0: a read sends nothing and receives the items, a write sends the
 // items and receives them back, a command without data sends and receives nothing.
@@ -52,4 +52,4 @@ extern const CommandRecord kCmd129, kCmd130, kCmd131, kCmd132, kCmd133, kCmd134,
 extern const std::array<CommandRecord, 10> kStrappingWrite;
 extern const std::array<CommandRecord, 10> kStrappingRead;
 
-}  // namespace VXRHCRV56E50202
+}  // namespace Vireo3xR2

@@ -1,7 +1,7 @@
 // The response codes of the model Vireo 3x R2 and the filler of its command records.
 #include "drivers/vireo3xr2/command_records.h"
 
-namespace VXRHCRV56E50202 {
+namespace Vireo3xR2 {
 
 using namespace VXRHartTypes;
 using DriverFramework::Context;
@@ -181,4 +181,4 @@ ComPtr<_CCommand> fillDeviceCommand(const Context& c, _CCommand* obj) {
   return obj;
 }
 
-}  // namespace VXRHCRV56E50202
+}  // namespace Vireo3xR2

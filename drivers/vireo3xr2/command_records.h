@@ -19,7 +19,7 @@
 #include "drivers/common/tables.h"
 #include "drivers/vireo3xr2/references.h"
 
-namespace VXRHCRV56E50202 {
+namespace Vireo3xR2 {
 
 // The keys of the driver's response codes: the value, and a letter where values repeat.
 enum class Rc : std::uint8_t {
@@ -118,8 +118,4 @@ constexpr bool ascending(std::span<const Rc> codes) {
   return true;
 }
 
-// The commands in registration order, each bound to its record.
-std::span<const DriverFramework::Binding<VXRHartTypes::_CCommand>> commandBindings();
-std::span<const std::string_view> commandNames();
-
-}  // namespace VXRHCRV56E50202
+}  // namespace Vireo3xR2

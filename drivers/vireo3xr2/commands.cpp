@@ -1,8 +1,9 @@
 // The commands of the model Vireo 3x R2 in registration order (the order the kernel searches
 // for a variable's read and write command), each bound to its record.
 #include "drivers/vireo3xr2/command_groups.h"
+#include "drivers/vireo3xr2/content.h"
 
-namespace VXRHCRV56E50202 {
+namespace Vireo3xR2 {
 
 using DriverFramework::Binding;
 using VXRHartTypes::_CCommand;
@@ -313,7 +314,6 @@ static_assert([] {
 
 }  // namespace
 
-std::span<const Binding<_CCommand>> commandBindings() { return kBindings; }
-std::span<const std::string_view> commandNames() { return kNames; }
+const CommandBlock kCommandBlock{kNames, kBindings};
 
-}  // namespace VXRHCRV56E50202
+}  // namespace Vireo3xR2

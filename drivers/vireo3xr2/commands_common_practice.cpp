@@ -5,7 +5,7 @@
 
 #include "drivers/vireo3xr2/command_groups.h"
 
-namespace VXRHCRV56E50202 {
+namespace Vireo3xR2 {
 
 using namespace VXRHartTypes;
 
@@ -135,4 +135,4 @@ constexpr CommandRecord kCmd50 = readOf<kAssignments>(50, kAssignmentReadCodes);
 constexpr CommandRecord kCmd51 = writeOf<kAssignments>(51, kSelectionWrite);
 constexpr CommandRecord kCmd53{53, ddcoTWrite, kWriteCodeUnits, kUnitsWriteCodes};
 
-}  // namespace VXRHCRV56E50202
+}  // namespace Vireo3xR2

@@ -4,9 +4,9 @@
 #include <array>
 
 #include "drivers/vireo3xr2/command_groups.h"
-#include "drivers/vireo3xr2/point_names.h"
+#include "drivers/vireo3xr2/names.h"
 
-namespace VXRHCRV56E50202 {
+namespace Vireo3xR2 {
 
 using namespace VXRHartTypes;
 
@@ -52,15 +52,9 @@ constexpr ItemRow kAlarmRequestItems[] = {ref(kAlarmRequest)};
 constexpr ItemRow kAlarmReplyItems[] = {ref(kAlarmReply)};
 constexpr TransactionRow kSetSysfault[] = {{0, kAlarmRequestItems, kAlarmReplyItems}};
 constexpr ItemRow kEchoRequest[] = {item("curveType"), item("startIndex")};
-// The 24 samples of a block, echoYval1 first.
-constexpr std::string_view kEchoSamples[] = {
-    "echoYval1",  "echoYval2",  "echoYval3",  "echoYval4",  "echoYval5",  "echoYval6",
-    "echoYval7",  "echoYval8",  "echoYval9",  "echoYval10", "echoYval11", "echoYval12",
-    "echoYval13", "echoYval14", "echoYval15", "echoYval16", "echoYval17", "echoYval18",
-    "echoYval19", "echoYval20", "echoYval21", "echoYval22", "echoYval23", "echoYval24"};
 constexpr auto kEchoReply = [] {
   std::array<ItemRow, 24> items{};
-  for (std::size_t k = 0; k < items.size(); ++k) items[k] = item(kEchoSamples[k]);
+  for (std::size_t k = 0; k < items.size(); ++k) items[k] = item(kRun<"echoYval", 1, 24>[k]);
   return items;
 }();
 constexpr TransactionRow kReadEcho[] = {{0, kEchoRequest, kEchoReply}};
@@ -142,8 +136,8 @@ constexpr auto kStrappingItems = [] {
   std::array<std::array<ItemRow, 4>, 10> pairs{};
   for (std::size_t k = 0; k < 10; ++k)
     for (std::size_t j = 0; j < 2; ++j) {
-      pairs[k][2 * j] = item(levelPoint(int(2 * k + j + 1)));
-      pairs[k][2 * j + 1] = item(volumePoint(int(2 * k + j + 1)));
+      pairs[k][2 * j] = item(kRun<"LvlPt", 1, 20, 2>[2 * k + j]);
+      pairs[k][2 * j + 1] = item(kRun<"VolPt", 1, 20, 2>[2 * k + j]);
     }
   return pairs;
 }();
@@ -271,4 +265,4 @@ constexpr std::array<CommandRecord, 10> kStrappingRead = [] {
   return c;
 }();
 
-}  // namespace VXRHCRV56E50202
+}  // namespace Vireo3xR2

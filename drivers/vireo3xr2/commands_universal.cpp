@@ -4,7 +4,7 @@
 
 #include "drivers/vireo3xr2/command_groups.h"
 
-namespace VXRHCRV56E50202 {
+namespace Vireo3xR2 {
 
 using namespace VXRHartTypes;
 
@@ -199,4 +199,4 @@ constexpr CommandRecord kCmd20 = readOf<kLongTag>(20, kRestrictedBusy);
 constexpr CommandRecord kCmd21{21, ddcoTCommand, kMatchLongTag, kOnlySuccess};
 constexpr CommandRecord kCmd22 = writeOf<kLongTag>(22, kDelayedWrite);
 
-}  // namespace VXRHCRV56E50202
+}  // namespace Vireo3xR2

@@ -1,7 +1,7 @@
 // Run-time references of the model Vireo 3x R2, resolved through the kernel.
 #include "drivers/vireo3xr2/references.h"
 
-namespace VXRHCRV56E50202 {
+namespace Vireo3xR2 {
 
 using namespace VXRHartTypes;
 using DriverFramework::Context;
@@ -11,25 +11,27 @@ using DriverFramework::reportEvaluationError;
 
 namespace {
 
-// The paths of the DD sources as the build of the description wrote them.
+// The paths of the DD sources as the build of the description wrote them; the driver's own
+// source is the running driver's.
 constexpr std::string_view kSourcePaths[] = {
-    "D:\\\\DD\\\\HCF\\\\Library\\\\000000\\\\universal.ddl",
-    "D:\\\\DD\\\\HCF\\\\Library\\\\000000\\\\common_practice.ddl",
-    "D:\\\\DD\\\\Corvane\\\\00E5\\\\vireo3xr2.ddl",
-    "D:\\\\DD\\\\Corvane\\\\00E5\\\\dtm_additions.ddl",
-    "D:\\\\DD\\\\Corvane\\\\Include\\\\echo_curve.ddl",
-    "D:\\\\DD\\\\Corvane\\\\Include\\\\history.ddl",
+    "C:\\\\Corvane\\\\DD\\\\HCF\\\\universal.ddl",
+    "C:\\\\Corvane\\\\DD\\\\HCF\\\\common_practice.ddl",
+    {},
+    "C:\\\\Corvane\\\\DD\\\\Vireo3xR2\\\\dtm_additions.ddl",
+    "C:\\\\Corvane\\\\DD\\\\Include\\\\echo_curve.ddl",
+    "C:\\\\Corvane\\\\DD\\\\Include\\\\history.ddl",
 };
 static_assert(std::size(kSourcePaths) == static_cast<std::size_t>(Source::History) + 1);
 
 }  // namespace
 
-std::string_view sourcePath(Source source) {
+std::string_view sourcePath(const DriverFramework::Driver& driver, Source source) {
+  if (source == Source::Own) return driver.identity.ddSource;
   return kSourcePaths[static_cast<std::size_t>(source)];
 }
 
 ComPtr<_CDefinition> resolveReference(const Context& c, const Reference& r, const Target& target) {
-  const std::string_view source = sourcePath(r.source);
+  const std::string_view source = sourcePath(c.driver, r.source);
   auto report = [&](std::int16_t column, std::string_view message) {
     reportEvaluationError(c, source, r.line, column, message);
   };
@@ -59,4 +61,4 @@ ComPtr<_CDefinition> resolveReference(const Context& c, const Reference& r, cons
   return d;
 }
 
-}  // namespace VXRHCRV56E50202
+}  // namespace Vireo3xR2

@@ -22,11 +22,11 @@
 
 #include "drivers/common/driver_frame.h"
 
-namespace VXRHCRV56E50202 {
+namespace Vireo3xR2 {
 
-// The DD sources this driver's evaluation errors name.
+// The DD sources this driver's evaluation errors name; Own is the running driver's.
 enum class Source : std::uint8_t { Universal, CommonPractice, Own, DtmAdditions, Echo, History };
-std::string_view sourcePath(Source source);
+std::string_view sourcePath(const DriverFramework::Driver& driver, Source source);
 
 struct Reference {
   std::string_view array;
@@ -53,4 +53,4 @@ plat::ComPtr<VXRHartTypes::_CDefinition> resolveReference(const DriverFramework:
                                                           const Reference& reference,
                                                           const Target& target);
 
-}  // namespace VXRHCRV56E50202
+}  // namespace Vireo3xR2

@@ -3,9 +3,10 @@
 
 #include <array>
 
-#include "drivers/vireo3xr2/point_names.h"
+#include "drivers/vireo3xr2/content.h"
+#include "drivers/vireo3xr2/names.h"
 
-namespace VXRHCRV56E50202 {
+namespace Vireo3xR2 {
 
 using namespace VXRHartTypes;
 using DriverFramework::Binding;
@@ -33,18 +34,10 @@ constexpr std::string_view kRunTime[] = {"RunTime"};
 constexpr UnitRecord kRuntimeUnits{"Runtime_units", kRunTime};
 
 // Event n of the history: its occurrence time and its duration, each with its unit variable.
-constexpr std::string_view kOccurredUnits[] = {
-    "Occurred_units1", "Occurred_units2", "Occurred_units3", "Occurred_units4", "Occurred_units5",
-    "Occurred_units6", "Occurred_units7", "Occurred_units8", "Occurred_units9", "Occurred_units10"};
-constexpr std::string_view kTimeOccurred[] = {
-    "Time_Occurred1", "Time_Occurred2", "Time_Occurred3", "Time_Occurred4", "Time_Occurred5",
-    "Time_Occurred6", "Time_Occurred7", "Time_Occurred8", "Time_Occurred9", "Time_Occurred10"};
-constexpr std::string_view kDurationUnits[] = {
-    "Duration_units1", "Duration_units2", "Duration_units3", "Duration_units4", "Duration_units5",
-    "Duration_units6", "Duration_units7", "Duration_units8", "Duration_units9", "Duration_units10"};
-constexpr std::string_view kDuration[] = {"Duration1", "Duration2", "Duration3", "Duration4",
-                                          "Duration5", "Duration6", "Duration7", "Duration8",
-                                          "Duration9", "Duration10"};
+constexpr auto kOccurredUnits = kRun<"Occurred_units", 1, 10>;
+constexpr auto kTimeOccurred = kRun<"Time_Occurred", 1, 10>;
+constexpr auto kDurationUnits = kRun<"Duration_units", 1, 10>;
+constexpr auto kDuration = kRun<"Duration", 1, 10>;
 constexpr auto kOccurred = [] {
   std::array<UnitRecord, 10> r{};
   for (std::size_t n = 0; n < r.size(); ++n) r[n] = {kOccurredUnits[n], {&kTimeOccurred[n], 1}};
@@ -74,24 +67,17 @@ ComPtr<_CUnit> scalingUnits(const Context& c, _CUnit* obj) {
   return obj;
 }
 
-constexpr auto kDistances = [] {
-  std::array<std::string_view, 35> n{
-      "level_value",  "ifclvl_value", "level_MinimumSpan", "level_USL",   "level_LSL",
-      "lvl_set20mA",  "lvl_set4mA",   "ProbeLength",       "LevelOffset", "TrimLevel",
-      "BlockingDist", "SZHeight",     "SZHysteresis"};
-  for (int p = 1; p <= kStrappingPoints; ++p) n[12 + p] = levelPoint(p);
-  n[33] = "minX";
-  n[34] = "maxX";
-  return n;
-}();
-constexpr auto kVolumes = [] {
-  std::array<std::string_view, 28> n{"volume_value", "ifcvol_value", "volume_MinimumSpan",
-                                     "volume_USL",   "volume_LSL",   "vol_set20mA",
-                                     "vol_set4mA"};
-  for (int p = 1; p <= kStrappingPoints; ++p) n[6 + p] = volumePoint(p);
-  n[27] = "volume_value_header";
-  return n;
-}();
+constexpr auto kLevelPoints = kRun<"LvlPt", 1, 20, 2>;
+constexpr auto kVolumePoints = kRun<"VolPt", 1, 20, 2>;
+constexpr auto kDistances =
+    join(names({"level_value", "ifclvl_value", "level_MinimumSpan", "level_USL", "level_LSL",
+                "lvl_set20mA", "lvl_set4mA", "ProbeLength", "LevelOffset", "TrimLevel",
+                "BlockingDist", "SZHeight", "SZHysteresis"}),
+         kLevelPoints, names({"minX", "maxX"}));
+constexpr auto kVolumes = join(names({"volume_value", "ifcvol_value", "volume_MinimumSpan",
+                                      "volume_USL", "volume_LSL", "vol_set20mA", "vol_set4mA"}),
+                               kVolumePoints, names({"volume_value_header"}));
+static_assert(kDistances.size() == 35 && kVolumes.size() == 28);
 constexpr UnitRecord kDistanceUnits{"level_units", kDistances};
 constexpr UnitRecord kVolumeUnits{"volume_units", kVolumes};
 
@@ -162,16 +148,6 @@ constexpr std::string_view kDielRangeReread[] = {"Sensitivity",   "Fid_Gain",   
                                                  "PosThreshAmpl", "IfcThreshAmpl", "BlockingDist"};
 constexpr std::string_view kTargetCalValue[] = {"TargetCalValue"};
 constexpr std::string_view kTargOperMode[] = {"TargOperMode"};
-constexpr auto kLevelPoints = [] {
-  std::array<std::string_view, kStrappingPoints> n{};
-  for (int p = 1; p <= kStrappingPoints; ++p) n[p - 1] = levelPoint(p);
-  return n;
-}();
-constexpr auto kVolumePoints = [] {
-  std::array<std::string_view, kStrappingPoints> n{};
-  for (int p = 1; p <= kStrappingPoints; ++p) n[p - 1] = volumePoint(p);
-  return n;
-}();
 constexpr std::string_view kStrapTblLength[] = {"StrapTblLength"};
 constexpr std::string_view kLastreadunit[] = {"Lastreadunit"};
 
@@ -213,12 +189,12 @@ static_assert(std::size(kRefreshBindings) == 9);
 constexpr WriteAsOneRecord kScalingWao{kRangeValues};
 // Point p's level and volume are written as one.
 constexpr auto kPointPairs = [] {
-  std::array<std::array<std::string_view, 2>, kStrappingPoints> n{};
-  for (int p = 1; p <= kStrappingPoints; ++p) n[p - 1] = {levelPoint(p), volumePoint(p)};
+  std::array<std::array<std::string_view, 2>, 20> n{};
+  for (std::size_t p = 0; p < n.size(); ++p) n[p] = {kLevelPoints[p], kVolumePoints[p]};
   return n;
 }();
 constexpr auto kPointRecords = [] {
-  std::array<WriteAsOneRecord, kStrappingPoints> r{};
+  std::array<WriteAsOneRecord, 20> r{};
   for (std::size_t p = 0; p < r.size(); ++p) r[p] = {kPointPairs[p]};
   return r;
 }();
@@ -260,9 +236,7 @@ static_assert(kRelations[21].name == "scaling_units_relation" &&
 
 }  // namespace
 
-std::span<const Item> relationItems() { return kRelations; }
-std::span<const Binding<_CUnit>> unitBindings() { return kUnitBindings; }
-std::span<const Binding<_CRefresh>> refreshBindings() { return kRefreshBindings; }
-std::span<const Binding<_CWriteAsOne>> writeAsOneBindings() { return kWriteAsOneBindings; }
+const RelationBlock kRelationBlock{kRelations, kRefreshBindings, kUnitBindings,
+                                   kWriteAsOneBindings};
 
-}  // namespace VXRHCRV56E50202
+}  // namespace Vireo3xR2

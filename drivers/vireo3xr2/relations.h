@@ -17,17 +17,9 @@
 #include "drivers/common/tables.h"
 #include "drivers/vireo3xr2/references.h"
 
-namespace VXRHCRV56E50202 {
+namespace Vireo3xR2 {
 
-std::span<const DriverFramework::Binding<VXRHartTypes::_CCollection>> collectionBindings();
-std::span<const std::string_view> collectionNames();
-// The items the fixed members name.
+// The items the collections' fixed members name (their blocks are in content.h).
 std::vector<DriverFramework::Ref> collectionItems();
 
-// The relations in registration order, kinds interleaved.
-std::span<const DriverFramework::Item> relationItems();
-std::span<const DriverFramework::Binding<VXRHartTypes::_CUnit>> unitBindings();
-std::span<const DriverFramework::Binding<VXRHartTypes::_CRefresh>> refreshBindings();
-std::span<const DriverFramework::Binding<VXRHartTypes::_CWriteAsOne>> writeAsOneBindings();
-
-}  // namespace VXRHCRV56E50202
+}  // namespace Vireo3xR2

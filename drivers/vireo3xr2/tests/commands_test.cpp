@@ -11,10 +11,10 @@
 namespace vireo_tests {
 namespace {
 
-using VXRHCRV56E50202::CommandRecord;
-using VXRHCRV56E50202::ItemRow;
-using VXRHCRV56E50202::responseCode;
-using VXRHCRV56E50202::TransactionRow;
+using Vireo3xR2::CommandRecord;
+using Vireo3xR2::ItemRow;
+using Vireo3xR2::responseCode;
+using Vireo3xR2::TransactionRow;
 
 const CommandRecord& recordOf(const DriverFramework::Binding<_CCommand>& b) {
   return *static_cast<const CommandRecord*>(b.record);
@@ -25,7 +25,7 @@ TEST(VireoCommandTables, HoldTheDescriptionsCounts) {
   std::set<int> numbers;
   int transactions = 0, direct = 0, references = 0, constants = 0;
   std::set<std::tuple<std::int16_t, int, std::string_view>> codes;
-  for (const auto& b : VXRHCRV56E50202::commandBindings()) {
+  for (const auto& b : Vireo3xR2::kCommandBlock.attrs) {
     const CommandRecord& r = recordOf(b);
     EXPECT_TRUE(numbers.insert(r.number).second) << b.name;
     ++operations[r.operation];
@@ -65,7 +65,7 @@ TEST(VireoCommandTables, HoldTheDescriptionsCounts) {
 
 TEST(VireoCommandTables, ReadAndWriteEachStrappingPointInOneCommandEach) {
   std::map<std::string_view, std::pair<int, int>> uses;  // reads, writes
-  for (const auto& b : VXRHCRV56E50202::commandBindings()) {
+  for (const auto& b : Vireo3xR2::kCommandBlock.attrs) {
     const CommandRecord& r = recordOf(b);
     for (const TransactionRow& t : r.transactions)
       for (const ItemRow& i : t.reply)
@@ -226,7 +226,7 @@ TEST_F(VireoCommands, ACodeWithoutDeviceVariableLeavesItsSlotWithoutVariables) {
   // Two reports per item, at its own line; the items are built last first.
   std::vector<std::string> errors = evaluationErrors();
   ASSERT_EQ(errors.size(), 12u);
-  const std::string universal(VXRHCRV56E50202::sourcePath(VXRHCRV56E50202::Source::Universal));
+  const std::string universal = sourceOf(Vireo3xR2::Source::Universal);
   EXPECT_EQ(errors[0], universal + ": 523, 53: reference evaluates to Nothing");
   EXPECT_EQ(errors[1], errors[0]);
   EXPECT_EQ(errors[11], universal + ": 518, 53: reference evaluates to Nothing");
@@ -258,7 +258,7 @@ TEST_F(VireoCommands, TransactionOneOfReadPvNamesMembersThePrimaryVariableLacks)
   EXPECT_EQ(replyNames(c, 1), (Names{"response_code", "device_status", "-", "-"}));
   EXPECT_EQ(replyNames(c, 2),
             (Names{"response_code", "device_status", "pv_digital_units", "pv_digital_value"}));
-  const std::string additions(VXRHCRV56E50202::sourcePath(VXRHCRV56E50202::Source::DtmAdditions));
+  const std::string additions = sourceOf(Vireo3xR2::Source::DtmAdditions);
   EXPECT_EQ(evaluationErrors(),
             (std::vector<std::string>{additions + ": 408,116: reference evaluates to Nothing",
                                       additions + ": 408, 78: reference evaluates to Nothing"}));
@@ -286,8 +286,8 @@ TEST_F(VireoCommands, AMissingElementThroughACollectionIsReportedAtEachCheck) {
   setAssignments(250, 1, 2, 3);
   ComPtr<_CCommand> c = command("write_pv_damping_value");
   EXPECT_EQ(requestNames(c, 0), (Names{"-"}));
-  const std::string cp(VXRHCRV56E50202::sourcePath(VXRHCRV56E50202::Source::CommonPractice));
-  const std::string universal(VXRHCRV56E50202::sourcePath(VXRHCRV56E50202::Source::Universal));
+  const std::string cp = sourceOf(Vireo3xR2::Source::CommonPractice);
+  const std::string universal = sourceOf(Vireo3xR2::Source::Universal);
   // Filling the primary variable reports its device variable once; then the member step and
   // the final check report; the request first.
   const std::string collectionSite = universal + ": 225, 67: reference evaluates to Nothing";

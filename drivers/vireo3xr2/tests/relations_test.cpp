@@ -9,10 +9,9 @@ namespace {
 
 class VireoRelations : public VireoFixture {
  protected:
-  std::string site(VXRHCRV56E50202::Source source, std::string_view position,
+  std::string site(Vireo3xR2::Source source, std::string_view position,
                    std::string_view message = "reference evaluates to Nothing") {
-    return std::string(VXRHCRV56E50202::sourcePath(source)) + ":" + std::string(position) + ": " +
-           std::string(message);
+    return sourceOf(source) + ":" + std::string(position) + ": " + std::string(message);
   }
   static Names memberNames(const ComPtr<_CCollection>& c) {
     Names names;
@@ -78,7 +77,7 @@ TEST_F(VireoRelations, TheScalingUnitFollowsThePrimaryVariablesCode) {
   fill(u, "scaling_units_relation");
   EXPECT_EQ(u->Unit()->Name(), "volume_units");
   EXPECT_EQ(setText(u->Reread().get()), (Names{"upperRange_value", "lowerRange_value"}));
-  const std::string nothing = site(VXRHCRV56E50202::Source::Universal, " 321, 52");
+  const std::string nothing = site(Vireo3xR2::Source::Universal, " 321, 52");
   EXPECT_EQ(evaluationErrors(), (std::vector<std::string>{nothing, nothing}));
 }
 
@@ -115,9 +114,9 @@ TEST_F(VireoRelations, TheMeasurementTypeRefreshEndsWithThePrimaryVariablesUnit)
   ComPtr<_CRefresh> r = refreshRelation("MeasType_refresh");
   EXPECT_EQ(setText(r->Reread().get()), fixed);
   EXPECT_EQ(evaluationErrors(),
-            (std::vector<std::string>{site(VXRHCRV56E50202::Source::Own, "6992, 32"),
-                                      site(VXRHCRV56E50202::Source::Own, "6992, 40"),
-                                      site(VXRHCRV56E50202::Source::Own, "6992, 40")}));
+            (std::vector<std::string>{site(Vireo3xR2::Source::Own, "6992, 32"),
+                                      site(Vireo3xR2::Source::Own, "6992, 40"),
+                                      site(Vireo3xR2::Source::Own, "6992, 40")}));
 }
 
 TEST_F(VireoRelations, WriteAsOneRelationsListTheirVariablesInOrder) {
@@ -134,7 +133,7 @@ TEST_F(VireoRelations, WriteAsOneRelationsListTheirVariablesInOrder) {
 }
 
 TEST_F(VireoRelations, RegistrationListsTheRelationsKindsInterleaved) {
-  auto items = VXRHCRV56E50202::relationItems();
+  auto items = Vireo3xR2::kRelationBlock.items;
   ASSERT_EQ(items.size(), 59u);
   std::map<int, int> kinds;
   for (const auto& i : items) ++kinds[i.kind];
@@ -190,7 +189,7 @@ TEST_F(VireoRelations, TheRangeUnitMemberFollowsThePrimaryVariablesCode) {
             (Names{"RANGE_UNITS=-/-1", "PERCENT_RANGE=percentRange/0",
                    "TRANSFER_FUNCTION=transfer_function/0", "UPPER_RANGE_VALUE=upperRange_value/0",
                    "LOWER_RANGE_VALUE=lowerRange_value/0"}));
-  const std::string nothing = site(VXRHCRV56E50202::Source::Universal, " 269, 73");
+  const std::string nothing = site(Vireo3xR2::Source::Universal, " 269, 73");
   EXPECT_EQ(evaluationErrors(), (std::vector<std::string>{nothing, nothing}));
 }
 

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "drivers/vireo3xr2/command_records.h"
+#include "drivers/vireo3xr2/content.h"
+#include "drivers/vireo3xr2/driver.h"
 #include "drivers/vireo3xr2/relations.h"
 #include "drivers/vireo3xr2/tests/reference_kernel.h"
 #include "platform/errors/errors.h"
@@ -20,20 +22,12 @@ namespace vireo_tests {
 
 using Names = std::vector<std::string>;
 
-// The model's content as one driver.
-inline const DriverFramework::Driver& contentDriver() {
-  static const DriverFramework::Driver driver{
-      .identity = {.project = "VXRHCRV56E50202"},
-      .catalogue = {.commands = VXRHCRV56E50202::commandNames(),
-                    .relations = VXRHCRV56E50202::relationItems(),
-                    .collections = VXRHCRV56E50202::collectionNames()},
-      .dispatch = {.commands = VXRHCRV56E50202::commandBindings(),
-                   .refreshRelations = VXRHCRV56E50202::refreshBindings(),
-                   .unitRelations = VXRHCRV56E50202::unitBindings(),
-                   .writeAsOneRelations = VXRHCRV56E50202::writeAsOneBindings(),
-                   .collections = VXRHCRV56E50202::collectionBindings()},
-  };
-  return driver;
+// The model's content as its deliverable assembles it.
+inline const DriverFramework::Driver& contentDriver() { return VXRHCRV56E50202::kDriver; }
+
+// The path of a DD source, as the deliverable's reports name it.
+inline std::string sourceOf(Vireo3xR2::Source source) {
+  return std::string(Vireo3xR2::sourcePath(contentDriver(), source));
 }
 
 // The name a definition carries; "-" for none or one never initialised.
