@@ -131,7 +131,7 @@ ComPtr<_CDataItem> newItem(const Context& c, const ItemRow& row) {
   item->Initialize(dddiTDefinition);
   if (!row.reference)
     item->Definition(definition(row.variable, ddoKVariableDef).get());
-  else if (ComPtr<_CDefinition> d = resolveReference(c, *row.reference, kVariableItem))
+  else if (ComPtr<_CDefinition> d = resolveItem(c, *row.reference))
     item->Definition(d.get());
   item->Mask(row.mask);
   if (row.info) item->Info(true);

@@ -17,7 +17,7 @@
 #include <string_view>
 
 #include "drivers/common/tables.h"
-#include "drivers/vireo3xr2/references.h"
+#include "drivers/vireo3xr2/item_chains.h"
 
 namespace Vireo3xR2 {
 
@@ -71,8 +71,8 @@ inline constexpr std::size_t kResponseCodeCount = 43;
 const DriverFramework::ResponseCodeRow& responseCode(Rc key);
 
 struct ItemRow {
-  std::string_view variable = {};        // empty: a reference or a constant
-  const Reference* reference = nullptr;  // resolved when the command is filled
+  std::string_view variable = {};    // empty: a reference or a constant
+  const Chain* reference = nullptr;  // resolved when the command is filled
   std::int16_t constant = 0;
   bool info = false;
   bool index = false;
@@ -85,10 +85,10 @@ constexpr ItemRow indexItem(std::string_view variable) {
   return {.variable = variable, .info = true, .index = true};
 }
 constexpr ItemRow constant(std::int16_t value) { return {.constant = value}; }
-constexpr ItemRow ref(const Reference& r, std::int32_t mask = 0) {
+constexpr ItemRow ref(const Chain& r, std::int32_t mask = 0) {
   return {.reference = &r, .mask = mask};
 }
-constexpr ItemRow infoRef(const Reference& r) { return {.reference = &r, .info = true}; }
+constexpr ItemRow infoRef(const Chain& r) { return {.reference = &r, .info = true}; }
 
 struct TransactionRow {
   std::int16_t number;

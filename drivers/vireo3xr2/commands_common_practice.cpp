@@ -14,15 +14,14 @@ namespace {
 // ---- reference items ------------------------------------------------------------------------
 
 // Member of the device variable a code selects: element and member report at one column.
-constexpr Reference codeMember(std::string_view code, std::string_view member, std::int16_t line,
-                               std::int16_t column) {
-  return {"deviceVariables", 0, code, {member}, Source::CommonPractice, line, column, column};
+constexpr Chain codeMember(std::string_view code, std::string_view member, std::int16_t line,
+                           std::int16_t column) {
+  return {"deviceVariables", 0, code, {member}, kCommonPracticeSource, line, column, column};
 }
 // Member of one of the primary variable's collections.
-constexpr Reference pvMember(std::string_view collection, std::string_view member,
-                             std::int16_t line, std::int16_t elementColumn,
-                             std::int16_t memberColumn) {
-  return {"dynamic_variables", 0,           {}, {collection, member}, Source::CommonPractice, line,
+constexpr Chain pvMember(std::string_view collection, std::string_view member, std::int16_t line,
+                         std::int16_t elementColumn, std::int16_t memberColumn) {
+  return {"dynamic_variables", 0,           {}, {collection, member}, kCommonPracticeSource, line,
           elementColumn,       memberColumn};
 }
 
@@ -30,31 +29,30 @@ constexpr std::string_view kSlotCodes[] = {"device_variable_code_1", "device_var
                                            "device_variable_code_3", "device_variable_code_4"};
 // Command 33's slot n: units at line 2707 + 3n, value on the next line.
 constexpr auto kSlotUnits = [] {
-  std::array<Reference, 4> r{};
+  std::array<Chain, 4> r{};
   for (std::int16_t n = 0; n < 4; ++n)
     r[n] = codeMember(kSlotCodes[n], "DIGITAL_UNITS", std::int16_t(2707 + 3 * n), 53);
   return r;
 }();
 constexpr auto kSlotValues = [] {
-  std::array<Reference, 4> r{};
+  std::array<Chain, 4> r{};
   for (std::int16_t n = 0; n < 4; ++n)
     r[n] = codeMember(kSlotCodes[n], "DIGITAL_VALUE", std::int16_t(2708 + 3 * n), 53);
   return r;
 }();
 
-constexpr Reference kDampingRequest = pvMember("DEVICE_VARIABLE", "DAMPING_VALUE", 2553, 36, 52);
-constexpr Reference kDampingReply = pvMember("DEVICE_VARIABLE", "DAMPING_VALUE", 2557, 66, 82);
-constexpr Reference kRangeUnitsRequest = pvMember("RANGING", "RANGE_UNITS", 214, 36, 44);
-constexpr Reference kUpperRequest = pvMember("RANGING", "UPPER_RANGE_VALUE", 214, 87, 95);
-constexpr Reference kLowerRequest = pvMember("RANGING", "LOWER_RANGE_VALUE", 214, 137, 145);
-constexpr Reference kRangeUnitsReply = pvMember("RANGING", "RANGE_UNITS", 219, 36, 44);
-constexpr Reference kUpperReply = pvMember("RANGING", "UPPER_RANGE_VALUE", 219, 87, 95);
-constexpr Reference kLowerReply = pvMember("RANGING", "LOWER_RANGE_VALUE", 219, 137, 145);
-constexpr Reference kUnitsRequest = pvMember("DEVICE_VARIABLE", "DIGITAL_UNITS", 2606, 36, 52);
-constexpr Reference kUnitsReply = pvMember("DEVICE_VARIABLE", "DIGITAL_UNITS", 2610, 66, 82);
-constexpr Reference kCodeUnitsRequest =
-    codeMember("device_variable_code", "DIGITAL_UNITS", 2782, 51);
-constexpr Reference kCodeUnitsReply = codeMember("device_variable_code", "DIGITAL_UNITS", 2787, 51);
+constexpr Chain kDampingRequest = pvMember("DEVICE_VARIABLE", "DAMPING_VALUE", 2553, 36, 52);
+constexpr Chain kDampingReply = pvMember("DEVICE_VARIABLE", "DAMPING_VALUE", 2557, 66, 82);
+constexpr Chain kRangeUnitsRequest = pvMember("RANGING", "RANGE_UNITS", 214, 36, 44);
+constexpr Chain kUpperRequest = pvMember("RANGING", "UPPER_RANGE_VALUE", 214, 87, 95);
+constexpr Chain kLowerRequest = pvMember("RANGING", "LOWER_RANGE_VALUE", 214, 137, 145);
+constexpr Chain kRangeUnitsReply = pvMember("RANGING", "RANGE_UNITS", 219, 36, 44);
+constexpr Chain kUpperReply = pvMember("RANGING", "UPPER_RANGE_VALUE", 219, 87, 95);
+constexpr Chain kLowerReply = pvMember("RANGING", "LOWER_RANGE_VALUE", 219, 137, 145);
+constexpr Chain kUnitsRequest = pvMember("DEVICE_VARIABLE", "DIGITAL_UNITS", 2606, 36, 52);
+constexpr Chain kUnitsReply = pvMember("DEVICE_VARIABLE", "DIGITAL_UNITS", 2610, 66, 82);
+constexpr Chain kCodeUnitsRequest = codeMember("device_variable_code", "DIGITAL_UNITS", 2782, 51);
+constexpr Chain kCodeUnitsReply = codeMember("device_variable_code", "DIGITAL_UNITS", 2787, 51);
 
 // ---- items ----------------------------------------------------------------------------------
 

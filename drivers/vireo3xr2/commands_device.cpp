@@ -44,10 +44,8 @@ constexpr ItemRow kTrimLevel[] = {item("TrimLevel")};
 constexpr ItemRow kMeasType[] = {item("MeasType")};
 constexpr ItemRow kSetPoints[] = {item("lvl_set4mA"), item("lvl_set20mA"), item("vol_set4mA"),
                                   item("vol_set20mA")};
-constexpr Reference kAlarmRequest{"dynamic_variables", 0,    {}, {"DAQ", "ALARM_CODE"},
-                                  Source::Own,         3445, 48, 52};
-constexpr Reference kAlarmReply{"dynamic_variables", 0,    {}, {"DAQ", "ALARM_CODE"},
-                                Source::Own,         3449, 78, 82};
+constexpr Chain kAlarmRequest{"dynamic_variables", 0, {}, {"DAQ", "ALARM_CODE"}, {}, 3445, 48, 52};
+constexpr Chain kAlarmReply{"dynamic_variables", 0, {}, {"DAQ", "ALARM_CODE"}, {}, 3449, 78, 82};
 constexpr ItemRow kAlarmRequestItems[] = {ref(kAlarmRequest)};
 constexpr ItemRow kAlarmReplyItems[] = {ref(kAlarmReply)};
 constexpr TransactionRow kSetSysfault[] = {{0, kAlarmRequestItems, kAlarmReplyItems}};

@@ -15,38 +15,38 @@ namespace {
 // A member of dynamic variable k's collection, reached through one of its collections
 // (DEVICE_VARIABLE, RANGING, DAQ): the element reports at the line's first column, the members
 // at the second.
-constexpr Reference dynamicMember(std::int16_t k, std::string_view collection,
-                                  std::string_view member, std::int16_t line,
-                                  std::int16_t elementColumn, std::int16_t memberColumn) {
-  return {"dynamic_variables", k,           {}, {collection, member}, Source::Universal, line,
+constexpr Chain dynamicMember(std::int16_t k, std::string_view collection, std::string_view member,
+                              std::int16_t line, std::int16_t elementColumn,
+                              std::int16_t memberColumn) {
+  return {"dynamic_variables", k,           {}, {collection, member}, kUniversalSource, line,
           elementColumn,       memberColumn};
 }
 // A member named on the dynamic variable's collection itself, as the DTM's additions write
 // it: every step reports at its one column.
-constexpr Reference pvMember(std::string_view member, std::int16_t line, std::int16_t column) {
-  return {"dynamic_variables", 0, {}, {member}, Source::DtmAdditions, line, column, column};
+constexpr Chain pvMember(std::string_view member, std::int16_t line, std::int16_t column) {
+  return {"dynamic_variables", 0, {}, {member}, kDtmAdditionsSource, line, column, column};
 }
 
-constexpr Reference kPvUnits = pvMember("DIGITAL_UNITS", 408, 78);
-constexpr Reference kPvValue = pvMember("DIGITAL_VALUE", 408, 116);
-constexpr Reference kPvCurrentRef = pvMember("ANALOG_VALUE", 447, 82);
-constexpr Reference kPvPercentRef = pvMember("PERCENT_RANGE", 447, 119);
+constexpr Chain kPvUnits = pvMember("DIGITAL_UNITS", 408, 78);
+constexpr Chain kPvValue = pvMember("DIGITAL_VALUE", 408, 116);
+constexpr Chain kPvCurrentRef = pvMember("ANALOG_VALUE", 447, 82);
+constexpr Chain kPvPercentRef = pvMember("PERCENT_RANGE", 447, 119);
 
-constexpr Reference kLoopCurrent = dynamicMember(0, "DAQ", "ANALOG_VALUE", 442, 36, 40);
+constexpr Chain kLoopCurrent = dynamicMember(0, "DAQ", "ANALOG_VALUE", 442, 36, 40);
 constexpr auto kDynamicUnits = [] {
-  std::array<Reference, 4> r{};
+  std::array<Chain, 4> r{};
   for (std::int16_t k = 0; k < 4; ++k)
     r[k] = dynamicMember(k, "DEVICE_VARIABLE", "DIGITAL_UNITS", std::int16_t(443 + k), 36, 52);
   return r;
 }();
 constexpr auto kDynamicValues = [] {
-  std::array<Reference, 4> r{};
+  std::array<Chain, 4> r{};
   for (std::int16_t k = 0; k < 4; ++k)
     r[k] = dynamicMember(k, "DEVICE_VARIABLE", "DIGITAL_VALUE", std::int16_t(443 + k), 90, 106);
   return r;
 }();
 constexpr auto kDynamicClasses = [] {
-  std::array<Reference, 4> r{};
+  std::array<Chain, 4> r{};
   for (std::int16_t k = 0; k < 4; ++k)
     r[k] = dynamicMember(k, "DEVICE_VARIABLE", "CLASSIFICATION", std::int16_t(617 + k), 36, 52);
   return r;
@@ -59,39 +59,37 @@ constexpr std::string_view kSlotMembers[] = {"CLASSIFICATION", "DIGITAL_UNITS",
                                              "DIGITAL_VALUE",  "DATA_QUALITY",
                                              "LIMIT_STATUS",   "DEVICE_FAMILY_STATUS"};
 constexpr std::int32_t kSlotMasks[] = {0, 0, 0, 0xC0, 0x30, 0x0F};
-constexpr auto kSlotReferences = [] {
-  std::array<std::array<Reference, 6>, 4> r{};
+constexpr auto kSlotChains = [] {
+  std::array<std::array<Chain, 6>, 4> r{};
   for (std::int16_t n = 0; n < 4; ++n)
     for (std::int16_t m = 0; m < 6; ++m)
       r[n][m] = {"deviceVariables",
                  0,
                  kSlotCodes[n],
                  {kSlotMembers[m]},
-                 Source::Universal,
+                 kUniversalSource,
                  std::int16_t(502 + 8 * n + m),
                  53,
                  53};
   return r;
 }();
 
-constexpr Reference kSensorSerial =
+constexpr Chain kSensorSerial =
     dynamicMember(0, "DEVICE_VARIABLE", "SENSOR_SERIAL_NUMBER", 640, 36, 52);
-constexpr Reference kSensorUnits =
-    dynamicMember(0, "DEVICE_VARIABLE", "DIGITAL_UNITS", 641, 36, 52);
-constexpr Reference kSensorUpper =
+constexpr Chain kSensorUnits = dynamicMember(0, "DEVICE_VARIABLE", "DIGITAL_UNITS", 641, 36, 52);
+constexpr Chain kSensorUpper =
     dynamicMember(0, "DEVICE_VARIABLE", "UPPER_SENSOR_LIMIT", 642, 36, 52);
-constexpr Reference kSensorLower =
+constexpr Chain kSensorLower =
     dynamicMember(0, "DEVICE_VARIABLE", "LOWER_SENSOR_LIMIT", 643, 36, 52);
-constexpr Reference kSensorSpan = dynamicMember(0, "DEVICE_VARIABLE", "MINIMUM_SPAN", 644, 36, 52);
+constexpr Chain kSensorSpan = dynamicMember(0, "DEVICE_VARIABLE", "MINIMUM_SPAN", 644, 36, 52);
 
-constexpr Reference kAlarmCode = dynamicMember(0, "DAQ", "ALARM_CODE", 665, 36, 40);
-constexpr Reference kTransferFunction =
-    dynamicMember(0, "RANGING", "TRANSFER_FUNCTION", 666, 36, 44);
-constexpr Reference kRangeUnits = dynamicMember(0, "RANGING", "RANGE_UNITS", 667, 36, 44);
-constexpr Reference kUpperRange = dynamicMember(0, "RANGING", "UPPER_RANGE_VALUE", 668, 36, 44);
-constexpr Reference kLowerRange = dynamicMember(0, "RANGING", "LOWER_RANGE_VALUE", 669, 36, 44);
-constexpr Reference kDamping = dynamicMember(0, "DEVICE_VARIABLE", "DAMPING_VALUE", 670, 36, 52);
-constexpr Reference kChannelFlags = dynamicMember(0, "DAQ", "ANALOG_CHANNEL_FLAGS", 673, 36, 40);
+constexpr Chain kAlarmCode = dynamicMember(0, "DAQ", "ALARM_CODE", 665, 36, 40);
+constexpr Chain kTransferFunction = dynamicMember(0, "RANGING", "TRANSFER_FUNCTION", 666, 36, 44);
+constexpr Chain kRangeUnits = dynamicMember(0, "RANGING", "RANGE_UNITS", 667, 36, 44);
+constexpr Chain kUpperRange = dynamicMember(0, "RANGING", "UPPER_RANGE_VALUE", 668, 36, 44);
+constexpr Chain kLowerRange = dynamicMember(0, "RANGING", "LOWER_RANGE_VALUE", 669, 36, 44);
+constexpr Chain kDamping = dynamicMember(0, "DEVICE_VARIABLE", "DAMPING_VALUE", 670, 36, 52);
+constexpr Chain kChannelFlags = dynamicMember(0, "DAQ", "ANALOG_CHANNEL_FLAGS", 673, 36, 40);
 
 // ---- items ----------------------------------------------------------------------------------
 
@@ -114,9 +112,9 @@ constexpr ItemRow kIdentity[] = {
     item("extended_fld_device_status"),
 };
 
-constexpr ItemRow kPvByReference[] = {ref(kPvUnits), ref(kPvValue)};
+constexpr ItemRow kPvByChain[] = {ref(kPvUnits), ref(kPvValue)};
 constexpr ItemRow kPv[] = {item("pv_digital_units"), item("pv_digital_value")};
-constexpr ItemRow kPvCurrentByReference[] = {ref(kPvCurrentRef), ref(kPvPercentRef)};
+constexpr ItemRow kPvCurrentByChain[] = {ref(kPvCurrentRef), ref(kPvPercentRef)};
 constexpr ItemRow kPvCurrent[] = {item("pv_analog_value"), item("pv_percent_range")};
 constexpr ItemRow kDynamicVariables[] = {
     ref(kLoopCurrent),      ref(kDynamicUnits[0]),  ref(kDynamicValues[0]),
@@ -135,7 +133,7 @@ constexpr auto kDeviceVariablesAndStatus = [] {
   for (std::size_t n = 0; n < 4; ++n) {
     items[1 + 7 * n] = indexItem(kSlotCodes[n]);
     for (std::size_t m = 0; m < 6; ++m)
-      items[2 + 7 * n + m] = ref(kSlotReferences[n][m], kSlotMasks[m]);
+      items[2 + 7 * n + m] = ref(kSlotChains[n][m], kSlotMasks[m]);
   }
   return items;
 }();
@@ -156,8 +154,8 @@ constexpr ItemRow kFinalAssembly[] = {item("final_assembly_number")};
 
 // ---- transactions and codes -----------------------------------------------------------------
 
-constexpr TransactionRow kReadPv[] = {{1, {}, kPvByReference}, {2, {}, kPv}};
-constexpr TransactionRow kReadPvCurrent[] = {{1, {}, kPvCurrentByReference}, {2, {}, kPvCurrent}};
+constexpr TransactionRow kReadPv[] = {{1, {}, kPvByChain}, {2, {}, kPv}};
+constexpr TransactionRow kReadPvCurrent[] = {{1, {}, kPvCurrentByChain}, {2, {}, kPvCurrent}};
 constexpr TransactionRow kMatchTag[] = {{0, kTag, kIdentity}};
 constexpr TransactionRow kMatchLongTag[] = {{0, kLongTag, kIdentity}};
 constexpr TransactionRow kReadDeviceVariables[] = {{0, kSlotCodeItems, kDeviceVariablesAndStatus}};

@@ -226,7 +226,7 @@ TEST_F(VireoCommands, ACodeWithoutDeviceVariableLeavesItsSlotWithoutVariables) {
   // Two reports per item, at its own line; the items are built last first.
   std::vector<std::string> errors = evaluationErrors();
   ASSERT_EQ(errors.size(), 12u);
-  const std::string universal = sourceOf(Vireo3xR2::Source::Universal);
+  const std::string universal = sourceOf(Vireo3xR2::kUniversalSource);
   EXPECT_EQ(errors[0], universal + ": 523, 53: reference evaluates to Nothing");
   EXPECT_EQ(errors[1], errors[0]);
   EXPECT_EQ(errors[11], universal + ": 518, 53: reference evaluates to Nothing");
@@ -258,7 +258,7 @@ TEST_F(VireoCommands, TransactionOneOfReadPvNamesMembersThePrimaryVariableLacks)
   EXPECT_EQ(replyNames(c, 1), (Names{"response_code", "device_status", "-", "-"}));
   EXPECT_EQ(replyNames(c, 2),
             (Names{"response_code", "device_status", "pv_digital_units", "pv_digital_value"}));
-  const std::string additions = sourceOf(Vireo3xR2::Source::DtmAdditions);
+  const std::string additions = sourceOf(Vireo3xR2::kDtmAdditionsSource);
   EXPECT_EQ(evaluationErrors(),
             (std::vector<std::string>{additions + ": 408,116: reference evaluates to Nothing",
                                       additions + ": 408, 78: reference evaluates to Nothing"}));
@@ -286,8 +286,8 @@ TEST_F(VireoCommands, AMissingElementThroughACollectionIsReportedAtEachCheck) {
   setAssignments(250, 1, 2, 3);
   ComPtr<_CCommand> c = command("write_pv_damping_value");
   EXPECT_EQ(requestNames(c, 0), (Names{"-"}));
-  const std::string cp = sourceOf(Vireo3xR2::Source::CommonPractice);
-  const std::string universal = sourceOf(Vireo3xR2::Source::Universal);
+  const std::string cp = sourceOf(Vireo3xR2::kCommonPracticeSource);
+  const std::string universal = sourceOf(Vireo3xR2::kUniversalSource);
   // Filling the primary variable reports its device variable once; then the member step and
   // the final check report; the request first.
   const std::string collectionSite = universal + ": 225, 67: reference evaluates to Nothing";

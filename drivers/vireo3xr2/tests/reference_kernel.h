@@ -9,7 +9,7 @@
 
 #include "ddtypes/ddtypes.h"
 #include "drivers/common/driver_frame.h"
-#include "drivers/vireo3xr2/relations.h"
+#include "drivers/vireo3xr2/collection_block.h"
 #include "testing/doubles/scripted_kernel.h"
 
 namespace vireo_tests {

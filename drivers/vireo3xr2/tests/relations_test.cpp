@@ -9,7 +9,7 @@ namespace {
 
 class VireoRelations : public VireoFixture {
  protected:
-  std::string site(Vireo3xR2::Source source, std::string_view position,
+  std::string site(std::string_view source, std::string_view position,
                    std::string_view message = "reference evaluates to Nothing") {
     return sourceOf(source) + ":" + std::string(position) + ": " + std::string(message);
   }
@@ -77,7 +77,7 @@ TEST_F(VireoRelations, TheScalingUnitFollowsThePrimaryVariablesCode) {
   fill(u, "scaling_units_relation");
   EXPECT_EQ(u->Unit()->Name(), "volume_units");
   EXPECT_EQ(setText(u->Reread().get()), (Names{"upperRange_value", "lowerRange_value"}));
-  const std::string nothing = site(Vireo3xR2::Source::Universal, " 321, 52");
+  const std::string nothing = site(Vireo3xR2::kUniversalSource, " 321, 52");
   EXPECT_EQ(evaluationErrors(), (std::vector<std::string>{nothing, nothing}));
 }
 
@@ -113,10 +113,9 @@ TEST_F(VireoRelations, TheMeasurementTypeRefreshEndsWithThePrimaryVariablesUnit)
   kernel->dropElement("dynamic_variables", 0);
   ComPtr<_CRefresh> r = refreshRelation("MeasType_refresh");
   EXPECT_EQ(setText(r->Reread().get()), fixed);
-  EXPECT_EQ(evaluationErrors(),
-            (std::vector<std::string>{site(Vireo3xR2::Source::Own, "6992, 32"),
-                                      site(Vireo3xR2::Source::Own, "6992, 40"),
-                                      site(Vireo3xR2::Source::Own, "6992, 40")}));
+  EXPECT_EQ(evaluationErrors(), (std::vector<std::string>{site(std::string_view{}, "6992, 32"),
+                                                          site(std::string_view{}, "6992, 40"),
+                                                          site(std::string_view{}, "6992, 40")}));
 }
 
 TEST_F(VireoRelations, WriteAsOneRelationsListTheirVariablesInOrder) {
@@ -189,7 +188,7 @@ TEST_F(VireoRelations, TheRangeUnitMemberFollowsThePrimaryVariablesCode) {
             (Names{"RANGE_UNITS=-/-1", "PERCENT_RANGE=percentRange/0",
                    "TRANSFER_FUNCTION=transfer_function/0", "UPPER_RANGE_VALUE=upperRange_value/0",
                    "LOWER_RANGE_VALUE=lowerRange_value/0"}));
-  const std::string nothing = site(Vireo3xR2::Source::Universal, " 269, 73");
+  const std::string nothing = site(Vireo3xR2::kUniversalSource, " 269, 73");
   EXPECT_EQ(evaluationErrors(), (std::vector<std::string>{nothing, nothing}));
 }
 

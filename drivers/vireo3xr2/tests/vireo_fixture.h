@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "drivers/vireo3xr2/collection_block.h"
 #include "drivers/vireo3xr2/command_records.h"
 #include "drivers/vireo3xr2/content.h"
 #include "drivers/vireo3xr2/driver.h"
-#include "drivers/vireo3xr2/relations.h"
 #include "drivers/vireo3xr2/tests/reference_kernel.h"
 #include "platform/errors/errors.h"
 #include "testing/doubles/component_container.h"
@@ -25,9 +25,9 @@ using Names = std::vector<std::string>;
 // The model's content as its deliverable assembles it.
 inline const DriverFramework::Driver& contentDriver() { return VXRHCRV56E50202::kDriver; }
 
-// The path of a DD source, as the deliverable's reports name it.
-inline std::string sourceOf(Vireo3xR2::Source source) {
-  return std::string(Vireo3xR2::sourcePath(contentDriver(), source));
+// The path of a DD source as the deliverable's reports name it: the driver's own for none.
+inline std::string sourceOf(std::string_view source) {
+  return std::string(source.empty() ? contentDriver().identity.ddSource : source);
 }
 
 // The name a definition carries; "-" for none or one never initialised.

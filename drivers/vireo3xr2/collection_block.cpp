@@ -1,6 +1,6 @@
 // The collections of the model Vireo 3x R2: the DTM data, the analog channel, the range, the
 // four dynamic variables and the four device variables of the transmitter.
-#include "drivers/vireo3xr2/relations.h"
+#include "drivers/vireo3xr2/collection_block.h"
 
 #include "drivers/vireo3xr2/content.h"
 
@@ -19,8 +19,8 @@ namespace {
 
 struct MemberRecord {
   std::string_view ident;
-  Ref item;                              // unless reference names it
-  const Reference* reference = nullptr;  // resolved each time the collection is filled
+  Ref item;                                               // unless reference names it
+  const DriverFramework::Reference* reference = nullptr;  // resolved on every fill
   std::string_view description = {};
   std::string_view help = {};
 };
@@ -40,7 +40,7 @@ ComPtr<_CCollection> fillCollection(const Context& c, _CCollection* obj) {
     member->Ident(row.ident);
     if (!row.reference)
       member->Definition(definition(row.item.name, row.item.kind).get());
-    else if (ComPtr<_CDefinition> d = resolveReference(c, *row.reference, kAnyItem))
+    else if (ComPtr<_CDefinition> d = DriverFramework::resolve(c, *row.reference))
       member->Definition(d.get());
     member->Description(row.description);
     member->Help(row.help);
@@ -57,23 +57,29 @@ constexpr Binding<_CCollection> collection(std::string_view name, const Collecti
 constexpr Ref collectionRef(std::string_view name) { return {name, ddoKCollectionDef}; }
 
 // The run-time members: the device variable a dynamic variable's code selects, and the unit of
-// the primary variable's device variable.
-constexpr Reference kPrimaryDeviceVariable{
-    "PVdeviceVariables", 0, "primary_variable_code", {}, Source::Universal, 225, 67, 67};
-constexpr Reference kSecondaryDeviceVariable{
-    "deviceVariables", 0, "secondary_variable_code", {}, Source::Universal, 233, 65, 65};
-constexpr Reference kTertiaryDeviceVariable{
-    "deviceVariables", 0, "tertiary_variable_code", {}, Source::Universal, 241, 65, 65};
-constexpr Reference kQuaternaryDeviceVariable{
-    "deviceVariables", 0, "quaternary_variable_code", {}, Source::Universal, 249, 65, 65};
-constexpr Reference kScalingRangeUnits{"deviceVariables",
-                                       0,
-                                       "primary_variable_code",
-                                       {"DIGITAL_UNITS"},
-                                       Source::Universal,
-                                       269,
-                                       73,
-                                       73};
+// the primary variable's device variable (any item: a collection, a variable).
+constexpr DriverFramework::Reference kPrimaryDeviceVariable{
+    .array = "PVdeviceVariables",
+    .indexVariable = "primary_variable_code",
+    .element = {225, 67, kUniversalSource}};
+constexpr DriverFramework::Reference kSecondaryDeviceVariable{
+    .array = "deviceVariables",
+    .indexVariable = "secondary_variable_code",
+    .element = {233, 65, kUniversalSource}};
+constexpr DriverFramework::Reference kTertiaryDeviceVariable{
+    .array = "deviceVariables",
+    .indexVariable = "tertiary_variable_code",
+    .element = {241, 65, kUniversalSource}};
+constexpr DriverFramework::Reference kQuaternaryDeviceVariable{
+    .array = "deviceVariables",
+    .indexVariable = "quaternary_variable_code",
+    .element = {249, 65, kUniversalSource}};
+constexpr DriverFramework::MemberStep kDigitalUnits[] = {
+    {"DIGITAL_UNITS", {269, 73, kUniversalSource}}};
+constexpr DriverFramework::Reference kScalingRangeUnits{.array = "deviceVariables",
+                                                        .indexVariable = "primary_variable_code",
+                                                        .element = {269, 73, kUniversalSource},
+                                                        .members = kDigitalUnits};
 
 // ---- texts ----------------------------------------------------------------------------------
 

@@ -1,6 +1,6 @@
-// The relations and collections of the model Vireo 3x R2: 29 unit, 9 refresh and 21
-// write-as-one relations and 11 collections, each bound to its record in DD order; a few
-// entries are run-time references, resolved each time their item is filled (references.h).
+// The relations and collections of the model Vireo 3x R2 (their blocks are in content.h): 29
+// unit, 9 refresh and 21 write-as-one relations and 11 collections, each bound to its record in
+// DD order; a few entries are run-time references, resolved each time their item is filled.
 //
 // Contract:
 // - A relation or collection fill replaces its sets and lists by new ones: a second fill
@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "drivers/common/tables.h"
-#include "drivers/vireo3xr2/references.h"
+#include "drivers/vireo3xr2/item_chains.h"
 
 namespace Vireo3xR2 {
 

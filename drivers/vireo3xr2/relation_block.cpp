@@ -1,5 +1,5 @@
 // The unit, refresh and write-as-one relations of the model Vireo 3x R2.
-#include "drivers/vireo3xr2/relations.h"
+#include "drivers/vireo3xr2/collection_block.h"
 
 #include <array>
 
@@ -21,12 +21,6 @@ using DriverFramework::writeAsOne;
 using DriverFramework::WriteAsOneRecord;
 
 namespace {
-
-ComPtr<_CVariableDefinitionSet> variableSet(std::span<const std::string_view> names) {
-  auto set = create<_CVariableDefinitionSet>();
-  for (std::string_view n : names) set->Insert(definition(n, ddoKVariableDef).get());
-  return set;
-}
 
 // ---- unit relations -------------------------------------------------------------------------
 
@@ -50,22 +44,16 @@ constexpr auto kDurations = [] {
 }();
 
 constexpr std::string_view kRangeValues[] = {"upperRange_value", "lowerRange_value"};
-constexpr Reference kScalingUnit{"deviceVariables",
-                                 0,
-                                 "primary_variable_code",
-                                 {"DIGITAL_UNITS"},
-                                 Source::Universal,
-                                 321,
-                                 52,
-                                 52};
-
+constexpr DriverFramework::MemberStep kDigitalUnits[] = {
+    {"DIGITAL_UNITS", {321, 52, kUniversalSource}}};
 // The unit of the primary variable's device variable; a failed reference keeps the unit.
-ComPtr<_CUnit> scalingUnits(const Context& c, _CUnit* obj) {
-  if (ComPtr<_CDefinition> d = resolveReference(c, kScalingUnit, kVariableEntry))
-    obj->Unit(d.get());
-  obj->Reread(variableSet(kRangeValues).get());
-  return obj;
-}
+constexpr DriverFramework::Reference kScalingUnit{.array = "deviceVariables",
+                                                  .indexVariable = "primary_variable_code",
+                                                  .element = {321, 52, kUniversalSource},
+                                                  .members = kDigitalUnits,
+                                                  .target = DriverFramework::Target::Variable,
+                                                  .variableSite = {321, 52, kUniversalSource}};
+constexpr UnitRecord kScalingUnits{{}, kRangeValues, &kScalingUnit};
 
 constexpr auto kLevelPoints = kRun<"LvlPt", 1, 20, 2>;
 constexpr auto kVolumePoints = kRun<"VolPt", 1, 20, 2>;
@@ -113,7 +101,7 @@ constexpr Binding<_CUnit> kUnitBindings[] = {
     unit("duration_units_relation9", kDurations[8]),
     unit("occurred_units_relation10", kOccurred[9]),
     unit("duration_units_relation10", kDurations[9]),
-    {"scaling_units_relation", &scalingUnits},
+    unit("scaling_units_relation", kScalingUnits),
     unit("distance_units_relation", kDistanceUnits),
     unit("volume_units_relation", kVolumeUnits),
     unit("unit_rt", kRuntimeUnits),
@@ -141,8 +129,16 @@ constexpr std::string_view kMeasType[] = {"MeasType"};
 constexpr std::string_view kMeasTypeReread[] = {
     "Sensitivity",   "Fid_Gain",     "NegThreshAmpl",    "PosThreshAmpl",
     "IfcThreshAmpl", "BlockingDist", "upperRange_value", "lowerRange_value"};
-constexpr Reference kRangeUnitsEntry{"dynamic_variables", 0,    {}, {"RANGING", "RANGE_UNITS"},
-                                     Source::Own,         6992, 32, 40};
+// The ninth entry: the unit of the primary variable's device variable, left out when the
+// reference fails.
+constexpr DriverFramework::MemberStep kRangingUnits[] = {{"RANGING", {6992, 40}},
+                                                         {"RANGE_UNITS", {6992, 40}}};
+constexpr DriverFramework::Reference kRangeUnitsEntry[] = {
+    {.array = "dynamic_variables",
+     .element = {6992, 32},
+     .members = kRangingUnits,
+     .target = DriverFramework::Target::Variable,
+     .variableSite = {6992, 40}}};
 constexpr std::string_view kDielRange[] = {"DielRange", "Factory_Param1", "UprDielectric"};
 constexpr std::string_view kDielRangeReread[] = {"Sensitivity",   "Fid_Gain",      "NegThreshAmpl",
                                                  "PosThreshAmpl", "IfcThreshAmpl", "BlockingDist"};
@@ -151,20 +147,10 @@ constexpr std::string_view kTargOperMode[] = {"TargOperMode"};
 constexpr std::string_view kStrapTblLength[] = {"StrapTblLength"};
 constexpr std::string_view kLastreadunit[] = {"Lastreadunit"};
 
-// The eight fixed entries, then the unit of the primary variable's device variable; a failed
-// reference leaves the ninth entry out.
-ComPtr<_CRefresh> measTypeRefresh(const Context& c, _CRefresh* obj) {
-  ComPtr<_CVariableDefinitionSet> reread = variableSet(kMeasTypeReread);
-  obj->Reread(reread.get());
-  if (ComPtr<_CDefinition> d = resolveReference(c, kRangeUnitsEntry, kVariableEntry))
-    reread->Insert(d.get());
-  obj->Changed(variableSet(kMeasType).get());
-  return obj;
-}
-
 constexpr RefreshRecord kPrimaryCodeRefresh{kPrimaryCode, kPrimaryCodeReread};
 constexpr RefreshRecord kProbeModelRefresh{kProbeModel, kProbeModelReread};
 constexpr RefreshRecord kProbeLengthRefresh{kProbeLength, kProbeLengthReread};
+constexpr RefreshRecord kMeasTypeRefresh{kMeasType, kMeasTypeReread, kRangeUnitsEntry};
 constexpr RefreshRecord kDielRangeRefresh{kDielRange, kDielRangeReread};
 constexpr RefreshRecord kTargCalRefresh{kTargetCalValue, kTargOperMode};
 constexpr RefreshRecord kLvlPntRefresh{kLevelPoints, kStrapTblLength};
@@ -175,7 +161,7 @@ constexpr Binding<_CRefresh> kRefreshBindings[] = {
     refresh("primary_variable_code_refresh_relation", kPrimaryCodeRefresh),
     refresh("ProbeModel_refresh", kProbeModelRefresh),
     refresh("ProbeLength_refresh", kProbeLengthRefresh),
-    {"MeasType_refresh", &measTypeRefresh},
+    refresh("MeasType_refresh", kMeasTypeRefresh),
     refresh("DielRange_refresh", kDielRangeRefresh),
     refresh("TargCal_refresh", kTargCalRefresh),
     refresh("LvlPnt_refresh", kLvlPntRefresh),
