@@ -418,3 +418,42 @@ TEST_F(VireoVariables, UnconditionalValidityKeepsWhatTheObjectHolds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(VireoArrays, FillAFreshElementListEachTime) {
+  ComPtr<IDDDataModel> dm =
+      plat::query<IDDDataModel>(plat::CreateObject("VXRHCRV56E50202.DDDataModel"));
+  auto a = create<_CArray>();
+  dm->ComputeArrayAttrs(nullptr, nullptr, "adjyvalues", a.get());
+  ComPtr<_CElementList> first = a->Elements();
+  dm->ComputeArrayAttrs(nullptr, nullptr, "adjyvalues", a.get());
+  EXPECT_EQ(a->Elements()->Count(), 384);
+  EXPECT_EQ(first->Count(), 384);
+  EXPECT_NE(first.get(), a->Elements().get());
+  EXPECT_EQ(a->Label(), "");
+  EXPECT_EQ(a->Help(), "");
+
+  auto pv = create<_CArray>(), dv = create<_CArray>();
+  dm->ComputeArrayAttrs(nullptr, nullptr, "PVdeviceVariables", pv.get());
+  dm->ComputeArrayAttrs(nullptr, nullptr, "deviceVariables", dv.get());
+  EXPECT_EQ(pv->Elements()->ToString(3).str(), dv->Elements()->ToString(3).str());
+  ComPtr<_CElement> level = dv->Elements()->Item(plat::Variant(1));
+  EXPECT_EQ(level->Value(), 0);
+  EXPECT_EQ(level->Description(), "Level");
+  EXPECT_EQ(level->Definition()->Kind(), ddoKCollectionDef);
+
+  auto dyn = create<_CArray>();
+  dm->ComputeArrayAttrs(nullptr, nullptr, "dynamic_variables", dyn.get());
+  ComPtr<_CElement> qv = dyn->Elements()->Item(plat::Variant(4));
+  EXPECT_EQ(qv->Value(), 3);
+  EXPECT_EQ(qv->Definition()->Name(), "quaternary_variable");
+  EXPECT_EQ(qv->Description(), "QV");
+  EXPECT_TRUE(qv->Help().starts_with("4th Variable- "));
+
+  auto other = create<_CArray>();
+  dm->ComputeArrayAttrs(nullptr, nullptr, "Xvalues", other.get());
+  EXPECT_EQ(other->Elements()->Count(), 0);
+}
+
+}  // namespace
