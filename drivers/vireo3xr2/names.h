@@ -9,12 +9,14 @@
 //   the program.
 // - interleave(a, b, ...) of equally long lists gives a[0], b[0], ..., a[1], b[1], ...
 // - join(a, b, ...) gives the elements of a, then of b, ... in one array.
+// - inCatalogueOrder(catalogue, entries) sorts named entries into the catalogue's order.
 #pragma once
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string_view>
+#include <utility>
 
 namespace Vireo3xR2 {
 
@@ -91,6 +93,28 @@ constexpr auto join(const std::array<T, N>&... parts) {
   ((std::copy(parts.begin(), parts.end(), out.begin() + static_cast<std::ptrdiff_t>(i)),
     i += parts.size()),
    ...);
+  return out;
+}
+
+// The entries of a table put in the order of the catalogue their names come from; an entry
+// whose name the catalogue lacks goes last (the consistency check reports it).
+template <class Entry, std::size_t N, std::size_t M>
+constexpr std::array<Entry, M> inCatalogueOrder(const std::array<std::string_view, N>& catalogue,
+                                                const std::array<Entry, M>& entries) {
+  std::array<std::size_t, N> byName{};
+  for (std::size_t i = 0; i < N; ++i) byName[i] = i;
+  std::sort(byName.begin(), byName.end(),
+            [&](std::size_t a, std::size_t b) { return catalogue[a] < catalogue[b]; });
+  std::array<std::pair<std::size_t, std::size_t>, M> keyed{};  // position, entry
+  for (std::size_t e = 0; e < M; ++e) {
+    const std::string_view name = entries[e].name;
+    auto it = std::lower_bound(byName.begin(), byName.end(), name,
+                               [&](std::size_t i, std::string_view n) { return catalogue[i] < n; });
+    keyed[e] = {it != byName.end() && catalogue[*it] == name ? *it : N, e};
+  }
+  std::sort(keyed.begin(), keyed.end());
+  std::array<Entry, M> out{};
+  for (std::size_t i = 0; i < M; ++i) out[i] = entries[keyed[i].second];
   return out;
 }
 

@@ -517,20 +517,371 @@ constexpr auto kHistorySummary =
                var("CRV_History_Status_viewer", kStatusViewer), var("EventsFound", kEventsFound),
                var("Lastread", kLastRead), var("Lastreadunit", kLastReadUnit)};
 
-// The attribute procedures of the variables, in DD order.
-constexpr auto kAttrs =
-    join(kEchoSamples, kEchoCurveHead, kEchoCurveAxes, kEventSummary, kEventTimes, kEventRows,
-         kResetTypeAttrs, kHistoryRowAttrs, kHistorySummary);
-
-// ---- validity --------------------------------------------------------------------------------
+// ---- conditions shared by several families ---------------------------------------------------
 // The strapping table and the volume belong to the volume measurement types, the interface
-// values to the interface ones, each primary-variable range to the codes of its unit kind;
-// every other variable keeps the validity it holds.
+// values to the interface ones, each primary-variable range to the codes of its unit kind.
 
 constexpr auto validWithVolume = &validWhen<"MeasType", 1, 3>;
 constexpr auto validWithInterface = &validWhen<"MeasType", 2, 3>;
 constexpr auto validWithLevelPv = &validWhen<"primary_variable_code", 0, 2>;
 constexpr auto validWithVolumePv = &validWhen<"primary_variable_code", 1, 3>;
+
+// Whether the variable, read anew, holds the code.
+bool holds(const Context& c, std::string_view name, std::int32_t code) {
+  return equalsCode(readValue(c, name), code);
+}
+
+// Lengths: inches and centimetres one decimal, feet two, metres and the rest three.
+std::string_view lengthFormat(const Context& c) {
+  const bool inches = holds(c, "level_units", 47);
+  const bool centimetres = holds(c, "level_units", 48);
+  if (inches || centimetres) return ".1f";
+  return holds(c, "level_units", 44) ? ".2f" : ".3f";
+}
+// Volumes: cubic feet, gallons and litres one decimal, the rest none.
+std::string_view volumeFormat(const Context& c) {
+  const bool cubicFeet = holds(c, "volume_units", 112);
+  const bool gallons = holds(c, "volume_units", 40);
+  const bool litres = holds(c, "volume_units", 41);
+  return cubicFeet || gallons || litres ? ".1f" : ".0f";
+}
+// The range of the primary variable in the format of its kind: a level or a volume.
+std::string_view pvRangeFormat(const Context& c) {
+  const bool level = holds(c, "primary_variable_code", 0);
+  const bool interfaceLevel = holds(c, "primary_variable_code", 2);
+  return level || interfaceLevel ? lengthFormat(c) : volumeFormat(c);
+}
+std::string_view pvDigitalFormat(const Context& c) {
+  bool oneDecimal = false;
+  for (std::int32_t unit : {47, 48, 40, 41}) oneDecimal |= holds(c, "pv_digital_units", unit);
+  if (oneDecimal) return ".1f";
+  return holds(c, "level_units", 44) ? ".2f" : ".3f";
+}
+ComPtr<_CVariable> pvDigitalLabel(const Context& c, _CVariable* v) {
+  v->Label("");
+  v->Label(holds(c, "primary_variable_code", 0)   ? "Level"
+           : holds(c, "primary_variable_code", 1) ? "Volume"
+           : holds(c, "primary_variable_code", 2) ? "IfcLvl"
+                                                  : "IfcVol");
+  return v;
+}
+// The level's post-read list: the header LED, and first the volume header while a volume is
+// measured.
+ComPtr<_CVariable> levelActions(const Context& c, _CVariable* v) {
+  auto list = create<_CDefinitionList>();
+  list->Add(definition("Trigger_Header_LED", ddoKMethodDef).get(), 1, 0);
+  const bool levelAndVolume = holds(c, "MeasType", 1);
+  const bool interfaceAndVolume = holds(c, "MeasType", 3);
+  if (levelAndVolume || interfaceAndVolume)
+    list->Add(definition("update_volume_value_header", ddoKMethodDef).get(), 1, 0);
+  v->PostReadActions(list.get());
+  return v;
+}
+
+// ---- process values and range ------------------------------------------------------------------
+
+constexpr std::string_view kLevelHelp =
+    "Level of material in vessel.  When interface is present, this value corresponds to the "
+    "level of the upper surface.";
+constexpr std::string_view kIfcLevelHelp =
+    "Level of liquid-liquid interface.  When no interface is present, this value corresponds to "
+    "the level of the material in the vessel.";
+constexpr std::string_view kVolumeHelp = "Total volume of material in vessel.";
+constexpr std::string_view kIfcVolumeHelp =
+    "Volume of lower liquid in vessel.  When no interface is present, this value corresponds to "
+    "the total volume of material in the vessel.";
+constexpr std::string_view kPercentHelp =
+    "Percent of Range- Variable that tracks the Digital Value representation with respect to the "
+    "range defined by the Lower Range Value and Upper Range Value, for normal operating modes. "
+    "The units of this variable are always in percent."
+    "|fr|Pourcentage d'échelle- Variable qui suit la représentation numérique de la valeur par "
+    "rapport à l'échelle définie par la valeur basse et la valeur haute d'échelle, dans les modes "
+    "de fonctionnement normaux. Cette variable est toujours exprimée en pourcentage."
+    "|de|Prozent vom Messbereich- Variable, die den digitalen Messwert bezogen auf den durch "
+    "Messanfang und Messende festgelegten Bereich bei normaler Betriebsart wiedergibt. Die "
+    "Einheit dieser Variablen ist immer Prozent."
+    "|kt|rennzi pa-sennto - no-maru opere-thinngu mo-dodeno kagennti to zyougennti de "
+    "teigisareta rennzi ni taisuru dezitaruhyouzi desu. tanni wa tuneni .b.%.e. desu.";
+constexpr std::string_view kLoopCurrentHelp =
+    "Loop Current- loop current value as perceived by the device.";
+constexpr std::string_view kUpperRangeHelp =
+    "Upper Range Value- Defines the operational endpoint from which the Analog Value, and the "
+    "100% point of the Percent Range are derived. In addition, the Upper Range Value defines an "
+    "operational endpoint which the alarms associated with the Analog Value, and the alarms "
+    "associated with the Digital Value representation are derived."
+    "|fr|Valeur haute d'échelle- Définit le point de fonctionnement dont sont dérivés la valeur "
+    "analogique et le point 100% du pourcentage d'échelle. La valeur haute d'échelle définit en "
+    "outre le point de fonctionnement dont sont dérivées les alarmes de la valeur analogique et "
+    "de la représentation numérique de la valeur."
+    "|de|Messende- Legt den Betriebsendpunkt fest, aus dem der Analogwert und der 100%-Punkt des "
+    "Prozentbereichs abgeleitet werden. Außerdem legt das Messende den Betriebsendpunkt fest, aus "
+    "dem die Alarme des Analogwerts und des digitalen Messwerts abgeleitet werden."
+    "|kt|zyougennti - anarogu ti to pa-sennto rennzi no .b.100%.e. tenn no kizyunn to naru "
+    "sadouten wo teigisimasu. mata anarogu ti to dezitaruhyouzi no ara-mu no kizyunn to naru "
+    "sadouten mo teigisimasu.";
+constexpr std::string_view kLowerRangeHelp =
+    "Lower Range Value- Defines the operational endpoint from which the Analog Value, and the 0% "
+    "point of the Percent Range are derived. In addition, the Lower Range Value defines an "
+    "operational endpoint which the alarms associated with the Analog Value, and the alarms "
+    "associated with the Digital Value representation are derived."
+    "|fr|Valeur basse d'échelle- Définit le point de fonctionnement dont sont dérivés la valeur "
+    "analogique et le point 0% du pourcentage d'échelle. La valeur basse d'échelle définit en "
+    "outre le point de fonctionnement dont sont dérivées les alarmes de la valeur analogique et "
+    "de la représentation numérique de la valeur."
+    "|de|Messanfang- Legt den Betriebsendpunkt fest, aus dem der Analogwert und der 0%-Punkt des "
+    "Prozentbereichs abgeleitet werden. Außerdem legt der Messanfang den Betriebsendpunkt fest, "
+    "aus dem die Alarme des Analogwerts und des digitalen Messwerts abgeleitet werden."
+    "|kt|kagennti - anarogu ti to pa-sennto rennzi no .b.0%.e. tenn no kizyunn to naru sadouten "
+    "wo teigisimasu. mata anarogu ti to dezitaruhyouzi no ara-mu no kizyunn to naru sadouten mo "
+    "teigisimasu.";
+constexpr std::string_view kUpperLimitHelp =
+    "Upper Sensor Limit Value- Defines the maximum usable value for the Upper Range Value."
+    "|fr|Limite haute du capteur- Définit la plus grande valeur utilisable pour la valeur haute "
+    "d'échelle."
+    "|de|Obere Sensorgrenze- Legt den größten zulässigen Wert für das Messende fest."
+    "|kt|sennsa- zyougenn - zyougennti ni siyou dekiru saidaiti wo teigisimasu.";
+constexpr std::string_view kLowerLimitHelp =
+    "Lower Sensor Limit Value- Defines the minimum usable value for the Lower Range Value."
+    "|fr|Limite basse du capteur- Définit la plus petite valeur utilisable pour la valeur basse "
+    "d'échelle."
+    "|de|Untere Sensorgrenze- Legt den kleinsten zulässigen Wert für den Messanfang fest."
+    "|kt|sennsa- kagenn - kagennti ni siyou dekiru saisyouti wo teigisimasu.";
+constexpr std::string_view kMinimumSpanHelp =
+    "Minimum Span Value- Defines the smallest allowable difference between the Upper Range Value "
+    "and the Lower Range Value."
+    "|fr|Échelle minimale- Définit le plus petit écart admis entre la valeur haute et la valeur "
+    "basse d'échelle."
+    "|de|Minimale Messspanne- Legt den kleinsten zulässigen Abstand zwischen Messende und "
+    "Messanfang fest."
+    "|kt|saisyou supann - zyougennti to kagennti no saisyou no sa wo teigisimasu.";
+constexpr std::string_view kDampingHelp =
+    "Damping Value- Damping time constant applied to both the Digital Value representation and "
+    "Analog Value of the respective Analog Output. The units of this variable are always in "
+    "seconds."
+    "|fr|Amortissement- Constante de temps d'amortissement appliquée à la représentation "
+    "numérique de la valeur et à la valeur analogique de la sortie analogique correspondante. "
+    "Cette variable est toujours exprimée en secondes."
+    "|de|Dämpfung- Dämpfungszeitkonstante, die auf den digitalen Messwert und den Analogwert des "
+    "jeweiligen Analogausgangs wirkt. Die Einheit dieser Variablen ist immer Sekunden."
+    "|kt|danpinngu ti - kaku anarogusyuturyoku no dezitaruhyouzi to anarogu ti ni tekiyousareru "
+    "danpinngu zikann teisuu desu. tanni wa tuneni byou desu.";
+constexpr std::string_view kTrimHelp = "Displayed for diagnostic purposes only.";
+constexpr std::string_view kTrimLevelHelp =
+    "Trim Level is an offset value to be used to force the transmitter to output the exact "
+    "Level. This should only be used after all parameters have been entered correctly, and it "
+    "has been confirmed that the transmitter is tracking the correct level.";
+constexpr std::string_view kUpperRangeLabel = "PV URV|fr|VP VHE|de|PV MEnde|kt|.b.PV URV.e.";
+constexpr std::string_view kLowerRangeLabel = "PV LRV|fr|VP VBE|de|PV MAnf|kt|.b.PV LRV.e.";
+constexpr std::string_view kMilliampere = "mA|kt|.b.mA.e.";
+
+constexpr auto C = ddvCCorrection, D = ddvCDynamic, A = ddvCAnalogOutput, I = ddvCInput;
+constexpr VarRecord measured(enumDDVariableClassType first, std::string_view label,
+                             std::string_view help, FormatRule format) {
+  return {.kind = ddvTFloat,
+          .classes = first,
+          .displayRule = format,
+          .label = label,
+          .help = help,
+          .alsoClass = D};
+}
+constexpr VarRecord kLevelValue{.kind = ddvTFloat,
+                                .classes = C,
+                                .displayRule = &lengthFormat,
+                                .label = "Level",
+                                .help = kLevelHelp,
+                                .lastRule = &levelActions,
+                                .alsoClass = D};
+constexpr VarRecord kIfcLevelValue = measured(C, "Ifc Level", kIfcLevelHelp, &lengthFormat);
+constexpr VarRecord kVolumeValue{.kind = ddvTFloat,
+                                 .classes = C,
+                                 .displayFormat = ".2f",
+                                 .label = "Volume",
+                                 .help = kVolumeHelp,
+                                 .alsoClass = D};
+constexpr VarRecord kIfcVolumeValue{.kind = ddvTFloat,
+                                    .classes = C,
+                                    .displayFormat = ".2f",
+                                    .label = "Ifc Volume",
+                                    .help = kIfcVolumeHelp,
+                                    .alsoClass = D};
+constexpr VarRecord kVolumeValueHeader{.kind = ddvTFloat,
+                                       .displayFormat = ".1f",
+                                       .label = "Volume",
+                                       .help = kVolumeHelp,
+                                       .validity = validWithVolume};
+constexpr VarRecord kPvDigitalValue{.kind = ddvTFloat,
+                                    .classes = C,
+                                    .displayRule = &pvDigitalFormat,
+                                    .help = "",
+                                    .rule = &pvDigitalLabel,
+                                    .alsoClass = D};
+constexpr VarRecord kPvAnalogValue{.kind = ddvTFloat,
+                                   .classes = C,
+                                   .displayFormat = "5.2f",
+                                   .editFormat = "5.2f",
+                                   .label = "Loop",
+                                   .constantUnit = kMilliampere,
+                                   .alsoClass = D};
+constexpr VarRecord kPvPercentRange{.kind = ddvTFloat,
+                                    .classes = A,
+                                    .displayFormat = "5.1f",
+                                    .label = "%Range",
+                                    .help = kPercentHelp,
+                                    .constantUnit = "% ",
+                                    .alsoClass = D};
+constexpr VarRecord kPercentRange{.kind = ddvTFloat,
+                                  .classes = I,
+                                  .displayFormat = ".2f",
+                                  .label = "%Range",
+                                  .help = kPercentHelp,
+                                  .constantUnit = "%|kt|.b.%.e.",
+                                  .alsoClass = D};
+constexpr VarRecord kLoopCurrent{.kind = ddvTFloat,
+                                 .classes = A,
+                                 .handling = Handling::ReadWrite,
+                                 .displayFormat = ".2f",
+                                 .editFormat = "8.2f",
+                                 .label = "Loop current",
+                                 .help = kLoopCurrentHelp,
+                                 .constantUnit = kMilliampere,
+                                 .alsoClass = D};
+
+constexpr std::string_view kSetLocalUpper[] = {"set_local_upperRange_value"};
+constexpr std::string_view kSetLocalLower[] = {"set_local_lowerRange_value"};
+constexpr std::string_view kEditUpper1[] = {"post_edit_upperRange_value_1"};
+constexpr std::string_view kEditLower1[] = {"post_edit_lowerRange_value_1"};
+constexpr std::string_view kEditUpper2[] = {"post_edit_upperRange_value_2"};
+constexpr std::string_view kEditLower2[] = {"post_edit_lowerRange_value_2"};
+constexpr VarRecord kUpperRangeValue{.kind = ddvTFloat,
+                                     .classes = I,
+                                     .handling = Handling::Untouched,
+                                     .displayRule = &pvRangeFormat,
+                                     .label = kUpperRangeLabel,
+                                     .help = kUpperRangeHelp,
+                                     .postReadActions = kSetLocalUpper};
+constexpr VarRecord kLowerRangeValue{.kind = ddvTFloat,
+                                     .classes = I,
+                                     .handling = Handling::Untouched,
+                                     .displayRule = &pvRangeFormat,
+                                     .label = kLowerRangeLabel,
+                                     .help = kLowerRangeHelp,
+                                     .postReadActions = kSetLocalLower};
+constexpr VarRecord rangeCopy(std::string_view label, FormatRule format,
+                              DriverFramework::Procedure<_CVariable> validity,
+                              std::span<const std::string_view> postEdit) {
+  return {.kind = ddvTFloat,
+          .handling = Handling::Untouched,
+          .displayRule = format,
+          .label = label,
+          .postEditActions = postEdit,
+          .validity = validity};
+}
+constexpr VarRecord kUpperRange1 =
+                        rangeCopy("PV URV", &lengthFormat, validWithLevelPv, kEditUpper1),
+                    kLowerRange1 =
+                        rangeCopy("PV LRV", &lengthFormat, validWithLevelPv, kEditLower1),
+                    kUpperRange2 =
+                        rangeCopy("PV URV", &volumeFormat, validWithVolumePv, kEditUpper2),
+                    kLowerRange2 =
+                        rangeCopy("PV LRV", &volumeFormat, validWithVolumePv, kEditLower2);
+constexpr VarRecord limit(std::string_view label, std::string_view help, FormatRule format) {
+  return {.kind = ddvTFloat,
+          .classes = ddvCDevice,
+          .displayRule = format,
+          .label = label,
+          .help = help};
+}
+constexpr VarRecord setPoint(std::string_view label, std::string_view help, FormatRule format,
+                             std::string_view fixed) {
+  return {.kind = ddvTFloat,
+          .classes = A,
+          .handling = Handling::ReadWrite,
+          .displayFormat = fixed,
+          .editFormat = fixed,
+          .displayRule = format,
+          .editRule = format,
+          .label = label,
+          .help = help};
+}
+constexpr VarRecord kDamping{.kind = ddvTFloat,
+                             .classes = C,
+                             .handling = Handling::ReadWrite,
+                             .displayFormat = "4.1f",
+                             .editFormat = "4.1f",
+                             .label = "Damping",
+                             .help = kDampingHelp,
+                             .constantUnit = "s|fr|s|de|s|kt|byou"};
+constexpr VarRecord trim(std::string_view label) {
+  return {.kind = ddvTUnsigned,
+          .size = 2,
+          .classes = ddvCDevice,
+          .displayFormat = "4u",
+          .label = label,
+          .help = kTrimHelp,
+          .alsoClass = ddvCDiagnostic};
+}
+constexpr VarRecord kTrimLevel{.kind = ddvTFloat,
+                               .classes = ddvCDevice,
+                               .handling = Handling::ReadWrite,
+                               .displayRule = &lengthFormat,
+                               .editRule = &lengthFormat,
+                               .label = "Trim Level",
+                               .help = kTrimLevelHelp};
+constexpr VarRecord kLevelUSL = limit("Level USL", kUpperLimitHelp, &lengthFormat),
+                    kLevelLSL = limit("Level LSL", kLowerLimitHelp, &lengthFormat),
+                    kLevelSpan = limit("Level Min Span", kMinimumSpanHelp, &lengthFormat),
+                    kVolumeUSL = limit("Volume USL", kUpperLimitHelp, &volumeFormat),
+                    kVolumeLSL = limit("Volume LSL", kLowerLimitHelp, &volumeFormat),
+                    kVolumeSpan = limit("Volume Min Span", kMinimumSpanHelp, &volumeFormat);
+constexpr VarRecord kLvlSet4 = setPoint("Lvl 4mA Set Point", kLowerRangeHelp, &lengthFormat, {}),
+                    kLvlSet20 = setPoint("Lvl 20mA Set Point", kUpperRangeHelp, &lengthFormat, {}),
+                    kVolSet4 = setPoint("Vol 4mA Set Point", kLowerRangeHelp, nullptr, ".2f"),
+                    kVolSet20 = setPoint("Vol 20mA Set Point", kUpperRangeHelp, nullptr, ".2f");
+constexpr VarRecord kTrim4 = trim("4mA Trim Value"), kTrim20 = trim("20mA Trim Value");
+
+constexpr auto kProcessValues = std::array{
+    var("level_value", kLevelValue),
+    var("ifclvl_value", kIfcLevelValue),
+    var("volume_value", kVolumeValue),
+    var("ifcvol_value", kIfcVolumeValue),
+    var("volume_value_header", kVolumeValueHeader),
+    var("pv_digital_value", kPvDigitalValue),
+    var("pv_analog_value", kPvAnalogValue),
+    var("pv_percent_range", kPvPercentRange),
+    var("percentRange", kPercentRange),
+    var("loopCurrent", kLoopCurrent),
+    var("upperRange_value", kUpperRangeValue),
+    var("lowerRange_value", kLowerRangeValue),
+    var("upperRange_value_1", kUpperRange1),
+    var("lowerRange_value_1", kLowerRange1),
+    var("upperRange_value_2", kUpperRange2),
+    var("lowerRange_value_2", kLowerRange2),
+    var("level_USL", kLevelUSL),
+    var("level_LSL", kLevelLSL),
+    var("level_MinimumSpan", kLevelSpan),
+    var("volume_USL", kVolumeUSL),
+    var("volume_LSL", kVolumeLSL),
+    var("volume_MinimumSpan", kVolumeSpan),
+    var("lvl_set4mA", kLvlSet4),
+    var("lvl_set20mA", kLvlSet20),
+    var("vol_set4mA", kVolSet4),
+    var("vol_set20mA", kVolSet20),
+    var("damping", kDamping),
+    var("Trim4mA", kTrim4),
+    var("Trim20mA", kTrim20),
+    var("TrimLevel", kTrimLevel),
+};
+static_assert(kProcessValues.size() == 30);
+
+// The attribute procedures of the variables, in DD order.
+constexpr auto kAttrs = inCatalogueOrder(
+    kNames, join(kEchoSamples, kEchoCurveHead, kEchoCurveAxes, kEventSummary, kEventTimes,
+                 kEventRows, kResetTypeAttrs, kHistoryRowAttrs, kHistorySummary, kProcessValues));
+
+// ---- validity --------------------------------------------------------------------------------
+// The strapping table and the volume belong to the volume measurement types, the interface
+// values to the interface ones, each primary-variable range to the codes of its unit kind;
+// every other variable keeps the validity it holds.
 
 constexpr auto kConditional =
     join(bindEach(kRun<"LvlPt", 1, 20, 2>, validWithVolume),

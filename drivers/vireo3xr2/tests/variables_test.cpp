@@ -359,6 +359,92 @@ TEST_F(VireoVariables, ASecondFillGivesTheSameAttributes) {
   EXPECT_EQ(attrs("echoXval9", w)->TypeInfo()->Kind(), ddvTFloat);
 }
 
+TEST_F(VireoVariables, LengthsTakeTheirFormatFromTheLevelUnit) {
+  const struct {
+    std::int32_t unit;
+    const char* format;
+    std::size_t reads;
+  } cases[] = {{47, ".1f", 2}, {48, ".1f", 2}, {44, ".2f", 3}, {45, ".3f", 3}, {0, ".3f", 3}};
+  for (const auto& c : cases) {
+    for (const char* name : {"level_value", "ifclvl_value", "level_USL", "upperRange_value_1"}) {
+      kernel = plat::makeObject<ScriptedKernel>();
+      holds("level_units", plat::Variant(c.unit));
+      holds("MeasType", plat::Variant(0));
+      holds("primary_variable_code", plat::Variant(0));
+      ComPtr<_CType> t = attrs(name)->TypeInfo();
+      EXPECT_EQ(t->DisplayFormat(), c.format) << name << " " << c.unit;
+      EXPECT_EQ(t->EditFormat(), "%G") << name;
+      EXPECT_EQ(readsOf("level_units"), c.reads) << name << " " << c.unit;
+    }
+    // Set points and the trim level take the rule for both formats, each with reads of its own.
+    kernel = plat::makeObject<ScriptedKernel>();
+    holds("level_units", plat::Variant(c.unit));
+    ComPtr<_CType> t = attrs("lvl_set20mA")->TypeInfo();
+    EXPECT_EQ(t->DisplayFormat(), c.format);
+    EXPECT_EQ(t->EditFormat(), c.format);
+    EXPECT_EQ(readsOf("level_units"), 2 * c.reads);
+  }
+  const struct {
+    std::int32_t unit;
+    const char* format;
+  } volumes[] = {{112, ".1f"}, {40, ".1f"}, {41, ".1f"}, {43, ".0f"}};
+  for (const auto& c : volumes) {
+    kernel = plat::makeObject<ScriptedKernel>();
+    holds("volume_units", plat::Variant(c.unit));
+    EXPECT_EQ(attrs("volume_MinimumSpan")->TypeInfo()->DisplayFormat(), c.format) << c.unit;
+    EXPECT_EQ(readsOf("volume_units"), 3u);
+  }
+}
+
+TEST_F(VireoVariables, TheLevelsPostReadListFollowsTheMeasurementType) {
+  const struct {
+    std::int32_t measType;
+    std::vector<std::string> actions;
+  } cases[] = {{0, {"Trigger_Header_LED"}},
+               {1, {"update_volume_value_header", "Trigger_Header_LED"}},
+               {2, {"Trigger_Header_LED"}},
+               {3, {"update_volume_value_header", "Trigger_Header_LED"}},
+               {9, {"Trigger_Header_LED"}}};
+  for (const auto& c : cases) {
+    kernel = plat::makeObject<ScriptedKernel>();
+    holds("level_units", plat::Variant(45));
+    holds("MeasType", plat::Variant(c.measType));
+    ComPtr<_CDefinitionList> list = attrs("level_value")->PostReadActions();
+    std::vector<std::string> names;
+    for (std::int32_t i = 1; i <= list->Count(); ++i)
+      names.push_back(list->Item(plat::Variant(i))->Name());
+    EXPECT_EQ(names, c.actions) << c.measType;
+    EXPECT_EQ(readsOf("MeasType"), 2u);
+  }
+}
+
+TEST_F(VireoVariables, ThePrimaryVariablesDigitalValueIsLabelledByItsCode) {
+  const char* labels[] = {"Level", "Volume", "IfcLvl", "IfcVol", "IfcVol"};
+  const std::int32_t codes[] = {0, 1, 2, 3, 250};
+  for (int i = 0; i < 5; ++i) {
+    kernel = plat::makeObject<ScriptedKernel>();
+    holds("primary_variable_code", plat::Variant(codes[i]));
+    holds("pv_digital_units", plat::Variant(45));
+    holds("level_units", plat::Variant(44));
+    ComPtr<_CVariable> v = attrs("pv_digital_value");
+    EXPECT_EQ(v->Label(), labels[i]);
+    EXPECT_EQ(v->TypeInfo()->DisplayFormat(), ".2f");
+    EXPECT_EQ(readsOf("pv_digital_units"), 4u);
+  }
+}
+
+TEST_F(VireoVariables, AFailedReadLeavesTheVariableValidAndItsFormatGeneral) {
+  auto v = create<_CVariable>();
+  v->Validity(false);
+  EXPECT_NE(testing_support::errorOf([&] { attrs("upperRange_value_1", v); }), 0);
+  EXPECT_TRUE(v->Validity());
+  holds("primary_variable_code", plat::Variant(0));
+  auto w = create<_CVariable>();
+  EXPECT_NE(testing_support::errorOf([&] { attrs("upperRange_value_1", w); }), 0);
+  EXPECT_EQ(w->TypeInfo()->DisplayFormat(), "%G");
+  EXPECT_TRUE(w->Validity());
+}
+
 // The 47 conditional variables follow MeasType or primary_variable_code, read twice per run.
 TEST_F(VireoVariables, ValidityFollowsTheSelectors) {
   std::vector<std::string> volume, interfaceValues = {"IfcMedium", "IfcLvlTicks"};
