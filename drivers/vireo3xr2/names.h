@@ -4,9 +4,9 @@
 // and bindings into the one table a kind registers from.
 //
 // Contract:
-// - kRun<Prefix, First, Last, Width> lists Prefix followed by each number from First to Last,
-//   ascending, written in at least Width digits (padded with zeros); its texts live as long as
-//   the program.
+// - kRun<Prefix, First, Last, Width, Suffix> lists Prefix, each number from First to Last
+//   (ascending, in at least Width digits, padded with zeros) and Suffix; its texts live as long
+//   as the program.
 // - interleave(a, b, ...) of equally long lists gives a[0], b[0], ..., a[1], b[1], ...
 // - join(a, b, ...) gives the elements of a, then of b, ... in one array.
 // - inCatalogueOrder(catalogue, entries) sorts named entries into the catalogue's order.
@@ -34,16 +34,17 @@ constexpr std::size_t digitsOf(int n, int width) {
   return std::max(d, static_cast<std::size_t>(width));
 }
 
-template <Literal Prefix, int First, int Last, int Width>
+template <Literal Prefix, int First, int Last, int Width, Literal Suffix>
 constexpr std::size_t runTextSize() {
   std::size_t size = 0;
-  for (int n = First; n <= Last; ++n) size += Prefix.view().size() + digitsOf(n, Width);
+  for (int n = First; n <= Last; ++n)
+    size += Prefix.view().size() + digitsOf(n, Width) + Suffix.view().size();
   return size;
 }
 
-template <Literal Prefix, int First, int Last, int Width>
+template <Literal Prefix, int First, int Last, int Width, Literal Suffix>
 constexpr auto makeRunText() {
-  std::array<char, runTextSize<Prefix, First, Last, Width>()> text{};
+  std::array<char, runTextSize<Prefix, First, Last, Width, Suffix>()> text{};
   std::size_t at = 0;
   for (int n = First; n <= Last; ++n) {
     for (char c : Prefix.view()) text[at++] = c;
@@ -51,28 +52,29 @@ constexpr auto makeRunText() {
     int v = n;
     for (std::size_t i = digits; i-- > 0; v /= 10) text[at + i] = static_cast<char>('0' + v % 10);
     at += digits;
+    for (char c : Suffix.view()) text[at++] = c;
   }
   return text;
 }
 
-template <Literal Prefix, int First, int Last, int Width>
-inline constexpr auto kRunText = makeRunText<Prefix, First, Last, Width>();
+template <Literal Prefix, int First, int Last, int Width, Literal Suffix>
+inline constexpr auto kRunText = makeRunText<Prefix, First, Last, Width, Suffix>();
 
-template <Literal Prefix, int First, int Last, int Width>
+template <Literal Prefix, int First, int Last, int Width, Literal Suffix>
 constexpr auto makeRun() {
   std::array<std::string_view, static_cast<std::size_t>(Last - First + 1)> names{};
-  const auto& text = kRunText<Prefix, First, Last, Width>;
+  const auto& text = kRunText<Prefix, First, Last, Width, Suffix>;
   std::size_t at = 0;
   for (int n = First; n <= Last; ++n) {
-    const std::size_t size = Prefix.view().size() + digitsOf(n, Width);
+    const std::size_t size = Prefix.view().size() + digitsOf(n, Width) + Suffix.view().size();
     names[static_cast<std::size_t>(n - First)] = std::string_view(text.data() + at, size);
     at += size;
   }
   return names;
 }
 
-template <Literal Prefix, int First, int Last, int Width = 1>
-inline constexpr auto kRun = makeRun<Prefix, First, Last, Width>();
+template <Literal Prefix, int First, int Last, int Width = 1, Literal Suffix = "">
+inline constexpr auto kRun = makeRun<Prefix, First, Last, Width, Suffix>();
 
 template <class T, std::size_t N, class... More>
 constexpr auto interleave(const std::array<T, N>& first, const More&... more) {

@@ -873,10 +873,60 @@ constexpr auto kProcessValues = std::array{
 };
 static_assert(kProcessValues.size() == 30);
 
+// ---- strapping table ---------------------------------------------------------------------------
+// Twenty level-volume points, valid while a volume is measured; the levels in the length
+// format of the level unit, the volumes with two decimals.
+
+constexpr VarRecord kStrapTblLength{
+    .kind = ddvTInt,
+    .size = 1,
+    .classes = ddvCDevice,
+    .label = "Strap Table Length",
+    .help =
+        "Number of valid level-volume pairs in strapping table.  A level-volume pair is valid "
+        "if both values are greater than all preceding level-volume pairs."};
+
+template <std::size_t N>
+constexpr std::array<VarRecord, N> strappingPoints(const std::array<std::string_view, N>& labels,
+                                                   const std::array<std::string_view, N>& helps,
+                                                   bool level) {
+  std::array<VarRecord, N> out{};
+  for (std::size_t i = 0; i < N; ++i)
+    out[i] = {.kind = ddvTFloat,
+              .classes = ddvCDevice,
+              .handling = Handling::ReadWrite,
+              .displayFormat = level ? std::string_view() : ".2f",
+              .editFormat = level ? std::string_view() : ".2f",
+              .displayRule = level ? &lengthFormat : nullptr,
+              .editRule = level ? &lengthFormat : nullptr,
+              .label = labels[i],
+              .help = helps[i],
+              .validity = validWithVolume};
+  return out;
+}
+constexpr auto kLevelPoints = strappingPoints(
+    kRun<"Point ", 1, 20, 2, " Level">,
+    kRun<"Strapping table level entry corresponding to VolPt", 1, 20, 2, ".">, true);
+constexpr auto kVolumePoints = strappingPoints(
+    kRun<"Point ", 1, 20, 2, " Volume">,
+    kRun<"Strapping table volume entry corresponding to LvlPt", 1, 20, 2, ".">, false);
+
+template <std::size_t N>
+constexpr auto bindPairwise(const std::array<std::string_view, N>& names,
+                            const std::array<VarRecord, N>& records) {
+  std::array<Binding<_CVariable>, N> out{};
+  for (std::size_t i = 0; i < N; ++i) out[i] = var(names[i], records[i]);
+  return out;
+}
+constexpr auto kStrapping = join(std::array{var("StrapTblLength", kStrapTblLength)},
+                                 bindPairwise(kRun<"LvlPt", 1, 20, 2>, kLevelPoints),
+                                 bindPairwise(kRun<"VolPt", 1, 20, 2>, kVolumePoints));
+
 // The attribute procedures of the variables, in DD order.
-constexpr auto kAttrs = inCatalogueOrder(
-    kNames, join(kEchoSamples, kEchoCurveHead, kEchoCurveAxes, kEventSummary, kEventTimes,
-                 kEventRows, kResetTypeAttrs, kHistoryRowAttrs, kHistorySummary, kProcessValues));
+constexpr auto kAttrs =
+    inCatalogueOrder(kNames, join(kEchoSamples, kEchoCurveHead, kEchoCurveAxes, kEventSummary,
+                                  kEventTimes, kEventRows, kResetTypeAttrs, kHistoryRowAttrs,
+                                  kHistorySummary, kProcessValues, kStrapping));
 
 // ---- validity --------------------------------------------------------------------------------
 // The strapping table and the volume belong to the volume measurement types, the interface

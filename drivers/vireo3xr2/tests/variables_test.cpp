@@ -445,6 +445,32 @@ TEST_F(VireoVariables, AFailedReadLeavesTheVariableValidAndItsFormatGeneral) {
   EXPECT_TRUE(w->Validity());
 }
 
+TEST_F(VireoVariables, StrappingPointsNameTheirPartnerAndFollowTheUnits) {
+  holds("MeasType", plat::Variant(1));
+  holds("level_units", plat::Variant(44));
+  ComPtr<_CVariable> level = attrs("LvlPt20");
+  EXPECT_EQ(level->Label(), "Point 20 Level");
+  EXPECT_EQ(level->Help(), "Strapping table level entry corresponding to VolPt20.");
+  EXPECT_EQ(level->TypeInfo()->DisplayFormat(), ".2f");
+  EXPECT_EQ(level->TypeInfo()->EditFormat(), ".2f");
+  EXPECT_TRUE(level->Validity());
+  EXPECT_TRUE(level->Handling(ddvhTWrite));
+  EXPECT_EQ(readsOf("MeasType"), 2u);
+  EXPECT_EQ(readsOf("level_units"), 6u);
+
+  holds("MeasType", plat::Variant(2));
+  ComPtr<_CVariable> volume = attrs("VolPt01");
+  EXPECT_EQ(volume->Label(), "Point 01 Volume");
+  EXPECT_EQ(volume->Help(), "Strapping table volume entry corresponding to LvlPt01.");
+  EXPECT_EQ(volume->TypeInfo()->DisplayFormat(), ".2f");
+  EXPECT_FALSE(volume->Validity());
+
+  ComPtr<_CVariable> length = attrs("StrapTblLength");
+  EXPECT_EQ(length->TypeInfo()->Kind(), ddvTInt);
+  EXPECT_EQ(length->Label(), "Strap Table Length");
+  EXPECT_TRUE(length->Validity());
+}
+
 // The 47 conditional variables follow MeasType or primary_variable_code, read twice per run.
 TEST_F(VireoVariables, ValidityFollowsTheSelectors) {
   std::vector<std::string> volume, interfaceValues = {"IfcMedium", "IfcLvlTicks"};
