@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "drivers/common/binary_shift.h"
 #include "drivers/common/tables.h"
 #include "drivers/vireo3xr2/content.h"
 #include "drivers/vireo3xr2/names.h"
@@ -922,11 +923,88 @@ constexpr auto kStrapping = join(std::array{var("StrapTblLength", kStrapTblLengt
                                  bindPairwise(kRun<"LvlPt", 1, 20, 2>, kLevelPoints),
                                  bindPairwise(kRun<"VolPt", 1, 20, 2>, kVolumePoints));
 
+// ---- header LED and online indicator ---------------------------------------------------------
+
+// The LED's code: 0 "OK", 1 to 16 the fault bits, 17 to 32 the warning bits, each run from
+// its highest bit down.
+constexpr EnumRow kLedStatus[] = {
+    {0, "OK"},
+    {16, "Software Failure"},
+    {15, "CPU Failure"},
+    {14, "EEPROM Failure"},
+    {13, "Default Params"},
+    {12, "No End of Ramp"},
+    {11, "Loop Failure"},
+    {10, "Fiducial Shift"},
+    {9, "Slope Error"},
+    {8, "Lvl < Probe Length"},
+    {7, "No Probe"},
+    {6, "No Fiducial"},
+    {5, "Safety Zone Alrm"},
+    {4, "No Signal"},
+    {3, "EOP < Probe Length"},
+    {2, "EOP High"},
+    {1, "Hi Volume Alrm"},
+    {32, "Warning 1"},
+    {31, "Seal Leak"},
+    {30, "Fiducial Spread"},
+    {29, "Warning 2"},
+    {28, "Hi Temperature"},
+    {27, "Lo Temperature"},
+    {26, "Calib Required"},
+    {25, "EOP Too Low"},
+    {24, "Trim Required"},
+    {23, "No Steam Target"},
+    {22, "Warning 4"},
+    {21, "Initializing"},
+    {20, "May Be Flooded"},
+    {19, "Dry Probe"},
+    {18, "Weak Signal"},
+    {17, "System Warning"},
+};
+static_assert(std::size(kLedStatus) == 33);
+constexpr EnumRow kLedColours[] = {{1, "Red"}, {2, "Green"}, {3, "Yellow"}};
+constexpr EnumRow kOnline[] = {{0, "Offline"}, {1, "Online"}};
+
+// Red makes the LED's code read only, green write only, yellow and the rest read and write.
+ComPtr<_CVariable> ledHandling(const Context& c, _CVariable* v) {
+  DriverFramework::ClearVariableHandling(v);
+  if (holds(c, "DTM_LED_Handling", 1)) {
+    v->Handling(ddvhTRead, true);
+  } else if (holds(c, "DTM_LED_Handling", 2)) {
+    v->Handling(ddvhTWrite, true);
+  } else {
+    v->Handling(ddvhTRead, true);
+    v->Handling(ddvhTWrite, true);
+  }
+  return v;
+}
+
+constexpr VarRecord kHeaderLed{.kind = ddvTEnumerator,
+                               .size = 1,
+                               .handling = Handling::Untouched,
+                               .label = "Device Status",
+                               .enumerators = kLedStatus,
+                               .lastRule = &ledHandling};
+constexpr VarRecord kLedHandling{.kind = ddvTEnumerator,
+                                 .size = 1,
+                                 .handling = Handling::ReadWrite,
+                                 .label = "LED Handling",
+                                 .enumerators = kLedColours};
+constexpr VarRecord kOnlineFlag{.kind = ddvTEnumerator,
+                                .size = 1,
+                                .handling = Handling::Untouched,
+                                .label = "Online flag",
+                                .enumerators = kOnline};
+constexpr auto kIndicators =
+    std::array{var("DTM_Header_LED", kHeaderLed), var("DTM_LED_Handling", kLedHandling),
+               var("online_flag", kOnlineFlag)};
+
 // The attribute procedures of the variables, in DD order.
 constexpr auto kAttrs =
     inCatalogueOrder(kNames, join(kEchoSamples, kEchoCurveHead, kEchoCurveAxes, kEventSummary,
                                   kEventTimes, kEventRows, kResetTypeAttrs, kHistoryRowAttrs,
-                                  kHistorySummary, kProcessValues, kStrapping));
+                                  kHistorySummary, kProcessValues, kStrapping, kIndicators));
 
 // ---- validity --------------------------------------------------------------------------------
 // The strapping table and the volume belong to the volume measurement types, the interface

@@ -471,6 +471,27 @@ TEST_F(VireoVariables, StrappingPointsNameTheirPartnerAndFollowTheUnits) {
   EXPECT_TRUE(length->Validity());
 }
 
+TEST_F(VireoVariables, TheHeaderLedsHandlingFollowsItsColour) {
+  const struct {
+    std::int32_t colour;
+    bool read, write;
+    std::size_t reads;
+  } cases[] = {{1, true, false, 1}, {2, false, true, 2}, {3, true, true, 2}, {0, true, true, 2}};
+  for (const auto& c : cases) {
+    kernel = plat::makeObject<ScriptedKernel>();
+    holds("DTM_LED_Handling", plat::Variant(c.colour));
+    ComPtr<_CVariable> led = attrs("DTM_Header_LED");
+    EXPECT_EQ(led->Handling(ddvhTRead), c.read) << c.colour;
+    EXPECT_EQ(led->Handling(ddvhTWrite), c.write) << c.colour;
+    EXPECT_EQ(readsOf("DTM_LED_Handling"), c.reads) << c.colour;
+    EXPECT_EQ(led->Label(), "Device Status");
+    ComPtr<_CType> t = led->TypeInfo();
+    EXPECT_EQ(t->EnumeratorSet()->Count(), 33);
+    EXPECT_EQ(t->Enumerators(16)->Description(), "Software Failure");
+    EXPECT_EQ(t->Enumerators(17)->Description(), "System Warning");
+  }
+}
+
 // The 47 conditional variables follow MeasType or primary_variable_code, read twice per run.
 TEST_F(VireoVariables, ValidityFollowsTheSelectors) {
   std::vector<std::string> volume, interfaceValues = {"IfcMedium", "IfcLvlTicks"};
