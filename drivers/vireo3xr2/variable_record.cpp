@@ -67,6 +67,7 @@ ComPtr<_CVariable> fillVireoVariable(const Context& c, _CVariable* v) {
   DriverFramework::ClearVariableClass(classes.get());
   classes->ClassInfo(r.classes, true);
   if (r.alsoClass) classes->ClassInfo(*r.alsoClass, true);
+  if (r.thirdClass) classes->ClassInfo(*r.thirdClass, true);
   if (r.handling != Handling::Untouched) {
     DriverFramework::ClearVariableHandling(v);
     v->Handling(ddvhTRead, true);

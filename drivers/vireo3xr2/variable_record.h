@@ -63,8 +63,9 @@ struct VarRecord {
   DriverFramework::Procedure<VXRHartTypes::_CVariable> lastRule = nullptr;
   // Runs first: the validity of a conditional variable, which its attributes repeat.
   DriverFramework::Procedure<VXRHartTypes::_CVariable> validity = nullptr;
-  // A second class bit (device variables that are also dynamic, ...).
+  // Further class bits (device variables that are also dynamic, ...).
   std::optional<VXRHartTypes::enumDDVariableClassType> alsoClass = {};
+  std::optional<VXRHartTypes::enumDDVariableClassType> thirdClass = {};
 };
 
 plat::ComPtr<VXRHartTypes::_CVariable> fillVireoVariable(const DriverFramework::Context&,

@@ -1000,11 +1000,217 @@ constexpr auto kIndicators =
     std::array{var("DTM_Header_LED", kHeaderLed), var("DTM_LED_Handling", kLedHandling),
                var("online_flag", kOnlineFlag)};
 
+// ---- probe, signal and calibration --------------------------------------------------------------
+
+constexpr std::string_view kDefaultSettingHelp =
+    "Default setting is suitable for most installations.  Refer to I & O manual before "
+    "adjusting.";
+constexpr std::string_view kFactoryHelp =
+    "Factory parameter, displayed for diagnostic purposes only.";
+constexpr std::string_view kDiagnosticHelp = "Displayed for diagnostic purposes only.";
+constexpr std::string_view kSensitivityHelp =
+    "Sensitivity of instrument to surface of material in vessel. Default setting is suitable for "
+    "most installations. Refer to I & O manual before adjusting.";
+
+// Lengths along the probe, in the length format of the level unit for display and edit.
+constexpr VarRecord probeLength(std::string_view label, std::string_view help) {
+  return {.kind = ddvTFloat,
+          .classes = ddvCDevice,
+          .handling = Handling::ReadWrite,
+          .displayRule = &lengthFormat,
+          .editRule = &lengthFormat,
+          .label = label,
+          .help = help};
+}
+constexpr VarRecord kProbeLength =
+    probeLength("Probe Length", "Distance from face of process seal to end of probe.");
+constexpr VarRecord kLevelOffset =
+    probeLength("Level Offset", "Desired level reading when liquid surface is at end of probe.");
+constexpr VarRecord kBlockingDist = probeLength(
+    "Blocking Distance",
+    "Distance below the reference point within which level is not sensed.  Operation when the "
+    "liquid level is within the blocking distance is undefined.");
+constexpr VarRecord kSZHeight = probeLength(
+    "SZ Height",
+    "Safety Zone Height - Enter a distance that defines a safety zone just below the Blocking "
+    "Distance.  If Safety Zone Fault is enabled, the transmitter will report a fault if the level "
+    "rises into this zone.");
+constexpr VarRecord kSZHysteresis = probeLength(
+    "SZ Hysteresis",
+    "Level must fall this distance below Safety Zone to clear a Safety Zone Fault.  Default "
+    "setting is suitable for most installations.  Refer to I & O manual before adjusting.");
+
+// Device settings a user may change.
+constexpr VarRecord setting(enumDDVariableType kind, std::int16_t size, std::string_view label,
+                            std::string_view help) {
+  return {.kind = kind,
+          .size = size,
+          .classes = ddvCDevice,
+          .handling = Handling::ReadWrite,
+          .label = label,
+          .help = help};
+}
+constexpr VarRecord kUprDielectric{
+    .kind = ddvTFloat,
+    .classes = ddvCDevice,
+    .handling = Handling::ReadWrite,
+    .displayFormat = "4.2f",
+    .editFormat = "4.2f",
+    .label = "Upper Dielectric",
+    .help =
+        "For manual compensation, the value entered is used as the dielectric constant of the "
+        "vapor phase above a single liquid medium.  For interface mode, the value entered is "
+        "used as the dielectric constant of the upper liquid medium."};
+constexpr VarRecord kWindow = setting(ddvTUnsigned, 1, "Window", kFactoryHelp);
+constexpr VarRecord kFidGain = setting(ddvTUnsigned, 1, "Fiducial Gain", kDefaultSettingHelp);
+constexpr VarRecord kNegThreshAmpl = setting(
+    ddvTUnsigned, 1, "Neg Threshold Ampl",
+    "Threshold for detecting level.  Default setting is suitable for most installations.  Refer "
+    "to I & O manual before adjusting.");
+constexpr VarRecord kPosThreshAmpl = setting(
+    ddvTUnsigned, 1, "Pos Threshold Ampl",
+    "Threshold for detecting end of probe.  Default setting is suitable for most installations.  "
+    "Refer to I & O manual before adjusting.");
+constexpr VarRecord kIfcThreshAmpl = setting(
+    ddvTUnsigned, 1, "Ifc Threshold Ampl",
+    "Threshold for detecting liquid-liquid interface.  Default setting is suitable for most "
+    "installations.  Refer to I & O manual before adjusting.");
+constexpr VarRecord kSensitivity = setting(ddvTUnsigned, 1, "Sensitivity", kSensitivityHelp);
+
+// Factory calibration parameters.
+constexpr VarRecord factory(std::string_view format, std::string_view label,
+                            std::string_view help) {
+  return {.kind = ddvTInt,
+          .size = 2,
+          .classes = ddvCCorrection,
+          .handling = Handling::ReadWrite,
+          .displayFormat = format,
+          .editFormat = format,
+          .label = label,
+          .help = help};
+}
+constexpr VarRecord kFactoryParam1 =
+    factory({}, "HF Cable", "Remote HF Cable distance. Consult factory for assistance.");
+constexpr VarRecord kFactoryParam2 = factory({}, "Factory Param 2", kFactoryHelp);
+constexpr VarRecord kConversionFactor = factory("5i", "Conversion Factor", kFactoryHelp);
+constexpr VarRecord kScaleOffset = factory("4i", "Scale Offset", kFactoryHelp);
+constexpr VarRecord kTargetCalValue = factory("6i", "Targ Calib Value", kFactoryHelp);
+constexpr VarRecord kMZq3Corr = factory(
+    "4i", "Zq3 Correction",
+    "For Zq3 probes, enter distance correction in mm.  Value entered at factory is suitable for "
+    "most installations.  Refer to I & O manual before adjusting.");
+
+// Echo thresholds and positions the device reports, without help.
+constexpr VarRecord echoMark(enumDDVariableType kind, std::int16_t size, std::string_view label) {
+  return {.kind = kind, .size = size, .classes = ddvCDevice, .label = label};
+}
+
+// Measured and diagnostic values, read only.
+constexpr VarRecord measuredValue(enumDDVariableClassType first, enumDDVariableType kind,
+                                  std::int16_t size, std::string_view format,
+                                  std::optional<std::string_view> unit, std::string_view label,
+                                  std::string_view help,
+                                  std::optional<enumDDVariableClassType> second = ddvCDynamic) {
+  return {.kind = kind,
+          .size = size,
+          .classes = first,
+          .displayFormat = format,
+          .label = label,
+          .help = help,
+          .constantUnit = unit,
+          .alsoClass = second};
+}
+// Device diagnostics that are also dynamic.
+constexpr VarRecord diagnostic(enumDDVariableType kind, std::int16_t size, std::string_view format,
+                               std::optional<std::string_view> unit, std::string_view label,
+                               std::string_view help) {
+  VarRecord r = measuredValue(ddvCDevice, kind, size, format, unit, label, help, ddvCDiagnostic);
+  r.thirdClass = ddvCDynamic;
+  return r;
+}
+constexpr std::string_view kTicks = "Ticks";
+constexpr std::string_view kCelsius = "°C";
+constexpr VarRecord kIfcLvlTicks{.kind = ddvTUnsigned,
+                                 .size = 2,
+                                 .classes = ddvCInput,
+                                 .displayFormat = "5u",
+                                 .label = "Interface Ticks",
+                                 .help = kDiagnosticHelp,
+                                 .constantUnit = kTicks,
+                                 .validity = validWithInterface,
+                                 .alsoClass = ddvCDynamic};
+
+constexpr auto kProbeAndSignal = std::array{
+    var("ProbeLength", kProbeLength),
+    var("LevelOffset", kLevelOffset),
+    var("BlockingDist", kBlockingDist),
+    var("SZHeight", kSZHeight),
+    var("SZHysteresis", kSZHysteresis),
+    var("UprDielectric", kUprDielectric),
+    var("Window", kWindow),
+    var("Fid_Gain", kFidGain),
+    var("NegThreshAmpl", kNegThreshAmpl),
+    var("PosThreshAmpl", kPosThreshAmpl),
+    var("IfcThreshAmpl", kIfcThreshAmpl),
+    var("Sensitivity", kSensitivity),
+    var("Sensitivity_test", kSensitivity),
+    var("Factory_Param1", kFactoryParam1),
+    var("Factory_Param2", kFactoryParam2),
+    var("ConversionFactor", kConversionFactor),
+    var("ScaleOffset", kScaleOffset),
+    var("TargetCalValue", kTargetCalValue),
+    var("MZq3_Corr", kMZq3Corr),
+};
+constexpr VarRecord kEchoMarks[] = {
+    echoMark(ddvTUnsigned, 1, "End Of Probe Threshold"),
+    echoMark(ddvTUnsigned, 1, "Level Threshold"),
+    echoMark(ddvTUnsigned, 1, "Interface Level Threshold"),
+    echoMark(ddvTInt, 2, "Sensor Reference Position"),
+    echoMark(ddvTInt, 2, "Blocking Distance"),
+    echoMark(ddvTInt, 2, "Fiducial Position"),
+    echoMark(ddvTInt, 2, "Level Offset"),
+    echoMark(ddvTInt, 2, "Level Position"),
+    echoMark(ddvTInt, 2, "End Of Probe Position"),
+    echoMark(ddvTInt, 2, "Interface Level Position"),
+};
+constexpr auto kEchoMarkAttrs =
+    std::array{var("EOPThreshold", kEchoMarks[0]),      var("LevelThreshold", kEchoMarks[1]),
+               var("IfcLevelThreshold", kEchoMarks[2]), var("SensorRefPosition", kEchoMarks[3]),
+               var("BlockPosition", kEchoMarks[4]),     var("FidPosition", kEchoMarks[5]),
+               var("g_LevelOffset", kEchoMarks[6]),     var("LevelPosition", kEchoMarks[7]),
+               var("EOPPosition", kEchoMarks[8]),       var("IfcLevelPosition", kEchoMarks[9])};
+constexpr VarRecord kMeasured[] = {
+    measuredValue(ddvCCorrection, ddvTUnsigned, 1, {}, {}, "Target Amplitude", kDiagnosticHelp),
+    diagnostic(ddvTUnsigned, 1, {}, {}, "Fiducial Spread", kDiagnosticHelp),
+    diagnostic(ddvTUnsigned, 1, {}, {}, "Signal Strength", kDiagnosticHelp),
+    measuredValue(ddvCInput, ddvTUnsigned, 2, "5u", kTicks, "Level Ticks", kDiagnosticHelp),
+    diagnostic(ddvTUnsigned, 2, "5u", kTicks, "Fiducial Ticks", kDiagnosticHelp),
+    measuredValue(ddvCCorrection, ddvTInt, 2, "5i", kTicks, "Target Ticks", kDiagnosticHelp),
+    measuredValue(ddvCCorrection, ddvTInt, 2, "5i", {}, "Derating Factor", kDiagnosticHelp),
+    measuredValue(ddvCDevice, ddvTFloat, 0, ".1f", {}, "Run Time",
+                  "Elapsed time since power on.  Also, run time is reset to zero when the Status "
+                  "History is cleared.",
+                  ddvCDiagnostic),
+    diagnostic(ddvTInt, 2, "4i", kCelsius, "Max Temperature",
+               "Maximum temperature measured in the electronics compartment."),
+    diagnostic(ddvTInt, 2, "4i", kCelsius, "Min Temperature",
+               "Minimum temperature measured in the electronics compartment."),
+    diagnostic(ddvTInt, 2, "4i", kCelsius, "Elec Temperature",
+               "Present temperature measured in the electronics compartment."),
+};
+constexpr auto kMeasuredAttrs =
+    std::array{var("TargetAmpl", kMeasured[0]),  var("FidSpread", kMeasured[1]),
+               var("Signal", kMeasured[2]),      var("UprLvlTicks", kMeasured[3]),
+               var("IfcLvlTicks", kIfcLvlTicks), var("FidTicks", kMeasured[4]),
+               var("TargetTicks", kMeasured[5]), var("SteamFactor", kMeasured[6]),
+               var("RunTime", kMeasured[7]),     var("MaxTemp", kMeasured[8]),
+               var("MinTemp", kMeasured[9]),     var("ElecTemp", kMeasured[10])};
+
 // The attribute procedures of the variables, in DD order.
-constexpr auto kAttrs =
-    inCatalogueOrder(kNames, join(kEchoSamples, kEchoCurveHead, kEchoCurveAxes, kEventSummary,
-                                  kEventTimes, kEventRows, kResetTypeAttrs, kHistoryRowAttrs,
-                                  kHistorySummary, kProcessValues, kStrapping, kIndicators));
+constexpr auto kAttrs = inCatalogueOrder(
+    kNames, join(kEchoSamples, kEchoCurveHead, kEchoCurveAxes, kEventSummary, kEventTimes,
+                 kEventRows, kResetTypeAttrs, kHistoryRowAttrs, kHistorySummary, kProcessValues,
+                 kStrapping, kIndicators, kProbeAndSignal, kEchoMarkAttrs, kMeasuredAttrs));
 
 // ---- validity --------------------------------------------------------------------------------
 // The strapping table and the volume belong to the volume measurement types, the interface

@@ -65,6 +65,7 @@ struct Shape {
   const char* help;
   const char* displayFormat;  // null: not numeric
   std::int32_t enumerators;
+  const char* editFormat = "%G";
 };
 
 // One variable of every shape; the help "~" stands for the duration help.
@@ -219,6 +220,24 @@ TEST_F(VireoVariables, FillEveryShapeOfAttributes) {
        "%G",
        0},
       {"Lastreadunit", ddvTEnumerator, 1, {ddvCLocal}, H::ReadOnly, false, "Unit", "", nullptr, 2},
+      {"MaxTemp", ddvTInt, 2, {ddvCDevice, ddvCDynamic, ddvCDiagnostic}, H::ReadOnly, true,
+       "Max Temperature", "Maximum temperature measured in the electronics compartment.", "4i",
+       0, "%G"},
+      {"MZq3_Corr", ddvTInt, 2, {ddvCCorrection}, H::ReadWrite, true, "Zq3 Correction",
+       "For Zq3 probes, enter distance correction in mm.  Value entered at factory is suitable "
+       "for most installations.  Refer to I & O manual before adjusting.",
+       "4i", 0, "4i"},
+      {"BlockPosition", ddvTInt, 2, {ddvCDevice}, H::ReadOnly, true, "Blocking Distance", "",
+       "%G", 0},
+      {"Sensitivity_test", ddvTUnsigned, 1, {ddvCDevice}, H::ReadWrite, false, "Sensitivity",
+       "Sensitivity of instrument to surface of material in vessel. Default setting is suitable "
+       "for most installations. Refer to I & O manual before adjusting.",
+       "%G", 0},
+      {"loopCurrent", ddvTFloat, 0, {ddvCAnalogOutput, ddvCDynamic}, H::ReadWrite, true,
+       "Loop current", "Loop Current- loop current value as perceived by the device.", ".2f", 0,
+       "8.2f"},
+      {"pv_analog_value", ddvTFloat, 0, {ddvCCorrection, ddvCDynamic}, H::ReadOnly, true, "Loop",
+       "", "5.2f", 0, "5.2f"},
   };
   for (const Shape& s : shapes) {
     SCOPED_TRACE(s.name);
@@ -240,7 +259,7 @@ TEST_F(VireoVariables, FillEveryShapeOfAttributes) {
     EXPECT_EQ(v->Help(), std::string(s.help) == "~" ? durationHelp : s.help);
     if (s.displayFormat) {
       EXPECT_EQ(t->DisplayFormat(), s.displayFormat);
-      EXPECT_EQ(t->EditFormat(), "%G");
+      EXPECT_EQ(t->EditFormat(), s.editFormat);
       EXPECT_EQ(t->MaxRangeNo(), 0);
       EXPECT_TRUE(t->ScalingFactor().identical(plat::Variant(static_cast<std::int16_t>(1))));
     }
