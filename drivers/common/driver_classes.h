@@ -11,6 +11,8 @@
 //   validity procedure and answer the object's Validity (as it came, for an unknown name).
 // - ExecuteMethodBody runs the bound body; an unknown name runs nothing.
 // - GetCompilerAttrs gives a new, empty collection on every call.
+// - ManufacturerIcon and DeviceIcon answer a new icon picture of the identity's image, null
+//   where it names none.
 // - ServerName is "<project>.dll", ServerPath the folder of the loaded library (unless the
 //   identity fixes a server name); StdMenuEntry answers the identity's table, empty beyond it.
 #pragma once
@@ -190,15 +192,19 @@ class DataModel : public plat::Implements<DefaultInterface> {
 };
 
 // Answers of KernelInformation from an identity record.
+// An icon picture of the image (a new picture per call); null for no image.
+plat::ComPtr<plat::Unknown> iconOf(const plat::PictureImage* image);
 std::string serverName(const Identity& identity);
 std::string standardMenu(const Identity& identity, std::int32_t id);
 
 template <class DefaultInterface, const Driver& D>
 class KernelInformation : public plat::Implements<DefaultInterface> {
  public:
-  plat::ComPtr<plat::Unknown> ManufacturerIcon() override { return {}; }
+  plat::ComPtr<plat::Unknown> ManufacturerIcon() override {
+    return iconOf(D.identity.manufacturerIcon);
+  }
   std::string ManufacturerName() override { return std::string(D.identity.manufacturer); }
-  plat::ComPtr<plat::Unknown> DeviceIcon() override { return {}; }
+  plat::ComPtr<plat::Unknown> DeviceIcon() override { return iconOf(D.identity.deviceIcon); }
   std::string DeviceName() override { return std::string(D.identity.deviceName); }
   std::string DeviceDescription() override { return std::string(D.identity.deviceDescription); }
   std::string ExternalHelpFile() override {

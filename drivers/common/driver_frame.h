@@ -33,6 +33,10 @@
 #include "interfaces/hartcomps/kernel.h"
 #include "interfaces/hartcomps/workerdb.h"
 
+namespace plat {
+struct PictureImage;
+}
+
 namespace DriverFramework {
 
 using VXRHartComps::IDDComponents;
@@ -121,6 +125,10 @@ struct Identity {
   // The DD source evaluation errors name, and the lines the driver's sites are shifted by.
   std::string_view ddSource = {};
   std::int32_t lineShift = 0;
+  // The images of ManufacturerIcon and DeviceIcon (one 32 x 32, 16-colour image each, see
+  // platform/win/picture.h); null: the member answers no picture.
+  const plat::PictureImage* manufacturerIcon = nullptr;
+  const plat::PictureImage* deviceIcon = nullptr;
 };
 
 struct Driver {

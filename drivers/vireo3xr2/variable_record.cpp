@@ -18,7 +18,7 @@ bool numeric(enumDDVariableType kind) {
   return kind == ddvTFloat || kind == ddvTDouble || kind == ddvTInt || kind == ddvTUnsigned;
 }
 
-void fillType(_CVariable* v, const VarRecord& r) {
+void fillType(const Context& c, _CVariable* v, const VarRecord& r) {
   ComPtr<_CType> t;
   if (r.kind == ddvTFloat || r.kind == ddvTInt) {
     t = create<_CType>();
@@ -35,6 +35,8 @@ void fillType(_CVariable* v, const VarRecord& r) {
     t->MaxRangeNo(0);
     if (!r.displayFormat.empty()) t->DisplayFormat(r.displayFormat);
     if (!r.editFormat.empty()) t->EditFormat(r.editFormat);
+    if (r.displayRule) t->DisplayFormat(r.displayRule(c));
+    if (r.editRule) t->EditFormat(r.editRule(c));
   }
   if (r.kind == ddvTEnumerator) {
     std::int32_t highest = 0;
@@ -65,12 +67,13 @@ ComPtr<_CVariable> fillVireoVariable(const Context& c, _CVariable* v) {
   DriverFramework::ClearVariableClass(classes.get());
   classes->ClassInfo(r.classes, true);
   if (r.alsoClass) classes->ClassInfo(*r.alsoClass, true);
+  if (r.thirdClass) classes->ClassInfo(*r.thirdClass, true);
   if (r.handling != Handling::Untouched) {
     DriverFramework::ClearVariableHandling(v);
     v->Handling(ddvhTRead, true);
     if (r.handling == Handling::ReadWrite) v->Handling(ddvhTWrite, true);
   }
-  fillType(v, r);
+  fillType(c, v, r);
   if (r.constantUnit) v->ConstantUnit(*r.constantUnit);
   if (r.rule) r.rule(c, v);
   if (r.label) v->Label(*r.label);
@@ -78,6 +81,8 @@ ComPtr<_CVariable> fillVireoVariable(const Context& c, _CVariable* v) {
   if (!r.postReadActions.empty()) v->PostReadActions(actionList(r.postReadActions).get());
   if (!r.preWriteActions.empty()) v->PreWriteActions(actionList(r.preWriteActions).get());
   if (!r.postWriteActions.empty()) v->PostWriteActions(actionList(r.postWriteActions).get());
+  if (!r.postEditActions.empty()) v->PostEditActions(actionList(r.postEditActions).get());
+  if (r.lastRule) r.lastRule(c, v);
   return v;
 }
 

@@ -11,9 +11,10 @@
 //   integer 1, "%G" for both formats and one range without bounds, then the record's own
 //   formats; enumerations take MaxEnumIndex (their highest value; above 0 a fresh set) and
 //   one enumerator per row, under its own value, in row order.
+// - The format rules replace the display, then the edit format (numeric kinds).
 // - Then the constant unit, the record's rule (a procedure for what depends on other
-//   variables; an error it raises ends the fill here), label, help, default value and the
-//   action lists (each name added in front, so a list holds its names in reverse order).
+//   variables; an error it raises ends the fill here), label, help, the action lists (each
+//   name added in front, so a list holds its names in reverse order) and the last rule.
 // - An attribute the record leaves unset (nullopt) keeps what the object holds.
 #pragma once
 
@@ -37,6 +38,9 @@ struct EnumRow {
   std::string_view help = {};
 };
 
+// A format that depends on other variables.
+using FormatRule = std::string_view (*)(const DriverFramework::Context&);
+
 struct VarRecord {
   VXRHartTypes::enumDDVariableType kind;
   std::int16_t size = 0;  // 0: none set
@@ -44,6 +48,8 @@ struct VarRecord {
   Handling handling = Handling::ReadOnly;
   std::string_view displayFormat = {};  // the numeric default "%G" when empty
   std::string_view editFormat = {};
+  FormatRule displayRule = nullptr;  // replaces the display format
+  FormatRule editRule = nullptr;     // replaces the edit format
   std::optional<std::string_view> label = {};
   std::optional<std::string_view> help = {};
   std::optional<std::string_view> constantUnit = {};
@@ -52,10 +58,14 @@ struct VarRecord {
   std::span<const std::string_view> postReadActions = {};
   std::span<const std::string_view> preWriteActions = {};
   std::span<const std::string_view> postWriteActions = {};
+  std::span<const std::string_view> postEditActions = {};
+  // Runs last: what depends on other variables after the action lists.
+  DriverFramework::Procedure<VXRHartTypes::_CVariable> lastRule = nullptr;
   // Runs first: the validity of a conditional variable, which its attributes repeat.
   DriverFramework::Procedure<VXRHartTypes::_CVariable> validity = nullptr;
-  // A second class bit (device variables that are also dynamic, ...).
+  // Further class bits (device variables that are also dynamic, ...).
   std::optional<VXRHartTypes::enumDDVariableClassType> alsoClass = {};
+  std::optional<VXRHartTypes::enumDDVariableClassType> thirdClass = {};
 };
 
 plat::ComPtr<VXRHartTypes::_CVariable> fillVireoVariable(const DriverFramework::Context&,

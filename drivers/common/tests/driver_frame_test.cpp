@@ -12,6 +12,7 @@
 #include "drivers/common/tables.h"
 #include "interfaces/hartcomps/workerdb.h"
 #include "platform/automation/collection.h"
+#include "platform/win/picture.h"
 #include "testing/doubles/component_container.h"
 #include "testing/doubles/scripted_kernel.h"
 #include "testing/test_driver/test_driver.h"
@@ -230,6 +231,25 @@ TEST(TestDriverInformation, AnswersItsIdentity) {
   EXPECT_EQ(description, "d");
 }
 
+TEST(TestDriverInformation, AnswersItsIconsAsNewPictures) {
+  auto info = plat::query<IKernelInformation>(
+      plat::CreateObject(testing_support::kTestDriverKernelInformation));
+  ASSERT_TRUE(info);
+  for (plat::ComPtr<plat::Unknown> icon : {info->ManufacturerIcon(), info->DeviceIcon()}) {
+    auto picture = plat::query<plat::IPicture>(icon);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->Type(), plat::PictureType::Icon);
+    EXPECT_EQ(picture->Width(), 32);
+    EXPECT_EQ(picture->Height(), 32);
+    const plat::PictureImage& image = picture->Image();
+    EXPECT_EQ(image.bitsPerPixel, 4);
+    EXPECT_EQ(image.palette.size(), 16u);
+    EXPECT_EQ(image.pixels.front(), 0xCC);       // the frame's corner
+    EXPECT_EQ(image.pixels[16 * 16 + 8], 0xFF);  // the middle
+  }
+  EXPECT_NE(info->DeviceIcon().get(), info->DeviceIcon().get());
+}
+
 TEST(TestDriverTables, AreConsistent) {
   EXPECT_EQ(DriverFramework::consistencyFindings(VXRHCRVTestDriver::kDriver),
             std::vector<std::string>{});
@@ -270,6 +290,8 @@ TEST(DriverIdentity, NamesTheServerAfterItsProjectAndFindsItsFolder) {
   EXPECT_EQ(info->GetLocalVersion().size(), 12u);
   EXPECT_EQ(info->StdMenuEntry(Status), "DTM_Diagnosis");
   EXPECT_EQ(info->StdMenuEntry(static_cast<enumStdMenuEntrys>(5)), "");
+  EXPECT_FALSE(info->ManufacturerIcon());  // an identity without images
+  EXPECT_FALSE(info->DeviceIcon());
 }
 
 TEST(MenuRecords, AConditionalItemStandsOnlyWhileItsConditionHolds) {

@@ -65,6 +65,7 @@ struct Shape {
   const char* help;
   const char* displayFormat;  // null: not numeric
   std::int32_t enumerators;
+  const char* editFormat = "%G";
 };
 
 // One variable of every shape; the help "~" stands for the duration help.
@@ -219,6 +220,72 @@ TEST_F(VireoVariables, FillEveryShapeOfAttributes) {
        "%G",
        0},
       {"Lastreadunit", ddvTEnumerator, 1, {ddvCLocal}, H::ReadOnly, false, "Unit", "", nullptr, 2},
+      {"MaxTemp",
+       ddvTInt,
+       2,
+       {ddvCDevice, ddvCDynamic, ddvCDiagnostic},
+       H::ReadOnly,
+       true,
+       "Max Temperature",
+       "Maximum temperature measured in the electronics compartment.",
+       "4i",
+       0,
+       "%G"},
+      {"MZq3_Corr",
+       ddvTInt,
+       2,
+       {ddvCCorrection},
+       H::ReadWrite,
+       true,
+       "Zq3 Correction",
+       "For Zq3 probes, enter distance correction in mm.  Value entered at factory is suitable "
+       "for most installations.  Refer to I & O manual before adjusting.",
+       "4i",
+       0,
+       "4i"},
+      {"BlockPosition",
+       ddvTInt,
+       2,
+       {ddvCDevice},
+       H::ReadOnly,
+       true,
+       "Blocking Distance",
+       "",
+       "%G",
+       0},
+      {"Sensitivity_test",
+       ddvTUnsigned,
+       1,
+       {ddvCDevice},
+       H::ReadWrite,
+       false,
+       "Sensitivity",
+       "Sensitivity of instrument to surface of material in vessel. Default setting is suitable "
+       "for most installations. Refer to I & O manual before adjusting.",
+       "%G",
+       0},
+      {"loopCurrent",
+       ddvTFloat,
+       0,
+       {ddvCAnalogOutput, ddvCDynamic},
+       H::ReadWrite,
+       true,
+       "Loop current",
+       "Loop Current- loop current value as perceived by the device.",
+       ".2f",
+       0,
+       "8.2f"},
+      {"pv_analog_value",
+       ddvTFloat,
+       0,
+       {ddvCCorrection, ddvCDynamic},
+       H::ReadOnly,
+       true,
+       "Loop",
+       "",
+       "5.2f",
+       0,
+       "5.2f"},
   };
   for (const Shape& s : shapes) {
     SCOPED_TRACE(s.name);
@@ -240,7 +307,7 @@ TEST_F(VireoVariables, FillEveryShapeOfAttributes) {
     EXPECT_EQ(v->Help(), std::string(s.help) == "~" ? durationHelp : s.help);
     if (s.displayFormat) {
       EXPECT_EQ(t->DisplayFormat(), s.displayFormat);
-      EXPECT_EQ(t->EditFormat(), "%G");
+      EXPECT_EQ(t->EditFormat(), s.editFormat);
       EXPECT_EQ(t->MaxRangeNo(), 0);
       EXPECT_TRUE(t->ScalingFactor().identical(plat::Variant(static_cast<std::int16_t>(1))));
     }
@@ -359,6 +426,139 @@ TEST_F(VireoVariables, ASecondFillGivesTheSameAttributes) {
   EXPECT_EQ(attrs("echoXval9", w)->TypeInfo()->Kind(), ddvTFloat);
 }
 
+TEST_F(VireoVariables, LengthsTakeTheirFormatFromTheLevelUnit) {
+  const struct {
+    std::int32_t unit;
+    const char* format;
+    std::size_t reads;
+  } cases[] = {{47, ".1f", 2}, {48, ".1f", 2}, {44, ".2f", 3}, {45, ".3f", 3}, {0, ".3f", 3}};
+  for (const auto& c : cases) {
+    for (const char* name : {"level_value", "ifclvl_value", "level_USL", "upperRange_value_1"}) {
+      kernel = plat::makeObject<ScriptedKernel>();
+      holds("level_units", plat::Variant(c.unit));
+      holds("MeasType", plat::Variant(0));
+      holds("primary_variable_code", plat::Variant(0));
+      ComPtr<_CType> t = attrs(name)->TypeInfo();
+      EXPECT_EQ(t->DisplayFormat(), c.format) << name << " " << c.unit;
+      EXPECT_EQ(t->EditFormat(), "%G") << name;
+      EXPECT_EQ(readsOf("level_units"), c.reads) << name << " " << c.unit;
+    }
+    // Set points and the trim level take the rule for both formats, each with reads of its own.
+    kernel = plat::makeObject<ScriptedKernel>();
+    holds("level_units", plat::Variant(c.unit));
+    ComPtr<_CType> t = attrs("lvl_set20mA")->TypeInfo();
+    EXPECT_EQ(t->DisplayFormat(), c.format);
+    EXPECT_EQ(t->EditFormat(), c.format);
+    EXPECT_EQ(readsOf("level_units"), 2 * c.reads);
+  }
+  const struct {
+    std::int32_t unit;
+    const char* format;
+  } volumes[] = {{112, ".1f"}, {40, ".1f"}, {41, ".1f"}, {43, ".0f"}};
+  for (const auto& c : volumes) {
+    kernel = plat::makeObject<ScriptedKernel>();
+    holds("volume_units", plat::Variant(c.unit));
+    EXPECT_EQ(attrs("volume_MinimumSpan")->TypeInfo()->DisplayFormat(), c.format) << c.unit;
+    EXPECT_EQ(readsOf("volume_units"), 3u);
+  }
+}
+
+TEST_F(VireoVariables, TheLevelsPostReadListFollowsTheMeasurementType) {
+  const struct {
+    std::int32_t measType;
+    std::vector<std::string> actions;
+  } cases[] = {{0, {"Trigger_Header_LED"}},
+               {1, {"update_volume_value_header", "Trigger_Header_LED"}},
+               {2, {"Trigger_Header_LED"}},
+               {3, {"update_volume_value_header", "Trigger_Header_LED"}},
+               {9, {"Trigger_Header_LED"}}};
+  for (const auto& c : cases) {
+    kernel = plat::makeObject<ScriptedKernel>();
+    holds("level_units", plat::Variant(45));
+    holds("MeasType", plat::Variant(c.measType));
+    ComPtr<_CDefinitionList> list = attrs("level_value")->PostReadActions();
+    std::vector<std::string> names;
+    for (std::int32_t i = 1; i <= list->Count(); ++i)
+      names.push_back(list->Item(plat::Variant(i))->Name());
+    EXPECT_EQ(names, c.actions) << c.measType;
+    EXPECT_EQ(readsOf("MeasType"), 2u);
+  }
+}
+
+TEST_F(VireoVariables, ThePrimaryVariablesDigitalValueIsLabelledByItsCode) {
+  const char* labels[] = {"Level", "Volume", "IfcLvl", "IfcVol", "IfcVol"};
+  const std::int32_t codes[] = {0, 1, 2, 3, 250};
+  for (int i = 0; i < 5; ++i) {
+    kernel = plat::makeObject<ScriptedKernel>();
+    holds("primary_variable_code", plat::Variant(codes[i]));
+    holds("pv_digital_units", plat::Variant(45));
+    holds("level_units", plat::Variant(44));
+    ComPtr<_CVariable> v = attrs("pv_digital_value");
+    EXPECT_EQ(v->Label(), labels[i]);
+    EXPECT_EQ(v->TypeInfo()->DisplayFormat(), ".2f");
+    EXPECT_EQ(readsOf("pv_digital_units"), 4u);
+  }
+}
+
+TEST_F(VireoVariables, AFailedReadLeavesTheVariableValidAndItsFormatGeneral) {
+  auto v = create<_CVariable>();
+  v->Validity(false);
+  EXPECT_NE(testing_support::errorOf([&] { attrs("upperRange_value_1", v); }), 0);
+  EXPECT_TRUE(v->Validity());
+  holds("primary_variable_code", plat::Variant(0));
+  auto w = create<_CVariable>();
+  EXPECT_NE(testing_support::errorOf([&] { attrs("upperRange_value_1", w); }), 0);
+  EXPECT_EQ(w->TypeInfo()->DisplayFormat(), "%G");
+  EXPECT_TRUE(w->Validity());
+}
+
+TEST_F(VireoVariables, StrappingPointsNameTheirPartnerAndFollowTheUnits) {
+  holds("MeasType", plat::Variant(1));
+  holds("level_units", plat::Variant(44));
+  ComPtr<_CVariable> level = attrs("LvlPt20");
+  EXPECT_EQ(level->Label(), "Point 20 Level");
+  EXPECT_EQ(level->Help(), "Strapping table level entry corresponding to VolPt20.");
+  EXPECT_EQ(level->TypeInfo()->DisplayFormat(), ".2f");
+  EXPECT_EQ(level->TypeInfo()->EditFormat(), ".2f");
+  EXPECT_TRUE(level->Validity());
+  EXPECT_TRUE(level->Handling(ddvhTWrite));
+  EXPECT_EQ(readsOf("MeasType"), 2u);
+  EXPECT_EQ(readsOf("level_units"), 6u);
+
+  holds("MeasType", plat::Variant(2));
+  ComPtr<_CVariable> volume = attrs("VolPt01");
+  EXPECT_EQ(volume->Label(), "Point 01 Volume");
+  EXPECT_EQ(volume->Help(), "Strapping table volume entry corresponding to LvlPt01.");
+  EXPECT_EQ(volume->TypeInfo()->DisplayFormat(), ".2f");
+  EXPECT_FALSE(volume->Validity());
+
+  ComPtr<_CVariable> length = attrs("StrapTblLength");
+  EXPECT_EQ(length->TypeInfo()->Kind(), ddvTInt);
+  EXPECT_EQ(length->Label(), "Strap Table Length");
+  EXPECT_TRUE(length->Validity());
+}
+
+TEST_F(VireoVariables, TheHeaderLedsHandlingFollowsItsColour) {
+  const struct {
+    std::int32_t colour;
+    bool read, write;
+    std::size_t reads;
+  } cases[] = {{1, true, false, 1}, {2, false, true, 2}, {3, true, true, 2}, {0, true, true, 2}};
+  for (const auto& c : cases) {
+    kernel = plat::makeObject<ScriptedKernel>();
+    holds("DTM_LED_Handling", plat::Variant(c.colour));
+    ComPtr<_CVariable> led = attrs("DTM_Header_LED");
+    EXPECT_EQ(led->Handling(ddvhTRead), c.read) << c.colour;
+    EXPECT_EQ(led->Handling(ddvhTWrite), c.write) << c.colour;
+    EXPECT_EQ(readsOf("DTM_LED_Handling"), c.reads) << c.colour;
+    EXPECT_EQ(led->Label(), "Device Status");
+    ComPtr<_CType> t = led->TypeInfo();
+    EXPECT_EQ(t->EnumeratorSet()->Count(), 33);
+    EXPECT_EQ(t->Enumerators(16)->Description(), "Software Failure");
+    EXPECT_EQ(t->Enumerators(17)->Description(), "System Warning");
+  }
+}
+
 // The 47 conditional variables follow MeasType or primary_variable_code, read twice per run.
 TEST_F(VireoVariables, ValidityFollowsTheSelectors) {
   std::vector<std::string> volume, interfaceValues = {"IfcMedium", "IfcLvlTicks"};
@@ -415,6 +615,45 @@ TEST_F(VireoVariables, UnconditionalValidityKeepsWhatTheObjectHolds) {
   v->Validity(false);
   EXPECT_NE(testing_support::errorOf([&] { validity("LvlPt07", v); }), 0);
   EXPECT_TRUE(v->Validity());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(VireoArrays, FillAFreshElementListEachTime) {
+  ComPtr<IDDDataModel> dm =
+      plat::query<IDDDataModel>(plat::CreateObject("VXRHCRV56E50202.DDDataModel"));
+  auto a = create<_CArray>();
+  dm->ComputeArrayAttrs(nullptr, nullptr, "adjyvalues", a.get());
+  ComPtr<_CElementList> first = a->Elements();
+  dm->ComputeArrayAttrs(nullptr, nullptr, "adjyvalues", a.get());
+  EXPECT_EQ(a->Elements()->Count(), 384);
+  EXPECT_EQ(first->Count(), 384);
+  EXPECT_NE(first.get(), a->Elements().get());
+  EXPECT_EQ(a->Label(), "");
+  EXPECT_EQ(a->Help(), "");
+
+  auto pv = create<_CArray>(), dv = create<_CArray>();
+  dm->ComputeArrayAttrs(nullptr, nullptr, "PVdeviceVariables", pv.get());
+  dm->ComputeArrayAttrs(nullptr, nullptr, "deviceVariables", dv.get());
+  EXPECT_EQ(pv->Elements()->ToString(3).str(), dv->Elements()->ToString(3).str());
+  ComPtr<_CElement> level = dv->Elements()->Item(plat::Variant(1));
+  EXPECT_EQ(level->Value(), 0);
+  EXPECT_EQ(level->Description(), "Level");
+  EXPECT_EQ(level->Definition()->Kind(), ddoKCollectionDef);
+
+  auto dyn = create<_CArray>();
+  dm->ComputeArrayAttrs(nullptr, nullptr, "dynamic_variables", dyn.get());
+  ComPtr<_CElement> qv = dyn->Elements()->Item(plat::Variant(4));
+  EXPECT_EQ(qv->Value(), 3);
+  EXPECT_EQ(qv->Definition()->Name(), "quaternary_variable");
+  EXPECT_EQ(qv->Description(), "QV");
+  EXPECT_TRUE(qv->Help().starts_with("4th Variable- "));
+
+  auto other = create<_CArray>();
+  dm->ComputeArrayAttrs(nullptr, nullptr, "Xvalues", other.get());
+  EXPECT_EQ(other->Elements()->Count(), 0);
 }
 
 }  // namespace
