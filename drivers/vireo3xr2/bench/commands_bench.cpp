@@ -5,25 +5,22 @@
 
 #include "drivers/vireo3xr2/content.h"
 #include "drivers/vireo3xr2/driver.h"
-#include "stdlib/kernel/tests/kernel_model.h"
+#include "drivers/vireo3xr2/tests/vireo_kernel_model.h"
 
 namespace {
 
 using namespace VXRHartTypes;
-using kernel_tests::def;
+using vireo_tests::VireoKernelModel;
 
-struct VireoKernel : kernel_tests::KernelModel {
+// The dynamic variables assigned and the device variable codes set, as a read would give them.
+struct VireoKernel : VireoKernelModel {
   VireoKernel() {
-    kernel->InitializeDB("VXRHCRV56E50202.DDDataModel");
     const char* codes[] = {
         "primary_variable_code",    "secondary_variable_code", "tertiary_variable_code",
         "quaternary_variable_code", "device_variable_code_1",  "device_variable_code_2",
         "device_variable_code_3",   "device_variable_code_4",  "device_variable_code"};
     std::int32_t code = 0;
-    for (const char* name : codes) {
-      db->WriteValue(def(name).get(), plat::Variant(code++ % 4));
-      db->SetVariableAvailable(def(name).get(), true);
-    }
+    for (const char* name : codes) holds(name, plat::Variant(code++ % 4));
   }
 };
 
@@ -33,7 +30,7 @@ void FillEveryCommand(benchmark::State& state) {
   for (auto _ : state) {
     for (const auto& b : bindings) {
       auto c = create<_CCommand>();
-      c->Definition(def(b.name, ddoKCommandDef).get());
+      c->Definition(VireoKernelModel::def(b.name, ddoKCommandDef).get());
       const DriverFramework::Context context{k.kernel.get(), k.model.get(), b.name,
                                              VXRHCRV56E50202::kDriver, b.record};
       benchmark::DoNotOptimize(b.procedure(context, c.get()));
@@ -46,7 +43,7 @@ BENCHMARK(FillEveryCommand)->Unit(benchmark::kMillisecond);
 // VolPt02 is read by read_lvlvol_01_02, the last of the list.
 void FindTheReadCommandOfTheLastCommand(benchmark::State& state) {
   VireoKernel k;
-  auto volume = def("VolPt02");
+  auto volume = VireoKernelModel::def("VolPt02");
   k.kernel->FindReadCommand(volume.get(), nullptr);  // fills the list once
   for (auto _ : state) benchmark::DoNotOptimize(k.kernel->FindReadCommand(volume.get(), nullptr));
 }

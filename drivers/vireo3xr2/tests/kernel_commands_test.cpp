@@ -5,28 +5,21 @@
 
 #include <string>
 
-#include "stdlib/kernel/tests/kernel_model.h"
+#include "drivers/vireo3xr2/tests/vireo_kernel_model.h"
 
 namespace {
 
 using namespace VXRHartTypes;
-using kernel_tests::def;
 using plat::ComPtr;
 using testing_support::replyBytes;
 
-class VireoCommandsOnTheKernel : public ::testing::Test, public kernel_tests::KernelModel {
+class VireoCommandsOnTheKernel : public ::testing::Test, public vireo_tests::VireoKernelModel {
  protected:
-  VireoCommandsOnTheKernel() { kernel->InitializeDB("VXRHCRV56E50202.DDDataModel"); }
-
   ComPtr<_CCommand> command(std::string_view name) {
     return kernel->GetCommand(def(name, ddoKCommandDef).get());
   }
   ComPtr<_CVariable> stored(std::string_view name) {
     return db->ReadObject(def(name).get())->MakeVariable();
-  }
-  void holds(std::string_view name, const plat::Variant& value) {
-    db->WriteValue(def(name).get(), value);
-    db->SetVariableAvailable(def(name).get(), true);
   }
   // The command and transaction the kernel picks to read or write a variable.
   std::string reader(std::string_view variable) {
