@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "drivers/vireo3xr2/content.h"
-#include "drivers/vireo3xr2/driver.h"
+#include "drivers/vireo3xr2/driver_record.h"
 #include "drivers/vireo3xr2/tests/vireo_kernel_model.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "drivers/vireo3xr2/collection_block.h"
 #include "drivers/vireo3xr2/command_records.h"
 #include "drivers/vireo3xr2/content.h"
-#include "drivers/vireo3xr2/driver.h"
+#include "drivers/vireo3xr2/driver_record.h"
 #include "drivers/vireo3xr2/tests/reference_kernel.h"
 #include "platform/errors/errors.h"
 #include "testing/doubles/component_container.h"
