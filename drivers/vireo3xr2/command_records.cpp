@@ -1,6 +1,8 @@
 // The response codes of the model Vireo 3x R2 and the filler of its command records.
 #include "drivers/vireo3xr2/command_records.h"
 
+#include <vector>
+
 namespace Vireo3xR2 {
 
 using namespace VXRHartTypes;
@@ -167,17 +169,9 @@ ComPtr<_CCommand> fillDeviceCommand(const Context& c, _CCommand* obj) {
     t->Reply(itemList(c, tr.reply, kStatusItems).get());
     transactions->Insert(t.get());
   }
-  auto codes = create<_CResponseCodeSet>();
-  for (Rc key : r.codes) {
-    const ResponseCodeRow& rc = responseCode(key);
-    auto code = create<_CResponseCode>();
-    code->Value(rc.value);
-    code->Kind(rc.kind);
-    code->Description(rc.description);
-    code->Help(rc.help);
-    codes->Add(code.get());
-  }
-  obj->ResponseCodes(codes.get());
+  std::vector<ResponseCodeRow> codes;
+  for (Rc key : r.codes) codes.push_back(responseCode(key));
+  obj->ResponseCodes(DriverFramework::responseCodeSet(codes).get());
   return obj;
 }
 
