@@ -129,16 +129,7 @@ ComPtr<_CCommand> fillCommand(const Context& c, _CCommand* obj) {
     transactions->Add(t.get());
   }
   obj->Transactions(transactions.get());
-  auto codes = create<_CResponseCodeSet>();
-  for (const ResponseCodeRow& rc : r.responseCodes) {
-    auto code = create<_CResponseCode>();
-    code->Value(rc.value);
-    code->Kind(rc.kind);
-    code->Description(rc.description);
-    code->Help(rc.help);
-    codes->Add(code.get());
-  }
-  obj->ResponseCodes(codes.get());
+  obj->ResponseCodes(responseCodeSet(r.responseCodes).get());
   return obj;
 }
 
@@ -235,6 +226,19 @@ ComPtr<_CWriteAsOne> fillWriteAsOne(const Context& c, _CWriteAsOne* obj) {
   }
   obj->Modified(items.get());
   return obj;
+}
+
+ComPtr<_CResponseCodeSet> responseCodeSet(std::span<const ResponseCodeRow> rows) {
+  auto codes = create<_CResponseCodeSet>();
+  for (const ResponseCodeRow& rc : rows) {
+    auto code = create<_CResponseCode>();
+    code->Value(rc.value);
+    code->Kind(rc.kind);
+    code->Description(rc.description);
+    code->Help(rc.help);
+    codes->Add(code.get());
+  }
+  return codes;
 }
 
 ComPtr<_CVariable> keepVariableValidity(const Context&, _CVariable* obj) { return obj; }

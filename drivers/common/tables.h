@@ -169,6 +169,9 @@ plat::ComPtr<VXRHartTypes::_CRefresh> fillRefresh(const Context&, VXRHartTypes::
 plat::ComPtr<VXRHartTypes::_CUnit> fillUnit(const Context&, VXRHartTypes::_CUnit*);
 plat::ComPtr<VXRHartTypes::_CWriteAsOne> fillWriteAsOne(const Context&,
                                                         VXRHartTypes::_CWriteAsOne*);
+// A new response-code set of the rows, added in their order.
+plat::ComPtr<VXRHartTypes::_CResponseCodeSet> responseCodeSet(
+    std::span<const ResponseCodeRow> rows);
 // A validity procedure that leaves Validity as it is.
 plat::ComPtr<VXRHartTypes::_CVariable> keepVariableValidity(const Context&,
                                                             VXRHartTypes::_CVariable*);
