@@ -35,6 +35,8 @@ void fillType(const Context& c, _CVariable* v, const VarRecord& r) {
     t->MaxRangeNo(0);
     if (!r.displayFormat.empty()) t->DisplayFormat(r.displayFormat);
     if (!r.editFormat.empty()) t->EditFormat(r.editFormat);
+    if (r.minValue) t->MinValues(0, plat::Variant(*r.minValue));
+    if (r.maxValue) t->MaxValues(0, plat::Variant(*r.maxValue));
     if (r.displayRule) t->DisplayFormat(r.displayRule(c));
     if (r.editRule) t->EditFormat(r.editRule(c));
   }
@@ -70,8 +72,8 @@ ComPtr<_CVariable> fillVireoVariable(const Context& c, _CVariable* v) {
   if (r.thirdClass) classes->ClassInfo(*r.thirdClass, true);
   if (r.handling != Handling::Untouched) {
     DriverFramework::ClearVariableHandling(v);
-    v->Handling(ddvhTRead, true);
-    if (r.handling == Handling::ReadWrite) v->Handling(ddvhTWrite, true);
+    if (r.handling != Handling::WriteOnly) v->Handling(ddvhTRead, true);
+    if (r.handling != Handling::ReadOnly) v->Handling(ddvhTWrite, true);
   }
   fillType(c, v, r);
   if (r.constantUnit) v->ConstantUnit(*r.constantUnit);

@@ -1206,11 +1206,225 @@ constexpr auto kMeasuredAttrs =
                var("RunTime", kMeasured[7]),     var("MaxTemp", kMeasured[8]),
                var("MinTemp", kMeasured[9]),     var("ElecTemp", kMeasured[10])};
 
+// ---- HART identity, revisions and passwords
+// ------------------------------------------------------
+
+constexpr std::string_view kDeviceIdHelp =
+    "Field Device Identification- Uniquely identifies the Field Device when combined with the "
+    "Manufacturer Identification and Device Type. Therefore, this variable cannot be modified by "
+    "the Host user."
+    "|fr|Identification de l'appareil- Identifie l'appareil de terrain de manière unique en "
+    "combinaison avec l'identification du fabricant et le type d'appareil. Cette variable ne "
+    "peut donc pas être modifiée par l'utilisateur."
+    "|de|Geräte-Identifikation- Kennzeichnet das Feldgerät zusammen mit der Herstellerkennung "
+    "und dem Gerätetyp eindeutig. Diese Variable kann daher vom Anwender nicht geändert werden."
+    "|kt|fi-rudo debaisu sikibetu - me-ka- sikibetu to debaisu taipu to kumiawasete fi-rudo "
+    "debaisu wo itii ni sikibetusimasu. sitagatte kono hennsuu wa yu-za- ga hennkou dekimasenn.";
+constexpr std::string_view kPasswordHelp =
+    "Certain parameters are password protected to prevent access by the user. Parameters that "
+    "should never be changed by the user are protected with the Factory password.  Some "
+    "parameters intended for field use that may be changed in special, controlled situations "
+    "require the Superuser password.";
+constexpr std::string_view kAssignDeviceIdLocal[] = {"assign_dev_id_lcl"};
+constexpr std::string_view kAssignDeviceId[] = {"assign_dev_id"};
+constexpr std::string_view kClearEnteredPassword[] = {"clear_EnteredPassword"};
+
+constexpr VarRecord identity(enumDDVariableClassType cls, Handling handling, std::int16_t size,
+                             std::string_view label, std::optional<std::string_view> help) {
+  return {.kind = ddvTUnsigned,
+          .size = size,
+          .classes = cls,
+          .handling = handling,
+          .label = label,
+          .help = help};
+}
+constexpr auto R = Handling::ReadOnly, RW = Handling::ReadWrite, Keep = Handling::Untouched;
+constexpr VarRecord kDeviceId{.kind = ddvTUnsigned,
+                              .size = 3,
+                              .classes = ddvCDevice,
+                              .label = "Device ID",
+                              .help = kDeviceIdHelp,
+                              .postReadActions = kAssignDeviceIdLocal};
+constexpr VarRecord kDeviceIdLocal{.kind = ddvTUnsigned,
+                                   .size = 4,
+                                   .handling = RW,
+                                   .label = "Dev id|fr|Id app|de|Geräte-ID|kt|debaisu .b.ID.e.",
+                                   .help = kDeviceIdHelp,
+                                   .postEditActions = kAssignDeviceId};
+constexpr VarRecord kPollingAddress{
+    .kind = ddvTUnsigned,
+    .size = 1,
+    .classes = ddvCHart,
+    .handling = Keep,
+    .maxValue = 63,
+    .label = "Poll Address",
+    .help =
+        "Polling Address- Address used by the Host to identify a Field Device, and changeable "
+        "by the User to control: the Multidrop Mode for Analog Output 1), and the Analog "
+        "Output Fixed Mode of Analog Output 1)."
+        "|fr|Adresse d'interrogation- Adresse par laquelle l'hôte identifie un appareil de "
+        "terrain, modifiable par l'utilisateur pour commander : le mode multipoint de la "
+        "sortie analogique 1), et le mode fixe de la sortie analogique 1)."
+        "|de|Abfrageadresse- Adresse, mit der der Host ein Feldgerät erkennt; vom Anwender "
+        "änderbar, um zu steuern: den Multidrop-Betrieb des Analogausgangs 1) und den "
+        "Festwertbetrieb des Analogausgangs 1)."
+        "|kt|po-ringu adoresu - hosuto ga fi-rudo debaisu wo sikibetusuru adoresu desu. "
+        "yu-za- ga hennkousite .b.AO1.e. no maruti doroppu mo-do to koteimo-do wo "
+        "seigyo dekimasu."};
+constexpr VarRecord kRequestPreambles = identity(
+    ddvCHart, R, 1, "Num req preams|fr|Nb préamb req|de|Anz Anf-Präamb|kt|youkyuu puriannburu su",
+    "Number of Request Preambles- Number of Preambles required from the Host request by the "
+    "Field Device."
+    "|fr|Nombre de préambules de requête- Nombre de préambules que l'appareil de terrain exige "
+    "dans la requête de l'hôte."
+    "|de|Anzahl Anfrage-Präambeln- Anzahl der Präambeln, die das Feldgerät in der Anfrage des "
+    "Hosts verlangt."
+    "|kt|youkyuu puriannburu su - fi-rudo debaisu ga hosuto no youkyuu ni hitsuyou to suru "
+    "puriannburu no kazu desu.");
+constexpr VarRecord kResponsePreambles{
+    .kind = ddvTUnsigned,
+    .size = 1,
+    .classes = ddvCHart,
+    .minValue = 5,
+    .maxValue = 20,
+    .label = "Num resp preams|fr|Nb préamb rép|de|Anz Antw-Präamb|kt|outou puriannburu su",
+    .help =
+        "Number of Response Preambles- Number of Preambles to be sent in the response message "
+        "from the Field Device to the Host."
+        "|fr|Nombre de préambules de réponse- Nombre de préambules à envoyer dans le message "
+        "de réponse de l'appareil de terrain à l'hôte."
+        "|de|Anzahl Antwort-Präambeln- Anzahl der Präambeln, die das Feldgerät in seiner "
+        "Antwort an den Host sendet."
+        "|kt|outou puriannburu su - fi-rudo debaisu kara hosuto he no outou messe-zi de "
+        "soushinsuru puriannburu no kazu desu."};
+constexpr VarRecord kUniversalRevision{
+    .kind = ddvTUnsigned,
+    .size = 1,
+    .classes = ddvCHart,
+    .minValue = 6,
+    .label = "Universal rev|fr|Rév universelle|de|Univ.-Rev.|kt|yuniba-saru .b.rev.e.",
+    .help =
+        "Universal Revision- Revision of the Universal Device Description, that the Field "
+        "Device conforms to."
+        "|fr|Révision universelle- Révision de la description universelle d'appareil à "
+        "laquelle l'appareil de terrain est conforme."
+        "|de|Universal-Revision- Revision der universellen Gerätebeschreibung, der das "
+        "Feldgerät entspricht."
+        "|kt|yuniba-saru ribizyonn - fi-rudo debaisu ga zyunkyosuru yuniba-saru debaisu "
+        "dhisukuripusyonn no ribizyonn desu."};
+constexpr VarRecord kTransmitterRevision = identity(
+    ddvCHart, R, 1, "Fld dev rev|fr|Rév app|de|Feldger.-Rev.|kt|fi-rudo debaisu .b.rev.e.",
+    "Field Device Revision- Revision of the Field Device Specific Device Description, that the "
+    "Field Device conforms to."
+    "|fr|Révision de l'appareil- Révision de la description spécifique de l'appareil de terrain "
+    "à laquelle l'appareil est conforme."
+    "|de|Feldgeräte-Revision- Revision der gerätespezifischen Gerätebeschreibung, der das "
+    "Feldgerät entspricht."
+    "|kt|fi-rudo debaisu ribizyonn - fi-rudo debaisu ga zyunkyosuru debaisu koyuu no debaisu "
+    "dhisukuripusyonn no ribizyonn desu.");
+constexpr VarRecord kSoftwareRevision = identity(
+    ddvCDevice, R, 1, "Software rev|fr|Rév logiciel|de|Software-Rev.|kt|sofutouea .b.rev.e.",
+    "Field Device Software Revision- This revision corresponds to the software or firmware, that "
+    "is embedded in the Field Device."
+    "|fr|Révision du logiciel- Cette révision correspond au logiciel ou micrologiciel intégré "
+    "dans l'appareil de terrain."
+    "|de|Software-Revision des Feldgeräts- Diese Revision entspricht der im Feldgerät "
+    "eingebetteten Software oder Firmware."
+    "|kt|fi-rudo debaisu sofutouea ribizyonn - fi-rudo debaisu ni kumikomareta sofutouea "
+    "mataha fa-muuea no ribizyonn desu.");
+constexpr VarRecord kHardwareRevision = identity(
+    ddvCDevice, R, 1, "Hardware rev|fr|Rév matériel|de|Hardware-Rev.|kt|ha-doue .b.rev.e.",
+    "Hardware Revision- Revision that corresponds to the electronics hardware of the Field "
+    "Device."
+    "|fr|Révision du matériel- Révision correspondant à l'électronique de l'appareil de terrain."
+    "|de|Hardware-Revision- Revision der Elektronik-Hardware des Feldgeräts."
+    "|kt|ha-douea ribizyonn - fi-rudo debaisu no denshi ha-douea no ribizyonn desu.");
+constexpr VarRecord kLocalTransmitterRevision =
+    identity(ddvCLocal, RW, 1, "local_transmitter_revision", {});
+constexpr VarRecord kTransmitterRevisionChecked =
+    identity(ddvCLocal, RW, 1, "transmitter_revision_checked", {});
+constexpr VarRecord kFinalAssemblyNumber{
+    .kind = ddvTUnsigned,
+    .size = 3,
+    .classes = ddvCDevice,
+    .handling = Keep,
+    .editFormat = "8u",
+    .maxValue = 16777215,
+    .label = "Final asmbly num|fr|N° assemblage|de|Endmontagenr.|kt|saisyuu kumitate banngou",
+    .help =
+        "Final Assembly Number- Number that is used for identification purposes, and is "
+        "associated with the overall Field Device."
+        "|fr|Numéro d'assemblage final- Numéro servant à l'identification, associé à "
+        "l'ensemble de l'appareil de terrain."
+        "|de|Endmontagenummer- Nummer zur Identifikation, die dem gesamten Feldgerät "
+        "zugeordnet ist."
+        "|kt|saisyuu kumitate banngou - sikibetu no tame ni siyousareru fi-rudo debaisu "
+        "zentai ni kanrennsita banngou desu."};
+constexpr VarRecord kConfigChangeCounter{
+    .kind = ddvTUnsigned,
+    .size = 2,
+    .classes = ddvCDevice,
+    .label = "Cfg chng count",
+    .help =
+        "Configuration Change Counter- This indicates the number of times the devices "
+        "configuration or calibration has been changed by a host application or from a local "
+        "operator interface.",
+    .alsoClass = ddvCDynamic};
+constexpr VarRecord kSensorSerialNumber =
+    identity(ddvCDevice, R, 3, "Snsr s/n|fr|N° série capt|de|Sensor-SN|kt|sennsa .b.s/n.e.", {});
+constexpr VarRecord kMaxDeviceVariables = identity(
+    ddvCDevice, R, 1, "Max dev vars",
+    "Maxium Number of Device Variables- This indicates the last Device Variable code that a host "
+    "application should expect to be found in the field device (e.g., when identifying the "
+    "Device Variables using Command 54).");
+constexpr VarRecord kUserPassword =
+    identity(ddvCDevice, RW, 2, "New User Password",
+             "Password required to change user parameter settings from keypad.");
+constexpr VarRecord kEnteredPassword{.kind = ddvTUnsigned,
+                                     .size = 2,
+                                     .classes = ddvCDevice,
+                                     .handling = Handling::WriteOnly,
+                                     .displayFormat = "3u",
+                                     .editFormat = "3u",
+                                     .label = "Enter Password",
+                                     .help = kPasswordHelp,
+                                     .alsoClass = ddvCService};
+constexpr VarRecord kLocalEnteredPassword{.kind = ddvTUnsigned,
+                                          .size = 2,
+                                          .handling = RW,
+                                          .displayFormat = "3u",
+                                          .editFormat = "3u",
+                                          .label = "Enter Password",
+                                          .help = kPasswordHelp,
+                                          .postEditActions = kClearEnteredPassword};
+
+constexpr auto kIdentity = std::array{
+    var("device_id", kDeviceId),
+    var("device_id_lcl", kDeviceIdLocal),
+    var("polling_address", kPollingAddress),
+    var("request_preambles", kRequestPreambles),
+    var("response_preambles", kResponsePreambles),
+    var("universal_revision", kUniversalRevision),
+    var("transmitter_revision", kTransmitterRevision),
+    var("software_revision", kSoftwareRevision),
+    var("hardware_revision", kHardwareRevision),
+    var("local_transmitter_revision", kLocalTransmitterRevision),
+    var("transmitter_revision_checked", kTransmitterRevisionChecked),
+    var("final_assembly_number", kFinalAssemblyNumber),
+    var("config_change_counter", kConfigChangeCounter),
+    var("sensor_serial_number", kSensorSerialNumber),
+    var("max_num_device_variables", kMaxDeviceVariables),
+    var("UserPassword", kUserPassword),
+    var("EnteredPassword", kEnteredPassword),
+    var("local_EnteredPassword", kLocalEnteredPassword),
+};
+
 // The attribute procedures of the variables, in DD order.
-constexpr auto kAttrs = inCatalogueOrder(
-    kNames, join(kEchoSamples, kEchoCurveHead, kEchoCurveAxes, kEventSummary, kEventTimes,
-                 kEventRows, kResetTypeAttrs, kHistoryRowAttrs, kHistorySummary, kProcessValues,
-                 kStrapping, kIndicators, kProbeAndSignal, kEchoMarkAttrs, kMeasuredAttrs));
+constexpr auto kAttrs =
+    inCatalogueOrder(kNames, join(kEchoSamples, kEchoCurveHead, kEchoCurveAxes, kEventSummary,
+                                  kEventTimes, kEventRows, kResetTypeAttrs, kHistoryRowAttrs,
+                                  kHistorySummary, kProcessValues, kStrapping, kIndicators,
+                                  kProbeAndSignal, kEchoMarkAttrs, kMeasuredAttrs, kIdentity));
 
 // ---- validity --------------------------------------------------------------------------------
 // The strapping table and the volume belong to the volume measurement types, the interface

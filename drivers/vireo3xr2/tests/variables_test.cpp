@@ -559,6 +559,37 @@ TEST_F(VireoVariables, TheHeaderLedsHandlingFollowsItsColour) {
   }
 }
 
+TEST_F(VireoVariables, IdentityLimitsAndPasswordHandling) {
+  const struct {
+    const char* name;
+    std::optional<std::int32_t> min, max;
+  } limits[] = {{"polling_address", std::nullopt, 63},
+                {"response_preambles", 5, 20},
+                {"universal_revision", 6, std::nullopt},
+                {"request_preambles", std::nullopt, std::nullopt},
+                {"final_assembly_number", std::nullopt, 16777215}};
+  for (const auto& l : limits) {
+    ComPtr<_CType> t = attrs(l.name)->TypeInfo();
+    EXPECT_EQ(t->MinValues(0).isNull() || t->MinValues(0).isEmpty(), !l.min) << l.name;
+    EXPECT_EQ(l.min.value_or(-1), l.min ? t->MinValues(0).toI4() : -1) << l.name;
+    EXPECT_EQ(t->MaxValues(0).isNull() || t->MaxValues(0).isEmpty(), !l.max) << l.name;
+    EXPECT_EQ(l.max.value_or(-1), l.max ? t->MaxValues(0).toI4() : -1) << l.name;
+  }
+  EXPECT_EQ(attrs("final_assembly_number")->TypeInfo()->EditFormat(), "8u");
+  ComPtr<_CVariable> entered = attrs("EnteredPassword");
+  EXPECT_FALSE(entered->Handling(ddvhTRead));
+  EXPECT_TRUE(entered->Handling(ddvhTWrite));
+  EXPECT_EQ(entered->TypeInfo()->DisplayFormat(), "3u");
+  EXPECT_EQ(classesOf(entered.get()),
+            (std::vector<enumDDVariableClassType>{ddvCDevice, ddvCService}));
+  ComPtr<_CVariable> local = attrs("local_EnteredPassword");
+  EXPECT_TRUE(local->Handling(ddvhTRead));
+  EXPECT_EQ(local->PostEditActions()->Item(plat::Variant(1))->Name(), "clear_EnteredPassword");
+  EXPECT_EQ(attrs("device_id")->TypeInfo()->Size(), 3);
+  EXPECT_EQ(attrs("device_id_lcl")->TypeInfo()->Size(), 4);
+  EXPECT_EQ(attrs("sensor_serial_number")->Help(), "");
+}
+
 // The 47 conditional variables follow MeasType or primary_variable_code, read twice per run.
 TEST_F(VireoVariables, ValidityFollowsTheSelectors) {
   std::vector<std::string> volume, interfaceValues = {"IfcMedium", "IfcLvlTicks"};
