@@ -590,6 +590,17 @@ TEST_F(VireoVariables, IdentityLimitsAndPasswordHandling) {
   EXPECT_EQ(attrs("sensor_serial_number")->Help(), "");
 }
 
+// The library keeps the value of a secret out of traces, dumps and audit trails; the three
+// password numbers are secret by their names.
+TEST_F(VireoVariables, PasswordNumbersAreSecretByName) {
+  for (const char* name : {"EnteredPassword", "local_EnteredPassword", "UserPassword"}) {
+    ComPtr<_CType> t = attrs(name)->TypeInfo();
+    EXPECT_EQ(t->Kind(), ddvTUnsigned) << name;
+    EXPECT_TRUE(isSecretVariable(t->Kind(), name)) << name;
+  }
+  EXPECT_FALSE(isSecretVariable(ddvTUnsigned, "device_id"));
+}
+
 // The 47 conditional variables follow MeasType or primary_variable_code, read twice per run.
 TEST_F(VireoVariables, ValidityFollowsTheSelectors) {
   std::vector<std::string> volume, interfaceValues = {"IfcMedium", "IfcLvlTicks"};
