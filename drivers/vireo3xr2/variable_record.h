@@ -56,6 +56,9 @@ struct VarRecord {
   std::optional<std::string_view> help = {};
   std::optional<std::string_view> constantUnit = {};
   std::span<const EnumRow> enumerators = {};
+  // The code table the descriptions are copied from, by value (read through the kernel for
+  // each entry); the entries' helps are then empty.
+  std::string_view copiedFrom = {};
   DriverFramework::Procedure<VXRHartTypes::_CVariable> rule = nullptr;
   std::span<const std::string_view> postReadActions = {};
   std::span<const std::string_view> preWriteActions = {};

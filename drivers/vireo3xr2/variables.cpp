@@ -1419,12 +1419,484 @@ constexpr auto kIdentity = std::array{
     var("local_EnteredPassword", kLocalEnteredPassword),
 };
 
+// ---- HART common tables and the settings that take their texts --------------------------------
+
+constexpr std::string_view kNotUsed = "Not used|fr|Non utilisé|de|Nicht benutzt|kt|misiyou";
+constexpr std::string_view kNone = "None|fr|Aucun|de|Keine|kt|nasi";
+constexpr std::string_view kUnknown = "Unknown|fr|Inconnu|de|Unbekannt|kt|fumei";
+constexpr std::string_view kSpecial = "Spcl|fr|Spéc|de|Spez|kt|tokusyu";
+constexpr std::string_view kReserved = "Reserved|fr|Réservé|de|Reserviert";
+
+constexpr EnumRow kTimeSetCodes[] = {{0, "Read receive time"}, {1, "Write date and time"}};
+constexpr EnumRow kPhysicalLayerTypeCodes[] = {{0, "Asynchronous (FSK)"}, {1, "Synchronous (PSK)"}};
+constexpr EnumRow kSiControlCodes[] = {{0, "None", "No restrictions"},
+                                       {1, "SI Only", "Restricted to SI Unit codes only"}};
+constexpr EnumRow kAnalogChannelFlags[] = {{0, "Analog Input Channel"},
+                                           {1, "Analog Output Channel"}};
+constexpr EnumRow kStandardizedStatus1Codes[] = {{1, kReserved}};
+constexpr EnumRow kStandardizedStatus2Codes[] = {{1, "Subdevice list changed"},
+                                                 {2, "Duplicate master detected"}};
+constexpr EnumRow kRealTimeClockFlagCodes[] = {
+    {1, "Non-Volatile Clock",
+     "When set the device contains a battery-backed clock. In this case, the clock does not need "
+     "to be reset if there is a power failure."},
+    {2, "Clock Uninitialized",
+     "The real-time clock has never been set with the date and time. For example, the clock is "
+     "volatile and power was removed from and restored to the device."}};
+constexpr EnumRow kMasterModeCode[] = {{0, "Secondary", "Secondary Master"},
+                                       {1, "Primary", "Primary Master"}};
+constexpr EnumRow kLoopCurrentModeCodes[] = {{0, "Disabled"}, {1, "Enabled"}};
+constexpr EnumRow kWriteDeviceVariableCodes[] = {{0, "Normal"}, {1, "Fixed value"}};
+constexpr EnumRow kExtendedDeviceStatusCodes[] = {
+    {1, "Maintenance required"}, {2, "Device variable alert"}, {4, "Critical Power Failure"}};
+constexpr EnumRow kStandardizedStatus3Codes[] = {
+    {1, "Capacity Denied",
+     "The device was unable to acquire the communication bandwidth required to support the Burst "
+     "Messaging specified"},
+    {4, "Bandwidth allocation pending"},
+    {8, "Block transfer pending"}};
+constexpr EnumRow kCaptureModeCodes[] = {{0, "Disabled"},
+                                         {1, "Enabled - Capture from specified field device"},
+                                         {2, "Enabled - Capture from burst messages"}};
+constexpr EnumRow kAnalogChannelFixedCodes[] = {{1, "Secondary Analog Channel Fixed"},
+                                                {2, "Tertiary Analog Channel Fixed"},
+                                                {4, "Quaternary Analog Channel Fixed"},
+                                                {8, "Quinary Analog Channel Fixed"}};
+constexpr EnumRow kTrimPointCodes[] = {{0, "Trim not supported"},
+                                       {1, "Lower trim point supported"},
+                                       {2, "Upper trim point supported"},
+                                       {3, "Lower and Upper trim point supported"}};
+constexpr EnumRow kLockDeviceCodes[] = {
+    {0, "Unlock"}, {1, "Temporary lock"}, {2, "Permanent lock"}, {3, "Lock all"}};
+constexpr EnumRow kAnalogChannelSaturatedCodes[] = {{1, "Secondary Analog Channel Saturated"},
+                                                    {2, "Tertiary Analog Channel Saturated"},
+                                                    {4, "Quaternary Analog Channel Saturated"},
+                                                    {8, "Quinary Analog Channel Saturated"}};
+constexpr EnumRow kLockDeviceStatusCodes[] = {{1, "Device is locked"},
+                                              {2, "Lock is permanent"},
+                                              {4, "Locked by primary master"},
+                                              {8, "Configuration cannot be changed"},
+                                              {16, "Locked by gateway"}};
+constexpr EnumRow kAnalogOutputNumbersCode[] = {{0, "Primary", "Primary Analog Channel"},
+                                                {1, "Secondary", "Secondary Analog Channel"},
+                                                {2, "Tertiary", "Tertiary Analog Channel"},
+                                                {3, "Quaternary", "Quaternary Analog Channel"},
+                                                {4, "Quinary", "Quinary Analog Channel"}};
+constexpr EnumRow kOperatingModeCode[] = {
+    {0, kReserved}, {250, kReserved}, {251, kReserved}, {252, kReserved}, {253, kReserved}};
+constexpr EnumRow kStandardizedStatus0Codes[] = {
+    {1, "Simulation active",
+     "The device is in simulation mode and the level output is not representative of the "
+     "process."},
+    {2, "Non-Volatile memory failure",
+     "The Non-Volatile memory check is invalid or maybe corrupt, or the battery of a "
+     "battery-backed memory has failed."},
+    {4, "Volatile memory error", "The RAM memory check is invalid or maybe corrupt"},
+    {8, "Watchdog reset executed", "A watchdog reset has been performed"},
+    {16, "Voltage conditions out of range", "A voltage condition is outside its allowable range"},
+    {32, "Environmental conditions out of range",
+     "An internal or environmental condition is beyond acceptable limits."},
+    {64, "Electronic failure", "A hardware problem not related to the sensor has been detected."}};
+// Two ISO 3166 letters as one number, the first letter in the high byte.
+constexpr std::int32_t country(char first, char second) { return first << 8 | second; }
+constexpr EnumRow kCountryCodeCodes[] = {{country('U', 'S'), "US", "United States of America"},
+                                         {country('J', 'P'), "JP", "Japan"},
+                                         {country('D', 'E'), "DE", "Germany"},
+                                         {country('F', 'R'), "FR", "France"},
+                                         {country('E', 'S'), "ES", "Spain"},
+                                         {country('R', 'U'), "RU", "Russian Federation"},
+                                         {country('C', 'N'), "CN", "People's Republic of China"}};
+static_assert(country('U', 'S') == 21843 && country('C', 'N') == 17230);
+constexpr EnumRow kFlagAssignment[] = {
+    {1, "Multisnsr dev|fr|App multicapt|de|Multisens.-Ger.|kt|maruti sennsa debaisu",
+     "Multi Sensor Field Device|fr|Appareil de terrain multicapteur|de|Multisensor-Feldgerät"
+     "|kt|maruti sennsa fi-rudo debaisu"},
+    {2,
+     "Command #39, EEPROM cntrl, required|fr|Commande #39, contrôle EEPROM, requise"
+     "|de|Kommando #39, EEPROM-Steuerung, erforderlich"
+     "|kt|.b.#39.e. komanndo, .b.EEPROM.e. seigyo ga hituyou"},
+    {4,
+     "Protocol bridge dev|fr|App passerelle protocole|de|Protokoll-Brückengerät"
+     "|kt|purotokoru burizzi debaisu"},
+    {8, "IEEE 802.15.4 2.4GHz DSSS with O-QPSK Modulation"},
+    {64, "PSK capable device"},
+    {128, "PSK w/ Loop current disabled"}};
+constexpr EnumRow kPhysicalSignalingCodes[] = {
+    {0, "Bell 202 current|fr|Bell 202 courant|de|Bell 202 Strom|kt|.b.Bell 202.e. dennryuu"},
+    {1, "Bell 202 voltage|fr|Bell 202 tension|de|Bell 202 Spannung|kt|.b.Bell 202.e. dennatu"},
+    {2, "RS-485|fr|RS-485|kt|.b.RS-485.e."},
+    {3, "RS-232|fr|RS-232|de|RS-232|kt|.b.RS-232.e.",
+     "Standards designation.|fr|Désignation de la norme.|de|Normbezeichnung.|kt|kikaku meisyou."},
+    {4, "Wireless", "WirelessHART Device"},
+    {6, kSpecial}};
+constexpr EnumRow kWriteProtectCode[] = {
+    {0, "No|fr|Non|de|Nein|kt|iie",
+     "Not Write Protected|fr|Non protégé en écriture|de|Nicht schreibgeschützt"
+     "|kt|kakikomi hogo nasi"},
+    {1, "Yes|fr|Oui|de|Ja|kt|hai",
+     "Write Protected|fr|Protégé en écriture|de|Schreibgeschützt|kt|kakikomi hogo ari"},
+    {250, kNotUsed},
+    {251, kNone},
+    {252, kUnknown},
+    {253, kSpecial}};
+constexpr EnumRow kAlarmSelectionCode[] = {
+    {0, "Hi|fr|Haut|de|Hoch", "High|fr|Haut|de|Hoch|kt|kou"},
+    {1, "Lo|fr|Bas|de|Tief", "Low|fr|Bas|de|Tief|kt|tei"},
+    {239,
+     "Hold last out valu|fr|Maint dern val sort|de|Letzt. Ausg. halten"
+     "|kt|saigo no syuturyokuti hozi",
+     "Hold Last Output Value|fr|Maintien de la dernière valeur de sortie"
+     "|de|Letzten Ausgangswert halten|kt|saigo no syuturyokuti wo hozi"},
+    {250, kNotUsed},
+    {251, kNone},
+    {252, kUnknown},
+    {253, kSpecial}};
+constexpr EnumRow kDeviceProfileCodes[] = {
+    {1, "Process automation device"},
+    {2, "Discrete device"},
+    {3, "Hybrid:Process automation+discrete"},
+    {4, "I/O System"},
+    {129, "WirelessHART Process automation device"},
+    {130, "WirelessHART Discrete device"},
+    {131, "WirelessHART Process automation+discrete"},
+    {132, "WirelessHART Gateway"},
+    {140, "WirelessHART Access point"},
+    {141, "WirelessHART Process adapter"},
+    {142, "WirelessHART Discrete adapter"},
+    {144, "WirelessHART enabled handheld/portable maintenance tool"}};
+constexpr EnumRow kTransferFunctionCode[] = {
+    {0, "Linear|fr|Linéaire|de|Linear|kt|rinia", "Linear|fr|Linéaire|kt|rinia"},
+    {1, "Sq root|fr|Rac carrée|de|Quadr.wurzel|kt|heihoukonn",
+     "Square root|fr|Racine carrée|de|Quadratwurzel|kt|heihoukonn"},
+    {2, "Sq root to 3rd powr|de|Wurzel hoch 3|kt|heihoukonn no 3 zyou",
+     "Square Root to the Third Power|fr|Racine carrée à la puissance trois"
+     "|de|Quadratwurzel hoch drei|kt|heihoukonn no 3 zyou"},
+    {3, "Sq root to 5th powr|de|Wurzel hoch 5|kt|heihoukonn no 5 zyou",
+     "Square Root to the Fifth Power|fr|Racine carrée à la puissance cinq"
+     "|de|Quadratwurzel hoch fünf|kt|heihoukonn no 5 zyou"},
+    {4, "Spcl curve|fr|Courbe spéc|de|Spez. Kurve|kt|tokusyu kyokusenn",
+     "Special curve|fr|Courbe spéciale|de|Spezielle Kurve|kt|tokusyu kyokusenn"},
+    {5, "Square|fr|Carré|de|Quadrat", "Square"},
+    {230, "discrete (switch)", "Discrete (Switch)- binary on/off"},
+    {231,
+     "Sq root+ spcl curve|fr|Rac carr+courbe spéc|de|Wurzel+spez. Kurve"
+     "|kt|heihoukonn + tokusyu kyokusenn",
+     "Square Root Plus Special Curve|fr|Racine carrée plus courbe spéciale"
+     "|de|Quadratwurzel plus spezielle Kurve|kt|heihoukonn purasu tokusyu kyokusenn"},
+    {232,
+     "Sq R to 3rd P+SCurv|fr|RC puiss 3+courbe sp|de|QW hoch 3+spez. K."
+     "|kt|heihoukonn 3 zyou + tokusyu kyokusenn",
+     "Square Root to the Third Power Plus Special Curve|fr|Racine carrée à la puissance trois "
+     "plus courbe spéciale|de|Quadratwurzel hoch drei plus spezielle Kurve"
+     "|kt|heihoukonn no 3 zyou purasu tokusyu kyokusenn"},
+    {233,
+     "Sq R to 5th P+SC|de|QW hoch 5+spez. K.|fr|RC puiss 5+courbe sp"
+     "|kt|heihoukonn 5 zyou + tokusyu kyokusenn",
+     "Square Root to the Fifth Power Plus Special Curve|fr|Racine carrée à la puissance cinq "
+     "plus courbe spéciale|de|Quadratwurzel hoch fünf plus spezielle Kurve"
+     "|kt|heihoukonn no 5 zyou purasu tokusyu kyokusenn"},
+    {250, kNotUsed},
+    {251, kNone},
+    {252, kUnknown},
+    {253, kSpecial}};
+
+constexpr VarRecord codeTable(std::span<const EnumRow> entries, std::int16_t size = 1) {
+  return {.kind = ddvTEnumerator,
+          .size = size,
+          .handling = Handling::Untouched,
+          .enumerators = entries};
+}
+constexpr VarRecord kCodeTables[] = {
+    codeTable(kTransferFunctionCode),
+    codeTable(kAlarmSelectionCode),
+    codeTable(kWriteProtectCode),
+    codeTable(kPhysicalSignalingCodes),
+    codeTable(kFlagAssignment),
+    codeTable(kOperatingModeCode),
+    codeTable(kAnalogOutputNumbersCode),
+    codeTable(kLoopCurrentModeCodes),
+    codeTable(kExtendedDeviceStatusCodes),
+    codeTable(kLockDeviceCodes),
+    codeTable(kWriteDeviceVariableCodes),
+    codeTable(kTrimPointCodes),
+    codeTable(kCaptureModeCodes),
+    codeTable(kPhysicalLayerTypeCodes),
+    codeTable(kLockDeviceStatusCodes),
+    codeTable(kAnalogChannelFlags),
+    codeTable(kAnalogChannelSaturatedCodes),
+    codeTable(kAnalogChannelFixedCodes),
+    codeTable(kStandardizedStatus0Codes),
+    codeTable(kStandardizedStatus1Codes),
+    codeTable(kStandardizedStatus2Codes),
+    codeTable(kStandardizedStatus3Codes),
+    codeTable(kTimeSetCodes),
+    codeTable(kRealTimeClockFlagCodes),
+    codeTable(kSiControlCodes),
+    codeTable(kDeviceProfileCodes),
+    codeTable(kCountryCodeCodes, 2),
+    codeTable(kMasterModeCode),
+};
+constexpr auto kCodeTableAttrs = std::array{
+    var("transfer_function_code", kCodeTables[0]),
+    var("alarm_selection_code", kCodeTables[1]),
+    var("write_protect_code", kCodeTables[2]),
+    var("physical_signaling_codes", kCodeTables[3]),
+    var("flag_assignment", kCodeTables[4]),
+    var("operating_mode_code", kCodeTables[5]),
+    var("analog_output_numbers_code", kCodeTables[6]),
+    var("loop_current_mode_codes", kCodeTables[7]),
+    var("extended_device_status_codes", kCodeTables[8]),
+    var("lock_device_codes", kCodeTables[9]),
+    var("write_device_variable_codes", kCodeTables[10]),
+    var("trim_point_codes", kCodeTables[11]),
+    var("capture_mode_codes", kCodeTables[12]),
+    var("physical_layer_type_codes", kCodeTables[13]),
+    var("lock_device_status_codes", kCodeTables[14]),
+    var("analog_channel_flags", kCodeTables[15]),
+    var("analog_channel_saturated_codes", kCodeTables[16]),
+    var("analog_channel_fixed_codes", kCodeTables[17]),
+    var("standardized_status_0_codes", kCodeTables[18]),
+    var("standardized_status_1_codes", kCodeTables[19]),
+    var("standardized_status_2_codes", kCodeTables[20]),
+    var("standardized_status_3_codes", kCodeTables[21]),
+    var("time_set_codes", kCodeTables[22]),
+    var("real_time_clock_flag_codes", kCodeTables[23]),
+    var("si_control_codes", kCodeTables[24]),
+    var("device_profile_codes", kCodeTables[25]),
+    var("country_code_codes", kCodeTables[26]),
+    var("master_mode_code", kCodeTables[27]),
+};
+static_assert(kCodeTableAttrs.size() == 28);
+
+// The values a setting offers; their descriptions come from its code table.
+constexpr EnumRow kOffBoth[] = {{0, {}}, {1, {}}};
+constexpr EnumRow kClockBits[] = {{1, {}}, {2, {}}};
+constexpr EnumRow kOutputChannelBit[] = {{1, {}}};
+constexpr EnumRow kLinearOnly[] = {{0, {}}};
+constexpr EnumRow kWriteProtectOffered[] = {{0, {}}, {1, {}}, {251, {}}};
+constexpr EnumRow kSignalingOffered[] = {{0, {}}, {1, {}}, {2, {}}, {3, {}}, {4, {}}, {6, {}}};
+constexpr EnumRow kCountriesOffered[] = {{21843, {}}, {19024, {}}, {17477, {}}, {18002, {}},
+                                         {17747, {}}, {21077, {}}, {17230, {}}};
+constexpr EnumRow kProfilesOffered[] = {{1, {}},   {2, {}},   {3, {}},   {4, {}},
+                                        {129, {}}, {130, {}}, {131, {}}, {132, {}},
+                                        {140, {}}, {141, {}}, {142, {}}, {144, {}}};
+
+constexpr VarRecord kSiControl{.kind = ddvTEnumerator,
+                               .size = 1,
+                               .classes = ddvCDevice,
+                               .handling = Handling::Untouched,
+                               .label = "SI Unit Control",
+                               .help = "Indicates if device should only display SI unit codes",
+                               .enumerators = kOffBoth,
+                               .copiedFrom = "si_control_codes"};
+constexpr VarRecord kLoopCurrentMode{
+    .kind = ddvTEnumerator,
+    .size = 1,
+    .classes = ddvCAnalogOutput,
+    .handling = Handling::Untouched,
+    .label = "Loop current mode",
+    .help =
+        "Loop Current Mode- Indicates whether the loop current is active or fixed (i.e., the "
+        "device is in multi-drop)",
+    .enumerators = kOffBoth,
+    .copiedFrom = "loop_current_mode_codes"};
+constexpr VarRecord kTimeSet{.kind = ddvTEnumerator,
+                             .size = 1,
+                             .classes = ddvCDevice,
+                             .handling = Handling::WriteOnly,
+                             .label = "Time Set Option",
+                             .help = "",
+                             .enumerators = kOffBoth,
+                             .copiedFrom = "time_set_codes",
+                             .alsoClass = ddvCService};
+constexpr VarRecord kRealTimeClockFlag{.kind = ddvTBitEnumerator,
+                                       .size = 1,
+                                       .classes = ddvCDevice,
+                                       .label = "Real Time Clock Flags",
+                                       .help = "",
+                                       .enumerators = kClockBits,
+                                       .copiedFrom = "real_time_clock_flag_codes",
+                                       .alsoClass = ddvCDynamic};
+constexpr VarRecord kLoopFlags{
+    .kind = ddvTBitEnumerator,
+    .size = 1,
+    .classes = ddvCAnalogOutput,
+    .label = "Channel flags",
+    .help = "Analog Channel Flags- Defines the characteristics of the Analog Channel.",
+    .enumerators = kOutputChannelBit,
+    .copiedFrom = "analog_channel_flags"};
+constexpr VarRecord kTransferFunction{
+    .kind = ddvTEnumerator,
+    .size = 1,
+    .classes = ddvCInput,
+    .label = "Xfer fnctn|fr|Fonct transf|de|Übertr.-Fkt.|kt|tennsou kannsuu",
+    .help =
+        "Transfer Function- Defines the transformation function that will be applied from "
+        "the Field Device Variable to the Analog Output, and Percent Range. The Transfer "
+        "Function does not affect the Digital Value representation."
+        "|fr|Fonction de transfert- Définit la fonction de transformation appliquée de la "
+        "variable de l'appareil de terrain à la sortie analogique et au pourcentage d'échelle. "
+        "La fonction de transfert n'affecte pas la représentation numérique de la valeur."
+        "|de|Übertragungsfunktion- Legt die Funktion fest, mit der die Gerätevariable auf den "
+        "Analogausgang und den Prozentbereich abgebildet wird. Die Übertragungsfunktion "
+        "wirkt nicht auf den digitalen Messwert."
+        "|kt|tennsou kannsuu - fi-rudo debaisu hennsuu kara anarogusyuturyoku to pa-sennto "
+        "rennzi he tekiyousareru hennkann kannsuu wo teigisimasu. dezitaruhyouzi ni wa "
+        "eikyousimasenn.",
+    .enumerators = kLinearOnly,
+    .copiedFrom = "transfer_function_code"};
+constexpr VarRecord kWriteProtect{
+    .kind = ddvTEnumerator,
+    .size = 1,
+    .classes = ddvCDevice,
+    .label = "Write protect|fr|Protect écrit|de|Schreibschutz|kt|kakikomi hogo",
+    .help =
+        "Write Protect Mode- Indicates whether variables can be written to the Field Device, "
+        "or whether commands that cause actions, to be performed in the Field Device, can or "
+        "cannot occur. Depending on the Field Device, this is a mode that is controllable by "
+        "the user, either via the Field Device hardware or the HART Protocol."
+        "|fr|Mode protection en écriture- Indique si des variables peuvent être écrites dans "
+        "l'appareil de terrain, ou si des commandes déclenchant des actions dans l'appareil "
+        "peuvent être exécutées. Selon l'appareil, ce mode est commandé par l'utilisateur, "
+        "soit par le matériel de l'appareil, soit par le protocole HART."
+        "|de|Schreibschutz- Zeigt an, ob Variablen in das Feldgerät geschrieben und ob "
+        "Kommandos, die Aktionen im Feldgerät auslösen, ausgeführt werden können. Je nach "
+        "Feldgerät ist dieser Modus vom Anwender über die Geräte-Hardware oder das "
+        "HART-Protokoll steuerbar."
+        "|kt|kakikomi hogo mo-do - fi-rudo debaisu he hennsuu wo kakikomeruka, mata dousa "
+        "wo hikiokosu komanndo wo zikkou dekiruka wo simesimasu. debaisu ni yotte wa "
+        "ha-douea mataha .b.HART.e. purotokoru de seigyo dekimasu.",
+    .enumerators = kWriteProtectOffered,
+    .copiedFrom = "write_protect_code"};
+constexpr VarRecord kPhysicalSignalingCode{
+    .kind = ddvTEnumerator,
+    .size = 1,
+    .classes = ddvCDevice,
+    .label = "Physicl signl code|fr|Code signal phys|de|Phys. Signalcode|kt|buturi sinngou ko-do",
+    .help =
+        "Physical Signaling Code- The Physical Signaling Code describes the type of Physical "
+        "Layer that has been implemented in the hardware that is responsible for the HART "
+        "Communication port."
+        "|fr|Code de signalisation physique- Décrit le type de couche physique mise en œuvre "
+        "dans le matériel responsable du port de communication HART."
+        "|de|Physikalischer Signalcode- Beschreibt die Art der physikalischen Schicht, die in "
+        "der für die HART-Kommunikationsschnittstelle zuständigen Hardware umgesetzt ist."
+        "|kt|buturi sinngou ko-do - .b.HART.e. tuusinn po-to wo tanntousuru ha-douea ni "
+        "zissousareta buturi reiya no syurui wo simesimasu.",
+    .enumerators = kSignalingOffered,
+    .copiedFrom = "physical_signaling_codes"};
+constexpr VarRecord kCountryCode{.kind = ddvTEnumerator,
+                                 .size = 2,
+                                 .classes = ddvCDevice,
+                                 .handling = Handling::Untouched,
+                                 .label = "Country",
+                                 .help = "Country of intended device installation",
+                                 .enumerators = kCountriesOffered,
+                                 .copiedFrom = "country_code_codes"};
+constexpr VarRecord kDeviceProfile{.kind = ddvTEnumerator,
+                                   .size = 1,
+                                   .classes = ddvCDevice,
+                                   .label = "Device Profile",
+                                   .help = "",
+                                   .enumerators = kProfilesOffered,
+                                   .copiedFrom = "device_profile_codes"};
+
+constexpr EnumRow kCorvane[] = {{86, "CORVANE"}};
+constexpr EnumRow kModel[] = {{229, "Model Vireo 3.x"}};
+constexpr EnumRow kAlarmTypes[] = {{0, "22mA"}, {1, "3.6mA"}, {239, "Hold"}};
+constexpr std::string_view kDeviceTypeActions[] = {"set_online_flag", "TK_check_transmitter_rev"};
+constexpr VarRecord kManufacturerId{
+    .kind = ddvTEnumerator,
+    .size = 1,
+    .classes = ddvCHart,
+    .label = "Manufacturer|fr|Fabricant|de|Hersteller|kt|me-ka-",
+    .help =
+        "Manufacturer Identification Code- References a specific manufacturer, which is "
+        "usually a company name, that is responsible for the manufacture of this Field "
+        "Device."
+        "|fr|Code d'identification du fabricant- Désigne le fabricant, en général une "
+        "entreprise, responsable de la fabrication de cet appareil de terrain."
+        "|de|Hersteller-Identifikationscode- Bezeichnet den Hersteller, meist einen "
+        "Firmennamen, der für die Fertigung dieses Feldgeräts verantwortlich ist."
+        "|kt|me-ka- sikibetu ko-do - kono fi-rudo debaisu no seizou ni sekininn wo motu "
+        "me-ka- (tuuzyou wa kaisyamei) wo simesimasu.",
+    .enumerators = kCorvane};
+constexpr VarRecord kPrivateLabelDistributor{
+    .kind = ddvTEnumerator,
+    .size = 1,
+    .classes = ddvCDevice,
+    .label = "Distributor|fr|Distributeur|de|Vertreiber|kt|hannbaimoto",
+    .help =
+        "Private Label Distributor- References the company that is responsible for the "
+        "distribution of this Field Device to customers."
+        "|fr|Distributeur sous marque propre- Désigne l'entreprise responsable de la "
+        "distribution de cet appareil de terrain aux clients."
+        "|de|Vertreiber- Bezeichnet die Firma, die für den Vertrieb dieses Feldgeräts an die "
+        "Kunden verantwortlich ist."
+        "|kt|hannbaimoto - kono fi-rudo debaisu no kokyaku he no hannbai ni sekininn wo motu "
+        "kaisya wo simesimasu.",
+    .enumerators = kCorvane};
+constexpr VarRecord kDeviceType{
+    .kind = ddvTEnumerator,
+    .size = 1,
+    .classes = ddvCHart,
+    .label = "Model|fr|Modèle|de|Modell|kt|moderu",
+    .help =
+        "Model- References the type of Field Device, usually an advertised model number, that "
+        "is unique to a single manufacturer."
+        "|fr|Modèle- Désigne le type d'appareil de terrain, en général une référence "
+        "commerciale, propre à un seul fabricant."
+        "|de|Modell- Bezeichnet den Typ des Feldgeräts, meist eine veröffentlichte "
+        "Modellnummer, die nur bei einem Hersteller vorkommt."
+        "|kt|moderu - fi-rudo debaisu no taipu (tuuzyou wa kouhyousareta moderu banngou) wo "
+        "simesimasu. me-ka- goto ni koyuu desu.",
+    .enumerators = kModel,
+    .postReadActions = kDeviceTypeActions};
+constexpr VarRecord kLoopAlarmCode{
+    .kind = ddvTEnumerator,
+    .size = 1,
+    .classes = ddvCAnalogOutput,
+    .handling = Handling::ReadWrite,
+    .label = "Alarm type",
+    .help =
+        "Analog Output Alarm Type- Defines how the Analog Output will respond when the Field "
+        "Device detects that the Analog Output may not be tracking the associated Field "
+        "Device Variable. NOTE- The Digital Value representation may not be determinate."
+        "|fr|Type d'alarme de la sortie analogique- Définit la réaction de la sortie "
+        "analogique lorsque l'appareil détecte qu'elle ne suit peut-être plus la variable "
+        "associée. REMARQUE- La représentation numérique de la valeur peut être "
+        "indéterminée."
+        "|de|Alarmtyp des Analogausgangs- Legt fest, wie der Analogausgang reagiert, wenn das "
+        "Feldgerät erkennt, dass er der zugehörigen Gerätevariablen möglicherweise nicht "
+        "folgt. HINWEIS- Der digitale Messwert ist dann unter Umständen unbestimmt."
+        "|kt|anarogusyuturyoku ara-mu taipu - anarogusyuturyoku ga kannrenn hennsuu ni "
+        "tuizyuusite inai kanousei wo kennsyutusita toki no outou wo teigisimasu. tyuui - "
+        "dezitaruhyouzi wa futei no baai ga arimasu.",
+    .enumerators = kAlarmTypes};
+
+constexpr auto kCodeSettings = std::array{
+    var("si_control", kSiControl),
+    var("loop_current_mode", kLoopCurrentMode),
+    var("time_set", kTimeSet),
+    var("real_time_clock_flag", kRealTimeClockFlag),
+    var("loop_flags", kLoopFlags),
+    var("transfer_function", kTransferFunction),
+    var("write_protect", kWriteProtect),
+    var("physical_signaling_code", kPhysicalSignalingCode),
+    var("country_code", kCountryCode),
+    var("device_profile", kDeviceProfile),
+    var("manufacturer_id", kManufacturerId),
+    var("private_label_distributor", kPrivateLabelDistributor),
+    var("device_type", kDeviceType),
+    var("loop_alarm_code", kLoopAlarmCode),
+};
+
 // The attribute procedures of the variables, in DD order.
-constexpr auto kAttrs =
-    inCatalogueOrder(kNames, join(kEchoSamples, kEchoCurveHead, kEchoCurveAxes, kEventSummary,
-                                  kEventTimes, kEventRows, kResetTypeAttrs, kHistoryRowAttrs,
-                                  kHistorySummary, kProcessValues, kStrapping, kIndicators,
-                                  kProbeAndSignal, kEchoMarkAttrs, kMeasuredAttrs, kIdentity));
+constexpr auto kAttrs = inCatalogueOrder(
+    kNames, join(kEchoSamples, kEchoCurveHead, kEchoCurveAxes, kEventSummary, kEventTimes,
+                 kEventRows, kResetTypeAttrs, kHistoryRowAttrs, kHistorySummary, kProcessValues,
+                 kStrapping, kIndicators, kProbeAndSignal, kEchoMarkAttrs, kMeasuredAttrs,
+                 kIdentity, kCodeTableAttrs, kCodeSettings));
 
 // ---- validity --------------------------------------------------------------------------------
 // The strapping table and the volume belong to the volume measurement types, the interface

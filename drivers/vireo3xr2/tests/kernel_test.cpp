@@ -40,6 +40,15 @@ TEST_F(VireoOnTheKernel, TimesTakeTheUnitOfTheirRowAndRowsTheLabelOfTheirMarker)
   EXPECT_EQ(variable("Duration3")->ConstantUnit(), "s");
 }
 
+TEST_F(VireoOnTheKernel, SettingsCopyTheirTextsThroughTheKernel) {
+  ComPtr<_CType> t = variable("write_protect")->TypeInfo();
+  EXPECT_EQ(t->EnumeratorSet()->Count(), 3);
+  EXPECT_EQ(t->Enumerators(0)->Description(), "No|fr|Non|de|Nein|kt|iie");
+  EXPECT_EQ(t->Enumerators(251)->Description(), "None|fr|Aucun|de|Keine|kt|nasi");
+  EXPECT_EQ(variable("transfer_function")->TypeInfo()->Enumerators(0)->Description(),
+            "Linear|fr|Linéaire|de|Linear|kt|rinia");
+}
+
 TEST_F(VireoOnTheKernel, ValidityFollowsMeasTypeAndThePrimaryVariable) {
   const struct {
     std::int32_t measType, pv;

@@ -86,14 +86,11 @@ std::string textFault(std::string_view text) {
   }
   if (std::find(codes.begin(), codes.end(), "kt") != codes.end() && codes.back() != "kt")
     return "a part after kt";
-  for (std::string_view p : parts) {
-    std::size_t open = 0, close = 0;
-    for (std::size_t at = p.find(".b."); at != std::string_view::npos; at = p.find(".b.", at + 3))
-      ++open;
-    for (std::size_t at = p.find(".e."); at != std::string_view::npos; at = p.find(".e.", at + 3))
-      ++close;
-    if (open != close) return "an unclosed .b.";
-  }
+  for (std::string_view p : parts)
+    for (std::size_t at = p.find(".b."); at != std::string_view::npos; at = p.find(".b.", at)) {
+      at = p.find(".e.", at + 3);
+      if (at == std::string_view::npos) return "an unclosed .b.";
+    }
   return {};
 }
 

@@ -601,6 +601,32 @@ TEST_F(VireoVariables, PasswordNumbersAreSecretByName) {
   EXPECT_FALSE(isSecretVariable(ddvTUnsigned, "device_id"));
 }
 
+TEST_F(VireoVariables, SettingsCopyTheirDescriptionsFromTheirCodeTable) {
+  kernel->variable("physical_signaling_codes", attrs("physical_signaling_codes"));
+  ComPtr<_CVariable> signaling = attrs("physical_signaling_code");
+  EXPECT_EQ(readsOf("physical_signaling_codes"), 6u);
+  ComPtr<_CType> t = signaling->TypeInfo();
+  EXPECT_EQ(t->MaxEnumIndex(), 6);
+  EXPECT_EQ(t->EnumeratorSet()->Count(), 6);
+  EXPECT_EQ(t->Enumerators(2)->Description(), "RS-485|fr|RS-485|kt|.b.RS-485.e.");
+  EXPECT_EQ(t->Enumerators(3)->Help(), "");
+  EXPECT_FALSE(t->Enumerators(5));
+
+  kernel->variable("analog_channel_flags", attrs("analog_channel_flags"));
+  ComPtr<_CType> flags = attrs("loop_flags")->TypeInfo();
+  EXPECT_EQ(flags->MaxBitEnumIndex(), 1);
+  EXPECT_EQ(flags->BitEnumerators(1)->Description(), "Analog Output Channel");
+  EXPECT_FALSE(flags->BitEnumerators(1)->Status());
+
+  ComPtr<_CVariable> deviceType = attrs("device_type");
+  ComPtr<_CDefinitionList> actions = deviceType->PostReadActions();
+  ASSERT_EQ(actions->Count(), 2);
+  EXPECT_EQ(actions->Item(plat::Variant(1))->Name(), "TK_check_transmitter_rev");
+  EXPECT_EQ(actions->Item(plat::Variant(2))->Name(), "set_online_flag");
+  // A table the kernel cannot give fails the setting.
+  EXPECT_NE(testing_support::errorOf([&] { attrs("write_protect"); }), 0);
+}
+
 // The 47 conditional variables follow MeasType or primary_variable_code, read twice per run.
 TEST_F(VireoVariables, ValidityFollowsTheSelectors) {
   std::vector<std::string> volume, interfaceValues = {"IfcMedium", "IfcLvlTicks"};
