@@ -1891,12 +1891,135 @@ constexpr auto kCodeSettings = std::array{
     var("loop_alarm_code", kLoopAlarmCode),
 };
 
+// ---- HART identity texts -----------------------------------------------------------------------
+
+constexpr VarRecord identityText(enumDDVariableType kind, std::int16_t size, std::string_view label,
+                                 std::string_view help) {
+  return {.kind = kind,
+          .size = size,
+          .classes = ddvCDevice,
+          .handling = Handling::Untouched,
+          .label = label,
+          .help = help};
+}
+constexpr VarRecord kTag = identityText(
+    ddvTPackedASCII, 8, "Tag|fr|Repère|de|Messstellenname|kt|tagu",
+    "Tag- Text that is associated with the Field Device installation. This text can be used by "
+    "the user in any way. A recommended use is as a unique label to a plant that correlates to a "
+    "Field Device label: a plant drawing, or on a Control System. This variable is also used as "
+    "a type of data link layer address handle."
+    "|fr|Repère- Texte associé à l'installation de l'appareil de terrain, utilisable librement "
+    "par l'utilisateur. Il est recommandé de l'employer comme repère unique reliant l'appareil à "
+    "un plan d'installation ou à un système de conduite. Cette variable sert aussi d'adresse de "
+    "la couche liaison de données."
+    "|de|Messstellenname- Text, der der Installation des Feldgeräts zugeordnet ist und vom "
+    "Anwender beliebig verwendet werden kann. Empfohlen ist eine eindeutige Bezeichnung, die das "
+    "Feldgerät einer Anlagenzeichnung oder einem Leitsystem zuordnet. Diese Variable dient auch "
+    "als Adresse der Sicherungsschicht."
+    "|kt|tagu - fi-rudo debaisu no secchi ni kannrennzukerareta tekisuto de, yu-za- ga ziyuu ni "
+    "siyou dekimasu. puranto zumenn ya seigyo sisutemu to taiousuru itii na raberu to site no "
+    "siyou wo suisyousimasu. de-ta rinnku sou no adoresu to site mo siyousaremasu.");
+constexpr VarRecord kLongTag = identityText(
+    ddvTASCII, 32, "Long Tag",
+    "Long Tag- Functions exactly like Tag except the size is larger (max of 32 ISO Latin 1 "
+    "characters).");
+constexpr VarRecord kDescriptor = identityText(
+    ddvTPackedASCII, 16, "Descriptor|fr|Descripteur|de|Beschreibung|kt|kizyutusi",
+    "Descriptor- Text that is associated with the Field Device. This text can be used by the user "
+    "in any way. There is no specific recommended use."
+    "|fr|Descripteur- Texte associé à l'appareil de terrain, utilisable librement par "
+    "l'utilisateur. Aucun usage particulier n'est recommandé."
+    "|de|Beschreibung- Text, der dem Feldgerät zugeordnet ist und vom Anwender beliebig "
+    "verwendet werden kann. Eine bestimmte Verwendung wird nicht empfohlen."
+    "|kt|kizyutusi - fi-rudo debaisu ni kannrennzukerareta tekisuto de, yu-za- ga ziyuu ni "
+    "siyou dekimasu. tokutei no suisyou youto wa arimasenn.");
+constexpr VarRecord kMessage = identityText(
+    ddvTPackedASCII, 32, "Message|fr|Message|de|Nachricht|kt|messe-zi",
+    "Message- Text that is associated with the Field Device. This text can be used by the user in "
+    "any way. There is no recommended use."
+    "|fr|Message- Texte associé à l'appareil de terrain, utilisable librement par l'utilisateur. "
+    "Aucun usage n'est recommandé."
+    "|de|Nachricht- Text, der dem Feldgerät zugeordnet ist und vom Anwender beliebig verwendet "
+    "werden kann. Eine Verwendung wird nicht empfohlen."
+    "|kt|messe-zi - fi-rudo debaisu ni kannrennzukerareta tekisuto de, yu-za- ga ziyuu ni siyou "
+    "dekimasu. suisyou youto wa arimasenn.");
+constexpr VarRecord kDate = identityText(
+    ddvTDate, 3, "Date|fr|Date|de|Datum|kt|hiduke",
+    "Date- Gregorian calendar date that is stored in the Field Device. This date can be used by "
+    "the user in any way. There is no specific recommended use."
+    "|fr|Date- Date du calendrier grégorien enregistrée dans l'appareil de terrain, utilisable "
+    "librement par l'utilisateur. Aucun usage particulier n'est recommandé."
+    "|de|Datum- Im Feldgerät gespeichertes Datum des gregorianischen Kalenders, das vom Anwender "
+    "beliebig verwendet werden kann. Eine bestimmte Verwendung wird nicht empfohlen."
+    "|kt|hiduke - fi-rudo debaisu ni kirokusareta seireki no hiduke de, yu-za- ga ziyuu ni "
+    "siyou dekimasu. tokutei no suisyou youto wa arimasenn.");
+constexpr auto kIdentityTexts =
+    std::array{var("tag", kTag), var("longTag", kLongTag), var("descriptor", kDescriptor),
+               var("message", kMessage), var("date", kDate)};
+
+// ---- host variables of the library ------------------------------------------------------------
+
+constexpr EnumRow kDynamicRefresh[] = {
+    {0, "No Refresh|de|Keine Aktualisierung"}, {5, "after 5 sec|de|nach 5 s"},
+    {10, "after 10 sec|de|nach 10 s"},         {20, "after 20 sec|de|nach 20 s"},
+    {30, "after 30 sec|de|nach 30 s"},         {60, "after 60 sec|de|nach 60 s"}};
+constexpr EnumRow kStaticRefresh[] = {
+    {0, "No Refresh|de|Keine Aktualisierung"}, {120, "after 2 min|de|nach 2 min"},
+    {300, "after 5 min|de|nach 5 min"},        {600, "after 10 min|de|nach 10 min"},
+    {1200, "after 20 min|de|nach 20 min"},     {1800, "after 30 min|de|nach 30 min"},
+    {3600, "after 60 min|de|nach 60 min"}};
+constexpr EnumRow kRefreshOnConnect[] = {{1, "Refresh Data Set|de|Datensatz aktualisieren"},
+                                         {0, "No Refresh|de|Keine Aktualisierung"}};
+constexpr EnumRow kInterfaceVersions[] = {{252, "unknown"}, {0, "VAZIruze IDL"}, {1, "FDT 1.2"}};
+constexpr EnumRow kAbortOutcomes[] = {{0, "Continue"},
+                                      {1, "Download aborted by user, password does match."},
+                                      {2, "Download aborted by user, password does not match."},
+                                      {3, "Download aborted"}};
+constexpr VarRecord hostVariable(std::int16_t size, std::string_view label,
+                                 std::optional<std::string_view> help,
+                                 std::span<const EnumRow> entries) {
+  return {.kind = ddvTEnumerator,
+          .size = size,
+          .handling = Handling::Untouched,
+          .label = label,
+          .help = help,
+          .enumerators = entries};
+}
+constexpr VarRecord kDynAvailTime = hostVariable(
+    1, "Dynamic Parameter Refresh|de|Aktualisierung dynamischer Parameter",
+    "timer interval for refresh of dynamic parameters|de|Zeitintervall für die Aktualisierung "
+    "dynamischer Parameter",
+    kDynamicRefresh);
+constexpr VarRecord kStaticAvailTime = hostVariable(
+    2, "Static Parameter Refresh|de|Aktualisierung statischer Parameter",
+    "timer interval for refresh of static parameters|de|Zeitintervall für die Aktualisierung "
+    "statischer Parameter",
+    kStaticRefresh);
+constexpr VarRecord kRefreshOnConnectVar = hostVariable(
+    1, "Refresh on Connect|de|Aktualisierung beim Verbinden",
+    "Sets the behavior for the connect.\r\nIf refresh is switched off, data that was loaded from "
+    "the device in a previous session is not loaded from the device again. Update of the data is "
+    "then dependend only from the refresh intervalls.\r\nIf refresh is switched on, all data will "
+    "be loaded from the device."
+    "|de|Legt das Verhalten beim Verbinden fest.\r\nIst die Aktualisierung ausgeschaltet, werden "
+    "Daten, die in einer früheren Sitzung aus dem Gerät geladen wurden, nicht erneut geladen; "
+    "sie werden dann nur nach den Aktualisierungsintervallen erneuert.\r\nIst die "
+    "Aktualisierung eingeschaltet, werden alle Daten aus dem Gerät geladen.",
+    kRefreshOnConnect);
+constexpr VarRecord kInterfaceVersion =
+    hostVariable(1, "Interface Version", {}, kInterfaceVersions);
+constexpr VarRecord kAbortProcess = hostVariable(1, "abort", {}, kAbortOutcomes);
+constexpr auto kHostVariables = std::array{
+    var("__VXR__DynAvailTime", kDynAvailTime), var("__VXR__StaticAvailTime", kStaticAvailTime),
+    var("__VXR__RefreshOnConnect", kRefreshOnConnectVar),
+    var("__VXR__InterfaceVersion", kInterfaceVersion), var("__VXR__abort_process", kAbortProcess)};
+
 // The attribute procedures of the variables, in DD order.
 constexpr auto kAttrs = inCatalogueOrder(
     kNames, join(kEchoSamples, kEchoCurveHead, kEchoCurveAxes, kEventSummary, kEventTimes,
                  kEventRows, kResetTypeAttrs, kHistoryRowAttrs, kHistorySummary, kProcessValues,
                  kStrapping, kIndicators, kProbeAndSignal, kEchoMarkAttrs, kMeasuredAttrs,
-                 kIdentity, kCodeTableAttrs, kCodeSettings));
+                 kIdentity, kCodeTableAttrs, kCodeSettings, kIdentityTexts, kHostVariables));
 
 // ---- validity --------------------------------------------------------------------------------
 // The strapping table and the volume belong to the volume measurement types, the interface

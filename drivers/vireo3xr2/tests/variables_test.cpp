@@ -62,7 +62,7 @@ struct Shape {
   H handling;
   bool newType;
   const char* label;
-  const char* help;
+  const char* help;           // null: not checked here
   const char* displayFormat;  // null: not numeric
   std::int32_t enumerators;
   const char* editFormat = "%G";
@@ -275,6 +275,16 @@ TEST_F(VireoVariables, FillEveryShapeOfAttributes) {
        ".2f",
        0,
        "8.2f"},
+      {"longTag", ddvTASCII, 32, {ddvCDevice}, H::ReadWrite, false, "Long Tag",
+       "Long Tag- Functions exactly like Tag except the size is larger (max of 32 ISO Latin 1 "
+       "characters).",
+       nullptr, 0},
+      {"date", ddvTDate, 3, {ddvCDevice}, H::ReadWrite, false,
+       "Date|fr|Date|de|Datum|kt|hiduke", nullptr, nullptr, 0},
+      {"__VXR__abort_process", ddvTEnumerator, 1, {ddvCLocal}, H::ReadWrite, false, "abort", "",
+       nullptr, 4},
+      {"__VXR__StaticAvailTime", ddvTEnumerator, 2, {ddvCLocal}, H::ReadWrite, false,
+       "Static Parameter Refresh|de|Aktualisierung statischer Parameter", nullptr, nullptr, 7},
       {"pv_analog_value",
        ddvTFloat,
        0,
@@ -304,7 +314,9 @@ TEST_F(VireoVariables, FillEveryShapeOfAttributes) {
     EXPECT_EQ(v->Handling(ddvhTWrite), s.handling == H::ReadWrite);
     EXPECT_EQ(t.get() != before.get(), s.newType);
     EXPECT_EQ(v->Label(), s.label);
-    EXPECT_EQ(v->Help(), std::string(s.help) == "~" ? durationHelp : s.help);
+    if (s.help) {
+      EXPECT_EQ(v->Help(), std::string(s.help) == "~" ? durationHelp : s.help);
+    }
     if (s.displayFormat) {
       EXPECT_EQ(t->DisplayFormat(), s.displayFormat);
       EXPECT_EQ(t->EditFormat(), s.editFormat);
