@@ -24,6 +24,21 @@ std::string copiedText(const Context& c, std::string_view table, std::int32_t va
   return e->Description();
 }
 
+ComPtr<_CStatusClass> statusClass(const BitStatus& s) {
+  auto status = create<_CStatusClass>();
+  auto outputs = create<_COutputStatusClassSet>();
+  status->Output(outputs.get());
+  for (const OutputClass& o : s.outputs) {
+    auto output = create<_COutputStatusClass>();
+    output->Kind(o.kind);
+    output->Mode(ddosMode0, o.mode0);
+    output->Mode(ddosMode1, o.mode1);
+    outputs->Add(output.get());
+  }
+  for (enumDDStatusOtherType other : s.others) status->Other(other, true);
+  return status;
+}
+
 bool numeric(enumDDVariableType kind) {
   return kind == ddvTFloat || kind == ddvTDouble || kind == ddvTInt || kind == ddvTUnsigned;
 }
@@ -68,7 +83,7 @@ void fillType(const Context& c, _CVariable* v, const VarRecord& r) {
         bit->Help(e.help);
         bit->Method(nullptr);
         bit->Class(nullptr);
-        bit->Status(nullptr);
+        bit->Status(e.status ? statusClass(*e.status).get() : nullptr);
         t->BitEnumerators(e.value, bit.get());
       } else {
         auto en = create<_CEnumerator>();

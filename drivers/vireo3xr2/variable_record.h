@@ -32,10 +32,22 @@ namespace Vireo3xR2 {
 
 enum class Handling : std::uint8_t { Untouched, ReadOnly, ReadWrite, WriteOnly };
 
+// How a set bit is rated: output classes (kind and the two mode flags) and further kinds.
+struct OutputClass {
+  VXRHartTypes::enumDDOutputStatusClass kind;
+  bool mode0;
+  bool mode1;
+};
+struct BitStatus {
+  std::span<const OutputClass> outputs = {};
+  std::span<const VXRHartTypes::enumDDStatusOtherType> others = {};
+};
+
 struct EnumRow {
   std::int32_t value;
   std::string_view description;
   std::string_view help = {};
+  const BitStatus* status = nullptr;  // bits only: a new status class as given, else none
 };
 
 // A format that depends on other variables.

@@ -2014,12 +2014,321 @@ constexpr auto kHostVariables = std::array{
     var("__VXR__RefreshOnConnect", kRefreshOnConnectVar),
     var("__VXR__InterfaceVersion", kInterfaceVersion), var("__VXR__abort_process", kAbortProcess)};
 
+// ---- device variable mapping and classification ---------------------------------------------
+
+constexpr EnumRow kDeviceVariables[] = {{0, "Level"}, {1, "Volume"}, {2, "Ifclvl"}, {3, "Ifcvol"}};
+constexpr std::string_view kWarningMessage[] = {"warning_message"};
+constexpr VarRecord dynamicAssignment(std::string_view label, std::string_view help) {
+  return {.kind = ddvTEnumerator,
+          .size = 1,
+          .classes = ddvCHart,
+          .handling = Handling::Untouched,
+          .label = label,
+          .help = help,
+          .enumerators = kDeviceVariables};
+}
+constexpr VarRecord kPrimaryVariableCode{
+    .kind = ddvTEnumerator,
+    .size = 1,
+    .classes = ddvCHart,
+    .handling = Handling::Untouched,
+    .label = "PV is|fr|VP est|de|PV ist|kt|.b.PV.e. wa",
+    .help =
+        "Primary Index into Dynamic Variables Array- An index location, that indicates which "
+        "Field Device dynamic variable has been mapped into the Primary Variable dynamic "
+        "variable."
+        "|fr|Index primaire du tableau des variables dynamiques- Position indiquant quelle "
+        "variable dynamique de l'appareil de terrain est affectée à la variable primaire."
+        "|de|Primärindex in das Feld der dynamischen Variablen- Position, die angibt, welche "
+        "dynamische Variable des Feldgeräts der Primärvariablen zugeordnet ist.",
+    .enumerators = kDeviceVariables,
+    .postEditActions = kWarningMessage};
+constexpr VarRecord kSecondaryVariableCode = dynamicAssignment(
+    "SV is|fr|VS est|de|SV ist|kt|.b.SV.e. wa",
+    "Secondary Index into Dynamic Variables Array- An index location, that indicates which Field "
+    "Device dynamic variable has been mapped into the Secondary Variable dynamic variable."
+    "|fr|Index secondaire du tableau des variables dynamiques- Position indiquant quelle variable "
+    "dynamique de l'appareil de terrain est affectée à la variable secondaire."
+    "|de|Sekundärindex in das Feld der dynamischen Variablen- Position, die angibt, welche "
+    "dynamische Variable des Feldgeräts der Sekundärvariablen zugeordnet ist.");
+constexpr VarRecord kTertiaryVariableCode = dynamicAssignment(
+    "TV is|fr|VT est|de|TV ist|kt|.b.TV.e. wa",
+    "Tertiary Index into Dynamic Variables Array- An index location, that indicates which Field "
+    "Device dynamic variable has been mapped into the Tertiary Variable dynamic variable."
+    "|fr|Index tertiaire du tableau des variables dynamiques- Position indiquant quelle variable "
+    "dynamique de l'appareil de terrain est affectée à la variable tertiaire."
+    "|de|Tertiärindex in das Feld der dynamischen Variablen- Position, die angibt, welche "
+    "dynamische Variable des Feldgeräts der Tertiärvariablen zugeordnet ist.");
+constexpr VarRecord kQuaternaryVariableCode = dynamicAssignment(
+    "QV is",
+    "Quaternary Index into Dynamic Variables Array- An index location, that indicates which Field "
+    "Device dynamic variable has been mapped into the Quaternary Variable dynamic variable."
+    "|fr|Index quaternaire du tableau des variables dynamiques- Position indiquant quelle "
+    "variable dynamique de l'appareil de terrain est affectée à la variable quaternaire."
+    "|de|Quartärindex in das Feld der dynamischen Variablen- Position, die angibt, welche "
+    "dynamische Variable des Feldgeräts der Quartärvariablen zugeordnet ist.");
+
+// An index's choices: the array the kernel gives, and the set of its element values.
+template <Literal Array>
+ComPtr<_CVariable> indexDomain(const Context& c, _CVariable* v) {
+  ComPtr<_CType> t = v->TypeInfo();
+  ComPtr<_CArray> got = c.kernel->GetArray(definition(Array.view(), ddoKArrayDef).get());
+  if (!got) plat::raiseError(plat::rt::ObjectNotSet);
+  ComPtr<_CArray> array = got->MakeObject()->MakeArray();
+  t->ArrayObject(array.get());
+  auto domain = create<_CValueSet>();
+  t->Domain(domain.get());
+  ComPtr<_CElementList> elements = t->ArrayObject()->Elements();
+  for (std::int32_t i = 1; i <= elements->Count(); ++i)
+    domain->Insert(plat::Variant(elements->Item(plat::Variant(i))->Value()));
+  return v;
+}
+constexpr VarRecord indexVariable(std::optional<std::string_view> label,
+                                  std::optional<std::string_view> help,
+                                  DriverFramework::Procedure<_CVariable> domain) {
+  return {.kind = ddvTIndex,
+          .size = 1,
+          .handling = Handling::Untouched,
+          .label = label,
+          .help = help,
+          .rule = domain};
+}
+constexpr auto deviceVariableDomain = &indexDomain<"deviceVariables">;
+constexpr VarRecord kDeviceVariableCode = indexVariable(
+    "Device Variable",
+    "Index into Dynamic Variables Array- An index that identifies a Field Device Variable that is "
+    "dynamic with respect to time, with no user input."
+    "|fr|Index du tableau des variables dynamiques- Index identifiant une variable de l'appareil "
+    "de terrain qui varie dans le temps sans intervention de l'utilisateur."
+    "|de|Index in das Feld der dynamischen Variablen- Index, der eine Gerätevariable bezeichnet, "
+    "die sich ohne Eingriff des Anwenders zeitlich ändert.",
+    deviceVariableDomain);
+constexpr VarRecord kDeviceVariableCodeN = indexVariable({}, {}, deviceVariableDomain);
+constexpr VarRecord kDeviceVariableTrimCode = indexVariable(
+    "Variable to trim",
+    "Device Variable Trim Code- An index that identifies a Field Device Variable that supports "
+    "the trim procedure.",
+    &indexDomain<"trimDeviceVariables">);
+
+constexpr EnumRow kLengthUnits[] = {
+    {47, "in", "Inches|fr|Pouces|de|Zoll|kt|inti"},
+    {48, "cm", "Centimeters|fr|Centimètres|de|Zentimeter|kt|senntime-toru"},
+    {45, "m", "Meters|fr|Mètres|de|Meter|kt|me-toru"},
+    {44, "ft", "Feet|fr|Pieds|de|Fuß|kt|fi-to"}};
+constexpr EnumRow kVolumeUnits[] = {{40, "g", "Gallons|fr|Gallons|de|Gallonen|kt|garonn"},
+                                    {41, "l", "Liters|fr|Litres|de|Liter|kt|rittoru"}};
+constexpr EnumRow kPvUnits[] = {kLengthUnits[0], kLengthUnits[1], kLengthUnits[2],
+                                kLengthUnits[3], kVolumeUnits[0], kVolumeUnits[1]};
+constexpr VarRecord kLevelUnits{.kind = ddvTEnumerator,
+                                .size = 1,
+                                .classes = ddvCDevice,
+                                .handling = Handling::ReadWrite,
+                                .label = "Level Units",
+                                .help = "Select units of measurement for level output.",
+                                .enumerators = kLengthUnits};
+constexpr VarRecord kVolumeUnitsVar{.kind = ddvTEnumerator,
+                                    .size = 1,
+                                    .classes = ddvCDevice,
+                                    .handling = Handling::ReadWrite,
+                                    .label = "Volume Units",
+                                    .help = "Select units of measurement for volume output.",
+                                    .enumerators = kVolumeUnits};
+constexpr VarRecord kPvDigitalUnits{.kind = ddvTEnumerator,
+                                    .size = 1,
+                                    .classes = ddvCInput,
+                                    .label = "Units",
+                                    .enumerators = kPvUnits,
+                                    .alsoClass = ddvCDynamic};
+
+constexpr std::string_view kFamilyHelp =
+    "Device Family- Indicates the family (i.e, pressure, temperature, flow, etc.) that the device "
+    "variable belongs.";
+constexpr std::string_view kClassificationHelp =
+    "Classification- Indicates the unit code expansion table used for a particular dynamic or "
+    "device variable.";
+constexpr EnumRow kLevelFamily[] = {{11, {}}};
+constexpr EnumRow kVolumeFamily[] = {{250, {}}};
+constexpr EnumRow kLevelClass[] = {{92, {}}};
+constexpr EnumRow kVolumeClass[] = {{68, {}}};
+constexpr VarRecord classification(std::string_view label, std::string_view help,
+                                   std::span<const EnumRow> value, std::string_view table) {
+  return {.kind = ddvTEnumerator,
+          .size = 1,
+          .classes = ddvCDevice,
+          .label = label,
+          .help = help,
+          .enumerators = value,
+          .copiedFrom = table};
+}
+constexpr VarRecord kLevelFamilyVar =
+    classification("Level Dev fmly", kFamilyHelp, kLevelFamily, "device_variable_family_codes");
+constexpr VarRecord kVolumeFamilyVar =
+    classification("Volume Dev fmly", kFamilyHelp, kVolumeFamily, "device_variable_family_codes");
+constexpr VarRecord kLevelClassVar = classification("Level Class", kClassificationHelp, kLevelClass,
+                                                    "device_variable_classification_codes");
+constexpr VarRecord kVolumeClassVar = classification(
+    "Volume Class", kClassificationHelp, kVolumeClass, "device_variable_classification_codes");
+
+constexpr enumDDStatusOtherType kMoreStatus[] = {ddsoTMore};
+constexpr BitStatus kMoreFamilyStatus{.others = kMoreStatus};
+constexpr EnumRow kFamilyStatusBit[] = {{8, {}, {}, &kMoreFamilyStatus}};
+constexpr VarRecord familyStatus(std::string_view label) {
+  return {.kind = ddvTBitEnumerator,
+          .size = 1,
+          .classes = ddvCCorrection,
+          .label = label,
+          .help =
+              "Device Family Status- Indicates additional status information on a device "
+              "variable for a specific device family.",
+          .enumerators = kFamilyStatusBit,
+          .copiedFrom = "device_family_status",
+          .alsoClass = ddvCDynamic};
+}
+constexpr VarRecord kLevelStatus = familyStatus("Level Fmly stat"),
+                    kVolumeStatus = familyStatus("Volume Fmly stat");
+
+constexpr VarRecord kSimulated{.kind = ddvTEnumerator,
+                               .size = 1,
+                               .classes = ddvCDevice,
+                               .handling = Handling::WriteOnly,
+                               .label = "Simulate",
+                               .help = "",
+                               .enumerators = kOffBoth,
+                               .copiedFrom = "write_device_variable_codes",
+                               .alsoClass = ddvCService};
+
+constexpr EnumRow kFourStates[] = {{0, {}}, {1, {}}, {2, {}}, {3, {}}};
+constexpr VarRecord quality(std::string_view label, std::string_view help,
+                            std::string_view source) {
+  return {.kind = ddvTEnumerator,
+          .size = 1,
+          .classes = ddvCCorrection,
+          .label = label,
+          .help = help,
+          .enumerators = kFourStates,
+          .copiedFrom = source,
+          .alsoClass = ddvCDynamic};
+}
+constexpr std::string_view kPdqHelp =
+    "Process Data Quality- Indicates the overall process data quality of the device variable "
+    "value.";
+constexpr std::string_view kLsHelp =
+    "Limit Status- Indicates whether the device variable is limited (i.e., not responding to a "
+    "process).";
+constexpr VarRecord kLevelPdq = quality("Level PDQ", kPdqHelp, "process_data_status"),
+                    kVolumePdq = quality("Volume PDQ", kPdqHelp, "process_data_status"),
+                    kIfcLevelPdq = quality("Ifc Level PDQ", kPdqHelp, "process_data_status"),
+                    kLevelLs = quality("Level LS", kLsHelp, "limit_status"),
+                    kVolumeLs = quality("Volume LS", kLsHelp, "limit_status"),
+                    kIfcLevelLs = quality("Ifc Level LS", kLsHelp, "limit_status");
+
+constexpr EnumRow kDeviceVariableCodeCodes[] = {
+    {243, "Battery life"},       {244, "Percent range"},      {245, "Loop current"},
+    {246, "Primary variable"},   {247, "Secondary variable"}, {248, "Tertiary variable"},
+    {249, "Quaternary variable"}};
+constexpr EnumRow kDeviceVariableFamilyCodes[] = {
+    {4, "Temperature"},  {5, "Pressure"},     {6, "Valve Actuator"}, {7, "Simple PID"},
+    {8, "pH"},           {9, "Conductivity"}, {10, "Totalizer"},     {11, "Level"},
+    {12, "Vortex flow"}, {13, "Mag flow"},    {14, "Coriolis flow"}, {250, kNotUsed}};
+constexpr EnumRow kDeviceVariableClassificationCodes[] = {
+    {0, "Device variable not classified|de|Gerätevariable nicht klassifiziert"},
+    {64, "Temperature|fr|Température|de|Temperatur"},
+    {65, "Pressure|fr|Pression|de|Druck"},
+    {66, "Volumetric flow|de|Volumendurchfluss"},
+    {67, "Velocity|fr|Vitesse|de|Geschwindigkeit"},
+    {68, "Volume|de|Volumen"},
+    {69, "Length|de|Länge"},
+    {70, "Time|de|Zeit"},
+    {71, "Mass|de|Masse"},
+    {72, "Mass flow|de|Massendurchfluss"},
+    {73, "Mass per volume|de|Masse pro Volumen"},
+    {74, "Viscosity|de|Viskosität"},
+    {75, "Angular velocity|de|Winkelgeschwindigkeit"},
+    {76, "Area|de|Fläche"},
+    {77, "Energy (work)|de|Energie (Arbeit)"},
+    {78, "Force|de|Kraft"},
+    {79, "Power|de|Leistung"},
+    {80, "Frequency|fr|Fréquence|de|Frequenz"},
+    {81, "Analytical"},
+    {82, "Capacitance|de|Kapazität"},
+    {83, "Emf"},
+    {84, "Current"},
+    {85, "Resistance|de|Widerstand"},
+    {86, "Angle|de|Winkel"},
+    {87, "Conductance|de|Leitwert"},
+    {88, "Volume per volume"},
+    {89, "Volume per mass"},
+    {90, "Concentration"},
+    {91, "Valve actuator"},
+    {92, "Level"},
+    {93, "Vortex flow"},
+    {94, "Mag flow"},
+    {95, "Coriolis flow"},
+    {96, "Acceleration"}};
+static_assert(std::size(kDeviceVariableClassificationCodes) == 34);
+
+constexpr VarRecord kMappingTables[] = {codeTable(kDeviceVariableCodeCodes),
+                                        codeTable(kDeviceVariableFamilyCodes),
+                                        codeTable(kDeviceVariableClassificationCodes)};
+constexpr auto kMapping = std::array{
+    var("primary_variable_code", kPrimaryVariableCode),
+    var("secondary_variable_code", kSecondaryVariableCode),
+    var("tertiary_variable_code", kTertiaryVariableCode),
+    var("quaternary_variable_code", kQuaternaryVariableCode),
+    var("device_variable_code", kDeviceVariableCode),
+    var("device_variable_code_1", kDeviceVariableCodeN),
+    var("device_variable_code_2", kDeviceVariableCodeN),
+    var("device_variable_code_3", kDeviceVariableCodeN),
+    var("device_variable_code_4", kDeviceVariableCodeN),
+    var("device_variable_trim_code", kDeviceVariableTrimCode),
+    var("level_units", kLevelUnits),
+    var("volume_units", kVolumeUnitsVar),
+    var("pv_digital_units", kPvDigitalUnits),
+    var("level_Family", kLevelFamilyVar),
+    var("volume_Family", kVolumeFamilyVar),
+    var("level_Classification", kLevelClassVar),
+    var("volume_Classification", kVolumeClassVar),
+    var("level_Status", kLevelStatus),
+    var("ifclvl_Status", kLevelStatus),
+    var("volume_Status", kVolumeStatus),
+    var("level_Simulated", kSimulated),
+    var("ifclvl_Simulated", kSimulated),
+    var("ifcvol_Simulated", kSimulated),
+    var("volume_Simulated", kSimulated),
+    var("level_PDQ", kLevelPdq),
+    var("volume_PDQ", kVolumePdq),
+    var("ifclvl_PDQ", kIfcLevelPdq),
+    var("ifcvol_PDQ", kVolumePdq),
+    var("level_LS", kLevelLs),
+    var("volume_LS", kVolumeLs),
+    var("ifclvl_LS", kIfcLevelLs),
+    var("ifcvol_LS", kVolumeLs),
+    var("device_variable_code_codes", kMappingTables[0]),
+    var("device_variable_family_codes", kMappingTables[1]),
+    var("device_variable_classification_codes", kMappingTables[2]),
+};
+static_assert(kMapping.size() == 35);
+
+// The status tables of device variables, from which the quality, limit and family status
+// variables take their texts.
+constexpr EnumRow kProcessDataStatus[] = {
+    {0, "Bad"}, {1, "Poor accuracy"}, {2, "Manual / Fixed"}, {3, "Good"}};
+constexpr EnumRow kLimitStatus[] = {
+    {0, "Not limited"}, {1, "Low limited"}, {2, "High limited"}, {3, "Constant"}};
+constexpr EnumRow kDeviceFamilyStatus[] = {{8, "More device family status available"}};
+constexpr VarRecord kStatusTables[] = {codeTable(kProcessDataStatus), codeTable(kLimitStatus),
+                                       codeTable(kDeviceFamilyStatus)};
+constexpr auto kStatusTableAttrs =
+    std::array{var("process_data_status", kStatusTables[0]), var("limit_status", kStatusTables[1]),
+               var("device_family_status", kStatusTables[2])};
+
 // The attribute procedures of the variables, in DD order.
 constexpr auto kAttrs = inCatalogueOrder(
-    kNames, join(kEchoSamples, kEchoCurveHead, kEchoCurveAxes, kEventSummary, kEventTimes,
-                 kEventRows, kResetTypeAttrs, kHistoryRowAttrs, kHistorySummary, kProcessValues,
-                 kStrapping, kIndicators, kProbeAndSignal, kEchoMarkAttrs, kMeasuredAttrs,
-                 kIdentity, kCodeTableAttrs, kCodeSettings, kIdentityTexts, kHostVariables));
+    kNames,
+    join(kEchoSamples, kEchoCurveHead, kEchoCurveAxes, kEventSummary, kEventTimes, kEventRows,
+         kResetTypeAttrs, kHistoryRowAttrs, kHistorySummary, kProcessValues, kStrapping,
+         kIndicators, kProbeAndSignal, kEchoMarkAttrs, kMeasuredAttrs, kIdentity, kCodeTableAttrs,
+         kCodeSettings, kIdentityTexts, kHostVariables, kMapping, kStatusTableAttrs));
 
 // ---- validity --------------------------------------------------------------------------------
 // The strapping table and the volume belong to the volume measurement types, the interface

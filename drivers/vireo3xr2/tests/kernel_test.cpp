@@ -49,6 +49,30 @@ TEST_F(VireoOnTheKernel, SettingsCopyTheirTextsThroughTheKernel) {
             "Linear|fr|Linéaire|de|Linear|kt|rinia");
 }
 
+TEST_F(VireoOnTheKernel, IndexVariablesChooseAmongTheirArraysElements) {
+  auto domainOf = [&](std::string_view name) {
+    ComPtr<_CValueSet> d = variable(name)->TypeInfo()->Domain();
+    std::vector<std::int32_t> values;
+    for (std::int32_t i = 1; i <= d->Count(); ++i) values.push_back(d->Item(i).toI4());
+    return values;
+  };
+  EXPECT_EQ(domainOf("device_variable_code"), (std::vector<std::int32_t>{0, 1, 2, 3}));
+  EXPECT_EQ(domainOf("device_variable_code_4"), (std::vector<std::int32_t>{0, 1, 2, 3}));
+  EXPECT_EQ(domainOf("device_variable_trim_code"), (std::vector<std::int32_t>{0}));
+  EXPECT_EQ(variable("device_variable_trim_code")->TypeInfo()->ArrayObject()->Elements()->Count(),
+            1);
+  // Quality and family status take their texts from the device variables' status tables.
+  ComPtr<_CType> pdq = variable("ifcvol_PDQ")->TypeInfo();
+  EXPECT_EQ(pdq->Enumerators(2)->Description(), "Manual / Fixed");
+  EXPECT_EQ(variable("ifcvol_PDQ")->Label(), "Volume PDQ");
+  ComPtr<_CBitEnumerator> more = variable("ifclvl_Status")->TypeInfo()->BitEnumerators(8);
+  EXPECT_EQ(more->Description(), "More device family status available");
+  EXPECT_TRUE(more->Status()->Other(ddsoTMore));
+  EXPECT_EQ(more->Status()->Output()->Count(), 0);
+  EXPECT_EQ(variable("volume_Family")->TypeInfo()->Enumerators(250)->Description(),
+            "Not used|fr|Non utilisé|de|Nicht benutzt|kt|misiyou");
+}
+
 TEST_F(VireoOnTheKernel, ValidityFollowsMeasTypeAndThePrimaryVariable) {
   const struct {
     std::int32_t measType, pv;
