@@ -2322,13 +2322,198 @@ constexpr auto kStatusTableAttrs =
     std::array{var("process_data_status", kStatusTables[0]), var("limit_status", kStatusTables[1]),
                var("device_family_status", kStatusTables[2])};
 
+// ---- probe and measurement configuration ------------------------------------------------------
+
+constexpr EnumRow kProbeModels[] = {
+    {0, "Zq8_x", "Zq8: Coaxial Probe (dielectric range >= 1.4)"},
+    {1, "Zq9_x", "Zq9: Rigid Twin Rod Probe (dielectric range >= 1.9)"},
+    {2, "ZqC_x", "ZqC: High Temperature-High Pressure Coaxial Probe (dielectric range >= 1.4)"},
+    {3, "ZqH_x", "ZqH: High Temperature-High Pressure Twin Rod Probe"},
+    {4, "ZqM_E", "ZqM-E: Sanitary Single Rod Probe"},
+    {5, "ZqM_F", "ZqM-F: Insulated Single Rod Probe with Faced Flange"},
+    {6, "ZqM_P", "ZqM-P: Single Rod Paint Probe"},
+    {7, "ZqM_4", "ZqM-4: Insulated Single Rod Probe"},
+    {8, "ZqM_x", "ZqM: Rigid Single Rod Probe"},
+    {22, "ZqN_x", "ZqN: Overfill Single Rod Probe for Chambers"},
+    {23, "ZqU_x", "ZqU: Sanitary Single Rod Probe"},
+    {9, "ZqV_x", "ZqV: High Temperature-High Pressure Single Rod Probe"},
+    {10, "Zq3_x", "Zq3: Top In/Bottom Out Coaxial Probe"},
+    {19, "ZqW_x", "ZqW: High Temperature-High Pressure Coaxial Probe with Flushing Connection"},
+    {20, "ZqX_x", "ZqX: Coaxial Probe for overfill applications with Flushing Connection"},
+    {21, "ZqY_x", "ZqY: Coaxial Probe for interface applications with Flushing Connection"},
+    {11, "ZqZ_x", "ZqZ: High Pressure Coaxial Probe (dielectric range >= 1.4)"},
+    {24, "Zq2_x", "Zq2: Coaxial Probe for steam applications >= 300°C (dielectric range >= 10)"},
+    {12, "ZqB_x", "ZqB: Coaxial Probe for flooding applications (dielectric range >= 1.4)"},
+    {13, "ZqG_x", "ZqG: Coaxial Probe for steam applications < 300°C (dielectric range >= 10)"},
+    {14, "ZqL_x", "ZqL: Coaxial Probe for interface applications"},
+    {15, "Zq4_x", "Zq4: Flexible Single Rod Probe"},
+    {16, "Zq5_x", "Zq5: Single Rod Probe for Bulk Solids"},
+    {17, "Zq6_x", "Zq6: Twin Rod Probe for Bulk Solids"},
+    {18, "Zq7_x", "Zq7: Flexible Twin Rod Probe (dielectric range >= 1.9)"},
+    {25, "Type 26"},
+    {26, "Type 27"}};
+static_assert(std::size(kProbeModels) == 27);
+constexpr EnumRow kProbeMounts[] = {{0, "NPT", "US National tapered Pipe Thread"},
+                                    {1, "BSP", "British Straight Pipe Thread"},
+                                    {2, "Flange", "Welded ANSI, DIN, or sanitary Flange"},
+                                    {3, "Type 4"},
+                                    {4, "Type 5"},
+                                    {5, "Type 6"}};
+constexpr EnumRow kMeasTypes[] = {
+    {0, "Level Only"}, {1, "Level and Volume"}, {2, "Interface"}, {3, "Ifc and Volume"}};
+constexpr EnumRow kOperatingModes[] = {{0, {}}};
+constexpr EnumRow kTargetModes[] = {{0, "Run"}, {1, "Cal"}, {2, "Off"}};
+constexpr EnumRow kCompModes[] = {{0, "None"}, {1, "Manual"}, {2, "Auto"}};
+constexpr EnumRow kFiducialTypes[] = {{0, "Negative"}, {1, "Positive"}};
+constexpr EnumRow kIfcMedia[] = {
+    {0, "Unknown  ", "Unrecognized waveform"},
+    {1, "Oil Only ", "Waveform indicates probe wetted with upper liquid only"},
+    {2, "Thin Oil ", "Probe senses a thin layer (< 15 cm) of upper liquid over lower liquid"},
+    {3, "Thick Oil", "Probe senses a thick layer (> 15 cm) of upper liquid over lower liquid"},
+    {4, "Dry Probe", "Waveform indicates no liquid on probe"}};
+constexpr EnumRow kThresholds[] = {{0, "Fixed"}, {1, "CFD"}};
+constexpr EnumRow kDielRanges[] = {
+    {0, "  1.4 - 1.7  ", "Dielectric constant of material lies between 1.4 and 1.7"},
+    {1, "  1.7 - 3    ", "Dielectric constant of material lies between 1.7 and 3"},
+    {2, "    3 - 10   ", "Dielectric constant of material lies between 3 and 10"},
+    {3, "   10 - 100  ", "Dielectric constant of material lies between 10 and 100"}};
+constexpr EnumRow kWaveforms[] = {{0, "Level"}, {1, "Fiducial"}};
+constexpr EnumRow kSZFaults[] = {
+    {0, "None"}, {1, "3.6mA"}, {2, "22mA"}, {3, "Latch 3.6"}, {4, "Latch 22"}};
+
+constexpr VarRecord configuration(std::span<const EnumRow> entries, std::string_view label,
+                                  std::string_view help, enumDDVariableClassType cls = ddvCDevice) {
+  return {.kind = ddvTEnumerator,
+          .size = 1,
+          .classes = cls,
+          .handling = Handling::ReadWrite,
+          .label = label,
+          .help = help,
+          .enumerators = entries};
+}
+constexpr VarRecord kProbeModel =
+    configuration(kProbeModels, "Probe Model",
+                  "Type of probe connected to transmitter as shown on the probe nameplate.");
+constexpr VarRecord kProbeMount =
+    configuration(kProbeMounts, "Probe Mount", "Mounting style of probe fitting.");
+constexpr VarRecord kMeasType =
+    configuration(kMeasTypes, "Measurement Type",
+                  "Selection of Measurement Type may be constrained by the probe model.");
+constexpr VarRecord kOperatingMode{
+    .kind = ddvTEnumerator,
+    .size = 1,
+    .classes = ddvCDevice,
+    .label = "Operate mode 1|de|Betriebsart 1|fr|Mode de fonct 1|kt|dousa mo-do .b.1.e.",
+    .help =
+        "Field Device Specific Operating Mode 1- A possible mode of operation in Field Device."
+        "|fr|Mode de fonctionnement 1 spécifique de l'appareil- Un mode de fonctionnement "
+        "possible de l'appareil de terrain."
+        "|de|Gerätespezifische Betriebsart 1- Eine mögliche Betriebsart des Feldgeräts."
+        "|kt|fi-rudo debaisu koyuu no dousa mo-do .b.1.e. - fi-rudo debaisu de kanou na "
+        "dousa mo-do desu.",
+    .enumerators = kOperatingModes,
+    .copiedFrom = "operating_mode_code",
+    .alsoClass = ddvCDiagnostic};
+constexpr VarRecord kTargOperMode = configuration(
+    kTargetModes, "Target Oper Mode",
+    "Run mode enables automatic compensation.  Cal mode allows calibration of target through "
+    "air; Off mode disables automatic compensation.  Default setting is suitable for most "
+    "installations.  Refer to I & O manual before adjusting.",
+    ddvCCorrection);
+constexpr VarRecord kCompMode = configuration(
+    kCompModes, "Compensation Mode",
+    "Compensation is limited to None in interface mode.  Manual uses the upper dielectric to "
+    "compensate for a vapor phase above the liquid.  Automatic is available only with a targeted "
+    "probe.  Default setting is suitable for most installations.  Refer to I & O manual before "
+    "adjusting.");
+constexpr VarRecord kFiducialType = configuration(
+    kFiducialTypes, "Fiducial Type",
+    "Fiducial Type can be used to override the default fiducial detection mode for some probe "
+    "models.  Default setting is suitable for most installations.  Refer to I & O manual before "
+    "adjusting.");
+constexpr VarRecord kIfcMedium{
+    .kind = ddvTEnumerator,
+    .size = 1,
+    .classes = ddvCDevice,
+    .label = "Interface Medium",
+    .help = "Characteristic of liquid(s) sensed by probe in interface measurement mode.",
+    .enumerators = kIfcMedia,
+    .validity = validWithInterface,
+    .alsoClass = ddvCDiagnostic,
+    .thirdClass = ddvCDynamic};
+constexpr VarRecord kIfcThreshold = configuration(
+    kThresholds, "Intrface Threshold",
+    "Selects signal threshold control for measuring liquid-liquid interface level.  Use 'CFD' for "
+    "sensing transition from lower to higher dielectric liquids.");
+constexpr VarRecord kThreshold = configuration(
+    kThresholds, "Threshold",
+    "Selects the negative signal threshold control for measuring the upper level pulse. Use 'CFD' "
+    "except in situation with low dielectric (< 3) material over higher dielectric (> 10) "
+    "material, e.g., water bottom or interface measurement, in which case use 'Fixed'.");
+constexpr VarRecord kDielRange = configuration(
+    kDielRanges, "Dielectric Range",
+    "Selects the range bounding the dielectric constant of the medium in vessel. For interface "
+    "measurement mode, it selects the range bounding the dielectric constant of the lower liquid "
+    "medium.  Some ranges may not be selectable depending on the probe model.");
+constexpr VarRecord kWaveformSelect = configuration(
+    kWaveforms, "Waveform Selection", "Factory parameter, displayed for diagnostic purposes only.");
+constexpr VarRecord kSZFault{
+    .kind = ddvTEnumerator,
+    .size = 1,
+    .classes = ddvCAnalogOutput,
+    .handling = Handling::ReadWrite,
+    .label = "SZ Fault State",
+    .help =
+        "Safety Zone Fault State defines how the Analog Output will respond when the "
+        "transmitter detects a level within the Safety Zone. Enable fault to ensure safe, "
+        "reliable high-level readings in critical applications. If Latch 3.6 or Latch 22 is "
+        "chosen, the unit will remain in alarm until it is manually cleared with the SZ Alarm "
+        "Reset.",
+    .enumerators = kSZFaults,
+    .alsoClass = ddvCDiagnostic};
+constexpr VarRecord serviceText(enumDDVariableType kind, std::int16_t size, Handling handling,
+                                std::string_view label, std::string_view help) {
+  return {.kind = kind,
+          .size = size,
+          .classes = ddvCDevice,
+          .handling = handling,
+          .label = label,
+          .help = help,
+          .alsoClass = ddvCService};
+}
+constexpr VarRecord kCorvaneSSN = serviceText(ddvTASCII, 11, Handling::ReadWrite, "Corvane S/N",
+                                              "Corvane S/N - Serial number of this unit.");
+constexpr VarRecord kInitials =
+    serviceText(ddvTPackedASCII, 16, Handling::ReadWrite, "Date/Time/Initials",
+                "When and by whom calibration was performed.");
+constexpr VarRecord kFirmwareVersion = serviceText(
+    ddvTASCII, 16, Handling::ReadOnly, "Firmware Version",
+    "Field Device Software Revision- This revision corresponds to the software or firmware, that "
+    "is embedded in the Field Device."
+    "|fr|Révision du logiciel- Cette révision correspond au logiciel ou micrologiciel intégré "
+    "dans l'appareil de terrain."
+    "|de|Software-Revision des Feldgeräts- Diese Revision entspricht der im Feldgerät "
+    "eingebetteten Software oder Firmware."
+    "|kt|fi-rudo debaisu sofutouea ribizyonn - fi-rudo debaisu ni kumikomareta sofutouea "
+    "mataha fa-muuea no ribizyonn desu.");
+
+constexpr auto kConfiguration =
+    std::array{var("ProbeModel", kProbeModel),     var("ProbeMount", kProbeMount),
+               var("MeasType", kMeasType),         var("operatingMode", kOperatingMode),
+               var("TargOperMode", kTargOperMode), var("CompMode", kCompMode),
+               var("FiducialType", kFiducialType), var("IfcMedium", kIfcMedium),
+               var("IfcThreshold", kIfcThreshold), var("Threshold", kThreshold),
+               var("DielRange", kDielRange),       var("WaveformSelect", kWaveformSelect),
+               var("SZFault", kSZFault),           var("CorvaneSSN", kCorvaneSSN),
+               var("Initials", kInitials),         var("FirmwareVersion", kFirmwareVersion)};
+
 // The attribute procedures of the variables, in DD order.
 constexpr auto kAttrs = inCatalogueOrder(
-    kNames,
-    join(kEchoSamples, kEchoCurveHead, kEchoCurveAxes, kEventSummary, kEventTimes, kEventRows,
-         kResetTypeAttrs, kHistoryRowAttrs, kHistorySummary, kProcessValues, kStrapping,
-         kIndicators, kProbeAndSignal, kEchoMarkAttrs, kMeasuredAttrs, kIdentity, kCodeTableAttrs,
-         kCodeSettings, kIdentityTexts, kHostVariables, kMapping, kStatusTableAttrs));
+    kNames, join(kEchoSamples, kEchoCurveHead, kEchoCurveAxes, kEventSummary, kEventTimes,
+                 kEventRows, kResetTypeAttrs, kHistoryRowAttrs, kHistorySummary, kProcessValues,
+                 kStrapping, kIndicators, kProbeAndSignal, kEchoMarkAttrs, kMeasuredAttrs,
+                 kIdentity, kCodeTableAttrs, kCodeSettings, kIdentityTexts, kHostVariables,
+                 kMapping, kStatusTableAttrs, kConfiguration));
 
 // ---- validity --------------------------------------------------------------------------------
 // The strapping table and the volume belong to the volume measurement types, the interface

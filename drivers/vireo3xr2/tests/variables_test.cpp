@@ -670,6 +670,24 @@ TEST_F(VireoVariables, SettingsCopyTheirDescriptionsFromTheirCodeTable) {
   EXPECT_NE(testing_support::errorOf([&] { attrs("write_protect"); }), 0);
 }
 
+TEST_F(VireoVariables, ProbeConfigurationKeepsItsTablesOrderAndBlanks) {
+  ComPtr<_CType> models = attrs("ProbeModel")->TypeInfo();
+  EXPECT_EQ(models->MaxEnumIndex(), 26);
+  EXPECT_EQ(models->EnumeratorSet()->Count(), 27);
+  EXPECT_EQ(models->Enumerators(26)->Description(), "Type 27");
+  EXPECT_EQ(attrs("DielRange")->TypeInfo()->Enumerators(1)->Description(), "  1.7 - 3    ");
+  holds("MeasType", plat::Variant(2));
+  ComPtr<_CVariable> medium = attrs("IfcMedium");
+  EXPECT_TRUE(medium->Validity());
+  EXPECT_EQ(medium->TypeInfo()->Enumerators(1)->Description(), "Oil Only ");
+  EXPECT_FALSE(medium->Handling(ddvhTWrite));
+  EXPECT_EQ(readsOf("MeasType"), 2u);
+  holds("MeasType", plat::Variant(1));
+  EXPECT_FALSE(attrs("IfcMedium")->Validity());
+  EXPECT_EQ(attrs("IfcThreshold")->Label(), "Intrface Threshold");
+  EXPECT_FALSE(attrs("FirmwareVersion")->Handling(ddvhTWrite));
+}
+
 // The 47 conditional variables follow MeasType or primary_variable_code, read twice per run.
 TEST_F(VireoVariables, ValidityFollowsTheSelectors) {
   std::vector<std::string> volume, interfaceValues = {"IfcMedium", "IfcLvlTicks"};
