@@ -2507,13 +2507,143 @@ constexpr auto kConfiguration =
                var("SZFault", kSZFault),           var("CorvaneSSN", kCorvaneSSN),
                var("Initials", kInitials),         var("FirmwareVersion", kFirmwareVersion)};
 
+// ---- device-specific status ---------------------------------------------------------------------
+// Sixteen fault and sixteen warning bits, each rated by its cause and whether it corrects.
+
+constexpr enumDDStatusOtherType kHardwareCorrectableKinds[] = {ddsoTHardware, ddsoTCorrectable};
+constexpr BitStatus kHardwareCorrectable{.others = kHardwareCorrectableKinds};
+constexpr enumDDStatusOtherType kHardwareUncorrectableKinds[] = {ddsoTHardware, ddsoTUncorrectable};
+constexpr BitStatus kHardwareUncorrectable{.others = kHardwareUncorrectableKinds};
+constexpr enumDDStatusOtherType kMiscCorrectableKinds[] = {ddsoTMisc, ddsoTCorrectable};
+constexpr BitStatus kMiscCorrectable{.others = kMiscCorrectableKinds};
+constexpr enumDDStatusOtherType kMiscSelfCorrectingKinds[] = {ddsoTMisc, ddsoTSelfCorrecting};
+constexpr BitStatus kMiscSelfCorrecting{.others = kMiscSelfCorrectingKinds};
+constexpr enumDDStatusOtherType kProcessCorrectableKinds[] = {ddsoTProcess, ddsoTCorrectable};
+constexpr BitStatus kProcessCorrectable{.others = kProcessCorrectableKinds};
+constexpr enumDDStatusOtherType kSoftwareCorrectableKinds[] = {ddsoTSoftware, ddsoTCorrectable};
+constexpr BitStatus kSoftwareCorrectable{.others = kSoftwareCorrectableKinds};
+constexpr enumDDStatusOtherType kSoftwareSelfCorrectingKinds[] = {ddsoTSoftware,
+                                                                  ddsoTSelfCorrecting};
+constexpr BitStatus kSoftwareSelfCorrecting{.others = kSoftwareSelfCorrectingKinds};
+constexpr enumDDStatusOtherType kSoftwareUncorrectableKinds[] = {ddsoTSoftware, ddsoTUncorrectable};
+constexpr BitStatus kSoftwareUncorrectable{.others = kSoftwareUncorrectableKinds};
+constexpr EnumRow kFaults[] = {
+    {0x8000, "Software Failure",
+     "Software Failure - An unrecoverable software error has been detected; consult Factory if problem persists.",
+     &kSoftwareSelfCorrecting},
+    {0x4000, "CPU Failure",
+     "CPU Failure - Microprocessor failure; consult Factory if problem persists.",
+     &kHardwareUncorrectable},
+    {0x2000, "EEPROM Failure",
+     "Non-Volatile Memory Failure - EEPROM Read or Write failure; consult Factory if problem persists.",
+     &kHardwareUncorrectable},
+    {0x1000, "Default Params",
+     "Default Parameters - The application configuration information has been reset to default values. Please reconfigure the instrument using the Calibration Menu.",
+     &kHardwareCorrectable},
+    {0x0800, "No End of Ramp",
+     "No End of Ramp - The End-of-Ramp signal from the analog board is absent.  This may indicate a hardware failure, bad connection, or missing analog board.",
+     &kHardwareCorrectable},
+    {0x0400, "Loop Failure",
+     "Loop current differs from commanded value.  Check Loop Trim. Consult factory if problem persists.",
+     &kHardwareUncorrectable},
+    {0x0200, "Fiducial Shift",
+     "Fiducial ticks have shifted from expected value; Consult factory if problem persists.",
+     &kHardwareUncorrectable},
+    {0x0100, "Slope Error",
+     "Ramp circuit is generating improper voltage; Consult factory if problem persists.",
+     &kHardwareUncorrectable},
+    {0x0040, "No Probe", "No Probe - No probe is connected to the transmitter.",
+     &kHardwareCorrectable},
+    {0x0020, "No Fiducial",
+     "No Fiducial Pulse - Check configuration, especially Fiducial Type and Probe Model.  Check connection between circuit boards in module.",
+     &kHardwareUncorrectable},
+    {0x0010, "Safety Zone Alrm",
+     "The measured level has entered the safety zone with the SZ Fault enabled. The fault is cleared when the level falls below the safety zone hysteresis zone unless it is latched.  A latched safety zone fault must be manually reset.",
+     &kProcessCorrectable},
+    {0x0008, "No Signal",
+     "Missing Level Signal - Check probe connection and application parameters, especially Probe Model and Probe Length.",
+     &kHardwareCorrectable},
+    {0x0002, "EOP High",
+     "End-of-Probe signal is higher than expected.  Check configuration, especially Probe Model and Probe Length.",
+     &kHardwareCorrectable},
+    {0x0001, "Hi Volume Alrm",
+     "The measured level is more than 5% above the highest point in the strapping table.",
+     &kProcessCorrectable},
+    {0x0080, "Lvl < Probe Length",
+     "The apparent position of the upper level pulse is beyond the end of the probe, i.e. the Sensor Level Distance > Probe Length. Check configuration, especially probe length and threshold. May indicate unexpected water bottom situation.",
+     &kSoftwareCorrectable},
+    {0x0004, "EOP < Probe Length",
+     "The apparent position of the end-of-probe pulse is beyond the end of the probe, i.e. the Sensor Level Distance > Probe Length. Check configuration, especially probe length and threshold. May indicate process condition where upper level was not detected causing EOP to be displaced.",
+     &kSoftwareCorrectable},
+};
+static_assert(std::size(kFaults) == 16);
+constexpr EnumRow kWarnings[] = {
+    {0x4000, "Seal Leak",
+     "May indicate failing seal in the ZqG probe where steam is condensing in the vicinity of high-frequency connector.  Consult factory if problem persists.",
+     &kHardwareUncorrectable},
+    {0x2000, "Fiducial Spread",
+     "Fiducial ticks variation is excessive suggesting that the fiducial signal is unstable.  Consult factory if problem persists.",
+     &kHardwareUncorrectable},
+    {0x0800, "Hi Temperature",
+     "Temperature exceeding +80 C has been measured in the electronics compartment.",
+     &kProcessCorrectable},
+    {0x0400, "Lo Temperature",
+     "Temperature below -40 C has been measured in the electronics compartment.",
+     &kProcessCorrectable},
+    {0x0200, "Calib Required",
+     "Default calibration parameters are in use; level measurement may be inaccurate.  The module requires re-calibration by the factory.",
+     &kHardwareCorrectable},
+    {0x0100, "EOP Too Low",
+     "The End-of-Probe signal is lower than expected.  Check configuration, especially Probe Model, Probe Length, Compensation, and Upper Dielectric.",
+     &kSoftwareUncorrectable},
+    {0x0080, "Trim Required",
+     "Default values for Loop DAC trim parameters are being used; Loop output may be inaccurate. Perform trim loop current operation.",
+     &kHardwareCorrectable},
+    {0x0010, "Initializing",
+     "Device is initializing.  Initialization period persists until measurement compromising faults, if any, are cleared.",
+     &kMiscSelfCorrecting},
+    {0x0008, "May Be Flooded",
+     "Possible flooded condition has been inferred from the loss of level signal from a low dielectric medium rising near the top of a twin rod probe.",
+     &kProcessCorrectable},
+    {0x0004, "Dry Probe",
+     "Level Signal from end of probe.  Reported level has been calculated by setting distance equal to the probe length. Actual level may be lower than the end of the probe.",
+     &kProcessCorrectable},
+    {0x0002, "Weak Signal",
+     "CFD output is low indicating a weak signal reflection.  Adjust Dielectric Range or Sensitivity.",
+     &kHardwareCorrectable},
+    {0x0001, "System Warning",
+     "Unexpected but non-fatal software event has occurred.  If warning recurs frequently, consult the factory.",
+     &kSoftwareCorrectable},
+    {0x8000, "Warning 1", "General Warning 1", &kSoftwareUncorrectable},
+    {0x1000, "Warning 2", "General Warning 2", &kSoftwareUncorrectable},
+    {0x0040, "No Steam Target",
+     "No Steam Target detected on Model ZqG probe. Steam compensation may not be operational. Consult factory for assistance.",
+     &kMiscCorrectable},
+    {0x0020, "Warning 4", "General Warning 4", &kSoftwareUncorrectable},
+};
+static_assert(std::size(kWarnings) == 16);
+
+constexpr VarRecord statusWord(std::string_view label, std::span<const EnumRow> bits) {
+  return {.kind = ddvTBitEnumerator,
+          .size = 2,
+          .classes = ddvCDevice,
+          .label = label,
+          .enumerators = bits,
+          .alsoClass = ddvCDiagnostic,
+          .thirdClass = ddvCDynamic};
+}
+constexpr VarRecord kFaultWord = statusWord("Faults", kFaults);
+constexpr VarRecord kWarningWord = statusWord("Warnings", kWarnings);
+constexpr auto kDeviceSpecificStatus = std::array{var("device_specific_status_0", kFaultWord),
+                                                  var("device_specific_status_1", kWarningWord)};
+
 // The attribute procedures of the variables, in DD order.
 constexpr auto kAttrs = inCatalogueOrder(
     kNames, join(kEchoSamples, kEchoCurveHead, kEchoCurveAxes, kEventSummary, kEventTimes,
                  kEventRows, kResetTypeAttrs, kHistoryRowAttrs, kHistorySummary, kProcessValues,
                  kStrapping, kIndicators, kProbeAndSignal, kEchoMarkAttrs, kMeasuredAttrs,
                  kIdentity, kCodeTableAttrs, kCodeSettings, kIdentityTexts, kHostVariables,
-                 kMapping, kStatusTableAttrs, kConfiguration));
+                 kMapping, kStatusTableAttrs, kConfiguration, kDeviceSpecificStatus));
 
 // ---- validity --------------------------------------------------------------------------------
 // The strapping table and the volume belong to the volume measurement types, the interface

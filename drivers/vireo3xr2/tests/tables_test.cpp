@@ -164,4 +164,27 @@ TEST(VireoTables, ArrayElementsNameRegisteredItems) {
   EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
+const Vireo3xR2::VarRecord& recordOf(std::string_view name) {
+  const auto* b = findBinding(kDriver.dispatch.variables, name);
+  EXPECT_TRUE(b && b->procedure == &Vireo3xR2::fillVireoVariable) << name;
+  return *static_cast<const Vireo3xR2::VarRecord*>(b->record);
+}
+std::string_view textOf(std::span<const Vireo3xR2::EnumRow> rows, std::int32_t value) {
+  for (const Vireo3xR2::EnumRow& r : rows)
+    if (r.value == value) return r.description;
+  return "(none)";
+}
+
+// The header LED names the fault bits as 1 to 16 and the warning bits as 17 to 32.
+TEST(VireoTables, TheHeaderLedTextsAreTheStatusBits) {
+  const auto led = recordOf("DTM_Header_LED").enumerators;
+  const auto faults = recordOf("device_specific_status_0").enumerators;
+  const auto warnings = recordOf("device_specific_status_1").enumerators;
+  EXPECT_EQ(textOf(led, 0), "OK");
+  for (std::int32_t bit = 0; bit < 16; ++bit) {
+    EXPECT_EQ(textOf(led, bit + 1), textOf(faults, 1 << bit)) << bit;
+    EXPECT_EQ(textOf(led, bit + 17), textOf(warnings, 1 << bit)) << bit;
+  }
+}
+
 }  // namespace
