@@ -2637,13 +2637,256 @@ constexpr VarRecord kWarningWord = statusWord("Warnings", kWarnings);
 constexpr auto kDeviceSpecificStatus = std::array{var("device_specific_status_0", kFaultWord),
                                                   var("device_specific_status_1", kWarningWord)};
 
+// ---- HART status bytes
+// ---------------------------------------------------------------------------
+
+constexpr OutputClass kVariableOutOfLimits[] = {{ddosCDV, false, true}};
+constexpr OutputClass kOutputSaturated[] = {{ddosCAO, false, true}};
+constexpr OutputClass kOutputFixed[] = {{ddosCAO, true, false}};
+constexpr enumDDStatusOtherType kMoreKinds[] = {ddsoTMore};
+constexpr enumDDStatusOtherType kMiscKinds[] = {ddsoTMisc};
+constexpr enumDDStatusOtherType kChangedKinds[] = {ddsoTMisc, ddsoTIgnoreInHandheld};
+constexpr enumDDStatusOtherType kHardwareKinds[] = {ddsoTHardware};
+constexpr enumDDStatusOtherType kSoftwareKinds[] = {ddsoTSoftware};
+constexpr enumDDStatusOtherType kWatchdogKinds[] = {ddsoTHardware, ddsoTSoftware};
+constexpr enumDDStatusOtherType kModeKinds[] = {ddsoTMode};
+constexpr enumDDStatusOtherType kProcessKinds[] = {ddsoTProcess};
+constexpr enumDDStatusOtherType kDataKinds[] = {ddsoTData};
+constexpr enumDDStatusOtherType kCommErrorKinds[] = {ddsoTHardware, ddsoTCorrectable};
+constexpr BitStatus kOutOfLimits{.outputs = kVariableOutOfLimits};
+constexpr BitStatus kSaturated{.outputs = kOutputSaturated};
+constexpr BitStatus kFixed{.outputs = kOutputFixed};
+constexpr BitStatus kMore{.others = kMoreKinds};
+constexpr BitStatus kMisc{.others = kMiscKinds};
+constexpr BitStatus kChanged{.others = kChangedKinds};
+constexpr BitStatus kHardware{.others = kHardwareKinds};
+constexpr BitStatus kSoftware{.others = kSoftwareKinds};
+constexpr BitStatus kWatchdog{.others = kWatchdogKinds};
+constexpr BitStatus kMode{.others = kModeKinds};
+constexpr BitStatus kProcess{.others = kProcessKinds};
+constexpr BitStatus kData{.others = kDataKinds};
+constexpr BitStatus kCommError{.others = kCommErrorKinds};
+
+constexpr EnumRow kDeviceStatusBits[] = {
+    {0x01, "PV Out of Limits",
+     "Process applied to the primary variable is outside the operating limits of the field "
+     "device.",
+     &kOutOfLimits},
+    {0x02, "Non-PV Out of Limits",
+     "Process applied to the non-primary variable is outside the operating limits of the field "
+     "device.",
+     &kOutOfLimits},
+    {0x04, "Loop Current Saturated",
+     "Analog output 1 and its digital representation are outside the operating range limits, and "
+     "not responding to input.",
+     &kSaturated},
+    {0x08, "Loop Current Fixed",
+     "Analog output 1 and its digital representation are in fixed mode, and not responsive to "
+     "input changes.",
+     &kFixed},
+    {0x10, "More Status Available", "Field device has more status available.", &kMore},
+    {0x20, "Cold Start",
+     "A reset or self test of the field device has occurred, or power has been removed and "
+     "reapplied.",
+     &kMisc},
+    {0x40, "Configuration Changed",
+     "A modification has been made to the configuration of the field device.", &kChanged},
+    {0x80, "Device Malfunction",
+     "Field device has malfunctioned due to a hardware error or failure.", &kMore}};
+constexpr EnumRow kCommStatusBits[] = {
+    {0x02,
+     "Buffer overflow|fr|Dépassement de tampon|de|Pufferüberlauf|kt|baffa- o-ba-furo-",
+     {},
+     &kCommError},
+    {0x08,
+     "Longitudinal parity error|fr|Erreur de parité longitudinale"
+     "|de|Längsparitätsfehler",
+     {},
+     &kCommError},
+    {0x10, "Framing error|fr|Erreur de trame|de|Rahmenfehler|kt|fure-mingu era-", {}, &kCommError},
+    {0x20,
+     "Overrun error|fr|Erreur de débordement|de|Überlauffehler|kt|o-ba-rann era-",
+     {},
+     &kCommError},
+    {0x40,
+     "Vertical parity error|fr|Erreur de parité verticale|de|Vertikaler Paritätsfehler",
+     {},
+     &kCommError}};
+constexpr EnumRow kResponseCodes[] = {
+    {0, "Success|fr|Succès|de|Erfolg|kt|seikou"},
+    {2, "Invalid selection|fr|Sélection non valide|de|Ungültige Auswahl|kt|mukou na sentaku"},
+    {3, "Value was too high|fr|Valeur trop élevée|de|Wert zu hoch|kt|ti ga takasugimasu"},
+    {4, "Value was too low|fr|Valeur trop basse|de|Wert zu niedrig|kt|ti ga hikusugimasu"},
+    {5,
+     "Too few data bytes received|fr|Trop peu d'octets de données reçus"
+     "|de|Zu wenige Datenbytes empfangen|kt|zyusinn de-ta .b.byte.e. ga fusoku"},
+    {6,
+     "Field device specific error|fr|Erreur spécifique de l'appareil"
+     "|de|Gerätespezifischer Fehler|kt|fi-rudo debaisu koyuu era-"},
+    {7,
+     "In write protect mode|fr|En mode protection en écriture|de|Im Schreibschutzmodus"
+     "|kt|kakikomi hogo mo-do"},
+    {16, "Access restricted|fr|Accès restreint|de|Zugriff eingeschränkt|kt|akusesu seigenn"},
+    {32, "Busy"},
+    {33, "Delayed response initiated"},
+    {34, "Delayed response running"},
+    {35, "Delayed response dead"},
+    {36, "Delayed response conflict"},
+    {64, "Command not implemented"}};
+
+// Bits whose texts come from a code table.
+constexpr EnumRow kExtendedStatusBits[] = {
+    {1, {}, {}, &kHardware}, {2, {}, {}, &kSoftware}, {4, {}, {}, &kHardware}};
+constexpr EnumRow kStandardized0Bits[] = {{1, {}, {}, &kMode},      {2, {}, {}, &kHardware},
+                                          {4, {}, {}, &kHardware},  {8, {}, {}, &kWatchdog},
+                                          {16, {}, {}, &kHardware}, {32, {}, {}, &kMisc},
+                                          {64, {}, {}, &kHardware}};
+constexpr EnumRow kStandardized1Bits[] = {{1, {}, {}, &kMisc}};
+constexpr EnumRow kStandardized2Bits[] = {{1, {}, {}, &kProcess}, {2, {}, {}, &kMisc}};
+constexpr EnumRow kStandardized3Bits[] = {
+    {1, {}, {}, &kData}, {4, {}, {}, &kMisc}, {8, {}, {}, &kMisc}};
+constexpr EnumRow kDeviceFlagBits[] = {{1, {}}, {2, {}}, {4, {}}, {8, {}}, {64, {}}, {128, {}}};
+constexpr EnumRow kFixedChannelBits[] = {
+    {1, {}, {}, &kFixed}, {2, {}, {}, &kFixed}, {4, {}, {}, &kFixed}, {8, {}, {}, &kFixed}};
+constexpr EnumRow kSaturatedChannelBits[] = {{1, {}, {}, &kSaturated},
+                                             {2, {}, {}, &kSaturated},
+                                             {4, {}, {}, &kSaturated},
+                                             {8, {}, {}, &kSaturated}};
+
+constexpr VarRecord hartStatus(std::string_view label, std::string_view help,
+                               std::span<const EnumRow> bits, std::string_view table = {},
+                               enumDDVariableClassType cls = ddvCHart) {
+  return {.kind = ddvTBitEnumerator,
+          .size = 1,
+          .classes = cls,
+          .label = label,
+          .help = help,
+          .enumerators = bits,
+          .copiedFrom = table,
+          .alsoClass = ddvCDynamic,
+          .thirdClass = ddvCDiagnostic};
+}
+constexpr VarRecord kDeviceStatus = hartStatus(
+    "Device Status",
+    "Field Device Status- Data indicating that the Field Device has detected condition(s) in the "
+    "Field Device relating to: its hardware / the validity of a variable / its operating status "
+    "/ an internal process."
+    "|fr|État de l'appareil- Données indiquant que l'appareil de terrain a détecté une ou "
+    "plusieurs conditions concernant : son matériel / la validité d'une variable / son état de "
+    "fonctionnement / un processus interne."
+    "|de|Gerätestatus- Daten, die anzeigen, dass das Feldgerät Zustände erkannt hat, die "
+    "betreffen: seine Hardware / die Gültigkeit einer Variablen / seinen Betriebszustand / einen "
+    "internen Vorgang."
+    "|kt|fi-rudo debaisu suteitasu - fi-rudo debaisu ga ha-douea / hennsuu no yuukousei / "
+    "dousa zyoutai / naibu purosesu ni kannsuru zyoutai wo kennsyutusita koto wo simesu de-ta "
+    "desu.",
+    kDeviceStatusBits);
+constexpr VarRecord kCommStatus = hartStatus(
+    "Communication status",
+    "Communications Error Summary- The Field Device has detected the following error condition "
+    "while attempting to receive the Host request. Therefore the Command was not accepted, and "
+    "the Host request caused no change to occur in the Field Device."
+    "|fr|Résumé des erreurs de communication- L'appareil de terrain a détecté l'erreur suivante "
+    "en recevant la requête de l'hôte. La commande n'a donc pas été acceptée et la requête n'a "
+    "provoqué aucune modification dans l'appareil."
+    "|de|Übersicht Kommunikationsfehler- Das Feldgerät hat beim Empfang der Host-Anfrage den "
+    "folgenden Fehler erkannt. Das Kommando wurde daher nicht angenommen, und die Anfrage hat im "
+    "Feldgerät nichts verändert."
+    "|kt|tuusinn era- gaiyou - fi-rudo debaisu ga hosuto no youkyuu wo zyusinn-tyuu ni tugi no "
+    "era- wo kennsyutusimasita. komanndo wa ukeirerarezu, debaisu ni hennkou wa arimasenn.",
+    kCommStatusBits);
+constexpr VarRecord kResponseCode{
+    .kind = ddvTEnumerator,
+    .size = 1,
+    .classes = ddvCHart,
+    .label = "Response code",
+    .help =
+        "Command Specific Response Code- Data that is returned in the Field Device response, "
+        "that indicates the relative success of the Command sent in the Host request. This "
+        "information may relate to the Data of the Host request or to the command itself."
+        "|fr|Code de réponse spécifique à la commande- Données renvoyées dans la réponse de "
+        "l'appareil de terrain, indiquant la réussite relative de la commande envoyée par "
+        "l'hôte. Cette information peut concerner les données de la requête ou la commande "
+        "elle-même."
+        "|de|Kommandospezifischer Antwortcode- Daten in der Antwort des Feldgeräts, die den "
+        "Erfolg des vom Host gesendeten Kommandos angeben. Diese Information kann sich auf "
+        "die Daten der Anfrage oder auf das Kommando selbst beziehen.",
+    .enumerators = kResponseCodes,
+    .alsoClass = ddvCDiagnostic};
+constexpr VarRecord kExtendedStatus =
+    hartStatus("Ext dev status",
+               "Extended Field Device Status- This provides additional Device Status information",
+               kExtendedStatusBits, "extended_device_status_codes");
+constexpr VarRecord kStandardized0 =
+    hartStatus("Device Diagnostic Status 0", "", kStandardized0Bits, "standardized_status_0_codes");
+constexpr VarRecord kStandardized1 =
+    hartStatus("Device Diagnostic Status 1", "", kStandardized1Bits, "standardized_status_1_codes");
+constexpr VarRecord kStandardized2 =
+    hartStatus("I/O and Subdevice Status", "", kStandardized2Bits, "standardized_status_2_codes");
+constexpr VarRecord kStandardized3 =
+    hartStatus("WirelessHART Status", "", kStandardized3Bits, "standardized_status_3_codes");
+constexpr VarRecord kDeviceFlags{
+    .kind = ddvTBitEnumerator,
+    .size = 1,
+    .classes = ddvCDevice,
+    .label = "Dev flags|fr|Indic app|de|Geräte-Flags|kt|debaisu furagu",
+    .help =
+        "Field Device Flags- Describes special features of the Field Device that affect the "
+        "Data Link Layer."
+        "|fr|Indicateurs de l'appareil- Décrit les particularités de l'appareil de terrain "
+        "qui concernent la couche liaison de données."
+        "|de|Geräte-Flags- Beschreibt besondere Eigenschaften des Feldgeräts, die die "
+        "Sicherungsschicht betreffen.",
+    .enumerators = kDeviceFlagBits,
+    .copiedFrom = "flag_assignment"};
+constexpr VarRecord kAnalogChannelFixed = hartStatus(
+    "AO fixed|de|AA fest|fr|SA fixe|kt|.b.AO.e. kotei",
+    "Field Device Specific Dynamic Variable Analog Output Fixed- Data that indicates which of the "
+    "Analog Outputs are, or are not, Fixed. The analog and digital Analog Outputs for the Dynamic "
+    "Variable are held at a constant value (depending on the Mode of the Field Device). They "
+    "will not respond to the applied process."
+    "|fr|Sortie analogique fixe- Données indiquant quelles sorties analogiques sont fixes ou non. "
+    "Les sorties analogiques et numériques de la variable dynamique sont maintenues à une valeur "
+    "constante (selon le mode de l'appareil) et ne suivent pas le procédé."
+    "|de|Analogausgang fest- Daten, die anzeigen, welche Analogausgänge fest sind. Die analogen "
+    "und digitalen Ausgänge der dynamischen Variablen werden (je nach Betriebsart des Geräts) "
+    "auf einem festen Wert gehalten und folgen nicht dem Prozess.",
+    kFixedChannelBits, "analog_channel_fixed_codes", ddvCDevice);
+constexpr VarRecord kAnalogChannelSaturated = hartStatus(
+    "AO saturated|de|AA gesättigt|fr|SA saturée|kt|.b.AO.e. houwa",
+    "Field Device Specific Dynamic Variable Analog Output Saturated- Data that indicates which of "
+    "the Analog Outputs are, or are not, saturated. The analog and digital Analog Outputs for "
+    "the Dynamic Variable are beyond their limits and no longer represent the true applied "
+    "process."
+    "|fr|Sortie analogique saturée- Données indiquant quelles sorties analogiques sont saturées "
+    "ou non. Les sorties analogiques et numériques de la variable dynamique sont hors limites et "
+    "ne représentent plus le procédé réel."
+    "|de|Analogausgang gesättigt- Daten, die anzeigen, welche Analogausgänge gesättigt sind. Die "
+    "analogen und digitalen Ausgänge der dynamischen Variablen liegen außerhalb ihrer Grenzen "
+    "und geben den Prozess nicht mehr wieder.",
+    kSaturatedChannelBits, "analog_channel_saturated_codes", ddvCDevice);
+
+constexpr auto kHartStatus = std::array{
+    var("device_status", kDeviceStatus),
+    var("comm_status", kCommStatus),
+    var("response_code", kResponseCode),
+    var("extended_fld_device_status", kExtendedStatus),
+    var("standardized_status_0", kStandardized0),
+    var("standardized_status_1", kStandardized1),
+    var("standardized_status_2", kStandardized2),
+    var("standardized_status_3", kStandardized3),
+    var("device_flags", kDeviceFlags),
+    var("analog_channel_fixed1", kAnalogChannelFixed),
+    var("analog_channel_saturated1", kAnalogChannelSaturated),
+};
+
 // The attribute procedures of the variables, in DD order.
 constexpr auto kAttrs = inCatalogueOrder(
     kNames, join(kEchoSamples, kEchoCurveHead, kEchoCurveAxes, kEventSummary, kEventTimes,
                  kEventRows, kResetTypeAttrs, kHistoryRowAttrs, kHistorySummary, kProcessValues,
                  kStrapping, kIndicators, kProbeAndSignal, kEchoMarkAttrs, kMeasuredAttrs,
                  kIdentity, kCodeTableAttrs, kCodeSettings, kIdentityTexts, kHostVariables,
-                 kMapping, kStatusTableAttrs, kConfiguration, kDeviceSpecificStatus));
+                 kMapping, kStatusTableAttrs, kConfiguration, kDeviceSpecificStatus, kHartStatus));
 
 // ---- validity --------------------------------------------------------------------------------
 // The strapping table and the volume belong to the volume measurement types, the interface

@@ -73,6 +73,32 @@ TEST_F(VireoOnTheKernel, IndexVariablesChooseAmongTheirArraysElements) {
             "Not used|fr|Non utilisé|de|Nicht benutzt|kt|misiyou");
 }
 
+TEST_F(VireoOnTheKernel, StatusBitsTakeTheirTextsAndRatings) {
+  ComPtr<_CType> s0 = variable("standardized_status_0")->TypeInfo();
+  EXPECT_EQ(s0->MaxBitEnumIndex(), 64);
+  ComPtr<_CBitEnumerator> watchdog = s0->BitEnumerators(8);
+  EXPECT_EQ(watchdog->Description(), "Watchdog reset executed");
+  EXPECT_EQ(watchdog->Help(), "");
+  EXPECT_TRUE(watchdog->Status()->Other(ddsoTHardware));
+  EXPECT_TRUE(watchdog->Status()->Other(ddsoTSoftware));
+  EXPECT_FALSE(watchdog->Status()->Other(ddsoTMisc));
+
+  ComPtr<_CType> device = variable("device_status")->TypeInfo();
+  ComPtr<_CBitEnumerator> fixed = device->BitEnumerators(8);
+  ASSERT_EQ(fixed->Status()->Output()->Count(), 1);
+  EXPECT_TRUE(variable("device_status")->TypeInfo()->BitEnumerators(0x40)->Status()->Other(
+      ddsoTIgnoreInHandheld));
+  ComPtr<_CType> comm = variable("comm_status")->TypeInfo();
+  EXPECT_FALSE(comm->BitEnumerators(1));
+  EXPECT_TRUE(comm->BitEnumerators(2));
+  EXPECT_EQ(variable("device_flags")->TypeInfo()->BitEnumerators(1)->Description(),
+            "Multisnsr dev|fr|App multicapt|de|Multisens.-Ger.|kt|maruti sennsa debaisu");
+  EXPECT_FALSE(variable("device_flags")->TypeInfo()->BitEnumerators(1)->Status());
+  ComPtr<_CType> faults = variable("device_specific_status_0")->TypeInfo();
+  EXPECT_EQ(faults->BitEnumeratorSet()->Count(), 16);
+  EXPECT_TRUE(faults->BitEnumerators(0x8000)->Status()->Other(ddsoTSelfCorrecting));
+}
+
 TEST_F(VireoOnTheKernel, ValidityFollowsMeasTypeAndThePrimaryVariable) {
   const struct {
     std::int32_t measType, pv;
