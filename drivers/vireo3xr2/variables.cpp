@@ -5,6 +5,7 @@
 
 #include "drivers/common/binary_shift.h"
 #include "drivers/common/tables.h"
+#include "drivers/vireo3xr2/common_tables.h"
 #include "drivers/vireo3xr2/content.h"
 #include "drivers/vireo3xr2/names.h"
 #include "drivers/vireo3xr2/variable_record.h"
@@ -2880,13 +2881,21 @@ constexpr auto kHartStatus = std::array{
     var("analog_channel_saturated1", kAnalogChannelSaturated),
 };
 
+// ---- manufacturers and materials
+// ------------------------------------------------------------------
+
+constexpr auto kCommonTables =
+    std::array{var("company_identification_code", kCompanyIdentificationCode),
+               var("material_code", kMaterialCode)};
+
 // The attribute procedures of the variables, in DD order.
 constexpr auto kAttrs = inCatalogueOrder(
-    kNames, join(kEchoSamples, kEchoCurveHead, kEchoCurveAxes, kEventSummary, kEventTimes,
-                 kEventRows, kResetTypeAttrs, kHistoryRowAttrs, kHistorySummary, kProcessValues,
-                 kStrapping, kIndicators, kProbeAndSignal, kEchoMarkAttrs, kMeasuredAttrs,
-                 kIdentity, kCodeTableAttrs, kCodeSettings, kIdentityTexts, kHostVariables,
-                 kMapping, kStatusTableAttrs, kConfiguration, kDeviceSpecificStatus, kHartStatus));
+    kNames,
+    join(kEchoSamples, kEchoCurveHead, kEchoCurveAxes, kEventSummary, kEventTimes, kEventRows,
+         kResetTypeAttrs, kHistoryRowAttrs, kHistorySummary, kProcessValues, kStrapping,
+         kIndicators, kProbeAndSignal, kEchoMarkAttrs, kMeasuredAttrs, kIdentity, kCodeTableAttrs,
+         kCodeSettings, kIdentityTexts, kHostVariables, kMapping, kStatusTableAttrs, kConfiguration,
+         kDeviceSpecificStatus, kHartStatus, kCommonTables));
 
 // ---- validity --------------------------------------------------------------------------------
 // The strapping table and the volume belong to the volume measurement types, the interface

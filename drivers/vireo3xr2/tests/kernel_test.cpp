@@ -86,8 +86,11 @@ TEST_F(VireoOnTheKernel, StatusBitsTakeTheirTextsAndRatings) {
   ComPtr<_CType> device = variable("device_status")->TypeInfo();
   ComPtr<_CBitEnumerator> fixed = device->BitEnumerators(8);
   ASSERT_EQ(fixed->Status()->Output()->Count(), 1);
-  EXPECT_TRUE(variable("device_status")->TypeInfo()->BitEnumerators(0x40)->Status()->Other(
-      ddsoTIgnoreInHandheld));
+  EXPECT_TRUE(variable("device_status")
+                  ->TypeInfo()
+                  ->BitEnumerators(0x40)
+                  ->Status()
+                  ->Other(ddsoTIgnoreInHandheld));
   ComPtr<_CType> comm = variable("comm_status")->TypeInfo();
   EXPECT_FALSE(comm->BitEnumerators(1));
   EXPECT_TRUE(comm->BitEnumerators(2));

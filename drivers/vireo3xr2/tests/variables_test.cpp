@@ -688,6 +688,27 @@ TEST_F(VireoVariables, ProbeConfigurationKeepsItsTablesOrderAndBlanks) {
   EXPECT_FALSE(attrs("FirmwareVersion")->Handling(ddvhTWrite));
 }
 
+TEST_F(VireoVariables, ManufacturerAndMaterialTables) {
+  ComPtr<_CVariable> makers = attrs("company_identification_code");
+  ComPtr<_CType> t = makers->TypeInfo();
+  EXPECT_EQ(t->Size(), 2);
+  EXPECT_EQ(t->MaxEnumIndex(), 24633);
+  EXPECT_EQ(t->EnumeratorSet()->Count(), 288);
+  EXPECT_EQ(t->Enumerators(0x56)->Description(), "Corvane|kt|.b.Corvane.e.");
+  EXPECT_FALSE(t->Enumerators(0xE1));
+  EXPECT_FALSE(t->Enumerators(0xFE));
+  EXPECT_TRUE(t->Enumerators(0x6039));
+  EXPECT_EQ(t->Enumerators(0x1A)->Description(), "ABB");
+  EXPECT_EQ(makers->Label(), "");
+  EXPECT_TRUE(makers->Handling(ddvhTWrite));
+
+  ComPtr<_CType> materials = attrs("material_code")->TypeInfo();
+  EXPECT_EQ(materials->EnumeratorSet()->Count(), 47);
+  EXPECT_FALSE(materials->Enumerators(29));
+  EXPECT_EQ(materials->Enumerators(31)->Description(), "4401|kt|4401");
+  EXPECT_EQ(materials->Enumerators(250)->Help(), "");
+}
+
 // The 47 conditional variables follow MeasType or primary_variable_code, read twice per run.
 TEST_F(VireoVariables, ValidityFollowsTheSelectors) {
   std::vector<std::string> volume, interfaceValues = {"IfcMedium", "IfcLvlTicks"};
