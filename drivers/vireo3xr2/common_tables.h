@@ -6,6 +6,7 @@
 
 namespace Vireo3xR2 {
 
+extern const VarRecord kUnitsCode;
 extern const VarRecord kCompanyIdentificationCode;
 extern const VarRecord kMaterialCode;
 

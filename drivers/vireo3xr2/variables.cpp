@@ -2884,9 +2884,9 @@ constexpr auto kHartStatus = std::array{
 // ---- manufacturers and materials
 // ------------------------------------------------------------------
 
-constexpr auto kCommonTables =
-    std::array{var("company_identification_code", kCompanyIdentificationCode),
-               var("material_code", kMaterialCode)};
+constexpr auto kCommonTables = std::array{
+    var("units_code", kUnitsCode), var("company_identification_code", kCompanyIdentificationCode),
+    var("material_code", kMaterialCode)};
 
 // The attribute procedures of the variables, in DD order.
 constexpr auto kAttrs = inCatalogueOrder(

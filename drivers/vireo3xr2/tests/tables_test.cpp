@@ -23,26 +23,12 @@ bool contains(const std::string& text, std::string_view part) {
 }
 
 TEST(VireoTables, RegisterTheVariablesAndArraysOfTheModel) {
+  EXPECT_EQ(kDriver.dispatch.variables.size(), 1239u);
+  EXPECT_EQ(kDriver.dispatch.arrays.size(), 17u);
   const Counts counts = countsOf(kDriver.catalogue);
   EXPECT_EQ(counts.variables, 1239u);
   EXPECT_EQ(counts.editDisplays, 0u);
   EXPECT_EQ(counts.arrays, 17u);
-}
-
-// While the attribute tables of the variables and arrays are being filled, they bind a part of
-// their catalogue, in its order.
-template <class Obj>
-bool bindsInCatalogueOrder(std::span<const Binding<Obj>> bound, Names names) {
-  auto at = names.begin();
-  for (const Binding<Obj>& b : bound) {
-    at = std::find(at, names.end(), b.name);
-    if (at == names.end() || !b.procedure) return false;
-  }
-  return true;
-}
-TEST(VireoTables, BindTheirAttributesInCatalogueOrder) {
-  EXPECT_TRUE(bindsInCatalogueOrder(kDriver.dispatch.variables, kDriver.catalogue.variables));
-  EXPECT_TRUE(bindsInCatalogueOrder(kDriver.dispatch.arrays, kDriver.catalogue.arrays));
 }
 
 // Findings about the items of other kinds are their tables' own; a reference to an item of a
@@ -54,12 +40,7 @@ TEST(VireoTables, AreConsistent) {
                              (kDriver.catalogue.commands.empty() && contains(f, "of kind 1")) ||
                              (kDriver.catalogue.menus.empty() && contains(f, "of kind 2")) ||
                              (kDriver.catalogue.collections.empty() && contains(f, "of kind 9"));
-    const bool partlyBound =
-        (kDriver.dispatch.variables.size() < kDriver.catalogue.variables.size() &&
-         f.starts_with("variables bind ")) ||
-        (kDriver.dispatch.arrays.size() < kDriver.catalogue.arrays.size() &&
-         f.starts_with("arrays bind "));
-    if (!pendingKind && !partlyBound) findings.push_back(f);
+    if (!pendingKind) findings.push_back(f);
   }
   EXPECT_EQ(findings, std::vector<std::string>{});
 }
@@ -173,6 +154,35 @@ std::string_view textOf(std::span<const Vireo3xR2::EnumRow> rows, std::int32_t v
   for (const Vireo3xR2::EnumRow& r : rows)
     if (r.value == value) return r.description;
   return "(none)";
+}
+
+// Every value a variable copies its text from stands in the table it names; the large common
+// tables hold the codes they list.
+TEST(VireoTables, CopiedValuesStandInTheirTablesAndTablesHaveTheirCounts) {
+  std::size_t copying = 0;
+  for (const auto& b : kDriver.dispatch.variables) {
+    const auto& r = *static_cast<const Vireo3xR2::VarRecord*>(b.record);
+    if (r.copiedFrom.empty()) continue;
+    ++copying;
+    const auto table = recordOf(r.copiedFrom).enumerators;
+    for (const Vireo3xR2::EnumRow& e : r.enumerators)
+      EXPECT_NE(textOf(table, e.value), "(none)") << b.name << " " << e.value;
+  }
+  EXPECT_EQ(copying, 38u);
+  const struct {
+    const char* name;
+    std::size_t count;
+  } counts[] = {{"units_code", 174},
+                {"company_identification_code", 288},
+                {"material_code", 47},
+                {"transfer_function_code", 14},
+                {"country_code_codes", 7},
+                {"device_profile_codes", 12},
+                {"device_variable_classification_codes", 34},
+                {"device_variable_family_codes", 12}};
+  for (const auto& c : counts) {
+    EXPECT_EQ(recordOf(c.name).enumerators.size(), c.count) << c.name;
+  }
 }
 
 // The header LED names the fault bits as 1 to 16 and the warning bits as 17 to 32.

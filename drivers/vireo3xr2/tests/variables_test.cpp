@@ -709,6 +709,22 @@ TEST_F(VireoVariables, ManufacturerAndMaterialTables) {
   EXPECT_EQ(materials->Enumerators(250)->Help(), "");
 }
 
+TEST_F(VireoVariables, UnitCodesKeepTheirGroupedOrder) {
+  ComPtr<_CVariable> units = attrs("units_code");
+  ComPtr<_CType> t = units->TypeInfo();
+  EXPECT_EQ(t->MaxEnumIndex(), 253);
+  EXPECT_EQ(t->EnumeratorSet()->Count(), 174);
+  EXPECT_EQ(t->EnumeratorSet()->ToString(2).str().find("degC"),
+            t->EnumeratorSet()->ToString(2).str().find("deg"));
+  for (std::int32_t none : {0, 156, 159, 170, 234, 240, 249}) EXPECT_FALSE(t->Enumerators(none));
+  for (std::int32_t empty : {151, 250, 253}) EXPECT_EQ(t->Enumerators(empty)->Help(), "");
+  EXPECT_EQ(t->Enumerators(32)->Description(), "degC|fr|°C|de|°C|kt|.b.degC.e.");
+  EXPECT_EQ(t->Enumerators(9)->Description().substr(std::string("g/Sqcm").size()),
+            "|kt|.b.g/cm2.e.");
+  EXPECT_EQ(units->Label(), "");
+  EXPECT_TRUE(units->Handling(ddvhTWrite));
+}
+
 // The 47 conditional variables follow MeasType or primary_variable_code, read twice per run.
 TEST_F(VireoVariables, ValidityFollowsTheSelectors) {
   std::vector<std::string> volume, interfaceValues = {"IfcMedium", "IfcLvlTicks"};
