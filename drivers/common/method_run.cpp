@@ -21,7 +21,7 @@ VXRHartComps::IDDBuiltinLib& MethodRun::lib() {
 
 void MethodRun::methodState(std::initializer_list<Local> locals) {
   auto state = std::make_shared<plat::Collection>();
-  for (const auto& [name, ref] : locals) state->Add(ref, plat::Variant(std::string(name)));
+  for (const auto& [name, ref] : locals) state->AddReference(ref, plat::Variant(std::string(name)));
   lib().SetCurrentMethodState(std::move(state));
 }
 

@@ -92,6 +92,11 @@ void Collection::Add(const Variant& item, const Variant& keyIn, const Variant& b
   if (hasKey) byKey_[foldKey(keyText)] = raw;
 }
 
+void Collection::AddReference(const Variant& reference, const Variant& key) {
+  Add(Variant(), key);
+  items_.back()->item = reference;
+}
+
 Variant Collection::Item(const Variant& indexOrKey) const {
   if (indexOrKey.isString()) {
     auto it = byKey_.find(foldKey(indexOrKey.str()));

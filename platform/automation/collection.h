@@ -30,6 +30,10 @@ class PLAT_API Collection {
   // or Empty); before/after name an item by index or key; giving both raises 5.
   void Add(const Variant& item, const Variant& key = Variant::missing(),
            const Variant& before = Variant::missing(), const Variant& after = Variant::missing());
+  // Adds a by-reference Variant as the reference itself, at the end (Add stores the value it
+  // refers to): the item reads the referenced value as it is then, and assigning through it
+  // changes the referenced value.
+  void AddReference(const Variant& reference, const Variant& key = Variant::missing());
   // Item by index (1..Count) or key.
   Variant Item(const Variant& indexOrKey) const;
   // The same without raising: false when there is no such item.

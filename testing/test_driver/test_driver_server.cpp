@@ -43,13 +43,14 @@ constexpr std::string_view kVariables[] = {
     "trim_value_3",  "trim_value_4",    "hist_index_a",
     "hist_index_b",  "hist_1",          "hist_2",
     "hist_3",        "hist_4",          "orphan",
+    "service_value", "retired_value",
 };
 constexpr std::string_view kCommands[] = {
     "read_unique_identifier", "read_pv",           "read_tag",       "write_tag",
     "device_reset",           "read_settings",     "write_settings", "read_pv_in_unit",
-    "read_trim_point",        "read_history_pair", "write_password",
+    "read_trim_point",        "read_history_pair", "write_password", "read_service_value",
 };
-constexpr std::string_view kMenus[] = {"root_menu", "settings_menu", "upload_menu"};
+constexpr std::string_view kMenus[] = {"root_menu", "settings_menu", "upload_menu", "service_menu"};
 constexpr std::string_view kEditDisplays[] = {"edit_settings", "edit_triple", "edit_bad_display",
                                               "edit_bad_edit"};
 constexpr std::string_view kMethods[] = {
@@ -79,6 +80,12 @@ constexpr std::string_view kDampingPostRead[] = {"after_read_damping"};
 ComPtr<_CVariable> validInServiceMode(const Context& c, _CVariable* obj) {
   ComPtr<_CVariable> mode = c.kernel->ReadVariable(definition("mode", ddoKVariableDef).get());
   obj->Validity(mode && mode->Value().toI4() == 1);
+  return obj;
+}
+
+// Never valid.
+ComPtr<_CVariable> neverValidVariable(const Context&, _CVariable* obj) {
+  obj->Validity(false);
   return obj;
 }
 
@@ -123,6 +130,18 @@ constexpr VariableRecord kCondValue{.type = ddvTInt,
                                     .defaultKind = I,
                                     .defaultValue = 5,
                                     .validity = &validInServiceMode};
+// A read-only float whose validity follows a rule.
+constexpr VariableRecord ruledFloat(Procedure<_CVariable> validity) {
+  return {.type = ddvTFloat,
+          .size = 4,
+          .classes = kDevice,
+          .read = true,
+          .write = false,
+          .defaultKind = DefaultValue::Real,
+          .validity = validity};
+}
+constexpr VariableRecord kServiceValue = ruledFloat(&validInServiceMode);
+constexpr VariableRecord kRetiredValue = ruledFloat(&neverValidVariable);
 constexpr VariableRecord kPassword{ddvTPassword, 8, kDevice, false, true, N};
 constexpr VariableRecord kLocalCounter{ddvTInt, 2, kLocal, true, true, I};
 constexpr VariableRecord kMethodLog{ddvTASCII, 200, kLocal, true, true, N};
@@ -173,13 +192,18 @@ constexpr Binding<_CVariable> kVariableAttrs[] = {
     variable("hist_3", kReadFloat),
     variable("hist_4", kReadFloat),
     variable("orphan", kReadWriteFloat),
+    variable("service_value", kServiceValue),
+    variable("retired_value", kRetiredValue),
 };
 
 constexpr auto kVariableValidity = [] {
   std::array<Binding<_CVariable>, std::size(kVariables)> table{};
   for (std::size_t i = 0; i < table.size(); ++i) {
-    const bool conditional = kVariables[i] == "limit" || kVariables[i] == "cond_value";
-    table[i] = {kVariables[i], conditional ? &validInServiceMode : &keepVariableValidity};
+    const std::string_view n = kVariables[i];
+    const bool conditional = n == "limit" || n == "cond_value" || n == "service_value";
+    table[i] = {n, conditional            ? &validInServiceMode
+                   : n == "retired_value" ? &neverValidVariable
+                                          : &keepVariableValidity};
   }
   return table;
 }();
@@ -251,6 +275,7 @@ constexpr DataItemRow kHistoryRequest[] = {{"hist_index_a", 0, false, true},
 constexpr DataItemRow kHistoryReply[] = {
     rc, ds, {"hist_index_a"}, {"[hist_index_a]"}, {"hist_index_b"}, {"[hist_index_b]"}};
 constexpr DataItemRow kPasswordRequest[] = {{"password"}};
+constexpr DataItemRow kServiceValueReply[] = {rc, ds, {"service_value"}};
 
 constexpr TransactionRecord kUniqueIdT[] = {{0, {}, kUniqueIdReply}};
 constexpr TransactionRecord kPvT[] = {{0, {}, kPvReply}};
@@ -263,6 +288,7 @@ constexpr TransactionRecord kPvInUnitT[] = {{0, kPvInUnitRequest, kPvInUnitReply
 constexpr TransactionRecord kTrimT[] = {{0, kTrimRequest, kTrimReply}};
 constexpr TransactionRecord kHistoryT[] = {{0, kHistoryRequest, kHistoryReply}};
 constexpr TransactionRecord kPasswordT[] = {{0, kPasswordRequest, kStatusReply}};
+constexpr TransactionRecord kServiceValueT[] = {{0, {}, kServiceValueReply}};
 
 constexpr CommandRecord kReadUniqueIdentifier{0, ddcoTRead, kUniqueIdT};
 constexpr CommandRecord kReadPv{1, ddcoTRead, kPvT};
@@ -275,6 +301,7 @@ constexpr CommandRecord kReadPvInUnit{132, ddcoTRead, kPvInUnitT};
 constexpr CommandRecord kReadTrimPoint{140, ddcoTRead, kTrimT, {}, &selectedElement};
 constexpr CommandRecord kReadHistoryPair{141, ddcoTRead, kHistoryT, {}, &selectedElement};
 constexpr CommandRecord kWritePassword{150, ddcoTWrite, kPasswordT};
+constexpr CommandRecord kReadServiceValue{133, ddcoTRead, kServiceValueT};
 
 constexpr Binding<_CCommand> kCommandAttrs[] = {
     command("read_unique_identifier", kReadUniqueIdentifier),
@@ -288,6 +315,7 @@ constexpr Binding<_CCommand> kCommandAttrs[] = {
     command("read_trim_point", kReadTrimPoint),
     command("read_history_pair", kReadHistoryPair),
     command("write_password", kWritePassword),
+    command("read_service_value", kReadServiceValue),
 };
 
 // ---- menus, edit display, arrays, collections, relations -----------------------------------
@@ -299,11 +327,12 @@ constexpr MenuItemRow kRootItems[] = {{{"tag"}},
 constexpr MenuItemRow kSettingsItems[] = {{{"mode"}}, {{"damping"}}, {{"limit"}}};
 constexpr MenuItemRow kUploadItems[] = {
     {{"tag"}}, {{"mode"}}, {{"damping"}}, {{"limit"}}, {{"pv"}}};
+constexpr MenuItemRow kServiceItems[] = {{{"service_value"}}, {{"retired_value"}}, {{"damping"}}};
 constexpr MenuRecord kRootMenu{kRootItems}, kSettingsMenu{kSettingsItems},
-    kUploadMenu{kUploadItems};
-constexpr Binding<_CMenu> kMenuAttrs[] = {menu("root_menu", kRootMenu),
-                                          menu("settings_menu", kSettingsMenu),
-                                          menu("upload_menu", kUploadMenu)};
+    kUploadMenu{kUploadItems}, kServiceMenu{kServiceItems};
+constexpr Binding<_CMenu> kMenuAttrs[] = {
+    menu("root_menu", kRootMenu), menu("settings_menu", kSettingsMenu),
+    menu("upload_menu", kUploadMenu), menu("service_menu", kServiceMenu)};
 
 constexpr Ref kShowPv[] = {{"pv"}};
 constexpr Ref kEditDampingLimit[] = {{"damping"}, {"limit"}};

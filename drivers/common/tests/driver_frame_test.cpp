@@ -62,12 +62,12 @@ class TestDriverFrame : public ::testing::Test {
 
 TEST_F(TestDriverFrame, RegistersInCatalogueOrderAndListsOnlyCommandsRefreshAndUnitRelations) {
   registerAll();
-  ASSERT_EQ(db->Count(), 30 + 11 + 3 + 4 + 9 + 4 + 2 + 3);
+  ASSERT_EQ(db->Count(), 32 + 12 + 4 + 4 + 9 + 4 + 2 + 3);
   EXPECT_EQ(db->Object(plat::Variant(1))->ObjectDefinition()->Name(), "response_code");
-  EXPECT_EQ(db->Object(plat::Variant(31))->ObjectDefinition()->Name(), "read_unique_identifier");
+  EXPECT_EQ(db->Object(plat::Variant(33))->ObjectDefinition()->Name(), "read_unique_identifier");
   EXPECT_EQ(db->Object(plat::Variant(db->Count()))->ObjectDefinition()->Name(), "device_info");
 
-  ASSERT_EQ(commands->Count(), 11);
+  ASSERT_EQ(commands->Count(), 12);
   EXPECT_EQ(commands->Item(plat::Variant(11))->Name(), "write_password");
   ComPtr<_CDefinition> listed = commands->Item(plat::Variant(2));
   EXPECT_EQ(listed->Name(), "read_pv");
@@ -90,7 +90,7 @@ TEST_F(TestDriverFrame, DispatchesOnlyTheExactName) {
     return v;
   };
   // First and last of the catalogue reach their own procedures.
-  for (const char* name : {"response_code", "orphan"}) {
+  for (const char* name : {"response_code", "orphan", "retired_value"}) {
     auto v = fresh("untouched");
     ComPtr<_CVariable> got = dm->ComputeVarAttrs(kernel.get(), model.get(), name, v.get());
     EXPECT_EQ(got.get(), v.get()) << name;
@@ -255,8 +255,8 @@ TEST(TestDriverTables, AreConsistent) {
             std::vector<std::string>{});
   const DriverFramework::Counts counts =
       DriverFramework::countsOf(VXRHCRVTestDriver::kDriver.catalogue);
-  EXPECT_EQ(counts, (DriverFramework::Counts{30, 11, 3, 4, 9, 1, 1, 2, 2, 3}));
-  EXPECT_EQ(counts.all(), 66u);
+  EXPECT_EQ(counts, (DriverFramework::Counts{32, 12, 4, 4, 9, 1, 1, 2, 2, 3}));
+  EXPECT_EQ(counts.all(), 70u);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "ddtypes/ddtypes.h"
 #include "drivers/common/method_run.h"
 #include "drivers/common/tables.h"
+#include "drivers/common/tests/frame_model.h"
 #include "interfaces/hartcomps/workerdb.h"
 #include "testing/doubles/component_container.h"
 #include "testing/doubles/scripted_gui.h"
@@ -84,13 +85,29 @@ void namesAVariable(const Context& c, _CObject* obj, bool inAbort) {
   runBody(c, obj, inAbort, &namesAVariableStatements);
 }
 
+// Publishes two locals, then changes them before its prompt: the prompt reads them as they are
+// then, through the state's references.
+void publishesLocalsStatements(MethodRun& run) {
+  std::int32_t maturity = 1;
+  double location = 0.5;
+  run.methodState({{"maturity", plat::Variant::byRef(&maturity)},
+                   {"location", plat::Variant::byRef(&location)}});
+  maturity = 7;
+  location = 2.5;
+  run.PutMessage("maturity %{maturity} at %[0.3f]{location}");
+  note(run.context(), "maturity " + std::to_string(maturity), run.inAbort());
+}
+void publishesLocals(const Context& c, _CObject* obj, bool inAbort) {
+  runBody(c, obj, inAbort, &publishesLocalsStatements);
+}
+
 // ---- two drivers: "shared" binds a body of "own" under another name -------------------------
 
 constexpr std::string_view kVariables[] = {"a_variable"};
 constexpr std::string_view kMethods[] = {"cleanup_one",       "cleanup_two",
                                          "aborting_cleanup",  "aborts_after_listed",
                                          "aborts_at_the_end", "aborts_at_the_next_test",
-                                         "names_a_variable"};
+                                         "names_a_variable",  "publishes_locals"};
 constexpr BodyBinding kOwnBodies[] = {
     {"cleanup_one", &cleanup},
     {"cleanup_two", &cleanup},
@@ -99,6 +116,7 @@ constexpr BodyBinding kOwnBodies[] = {
     {"aborts_at_the_end", &abortsAtTheEnd},
     {"aborts_at_the_next_test", &abortsAtTheNextTest},
     {"names_a_variable", &namesAVariable},
+    {"publishes_locals", &publishesLocals},
 };
 const Driver kOwn{
     {.project = "own"}, {.variables = kVariables, .methods = kMethods}, {.bodies = kOwnBodies}};
@@ -124,19 +142,13 @@ class AskedKernel final : public testing_support::ScriptedKernel {
   }
 };
 
-class MethodRunTest : public ::testing::Test {
+class MethodRunTest : public ::testing::Test, protected driver_framework_tests::FrameModel {
  protected:
   MethodRunTest() {
     journal.clear();
     seenObject = nullptr;
-    model->workerDB(db);
-    model->gui(gui);
     model->builtinLibClass("VXRHCRVH__000Vav.CDDBuiltinLib");
     gui->LanguageID("en");
-  }
-  ~MethodRunTest() override {
-    model->gui(nullptr);
-    model->workerDB(nullptr);
   }
   void registerDriver(const Driver& d) {
     auto list = create<_CDefinitionList>();
@@ -147,12 +159,6 @@ class MethodRunTest : public ::testing::Test {
     executeMethodBody(Context{kernel.get(), model.get(), name, d}, object.get(), inAbort);
   }
 
-  ComPtr<testing_support::ComponentContainerDouble> model =
-      plat::makeObject<testing_support::ComponentContainerDouble>();
-  ComPtr<VXRHartComps::IDDWorkerDB> db = plat::query<VXRHartComps::IDDWorkerDB>(
-      plat::CreateObject("VXRHCRVH__000Vav.CDDWorkerDB").get());
-  ComPtr<testing_support::ScriptedGuiManager> gui =
-      plat::makeObject<testing_support::ScriptedGuiManager>();
   ComPtr<AskedKernel> kernel = plat::makeObject<AskedKernel>();
   ComPtr<_CObject> object = create<_CVariable>()->MakeObject();
 };
@@ -197,6 +203,17 @@ TEST_F(MethodRunTest, ASharedBodyRunsItsAbortMethodsThroughTheRunningDriver) {
   EXPECT_EQ(journal[0], "shared:cleanup_one+");
   EXPECT_EQ(journal[1], "shared:aborting_cleanup+");
   EXPECT_EQ(journal[2], "shared:cleanup_two+");
+}
+
+TEST_F(MethodRunTest, TheMethodStateRefersToTheLocalsThemselves) {
+  registerDriver(kOwn);
+  model->kernel(kernel);  // the prompt's title asks it for the method
+  gui->answer(VXRHartComps::BI_SUCCESS);
+  run(kOwn, "publishes_locals");
+  model->kernel(nullptr);
+  ASSERT_EQ(gui->messages().size(), 1u);
+  EXPECT_EQ(gui->messages()[0].prompt, "maturity 7 at 2.500");
+  EXPECT_EQ(journal, (std::vector<std::string>{"asked publishes_locals", "own:maturity 7"}));
 }
 
 TEST_F(MethodRunTest, UnknownNamesRunNothing) {

@@ -11,6 +11,7 @@
 #include "ddtypes/ddtypes.h"
 #include "drivers/common/references.h"
 #include "drivers/common/tables.h"
+#include "drivers/common/tests/frame_model.h"
 #include "interfaces/hartcomps/kernel.h"
 #include "interfaces/hartcomps/workerdb.h"
 #include "testing/doubles/component_container.h"
@@ -75,11 +76,9 @@ ComPtr<_CDefinition> def(std::string_view name, enumDDObjectKind kind = ddoKVari
   return definition(name, kind);
 }
 
-class References : public ::testing::Test {
+class References : public ::testing::Test, protected driver_framework_tests::FrameModel {
  protected:
   References() {
-    model->workerDB(db);
-    model->gui(gui);
     model->comm(comm);
     model->kernel(kernel);
     model->kernelExtension(kernel);
@@ -114,12 +113,6 @@ class References : public ::testing::Test {
   }
 
   testing_support::ScopedHostDataModel host;
-  ComPtr<testing_support::ComponentContainerDouble> model =
-      plat::makeObject<testing_support::ComponentContainerDouble>();
-  ComPtr<VXRHartComps::IDDWorkerDB> db = plat::query<VXRHartComps::IDDWorkerDB>(
-      plat::CreateObject("VXRHCRVH__000Vav.CDDWorkerDB").get());
-  ComPtr<testing_support::ScriptedGuiManager> gui =
-      plat::makeObject<testing_support::ScriptedGuiManager>();
   ComPtr<testing_support::ScriptedCommWrapper> comm =
       plat::makeObject<testing_support::ScriptedCommWrapper>();
   ComPtr<VXRHartComps::IDDKernel> kernel = plat::query<VXRHartComps::IDDKernel>(

@@ -3,6 +3,7 @@
 // answers BI_ABORT, as if the user had cancelled the message. Outputs are left as they were.
 
 #include "ddtypes/ddtypes.h"
+#include "interfaces/hartcomps/empty_data_model.h"
 #include "interfaces/hartcomps/hartcomps.h"
 #include "platform/automation/collection.h"
 #include "platform/com/server.h"
@@ -68,69 +69,6 @@ class EmptyKernel2 final : public plat::Implements<IDDKernel2> {
  public:
   ComPtr<_CMenu> AsyncStartMenu(_CDefinition*) override { return {}; }
   void AsyncExecuteMenu(_CMenu*, _CObject*, bool) override {}
-};
-
-class EmptyDataModel final : public plat::Implements<IDDDataModel> {
- public:
-  std::shared_ptr<plat::Collection> GetCompilerAttrs() override { return {}; }
-  void InitVariables(IDDComponents*, _CDefinitionList*, _CDefinitionList*) override {}
-  void InitCommands(IDDComponents*, _CDefinitionList*, _CDefinitionList*) override {}
-  void InitCollections(IDDComponents*, _CDefinitionList*, _CDefinitionList*) override {}
-  void InitMenus(IDDComponents*, _CDefinitionList*, _CDefinitionList*) override {}
-  void InitEditDisplays(IDDComponents*, _CDefinitionList*, _CDefinitionList*) override {}
-  void InitMethods(IDDComponents*, _CDefinitionList*, _CDefinitionList*) override {}
-  void InitRelations(IDDComponents*, _CDefinitionList*, _CDefinitionList*) override {}
-  void InitArrays(IDDComponents*, _CDefinitionList*, _CDefinitionList*) override {}
-  ComPtr<_CArray> ComputeArrayAttrs(IDDKernel*, IDDComponents*, std::string_view,
-                                    _CArray*) override {
-    return {};
-  }
-  ComPtr<_CCommand> ComputeCmdAttrs(IDDKernel*, IDDComponents*, std::string_view,
-                                    _CCommand*) override {
-    return {};
-  }
-  ComPtr<_CCollection> ComputeCollectionAttrs(IDDKernel*, IDDComponents*, std::string_view,
-                                              _CCollection*) override {
-    return {};
-  }
-  ComPtr<_CEditDisplay> ComputeEditDisplayAttrs(IDDKernel*, IDDComponents*, std::string_view,
-                                                _CEditDisplay*) override {
-    return {};
-  }
-  ComPtr<_CMenu> ComputeMenuAttrs(IDDKernel*, IDDComponents*, std::string_view, _CMenu*) override {
-    return {};
-  }
-  ComPtr<_CMethod> ComputeMethodAttrs(IDDKernel*, IDDComponents*, std::string_view,
-                                      _CMethod*) override {
-    return {};
-  }
-  ComPtr<_CRefresh> ComputeRefreshSpecifier(IDDKernel*, IDDComponents*, std::string_view,
-                                            _CRefresh*) override {
-    return {};
-  }
-  ComPtr<_CUnit> ComputeUnitSpecifier(IDDKernel*, IDDComponents*, std::string_view,
-                                      _CUnit*) override {
-    return {};
-  }
-  ComPtr<_CVariable> ComputeVarAttrs(IDDKernel*, IDDComponents*, std::string_view,
-                                     _CVariable*) override {
-    return {};
-  }
-  ComPtr<_CWriteAsOne> ComputeWriteAsOneSpecifier(IDDKernel*, IDDComponents*, std::string_view,
-                                                  _CWriteAsOne*) override {
-    return {};
-  }
-  void ExecuteMethodBody(IDDKernel*, IDDComponents*, std::string_view, _CObject*, bool) override {}
-  bool ComputeMethodValidity(IDDKernel*, IDDComponents*, std::string_view, _CMethod*) override {
-    return false;
-  }
-  ComPtr<_CVariable> ComputeVarType(IDDKernel*, IDDComponents*, std::string_view,
-                                    _CVariable*) override {
-    return {};
-  }
-  bool ComputeVarValidity(IDDKernel*, IDDComponents*, std::string_view, _CVariable*) override {
-    return false;
-  }
 };
 
 class EmptyKernelInformation final : public plat::Implements<IKernelInformation> {

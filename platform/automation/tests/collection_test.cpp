@@ -52,3 +52,22 @@ TEST(Collection, BeforeAfterAndRemove) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Collection, AReferenceEntryReadsAndWritesWhatItRefersTo) {
+  std::int32_t local = 1;
+  Collection c;
+  c.Add(Variant::byRef(&local), "copied");
+  c.AddReference(Variant::byRef(&local), "bound");
+  local = 7;
+  EXPECT_EQ(c.Item("copied").toI4(), 1);
+  EXPECT_EQ(c.Item("bound").toI4(), 7);
+  c.Item("bound").assign(Variant(std::int32_t{9}));
+  EXPECT_EQ(local, 9);
+  // A key already present adds nothing.
+  EXPECT_EQ(errorOf([&] { c.AddReference(Variant::byRef(&local), "BOUND"); }), rt::DuplicateKey);
+  EXPECT_EQ(c.Count(), 2);
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 
 #include "ddtypes/ddtypes.h"
 #include "interfaces/hartcomps/components.h"
+#include "interfaces/hartcomps/empty_data_model.h"
 #include "interfaces/hartcomps/kernel.h"
 #include "interfaces/hartcomps/workerdb.h"
 #include "platform/com/classes.h"
@@ -106,10 +107,8 @@ ComPtr<_CDataItem> item(const ItemRow& row) {
   return i;
 }
 
-class SmallDriver final : public plat::Implements<VXRHartComps::IDDDataModel> {
+class SmallDriver final : public VXRHartComps::EmptyDataModel {
  public:
-  std::shared_ptr<plat::Collection> GetCompilerAttrs() override { return {}; }
-
   void InitVariables(IDDComponents* model, _CDefinitionList*, _CDefinitionList*) override {
     for (const VariableRow& r : kVariables) {
       auto v = create<_CVariable>();
@@ -125,12 +124,6 @@ class SmallDriver final : public plat::Implements<VXRHartComps::IDDDataModel> {
       commands->Add(c->Definition().get());
     }
   }
-  void InitCollections(IDDComponents*, _CDefinitionList*, _CDefinitionList*) override {}
-  void InitMenus(IDDComponents*, _CDefinitionList*, _CDefinitionList*) override {}
-  void InitEditDisplays(IDDComponents*, _CDefinitionList*, _CDefinitionList*) override {}
-  void InitMethods(IDDComponents*, _CDefinitionList*, _CDefinitionList*) override {}
-  void InitRelations(IDDComponents*, _CDefinitionList*, _CDefinitionList*) override {}
-  void InitArrays(IDDComponents*, _CDefinitionList*, _CDefinitionList*) override {}
 
   ComPtr<_CVariable> ComputeVarAttrs(IDDKernel*, IDDComponents*, std::string_view name,
                                      _CVariable* v) override {
@@ -204,7 +197,6 @@ class SmallDriver final : public plat::Implements<VXRHartComps::IDDDataModel> {
                                                   _CWriteAsOne* o) override {
     return ComPtr<_CWriteAsOne>(o);
   }
-  void ExecuteMethodBody(IDDKernel*, IDDComponents*, std::string_view, _CObject*, bool) override {}
   bool ComputeMethodValidity(IDDKernel*, IDDComponents*, std::string_view, _CMethod*) override {
     return true;
   }

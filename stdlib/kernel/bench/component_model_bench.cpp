@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "ddtypes/ddtypes.h"
+#include "interfaces/hartcomps/empty_data_model.h"
 #include "stdlib/kernel/class_factory.h"
 #include "stdlib/kernel/component_model.h"
 #include "testing/doubles/scripted_comm.h"
@@ -24,9 +25,8 @@ static_assert(kVariables + kCommands == 1600);
 
 // A driver whose Init members register generated objects and whose Compute members leave
 // every object as it is.
-class GeneratedDriver final : public plat::Implements<VXRHartComps::IDDDataModel> {
+class GeneratedDriver final : public VXRHartComps::EmptyDataModel {
  public:
-  std::shared_ptr<plat::Collection> GetCompilerAttrs() override { return {}; }
   void InitVariables(IDDComponents* cm, _CDefinitionList*, _CDefinitionList*) override {
     for (int i = 1; i <= kVariables; ++i) add<_CVariable>(cm, "variable_", i, ddoKVariableDef);
   }
@@ -34,58 +34,8 @@ class GeneratedDriver final : public plat::Implements<VXRHartComps::IDDDataModel
     for (int i = 1; i <= kCommands; ++i)
       commands->Add(add<_CCommand>(cm, "command_", i, ddoKCommandDef).get());
   }
-  void InitCollections(IDDComponents*, _CDefinitionList*, _CDefinitionList*) override {}
-  void InitMenus(IDDComponents*, _CDefinitionList*, _CDefinitionList*) override {}
-  void InitEditDisplays(IDDComponents*, _CDefinitionList*, _CDefinitionList*) override {}
-  void InitMethods(IDDComponents*, _CDefinitionList*, _CDefinitionList*) override {}
-  void InitRelations(IDDComponents*, _CDefinitionList*, _CDefinitionList*) override {}
-  void InitArrays(IDDComponents*, _CDefinitionList*, _CDefinitionList*) override {}
-  ComPtr<_CArray> ComputeArrayAttrs(IDDKernel*, IDDComponents*, std::string_view,
-                                    _CArray*) override {
-    return {};
-  }
-  ComPtr<_CCommand> ComputeCmdAttrs(IDDKernel*, IDDComponents*, std::string_view,
-                                    _CCommand*) override {
-    return {};
-  }
-  ComPtr<_CCollection> ComputeCollectionAttrs(IDDKernel*, IDDComponents*, std::string_view,
-                                              _CCollection*) override {
-    return {};
-  }
-  ComPtr<_CEditDisplay> ComputeEditDisplayAttrs(IDDKernel*, IDDComponents*, std::string_view,
-                                                _CEditDisplay*) override {
-    return {};
-  }
-  ComPtr<_CMenu> ComputeMenuAttrs(IDDKernel*, IDDComponents*, std::string_view, _CMenu*) override {
-    return {};
-  }
-  ComPtr<_CMethod> ComputeMethodAttrs(IDDKernel*, IDDComponents*, std::string_view,
-                                      _CMethod*) override {
-    return {};
-  }
-  ComPtr<_CRefresh> ComputeRefreshSpecifier(IDDKernel*, IDDComponents*, std::string_view,
-                                            _CRefresh*) override {
-    return {};
-  }
-  ComPtr<_CUnit> ComputeUnitSpecifier(IDDKernel*, IDDComponents*, std::string_view,
-                                      _CUnit*) override {
-    return {};
-  }
-  ComPtr<_CVariable> ComputeVarAttrs(IDDKernel*, IDDComponents*, std::string_view,
-                                     _CVariable*) override {
-    return {};
-  }
-  ComPtr<_CWriteAsOne> ComputeWriteAsOneSpecifier(IDDKernel*, IDDComponents*, std::string_view,
-                                                  _CWriteAsOne*) override {
-    return {};
-  }
-  void ExecuteMethodBody(IDDKernel*, IDDComponents*, std::string_view, _CObject*, bool) override {}
   bool ComputeMethodValidity(IDDKernel*, IDDComponents*, std::string_view, _CMethod*) override {
     return true;
-  }
-  ComPtr<_CVariable> ComputeVarType(IDDKernel*, IDDComponents*, std::string_view,
-                                    _CVariable*) override {
-    return {};
   }
   bool ComputeVarValidity(IDDKernel*, IDDComponents*, std::string_view, _CVariable*) override {
     return true;

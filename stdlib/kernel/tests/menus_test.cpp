@@ -2,6 +2,7 @@
 // check, entering and leaving items, and the audit-trail events of edits and methods.
 #include <optional>
 
+#include "interfaces/library/data_extensions.h"
 #include "stdlib/infra/resource_text.h"
 #include "stdlib/infra/xml_converter.h"
 #include "stdlib/kernel/tests/kernel_fixture.h"
@@ -215,6 +216,30 @@ TEST_F(MenuTest, LeavingWithAValueStoresItAndModifiesTheDataSet) {
   EXPECT_EQ(dataSetState(), 1);
   EXPECT_EQ(storageState(), 0);
   EXPECT_THAT(exchanges(), IsEmpty());
+}
+
+// The device refuses the edit and the read-back of the write fails as well, so the tag still
+// carries an error code when the edit is noted: the menu marks it unavailable, reads it again
+// and shows what the device holds.
+TEST_F(MenuTest, AnEditThatLeavesAnErrorCodeReadsTheVariableAgain) {
+  reply(18, std::vector<std::uint8_t>(8, 'N'), 7);   // in write-protect mode
+  reply(13, std::vector<std::uint8_t>(8, 'X'), 16);  // the read-back fails
+  replyTag();                                        // the menu's read
+  hostVariable("__VXR__OnlineMode", plat::Variant(std::int16_t{0}));
+  // Synchronous: the store writes the tag to the device at once.
+  plat::query<VXRHCRVH__000Vav::IDataBaseExtension>(db.get())->SynchronousMode(true);
+  gui->objectValue(plat::Variant("NEWTAG"));
+  ComPtr<_CObject> tag = variableObject("tag");
+  kernel->ExecuteMenu(menu("root_menu").get(), tag.get(), false);
+  EXPECT_THAT(exchanges(),
+              ElementsAre("ExecuteCommand 18", "ExecuteCommand 13", "ExecuteCommand 13"));
+  EXPECT_EQ(stored("tag")->Value().toText(), "TTTTTTTT");
+  EXPECT_EQ(stored("tag")->ErrorCode(), 0);
+  EXPECT_FALSE(stored("tag")->ToBeWritten());
+  EXPECT_EQ(tag->MakeVariable()->Value().toText(), "TTTTTTTT");
+  std::vector<std::string> shown;
+  for (const auto& c : guiCalls("ShowObject")) shown.push_back(c.text);
+  EXPECT_THAT(shown, Contains("tag"));
 }
 
 TEST_F(MenuTest, WriteAllVariablesAfterEditWritesWhatIsMarked) {

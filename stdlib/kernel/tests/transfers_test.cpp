@@ -1,6 +1,10 @@
 // The component model's synchronous upload, download and write-back on the tests' driver.
+#include <algorithm>
+
+#include "ddtypes/ddtypes.h"
 #include "interfaces/library/data_extensions.h"
 #include "platform/win/clock.h"
+#include "stdlib/kernel/hart_kernel.h"
 #include "stdlib/kernel/tests/component_model_fixture.h"
 #include "stdlib/workerdb/worker_db.h"
 
@@ -140,6 +144,38 @@ TEST_F(TransferTest, AnUploadWhoseValuesExpireBetweenPassesEnds) {
   // Two passes and the final one; counting every available value instead would keep the
   // passes going until the clock stands still, past forty exchanges.
   EXPECT_THAT(exchanges(), ElementsAre("130", "13", "130", "13", "130", "13", "130", "1"));
+  expectCleanEnd();
+}
+
+// service_value is valid only in service mode, which the read of damping brings: a later pass
+// reads it and writes a progress; the final pass, which writes none, then reaches only the
+// never-valid retired_value (reported, not read from the device).
+TEST_F(TransferTest, AVariableMadeValidByAnotherReadIsReadInALaterPass) {
+  testing_support::CommReply normal, service, value;
+  normal.data = testing_support::replyBytes(0, 0, std::vector<std::uint8_t>(20, 0));
+  std::vector<std::uint8_t> inService(20, 0);
+  inService[0] = 1;
+  service.data = testing_support::replyBytes(0, 0, inService);
+  value.data = testing_support::replyBytes(0, 0, testing_support::floatBytes(7.5f));
+  comm->reply(130, 0, normal).reply(130, 0, service).reply(133, 0, value);
+  // Validity follows the mode it read.
+  plat::query<VXRHCRVH__000Vav::_CHARTKernel>(model->DDKernel())->DetectConditionalObjects(true);
+  model->DDKernel()->ReadVariable(def("mode").get());  // normal mode, outside the menu
+  const std::size_t before = exchanges().size();
+  components(model.get())->Upload(def("service_menu", ddoKMenuDef).get());
+  std::vector<std::string> upload = exchanges();
+  upload.erase(upload.begin(), upload.begin() + static_cast<std::ptrdiff_t>(before));
+  EXPECT_THAT(upload, ElementsAre("130", "133"));
+  EXPECT_DOUBLE_EQ(stored("service_value")->Value().toR8(), 7.5);
+  EXPECT_EQ(stored("service_value")->ErrorCode(), 0);
+  // One progress after each read of a pass (damping, then service_value), then the reset.
+  EXPECT_THAT(progress(), ElementsAre(testing::_, testing::_, "-1"));
+  std::vector<std::string> reported;
+  for (const auto& c : gui->callsOf("ObjectError")) reported.push_back(c.text);
+  ASSERT_FALSE(reported.empty());
+  EXPECT_EQ(reported.back(), "retired_value");  // last of all, in the final pass
+  EXPECT_EQ(std::count(reported.begin(), reported.end(), "retired_value"), 1);
+  EXPECT_TRUE(stored("retired_value")->Available());
   expectCleanEnd();
 }
 
