@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "ddtypes/ddtypes.h"
+#include "drivers/common/tests/frame_model.h"
 #include "interfaces/hartcomps/driver.h"
 #include "interfaces/hartcomps/workerdb.h"
 #include "platform/automation/collection.h"
 #include "platform/win/picture.h"
-#include "drivers/common/tests/frame_model.h"
 
 namespace {
 
@@ -74,10 +74,10 @@ class VireoRegistration : public ::testing::Test, public driver_framework_tests:
   // The Init members in the kernel's order.
   void registerAll() {
     using Init = void (IDDDataModel::*)(IDDComponents*, _CDefinitionList*, _CDefinitionList*);
-    for (Init init : {&IDDDataModel::InitVariables, &IDDDataModel::InitCommands,
-                      &IDDDataModel::InitMenus, &IDDDataModel::InitEditDisplays,
-                      &IDDDataModel::InitMethods, &IDDDataModel::InitRelations,
-                      &IDDDataModel::InitArrays, &IDDDataModel::InitCollections})
+    for (Init init :
+         {&IDDDataModel::InitVariables, &IDDDataModel::InitCommands, &IDDDataModel::InitMenus,
+          &IDDDataModel::InitEditDisplays, &IDDDataModel::InitMethods, &IDDDataModel::InitRelations,
+          &IDDDataModel::InitArrays, &IDDDataModel::InitCollections})
       (dm.get()->*init)(model.get(), commands.get(), relations.get());
   }
   std::string nameAt(std::int32_t position) {
