@@ -2,7 +2,7 @@
 // record of the model Vireo 3x R2.
 #include "platform/com/server.h"
 #include "drivers/common/driver_classes.h"
-#include "drivers/vireo3xr2/driver.h"
+#include "drivers/vireo3xr2/driver_record.h"
 
 namespace VXRHCRV56E50202 {
 

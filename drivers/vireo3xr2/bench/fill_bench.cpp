@@ -2,16 +2,15 @@
 // data model, the other variables the rules read answered by the library's kernel.
 #include <benchmark/benchmark.h>
 
-#include "drivers/vireo3xr2/driver.h"
-#include "stdlib/kernel/tests/kernel_model.h"
+#include "drivers/vireo3xr2/driver_record.h"
+#include "drivers/vireo3xr2/tests/vireo_kernel_model.h"
 
 namespace {
 
 using namespace VXRHartTypes;
 
 void BM_FillAllVariables(benchmark::State& state) {
-  kernel_tests::KernelModel m;
-  m.kernel->InitializeDB("VXRHCRV56E50202.DDDataModel");
+  vireo_tests::VireoKernelModel m;
   auto dm =
       plat::query<VXRHartComps::IDDDataModel>(plat::CreateObject("VXRHCRV56E50202.DDDataModel"));
   const auto names = VXRHCRV56E50202::kDriver.catalogue.variables;

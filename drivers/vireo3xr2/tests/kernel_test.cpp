@@ -4,21 +4,17 @@
 
 #include <string>
 
-#include "stdlib/kernel/tests/kernel_model.h"
+#include "drivers/vireo3xr2/tests/vireo_kernel_model.h"
 
 namespace {
 
 using namespace VXRHartTypes;
-using kernel_tests::def;
 using plat::ComPtr;
 
-class VireoOnTheKernel : public ::testing::Test, public kernel_tests::KernelModel {
+class VireoOnTheKernel : public ::testing::Test, public vireo_tests::VireoKernelModel {
  protected:
-  VireoOnTheKernel() { kernel->InitializeDB("VXRHCRV56E50202.DDDataModel"); }
-
   void holds(std::string_view name, std::int32_t value) {
-    db->WriteValue(def(name).get(), plat::Variant(value));
-    db->SetVariableAvailable(def(name).get(), true);
+    VireoKernelModel::holds(name, plat::Variant(value));
   }
   ComPtr<VXRHartComps::IDDDataModel> dm =
       plat::query<VXRHartComps::IDDDataModel>(plat::CreateObject("VXRHCRV56E50202.DDDataModel"));

@@ -10,7 +10,7 @@
 #include "drivers/common/tables.h"
 #include "drivers/vireo3xr2/array_record.h"
 #include "drivers/vireo3xr2/content.h"
-#include "drivers/vireo3xr2/driver.h"
+#include "drivers/vireo3xr2/driver_record.h"
 #include "drivers/vireo3xr2/variable_record.h"
 
 namespace {

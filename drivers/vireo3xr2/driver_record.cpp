@@ -1,5 +1,5 @@
 // The driver record of the model Vireo 3x R2.
-#include "drivers/vireo3xr2/driver.h"
+#include "drivers/vireo3xr2/driver_record.h"
 
 #include <array>
 #include <cstdint>
