@@ -67,18 +67,32 @@ class Checker {
       }
     for (const auto& b : t.arrays)
       if (b.procedure == &fillArray)
-        for (const ElementRow& row : rec<ArrayRecord>(b).elements) refers(b.name, row.item);
+        for (const ElementRow& row : rec<ArrayRecord>(b).elements) {
+          if (row.reference)
+            checkReference(b.name, *row.reference);
+          else
+            refers(b.name, row.item);
+        }
     for (const auto& b : t.collections)
       if (b.procedure == &fillCollection)
-        for (const MemberRow& row : rec<CollectionRecord>(b).members) refers(b.name, row.item);
+        for (const MemberRow& row : rec<CollectionRecord>(b).members) {
+          if (row.reference)
+            checkReference(b.name, *row.reference);
+          else
+            refers(b.name, row.item);
+        }
     for (const auto& b : t.refreshRelations)
       if (b.procedure == &fillRefresh) {
         for (std::string_view n : rec<RefreshRecord>(b).changed) refers(b.name, {n});
         for (std::string_view n : rec<RefreshRecord>(b).reread) refers(b.name, {n});
+        for (const Reference& r : rec<RefreshRecord>(b).rereadReferences) checkReference(b.name, r);
       }
     for (const auto& b : t.unitRelations)
       if (b.procedure == &fillUnit) {
-        refers(b.name, {rec<UnitRecord>(b).unit});
+        if (const Reference* r = rec<UnitRecord>(b).unitReference)
+          checkReference(b.name, *r);
+        else
+          refers(b.name, {rec<UnitRecord>(b).unit});
         for (std::string_view n : rec<UnitRecord>(b).reread) refers(b.name, {n});
       }
     for (const auto& b : t.writeAsOneRelations)
@@ -138,12 +152,21 @@ class Checker {
                           "\", which is no registered item of kind " + std::to_string(r.kind));
   }
 
+  // The array and the index variable of a run-time reference (its members are idents).
+  void checkReference(std::string_view from, const Reference& r) {
+    refers(from, {r.array, ddoKArrayDef});
+    if (!r.indexVariable.empty()) refers(from, {r.indexVariable});
+  }
+
   // The collection's record has a member of that identifier, which names a registered item.
   void hasMember(std::string_view from, std::string_view collectionName, std::string_view ident) {
     const auto* b = findBinding(d_.dispatch.collections, collectionName);
     if (!b || b->procedure != &fillCollection) return;  // reported by refers, or not a table
-    for (const MemberRow& m : rec<CollectionRecord>(*b).members)
-      if (m.ident == ident) return refers(from, m.item);
+    for (const MemberRow& m : rec<CollectionRecord>(*b).members) {
+      if (m.ident != ident) continue;
+      if (!m.reference) refers(from, m.item);  // a reference's parts are checked with it
+      return;
+    }
     findings_.push_back("\"" + std::string(from) + "\" refers to the member \"" +
                         std::string(ident) + "\" of \"" + std::string(collectionName) +
                         "\", which it lacks");
@@ -174,6 +197,7 @@ class Checker {
     for (const TransactionRecord& t : rec<CommandRecord>(b).transactions)
       for (auto items : {t.request, t.reply})
         for (const DataItemRow& i : items) {
+          if (i.reference) checkReference(b.name, *i.reference);
           if (i.name.empty()) continue;
           if (i.name.front() == '[')
             refers(b.name, {i.name.substr(1, i.name.size() - 2)});

@@ -3,6 +3,8 @@
 
 #include <dlfcn.h>
 
+#include "platform/win/picture.h"
+
 namespace DriverFramework {
 
 std::string loadedLibraryFolder(const void* addressInLibrary) {
@@ -11,6 +13,11 @@ std::string loadedLibraryFolder(const void* addressInLibrary) {
   std::string path = info.dli_fname;
   const std::size_t slash = path.find_last_of('/');
   return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+plat::ComPtr<plat::Unknown> iconOf(const plat::PictureImage* image) {
+  if (!image) return {};
+  return plat::makePicture(plat::PictureType::Icon, *image);
 }
 
 std::string serverName(const Identity& identity) {

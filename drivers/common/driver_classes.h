@@ -5,11 +5,14 @@
 //
 // Contract:
 // - Init members register their kind's catalogue (InitEditDisplays and the relations as the
-//   catalogue says); Compute members dispatch by exact name and give Obj back for an unknown
-//   name; ComputeVarType is ComputeVarAttrs; the validity members run the bound validity
-//   procedure and answer the object's Validity (as it came, for an unknown name).
+//   catalogue says); Compute members dispatch by exact name, through the one DispatchIndex that
+//   every instance of the driver's data model shares (made at the first instance), and give Obj
+//   back for an unknown name; ComputeVarType is ComputeVarAttrs; the validity members run the bound
+//   validity procedure and answer the object's Validity (as it came, for an unknown name).
 // - ExecuteMethodBody runs the bound body; an unknown name runs nothing.
 // - GetCompilerAttrs gives a new, empty collection on every call.
+// - ManufacturerIcon and DeviceIcon answer a new icon picture of the identity's image, null
+//   where it names none.
 // - ServerName is "<project>.dll", ServerPath the folder of the loaded library (unless the
 //   identity fixes a server name); StdMenuEntry answers the identity's table, empty beyond it.
 #pragma once
@@ -26,6 +29,8 @@ namespace DriverFramework {
 class DataModelCore {
  public:
   explicit DataModelCore(const Driver& driver) : driver_(driver) {}
+  DataModelCore(const Driver& driver, const DispatchIndex& index)
+      : driver_(driver), index_(&index) {}
 
   void init(enumDDObjectKind kind, IDDComponents* model, VXRHartTypes::_CDefinitionList* commands,
             VXRHartTypes::_CDefinitionList* relations) const {
@@ -34,24 +39,43 @@ class DataModelCore {
   template <class Obj>
   plat::ComPtr<Obj> compute(std::span<const Binding<Obj>> table, IDDKernel* kernel,
                             IDDComponents* model, std::string_view name, Obj* obj) const {
-    return dispatch(table, Context{kernel, model, name, driver_}, obj);
+    return dispatch(table, Context{kernel, model, name, driver_, nullptr, index_}, obj);
+  }
+  // The same through the table's index (Member: the table's place in Dispatch and in the index).
+  template <class Obj>
+  plat::ComPtr<Obj> compute(std::span<const Binding<Obj>> Dispatch::*table,
+                            NameIndex DispatchIndex::*names, IDDKernel* kernel,
+                            IDDComponents* model, std::string_view name, Obj* obj) const {
+    return dispatch(driver_.dispatch.*table, index_ ? &(index_->*names) : nullptr,
+                    Context{kernel, model, name, driver_, nullptr, index_}, obj);
   }
   template <class Obj>
   bool validity(std::span<const Binding<Obj>> table, IDDKernel* kernel, IDDComponents* model,
                 std::string_view name, Obj* obj) const {
-    plat::ComPtr<Obj> o = compute(table, kernel, model, name, obj);
-    if (!o) plat::raiseError(plat::rt::ObjectNotSet);
-    return o->Validity();
+    return validityOf(compute(table, kernel, model, name, obj));
+  }
+  template <class Obj>
+  bool validity(std::span<const Binding<Obj>> Dispatch::*table, NameIndex DispatchIndex::*names,
+                IDDKernel* kernel, IDDComponents* model, std::string_view name, Obj* obj) const {
+    return validityOf(compute(table, names, kernel, model, name, obj));
   }
   void execute(IDDKernel* kernel, IDDComponents* model, std::string_view name,
                VXRHartTypes::_CObject* obj, bool inAbort) const {
-    executeMethodBody(Context{kernel, model, name, driver_}, obj, inAbort);
+    executeMethodBody(Context{kernel, model, name, driver_, nullptr, index_}, obj, inAbort);
   }
 
   const Driver& driver() const noexcept { return driver_; }
+  const DispatchIndex* index() const noexcept { return index_; }
 
  private:
+  template <class Obj>
+  static bool validityOf(const plat::ComPtr<Obj>& o) {
+    if (!o) plat::raiseError(plat::rt::ObjectNotSet);
+    return o->Validity();
+  }
+
   const Driver& driver_;
+  const DispatchIndex* index_ = nullptr;
 };
 
 // The folder of the library that holds this code, without a trailing separator.
@@ -94,56 +118,63 @@ class DataModel : public plat::Implements<DefaultInterface> {
   plat::ComPtr<VXRHartTypes::_CArray> ComputeArrayAttrs(IDDKernel* k, IDDComponents* m,
                                                         std::string_view n,
                                                         VXRHartTypes::_CArray* o) override {
-    return core_.compute(D.dispatch.arrays, k, m, n, o);
+    return core_.compute(&Dispatch::arrays, &DispatchIndex::arrays, k, m, n, o);
   }
   plat::ComPtr<VXRHartTypes::_CCommand> ComputeCmdAttrs(IDDKernel* k, IDDComponents* m,
                                                         std::string_view n,
                                                         VXRHartTypes::_CCommand* o) override {
-    return core_.compute(D.dispatch.commands, k, m, n, o);
+    return core_.compute(&Dispatch::commands, &DispatchIndex::commands, k, m, n, o);
   }
   plat::ComPtr<VXRHartTypes::_CCollection> ComputeCollectionAttrs(
       IDDKernel* k, IDDComponents* m, std::string_view n, VXRHartTypes::_CCollection* o) override {
-    return core_.compute(D.dispatch.collections, k, m, n, o);
+    return core_.compute(&Dispatch::collections, &DispatchIndex::collections, k, m, n, o);
   }
   plat::ComPtr<VXRHartTypes::_CEditDisplay> ComputeEditDisplayAttrs(
       IDDKernel* k, IDDComponents* m, std::string_view n, VXRHartTypes::_CEditDisplay* o) override {
-    return core_.compute(D.dispatch.editDisplays, k, m, n, o);
+    return core_.compute(&Dispatch::editDisplays, &DispatchIndex::editDisplays, k, m, n, o);
   }
   plat::ComPtr<VXRHartTypes::_CMenu> ComputeMenuAttrs(IDDKernel* k, IDDComponents* m,
                                                       std::string_view n,
                                                       VXRHartTypes::_CMenu* o) override {
-    return core_.compute(D.dispatch.menus, k, m, n, o);
+    return core_.compute(&Dispatch::menus, &DispatchIndex::menus, k, m, n, o);
   }
   plat::ComPtr<VXRHartTypes::_CMethod> ComputeMethodAttrs(IDDKernel* k, IDDComponents* m,
                                                           std::string_view n,
                                                           VXRHartTypes::_CMethod* o) override {
-    return core_.compute(D.dispatch.methods, k, m, n, o);
+    return core_.compute(&Dispatch::methods, &DispatchIndex::methods, k, m, n, o);
   }
   plat::ComPtr<VXRHartTypes::_CRefresh> ComputeRefreshSpecifier(
       IDDKernel* k, IDDComponents* m, std::string_view n, VXRHartTypes::_CRefresh* o) override {
-    return core_.compute(D.dispatch.refreshRelations, k, m, n, o);
+    return core_.compute(&Dispatch::refreshRelations, &DispatchIndex::refreshRelations, k, m, n, o);
   }
   plat::ComPtr<VXRHartTypes::_CUnit> ComputeUnitSpecifier(IDDKernel* k, IDDComponents* m,
                                                           std::string_view n,
                                                           VXRHartTypes::_CUnit* o) override {
-    return core_.compute(D.dispatch.unitRelations, k, m, n, o);
+    return core_.compute(&Dispatch::unitRelations, &DispatchIndex::unitRelations, k, m, n, o);
   }
   plat::ComPtr<VXRHartTypes::_CVariable> ComputeVarAttrs(IDDKernel* k, IDDComponents* m,
                                                          std::string_view n,
                                                          VXRHartTypes::_CVariable* o) override {
-    return core_.compute(D.dispatch.variables, k, m, n, o);
+    return core_.compute(&Dispatch::variables, &DispatchIndex::variables, k, m, n, o);
   }
   plat::ComPtr<VXRHartTypes::_CWriteAsOne> ComputeWriteAsOneSpecifier(
       IDDKernel* k, IDDComponents* m, std::string_view n, VXRHartTypes::_CWriteAsOne* o) override {
-    return core_.compute(D.dispatch.writeAsOneRelations, k, m, n, o);
+    return core_.compute(&Dispatch::writeAsOneRelations, &DispatchIndex::writeAsOneRelations, k, m,
+                         n, o);
   }
+  // The driver's one index, shared by every instance of its data model.
+  static const DispatchIndex& dispatchIndex() {
+    static const DispatchIndex shared(D.dispatch);
+    return shared;
+  }
+
   void ExecuteMethodBody(IDDKernel* k, IDDComponents* m, std::string_view n,
                          VXRHartTypes::_CObject* o, bool inAbort) override {
     core_.execute(k, m, n, o, inAbort);
   }
   bool ComputeMethodValidity(IDDKernel* k, IDDComponents* m, std::string_view n,
                              VXRHartTypes::_CMethod* o) override {
-    return core_.validity(D.dispatch.methodValidity, k, m, n, o);
+    return core_.validity(&Dispatch::methodValidity, &DispatchIndex::methodValidity, k, m, n, o);
   }
   plat::ComPtr<VXRHartTypes::_CVariable> ComputeVarType(IDDKernel* k, IDDComponents* m,
                                                         std::string_view n,
@@ -152,23 +183,28 @@ class DataModel : public plat::Implements<DefaultInterface> {
   }
   bool ComputeVarValidity(IDDKernel* k, IDDComponents* m, std::string_view n,
                           VXRHartTypes::_CVariable* o) override {
-    return core_.validity(D.dispatch.variableValidity, k, m, n, o);
+    return core_.validity(&Dispatch::variableValidity, &DispatchIndex::variableValidity, k, m, n,
+                          o);
   }
 
  private:
-  DataModelCore core_{D};
+  DataModelCore core_{D, dispatchIndex()};
 };
 
 // Answers of KernelInformation from an identity record.
+// An icon picture of the image (a new picture per call); null for no image.
+plat::ComPtr<plat::Unknown> iconOf(const plat::PictureImage* image);
 std::string serverName(const Identity& identity);
 std::string standardMenu(const Identity& identity, std::int32_t id);
 
 template <class DefaultInterface, const Driver& D>
 class KernelInformation : public plat::Implements<DefaultInterface> {
  public:
-  plat::ComPtr<plat::Unknown> ManufacturerIcon() override { return {}; }
+  plat::ComPtr<plat::Unknown> ManufacturerIcon() override {
+    return iconOf(D.identity.manufacturerIcon);
+  }
   std::string ManufacturerName() override { return std::string(D.identity.manufacturer); }
-  plat::ComPtr<plat::Unknown> DeviceIcon() override { return {}; }
+  plat::ComPtr<plat::Unknown> DeviceIcon() override { return iconOf(D.identity.deviceIcon); }
   std::string DeviceName() override { return std::string(D.identity.deviceName); }
   std::string DeviceDescription() override { return std::string(D.identity.deviceDescription); }
   std::string ExternalHelpFile() override {

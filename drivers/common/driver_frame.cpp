@@ -1,6 +1,7 @@
 // Registration of a driver's catalogue and the method-body dispatcher.
 #include "drivers/common/driver_frame.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -13,6 +14,33 @@ ComPtr<_CDefinition> definition(std::string_view name, enumDDObjectKind kind) {
   d->Initialize(name, kind);
   return d;
 }
+
+void NameIndex::sort() {
+  // By name, then by place: the first of equal names comes first.
+  std::sort(entries_.begin(), entries_.end());
+}
+
+std::size_t NameIndex::find(std::string_view name) const noexcept {
+  const auto it =
+      std::lower_bound(entries_.begin(), entries_.end(), name,
+                       [](const auto& entry, std::string_view n) { return entry.first < n; });
+  return it != entries_.end() && it->first == name ? it->second : kNone;
+}
+
+DispatchIndex::DispatchIndex(const Dispatch& d)
+    : variables(d.variables),
+      variableValidity(d.variableValidity),
+      commands(d.commands),
+      menus(d.menus),
+      editDisplays(d.editDisplays),
+      methods(d.methods),
+      methodValidity(d.methodValidity),
+      bodies(d.bodies),
+      refreshRelations(d.refreshRelations),
+      unitRelations(d.unitRelations),
+      writeAsOneRelations(d.writeAsOneRelations),
+      arrays(d.arrays),
+      collections(d.collections) {}
 
 namespace {
 
@@ -74,18 +102,33 @@ void registerItems(const Catalogue& c, enumDDObjectKind kind, IDDComponents* mod
   }
 }
 
-void reportEvaluationError(const Context& context, std::int32_t line, std::int32_t column,
-                           std::string_view message) {
-  const Identity& id = context.driver.identity;
+namespace {
+
+void report(const Context& context, std::string_view source, std::int32_t line, std::int32_t column,
+            std::string_view message) {
   char position[32];
-  std::snprintf(position, sizeof position, ":%4d,%3d: ", line + id.lineShift, column);
-  std::string text(id.ddSource);
+  std::snprintf(position, sizeof position, ":%4d,%3d: ", line, column);
+  std::string text(source);
   text.append(position).append(message);
   context.model->DDGUI()->EvaluationError(text);
 }
 
+}  // namespace
+
+void reportEvaluationError(const Context& context, std::int32_t line, std::int32_t column,
+                           std::string_view message) {
+  const Identity& id = context.driver.identity;
+  report(context, id.ddSource, line + id.lineShift, column, message);
+}
+
+void reportEvaluationError(const Context& context, const Site& site, std::string_view message) {
+  if (site.source.empty()) return reportEvaluationError(context, site.line, site.column, message);
+  report(context, site.source, site.line, site.column, message);
+}
+
 void executeMethodBody(const Context& context, _CObject* obj, bool inAbort) {
-  if (const BodyBinding* b = findBinding(context.driver.dispatch.bodies, context.name))
+  const NameIndex* index = context.index ? &context.index->bodies : nullptr;
+  if (const BodyBinding* b = findBinding(context.driver.dispatch.bodies, index, context.name))
     b->body(context, obj, inAbort);
 }
 

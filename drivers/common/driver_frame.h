@@ -10,7 +10,11 @@
 //   other kind go to the worker database alone. An error stops at that item; the items before
 //   it stay registered.
 // - The dispatchers select by exact name: same length, same characters, no case folding, no
-//   trimming, no prefix. An unknown name runs nothing and leaves the object as it came.
+//   trimming, no prefix. An unknown name runs nothing and leaves the object as it came. A name
+//   bound twice reaches its first binding.
+// - A DispatchIndex is made once per driver (the driver's classes share one) and finds a name
+//   in each table in logarithmic time; the tables keep their catalogue order. Dispatch without
+//   an index walks the table.
 // - Item procedures receive the running driver in their Context: a procedure bound by another
 //   model's driver still runs abort methods and reports errors as the driver that runs it.
 #pragma once
@@ -19,6 +23,8 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "ddtypes/ddtypes.h"
 #include "interfaces/hartcomps/components.h"
@@ -27,6 +33,10 @@
 #include "interfaces/hartcomps/kernel.h"
 #include "interfaces/hartcomps/workerdb.h"
 
+namespace plat {
+struct PictureImage;
+}
+
 namespace DriverFramework {
 
 using VXRHartComps::IDDComponents;
@@ -34,6 +44,7 @@ using VXRHartComps::IDDKernel;
 using VXRHartTypes::enumDDObjectKind;
 
 struct Driver;
+struct DispatchIndex;
 
 // What an item procedure gets besides its object: the kernel and component model of the call,
 // the name it was reached by, the driver that runs it and the record its binding names (a
@@ -44,6 +55,7 @@ struct Context {
   std::string_view name;
   const Driver& driver;
   const void* record = nullptr;
+  const DispatchIndex* index = nullptr;  // the running driver's, where its classes made one
 };
 
 // An item procedure fills Obj and gives it back.
@@ -113,12 +125,43 @@ struct Identity {
   // The DD source evaluation errors name, and the lines the driver's sites are shifted by.
   std::string_view ddSource = {};
   std::int32_t lineShift = 0;
+  // The images of ManufacturerIcon and DeviceIcon (one 32 x 32, 16-colour image each, see
+  // platform/win/picture.h); null: the member answers no picture.
+  const plat::PictureImage* manufacturerIcon = nullptr;
+  const plat::PictureImage* deviceIcon = nullptr;
 };
 
 struct Driver {
   Identity identity;
   Catalogue catalogue;
   Dispatch dispatch;
+};
+
+// The names of one dispatch table, sorted, each with its first place in the table.
+class NameIndex {
+ public:
+  NameIndex() = default;
+  template <class Entry>
+  explicit NameIndex(std::span<const Entry> table) {
+    entries_.reserve(table.size());
+    for (std::size_t i = 0; i < table.size(); ++i)
+      entries_.emplace_back(table[i].name, static_cast<std::uint32_t>(i));
+    sort();
+  }
+  // The first place of Name in the table; kNone when the table lacks it.
+  std::size_t find(std::string_view name) const noexcept;
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+ private:
+  void sort();
+  std::vector<std::pair<std::string_view, std::uint32_t>> entries_;
+};
+
+// One name index per dispatch table of a driver.
+struct DispatchIndex {
+  explicit DispatchIndex(const Dispatch& d);
+  NameIndex variables, variableValidity, commands, menus, editDisplays, methods, methodValidity,
+      bodies, refreshRelations, unitRelations, writeAsOneRelations, arrays, collections;
 };
 
 // The binding of Name, exact; null when none.
@@ -128,14 +171,29 @@ const Entry* findBinding(std::span<const Entry> table, std::string_view name) no
     if (e.name == name) return &e;
   return nullptr;
 }
+// The same through the table's index (null: the table is walked).
+template <class Entry>
+const Entry* findBinding(std::span<const Entry> table, const NameIndex* index,
+                         std::string_view name) noexcept {
+  if (!index) return findBinding(table, name);
+  const std::size_t at = index->find(name);
+  return at == NameIndex::kNone ? nullptr : &table[at];
+}
 
 // Runs the procedure bound to Name on Obj and answers what it gives; Obj when none is bound.
+// The procedure's Context carries the caller's index on.
+template <class Obj>
+plat::ComPtr<Obj> dispatch(std::span<const Binding<Obj>> table, const NameIndex* index,
+                           const Context& context, Obj* obj) {
+  const Binding<Obj>* b = findBinding(table, index, context.name);
+  if (!b) return plat::ComPtr<Obj>(obj);
+  return b->procedure(Context{context.kernel, context.model, context.name, context.driver,
+                              b->record, context.index},
+                      obj);
+}
 template <class Obj>
 plat::ComPtr<Obj> dispatch(std::span<const Binding<Obj>> table, const Context& context, Obj* obj) {
-  const Binding<Obj>* b = findBinding(table, context.name);
-  if (!b) return plat::ComPtr<Obj>(obj);
-  return b->procedure(
-      Context{context.kernel, context.model, context.name, context.driver, b->record}, obj);
+  return dispatch(table, nullptr, context, obj);
 }
 
 // Registration of one kind's catalogue (kinds 0 to 9).
@@ -145,7 +203,8 @@ void registerItems(const Catalogue& catalogue, enumDDObjectKind kind, IDDCompone
 // Registers one variable.
 void AddVariableDefinition(IDDComponents* model, std::string_view name);
 
-// Runs the body bound to Name; an unknown name runs nothing.
+// Runs the body bound to Name (through the Context's index, where it has one); an unknown name
+// runs nothing.
 void executeMethodBody(const Context& context, VXRHartTypes::_CObject* obj, bool inAbort);
 
 // Reports a reference that failed at a site of a procedure, as the running driver: its DD
@@ -153,6 +212,14 @@ void executeMethodBody(const Context& context, VXRHartTypes::_CObject* obj, bool
 // column (in three), ": " and the message; through the model's GUI manager, then goes on.
 void reportEvaluationError(const Context& context, std::int32_t line, std::int32_t column,
                            std::string_view message);
+// A place in a DD source. Without a source it is in the running driver's own, its line moved by
+// the driver's line shift; a site naming a source (a shared include) is reported as it stands.
+struct Site {
+  std::int32_t line = 0;
+  std::int32_t column = 0;
+  std::string_view source = {};
+};
+void reportEvaluationError(const Context& context, const Site& site, std::string_view message);
 inline constexpr std::string_view kNothing = "reference evaluates to Nothing";
 
 // A new definition of that name and kind.

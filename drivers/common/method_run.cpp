@@ -45,7 +45,9 @@ void MethodRun::abortSequence() {
     if (!o) plat::raiseError(plat::rt::ObjectNotSet);
     o->MakeMethod();
     const std::string name = d->Name();
-    executeMethodBody(Context{context_.kernel, context_.model, name, context_.driver}, obj_, true);
+    executeMethodBody(
+        Context{context_.kernel, context_.model, name, context_.driver, nullptr, context_.index},
+        obj_, true);
   }
   aborts = lib().AbortMethodsList();
   for (std::int32_t i = 1; aborts && i <= aborts->Count(); ++i) {

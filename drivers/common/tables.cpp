@@ -10,6 +10,10 @@ using namespace VXRHartTypes;
 namespace {
 
 ComPtr<_CDefinition> definitionOf(const Ref& r) { return definition(r.name, r.kind); }
+// A row's item: its reference resolved (null where it fails), else the named item.
+ComPtr<_CDefinition> definitionOf(const Context& c, const Ref& r, const Reference* reference) {
+  return reference ? resolve(c, *reference) : definitionOf(r);
+}
 
 ComPtr<_CVariableDefinitionSet> variableSet(std::span<const std::string_view> names) {
   auto set = create<_CVariableDefinitionSet>();
@@ -54,7 +58,8 @@ void fillType(const Context& c, _CVariable* v, const VariableRecord& r) {
   if (!r.indexedArray.empty()) {
     auto array = create<_CArray>();
     array->Definition(definition(r.indexedArray, ddoKArrayDef).get());
-    array = dispatch(c.driver.dispatch.arrays, Context{c.kernel, c.model, r.indexedArray, c.driver},
+    array = dispatch(c.driver.dispatch.arrays, c.index ? &c.index->arrays : nullptr,
+                     Context{c.kernel, c.model, r.indexedArray, c.driver, nullptr, c.index},
                      array.get());
     t->ArrayObject(array.get());
   }
@@ -65,7 +70,10 @@ ComPtr<_CDataItemList> itemList(const Context& c, const CommandRecord& command,
   auto list = create<_CDataItemList>();
   for (const DataItemRow& r : rows) {
     auto item = create<_CDataItem>();
-    if (r.name.empty()) {
+    if (r.reference) {
+      item->Initialize(dddiTDefinition);
+      if (ComPtr<_CDefinition> d = resolve(c, *r.reference)) item->Definition(d.get());
+    } else if (r.name.empty()) {
       item->Initialize(dddiTValue);
       item->Value(plat::Variant(r.value));
     } else {
@@ -191,8 +199,8 @@ ComPtr<_CArray> fillArray(const Context& c, _CArray* obj) {
   for (const ElementRow& row : r.elements) {
     auto e = create<_CElement>();
     e->Value(row.index);
+    if (ComPtr<_CDefinition> d = definitionOf(c, row.item, row.reference)) e->Definition(d.get());
     e->Description(row.description);
-    e->Definition(definitionOf(row.item).get());
     elements->Add(e.get());
   }
   obj->Elements(elements.get());
@@ -206,8 +214,9 @@ ComPtr<_CCollection> fillCollection(const Context& c, _CCollection* obj) {
   for (const MemberRow& row : r.members) {
     auto member = create<_CMember>();
     member->Ident(row.ident);
+    if (ComPtr<_CDefinition> d = definitionOf(c, row.item, row.reference))
+      member->Definition(d.get());
     member->Description(row.description);
-    member->Definition(definitionOf(row.item).get());
     members->Add(member.get());
   }
   obj->Members(members.get());
@@ -246,13 +255,19 @@ bool readAbove(const Context& c, std::string_view variable, std::int32_t bound) 
 ComPtr<_CRefresh> fillRefresh(const Context& c, _CRefresh* obj) {
   const auto& r = recordOf<RefreshRecord>(c);
   obj->Changed(variableSet(r.changed).get());
-  obj->Reread(variableSet(r.reread).get());
+  ComPtr<_CVariableDefinitionSet> reread = variableSet(r.reread);
+  for (const Reference& ref : r.rereadReferences)
+    if (ComPtr<_CDefinition> d = resolve(c, ref)) reread->Add(d.get());
+  obj->Reread(reread.get());
   return obj;
 }
 
 ComPtr<_CUnit> fillUnit(const Context& c, _CUnit* obj) {
   const auto& r = recordOf<UnitRecord>(c);
-  obj->Unit(definition(r.unit, ddoKVariableDef).get());
+  if (!r.unitReference)
+    obj->Unit(definition(r.unit, ddoKVariableDef).get());
+  else if (ComPtr<_CDefinition> d = resolve(c, *r.unitReference))
+    obj->Unit(d.get());
   obj->Reread(variableSet(r.reread).get());
   return obj;
 }

@@ -18,6 +18,10 @@
 //   kernel call ends the fill with its error; the items appended before it stay.
 // - A method takes, where its record gives them, its class (cleared first), label and help;
 //   `setsValidity` puts Validity True. An empty record leaves the method as it came.
+// - A row or entry given by a run-time reference (references.h) resolves it on every fill: a
+//   command item, array element or collection member that it fails keeps no definition (an item
+//   none, an element or member the undefined one it was made with), a unit relation keeps its
+//   earlier unit variable, a refresh relation lacks that Reread entry.
 // - A variable takes its class bits and handling anew (cleared first), its validity first of
 //   all (a validity rule may read other variables through the kernel), then type, label,
 //   default, unit variable and actions.
@@ -31,6 +35,7 @@
 #include <string_view>
 
 #include "drivers/common/driver_frame.h"
+#include "drivers/common/references.h"
 
 namespace DriverFramework {
 
@@ -78,11 +83,12 @@ struct VariableRecord {
 // ---- commands -------------------------------------------------------------------------------
 
 struct DataItemRow {
-  std::string_view name;  // empty: a constant
+  std::string_view name;  // empty: a constant (unless a reference names the item)
   std::int32_t value = 0;
   bool info = false;
   bool index = false;
   std::int32_t mask = 0;
+  const Reference* reference = nullptr;  // the item, resolved on every fill
 };
 struct ResponseCodeRow {
   std::int16_t value;
@@ -131,6 +137,7 @@ struct ElementRow {
   std::int16_t index;
   Ref item;
   std::string_view description;
+  const Reference* reference = nullptr;  // in place of item, resolved on every fill
 };
 struct ArrayRecord {
   std::span<const ElementRow> elements;
@@ -140,6 +147,7 @@ struct MemberRow {
   std::string_view ident;
   Ref item;
   std::string_view description;
+  const Reference* reference = nullptr;  // in place of item, resolved on every fill
 };
 struct CollectionRecord {
   std::span<const MemberRow> members;
@@ -169,10 +177,12 @@ bool readAbove(const Context& context, std::string_view variable, std::int32_t b
 struct RefreshRecord {
   std::span<const std::string_view> changed;
   std::span<const std::string_view> reread;
+  std::span<const Reference> rereadReferences = {};  // after reread, each where it resolves
 };
 struct UnitRecord {
-  std::string_view unit;
+  std::string_view unit;  // unless unitReference gives it
   std::span<const std::string_view> reread;
+  const Reference* unitReference = nullptr;
 };
 struct WriteAsOneRecord {
   std::span<const std::string_view> modified;

@@ -40,6 +40,7 @@
 // - array "trim_points" (1..3 the trim values 1..3, 4 the collection "trim_extra"),
 //   array "history" (1..4 hist_1..hist_4), collections "trim_extra" ("INNER": the collection
 //   "trim_extra_inner", whose "VALUE" is trim_value_4) and "device_info" ("TAG", "MODE").
+// - icons: manufacturer and device, one 32 x 32, 16-colour image (a blue frame around white).
 #pragma once
 
 #include <cstdint>

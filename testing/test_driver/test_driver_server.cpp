@@ -10,6 +10,7 @@
 #include "drivers/common/method_run.h"
 #include "drivers/common/tables.h"
 #include "platform/com/server.h"
+#include "platform/win/picture.h"
 #include "testing/test_driver/test_driver.h"
 
 namespace VXRHCRVTestDriver {
@@ -410,6 +411,24 @@ constexpr auto kMethodTables = [] {
   return t;
 }();
 
+// ---- the icon -------------------------------------------------------------------------------
+
+// 32 x 32 at 4 bits: a blue frame two pixels wide around white, no transparent pixel.
+constexpr auto kIconPixels = [] {
+  std::array<std::uint8_t, 32 * 16> bits{};
+  for (std::size_t y = 0; y < 32; ++y)
+    for (std::size_t x = 0; x < 32; x += 2) {
+      auto colour = [&](std::size_t px) -> std::uint8_t {
+        const bool frame = px < 2 || px > 29 || y < 2 || y > 29;
+        return frame ? 12 : 15;
+      };
+      bits[y * 16 + x / 2] = static_cast<std::uint8_t>(colour(x) << 4 | colour(x + 1));
+    }
+  return bits;
+}();
+constexpr plat::PictureImage kIcon{32, 32, 4, plat::kStandardPalette, kIconPixels};
+static_assert(plat::pictureImageFits(kIcon));
+
 // ---- the driver -----------------------------------------------------------------------------
 
 constexpr StandardMenus kStandardMenus = {"", "upload_menu", "root_menu", "root_menu"};
@@ -426,7 +445,9 @@ const Driver kDriver{
      kStandardMenus,
      "VXRHCRVTestDriver.so",
      "VXRHCRVTestDriver",
-     0},
+     0,
+     &kIcon,
+     &kIcon},
     {kVariables, kCommands, kMenus, kEditDisplays, kMethods, kRelations, kArrays, kCollections},
     {kVariableAttrs, kVariableValidity, kCommandAttrs, kMenuAttrs, kEditDisplayAttrs,
      kMethodTables.attrs, kMethodTables.validity, kMethodTables.bodies, kRefreshAttrs, kUnitAttrs,

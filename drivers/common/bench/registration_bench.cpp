@@ -1,5 +1,6 @@
 // Cost of a driver's registration (a catalogue of 1,600 items into the library's worker
-// database) and of dispatching the last of 1,239 variable names.
+// database), of making its dispatch index, and of dispatching the last of 1,239 variable names
+// through the index (as the driver's classes do) and by walking the table.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -63,7 +64,29 @@ void BM_RegisterCatalogueOf1600Items(benchmark::State& state) {
 }
 BENCHMARK(BM_RegisterCatalogueOf1600Items)->Unit(benchmark::kMillisecond);
 
+void BM_IndexTheDispatchTables(benchmark::State& state) {
+  const Driver d = driver();
+  for (auto _ : state) {
+    DispatchIndex index(d.dispatch);
+    benchmark::DoNotOptimize(&index);
+  }
+}
+BENCHMARK(BM_IndexTheDispatchTables)->Unit(benchmark::kMicrosecond);
+
 void BM_DispatchTheLastOf1239Names(benchmark::State& state) {
+  const Driver d = driver();
+  const DispatchIndex index(d.dispatch);
+  auto v = create<_CVariable>();
+  const std::string last = "echoYval1239";
+  for (auto _ : state) {
+    ComPtr<_CVariable> got = dispatch(d.dispatch.variables, &index.variables,
+                                      Context{nullptr, nullptr, last, d, nullptr, &index}, v.get());
+    benchmark::DoNotOptimize(got.get());
+  }
+}
+BENCHMARK(BM_DispatchTheLastOf1239Names);
+
+void BM_WalkToTheLastOf1239Names(benchmark::State& state) {
   const Driver d = driver();
   auto v = create<_CVariable>();
   const std::string last = "echoYval1239";
@@ -73,6 +96,6 @@ void BM_DispatchTheLastOf1239Names(benchmark::State& state) {
     benchmark::DoNotOptimize(got.get());
   }
 }
-BENCHMARK(BM_DispatchTheLastOf1239Names);
+BENCHMARK(BM_WalkToTheLastOf1239Names);
 
 }  // namespace

@@ -3,12 +3,16 @@
 // of its tables.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
 #include "ddtypes/ddtypes.h"
 #include "drivers/common/consistency.h"
 #include "drivers/common/driver_classes.h"
 #include "drivers/common/tables.h"
 #include "interfaces/hartcomps/workerdb.h"
 #include "platform/automation/collection.h"
+#include "platform/win/picture.h"
 #include "testing/doubles/component_container.h"
 #include "testing/doubles/scripted_kernel.h"
 #include "testing/test_driver/test_driver.h"
@@ -151,6 +155,59 @@ TEST_F(TestDriverFrame, CompilerAttributesAreANewEmptyCollectionEachTime) {
   EXPECT_EQ(a->Count(), 0);
 }
 
+// The index answers every name as walking the table does, on every table of the tests' driver:
+// its own names, and near misses (other case, blanks, a prefix, a longer name, the empty name).
+TEST(DispatchIndex, FindsWhatWalkingTheTableFinds) {
+  using namespace DriverFramework;
+  const Driver& d = VXRHCRVTestDriver::kDriver;
+  const DispatchIndex index(d.dispatch);
+  std::size_t names = 0;
+  auto check = [&](auto table, const NameIndex& names_of) {
+    for (const auto& entry : table) {
+      std::string n(entry.name);
+      std::string upper = n;
+      for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+      for (const std::string& probe :
+           {n, upper, n + " ", " " + n, n.substr(0, n.size() - 1), n + "0", std::string()}) {
+        EXPECT_EQ(findBinding(table, &names_of, probe), findBinding(table, probe)) << probe;
+      }
+      ++names;
+    }
+  };
+  check(d.dispatch.variables, index.variables);
+  check(d.dispatch.variableValidity, index.variableValidity);
+  check(d.dispatch.commands, index.commands);
+  check(d.dispatch.menus, index.menus);
+  check(d.dispatch.editDisplays, index.editDisplays);
+  check(d.dispatch.methods, index.methods);
+  check(d.dispatch.methodValidity, index.methodValidity);
+  check(d.dispatch.bodies, index.bodies);
+  check(d.dispatch.refreshRelations, index.refreshRelations);
+  check(d.dispatch.unitRelations, index.unitRelations);
+  check(d.dispatch.writeAsOneRelations, index.writeAsOneRelations);
+  check(d.dispatch.arrays, index.arrays);
+  check(d.dispatch.collections, index.collections);
+  EXPECT_GT(names, 100u);
+}
+
+TEST(DispatchIndex, ANameBoundTwiceReachesItsFirstBindingAndOnlyExactNamesMatch) {
+  using DriverFramework::NameIndex;
+  struct Entry {
+    std::string_view name;
+  };
+  constexpr Entry kTable[] = {{"v10"}, {"v1"}, {"V1"}, {"v1"}, {"v1 "}, {"w"}};
+  const NameIndex index{std::span<const Entry>(kTable)};
+  struct Case {
+    std::string_view name;
+    std::size_t place;
+  };
+  for (const Case& c : {Case{"v1", 1}, Case{"v10", 0}, Case{"V1", 2}, Case{"v1 ", 4}, Case{"w", 5},
+                        Case{"v", NameIndex::kNone}, Case{"v100", NameIndex::kNone},
+                        Case{"", NameIndex::kNone}, Case{"x", NameIndex::kNone}})
+    EXPECT_EQ(index.find(c.name), c.place) << c.name;
+  EXPECT_EQ(NameIndex().find("v1"), NameIndex::kNone);
+}
+
 TEST(TestDriverInformation, AnswersItsIdentity) {
   auto info = plat::query<IKernelInformation>(
       plat::CreateObject(testing_support::kTestDriverKernelInformation));
@@ -172,6 +229,25 @@ TEST(TestDriverInformation, AnswersItsIdentity) {
   EXPECT_EQ(app, static_cast<enumApplicationID>(7));
   EXPECT_EQ(name, "n");
   EXPECT_EQ(description, "d");
+}
+
+TEST(TestDriverInformation, AnswersItsIconsAsNewPictures) {
+  auto info = plat::query<IKernelInformation>(
+      plat::CreateObject(testing_support::kTestDriverKernelInformation));
+  ASSERT_TRUE(info);
+  for (plat::ComPtr<plat::Unknown> icon : {info->ManufacturerIcon(), info->DeviceIcon()}) {
+    auto picture = plat::query<plat::IPicture>(icon);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->Type(), plat::PictureType::Icon);
+    EXPECT_EQ(picture->Width(), 32);
+    EXPECT_EQ(picture->Height(), 32);
+    const plat::PictureImage& image = picture->Image();
+    EXPECT_EQ(image.bitsPerPixel, 4);
+    EXPECT_EQ(image.palette.size(), 16u);
+    EXPECT_EQ(image.pixels.front(), 0xCC);       // the frame's corner
+    EXPECT_EQ(image.pixels[16 * 16 + 8], 0xFF);  // the middle
+  }
+  EXPECT_NE(info->DeviceIcon().get(), info->DeviceIcon().get());
 }
 
 TEST(TestDriverTables, AreConsistent) {
@@ -214,6 +290,8 @@ TEST(DriverIdentity, NamesTheServerAfterItsProjectAndFindsItsFolder) {
   EXPECT_EQ(info->GetLocalVersion().size(), 12u);
   EXPECT_EQ(info->StdMenuEntry(Status), "DTM_Diagnosis");
   EXPECT_EQ(info->StdMenuEntry(static_cast<enumStdMenuEntrys>(5)), "");
+  EXPECT_FALSE(info->ManufacturerIcon());  // an identity without images
+  EXPECT_FALSE(info->DeviceIcon());
 }
 
 TEST(MenuRecords, AConditionalItemStandsOnlyWhileItsConditionHolds) {

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "drivers/common/consistency.h"
+#include "drivers/vireo3xr2/array_record.h"
 #include "drivers/vireo3xr2/content.h"
 #include "drivers/vireo3xr2/driver.h"
+#include "drivers/vireo3xr2/variable_record.h"
 
 namespace {
 
@@ -60,6 +62,109 @@ TEST(VireoTables, AreConsistent) {
     if (!pendingKind && !partlyBound) findings.push_back(f);
   }
   EXPECT_EQ(findings, std::vector<std::string>{});
+}
+
+// A user text: English, then language parts "|fr|", "|de|", "|kt|" (German may come before
+// French), none empty, no part twice, every ".b." closed by ".e." within its part.
+std::string textFault(std::string_view text) {
+  std::vector<std::string_view> parts;
+  std::size_t start = 0;
+  std::vector<std::string> codes;
+  for (std::size_t at = text.find('|'); at != std::string_view::npos; at = text.find('|', start)) {
+    parts.push_back(text.substr(start, at - start));
+    const std::size_t end = text.find('|', at + 1);
+    if (end == std::string_view::npos) return "an unclosed language code";
+    codes.emplace_back(text.substr(at + 1, end - at - 1));
+    start = end + 1;
+  }
+  parts.push_back(text.substr(start));
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    if (codes[i] != "fr" && codes[i] != "de" && codes[i] != "kt")
+      return "the language code " + codes[i];
+    if (std::count(codes.begin(), codes.end(), codes[i]) > 1) return "a language part twice";
+    if (parts[i + 1].empty()) return "an empty " + codes[i] + " part";
+  }
+  if (std::find(codes.begin(), codes.end(), "kt") != codes.end() && codes.back() != "kt")
+    return "a part after kt";
+  for (std::string_view p : parts) {
+    std::size_t open = 0, close = 0;
+    for (std::size_t at = p.find(".b."); at != std::string_view::npos; at = p.find(".b.", at + 3))
+      ++open;
+    for (std::size_t at = p.find(".e."); at != std::string_view::npos; at = p.find(".e.", at + 3))
+      ++close;
+    if (open != close) return "an unclosed .b.";
+  }
+  return {};
+}
+
+TEST(VireoTables, TextsAreWellFormed) {
+  std::vector<std::string> faults;
+  auto check = [&](std::string_view owner, std::string_view text) {
+    const std::string f = textFault(text);
+    if (!f.empty()) faults.push_back(std::string(owner) + ": " + f);
+  };
+  for (const auto& b : kDriver.dispatch.variables) {
+    if (b.procedure != &Vireo3xR2::fillVireoVariable) continue;
+    const auto& r = *static_cast<const Vireo3xR2::VarRecord*>(b.record);
+    if (r.label) check(b.name, *r.label);
+    if (r.help) check(b.name, *r.help);
+    for (const Vireo3xR2::EnumRow& e : r.enumerators) {
+      check(b.name, e.description);
+      check(b.name, e.help);
+    }
+  }
+  for (const auto& b : kDriver.dispatch.arrays) {
+    const auto& r = *static_cast<const Vireo3xR2::ArrayRecord*>(b.record);
+    for (const Vireo3xR2::ElementText& t : r.texts) {
+      check(b.name, t.description);
+      check(b.name, t.help);
+    }
+  }
+  EXPECT_EQ(faults, std::vector<std::string>{});
+  EXPECT_EQ(textFault("PV|fr|VP|de|PV|kt|.b.PV.e."), "");
+  EXPECT_EQ(textFault("PV|fr||de|PV"), "an empty fr part");
+  EXPECT_EQ(textFault("PV|kt|.b.PV|fr|VP"), "a part after kt");
+  EXPECT_EQ(textFault("PV|kt|.b.PV"), "an unclosed .b.");
+}
+
+TEST(VireoTables, EnumerationsHoldEachValueOnceWithinTheirHighest) {
+  for (const auto& b : kDriver.dispatch.variables) {
+    if (b.procedure != &Vireo3xR2::fillVireoVariable) continue;
+    const auto& r = *static_cast<const Vireo3xR2::VarRecord*>(b.record);
+    std::vector<std::int32_t> seen;
+    for (const Vireo3xR2::EnumRow& e : r.enumerators) {
+      EXPECT_GE(e.value, 0) << b.name;
+      EXPECT_LT(static_cast<double>(e.value), r.size >= 4 ? 4294967296.0 : 1 << (8 * r.size))
+          << b.name;
+      EXPECT_EQ(std::count(seen.begin(), seen.end(), e.value), 0) << b.name << " " << e.value;
+      seen.push_back(e.value);
+    }
+  }
+}
+
+// Elements stand in ascending index order from 0 or 1 and name registered variables or
+// collections (collections once their table is filled).
+TEST(VireoTables, ArrayElementsNameRegisteredItems) {
+  std::vector<std::string> faults;
+  auto registered = [](std::span<const std::string_view> names, std::string_view n) {
+    return std::find(names.begin(), names.end(), n) != names.end();
+  };
+  std::size_t zeroBased = 0;
+  for (const auto& b : kDriver.dispatch.arrays) {
+    ASSERT_EQ(b.procedure, &Vireo3xR2::fillVireoArray);
+    const auto& r = *static_cast<const Vireo3xR2::ArrayRecord*>(b.record);
+    zeroBased += r.first == 0;
+    EXPECT_TRUE(r.texts.empty() || r.texts.size() == r.items.size()) << b.name;
+    for (std::string_view item : r.items) {
+      const bool known = r.kind == VXRHartTypes::ddoKVariableDef
+                             ? registered(kDriver.catalogue.variables, item)
+                             : kDriver.catalogue.collections.empty() ||
+                                   registered(kDriver.catalogue.collections, item);
+      if (!known) faults.push_back(std::string(b.name) + " -> " + std::string(item));
+    }
+  }
+  EXPECT_EQ(zeroBased, 8u);
+  EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
 }  // namespace

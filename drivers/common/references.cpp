@@ -1,0 +1,75 @@
+// Resolution of run-time references through the kernel, with their evaluation-error reports.
+#include "drivers/common/references.h"
+
+#include "platform/errors/errors.h"
+
+namespace DriverFramework {
+
+using namespace VXRHartTypes;
+
+namespace {
+
+template <class T>
+T* required(const ComPtr<T>& p) {
+  if (!p) plat::raiseError(plat::rt::ObjectNotSet);
+  return p.get();
+}
+
+ComPtr<_CArray> arrayNamed(const Context& c, std::string_view name) {
+  return c.kernel->GetArray(definition(name, ddoKArrayDef).get());
+}
+
+}  // namespace
+
+ComPtr<_CDefinition> resolve(const Context& c, const Reference& r) {
+  ComPtr<_CObject> array = required(arrayNamed(c, r.array))->MakeObject();
+  plat::Variant index(r.index);
+  if (!r.indexVariable.empty())
+    index = required(c.kernel->ReadVariable(definition(r.indexVariable, ddoKVariableDef).get()))
+                ->Value();
+  ComPtr<_CObject> found = c.kernel->ReadArrayElement(array->MakeArray().get(), index);
+  if (!found) reportEvaluationError(c, r.element, kNothing);
+  for (const MemberStep& m : r.members) {
+    if (found)
+      found = c.kernel->ReadCollectionMember(found->MakeCollection().get(),
+                                             plat::Variant(std::string(m.ident)));
+    if (!found) reportEvaluationError(c, m.site, kNothing);
+  }
+  if (!found) return {};
+  ComPtr<_CDefinition> d = found->ObjectDefinition();
+  if (r.target == Target::Variable && d->Kind() != ddoKVariableDef) {
+    reportEvaluationError(c, r.variableSite, r.wrongKind);
+    return {};
+  }
+  return d;
+}
+
+std::string referencedName(const Context& c, const BodyReference& r, const plat::Variant& index) {
+  const std::string nothing(kNothingName);
+  ComPtr<_CArray> array = arrayNamed(c, r.array);
+  if (!array) return nothing;
+  ComPtr<_CObject> found = c.kernel->ReadArrayElement(array.get(), index);
+  Site last = r.element;
+  if (!r.member.empty()) {
+    if (!found) return nothing;
+    if (found->ObjectDefinition()->Kind() != ddoKCollectionDef) {
+      reportEvaluationError(c, r.element, kMustBeCollections);
+      return nothing;
+    }
+    found = c.kernel->ReadCollectionMember(found->MakeCollection().get(),
+                                           plat::Variant(std::string(r.member)));
+    last = r.memberSite;
+  }
+  if (!found) {
+    reportEvaluationError(c, last, kNothing);
+    return nothing;
+  }
+  ComPtr<_CDefinition> d = found->ObjectDefinition();
+  if (d->Kind() != ddoKVariableDef) {
+    reportEvaluationError(c, last, r.wrongKind);
+    return nothing;
+  }
+  return d->Name();
+}
+
+}  // namespace DriverFramework

@@ -1,0 +1,287 @@
+// Run-time references on the library's kernel over the tests' hand-made driver: its array
+// "trim_points" (1..3 variables, 4 the collection "trim_extra", whose "INNER" is a collection
+// whose "VALUE" is trim_value_4) and "history" (1..4 hist_1..hist_4); the index variable is the
+// local "local_counter", so that reading it never reaches the device.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "ddtypes/ddtypes.h"
+#include "drivers/common/references.h"
+#include "drivers/common/tables.h"
+#include "interfaces/hartcomps/kernel.h"
+#include "interfaces/hartcomps/workerdb.h"
+#include "testing/doubles/component_container.h"
+#include "testing/doubles/scripted_comm.h"
+#include "testing/doubles/scripted_gui.h"
+#include "testing/error_of.h"
+#include "testing/host_data_model_stub.h"
+#include "testing/test_driver/test_driver.h"
+
+namespace {
+
+using namespace VXRHartTypes;
+using namespace DriverFramework;
+using plat::ComPtr;
+
+constexpr std::string_view kSource = "C:\\dd\\referring.ddl";
+
+// A driver of the test's own whose records hold references; its sites are shifted by 100.
+constexpr MemberStep kInnerValue[] = {{"INNER", {20, 5}}, {"VALUE", {20, 11}}};
+constexpr Reference kByCounter{.array = "trim_points",
+                               .indexVariable = "local_counter",
+                               .element = {10, 3},
+                               .target = Target::Variable,
+                               .variableSite = {10, 9}};
+constexpr Reference kFourthValue{.array = "trim_points",
+                                 .index = 4,
+                                 .element = {20, 1},
+                                 .members = kInnerValue,
+                                 .target = Target::Variable,
+                                 .variableSite = {20, 11}};
+constexpr Reference kAnyByCounter{
+    .array = "trim_points", .indexVariable = "local_counter", .element = {30, 2}};
+
+constexpr std::string_view kPv[] = {"pv"};
+constexpr std::string_view kDamping[] = {"damping"};
+constexpr Reference kRereadByCounter[] = {kFourthValue, kByCounter};
+constexpr UnitRecord kUnitByCounter{.unit = {}, .reread = kPv, .unitReference = &kByCounter};
+constexpr RefreshRecord kRefreshWithReferences{kPv, kDamping, kRereadByCounter};
+constexpr MemberRow kMembers[] = {{"FIXED", {"tag"}, "Fixed"},
+                                  {"BY_COUNTER", {}, "By counter", &kAnyByCounter}};
+constexpr CollectionRecord kCollection{kMembers};
+constexpr ElementRow kElements[] = {{1, {}, "By counter", &kByCounter}, {2, {"tag"}, "Fixed"}};
+constexpr ArrayRecord kArray{kElements};
+constexpr DataItemRow kReply[] = {{"response_code"}, {.name = {}, .reference = &kByCounter}};
+constexpr TransactionRecord kTransactions[] = {{0, {}, kReply}};
+constexpr CommandRecord kCommand{200, ddcoTRead, kTransactions};
+
+constexpr Binding<_CUnit> kUnits[] = {unit("unit_by_counter", kUnitByCounter)};
+constexpr Binding<_CRefresh> kRefresh[] = {refresh("refresh_by_counter", kRefreshWithReferences)};
+constexpr Binding<_CCollection> kCollections[] = {collection("by_counter", kCollection)};
+constexpr Binding<_CArray> kArrays[] = {array("by_counter_array", kArray)};
+constexpr Binding<_CCommand> kCommands[] = {command("read_by_counter", kCommand)};
+const Driver kReferring{{.project = "referring", .ddSource = kSource, .lineShift = 100},
+                        {},
+                        {.commands = kCommands,
+                         .refreshRelations = kRefresh,
+                         .unitRelations = kUnits,
+                         .arrays = kArrays,
+                         .collections = kCollections}};
+
+ComPtr<_CDefinition> def(std::string_view name, enumDDObjectKind kind = ddoKVariableDef) {
+  return definition(name, kind);
+}
+
+class References : public ::testing::Test {
+ protected:
+  References() {
+    model->workerDB(db);
+    model->gui(gui);
+    model->comm(comm);
+    model->kernel(kernel);
+    model->kernelExtension(kernel);
+    comm->decoder(&testing_support::decodeTestDriverReply);
+    comm->completeSynchronously(true);
+    kernel->InitializeDB(testing_support::kTestDriverDataModel);
+    marked = gui->callsOf("EvaluationError").size();
+  }
+  ~References() override {
+    model->kernelExtension(nullptr);
+    model->kernel(nullptr);
+  }
+
+  void counter(std::int32_t value) {
+    db->WriteValue(def("local_counter").get(), plat::Variant(static_cast<std::int16_t>(value)));
+  }
+  Context context(std::string_view name = {}) const {
+    return Context{kernel.get(), model.get(), name, kReferring};
+  }
+  // The evaluation errors since the last call.
+  std::vector<std::string> reports() {
+    std::vector<std::string> out;
+    const auto calls = gui->callsOf("EvaluationError");
+    for (std::size_t i = marked; i < calls.size(); ++i) out.push_back(calls[i].text);
+    marked = calls.size();
+    return out;
+  }
+  static std::string at(std::int32_t line, std::int32_t column, std::string_view message) {
+    char position[32];
+    std::snprintf(position, sizeof position, ":%4d,%3d: ", line + 100, column);
+    return std::string(kSource) + position + std::string(message);
+  }
+
+  testing_support::ScopedHostDataModel host;
+  ComPtr<testing_support::ComponentContainerDouble> model =
+      plat::makeObject<testing_support::ComponentContainerDouble>();
+  ComPtr<VXRHartComps::IDDWorkerDB> db = plat::query<VXRHartComps::IDDWorkerDB>(
+      plat::CreateObject("VXRHCRVH__000Vav.CDDWorkerDB").get());
+  ComPtr<testing_support::ScriptedGuiManager> gui =
+      plat::makeObject<testing_support::ScriptedGuiManager>();
+  ComPtr<testing_support::ScriptedCommWrapper> comm =
+      plat::makeObject<testing_support::ScriptedCommWrapper>();
+  ComPtr<VXRHartComps::IDDKernel> kernel = plat::query<VXRHartComps::IDDKernel>(
+      plat::CreateObject("VXRHCRVH__000Vav.CHARTKernel").get());
+  std::size_t marked = 0;
+};
+
+TEST_F(References, ResolveThroughTheIndexVariableAndReportEveryFailedCheck) {
+  const std::string nothing(kNothing);
+  struct Case {
+    const Reference* reference;
+    std::int32_t counter;
+    std::string resolved;  // empty: nothing
+    std::vector<std::string> reports;
+  };
+  const Case cases[] = {
+      {&kByCounter, 2, "trim_value_2", {}},
+      {&kByCounter, 4, "", {at(10, 9, kMustBeVariables)}},  // a collection, not a variable
+      {&kByCounter, 9, "", {at(10, 3, nothing)}},
+      {&kAnyByCounter, 4, "trim_extra", {}},  // any target: the collection itself
+      {&kFourthValue, 0, "trim_value_4", {}},
+  };
+  for (const Case& c : cases) {
+    counter(c.counter);
+    ComPtr<_CDefinition> d = resolve(context(), *c.reference);
+    EXPECT_EQ(d ? d->Name() : std::string(), c.resolved) << c.counter;
+    EXPECT_EQ(reports(), c.reports) << c.counter;
+  }
+}
+
+TEST_F(References, AChainThatFailsEarlyReportsOncePerCheck) {
+  const std::string nothing(kNothing);
+  static constexpr MemberStep kMissingThenValue[] = {{"MISSING", {40, 5}}, {"VALUE", {40, 11}}};
+  constexpr Reference kNoElement{
+      .array = "trim_points", .index = 9, .element = {40, 1}, .members = kInnerValue};
+  constexpr Reference kNoMember{
+      .array = "trim_points", .index = 4, .element = {40, 1}, .members = kMissingThenValue};
+  EXPECT_FALSE(resolve(context(), kNoElement));
+  EXPECT_EQ(reports(), (std::vector<std::string>{at(40, 1, nothing), at(20, 5, nothing),
+                                                 at(20, 11, nothing)}));
+  EXPECT_FALSE(resolve(context(), kNoMember));
+  EXPECT_EQ(reports(), (std::vector<std::string>{at(40, 5, nothing), at(40, 11, nothing)}));
+}
+
+TEST_F(References, KernelAndDataTypeErrorsPassToTheCaller) {
+  // A member asked of a variable element, and an array the kernel does not know.
+  static constexpr MemberStep kInner[] = {{"INNER", {50, 5}}};
+  constexpr Reference kMemberOfVariable{
+      .array = "trim_points", .index = 1, .element = {50, 1}, .members = kInner};
+  constexpr Reference kNoArray{.array = "no_such_array", .index = 1, .element = {50, 1}};
+  EXPECT_NE(testing_support::errorOf([&] { resolve(context(), kMemberOfVariable); }), 0);
+  EXPECT_NE(testing_support::errorOf([&] { resolve(context(), kNoArray); }), 0);
+  EXPECT_TRUE(reports().empty());
+}
+
+TEST_F(References, ASiteInASharedSourceIsReportedAsItStands) {
+  constexpr Reference kShared{
+      .array = "trim_points", .index = 9, .element = {6992, 32, "C:\\dd\\shared.ddl"}};
+  EXPECT_FALSE(resolve(context(), kShared));
+  EXPECT_EQ(
+      reports(),
+      (std::vector<std::string>{"C:\\dd\\shared.ddl:6992, 32: reference evaluates to Nothing"}));
+}
+
+TEST_F(References, ABodyGetsTheVariableNameOrNothing) {
+  const std::string nothing(kNothing);
+  struct Case {
+    BodyReference reference;
+    std::int32_t index;
+    std::string name;
+    std::vector<std::string> reports;
+  };
+  const Case cases[] = {
+      {{.array = "history", .element = {60, 7}}, 2, "hist_2", {}},
+      {{.array = "history", .element = {60, 7}}, 7, "!Nothing!", {at(60, 7, nothing)}},
+      {{.array = "trim_points", .element = {60, 7}},
+       4,
+       "!Nothing!",
+       {at(60, 7, kMustBeVariableCapital)}},
+      {{.array = "trim_points", .element = {61, 3}, .member = "INNER", .memberSite = {61, 9}},
+       4,
+       "!Nothing!",
+       {at(61, 9, kMustBeVariableCapital)}},
+      {{.array = "trim_points", .element = {61, 3}, .member = "INNER", .memberSite = {61, 9}},
+       1,
+       "!Nothing!",
+       {at(61, 3, kMustBeCollections)}},
+      {{.array = "trim_points", .element = {61, 3}, .member = "MISSING", .memberSite = {61, 9}},
+       4,
+       "!Nothing!",
+       {at(61, 9, nothing)}},
+      // No element before a member: no report.
+      {{.array = "trim_points", .element = {61, 3}, .member = "INNER", .memberSite = {61, 9}},
+       9,
+       "!Nothing!",
+       {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(referencedName(context(), c.reference, plat::Variant(c.index)), c.name)
+        << c.reference.array << "[" << c.index << "]." << c.reference.member;
+    EXPECT_EQ(reports(), c.reports) << c.reference.array << "[" << c.index << "]";
+  }
+}
+
+TEST_F(References, RelationsTakeWhatResolvesAndKeepTheirEntriesWhereItFails) {
+  const std::string nothing(kNothing);
+  auto u = create<_CUnit>();
+  counter(3);
+  dispatch<_CUnit>(kReferring.dispatch.unitRelations, context("unit_by_counter"), u.get());
+  EXPECT_EQ(u->Unit()->Name(), "trim_value_3");
+  counter(9);
+  dispatch<_CUnit>(kReferring.dispatch.unitRelations, context("unit_by_counter"), u.get());
+  EXPECT_EQ(u->Unit()->Name(), "trim_value_3");  // the earlier unit variable stays
+  EXPECT_EQ(u->Reread()->Count(), 1);
+  EXPECT_EQ(reports(), (std::vector<std::string>{at(10, 3, nothing)}));
+
+  // Reread: the fixed entry, then each reference where it resolves.
+  auto r = create<_CRefresh>();
+  for (const std::int32_t c : {1, 9}) {
+    counter(c);
+    dispatch<_CRefresh>(kReferring.dispatch.refreshRelations, context("refresh_by_counter"),
+                        r.get());
+    std::vector<std::string> names;
+    for (std::int32_t i = 1; i <= r->Reread()->Count(); ++i)
+      names.push_back(r->Reread()->Item(i)->Name());
+    const std::vector<std::string> expected =
+        c == 1 ? std::vector<std::string>{"damping", "trim_value_4", "trim_value_1"}
+               : std::vector<std::string>{"damping", "trim_value_4"};
+    EXPECT_EQ(names, expected) << c;
+  }
+  EXPECT_EQ(reports(), (std::vector<std::string>{at(10, 3, nothing)}));
+}
+
+TEST_F(References, MembersElementsAndItemsThatFailKeepTheirUndefinedDefinition) {
+  for (const std::int32_t c : {2, 9}) {
+    counter(c);
+    // Element 2 is a variable; a failed reference leaves the undefined definition.
+    auto nameOf = [](const ComPtr<_CDefinition>& d) {
+      return d->Kind() == ddoKUndefined ? std::string("undefined") : d->Name();
+    };
+    const std::string expectedVariable = c == 2 ? "trim_value_2" : "undefined";
+
+    auto coll = create<_CCollection>();
+    dispatch<_CCollection>(kReferring.dispatch.collections, context("by_counter"), coll.get());
+    ASSERT_EQ(coll->Members()->Count(), 2);
+    ComPtr<_CMember> m = coll->Members()->FindItem("BY_COUNTER");
+    EXPECT_EQ(nameOf(m->Definition()), expectedVariable) << c;
+    EXPECT_EQ(m->Description(), "By counter");
+
+    auto a = create<_CArray>();
+    dispatch<_CArray>(kReferring.dispatch.arrays, context("by_counter_array"), a.get());
+    ASSERT_EQ(a->Elements()->Count(), 2);
+    ComPtr<_CElement> e = a->Elements()->Item(1);
+    EXPECT_EQ(nameOf(e->Definition()), expectedVariable) << c;
+    EXPECT_EQ(e->Description(), "By counter");
+
+    auto cmd = create<_CCommand>();
+    dispatch<_CCommand>(kReferring.dispatch.commands, context("read_by_counter"), cmd.get());
+    ComPtr<_CDataItemList> reply = cmd->Transactions()->Item(1)->Reply();
+    ASSERT_EQ(reply->Count(), 2);
+    EXPECT_EQ(nameOf(reply->Item(plat::Variant(2))->Definition()), expectedVariable) << c;
+  }
+}
+
+}  // namespace

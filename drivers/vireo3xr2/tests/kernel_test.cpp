@@ -1,0 +1,93 @@
+// The driver on the library's real kernel: the attributes, validity and arrays the kernel
+// computes through it, with the kernel's reads counted.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "stdlib/kernel/tests/kernel_model.h"
+
+namespace {
+
+using namespace VXRHartTypes;
+using kernel_tests::def;
+using plat::ComPtr;
+
+class VireoOnTheKernel : public ::testing::Test, public kernel_tests::KernelModel {
+ protected:
+  VireoOnTheKernel() { kernel->InitializeDB("VXRHCRV56E50202.DDDataModel"); }
+
+  void holds(std::string_view name, std::int32_t value) {
+    db->WriteValue(def(name).get(), plat::Variant(value));
+    db->SetVariableAvailable(def(name).get(), true);
+  }
+  ComPtr<VXRHartComps::IDDDataModel> dm =
+      plat::query<VXRHartComps::IDDDataModel>(plat::CreateObject("VXRHCRV56E50202.DDDataModel"));
+  ComPtr<_CVariable> variable(std::string_view name) {
+    return kernel->GetVariable(def(name).get());
+  }
+  std::string elementAt(_CArray* array, std::int32_t index) {
+    ComPtr<_CObject> o = kernel->ReadArrayElement(array, plat::Variant(index));
+    return o ? o->ObjectDefinition()->Name() : std::string("-");
+  }
+};
+
+TEST_F(VireoOnTheKernel, TimesTakeTheUnitOfTheirRowAndRowsTheLabelOfTheirMarker) {
+  holds("Occurred_units14", 52);
+  holds("Marker7", 12);
+  EXPECT_EQ(variable("Time_Occurred14")->ConstantUnit(), "h");
+  EXPECT_EQ(variable("Status_event7")->Label(), "#12 Status");
+  // A unit that holds no value reads its first enumerator, seconds.
+  EXPECT_EQ(variable("Duration3")->ConstantUnit(), "s");
+}
+
+TEST_F(VireoOnTheKernel, ValidityFollowsMeasTypeAndThePrimaryVariable) {
+  const struct {
+    std::int32_t measType, pv;
+    bool strapping, interfaceLevel, levelRange, volumeRange;
+  } cases[] = {{0, 0, false, false, true, false},
+               {1, 1, true, false, false, true},
+               {2, 2, false, true, true, false},
+               {3, 3, true, true, false, true},
+               {7, 250, false, false, false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.measType);
+    holds("MeasType", c.measType);
+    holds("primary_variable_code", c.pv);
+    auto check = [&](const char* name, bool valid) {
+      auto v = create<_CVariable>();
+      EXPECT_EQ(dm->ComputeVarValidity(kernel.get(), model.get(), name, v.get()), valid) << name;
+    };
+    check("LvlPt01", c.strapping);
+    check("VolPt20", c.strapping);
+    check("volume_value_header", c.strapping);
+    check("IfcMedium", c.interfaceLevel);
+    check("upperRange_value_1", c.levelRange);
+    check("lowerRange_value_2", c.volumeRange);
+  }
+}
+
+TEST_F(VireoOnTheKernel, ArraysFindTheirElementsByIndex) {
+  ComPtr<_CArray> x = kernel->GetArray(def("xvalues", ddoKArrayDef).get());
+  ASSERT_TRUE(x);
+  EXPECT_EQ(x->Elements()->Count(), 384);
+  EXPECT_EQ(elementAt(x.get(), 1), "echoXval1");
+  EXPECT_EQ(elementAt(x.get(), 384), "echoXval384");
+  EXPECT_EQ(elementAt(x.get(), 0), "-");
+  EXPECT_EQ(elementAt(x.get(), 385), "-");
+  EXPECT_EQ(x->Label(), "");
+
+  ComPtr<_CArray> rows = kernel->GetArray(def("event_row", ddoKArrayDef).get());
+  EXPECT_EQ(elementAt(rows.get(), 0), "EventRow1");
+  EXPECT_EQ(elementAt(rows.get(), 9), "EventRow10");
+  EXPECT_EQ(elementAt(rows.get(), 10), "-");
+
+  ComPtr<_CArray> loop = kernel->GetArray(def("loop_warning_variables", ddoKArrayDef).get());
+  EXPECT_EQ(elementAt(loop.get(), 36), "LvlPt01");
+  EXPECT_EQ(elementAt(loop.get(), 75), "VolPt20");
+
+  ComPtr<_CArray> markers = kernel->GetArray(def("MarkerArray", ddoKArrayDef).get());
+  EXPECT_EQ(elementAt(markers.get(), 19), "Marker19");
+  EXPECT_EQ(elementAt(markers.get(), 0), "-");
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+// The filler of the model's variable records.
+#include "drivers/vireo3xr2/variable_record.h"
+
+#include <algorithm>
+
+#include "drivers/common/binary_shift.h"
+#include "drivers/common/tables.h"
+
+namespace Vireo3xR2 {
+
+using namespace VXRHartTypes;
+using DriverFramework::Context;
+using DriverFramework::definition;
+
+namespace {
+
+bool numeric(enumDDVariableType kind) {
+  return kind == ddvTFloat || kind == ddvTDouble || kind == ddvTInt || kind == ddvTUnsigned;
+}
+
+void fillType(const Context& c, _CVariable* v, const VarRecord& r) {
+  ComPtr<_CType> t;
+  if (r.kind == ddvTFloat || r.kind == ddvTInt) {
+    t = create<_CType>();
+    v->TypeInfo(t.get());
+  } else {
+    t = v->TypeInfo();
+  }
+  t->Kind(r.kind);
+  if (r.size != 0) t->Size(r.size);
+  if (numeric(r.kind)) {
+    t->ScalingFactor(plat::Variant(static_cast<std::int16_t>(1)));
+    t->DisplayFormat("%G");
+    t->EditFormat("%G");
+    t->MaxRangeNo(0);
+    if (!r.displayFormat.empty()) t->DisplayFormat(r.displayFormat);
+    if (!r.editFormat.empty()) t->EditFormat(r.editFormat);
+    if (r.displayRule) t->DisplayFormat(r.displayRule(c));
+    if (r.editRule) t->EditFormat(r.editRule(c));
+  }
+  if (r.kind == ddvTEnumerator) {
+    std::int32_t highest = 0;
+    for (const EnumRow& e : r.enumerators) highest = std::max(highest, e.value);
+    t->MaxEnumIndex(highest);
+    for (const EnumRow& e : r.enumerators) {
+      auto en = create<_CEnumerator>();
+      en->Value(e.value);
+      en->Description(e.description);
+      en->Help(e.help);
+      t->Enumerators(e.value, en.get());
+    }
+  }
+}
+
+ComPtr<_CDefinitionList> actionList(std::span<const std::string_view> names) {
+  auto list = create<_CDefinitionList>();
+  for (std::string_view n : names) list->Add(definition(n, ddoKMethodDef).get(), 1, 0);
+  return list;
+}
+
+}  // namespace
+
+ComPtr<_CVariable> fillVireoVariable(const Context& c, _CVariable* v) {
+  const auto& r = DriverFramework::recordOf<VarRecord>(c);
+  if (r.validity) r.validity(c, v);
+  ComPtr<_CVariableClass> classes = v->Class();
+  DriverFramework::ClearVariableClass(classes.get());
+  classes->ClassInfo(r.classes, true);
+  if (r.alsoClass) classes->ClassInfo(*r.alsoClass, true);
+  if (r.thirdClass) classes->ClassInfo(*r.thirdClass, true);
+  if (r.handling != Handling::Untouched) {
+    DriverFramework::ClearVariableHandling(v);
+    v->Handling(ddvhTRead, true);
+    if (r.handling == Handling::ReadWrite) v->Handling(ddvhTWrite, true);
+  }
+  fillType(c, v, r);
+  if (r.constantUnit) v->ConstantUnit(*r.constantUnit);
+  if (r.rule) r.rule(c, v);
+  if (r.label) v->Label(*r.label);
+  if (r.help) v->Help(*r.help);
+  if (!r.postReadActions.empty()) v->PostReadActions(actionList(r.postReadActions).get());
+  if (!r.preWriteActions.empty()) v->PreWriteActions(actionList(r.preWriteActions).get());
+  if (!r.postWriteActions.empty()) v->PostWriteActions(actionList(r.postWriteActions).get());
+  if (!r.postEditActions.empty()) v->PostEditActions(actionList(r.postEditActions).get());
+  if (r.lastRule) r.lastRule(c, v);
+  return v;
+}
+
+plat::Variant readValue(const Context& c, std::string_view name) {
+  ComPtr<_CVariable> got = c.kernel->ReadVariable(definition(name, ddoKVariableDef).get());
+  return got ? got->Value() : plat::Variant();
+}
+
+ComPtr<_CVariable> validWhenEither(const Context& c, _CVariable* v, std::string_view selector,
+                                   std::int32_t first, std::int32_t second) {
+  v->Validity(true);
+  const bool isFirst = equalsCode(readValue(c, selector), first);
+  const bool isSecond = equalsCode(readValue(c, selector), second);
+  v->Validity(isFirst || isSecond);
+  return v;
+}
+
+bool equalsCode(const plat::Variant& value, std::int32_t code) {
+  return compare(value, plat::Variant(code)) == plat::VarCmp::Eq;
+}
+
+}  // namespace Vireo3xR2
