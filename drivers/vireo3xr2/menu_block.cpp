@@ -96,10 +96,6 @@ constexpr auto kEchoCurveMenuItems = std::to_array<MenuItemRow>(
     {act("Refresh_Echo_Curve"), var("DielRange", kD), var("Sensitivity", kD), var("Threshold", kD),
      var("FidTicks", kDR), var("EnteredPassword", kD), var("BlockingDist", kD),
      var("NegThreshAmpl", kD), var("PosThreshAmpl", kD)});
-constexpr auto kEchoCurveMenuAMSItems = std::to_array<MenuItemRow>(
-    {act("Refresh_Echo_Curve"), var("DielRange", kD), var("Sensitivity", kD), var("Threshold", kD),
-     var("FidTicks", kDR), var("EnteredPassword", kD), var("BlockingDist", kD),
-     var("NegThreshAmpl", kD), var("PosThreshAmpl", kD)});
 constexpr auto kTrendChartMenuItems = std::to_array<MenuItemRow>(
     {var("level_value", kDR), var("ifclvl_value", kDR), var("volume_value", kDR),
      var("ifcvol_value", kDR), var("pv_analog_value", kDR), var("pv_percent_range", kDR),
@@ -256,13 +252,6 @@ constexpr auto kDiagnosticRootMenuItems = std::to_array<MenuItemRow>(
 constexpr auto kDiagnosticRootMenuMenuItems =
     std::to_array<MenuItemRow>({sub("present_status_menu_AMS"), sub("history_table_menu_AMS"),
                                 sub("extended_diagnostics_menu_AMS")});
-constexpr auto kPresentStatusMenuAMSItems = std::to_array<MenuItemRow>(
-    {var("device_status", kDR), var("extended_fld_device_status", kDR), act("reset_config_changed"),
-     var("device_specific_status_0", kDR), var("device_specific_status_1", kDR)});
-constexpr auto kExtendedDiagnosticsMenuAMSItems = std::to_array<MenuItemRow>(
-    {var("UprLvlTicks", kDR), var("FidTicks", kDR), var("FidSpread", kDR), var("Signal", kDR),
-     var("IfcLvlTicks", kDR), var("IfcMedium", kDR), sub("steam_probe_menu", 0, steamProbe),
-     var("ElecTemp", kD), act("transmitter_loop_test"), sub("trim_menu")});
 constexpr auto kDeviceRootMenuItems = std::to_array<MenuItemRow>({sub("device_root_menu_window")});
 constexpr auto kDeviceRootMenuWindowItems = std::to_array<MenuItemRow>(
     {sub("ams_basic_setup_menu"), sub("ams_process_input_menu"), sub("ams_strap_table_menu"),
@@ -288,8 +277,6 @@ constexpr auto kAmsProcessInputMenuItems = std::to_array<MenuItemRow>(
 constexpr auto kVariableSelectionMenuItems = std::to_array<MenuItemRow>(
     {var("primary_variable_code", kD), var("secondary_variable_code", kD),
      var("tertiary_variable_code", kD), var("quaternary_variable_code", kD)});
-constexpr auto kIfcParamsMenuItems = std::to_array<MenuItemRow>(
-    {var("UprDielectric", kD), var("IfcThreshold", kD), var("IfcThreshAmpl", kD)});
 constexpr auto kAmsStrapTableMenuItems =
     join(std::to_array<MenuItemRow>({var("volume_units", kD), var("StrapTblLength", kD)}),
          strapPoints(kD));
@@ -321,74 +308,44 @@ constexpr auto kAmsHartMenuItems =
                                 var("transmitter_revision", kDR), var("request_preambles", kDR)});
 constexpr auto kAmsIdentityMenuItems =
     std::to_array<MenuItemRow>({var("tag", kD), var("polling_address", kD), var("device_id", kD)});
-constexpr auto kUploadVariablesItems =
-    join(std::to_array<MenuItemRow>({var("EnteredPassword", kR),
-                                     var("primary_variable_code"),
-                                     var("secondary_variable_code"),
-                                     var("tertiary_variable_code"),
-                                     var("quaternary_variable_code"),
-                                     var("level_units"),
-                                     var("volume_units"),
-                                     var("ProbeModel"),
-                                     var("ProbeMount"),
-                                     var("MeasType"),
-                                     var("ProbeLength"),
-                                     var("LevelOffset"),
-                                     var("DielRange"),
-                                     var("lowerRange_value"),
-                                     var("upperRange_value"),
-                                     var("lowerRange_value_1"),
-                                     var("upperRange_value_1"),
-                                     var("lowerRange_value_2"),
-                                     var("upperRange_value_2"),
-                                     var("damping"),
-                                     var("loop_alarm_code"),
-                                     var("BlockingDist"),
-                                     var("SZFault"),
-                                     var("SZHeight"),
-                                     var("Threshold"),
-                                     var("IfcThreshold"),
-                                     var("UprDielectric"),
-                                     var("Initials"),
-                                     var("tag"),
-                                     var("descriptor"),
-                                     var("date"),
-                                     var("message")}),
+// The three offline lists share their probe and variable codes and their close: settings,
+// identity and the strapping table.
+constexpr auto kProbeAndCodes = std::to_array<MenuItemRow>(
+    {var("ProbeModel"), var("ProbeMount"), var("MeasType"), var("ProbeLength"), var("LevelOffset"),
+     var("DielRange"), var("primary_variable_code"), var("secondary_variable_code"),
+     var("tertiary_variable_code"), var("quaternary_variable_code")});
+constexpr auto kOfflineListClose =
+    join(std::to_array<MenuItemRow>({var("damping"), var("loop_alarm_code"), var("BlockingDist"),
+                                     var("SZFault"), var("SZHeight"), var("Threshold"),
+                                     var("IfcThreshold"), var("UprDielectric"), var("Initials"),
+                                     var("tag"), var("descriptor"), var("date"), var("message")}),
          strapPoints(0));
+constexpr auto kRangeVariants =
+    std::to_array<MenuItemRow>({var("lowerRange_value_1"), var("upperRange_value_1"),
+                                var("lowerRange_value_2"), var("upperRange_value_2")});
+constexpr auto kUploadVariablesItems = join(
+    std::to_array<MenuItemRow>(
+        {var("EnteredPassword", kR), var("primary_variable_code"), var("secondary_variable_code"),
+         var("tertiary_variable_code"), var("quaternary_variable_code"), var("level_units"),
+         var("volume_units"), var("ProbeModel"), var("ProbeMount"), var("MeasType"),
+         var("ProbeLength"), var("LevelOffset"), var("DielRange"), var("lowerRange_value"),
+         var("upperRange_value")}),
+    kRangeVariants, kOfflineListClose);
+constexpr auto kUploadVariablesShowItems =
+    join(std::to_array<MenuItemRow>(
+             {var("EnteredPassword"), var("level_units"), var("volume_units", 0, pvIsVolume)}),
+         kProbeAndCodes, kRangeVariants, kOfflineListClose);
+constexpr auto kMenuSaveToFileOfflineItems = join(
+    std::to_array<MenuItemRow>({var("level_units"), var("volume_units", 0, pvIsVolume)}),
+    kProbeAndCodes, std::to_array<MenuItemRow>({var("lowerRange_value"), var("upperRange_value")}),
+    kOfflineListClose);
+static_assert(kUploadVariablesItems.size() == 72 && kUploadVariablesShowItems.size() == 70 &&
+              kMenuSaveToFileOfflineItems.size() == 67);
 constexpr auto kMenuSaveToFileValidtyControlsItems = join(
     std::to_array<MenuItemRow>({var("level_units"), var("primary_variable_code"), var("ProbeModel"),
                                 var("pv_digital_units"), var("CRV_History_MaxNumberOfEvents"),
                                 var("CRV_History_Status_viewer")}),
     eventRun(kDuration), std::to_array<MenuItemRow>({var("MeasType")}));
-constexpr auto kMenuSaveToFileOfflineItems =
-    join(std::to_array<MenuItemRow>({var("level_units"),
-                                     var("volume_units", 0, pvIsVolume),
-                                     var("ProbeModel"),
-                                     var("ProbeMount"),
-                                     var("MeasType"),
-                                     var("ProbeLength"),
-                                     var("LevelOffset"),
-                                     var("DielRange"),
-                                     var("primary_variable_code"),
-                                     var("secondary_variable_code"),
-                                     var("tertiary_variable_code"),
-                                     var("quaternary_variable_code"),
-                                     var("lowerRange_value"),
-                                     var("upperRange_value"),
-                                     var("damping"),
-                                     var("loop_alarm_code"),
-                                     var("BlockingDist"),
-                                     var("SZFault"),
-                                     var("SZHeight"),
-                                     var("Threshold"),
-                                     var("IfcThreshold"),
-                                     var("UprDielectric"),
-                                     var("Initials"),
-                                     var("tag"),
-                                     var("descriptor"),
-                                     var("date"),
-                                     var("message")}),
-         strapPoints(0));
 constexpr auto kMenuHeaderLEDItems =
     std::to_array<MenuItemRow>({var("DTM_Header_LED"), var("DTM_LED_Handling")});
 constexpr auto kDTMDynamicParametersTrendItems = std::to_array<MenuItemRow>(
@@ -408,38 +365,6 @@ constexpr auto kDTMDynamicParametersItems =
                                 var("ifclvl_value", kR), var("ifcvol_value", kR, pvIsVolume)});
 constexpr auto kOfflinePrintMenuItems =
     std::to_array<MenuItemRow>({sub("__VXR__connection_menu"), sub("upload_variables_show")});
-constexpr auto kUploadVariablesShowItems =
-    join(std::to_array<MenuItemRow>({var("EnteredPassword"),
-                                     var("level_units"),
-                                     var("volume_units", 0, pvIsVolume),
-                                     var("ProbeModel"),
-                                     var("ProbeMount"),
-                                     var("MeasType"),
-                                     var("ProbeLength"),
-                                     var("LevelOffset"),
-                                     var("DielRange"),
-                                     var("primary_variable_code"),
-                                     var("secondary_variable_code"),
-                                     var("tertiary_variable_code"),
-                                     var("quaternary_variable_code"),
-                                     var("lowerRange_value_1"),
-                                     var("upperRange_value_1"),
-                                     var("lowerRange_value_2"),
-                                     var("upperRange_value_2"),
-                                     var("damping"),
-                                     var("loop_alarm_code"),
-                                     var("BlockingDist"),
-                                     var("SZFault"),
-                                     var("SZHeight"),
-                                     var("Threshold"),
-                                     var("IfcThreshold"),
-                                     var("UprDielectric"),
-                                     var("Initials"),
-                                     var("tag"),
-                                     var("descriptor"),
-                                     var("date"),
-                                     var("message")}),
-         strapPoints(0));
 
 // The event history: a status, an occurrence time and a duration per event read.
 constexpr auto kHistoryTableItems =
@@ -558,7 +483,6 @@ static_assert(kMenuSaveToFileOnlineItems.size() == 201);
 
 constexpr MenuRecord kVXRConnectionMenu{kVXRConnectionMenuItems, "Communication|de|Kommunikation"},
     kEchoCurveMenu{kEchoCurveMenuItems, "Echo Curve"},
-    kEchoCurveMenuAMS{kEchoCurveMenuAMSItems, "Echo Curve"},
     kTrendChartMenu{kTrendChartMenuItems, "Trend Chart"},
     kTrendChartMenuAMS{kTrendChartMenuAMSItems, "Trend Chart"},
     kRootMenu{kRootMenuItems, "Main Menu"}, kDeviceVarMenu{kDeviceVarMenuItems, "Device Variables"},
@@ -586,8 +510,6 @@ constexpr MenuRecord kVXRConnectionMenu{kVXRConnectionMenuItems, "Communication|
     kSensorMenu{kSensorMenuItems, "Sensor"}, kIdentityMenu{kIdentityMenuItems, "Device"},
     kHARTMenu{kHARTMenuItems, "HART"}, kDiagnosticRootMenu{kDiagnosticRootMenuItems, "Diagnostics"},
     kDiagnosticRootMenuMenu{kDiagnosticRootMenuMenuItems, "Diagnostics"},
-    kPresentStatusMenuAMS{kPresentStatusMenuAMSItems, "Present Status"},
-    kExtendedDiagnosticsMenuAMS{kExtendedDiagnosticsMenuAMSItems, "Extended Diagnostics"},
     kDeviceRootMenu{kDeviceRootMenuItems, "Device Setup"},
     kDeviceRootMenuWindow{kDeviceRootMenuWindowItems, "Device Setup"},
     kAmsBasicSetupMenu{kAmsBasicSetupMenuItems, "Basic Setup"},
@@ -597,7 +519,7 @@ constexpr MenuRecord kVXRConnectionMenu{kVXRConnectionMenuItems, "Communication|
     kBasicAnalogOutputMenu{kBasicAnalogOutputMenuItems, "Analog Output"},
     kAmsProcessInputMenu{kAmsProcessInputMenuItems, "Process Input"},
     kVariableSelectionMenu{kVariableSelectionMenuItems, "Variable Selection"},
-    kIfcParamsMenu{kIfcParamsMenuItems, "Interface Parameters"},
+    kIfcParamsMenu{kIfcParamMenuItems, "Interface Parameters"},
     kAmsStrapTableMenu{kAmsStrapTableMenuItems, "Strapping Table"},
     kAmsAnalogOutputMenu{kAmsAnalogOutputMenuItems, "Analog Output"},
     kSzAlarmMenu{kSzAlarmMenuItems, "Safety Zone Alarm"},
@@ -621,81 +543,80 @@ constexpr MenuRecord kVXRConnectionMenu{kVXRConnectionMenuItems, "Communication|
     kHistoryTableMenu{kHistoryTableItems, "History"},
     kMenuSaveToFileOnline{kMenuSaveToFileOnlineItems};
 
-constexpr auto kBindings =
-    join(std::to_array<Binding<_CMenu>>(
-             {menu("__VXR__connection_menu", kVXRConnectionMenu),
-              menu("echo_curve_menu", kEchoCurveMenu),
-              menu("echo_curve_menu_AMS", kEchoCurveMenuAMS),
-              menu("trend_chart_menu", kTrendChartMenu),
-              menu("trend_chart_menu_AMS", kTrendChartMenuAMS),
-              menu("history_table_menu", kHistoryTableMenu),
-              menu("history_table_menu_AMS", kHistoryTableMenu),
-              menu("root_menu", kRootMenu),
-              menu("device_var_menu", kDeviceVarMenu),
-              menu("device_setup_menu", kDeviceSetupMenu),
-              menu("calibration_menu", kCalibrationMenu),
-              menu("volume_param_menu", kVolumeParamMenu),
-              menu("strap_table_menu", kStrapTableMenu),
-              menu("var_select_menu", kVarSelectMenu),
-              menu("ifc_param_menu", kIfcParamMenu),
-              menu("basic_setup_menu", kBasicSetupMenu),
-              menu("advanced_setup_menu", kAdvancedSetupMenu),
-              menu("compensation_menu", kCompensationMenu),
-              menu("targ_calib_menu", kTargCalibMenu),
-              menu("temperatures_menu", kTemperaturesMenu),
-              menu("factory_menu", kFactoryMenu),
-              menu("diagnostics_menu", kDiagnosticsMenu),
-              menu("present_status_menu", kPresentStatusMenu),
-              menu("extended_diagnostics_menu", kExtendedDiagnosticsMenu),
-              menu("steam_probe_menu", kSteamProbeMenu),
-              menu("trim_menu", kTrimMenu),
-              menu("review_menu", kReviewMenu),
-              menu("process_variables_root_menu", kProcessVariablesRootMenu),
-              menu("process_variables_ams_menu", kProcessVariablesAmsMenu),
-              menu("pv_menu", kPvMenu),
-              menu("process_input_menu", kProcessInputMenu),
-              menu("analog_output_menu", kAnalogOutputMenu),
-              menu("sensor_menu", kSensorMenu),
-              menu("identity_menu", kIdentityMenu),
-              menu("HART_menu", kHARTMenu),
-              menu("diagnostic_root_menu", kDiagnosticRootMenu),
-              menu("diagnostic_root_menu_menu", kDiagnosticRootMenuMenu),
-              menu("present_status_menu_AMS", kPresentStatusMenuAMS),
-              menu("extended_diagnostics_menu_AMS", kExtendedDiagnosticsMenuAMS),
-              menu("device_root_menu", kDeviceRootMenu),
-              menu("device_root_menu_window", kDeviceRootMenuWindow),
-              menu("ams_basic_setup_menu", kAmsBasicSetupMenu),
-              menu("basic_hart_tag_menu", kBasicHartTagMenu),
-              menu("basic_process_input_menu", kBasicProcessInputMenu),
-              menu("basic_probe_menu", kBasicProbeMenu),
-              menu("basic_analog_output_menu", kBasicAnalogOutputMenu),
-              menu("ams_process_input_menu", kAmsProcessInputMenu),
-              menu("variable_selection_menu", kVariableSelectionMenu),
-              menu("ifc_params_menu", kIfcParamsMenu),
-              menu("ams_strap_table_menu", kAmsStrapTableMenu),
-              menu("ams_analog_output_menu", kAmsAnalogOutputMenu),
-              menu("sz_alarm_menu", kSzAlarmMenu),
-              menu("ams_advanced_setup_menu", kAmsAdvancedSetupMenu),
-              menu("ams_compensation_menu", kAmsCompensationMenu),
-              menu("ams_electronics_temp_menu", kAmsElectronicsTempMenu),
-              menu("ams_factory_menu", kAmsFactoryMenu),
-              menu("ams_device_menu", kAmsDeviceMenu),
-              menu("ams_hart_menu", kAmsHartMenu),
-              menu("ams_identity_menu", kAmsIdentityMenu),
-              menu("upload_variables", kUploadVariables)}),
-         kHistDummyMenus,
-         std::to_array<Binding<_CMenu>>(
-             {menu("menu_SaveToFile_validty_controls", kMenuSaveToFileValidtyControls),
-              menu("menu_SaveToFile_offline", kMenuSaveToFileOffline),
-              menu("menu_SaveToFile_online", kMenuSaveToFileOnline),
-              menu("menu_header_LED", kMenuHeaderLED),
-              menu("DTM_DynamicParametersTrend", kDTMDynamicParametersTrend),
-              menu("DTM_Header", kDTMHeader),
-              menu("DTM_DynamicParametersTrend_cond", kDTMDynamicParametersTrendCond),
-              menu("DTM_Diagnosis", kDTMDiagnosis), menu("menu_diagnosis_vars", kMenuDiagnosisVars),
-              menu("DTM_DynamicParameters", kDTMDynamicParameters),
-              menu("offline_print_menu", kOfflinePrintMenu),
-              menu("upload_variables_show", kUploadVariablesShow)}));
+constexpr auto kBindings = join(
+    std::to_array<Binding<_CMenu>>({menu("__VXR__connection_menu", kVXRConnectionMenu),
+                                    menu("echo_curve_menu", kEchoCurveMenu),
+                                    menu("echo_curve_menu_AMS", kEchoCurveMenu),
+                                    menu("trend_chart_menu", kTrendChartMenu),
+                                    menu("trend_chart_menu_AMS", kTrendChartMenuAMS),
+                                    menu("history_table_menu", kHistoryTableMenu),
+                                    menu("history_table_menu_AMS", kHistoryTableMenu),
+                                    menu("root_menu", kRootMenu),
+                                    menu("device_var_menu", kDeviceVarMenu),
+                                    menu("device_setup_menu", kDeviceSetupMenu),
+                                    menu("calibration_menu", kCalibrationMenu),
+                                    menu("volume_param_menu", kVolumeParamMenu),
+                                    menu("strap_table_menu", kStrapTableMenu),
+                                    menu("var_select_menu", kVarSelectMenu),
+                                    menu("ifc_param_menu", kIfcParamMenu),
+                                    menu("basic_setup_menu", kBasicSetupMenu),
+                                    menu("advanced_setup_menu", kAdvancedSetupMenu),
+                                    menu("compensation_menu", kCompensationMenu),
+                                    menu("targ_calib_menu", kTargCalibMenu),
+                                    menu("temperatures_menu", kTemperaturesMenu),
+                                    menu("factory_menu", kFactoryMenu),
+                                    menu("diagnostics_menu", kDiagnosticsMenu),
+                                    menu("present_status_menu", kPresentStatusMenu),
+                                    menu("extended_diagnostics_menu", kExtendedDiagnosticsMenu),
+                                    menu("steam_probe_menu", kSteamProbeMenu),
+                                    menu("trim_menu", kTrimMenu),
+                                    menu("review_menu", kReviewMenu),
+                                    menu("process_variables_root_menu", kProcessVariablesRootMenu),
+                                    menu("process_variables_ams_menu", kProcessVariablesAmsMenu),
+                                    menu("pv_menu", kPvMenu),
+                                    menu("process_input_menu", kProcessInputMenu),
+                                    menu("analog_output_menu", kAnalogOutputMenu),
+                                    menu("sensor_menu", kSensorMenu),
+                                    menu("identity_menu", kIdentityMenu),
+                                    menu("HART_menu", kHARTMenu),
+                                    menu("diagnostic_root_menu", kDiagnosticRootMenu),
+                                    menu("diagnostic_root_menu_menu", kDiagnosticRootMenuMenu),
+                                    menu("present_status_menu_AMS", kPresentStatusMenu),
+                                    menu("extended_diagnostics_menu_AMS", kExtendedDiagnosticsMenu),
+                                    menu("device_root_menu", kDeviceRootMenu),
+                                    menu("device_root_menu_window", kDeviceRootMenuWindow),
+                                    menu("ams_basic_setup_menu", kAmsBasicSetupMenu),
+                                    menu("basic_hart_tag_menu", kBasicHartTagMenu),
+                                    menu("basic_process_input_menu", kBasicProcessInputMenu),
+                                    menu("basic_probe_menu", kBasicProbeMenu),
+                                    menu("basic_analog_output_menu", kBasicAnalogOutputMenu),
+                                    menu("ams_process_input_menu", kAmsProcessInputMenu),
+                                    menu("variable_selection_menu", kVariableSelectionMenu),
+                                    menu("ifc_params_menu", kIfcParamsMenu),
+                                    menu("ams_strap_table_menu", kAmsStrapTableMenu),
+                                    menu("ams_analog_output_menu", kAmsAnalogOutputMenu),
+                                    menu("sz_alarm_menu", kSzAlarmMenu),
+                                    menu("ams_advanced_setup_menu", kAmsAdvancedSetupMenu),
+                                    menu("ams_compensation_menu", kAmsCompensationMenu),
+                                    menu("ams_electronics_temp_menu", kAmsElectronicsTempMenu),
+                                    menu("ams_factory_menu", kAmsFactoryMenu),
+                                    menu("ams_device_menu", kAmsDeviceMenu),
+                                    menu("ams_hart_menu", kAmsHartMenu),
+                                    menu("ams_identity_menu", kAmsIdentityMenu),
+                                    menu("upload_variables", kUploadVariables)}),
+    kHistDummyMenus,
+    std::to_array<Binding<_CMenu>>(
+        {menu("menu_SaveToFile_validty_controls", kMenuSaveToFileValidtyControls),
+         menu("menu_SaveToFile_offline", kMenuSaveToFileOffline),
+         menu("menu_SaveToFile_online", kMenuSaveToFileOnline),
+         menu("menu_header_LED", kMenuHeaderLED),
+         menu("DTM_DynamicParametersTrend", kDTMDynamicParametersTrend),
+         menu("DTM_Header", kDTMHeader),
+         menu("DTM_DynamicParametersTrend_cond", kDTMDynamicParametersTrendCond),
+         menu("DTM_Diagnosis", kDTMDiagnosis), menu("menu_diagnosis_vars", kMenuDiagnosisVars),
+         menu("DTM_DynamicParameters", kDTMDynamicParameters),
+         menu("offline_print_menu", kOfflinePrintMenu),
+         menu("upload_variables_show", kUploadVariablesShow)}));
 
 // Registration order.
 constexpr auto kNames = join(
