@@ -1,10 +1,15 @@
 #include "standins/emulator/hart_device.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <stdexcept>
 
 #include "platform/win/clock.h"
 #include "standins/emulator/driver_commands.h"
 #include "standins/emulator/hart_codec.h"
+#include "standins/emulator/process_commands.h"
 
 namespace HartEmulator {
 
@@ -55,11 +60,64 @@ Injected takeFaults(std::vector<Fault>& faults, std::uint16_t command) {
 
 }  // namespace
 
+// The values a process map names: the driver's where it carries the variable (the driver's
+// codec takes its value), else the device's own.
+class DeviceValues final : public ProcessValues {
+ public:
+  explicit DeviceValues(const std::unique_ptr<DriverCommands>& driver) : driver_(driver) {}
+
+  double get(std::string_view name) override {
+    double v = 0;
+    if (inDriver(name) && number(driver_->value(name), v)) return v;
+    auto it = local_.find(name);
+    return it == local_.end() ? 0 : it->second;
+  }
+  void set(std::string_view name, double value) override {
+    char text[32];
+    if (value == std::floor(value) && std::abs(value) < 1e15)
+      std::snprintf(text, sizeof text, "%lld", static_cast<long long>(value));
+    else
+      std::snprintf(text, sizeof text, "%.9g", value);
+    if (!inDriver(name) || !driverTakes(name, text))
+      local_.insert_or_assign(std::string(name), value);
+  }
+  // A profile's value: the driver takes its text where it can; the device keeps a number.
+  void setText(const std::string& name, const std::string& text) {
+    if (inDriver(name) && driverTakes(name, text)) return;
+    double v = 0;
+    if (!number(text, v)) throw std::runtime_error("'" + text + "' is no value of " + name);
+    local_.insert_or_assign(name, v);
+  }
+
+ private:
+  bool inDriver(std::string_view name) const { return driver_ && driver_->slotOf(name) >= 0; }
+  bool driverTakes(std::string_view name, std::string_view text) {
+    try {
+      driver_->setValue(name, text);
+      return true;
+    } catch (const std::runtime_error&) {
+      return false;  // a variable whose type the driver does not carry
+    }
+  }
+  static bool number(const std::string& text, double& v) {
+    std::size_t used = 0;
+    try {
+      v = std::stod(text, &used);
+    } catch (const std::exception&) {
+      return false;
+    }
+    return used == text.size();
+  }
+
+  const std::unique_ptr<DriverCommands>& driver_;
+  std::map<std::string, double, std::less<>> local_;
+};
+
 HartDevice::HartDevice(DeviceProfile profile) : HartDevice(std::move(profile), nullptr) {
   if (state_.profile.driver.empty()) return;
   try {
     driver_ = std::make_unique<DriverCommands>(state_.profile.driver);
-    for (const auto& [name, text] : state_.profile.values) driver_->setValue(name, text);
+    putValues();
   } catch (const plat::ComError& e) {
     throw ProfileError(0, "driver " + state_.profile.driver + ": " + e.description());
   } catch (const std::runtime_error& e) {
@@ -71,8 +129,18 @@ HartDevice::HartDevice(DeviceProfile profile, std::unique_ptr<DriverCommands> dr
     : driver_(std::move(driver)) {
   state_.profile = std::move(profile);
   for (auto& seen : state_.statusSeen) seen.assign(state_.profile.additionalStatus.size(), 0);
-  if (driver_)
-    for (const auto& [name, text] : state_.profile.values) driver_->setValue(name, text);
+  process_ = processMapFor(state_.profile.driver);
+  if (process_) values_ = std::make_unique<DeviceValues>(driver_);
+  putValues();
+}
+
+void HartDevice::putValues() {
+  for (const auto& [name, text] : state_.profile.values) {
+    if (values_)
+      values_->setText(name, text);
+    else if (driver_)
+      driver_->setValue(name, text);
+  }
 }
 
 HartDevice::~HartDevice() = default;
@@ -114,10 +182,19 @@ Reply HartDevice::exchange(const Request& request) {
       const UniversalCommand* u = request.expanded && request.command > 255
                                       ? nullptr
                                       : findUniversalCommand(request.command, p.universalRevision);
+      const ProcessHandler process =
+          process_ && !request.expanded ? findProcessCommand(request.command) : nullptr;
+      if (process_ && request.command == 48) putStatusWords(*process_, *values_, state_);
       if (u) {
         ran = request.data.size() < u->minRequest ? kTooFewBytes : u->handler(state_, c, out);
+      } else if (process) {
+        ProcessContext pc{*process_, *values_, state_, c};
+        ran = process(pc, out);
       } else if (driver_ && driver_->has(request.command)) {
-        ran = driver_->exchange(request.command, request.data, out, c.writes);
+        ran = process_ ? prepareDeviceCommand(*process_, *values_, request.command, request.data,
+                                              state_.historyRead)
+                       : kSuccess;
+        if (ran == kSuccess) ran = driver_->exchange(request.command, request.data, out, c.writes);
       }
       if (!in.responseCode) rc = ran;
       if (!carriesData(ran)) c.writes = false;

@@ -9,11 +9,13 @@
 //   counts down its times and is gone at 0. A silence fault sends nothing. A response-code
 //   fault with an error code (busy is code 32) answers that code without running the command,
 //   one with a warning code runs it and sends its data under that code.
-// - Otherwise the command runs: the table of universal commands first, then the driver's DD
-//   definition, else response code 64. A 16-bit command (through command 31) carries its
-//   number after the two status bytes of the reply, also in an error reply. A command that
-//   changes the configuration sets the configuration-changed bit for both masters and, from
-//   HART 6 on, counts the configuration change counter up.
+// - Otherwise the command runs: the table of universal commands first, then, for a model with
+//   a process map (process_commands.h), its process commands and the procedures of its
+//   device-specific commands, then the driver's DD definition, else response code 64. Values
+//   the map names live in the driver's values, or in the device where the driver has none. A 16-bit
+//   command (through command 31) carries its number after the two status bytes of the reply, also
+//   in an error reply. A command that changes the configuration sets the configuration-changed bit
+//   for both masters and, from HART 6 on, counts the configuration change counter up.
 // - The device status is the profile's status bits, the fault's status bits, configuration
 //   changed (0x40) and more status available (0x10) for the requesting master.
 // - Then the reply is cut by the short-reply fault's bytes and the corrupt fault's byte is
@@ -40,6 +42,8 @@
 namespace HartEmulator {
 
 class DriverCommands;
+class DeviceValues;
+struct ProcessMap;
 
 struct Reply {
   bool silent = false;
@@ -94,9 +98,12 @@ class HartDevice {
 
  private:
   bool addressed(const Request& r) const;
+  void putValues();
 
   DeviceState state_;
   std::unique_ptr<DriverCommands> driver_;
+  const ProcessMap* process_ = nullptr;  // the process commands of the driver's model
+  std::unique_ptr<DeviceValues> values_;
   std::vector<Exchange> transcript_;
 };
 

@@ -36,6 +36,8 @@ struct DeviceState {
   std::array<bool, 2> configChanged{};  // per master: [0] secondary, [1] primary
   // Per master, the command 48 bytes it last echoed or was last sent.
   std::array<std::vector<std::uint8_t>, 2> statusSeen;
+  bool fixedCurrent = false;    // the loop current is fixed (command 40)
+  std::size_t historyRead = 0;  // earlier events answered since the present status was read
 };
 
 // The request as a handler sees it.

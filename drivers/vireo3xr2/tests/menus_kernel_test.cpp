@@ -64,11 +64,24 @@ TEST(VireoMenusOnTheKernel, HistoryAndObserveMenusFollowMarkersAndThePrimaryVari
 
 TEST(VireoMenusOnTheKernel, ReviewIsEnteredFromDeviceSetupWithReviewSet) {
   VireoKernel k;
+  // What the validity of the review's variables reads.
+  k.holds("MeasType", 3);
+  k.holds("primary_variable_code", 1);
+  k.holds("level_units", 45);
+  k.holds("volume_units", 41);
   ComPtr<_CMenu> setup = k.menu("device_setup_menu");
   ComPtr<_CObject> review = k.menu("review_menu")->MakeObject();
   EXPECT_FALSE(k.menu("review_menu")->Review());
-  k.kernel->ExecuteMenu(setup.get(), review.get(), true);
+  k.kernel->AsyncExecuteMenu(setup.get(), review.get(), true);  // enters without reading
   EXPECT_TRUE(k.menu("review_menu")->Review());
+}
+
+TEST(VireoMenusOnTheKernel, ConnectionMenuReachesTagAndAddressThroughDTMData) {
+  VireoKernel k;
+  EXPECT_THAT(k.names("__VXR__connection_menu"),
+              ElementsAre("tag", "polling_address", "__VXR__DynAvailTime", "__VXR__StaticAvailTime",
+                          "__VXR__RefreshOnConnect"));
+  EXPECT_EQ(k.menu("__VXR__connection_menu")->Label(), "Communication|de|Kommunikation");
 }
 
 }  // namespace
