@@ -8,21 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "stdlib/kernel/tests/kernel_model.h"
+#include "drivers/vireo3xr2/tests/vireo_kernel_model.h"
 
 namespace {
 
 using namespace VXRHartTypes;
-using kernel_tests::def;
 using plat::ComPtr;
 using testing::ElementsAre;
 
-struct VireoKernel : kernel_tests::KernelModel {
-  VireoKernel() { kernel->InitializeDB("VXRHCRV56E50202.DDDataModel"); }
-
+struct VireoKernel : vireo_tests::VireoKernelModel {
   void holds(std::string_view name, std::int32_t value) {
-    db->WriteValue(def(name).get(), plat::Variant(value));
-    db->SetVariableAvailable(def(name).get(), true);
+    VireoKernelModel::holds(name, plat::Variant(value));
   }
   ComPtr<_CMenu> menu(std::string_view name) {
     return kernel->GetMenu(def(name, ddoKMenuDef).get());
@@ -72,7 +68,9 @@ TEST(VireoMenusOnTheKernel, ReviewIsEnteredFromDeviceSetupWithReviewSet) {
   ComPtr<_CMenu> setup = k.menu("device_setup_menu");
   ComPtr<_CObject> review = k.menu("review_menu")->MakeObject();
   EXPECT_FALSE(k.menu("review_menu")->Review());
-  k.kernel->AsyncExecuteMenu(setup.get(), review.get(), true);  // enters without reading
+  // The asynchronous entry: the sub-menu opens without reading its variables.
+  plat::query<VXRHartComps::IDDKernel2>(k.kernel)->AsyncExecuteMenu(setup.get(), review.get(),
+                                                                    true);
   EXPECT_TRUE(k.menu("review_menu")->Review());
 }
 

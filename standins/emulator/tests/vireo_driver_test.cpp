@@ -1,0 +1,73 @@
+// The emulated Vireo 3x R2 with its driver loaded by ProgID through the registry: the
+// device-specific commands answer as the driver defines them, with the echo curve's block at
+// the requested start index and the history's earlier events.
+#include "standins/emulator/builtin_profiles.h"
+#include "standins/emulator/driver_commands.h"
+#include "standins/emulator/process_commands.h"
+#include "standins/emulator/tests/device_fixture.h"
+#include "testing/registered_servers.h"
+
+namespace HartEmulatorTest {
+namespace {
+
+class VireoWithDriver : public DeviceTest {
+ protected:
+  VireoWithDriver() {
+    device_ = std::make_unique<HartEmulator::HartDevice>(
+        HartEmulator::readProfile(HartEmulator::builtinProfile("VXRHCRV56E50202")));
+  }
+  static Bytes data(const HartEmulator::Reply& r) {
+    return Bytes(r.bytes().begin() + 2, r.bytes().end());
+  }
+  testing_support::RegisteredServers servers_{{"VXRHCRV56E50202"}};
+};
+
+TEST_F(VireoWithDriver, WritesAStrappingPairAndReadsItBack) {
+  // Points 07 and 08: level 1.5 m with 12 m3, level 2.0 m with 16 m3.
+  const Bytes pair = {0x3F, 0xC0, 0, 0, 0x41, 0x40, 0, 0, 0x40, 0x00, 0, 0, 0x41, 0x80, 0, 0};
+  const HartEmulator::Reply written = ask(246, pair);
+  ASSERT_EQ(written.responseCode(), 0);
+  EXPECT_EQ(data(written), pair);
+  EXPECT_EQ(data(ask(247)), pair);
+  EXPECT_EQ(device().driver()->value("VolPt08"), "16");
+  // The neighbouring pair is left as it was.
+  EXPECT_NE(data(ask(249)), pair);
+}
+
+TEST_F(VireoWithDriver, ReadsTheEchoCurveBlockAtItsStartIndex) {
+  const HartEmulator::Reply r = ask(145, {0, 0x00, 0x90});  // curve 0, from sample 144
+  ASSERT_EQ(r.responseCode(), 0);
+  const Bytes samples = data(r);
+  ASSERT_EQ(samples.size(), 24u);
+  for (std::size_t k = 0; k < samples.size(); ++k)
+    EXPECT_EQ(samples[k], HartEmulator::echoSample(144 + k)) << k;
+}
+
+TEST_F(VireoWithDriver, AnswersTheEarlierEventsAndThenNoEarlierEvent) {
+  ASSERT_EQ(ask(218).responseCode(), 0);
+  // Status 3, occurred at 1520.5 h, lasted 2.25 h.
+  EXPECT_EQ(data(ask(220)),
+            (Bytes{0x00, 0x03, 0x44, 0xBE, 0x10, 0x00, 52, 0x40, 0x10, 0x00, 0x00, 52}));
+  EXPECT_EQ(ask(220).responseCode(), 0);
+  EXPECT_EQ(ask(220).responseCode(), 0);
+  const HartEmulator::Reply end = ask(220);
+  EXPECT_EQ(end.responseCode(), 29);
+  EXPECT_EQ(end.size, 2);
+  // A new read of the present status starts the history again.
+  ask(218);
+  EXPECT_EQ(ask(220).responseCode(), 0);
+}
+
+// Universal and common-practice commands from the emulator's tables, device-specific ones from
+// the driver's definitions.
+TEST_F(VireoWithDriver, AnswersTheCommandsOfItsDriver) {
+  for (std::uint16_t command :
+       {0, 1, 2, 3, 8, 9, 14, 15, 33, 48, 50, 131, 143, 146, 159, 163, 180, 202, 213, 218, 253})
+    EXPECT_NE(
+        ask(command, command == 9 || command == 33 ? Bytes{0, 1, 2, 3} : Bytes{}).responseCode(),
+        HartEmulator::kNotImplemented)
+        << command;
+}
+
+}  // namespace
+}  // namespace HartEmulatorTest
