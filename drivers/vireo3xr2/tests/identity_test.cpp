@@ -6,6 +6,7 @@
 #include "interfaces/hartcomps/driver.h"
 #include "interfaces/hartcomps/workerdb.h"
 #include "platform/automation/collection.h"
+#include "platform/win/picture.h"
 #include "testing/doubles/component_container.h"
 
 namespace {
@@ -25,6 +26,13 @@ TEST(VireoInformation, AnswersTheDriversIdentity) {
   EXPECT_EQ(info->GetLocalVersion().size(), 12u);
   EXPECT_EQ(info->ServerName(), "VXRHCRV56E50202.dll");
   EXPECT_EQ(info->ExternalHelpFile(), "");
+  for (auto icon : {info->ManufacturerIcon(), info->DeviceIcon()}) {
+    auto picture = plat::query<plat::IPicture>(icon.get());
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->Type(), plat::PictureType::Icon);
+    EXPECT_EQ(picture->Width(), 32);
+    EXPECT_EQ(picture->Height(), 32);
+  }
   EXPECT_FALSE(info->ServerPath().empty());
   EXPECT_NE(info->ServerPath().back(), '/');
   for (std::int32_t index : {-1, 0, 1, 7, 1000}) EXPECT_EQ(info->ExtMenuEntry(index), "");

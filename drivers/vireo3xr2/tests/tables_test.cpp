@@ -86,14 +86,11 @@ std::string textFault(std::string_view text) {
   }
   if (std::find(codes.begin(), codes.end(), "kt") != codes.end() && codes.back() != "kt")
     return "a part after kt";
-  for (std::string_view p : parts) {
-    std::size_t open = 0, close = 0;
-    for (std::size_t at = p.find(".b."); at != std::string_view::npos; at = p.find(".b.", at + 3))
-      ++open;
-    for (std::size_t at = p.find(".e."); at != std::string_view::npos; at = p.find(".e.", at + 3))
-      ++close;
-    if (open != close) return "an unclosed .b.";
-  }
+  for (std::string_view p : parts)
+    for (std::size_t at = p.find(".b."); at != std::string_view::npos; at = p.find(".b.", at)) {
+      at = p.find(".e.", at + 3);
+      if (at == std::string_view::npos) return "an unclosed .b.";
+    }
   return {};
 }
 
@@ -165,6 +162,29 @@ TEST(VireoTables, ArrayElementsNameRegisteredItems) {
   }
   EXPECT_EQ(zeroBased, 8u);
   EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
+const Vireo3xR2::VarRecord& recordOf(std::string_view name) {
+  const auto* b = findBinding(kDriver.dispatch.variables, name);
+  EXPECT_TRUE(b && b->procedure == &Vireo3xR2::fillVireoVariable) << name;
+  return *static_cast<const Vireo3xR2::VarRecord*>(b->record);
+}
+std::string_view textOf(std::span<const Vireo3xR2::EnumRow> rows, std::int32_t value) {
+  for (const Vireo3xR2::EnumRow& r : rows)
+    if (r.value == value) return r.description;
+  return "(none)";
+}
+
+// The header LED names the fault bits as 1 to 16 and the warning bits as 17 to 32.
+TEST(VireoTables, TheHeaderLedTextsAreTheStatusBits) {
+  const auto led = recordOf("DTM_Header_LED").enumerators;
+  const auto faults = recordOf("device_specific_status_0").enumerators;
+  const auto warnings = recordOf("device_specific_status_1").enumerators;
+  EXPECT_EQ(textOf(led, 0), "OK");
+  for (std::int32_t bit = 0; bit < 16; ++bit) {
+    EXPECT_EQ(textOf(led, bit + 1), textOf(faults, 1 << bit)) << bit;
+    EXPECT_EQ(textOf(led, bit + 17), textOf(warnings, 1 << bit)) << bit;
+  }
 }
 
 }  // namespace
