@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -26,7 +25,6 @@ using DriverFramework::Context;
 using DriverFramework::Driver;
 using plat::ComPtr;
 using testing::ElementsAre;
-using testing::ElementsAreArray;
 using testing::IsEmpty;
 using MenuKernel = vireo_menus::MenuKernel;
 
