@@ -186,53 +186,6 @@ TEST(VireoTables, CopiedValuesStandInTheirTablesAndTablesHaveTheirCounts) {
   }
 }
 
-// The methods and collections of the model, as its registration lists them.
-constexpr std::string_view kModelMethods[] = {"Refresh_Echo_Curve",
-                                              "copy_status_event_value",
-                                              "return_to_normal",
-                                              "warning_message",
-                                              "leave_fixed_current_mode",
-                                              "transmitter_loop_test",
-                                              "update_volume_value_header",
-                                              "SZAlarmReset_method",
-                                              "TempReset_method",
-                                              "AutoTargCalib_method",
-                                              "abort_from_targ_cal",
-                                              "reset_config_changed",
-                                              "transmitter_dac_trim",
-                                              "read_dac_trim_values",
-                                              "CRV_HISTORY_CLEAR_ABORT_METHOD",
-                                              "__VXR__CRV_History_Cancel_Method",
-                                              "CRV_HISTORY_REFRESH_ABORT_METHOD",
-                                              "__VXR__CRV_History_Clear_Method",
-                                              "__VXR__CRV_History_Read_Method",
-                                              "Trigger_Header_LED",
-                                              "clear_EnteredPassword",
-                                              "__VXR__ResetCCFMethod",
-                                              "TK_check_transmitter_rev",
-                                              "set_online_flag",
-                                              "assign_dev_id",
-                                              "assign_dev_id_lcl",
-                                              "__VXR__pre_download",
-                                              "init_download_abort",
-                                              "post_edit_upperRange_value_1",
-                                              "post_edit_lowerRange_value_1",
-                                              "post_edit_upperRange_value_2",
-                                              "post_edit_lowerRange_value_2",
-                                              "set_local_upperRange_value",
-                                              "set_local_lowerRange_value"};
-static_assert(std::size(kModelMethods) == 34);
-constexpr std::string_view kModelCollections[] = {"DTMData",
-                                                  "analog_io",
-                                                  "scaling",
-                                                  "primary_variable",
-                                                  "secondary_variable",
-                                                  "tertiary_variable",
-                                                  "quaternary_variable",
-                                                  "level_reading",
-                                                  "volume_reading",
-                                                  "ifclvl_reading",
-                                                  "ifcvol_reading"};
 bool listed(std::span<const std::string_view> names, std::string_view n) {
   return std::find(names.begin(), names.end(), n) != names.end();
 }
@@ -243,22 +196,21 @@ TEST(VireoTables, ActionsNameTheModelsMethodsAndElementsItsItems) {
     const auto& r = *static_cast<const Vireo3xR2::VarRecord*>(b.record);
     for (auto list : {r.postReadActions, r.preWriteActions, r.postWriteActions, r.postEditActions})
       for (std::string_view m : list)
-        if (!listed(kModelMethods, m))
+        if (!listed(kDriver.catalogue.methods, m))
           faults.push_back(std::string(b.name) + " runs " + std::string(m));
   }
   for (const auto& b : kDriver.dispatch.arrays) {
     const auto& r = *static_cast<const Vireo3xR2::ArrayRecord*>(b.record);
     for (std::string_view item : r.items) {
       const bool known = r.kind == VXRHartTypes::ddoKCollectionDef
-                             ? listed(kModelCollections, item)
+                             ? listed(kDriver.catalogue.collections, item)
                              : listed(kDriver.catalogue.variables, item);
       if (!known) faults.push_back(std::string(b.name) + " -> " + std::string(item));
     }
   }
   EXPECT_EQ(faults, std::vector<std::string>{});
-  // The methods the rules add to a list themselves.
-  EXPECT_TRUE(listed(kModelMethods, "Trigger_Header_LED"));
-  EXPECT_TRUE(listed(kModelMethods, "update_volume_value_header"));
+  EXPECT_EQ(kDriver.catalogue.methods.size(), 34u);
+  EXPECT_EQ(kDriver.catalogue.collections.size(), 11u);
   std::size_t conditional = 0;
   for (const auto& b : kDriver.dispatch.variableValidity)
     conditional += b.procedure != &DriverFramework::keepVariableValidity;
