@@ -54,7 +54,10 @@ class Checker {
     for (const auto& b : t.commands) checkCommand(b);
     for (const auto& b : t.menus)
       if (b.procedure == &fillMenu)
-        for (const MenuItemRow& row : rec<MenuRecord>(b).items) refers(b.name, row.item);
+        for (const MenuItemRow& row : rec<MenuRecord>(b).items) {
+          refers(b.name, row.item);
+          if (!row.member.empty()) hasMember(b.name, row.item.name, row.member);
+        }
     for (const auto& b : t.editDisplays)
       if (b.procedure == &fillEditDisplay) {
         for (const Ref& r : rec<EditDisplayRecord>(b).displayItems) refers(b.name, r);
@@ -153,6 +156,20 @@ class Checker {
   void checkReference(std::string_view from, const Reference& r) {
     refers(from, {r.array, ddoKArrayDef});
     if (!r.indexVariable.empty()) refers(from, {r.indexVariable});
+  }
+
+  // The collection's record has a member of that identifier, which names a registered item.
+  void hasMember(std::string_view from, std::string_view collectionName, std::string_view ident) {
+    const auto* b = findBinding(d_.dispatch.collections, collectionName);
+    if (!b || b->procedure != &fillCollection) return;  // reported by refers, or not a table
+    for (const MemberRow& m : rec<CollectionRecord>(*b).members) {
+      if (m.ident != ident) continue;
+      if (!m.reference) refers(from, m.item);  // a reference's parts are checked with it
+      return;
+    }
+    findings_.push_back("\"" + std::string(from) + "\" refers to the member \"" +
+                        std::string(ident) + "\" of \"" + std::string(collectionName) +
+                        "\", which it lacks");
   }
 
   void checkVariable(const Binding<_CVariable>& b) {

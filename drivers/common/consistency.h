@@ -6,7 +6,8 @@
 //   a procedure (the validity and body tables repeat the variables and methods);
 // - every reference of a toolkit record (menu items, elements, members, relation variables,
 //   command items, unit variables, actions, an index's array, a run-time reference's array and
-//   index variable) names a registered item of the kind it says;
+//   index variable) names a registered item of the kind it says; a menu's collection-member
+//   item names a member its collection has;
 // - every enumerator value fits its variable's size and stands once.
 // countsOf gives the number of items per kind, to compare with the counts a driver states.
 #pragma once

@@ -27,8 +27,9 @@ ComPtr<_CDefinitionList> methodList(std::span<const std::string_view> names) {
   return list;
 }
 
+// A record without a label (`{}`) is labelled with its name; "" is the empty label.
 std::string_view labelOr(std::string_view label, const Context& c) {
-  return label.empty() ? c.name : label;
+  return label.data() == nullptr ? c.name : label;
 }
 
 void fillType(const Context& c, _CVariable* v, const VariableRecord& r) {
@@ -135,15 +136,33 @@ ComPtr<_CCommand> fillCommand(const Context& c, _CCommand* obj) {
 
 ComPtr<_CMenu> fillMenu(const Context& c, _CMenu* obj) {
   const auto& r = recordOf<MenuRecord>(c);
+  obj->Label(labelOr(r.label, c));
   auto items = create<_CMenuItemList>();
+  obj->Items(items.get());
+  Condition group = nullptr;
+  bool groupHolds = true;
   for (const MenuItemRow& row : r.items) {
-    if (row.condition && !row.condition(c)) continue;
+    if (row.condition != group) {
+      group = row.condition;
+      groupHolds = !group || group(c);
+    }
+    if (!groupHolds) continue;
     auto item = create<_CMenuItem>();
-    item->Definition(definitionOf(row.item).get());
+    if (row.member.empty()) {
+      item->Definition(definitionOf(row.item).get());
+    } else {
+      ComPtr<_CCollection> collection = c.kernel->GetCollection(definitionOf(row.item).get());
+      ComPtr<_CObject> member =
+          c.kernel->ReadCollectionMember(collection.get(), plat::Variant(row.member));
+      if (!member)
+        plat::raiseError(plat::rt::ObjectNotSet, std::string(c.driver.identity.project),
+                         std::string(row.item.name) + " has no member " + std::string(row.member));
+      item->Definition(member->ObjectDefinition().get());
+    }
+    if (row.qualifiers & kDisplayValue) item->Qualification(ddmiqTDisplayValue, true);
+    if (row.qualifiers & kReadOnly) item->Qualification(ddmiqTReadOnly, true);
     items->Add(item.get());
   }
-  obj->Items(items.get());
-  obj->Label(labelOr(r.label, c));
   return obj;
 }
 
@@ -196,6 +215,34 @@ ComPtr<_CCollection> fillCollection(const Context& c, _CCollection* obj) {
   return obj;
 }
 
+ComPtr<_CMethod> fillMethod(const Context& c, _CMethod* obj) {
+  const auto& r = recordOf<MethodRecord>(c);
+  if (r.setsValidity) obj->Validity(true);
+  if (r.setsClass) {
+    ComPtr<_CMethodClass> classes = obj->Class();
+    ClearMethodClass(classes.get());
+    for (enumDDMethodClass k : r.classes) classes->ClassInfo(k, true);
+  }
+  if (r.label) obj->Label(*r.label);
+  if (r.help) obj->Help(*r.help);
+  return obj;
+}
+
+bool readEquals(const Context& c, std::string_view variable,
+                std::initializer_list<std::int32_t> values) {
+  bool holds = false;
+  for (std::int32_t v : values) {
+    ComPtr<_CVariable> read = c.kernel->ReadVariable(definition(variable, ddoKVariableDef).get());
+    if (plat::compare(read->Value(), plat::Variant(v)) == plat::VarCmp::Eq) holds = true;
+  }
+  return holds;
+}
+
+bool readAbove(const Context& c, std::string_view variable, std::int32_t bound) {
+  ComPtr<_CVariable> read = c.kernel->ReadVariable(definition(variable, ddoKVariableDef).get());
+  return plat::compare(read->Value(), plat::Variant(bound)) == plat::VarCmp::Gt;
+}
+
 ComPtr<_CRefresh> fillRefresh(const Context& c, _CRefresh* obj) {
   const auto& r = recordOf<RefreshRecord>(c);
   obj->Changed(variableSet(r.changed).get());
@@ -243,5 +290,9 @@ ComPtr<_CResponseCodeSet> responseCodeSet(std::span<const ResponseCodeRow> rows)
 
 ComPtr<_CVariable> keepVariableValidity(const Context&, _CVariable* obj) { return obj; }
 ComPtr<_CMethod> keepMethodValidity(const Context&, _CMethod* obj) { return obj; }
+ComPtr<_CMethod> alwaysValidMethod(const Context&, _CMethod* obj) {
+  obj->Validity(true);
+  return obj;
+}
 
 }  // namespace DriverFramework

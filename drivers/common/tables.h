@@ -9,7 +9,15 @@
 // - Data items: a variable by name, a constant (no name: one value), INFO and INDEX items and
 //   masked items; an item whose name is bracketed ("[trim_index]") stands for the element the
 //   index variable selects, which the command's resolver names.
-// - A conditional menu item stands in the menu only while its condition holds.
+// - A menu takes its label, then a new item list, then its items in table order: a list is never
+//   doubled by computing the menu again. A conditional item stands in the menu only while its
+//   condition holds; a run of rows with the same condition is one group, whose condition is
+//   decided once, where the group stands. An item takes its qualifiers (display value, read
+//   only) as the row gives them. A collection-member item references the object the member
+//   stands for, as the kernel resolves it (GetCollection, then ReadCollectionMember). A failing
+//   kernel call ends the fill with its error; the items appended before it stay.
+// - A method takes, where its record gives them, its class (cleared first), label and help;
+//   `setsValidity` puts Validity True. An empty record leaves the method as it came.
 // - A row or entry given by a run-time reference (references.h) resolves it on every fill: a
 //   command item, array element or collection member that it fails keeps no definition (an item
 //   none, an element or member the undefined one it was made with), a unit relation keeps its
@@ -20,6 +28,8 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -67,7 +77,7 @@ struct VariableRecord {
   std::span<const std::string_view> postReadActions = {};
   std::string_view indexedArray = {};  // the item array an index variable selects in
   Procedure<VXRHartTypes::_CVariable> validity = nullptr;
-  std::string_view label = {};  // the name when empty
+  std::string_view label = {};  // none ({}): the name; "" is the empty label
 };
 
 // ---- commands -------------------------------------------------------------------------------
@@ -104,13 +114,18 @@ struct CommandRecord {
 // ---- menus, edit displays, arrays, collections ----------------------------------------------
 
 using Condition = bool (*)(const Context&);
+// Qualifiers of a menu item, as bits of MenuItemRow::qualifiers.
+inline constexpr std::uint8_t kDisplayValue = 1 << VXRHartTypes::ddmiqTDisplayValue;
+inline constexpr std::uint8_t kReadOnly = 1 << VXRHartTypes::ddmiqTReadOnly;  // also review
 struct MenuItemRow {
   Ref item;
   Condition condition = nullptr;  // shown only while it holds
+  std::uint8_t qualifiers = 0;
+  std::string_view member = {};  // of the collection `item`: the item is what the member names
 };
 struct MenuRecord {
   std::span<const MenuItemRow> items;
-  std::string_view label = {};
+  std::string_view label = {};  // none ({}): the name; "" is the empty label
 };
 struct EditDisplayRecord {
   std::span<const Ref> displayItems;
@@ -139,6 +154,24 @@ struct CollectionRecord {
   std::string_view label = {};
 };
 
+// ---- methods --------------------------------------------------------------------------------
+
+struct MethodRecord {
+  std::optional<std::string_view> label = {};  // none: left as it is
+  std::optional<std::string_view> help = {};
+  std::span<const VXRHartTypes::enumDDMethodClass> classes = {};
+  bool setsClass = false;  // clears the class, then sets `classes`
+  bool setsValidity = false;
+};
+
+// Conditions of DD items: Variable, read through the kernel once per compared value (every read
+// is made, as an Or of the comparisons evaluates both sides), equals one of Values; an empty
+// value counts as 0, a Null one matches nothing.
+bool readEquals(const Context& context, std::string_view variable,
+                std::initializer_list<std::int32_t> values);
+// Variable, read once through the kernel, is above Bound.
+bool readAbove(const Context& context, std::string_view variable, std::int32_t bound);
+
 // ---- relations ------------------------------------------------------------------------------
 
 struct RefreshRecord {
@@ -165,6 +198,7 @@ plat::ComPtr<VXRHartTypes::_CEditDisplay> fillEditDisplay(const Context&,
 plat::ComPtr<VXRHartTypes::_CArray> fillArray(const Context&, VXRHartTypes::_CArray*);
 plat::ComPtr<VXRHartTypes::_CCollection> fillCollection(const Context&,
                                                         VXRHartTypes::_CCollection*);
+plat::ComPtr<VXRHartTypes::_CMethod> fillMethod(const Context&, VXRHartTypes::_CMethod*);
 plat::ComPtr<VXRHartTypes::_CRefresh> fillRefresh(const Context&, VXRHartTypes::_CRefresh*);
 plat::ComPtr<VXRHartTypes::_CUnit> fillUnit(const Context&, VXRHartTypes::_CUnit*);
 plat::ComPtr<VXRHartTypes::_CWriteAsOne> fillWriteAsOne(const Context&,
@@ -176,6 +210,8 @@ plat::ComPtr<VXRHartTypes::_CResponseCodeSet> responseCodeSet(
 plat::ComPtr<VXRHartTypes::_CVariable> keepVariableValidity(const Context&,
                                                             VXRHartTypes::_CVariable*);
 plat::ComPtr<VXRHartTypes::_CMethod> keepMethodValidity(const Context&, VXRHartTypes::_CMethod*);
+// A validity procedure that puts Validity True.
+plat::ComPtr<VXRHartTypes::_CMethod> alwaysValidMethod(const Context&, VXRHartTypes::_CMethod*);
 
 // ---- bindings of records --------------------------------------------------------------------
 
@@ -187,6 +223,9 @@ constexpr Binding<VXRHartTypes::_CCommand> command(std::string_view n, const Com
 }
 constexpr Binding<VXRHartTypes::_CMenu> menu(std::string_view n, const MenuRecord& r) {
   return {n, &fillMenu, &r};
+}
+constexpr Binding<VXRHartTypes::_CMethod> method(std::string_view n, const MethodRecord& r) {
+  return {n, &fillMethod, &r};
 }
 constexpr Binding<VXRHartTypes::_CEditDisplay> editDisplay(std::string_view n,
                                                            const EditDisplayRecord& r) {

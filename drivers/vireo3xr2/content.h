@@ -38,14 +38,14 @@ struct CommandBlock {
 };
 extern const CommandBlock kCommandBlock;
 
-// menus.cpp
+// menu_block.cpp
 struct MenuBlock {
   Names names;
   Bindings<VXRHartTypes::_CMenu> attrs;
 };
 extern const MenuBlock kMenuBlock;
 
-// methods.cpp
+// method_block.cpp
 struct MethodBlock {
   Names names;
   Bindings<VXRHartTypes::_CMethod> attrs;

@@ -2,6 +2,7 @@
 #include "drivers/vireo3xr2/variable_record.h"
 
 #include <algorithm>
+#include <string>
 
 #include "drivers/common/binary_shift.h"
 #include "drivers/common/tables.h"
@@ -13,6 +14,30 @@ using DriverFramework::Context;
 using DriverFramework::definition;
 
 namespace {
+
+// The description a code table holds for a value, the table read anew through the kernel.
+std::string copiedText(const Context& c, std::string_view table, std::int32_t value) {
+  ComPtr<_CVariable> v = c.kernel->ReadVariable(definition(table, ddoKVariableDef).get());
+  if (!v) plat::raiseError(plat::rt::ObjectNotSet);
+  ComPtr<_CEnumerator> e = v->MakeObject()->MakeVariable()->TypeInfo()->Enumerators(value);
+  if (!e) plat::raiseError(plat::rt::ObjectNotSet);
+  return e->Description();
+}
+
+ComPtr<_CStatusClass> statusClass(const BitStatus& s) {
+  auto status = create<_CStatusClass>();
+  auto outputs = create<_COutputStatusClassSet>();
+  status->Output(outputs.get());
+  for (const OutputClass& o : s.outputs) {
+    auto output = create<_COutputStatusClass>();
+    output->Kind(o.kind);
+    output->Mode(ddosMode0, o.mode0);
+    output->Mode(ddosMode1, o.mode1);
+    outputs->Add(output.get());
+  }
+  for (enumDDStatusOtherType other : s.others) status->Other(other, true);
+  return status;
+}
 
 bool numeric(enumDDVariableType kind) {
   return kind == ddvTFloat || kind == ddvTDouble || kind == ddvTInt || kind == ddvTUnsigned;
@@ -35,19 +60,38 @@ void fillType(const Context& c, _CVariable* v, const VarRecord& r) {
     t->MaxRangeNo(0);
     if (!r.displayFormat.empty()) t->DisplayFormat(r.displayFormat);
     if (!r.editFormat.empty()) t->EditFormat(r.editFormat);
+    if (r.minValue) t->MinValues(0, plat::Variant(*r.minValue));
+    if (r.maxValue) t->MaxValues(0, plat::Variant(*r.maxValue));
     if (r.displayRule) t->DisplayFormat(r.displayRule(c));
     if (r.editRule) t->EditFormat(r.editRule(c));
   }
-  if (r.kind == ddvTEnumerator) {
+  if (r.kind == ddvTEnumerator || r.kind == ddvTBitEnumerator) {
     std::int32_t highest = 0;
     for (const EnumRow& e : r.enumerators) highest = std::max(highest, e.value);
-    t->MaxEnumIndex(highest);
+    const bool bits = r.kind == ddvTBitEnumerator;
+    if (bits)
+      t->MaxBitEnumIndex(highest);
+    else
+      t->MaxEnumIndex(highest);
     for (const EnumRow& e : r.enumerators) {
-      auto en = create<_CEnumerator>();
-      en->Value(e.value);
-      en->Description(e.description);
-      en->Help(e.help);
-      t->Enumerators(e.value, en.get());
+      const std::string description =
+          r.copiedFrom.empty() ? std::string(e.description) : copiedText(c, r.copiedFrom, e.value);
+      if (bits) {
+        auto bit = create<_CBitEnumerator>();
+        bit->Value(e.value);
+        bit->Description(description);
+        bit->Help(e.help);
+        bit->Method(nullptr);
+        bit->Class(nullptr);
+        bit->Status(e.status ? statusClass(*e.status).get() : nullptr);
+        t->BitEnumerators(e.value, bit.get());
+      } else {
+        auto en = create<_CEnumerator>();
+        en->Value(e.value);
+        en->Description(description);
+        en->Help(e.help);
+        t->Enumerators(e.value, en.get());
+      }
     }
   }
 }
@@ -70,8 +114,8 @@ ComPtr<_CVariable> fillVireoVariable(const Context& c, _CVariable* v) {
   if (r.thirdClass) classes->ClassInfo(*r.thirdClass, true);
   if (r.handling != Handling::Untouched) {
     DriverFramework::ClearVariableHandling(v);
-    v->Handling(ddvhTRead, true);
-    if (r.handling == Handling::ReadWrite) v->Handling(ddvhTWrite, true);
+    if (r.handling != Handling::WriteOnly) v->Handling(ddvhTRead, true);
+    if (r.handling != Handling::ReadOnly) v->Handling(ddvhTWrite, true);
   }
   fillType(c, v, r);
   if (r.constantUnit) v->ConstantUnit(*r.constantUnit);

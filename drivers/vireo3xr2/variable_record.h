@@ -4,13 +4,13 @@
 // Contract (fillVireoVariable):
 // - Validity first, where the record has a condition.
 // - Class: every class bit cleared, then the record's classes set.
-// - Handling: read only, read and write, or left as the object holds it.
+// - Handling: read only, read and write, write only, or left as the object holds it.
 // - Type: Float and Int variables get a new type object, every other kind writes into the type
 //   object the variable holds (which refuses a second, different kind: "Type.Kind"). Then the
 //   kind, the size where the record gives one; numeric kinds take scaling factor the 16-bit
 //   integer 1, "%G" for both formats and one range without bounds, then the record's own
-//   formats; enumerations take MaxEnumIndex (their highest value; above 0 a fresh set) and
-//   one enumerator per row, under its own value, in row order.
+//   formats and the limits of range 0 it gives; enumerations take MaxEnumIndex (their highest
+//   value; above 0 a fresh set) and one enumerator per row, under its own value, in row order.
 // - The format rules replace the display, then the edit format (numeric kinds).
 // - Then the constant unit, the record's rule (a procedure for what depends on other
 //   variables; an error it raises ends the fill here), label, help, the action lists (each
@@ -30,12 +30,24 @@
 
 namespace Vireo3xR2 {
 
-enum class Handling : std::uint8_t { Untouched, ReadOnly, ReadWrite };
+enum class Handling : std::uint8_t { Untouched, ReadOnly, ReadWrite, WriteOnly };
+
+// How a set bit is rated: output classes (kind and the two mode flags) and further kinds.
+struct OutputClass {
+  VXRHartTypes::enumDDOutputStatusClass kind;
+  bool mode0;
+  bool mode1;
+};
+struct BitStatus {
+  std::span<const OutputClass> outputs = {};
+  std::span<const VXRHartTypes::enumDDStatusOtherType> others = {};
+};
 
 struct EnumRow {
   std::int32_t value;
   std::string_view description;
   std::string_view help = {};
+  const BitStatus* status = nullptr;  // bits only: a new status class as given, else none
 };
 
 // A format that depends on other variables.
@@ -48,12 +60,17 @@ struct VarRecord {
   Handling handling = Handling::ReadOnly;
   std::string_view displayFormat = {};  // the numeric default "%G" when empty
   std::string_view editFormat = {};
+  std::optional<std::int32_t> minValue = {};  // limits of range 0
+  std::optional<std::int32_t> maxValue = {};
   FormatRule displayRule = nullptr;  // replaces the display format
   FormatRule editRule = nullptr;     // replaces the edit format
   std::optional<std::string_view> label = {};
   std::optional<std::string_view> help = {};
   std::optional<std::string_view> constantUnit = {};
   std::span<const EnumRow> enumerators = {};
+  // The code table the descriptions are copied from, by value (read through the kernel for
+  // each entry); the entries' helps are then empty.
+  std::string_view copiedFrom = {};
   DriverFramework::Procedure<VXRHartTypes::_CVariable> rule = nullptr;
   std::span<const std::string_view> postReadActions = {};
   std::span<const std::string_view> preWriteActions = {};

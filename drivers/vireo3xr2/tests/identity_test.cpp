@@ -3,10 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "ddtypes/ddtypes.h"
+#include "drivers/common/tests/frame_model.h"
 #include "interfaces/hartcomps/driver.h"
 #include "interfaces/hartcomps/workerdb.h"
 #include "platform/automation/collection.h"
-#include "testing/doubles/component_container.h"
+#include "platform/win/picture.h"
 
 namespace {
 
@@ -25,6 +26,13 @@ TEST(VireoInformation, AnswersTheDriversIdentity) {
   EXPECT_EQ(info->GetLocalVersion().size(), 12u);
   EXPECT_EQ(info->ServerName(), "VXRHCRV56E50202.dll");
   EXPECT_EQ(info->ExternalHelpFile(), "");
+  for (auto icon : {info->ManufacturerIcon(), info->DeviceIcon()}) {
+    auto picture = plat::query<plat::IPicture>(icon.get());
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->Type(), plat::PictureType::Icon);
+    EXPECT_EQ(picture->Width(), 32);
+    EXPECT_EQ(picture->Height(), 32);
+  }
   EXPECT_FALSE(info->ServerPath().empty());
   EXPECT_NE(info->ServerPath().back(), '/');
   for (std::int32_t index : {-1, 0, 1, 7, 1000}) EXPECT_EQ(info->ExtMenuEntry(index), "");
@@ -61,21 +69,16 @@ TEST(VireoInformation, NamesTheMenuOfEachStandardFunction) {
     EXPECT_EQ(info->StdMenuEntry(static_cast<enumStdMenuEntrys>(c.id)), c.menu) << c.id;
 }
 
-class VireoRegistration : public ::testing::Test {
+class VireoRegistration : public ::testing::Test, public driver_framework_tests::FrameModel {
  protected:
-  VireoRegistration() { model->workerDB(db); }
-  ~VireoRegistration() override { model->workerDB(nullptr); }
-
   // The Init members in the kernel's order.
   void registerAll() {
-    dm->InitVariables(model.get(), commands.get(), relations.get());
-    dm->InitCommands(model.get(), commands.get(), relations.get());
-    dm->InitMenus(model.get(), commands.get(), relations.get());
-    dm->InitEditDisplays(model.get(), commands.get(), relations.get());
-    dm->InitMethods(model.get(), commands.get(), relations.get());
-    dm->InitRelations(model.get(), commands.get(), relations.get());
-    dm->InitArrays(model.get(), commands.get(), relations.get());
-    dm->InitCollections(model.get(), commands.get(), relations.get());
+    using Init = void (IDDDataModel::*)(IDDComponents*, _CDefinitionList*, _CDefinitionList*);
+    for (Init init :
+         {&IDDDataModel::InitVariables, &IDDDataModel::InitCommands, &IDDDataModel::InitMenus,
+          &IDDDataModel::InitEditDisplays, &IDDDataModel::InitMethods, &IDDDataModel::InitRelations,
+          &IDDDataModel::InitArrays, &IDDDataModel::InitCollections})
+      (dm.get()->*init)(model.get(), commands.get(), relations.get());
   }
   std::string nameAt(std::int32_t position) {
     return db->Object(plat::Variant(position))->ObjectDefinition()->Name();
@@ -83,10 +86,6 @@ class VireoRegistration : public ::testing::Test {
 
   ComPtr<IDDDataModel> dm =
       plat::query<IDDDataModel>(plat::CreateObject("VXRHCRV56E50202.DDDataModel"));
-  ComPtr<testing_support::ComponentContainerDouble> model =
-      plat::makeObject<testing_support::ComponentContainerDouble>();
-  ComPtr<IDDWorkerDB> db =
-      plat::query<IDDWorkerDB>(plat::CreateObject("VXRHCRVH__000Vav.CDDWorkerDB").get());
   ComPtr<_CDefinitionList> commands = create<_CDefinitionList>();
   ComPtr<_CDefinitionList> relations = create<_CDefinitionList>();
 };

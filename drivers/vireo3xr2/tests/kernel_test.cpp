@@ -36,6 +36,68 @@ TEST_F(VireoOnTheKernel, TimesTakeTheUnitOfTheirRowAndRowsTheLabelOfTheirMarker)
   EXPECT_EQ(variable("Duration3")->ConstantUnit(), "s");
 }
 
+TEST_F(VireoOnTheKernel, SettingsCopyTheirTextsThroughTheKernel) {
+  ComPtr<_CType> t = variable("write_protect")->TypeInfo();
+  EXPECT_EQ(t->EnumeratorSet()->Count(), 3);
+  EXPECT_EQ(t->Enumerators(0)->Description(), "No|fr|Non|de|Nein|kt|iie");
+  EXPECT_EQ(t->Enumerators(251)->Description(), "None|fr|Aucun|de|Keine|kt|nasi");
+  EXPECT_EQ(variable("transfer_function")->TypeInfo()->Enumerators(0)->Description(),
+            "Linear|fr|Linéaire|de|Linear|kt|rinia");
+}
+
+TEST_F(VireoOnTheKernel, IndexVariablesChooseAmongTheirArraysElements) {
+  auto domainOf = [&](std::string_view name) {
+    ComPtr<_CValueSet> d = variable(name)->TypeInfo()->Domain();
+    std::vector<std::int32_t> values;
+    for (std::int32_t i = 1; i <= d->Count(); ++i) values.push_back(d->Item(i).toI4());
+    return values;
+  };
+  EXPECT_EQ(domainOf("device_variable_code"), (std::vector<std::int32_t>{0, 1, 2, 3}));
+  EXPECT_EQ(domainOf("device_variable_code_4"), (std::vector<std::int32_t>{0, 1, 2, 3}));
+  EXPECT_EQ(domainOf("device_variable_trim_code"), (std::vector<std::int32_t>{0}));
+  EXPECT_EQ(variable("device_variable_trim_code")->TypeInfo()->ArrayObject()->Elements()->Count(),
+            1);
+  // Quality and family status take their texts from the device variables' status tables.
+  ComPtr<_CType> pdq = variable("ifcvol_PDQ")->TypeInfo();
+  EXPECT_EQ(pdq->Enumerators(2)->Description(), "Manual / Fixed");
+  EXPECT_EQ(variable("ifcvol_PDQ")->Label(), "Volume PDQ");
+  ComPtr<_CBitEnumerator> more = variable("ifclvl_Status")->TypeInfo()->BitEnumerators(8);
+  EXPECT_EQ(more->Description(), "More device family status available");
+  EXPECT_TRUE(more->Status()->Other(ddsoTMore));
+  EXPECT_EQ(more->Status()->Output()->Count(), 0);
+  EXPECT_EQ(variable("volume_Family")->TypeInfo()->Enumerators(250)->Description(),
+            "Not used|fr|Non utilisé|de|Nicht benutzt|kt|misiyou");
+}
+
+TEST_F(VireoOnTheKernel, StatusBitsTakeTheirTextsAndRatings) {
+  ComPtr<_CType> s0 = variable("standardized_status_0")->TypeInfo();
+  EXPECT_EQ(s0->MaxBitEnumIndex(), 64);
+  ComPtr<_CBitEnumerator> watchdog = s0->BitEnumerators(8);
+  EXPECT_EQ(watchdog->Description(), "Watchdog reset executed");
+  EXPECT_EQ(watchdog->Help(), "");
+  EXPECT_TRUE(watchdog->Status()->Other(ddsoTHardware));
+  EXPECT_TRUE(watchdog->Status()->Other(ddsoTSoftware));
+  EXPECT_FALSE(watchdog->Status()->Other(ddsoTMisc));
+
+  ComPtr<_CType> device = variable("device_status")->TypeInfo();
+  ComPtr<_CBitEnumerator> fixed = device->BitEnumerators(8);
+  ASSERT_EQ(fixed->Status()->Output()->Count(), 1);
+  EXPECT_TRUE(variable("device_status")
+                  ->TypeInfo()
+                  ->BitEnumerators(0x40)
+                  ->Status()
+                  ->Other(ddsoTIgnoreInHandheld));
+  ComPtr<_CType> comm = variable("comm_status")->TypeInfo();
+  EXPECT_FALSE(comm->BitEnumerators(1));
+  EXPECT_TRUE(comm->BitEnumerators(2));
+  EXPECT_EQ(variable("device_flags")->TypeInfo()->BitEnumerators(1)->Description(),
+            "Multisnsr dev|fr|App multicapt|de|Multisens.-Ger.|kt|maruti sennsa debaisu");
+  EXPECT_FALSE(variable("device_flags")->TypeInfo()->BitEnumerators(1)->Status());
+  ComPtr<_CType> faults = variable("device_specific_status_0")->TypeInfo();
+  EXPECT_EQ(faults->BitEnumeratorSet()->Count(), 16);
+  EXPECT_TRUE(faults->BitEnumerators(0x8000)->Status()->Other(ddsoTSelfCorrecting));
+}
+
 TEST_F(VireoOnTheKernel, ValidityFollowsMeasTypeAndThePrimaryVariable) {
   const struct {
     std::int32_t measType, pv;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "drivers/common/consistency.h"
+#include "drivers/common/tables.h"
 #include "drivers/vireo3xr2/array_record.h"
 #include "drivers/vireo3xr2/content.h"
 #include "drivers/vireo3xr2/driver_record.h"
@@ -23,26 +24,12 @@ bool contains(const std::string& text, std::string_view part) {
 }
 
 TEST(VireoTables, RegisterTheVariablesAndArraysOfTheModel) {
+  EXPECT_EQ(kDriver.dispatch.variables.size(), 1239u);
+  EXPECT_EQ(kDriver.dispatch.arrays.size(), 17u);
   const Counts counts = countsOf(kDriver.catalogue);
   EXPECT_EQ(counts.variables, 1239u);
   EXPECT_EQ(counts.editDisplays, 0u);
   EXPECT_EQ(counts.arrays, 17u);
-}
-
-// While the attribute tables of the variables and arrays are being filled, they bind a part of
-// their catalogue, in its order.
-template <class Obj>
-bool bindsInCatalogueOrder(std::span<const Binding<Obj>> bound, Names names) {
-  auto at = names.begin();
-  for (const Binding<Obj>& b : bound) {
-    at = std::find(at, names.end(), b.name);
-    if (at == names.end() || !b.procedure) return false;
-  }
-  return true;
-}
-TEST(VireoTables, BindTheirAttributesInCatalogueOrder) {
-  EXPECT_TRUE(bindsInCatalogueOrder(kDriver.dispatch.variables, kDriver.catalogue.variables));
-  EXPECT_TRUE(bindsInCatalogueOrder(kDriver.dispatch.arrays, kDriver.catalogue.arrays));
 }
 
 // Findings about the items of other kinds are their tables' own; a reference to an item of a
@@ -54,12 +41,7 @@ TEST(VireoTables, AreConsistent) {
                              (kDriver.catalogue.commands.empty() && contains(f, "of kind 1")) ||
                              (kDriver.catalogue.menus.empty() && contains(f, "of kind 2")) ||
                              (kDriver.catalogue.collections.empty() && contains(f, "of kind 9"));
-    const bool partlyBound =
-        (kDriver.dispatch.variables.size() < kDriver.catalogue.variables.size() &&
-         f.starts_with("variables bind ")) ||
-        (kDriver.dispatch.arrays.size() < kDriver.catalogue.arrays.size() &&
-         f.starts_with("arrays bind "));
-    if (!pendingKind && !partlyBound) findings.push_back(f);
+    if (!pendingKind) findings.push_back(f);
   }
   EXPECT_EQ(findings, std::vector<std::string>{});
 }
@@ -86,14 +68,11 @@ std::string textFault(std::string_view text) {
   }
   if (std::find(codes.begin(), codes.end(), "kt") != codes.end() && codes.back() != "kt")
     return "a part after kt";
-  for (std::string_view p : parts) {
-    std::size_t open = 0, close = 0;
-    for (std::size_t at = p.find(".b."); at != std::string_view::npos; at = p.find(".b.", at + 3))
-      ++open;
-    for (std::size_t at = p.find(".e."); at != std::string_view::npos; at = p.find(".e.", at + 3))
-      ++close;
-    if (open != close) return "an unclosed .b.";
-  }
+  for (std::string_view p : parts)
+    for (std::size_t at = p.find(".b."); at != std::string_view::npos; at = p.find(".b.", at)) {
+      at = p.find(".e.", at + 3);
+      if (at == std::string_view::npos) return "an unclosed .b.";
+    }
   return {};
 }
 
@@ -165,6 +144,89 @@ TEST(VireoTables, ArrayElementsNameRegisteredItems) {
   }
   EXPECT_EQ(zeroBased, 8u);
   EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
+const Vireo3xR2::VarRecord& recordOf(std::string_view name) {
+  const auto* b = findBinding(kDriver.dispatch.variables, name);
+  EXPECT_TRUE(b && b->procedure == &Vireo3xR2::fillVireoVariable) << name;
+  return *static_cast<const Vireo3xR2::VarRecord*>(b->record);
+}
+std::string_view textOf(std::span<const Vireo3xR2::EnumRow> rows, std::int32_t value) {
+  for (const Vireo3xR2::EnumRow& r : rows)
+    if (r.value == value) return r.description;
+  return "(none)";
+}
+
+// Every value a variable copies its text from stands in the table it names; the large common
+// tables hold the codes they list.
+TEST(VireoTables, CopiedValuesStandInTheirTablesAndTablesHaveTheirCounts) {
+  std::size_t copying = 0;
+  for (const auto& b : kDriver.dispatch.variables) {
+    const auto& r = *static_cast<const Vireo3xR2::VarRecord*>(b.record);
+    if (r.copiedFrom.empty()) continue;
+    ++copying;
+    const auto table = recordOf(r.copiedFrom).enumerators;
+    for (const Vireo3xR2::EnumRow& e : r.enumerators)
+      EXPECT_NE(textOf(table, e.value), "(none)") << b.name << " " << e.value;
+  }
+  EXPECT_EQ(copying, 38u);
+  const struct {
+    const char* name;
+    std::size_t count;
+  } counts[] = {{"units_code", 174},
+                {"company_identification_code", 288},
+                {"material_code", 47},
+                {"transfer_function_code", 14},
+                {"country_code_codes", 7},
+                {"device_profile_codes", 12},
+                {"device_variable_classification_codes", 34},
+                {"device_variable_family_codes", 12}};
+  for (const auto& c : counts) {
+    EXPECT_EQ(recordOf(c.name).enumerators.size(), c.count) << c.name;
+  }
+}
+
+bool listed(std::span<const std::string_view> names, std::string_view n) {
+  return std::find(names.begin(), names.end(), n) != names.end();
+}
+
+TEST(VireoTables, ActionsNameTheModelsMethodsAndElementsItsItems) {
+  std::vector<std::string> faults;
+  for (const auto& b : kDriver.dispatch.variables) {
+    const auto& r = *static_cast<const Vireo3xR2::VarRecord*>(b.record);
+    for (auto list : {r.postReadActions, r.preWriteActions, r.postWriteActions, r.postEditActions})
+      for (std::string_view m : list)
+        if (!listed(kDriver.catalogue.methods, m))
+          faults.push_back(std::string(b.name) + " runs " + std::string(m));
+  }
+  for (const auto& b : kDriver.dispatch.arrays) {
+    const auto& r = *static_cast<const Vireo3xR2::ArrayRecord*>(b.record);
+    for (std::string_view item : r.items) {
+      const bool known = r.kind == VXRHartTypes::ddoKCollectionDef
+                             ? listed(kDriver.catalogue.collections, item)
+                             : listed(kDriver.catalogue.variables, item);
+      if (!known) faults.push_back(std::string(b.name) + " -> " + std::string(item));
+    }
+  }
+  EXPECT_EQ(faults, std::vector<std::string>{});
+  EXPECT_EQ(kDriver.catalogue.methods.size(), 34u);
+  EXPECT_EQ(kDriver.catalogue.collections.size(), 11u);
+  std::size_t conditional = 0;
+  for (const auto& b : kDriver.dispatch.variableValidity)
+    conditional += b.procedure != &DriverFramework::keepVariableValidity;
+  EXPECT_EQ(conditional, 47u);
+}
+
+// The header LED names the fault bits as 1 to 16 and the warning bits as 17 to 32.
+TEST(VireoTables, TheHeaderLedTextsAreTheStatusBits) {
+  const auto led = recordOf("DTM_Header_LED").enumerators;
+  const auto faults = recordOf("device_specific_status_0").enumerators;
+  const auto warnings = recordOf("device_specific_status_1").enumerators;
+  EXPECT_EQ(textOf(led, 0), "OK");
+  for (std::int32_t bit = 0; bit < 16; ++bit) {
+    EXPECT_EQ(textOf(led, bit + 1), textOf(faults, 1 << bit)) << bit;
+    EXPECT_EQ(textOf(led, bit + 17), textOf(warnings, 1 << bit)) << bit;
+  }
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ struct Shape {
   H handling;
   bool newType;
   const char* label;
-  const char* help;
+  const char* help;           // null: not checked here
   const char* displayFormat;  // null: not numeric
   std::int32_t enumerators;
   const char* editFormat = "%G";
@@ -275,6 +275,47 @@ TEST_F(VireoVariables, FillEveryShapeOfAttributes) {
        ".2f",
        0,
        "8.2f"},
+      {"longTag",
+       ddvTASCII,
+       32,
+       {ddvCDevice},
+       H::ReadWrite,
+       false,
+       "Long Tag",
+       "Long Tag- Functions exactly like Tag except the size is larger (max of 32 ISO Latin 1 "
+       "characters).",
+       nullptr,
+       0},
+      {"date",
+       ddvTDate,
+       3,
+       {ddvCDevice},
+       H::ReadWrite,
+       false,
+       "Date|fr|Date|de|Datum|kt|hiduke",
+       nullptr,
+       nullptr,
+       0},
+      {"__VXR__abort_process",
+       ddvTEnumerator,
+       1,
+       {ddvCLocal},
+       H::ReadWrite,
+       false,
+       "abort",
+       "",
+       nullptr,
+       4},
+      {"__VXR__StaticAvailTime",
+       ddvTEnumerator,
+       2,
+       {ddvCLocal},
+       H::ReadWrite,
+       false,
+       "Static Parameter Refresh|de|Aktualisierung statischer Parameter",
+       nullptr,
+       nullptr,
+       7},
       {"pv_analog_value",
        ddvTFloat,
        0,
@@ -304,7 +345,9 @@ TEST_F(VireoVariables, FillEveryShapeOfAttributes) {
     EXPECT_EQ(v->Handling(ddvhTWrite), s.handling == H::ReadWrite);
     EXPECT_EQ(t.get() != before.get(), s.newType);
     EXPECT_EQ(v->Label(), s.label);
-    EXPECT_EQ(v->Help(), std::string(s.help) == "~" ? durationHelp : s.help);
+    if (s.help) {
+      EXPECT_EQ(v->Help(), std::string(s.help) == "~" ? durationHelp : s.help);
+    }
     if (s.displayFormat) {
       EXPECT_EQ(t->DisplayFormat(), s.displayFormat);
       EXPECT_EQ(t->EditFormat(), s.editFormat);
@@ -557,6 +600,129 @@ TEST_F(VireoVariables, TheHeaderLedsHandlingFollowsItsColour) {
     EXPECT_EQ(t->Enumerators(16)->Description(), "Software Failure");
     EXPECT_EQ(t->Enumerators(17)->Description(), "System Warning");
   }
+}
+
+TEST_F(VireoVariables, IdentityLimitsAndPasswordHandling) {
+  const struct {
+    const char* name;
+    std::optional<std::int32_t> min, max;
+  } limits[] = {{"polling_address", std::nullopt, 63},
+                {"response_preambles", 5, 20},
+                {"universal_revision", 6, std::nullopt},
+                {"request_preambles", std::nullopt, std::nullopt},
+                {"final_assembly_number", std::nullopt, 16777215}};
+  for (const auto& l : limits) {
+    ComPtr<_CType> t = attrs(l.name)->TypeInfo();
+    EXPECT_EQ(t->MinValues(0).isNull() || t->MinValues(0).isEmpty(), !l.min) << l.name;
+    EXPECT_EQ(l.min.value_or(-1), l.min ? t->MinValues(0).toI4() : -1) << l.name;
+    EXPECT_EQ(t->MaxValues(0).isNull() || t->MaxValues(0).isEmpty(), !l.max) << l.name;
+    EXPECT_EQ(l.max.value_or(-1), l.max ? t->MaxValues(0).toI4() : -1) << l.name;
+  }
+  EXPECT_EQ(attrs("final_assembly_number")->TypeInfo()->EditFormat(), "8u");
+  ComPtr<_CVariable> entered = attrs("EnteredPassword");
+  EXPECT_FALSE(entered->Handling(ddvhTRead));
+  EXPECT_TRUE(entered->Handling(ddvhTWrite));
+  EXPECT_EQ(entered->TypeInfo()->DisplayFormat(), "3u");
+  EXPECT_EQ(classesOf(entered.get()),
+            (std::vector<enumDDVariableClassType>{ddvCDevice, ddvCService}));
+  ComPtr<_CVariable> local = attrs("local_EnteredPassword");
+  EXPECT_TRUE(local->Handling(ddvhTRead));
+  EXPECT_EQ(local->PostEditActions()->Item(plat::Variant(1))->Name(), "clear_EnteredPassword");
+  EXPECT_EQ(attrs("device_id")->TypeInfo()->Size(), 3);
+  EXPECT_EQ(attrs("device_id_lcl")->TypeInfo()->Size(), 4);
+  EXPECT_EQ(attrs("sensor_serial_number")->Help(), "");
+}
+
+// The library keeps the value of a secret out of traces, dumps and audit trails; the three
+// password numbers are secret by their names.
+TEST_F(VireoVariables, PasswordNumbersAreSecretByName) {
+  for (const char* name : {"EnteredPassword", "local_EnteredPassword", "UserPassword"}) {
+    ComPtr<_CType> t = attrs(name)->TypeInfo();
+    EXPECT_EQ(t->Kind(), ddvTUnsigned) << name;
+    EXPECT_TRUE(isSecretVariable(t->Kind(), name)) << name;
+  }
+  EXPECT_FALSE(isSecretVariable(ddvTUnsigned, "device_id"));
+}
+
+TEST_F(VireoVariables, SettingsCopyTheirDescriptionsFromTheirCodeTable) {
+  kernel->variable("physical_signaling_codes", attrs("physical_signaling_codes"));
+  ComPtr<_CVariable> signaling = attrs("physical_signaling_code");
+  EXPECT_EQ(readsOf("physical_signaling_codes"), 6u);
+  ComPtr<_CType> t = signaling->TypeInfo();
+  EXPECT_EQ(t->MaxEnumIndex(), 6);
+  EXPECT_EQ(t->EnumeratorSet()->Count(), 6);
+  EXPECT_EQ(t->Enumerators(2)->Description(), "RS-485|fr|RS-485|kt|.b.RS-485.e.");
+  EXPECT_EQ(t->Enumerators(3)->Help(), "");
+  EXPECT_FALSE(t->Enumerators(5));
+
+  kernel->variable("analog_channel_flags", attrs("analog_channel_flags"));
+  ComPtr<_CType> flags = attrs("loop_flags")->TypeInfo();
+  EXPECT_EQ(flags->MaxBitEnumIndex(), 1);
+  EXPECT_EQ(flags->BitEnumerators(1)->Description(), "Analog Output Channel");
+  EXPECT_FALSE(flags->BitEnumerators(1)->Status());
+
+  ComPtr<_CVariable> deviceType = attrs("device_type");
+  ComPtr<_CDefinitionList> actions = deviceType->PostReadActions();
+  ASSERT_EQ(actions->Count(), 2);
+  EXPECT_EQ(actions->Item(plat::Variant(1))->Name(), "TK_check_transmitter_rev");
+  EXPECT_EQ(actions->Item(plat::Variant(2))->Name(), "set_online_flag");
+  // A table the kernel cannot give fails the setting.
+  EXPECT_NE(testing_support::errorOf([&] { attrs("write_protect"); }), 0);
+}
+
+TEST_F(VireoVariables, ProbeConfigurationKeepsItsTablesOrderAndBlanks) {
+  ComPtr<_CType> models = attrs("ProbeModel")->TypeInfo();
+  EXPECT_EQ(models->MaxEnumIndex(), 26);
+  EXPECT_EQ(models->EnumeratorSet()->Count(), 27);
+  EXPECT_EQ(models->Enumerators(26)->Description(), "Type 27");
+  EXPECT_EQ(attrs("DielRange")->TypeInfo()->Enumerators(1)->Description(), "  1.7 - 3    ");
+  holds("MeasType", plat::Variant(2));
+  ComPtr<_CVariable> medium = attrs("IfcMedium");
+  EXPECT_TRUE(medium->Validity());
+  EXPECT_EQ(medium->TypeInfo()->Enumerators(1)->Description(), "Oil Only ");
+  EXPECT_FALSE(medium->Handling(ddvhTWrite));
+  EXPECT_EQ(readsOf("MeasType"), 2u);
+  holds("MeasType", plat::Variant(1));
+  EXPECT_FALSE(attrs("IfcMedium")->Validity());
+  EXPECT_EQ(attrs("IfcThreshold")->Label(), "Intrface Threshold");
+  EXPECT_FALSE(attrs("FirmwareVersion")->Handling(ddvhTWrite));
+}
+
+TEST_F(VireoVariables, ManufacturerAndMaterialTables) {
+  ComPtr<_CVariable> makers = attrs("company_identification_code");
+  ComPtr<_CType> t = makers->TypeInfo();
+  EXPECT_EQ(t->Size(), 2);
+  EXPECT_EQ(t->MaxEnumIndex(), 24633);
+  EXPECT_EQ(t->EnumeratorSet()->Count(), 288);
+  EXPECT_EQ(t->Enumerators(0x56)->Description(), "Corvane|kt|.b.Corvane.e.");
+  EXPECT_FALSE(t->Enumerators(0xE1));
+  EXPECT_FALSE(t->Enumerators(0xFE));
+  EXPECT_TRUE(t->Enumerators(0x6039));
+  EXPECT_EQ(t->Enumerators(0x1A)->Description(), "ABB");
+  EXPECT_EQ(makers->Label(), "");
+  EXPECT_TRUE(makers->Handling(ddvhTWrite));
+
+  ComPtr<_CType> materials = attrs("material_code")->TypeInfo();
+  EXPECT_EQ(materials->EnumeratorSet()->Count(), 47);
+  EXPECT_FALSE(materials->Enumerators(29));
+  EXPECT_EQ(materials->Enumerators(31)->Description(), "4401|kt|4401");
+  EXPECT_EQ(materials->Enumerators(250)->Help(), "");
+}
+
+TEST_F(VireoVariables, UnitCodesKeepTheirGroupedOrder) {
+  ComPtr<_CVariable> units = attrs("units_code");
+  ComPtr<_CType> t = units->TypeInfo();
+  EXPECT_EQ(t->MaxEnumIndex(), 253);
+  EXPECT_EQ(t->EnumeratorSet()->Count(), 174);
+  EXPECT_EQ(t->EnumeratorSet()->ToString(2).str().find("degC"),
+            t->EnumeratorSet()->ToString(2).str().find("deg"));
+  for (std::int32_t none : {0, 156, 159, 170, 234, 240, 249}) EXPECT_FALSE(t->Enumerators(none));
+  for (std::int32_t empty : {151, 250, 253}) EXPECT_EQ(t->Enumerators(empty)->Help(), "");
+  EXPECT_EQ(t->Enumerators(32)->Description(), "degC|fr|°C|de|°C|kt|.b.degC.e.");
+  EXPECT_EQ(t->Enumerators(9)->Description().substr(std::string("g/Sqcm").size()),
+            "|kt|.b.g/cm2.e.");
+  EXPECT_EQ(units->Label(), "");
+  EXPECT_TRUE(units->Handling(ddvhTWrite));
 }
 
 // The 47 conditional variables follow MeasType or primary_variable_code, read twice per run.
