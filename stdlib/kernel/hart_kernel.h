@@ -25,6 +25,10 @@
 //   item read-only); the check only ever sets the read-only bit.
 // - Under an audit trail a method run from a menu is framed by "started" and "finished
 //   (success)" events; a method that fails still closes the transaction it opened.
+// - One search for a read or write command, with every search nested in it (through the fills
+//   of commands, reads of index variables, exchanges and relations), fills each command of the
+//   list at most once; the filled commands are kept until the outermost search ends (a refill
+//   for another index value still fills anew). A command in recursion is filled as before.
 // - One thread (the frame's apartment); re-entry through data models, methods and nested
 //   message loops is expected, locks are not taken.
 #pragma once
@@ -206,6 +210,10 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   // answers null for an error or a cyclic fill.
   ComPtr<VXRHartTypes::_CCommand> getCommand(_CDefinition* Definition, bool refill);
   ComPtr<VXRHartTypes::_CCommand> safeCommand(_CDefinition* Definition, bool refill);
+  // The command of the list as the running search filled it (filled now, once per search).
+  ComPtr<VXRHartTypes::_CCommand> searchCommand(const Parts& p, _CDefinition* Definition);
+  // Drops the commands the searches kept, when the outermost one ends.
+  void forgetSearch();
   // Command search.
   ComPtr<VXRHartTypes::_CTransactionDef> matchReadTransaction(VXRHartTypes::_CCommand* k,
                                                               VXRHartTypes::_CTransaction* t,
@@ -295,6 +303,10 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   // The static relations filed under the folded name of the variable that triggers them.
   std::unordered_map<std::string, ComPtr<VXRHartTypes::_CDefinitionSet>> staticRelations_;
   std::int32_t readCounter_ = 0;
+  // The commands filled by the running search and the searches nested in it, by name; the
+  // depth of the nesting (0: no search runs).
+  std::unordered_map<std::string, ComPtr<VXRHartTypes::_CCommand>> searchFills_;
+  std::int32_t searchDepth_ = 0;
   ComPtr<_CDefinition> objectBeingComputed_;
   std::int32_t auditTrailMode_ = 0;
   std::string lastEnteredName_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "stdlib/builtins/dd_printf.h"
@@ -140,6 +141,16 @@ ComPtr<_CCommand> CHARTKernel::safeCommand(_CDefinition* Definition, bool refill
         required(plat::query<_CEmptyErrorHandler>(previous.get()))->CriticalErrors(true);
       });
   }
+  return c;
+}
+
+ComPtr<_CCommand> CHARTKernel::searchCommand(const Parts& p, _CDefinition* Definition) {
+  // A command in recursion answers as it did without the search's store, and is not kept.
+  if (p.db->IsCommandInRecursion(Definition)) return GetSafeCommand(Definition);
+  const std::string name = Definition->Name();
+  if (auto found = searchFills_.find(name); found != searchFills_.end()) return found->second;
+  ComPtr<_CCommand> c = GetSafeCommand(Definition);
+  searchFills_.emplace(name, c);
   return c;
 }
 
@@ -473,6 +484,23 @@ void CHARTKernel::ExecuteActions(_CDefinitionList* Request, _CObject* Obj) {
 // ---- search -------------------------------------------------------------------------------------
 
 namespace {
+// Marks a running search; the outermost one forgets the commands the searches filled, on
+// every exit.
+template <class Forget>
+class SearchScope {
+ public:
+  SearchScope(std::int32_t& depth, Forget forget) : depth_(depth), forget_(forget) { ++depth_; }
+  ~SearchScope() {
+    if (--depth_ == 0) forget_();
+  }
+  SearchScope(const SearchScope&) = delete;
+  SearchScope& operator=(const SearchScope&) = delete;
+
+ private:
+  std::int32_t& depth_;
+  Forget forget_;
+};
+
 // Ends a search: a found transaction carries a copy of its command as it now stands.
 ComPtr<_CTransactionDef> searchResult(KernelTrace& t, _CCommand* k, ComPtr<_CTransactionDef> r) {
   if (!r) {
@@ -486,6 +514,8 @@ ComPtr<_CTransactionDef> searchResult(KernelTrace& t, _CCommand* k, ComPtr<_CTra
   return r;
 }
 }  // namespace
+
+void CHARTKernel::forgetSearch() { searchFills_.clear(); }
 
 ComPtr<_CTransactionDef> CHARTKernel::matchReadTransaction(_CCommand* k, _CTransaction* t,
                                                            _CDefinition* d) {
@@ -671,6 +701,7 @@ ComPtr<_CTransactionDef> CHARTKernel::FindReadCommand(_CDefinition* Definition,
   else
     t.text("> Prev = Nothing", {});
   t.database();
+  const SearchScope scope(searchDepth_, [this] { forgetSearch(); });
   if (!Trans)
     if (ComPtr<_CTransactionDef> r = arrayCommandFor(p, Definition, false))
       return searchResult(t, r->Command().get(), r);
@@ -686,7 +717,7 @@ ComPtr<_CTransactionDef> CHARTKernel::FindReadCommand(_CDefinition* Definition,
       if (skipping && !isPrevious) continue;
       skipping = false;
       if (p.db->IsCommandInRecursion(c.get())) continue;
-      ComPtr<_CCommand> k = isPrevious ? prevCommand : GetSafeCommand(c.get());
+      ComPtr<_CCommand> k = isPrevious ? prevCommand : searchCommand(p, c.get());
       if (!k || k->Operation() != ddcoTRead) continue;
       bool skipTransactions = isPrevious;
       for (ComPtr<_CTransaction> tr : storedTransactions(k.get())) {
@@ -706,12 +737,13 @@ ComPtr<_CTransactionDef> CHARTKernel::FindReadCommand(_CDefinition* Definition,
 ComPtr<_CTransactionDef> CHARTKernel::FindWriteCommand(_CDefinition* Definition) {
   Parts p = parts();
   KernelTrace t(p, "IDDKernel_FindWriteCommand", Definition);
+  const SearchScope scope(searchDepth_, [this] { forgetSearch(); });
   if (ComPtr<_CTransactionDef> r = arrayCommandFor(p, Definition, true))
     return searchResult(t, r->Command().get(), r);
   const std::int32_t count = commandList_->Count();
   for (int pass = 1; pass <= 2; ++pass) {
     for (std::int32_t n = 1; n <= count; ++n) {
-      ComPtr<_CCommand> k = GetSafeCommand(entry(commandList_.get(), n).get());
+      ComPtr<_CCommand> k = searchCommand(p, entry(commandList_.get(), n).get());
       if (!k || k->Operation() != ddcoTWrite) continue;
       for (ComPtr<_CTransaction> tr : storedTransactions(k.get())) {
         ComPtr<_CTransactionDef> r = pass == 1

@@ -1,6 +1,7 @@
 // Cost of the model's commands on the library's kernel: filling all 145 from their records
 // (reference items resolved through the kernel), and the kernel's search for the read command
-// of the last command's variable, over the filled command list.
+// of the last command's variable, over the filled command list; the read of an unavailable
+// variable that the device does not answer, on a fresh kernel each time.
 #include <benchmark/benchmark.h>
 
 #include "drivers/vireo3xr2/content.h"
@@ -48,5 +49,22 @@ void FindTheReadCommandOfTheLastCommand(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(k.kernel->FindReadCommand(volume.get(), nullptr));
 }
 BENCHMARK(FindTheReadCommandOfTheLastCommand)->Unit(benchmark::kMicrosecond);
+
+// level_units not available, nothing scripted: the search fills the commands (their reference
+// items read index variables) and every exchange fails.
+void ReadAnUnavailableVariableTheDeviceDoesNotAnswer(benchmark::State& state) {
+  auto units = VireoKernelModel::def("level_units");
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      VireoKernelModel k;
+      state.ResumeTiming();
+      benchmark::DoNotOptimize(k.kernel->ReadVariable(units.get()));
+      state.PauseTiming();
+    }
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(ReadAnUnavailableVariableTheDeviceDoesNotAnswer)->Unit(benchmark::kMillisecond);
 
 }  // namespace

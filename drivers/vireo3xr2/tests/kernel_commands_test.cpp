@@ -3,6 +3,7 @@
 // the texts a response code gives, taken from the command that answered.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "drivers/vireo3xr2/tests/vireo_kernel_model.h"
@@ -100,6 +101,38 @@ TEST_F(VireoCommandsOnTheKernel, DescribesAResponseCodeAsTheAnsweringCommandDoes
     kernel->ExecuteCommand(command(c.command).get(), 0);
     EXPECT_EQ(stored(c.variable)->ErrorCode(), c.error);
     EXPECT_EQ(stored(c.variable)->ErrorText(), c.text);
+  }
+}
+
+// One search for a variable's read or write command, nothing available and the device not
+// answering: the fills of the commands read index variables, whose reads search again; the
+// nested searches take the commands the search filled already, so that each command is filled
+// at most once.
+TEST(VireoLookupsOnTheKernel, OneSearchFillsEachCommandOnce) {
+  const struct {
+    const char* variable;
+    bool write;
+    const char* found;
+  } cases[] = {
+      {"lvl_set20mA", true, "223/0"},
+      {"lvl_set20mA", false, "143/0"},
+      {"VolPt08", false, "247/0"},
+      {"Sensitivity", true, "160/1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.variable + std::string(c.write ? " write" : " read"));
+    vireo_tests::VireoKernelModel k;
+    const auto before = k.host.last()->callsStartingWith("ComputeCmdAttrs ").size();
+    auto d = k.def(c.variable);
+    ComPtr<_CTransactionDef> t =
+        c.write ? k.kernel->FindWriteCommand(d.get()) : k.kernel->FindReadCommand(d.get(), nullptr);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(std::to_string(t->Command()->Number()) + "/" + std::to_string(t->Number()), c.found);
+    std::map<std::string, int> fills;
+    const auto calls = k.host.last()->callsStartingWith("ComputeCmdAttrs ");
+    for (std::size_t n = before; n < calls.size(); ++n) ++fills[calls[n]];
+    EXPECT_FALSE(fills.empty());
+    for (const auto& [call, times] : fills) EXPECT_EQ(times, 1) << call;
   }
 }
 
