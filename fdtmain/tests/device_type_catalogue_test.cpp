@@ -36,9 +36,10 @@ class DeviceTypeCatalogue : public EntryFixture {
   ScopedDtmClass bare_{"LibC.clsFDT12BusinessObject", answering("<FDT><Info family=\"C\"/></FDT>")};
 };
 
-TEST_F(DeviceTypeCatalogue, OneFamilyGivesItsDocumentUnchanged) {
+TEST_F(DeviceTypeCatalogue, OneFamilyGivesItsDocumentUnchangedEveryCharacterKept) {
+  a_.script().information = document("Ω Тип 型", deviceType("A1"));
   addFamily("CORVANE", "CORVANE", "LibA", {"DT1"});
-  EXPECT_EQ(information(newEntry()), std::pair(plat::S_OK, document("A", deviceType("A1"))));
+  EXPECT_EQ(information(newEntry()), std::pair(plat::S_OK, document("Ω Тип 型", deviceType("A1"))));
 }
 
 TEST_F(DeviceTypeCatalogue, MergesTheFamiliesInRegistryOrderSkippingOneWithoutDeviceTypes) {

@@ -145,12 +145,13 @@ struct DocumentCase {
 
 TEST_F(FamilyLookup, ReadsTheSubDeviceTypeInEveryForm) {
   ScopedDtmClass library("LibA.clsFDT12BusinessObject");
-  addFamily("CORVANE", "CORVANE", "LibA", {"DT1", "A'B"});
+  addFamily("CORVANE", "CORVANE", "LibA", {"DT1", "A'B", "Ω-Тип"});
   const DocumentCase cases[] = {
       {"double quotes", "<x subDeviceType=\"DT1\"/>", "DT1"},
       {"apostrophes", "<x subDeviceType='DT1'/>", "DT1"},
       {"blanks around the equals sign", "<x subDeviceType = \"DT1\" />", "DT1"},
       {"the other quote inside", "<x subDeviceType=\"A'B\"/>", "A'B"},
+      {"characters no ANSI code page holds", "<x subDeviceType=\"Ω-Тип\"/>", "Ω-Тип"},
       {"the first of two", "<x subDeviceType='DT1'/><y subDeviceType='DT2'/>", "DT1"},
       {"an empty value", "<x subDeviceType=\"\"/>", ""},
       {"no attribute", "<x deviceType=\"DT1\"/>", std::nullopt},
