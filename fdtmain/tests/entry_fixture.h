@@ -77,7 +77,7 @@ class EntryFixture : public ::testing::Test {
   // A family key with its values (an empty text: the value is left out) and the sub-keys of
   // the sub-device types it serves.
   static void addFamily(std::string_view key, std::string_view family, std::string_view mainLib,
-                        std::initializer_list<std::string_view> subDeviceTypes) {
+                        const std::vector<std::string_view>& subDeviceTypes) {
     plat::RegKey& k = plat::registry().createKey(std::string(kFamilies) + "\\" + std::string(key));
     if (!family.empty()) k.setString("Family", family);
     if (!mainLib.empty()) k.setString("MainLib", mainLib);

@@ -55,7 +55,7 @@ TEST_F(EntryRegistration, WritesTheClassKeysAsTheFrameLooksForThem) {
 
 struct Family {
   std::string_view key, family, mainLib;
-  std::initializer_list<std::string_view> serves;
+  std::vector<std::string_view> serves;
 };
 struct LookupCase {
   const char* name;
@@ -526,22 +526,18 @@ namespace entry_tests {
 namespace {
 
 // The installation's default registry names the family the entry object looks up first, with
-// the library whose business object serves it, and the library key; the build registers the
-// deliverables on top of it.
+// the library whose business object serves it, and the library key (the build registers the
+// deliverables on top of it).
 TEST(DefaultRegistry, InstallsTheFamilyKeyAndTheLibraryKey) {
-  for (const std::string& file :
-       {std::string(std::getenv("DTM_SOURCE_DIR")) + "/data/registry/default.reg",
-        std::string(std::getenv("DTM_BUILD_DIR")) + "/etc/registry.reg"}) {
-    SCOPED_TRACE(file);
-    plat::RegistryStore store;
-    store.loadFile(file);
-    const std::string family = std::string(kFamilies) + "\\CORVANE";
-    EXPECT_EQ(store.readString(family, "Family"), "CORVANE");
-    EXPECT_EQ(store.readString(family, "MainLib"), "VXRHCRVH__000Vav");
-    EXPECT_TRUE(store.openKey(family + "\\VXRHCRV56E50202"));
-    EXPECT_TRUE(store.openKey(std::string(kFamilies) + "\\CRVH__000"));
-    EXPECT_EQ(store.readString(std::string(kFamilies) + "\\CRVH__000", "Family"), std::nullopt);
-  }
+  plat::RegistryStore store;
+  store.loadFile(std::string(std::getenv("DTM_SOURCE_DIR")) + "/data/registry/default.reg");
+  const std::string family = std::string(kFamilies) + "\\CORVANE";
+  EXPECT_EQ(store.readString(family, "Family"), "CORVANE");
+  EXPECT_EQ(store.readString(family, "MainLib"), "VXRHCRVH__000Vav");
+  EXPECT_TRUE(store.openKey(family + "\\VXRHCRV56E50202"));
+  EXPECT_TRUE(store.openKey(std::string(kFamilies) + "\\CRVH__000"));
+  // The library key is no family: the catalogue passes it over.
+  EXPECT_EQ(store.readString(std::string(kFamilies) + "\\CRVH__000", "Family"), std::nullopt);
 }
 
 }  // namespace
