@@ -65,10 +65,7 @@ std::size_t characterCount(const OptionalText& t) { return t ? plat::utf8ToUtf16
 
 HRESULT readVarType(plat::IStream* stream, plat::VarType* vt) {
   std::uint8_t b[2];
-  std::uint32_t got = 0;
-  const HRESULT h = stream->Read(b, 2, &got);
-  if (h != plat::S_OK) return plat::failed(h) ? h : plat::E_FAIL;
-  if (got != 2) return plat::E_FAIL;
+  if (const HRESULT h = readExactly(stream, b, 2); h != plat::S_OK) return h;
   *vt = static_cast<plat::VarType>(b[0] | b[1] << 8);
   return plat::S_OK;
 }
@@ -278,25 +275,26 @@ HRESULT CFDT12BO::Save(plat::IPropertyBag* bag, bool, bool) {
 
 // ---- IPersistStorage: the stream form in the stream "Contents" -----------------------------
 
-HRESULT CFDT12BO::storageIsDirty() {
+ComPtr<plat::IPersistStreamInit> CFDT12BO::streamPersistence() {
   ComPtr<plat::IPersistStreamInit> own;
-  if (plat::failed(QueryInterface(plat::IPersistStreamInit::iid, own.putVoid())) || !own)
-    return plat::E_FAIL;
-  return own->IsDirty();
+  QueryInterface(plat::IPersistStreamInit::iid, own.putVoid());
+  return own;
+}
+
+HRESULT CFDT12BO::storageIsDirty() {
+  const ComPtr<plat::IPersistStreamInit> own = streamPersistence();
+  return own ? own->IsDirty() : plat::E_FAIL;
 }
 
 HRESULT CFDT12BO::InitNew(plat::IStorage*) {
-  ComPtr<plat::IPersistStreamInit> own;
-  if (plat::failed(QueryInterface(plat::IPersistStreamInit::iid, own.putVoid())) || !own)
-    return plat::E_FAIL;
-  return own->InitNew();
+  const ComPtr<plat::IPersistStreamInit> own = streamPersistence();
+  return own ? own->InitNew() : plat::E_FAIL;
 }
 
 HRESULT CFDT12BO::Load(plat::IStorage* storage) {
   if (!storage) return plat::E_POINTER;
-  ComPtr<plat::IPersistStreamInit> own;
-  if (plat::failed(QueryInterface(plat::IPersistStreamInit::iid, own.putVoid())) || !own)
-    return plat::E_FAIL;
+  const ComPtr<plat::IPersistStreamInit> own = streamPersistence();
+  if (!own) return plat::E_FAIL;
   ComPtr<plat::IStream> contents;
   if (const HRESULT h = storage->OpenStream(plat::kContentsStreamName, contents.put());
       plat::failed(h))
@@ -306,9 +304,8 @@ HRESULT CFDT12BO::Load(plat::IStorage* storage) {
 
 HRESULT CFDT12BO::Save(plat::IStorage* storage, bool) {
   if (!storage) return plat::E_POINTER;
-  ComPtr<plat::IPersistStreamInit> own;
-  if (plat::failed(QueryInterface(plat::IPersistStreamInit::iid, own.putVoid())) || !own)
-    return plat::E_FAIL;
+  const ComPtr<plat::IPersistStreamInit> own = streamPersistence();
+  if (!own) return plat::E_FAIL;
   ComPtr<plat::IStream> contents;
   if (const HRESULT h = storage->CreateStream(plat::kContentsStreamName, contents.put());
       plat::failed(h))

@@ -43,6 +43,8 @@ std::string encodeImage(std::span<const std::uint8_t> image);
 // The image of such a text: one byte per character after the first, constant bits ignored.
 std::vector<std::uint8_t> decodeImage(const std::u16string& text);
 
+// Reads exactly count bytes; a short read fails with E_FAIL.
+HRESULT readExactly(plat::IStream* stream, void* buffer, std::uint32_t count);
 // A little-endian 32-bit number. A short read fails with E_FAIL.
 HRESULT writeNumber(plat::IStream* stream, std::uint32_t n);
 HRESULT readNumber(plat::IStream* stream, std::uint32_t* n);
@@ -190,6 +192,9 @@ class CFDT12BO final
   HRESULT forwardEvent(ComPtr<I> CFDT12BO::*target, HRESULT missing, Call call);
   // The device-type catalogue of every family (device_type_catalogue.cpp).
   HRESULT mergeCatalogue(std::string* result);
+  // The stream persistence the storage form goes through, as the object's own
+  // QueryInterface answers it (null when refused).
+  ComPtr<plat::IPersistStreamInit> streamPersistence();
   // Reads or writes a property through the dispatch table (the persisted forms' road).
   HRESULT getProperty(plat::DispId id, Variant* value);
   HRESULT putProperty(plat::DispId id, const Variant& value);

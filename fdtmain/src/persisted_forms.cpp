@@ -41,12 +41,16 @@ HRESULT writeNumber(plat::IStream* stream, std::uint32_t n) {
   return stream->Write(b, 4, nullptr);
 }
 
+HRESULT readExactly(plat::IStream* stream, void* buffer, std::uint32_t count) {
+  std::uint32_t got = 0;
+  const HRESULT h = stream->Read(buffer, count, &got);
+  if (h != plat::S_OK) return plat::failed(h) ? h : plat::E_FAIL;
+  return got == count ? plat::S_OK : plat::E_FAIL;
+}
+
 HRESULT readNumber(plat::IStream* stream, std::uint32_t* n) {
   std::uint8_t b[4];
-  std::uint32_t got = 0;
-  const HRESULT h = stream->Read(b, 4, &got);
-  if (h != plat::S_OK) return plat::failed(h) ? h : plat::E_FAIL;
-  if (got != 4) return plat::E_FAIL;
+  if (const HRESULT h = readExactly(stream, b, 4); h != plat::S_OK) return h;
   *n = std::uint32_t{b[0]} | std::uint32_t{b[1]} << 8 | std::uint32_t{b[2]} << 16 |
        std::uint32_t{b[3]} << 24;
   return plat::S_OK;
@@ -76,10 +80,7 @@ HRESULT readCountedText(plat::IStream* stream, OptionalText* text) {
   }
   if (count < 2 || count % 2 != 0 || count > plat::bytesLeft(stream)) return plat::E_FAIL;
   std::vector<std::uint8_t> bytes(count);
-  std::uint32_t got = 0;
-  const HRESULT h = stream->Read(bytes.data(), count, &got);
-  if (h != plat::S_OK) return plat::failed(h) ? h : plat::E_FAIL;
-  if (got != count) return plat::E_FAIL;
+  if (const HRESULT h = readExactly(stream, bytes.data(), count); h != plat::S_OK) return h;
   std::u16string units(count / 2 - 1, u'\0');
   for (std::size_t i = 0; i < units.size(); ++i)
     units[i] = static_cast<char16_t>(bytes[2 * i] | bytes[2 * i + 1] << 8);

@@ -51,6 +51,18 @@ TEST_F(EntryRegistration, WritesTheClassKeysAsTheFrameLooksForThem) {
   EXPECT_TRUE(reg.openKey("HKEY_CLASSES_ROOT\\TypeLib\\{815D04F0-D516-4660-8B40-C2FEF43413AC}"));
 }
 
+TEST_F(EntryRegistration, AnswersItsPropertiesLateBoundByNameAndPosition) {
+  ComPtr<IFDT12BO> entry = newEntry();
+  plat::putProperty(entry.get(), "SubDeviceType", plat::Variant("DT5"));
+  plat::putProperty(entry.get(), "minorversion", plat::Variant("12"));
+  EXPECT_EQ(subDeviceType(entry), "DT5");
+  EXPECT_EQ(plat::invokeById(entry.get(), 4, plat::DISPATCH_PROPERTYGET).str(), "DT5");
+  EXPECT_EQ(plat::invokeById(entry.get(), 2, plat::DISPATCH_PROPERTYGET).toI4(), 12);
+  EXPECT_TRUE(plat::invokeById(entry.get(), 3, plat::DISPATCH_PROPERTYGET).isNullString());
+  plat::putProperty(entry.get(), "FDTClassName", plat::Variant::nullString());
+  EXPECT_EQ(className(entry), std::nullopt);
+}
+
 // ---- the family lookup ---------------------------------------------------------------------
 
 struct Family {

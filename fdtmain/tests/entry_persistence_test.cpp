@@ -62,6 +62,12 @@ class EntryPersistence : public EntryFixture {
     EXPECT_EQ(entry->get_InternalDtmData(&t), plat::S_OK);
     return t;
   }
+  static std::pair<std::int32_t, std::int32_t> versions(const ComPtr<IFDT12BO>& entry) {
+    std::int32_t major = -1, minor = -1;
+    EXPECT_EQ(entry->get_MajorVersion(&major), plat::S_OK);
+    EXPECT_EQ(entry->get_MinorVersion(&minor), plat::S_OK);
+    return {major, minor};
+  }
   static std::string parameters(const ComPtr<IFDT12BO>& entry) {
     std::string doc;
     EXPECT_EQ(as<FDT::IDtmParameter>(entry)->GetParameters("FDT", &doc), plat::S_OK);
@@ -141,9 +147,7 @@ TEST_F(EntryPersistence, SavesTheStreamFormPropertyByProperty) {
   ComPtr<IFDT12BO> back = loaded(expected.bytes);
   EXPECT_EQ(className(back), std::nullopt);
   EXPECT_EQ(subDeviceType(back), "");
-  std::int32_t minor = 0;
-  back->get_MinorVersion(&minor);
-  EXPECT_EQ(minor, -1);
+  EXPECT_EQ(versions(back), std::pair(0x01020304, -1));
 }
 
 struct VersionCase {
@@ -158,9 +162,7 @@ TEST_F(EntryPersistence, RefusesAStreamOfANewerFormat) {
     ByteWriter w;
     w.u32(c.version).number(7).number(8).textValue(u"X").textValue(u"DT9").textValue(u"\u4004");
     ComPtr<IFDT12BO> entry = loaded(w.bytes, c.answer);
-    std::int32_t major = 0;
-    entry->get_MajorVersion(&major);
-    EXPECT_EQ(major, c.answer == plat::S_OK ? 7 : 0);
+    EXPECT_EQ(versions(entry).first, c.answer == plat::S_OK ? 7 : 0);
     EXPECT_EQ(as<plat::IPersistStreamInit>(entry)->IsDirty(),
               c.answer == plat::S_OK ? plat::S_FALSE : plat::S_OK);
   }
@@ -187,9 +189,7 @@ TEST_F(EntryPersistence, StopsAtTheFirstBadValueKeepingWhatWasAssigned) {
     SCOPED_TRACE(c.name);
     ComPtr<IFDT12BO> entry = newEntry();
     EXPECT_NE(as<plat::IPersistStreamInit>(entry)->Load(streamOf(c.bytes).get()), plat::S_OK);
-    std::int32_t major = -1;
-    entry->get_MajorVersion(&major);
-    EXPECT_EQ(major, c.major);
+    EXPECT_EQ(versions(entry).first, c.major);
     EXPECT_EQ(as<plat::IPersistStreamInit>(entry)->IsDirty(), plat::S_OK);
   }
   EXPECT_EQ(library_.created(), 0);
@@ -222,11 +222,7 @@ TEST_F(EntryPersistence, APropertyBagWithoutDataLoadsTheOtherPropertiesOnly) {
   bag->Write("SubDeviceType", plat::Variant("DT1"));
   ComPtr<IFDT12BO> entry = newEntry();
   EXPECT_EQ(as<plat::IPersistPropertyBag>(entry)->Load(bag.get()), plat::S_OK);
-  std::int32_t major = 0, minor = 0;
-  entry->get_MajorVersion(&major);
-  entry->get_MinorVersion(&minor);
-  EXPECT_EQ(major, 3);
-  EXPECT_EQ(minor, 4);
+  EXPECT_EQ(versions(entry), std::pair(3, 4));
   EXPECT_EQ(className(entry), "LibA.clsFDT12BusinessObject");
   EXPECT_EQ(subDeviceType(entry), "DT1");
   EXPECT_EQ(library_.created(), 0);
@@ -344,11 +340,7 @@ TEST_F(EntryPersistence, ExportsItsHeaderBeforeTheBusinessObjectsDataAndImportsI
   stream->Seek(0, plat::SeekOrigin::Set, nullptr);
   EXPECT_EQ(as<FDT::IDtmImportExport>(target)->Import(stream.get(), &result), plat::S_OK);
   EXPECT_EQ(result, kTrue);
-  std::int32_t major = 0, minor = 0;
-  target->get_MajorVersion(&major);
-  target->get_MinorVersion(&minor);
-  EXPECT_EQ(major, 2);
-  EXPECT_EQ(minor, 5);
+  EXPECT_EQ(versions(target), std::pair(2, 5));
   EXPECT_EQ(subDeviceType(target), "DT1");
   EXPECT_EQ(className(target), "LibA.clsFDT12BusinessObject");
   EXPECT_EQ(library_.calls(), Calls{"Import"});
