@@ -499,14 +499,26 @@ TEST_F(EntryLifecycle, AnswersForAnAbsentBusinessObjectWithoutCreatingOne) {
 TEST_F(EntryLifecycle, AnErrorOfTheBusinessObjectIsAFailureExceptForEnvironment) {
   library_.script().raises = true;
   ComPtr<IFDT12BO> entry = newEntry();
-  FdtBool result = kFalse;
-  EXPECT_EQ(initNew(entry, "DT1", &result), plat::E_FAIL);
   auto dtm = as<FDT::IDtm>(entry);
+  FdtBool result = kTrue;
+  EXPECT_EQ(initNew(entry, "DT1", &result), plat::E_FAIL);
+  EXPECT_EQ(result, kFalse);
   result = kTrue;
   EXPECT_EQ(dtm->Config("", &result), plat::E_FAIL);
   EXPECT_EQ(result, kFalse);
-  // Environment is answered by the double without raising; a raised error would be S_OK.
+  result = 7;
   EXPECT_EQ(dtm->Environment("TAG2", container_.get(), &result), plat::S_OK);
+  EXPECT_EQ(result, 7);
+}
+
+TEST_F(EntryLifecycle, ABusinessObjectRaisingOnTheReplayedEnvironmentIsNotUsed) {
+  library_.script().raises = true;
+  ComPtr<IFDT12BO> entry = newEntry();
+  FdtBool result = kFalse;
+  as<FDT::IDtm>(entry)->Environment("TAG1", container_.get(), &result);
+  EXPECT_EQ(initNew(entry, "DT1", &result), plat::E_UNEXPECTED);
+  EXPECT_EQ(library_.calls(), Calls{"Environment TAG1"});
+  EXPECT_EQ(library_.alive(), 1);
 }
 
 TEST_F(EntryLifecycle, CommunicationEventsNeedTheBusinessObjectsInterface) {

@@ -101,6 +101,7 @@ HRESULT DtmBusinessObjectDouble::Environment(std::string_view systemTag, FDT::IF
                                              FdtBool* result) {
   state_->calls.push_back("Environment " + std::string(systemTag));
   if (!result) return E_POINTER;
+  if (state_->script.raises) plat::raiseError(E_FAIL, "BusinessObjectDouble", "raised on purpose");
   *result = state_->script.environmentAnswer;
   return S_OK;
 }

@@ -43,7 +43,7 @@ struct DtmScript {
   bool offersCommunicationEvents = true;
   bool offersPersistStream = false;
   bool offersPersistence = true;  // the property-bag, stream and storage forms
-  bool raises = false;            // every FDT member but Environment raises an error
+  bool raises = false;            // Environment and the members that answer True raise an error
 };
 
 // What every object of one registered class shares.
