@@ -54,7 +54,9 @@ function(dtm_benchmark name)
   target_link_libraries(${name} PRIVATE ${A_LINKS} benchmark::benchmark benchmark::benchmark_main)
 endfunction()
 
-# Registers every deliverable into the build tree's registry file after they are built.
+# Registers every deliverable into the build tree's registry file after they are built, on
+# top of the default registry of the installation (data/registry/default.reg: the families
+# the entry object looks up and the library key).
 function(dtm_finish_registration)
   get_property(libs GLOBAL PROPERTY DTM_DELIVERABLES)
   if(NOT TARGET dtmreg)
@@ -66,6 +68,8 @@ function(dtm_finish_registration)
   endforeach()
   add_custom_target(register_deliverables ALL
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/etc
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/data/registry/default.reg
+            ${DTM_BUILD_REGISTRY}
     COMMAND $<TARGET_FILE:dtmreg> --registry ${DTM_BUILD_REGISTRY} register ${files}
     DEPENDS dtmreg ${libs}
     COMMENT "Registering the deliverables into ${DTM_BUILD_REGISTRY}"

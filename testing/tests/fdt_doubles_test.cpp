@@ -8,6 +8,7 @@
 #include "platform/automation/collection.h"
 #include "platform/com/weak_ref.h"
 #include "testing/doubles/business_object_double.h"
+#include "testing/doubles/dtm_business_object_double.h"
 #include "testing/doubles/recording_gui_control.h"
 #include "testing/doubles/recording_sdk_manager.h"
 
@@ -178,6 +179,44 @@ TEST(RecordingSdkManager, KeepsWhatItIsGivenUntilItIsWithdrawn) {
             (Calls{"AttachDtm", "SetCommunication", "OnlineStateChanged 7", "OnlineStateChanged 1",
                    "PersistentData", "SetCommunication Nothing", "ReleaseDtm"}));
   EXPECT_EQ(internal->get_PersistentData(nullptr), plat::E_POINTER);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DtmBusinessObjectDouble, ItsClassIsCreatedByProgIdOnlyWhileItsFixtureLives) {
+  plat::Clsid clsid;
+  {
+    testing_support::ScopedDtmClass library("Family.clsFDT12BusinessObject");
+    clsid = library.clsid();
+    library.script().image = {0x01, 0xFF};
+    ComPtr<plat::Unknown> made = plat::CreateObject("Family.clsFDT12BusinessObject");
+    auto util = plat::query<VXRHCRVFDT12Main::IInternalFDT12Util>(made);
+    ASSERT_TRUE(util);
+    Variant image;
+    EXPECT_EQ(util->GetPersistentData(&image), plat::S_OK);
+    EXPECT_EQ(image.array().size(), 2u);
+    EXPECT_EQ(library.created(), 1);
+    EXPECT_EQ(library.alive(), 1);
+    made = nullptr;
+    util = nullptr;
+    EXPECT_EQ(library.alive(), 0);
+    EXPECT_EQ(library.calls(), (Calls{"GetPersistentData", "Released"}));
+  }
+  EXPECT_EQ(plat::findClass(clsid), nullptr);
+  EXPECT_EQ(plat::clsidFromProgId("Family.clsFDT12BusinessObject"), std::nullopt);
+}
+
+TEST(DtmBusinessObjectDouble, OffersTheInterfacesItsScriptNames) {
+  testing_support::ScopedDtmClass library("Family.clsFDT12BusinessObject");
+  library.script().offersInternalUtil = false;
+  library.script().offersPersistence = false;
+  ComPtr<plat::Unknown> made = plat::CreateObject("Family.clsFDT12BusinessObject");
+  EXPECT_TRUE(plat::query<FDT::IDtmParameter>(made));
+  EXPECT_FALSE(plat::query<VXRHCRVFDT12Main::IInternalFDT12Util>(made));
+  EXPECT_FALSE(plat::query<plat::IPersistStreamInit>(made));
+  EXPECT_TRUE(plat::query<FDT::IFdtCommunicationEvents>(made));
 }
 
 }  // namespace

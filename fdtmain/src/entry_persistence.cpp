@@ -1,0 +1,364 @@
+// The entry object's persisted properties and their forms (stream, property bag, storage),
+// and the header it writes in front of the business object's export data.
+//
+// Stream form (little-endian): the format version 0x300, then each property in dispatch
+// order as its variant type (2 bytes: 3 for a 32-bit integer, 8 for a text) and its value (4
+// bytes, or a counted text). Import/export header: MajorVersion, MinorVersion (4 bytes each),
+// SubDeviceType and FDTClassName as counted texts.
+#include <array>
+
+#include "fdtmain/src/internal.h"
+#include "platform/automation/codepage.h"
+
+namespace VXRHCRVFDT12Main {
+namespace {
+
+struct PropertyRow {
+  std::string_view name;
+  plat::DispId id;
+  plat::VarType vt;
+};
+// The persisted properties, in the order they are saved and loaded.
+constexpr std::array<PropertyRow, 5> kProperties = {{
+    {"MajorVersion", kDispMajorVersion, plat::VT_I4},
+    {"MinorVersion", kDispMinorVersion, plat::VT_I4},
+    {"FDTClassName", kDispFDTClassName, plat::VT_BSTR},
+    {"SubDeviceType", kDispSubDeviceType, plat::VT_BSTR},
+    {"InternalDtmData", kDispInternalDtmData, plat::VT_BSTR},
+}};
+static_assert(kProperties[0].id == 1 && kProperties[4].id == 5);
+
+CFDT12BO& self(void* p) { return *static_cast<CFDT12BO*>(p); }
+
+Variant textVariant(const OptionalText& t) { return t ? Variant(*t) : Variant::nullString(); }
+OptionalText textOf(const Variant& v) {
+  if (v.isNullString()) return std::nullopt;
+  return v.toText();
+}
+
+template <HRESULT (CFDT12BO::*Get)(std::int32_t*), HRESULT (CFDT12BO::*Put)(std::int32_t)>
+Variant numberProperty(void* p, std::uint16_t kind, plat::DispatchArgs& args) {
+  if (kind & plat::DISPATCH_PROPERTYGET) {
+    std::int32_t v = 0;
+    plat::check((self(p).*Get)(&v));
+    return Variant(v);
+  }
+  plat::check((self(p).*Put)(args.putValue().toI4()));
+  return {};
+}
+
+template <HRESULT (CFDT12BO::*Get)(OptionalText*), HRESULT (CFDT12BO::*Put)(const OptionalText&)>
+Variant textProperty(void* p, std::uint16_t kind, plat::DispatchArgs& args) {
+  if (kind & plat::DISPATCH_PROPERTYGET) {
+    OptionalText v;
+    plat::check((self(p).*Get)(&v));
+    return textVariant(v);
+  }
+  plat::check((self(p).*Put)(textOf(args.putValue())));
+  return {};
+}
+
+constexpr std::uint16_t kGetPut = plat::DISPATCH_PROPERTYGET | plat::DISPATCH_PROPERTYPUT;
+
+// The number of UTF-16 characters of a text.
+std::size_t characterCount(const OptionalText& t) { return t ? plat::utf8ToUtf16(*t).size() : 0; }
+
+HRESULT readVarType(plat::IStream* stream, plat::VarType* vt) {
+  std::uint8_t b[2];
+  if (const HRESULT h = readExactly(stream, b, 2); h != plat::S_OK) return h;
+  *vt = static_cast<plat::VarType>(b[0] | b[1] << 8);
+  return plat::S_OK;
+}
+
+// One value of the stream form.
+HRESULT readStreamValue(plat::IStream* stream, Variant* value) {
+  plat::VarType vt = 0;
+  if (const HRESULT h = readVarType(stream, &vt); h != plat::S_OK) return h;
+  if (vt == plat::VT_I4) {
+    std::uint32_t n = 0;
+    if (const HRESULT h = readNumber(stream, &n); h != plat::S_OK) return h;
+    *value = Variant(static_cast<std::int32_t>(n));
+    return plat::S_OK;
+  }
+  if (vt == plat::VT_BSTR) {
+    OptionalText text;
+    if (const HRESULT h = readCountedText(stream, &text); h != plat::S_OK) return h;
+    *value = textVariant(text);
+    return plat::S_OK;
+  }
+  return plat::E_FAIL;  // a type the form does not hold
+}
+
+HRESULT writeStreamValue(plat::IStream* stream, const PropertyRow& row, const Variant& value) {
+  const std::uint8_t vt[2] = {static_cast<std::uint8_t>(row.vt), 0};
+  if (const HRESULT h = stream->Write(vt, 2, nullptr); h != plat::S_OK) return h;
+  if (row.vt == plat::VT_I4) return writeNumber(stream, static_cast<std::uint32_t>(value.toI4()));
+  return writeCountedText(stream, textOf(value));
+}
+
+}  // namespace
+
+const plat::DispatchTable& CFDT12BO::dispatchTable() {
+  static const plat::DispatchTable table{
+      {"MajorVersion", kDispMajorVersion, kGetPut, 0, 0,
+       &numberProperty<&CFDT12BO::get_MajorVersion, &CFDT12BO::put_MajorVersion>},
+      {"MinorVersion", kDispMinorVersion, kGetPut, 0, 0,
+       &numberProperty<&CFDT12BO::get_MinorVersion, &CFDT12BO::put_MinorVersion>},
+      {"FDTClassName", kDispFDTClassName, kGetPut, 0, 0,
+       &textProperty<&CFDT12BO::get_FDTClassName, &CFDT12BO::put_FDTClassName>},
+      {"SubDeviceType", kDispSubDeviceType, kGetPut, 0, 0,
+       &textProperty<&CFDT12BO::get_SubDeviceType, &CFDT12BO::put_SubDeviceType>},
+      {"InternalDtmData", kDispInternalDtmData, kGetPut, 0, 0,
+       &textProperty<&CFDT12BO::get_InternalDtmData, &CFDT12BO::put_InternalDtmData>},
+  };
+  return table;
+}
+
+HRESULT CFDT12BO::getProperty(plat::DispId id, Variant* value) {
+  std::vector<Variant> args;
+  return dispatchTable().invoke(this, id, plat::DISPATCH_PROPERTYGET, args, value);
+}
+
+HRESULT CFDT12BO::putProperty(plat::DispId id, const Variant& value) {
+  std::vector<Variant> args{value};
+  return dispatchTable().invoke(this, id, plat::DISPATCH_PROPERTYPUT, args, nullptr);
+}
+
+// ---- IFDT12BO ------------------------------------------------------------------------------
+
+HRESULT CFDT12BO::get_MajorVersion(std::int32_t* v) {
+  if (!v) return plat::E_POINTER;
+  *v = m_MajorVersion;
+  return plat::S_OK;
+}
+HRESULT CFDT12BO::put_MajorVersion(std::int32_t v) {
+  m_MajorVersion = v;
+  return plat::S_OK;
+}
+HRESULT CFDT12BO::get_MinorVersion(std::int32_t* v) {
+  if (!v) return plat::E_POINTER;
+  *v = m_MinorVersion;
+  return plat::S_OK;
+}
+HRESULT CFDT12BO::put_MinorVersion(std::int32_t v) {
+  m_MinorVersion = v;
+  return plat::S_OK;
+}
+HRESULT CFDT12BO::get_FDTClassName(OptionalText* v) {
+  if (!v) return plat::E_POINTER;
+  *v = m_FDTClassName;
+  return plat::S_OK;
+}
+HRESULT CFDT12BO::put_FDTClassName(const OptionalText& v) {
+  m_FDTClassName = v;
+  return plat::S_OK;
+}
+HRESULT CFDT12BO::get_SubDeviceType(OptionalText* v) {
+  if (!v) return plat::E_POINTER;
+  *v = m_SubDeviceType;
+  return plat::S_OK;
+}
+HRESULT CFDT12BO::put_SubDeviceType(const OptionalText& v) {
+  m_SubDeviceType = v;
+  return plat::S_OK;
+}
+
+HRESULT CFDT12BO::get_InternalDtmData(OptionalText* v) {
+  if (!v) return plat::E_POINTER;
+  if (!m_Dtm) {
+    *v = m_KeptData ? *m_KeptData : encodeImage({});
+    return plat::S_OK;
+  }
+  if (!m_InternalUtil) {
+    if (m_KeptData) *v = m_KeptData;
+    return plat::S_OK;
+  }
+  // An image the business object cannot give fails the save rather than saving no data.
+  Variant image;
+  HRESULT h = plat::E_FAIL;
+  plat::ignoreErrors([&] { h = m_InternalUtil->GetPersistentData(&image); });
+  if (plat::failed(h) || image.vt() != (plat::VT_ARRAY | plat::VT_UI1) || image.array().dims() != 1)
+    return plat::E_FAIL;
+  const plat::SafeArray& bytes = image.array();
+  *v = encodeImage(std::span<const std::uint8_t>(bytes.bytes(), bytes.size()));
+  m_KeptData.reset();
+  return plat::S_OK;
+}
+
+HRESULT CFDT12BO::put_InternalDtmData(const OptionalText& v) {
+  const std::size_t length = characterCount(v);
+  if (!DynCreateDTMInstance() || !m_InternalUtil) {
+    // Kept for the next save: without a business object the data would be lost.
+    if (length > 1)
+      m_KeptData = v;
+    else
+      m_KeptData.reset();
+    return plat::S_OK;
+  }
+  m_KeptData.reset();
+  if (length <= 1) {
+    m_SubDeviceType = std::string();
+    m_FDTClassName = std::string();
+    m_InitNewFailure = plat::S_OK;
+    DetachDTMInstance();
+    return plat::S_OK;
+  }
+  const std::vector<std::uint8_t> image = decodeImage(plat::utf8ToUtf16(*v));
+  Variant buffer = Variant::bytes(image.data(), image.size());
+  plat::ignoreErrors([&] { m_InternalUtil->SetPersistentData(&buffer); });
+  return plat::S_OK;
+}
+
+// ---- IPersistStreamInit --------------------------------------------------------------------
+
+HRESULT CFDT12BO::GetClassID(plat::Clsid* clsid) {
+  if (!clsid) return plat::E_POINTER;
+  *clsid = IFDT12BO::clsid;
+  return plat::S_OK;
+}
+
+HRESULT CFDT12BO::streamIsDirty() { return m_NeedsSave || m_Dtm ? plat::S_OK : plat::S_FALSE; }
+
+HRESULT CFDT12BO::Load(plat::IStream* stream) {
+  if (!stream) return plat::E_POINTER;
+  std::uint32_t version = 0;
+  if (const HRESULT h = readNumber(stream, &version); h != plat::S_OK) return h;
+  if (version > kStreamFormatVersion) return plat::E_FAIL;
+  for (const PropertyRow& row : kProperties) {
+    Variant value;
+    if (const HRESULT h = readStreamValue(stream, &value); h != plat::S_OK) return h;
+    if (plat::failed(putProperty(row.id, value))) return plat::E_FAIL;
+  }
+  m_NeedsSave = false;
+  return plat::S_OK;
+}
+
+HRESULT CFDT12BO::Save(plat::IStream* stream, bool) {
+  if (!stream) return plat::E_POINTER;
+  if (const HRESULT h = writeNumber(stream, kStreamFormatVersion); h != plat::S_OK) return h;
+  for (const PropertyRow& row : kProperties) {
+    Variant value;
+    if (plat::failed(getProperty(row.id, &value))) return plat::E_FAIL;
+    if (const HRESULT h = writeStreamValue(stream, row, value); h != plat::S_OK) return h;
+  }
+  return plat::S_OK;
+}
+
+HRESULT CFDT12BO::GetSizeMax(std::uint64_t*) { return plat::E_NOTIMPL; }
+
+HRESULT CFDT12BO::InitNew() { return plat::S_OK; }
+
+// ---- IPersistPropertyBag -------------------------------------------------------------------
+
+HRESULT CFDT12BO::Load(plat::IPropertyBag* bag) {
+  if (!bag) return plat::E_POINTER;
+  for (const PropertyRow& row : kProperties) {
+    // The property's own type is the hint: reading the present value first would ask the
+    // business object for an image that the load is about to replace.
+    Variant value = row.vt == plat::VT_I4 ? Variant(std::int32_t{0}) : Variant(std::string());
+    if (plat::failed(bag->Read(row.name, &value))) continue;
+    if (plat::failed(putProperty(row.id, value))) return plat::E_FAIL;
+  }
+  m_NeedsSave = false;
+  return plat::S_OK;
+}
+
+HRESULT CFDT12BO::Save(plat::IPropertyBag* bag, bool, bool) {
+  if (!bag) return plat::E_POINTER;
+  for (const PropertyRow& row : kProperties) {
+    Variant value;
+    if (plat::failed(getProperty(row.id, &value))) return plat::E_FAIL;
+    if (const HRESULT h = bag->Write(row.name, value); plat::failed(h)) return h;
+  }
+  return plat::S_OK;
+}
+
+// ---- IPersistStorage: the stream form in the stream "Contents" -----------------------------
+
+ComPtr<plat::IPersistStreamInit> CFDT12BO::streamPersistence() {
+  ComPtr<plat::IPersistStreamInit> own;
+  QueryInterface(plat::IPersistStreamInit::iid, own.putVoid());
+  return own;
+}
+
+HRESULT CFDT12BO::storageIsDirty() {
+  const ComPtr<plat::IPersistStreamInit> own = streamPersistence();
+  return own ? own->IsDirty() : plat::E_FAIL;
+}
+
+HRESULT CFDT12BO::InitNew(plat::IStorage*) {
+  const ComPtr<plat::IPersistStreamInit> own = streamPersistence();
+  return own ? own->InitNew() : plat::E_FAIL;
+}
+
+HRESULT CFDT12BO::Load(plat::IStorage* storage) {
+  if (!storage) return plat::E_POINTER;
+  const ComPtr<plat::IPersistStreamInit> own = streamPersistence();
+  if (!own) return plat::E_FAIL;
+  ComPtr<plat::IStream> contents;
+  if (const HRESULT h = storage->OpenStream(plat::kContentsStreamName, contents.put());
+      plat::failed(h))
+    return h;
+  return own->Load(contents.get());
+}
+
+HRESULT CFDT12BO::Save(plat::IStorage* storage, bool) {
+  if (!storage) return plat::E_POINTER;
+  const ComPtr<plat::IPersistStreamInit> own = streamPersistence();
+  if (!own) return plat::E_FAIL;
+  ComPtr<plat::IStream> contents;
+  if (const HRESULT h = storage->CreateStream(plat::kContentsStreamName, contents.put());
+      plat::failed(h))
+    return h;
+  return own->Save(contents.get(), true);
+}
+
+HRESULT CFDT12BO::SaveCompleted(plat::IStorage*) { return plat::S_OK; }
+HRESULT CFDT12BO::HandsOffStorage() { return plat::S_OK; }
+
+// ---- IDtmImportExport ----------------------------------------------------------------------
+
+HRESULT CFDT12BO::Export(plat::IStream* stream, FdtBool* result) {
+  if (!result) return plat::E_POINTER;
+  *result = kFalse;
+  if (!stream) return plat::S_OK;
+  if (const HRESULT h = writeNumber(stream, static_cast<std::uint32_t>(m_MajorVersion));
+      h != plat::S_OK)
+    return h;
+  if (const HRESULT h = writeNumber(stream, static_cast<std::uint32_t>(m_MinorVersion));
+      h != plat::S_OK)
+    return h;
+  if (const HRESULT h = writeCountedText(stream, m_SubDeviceType); h != plat::S_OK) return h;
+  if (const HRESULT h = writeCountedText(stream, m_FDTClassName); h != plat::S_OK) return h;
+  if (!DynCreateDTMInstance()) return plat::S_OK;
+  if (!m_DtmImportExport) return plat::E_FAIL;
+  try {
+    return m_DtmImportExport->Export(stream, result);
+  } catch (...) {
+    return plat::E_FAIL;
+  }
+}
+
+HRESULT CFDT12BO::Import(plat::IStream* stream, FdtBool* result) {
+  if (!result) return plat::E_POINTER;
+  *result = kFalse;
+  if (!stream) return plat::S_OK;
+  std::uint32_t n = 0;
+  if (const HRESULT h = readNumber(stream, &n); h != plat::S_OK) return h;
+  m_MajorVersion = static_cast<std::int32_t>(n);
+  if (const HRESULT h = readNumber(stream, &n); h != plat::S_OK) return h;
+  m_MinorVersion = static_cast<std::int32_t>(n);
+  m_SubDeviceType.reset();
+  if (const HRESULT h = readCountedText(stream, &m_SubDeviceType); h != plat::S_OK) return h;
+  m_FDTClassName.reset();
+  if (const HRESULT h = readCountedText(stream, &m_FDTClassName); h != plat::S_OK) return h;
+  if (!DynCreateDTMInstance()) return plat::S_OK;
+  if (!m_DtmImportExport) return plat::E_FAIL;
+  try {
+    return m_DtmImportExport->Import(stream, result);
+  } catch (...) {
+    return plat::E_FAIL;
+  }
+}
+
+}  // namespace VXRHCRVFDT12Main
