@@ -7,16 +7,8 @@
 #include <vector>
 
 #include "ddtypes/ddtypes.h"
-#include "platform/win/clock.h"
-#include "standins/emulator/builtin_profiles.h"
-#include "stdlib/comm/comm_wrapper.h"
-#include "stdlib/kernel/hart_kernel.h"
-#include "stdlib/workerdb/worker_db.h"
-#include "testing/doubles/business_object_double.h"
-#include "testing/doubles/component_container.h"
-#include "testing/doubles/scripted_gui.h"
-#include "testing/emulated_line.h"
-#include "testing/host_data_model_stub.h"
+#include "drivers/vireo3xr2/tests/vireo_kernel_model.h"
+#include "testing/emulated_wrapper_model.h"
 #include "testing/registered_servers.h"
 
 namespace {
@@ -24,42 +16,17 @@ namespace {
 using namespace VXRHartTypes;
 using plat::ComPtr;
 using plat::Variant;
+using vireo_tests::VireoKernelModel;
 
-ComPtr<_CDefinition> def(std::string_view name) {
-  auto d = create<_CDefinition>();
-  d->Initialize(name, ddoKVariableDef);
-  return d;
-}
+ComPtr<_CDefinition> def(std::string_view name) { return VireoKernelModel::def(name); }
 
-class VireoOnTheEmulatedLine : public ::testing::Test {
+class VireoOnTheEmulatedLine : public ::testing::Test,
+                               public testing_support::EmulatedWrapperModel {
  protected:
   static void SetUpTestSuite() {
     if (!servers_) servers_ = new testing_support::RegisteredServers({"VXRAsynchronizer"});
   }
-
-  VireoOnTheEmulatedLine() {
-    gui->LanguageID("en");
-    model->workerDB(db);
-    model->gui(gui);
-    model->kernel(kernel);
-    model->kernelExtension(kernel);
-    model->comm(comm);
-    kernel->InitializeDB("VXRHCRV56E50202.DDDataModel");
-    business->schemaPath(testing_support::EmulatedLine::schemaFolder());
-    business->onlineComponents(model);
-    comm->FDTModelProvider(business.get());
-    comm->FDTCommunication(line.channel.get());
-    comm->CommunicationReference(line.connect(comm.get()));
-    line.device.clearTranscript();
-  }
-  ~VireoOnTheEmulatedLine() override {
-    if (line.events) line.events->receiver = nullptr;
-    comm->FDTCommunication(nullptr);
-    comm->FDTModelProvider(nullptr);
-    business->onlineComponents(nullptr);
-    model->kernelExtension(nullptr);
-    model->kernel(nullptr);
-  }
+  VireoOnTheEmulatedLine() : EmulatedWrapperModel("VXRHCRV56E50202") {}
 
   ComPtr<_CVariable> stored(std::string_view name) const {
     return db->ReadObject(def(name).get())->MakeVariable();
@@ -72,21 +39,6 @@ class VireoOnTheEmulatedLine : public ::testing::Test {
   }
 
   static inline testing_support::RegisteredServers* servers_ = nullptr;
-  plat::ScopedManualClock clock;
-  testing_support::ScopedHostDataModel host;
-  testing_support::EmulatedLine line{
-      HartEmulator::readProfile(HartEmulator::builtinProfile("VXRHCRV56E50202"))};
-  ComPtr<testing_support::ComponentContainerDouble> model =
-      plat::makeObject<testing_support::ComponentContainerDouble>();
-  ComPtr<VXRHartComps::IDDWorkerDB> db =
-      plat::query<VXRHartComps::IDDWorkerDB>(VXRHCRVH__000Vav::newWorkerDB().get());
-  ComPtr<testing_support::ScriptedGuiManager> gui =
-      plat::makeObject<testing_support::ScriptedGuiManager>();
-  ComPtr<VXRHCRVH__000Vav::CHARTKernel> kernel = plat::makeObject<VXRHCRVH__000Vav::CHARTKernel>();
-  ComPtr<VXRHCRVH__000Vav::CDDCommWrapper> comm =
-      plat::makeObject<VXRHCRVH__000Vav::CDDCommWrapper>();
-  ComPtr<testing_support::BusinessObjectDouble> business =
-      plat::makeObject<testing_support::BusinessObjectDouble>();
 };
 
 TEST_F(VireoOnTheEmulatedLine, AReadTakesTheDevicesValue) {
