@@ -219,17 +219,17 @@ TEST_F(VireoCommandsOnTheKernel, ARefusedWriteCarriesItsCodeAndTheCommandsText) 
 
 // A refused write, nothing else answered: the status is evaluated, the relations of the
 // last communication error run and read the variables their contents depend on; a read that
-// failed is not sent again within the one write.
+// failed is not sent again within the one write, and the variable is read back once.
 TEST(VireoRefusedWritesOnTheKernel, SendNoFailedReadTwice) {
   const struct {
     const char* variable;
-    std::int16_t command;
+    std::int16_t command, readBack;
     std::uint8_t code;
   } cases[] = {
-      {"message", 17, 32},
-      {"message", 17, 9},
-      {"longTag", 22, 32},
-      {"longTag", 22, 9},
+      {"message", 17, 12, 32},
+      {"message", 17, 12, 9},
+      {"longTag", 22, 20, 32},
+      {"longTag", 22, 20, 9},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.variable + std::string(" ") + std::to_string(c.code));
@@ -244,6 +244,7 @@ TEST(VireoRefusedWritesOnTheKernel, SendNoFailedReadTwice) {
     for (const testing_support::CommCall& call : k.comm->calls())
       if (call.member == "ExecuteCommand") ++sent[{call.command, call.transaction}];
     EXPECT_EQ((sent[{c.command, 0}]), 1);
+    EXPECT_EQ((sent[{c.readBack, 0}]), 1);
     for (const auto& [exchange, times] : sent)
       EXPECT_EQ(times, 1) << exchange.first << "/" << exchange.second;
   }
