@@ -11,6 +11,7 @@
 #include "interfaces/hartcomps/driver.h"
 #include "interfaces/hartcomps/gui.h"
 #include "interfaces/hartcomps/kernel.h"
+#include "interfaces/hartcomps/tracing.h"
 #include "interfaces/hartcomps/workerdb.h"
 #include "platform/base/ascii.h"
 #include "platform/com/classes.h"
@@ -147,6 +148,38 @@ struct DriverCommands::Command {
 
 // ---- the component model, store and kernel face of our own -------------------------------
 
+// The face's GUI manager: nobody sees what the driver reports while it fills a command (a
+// reference that finds nothing leaves its item without a variable, which problems() then
+// lists); everything else is answered empty.
+class QuietGui final : public plat::Implements<VXRHartComps::IDDDTMGUI> {
+ public:
+  using enumDDBuiltinResponses = VXRHartComps::enumDDBuiltinResponses;
+  void ErrorHandler(VXRHartComps::IDDErrorHandler*) override {}
+  ComPtr<VXRHartComps::IDDErrorHandler> ErrorHandler() override { return {}; }
+  void ComponentModel(IDDComponents*) override {}
+  ComPtr<IDDComponents> ComponentModel() override { return {}; }
+  void LanguageID(std::string_view) override {}
+  std::string LanguageID() override { return {}; }
+  ComPtr<VXRHartComps::IDDDebugTracer> TraceObject() override { return {}; }
+  void ShowObject(_CObject*) override {}
+  void HideObject(_CObject*) override {}
+  void ObjectError(_CObject*, std::int32_t) override {}
+  void ResponseCodeError(std::span<const std::uint8_t>, _CTransactionDef*) override {}
+  void EvaluationError(std::string_view) override {}
+  plat::Variant GetObjectValue(_CObject*) override { return {}; }
+  enumDDBuiltinResponses ShowUserMessage(std::int32_t&, VXRHartComps::enumDDMessageIcon,
+                                         std::string_view, std::string_view, std::string_view,
+                                         std::int32_t, _CVariable*) override {
+    return VXRHartComps::BI_ABORT;
+  }
+  void HideUserMessage(std::int32_t) override {}
+  void LifeSignal(VXRHartComps::enumGuiLifeSignal, const plat::Variant&) override {}
+  void StopCurrentEditing() override {}
+  std::int32_t SetUILock() override { return 0; }
+  bool IsUILocked() override { return false; }
+  void ReleaseUILock(std::int32_t) override {}
+};
+
 class ModelFace final : public plat::Implements<IDDComponents, IDDWorkerDB, IDDKernel> {
  public:
   explicit ModelFace(DriverCommands& owner) : owner_(&owner) {}
@@ -171,7 +204,7 @@ class ModelFace final : public plat::Implements<IDDComponents, IDDWorkerDB, IDDK
     return {};
   }
   ComPtr<IDDWorkerDB> DDWorkerDB() override { return ComPtr<IDDWorkerDB>(this); }
-  ComPtr<VXRHartComps::IDDDTMGUI> DDGUI() override { return {}; }
+  ComPtr<VXRHartComps::IDDDTMGUI> DDGUI() override { return gui_; }
   ComPtr<VXRHartComps::IDDCommWrapper> HARTComm() override { return {}; }
   void Upload(_CDefinition*) override { notHere("Upload"); }
   void Download(_CDefinition*) override { notHere("Download"); }
@@ -274,12 +307,8 @@ class ModelFace final : public plat::Implements<IDDComponents, IDDWorkerDB, IDDK
   void ExecutePreReads(_CDataItemList*) override {}
   void ExecutePostReads(_CDataItemList*) override {}
   void ExecuteActions(_CDefinitionList*, _CObject*) override {}
-  ComPtr<_CObject> ReadArrayElement(_CArray*, const plat::Variant&) override {
-    notHere("ReadArrayElement");
-  }
-  ComPtr<_CObject> ReadCollectionMember(_CCollection*, const plat::Variant&) override {
-    notHere("ReadCollectionMember");
-  }
+  ComPtr<_CObject> ReadArrayElement(_CArray* a, const plat::Variant& Index) override;
+  ComPtr<_CObject> ReadCollectionMember(_CCollection* c, const plat::Variant& Ident) override;
   void InitializeDB(std::string_view) override { notHere("InitializeDB"); }
   ComPtr<_CMenu> GetMenu(_CDefinition*) override { notHere("GetMenu"); }
   ComPtr<_CEditDisplay> GetEditDisplay(_CDefinition*) override { notHere("GetEditDisplay"); }
@@ -291,6 +320,14 @@ class ModelFace final : public plat::Implements<IDDComponents, IDDWorkerDB, IDDK
   bool GetMethodValidity(_CDefinition*) override { return true; }
 
  private:
+  // The object an element or member names (arrays and collections filled, a variable with the
+  // device's value); null for none.
+  ComPtr<_CObject> entry(_CDefinition* d) {
+    if (!d) return nullptr;
+    if (d->Kind() == ddoKArrayDef) return GetArray(d)->MakeObject();
+    if (d->Kind() == ddoKCollectionDef) return GetCollection(d)->MakeObject();
+    return ReadObject(d);
+  }
   ComPtr<_CObject> stored(_CDefinition* d, enumDDObjectKind kind) {
     ComPtr<_CObject> o = d ? find(d->Name()) : nullptr;
     if (!o || o->ObjectDefinition()->Kind() != kind)
@@ -301,6 +338,7 @@ class ModelFace final : public plat::Implements<IDDComponents, IDDWorkerDB, IDDK
 
   DriverCommands* owner_;
   IDDDataModel* dataModel_ = nullptr;  // owned by the DriverCommands
+  ComPtr<VXRHartComps::IDDDTMGUI> gui_ = plat::makeObject<QuietGui>();
   std::vector<ComPtr<_CObject>> objects_;
   std::map<std::string, std::size_t, std::less<>> byName_;
 };
@@ -329,6 +367,30 @@ ComPtr<_CCollection> ModelFace::GetCollection(_CDefinition* d) {
   ComPtr<_CCollection> c = stored(d, ddoKCollectionDef)->MakeCollection();
   ComPtr<_CCollection> r = dataModel_->ComputeCollectionAttrs(this, this, d->Name(), c.get());
   return r ? r : c;
+}
+
+// The element whose value is the index, as the library's kernel finds it.
+ComPtr<_CObject> ModelFace::ReadArrayElement(_CArray* a, const plat::Variant& Index) {
+  if (!a || Index.isNull()) return nullptr;
+  const double wanted = Index.toR8();
+  ComPtr<_CElementList> elements = a->Elements();
+  for (std::int32_t i = 1; elements && i <= elements->Count(); ++i) {
+    ComPtr<_CElement> e = elements->Item(plat::Variant(i));
+    if (e->Value() == wanted) return entry(e->Definition().get());
+  }
+  return nullptr;
+}
+
+// The member whose identifier is the text given.
+ComPtr<_CObject> ModelFace::ReadCollectionMember(_CCollection* c, const plat::Variant& Ident) {
+  if (!c || Ident.isNull()) return nullptr;
+  const std::string ident = Ident.toText();
+  ComPtr<_CMemberSet> members = c->Members();
+  for (std::int32_t i = 1; members && i <= members->Count(); ++i) {
+    ComPtr<_CMember> m = members->Item(plat::Variant(i));
+    if (m->Ident() == ident) return entry(m->Definition().get());
+  }
+  return nullptr;
 }
 
 void ModelFace::WriteValue(_CDefinition* d, const plat::Variant& v) {

@@ -3,8 +3,9 @@
 //
 // The driver is read only through its DD object model: its data model is created by ProgID and
 // its Init members fill DD objects into a small component model of our own (a store of the
-// objects, a kernel face that answers GetVariable and ReadVariable from the device's values,
-// nothing else); its Compute members are then asked for each command and for each variable a
+// objects, a kernel face that answers GetVariable and ReadVariable from the device's values and
+// resolves the array elements and collection members that reference items pass through, nothing
+// else); its Compute members are then asked for each command and for each variable a
 // command names. No kernel or component model of the library is used.
 //
 // Each command's transactions are compiled once into plans: per data item its variable's

@@ -29,6 +29,10 @@
 //   of commands, reads of index variables, exchanges and relations), fills each command of the
 //   list at most once; the filled commands are kept until the outermost search ends (a refill
 //   for another index value still fills anew). A command in recursion is filled as before.
+// - Within one outermost call of the members that exchange or run relations (reads, writes,
+//   command execution and its asynchronous end, relations), a device read that failed is not
+//   sent again: the variables it left unavailable or in error are not read again until that
+//   call ends. A write's read back always asks the device, and a method body starts afresh.
 // - One thread (the frame's apartment); re-entry through data models, methods and nested
 //   message loops is expected, locks are not taken.
 #pragma once
@@ -37,6 +41,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "interfaces/hartcomps/audit_trail.h"
@@ -214,6 +219,12 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   ComPtr<VXRHartTypes::_CCommand> searchCommand(const Parts& p, _CDefinition* Definition);
   // Drops the commands the searches kept, when the outermost one ends.
   void forgetSearch();
+  // One level of the outermost call that keeps the failed reads (defined in kernel_trace.h);
+  // the outermost level's end forgets them.
+  auto callLevel();
+  // Notes the variables of a read's transaction that the exchange left unavailable or in error.
+  void noteFailedRead(const Parts& p, VXRHartTypes::_CTransactionDef* trans,
+                      _CDefinition* variable);
   // Command search.
   ComPtr<VXRHartTypes::_CTransactionDef> matchReadTransaction(VXRHartTypes::_CCommand* k,
                                                               VXRHartTypes::_CTransaction* t,
@@ -307,6 +318,10 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   // depth of the nesting (0: no search runs).
   std::unordered_map<std::string, ComPtr<VXRHartTypes::_CCommand>> searchFills_;
   std::int32_t searchDepth_ = 0;
+  // The variables whose device read failed in the running outermost call, by name; the depth
+  // of that call (0: none runs).
+  std::unordered_set<std::string> failedReads_;
+  std::int32_t callDepth_ = 0;
   ComPtr<_CDefinition> objectBeingComputed_;
   std::int32_t auditTrailMode_ = 0;
   std::string lastEnteredName_;

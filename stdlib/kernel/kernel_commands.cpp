@@ -272,6 +272,7 @@ void CHARTKernel::finishAfterStatus(const Parts& p, _CDataItemList* reply) {
 void CHARTKernel::ExecuteCommand(_CCommand* Command, std::int16_t Transaction) {
   Parts p = parts();
   KernelTrace t(p, "IDDKernel_ExecuteCommand");
+  const auto call = callLevel();
   t.arg("> Cmd: ", Command);
   t.text("> Tno: ", std::to_string(Transaction));
   t.database();
@@ -348,6 +349,7 @@ void CHARTKernel::AsyncExecuteCommandStart(_CTransactionDef* Trans) {
 void CHARTKernel::AsyncExecuteCommandEnd(_CTransactionDef* Trans) {
   Parts p = parts();
   KernelTrace t(p, "IDDKernel_AsyncExecuteCommandEnd");
+  const auto call = callLevel();
   ComPtr<_CCommand> command;
   ComPtr<_CTransaction> working = openHalf(t, Trans, command);
   storeAfterExchange(p, command.get(), working.get());
@@ -484,23 +486,6 @@ void CHARTKernel::ExecuteActions(_CDefinitionList* Request, _CObject* Obj) {
 // ---- search -------------------------------------------------------------------------------------
 
 namespace {
-// Marks a running search; the outermost one forgets the commands the searches filled, on
-// every exit.
-template <class Forget>
-class SearchScope {
- public:
-  SearchScope(std::int32_t& depth, Forget forget) : depth_(depth), forget_(forget) { ++depth_; }
-  ~SearchScope() {
-    if (--depth_ == 0) forget_();
-  }
-  SearchScope(const SearchScope&) = delete;
-  SearchScope& operator=(const SearchScope&) = delete;
-
- private:
-  std::int32_t& depth_;
-  Forget forget_;
-};
-
 // Ends a search: a found transaction carries a copy of its command as it now stands.
 ComPtr<_CTransactionDef> searchResult(KernelTrace& t, _CCommand* k, ComPtr<_CTransactionDef> r) {
   if (!r) {
@@ -701,7 +686,7 @@ ComPtr<_CTransactionDef> CHARTKernel::FindReadCommand(_CDefinition* Definition,
   else
     t.text("> Prev = Nothing", {});
   t.database();
-  const SearchScope scope(searchDepth_, [this] { forgetSearch(); });
+  const Nesting search(searchDepth_, [this] { forgetSearch(); });
   if (!Trans)
     if (ComPtr<_CTransactionDef> r = arrayCommandFor(p, Definition, false))
       return searchResult(t, r->Command().get(), r);
@@ -737,7 +722,7 @@ ComPtr<_CTransactionDef> CHARTKernel::FindReadCommand(_CDefinition* Definition,
 ComPtr<_CTransactionDef> CHARTKernel::FindWriteCommand(_CDefinition* Definition) {
   Parts p = parts();
   KernelTrace t(p, "IDDKernel_FindWriteCommand", Definition);
-  const SearchScope scope(searchDepth_, [this] { forgetSearch(); });
+  const Nesting search(searchDepth_, [this] { forgetSearch(); });
   if (ComPtr<_CTransactionDef> r = arrayCommandFor(p, Definition, true))
     return searchResult(t, r->Command().get(), r);
   const std::int32_t count = commandList_->Count();

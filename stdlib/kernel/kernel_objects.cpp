@@ -73,6 +73,9 @@ void CHARTKernel::ExecuteMethod(_CDefinition* Method, _CObject* Obj, bool InAbor
   ComPtr<_CMethod> m = required(GetMethod(Method));
   if (m->Validity()) {
     const std::string name = Method->Name();
+    // A body's reads and exchanges are calls of their own: it may ask again what failed.
+    Restore<std::int32_t> depth(callDepth_, 0);
+    Restore<std::unordered_set<std::string>> failed(failedReads_, {});
     required(dataModel_)->ExecuteMethodBody(this, p.model.get(), name, Obj, InAbort);
     if (hostDataModel_) hostDataModel_->ExecuteMethodBody(this, p.model.get(), name, Obj, InAbort);
   } else {
@@ -204,6 +207,7 @@ void CHARTKernel::executeOneRelation(_CDefinition* relation, _CDefinition* varia
 void CHARTKernel::ExecuteRelations(_CDefinition* Relation) {
   Parts p = parts();
   KernelTrace t(p, "IDDKernel_ExecuteRelations", Relation);
+  const auto call = callLevel();
   if (disableRefreshRelations_ && disableUnitRelations_) {
     t.leaveWith("IDDKernel_ExecuteRelation: Exit(2)");
     return;
@@ -223,6 +227,7 @@ void CHARTKernel::ExecuteRelations(_CDefinition* Relation) {
 void CHARTKernel::ExecuteRefresh(_CDefinition* Relation, _CDefinition* ObjectDef) {
   Parts p = parts();
   KernelTrace t(p, "IDDKernel_ExecuteRefresh");
+  const auto call = callLevel();
   t.arg("> Def: ", Relation);
   t.arg("> Context: ", required(ObjectDef));
   t.database();
@@ -265,6 +270,7 @@ bool CHARTKernel::dependsOn(const Parts& p, _CDefinition* object, _CDefinition* 
 void CHARTKernel::ExecuteUnit(_CDefinition* Relation, _CDefinition* ObjectDef) {
   Parts p = parts();
   KernelTrace t(p, "IDDKernel_ExecuteUnit");
+  const auto call = callLevel();
   t.arg("> Def: ", Relation);
   if (ObjectDef) t.arg("> Context: ", ObjectDef);
   t.database();

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "ddtypes/ddtypes.h"
 #include "interfaces/hartcomps/tracing.h"
@@ -119,6 +120,25 @@ class Restore {
   T saved_;
 };
 
+// Counts one level of a nesting; when the outermost level ends (errors included) it runs the
+// step that forgets what the nesting kept.
+template <class Forget>
+class Nesting {
+ public:
+  Nesting(std::int32_t& depth, Forget forget) : depth_(depth), forget_(std::move(forget)) {
+    ++depth_;
+  }
+  ~Nesting() {
+    if (--depth_ == 0) forget_();
+  }
+  Nesting(const Nesting&) = delete;
+  Nesting& operator=(const Nesting&) = delete;
+
+ private:
+  std::int32_t& depth_;
+  Forget forget_;
+};
+
 // Runs a step when the scope ends unless released, errors of the step ignored.
 template <class Step>
 class OnExit {
@@ -137,4 +157,9 @@ class OnExit {
 };
 
 }  // namespace kernel
+
+inline auto CHARTKernel::callLevel() {
+  return kernel::Nesting(callDepth_, [this] { failedReads_.clear(); });
+}
+
 }  // namespace VXRHCRVH__000Vav

@@ -146,9 +146,33 @@ void CHARTKernel::storeNoReadCommand(const Parts& p, _CVariable* v) {
   p.db->WriteObject(v->MakeObject().get());
 }
 
+void CHARTKernel::noteFailedRead(const Parts& p, _CTransactionDef* trans, _CDefinition* variable) {
+  // Failed: still not available, or available with the error the status evaluation gave it.
+  auto failed = [&](_CDefinition* d) {
+    ComPtr<_CObject> o = p.db->ReadObject(d);
+    if (!o) return false;
+    ComPtr<_CVariable> v = o->MakeVariable();
+    return !v->Available() || v->ErrorCode() != 0;
+  };
+  if (!failed(variable)) return;
+  failedReads_.insert(variable->Name());
+  plat::ignoreErrors([&] {
+    ComPtr<_CTransaction> sent = trans->Command()->Transactions()->FindItem(trans->Number());
+    ComPtr<_CDataItemList> reply = sent->Reply();
+    const std::int32_t count = reply->Count();
+    for (std::int32_t n = 1; n <= count; ++n) {
+      ComPtr<_CDataItem> i = item(reply.get(), n);
+      if (!isDefinitionItem(i.get()) || i->Info()) continue;
+      ComPtr<_CDefinition> d = i->Definition();
+      if (d && d->Kind() == ddoKVariableDef && failed(d.get())) failedReads_.insert(d->Name());
+    }
+  });
+}
+
 ComPtr<_CVariable> CHARTKernel::ReadVariable(_CDefinition* Definition) {
   Parts p = parts();
   KernelTrace t(p, "IDDKernel_ReadVariable", Definition);
+  const auto call = callLevel();
   advanceReadCounter();
   ComPtr<_CVariable> v = required(GetVariable(Definition));
   if (detectConditionalObjects_ && objectBeingComputed_)
@@ -174,7 +198,8 @@ ComPtr<_CVariable> CHARTKernel::ReadVariable(_CDefinition* Definition) {
     v->Value(substituteValue(v.get()));
     v->Available(true);
     p.db->WriteObject(v->MakeObject().get());
-  } else if (readIsDue(v.get()) && !p.model->HARTComm()->Emulate()) {
+  } else if (readIsDue(v.get()) && !p.model->HARTComm()->Emulate() &&
+             !failedReads_.contains(name)) {
     readUnitVariableFirst(p, v.get());
     ComPtr<_CTransactionDef> trans = FindReadCommand(Definition, nullptr);
     ComPtr<_CVariable> again = required(p.db->ReadObject(Definition))->MakeVariable();
@@ -195,9 +220,15 @@ ComPtr<_CVariable> CHARTKernel::ReadVariable(_CDefinition* Definition) {
       t.leave(2);
       return again;
     }
-    // A failed exchange shows in the variable; the error itself is dropped here.
-    plat::ignoreErrors([&] { ExecuteCommand(trans->Command().get(), trans->Number()); });
-    v = required(GetVariable(Definition));
+    if (failedReads_.contains(name)) {
+      // A read nested in the search has failed for this variable meanwhile.
+      v = again;
+    } else {
+      // A failed exchange shows in the variable; the error itself is dropped here.
+      plat::ignoreErrors([&] { ExecuteCommand(trans->Command().get(), trans->Number()); });
+      noteFailedRead(p, trans.get(), Definition);
+      v = required(GetVariable(Definition));
+    }
   }
   clearNow();
   p.gui->ShowObject(v->MakeObject().get());
@@ -322,6 +353,7 @@ Variant CHARTKernel::rangeSubstituteValue(_CVariable* v) {
 void CHARTKernel::WriteVariable(_CDefinition* Definition, const Variant& value) {
   Parts p = parts();
   KernelTrace t(p, "IDDKernel_WriteVariable");
+  const auto call = callLevel();
   t.arg("> Def: ", Definition);
   // A secret's value is never written for people to read.
   const std::string name = Definition->Name();
@@ -378,6 +410,7 @@ void CHARTKernel::WriteVariable(_CDefinition* Definition, const Variant& value) 
     if (status[0] != 0 || status[1] != 0) {
       p.db->SetVariableAvailable(Definition, false);
       p.db->SetVariableToBeWritten(Definition, false);
+      failedReads_.erase(name);
       ComPtr<_CVariable> back = required(p.model->DDKernel())->ReadVariable(Definition);
       p.gui->ShowObject(required(back)->MakeObject().get());
     }

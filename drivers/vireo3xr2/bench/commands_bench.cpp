@@ -1,7 +1,7 @@
 // Cost of the model's commands on the library's kernel: filling all 145 from their records
 // (reference items resolved through the kernel), and the kernel's search for the read command
 // of the last command's variable, over the filled command list; the read of an unavailable
-// variable that the device does not answer, on a fresh kernel each time.
+// variable that the device does not answer and a write it refuses, on a fresh kernel each time.
 #include <benchmark/benchmark.h>
 
 #include "drivers/vireo3xr2/content.h"
@@ -13,16 +13,8 @@ namespace {
 using namespace VXRHartTypes;
 using vireo_tests::VireoKernelModel;
 
-// The dynamic variables assigned and the device variable codes set, as a read would give them.
 struct VireoKernel : VireoKernelModel {
-  VireoKernel() {
-    const char* codes[] = {
-        "primary_variable_code",    "secondary_variable_code", "tertiary_variable_code",
-        "quaternary_variable_code", "device_variable_code_1",  "device_variable_code_2",
-        "device_variable_code_3",   "device_variable_code_4",  "device_variable_code"};
-    std::int32_t code = 0;
-    for (const char* name : codes) holds(name, plat::Variant(code++ % 4));
-  }
+  VireoKernel() { holdCodes(); }
 };
 
 void FillEveryCommand(benchmark::State& state) {
@@ -66,5 +58,27 @@ void ReadAnUnavailableVariableTheDeviceDoesNotAnswer(benchmark::State& state) {
   }
 }
 BENCHMARK(ReadAnUnavailableVariableTheDeviceDoesNotAnswer)->Unit(benchmark::kMillisecond);
+
+// message written and the write refused as busy, nothing else answered: the status, the
+// relations it runs and the read back, on a fresh kernel each time.
+void WriteAVariableTheDeviceRefuses(benchmark::State& state) {
+  auto message = VireoKernelModel::def("message");
+  testing_support::CommReply busy;
+  busy.status = {32, 0, 0};
+  busy.data = testing_support::replyBytes(32, 0);
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      VireoKernelModel k;
+      k.holds("message", plat::Variant(std::string_view("OLD")));
+      k.comm->reply(17, 0, busy);
+      state.ResumeTiming();
+      k.kernel->WriteVariable(message.get(), plat::Variant(std::string_view("NEW")));
+      state.PauseTiming();
+    }
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(WriteAVariableTheDeviceRefuses)->Unit(benchmark::kMillisecond);
 
 }  // namespace

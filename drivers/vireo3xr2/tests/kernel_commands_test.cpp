@@ -3,9 +3,12 @@
 // the texts a response code gives, taken from the command that answered.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <string>
 
+#include "drivers/vireo3xr2/item_chains.h"
+#include "drivers/vireo3xr2/tests/vireo_fixture.h"
 #include "drivers/vireo3xr2/tests/vireo_kernel_model.h"
 
 namespace {
@@ -101,6 +104,149 @@ TEST_F(VireoCommandsOnTheKernel, DescribesAResponseCodeAsTheAnsweringCommandDoes
     kernel->ExecuteCommand(command(c.command).get(), 0);
     EXPECT_EQ(stored(c.variable)->ErrorCode(), c.error);
     EXPECT_EQ(stored(c.variable)->ErrorText(), c.text);
+  }
+}
+
+// Command 9 on the library's kernel: the codes held name the readings slot by slot; a code
+// without device variable leaves its slot's items without variables, each reported twice.
+TEST(VireoDeviceVariablesOnTheKernel, NameTheReadingsOfTheirCodesSlotBySlot) {
+  const std::string missing = vireo_tests::sourceOf(Vireo3xR2::kUniversalSource);
+  const struct {
+    std::array<std::int32_t, 4> codes;
+    vireo_tests::Names third;
+    std::vector<std::string> reports;
+  } cases[] = {
+      {{0, 1, 2, 3},
+       {"level_Classification", "level_units", "ifclvl_value", "ifclvl_PDQ/C0", "ifclvl_LS/30",
+        "ifclvl_Status/F"},
+       {}},
+      {{0, 1, 7, 3},
+       {"-", "-", "-", "-/C0", "-/30", "-/F"},
+       {missing + ": 523, 53: reference evaluates to Nothing",
+        missing + ": 523, 53: reference evaluates to Nothing"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.codes[2]);
+    vireo_tests::VireoKernelModel k;
+    for (int n = 0; n < 4; ++n)
+      k.holds("device_variable_code_" + std::to_string(n + 1), plat::Variant(c.codes[n]));
+    ComPtr<_CCommand> nine =
+        k.kernel->GetCommand(k.def("read_device_variables_and_status", ddoKCommandDef).get());
+    const vireo_tests::Names reply =
+        vireo_tests::listText(nine->Transactions()->FindItem(0)->Reply().get());
+    ASSERT_EQ(reply.size(), 31u);
+    EXPECT_EQ(reply[3], "device_variable_code_1 [Index, Info]");
+    EXPECT_EQ(vireo_tests::Names(reply.begin() + 4, reply.begin() + 10),
+              (vireo_tests::Names{"level_Classification", "level_units", "level_value",
+                                  "level_PDQ/C0", "level_LS/30", "level_Status/F"}));
+    EXPECT_EQ(vireo_tests::Names(reply.begin() + 18, reply.begin() + 24), c.third);
+    std::vector<std::string> reports;
+    for (const auto& call : k.gui->callsOf("EvaluationError")) reports.push_back(call.text);
+    ASSERT_EQ(reports.size(), c.reports.empty() ? 0u : 12u);
+    if (!c.reports.empty()) {
+      EXPECT_EQ(reports[0], c.reports[0]);
+      EXPECT_EQ(reports[1], c.reports[1]);
+    }
+  }
+}
+
+// A reply of 33 bytes decodes into the readings of the four slots; the codes it echoes are
+// INFO and leave the codes held as they were.
+TEST_F(VireoCommandsOnTheKernel, DecodesTheFourReadingsAndStoresNoEchoedCode) {
+  for (int n = 0; n < 4; ++n)
+    holds("device_variable_code_" + std::to_string(n + 1), plat::Variant(n));
+  std::vector<std::uint8_t> data{0x00};
+  const struct {
+    std::uint8_t code, units;
+    float value;
+  } slots[] = {{5, 45, 2.437f}, {1, 43, 18.62f}, {2, 45, -1.25f}, {3, 43, 0.5f}};
+  for (const auto& s : slots) {
+    data.insert(data.end(), {s.code, 0, s.units});
+    for (std::uint8_t b : testing_support::floatBytes(s.value)) data.push_back(b);
+    data.push_back(0xC0);
+  }
+  ASSERT_EQ(data.size(), 33u);
+  comm->reply(9, 0, replyBytes(0, 0, data));
+  kernel->ExecuteCommand(command("read_device_variables_and_status").get(), 0);
+  EXPECT_FLOAT_EQ(static_cast<float>(stored("level_value")->Value().toR8()), 2.437f);
+  EXPECT_FLOAT_EQ(static_cast<float>(stored("volume_value")->Value().toR8()), 18.62f);
+  EXPECT_FLOAT_EQ(static_cast<float>(stored("ifclvl_value")->Value().toR8()), -1.25f);
+  EXPECT_FLOAT_EQ(static_cast<float>(stored("ifcvol_value")->Value().toR8()), 0.5f);
+  EXPECT_EQ(stored("volume_units")->Value().toI4(), 43);
+  EXPECT_EQ(stored("level_PDQ")->Value().toI4(), 3);
+  EXPECT_EQ(stored("device_variable_code_1")->Value().toI4(), 0);
+}
+
+// A write the device refuses: the variable carries the code and the answering command's text,
+// the GUI manager gets the status bytes, and the variable is read back (the device still busy
+// or refusing, so the error stays).
+TEST_F(VireoCommandsOnTheKernel, ARefusedWriteCarriesItsCodeAndTheCommandsText) {
+  const struct {
+    std::uint8_t code;
+    std::int32_t error;
+    const char* text;
+  } cases[] = {
+      {32, 32, "Busy:"},
+      {9, 9, "specific error|de|Unbekannter Fehler|ru|Специфическая ошибка"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.code));
+    vireo_tests::VireoKernelModel k;
+    k.holdCodes();
+    k.holds("message", plat::Variant(std::string_view("OLD MESSAGE")));
+    for (std::int16_t number : {17, 12}) {
+      testing_support::CommReply r;
+      r.status = {c.code, 0, 0};
+      r.data = replyBytes(c.code, 0);
+      k.comm->reply(number, 0, r);
+    }
+    k.kernel->WriteVariable(k.def("message").get(), plat::Variant(std::string_view("NEW MESSAGE")));
+    ComPtr<_CVariable> message = k.db->ReadObject(k.def("message").get())->MakeVariable();
+    EXPECT_EQ(message->ErrorCode(), c.error);
+    EXPECT_EQ(message->ErrorText(), c.text);
+    EXPECT_FALSE(message->ToBeWritten());
+    const auto reports = k.gui->callsOf("ResponseCodeError");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].number, c.code);
+    ComPtr<_CVariable> last =
+        k.db->ReadObject(k.def("__VXR__LastCommunicationError").get())->MakeVariable();
+    EXPECT_EQ(last->Value().toText(), c.text);
+    ASSERT_GE(k.comm->calls().size(), 2u);
+    EXPECT_EQ(k.comm->calls()[0].command, 17);
+    EXPECT_EQ(k.comm->calls()[1].command, 12);
+  }
+}
+
+// A refused write, nothing else answered: the status is evaluated, the relations of the
+// last communication error run and read the variables their contents depend on; a read that
+// failed is not sent again within the one write, and the variable is read back once.
+TEST(VireoRefusedWritesOnTheKernel, SendNoFailedReadTwice) {
+  const struct {
+    const char* variable;
+    std::int16_t command, readBack;
+    std::uint8_t code;
+  } cases[] = {
+      {"message", 17, 12, 32},
+      {"message", 17, 12, 9},
+      {"longTag", 22, 20, 32},
+      {"longTag", 22, 20, 9},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.variable + std::string(" ") + std::to_string(c.code));
+    vireo_tests::VireoKernelModel k;
+    k.holds(c.variable, plat::Variant(std::string_view("OLD")));
+    testing_support::CommReply refused;
+    refused.status = {c.code, 0, 0};
+    refused.data = replyBytes(c.code, 0);
+    k.comm->reply(c.command, 0, refused);
+    k.kernel->WriteVariable(k.def(c.variable).get(), plat::Variant(std::string_view("NEW")));
+    std::map<std::pair<std::int16_t, std::int16_t>, int> sent;
+    for (const testing_support::CommCall& call : k.comm->calls())
+      if (call.member == "ExecuteCommand") ++sent[{call.command, call.transaction}];
+    EXPECT_EQ((sent[{c.command, 0}]), 1);
+    EXPECT_EQ((sent[{c.readBack, 0}]), 1);
+    for (const auto& [exchange, times] : sent)
+      EXPECT_EQ(times, 1) << exchange.first << "/" << exchange.second;
   }
 }
 

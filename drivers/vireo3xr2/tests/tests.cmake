@@ -22,3 +22,12 @@ dtm_test(vireo3xr2_menu_kernel_tests
   LINKS VXRHCRV56E50202_objects dtm_vireo3xr2 VXRHCRVH__000Vav_objects VXRHartTypes_objects
         LoomcastLib_objects dtm_test_driver dtm_testing_doubles plat_dispatch plat_win
         plat_registry)
+# The model on the library's real component model: the communication wrapper on an emulated
+# line, and the synchronous download.
+dtm_test(vireo3xr2_transfer_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/emulated_line_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/download_test.cpp
+  LINKS VXRHCRV56E50202_objects dtm_vireo3xr2 VXRHCRVH__000Vav_objects VXRHartTypes_objects
+        LoomcastLib_objects dtm_test_driver dtm_fdt_doubles dtm_testing_doubles fdt_frame
+        plat_dispatch plat_win plat_registry
+  DEPENDS VXRAsynchronizer dtmreg)

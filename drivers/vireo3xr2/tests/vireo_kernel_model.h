@@ -45,6 +45,16 @@ struct VireoKernelModel {
     db->WriteValue(def(name).get(), value);
     db->SetVariableAvailable(def(name).get(), true);
   }
+  // The dynamic variables assigned and the device variable codes set, as a read would give them
+  // (0 to 3 in turn), so that the commands' references need no read.
+  void holdCodes() {
+    const char* codes[] = {
+        "primary_variable_code",    "secondary_variable_code", "tertiary_variable_code",
+        "quaternary_variable_code", "device_variable_code_1",  "device_variable_code_2",
+        "device_variable_code_3",   "device_variable_code_4",  "device_variable_code"};
+    std::int32_t code = 0;
+    for (const char* name : codes) holds(name, plat::Variant(code++ % 4));
+  }
 
   testing_support::ScopedHostDataModel host;
   plat::ComPtr<testing_support::ComponentContainerDouble> model =

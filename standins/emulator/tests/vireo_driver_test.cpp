@@ -69,5 +69,41 @@ TEST_F(VireoWithDriver, AnswersTheCommandsOfItsDriver) {
         << command;
 }
 
+// The reads of single settings answer the device's value of their variable.
+TEST_F(VireoWithDriver, AnswersTheReadsOfSingleSettings) {
+  Bytes firmware = {'V', '2', '.', '0', '7'};
+  firmware.resize(16, ' ');
+  const struct {
+    std::uint16_t command;
+    const char* variable;
+    const char* value;
+    Bytes data;
+  } cases[] = {
+      {129, "ProbeModel", "13", {13}}, {141, "MeasType", "3", {3}},
+      {151, "FiducialType", "1", {1}}, {179, "FirmwareVersion", "V2.07", firmware},
+      {207, "SZFault", "1", {1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    device().driver()->setValue(c.variable, c.value);
+    const HartEmulator::Reply r = ask(c.command);
+    ASSERT_EQ(r.responseCode(), 0);
+    EXPECT_EQ(data(r), c.data);
+  }
+}
+
+// The alarm selection names its item through the primary variable's device variable (an array
+// element, then two collection members): what is written is the alarm code command 15 reads.
+TEST_F(VireoWithDriver, WritesTheAlarmSelectionOfThePrimaryVariable) {
+  for (std::uint8_t code : {1, 0}) {
+    SCOPED_TRACE(static_cast<int>(code));
+    const HartEmulator::Reply written = ask(144, {code});
+    ASSERT_EQ(written.responseCode(), 0);
+    EXPECT_EQ(data(written), (Bytes{code}));
+    EXPECT_EQ(device().driver()->value("loop_alarm_code"), std::to_string(code));
+    EXPECT_EQ(data(ask(15)).at(0), code);
+  }
+}
+
 }  // namespace
 }  // namespace HartEmulatorTest

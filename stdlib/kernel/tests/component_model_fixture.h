@@ -19,6 +19,7 @@
 #include "testing/error_of.h"
 #include "testing/host_data_model_stub.h"
 #include "testing/registered_servers.h"
+#include "testing/scripted_component_model.h"
 #include "testing/test_driver/test_driver.h"
 
 namespace component_model_tests {
@@ -27,13 +28,9 @@ using namespace VXRHartTypes;
 using VXRHartComps::IDDComponents;
 using VXRHCRVH__000Vav::_CDDComponents;
 
-inline constexpr std::string_view kCommClass = "VXRHCRVTests.CommWrapper";
-inline constexpr std::string_view kSecureKernelClass = "VXRHCRVH__000Vav.clsSecureKernel";
-
-struct TestCommClass : plat::Unknown {
-  PLAT_CLASS_INTERFACE(plat::Unknown, "{C0FFEE01-5A1E-4C3B-9D2A-7E6F10000001}",
-                       "{C0FFEE01-5A1E-4C3B-9D2A-7E6F10000002}");
-};
+inline constexpr std::string_view kCommClass = testing_support::kScriptedCommClass;
+inline constexpr std::string_view kSecureKernelClass = testing_support::kSecureKernelClass;
+using TestCommClass = testing_support::ScriptedCommClass;
 
 inline ComPtr<_CDefinition> def(std::string_view name, enumDDObjectKind kind = ddoKVariableDef) {
   auto d = create<_CDefinition>();
@@ -47,10 +44,7 @@ class ComponentsTest : public ::testing::Test {
     if (!servers_)
       servers_ =
           new testing_support::RegisteredServers({std::string(testing_support::kTestDriverServer)});
-    static const plat::ClassEntry kComm =
-        plat::classEntry<testing_support::ScriptedCommWrapper, TestCommClass>("CommWrapper",
-                                                                              kCommClass);
-    plat::addClass(kComm);
+    testing_support::addScriptedCommClass();
   }
   void SetUp() override {
     previousGui_ = VXRHCRVH__000Vav::ClassFactory::installGuiManager([this] {

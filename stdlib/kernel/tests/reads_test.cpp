@@ -71,6 +71,19 @@ TEST_F(ReadTest, AFailedExchangeLeavesNoMarkThatBarsTheNextRead) {
   EXPECT_THAT(exchanges(), ElementsAre("ExecuteCommand 13", "ExecuteCommand 13"));
 }
 
+// Two relations whose contents read tag, which the device does not answer: one run of the
+// relations sends the read once; the next run is a call of its own and asks again.
+TEST_F(KernelTest, AReadThatFailedIsNotSentAgainWithinOneCall) {
+  hostStub()->refreshRelations(2, "mode", "tag");
+  initialize();
+  for (const char* relation : {"host_refresh_1", "host_refresh_2"})
+    hostStub()->hook(relation, [this] { kernel->ReadVariable(def("tag").get()); });
+  kernel->ExecuteRelations(def("mode").get());
+  EXPECT_THAT(exchanges(), ElementsAre("ExecuteCommand 13"));
+  kernel->ExecuteRelations(def("mode").get());
+  EXPECT_THAT(exchanges(), ElementsAre("ExecuteCommand 13", "ExecuteCommand 13"));
+}
+
 TEST_F(ReadTest, ReadsDuringAFillAreRecordedWhileConditionalObjectsAreDetected) {
   kernel->DetectConditionalObjects(true);
   modeIs(1);

@@ -1,0 +1,69 @@
+// A driver's data model on the library's real kernel, worker database and communication wrapper
+// (CDDCommWrapper), in a component model of test doubles (a scripted GUI manager, the host data
+// model stub, the business-object double as model provider), on the manual clock; the device is
+// emulated with the builtin profile of the driver's project on the stand-in frame's channel and
+// connected directly. The wrapper needs the asynchronizer registered (RegisteredServers).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/win/clock.h"
+#include "standins/emulator/builtin_profiles.h"
+#include "standins/emulator/device_profile.h"
+#include "stdlib/comm/comm_wrapper.h"
+#include "stdlib/kernel/hart_kernel.h"
+#include "stdlib/workerdb/worker_db.h"
+#include "testing/doubles/business_object_double.h"
+#include "testing/doubles/component_container.h"
+#include "testing/doubles/scripted_gui.h"
+#include "testing/emulated_line.h"
+#include "testing/host_data_model_stub.h"
+
+namespace testing_support {
+
+class EmulatedWrapperModel {
+ public:
+  // project: the driver's project name ("VXRHCRV56E50202").
+  explicit EmulatedWrapperModel(std::string_view project)
+      : line(HartEmulator::readProfile(HartEmulator::builtinProfile(project))) {
+    gui->LanguageID("en");
+    model->workerDB(db);
+    model->gui(gui);
+    model->kernel(kernel);
+    model->kernelExtension(kernel);
+    model->comm(comm);
+    kernel->InitializeDB(std::string(project) + ".DDDataModel");
+    business->schemaPath(EmulatedLine::schemaFolder());
+    business->onlineComponents(model);
+    comm->FDTModelProvider(business.get());
+    comm->FDTCommunication(line.channel.get());
+    comm->CommunicationReference(line.connect(comm.get()));
+    line.device.clearTranscript();
+  }
+  ~EmulatedWrapperModel() {
+    if (line.events) line.events->receiver = nullptr;
+    comm->FDTCommunication(nullptr);
+    comm->FDTModelProvider(nullptr);
+    business->onlineComponents(nullptr);
+    model->kernelExtension(nullptr);
+    model->kernel(nullptr);
+  }
+  EmulatedWrapperModel(const EmulatedWrapperModel&) = delete;
+  EmulatedWrapperModel& operator=(const EmulatedWrapperModel&) = delete;
+
+  plat::ScopedManualClock clock;
+  ScopedHostDataModel host;
+  EmulatedLine line;
+  plat::ComPtr<ComponentContainerDouble> model = plat::makeObject<ComponentContainerDouble>();
+  plat::ComPtr<VXRHartComps::IDDWorkerDB> db =
+      plat::query<VXRHartComps::IDDWorkerDB>(VXRHCRVH__000Vav::newWorkerDB().get());
+  plat::ComPtr<ScriptedGuiManager> gui = plat::makeObject<ScriptedGuiManager>();
+  plat::ComPtr<VXRHCRVH__000Vav::CHARTKernel> kernel =
+      plat::makeObject<VXRHCRVH__000Vav::CHARTKernel>();
+  plat::ComPtr<VXRHCRVH__000Vav::CDDCommWrapper> comm =
+      plat::makeObject<VXRHCRVH__000Vav::CDDCommWrapper>();
+  plat::ComPtr<BusinessObjectDouble> business = plat::makeObject<BusinessObjectDouble>();
+};
+
+}  // namespace testing_support
