@@ -1,0 +1,39 @@
+// Locals, prompts, status bytes and array elements of the Vireo 3x R2 method bodies.
+#include "drivers/vireo3xr2/method_body_support.h"
+
+namespace Vireo3xR2 {
+
+using namespace VXRHartTypes;
+using DriverFramework::BodyReference;
+using DriverFramework::MethodRun;
+
+ComPtr<_CCharArray> charArray(std::int32_t size) {
+  auto a = create<_CCharArray>();
+  a->Size(size);
+  return a;
+}
+
+plat::Variant local(_CCharArray* array) {
+  return plat::Variant::dispatch(ComPtr<plat::Unknown>(array));
+}
+
+std::string putPrompt(MethodRun& run, _CCharArray* local, std::string_view text) {
+  local->text(run.lib().LangText(text));
+  return local->text();
+}
+
+std::int16_t statusByte(_CCharArray* status, std::int32_t index) {
+  return static_cast<std::int16_t>(status->Char(index));
+}
+
+BodyReference elementAt(std::string_view array, std::string_view include, std::int32_t line,
+                        std::int32_t column) {
+  return BodyReference{.array = array, .element = {line, column, include}};
+}
+
+std::string elementName(const MethodRun& run, const BodyReference& reference,
+                        std::int32_t index) {
+  return DriverFramework::referencedName(run.context(), reference, plat::Variant(index));
+}
+
+}  // namespace Vireo3xR2
