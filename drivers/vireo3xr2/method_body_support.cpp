@@ -7,6 +7,13 @@ using namespace VXRHartTypes;
 using DriverFramework::BodyReference;
 using DriverFramework::MethodRun;
 
+void ignoreAllStatus(VXRHartComps::IDDBuiltinLib& lib) {
+  lib.SetDeviceStatus(255, VXRHartComps::ddbhT__IGNORE__);
+  lib.SetAllRespCode(VXRHartComps::ddbhT__IGNORE__);
+  lib.SetXmtrDeviceStatus(255, VXRHartComps::ddbhT__IGNORE__);
+  lib.SetXmtrAllRespCode(VXRHartComps::ddbhT__IGNORE__);
+}
+
 ComPtr<_CCharArray> charArray(std::int32_t size) {
   auto a = create<_CCharArray>();
   a->Size(size);
@@ -31,8 +38,7 @@ BodyReference elementAt(std::string_view array, std::string_view include, std::i
   return BodyReference{.array = array, .element = {line, column, include}};
 }
 
-std::string elementName(const MethodRun& run, const BodyReference& reference,
-                        std::int32_t index) {
+std::string elementName(const MethodRun& run, const BodyReference& reference, std::int32_t index) {
   return DriverFramework::referencedName(run.context(), reference, plat::Variant(index));
 }
 

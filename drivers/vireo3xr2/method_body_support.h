@@ -33,6 +33,13 @@ inline constexpr std::string_view kEchoCurveInclude =
 inline constexpr std::string_view kHistoryInclude =
     "C:\\\\Corvane\\\\DD\\\\Vireo3xR2\\\\vireo3xr2_history.ddl";
 
+// The variable identifiers of a prompt that has none.
+inline const plat::Variant kNoIds{std::int32_t{0}};
+
+// Ignores every device-status bit and response code of a reply, the transmitter's too, in the
+// order SetDeviceStatus 255, SetAllRespCode, SetXmtrDeviceStatus 255, SetXmtrAllRespCode.
+void ignoreAllStatus(VXRHartComps::IDDBuiltinLib& lib);
+
 // A character-array local of that Size.
 plat::ComPtr<VXRHartTypes::_CCharArray> charArray(std::int32_t size);
 // The method-state entry of a character-array local.
