@@ -57,9 +57,8 @@ std::string putPrompt(DriverFramework::MethodRun& run, VXRHartTypes::_CCharArray
 std::int16_t statusByte(VXRHartTypes::_CCharArray* status, std::int32_t index = 0);
 
 // A DD array element's reference at its site in one of the include files.
-constexpr DriverFramework::BodyReference elementAt(std::string_view array,
-                                                   std::string_view include, std::int32_t line,
-                                                   std::int32_t column) {
+constexpr DriverFramework::BodyReference elementAt(std::string_view array, std::string_view include,
+                                                   std::int32_t line, std::int32_t column) {
   return DriverFramework::BodyReference{.array = array, .element = {line, column, include}};
 }
 // The variable name of Reference's array at Index.

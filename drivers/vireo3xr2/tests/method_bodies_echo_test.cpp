@@ -188,6 +188,28 @@ TEST(TargetCalibration, ARefusedCalibrationModeEndsThroughTheAbortMethods) {
   EXPECT_EQ(f.watched, (std::vector<std::int32_t>{1, 0}));
 }
 
+// 174 defines no code 7 and 176 no code 8: the library's internal error aborts the method, and
+// its abort methods still return the target to run mode.
+TEST(TargetCalibration, AnUndefinedResponseCodeStillReturnsTheTargetToRun) {
+  const struct {
+    std::uint8_t code174, code176;
+    std::size_t sent177;
+  } cases[] = {{7, 0, 0}, {0, 8, 19}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.code174) + " to 174, " + std::to_string(c.code176) + " to 176");
+    TargetModel f({812});
+    f.answers(174, 0, c.code174);
+    f.answers(174, 0, 0);
+    f.answers(176, 0, c.code176);
+    f.confirmsAll();
+    f.run("AutoTargCalib_method");
+    EXPECT_EQ(f.sentCount("177"), c.sent177);
+    EXPECT_EQ(f.watched, (std::vector<std::int32_t>{1, 0}));
+    EXPECT_EQ(f.value("TargOperMode").toI4(), 0);
+    EXPECT_EQ(f.internalErrors().size(), 1u);
+  }
+}
+
 TEST(TargetCalibration, CancellingTheWarningReturnsTheTargetToRunAtOnce) {
   TargetModel f({812});
   f.answers(174, 0, 0);

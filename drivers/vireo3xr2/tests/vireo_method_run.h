@@ -37,6 +37,11 @@ struct VireoMethodModel : VireoKernelModel {
   plat::ComPtr<VXRHartTypes::_CObject> object(std::string_view name) {
     return db->ReadObject(def(name).get());
   }
+  // A variable with its attributes, its action lists among them, as the kernel hands it to an
+  // action it runs.
+  plat::ComPtr<VXRHartTypes::_CObject> actionObject(std::string_view name) {
+    return kernel->GetVariable(def(name).get())->MakeObject();
+  }
   plat::Variant value(std::string_view name) { return object(name)->MakeVariable()->Value(); }
   double number(std::string_view name) { return value(name).toR8(); }
 
@@ -100,6 +105,14 @@ struct VireoMethodModel : VireoKernelModel {
   std::vector<std::string> errors() const {
     std::vector<std::string> out;
     for (const auto& c : gui->callsOf("EvaluationError")) out.push_back(c.text);
+    return out;
+  }
+  // The reasons of the builtin library's internal errors, in order.
+  std::vector<std::string> internalErrors() const {
+    static constexpr std::string_view kInternal = "DTM Internal Error!\r\nCurrent action aborted.\r\n";
+    std::vector<std::string> out;
+    for (const std::string& e : errors())
+      if (e.starts_with(kInternal)) out.push_back(e.substr(kInternal.size()));
     return out;
   }
 };
