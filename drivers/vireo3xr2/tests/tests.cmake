@@ -12,6 +12,13 @@ dtm_test(vireo3xr2_kernel_tests
   LINKS VXRHCRV56E50202_objects dtm_vireo3xr2 VXRHCRVH__000Vav_objects VXRHartTypes_objects
         LoomcastLib_objects dtm_test_driver dtm_testing_doubles plat_dispatch plat_win
         plat_registry)
+# The action, reset, loop test and DAC trim methods on the library's real kernel and builtin
+# library, device and user scripted.
+dtm_test(vireo3xr2_loop_method_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/loop_methods_test.cpp
+  LINKS VXRHCRV56E50202_objects dtm_vireo3xr2 VXRHCRVH__000Vav_objects VXRHartTypes_objects
+        LoomcastLib_objects dtm_test_driver dtm_testing_doubles plat_dispatch plat_win
+        plat_registry)
 # The menus and method descriptions, filled through their tables on a scripted kernel.
 dtm_test(vireo3xr2_menu_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/menus_test.cpp
