@@ -17,8 +17,7 @@ namespace {
 constexpr std::string_view kViewer = "CRV_History_Status_viewer";
 // The viewer's states.
 constexpr std::int16_t kReadFailed = 2, kClearFailed = 3, kReading = 36, kClearing = 37,
-                       kReadDone = 129, kReadCancelled = 130, kCleared = 132,
-                       kClearCancelled = 133;
+                       kReadDone = 129, kReadCancelled = 130, kCleared = 132, kClearCancelled = 133;
 constexpr std::int16_t kNoEvent = 33, kSeconds = 51;
 // The response code of 220 after the last earlier event.
 constexpr std::int16_t kNoEarlierEvent = 29;
@@ -118,8 +117,10 @@ void historyRead(MethodRun& run) {
   }
   lib.Iassign("EventsFound", static_cast<std::int16_t>(n));
 
-  constexpr BodyReference kOccurredUnits = elementAt("Occurred_unitsArray", kHistoryInclude, 712, 68),
-                          kDurationUnits = elementAt("Duration_unitsArray", kHistoryInclude, 713, 68),
+  constexpr BodyReference kOccurredUnits =
+                              elementAt("Occurred_unitsArray", kHistoryInclude, 712, 68),
+                          kDurationUnits =
+                              elementAt("Duration_unitsArray", kHistoryInclude, 713, 68),
                           kMarker = elementAt("MarkerArray", kHistoryInclude, 714, 68),
                           kStatus = elementAt("Status_eventArray", kHistoryInclude, 715, 68),
                           kOccurred = elementAt("Time_OccurredArray", kHistoryInclude, 716, 68),

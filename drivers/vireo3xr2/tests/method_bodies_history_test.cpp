@@ -112,9 +112,9 @@ TEST(HistoryRead, AnUndefinedResponseCodeStillEndsThroughTheAbortMethod) {
     f.run("__VXR__CRV_History_Read_Method");
     EXPECT_EQ(f.viewer(), kReadFailed);
     EXPECT_EQ(f.sentCount("220"), c.sent220);
-    EXPECT_EQ(f.internalErrors(), (Strings{"Response code \"6\" for command \"" +
-                                           std::to_string(c.code218 ? 218 : 220) +
-                                           "\" not found!"}));
+    EXPECT_EQ(f.internalErrors(),
+              (Strings{"Response code \"6\" for command \"" +
+                       std::to_string(c.code218 ? 218 : 220) + "\" not found!"}));
     EXPECT_EQ(f.value("EventsFound").toI4(), 0);
     EXPECT_EQ(f.element("MarkerArray", 1).toI4(), 0);
   }

@@ -109,7 +109,8 @@ struct VireoMethodModel : VireoKernelModel {
   }
   // The reasons of the builtin library's internal errors, in order.
   std::vector<std::string> internalErrors() const {
-    static constexpr std::string_view kInternal = "DTM Internal Error!\r\nCurrent action aborted.\r\n";
+    static constexpr std::string_view kInternal =
+        "DTM Internal Error!\r\nCurrent action aborted.\r\n";
     std::vector<std::string> out;
     for (const std::string& e : errors())
       if (e.starts_with(kInternal)) out.push_back(e.substr(kInternal.size()));
