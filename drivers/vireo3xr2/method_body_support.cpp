@@ -1,8 +1,6 @@
 // Locals, prompts, status bytes and array elements of the Vireo 3x R2 method bodies.
 #include "drivers/vireo3xr2/method_body_support.h"
 
-#include "platform/automation/text.h"
-
 namespace Vireo3xR2 {
 
 using namespace VXRHartTypes;
@@ -34,10 +32,8 @@ plat::Variant longArray(std::uint32_t count) {
 }
 
 std::string putPrompt(MethodRun& run, _CCharArray* local, std::string_view text) {
-  std::string kept = plat::Left(run.lib().LangText(text), local->Size());
-  if (const auto nul = kept.find('\0'); nul != std::string::npos) kept.resize(nul);
-  local->text(kept);
-  return kept;
+  local->text(run.lib().LangText(text));
+  return local->text();
 }
 
 std::int16_t statusByte(_CCharArray* status, std::int32_t index) {

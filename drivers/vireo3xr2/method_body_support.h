@@ -6,9 +6,9 @@
 // - charArray(Size) is a new local of that Size; its text is empty (Size NUL characters once
 //   written). local(array) is the by-reference entry of such a local in a method state: the
 //   builtin library formats a prompt against the object itself.
-// - putPrompt keeps the current language's part of Text in the local (LangText), cut to its Size
-//   characters, and answers that text without the local's padding: the prompt as the builtin
-//   shows it, up to its first NUL character.
+// - putPrompt keeps the current language's part of Text in the local (LangText) and answers the
+//   local's text: cut to its Size characters and filled up to Size as the character array fills
+//   (with blanks), the prompt as the method shows it.
 // - statusByte(status, i) is byte i of a command's status (0 the response code, 1 the
 //   communication status, 2 the device status) as an unsigned value 0 to 255; a byte the status
 //   never received is 0.

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "drivers/vireo3xr2/tests/loop_current_model.h"
 #include "drivers/vireo3xr2/tests/vireo_method_run.h"
 
 namespace {
@@ -128,7 +129,7 @@ TEST(TargetCalibration, NineteenEqualReadingsAreOkAndTheTargetReturnsToRun) {
   EXPECT_EQ(f.promptsStartingWith("Target Ticks = ").size(), 18u);
   EXPECT_EQ(f.promptsStartingWith("Target Ticks = ").front(), "Target Ticks =  812");
   ASSERT_FALSE(f.prompts().empty());
-  EXPECT_EQ(f.prompts().front(), kLoopWarning);
+  EXPECT_EQ(f.prompts().front(), vireo_tests::padded(kLoopWarning));
   EXPECT_EQ(f.promptsStartingWith("Calibration ok\r\nSet Targ Air = ").size(), 1u);
   EXPECT_EQ(f.value("TargetCalValue").toI4(), 812);
   EXPECT_EQ(f.sentCount("176"), 1u);
