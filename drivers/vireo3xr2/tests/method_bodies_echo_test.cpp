@@ -11,7 +11,6 @@ namespace {
 using namespace VXRHartComps;
 using vireo_tests::be16;
 using vireo_tests::VireoMethodModel;
-using vireo_tests::VireoMethodRun;
 using Strings = std::vector<std::string>;
 
 // A device whose curve summary has Points points over Width millimetres, sensor reference at

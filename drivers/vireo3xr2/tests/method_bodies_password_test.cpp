@@ -8,7 +8,6 @@ namespace {
 
 using namespace VXRHartComps;
 using vireo_tests::VireoMethodModel;
-using vireo_tests::VireoMethodRun;
 using Strings = std::vector<std::string>;
 
 constexpr const char* kWrongPassword =

@@ -4,8 +4,6 @@
 // shown.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -16,7 +14,7 @@
 
 namespace vireo_tests {
 
-// One data set with its kernel; a table test makes one per case.
+// One data set with its kernel; a table test makes one per case. For tests and benchmarks.
 struct VireoMethodModel : VireoKernelModel {
   VireoMethodModel() {
     model->builtinLibClass("VXRHCRVH__000Vav.CDDBuiltinLib");
@@ -127,7 +125,5 @@ inline std::vector<std::uint8_t> be16(std::initializer_list<std::int32_t> values
   }
   return out;
 }
-
-class VireoMethodRun : public ::testing::Test, public VireoMethodModel {};
 
 }  // namespace vireo_tests
