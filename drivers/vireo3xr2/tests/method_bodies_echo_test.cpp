@@ -166,70 +166,49 @@ TEST(TargetCalibration, TenEqualReadingsAtTheEndStillCountAsOk) {
   EXPECT_EQ(f.value("TargetCalValue").toI4(), 900);
 }
 
-TEST(TargetCalibration, ARefusedWriteKeepsTheOldCalibrationValue) {
-  TargetModel f({812});
-  f.answers(174, 0, 0);
-  f.answers(176, 0, 29);
-  f.confirmsAll();
-  f.run("AutoTargCalib_method");
-  EXPECT_EQ(f.promptsStartingWith("In RUN mode or a measurement fault exists").size(), 1u);
-  EXPECT_EQ(f.value("TargetCalValue").toI4(), 500);
-  EXPECT_EQ(f.watched, (std::vector<std::int32_t>{1, 0}));
-}
-
-TEST(TargetCalibration, ARefusedCalibrationModeEndsThroughTheAbortMethods) {
-  TargetModel f({812});
-  f.answers(174, 0, 28);
-  f.answers(174, 0, 0);
-  f.confirmsAll();
-  f.run("AutoTargCalib_method");
-  EXPECT_EQ(f.sentCount("177"), 0u);
-  EXPECT_EQ(f.promptsStartingWith("No Target detected").size(), 1u);
-  EXPECT_EQ(f.watched, (std::vector<std::int32_t>{1, 0}));
-}
-
-// 174 defines no code 7 and 176 no code 8: the library's internal error aborts the method, and
-// its abort methods still return the target to run mode.
-TEST(TargetCalibration, AnUndefinedResponseCodeStillReturnsTheTargetToRun) {
-  const struct {
+// How a calibration of a steady target ends, by the device's answers and the user's: every end
+// after the switch to calibration returns the target to run mode through the abort methods, also
+// an end by a response code that the command does not define (174 defines no 7, 176 no 8: the
+// library's internal error keeps the abort methods).
+TEST(TargetCalibration, EveryEndReturnsTheTargetToRun) {
+  constexpr int kNoCancel = -1;
+  const struct Case {
+    const char* name;
     std::uint8_t code174, code176;
-    std::size_t sent177;
-  } cases[] = {{7, 0, 0}, {0, 8, 19}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_string(c.code174) + " to 174, " + std::to_string(c.code176) + " to 176");
+    int cancelAt;  // the message the user cancels, from 0
+    std::size_t sent177, sent176;
+    std::int32_t calValue;
+    std::vector<std::int32_t> modes;  // TargOperMode as each 174 went out
+    const char* shown;                // a message shown, by its start
+    std::size_t internalErrors;
+  } cases[] = {
+      {"refused write", 0, 29, kNoCancel, 19, 1, 500, {1, 0}, "In RUN mode or a measurement", 0},
+      {"refused calibration mode", 28, 0, kNoCancel, 0, 0, 500, {1, 0}, "No Target detected", 0},
+      {"undefined code of 174", 7, 0, kNoCancel, 0, 0, 500, {1, 0}, kLoopWarning, 1},
+      {"undefined code of 176", 0, 8, kNoCancel, 19, 1, 812, {1, 0}, "Calibration ok", 1},
+      {"warning cancelled", 0, 0, 0, 0, 0, 500, {0}, kLoopWarning, 0},
+      {"confirmation cancelled", 0, 0, 19, 19, 0, 500, {1, 0}, "Calibration ok", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     TargetModel f({812});
     f.answers(174, 0, c.code174);
     f.answers(174, 0, 0);
     f.answers(176, 0, c.code176);
+    if (c.cancelAt != kNoCancel) {
+      f.confirms(c.cancelAt);
+      f.cancels();
+    }
     f.confirmsAll();
     f.run("AutoTargCalib_method");
     EXPECT_EQ(f.sentCount("177"), c.sent177);
-    EXPECT_EQ(f.watched, (std::vector<std::int32_t>{1, 0}));
+    EXPECT_EQ(f.sentCount("176"), c.sent176);
+    EXPECT_EQ(f.value("TargetCalValue").toI4(), c.calValue);
+    EXPECT_EQ(f.watched, c.modes);
     EXPECT_EQ(f.value("TargOperMode").toI4(), 0);
-    EXPECT_EQ(f.internalErrors().size(), 1u);
+    EXPECT_EQ(f.promptsStartingWith(c.shown).size(), 1u);
+    EXPECT_EQ(f.internalErrors().size(), c.internalErrors);
   }
-}
-
-TEST(TargetCalibration, CancellingTheWarningReturnsTheTargetToRunAtOnce) {
-  TargetModel f({812});
-  f.answers(174, 0, 0);
-  f.cancels();
-  f.confirmsAll();
-  f.run("AutoTargCalib_method");
-  EXPECT_EQ(f.sentCount("177"), 0u);
-  EXPECT_EQ(f.watched, (std::vector<std::int32_t>{0}));
-}
-
-TEST(TargetCalibration, CancellingTheConfirmationLeavesTheCalibrationValueUnwritten) {
-  TargetModel f({812});
-  f.answers(174, 0, 0);
-  f.confirms(19);  // the warning and the 18 readings
-  f.cancels();
-  f.confirmsAll();
-  f.run("AutoTargCalib_method");
-  EXPECT_EQ(f.sentCount("176"), 0u);
-  EXPECT_EQ(f.value("TargetCalValue").toI4(), 500);
-  EXPECT_EQ(f.watched, (std::vector<std::int32_t>{1, 0}));
 }
 
 }  // namespace
