@@ -17,7 +17,6 @@ namespace vireo_tests {
 // One data set with its kernel; a table test makes one per case. For tests and benchmarks.
 struct VireoMethodModel : VireoKernelModel {
   VireoMethodModel() {
-    model->builtinLibClass("VXRHCRVH__000Vav.CDDBuiltinLib");
     gui->LanguageID("en");
     // The index variables of the commands' references, so that no command reads them first.
     for (std::string_view code :
