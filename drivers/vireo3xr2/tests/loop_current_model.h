@@ -25,6 +25,14 @@ inline std::string padded(std::string_view text, std::size_t size = 60) {
 
 struct LoopCurrentModel : VireoMethodModel {
   LoopCurrentModel() {
+    // The device's present values, so that reading them (and the actions of level_value) needs
+    // no exchange: a level measurement.
+    holds("MeasType", plat::Variant(0));
+    for (const char* name : {"level_units", "volume_units", "device_specific_status_0",
+                             "device_specific_status_1", "extended_fld_device_status"})
+      holds(name, plat::Variant(0));
+    for (const char* name : {"level_value", "volume_value", "loopCurrent"})
+      holds(name, plat::Variant(0.0f));
     holds("pv_analog_value", plat::Variant(12.0f));
     comm->decoder([this](VXRHartTypes::_CTransaction* t, const std::vector<std::uint8_t>& data) {
       noteRequest(t);
