@@ -24,6 +24,13 @@ plat::Variant local(_CCharArray* array) {
   return plat::Variant::dispatch(ComPtr<plat::Unknown>(array));
 }
 
+plat::Variant longArray(std::uint32_t count) {
+  plat::Variant a = plat::Variant::array(plat::VT_I4, 0, count);
+  for (std::uint32_t i = 0; i < count; ++i)
+    a.arrayForWrite().put(static_cast<std::int32_t>(i), plat::Variant(std::int32_t{0}));
+  return a;
+}
+
 std::string putPrompt(MethodRun& run, _CCharArray* local, std::string_view text) {
   local->text(run.lib().LangText(text));
   return local->text();
@@ -31,11 +38,6 @@ std::string putPrompt(MethodRun& run, _CCharArray* local, std::string_view text)
 
 std::int16_t statusByte(_CCharArray* status, std::int32_t index) {
   return static_cast<std::int16_t>(status->Char(index));
-}
-
-BodyReference elementAt(std::string_view array, std::string_view include, std::int32_t line,
-                        std::int32_t column) {
-  return BodyReference{.array = array, .element = {line, column, include}};
 }
 
 std::string elementName(const MethodRun& run, const BodyReference& reference, std::int32_t index) {

@@ -6,9 +6,9 @@
 // - charArray(Size) is a new local of that Size; its text is empty (Size NUL characters once
 //   written). local(array) is the by-reference entry of such a local in a method state: the
 //   builtin library formats a prompt against the object itself.
-// - putPrompt keeps the current language's part of Text in the local (LangText), cut to its Size
-//   and padded with NUL characters to it, and answers the local's text, which the builtin ends at
-//   its first NUL character.
+// - putPrompt keeps the current language's part of Text in the local (LangText) and answers the
+//   local's text: cut to its Size characters and filled up to Size as the character array fills
+//   (with blanks), the prompt as the method shows it.
 // - statusByte(status, i) is byte i of a command's status (0 the response code, 1 the
 //   communication status, 2 the device status) as an unsigned value 0 to 255; a byte the status
 //   never received is 0.
@@ -45,6 +45,10 @@ plat::ComPtr<VXRHartTypes::_CCharArray> charArray(std::int32_t size);
 // The method-state entry of a character-array local.
 plat::Variant local(VXRHartTypes::_CCharArray* array);
 
+// An array-of-long local (variable identifiers of a prompt): Count zeros from index 0; its
+// method-state entry is Variant::byRef to it.
+plat::Variant longArray(std::uint32_t count);
+
 // Puts Text's current-language part into Local and answers the local's text.
 std::string putPrompt(DriverFramework::MethodRun& run, VXRHartTypes::_CCharArray* local,
                       std::string_view text);
@@ -53,8 +57,10 @@ std::string putPrompt(DriverFramework::MethodRun& run, VXRHartTypes::_CCharArray
 std::int16_t statusByte(VXRHartTypes::_CCharArray* status, std::int32_t index = 0);
 
 // A DD array element's reference at its site in one of the include files.
-DriverFramework::BodyReference elementAt(std::string_view array, std::string_view include,
-                                         std::int32_t line, std::int32_t column);
+constexpr DriverFramework::BodyReference elementAt(std::string_view array, std::string_view include,
+                                                   std::int32_t line, std::int32_t column) {
+  return DriverFramework::BodyReference{.array = array, .element = {line, column, include}};
+}
 // The variable name of Reference's array at Index.
 std::string elementName(const DriverFramework::MethodRun& run,
                         const DriverFramework::BodyReference& reference, std::int32_t index);

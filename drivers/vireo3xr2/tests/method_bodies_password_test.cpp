@@ -96,7 +96,7 @@ class OnlinePasswordEntry : public ::testing::Test, public PasswordEntryModel {}
 
 TEST_F(OnlinePasswordEntry, AnAcceptedPasswordIsSentAndTheEntryCleared) {
   answers(171, 0, 0, {0x10, 0xE1});
-  run("clear_EnteredPassword", object("local_EnteredPassword").get());
+  run("clear_EnteredPassword", actionObject("local_EnteredPassword").get());
   EXPECT_EQ(sent(), Strings{"171"});
   EXPECT_EQ(value("EnteredPassword").toI4(), 4321);
   EXPECT_EQ(value("local_EnteredPassword").toI4(), 0);
@@ -117,13 +117,23 @@ TEST_F(OnlinePasswordEntry, ARefusedPasswordIsDescribedThenTooHighInTheUsersLang
     f.gui->LanguageID(c.language);
     f.answers(171, 0, 5);
     f.confirms(2);
-    f.run("clear_EnteredPassword", f.object("local_EnteredPassword").get());
+    f.run("clear_EnteredPassword", f.actionObject("local_EnteredPassword").get());
     ASSERT_EQ(f.prompts().size(), 2u);
     EXPECT_EQ(f.prompts()[0], c.described);
     EXPECT_EQ(f.prompts()[1], c.tooHigh);
     EXPECT_EQ(f.value("local_EnteredPassword").toI4(), 0);
     EXPECT_EQ(f.value("EnteredPassword").toI4(), 4321);
   }
+}
+
+// 171 defines no code 7: the library's internal error ends the entry without the message and
+// without clearing it.
+TEST_F(OnlinePasswordEntry, AnUndefinedResponseCodeEndsWithoutClearingTheEntry) {
+  answers(171, 0, 7);
+  run("clear_EnteredPassword", actionObject("local_EnteredPassword").get());
+  EXPECT_TRUE(prompts().empty());
+  EXPECT_EQ(internalErrors(), Strings{"Response code \"7\" for command \"171\" not found!"});
+  EXPECT_EQ(value("local_EnteredPassword").toI4(), 4321);
 }
 
 }  // namespace

@@ -35,6 +35,8 @@ dtm_test(vireo3xr2_menu_kernel_tests
 # The method bodies on the library's real kernel and builtin library, device and user scripted.
 dtm_test(vireo3xr2_method_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/method_bodies_password_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/method_bodies_echo_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/method_bodies_history_test.cpp
   LINKS VXRHCRV56E50202_objects dtm_vireo3xr2 VXRHCRVH__000Vav_objects VXRHartTypes_objects
         LoomcastLib_objects dtm_test_driver dtm_testing_doubles plat_dispatch plat_win
         plat_registry)

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,11 +22,10 @@ struct VireoMethodModel : VireoKernelModel {
     model->builtinLibClass("VXRHCRVH__000Vav.CDDBuiltinLib");
     gui->LanguageID("en");
     // The index variables of the commands' references, so that no command reads them first.
-    for (std::string_view code : {"primary_variable_code", "secondary_variable_code",
-                                  "tertiary_variable_code", "quaternary_variable_code",
-                                  "device_variable_code", "device_variable_code_1",
-                                  "device_variable_code_2", "device_variable_code_3",
-                                  "device_variable_code_4"})
+    for (std::string_view code :
+         {"primary_variable_code", "secondary_variable_code", "tertiary_variable_code",
+          "quaternary_variable_code", "device_variable_code", "device_variable_code_1",
+          "device_variable_code_2", "device_variable_code_3", "device_variable_code_4"})
       holds(code, plat::Variant(0));
   }
 
@@ -37,8 +37,29 @@ struct VireoMethodModel : VireoKernelModel {
   plat::ComPtr<VXRHartTypes::_CObject> object(std::string_view name) {
     return db->ReadObject(def(name).get());
   }
+  // A variable with its attributes, its action lists among them, as the kernel hands it to an
+  // action it runs.
+  plat::ComPtr<VXRHartTypes::_CObject> actionObject(std::string_view name) {
+    return kernel->GetVariable(def(name).get())->MakeObject();
+  }
   plat::Variant value(std::string_view name) { return object(name)->MakeVariable()->Value(); }
   double number(std::string_view name) { return value(name).toR8(); }
+
+  // The value of element Index of a DD array, as the kernel resolves it.
+  plat::Variant element(std::string_view array, std::int32_t index) {
+    auto a = kernel->GetArray(def(array, VXRHartTypes::ddoKArrayDef).get());
+    return kernel->ReadArrayElement(a.get(), plat::Variant(index))->MakeVariable()->Value();
+  }
+
+  // Records the value Variable holds each time Command goes out (the value its request took).
+  void watch(std::int16_t command, std::string variable) {
+    comm->decoder([this, command, variable](VXRHartTypes::_CTransaction* t,
+                                            const std::vector<std::uint8_t>& data) {
+      if (comm->calls().back().command == command) watched.push_back(value(variable).toI4());
+      testing_support::decodeTestDriverReply(t, data);
+    });
+  }
+  std::vector<std::int32_t> watched;
 
   // The device answers Command (transaction) once more with a response code (with bit 7: a
   // communication error), a device status and data bytes.
@@ -86,7 +107,26 @@ struct VireoMethodModel : VireoKernelModel {
     for (const auto& c : gui->callsOf("EvaluationError")) out.push_back(c.text);
     return out;
   }
+  // The reasons of the builtin library's internal errors, in order.
+  std::vector<std::string> internalErrors() const {
+    static constexpr std::string_view kInternal =
+        "DTM Internal Error!\r\nCurrent action aborted.\r\n";
+    std::vector<std::string> out;
+    for (const std::string& e : errors())
+      if (e.starts_with(kInternal)) out.push_back(e.substr(kInternal.size()));
+    return out;
+  }
 };
+
+// Big-endian bytes of a 16-bit value.
+inline std::vector<std::uint8_t> be16(std::initializer_list<std::int32_t> values) {
+  std::vector<std::uint8_t> out;
+  for (std::int32_t v : values) {
+    out.push_back(static_cast<std::uint8_t>((v >> 8) & 0xFF));
+    out.push_back(static_cast<std::uint8_t>(v & 0xFF));
+  }
+  return out;
+}
 
 class VireoMethodRun : public ::testing::Test, public VireoMethodModel {};
 

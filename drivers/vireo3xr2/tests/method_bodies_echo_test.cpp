@@ -1,0 +1,236 @@
+// The echo curve read and the automatic target calibration on the library's kernel.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "drivers/vireo3xr2/tests/loop_current_model.h"
+#include "drivers/vireo3xr2/tests/vireo_method_run.h"
+
+namespace {
+
+using namespace VXRHartComps;
+using vireo_tests::be16;
+using vireo_tests::VireoMethodModel;
+using vireo_tests::VireoMethodRun;
+using Strings = std::vector<std::string>;
+
+// A device whose curve summary has Points points over Width millimetres, sensor reference at
+// 100 mm, level at 1200 mm; its blocks of amplitudes each 0, 255, then 2, 3, ... 23 (point i of
+// a block from the third on: i - 1); the level unit inches.
+struct EchoCurveModel : VireoMethodModel {
+  explicit EchoCurveModel(std::int32_t points = 300, std::int32_t width = 6000) {
+    holds("level_units", plat::Variant(47));
+    holds("curveType", plat::Variant(0));
+    holds("startIndex", plat::Variant(0));
+    auto summary = be16({points, width, 20, 150, 1200, 0, 100, 5000, 0});
+    summary.insert(summary.end(), {0x50, 0x60, 0x70});
+    answers(146, 0, 0, summary);
+    std::vector<std::uint8_t> amplitudes{0, 255};
+    for (std::uint8_t k = 2; k < 24; ++k) amplitudes.push_back(k);
+    answers(145, 0, 0, amplitudes);
+    confirms();  // the waiting message
+  }
+};
+class EchoCurve : public ::testing::Test, public EchoCurveModel {};
+
+TEST_F(EchoCurve, PositionsAreInTheLevelUnitFromTheSensorReference) {
+  run("Refresh_Echo_Curve");
+  EXPECT_NEAR(number("minX"), -3.937, 1e-5);
+  EXPECT_NEAR(number("maxX"), 232.283, 1e-3);
+  EXPECT_EQ(number("graphSensorRefPos"), 0.0);
+  EXPECT_NEAR(number("graphLevelPos"), 43.307, 1e-3);
+  EXPECT_NEAR(number("graphBlkPos"), 1.9685, 1e-4);
+  EXPECT_EQ(number("graphLvlThreshold"), -95.0);
+  EXPECT_EQ(number("graphIfcLvlThreshold"), -63.0);
+  EXPECT_EQ(number("graphEOPThreshold"), -31.0);
+  EXPECT_EQ(number("tickmaxY"), -204.0);
+  EXPECT_EQ(number("tickminY"), -255.0);
+  EXPECT_TRUE(errors().empty());
+}
+
+TEST_F(EchoCurve, ReadsSixteenBlocksAndRepeatsTheLastPointPastTheCurve) {
+  run("Refresh_Echo_Curve");
+  EXPECT_EQ(sent().front(), "146");
+  EXPECT_EQ(sentCount("145"), 16u);
+  EXPECT_EQ(sent().size(), 17u);
+  EXPECT_EQ(prompts().size(), 1u);
+  // The first point at minX rounded to a whole unit, then 20 mm apart.
+  const double spacing = 0.03937 * 20;
+  EXPECT_NEAR(element("xvalues", 1).toR8(), -4.0, 1e-4);
+  EXPECT_NEAR(element("xvalues", 300).toR8(), -4.0 + 299 * spacing, 1e-2);
+  for (std::int32_t i : {301, 340, 384}) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(element("xvalues", i).toR8(), element("xvalues", 300).toR8());
+    EXPECT_EQ(element("adjyvalues", i).toR8(), element("adjyvalues", 300).toR8());
+  }
+  // Amplitude bytes on the drawn scale: 0 is -255, 255 stays 255, k is 2k - 255.
+  EXPECT_EQ(element("adjyvalues", 1).toR8(), -255.0);
+  EXPECT_EQ(element("adjyvalues", 2).toR8(), 255.0);
+  EXPECT_EQ(element("adjyvalues", 26).toR8(), 255.0);
+  EXPECT_EQ(element("adjyvalues", 27).toR8(), 2 * 2 - 255.0);
+  EXPECT_EQ(element("adjyvalues", 300).toR8(), 2 * 11 - 255.0);
+  EXPECT_EQ(value("startIndex").toI4(), 15 * 24);
+}
+
+// The width is unsigned: one above 32767 still gives its axis.
+TEST(EchoCurveWidth, AWidthAboveThe16BitSignedRangeGivesItsAxis) {
+  EchoCurveModel f(300, 40000);
+  f.run("Refresh_Echo_Curve");
+  EXPECT_NEAR(f.number("maxX"), 1570.863, 1e-2);
+  EXPECT_TRUE(f.errors().empty());
+}
+
+// No points: no spacing, every position the first one; the blocks are still read.
+TEST(EchoCurveWidth, ACurveWithoutPointsPutsEveryPositionAtTheStart) {
+  EchoCurveModel f(0);
+  f.run("Refresh_Echo_Curve");
+  for (std::int32_t i : {1, 2, 384}) EXPECT_EQ(f.element("xvalues", i).toR8(), -4.0);
+  EXPECT_EQ(f.sentCount("145"), 16u);
+  EXPECT_TRUE(f.errors().empty());
+}
+
+TEST_F(EchoCurve, AFailedBlockEndsTheReadWithTheBlocksBeforeItSaved) {
+  answers(145, 0, 0x82);  // the second block fails
+  run("Refresh_Echo_Curve");
+  EXPECT_EQ(sentCount("145"), 2u);
+  EXPECT_EQ(element("adjyvalues", 2).toR8(), 255.0);
+  EXPECT_EQ(element("adjyvalues", 25).toR8(), 0.0);
+}
+
+// ---- target calibration -------------------------------------------------------------------
+
+constexpr const char* kLoopWarning = "WARN-Loop should be removed from automatic control";
+
+// A steam probe whose target reads the given tick counts in turn (the last one repeating).
+struct TargetModel : VireoMethodModel {
+  explicit TargetModel(std::vector<std::int32_t> ticks) {
+    holds("TargOperMode", plat::Variant(0));
+    holds("TargetCalValue", plat::Variant(500));
+    for (std::int32_t t : ticks) answers(177, 0, 0, be16({t}));
+    watch(174, "TargOperMode");
+  }
+  // Confirms every message; the abort methods' messages may follow the body's own.
+  void confirmsAll() { confirms(200); }
+  std::vector<std::string> promptsStartingWith(std::string_view start) const {
+    std::vector<std::string> out;
+    for (const std::string& p : prompts())
+      if (p.starts_with(start)) out.push_back(p);
+    return out;
+  }
+};
+
+TEST(TargetCalibration, NineteenEqualReadingsAreOkAndTheTargetReturnsToRun) {
+  TargetModel f({812});
+  f.answers(174, 0, 0);
+  f.answers(176, 0, 0);
+  f.confirmsAll();
+  f.run("AutoTargCalib_method");
+  EXPECT_EQ(f.sentCount("177"), 19u);
+  EXPECT_EQ(f.promptsStartingWith("Target Ticks = ").size(), 18u);
+  EXPECT_EQ(f.promptsStartingWith("Target Ticks = ").front(), "Target Ticks =  812");
+  ASSERT_FALSE(f.prompts().empty());
+  EXPECT_EQ(f.prompts().front(), vireo_tests::padded(kLoopWarning));
+  EXPECT_EQ(f.promptsStartingWith("Calibration ok\r\nSet Targ Air = ").size(), 1u);
+  EXPECT_EQ(f.value("TargetCalValue").toI4(), 812);
+  EXPECT_EQ(f.sentCount("176"), 1u);
+  // Calibration at the start, run again by the abort method at the normal end.
+  EXPECT_EQ(f.watched, (std::vector<std::int32_t>{1, 0}));
+  EXPECT_EQ(f.value("TargOperMode").toI4(), 0);
+}
+
+TEST(TargetCalibration, ChangingReadingsAreBadAfterOneHundredTwentyFive) {
+  std::vector<std::int32_t> ticks;
+  for (std::int32_t k = 0; k < 130; ++k) ticks.push_back(700 + k);
+  TargetModel f(ticks);
+  f.answers(174, 0, 0);
+  f.confirmsAll();
+  f.run("AutoTargCalib_method");
+  EXPECT_EQ(f.sentCount("177"), 126u);
+  EXPECT_EQ(f.promptsStartingWith("Calibration bad\r\nTargTks unstable").size(), 1u);
+  EXPECT_EQ(f.sentCount("176"), 0u);
+  EXPECT_EQ(f.value("TargetCalValue").toI4(), 500);
+  EXPECT_EQ(f.watched, (std::vector<std::int32_t>{1, 0}));
+}
+
+// Ten to seventeen equal readings at the last one still count as stable.
+TEST(TargetCalibration, TenEqualReadingsAtTheEndStillCountAsOk) {
+  std::vector<std::int32_t> ticks;
+  for (std::int32_t k = 0; k < 115; ++k) ticks.push_back(700 + k);
+  ticks.push_back(900);  // the 116th reading and the ten after it equal
+  TargetModel f(ticks);
+  f.answers(174, 0, 0);
+  f.answers(176, 0, 0);
+  f.confirmsAll();
+  f.run("AutoTargCalib_method");
+  EXPECT_EQ(f.sentCount("177"), 126u);
+  EXPECT_EQ(f.promptsStartingWith("Calibration ok").size(), 1u);
+  EXPECT_EQ(f.value("TargetCalValue").toI4(), 900);
+}
+
+TEST(TargetCalibration, ARefusedWriteKeepsTheOldCalibrationValue) {
+  TargetModel f({812});
+  f.answers(174, 0, 0);
+  f.answers(176, 0, 29);
+  f.confirmsAll();
+  f.run("AutoTargCalib_method");
+  EXPECT_EQ(f.promptsStartingWith("In RUN mode or a measurement fault exists").size(), 1u);
+  EXPECT_EQ(f.value("TargetCalValue").toI4(), 500);
+  EXPECT_EQ(f.watched, (std::vector<std::int32_t>{1, 0}));
+}
+
+TEST(TargetCalibration, ARefusedCalibrationModeEndsThroughTheAbortMethods) {
+  TargetModel f({812});
+  f.answers(174, 0, 28);
+  f.answers(174, 0, 0);
+  f.confirmsAll();
+  f.run("AutoTargCalib_method");
+  EXPECT_EQ(f.sentCount("177"), 0u);
+  EXPECT_EQ(f.promptsStartingWith("No Target detected").size(), 1u);
+  EXPECT_EQ(f.watched, (std::vector<std::int32_t>{1, 0}));
+}
+
+// 174 defines no code 7 and 176 no code 8: the library's internal error aborts the method, and
+// its abort methods still return the target to run mode.
+TEST(TargetCalibration, AnUndefinedResponseCodeStillReturnsTheTargetToRun) {
+  const struct {
+    std::uint8_t code174, code176;
+    std::size_t sent177;
+  } cases[] = {{7, 0, 0}, {0, 8, 19}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.code174) + " to 174, " + std::to_string(c.code176) + " to 176");
+    TargetModel f({812});
+    f.answers(174, 0, c.code174);
+    f.answers(174, 0, 0);
+    f.answers(176, 0, c.code176);
+    f.confirmsAll();
+    f.run("AutoTargCalib_method");
+    EXPECT_EQ(f.sentCount("177"), c.sent177);
+    EXPECT_EQ(f.watched, (std::vector<std::int32_t>{1, 0}));
+    EXPECT_EQ(f.value("TargOperMode").toI4(), 0);
+    EXPECT_EQ(f.internalErrors().size(), 1u);
+  }
+}
+
+TEST(TargetCalibration, CancellingTheWarningReturnsTheTargetToRunAtOnce) {
+  TargetModel f({812});
+  f.answers(174, 0, 0);
+  f.cancels();
+  f.confirmsAll();
+  f.run("AutoTargCalib_method");
+  EXPECT_EQ(f.sentCount("177"), 0u);
+  EXPECT_EQ(f.watched, (std::vector<std::int32_t>{0}));
+}
+
+TEST(TargetCalibration, CancellingTheConfirmationLeavesTheCalibrationValueUnwritten) {
+  TargetModel f({812});
+  f.answers(174, 0, 0);
+  f.confirms(19);  // the warning and the 18 readings
+  f.cancels();
+  f.confirmsAll();
+  f.run("AutoTargCalib_method");
+  EXPECT_EQ(f.sentCount("176"), 0u);
+  EXPECT_EQ(f.value("TargetCalValue").toI4(), 500);
+  EXPECT_EQ(f.watched, (std::vector<std::int32_t>{1, 0}));
+}
+
+}  // namespace
