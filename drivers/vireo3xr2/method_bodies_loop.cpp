@@ -103,7 +103,7 @@ struct LoopLocals {
   plat::ComPtr<_CCharArray> status = charArray(3);
   plat::ComPtr<_CCharArray> disp_string1 = charArray(kTextSize);
   plat::ComPtr<_CCharArray> disp_string2 = charArray(kTextSize);
-  Variant var_id = Variant::array(plat::VT_I4, 0, 1);
+  Variant var_id = longArray(1);
   std::int32_t flag = 0, choice = 0, slen1 = kTextSize, slen2 = kTextSize;
   std::string_view flagName, choiceName;
 };

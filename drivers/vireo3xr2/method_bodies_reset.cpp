@@ -138,7 +138,7 @@ void returnToNormal(MethodRun& run) {
 void leaveFixedCurrentMode(MethodRun& run) {
   auto status = charArray(3);
   auto disp_string1 = charArray(kTextSize);
-  Variant var_id = Variant::array(plat::VT_I4, 0, 1);
+  Variant var_id = longArray(1);
   std::int32_t slen1 = kTextSize;
   auto publish = [&] {
     run.methodState({{"status", local(status.get())},
