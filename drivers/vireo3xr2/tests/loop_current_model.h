@@ -23,6 +23,12 @@ inline std::string padded(std::string_view text, std::size_t size = 60) {
   return s;
 }
 
+// The prompts of the loop methods in English, as their locals carry them.
+inline const std::string kWarningPrompt =
+    padded("WARN-Loop should be removed from automatic control");
+inline const std::string kNotePrompt = padded("NOTE-Loop may be returned to automatic control");
+inline const std::string kReturningPrompt = padded("Returning fld dev to original output");
+
 struct LoopCurrentModel : VireoMethodModel {
   LoopCurrentModel() {
     // The device's present values, so that reading them (and the actions of level_value) needs

@@ -9,11 +9,11 @@ namespace {
 using namespace VXRHartComps;
 using vireo_tests::LoopCurrentModel;
 using vireo_tests::padded;
+const std::string& kWarning = vireo_tests::kWarningPrompt;
+const std::string& kNote = vireo_tests::kNotePrompt;
+const std::string& kReturning = vireo_tests::kReturningPrompt;
 using Strings = std::vector<std::string>;
 
-const std::string kWarning = padded("WARN-Loop should be removed from automatic control");
-const std::string kNote = padded("NOTE-Loop may be returned to automatic control");
-const std::string kReturning = padded("Returning fld dev to original output");
 constexpr const char* kSure = "Are You Sure?";
 constexpr const char* kRestricted = "Access restricted";
 // The title of the note's message when the abort method shows it.
