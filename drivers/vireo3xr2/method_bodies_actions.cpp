@@ -98,7 +98,7 @@ constexpr std::string_view kRevisionMismatch =
 constexpr std::int32_t kMatchingRevision = 2;
 
 void checkTransmitterRev(MethodRun& run) {
-  Variant ids = Variant::array(plat::VT_I4, 0, 2);
+  Variant ids = longArray(2);
   std::int32_t t_rev = 0;
   ids.arrayForWrite().put(0, Variant(std::int32_t{run.VARID("transmitter_revision")}));
   t_rev = run.lib().IvarValue("transmitter_revision");

@@ -23,10 +23,6 @@ constexpr std::int16_t kValueTooHigh = 3, kValueTooLow = 4;
 constexpr std::int32_t kTextSize = 60;
 constexpr std::int32_t kErrorDelay = 2;
 
-constexpr std::string_view kWarning =
-    "WARN-Loop should be removed from automatic control|fr|ATTENTION- Sortir la boucle du mode "
-    "automatique|de|WARNUNG-Automat. Steuerg. sollte abgeschaltet werd|kt|.b.WARN .e.ru-puno "
-    "o-tokonntoro-ruwo kaizyositekudasai";
 constexpr std::string_view kAbortingOnError =
     "Aborting method due to last error|fr|Abandon dû à la dernière erreur|de|Abbruch Vorgang wg. "
     "letzt. Fehler|kt|era-niyori tyuusisimasita";
@@ -103,7 +99,7 @@ struct LoopLocals {
   plat::ComPtr<_CCharArray> status = charArray(3);
   plat::ComPtr<_CCharArray> disp_string1 = charArray(kTextSize);
   plat::ComPtr<_CCharArray> disp_string2 = charArray(kTextSize);
-  Variant var_id = Variant::array(plat::VT_I4, 0, 1);
+  Variant var_id = longArray(1);
   std::int32_t flag = 0, choice = 0, slen1 = kTextSize, slen2 = kTextSize;
   std::string_view flagName, choiceName;
 };
@@ -119,7 +115,7 @@ void loopTest(MethodRun& run) {
   lib.SetDeviceStatus(255, VXRHartComps::ddbhT__IGNORE__);
   lib.SetXmtrDeviceStatus(255, VXRHartComps::ddbhT__IGNORE__);
   lib.SetXmtrAllRespCode(VXRHartComps::ddbhT__IGNORE__);
-  run.Acknowledge(l.prompt(kWarning), kNoIds);
+  run.Acknowledge(l.prompt(kLoopWarning), kNoIds);
   lib.AddAbortMethod("return_to_normal");
   use_abort_method = 0;
   do {
@@ -196,7 +192,7 @@ void dacTrim(MethodRun& run) {
   LoopLocals l(run);
   l.flagName = "retry";
   ignoreAllStatus(run.lib());
-  run.Acknowledge(l.prompt(kWarning), kNoIds);
+  run.Acknowledge(l.prompt(kLoopWarning), kNoIds);
   run.lib().AddAbortMethod("return_to_normal");
   run.lib().AddAbortMethod("read_dac_trim_values");
   run.Acknowledge(l.prompt(kConnectMeter), kNoIds);

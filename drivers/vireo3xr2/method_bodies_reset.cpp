@@ -25,10 +25,6 @@ constexpr std::int32_t kYes = 1;
 
 constexpr std::string_view kAreYouSure = "Are You Sure?";
 constexpr std::string_view kNoYes = "No;Yes";
-constexpr std::string_view kLoopWarning =
-    "WARN-Loop should be removed from automatic control|fr|ATTENTION- Sortir la boucle du mode "
-    "automatique|de|WARNUNG-Automat. Steuerg. sollte abgeschaltet werd|kt|.b.WARN .e.ru-puno "
-    "o-tokonntoro-ruwo kaizyositekudasai";
 constexpr std::string_view kLoopNote =
     "NOTE-Loop may be returned to automatic control|fr|NOTA- La boucle peut être remise en mode "
     "automatique|de|HINWEIS- Autom. Steuerg ev. wieder einschalten|kt|.b.NOTE - .e.ru-puwo "
@@ -138,7 +134,7 @@ void returnToNormal(MethodRun& run) {
 void leaveFixedCurrentMode(MethodRun& run) {
   auto status = charArray(3);
   auto disp_string1 = charArray(kTextSize);
-  Variant var_id = Variant::array(plat::VT_I4, 0, 1);
+  Variant var_id = longArray(1);
   std::int32_t slen1 = kTextSize;
   auto publish = [&] {
     run.methodState({{"status", local(status.get())},

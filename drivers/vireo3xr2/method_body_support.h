@@ -33,6 +33,12 @@ inline constexpr std::string_view kEchoCurveInclude =
 inline constexpr std::string_view kHistoryInclude =
     "C:\\\\Corvane\\\\DD\\\\Vireo3xR2\\\\vireo3xr2_history.ddl";
 
+// The warning of the methods that may disturb the loop current, before they act.
+inline constexpr std::string_view kLoopWarning =
+    "WARN-Loop should be removed from automatic control|fr|ATTENTION- Sortir la boucle du mode "
+    "automatique|de|WARNUNG-Automat. Steuerg. sollte abgeschaltet werd|kt|.b.WARN .e.ru-puno "
+    "o-tokonntoro-ruwo kaizyositekudasai";
+
 // The variable identifiers of a prompt that has none.
 inline const plat::Variant kNoIds{std::int32_t{0}};
 

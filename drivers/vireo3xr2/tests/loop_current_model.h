@@ -23,8 +23,22 @@ inline std::string padded(std::string_view text, std::size_t size = 60) {
   return s;
 }
 
+// The prompts of the loop methods in English, as their locals carry them.
+inline const std::string kWarningPrompt =
+    padded("WARN-Loop should be removed from automatic control");
+inline const std::string kNotePrompt = padded("NOTE-Loop may be returned to automatic control");
+inline const std::string kReturningPrompt = padded("Returning fld dev to original output");
+
 struct LoopCurrentModel : VireoMethodModel {
   LoopCurrentModel() {
+    // The device's present values, so that reading them (and the actions of level_value) needs
+    // no exchange: a level measurement.
+    holds("MeasType", plat::Variant(0));
+    for (const char* name : {"level_units", "volume_units", "device_specific_status_0",
+                             "device_specific_status_1", "extended_fld_device_status"})
+      holds(name, plat::Variant(0));
+    for (const char* name : {"level_value", "volume_value", "loopCurrent"})
+      holds(name, plat::Variant(0.0f));
     holds("pv_analog_value", plat::Variant(12.0f));
     comm->decoder([this](VXRHartTypes::_CTransaction* t, const std::vector<std::uint8_t>& data) {
       noteRequest(t);

@@ -9,14 +9,14 @@ namespace {
 using namespace VXRHartComps;
 using vireo_tests::LoopCurrentModel;
 using vireo_tests::padded;
+const std::string& kWarning = vireo_tests::kWarningPrompt;
+const std::string& kNote = vireo_tests::kNotePrompt;
+const std::string& kReturning = vireo_tests::kReturningPrompt;
 using Strings = std::vector<std::string>;
 
 // The prompts as the bodies' 60-character locals carry them.
-const std::string kWarning = padded("WARN-Loop should be removed from automatic control");
 const std::string kChoose = padded("Choose analog output level");
 const std::string kOutput = padded("Output");
-const std::string kNote = padded("NOTE-Loop may be returned to automatic control");
-const std::string kReturning = padded("Returning fld dev to original output");
 const std::string kErrorExit = padded("Aborting method due to last error");
 const std::string kConnect = padded("Connect reference meter");
 const std::string kSetting4 = padded("Setting fld dev output to 4mA");

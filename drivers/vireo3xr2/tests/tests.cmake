@@ -16,6 +16,8 @@ dtm_test(vireo3xr2_kernel_tests
 # library, device and user scripted.
 dtm_test(vireo3xr2_loop_method_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/loop_methods_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/reset_methods_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/action_methods_test.cpp
   LINKS VXRHCRV56E50202_objects dtm_vireo3xr2 VXRHCRVH__000Vav_objects VXRHartTypes_objects
         LoomcastLib_objects dtm_test_driver dtm_testing_doubles plat_dispatch plat_win
         plat_registry)
