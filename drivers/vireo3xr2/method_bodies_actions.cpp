@@ -134,7 +134,7 @@ void assignDevId(MethodRun& run) {
 // ---- the loop warning -----------------------------------------------------------------------
 
 constexpr std::int32_t kWarningLength = 125;
-constexpr std::string_view kLoopWarning =
+constexpr std::string_view kSendingWarning =
     "WARN-Remove loop from automatic control before sending. You may return loop to automatic "
     "control after sending.|fr|ATTENTION- Sortir la boucle du mode automatique avant de "
     "transmettre. vous|de|WARNUNG-Vor Senden die automatische Steuerung abschalten. Nach Senden "
@@ -145,7 +145,7 @@ constexpr std::string_view kLoopWarning =
 void warningMessage(MethodRun& run) {
   auto disp_string1 = charArray(kWarningLength);
   std::int32_t slen1 = kWarningLength;
-  const std::string prompt = putPrompt(run, disp_string1.get(), kLoopWarning);
+  const std::string prompt = putPrompt(run, disp_string1.get(), kSendingWarning);
   run.methodState({{"disp_string1", local(disp_string1.get())}, {"slen1", Variant::byRef(&slen1)}});
   run.Acknowledge(prompt, kNoIds);
 }
