@@ -98,7 +98,7 @@ TEST_F(EchoCurve, AFailedBlockEndsTheReadWithTheBlocksBeforeItSaved) {
 
 // ---- target calibration -------------------------------------------------------------------
 
-constexpr const char* kLoopWarning = "WARN-Loop should be removed from automatic control";
+using vireo_tests::kWarningPrompt;
 
 // A steam probe whose target reads the given tick counts in turn (the last one repeating).
 struct TargetModel : VireoMethodModel {
@@ -128,7 +128,7 @@ TEST(TargetCalibration, NineteenEqualReadingsAreOkAndTheTargetReturnsToRun) {
   EXPECT_EQ(f.promptsStartingWith("Target Ticks = ").size(), 18u);
   EXPECT_EQ(f.promptsStartingWith("Target Ticks = ").front(), "Target Ticks =  812");
   ASSERT_FALSE(f.prompts().empty());
-  EXPECT_EQ(f.prompts().front(), vireo_tests::padded(kLoopWarning));
+  EXPECT_EQ(f.prompts().front(), kWarningPrompt);
   EXPECT_EQ(f.promptsStartingWith("Calibration ok\r\nSet Targ Air = ").size(), 1u);
   EXPECT_EQ(f.value("TargetCalValue").toI4(), 812);
   EXPECT_EQ(f.sentCount("176"), 1u);
@@ -184,9 +184,9 @@ TEST(TargetCalibration, EveryEndReturnsTheTargetToRun) {
   } cases[] = {
       {"refused write", 0, 29, kNoCancel, 19, 1, 500, {1, 0}, "In RUN mode or a measurement", 0},
       {"refused calibration mode", 28, 0, kNoCancel, 0, 0, 500, {1, 0}, "No Target detected", 0},
-      {"undefined code of 174", 7, 0, kNoCancel, 0, 0, 500, {1, 0}, kLoopWarning, 1},
+      {"undefined code of 174", 7, 0, kNoCancel, 0, 0, 500, {1, 0}, kWarningPrompt.c_str(), 1},
       {"undefined code of 176", 0, 8, kNoCancel, 19, 1, 812, {1, 0}, "Calibration ok", 1},
-      {"warning cancelled", 0, 0, 0, 0, 0, 500, {0}, kLoopWarning, 0},
+      {"warning cancelled", 0, 0, 0, 0, 0, 500, {0}, kWarningPrompt.c_str(), 0},
       {"confirmation cancelled", 0, 0, 19, 19, 0, 500, {1, 0}, "Calibration ok", 0},
   };
   for (const Case& c : cases) {
