@@ -178,11 +178,7 @@ void autoTargCalib(MethodRun& run) {
   rpt_count = 0;
   ttl_count = 0;
   slen1 = 60;
-  const std::string warning = putPrompt(
-      run, disp_string1.get(),
-      "WARN-Loop should be removed from automatic control|fr|ATTENTION- Sortir la boucle du mode "
-      "automatique|de|WARNUNG-Automat. Steuerg. sollte abgeschaltet werd|kt|.b.WARN .e.ru-puno "
-      "o-tokonntoro-ruwo kaizyositekudasai");
+  const std::string warning = putPrompt(run, disp_string1.get(), kLoopWarning);
   publish();
   run.Acknowledge(warning, kNoIds);
 

@@ -98,7 +98,7 @@ TEST_F(EchoCurve, AFailedBlockEndsTheReadWithTheBlocksBeforeItSaved) {
 
 // ---- target calibration -------------------------------------------------------------------
 
-constexpr const char* kLoopWarning = "WARN-Loop should be removed from automatic control";
+using vireo_tests::kWarningPrompt;
 
 // A steam probe whose target reads the given tick counts in turn (the last one repeating).
 struct TargetModel : VireoMethodModel {
@@ -128,7 +128,7 @@ TEST(TargetCalibration, NineteenEqualReadingsAreOkAndTheTargetReturnsToRun) {
   EXPECT_EQ(f.promptsStartingWith("Target Ticks = ").size(), 18u);
   EXPECT_EQ(f.promptsStartingWith("Target Ticks = ").front(), "Target Ticks =  812");
   ASSERT_FALSE(f.prompts().empty());
-  EXPECT_EQ(f.prompts().front(), vireo_tests::padded(kLoopWarning));
+  EXPECT_EQ(f.prompts().front(), kWarningPrompt);
   EXPECT_EQ(f.promptsStartingWith("Calibration ok\r\nSet Targ Air = ").size(), 1u);
   EXPECT_EQ(f.value("TargetCalValue").toI4(), 812);
   EXPECT_EQ(f.sentCount("176"), 1u);
@@ -137,33 +137,35 @@ TEST(TargetCalibration, NineteenEqualReadingsAreOkAndTheTargetReturnsToRun) {
   EXPECT_EQ(f.value("TargOperMode").toI4(), 0);
 }
 
-TEST(TargetCalibration, ChangingReadingsAreBadAfterOneHundredTwentyFive) {
-  std::vector<std::int32_t> ticks;
-  for (std::int32_t k = 0; k < 130; ++k) ticks.push_back(700 + k);
-  TargetModel f(ticks);
-  f.answers(174, 0, 0);
-  f.confirmsAll();
-  f.run("AutoTargCalib_method");
-  EXPECT_EQ(f.sentCount("177"), 126u);
-  EXPECT_EQ(f.promptsStartingWith("Calibration bad\r\nTargTks unstable").size(), 1u);
-  EXPECT_EQ(f.sentCount("176"), 0u);
-  EXPECT_EQ(f.value("TargetCalValue").toI4(), 500);
-  EXPECT_EQ(f.watched, (std::vector<std::int32_t>{1, 0}));
-}
-
-// Ten to seventeen equal readings at the last one still count as stable.
-TEST(TargetCalibration, TenEqualReadingsAtTheEndStillCountAsOk) {
-  std::vector<std::int32_t> ticks;
-  for (std::int32_t k = 0; k < 115; ++k) ticks.push_back(700 + k);
-  ticks.push_back(900);  // the 116th reading and the ten after it equal
-  TargetModel f(ticks);
-  f.answers(174, 0, 0);
-  f.answers(176, 0, 0);
-  f.confirmsAll();
-  f.run("AutoTargCalib_method");
-  EXPECT_EQ(f.sentCount("177"), 126u);
-  EXPECT_EQ(f.promptsStartingWith("Calibration ok").size(), 1u);
-  EXPECT_EQ(f.value("TargetCalValue").toI4(), 900);
+// Ticks that keep changing: 125 readings after the first, then a bad calibration; a run of ten
+// to seventeen equal readings at the 125th still counts as stable.
+TEST(TargetCalibration, TheLastReadingsDecideWhetherTheCalibrationIsGood) {
+  const struct Case {
+    const char* name;
+    std::int32_t changing;  // readings that differ, before one that repeats
+    const char* shown;
+    std::size_t sent176;
+    std::int32_t calValue;
+  } cases[] = {
+      {"changing to the end", 130, "Calibration bad\r\nTargTks unstable", 0, 500},
+      {"ten equal at the end", 115, "Calibration ok\r\nSet Targ Air = ", 1, 900},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::int32_t> ticks;
+    for (std::int32_t k = 0; k < c.changing; ++k) ticks.push_back(700 + k);
+    ticks.push_back(900);
+    TargetModel f(ticks);
+    f.answers(174, 0, 0);
+    f.answers(176, 0, 0);
+    f.confirmsAll();
+    f.run("AutoTargCalib_method");
+    EXPECT_EQ(f.sentCount("177"), 126u);
+    EXPECT_EQ(f.promptsStartingWith(c.shown).size(), 1u);
+    EXPECT_EQ(f.sentCount("176"), c.sent176);
+    EXPECT_EQ(f.value("TargetCalValue").toI4(), c.calValue);
+    EXPECT_EQ(f.watched, (std::vector<std::int32_t>{1, 0}));
+  }
 }
 
 // How a calibration of a steady target ends, by the device's answers and the user's: every end
@@ -184,9 +186,9 @@ TEST(TargetCalibration, EveryEndReturnsTheTargetToRun) {
   } cases[] = {
       {"refused write", 0, 29, kNoCancel, 19, 1, 500, {1, 0}, "In RUN mode or a measurement", 0},
       {"refused calibration mode", 28, 0, kNoCancel, 0, 0, 500, {1, 0}, "No Target detected", 0},
-      {"undefined code of 174", 7, 0, kNoCancel, 0, 0, 500, {1, 0}, kLoopWarning, 1},
+      {"undefined code of 174", 7, 0, kNoCancel, 0, 0, 500, {1, 0}, kWarningPrompt.c_str(), 1},
       {"undefined code of 176", 0, 8, kNoCancel, 19, 1, 812, {1, 0}, "Calibration ok", 1},
-      {"warning cancelled", 0, 0, 0, 0, 0, 500, {0}, kLoopWarning, 0},
+      {"warning cancelled", 0, 0, 0, 0, 0, 500, {0}, kWarningPrompt.c_str(), 0},
       {"confirmation cancelled", 0, 0, 19, 19, 0, 500, {1, 0}, "Calibration ok", 0},
   };
   for (const Case& c : cases) {
