@@ -7,11 +7,12 @@
 //   `__VXR__ResetCCFMethod` exactly {diagnostic}; the latter also puts Validity True.
 // - Every method is valid: the validity procedures keep Validity as it is, but that of
 //   `__VXR__ResetCCFMethod`, which puts it True.
-// - The bodies run nothing yet.
+// - The bodies (method_bodies.h) are bound by name in the same order.
 #include <array>
 
 #include "drivers/common/tables.h"
 #include "drivers/vireo3xr2/content.h"
+#include "drivers/vireo3xr2/method_bodies.h"
 
 namespace Vireo3xR2 {
 
@@ -173,13 +174,49 @@ constexpr auto kValidity = [] {
   return table;
 }();
 
-// Until the bodies come, a method runs nothing.
-void runsNothing(const Context&, _CObject*, bool) {}
-constexpr auto kBodies = [] {
-  std::array<BodyBinding, kAttrs.size()> table{};
-  for (std::size_t i = 0; i < kAttrs.size(); ++i) table[i] = {kNames[i], &runsNothing};
-  return table;
-}();
+// In registration order, each name bound to its body.
+constexpr auto kBodies = std::to_array<BodyBinding>({
+    {"Refresh_Echo_Curve", &Bodies::RefreshEchoCurve},
+    {"copy_status_event_value", &Bodies::CopyStatusEventValue},
+    {"return_to_normal", &Bodies::ReturnToNormal},
+    {"warning_message", &Bodies::WarningMessage},
+    {"leave_fixed_current_mode", &Bodies::LeaveFixedCurrentMode},
+    {"transmitter_loop_test", &Bodies::TransmitterLoopTest},
+    {"update_volume_value_header", &Bodies::UpdateVolumeValueHeader},
+    {"SZAlarmReset_method", &Bodies::SZAlarmReset},
+    {"TempReset_method", &Bodies::TempReset},
+    {"AutoTargCalib_method", &Bodies::AutoTargCalib},
+    {"abort_from_targ_cal", &Bodies::AbortFromTargCal},
+    {"reset_config_changed", &Bodies::ResetConfigChanged},
+    {"transmitter_dac_trim", &Bodies::TransmitterDacTrim},
+    {"read_dac_trim_values", &Bodies::ReadDacTrimValues},
+    {"CRV_HISTORY_CLEAR_ABORT_METHOD", &Bodies::HistoryClearAbort},
+    {"__VXR__CRV_History_Cancel_Method", &Bodies::HistoryCancel},
+    {"CRV_HISTORY_REFRESH_ABORT_METHOD", &Bodies::HistoryRefreshAbort},
+    {"__VXR__CRV_History_Clear_Method", &Bodies::HistoryClear},
+    {"__VXR__CRV_History_Read_Method", &Bodies::HistoryRead},
+    {"Trigger_Header_LED", &Bodies::TriggerHeaderLed},
+    {"clear_EnteredPassword", &Bodies::ClearEnteredPassword},
+    {"__VXR__ResetCCFMethod", &Bodies::ResetCCF},
+    {"TK_check_transmitter_rev", &Bodies::CheckTransmitterRev},
+    {"set_online_flag", &Bodies::SetOnlineFlag},
+    {"assign_dev_id", &Bodies::AssignDevId},
+    {"assign_dev_id_lcl", &Bodies::AssignDevIdLcl},
+    {"__VXR__pre_download", &Bodies::PreDownload},
+    {"init_download_abort", &Bodies::InitDownloadAbort},
+    {"post_edit_upperRange_value_1", &Bodies::PostEditUpperRangeValue1},
+    {"post_edit_lowerRange_value_1", &Bodies::PostEditLowerRangeValue1},
+    {"post_edit_upperRange_value_2", &Bodies::PostEditUpperRangeValue2},
+    {"post_edit_lowerRange_value_2", &Bodies::PostEditLowerRangeValue2},
+    {"set_local_upperRange_value", &Bodies::SetLocalUpperRangeValue},
+    {"set_local_lowerRange_value", &Bodies::SetLocalLowerRangeValue},
+});
+static_assert(kBodies.size() == kNames.size());
+static_assert([] {
+  for (std::size_t i = 0; i < kNames.size(); ++i)
+    if (kBodies[i].name != kNames[i]) return false;
+  return true;
+}());
 
 }  // namespace
 

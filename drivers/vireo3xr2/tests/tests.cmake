@@ -12,6 +12,15 @@ dtm_test(vireo3xr2_kernel_tests
   LINKS VXRHCRV56E50202_objects dtm_vireo3xr2 VXRHCRVH__000Vav_objects VXRHartTypes_objects
         LoomcastLib_objects dtm_test_driver dtm_testing_doubles plat_dispatch plat_win
         plat_registry)
+# The action, reset, loop test and DAC trim methods on the library's real kernel and builtin
+# library, device and user scripted.
+dtm_test(vireo3xr2_loop_method_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/loop_methods_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/reset_methods_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/action_methods_test.cpp
+  LINKS VXRHCRV56E50202_objects dtm_vireo3xr2 VXRHCRVH__000Vav_objects VXRHartTypes_objects
+        LoomcastLib_objects dtm_test_driver dtm_testing_doubles plat_dispatch plat_win
+        plat_registry)
 # The menus and method descriptions, filled through their tables on a scripted kernel.
 dtm_test(vireo3xr2_menu_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/menus_test.cpp
@@ -31,3 +40,13 @@ dtm_test(vireo3xr2_transfer_tests
         LoomcastLib_objects dtm_test_driver dtm_fdt_doubles dtm_testing_doubles fdt_frame
         plat_dispatch plat_win plat_registry
   DEPENDS VXRAsynchronizer dtmreg)
+
+# The method bodies on the library's real kernel and builtin library, device and user scripted.
+dtm_test(vireo3xr2_method_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/method_bodies_password_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/method_bodies_echo_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/method_bodies_history_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/method_body_support_test.cpp
+  LINKS VXRHCRV56E50202_objects dtm_vireo3xr2 VXRHCRVH__000Vav_objects VXRHartTypes_objects
+        LoomcastLib_objects dtm_test_driver dtm_testing_doubles plat_dispatch plat_win
+        plat_registry)

@@ -1,7 +1,8 @@
 // The library's real kernel (created by ProgID) with the model Vireo 3x R2 registered: a component
 // model of test doubles (the library's worker database, a scripted GUI manager, a scripted
-// communication wrapper that decodes replies item by item, the host data model stub), InitializeDB
-// done. For the driver's tests and benchmarks.
+// communication wrapper that decodes replies item by item, the host data model stub) that hands
+// out the library's builtin library to the method bodies (the actions of variables run on it),
+// InitializeDB done. For the driver's tests and benchmarks.
 #pragma once
 
 #include "ddtypes/ddtypes.h"
@@ -25,6 +26,7 @@ struct VireoKernelModel {
     model->kernelExtension(kernel);
     comm->decoder(&testing_support::decodeTestDriverReply);
     comm->completeSynchronously(true);
+    model->builtinLibClass("VXRHCRVH__000Vav.CDDBuiltinLib");
     kernel->InitializeDB("VXRHCRV56E50202.DDDataModel");
   }
   ~VireoKernelModel() {
