@@ -13,6 +13,7 @@
 #include "interfaces/sdk/sdk_manager.h"
 #include "standins/frame/frame_container.h"
 #include "stdlib/comm/online_transitions.h"
+#include "stdlib/comm/tests/channel_fixture.h"
 #include "stdlib/comm/tests/comm_fixture.h"
 
 namespace comm_tests {
@@ -94,44 +95,6 @@ TEST(CheckStates, ChangesOnlyFromTheListedStates) {
     }
 }
 
-// The frame's parent channel: records each request, accepts it as scripted.
-class RecordingParent final : public plat::Implements<FDT::IFdtCommunication> {
- public:
-  std::vector<std::string> kinds, ids, documents;
-  ComPtr<FDT::IFdtCommunicationEvents> callback;
-  bool accept = true;
-
-  plat::HRESULT Abort(std::string_view) override { return plat::S_OK; }
-  plat::HRESULT ConnectRequest(FDT::IFdtCommunicationEvents* cb, std::string_view id,
-                               std::string_view, std::string_view doc,
-                               FDT::FdtBool* result) override {
-    callback = cb;
-    return record("Connect", id, doc, result);
-  }
-  plat::HRESULT DisconnectRequest(std::string_view id, std::string_view doc,
-                                  FDT::FdtBool* result) override {
-    return record("Disconnect", id, doc, result);
-  }
-  plat::HRESULT TransactionRequest(std::string_view id, std::string_view doc,
-                                   FDT::FdtBool* result) override {
-    return record("Transaction", id, doc, result);
-  }
-  plat::HRESULT GetSupportedProtocols(plat::Variant*) override { return plat::E_NOTIMPL; }
-  plat::HRESULT SequenceBegin(std::string_view, FDT::FdtBool*) override { return plat::E_NOTIMPL; }
-  plat::HRESULT SequenceEnd(std::string_view, FDT::FdtBool*) override { return plat::E_NOTIMPL; }
-  plat::HRESULT SequenceStart(std::string_view, FDT::FdtBool*) override { return plat::E_NOTIMPL; }
-
- private:
-  plat::HRESULT record(std::string_view kind, std::string_view id, std::string_view doc,
-                       FDT::FdtBool* result) {
-    kinds.emplace_back(kind);
-    ids.emplace_back(id);
-    documents.emplace_back(doc);
-    *result = accept ? 1 : 0;
-    return plat::S_OK;
-  }
-};
-
 // The SDK manager: records the online states it is told.
 class SdkManagerDouble final
     : public plat::Implements<VXRHSDKCRVH__000INTERNALLib::ISDKManagerHost> {
@@ -174,6 +137,24 @@ class OnlineStateTest : public CommTest {
       if (c.rfind(call, 0) == 0) ++n;
     return n;
   }
+  // The kinds ("Connect", "Disconnect") and invoke identifiers of the parent's requests.
+  std::vector<std::string> kinds() const {
+    std::vector<std::string> out;
+    for (const auto& r : parent->requests) out.push_back(r.substr(0, r.find(' ')));
+    return out;
+  }
+  std::string id(std::size_t i) const {
+    return parent->requests[i].substr(parent->requests[i].find(' ') + 1);
+  }
+  void respondConnected() {
+    parent->lastCallback->OnConnectResponse(
+        id(0), std::string(kHead) +
+                   "<ConnectResponse fdt:tag=\"PT-7\" communicationReference=\"R1\">"
+                   "<LongAddress manufacturerId=\"55\" deviceTypeId=\"226\" "
+                   "address1=\"1\" address2=\"2\" address3=\"3\"/>"
+                   "<ShortAddress shortAddress=\"4\"/></ConnectResponse></FDT>");
+    settle();
+  }
   // Hands the queued requests and responses of the channel client on.
   void settle() { plat::pumpMessagesFor(100); }
   // Sets the recording parent as the communication and connects through it.
@@ -181,19 +162,13 @@ class OnlineStateTest : public CommTest {
     comm->FDTCommunication(parent.get());
     ASSERT_TRUE(comm->Connect());
     settle();
-    ASSERT_EQ(parent->kinds.size(), 1u);
-    parent->callback->OnConnectResponse(
-        parent->ids[0], std::string(kHead) +
-                            "<ConnectResponse fdt:tag=\"PT-7\" communicationReference=\"R1\">"
-                            "<LongAddress manufacturerId=\"55\" deviceTypeId=\"226\" "
-                            "address1=\"1\" address2=\"2\" address3=\"3\"/>"
-                            "<ShortAddress shortAddress=\"4\"/></ConnectResponse></FDT>");
-    settle();
+    ASSERT_EQ(parent->requests.size(), 1u);
+    respondConnected();
   }
 
   ComPtr<FdtFrame::FrameContainer> frame = plat::makeObject<FdtFrame::FrameContainer>();
   ComPtr<SdkManagerDouble> sdk = plat::makeObject<SdkManagerDouble>();
-  ComPtr<RecordingParent> parent = plat::makeObject<RecordingParent>();
+  ComPtr<channel_tests::ParentDouble> parent = plat::makeObject<channel_tests::ParentDouble>();
 };
 
 TEST_F(OnlineStateTest, ConnectAnswersByStateAndSendsNothingOutsideNotConnected) {
@@ -206,7 +181,7 @@ TEST_F(OnlineStateTest, ConnectAnswersByStateAndSendsNothingOutsideNotConnected)
     EXPECT_EQ(state(), s);
   }
   settle();
-  EXPECT_TRUE(parent->kinds.empty());
+  EXPECT_TRUE(parent->requests.empty());
 }
 
 TEST_F(OnlineStateTest, ReleaseWhileConnectedWritesTheStateBackAndAnswersTrue) {
@@ -247,19 +222,13 @@ TEST_F(OnlineStateTest, ConnectAndDisconnectRunTheExchangeOnTheParentChannel) {
   EXPECT_EQ(comm->GetCheckState(), 1);
   EXPECT_EQ(business->DtmState(), 8);
   settle();
-  ASSERT_EQ(parent->kinds, (std::vector<std::string>{"Connect"}));
+  ASSERT_EQ(kinds(), (std::vector<std::string>{"Connect"}));
   EXPECT_EQ(parent->documents[0], std::string(kHead) +
                                       "<ConnectRequest fdt:tag=\"A&amp;B&#47;C\"><ShortAddress "
                                       "shortAddress=\"15\"/></ConnectRequest></FDT>");
   EXPECT_TRUE(comm->IsConnecting());
 
-  parent->callback->OnConnectResponse(
-      parent->ids[0], std::string(kHead) +
-                          "<ConnectResponse fdt:tag=\"PT-7\" communicationReference=\"R1\">"
-                          "<LongAddress manufacturerId=\"55\" deviceTypeId=\"226\" "
-                          "address1=\"1\" address2=\"2\" address3=\"3\"/>"
-                          "<ShortAddress shortAddress=\"4\"/></ConnectResponse></FDT>");
-  settle();
+  respondConnected();
   EXPECT_EQ(state(), 21);
   EXPECT_EQ(comm->GetCheckState(), 2);
   EXPECT_EQ(comm->CommunicationReference(), "R1");
@@ -277,13 +246,13 @@ TEST_F(OnlineStateTest, ConnectAndDisconnectRunTheExchangeOnTheParentChannel) {
   sdk->states.clear();
   EXPECT_TRUE(comm->DisConnect());
   settle();
-  ASSERT_EQ(parent->kinds.size(), 2u);
-  EXPECT_EQ(parent->kinds[1], "Disconnect");
+  ASSERT_EQ(parent->requests.size(), 2u);
+  EXPECT_EQ(kinds()[1], "Disconnect");
   EXPECT_EQ(parent->documents[1],
             std::string(kHead) + "<DisconnectRequest communicationReference=\"R1\"/></FDT>");
   EXPECT_EQ(state(), 11);
-  parent->callback->OnDisconnectResponse(parent->ids[1],
-                                         std::string(kHead) + "<DisconnectResponse/></FDT>");
+  parent->lastCallback->OnDisconnectResponse(id(1),
+                                             std::string(kHead) + "<DisconnectResponse/></FDT>");
   settle();
   EXPECT_EQ(sdk->states, (std::vector<std::int32_t>{10, 11, 1}));
   EXPECT_EQ(comm->CommunicationReference(), "");
@@ -295,8 +264,8 @@ TEST_F(OnlineStateTest, FailedDisconnectStaysConnectedAndTalksToTheDevice) {
   ASSERT_TRUE(comm->CheckConnection());
   EXPECT_TRUE(comm->DisConnect());
   settle();
-  ASSERT_EQ(parent->kinds.size(), 2u);
-  parent->callback->OnDisconnectResponse(parent->ids[1], "");
+  ASSERT_EQ(parent->requests.size(), 2u);
+  parent->lastCallback->OnDisconnectResponse(id(1), "");
   settle();
   EXPECT_EQ(state(), 100);
   EXPECT_EQ(comm->CommunicationReference(), "R1");
@@ -335,8 +304,8 @@ TEST_F(OnlineStateTest, LostDeviceReconnectsWhileTheCounterLasts) {
   EXPECT_TRUE(comm->ChangeOnlineState(2));
   EXPECT_EQ(gui->unanswered(), 0u);
   settle();
-  ASSERT_EQ(parent->kinds.back(), "Disconnect");
-  parent->callback->OnDisconnectResponse(parent->ids.back(), "<ok/>");
+  ASSERT_EQ(kinds().back(), "Disconnect");
+  parent->lastCallback->OnDisconnectResponse(id(parent->requests.size() - 1), "<ok/>");
   settle();
   EXPECT_EQ(sdk->states, (std::vector<std::int32_t>{2, 10, 11, 1}));
   EXPECT_TRUE(comm->Reconnecting());
@@ -350,7 +319,7 @@ TEST_F(OnlineStateTest, NoReconnectionAfterARequestedDisconnection) {
   ASSERT_TRUE(comm->CheckConnection());
   EXPECT_TRUE(comm->DisConnect());
   settle();
-  parent->callback->OnDisconnectResponse(parent->ids.back(), "<ok/>");
+  parent->lastCallback->OnDisconnectResponse(id(parent->requests.size() - 1), "<ok/>");
   settle();
   EXPECT_FALSE(comm->Reconnecting());
   comm->m_connectRecoverEvents_TimerEvent();
