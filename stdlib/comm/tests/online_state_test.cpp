@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include "interfaces/sdk/sdk_manager.h"
-#include "standins/frame/frame_container.h"
 #include "stdlib/comm/online_transitions.h"
 #include "stdlib/comm/tests/channel_fixture.h"
 #include "stdlib/comm/tests/comm_fixture.h"
