@@ -113,11 +113,13 @@ class CommTest : public ::testing::Test {
     model->kernel(nullptr);
   }
 
-  // Sets the channel and the connection's reference.
+  // Sets the channel and connects to the device through the wrapper's channel client.
   void connect() {
     comm->FDTCommunication(line.channel.get());
-    comm->CommunicationReference(line.connect(comm.get()));
-    ASSERT_FALSE(comm->CommunicationReference().empty());
+    ASSERT_TRUE(comm->Connect());
+    plat::pumpMessagesFor(100);
+    ASSERT_FALSE(comm->CommunicationReference().empty()) << line.channel->lastRefusal();
+    ASSERT_TRUE(comm->CheckConnection());
     line.device.clearTranscript();
   }
   // From now on the channel accepts every transaction and never answers.
