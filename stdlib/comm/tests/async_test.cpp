@@ -190,15 +190,21 @@ TEST_F(EmulatorTest, ModeTwoFinishesACommandOnlyAfterTheEmulatorProgram) {
   EXPECT_EQ(kernelEnds(), 1u);
 }
 
-// A channel that takes every transaction, keeps its invoke identifier and never answers.
+// A channel that connects at once, takes every transaction, keeps its invoke identifier and
+// never answers.
 class KeepingChannel final : public plat::Implements<FDT::IFdtCommunication> {
  public:
   std::vector<std::string> invokeIds;
   plat::HRESULT Abort(std::string_view) override { return plat::S_OK; }
-  plat::HRESULT ConnectRequest(FDT::IFdtCommunicationEvents*, std::string_view, std::string_view,
-                               std::string_view, FDT::FdtBool* result) override {
-    *result = 0;
-    return plat::S_OK;
+  plat::HRESULT ConnectRequest(FDT::IFdtCommunicationEvents* callBack, std::string_view invokeId,
+                               std::string_view, std::string_view, FDT::FdtBool* result) override {
+    *result = 1;
+    return callBack->OnConnectResponse(
+        invokeId,
+        "<?xml version=\"1.0\"?><FDT xmlns=\"x-schema:FDTHARTCommunicationSchema.xml\" "
+        "xmlns:fdt=\"x-schema:FDTDataTypesSchema.xml\"><ConnectResponse fdt:tag=\"TT\" "
+        "communicationReference=\"HART1\"><ShortAddress shortAddress=\"0\"/></ConnectResponse>"
+        "</FDT>");
   }
   plat::HRESULT DisconnectRequest(std::string_view, std::string_view,
                                   FDT::FdtBool* result) override {
@@ -243,9 +249,13 @@ TEST_F(AsyncTest, AnEmulatorAnswerByBytesSetsTheStatusFromItsFirstTwoBytes) {
   };
   auto channel = plat::makeObject<KeepingChannel>();
   comm->FDTCommunication(channel.get());
-  comm->CommunicationReference("HART1");
+  ASSERT_TRUE(comm->Connect());
+  plat::pumpMessagesFor(100);
+  ASSERT_EQ(comm->CommunicationReference(), "HART1");
+  ASSERT_TRUE(comm->CheckConnection());
   for (const Case& c : cases) {
     kernel->AsyncExecuteCommandStart(readTag().get());
+    plat::pumpMessagesFor(10);  // the channel client passes the request on
     ASSERT_FALSE(channel->invokeIds.empty()) << c.bytes;
     auto answer = plat::makeObject<VXRHCRVH__000Vav::CDDCommEmulatorData>();
     answer->TagData(Variant(channel->invokeIds.back()));

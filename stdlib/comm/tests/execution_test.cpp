@@ -109,10 +109,7 @@ HartEmulator::DeviceProfile processModel() {
 
 TEST_F(CommTest, DynamicVariablesDecodeAsTheEmulatorEncodesThem) {
   testing_support::EmulatedLine model3(processModel());
-  comm->FDTCommunication(model3.channel.get());
-  comm->CommunicationReference(model3.connect(comm.get()));
-  ASSERT_FALSE(comm->CommunicationReference().empty());
-  model3.device.clearTranscript();
+  connect(model3);
   // Command 3: the loop current, then four pairs of units and value.
   struct Field {
     const char* name;
@@ -143,7 +140,6 @@ TEST_F(CommTest, DynamicVariablesDecodeAsTheEmulatorEncodesThem) {
   ASSERT_EQ(model3.device.transcript().size(), 1u);
   EXPECT_EQ(model3.device.transcript()[0].command, 3);
   EXPECT_EQ(comm->CommandsInProgressCount(), 0);
-  model3.events->receiver = nullptr;
   comm->FDTCommunication(nullptr);
 }
 
