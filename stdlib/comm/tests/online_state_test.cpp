@@ -1,6 +1,7 @@
 // The online state of the communication wrapper: the transition and check-state tables, the
 // state machine's answers and notifications, and the connect and disconnect exchange with a
 // recording parent channel behind the channel client.
+#include <algorithm>
 #include <deque>
 #include <optional>
 #include <set>
@@ -14,6 +15,7 @@
 #include "stdlib/comm/online_transitions.h"
 #include "stdlib/comm/tests/channel_fixture.h"
 #include "stdlib/comm/tests/comm_fixture.h"
+#include "testing/temp_registry.h"
 
 namespace comm_tests {
 namespace {
@@ -323,6 +325,184 @@ TEST_F(OnlineStateTest, NoReconnectionAfterARequestedDisconnection) {
   EXPECT_FALSE(comm->Reconnecting());
   comm->m_connectRecoverEvents_TimerEvent();
   EXPECT_EQ(state(), 1);
+}
+
+// ---- on the stand-in frame's channel and emulated device --------------------------------------
+
+constexpr std::string_view kLostDevicePrompt = "Device does not respond! Disconnecting ...";
+
+std::size_t count(const std::vector<std::int32_t>& states, std::int32_t state) {
+  return static_cast<std::size_t>(std::count(states.begin(), states.end(), state));
+}
+
+class StandInFrameTest : public OnlineStateTest {
+ protected:
+  // The next connect requests are answered with a communication error.
+  void refuseConnections(int times) {
+    if (times == 0) return;
+    FdtFrame::ChannelFault refused;
+    refused.kind = FdtFrame::ChannelFault::Kind::CommunicationError;
+    refused.on = FdtFrame::RequestKind::Connect;
+    refused.text = "no device";
+    refused.times = times;
+    line.channel->addFault(refused);
+  }
+  // Sends command 13 to a device silent for its five attempts: each times out and the device
+  // is lost.
+  void loseTheDeviceByTimeOut() {
+    comm->Initialize();
+    FdtFrame::ChannelFault silent;
+    silent.kind = FdtFrame::ChannelFault::Kind::NoAnswer;
+    silent.on = FdtFrame::RequestKind::DataExchange;
+    silent.times = 5;
+    line.channel->addFault(silent);
+    for (int i = 0; i < 6; ++i) gui->answer(VXRHartComps::BI_SUCCESS);
+    auto tag = variable("t", ddvTPackedASCII, 8);
+    auto t = transaction({}, {constant(0), constant(0), ref(tag)});
+    comm->ExecuteCommand(13, t.get());
+    settle();
+  }
+  std::size_t lostDeviceMessages() const {
+    std::size_t n = 0;
+    for (const auto& m : gui->messages())
+      if (m.prompt.rfind(kLostDevicePrompt, 0) == 0) ++n;
+    return n;
+  }
+  std::size_t connectFailureMessages() const {
+    std::size_t n = 0;
+    for (const auto& m : gui->messages())
+      if (m.prompt.rfind("Connection to device could not be established!", 0) == 0) ++n;
+    return n;
+  }
+  // Reads the driver settings of this registry text again, then goes back to the servers'.
+  void driverSettings(const std::string& regText) {
+    {
+      testing_support::TempRegistry settings(regText);
+      comm->ComponentModel(model.get());
+    }
+    plat::useRegistryFile(servers_->path());
+  }
+};
+
+TEST_F(StandInFrameTest, ConnectCheckAndDisconnectWalkTheStates) {
+  comm->FDTCommunication(line.channel.get());
+  EXPECT_EQ(state(), 1);
+  ASSERT_TRUE(comm->Connect());
+  EXPECT_EQ(state(), 20);
+  EXPECT_EQ(comm->GetCheckState(), 1);
+  settle();
+  EXPECT_EQ(state(), 21);
+  EXPECT_EQ(comm->GetCheckState(), 2);
+  EXPECT_FALSE(comm->CommunicationReference().empty());
+  EXPECT_TRUE(comm->CheckConnection());
+  EXPECT_EQ(state(), 100);
+  EXPECT_EQ(comm->GetCheckState(), 4);
+  EXPECT_EQ(line.channel->connectionCount(), 1u);
+  EXPECT_TRUE(comm->DisConnect());
+  settle();
+  EXPECT_EQ(state(), 1);
+  EXPECT_EQ(line.channel->connectionCount(), 0u);
+  EXPECT_EQ(sdk->states, (std::vector<std::int32_t>{1, 20, 21, 10, 11, 1}));
+  EXPECT_TRUE(comm->Emulate());
+}
+
+TEST_F(StandInFrameTest, AbortOfTheChannelEndsInNotConnectedWithItsMessage) {
+  connect();
+  FdtFrame::ChannelFault abort;
+  abort.kind = FdtFrame::ChannelFault::Kind::Abort;
+  abort.on = FdtFrame::RequestKind::DataExchange;
+  line.channel->addFault(abort);
+  frame->clearCalls();
+  sdk->states.clear();
+  auto tag = variable("t", ddvTPackedASCII, 8);
+  auto t = transaction({}, {constant(0), constant(0), ref(tag)});
+  comm->ExecuteCommand(13, t.get());
+  settle();
+  EXPECT_EQ(state(), 1);
+  EXPECT_EQ(sdk->states.back(), 1);
+  EXPECT_EQ(comm->CommunicationReference(), "");
+  EXPECT_EQ(comm->CommandsInProgressCount(), 0);
+  EXPECT_TRUE(comm->Emulate());
+  EXPECT_EQ(framed("OnErrorMessage TT The communication DTM sent abort."), 1);
+}
+
+TEST_F(StandInFrameTest, LostDeviceReconnectsEveryFiveSecondsWhileTheCounterLasts) {
+  struct Case {
+    std::optional<std::int16_t> retries;  // "__VXR__VXRsingleStorage_RECONNECTRETRYNO"
+    std::size_t attempts;
+  };
+  const Case cases[] = {{std::nullopt, 2}, {1, 1}, {3, 3}, {0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.retries ? std::to_string(*c.retries) : "default");
+    if (c.retries)
+      db->WriteValue(def("__VXR__VXRsingleStorage_RECONNECTRETRYNO").get(), Variant(*c.retries));
+    connect();
+    sdk->states.clear();
+    const std::size_t messagesBefore = lostDeviceMessages();
+    refuseConnections(static_cast<int>(c.attempts));
+    loseTheDeviceByTimeOut();
+    ASSERT_EQ(sdk->states, (std::vector<std::int32_t>{2, 10, 11, 1}));
+    EXPECT_EQ(lostDeviceMessages(), messagesBefore + 1);
+    EXPECT_EQ(comm->Reconnecting(), c.attempts > 0);
+    // Each attempt 5000 ms after the disconnection before it (the time of the answers apart).
+    std::uint64_t previous = clock->ticks();
+    for (std::size_t attempt = 1; attempt <= c.attempts; ++attempt) {
+      for (int step = 0; step < 200 && count(sdk->states, 20) < attempt; ++step)
+        plat::pumpMessagesFor(50);
+      ASSERT_EQ(count(sdk->states, 20), attempt);
+      const std::uint64_t at = clock->ticks();
+      EXPECT_GE(at - previous, 4850u);
+      EXPECT_LE(at - previous, 5200u);
+      previous = at;
+      settle();
+      EXPECT_EQ(state(), 1) << "the refused attempt ends through no device";
+    }
+    plat::pumpMessagesFor(20000);
+    EXPECT_EQ(count(sdk->states, 20), c.attempts) << "no attempt once the counter is used up";
+    EXPECT_FALSE(comm->Reconnecting());
+    EXPECT_EQ(lostDeviceMessages(), messagesBefore + 1) << "none during the reconnection";
+    EXPECT_EQ(connectFailureMessages(), 0u) << "a failed reconnection shows nothing";
+  }
+}
+
+TEST_F(StandInFrameTest, ALostDeviceFoundAgainIsConnectedAndTheCounterRefilled) {
+  connect();
+  sdk->states.clear();
+  loseTheDeviceByTimeOut();
+  ASSERT_TRUE(comm->Reconnecting());
+  plat::pumpMessagesFor(5100);
+  EXPECT_EQ(state(), 100) << "the reconnection checks the device at once";
+  EXPECT_EQ(sdk->states, (std::vector<std::int32_t>{2, 10, 11, 1, 20, 21}));
+  EXPECT_FALSE(comm->Reconnecting());
+  EXPECT_EQ(comm->ReconnectRetryCounter(), 2);
+  EXPECT_EQ(lostDeviceMessages(), 1u);
+}
+
+TEST_F(StandInFrameTest, NoReconnectionWithAutoreconnectOtherThanOne) {
+  driverSettings(
+      "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\DTMs\\CRVH__000]\r\n"
+      "\"Autoreconnect\"=dword:00000002\r\n");
+  ASSERT_FALSE(comm->AutoRecoverConnection());
+  connect();
+  sdk->states.clear();
+  loseTheDeviceByTimeOut();
+  EXPECT_EQ(state(), 1);
+  EXPECT_EQ(sdk->states, (std::vector<std::int32_t>{10, 11, 1})) << "disconnected, not lost";
+  EXPECT_EQ(lostDeviceMessages(), 0u);
+  EXPECT_FALSE(comm->Reconnecting());
+  plat::pumpMessagesFor(20000);
+  EXPECT_EQ(count(sdk->states, 20), 0u);
+}
+
+TEST_F(StandInFrameTest, NoReconnectionAfterARequestedDisconnection) {
+  connect();
+  sdk->states.clear();
+  EXPECT_TRUE(comm->DisConnect());
+  settle();
+  EXPECT_EQ(state(), 1);
+  plat::pumpMessagesFor(20000);
+  EXPECT_EQ(sdk->states, (std::vector<std::int32_t>{10, 11, 1}));
+  EXPECT_EQ(lostDeviceMessages(), 0u);
 }
 
 std::uint32_t references(plat::Unknown* object) {
