@@ -56,6 +56,11 @@ ComPtr<_CDefinition> variableDef(std::string_view name) {
 
 std::string stateName(std::int32_t state) { return std::string(OnlineStateName(state)); }
 
+bool isLocal(_CVariable* v) {
+  ComPtr<_CVariableClass> c = v ? v->Class() : nullptr;
+  return c && c->ClassInfo(ddvCLocal);
+}
+
 }  // namespace
 
 // ---- reading and writing the state --------------------------------------------------------------
@@ -395,8 +400,7 @@ void CDDCommWrapper::SetVariablesAvailable(bool available) {
     if (!d) continue;
     ComPtr<_CObject> o = db->ReadObject(d.get());
     ComPtr<_CVariable> v = o ? o->MakeVariable() : nullptr;
-    ComPtr<_CVariableClass> c = v ? v->Class() : nullptr;
-    if (c && c->ClassInfo(ddvCLocal)) continue;
+    if (isLocal(v.get())) continue;
     db->SetVariableAvailable(d.get(), available);
   }
 }
@@ -429,8 +433,7 @@ void CDDCommWrapper::CopyConnectionMenuVariables(bool toOnline) {
     ComPtr<_CObject> o = v->MakeObject();
     sourceDb->WriteObject(o.get());
     source->DDGUI()->ShowObject(o.get());
-    ComPtr<_CVariableClass> c = v->Class();
-    const bool local = c && c->ClassInfo(ddvCLocal);
+    const bool local = isLocal(v.get());
     if (toOnline && v->Handling(ddvhTRead) && !local) v->Available(false);
     if (!toOnline && local) continue;
     targetDb->WriteObject(o.get());

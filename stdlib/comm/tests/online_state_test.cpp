@@ -147,15 +147,19 @@ class OnlineStateTest : public CommTest {
   std::string id(std::size_t i) const {
     return parent->requests[i].substr(parent->requests[i].find(' ') + 1);
   }
-  void respondConnected() {
-    parent->lastCallback->OnConnectResponse(
-        id(0), std::string(kHead) +
-                   "<ConnectResponse fdt:tag=\"PT-7\" communicationReference=\"R1\">"
-                   "<LongAddress manufacturerId=\"55\" deviceTypeId=\"226\" "
-                   "address1=\"1\" address2=\"2\" address3=\"3\"/>"
-                   "<ShortAddress shortAddress=\"4\"/></ConnectResponse></FDT>");
+  static std::string connectResponse() {
+    return std::string(kHead) +
+           "<ConnectResponse fdt:tag=\"PT-7\" communicationReference=\"R1\">"
+           "<LongAddress manufacturerId=\"55\" deviceTypeId=\"226\" "
+           "address1=\"1\" address2=\"2\" address3=\"3\"/>"
+           "<ShortAddress shortAddress=\"4\"/></ConnectResponse></FDT>";
+  }
+  // Answers the connect request of that place in the parent's list.
+  void respondConnectedTo(std::size_t request) {
+    parent->lastCallback->OnConnectResponse(id(request), connectResponse());
     settle();
   }
+  void respondConnected() { respondConnectedTo(0); }
   // Hands the queued requests and responses of the channel client on.
   void settle() { plat::pumpMessagesFor(100); }
   // Sets the recording parent as the communication and connects through it.
@@ -325,6 +329,130 @@ TEST_F(OnlineStateTest, NoReconnectionAfterARequestedDisconnection) {
   EXPECT_FALSE(comm->Reconnecting());
   comm->m_connectRecoverEvents_TimerEvent();
   EXPECT_EQ(state(), 1);
+}
+
+TEST_F(OnlineStateTest, RefreshOnConnectDecidesWhetherOnlineValuesStay) {
+  struct Case {
+    std::int32_t refresh;  // "__VXR__RefreshOnConnect"
+    bool kept;
+  };
+  const Case cases[] = {{0, true}, {1, false}, {2, true}};
+  comm->FDTCommunication(parent.get());
+  // A local value the kernel has given out (its class is known from then on).
+  ASSERT_TRUE(kernel->GetVariable(def("local_counter").get())->Class()->ClassInfo(ddvCLocal));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.refresh);
+    db->WriteValue(def("__VXR__RefreshOnConnect").get(), Variant(c.refresh));
+    db->WriteValue(def("damping").get(), Variant(1.5));
+    db->WriteValue(def("local_counter").get(), Variant(4));
+    ASSERT_TRUE(stored("damping")->Available());
+    ASSERT_TRUE(comm->Connect());
+    settle();
+    respondConnectedTo(parent->requests.size() - 1);
+    ASSERT_EQ(state(), 21);
+    EXPECT_EQ(stored("damping")->Available(), c.kept);
+    EXPECT_DOUBLE_EQ(stored("damping")->Value().toR8(), 1.5);
+    EXPECT_TRUE(stored("local_counter")->Available()) << "local values always stay";
+    ASSERT_TRUE(comm->DisConnect());
+    settle();
+    parent->lastCallback->OnDisconnectResponse(id(parent->requests.size() - 1), "<ok/>");
+    settle();
+    ASSERT_EQ(state(), 1);
+  }
+}
+
+TEST_F(OnlineStateTest, WaitConnectedConnectsAndChecksOrReportsTheFailure) {
+  struct Case {
+    channel_tests::ParentDouble::Answer answer;
+    bool connected;
+    std::int32_t state;
+  };
+  const Case cases[] = {{channel_tests::ParentDouble::Answer::Refuse, false, 1},
+                        {channel_tests::ParentDouble::Answer::Accept, true, 100}};
+  parent->onRequest = [&] {
+    if (kinds().back() == "Connect" && parent->script.empty())
+      parent->lastCallback->OnConnectResponse(id(parent->requests.size() - 1), connectResponse());
+  };
+  comm->FDTCommunication(parent.get());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.connected);
+    if (c.answer == channel_tests::ParentDouble::Answer::Refuse) {
+      parent->script.push_back(c.answer);
+      gui->answer(VXRHartComps::BI_SUCCESS);  // "Connect request failed"
+    }
+    EXPECT_EQ(comm->WaitConnected(), c.connected);
+    EXPECT_EQ(state(), c.state);
+  }
+}
+
+TEST_F(OnlineStateTest, TheContainerNamesTheSchemaFolderWhenTheModelProviderDoesNot) {
+  business->schemaPath("");
+  comm->FDTContainer(plat::query<FDT::IFdtContainer>(frame).get());
+  connectThroughParent();
+  EXPECT_EQ(state(), 21) << "the connect response was read with the container's schemas";
+  EXPECT_EQ(comm->CommunicationReference(), "R1");
+}
+
+// The offline component model beside the fixture's online one, on the same driver.
+struct OfflineModel {
+  ComPtr<testing_support::ComponentContainerDouble> model =
+      plat::makeObject<testing_support::ComponentContainerDouble>();
+  ComPtr<VXRHartComps::IDDWorkerDB> db =
+      plat::query<VXRHartComps::IDDWorkerDB>(VXRHCRVH__000Vav::newWorkerDB().get());
+  ComPtr<testing_support::ScriptedGuiManager> gui =
+      plat::makeObject<testing_support::ScriptedGuiManager>();
+  ComPtr<VXRHCRVH__000Vav::CHARTKernel> kernel = plat::makeObject<VXRHCRVH__000Vav::CHARTKernel>();
+
+  OfflineModel() {
+    gui->LanguageID("en");
+    model->workerDB(db);
+    model->gui(gui);
+    model->kernel(kernel);
+    model->kernelExtension(kernel);
+    model->kernelInformation(plat::makeObject<testing_support::DriverInformation>());
+    model->comm(plat::makeObject<CDDCommWrapper>());  // without a channel: emulating
+    kernel->InitializeDB(testing_support::kTestDriverDataModel);
+  }
+  ~OfflineModel() {
+    model->comm(nullptr);
+    model->kernelExtension(nullptr);
+    model->kernel(nullptr);
+  }
+  ComPtr<_CVariable> stored(std::string_view name) const {
+    ComPtr<_CObject> o = db->ReadObject(def(name).get());
+    return o ? o->MakeVariable() : nullptr;
+  }
+};
+
+TEST_F(OnlineStateTest, ConnectionMenuIsCopiedToTheOnlineDataSetAndBack) {
+  OfflineModel offline;
+  business->offlineComponents(offline.model);
+  comm->CommunicationMenu("settings_menu");  // mode, damping, limit
+  offline.db->WriteValue(def("__VXR__BUSCATEGORY").get(), Variant(3));
+  offline.db->WriteValue(def("mode").get(), Variant(1));
+  offline.db->WriteValue(def("damping").get(), Variant(2.5));
+  offline.db->SetVariableToBeWritten(def("damping").get(), true);
+
+  comm->CopyConnectionMenuVariables(true);
+  EXPECT_EQ(stored("__VXR__BUSCATEGORY")->Value().toI4(), 3);
+  EXPECT_DOUBLE_EQ(stored("damping")->Value().toR8(), 2.5);
+  EXPECT_EQ(stored("mode")->Value().toI4(), 1);
+  EXPECT_FALSE(stored("damping")->Available()) << "read from the device once connected";
+  EXPECT_FALSE(offline.stored("damping")->ToBeWritten());
+
+  connectThroughParent();
+  ASSERT_TRUE(comm->CheckConnection());
+  // The values read from the device (the disconnection reads the menu's values through the
+  // kernel, which asks the device only for values it does not have).
+  db->WriteValue(def("mode").get(), Variant(0));
+  db->WriteValue(def("damping").get(), Variant(7.25));
+  db->WriteValue(def("limit").get(), Variant(1.0));
+  db->WriteValue(def("__VXR__BUSCATEGORY").get(), Variant(1));
+  ASSERT_TRUE(comm->DisConnect());
+  EXPECT_DOUBLE_EQ(offline.stored("damping")->Value().toR8(), 7.25);
+  EXPECT_EQ(offline.stored("mode")->Value().toI4(), 0);
+  EXPECT_EQ(offline.stored("__VXR__BUSCATEGORY")->Value().toI4(), 3) << "copied one way only";
+  business->offlineComponents(nullptr);
 }
 
 // ---- on the stand-in frame's channel and emulated device --------------------------------------
