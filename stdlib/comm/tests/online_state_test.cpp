@@ -402,17 +402,9 @@ struct OfflineModel {
   ComPtr<testing_support::ScriptedGuiManager> gui =
       plat::makeObject<testing_support::ScriptedGuiManager>();
   ComPtr<VXRHCRVH__000Vav::CHARTKernel> kernel = plat::makeObject<VXRHCRVH__000Vav::CHARTKernel>();
+  ComPtr<CDDCommWrapper> comm = plat::makeObject<CDDCommWrapper>();  // no channel: emulating
 
-  OfflineModel() {
-    gui->LanguageID("en");
-    model->workerDB(db);
-    model->gui(gui);
-    model->kernel(kernel);
-    model->kernelExtension(kernel);
-    model->kernelInformation(plat::makeObject<testing_support::DriverInformation>());
-    model->comm(plat::makeObject<CDDCommWrapper>());  // without a channel: emulating
-    kernel->InitializeDB(testing_support::kTestDriverDataModel);
-  }
+  OfflineModel() { wireDriverModel(model.get(), db, gui, kernel, comm); }
   ~OfflineModel() {
     model->comm(nullptr);
     model->kernelExtension(nullptr);
