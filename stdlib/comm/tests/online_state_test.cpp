@@ -588,11 +588,14 @@ TEST_F(StandInFrameTest, LostDeviceReconnectsEveryFiveSecondsWhileTheCounterLast
 TEST_F(StandInFrameTest, ALostDeviceFoundAgainIsConnectedAndTheCounterRefilled) {
   connect();
   sdk->states.clear();
+  frame->clearCalls();
   loseTheDeviceByTimeOut();
+  EXPECT_EQ(framed("OnFunctionChanged"), 1) << "the loss; the reconnection's states are quiet";
   ASSERT_TRUE(comm->Reconnecting());
   plat::pumpMessagesFor(5100);
   EXPECT_EQ(state(), 100) << "the reconnection checks the device at once";
   EXPECT_EQ(sdk->states, (std::vector<std::int32_t>{2, 10, 11, 1, 20, 21}));
+  EXPECT_EQ(framed("OnFunctionChanged"), 2) << "connected again";
   EXPECT_FALSE(comm->Reconnecting());
   EXPECT_EQ(comm->ReconnectRetryCounter(), 2);
   EXPECT_EQ(lostDeviceMessages(), 1u);
