@@ -95,14 +95,6 @@ plat::HRESULT CDDCommWrapper::OnTransactionResponse(std::string_view invokeId,
   });
 }
 
-plat::HRESULT CDDCommWrapper::OnAbort(std::string_view) { return plat::S_OK; }
-plat::HRESULT CDDCommWrapper::OnConnectResponse(std::string_view, std::string_view) {
-  return plat::S_OK;
-}
-plat::HRESULT CDDCommWrapper::OnDisconnectResponse(std::string_view, std::string_view) {
-  return plat::S_OK;
-}
-
 void CDDCommWrapper::SignalEvent(const Variant& id) {
   if (id.isNumeric() && id.toI4() == kResponseSignal) {
     if (m_ResponseQueue.empty()) return;

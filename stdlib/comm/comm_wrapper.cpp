@@ -55,6 +55,12 @@ CDDCommWrapper::CDDCommWrapper()
           else if (event == VXRAsynchronizer::event::SignalEvent)
             SignalEvent(argument);
         });
+      }),
+      m_connectRecoverEvents([this](plat::DispId event, const Variant&) {
+        ComPtr<CDDCommWrapper> keep(this);
+        plat::boundary([&] {
+          if (event == VXRAsynchronizer::event::TimerEvent) m_connectRecoverEvents_TimerEvent();
+        });
       }) {
   m_Asynchronizer = m_Link.object();
   m_EmulatorMode = RegUtil::IsEmulatorMode();
@@ -65,6 +71,7 @@ CDDCommWrapper::CDDCommWrapper()
 }
 
 CDDCommWrapper::~CDDCommWrapper() {
+  m_connectRecoverEvents.reset();
   m_Link.reset();
   m_CallBackInterface->Advise(nullptr);
   // The records go first: they may still tell the GUI manager about their end.
@@ -77,6 +84,7 @@ CDDCommWrapper::~CDDCommWrapper() {
 void CDDCommWrapper::ComponentModel(VXRHartComps::IDDComponents* v) {
   m_ComponentModel = v;
   if (!v) {
+    releaseConnection();
     FDTModelProvider(nullptr);
     m_SDKManager = nullptr;
     return;
@@ -151,11 +159,6 @@ void CDDCommWrapper::SetAddressInformation(std::int32_t PolAddr, std::string_vie
   m_PolAddr = PolAddr;
   m_TagName = TagName;
   m_LongAddr = LongAddr;
-}
-
-bool CDDCommWrapper::DisConnect() {
-  m_CommunicationReference.clear();
-  return true;
 }
 
 // ---- the channel client's side ------------------------------------------------------------------
@@ -344,12 +347,9 @@ void CDDCommWrapper::deviceLost() {
     DisConnect();
     return;
   }
-  // The online state "no device"; the reconnection follows from there.
-  plat::ignoreErrors([&] {
-    ComPtr<VXRHartComps::IDDComponents> m = model();
-    m->DDWorkerDB()->WriteValue(variableDef("__VXR__DTMOnlineState").get(),
-                                Variant(kOnlineStateNoDevice));
-  });
+  // The online state "no device": the state machine disconnects and, while the reconnect
+  // counter lasts, reconnects from there.
+  plat::ignoreErrors([&] { ChangeOnlineState(kOnlineStateNoDevice); });
 }
 
 }  // namespace VXRHCRVH__000Vav

@@ -44,6 +44,7 @@
 #include "ddtypes/ddtypes.h"
 #include "interfaces/fdt/fdt.h"
 #include "interfaces/hartcomps/components.h"
+#include "interfaces/library/business_object.h"
 #include "interfaces/library/fdt_callbacks.h"
 #include "interfaces/library/model_provider.h"
 #include "platform/automation/collection.h"
@@ -102,15 +103,15 @@ class CDDCommWrapper final : public plat::Implements<VXRHartComps::IDDCommWrappe
   std::string CommunicationMenu() override { return m_CommunicationMenu; }
   void CommunicationMenu(std::string_view v) override { m_CommunicationMenu = v; }
   plat::ComPtr<FDT::IFdtCommunication> FDTCommunication() override { return m_FDTCommunication; }
-  void FDTCommunication(FDT::IFdtCommunication* v) override { m_FDTCommunication = v; }
+  void FDTCommunication(FDT::IFdtCommunication* v) override;
   plat::ComPtr<FDT::IFdtContainer> FDTContainer() override { return m_FDTContainer; }
-  void FDTContainer(FDT::IFdtContainer* v) override { m_FDTContainer = v; }
+  void FDTContainer(FDT::IFdtContainer* v) override;
   plat::ComPtr<IFdtModelProvider> FDTModelProvider() override { return m_ModelProvider; }
   void FDTModelProvider(IFdtModelProvider* v) override;
-  bool Connect() override { return false; }
-  bool IsConnecting() override { return false; }
-  bool CheckConnection() override { return false; }
-  // Ends the connection: the requests' reference is dropped.
+  bool Connect() override;
+  bool IsConnecting() override;
+  bool CheckConnection() override { return RunConnectionCheck(); }
+  // A disconnection asked for: no reconnection follows.
   bool DisConnect() override;
 
   // --- IFdtCommunicationEvents ------------------------------------------------------------
@@ -151,6 +152,29 @@ class CDDCommWrapper final : public plat::Implements<VXRHartComps::IDDCommWrappe
   void IdentifyInProgress(bool v) { m_IdentifyInProgress = v; }
   bool AutoRecoverConnection() const { return m_AutoRecoverConnection; }
 
+  // --- the online state (library-internal) --------------------------------------------------
+  bool ChangeOnlineState(std::int32_t newState) { return ProcessOnlineState(newState); }
+  bool RunConnectionCheck();
+  void SetReleasingCommunication(bool v) { m_ReleasingCommunication = v; }
+  std::int32_t GetOnlineState();
+  std::int32_t GetCheckState() const { return m_CheckState; }
+  bool Reconnecting() const { return m_Reconnecting; }
+  bool ReleasingCommunication() const { return m_ReleasingCommunication; }
+  std::int16_t ReconnectRetryCounter();
+  // The reconnect timer's event.
+  void m_connectRecoverEvents_TimerEvent();
+  // Copies the variables of the connection menu (CommunicationMenu) and, towards the online
+  // data set, "__VXR__BUSCATEGORY" between the model provider's offline and online component
+  // models: towards the online one at the start of a connection (the read values there become
+  // unavailable, local ones excepted), back into the offline one when a connection ends (local
+  // values stay behind). Nothing without both models; a missing menu or variable is skipped.
+  void CopyConnectionMenuVariables(bool toOnline);
+  // Connects from "not connected" and waits, dispatching messages, until the connection is
+  // checked (true) or has failed (false); a connection waiting for its check is checked here.
+  bool WaitConnected();
+  // The folder of the FDT schemas: the model provider's, else the one the container named.
+  std::string schemaPath();
+
   // The FDT HART documents (exposed for their tests and the fuzz target).
   std::string BuildDataExchangeRequest(CCommunicationObject* request);
   bool ParseDataExchangeResponse(CCommunicationObject* request, std::string_view response);
@@ -178,7 +202,36 @@ class CDDCommWrapper final : public plat::Implements<VXRHartComps::IDDCommWrappe
   void setStatus(std::uint8_t first, std::uint8_t deviceStatus);
   plat::ComPtr<VXRHartTypes::_CTransaction> freshTransaction(VXRHartTypes::_CTransactionDef* def);
 
+  // The online state machine (comm_online.cpp).
+  bool ProcessOnlineState(std::int32_t newState);
+  bool runTransition(std::int32_t oldState, std::int32_t newState, bool& valid);
+  void SetOnlineState(std::int32_t newState, bool notifySdk);
+  std::int32_t previousOnlineState();
+  bool SetCheckState(std::int32_t newState);
+  bool StartConnect();
+  bool privateDisConnect();
+  bool PrepareDisconnectRequest();
+  void finishPendingRequests();
+  void OnConnectionEstablished();
+  void SetVariablesAvailable(bool available);
+  std::int16_t GetReconnectRetryCount();
+  void initializeReconnectCounter();
+  void decrementReconnectCounter();
+  bool reconnectCondition();
+  void startReconnectTimer();
+  void showNoConnectionMessage(const std::string& prompt);
+  void tellFrameFunctionChanged();
+  plat::ComPtr<IBusinessObjectServices> businessObject() const;
+  void checkDevice();
+  // The connect and disconnect exchange.
+  bool SendConnectRequest();
+  bool SendDisconnectRequest();
+  // The component model goes, in whatever state: the timers stop, the requests in progress end
+  // and the channel client goes, so that nothing of the connection keeps the model alive.
+  void releaseConnection();
+
   std::string m_CommunicationMenu = "__VXR__connection_menu";
+  std::string m_ContainerSchemaPath;
   plat::ComPtr<FDT::IFdtCommunication> m_FDTCommunication;
   plat::ComPtr<FDT::IFdtContainer> m_FDTContainer;
   plat::ComPtr<IFdtModelProvider> m_ModelProvider;
@@ -209,6 +262,13 @@ class CDDCommWrapper final : public plat::Implements<VXRHartComps::IDDCommWrappe
   plat::ComPtr<CDDCommEmulCallBack> m_CallBackInterface;
   // Requests whose documents carry a secret, by invoke identifier.
   std::set<std::string> m_SecretRequests;
+  std::int32_t m_CheckState = -1;
+  bool m_Reconnecting = false;
+  bool m_ReleasingCommunication = false;
+  std::int16_t m_ReconnectRetryCounter = 0;
+  bool m_WasConnected = false;
+  bool m_ReconnectTimerBusy = false;
+  AsynchronizerLink m_connectRecoverEvents;
 };
 
 }  // namespace VXRHCRVH__000Vav

@@ -14,3 +14,4 @@ list(APPEND VAV_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/fdt_comm.cpp
   ${CMAKE_CURRENT_LIST_DIR}/fdt_comm_queue.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdk_comm_server.cpp)
+list(APPEND VAV_SOURCES ${CMAKE_CURRENT_LIST_DIR}/online_transitions.cpp ${CMAKE_CURRENT_LIST_DIR}/comm_online.cpp)

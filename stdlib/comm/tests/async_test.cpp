@@ -108,22 +108,24 @@ TEST_F(AsyncTest, ATimedOutCommandIsRemovedAndReportedOnce) {
   connect();
   comm->Initialize();
   silenceChannel();
-  gui->answer(BI_SUCCESS);
+  for (int i = 0; i < 2; ++i) gui->answer(BI_SUCCESS);  // the warning and the lost device
   comm->LastResult(BI_SUCCESS);
   auto td = readTag();
   kernel->AsyncExecuteCommandStart(td.get());
   plat::pumpMessagesFor(59000);
   EXPECT_EQ(comm->CommandsInProgressCount(), 1) << "not before the time-out";
   plat::pumpMessagesFor(4000);
-  EXPECT_EQ(comm->CommandsInProgressCount(), 0);
+  EXPECT_EQ(comm->CommandsInProgressCount(), 1) << "only the disconnect request the channel keeps";
   EXPECT_EQ(finishedSignals(), 1u);
   EXPECT_EQ(kernelEnds(), 0u) << "a timed-out command only ends";
   EXPECT_EQ(comm->LastResult(), BI_NO_DEVICE);
-  ASSERT_EQ(gui->messages().size(), 1u);
+  // The time-out warning, then the lost device's message.
+  ASSERT_EQ(gui->messages().size(), 2u);
   EXPECT_EQ(stored("tag")->ErrorCode(), BI_NO_DEVICE);
   EXPECT_EQ(stored("tag")->ErrorText(), gui->messages()[0].prompt);
-  EXPECT_EQ(stored("__VXR__DTMOnlineState")->Value().toI4(),
-            VXRHCRVH__000Vav::kOnlineStateNoDevice);
+  EXPECT_EQ(gui->messages()[1].prompt.rfind("Device does not respond! Disconnecting ...", 0), 0u);
+  EXPECT_EQ(stored("__VXR__DTMOnlineState")->Value().toI4(), 11)
+      << "the lost device goes on to the disconnection";
   plat::pumpMessagesFor(4000);
   EXPECT_EQ(finishedSignals(), 1u);
 }
@@ -190,15 +192,21 @@ TEST_F(EmulatorTest, ModeTwoFinishesACommandOnlyAfterTheEmulatorProgram) {
   EXPECT_EQ(kernelEnds(), 1u);
 }
 
-// A channel that takes every transaction, keeps its invoke identifier and never answers.
+// A channel that connects at once, takes every transaction, keeps its invoke identifier and
+// never answers.
 class KeepingChannel final : public plat::Implements<FDT::IFdtCommunication> {
  public:
   std::vector<std::string> invokeIds;
   plat::HRESULT Abort(std::string_view) override { return plat::S_OK; }
-  plat::HRESULT ConnectRequest(FDT::IFdtCommunicationEvents*, std::string_view, std::string_view,
-                               std::string_view, FDT::FdtBool* result) override {
-    *result = 0;
-    return plat::S_OK;
+  plat::HRESULT ConnectRequest(FDT::IFdtCommunicationEvents* callBack, std::string_view invokeId,
+                               std::string_view, std::string_view, FDT::FdtBool* result) override {
+    *result = 1;
+    return callBack->OnConnectResponse(
+        invokeId,
+        "<?xml version=\"1.0\"?><FDT xmlns=\"x-schema:FDTHARTCommunicationSchema.xml\" "
+        "xmlns:fdt=\"x-schema:FDTDataTypesSchema.xml\"><ConnectResponse fdt:tag=\"TT\" "
+        "communicationReference=\"HART1\"><ShortAddress shortAddress=\"0\"/></ConnectResponse>"
+        "</FDT>");
   }
   plat::HRESULT DisconnectRequest(std::string_view, std::string_view,
                                   FDT::FdtBool* result) override {
@@ -243,9 +251,13 @@ TEST_F(AsyncTest, AnEmulatorAnswerByBytesSetsTheStatusFromItsFirstTwoBytes) {
   };
   auto channel = plat::makeObject<KeepingChannel>();
   comm->FDTCommunication(channel.get());
-  comm->CommunicationReference("HART1");
+  ASSERT_TRUE(comm->Connect());
+  plat::pumpMessagesFor(100);
+  ASSERT_EQ(comm->CommunicationReference(), "HART1");
+  ASSERT_TRUE(comm->CheckConnection());
   for (const Case& c : cases) {
     kernel->AsyncExecuteCommandStart(readTag().get());
+    plat::pumpMessagesFor(10);  // the channel client passes the request on
     ASSERT_FALSE(channel->invokeIds.empty()) << c.bytes;
     auto answer = plat::makeObject<VXRHCRVH__000Vav::CDDCommEmulatorData>();
     answer->TagData(Variant(channel->invokeIds.back()));

@@ -63,13 +63,22 @@ TEST_F(ChannelTest, WrapperAndModuleShareTheEmulatedChannel) {
 TEST_F(ChannelTest, WrapperCommandsTravelThroughTheClient) {
   EmulatedLine line;
   requestMode(VXRHCRVH__000Vav::rmAsyncSerial);
-  model->kernel(plat::makeObject<testing_support::ScriptedKernel>());
+  auto kernel = plat::makeObject<testing_support::ScriptedKernel>();
+  model->kernel(kernel);
+  // The wrapper keeps its online state in its host variable.
+  auto state = VXRHartTypes::create<VXRHartTypes::_CVariable>();
+  auto stateDef = VXRHartTypes::create<VXRHartTypes::_CDefinition>();
+  stateDef->Initialize("__VXR__DTMOnlineState", VXRHartTypes::ddoKVariableDef);
+  state->Definition(stateDef.get());
+  state->TypeInfo()->Kind(VXRHartTypes::ddvTInt);
+  db->AddObject(state->MakeObject().get());
+  kernel->variable("__VXR__DTMOnlineState", state);
   auto real = plat::makeObject<VXRHCRVH__000Vav::CDDCommWrapper>();
   real->ComponentModel(model.get());
   real->FDTModelProvider(businessObject.get());
-  client = plat::makeObject<clsFDTComm>();
-  client->CommunicationDTM(line.channel.get());
-  real->FDTCommunication(client.get());
+  // The wrapper makes its own channel client on the frame's channel.
+  real->FDTCommunication(line.channel.get());
+  client = static_cast<clsFDTComm*>(real->FDTCommunication().get());
 
   FDT::FdtBool ok = 0;
   ASSERT_EQ(client->ConnectRequest(real.get(), "c1", "", kConnect, &ok), plat::S_OK);

@@ -109,10 +109,7 @@ HartEmulator::DeviceProfile processModel() {
 
 TEST_F(CommTest, DynamicVariablesDecodeAsTheEmulatorEncodesThem) {
   testing_support::EmulatedLine model3(processModel());
-  comm->FDTCommunication(model3.channel.get());
-  comm->CommunicationReference(model3.connect(comm.get()));
-  ASSERT_FALSE(comm->CommunicationReference().empty());
-  model3.device.clearTranscript();
+  connect(model3);
   // Command 3: the loop current, then four pairs of units and value.
   struct Field {
     const char* name;
@@ -143,7 +140,6 @@ TEST_F(CommTest, DynamicVariablesDecodeAsTheEmulatorEncodesThem) {
   ASSERT_EQ(model3.device.transcript().size(), 1u);
   EXPECT_EQ(model3.device.transcript()[0].command, 3);
   EXPECT_EQ(comm->CommandsInProgressCount(), 0);
-  model3.events->receiver = nullptr;
   comm->FDTCommunication(nullptr);
 }
 
@@ -263,7 +259,7 @@ TEST_F(CommTest, ASilentDeviceTimesOutEveryAttemptAndIsLost) {
   connect();
   comm->Initialize();
   silenceChannel();
-  for (int i = 0; i < 5; ++i) gui->answer(BI_SUCCESS);
+  for (int i = 0; i < 6; ++i) gui->answer(BI_SUCCESS);
   auto v = variable("v", ddvTUnsigned, 1);
   auto info = variable("info", ddvTUnsigned, 1);
   auto t = transaction({}, {constant(0), constant(0), ref(v), ref(info, 0, true)});
@@ -271,20 +267,24 @@ TEST_F(CommTest, ASilentDeviceTimesOutEveryAttemptAndIsLost) {
   const std::uint64_t start = clock->ticks();
   comm->ExecuteCommand(13, t.get());
   EXPECT_GE(clock->ticks() - start, 5u * 60000u);
-  ASSERT_EQ(gui->messages().size(), 5u);
-  for (const auto& m : gui->messages()) {
+  // Five time-out warnings, then the lost device's message.
+  ASSERT_EQ(gui->messages().size(), 6u);
+  for (std::size_t i = 0; i < 5; ++i) {
+    const auto& m = gui->messages()[i];
     EXPECT_EQ(m.title, "Communication Warning");
     EXPECT_EQ(m.prompt.rfind("Transaction ", 0), 0u);
     EXPECT_EQ(m.prompt.substr(m.prompt.size() - 17), ":C13T0 timed out!");
   }
+  EXPECT_EQ(gui->messages()[5].prompt.rfind("Device does not respond! Disconnecting ...", 0), 0u);
   EXPECT_EQ(comm->LastResult(), BI_NO_DEVICE);
   EXPECT_EQ(v->ErrorCode(), BI_NO_DEVICE);
-  EXPECT_EQ(v->ErrorText(), gui->messages().back().prompt);
+  EXPECT_EQ(v->ErrorText(), gui->messages()[4].prompt);
   EXPECT_EQ(info->ErrorCode(), 0) << "qualified items are not marked";
   EXPECT_EQ(enteredLoops(traces()), 5u);
-  EXPECT_EQ(comm->CommandsInProgressCount(), 0);
-  EXPECT_EQ(stored("__VXR__DTMOnlineState")->Value().toI4(),
-            VXRHCRVH__000Vav::kOnlineStateNoDevice);
+  EXPECT_EQ(comm->CommandsInProgressCount(), 1) << "the disconnect request the channel keeps";
+  // The lost device goes on, through the state machine, to the disconnection.
+  EXPECT_EQ(stored("__VXR__DTMOnlineState")->Value().toI4(), 11);
+  EXPECT_TRUE(comm->Emulate());
 }
 
 TEST_F(CommTest, APasswordReachesTheDeviceAndNoTrace) {
