@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/win/clock.h"
+#include "platform/win/win.h"
 #include "standins/emulator/builtin_profiles.h"
 #include "standins/emulator/device_profile.h"
 #include "stdlib/comm/comm_wrapper.h"
@@ -18,7 +19,6 @@
 #include "testing/doubles/component_container.h"
 #include "testing/doubles/scripted_gui.h"
 #include "testing/emulated_line.h"
-#include "testing/host_data_model_stub.h"
 
 namespace testing_support {
 
@@ -38,7 +38,9 @@ class EmulatedWrapperModel {
     business->onlineComponents(model);
     comm->FDTModelProvider(business.get());
     comm->FDTCommunication(line.channel.get());
-    comm->CommunicationReference(line.connect(comm.get()));
+    // The wrapper's channel client passes requests on only after a connection made through it.
+    if (comm->Connect()) plat::pumpMessagesFor(100);
+    comm->CheckConnection();
     line.device.clearTranscript();
   }
   ~EmulatedWrapperModel() {
@@ -53,7 +55,6 @@ class EmulatedWrapperModel {
   EmulatedWrapperModel& operator=(const EmulatedWrapperModel&) = delete;
 
   plat::ScopedManualClock clock;
-  ScopedHostDataModel host;
   EmulatedLine line;
   plat::ComPtr<ComponentContainerDouble> model = plat::makeObject<ComponentContainerDouble>();
   plat::ComPtr<VXRHartComps::IDDWorkerDB> db =

@@ -22,7 +22,8 @@ const Vireo3xR2::CommandRecord& recordOf(const DriverFramework::Binding<_CComman
 }
 
 // The password stands first in the list, read-only: the download writes the list's other
-// variables and never marks the password for writing, so its command (171) is never sent.
+// variables and never marks the password for writing. Its command (171) goes out once, from the
+// download's password check before the writes, never as one of the writes.
 TEST(VireoDownload, NeverMarksTheEnteredPasswordForWriting) {
   testing_support::ScopedHostDataModel host;
   testing_support::ScriptedComponentModel m("VXRHCRV56E50202.DDDataModel");
@@ -37,10 +38,10 @@ TEST(VireoDownload, NeverMarksTheEnteredPasswordForWriting) {
   m.db()->SetVariableToBeWritten(password.get(), false);
 
   m.components()->Download(VireoKernelModel::def("upload_variables", ddoKMenuDef).get());
-  std::set<std::int16_t> sent;
+  std::multiset<std::int16_t> sent;
   for (const testing_support::CommCall& c : m.comm().calls())
     if (c.member == "ExecuteCommand") sent.insert(c.command);
-  EXPECT_FALSE(sent.contains(171)) << "the password's write command";
+  EXPECT_EQ(sent.count(171), 1u) << "the password's write command";
   // The strapping pairs of the list, two by two (246 writes points 07 and 08).
   for (std::int16_t n = 234; n <= 252; n += 2) EXPECT_TRUE(sent.contains(n)) << n;
   EXPECT_FALSE(m.db()->ReadObject(password.get())->MakeVariable()->ToBeWritten());
