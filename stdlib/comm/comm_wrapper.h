@@ -43,6 +43,7 @@
 
 #include "ddtypes/ddtypes.h"
 #include "interfaces/fdt/fdt.h"
+#include "interfaces/hartcomps/audit_trail.h"
 #include "interfaces/hartcomps/components.h"
 #include "interfaces/library/business_object.h"
 #include "interfaces/library/fdt_callbacks.h"
@@ -164,6 +165,10 @@ class CDDCommWrapper final : public plat::Implements<VXRHartComps::IDDCommWrappe
   // The reconnect timer's event.
   void m_connectRecoverEvents_TimerEvent();
 
+  // The last values read from or written to the device, by variable name (for the audit's
+  // tests).
+  const plat::Collection& ValueCache() const { return m_ValueCache; }
+
   // The FDT HART documents (exposed for their tests and the fuzz target).
   std::string BuildDataExchangeRequest(CCommunicationObject* request);
   bool ParseDataExchangeResponse(CCommunicationObject* request, std::string_view response);
@@ -215,6 +220,25 @@ class CDDCommWrapper final : public plat::Implements<VXRHartComps::IDDCommWrappe
   // The connect and disconnect exchange.
   bool SendConnectRequest();
   bool SendDisconnectRequest();
+
+  // The device's address information and identity (comm_identity.cpp) and the audit of
+  // written values (comm_audit.cpp).
+  void RunDeviceCheck();
+  plat::ComPtr<VXRHartTypes::_CCommand> FindCommand(std::int16_t number, std::string_view name);
+  plat::Variant ReadTagValue();
+  bool UseLongTag();
+  bool OnIpcBus();
+  void readOfflineAddress();
+  bool readDeviceAddress();
+  bool checkIdentity(VXRHartTypes::_CDataItemList* reply);
+  plat::ComPtr<VXRHartComps::IFdtAuditTrail> AuditTrail();
+  void AuditWrittenValues(CCommunicationObject* request);
+  bool CacheValue(const std::string& name, const plat::Variant& value, plat::Variant& old);
+  void StoreValue(const std::string& name, const plat::Variant& value);
+  plat::ComPtr<VXRHartTypes::_CDefinition> m_TagDef;
+  plat::ComPtr<VXRHartTypes::_CDefinition> m_PollingAddressDef;
+  // The last value read from or written to the device, by variable name.
+  plat::Collection m_ValueCache;
 
   std::string m_CommunicationMenu = "__VXR__connection_menu";
   plat::ComPtr<FDT::IFdtCommunication> m_FDTCommunication;

@@ -104,8 +104,8 @@ TEST_F(AsyncTest, ResponsesAreHandledOnePerSignalInArrivalOrder) {
 }
 
 TEST_F(AsyncTest, ATimedOutCommandIsRemovedAndReportedOnce) {
-  connect();
   comm->Initialize();
+  connect();
   silenceChannel();
   gui->answer(BI_SUCCESS);
   comm->LastResult(BI_SUCCESS);
