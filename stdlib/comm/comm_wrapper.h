@@ -220,6 +220,9 @@ class CDDCommWrapper final : public plat::Implements<VXRHartComps::IDDCommWrappe
   // The connect and disconnect exchange.
   bool SendConnectRequest();
   bool SendDisconnectRequest();
+  // The component model goes, in whatever state: the timers stop, the requests in progress end
+  // and the channel client goes, so that nothing of the connection keeps the model alive.
+  void releaseConnection();
 
   // The device's address information and identity (comm_identity.cpp) and the audit of
   // written values (comm_audit.cpp).
