@@ -79,11 +79,6 @@ Variant storedValue(VXRHartComps::IDDWorkerDB* db, _CDefinition* d) {
   return kernel::required(o->MakeVariable())->Value();
 }
 
-bool legalValue(_CVariable* variable) {
-  auto testType = static_cast<enumDDVariableType>(-1);
-  return variable->IsLegalValue(Variant::missing(), &testType);
-}
-
 }  // namespace
 
 // ---- finding the variables ---------------------------------------------------------------------
@@ -169,7 +164,11 @@ void CDDCommWrapper::Initialize() {
     item->Definition(d.get());
     items->Add(item.get());
   }
-  db->WriteObject(menu->MakeObject().get());
+  // It replaces a connection menu of the host data or the driver; without one it is added.
+  if (db->ReadObject(menu->Definition().get()))
+    db->WriteObject(menu->MakeObject().get());
+  else
+    db->AddObject(menu->MakeObject().get());
   Emulate(true);
 }
 
@@ -294,7 +293,7 @@ bool CDDCommWrapper::checkIdentity(_CDataItemList* reply) {
       if (plat::ignoreErrors([&] { built = head() + std::string(kExpectedLine) + expected; }))
         built = kErrorMark;
       lines = built;
-      failedItem = var->ErrorCode() != 0 || (!legalValue(var.get()) && !var->InRecursion());
+      failedItem = var->ErrorCode() != 0 || (!HasLegalValue(var.get()) && !var->InRecursion());
     });
     if (error) {
       lines += kErrorMark;

@@ -28,6 +28,12 @@
 // - Emulator mode 1 sends commands to the emulator program instead of the channel (with
 //   simulated values for dynamic variables), mode 2 and above passes the channel's exchange
 //   through it; its answer (by name or by bytes) finishes the request.
+// - Initialize finds the polling-address and tag variables (or the items of commands 6, 13 or
+//   20 naming them) and writes the connection menu. GetAddressInformation answers polling
+//   address, tag and long address; a requested connection check reads command 0 there and a
+//   device outside the identity values its description allows is refused (wrong device,
+//   emulation on, an item-by-item report).
+// - With "AuditTrailMode" 2 every written value that changed goes to the frame's audit trail.
 // Settings: "Timeout" of "SOFTWARE\Vexor\HART", "Mode" of "SOFTWARE\Vexor\HART\Emulator",
 // "Autoreconnect" and "AuditTrailMode" of the driver's settings.
 #pragma once

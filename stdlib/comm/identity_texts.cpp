@@ -50,12 +50,13 @@ std::string enumeratorsText(_CType* type, std::string_view languageId) {
   return text;
 }
 
-bool legalValue(_CVariable* variable) {
+}  // namespace
+
+// The value against the type's own kind.
+bool HasLegalValue(_CVariable* variable) {
   auto testType = static_cast<enumDDVariableType>(-1);
   return variable->IsLegalValue(Variant::missing(), &testType);
 }
-
-}  // namespace
 
 std::string ExpectedValuesText(_CVariable* variable, std::string_view languageId) {
   ComPtr<_CType> type = variable->TypeInfo();
@@ -68,7 +69,7 @@ std::string ExpectedValuesText(_CVariable* variable, std::string_view languageId
 std::string DeviceValueText(_CVariable* variable, std::string_view languageId) {
   const std::string text = StdCodeLibCompat::LangText(
       modDDPrintF::GetVariableDisplayString(variable), Variant(languageId));
-  if (variable->TypeInfo()->Kind() == ddvTEnumerator && legalValue(variable))
+  if (variable->TypeInfo()->Kind() == ddvTEnumerator && HasLegalValue(variable))
     return variable->Value().toText() + " (" + text + ")";
   return text;
 }

@@ -9,6 +9,7 @@
 //   are raised.
 // - DeviceValueText: the display text of the variable's value; for an enumerated value that
 //   the type allows, "value (display text)". Failures are raised.
+// - HasLegalValue: whether the variable's current value is one its type allows.
 // languageId selects the part of a multi-language text ("en", "de", "ru").
 #pragma once
 
@@ -21,5 +22,6 @@ namespace VXRHCRVH__000Vav {
 
 std::string ExpectedValuesText(VXRHartTypes::_CVariable* variable, std::string_view languageId);
 std::string DeviceValueText(VXRHartTypes::_CVariable* variable, std::string_view languageId);
+bool HasLegalValue(VXRHartTypes::_CVariable* variable);
 
 }  // namespace VXRHCRVH__000Vav

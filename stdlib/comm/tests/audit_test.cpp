@@ -131,6 +131,13 @@ TEST_F(AuditTest, ARefusedTransactionLeavesTheChangeToBeRecordedLater) {
             (Calls{"Open TT", "Open TT", event(address), event(loopMode), "Close TT"}));
 }
 
+TEST_F(AuditTest, WithoutTheFramesAuditTrailNothingIsCached) {
+  business->parentContainer(nullptr);
+  connected();
+  write(1);
+  EXPECT_EQ(comm->ValueCache().Count(), 0);
+}
+
 class AuditModeTest : public AuditTest, public ::testing::WithParamInterface<std::uint32_t> {};
 
 TEST_P(AuditModeTest, RecordsNothingAndCachesNothing) {

@@ -426,6 +426,7 @@ TEST(AddressInformation, AnEmptyTagReadsAsEightBlanksNotToBeWrittenWhileEmulatin
   r.hold(AddressRig::storedVariable("polling_address", ddvTUnsigned, 1, Variant(3)));
   r.tag("tag", "");
   r.comm->Initialize();
+  r.db->SetVariableToBeWritten(def("tag").get(), true);
   const AddressRig::Address a = r.address();
   EXPECT_EQ(a.polAddr, 3);
   EXPECT_EQ(a.tag, "        ");
