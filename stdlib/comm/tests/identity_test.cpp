@@ -148,7 +148,8 @@ class StoredKernel final : public testing_support::ScriptedKernel {
 };
 
 // A wrapper in a component model whose worker database the test fills: the stored kernel, a
-// scripted GUI manager, no channel.
+// scripted GUI manager, and a parent channel that accepts every request once a device check
+// is requested.
 class AddressRig {
  public:
   AddressRig() {
