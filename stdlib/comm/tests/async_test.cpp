@@ -108,22 +108,24 @@ TEST_F(AsyncTest, ATimedOutCommandIsRemovedAndReportedOnce) {
   comm->Initialize();
   connect();
   silenceChannel();
-  gui->answer(BI_SUCCESS);
+  for (int i = 0; i < 2; ++i) gui->answer(BI_SUCCESS);  // the warning and the lost device
   comm->LastResult(BI_SUCCESS);
   auto td = readTag();
   kernel->AsyncExecuteCommandStart(td.get());
   plat::pumpMessagesFor(59000);
   EXPECT_EQ(comm->CommandsInProgressCount(), 1) << "not before the time-out";
   plat::pumpMessagesFor(4000);
-  EXPECT_EQ(comm->CommandsInProgressCount(), 0);
+  EXPECT_EQ(comm->CommandsInProgressCount(), 1) << "only the disconnect request the channel keeps";
   EXPECT_EQ(finishedSignals(), 1u);
   EXPECT_EQ(kernelEnds(), 0u) << "a timed-out command only ends";
   EXPECT_EQ(comm->LastResult(), BI_NO_DEVICE);
-  ASSERT_EQ(gui->messages().size(), 1u);
+  // The time-out warning, then the lost device's message.
+  ASSERT_EQ(gui->messages().size(), 2u);
   EXPECT_EQ(stored("tag")->ErrorCode(), BI_NO_DEVICE);
   EXPECT_EQ(stored("tag")->ErrorText(), gui->messages()[0].prompt);
-  EXPECT_EQ(stored("__VXR__DTMOnlineState")->Value().toI4(),
-            VXRHCRVH__000Vav::kOnlineStateNoDevice);
+  EXPECT_EQ(gui->messages()[1].prompt.rfind("Device does not respond! Disconnecting ...", 0), 0u);
+  EXPECT_EQ(stored("__VXR__DTMOnlineState")->Value().toI4(), 11)
+      << "the lost device goes on to the disconnection";
   plat::pumpMessagesFor(4000);
   EXPECT_EQ(finishedSignals(), 1u);
 }

@@ -260,7 +260,7 @@ TEST_F(CommTest, ASilentDeviceTimesOutEveryAttemptAndIsLost) {
   connect();
   gui->recordingTracer()->clear();  // the connection's own exchanges
   silenceChannel();
-  for (int i = 0; i < 5; ++i) gui->answer(BI_SUCCESS);
+  for (int i = 0; i < 6; ++i) gui->answer(BI_SUCCESS);
   auto v = variable("v", ddvTUnsigned, 1);
   auto info = variable("info", ddvTUnsigned, 1);
   auto t = transaction({}, {constant(0), constant(0), ref(v), ref(info, 0, true)});
@@ -268,20 +268,24 @@ TEST_F(CommTest, ASilentDeviceTimesOutEveryAttemptAndIsLost) {
   const std::uint64_t start = clock->ticks();
   comm->ExecuteCommand(13, t.get());
   EXPECT_GE(clock->ticks() - start, 5u * 60000u);
-  ASSERT_EQ(gui->messages().size(), 5u);
-  for (const auto& m : gui->messages()) {
+  // Five time-out warnings, then the lost device's message.
+  ASSERT_EQ(gui->messages().size(), 6u);
+  for (std::size_t i = 0; i < 5; ++i) {
+    const auto& m = gui->messages()[i];
     EXPECT_EQ(m.title, "Communication Warning");
     EXPECT_EQ(m.prompt.rfind("Transaction ", 0), 0u);
     EXPECT_EQ(m.prompt.substr(m.prompt.size() - 17), ":C13T0 timed out!");
   }
+  EXPECT_EQ(gui->messages()[5].prompt.rfind("Device does not respond! Disconnecting ...", 0), 0u);
   EXPECT_EQ(comm->LastResult(), BI_NO_DEVICE);
   EXPECT_EQ(v->ErrorCode(), BI_NO_DEVICE);
-  EXPECT_EQ(v->ErrorText(), gui->messages().back().prompt);
+  EXPECT_EQ(v->ErrorText(), gui->messages()[4].prompt);
   EXPECT_EQ(info->ErrorCode(), 0) << "qualified items are not marked";
   EXPECT_EQ(enteredLoops(traces()), 5u);
-  EXPECT_EQ(comm->CommandsInProgressCount(), 0);
-  EXPECT_EQ(stored("__VXR__DTMOnlineState")->Value().toI4(),
-            VXRHCRVH__000Vav::kOnlineStateNoDevice);
+  EXPECT_EQ(comm->CommandsInProgressCount(), 1) << "the disconnect request the channel keeps";
+  // The lost device goes on, through the state machine, to the disconnection.
+  EXPECT_EQ(stored("__VXR__DTMOnlineState")->Value().toI4(), 11);
+  EXPECT_TRUE(comm->Emulate());
 }
 
 TEST_F(CommTest, APasswordReachesTheDeviceAndNoTrace) {
