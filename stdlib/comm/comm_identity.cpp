@@ -176,6 +176,12 @@ void CDDCommWrapper::Initialize() {
 
 void CDDCommWrapper::GetAddressInformation(std::int32_t& PolAddr, std::string& TagName,
                                            std::string& LongAddr) {
+  // An emulated online model starts from the offline values of the connection menu.
+  if (m_ModelProvider && m_Emulate) {
+    ComPtr<VXRHartComps::IDDComponents> online = m_ModelProvider->OnlineComponentsObject();
+    if (online && online->HARTComm().get() == static_cast<VXRHartComps::IDDCommWrapper*>(this))
+      CopyConnectionMenuVariables(true);
+  }
   ComPtr<VXRHartComps::IDDComponents> m = model();
   bool emulating = m_Emulate;
   plat::ignoreErrors([&] { emulating = m->HARTComm()->Emulate(); });

@@ -375,7 +375,8 @@ TEST_F(OnlineStateTest, WaitConnectedConnectsAndChecksOrReportsTheFailure) {
   };
   const Case cases[] = {{channel_tests::ParentDouble::Answer::Refuse, false, 1},
                         {channel_tests::ParentDouble::Answer::Accept, true, 100}};
-  parent->onRequest = [&] {
+  parent->onRequest = [&, answerIdentityRead = parent->onRequest] {
+    answerIdentityRead();
     if (kinds().back() == "Connect" && parent->script.empty())
       parent->lastCallback->OnConnectResponse(id(parent->requests.size() - 1), connectResponse());
   };
@@ -471,6 +472,14 @@ std::size_t count(const std::vector<std::int32_t>& states, std::int32_t state) {
 
 class StandInFrameTest : public OnlineStateTest {
  protected:
+  // As the component model starts its wrapper: emulating, with its 2000 ms tick.
+  StandInFrameTest() { comm->Initialize(); }
+  // Connects and checks the device. The test driver reads command 0's preamble count into
+  // "polling_address", the address a reconnection asks for: the device stays at 0.
+  void connect() {
+    OnlineStateTest::connect();
+    db->WriteValue(def("polling_address").get(), Variant(0));
+  }
   // The next connect requests are answered with a communication error.
   void refuseConnections(int times) {
     if (times == 0) return;
@@ -484,7 +493,6 @@ class StandInFrameTest : public OnlineStateTest {
   // Sends command 13 to a device silent for its five attempts: each times out and the device
   // is lost.
   void loseTheDeviceByTimeOut() {
-    comm->Initialize();
     FdtFrame::ChannelFault silent;
     silent.kind = FdtFrame::ChannelFault::Kind::NoAnswer;
     silent.on = FdtFrame::RequestKind::DataExchange;
