@@ -409,17 +409,9 @@ struct OfflineModel {
   ComPtr<testing_support::ScriptedGuiManager> gui =
       plat::makeObject<testing_support::ScriptedGuiManager>();
   ComPtr<VXRHCRVH__000Vav::CHARTKernel> kernel = plat::makeObject<VXRHCRVH__000Vav::CHARTKernel>();
+  ComPtr<CDDCommWrapper> comm = plat::makeObject<CDDCommWrapper>();  // no channel: emulating
 
-  OfflineModel() {
-    gui->LanguageID("en");
-    model->workerDB(db);
-    model->gui(gui);
-    model->kernel(kernel);
-    model->kernelExtension(kernel);
-    model->kernelInformation(plat::makeObject<testing_support::DriverInformation>());
-    model->comm(plat::makeObject<CDDCommWrapper>());  // without a channel: emulating
-    kernel->InitializeDB(testing_support::kTestDriverDataModel);
-  }
+  OfflineModel() { wireDriverModel(model.get(), db, gui, kernel, comm); }
   ~OfflineModel() {
     model->comm(nullptr);
     model->kernelExtension(nullptr);
@@ -610,11 +602,14 @@ TEST_F(StandInFrameTest, LostDeviceReconnectsEveryFiveSecondsWhileTheCounterLast
 TEST_F(StandInFrameTest, ALostDeviceFoundAgainIsConnectedAndTheCounterRefilled) {
   connect();
   sdk->states.clear();
+  frame->clearCalls();
   loseTheDeviceByTimeOut();
+  EXPECT_EQ(framed("OnFunctionChanged"), 1) << "the loss; the reconnection's states are quiet";
   ASSERT_TRUE(comm->Reconnecting());
   plat::pumpMessagesFor(5100);
   EXPECT_EQ(state(), 100) << "the reconnection checks the device at once";
   EXPECT_EQ(sdk->states, (std::vector<std::int32_t>{2, 10, 11, 1, 20, 21}));
+  EXPECT_EQ(framed("OnFunctionChanged"), 2) << "connected again";
   EXPECT_FALSE(comm->Reconnecting());
   EXPECT_EQ(comm->ReconnectRetryCounter(), 2);
   EXPECT_EQ(lostDeviceMessages(), 1u);
