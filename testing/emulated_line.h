@@ -18,8 +18,9 @@ namespace testing_support {
 
 class EmulatedLine {
  public:
-  EmulatedLine()
-      : device(HartEmulator::DeviceProfile{}), channel(plat::makeObject<FdtFrame::HartChannel>()) {
+  // A device of the profile given (the default profile answers the universal commands only).
+  explicit EmulatedLine(HartEmulator::DeviceProfile profile = {})
+      : device(std::move(profile)), channel(plat::makeObject<FdtFrame::HartChannel>()) {
     channel->attach(&device);
     HartEmulator::registerEmulatorProgram();
     HartEmulator::attachDevice(&device);

@@ -102,8 +102,7 @@ class CJobStatusClass {
   bool Ended = false;
 };
 
-class CAsnycDataHandler final
-    : public plat::Implements<VXRHartComps::IDDDTMGUI, IGuiContainer> {
+class CAsnycDataHandler final : public plat::Implements<VXRHartComps::IDDDTMGUI, IGuiContainer> {
  public:
   using JobPtr = std::shared_ptr<CJobStatusClass>;
 
@@ -150,8 +149,7 @@ class CAsnycDataHandler final
   void ShowObject(VXRHartTypes::_CObject*) override {}
   void HideObject(VXRHartTypes::_CObject*) override {}
   void ObjectError(VXRHartTypes::_CObject*, std::int32_t) override {}
-  void ResponseCodeError(std::span<const std::uint8_t>, VXRHartTypes::_CTransactionDef*) override {
-  }
+  void ResponseCodeError(std::span<const std::uint8_t>, VXRHartTypes::_CTransactionDef*) override {}
   void EvaluationError(std::string_view) override {}
   plat::Variant GetObjectValue(VXRHartTypes::_CObject*) override { return {}; }
   VXRHartComps::enumDDBuiltinResponses ShowUserMessage(std::int32_t&,
