@@ -304,6 +304,9 @@ void CAsnycDataHandler::LifeSignal(VXRHartComps::enumGuiLifeSignal LifeSignalCod
       (job->Kind == jkUpload || job->Kind == jkDownload) && job->JobStatus == jsRunning;
   const bool continueAfterError = job->Kind == jkUpload ? settings_.continueUploadAfterError
                                                         : settings_.continueDownloadAfterError;
+  // A device that did not answer is the trigger's to handle (sent again, then disconnected),
+  // as a busy one is.
+  const bool deviceLost = phases.lastResult() == VXRHartComps::BI_NO_DEVICE;
   plat::ignoreErrors([&] {
     if (!transaction) return;
     auto reply = transaction->Reply();
@@ -312,7 +315,7 @@ void CAsnycDataHandler::LifeSignal(VXRHartComps::enumGuiLifeSignal LifeSignalCod
       if (item->Kind() != dddiTDefinition || item->Index() || item->Info()) continue;
       auto v = variableOf(item.get());
       if (!v || (v->ErrorCode() == 0 && v->ErrorText().empty())) continue;
-      if (running && v->ErrorCode() == kBusyResponseCode) break;
+      if (running && (v->ErrorCode() == kBusyResponseCode || deviceLost)) break;
       job->JobErrors = true;
       if (running && !continueAfterError) {
         job->JobErrorText = phases.variableErrorText(v.get(), true);

@@ -131,15 +131,17 @@ bool JobPhases::DoTriggerUpload(Job& job) {
       if (read && !e.settings_.continueUploadAfterError && read->ErrorCode() != 0)
         showVariableError(read.get());
     }
-    if (lastResult() == VXRHartComps::BI_NO_DEVICE) {
-      if (read && menu) {
-        auto items = menu->Items();
-        for (std::int32_t i = 1; i <= items->Count(); ++i) {
-          auto item = items->Item(Variant(i));
-          auto d = item->Definition();
-          if (d && d->Compare(read->Definition().get())) item->obj(read->MakeObject().get());
-        }
+    // The items of the variable just read hold it as the device sent it, so that the copy at
+    // the end has it even when the data set changes meanwhile.
+    if (read && menu) {
+      auto items = menu->Items();
+      for (std::int32_t i = 1; i <= items->Count(); ++i) {
+        auto item = items->Item(Variant(i));
+        auto d = item->Definition();
+        if (d && d->Compare(read->Definition().get())) item->obj(read->MakeObject().get());
       }
+    }
+    if (lastResult() == VXRHartComps::BI_NO_DEVICE) {
       disconnect();
       return false;
     }
