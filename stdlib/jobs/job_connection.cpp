@@ -129,13 +129,9 @@ void JobPhases::DoStartRefresh(Job& job) {
   if (model) {
     guiOf(model)->StopCurrentEditing();
     auto db = model->DDWorkerDB();
-    if (auto own = plat::query<_CDDWorkerDB>(db)) {
-      auto defs = own->GetObjectsByKind(ddoKVariableDef);
-      for (const auto& item : defs->Items()) {
-        auto d = plat::query<_CDefinition>(item.object());
-        if (!d) continue;
-        auto v = attributed(model, d.get());
-        if (v && isLocal(v.get())) continue;
+    if (plat::query<_CDDWorkerDB>(db)) {
+      for (const auto& [d, local] : onlineVariables()) {
+        if (local) continue;
         db->SetVariableAvailable(d.get(), false);
         db->SetVariableToBeWritten(d.get(), false);
       }

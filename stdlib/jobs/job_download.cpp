@@ -481,23 +481,15 @@ void JobPhases::InvalidateOnlineData(bool available) {
   ComPtr<IDDWorkerDB> db;
   plat::ignoreErrors([&] { db = online()->DDWorkerDB(); });
   if (!db) return;
-  auto own = plat::query<_CDDWorkerDB>(db);
-  if (!own) {
+  if (!plat::query<_CDDWorkerDB>(db)) {
     db->SetVariableAvailable(nullptr, false);
     return;
   }
   auto gui = guiOf(online());
-  for (const auto& item : own->GetObjectsByKind(ddoKVariableDef)->Items()) {
-    auto d = plat::query<_CDefinition>(item.object());
-    if (!d) continue;
-    auto v = attributed(online(), d.get());
-    if (!v) continue;
-    if (available)
-      db->SetVariableAvailable(d.get(), true);
-    else if (!isLocal(v.get()))
-      db->SetVariableAvailable(d.get(), false);
-    gui->ShowObject(db->ReadObject(d.get()).get());
-  }
+  const auto variables = onlineVariables();
+  for (const auto& [d, local] : variables)
+    if (available || !local) db->SetVariableAvailable(d.get(), available);
+  for (const auto& [d, local] : variables) gui->ShowObject(db->ReadObject(d.get()).get());
 }
 
 void JobPhases::SendDownloadFinished(Job& job, bool success) {

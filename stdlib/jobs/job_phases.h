@@ -87,6 +87,9 @@ class JobPhases {
   void restoreAvailabilityTimes();
   void setRelationSwitches(bool refresh, bool units, bool download);
   static bool isLocal(VXRHartTypes::_CVariable* v);
+  // Every variable of the online data set with whether it is of the local class; empty when
+  // the worker database is not the library's own.
+  std::vector<std::pair<ComPtr<VXRHartTypes::_CDefinition>, bool>> onlineVariables();
   // The stored variable with its attributes (computed through the kernel where the data set
   // holds no attributes yet); null when the data set has none.
   static ComPtr<VXRHartTypes::_CVariable> attributed(VXRHartComps::IDDComponents* model,

@@ -9,6 +9,7 @@
 #include "stdlib/infra/string_table.h"
 #include "stdlib/jobs/job_phases.h"
 #include "stdlib/kernel/hart_kernel.h"
+#include "stdlib/workerdb/worker_db.h"
 
 namespace VXRHCRVH__000Vav {
 
@@ -338,6 +339,17 @@ ComPtr<_CVariable> JobPhases::attributed(IDDComponents* model, _CDefinition* d) 
     if (full) return full;
   }
   return o->MakeVariable();
+}
+
+std::vector<std::pair<ComPtr<_CDefinition>, bool>> JobPhases::onlineVariables() {
+  std::vector<std::pair<ComPtr<_CDefinition>, bool>> out;
+  auto own = plat::query<_CDDWorkerDB>(online()->DDWorkerDB());
+  if (!own) return out;
+  // The classes first: computing attributes may read other variables.
+  for (const auto& item : own->GetObjectsByKind(ddoKVariableDef)->Items())
+    if (auto d = plat::query<_CDefinition>(item.object()))
+      if (auto v = attributed(online(), d.get())) out.emplace_back(d, isLocal(v.get()));
+  return out;
 }
 
 bool JobPhases::isLocal(_CVariable* v) {

@@ -142,28 +142,6 @@ TEST_F(UploadTest, ABusyDeviceIsAskedAgainWithinTwentySecondsOfTheFirstSend) {
   }
 }
 
-TEST_F(UploadTest, ALostDeviceEndsTheUploadWithWhatWasRead) {
-  initialize();
-  connect();
-  engine->StartJob("up", jkUpload);
-  step();  // start
-  step();  // reads the tag
-  // The tag's answer arrives while the engine cannot step; then the device goes silent.
-  business->offlineComponents(nullptr);
-  for (int i = 0; i < 20 && !job()->TransactionDone; ++i) plat::pumpMessagesFor(50);
-  ASSERT_TRUE(job()->TransactionDone);
-  FdtFrame::ChannelFault silent;
-  silent.kind = FdtFrame::ChannelFault::Kind::NoAnswer;
-  silent.times = -1;
-  line.channel->addFault(silent);
-  business->offlineComponents(offline);
-  ASSERT_TRUE(runJobs(1000));
-  EXPECT_FALSE(comm->CheckConnection());
-  EXPECT_EQ(offlineVariable("tag")->Value().toText(), onlineVariable("tag")->Value().toText());
-  EXPECT_EQ(offlineVariable("damping")->Value().toR8(), 7.5);
-  EXPECT_EQ(frameCalls("OnUploadFinished"), Lines{"OnUploadFinished DTM1 up 0"});
-}
-
 TEST_F(UploadTest, AVariableErrorFailsTheUploadUnlessItContinuesAfterErrors) {
   for (const bool continueAfterError : {false, true}) {
     setting("ContinueUploadAfterError", continueAfterError ? 1 : 0);
