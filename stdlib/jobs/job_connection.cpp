@@ -16,12 +16,6 @@ namespace {
 // DTM states the release jobs set.
 constexpr std::int32_t kDtmStateReleased = 11;
 
-ComPtr<_CDefinition> definition(std::string_view name, enumDDObjectKind kind) {
-  auto d = create<_CDefinition>();
-  d->Initialize(name, kind);
-  return d;
-}
-
 ComPtr<IFDTCommWrapper> wrapperOf(IDDComponents* model) {
   ComPtr<IFDTCommWrapper> w;
   plat::ignoreErrors([&] { w = plat::query<IFDTCommWrapper>(model->HARTComm()); });

@@ -11,12 +11,6 @@ using namespace VXRHartTypes;
 
 namespace {
 
-ComPtr<_CDefinition> definition(std::string_view name, enumDDObjectKind kind) {
-  auto d = create<_CDefinition>();
-  d->Initialize(name, kind);
-  return d;
-}
-
 bool isVariableItem(_CMenuItem* item, ComPtr<_CDefinition>& d) {
   d = item->Definition();
   return d && d->Kind() == ddoKVariableDef;
@@ -340,14 +334,7 @@ bool JobPhases::DoTriggerDownload(Job& job) {
         showVariableError(written.get());
     }
     if (lastResult() == VXRHartComps::BI_NO_DEVICE) {
-      if (written && menu) {
-        auto items = menu->Items();
-        for (std::int32_t i = 1; i <= items->Count(); ++i) {
-          auto item = items->Item(Variant(i));
-          auto d = item->Definition();
-          if (d && d->Compare(written->Definition().get())) item->obj(written->MakeObject().get());
-        }
-      }
+      giveItemsObject(menu.get(), written.get());
       disconnect();
       return false;
     }
@@ -360,15 +347,7 @@ bool JobPhases::DoTriggerDownload(Job& job) {
     percent = CAsnycDataHandler::ScaleProgress(job.JobSubStatus + 1, count + 1, 15, 85);
     job.JobSubStatus += 1;
     if (job.JobSubStatus > count) {
-      if (menu) {
-        auto items = menu->Items();
-        for (std::int32_t i = 1; i <= items->Count(); ++i) {
-          auto item = items->Item(Variant(i));
-          ComPtr<_CDefinition> d;
-          if (!isVariableItem(item.get(), d)) continue;
-          if (auto o = db->ReadObject(d.get())) item->obj(o.get());
-        }
-      }
+      reloadItems(menu.get(), db.get());
       job.WorkerData.clear();
       job.JobSubStatus = 0;
     } else {
@@ -387,18 +366,7 @@ bool JobPhases::DoTriggerDownload(Job& job) {
     job.LastJobAction = now();
   }
   if (!job.CurrentTransaction) return false;
-  job.JobActionStart = now();
-  send(job);
-  trace("Download Job: Trigger " + std::to_string(percent) + "%");
-  plat::ignoreErrors([&] {
-    std::string title = text(jtDownloadData);
-    if (e.settings_.showOnlineActionVariables) {
-      title += " : ";
-      if (job.CurrentObject) title += job.CurrentObject->ObjectDefinition()->Name();
-    }
-    progress(title, percent, true);
-  });
-  return true;
+  return sendChosen(job, "Download", jtDownloadData, percent);
 }
 
 // ---- end ---------------------------------------------------------------------------------------

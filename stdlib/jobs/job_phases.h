@@ -80,6 +80,16 @@ class JobPhases {
   // retry window of its first send.
   bool retryDue(const Job& job) const;
   void send(Job& job);
+  // Sends the chosen transaction, traces "<job> Job: Trigger <percent>%" and shows the progress
+  // under the title text; answers True (more follows).
+  bool sendChosen(Job& job, std::string_view jobName, std::int32_t titleId, std::int32_t percent);
+  // Every variable item of the menu naming the variable holds it.
+  static void giveItemsObject(VXRHartTypes::_CMenu* menu, VXRHartTypes::_CVariable* variable);
+  // Every variable item of the menu holds its variable as the data set has it now.
+  static void reloadItems(VXRHartTypes::_CMenu* menu, VXRHartComps::IDDWorkerDB* db);
+  // A new definition.
+  static ComPtr<VXRHartTypes::_CDefinition> definition(std::string_view name,
+                                                       VXRHartTypes::enumDDObjectKind kind);
   std::int32_t lastResult() const;
   bool emulating() const;
   void disconnect();

@@ -20,12 +20,6 @@ using namespace VXRHartTypes;
 
 namespace {
 
-ComPtr<_CDefinition> definition(std::string_view name, enumDDObjectKind kind) {
-  auto d = create<_CDefinition>();
-  d->Initialize(name, kind);
-  return d;
-}
-
 std::string trimmed(std::string_view s) {
   const auto first = s.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
@@ -306,6 +300,49 @@ bool JobPhases::retryDue(const Job& job) const {
 void JobPhases::send(Job& job) {
   job.TransactionDone = false;
   online()->DDKernelExtension()->AsyncExecuteCommandStart(job.CurrentTransaction.get());
+}
+
+bool JobPhases::sendChosen(Job& job, std::string_view jobName, std::int32_t titleId,
+                           std::int32_t percent) {
+  job.JobActionStart = now();
+  send(job);
+  trace(std::string(jobName) + " Job: Trigger " + std::to_string(percent) + "%");
+  plat::ignoreErrors([&] {
+    std::string title = text(titleId);
+    if (e.settings_.showOnlineActionVariables) {
+      title += " : ";
+      if (job.CurrentObject) title += job.CurrentObject->ObjectDefinition()->Name();
+    }
+    progress(title, percent, true);
+  });
+  return true;
+}
+
+ComPtr<_CDefinition> JobPhases::definition(std::string_view name, enumDDObjectKind kind) {
+  auto d = create<_CDefinition>();
+  d->Initialize(name, kind);
+  return d;
+}
+
+void JobPhases::giveItemsObject(_CMenu* menu, _CVariable* variable) {
+  if (!menu || !variable) return;
+  auto items = menu->Items();
+  for (std::int32_t i = 1; i <= items->Count(); ++i) {
+    auto item = items->Item(Variant(i));
+    auto d = item->Definition();
+    if (d && d->Compare(variable->Definition().get())) item->obj(variable->MakeObject().get());
+  }
+}
+
+void JobPhases::reloadItems(_CMenu* menu, VXRHartComps::IDDWorkerDB* db) {
+  if (!menu) return;
+  auto items = menu->Items();
+  for (std::int32_t i = 1; i <= items->Count(); ++i) {
+    auto item = items->Item(Variant(i));
+    auto d = item->Definition();
+    if (!d || d->Kind() != ddoKVariableDef) continue;
+    if (auto o = db->ReadObject(d.get())) item->obj(o.get());
+  }
 }
 
 void JobPhases::restoreAvailabilityTimes() {

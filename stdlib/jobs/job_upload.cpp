@@ -10,12 +10,6 @@ using namespace VXRHartTypes;
 
 namespace {
 
-ComPtr<_CDefinition> definition(std::string_view name, enumDDObjectKind kind) {
-  auto d = create<_CDefinition>();
-  d->Initialize(name, kind);
-  return d;
-}
-
 // The item's variable as the item holds it; null when none.
 ComPtr<_CVariable> itemVariable(_CMenuItem* item) {
   ComPtr<_CVariable> v;
@@ -133,14 +127,7 @@ bool JobPhases::DoTriggerUpload(Job& job) {
     }
     // The items of the variable just read hold it as the device sent it, so that the copy at
     // the end has it even when the data set changes meanwhile.
-    if (read && menu) {
-      auto items = menu->Items();
-      for (std::int32_t i = 1; i <= items->Count(); ++i) {
-        auto item = items->Item(Variant(i));
-        auto d = item->Definition();
-        if (d && d->Compare(read->Definition().get())) item->obj(read->MakeObject().get());
-      }
-    }
+    giveItemsObject(menu.get(), read.get());
     if (lastResult() == VXRHartComps::BI_NO_DEVICE) {
       disconnect();
       return false;
@@ -155,15 +142,7 @@ bool JobPhases::DoTriggerUpload(Job& job) {
     percent = CAsnycDataHandler::ScaleProgress(n, count, 15, 85);
     job.JobSubStatus = n + 1;
     if (n + 1 > count) {
-      if (menu) {
-        auto items = menu->Items();
-        for (std::int32_t i = 1; i <= items->Count(); ++i) {
-          auto item = items->Item(Variant(i));
-          auto d = item->Definition();
-          if (!d || d->Kind() != ddoKVariableDef) continue;
-          if (auto o = db->ReadObject(d.get())) item->obj(o.get());
-        }
-      }
+      reloadItems(menu.get(), db.get());
       job.WorkerData.clear();
       job.JobSubStatus = 0;
     } else {
@@ -207,18 +186,7 @@ bool JobPhases::DoTriggerUpload(Job& job) {
   job.LastJobAction = now();
   if (!chosen) job.CurrentTransaction = nullptr;
   if (!job.CurrentTransaction) return false;
-  job.JobActionStart = now();
-  send(job);
-  trace("Upload Job: Trigger " + std::to_string(percent) + "%");
-  plat::ignoreErrors([&] {
-    std::string title = text(jtUploadData);
-    if (e.settings_.showOnlineActionVariables) {
-      title += " : ";
-      if (job.CurrentObject) title += job.CurrentObject->ObjectDefinition()->Name();
-    }
-    progress(title, percent, true);
-  });
-  return true;
+  return sendChosen(job, "Upload", jtUploadData, percent);
 }
 
 void JobPhases::SendUploadFinished(Job& job, bool success) {

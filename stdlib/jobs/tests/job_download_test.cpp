@@ -69,9 +69,7 @@ TEST_F(DownloadTest, WritesWhatTheUserSetAndReportsSuccess) {
 TEST_F(DownloadTest, TheStartWaitsForCommandsInProgressLockingTheGuiOnce) {
   initialize();
   connect();
-  auto pending = create<_CTransactionDef>();
-  pending->Command(onlineKernel->GetCommand(def("read_tag", ddoKCommandDef).get()).get());
-  pending->Number(0);
+  auto pending = transactionOf("read_tag");
   onlineKernel->AsyncExecuteCommandStart(pending.get());
   engine->StartJob("down", jkDownload);
   step();

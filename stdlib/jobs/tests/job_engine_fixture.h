@@ -140,6 +140,21 @@ class JobEngineTest : public gui_manager_tests::GuiManagerTest {
     }
     return out;
   }
+  // The first transaction of the online model's command.
+  ComPtr<_CTransactionDef> transactionOf(std::string_view command) {
+    auto t = create<_CTransactionDef>();
+    t->Command(onlineKernel->GetCommand(def(command, ddoKCommandDef).get()).get());
+    t->Number(0);
+    return t;
+  }
+  // An upload job "up", running, with the command's transaction in flight.
+  ComPtr<_CTransactionDef> runningUploadReading(std::string_view command) {
+    engine->StartJob("up", VXRHCRVH__000Vav::jkUpload);
+    auto t = transactionOf(command);
+    job()->CurrentTransaction = t;
+    job()->JobStatus = 2;
+    return t;
+  }
   Lines frameCalls(std::string_view member) const { return startingWith(frame->calls(), member); }
   ComPtr<_CVariable> onlineVariable(std::string_view name) const {
     auto o = onlineDb->ReadObject(def(name).get());

@@ -93,16 +93,8 @@ TEST_F(JobEngineTest, NoStepRunsWithoutOfflineModelOrContainer) {
 
 TEST_F(JobEngineTest, LifeSignalsOfOtherCodesOrOldTransactionsChangeNothing) {
   initialize();
-  engine->StartJob("up", jkUpload);
-  auto command = onlineKernel->GetCommand(def("read_tag", ddoKCommandDef).get());
-  auto current = create<_CTransactionDef>();
-  current->Command(command.get());
-  current->Number(0);
-  job()->CurrentTransaction = current;
-  job()->JobStatus = 2;
-  auto old = create<_CTransactionDef>();
-  old->Command(onlineKernel->GetCommand(def("read_pv", ddoKCommandDef).get()).get());
-  old->Number(0);
+  auto current = runningUploadReading("read_tag");
+  auto old = transactionOf("read_pv");
   struct Case {
     VXRHartComps::enumGuiLifeSignal code;
     _CTransactionDef* signalled;
@@ -133,13 +125,7 @@ TEST_F(JobEngineTest, AReplyVariableErrorFailsTheRunningUploadUnlessItContinues)
        {Case{5, false, -1, true}, Case{5, true, 2, true}, Case{32, false, 2, false}}) {
     setting("ContinueUploadAfterError", c.continueAfterError ? 1 : 0);
     initialize();
-    engine->StartJob("up", jkUpload);
-    auto command = onlineKernel->GetCommand(def("read_tag", ddoKCommandDef).get());
-    auto current = create<_CTransactionDef>();
-    current->Command(command.get());
-    current->Number(0);
-    job()->CurrentTransaction = current;
-    job()->JobStatus = 2;
+    auto current = runningUploadReading("read_tag");
     auto tag = onlineVariable("tag");
     tag->ErrorCode(c.errorCode);
     tag->ErrorText("bad tag");

@@ -56,13 +56,6 @@ class UploadTest : public JobEngineTest {
     f.times = times;
     line.device.addFault(f);
   }
-  // A read_tag transaction of the online model, as a trigger sends it.
-  ComPtr<_CTransactionDef> readTag() {
-    auto t = create<_CTransactionDef>();
-    t->Command(onlineKernel->GetCommand(def("read_tag", ddoKCommandDef).get()).get());
-    t->Number(0);
-    return t;
-  }
 };
 
 TEST_F(UploadTest, ReadsTheMenuInItsProgressBandsAndCopiesTheValuesOffline) {
@@ -116,7 +109,7 @@ TEST_F(UploadTest, ABusyDeviceIsAskedAgainWithinTwentySecondsOfTheFirstSend) {
     engine->StartJob("up", jkUpload);
     step();  // start
     ASSERT_EQ(job()->JobStatus, 1);
-    auto t = readTag();
+    auto t = transactionOf("read_tag");
     job()->JobStatus = 2;
     job()->CurrentTransaction = t;
     job()->TransactionDone = true;
