@@ -1,14 +1,19 @@
 // A HART line for tests of the library's communication: one emulated device on the stand-in
 // frame's parent channel, with a connection opened directly on the channel (as the connection
-// exchange would), and the emulator program answering for the same device.
+// exchange would), and the emulator program answering for the same device. The device is of
+// the given profile without a driver: the values a profile's process commands read are the
+// device's own.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/win/win.h"
+#include "standins/emulator/driver_commands.h"
 #include "standins/emulator/emulator_program.h"
 #include "standins/emulator/hart_device.h"
 #include "standins/frame/frame_container.h"
@@ -18,9 +23,17 @@ namespace testing_support {
 
 class EmulatedLine {
  public:
-  // A device of the profile given (the default profile answers the universal commands only).
   explicit EmulatedLine(HartEmulator::DeviceProfile profile = {})
-      : device(std::move(profile)), channel(plat::makeObject<FdtFrame::HartChannel>()) {
+      : EmulatedLine(std::move(profile), std::unique_ptr<HartEmulator::DriverCommands>()) {}
+  // A device that answers the commands of a driver as well (its data model's ProgID).
+  EmulatedLine(HartEmulator::DeviceProfile profile, std::string_view driverDataModel)
+      : EmulatedLine(std::move(profile),
+                     std::make_unique<HartEmulator::DriverCommands>(std::string(driverDataModel))) {
+  }
+  EmulatedLine(HartEmulator::DeviceProfile profile,
+               std::unique_ptr<HartEmulator::DriverCommands> driver)
+      : device(std::move(profile), std::move(driver)),
+        channel(plat::makeObject<FdtFrame::HartChannel>()) {
     channel->attach(&device);
     HartEmulator::registerEmulatorProgram();
     HartEmulator::attachDevice(&device);

@@ -88,13 +88,10 @@ bool CDDCommWrapper::ParseDataExchangeResponse(CCommunicationObject* request,
   };
   HartStream work;
   clsXml doc;
-  std::string schemaPath;
-  plat::ignoreErrors([&] {
-    if (m_ModelProvider) schemaPath = m_ModelProvider->SchemaPath();
-  });
-  doc.SchemaPath(schemaPath);
+  const std::string schemas = schemaPath();
+  doc.SchemaPath(schemas);
   bool loaded = false;
-  plat::ignoreErrors([&] { loaded = LoadWithSchemas(doc.DomObj(), response, schemaPath); });
+  plat::ignoreErrors([&] { loaded = LoadWithSchemas(doc.DomObj(), response, schemas); });
   if (!loaded) {
     setStatus(0x90, 0);
     LastResult(VXRHartComps::BI_COMM_ERR);

@@ -56,6 +56,11 @@ ComPtr<_CDefinition> variableDef(std::string_view name) {
 
 std::string stateName(std::int32_t state) { return std::string(OnlineStateName(state)); }
 
+bool isLocal(_CVariable* v) {
+  ComPtr<_CVariableClass> c = v ? v->Class() : nullptr;
+  return c && c->ClassInfo(ddvCLocal);
+}
+
 }  // namespace
 
 // ---- reading and writing the state --------------------------------------------------------------
@@ -328,7 +333,11 @@ bool CDDCommWrapper::PrepareDisconnectRequest() {
     m->HARTComm()->Emulate(true);
     return true;
   }
-  if (m_LastResult == kNoDeviceResult) m->DDWorkerDB()->SetVariableAvailable(nullptr, false);
+  if (m_LastResult == kNoDeviceResult)
+    m->DDWorkerDB()->SetVariableAvailable(nullptr, false);
+  else if (!m_CommunicationReference.empty() && GetCheckState() != ccsCheckRequest &&
+           !m->HARTComm()->Emulate())
+    CopyConnectionMenuVariables(false);
   if (m_CommandsInProgress.empty()) return true;
   if (m_LastResult != kNoDeviceResult && m_LastResult != -2 && m_ReleasingCommunication) {
     WriteTrace("Enter loop to finish pending transactions");
@@ -391,10 +400,64 @@ void CDDCommWrapper::SetVariablesAvailable(bool available) {
     if (!d) continue;
     ComPtr<_CObject> o = db->ReadObject(d.get());
     ComPtr<_CVariable> v = o ? o->MakeVariable() : nullptr;
-    ComPtr<_CVariableClass> c = v ? v->Class() : nullptr;
-    if (c && c->ClassInfo(ddvCLocal)) continue;
+    if (isLocal(v.get())) continue;
     db->SetVariableAvailable(d.get(), available);
   }
+}
+
+void CDDCommWrapper::CopyConnectionMenuVariables(bool toOnline) {
+  if (!m_ModelProvider) return;
+  ComPtr<VXRHartComps::IDDComponents> offline = m_ModelProvider->OfflineComponentsObject();
+  ComPtr<VXRHartComps::IDDComponents> online = m_ModelProvider->OnlineComponentsObject();
+  if (!offline || !online) return;
+  const ComPtr<VXRHartComps::IDDComponents>& source = toOnline ? offline : online;
+  const ComPtr<VXRHartComps::IDDComponents>& target = toOnline ? online : offline;
+  ComPtr<VXRHartComps::IDDWorkerDB> sourceDb = source->DDWorkerDB();
+  ComPtr<VXRHartComps::IDDWorkerDB> targetDb = target->DDWorkerDB();
+  if (toOnline)
+    targetDb->WriteObject(sourceDb->ReadObject(variableDef("__VXR__BUSCATEGORY").get()).get());
+  ComPtr<_CMenu> menu;
+  plat::ignoreErrors([&] {
+    menu =
+        target->DDKernel()->GetMenu(kernel::newDefinition(m_CommunicationMenu, ddoKMenuDef).get());
+  });
+  ComPtr<_CMenuItemList> items = menu ? menu->Items() : nullptr;
+  const std::int32_t n = items ? items->Count() : 0;
+  for (std::int32_t i = 1; i <= n; ++i) {
+    ComPtr<_CDefinition> d = items->Item(Variant(i))->Definition();
+    if (!d || d->Kind() != ddoKVariableDef) continue;
+    ComPtr<_CVariable> v;
+    plat::ignoreErrors([&] { v = source->DDKernelExtension()->ReadVariable(d.get()); });
+    if (!v) continue;
+    v->ToBeWritten(false);
+    ComPtr<_CObject> o = v->MakeObject();
+    sourceDb->WriteObject(o.get());
+    source->DDGUI()->ShowObject(o.get());
+    const bool local = isLocal(v.get());
+    if (toOnline && v->Handling(ddvhTRead) && !local) v->Available(false);
+    if (!toOnline && local) continue;
+    targetDb->WriteObject(o.get());
+    target->DDGUI()->ShowObject(targetDb->ReadObject(d.get()).get());
+  }
+}
+
+bool CDDCommWrapper::WaitConnected() {
+  if (GetOnlineState() == osNotConnected) ProcessOnlineState(osConnecting);
+  clsEventDispatcher dispatcher;
+  dispatcher.DoInitialize();
+  for (std::int32_t s = GetOnlineState(); s == osConnecting || s == osCheckConnection;
+       s = GetOnlineState()) {
+    if (s == osCheckConnection) {
+      // Nothing else may come to check it: a check that does not run ends the wait.
+      if (!RunConnectionCheck() && GetOnlineState() == osCheckConnection) break;
+      continue;
+    }
+    // A connect request that timed out, or none at all, ends the attempt (through "no device").
+    if (!IsConnecting()) continue;
+    dispatcher.DoDispatch();
+    plat::Sleep(10);
+  }
+  return GetOnlineState() == osConnected;
 }
 
 // ---- setting the communication, abort
@@ -421,6 +484,37 @@ void CDDCommWrapper::FDTCommunication(FDT::IFdtCommunication* v) {
     m_FDTCommunication = nullptr;
     ProcessOnlineState(osNoConnection);
   }
+}
+
+void CDDCommWrapper::releaseConnection() {
+  m_Reconnecting = false;
+  for (const AsynchronizerLink* link : {&m_Link, &m_connectRecoverEvents})
+    if (const auto& timer = link->object())
+      plat::ignoreErrors([&] { plat::check(timer->KillTimer(), "CDDCommWrapper"); });
+  finishPendingRequests();
+  m_ResponseQueue.clear();
+  // Without a component model the state machine stays where it is.
+  plat::ignoreErrors([&] { FDTCommunication(nullptr); });
+}
+
+void CDDCommWrapper::FDTContainer(FDT::IFdtContainer* v) {
+  m_FDTContainer = v;
+  if (!v || !m_ContainerSchemaPath.empty()) return;
+  plat::ignoreErrors([&] {
+    std::string tag;
+    if (m_ModelProvider) tag = m_ModelProvider->systemTag();
+    std::string path;
+    plat::check(v->GetXmlSchemaPath(tag, &path), "CDDCommWrapper");
+    m_ContainerSchemaPath = path;
+  });
+}
+
+std::string CDDCommWrapper::schemaPath() {
+  std::string path;
+  plat::ignoreErrors([&] {
+    if (m_ModelProvider) path = m_ModelProvider->SchemaPath();
+  });
+  return path.empty() ? m_ContainerSchemaPath : path;
 }
 
 plat::HRESULT CDDCommWrapper::OnAbort(std::string_view) {
@@ -581,10 +675,9 @@ plat::HRESULT CDDCommWrapper::OnConnectResponse(std::string_view invokeId,
       if (response.empty()) {
         failure = DDConstants::GetResString(kConnectRequestFailedText);
       } else {
-        std::string schemaPath;
-        plat::ignoreErrors([&] { schemaPath = m_ModelProvider->SchemaPath(); });
-        doc.SchemaPath(schemaPath);
-        plat::ignoreErrors([&] { LoadWithSchemas(doc.DomObj(), response, schemaPath); });
+        const std::string schemas = schemaPath();
+        doc.SchemaPath(schemas);
+        plat::ignoreErrors([&] { LoadWithSchemas(doc.DomObj(), response, schemas); });
         plat::ignoreErrors([&] {
           plat::XmlNode root;
           plat::XmlNode e = doc.GetFirstElement("FDT/fdt:CommunicationError", root);

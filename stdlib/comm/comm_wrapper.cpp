@@ -84,6 +84,7 @@ CDDCommWrapper::~CDDCommWrapper() {
 void CDDCommWrapper::ComponentModel(VXRHartComps::IDDComponents* v) {
   m_ComponentModel = v;
   if (!v) {
+    releaseConnection();
     FDTModelProvider(nullptr);
     m_SDKManager = nullptr;
     return;
@@ -346,12 +347,9 @@ void CDDCommWrapper::deviceLost() {
     DisConnect();
     return;
   }
-  // The online state "no device"; the reconnection follows from there.
-  plat::ignoreErrors([&] {
-    ComPtr<VXRHartComps::IDDComponents> m = model();
-    m->DDWorkerDB()->WriteValue(variableDef("__VXR__DTMOnlineState").get(),
-                                Variant(kOnlineStateNoDevice));
-  });
+  // The online state "no device": the state machine disconnects and, while the reconnect
+  // counter lasts, reconnects from there.
+  plat::ignoreErrors([&] { ChangeOnlineState(kOnlineStateNoDevice); });
 }
 
 }  // namespace VXRHCRVH__000Vav

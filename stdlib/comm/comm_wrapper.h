@@ -105,7 +105,7 @@ class CDDCommWrapper final : public plat::Implements<VXRHartComps::IDDCommWrappe
   plat::ComPtr<FDT::IFdtCommunication> FDTCommunication() override { return m_FDTCommunication; }
   void FDTCommunication(FDT::IFdtCommunication* v) override;
   plat::ComPtr<FDT::IFdtContainer> FDTContainer() override { return m_FDTContainer; }
-  void FDTContainer(FDT::IFdtContainer* v) override { m_FDTContainer = v; }
+  void FDTContainer(FDT::IFdtContainer* v) override;
   plat::ComPtr<IFdtModelProvider> FDTModelProvider() override { return m_ModelProvider; }
   void FDTModelProvider(IFdtModelProvider* v) override;
   bool Connect() override;
@@ -163,6 +163,17 @@ class CDDCommWrapper final : public plat::Implements<VXRHartComps::IDDCommWrappe
   std::int16_t ReconnectRetryCounter();
   // The reconnect timer's event.
   void m_connectRecoverEvents_TimerEvent();
+  // Copies the variables of the connection menu (CommunicationMenu) and, towards the online
+  // data set, "__VXR__BUSCATEGORY" between the model provider's offline and online component
+  // models: towards the online one at the start of a connection (the read values there become
+  // unavailable, local ones excepted), back into the offline one when a connection ends (local
+  // values stay behind). Nothing without both models; a missing menu or variable is skipped.
+  void CopyConnectionMenuVariables(bool toOnline);
+  // Connects from "not connected" and waits, dispatching messages, until the connection is
+  // checked (true) or has failed (false); a connection waiting for its check is checked here.
+  bool WaitConnected();
+  // The folder of the FDT schemas: the model provider's, else the one the container named.
+  std::string schemaPath();
 
   // The FDT HART documents (exposed for their tests and the fuzz target).
   std::string BuildDataExchangeRequest(CCommunicationObject* request);
@@ -215,8 +226,12 @@ class CDDCommWrapper final : public plat::Implements<VXRHartComps::IDDCommWrappe
   // The connect and disconnect exchange.
   bool SendConnectRequest();
   bool SendDisconnectRequest();
+  // The component model goes, in whatever state: the timers stop, the requests in progress end
+  // and the channel client goes, so that nothing of the connection keeps the model alive.
+  void releaseConnection();
 
   std::string m_CommunicationMenu = "__VXR__connection_menu";
+  std::string m_ContainerSchemaPath;
   plat::ComPtr<FDT::IFdtCommunication> m_FDTCommunication;
   plat::ComPtr<FDT::IFdtContainer> m_FDTContainer;
   plat::ComPtr<IFdtModelProvider> m_ModelProvider;

@@ -84,6 +84,23 @@ inline ComPtr<_CTransaction> transaction(const std::vector<ComPtr<_CDataItem>>& 
   return t;
 }
 
+// Wires a component model of the tests' driver: its worker database, GUI manager, kernel (also
+// as kernel extension) and communication wrapper, then fills its data set.
+inline void wireDriverModel(testing_support::ComponentContainerDouble* model,
+                            const ComPtr<VXRHartComps::IDDWorkerDB>& db,
+                            const ComPtr<testing_support::ScriptedGuiManager>& gui,
+                            const ComPtr<VXRHCRVH__000Vav::CHARTKernel>& kernel,
+                            const ComPtr<CDDCommWrapper>& comm) {
+  gui->LanguageID("en");
+  model->workerDB(db);
+  model->gui(gui);
+  model->kernel(kernel);
+  model->kernelExtension(kernel);
+  model->comm(comm);
+  model->kernelInformation(plat::makeObject<testing_support::DriverInformation>());
+  kernel->InitializeDB(testing_support::kTestDriverDataModel);
+}
+
 class CommTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -92,14 +109,7 @@ class CommTest : public ::testing::Test {
   }
 
   CommTest() {
-    gui->LanguageID("en");
-    model->workerDB(db);
-    model->gui(gui);
-    model->kernel(kernel);
-    model->kernelExtension(kernel);
-    model->comm(comm);
-    model->kernelInformation(plat::makeObject<testing_support::DriverInformation>());
-    kernel->InitializeDB(testing_support::kTestDriverDataModel);
+    wireDriverModel(model.get(), db, gui, kernel, comm);
     business->schemaPath(testing_support::EmulatedLine::schemaFolder());
     business->onlineComponents(model);
     comm->FDTModelProvider(business.get());
@@ -113,15 +123,18 @@ class CommTest : public ::testing::Test {
     model->kernel(nullptr);
   }
 
-  // Sets the channel and connects to the device through the wrapper's channel client.
-  void connect() {
-    comm->FDTCommunication(line.channel.get());
+  // Sets the channel of the line (the fixture's own by default) and connects to its device
+  // through the wrapper's channel client, which passes requests on only after a connection
+  // made through it.
+  void connect(testing_support::EmulatedLine& on) {
+    comm->FDTCommunication(on.channel.get());
     ASSERT_TRUE(comm->Connect());
     plat::pumpMessagesFor(100);
-    ASSERT_FALSE(comm->CommunicationReference().empty()) << line.channel->lastRefusal();
+    ASSERT_FALSE(comm->CommunicationReference().empty()) << on.channel->lastRefusal();
     ASSERT_TRUE(comm->CheckConnection());
-    line.device.clearTranscript();
+    on.device.clearTranscript();
   }
+  void connect() { connect(line); }
   // From now on the channel accepts every transaction and never answers.
   void silenceChannel() {
     FdtFrame::ChannelFault silent;

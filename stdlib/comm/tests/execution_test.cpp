@@ -80,6 +80,69 @@ TEST_F(CommTest, UniversalCommandsDecodeAsTheEmulatorEncodesThem) {
   EXPECT_EQ(comm->CommandsInProgressCount(), 0);
 }
 
+// A device model whose process commands read its own values: the loop current, then units and
+// value of the device variables that the four slots name (slot 2 shares the units of slot 0).
+struct ProcessValue {
+  const char* name;
+  const char* value;
+};
+constexpr ProcessValue kProcessValues[] = {
+    {"loopCurrent", "10.39"},
+    {"primary_variable_code", "0"},
+    {"secondary_variable_code", "1"},
+    {"tertiary_variable_code", "2"},
+    {"quaternary_variable_code", "3"},
+    {"level_value", "2.437"},
+    {"level_units", "45"},
+    {"volume_value", "18.62"},
+    {"volume_units", "43"},
+    {"ifclvl_value", "-1.25"},
+    {"ifcvol_value", "0.5"},
+};
+
+HartEmulator::DeviceProfile processModel() {
+  HartEmulator::DeviceProfile p;
+  p.driver = "VXRHCRV56E50202.DDDataModel";
+  for (const ProcessValue& v : kProcessValues) p.values.emplace_back(v.name, v.value);
+  return p;
+}
+
+TEST_F(CommTest, DynamicVariablesDecodeAsTheEmulatorEncodesThem) {
+  testing_support::EmulatedLine model3(processModel());
+  connect(model3);
+  // Command 3: the loop current, then four pairs of units and value.
+  struct Field {
+    const char* name;
+    enumDDVariableType kind;
+    double expected;
+  };
+  constexpr Field kFields[] = {
+      {"current", ddvTFloat, 10.39f}, {"pvUnits", ddvTUnsigned, 45}, {"pv", ddvTFloat, 2.437f},
+      {"svUnits", ddvTUnsigned, 43},  {"sv", ddvTFloat, 18.62f},     {"tvUnits", ddvTUnsigned, 45},
+      {"tv", ddvTFloat, -1.25f},      {"qvUnits", ddvTUnsigned, 43}, {"qv", ddvTFloat, 0.5f},
+  };
+  auto rc = variable("rc", ddvTUnsigned, 1), ds = variable("ds", ddvTUnsigned, 1);
+  rc->Value(Variant(99));
+  std::vector<ComPtr<_CDataItem>> reply{ref(rc), ref(ds)};
+  std::vector<ComPtr<_CVariable>> fields;
+  for (const Field& f : kFields) {
+    fields.push_back(variable(f.name, f.kind, 1));
+    reply.push_back(ref(fields.back()));
+  }
+  auto t3 = transaction({}, reply);
+  EXPECT_TRUE(comm->ExecuteCommand(3, t3.get()));
+  EXPECT_EQ(comm->LastResult(), BI_SUCCESS);
+  EXPECT_EQ(rc->Value().toI4(), 0);
+  for (std::size_t i = 0; i < std::size(kFields); ++i) {
+    EXPECT_DOUBLE_EQ(fields[i]->Value().toR8(), kFields[i].expected) << kFields[i].name;
+    EXPECT_TRUE(fields[i]->Available()) << kFields[i].name;
+  }
+  ASSERT_EQ(model3.device.transcript().size(), 1u);
+  EXPECT_EQ(model3.device.transcript()[0].command, 3);
+  EXPECT_EQ(comm->CommandsInProgressCount(), 0);
+  comm->FDTCommunication(nullptr);
+}
+
 std::size_t enteredLoops(const std::vector<std::string>& traces) {
   return static_cast<std::size_t>(
       std::count_if(traces.begin(), traces.end(), [](const std::string& l) {
@@ -196,7 +259,7 @@ TEST_F(CommTest, ASilentDeviceTimesOutEveryAttemptAndIsLost) {
   connect();
   comm->Initialize();
   silenceChannel();
-  for (int i = 0; i < 5; ++i) gui->answer(BI_SUCCESS);
+  for (int i = 0; i < 6; ++i) gui->answer(BI_SUCCESS);
   auto v = variable("v", ddvTUnsigned, 1);
   auto info = variable("info", ddvTUnsigned, 1);
   auto t = transaction({}, {constant(0), constant(0), ref(v), ref(info, 0, true)});
@@ -204,20 +267,24 @@ TEST_F(CommTest, ASilentDeviceTimesOutEveryAttemptAndIsLost) {
   const std::uint64_t start = clock->ticks();
   comm->ExecuteCommand(13, t.get());
   EXPECT_GE(clock->ticks() - start, 5u * 60000u);
-  ASSERT_EQ(gui->messages().size(), 5u);
-  for (const auto& m : gui->messages()) {
+  // Five time-out warnings, then the lost device's message.
+  ASSERT_EQ(gui->messages().size(), 6u);
+  for (std::size_t i = 0; i < 5; ++i) {
+    const auto& m = gui->messages()[i];
     EXPECT_EQ(m.title, "Communication Warning");
     EXPECT_EQ(m.prompt.rfind("Transaction ", 0), 0u);
     EXPECT_EQ(m.prompt.substr(m.prompt.size() - 17), ":C13T0 timed out!");
   }
+  EXPECT_EQ(gui->messages()[5].prompt.rfind("Device does not respond! Disconnecting ...", 0), 0u);
   EXPECT_EQ(comm->LastResult(), BI_NO_DEVICE);
   EXPECT_EQ(v->ErrorCode(), BI_NO_DEVICE);
-  EXPECT_EQ(v->ErrorText(), gui->messages().back().prompt);
+  EXPECT_EQ(v->ErrorText(), gui->messages()[4].prompt);
   EXPECT_EQ(info->ErrorCode(), 0) << "qualified items are not marked";
   EXPECT_EQ(enteredLoops(traces()), 5u);
-  EXPECT_EQ(comm->CommandsInProgressCount(), 0);
-  EXPECT_EQ(stored("__VXR__DTMOnlineState")->Value().toI4(),
-            VXRHCRVH__000Vav::kOnlineStateNoDevice);
+  EXPECT_EQ(comm->CommandsInProgressCount(), 1) << "the disconnect request the channel keeps";
+  // The lost device goes on, through the state machine, to the disconnection.
+  EXPECT_EQ(stored("__VXR__DTMOnlineState")->Value().toI4(), 11);
+  EXPECT_TRUE(comm->Emulate());
 }
 
 TEST_F(CommTest, APasswordReachesTheDeviceAndNoTrace) {

@@ -1,6 +1,7 @@
 // The online state of the communication wrapper: the transition and check-state tables, the
 // state machine's answers and notifications, and the connect and disconnect exchange with a
 // recording parent channel behind the channel client.
+#include <algorithm>
 #include <deque>
 #include <optional>
 #include <set>
@@ -14,6 +15,7 @@
 #include "stdlib/comm/online_transitions.h"
 #include "stdlib/comm/tests/channel_fixture.h"
 #include "stdlib/comm/tests/comm_fixture.h"
+#include "testing/temp_registry.h"
 
 namespace comm_tests {
 namespace {
@@ -145,15 +147,19 @@ class OnlineStateTest : public CommTest {
   std::string id(std::size_t i) const {
     return parent->requests[i].substr(parent->requests[i].find(' ') + 1);
   }
-  void respondConnected() {
-    parent->lastCallback->OnConnectResponse(
-        id(0), std::string(kHead) +
-                   "<ConnectResponse fdt:tag=\"PT-7\" communicationReference=\"R1\">"
-                   "<LongAddress manufacturerId=\"55\" deviceTypeId=\"226\" "
-                   "address1=\"1\" address2=\"2\" address3=\"3\"/>"
-                   "<ShortAddress shortAddress=\"4\"/></ConnectResponse></FDT>");
+  static std::string connectResponse() {
+    return std::string(kHead) +
+           "<ConnectResponse fdt:tag=\"PT-7\" communicationReference=\"R1\">"
+           "<LongAddress manufacturerId=\"55\" deviceTypeId=\"226\" "
+           "address1=\"1\" address2=\"2\" address3=\"3\"/>"
+           "<ShortAddress shortAddress=\"4\"/></ConnectResponse></FDT>";
+  }
+  // Answers the connect request of that place in the parent's list.
+  void respondConnectedTo(std::size_t request) {
+    parent->lastCallback->OnConnectResponse(id(request), connectResponse());
     settle();
   }
+  void respondConnected() { respondConnectedTo(0); }
   // Hands the queued requests and responses of the channel client on.
   void settle() { plat::pumpMessagesFor(100); }
   // Sets the recording parent as the communication and connects through it.
@@ -323,6 +329,339 @@ TEST_F(OnlineStateTest, NoReconnectionAfterARequestedDisconnection) {
   EXPECT_FALSE(comm->Reconnecting());
   comm->m_connectRecoverEvents_TimerEvent();
   EXPECT_EQ(state(), 1);
+}
+
+TEST_F(OnlineStateTest, RefreshOnConnectDecidesWhetherOnlineValuesStay) {
+  struct Case {
+    std::int32_t refresh;  // "__VXR__RefreshOnConnect"
+    bool kept;
+  };
+  const Case cases[] = {{0, true}, {1, false}, {2, true}};
+  comm->FDTCommunication(parent.get());
+  // A local value the kernel has given out (its class is known from then on).
+  ASSERT_TRUE(kernel->GetVariable(def("local_counter").get())->Class()->ClassInfo(ddvCLocal));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.refresh);
+    db->WriteValue(def("__VXR__RefreshOnConnect").get(), Variant(c.refresh));
+    db->WriteValue(def("damping").get(), Variant(1.5));
+    db->WriteValue(def("local_counter").get(), Variant(4));
+    ASSERT_TRUE(stored("damping")->Available());
+    ASSERT_TRUE(comm->Connect());
+    settle();
+    respondConnectedTo(parent->requests.size() - 1);
+    ASSERT_EQ(state(), 21);
+    EXPECT_EQ(stored("damping")->Available(), c.kept);
+    EXPECT_DOUBLE_EQ(stored("damping")->Value().toR8(), 1.5);
+    EXPECT_TRUE(stored("local_counter")->Available()) << "local values always stay";
+    ASSERT_TRUE(comm->DisConnect());
+    settle();
+    parent->lastCallback->OnDisconnectResponse(id(parent->requests.size() - 1), "<ok/>");
+    settle();
+    ASSERT_EQ(state(), 1);
+  }
+}
+
+TEST_F(OnlineStateTest, WaitConnectedConnectsAndChecksOrReportsTheFailure) {
+  struct Case {
+    channel_tests::ParentDouble::Answer answer;
+    bool connected;
+    std::int32_t state;
+  };
+  const Case cases[] = {{channel_tests::ParentDouble::Answer::Refuse, false, 1},
+                        {channel_tests::ParentDouble::Answer::Accept, true, 100}};
+  parent->onRequest = [&] {
+    if (kinds().back() == "Connect" && parent->script.empty())
+      parent->lastCallback->OnConnectResponse(id(parent->requests.size() - 1), connectResponse());
+  };
+  comm->FDTCommunication(parent.get());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.connected);
+    if (c.answer == channel_tests::ParentDouble::Answer::Refuse) {
+      parent->script.push_back(c.answer);
+      gui->answer(VXRHartComps::BI_SUCCESS);  // "Connect request failed"
+    }
+    EXPECT_EQ(comm->WaitConnected(), c.connected);
+    EXPECT_EQ(state(), c.state);
+  }
+}
+
+TEST_F(OnlineStateTest, TheContainerNamesTheSchemaFolderWhenTheModelProviderDoesNot) {
+  business->schemaPath("");
+  comm->FDTContainer(plat::query<FDT::IFdtContainer>(frame).get());
+  connectThroughParent();
+  EXPECT_EQ(state(), 21) << "the connect response was read with the container's schemas";
+  EXPECT_EQ(comm->CommunicationReference(), "R1");
+}
+
+// The offline component model beside the fixture's online one, on the same driver.
+struct OfflineModel {
+  ComPtr<testing_support::ComponentContainerDouble> model =
+      plat::makeObject<testing_support::ComponentContainerDouble>();
+  ComPtr<VXRHartComps::IDDWorkerDB> db =
+      plat::query<VXRHartComps::IDDWorkerDB>(VXRHCRVH__000Vav::newWorkerDB().get());
+  ComPtr<testing_support::ScriptedGuiManager> gui =
+      plat::makeObject<testing_support::ScriptedGuiManager>();
+  ComPtr<VXRHCRVH__000Vav::CHARTKernel> kernel = plat::makeObject<VXRHCRVH__000Vav::CHARTKernel>();
+  ComPtr<CDDCommWrapper> comm = plat::makeObject<CDDCommWrapper>();  // no channel: emulating
+
+  OfflineModel() { wireDriverModel(model.get(), db, gui, kernel, comm); }
+  ~OfflineModel() {
+    model->comm(nullptr);
+    model->kernelExtension(nullptr);
+    model->kernel(nullptr);
+  }
+  ComPtr<_CVariable> stored(std::string_view name) const {
+    ComPtr<_CObject> o = db->ReadObject(def(name).get());
+    return o ? o->MakeVariable() : nullptr;
+  }
+};
+
+TEST_F(OnlineStateTest, ConnectionMenuIsCopiedToTheOnlineDataSetAndBack) {
+  OfflineModel offline;
+  business->offlineComponents(offline.model);
+  comm->CommunicationMenu("settings_menu");  // mode, damping, limit
+  offline.db->WriteValue(def("__VXR__BUSCATEGORY").get(), Variant(3));
+  offline.db->WriteValue(def("mode").get(), Variant(1));
+  offline.db->WriteValue(def("damping").get(), Variant(2.5));
+  offline.db->SetVariableToBeWritten(def("damping").get(), true);
+
+  comm->CopyConnectionMenuVariables(true);
+  EXPECT_EQ(stored("__VXR__BUSCATEGORY")->Value().toI4(), 3);
+  EXPECT_DOUBLE_EQ(stored("damping")->Value().toR8(), 2.5);
+  EXPECT_EQ(stored("mode")->Value().toI4(), 1);
+  EXPECT_FALSE(stored("damping")->Available()) << "read from the device once connected";
+  EXPECT_FALSE(offline.stored("damping")->ToBeWritten());
+
+  connectThroughParent();
+  ASSERT_TRUE(comm->CheckConnection());
+  // The values read from the device (the disconnection reads the menu's values through the
+  // kernel, which asks the device only for values it does not have).
+  db->WriteValue(def("mode").get(), Variant(0));
+  db->WriteValue(def("damping").get(), Variant(7.25));
+  db->WriteValue(def("limit").get(), Variant(1.0));
+  db->WriteValue(def("__VXR__BUSCATEGORY").get(), Variant(1));
+  ASSERT_TRUE(comm->DisConnect());
+  EXPECT_DOUBLE_EQ(offline.stored("damping")->Value().toR8(), 7.25);
+  EXPECT_EQ(offline.stored("mode")->Value().toI4(), 0);
+  EXPECT_EQ(offline.stored("__VXR__BUSCATEGORY")->Value().toI4(), 3) << "copied one way only";
+  business->offlineComponents(nullptr);
+}
+
+// ---- on the stand-in frame's channel and emulated device --------------------------------------
+
+constexpr std::string_view kLostDevicePrompt = "Device does not respond! Disconnecting ...";
+
+std::size_t count(const std::vector<std::int32_t>& states, std::int32_t state) {
+  return static_cast<std::size_t>(std::count(states.begin(), states.end(), state));
+}
+
+class StandInFrameTest : public OnlineStateTest {
+ protected:
+  // The next connect requests are answered with a communication error.
+  void refuseConnections(int times) {
+    if (times == 0) return;
+    FdtFrame::ChannelFault refused;
+    refused.kind = FdtFrame::ChannelFault::Kind::CommunicationError;
+    refused.on = FdtFrame::RequestKind::Connect;
+    refused.text = "no device";
+    refused.times = times;
+    line.channel->addFault(refused);
+  }
+  // Sends command 13 to a device silent for its five attempts: each times out and the device
+  // is lost.
+  void loseTheDeviceByTimeOut() {
+    comm->Initialize();
+    FdtFrame::ChannelFault silent;
+    silent.kind = FdtFrame::ChannelFault::Kind::NoAnswer;
+    silent.on = FdtFrame::RequestKind::DataExchange;
+    silent.times = 5;
+    line.channel->addFault(silent);
+    for (int i = 0; i < 6; ++i) gui->answer(VXRHartComps::BI_SUCCESS);
+    auto tag = variable("t", ddvTPackedASCII, 8);
+    auto t = transaction({}, {constant(0), constant(0), ref(tag)});
+    comm->ExecuteCommand(13, t.get());
+    settle();
+  }
+  std::size_t lostDeviceMessages() const {
+    std::size_t n = 0;
+    for (const auto& m : gui->messages())
+      if (m.prompt.rfind(kLostDevicePrompt, 0) == 0) ++n;
+    return n;
+  }
+  std::size_t connectFailureMessages() const {
+    std::size_t n = 0;
+    for (const auto& m : gui->messages())
+      if (m.prompt.rfind("Connection to device could not be established!", 0) == 0) ++n;
+    return n;
+  }
+  // Reads the driver settings of this registry text again, then goes back to the servers'.
+  void driverSettings(const std::string& regText) {
+    {
+      testing_support::TempRegistry settings(regText);
+      comm->ComponentModel(model.get());
+    }
+    plat::useRegistryFile(servers_->path());
+  }
+};
+
+TEST_F(StandInFrameTest, ConnectCheckAndDisconnectWalkTheStates) {
+  comm->FDTCommunication(line.channel.get());
+  EXPECT_EQ(state(), 1);
+  ASSERT_TRUE(comm->Connect());
+  EXPECT_EQ(state(), 20);
+  EXPECT_EQ(comm->GetCheckState(), 1);
+  settle();
+  EXPECT_EQ(state(), 21);
+  EXPECT_EQ(comm->GetCheckState(), 2);
+  EXPECT_FALSE(comm->CommunicationReference().empty());
+  EXPECT_TRUE(comm->CheckConnection());
+  EXPECT_EQ(state(), 100);
+  EXPECT_EQ(comm->GetCheckState(), 4);
+  EXPECT_EQ(line.channel->connectionCount(), 1u);
+  EXPECT_TRUE(comm->DisConnect());
+  settle();
+  EXPECT_EQ(state(), 1);
+  EXPECT_EQ(line.channel->connectionCount(), 0u);
+  EXPECT_EQ(sdk->states, (std::vector<std::int32_t>{1, 20, 21, 10, 11, 1}));
+  EXPECT_TRUE(comm->Emulate());
+}
+
+TEST_F(StandInFrameTest, AbortOfTheChannelEndsInNotConnectedWithItsMessage) {
+  connect();
+  FdtFrame::ChannelFault abort;
+  abort.kind = FdtFrame::ChannelFault::Kind::Abort;
+  abort.on = FdtFrame::RequestKind::DataExchange;
+  line.channel->addFault(abort);
+  frame->clearCalls();
+  sdk->states.clear();
+  auto tag = variable("t", ddvTPackedASCII, 8);
+  auto t = transaction({}, {constant(0), constant(0), ref(tag)});
+  comm->ExecuteCommand(13, t.get());
+  settle();
+  EXPECT_EQ(state(), 1);
+  EXPECT_EQ(sdk->states.back(), 1);
+  EXPECT_EQ(comm->CommunicationReference(), "");
+  EXPECT_EQ(comm->CommandsInProgressCount(), 0);
+  EXPECT_TRUE(comm->Emulate());
+  EXPECT_EQ(framed("OnErrorMessage TT The communication DTM sent abort."), 1);
+}
+
+TEST_F(StandInFrameTest, LostDeviceReconnectsEveryFiveSecondsWhileTheCounterLasts) {
+  struct Case {
+    std::optional<std::int16_t> retries;  // "__VXR__VXRsingleStorage_RECONNECTRETRYNO"
+    std::size_t attempts;
+  };
+  const Case cases[] = {{std::nullopt, 2}, {1, 1}, {3, 3}, {0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.retries ? std::to_string(*c.retries) : "default");
+    if (c.retries)
+      db->WriteValue(def("__VXR__VXRsingleStorage_RECONNECTRETRYNO").get(), Variant(*c.retries));
+    connect();
+    sdk->states.clear();
+    const std::size_t messagesBefore = lostDeviceMessages();
+    refuseConnections(static_cast<int>(c.attempts));
+    loseTheDeviceByTimeOut();
+    ASSERT_EQ(sdk->states, (std::vector<std::int32_t>{2, 10, 11, 1}));
+    EXPECT_EQ(lostDeviceMessages(), messagesBefore + 1);
+    EXPECT_EQ(comm->Reconnecting(), c.attempts > 0);
+    // Each attempt 5000 ms after the disconnection before it (the time of the answers apart).
+    std::uint64_t previous = clock->ticks();
+    for (std::size_t attempt = 1; attempt <= c.attempts; ++attempt) {
+      for (int step = 0; step < 200 && count(sdk->states, 20) < attempt; ++step)
+        plat::pumpMessagesFor(50);
+      ASSERT_EQ(count(sdk->states, 20), attempt);
+      const std::uint64_t at = clock->ticks();
+      EXPECT_GE(at - previous, 4850u);
+      EXPECT_LE(at - previous, 5200u);
+      previous = at;
+      settle();
+      EXPECT_EQ(state(), 1) << "the refused attempt ends through no device";
+    }
+    plat::pumpMessagesFor(20000);
+    EXPECT_EQ(count(sdk->states, 20), c.attempts) << "no attempt once the counter is used up";
+    EXPECT_FALSE(comm->Reconnecting());
+    EXPECT_EQ(lostDeviceMessages(), messagesBefore + 1) << "none during the reconnection";
+    EXPECT_EQ(connectFailureMessages(), 0u) << "a failed reconnection shows nothing";
+  }
+}
+
+TEST_F(StandInFrameTest, ALostDeviceFoundAgainIsConnectedAndTheCounterRefilled) {
+  connect();
+  sdk->states.clear();
+  frame->clearCalls();
+  loseTheDeviceByTimeOut();
+  EXPECT_EQ(framed("OnFunctionChanged"), 1) << "the loss; the reconnection's states are quiet";
+  ASSERT_TRUE(comm->Reconnecting());
+  plat::pumpMessagesFor(5100);
+  EXPECT_EQ(state(), 100) << "the reconnection checks the device at once";
+  EXPECT_EQ(sdk->states, (std::vector<std::int32_t>{2, 10, 11, 1, 20, 21}));
+  EXPECT_EQ(framed("OnFunctionChanged"), 2) << "connected again";
+  EXPECT_FALSE(comm->Reconnecting());
+  EXPECT_EQ(comm->ReconnectRetryCounter(), 2);
+  EXPECT_EQ(lostDeviceMessages(), 1u);
+}
+
+TEST_F(StandInFrameTest, NoReconnectionWithAutoreconnectOtherThanOne) {
+  driverSettings(
+      "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\DTMs\\CRVH__000]\r\n"
+      "\"Autoreconnect\"=dword:00000002\r\n");
+  ASSERT_FALSE(comm->AutoRecoverConnection());
+  connect();
+  sdk->states.clear();
+  loseTheDeviceByTimeOut();
+  EXPECT_EQ(state(), 1);
+  EXPECT_EQ(sdk->states, (std::vector<std::int32_t>{10, 11, 1})) << "disconnected, not lost";
+  EXPECT_EQ(lostDeviceMessages(), 0u);
+  EXPECT_FALSE(comm->Reconnecting());
+  plat::pumpMessagesFor(20000);
+  EXPECT_EQ(count(sdk->states, 20), 0u);
+}
+
+TEST_F(StandInFrameTest, NoReconnectionAfterARequestedDisconnection) {
+  connect();
+  sdk->states.clear();
+  EXPECT_TRUE(comm->DisConnect());
+  settle();
+  EXPECT_EQ(state(), 1);
+  plat::pumpMessagesFor(20000);
+  EXPECT_EQ(sdk->states, (std::vector<std::int32_t>{10, 11, 1}));
+  EXPECT_EQ(lostDeviceMessages(), 0u);
+}
+
+std::uint32_t references(plat::Unknown* object) {
+  object->AddRef();
+  return object->Release();
+}
+
+// The model owns the wrapper and the wrapper its requests: a request must not own the model.
+TEST_F(OnlineStateTest, ARequestInProgressDoesNotKeepTheModel) {
+  const std::uint32_t before = references(static_cast<VXRHartComps::IDDComponents*>(model.get()));
+  auto t = transaction({}, {constant(0), constant(0)});
+  ComPtr<CCommunicationObject> request = record(0, t.get());
+  EXPECT_EQ(references(static_cast<VXRHartComps::IDDComponents*>(model.get())), before);
+}
+
+TEST_F(OnlineStateTest, ReleasedModelEndsAPendingConnectAndTheReconnection) {
+  connectThroughParent();
+  ASSERT_TRUE(comm->CheckConnection());
+  gui->answer(VXRHartComps::BI_SUCCESS);
+  ASSERT_TRUE(comm->ChangeOnlineState(2));
+  settle();
+  parent->lastCallback->OnDisconnectResponse(id(parent->requests.size() - 1), "<ok/>");
+  settle();
+  ASSERT_TRUE(comm->Reconnecting());
+  plat::pumpMessagesFor(5000);
+  ASSERT_EQ(state(), 20);
+  ASSERT_EQ(comm->CommandsInProgressCount(), 1);
+  const std::size_t sent = parent->requests.size();
+
+  comm->ComponentModel(nullptr);
+  EXPECT_EQ(comm->CommandsInProgressCount(), 0);
+  EXPECT_FALSE(comm->FDTCommunication());
+  EXPECT_FALSE(comm->Reconnecting());
+  EXPECT_EQ(sdk->communications, 2) << "the SDK manager lets the channel client go";
+  plat::pumpMessagesFor(20000);
+  EXPECT_EQ(parent->requests.size(), sent) << "no further attempt";
 }
 
 }  // namespace

@@ -43,13 +43,6 @@ inline Lines startingWith(const Lines& all, std::string_view prefix) {
   return out;
 }
 
-// A device that answers the commands of the tests' driver.
-inline HartEmulator::DeviceProfile testDriverDevice() {
-  HartEmulator::DeviceProfile p;
-  p.driver = std::string(testing_support::kTestDriverDataModel);
-  return p;
-}
-
 class JobEngineTest : public gui_manager_tests::GuiManagerTest {
  protected:
   static void SetUpTestSuite() {
@@ -168,7 +161,9 @@ class JobEngineTest : public gui_manager_tests::GuiManagerTest {
     library().setDword(std::string(name), static_cast<std::uint32_t>(value));
   }
 
-  testing_support::EmulatedLine line{testDriverDevice()};
+  // A device that answers the commands of the tests' driver.
+  testing_support::EmulatedLine line{HartEmulator::DeviceProfile{},
+                                     testing_support::kTestDriverDataModel};
   ComPtr<VXRHartComps::IKernelInformation> information;
   ComPtr<VXRHartComps::IDDWorkerDB> onlineDb =
       plat::query<VXRHartComps::IDDWorkerDB>(VXRHCRVH__000Vav::newWorkerDB().get());
