@@ -111,7 +111,8 @@ void JobPhases::TraceJob(IDDComponents* model, std::string_view text) const {
 }
 
 std::string JobPhases::inLanguage(std::string_view text) const {
-  const std::string_view language = e.languageId_.empty() ? "en" : e.languageId_;
+  const std::string_view language =
+      e.languageId_.empty() ? std::string_view("en") : std::string_view(e.languageId_);
   return StdCodeLibCompat::LangText(text, Variant(language));
 }
 
