@@ -178,7 +178,9 @@ bool CDDCommWrapper::ParseDataExchangeResponse(CCommunicationObject* request,
     }
   }
   // A reply too short for its items is no success: the decoding has set the result.
-  if (request->ReadReply()) LastResult(VXRHartComps::BI_SUCCESS);
+  const bool decoded = request->ReadReply();
+  if (m_AuditTrailMode == 2 && m_LastStatus[1] == 0) AuditWrittenValues(request);
+  if (decoded) LastResult(VXRHartComps::BI_SUCCESS);
   return true;
 }
 

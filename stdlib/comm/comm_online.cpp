@@ -299,7 +299,7 @@ bool CDDCommWrapper::IsConnecting() {
 
 bool CDDCommWrapper::RunConnectionCheck() {
   if (GetCheckState() == ccsCheckRequest && !m_Emulate) {
-    checkDevice();
+    RunDeviceCheck();
     if (!m_Emulate) ProcessOnlineState(osConnected);
   }
   return !m_Emulate;

@@ -143,24 +143,6 @@ std::vector<std::uint8_t> CDDCommWrapper::LastData() {
   return {bytes.begin() + 2, bytes.end()};
 }
 
-void CDDCommWrapper::Initialize() {
-  if (m_Asynchronizer) plat::check(m_Asynchronizer->SetTimer(kTimeoutTickMs), "CDDCommWrapper");
-}
-
-void CDDCommWrapper::GetAddressInformation(std::int32_t& PolAddr, std::string& TagName,
-                                           std::string& LongAddr) {
-  PolAddr = m_PolAddr;
-  TagName = m_TagName;
-  LongAddr = m_LongAddr;
-}
-
-void CDDCommWrapper::SetAddressInformation(std::int32_t PolAddr, std::string_view TagName,
-                                           std::string_view LongAddr) {
-  m_PolAddr = PolAddr;
-  m_TagName = TagName;
-  m_LongAddr = LongAddr;
-}
-
 // ---- the channel client's side ------------------------------------------------------------------
 
 bool CDDCommWrapper::IsSyncCommandInProgress(std::string_view invokeId) {

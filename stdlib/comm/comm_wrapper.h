@@ -28,6 +28,12 @@
 // - Emulator mode 1 sends commands to the emulator program instead of the channel (with
 //   simulated values for dynamic variables), mode 2 and above passes the channel's exchange
 //   through it; its answer (by name or by bytes) finishes the request.
+// - Initialize finds the polling-address and tag variables (or the items of commands 6, 13 or
+//   20 naming them) and writes the connection menu. GetAddressInformation answers polling
+//   address, tag and long address; a requested connection check reads command 0 there and a
+//   device outside the identity values its description allows is refused (wrong device,
+//   emulation on, an item-by-item report).
+// - With "AuditTrailMode" 2 every written value that changed goes to the frame's audit trail.
 // Settings: "Timeout" of "SOFTWARE\Vexor\HART", "Mode" of "SOFTWARE\Vexor\HART\Emulator",
 // "Autoreconnect" and "AuditTrailMode" of the driver's settings.
 #pragma once
@@ -43,6 +49,7 @@
 
 #include "ddtypes/ddtypes.h"
 #include "interfaces/fdt/fdt.h"
+#include "interfaces/hartcomps/audit_trail.h"
 #include "interfaces/hartcomps/components.h"
 #include "interfaces/library/business_object.h"
 #include "interfaces/library/fdt_callbacks.h"
@@ -175,6 +182,10 @@ class CDDCommWrapper final : public plat::Implements<VXRHartComps::IDDCommWrappe
   // The folder of the FDT schemas: the model provider's, else the one the container named.
   std::string schemaPath();
 
+  // The last values read from or written to the device, by variable name (for the audit's
+  // tests).
+  const plat::Collection& ValueCache() const { return m_ValueCache; }
+
   // The FDT HART documents (exposed for their tests and the fuzz target).
   std::string BuildDataExchangeRequest(CCommunicationObject* request);
   bool ParseDataExchangeResponse(CCommunicationObject* request, std::string_view response);
@@ -229,6 +240,25 @@ class CDDCommWrapper final : public plat::Implements<VXRHartComps::IDDCommWrappe
   // The component model goes, in whatever state: the timers stop, the requests in progress end
   // and the channel client goes, so that nothing of the connection keeps the model alive.
   void releaseConnection();
+
+  // The device's address information and identity (comm_identity.cpp) and the audit of
+  // written values (comm_audit.cpp).
+  void RunDeviceCheck();
+  plat::ComPtr<VXRHartTypes::_CCommand> FindCommand(std::int16_t number, std::string_view name);
+  plat::Variant ReadTagValue();
+  bool UseLongTag();
+  bool OnIpcBus();
+  void readOfflineAddress();
+  bool readDeviceAddress();
+  bool checkIdentity(VXRHartTypes::_CDataItemList* reply);
+  plat::ComPtr<VXRHartComps::IFdtAuditTrail> AuditTrail();
+  void AuditWrittenValues(CCommunicationObject* request);
+  bool CacheValue(const std::string& name, const plat::Variant& value, plat::Variant& old);
+  void StoreValue(const std::string& name, const plat::Variant& value);
+  plat::ComPtr<VXRHartTypes::_CDefinition> m_TagDef;
+  plat::ComPtr<VXRHartTypes::_CDefinition> m_PollingAddressDef;
+  // The last value read from or written to the device, by variable name.
+  plat::Collection m_ValueCache;
 
   std::string m_CommunicationMenu = "__VXR__connection_menu";
   std::string m_ContainerSchemaPath;

@@ -15,3 +15,5 @@ list(APPEND VAV_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/fdt_comm_queue.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdk_comm_server.cpp)
 list(APPEND VAV_SOURCES ${CMAKE_CURRENT_LIST_DIR}/online_transitions.cpp ${CMAKE_CURRENT_LIST_DIR}/comm_online.cpp)
+list(APPEND VAV_SOURCES ${CMAKE_CURRENT_LIST_DIR}/comm_identity.cpp ${CMAKE_CURRENT_LIST_DIR}/identity_texts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/comm_audit.cpp ${CMAKE_CURRENT_LIST_DIR}/download_audit.cpp)

@@ -105,8 +105,8 @@ TEST_F(AsyncTest, ResponsesAreHandledOnePerSignalInArrivalOrder) {
 }
 
 TEST_F(AsyncTest, ATimedOutCommandIsRemovedAndReportedOnce) {
-  connect();
   comm->Initialize();
+  connect();
   silenceChannel();
   for (int i = 0; i < 2; ++i) gui->answer(BI_SUCCESS);  // the warning and the lost device
   comm->LastResult(BI_SUCCESS);
@@ -197,10 +197,12 @@ TEST_F(EmulatorTest, ModeTwoFinishesACommandOnlyAfterTheEmulatorProgram) {
 class KeepingChannel final : public plat::Implements<FDT::IFdtCommunication> {
  public:
   std::vector<std::string> invokeIds;
+  FDT::IFdtCommunicationEvents* events = nullptr;  // the channel client, which holds this
   plat::HRESULT Abort(std::string_view) override { return plat::S_OK; }
   plat::HRESULT ConnectRequest(FDT::IFdtCommunicationEvents* callBack, std::string_view invokeId,
                                std::string_view, std::string_view, FDT::FdtBool* result) override {
     *result = 1;
+    events = callBack;
     return callBack->OnConnectResponse(
         invokeId,
         "<?xml version=\"1.0\"?><FDT xmlns=\"x-schema:FDTHARTCommunicationSchema.xml\" "
@@ -213,10 +215,19 @@ class KeepingChannel final : public plat::Implements<FDT::IFdtCommunication> {
     *result = 0;
     return plat::S_OK;
   }
-  plat::HRESULT TransactionRequest(std::string_view invokeId, std::string_view,
+  // Keeps every request unanswered but the identity read of the connection check (command 0).
+  plat::HRESULT TransactionRequest(std::string_view invokeId, std::string_view document,
                                    FDT::FdtBool* result) override {
-    invokeIds.emplace_back(invokeId);
     *result = 1;
+    if (document.find("commandNumber=\"0\"") != std::string_view::npos)
+      return events->OnTransactionResponse(
+          invokeId,
+          "<?xml version=\"1.0\"?><FDT xmlns=\"x-schema:FDTHARTCommunicationSchema.xml\" "
+          "xmlns:fdt=\"x-schema:FDTDataTypesSchema.xml\"><DataExchangeResponse "
+          "communicationReference=\"HART1\"><Status deviceStatus=\"0\"><CommandResponse "
+          "value=\"0\"/></Status><fdt:CommunicationData byteArray=\"FE37E205\"/>"
+          "</DataExchangeResponse></FDT>");
+    invokeIds.emplace_back(invokeId);
     return plat::S_OK;
   }
   plat::HRESULT GetSupportedProtocols(Variant*) override { return plat::S_OK; }

@@ -256,8 +256,9 @@ TEST_F(CommTest, SettingsComeFromTheRegistry) {
 }
 
 TEST_F(CommTest, ASilentDeviceTimesOutEveryAttemptAndIsLost) {
-  connect();
   comm->Initialize();
+  connect();
+  gui->recordingTracer()->clear();  // the connection's own exchanges
   silenceChannel();
   for (int i = 0; i < 6; ++i) gui->answer(BI_SUCCESS);
   auto v = variable("v", ddvTUnsigned, 1);

@@ -124,6 +124,12 @@ class OnlineStateTest : public CommTest {
     business->systemTag("TT");
     comm->ComponentModel(model.get());
     comm->SDKManager(sdk.get());
+    // The device answers the identity read of the connection check (command 0) at once.
+    parent->onRequest = [this] {
+      if (kinds().back() == "Transaction")
+        parent->lastCallback->OnTransactionResponse(id(parent->requests.size() - 1),
+                                                    channel_tests::exchangeResponse(0, "FE37E205"));
+    };
   }
   ~OnlineStateTest() override {
     comm->SDKManager(nullptr);
@@ -237,26 +243,26 @@ TEST_F(OnlineStateTest, ConnectAndDisconnectRunTheExchangeOnTheParentChannel) {
   EXPECT_EQ(state(), 21);
   EXPECT_EQ(comm->GetCheckState(), 2);
   EXPECT_EQ(comm->CommunicationReference(), "R1");
+  EXPECT_FALSE(comm->IsConnecting());
+  EXPECT_TRUE(comm->CheckConnection());
+  EXPECT_EQ(state(), 100);
+  EXPECT_EQ(business->DtmState(), 7);
   std::int32_t pol = 0;
   std::string tag, longAddr;
   comm->GetAddressInformation(pol, tag, longAddr);
   EXPECT_EQ(pol, 4);
   EXPECT_EQ(tag, "PT-7");
   EXPECT_EQ(longAddr, "55226123");
-  EXPECT_FALSE(comm->IsConnecting());
-  EXPECT_TRUE(comm->CheckConnection());
-  EXPECT_EQ(state(), 100);
-  EXPECT_EQ(business->DtmState(), 7);
 
   sdk->states.clear();
   EXPECT_TRUE(comm->DisConnect());
   settle();
-  ASSERT_EQ(parent->requests.size(), 2u);
-  EXPECT_EQ(kinds()[1], "Disconnect");
-  EXPECT_EQ(parent->documents[1],
+  // The connection check read the device's identity in between.
+  ASSERT_EQ(kinds(), (std::vector<std::string>{"Connect", "Transaction", "Disconnect"}));
+  EXPECT_EQ(parent->documents[2],
             std::string(kHead) + "<DisconnectRequest communicationReference=\"R1\"/></FDT>");
   EXPECT_EQ(state(), 11);
-  parent->lastCallback->OnDisconnectResponse(id(1),
+  parent->lastCallback->OnDisconnectResponse(id(2),
                                              std::string(kHead) + "<DisconnectResponse/></FDT>");
   settle();
   EXPECT_EQ(sdk->states, (std::vector<std::int32_t>{10, 11, 1}));
@@ -269,8 +275,8 @@ TEST_F(OnlineStateTest, FailedDisconnectStaysConnectedAndTalksToTheDevice) {
   ASSERT_TRUE(comm->CheckConnection());
   EXPECT_TRUE(comm->DisConnect());
   settle();
-  ASSERT_EQ(parent->requests.size(), 2u);
-  parent->lastCallback->OnDisconnectResponse(id(1), "");
+  ASSERT_EQ(kinds().back(), "Disconnect");
+  parent->lastCallback->OnDisconnectResponse(id(parent->requests.size() - 1), "");
   settle();
   EXPECT_EQ(state(), 100);
   EXPECT_EQ(comm->CommunicationReference(), "R1");
@@ -369,7 +375,8 @@ TEST_F(OnlineStateTest, WaitConnectedConnectsAndChecksOrReportsTheFailure) {
   };
   const Case cases[] = {{channel_tests::ParentDouble::Answer::Refuse, false, 1},
                         {channel_tests::ParentDouble::Answer::Accept, true, 100}};
-  parent->onRequest = [&] {
+  parent->onRequest = [&, answerIdentityRead = parent->onRequest] {
+    answerIdentityRead();
     if (kinds().back() == "Connect" && parent->script.empty())
       parent->lastCallback->OnConnectResponse(id(parent->requests.size() - 1), connectResponse());
   };
@@ -457,6 +464,14 @@ std::size_t count(const std::vector<std::int32_t>& states, std::int32_t state) {
 
 class StandInFrameTest : public OnlineStateTest {
  protected:
+  // As the component model starts its wrapper: emulating, with its 2000 ms tick.
+  StandInFrameTest() { comm->Initialize(); }
+  // Connects and checks the device. The test driver reads command 0's preamble count into
+  // "polling_address", the address a reconnection asks for: the device stays at 0.
+  void connect() {
+    OnlineStateTest::connect();
+    db->WriteValue(def("polling_address").get(), Variant(0));
+  }
   // The next connect requests are answered with a communication error.
   void refuseConnections(int times) {
     if (times == 0) return;
@@ -470,7 +485,6 @@ class StandInFrameTest : public OnlineStateTest {
   // Sends command 13 to a device silent for its five attempts: each times out and the device
   // is lost.
   void loseTheDeviceByTimeOut() {
-    comm->Initialize();
     FdtFrame::ChannelFault silent;
     silent.kind = FdtFrame::ChannelFault::Kind::NoAnswer;
     silent.on = FdtFrame::RequestKind::DataExchange;

@@ -43,3 +43,12 @@ dtm_test(vav_comm_online_tests
   DEPENDS VXRAsynchronizer VXRHCRVTestDriver LoomcastLib dtmreg)
 target_compile_definitions(vav_comm_online_tests PRIVATE
   CHANNEL_TEST_SCHEMA_DIR="${PROJECT_SOURCE_DIR}/standins/frame/schemas")
+
+dtm_test(vav_comm_identity_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/identity_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/audit_test.cpp
+  LINKS VXRHCRVH__000Vav_objects VXRHartTypes_objects dtm_test_driver dtm_fdt_doubles
+        dtm_testing_doubles fdt_frame plat_dispatch plat_win plat_registry plat_xml
+  DEPENDS VXRAsynchronizer VXRHCRVTestDriver LoomcastLib dtmreg)
+target_compile_definitions(vav_comm_identity_tests PRIVATE
+  CHANNEL_TEST_SCHEMA_DIR="${PROJECT_SOURCE_DIR}/standins/frame/schemas")
