@@ -1,4 +1,5 @@
 // The download job: the offline data set written into the device.
+#include "stdlib/comm/download_audit.h"
 #include "stdlib/jobs/job_phases.h"
 #include "stdlib/workerdb/worker_db.h"
 
@@ -31,18 +32,6 @@ bool hasWriteError(_CVariable* v) {
 constexpr std::string_view kCrLf = "\r\n";
 
 }  // namespace
-
-// ---- the audit state of the thread's download --------------------------------------------------
-
-namespace {
-thread_local bool tAuditDownloadActive = false;
-thread_local bool tAuditDownloadTransactionOpen = false;
-}  // namespace
-
-bool JobPhases::auditDownloadActive() { return tAuditDownloadActive; }
-void JobPhases::setAuditDownloadActive(bool v) { tAuditDownloadActive = v; }
-bool JobPhases::auditDownloadTransactionOpen() { return tAuditDownloadTransactionOpen; }
-void JobPhases::setAuditDownloadTransactionOpen(bool v) { tAuditDownloadTransactionOpen = v; }
 
 // ---- start -------------------------------------------------------------------------------------
 
@@ -171,9 +160,9 @@ void JobPhases::DoStartDownload(Job& job) {
   if (job.JobStatus == jsQueued) job.JobStatus = jsStarted;
   if (e.auditTrail_ && (e.settings_.auditTrailMode == 1 || e.settings_.auditTrailMode == 2)) {
     if (e.settings_.auditTrailMode == 1 && hartKernel) hartKernel->DownloadInProgress(true);
-    if (e.settings_.auditTrailMode == 2) setAuditDownloadActive(true);
+    if (e.settings_.auditTrailMode == 2) AuditDownloadActive(true);
     e.auditTransactionOpen_ = e.auditTrail_->OpenTransaction(e.systemTag_);
-    if (e.settings_.auditTrailMode == 2) setAuditDownloadTransactionOpen(e.auditTransactionOpen_);
+    if (e.settings_.auditTrailMode == 2) AuditDownloadTransactionOpen(e.auditTransactionOpen_);
     if (e.auditTransactionOpen_ && e.xmlConverter_)
       e.auditTrail_->RecordEvent(e.systemTag_,
                                  e.xmlConverter_->xmlAUTFunctionEvents("Download started"));
@@ -434,7 +423,7 @@ void JobPhases::SyncWrittenFlags(_CMenu* list) {
 void JobPhases::AuditDownloadFinished(Job& job) {
   if (!e.auditTrail_) return;
   const bool opened = e.settings_.auditTrailMode == 1   ? e.auditTransactionOpen_
-                      : e.settings_.auditTrailMode == 2 ? auditDownloadTransactionOpen()
+                      : e.settings_.auditTrailMode == 2 ? AuditDownloadTransactionOpen()
                                                         : false;
   if (!opened || !e.xmlConverter_) return;
   const char* state = job.JobErrors                                               ? "error"
@@ -487,7 +476,7 @@ void JobPhases::SendDownloadFinished(Job& job, bool success) {
 void JobPhases::DoEndDownload(Job& job) {
   if (job.JobStatus == jsFinished) return;
   setRelationSwitches(false, false, true);
-  if (auditDownloadActive()) setAuditDownloadActive(false);
+  AuditDownloadActive(false);
   UnlockGui(&job);
   auto bo = business();
   auto end = [&](bool success) {

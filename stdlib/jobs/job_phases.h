@@ -128,12 +128,6 @@ class JobPhases {
   // null when the list is done.
   ComPtr<VXRHartTypes::_CVariable> nextInDefaultOrder(Job& job, std::int32_t& position);
   ComPtr<VXRHartTypes::_CVariable> nextInMenuOrder(Job& job, std::int32_t& position);
-  // The audit state of a download in audit-trail mode 2, as the communication wrappers of the
-  // thread read it.
-  static bool auditDownloadActive();
-  static void setAuditDownloadActive(bool v);
-  static bool auditDownloadTransactionOpen();
-  static void setAuditDownloadTransactionOpen(bool v);
 
   // --- release and release of the communication -----------------------------------------------
   void DoStartRelease(Job& job);
