@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -23,7 +24,16 @@ namespace testing_support {
 class EmulatedLine {
  public:
   explicit EmulatedLine(HartEmulator::DeviceProfile profile = {})
-      : device(std::move(profile), nullptr), channel(plat::makeObject<FdtFrame::HartChannel>()) {
+      : EmulatedLine(std::move(profile), std::unique_ptr<HartEmulator::DriverCommands>()) {}
+  // A device that answers the commands of a driver as well (its data model's ProgID).
+  EmulatedLine(HartEmulator::DeviceProfile profile, std::string_view driverDataModel)
+      : EmulatedLine(std::move(profile),
+                     std::make_unique<HartEmulator::DriverCommands>(std::string(driverDataModel))) {
+  }
+  EmulatedLine(HartEmulator::DeviceProfile profile,
+               std::unique_ptr<HartEmulator::DriverCommands> driver)
+      : device(std::move(profile), std::move(driver)),
+        channel(plat::makeObject<FdtFrame::HartChannel>()) {
     channel->attach(&device);
     HartEmulator::registerEmulatorProgram();
     HartEmulator::attachDevice(&device);

@@ -17,7 +17,8 @@
 //   (index into "trim_points"), "trim_value_1".."trim_value_4"; "hist_index_a", "hist_index_b" (two
 //   indexes into "history"), "hist_1".."hist_4"; "service_value" (float, read only, valid only
 //   while "mode" is 1, read by command 133 alone); "retired_value" (float, read only, never
-//   valid, in no command).
+//   valid, in no command); "__VXR__abort_process" (integer, local: a hook's request to stop a
+//   job).
 // - commands (HART number, operation): 0 "read_unique_identifier" (read), 1 "read_pv" (read),
 //   13 "read_tag" (read), 18 "write_tag" (write, response codes 5, 7, 8 warning, 32 busy),
 //   42 "device_reset" (command), 130 "read_settings" (read: mode, damping, limit, the two
@@ -25,15 +26,17 @@
 //   limit), 132 "read_pv_in_unit" (read: "pv_unit" as INFO item of the request, "pv_unit" and
 //   "pv_scaled" in the reply), 140 "read_trim_point" (read, INDEX item "trim_index"),
 //   141 "read_history_pair" (read, INDEX items "hist_index_a" and "hist_index_b"),
-//   150 "write_password" (write), 133 "read_service_value" (read).
+//   150 "write_password" (write), 133 "read_service_value" (read), 38
+//   "reset_configuration_change_flag" (command).
 // - menus "root_menu" (tag, sub-menu "settings_menu", edit display "edit_settings", method
 //   "method_calibrate") and "settings_menu" (mode, damping, limit); "upload_menu" (tag, mode,
 //   damping, limit, pv) is the upload menu of the kernel information; "service_menu"
-//   (service_value, retired_value, damping).
+//   (service_value, retired_value, damping); "short_upload_menu" (tag, local_counter, damping).
 // - methods "method_calibrate" (adds 1 to "local_counter"), "scale_damping",
 //   "after_read_damping", "method_abort_cleanup", "method_aborting" (registers the cleanup as
 //   its abort method and aborts through its builtin library), "method_failing" (raises 1001),
-//   "method_invalid" (not valid), "hook_before_upload", "hook_after_download".
+//   "method_invalid" (not valid), "hook_before_upload", "hook_after_download",
+//   "__VXR__pre_upload" (the upload's hook: sets "__VXR__abort_process" to "local_counter").
 // - relations: refresh "refresh_mode" (mode changes: damping and limit are read again), unit
 //   "unit_pv" (pv_unit gives the unit of pv and pv_scaled), write-as-one "woa_range" (limit,
 //   damping) and "woa_triple" (tag, mode, damping).

@@ -43,20 +43,31 @@ constexpr std::string_view kVariables[] = {
     "trim_value_3",  "trim_value_4",    "hist_index_a",
     "hist_index_b",  "hist_1",          "hist_2",
     "hist_3",        "hist_4",          "orphan",
-    "service_value", "retired_value",
+    "service_value", "retired_value",   "__VXR__abort_process",
 };
 constexpr std::string_view kCommands[] = {
-    "read_unique_identifier", "read_pv",           "read_tag",       "write_tag",
-    "device_reset",           "read_settings",     "write_settings", "read_pv_in_unit",
-    "read_trim_point",        "read_history_pair", "write_password", "read_service_value",
+    "read_unique_identifier",
+    "read_pv",
+    "read_tag",
+    "write_tag",
+    "device_reset",
+    "read_settings",
+    "write_settings",
+    "read_pv_in_unit",
+    "read_trim_point",
+    "read_history_pair",
+    "write_password",
+    "read_service_value",
+    "reset_configuration_change_flag",
 };
-constexpr std::string_view kMenus[] = {"root_menu", "settings_menu", "upload_menu", "service_menu"};
+constexpr std::string_view kMenus[] = {"root_menu", "settings_menu", "upload_menu", "service_menu",
+                                       "short_upload_menu"};
 constexpr std::string_view kEditDisplays[] = {"edit_settings", "edit_triple", "edit_bad_display",
                                               "edit_bad_edit"};
 constexpr std::string_view kMethods[] = {
-    "method_calibrate",     "scale_damping",      "after_read_damping",
-    "method_abort_cleanup", "method_aborting",    "method_failing",
-    "method_invalid",       "hook_before_upload", "hook_after_download",
+    "method_calibrate",    "scale_damping",     "after_read_damping", "method_abort_cleanup",
+    "method_aborting",     "method_failing",    "method_invalid",     "hook_before_upload",
+    "hook_after_download", "__VXR__pre_upload",
 };
 constexpr Item kRelations[] = {{"refresh_mode", ddoKRefreshDef},
                                {"unit_pv", ddoKUnitDef},
@@ -194,6 +205,7 @@ constexpr Binding<_CVariable> kVariableAttrs[] = {
     variable("orphan", kReadWriteFloat),
     variable("service_value", kServiceValue),
     variable("retired_value", kRetiredValue),
+    variable("__VXR__abort_process", kLocalCounter),
 };
 
 constexpr auto kVariableValidity = [] {
@@ -302,6 +314,7 @@ constexpr CommandRecord kReadTrimPoint{140, ddcoTRead, kTrimT, {}, &selectedElem
 constexpr CommandRecord kReadHistoryPair{141, ddcoTRead, kHistoryT, {}, &selectedElement};
 constexpr CommandRecord kWritePassword{150, ddcoTWrite, kPasswordT};
 constexpr CommandRecord kReadServiceValue{133, ddcoTRead, kServiceValueT};
+constexpr CommandRecord kResetConfigurationChangeFlag{38, ddcoTCommand, kResetT};
 
 constexpr Binding<_CCommand> kCommandAttrs[] = {
     command("read_unique_identifier", kReadUniqueIdentifier),
@@ -316,6 +329,7 @@ constexpr Binding<_CCommand> kCommandAttrs[] = {
     command("read_history_pair", kReadHistoryPair),
     command("write_password", kWritePassword),
     command("read_service_value", kReadServiceValue),
+    command("reset_configuration_change_flag", kResetConfigurationChangeFlag),
 };
 
 // ---- menus, edit display, arrays, collections, relations -----------------------------------
@@ -328,11 +342,13 @@ constexpr MenuItemRow kSettingsItems[] = {{{"mode"}}, {{"damping"}}, {{"limit"}}
 constexpr MenuItemRow kUploadItems[] = {
     {{"tag"}}, {{"mode"}}, {{"damping"}}, {{"limit"}}, {{"pv"}}};
 constexpr MenuItemRow kServiceItems[] = {{{"service_value"}}, {{"retired_value"}}, {{"damping"}}};
+constexpr MenuItemRow kShortUploadItems[] = {{{"tag"}}, {{"local_counter"}}, {{"damping"}}};
 constexpr MenuRecord kRootMenu{kRootItems}, kSettingsMenu{kSettingsItems},
-    kUploadMenu{kUploadItems}, kServiceMenu{kServiceItems};
+    kUploadMenu{kUploadItems}, kServiceMenu{kServiceItems}, kShortUploadMenu{kShortUploadItems};
 constexpr Binding<_CMenu> kMenuAttrs[] = {
     menu("root_menu", kRootMenu), menu("settings_menu", kSettingsMenu),
-    menu("upload_menu", kUploadMenu), menu("service_menu", kServiceMenu)};
+    menu("upload_menu", kUploadMenu), menu("service_menu", kServiceMenu),
+    menu("short_upload_menu", kShortUploadMenu)};
 
 constexpr Ref kShowPv[] = {{"pv"}};
 constexpr Ref kEditDampingLimit[] = {{"damping"}, {"limit"}};
@@ -407,6 +423,15 @@ void calibrate(const Context& c, _CObject*, bool) {
                                     plat::Variant(n + 1));
 }
 
+// The upload's hook: asks the job to stop with the value of "local_counter" (0: go on).
+void preUpload(const Context& c, _CObject*, bool) {
+  appendLog(c.model, c.name);
+  std::int32_t n = 0;
+  plat::ignoreErrors([&] { n = storedValue(c.model, "local_counter").toI4(); });
+  c.model->DDWorkerDB()->WriteValue(definition("__VXR__abort_process", ddoKVariableDef).get(),
+                                    plat::Variant(n));
+}
+
 void failing(const Context& c, _CObject*, bool) {
   appendLog(c.model, c.name);
   plat::raiseError(testing_support::kMethodFailingError, "VXRHCRVTestDriver",
@@ -432,10 +457,11 @@ constexpr auto kMethodTables = [] {
     const std::string_view n = kMethods[i];
     t.attrs[i] = {n, &methodAttrs};
     t.validity[i] = {n, n == "method_invalid" ? &neverValid : &keepMethodValidity};
-    t.bodies[i] = {n, n == "method_calibrate"  ? &calibrate
-                      : n == "method_failing"  ? &failing
-                      : n == "method_aborting" ? &aborting
-                                               : &logOnly};
+    t.bodies[i] = {n, n == "method_calibrate"    ? &calibrate
+                      : n == "method_failing"    ? &failing
+                      : n == "method_aborting"   ? &aborting
+                      : n == "__VXR__pre_upload" ? &preUpload
+                                                 : &logOnly};
   }
   return t;
 }();

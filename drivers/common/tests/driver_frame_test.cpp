@@ -62,12 +62,12 @@ class TestDriverFrame : public ::testing::Test {
 
 TEST_F(TestDriverFrame, RegistersInCatalogueOrderAndListsOnlyCommandsRefreshAndUnitRelations) {
   registerAll();
-  ASSERT_EQ(db->Count(), 32 + 12 + 4 + 4 + 9 + 4 + 2 + 3);
+  ASSERT_EQ(db->Count(), 33 + 13 + 5 + 4 + 10 + 4 + 2 + 3);
   EXPECT_EQ(db->Object(plat::Variant(1))->ObjectDefinition()->Name(), "response_code");
-  EXPECT_EQ(db->Object(plat::Variant(33))->ObjectDefinition()->Name(), "read_unique_identifier");
+  EXPECT_EQ(db->Object(plat::Variant(34))->ObjectDefinition()->Name(), "read_unique_identifier");
   EXPECT_EQ(db->Object(plat::Variant(db->Count()))->ObjectDefinition()->Name(), "device_info");
 
-  ASSERT_EQ(commands->Count(), 12);
+  ASSERT_EQ(commands->Count(), 13);
   EXPECT_EQ(commands->Item(plat::Variant(11))->Name(), "write_password");
   ComPtr<_CDefinition> listed = commands->Item(plat::Variant(2));
   EXPECT_EQ(listed->Name(), "read_pv");
@@ -255,8 +255,8 @@ TEST(TestDriverTables, AreConsistent) {
             std::vector<std::string>{});
   const DriverFramework::Counts counts =
       DriverFramework::countsOf(VXRHCRVTestDriver::kDriver.catalogue);
-  EXPECT_EQ(counts, (DriverFramework::Counts{32, 12, 4, 4, 9, 1, 1, 2, 2, 3}));
-  EXPECT_EQ(counts.all(), 70u);
+  EXPECT_EQ(counts, (DriverFramework::Counts{33, 13, 5, 4, 10, 1, 1, 2, 2, 3}));
+  EXPECT_EQ(counts.all(), 74u);
 }
 
 }  // namespace

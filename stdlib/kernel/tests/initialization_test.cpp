@@ -18,7 +18,7 @@ TEST_F(KernelTest, InitializeDBRegistersDriverThenHostItemsAndRunsUnitRelationsS
                           "InitMethods", "InitRelations", "InitArrays", "InitCollections"));
   ASSERT_TRUE(stored("pv"));
   ASSERT_TRUE(stored("__VXR__LastCommunicationError"));
-  EXPECT_EQ(kernel->Commands()->Count(), 12);
+  EXPECT_EQ(kernel->Commands()->Count(), 13);
   // The unit relation gave pv its unit variable, without a device read.
   ASSERT_TRUE(stored("pv")->UnitVariable());
   EXPECT_EQ(stored("pv")->UnitVariable()->Name(), "pv_unit");
@@ -55,7 +55,7 @@ TEST_F(KernelTest, TheKernelIsCreatedByItsProgIdWithBothInterfaces) {
 TEST_F(KernelTest, CommandsAnswersACopy) {
   initialize();
   kernel->Commands()->Add(def("extra", ddoKCommandDef).get());
-  EXPECT_EQ(kernel->Commands()->Count(), 12);
+  EXPECT_EQ(kernel->Commands()->Count(), 13);
 }
 
 TEST_F(KernelTest, GetVariableFillsOnceAndTracesBothExits) {

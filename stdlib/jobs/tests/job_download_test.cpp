@@ -1,0 +1,186 @@
+// The download job on the emulated device of the tests' driver.
+#include "stdlib/jobs/tests/job_engine_fixture.h"
+
+namespace job_engine_tests {
+namespace {
+
+using VXRHCRVH__000Vav::jkDownload;
+
+class DownloadTest : public JobEngineTest {
+ protected:
+  DownloadTest() {
+    // A user above observer: the menus are not read-only.
+    for (auto* db : {onlineDb.get(), offlineDb.get()})
+      db->WriteValue(def("__VXR__FDTUserLevel").get(), Variant(std::int32_t{2}));
+    // The offline data set holds a new damping set by the user.
+    setOffline("damping", Variant(2.5));
+  }
+  void setOffline(std::string_view name, const Variant& value) {
+    offlineDb->WriteValue(def(name).get(), value);
+    offlineDb->SetVariableAvailable(def(name).get(), true);
+  }
+  std::vector<std::uint16_t> commandsSent() const {
+    std::vector<std::uint16_t> out;
+    for (const auto& x : line.device.transcript()) out.push_back(x.command);
+    return out;
+  }
+  int sent(std::uint16_t command) const {
+    const auto all = commandsSent();
+    return static_cast<int>(std::count(all.begin(), all.end(), command));
+  }
+  void fault(int command, std::uint32_t responseCode, int times) {
+    HartEmulator::Fault f;
+    f.command = command;
+    f.kind = HartEmulator::FaultKind::ResponseCode;
+    f.arg = responseCode;
+    f.times = times;
+    line.device.addFault(f);
+  }
+  // The names of the download list's items and whether each is to be written.
+  Lines selection() const {
+    Lines out;
+    if (!job() || !job()->WorkerObject) return out;
+    auto items = job()->WorkerObject->Items();
+    for (std::int32_t i = 1; i <= items->Count(); ++i) {
+      auto name = items->Item(Variant(i))->Definition()->Name();
+      out.push_back(name + (onlineVariable(name)->ToBeWritten() ? " write" : ""));
+    }
+    return out;
+  }
+};
+
+TEST_F(DownloadTest, WritesWhatTheUserSetAndReportsSuccess) {
+  initialize();
+  connect();
+  engine->StartJob("down", jkDownload);
+  ASSERT_TRUE(runJobs());
+  EXPECT_EQ(sent(18), 0);   // the tag was not changed
+  EXPECT_EQ(sent(131), 1);  // write_settings, with damping
+  EXPECT_EQ(frameCalls("OnDownloadFinished"), Lines{"OnDownloadFinished DTM1 down 1"});
+  EXPECT_TRUE(frameCalls("OnErrorMessage").empty());
+  EXPECT_FALSE(offlineVariable("damping")->ToBeWritten());
+  EXPECT_EQ(onlineVariable("damping")->Value().toR8(), 2.5);
+  EXPECT_EQ(business->calls().back(), "EndOnlineAction down 1 True");
+  EXPECT_FALSE(gui_->IsUILocked());
+  const Lines traces = jobTraces();
+  EXPECT_EQ(traces.back(), "Asynchronous Download Job: Finished");
+}
+
+TEST_F(DownloadTest, TheStartWaitsForCommandsInProgressLockingTheGuiOnce) {
+  initialize();
+  connect();
+  auto pending = transactionOf("read_tag");
+  onlineKernel->AsyncExecuteCommandStart(pending.get());
+  engine->StartJob("down", jkDownload);
+  step();
+  step();
+  EXPECT_EQ(job()->JobStatus, 0);
+  EXPECT_TRUE(business->pendingOnlineActions().empty());
+  EXPECT_EQ(frameCalls("OnProgress"), (Lines{"OnProgress DTM1 Preparing Data for Download 0 1",
+                                             "OnProgress DTM1 Preparing Data for Download 0 1"}));
+  EXPECT_EQ(job()->OnlineLockObject->LockId(), 1);
+  ASSERT_TRUE(runJobs());
+  EXPECT_EQ(frameCalls("OnDownloadFinished"), Lines{"OnDownloadFinished DTM1 down 1"});
+}
+
+// "DownloadMethod": 1 leaves read-only items out, 2 also variables that cannot be written, 33
+// marks every writable valid variable to be written, available or not.
+TEST_F(DownloadTest, TheDownloadMethodChoosesTheItemsAndTheirMarks) {
+  struct Case {
+    std::int32_t method;
+    Lines selection;
+  };
+  const Case cases[] = {
+      {1, {"tag write", "mode", "damping write", "limit", "pv"}},
+      {2, {"tag write", "mode", "damping write", "limit"}},
+      {33, {"tag write", "mode write", "damping write", "limit", "pv"}},
+  };
+  setOffline("tag", Variant("NEWTAG"));
+  initialize();
+  connect();
+  for (const Case& c : cases) {
+    engine->lDownloadMethod = c.method;
+    engine->StartJob("down", jkDownload);
+    step();
+    EXPECT_EQ(selection(), c.selection) << c.method;
+    engine->CancelJob("down");
+    ASSERT_TRUE(runJobs());
+  }
+}
+
+TEST_F(DownloadTest, WithContinueAfterErrorTheFrameGetsTheNotWrittenList) {
+  setting("ContinueDownloadAfterError", 1);
+  initialize();
+  connect();
+  setOffline("tag", Variant("NEWTAG"));
+  fault(18, 7, HartEmulator::kAlways);  // write protected
+  engine->StartJob("down", jkDownload);
+  ASSERT_TRUE(runJobs());
+  const Lines errors = frameCalls("OnErrorMessage");
+  ASSERT_EQ(errors.size(), 2u) << ::testing::PrintToString(frame->calls());
+  EXPECT_EQ(errors[0].rfind("OnErrorMessage DTM1 One or more parameter values were not written "
+                            "to the device:\r\nParameter Name, Reason\r\n\r\n\r\ntag, ",
+                            0),
+            0u)
+      << errors[0];
+  EXPECT_NE(errors[0].find("\r\n\r\nThe device might be in a non-consistent state;\r\nplease "
+                           "repeat the download."),
+            std::string::npos);
+  EXPECT_EQ(errors[1], "OnErrorMessage DTM1 Download Failed!");
+  EXPECT_EQ(frameCalls("OnDownloadFinished"), Lines{"OnDownloadFinished DTM1 down 0"});
+  EXPECT_EQ(frame->calls().back(), "OnDownloadFinished DTM1 down 0");
+}
+
+TEST_F(DownloadTest, TheConfigurationFlagIsResetAfterACleanDownloadOnly) {
+  setting("ResetConfigurationFlag", 1);
+  initialize();
+  connect();
+  engine->StartJob("clean", jkDownload);
+  ASSERT_TRUE(runJobs());
+  EXPECT_EQ(sent(38), 1);
+  line.device.clearTranscript();
+  fault(18, 7, HartEmulator::kAlways);
+  setOffline("tag", Variant("OTHER"));  // its write is refused
+  engine->StartJob("failing", jkDownload);
+  ASSERT_TRUE(runJobs());
+  EXPECT_EQ(sent(38), 0);
+}
+
+TEST_F(DownloadTest, RefreshAfterDownloadLeavesOnlyLocalVariablesAvailable) {
+  setting("RefreshAfterDownload", 1);
+  initialize();
+  connect();
+  onlineDb->SetVariableAvailable(def("local_counter").get(), true);
+  engine->StartJob("down", jkDownload);
+  ASSERT_TRUE(runJobs());
+  EXPECT_FALSE(onlineVariable("tag")->GetAvailablePlain());
+  EXPECT_FALSE(onlineVariable("damping")->GetAvailablePlain());
+  EXPECT_TRUE(onlineVariable("local_counter")->GetAvailablePlain());
+}
+
+TEST_F(DownloadTest, TheAuditTrailFramesTheDownload) {
+  for (const std::int32_t mode : {1, 2}) {
+    setting("AuditTrailMode", mode);
+    initialize();
+    connect();
+    engine->StartJob("down", jkDownload);
+    ASSERT_TRUE(runJobs());
+    const Lines audit = startingWith(frame->calls(), "OpenTransaction");
+    EXPECT_EQ(audit, Lines{"OpenTransaction DTM1"}) << mode;
+    const Lines events = frameCalls("RecordEvent");
+    ASSERT_GE(events.size(), 2u) << mode;
+    EXPECT_NE(events.front().find("Download started"), std::string::npos) << mode;
+    const auto finished = std::find_if(events.begin(), events.end(), [](const std::string& e) {
+      return e.find("Download finished (success)") != std::string::npos;
+    });
+    EXPECT_NE(finished, events.end()) << mode;
+    EXPECT_EQ(frameCalls("CloseTransaction"), Lines{"CloseTransaction DTM1"}) << mode;
+    frame->clearCalls();
+    // The download left every written item available offline: only damping changes again.
+    offlineDb->SetVariableAvailable(nullptr, false);
+    setOffline("damping", Variant(3.5));
+  }
+}
+
+}  // namespace
+}  // namespace job_engine_tests

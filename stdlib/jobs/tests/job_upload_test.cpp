@@ -1,0 +1,185 @@
+// The upload job on the emulated device of the tests' driver.
+#include "stdlib/jobs/tests/job_engine_fixture.h"
+
+namespace job_engine_tests {
+namespace {
+
+using VXRHCRVH__000Vav::jkUpload;
+
+// The driver's information, with "short_upload_menu" (tag, local_counter, damping) as its
+// upload menu.
+class ShortUploadInformation final : public plat::Implements<VXRHartComps::IKernelInformation> {
+ public:
+  explicit ShortUploadInformation(ComPtr<VXRHartComps::IKernelInformation> driver)
+      : driver_(std::move(driver)) {}
+  ComPtr<plat::Unknown> ManufacturerIcon() override { return driver_->ManufacturerIcon(); }
+  std::string ManufacturerName() override { return driver_->ManufacturerName(); }
+  ComPtr<plat::Unknown> DeviceIcon() override { return driver_->DeviceIcon(); }
+  std::string DeviceName() override { return driver_->DeviceName(); }
+  std::string DeviceDescription() override { return driver_->DeviceDescription(); }
+  std::string ExternalHelpFile() override { return driver_->ExternalHelpFile(); }
+  std::string StdMenuEntry(VXRHartComps::enumStdMenuEntrys id) override {
+    return id == VXRHartComps::UploadVariables ? " short_upload_menu [Upload]"
+                                               : driver_->StdMenuEntry(id);
+  }
+  std::string ExtMenuEntry(std::int32_t i) override { return driver_->ExtMenuEntry(i); }
+  void GetExtMenuDescription(std::int32_t i, VXRHartComps::enumApplicationID& a, std::string& b,
+                             std::string& c) override {
+    driver_->GetExtMenuDescription(i, a, b, c);
+  }
+  std::string ServerPath() override { return driver_->ServerPath(); }
+  std::string ServerName() override { return driver_->ServerName(); }
+  std::string GetLocalVersion() override { return driver_->GetLocalVersion(); }
+
+ private:
+  ComPtr<VXRHartComps::IKernelInformation> driver_;
+};
+
+class UploadTest : public JobEngineTest {
+ protected:
+  UploadTest() {
+    business->informationObject(plat::makeObject<ShortUploadInformation>(information));
+    auto damping = offlineVariable("damping");
+    damping->Value(Variant(7.5));
+    offlineDb->WriteObject(damping->MakeObject().get());
+  }
+  std::vector<std::uint16_t> commandsSent() const {
+    std::vector<std::uint16_t> out;
+    for (const auto& x : line.device.transcript()) out.push_back(x.command);
+    return out;
+  }
+  void fault(int command, HartEmulator::FaultKind kind, std::uint32_t arg, int times) {
+    HartEmulator::Fault f;
+    f.command = command;
+    f.kind = kind;
+    f.arg = arg;
+    f.times = times;
+    line.device.addFault(f);
+  }
+};
+
+TEST_F(UploadTest, ReadsTheMenuInItsProgressBandsAndCopiesTheValuesOffline) {
+  initialize();
+  connect();
+  engine->StartJob("up", jkUpload);
+  ASSERT_TRUE(runJobs());
+  EXPECT_EQ(frameCalls("OnUploadFinished"), Lines{"OnUploadFinished DTM1 up 1"});
+  EXPECT_TRUE(frameCalls("OnErrorMessage").empty());
+  // Two transactions, for the first and the third item; the local second item is marked
+  // available without one.
+  EXPECT_EQ(
+      startingWith(jobTraces(), "Asynchronous Upload Job: Trigger "),
+      (Lines{"Asynchronous Upload Job: Trigger 15%", "Asynchronous Upload Job: Trigger 62%"}));
+  const auto sent = commandsSent();
+  ASSERT_GE(sent.size(), 2u);
+  EXPECT_EQ(sent[0], 13);
+  EXPECT_EQ(sent[1], 130);
+  EXPECT_EQ(frameCalls("OnProgress DTM1 Upload Data from Device 15 1").size(), 1u);
+  EXPECT_EQ(frameCalls("OnProgress DTM1 Upload Data from Device 62 1").size(), 1u);
+  EXPECT_EQ(frameCalls("OnProgress DTM1 Upload Data from Device 85 1").size(), 1u);
+  EXPECT_EQ(frame->calls().back(), "OnUploadFinished DTM1 up 1");
+  EXPECT_EQ(offlineVariable("tag")->Value().toText(), onlineVariable("tag")->Value().toText());
+  EXPECT_EQ(offlineVariable("damping")->Value().toR8(), onlineVariable("damping")->Value().toR8());
+  EXPECT_NE(offlineVariable("damping")->Value().toR8(), 7.5);
+  EXPECT_EQ(business->calls().back(), "EndOnlineAction up 0 True");
+  EXPECT_FALSE(gui_->IsUILocked());
+}
+
+TEST_F(UploadTest, AHookThatAsksToStopFailsTheUploadWithItsMessage) {
+  initialize();
+  connect();
+  onlineDb->WriteValue(def("local_counter").get(), Variant(std::int32_t{4}));
+  engine->StartJob("up", jkUpload);
+  ASSERT_TRUE(runJobs());
+  EXPECT_TRUE(commandsSent().empty());
+  EXPECT_EQ(frameCalls("OnErrorMessage"),
+            (Lines{"OnErrorMessage DTM1 4", "OnErrorMessage DTM1 Upload Failed!"}));
+  EXPECT_EQ(frameCalls("OnUploadFinished"), Lines{"OnUploadFinished DTM1 up 0"});
+}
+
+TEST_F(UploadTest, ABusyDeviceIsAskedAgainWithinTwentySecondsOfTheFirstSend) {
+  struct Case {
+    std::uint64_t elapsedMs;
+    bool resent;
+  };
+  initialize();
+  connect();
+  for (const Case& c : {Case{19000, true}, Case{19999, true}, Case{20000, false}}) {
+    line.device.clearTranscript();
+    engine->StartJob("up", jkUpload);
+    step();  // start
+    ASSERT_EQ(job()->JobStatus, 1);
+    auto t = transactionOf("read_tag");
+    job()->JobStatus = 2;
+    job()->CurrentTransaction = t;
+    job()->TransactionDone = true;
+    job()->JobActionStart = plat::currentClock().now();
+    // The reply as the wrapper leaves it: the device answered busy.
+    auto transaction = t->Command()->Transactions()->FindItem(t->Number());
+    auto item = transaction->Reply()->Item(Variant(std::int32_t{1}));
+    auto busy = create<_CVariable>();
+    busy->Definition(item->Definition().get());
+    busy->Value(Variant(std::int32_t{32}));
+    item->Variable(busy.get());
+    t->Command()->Transactions()->Insert(transaction.get());
+    plat::currentClock().advance(c.elapsedMs);
+    step();
+    if (c.resent) {
+      EXPECT_FALSE(job()->TransactionDone) << c.elapsedMs;
+      EXPECT_EQ(job()->CurrentTransaction.get(), t.get());
+    } else {
+      EXPECT_NE(job()->CurrentTransaction.get(), t.get()) << c.elapsedMs;
+    }
+    engine->CancelJob("up");
+    ASSERT_TRUE(runJobs());
+  }
+}
+
+TEST_F(UploadTest, AVariableErrorFailsTheUploadUnlessItContinuesAfterErrors) {
+  for (const bool continueAfterError : {false, true}) {
+    setting("ContinueUploadAfterError", continueAfterError ? 1 : 0);
+    initialize();
+    connect();
+    line.device.clearFaults();
+    fault(13, HartEmulator::FaultKind::ResponseCode, 2, 1);
+    engine->StartJob("up", jkUpload);
+    ASSERT_TRUE(runJobs());
+    const auto sent = commandsSent();
+    // Failed, the upload stops after the tag; continuing, it reads damping as well.
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), 130) > 0, continueAfterError);
+    EXPECT_EQ(frameCalls("OnUploadFinished"), Lines{"OnUploadFinished DTM1 up 0"});
+    const Lines errors = frameCalls("OnErrorMessage");
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors.back().rfind("OnErrorMessage DTM1 Upload Failed!", 0), 0u);
+    // The tag the device refused keeps its offline value.
+    EXPECT_NE(offlineVariable("tag")->Value().toText(), "EMULATED");
+    frame->clearCalls();
+    line.device.clearTranscript();
+  }
+}
+
+TEST_F(UploadTest, ACancelBeforeTheFirstStepReleasesTheActionWithoutReport) {
+  initialize();
+  connect();
+  engine->StartJob("up", jkUpload);
+  engine->CancelJob("up");
+  ASSERT_TRUE(runJobs());
+  EXPECT_TRUE(frameCalls("OnUploadFinished").empty());
+  EXPECT_TRUE(commandsSent().empty());
+}
+
+TEST_F(UploadTest, TheStartWaitsWhileASynchronousExchangeRuns) {
+  initialize();
+  connect();
+  fault(13, HartEmulator::FaultKind::Delay, 1500, 1);
+  engine->StartJob("up", jkUpload);
+  auto command = onlineKernel->GetCommand(def("read_tag", ddoKCommandDef).get());
+  onlineKernel->ExecuteCommand(command.get(), 0);  // pumps messages, the engine's timer runs
+  EXPECT_EQ(job()->JobStatus, 0);
+  EXPECT_TRUE(business->pendingOnlineActions().empty());
+  ASSERT_TRUE(runJobs());
+  EXPECT_EQ(frameCalls("OnUploadFinished"), Lines{"OnUploadFinished DTM1 up 1"});
+}
+
+}  // namespace
+}  // namespace job_engine_tests
