@@ -11,8 +11,10 @@
 #include <gtest/gtest.h>
 
 #include "ddtypes/ddtypes.h"
+#include "interfaces/hartcomps/kernel.h"
 #include "interfaces/hartcomps/workerdb.h"
 #include "interfaces/sdk/sdk_manager.h"
+#include "platform/automation/locale.h"
 #include "platform/com/classes.h"
 #include "platform/registry/registry.h"
 #include "platform/win/clock.h"
@@ -47,6 +49,14 @@ inline const std::string kOperator =
 inline std::string deviceType(std::string_view subDeviceType) {
   return R"(<FDT xmlns:fdt="urn:fdt"><fdt:DtmDeviceType subDeviceType=")" +
          std::string(subDeviceType) + R"("/></FDT>)";
+}
+
+// The names of a list's items, in order.
+inline std::vector<std::string> itemNames(const VXRHCRVH__000Vav::PersistItemList& list) {
+  std::vector<std::string> names;
+  for (std::int32_t n = 1; n <= list.Count(); ++n)
+    names.push_back(VXRHCRVH__000Vav::PersistItemAt(list, n)->Name());
+  return names;
 }
 
 // A SDK manager double created by its ProgID while an object of this lives.
@@ -125,12 +135,6 @@ class BusinessObjectTest : public ::testing::Test {
     if (buffer.vt() != (plat::VT_ARRAY | plat::VT_UI1)) return {};
     const plat::SafeArray& a = buffer.array();
     return std::vector<std::uint8_t>(a.bytes(), a.bytes() + a.size());
-  }
-  static std::vector<std::string> itemNames(const VXRHCRVH__000Vav::PersistItemList& list) {
-    std::vector<std::string> names;
-    for (std::int32_t n = 1; n <= list.Count(); ++n)
-      names.push_back(VXRHCRVH__000Vav::PersistItemAt(list, n)->Name());
-    return names;
   }
 
   plat::ScopedManualClock clock;
