@@ -1,14 +1,18 @@
 // A HART line for tests of the library's communication: one emulated device on the stand-in
 // frame's parent channel, with a connection opened directly on the channel (as the connection
-// exchange would), and the emulator program answering for the same device.
+// exchange would), and the emulator program answering for the same device. The device is of
+// the given profile without a driver: the values a profile's process commands read are the
+// device's own.
 #pragma once
 
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/win/win.h"
+#include "standins/emulator/driver_commands.h"
 #include "standins/emulator/emulator_program.h"
 #include "standins/emulator/hart_device.h"
 #include "standins/frame/frame_container.h"
@@ -18,8 +22,8 @@ namespace testing_support {
 
 class EmulatedLine {
  public:
-  EmulatedLine()
-      : device(HartEmulator::DeviceProfile{}), channel(plat::makeObject<FdtFrame::HartChannel>()) {
+  explicit EmulatedLine(HartEmulator::DeviceProfile profile = {})
+      : device(std::move(profile), nullptr), channel(plat::makeObject<FdtFrame::HartChannel>()) {
     channel->attach(&device);
     HartEmulator::registerEmulatorProgram();
     HartEmulator::attachDevice(&device);

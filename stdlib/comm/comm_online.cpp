@@ -423,6 +423,17 @@ void CDDCommWrapper::FDTCommunication(FDT::IFdtCommunication* v) {
   }
 }
 
+void CDDCommWrapper::releaseConnection() {
+  m_Reconnecting = false;
+  for (const AsynchronizerLink* link : {&m_Link, &m_connectRecoverEvents})
+    if (const auto& timer = link->object())
+      plat::ignoreErrors([&] { plat::check(timer->KillTimer(), "CDDCommWrapper"); });
+  finishPendingRequests();
+  m_ResponseQueue.clear();
+  // Without a component model the state machine stays where it is.
+  plat::ignoreErrors([&] { FDTCommunication(nullptr); });
+}
+
 plat::HRESULT CDDCommWrapper::OnAbort(std::string_view) {
   return plat::boundary([&] {
     Emulate(true);

@@ -84,6 +84,7 @@ CDDCommWrapper::~CDDCommWrapper() {
 void CDDCommWrapper::ComponentModel(VXRHartComps::IDDComponents* v) {
   m_ComponentModel = v;
   if (!v) {
+    releaseConnection();
     FDTModelProvider(nullptr);
     m_SDKManager = nullptr;
     return;

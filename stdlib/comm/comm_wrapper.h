@@ -215,6 +215,9 @@ class CDDCommWrapper final : public plat::Implements<VXRHartComps::IDDCommWrappe
   // The connect and disconnect exchange.
   bool SendConnectRequest();
   bool SendDisconnectRequest();
+  // The component model goes, in whatever state: the timers stop, the requests in progress end
+  // and the channel client goes, so that nothing of the connection keeps the model alive.
+  void releaseConnection();
 
   std::string m_CommunicationMenu = "__VXR__connection_menu";
   plat::ComPtr<FDT::IFdtCommunication> m_FDTCommunication;

@@ -224,8 +224,9 @@ bool transactionCarriesSecret(_CTransaction* t) {
 
 CCommunicationObject::~CCommunicationObject() {
   plat::ignoreErrors([&] {
-    if (components && TransactionDef) {
-      if (ComPtr<VXRHartComps::IDDDTMGUI> gui = components->DDGUI())
+    ComPtr<VXRHartComps::IDDComponents> m = components.get();
+    if (m && TransactionDef) {
+      if (ComPtr<VXRHartComps::IDDDTMGUI> gui = m->DDGUI())
         gui->LifeSignal(VXRHartComps::glsAsyncCommunicationFinished,
                         Variant::dispatch(ComPtr<plat::Unknown>(TransactionDef)));
     }
@@ -237,7 +238,7 @@ CCommunicationObject::~CCommunicationObject() {
     auto monitor = plat::createObject<plat::Unknown>(kResponseMonitorProgId);
     plat::invokeByName(monitor.get(), "DeleteEntry", plat::DISPATCH_METHOD, {Variant(m_InvokeID)});
   });
-  components = nullptr;
+  components.reset();
 }
 
 void CCommunicationObject::stamp() {
@@ -312,7 +313,7 @@ bool CCommunicationObject::IsTimeOut(std::int32_t TimeOutMS, bool, bool) {
 void CCommunicationObject::SetTimeOut(bool Verbatime) {
   TimedOut = true;
   finished_ = true;
-  if (!Verbatime || !components) return;
+  if (!Verbatime || !components.get()) return;
   plat::ignoreErrors([&] {
     const std::string text = timeoutText();
     if (!text.empty()) ShowCommunicationWarning(text);
@@ -334,7 +335,8 @@ std::string CCommunicationObject::timeoutText() const {
 }
 
 void CCommunicationObject::ShowCommunicationWarning(const std::string& text) {
-  ComPtr<VXRHartComps::IDDDTMGUI> gui = components->DDGUI();
+  ComPtr<VXRHartComps::IDDComponents> m = components.get();
+  ComPtr<VXRHartComps::IDDDTMGUI> gui = m ? m->DDGUI() : nullptr;
   if (!gui) return;
   std::int32_t id = 0;
   plat::ignoreErrors([&] {
@@ -403,7 +405,9 @@ void CCommunicationObject::BuildData(_CDataItemList* items, HartStream& target) 
     const bool inRecursion = var->InRecursion();
     if (inRecursion) {
       plat::ignoreErrors([&] {
-        ComPtr<_CObject> stored = components->DDWorkerDB()->ReadObject(var->Definition().get());
+        ComPtr<VXRHartComps::IDDComponents> m = components.get();
+        if (!m) return;
+        ComPtr<_CObject> stored = m->DDWorkerDB()->ReadObject(var->Definition().get());
         if (ComPtr<_CVariable> current = stored ? stored->MakeVariable() : nullptr) var = current;
       });
     }
@@ -492,7 +496,8 @@ bool CCommunicationObject::ReadReply() {
       });
     }
     plat::ignoreErrors([&] {
-      ComPtr<VXRHartComps::IDDCommWrapper> comm = components ? components->HARTComm() : nullptr;
+      ComPtr<VXRHartComps::IDDComponents> m = components.get();
+      ComPtr<VXRHartComps::IDDCommWrapper> comm = m ? m->HARTComm() : nullptr;
       if (comm && comm->LastStatus().at(0) == 0) comm->LastResult(VXRHartComps::BI_ERROR);
     });
     return false;

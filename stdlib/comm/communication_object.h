@@ -29,6 +29,7 @@
 
 #include "ddtypes/ddtypes.h"
 #include "interfaces/hartcomps/components.h"
+#include "platform/com/weak_ref.h"
 #include "stdlib/comm/hart_stream.h"
 #include "stdlib/infra/locks.h"
 
@@ -75,7 +76,9 @@ class CCommunicationObject final : public plat::Implements<_CCommunicationObject
   std::int32_t TimeStamp = 0;
   double StartTime = 0;
   bool TimedOut = false;
-  plat::ComPtr<VXRHartComps::IDDComponents> components;
+  // The component model of the wrapper that owns the record: the model owns the wrapper, so
+  // the record must not keep the model alive (a record left pending would never go).
+  plat::WeakRef<VXRHartComps::IDDComponents> components;
   CommOwner* ComParent = nullptr;  // the owning wrapper, which outlives its records
   std::shared_ptr<CLockObject> LockObject;
   bool m_IsAsync = false;

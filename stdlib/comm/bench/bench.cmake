@@ -1,6 +1,5 @@
 dtm_benchmark(vav_comm_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/comm_bench.cpp
-          ${CMAKE_CURRENT_LIST_DIR}/../fuzz/fuzz_entries.cpp
-  LINKS VXRHCRVH__000Vav_objects VXRHartTypes_objects LoomcastLib_objects fdt_frame plat_dispatch
-        plat_win plat_registry)
+  LINKS VXRHCRVH__000Vav_objects VXRHartTypes_objects LoomcastLib_objects fdt_frame dtm_fdt_doubles
+        plat_dispatch plat_win plat_registry)
 dtm_benchmark(vav_channel_client_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/channel_client_bench.cpp
   LINKS VXRHCRVH__000Vav_objects VXRHartTypes_objects plat_dispatch plat_win plat_registry plat_xml)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "stdlib/comm/emulator_data.h"
 #include "stdlib/comm/tests/comm_fixture.h"
 #include "testing/temp_registry.h"
 
@@ -187,6 +188,88 @@ TEST_F(EmulatorTest, ModeTwoFinishesACommandOnlyAfterTheEmulatorProgram) {
   EXPECT_EQ(comm->CommandsInProgressCount(), 0);
   EXPECT_EQ(exchangesOf13(), 2u) << "the channel's exchange, then the emulator program's";
   EXPECT_EQ(kernelEnds(), 1u);
+}
+
+// A channel that connects at once, takes every transaction, keeps its invoke identifier and
+// never answers.
+class KeepingChannel final : public plat::Implements<FDT::IFdtCommunication> {
+ public:
+  std::vector<std::string> invokeIds;
+  plat::HRESULT Abort(std::string_view) override { return plat::S_OK; }
+  plat::HRESULT ConnectRequest(FDT::IFdtCommunicationEvents* callBack, std::string_view invokeId,
+                               std::string_view, std::string_view, FDT::FdtBool* result) override {
+    *result = 1;
+    return callBack->OnConnectResponse(
+        invokeId,
+        "<?xml version=\"1.0\"?><FDT xmlns=\"x-schema:FDTHARTCommunicationSchema.xml\" "
+        "xmlns:fdt=\"x-schema:FDTDataTypesSchema.xml\"><ConnectResponse fdt:tag=\"TT\" "
+        "communicationReference=\"HART1\"><ShortAddress shortAddress=\"0\"/></ConnectResponse>"
+        "</FDT>");
+  }
+  plat::HRESULT DisconnectRequest(std::string_view, std::string_view,
+                                  FDT::FdtBool* result) override {
+    *result = 0;
+    return plat::S_OK;
+  }
+  plat::HRESULT TransactionRequest(std::string_view invokeId, std::string_view,
+                                   FDT::FdtBool* result) override {
+    invokeIds.emplace_back(invokeId);
+    *result = 1;
+    return plat::S_OK;
+  }
+  plat::HRESULT GetSupportedProtocols(Variant*) override { return plat::S_OK; }
+  plat::HRESULT SequenceBegin(std::string_view, FDT::FdtBool* result) override {
+    *result = 0;
+    return plat::S_OK;
+  }
+  plat::HRESULT SequenceEnd(std::string_view, FDT::FdtBool* result) override {
+    *result = 0;
+    return plat::S_OK;
+  }
+  plat::HRESULT SequenceStart(std::string_view, FDT::FdtBool* result) override {
+    *result = 0;
+    return plat::S_OK;
+  }
+};
+
+// The emulator's answer by bytes: a first byte with bit 7 is a communication status, any other
+// a response code; fewer than two bytes give neither.
+TEST_F(AsyncTest, AnEmulatorAnswerByBytesSetsTheStatusFromItsFirstTwoBytes) {
+  struct Case {
+    const char* bytes;
+    std::vector<std::uint8_t> status;
+    std::int32_t responseCode, deviceStatus;
+  };
+  const Case cases[] = {
+      {"82 00 04 20 C4 14 61 C8", {0, 0x82, 0}, 0x82, 0},
+      {"40 10", {0x40, 0, 0x10}, 0x40, 0x10},
+      {"07", {0, 0, 0}, 0, 0},
+      {"00 50", {0, 0, 0x50}, 0, 0x50},
+      {"", {0, 0, 0}, 0, 0},
+  };
+  auto channel = plat::makeObject<KeepingChannel>();
+  comm->FDTCommunication(channel.get());
+  ASSERT_TRUE(comm->Connect());
+  plat::pumpMessagesFor(100);
+  ASSERT_EQ(comm->CommunicationReference(), "HART1");
+  ASSERT_TRUE(comm->CheckConnection());
+  for (const Case& c : cases) {
+    kernel->AsyncExecuteCommandStart(readTag().get());
+    plat::pumpMessagesFor(10);  // the channel client passes the request on
+    ASSERT_FALSE(channel->invokeIds.empty()) << c.bytes;
+    auto answer = plat::makeObject<VXRHCRVH__000Vav::CDDCommEmulatorData>();
+    answer->TagData(Variant(channel->invokeIds.back()));
+    answer->ResponseType(0);
+    answer->ResponseData(c.bytes);
+    comm->OnFinished(answer.get());
+    plat::pumpMessagesFor(100);
+    EXPECT_EQ(comm->LastStatus(), c.status) << c.bytes;
+    EXPECT_EQ(stored("response_code")->Value().toI4(), c.responseCode) << c.bytes;
+    EXPECT_EQ(stored("device_status")->Value().toI4(), c.deviceStatus) << c.bytes;
+    EXPECT_EQ(comm->CommandsInProgressCount(), 0) << c.bytes;
+  }
+  EXPECT_EQ(kernelEnds(), std::size(cases));
+  comm->FDTCommunication(nullptr);
 }
 
 }  // namespace

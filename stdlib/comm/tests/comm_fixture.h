@@ -113,15 +113,18 @@ class CommTest : public ::testing::Test {
     model->kernel(nullptr);
   }
 
-  // Sets the channel and connects to the device through the wrapper's channel client.
-  void connect() {
-    comm->FDTCommunication(line.channel.get());
+  // Sets the channel of the line (the fixture's own by default) and connects to its device
+  // through the wrapper's channel client, which passes requests on only after a connection
+  // made through it.
+  void connect(testing_support::EmulatedLine& on) {
+    comm->FDTCommunication(on.channel.get());
     ASSERT_TRUE(comm->Connect());
     plat::pumpMessagesFor(100);
-    ASSERT_FALSE(comm->CommunicationReference().empty()) << line.channel->lastRefusal();
+    ASSERT_FALSE(comm->CommunicationReference().empty()) << on.channel->lastRefusal();
     ASSERT_TRUE(comm->CheckConnection());
-    line.device.clearTranscript();
+    on.device.clearTranscript();
   }
+  void connect() { connect(line); }
   // From now on the channel accepts every transaction and never answers.
   void silenceChannel() {
     FdtFrame::ChannelFault silent;

@@ -80,6 +80,69 @@ TEST_F(CommTest, UniversalCommandsDecodeAsTheEmulatorEncodesThem) {
   EXPECT_EQ(comm->CommandsInProgressCount(), 0);
 }
 
+// A device model whose process commands read its own values: the loop current, then units and
+// value of the device variables that the four slots name (slot 2 shares the units of slot 0).
+struct ProcessValue {
+  const char* name;
+  const char* value;
+};
+constexpr ProcessValue kProcessValues[] = {
+    {"loopCurrent", "10.39"},
+    {"primary_variable_code", "0"},
+    {"secondary_variable_code", "1"},
+    {"tertiary_variable_code", "2"},
+    {"quaternary_variable_code", "3"},
+    {"level_value", "2.437"},
+    {"level_units", "45"},
+    {"volume_value", "18.62"},
+    {"volume_units", "43"},
+    {"ifclvl_value", "-1.25"},
+    {"ifcvol_value", "0.5"},
+};
+
+HartEmulator::DeviceProfile processModel() {
+  HartEmulator::DeviceProfile p;
+  p.driver = "VXRHCRV56E50202.DDDataModel";
+  for (const ProcessValue& v : kProcessValues) p.values.emplace_back(v.name, v.value);
+  return p;
+}
+
+TEST_F(CommTest, DynamicVariablesDecodeAsTheEmulatorEncodesThem) {
+  testing_support::EmulatedLine model3(processModel());
+  connect(model3);
+  // Command 3: the loop current, then four pairs of units and value.
+  struct Field {
+    const char* name;
+    enumDDVariableType kind;
+    double expected;
+  };
+  constexpr Field kFields[] = {
+      {"current", ddvTFloat, 10.39f}, {"pvUnits", ddvTUnsigned, 45}, {"pv", ddvTFloat, 2.437f},
+      {"svUnits", ddvTUnsigned, 43},  {"sv", ddvTFloat, 18.62f},     {"tvUnits", ddvTUnsigned, 45},
+      {"tv", ddvTFloat, -1.25f},      {"qvUnits", ddvTUnsigned, 43}, {"qv", ddvTFloat, 0.5f},
+  };
+  auto rc = variable("rc", ddvTUnsigned, 1), ds = variable("ds", ddvTUnsigned, 1);
+  rc->Value(Variant(99));
+  std::vector<ComPtr<_CDataItem>> reply{ref(rc), ref(ds)};
+  std::vector<ComPtr<_CVariable>> fields;
+  for (const Field& f : kFields) {
+    fields.push_back(variable(f.name, f.kind, 1));
+    reply.push_back(ref(fields.back()));
+  }
+  auto t3 = transaction({}, reply);
+  EXPECT_TRUE(comm->ExecuteCommand(3, t3.get()));
+  EXPECT_EQ(comm->LastResult(), BI_SUCCESS);
+  EXPECT_EQ(rc->Value().toI4(), 0);
+  for (std::size_t i = 0; i < std::size(kFields); ++i) {
+    EXPECT_DOUBLE_EQ(fields[i]->Value().toR8(), kFields[i].expected) << kFields[i].name;
+    EXPECT_TRUE(fields[i]->Available()) << kFields[i].name;
+  }
+  ASSERT_EQ(model3.device.transcript().size(), 1u);
+  EXPECT_EQ(model3.device.transcript()[0].command, 3);
+  EXPECT_EQ(comm->CommandsInProgressCount(), 0);
+  comm->FDTCommunication(nullptr);
+}
+
 std::size_t enteredLoops(const std::vector<std::string>& traces) {
   return static_cast<std::size_t>(
       std::count_if(traces.begin(), traces.end(), [](const std::string& l) {

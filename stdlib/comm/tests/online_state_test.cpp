@@ -325,5 +325,41 @@ TEST_F(OnlineStateTest, NoReconnectionAfterARequestedDisconnection) {
   EXPECT_EQ(state(), 1);
 }
 
+std::uint32_t references(plat::Unknown* object) {
+  object->AddRef();
+  return object->Release();
+}
+
+// The model owns the wrapper and the wrapper its requests: a request must not own the model.
+TEST_F(OnlineStateTest, ARequestInProgressDoesNotKeepTheModel) {
+  const std::uint32_t before = references(static_cast<VXRHartComps::IDDComponents*>(model.get()));
+  auto t = transaction({}, {constant(0), constant(0)});
+  ComPtr<CCommunicationObject> request = record(0, t.get());
+  EXPECT_EQ(references(static_cast<VXRHartComps::IDDComponents*>(model.get())), before);
+}
+
+TEST_F(OnlineStateTest, ReleasedModelEndsAPendingConnectAndTheReconnection) {
+  connectThroughParent();
+  ASSERT_TRUE(comm->CheckConnection());
+  gui->answer(VXRHartComps::BI_SUCCESS);
+  ASSERT_TRUE(comm->ChangeOnlineState(2));
+  settle();
+  parent->lastCallback->OnDisconnectResponse(id(parent->requests.size() - 1), "<ok/>");
+  settle();
+  ASSERT_TRUE(comm->Reconnecting());
+  plat::pumpMessagesFor(5000);
+  ASSERT_EQ(state(), 20);
+  ASSERT_EQ(comm->CommandsInProgressCount(), 1);
+  const std::size_t sent = parent->requests.size();
+
+  comm->ComponentModel(nullptr);
+  EXPECT_EQ(comm->CommandsInProgressCount(), 0);
+  EXPECT_FALSE(comm->FDTCommunication());
+  EXPECT_FALSE(comm->Reconnecting());
+  EXPECT_EQ(sdk->communications, 2) << "the SDK manager lets the channel client go";
+  plat::pumpMessagesFor(20000);
+  EXPECT_EQ(parent->requests.size(), sent) << "no further attempt";
+}
+
 }  // namespace
 }  // namespace comm_tests
