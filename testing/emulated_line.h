@@ -22,8 +22,9 @@ namespace testing_support {
 
 class EmulatedLine {
  public:
+  // A device of the profile given (the default profile answers the universal commands only).
   explicit EmulatedLine(HartEmulator::DeviceProfile profile = {})
-      : device(std::move(profile), nullptr), channel(plat::makeObject<FdtFrame::HartChannel>()) {
+      : device(std::move(profile)), channel(plat::makeObject<FdtFrame::HartChannel>()) {
     channel->attach(&device);
     HartEmulator::registerEmulatorProgram();
     HartEmulator::attachDevice(&device);

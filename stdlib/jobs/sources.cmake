@@ -1,5 +1,10 @@
-# The online jobs' GUI side: the GUI manager of a component model.
+# The online jobs: the job engine, and the GUI manager of a component model.
 list(APPEND VAV_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/gui_manager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gui_manager_refresh.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/gui_manager_reports.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/gui_manager_reports.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/job_engine.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/job_shared.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/job_connection.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/job_upload.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/job_download.cpp)

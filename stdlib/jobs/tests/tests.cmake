@@ -10,3 +10,10 @@ dtm_test(vav_gui_manager_tests
   LINKS VXRHCRVH__000Vav_objects VXRHartTypes_objects dtm_test_driver dtm_fdt_doubles
         dtm_testing_doubles plat_dispatch plat_win plat_registry
   DEPENDS VXRAsynchronizer VXRHCRVTestDriver dtmreg)
+
+dtm_test(vav_job_engine_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/job_engine_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/job_connection_test.cpp
+  LINKS VXRHCRVH__000Vav_objects VXRHartTypes_objects dtm_test_driver dtm_fdt_doubles
+        dtm_testing_doubles hart_emulator fdt_frame plat_dispatch plat_win plat_registry
+  DEPENDS VXRAsynchronizer VXRHCRVTestDriver dtmreg)

@@ -1,0 +1,155 @@
+// The phases of the job engine's jobs and the operations they share. Private to stdlib/jobs:
+// the engine makes one JobPhases per call and passes it the job.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "interfaces/library/data_extensions.h"
+#include "interfaces/library/fdt_callbacks.h"
+#include "stdlib/comm/comm_seam.h"
+#include "stdlib/infra/event_dispatcher.h"
+#include "stdlib/infra/xml_converter.h"
+#include "stdlib/jobs/job_engine.h"
+#include "stdlib/kernel/hart_kernel.h"
+
+namespace VXRHCRVH__000Vav {
+
+// String-table texts of the jobs.
+enum JobText : std::int32_t {
+  jtCommandError = 1400,
+  jtUploadData = 22000,
+  jtDownloadData = 22001,
+  jtPreparingUpload = 22003,
+  jtPreparingDownload = 22004,
+  jtUploadFailed = 22005,
+  jtDownloadFailed = 22006,
+};
+
+// Retries of a busy or silent device stop this many whole seconds after the first send.
+inline constexpr std::int32_t kRetrySeconds = 20;
+inline constexpr std::int32_t kBusyResponseCode = 32;
+
+class JobPhases {
+ public:
+  using Job = CJobStatusClass;
+  template <class T>
+  using ComPtr = plat::ComPtr<T>;
+
+  explicit JobPhases(CAsnycDataHandler& engine) : e(engine) {}
+
+  // --- the dispatch by kind -------------------------------------------------------------------
+  void start(Job& job);
+  bool trigger(Job& job);
+  void end(Job& job);
+
+  // --- shared operations ----------------------------------------------------------------------
+  ComPtr<IFdtModelProvider> provider() const { return e.modelProvider_.get(); }
+  ComPtr<IBusinessObjectServices> business() const;
+  VXRHartComps::IDDComponents* online() const { return e.online_.get(); }
+  ComPtr<VXRHartComps::IDDComponents> offline() const;
+  // The model's GUI manager; raises 91 when it has none.
+  static ComPtr<VXRHartComps::IDDDTMGUI> guiOf(VXRHartComps::IDDComponents* model);
+  void TraceJob(VXRHartComps::IDDComponents* model, std::string_view text) const;
+  void trace(std::string_view text) const { TraceJob(online(), text); }
+  void BuildCommandList(Job& job, std::string_view arrayName);
+  bool IsGuiLocked() const { return e.guiLocked_; }
+  void LockGui(Job* job);
+  void UnlockGui(Job* job);
+  bool RunHookMethod(std::string_view methodName);
+  bool DownloadMethodHas(std::int32_t mask) const { return (e.lDownloadMethod & mask) == mask; }
+  void RefreshAddressInformation();
+  void ResetConfigurationChangedFlag();
+  // OnProgress to the frame, errors ignored.
+  void progress(std::string_view title, std::int32_t percent, bool show);
+  void hideProgress() { progress("", 0, false); }
+  // A string-table text in the engine's language.
+  std::string text(std::int32_t id) const;
+  std::string inLanguage(std::string_view text) const;
+  // The variable's error as a critical message through the online GUI manager.
+  void showVariableError(VXRHartTypes::_CVariable* variable);
+  // "label (name): error" in the engine's language.
+  std::string variableErrorText(VXRHartTypes::_CVariable* variable, bool withName) const;
+  // The upload menu's name: the kernel information's first standard menu entry, cut before
+  // its first "[" and trimmed.
+  std::string uploadMenuName() const;
+  // The variable's reply variable (the response code) of the transaction, null when unknown.
+  static ComPtr<VXRHartTypes::_CVariable> responseVariable(VXRHartTypes::_CTransactionDef* t);
+  // Whether a finished transaction is to be sent again: busy or silent device, within the
+  // retry window of its first send.
+  bool retryDue(const Job& job) const;
+  void send(Job& job);
+  std::int32_t lastResult() const;
+  bool emulating() const;
+  void disconnect();
+  // Copies the two availability times of the offline data set into the online one.
+  void restoreAvailabilityTimes();
+  void setRelationSwitches(bool refresh, bool units, bool download);
+  static bool isLocal(VXRHartTypes::_CVariable* v);
+  // The stored variable with its attributes (computed through the kernel where the data set
+  // holds no attributes yet); null when the data set has none.
+  static ComPtr<VXRHartTypes::_CVariable> attributed(VXRHartComps::IDDComponents* model,
+                                                     VXRHartTypes::_CDefinition* d);
+  double now() const;
+  // Raises the engine's step signal.
+  void signal();
+
+  // --- upload ---------------------------------------------------------------------------------
+  void DoStartUpload(Job& job);
+  bool DoTriggerUpload(Job& job);
+  void DoEndUpload(Job& job);
+  void SendUploadFinished(Job& job, bool success);
+
+  // --- download -------------------------------------------------------------------------------
+  void DoStartDownload(Job& job);
+  bool DoTriggerDownload(Job& job);
+  void DoEndDownload(Job& job);
+  void SendDownloadFinished(Job& job, bool success);
+  std::string NotWrittenReport(Job& job, std::int32_t reason);
+  std::string VariableDisplayName(ComPtr<VXRHartTypes::_CVariable>& variable);
+  void SyncWrittenFlags(VXRHartTypes::_CMenu* list);
+  void AuditDownloadFinished(Job& job);
+  void InvalidateOnlineData(bool available);
+  // The next variable of the download list to write or read, with its position in the list;
+  // null when the list is done.
+  ComPtr<VXRHartTypes::_CVariable> nextInDefaultOrder(Job& job, std::int32_t& position);
+  ComPtr<VXRHartTypes::_CVariable> nextInMenuOrder(Job& job, std::int32_t& position);
+  // The audit state of a download in audit-trail mode 2, as the communication wrappers of the
+  // thread read it.
+  static bool auditDownloadActive();
+  static void setAuditDownloadActive(bool v);
+  static bool auditDownloadTransactionOpen();
+  static void setAuditDownloadTransactionOpen(bool v);
+
+  // --- release and release of the communication -----------------------------------------------
+  void DoStartRelease(Job& job);
+  bool DoTriggerRelease(Job& job);
+  void DoEndRelease(Job& job);
+  void DoStartPrepareToReleaseCommunication(Job& job);
+  bool DoTriggerPrepareToReleaseCommunication(Job& job);
+  void DoEndPrepareToReleaseCommunication(Job& job);
+  bool IsOnlineStateSettled();
+  std::int32_t OnlineStateValue();
+
+  // --- connect, reconnect, refresh, print -----------------------------------------------------
+  void DoStartConnect(Job& job);
+  bool DoTriggerConnect(Job& job);
+  void DoEndConnect(Job& job);
+  void DoStartReconnect(Job& job);
+  void DoEndReconnect(Job& job);
+  void DoStartRefresh(Job& job);
+  bool DoTriggerRefresh(Job& job);
+  void DoEndRefresh(Job& job);
+  void DoStartPrint(Job& job);
+  bool DoTriggerPrint(Job& job);
+  void DoEndPrint(Job& job);
+  bool ValidateDevice(VXRHartComps::IDDComponents* model);
+  // The connect's end; answers whether the device passed its validation.
+  bool endConnect(Job& job);
+  void invokedFunctionFinished(Job& job, bool success);
+
+  CAsnycDataHandler& e;
+};
+
+}  // namespace VXRHCRVH__000Vav

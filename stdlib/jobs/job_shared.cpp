@@ -1,0 +1,349 @@
+// The dispatch of the job phases by kind and the operations the phases share.
+#include <cmath>
+
+#include "platform/win/clock.h"
+#include "runtime/asynchronizer/asynchronizer.h"
+#include "stdlib/builtins/dd_printf.h"
+#include "stdlib/infra/dd_constants.h"
+#include "stdlib/infra/resource_text.h"
+#include "stdlib/infra/string_table.h"
+#include "stdlib/jobs/job_phases.h"
+#include "stdlib/kernel/hart_kernel.h"
+
+namespace VXRHCRVH__000Vav {
+
+using plat::ComPtr;
+using plat::Variant;
+using VXRHartComps::IDDComponents;
+using namespace VXRHartTypes;
+
+namespace {
+
+ComPtr<_CDefinition> definition(std::string_view name, enumDDObjectKind kind) {
+  auto d = create<_CDefinition>();
+  d->Initialize(name, kind);
+  return d;
+}
+
+std::string trimmed(std::string_view s) {
+  const auto first = s.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return std::string(s.substr(first, s.find_last_not_of(' ') - first + 1));
+}
+
+}  // namespace
+
+// ---- dispatch --------------------------------------------------------------------------------
+
+void JobPhases::start(Job& job) {
+  switch (job.Kind) {
+    case jkUpload: return DoStartUpload(job);
+    case jkDownload: return DoStartDownload(job);
+    case jkRelease: return DoStartRelease(job);
+    case jkConnect: return DoStartConnect(job);
+    case jkReconnect: return DoStartReconnect(job);
+    case jkRefresh: return DoStartRefresh(job);
+    case jkPrint: return DoStartPrint(job);
+    case jkReleaseCommunication: return DoStartPrepareToReleaseCommunication(job);
+    default: return;
+  }
+}
+
+bool JobPhases::trigger(Job& job) {
+  switch (job.Kind) {
+    case jkUpload: return DoTriggerUpload(job);
+    case jkDownload: return DoTriggerDownload(job);
+    case jkRelease: return DoTriggerRelease(job);
+    case jkConnect:
+    case jkReconnect: return DoTriggerConnect(job);
+    case jkRefresh: return DoTriggerRefresh(job);
+    case jkPrint: return DoTriggerPrint(job);
+    case jkReleaseCommunication: return DoTriggerPrepareToReleaseCommunication(job);
+    default: return false;
+  }
+}
+
+void JobPhases::end(Job& job) {
+  switch (job.Kind) {
+    case jkUpload: return DoEndUpload(job);
+    case jkDownload: return DoEndDownload(job);
+    case jkRelease: return DoEndRelease(job);
+    case jkConnect: return DoEndConnect(job);
+    case jkReconnect: return DoEndReconnect(job);
+    case jkRefresh: return DoEndRefresh(job);
+    case jkPrint: return DoEndPrint(job);
+    case jkReleaseCommunication: return DoEndPrepareToReleaseCommunication(job);
+    default: return;
+  }
+}
+
+// ---- context ---------------------------------------------------------------------------------
+
+ComPtr<IBusinessObjectServices> JobPhases::business() const {
+  return plat::query<IBusinessObjectServices>(provider());
+}
+
+ComPtr<IDDComponents> JobPhases::offline() const {
+  ComPtr<IDDComponents> m;
+  plat::ignoreErrors([&] {
+    if (auto p = provider()) m = p->OfflineComponentsObject();
+  });
+  return m;
+}
+
+double JobPhases::now() const { return plat::currentClock().now(); }
+
+void JobPhases::signal() {
+  if (const auto& a = e.link_.object())
+    plat::ignoreErrors([&] { a->AddSignal(Variant(std::int32_t{1})); });
+}
+
+ComPtr<VXRHartComps::IDDDTMGUI> JobPhases::guiOf(IDDComponents* model) {
+  ComPtr<VXRHartComps::IDDDTMGUI> gui = model ? model->DDGUI() : nullptr;
+  if (!gui) plat::raiseError(91, "CAsnycDataHandler", "Object variable not set");
+  return gui;
+}
+
+// ---- tracing and texts -------------------------------------------------------------------------
+
+void JobPhases::TraceJob(IDDComponents* model, std::string_view text) const {
+  if (!model) return;
+  plat::ignoreErrors([&] {
+    std::string line = "Asynchronous ";
+    line.append(text);
+    guiOf(model)->TraceObject()->TraceText(0, line);
+  });
+}
+
+std::string JobPhases::inLanguage(std::string_view text) const {
+  const std::string_view language = e.languageId_.empty() ? "en" : e.languageId_;
+  return StdCodeLibCompat::LangText(text, Variant(language));
+}
+
+std::string JobPhases::text(std::int32_t id) const { return inLanguage(findString(id)); }
+
+void JobPhases::progress(std::string_view title, std::int32_t percent, bool show) {
+  plat::ignoreErrors([&] {
+    if (e.container_)
+      e.container_->OnProgress(e.systemTag_, title, static_cast<std::int16_t>(percent),
+                               show ? 1 : 0);
+  });
+}
+
+std::string JobPhases::variableErrorText(_CVariable* variable, bool withName) const {
+  std::string s = inLanguage(variable->Label());
+  if (withName) s.append(" (").append(variable->Definition()->Name()).append(")");
+  return s.append(": ").append(inLanguage(variable->ErrorText()));
+}
+
+void JobPhases::showVariableError(_CVariable* variable) {
+  auto gui = guiOf(online());
+  std::int32_t id = 0;
+  gui->ShowUserMessage(id, VXRHartComps::ddmiCritical, text(jtCommandError),
+                       variableErrorText(variable, DDConstants::ShowDDInformation()), "", -1,
+                       nullptr);
+  if (id > 0) gui->HideUserMessage(id);
+}
+
+std::string JobPhases::uploadMenuName() const {
+  std::string name;
+  plat::ignoreErrors(
+      [&] { name = provider()->InformationObject()->StdMenuEntry(VXRHartComps::UploadVariables); });
+  const auto bracket = name.find('[');
+  return trimmed(bracket == std::string::npos ? std::string_view(name)
+                                              : std::string_view(name).substr(0, bracket));
+}
+
+// ---- command lists, hooks, locks ----------------------------------------------------------------
+
+void JobPhases::BuildCommandList(Job& job, std::string_view arrayName) {
+  std::vector<ComPtr<_CTransactionDef>> list;
+  auto arrayDef = definition(arrayName, ddoKArrayDef);
+  auto object = online()->DDWorkerDB()->ReadObject(arrayDef.get());
+  if (object && object->ObjectDefinition()->Kind() == ddoKArrayDef) {
+    auto kernel = online()->DDKernel();
+    auto elements = kernel->GetArray(arrayDef.get())->Elements();
+    for (std::int32_t i = 1; i <= elements->Count(); ++i) {
+      auto d = elements->Item(Variant(i))->Definition();
+      if (!d || d->Kind() != ddoKCommandDef) continue;
+      auto command = kernel->GetCommand(d.get());
+      auto transactions = command->Transactions();
+      for (std::int32_t t = 1; t <= transactions->Count(); ++t) {
+        auto def = create<_CTransactionDef>();
+        def->Command(command.get());
+        def->Number(transactions->Item(t)->TNo());
+        list.push_back(def);
+      }
+    }
+  }
+  if (!list.empty()) job.JobSubStatus = 0;
+  job.WorkerData = std::move(list);
+}
+
+void JobPhases::LockGui(Job* job) {
+  if (!provider()) return;
+  auto off = offline();
+  ComPtr<VXRHartComps::IDDDTMGUI> offGui, onGui;
+  plat::ignoreErrors([&] { offGui = off ? off->DDGUI() : nullptr; },
+                     [&] { onGui = online() ? online()->DDGUI() : nullptr; });
+  for (auto* gui : {offGui.get(), onGui.get()})
+    if (auto u = plat::query<VXRHartComps::IDDDTMGUIUpdateControl>(gui)) u->LockUpdate(true);
+  if (job) {
+    if (offGui) {
+      job->OfflineLockObject = std::make_unique<CLockObject>();
+      job->OfflineLockObject->SetLock(offGui.get());
+    }
+    if (onGui) {
+      job->OnlineLockObject = std::make_unique<CLockObject>();
+      job->OnlineLockObject->SetLock(onGui.get());
+    }
+  }
+  e.guiLocked_ = true;
+}
+
+void JobPhases::UnlockGui(Job* job) {
+  if (!provider()) return;
+  auto off = offline();
+  ComPtr<VXRHartComps::IDDDTMGUI> offGui, onGui;
+  plat::ignoreErrors([&] { offGui = off ? off->DDGUI() : nullptr; },
+                     [&] { onGui = online() ? online()->DDGUI() : nullptr; });
+  if (job) {
+    job->OfflineLockObject.reset();
+    job->OnlineLockObject.reset();
+  }
+  for (auto* gui : {offGui.get(), onGui.get()})
+    if (auto u = plat::query<VXRHartComps::IDDDTMGUIUpdateControl>(gui)) {
+      u->LockUpdate(false);
+      u->RefreshView();
+    }
+  e.guiLocked_ = false;
+}
+
+bool JobPhases::RunHookMethod(std::string_view methodName) {
+  auto model = online();
+  if (!model) return true;
+  auto db = model->DDWorkerDB();
+  auto kernel = model->DDKernelExtension();
+  auto methodDef = definition(methodName, ddoKMethodDef);
+  auto abortDef = definition("__VXR__abort_process", ddoKVariableDef);
+  auto abortObject = db->ReadObject(abortDef.get());
+  const bool hasAbort = abortObject && abortObject->ObjectDefinition()->Kind() == ddoKVariableDef;
+  if (hasAbort) model->DDKernel()->WriteVariable(abortDef.get(), Variant(std::int32_t{0}));
+  if (!db->ReadObject(methodDef.get())) return true;
+  auto method = kernel->GetMethod(methodDef.get());
+  if (!method || !method->Validity()) return true;
+  plat::ignoreErrors(
+      [&] { kernel->ExecuteMethod(methodDef.get(), method->MakeObject().get(), false); });
+  if (!hasAbort) return true;
+  auto abort = kernel->ReadVariable(abortDef.get());
+  if (!abort || abort->Value().toI4() == 0) return true;
+  plat::ignoreErrors([&] {
+    if (e.container_)
+      e.container_->OnErrorMessage(e.systemTag_,
+                                   inLanguage(modDDPrintF::GetVariableDisplayString(abort.get())));
+  });
+  return false;
+}
+
+void JobPhases::RefreshAddressInformation() {
+  if (!online()) return;
+  std::int32_t polling = 0;
+  std::string tag, longAddress;
+  online()->HARTComm()->GetAddressInformation(polling, tag, longAddress);
+}
+
+void JobPhases::ResetConfigurationChangedFlag() {
+  if (!e.settings_.resetConfigurationFlag || !online()) return;
+  auto kernel = online()->DDKernel();
+  auto command =
+      kernel->GetSafeCommand(definition("reset_configuration_change_flag", ddoKCommandDef).get());
+  if (!command) return;
+  auto transactions = command->Transactions();
+  const std::int16_t first = transactions->Count() > 0 ? transactions->Item(1)->TNo() : 0;
+  kernel->ExecuteCommand(command.get(), first);
+}
+
+// ---- transactions ------------------------------------------------------------------------------
+
+ComPtr<_CVariable> JobPhases::responseVariable(_CTransactionDef* t) {
+  ComPtr<_CVariable> v;
+  plat::ignoreErrors([&] {
+    auto transaction = t->Command()->Transactions()->FindItem(t->Number());
+    v = transaction->Reply()->Item(Variant(std::int32_t{1}))->Variable();
+  });
+  return v;
+}
+
+std::int32_t JobPhases::lastResult() const {
+  std::int32_t r = 0;
+  plat::ignoreErrors([&] { r = online()->HARTComm()->LastResult(); });
+  return r;
+}
+
+bool JobPhases::emulating() const {
+  bool on = false;
+  plat::ignoreErrors([&] { on = online()->HARTComm()->Emulate(); });
+  return on;
+}
+
+void JobPhases::disconnect() {
+  plat::ignoreErrors([&] {
+    if (auto w = plat::query<IFDTCommWrapper>(online()->HARTComm())) w->DisConnect();
+  });
+}
+
+bool JobPhases::retryDue(const Job& job) const {
+  const double seconds = std::floor((now() - job.JobActionStart) * 86400.0 + 1e-6);
+  if (seconds >= kRetrySeconds) return false;
+  if (lastResult() == VXRHartComps::BI_NO_DEVICE) return true;
+  auto response = responseVariable(job.CurrentTransaction.get());
+  bool busy = false;
+  plat::ignoreErrors([&] { busy = response && response->Value().toI4() == kBusyResponseCode; });
+  return busy;
+}
+
+void JobPhases::send(Job& job) {
+  job.TransactionDone = false;
+  online()->DDKernelExtension()->AsyncExecuteCommandStart(job.CurrentTransaction.get());
+}
+
+void JobPhases::restoreAvailabilityTimes() {
+  auto off = offline();
+  if (!off || !online()) return;
+  auto offDb = off->DDWorkerDB();
+  auto onDb = online()->DDWorkerDB();
+  for (std::string_view name : {"__VXR__DynAvailTime", "__VXR__StaticAvailTime"}) {
+    auto d = definition(name, ddoKVariableDef);
+    if (auto o = offDb->ReadObject(d.get())) onDb->WriteValue(d.get(), o->MakeVariable()->Value());
+  }
+}
+
+void JobPhases::setRelationSwitches(bool refresh, bool units, bool download) {
+  plat::ignoreErrors([&] {
+    auto kernel = plat::query<_CHARTKernel>(online()->DDKernel());
+    if (!kernel) return;
+    kernel->DisableRefreshRelations(refresh);
+    kernel->DisableUnitRelations(units);
+    if (!download) return;
+    kernel->DownloadInProgress(false);
+  });
+}
+
+ComPtr<_CVariable> JobPhases::attributed(IDDComponents* model, _CDefinition* d) {
+  auto o = model->DDWorkerDB()->ReadObject(d);
+  if (!o) return nullptr;
+  if (!o->AttributesAvailable()) {
+    ComPtr<_CVariable> full;
+    plat::ignoreErrors([&] { full = model->DDKernel()->GetVariable(d); });
+    if (full) return full;
+  }
+  return o->MakeVariable();
+}
+
+bool JobPhases::isLocal(_CVariable* v) {
+  bool local = false;
+  plat::ignoreErrors([&] { local = v->Class()->ClassInfo(ddvCLocal); });
+  return local;
+}
+
+}  // namespace VXRHCRVH__000Vav

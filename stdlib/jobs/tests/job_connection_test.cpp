@@ -1,0 +1,226 @@
+// The connect, reconnect, refresh, print, release and release-communication jobs.
+#include "stdlib/jobs/tests/job_engine_fixture.h"
+
+namespace job_engine_tests {
+namespace {
+
+using VXRHCRVH__000Vav::jkConnect;
+using VXRHCRVH__000Vav::jkPrint;
+using VXRHCRVH__000Vav::jkReconnect;
+using VXRHCRVH__000Vav::jkRefresh;
+using VXRHCRVH__000Vav::jkRelease;
+using VXRHCRVH__000Vav::jkReleaseCommunication;
+using VXRHCRVH__000Vav::jkUpload;
+
+TEST_F(JobEngineTest, AConnectJobConnectsAndEndsOnceTheDeviceAnswers) {
+  initialize();
+  engine->StartJob("CONNECT", jkConnect);
+  ASSERT_TRUE(runJobs());
+  EXPECT_TRUE(comm->CheckConnection());
+  EXPECT_EQ(business->DtmState(), 7);  // the wrapper reports the device online
+  const Lines traces = jobTraces();
+  ASSERT_GE(traces.size(), 3u);
+  EXPECT_EQ(traces.front(), "Asynchronous Connect Job: Started");
+  EXPECT_EQ(traces.back(), "Asynchronous Connect Job: Finished");
+  EXPECT_EQ(engine->CurrentJobKind(), -1);
+}
+
+TEST_F(JobEngineTest, AFailedConnectEndsAfterOneTriggerAndRestoresTheState) {
+  initialize();
+  comm->FDTCommunication(nullptr);  // no channel: the connection cannot start
+  business->DtmState(10);
+  engine->StartJob("CONNECT", jkConnect);
+  step();
+  EXPECT_EQ(job()->JobStatus, -1);
+  EXPECT_TRUE(job()->JobErrors);
+  EXPECT_EQ(business->DtmState(), 10);
+  step();  // trigger answers False, end phase and removal
+  EXPECT_TRUE(engine->Jobs().empty());
+  EXPECT_EQ(jobTraces(), (Lines{"Asynchronous Connect Job: Started",
+                                "Asynchronous Connect Job: Check Connection Status",
+                                "Asynchronous Connect Job: Finished"}));
+}
+
+// A reconnect disconnects first, connects again and tells the frame, unless it was started by
+// the library itself; it reports success only for a device online again.
+TEST_F(JobEngineTest, AReconnectReportsToTheFrameWhetherTheDeviceIsBack) {
+  struct Case {
+    std::string id;
+    bool channel;
+    Lines reported;
+  };
+  const Case cases[] = {
+      {"frame-1", true, {"OnInvokedFunctionFinished DTM1 frame-1 1"}},
+      {"frame-2", false, {"OnInvokedFunctionFinished DTM1 frame-2 0"}},
+      {"INTERNAL_RECONNECT_INVOKED_BY_SDK", true, {}},
+  };
+  initialize();
+  for (const Case& c : cases) {
+    comm->FDTCommunication(c.channel ? line.channel.get() : nullptr);
+    frame->clearCalls();
+    engine->StartJob(c.id, jkReconnect);
+    ASSERT_TRUE(runJobs()) << c.id;
+    EXPECT_EQ(frameCalls("OnInvokedFunctionFinished"), c.reported) << c.id;
+  }
+}
+
+TEST_F(JobEngineTest, ARefreshMakesAllButLocalVariablesUnreadAndEndsInOneTrigger) {
+  initialize();
+  for (std::string_view name : {"tag", "local_counter"})
+    onlineDb->SetVariableAvailable(def(name).get(), true);
+  auto tag = onlineVariable("tag");
+  tag->ToBeWritten(true);
+  onlineDb->WriteObject(tag->MakeObject().get());
+  engine->StartJob("INTERNAL_REFRESH_INVOKED_BY_SDK", jkRefresh);
+  step();
+  EXPECT_EQ(job()->JobStatus, 2);
+  EXPECT_FALSE(onlineVariable("tag")->GetAvailablePlain());
+  EXPECT_FALSE(onlineVariable("tag")->ToBeWritten());
+  EXPECT_TRUE(onlineVariable("local_counter")->GetAvailablePlain());
+  step();
+  EXPECT_TRUE(engine->Jobs().empty());
+  EXPECT_TRUE(frameCalls("OnInvokedFunctionFinished").empty());
+  EXPECT_EQ(jobTraces(),
+            (Lines{"Asynchronous Refresh Job: Started", "Asynchronous Refresh Job: Trigger Status",
+                   "Asynchronous Refresh Job: Finished"}));
+}
+
+TEST_F(JobEngineTest, APrintJobAsksTheFrameToPrint) {
+  initialize();
+  engine->StartJob("print-1", jkPrint);
+  ASSERT_TRUE(runJobs());
+  EXPECT_EQ(frameCalls("OnPrint"), Lines{"OnPrint DTM1 print-1"});
+  EXPECT_TRUE(offlineGui->callsOf("EvaluationError").empty());
+}
+
+// A frame whose print request fails.
+class PrintRefusingFrame final : public plat::Implements<FDT::IDtmEvents> {
+ public:
+  plat::HRESULT OnDownloadFinished(std::string_view, std::string_view, FDT::FdtBool) override {
+    return plat::S_OK;
+  }
+  plat::HRESULT OnErrorMessage(std::string_view, std::string_view) override { return plat::S_OK; }
+  plat::HRESULT OnFunctionChanged(std::string_view) override { return plat::S_OK; }
+  plat::HRESULT OnOnlineStateChanged(std::string_view, FDT::FdtBool) override { return plat::S_OK; }
+  plat::HRESULT OnParameterChanged(std::string_view, std::string_view) override {
+    return plat::S_OK;
+  }
+  plat::HRESULT OnPreparedToRelease(std::string_view) override { return plat::S_OK; }
+  plat::HRESULT OnPreparedToReleaseCommunication(std::string_view) override { return plat::S_OK; }
+  plat::HRESULT OnPrint(std::string_view, std::string_view) override {
+    const plat::ComError error(5, "Frame", "No printer\r\ninstalled");
+    plat::setErrorInfo(error);
+    return error.hresult();
+  }
+  plat::HRESULT OnProgress(std::string_view, std::string_view, std::int16_t,
+                           FDT::FdtBool) override {
+    return plat::S_OK;
+  }
+  plat::HRESULT OnUploadFinished(std::string_view, std::string_view, FDT::FdtBool) override {
+    return plat::S_OK;
+  }
+  plat::HRESULT Reserved12() override { return plat::S_OK; }
+  plat::HRESULT Reserved13() override { return plat::S_OK; }
+  plat::HRESULT OnInvokedFunctionFinished(std::string_view, std::string_view,
+                                          FDT::FdtBool) override {
+    return plat::S_OK;
+  }
+};
+
+TEST_F(JobEngineTest, AFailedPrintShowsTheErrorAndEndsAfterOneTrigger) {
+  auto refusing = plat::makeObject<PrintRefusingFrame>();
+  engine->Initialize(kTag, business.get(), refusing.get());
+  engine->StartJob("print-1", jkPrint);
+  step();
+  ASSERT_EQ(engine->Jobs().size(), 1u);
+  EXPECT_EQ(job()->JobStatus, -1);
+  const auto shown = offlineGui->callsOf("EvaluationError");
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].text, "Error On Printing: No printer installed");
+  step();
+  EXPECT_TRUE(engine->Jobs().empty());
+}
+
+TEST_F(JobEngineTest, ReleaseClosesOneWindowPerTriggerAndAsksToSaveADirtyDataSet) {
+  initialize();
+  business->openControls()->Add(Variant("win-1"));
+  business->openControls()->Add(Variant("win-2"));
+  plat::query<VXRHCRVH__000Vav::IDataBaseExtension>(offlineDb)->IsDirty(true);
+  engine->StartJob("PrepareToRelease", jkRelease);
+  step();  // start
+  step();  // asks to close win-1
+  EXPECT_EQ(frameCalls("CloseFunctionWindow"), Lines{"CloseFunctionWindow win-1"});
+  business->openControls()->Remove(Variant(std::int32_t{1}));
+  step();  // asks to close win-2
+  business->openControls()->Remove(Variant(std::int32_t{1}));
+  step();  // save request accepted: waits while dirty
+  EXPECT_EQ(frameCalls("SaveRequest"), Lines{"SaveRequest DTM1"});
+  ASSERT_EQ(engine->Jobs().size(), 1u);
+  step();
+  EXPECT_TRUE(frameCalls("OnPreparedToRelease").empty());
+  plat::query<VXRHCRVH__000Vav::IDataBaseExtension>(offlineDb)->IsDirty(false);
+  step();
+  EXPECT_TRUE(engine->Jobs().empty());
+  EXPECT_EQ(business->DtmState(), 11);
+  const Lines& calls = frame->calls();
+  ASSERT_FALSE(calls.empty());
+  EXPECT_EQ(calls.back(), "OnPreparedToRelease DTM1");
+  EXPECT_EQ(frameCalls("OnProgress"),
+            (Lines{"OnProgress DTM1 Release 100 0", "OnProgress DTM1 Release 0 0",
+                   "OnProgress DTM1 Release 100 0", "OnProgress DTM1 Release 0 0",
+                   "OnProgress DTM1 Release 100 0"}));
+}
+
+TEST_F(JobEngineTest, ReleaseOfACleanDataSetSendsNoSaveRequest) {
+  initialize();
+  plat::query<VXRHCRVH__000Vav::IDataBaseExtension>(offlineDb)->IsDirty(false);
+  engine->StartJob("PrepareToRelease", jkRelease);
+  ASSERT_TRUE(runJobs());
+  EXPECT_TRUE(frameCalls("SaveRequest").empty());
+  EXPECT_EQ(frameCalls("OnPreparedToRelease"), Lines{"OnPreparedToRelease DTM1"});
+}
+
+TEST_F(JobEngineTest, ReleasingTheCommunicationInStateTenEndsAtOnce) {
+  initialize();
+  business->DtmState(10);
+  engine->StartJob("PrepareToReleaseCommunication", jkReleaseCommunication);
+  step();
+  EXPECT_EQ(business->DtmState(), 10);
+  step();
+  EXPECT_TRUE(engine->Jobs().empty());
+  EXPECT_EQ(frameCalls("OnProgress"), Lines{"OnProgress DTM1 PrepareToReleaseCommunication 100 0"});
+  EXPECT_EQ(frameCalls("OnPreparedToReleaseCommunication"),
+            Lines{"OnPreparedToReleaseCommunication DTM1"});
+}
+
+TEST_F(JobEngineTest, ReleasingTheCommunicationWaitsForLocksThenDisconnects) {
+  initialize();
+  connect();
+  business->DtmState(7);
+  engine->StartJob("up", jkUpload);
+  job()->JobStatus = 3;  // an upload left in the queue is cancelled by the release
+  engine->StartJob("PrepareToReleaseCommunication", jkReleaseCommunication);
+  engine->RemoveJob("up");
+  step();
+  EXPECT_EQ(business->DtmState(), 6);
+  // A UI lock on the online GUI manager locks the engine's controls: the job waits.
+  const std::int32_t lock = gui_->SetUILock();
+  EXPECT_TRUE(engine->LockControls());
+  step();
+  EXPECT_EQ(offlineJobTraces().back(),
+            "Asynchronous Release Job: Trigger Waiting for Pending Transactions");
+  gui_->ReleaseUILock(lock);
+  step();  // disconnects
+  EXPECT_EQ(offlineJobTraces().back(),
+            "Asynchronous Release Job: Trigger Waiting for Disconnect Finished");
+  business->DtmState(10);  // the business object learns the device is offline
+  step();
+  EXPECT_TRUE(engine->Jobs().empty());
+  EXPECT_EQ(frameCalls("OnProgress"),
+            (Lines{"OnProgress DTM1 PrepareToReleaseCommunication 100 0",
+                   "OnProgress DTM1 PrepareToReleaseCommunication 0 0",
+                   "OnProgress DTM1 PrepareToReleaseCommunication 100 0"}));
+}
+
+}  // namespace
+}  // namespace job_engine_tests

@@ -1,0 +1,216 @@
+// The job engine's queue, step, settings and completion signal.
+#include "stdlib/jobs/tests/job_engine_fixture.h"
+
+namespace job_engine_tests {
+namespace {
+
+using VXRHCRVH__000Vav::jkConnect;
+using VXRHCRVH__000Vav::jkDownload;
+using VXRHCRVH__000Vav::jkRefresh;
+using VXRHCRVH__000Vav::jkUpload;
+
+std::vector<std::string> ids(const CAsnycDataHandler& e) {
+  std::vector<std::string> out;
+  for (const auto& j : e.Jobs()) out.push_back(j->InvokeID);
+  return out;
+}
+
+TEST_F(JobEngineTest, ADuplicateInvokeIdIsQueuedOnce) {
+  initialize();
+  EXPECT_EQ(engine->StartJob("A", jkRefresh), "A");
+  EXPECT_EQ(engine->StartJob("A", jkUpload), "A");
+  ASSERT_EQ(engine->Jobs().size(), 1u);
+  EXPECT_EQ(job()->Kind, jkRefresh);
+  EXPECT_TRUE(engine->JobExists("A"));
+  EXPECT_FALSE(engine->JobExists("B"));
+}
+
+TEST_F(JobEngineTest, CancelWithoutInvokeIdCancelsTheFirstJobOnly) {
+  initialize();
+  engine->CancelJob("");  // empty queue: nothing
+  engine->StartJob("A", jkRefresh);
+  engine->StartJob("B", jkRefresh);
+  engine->CancelJob("");
+  EXPECT_EQ(job(0)->JobStatus, -2);
+  EXPECT_EQ(job(1)->JobStatus, 0);
+  engine->CancelJob("missing");
+  EXPECT_EQ(job(1)->JobStatus, 0);
+}
+
+TEST_F(JobEngineTest, CancellingOnlineJobsKeepsTheOthersInOrder) {
+  initialize();
+  engine->StartJob("CONNECT", jkConnect);
+  engine->StartJob("up", jkUpload);
+  engine->StartJob("down", jkDownload);
+  engine->StartJob("refresh", jkRefresh);
+  engine->CancelOnlineJobs();
+  EXPECT_EQ(ids(*engine), (std::vector<std::string>{"CONNECT", "refresh"}));
+  // The queued upload and download ran their end phases: both reported as failed.
+  EXPECT_EQ(frameCalls("OnUploadFinished"), Lines{"OnUploadFinished DTM1 up 0"});
+  EXPECT_EQ(frameCalls("OnDownloadFinished"), Lines{"OnDownloadFinished DTM1 down 0"});
+}
+
+TEST_F(JobEngineTest, RemovingAFinishedJobRunsNoEndPhase) {
+  initialize();
+  engine->StartJob("done", jkUpload);
+  job()->JobStatus = 3;
+  engine->RemoveJob("done");
+  engine->RemoveJob("missing");
+  EXPECT_TRUE(engine->Jobs().empty());
+  EXPECT_TRUE(frameCalls("OnUploadFinished").empty());
+}
+
+TEST_F(JobEngineTest, AJobQueuedBehindARunningOneStartsAfterItLeft) {
+  initialize();
+  connect();
+  engine->StartJob("up", jkUpload);
+  step();  // the upload's start
+  ASSERT_EQ(job()->JobStatus, 1);
+  engine->StartJob("CONNECT", jkConnect);
+  step();  // the upload's first trigger
+  EXPECT_EQ(job(1)->JobStatus, 0);
+  ASSERT_TRUE(runJobs());
+  const Lines traces = jobTraces();
+  const auto finished =
+      std::find(traces.begin(), traces.end(), "Asynchronous Upload Job: Finished");
+  const auto started = std::find(traces.begin(), traces.end(), "Asynchronous Connect Job: Started");
+  ASSERT_NE(finished, traces.end())
+      << ::testing::PrintToString(traces) << ::testing::PrintToString(frame->calls());
+  ASSERT_NE(started, traces.end());
+  EXPECT_LT(finished, started);
+}
+
+TEST_F(JobEngineTest, NoStepRunsWithoutOfflineModelOrContainer) {
+  initialize();
+  business->offlineComponents(nullptr);
+  engine->StartJob("refresh", jkRefresh);
+  EXPECT_FALSE(engine->IsEngineReady());
+  plat::pumpMessagesFor(1000);
+  EXPECT_EQ(engine->Jobs().size(), 1u);
+  business->offlineComponents(offline);
+  EXPECT_TRUE(runJobs());
+}
+
+TEST_F(JobEngineTest, LifeSignalsOfOtherCodesOrOldTransactionsChangeNothing) {
+  initialize();
+  engine->StartJob("up", jkUpload);
+  auto command = onlineKernel->GetCommand(def("read_tag", ddoKCommandDef).get());
+  auto current = create<_CTransactionDef>();
+  current->Command(command.get());
+  current->Number(0);
+  job()->CurrentTransaction = current;
+  job()->JobStatus = 2;
+  auto old = create<_CTransactionDef>();
+  old->Command(onlineKernel->GetCommand(def("read_pv", ddoKCommandDef).get()).get());
+  old->Number(0);
+  struct Case {
+    VXRHartComps::enumGuiLifeSignal code;
+    _CTransactionDef* signalled;
+  };
+  for (const Case& c : {Case{VXRHartComps::glsCalculationInProgress, current.get()},
+                        Case{VXRHartComps::glsCommunicationInProgress, current.get()},
+                        Case{VXRHartComps::glsAsyncCommunicationFinished, old.get()}}) {
+    engine->LifeSignal(c.code, Variant::dispatch(ComPtr<plat::Unknown>(c.signalled)));
+    EXPECT_FALSE(job()->TransactionDone) << c.code;
+    EXPECT_EQ(job()->JobStatus, 2);
+    EXPECT_FALSE(job()->JobErrors);
+  }
+  engine->LifeSignal(VXRHartComps::glsAsyncCommunicationFinished,
+                     Variant::dispatch(ComPtr<plat::Unknown>(current)));
+  EXPECT_TRUE(job()->TransactionDone);
+}
+
+// A reply variable in error: a running upload fails unless it continues after errors, in which
+// case only JobErrors is set; a busy answer fails nothing.
+TEST_F(JobEngineTest, AReplyVariableErrorFailsTheRunningUploadUnlessItContinues) {
+  struct Case {
+    std::int32_t errorCode;
+    bool continueAfterError;
+    std::int32_t status;
+    bool errors;
+  };
+  for (const Case& c :
+       {Case{5, false, -1, true}, Case{5, true, 2, true}, Case{32, false, 2, false}}) {
+    setting("ContinueUploadAfterError", c.continueAfterError ? 1 : 0);
+    initialize();
+    engine->StartJob("up", jkUpload);
+    auto command = onlineKernel->GetCommand(def("read_tag", ddoKCommandDef).get());
+    auto current = create<_CTransactionDef>();
+    current->Command(command.get());
+    current->Number(0);
+    job()->CurrentTransaction = current;
+    job()->JobStatus = 2;
+    auto tag = onlineVariable("tag");
+    tag->ErrorCode(c.errorCode);
+    tag->ErrorText("bad tag");
+    onlineDb->WriteObject(tag->MakeObject().get());
+    engine->LifeSignal(VXRHartComps::glsAsyncCommunicationFinished,
+                       Variant::dispatch(ComPtr<plat::Unknown>(current)));
+    EXPECT_EQ(job()->JobStatus, c.status) << c.errorCode << c.continueAfterError;
+    EXPECT_EQ(job()->JobErrors, c.errors) << c.errorCode << c.continueAfterError;
+    EXPECT_TRUE(job()->TransactionDone);
+    if (c.status == -1) {
+      EXPECT_NE(job()->JobErrorText.find("(tag): bad tag"), std::string::npos);
+    }
+    engine->RemoveJob("up");
+  }
+}
+
+TEST_F(JobEngineTest, SettingsAreReadAsTheirFlags) {
+  struct Case {
+    std::string_view name;
+    std::int32_t value;
+    bool (*check)(const CAsnycDataHandler::Settings&);
+  };
+  const Case cases[] = {
+      {"DisableUploadRelations", 3,
+       [](const auto& s) { return s.disableUploadRefresh && s.disableUploadUnits; }},
+      {"DisableUploadRelations", 2,
+       [](const auto& s) { return !s.disableUploadRefresh && s.disableUploadUnits; }},
+      {"DisableDownloadRelations", 1,
+       [](const auto& s) { return s.disableDownloadRefresh && !s.disableDownloadUnits; }},
+      {"AuditTrailMode", 5, [](const auto& s) { return s.auditTrailMode == 0; }},
+      {"AuditTrailMode", 2, [](const auto& s) { return s.auditTrailMode == 2; }},
+      {"RefreshAfterDownload", 3, [](const auto& s) { return s.refreshAfterDownload; }},
+      {"UseMenuDownloadOrder", 3, [](const auto& s) { return !s.useMenuDownloadOrder; }},
+      {"ContinueDownloadAfterError", 1, [](const auto& s) { return s.continueDownloadAfterError; }},
+  };
+  for (const Case& c : cases) {
+    auto fresh = plat::makeObject<CAsnycDataHandler>();
+    setting(c.name, c.value);
+    fresh->Initialize(kTag, business.get(), static_cast<FDT::IFdtContainer*>(frame.get()));
+    EXPECT_TRUE(c.check(fresh->settings())) << c.name << " " << c.value;
+    fresh->PrepareTermination();
+    library().removeValue(c.name);
+  }
+}
+
+TEST(JobProgress, ScalesIntoItsBandRoundingHalvesToEven) {
+  struct Case {
+    std::int32_t index, count, low, high;
+    std::int16_t expected;
+  };
+  for (const Case& c : {Case{0, 3, 15, 85, 15}, Case{2, 3, 15, 85, 62}, Case{1, 4, 0, 2, 0},
+                        Case{3, 4, 0, 2, 2}, Case{4, 4, 85, 100, 100}, Case{1, 2, 8, 15, 12}})
+    EXPECT_EQ(CAsnycDataHandler::ScaleProgress(c.index, c.count, c.low, c.high), c.expected)
+        << c.index << "/" << c.count;
+}
+
+// A phase that raises fails its job, runs its end phase once, removes it and lets the next
+// step run.
+TEST_F(JobEngineTest, APhaseThatRaisesFailsItsJob) {
+  initialize();
+  engine->StartJob("refresh", jkRefresh);
+  engine->StartJob("second", jkRefresh);
+  model_->gui(nullptr);  // the refresh's start cannot reach the GUI manager
+  step();
+  model_->gui(gui_);
+  EXPECT_EQ(ids(*engine), (std::vector<std::string>{"second"}));
+  EXPECT_EQ(frameCalls("OnInvokedFunctionFinished"),
+            Lines{"OnInvokedFunctionFinished DTM1 refresh 0"});
+  step();  // the guard is clear: the next job starts
+  EXPECT_EQ(job()->JobStatus, 2);
+}
+
+}  // namespace
+}  // namespace job_engine_tests
