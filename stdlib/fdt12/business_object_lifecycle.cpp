@@ -177,7 +177,7 @@ HRESULT clsFDT12BusinessObject::SetCommunication(FDT::IFdtCommunication* communi
         wrapper->FDTCommunication(communication);
         wrapper->FDTContainer(plat::query<FDT::IFdtContainer>(ParentContainer_).get());
       }
-      StartJob("CONNECT", jobConnect);
+      StartJob(kConnectJobId, jkConnect);
       answer = true;
     }
     *result = fdtAnswer(answer);
@@ -219,7 +219,7 @@ HRESULT clsFDT12BusinessObject::PrepareToReleaseCommunication(FdtBool* result) {
       if (auto* wrapper = dynamic_cast<CDDCommWrapper*>(OnlineComponents->HARTComm().get()))
         wrapper->SetReleasingCommunication(true);
     }
-    StartJob("PrepareToReleaseCommunication", jobReleaseCommunication);
+    StartJob(kReleaseCommunicationJobId, jkReleaseCommunication);
     *result = -1;
   });
 }
@@ -244,7 +244,7 @@ HRESULT clsFDT12BusinessObject::PrepareToRelease(FdtBool* result) {
     }
     if (!NoDriverAtStart) extensionOf(OfflineComponents.get())->IsDirty(false);
     ParentContainer_ = nullptr;
-    StartJob("PrepareToRelease", jobRelease);
+    StartJob(kReleaseJobId, jkRelease);
     TraceFdtCall("IDtm::PrepareToRelease\r\nresult: True");
     *result = -1;
   });
@@ -310,14 +310,14 @@ HRESULT clsFDT12BusinessObject::InvokeFunctionRequest(std::string_view invokeId,
           Variant(plat::Trim(xml.GetInformation("FDT/FDTFunctionCall/func:functionId"))).toI4();
     });
     bool answer = false;
-    if (OnlineComponents && (function == -1 || function == -2)) {
-      StartJob(invokeId, function == -2 ? jobRefresh : jobReconnect);
+    std::string queuedId(invokeId);
+    if (OnlineComponents && (function == -1 || function == -2) && JobEngine_) {
+      queuedId = JobEngine_->StartJob(invokeId, function == -2 ? jkRefresh : jkReconnect);
       answer = true;
     }
     *result = fdtAnswer(answer);
-    TraceFdtCall("IDtm::InvokeFunctionRequest\r\ninvokeId: " + std::string(invokeId) +
-                 "\r\nfunctionCall: " + std::string(functionCall) +
-                 "\r\nresult: " + trueFalse(answer));
+    TraceFdtCall("IDtm::InvokeFunctionRequest\r\ninvokeId: " + queuedId + "\r\nfunctionCall: " +
+                 std::string(functionCall) + "\r\nresult: " + trueFalse(answer));
   });
 }
 

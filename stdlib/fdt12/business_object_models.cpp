@@ -208,6 +208,7 @@ void clsFDT12BusinessObject::buildOfflineModel() {
     plat::query<_CDDComponents>(OfflineComponents)
         ->UpDownloadMenuName(
             ResourceUtil::StripBracketText(info->StdMenuEntry(VXRHartComps::UploadVariables)));
+    initializeJobEngine();
     WriteKernelVariable(OfflineComponents.get(), "__VXR__InterfaceVersion",
                         Variant(std::int32_t{1}));
     WriteKernelVariable(OfflineComponents.get(), "__VXR__PRIVATEDIALOGENABLED",
@@ -342,6 +343,7 @@ void clsFDT12BusinessObject::buildOnlineModel() {
   ApplyHostLocale(OnlineComponents.get());
   if (auto comm = plat::query<_CDDCommWrapper>(OnlineComponents->HARTComm()))
     comm->SDKManager(SdkManager_.get());
+  initializeJobEngine();
 }
 
 clsFDT12BusinessObject::ComPtr<clsFDT12BusinessObject::IDDComponents>

@@ -33,14 +33,13 @@ constexpr SwitchSetting kSwitches[] = {
     {"UseConnectionMenu", -1, &Settings::UseConnectionMenu, false},
     {"ShowOfflineUIsWhenOfflineOnly", -1, &Settings::ShowOfflineUIsWhenOfflineOnly, false},
     {"ExportUploadVariables", -1, &Settings::ExportUploadVariables, false},
-    {"AllowDownloadMenu", -1, &Settings::AllowDownloadMenu, false},
     {"ShowInvalidVariables", 0, &Settings::ShowInvalidVariables, false},
     {"CompareShowErrorVariables", 0, &Settings::CompareShowErrorVariables, false},
     {"ForceReadInvalidVariables", 1, &Settings::ForceReadInvalidVariables, true},
     {"WriteAllVariablesAfterEdit", 0, &Settings::WriteAllVariablesAfterEdit, true},
     {"ForcePrivateDialogsEnabled", 0, &Settings::ForcePrivateDialogsEnabled, true},
 };
-static_assert(std::size(kSwitches) == 9);
+static_assert(std::size(kSwitches) == 8);
 
 // A mode setting of 0, 1 or 2; anything else is 0.
 std::int32_t modeOf(const Variant& v) {
@@ -87,7 +86,13 @@ void clsFDT12BusinessObject::LoadSettings() {
     const double value = ReadDriverSetting(s.name, Variant(def)).toR8();
     next.*s.field = s.onlyOne ? value == 1 : value != 0;
   }
-  next.DownloadMethod = ReadDriverSetting("DownloadMethod", Variant(next.DownloadMethod)).toI4();
+  // The job engine's two settings, with its present values as defaults.
+  bool allowDownloadMenu = JobEngine_ && JobEngine_->bAllowDownloadMenu;
+  std::int32_t downloadMethod = JobEngine_ ? JobEngine_->lDownloadMethod : 0;
+  allowDownloadMenu =
+      ReadDriverSetting("AllowDownloadMenu", Variant(std::int32_t{allowDownloadMenu ? 1 : 0}))
+          .toR8() != 0;
+  downloadMethod = ReadDriverSetting("DownloadMethod", Variant(downloadMethod)).toI4();
   next.VerifyMode = modeOf(ReadDriverSetting("VerifyMode", Variant(std::int32_t{0})));
   next.AuditTrailMode = modeOf(ReadDriverSetting("AuditTrailMode", Variant(std::int32_t{0})));
   next.DataModelWrapper = ReadDriverSetting("DataModelWrapper", Variant("")).toText();
@@ -96,6 +101,10 @@ void clsFDT12BusinessObject::LoadSettings() {
   const bool longTag = ReadDriverSetting("UseLongTag", Variant(std::int32_t{0})).toR8() != 0;
   next.SettingsLoaded = true;
   settings_ = std::move(next);
+  if (JobEngine_) {
+    JobEngine_->bAllowDownloadMenu = allowDownloadMenu;
+    JobEngine_->lDownloadMethod = downloadMethod;
+  }
   modEventDispatcher::SetDispatchFilter(filter);
   useLongTag = longTag;
 }

@@ -54,11 +54,13 @@ clsFDT12BusinessObject::clsFDT12BusinessObject()
       OpenFunctionIds(std::make_shared<plat::Collection>()),
       OpenFunctionWindows(std::make_shared<plat::Collection>()),
       RunningOnlineActions(std::make_shared<plat::Collection>()),
-      XmlTester(std::make_shared<CXMLTester>()) {}
+      XmlTester(std::make_shared<CXMLTester>()),
+      JobEngine_(plat::makeObject<CAsnycDataHandler>()) {}
 
 clsFDT12BusinessObject::~clsFDT12BusinessObject() {
   plat::ignoreErrors([&] { PrepareTermination(); });
   for (const std::string& file : DocumentationPictureFiles) std::remove(file.c_str());
+  JobEngine_ = nullptr;
 }
 
 // ---- the FDT-call trace and the user level --------------------------------------------------
@@ -121,6 +123,7 @@ HRESULT clsFDT12BusinessObject::Environment(std::string_view systemTag,
     std::string schemaPath;
     if (container) plat::check(container->GetXmlSchemaPath(systemTag, &schemaPath), "IDtm");
     SchemaPath_ = schemaPath;
+    if (OfflineComponents) initializeJobEngine();
 
     bool described = false;
     plat::ignoreErrors([&] {
@@ -225,11 +228,15 @@ void clsFDT12BusinessObject::EndOnlineAction(std::string_view, std::int32_t, boo
 }
 
 void clsFDT12BusinessObject::CancelOnlineJobs() {
-  std::erase_if(queuedJobs_, [](const QueuedJob& j) { return j.Kind == 0 || j.Kind == 1; });
+  if (JobEngine_) JobEngine_->CancelOnlineJobs();
 }
 
 void clsFDT12BusinessObject::StartJob(std::string_view invokeId, std::int32_t kind) {
-  queuedJobs_.push_back(QueuedJob{std::string(invokeId), kind});
+  if (JobEngine_) JobEngine_->StartJob(invokeId, kind);
+}
+
+void clsFDT12BusinessObject::initializeJobEngine() {
+  if (JobEngine_) JobEngine_->Initialize(systemTag_, this, ParentContainer_.get());
 }
 
 HRESULT clsFDT12BusinessObject::SetLanguage(std::int32_t, FdtBool* result) {
@@ -311,6 +318,7 @@ void clsFDT12BusinessObject::PrepareTermination() {
     XmlTester->DisConnect();
     XmlTester = nullptr;
   }
+  if (JobEngine_) JobEngine_->PrepareTermination();
 }
 
 }  // namespace VXRHCRVH__000Vav

@@ -17,8 +17,8 @@
 //   image travels through IInternalFDT12Util and IDtmImportExport. A load only fills the item
 //   lists; the model builders apply them. A save without an offline model writes the loaded
 //   state back unchanged; a day number is written with "." and read with "." or ",".
-// - Jobs (connect, reconnect, refresh, release, release of the communication) are handed to
-//   the job starter; until the job engine serves them they wait in QueuedJobs.
+// - Jobs (connect, reconnect, refresh, release, release of the communication) are queued on
+//   the instance's job engine, which is initialised on Environment and after each model build.
 // - Destruction runs PrepareTermination (the models, the SDK manager and the validator let go)
 //   with errors ignored.
 // - One thread (the frame's apartment); no locks.
@@ -34,6 +34,7 @@
 #include "interfaces/fdtmain/entry_interfaces.h"
 #include "interfaces/hartcomps/components.h"
 #include "interfaces/hartcomps/driver.h"
+#include "interfaces/hartcomps/tracing.h"  // job_engine.h uses its interfaces whole
 #include "interfaces/library/business_object.h"
 #include "interfaces/library/fdt_callbacks.h"
 #include "interfaces/library/model_provider.h"
@@ -41,6 +42,7 @@
 #include "platform/com/persistence.h"
 #include "platform/com/weak_ref.h"
 #include "stdlib/fdt12/persist_data.h"
+#include "stdlib/jobs/job_engine.h"
 #include "stdlib/workerdb/si_stor_manager.h"
 
 namespace VXRHCRVH__000Vav {
@@ -58,21 +60,6 @@ enum enumBusinessObjectState : std::int32_t {
   dtmStateConfigured = 5,
   dtmStateDeleting = 9,
   dtmStateReleased = 11,
-};
-
-// The kinds of job the business object queues, and the invoke identifiers it gives its own.
-enum enumBusinessObjectJob : std::int32_t {
-  jobRelease = 2,
-  jobConnect = 3,
-  jobReconnect = 4,
-  jobRefresh = 5,
-  jobReleaseCommunication = 7,
-};
-
-struct QueuedJob {
-  std::string InvokeID;
-  std::int32_t Kind = 0;
-  bool operator==(const QueuedJob&) const = default;
 };
 
 // The error of a failed component-model build.
@@ -101,7 +88,7 @@ class clsFDT12BusinessObject final
     : public plat::Implements<_clsFDT12BusinessObject, IComponentProvider, IFdtModelProvider,
                               FDT::IDtmImportExport, FDT::IDtm,
                               VXRHCRVFDT12Main::IInternalFDT12Util, IBusinessObjectServices,
-                              plat::WeakReferenceable> {
+                              IBusinessObjectTermination, plat::WeakReferenceable> {
  public:
   template <class T>
   using ComPtr = plat::ComPtr<T>;
@@ -177,7 +164,7 @@ class clsFDT12BusinessObject final
   bool IsObserverLevel() const { return UserLevel == 0; }
   bool IsAboveObserverLevel() const { return !IsObserverLevel(); }
   void TraceFdtCall(std::string_view text);
-  void PrepareTermination();
+  void PrepareTermination() override;
 
   ComPtr<IDDComponents> CreateComponentModel();
   ComPtr<IDDComponents> CreateOnlineComponentModel();
@@ -195,8 +182,8 @@ class clsFDT12BusinessObject final
   void Class_WriteProperties(plat::PropertyBag* bag);
   void ApplyVariableEntries(const PersistItemList& list, VXRHartComps::IDDWorkerDB* workerDB);
 
-  // Jobs waiting for the job engine, oldest first; the engine takes them from here.
-  std::vector<QueuedJob>& QueuedJobs() { return queuedJobs_; }
+  // The instance's job engine (null once the instance has ended).
+  CAsnycDataHandler* JobEngine() const { return JobEngine_.get(); }
 
   // What the tests and the library's other parts read of the instance.
   const std::string& DriverName() const { return DriverName_; }
@@ -224,9 +211,6 @@ class clsFDT12BusinessObject final
     std::int32_t AuditTrailMode = 0;
     std::string DataModelWrapper;
     bool SettingsLoaded = false;
-    // Kept for the job engine until it reads them itself.
-    bool AllowDownloadMenu = false;
-    std::int32_t DownloadMethod = 0;
   };
   const Settings& SettingValues() const { return settings_; }
 
@@ -237,6 +221,7 @@ class clsFDT12BusinessObject final
   void buildOnlineModel();
   void applyKernelSwitches(IDDComponents* model, bool online);
   void StartJob(std::string_view invokeId, std::int32_t kind);
+  void initializeJobEngine();
   bool IsSupportedBusCategory(std::string_view busCategories, std::string_view busCategory);
   void copyBusCategory();
   void writeItemLists(plat::PropertyBag* bag);
@@ -284,7 +269,7 @@ class clsFDT12BusinessObject final
   std::shared_ptr<plat::Collection> NonPrintableFunctions;
   std::shared_ptr<plat::Collection> SavedValues;
   ComPtr<FDT::IFdtCommunicationEvents> CommEvents;
-  std::vector<QueuedJob> queuedJobs_;
+  ComPtr<CAsnycDataHandler> JobEngine_;
 };
 
 // The library-wide values the settings set: the message-filter mode of new event dispatchers

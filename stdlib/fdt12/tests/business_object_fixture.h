@@ -51,6 +51,21 @@ inline std::string deviceType(std::string_view subDeviceType) {
          std::string(subDeviceType) + R"("/></FDT>)";
 }
 
+// A job of the instance's engine: its invoke identifier and kind.
+struct QueuedJob {
+  std::string InvokeID;
+  std::int32_t Kind = 0;
+  bool operator==(const QueuedJob&) const = default;
+};
+inline std::ostream& operator<<(std::ostream& o, const QueuedJob& j) {
+  return o << j.InvokeID << "/" << j.Kind;
+}
+inline std::vector<QueuedJob> queuedJobs(clsFDT12BusinessObject* bo) {
+  std::vector<QueuedJob> out;
+  for (const auto& job : bo->JobEngine()->Jobs()) out.push_back({job->InvokeID, job->Kind});
+  return out;
+}
+
 // The names of a list's items, in order.
 inline std::vector<std::string> itemNames(const VXRHCRVH__000Vav::PersistItemList& list) {
   std::vector<std::string> names;

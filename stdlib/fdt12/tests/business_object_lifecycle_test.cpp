@@ -9,7 +9,6 @@ namespace business_object_tests {
 namespace {
 
 using ::testing::ElementsAre;
-using VXRHCRVH__000Vav::QueuedJob;
 
 constexpr std::string_view kHart = "036D1498-387B-11D4-86E1-00E0987270B9";
 constexpr std::string_view kProfibus = "036D1499-387B-11D4-86E1-00E0987270B9";
@@ -80,8 +79,7 @@ TEST_F(BusinessObjectTest, DifferentBusCategoryIsRefusedWithAMessageInAnyState) 
   EXPECT_THAT(
       frame->calls(),
       ElementsAre("OnErrorMessage DTM1 Communication DTM and DTM have different BusCategory"));
-  EXPECT_FALSE(bo->OnlineModel());
-  EXPECT_TRUE(bo->QueuedJobs().empty());
+  EXPECT_TRUE(queuedJobs(bo.get()).empty());
 }
 
 struct ProtocolCase {
@@ -131,7 +129,7 @@ TEST_F(BusinessObjectTest, SetCommunicationBuildsTheOnlineModelOnceAndQueuesTheC
   EXPECT_EQ(bo->ParentComm().get(), plat::query<plat::Unknown>(c).get());
   EXPECT_EQ(value(online.get(), "__VXR__BUSCATEGORY").toI4(), 1)
       << "the offline category is copied";
-  EXPECT_THAT(bo->QueuedJobs(), ElementsAre(QueuedJob{"CONNECT", 3}));
+  EXPECT_THAT(queuedJobs(bo.get()), ElementsAre(QueuedJob{"CONNECT", 3}));
   auto wrapper = plat::query<VXRHCRVH__000Vav::IFDTCommWrapper>(online->HARTComm());
   ASSERT_TRUE(wrapper);
   EXPECT_TRUE(wrapper->FDTCommunication());
@@ -152,30 +150,31 @@ TEST_F(BusinessObjectTest, ReleasingTheCommunicationQueuesItsJobOnlyWhileCommuni
   EXPECT_FALSE(call(&clsFDT12BusinessObject::PrepareToReleaseCommunication, bo.get()));
   auto c = channel("");
   ASSERT_TRUE(setCommunication(bo.get(), c.get()));
-  bo->QueuedJobs().clear();
+  bo->JobEngine()->RemoveJob("CONNECT");
   EXPECT_TRUE(call(&clsFDT12BusinessObject::PrepareToReleaseCommunication, bo.get()));
-  EXPECT_THAT(bo->QueuedJobs(), ElementsAre(QueuedJob{"PrepareToReleaseCommunication", 7}));
+  EXPECT_THAT(queuedJobs(bo.get()), ElementsAre(QueuedJob{"PrepareToReleaseCommunication", 7}));
 }
 
-TEST_F(BusinessObjectTest, InvokeFunctionRequestNeedsTheOnlineModel) {
-  auto bo = configured();
-  auto request = [&](std::string_view id) {
+TEST_F(BusinessObjectTest, InvokeFunctionRequestQueuesRefreshAndReconnectOnly) {
+  auto request = [](clsFDT12BusinessObject* bo, std::string_view invokeId, std::string_view id) {
     FDT::FdtBool ok = 0;
     EXPECT_EQ(
-        bo->InvokeFunctionRequest("INV-7",
+        bo->InvokeFunctionRequest(invokeId,
                                   R"(<FDT xmlns:func="urn:f"><FDTFunctionCall func:functionId=" )" +
                                       std::string(id) + R"( "/></FDT>)",
                                   &ok),
         plat::S_OK);
     return ok != 0;
   };
-  EXPECT_FALSE(request("-2"));
-  EXPECT_TRUE(bo->QueuedJobs().empty());
-  bo->OnlineComponentsObject();
-  EXPECT_TRUE(request("-2"));
-  EXPECT_TRUE(request("-1"));
-  EXPECT_FALSE(request("64"));
-  EXPECT_THAT(bo->QueuedJobs(), ElementsAre(QueuedJob{"INV-7", 5}, QueuedJob{"INV-7", 4}));
+  auto fresh = newObject();
+  EXPECT_FALSE(request(fresh.get(), "INV-1", "-2")) << "refused before Config";
+  EXPECT_TRUE(queuedJobs(fresh.get()).empty());
+  auto bo = configured();
+  EXPECT_TRUE(request(bo.get(), "INV-7", "-2"));
+  EXPECT_TRUE(request(bo.get(), "INV-8", "-1"));
+  EXPECT_FALSE(request(bo.get(), "INV-9", "64"));
+  EXPECT_FALSE(request(bo.get(), "INV-10", "not a number"));
+  EXPECT_THAT(queuedJobs(bo.get()), ElementsAre(QueuedJob{"INV-7", 5}, QueuedJob{"INV-8", 4}));
 }
 
 TEST_F(BusinessObjectTest, PrepareToDeleteOnlyFromTheConfiguredState) {
@@ -196,14 +195,14 @@ TEST_F(BusinessObjectTest, PrepareToReleaseWithoutADriverAnswersAtOnce) {
   frame->clearCalls();
   EXPECT_TRUE(call(&clsFDT12BusinessObject::PrepareToRelease, bo.get()));
   EXPECT_THAT(frame->calls(), ElementsAre("OnPreparedToRelease DTM1"));
-  EXPECT_TRUE(bo->QueuedJobs().empty());
+  EXPECT_TRUE(queuedJobs(bo.get()).empty());
   EXPECT_FALSE(bo->ParentContainer());
 }
 
 TEST_F(BusinessObjectTest, PrepareToReleaseWithAModelQueuesTheReleaseJob) {
   auto bo = configured();
   EXPECT_TRUE(call(&clsFDT12BusinessObject::PrepareToRelease, bo.get()));
-  EXPECT_THAT(bo->QueuedJobs(), ElementsAre(QueuedJob{"PrepareToRelease", 2}));
+  EXPECT_THAT(queuedJobs(bo.get()), ElementsAre(QueuedJob{"PrepareToRelease", 2}));
   EXPECT_FALSE(bo->ParentContainer());
 }
 

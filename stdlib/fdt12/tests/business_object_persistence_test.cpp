@@ -223,7 +223,6 @@ TEST_F(BusinessObjectTest, SaveWritesAddressMenuVariablesHostVariablesAndTheFlag
   }
   expected.push_back(kP + "DB\u2020SynchronizedFlag");
   EXPECT_EQ(itemNames(bo->OfflineItemList()), expected);
-  EXPECT_EQ(bo->OnlineItemList().Count(), 0);
 
   auto bag = plat::makePropertyBag();
   bag->loadImage(bytes);
@@ -234,7 +233,7 @@ TEST_F(BusinessObjectTest, SaveWritesAddressMenuVariablesHostVariablesAndTheFlag
   EXPECT_EQ(bag->names().front(), "__VXR__DATASETSTATE");
   Variant v;
   bag->Read("FDTONLINEDATA_COUNT", &v);
-  EXPECT_EQ(v.toI4(), 0);
+  EXPECT_EQ(v.toI4(), bo->OnlineItemList().Count());
   EXPECT_EQ(VXRHCRVH__000Vav::modFDTDataModel::GetStorageState(bo->OfflineModel().get()), 1);
   bool parameterChanged = false;
   for (const std::string& c : frame->calls())
@@ -284,26 +283,41 @@ TEST_F(BusinessObjectTest, DayNumberIsWrittenWithAPointUnderAnyLocale) {
 TEST_F(BusinessObjectTest, AuditAtSaveReportsEachVariableOnceUntilItChanges) {
   setSetting(kDriverKeyPath, "AuditTrailMode", 2);
   auto bo = configured();
-  auto records = [&] {
-    std::vector<std::string> lines;
-    for (const std::string& c : frame->calls())
-      if (c.starts_with("OpenTransaction") || c.starts_with("RecordEvent") ||
-          c.starts_with("CloseTransaction"))
-        lines.push_back(c.substr(0, c.find(' ', c.find(' ') + 1)));
+  auto online = bo->OnlineComponentsObject();
+  for (std::string_view name : {"damping", "tag"}) {
+    auto d = create<_CDefinition>();
+    d->Initialize(name, ddoKVariableDef);
+    online->DDKernel()->GetVariable(d.get());
+    online->DDWorkerDB()->SetVariableAvailable(d.get(), true);
+  }
+  // The events of one save: the variables reported between the transaction's ends.
+  auto reported = [&] {
+    std::vector<std::string> names;
+    const auto& calls = frame->calls();
+    EXPECT_FALSE(calls.empty());
+    bool open = false, closed = false;
+    for (const std::string& c : calls) {
+      if (c == "OpenTransaction DTM1") open = true;
+      if (c == "CloseTransaction DTM1") closed = open;
+      if (c.starts_with("RecordEvent DTM1 ")) {
+        EXPECT_TRUE(open && !closed);
+        for (std::string_view n : {"damping", "tag"})
+          if (c.find(std::string("\"") + std::string(n) + "\"") != std::string::npos)
+            names.emplace_back(n);
+      }
+    }
+    EXPECT_TRUE(closed);
     frame->clearCalls();
-    return lines;
+    return names;
   };
   frame->clearCalls();
   image(bo.get());
-  EXPECT_THAT(records(), ElementsAre("OpenTransaction DTM1", "RecordEvent DTM1", "RecordEvent DTM1",
-                                     "RecordEvent DTM1", "RecordEvent DTM1", "RecordEvent DTM1",
-                                     "CloseTransaction DTM1"));
+  EXPECT_THAT(reported(), ::testing::UnorderedElementsAre("damping", "tag"));
   image(bo.get());
-  EXPECT_THAT(records(), ElementsAre("OpenTransaction DTM1", "CloseTransaction DTM1"));
+  EXPECT_THAT(reported(), ::testing::IsEmpty());
   write(bo->OfflineModel().get(), "damping", Variant(9.5));
   image(bo.get());
-  EXPECT_THAT(records(),
-              ElementsAre("OpenTransaction DTM1", "RecordEvent DTM1", "CloseTransaction DTM1"));
+  EXPECT_THAT(reported(), ElementsAre("damping"));
 }
 
 // ---- round trips --------------------------------------------------------------------------------

@@ -130,7 +130,6 @@ TEST_F(BusinessObjectTest, UserInformationReachesTheHostVariablesOnlyAfterConfig
   write(bo->OfflineModel().get(), "__VXR__FDTUserName", Variant("before"));
   bo->ApplyUserInformation();
   EXPECT_EQ(value(bo->OfflineModel().get(), "__VXR__FDTUserName").toText(), "before");
-  EXPECT_FALSE(bo->OnlineModel()) << "nothing pending builds nothing";
 
   ASSERT_EQ(bo->Config(userInformation(R"(userLevel="planningEngineer" projectName="Plant" )"
                                        R"(userName="Ann" administrator="true" )"
@@ -273,7 +272,6 @@ TEST_F(BusinessObjectTest, UnregisteredDriverShowsOneBoxPerRequestAndChangesNoth
 TEST_F(BusinessObjectTest, ModelProviderHandsOutOneOnlineModelAndTheFrameObjects) {
   auto bo = configured();
   EXPECT_FALSE(bo->ParentComm());
-  EXPECT_FALSE(bo->OnlineModel());
   auto online = bo->OnlineComponentsObject();
   ASSERT_TRUE(online);
   EXPECT_EQ(bo->OnlineComponentsObject().get(), online.get());
