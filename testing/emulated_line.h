@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,9 +23,10 @@ namespace testing_support {
 
 class EmulatedLine {
  public:
-  // A device of the profile given (the default profile answers the universal commands only).
+  // A device of the profile given: it answers the universal commands, and its driver's commands
+  // too when the test has registered that driver.
   explicit EmulatedLine(HartEmulator::DeviceProfile profile = {})
-      : device(std::move(profile)), channel(plat::makeObject<FdtFrame::HartChannel>()) {
+      : device(profile, commandsOf(profile)), channel(plat::makeObject<FdtFrame::HartChannel>()) {
     channel->attach(&device);
     HartEmulator::registerEmulatorProgram();
     HartEmulator::attachDevice(&device);
@@ -34,6 +36,14 @@ class EmulatedLine {
     channel->detach(&device);
   }
   EmulatedLine(const EmulatedLine&) = delete;
+  // The commands of the profile's driver; none when the test has not registered it.
+  static std::unique_ptr<HartEmulator::DriverCommands> commandsOf(
+      const HartEmulator::DeviceProfile& profile) {
+    std::unique_ptr<HartEmulator::DriverCommands> commands;
+    plat::ignoreErrors(
+        [&] { commands = std::make_unique<HartEmulator::DriverCommands>(profile.driver); });
+    return commands;
+  }
   EmulatedLine& operator=(const EmulatedLine&) = delete;
 
   // Opens a connection to the device at polling address 0 whose later answers go to receiver,

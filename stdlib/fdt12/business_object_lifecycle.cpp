@@ -326,10 +326,10 @@ HRESULT clsFDT12BusinessObject::InvokeFunctionRequest(std::string_view invokeId,
 HRESULT clsFDT12BusinessObject::Export(plat::IStream* stream, FdtBool* result) {
   if (!result) return plat::E_POINTER;
   *result = 0;
-  if (DtmState_ != dtmStateConfigured || IsObserverLevel()) return plat::S_OK;
+  if (DtmState_ != dtmStateConfigured) return plat::S_OK;
   bool answer = false;
   plat::ignoreErrors([&] {
-    if (!CreateComponentModel()) return;
+    if (IsObserverLevel() || !CreateComponentModel()) return;
     auto extension = extensionOf(OfflineComponents.get());
     const bool dirty = extension->IsDirty();
     auto bag = plat::makePropertyBag();

@@ -64,7 +64,9 @@ void BM_SaveOfOneInstance(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveOfOneInstance);
 
-void BM_LoadOfOneInstance(benchmark::State& state) {
+// Loads the image of a configured instance into a new one per iteration; withConfig brings
+// each up to Config, which builds its offline model from the loaded items.
+void loadOfOneInstance(benchmark::State& state, bool withConfig) {
   loadServers();
   auto source = configuredInstance();
   const std::vector<std::uint8_t> image = savedImage(source.get());
@@ -73,25 +75,18 @@ void BM_LoadOfOneInstance(benchmark::State& state) {
     auto bo = plat::makeObject<clsFDT12BusinessObject>();
     plat::Variant buffer = plat::Variant::bytes(image.data(), image.size());
     benchmark::DoNotOptimize(bo->SetPersistentData(&buffer));
-  }
-}
-BENCHMARK(BM_LoadOfOneInstance);
-
-void BM_LoadAndConfigOfOneInstance(benchmark::State& state) {
-  loadServers();
-  auto source = configuredInstance();
-  const std::vector<std::uint8_t> image = savedImage(source.get());
-  source->PrepareTermination();
-  for (auto _ : state) {
-    auto bo = plat::makeObject<clsFDT12BusinessObject>();
-    plat::Variant buffer = plat::Variant::bytes(image.data(), image.size());
+    if (!withConfig) continue;
     FDT::FdtBool ok = 0;
-    bo->SetPersistentData(&buffer);
     bo->Environment("BENCH", nullptr, &ok);
     bo->Config(kUser, &ok);
     bo->PrepareTermination();
   }
 }
+
+void BM_LoadOfOneInstance(benchmark::State& state) { loadOfOneInstance(state, false); }
+BENCHMARK(BM_LoadOfOneInstance);
+
+void BM_LoadAndConfigOfOneInstance(benchmark::State& state) { loadOfOneInstance(state, true); }
 BENCHMARK(BM_LoadAndConfigOfOneInstance);
 
 }  // namespace

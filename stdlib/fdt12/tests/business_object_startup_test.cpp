@@ -2,6 +2,7 @@
 // states, Config's document, the user information in the host variables, the settings, the
 // component models and the provider faces.
 #include "stdlib/fdt12/tests/business_object_fixture.h"
+#include "stdlib/jobs/gui_manager.h"
 
 namespace business_object_tests {
 namespace {
@@ -287,6 +288,23 @@ TEST_F(BusinessObjectTest, ModelProviderHandsOutOneOnlineModelAndTheFrameObjects
   ASSERT_TRUE(testing_support::MessageControlDouble::last());
   EXPECT_TRUE(testing_support::MessageControlDouble::last()->fdtDialog())
       << "the message object got the frame dialog provider";
+}
+
+TEST_F(BusinessObjectTest, MessagesOfBothModelsReachTheFrameThroughOneMessageObject) {
+  auto bo = configured();
+  auto* message = testing_support::MessageControlDouble::last();
+  ASSERT_TRUE(message);
+  auto online = bo->OnlineComponentsObject();
+  auto offlineGui = plat::query<VXRHCRVH__000Vav::_CDDDTMGUI>(bo->OfflineModel()->DDGUI());
+  auto onlineGui = plat::query<VXRHCRVH__000Vav::_CDDDTMGUI>(online->DDGUI());
+  EXPECT_EQ(offlineGui->MessageControl().get(), static_cast<VXRHartComps::IDDDTMGUI*>(message));
+  EXPECT_EQ(onlineGui->MessageControl().get(), static_cast<VXRHartComps::IDDDTMGUI*>(message));
+  frame->clearCalls();
+  std::int32_t display = -1;
+  EXPECT_EQ(message->ShowUserMessage(display, VXRHartComps::ddmiCritical, "Title", "Sensor broken",
+                                     {}, -1, nullptr),
+            VXRHartComps::BI_ABORT);
+  EXPECT_THAT(frame->calls(), ElementsAre("OnErrorMessage DTM1 Sensor broken"));
 }
 
 TEST_F(BusinessObjectTest, SdkManagerIsAttachedWithThePersistedDataAndWithdrawnAtTheEnd) {
