@@ -310,7 +310,8 @@ TEST_F(BusinessObjectTest, MessagesOfBothModelsReachTheFrameThroughOneMessageObj
 TEST_F(BusinessObjectTest, SdkManagerIsAttachedWithThePersistedDataAndWithdrawnAtTheEnd) {
   ScopedSdkManager sdk;
   auto bo = configured();
-  auto* manager = dynamic_cast<testing_support::RecordingSdkManager*>(bo->SdkManager().get());
+  plat::ComPtr<plat::Unknown> held = bo->SdkManager();  // kept beyond the instance's end
+  auto* manager = dynamic_cast<testing_support::RecordingSdkManager*>(held.get());
   ASSERT_TRUE(manager);
   EXPECT_THAT(manager->calls(), ElementsAre("AttachDtm", "PersistentData"));
   bo->PrepareTermination();
