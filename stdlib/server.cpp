@@ -6,6 +6,7 @@
 #include "stdlib/builtins/library/builtin_lib.h"
 #include "stdlib/comm/comm_wrapper.h"
 #include "stdlib/comm/emulator_data.h"
+#include "stdlib/fdt12/fdt_business_object.h"
 #include "stdlib/hostdata/channels.h"
 #include "stdlib/hostdata/diagnosis.h"
 #include "stdlib/hostdata/dialog_provider.h"
@@ -71,6 +72,10 @@ const plat::ClassEntry kClasses[] = {
         "CDDCommEmulatorData", "VXRHCRVH__000Vav.CDDCommEmulatorData"),
     plat::classEntry<CDDCommEmulCallBack, _CDDCommEmulCallBack>(
         "CDDCommEmulCallBack", "VXRHCRVH__000Vav.CDDCommEmulCallBack"),
+    plat::classEntry<clsFDT12BusinessObject, _clsFDT12BusinessObject>(
+        "clsFDT12BusinessObject", "VXRHCRVH__000Vav.clsFDT12BusinessObject"),
+    plat::classEntry<clsFDT12PersistData, _clsFDT12PersistData>(
+        "clsFDT12PersistData", "VXRHCRVH__000Vav.clsFDT12PersistData"),
 };
 
 // Every kernel of the library drives the library's host data model after the driver's, and

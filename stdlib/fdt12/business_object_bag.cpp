@@ -1,0 +1,466 @@
+// The business object's property bag: reading it into the item lists, applying the item lists
+// to a worker database, and saving the state.
+#include <optional>
+#include <string>
+
+#include "ddtypes/ddtypes.h"
+#include "interfaces/hartcomps/audit_trail.h"
+#include "interfaces/hartcomps/gui.h"
+#include "interfaces/hartcomps/kernel.h"
+#include "interfaces/hartcomps/tracing.h"
+#include "interfaces/library/data_extensions.h"
+#include "interfaces/sdk/sdk_manager.h"
+#include "platform/automation/format.h"
+#include "platform/automation/locale.h"
+#include "platform/automation/text.h"
+#include "stdlib/fdt12/business_object_detail.h"
+#include "stdlib/fdt12/fdt_business_object.h"
+#include "stdlib/hostdata/data_set_state.h"
+#include "stdlib/hostdata/parameters.h"
+#include "stdlib/infra/resource_text.h"
+#include "stdlib/infra/resource_util.h"
+#include "stdlib/infra/vaziruze_error.h"
+#include "stdlib/infra/xml_converter.h"
+#include "stdlib/kernel/component_model.h"
+
+namespace VXRHCRVH__000Vav {
+
+using plat::HRESULT;
+using plat::Variant;
+using VXRHartTypes::_CDefinition;
+using VXRHartTypes::_CVariable;
+using Definitions = std::vector<plat::ComPtr<_CDefinition>>;
+
+namespace {
+
+constexpr std::string_view kVersionKey = "PROPBAG_E7D0895C-2324-4B8A-B39D-978E13F7C62E_VERSION";
+constexpr std::int16_t kBagVersion = 1;
+constexpr std::string_view kItemPrefix = "VXR\u2020";
+constexpr std::string_view kDagger = "\u2020";
+constexpr std::string_view kAttributeSuffix = "\u2020Attrs\u2020";
+constexpr std::string_view kSynchronizedFlag = "VXR\u2020DB\u2020SynchronizedFlag";
+const std::string kEmptyMarker("\0Empty", 6);
+const std::string kNullMarker("\0Null", 5);
+constexpr std::string_view kTraceUnreadable = "Error reading persistent variable:";
+
+// The fields of an attribute entry; each tag is five characters.
+constexpr std::string_view kTagAvailable = "Avai\u2020";
+constexpr std::string_view kTagToBeWritten = "TBWr\u2020";
+constexpr std::string_view kTagUnit = "Unit\u2020";
+constexpr std::string_view kTagErrorCode = "ErrC\u2020";
+constexpr std::string_view kTagErrorText = "ErrT\u2020";
+constexpr std::string_view kTagDate = "DATE\u2020";
+
+// The variables saved after those of the upload menu, in this order.
+constexpr std::string_view kExtraSavedVariables[] = {
+    "__VXR__DynAvailTime", "__VXR__StaticAvailTime", "__VXR__RefreshOnConnect",
+    "__VXR__BUSCATEGORY"};
+static_assert(std::size(kExtraSavedVariables) == 4);
+
+// The two item lists as the bag names their keys.
+struct ListKeys {
+  std::string_view count, name, type, data, nested;
+};
+constexpr ListKeys kOfflineKeys{"FDTDATA_COUNT", "FDTDATA_NAME", "FDTDATA_TYPE", "FDTDATA_DATA",
+                                "FDTDATA"};
+constexpr ListKeys kOnlineKeys{"FDTONLINEDATA_COUNT", "FDTONLINEDATA_NAME", "FDTONLINEDATA_TYPE",
+                               "FDTONLINEDATA_DATA", "FDTONLINEDATA"};
+
+std::string keyOf(std::string_view stem, std::int32_t n) {
+  return std::string(stem) + std::to_string(n);
+}
+
+// The value of the key; the default for a key the bag lacks; without a default, that fails.
+Variant readKey(plat::PropertyBag* bag, std::string_view name,
+                const Variant& defaultValue = Variant::missing()) {
+  Variant v;
+  const plat::HRESULT h = bag->Read(name, &v);
+  if (h == plat::E_INVALIDARG && !defaultValue.isMissing()) return defaultValue;
+  plat::check(h, "PropertyBag");
+  return v;
+}
+
+void writeKey(plat::PropertyBag* bag, std::string_view name, const Variant& value) {
+  plat::check(bag->Write(name, value), "PropertyBag");
+}
+
+[[noreturn]] void raisePersistError(std::int32_t number, std::int32_t textId,
+                                    const std::string& languageCode) {
+  plat::raiseError(number, std::string(VAZIruzeError::kSource),
+                   StdCodeLibCompat::LangText(StdCodeLibCompat::ResStringVar(textId).toText(),
+                                              Variant(languageCode)));
+}
+
+void readListVersion1(plat::PropertyBag* bag, const ListKeys& keys, bool trimNames,
+                      PersistItemList& list) {
+  const std::int16_t count = readKey(bag, keys.count, Variant(std::int16_t{0})).toI2();
+  for (std::int32_t n = 1; n <= count; ++n) {
+    std::string name = readKey(bag, keyOf(keys.name, n), Variant("")).toText();
+    if (trimNames) name = plat::Trim(name);
+    if (name.empty()) plat::raiseError(plat::rt::InvalidCall);
+    const std::int16_t type = readKey(bag, keyOf(keys.type, n), Variant(std::int16_t{0})).toI2();
+    Variant data = readKey(bag, keyOf(keys.data, n));
+    if (type == plat::VT_DISPATCH && !data.isObject()) plat::raiseError(plat::rt::ObjectRequired);
+    AddPersistItem(list, name, data);
+  }
+}
+
+void readListVersion0(plat::PropertyBag* bag, const ListKeys& keys, PersistItemList& list) {
+  for (std::int32_t n = 1;; ++n) {
+    plat::ComPtr<_clsFDT12PersistData> item;
+    plat::ignoreErrors([&] {
+      item = plat::query<_clsFDT12PersistData>(readKey(bag, keyOf(keys.nested, n)).objectPtr());
+    });
+    if (!item) return;
+    list.Add(Variant(plat::query<plat::Unknown>(item)), Variant(item->Name()));
+  }
+}
+
+void writeList(plat::PropertyBag* bag, const ListKeys& keys, const PersistItemList& list) {
+  const std::int32_t count = list.Count();
+  writeKey(bag, keys.count, Variant(count));
+  for (std::int32_t n = 1; n <= count; ++n) {
+    auto item = PersistItemAt(list, n);
+    const Variant data = item->data();
+    writeKey(bag, keyOf(keys.name, n), Variant(item->Name()));
+    writeKey(bag, keyOf(keys.type, n), Variant(PersistTypeOf(data)));
+    writeKey(bag, keyOf(keys.data, n), data);
+  }
+}
+
+plat::ComPtr<VXRHartComps::IDDDebugTracer> tracerOf(VXRHartComps::IDDWorkerDB* db) {
+  plat::ComPtr<VXRHartComps::IDDDebugTracer> tracer;
+  plat::ignoreErrors([&] {
+    if (auto model = db->ComponentModel())
+      if (auto gui = model->DDGUI()) tracer = gui->TraceObject();
+  });
+  return tracer;
+}
+
+void traceUnreadable(VXRHartComps::IDDWorkerDB* db, std::string_view name,
+                     const std::string& description) {
+  if (auto tracer = tracerOf(db))
+    tracer->TraceText(-1, std::string(kTraceUnreadable) + std::string(name) + "\r\n" + description);
+}
+
+// Sets one variable from its value and attribute entries.
+void ReadVariableEntries(const PersistItemList& list, _CVariable* variable) {
+  const std::string name = std::string(kItemPrefix) + variable->Definition()->Name();
+  if (auto entry = FindPersistItem(list, name)) {
+    const Variant data = entry->data();
+    if (data.isString() && data.str() == kEmptyMarker)
+      variable->Value(Variant());
+    else if (data.isString() && data.str() == kNullMarker)
+      variable->Value(Variant::null());
+    else
+      variable->Value(data);
+  }
+  auto attributes = FindPersistItem(list, name + std::string(kAttributeSuffix));
+  if (!attributes) return;
+  const std::string text = attributes->data().toText();
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find('\0', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string_view part = std::string_view(text).substr(start, end - start);
+    start = end + 1;
+    auto field = [&](std::string_view tag) -> std::optional<std::string_view> {
+      if (!part.starts_with(tag)) return std::nullopt;
+      return part.substr(tag.size());
+    };
+    if (auto v = field(kTagAvailable))
+      variable->Available(v->starts_with('1'));
+    else if (auto v = field(kTagToBeWritten))
+      variable->ToBeWritten(v->starts_with('1'));
+    else if (auto v = field(kTagErrorCode))
+      variable->ErrorCode(Variant(plat::Val(*v)).toI4());
+    else if (auto v = field(kTagErrorText))
+      variable->ErrorText(*v);
+    else if (auto v = field(kTagUnit))
+      variable->VariableUnit(*v);
+    else if (auto v = field(kTagDate)) {
+      // Written with "."; projects saved under a locale with "," still read.
+      std::string number(*v);
+      for (char& c : number)
+        if (c == ',') c = '.';
+      variable->LastSetTime(plat::Val(number));
+    }
+  }
+}
+
+void WriteVariableEntries(PersistItemList& list, _CVariable* variable, bool online) {
+  Variant value = variable->GetValuePlain();
+  const std::string name = std::string(kItemPrefix) + variable->Definition()->Name();
+  if (value.isEmpty())
+    value = Variant(kEmptyMarker);
+  else if (value.isNull())
+    value = Variant(kNullMarker);
+  AddPersistItem(list, name, value);
+  std::string attributes;
+  auto field = [&](std::string_view tag, std::string_view text) {
+    attributes.append(tag).append(text).push_back('\0');
+  };
+  field(kTagAvailable,
+        (online ? variable->GetAvailablePlain() : variable->Available()) ? "1" : "0");
+  field(kTagToBeWritten, variable->ToBeWritten() ? "1" : "0");
+  field(kTagUnit, variable->VariableUnit());
+  field(kTagErrorCode, std::to_string(variable->ErrorCode()));
+  field(kTagErrorText, variable->ErrorText());
+  if (online) {
+    // The day number is written with "." whatever the user's locale.
+    plat::LocaleScope english(plat::Locale::english());
+    field(kTagDate, Variant(variable->LastSetTime()).toText());
+  }
+  AddPersistItem(list, name + std::string(kAttributeSuffix), Variant(attributes));
+}
+
+void WriteVariableSet(PersistItemList& list, VXRHartComps::IDDWorkerDB* db, const Definitions& set,
+                      bool online) {
+  for (const auto& definition : set) {
+    try {
+      auto variable = detail::readVariable(db, definition.get());
+      if (!variable) plat::raiseError(plat::rt::ObjectNotSet);
+      WriteVariableEntries(list, variable.get(), online);
+    } catch (const plat::ComError& e) {
+      traceUnreadable(db, definition->Name(), e.description());
+    }
+  }
+}
+
+// Appends a definition, first removing one of the same name.
+void insertDefinition(Definitions& set, plat::ComPtr<_CDefinition> definition) {
+  const std::string name = plat::UCase(definition->Name());
+  std::erase_if(set, [&](const auto& d) { return plat::UCase(d->Name()) == name; });
+  set.push_back(std::move(definition));
+}
+
+}  // namespace
+
+// ---- reading ----------------------------------------------------------------------------------
+
+void clsFDT12BusinessObject::Class_ReadProperties(plat::PropertyBag* bag) {
+  if (!bag) plat::raiseError(plat::rt::ObjectNotSet);
+  std::int16_t version = 0;
+  plat::ignoreErrors([&] { version = readKey(bag, kVersionKey, Variant(std::int16_t{0})).toI2(); });
+  // The lists are read aside and taken over only when the whole bag reads.
+  auto offline = std::make_shared<PersistItemList>();
+  auto online = std::make_shared<PersistItemList>();
+  if (version <= 0) {
+    readListVersion0(bag, kOfflineKeys, *offline);
+    readListVersion0(bag, kOnlineKeys, *online);
+  } else if (version == kBagVersion) {
+    try {
+      readListVersion1(bag, kOfflineKeys, true, *offline);
+      readListVersion1(bag, kOnlineKeys, false, *online);
+    } catch (const plat::ComError&) {
+      raisePersistError(kPersistentDataUnreadable, 25000, LanguageCode);
+    }
+  } else {
+    raisePersistError(kPersistentDataVersionUnknown, 25001, LanguageCode);
+  }
+  OfflineItems = std::move(offline);
+  OnlineItems = std::move(online);
+  DriverName_ = readKey(bag, "VXRCLASS", Variant("")).toText();
+  plat::ignoreErrors([&] { SdkManagerData = readKey(bag, "SDKManagerPersistent"); });
+  if (auto manager = plat::query<VXRHSDKCRVH__000INTERNALLib::ISDKManagerInternal>(SdkManager_))
+    plat::ignoreErrors([&] { plat::check(manager->put_PersistentData(SdkManagerData)); });
+  plat::ignoreErrors([&] {
+    PersistedDataSetState = readKey(bag, "__VXR__DATASETSTATE", Variant(std::int32_t{1})).toI4();
+  });
+  PersistedStateLoaded = 1;
+  if (DtmState_ < dtmStatePersistedDataLoaded || DtmState_ == dtmStateReleased)
+    DtmState_ = dtmStatePersistedDataLoaded;
+}
+
+void clsFDT12BusinessObject::ApplyVariableEntries(const PersistItemList& list,
+                                                  VXRHartComps::IDDWorkerDB* workerDB) {
+  if (!workerDB) plat::raiseError(plat::rt::ObjectNotSet);
+  for (const Variant& entry : list.Items()) {
+    auto item = plat::query<_clsFDT12PersistData>(entry.objectPtr());
+    if (!item) continue;
+    const std::string name = item->Name();
+    if (!std::string_view(name).starts_with(kItemPrefix)) continue;
+    const std::string variableName = name.substr(kItemPrefix.size());
+    if (variableName.find(kDagger) != std::string::npos) continue;
+    plat::ComPtr<_CVariable> variable;
+    plat::ignoreErrors([&] {
+      variable = detail::readVariable(workerDB, detail::variableDefinition(variableName).get());
+    });
+    if (!variable) continue;
+    try {
+      ReadVariableEntries(list, variable.get());
+    } catch (const plat::ComError& e) {
+      traceUnreadable(workerDB, variableName, e.description());
+    }
+    plat::ComPtr<VXRHartTypes::_CObject> object = variable->MakeObject();
+    workerDB->WriteObject(object.get());
+    if (auto model = workerDB->ComponentModel())
+      if (auto gui = model->DDGUI()) gui->ShowObject(object.get());
+  }
+}
+
+// ---- saving -----------------------------------------------------------------------------------
+
+void clsFDT12BusinessObject::writeItemLists(plat::PropertyBag* bag) {
+  writeKey(bag, "VXRCLASS", Variant(DriverName_));
+  writeKey(bag, kVersionKey, Variant(kBagVersion));
+  writeList(bag, kOfflineKeys, *OfflineItems);
+  writeList(bag, kOnlineKeys, *OnlineItems);
+}
+
+bool clsFDT12BusinessObject::TrackSavedValue(const std::string& name, const Variant& value,
+                                             Variant& previous) {
+  if (!SavedValues) SavedValues = std::make_shared<plat::Collection>();
+  Variant remembered;
+  if (!SavedValues->TryItem(Variant(name), &remembered)) {
+    previous = Variant();
+    SavedValues->Add(value, Variant(name));
+    return true;
+  }
+  previous = remembered;
+  bool differs = false;
+  plat::ignoreErrors([&] {
+    const plat::VarCmp c = plat::compare(value, remembered);
+    differs = c == plat::VarCmp::Lt || c == plat::VarCmp::Gt;
+  });
+  if (!differs) return false;
+  SavedValues->Remove(Variant(name));
+  SavedValues->Add(value, Variant(name));
+  return true;
+}
+
+void clsFDT12BusinessObject::auditAtSave(const Definitions& set) {
+  clsXmlConverter converter;
+  converter.ComponentModel(OfflineComponents.get());
+  auto trail = plat::query<VXRHartComps::IFdtAuditTrail>(ParentContainer_);
+  if (!trail) return;
+  if (!trail->OpenTransaction(systemTag_)) return;
+  ComPtr<VXRHartComps::IDDWorkerDB> db = OfflineComponents->DDWorkerDB();
+  const std::string language = OfflineComponents->DDGUI()->LanguageID();
+  for (const auto& definition : set) {
+    const std::string name = definition->Name();
+    if (std::string_view(name).starts_with("__VXR__")) continue;
+    auto variable = detail::readVariable(db.get(), definition.get());
+    if (!variable) plat::raiseError(plat::rt::ObjectNotSet, "clsFDT12BusinessObject");
+    const Variant value = variable->Value();
+    Variant previous;
+    if (!TrackSavedValue(name, value, previous)) continue;
+    const std::string label = StdCodeLibCompat::LangText(variable->Label(), Variant(language));
+    const std::string document =
+        converter.xmlAUTInstanceVariableEvents(variable.get(), label, value, previous);
+    plat::ignoreErrors([&] { trail->RecordEvent(systemTag_, document); });
+  }
+  trail->CloseTransaction(systemTag_);
+}
+
+void clsFDT12BusinessObject::Class_WriteProperties(plat::PropertyBag* bag) {
+  if (!bag) plat::raiseError(plat::rt::ObjectNotSet);
+  if (!OfflineComponents) {
+    // A loaded instance saved before its model exists keeps what it loaded.
+    if (PersistedStateLoaded == 0) return;
+    writeKey(bag, "__VXR__DATASETSTATE", Variant(PersistedDataSetState));
+    writeItemLists(bag);
+    if (!SdkManagerData.isEmpty()) writeKey(bag, "SDKManagerPersistent", SdkManagerData);
+    return;
+  }
+  OfflineItems = std::make_shared<PersistItemList>();
+  OnlineItems = std::make_shared<PersistItemList>();
+  ComPtr<VXRHartComps::IDDWorkerDB> offlineDb = OfflineComponents->DDWorkerDB();
+  Definitions offlineSet, onlineSet;
+  bool haveMenu = false, haveOnline = false;
+  plat::ignoreErrors([&] { OfflineComponents->DDGUI()->StopCurrentEditing(); },
+                     [&] {
+                       std::int32_t poll = 0;
+                       std::string tag, longAddress;
+                       plat::ignoreErrors([&] {
+                         std::int32_t p = 0;
+                         std::string t, l;
+                         OfflineComponents->HARTComm()->GetAddressInformation(p, t, l);
+                         poll = p;
+                         tag = t;
+                       });
+                       AddPersistItem(*OfflineItems, "POLLADDRESS", Variant(poll));
+                       AddPersistItem(*OfflineItems, "TAGNAME", Variant(tag));
+                     },
+                     [&] {
+                       const std::string menuName = ResourceUtil::StripBracketText(
+                           GetKernelInformation()->StdMenuEntry(VXRHartComps::UploadVariables));
+                       auto menu = OfflineComponents->DDKernelExtension()->GetMenu(
+                           detail::variableDefinition(menuName, VXRHartTypes::ddoKMenuDef).get());
+                       if (!menu) return;
+                       haveMenu = true;
+                       auto items = menu->Items();
+                       for (std::int32_t i = 1; items && i <= items->Count(); ++i) {
+                         auto definition = items->Item(Variant(i))->Definition();
+                         if (definition && definition->Kind() == VXRHartTypes::ddoKVariableDef)
+                           insertDefinition(offlineSet, definition);
+                       }
+                       for (std::string_view extra : kExtraSavedVariables)
+                         insertDefinition(offlineSet, detail::variableDefinition(extra));
+                     });
+  if (haveMenu) {
+    plat::ignoreErrors(
+        [&] { WriteVariableSet(*OfflineItems, offlineDb.get(), offlineSet, false); },
+        [&] {
+          auto extension = plat::query<IDataBaseExtension>(offlineDb);
+          AddPersistItem(*OfflineItems, kSynchronizedFlag,
+                         Variant(extension->IsSynchronized() ? "1" : "0"));
+          extension->IsDirty(false);
+        },
+        [&] {
+          if (!OnlineComponents) return;
+          plat::ignoreErrors([&] { OnlineComponents->DDGUI()->StopCurrentEditing(); });
+          ComPtr<VXRHartComps::IDDWorkerDB> onlineDb = OnlineComponents->DDWorkerDB();
+          for (std::int32_t i = onlineDb->FindNextObject(1); i != -1;
+               i = onlineDb->FindNextObject(i + 1)) {
+            auto variable = onlineDb->Object(Variant(i))->MakeVariable();
+            if (!variable || !variable->GetAvailablePlain()) continue;
+            if (variable->Class() && variable->Class()->ClassInfo(VXRHartTypes::ddvCLocal))
+              continue;
+            insertDefinition(onlineSet, variable->Definition());
+          }
+          haveOnline = true;
+          WriteVariableSet(*OnlineItems, onlineDb.get(), onlineSet, true);
+        });
+  }
+  const Definitions& audited = haveOnline ? onlineSet : offlineSet;
+
+  writeKey(bag, "__VXR__DATASETSTATE",
+           Variant(modFDTDataModel::GetDataSetState(OfflineComponents.get())));
+  if (!SavedValues) SavedValues = std::make_shared<plat::Collection>();
+  writeItemLists(bag);
+  if (auto manager = plat::query<VXRHSDKCRVH__000INTERNALLib::ISDKManagerInternal>(SdkManager_)) {
+    Variant data;
+    plat::ignoreErrors([&] { plat::check(manager->get_PersistentData(&data)); });
+    writeKey(bag, "SDKManagerPersistent", data);
+  }
+  modFDTDataModel::SetStorageState(OfflineComponents.get(), 1);
+  if (auto events = plat::query<FDT::IDtmEvents>(ParentContainer_)) {
+    const std::string document = parameterDocument();
+    plat::ignoreErrors([&] { plat::check(events->OnParameterChanged(systemTag_, document)); });
+  }
+  if (settings_.AuditTrailMode == 2) auditAtSave(audited);
+}
+
+std::string clsFDT12BusinessObject::parameterDocument() {
+  clsParameters parameters;
+  parameters.FDTBusinessObject(this);
+  parameters.DDComponents(OfflineComponents.get());
+  parameters.SchemaPath(SchemaPath_);
+  ComPtr<VXRHartTypes::_CMenu> menu;
+  plat::ignoreErrors([&] {
+    ComPtr<VXRHartComps::IDDKernel> extension = OfflineComponents->DDKernelExtension();
+    menu = extension->GetMenu(
+        detail::variableDefinition("__VXR__ExportedVariables", VXRHartTypes::ddoKMenuDef).get());
+    if (!menu && settings_.ExportUploadVariables)
+      menu = extension->GetMenu(
+          detail::variableDefinition(
+              plat::query<_CDDComponents>(OfflineComponents)->UpDownloadMenuName(),
+              VXRHartTypes::ddoKMenuDef)
+              .get());
+  });
+  if (menu) parameters.DDMenu(menu.get());
+  return parameters.GetParameters("FDT");
+}
+
+}  // namespace VXRHCRVH__000Vav

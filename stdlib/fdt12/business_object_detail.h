@@ -1,0 +1,23 @@
+// Small helpers shared by the business object's files.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "ddtypes/ddtypes.h"
+#include "interfaces/hartcomps/workerdb.h"
+#include "platform/automation/variant.h"
+
+namespace VXRHCRVH__000Vav::detail {
+
+// A definition of that name and kind (a variable unless told otherwise).
+plat::ComPtr<VXRHartTypes::_CDefinition> variableDefinition(
+    std::string_view name, VXRHartTypes::enumDDObjectKind kind = VXRHartTypes::ddoKVariableDef);
+// The variable of that definition in the worker database; null when it has none.
+plat::ComPtr<VXRHartTypes::_CVariable> readVariable(VXRHartComps::IDDWorkerDB* db,
+                                                    VXRHartTypes::_CDefinition* definition);
+// The bytes of a one-dimensional byte array; raises 13 for anything else.
+std::span<const std::uint8_t> bytesOf(const plat::Variant& v);
+
+}  // namespace VXRHCRVH__000Vav::detail

@@ -1,0 +1,281 @@
+// clsFDT12BusinessObject: the FDT 1.2 business object of one DTM instance.
+//
+// Contract:
+// - Created by ProgID ("VXRHCRVH__000Vav.clsFDT12BusinessObject"); the frame drives it through
+//   IDtm: a new instance through Environment (state 1 to 2), InitNew (2 to 4) and Config (4 to
+//   5); a stored one through SetPersistentData (to 3), Environment (3 to 4) and Config. Every
+//   FDT member refuses (answers False, no error) outside the states it accepts; DtmState holds
+//   the number (table in the DTM state enumeration below).
+// - It builds its two component models on first need (offline: worker database kind 0;
+//   online: kind 1) and hands itself to their parts as IFdtModelProvider. A failed build shows
+//   the box "DTM Instanciation Error" through the platform's prompt service, leaves the model
+//   absent and raises &H80045002; the next request tries again.
+// - Settings are read from the driver key (the library key, "\", DriverName, ".DDDataModel")
+//   first and the library key second; nothing is written to the registry.
+// - Persistence: a property bag of named values (the driver name, the data-set state, the
+//   layout version 1, the offline and online item lists, the SDK manager's data) whose byte
+//   image travels through IInternalFDT12Util and IDtmImportExport. A load only fills the item
+//   lists; the model builders apply them. A save without an offline model writes the loaded
+//   state back unchanged; a day number is written with "." and read with "." or ",".
+// - Jobs (connect, reconnect, refresh, release, release of the communication) are queued on
+//   the instance's job engine, which is initialised on Environment and after each model build.
+// - Destruction runs PrepareTermination (the models, the SDK manager and the validator let go)
+//   with errors ignored.
+// - One thread (the frame's apartment); no locks.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "interfaces/fdt/fdt.h"
+#include "interfaces/fdtmain/entry_interfaces.h"
+#include "interfaces/hartcomps/components.h"
+#include "interfaces/hartcomps/driver.h"
+#include "interfaces/hartcomps/tracing.h"  // job_engine.h uses its interfaces whole
+#include "interfaces/library/business_object.h"
+#include "interfaces/library/fdt_callbacks.h"
+#include "interfaces/library/model_provider.h"
+#include "platform/automation/collection.h"
+#include "platform/com/persistence.h"
+#include "platform/com/weak_ref.h"
+#include "stdlib/fdt12/persist_data.h"
+#include "stdlib/jobs/job_engine.h"
+#include "stdlib/workerdb/si_stor_manager.h"
+
+namespace VXRHCRVH__000Vav {
+
+class CXMLTester;
+
+inline constexpr std::string_view kBusinessObjectProgId = "VXRHCRVH__000Vav.clsFDT12BusinessObject";
+
+// The DTM states of the instance.
+enum enumBusinessObjectState : std::int32_t {
+  dtmStateCreated = 1,
+  dtmStateEnvironmentKnown = 2,
+  dtmStatePersistedDataLoaded = 3,
+  dtmStateInitialised = 4,
+  dtmStateConfigured = 5,
+  dtmStateDeleting = 9,
+  dtmStateReleased = 11,
+};
+
+// The error of a failed component-model build.
+inline constexpr std::int32_t kModelCreationFailed = static_cast<std::int32_t>(0x80045002);
+// The errors of a bag that cannot be read.
+inline constexpr std::int32_t kPersistentDataUnreadable = static_cast<std::int32_t>(0x80041005);
+inline constexpr std::int32_t kPersistentDataVersionUnknown = static_cast<std::int32_t>(0x80041006);
+
+// The library's file version (major, minor, build, revision) and the text LocalVersion makes of
+// it: major, minor and revision joined by ".".
+struct FileVersion {
+  std::uint16_t major, minor, build, revision;
+};
+inline constexpr FileVersion kLibraryFileVersion{1, 0, 0, 1};
+std::string LocalVersionText(const FileVersion& v);
+
+// The class interface: the two members of the business object's own.
+struct _clsFDT12BusinessObject : plat::Unknown {
+  PLAT_CLASS_INTERFACE(plat::Unknown, "{3F6B2C84-6E1D-4B7A-A2C9-5D0E8F417B21}",
+                       "{3F6B2C84-6E1D-4B7A-A2C9-5D0E8F417B22}");
+  virtual std::string GetCurrentDeviceStatus(std::string& statusFlag) = 0;
+  virtual plat::ComPtr<plat::Unknown> DiagnosisComponent() = 0;
+};
+
+class clsFDT12BusinessObject final
+    : public plat::Implements<_clsFDT12BusinessObject, IComponentProvider, IFdtModelProvider,
+                              FDT::IDtmImportExport, FDT::IDtm,
+                              VXRHCRVFDT12Main::IInternalFDT12Util, IBusinessObjectServices,
+                              IBusinessObjectTermination, plat::WeakReferenceable> {
+ public:
+  template <class T>
+  using ComPtr = plat::ComPtr<T>;
+  using IDDComponents = VXRHartComps::IDDComponents;
+  using HRESULT = plat::HRESULT;
+  using FdtBool = FDT::FdtBool;
+
+  clsFDT12BusinessObject();
+  ~clsFDT12BusinessObject() override;
+
+  // --- _clsFDT12BusinessObject -------------------------------------------------------------
+  std::string GetCurrentDeviceStatus(std::string& statusFlag) override;
+  ComPtr<plat::Unknown> DiagnosisComponent() override { return {}; }
+
+  // --- IComponentProvider --------------------------------------------------------------------
+  ComPtr<IDDComponents> ComponentsObject() override;
+  bool CheckForSynchronizedData() override;
+
+  // --- IFdtModelProvider (InformationObject serves IComponentProvider too) ------------------
+  std::string systemTag() override { return systemTag_; }
+  ComPtr<plat::Unknown> ParentContainer() override { return ParentContainer_; }
+  ComPtr<plat::Unknown> ParentComm() override { return ParentComm_; }
+  std::string SchemaPath() override { return SchemaPath_; }
+  bool PrivateDialogsEnabled() override { return PrivateDialogsEnabled_; }
+  std::string LocalVersion() override { return LocalVersionText(kLibraryFileVersion); }
+  ComPtr<IDDComponents> OnlineComponentsObject() override;
+  ComPtr<IDDComponents> OfflineComponentsObject() override { return CreateComponentModel(); }
+  ComPtr<VXRHartComps::IKernelInformation> InformationObject() override {
+    return GetKernelInformation();
+  }
+  ComPtr<plat::Unknown> SdkManager() override { return SdkManager_; }
+
+  // --- IDtmImportExport ----------------------------------------------------------------------
+  HRESULT Import(plat::IStream* stream, FdtBool* result) override;
+  HRESULT Export(plat::IStream* stream, FdtBool* result) override;
+
+  // --- IDtm ------------------------------------------------------------------------------------
+  HRESULT Environment(std::string_view systemTag, FDT::IFdtContainer* container,
+                      FdtBool* result) override;
+  HRESULT InitNew(std::string_view deviceType, FdtBool* result) override;
+  HRESULT Config(std::string_view userInformation, FdtBool* result) override;
+  HRESULT SetCommunication(FDT::IFdtCommunication* communication, FdtBool* result) override;
+  HRESULT PrepareToRelease(FdtBool* result) override;
+  HRESULT PrepareToReleaseCommunication(FdtBool* result) override;
+  HRESULT ReleaseCommunication(FdtBool* result) override;
+  HRESULT PrepareToDelete(FdtBool* result) override;
+  HRESULT SetLanguage(std::int32_t languageId, FdtBool* result) override;
+  HRESULT GetFunctions(std::string_view operationState, std::string* result) override;
+  HRESULT InvokeFunctionRequest(std::string_view invokeId, std::string_view functionCall,
+                                FdtBool* result) override;
+  HRESULT PrivateDialogEnabled(FdtBool enabled, FdtBool* result) override;
+
+  // --- IInternalFDT12Util ----------------------------------------------------------------------
+  HRESULT GetPersistentData(plat::Variant* Buffer) override;
+  HRESULT SetPersistentData(plat::Variant* Buffer) override;
+  HRESULT PrepareForcedDestruction() override { return plat::S_OK; }
+
+  // --- IBusinessObjectServices -----------------------------------------------------------------
+  std::int32_t DtmState() override { return DtmState_; }
+  void DtmState(std::int32_t v) override { DtmState_ = v; }
+  bool BeginOnlineAction(std::string_view InvokeID, std::int32_t Kind) override;
+  void EndOnlineAction(std::string_view InvokeID, std::int32_t Kind, bool Success) override;
+  void CancelOnlineJobs() override;
+  void CommEventSink(FDT::IFdtCommunicationEvents* v) override { CommEvents = v; }
+  std::shared_ptr<plat::Collection> OpenControls() override { return OpenFunctionWindows; }
+
+  // --- library-internal ------------------------------------------------------------------------
+  // The user information of the last Config written into the host variables of both models.
+  void ApplyUserInformation();
+  void WriteKernelVariable(IDDComponents* componentModel, std::string_view name,
+                           const plat::Variant& value);
+  void WriteOfflineKernelVariable(std::string_view name, const plat::Variant& value);
+  bool IsObserverLevel() const { return UserLevel == 0; }
+  bool IsAboveObserverLevel() const { return !IsObserverLevel(); }
+  void TraceFdtCall(std::string_view text);
+  void PrepareTermination() override;
+
+  ComPtr<IDDComponents> CreateComponentModel();
+  ComPtr<IDDComponents> CreateOnlineComponentModel();
+  ComPtr<VXRHartComps::IKernelInformation> GetKernelInformation();
+
+  // Settings.
+  plat::Variant ReadDriverSetting(std::string_view valueName, const plat::Variant& defaultValue);
+  void LoadSettings();
+  void ApplyRefreshDefaults();
+  ComPtr<IDDComponents> ApplyReconnectRetryNo(IDDComponents* componentModel);
+  ComPtr<IDDComponents> ApplyHostLocale(IDDComponents* componentModel);
+
+  // The property bag.
+  void Class_ReadProperties(plat::PropertyBag* bag);
+  void Class_WriteProperties(plat::PropertyBag* bag);
+  void ApplyVariableEntries(const PersistItemList& list, VXRHartComps::IDDWorkerDB* workerDB);
+
+  // The instance's job engine (null once the instance has ended).
+  CAsnycDataHandler* JobEngine() const { return JobEngine_.get(); }
+
+  // What the tests and the library's other parts read of the instance.
+  const std::string& DriverName() const { return DriverName_; }
+  std::int32_t UserLevelValue() const { return UserLevel; }
+  bool UserInformationPending() const { return UserInfoPending; }
+  const PersistItemList& OfflineItemList() const { return *OfflineItems; }
+  const PersistItemList& OnlineItemList() const { return *OnlineItems; }
+  std::int32_t PersistedDataSetStateValue() const { return PersistedDataSetState; }
+  ComPtr<IDDComponents> OfflineModel() const { return OfflineComponents; }
+  ComPtr<IDDComponents> OnlineModel() const { return OnlineComponents; }
+  const plat::Variant& SdkManagerDataValue() const { return SdkManagerData; }
+
+  // The setting fields.
+  struct Settings {
+    bool EnableMultipleInstances = true;
+    bool UseConnectionMenu = true;
+    bool ShowOfflineUIsWhenOfflineOnly = false;
+    bool ExportUploadVariables = false;
+    bool ShowInvalidVariables = false;
+    bool CompareShowErrorVariables = false;
+    bool ForceReadInvalidVariables = false;
+    bool WriteAllVariablesAfterEdit = false;
+    bool ForcePrivateDialogsEnabled = false;
+    std::int32_t VerifyMode = 0;
+    std::int32_t AuditTrailMode = 0;
+    std::string DataModelWrapper;
+    bool SettingsLoaded = false;
+  };
+  const Settings& SettingValues() const { return settings_; }
+
+ private:
+  void writeOnlineState(IDDComponents* componentModel, std::int32_t state);
+  [[noreturn]] void modelBuildFailed(const plat::ComError& e, bool online);
+  void buildOfflineModel();
+  void buildOnlineModel();
+  void applyKernelSwitches(IDDComponents* model, bool online);
+  void StartJob(std::string_view invokeId, std::int32_t kind);
+  void initializeJobEngine();
+  bool IsSupportedBusCategory(std::string_view busCategories, std::string_view busCategory);
+  void copyBusCategory();
+  void writeItemLists(plat::PropertyBag* bag);
+  void collectItemLists();
+  std::string parameterDocument();
+  void auditAtSave(const std::vector<ComPtr<VXRHartTypes::_CDefinition>>& set);
+  bool TrackSavedValue(const std::string& name, const plat::Variant& value,
+                       plat::Variant& previous);
+  FdtBool fdtAnswer(bool b) const { return b ? -1 : 0; }
+
+  std::int32_t DtmState_ = dtmStateCreated;
+  std::int32_t LanguageId = 1033;
+  std::string LanguageCode = "en";
+  std::string DriverName_;
+  std::string systemTag_;
+  ComPtr<plat::Unknown> ParentContainer_;
+  ComPtr<plat::Unknown> ParentComm_;
+  std::string SchemaPath_;
+  bool PrivateDialogsEnabled_ = true;
+  bool DataSetLocked = false;
+  ComPtr<IDDComponents> OfflineComponents;
+  ComPtr<IDDComponents> OnlineComponents;
+  ComPtr<VXRHartComps::IKernelInformation> KernelInfo;
+  ComPtr<_CDDSiStorManager> SingleStorageManager;
+  ComPtr<plat::Unknown> SdkManager_;
+  ComPtr<VXRHartComps::IDDDTMGUI> MessageControl;
+  plat::Variant SdkManagerData;
+  std::shared_ptr<PersistItemList> OfflineItems;
+  std::shared_ptr<PersistItemList> OnlineItems;
+  std::shared_ptr<plat::Collection> OpenFunctionIds;
+  std::shared_ptr<plat::Collection> OpenFunctionWindows;
+  std::shared_ptr<plat::Collection> RunningOnlineActions;
+  std::vector<std::string> DocumentationPictureFiles;
+  std::shared_ptr<CXMLTester> XmlTester;
+  std::int32_t ActiveModalFunctionId = 0;
+  bool OnlineActionRunning = false;
+  std::int32_t PersistedDataSetState = 0;
+  std::int32_t PersistedStateLoaded = 0;
+  std::int32_t UserLevel = 0;
+  std::string ProjectName, UserName, LoginLocation, sessionDescription;
+  std::uint8_t Administrator = 0, OEMService = 0;
+  bool UserInfoPending = false;
+  bool NoDriverAtStart = false;
+  Settings settings_;
+  std::shared_ptr<plat::Collection> NonPrintableFunctions;
+  std::shared_ptr<plat::Collection> SavedValues;
+  ComPtr<FDT::IFdtCommunicationEvents> CommEvents;
+  ComPtr<CAsnycDataHandler> JobEngine_;
+};
+
+// The library-wide values the settings set: the message-filter mode of new event dispatchers
+// and the long-tag switch.
+namespace BusinessObjectSettings {
+bool UseLongTag() noexcept;
+}  // namespace BusinessObjectSettings
+
+}  // namespace VXRHCRVH__000Vav

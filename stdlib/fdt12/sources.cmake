@@ -1,0 +1,9 @@
+# The FDT 1.2 business object: its state and start-up, settings, component models, provider
+# faces, property bag and persisted items, lifecycle calls, import and export.
+list(APPEND VAV_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/persist_data.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/fdt_business_object.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/business_object_settings.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/business_object_models.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/business_object_bag.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/business_object_lifecycle.cpp)

@@ -1,0 +1,360 @@
+// The business object's property bag: loading both layouts into item lists, applying them to a
+// model, saving with its side effects, and the round trips through the byte image.
+#include <functional>
+#include "stdlib/fdt12/fuzz/persistent_data_fuzz.h"
+#include "stdlib/fdt12/tests/business_object_fixture.h"
+#include "stdlib/hostdata/data_set_state.h"
+
+#include "testing/corpus_replay.h"
+
+namespace business_object_tests {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::StartsWith;
+
+const std::string kP = "VXR\u2020";
+const std::string kAttrs = "\u2020Attrs\u2020";
+const std::string kEmptyMarker("\0Empty", 6);
+const std::string kNullMarker("\0Null", 5);
+
+std::string attributes(std::initializer_list<std::string_view> fields) {
+  std::string text;
+  for (std::string_view f : fields) text.append(f).push_back('\0');
+  return text;
+}
+
+ComPtr<plat::PropertyBag> versionOneBag(
+    const std::vector<std::pair<std::string, Variant>>& offline,
+    const std::vector<std::pair<std::string, Variant>>& online = {}) {
+  auto bag = plat::makePropertyBag();
+  bag->Write("VXRCLASS", Variant("VXRHCRVTestDriver"));
+  bag->Write("PROPBAG_E7D0895C-2324-4B8A-B39D-978E13F7C62E_VERSION", Variant(std::int16_t{1}));
+  auto list = [&](std::string_view stem, const auto& items) {
+    bag->Write(std::string(stem) + "_COUNT", Variant(static_cast<std::int32_t>(items.size())));
+    std::int32_t n = 0;
+    for (const auto& [name, value] : items) {
+      const std::string k = std::to_string(++n);
+      bag->Write(std::string(stem) + "_NAME" + k, Variant(name));
+      bag->Write(std::string(stem) + "_TYPE" + k, Variant(std::int32_t{value.vt()}));
+      bag->Write(std::string(stem) + "_DATA" + k, value);
+    }
+  };
+  list("FDTDATA", offline);
+  list("FDTONLINEDATA", online);
+  return bag;
+}
+
+ComPtr<clsFDT12BusinessObject> loaded(plat::PropertyBag* bag) {
+  auto bo = plat::makeObject<clsFDT12BusinessObject>();
+  bo->Class_ReadProperties(bag);
+  return bo;
+}
+
+TEST(BusinessObjectBag, EmptyBagLoadsAsVersionZero) {
+  auto bo = loaded(plat::makePropertyBag().get());
+  EXPECT_EQ(bo->OfflineItemList().Count(), 0);
+  EXPECT_EQ(bo->OnlineItemList().Count(), 0);
+  EXPECT_EQ(bo->DriverName(), "");
+  EXPECT_EQ(bo->PersistedDataSetStateValue(), 1);
+  EXPECT_EQ(bo->DtmState(), 3);
+}
+
+TEST(BusinessObjectBag, VersionZeroBagWithNestedItemsSurvivesItsImage) {
+  auto item = [](std::string name, Variant data) {
+    auto i = plat::makeObject<VXRHCRVH__000Vav::clsFDT12PersistData>();
+    i->Name(name);
+    i->data(data);
+    return Variant::dispatch(plat::query<plat::Unknown>(i));
+  };
+  auto bag = plat::makePropertyBag();
+  bag->Write("VXRCLASS", Variant("VXRHCRVTestDriver"));
+  bag->Write("FDTDATA1", item(kP + "tag", Variant("OLD")));
+  bag->Write("FDTDATA2", item(kP + "damping", Variant(1.5)));
+  bag->Write("FDTDATA4", item(kP + "limit", Variant(3.0)));  // after a gap: never read
+  bag->Write("FDTONLINEDATA1", item(kP + "pv", Variant(7.25)));
+  bag->Write("__VXR__DATASETSTATE", Variant(std::int32_t{2}));
+  auto copy = plat::makePropertyBag();
+  copy->loadImage(bag->image());
+
+  auto bo = loaded(copy.get());
+  EXPECT_EQ(bo->DriverName(), "VXRHCRVTestDriver");
+  EXPECT_EQ(bo->PersistedDataSetStateValue(), 2);
+  ASSERT_EQ(bo->OfflineItemList().Count(), 2);
+  EXPECT_EQ(VXRHCRVH__000Vav::PersistItemAt(bo->OfflineItemList(), 2)->data().toR8(), 1.5);
+  ASSERT_EQ(bo->OnlineItemList().Count(), 1);
+  EXPECT_EQ(VXRHCRVH__000Vav::FindPersistItem(bo->OnlineItemList(), kP + "PV")->data().toR8(), 7.25)
+      << "names compare without regard to case";
+}
+
+TEST(BusinessObjectBag, UnknownVersionFailsAndKeepsWhatWasLoaded) {
+  auto bo = loaded(versionOneBag({{"TAGNAME", Variant("T1")}}).get());
+  auto bag = versionOneBag({});
+  bag->Write("VXRCLASS", Variant("Other"));
+  bag->Write("PROPBAG_E7D0895C-2324-4B8A-B39D-978E13F7C62E_VERSION", Variant(std::int16_t{2}));
+  const plat::ComError e = testing_support::raised([&] { bo->Class_ReadProperties(bag.get()); });
+  EXPECT_EQ(e.number(), VXRHCRVH__000Vav::kPersistentDataVersionUnknown);
+  EXPECT_EQ(e.source(), "VAZIruze Intern");
+  EXPECT_EQ(e.description(), "Unknown persistent data stream version. ");
+  EXPECT_EQ(bo->DriverName(), "VXRHCRVTestDriver");
+  EXPECT_EQ(bo->OfflineItemList().Count(), 1);
+}
+
+TEST(BusinessObjectBag, UnreadableItemFailsWithoutTakingAnythingOver) {
+  using Items = std::vector<std::pair<std::string, Variant>>;
+  auto absentSecond = [] {
+    auto bag = versionOneBag({{"A", Variant(1)}});
+    bag->Write("FDTDATA_COUNT", Variant(std::int32_t{3}));
+    bag->Write("FDTDATA_NAME3", Variant("C"));
+    bag->Write("FDTDATA_TYPE3", Variant(std::int32_t{3}));
+    bag->Write("FDTDATA_DATA3", Variant(3));
+    return bag;
+  };
+  auto tooMany = [] {
+    auto bag = versionOneBag({{"A", Variant(1)}});
+    bag->Write("FDTDATA_COUNT", Variant(std::int32_t{40000}));
+    return bag;
+  };
+  auto withoutData = [] {
+    auto bag = versionOneBag({{"A", Variant(1)}});
+    bag->Write("FDTDATA_COUNT", Variant(std::int32_t{2}));
+    bag->Write("FDTDATA_NAME2", Variant("B"));
+    return bag;
+  };
+  const std::vector<std::pair<const char*, std::function<ComPtr<plat::PropertyBag>()>>> bags = {
+      {"blank name",
+       [] {
+         return versionOneBag(Items{{"A", Variant(1)}, {"   ", Variant(2)}, {"C", Variant(3)}});
+       }},
+      {"absent name", absentSecond},
+      {"duplicate name",
+       [] {
+         return versionOneBag(Items{{"A", Variant(1)}, {"a", Variant(2)}});
+       }},
+      {"count above 32767", tooMany},
+      {"absent data", withoutData},
+      {"online blank name",
+       [] {
+         return versionOneBag(Items{{"A", Variant(1)}}, Items{{"", Variant(2)}});
+       }},
+  };
+  for (const auto& [what, make] : bags) {
+    SCOPED_TRACE(what);
+    auto bo = loaded(versionOneBag({{"KEEP", Variant(0)}}).get());
+    auto bag = make();
+    const plat::ComError e = testing_support::raised([&] { bo->Class_ReadProperties(bag.get()); });
+    EXPECT_EQ(e.number(), VXRHCRVH__000Vav::kPersistentDataUnreadable);
+    EXPECT_EQ(e.source(), "VAZIruze Intern");
+    EXPECT_EQ(e.description(), "Cannot read persistent data.");
+    EXPECT_THAT(itemNames(bo->OfflineItemList()), ElementsAre("KEEP"));
+  }
+}
+
+TEST(BusinessObjectBag, OfflineNamesAreTrimmedOnlineNamesKeptAsStored) {
+  auto bo = loaded(
+      versionOneBag({{"  " + kP + "tag ", Variant("x")}}, {{"  " + kP + "tag ", Variant("y")}})
+          .get());
+  EXPECT_THAT(itemNames(bo->OfflineItemList()), ElementsAre(kP + "tag"));
+  EXPECT_THAT(itemNames(bo->OnlineItemList()), ElementsAre("  " + kP + "tag "));
+}
+
+TEST_F(BusinessObjectTest, LoadedEntriesAreAppliedWhenTheModelsAreBuilt) {
+  const std::string dampingAttrs =
+      attributes({"Avai\u20201", "TBWr\u20200", "Unit\u2020mm", "ErrC\u20200", "ErrT\u2020"});
+  auto bag = versionOneBag(
+      {{"POLLADDRESS", Variant(std::int32_t{7})},
+       {"TAGNAME", Variant("LOADED")},
+       {kP + "damping", Variant(2.5)},
+       {kP + "damping" + kAttrs, Variant(dampingAttrs)},
+       {kP + "tag", Variant("Empty")},
+       {kP + "method_log", Variant(kEmptyMarker)},
+       {kP + "limit", Variant(kNullMarker)},
+       {kP + "no_such_variable", Variant(1)},
+       {kP + "DB\u2020SynchronizedFlag", Variant("1")}},
+      {{kP + "damping", Variant(4.5)},
+       {kP + "damping" + kAttrs, Variant(attributes({"Avai\u20201", "ErrC\u202012x",
+                                                     "ErrT\u2020bad", "DATE\u202045000,5"}))}});
+  auto bo = newObject();
+  const std::vector<std::uint8_t> bytes = bag->image();
+  Variant buffer = Variant::bytes(bytes.data(), bytes.size());
+  ASSERT_EQ(bo->SetPersistentData(&buffer), plat::S_OK);
+  EXPECT_FALSE(bo->OfflineModel()) << "a load builds no model";
+  frame->host(kTag, static_cast<FDT::IDtm*>(bo.get()));
+  FDT::FdtBool ok = 0;
+  ASSERT_EQ(bo->Config(kOperator, &ok), plat::S_OK);
+  ASSERT_NE(ok, 0);
+
+  auto* offline = bo->OfflineModel().get();
+  auto damping = variable(offline, "damping");
+  EXPECT_EQ(damping->Value().toR8(), 2.5);
+  EXPECT_TRUE(damping->GetAvailablePlain());
+  EXPECT_FALSE(damping->ToBeWritten());
+  EXPECT_EQ(damping->VariableUnit(), "mm");
+  EXPECT_NE(damping->LastSetTime(), 45000.5) << "offline entries carry no time";
+  EXPECT_EQ(value(offline, "tag").toText(), "Empty") << "the text without U+0000 is a value";
+  EXPECT_TRUE(variable(offline, "method_log")->GetValuePlain().isEmpty());
+  EXPECT_TRUE(variable(offline, "limit")->GetValuePlain().isEmpty())
+      << "a variable keeps a null as empty";
+  std::int32_t poll = 0;
+  std::string tag, longAddress;
+  offline->HARTComm()->GetAddressInformation(poll, tag, longAddress);
+  EXPECT_EQ(poll, 7);
+  EXPECT_EQ(tag, "LOADED");
+
+  auto online = bo->OnlineComponentsObject();
+  auto onlineDamping = variable(online.get(), "damping");
+  EXPECT_EQ(onlineDamping->Value().toR8(), 4.5);
+  EXPECT_EQ(onlineDamping->LastSetTime(), 45000.5) << "a day number written with \",\" reads";
+  EXPECT_EQ(onlineDamping->ErrorCode(), 12);
+  EXPECT_EQ(onlineDamping->ErrorText(), "bad");
+}
+
+// ---- saving -----------------------------------------------------------------------------------
+
+TEST_F(BusinessObjectTest, SaveWritesAddressMenuVariablesHostVariablesAndTheFlagInOrder) {
+  auto bo = configured();
+  const auto bytes = image(bo.get());
+  std::vector<std::string> expected{"POLLADDRESS", "TAGNAME"};
+  for (std::string_view v :
+       {"tag", "mode", "damping", "limit", "pv", "__VXR__DynAvailTime", "__VXR__StaticAvailTime",
+        "__VXR__RefreshOnConnect", "__VXR__BUSCATEGORY"}) {
+    expected.push_back(kP + std::string(v));
+    expected.push_back(kP + std::string(v) + kAttrs);
+  }
+  expected.push_back(kP + "DB\u2020SynchronizedFlag");
+  EXPECT_EQ(itemNames(bo->OfflineItemList()), expected);
+
+  auto bag = plat::makePropertyBag();
+  bag->loadImage(bytes);
+  EXPECT_THAT(bag->names(),
+              ::testing::IsSupersetOf({"__VXR__DATASETSTATE", "VXRCLASS",
+                                       "PROPBAG_E7D0895C-2324-4B8A-B39D-978E13F7C62E_VERSION",
+                                       "FDTDATA_COUNT", "FDTONLINEDATA_COUNT"}));
+  EXPECT_EQ(bag->names().front(), "__VXR__DATASETSTATE");
+  Variant v;
+  bag->Read("FDTONLINEDATA_COUNT", &v);
+  EXPECT_EQ(v.toI4(), bo->OnlineItemList().Count());
+  EXPECT_EQ(VXRHCRVH__000Vav::modFDTDataModel::GetStorageState(bo->OfflineModel().get()), 1);
+  bool parameterChanged = false;
+  for (const std::string& c : frame->calls())
+    if (c.starts_with("OnParameterChanged DTM1 <")) parameterChanged = true;
+  EXPECT_TRUE(parameterChanged);
+}
+
+TEST_F(BusinessObjectTest, OnlineSetHoldsAvailableNonLocalVariablesWithTheirTime) {
+  auto bo = configured();
+  auto online = bo->OnlineComponentsObject();
+  for (std::string_view name : {"damping", "local_counter"}) {
+    auto d = create<_CDefinition>();
+    d->Initialize(name, ddoKVariableDef);
+    online->DDKernel()->GetVariable(d.get());  // the kernel works out its class
+    online->DDWorkerDB()->SetVariableAvailable(d.get(), true);
+  }
+  image(bo.get());
+  const auto names = itemNames(bo->OnlineItemList());
+  EXPECT_THAT(names, ::testing::Contains(kP + "damping"));
+  EXPECT_THAT(names, ::testing::Not(::testing::Contains(kP + "local_counter")));
+  EXPECT_THAT(names, ::testing::Not(::testing::Contains(kP + "limit")));
+  auto onlineAttrs =
+      VXRHCRVH__000Vav::FindPersistItem(bo->OnlineItemList(), kP + "damping" + kAttrs);
+  auto offlineAttrs =
+      VXRHCRVH__000Vav::FindPersistItem(bo->OfflineItemList(), kP + "damping" + kAttrs);
+  EXPECT_NE(onlineAttrs->data().toText().find("DATE\u2020"), std::string::npos);
+  EXPECT_EQ(offlineAttrs->data().toText().find("DATE\u2020"), std::string::npos);
+}
+
+TEST_F(BusinessObjectTest, DayNumberIsWrittenWithAPointUnderAnyLocale) {
+  auto bo = configured();
+  auto online = bo->OnlineComponentsObject();
+  auto d = create<_CDefinition>();
+  d->Initialize("damping", ddoKVariableDef);
+  online->DDWorkerDB()->SetVariableAvailable(d.get(), true);
+  clock->setNow(45000.25);
+  write(online.get(), "damping", Variant(1.0));
+  plat::LocaleScope german(plat::Locale::german());
+  image(bo.get());
+  const std::string text =
+      VXRHCRVH__000Vav::FindPersistItem(bo->OnlineItemList(), kP + "damping" + kAttrs)
+          ->data()
+          .toText();
+  EXPECT_NE(text.find(std::string("DATE\u202045000.25") + '\0'), std::string::npos) << text;
+}
+
+TEST_F(BusinessObjectTest, AuditAtSaveReportsEachVariableOnceUntilItChanges) {
+  setSetting(kDriverKeyPath, "AuditTrailMode", 2);
+  auto bo = configured();
+  auto online = bo->OnlineComponentsObject();
+  for (std::string_view name : {"damping", "tag"}) {
+    auto d = create<_CDefinition>();
+    d->Initialize(name, ddoKVariableDef);
+    online->DDKernel()->GetVariable(d.get());
+    online->DDWorkerDB()->SetVariableAvailable(d.get(), true);
+  }
+  // The events of one save: the variables reported between the transaction's ends.
+  auto reported = [&] {
+    std::vector<std::string> names;
+    const auto& calls = frame->calls();
+    EXPECT_FALSE(calls.empty());
+    bool open = false, closed = false;
+    for (const std::string& c : calls) {
+      if (c == "OpenTransaction DTM1") open = true;
+      if (c == "CloseTransaction DTM1") closed = open;
+      if (c.starts_with("RecordEvent DTM1 ")) {
+        EXPECT_TRUE(open && !closed);
+        for (std::string_view n : {"damping", "tag"})
+          if (c.find(std::string("\"") + std::string(n) + "\"") != std::string::npos)
+            names.emplace_back(n);
+      }
+    }
+    EXPECT_TRUE(closed);
+    frame->clearCalls();
+    return names;
+  };
+  frame->clearCalls();
+  image(bo.get());
+  EXPECT_THAT(reported(), ::testing::UnorderedElementsAre("damping", "tag"));
+  image(bo.get());
+  EXPECT_THAT(reported(), ::testing::IsEmpty());
+  write(bo->OfflineModel().get(), "damping", Variant(9.5));
+  image(bo.get());
+  EXPECT_THAT(reported(), ElementsAre("damping"));
+}
+
+// ---- round trips --------------------------------------------------------------------------------
+
+TEST_F(BusinessObjectTest, SavedValuesComeBackInANewInstance) {
+  auto bo = configured();
+  write(bo->OfflineModel().get(), "tag", Variant("TT-101"));
+  write(bo->OfflineModel().get(), "damping", Variant(3.5));
+  const auto bytes = image(bo.get());
+
+  auto copy = newObject();
+  Variant buffer = Variant::bytes(bytes.data(), bytes.size());
+  ASSERT_EQ(copy->SetPersistentData(&buffer), plat::S_OK);
+  EXPECT_EQ(image(copy.get()), bytes) << "saved again before Config: the same bag";
+  FDT::FdtBool ok = 0;
+  ASSERT_EQ(copy->Environment("DTM2", frame.get(), &ok), plat::S_OK);
+  ASSERT_EQ(copy->Config(kOperator, &ok), plat::S_OK);
+  ASSERT_NE(ok, 0);
+  EXPECT_EQ(value(copy->OfflineModel().get(), "tag").toText(), "TT-101");
+  EXPECT_EQ(value(copy->OfflineModel().get(), "damping").toR8(), 3.5);
+  EXPECT_EQ(itemNames(copy->OfflineItemList()), itemNames(bo->OfflineItemList()));
+}
+
+TEST_F(BusinessObjectTest, ImageThatIsNoBagFailsAndLeavesTheStateLoaded) {
+  auto bo = newObject();
+  const std::uint8_t junk[] = {1, 2, 3, 4, 5};
+  Variant buffer = Variant::bytes(junk, sizeof junk);
+  EXPECT_LT(bo->SetPersistentData(&buffer), 0);
+  EXPECT_EQ(bo->DtmState(), 3);
+  EXPECT_EQ(bo->DriverName(), "");
+}
+
+TEST(BusinessObjectBag, CommittedCorpusLoadsWithoutHarm) {
+  EXPECT_GT(testing_support::replayCorpus("stdlib/fdt12/tests/persistent_data_corpus",
+                                          persistent_data_fuzz::setPersistentData),
+            0u);
+}
+
+}  // namespace
+}  // namespace business_object_tests

@@ -1,0 +1,89 @@
+// The modal message object of the GUI library for tests of the business object: created by
+// the ProgID "VXRHCRVH__000Ctrl.clsModalMessage" once a test registers it (registerClass), and
+// serving as the GUI managers' message control.
+// - fdtDialog (late bound: get, let and set) holds the frame dialog provider; setting the
+//   object's ComponentModel sets the same model on it.
+// - ShowUserMessage answers BI_ERROR without a provider; a critical message goes to the frame's
+//   OnErrorMessage (the provider's model provider's container and system tag, the prompt as
+//   given) and answers BI_ABORT; any other message goes to the provider's ShowUserMessage
+//   while the provider's PrivateDialogsEnabled is False, and is shown in the object's own form
+//   otherwise: recorded as "Form <title> <prompt>" and answered with privateAnswer (BI_SUCCESS).
+// Every message is recorded in messages(), in order, as "<icon> <title> <prompt>". The last
+// object made is kept in last().
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "interfaces/hartcomps/components.h"
+#include "interfaces/hartcomps/gui.h"
+#include "interfaces/hartcomps/tracing.h"
+#include "platform/dispatch/dispatch.h"
+
+namespace testing_support {
+
+inline constexpr std::string_view kModalMessageProgId = "VXRHCRVH__000Ctrl.clsModalMessage";
+
+struct ModalMessageClass : plat::Unknown {
+  PLAT_CLASS_INTERFACE(plat::Unknown, "{7D2F4C19-8B3E-4A61-9C57-2E0B6D8F1A41}",
+                       "{7D2F4C19-8B3E-4A61-9C57-2E0B6D8F1A42}");
+};
+
+class MessageControlDouble final
+    : public plat::DispatchObject<MessageControlDouble, ModalMessageClass,
+                                  VXRHartComps::IDDDTMGUI> {
+ public:
+  template <class T>
+  using ComPtr = plat::ComPtr<T>;
+  using enumDDBuiltinResponses = VXRHartComps::enumDDBuiltinResponses;
+
+  MessageControlDouble();
+  ~MessageControlDouble() override;
+
+  // Puts the class into the class table (once per process) under its ProgID.
+  static void registerClass();
+  // The object made last (null before the first).
+  static MessageControlDouble* last();
+
+  static const plat::DispatchTable& dispatchTable();
+
+  // --- script and record --------------------------------------------------------------------
+  const std::vector<std::string>& messages() const { return messages_; }
+  void privateAnswer(enumDDBuiltinResponses a) { privateAnswer_ = a; }
+  const ComPtr<plat::Unknown>& fdtDialog() const { return dialog_; }
+  void fdtDialog(ComPtr<plat::Unknown> d) { dialog_ = std::move(d); }
+
+  // --- IDDDTMGUI ------------------------------------------------------------------------------
+  void ErrorHandler(VXRHartComps::IDDErrorHandler*) override {}
+  ComPtr<VXRHartComps::IDDErrorHandler> ErrorHandler() override { return {}; }
+  void ComponentModel(VXRHartComps::IDDComponents* v) override;
+  ComPtr<VXRHartComps::IDDComponents> ComponentModel() override { return model_; }
+  void LanguageID(std::string_view) override {}
+  std::string LanguageID() override { return {}; }
+  ComPtr<VXRHartComps::IDDDebugTracer> TraceObject() override { return {}; }
+  void ShowObject(VXRHartTypes::_CObject*) override {}
+  void HideObject(VXRHartTypes::_CObject*) override {}
+  void ObjectError(VXRHartTypes::_CObject*, std::int32_t) override {}
+  void ResponseCodeError(std::span<const std::uint8_t>, VXRHartTypes::_CTransactionDef*) override {}
+  void EvaluationError(std::string_view) override {}
+  plat::Variant GetObjectValue(VXRHartTypes::_CObject*) override { return {}; }
+  enumDDBuiltinResponses ShowUserMessage(std::int32_t& DisplayId,
+                                         VXRHartComps::enumDDMessageIcon Icon,
+                                         std::string_view Title, std::string_view Prompt,
+                                         std::string_view HelpString, std::int32_t DelayTime,
+                                         VXRHartTypes::_CVariable* InputVar) override;
+  void HideUserMessage(std::int32_t) override {}
+  void LifeSignal(VXRHartComps::enumGuiLifeSignal, const plat::Variant&) override {}
+  void StopCurrentEditing() override {}
+  std::int32_t SetUILock() override { return 0; }
+  bool IsUILocked() override { return false; }
+  void ReleaseUILock(std::int32_t) override {}
+
+ private:
+  ComPtr<plat::Unknown> dialog_;
+  ComPtr<VXRHartComps::IDDComponents> model_;
+  std::vector<std::string> messages_;
+  enumDDBuiltinResponses privateAnswer_ = VXRHartComps::BI_SUCCESS;
+};
+
+}  // namespace testing_support
