@@ -48,13 +48,13 @@ TEST_F(VireoOnTheEmulatedLine, AReadTakesTheDevicesValue) {
   EXPECT_TRUE(message->Available());
   EXPECT_EQ(message->ErrorCode(), 0);
   EXPECT_EQ(message->Value().toText().substr(0, 27), "GUIDED WAVE RADAR ON TANK 4");
-  // The search for message's read command reads the dynamic variables' assignments first.
-  EXPECT_EQ(asked(), (std::vector<int>{50, 12}));
+  // Connecting read the dynamic variables' assignments (50) for the identity check's command
+  // search already: the read of message asks only its own command.
+  EXPECT_EQ(asked(), (std::vector<int>{12}));
 }
 
 // The device answers the commands named with a response code instead of running them; the code
-// reaches the variable as its error, with the answering command's text. The first search reads
-// the assignments (50) once.
+// reaches the variable as its error, with the answering command's text.
 TEST_F(VireoOnTheEmulatedLine, AResponseCodeOfTheDeviceReachesTheVariable) {
   ASSERT_FALSE(comm->CommunicationReference().empty());
   const struct {
@@ -72,7 +72,7 @@ TEST_F(VireoOnTheEmulatedLine, AResponseCodeOfTheDeviceReachesTheVariable) {
        16,
        1048576,
        "Access restricted|fr|Accès limité|de|Zugriff eingeschr|kt|siyouseigennsareteimasu:",
-       {50, 12}},
+       {12}},
       {"busy to a write and its read back", true, {17, 12}, 32, 32, "Busy:", {17, 12}},
   };
   for (const auto& c : cases) {
