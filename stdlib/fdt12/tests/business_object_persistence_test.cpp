@@ -191,7 +191,8 @@ TEST_F(BusinessObjectTest, LoadedEntriesAreAppliedWhenTheModelsAreBuilt) {
   EXPECT_FALSE(damping->ToBeWritten());
   EXPECT_EQ(damping->VariableUnit(), "mm");
   EXPECT_NE(damping->LastSetTime(), 45000.5) << "offline entries carry no time";
-  EXPECT_EQ(value(offline, "tag").toText(), "Empty") << "the text without U+0000 is a value";
+  EXPECT_EQ(value(offline, "tag").toText(), "LOADED")
+      << "the saved address is applied after the variable entries";
   EXPECT_TRUE(variable(offline, "method_log")->GetValuePlain().isEmpty());
   EXPECT_TRUE(variable(offline, "limit")->GetValuePlain().isEmpty())
       << "a variable keeps a null as empty";
@@ -207,6 +208,20 @@ TEST_F(BusinessObjectTest, LoadedEntriesAreAppliedWhenTheModelsAreBuilt) {
   EXPECT_EQ(onlineDamping->LastSetTime(), 45000.5) << "a day number written with \",\" reads";
   EXPECT_EQ(onlineDamping->ErrorCode(), 12);
   EXPECT_EQ(onlineDamping->ErrorText(), "bad");
+}
+
+TEST_F(BusinessObjectTest, TextEmptyWithoutTheMarkerLoadsAsAValue) {
+  auto bag = versionOneBag({{kP + "tag", Variant("Empty")}}, {});
+  auto bo = newObject();
+  const std::vector<std::uint8_t> bytes = bag->image();
+  Variant buffer = Variant::bytes(bytes.data(), bytes.size());
+  ASSERT_EQ(bo->SetPersistentData(&buffer), plat::S_OK);
+  frame->host(kTag, static_cast<FDT::IDtm*>(bo.get()));
+  FDT::FdtBool ok = 0;
+  ASSERT_EQ(bo->Config(kOperator, &ok), plat::S_OK);
+  ASSERT_NE(ok, 0);
+  EXPECT_EQ(value(bo->OfflineModel().get(), "tag").toText(), "Empty")
+      << "the text without U+0000 is a value";
 }
 
 // ---- saving -----------------------------------------------------------------------------------
