@@ -337,6 +337,25 @@ TEST_F(BusinessObjectTest, AuditAtSaveReportsEachVariableOnceUntilItChanges) {
 
 // ---- round trips --------------------------------------------------------------------------------
 
+TEST_F(BusinessObjectTest, SdkManagerThatFailsToGiveItsDataIsSavedAsEmpty) {
+  ScopedSdkManager sdk;
+  auto bo = configured();
+  auto* manager = dynamic_cast<testing_support::RecordingSdkManager*>(bo->SdkManager().get());
+  ASSERT_TRUE(manager);
+  manager->persistentData(Variant("never given"));
+  manager->persistentDataFailure(plat::E_FAIL);
+  const auto bytes = image(bo.get());
+  ASSERT_FALSE(bytes.empty()) << "the save still succeeds";
+  auto bag = plat::makePropertyBag();
+  bag->loadImage(bytes);
+  Variant data(std::int32_t{1});
+  ASSERT_EQ(bag->Read("SDKManagerPersistent", &data), plat::S_OK) << "the key is written";
+  EXPECT_TRUE(data.isEmpty());
+  Variant count;
+  ASSERT_EQ(bag->Read("FDTDATA_COUNT", &count), plat::S_OK) << "the item lists as ever";
+  EXPECT_GT(count.toI4(), 0);
+}
+
 TEST_F(BusinessObjectTest, SavedValuesComeBackInANewInstance) {
   auto bo = configured();
   write(bo->OfflineModel().get(), "tag", Variant("TT-101"));
