@@ -256,6 +256,48 @@ TEST_F(BusinessObjectTest, SaveWritesAddressMenuVariablesHostVariablesAndTheFlag
   EXPECT_TRUE(parameterChanged);
 }
 
+TEST_F(BusinessObjectTest, UploadMenuListingTheRefreshTimeSavesItOnceBeforeTheStaticTime) {
+  auto bo = configured();
+  auto definition = [](std::string_view name, auto kind) {
+    auto d = create<_CDefinition>();
+    d->Initialize(name, kind);
+    return d;
+  };
+  auto menu = bo->OfflineModel()->DDKernelExtension()->GetMenu(
+      definition("upload_menu", ddoKMenuDef).get());
+  ASSERT_TRUE(menu);
+  auto items = create<_CMenuItemList>();
+  for (std::string_view name : {"tag", "__VXR__DynAvailTime", "mode", "damping", "limit", "pv"}) {
+    auto item = create<_CMenuItem>();
+    item->Definition(definition(name, ddoKVariableDef).get());
+    items->Add(item.get());
+  }
+  menu->Items(items.get());
+  auto db = bo->OfflineModel()->DDWorkerDB();
+  auto stored = db->ReadObject(definition("upload_menu", ddoKMenuDef).get());
+  ASSERT_TRUE(stored);
+  stored->UntypedObject(menu.get());
+  db->WriteObject(stored.get());
+  ASSERT_EQ(bo->OfflineModel()
+                ->DDKernelExtension()
+                ->GetMenu(definition("upload_menu", ddoKMenuDef).get())
+                ->Items()
+                ->Count(),
+            6)
+      << "the kernel answers the changed menu";
+
+  const auto bytes = image(bo.get());
+  std::vector<std::string> expected{"POLLADDRESS", "TAGNAME"};
+  for (std::string_view v :
+       {"tag", "mode", "damping", "limit", "pv", "__VXR__DynAvailTime", "__VXR__StaticAvailTime",
+        "__VXR__RefreshOnConnect", "__VXR__BUSCATEGORY"}) {
+    expected.push_back(kP + std::string(v));
+    expected.push_back(kP + std::string(v) + kAttrs);
+  }
+  expected.push_back(kP + "DB\u2020SynchronizedFlag");
+  EXPECT_EQ(itemNames(bo->OfflineItemList()), expected);
+}
+
 TEST_F(BusinessObjectTest, OnlineSetHoldsAvailableNonLocalVariablesWithTheirTime) {
   auto bo = configured();
   auto online = bo->OnlineComponentsObject();
