@@ -204,6 +204,20 @@ TEST_F(BusinessObjectTest, CopiedBusCategoryLoadsItsIniDefaultsOnlyWhenItChanges
   }
 }
 
+TEST_F(BusinessObjectTest, StandInHartChannelIsTakenAsTheParentChannel) {
+  auto bo = configured();
+  auto hartChannel = plat::makeObject<FdtFrame::HartChannel>();
+  frame->clearCalls();
+  ASSERT_TRUE(setCommunication(bo.get(), hartChannel.get()));
+  EXPECT_EQ(bo->DtmState(), 10);
+  EXPECT_EQ(
+      bo->ParentComm().get(),
+      plat::query<plat::Unknown>(static_cast<FDT::IFdtCommunication*>(hartChannel.get())).get());
+  for (const std::string& call : frame->calls())
+    EXPECT_EQ(call.find("OnErrorMessage"), std::string::npos) << call;
+  EXPECT_THAT(queuedJobs(bo.get()), ElementsAre(QueuedJob{"CONNECT", 3}));
+}
+
 TEST_F(BusinessObjectTest, ReleasingTheCommunicationQueuesItsJobOnlyWhileCommunicating) {
   auto bo = configured();
   EXPECT_FALSE(call(&clsFDT12BusinessObject::PrepareToReleaseCommunication, bo.get()));
