@@ -7,6 +7,7 @@
 #include "stdlib/comm/comm_wrapper.h"
 #include "stdlib/comm/emulator_data.h"
 #include "stdlib/fdt12/fdt_business_object.h"
+#include "stdlib/fdt12/provider_classes.h"
 #include "stdlib/hostdata/channels.h"
 #include "stdlib/hostdata/diagnosis.h"
 #include "stdlib/hostdata/dialog_provider.h"
@@ -76,6 +77,8 @@ const plat::ClassEntry kClasses[] = {
         "clsFDT12BusinessObject", "VXRHCRVH__000Vav.clsFDT12BusinessObject"),
     plat::classEntry<clsFDT12PersistData, _clsFDT12PersistData>(
         "clsFDT12PersistData", "VXRHCRVH__000Vav.clsFDT12PersistData"),
+    plat::classEntry<EmptyActiveXCallBack, IActiveXCallBack>("IActiveXCallBack",
+                                                             "VXRHCRVH__000Vav.IActiveXCallBack"),
 };
 
 // Every kernel of the library drives the library's host data model after the driver's, and

@@ -1,8 +1,8 @@
 // The frame's parent HART channel as a DTM sees it (IFdtCommunication), in front of the
 // emulated devices attached to its bus.
 //
-// - GetSupportedProtocols answers a bus-category document naming the HART protocol
-//   (kHartProtocolDocument).
+// - GetSupportedProtocols answers a bus-category document naming the HART protocol as the one
+//   entry of its bus-categories element (kHartProtocolDocument), as a DTM looks it up.
 // - ConnectRequest takes the HART protocol identifier (with or without braces, any case) and a
 //   connect request; it asks the device at the request's polling address for its identity
 //   (command 0) and, when the device answers, opens a connection: its communication reference,
@@ -51,9 +51,9 @@ namespace FdtFrame {
 inline constexpr std::string_view kHartProtocolId = "036D1498-387B-11D4-86E1-00E0987270B9";
 inline constexpr std::string_view kHartProtocolDocument =
     "<?xml version=\"1.0\"?><FDT xmlns=\"x-schema:DTMProtocolsSchema.xml\" "
-    "xmlns:fdt=\"x-schema:FDTDataTypesSchema.xml\"><Protocols><fdt:BusCategory "
-    "busCategory=\"036D1498-387B-11D4-86E1-00E0987270B9\" busCategoryName=\"HART\"/>"
-    "</Protocols></FDT>";
+    "xmlns:fdt=\"x-schema:FDTDataTypesSchema.xml\"><Protocols><fdt:BusCategories>"
+    "<fdt:BusCategory busCategory=\"036D1498-387B-11D4-86E1-00E0987270B9\" "
+    "busCategoryName=\"HART\"/></fdt:BusCategories></Protocols></FDT>";
 // The communication error of a device that does not answer, and the start of the one of a
 // device that answers command 0 with an error (its response code follows, in decimal; the
 // error code is the response code in hexadecimal).

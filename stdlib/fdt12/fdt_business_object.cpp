@@ -213,6 +213,22 @@ bool clsFDT12BusinessObject::CheckForSynchronizedData() {
   plat::raiseError(plat::numberFromHresult(plat::E_NOTIMPL));
 }
 
+bool clsFDT12BusinessObject::ActiveXControlInit(std::int32_t) {
+  plat::raiseError(plat::numberFromHresult(plat::E_NOTIMPL));
+}
+
+bool clsFDT12BusinessObject::ActiveXControlRelease(std::int32_t) {
+  plat::raiseError(plat::numberFromHresult(plat::E_NOTIMPL));
+}
+
+void clsFDT12BusinessObject::ActiveXControlOpened(std::string_view) {
+  plat::raiseError(plat::numberFromHresult(plat::E_NOTIMPL));
+}
+
+void clsFDT12BusinessObject::ActiveXControlClosed(std::string_view) {
+  plat::raiseError(plat::numberFromHresult(plat::E_NOTIMPL));
+}
+
 clsFDT12BusinessObject::ComPtr<clsFDT12BusinessObject::IDDComponents>
 clsFDT12BusinessObject::OnlineComponentsObject() {
   if (OnlineComponents) return OnlineComponents;

@@ -19,6 +19,9 @@
 //   state back unchanged; a day number is written with "." and read with "." or ",".
 // - Jobs (connect, reconnect, refresh, release, release of the communication) are queued on
 //   the instance's job engine, which is initialised on Environment and after each model build.
+// - It answers IActiveXCallBack beside IFdtModelProvider, so that a function window given the
+//   instance finds both; the four announcements raise E_NOTIMPL until the instance keeps its
+//   function windows.
 // - Destruction runs PrepareTermination (the models, the SDK manager and the validator let go)
 //   with errors ignored.
 // - One thread (the frame's apartment); no locks.
@@ -86,7 +89,7 @@ struct _clsFDT12BusinessObject : plat::Unknown {
 
 class clsFDT12BusinessObject final
     : public plat::Implements<_clsFDT12BusinessObject, IComponentProvider, IFdtModelProvider,
-                              FDT::IDtmImportExport, FDT::IDtm,
+                              IActiveXCallBack, FDT::IDtmImportExport, FDT::IDtm,
                               VXRHCRVFDT12Main::IInternalFDT12Util, IBusinessObjectServices,
                               IBusinessObjectTermination, plat::WeakReferenceable> {
  public:
@@ -120,6 +123,13 @@ class clsFDT12BusinessObject final
     return GetKernelInformation();
   }
   ComPtr<plat::Unknown> SdkManager() override { return SdkManager_; }
+
+  // --- IActiveXCallBack (the function windows' announcements; each raises "not implemented"
+  // until the business object keeps its function windows) ----------------------------------
+  bool ActiveXControlInit(std::int32_t FunctionID) override;
+  bool ActiveXControlRelease(std::int32_t FunctionID) override;
+  void ActiveXControlOpened(std::string_view InvokeID) override;
+  void ActiveXControlClosed(std::string_view InvokeID) override;
 
   // --- IDtmImportExport ----------------------------------------------------------------------
   HRESULT Import(plat::IStream* stream, FdtBool* result) override;

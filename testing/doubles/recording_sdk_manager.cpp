@@ -18,6 +18,7 @@ plat::HRESULT RecordingSdkManager::ReleaseDtm() {
 
 plat::HRESULT RecordingSdkManager::get_PersistentData(plat::Variant* v) {
   if (!v) return plat::E_POINTER;
+  if (persistentDataFailure_ != plat::S_OK) return persistentDataFailure_;
   *v = persistentData_;
   return plat::S_OK;
 }

@@ -4,7 +4,8 @@
 //   "SetDtmSDK" / "SetDtmSDK Nothing", "OnlineStateChanged <n>", "PersistentData".
 // It holds the channel client, the business object and its IDtmSDK as the real manager does,
 // by counted references until they are withdrawn (Nothing, ReleaseDtm), so a DTM that never
-// withdraws them leaks in the sanitizer build. AttachDtm answers what the test sets (True).
+// withdraws them leaks in the sanitizer build. AttachDtm answers what the test sets (True);
+// giving the persistent data fails with the result the test sets (S_OK: it succeeds).
 #pragma once
 
 #include <cstdint>
@@ -31,6 +32,7 @@ class RecordingSdkManager final
   const std::vector<std::int32_t>& onlineStates() const { return onlineStates_; }
   const plat::Variant& persistentData() const { return persistentData_; }
   void persistentData(const plat::Variant& v) { persistentData_ = v; }
+  void persistentDataFailure(plat::HRESULT hr) { persistentDataFailure_ = hr; }
 
   // --- ISDKManagerInternal ------------------------------------------------------------------
   plat::HRESULT AttachDtm(plat::Unknown* businessObject, FDT::FdtBool* result) override;
@@ -51,6 +53,7 @@ class RecordingSdkManager final
   plat::ComPtr<plat::Unknown> businessObject_;
   std::vector<std::int32_t> onlineStates_;
   plat::Variant persistentData_;
+  plat::HRESULT persistentDataFailure_ = plat::S_OK;
 };
 
 }  // namespace testing_support

@@ -85,6 +85,22 @@ TEST_F(SchemaFolder, EveryDocumentOfTheSystemLoads) {
   EXPECT_EQ(plat::XmlSchemaCache::length(), 9);
 }
 
+TEST_F(SchemaFolder, SupportedProtocolsListHartInTheirBusCategoriesElement) {
+  plat::Variant v;
+  ASSERT_EQ(channel_->GetSupportedProtocols(&v), plat::S_OK);
+  plat::XmlDocument doc;
+  ASSERT_TRUE(loadWithSchemas(doc, v.toText())) << doc.parseError().reason;
+  const plat::XmlNodeList lists = doc.getElementsByTagName("fdt:BusCategories");
+  ASSERT_EQ(lists.length(), 1) << "the element a DTM looks its bus category up in";
+  std::vector<std::string> categories;
+  for (plat::XmlNode entry = lists.item(0).firstChild(); entry; entry = entry.nextSibling())
+    if (entry.nodeType() == plat::XmlNodeType::Element)
+      categories.push_back(entry.nodeName() + " " +
+                           entry.getAttribute("busCategory").value_or("<none>"));
+  EXPECT_EQ(categories,
+            std::vector<std::string>{"fdt:BusCategory 036D1498-387B-11D4-86E1-00E0987270B9"});
+}
+
 TEST_F(SchemaFolder, TheChannelAnswersLoadWithTheirNumbersTyped) {
   connected();
   channel_->setDelay(0);

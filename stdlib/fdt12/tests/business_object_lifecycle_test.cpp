@@ -4,6 +4,8 @@
 #include "interfaces/library/data_extensions.h"
 #include "platform/automation/text.h"
 #include "platform/com/streams.h"
+#include "stdlib/kernel/component_model.h"
+#include "testing/temp_folder.h"
 
 namespace business_object_tests {
 namespace {
@@ -143,6 +145,77 @@ TEST_F(BusinessObjectTest, SetCommunicationBuildsTheOnlineModelOnceAndQueuesTheC
   ASSERT_TRUE(setCommunication(bo.get(), c.get()));
   EXPECT_EQ(bo->OnlineModel().get(), online.get()) << "later communications reuse the model";
   EXPECT_FALSE(setCommunication(bo.get(), nullptr));
+}
+
+// The driver's information with its file in a folder of the test's own, beside its INI file.
+class FolderInformation final : public plat::Implements<VXRHartComps::IKernelInformation> {
+ public:
+  FolderInformation(std::string folder, std::string file)
+      : folder_(std::move(folder)), file_(std::move(file)) {}
+  ComPtr<plat::Unknown> ManufacturerIcon() override { return {}; }
+  std::string ManufacturerName() override { return {}; }
+  ComPtr<plat::Unknown> DeviceIcon() override { return {}; }
+  std::string DeviceName() override { return {}; }
+  std::string DeviceDescription() override { return {}; }
+  std::string ExternalHelpFile() override { return {}; }
+  std::string StdMenuEntry(VXRHartComps::enumStdMenuEntrys) override { return {}; }
+  std::string ExtMenuEntry(std::int32_t) override { return {}; }
+  void GetExtMenuDescription(std::int32_t, VXRHartComps::enumApplicationID&, std::string&,
+                             std::string&) override {}
+  std::string ServerPath() override { return folder_; }
+  std::string ServerName() override { return file_; }
+  std::string GetLocalVersion() override { return {}; }
+
+ private:
+  std::string folder_, file_;
+};
+
+struct BusCategoryCopyCase {
+  const char* name;
+  std::int16_t onlineCategoryBefore;
+  bool defaultsLoaded;
+};
+
+TEST_F(BusinessObjectTest, CopiedBusCategoryLoadsItsIniDefaultsOnlyWhenItChangesTheOnlineOne) {
+  constexpr BusCategoryCopyCase kCases[] = {
+      {"online category differed", 2, true},
+      {"online category already equal", 1, false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    auto bo = configured();
+    testing_support::TempFolder folder;
+    folder.make("Driver.ini", "[" + std::string(kHart) + "]\ndamping.TYPE=2\ndamping.Value=7\n[" +
+                                  std::string(kProfibus) + "]\ndamping.TYPE=2\ndamping.Value=9\n");
+    auto online = bo->OnlineComponentsObject();
+    plat::query<VXRHCRVH__000Vav::_CDDComponents>(online)->KernelInformation(
+        plat::makeObject<FolderInformation>(folder.path(), "Driver.dll").get());
+    write(online.get(), "__VXR__BUSCATEGORY", Variant(c.onlineCategoryBefore));
+    const std::string defaultBefore = variable(online.get(), "damping")->DefaultValue().toText();
+    ASSERT_TRUE(setCommunication(bo.get(), channel(busCategories(category(kHart))).get()));
+    EXPECT_EQ(value(online.get(), "__VXR__BUSCATEGORY").toI4(), 1);
+    auto damping = variable(online.get(), "damping");
+    if (c.defaultsLoaded) {
+      EXPECT_EQ(damping->DefaultValue().toText(), "7") << "the section of the offline category";
+      EXPECT_TRUE(damping->Available());
+    } else {
+      EXPECT_EQ(damping->DefaultValue().toText(), defaultBefore);
+    }
+  }
+}
+
+TEST_F(BusinessObjectTest, StandInHartChannelIsTakenAsTheParentChannel) {
+  auto bo = configured();
+  auto hartChannel = plat::makeObject<FdtFrame::HartChannel>();
+  frame->clearCalls();
+  ASSERT_TRUE(setCommunication(bo.get(), hartChannel.get()));
+  EXPECT_EQ(bo->DtmState(), 10);
+  EXPECT_EQ(
+      bo->ParentComm().get(),
+      plat::query<plat::Unknown>(static_cast<FDT::IFdtCommunication*>(hartChannel.get())).get());
+  for (const std::string& call : frame->calls())
+    EXPECT_EQ(call.find("OnErrorMessage"), std::string::npos) << call;
+  EXPECT_THAT(queuedJobs(bo.get()), ElementsAre(QueuedJob{"CONNECT", 3}));
 }
 
 TEST_F(BusinessObjectTest, ReleasingTheCommunicationQueuesItsJobOnlyWhileCommunicating) {

@@ -191,7 +191,8 @@ TEST_F(BusinessObjectTest, LoadedEntriesAreAppliedWhenTheModelsAreBuilt) {
   EXPECT_FALSE(damping->ToBeWritten());
   EXPECT_EQ(damping->VariableUnit(), "mm");
   EXPECT_NE(damping->LastSetTime(), 45000.5) << "offline entries carry no time";
-  EXPECT_EQ(value(offline, "tag").toText(), "Empty") << "the text without U+0000 is a value";
+  EXPECT_EQ(value(offline, "tag").toText(), "LOADED")
+      << "the saved address is applied after the variable entries";
   EXPECT_TRUE(variable(offline, "method_log")->GetValuePlain().isEmpty());
   EXPECT_TRUE(variable(offline, "limit")->GetValuePlain().isEmpty())
       << "a variable keeps a null as empty";
@@ -207,6 +208,20 @@ TEST_F(BusinessObjectTest, LoadedEntriesAreAppliedWhenTheModelsAreBuilt) {
   EXPECT_EQ(onlineDamping->LastSetTime(), 45000.5) << "a day number written with \",\" reads";
   EXPECT_EQ(onlineDamping->ErrorCode(), 12);
   EXPECT_EQ(onlineDamping->ErrorText(), "bad");
+}
+
+TEST_F(BusinessObjectTest, TextEmptyWithoutTheMarkerLoadsAsAValue) {
+  auto bag = versionOneBag({{kP + "tag", Variant("Empty")}}, {});
+  auto bo = newObject();
+  const std::vector<std::uint8_t> bytes = bag->image();
+  Variant buffer = Variant::bytes(bytes.data(), bytes.size());
+  ASSERT_EQ(bo->SetPersistentData(&buffer), plat::S_OK);
+  frame->host(kTag, static_cast<FDT::IDtm*>(bo.get()));
+  FDT::FdtBool ok = 0;
+  ASSERT_EQ(bo->Config(kOperator, &ok), plat::S_OK);
+  ASSERT_NE(ok, 0);
+  EXPECT_EQ(value(bo->OfflineModel().get(), "tag").toText(), "Empty")
+      << "the text without U+0000 is a value";
 }
 
 // ---- saving -----------------------------------------------------------------------------------
@@ -239,6 +254,48 @@ TEST_F(BusinessObjectTest, SaveWritesAddressMenuVariablesHostVariablesAndTheFlag
   for (const std::string& c : frame->calls())
     if (c.starts_with("OnParameterChanged DTM1 <")) parameterChanged = true;
   EXPECT_TRUE(parameterChanged);
+}
+
+TEST_F(BusinessObjectTest, UploadMenuListingTheRefreshTimeSavesItOnceBeforeTheStaticTime) {
+  auto bo = configured();
+  auto definition = [](std::string_view name, auto kind) {
+    auto d = create<_CDefinition>();
+    d->Initialize(name, kind);
+    return d;
+  };
+  auto menu = bo->OfflineModel()->DDKernelExtension()->GetMenu(
+      definition("upload_menu", ddoKMenuDef).get());
+  ASSERT_TRUE(menu);
+  auto items = create<_CMenuItemList>();
+  for (std::string_view name : {"tag", "__VXR__DynAvailTime", "mode", "damping", "limit", "pv"}) {
+    auto item = create<_CMenuItem>();
+    item->Definition(definition(name, ddoKVariableDef).get());
+    items->Add(item.get());
+  }
+  menu->Items(items.get());
+  auto db = bo->OfflineModel()->DDWorkerDB();
+  auto stored = db->ReadObject(definition("upload_menu", ddoKMenuDef).get());
+  ASSERT_TRUE(stored);
+  stored->UntypedObject(menu.get());
+  db->WriteObject(stored.get());
+  ASSERT_EQ(bo->OfflineModel()
+                ->DDKernelExtension()
+                ->GetMenu(definition("upload_menu", ddoKMenuDef).get())
+                ->Items()
+                ->Count(),
+            6)
+      << "the kernel answers the changed menu";
+
+  const auto bytes = image(bo.get());
+  std::vector<std::string> expected{"POLLADDRESS", "TAGNAME"};
+  for (std::string_view v :
+       {"tag", "mode", "damping", "limit", "pv", "__VXR__DynAvailTime", "__VXR__StaticAvailTime",
+        "__VXR__RefreshOnConnect", "__VXR__BUSCATEGORY"}) {
+    expected.push_back(kP + std::string(v));
+    expected.push_back(kP + std::string(v) + kAttrs);
+  }
+  expected.push_back(kP + "DB\u2020SynchronizedFlag");
+  EXPECT_EQ(itemNames(bo->OfflineItemList()), expected);
 }
 
 TEST_F(BusinessObjectTest, OnlineSetHoldsAvailableNonLocalVariablesWithTheirTime) {
@@ -321,6 +378,25 @@ TEST_F(BusinessObjectTest, AuditAtSaveReportsEachVariableOnceUntilItChanges) {
 }
 
 // ---- round trips --------------------------------------------------------------------------------
+
+TEST_F(BusinessObjectTest, SdkManagerThatFailsToGiveItsDataIsSavedAsEmpty) {
+  ScopedSdkManager sdk;
+  auto bo = configured();
+  auto* manager = dynamic_cast<testing_support::RecordingSdkManager*>(bo->SdkManager().get());
+  ASSERT_TRUE(manager);
+  manager->persistentData(Variant("never given"));
+  manager->persistentDataFailure(plat::E_FAIL);
+  const auto bytes = image(bo.get());
+  ASSERT_FALSE(bytes.empty()) << "the save still succeeds";
+  auto bag = plat::makePropertyBag();
+  bag->loadImage(bytes);
+  Variant data(std::int32_t{1});
+  ASSERT_EQ(bag->Read("SDKManagerPersistent", &data), plat::S_OK) << "the key is written";
+  EXPECT_TRUE(data.isEmpty());
+  Variant count;
+  ASSERT_EQ(bag->Read("FDTDATA_COUNT", &count), plat::S_OK) << "the item lists as ever";
+  EXPECT_GT(count.toI4(), 0);
+}
 
 TEST_F(BusinessObjectTest, SavedValuesComeBackInANewInstance) {
   auto bo = configured();

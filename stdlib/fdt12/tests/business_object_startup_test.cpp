@@ -4,6 +4,11 @@
 #include "stdlib/fdt12/tests/business_object_fixture.h"
 #include "stdlib/jobs/gui_manager.h"
 
+#include <functional>
+#include <utility>
+
+#include "platform/com/classes.h"
+
 namespace business_object_tests {
 namespace {
 
@@ -288,6 +293,54 @@ TEST_F(BusinessObjectTest, ModelProviderHandsOutOneOnlineModelAndTheFrameObjects
   ASSERT_TRUE(testing_support::MessageControlDouble::last());
   EXPECT_TRUE(testing_support::MessageControlDouble::last()->fdtDialog())
       << "the message object got the frame dialog provider";
+}
+
+TEST_F(BusinessObjectTest, FunctionWindowFindsTheCallbackBesideTheModelProvider) {
+  auto bo = configured();
+  ComPtr<plat::Unknown> given = plat::query<plat::Unknown>(static_cast<FDT::IDtm*>(bo.get()));
+  ComPtr<VXRHCRVH__000Vav::IFdtModelProvider> provider =
+      plat::query<VXRHCRVH__000Vav::IFdtModelProvider>(given);
+  ComPtr<VXRHCRVH__000Vav::IActiveXCallBack> callback =
+      plat::query<VXRHCRVH__000Vav::IActiveXCallBack>(given);
+  ASSERT_TRUE(provider);
+  ASSERT_TRUE(callback);
+  EXPECT_EQ(plat::query<plat::Unknown>(callback).get(), given.get())
+      << "both interfaces are faces of the one instance";
+  EXPECT_EQ(provider->systemTag(), kTag);
+}
+
+// Until the instance keeps its function windows, every announcement is refused the same way and
+// leaves the instance as it was.
+TEST_F(BusinessObjectTest, CallbackAnnouncementsAreNotImplementedAndChangeNothing) {
+  auto bo = configured();
+  ComPtr<VXRHCRVH__000Vav::IActiveXCallBack> callback =
+      plat::query<VXRHCRVH__000Vav::IActiveXCallBack>(static_cast<FDT::IDtm*>(bo.get()));
+  ASSERT_TRUE(callback);
+  const std::vector<std::pair<std::string, std::function<void()>>> announcements{
+      {"init", [&] { callback->ActiveXControlInit(4096); }},
+      {"opened", [&] { callback->ActiveXControlOpened("window-1"); }},
+      {"closed", [&] { callback->ActiveXControlClosed("window-1"); }},
+      {"release", [&] { callback->ActiveXControlRelease(4096); }},
+  };
+  for (const auto& [name, announce] : announcements) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(testing_support::errorOf(announce), plat::numberFromHresult(plat::E_NOTIMPL));
+    EXPECT_EQ(stateOf(bo.get()), 5);
+    EXPECT_EQ(bo->OpenControls()->Count(), 0);
+  }
+}
+
+TEST(EmptyActiveXCallBack, IsCreatableByItsInterfaceNameAndAnswersFalse) {
+  const plat::ClassEntry* entry = plat::findClass("VXRHCRVH__000Vav.IActiveXCallBack");
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->clsid, VXRHCRVH__000Vav::IActiveXCallBack::clsid);
+  auto callback =
+      plat::createObject<VXRHCRVH__000Vav::IActiveXCallBack>("VXRHCRVH__000Vav.IActiveXCallBack");
+  ASSERT_TRUE(callback);
+  EXPECT_FALSE(callback->ActiveXControlInit(1));
+  callback->ActiveXControlOpened("window-1");
+  callback->ActiveXControlClosed("window-1");
+  EXPECT_FALSE(callback->ActiveXControlRelease(1));
 }
 
 TEST_F(BusinessObjectTest, MessagesOfBothModelsReachTheFrameThroughOneMessageObject) {
