@@ -17,6 +17,8 @@
 // - The engine is a registered control of the online GUI manager: the life signal 3 of the
 //   running job's transaction marks it done (and failed for a variable error, unless the job's
 //   "Continue...AfterError" setting is on) and raises a step.
+// - An upload whose device is lost after a first send ends failed with what the device sent:
+//   the variables read go to the offline data set, the others keep their offline values.
 // - Settings are read from the driver's sub-key of the library key, then the library key,
 //   default 0; no request time-out is read and no job times out.
 // - Everything runs on the frame's thread.

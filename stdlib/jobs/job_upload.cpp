@@ -105,7 +105,12 @@ bool JobPhases::DoTriggerUpload(Job& job) {
   if (job.JobStatus == jsStarted) job.JobStatus = jsRunning;
   if (job.CurrentTransaction && !job.TransactionDone) return true;
   if (job.JobStatus == jsCancelled) return false;
-  if (emulating()) job.JobStatus = jsFailed;
+  // A device lost on the way ends the upload with what it sent: the end keeps the rest.
+  if (emulating()) {
+    if (!job.CurrentTransaction) job.JobStatus = jsFailed;
+    job.JobErrors = true;
+    return false;
+  }
   if (job.JobStatus == jsFailed) return false;
   trace("Upload Job: Prepare Trigger");
   auto db = model->DDWorkerDB();

@@ -65,9 +65,10 @@ constexpr std::string_view kMenus[] = {"root_menu", "settings_menu", "upload_men
 constexpr std::string_view kEditDisplays[] = {"edit_settings", "edit_triple", "edit_bad_display",
                                               "edit_bad_edit"};
 constexpr std::string_view kMethods[] = {
-    "method_calibrate",    "scale_damping",     "after_read_damping", "method_abort_cleanup",
-    "method_aborting",     "method_failing",    "method_invalid",     "hook_before_upload",
-    "hook_after_download", "__VXR__pre_upload",
+    "method_calibrate",     "scale_damping",     "after_read_damping",   "method_abort_cleanup",
+    "method_aborting",      "method_failing",    "method_invalid",       "hook_before_upload",
+    "hook_after_download",  "__VXR__pre_upload", "__VXR__init_download", "__VXR__pre_download",
+    "__VXR__post_download",
 };
 constexpr Item kRelations[] = {{"refresh_mode", ddoKRefreshDef},
                                {"unit_pv", ddoKUnitDef},
@@ -432,6 +433,19 @@ void preUpload(const Context& c, _CObject*, bool) {
                                     plat::Variant(n));
 }
 
+// The download's hooks: each asks the job to stop with the value of "local_counter" when the
+// value has the hook's bit (init 1, pre 2, post 4), else lets it go on.
+void downloadHook(const Context& c, _CObject*, bool) {
+  appendLog(c.model, c.name);
+  std::int32_t n = 0;
+  plat::ignoreErrors([&] { n = storedValue(c.model, "local_counter").toI4(); });
+  const std::int32_t bit = c.name == "__VXR__init_download"  ? 1
+                           : c.name == "__VXR__pre_download" ? 2
+                                                             : 4;
+  c.model->DDWorkerDB()->WriteValue(definition("__VXR__abort_process", ddoKVariableDef).get(),
+                                    plat::Variant((n & bit) != 0 ? n : 0));
+}
+
 void failing(const Context& c, _CObject*, bool) {
   appendLog(c.model, c.name);
   plat::raiseError(testing_support::kMethodFailingError, "VXRHCRVTestDriver",
@@ -457,11 +471,12 @@ constexpr auto kMethodTables = [] {
     const std::string_view n = kMethods[i];
     t.attrs[i] = {n, &methodAttrs};
     t.validity[i] = {n, n == "method_invalid" ? &neverValid : &keepMethodValidity};
-    t.bodies[i] = {n, n == "method_calibrate"    ? &calibrate
-                      : n == "method_failing"    ? &failing
-                      : n == "method_aborting"   ? &aborting
-                      : n == "__VXR__pre_upload" ? &preUpload
-                                                 : &logOnly};
+    t.bodies[i] = {n, n == "method_calibrate"                                ? &calibrate
+                      : n == "method_failing"                                ? &failing
+                      : n == "method_aborting"                               ? &aborting
+                      : n == "__VXR__pre_upload"                             ? &preUpload
+                      : n.starts_with("__VXR__") && n.ends_with("_download") ? &downloadHook
+                                                                             : &logOnly};
   }
   return t;
 }();

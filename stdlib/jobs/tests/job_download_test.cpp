@@ -36,6 +36,35 @@ class DownloadTest : public JobEngineTest {
     f.times = times;
     line.device.addFault(f);
   }
+  // The emulated device refuses the tag's writes (write protected); the download goes on.
+  void tagWritesRefused() {
+    setting("ContinueDownloadAfterError", 1);
+    fault(18, 7, HartEmulator::kAlways);
+  }
+  // Makes the online variable `name` depend on the variables `on` (its relations).
+  void dependsOn(std::string_view name, std::initializer_list<std::string_view> on) {
+    auto v = onlineVariable(name);
+    ASSERT_TRUE(v);
+    auto set = create<_CVariableDefinitionSet>();
+    for (auto other : on) set->Insert(def(other).get());
+    v->Relations(set.get());
+    onlineDb->WriteObject(v->MakeObject().get());
+    ASSERT_EQ(onlineVariable(name)->Relations()->Count(), static_cast<std::int32_t>(on.size()));
+  }
+  // The writing commands sent, in order.
+  std::vector<std::uint16_t> writesSent() const {
+    std::vector<std::uint16_t> out;
+    for (auto c : commandsSent())
+      if (c == 18 || c == 131) out.push_back(c);
+    return out;
+  }
+  Lines orderTraces() const {
+    Lines out;
+    for (const auto& l : jobTextsOf(traces()))
+      if (l.find("Potential wrong download sort order detected: ") != std::string::npos)
+        out.push_back(l);
+    return out;
+  }
   // The names of the download list's items and whether each is to be written.
   Lines selection() const {
     Lines out;
@@ -179,6 +208,100 @@ TEST_F(DownloadTest, TheAuditTrailFramesTheDownload) {
     // The download left every written item available offline: only damping changes again.
     offlineDb->SetVariableAvailable(nullptr, false);
     setOffline("damping", Variant(3.5));
+  }
+}
+
+// The default order writes a variable only once the variables it depends on are written; a
+// cycle of dependencies is written in a second pass, in list order. The device refuses the
+// tag, after which the default order writes nothing more.
+TEST_F(DownloadTest, TheDefaultOrderDefersAVariableUntilWhatItDependsOnIsWritten) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::string_view, std::string_view>> dependencies;
+    std::vector<std::uint16_t> writes;
+  };
+  const Case cases[] = {
+      {"independent", {}, {18}},
+      {"tag after damping", {{"tag", "damping"}}, {131, 18}},
+      {"a cycle, second pass", {{"tag", "damping"}, {"damping", "tag"}}, {18}},
+  };
+  tagWritesRefused();
+  initialize();
+  connect();
+  for (const Case& c : cases) {
+    offlineDb->SetVariableAvailable(nullptr, false);  // only the tag and damping are written
+    setOffline("tag", Variant("NEWTAG"));
+    setOffline("damping", Variant(2.5));
+    line.device.clearTranscript();
+    frame->clearCalls();
+    engine->StartJob("down", jkDownload);
+    step();  // the list is chosen and marked
+    for (const auto& [name, on] : c.dependencies) dependsOn(name, {on});
+    ASSERT_TRUE(runJobs()) << c.name;
+    EXPECT_EQ(writesSent(), c.writes) << c.name;
+    EXPECT_EQ(frameCalls("OnDownloadFinished"), Lines{"OnDownloadFinished DTM1 down 0"}) << c.name;
+    EXPECT_TRUE(orderTraces().empty()) << c.name;
+  }
+}
+
+// "UseMenuDownloadOrder" writes in the list's order, past the refused tag, and only traces a
+// variable written before one it depends on.
+TEST_F(DownloadTest, TheMenuOrderWritesInListOrderAndTracesAWrongOrder) {
+  setting("UseMenuDownloadOrder", 1);
+  tagWritesRefused();
+  initialize();
+  connect();
+  setOffline("tag", Variant("NEWTAG"));
+  engine->StartJob("down", jkDownload);
+  step();
+  dependsOn("tag", {"damping", "pv"});
+  ASSERT_TRUE(runJobs());
+  EXPECT_EQ(writesSent(), (std::vector<std::uint16_t>{18, 131}));
+  EXPECT_EQ(orderTraces(), Lines{"Potential wrong download sort order detected: tag depends on "
+                                 "damping that was not yet written."});
+  EXPECT_EQ(frameCalls("OnDownloadFinished"), Lines{"OnDownloadFinished DTM1 down 0"});
+}
+
+// Each of the download's hooks may stop it (the tests' driver: with "local_counter" holding the
+// hook's bit); the hooks run in order, a stop leaves the later ones and the writes out.
+TEST_F(DownloadTest, AHookThatAsksToStopFailsTheDownloadWithItsMessage) {
+  struct Case {
+    std::int32_t counter;
+    std::string hooksRun;
+    std::vector<std::uint16_t> writes;
+  };
+  // Damping's read and pre-write actions, as its write runs.
+  const std::string kWrite = "after_read_damping;scale_damping;";
+  const Case cases[] = {
+      {0, "__VXR__init_download;__VXR__pre_download;" + kWrite + "__VXR__post_download;", {131}},
+      {1, "__VXR__init_download;", {}},
+      {2, "__VXR__init_download;__VXR__pre_download;", {}},
+      {4, "__VXR__init_download;__VXR__pre_download;" + kWrite + "__VXR__post_download;", {131}},
+  };
+  initialize();
+  connect();
+  for (const Case& c : cases) {
+    onlineDb->WriteValue(def("local_counter").get(), Variant(c.counter));
+    onlineDb->WriteValue(def("method_log").get(), Variant(std::string()));
+    offlineDb->SetVariableAvailable(nullptr, false);  // only damping is to be written
+    setOffline("damping", Variant(2.5));
+    line.device.clearTranscript();
+    frame->clearCalls();
+    engine->StartJob("down", jkDownload);
+    ASSERT_TRUE(runJobs()) << c.counter;
+    EXPECT_EQ(onlineVariable("method_log")->Value().str(), c.hooksRun) << c.counter;
+    EXPECT_EQ(writesSent(), c.writes) << c.counter;
+    if (c.counter == 0) {
+      EXPECT_TRUE(frameCalls("OnErrorMessage").empty());
+      EXPECT_EQ(frameCalls("OnDownloadFinished"), Lines{"OnDownloadFinished DTM1 down 1"});
+    } else {
+      EXPECT_EQ(frameCalls("OnErrorMessage"),
+                (Lines{"OnErrorMessage DTM1 " + std::to_string(c.counter),
+                       "OnErrorMessage DTM1 Download Failed!"}))
+          << c.counter;
+      EXPECT_EQ(frameCalls("OnDownloadFinished"), Lines{"OnDownloadFinished DTM1 down 0"})
+          << c.counter;
+    }
   }
 }
 

@@ -97,6 +97,39 @@ TEST_F(UploadTest, AHookThatAsksToStopFailsTheUploadWithItsMessage) {
   EXPECT_EQ(frameCalls("OnUploadFinished"), Lines{"OnUploadFinished DTM1 up 0"});
 }
 
+// The device answers the tag's read, then nothing more: the upload ends with the tag read, and
+// damping, never read, keeps its offline value. The channel accepts the later requests and
+// never answers, so only the wrapper's time-out ends them, on the manual clock the steps move.
+TEST_F(UploadTest, ALostDeviceEndsTheUploadWithWhatWasRead) {
+  initialize();
+  connect();
+  engine->StartJob("up", jkUpload);
+  step();  // the start: every variable is to be read
+  // "mode" is known: the validity of the items read with damping needs no synchronous read,
+  // which would wait for a silent channel without moving the clock.
+  onlineDb->WriteValue(def("mode").get(), Variant(std::int32_t{0}));
+  onlineDb->SetVariableAvailable(def("mode").get(), true);
+  for (int i = 0; i < 5000 && commandsSent().empty(); ++i) plat::pumpMessagesFor(1);
+  ASSERT_EQ(commandsSent(), std::vector<std::uint16_t>{13});
+  FdtFrame::ChannelFault silent;
+  silent.kind = FdtFrame::ChannelFault::Kind::NoAnswer;
+  silent.on = FdtFrame::RequestKind::DataExchange;
+  silent.times = -1;
+  line.channel->addFault(silent);
+  // The steps, each with the wrapper's tick as its timer gives it; bounded, as runJobs.
+  for (int i = 0; i < 400 && !engine->Jobs().empty(); ++i) {
+    plat::pumpMessagesFor(300);
+    comm->TimerEvent();
+  }
+  ASSERT_TRUE(engine->Jobs().empty());
+  EXPECT_EQ(commandsSent(), std::vector<std::uint16_t>{13});
+  EXPECT_EQ(frameCalls("OnOnlineStateChanged"), Lines{"OnOnlineStateChanged DTM1 0"});
+  EXPECT_EQ(frameCalls("OnErrorMessage").back(), "OnErrorMessage DTM1 Upload Failed!");
+  EXPECT_EQ(frameCalls("OnUploadFinished"), Lines{"OnUploadFinished DTM1 up 0"});
+  EXPECT_EQ(offlineVariable("tag")->Value().toText(), onlineVariable("tag")->Value().toText());
+  EXPECT_EQ(offlineVariable("damping")->Value().toR8(), 7.5);
+}
+
 TEST_F(UploadTest, ABusyDeviceIsAskedAgainWithinTwentySecondsOfTheFirstSend) {
   struct Case {
     std::uint64_t elapsedMs;

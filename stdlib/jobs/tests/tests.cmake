@@ -19,3 +19,5 @@ dtm_test(vav_job_engine_tests
   LINKS VXRHCRVH__000Vav_objects VXRHartTypes_objects dtm_test_driver dtm_fdt_doubles
         dtm_testing_doubles hart_emulator fdt_frame plat_dispatch plat_win plat_registry
   DEPENDS VXRAsynchronizer VXRHCRVTestDriver dtmreg)
+# A job left waiting on a silent channel fails the program soon rather than at the default.
+set_tests_properties(vav_job_engine_tests PROPERTIES TIMEOUT 120)
