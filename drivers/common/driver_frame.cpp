@@ -110,7 +110,7 @@ void report(const Context& context, std::string_view source, std::int32_t line, 
   std::snprintf(position, sizeof position, ":%4d,%3d: ", line, column);
   std::string text(source);
   text.append(position).append(message);
-  context.model->DDGUI()->EvaluationError(text);
+  if (ComPtr<VXRHartComps::IDDDTMGUI> gui = context.model->DDGUI()) gui->EvaluationError(text);
 }
 
 }  // namespace

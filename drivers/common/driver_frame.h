@@ -209,7 +209,8 @@ void executeMethodBody(const Context& context, VXRHartTypes::_CObject* obj, bool
 
 // Reports a reference that failed at a site of a procedure, as the running driver: its DD
 // source, the site's line moved by the driver's line shift (right-aligned in four places), the
-// column (in three), ": " and the message; through the model's GUI manager, then goes on.
+// column (in three), ": " and the message; through the model's GUI manager (dropped by a
+// model without one), then goes on.
 void reportEvaluationError(const Context& context, std::int32_t line, std::int32_t column,
                            std::string_view message);
 // A place in a DD source. Without a source it is in the running driver's own, its line moved by

@@ -148,38 +148,6 @@ struct DriverCommands::Command {
 
 // ---- the component model, store and kernel face of our own -------------------------------
 
-// The face's GUI manager: nobody sees what the driver reports while it fills a command (a
-// reference that finds nothing leaves its item without a variable, which problems() then
-// lists); everything else is answered empty.
-class QuietGui final : public plat::Implements<VXRHartComps::IDDDTMGUI> {
- public:
-  using enumDDBuiltinResponses = VXRHartComps::enumDDBuiltinResponses;
-  void ErrorHandler(VXRHartComps::IDDErrorHandler*) override {}
-  ComPtr<VXRHartComps::IDDErrorHandler> ErrorHandler() override { return {}; }
-  void ComponentModel(IDDComponents*) override {}
-  ComPtr<IDDComponents> ComponentModel() override { return {}; }
-  void LanguageID(std::string_view) override {}
-  std::string LanguageID() override { return {}; }
-  ComPtr<VXRHartComps::IDDDebugTracer> TraceObject() override { return {}; }
-  void ShowObject(_CObject*) override {}
-  void HideObject(_CObject*) override {}
-  void ObjectError(_CObject*, std::int32_t) override {}
-  void ResponseCodeError(std::span<const std::uint8_t>, _CTransactionDef*) override {}
-  void EvaluationError(std::string_view) override {}
-  plat::Variant GetObjectValue(_CObject*) override { return {}; }
-  enumDDBuiltinResponses ShowUserMessage(std::int32_t&, VXRHartComps::enumDDMessageIcon,
-                                         std::string_view, std::string_view, std::string_view,
-                                         std::int32_t, _CVariable*) override {
-    return VXRHartComps::BI_ABORT;
-  }
-  void HideUserMessage(std::int32_t) override {}
-  void LifeSignal(VXRHartComps::enumGuiLifeSignal, const plat::Variant&) override {}
-  void StopCurrentEditing() override {}
-  std::int32_t SetUILock() override { return 0; }
-  bool IsUILocked() override { return false; }
-  void ReleaseUILock(std::int32_t) override {}
-};
-
 class ModelFace final : public plat::Implements<IDDComponents, IDDWorkerDB, IDDKernel> {
  public:
   explicit ModelFace(DriverCommands& owner) : owner_(&owner) {}
@@ -204,7 +172,9 @@ class ModelFace final : public plat::Implements<IDDComponents, IDDWorkerDB, IDDK
     return {};
   }
   ComPtr<IDDWorkerDB> DDWorkerDB() override { return ComPtr<IDDWorkerDB>(this); }
-  ComPtr<VXRHartComps::IDDDTMGUI> DDGUI() override { return gui_; }
+  // No GUI manager: nobody sees what the driver reports while it fills a command (a reference
+  // that finds nothing leaves its item without a variable, which problems() then lists).
+  ComPtr<VXRHartComps::IDDDTMGUI> DDGUI() override { return {}; }
   ComPtr<VXRHartComps::IDDCommWrapper> HARTComm() override { return {}; }
   void Upload(_CDefinition*) override { notHere("Upload"); }
   void Download(_CDefinition*) override { notHere("Download"); }
@@ -338,7 +308,6 @@ class ModelFace final : public plat::Implements<IDDComponents, IDDWorkerDB, IDDK
 
   DriverCommands* owner_;
   IDDDataModel* dataModel_ = nullptr;  // owned by the DriverCommands
-  ComPtr<VXRHartComps::IDDDTMGUI> gui_ = plat::makeObject<QuietGui>();
   std::vector<ComPtr<_CObject>> objects_;
   std::map<std::string, std::size_t, std::less<>> byName_;
 };

@@ -305,13 +305,6 @@ bool CDDCommWrapper::RunConnectionCheck() {
   return !m_Emulate;
 }
 
-// The device check: the connected device passes.
-void CDDCommWrapper::checkDevice() {
-  SetCheckState(ccsCheckInProgress);
-  SetCheckState(ccsChecked);
-  Emulate(false);
-}
-
 bool CDDCommWrapper::DisConnect() {
   m_Reconnecting = false;
   m_ReleasingCommunication = true;

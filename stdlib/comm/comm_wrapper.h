@@ -233,7 +233,6 @@ class CDDCommWrapper final : public plat::Implements<VXRHartComps::IDDCommWrappe
   void showNoConnectionMessage(const std::string& prompt);
   void tellFrameFunctionChanged();
   plat::ComPtr<IBusinessObjectServices> businessObject() const;
-  void checkDevice();
   // The connect and disconnect exchange.
   bool SendConnectRequest();
   bool SendDisconnectRequest();

@@ -37,7 +37,6 @@
 #include "interfaces/fdtmain/entry_interfaces.h"
 #include "interfaces/hartcomps/components.h"
 #include "interfaces/hartcomps/driver.h"
-#include "interfaces/hartcomps/tracing.h"  // job_engine.h uses its interfaces whole
 #include "interfaces/library/business_object.h"
 #include "interfaces/library/fdt_callbacks.h"
 #include "interfaces/library/model_provider.h"

@@ -35,6 +35,7 @@
 #include "interfaces/hartcomps/audit_trail.h"
 #include "interfaces/hartcomps/components.h"
 #include "interfaces/hartcomps/gui.h"
+#include "interfaces/hartcomps/tracing.h"
 #include "interfaces/library/business_object.h"
 #include "interfaces/library/gui_interfaces.h"
 #include "interfaces/library/model_provider.h"
