@@ -200,10 +200,6 @@ HRESULT clsFDT12BusinessObject::Config(std::string_view userInformation, FdtBool
 
 // ---- provider faces -------------------------------------------------------------------------
 
-std::string clsFDT12BusinessObject::GetCurrentDeviceStatus(std::string&) {
-  plat::raiseError(plat::numberFromHresult(plat::E_NOTIMPL));
-}
-
 clsFDT12BusinessObject::ComPtr<clsFDT12BusinessObject::IDDComponents>
 clsFDT12BusinessObject::ComponentsObject() {
   plat::raiseError(plat::numberFromHresult(plat::E_NOTIMPL));
@@ -213,34 +209,10 @@ bool clsFDT12BusinessObject::CheckForSynchronizedData() {
   plat::raiseError(plat::numberFromHresult(plat::E_NOTIMPL));
 }
 
-bool clsFDT12BusinessObject::ActiveXControlInit(std::int32_t) {
-  plat::raiseError(plat::numberFromHresult(plat::E_NOTIMPL));
-}
-
-bool clsFDT12BusinessObject::ActiveXControlRelease(std::int32_t) {
-  plat::raiseError(plat::numberFromHresult(plat::E_NOTIMPL));
-}
-
-void clsFDT12BusinessObject::ActiveXControlOpened(std::string_view) {
-  plat::raiseError(plat::numberFromHresult(plat::E_NOTIMPL));
-}
-
-void clsFDT12BusinessObject::ActiveXControlClosed(std::string_view) {
-  plat::raiseError(plat::numberFromHresult(plat::E_NOTIMPL));
-}
-
 clsFDT12BusinessObject::ComPtr<clsFDT12BusinessObject::IDDComponents>
 clsFDT12BusinessObject::OnlineComponentsObject() {
   if (OnlineComponents) return OnlineComponents;
   return CreateOnlineComponentModel();
-}
-
-bool clsFDT12BusinessObject::BeginOnlineAction(std::string_view, std::int32_t) {
-  plat::raiseError(plat::numberFromHresult(plat::E_NOTIMPL));
-}
-
-void clsFDT12BusinessObject::EndOnlineAction(std::string_view, std::int32_t, bool) {
-  plat::raiseError(plat::numberFromHresult(plat::E_NOTIMPL));
 }
 
 void clsFDT12BusinessObject::CancelOnlineJobs() {
@@ -253,17 +225,6 @@ void clsFDT12BusinessObject::StartJob(std::string_view invokeId, std::int32_t ki
 
 void clsFDT12BusinessObject::initializeJobEngine() {
   if (JobEngine_) JobEngine_->Initialize(systemTag_, this, ParentContainer_.get());
-}
-
-HRESULT clsFDT12BusinessObject::SetLanguage(std::int32_t, FdtBool* result) {
-  if (!result) return plat::E_POINTER;
-  *result = 0;
-  return plat::E_NOTIMPL;
-}
-
-HRESULT clsFDT12BusinessObject::GetFunctions(std::string_view, std::string* result) {
-  if (!result) return plat::E_POINTER;
-  return plat::E_NOTIMPL;
 }
 
 // ---- IInternalFDT12Util ---------------------------------------------------------------------

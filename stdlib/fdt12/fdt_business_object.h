@@ -20,8 +20,9 @@
 // - Jobs (connect, reconnect, refresh, release, release of the communication) are queued on
 //   the instance's job engine, which is initialised on Environment and after each model build.
 // - It answers IActiveXCallBack beside IFdtModelProvider, so that a function window given the
-//   instance finds both; the four announcements raise E_NOTIMPL until the instance keeps its
-//   function windows.
+//   instance finds both. The FDT services it does not serve yet (functions, ActiveX
+//   information, channels, documents, diagnosis, online requests, frame events, the SDK host)
+//   answer E_NOTIMPL, or raise it where the member answers no result code.
 // - Destruction runs PrepareTermination (the models, the SDK manager and the validator let go)
 //   with errors ignored.
 // - One thread (the frame's apartment); no locks.
@@ -40,6 +41,7 @@
 #include "interfaces/library/business_object.h"
 #include "interfaces/library/fdt_callbacks.h"
 #include "interfaces/library/model_provider.h"
+#include "interfaces/sdk/sdk_manager.h"
 #include "platform/automation/collection.h"
 #include "platform/com/persistence.h"
 #include "platform/com/weak_ref.h"
@@ -87,10 +89,14 @@ struct _clsFDT12BusinessObject : plat::Unknown {
 };
 
 class clsFDT12BusinessObject final
-    : public plat::Implements<_clsFDT12BusinessObject, IComponentProvider, IFdtModelProvider,
-                              IActiveXCallBack, FDT::IDtmImportExport, FDT::IDtm,
-                              VXRHCRVFDT12Main::IInternalFDT12Util, IBusinessObjectServices,
-                              IBusinessObjectTermination, plat::WeakReferenceable> {
+    : public plat::Implements<
+          _clsFDT12BusinessObject, IComponentProvider, IFdtModelProvider, IActiveXCallBack,
+          IOnlineJobStarter, FDT::IDtmImportExport, FDT::IDtm, FDT::IDtmActiveXInformation,
+          FDT::IDtmChannel, FDT::IDtmDiagnosis, FDT::IDtmDocumentation, FDT::IDtmInformation,
+          FDT::IDtmOnlineDiagnosis, FDT::IDtmOnlineParameter, FDT::IDtmParameter, FDT::IFdtEvents,
+          VXRHSDKCRVH__000INTERNALLib::IDtmSDK, VXRHSDKCRVH__000INTERNALLib::IDtmSDK2,
+          VXRHCRVFDT12Main::IInternalFDT12Util, IBusinessObjectServices, IBusinessObjectTermination,
+          plat::WeakReferenceable> {
  public:
   template <class T>
   using ComPtr = plat::ComPtr<T>;
@@ -123,12 +129,60 @@ class clsFDT12BusinessObject final
   }
   ComPtr<plat::Unknown> SdkManager() override { return SdkManager_; }
 
-  // --- IActiveXCallBack (the function windows' announcements; each raises "not implemented"
-  // until the business object keeps its function windows) ----------------------------------
+  // --- IActiveXCallBack (the function windows' announcements) --------------------------------
   bool ActiveXControlInit(std::int32_t FunctionID) override;
   bool ActiveXControlRelease(std::int32_t FunctionID) override;
   void ActiveXControlOpened(std::string_view InvokeID) override;
   void ActiveXControlClosed(std::string_view InvokeID) override;
+
+  // --- IOnlineJobStarter -----------------------------------------------------------------------
+  bool StartOnlineJob(std::int32_t Request, std::string_view InvokeID) override;
+
+  // --- IDtmActiveXInformation ------------------------------------------------------------------
+  HRESULT GetActiveXGuid(std::string_view functionCall, std::string* result) override;
+  HRESULT GetActiveXProgId(std::string_view functionCall, std::string* result) override;
+
+  // --- IDtmChannel -----------------------------------------------------------------------------
+  HRESULT GetChannels(FDT::IFdtChannelCollection** result) override;
+
+  // --- IDtmDiagnosis (offline) and IDtmOnlineDiagnosis -----------------------------------------
+  HRESULT Verify(FdtBool* result) override;
+  HRESULT InitCompare(std::string_view systemTag, FdtBool* result) override;
+  HRESULT Compare(FdtBool* result) override;
+  HRESULT ReleaseCompare(FdtBool* result) override;
+  HRESULT Compare(std::string* result) override;
+  HRESULT GetDeviceStatus(std::string* result) override;
+
+  // --- IDtmDocumentation, IDtmInformation, IDtmParameter ---------------------------------------
+  HRESULT GetDocumentation(std::string_view functionCall, std::string* result) override;
+  HRESULT GetInformation(std::string* result) override;
+  HRESULT GetParameters(std::string_view parameterPath, std::string* result) override;
+  HRESULT SetParameters(std::string_view parameterPath, std::string_view document,
+                        FdtBool* result) override;
+
+  // --- IDtmOnlineParameter ---------------------------------------------------------------------
+  HRESULT CancelAction(std::string_view invokeId, FdtBool* result) override;
+  HRESULT DownloadRequest(std::string_view invokeId, std::string_view parameterPath,
+                          FdtBool* result) override;
+  HRESULT UploadRequest(std::string_view invokeId, std::string_view parameterPath,
+                        FdtBool* result) override;
+
+  // --- IFdtEvents ------------------------------------------------------------------------------
+  HRESULT OnChildParameterChanged(std::string_view systemTag) override;
+  HRESULT OnParameterChanged(std::string_view systemTag, std::string_view document) override;
+  HRESULT OnLockDataSet(std::string_view systemTag, std::string_view document) override;
+  HRESULT OnUnlockDataSet(std::string_view systemTag, std::string_view document,
+                          FdtBool* result) override;
+
+  // --- IDtmSDK and IDtmSDK2 (the SDK manager's way to the frame) -------------------------------
+  HRESULT GetInstanceRelatedPath(std::string* result) override;
+  HRESULT GetProjectRelatedPath(std::string* result) override;
+  HRESULT OnErrorMessage(std::string_view message) override;
+  HRESULT OnProgress(std::string_view title, std::int16_t value, FdtBool enabled) override;
+  HRESULT StartFunction(std::int32_t functionId, FdtBool* result) override;
+  HRESULT UserDialog(std::string_view document, std::string* result) override;
+  HRESULT StopFunction(std::int32_t functionId, std::string_view invokeId,
+                       FdtBool* result) override;
 
   // --- IDtmImportExport ----------------------------------------------------------------------
   HRESULT Import(plat::IStream* stream, FdtBool* result) override;
@@ -279,6 +333,14 @@ class clsFDT12BusinessObject final
   std::shared_ptr<plat::Collection> SavedValues;
   ComPtr<FDT::IFdtCommunicationEvents> CommEvents;
   ComPtr<CAsnycDataHandler> JobEngine_;
+
+  // --- the function list, its entries, the language and the function windows ---------------
+
+  // --- online requests and actions, frame events, the SDK host, channels --------------------
+
+  // --- the information, parameter and documentation documents -------------------------------
+
+  // --- offline and online diagnosis, device status ------------------------------------------
 };
 
 // The library-wide values the settings set: the message-filter mode of new event dispatchers

@@ -6,4 +6,8 @@ list(APPEND VAV_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/business_object_settings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/business_object_models.cpp
   ${CMAKE_CURRENT_LIST_DIR}/business_object_bag.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/business_object_lifecycle.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/business_object_lifecycle.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/business_object_functions.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/business_object_online.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/business_object_documents.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/business_object_diagnosis.cpp)

@@ -360,13 +360,13 @@ TEST_F(BusinessObjectTest, MessagesOfBothModelsReachTheFrameThroughOneMessageObj
   EXPECT_THAT(frame->calls(), ElementsAre("OnErrorMessage DTM1 Sensor broken"));
 }
 
-TEST_F(BusinessObjectTest, SdkManagerIsAttachedWithThePersistedDataAndWithdrawnAtTheEnd) {
+TEST_F(BusinessObjectTest, SdkManagerGetsTheHostFaceAndThePersistedDataAndIsWithdrawnAtTheEnd) {
   ScopedSdkManager sdk;
   auto bo = configured();
   plat::ComPtr<plat::Unknown> held = bo->SdkManager();  // kept beyond the instance's end
   auto* manager = dynamic_cast<testing_support::RecordingSdkManager*>(held.get());
   ASSERT_TRUE(manager);
-  EXPECT_THAT(manager->calls(), ElementsAre("AttachDtm", "PersistentData"));
+  EXPECT_THAT(manager->calls(), ElementsAre("SetDtmSDK", "AttachDtm", "PersistentData"));
   bo->PrepareTermination();
   EXPECT_EQ(manager->calls().back(), "ReleaseDtm");
   EXPECT_FALSE(bo->SdkManager());
