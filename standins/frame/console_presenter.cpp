@@ -129,6 +129,10 @@ ConsolePresenter::enumDDBuiltinResponses ConsolePresenter::ShowUserMessage(
   std::string answerText;
   enumDDBuiltinResponses answer = VXRHartComps::BI_SUCCESS;
   if (Icon == VXRHartComps::ddmiCritical) {
+    if (c.critical) {
+      c.critical(Title, Prompt);
+      return VXRHartComps::BI_ABORT;
+    }
     answer = VXRHartComps::BI_ABORT;
     answerText = "none (logged)";
   } else if (DelayTime >= 0) {

@@ -11,8 +11,9 @@
 //   Cancel for a question, an input request and a warning. OK answers BI_SUCCESS, Cancel
 //   BI_ABORT. An OK to an input request that carries a value writes that text into the input
 //   variable first. A timed display (DelayTime 0 or more) closes itself with BI_SUCCESS and
-//   takes no scripted answer; a critical message is only printed and answers BI_ABORT, as the
-//   frame's error log would take it.
+//   takes no scripted answer. A critical message belongs to the frame's error log: it goes to
+//   Console::critical (title and prompt) when set, else it is printed like the others; it
+//   answers BI_ABORT.
 // - fdtDialog (late bound: get, let, set) keeps the frame dialog provider the library hands
 //   over; setting ComponentModel sets the same model on it. The presenter never routes a
 //   message through it: the console is the frame's dialog.
@@ -21,6 +22,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -50,6 +52,7 @@ std::deque<ConsoleAnswer> readConsoleAnswers(std::string_view text);
 struct Console {
   std::ostream* out = nullptr;  // nothing is printed while null
   std::deque<ConsoleAnswer> answers;
+  std::function<void(std::string_view title, std::string_view prompt)> critical;
 };
 Console& console();
 

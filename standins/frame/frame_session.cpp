@@ -38,10 +38,15 @@ constexpr std::string_view kFamilies = "HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HAR
 constexpr std::string_view kParameterPath = "FDT";
 constexpr std::uint32_t kPumpSliceMs = 20;
 
-// A step that cannot go on: the run ends with this text.
+// A step that failed: the run reports this text and goes on with the next step.
 class StepFailed : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+};
+// No instance could be made: the run ends.
+class InstanceFailed : public StepFailed {
+ public:
+  using StepFailed::StepFailed;
 };
 // A member the DTM does not offer yet: the step is left out.
 class NotAvailable : public std::runtime_error {
@@ -158,7 +163,11 @@ class Session {
  public:
   Session(const FrameOptions& options, std::string subDeviceType, std::ostream& out,
           std::ostream& err)
-      : options_(options), subDeviceType_(std::move(subDeviceType)), out_(out), err_(err) {}
+      : options_(options), subDeviceType_(std::move(subDeviceType)), out_(out), err_(err) {
+    console().critical = [this](std::string_view title, std::string_view prompt) {
+      critical(title, prompt);
+    };
+  }
   ~Session();
 
   int run();
@@ -167,6 +176,8 @@ class Session {
   void prepareDevice();
   void runStep(const FrameStep& step);
 
+  ComPtr<VXRHCRVFDT12Main::IFDT12BO> createEntry();
+  void host(const ComPtr<VXRHCRVFDT12Main::IFDT12BO>& entry);
   void newInstance();
   void loadInstance(const std::string& file);
   void configure();
@@ -190,15 +201,24 @@ class Session {
   }
   // Throws NotAvailable for E_NOTIMPL, StepFailed for a failure or a False answer.
   void check(std::string_view what, HRESULT hr, const FdtBool* ok = nullptr);
-  // Serves messages until the frame records a call starting with prefix after position from;
-  // answers that call, or nothing after limitMs of clock time.
-  std::optional<std::string> waitForCall(std::size_t from, std::string_view prefix,
-                                         std::uint32_t limitMs);
+  // Where the frame's record and the error list stood when a request was made.
+  struct Mark {
+    std::size_t calls = 0;
+    std::size_t errors = 0;
+  };
+  Mark mark() const { return {frame_->calls().size(), errors_.size()}; }
+  // Serves messages until the frame records a call starting with prefix after the mark;
+  // answers that call, or nothing after kJobLimitMs of clock time or, when stopOnError, once
+  // an error came after the mark.
+  std::optional<std::string> waitForCall(Mark from, std::string_view prefix, bool stopOnError);
+  // A critical message of the library: the frame's error log.
+  void critical(std::string_view title, std::string_view prompt);
   std::string nextInvokeId(std::string_view what) {
     return "dtmframe-" + std::string(what) + "-" + std::to_string(++invokeCount_);
   }
   void reportFrameErrors();
-  std::string lastFrameError(std::size_t from) const;
+  // The last error that came after the mark, with ": " before it ("" when none came).
+  std::string errorSince(Mark from) const;
 
   const FrameOptions& options_;
   std::string subDeviceType_;
@@ -208,8 +228,11 @@ class Session {
   ComPtr<HartChannel> channel_;
   std::unique_ptr<HartEmulator::HartDevice> device_;
   ComPtr<VXRHCRVFDT12Main::IFDT12BO> entry_;
+  ComPtr<plat::IPersistStreamInit> persist_;
   bool online_ = false;
+  bool communicationSet_ = false;
   std::size_t reported_ = 0;
+  std::vector<std::string> errors_;
   int invokeCount_ = 0;
 };
 
@@ -245,28 +268,35 @@ void Session::prepareDevice() {
 }
 
 int Session::run() {
+  bool failed = false;
+  auto fail = [&](std::string_view what, std::string_view text) {
+    reportFrameErrors();
+    err_ << "dtmframe: " << what << text << std::endl;
+    failed = true;
+  };
   try {
     prepareDevice();
     for (const FrameStep& step : options_.steps) {
+      const std::string word(stepWord(step.kind));
       try {
         runStep(step);
       } catch (const NotAvailable& e) {
-        out_ << stepWord(step.kind) << ": not available (" << e.what() << ")" << std::endl;
+        out_ << word << ": not available (" << e.what() << ")" << std::endl;
+      } catch (const InstanceFailed&) {
+        throw;
+      } catch (const StepFailed& e) {
+        fail("", e.what());
+      } catch (const plat::ComError& e) {
+        fail(word + ": ", e.what());
       }
       reportFrameErrors();
     }
-    releaseInstance();
-    reportFrameErrors();
-    return 0;
   } catch (const StepFailed& e) {
-    reportFrameErrors();
-    err_ << "dtmframe: " << e.what() << std::endl;
-  } catch (const plat::ComError& e) {
-    reportFrameErrors();
-    err_ << "dtmframe: " << e.what() << std::endl;
+    fail("", e.what());
   }
   plat::ignoreErrors([&] { releaseInstance(); });
-  return 1;
+  reportFrameErrors();
+  return failed ? 1 : 0;
 }
 
 void Session::runStep(const FrameStep& step) {
@@ -339,96 +369,97 @@ void Session::runStep(const FrameStep& step) {
 
 void Session::check(std::string_view what, HRESULT hr, const FdtBool* ok) {
   if (hr == plat::E_NOTIMPL) throw NotAvailable("the DTM answers not implemented");
-  if (plat::failed(hr)) {
-    const std::string frameError = lastFrameError(0);
-    throw StepFailed(std::string(what) + " failed (" + hex(hr) + ")" +
-                     (frameError.empty() ? std::string() : ": " + frameError));
-  }
+  if (plat::failed(hr)) throw StepFailed(std::string(what) + " failed (" + hex(hr) + ")");
   if (ok && *ok == 0) throw StepFailed(std::string(what) + " was refused by the DTM");
 }
 
-void Session::newInstance() {
-  const std::size_t mark = frame_->calls().size();
+ComPtr<VXRHCRVFDT12Main::IFDT12BO> Session::createEntry() {
   ComPtr<VXRHCRVFDT12Main::IFDT12BO> entry;
   const HRESULT hr = plat::createInstance(VXRHCRVFDT12Main::IFDT12BO::clsid,
                                           VXRHCRVFDT12Main::IFDT12BO::iid, entry.putVoid());
   if (plat::failed(hr) || !entry)
-    throw StepFailed("the DTM's entry object cannot be created (" + hex(hr) +
-                     "): is VXRHCRVFDT12Main registered?");
+    throw InstanceFailed("the DTM's entry object cannot be created (" + hex(hr) +
+                         "): is VXRHCRVFDT12Main registered?");
+  // Taken while the entry object has no business object: once it has one it offers only the
+  // interfaces the business object offers too.
+  persist_ = plat::query<plat::IPersistStreamInit>(entry);
+  return entry;
+}
+
+void Session::host(const ComPtr<VXRHCRVFDT12Main::IFDT12BO>& entry) {
   entry_ = entry;
   auto dtm = plat::query<FDT::IDtm>(entry_);
-  if (!dtm) throw StepFailed("the entry object offers no IDtm");
-  if (!frame_->host(options_.tag, dtm.get()))
-    throw StepFailed("the DTM refused its environment (tag \"" + options_.tag + "\")");
+  if (!dtm || !frame_->host(options_.tag, dtm.get()))
+    throw InstanceFailed("the DTM refused its environment (tag \"" + options_.tag + "\")");
+}
+
+void Session::newInstance() {
+  const Mark before = mark();
+  host(createEntry());
   FdtBool ok = 0;
-  const HRESULT init = dtm->InitNew(deviceTypeDocument(subDeviceType_), &ok);
+  const HRESULT init = face<FDT::IDtm>()->InitNew(deviceTypeDocument(subDeviceType_), &ok);
   if (plat::failed(init) || ok == 0) {
-    const std::string why = lastFrameError(mark);
-    throw StepFailed("no DTM could be made for the sub-device type \"" + subDeviceType_ + "\" (" +
-                     hex(init) + ")" + (why.empty() ? std::string() : ": " + why));
+    reportFrameErrors();
+    throw InstanceFailed("no DTM could be made for the sub-device type \"" + subDeviceType_ +
+                         "\" (" + hex(init) + ")" + errorSince(before) +
+                         "; the family's library must be registered and the driver described under "
+                         "HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\DTMs\\CRVH__000\\" +
+                         projectOf(subDeviceType_) + ".DDDataModel (value \"Description\")");
   }
   configure();
 }
 
 void Session::configure() {
   FdtBool ok = 0;
-  check("Config", face<FDT::IDtm>()->Config(kUserInformation, &ok), &ok);
+  const HRESULT hr = face<FDT::IDtm>()->Config(kUserInformation, &ok);
+  if (plat::failed(hr) || ok == 0)
+    throw InstanceFailed("the DTM refused its configuration (" + hex(hr) + ")");
 }
 
 void Session::loadInstance(const std::string& file) {
-  releaseInstance();
-  ComPtr<VXRHCRVFDT12Main::IFDT12BO> entry;
-  const HRESULT hr = plat::createInstance(VXRHCRVFDT12Main::IFDT12BO::clsid,
-                                          VXRHCRVFDT12Main::IFDT12BO::iid, entry.putVoid());
-  if (plat::failed(hr) || !entry)
-    throw StepFailed("the DTM's entry object cannot be created (" + hex(hr) + ")");
-  auto persist = plat::query<plat::IPersistStreamInit>(entry);
-  if (!persist) throw StepFailed("the entry object offers no IPersistStreamInit");
   ComPtr<plat::IStream> stream;
   try {
     stream = plat::openFileStream(file, plat::FileStreamMode::Read);
   } catch (const plat::ComError& e) {
     throw StepFailed("load: \"" + file + "\" cannot be opened: " + e.what());
   }
-  const HRESULT loaded = persist->Load(stream.get());
+  releaseInstance();
+  ComPtr<VXRHCRVFDT12Main::IFDT12BO> entry = createEntry();
+  if (!persist_) throw InstanceFailed("the entry object offers no IPersistStreamInit");
+  const HRESULT loaded = persist_->Load(stream.get());
   if (plat::failed(loaded))
-    throw StepFailed("load: \"" + file + "\" does not load (" + hex(loaded) + ")");
-  entry_ = entry;
-  auto dtm = plat::query<FDT::IDtm>(entry_);
-  if (!dtm || !frame_->host(options_.tag, dtm.get()))
-    throw StepFailed("the loaded DTM refused its environment");
+    throw InstanceFailed("load: \"" + file + "\" does not load (" + hex(loaded) + ")");
+  host(entry);
   configure();
 }
 
 void Session::ensureOnline() {
   ensureInstance();
   if (online_) return;
-  const std::size_t mark = frame_->calls().size();
+  if (communicationSet_) throw StepFailed("connect: the device is not online");
+  const Mark before = mark();
   FdtBool ok = 0;
-  check("SetCommunication", face<FDT::IDtm>()->SetCommunication(channel_.get(), &ok), &ok);
+  check("connect: SetCommunication", face<FDT::IDtm>()->SetCommunication(channel_.get(), &ok), &ok);
+  communicationSet_ = true;
   const std::string prefix = "OnOnlineStateChanged " + options_.tag + " 1";
-  if (!waitForCall(mark, prefix, kJobLimitMs)) {
-    const std::string why = lastFrameError(mark);
-    throw StepFailed("connect: the device did not come online" +
-                     (why.empty() ? std::string() : ": " + why));
-  }
+  if (!waitForCall(before, prefix, true))
+    throw StepFailed("connect: the device did not come online" + errorSince(before));
   online_ = true;
+  out_ << "connect: online" << std::endl;
 }
 
 void Session::onlineRequest(std::string_view what, std::string_view report,
                             const std::function<HRESULT(const std::string&, FdtBool*)>& request) {
   ensureOnline();
-  const std::size_t mark = frame_->calls().size();
+  const Mark before = mark();
   const std::string id = nextInvokeId(what);
   FdtBool ok = 0;
   check(what, request(id, &ok), &ok);
   const std::string prefix = std::string(report) + " " + options_.tag + " " + id + " ";
-  const std::optional<std::string> done = waitForCall(mark, prefix, kJobLimitMs);
-  if (!done) throw StepFailed(std::string(what) + ": no answer from the DTM in time");
-  if (done->back() != '1') {
-    const std::string why = lastFrameError(mark);
-    throw StepFailed(std::string(what) + " failed" + (why.empty() ? std::string() : ": " + why));
-  }
+  const std::optional<std::string> done = waitForCall(before, prefix, false);
+  if (!done)
+    throw StepFailed(std::string(what) + ": no answer from the DTM in time" + errorSince(before));
+  if (done->back() != '1') throw StepFailed(std::string(what) + " failed" + errorSince(before));
   out_ << what << ": done" << std::endl;
 }
 
@@ -467,7 +498,8 @@ void Session::persist(const FrameStep& step) {
   }
   const std::string what(stepWord(step.kind));
   if (step.kind == StepKind::Save) {
-    check(what, face<plat::IPersistStreamInit>()->Save(stream.get(), true));
+    if (!persist_) throw NotAvailable("the DTM offers no IPersistStreamInit");
+    check(what, persist_->Save(stream.get(), true));
   } else {
     FdtBool ok = 0;
     auto io = face<FDT::IDtmImportExport>();
@@ -491,54 +523,65 @@ void Session::releaseInstance() {
   if (!entry_) return;
   ComPtr<VXRHCRVFDT12Main::IFDT12BO> entry = entry_;
   auto dtm = plat::query<FDT::IDtm>(entry);
-  if (dtm && online_) {
-    const std::size_t mark = frame_->calls().size();
+  if (dtm && communicationSet_) {
+    const Mark before = mark();
     FdtBool ok = 0;
     if (plat::succeeded(dtm->PrepareToReleaseCommunication(&ok)) && ok != 0)
-      waitForCall(mark, "OnPreparedToReleaseCommunication " + options_.tag, kJobLimitMs);
+      waitForCall(before, "OnPreparedToReleaseCommunication " + options_.tag, false);
     dtm->ReleaseCommunication(&ok);
   }
   online_ = false;
+  communicationSet_ = false;
   if (dtm) {
-    const std::size_t mark = frame_->calls().size();
+    const Mark before = mark();
     FdtBool ok = 0;
     if (plat::succeeded(dtm->PrepareToRelease(&ok)) && ok != 0)
-      waitForCall(mark, "OnPreparedToRelease " + options_.tag, kJobLimitMs);
+      waitForCall(before, "OnPreparedToRelease " + options_.tag, false);
   }
   frame_->remove(options_.tag);
+  persist_ = nullptr;
   entry_ = nullptr;
 }
 
-std::optional<std::string> Session::waitForCall(std::size_t from, std::string_view prefix,
-                                                std::uint32_t limitMs) {
+std::optional<std::string> Session::waitForCall(Mark from, std::string_view prefix,
+                                                bool stopOnError) {
   const std::uint64_t start = plat::currentClock().ticks();
+  std::size_t next = from.calls;
   for (;;) {
     const auto& calls = frame_->calls();
-    for (std::size_t i = from; i < calls.size(); ++i)
-      if (calls[i].starts_with(prefix)) return calls[i];
-    from = calls.size();
+    for (; next < calls.size(); ++next)
+      if (calls[next].starts_with(prefix)) return calls[next];
     reportFrameErrors();
-    if (plat::currentClock().ticks() - start >= limitMs) return std::nullopt;
+    if (stopOnError && errors_.size() > from.errors) return std::nullopt;
+    if (plat::currentClock().ticks() - start >= kJobLimitMs) return std::nullopt;
     plat::pumpMessagesFor(kPumpSliceMs);
   }
+}
+
+void Session::critical(std::string_view title, std::string_view prompt) {
+  std::string text(title);
+  std::string body(prompt);
+  for (char& c : body)
+    if (c == '\r' || c == '\n') c = ' ';
+  if (!body.empty()) text += (text.empty() ? "" : ": ") + body;
+  reportFrameErrors();
+  err_ << options_.tag << ": " << text << std::endl;
+  errors_.push_back(std::move(text));
 }
 
 void Session::reportFrameErrors() {
   if (!frame_) return;
   const std::string prefix = "OnErrorMessage " + options_.tag + " ";
   const auto& calls = frame_->calls();
-  for (; reported_ < calls.size(); ++reported_)
-    if (calls[reported_].starts_with(prefix))
-      err_ << options_.tag << ": " << calls[reported_].substr(prefix.size()) << std::endl;
+  for (; reported_ < calls.size(); ++reported_) {
+    if (!calls[reported_].starts_with(prefix)) continue;
+    errors_.push_back(calls[reported_].substr(prefix.size()));
+    err_ << options_.tag << ": " << errors_.back() << std::endl;
+  }
 }
 
-std::string Session::lastFrameError(std::size_t from) const {
-  if (!frame_) return {};
-  const std::string prefix = "OnErrorMessage " + options_.tag + " ";
-  const auto& calls = frame_->calls();
-  for (std::size_t i = calls.size(); i > from; --i)
-    if (calls[i - 1].starts_with(prefix)) return calls[i - 1].substr(prefix.size());
-  return {};
+std::string Session::errorSince(Mark from) const {
+  return errors_.size() > from.errors ? ": " + errors_.back() : std::string();
 }
 
 }  // namespace
@@ -557,6 +600,7 @@ struct ConsoleScope {
   ~ConsoleScope() {
     console().out = nullptr;
     console().answers.clear();
+    console().critical = nullptr;
     traceStream() = nullptr;
   }
 };
