@@ -339,6 +339,35 @@ class clsFDT12BusinessObject final
   // --- online requests and actions, frame events, the SDK host, channels --------------------
 
   // --- the information, parameter and documentation documents -------------------------------
+  // Whether the documents are served in the current DTM state.
+  bool servesDocuments() const;
+  // The driver's supported-languages element (the three defaults without a usable file).
+  static std::string SupportedLanguagesXml(VXRHartComps::IKernelInformation* information);
+  // The text of the driver's bus-categories file; "" without one.
+  static std::string SupportedBusCategoriesXml(VXRHartComps::IKernelInformation* information);
+  // The information object of the driver whose data-model class is named; raises when it
+  // cannot be created.
+  static ComPtr<VXRHartComps::IKernelInformation> CreateKernelInformation(
+      std::string_view dataModelClass);
+  // The document's first bus-categories element replaced by the text; raises 5 when the
+  // document has none.
+  static void replaceBusCategories(std::string& document, std::string_view busCategories);
+  // One filled device-type text per driver of the library key, in registry order.
+  std::string informationDeviceTypes(bool& produced);
+  // The menu of that name's print variant, else of the name itself, as an object; null when
+  // the model has neither.
+  ComPtr<VXRHartTypes::_CObject> GetPrintMenuObject(std::string_view menuName,
+                                                    IDDComponents* componentModel);
+  // True, False, or Empty when the function is unknown.
+  plat::Variant IsFunctionDocumentable(std::int32_t functionId);
+  // The documents of GetDocumentation's plain function call.
+  std::string functionDocumentation(std::int32_t functionId);
+  // The trend page's picture as a document; "<FDT/>" when no control draws one.
+  std::string trendDocumentation(VXRHartComps::IKernelInformation* information);
+
+  std::string InformationTemplate;
+  std::string DeviceTypeTemplate;
+  std::string LastSupportedLanguages;
 
   // --- offline and online diagnosis, device status ------------------------------------------
 };

@@ -10,4 +10,5 @@ list(APPEND VAV_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/business_object_functions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/business_object_online.cpp
   ${CMAKE_CURRENT_LIST_DIR}/business_object_documents.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/business_object_information.cpp
   ${CMAKE_CURRENT_LIST_DIR}/business_object_diagnosis.cpp)

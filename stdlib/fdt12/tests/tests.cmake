@@ -16,3 +16,12 @@ dtm_fuzzer(vav_persistent_data_fuzzer
           ${CMAKE_CURRENT_LIST_DIR}/../fuzz/persistent_data_fuzz.cpp
   LINKS VXRHCRVH__000Vav_objects VXRHartTypes_objects plat_dispatch plat_win plat_registry plat_xml
   CORPUS fdt12/tests/persistent_data_corpus)
+
+# The documents the frame asks the business object for: information, parameters and
+# documentation.
+dtm_test(vav_frame_documents_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/parameter_exchange_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/dtm_information_test.cpp
+  LINKS VXRHCRVH__000Vav_objects VXRHartTypes_objects dtm_fdt_doubles dtm_testing_doubles fdt_frame plat_dispatch
+        plat_win plat_registry plat_xml
+  DEPENDS VXRHCRVTestDriver VXRAsynchronizer VXRFDTTools dtmreg vav_templates)
