@@ -336,3 +336,165 @@ TEST_F(FunctionListTest, PrintableLookupsOfSdkAndRegistryFunctions) {
 
 }  // namespace
 }  // namespace business_object_tests
+
+namespace business_object_tests {
+namespace {
+
+constexpr std::string_view kContainer = "VXRHCRVH__000Ctrl.ctrlGUIContainer";
+constexpr std::string_view kAbout = "VXRHCRVH__000Ctrl.ctrlAbout";
+
+struct ControlCase {
+  std::string functionId;
+  std::string_view progId;
+  std::string_view guid;
+};
+
+class FunctionControlTest : public FunctionListTest {
+ public:
+  FunctionControlTest() {
+    plat::registry()
+        .createKey(std::string("HKEY_CLASSES_ROOT\\") + std::string(kContainer) + "\\CLSID")
+        .setString("", "{6C1A2B3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D}");
+    plat::registry()
+        .createKey(std::string("HKEY_CLASSES_ROOT\\") + std::string(kAbout) + "\\CLSID")
+        .setString("", "7E8F9A0B-1C2D-4E3F-8A9B-0C1D2E3F4A5B");
+  }
+  ~FunctionControlTest() override {
+    plat::registry().deleteKey(std::string("HKEY_CLASSES_ROOT\\") + std::string(kContainer));
+    plat::registry().deleteKey(std::string("HKEY_CLASSES_ROOT\\") + std::string(kAbout));
+  }
+  static std::pair<std::string, std::string> controlOf(clsFDT12BusinessObject* bo,
+                                                       std::string_view functionId) {
+    std::string progId = "untouched", guid = "untouched";
+    EXPECT_EQ(bo->GetActiveXProgId(functionCall(functionId), &progId), plat::S_OK);
+    EXPECT_EQ(bo->GetActiveXGuid(functionCall(functionId), &guid), plat::S_OK);
+    return {progId, guid};
+  }
+};
+
+TEST_F(FunctionControlTest, EveryWindowButTheAboutBoxIsTheContainer) {
+  addRegistryFunction({"level", 30001, "Level", "Level", std::nullopt, 0, 0});
+  auto bo = configuredWithFunctions();
+  const ControlCase cases[] = {
+      {"16", kContainer, "6C1A2B3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D"},
+      {" 1 ", kContainer, "6C1A2B3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D"},
+      {"8", kContainer, "6C1A2B3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D"},
+      {"2305", kContainer, "6C1A2B3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D"},
+      // A registry value without braces is answered as it stands.
+      {"4096", kAbout, "7E8F9A0B-1C2D-4E3F-8A9B-0C1D2E3F4A5B"},
+      // The compare control is not registered.
+      {"2048", "VXRHCRVH__000Ctrl.ctrlCompare", ""},
+      {"30001", kContainer, "6C1A2B3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D"},
+      {"-2", "", ""},
+      {"-1", "", ""},
+      {"0", "", ""},
+      {"3", "", ""},
+      {"30002", "", ""},
+      {"sixteen", "", ""},
+  };
+  for (const ControlCase& c : cases) {
+    SCOPED_TRACE(c.functionId);
+    EXPECT_EQ(controlOf(bo.get(), c.functionId),
+              std::pair(std::string(c.progId), std::string(c.guid)));
+  }
+  std::string answer = "untouched";
+  EXPECT_EQ(bo->GetActiveXProgId("<FDT", &answer), plat::S_OK);
+  EXPECT_EQ(answer, "");
+  EXPECT_EQ(bo->GetActiveXGuid("<FDT/>", &answer), plat::S_OK);
+  EXPECT_EQ(answer, "");
+  EXPECT_EQ(bo->GetActiveXGuid("<FDT/>", nullptr), plat::E_POINTER);
+}
+
+TEST_F(FunctionControlTest, SdkFunctionsHaveAWindowOnceTheFunctionListWasBuilt) {
+  writeSdkConfiguration(gui(20005, "echo", property("Label", "Echo")));
+  auto bo = configuredWithFunctions();
+  EXPECT_EQ(controlOf(bo.get(), "20005"), std::pair(std::string(), std::string()));
+  functionsOf(bo.get());
+  EXPECT_EQ(controlOf(bo.get(), "20005").first, kContainer);
+  EXPECT_EQ(controlOf(bo.get(), "20006").first, "");
+}
+
+TEST_F(FunctionControlTest, NoControlBeforeTheFrameIsKnownNorAfterTheRelease) {
+  auto created = newObject();
+  EXPECT_EQ(controlOf(created.get(), "16"), std::pair(std::string(), std::string()));
+  auto bo = configuredWithFunctions();
+  EXPECT_EQ(controlOf(bo.get(), "16").first, kContainer);
+  bo->DtmState(11);
+  EXPECT_EQ(controlOf(bo.get(), "16"), std::pair(std::string(), std::string()));
+}
+
+}  // namespace
+}  // namespace business_object_tests
+
+namespace business_object_tests {
+namespace {
+
+std::string languageFile(std::initializer_list<std::string_view> ids) {
+  std::string text = R"(<?xml version="1.0"?><DtmSupportedLanguages><Languages>)";
+  for (std::string_view id : ids)
+    text += R"(<LanguageId languageId=")" + std::string(id) + R"("/>)";
+  return text + "</Languages></DtmSupportedLanguages>";
+}
+
+struct LanguageCase {
+  std::string name;
+  std::optional<std::string> file;
+  std::int32_t state;
+  std::int32_t requested;
+  bool taken;
+  std::int32_t id;
+  std::string code;
+};
+std::ostream& operator<<(std::ostream& o, const LanguageCase& c) { return o << c.name; }
+
+const LanguageCase kLanguageCases[] = {
+    {"GermanWithoutLanguageFile", std::nullopt, 5, 1031, true, 1031, "de"},
+    {"FrenchWithoutLanguageFile", std::nullopt, 4, 1036, true, 1036, "fr"},
+    {"RussianWithoutLanguageFile", std::nullopt, 5, 1049, false, 1033, "en"},
+    {"AustralianEnglishListed", languageFile({"1031", "3081"}), 5, 3081, true, 3081, "en"},
+    {"CroatianListedHasNoCode", languageFile({"1050"}), 10, 1050, false, 1033, "en"},
+    {"RussianNotListed", languageFile({"1031", "1033"}), 5, 1049, false, 1033, "en"},
+    {"ListedAmongUnreadableEntries", languageFile({"x", "", "1049"}), 5, 1049, true, 1049, "ru"},
+    {"RefusedWhileOnline", std::nullopt, 7, 1031, false, 1033, "en"},
+    {"BrokenLanguageFile", std::string("<DtmSupportedLanguages><LanguageId languageId=\"1031\">"),
+     5, 1031, false, 1033, "en"},
+    {"BrokenLanguageFileRefusesEnglishToo", std::string("<DtmSupportedLanguages"), 5, 1033, false,
+     1033, "en"},
+};
+
+class LanguageCases : public FunctionListTest,
+                      public ::testing::WithParamInterface<LanguageCase> {};
+
+TEST_P(LanguageCases, SetLanguageTakesWhatTheDriverSupports) {
+  const LanguageCase& c = GetParam();
+  if (c.file) folder.make(std::string(kFunctionsDriver) + "/DtmSupportedLanguages.xml", *c.file);
+  auto bo = configuredWithFunctions();
+  bo->DtmState(c.state);
+  frame->clearCalls();
+  FDT::FdtBool taken = 7;
+  ASSERT_EQ(bo->SetLanguage(c.requested, &taken), plat::S_OK);
+  EXPECT_EQ(taken != 0, c.taken);
+  EXPECT_EQ(bo->LanguageIdValue(), c.id);
+  EXPECT_EQ(bo->LanguageCodeValue(), c.code);
+  EXPECT_EQ(bo->OfflineModel()->DDGUI()->LanguageID(), c.code);
+  const bool told = std::find(frame->calls().begin(), frame->calls().end(),
+                              "OnFunctionChanged DTM1") != frame->calls().end();
+  EXPECT_EQ(told, c.state != 7) << ::testing::PrintToString(frame->calls());
+}
+
+INSTANTIATE_TEST_SUITE_P(Language, LanguageCases, ::testing::ValuesIn(kLanguageCases),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(FunctionListTest, TheLanguageReachesTheOnlineModelAndTheFunctionNames) {
+  auto bo = configuredWithFunctions();
+  goOnline(bo.get(), 100);
+  FDT::FdtBool taken = 0;
+  ASSERT_EQ(bo->SetLanguage(1031, &taken), plat::S_OK);
+  EXPECT_NE(taken, 0);
+  EXPECT_EQ(bo->OnlineModel()->DDGUI()->LanguageID(), "de");
+  EXPECT_EQ(entryOf(functionList(bo.get()), "-2")["label"], "Online-Datensatz aktualisieren");
+  EXPECT_EQ(bo->SetLanguage(1031, nullptr), plat::E_POINTER);
+}
+
+}  // namespace
+}  // namespace business_object_tests
