@@ -275,7 +275,11 @@ plat::Variant clsFDT12BusinessObject::IsFunctionDocumentable(std::int32_t functi
     default: break;
   }
   if (onlineFunction(functionId)) return plat::Variant(online);
-  return {};
+  bool printable = false, found = false;
+  GetRegistryFunctionPrintable(functionId, online, printable, found);
+  if (!found) GetSdkGuiPrintable(functionId, online, printable, found);
+  if (!found) return {};
+  return plat::Variant(printable);
 }
 
 }  // namespace VXRHCRVH__000Vav

@@ -135,12 +135,12 @@ class DocumentRequestTest : public BusinessObjectTest {
           out.push_back(c.text.substr(10));
     return out;
   }
-  // The texts traced as errors (level -1).
-  std::vector<std::string> errorTraces() const {
+  // The evaluation errors the GUI managers reported.
+  std::vector<std::string> evaluationErrors() const {
     std::vector<std::string> out;
     for (const auto& t : tracers())
       for (const auto& c : t->calls())
-        if (c.member == "TraceText" && c.level == -1) out.push_back(c.text);
+        if (c.member == "TraceEvaluationError") out.push_back(c.text);
     return out;
   }
   // Places a menu of those variables under the name in the model's worker database, as the
