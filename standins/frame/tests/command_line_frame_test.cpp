@@ -250,9 +250,11 @@ class CommandLineFrameRun : public ::testing::Test {
     family.setString("MainLib", "VXRHCRVH__000Vav");
     family.createSubKey("VXRHCRVMissingDriver");
     family.createSubKey(kTestType);
-    plat::registry()
-        .createKey(std::string(kLibraryKey) + "\\VXRHCRVTestDriver.DDDataModel")
-        .setString("Description", "Test driver");
+    plat::RegKey& driver =
+        plat::registry().createKey(std::string(kLibraryKey) + "\\VXRHCRVTestDriver.DDDataModel");
+    driver.setString("Description", "Test driver");
+    // The driver has no exported-variables menu: its parameters are its upload menu's.
+    driver.setDword("ExportUploadVariables", 1);
   }
   ~CommandLineFrameRun() override { plat::registry().deleteKey(kFamilies); }
 
@@ -388,14 +390,25 @@ TEST_F(CommandLineFrameRun, ALoadOfAFileThatIsNoSavedInstanceFails) {
   EXPECT_TRUE(has(broken.err, "does not load")) << broken.err;
 }
 
-TEST_F(CommandLineFrameRun, SaveAndReloadGiveTheSameParameterDocument) {
-  const std::string file = folder / "instance.dtm";
-  const RunResult saved = run({"--profile", profile(""), "upload", "parameters", "save", file});
-  if (has(saved.out, "parameters: not available"))
-    GTEST_SKIP() << "the DTM serves no parameter document yet";
+TEST_F(CommandLineFrameRun, SaveAndReloadGiveTheSameOfflineParameterDocument) {
+  const std::string file = folder / "offline.dtm";
+  const RunResult saved = run({"save", file, "parameters"});
   ASSERT_EQ(saved.status, 0) << saved.err;
   const std::string before = document(saved.out, "parameters");
-  ASSERT_FALSE(before.empty()) << saved.out;
+  EXPECT_TRUE(has(before, "<fdt:DtmVariable name=\"damping\"")) << before;
+  const RunResult loaded = run({"load", file, "parameters"});
+  ASSERT_EQ(loaded.status, 0) << loaded.err;
+  EXPECT_EQ(document(loaded.out, "parameters"), before);
+}
+
+TEST_F(CommandLineFrameRun, SaveAndReloadGiveTheSameUploadedParameterDocument) {
+  const std::string file = folder / "instance.dtm";
+  const RunResult saved =
+      run({"--profile", profile("value damping 4.5\n"), "upload", "save", file, "parameters"});
+  if (has(saved.out, "upload: not available")) GTEST_SKIP() << "the DTM serves no upload yet";
+  ASSERT_EQ(saved.status, 0) << saved.err;
+  const std::string before = document(saved.out, "parameters");
+  ASSERT_TRUE(has(before, "number=\"4.5\"")) << before;
   const RunResult loaded = run({"--profile", profile(""), "load", file, "parameters"});
   ASSERT_EQ(loaded.status, 0) << loaded.err;
   EXPECT_EQ(document(loaded.out, "parameters"), before);
