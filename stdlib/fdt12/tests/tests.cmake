@@ -16,3 +16,21 @@ dtm_fuzzer(vav_persistent_data_fuzzer
           ${CMAKE_CURRENT_LIST_DIR}/../fuzz/persistent_data_fuzz.cpp
   LINKS VXRHCRVH__000Vav_objects VXRHartTypes_objects plat_dispatch plat_win plat_registry plat_xml
   CORPUS fdt12/tests/persistent_data_corpus)
+
+# The function list, the controls of the function windows, the language and the windows'
+# announcements, on the stand-in frame with a driver of the tests' own.
+dtm_test(vav_function_list_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/function_list_test.cpp
+  LINKS VXRHCRVH__000Vav_objects VXRHartTypes_objects dtm_fdt_doubles fdt_frame plat_dispatch
+        plat_win plat_registry plat_xml
+  DEPENDS VXRHCRVTestDriver VXRAsynchronizer VXRFDTTools dtmreg vav_templates)
+
+# The documents the frame asks the business object for: information, parameters and
+# documentation.
+dtm_test(vav_frame_documents_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/parameter_exchange_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/dtm_information_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/documentation_request_test.cpp
+  LINKS VXRHCRVH__000Vav_objects VXRHartTypes_objects dtm_fdt_doubles dtm_testing_doubles fdt_frame plat_dispatch
+        plat_win plat_registry plat_xml
+  DEPENDS VXRHCRVTestDriver VXRAsynchronizer VXRFDTTools dtmreg vav_templates)
