@@ -52,6 +52,7 @@
 namespace VXRHCRVH__000Vav {
 
 class CXMLTester;
+class SdkFunctionList;
 
 inline constexpr std::string_view kBusinessObjectProgId = "VXRHCRVH__000Vav.clsFDT12BusinessObject";
 
@@ -335,6 +336,50 @@ class clsFDT12BusinessObject final
   ComPtr<CAsnycDataHandler> JobEngine_;
 
   // --- the function list, its entries, the language and the function windows ---------------
+  // (public: what the documents, the SDK host and the tests ask of the function list)
+ public:
+  // True while a window of the function may not be opened: a modal function window is open;
+  // with multiple instances off, a window of it is open; during an upload or download, it is a
+  // modal SDK function.
+  bool IsFunctionBlocked(std::int32_t functionId);
+  // The printable flag ("1" or "0") of a standard function.
+  std::string GetPrintableFlag(std::int32_t functionId, bool online);
+  bool IsStdFunctionPrintable(std::int32_t functionId);
+  // Whether a SDK GUI function, or a function of the registry, may be printed; found is False
+  // when the configuration has no such function (with a printable flag).
+  void GetSdkGuiPrintable(std::int32_t functionId, bool online, bool& printable, bool& found);
+  void GetRegistryFunctionPrintable(std::int32_t functionId, bool online, bool& printable,
+                                    bool& found);
+  // "FUNCID" and the identifier in decimal.
+  static std::string SdkFunctionKey(std::int32_t functionId);
+  bool IsOtherFrameProgram();
+  // True for 20900 to 20999 inside one of the frame programs that reserve them.
+  bool IsFrameReservedFunctionId(std::int32_t functionId);
+  // The SDK GUI functions loaded by the first GetFunctions; null before.
+  const SdkFunctionList* SdkFunctionDescriptors() const { return SdkFunctions.get(); }
+  std::int32_t LanguageIdValue() const { return LanguageId; }
+  const std::string& LanguageCodeValue() const { return LanguageCode; }
+
+ private:
+  std::string BuildFunctionEntries(std::string_view functionTemplate, std::int16_t online);
+  void LoadSdkFunctions();
+  std::string GetSdkGuiFunctionEntries(std::string_view functionTemplate, bool online);
+  std::string standardFunctionEntries(bool online, std::int32_t offlineParameters);
+  std::string fixedFunctionEntries(bool online, std::int32_t onlineState);
+  std::int32_t onlineStateOfFunctions();
+  bool registryFunctionEnabled(bool onlineUse, bool online, std::int32_t functionId);
+  bool IsReadyForFunctions() const;
+  std::string GetControlProgId(std::string_view functionCall);
+  bool IsKnownFunctionId(std::int32_t functionId);
+  bool IsLanguageSupported(std::int32_t localeId);
+  void UpdateDisabledFunctionIds();
+  void writeFunctionHostVariable(std::string_view name, const plat::Variant& value);
+  void functionsChanged();
+
+  std::shared_ptr<SdkFunctionList> SdkFunctions;
+  std::string FunctionsDocumentTemplate, StandardFunctionTemplate, FunctionTemplate;
+  bool HostProgramChecked = false;
+  bool OtherFrameProgram = false;
 
   // --- online requests and actions, frame events, the SDK host, channels --------------------
  public:
