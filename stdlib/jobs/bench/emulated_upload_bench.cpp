@@ -2,9 +2,6 @@
 // object does (1,596 driver items and the host items), and the upload job against the
 // in-process emulator, per HART transaction of the driver's upload list and per variable of a
 // generated 1,600-variable menu.
-#include <unistd.h>
-
-#include <climits>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -15,6 +12,7 @@
 #include "stdlib/kernel/component_model.h"
 #include "testing/emulated_job_engine.h"
 #include "testing/registered_servers.h"
+#include "testing/upload_menu_information.h"
 
 namespace {
 
@@ -25,19 +23,6 @@ using testing_support::EmulatedJobEngine;
 constexpr std::string_view kProject = "VXRHCRV56E50202";
 constexpr std::string_view kGeneratedMenu = "generated_upload_menu";
 constexpr int kGeneratedItems = 1600;
-
-// The asynchronizer registered into a registry file of the benchmark's own, as the tests have it.
-void loadServers() {
-  static const testing_support::RegisteredServers* servers = [] {
-    char exe[PATH_MAX] = {};
-    const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-    std::string dir(exe, n > 0 ? static_cast<std::size_t>(n) : 0);
-    dir = dir.substr(0, dir.rfind('/'));
-    setenv("DTM_BUILD_DIR", (dir + "/..").c_str(), 0);
-    return new testing_support::RegisteredServers({"VXRAsynchronizer"});
-  }();
-  (void)servers;
-}
 
 ComPtr<_CDefinition> def(std::string_view name, enumDDObjectKind kind) {
   auto d = create<_CDefinition>();
@@ -57,7 +42,7 @@ std::int64_t upload(EmulatedJobEngine& m, benchmark::State& state) {
 }
 
 void BM_BuildTheComponentModel(benchmark::State& state) {
-  loadServers();
+  testing_support::registerServersForProcess({"VXRAsynchronizer"});
   for (auto _ : state) {
     auto m = plat::createObject<VXRHCRVH__000Vav::_CDDComponents>("VXRHCRVH__000Vav.CDDComponents");
     m->DataModelClass(std::string(kProject) + ".DDDataModel");
@@ -72,7 +57,7 @@ BENCHMARK(BM_BuildTheComponentModel)->Unit(benchmark::kMillisecond);
 
 // The driver's upload list, read again on every iteration; items are transactions.
 void BM_EmulatedUploadPerTransaction(benchmark::State& state) {
-  loadServers();
+  testing_support::registerServersForProcess({"VXRAsynchronizer"});
   EmulatedJobEngine m(kProject);
   if (!m.connect()) state.SkipWithError("no connection");
   std::int64_t transactions = 0;
@@ -80,34 +65,6 @@ void BM_EmulatedUploadPerTransaction(benchmark::State& state) {
   state.SetItemsProcessed(transactions);
 }
 BENCHMARK(BM_EmulatedUploadPerTransaction)->Unit(benchmark::kMillisecond);
-
-// The information of the driver with the generated menu as its upload menu.
-class GeneratedMenuInformation final : public plat::Implements<VXRHartComps::IKernelInformation> {
- public:
-  explicit GeneratedMenuInformation(ComPtr<VXRHartComps::IKernelInformation> driver)
-      : driver_(std::move(driver)) {}
-  ComPtr<plat::Unknown> ManufacturerIcon() override { return driver_->ManufacturerIcon(); }
-  std::string ManufacturerName() override { return driver_->ManufacturerName(); }
-  ComPtr<plat::Unknown> DeviceIcon() override { return driver_->DeviceIcon(); }
-  std::string DeviceName() override { return driver_->DeviceName(); }
-  std::string DeviceDescription() override { return driver_->DeviceDescription(); }
-  std::string ExternalHelpFile() override { return driver_->ExternalHelpFile(); }
-  std::string StdMenuEntry(VXRHartComps::enumStdMenuEntrys id) override {
-    return id == VXRHartComps::UploadVariables ? std::string(kGeneratedMenu)
-                                               : driver_->StdMenuEntry(id);
-  }
-  std::string ExtMenuEntry(std::int32_t i) override { return driver_->ExtMenuEntry(i); }
-  void GetExtMenuDescription(std::int32_t i, VXRHartComps::enumApplicationID& a, std::string& b,
-                             std::string& c) override {
-    driver_->GetExtMenuDescription(i, a, b, c);
-  }
-  std::string ServerPath() override { return driver_->ServerPath(); }
-  std::string ServerName() override { return driver_->ServerName(); }
-  std::string GetLocalVersion() override { return driver_->GetLocalVersion(); }
-
- private:
-  ComPtr<VXRHartComps::IKernelInformation> driver_;
-};
 
 // The device variables of the driver that the emulated device answers: every variable of a
 // device-read command, in registration order (the library's own and local ones left out).
@@ -144,9 +101,10 @@ void storeGeneratedMenu(EmulatedJobEngine& m, const std::vector<std::string>& na
 }
 
 void BM_UploadOfAGenerated1600VariableMenuPerVariable(benchmark::State& state) {
-  loadServers();
+  testing_support::registerServersForProcess({"VXRAsynchronizer"});
   EmulatedJobEngine m(kProject);
-  m.business->informationObject(plat::makeObject<GeneratedMenuInformation>(m.information));
+  m.business->informationObject(plat::makeObject<testing_support::UploadMenuInformation>(
+      m.information, std::string(kGeneratedMenu)));
   const std::vector<std::string> names = answeredVariables(m);
   if (names.empty()) state.SkipWithError("no variable the device answers");
   storeGeneratedMenu(m, names);
