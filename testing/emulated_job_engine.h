@@ -110,6 +110,15 @@ class EmulatedJobEngine {
     frame->clearCalls();
     return true;
   }
+  // The frame's user level in both data sets (0, the observer, sees every menu item read-only).
+  void userLevel(std::int32_t level) {
+    auto d = VXRHartTypes::create<VXRHartTypes::_CDefinition>();
+    d->Initialize("__VXR__FDTUserLevel", VXRHartTypes::ddoKVariableDef);
+    for (auto* db : {onlineDb.get(), offlineDb.get()}) {
+      db->WriteValue(d.get(), plat::Variant(level));
+      db->SetVariableAvailable(d.get(), true);
+    }
+  }
   // Runs the engine until its queue is empty (or the steps run out); answers whether it is.
   bool runJobs(int steps = 4000) {
     for (int i = 0; i < steps && !engine->Jobs().empty(); ++i) plat::pumpMessagesFor(300);

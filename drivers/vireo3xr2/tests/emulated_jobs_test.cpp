@@ -77,7 +77,8 @@ TEST_F(VireoJobs, ANewerRevisionIsShownAndTheUploadGoesOn) {
 
 // The download's hook sends the password (171), reads the sensitivity (159) and writes it back
 // (160): a refused test write shows one message, sets the hook's answer to 2 and stops the
-// download before any write, the user's edit left unwritten; an accepted one lets it go on.
+// download before any write, the user's edit left unwritten; an accepted one lets the download
+// write it.
 TEST_F(VireoJobs, TheDownloadsPasswordCheckDecidesWhetherItGoesOn) {
   const struct Case {
     const char* name;
@@ -94,7 +95,8 @@ TEST_F(VireoJobs, TheDownloadsPasswordCheckDecidesWhetherItGoesOn) {
     EmulatedJobEngine m("VXRHCRV56E50202");
     ASSERT_TRUE(m.connect());
     ASSERT_TRUE(upload(m));
-    // The user edits the probe length offline.
+    // A user who may edit edits the probe length offline.
+    m.userLevel(2);
     auto length = EmulatedJobEngine::variable(m.offlineDb.get(), "ProbeLength");
     length->Value(plat::Variant(5.5));
     m.offlineDb->WriteObject(length->MakeObject().get());
@@ -115,10 +117,8 @@ TEST_F(VireoJobs, TheDownloadsPasswordCheckDecidesWhetherItGoesOn) {
     const auto check =
         std::search(asked.begin(), asked.end(), std::begin(kCheck), std::end(kCheck));
     ASSERT_NE(check, asked.end());
-    if (!c.goesOn) {
-      EXPECT_EQ(check + 3, asked.end()) << "a command after the refused check";
-      EXPECT_EQ(m.line.device.driver()->value("ProbeLength"), "6.1");
-    }
+    EXPECT_EQ(check + 3 != asked.end(), c.goesOn) << "the writes after the check";
+    EXPECT_EQ(m.line.device.driver()->value("ProbeLength"), c.goesOn ? "5.5" : "6.1");
     EXPECT_EQ(m.frameCalls("OnDownloadFinished"),
               Strings{std::string("OnDownloadFinished DTM1 down ") + (c.goesOn ? "1" : "0")});
   }
