@@ -65,4 +65,4 @@ dtm_test(vireo3xr2_job_tests
 dtm_test(vireo3xr2_main_job_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/frame_run_test.cpp
   LINKS hart_emulator
-  DEPENDS dtmframe register_deliverables)
+  DEPENDS dtmframe register_deliverables vav_templates)
