@@ -128,8 +128,12 @@ std::string readFile(const std::string& path, std::string_view what) {
 // Sets the values of the named variables in a parameter document: the variable's data
 // element takes the value in its "number", "string" or "time" attribute, an enumerator
 // its "index". Throws StepFailed naming a variable the document lacks.
-std::string withValues(const std::string& document,
+std::string withValues(const std::string& document, const std::string& schemaFolder,
                        const std::vector<std::pair<std::string, std::string>>& values) {
+  // The document names the frame's schemas: the reader needs them in its cache.
+  for (std::string_view schema : {"FDTDataTypesSchema.xml", "DTMParameterSchema.xml"})
+    if (!plat::XmlSchemaCache::contains("x-schema:" + std::string(schema)))
+      plat::XmlSchemaCache::addFromFolder(schemaFolder, schema);
   plat::XmlDocument xml;
   if (!xml.loadXML(document))
     throw StepFailed("download: the parameter document does not read: " + xml.parseError().reason);
@@ -139,7 +143,7 @@ std::string withValues(const std::string& document,
       if (v.getAttribute("name") == name) variable = v;
     if (!variable)
       throw StepFailed("download: the parameter document has no variable \"" + name + "\"");
-    plat::XmlNode data = variable.selectSingleNode("fdt:Variant");
+    plat::XmlNode data = variable.selectSingleNode(".//fdt:Variant");
     data = data ? data.firstChild() : plat::XmlNode();
     bool set = false;
     for (std::string_view attribute : {"number", "string", "time", "binData"}) {
@@ -471,8 +475,9 @@ void Session::download(const FrameStep& step) {
           face<FDT::IDtmParameter>()->GetParameters(kParameterPath, &doc));
     FdtBool ok = 0;
     check("download: setting the parameters",
-          face<FDT::IDtmParameter>()->SetParameters(kParameterPath,
-                                                    withValues(doc, step.assignments), &ok),
+          face<FDT::IDtmParameter>()->SetParameters(
+              kParameterPath,
+              withValues(doc, FrameContainer::defaultSchemaFolder(), step.assignments), &ok),
           &ok);
   }
   onlineRequest("download", "OnDownloadFinished", [&](const std::string& id, FdtBool* ok) {

@@ -439,6 +439,25 @@ TEST_F(CommandLineFrameRun, AFailedUploadLeavesTheOfflineDataAsItWas) {
   }
 }
 
+TEST_F(CommandLineFrameRun, DownloadHandsTheNamedValuesToTheDtmFirst) {
+  // The test driver's parameters are all read-only offline: the DTM takes the document and
+  // keeps their values; then the download itself runs.
+  const RunResult r = run({"--profile", profile(""), "download", "damping=3.75", "parameters"});
+  EXPECT_FALSE(has(r.err, "dtmframe: download: setting the parameters")) << r.err;
+  EXPECT_TRUE(has(document(r.out, "parameters"), "<fdt:DtmVariable name=\"damping\"")) << r.out;
+  if (!has(r.out, "download: not available")) {
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(has(r.out, "download: done\n")) << r.out;
+  }
+  const RunResult unknown = run({"--profile", profile(""), "download", "no_such=1", "parameters"});
+  EXPECT_EQ(unknown.status, 1);
+  EXPECT_TRUE(
+      has(unknown.err, "dtmframe: download: the parameter document has no variable \"no_such\"\n"))
+      << unknown.err;
+  // The run goes on after the failed step.
+  EXPECT_FALSE(document(unknown.out, "parameters").empty());
+}
+
 TEST_F(CommandLineFrameRun, ExportOfOneInstanceImportsIntoAnother) {
   const std::string file = folder / "data.exp";
   const RunResult exported = run({"--profile", profile(""), "export", file});
