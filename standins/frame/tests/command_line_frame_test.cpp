@@ -426,9 +426,14 @@ TEST_F(CommandLineFrameRun, UploadPrintsTheDevicesParameters) {
 }
 
 TEST_F(CommandLineFrameRun, AFailedUploadLeavesTheOfflineDataAsItWas) {
-  const std::string_view faults[] = {"fault 130 silence\n", "fault 130 busy 1000\n",
-                                     "fault 130 wrong_identity\n"};
-  for (std::string_view fault : faults) {
+  // Silent, busy for good, and one that answers under another identity from the start; the
+  // faults meet every command the upload sends (13, 130 and 1), so nothing is read.
+  const std::string faults[] = {
+      "fault 13 silence\nfault 130 silence\nfault 1 silence\n",
+      "fault 13 response 32\nfault 130 response 32\nfault 1 response 32\n",
+      "fault * wrong_identity\n",
+  };
+  for (const std::string& fault : faults) {
     SCOPED_TRACE(fault);
     const RunResult r = run({"--profile", profile(fault), "parameters", "upload", "parameters"});
     if (has(r.out, "upload: not available") || has(r.out, "parameters: not available"))
