@@ -480,17 +480,6 @@ HRESULT clsFDT12BusinessObject::StopFunction(std::int32_t, std::string_view invo
   });
 }
 
-bool clsFDT12BusinessObject::functionMayStart(std::int32_t functionId) {
-  if (ActiveModalFunctionId != 0) return false;
-  if (!settings_.EnableMultipleInstances) {
-    Variant open;
-    if (OpenFunctionIds->TryItem(Variant("Func" + std::to_string(functionId)), &open) &&
-        open.toI4() != 0)
-      return false;
-  }
-  return true;
-}
-
 HRESULT clsFDT12BusinessObject::StartFunction(std::int32_t functionId, FdtBool* result) {
   if (!result) return plat::E_POINTER;
   *result = 0;
@@ -500,7 +489,7 @@ HRESULT clsFDT12BusinessObject::StartFunction(std::int32_t functionId, FdtBool* 
       *result = -1;
       return;
     }
-    if (functionMayStart(functionId)) {
+    if (!IsFunctionBlocked(functionId) && !IsFrameReservedFunctionId(functionId)) {
       *result = fdtAnswer(StartOnlineJob(functionId, ""));
       return;
     }
