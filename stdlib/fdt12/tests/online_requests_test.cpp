@@ -155,6 +155,33 @@ TEST_F(OnlineRequests, CancelOutsideTheCommunicationStatesAnswersFalse) {
   EXPECT_EQ(bo->JobEngine()->Jobs().front()->JobStatus, 0);
 }
 
+TEST_F(OnlineRequests, AnIdleDtmOnTheEmulatedLineIsConnectedOnce) {
+  struct Case {
+    std::int32_t dtmState;
+    std::int32_t onlineState;
+    bool emulated;
+    bool connects;
+  };
+  const Case cases[] = {
+      {10, 1, true, true}, {10, 0, true, false}, {10, 100, true, false},
+      {7, 1, true, false}, {8, 1, true, false},  {10, 1, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.dtmState << " " << c.onlineState << " " << c.emulated);
+    auto bo = communicating();
+    bo->DtmState(c.dtmState);
+    write(bo->OnlineModel().get(), "__VXR__DTMOnlineState", Variant(c.onlineState));
+    bo->OnlineModel()->HARTComm()->Emulate(c.emulated);
+    bo->ConnectIfNotConnected();
+    bo->ConnectIfNotConnected();
+    if (c.connects)
+      EXPECT_THAT(queuedJobs(bo.get()), ElementsAre(QueuedJob{"CONNECT", 3}));
+    else
+      EXPECT_THAT(queuedJobs(bo.get()), IsEmpty());
+    frame->remove(kTag);
+  }
+}
+
 // ---- online jobs on request -----------------------------------------------------------------
 
 using OnlineJobs = OnlineServicesTest;
