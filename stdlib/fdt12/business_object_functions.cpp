@@ -481,11 +481,7 @@ std::string clsFDT12BusinessObject::fixedFunctionEntries(bool online, std::int32
 std::int32_t clsFDT12BusinessObject::onlineStateOfFunctions() {
   std::int32_t state = 0;
   if (!OnlineComponents || !ParentComm_) return state;
-  plat::ignoreErrors([&] {
-    ComPtr<VXRHartTypes::_CVariable> v = OnlineComponents->DDKernel()->ReadVariable(
-        detail::variableDefinition("__VXR__DTMOnlineState").get());
-    state = v->Value().toI4();
-  });
+  plat::ignoreErrors([&] { state = ReadOnlineState(OnlineComponents.get()); });
   return state;
 }
 
