@@ -97,7 +97,7 @@ class clsFDT12BusinessObject final
           FDT::IDtmOnlineDiagnosis, FDT::IDtmOnlineParameter, FDT::IDtmParameter, FDT::IFdtEvents,
           VXRHSDKCRVH__000INTERNALLib::IDtmSDK, VXRHSDKCRVH__000INTERNALLib::IDtmSDK2,
           VXRHCRVFDT12Main::IInternalFDT12Util, IBusinessObjectServices, IBusinessObjectTermination,
-          plat::WeakReferenceable> {
+          plat::WeakReferenceable, FDT::IFdtCommunicationEvents> {
  public:
   template <class T>
   using ComPtr = plat::ComPtr<T>;
@@ -382,6 +382,44 @@ class clsFDT12BusinessObject final
   bool OtherFrameProgram = false;
 
   // --- online requests and actions, frame events, the SDK host, channels --------------------
+ public:
+  // The frame's data-set lock, held while an upload or download runs or a function window is
+  // open: LockDataSet asks the frame for the first holder only (True: this DTM holds it);
+  // UnLockDataSet gives it back, after a save request, once nothing holds it any more
+  // (answers the frame's reply; False while the lock is still needed or is another user's).
+  // Callers lock before they register their holder and unregister before they unlock.
+  bool LockDataSet();
+  bool UnLockDataSet();
+  // Writes the value into the host variable of both component models (the offline one built
+  // if needed), without telling the GUI.
+  void WriteHostVariable(std::string_view name, const plat::Variant& value);
+  // OnFunctionChanged to the frame; nothing when the container lacks IDtmEvents.
+  void NotifyFunctionChanged();
+  // The online state of the online model (0 without one, or when the value cannot be taken),
+  // and the state read through a model (null: the offline one).
+  std::int32_t GetOnlineState();
+  std::int32_t ReadOnlineState(IDDComponents* components);
+  // Queues a connect job while the DTM waits unconnected on an emulated line.
+  void ConnectIfNotConnected();
+  // True while another user holds the data set.
+  bool DataSetLockedByOther() const { return DataSetLocked; }
+  // The message to an observer whose request needs a higher role.
+  static constexpr std::string_view kUserRoleTooLowText =
+      "User role too low to perform this operation.";
+
+ private:
+  // --- IFdtCommunicationEvents: passed on to the channel client once it registered ------------
+  HRESULT OnAbort(std::string_view communicationReference) override;
+  HRESULT OnConnectResponse(std::string_view invokeId, std::string_view response) override;
+  HRESULT OnDisconnectResponse(std::string_view invokeId, std::string_view response) override;
+  HRESULT OnTransactionResponse(std::string_view invokeId, std::string_view response) override;
+
+  HRESULT onlineRequest(std::string_view invokeId, std::int32_t kind, std::string_view member,
+                        FdtBool* result);
+  void showObjectOnline(std::string_view name, const plat::Variant& value);
+  void writeLockState(std::int16_t state);
+  std::string maskedParameterDocument(std::string_view document);
+  bool functionMayStart(std::int32_t functionId);
 
   // --- the information, parameter and documentation documents -------------------------------
   // Whether the documents are served in the current DTM state.

@@ -25,6 +25,15 @@ dtm_test(vav_function_list_tests
         plat_win plat_registry plat_xml
   DEPENDS VXRHCRVTestDriver VXRAsynchronizer VXRFDTTools dtmreg vav_templates)
 
+# The business object's online requests and actions, the data-set lock, the frame's events, the
+# SDK host and the channels, on the stand-in frame.
+dtm_test(vav_business_object_online_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/online_actions_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/online_requests_test.cpp
+  LINKS VXRHCRVH__000Vav_objects VXRHartTypes_objects dtm_fdt_doubles dtm_testing_doubles fdt_frame
+        plat_dispatch plat_win plat_registry plat_xml
+  DEPENDS VXRHCRVTestDriver VXRAsynchronizer VXRFDTTools dtmreg vav_templates)
+
 # The documents the frame asks the business object for: information, parameters and
 # documentation.
 dtm_test(vav_frame_documents_tests
