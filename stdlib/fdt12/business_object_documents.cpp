@@ -10,6 +10,7 @@
 #include "stdlib/hostdata/document_support.h"
 #include "stdlib/hostdata/documentation.h"
 #include "stdlib/hostdata/dtm_functions.h"
+#include "stdlib/hostdata/parameters.h"
 #include "stdlib/infra/locks.h"
 #include "stdlib/infra/resource_text.h"
 #include "stdlib/infra/resource_util.h"
@@ -60,6 +61,12 @@ const OnlineFunction* onlineFunction(std::int32_t id) {
 constexpr std::int32_t kTrendFunction = 256;
 constexpr std::string_view kTrendControl = "VXRHCRVH__000Ctrl.ctrlStdTrend";
 constexpr std::string_view kTrendPicture = "BMP,640,480";
+
+// The messages of a refused or failed write.
+constexpr std::string_view kSetParametersObserver =
+    "SetParameters Failed: User role too low to perform this operation.";
+constexpr std::string_view kSetParametersLocked = "SetParameters Failed: DataSet is locked";
+constexpr std::string_view kSetParametersFailed = "SetParameters Failed";
 
 constexpr std::int32_t kOfflineParametersTitle = 1501;
 constexpr std::int32_t kProcessTrendTitle = 1513;
@@ -205,10 +212,39 @@ HRESULT clsFDT12BusinessObject::GetParameters(std::string_view parameterPath, st
   });
 }
 
-HRESULT clsFDT12BusinessObject::SetParameters(std::string_view, std::string_view, FdtBool* result) {
+HRESULT clsFDT12BusinessObject::SetParameters(std::string_view parameterPath,
+                                              std::string_view document, FdtBool* result) {
   if (!result) return plat::E_POINTER;
   *result = 0;
-  return plat::E_NOTIMPL;
+  return plat::boundary([&] {
+    if (!servesDocuments()) return;
+    clsParameters parameters;
+    parameters.DDComponents(OfflineComponents.get());
+    parameters.FDTBusinessObject(this);
+    parameters.SchemaPath(SchemaPath_);
+    auto tellFrame = [&](std::string_view text) {
+      if (auto events = plat::query<FDT::IDtmEvents>(ParentContainer_))
+        plat::check(events->OnErrorMessage(systemTag_, text));
+    };
+    if (IsObserverLevel()) return tellFrame(kSetParametersObserver);
+    if (DataSetLocked) return tellFrame(kSetParametersLocked);
+    bool applied = false;
+    if (LockDataSet()) {
+      // The lock is given back also when the document cannot be applied at all.
+      try {
+        applied = parameters.SetParameters(parameterPath, document);
+      } catch (...) {
+        plat::ignoreErrors([&] { UnLockDataSet(); });
+        throw;
+      }
+      if (!applied) tellFrame(kSetParametersFailed);
+      UnLockDataSet();
+    }
+    TraceFdtCall("IDtmParameter_SetParameters\r\nparameterPath: " + std::string(parameterPath) +
+                 "\r\nFdtXmlDocument: " + maskedParameterDocument(document) +
+                 "\r\nresult: " + (applied ? "True" : "False"));
+    *result = fdtAnswer(applied);
+  });
 }
 
 std::string clsFDT12BusinessObject::trendDocumentation(

@@ -450,7 +450,6 @@ class clsFDT12BusinessObject final
 
   std::string InformationTemplate;
   std::string DeviceTypeTemplate;
-  std::string LastSupportedLanguages;
 
   // --- offline and online diagnosis, device status ------------------------------------------
 };
