@@ -419,7 +419,6 @@ class clsFDT12BusinessObject final
   void showObjectOnline(std::string_view name, const plat::Variant& value);
   void writeLockState(std::int16_t state);
   std::string maskedParameterDocument(std::string_view document);
-  bool functionMayStart(std::int32_t functionId);
 
   // --- the information, parameter and documentation documents -------------------------------
   // Whether the documents are served in the current DTM state.

@@ -34,6 +34,15 @@ dtm_test(vav_business_object_online_tests
         plat_dispatch plat_win plat_registry plat_xml
   DEPENDS VXRHCRVTestDriver VXRAsynchronizer VXRFDTTools dtmreg vav_templates)
 
+# The SDK functions a frame program reserves: this test program runs under the file name of one
+# of those programs.
+dtm_test(vav_reserved_functions_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/reserved_functions_test.cpp
+  LINKS VXRHCRVH__000Vav_objects VXRHartTypes_objects dtm_fdt_doubles dtm_testing_doubles fdt_frame
+        plat_dispatch plat_win plat_registry plat_xml
+  DEPENDS VXRHCRVTestDriver VXRAsynchronizer VXRFDTTools dtmreg vav_templates)
+set_target_properties(vav_reserved_functions_tests PROPERTIES OUTPUT_NAME "cbf.exe")
+
 # The documents the frame asks the business object for: information, parameters and
 # documentation.
 dtm_test(vav_frame_documents_tests
