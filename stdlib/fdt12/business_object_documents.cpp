@@ -1,6 +1,4 @@
 // The parameter and documentation documents.
-#include <algorithm>
-
 #include "ddtypes/ddtypes.h"
 #include "interfaces/hartcomps/gui.h"
 #include "interfaces/hartcomps/kernel.h"
@@ -86,17 +84,12 @@ std::int32_t functionIdOf(std::string_view functionCall, const std::string& sche
 
 }  // namespace
 
-bool clsFDT12BusinessObject::servesDocuments() const {
-  return std::find(std::begin(kDocumentStates), std::end(kDocumentStates), DtmState_) !=
-         std::end(kDocumentStates);
-}
-
 HRESULT clsFDT12BusinessObject::GetDocumentation(std::string_view functionCall,
                                                  std::string* result) {
   if (!result) return plat::E_POINTER;
   result->clear();
   return plat::boundary([&] {
-    if (!servesDocuments()) return;
+    if (!detail::accepted(kDocumentStates, DtmState_)) return;
     // The print command of a function window: the frame is asked to print that function.
     if (functionCall.starts_with("INTERNAL")) {
       StartJob(functionCall.substr(8), jkPrint);
@@ -197,7 +190,7 @@ HRESULT clsFDT12BusinessObject::GetParameters(std::string_view parameterPath, st
   if (!result) return plat::E_POINTER;
   result->clear();
   return plat::boundary([&] {
-    if (!servesDocuments()) return;
+    if (!detail::accepted(kDocumentStates, DtmState_)) return;
     CreateComponentModel();
     // The parameter document reads no path: it always holds the whole data set.
     std::string document = parameterDocument();
@@ -217,7 +210,7 @@ HRESULT clsFDT12BusinessObject::SetParameters(std::string_view parameterPath,
   if (!result) return plat::E_POINTER;
   *result = 0;
   return plat::boundary([&] {
-    if (!servesDocuments()) return;
+    if (!detail::accepted(kDocumentStates, DtmState_)) return;
     clsParameters parameters;
     parameters.DDComponents(OfflineComponents.get());
     parameters.FDTBusinessObject(this);
@@ -242,7 +235,7 @@ HRESULT clsFDT12BusinessObject::SetParameters(std::string_view parameterPath,
     }
     TraceFdtCall("IDtmParameter_SetParameters\r\nparameterPath: " + std::string(parameterPath) +
                  "\r\nFdtXmlDocument: " + maskedParameterDocument(document) +
-                 "\r\nresult: " + (applied ? "True" : "False"));
+                 "\r\nresult: " + detail::trueFalse(applied));
     *result = fdtAnswer(applied);
   });
 }
