@@ -422,8 +422,6 @@ class clsFDT12BusinessObject final
   std::string maskedParameterDocument(std::string_view document);
 
   // --- the information, parameter and documentation documents -------------------------------
-  // Whether the documents are served in the current DTM state.
-  bool servesDocuments() const;
   // The driver's supported-languages element (the three defaults without a usable file).
   static std::string SupportedLanguagesXml(VXRHartComps::IKernelInformation* information);
   // The text of the driver's bus-categories file; "" without one.
@@ -450,7 +448,6 @@ class clsFDT12BusinessObject final
 
   std::string InformationTemplate;
   std::string DeviceTypeTemplate;
-  std::string LastSupportedLanguages;
 
   // --- offline and online diagnosis, device status ------------------------------------------
 };

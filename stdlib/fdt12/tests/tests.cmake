@@ -26,16 +26,6 @@ dtm_test(vav_function_list_tests
         plat_win plat_registry plat_xml
   DEPENDS VXRHCRVTestDriver VXRAsynchronizer VXRFDTTools dtmreg vav_templates)
 
-# The documents the frame asks the business object for: information, parameters and
-# documentation.
-dtm_test(vav_frame_documents_tests
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/parameter_exchange_test.cpp
-          ${CMAKE_CURRENT_LIST_DIR}/dtm_information_test.cpp
-          ${CMAKE_CURRENT_LIST_DIR}/documentation_request_test.cpp
-  LINKS VXRHCRVH__000Vav_objects VXRHartTypes_objects dtm_fdt_doubles dtm_testing_doubles fdt_frame plat_dispatch
-        plat_win plat_registry plat_xml
-  DEPENDS VXRHCRVTestDriver VXRAsynchronizer VXRFDTTools dtmreg vav_templates)
-
 # The business object's online requests and actions, the data-set lock, the frame's events, the
 # SDK host and the channels, on the stand-in frame.
 dtm_test(vav_business_object_online_tests
@@ -53,3 +43,13 @@ dtm_test(vav_reserved_functions_tests
         plat_dispatch plat_win plat_registry plat_xml
   DEPENDS VXRHCRVTestDriver VXRAsynchronizer VXRFDTTools dtmreg vav_templates)
 set_target_properties(vav_reserved_functions_tests PROPERTIES OUTPUT_NAME "cbf.exe")
+
+# The documents the frame asks the business object for: information, parameters and
+# documentation.
+dtm_test(vav_frame_documents_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/parameter_exchange_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/dtm_information_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/documentation_request_test.cpp
+  LINKS VXRHCRVH__000Vav_objects VXRHartTypes_objects dtm_fdt_doubles dtm_testing_doubles fdt_frame plat_dispatch
+        plat_win plat_registry plat_xml
+  DEPENDS VXRHCRVTestDriver VXRAsynchronizer VXRFDTTools dtmreg vav_templates)
