@@ -27,7 +27,6 @@ using plat::Variant;
 namespace {
 
 constexpr std::string_view kSource = "clsFDT12BusinessObject";
-constexpr std::string_view kObserverRefused = "User role too low to perform this operation.";
 constexpr std::string_view kOfflineCompareMenu = "__VXR__OfflineCompareMenu";
 constexpr std::string_view kOnlineCompareMenu = "__VXR__OnlineCompareMenu";
 constexpr std::string_view kDeviceStatusVariable = "device_status";
@@ -65,13 +64,12 @@ static_assert(communicationResultName(VXRHartComps::BI_SUCCESS).empty());
 
 bool failedCommunication(std::int32_t result) { return !communicationResultName(result).empty(); }
 
-std::string trueFalse(bool b) { return b ? "True" : "False"; }
-
 // The DTM states in which the offline diagnosis works, and those of the online members.
-bool offlineDiagnosisState(std::int32_t state) {
-  return state == 5 || state == 6 || state == 7 || state == 8 || state == 10;
-}
-bool onlineDiagnosisState(std::int32_t state) { return state == 10 || state == 8 || state == 7; }
+constexpr std::int32_t kOfflineDiagnosisStates[] = {dtmStateConfigured,
+                                                    dtmStateReleasingCommunication, dtmStateOnline,
+                                                    dtmStateGoingOnline, dtmStateCommunicationSet};
+constexpr std::int32_t kOnlineDiagnosisStates[] = {dtmStateCommunicationSet, dtmStateGoingOnline,
+                                                   dtmStateOnline};
 
 // The collected conditions of one status read and their severity, which only rises.
 struct StatusCollection {
@@ -88,6 +86,8 @@ bool memberOfAny(_CStatusClass* status, std::span<const enumDDStatusOtherType> c
   return false;
 }
 
+using detail::accepted;
+using detail::trueFalse;
 using documents::required;
 
 }  // namespace
@@ -221,8 +221,8 @@ HRESULT clsFDT12BusinessObject::GetDeviceStatus(std::string* result) {
   if (!result) return plat::E_POINTER;
   result->clear();
   return plat::boundary([&] {
-    if (!onlineDiagnosisState(DtmState_)) return;
-    if (DtmState_ == 10) connectForDiagnosis();
+    if (!accepted(kOnlineDiagnosisStates, DtmState_)) return;
+    if (DtmState_ == dtmStateCommunicationSet) ConnectIfNotConnected();
     std::string flag;
     const std::string info = GetCurrentDeviceStatus(flag);
     if (flag.empty()) flag = "ok";
@@ -240,17 +240,6 @@ HRESULT clsFDT12BusinessObject::GetDeviceStatus(std::string* result) {
     XmlTester->Test(document, "IDtmOnlineDiagnosis_GetDeviceStatus result");
     *result = document;
   });
-}
-
-void clsFDT12BusinessObject::connectForDiagnosis() {
-  ComPtr<IDDComponents> online = CreateOnlineComponentModel();
-  ComPtr<VXRHartComps::IDDCommWrapper> comm = required(online.get())->HARTComm();
-  const bool emulating = required(comm.get())->Emulate();
-  if (JobEngine_->ConnectJobQueued() || DtmState_ != 10 || !emulating) return;
-  ComPtr<_CVariable> state =
-      required(online->DDKernel().get())
-          ->ReadVariable(detail::variableDefinition("__VXR__DTMOnlineState").get());
-  if (required(state.get())->Value().toI4() == 1) StartJob(kConnectJobId, jkConnect);
 }
 
 // ---- offline verification and compare -------------------------------------------------------
@@ -288,7 +277,7 @@ bool clsFDT12BusinessObject::refusedForObserver() {
   if (!IsObserverLevel()) return false;
   plat::ignoreErrors([&] {
     if (auto events = plat::query<FDT::IDtmEvents>(ParentContainer_))
-      plat::check(events->OnErrorMessage(systemTag_, kObserverRefused));
+      plat::check(events->OnErrorMessage(systemTag_, kUserRoleTooLowText));
   });
   return true;
 }
@@ -297,7 +286,7 @@ HRESULT clsFDT12BusinessObject::InitCompare(std::string_view systemTag, FdtBool*
   if (!result) return plat::E_POINTER;
   *result = 0;
   return plat::boundary([&] {
-    if (!offlineDiagnosisState(DtmState_)) return;
+    if (!accepted(kOfflineDiagnosisStates, DtmState_)) return;
     auto prepare = [&] {
       if (refusedForObserver() || Diagnosis) return false;
       ComPtr<FDT::IFdtTopology> topology;
@@ -351,7 +340,7 @@ HRESULT clsFDT12BusinessObject::Compare(FdtBool* result) {
   if (!result) return plat::E_POINTER;
   *result = 0;
   return plat::boundary([&] {
-    if (!offlineDiagnosisState(DtmState_)) return;
+    if (!accepted(kOfflineDiagnosisStates, DtmState_)) return;
     const bool answer = !refusedForObserver() && Diagnosis && Diagnosis->Compare();
     *result = fdtAnswer(answer);
     TraceFdtCall("IDtmDiagnosis_Compare\r\nresult: " + trueFalse(answer));
@@ -362,7 +351,7 @@ HRESULT clsFDT12BusinessObject::ReleaseCompare(FdtBool* result) {
   if (!result) return plat::E_POINTER;
   *result = 0;
   return plat::boundary([&] {
-    if (!offlineDiagnosisState(DtmState_)) return;
+    if (!accepted(kOfflineDiagnosisStates, DtmState_)) return;
     ComPtr<FDT::IFdtTopology> topology;
     plat::ignoreErrors([&] { topology = plat::query<FDT::IFdtTopology>(ParentContainer_); });
     bool answer = false;
@@ -384,7 +373,7 @@ HRESULT clsFDT12BusinessObject::Verify(FdtBool* result) {
   if (!result) return plat::E_POINTER;
   *result = 0;
   return plat::boundary([&] {
-    if (!offlineDiagnosisState(DtmState_)) return;
+    if (!accepted(kOfflineDiagnosisStates, DtmState_)) return;
     auto verify = [&] {
       ComPtr<IDDComponents> model = CreateComponentModel();
       ComPtr<_CMenu> menu;
@@ -441,7 +430,7 @@ HRESULT clsFDT12BusinessObject::Compare(std::string* result) {
   if (!result) return plat::E_POINTER;
   result->clear();
   return plat::boundary([&] {
-    if (!onlineDiagnosisState(DtmState_)) return;
+    if (!accepted(kOnlineDiagnosisStates, DtmState_)) return;
     ComPtr<IDDComponents> online = required(CreateOnlineComponentModel().get());
     CLockObject lock;
     lock.SetLock(online->DDGUI().get());
@@ -452,7 +441,7 @@ HRESULT clsFDT12BusinessObject::Compare(std::string* result) {
         plat::raiseError(plat::numberFromHresult(plat::E_FAIL), std::string(kSource),
                          "Cannot load XML Template: " + std::string(kCompareTemplates[i]));
     }
-    if (DtmState_ == 10) connectForDiagnosis();
+    if (DtmState_ == dtmStateCommunicationSet) ConnectIfNotConnected();
     if (JobEngine_->ConnectJobQueued()) {
       clsEventDispatcher dispatcher;
       while (JobEngine_ && JobEngine_->ConnectJobQueued()) {

@@ -53,6 +53,7 @@
 namespace VXRHCRVH__000Vav {
 
 class CXMLTester;
+class SdkFunctionList;
 
 inline constexpr std::string_view kBusinessObjectProgId = "VXRHCRVH__000Vav.clsFDT12BusinessObject";
 
@@ -97,7 +98,7 @@ class clsFDT12BusinessObject final
           FDT::IDtmOnlineDiagnosis, FDT::IDtmOnlineParameter, FDT::IDtmParameter, FDT::IFdtEvents,
           VXRHSDKCRVH__000INTERNALLib::IDtmSDK, VXRHSDKCRVH__000INTERNALLib::IDtmSDK2,
           VXRHCRVFDT12Main::IInternalFDT12Util, IBusinessObjectServices, IBusinessObjectTermination,
-          plat::WeakReferenceable> {
+          plat::WeakReferenceable, FDT::IFdtCommunicationEvents> {
  public:
   template <class T>
   using ComPtr = plat::ComPtr<T>;
@@ -336,8 +337,89 @@ class clsFDT12BusinessObject final
   ComPtr<CAsnycDataHandler> JobEngine_;
 
   // --- the function list, its entries, the language and the function windows ---------------
+  // (public: what the documents, the SDK host and the tests ask of the function list)
+ public:
+  // True while a window of the function may not be opened: a modal function window is open;
+  // with multiple instances off, a window of it is open; during an upload or download, it is a
+  // modal SDK function.
+  bool IsFunctionBlocked(std::int32_t functionId);
+  // The printable flag ("1" or "0") of a standard function.
+  std::string GetPrintableFlag(std::int32_t functionId, bool online);
+  bool IsStdFunctionPrintable(std::int32_t functionId);
+  // Whether a SDK GUI function, or a function of the registry, may be printed; found is False
+  // when the configuration has no such function (with a printable flag).
+  void GetSdkGuiPrintable(std::int32_t functionId, bool online, bool& printable, bool& found);
+  void GetRegistryFunctionPrintable(std::int32_t functionId, bool online, bool& printable,
+                                    bool& found);
+  // "FUNCID" and the identifier in decimal.
+  static std::string SdkFunctionKey(std::int32_t functionId);
+  bool IsOtherFrameProgram();
+  // True for 20900 to 20999 inside one of the frame programs that reserve them.
+  bool IsFrameReservedFunctionId(std::int32_t functionId);
+  // The SDK GUI functions loaded by the first GetFunctions; null before.
+  const SdkFunctionList* SdkFunctionDescriptors() const { return SdkFunctions.get(); }
+  std::int32_t LanguageIdValue() const { return LanguageId; }
+  const std::string& LanguageCodeValue() const { return LanguageCode; }
+
+ private:
+  std::string BuildFunctionEntries(std::string_view functionTemplate, std::int16_t online);
+  void LoadSdkFunctions();
+  std::string GetSdkGuiFunctionEntries(std::string_view functionTemplate, bool online);
+  std::string standardFunctionEntries(bool online, std::int32_t offlineParameters);
+  std::string fixedFunctionEntries(bool online, std::int32_t onlineState);
+  std::int32_t onlineStateOfFunctions();
+  bool registryFunctionEnabled(bool onlineUse, bool online, std::int32_t functionId);
+  bool IsReadyForFunctions() const;
+  std::string GetControlProgId(std::string_view functionCall);
+  bool IsKnownFunctionId(std::int32_t functionId);
+  bool IsLanguageSupported(std::int32_t localeId);
+  void UpdateDisabledFunctionIds();
+  void writeFunctionHostVariable(std::string_view name, const plat::Variant& value);
+  void functionsChanged();
+
+  std::shared_ptr<SdkFunctionList> SdkFunctions;
+  std::string FunctionsDocumentTemplate, StandardFunctionTemplate, FunctionTemplate;
+  bool HostProgramChecked = false;
+  bool OtherFrameProgram = false;
 
   // --- online requests and actions, frame events, the SDK host, channels --------------------
+ public:
+  // The frame's data-set lock, held while an upload or download runs or a function window is
+  // open: LockDataSet asks the frame for the first holder only (True: this DTM holds it);
+  // UnLockDataSet gives it back, after a save request, once nothing holds it any more
+  // (answers the frame's reply; False while the lock is still needed or is another user's).
+  // Callers lock before they register their holder and unregister before they unlock.
+  bool LockDataSet();
+  bool UnLockDataSet();
+  // Writes the value into the host variable of both component models (the offline one built
+  // if needed), without telling the GUI.
+  void WriteHostVariable(std::string_view name, const plat::Variant& value);
+  // OnFunctionChanged to the frame; nothing when the container lacks IDtmEvents.
+  void NotifyFunctionChanged();
+  // The online state of the online model (0 without one, or when the value cannot be taken),
+  // and the state read through a model (null: the offline one).
+  std::int32_t GetOnlineState();
+  std::int32_t ReadOnlineState(IDDComponents* components);
+  // Queues a connect job while the DTM waits unconnected on an emulated line.
+  void ConnectIfNotConnected();
+  // True while another user holds the data set.
+  bool DataSetLockedByOther() const { return DataSetLocked; }
+  // The message to an observer whose request needs a higher role.
+  static constexpr std::string_view kUserRoleTooLowText =
+      "User role too low to perform this operation.";
+
+ private:
+  // --- IFdtCommunicationEvents: passed on to the channel client once it registered ------------
+  HRESULT OnAbort(std::string_view communicationReference) override;
+  HRESULT OnConnectResponse(std::string_view invokeId, std::string_view response) override;
+  HRESULT OnDisconnectResponse(std::string_view invokeId, std::string_view response) override;
+  HRESULT OnTransactionResponse(std::string_view invokeId, std::string_view response) override;
+
+  HRESULT onlineRequest(std::string_view invokeId, std::int32_t kind, std::string_view member,
+                        FdtBool* result);
+  void showObjectOnline(std::string_view name, const plat::Variant& value);
+  void writeLockState(std::int16_t state);
+  std::string maskedParameterDocument(std::string_view document);
 
   // --- the information, parameter and documentation documents -------------------------------
 
@@ -357,8 +439,6 @@ class clsFDT12BusinessObject final
   static std::string uploadMenuName(VXRHartComps::IKernelInformation* information);
   // Answers whether the user is the observer, telling the frame so.
   bool refusedForObserver();
-  // Queues a connect job while the instance has its communication but is not connected.
-  void connectForDiagnosis();
   // The online compare's walk of the compare menu: the answer's template and its status text.
   std::string compareWithDevice(FDT::IDtmEvents* events, const std::string templates[3]);
 };
