@@ -46,6 +46,7 @@
 #include "platform/com/persistence.h"
 #include "platform/com/weak_ref.h"
 #include "stdlib/fdt12/persist_data.h"
+#include "stdlib/hostdata/diagnosis.h"
 #include "stdlib/jobs/job_engine.h"
 #include "stdlib/workerdb/si_stor_manager.h"
 
@@ -110,7 +111,7 @@ class clsFDT12BusinessObject final
 
   // --- _clsFDT12BusinessObject -------------------------------------------------------------
   std::string GetCurrentDeviceStatus(std::string& statusFlag) override;
-  ComPtr<plat::Unknown> DiagnosisComponent() override { return {}; }
+  ComPtr<plat::Unknown> DiagnosisComponent() override;
 
   // --- IComponentProvider --------------------------------------------------------------------
   ComPtr<IDDComponents> ComponentsObject() override;
@@ -450,6 +451,23 @@ class clsFDT12BusinessObject final
   std::string DeviceTypeTemplate;
 
   // --- offline and online diagnosis, device status ------------------------------------------
+  // The prepared offline compare (null when none).
+  ComPtr<clsDiagnosis> Diagnosis;
+  // One status condition as an element of the status information.
+  std::string EnumeratorEntryXml(std::int32_t index, std::string_view name,
+                                 std::string_view descriptor);
+  // The definition of the driver's command of that number (null when it has none).
+  ComPtr<VXRHartTypes::_CDefinition> FindCommandDefinition(std::int16_t number);
+  // The menu of that name, else the upload menu, as the model's kernels give them (null: none).
+  ComPtr<VXRHartTypes::_CMenu> GetCompareMenu(IDDComponents* model, std::string_view name,
+                                              std::string_view uploadMenu);
+  ComPtr<VXRHartTypes::_CMenu> GetOfflineCompareMenu(IDDComponents* model);
+  // The name of the upload menu that the driver's information names ("" when none).
+  static std::string uploadMenuName(VXRHartComps::IKernelInformation* information);
+  // Answers whether the user is the observer, telling the frame so.
+  bool refusedForObserver();
+  // The online compare's walk of the compare menu: the answer's template and its status text.
+  std::string compareWithDevice(FDT::IDtmEvents* events, const std::string templates[3]);
 };
 
 // The library-wide values the settings set: the message-filter mode of new event dispatchers

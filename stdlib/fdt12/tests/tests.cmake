@@ -53,3 +53,14 @@ dtm_test(vav_frame_documents_tests
   LINKS VXRHCRVH__000Vav_objects VXRHartTypes_objects dtm_fdt_doubles dtm_testing_doubles fdt_frame plat_dispatch
         plat_win plat_registry plat_xml
   DEPENDS VXRHCRVTestDriver VXRAsynchronizer VXRFDTTools dtmreg vav_templates)
+
+# Offline verification and compare, the online compare and the device status, on the stand-in
+# frame and an emulated device of the tests' driver behind a data-model wrapper.
+dtm_test(vav_diagnosis_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/diagnosis_data_model.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/device_status_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/offline_compare_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/online_compare_test.cpp
+  LINKS VXRHCRVH__000Vav_objects VXRHartTypes_objects dtm_fdt_doubles fdt_frame hart_emulator
+        plat_dispatch plat_win plat_registry plat_xml
+  DEPENDS VXRHCRVTestDriver VXRAsynchronizer VXRFDTTools dtmreg vav_templates)
