@@ -59,3 +59,10 @@ dtm_test(vireo3xr2_job_tests
         LoomcastLib_objects dtm_fdt_doubles dtm_testing_doubles hart_emulator fdt_frame
         plat_dispatch plat_win plat_registry
   DEPENDS VXRAsynchronizer dtmreg)
+
+# The installation's main job (`make run`): the command-line frame uploads the emulated device
+# and prints its parameter document.
+dtm_test(vireo3xr2_main_job_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/frame_run_test.cpp
+  LINKS hart_emulator
+  DEPENDS dtmframe register_deliverables)
