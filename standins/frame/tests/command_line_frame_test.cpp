@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -276,7 +277,8 @@ class CommandLineFrameRun : public ::testing::Test {
         "device" + std::to_string(++profiles_) + ".prof",
         "driver VXRHCRVTestDriver.DDDataModel\nvalue damping 2.5\n" + std::string(lines));
   }
-  // The document printed under "<what> document:", or "" when none was.
+  // The nth document printed under "<what> document:" (its lines up to the first that starts
+  // no markup), or "" when none was.
   static std::string document(const std::string& out, std::string_view what, std::size_t nth = 0) {
     const std::string heading = std::string(what) + " document:\n";
     std::size_t at = 0;
@@ -284,7 +286,11 @@ class CommandLineFrameRun : public ::testing::Test {
       at = out.find(heading, at);
       if (at == std::string::npos) return {};
       at += heading.size();
-      if (i == nth) return out.substr(at, out.find('\n', at) - at);
+      if (i < nth) continue;
+      std::size_t end = at;
+      while (end < out.size() && out[end] == '<')
+        end = std::min(out.find('\n', end), out.size()) + 1;
+      return out.substr(at, end > at ? end - at - 1 : 0);
     }
   }
   static bool has(const std::string& text, std::string_view part) {
@@ -480,13 +486,25 @@ TEST_F(CommandLineFrameRun, ExportOfOneInstanceImportsIntoAnother) {
   EXPECT_TRUE(has(refused.err, "dtmframe: import")) << refused.err;
 }
 
-TEST_F(CommandLineFrameRun, MembersNotOfferedYetAreReportedAndTheRunGoesOn) {
-  const RunResult r = run({"--profile", profile(""), "functions", "refresh"});
+TEST_F(CommandLineFrameRun, EveryDocumentIsPrintedUnderItsName) {
+  const std::pair<std::string_view, std::string_view> documents[] = {
+      {"parameters", "x-schema:DTMParameterSchema.xml"},
+      {"functions", "<DtmFunctions>"},
+      {"information", "<fdt:DtmDeviceType subDeviceType=\"VXRHCRVTestDriver.DDDataModel\""},
+      {"documentation", "x-schema:DTMDocumentationSchema.xml"},
+      {"device-status", "<DtmDeviceStatus"},
+      {"compare", "<DtmOnlineCompare"},
+  };
+  std::vector<std::string> args{"--profile", profile(""), "upload"};
+  for (const auto& [step, part] : documents) args.emplace_back(step);
+  const RunResult r = run(args);
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_TRUE(has(r.out, "refresh: done\n")) << r.out;
-  EXPECT_TRUE(has(r.out, "functions: not available (the DTM answers not implemented)\n") ||
-              !document(r.out, "functions").empty())
-      << r.out;
+  for (const auto& [step, part] : documents) {
+    SCOPED_TRACE(step);
+    const std::string doc = document(r.out, step);
+    EXPECT_TRUE(doc.starts_with("<?xml")) << doc;
+    EXPECT_TRUE(has(doc, part)) << doc;
+  }
 }
 
 TEST_F(CommandLineFrameRun, TheLibrarysTracePrintsOnlyWhenAsked) {
