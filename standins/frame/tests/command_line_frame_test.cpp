@@ -1,10 +1,6 @@
 // The command-line frame: its command line, its console presenter of the device's messages,
 // and whole runs on the tests' hand-made driver, registered with the family's library and the
 // entry object in a registry of the test's own, against an emulated device on the manual clock.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +17,7 @@
 #include "standins/frame/console_presenter.h"
 #include "standins/frame/frame_command_line.h"
 #include "standins/frame/frame_session.h"
+#include "testing/program_run.h"
 #include "testing/registered_servers.h"
 #include "testing/temp_folder.h"
 #include "testing/test_driver/test_driver.h"
@@ -517,40 +514,11 @@ TEST_F(CommandLineFrameRun, TheLibrarysTracePrintsOnlyWhenAsked) {
 
 // ---- the program -------------------------------------------------------------------------
 
-struct ProgramRun {
-  int status = -1;
-  std::string out, err;
-};
-
-// Runs the built program on a registry file, its outputs into files of the folder.
-ProgramRun runProgram(const testing_support::TempFolder& folder, const std::string& registry,
-                      std::vector<std::string> args) {
+// The built program on a registry file.
+testing_support::ProgramRun runProgram(const testing_support::TempFolder& folder,
+                                       const std::string& registry, std::vector<std::string> args) {
   args.insert(args.begin(), testing_support::buildDir() + "/bin/dtmframe");
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  std::vector<std::string> env{"DTM_REGISTRY=" + registry};
-  for (char** e = environ; *e; ++e)
-    if (!std::string_view(*e).starts_with("DTM_REGISTRY=")) env.emplace_back(*e);
-  std::vector<char*> envp;
-  for (std::string& e : env) envp.push_back(e.data());
-  envp.push_back(nullptr);
-  const std::string out = folder / "program.out", err = folder / "program.err";
-  posix_spawn_file_actions_t fa;
-  posix_spawn_file_actions_init(&fa);
-  posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_addopen(&fa, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  pid_t pid = 0;
-  ProgramRun r;
-  const int spawned = posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&fa);
-  if (spawned != 0) return r;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  r.out = testing_support::TempFolder::read(out);
-  r.err = testing_support::TempFolder::read(err);
-  return r;
+  return testing_support::runProgram(folder.path(), std::move(args), {"DTM_REGISTRY=" + registry});
 }
 
 TEST(CommandLineFrameProgram, ExitStatusTellsHelpUsageErrorsAndAnInstallationWithoutDriver) {
@@ -559,16 +527,16 @@ TEST(CommandLineFrameProgram, ExitStatusTellsHelpUsageErrorsAndAnInstallationWit
       "registry.reg",
       "Windows Registry Editor Version 5.00\n\n"
       "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\DTMs\\CORVANE]\n\"Family\"=\"CORVANE\"\n");
-  const ProgramRun help = runProgram(folder, registry, {"--help"});
+  const testing_support::ProgramRun help = runProgram(folder, registry, {"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.out, usageText());
-  const ProgramRun usage = runProgram(folder, registry, {"upload", "--colour"});
+  const testing_support::ProgramRun usage = runProgram(folder, registry, {"upload", "--colour"});
   EXPECT_EQ(usage.status, 2);
   EXPECT_EQ(usage.out, "");
   EXPECT_EQ(
       usage.err,
       "dtmframe: unknown option \"--colour\"\n(dtmframe --help lists the options and steps)\n");
-  const ProgramRun none = runProgram(folder, registry, {});
+  const testing_support::ProgramRun none = runProgram(folder, registry, {});
   EXPECT_EQ(none.status, 0) << none.err;
   EXPECT_EQ(none.out,
             "dtmframe: no device driver of the family \"CORVANE\" is installed; nothing to run\n");
