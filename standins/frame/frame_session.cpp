@@ -21,6 +21,7 @@
 #include "standins/emulator/device_profile.h"
 #include "standins/emulator/emulator_program.h"
 #include "standins/emulator/hart_device.h"
+#include "standins/frame/channel_request.h"
 #include "standins/frame/console_presenter.h"
 #include "standins/frame/console_tracer.h"
 #include "standins/frame/frame_container.h"
@@ -64,23 +65,11 @@ std::string projectOf(std::string_view subDeviceType) {
   return std::string(subDeviceType.substr(0, subDeviceType.find('.')));
 }
 
-std::string escaped(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
-
 std::string deviceTypeDocument(std::string_view subDeviceType) {
-  return "<FDT xmlns:fdt=\"x-schema:FDTDataTypesSchema.xml\"><fdt:DtmDeviceType subDeviceType=\"" +
-         escaped(subDeviceType) + "\"/></FDT>";
+  std::string doc =
+      "<FDT xmlns:fdt=\"x-schema:FDTDataTypesSchema.xml\"><fdt:DtmDeviceType subDeviceType=\"";
+  appendEscaped(doc, subDeviceType);
+  return doc + "\"/></FDT>";
 }
 
 constexpr std::string_view kUserInformation =
@@ -128,8 +117,12 @@ std::string readFile(const std::string& path, std::string_view what) {
 // Sets the values of the named variables in a parameter document: the variable's data
 // element takes the value in its "number", "string" or "time" attribute, an enumerator
 // its "index". Throws StepFailed naming a variable the document lacks.
-std::string withValues(const std::string& document,
+std::string withValues(const std::string& document, const std::string& schemaFolder,
                        const std::vector<std::pair<std::string, std::string>>& values) {
+  // The document names the frame's schemas: the reader needs them in its cache.
+  for (std::string_view schema : {"FDTDataTypesSchema.xml", "DTMParameterSchema.xml"})
+    if (!plat::XmlSchemaCache::contains("x-schema:" + std::string(schema)))
+      plat::XmlSchemaCache::addFromFolder(schemaFolder, schema);
   plat::XmlDocument xml;
   if (!xml.loadXML(document))
     throw StepFailed("download: the parameter document does not read: " + xml.parseError().reason);
@@ -139,7 +132,7 @@ std::string withValues(const std::string& document,
       if (v.getAttribute("name") == name) variable = v;
     if (!variable)
       throw StepFailed("download: the parameter document has no variable \"" + name + "\"");
-    plat::XmlNode data = variable.selectSingleNode("fdt:Variant");
+    plat::XmlNode data = variable.selectSingleNode(".//fdt:Variant");
     data = data ? data.firstChild() : plat::XmlNode();
     bool set = false;
     for (std::string_view attribute : {"number", "string", "time", "binData"}) {
@@ -189,7 +182,9 @@ class Session {
 
   void onlineRequest(std::string_view what, std::string_view report,
                      const std::function<HRESULT(const std::string&, FdtBool*)>& request);
-  void printDocument(std::string_view what, HRESULT hr, const std::string& document);
+  // Asks for a document (on the device when online) and prints it under its step's word.
+  void printDocument(StepKind kind, bool online,
+                     const std::function<HRESULT(std::string*)>& request);
   void download(const FrameStep& step);
   void persist(const FrameStep& step);
 
@@ -317,49 +312,37 @@ void Session::runStep(const FrameStep& step) {
                     });
       return;
     }
-    case StepKind::Parameters: {
-      ensureInstance();
-      std::string doc;
-      const HRESULT hr = face<FDT::IDtmParameter>()->GetParameters(kParameterPath, &doc);
-      printDocument("parameters", hr, doc);
+    case StepKind::Parameters:
+      printDocument(step.kind, false, [&](std::string* doc) {
+        return face<FDT::IDtmParameter>()->GetParameters(kParameterPath, doc);
+      });
       return;
-    }
-    case StepKind::Functions: {
-      ensureInstance();
-      std::string doc;
-      const HRESULT hr = face<FDT::IDtm>()->GetFunctions(kOperationState, &doc);
-      printDocument("functions", hr, doc);
+    case StepKind::Functions:
+      printDocument(step.kind, false, [&](std::string* doc) {
+        return face<FDT::IDtm>()->GetFunctions(kOperationState, doc);
+      });
       return;
-    }
-    case StepKind::Information: {
-      ensureInstance();
-      std::string doc;
-      const HRESULT hr = face<FDT::IDtmInformation>()->GetInformation(&doc);
-      printDocument("information", hr, doc);
+    case StepKind::Information:
+      printDocument(step.kind, false, [&](std::string* doc) {
+        return face<FDT::IDtmInformation>()->GetInformation(doc);
+      });
       return;
-    }
-    case StepKind::Documentation: {
-      ensureInstance();
-      std::string doc;
-      const HRESULT hr = face<FDT::IDtmDocumentation>()->GetDocumentation(
-          functionCall(kOfflineParametersFunction), &doc);
-      printDocument("documentation", hr, doc);
+    case StepKind::Documentation:
+      printDocument(step.kind, false, [&](std::string* doc) {
+        return face<FDT::IDtmDocumentation>()->GetDocumentation(
+            functionCall(kOfflineParametersFunction), doc);
+      });
       return;
-    }
-    case StepKind::DeviceStatus: {
-      ensureOnline();
-      std::string doc;
-      const HRESULT hr = face<FDT::IDtmOnlineDiagnosis>()->GetDeviceStatus(&doc);
-      printDocument("device-status", hr, doc);
+    case StepKind::DeviceStatus:
+      printDocument(step.kind, true, [&](std::string* doc) {
+        return face<FDT::IDtmOnlineDiagnosis>()->GetDeviceStatus(doc);
+      });
       return;
-    }
-    case StepKind::Compare: {
-      ensureOnline();
-      std::string doc;
-      const HRESULT hr = face<FDT::IDtmOnlineDiagnosis>()->Compare(&doc);
-      printDocument("compare", hr, doc);
+    case StepKind::Compare:
+      printDocument(step.kind, true, [&](std::string* doc) {
+        return face<FDT::IDtmOnlineDiagnosis>()->Compare(doc);
+      });
       return;
-    }
     case StepKind::Save:
     case StepKind::Load:
     case StepKind::Export:
@@ -471,8 +454,9 @@ void Session::download(const FrameStep& step) {
           face<FDT::IDtmParameter>()->GetParameters(kParameterPath, &doc));
     FdtBool ok = 0;
     check("download: setting the parameters",
-          face<FDT::IDtmParameter>()->SetParameters(kParameterPath,
-                                                    withValues(doc, step.assignments), &ok),
+          face<FDT::IDtmParameter>()->SetParameters(
+              kParameterPath,
+              withValues(doc, FrameContainer::defaultSchemaFolder(), step.assignments), &ok),
           &ok);
   }
   onlineRequest("download", "OnDownloadFinished", [&](const std::string& id, FdtBool* ok) {
@@ -510,8 +494,15 @@ void Session::persist(const FrameStep& step) {
   out_ << what << ": " << step.file << std::endl;
 }
 
-void Session::printDocument(std::string_view what, HRESULT hr, const std::string& document) {
-  check(what, hr);
+void Session::printDocument(StepKind kind, bool online,
+                            const std::function<HRESULT(std::string*)>& request) {
+  if (online)
+    ensureOnline();
+  else
+    ensureInstance();
+  const std::string_view what = stepWord(kind);
+  std::string document;
+  check(what, request(&document));
   if (document.empty()) {
     out_ << what << ": the DTM gave no document" << std::endl;
     return;

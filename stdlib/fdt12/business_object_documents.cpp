@@ -1,6 +1,4 @@
 // The parameter and documentation documents.
-#include <algorithm>
-
 #include "ddtypes/ddtypes.h"
 #include "interfaces/hartcomps/gui.h"
 #include "interfaces/hartcomps/kernel.h"
@@ -10,6 +8,7 @@
 #include "stdlib/hostdata/document_support.h"
 #include "stdlib/hostdata/documentation.h"
 #include "stdlib/hostdata/dtm_functions.h"
+#include "stdlib/hostdata/parameters.h"
 #include "stdlib/infra/locks.h"
 #include "stdlib/infra/resource_text.h"
 #include "stdlib/infra/resource_util.h"
@@ -61,6 +60,12 @@ constexpr std::int32_t kTrendFunction = 256;
 constexpr std::string_view kTrendControl = "VXRHCRVH__000Ctrl.ctrlStdTrend";
 constexpr std::string_view kTrendPicture = "BMP,640,480";
 
+// The messages of a refused or failed write.
+constexpr std::string_view kSetParametersObserver =
+    "SetParameters Failed: User role too low to perform this operation.";
+constexpr std::string_view kSetParametersLocked = "SetParameters Failed: DataSet is locked";
+constexpr std::string_view kSetParametersFailed = "SetParameters Failed";
+
 constexpr std::int32_t kOfflineParametersTitle = 1501;
 constexpr std::int32_t kProcessTrendTitle = 1513;
 constexpr std::int32_t kPrintingTitle = 22100;
@@ -79,17 +84,12 @@ std::int32_t functionIdOf(std::string_view functionCall, const std::string& sche
 
 }  // namespace
 
-bool clsFDT12BusinessObject::servesDocuments() const {
-  return std::find(std::begin(kDocumentStates), std::end(kDocumentStates), DtmState_) !=
-         std::end(kDocumentStates);
-}
-
 HRESULT clsFDT12BusinessObject::GetDocumentation(std::string_view functionCall,
                                                  std::string* result) {
   if (!result) return plat::E_POINTER;
   result->clear();
   return plat::boundary([&] {
-    if (!servesDocuments()) return;
+    if (!detail::accepted(kDocumentStates, DtmState_)) return;
     // The print command of a function window: the frame is asked to print that function.
     if (functionCall.starts_with("INTERNAL")) {
       StartJob(functionCall.substr(8), jkPrint);
@@ -190,7 +190,7 @@ HRESULT clsFDT12BusinessObject::GetParameters(std::string_view parameterPath, st
   if (!result) return plat::E_POINTER;
   result->clear();
   return plat::boundary([&] {
-    if (!servesDocuments()) return;
+    if (!detail::accepted(kDocumentStates, DtmState_)) return;
     CreateComponentModel();
     // The parameter document reads no path: it always holds the whole data set.
     std::string document = parameterDocument();
@@ -205,10 +205,39 @@ HRESULT clsFDT12BusinessObject::GetParameters(std::string_view parameterPath, st
   });
 }
 
-HRESULT clsFDT12BusinessObject::SetParameters(std::string_view, std::string_view, FdtBool* result) {
+HRESULT clsFDT12BusinessObject::SetParameters(std::string_view parameterPath,
+                                              std::string_view document, FdtBool* result) {
   if (!result) return plat::E_POINTER;
   *result = 0;
-  return plat::E_NOTIMPL;
+  return plat::boundary([&] {
+    if (!detail::accepted(kDocumentStates, DtmState_)) return;
+    clsParameters parameters;
+    parameters.DDComponents(OfflineComponents.get());
+    parameters.FDTBusinessObject(this);
+    parameters.SchemaPath(SchemaPath_);
+    auto tellFrame = [&](std::string_view text) {
+      if (auto events = plat::query<FDT::IDtmEvents>(ParentContainer_))
+        plat::check(events->OnErrorMessage(systemTag_, text));
+    };
+    if (IsObserverLevel()) return tellFrame(kSetParametersObserver);
+    if (DataSetLocked) return tellFrame(kSetParametersLocked);
+    bool applied = false;
+    if (LockDataSet()) {
+      // The lock is given back also when the document cannot be applied at all.
+      try {
+        applied = parameters.SetParameters(parameterPath, document);
+      } catch (...) {
+        plat::ignoreErrors([&] { UnLockDataSet(); });
+        throw;
+      }
+      if (!applied) tellFrame(kSetParametersFailed);
+      UnLockDataSet();
+    }
+    TraceFdtCall("IDtmParameter_SetParameters\r\nparameterPath: " + std::string(parameterPath) +
+                 "\r\nFdtXmlDocument: " + maskedParameterDocument(document) +
+                 "\r\nresult: " + detail::trueFalse(applied));
+    *result = fdtAnswer(applied);
+  });
 }
 
 std::string clsFDT12BusinessObject::trendDocumentation(

@@ -225,8 +225,7 @@ std::string clsFDT12BusinessObject::informationDeviceTypes(bool& produced) {
 
     const std::string busCategories = SupportedBusCategoriesXml(information.get());
     if (!busCategories.empty()) replaceBusCategories(deviceType, busCategories);
-    LastSupportedLanguages = SupportedLanguagesXml(information.get());
-    documents::fill(deviceType, "$(SUPPORTED_LANGUAGES)", LastSupportedLanguages);
+    documents::fill(deviceType, "$(SUPPORTED_LANGUAGES)", SupportedLanguagesXml(information.get()));
     list += deviceType;
     produced = true;
   }

@@ -72,14 +72,8 @@ constexpr ChannelRow kChannels[] = {
 static_assert(std::size(kChannels) == 2);
 constexpr std::string_view kChannelCollectionProgId = "VXRFDTTools.ChannelCollection";
 
-template <std::size_t N>
-bool accepted(const std::int32_t (&states)[N], std::int32_t state) {
-  for (std::int32_t s : states)
-    if (s == state) return true;
-  return false;
-}
-
-std::string trueFalse(bool b) { return b ? "True" : "False"; }
+using detail::accepted;
+using detail::trueFalse;
 
 // The frame's face I of the container; raises 13 when the container does not offer it.
 template <class I>
@@ -480,17 +474,6 @@ HRESULT clsFDT12BusinessObject::StopFunction(std::int32_t, std::string_view invo
   });
 }
 
-bool clsFDT12BusinessObject::functionMayStart(std::int32_t functionId) {
-  if (ActiveModalFunctionId != 0) return false;
-  if (!settings_.EnableMultipleInstances) {
-    Variant open;
-    if (OpenFunctionIds->TryItem(Variant("Func" + std::to_string(functionId)), &open) &&
-        open.toI4() != 0)
-      return false;
-  }
-  return true;
-}
-
 HRESULT clsFDT12BusinessObject::StartFunction(std::int32_t functionId, FdtBool* result) {
   if (!result) return plat::E_POINTER;
   *result = 0;
@@ -500,7 +483,7 @@ HRESULT clsFDT12BusinessObject::StartFunction(std::int32_t functionId, FdtBool* 
       *result = -1;
       return;
     }
-    if (functionMayStart(functionId)) {
+    if (!IsFunctionBlocked(functionId) && !IsFrameReservedFunctionId(functionId)) {
       *result = fdtAnswer(StartOnlineJob(functionId, ""));
       return;
     }

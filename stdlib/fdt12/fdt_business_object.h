@@ -46,6 +46,7 @@
 #include "platform/com/persistence.h"
 #include "platform/com/weak_ref.h"
 #include "stdlib/fdt12/persist_data.h"
+#include "stdlib/hostdata/diagnosis.h"
 #include "stdlib/jobs/job_engine.h"
 #include "stdlib/workerdb/si_stor_manager.h"
 
@@ -110,7 +111,7 @@ class clsFDT12BusinessObject final
 
   // --- _clsFDT12BusinessObject -------------------------------------------------------------
   std::string GetCurrentDeviceStatus(std::string& statusFlag) override;
-  ComPtr<plat::Unknown> DiagnosisComponent() override { return {}; }
+  ComPtr<plat::Unknown> DiagnosisComponent() override;
 
   // --- IComponentProvider --------------------------------------------------------------------
   ComPtr<IDDComponents> ComponentsObject() override;
@@ -355,8 +356,9 @@ class clsFDT12BusinessObject final
   bool IsOtherFrameProgram();
   // True for 20900 to 20999 inside one of the frame programs that reserve them.
   bool IsFrameReservedFunctionId(std::int32_t functionId);
-  // The SDK GUI functions loaded by the first GetFunctions; null before.
-  const SdkFunctionList* SdkFunctionDescriptors() const { return SdkFunctions.get(); }
+  // The SDK GUI functions loaded by the first GetFunctions (null before), which the function
+  // windows look their descriptors up in.
+  SdkFunctionList* SdkFunctionDescriptors() const { return SdkFunctions.get(); }
   std::int32_t LanguageIdValue() const { return LanguageId; }
   const std::string& LanguageCodeValue() const { return LanguageCode; }
 
@@ -372,8 +374,8 @@ class clsFDT12BusinessObject final
   std::string GetControlProgId(std::string_view functionCall);
   bool IsKnownFunctionId(std::int32_t functionId);
   bool IsLanguageSupported(std::int32_t localeId);
+  bool functionWindowOpen(std::int32_t functionId);
   void UpdateDisabledFunctionIds();
-  void writeFunctionHostVariable(std::string_view name, const plat::Variant& value);
   void functionsChanged();
 
   std::shared_ptr<SdkFunctionList> SdkFunctions;
@@ -419,11 +421,8 @@ class clsFDT12BusinessObject final
   void showObjectOnline(std::string_view name, const plat::Variant& value);
   void writeLockState(std::int16_t state);
   std::string maskedParameterDocument(std::string_view document);
-  bool functionMayStart(std::int32_t functionId);
 
   // --- the information, parameter and documentation documents -------------------------------
-  // Whether the documents are served in the current DTM state.
-  bool servesDocuments() const;
   // The driver's supported-languages element (the three defaults without a usable file).
   static std::string SupportedLanguagesXml(VXRHartComps::IKernelInformation* information);
   // The text of the driver's bus-categories file; "" without one.
@@ -450,9 +449,25 @@ class clsFDT12BusinessObject final
 
   std::string InformationTemplate;
   std::string DeviceTypeTemplate;
-  std::string LastSupportedLanguages;
 
   // --- offline and online diagnosis, device status ------------------------------------------
+  // The prepared offline compare (null when none).
+  ComPtr<clsDiagnosis> Diagnosis;
+  // One status condition as an element of the status information.
+  std::string EnumeratorEntryXml(std::int32_t index, std::string_view name,
+                                 std::string_view descriptor);
+  // The definition of the driver's command of that number (null when it has none).
+  ComPtr<VXRHartTypes::_CDefinition> FindCommandDefinition(std::int16_t number);
+  // The menu of that name, else the upload menu, as the model's kernels give them (null: none).
+  ComPtr<VXRHartTypes::_CMenu> GetCompareMenu(IDDComponents* model, std::string_view name,
+                                              std::string_view uploadMenu);
+  ComPtr<VXRHartTypes::_CMenu> GetOfflineCompareMenu(IDDComponents* model);
+  // The name of the upload menu that the driver's information names ("" when none).
+  static std::string uploadMenuName(VXRHartComps::IKernelInformation* information);
+  // Answers whether the user is the observer, telling the frame so.
+  bool refusedForObserver();
+  // The online compare's walk of the compare menu: the answer's template and its status text.
+  std::string compareWithDevice(FDT::IDtmEvents* events, const std::string templates[3]);
 };
 
 // The library-wide values the settings set: the message-filter mode of new event dispatchers

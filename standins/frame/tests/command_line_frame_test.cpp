@@ -3,6 +3,7 @@
 // entry object in a registry of the test's own, against an emulated device on the manual clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "standins/frame/console_presenter.h"
 #include "standins/frame/frame_command_line.h"
 #include "standins/frame/frame_session.h"
+#include "testing/program_run.h"
 #include "testing/registered_servers.h"
 #include "testing/temp_folder.h"
 #include "testing/test_driver/test_driver.h"
@@ -272,7 +274,8 @@ class CommandLineFrameRun : public ::testing::Test {
         "device" + std::to_string(++profiles_) + ".prof",
         "driver VXRHCRVTestDriver.DDDataModel\nvalue damping 2.5\n" + std::string(lines));
   }
-  // The document printed under "<what> document:", or "" when none was.
+  // The nth document printed under "<what> document:" (its lines up to the first that starts
+  // no markup), or "" when none was.
   static std::string document(const std::string& out, std::string_view what, std::size_t nth = 0) {
     const std::string heading = std::string(what) + " document:\n";
     std::size_t at = 0;
@@ -280,7 +283,11 @@ class CommandLineFrameRun : public ::testing::Test {
       at = out.find(heading, at);
       if (at == std::string::npos) return {};
       at += heading.size();
-      if (i == nth) return out.substr(at, out.find('\n', at) - at);
+      if (i < nth) continue;
+      std::size_t end = at;
+      while (end < out.size() && out[end] == '<')
+        end = std::min(out.find('\n', end), out.size()) + 1;
+      return out.substr(at, end > at ? end - at - 1 : 0);
     }
   }
   static bool has(const std::string& text, std::string_view part) {
@@ -426,9 +433,14 @@ TEST_F(CommandLineFrameRun, UploadPrintsTheDevicesParameters) {
 }
 
 TEST_F(CommandLineFrameRun, AFailedUploadLeavesTheOfflineDataAsItWas) {
-  const std::string_view faults[] = {"fault 130 silence\n", "fault 130 busy 1000\n",
-                                     "fault 130 wrong_identity\n"};
-  for (std::string_view fault : faults) {
+  // Silent, busy for good, and one that answers under another identity from the start; the
+  // faults meet every command the upload sends (13, 130 and 1), so nothing is read.
+  const std::string faults[] = {
+      "fault 13 silence\nfault 130 silence\nfault 1 silence\n",
+      "fault 13 response 32\nfault 130 response 32\nfault 1 response 32\n",
+      "fault * wrong_identity\n",
+  };
+  for (const std::string& fault : faults) {
     SCOPED_TRACE(fault);
     const RunResult r = run({"--profile", profile(fault), "parameters", "upload", "parameters"});
     if (has(r.out, "upload: not available") || has(r.out, "parameters: not available"))
@@ -437,6 +449,25 @@ TEST_F(CommandLineFrameRun, AFailedUploadLeavesTheOfflineDataAsItWas) {
     EXPECT_TRUE(has(r.err, "dtmframe: upload failed")) << r.err;
     EXPECT_EQ(document(r.out, "parameters", 1), document(r.out, "parameters", 0));
   }
+}
+
+TEST_F(CommandLineFrameRun, DownloadHandsTheNamedValuesToTheDtmFirst) {
+  // The test driver's parameters are all read-only offline: the DTM takes the document and
+  // keeps their values; then the download itself runs.
+  const RunResult r = run({"--profile", profile(""), "download", "damping=3.75", "parameters"});
+  EXPECT_FALSE(has(r.err, "dtmframe: download: setting the parameters")) << r.err;
+  EXPECT_TRUE(has(document(r.out, "parameters"), "<fdt:DtmVariable name=\"damping\"")) << r.out;
+  if (!has(r.out, "download: not available")) {
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(has(r.out, "download: done\n")) << r.out;
+  }
+  const RunResult unknown = run({"--profile", profile(""), "download", "no_such=1", "parameters"});
+  EXPECT_EQ(unknown.status, 1);
+  EXPECT_TRUE(
+      has(unknown.err, "dtmframe: download: the parameter document has no variable \"no_such\"\n"))
+      << unknown.err;
+  // The run goes on after the failed step.
+  EXPECT_FALSE(document(unknown.out, "parameters").empty());
 }
 
 TEST_F(CommandLineFrameRun, ExportOfOneInstanceImportsIntoAnother) {
@@ -452,13 +483,25 @@ TEST_F(CommandLineFrameRun, ExportOfOneInstanceImportsIntoAnother) {
   EXPECT_TRUE(has(refused.err, "dtmframe: import")) << refused.err;
 }
 
-TEST_F(CommandLineFrameRun, MembersNotOfferedYetAreReportedAndTheRunGoesOn) {
-  const RunResult r = run({"--profile", profile(""), "functions", "refresh"});
+TEST_F(CommandLineFrameRun, EveryDocumentIsPrintedUnderItsName) {
+  const std::pair<std::string_view, std::string_view> documents[] = {
+      {"parameters", "x-schema:DTMParameterSchema.xml"},
+      {"functions", "<DtmFunctions>"},
+      {"information", "<fdt:DtmDeviceType subDeviceType=\"VXRHCRVTestDriver.DDDataModel\""},
+      {"documentation", "x-schema:DTMDocumentationSchema.xml"},
+      {"device-status", "<DtmDeviceStatus"},
+      {"compare", "<DtmOnlineCompare"},
+  };
+  std::vector<std::string> args{"--profile", profile(""), "upload"};
+  for (const auto& [step, part] : documents) args.emplace_back(step);
+  const RunResult r = run(args);
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_TRUE(has(r.out, "refresh: done\n")) << r.out;
-  EXPECT_TRUE(has(r.out, "functions: not available (the DTM answers not implemented)\n") ||
-              !document(r.out, "functions").empty())
-      << r.out;
+  for (const auto& [step, part] : documents) {
+    SCOPED_TRACE(step);
+    const std::string doc = document(r.out, step);
+    EXPECT_TRUE(doc.starts_with("<?xml")) << doc;
+    EXPECT_TRUE(has(doc, part)) << doc;
+  }
 }
 
 TEST_F(CommandLineFrameRun, TheLibrarysTracePrintsOnlyWhenAsked) {
@@ -467,6 +510,36 @@ TEST_F(CommandLineFrameRun, TheLibrarysTracePrintsOnlyWhenAsked) {
   const RunResult traced = run({"--profile", profile(""), "--trace", "refresh"});
   EXPECT_EQ(traced.status, 0);
   EXPECT_TRUE(has(traced.err, "trace 0: FDT-Call: IDtm_Config")) << traced.err.substr(0, 2000);
+}
+
+// ---- the program -------------------------------------------------------------------------
+
+// The built program on a registry file.
+testing_support::ProgramRun runProgram(const testing_support::TempFolder& folder,
+                                       const std::string& registry, std::vector<std::string> args) {
+  args.insert(args.begin(), testing_support::buildDir() + "/bin/dtmframe");
+  return testing_support::runProgram(folder.path(), std::move(args), {"DTM_REGISTRY=" + registry});
+}
+
+TEST(CommandLineFrameProgram, ExitStatusTellsHelpUsageErrorsAndAnInstallationWithoutDriver) {
+  testing_support::TempFolder folder;
+  const std::string registry = folder.make(
+      "registry.reg",
+      "Windows Registry Editor Version 5.00\n\n"
+      "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\DTMs\\CORVANE]\n\"Family\"=\"CORVANE\"\n");
+  const testing_support::ProgramRun help = runProgram(folder, registry, {"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out, usageText());
+  const testing_support::ProgramRun usage = runProgram(folder, registry, {"upload", "--colour"});
+  EXPECT_EQ(usage.status, 2);
+  EXPECT_EQ(usage.out, "");
+  EXPECT_EQ(
+      usage.err,
+      "dtmframe: unknown option \"--colour\"\n(dtmframe --help lists the options and steps)\n");
+  const testing_support::ProgramRun none = runProgram(folder, registry, {});
+  EXPECT_EQ(none.status, 0) << none.err;
+  EXPECT_EQ(none.out,
+            "dtmframe: no device driver of the family \"CORVANE\" is installed; nothing to run\n");
 }
 
 }  // namespace

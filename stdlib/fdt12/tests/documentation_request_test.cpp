@@ -4,7 +4,7 @@
 
 #include <regex>
 
-#include "standins/frame/hart_channel.h"
+#include "testing/stand_in_frame.h"
 
 namespace business_object_tests {
 namespace {

@@ -35,10 +35,32 @@ struct ListCase {
   std::optional<std::int32_t> onlineState = {};
   // Settings, registry functions and files before the instance starts.
   std::function<void(FunctionListTest&)> prepare = [](FunctionListTest&) {};
+  // What happens to the running instance before the list is asked for.
+  std::function<void(FunctionListTest&, clsFDT12BusinessObject*)> act =
+      [](FunctionListTest&, clsFDT12BusinessObject*) {};
   std::vector<std::string> ids = {};  // the identifiers in list order; empty: not checked
+  bool noEntries = false;             // the document lists nothing
   std::vector<Expect> expects = {};
 };
 std::ostream& operator<<(std::ostream& o, const ListCase& c) { return o << c.name; }
+
+// A window of the function opened as the container opens it.
+void openWindow(clsFDT12BusinessObject* bo, std::int32_t functionId) {
+  auto window = plat::query<VXRHCRVH__000Vav::IActiveXCallBack>(static_cast<FDT::IDtm*>(bo));
+  ASSERT_TRUE(window->ActiveXControlInit(functionId));
+  window->ActiveXControlOpened("window " + std::to_string(functionId));
+}
+
+// A modal SDK function 20005 beside an ordinary one, 20001, and a window of the modal one.
+void modalSdkFunction(FunctionListTest& t) {
+  t.writeSdkConfiguration(
+      FunctionListTest::gui(20001, "trend", "<Label value=\"Trend view\"/>") +
+      FunctionListTest::gui(20005, "echo", "<Label value=\"Echo\"/><Modal value=\"1\"/>"));
+}
+void openModalWindow(FunctionListTest& t, clsFDT12BusinessObject* bo) {
+  t.functionsOf(bo);
+  openWindow(bo, 20005);
+}
 
 void registryAndSdkFunctions(FunctionListTest& t) {
   t.addRegistryFunction({"online", 30001, "Tank & Level|de|Tank & Pegel", "Level", "Help", 1, 1});
@@ -196,6 +218,59 @@ const ListCase kListCases[] = {
                  {"2", "printable", "0"},
                  {"16", "printable", "0"},
                  {"64", "printable", "1"}}},
+    {.name = "OpenWindowBlocksItsFunctionWithoutMultipleInstances",
+     .menus = {},
+     .onlineState = 100,
+     .prepare =
+         [](FunctionListTest&) {
+           FunctionListTest::setDriverSetting("EnableMultipleInstances", 0);
+         },
+     .act = [](FunctionListTest&, clsFDT12BusinessObject* bo) { openWindow(bo, 16); },
+     .expects = {{"16", "enabled", "0"}, {"2", "enabled", "1"}, {"-2", "enabled", "1"}}},
+    {.name = "OpenWindowLeavesItsFunctionWithMultipleInstances",
+     .menus = {},
+     .onlineState = 100,
+     .act = [](FunctionListTest&, clsFDT12BusinessObject* bo) { openWindow(bo, 16); },
+     .expects = {{"16", "enabled", "1"}, {"2", "enabled", "1"}}},
+    {.name = "ModalWindowBlocksEveryFunctionWithoutMultipleInstances",
+     .onlineState = 100,
+     .prepare =
+         [](FunctionListTest& t) {
+           modalSdkFunction(t);
+           FunctionListTest::setDriverSetting("EnableMultipleInstances", 0);
+         },
+     .act = openModalWindow,
+     .expects = {{"1", "enabled", "0"},
+                 {"2", "enabled", "0"},
+                 {"16", "enabled", "0"},
+                 {"256", "enabled", "0"},
+                 {"4096", "enabled", "0"},
+                 {"20001", "enabled", "0"},
+                 {"20005", "enabled", "0"},
+                 {"-2", "enabled", "0"}}},
+    {.name = "ModalWindowWithMultipleInstancesBlocksSdkFunctionsAndRefresh",
+     .onlineState = 100,
+     .prepare = modalSdkFunction,
+     .act = openModalWindow,
+     .expects = {{"2", "enabled", "1"},
+                 {"4096", "enabled", "1"},
+                 {"20001", "enabled", "0"},
+                 {"20005", "enabled", "0"},
+                 {"-2", "enabled", "0"}}},
+    {.name = "ModalWindowDisablesReconnect",
+     .menus = {},
+     .onlineState = 3,
+     .prepare = modalSdkFunction,
+     .act = openModalWindow,
+     .expects = {{"-1", "enabled", "0"}}},
+    {.name = "AnotherUsersLockLeavesTheListEmpty",
+     .onlineState = 100,
+     .prepare = registryAndSdkFunctions,
+     .act =
+         [](FunctionListTest&, clsFDT12BusinessObject* bo) {
+           EXPECT_EQ(bo->OnLockDataSet(kTag, "Eve"), plat::S_OK);
+         },
+     .noEntries = true},
     {.name = "RegistryEntriesNeedLabelAndName",
      .menus = {},
      .prepare =
@@ -217,9 +292,13 @@ TEST_P(FunctionListCases, ListsTheFunctionsOfTheMoment) {
   c.prepare(*this);
   auto bo = configuredWithFunctions(*c.user);
   if (c.onlineState) goOnline(bo.get(), *c.onlineState);
+  c.act(*this, bo.get());
   const std::vector<ListedFunction> list = functionList(bo.get());
   if (!c.ids.empty()) {
     EXPECT_THAT(idsOf(list), ElementsAreArray(c.ids));
+  }
+  if (c.noEntries) {
+    EXPECT_THAT(list, ::testing::IsEmpty());
   }
   for (const Expect& e : c.expects)
     EXPECT_EQ(entryOf(list, e.id)[e.attribute], e.value) << e.id << " " << e.attribute;

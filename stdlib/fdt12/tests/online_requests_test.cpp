@@ -1,6 +1,7 @@
 // The business object's online requests, the online jobs it starts on request, its SDK host
 // interface and its channels.
 #include "interfaces/fdttools/fdt_tools.h"
+#include "stdlib/fdt12/tests/function_list_fixture.h"
 #include "stdlib/fdt12/tests/online_fixture.h"
 
 namespace business_object_tests {
@@ -13,7 +14,7 @@ using ::testing::StartsWith;
 const std::string kObserver =
     userInformation(R"(userLevel="observer" projectName="Plant" userName="Ann")");
 
-std::string functionCall(std::string_view id) {
+std::string windowCall(std::string_view id) {
   return "<?xml version=\"1.0\"?><FDT xmlns=\"x-schema:DTMFunctionCallSchema.xml\" "
          "xmlns:func=\"x-schema:DTMFunctionsSchema.xml\" "
          "xmlns:appId=\"x-schema:FDTApplicationIdSchema.xml\" "
@@ -154,6 +155,33 @@ TEST_F(OnlineRequests, CancelOutsideTheCommunicationStatesAnswersFalse) {
   EXPECT_EQ(bo->JobEngine()->Jobs().front()->JobStatus, 0);
 }
 
+TEST_F(OnlineRequests, AnIdleDtmOnTheEmulatedLineIsConnectedOnce) {
+  struct Case {
+    std::int32_t dtmState;
+    std::int32_t onlineState;
+    bool emulated;
+    bool connects;
+  };
+  const Case cases[] = {
+      {10, 1, true, true}, {10, 0, true, false}, {10, 100, true, false},
+      {7, 1, true, false}, {8, 1, true, false},  {10, 1, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.dtmState << " " << c.onlineState << " " << c.emulated);
+    auto bo = communicating();
+    bo->DtmState(c.dtmState);
+    write(bo->OnlineModel().get(), "__VXR__DTMOnlineState", Variant(c.onlineState));
+    bo->OnlineModel()->HARTComm()->Emulate(c.emulated);
+    bo->ConnectIfNotConnected();
+    bo->ConnectIfNotConnected();
+    if (c.connects)
+      EXPECT_THAT(queuedJobs(bo.get()), ElementsAre(QueuedJob{"CONNECT", 3}));
+    else
+      EXPECT_THAT(queuedJobs(bo.get()), IsEmpty());
+    frame->remove(kTag);
+  }
+}
+
 // ---- online jobs on request -----------------------------------------------------------------
 
 using OnlineJobs = OnlineServicesTest;
@@ -172,7 +200,7 @@ TEST_F(OnlineJobs, OtherFunctionsAskTheFrameForTheirWindow) {
     auto bo = communicating();
     frame->script().openFunctionWindow = opens;
     EXPECT_EQ(bo->StartOnlineJob(7, "ignored"), opens);
-    EXPECT_THAT(frame->calls(), ElementsAre("OpenFunctionWindow DTM1 " + functionCall("7")));
+    EXPECT_THAT(frame->calls(), ElementsAre("OpenFunctionWindow DTM1 " + windowCall("7")));
     EXPECT_THAT(queuedJobs(bo.get()), IsEmpty());
     frame->remove(kTag);
   }
@@ -229,8 +257,49 @@ TEST_F(SdkHost, AFreeFunctionIsOpenedByTheFrame) {
   EXPECT_FALSE(startFunction(bo.get(), 16));
   frame->script().openFunctionWindow = true;
   EXPECT_TRUE(startFunction(bo.get(), 20950));
-  EXPECT_THAT(frame->calls(), ElementsAre("OpenFunctionWindow DTM1 " + functionCall("16"),
-                                          "OpenFunctionWindow DTM1 " + functionCall("20950")));
+  EXPECT_THAT(frame->calls(), ElementsAre("OpenFunctionWindow DTM1 " + windowCall("16"),
+                                          "OpenFunctionWindow DTM1 " + windowCall("20950")));
+}
+
+// Functions with a descriptor of the SDK configuration, whose blocking the function list rules.
+using SdkHostFunctions = FunctionListTest;
+
+TEST_F(SdkHostFunctions, ABlockedFunctionIsNotAvailableInTheDtmsLanguage) {
+  writeSdkConfiguration(gui(20001, "Echo", property("Modal", "1")) +
+                        gui(20002, "Trend", property("Modal", "0")));
+  auto bo = configuredWithFunctions();
+  bo->DtmState(VXRHCRVH__000Vav::dtmStateCommunicationSet);
+  functionsOf(bo.get());
+  ASSERT_TRUE(bo->BeginOnlineAction("U1", VXRHCRVH__000Vav::oakUpload));
+  frame->clearCalls();
+  // While an upload runs, a modal SDK function is blocked; another is not.
+  EXPECT_FALSE(startFunction(bo.get(), 20001));
+  EXPECT_TRUE(startFunction(bo.get(), 20002));
+  FDT::FdtBool ok = 0;
+  ASSERT_EQ(bo->SetLanguage(1031, &ok), plat::S_OK);
+  ASSERT_NE(ok, 0);
+  frame->clearCalls();
+  EXPECT_FALSE(startFunction(bo.get(), 20001));
+  EXPECT_THAT(frame->calls(), ElementsAre("OnErrorMessage DTM1 Die Funktion ist nicht verfügbar."));
+  bo->EndOnlineAction("U1", VXRHCRVH__000Vav::oakUpload, true);
+  frame->clearCalls();
+  EXPECT_TRUE(startFunction(bo.get(), 20001));
+  EXPECT_THAT(frame->calls(), ElementsAre("OpenFunctionWindow DTM1 " + windowCall("20001")));
+}
+
+TEST_F(SdkHostFunctions, ABlockedFunctionWithoutTheFramesEventsIsRefusedSilently) {
+  writeSdkConfiguration(gui(20001, "Echo", property("Modal", "1")));
+  auto bo = newObject();
+  auto container = plat::makeObject<PlainContainer>();
+  FDT::FdtBool ok = 0;
+  ASSERT_EQ(bo->Environment(kTag, container.get(), &ok), plat::S_OK);
+  ASSERT_EQ(bo->InitNew(deviceType("VXRHCRVFunctionsDriver"), &ok), plat::S_OK);
+  ASSERT_EQ(bo->Config(kOperator, &ok), plat::S_OK);
+  functionsOf(bo.get());
+  ASSERT_TRUE(bo->BeginOnlineAction("U1", VXRHCRVH__000Vav::oakUpload));
+  ok = -1;
+  EXPECT_EQ(bo->StartFunction(20001, &ok), plat::S_OK);
+  EXPECT_EQ(ok, 0);
 }
 
 TEST_F(SdkHost, StopFunctionPassesTheInvokeId) {

@@ -8,10 +8,14 @@
 namespace business_object_tests {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
+using ::testing::EndsWith;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 using ::testing::Not;
+using ::testing::StartsWith;
 
 std::string parameters(clsFDT12BusinessObject* bo, std::string_view path = "FDT") {
   std::string document = "unchanged";
@@ -107,6 +111,156 @@ TEST_F(DocumentRequestTest, NewInstanceAnswersNoParametersBeforeConfig) {
   bo->InitNew(deviceType("VXRHCRVTestDriver.Whatever"), &ok);
   ASSERT_EQ(bo->DtmState(), 4);
   EXPECT_EQ(parameters(bo.get()), "");
+}
+
+// --- writing a document back -------------------------------------------------------------------
+
+const std::string kObserver =
+    userInformation(R"(userLevel="observer" projectName="P" userName="O")");
+
+// The parameter document of the instance with one value changed.
+std::string withValue(std::string document, std::string_view variable, std::string_view from,
+                      std::string_view to) {
+  const std::size_t at = document.find("name=\"" + std::string(variable) + "\"");
+  EXPECT_NE(at, std::string::npos) << variable;
+  const std::size_t value = document.find(from, at);
+  EXPECT_NE(value, std::string::npos) << from;
+  if (value != std::string::npos) document.replace(value, from.size(), to);
+  return document;
+}
+
+class ParameterWriteTest : public DocumentRequestTest {
+ protected:
+  // An instance exporting damping and the password, its frame calls cleared.
+  ComPtr<clsFDT12BusinessObject> exporting(const std::string& user = kOperator) {
+    auto bo = configured(user);
+    placeMenu(bo->OfflineModel().get(), "__VXR__ExportedVariables", {"damping", "password"});
+    write(bo->OfflineModel().get(), "damping", Variant(1.5));
+    recordTrace(bo.get());
+    return bo;
+  }
+  bool setParameters(clsFDT12BusinessObject* bo, std::string_view document) {
+    FDT::FdtBool ok = 7;
+    EXPECT_EQ(bo->SetParameters("FDT", document, &ok), plat::S_OK);
+    return ok != 0;
+  }
+  // A document of the instance whose damping is 2.5.
+  std::string changedDamping(clsFDT12BusinessObject* bo) {
+    std::string document;
+    EXPECT_EQ(bo->GetParameters("FDT", &document), plat::S_OK);
+    recordTrace(bo);
+    frame->clearCalls();
+    return withValue(document, "damping", "1.5", "2.5");
+  }
+};
+
+TEST_F(ParameterWriteTest, WriteLocksAppliesAndGivesTheLockBack) {
+  auto bo = exporting();
+  const std::string document = changedDamping(bo.get());
+  EXPECT_TRUE(setParameters(bo.get(), document));
+  EXPECT_EQ(value(bo->OfflineModel().get(), "damping").toR8(), 2.5);
+  EXPECT_THAT(frame->calls(),
+              ElementsAre("LockDataSet DTM1", "SaveRequest DTM1", "UnlockDataSet DTM1"));
+  EXPECT_FALSE(frame->locked(kTag));
+  ASSERT_EQ(fdtCalls().size(), 1u);
+  EXPECT_THAT(fdtCalls()[0], StartsWith("IDtmParameter_SetParameters\r\nparameterPath: FDT\r\n"
+                                        "FdtXmlDocument: <"));
+  EXPECT_THAT(fdtCalls()[0], HasSubstr("<fdt:NumberData number=\"2.5\"/>"));
+  EXPECT_THAT(fdtCalls()[0], EndsWith("\r\nresult: True"));
+}
+
+TEST_F(ParameterWriteTest, WriteWhileAWindowIsOpenKeepsTheLock) {
+  auto bo = exporting();
+  const std::string document = changedDamping(bo.get());
+  FDT::FdtBool granted = 0;
+  frame->LockDataSet(kTag, &granted);
+  ASSERT_NE(granted, 0);
+  bo->OpenControls()->Add(Variant("window"));
+  frame->clearCalls();
+  EXPECT_TRUE(setParameters(bo.get(), document));
+  EXPECT_EQ(value(bo->OfflineModel().get(), "damping").toR8(), 2.5);
+  EXPECT_THAT(frame->calls(), IsEmpty());
+  EXPECT_TRUE(frame->locked(kTag));
+}
+
+TEST_F(ParameterWriteTest, ObserverIsRefusedBeforeTheForeignLockIsLookedAt) {
+  auto bo = exporting(kObserver);
+  const std::string document = changedDamping(bo.get());
+  EXPECT_FALSE(setParameters(bo.get(), document));
+  ASSERT_EQ(bo->OnLockDataSet(kTag, "Bob"), plat::S_OK);
+  frame->clearCalls();
+  EXPECT_FALSE(setParameters(bo.get(), document));
+  EXPECT_THAT(frame->calls(),
+              ElementsAre("OnErrorMessage DTM1 SetParameters Failed: User role too low to perform "
+                          "this operation."));
+  EXPECT_EQ(value(bo->OfflineModel().get(), "damping").toR8(), 1.5);
+  EXPECT_THAT(fdtCalls(), Not(Contains(HasSubstr("IDtmParameter_SetParameters"))));
+}
+
+TEST_F(ParameterWriteTest, ForeignLockRefusesWithoutAskingTheFrame) {
+  auto bo = exporting();
+  const std::string document = changedDamping(bo.get());
+  ASSERT_EQ(bo->OnLockDataSet(kTag, "Bob"), plat::S_OK);
+  frame->clearCalls();
+  EXPECT_FALSE(setParameters(bo.get(), document));
+  EXPECT_THAT(frame->calls(),
+              ElementsAre("OnErrorMessage DTM1 SetParameters Failed: DataSet is locked"));
+  EXPECT_EQ(value(bo->OfflineModel().get(), "damping").toR8(), 1.5);
+}
+
+TEST_F(ParameterWriteTest, RefusedLockAndFailedApplyAnswerFalse) {
+  auto bo = exporting();
+  const std::string document = changedDamping(bo.get());
+  frame->script().lockDataSet = false;
+  EXPECT_FALSE(setParameters(bo.get(), document));
+  EXPECT_EQ(value(bo->OfflineModel().get(), "damping").toR8(), 1.5);
+  EXPECT_THAT(fdtCalls(), Contains(HasSubstr("\r\nresult: False")));
+
+  frame->script().lockDataSet = true;
+  auto other = exporting();
+  const std::string unknown =
+      plat::Replace(changedDamping(other.get()), "name=\"damping\"", "name=\"no_such_variable\"");
+  EXPECT_FALSE(setParameters(other.get(), unknown));
+  EXPECT_THAT(frame->calls(), Contains("OnErrorMessage DTM1 SetParameters Failed"));
+  EXPECT_FALSE(frame->locked(kTag));
+}
+
+TEST_F(ParameterWriteTest, DocumentThatBreaksTheWriteStillGivesTheLockBack) {
+  auto bo = exporting();
+  // A variable without its value element cannot be read.
+  const std::string broken = plat::Replace(
+      changedDamping(bo.get()),
+      "<fdt:Variant dataType=\"float\"><fdt:NumberData number=\"2.5\"/></fdt:Variant>", "");
+  FDT::FdtBool ok = 7;
+  EXPECT_NE(bo->SetParameters("FDT", broken, &ok), plat::S_OK);
+  EXPECT_EQ(ok, 0);
+  EXPECT_THAT(frame->calls(),
+              ElementsAre("LockDataSet DTM1", "SaveRequest DTM1", "UnlockDataSet DTM1"));
+  EXPECT_FALSE(frame->locked(kTag));
+}
+
+TEST_F(ParameterWriteTest, PasswordOfTheFramesDocumentIsMaskedInTheTrace) {
+  auto bo = exporting();
+  std::string document = changedDamping(bo.get());
+  document = plat::Replace(document, "********", "hunter2");
+  ASSERT_THAT(document, HasSubstr("hunter2"));
+  setParameters(bo.get(), document);
+  ASSERT_EQ(fdtCalls().size(), 1u);
+  EXPECT_THAT(fdtCalls()[0], Not(HasSubstr("hunter2")));
+  EXPECT_THAT(fdtCalls()[0], HasSubstr("********"));
+  EXPECT_THAT(fdtCalls()[0], HasSubstr("2.5"));
+}
+
+TEST_F(ParameterWriteTest, WriteIsRefusedOutsideTheDocumentStatesSilently) {
+  auto bo = exporting();
+  const std::string document = changedDamping(bo.get());
+  for (std::int32_t state : {1, 4, 9, 11}) {
+    SCOPED_TRACE(state);
+    bo->DtmState(state);
+    EXPECT_FALSE(setParameters(bo.get(), document));
+  }
+  EXPECT_THAT(frame->calls(), IsEmpty());
+  EXPECT_THAT(fdtCalls(), IsEmpty());
 }
 
 }  // namespace
