@@ -2,61 +2,26 @@
 // through the build tree's registry, uploads the emulated Vireo 3x R2 and prints its parameter
 // document; a device of a newer revision shows its message on standard output and the upload
 // goes on.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "testing/profile_text.h"
+#include "testing/program_run.h"
 #include "testing/temp_folder.h"
-
-extern char** environ;
 
 namespace {
 
-struct FrameRun {
-  int exitCode = -1;
-  std::string out, err;
-};
-
-std::string fileText(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-// tools/run-main on the build tree with the frame's arguments; its output kept in folder.
-FrameRun runMain(const testing_support::TempFolder& folder, std::vector<std::string> frameArgs) {
-  std::vector<std::string> all{std::string(std::getenv("DTM_SOURCE_DIR")) + "/tools/run-main",
-                               std::getenv("DTM_BUILD_DIR")};
-  all.insert(all.end(), frameArgs.begin(), frameArgs.end());
-  std::vector<char*> argv;
-  for (auto& a : all) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  const std::string out = folder.path() + "/out.txt", err = folder.path() + "/err.txt";
-  posix_spawn_file_actions_t fa;
-  posix_spawn_file_actions_init(&fa);
-  posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_addopen(&fa, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  pid_t pid = 0;
-  FrameRun run;
-  const int rc = posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&fa);
-  if (rc != 0) return run;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.out = fileText(out);
-  run.err = fileText(err);
-  return run;
+// tools/run-main on the build tree with the frame's arguments.
+testing_support::ProgramRun runMain(const testing_support::TempFolder& folder,
+                                    std::vector<std::string> frameArgs) {
+  std::vector<std::string> args{std::string(std::getenv("DTM_SOURCE_DIR")) + "/tools/run-main",
+                                std::getenv("DTM_BUILD_DIR")};
+  args.insert(args.end(), frameArgs.begin(), frameArgs.end());
+  return testing_support::runProgram(folder.path(), std::move(args));
 }
 
 bool holds(const std::string& text, std::string_view part) {
@@ -71,8 +36,8 @@ constexpr std::string_view kRevisionMessage =
 // which this driver reads through references the frame's model resolves later, only in a trace.
 TEST(MainJob, UploadsTheEmulatedVireoAndPrintsItsParameterDocument) {
   testing_support::TempFolder folder;
-  const FrameRun run = runMain(folder, {});
-  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const testing_support::ProgramRun run = runMain(folder, {});
+  ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(holds(run.out, "dtmframe: VXRHCRV56E50202\n")) << run.out;
   EXPECT_TRUE(holds(run.out, "upload: done\n")) << run.out;
   const auto document = run.out.find("parameters document:\n<?xml");
@@ -92,8 +57,8 @@ TEST(MainJob, UploadsTheEmulatedVireoAndPrintsItsParameterDocument) {
   EXPECT_FALSE(holds(run.err, "Evaluation Error")) << run.err;
   EXPECT_FALSE(holds(run.out, "message:")) << "a device of the driver's revision shows nothing";
 
-  const FrameRun traced = runMain(folder, {"--trace"});
-  ASSERT_EQ(traced.exitCode, 0);
+  const testing_support::ProgramRun traced = runMain(folder, {"--trace"});
+  ASSERT_EQ(traced.status, 0);
   EXPECT_TRUE(holds(traced.err, "Name:read_pv}")) << "command 1 in the trace";
   EXPECT_TRUE(holds(traced.err, "Name:read_pv_current_and_percent_range}"))
       << "command 2 in the trace";
@@ -106,8 +71,8 @@ TEST(MainJob, ANewerRevisionShowsItsMessageAndTheUploadGoesOn) {
   ASSERT_NE(profile.find("\ndevice_revision 3\n"), std::string::npos);
   const std::string file = folder.path() + "/revision3.txt";
   std::ofstream(file) << profile;
-  const FrameRun run = runMain(folder, {"--profile", file});
-  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const testing_support::ProgramRun run = runMain(folder, {"--profile", file});
+  ASSERT_EQ(run.status, 0) << run.err;
   const auto message = run.out.find(kRevisionMessage);
   ASSERT_NE(message, std::string::npos) << run.out;
   const auto upload = run.out.find("upload: done\n");
