@@ -56,7 +56,8 @@ TEST_F(VireoJobs, AnUploadCopiesTheDevicesValuesOffline) {
   EXPECT_TRUE(m.frameCalls("OnErrorMessage").empty());
   EXPECT_EQ(offlineText(m, "tag").substr(0, 6), "LT-101");
   EXPECT_EQ(offlineText(m, "message").substr(0, 27), "GUIDED WAVE RADAR ON TANK 4");
-  EXPECT_NE(std::find(m.asked().begin(), m.asked().end(), 0), m.asked().end());
+  const std::vector<int> asked = m.asked();
+  EXPECT_NE(std::find(asked.begin(), asked.end(), 0), asked.end()) << "the identity read";
   EXPECT_TRUE(m.prompts().empty());
 }
 
