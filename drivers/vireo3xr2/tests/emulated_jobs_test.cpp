@@ -56,13 +56,14 @@ TEST_F(VireoJobs, AnUploadCopiesTheDevicesValuesOffline) {
   EXPECT_TRUE(m.frameCalls("OnErrorMessage").empty());
   EXPECT_EQ(offlineText(m, "tag").substr(0, 6), "LT-101");
   EXPECT_EQ(offlineText(m, "message").substr(0, 27), "GUIDED WAVE RADAR ON TANK 4");
+  // The upload list's reads, down to the strapping table (253 reads its last points).
   const std::vector<int> asked = m.asked();
-  EXPECT_NE(std::find(asked.begin(), asked.end(), 0), asked.end()) << "the identity read";
+  EXPECT_NE(std::find(asked.begin(), asked.end(), 253), asked.end());
   EXPECT_TRUE(m.prompts().empty());
 }
 
-// A device of revision 3: its read during the upload shows the revision message, which the user
-// closes, and the upload goes on to its end.
+// A device of revision 3: the read of its identity shows the revision message once, which the
+// user closes, and the upload goes on to its end.
 TEST_F(VireoJobs, ANewerRevisionIsShownAndTheUploadGoesOn) {
   auto p = profile();
   p.deviceRevision = 3;
