@@ -93,4 +93,19 @@ class RegisteredServers {
   testing_support::TempRegistry registry_;
 };
 
+// For a benchmark program: the servers registered once for the whole process (the names of the
+// first call count), the build folder taken as the parent of the program's own folder unless
+// DTM_BUILD_DIR names one.
+inline void registerServersForProcess(const std::vector<std::string>& serverNames) {
+  static const RegisteredServers* servers = [&] {
+    char exe[4096] = {};
+    const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+    std::string dir(exe, n > 0 ? static_cast<std::size_t>(n) : 0);
+    dir = dir.substr(0, dir.rfind('/'));
+    setenv("DTM_BUILD_DIR", (dir + "/..").c_str(), 0);
+    return new RegisteredServers(serverNames);
+  }();
+  (void)servers;
+}
+
 }  // namespace testing_support

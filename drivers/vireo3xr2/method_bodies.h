@@ -11,9 +11,31 @@
 // - A body runs on its own builtin library (the framework's run helper): it publishes its locals
 //   in their declared order before each prompt, tests the abort flag after each listed builtin
 //   and, aborted, runs its abort methods and ends.
+// - The bodies add abort methods only by the names of AbortMethods, each a DD method of the
+//   driver.
 #pragma once
 
+#include <array>
+#include <string_view>
+
 #include "drivers/common/driver_frame.h"
+
+namespace Vireo3xR2::AbortMethods {
+
+inline constexpr std::string_view kReturnToNormal = "return_to_normal";
+inline constexpr std::string_view kLeaveFixedCurrentMode = "leave_fixed_current_mode";
+inline constexpr std::string_view kReadDacTrimValues = "read_dac_trim_values";
+inline constexpr std::string_view kAbortFromTargCal = "abort_from_targ_cal";
+inline constexpr std::string_view kHistoryClearAbort = "CRV_HISTORY_CLEAR_ABORT_METHOD";
+inline constexpr std::string_view kHistoryRefreshAbort = "CRV_HISTORY_REFRESH_ABORT_METHOD";
+inline constexpr std::string_view kInitDownloadAbort = "init_download_abort";
+
+// Every name a body adds to its abort list.
+inline constexpr std::array kAll = {kReturnToNormal,   kLeaveFixedCurrentMode, kReadDacTrimValues,
+                                    kAbortFromTargCal, kHistoryClearAbort,     kHistoryRefreshAbort,
+                                    kInitDownloadAbort};
+
+}  // namespace Vireo3xR2::AbortMethods
 
 namespace Vireo3xR2::Bodies {
 

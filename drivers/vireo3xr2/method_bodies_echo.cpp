@@ -173,8 +173,8 @@ void autoTargCalib(MethodRun& run) {
   lib.SetAllRespCode(VXRHartComps::ddbhT__IGNORE__);
   lib.SetXmtrDeviceStatus(255, VXRHartComps::ddbhT__IGNORE__);
   lib.SetXmtrAllRespCode(VXRHartComps::ddbhT__IGNORE__);
-  lib.AddAbortMethod("abort_from_targ_cal");
-  lib.AddAbortMethod("return_to_normal");
+  lib.AddAbortMethod(AbortMethods::kAbortFromTargCal);
+  lib.AddAbortMethod(AbortMethods::kReturnToNormal);
   rpt_count = 0;
   ttl_count = 0;
   slen1 = 60;

@@ -76,7 +76,7 @@ void historyRead(MethodRun& run) {
   auto& lib = run.lib();
   ignoreAllStatus(lib);
   lib.SetDeviceStatus(0x20, VXRHartComps::ddbhT__ABORT__);  // the device restarted
-  lib.AddAbortMethod("CRV_HISTORY_REFRESH_ABORT_METHOD");
+  lib.AddAbortMethod(AbortMethods::kHistoryRefreshAbort);
   lib.Iassign("EventsFound", 0);
   lib.Iassign("Status_event_local", kNoEvent);
   for (std::int32_t k = 1; k <= kShown; ++k) {
@@ -148,8 +148,8 @@ void historyClear(MethodRun& run) {
   std::int32_t slen1 = 0, result = 0, i = 0;
   auto& lib = run.lib();
   slen1 = 60;
-  lib.AddAbortMethod("CRV_HISTORY_CLEAR_ABORT_METHOD");
-  lib.AddAbortMethod("return_to_normal");
+  lib.AddAbortMethod(AbortMethods::kHistoryClearAbort);
+  lib.AddAbortMethod(AbortMethods::kReturnToNormal);
   lib.Iassign(kViewer, kClearing);
   lib.SetDeviceStatus(255, VXRHartComps::ddbhT__IGNORE__);
   lib.SetXmtrDeviceStatus(255, VXRHartComps::ddbhT__IGNORE__);

@@ -116,7 +116,7 @@ void loopTest(MethodRun& run) {
   lib.SetXmtrDeviceStatus(255, VXRHartComps::ddbhT__IGNORE__);
   lib.SetXmtrAllRespCode(VXRHartComps::ddbhT__IGNORE__);
   run.Acknowledge(l.prompt(kLoopWarning), kNoIds);
-  lib.AddAbortMethod("return_to_normal");
+  lib.AddAbortMethod(AbortMethods::kReturnToNormal);
   use_abort_method = 0;
   do {
     const std::string question = putPrompt(run, l.disp_string1.get(), kChooseLevel);
@@ -137,8 +137,8 @@ void loopTest(MethodRun& run) {
         l.errorExit();
       }
       if (code == 0) {
-        lib.RemoveAbortMethod("return_to_normal");
-        lib.AddAbortMethod("leave_fixed_current_mode");
+        lib.RemoveAbortMethod(AbortMethods::kReturnToNormal);
+        lib.AddAbortMethod(AbortMethods::kLeaveFixedCurrentMode);
         use_abort_method = 1;
       }
     }
@@ -193,13 +193,13 @@ void dacTrim(MethodRun& run) {
   l.flagName = "retry";
   ignoreAllStatus(run.lib());
   run.Acknowledge(l.prompt(kLoopWarning), kNoIds);
-  run.lib().AddAbortMethod("return_to_normal");
-  run.lib().AddAbortMethod("read_dac_trim_values");
+  run.lib().AddAbortMethod(AbortMethods::kReturnToNormal);
+  run.lib().AddAbortMethod(AbortMethods::kReadDacTrimValues);
   run.Acknowledge(l.prompt(kConnectMeter), kNoIds);
   run.Acknowledge(l.prompt(kSetting4mA), kNoIds);
   fixCurrent(l, 4);
-  run.lib().RemoveAbortMethod("return_to_normal");
-  run.lib().AddAbortMethod("leave_fixed_current_mode");
+  run.lib().RemoveAbortMethod(AbortMethods::kReturnToNormal);
+  run.lib().AddAbortMethod(AbortMethods::kLeaveFixedCurrentMode);
   l.var_id.arrayForWrite().put(0, Variant(std::int32_t{run.VARID(kLoopCurrent)}));
   trimPoint(l, kTrimZero, 4);
   run.Acknowledge(l.prompt(kSetting20mA), kNoIds);

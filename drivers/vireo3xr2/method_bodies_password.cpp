@@ -22,7 +22,7 @@ void preDownload(MethodRun& run) {
   auto status = charArray(3);
   std::int32_t test = 0, dl = 0, old_pw = 0, new_pw = 0, result = 0;
   ignoreAllStatus(run.lib());
-  run.lib().AddAbortMethod("init_download_abort");
+  run.lib().AddAbortMethod(AbortMethods::kInitDownloadAbort);
   run.Send(171, status.get());
   run.SendTrans(159, 2, status.get());
   if (statusByte(status.get()) == 0) {

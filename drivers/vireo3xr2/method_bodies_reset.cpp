@@ -56,7 +56,7 @@ void ignoreDeviceStatusAndCodes(VXRHartComps::IDDBuiltinLib& lib) {
 
 void resetConfigChanged(MethodRun& run) {
   std::int32_t result = 0;
-  run.lib().AddAbortMethod("return_to_normal");
+  run.lib().AddAbortMethod(AbortMethods::kReturnToNormal);
   ignoreDeviceStatusAndCodes(run.lib());
   run.methodState({{"result", Variant::byRef(&result)}});
   result = run.SelectFromList(kAreYouSure, kNoIds, kNoYes);
@@ -99,7 +99,7 @@ void resetAfterQuestion(MethodRun& run, std::int16_t command, bool withLoopTexts
                      {"slen1", Variant::byRef(&slen1)},
                      {"result", Variant::byRef(&result)}});
   };
-  run.lib().AddAbortMethod("return_to_normal");
+  run.lib().AddAbortMethod(AbortMethods::kReturnToNormal);
   ignoreDeviceStatusAndCodes(run.lib());
   publish();
   result = run.SelectFromList(kAreYouSure, kNoIds, kNoYes);

@@ -450,8 +450,10 @@ std::string clsFDT12BusinessObject::parameterDocument() {
   ComPtr<VXRHartTypes::_CMenu> menu;
   plat::ignoreErrors([&] {
     ComPtr<VXRHartComps::IDDKernel> extension = OfflineComponents->DDKernelExtension();
-    menu = extension->GetMenu(
-        detail::variableDefinition("__VXR__ExportedVariables", VXRHartTypes::ddoKMenuDef).get());
+    auto exported =
+        detail::variableDefinition("__VXR__ExportedVariables", VXRHartTypes::ddoKMenuDef);
+    if (OfflineComponents->DDWorkerDB()->ReadObject(exported.get()))
+      menu = extension->GetMenu(exported.get());
     if (!menu && settings_.ExportUploadVariables)
       menu = extension->GetMenu(
           detail::variableDefinition(

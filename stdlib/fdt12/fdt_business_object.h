@@ -46,12 +46,14 @@
 #include "platform/com/persistence.h"
 #include "platform/com/weak_ref.h"
 #include "stdlib/fdt12/persist_data.h"
+#include "stdlib/hostdata/diagnosis.h"
 #include "stdlib/jobs/job_engine.h"
 #include "stdlib/workerdb/si_stor_manager.h"
 
 namespace VXRHCRVH__000Vav {
 
 class CXMLTester;
+class SdkFunctionList;
 
 inline constexpr std::string_view kBusinessObjectProgId = "VXRHCRVH__000Vav.clsFDT12BusinessObject";
 
@@ -96,7 +98,7 @@ class clsFDT12BusinessObject final
           FDT::IDtmOnlineDiagnosis, FDT::IDtmOnlineParameter, FDT::IDtmParameter, FDT::IFdtEvents,
           VXRHSDKCRVH__000INTERNALLib::IDtmSDK, VXRHSDKCRVH__000INTERNALLib::IDtmSDK2,
           VXRHCRVFDT12Main::IInternalFDT12Util, IBusinessObjectServices, IBusinessObjectTermination,
-          plat::WeakReferenceable> {
+          plat::WeakReferenceable, FDT::IFdtCommunicationEvents> {
  public:
   template <class T>
   using ComPtr = plat::ComPtr<T>;
@@ -109,7 +111,7 @@ class clsFDT12BusinessObject final
 
   // --- _clsFDT12BusinessObject -------------------------------------------------------------
   std::string GetCurrentDeviceStatus(std::string& statusFlag) override;
-  ComPtr<plat::Unknown> DiagnosisComponent() override { return {}; }
+  ComPtr<plat::Unknown> DiagnosisComponent() override;
 
   // --- IComponentProvider --------------------------------------------------------------------
   ComPtr<IDDComponents> ComponentsObject() override;
@@ -335,12 +337,137 @@ class clsFDT12BusinessObject final
   ComPtr<CAsnycDataHandler> JobEngine_;
 
   // --- the function list, its entries, the language and the function windows ---------------
+  // (public: what the documents, the SDK host and the tests ask of the function list)
+ public:
+  // True while a window of the function may not be opened: a modal function window is open;
+  // with multiple instances off, a window of it is open; during an upload or download, it is a
+  // modal SDK function.
+  bool IsFunctionBlocked(std::int32_t functionId);
+  // The printable flag ("1" or "0") of a standard function.
+  std::string GetPrintableFlag(std::int32_t functionId, bool online);
+  bool IsStdFunctionPrintable(std::int32_t functionId);
+  // Whether a SDK GUI function, or a function of the registry, may be printed; found is False
+  // when the configuration has no such function (with a printable flag).
+  void GetSdkGuiPrintable(std::int32_t functionId, bool online, bool& printable, bool& found);
+  void GetRegistryFunctionPrintable(std::int32_t functionId, bool online, bool& printable,
+                                    bool& found);
+  // "FUNCID" and the identifier in decimal.
+  static std::string SdkFunctionKey(std::int32_t functionId);
+  bool IsOtherFrameProgram();
+  // True for 20900 to 20999 inside one of the frame programs that reserve them.
+  bool IsFrameReservedFunctionId(std::int32_t functionId);
+  // The SDK GUI functions loaded by the first GetFunctions (null before), which the function
+  // windows look their descriptors up in.
+  SdkFunctionList* SdkFunctionDescriptors() const { return SdkFunctions.get(); }
+  std::int32_t LanguageIdValue() const { return LanguageId; }
+  const std::string& LanguageCodeValue() const { return LanguageCode; }
+
+ private:
+  std::string BuildFunctionEntries(std::string_view functionTemplate, std::int16_t online);
+  void LoadSdkFunctions();
+  std::string GetSdkGuiFunctionEntries(std::string_view functionTemplate, bool online);
+  std::string standardFunctionEntries(bool online, std::int32_t offlineParameters);
+  std::string fixedFunctionEntries(bool online, std::int32_t onlineState);
+  std::int32_t onlineStateOfFunctions();
+  bool registryFunctionEnabled(bool onlineUse, bool online, std::int32_t functionId);
+  bool IsReadyForFunctions() const;
+  std::string GetControlProgId(std::string_view functionCall);
+  bool IsKnownFunctionId(std::int32_t functionId);
+  bool IsLanguageSupported(std::int32_t localeId);
+  bool functionWindowOpen(std::int32_t functionId);
+  void UpdateDisabledFunctionIds();
+  void functionsChanged();
+
+  std::shared_ptr<SdkFunctionList> SdkFunctions;
+  std::string FunctionsDocumentTemplate, StandardFunctionTemplate, FunctionTemplate;
+  bool HostProgramChecked = false;
+  bool OtherFrameProgram = false;
 
   // --- online requests and actions, frame events, the SDK host, channels --------------------
+ public:
+  // The frame's data-set lock, held while an upload or download runs or a function window is
+  // open: LockDataSet asks the frame for the first holder only (True: this DTM holds it);
+  // UnLockDataSet gives it back, after a save request, once nothing holds it any more
+  // (answers the frame's reply; False while the lock is still needed or is another user's).
+  // Callers lock before they register their holder and unregister before they unlock.
+  bool LockDataSet();
+  bool UnLockDataSet();
+  // Writes the value into the host variable of both component models (the offline one built
+  // if needed), without telling the GUI.
+  void WriteHostVariable(std::string_view name, const plat::Variant& value);
+  // OnFunctionChanged to the frame; nothing when the container lacks IDtmEvents.
+  void NotifyFunctionChanged();
+  // The online state of the online model (0 without one, or when the value cannot be taken),
+  // and the state read through a model (null: the offline one).
+  std::int32_t GetOnlineState();
+  std::int32_t ReadOnlineState(IDDComponents* components);
+  // Queues a connect job while the DTM waits unconnected on an emulated line.
+  void ConnectIfNotConnected();
+  // True while another user holds the data set.
+  bool DataSetLockedByOther() const { return DataSetLocked; }
+  // The message to an observer whose request needs a higher role.
+  static constexpr std::string_view kUserRoleTooLowText =
+      "User role too low to perform this operation.";
+
+ private:
+  // --- IFdtCommunicationEvents: passed on to the channel client once it registered ------------
+  HRESULT OnAbort(std::string_view communicationReference) override;
+  HRESULT OnConnectResponse(std::string_view invokeId, std::string_view response) override;
+  HRESULT OnDisconnectResponse(std::string_view invokeId, std::string_view response) override;
+  HRESULT OnTransactionResponse(std::string_view invokeId, std::string_view response) override;
+
+  HRESULT onlineRequest(std::string_view invokeId, std::int32_t kind, std::string_view member,
+                        FdtBool* result);
+  void showObjectOnline(std::string_view name, const plat::Variant& value);
+  void writeLockState(std::int16_t state);
+  std::string maskedParameterDocument(std::string_view document);
 
   // --- the information, parameter and documentation documents -------------------------------
+  // The driver's supported-languages element (the three defaults without a usable file).
+  static std::string SupportedLanguagesXml(VXRHartComps::IKernelInformation* information);
+  // The text of the driver's bus-categories file; "" without one.
+  static std::string SupportedBusCategoriesXml(VXRHartComps::IKernelInformation* information);
+  // The information object of the driver whose data-model class is named; raises when it
+  // cannot be created.
+  static ComPtr<VXRHartComps::IKernelInformation> CreateKernelInformation(
+      std::string_view dataModelClass);
+  // The document's first bus-categories element replaced by the text; raises 5 when the
+  // document has none.
+  static void replaceBusCategories(std::string& document, std::string_view busCategories);
+  // One filled device-type text per driver of the library key, in registry order.
+  std::string informationDeviceTypes(bool& produced);
+  // The menu of that name's print variant, else of the name itself, as an object; null when
+  // the model has neither.
+  ComPtr<VXRHartTypes::_CObject> GetPrintMenuObject(std::string_view menuName,
+                                                    IDDComponents* componentModel);
+  // True, False, or Empty when the function is unknown.
+  plat::Variant IsFunctionDocumentable(std::int32_t functionId);
+  // The documents of GetDocumentation's plain function call.
+  std::string functionDocumentation(std::int32_t functionId);
+  // The trend page's picture as a document; "<FDT/>" when no control draws one.
+  std::string trendDocumentation(VXRHartComps::IKernelInformation* information);
+
+  std::string InformationTemplate;
+  std::string DeviceTypeTemplate;
 
   // --- offline and online diagnosis, device status ------------------------------------------
+  // The prepared offline compare (null when none).
+  ComPtr<clsDiagnosis> Diagnosis;
+  // One status condition as an element of the status information.
+  std::string EnumeratorEntryXml(std::int32_t index, std::string_view name,
+                                 std::string_view descriptor);
+  // The definition of the driver's command of that number (null when it has none).
+  ComPtr<VXRHartTypes::_CDefinition> FindCommandDefinition(std::int16_t number);
+  // The menu of that name, else the upload menu, as the model's kernels give them (null: none).
+  ComPtr<VXRHartTypes::_CMenu> GetCompareMenu(IDDComponents* model, std::string_view name,
+                                              std::string_view uploadMenu);
+  ComPtr<VXRHartTypes::_CMenu> GetOfflineCompareMenu(IDDComponents* model);
+  // The name of the upload menu that the driver's information names ("" when none).
+  static std::string uploadMenuName(VXRHartComps::IKernelInformation* information);
+  // Answers whether the user is the observer, telling the frame so.
+  bool refusedForObserver();
+  // The online compare's walk of the compare menu: the answer's template and its status text.
+  std::string compareWithDevice(FDT::IDtmEvents* events, const std::string templates[3]);
 };
 
 // The library-wide values the settings set: the message-filter mode of new event dispatchers

@@ -10,4 +10,10 @@ list(APPEND VAV_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/business_object_functions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/business_object_online.cpp
   ${CMAKE_CURRENT_LIST_DIR}/business_object_documents.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/business_object_information.cpp
   ${CMAKE_CURRENT_LIST_DIR}/business_object_diagnosis.cpp)
+
+# The function list: SDK GUI function descriptors and the language codes of locales.
+list(APPEND VAV_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/dtm_function.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/language_codes.cpp)

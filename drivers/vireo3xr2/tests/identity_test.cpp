@@ -2,11 +2,15 @@
 // registration of every item, in the order the kernel calls the Init members.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "ddtypes/ddtypes.h"
 #include "drivers/common/tests/frame_model.h"
 #include "interfaces/hartcomps/driver.h"
 #include "interfaces/hartcomps/workerdb.h"
 #include "platform/automation/collection.h"
+#include "platform/registry/registry.h"
 #include "platform/win/picture.h"
 
 namespace {
@@ -42,6 +46,33 @@ TEST(VireoInformation, AnswersTheDriversIdentity) {
   EXPECT_EQ(app, static_cast<enumApplicationID>(3));
   EXPECT_EQ(name, "name");
   EXPECT_EQ(description, "description");
+}
+
+// The installation's default registry serves the driver: its sub-device type under the family
+// key, and its driver key with values that agree with the driver's identity. The version text
+// reads protocol (2, HART), manufacturer, device type, device revision and DD revision, in
+// decimal, as the project name carries them in hexadecimal (56, E5, 02, 02).
+TEST(VireoInformation, TheDefaultRegistryDescribesTheDriverAsItsIdentityDoes) {
+  auto info =
+      plat::query<IKernelInformation>(plat::CreateObject("VXRHCRV56E50202.KernelInformation"));
+  ASSERT_TRUE(info);
+  plat::RegistryStore store;
+  store.loadFile(std::string(std::getenv("DTM_SOURCE_DIR")) + "/data/registry/default.reg");
+  const std::string dtms = "HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\DTMs";
+  EXPECT_TRUE(store.openKey(dtms + "\\CORVANE\\VXRHCRV56E50202"));
+  const std::string key = dtms + "\\CRVH__000\\VXRHCRV56E50202.DDDataModel";
+  const std::string project = "VXRHCRV56E50202";
+  const auto hex = [&](std::size_t at) { return std::stoi(project.substr(at, 2), nullptr, 16); };
+  const std::string version = "2-" + std::to_string(hex(7)) + "-" + std::to_string(hex(9)) + "-" +
+                              std::to_string(hex(11)) + "-" + std::to_string(hex(13));
+  EXPECT_EQ(store.readString(key, "DDVersion"), version);
+  EXPECT_EQ(version, "2-86-229-2-2");
+  EXPECT_EQ(store.readString(key, "Description"), info->DeviceName());
+  EXPECT_EQ(store.readString(key, "DeviceDescription"), info->DeviceDescription());
+  EXPECT_EQ(store.readString(key, "Vendor"), info->ManufacturerName());
+  std::string local = info->GetLocalVersion();
+  local.erase(0, local.find_first_not_of(' '));
+  EXPECT_EQ(store.readString(key, "Version"), local);
 }
 
 TEST(VireoInformation, NamesTheMenuOfEachStandardFunction) {
@@ -127,6 +158,23 @@ TEST_F(VireoRegistration, EditDisplaysRegisterNothing) {
   EXPECT_EQ(db->Count(), 0);
   EXPECT_EQ(commands->Count(), 0);
   EXPECT_EQ(relations->Count(), 0);
+}
+
+// Every Init member together: 1,596 items, the commands handed to the kernel's command list and
+// the relations to its relation list, in registration order.
+TEST_F(VireoRegistration, RegistersEveryItemAndListsTheCommandsAndRelations) {
+  registerAll();
+  EXPECT_EQ(db->Count(), 1596);
+  ASSERT_EQ(commands->Count(), 145);
+  ASSERT_EQ(relations->Count(), 38);
+  EXPECT_EQ(commands->Item(plat::Variant(1))->Name(), nameAt(1240));
+  EXPECT_EQ(relations->Item(plat::Variant(1))->Name(), nameAt(1510));
+  for (std::int32_t i = 1; i <= commands->Count(); ++i)
+    EXPECT_EQ(commands->Item(plat::Variant(i))->Kind(), ddoKCommandDef) << i;
+  for (std::int32_t i = 1; i <= relations->Count(); ++i) {
+    const auto kind = relations->Item(plat::Variant(i))->Kind();
+    EXPECT_TRUE(kind == ddoKRefreshDef || kind == ddoKUnitDef || kind == ddoKWriteAsOneDef) << i;
+  }
 }
 
 TEST_F(VireoRegistration, ArraysFollowTheOtherKindsInTheirOrder) {

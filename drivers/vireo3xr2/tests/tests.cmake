@@ -9,6 +9,7 @@ dtm_test(vireo3xr2_driver_tests
 
 dtm_test(vireo3xr2_kernel_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/kernel_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/model_registration_test.cpp
   LINKS VXRHCRV56E50202_objects dtm_vireo3xr2 VXRHCRVH__000Vav_objects VXRHartTypes_objects
         LoomcastLib_objects dtm_test_driver dtm_testing_doubles plat_dispatch plat_win
         plat_registry)
@@ -50,3 +51,18 @@ dtm_test(vireo3xr2_method_tests
   LINKS VXRHCRV56E50202_objects dtm_vireo3xr2 VXRHCRVH__000Vav_objects VXRHartTypes_objects
         LoomcastLib_objects dtm_test_driver dtm_testing_doubles plat_dispatch plat_win
         plat_registry)
+
+# Upload and download through the library's job engine on the emulated device.
+dtm_test(vireo3xr2_job_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/emulated_jobs_test.cpp
+  LINKS VXRHCRV56E50202_objects dtm_vireo3xr2 VXRHCRVH__000Vav_objects VXRHartTypes_objects
+        LoomcastLib_objects dtm_fdt_doubles dtm_testing_doubles hart_emulator fdt_frame
+        plat_dispatch plat_win plat_registry
+  DEPENDS VXRAsynchronizer dtmreg)
+
+# The installation's main job (`make run`): the command-line frame uploads the emulated device
+# and prints its parameter document.
+dtm_test(vireo3xr2_main_job_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/frame_run_test.cpp
+  LINKS hart_emulator
+  DEPENDS dtmframe register_deliverables vav_templates)

@@ -1,9 +1,6 @@
 // Saving and loading one business object of the tests' driver: the state written into a new
 // bag image, the image read back into item lists, and a stored instance brought up to Config,
 // which builds its offline model from the loaded items.
-#include <unistd.h>
-
-#include <climits>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -16,20 +13,6 @@
 namespace {
 
 using VXRHCRVH__000Vav::clsFDT12BusinessObject;
-
-// The driver and the library's helpers registered into a registry file of the benchmark's own,
-// as the tests have them.
-void loadServers() {
-  static const testing_support::RegisteredServers* servers = [] {
-    char exe[PATH_MAX] = {};
-    const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-    std::string dir(exe, n > 0 ? static_cast<std::size_t>(n) : 0);
-    dir = dir.substr(0, dir.rfind('/'));
-    setenv("DTM_BUILD_DIR", (dir + "/..").c_str(), 0);
-    return new testing_support::RegisteredServers({"VXRHCRVTestDriver", "VXRAsynchronizer"});
-  }();
-  (void)servers;
-}
 
 constexpr std::string_view kDeviceType =
     R"(<FDT xmlns:fdt="urn:fdt"><fdt:DtmDeviceType subDeviceType="VXRHCRVTestDriver"/></FDT>)";
@@ -54,7 +37,7 @@ std::vector<std::uint8_t> savedImage(clsFDT12BusinessObject* bo) {
 }
 
 void BM_SaveOfOneInstance(benchmark::State& state) {
-  loadServers();
+  testing_support::registerServersForProcess({"VXRHCRVTestDriver", "VXRAsynchronizer"});
   auto bo = configuredInstance();
   for (auto _ : state) {
     plat::Variant buffer;
@@ -67,7 +50,7 @@ BENCHMARK(BM_SaveOfOneInstance);
 // Loads the image of a configured instance into a new one per iteration; withConfig brings
 // each up to Config, which builds its offline model from the loaded items.
 void loadOfOneInstance(benchmark::State& state, bool withConfig) {
-  loadServers();
+  testing_support::registerServersForProcess({"VXRHCRVTestDriver", "VXRAsynchronizer"});
   auto source = configuredInstance();
   const std::vector<std::uint8_t> image = savedImage(source.get());
   source->PrepareTermination();

@@ -16,3 +16,51 @@ dtm_fuzzer(vav_persistent_data_fuzzer
           ${CMAKE_CURRENT_LIST_DIR}/../fuzz/persistent_data_fuzz.cpp
   LINKS VXRHCRVH__000Vav_objects VXRHartTypes_objects plat_dispatch plat_win plat_registry plat_xml
   CORPUS fdt12/tests/persistent_data_corpus)
+
+# The function list, the controls of the function windows, the language and the windows'
+# announcements, on the stand-in frame with a driver of the tests' own.
+dtm_test(vav_function_list_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/function_list_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/function_windows_test.cpp
+  LINKS VXRHCRVH__000Vav_objects VXRHartTypes_objects dtm_fdt_doubles fdt_frame plat_dispatch
+        plat_win plat_registry plat_xml
+  DEPENDS VXRHCRVTestDriver VXRAsynchronizer VXRFDTTools dtmreg vav_templates)
+
+# The business object's online requests and actions, the data-set lock, the frame's events, the
+# SDK host and the channels, on the stand-in frame.
+dtm_test(vav_business_object_online_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/online_actions_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/online_requests_test.cpp
+  LINKS VXRHCRVH__000Vav_objects VXRHartTypes_objects dtm_fdt_doubles dtm_testing_doubles fdt_frame
+        plat_dispatch plat_win plat_registry plat_xml
+  DEPENDS VXRHCRVTestDriver VXRAsynchronizer VXRFDTTools dtmreg vav_templates)
+
+# The SDK functions a frame program reserves: this test program runs under the file name of one
+# of those programs.
+dtm_test(vav_reserved_functions_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/reserved_functions_test.cpp
+  LINKS VXRHCRVH__000Vav_objects VXRHartTypes_objects dtm_fdt_doubles dtm_testing_doubles fdt_frame
+        plat_dispatch plat_win plat_registry plat_xml
+  DEPENDS VXRHCRVTestDriver VXRAsynchronizer VXRFDTTools dtmreg vav_templates)
+set_target_properties(vav_reserved_functions_tests PROPERTIES OUTPUT_NAME "cbf.exe")
+
+# The documents the frame asks the business object for: information, parameters and
+# documentation.
+dtm_test(vav_frame_documents_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/parameter_exchange_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/dtm_information_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/documentation_request_test.cpp
+  LINKS VXRHCRVH__000Vav_objects VXRHartTypes_objects dtm_fdt_doubles dtm_testing_doubles fdt_frame plat_dispatch
+        plat_win plat_registry plat_xml
+  DEPENDS VXRHCRVTestDriver VXRAsynchronizer VXRFDTTools dtmreg vav_templates)
+
+# Offline verification and compare, the online compare and the device status, on the stand-in
+# frame and an emulated device of the tests' driver behind a data-model wrapper.
+dtm_test(vav_diagnosis_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/diagnosis_data_model.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/device_status_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/offline_compare_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/online_compare_test.cpp
+  LINKS VXRHCRVH__000Vav_objects VXRHartTypes_objects dtm_fdt_doubles fdt_frame hart_emulator
+        plat_dispatch plat_win plat_registry plat_xml
+  DEPENDS VXRHCRVTestDriver VXRAsynchronizer VXRFDTTools dtmreg vav_templates)

@@ -1,44 +1,18 @@
 // The upload job on the emulated device of the tests' driver.
 #include "stdlib/jobs/tests/job_engine_fixture.h"
+#include "testing/upload_menu_information.h"
 
 namespace job_engine_tests {
 namespace {
 
 using VXRHCRVH__000Vav::jkUpload;
 
-// The driver's information, with "short_upload_menu" (tag, local_counter, damping) as its
-// upload menu.
-class ShortUploadInformation final : public plat::Implements<VXRHartComps::IKernelInformation> {
- public:
-  explicit ShortUploadInformation(ComPtr<VXRHartComps::IKernelInformation> driver)
-      : driver_(std::move(driver)) {}
-  ComPtr<plat::Unknown> ManufacturerIcon() override { return driver_->ManufacturerIcon(); }
-  std::string ManufacturerName() override { return driver_->ManufacturerName(); }
-  ComPtr<plat::Unknown> DeviceIcon() override { return driver_->DeviceIcon(); }
-  std::string DeviceName() override { return driver_->DeviceName(); }
-  std::string DeviceDescription() override { return driver_->DeviceDescription(); }
-  std::string ExternalHelpFile() override { return driver_->ExternalHelpFile(); }
-  std::string StdMenuEntry(VXRHartComps::enumStdMenuEntrys id) override {
-    return id == VXRHartComps::UploadVariables ? " short_upload_menu [Upload]"
-                                               : driver_->StdMenuEntry(id);
-  }
-  std::string ExtMenuEntry(std::int32_t i) override { return driver_->ExtMenuEntry(i); }
-  void GetExtMenuDescription(std::int32_t i, VXRHartComps::enumApplicationID& a, std::string& b,
-                             std::string& c) override {
-    driver_->GetExtMenuDescription(i, a, b, c);
-  }
-  std::string ServerPath() override { return driver_->ServerPath(); }
-  std::string ServerName() override { return driver_->ServerName(); }
-  std::string GetLocalVersion() override { return driver_->GetLocalVersion(); }
-
- private:
-  ComPtr<VXRHartComps::IKernelInformation> driver_;
-};
-
 class UploadTest : public JobEngineTest {
  protected:
   UploadTest() {
-    business->informationObject(plat::makeObject<ShortUploadInformation>(information));
+    // "short_upload_menu" (tag, local_counter, damping) is the upload menu.
+    business->informationObject(plat::makeObject<testing_support::UploadMenuInformation>(
+        information, " short_upload_menu [Upload]"));
     auto damping = offlineVariable("damping");
     damping->Value(Variant(7.5));
     offlineDb->WriteObject(damping->MakeObject().get());

@@ -1,0 +1,84 @@
+// The installation's main job as `make run` starts it: the command-line frame without steps,
+// through the build tree's registry, uploads the emulated Vireo 3x R2 and prints its parameter
+// document; a device of a newer revision shows its message on standard output and the upload
+// goes on.
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "testing/profile_text.h"
+#include "testing/program_run.h"
+#include "testing/temp_folder.h"
+
+namespace {
+
+// tools/run-main on the build tree with the frame's arguments.
+testing_support::ProgramRun runMain(const testing_support::TempFolder& folder,
+                                    std::vector<std::string> frameArgs) {
+  std::vector<std::string> args{std::string(std::getenv("DTM_SOURCE_DIR")) + "/tools/run-main",
+                                std::getenv("DTM_BUILD_DIR")};
+  args.insert(args.end(), frameArgs.begin(), frameArgs.end());
+  return testing_support::runProgram(folder.path(), std::move(args));
+}
+
+bool holds(const std::string& text, std::string_view part) {
+  return text.find(part) != std::string::npos;
+}
+
+constexpr std::string_view kRevisionMessage =
+    "This DTM matches to devices with device rev. 2. Your device shows device rev. 3";
+
+// Without steps the frame connects, uploads and prints the parameter document: the device's own
+// values, the password hidden by the library's secret rule; the reports of the commands 1 and 2,
+// which this driver reads through references the frame's model resolves later, only in a trace.
+TEST(MainJob, UploadsTheEmulatedVireoAndPrintsItsParameterDocument) {
+  testing_support::TempFolder folder;
+  const testing_support::ProgramRun run = runMain(folder, {});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(holds(run.out, "dtmframe: VXRHCRV56E50202\n")) << run.out;
+  EXPECT_TRUE(holds(run.out, "upload: done\n")) << run.out;
+  const auto document = run.out.find("parameters document:\n<?xml");
+  ASSERT_NE(document, std::string::npos) << run.out;
+  const std::string doc = run.out.substr(document);
+  for (std::string_view part :
+       {std::string_view("fdt:dataSetState=\"allDataLoaded\""),
+        std::string_view("<fdt:DtmVariable name=\"EnteredPassword\" descriptor=\"\" "
+                         "statusFlag=\"ok\"><fdt:Value readAccess=\"0\" writeAccess=\"0\">"
+                         "<fdt:Display string=\"********\"/>"),
+        std::string_view("<fdt:StringData string=\"LT-101  \"/>"),
+        std::string_view("<fdt:StringData string=\"TANK 4 LEVEL    \"/>"),
+        std::string_view("<fdt:DtmVariable name=\"ProbeLength\""),
+        std::string_view("<fdt:DeviceIdentification manufacturerId=\"86\" deviceTypeId=\"229\"/>")})
+    EXPECT_TRUE(holds(doc, part)) << part;
+  EXPECT_FALSE(holds(run.out, "Evaluation Error"));
+  EXPECT_FALSE(holds(run.err, "Evaluation Error")) << run.err;
+  EXPECT_FALSE(holds(run.out, "message:")) << "a device of the driver's revision shows nothing";
+
+  const testing_support::ProgramRun traced = runMain(folder, {"--trace"});
+  ASSERT_EQ(traced.status, 0);
+  EXPECT_TRUE(holds(traced.err, "Name:read_pv}")) << "command 1 in the trace";
+  EXPECT_TRUE(holds(traced.err, "Name:read_pv_current_and_percent_range}"))
+      << "command 2 in the trace";
+}
+
+TEST(MainJob, ANewerRevisionShowsItsMessageAndTheUploadGoesOn) {
+  testing_support::TempFolder folder;
+  const std::string profile = testing_support::builtinProfileWith(
+      "VXRHCRV56E50202", "device_revision 2", "device_revision 3");
+  ASSERT_NE(profile.find("\ndevice_revision 3\n"), std::string::npos);
+  const std::string file = folder.path() + "/revision3.txt";
+  std::ofstream(file) << profile;
+  const testing_support::ProgramRun run = runMain(folder, {"--profile", file});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto message = run.out.find(kRevisionMessage);
+  ASSERT_NE(message, std::string::npos) << run.out;
+  const auto upload = run.out.find("upload: done\n");
+  ASSERT_NE(upload, std::string::npos) << run.out;
+  EXPECT_LT(message, upload);
+  EXPECT_TRUE(holds(run.out, "parameters document:\n<?xml"));
+}
+
+}  // namespace

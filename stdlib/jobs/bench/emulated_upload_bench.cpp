@@ -1,0 +1,123 @@
+// The cost of the model Vireo 3x R2 in the library: building its component model as the business
+// object does (1,596 driver items and the host items), and the upload job against the
+// in-process emulator, per HART transaction of the driver's upload list and per variable of a
+// generated 1,600-variable menu.
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "ddtypes/ddtypes.h"
+#include "stdlib/kernel/component_model.h"
+#include "testing/emulated_job_engine.h"
+#include "testing/registered_servers.h"
+#include "testing/upload_menu_information.h"
+
+namespace {
+
+using namespace VXRHartTypes;
+using plat::ComPtr;
+using testing_support::EmulatedJobEngine;
+
+constexpr std::string_view kProject = "VXRHCRV56E50202";
+constexpr std::string_view kGeneratedMenu = "generated_upload_menu";
+constexpr int kGeneratedItems = 1600;
+
+ComPtr<_CDefinition> def(std::string_view name, enumDDObjectKind kind) {
+  auto d = create<_CDefinition>();
+  d->Initialize(name, kind);
+  return d;
+}
+
+// Runs one upload job to its end; answers the HART transactions it took.
+std::int64_t upload(EmulatedJobEngine& m, benchmark::State& state) {
+  m.line.device.clearTranscript();
+  m.frame->clearCalls();
+  m.engine->StartJob("up", VXRHCRVH__000Vav::jkUpload);
+  if (!m.runJobs() ||
+      m.frameCalls("OnUploadFinished") != std::vector<std::string>{"OnUploadFinished DTM1 up 1"})
+    state.SkipWithError("the upload failed");
+  return static_cast<std::int64_t>(m.line.device.transcript().size());
+}
+
+void BM_BuildTheComponentModel(benchmark::State& state) {
+  testing_support::registerServersForProcess({"VXRAsynchronizer"});
+  for (auto _ : state) {
+    auto m = plat::createObject<VXRHCRVH__000Vav::_CDDComponents>("VXRHCRVH__000Vav.CDDComponents");
+    m->DataModelClass(std::string(kProject) + ".DDDataModel");
+    m->KernelExtensionClass("VXRHCRVH__000Vav.clsSecureKernel");
+    m->CommWrapperClass("VXRHCRVH__000Vav.CDDCommWrapper");
+    m->Initialize(true);
+    benchmark::DoNotOptimize(m->DDWorkerDB()->Count());
+    m->PrepareTermination();
+  }
+}
+BENCHMARK(BM_BuildTheComponentModel)->Unit(benchmark::kMillisecond);
+
+// The driver's upload list, read again on every iteration; items are transactions.
+void BM_EmulatedUploadPerTransaction(benchmark::State& state) {
+  testing_support::registerServersForProcess({"VXRAsynchronizer"});
+  EmulatedJobEngine m(kProject);
+  if (!m.connect()) state.SkipWithError("no connection");
+  std::int64_t transactions = 0;
+  for (auto _ : state) transactions += upload(m, state);
+  state.SetItemsProcessed(transactions);
+}
+BENCHMARK(BM_EmulatedUploadPerTransaction)->Unit(benchmark::kMillisecond);
+
+// The device variables of the driver that the emulated device answers: every variable of a
+// device-read command, in registration order (the library's own and local ones left out).
+std::vector<std::string> answeredVariables(EmulatedJobEngine& m) {
+  std::vector<std::string> names;
+  for (std::int32_t i = 1; i <= m.onlineDb->Count(); ++i) {
+    const ComPtr<_CDefinition> d = m.onlineDb->Object(plat::Variant(i))->ObjectDefinition();
+    if (d->Kind() != ddoKVariableDef || d->Name().starts_with("__VXR__")) continue;
+    ComPtr<_CTransactionDef> t;
+    plat::ignoreErrors([&] { t = m.onlineKernel->FindReadCommand(d.get(), nullptr); });
+    if (t) names.push_back(d->Name());
+  }
+  return names;
+}
+
+// A menu of 1,600 items over those variables, taken in turn, stored filled in both data sets.
+void storeGeneratedMenu(EmulatedJobEngine& m, const std::vector<std::string>& names) {
+  for (VXRHartComps::IDDWorkerDB* db : {m.onlineDb.get(), m.offlineDb.get()}) {
+    auto menu = create<_CMenu>();
+    menu->Definition(def(kGeneratedMenu, ddoKMenuDef).get());
+    menu->Label("Generated upload");
+    auto items = create<_CMenuItemList>();
+    for (int i = 0; i < kGeneratedItems; ++i) {
+      auto item = create<_CMenuItem>();
+      item->Definition(
+          def(names[static_cast<std::size_t>(i) % names.size()], ddoKVariableDef).get());
+      items->Add(item.get());
+    }
+    menu->Items(items.get());
+    auto object = menu->MakeObject();
+    object->AttributesAvailable(true);
+    db->AddObject(object.get());
+  }
+}
+
+void BM_UploadOfAGenerated1600VariableMenuPerVariable(benchmark::State& state) {
+  testing_support::registerServersForProcess({"VXRAsynchronizer"});
+  EmulatedJobEngine m(kProject);
+  m.business->informationObject(plat::makeObject<testing_support::UploadMenuInformation>(
+      m.information, std::string(kGeneratedMenu)));
+  const std::vector<std::string> names = answeredVariables(m);
+  if (names.empty()) state.SkipWithError("no variable the device answers");
+  storeGeneratedMenu(m, names);
+  if (!m.connect()) state.SkipWithError("no connection");
+  std::int64_t transactions = 0;
+  for (auto _ : state) transactions += upload(m, state);
+  state.SetItemsProcessed(state.iterations() * kGeneratedItems);
+  state.counters["distinct_variables"] = static_cast<double>(names.size());
+  state.counters["transactions_per_upload"] =
+      state.iterations()
+          ? static_cast<double>(transactions) / static_cast<double>(state.iterations())
+          : 0.0;
+}
+BENCHMARK(BM_UploadOfAGenerated1600VariableMenuPerVariable)->Unit(benchmark::kMillisecond);
+
+}  // namespace

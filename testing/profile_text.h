@@ -1,0 +1,23 @@
+// The text of the emulator's builtin profile of a model, with one of its lines replaced: a
+// device of that model that differs in one respect, for a profile file handed to a program.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "standins/emulator/builtin_profiles.h"
+
+namespace testing_support {
+
+// The builtin profile of the driver's project with the line `from` replaced by `to`; the
+// unchanged profile when it has no such line.
+inline std::string builtinProfileWith(std::string_view project, std::string_view from,
+                                      std::string_view to) {
+  std::string text(HartEmulator::builtinProfile(project));
+  const std::string line = "\n" + std::string(from) + "\n";
+  const auto at = text.find(line);
+  if (at != std::string::npos) text.replace(at + 1, from.size(), to);
+  return text;
+}
+
+}  // namespace testing_support
