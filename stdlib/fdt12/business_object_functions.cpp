@@ -10,7 +10,6 @@
 #include "platform/registry/registry.h"
 #include "platform/win/win.h"
 #include "platform/xml/xml.h"
-#include "stdlib/fdt12/business_object_detail.h"
 #include "stdlib/fdt12/dtm_function.h"
 #include "stdlib/fdt12/fdt_business_object.h"
 #include "stdlib/fdt12/language_codes.h"

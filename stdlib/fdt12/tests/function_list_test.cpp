@@ -106,6 +106,7 @@ const ListCase kListCases[] = {
                  {"30001", "printable", "0"},
                  {"30001", "label", "Tank & Level"},
                  {"30001", "help", "Help"},
+                 {"30001", "resizable", "1"},
                  {"30002", "enabled", "1"},
                  {"30002", "printable", "1"},
                  {"30002", "help", ""},
