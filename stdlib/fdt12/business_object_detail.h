@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "ddtypes/ddtypes.h"
@@ -19,5 +20,13 @@ plat::ComPtr<VXRHartTypes::_CVariable> readVariable(VXRHartComps::IDDWorkerDB* d
                                                     VXRHartTypes::_CDefinition* definition);
 // The bytes of a one-dimensional byte array; raises 13 for anything else.
 std::span<const std::uint8_t> bytesOf(const plat::Variant& v);
+// Whether the DTM state is one of the states a call accepts.
+inline bool accepted(std::span<const std::int32_t> states, std::int32_t state) {
+  for (std::int32_t s : states)
+    if (s == state) return true;
+  return false;
+}
+// A truth value as the FDT-call trace writes it.
+inline std::string trueFalse(bool b) { return b ? "True" : "False"; }
 
 }  // namespace VXRHCRVH__000Vav::detail

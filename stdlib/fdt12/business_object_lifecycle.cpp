@@ -34,14 +34,8 @@ constexpr std::int32_t kPrivateDialogStates[] = {5, 6, 7, 8, 10};
 constexpr std::int32_t kReleaseCommunicationStates[] = {6, 7, 8, 10};
 constexpr std::int32_t kReleaseStates[] = {1, 2, 5, 9};
 
-template <std::size_t N>
-bool accepted(const std::int32_t (&states)[N], std::int32_t state) {
-  for (std::int32_t s : states)
-    if (s == state) return true;
-  return false;
-}
-
-std::string trueFalse(bool b) { return b ? "True" : "False"; }
+using detail::accepted;
+using detail::trueFalse;
 
 void notifyFunctionChanged(plat::Unknown* container, const std::string& systemTag) {
   plat::ignoreErrors([&] {

@@ -72,14 +72,8 @@ constexpr ChannelRow kChannels[] = {
 static_assert(std::size(kChannels) == 2);
 constexpr std::string_view kChannelCollectionProgId = "VXRFDTTools.ChannelCollection";
 
-template <std::size_t N>
-bool accepted(const std::int32_t (&states)[N], std::int32_t state) {
-  for (std::int32_t s : states)
-    if (s == state) return true;
-  return false;
-}
-
-std::string trueFalse(bool b) { return b ? "True" : "False"; }
+using detail::accepted;
+using detail::trueFalse;
 
 // The frame's face I of the container; raises 13 when the container does not offer it.
 template <class I>
