@@ -287,6 +287,47 @@ TEST_F(SdkHostFunctions, ABlockedFunctionIsNotAvailableInTheDtmsLanguage) {
   EXPECT_THAT(frame->calls(), ElementsAre("OpenFunctionWindow DTM1 " + windowCall("20001")));
 }
 
+TEST_F(SdkHostFunctions, AnOpenWindowBlocksItsFunctionWithoutMultipleInstances) {
+  for (const std::uint32_t multiple : {0u, 1u}) {
+    SCOPED_TRACE(multiple);
+    setDriverSetting("EnableMultipleInstances", multiple);
+    auto bo = configuredWithFunctions();
+    auto window =
+        plat::query<VXRHCRVH__000Vav::IActiveXCallBack>(static_cast<FDT::IDtm*>(bo.get()));
+    ASSERT_TRUE(window->ActiveXControlInit(16));
+    window->ActiveXControlOpened("observe");
+    frame->clearCalls();
+    EXPECT_EQ(startFunction(bo.get(), 16), multiple == 1);
+    if (multiple == 1)
+      EXPECT_THAT(frame->calls(), ElementsAre("OpenFunctionWindow DTM1 " + windowCall("16")));
+    else
+      EXPECT_THAT(frame->calls(),
+                  ElementsAre("OnErrorMessage DTM1 The function is not available."));
+    window->ActiveXControlClosed("observe");
+    window->ActiveXControlRelease(16);
+    frame->remove(kTag);
+  }
+}
+
+TEST_F(SdkHostFunctions, AModalWindowRefusesOnlineRequestsWithoutAMessage) {
+  writeSdkConfiguration(gui(20005, "echo", property("Label", "Echo") + property("Modal", "1")));
+  auto bo = configuredWithFunctions();
+  functionsOf(bo.get());
+  bo->DtmState(VXRHCRVH__000Vav::dtmStateCommunicationSet);
+  auto window = plat::query<VXRHCRVH__000Vav::IActiveXCallBack>(static_cast<FDT::IDtm*>(bo.get()));
+  ASSERT_TRUE(window->ActiveXControlInit(20005));
+  window->ActiveXControlOpened("echo-window");
+  frame->clearCalls();
+  EXPECT_FALSE(upload(bo.get(), "U1"));
+  EXPECT_FALSE(download(bo.get(), "D1"));
+  EXPECT_THAT(queuedJobs(bo.get()), IsEmpty());
+  EXPECT_THAT(frame->calls(), IsEmpty());
+  // Once the modal window is gone, requests are taken again.
+  window->ActiveXControlClosed("echo-window");
+  ASSERT_TRUE(window->ActiveXControlRelease(20005));
+  EXPECT_TRUE(upload(bo.get(), "U1"));
+}
+
 TEST_F(SdkHostFunctions, ABlockedFunctionWithoutTheFramesEventsIsRefusedSilently) {
   writeSdkConfiguration(gui(20001, "Echo", property("Modal", "1")));
   auto bo = newObject();
