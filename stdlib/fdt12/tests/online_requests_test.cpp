@@ -83,11 +83,7 @@ TEST_F(OnlineRequests, AnObserverIsToldItsRoleIsTooLow) {
 
 TEST_F(OnlineRequests, AnObserverOnAFrameWithoutEventsIsRefusedSilently) {
   auto bo = newObject();
-  auto container = plat::makeObject<PlainContainer>();
-  FDT::FdtBool ok = 0;
-  ASSERT_EQ(bo->Environment(kTag, container.get(), &ok), plat::S_OK);
-  ASSERT_EQ(bo->InitNew(deviceType("VXRHCRVTestDriver"), &ok), plat::S_OK);
-  ASSERT_EQ(bo->Config(kObserver, &ok), plat::S_OK);
+  ASSERT_TRUE(configuredOnPlainContainer(bo.get(), "VXRHCRVTestDriver", kObserver));
   bo->DtmState(VXRHCRVH__000Vav::dtmStateCommunicationSet);
   EXPECT_FALSE(upload(bo.get(), "U1"));
   EXPECT_THAT(queuedJobs(bo.get()), IsEmpty());
@@ -331,14 +327,10 @@ TEST_F(SdkHostFunctions, AModalWindowRefusesOnlineRequestsWithoutAMessage) {
 TEST_F(SdkHostFunctions, ABlockedFunctionWithoutTheFramesEventsIsRefusedSilently) {
   writeSdkConfiguration(gui(20001, "Echo", property("Modal", "1")));
   auto bo = newObject();
-  auto container = plat::makeObject<PlainContainer>();
-  FDT::FdtBool ok = 0;
-  ASSERT_EQ(bo->Environment(kTag, container.get(), &ok), plat::S_OK);
-  ASSERT_EQ(bo->InitNew(deviceType("VXRHCRVFunctionsDriver"), &ok), plat::S_OK);
-  ASSERT_EQ(bo->Config(kOperator, &ok), plat::S_OK);
+  ASSERT_TRUE(configuredOnPlainContainer(bo.get(), "VXRHCRVFunctionsDriver", kOperator));
   functionsOf(bo.get());
   ASSERT_TRUE(bo->BeginOnlineAction("U1", VXRHCRVH__000Vav::oakUpload));
-  ok = -1;
+  FDT::FdtBool ok = -1;
   EXPECT_EQ(bo->StartFunction(20001, &ok), plat::S_OK);
   EXPECT_EQ(ok, 0);
 }
