@@ -31,11 +31,6 @@ using VXRHartComps::enumStdMenuEntrys;
 
 namespace {
 
-template <std::size_t N>
-bool listed(const std::int32_t (&values)[N], std::int32_t value) {
-  return std::find(std::begin(values), std::end(values), value) != std::end(values);
-}
-
 // The DTM states in which the function list is given.
 constexpr std::int32_t kFunctionListStates[] = {4, 5, 6, 7, 8, 10};
 // The DTM states in which the language may change.
@@ -178,8 +173,6 @@ std::string filled(std::string_view entryTemplate, const EntryValues& v) {
 }
 
 std::string_view flag(bool on) { return on ? "1" : "0"; }
-
-std::string trueFalse(bool b) { return b ? "True" : "False"; }
 
 // The key of a window of the function in OpenFunctionIds.
 std::string openFunctionKey(std::int32_t functionId) { return "Func" + std::to_string(functionId); }
@@ -451,7 +444,7 @@ std::string clsFDT12BusinessObject::fixedFunctionEntries(bool online, std::int32
   about.resizable = "0";
   out += filled(FunctionTemplate, about);
 
-  if (!listed(kOnlineGroupStates, onlineState)) return out;
+  if (!detail::accepted(kOnlineGroupStates, onlineState)) return out;
   EntryValues heading;
   heading.id = std::to_string(kSeparatorId);
   heading.name = "Online Functions";
@@ -489,7 +482,7 @@ HRESULT clsFDT12BusinessObject::GetFunctions(std::string_view operationState, st
   if (!result) return plat::E_POINTER;
   result->clear();
   return plat::boundary([&] {
-    if (!listed(kFunctionListStates, DtmState_)) return;
+    if (!detail::accepted(kFunctionListStates, DtmState_)) return;
     if (!SdkFunctions) LoadSdkFunctions();
 
     bool phaseGiven = false;
@@ -531,11 +524,11 @@ HRESULT clsFDT12BusinessObject::GetFunctions(std::string_view operationState, st
 // ---- the ActiveX information ----------------------------------------------------------------
 
 bool clsFDT12BusinessObject::IsReadyForFunctions() const {
-  return !listed(kNotReadyForFunctionsStates, DtmState_);
+  return !detail::accepted(kNotReadyForFunctionsStates, DtmState_);
 }
 
 bool clsFDT12BusinessObject::IsKnownFunctionId(std::int32_t functionId) {
-  if (listed(kKnownFunctionIds, functionId)) return true;
+  if (detail::accepted(kKnownFunctionIds, functionId)) return true;
   if (SdkFunctions && SdkFunctions->Find(functionId)) return true;
   // The driver's registry functions open in the container as well.
   const std::vector<RegistryFunction> registered = registryFunctions(DriverName_);
@@ -601,7 +594,7 @@ bool clsFDT12BusinessObject::IsLanguageSupported(std::int32_t localeId) {
     std::string folder = DriverDataFolder(info.get());
     plat::ignoreErrors([&] { text = xmlTools::ReadTemplateFile(kLanguageFile, folder); });
   }
-  if (text.empty()) return listed(kDefaultLanguages, localeId);
+  if (text.empty()) return detail::accepted(kDefaultLanguages, localeId);
   plat::XmlDocument doc;
   if (!doc.loadXML(text)) return false;
   for (const plat::XmlNode& element : doc.getElementsByTagName("LanguageId")) {
@@ -616,7 +609,7 @@ HRESULT clsFDT12BusinessObject::SetLanguage(std::int32_t languageId, FdtBool* re
   if (!result) return plat::E_POINTER;
   *result = 0;
   return plat::boundary([&] {
-    if (!listed(kLanguageStates, DtmState_)) return;
+    if (!detail::accepted(kLanguageStates, DtmState_)) return;
     LanguageId = languageId;
     ComPtr<IDDComponents> offline, online;
     if (!DriverName_.empty()) {
@@ -641,7 +634,7 @@ HRESULT clsFDT12BusinessObject::SetLanguage(std::int32_t languageId, FdtBool* re
           plat::check(events->OnFunctionChanged(systemTag_));
       });
     TraceFdtCall("IDtm_SetLanguage\r\nLanguageID: " + std::to_string(languageId) +
-                 "\r\nresult: " + trueFalse(answer));
+                 "\r\nresult: " + detail::trueFalse(answer));
     *result = fdtAnswer(answer);
   });
 }

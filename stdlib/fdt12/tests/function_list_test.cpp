@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "stdlib/fdt12/dtm_function.h"
+#include "stdlib/fdt12/language_codes.h"
 #include "stdlib/fdt12/tests/function_list_fixture.h"
 
 namespace business_object_tests {
@@ -106,6 +107,7 @@ const ListCase kListCases[] = {
                  {"30001", "printable", "0"},
                  {"30001", "label", "Tank & Level"},
                  {"30001", "help", "Help"},
+                 {"30001", "resizable", "1"},
                  {"30002", "enabled", "1"},
                  {"30002", "printable", "1"},
                  {"30002", "help", ""},
@@ -573,6 +575,27 @@ TEST_F(FunctionListTest, TheLanguageReachesTheOnlineModelAndTheFunctionNames) {
   EXPECT_EQ(bo->OnlineModel()->DDGUI()->LanguageID(), "de");
   EXPECT_EQ(entryOf(functionList(bo.get()), "-2")["label"], "Online-Datensatz aktualisieren");
   EXPECT_EQ(bo->SetLanguage(1031, nullptr), plat::E_POINTER);
+}
+
+}  // namespace
+}  // namespace business_object_tests
+
+namespace business_object_tests {
+namespace {
+
+TEST(LanguageCodes, CodesOfTheKnownLocalesAndEnglishForTheRest) {
+  namespace codes = VXRHCRVH__000Vav::LanguageCodes;
+  const std::pair<std::int32_t, std::string_view> known[] = {
+      {1031, "de"},  {5127, "de"}, {1036, "fr"}, {6156, "fr"}, {1049, "ru"},
+      {1037, "iw"},  {1057, "in"}, {1045, "po"}, {1078, "af"}, {20490, "es"},
+      {16385, "ar"}, {3098, "sr"}, {1110, "gl"}, {5124, "zh"}, {1033, "en"},
+      {3081, "en"},  {1050, "en"}, {0, "en"},    {-1, "en"},   {20491, "en"}};
+  for (const auto& [locale, code] : known)
+    EXPECT_EQ(codes::GetLanguageCode(locale), code) << locale;
+  for (std::int32_t english :
+       {1033, 2057, 3081, 4105, 5129, 6153, 7177, 8201, 9225, 10249, 11273, 12297, 13321})
+    EXPECT_TRUE(codes::IsEnglishLocale(english)) << english;
+  for (std::int32_t other : {1031, 1050, 14345, 0}) EXPECT_FALSE(codes::IsEnglishLocale(other));
 }
 
 }  // namespace

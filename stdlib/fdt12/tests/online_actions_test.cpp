@@ -156,11 +156,7 @@ TEST_F(FrameEvents, TheLockMessageIsInTheDtmsLanguageWithTheNameAsGiven) {
 
 TEST_F(FrameEvents, WithoutTheFramesEventsTheLockStateIsStillWritten) {
   auto bo = newObject();
-  auto container = plat::makeObject<PlainContainer>();
-  FDT::FdtBool ok = 0;
-  ASSERT_EQ(bo->Environment(kTag, container.get(), &ok), plat::S_OK);
-  ASSERT_EQ(bo->InitNew(deviceType("VXRHCRVTestDriver"), &ok), plat::S_OK);
-  ASSERT_EQ(bo->Config(kOperator, &ok), plat::S_OK);
+  ASSERT_TRUE(configuredOnPlainContainer(bo.get(), "VXRHCRVTestDriver", kOperator));
   EXPECT_EQ(bo->OnLockDataSet(kTag, "x"), plat::S_OK);
   EXPECT_TRUE(bo->DataSetLockedByOther());
   EXPECT_EQ(lockState(bo->OfflineModel().get()), 1);

@@ -34,6 +34,17 @@ class PlainContainer final : public plat::Implements<FDT::IFdtContainer> {
   }
 };
 
+// Brings the instance to state 5 (with the driver of the device type's name) on a container
+// that offers the frame's container face only; false when a step failed.
+inline bool configuredOnPlainContainer(clsFDT12BusinessObject* bo, std::string_view driver,
+                                       const std::string& user) {
+  auto container = plat::makeObject<PlainContainer>();
+  FDT::FdtBool environment = 0, initialised = 0, configured = 0;
+  return bo->Environment(kTag, container.get(), &environment) == plat::S_OK &&
+         bo->InitNew(deviceType(driver), &initialised) == plat::S_OK && initialised != 0 &&
+         bo->Config(user, &configured) == plat::S_OK && configured != 0;
+}
+
 class OnlineServicesTest : public BusinessObjectTest {
  protected:
   OnlineServicesTest() {

@@ -83,11 +83,7 @@ TEST_F(OnlineRequests, AnObserverIsToldItsRoleIsTooLow) {
 
 TEST_F(OnlineRequests, AnObserverOnAFrameWithoutEventsIsRefusedSilently) {
   auto bo = newObject();
-  auto container = plat::makeObject<PlainContainer>();
-  FDT::FdtBool ok = 0;
-  ASSERT_EQ(bo->Environment(kTag, container.get(), &ok), plat::S_OK);
-  ASSERT_EQ(bo->InitNew(deviceType("VXRHCRVTestDriver"), &ok), plat::S_OK);
-  ASSERT_EQ(bo->Config(kObserver, &ok), plat::S_OK);
+  ASSERT_TRUE(configuredOnPlainContainer(bo.get(), "VXRHCRVTestDriver", kObserver));
   bo->DtmState(VXRHCRVH__000Vav::dtmStateCommunicationSet);
   EXPECT_FALSE(upload(bo.get(), "U1"));
   EXPECT_THAT(queuedJobs(bo.get()), IsEmpty());
@@ -287,17 +283,54 @@ TEST_F(SdkHostFunctions, ABlockedFunctionIsNotAvailableInTheDtmsLanguage) {
   EXPECT_THAT(frame->calls(), ElementsAre("OpenFunctionWindow DTM1 " + windowCall("20001")));
 }
 
+TEST_F(SdkHostFunctions, AnOpenWindowBlocksItsFunctionWithoutMultipleInstances) {
+  for (const std::uint32_t multiple : {0u, 1u}) {
+    SCOPED_TRACE(multiple);
+    setDriverSetting("EnableMultipleInstances", multiple);
+    auto bo = configuredWithFunctions();
+    auto window =
+        plat::query<VXRHCRVH__000Vav::IActiveXCallBack>(static_cast<FDT::IDtm*>(bo.get()));
+    ASSERT_TRUE(window->ActiveXControlInit(16));
+    window->ActiveXControlOpened("observe");
+    frame->clearCalls();
+    EXPECT_EQ(startFunction(bo.get(), 16), multiple == 1);
+    if (multiple == 1)
+      EXPECT_THAT(frame->calls(), ElementsAre("OpenFunctionWindow DTM1 " + windowCall("16")));
+    else
+      EXPECT_THAT(frame->calls(),
+                  ElementsAre("OnErrorMessage DTM1 The function is not available."));
+    window->ActiveXControlClosed("observe");
+    window->ActiveXControlRelease(16);
+    frame->remove(kTag);
+  }
+}
+
+TEST_F(SdkHostFunctions, AModalWindowRefusesOnlineRequestsWithoutAMessage) {
+  writeSdkConfiguration(gui(20005, "echo", property("Label", "Echo") + property("Modal", "1")));
+  auto bo = configuredWithFunctions();
+  functionsOf(bo.get());
+  bo->DtmState(VXRHCRVH__000Vav::dtmStateCommunicationSet);
+  auto window = plat::query<VXRHCRVH__000Vav::IActiveXCallBack>(static_cast<FDT::IDtm*>(bo.get()));
+  ASSERT_TRUE(window->ActiveXControlInit(20005));
+  window->ActiveXControlOpened("echo-window");
+  frame->clearCalls();
+  EXPECT_FALSE(upload(bo.get(), "U1"));
+  EXPECT_FALSE(download(bo.get(), "D1"));
+  EXPECT_THAT(queuedJobs(bo.get()), IsEmpty());
+  EXPECT_THAT(frame->calls(), IsEmpty());
+  // Once the modal window is gone, requests are taken again.
+  window->ActiveXControlClosed("echo-window");
+  ASSERT_TRUE(window->ActiveXControlRelease(20005));
+  EXPECT_TRUE(upload(bo.get(), "U1"));
+}
+
 TEST_F(SdkHostFunctions, ABlockedFunctionWithoutTheFramesEventsIsRefusedSilently) {
   writeSdkConfiguration(gui(20001, "Echo", property("Modal", "1")));
   auto bo = newObject();
-  auto container = plat::makeObject<PlainContainer>();
-  FDT::FdtBool ok = 0;
-  ASSERT_EQ(bo->Environment(kTag, container.get(), &ok), plat::S_OK);
-  ASSERT_EQ(bo->InitNew(deviceType("VXRHCRVFunctionsDriver"), &ok), plat::S_OK);
-  ASSERT_EQ(bo->Config(kOperator, &ok), plat::S_OK);
+  ASSERT_TRUE(configuredOnPlainContainer(bo.get(), "VXRHCRVFunctionsDriver", kOperator));
   functionsOf(bo.get());
   ASSERT_TRUE(bo->BeginOnlineAction("U1", VXRHCRVH__000Vav::oakUpload));
-  ok = -1;
+  FDT::FdtBool ok = -1;
   EXPECT_EQ(bo->StartFunction(20001, &ok), plat::S_OK);
   EXPECT_EQ(ok, 0);
 }
