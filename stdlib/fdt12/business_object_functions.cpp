@@ -31,13 +31,6 @@ using VXRHartComps::enumStdMenuEntrys;
 
 namespace {
 
-[[noreturn]] void notBuiltYet() { plat::raiseError(plat::numberFromHresult(plat::E_NOTIMPL)); }
-
-template <std::size_t N>
-bool listed(const std::int32_t (&values)[N], std::int32_t value) {
-  return std::find(std::begin(values), std::end(values), value) != std::end(values);
-}
-
 // The DTM states in which the function list is given.
 constexpr std::int32_t kFunctionListStates[] = {4, 5, 6, 7, 8, 10};
 // The DTM states in which the language may change.
@@ -70,6 +63,7 @@ constexpr std::int32_t kAboutLabel = 21300;
 constexpr std::int32_t kReconnectLabel = 21370;
 constexpr std::int32_t kRefreshLabel = 21380;
 constexpr std::int32_t kRefreshHelp = 21381;
+constexpr std::int32_t kModalWarning = 22101;
 
 // The FDT standard functions a driver offers through its standard menu entries, in list order.
 enum class EntryTemplate : std::uint8_t { Standard, Function };
@@ -135,6 +129,20 @@ constexpr std::int32_t kDefaultLanguages[] = {1031, 1033, 1036};
 constexpr std::string_view kLanguageFile = "DtmSupportedLanguages.xml";
 constexpr std::int32_t kEnglish = 1033;
 
+// The numbers the GUI knows the windows of standard functions by in the list of active
+// functions; other functions go by their identifier.
+constexpr std::pair<std::int32_t, std::int32_t> kSdkFunctionNumbers[] = {
+    {1, 4}, {2, 9}, {16, 6}, {32, 8}, {64, 2}, {256, 14}, {1024, 13}, {2048, 3}};
+static_assert(std::size(kSdkFunctionNumbers) == 8);
+
+// The host variables the function windows keep.
+constexpr std::string_view kLockStateVariable = "__VXR__DATASETLOCKSTATE";
+constexpr std::string_view kActiveModalVariable = "__VXR__ACTIVEMODALFUNCTIONID";
+constexpr std::string_view kProgressTitleVariable = "__VXR__ProgressTitle";
+constexpr std::string_view kActiveFunctionsVariable = "__VXR__DISABLEDFUNCTIONIDS";
+constexpr std::int16_t kUnlocked = 0;
+constexpr std::int16_t kLockedModal = 2;
+
 constexpr std::string_view kFunctionsKey = "Functions";
 
 // The values of one entry of a template, in the order they are filled in.
@@ -166,10 +174,14 @@ std::string filled(std::string_view entryTemplate, const EntryValues& v) {
 
 std::string_view flag(bool on) { return on ? "1" : "0"; }
 
-std::string trueFalse(bool b) { return b ? "True" : "False"; }
-
 // The key of a window of the function in OpenFunctionIds.
 std::string openFunctionKey(std::int32_t functionId) { return "Func" + std::to_string(functionId); }
+
+std::int32_t SdkFunctionNumber(std::int32_t functionId) {
+  for (const auto& [id, number] : kSdkFunctionNumbers)
+    if (id == functionId) return number;
+  return functionId;
+}
 
 // The driver's registry functions: the store path of its key "Functions".
 std::string functionsKeyPath(const std::string& driverName) {
@@ -235,16 +247,17 @@ bool clsFDT12BusinessObject::IsFrameReservedFunctionId(std::int32_t functionId) 
   return IsOtherFrameProgram() && functionId >= kFirstReservedId && functionId <= kLastReservedId;
 }
 
+bool clsFDT12BusinessObject::functionWindowOpen(std::int32_t functionId) {
+  Variant open;
+  if (!OpenFunctionIds->TryItem(Variant(openFunctionKey(functionId)), &open)) return false;
+  bool held = false;
+  plat::ignoreErrors([&] { held = open.toI4() != 0; });
+  return held;
+}
+
 bool clsFDT12BusinessObject::IsFunctionBlocked(std::int32_t functionId) {
   if (ActiveModalFunctionId != 0) return true;
-  if (!settings_.EnableMultipleInstances) {
-    Variant open;
-    if (OpenFunctionIds->TryItem(Variant(openFunctionKey(functionId)), &open)) {
-      bool held = false;
-      plat::ignoreErrors([&] { held = open.toI4() != 0; });
-      if (held) return true;
-    }
-  }
+  if (!settings_.EnableMultipleInstances && functionWindowOpen(functionId)) return true;
   if (OnlineActionRunning && SdkFunctions)
     if (const clsDTMFunction* d = SdkFunctions->Find(functionId)) return d->Modal;
   return false;
@@ -431,7 +444,7 @@ std::string clsFDT12BusinessObject::fixedFunctionEntries(bool online, std::int32
   about.resizable = "0";
   out += filled(FunctionTemplate, about);
 
-  if (!listed(kOnlineGroupStates, onlineState)) return out;
+  if (!detail::accepted(kOnlineGroupStates, onlineState)) return out;
   EntryValues heading;
   heading.id = std::to_string(kSeparatorId);
   heading.name = "Online Functions";
@@ -461,11 +474,7 @@ std::string clsFDT12BusinessObject::fixedFunctionEntries(bool online, std::int32
 std::int32_t clsFDT12BusinessObject::onlineStateOfFunctions() {
   std::int32_t state = 0;
   if (!OnlineComponents || !ParentComm_) return state;
-  plat::ignoreErrors([&] {
-    ComPtr<VXRHartTypes::_CVariable> v = OnlineComponents->DDKernel()->ReadVariable(
-        detail::variableDefinition("__VXR__DTMOnlineState").get());
-    state = v->Value().toI4();
-  });
+  plat::ignoreErrors([&] { state = ReadOnlineState(OnlineComponents.get()); });
   return state;
 }
 
@@ -473,7 +482,7 @@ HRESULT clsFDT12BusinessObject::GetFunctions(std::string_view operationState, st
   if (!result) return plat::E_POINTER;
   result->clear();
   return plat::boundary([&] {
-    if (!listed(kFunctionListStates, DtmState_)) return;
+    if (!detail::accepted(kFunctionListStates, DtmState_)) return;
     if (!SdkFunctions) LoadSdkFunctions();
 
     bool phaseGiven = false;
@@ -515,11 +524,11 @@ HRESULT clsFDT12BusinessObject::GetFunctions(std::string_view operationState, st
 // ---- the ActiveX information ----------------------------------------------------------------
 
 bool clsFDT12BusinessObject::IsReadyForFunctions() const {
-  return !listed(kNotReadyForFunctionsStates, DtmState_);
+  return !detail::accepted(kNotReadyForFunctionsStates, DtmState_);
 }
 
 bool clsFDT12BusinessObject::IsKnownFunctionId(std::int32_t functionId) {
-  if (listed(kKnownFunctionIds, functionId)) return true;
+  if (detail::accepted(kKnownFunctionIds, functionId)) return true;
   if (SdkFunctions && SdkFunctions->Find(functionId)) return true;
   // The driver's registry functions open in the container as well.
   const std::vector<RegistryFunction> registered = registryFunctions(DriverName_);
@@ -585,7 +594,7 @@ bool clsFDT12BusinessObject::IsLanguageSupported(std::int32_t localeId) {
     std::string folder = DriverDataFolder(info.get());
     plat::ignoreErrors([&] { text = xmlTools::ReadTemplateFile(kLanguageFile, folder); });
   }
-  if (text.empty()) return listed(kDefaultLanguages, localeId);
+  if (text.empty()) return detail::accepted(kDefaultLanguages, localeId);
   plat::XmlDocument doc;
   if (!doc.loadXML(text)) return false;
   for (const plat::XmlNode& element : doc.getElementsByTagName("LanguageId")) {
@@ -600,7 +609,7 @@ HRESULT clsFDT12BusinessObject::SetLanguage(std::int32_t languageId, FdtBool* re
   if (!result) return plat::E_POINTER;
   *result = 0;
   return plat::boundary([&] {
-    if (!listed(kLanguageStates, DtmState_)) return;
+    if (!detail::accepted(kLanguageStates, DtmState_)) return;
     LanguageId = languageId;
     ComPtr<IDDComponents> offline, online;
     if (!DriverName_.empty()) {
@@ -625,19 +634,89 @@ HRESULT clsFDT12BusinessObject::SetLanguage(std::int32_t languageId, FdtBool* re
           plat::check(events->OnFunctionChanged(systemTag_));
       });
     TraceFdtCall("IDtm_SetLanguage\r\nLanguageID: " + std::to_string(languageId) +
-                 "\r\nresult: " + trueFalse(answer));
+                 "\r\nresult: " + detail::trueFalse(answer));
     *result = fdtAnswer(answer);
   });
 }
 
 // ---- the function windows -------------------------------------------------------------------
 
-bool clsFDT12BusinessObject::ActiveXControlInit(std::int32_t) { notBuiltYet(); }
+void clsFDT12BusinessObject::functionsChanged() {
+  plat::ignoreErrors([&] { NotifyFunctionChanged(); });
+}
 
-bool clsFDT12BusinessObject::ActiveXControlRelease(std::int32_t) { notBuiltYet(); }
+void clsFDT12BusinessObject::UpdateDisabledFunctionIds() {
+  std::string list;
+  if (SdkFunctions)
+    for (const Variant& open : OpenFunctionIds->Items())
+      plat::ignoreErrors([&] {
+        const std::int32_t number = SdkFunctionNumber(open.toI4());
+        if (const clsDTMFunction* d = SdkFunctions->Find(number))
+          list += " " + std::to_string(number) + "(" + d->ID + ")";
+      });
+  WriteHostVariable(kActiveFunctionsVariable, Variant(list));
+}
 
-void clsFDT12BusinessObject::ActiveXControlOpened(std::string_view) { notBuiltYet(); }
+bool clsFDT12BusinessObject::ActiveXControlInit(std::int32_t FunctionID) {
+  if (!settings_.EnableMultipleInstances && functionWindowOpen(FunctionID)) return false;
+  std::optional<clsDTMFunction> descriptor;
+  if (SdkFunctions)
+    if (const clsDTMFunction* d = SdkFunctions->Find(FunctionID)) descriptor = *d;
+  const bool modal = descriptor && descriptor->Modal;
+  if (LockDataSet()) {
+    if (!settings_.EnableMultipleInstances) {
+      const std::string key = openFunctionKey(FunctionID);
+      if (!OpenFunctionIds->Contains(key)) OpenFunctionIds->Add(Variant(FunctionID), Variant(key));
+      UpdateDisabledFunctionIds();
+    }
+    if (modal) {
+      ActiveModalFunctionId = FunctionID;
+      WriteHostVariable(kLockStateVariable, Variant(kLockedModal));
+      WriteHostVariable(kActiveModalVariable,
+                        Variant(static_cast<std::int16_t>(ActiveModalFunctionId)));
+      const std::string warning = documents::languageText(
+          StdCodeLibCompat::ResStringVar(kModalWarning).toText(), LanguageCode);
+      WriteHostVariable(
+          kProgressTitleVariable,
+          Variant(plat::Replace(warning, "%TITLE",
+                                documents::languageText(descriptor->FuncLabel, LanguageCode))));
+    }
+    functionsChanged();
+  } else if (modal) {
+    ActiveModalFunctionId = 0;
+    WriteHostVariable(kActiveModalVariable, Variant(std::int16_t{0}));
+    functionsChanged();
+  }
+  return true;
+}
 
-void clsFDT12BusinessObject::ActiveXControlClosed(std::string_view) { notBuiltYet(); }
+bool clsFDT12BusinessObject::ActiveXControlRelease(std::int32_t FunctionID) {
+  // Another function's modal window owns the data set.
+  if (ActiveModalFunctionId != 0 && ActiveModalFunctionId != FunctionID) return false;
+  if (!settings_.EnableMultipleInstances) {
+    const std::string key = openFunctionKey(FunctionID);
+    if (OpenFunctionIds->Contains(key)) OpenFunctionIds->Remove(Variant(key));
+    UpdateDisabledFunctionIds();
+  }
+  if (ActiveModalFunctionId != 0) {
+    ActiveModalFunctionId = 0;
+    WriteHostVariable(kLockStateVariable, Variant(kUnlocked));
+    WriteHostVariable(kActiveModalVariable, Variant(std::int16_t{0}));
+    WriteHostVariable(kProgressTitleVariable, Variant(""));
+  }
+  functionsChanged();
+  UnLockDataSet();
+  return true;
+}
+
+void clsFDT12BusinessObject::ActiveXControlOpened(std::string_view InvokeID) {
+  const std::string id(InvokeID);
+  if (!OpenFunctionWindows->Contains(id)) OpenFunctionWindows->Add(Variant(id), Variant(id));
+}
+
+void clsFDT12BusinessObject::ActiveXControlClosed(std::string_view InvokeID) {
+  const std::string id(InvokeID);
+  if (OpenFunctionWindows->Contains(id)) OpenFunctionWindows->Remove(Variant(id));
+}
 
 }  // namespace VXRHCRVH__000Vav

@@ -354,8 +354,9 @@ class clsFDT12BusinessObject final
   bool IsOtherFrameProgram();
   // True for 20900 to 20999 inside one of the frame programs that reserve them.
   bool IsFrameReservedFunctionId(std::int32_t functionId);
-  // The SDK GUI functions loaded by the first GetFunctions; null before.
-  const SdkFunctionList* SdkFunctionDescriptors() const { return SdkFunctions.get(); }
+  // The SDK GUI functions loaded by the first GetFunctions (null before), which the function
+  // windows look their descriptors up in.
+  SdkFunctionList* SdkFunctionDescriptors() const { return SdkFunctions.get(); }
   std::int32_t LanguageIdValue() const { return LanguageId; }
   const std::string& LanguageCodeValue() const { return LanguageCode; }
 
@@ -371,8 +372,8 @@ class clsFDT12BusinessObject final
   std::string GetControlProgId(std::string_view functionCall);
   bool IsKnownFunctionId(std::int32_t functionId);
   bool IsLanguageSupported(std::int32_t localeId);
+  bool functionWindowOpen(std::int32_t functionId);
   void UpdateDisabledFunctionIds();
-  void writeFunctionHostVariable(std::string_view name, const plat::Variant& value);
   void functionsChanged();
 
   std::shared_ptr<SdkFunctionList> SdkFunctions;

@@ -119,11 +119,12 @@ class BusinessObjectTest : public ::testing::Test {
     plat::registry().createKey(key).setDword(name, value);
   }
   // A new instance brought to state 5 with the test driver.
-  ComPtr<clsFDT12BusinessObject> configured(const std::string& user = kOperator) {
+  ComPtr<clsFDT12BusinessObject> configured(const std::string& user = kOperator,
+                                            std::string_view driver = "VXRHCRVTestDriver") {
     auto bo = newObject();
     frame->host(kTag, static_cast<FDT::IDtm*>(bo.get()));
     FDT::FdtBool ok = 0;
-    EXPECT_EQ(bo->InitNew(deviceType("VXRHCRVTestDriver.Whatever"), &ok), plat::S_OK);
+    EXPECT_EQ(bo->InitNew(deviceType(std::string(driver) + ".Whatever"), &ok), plat::S_OK);
     EXPECT_NE(ok, 0);
     EXPECT_EQ(bo->Config(user, &ok), plat::S_OK);
     EXPECT_NE(ok, 0);

@@ -4,7 +4,6 @@
 #include "stdlib/fdt12/tests/business_object_fixture.h"
 #include "stdlib/jobs/gui_manager.h"
 
-#include <functional>
 #include <utility>
 
 #include "platform/com/classes.h"
@@ -307,27 +306,6 @@ TEST_F(BusinessObjectTest, FunctionWindowFindsTheCallbackBesideTheModelProvider)
   EXPECT_EQ(plat::query<plat::Unknown>(callback).get(), given.get())
       << "both interfaces are faces of the one instance";
   EXPECT_EQ(provider->systemTag(), kTag);
-}
-
-// Until the instance keeps its function windows, every announcement is refused the same way and
-// leaves the instance as it was.
-TEST_F(BusinessObjectTest, CallbackAnnouncementsAreNotImplementedAndChangeNothing) {
-  auto bo = configured();
-  ComPtr<VXRHCRVH__000Vav::IActiveXCallBack> callback =
-      plat::query<VXRHCRVH__000Vav::IActiveXCallBack>(static_cast<FDT::IDtm*>(bo.get()));
-  ASSERT_TRUE(callback);
-  const std::vector<std::pair<std::string, std::function<void()>>> announcements{
-      {"init", [&] { callback->ActiveXControlInit(4096); }},
-      {"opened", [&] { callback->ActiveXControlOpened("window-1"); }},
-      {"closed", [&] { callback->ActiveXControlClosed("window-1"); }},
-      {"release", [&] { callback->ActiveXControlRelease(4096); }},
-  };
-  for (const auto& [name, announce] : announcements) {
-    SCOPED_TRACE(name);
-    EXPECT_EQ(testing_support::errorOf(announce), plat::numberFromHresult(plat::E_NOTIMPL));
-    EXPECT_EQ(stateOf(bo.get()), 5);
-    EXPECT_EQ(bo->OpenControls()->Count(), 0);
-  }
 }
 
 TEST(EmptyActiveXCallBack, IsCreatableByItsInterfaceNameAndAnswersFalse) {

@@ -122,16 +122,9 @@ class FunctionListTest : public BusinessObjectTest {
   }
   ~FunctionListTest() override { functionsDriverScript() = {}; }
 
-  // A new instance of the functions driver brought to state 5 (with the schemas of the frame).
+  // A new instance of the functions driver brought to state 5.
   ComPtr<clsFDT12BusinessObject> configuredWithFunctions(const std::string& user = kOperator) {
-    auto bo = newObject();
-    frame->host(kTag, static_cast<FDT::IDtm*>(bo.get()));
-    FDT::FdtBool ok = 0;
-    EXPECT_EQ(bo->InitNew(deviceType("VXRHCRVFunctionsDriver.Whatever"), &ok), plat::S_OK);
-    EXPECT_NE(ok, 0);
-    EXPECT_EQ(bo->Config(user, &ok), plat::S_OK);
-    EXPECT_NE(ok, 0);
-    return bo;
+    return configured(user, kFunctionsDriver);
   }
 
   static void setDriverSetting(std::string_view name, std::uint32_t value) {

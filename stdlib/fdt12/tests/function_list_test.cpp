@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "stdlib/fdt12/dtm_function.h"
+#include "stdlib/fdt12/language_codes.h"
 #include "stdlib/fdt12/tests/function_list_fixture.h"
 
 namespace business_object_tests {
@@ -35,10 +36,32 @@ struct ListCase {
   std::optional<std::int32_t> onlineState = {};
   // Settings, registry functions and files before the instance starts.
   std::function<void(FunctionListTest&)> prepare = [](FunctionListTest&) {};
+  // What happens to the running instance before the list is asked for.
+  std::function<void(FunctionListTest&, clsFDT12BusinessObject*)> act =
+      [](FunctionListTest&, clsFDT12BusinessObject*) {};
   std::vector<std::string> ids = {};  // the identifiers in list order; empty: not checked
+  bool noEntries = false;             // the document lists nothing
   std::vector<Expect> expects = {};
 };
 std::ostream& operator<<(std::ostream& o, const ListCase& c) { return o << c.name; }
+
+// A window of the function opened as the container opens it.
+void openWindow(clsFDT12BusinessObject* bo, std::int32_t functionId) {
+  auto window = plat::query<VXRHCRVH__000Vav::IActiveXCallBack>(static_cast<FDT::IDtm*>(bo));
+  ASSERT_TRUE(window->ActiveXControlInit(functionId));
+  window->ActiveXControlOpened("window " + std::to_string(functionId));
+}
+
+// A modal SDK function 20005 beside an ordinary one, 20001, and a window of the modal one.
+void modalSdkFunction(FunctionListTest& t) {
+  t.writeSdkConfiguration(
+      FunctionListTest::gui(20001, "trend", "<Label value=\"Trend view\"/>") +
+      FunctionListTest::gui(20005, "echo", "<Label value=\"Echo\"/><Modal value=\"1\"/>"));
+}
+void openModalWindow(FunctionListTest& t, clsFDT12BusinessObject* bo) {
+  t.functionsOf(bo);
+  openWindow(bo, 20005);
+}
 
 void registryAndSdkFunctions(FunctionListTest& t) {
   t.addRegistryFunction({"online", 30001, "Tank & Level|de|Tank & Pegel", "Level", "Help", 1, 1});
@@ -84,6 +107,7 @@ const ListCase kListCases[] = {
                  {"30001", "printable", "0"},
                  {"30001", "label", "Tank & Level"},
                  {"30001", "help", "Help"},
+                 {"30001", "resizable", "1"},
                  {"30002", "enabled", "1"},
                  {"30002", "printable", "1"},
                  {"30002", "help", ""},
@@ -196,6 +220,59 @@ const ListCase kListCases[] = {
                  {"2", "printable", "0"},
                  {"16", "printable", "0"},
                  {"64", "printable", "1"}}},
+    {.name = "OpenWindowBlocksItsFunctionWithoutMultipleInstances",
+     .menus = {},
+     .onlineState = 100,
+     .prepare =
+         [](FunctionListTest&) {
+           FunctionListTest::setDriverSetting("EnableMultipleInstances", 0);
+         },
+     .act = [](FunctionListTest&, clsFDT12BusinessObject* bo) { openWindow(bo, 16); },
+     .expects = {{"16", "enabled", "0"}, {"2", "enabled", "1"}, {"-2", "enabled", "1"}}},
+    {.name = "OpenWindowLeavesItsFunctionWithMultipleInstances",
+     .menus = {},
+     .onlineState = 100,
+     .act = [](FunctionListTest&, clsFDT12BusinessObject* bo) { openWindow(bo, 16); },
+     .expects = {{"16", "enabled", "1"}, {"2", "enabled", "1"}}},
+    {.name = "ModalWindowBlocksEveryFunctionWithoutMultipleInstances",
+     .onlineState = 100,
+     .prepare =
+         [](FunctionListTest& t) {
+           modalSdkFunction(t);
+           FunctionListTest::setDriverSetting("EnableMultipleInstances", 0);
+         },
+     .act = openModalWindow,
+     .expects = {{"1", "enabled", "0"},
+                 {"2", "enabled", "0"},
+                 {"16", "enabled", "0"},
+                 {"256", "enabled", "0"},
+                 {"4096", "enabled", "0"},
+                 {"20001", "enabled", "0"},
+                 {"20005", "enabled", "0"},
+                 {"-2", "enabled", "0"}}},
+    {.name = "ModalWindowWithMultipleInstancesBlocksSdkFunctionsAndRefresh",
+     .onlineState = 100,
+     .prepare = modalSdkFunction,
+     .act = openModalWindow,
+     .expects = {{"2", "enabled", "1"},
+                 {"4096", "enabled", "1"},
+                 {"20001", "enabled", "0"},
+                 {"20005", "enabled", "0"},
+                 {"-2", "enabled", "0"}}},
+    {.name = "ModalWindowDisablesReconnect",
+     .menus = {},
+     .onlineState = 3,
+     .prepare = modalSdkFunction,
+     .act = openModalWindow,
+     .expects = {{"-1", "enabled", "0"}}},
+    {.name = "AnotherUsersLockLeavesTheListEmpty",
+     .onlineState = 100,
+     .prepare = registryAndSdkFunctions,
+     .act =
+         [](FunctionListTest&, clsFDT12BusinessObject* bo) {
+           EXPECT_EQ(bo->OnLockDataSet(kTag, "Eve"), plat::S_OK);
+         },
+     .noEntries = true},
     {.name = "RegistryEntriesNeedLabelAndName",
      .menus = {},
      .prepare =
@@ -217,9 +294,13 @@ TEST_P(FunctionListCases, ListsTheFunctionsOfTheMoment) {
   c.prepare(*this);
   auto bo = configuredWithFunctions(*c.user);
   if (c.onlineState) goOnline(bo.get(), *c.onlineState);
+  c.act(*this, bo.get());
   const std::vector<ListedFunction> list = functionList(bo.get());
   if (!c.ids.empty()) {
     EXPECT_THAT(idsOf(list), ElementsAreArray(c.ids));
+  }
+  if (c.noEntries) {
+    EXPECT_THAT(list, ::testing::IsEmpty());
   }
   for (const Expect& e : c.expects)
     EXPECT_EQ(entryOf(list, e.id)[e.attribute], e.value) << e.id << " " << e.attribute;
@@ -494,6 +575,27 @@ TEST_F(FunctionListTest, TheLanguageReachesTheOnlineModelAndTheFunctionNames) {
   EXPECT_EQ(bo->OnlineModel()->DDGUI()->LanguageID(), "de");
   EXPECT_EQ(entryOf(functionList(bo.get()), "-2")["label"], "Online-Datensatz aktualisieren");
   EXPECT_EQ(bo->SetLanguage(1031, nullptr), plat::E_POINTER);
+}
+
+}  // namespace
+}  // namespace business_object_tests
+
+namespace business_object_tests {
+namespace {
+
+TEST(LanguageCodes, CodesOfTheKnownLocalesAndEnglishForTheRest) {
+  namespace codes = VXRHCRVH__000Vav::LanguageCodes;
+  const std::pair<std::int32_t, std::string_view> known[] = {
+      {1031, "de"},  {5127, "de"}, {1036, "fr"}, {6156, "fr"}, {1049, "ru"},
+      {1037, "iw"},  {1057, "in"}, {1045, "po"}, {1078, "af"}, {20490, "es"},
+      {16385, "ar"}, {3098, "sr"}, {1110, "gl"}, {5124, "zh"}, {1033, "en"},
+      {3081, "en"},  {1050, "en"}, {0, "en"},    {-1, "en"},   {20491, "en"}};
+  for (const auto& [locale, code] : known)
+    EXPECT_EQ(codes::GetLanguageCode(locale), code) << locale;
+  for (std::int32_t english :
+       {1033, 2057, 3081, 4105, 5129, 6153, 7177, 8201, 9225, 10249, 11273, 12297, 13321})
+    EXPECT_TRUE(codes::IsEnglishLocale(english)) << english;
+  for (std::int32_t other : {1031, 1050, 14345, 0}) EXPECT_FALSE(codes::IsEnglishLocale(other));
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ dtm_fuzzer(vav_persistent_data_fuzzer
 # announcements, on the stand-in frame with a driver of the tests' own.
 dtm_test(vav_function_list_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/function_list_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/function_windows_test.cpp
   LINKS VXRHCRVH__000Vav_objects VXRHartTypes_objects dtm_fdt_doubles fdt_frame plat_dispatch
         plat_win plat_registry plat_xml
   DEPENDS VXRHCRVTestDriver VXRAsynchronizer VXRFDTTools dtmreg vav_templates)
