@@ -2,8 +2,6 @@
 // the frame to print it.
 #include "stdlib/fdt12/tests/document_requests_fixture.h"
 
-#include "standins/frame/hart_channel.h"
-
 namespace business_object_tests {
 namespace {
 
