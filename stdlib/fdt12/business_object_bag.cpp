@@ -16,7 +16,6 @@
 #include "stdlib/fdt12/business_object_detail.h"
 #include "stdlib/fdt12/fdt_business_object.h"
 #include "stdlib/hostdata/data_set_state.h"
-#include "stdlib/hostdata/parameters.h"
 #include "stdlib/infra/resource_text.h"
 #include "stdlib/infra/resource_util.h"
 #include "stdlib/infra/vaziruze_error.h"
@@ -436,33 +435,11 @@ void clsFDT12BusinessObject::Class_WriteProperties(plat::PropertyBag* bag) {
   }
   modFDTDataModel::SetStorageState(OfflineComponents.get(), 1);
   if (auto events = plat::query<FDT::IDtmEvents>(ParentContainer_)) {
-    const std::string document = parameterDocument();
+    std::string document;
+    plat::check(GetParameters("FDT", &document), "IDtmParameter");
     plat::ignoreErrors([&] { plat::check(events->OnParameterChanged(systemTag_, document)); });
   }
   if (settings_.AuditTrailMode == 2) auditAtSave(audited);
-}
-
-std::string clsFDT12BusinessObject::parameterDocument() {
-  clsParameters parameters;
-  parameters.FDTBusinessObject(this);
-  parameters.DDComponents(OfflineComponents.get());
-  parameters.SchemaPath(SchemaPath_);
-  ComPtr<VXRHartTypes::_CMenu> menu;
-  plat::ignoreErrors([&] {
-    ComPtr<VXRHartComps::IDDKernel> extension = OfflineComponents->DDKernelExtension();
-    auto exported =
-        detail::variableDefinition("__VXR__ExportedVariables", VXRHartTypes::ddoKMenuDef);
-    if (OfflineComponents->DDWorkerDB()->ReadObject(exported.get()))
-      menu = extension->GetMenu(exported.get());
-    if (!menu && settings_.ExportUploadVariables)
-      menu = extension->GetMenu(
-          detail::variableDefinition(
-              plat::query<_CDDComponents>(OfflineComponents)->UpDownloadMenuName(),
-              VXRHartTypes::ddoKMenuDef)
-              .get());
-  });
-  if (menu) parameters.DDMenu(menu.get());
-  return parameters.GetParameters("FDT");
 }
 
 }  // namespace VXRHCRVH__000Vav

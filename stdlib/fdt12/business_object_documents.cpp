@@ -14,6 +14,7 @@
 #include "stdlib/infra/resource_util.h"
 #include "stdlib/infra/xml_dom.h"
 #include "stdlib/infra/xml_tester.h"
+#include "stdlib/kernel/component_model.h"
 
 namespace VXRHCRVH__000Vav {
 
@@ -191,9 +192,12 @@ HRESULT clsFDT12BusinessObject::GetParameters(std::string_view parameterPath, st
   result->clear();
   return plat::boundary([&] {
     if (!detail::accepted(kDocumentStates, DtmState_)) return;
-    CreateComponentModel();
-    // The parameter document reads no path: it always holds the whole data set.
-    std::string document = parameterDocument();
+    clsParameters parameters;
+    parameters.FDTBusinessObject(this);
+    parameters.DDComponents(CreateComponentModel().get());
+    if (ComPtr<VXRHartTypes::_CMenu> menu = exportedVariablesMenu()) parameters.DDMenu(menu.get());
+    parameters.SchemaPath(SchemaPath_);
+    std::string document = parameters.GetParameters(parameterPath);
     ComPtr<VXRHartComps::IKernelInformation> information = GetKernelInformation();
     const std::string busCategories = SupportedBusCategoriesXml(information.get());
     if (!busCategories.empty()) replaceBusCategories(document, busCategories);
@@ -203,6 +207,24 @@ HRESULT clsFDT12BusinessObject::GetParameters(std::string_view parameterPath, st
     if (XmlTester) XmlTester->Test(document, "IDtmParameter_GetParameters result");
     *result = std::move(document);
   });
+}
+
+ComPtr<VXRHartTypes::_CMenu> clsFDT12BusinessObject::exportedVariablesMenu() {
+  // Looked up in the data set first: a driver need not have the menu, and asking the kernel
+  // for a menu it lacks would report an error.
+  auto menuOf = [&](const std::string& name) {
+    ComPtr<VXRHartTypes::_CMenu> menu;
+    plat::ignoreErrors([&] {
+      const auto definition = detail::variableDefinition(name, VXRHartTypes::ddoKMenuDef);
+      if (OfflineComponents->DDWorkerDB()->ReadObject(definition.get()))
+        menu = OfflineComponents->DDKernel()->GetMenu(definition.get());
+    });
+    return menu;
+  };
+  ComPtr<VXRHartTypes::_CMenu> menu = menuOf("__VXR__ExportedVariables");
+  if (!menu && settings_.ExportUploadVariables)
+    menu = menuOf(plat::query<_CDDComponents>(OfflineComponents)->UpDownloadMenuName());
+  return menu;
 }
 
 HRESULT clsFDT12BusinessObject::SetParameters(std::string_view parameterPath,

@@ -291,7 +291,6 @@ class clsFDT12BusinessObject final
   void copyBusCategory();
   void writeItemLists(plat::PropertyBag* bag);
   void collectItemLists();
-  std::string parameterDocument();
   void auditAtSave(const std::vector<ComPtr<VXRHartTypes::_CDefinition>>& set);
   bool TrackSavedValue(const std::string& name, const plat::Variant& value,
                        plat::Variant& previous);
@@ -436,6 +435,9 @@ class clsFDT12BusinessObject final
   static void replaceBusCategories(std::string& document, std::string_view busCategories);
   // One filled device-type text per driver of the library key, in registry order.
   std::string informationDeviceTypes(bool& produced);
+  // The driver's menu of the variables the parameter document exports (else, when the setting
+  // asks for it, its upload menu); null when it has neither.
+  ComPtr<VXRHartTypes::_CMenu> exportedVariablesMenu();
   // The menu of that name's print variant, else of the name itself, as an object; null when
   // the model has neither.
   ComPtr<VXRHartTypes::_CObject> GetPrintMenuObject(std::string_view menuName,

@@ -2,10 +2,6 @@
 // the frame to print it.
 #include "stdlib/fdt12/tests/document_requests_fixture.h"
 
-#include <regex>
-
-#include "testing/stand_in_frame.h"
-
 namespace business_object_tests {
 namespace {
 
@@ -30,10 +26,13 @@ std::string documentation(clsFDT12BusinessObject* bo, std::int32_t functionId) {
 
 // The names the document gives its menus and variables, in document order.
 std::vector<std::string> documentedNames(const std::string& document) {
-  static const std::regex name("fdt:name=\"([^\"]*)\"");
+  constexpr std::string_view kName = "fdt:name=\"";
   std::vector<std::string> out;
-  for (std::sregex_iterator i(document.begin(), document.end(), name), end; i != end; ++i)
-    out.push_back((*i)[1]);
+  for (std::size_t at = document.find(kName); at != std::string::npos;
+       at = document.find(kName, at)) {
+    at += kName.size();
+    out.push_back(document.substr(at, document.find('"', at) - at));
+  }
   return out;
 }
 

@@ -57,7 +57,10 @@ TEST_F(DocumentRequestTest, ParametersExportTheExportedMenuElseTheUploadMenuWhen
     auto bo = configured();
     if (c.exportedMenu)
       placeMenu(bo->OfflineModel().get(), "__VXR__ExportedVariables", {"damping", "mode"});
+    frame->clearCalls();
     EXPECT_THAT(variableNames(parameters(bo.get())), ElementsAreArray(c.variables));
+    // A driver without the menu is no error the user hears of.
+    EXPECT_THAT(frame->calls(), IsEmpty());
     frame->remove(kTag);
   }
 }
@@ -102,6 +105,16 @@ TEST_F(DocumentRequestTest, ParametersAreRefusedOutsideTheDocumentStatesWithoutA
     EXPECT_THAT(parameters(bo.get()), HasSubstr("<DtmDevice"));
   }
   EXPECT_EQ(fdtCalls().size(), 5u);
+}
+
+TEST_F(DocumentRequestTest, SavingHandsTheFrameTheSameParameterDocument) {
+  auto bo = configured();
+  frame->clearCalls();
+  image(bo.get());
+  // The save marks the data set stored before it hands the document on.
+  const std::string document = parameters(bo.get());
+  EXPECT_THAT(document, HasSubstr("fdt:storageState=\"persistent\""));
+  EXPECT_THAT(frame->calls(), ElementsAre("OnParameterChanged DTM1 " + document));
 }
 
 TEST_F(DocumentRequestTest, NewInstanceAnswersNoParametersBeforeConfig) {

@@ -50,6 +50,7 @@ dtm_test(vav_frame_documents_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/parameter_exchange_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/dtm_information_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/documentation_request_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/documentation_modal_window_test.cpp
   LINKS VXRHCRVH__000Vav_objects VXRHartTypes_objects dtm_fdt_doubles dtm_testing_doubles fdt_frame plat_dispatch
         plat_win plat_registry plat_xml
   DEPENDS VXRHCRVTestDriver VXRAsynchronizer VXRFDTTools dtmreg vav_templates)
