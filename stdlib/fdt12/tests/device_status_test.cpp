@@ -81,36 +81,44 @@ TEST_F(DiagnosisTest, DeviceStatusIsReadFromTheDeviceAtEveryCall) {
   EXPECT_GT(line->device.transcript().size(), exchanges);
 }
 
-TEST_F(DiagnosisTest, MoreStatusReadsTheAdditionalStatusOfCommand48) {
-  DiagnosisScenario scenario;
-  scenario.deviceStatusBits = {kMoreStatus};
-  scenario.withAdditionalStatus = true;
-  scenario.additionalStatusBits = {kDrift};
-  useScenario(scenario);
-  HartEmulator::DeviceProfile profile;
-  profile.additionalStatus[0] = 0x01;
-  auto bo = communicating(profile);
-  line->device.clearTranscript();
+// A device with additional status to report (its status byte carries "more status"); the
+// driver defines command 48 when asked.
+class MoreStatusTest : public DiagnosisTest {
+ protected:
+  ComPtr<clsFDT12BusinessObject> device(bool withCommand48) {
+    DiagnosisScenario scenario;
+    scenario.deviceStatusBits = {kMoreStatus};
+    scenario.withAdditionalStatus = withCommand48;
+    scenario.additionalStatusBits = {kDrift};
+    useScenario(scenario);
+    HartEmulator::DeviceProfile profile;
+    profile.additionalStatus[0] = 0x01;
+    auto bo = communicating(profile);
+    line->device.clearTranscript();
+    return bo;
+  }
+  bool command48Sent() const {
+    for (const auto& x : line->device.transcript())
+      if (x.command == 48) return true;
+    return false;
+  }
+};
+
+TEST_F(MoreStatusTest, TheAdditionalStatusOfCommand48IsRatedToo) {
+  auto bo = device(true);
   EXPECT_EQ(deviceStatus(bo.get()),
             document("warning", information({entry(16, "More status", "More status"),
                                              entry(1, "Sensor drift", "Sensor drift"),
                                              entry(1, "Sensor drift", "Drift help")})));
-  ASSERT_FALSE(line->device.transcript().empty());
-  EXPECT_EQ(line->device.transcript().back().command, 48);
-  EXPECT_TRUE(frameCalls("OnErrorMessage").empty());
+  EXPECT_TRUE(command48Sent());
+  EXPECT_THAT(frameCalls("OnErrorMessage"), ::testing::IsEmpty());
 }
 
-TEST_F(DiagnosisTest, MoreStatusWithoutCommand48IsReportedAndTheByteStillAnswered) {
-  DiagnosisScenario scenario;
-  scenario.deviceStatusBits = {kMoreStatus};
-  useScenario(scenario);
-  HartEmulator::DeviceProfile profile;
-  profile.additionalStatus[0] = 0x01;
-  auto bo = communicating(profile);
-  line->device.clearTranscript();
+TEST_F(MoreStatusTest, WithoutCommand48ItIsReportedAndTheStatusByteStillAnswered) {
+  auto bo = device(false);
   EXPECT_EQ(deviceStatus(bo.get()),
             document("ok", information({entry(16, "More status", "More status")})));
-  for (const auto& x : line->device.transcript()) EXPECT_NE(x.command, 48);
+  EXPECT_FALSE(command48Sent());
   EXPECT_THAT(frameCalls("OnErrorMessage"),
               ElementsAre("OnErrorMessage DTM1 Command 48 not found."));
 }
