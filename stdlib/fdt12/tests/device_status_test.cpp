@@ -29,6 +29,8 @@ const StatusBit kMalfunction{
     0x80, "Malfunction", "Malfunction help", {ddsoTHardware, ddsoTSummary}};
 const StatusBit kMoreStatus{0x10, "More status", "More status help", {ddsoTMore}};
 const StatusBit kOutputs{0x01, "PV out of limits", "PV help", {}, 2};
+const StatusBit kLowLevel{
+    0x02, "Level < min & more|de|Pegel zu tief", "\"Low\"|de|Tief", {ddsoTProcess}};
 const StatusBit kDrift{0x01, "Sensor drift", "Drift help", {ddsoTMisc}};
 
 std::string deviceStatus(clsFDT12BusinessObject* bo) {
@@ -49,13 +51,17 @@ TEST_F(DiagnosisTest, DeviceStatusRatesTheSetBitsByTheirStatusClasses) {
        document("error", information({entry(128, "Malfunction", "Malfunction"),
                                       entry(128, "Malfunction", "Malfunction help"),
                                       entry(128, "Malfunction", "Malfunction help")}))},
+      {"texts escaped, in the current language", 0x02,
+       document("error",
+                information({entry(2, "Level &lt; min &amp; more", "Level &lt; min &amp; more"),
+                             entry(2, "Level &lt; min &amp; more", "&quot;Low&quot;")}))},
       {"output classes", 0x01,
        document("ok", information({entry(1, "PV out of limits", "PV out of limits"),
                                    entry(1, "PV out of limits", "PV help"),
                                    entry(1, "PV out of limits", "PV help")}))},
   };
   DiagnosisScenario scenario;
-  scenario.deviceStatusBits = {kMalfunction, kOutputs};
+  scenario.deviceStatusBits = {kMalfunction, kOutputs, kLowLevel};
   useScenario(scenario);
   auto bo = communicating();
   for (const Case& c : cases) {
