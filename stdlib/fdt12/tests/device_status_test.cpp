@@ -29,6 +29,8 @@ const StatusBit kMalfunction{
     0x80, "Malfunction", "Malfunction help", {ddsoTHardware, ddsoTSummary}};
 const StatusBit kMoreStatus{0x10, "More status", "More status help", {ddsoTMore}};
 const StatusBit kOutputs{0x01, "PV out of limits", "PV help", {}, 2};
+const StatusBit kLowLevel{
+    0x02, "Level < min & more|de|Pegel zu tief", "\"Low\"|de|Tief", {ddsoTProcess}};
 const StatusBit kDrift{0x01, "Sensor drift", "Drift help", {ddsoTMisc}};
 
 std::string deviceStatus(clsFDT12BusinessObject* bo) {
@@ -49,13 +51,17 @@ TEST_F(DiagnosisTest, DeviceStatusRatesTheSetBitsByTheirStatusClasses) {
        document("error", information({entry(128, "Malfunction", "Malfunction"),
                                       entry(128, "Malfunction", "Malfunction help"),
                                       entry(128, "Malfunction", "Malfunction help")}))},
+      {"texts escaped, in the current language", 0x02,
+       document("error",
+                information({entry(2, "Level &lt; min &amp; more", "Level &lt; min &amp; more"),
+                             entry(2, "Level &lt; min &amp; more", "&quot;Low&quot;")}))},
       {"output classes", 0x01,
        document("ok", information({entry(1, "PV out of limits", "PV out of limits"),
                                    entry(1, "PV out of limits", "PV help"),
                                    entry(1, "PV out of limits", "PV help")}))},
   };
   DiagnosisScenario scenario;
-  scenario.deviceStatusBits = {kMalfunction, kOutputs};
+  scenario.deviceStatusBits = {kMalfunction, kOutputs, kLowLevel};
   useScenario(scenario);
   auto bo = communicating();
   for (const Case& c : cases) {
@@ -81,36 +87,44 @@ TEST_F(DiagnosisTest, DeviceStatusIsReadFromTheDeviceAtEveryCall) {
   EXPECT_GT(line->device.transcript().size(), exchanges);
 }
 
-TEST_F(DiagnosisTest, MoreStatusReadsTheAdditionalStatusOfCommand48) {
-  DiagnosisScenario scenario;
-  scenario.deviceStatusBits = {kMoreStatus};
-  scenario.withAdditionalStatus = true;
-  scenario.additionalStatusBits = {kDrift};
-  useScenario(scenario);
-  HartEmulator::DeviceProfile profile;
-  profile.additionalStatus[0] = 0x01;
-  auto bo = communicating(profile);
-  line->device.clearTranscript();
+// A device with additional status to report (its status byte carries "more status"); the
+// driver defines command 48 when asked.
+class MoreStatusTest : public DiagnosisTest {
+ protected:
+  ComPtr<clsFDT12BusinessObject> device(bool withCommand48) {
+    DiagnosisScenario scenario;
+    scenario.deviceStatusBits = {kMoreStatus};
+    scenario.withAdditionalStatus = withCommand48;
+    scenario.additionalStatusBits = {kDrift};
+    useScenario(scenario);
+    HartEmulator::DeviceProfile profile;
+    profile.additionalStatus[0] = 0x01;
+    auto bo = communicating(profile);
+    line->device.clearTranscript();
+    return bo;
+  }
+  bool command48Sent() const {
+    for (const auto& x : line->device.transcript())
+      if (x.command == 48) return true;
+    return false;
+  }
+};
+
+TEST_F(MoreStatusTest, TheAdditionalStatusOfCommand48IsRatedToo) {
+  auto bo = device(true);
   EXPECT_EQ(deviceStatus(bo.get()),
             document("warning", information({entry(16, "More status", "More status"),
                                              entry(1, "Sensor drift", "Sensor drift"),
                                              entry(1, "Sensor drift", "Drift help")})));
-  ASSERT_FALSE(line->device.transcript().empty());
-  EXPECT_EQ(line->device.transcript().back().command, 48);
-  EXPECT_TRUE(frameCalls("OnErrorMessage").empty());
+  EXPECT_TRUE(command48Sent());
+  EXPECT_THAT(frameCalls("OnErrorMessage"), ::testing::IsEmpty());
 }
 
-TEST_F(DiagnosisTest, MoreStatusWithoutCommand48IsReportedAndTheByteStillAnswered) {
-  DiagnosisScenario scenario;
-  scenario.deviceStatusBits = {kMoreStatus};
-  useScenario(scenario);
-  HartEmulator::DeviceProfile profile;
-  profile.additionalStatus[0] = 0x01;
-  auto bo = communicating(profile);
-  line->device.clearTranscript();
+TEST_F(MoreStatusTest, WithoutCommand48ItIsReportedAndTheStatusByteStillAnswered) {
+  auto bo = device(false);
   EXPECT_EQ(deviceStatus(bo.get()),
             document("ok", information({entry(16, "More status", "More status")})));
-  for (const auto& x : line->device.transcript()) EXPECT_NE(x.command, 48);
+  EXPECT_FALSE(command48Sent());
   EXPECT_THAT(frameCalls("OnErrorMessage"),
               ElementsAre("OnErrorMessage DTM1 Command 48 not found."));
 }

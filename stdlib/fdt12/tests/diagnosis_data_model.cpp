@@ -5,6 +5,7 @@
 #include "interfaces/hartcomps/workerdb.h"
 #include "interfaces/library/data_extensions.h"
 #include "platform/com/classes.h"
+#include "testing/forwarding_data_model.h"
 
 namespace diagnosis_tests {
 
@@ -122,7 +123,8 @@ struct _DiagnosisDataModel : VXRHartComps::IDDDataModel {
 };
 
 class DiagnosisDataModel final
-    : public plat::Implements<_DiagnosisDataModel, VXRHCRVH__000Vav::IDataModelExtension> {
+    : public testing_support::ForwardingDataModel<_DiagnosisDataModel,
+                                                  VXRHCRVH__000Vav::IDataModelExtension> {
  public:
   // --- IDataModelExtension ----------------------------------------------------------------------
   ComPtr<plat::Unknown> WrappedObject() override { return plat::query<plat::Unknown>(inner_); }
@@ -140,109 +142,36 @@ class DiagnosisDataModel final
   }
   void ClosePandorra() override { inner_ = nullptr; }
 
-  // --- IDDDataModel -----------------------------------------------------------------------------
-  std::shared_ptr<plat::Collection> GetCompilerAttrs() override {
-    return inner_->GetCompilerAttrs();
-  }
-  void InitVariables(IDDComponents* cm, _CDefinitionList* c, _CDefinitionList* r) override {
-    inner_->InitVariables(cm, c, r);
-  }
-  void InitCommands(IDDComponents* cm, _CDefinitionList* c, _CDefinitionList* r) override {
-    inner_->InitCommands(cm, c, r);
-  }
-  void InitCollections(IDDComponents* cm, _CDefinitionList* c, _CDefinitionList* r) override {
-    inner_->InitCollections(cm, c, r);
-  }
-  void InitMenus(IDDComponents* cm, _CDefinitionList* c, _CDefinitionList* r) override {
-    inner_->InitMenus(cm, c, r);
-  }
-  void InitEditDisplays(IDDComponents* cm, _CDefinitionList* c, _CDefinitionList* r) override {
-    inner_->InitEditDisplays(cm, c, r);
-  }
-  void InitMethods(IDDComponents* cm, _CDefinitionList* c, _CDefinitionList* r) override {
-    inner_->InitMethods(cm, c, r);
-  }
-  void InitRelations(IDDComponents* cm, _CDefinitionList* c, _CDefinitionList* r) override {
-    inner_->InitRelations(cm, c, r);
-  }
-  void InitArrays(IDDComponents* cm, _CDefinitionList* c, _CDefinitionList* r) override {
-    inner_->InitArrays(cm, c, r);
-  }
-  ComPtr<_CArray> ComputeArrayAttrs(IDDKernel* k, IDDComponents* cm, std::string_view n,
-                                    _CArray* o) override {
-    return inner_->ComputeArrayAttrs(k, cm, n, o);
-  }
+  // --- IDDDataModel: the scenario's objects (the innermost wrapper computes them) --------------
   ComPtr<_CCommand> ComputeCmdAttrs(IDDKernel* k, IDDComponents* cm, std::string_view n,
                                     _CCommand* o) override {
-    if (adds_ && n == kAdditionalCommand) {
-      fillAdditionalCommand(o);
-      return o;
-    }
-    return inner_->ComputeCmdAttrs(k, cm, n, o);
-  }
-  ComPtr<_CCollection> ComputeCollectionAttrs(IDDKernel* k, IDDComponents* cm, std::string_view n,
-                                              _CCollection* o) override {
-    return inner_->ComputeCollectionAttrs(k, cm, n, o);
-  }
-  ComPtr<_CEditDisplay> ComputeEditDisplayAttrs(IDDKernel* k, IDDComponents* cm, std::string_view n,
-                                                _CEditDisplay* o) override {
-    return inner_->ComputeEditDisplayAttrs(k, cm, n, o);
+    if (!adds_ || n != kAdditionalCommand) return inner_->ComputeCmdAttrs(k, cm, n, o);
+    fillAdditionalCommand(o);
+    return o;
   }
   ComPtr<_CMenu> ComputeMenuAttrs(IDDKernel* k, IDDComponents* cm, std::string_view n,
                                   _CMenu* o) override {
-    if (adds_ && menuOf(n)) {
-      fillMenu(o, n, *menuOf(n));
-      return o;
-    }
-    return inner_->ComputeMenuAttrs(k, cm, n, o);
-  }
-  ComPtr<_CMethod> ComputeMethodAttrs(IDDKernel* k, IDDComponents* cm, std::string_view n,
-                                      _CMethod* o) override {
-    return inner_->ComputeMethodAttrs(k, cm, n, o);
-  }
-  ComPtr<_CRefresh> ComputeRefreshSpecifier(IDDKernel* k, IDDComponents* cm, std::string_view n,
-                                            _CRefresh* o) override {
-    return inner_->ComputeRefreshSpecifier(k, cm, n, o);
-  }
-  ComPtr<_CUnit> ComputeUnitSpecifier(IDDKernel* k, IDDComponents* cm, std::string_view n,
-                                      _CUnit* o) override {
-    return inner_->ComputeUnitSpecifier(k, cm, n, o);
+    if (!adds_ || !menuOf(n)) return inner_->ComputeMenuAttrs(k, cm, n, o);
+    fillMenu(o, n, *menuOf(n));
+    return o;
   }
   ComPtr<_CVariable> ComputeVarAttrs(IDDKernel* k, IDDComponents* cm, std::string_view n,
                                      _CVariable* o) override {
-    if (adds_ && n == kAdditionalVariable) {
-      fillAdditionalVariable(o);
-      return o;
-    }
+    if (adds_ && n == kAdditionalVariable) return ComputeVarType(k, cm, n, o);
     ComPtr<_CVariable> v = inner_->ComputeVarAttrs(k, cm, n, o);
     if (adds_ && n == "device_status" && v && v->TypeInfo())
       v->TypeInfo()->BitEnumeratorSet(bitSet(scenario().deviceStatusBits).get());
     return v;
   }
-  ComPtr<_CWriteAsOne> ComputeWriteAsOneSpecifier(IDDKernel* k, IDDComponents* cm,
-                                                  std::string_view n, _CWriteAsOne* o) override {
-    return inner_->ComputeWriteAsOneSpecifier(k, cm, n, o);
-  }
-  void ExecuteMethodBody(IDDKernel* k, IDDComponents* cm, std::string_view n, _CObject* o,
-                         bool inAbort) override {
-    inner_->ExecuteMethodBody(k, cm, n, o, inAbort);
-  }
-  bool ComputeMethodValidity(IDDKernel* k, IDDComponents* cm, std::string_view n,
-                             _CMethod* o) override {
-    return inner_->ComputeMethodValidity(k, cm, n, o);
-  }
   ComPtr<_CVariable> ComputeVarType(IDDKernel* k, IDDComponents* cm, std::string_view n,
                                     _CVariable* o) override {
-    if (adds_ && n == kAdditionalVariable) {
-      fillAdditionalVariable(o);
-      return o;
-    }
-    return inner_->ComputeVarType(k, cm, n, o);
+    if (!adds_ || n != kAdditionalVariable) return inner_->ComputeVarType(k, cm, n, o);
+    fillAdditionalVariable(o);
+    return o;
   }
   bool ComputeVarValidity(IDDKernel* k, IDDComponents* cm, std::string_view n,
                           _CVariable* o) override {
-    if (adds_ && n == kAdditionalVariable) return true;
-    return inner_->ComputeVarValidity(k, cm, n, o);
+    return (adds_ && n == kAdditionalVariable) || inner_->ComputeVarValidity(k, cm, n, o);
   }
 
  private:
@@ -263,7 +192,6 @@ class DiagnosisDataModel final
     }
   }
 
-  ComPtr<VXRHartComps::IDDDataModel> inner_;
   bool adds_ = true;
 };
 

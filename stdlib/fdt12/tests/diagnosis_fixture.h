@@ -59,13 +59,10 @@ class DiagnosisTest : public business_object_tests::BusinessObjectTest {
     for (int i = 0; i < 400 && !bo->JobEngine()->Jobs().empty(); ++i) plat::pumpMessagesFor(300);
     EXPECT_TRUE(bo->JobEngine()->Jobs().empty());
   }
+  // A fault of the emulated device: the command (every command: kEveryCommand), what it
+  // does, its argument, and how many requests it applies to.
   void fault(int command, HartEmulator::FaultKind kind, std::uint32_t arg, int times) {
-    HartEmulator::Fault f;
-    f.command = command;
-    f.kind = kind;
-    f.arg = arg;
-    f.times = times;
-    line->device.addFault(f);
+    line->device.addFault({command, kind, arg, 0, times});
   }
   Lines frameCalls(std::string_view prefix) const {
     Lines out;

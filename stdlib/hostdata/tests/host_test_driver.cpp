@@ -3,6 +3,7 @@
 #include "ddtypes/ddtypes.h"
 #include "interfaces/hartcomps/components.h"
 #include "interfaces/hartcomps/workerdb.h"
+#include "testing/forwarding_data_model.h"
 #include "testing/test_driver/test_driver.h"
 
 namespace hostdata_tests {
@@ -107,12 +108,11 @@ struct _HostTestDriver : VXRHartComps::IDDDataModel {
                        "{6C0F3D61-2B57-4E1A-9C43-5A8E21D7B902}");
 };
 
-class HostTestDriver final : public plat::Implements<_HostTestDriver> {
+class HostTestDriver final : public testing_support::ForwardingDataModel<_HostTestDriver> {
  public:
-  HostTestDriver()
-      : inner_(
-            plat::createObject<VXRHartComps::IDDDataModel>(testing_support::kTestDriverDataModel)),
-        scenario_(scenario()) {}
+  HostTestDriver() : scenario_(scenario()) {
+    inner_ = plat::createObject<VXRHartComps::IDDDataModel>(testing_support::kTestDriverDataModel);
+  }
 
   std::shared_ptr<plat::Collection> GetCompilerAttrs() override { return {}; }
   void InitVariables(IDDComponents* cm, _CDefinitionList* c, _CDefinitionList* r) override {
@@ -131,9 +131,6 @@ class HostTestDriver final : public plat::Implements<_HostTestDriver> {
                  {variableItem("response_code"), variableItem("device_status"), constantItem(),
                   variableItem("mode")});
   }
-  void InitCollections(IDDComponents* cm, _CDefinitionList* c, _CDefinitionList* r) override {
-    inner_->InitCollections(cm, c, r);
-  }
   void InitMenus(IDDComponents* cm, _CDefinitionList* c, _CDefinitionList* r) override {
     inner_->InitMenus(cm, c, r);
     addMenu(cm, "upload_variables",
@@ -145,24 +142,11 @@ class HostTestDriver final : public plat::Implements<_HostTestDriver> {
             {{"tag", ddoKVariableDef}, {"loop_menu", ddoKMenuDef}, {"loop_inner", ddoKMenuDef}});
     addMenu(cm, "loop_inner", {{"damping", ddoKVariableDef}, {"loop_menu", ddoKMenuDef}});
   }
-  void InitEditDisplays(IDDComponents* cm, _CDefinitionList* c, _CDefinitionList* r) override {
-    inner_->InitEditDisplays(cm, c, r);
-  }
   void InitMethods(IDDComponents* cm, _CDefinitionList* c, _CDefinitionList* r) override {
     inner_->InitMethods(cm, c, r);
     addMethod(cm, "__VXR__ResetCCFMethod", "Reset flag");
     if (scenario_.ownRefreshMethod)
       addMethod(cm, "__VXR__METHOD_REFRESH_DATASET", "Driver refresh method");
-  }
-  void InitRelations(IDDComponents* cm, _CDefinitionList* c, _CDefinitionList* r) override {
-    inner_->InitRelations(cm, c, r);
-  }
-  void InitArrays(IDDComponents* cm, _CDefinitionList* c, _CDefinitionList* r) override {
-    inner_->InitArrays(cm, c, r);
-  }
-  ComPtr<_CArray> ComputeArrayAttrs(IDDKernel* k, IDDComponents* cm, std::string_view n,
-                                    _CArray* o) override {
-    return inner_->ComputeArrayAttrs(k, cm, n, o);
   }
   ComPtr<_CCommand> ComputeCmdAttrs(IDDKernel* k, IDDComponents* cm, std::string_view n,
                                     _CCommand* o) override {
@@ -170,59 +154,14 @@ class HostTestDriver final : public plat::Implements<_HostTestDriver> {
       plat::raiseError(plat::rt::InvalidCall, "VavHostTests", "no identification");
     return inner_->ComputeCmdAttrs(k, cm, n, o);
   }
-  ComPtr<_CCollection> ComputeCollectionAttrs(IDDKernel* k, IDDComponents* cm, std::string_view n,
-                                              _CCollection* o) override {
-    return inner_->ComputeCollectionAttrs(k, cm, n, o);
-  }
-  ComPtr<_CEditDisplay> ComputeEditDisplayAttrs(IDDKernel* k, IDDComponents* cm, std::string_view n,
-                                                _CEditDisplay* o) override {
-    return inner_->ComputeEditDisplayAttrs(k, cm, n, o);
-  }
-  ComPtr<_CMenu> ComputeMenuAttrs(IDDKernel* k, IDDComponents* cm, std::string_view n,
-                                  _CMenu* o) override {
-    return inner_->ComputeMenuAttrs(k, cm, n, o);
-  }
-  ComPtr<_CMethod> ComputeMethodAttrs(IDDKernel* k, IDDComponents* cm, std::string_view n,
-                                      _CMethod* o) override {
-    return inner_->ComputeMethodAttrs(k, cm, n, o);
-  }
-  ComPtr<_CRefresh> ComputeRefreshSpecifier(IDDKernel* k, IDDComponents* cm, std::string_view n,
-                                            _CRefresh* o) override {
-    return inner_->ComputeRefreshSpecifier(k, cm, n, o);
-  }
-  ComPtr<_CUnit> ComputeUnitSpecifier(IDDKernel* k, IDDComponents* cm, std::string_view n,
-                                      _CUnit* o) override {
-    return inner_->ComputeUnitSpecifier(k, cm, n, o);
-  }
-  ComPtr<_CVariable> ComputeVarAttrs(IDDKernel* k, IDDComponents* cm, std::string_view n,
-                                     _CVariable* o) override {
-    return inner_->ComputeVarAttrs(k, cm, n, o);
-  }
-  ComPtr<_CWriteAsOne> ComputeWriteAsOneSpecifier(IDDKernel* k, IDDComponents* cm,
-                                                  std::string_view n, _CWriteAsOne* o) override {
-    return inner_->ComputeWriteAsOneSpecifier(k, cm, n, o);
-  }
   void ExecuteMethodBody(IDDKernel* k, IDDComponents* cm, std::string_view n, _CObject* o,
                          bool inAbort) override {
     inner_->ExecuteMethodBody(k, cm, n, o, inAbort);
     if (n == "__VXR__METHOD_REFRESH_DATASET" && scenario_.onDriverRefresh)
       scenario_.onDriverRefresh();
   }
-  bool ComputeMethodValidity(IDDKernel* k, IDDComponents* cm, std::string_view n,
-                             _CMethod* o) override {
-    return inner_->ComputeMethodValidity(k, cm, n, o);
-  }
-  ComPtr<_CVariable> ComputeVarType(IDDKernel* k, IDDComponents* cm, std::string_view n,
-                                    _CVariable* o) override {
-    return inner_->ComputeVarType(k, cm, n, o);
-  }
-  bool ComputeVarValidity(IDDKernel* k, IDDComponents* cm, std::string_view n,
-                          _CVariable* o) override {
-    return inner_->ComputeVarValidity(k, cm, n, o);
-  }
 
  private:
-  ComPtr<VXRHartComps::IDDDataModel> inner_;
   HostDriverScenario scenario_;
 };
 
