@@ -20,9 +20,13 @@
 // - Jobs (connect, reconnect, refresh, release, release of the communication) are queued on
 //   the instance's job engine, which is initialised on Environment and after each model build.
 // - It answers IActiveXCallBack beside IFdtModelProvider, so that a function window given the
-//   instance finds both. The FDT services it does not serve yet (functions, ActiveX
-//   information, channels, documents, diagnosis, online requests, frame events, the SDK host)
-//   answer E_NOTIMPL, or raise it where the member answers no result code.
+//   instance finds both; it keeps the instance's function windows (one per function unless
+//   multiple instances are allowed, a modal function owning the data set).
+// - Services: the functions document, the ActiveX information, the language, the online
+//   requests and actions under the frame's data-set lock, the frame's events, the SDK host
+//   (IDtmSDK, IDtmSDK2), the channels, the information, parameter and documentation
+//   documents, the offline and online diagnosis and the device status. Traces of the frame's
+//   parameter documents mask secret values.
 // - Destruction runs PrepareTermination (the models, the SDK manager and the validator let go)
 //   with errors ignored.
 // - One thread (the frame's apartment); no locks.

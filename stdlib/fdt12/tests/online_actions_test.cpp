@@ -210,20 +210,26 @@ TEST_F(FrameEvents, AParameterChangeTracesTheDocumentWithoutItsSecrets) {
       R"(<fdt:StringData string="4711"/>4712</fdt:Variant></fdt:Value></fdt:DtmVariable>)"
       R"(</fdt:DtmVariables></DtmDevice></FDT>)";
   EXPECT_EQ(bo->OnParameterChanged(kTag, document), plat::S_OK);
+  // The event's own line follows the line of the write it makes; neither shows a secret.
   const std::vector<std::string> traces = fdtCalls();
-  ASSERT_EQ(traces.size(), 1u);
-  EXPECT_THAT(traces[0], ::testing::StartsWith("IDtmParameter_SetParameters\r\nsystemTag: DTM1\r\n"
+  ASSERT_EQ(traces.size(), 2u);
+  EXPECT_THAT(traces[0], ::testing::StartsWith("IDtmParameter_SetParameters\r\nparameterPath: "));
+  EXPECT_THAT(traces[1], ::testing::StartsWith("IDtmParameter_SetParameters\r\nsystemTag: DTM1\r\n"
                                                "parameter: "));
-  EXPECT_THAT(traces[0], HasSubstr("TT-101"));
-  for (std::string_view secret : {"hunter2", "4711", "4712"})
-    EXPECT_THAT(traces[0], Not(HasSubstr(std::string(secret))));
-  EXPECT_THAT(traces[0], HasSubstr(R"(string="********")"));
+  EXPECT_THAT(traces[1], HasSubstr("TT-101"));
+  for (const std::string& trace : traces) {
+    for (std::string_view secret : {"hunter2", "4711", "4712"})
+      EXPECT_THAT(trace, Not(HasSubstr(std::string(secret))));
+  }
+  EXPECT_THAT(traces[1], HasSubstr(R"(string="********")"));
 
   // A document that does not read shows nothing of itself.
   clearTraces();
   EXPECT_EQ(bo->OnParameterChanged(kTag, "<FDT><password>hunter2</FDT>"), plat::S_OK);
-  EXPECT_THAT(fdtCalls(),
-              ElementsAre("IDtmParameter_SetParameters\r\nsystemTag: DTM1\r\nparameter: ********"));
+  EXPECT_THAT(
+      fdtCalls(),
+      ::testing::Contains("IDtmParameter_SetParameters\r\nsystemTag: DTM1\r\nparameter: ********"));
+  for (const std::string& trace : fdtCalls()) EXPECT_THAT(trace, Not(HasSubstr("hunter2")));
 }
 
 TEST_F(FrameEvents, AParameterChangeMakesTheOfflineValuesBeReadAgain) {
