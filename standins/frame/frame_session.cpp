@@ -223,7 +223,6 @@ class Session {
   ComPtr<HartChannel> channel_;
   std::unique_ptr<HartEmulator::HartDevice> device_;
   ComPtr<VXRHCRVFDT12Main::IFDT12BO> entry_;
-  ComPtr<plat::IPersistStreamInit> persist_;
   bool online_ = false;
   bool communicationSet_ = false;
   std::size_t reported_ = 0;
@@ -363,9 +362,6 @@ ComPtr<VXRHCRVFDT12Main::IFDT12BO> Session::createEntry() {
   if (plat::failed(hr) || !entry)
     throw InstanceFailed("the DTM's entry object cannot be created (" + hex(hr) +
                          "): is VXRHCRVFDT12Main registered?");
-  // Taken while the entry object has no business object: once it has one it offers only the
-  // interfaces the business object offers too.
-  persist_ = plat::query<plat::IPersistStreamInit>(entry);
   return entry;
 }
 
@@ -408,8 +404,9 @@ void Session::loadInstance(const std::string& file) {
   }
   releaseInstance();
   ComPtr<VXRHCRVFDT12Main::IFDT12BO> entry = createEntry();
-  if (!persist_) throw InstanceFailed("the entry object offers no IPersistStreamInit");
-  const HRESULT loaded = persist_->Load(stream.get());
+  auto persistence = plat::query<plat::IPersistStreamInit>(entry);
+  if (!persistence) throw InstanceFailed("the entry object offers no IPersistStreamInit");
+  const HRESULT loaded = persistence->Load(stream.get());
   if (plat::failed(loaded))
     throw InstanceFailed("load: \"" + file + "\" does not load (" + hex(loaded) + ")");
   host(entry);
@@ -482,8 +479,11 @@ void Session::persist(const FrameStep& step) {
   }
   const std::string what(stepWord(step.kind));
   if (step.kind == StepKind::Save) {
-    if (!persist_) throw NotAvailable("the DTM offers no IPersistStreamInit");
-    check(what, persist_->Save(stream.get(), true));
+    // Asked for when saving, as a frame does: the configured instance's business object
+    // offers it too, so the entry object answers with its own.
+    auto persistence = plat::query<plat::IPersistStreamInit>(entry_);
+    if (!persistence) throw NotAvailable("the DTM offers no IPersistStreamInit");
+    check(what, persistence->Save(stream.get(), true));
   } else {
     FdtBool ok = 0;
     auto io = face<FDT::IDtmImportExport>();
@@ -530,7 +530,6 @@ void Session::releaseInstance() {
       waitForCall(before, "OnPreparedToRelease " + options_.tag, false);
   }
   frame_->remove(options_.tag);
-  persist_ = nullptr;
   entry_ = nullptr;
 }
 

@@ -70,7 +70,7 @@ std::string keyOf(std::string_view stem, std::int32_t n) {
 }
 
 // The value of the key; the default for a key the bag lacks; without a default, that fails.
-Variant readKey(plat::PropertyBag* bag, std::string_view name,
+Variant readKey(plat::IPropertyBag* bag, std::string_view name,
                 const Variant& defaultValue = Variant::missing()) {
   Variant v;
   const plat::HRESULT h = bag->Read(name, &v);
@@ -79,7 +79,7 @@ Variant readKey(plat::PropertyBag* bag, std::string_view name,
   return v;
 }
 
-void writeKey(plat::PropertyBag* bag, std::string_view name, const Variant& value) {
+void writeKey(plat::IPropertyBag* bag, std::string_view name, const Variant& value) {
   plat::check(bag->Write(name, value), "PropertyBag");
 }
 
@@ -90,7 +90,7 @@ void writeKey(plat::PropertyBag* bag, std::string_view name, const Variant& valu
                                               Variant(languageCode)));
 }
 
-void readListVersion1(plat::PropertyBag* bag, const ListKeys& keys, bool trimNames,
+void readListVersion1(plat::IPropertyBag* bag, const ListKeys& keys, bool trimNames,
                       PersistItemList& list) {
   const std::int16_t count = readKey(bag, keys.count, Variant(std::int16_t{0})).toI2();
   for (std::int32_t n = 1; n <= count; ++n) {
@@ -104,7 +104,7 @@ void readListVersion1(plat::PropertyBag* bag, const ListKeys& keys, bool trimNam
   }
 }
 
-void readListVersion0(plat::PropertyBag* bag, const ListKeys& keys, PersistItemList& list) {
+void readListVersion0(plat::IPropertyBag* bag, const ListKeys& keys, PersistItemList& list) {
   for (std::int32_t n = 1;; ++n) {
     plat::ComPtr<_clsFDT12PersistData> item;
     plat::ignoreErrors([&] {
@@ -115,7 +115,7 @@ void readListVersion0(plat::PropertyBag* bag, const ListKeys& keys, PersistItemL
   }
 }
 
-void writeList(plat::PropertyBag* bag, const ListKeys& keys, const PersistItemList& list) {
+void writeList(plat::IPropertyBag* bag, const ListKeys& keys, const PersistItemList& list) {
   const std::int32_t count = list.Count();
   writeKey(bag, keys.count, Variant(count));
   for (std::int32_t n = 1; n <= count; ++n) {
@@ -237,7 +237,7 @@ void insertDefinition(Definitions& set, plat::ComPtr<_CDefinition> definition) {
 
 // ---- reading ----------------------------------------------------------------------------------
 
-void clsFDT12BusinessObject::Class_ReadProperties(plat::PropertyBag* bag) {
+void clsFDT12BusinessObject::Class_ReadProperties(plat::IPropertyBag* bag) {
   if (!bag) plat::raiseError(plat::rt::ObjectNotSet);
   std::int16_t version = 0;
   plat::ignoreErrors([&] { version = readKey(bag, kVersionKey, Variant(std::int16_t{0})).toI2(); });
@@ -300,7 +300,7 @@ void clsFDT12BusinessObject::ApplyVariableEntries(const PersistItemList& list,
 
 // ---- saving -----------------------------------------------------------------------------------
 
-void clsFDT12BusinessObject::writeItemLists(plat::PropertyBag* bag) {
+void clsFDT12BusinessObject::writeItemLists(plat::IPropertyBag* bag) {
   writeKey(bag, "VXRCLASS", Variant(DriverName_));
   writeKey(bag, kVersionKey, Variant(kBagVersion));
   writeList(bag, kOfflineKeys, *OfflineItems);
@@ -352,7 +352,7 @@ void clsFDT12BusinessObject::auditAtSave(const Definitions& set) {
   trail->CloseTransaction(systemTag_);
 }
 
-void clsFDT12BusinessObject::Class_WriteProperties(plat::PropertyBag* bag) {
+void clsFDT12BusinessObject::Class_WriteProperties(plat::IPropertyBag* bag) {
   if (!bag) plat::raiseError(plat::rt::ObjectNotSet);
   if (!OfflineComponents) {
     // A loaded instance saved before its model exists keeps what it loaded.

@@ -10,6 +10,7 @@
 #include "interfaces/hartcomps/workerdb.h"
 #include "interfaces/library/data_extensions.h"
 #include "interfaces/sdk/sdk_manager.h"
+#include "platform/com/streams.h"
 #include "platform/registry/registry.h"
 #include "platform/xml/xml.h"
 #include "stdlib/comm/comm_seam.h"
@@ -247,6 +248,49 @@ HRESULT clsFDT12BusinessObject::SetPersistentData(Variant* Buffer) {
     bag->loadImage(detail::bytesOf(Buffer->deref()));
     Class_ReadProperties(bag.get());
   });
+}
+
+// ---- IPersistStreamInit and IPersistPropertyBag --------------------------------------------
+
+HRESULT clsFDT12BusinessObject::GetClassID(plat::Clsid* clsid) {
+  if (!clsid) return plat::E_POINTER;
+  *clsid = _clsFDT12BusinessObject::clsid;
+  return plat::S_OK;
+}
+
+HRESULT clsFDT12BusinessObject::Load(plat::IStream* stream) {
+  if (!stream) return plat::E_POINTER;
+  return plat::boundary([&] {
+    DtmState_ = dtmStatePersistedDataLoaded;
+    auto bag = plat::makePropertyBag();
+    bag->loadImage(stream);
+    Class_ReadProperties(bag.get());
+  });
+}
+
+HRESULT clsFDT12BusinessObject::Save(plat::IStream* stream, bool) {
+  if (!stream) return plat::E_POINTER;
+  return plat::boundary([&] {
+    auto bag = plat::makePropertyBag();
+    Class_WriteProperties(bag.get());
+    const std::vector<std::uint8_t> image = bag->image();
+    std::uint32_t written = 0;
+    plat::check(stream->Write(image.data(), static_cast<std::uint32_t>(image.size()), &written));
+    if (written != image.size()) plat::check(plat::STG_E_MEDIUMFULL);
+  });
+}
+
+HRESULT clsFDT12BusinessObject::Load(plat::IPropertyBag* bag) {
+  if (!bag) return plat::E_POINTER;
+  return plat::boundary([&] {
+    DtmState_ = dtmStatePersistedDataLoaded;
+    Class_ReadProperties(bag);
+  });
+}
+
+HRESULT clsFDT12BusinessObject::Save(plat::IPropertyBag* bag, bool, bool) {
+  if (!bag) return plat::E_POINTER;
+  return plat::boundary([&] { Class_WriteProperties(bag); });
 }
 
 // ---- the end --------------------------------------------------------------------------------

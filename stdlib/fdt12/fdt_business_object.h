@@ -101,8 +101,9 @@ class clsFDT12BusinessObject final
           FDT::IDtmChannel, FDT::IDtmDiagnosis, FDT::IDtmDocumentation, FDT::IDtmInformation,
           FDT::IDtmOnlineDiagnosis, FDT::IDtmOnlineParameter, FDT::IDtmParameter, FDT::IFdtEvents,
           VXRHSDKCRVH__000INTERNALLib::IDtmSDK, VXRHSDKCRVH__000INTERNALLib::IDtmSDK2,
-          VXRHCRVFDT12Main::IInternalFDT12Util, IBusinessObjectServices, IBusinessObjectTermination,
-          plat::WeakReferenceable, FDT::IFdtCommunicationEvents> {
+          VXRHCRVFDT12Main::IInternalFDT12Util, plat::IPersistStreamInit, plat::IPersistPropertyBag,
+          IBusinessObjectServices, IBusinessObjectTermination, plat::WeakReferenceable,
+          FDT::IFdtCommunicationEvents> {
  public:
   template <class T>
   using ComPtr = plat::ComPtr<T>;
@@ -215,6 +216,18 @@ class clsFDT12BusinessObject final
   HRESULT SetPersistentData(plat::Variant* Buffer) override;
   HRESULT PrepareForcedDestruction() override { return plat::S_OK; }
 
+  // --- IPersistStreamInit and IPersistPropertyBag (the instance's property bag: in a stream
+  // as the bag's byte image; a load puts the instance into state 3 as SetPersistentData does;
+  // IsDirty always answers S_OK, so a frame never drops a save) ------------------------------
+  HRESULT GetClassID(plat::Clsid* clsid) override;
+  HRESULT IsDirty() override { return plat::S_OK; }
+  HRESULT Load(plat::IStream* stream) override;
+  HRESULT Save(plat::IStream* stream, bool clearDirty) override;
+  HRESULT GetSizeMax(std::uint64_t*) override { return plat::E_NOTIMPL; }
+  HRESULT InitNew() override { return plat::S_OK; }
+  HRESULT Load(plat::IPropertyBag* bag) override;
+  HRESULT Save(plat::IPropertyBag* bag, bool clearDirty, bool saveAllProperties) override;
+
   // --- IBusinessObjectServices -----------------------------------------------------------------
   std::int32_t DtmState() override { return DtmState_; }
   void DtmState(std::int32_t v) override { DtmState_ = v; }
@@ -247,8 +260,8 @@ class clsFDT12BusinessObject final
   ComPtr<IDDComponents> ApplyHostLocale(IDDComponents* componentModel);
 
   // The property bag.
-  void Class_ReadProperties(plat::PropertyBag* bag);
-  void Class_WriteProperties(plat::PropertyBag* bag);
+  void Class_ReadProperties(plat::IPropertyBag* bag);
+  void Class_WriteProperties(plat::IPropertyBag* bag);
   void ApplyVariableEntries(const PersistItemList& list, VXRHartComps::IDDWorkerDB* workerDB);
 
   // The instance's job engine (null once the instance has ended).
@@ -293,7 +306,7 @@ class clsFDT12BusinessObject final
   void initializeJobEngine();
   bool IsSupportedBusCategory(std::string_view busCategories, std::string_view busCategory);
   void copyBusCategory();
-  void writeItemLists(plat::PropertyBag* bag);
+  void writeItemLists(plat::IPropertyBag* bag);
   void collectItemLists();
   void auditAtSave(const std::vector<ComPtr<VXRHartTypes::_CDefinition>>& set);
   bool TrackSavedValue(const std::string& name, const plat::Variant& value,

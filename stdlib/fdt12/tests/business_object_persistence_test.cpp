@@ -1,6 +1,7 @@
 // The business object's property bag: loading both layouts into item lists, applying them to a
 // model, saving with its side effects, and the round trips through the byte image.
 #include <functional>
+#include "platform/com/streams.h"
 #include "stdlib/fdt12/fuzz/persistent_data_fuzz.h"
 #include "stdlib/fdt12/tests/business_object_fixture.h"
 #include "stdlib/hostdata/data_set_state.h"
@@ -415,6 +416,49 @@ TEST_F(BusinessObjectTest, SavedValuesComeBackInANewInstance) {
   EXPECT_EQ(value(copy->OfflineModel().get(), "tag").toText(), "TT-101");
   EXPECT_EQ(value(copy->OfflineModel().get(), "damping").toR8(), 3.5);
   EXPECT_EQ(itemNames(copy->OfflineItemList()), itemNames(bo->OfflineItemList()));
+}
+
+// A frame that keeps the instance through its stream or property-bag face (the entry object
+// offers only what its business object offers) gets the same bag back in a new instance.
+TEST_F(BusinessObjectTest, StreamAndPropertyBagFacesSaveAndLoadTheSameBag) {
+  auto bo = configured();
+  write(bo->OfflineModel().get(), "damping", Variant(3.5));
+  const auto bytes = image(bo.get());
+
+  auto asStream = plat::query<plat::IPersistStreamInit>(bo);
+  ASSERT_TRUE(asStream);
+  EXPECT_EQ(asStream->IsDirty(), plat::S_OK);
+  plat::Clsid clsid{};
+  ASSERT_EQ(asStream->GetClassID(&clsid), plat::S_OK);
+  EXPECT_EQ(clsid, VXRHCRVH__000Vav::_clsFDT12BusinessObject::clsid);
+  auto stream = plat::makeMemoryStream();
+  ASSERT_EQ(asStream->Save(stream.get(), true), plat::S_OK);
+  const std::uint8_t trailer[] = {0xEE};
+  std::uint32_t written = 0;
+  ASSERT_EQ(stream->Write(trailer, 1, &written), plat::S_OK);
+  ASSERT_EQ(stream->Seek(0, plat::SeekOrigin::Set, nullptr), plat::S_OK);
+  auto fromStream = newObject();
+  ASSERT_EQ(plat::query<plat::IPersistStreamInit>(fromStream)->Load(stream.get()), plat::S_OK);
+  EXPECT_EQ(fromStream->DtmState(), 3);
+  EXPECT_EQ(image(fromStream.get()), bytes);
+  std::uint8_t next = 0;
+  std::uint32_t read = 0;
+  ASSERT_EQ(stream->Read(&next, 1, &read), plat::S_OK);
+  EXPECT_EQ(next, 0xEE) << "the load leaves the stream right after the bag";
+
+  auto bag = plat::makePropertyBag();
+  auto asBag = plat::query<plat::IPersistPropertyBag>(bo);
+  ASSERT_TRUE(asBag);
+  ASSERT_EQ(asBag->Save(bag.get(), true, true), plat::S_OK);
+  auto fromBag = newObject();
+  ASSERT_EQ(plat::query<plat::IPersistPropertyBag>(fromBag)->Load(bag.get()), plat::S_OK);
+  EXPECT_EQ(image(fromBag.get()), bytes);
+
+  const std::uint8_t junk[] = {1, 2, 3};
+  auto broken = plat::makeMemoryStream(junk);
+  auto untouched = newObject();
+  EXPECT_LT(plat::query<plat::IPersistStreamInit>(untouched)->Load(broken.get()), 0);
+  EXPECT_EQ(untouched->DriverName(), "");
 }
 
 TEST_F(BusinessObjectTest, ImageThatIsNoBagFailsAndLeavesTheStateLoaded) {
