@@ -113,6 +113,24 @@ TEST_F(TestDriverFrame, DispatchesOnlyTheExactName) {
   EXPECT_EQ(m->Label(), "untouched");
 }
 
+// Each value an enumeration lists passes the value check, whatever number it starts at; a
+// value it does not list does not.
+TEST_F(TestDriverFrame, AnEnumerationsOwnValuesAreLegal) {
+  const struct Case {
+    const char* name;
+    std::int32_t value;
+    bool legal;
+  } cases[] = {
+      {"pv_unit", 32, true}, {"pv_unit", 33, true}, {"pv_unit", 31, false}, {"pv_unit", 34, false},
+      {"pv_unit", 0, false}, {"mode", 0, true},     {"mode", 1, true},      {"mode", 2, false},
+  };
+  for (const Case& c : cases) {
+    auto v = create<_CVariable>();
+    dm->ComputeVarAttrs(kernel.get(), model.get(), c.name, v.get());
+    EXPECT_EQ(v->IsLegalValue(plat::Variant(c.value)), c.legal) << c.name << " " << c.value;
+  }
+}
+
 TEST_F(TestDriverFrame, VarTypeEqualsVarAttrsAndValidityAnswersTheObject) {
   auto a = create<_CVariable>();
   auto b = create<_CVariable>();
