@@ -1,6 +1,8 @@
 // The generic fillers of the table toolkit.
 #include "drivers/common/tables.h"
 
+#include <algorithm>
+
 #include "drivers/common/binary_shift.h"
 
 namespace DriverFramework {
@@ -37,6 +39,11 @@ void fillType(const Context& c, _CVariable* v, const VariableRecord& r) {
   t->Kind(r.type);
   if (r.type != ddvTFloat && r.type != ddvTDouble) t->Size(r.size);
   if (!r.enumerators.empty()) {
+    // The value check takes MaxEnumIndex as the highest value an enumeration holds; set
+    // before the values, as setting it empties the set.
+    std::int32_t highest = 0;
+    for (const EnumeratorRow& e : r.enumerators) highest = std::max(highest, e.value);
+    if (r.type == ddvTEnumerator) t->MaxEnumIndex(highest);
     auto set = create<_CEnumeratorSet>();
     for (const EnumeratorRow& e : r.enumerators) {
       auto en = create<_CEnumerator>();

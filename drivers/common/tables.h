@@ -24,7 +24,8 @@
 //   earlier unit variable, a refresh relation lacks that Reread entry.
 // - A variable takes its class bits and handling anew (cleared first), its validity first of
 //   all (a validity rule may read other variables through the kernel), then type, label,
-//   default, unit variable and actions.
+//   default, unit variable and actions. An enumeration's type takes MaxEnumIndex as its highest
+//   value, so that each of its values passes the value check.
 #pragma once
 
 #include <cstdint>

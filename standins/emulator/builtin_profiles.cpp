@@ -5,7 +5,8 @@ namespace HartEmulator {
 namespace {
 
 // Model Vireo 3x R2: guided-wave radar level transmitter, universal revision 6. The level of
-// a 6.1 m probe at 2.437 m (40 % of the range), its volume, no interface; no alarms.
+// a 6.1 m probe at 2.437 m (40 % of the range), its volume in litres (the device offers
+// gallons and litres only), no interface; no alarms.
 constexpr std::string_view kVireo3xR2 = R"(# Model Vireo 3x R2
 universal 6
 manufacturer 0x56
@@ -42,15 +43,15 @@ value level_Status 0
 value level_USL 6.1
 value level_LSL 0
 value level_MinimumSpan 0.15
-value volume_value 18.62
-value volume_units 43
+value volume_value 18620
+value volume_units 41
 value volume_Classification 0
 value volume_PDQ 3
 value volume_LS 0
 value volume_Status 0
-value volume_USL 60
+value volume_USL 60000
 value volume_LSL 0
-value volume_MinimumSpan 1
+value volume_MinimumSpan 1000
 value ifclvl_value 0
 value ifclvl_PDQ 3
 value ifclvl_LS 0

@@ -7,7 +7,8 @@
 // - variables: "response_code", "device_status" (the status items of every reply);
 //   "manufacturer_id", "device_type", "polling_address" (command 0, read only);
 //   "pv" (float, dynamic, unit from "pv_unit"), "pv_unit" (enumerated 32 "degC", 33 "degF"),
-//   "pv_scaled" (float, unit from "pv_unit"); "tag" (ASCII 8); "mode" (enumerated 0 "Normal",
+//   "pv_scaled" (float, unit from "pv_unit"); "tag" (packed ASCII 8), "descriptor" (packed ASCII
+//   16), "date" (date); "mode" (enumerated 0 "Normal",
 //   1 "Service"); "damping" (float, pre-write action "scale_damping", post-read action
 //   "after_read_damping"); "limit" (float, ranges 0..2 and 5..9, default 20) and
 //   "cond_value" (integer, default 5), both valid only while "mode" is 1 (read through the
@@ -20,7 +21,9 @@
 //   valid, in no command); "__VXR__abort_process" (integer, local: a hook's request to stop a
 //   job).
 // - commands (HART number, operation): 0 "read_unique_identifier" (read), 1 "read_pv" (read),
-//   13 "read_tag" (read), 18 "write_tag" (write, response codes 5, 7, 8 warning, 32 busy),
+//   13 "read_tag" (read: tag, descriptor and date, 21 bytes as a device sends them), 18
+//   "write_tag" (write, the same three in request and reply, response codes 5, 7, 8 warning,
+//   32 busy),
 //   42 "device_reset" (command), 130 "read_settings" (read: mode, damping, limit, the two
 //   masked alarm items, cond_value, pv), 131 "write_settings" (write: a constant 1, mode, damping,
 //   limit), 132 "read_pv_in_unit" (read: "pv_unit" as INFO item of the request, "pv_unit" and
@@ -52,6 +55,7 @@
 // - icons: manufacturer and device, one 32 x 32, 16-colour image (a blue frame around white).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -78,7 +82,8 @@ inline constexpr std::int32_t kMethodFailingError = 1001;
 // Decodes the data bytes of a reply into the variables of the transaction's reply items, in
 // item order, as a communication wrapper does (a ScriptedCommWrapper decoder): a constant item
 // takes one byte; a variable item takes its type's size (floats 4 bytes IEEE big-endian,
-// integers, enumerations and indexes their size, big-endian; texts their size); a run of
+// integers, enumerations, indexes and dates their size, big-endian; texts their size, packed
+// texts three bytes for every four characters, trailing blanks dropped); a run of
 // masked items shares one byte, each taking its bits. A decoded variable becomes available
 // with no error. Items beyond the data keep their values.
 void decodeTestDriverReply(VXRHartTypes::_CTransaction* transaction,
@@ -89,5 +94,7 @@ std::vector<std::uint8_t> replyBytes(std::uint8_t responseCode, std::uint8_t dev
                                      std::vector<std::uint8_t> payload = {});
 // The four bytes of a float, big-endian.
 std::vector<std::uint8_t> floatBytes(float v);
+// The bytes of a packed text field of chars characters (blank-padded, folded to upper case).
+std::vector<std::uint8_t> packedText(std::string_view text, std::size_t chars);
 
 }  // namespace testing_support

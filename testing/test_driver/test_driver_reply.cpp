@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ddtypes/ddtypes.h"
+#include "standins/emulator/hart_codec.h"
 #include "testing/test_driver/test_driver.h"
 
 namespace testing_support {
@@ -30,7 +31,12 @@ plat::Variant decodeValue(_CVariable* v, const std::vector<std::uint8_t>& data, 
     return plat::Variant(std::bit_cast<float>(bits));
   }
   if (kind == ddvTASCII || kind == ddvTPackedASCII || kind == ddvTPassword) {
-    std::string s(reinterpret_cast<const char*>(data.data() + at), size);
+    std::string s;
+    if (kind == ddvTPackedASCII)
+      HartEmulator::ByteReader({data.data() + at, size})
+          .packedAscii(s, static_cast<std::size_t>(v->TypeInfo()->Size()));
+    else
+      s.assign(reinterpret_cast<const char*>(data.data() + at), size);
     s.erase(s.find_last_not_of(std::string(" \0", 2)) + 1);
     return plat::Variant(s);
   }
@@ -63,6 +69,7 @@ void decodeTestDriverReply(_CTransaction* transaction, const std::vector<std::ui
       std::size_t size = kind == ddvTFloat    ? 4
                          : kind == ddvTDouble ? 8
                                               : static_cast<std::size_t>(v->TypeInfo()->Size());
+      if (kind == ddvTPackedASCII) size = HartEmulator::packedBytes(size);
       if (size == 0) size = 1;
       if (at + size > data.size()) break;
       v->Value(decodeValue(v.get(), data, at, size));
@@ -84,6 +91,12 @@ std::vector<std::uint8_t> floatBytes(float v) {
   const auto bits = std::bit_cast<std::uint32_t>(v);
   return {static_cast<std::uint8_t>(bits >> 24), static_cast<std::uint8_t>(bits >> 16),
           static_cast<std::uint8_t>(bits >> 8), static_cast<std::uint8_t>(bits)};
+}
+
+std::vector<std::uint8_t> packedText(std::string_view text, std::size_t chars) {
+  std::vector<std::uint8_t> out(HartEmulator::packedBytes(chars));
+  HartEmulator::ByteWriter(out.data(), out.size()).packedAscii(text, chars);
+  return out;
 }
 
 }  // namespace testing_support

@@ -33,17 +33,41 @@ namespace {
 // ---- catalogue ------------------------------------------------------------------------------
 
 constexpr std::string_view kVariables[] = {
-    "response_code", "device_status",   "manufacturer_id",
-    "device_type",   "polling_address", "pv",
-    "pv_unit",       "pv_scaled",       "tag",
-    "mode",          "damping",         "limit",
-    "cond_value",    "alarm_low",       "alarm_high",
-    "password",      "local_counter",   "method_log",
-    "trim_index",    "trim_value_1",    "trim_value_2",
-    "trim_value_3",  "trim_value_4",    "hist_index_a",
-    "hist_index_b",  "hist_1",          "hist_2",
-    "hist_3",        "hist_4",          "orphan",
-    "service_value", "retired_value",   "__VXR__abort_process",
+    "response_code",
+    "device_status",
+    "manufacturer_id",
+    "device_type",
+    "polling_address",
+    "pv",
+    "pv_unit",
+    "pv_scaled",
+    "tag",
+    "descriptor",
+    "date",
+    "mode",
+    "damping",
+    "limit",
+    "cond_value",
+    "alarm_low",
+    "alarm_high",
+    "password",
+    "local_counter",
+    "method_log",
+    "trim_index",
+    "trim_value_1",
+    "trim_value_2",
+    "trim_value_3",
+    "trim_value_4",
+    "hist_index_a",
+    "hist_index_b",
+    "hist_1",
+    "hist_2",
+    "hist_3",
+    "hist_4",
+    "orphan",
+    "service_value",
+    "retired_value",
+    "__VXR__abort_process",
 };
 constexpr std::string_view kCommands[] = {
     "read_unique_identifier",
@@ -114,7 +138,11 @@ constexpr VariableRecord kPv{.type = ddvTFloat,
                              .defaultKind = R,
                              .unitVariable = "pv_unit"};
 constexpr VariableRecord kPvUnit{ddvTEnumerator, 1, kDevice, true, true, I, 32, kUnits};
-constexpr VariableRecord kTag{ddvTASCII, 8, kDevice, true, true, N};
+// The tag, descriptor and date of commands 13 and 18: the tag and descriptor packed, six bits a
+// character.
+constexpr VariableRecord kTag{ddvTPackedASCII, 8, kDevice, true, true, N};
+constexpr VariableRecord kDescriptor{ddvTPackedASCII, 16, kDevice, true, true, N};
+constexpr VariableRecord kDate{ddvTDate, 3, kDevice, true, true, N};
 constexpr VariableRecord kMode{ddvTEnumerator, 1, kDevice, true, true, I, 0, kModes};
 constexpr VariableRecord kDamping{.type = ddvTFloat,
                                   .size = 4,
@@ -183,6 +211,8 @@ constexpr Binding<_CVariable> kVariableAttrs[] = {
     variable("pv_unit", kPvUnit),
     variable("pv_scaled", kPv),
     variable("tag", kTag),
+    variable("descriptor", kDescriptor),
+    variable("date", kDate),
     variable("mode", kMode),
     variable("damping", kDamping),
     variable("limit", kLimit),
@@ -265,8 +295,8 @@ std::string selectedElement(const Context& c, std::string_view indexName) {
 constexpr DataItemRow kUniqueIdReply[] = {
     rc, ds, {"", 254}, {"manufacturer_id"}, {"device_type"}, {"polling_address"}};
 constexpr DataItemRow kPvReply[] = {rc, ds, {"pv_unit"}, {"pv"}};
-constexpr DataItemRow kTagItems[] = {{"tag"}};
-constexpr DataItemRow kTagReply[] = {rc, ds, {"tag"}};
+constexpr DataItemRow kTagItems[] = {{"tag"}, {"descriptor"}, {"date"}};
+constexpr DataItemRow kTagReply[] = {rc, ds, {"tag"}, {"descriptor"}, {"date"}};
 constexpr DataItemRow kStatusReply[] = {rc, ds};
 constexpr DataItemRow kSettingsReply[] = {rc,
                                           ds,

@@ -62,9 +62,9 @@ class TestDriverFrame : public ::testing::Test {
 
 TEST_F(TestDriverFrame, RegistersInCatalogueOrderAndListsOnlyCommandsRefreshAndUnitRelations) {
   registerAll();
-  ASSERT_EQ(db->Count(), 33 + 13 + 5 + 4 + 13 + 4 + 2 + 3);
+  ASSERT_EQ(db->Count(), 35 + 13 + 5 + 4 + 13 + 4 + 2 + 3);
   EXPECT_EQ(db->Object(plat::Variant(1))->ObjectDefinition()->Name(), "response_code");
-  EXPECT_EQ(db->Object(plat::Variant(34))->ObjectDefinition()->Name(), "read_unique_identifier");
+  EXPECT_EQ(db->Object(plat::Variant(36))->ObjectDefinition()->Name(), "read_unique_identifier");
   EXPECT_EQ(db->Object(plat::Variant(db->Count()))->ObjectDefinition()->Name(), "device_info");
 
   ASSERT_EQ(commands->Count(), 13);
@@ -111,6 +111,24 @@ TEST_F(TestDriverFrame, DispatchesOnlyTheExactName) {
   m->Label("untouched");
   dm->ComputeMenuAttrs(kernel.get(), model.get(), "tag", m.get());
   EXPECT_EQ(m->Label(), "untouched");
+}
+
+// Each value an enumeration lists passes the value check, whatever number it starts at; a
+// value it does not list does not.
+TEST_F(TestDriverFrame, AnEnumerationsOwnValuesAreLegal) {
+  const struct Case {
+    const char* name;
+    std::int32_t value;
+    bool legal;
+  } cases[] = {
+      {"pv_unit", 32, true}, {"pv_unit", 33, true}, {"pv_unit", 31, false}, {"pv_unit", 34, false},
+      {"pv_unit", 0, false}, {"mode", 0, true},     {"mode", 1, true},      {"mode", 2, false},
+  };
+  for (const Case& c : cases) {
+    auto v = create<_CVariable>();
+    dm->ComputeVarAttrs(kernel.get(), model.get(), c.name, v.get());
+    EXPECT_EQ(v->IsLegalValue(plat::Variant(c.value)), c.legal) << c.name << " " << c.value;
+  }
 }
 
 TEST_F(TestDriverFrame, VarTypeEqualsVarAttrsAndValidityAnswersTheObject) {
@@ -255,8 +273,8 @@ TEST(TestDriverTables, AreConsistent) {
             std::vector<std::string>{});
   const DriverFramework::Counts counts =
       DriverFramework::countsOf(VXRHCRVTestDriver::kDriver.catalogue);
-  EXPECT_EQ(counts, (DriverFramework::Counts{33, 13, 5, 4, 13, 1, 1, 2, 2, 3}));
-  EXPECT_EQ(counts.all(), 77u);
+  EXPECT_EQ(counts, (DriverFramework::Counts{35, 13, 5, 4, 13, 1, 1, 2, 2, 3}));
+  EXPECT_EQ(counts.all(), 79u);
 }
 
 }  // namespace

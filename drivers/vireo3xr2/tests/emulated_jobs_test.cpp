@@ -62,6 +62,24 @@ TEST_F(VireoJobs, AnUploadCopiesTheDevicesValuesOffline) {
   EXPECT_TRUE(m.prompts().empty());
 }
 
+// Every enumerated value the emulated device is given is one its driver can hold: the upload
+// brings it offline as it stands, and the document would show a bare number for any other.
+TEST_F(VireoJobs, TheEmulatedDeviceHoldsOnlyValuesItsEnumerationsList) {
+  EmulatedJobEngine m("VXRHCRV56E50202");
+  ASSERT_TRUE(m.connect());
+  ASSERT_TRUE(upload(m));
+  int enumerated = 0;
+  for (const auto& [name, text] : profile().values) {
+    auto v = EmulatedJobEngine::variable(m.offlineDb.get(), name);
+    ASSERT_TRUE(v) << name;
+    if (v->TypeInfo()->Kind() != VXRHartTypes::ddvTEnumerator) continue;
+    ++enumerated;
+    EXPECT_EQ(v->Value().toText(), text) << name << " is not what the device sent";
+    EXPECT_TRUE(v->IsLegalValue()) << name << " = " << text;
+  }
+  EXPECT_GT(enumerated, 0);
+}
+
 // A device of revision 3: the read of its identity shows the revision message once, which the
 // user closes, and the upload goes on to its end.
 TEST_F(VireoJobs, ANewerRevisionIsShownAndTheUploadGoesOn) {

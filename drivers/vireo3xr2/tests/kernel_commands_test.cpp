@@ -159,7 +159,7 @@ TEST_F(VireoCommandsOnTheKernel, DecodesTheFourReadingsAndStoresNoEchoedCode) {
   const struct {
     std::uint8_t code, units;
     float value;
-  } slots[] = {{5, 45, 2.437f}, {1, 43, 18.62f}, {2, 45, -1.25f}, {3, 43, 0.5f}};
+  } slots[] = {{5, 45, 2.437f}, {1, 41, 18.62f}, {2, 45, -1.25f}, {3, 41, 0.5f}};
   for (const auto& s : slots) {
     data.insert(data.end(), {s.code, 0, s.units});
     for (std::uint8_t b : testing_support::floatBytes(s.value)) data.push_back(b);
@@ -172,7 +172,7 @@ TEST_F(VireoCommandsOnTheKernel, DecodesTheFourReadingsAndStoresNoEchoedCode) {
   EXPECT_FLOAT_EQ(static_cast<float>(stored("volume_value")->Value().toR8()), 18.62f);
   EXPECT_FLOAT_EQ(static_cast<float>(stored("ifclvl_value")->Value().toR8()), -1.25f);
   EXPECT_FLOAT_EQ(static_cast<float>(stored("ifcvol_value")->Value().toR8()), 0.5f);
-  EXPECT_EQ(stored("volume_units")->Value().toI4(), 43);
+  EXPECT_EQ(stored("volume_units")->Value().toI4(), 41);
   EXPECT_EQ(stored("level_PDQ")->Value().toI4(), 3);
   EXPECT_EQ(stored("device_variable_code_1")->Value().toI4(), 0);
 }

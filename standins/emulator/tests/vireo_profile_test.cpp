@@ -51,9 +51,9 @@ TEST_F(VireoDevice, ReadsFourDeviceVariablesWithStatusInThirtyThreeBytes) {
   // Extended status; slot 0: code 0, class 0, metres (45), 2.437, good (0xC0).
   EXPECT_EQ(Bytes(reply.begin(), reply.begin() + 9),
             (Bytes{0x00, 0x00, 0x00, 0x2D, 0x40, 0x1B, 0xF7, 0xCF, 0xC0}));
-  // Slot 1: the volume in cubic metres (43).
+  // Slot 1: the volume in litres (41).
   EXPECT_EQ(reply[9], 1);
-  EXPECT_EQ(reply[11], 43);
+  EXPECT_EQ(reply[11], 41);
   // A code without device variable: unused units, NaN, bad and constant.
   const Bytes unused = data(ask(9, {7}));
   EXPECT_EQ(unused, (Bytes{0x00, 0x07, 0x00, 0xFA, 0x7F, 0xA0, 0x00, 0x00, 0x30}));
@@ -91,7 +91,7 @@ TEST_F(VireoDevice, AnswersEveryUniversalAndCommonPracticeCommandOfItsDriver) {
       {48, {}},
       {50, {}},
       {51, {0, 1, 2, 3}},
-      {53, {1, 43}},
+      {53, {1, 41}},
   };
   for (const auto& [command, request] : requests) {
     const HartEmulator::Reply r = ask(command, request);
@@ -108,7 +108,7 @@ TEST_F(VireoDevice, KeepsTheAssignmentsAndTheDampingItIsSent) {
   EXPECT_EQ(data(ask(51, {3, 2, 1, 0})), (Bytes{3, 2, 1, 0}));
   EXPECT_EQ(data(ask(50)), (Bytes{3, 2, 1, 0}));
   // The primary variable is now the interface volume: its units and value.
-  EXPECT_EQ(data(ask(1)), (Bytes{43, 0x00, 0x00, 0x00, 0x00}));
+  EXPECT_EQ(data(ask(1)), (Bytes{41, 0x00, 0x00, 0x00, 0x00}));
   EXPECT_EQ(data(ask(34, {0x40, 0x20, 0x00, 0x00})), (Bytes{0x40, 0x20, 0x00, 0x00}));
   const Bytes output = data(ask(15));
   EXPECT_EQ(Bytes(output.begin() + 11, output.begin() + 15), (Bytes{0x40, 0x20, 0x00, 0x00}));
@@ -135,7 +135,7 @@ TEST_F(VireoDevice, ChecksRangeValuesAgainstTheSensorLimits) {
     }
     EXPECT_EQ(ask(35, request).responseCode(), c.code) << c.upper << " " << c.lower;
   }
-  EXPECT_EQ(ask(35, {43, 0x40, 0xA0, 0, 0, 0, 0, 0, 0}).responseCode(), 2) << "not the PV's units";
+  EXPECT_EQ(ask(35, {41, 0x40, 0xA0, 0, 0, 0, 0, 0, 0}).responseCode(), 2) << "not the PV's units";
 }
 
 TEST_F(VireoDevice, TrimsTheLoopOnlyWhileItsCurrentIsFixed) {

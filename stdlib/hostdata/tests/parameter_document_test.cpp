@@ -88,7 +88,7 @@ TEST_F(ParameterDocument, IsTheExactDocumentOfTheModel) {
       "<fdt:DtmVariables name=\"Test device\">"
       "<fdt:DtmVariables name=\"VXRHCRVTestDriver.DDDataModel\">"
       "<fdt:DtmVariable name=\"tag\" descriptor=\"\" statusFlag=\"ok\">"
-      "<fdt:Value readAccess=\"1\" writeAccess=\"0\"><fdt:Variant dataType=\"ascii\">"
+      "<fdt:Value readAccess=\"1\" writeAccess=\"0\"><fdt:Variant dataType=\"packedAscii\">"
       "<fdt:StringData string=\"TT-101\"/></fdt:Variant></fdt:Value></fdt:DtmVariable>"
       "<fdt:DtmVariable name=\"mode\" descriptor=\"\" statusFlag=\"ok\">"
       "<fdt:Value readAccess=\"1\" writeAccess=\"0\"><fdt:Variant dataType=\"enumerator\">"
@@ -273,7 +273,7 @@ TEST_F(ParameterDocument, TheAddressGoesToTheWrapperWithTheTagCutToItsVariable) 
   std::string tag, longAddress;
   comm()->GetAddressInformation(address, tag, longAddress);
   EXPECT_EQ(address, 15);
-  EXPECT_EQ(tag, "tt 101 l");
+  EXPECT_EQ(tag, "TT 101 L");  // a packed tag holds upper case only
   EXPECT_EQ(longAddress, "0A1B2C3D4E");
   EXPECT_EQ(state::GetDataSetState(components().get()), 1);
 }

@@ -137,6 +137,22 @@ TEST_F(DownloadTest, TheDownloadMethodChoosesTheItemsAndTheirMarks) {
   }
 }
 
+// Command 18 carries the tag packed, with the descriptor and date the device holds: the device
+// takes the new tag and keeps its descriptor.
+TEST_F(DownloadTest, TheDeviceTakesTheDownloadedTagAndKeepsItsDescriptor) {
+  initialize();
+  connect();
+  // The device keeps its texts blank-padded to their fields.
+  auto held = [](std::string text) { return text.erase(text.find_last_not_of(' ') + 1); };
+  const std::string descriptor = held(line.device.state().profile.descriptor);
+  setOffline("tag", Variant("NEW-TAG"));
+  engine->StartJob("down", jkDownload);
+  ASSERT_TRUE(runJobs());
+  EXPECT_EQ(frameCalls("OnDownloadFinished"), Lines{"OnDownloadFinished DTM1 down 1"});
+  EXPECT_EQ(held(line.device.state().profile.tag), "NEW-TAG");
+  EXPECT_EQ(held(line.device.state().profile.descriptor), descriptor);
+}
+
 TEST_F(DownloadTest, WithContinueAfterErrorTheFrameGetsTheNotWrittenList) {
   setting("ContinueDownloadAfterError", 1);
   initialize();

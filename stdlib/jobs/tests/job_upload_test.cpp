@@ -53,6 +53,8 @@ TEST_F(UploadTest, ReadsTheMenuInItsProgressBandsAndCopiesTheValuesOffline) {
   EXPECT_EQ(frameCalls("OnProgress DTM1 Upload Data from Device 85 1").size(), 1u);
   EXPECT_EQ(frame->calls().back(), "OnUploadFinished DTM1 up 1");
   EXPECT_EQ(offlineVariable("tag")->Value().toText(), onlineVariable("tag")->Value().toText());
+  // The tag as the device holds it: command 13 carries it packed.
+  EXPECT_EQ(offlineVariable("tag")->Value().toText(), line.device.state().profile.tag);
   EXPECT_EQ(offlineVariable("damping")->Value().toR8(), onlineVariable("damping")->Value().toR8());
   EXPECT_NE(offlineVariable("damping")->Value().toR8(), 7.5);
   EXPECT_EQ(business->calls().back(), "EndOnlineAction up 0 True");

@@ -59,7 +59,7 @@ void BM_ExecuteCommandOfAScriptedReply(benchmark::State& state) {
   ComPtr<_CDefinition> tag = def("tag");
   m.db->WriteValue(tag.get(), plat::Variant("LT-101"));
   m.db->SetVariableAvailable(tag.get(), true);
-  m.comm->reply(13, 0, testing_support::replyBytes(0, 0, {'L', 'T', '-', '1', '0', '1', ' ', ' '}));
+  m.comm->reply(13, 0, testing_support::replyBytes(0, 0, testing_support::packedText("LT-101", 8)));
   ComPtr<_CCommand> command = m.kernel->GetCommand(def("read_tag", ddoKCommandDef).get());
   for (auto _ : state) {
     m.gui->recordingTracer()->clear();

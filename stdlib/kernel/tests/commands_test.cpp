@@ -86,15 +86,14 @@ TEST_F(CommandTest, AReadKeepsAValueWaitingToBeWritten) {
   kernel->GetVariable(def("tag").get());
   db->WriteValue(def("tag").get(), plat::Variant("MINE"));
   db->SetVariableToBeWritten(def("tag").get(), true);
-  std::vector<std::uint8_t> device{'D', 'E', 'V', 'I', 'C', 'E', ' ', ' '};
-  reply(13, device);
+  reply(13, testing_support::packedText("DEVICE", 8));
   kernel->ExecuteCommand(command("read_tag").get(), 0);
   EXPECT_EQ(stored("tag")->Value().toText(), "MINE");
   EXPECT_TRUE(stored("tag")->ToBeWritten());
 }
 
 TEST_F(CommandTest, TheStoredTransactionShowsTheLastStatus) {
-  reply(13, std::vector<std::uint8_t>(8, 'A'), 32);
+  reply(13, testing_support::packedText("AAAAAAAA", 8), 32);
   ComPtr<_CCommand> readTag = command("read_tag");
   kernel->ExecuteCommand(readTag.get(), 0);
   // The set's enumeration yields the stored transactions themselves.

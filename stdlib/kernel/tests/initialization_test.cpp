@@ -62,7 +62,7 @@ TEST_F(KernelTest, GetVariableFillsOnceAndTracesBothExits) {
   initialize();
   ComPtr<_CVariable> first = kernel->GetVariable(def("tag").get());
   ComPtr<_CVariable> second = kernel->GetVariable(def("tag").get());
-  EXPECT_EQ(second->TypeInfo()->Kind(), ddvTASCII);
+  EXPECT_EQ(second->TypeInfo()->Kind(), ddvTPackedASCII);
   EXPECT_THAT(hostStub()->callsStartingWith("ComputeVarAttrs tag"),
               ElementsAre("ComputeVarAttrs tag"));
   const auto lines = traceLines();
@@ -86,7 +86,7 @@ TEST_F(KernelTest, AFailingFillMarksNothingFilledAndLeavesNoMark) {
   EXPECT_FALSE(db->ReadObject(def("tag").get())->AttributesAvailable());
   EXPECT_FALSE(kernel->objectBeingComputed());
   hostStub()->hook("tag", {});
-  EXPECT_EQ(kernel->GetVariable(def("tag").get())->TypeInfo()->Kind(), ddvTASCII);
+  EXPECT_EQ(kernel->GetVariable(def("tag").get())->TypeInfo()->Kind(), ddvTPackedASCII);
 }
 
 TEST_F(KernelTest, AVariableMetAgainWhileFilledIsFilledTolerantly) {

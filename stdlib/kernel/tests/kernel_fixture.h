@@ -37,6 +37,14 @@ class KernelTest : public ::testing::Test, public KernelModel {
     return out;
   }
 
+  // The descriptor and date that command 18 sends with the tag, as read from the device: a tag
+  // write then needs no read first.
+  void holdTagCompanions() {
+    db->WriteValue(def("descriptor").get(), plat::Variant("TANK 4"));
+    db->WriteValue(def("date").get(), plat::Variant(std::int32_t{0x0E037C}));
+    for (const char* name : {"descriptor", "date"}) db->SetVariableAvailable(def(name).get(), true);
+  }
+
   ComPtr<_CVariable> stored(std::string_view name) const {
     ComPtr<_CObject> o = db->ReadObject(def(name).get());
     return o ? o->MakeVariable() : nullptr;

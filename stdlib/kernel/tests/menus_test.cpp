@@ -22,6 +22,7 @@ class MenuTest : public KernelTest {
  protected:
   void SetUp() override {
     initialize();
+    holdTagCompanions();
     hostVariable(kUserLevel, plat::Variant(1));
     db->WriteValue(def("__VXR__DATASETSTATE").get(), plat::Variant(0));
     db->WriteValue(def("__VXR__STORAGESTATE").get(), plat::Variant(1));
@@ -83,7 +84,7 @@ class MenuTest : public KernelTest {
     payload.insert(payload.end(), pv.begin(), pv.end());
     reply(130, payload);
   }
-  void replyTag() { reply(13, std::vector<std::uint8_t>(8, 'T')); }
+  void replyTag() { reply(13, testing_support::packedText("TTTTTTTT", 8)); }
   void replyPv() {
     std::vector<std::uint8_t> payload{32};
     auto pv = testing_support::floatBytes(3.0f);
@@ -222,9 +223,9 @@ TEST_F(MenuTest, LeavingWithAValueStoresItAndModifiesTheDataSet) {
 // carries an error code when the edit is noted: the menu marks it unavailable, reads it again
 // and shows what the device holds.
 TEST_F(MenuTest, AnEditThatLeavesAnErrorCodeReadsTheVariableAgain) {
-  reply(18, std::vector<std::uint8_t>(8, 'N'), 7);   // in write-protect mode
-  reply(13, std::vector<std::uint8_t>(8, 'X'), 16);  // the read-back fails
-  replyTag();                                        // the menu's read
+  reply(18, testing_support::packedText("NNNNNNNN", 8), 7);   // in write-protect mode
+  reply(13, testing_support::packedText("XXXXXXXX", 8), 16);  // the read-back fails
+  replyTag();                                                 // the menu's read
   hostVariable("__VXR__OnlineMode", plat::Variant(std::int16_t{0}));
   // Synchronous: the store writes the tag to the device at once.
   plat::query<VXRHCRVH__000Vav::IDataBaseExtension>(db.get())->SynchronousMode(true);
@@ -244,7 +245,7 @@ TEST_F(MenuTest, AnEditThatLeavesAnErrorCodeReadsTheVariableAgain) {
 
 TEST_F(MenuTest, WriteAllVariablesAfterEditWritesWhatIsMarked) {
   kernel->WriteAllVariablesAfterEdit(true);
-  reply(18, std::vector<std::uint8_t>(8, 'N'));
+  reply(18, testing_support::packedText("NNNNNNNN", 8));
   gui->objectValue(plat::Variant("NEWTAG"));
   kernel->ExecuteMenu(menu("root_menu").get(), variableObject("tag").get(), false);
   EXPECT_THAT(exchanges(), ElementsAre("ExecuteCommand 18"));
@@ -297,7 +298,7 @@ TEST_F(MenuTest, AuditModeOneSendsTheEditWithTheNextWriteOfThatVariableOnly) {
   converter.ComponentModel(model.get());
   const std::string expected = converter.xmlAUTDeviceVariableEvents(
       stored("tag").get(), "root_menu\\tag", plat::Variant("NEWTAG"), old);
-  reply(18, std::vector<std::uint8_t>(8, 'N'));
+  reply(18, testing_support::packedText("NNNNNNNN", 8));
   kernel->WriteVariable(def("tag").get(), plat::Variant("NEWTAG"));
   EXPECT_THAT(trail->calls(), ElementsAre("Open DTM1", "Event DTM1 " + expected, "Close DTM1"));
   kernel->WriteVariable(def("tag").get(), plat::Variant("NEWTAG"));
@@ -308,7 +309,7 @@ TEST_F(MenuTest, AuditModeTwoSendsNoVariableEdits) {
   audit(2);
   gui->objectValue(plat::Variant("NEWTAG"));
   kernel->ExecuteMenu(menu("root_menu").get(), variableObject("tag").get(), false);
-  reply(18, std::vector<std::uint8_t>(8, 'N'));
+  reply(18, testing_support::packedText("NNNNNNNN", 8));
   kernel->WriteVariable(def("tag").get(), plat::Variant("NEWTAG"));
   EXPECT_THAT(trail->calls(), IsEmpty());
 }

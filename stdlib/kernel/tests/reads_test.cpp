@@ -12,11 +12,8 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-std::vector<std::uint8_t> text8(std::string_view s) {
-  std::vector<std::uint8_t> out(s.begin(), s.end());
-  out.resize(8, ' ');
-  return out;
-}
+// A tag as command 13 carries it, packed.
+std::vector<std::uint8_t> text8(std::string_view s) { return testing_support::packedText(s, 8); }
 
 class ReadTest : public KernelTest {
  protected:

@@ -83,7 +83,7 @@ class TransferTest : public ComponentsTest {
   }
   void replyTagWrite() {
     testing_support::CommReply r;
-    r.data = testing_support::replyBytes(0, 0, std::vector<std::uint8_t>(8, 'T'));
+    r.data = testing_support::replyBytes(0, 0, testing_support::packedText("TTTTTTTT", 8));
     comm->reply(18, 0, r);
   }
   void replyReads() {

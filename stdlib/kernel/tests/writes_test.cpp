@@ -15,13 +15,14 @@ class WriteTest : public KernelTest {
  protected:
   void SetUp() override {
     initialize();
+    holdTagCompanions();
     db->WriteValue(def("__VXR__DATASETSTATE").get(), plat::Variant(0));
   }
   std::int32_t dataSetState() { return stored("__VXR__DATASETSTATE")->Value().toI4(); }
   void writeTag(std::string_view value) {
     kernel->WriteVariable(def("tag").get(), plat::Variant(value));
   }
-  std::vector<std::uint8_t> tagBytes() { return std::vector<std::uint8_t>(8, 'T'); }
+  std::vector<std::uint8_t> tagBytes() { return testing_support::packedText("TTTTTTTT", 8); }
   void enableAudit() {
     kernel->AuditTrail(trail.get());
     kernel->AuditTrailMode(1);
@@ -46,7 +47,7 @@ TEST_F(WriteTest, ASuccessfulDeviceWriteReportsItsStatusAndModifiesTheDataSet) {
 
 TEST_F(WriteTest, AResponseCodeReadsTheVariableBack) {
   reply(18, tagBytes(), 7);
-  reply(13, std::vector<std::uint8_t>{'O', 'L', 'D', ' ', ' ', ' ', ' ', ' '});
+  reply(13, testing_support::packedText("OLD", 8));
   writeTag("NEW");
   EXPECT_THAT(exchanges(), ElementsAre("ExecuteCommand 18", "ExecuteCommand 13"));
   EXPECT_EQ(stored("tag")->Value().toText(), "OLD");
@@ -58,7 +59,7 @@ TEST_F(WriteTest, AResponseCodeReadsTheVariableBack) {
 
 TEST_F(WriteTest, ACommunicationErrorReadsBackAndReportsItem4) {
   reply(18, {}, 0, 0x82);
-  reply(13, std::vector<std::uint8_t>{'O', 'L', 'D', ' ', ' ', ' ', ' ', ' '});
+  reply(13, testing_support::packedText("OLD", 8));
   writeTag("NEW");
   EXPECT_THAT(objectErrors(), ElementsAre("tag 4"));
   EXPECT_TRUE(guiCalls("ResponseCodeError").empty());
