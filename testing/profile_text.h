@@ -1,5 +1,6 @@
-// The text of the emulator's builtin profile of a model, with one of its lines replaced: a
-// device of that model that differs in one respect, for a profile file handed to a program.
+// The text of the emulator's builtin profile of a model, with one of its lines replaced or more
+// lines added: a device of that model that differs in one respect, for a profile file handed to
+// a program.
 #pragma once
 
 #include <string>
@@ -18,6 +19,14 @@ inline std::string builtinProfileWith(std::string_view project, std::string_view
   const auto at = text.find(line);
   if (at != std::string::npos) text.replace(at + 1, from.size(), to);
   return text;
+}
+
+// The builtin profile of the driver's project followed by the lines (a fault, say); later lines
+// win over earlier ones.
+inline std::string builtinProfileAnd(std::string_view project, std::string_view lines) {
+  std::string text(HartEmulator::builtinProfile(project));
+  if (!text.empty() && text.back() != '\n') text += '\n';
+  return text + std::string(lines) + "\n";
 }
 
 }  // namespace testing_support

@@ -17,7 +17,8 @@
 // - fdtDialog (late bound: get, let, set) keeps the frame dialog provider the library hands
 //   over; setting ComponentModel sets the same model on it. The presenter never routes a
 //   message through it: the console is the frame's dialog.
-// - The other members of IDDDTMGUI do nothing and answer empty values.
+// - The other members of IDDDTMGUI are the GUI defaults: they do nothing and answer empty
+//   values.
 // One console per process (the class table has one class per ProgID); one thread.
 #pragma once
 
@@ -28,8 +29,7 @@
 #include <string_view>
 
 #include "interfaces/hartcomps/components.h"
-#include "interfaces/hartcomps/gui.h"
-#include "interfaces/hartcomps/tracing.h"
+#include "interfaces/hartcomps/gui_defaults.h"
 #include "platform/dispatch/dispatch.h"
 
 namespace FdtFrame {
@@ -62,7 +62,7 @@ struct ConsolePresenterClass : plat::Unknown {
 };
 
 class ConsolePresenter final : public plat::DispatchObject<ConsolePresenter, ConsolePresenterClass,
-                                                           VXRHartComps::IDDDTMGUI> {
+                                                           VXRHartComps::GuiDefaults> {
  public:
   template <class T>
   using ComPtr = plat::ComPtr<T>;
@@ -73,30 +73,13 @@ class ConsolePresenter final : public plat::DispatchObject<ConsolePresenter, Con
   static void registerClass();
   static const plat::DispatchTable& dispatchTable();
 
-  void ErrorHandler(VXRHartComps::IDDErrorHandler*) override {}
-  ComPtr<VXRHartComps::IDDErrorHandler> ErrorHandler() override { return {}; }
   void ComponentModel(VXRHartComps::IDDComponents* v) override;
   ComPtr<VXRHartComps::IDDComponents> ComponentModel() override { return model_; }
-  void LanguageID(std::string_view) override {}
-  std::string LanguageID() override { return {}; }
-  ComPtr<VXRHartComps::IDDDebugTracer> TraceObject() override { return {}; }
-  void ShowObject(VXRHartTypes::_CObject*) override {}
-  void HideObject(VXRHartTypes::_CObject*) override {}
-  void ObjectError(VXRHartTypes::_CObject*, std::int32_t) override {}
-  void ResponseCodeError(std::span<const std::uint8_t>, VXRHartTypes::_CTransactionDef*) override {}
-  void EvaluationError(std::string_view) override {}
-  plat::Variant GetObjectValue(VXRHartTypes::_CObject*) override { return {}; }
   enumDDBuiltinResponses ShowUserMessage(std::int32_t& DisplayId,
                                          VXRHartComps::enumDDMessageIcon Icon,
                                          std::string_view Title, std::string_view Prompt,
                                          std::string_view HelpString, std::int32_t DelayTime,
                                          VXRHartTypes::_CVariable* InputVar) override;
-  void HideUserMessage(std::int32_t) override {}
-  void LifeSignal(VXRHartComps::enumGuiLifeSignal, const plat::Variant&) override {}
-  void StopCurrentEditing() override {}
-  std::int32_t SetUILock() override { return 0; }
-  bool IsUILocked() override { return false; }
-  void ReleaseUILock(std::int32_t) override {}
 
  private:
   ComPtr<plat::Unknown> dialog_;

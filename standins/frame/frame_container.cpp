@@ -24,6 +24,14 @@ FrameContainer::FrameContainer(std::string schemaFolder) : schemaFolder_(std::mo
 
 std::string FrameContainer::defaultSchemaFolder() { return FDT_FRAME_SCHEMA_DIR; }
 
+plat::HRESULT FrameContainer::QueryInterface(const plat::Iid& iid, void** out) {
+  if (iid == FDT::IDtmEvents::iid && !script_.offersEvents) {
+    if (out) *out = nullptr;
+    return plat::E_NOINTERFACE;
+  }
+  return Implements::QueryInterface(iid, out);
+}
+
 void FrameContainer::record(std::initializer_list<std::string_view> parts) {
   std::string line;
   for (const std::string_view p : parts) {

@@ -15,6 +15,8 @@
 // - IFdtPaths: the project path as scripted, the instance path the project path followed by
 //   "/" and the tag; a tag that is no plain file name fails with E_INVALIDARG.
 // - IFdtFunctionWindows: both members answer as scripted and are recorded.
+// - A frame without events (FrameScript::offersEvents false) refuses IDtmEvents in
+//   QueryInterface, as a frame that does not take a DTM's events; the other faces stay.
 // Every call is recorded in calls(), in order; unchecked pointers answer E_POINTER.
 #pragma once
 
@@ -38,6 +40,7 @@ struct FrameScript {
   bool closeTransaction = true;
   bool openFunctionWindow = true;
   bool closeFunctionWindow = true;
+  bool offersEvents = true;
   std::deque<std::string> dialogAnswers;
   std::string defaultDialogAnswer;
   std::string projectPath = "/tmp/fdt-project";
@@ -51,6 +54,8 @@ class FrameContainer final
   // The folder of the frame's schemas (the committed ones by default).
   explicit FrameContainer(std::string schemaFolder = defaultSchemaFolder());
   static std::string defaultSchemaFolder();
+
+  plat::HRESULT QueryInterface(const plat::Iid& iid, void** out) override;
 
   FrameScript& script() { return script_; }
   const std::vector<std::string>& calls() const { return calls_; }

@@ -21,8 +21,7 @@
 #include <string>
 #include <string_view>
 
-#include "interfaces/hartcomps/gui.h"
-#include "interfaces/hartcomps/tracing.h"
+#include "interfaces/hartcomps/gui_defaults.h"
 #include "interfaces/library/model_provider.h"
 #include "platform/com/weak_ref.h"
 #include "platform/xml/xml.h"
@@ -38,35 +37,18 @@ struct _clsFdtDialogProvider : plat::Unknown {
 };
 
 class clsFdtDialogProvider final
-    : public plat::Implements<_clsFdtDialogProvider, VXRHartComps::IDDDTMGUI> {
+    : public plat::Implements<_clsFdtDialogProvider, VXRHartComps::GuiDefaults> {
  public:
   void Initialize(IFdtModelProvider* ModelProvider) override { provider_ = ModelProvider; }
   plat::ComPtr<IFdtModelProvider> ModelProvider() override { return provider_; }
   bool PrivateDialogsEnabled() override { return !provider_ || provider_->PrivateDialogsEnabled(); }
 
-  void ErrorHandler(VXRHartComps::IDDErrorHandler*) override {}
-  plat::ComPtr<VXRHartComps::IDDErrorHandler> ErrorHandler() override { return {}; }
   void ComponentModel(VXRHartComps::IDDComponents* v) override;
   plat::ComPtr<VXRHartComps::IDDComponents> ComponentModel() override { return model_.get(); }
-  void LanguageID(std::string_view) override {}
-  std::string LanguageID() override { return {}; }
-  plat::ComPtr<VXRHartComps::IDDDebugTracer> TraceObject() override { return {}; }
-  void ShowObject(VXRHartTypes::_CObject*) override {}
-  void HideObject(VXRHartTypes::_CObject*) override {}
-  void ObjectError(VXRHartTypes::_CObject*, std::int32_t) override {}
-  void ResponseCodeError(std::span<const std::uint8_t>, VXRHartTypes::_CTransactionDef*) override {}
-  void EvaluationError(std::string_view) override {}
-  plat::Variant GetObjectValue(VXRHartTypes::_CObject*) override { return {}; }
   VXRHartComps::enumDDBuiltinResponses ShowUserMessage(
       std::int32_t& DisplayId, VXRHartComps::enumDDMessageIcon Icon, std::string_view Title,
       std::string_view Prompt, std::string_view HelpString = {}, std::int32_t DelayTime = -1,
       VXRHartTypes::_CVariable* InputVar = nullptr) override;
-  void HideUserMessage(std::int32_t) override {}
-  void LifeSignal(VXRHartComps::enumGuiLifeSignal, const plat::Variant&) override {}
-  void StopCurrentEditing() override {}
-  std::int32_t SetUILock() override { return 0; }
-  bool IsUILocked() override { return false; }
-  void ReleaseUILock(std::int32_t) override {}
 
   // The value of an answer document for the input variable (Empty when the answer's data type
   // is unknown); raises when the answer lacks what its data type needs.

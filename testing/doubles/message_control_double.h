@@ -16,8 +16,7 @@
 #include <vector>
 
 #include "interfaces/hartcomps/components.h"
-#include "interfaces/hartcomps/gui.h"
-#include "interfaces/hartcomps/tracing.h"
+#include "interfaces/hartcomps/gui_defaults.h"
 #include "platform/dispatch/dispatch.h"
 
 namespace testing_support {
@@ -31,7 +30,7 @@ struct ModalMessageClass : plat::Unknown {
 
 class MessageControlDouble final
     : public plat::DispatchObject<MessageControlDouble, ModalMessageClass,
-                                  VXRHartComps::IDDDTMGUI> {
+                                  VXRHartComps::GuiDefaults> {
  public:
   template <class T>
   using ComPtr = plat::ComPtr<T>;
@@ -54,30 +53,13 @@ class MessageControlDouble final
   void fdtDialog(ComPtr<plat::Unknown> d) { dialog_ = std::move(d); }
 
   // --- IDDDTMGUI ------------------------------------------------------------------------------
-  void ErrorHandler(VXRHartComps::IDDErrorHandler*) override {}
-  ComPtr<VXRHartComps::IDDErrorHandler> ErrorHandler() override { return {}; }
   void ComponentModel(VXRHartComps::IDDComponents* v) override;
   ComPtr<VXRHartComps::IDDComponents> ComponentModel() override { return model_; }
-  void LanguageID(std::string_view) override {}
-  std::string LanguageID() override { return {}; }
-  ComPtr<VXRHartComps::IDDDebugTracer> TraceObject() override { return {}; }
-  void ShowObject(VXRHartTypes::_CObject*) override {}
-  void HideObject(VXRHartTypes::_CObject*) override {}
-  void ObjectError(VXRHartTypes::_CObject*, std::int32_t) override {}
-  void ResponseCodeError(std::span<const std::uint8_t>, VXRHartTypes::_CTransactionDef*) override {}
-  void EvaluationError(std::string_view) override {}
-  plat::Variant GetObjectValue(VXRHartTypes::_CObject*) override { return {}; }
   enumDDBuiltinResponses ShowUserMessage(std::int32_t& DisplayId,
                                          VXRHartComps::enumDDMessageIcon Icon,
                                          std::string_view Title, std::string_view Prompt,
                                          std::string_view HelpString, std::int32_t DelayTime,
                                          VXRHartTypes::_CVariable* InputVar) override;
-  void HideUserMessage(std::int32_t) override {}
-  void LifeSignal(VXRHartComps::enumGuiLifeSignal, const plat::Variant&) override {}
-  void StopCurrentEditing() override {}
-  std::int32_t SetUILock() override { return 0; }
-  bool IsUILocked() override { return false; }
-  void ReleaseUILock(std::int32_t) override {}
 
  private:
   ComPtr<plat::Unknown> dialog_;

@@ -1,7 +1,8 @@
 // The installation's main job as `make run` starts it: the command-line frame without steps,
 // through the build tree's registry, uploads the emulated Vireo 3x R2 and prints its parameter
 // document; a device of a newer revision shows its message on standard output and the upload
-// goes on.
+// goes on. And the frame's console on that device: the download's password check shows its
+// message on standard output and takes its answer from the answers file.
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -79,6 +80,51 @@ TEST(MainJob, ANewerRevisionShowsItsMessageAndTheUploadGoesOn) {
   ASSERT_NE(upload, std::string::npos) << run.out;
   EXPECT_LT(message, upload);
   EXPECT_TRUE(holds(run.out, "parameters document:\n<?xml"));
+}
+
+// The download on the emulated Vireo: its password check writes the sensitivity back unchanged
+// (command 160). A device that takes the write asks nothing and the download goes on; one that
+// refuses it (response 16, as under a wrong password) makes the check show its message on
+// standard output, and the answer read from the answers file decides how the download stops.
+TEST(FrameConsole, ThePasswordCheckShowsItsMessageAndTheAnsweredQuestionDecidesTheOutcome) {
+  constexpr std::string_view kMessage =
+      "message: check before download\n"
+      "  The password set in the offline menu is wrong! The download will NOT be executed.\n";
+  struct Case {
+    std::string_view name;
+    std::string_view fault;    // the profile's added line
+    std::string_view answers;  // the answers file
+    int status;
+    std::string_view out;  // what follows the upload on standard output
+    std::string_view err;  // what the frame reports on standard error
+  };
+  const Case cases[] = {
+      // The answer stays unused: nothing is asked.
+      {"accepted", "", "cancel\n", 0, "download: done\n", ""},
+      {"refused, answered OK", "fault 160 response 16", "# the password message\nok\n", 1,
+       "answer: OK\n",
+       "DTM1: Download aborted by user, password does not match.\n"
+       "DTM1: Download Failed!\n"
+       "dtmframe: download failed: Download aborted by user, password does not match.\n"},
+      {"refused, cancelled", "fault 160 response 16", "cancel\n", 1, "answer: Cancel\n",
+       "DTM1: Download aborted\nDTM1: Download Failed!\ndtmframe: download failed: Download "
+       "aborted\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing_support::TempFolder folder;
+    const std::string profile =
+        folder.make("vireo.txt", testing_support::builtinProfileAnd("VXRHCRV56E50202", c.fault));
+    const std::string answers = folder.make("answers.txt", std::string(c.answers));
+    const testing_support::ProgramRun run =
+        runMain(folder, {"--profile", profile, "--answers", answers, "upload", "download"});
+    EXPECT_EQ(run.status, c.status) << run.err;
+    const bool asked = c.status != 0;
+    const std::string expected =
+        "upload: done\n" + (asked ? std::string(kMessage) : std::string()) + std::string(c.out);
+    EXPECT_TRUE(run.out.ends_with(expected)) << run.out;
+    EXPECT_EQ(run.err, c.err);
+  }
 }
 
 }  // namespace

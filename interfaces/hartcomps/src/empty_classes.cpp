@@ -4,6 +4,7 @@
 
 #include "ddtypes/ddtypes.h"
 #include "interfaces/hartcomps/empty_data_model.h"
+#include "interfaces/hartcomps/gui_defaults.h"
 #include "interfaces/hartcomps/hartcomps.h"
 #include "platform/automation/collection.h"
 #include "platform/com/server.h"
@@ -256,33 +257,7 @@ class EmptyCommWrapper final : public plat::Implements<IDDCommWrapper> {
   void SetAddressInformation(std::int32_t, std::string_view, std::string_view) override {}
 };
 
-class EmptyGui final : public plat::Implements<IDDDTMGUI> {
- public:
-  void ErrorHandler(IDDErrorHandler*) override {}
-  ComPtr<IDDErrorHandler> ErrorHandler() override { return {}; }
-  void ComponentModel(IDDComponents*) override {}
-  ComPtr<IDDComponents> ComponentModel() override { return {}; }
-  void LanguageID(std::string_view) override {}
-  std::string LanguageID() override { return {}; }
-  ComPtr<IDDDebugTracer> TraceObject() override { return {}; }
-  void ShowObject(_CObject*) override {}
-  void HideObject(_CObject*) override {}
-  void ObjectError(_CObject*, std::int32_t) override {}
-  void ResponseCodeError(std::span<const std::uint8_t>, _CTransactionDef*) override {}
-  void EvaluationError(std::string_view) override {}
-  Variant GetObjectValue(_CObject*) override { return {}; }
-  enumDDBuiltinResponses ShowUserMessage(std::int32_t&, enumDDMessageIcon, std::string_view,
-                                         std::string_view, std::string_view, std::int32_t,
-                                         _CVariable*) override {
-    return BI_ABORT;
-  }
-  void HideUserMessage(std::int32_t) override {}
-  void LifeSignal(enumGuiLifeSignal, const Variant&) override {}
-  void StopCurrentEditing() override {}
-  std::int32_t SetUILock() override { return 0; }
-  bool IsUILocked() override { return false; }
-  void ReleaseUILock(std::int32_t) override {}
-};
+class EmptyGui final : public plat::Implements<GuiDefaults> {};
 
 class EmptyGuiUpdateControl final : public plat::Implements<IDDDTMGUIUpdateControl> {
  public:

@@ -202,3 +202,18 @@ TEST_F(Frame, SavePathsSchemaFolderAndFunctionWindowsAnswerAsScripted) {
   EXPECT_EQ(result, plat::VARIANT_TRUE);
   EXPECT_EQ(frame_->calls().back(), "CloseFunctionWindow inv1");
 }
+
+TEST_F(Frame, AFrameWithoutEventsRefusesOnlyTheEventsFace) {
+  plat::Unknown* frame = frame_->identity();
+  EXPECT_TRUE(plat::query<FDT::IDtmEvents>(frame));
+  frame_->script().offersEvents = false;
+  EXPECT_FALSE(plat::query<FDT::IDtmEvents>(frame));
+  void* raw = &raw;
+  EXPECT_EQ(frame->QueryInterface(FDT::IDtmEvents::iid, &raw), plat::E_NOINTERFACE);
+  EXPECT_EQ(raw, nullptr);
+  EXPECT_TRUE(plat::query<FDT::IFdtContainer>(frame));
+  EXPECT_TRUE(plat::query<FDT::IFdtTopology>(frame));
+  EXPECT_TRUE(plat::query<VXRHartComps::IFdtAuditTrail>(frame));
+  frame_->script().offersEvents = true;
+  EXPECT_TRUE(plat::query<FDT::IDtmEvents>(frame));
+}

@@ -170,6 +170,37 @@ TEST_F(OnlineCompareTest, ACommunicationWithoutDeviceAnswersTheCommunicationErro
   EXPECT_THAT(frameCalls("OnProgress"), IsEmpty());
 }
 
+// A frame that takes no events hears no progress and no differences; the compare still walks
+// the menu and answers as it would with them.
+TEST_F(OnlineCompareTest, WithoutTheFramesEventsTheCompareAnswersWithoutReports) {
+  setSetting(kDriverKeyPath, "CompareShowErrorVariables", 1);
+  struct Case {
+    std::string_view name;
+    std::string_view differs;  // the offline variable changed, none when empty
+    int failingCommand;        // the command the device answers with an error, none when 0
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"equal", "", 0, kEqual},
+      {"a difference", "damping", 0, notEqual("")},
+      {"a failed read", "", 130, kComError},
+  };
+  for (const Case& c : cases) {
+    auto bo = comparing(kFourItems);
+    if (!c.differs.empty()) store(bo->OfflineModel().get(), c.differs, Variant(99.5));
+    if (c.failingCommand)
+      fault(c.failingCommand, HartEmulator::FaultKind::ResponseCode, 16, HartEmulator::kAlways);
+    frame->script().offersEvents = false;
+    EXPECT_EQ(compare(bo.get()), c.expected) << c.name;
+    frame->script().offersEvents = true;
+    EXPECT_THAT(frameCalls("OnProgress"), IsEmpty()) << c.name;
+    EXPECT_THAT(frameCalls("OnErrorMessage"), IsEmpty()) << c.name;
+    EXPECT_FALSE(line->device.transcript().empty()) << c.name << ": the items are read";
+    bo->PrepareTermination();
+    frame->remove(kTag);
+  }
+}
+
 TEST_F(OnlineCompareTest, NothingIsComparedOutsideTheOnlineStates) {
   auto bo = configured();
   frame->clearCalls();
