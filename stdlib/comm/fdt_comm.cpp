@@ -139,7 +139,10 @@ plat::HRESULT clsFDTComm::ConnectRequest(FDT::IFdtCommunicationEvents* callBack,
 
     bool ok = false;
     if (m_RequestMethod == rmDirect) {
-      if (!m_BusinessObject || m_BusinessObject->DtmState() != dtmStateCommunicationSet) {
+      // The connect job and the wrapper mark the DTM going online before they ask for the
+      // connection: that state is the connect's own, not a reason to refuse it.
+      const std::int32_t state = m_BusinessObject ? m_BusinessObject->DtmState() : 0;
+      if (state != dtmStateCommunicationSet && state != dtmStateGoingOnline) {
         *result = fdtBool(false);
         return;
       }

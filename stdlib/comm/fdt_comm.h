@@ -8,6 +8,9 @@
 //   requests on inside the request member; the queued methods turn every request and response
 //   into a job treated one per asynchronizer signal (rmAsync in parallel, rmAsyncSerial and
 //   rmAsyncSerialOpt with at most one request out); a negative method refuses every request.
+//   A direct connect request goes out only while the DTM has its communication set and is not
+//   online (DTM state 10, or 8 once the connect job or the wrapper has marked it going online);
+//   it leaves the DTM going online (8).
 // - A response is matched to the request out by its invoke identifier: the requester of that
 //   request (the wrapper, or the SDK communication server that made it) receives it; a
 //   response to any other identifier goes to the wrapper and leaves the request out in place.

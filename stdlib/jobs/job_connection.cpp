@@ -1,5 +1,6 @@
 // The connect, reconnect, refresh and internal print jobs, and the release and
 // release-communication jobs.
+#include "stdlib/comm/online_transitions.h"
 #include "stdlib/infra/resource_text.h"
 #include "stdlib/jobs/job_phases.h"
 #include "stdlib/workerdb/worker_db.h"
@@ -15,6 +16,9 @@ namespace {
 
 // DTM states the release jobs set.
 constexpr std::int32_t kDtmStateReleased = 11;
+
+// JobSubStatus of a reconnect whose disconnect the channel has not answered yet.
+constexpr std::int32_t kAwaitingDisconnect = 1;
 
 ComPtr<IFDTCommWrapper> wrapperOf(IDDComponents* model) {
   ComPtr<IFDTCommWrapper> w;
@@ -92,12 +96,37 @@ bool JobPhases::ValidateDevice(IDDComponents* model) {
   return true;
 }
 
+// The channel answers a disconnect later, and the wrapper does not connect while it is
+// disconnecting: the connect waits for the answer. A disconnect whose request the wrapper has
+// given up (timed out or refused) is not waited for any longer.
 void JobPhases::DoStartReconnect(Job& job) {
   job.JobStatus = jsStarted;
   trace("ReConnect Job: Disconnecting");
   if (!emulating())
     if (auto w = wrapperOf(online())) w->DisConnect();
+  if (online() && OnlineStateValue() == osDisconnecting) {
+    job.JobSubStatus = kAwaitingDisconnect;
+    return;
+  }
   DoStartConnect(job);
+}
+
+bool JobPhases::DoTriggerReconnect(Job& job) {
+  if (job.JobSubStatus != kAwaitingDisconnect) return DoTriggerConnect(job);
+  if (OnlineStateValue() == osDisconnecting) {
+    if (requestsInProgress() > 0) {
+      trace("ReConnect Job: Waiting for Disconnect Finished");
+      return true;
+    }
+    trace("ReConnect Job: Disconnect not answered");
+    job.JobSubStatus = 0;
+    job.JobStatus = jsFailed;
+    job.JobErrors = true;
+    return false;
+  }
+  job.JobSubStatus = 0;
+  DoStartConnect(job);
+  return true;
 }
 
 void JobPhases::invokedFunctionFinished(Job& job, bool success) {

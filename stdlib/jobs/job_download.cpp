@@ -38,12 +38,7 @@ constexpr std::string_view kCrLf = "\r\n";
 void JobPhases::DoStartDownload(Job& job) {
   if (job.JobStatus == jsCancelled) return;
   if (!IsGuiLocked()) LockGui(&job);
-  std::int32_t inProgress = 0;
-  plat::ignoreErrors([&] {
-    if (auto w = plat::query<_CDDCommWrapper>(online()->HARTComm()))
-      inProgress = w->CommandsInProgressCount();
-  });
-  if (inProgress >= 1) {
+  if (requestsInProgress() >= 1) {
     progress(text(jtPreparingDownload), 0, true);
     return;
   }

@@ -19,8 +19,10 @@
 //   "Continue...AfterError" setting is on) and raises a step.
 // - An upload whose device is lost after a first send ends failed with what the device sent:
 //   the variables read go to the offline data set, the others keep their offline values.
+// - A reconnect disconnects and, while the wrapper waits for the channel's answer to that,
+//   waits before it connects; a disconnect the wrapper gave up (timed out) fails the job.
 // - Settings are read from the driver's sub-key of the library key, then the library key,
-//   default 0; no request time-out is read and no job times out.
+//   default 0; no request time-out is read and no job times out by itself.
 // - Everything runs on the frame's thread.
 #pragma once
 

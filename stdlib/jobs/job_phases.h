@@ -92,6 +92,8 @@ class JobPhases {
                                                        VXRHartTypes::enumDDObjectKind kind);
   std::int32_t lastResult() const;
   bool emulating() const;
+  // The online wrapper's requests in progress (0 without a wrapper).
+  std::int32_t requestsInProgress() const;
   void disconnect();
   // Copies the two availability times of the offline data set into the online one.
   void restoreAvailabilityTimes();
@@ -144,6 +146,7 @@ class JobPhases {
   bool DoTriggerConnect(Job& job);
   void DoEndConnect(Job& job);
   void DoStartReconnect(Job& job);
+  bool DoTriggerReconnect(Job& job);
   void DoEndReconnect(Job& job);
   void DoStartRefresh(Job& job);
   bool DoTriggerRefresh(Job& job);

@@ -49,8 +49,8 @@ bool JobPhases::trigger(Job& job) {
     case jkUpload: return DoTriggerUpload(job);
     case jkDownload: return DoTriggerDownload(job);
     case jkRelease: return DoTriggerRelease(job);
-    case jkConnect:
-    case jkReconnect: return DoTriggerConnect(job);
+    case jkConnect: return DoTriggerConnect(job);
+    case jkReconnect: return DoTriggerReconnect(job);
     case jkRefresh: return DoTriggerRefresh(job);
     case jkPrint: return DoTriggerPrint(job);
     case jkReleaseCommunication: return DoTriggerPrepareToReleaseCommunication(job);
@@ -280,6 +280,15 @@ bool JobPhases::emulating() const {
   bool on = false;
   plat::ignoreErrors([&] { on = online()->HARTComm()->Emulate(); });
   return on;
+}
+
+std::int32_t JobPhases::requestsInProgress() const {
+  std::int32_t count = 0;
+  plat::ignoreErrors([&] {
+    if (auto w = plat::query<_CDDCommWrapper>(online()->HARTComm()))
+      count = w->CommandsInProgressCount();
+  });
+  return count;
 }
 
 void JobPhases::disconnect() {

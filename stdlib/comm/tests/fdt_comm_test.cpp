@@ -103,6 +103,13 @@ TEST_F(ChannelTest, DirectConnectOnlyWhileCommunicationIsSet) {
   EXPECT_TRUE(
       traced("IFdtCommunication_ConnectRequest\r\nInvokeID: c2\r\nXML-Doc: "
              "<connect/>\r\nResult: True"));
+
+  // The connect job and the wrapper mark the DTM going online before they ask.
+  businessObject->DtmState(8);
+  EXPECT_EQ(client->ConnectRequest(wrapper.get(), "c3", "P", "<connect/>", &ok), plat::S_OK);
+  EXPECT_EQ(ok, -1);
+  EXPECT_EQ(parent->requests, (Strings{"Connect c2", "Connect c3"}));
+  EXPECT_EQ(businessObject->DtmState(), 8);
 }
 
 TEST_F(ChannelTest, DirectTransactionDurationIsMeasuredFromItsRequest) {

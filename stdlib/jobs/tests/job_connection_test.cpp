@@ -64,6 +64,70 @@ TEST_F(JobEngineTest, AReconnectReportsToTheFrameWhetherTheDeviceIsBack) {
   }
 }
 
+// The connect and reconnect jobs on each way the channel client passes requests to the frame
+// ("TransactionRequestMode": 0 direct, 1 parallel, 2 serial, 3 serial with answers shared).
+class ConnectionJobOnRequestMethod : public JobEngineTest,
+                                     public ::testing::WithParamInterface<std::int32_t> {
+ protected:
+  ConnectionJobOnRequestMethod() {
+    comm->FDTCommunication(nullptr);
+    setting("TransactionRequestMode", GetParam());
+    comm->FDTCommunication(line.channel.get());
+    initialize();
+  }
+};
+
+TEST_P(ConnectionJobOnRequestMethod, AConnectJobBringsTheDeviceOnline) {
+  engine->StartJob("CONNECT", jkConnect);
+  ASSERT_TRUE(runJobs());
+  EXPECT_EQ(line.channel->connectionCount(), 1u) << line.channel->lastRefusal();
+  EXPECT_TRUE(comm->CheckConnection());
+  EXPECT_EQ(business->DtmState(), 7);
+}
+
+// The frame answers the disconnect later: the connect waits for that answer, then opens a new
+// connection to the device and tells the frame the device is back.
+TEST_P(ConnectionJobOnRequestMethod, AReconnectOfAnOnlineDeviceOpensANewConnection) {
+  connect();
+  const std::string before = comm->CommunicationReference();
+  ASSERT_FALSE(before.empty());
+  engine->StartJob("frame-1", jkReconnect);
+  ASSERT_TRUE(runJobs());
+  EXPECT_EQ(frameCalls("OnInvokedFunctionFinished"),
+            Lines{"OnInvokedFunctionFinished DTM1 frame-1 1"});
+  EXPECT_EQ(line.channel->connectionCount(), 1u) << "the old connection is closed";
+  EXPECT_FALSE(comm->CommunicationReference().empty());
+  EXPECT_NE(comm->CommunicationReference(), before);
+  EXPECT_TRUE(comm->CheckConnection());
+  EXPECT_EQ(business->DtmState(), 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(RequestMethods, ConnectionJobOnRequestMethod,
+                         ::testing::Values(0, 1, 2, 3));
+
+// A disconnect the frame never answers holds the reconnect only until the wrapper gives the
+// request up: the job then fails, the frame hears so, and the queue goes on.
+TEST_F(JobEngineTest, AReconnectWhoseDisconnectIsNeverAnsweredFails) {
+  initialize();
+  comm->Initialize();  // the wrapper's tick times requests out
+  connect();
+  FdtFrame::ChannelFault silent;
+  silent.kind = FdtFrame::ChannelFault::Kind::NoAnswer;
+  silent.on = FdtFrame::RequestKind::Disconnect;
+  line.channel->addFault(silent);
+  engine->StartJob("frame-1", jkReconnect);
+  engine->StartJob("INTERNAL_REFRESH_INVOKED_BY_SDK", jkRefresh);
+  ASSERT_TRUE(runJobs());
+  EXPECT_EQ(frameCalls("OnInvokedFunctionFinished"),
+            Lines{"OnInvokedFunctionFinished DTM1 frame-1 0"});
+  const Lines traces = jobTraces();
+  EXPECT_NE(std::find(traces.begin(), traces.end(),
+                      "Asynchronous ReConnect Job: Disconnect not answered"),
+            traces.end());
+  EXPECT_EQ(std::find(traces.begin(), traces.end(), "Asynchronous Connect Job: Started"),
+            traces.end());
+}
+
 TEST_F(JobEngineTest, ARefreshMakesAllButLocalVariablesUnreadAndEndsInOneTrigger) {
   initialize();
   for (std::string_view name : {"tag", "local_counter"})
