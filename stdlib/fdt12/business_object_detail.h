@@ -12,6 +12,13 @@
 
 namespace VXRHCRVH__000Vav::detail {
 
+// The identifiers of the fixed DTM functions the function list offers, the online requests
+// start and the documentation prints, and the string-table text that names the trend.
+inline constexpr std::int32_t kReconnectFunctionId = -1;
+inline constexpr std::int32_t kRefreshFunctionId = -2;
+inline constexpr std::int32_t kTrendFunctionId = 256;
+inline constexpr std::int32_t kTrendText = 1513;
+
 // A definition of that name and kind (a variable unless told otherwise).
 plat::ComPtr<VXRHartTypes::_CDefinition> variableDefinition(
     std::string_view name, VXRHartTypes::enumDDObjectKind kind = VXRHartTypes::ddoKVariableDef);

@@ -55,9 +55,8 @@ const OnlineFunction* onlineFunction(std::int32_t id) {
   return nullptr;
 }
 
-// The function documented as a picture of the trend page, the control that draws it and the
-// picture it is asked for.
-constexpr std::int32_t kTrendFunction = 256;
+// The control that draws the trend page and the picture it is asked for when the trend function
+// is documented.
 constexpr std::string_view kTrendControl = "VXRHCRVH__000Ctrl.ctrlStdTrend";
 constexpr std::string_view kTrendPicture = "BMP,640,480";
 
@@ -68,7 +67,6 @@ constexpr std::string_view kSetParametersLocked = "SetParameters Failed: DataSet
 constexpr std::string_view kSetParametersFailed = "SetParameters Failed";
 
 constexpr std::int32_t kOfflineParametersTitle = 1501;
-constexpr std::int32_t kProcessTrendTitle = 1513;
 constexpr std::int32_t kPrintingTitle = 22100;
 
 std::string resourceText(std::int32_t id) { return StdCodeLibCompat::ResStringVar(id).toText(); }
@@ -142,7 +140,7 @@ std::string clsFDT12BusinessObject::functionDocumentation(std::int32_t functionI
     model = CreateOnlineComponentModel();
     title = f->titleResource ? resourceText(f->titleResource) : std::string(f->fixedTitle);
     add(GetPrintMenuObject(standardMenu(f->entry), model.get()).get());
-  } else if (functionId == kTrendFunction) {
+  } else if (functionId == detail::kTrendFunctionId) {
     return trendDocumentation(information.get());
   } else {
     std::string label, startObject;
@@ -285,7 +283,7 @@ std::string clsFDT12BusinessObject::trendDocumentation(
   builder.ComponentModel(OnlineComponents.get());
   builder.ModelProvider(this);
   DocumentationPictureFiles.push_back(file);
-  return builder.GetTrend(resourceText(kProcessTrendTitle), file);
+  return builder.GetTrend(resourceText(detail::kTrendText), file);
 }
 
 ComPtr<VXRHartTypes::_CObject> clsFDT12BusinessObject::GetPrintMenuObject(
@@ -318,7 +316,7 @@ plat::Variant clsFDT12BusinessObject::IsFunctionDocumentable(std::int32_t functi
   if (!GetKernelInformation()) return {};
   switch (functionId) {
     case 1:
-    case kTrendFunction: return plat::Variant(true);
+    case detail::kTrendFunctionId: return plat::Variant(true);
     case 0:
     case 4096:
     case -1:

@@ -52,13 +52,9 @@ constexpr std::int32_t kConnectedState = 100;
 // The function identifiers of the fixed entries.
 constexpr std::int32_t kSeparatorId = 0;
 constexpr std::int32_t kOfflineParametersId = 1;
-constexpr std::int32_t kTrendId = 256;
 constexpr std::int32_t kAboutId = 4096;
-constexpr std::int32_t kReconnectId = -1;
-constexpr std::int32_t kRefreshId = -2;
 
 // String-table texts of the fixed entries.
-constexpr std::int32_t kTrendLabel = 1513;
 constexpr std::int32_t kAboutLabel = 21300;
 constexpr std::int32_t kReconnectLabel = 21370;
 constexpr std::int32_t kRefreshLabel = 21380;
@@ -429,10 +425,10 @@ std::string clsFDT12BusinessObject::fixedFunctionEntries(bool online, std::int32
       [&] { trend = !GetKernelInformation()->StdMenuEntry(VXRHartComps::ProcessTrend).empty(); });
   if (trend) {
     EntryValues v;
-    v.id = std::to_string(kTrendId);
-    v.label = text(kTrendLabel);
+    v.id = std::to_string(detail::kTrendFunctionId);
+    v.label = text(detail::kTrendText);
     v.name = "Trend";
-    v.enabled = flag(online && !blocked(kTrendId));
+    v.enabled = flag(online && !blocked(detail::kTrendFunctionId));
     out += filled(FunctionTemplate, v);
   }
 
@@ -455,12 +451,12 @@ std::string clsFDT12BusinessObject::fixedFunctionEntries(bool online, std::int32
 
   EntryValues action;
   if (onlineState == kConnectedState) {
-    action.id = std::to_string(kRefreshId);
+    action.id = std::to_string(detail::kRefreshFunctionId);
     action.label = text(kRefreshLabel);
     action.name = "Refresh";
     action.help = text(kRefreshHelp);
   } else {
-    action.id = std::to_string(kReconnectId);
+    action.id = std::to_string(detail::kReconnectFunctionId);
     action.label = text(kReconnectLabel);
     action.name = "Reconnect";
   }

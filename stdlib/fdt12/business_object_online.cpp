@@ -40,8 +40,6 @@ constexpr std::int32_t kFunctionNotAvailableText = 21402;
 // The InvokeIDs of the jobs the SDK manager asks for.
 constexpr std::string_view kSdkRefreshId = "INTERNAL_REFRESH_INVOKED_BY_SDK";
 constexpr std::string_view kSdkReconnectId = "INTERNAL_RECONNECT_INVOKED_BY_SDK";
-constexpr std::int32_t kRefreshFunction = -2;
-constexpr std::int32_t kReconnectFunction = -1;
 
 // The function-call document of a function window the frame is asked to open; the identifier
 // goes between the two parts.
@@ -278,11 +276,11 @@ HRESULT clsFDT12BusinessObject::CancelAction(std::string_view invokeId, FdtBool*
 // ---- IOnlineJobStarter --------------------------------------------------------------------------
 
 bool clsFDT12BusinessObject::StartOnlineJob(std::int32_t Request, std::string_view InvokeID) {
-  if (Request == kRefreshFunction) {
+  if (Request == detail::kRefreshFunctionId) {
     StartJob(InvokeID, jkRefresh);
     return true;
   }
-  if (Request == kReconnectFunction) {
+  if (Request == detail::kReconnectFunctionId) {
     StartJob(InvokeID, jkReconnect);
     return true;
   }
@@ -478,8 +476,9 @@ HRESULT clsFDT12BusinessObject::StartFunction(std::int32_t functionId, FdtBool* 
   if (!result) return plat::E_POINTER;
   *result = 0;
   return plat::boundary([&] {
-    if (functionId == kRefreshFunction || functionId == kReconnectFunction) {
-      StartOnlineJob(functionId, functionId == kRefreshFunction ? kSdkRefreshId : kSdkReconnectId);
+    if (functionId == detail::kRefreshFunctionId || functionId == detail::kReconnectFunctionId) {
+      StartOnlineJob(functionId,
+                     functionId == detail::kRefreshFunctionId ? kSdkRefreshId : kSdkReconnectId);
       *result = -1;
       return;
     }

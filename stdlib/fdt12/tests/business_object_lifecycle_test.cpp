@@ -5,6 +5,7 @@
 #include "platform/automation/text.h"
 #include "platform/com/streams.h"
 #include "stdlib/kernel/component_model.h"
+#include "testing/doubles/scripted_kernel.h"
 #include "testing/temp_folder.h"
 
 namespace business_object_tests {
@@ -147,29 +148,6 @@ TEST_F(BusinessObjectTest, SetCommunicationBuildsTheOnlineModelOnceAndQueuesTheC
   EXPECT_FALSE(setCommunication(bo.get(), nullptr));
 }
 
-// The driver's information with its file in a folder of the test's own, beside its INI file.
-class FolderInformation final : public plat::Implements<VXRHartComps::IKernelInformation> {
- public:
-  FolderInformation(std::string folder, std::string file)
-      : folder_(std::move(folder)), file_(std::move(file)) {}
-  ComPtr<plat::Unknown> ManufacturerIcon() override { return {}; }
-  std::string ManufacturerName() override { return {}; }
-  ComPtr<plat::Unknown> DeviceIcon() override { return {}; }
-  std::string DeviceName() override { return {}; }
-  std::string DeviceDescription() override { return {}; }
-  std::string ExternalHelpFile() override { return {}; }
-  std::string StdMenuEntry(VXRHartComps::enumStdMenuEntrys) override { return {}; }
-  std::string ExtMenuEntry(std::int32_t) override { return {}; }
-  void GetExtMenuDescription(std::int32_t, VXRHartComps::enumApplicationID&, std::string&,
-                             std::string&) override {}
-  std::string ServerPath() override { return folder_; }
-  std::string ServerName() override { return file_; }
-  std::string GetLocalVersion() override { return {}; }
-
- private:
-  std::string folder_, file_;
-};
-
 struct BusCategoryCopyCase {
   const char* name;
   std::int16_t onlineCategoryBefore;
@@ -189,7 +167,7 @@ TEST_F(BusinessObjectTest, CopiedBusCategoryLoadsItsIniDefaultsOnlyWhenItChanges
                                   std::string(kProfibus) + "]\ndamping.TYPE=2\ndamping.Value=9\n");
     auto online = bo->OnlineComponentsObject();
     plat::query<VXRHCRVH__000Vav::_CDDComponents>(online)->KernelInformation(
-        plat::makeObject<FolderInformation>(folder.path(), "Driver.dll").get());
+        plat::makeObject<testing_support::DriverInformation>("Driver.dll", folder.path()).get());
     write(online.get(), "__VXR__BUSCATEGORY", Variant(c.onlineCategoryBefore));
     const std::string defaultBefore = variable(online.get(), "damping")->DefaultValue().toText();
     ASSERT_TRUE(setCommunication(bo.get(), channel(busCategories(category(kHart))).get()));
