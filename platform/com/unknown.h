@@ -45,11 +45,11 @@ struct Unknown {
 
 #define PLAT_INTERFACE(ParentInterface, guidText) \
   using Parent = ParentInterface;                 \
-  static constexpr ::plat::Iid iid = ::plat::guid(guidText)
+  [[maybe_unused]] static constexpr ::plat::Iid iid = ::plat::guid(guidText)
 
 #define PLAT_CLASS_INTERFACE(ParentInterface, iidText, clsidText) \
   PLAT_INTERFACE(ParentInterface, iidText);                       \
-  static constexpr ::plat::Clsid clsid = ::plat::guid(clsidText)
+  [[maybe_unused]] static constexpr ::plat::Clsid clsid = ::plat::guid(clsidText)
 
 class WeakReferenceable;  // platform/com/weak_ref.h
 

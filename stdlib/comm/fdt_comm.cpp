@@ -70,7 +70,7 @@ void clsFDTComm::CommunicationDTM(FDT::IFdtCommunication* v) {
   CommunicationDTM_ = v;
   if (v) return;
   auto servers = m_CommServers;  // a server's shutdown may call back
-  for (auto& [key, s] : servers) plat::ignoreErrors([&] { s->ShutdownServer(); });
+  for (auto& entry : servers) plat::ignoreErrors([&] { entry.second->ShutdownServer(); });
   m_BusinessObject = nullptr;
   m_DirectCallBack = nullptr;
 }

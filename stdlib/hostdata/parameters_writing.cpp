@@ -26,8 +26,6 @@ using documents::required;
 
 namespace {
 
-constexpr const char* kSource = "clsParameters";
-
 constexpr std::string_view kDocumentHead =
     "<?xml version=\"1.0\"?><FDT xmlns=\"x-schema:DTMParameterSchema.xml\" "
     "xmlns:fdt=\"x-schema:FDTDataTypesSchema.xml\" ";

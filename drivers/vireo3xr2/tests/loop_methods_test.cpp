@@ -31,7 +31,6 @@ std::string equalAt(std::string_view current) {
          std::string(14, ' ');
 }
 constexpr const char* kTooHigh = "Value was too high";
-constexpr const char* kBusy = "Busy";
 
 // ---- the loop test --------------------------------------------------------------------------
 

@@ -28,9 +28,11 @@ TEST(WorkerDBRelations, WrongKindsAreRefusedWithTheirSources) {
   } members[] = {{&IDDWorkerDB::SetRefresh, "CDDStdWorkerDB.SetRefresh"},
                  {&IDDWorkerDB::SetUnit, "CDDStdWorkerDB.SetUnit"}};
   for (const auto& mb : members) {
-    for (auto [right, left] : {std::pair{def("c", ddoKCommandDef), def("a")},
-                               std::pair{def("a"), def("c", ddoKCommandDef)}}) {
-      plat::ComError e = raised([&] { (m.store.get()->*mb.member)(right.get(), left.get()); });
+    for (const auto& pair : {std::pair{def("c", ddoKCommandDef), def("a")},
+                             std::pair{def("a"), def("c", ddoKCommandDef)}}) {
+      _CDefinition* right = pair.first.get();
+      _CDefinition* left = pair.second.get();
+      plat::ComError e = raised([&] { (m.store.get()->*mb.member)(right, left); });
       EXPECT_EQ(e.number(), plat::E_INVALIDARG);
       EXPECT_EQ(e.source(), mb.source);
       EXPECT_EQ(e.description(), "The Object has the wrong kind for that action!");
