@@ -22,10 +22,17 @@ build: bootstrap
 run: build
 	tools/run-main $(BUILD_DIR)/release
 
-# The CI build: sanitizers on, every test under ctest with a time-out.
+# The CI build: sanitizers on, every test under ctest with a time-out. Built for compile speed:
+# clang without optimisation and with line tables only (the sanitizers' stacks keep file and
+# line), linked by lld; unity batches and the tests' shared precompiled header are on by
+# default (DTM_UNITY, DTM_PCH).
+CI_FLAGS := -O0 -gline-tables-only
 test-build: bootstrap
 	cmake -S . -B $(BUILD_DIR)/ci -G "$(call generator,$(BUILD_DIR)/ci)" -DCMAKE_BUILD_TYPE=Debug \
-	  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DCMAKE_C_FLAGS_DEBUG="-O1 -g1" -DDTM_SANITIZE=ON -DDTM_WERROR=ON
+	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+	  -DCMAKE_CXX_FLAGS_DEBUG="$(CI_FLAGS)" -DCMAKE_C_FLAGS_DEBUG="$(CI_FLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=lld \
+	  -DDTM_SANITIZE=ON -DDTM_WERROR=ON
 	cmake --build $(BUILD_DIR)/ci -j $(JOBS)
 
 # Formatting is checked before anything builds: it answers in a second.

@@ -30,12 +30,28 @@ function(dtm_deliverable name)
   endif()
 endfunction()
 
+# dtm_test_prelude(): the precompiled header every test program shares (DTM_PCH): the test
+# framework, the standard containers and the platform's object and value model
+# (testing/test_prelude.h), compiled once by a program of its own that nothing runs.
+function(dtm_test_prelude)
+  if(NOT DTM_PCH)
+    return()
+  endif()
+  add_executable(dtm_test_prelude ${CMAKE_SOURCE_DIR}/testing/test_prelude.cpp)
+  target_link_libraries(dtm_test_prelude PRIVATE GTest::gtest GTest::gmock)
+  target_precompile_headers(dtm_test_prelude PRIVATE ${CMAKE_SOURCE_DIR}/testing/test_prelude.h)
+endfunction()
+
 # dtm_test(name SOURCES ... [LINKS ...] [DEPENDS targets...])
-# One GoogleTest program, run by ctest as one test with a time-out.
+# One GoogleTest program, run by ctest as one test with a time-out. It reuses the shared
+# precompiled header and compiles its files in unity batches (see the top CMakeLists.txt).
 function(dtm_test name)
   cmake_parse_arguments(A "" "" "SOURCES;LINKS;DEPENDS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_LINKS} GTest::gtest GTest::gtest_main GTest::gmock)
+  if(DTM_PCH)
+    target_precompile_headers(${name} REUSE_FROM dtm_test_prelude)
+  endif()
   if(A_DEPENDS)
     add_dependencies(${name} ${A_DEPENDS})
   endif()

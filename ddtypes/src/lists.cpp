@@ -6,7 +6,7 @@
 namespace VXRHartTypes {
 namespace {
 
-[[noreturn]] void raisePosition(std::string_view source) {
+[[noreturn]] void raiseListPosition(std::string_view source) {
   plat::raiseError(plat::rt::SubscriptOutOfRange, std::string(source),
                    "The position is outside the list");
 }
@@ -23,11 +23,11 @@ std::int32_t positionOf(const Variant& Index, std::string_view source) {
 std::size_t insertPosition(std::size_t n, std::int32_t Before, std::int32_t After,
                            std::string_view source) {
   if (n > 0 && Before > 0) {
-    if (static_cast<std::size_t>(Before) > n) raisePosition(source);
+    if (static_cast<std::size_t>(Before) > n) raiseListPosition(source);
     return static_cast<std::size_t>(Before - 1);
   }
   if (n > 0 && After > 0) {
-    if (static_cast<std::size_t>(After) > n) raisePosition(source);
+    if (static_cast<std::size_t>(After) > n) raiseListPosition(source);
     return static_cast<std::size_t>(After);
   }
   return n;
@@ -60,7 +60,7 @@ class ObjectList : public Dual<I> {
     return plat::makeVariantEnumerator(std::move(out));
   }
   std::int32_t FindFirst(E* obj, std::int32_t Start) override {
-    if (Start <= 0) raisePosition(Derived::source);
+    if (Start <= 0) raiseListPosition(Derived::source);
     if (!obj) raiseNoObject(Derived::source);
     std::size_t n = items_.size();
     for (std::size_t i = static_cast<std::size_t>(Start); i <= n && i <= items_.size(); ++i)
@@ -109,7 +109,7 @@ class ObjectList : public Dual<I> {
  protected:
   std::size_t slot(std::int32_t position) const {
     if (position < 1 || static_cast<std::size_t>(position) > items_.size())
-      raisePosition(Derived::source);
+      raiseListPosition(Derived::source);
     return static_cast<std::size_t>(position - 1);
   }
   Derived* self() { return static_cast<Derived*>(this); }
@@ -162,7 +162,7 @@ class CValueList final : public Dual<_CValueList> {
   std::int32_t Count() override { return static_cast<std::int32_t>(items_.size()); }
   ComPtr<plat::IEnumVariant> NewEnum() override { return plat::makeVariantEnumerator(items_); }
   std::int32_t FindFirst(const Variant& Value, std::int32_t Start) override {
-    if (Start <= 0) raisePosition(source);
+    if (Start <= 0) raiseListPosition(source);
     Variant v = Value.deref();
     for (std::size_t i = static_cast<std::size_t>(Start); i <= items_.size(); ++i)
       if (variantEqual(v, items_[i - 1])) return static_cast<std::int32_t>(i);
@@ -197,7 +197,8 @@ class CValueList final : public Dual<_CValueList> {
 
  private:
   std::size_t slot(std::int32_t position) const {
-    if (position < 1 || static_cast<std::size_t>(position) > items_.size()) raisePosition(source);
+    if (position < 1 || static_cast<std::size_t>(position) > items_.size())
+      raiseListPosition(source);
     return static_cast<std::size_t>(position - 1);
   }
   std::vector<Variant> items_;

@@ -93,7 +93,7 @@ ComPtr<_CVariable> variable(const char* n) {
   v->Definition()->Name(n);
   return v;
 }
-ComPtr<_CDataItem> valueItem(std::int32_t n) {
+ComPtr<_CDataItem> valuedItem(std::int32_t n) {
   auto i = create<_CDataItem>();
   i->Initialize(dddiTValue);
   i->Value(plat::Variant(n));
@@ -123,7 +123,7 @@ ComPtr<_CMember> member(const char* ident) {
 
 // The lists and sets: their elements (and, for definitions, the kind rule).
 template <class L, class E>
-Prop<L> holds(std::function<ComPtr<E>()> element) {
+Prop<L> holdsElements(std::function<ComPtr<E>()> element) {
   return {"elements", [element](L& l) { l.Add(element().get()); },
           [](L& l) { return std::to_string(l.Count()) + text(l.ToString(2)); }};
 }
@@ -301,9 +301,9 @@ TEST(DdObjectCopies, EveryClassCopiesComparesAndDiffers) {
       probe<_CTransaction>(
           "CTransaction",
           {{"TNo", [](auto& t) { t.TNo(2); }, [](auto& t) { return show(t.TNo()); }},
-           {"Request", [](auto& t) { t.Request()->Add(valueItem(1).get()); },
+           {"Request", [](auto& t) { t.Request()->Add(valuedItem(1).get()); },
             [](auto& t) { return count(t.Request()); }},
-           {"Reply", [](auto& t) { t.Reply()->Add(valueItem(1).get()); },
+           {"Reply", [](auto& t) { t.Reply()->Add(valuedItem(1).get()); },
             [](auto& t) { return count(t.Reply()); }},
            {"ResponseCodes", [](auto& t) { t.ResponseCodes()->Add(code(5).get()); },
             [](auto& t) { return count(t.ResponseCodes()); }}}),
@@ -474,45 +474,48 @@ TEST(DdObjectCopies, EveryClassCopiesComparesAndDiffers) {
             [](auto& e) { return show(e.Definition()); }}}),
       probe<_CDefinitionList>(
           "CDefinitionList",
-          kindRule<_CDefinitionList>() + std::vector{holds<_CDefinitionList, _CDefinition>(
+          kindRule<_CDefinitionList>() + std::vector{holdsElements<_CDefinitionList, _CDefinition>(
                                              [] { return def("m", ddoKMenuDef); })}),
-      probe<_CDataItemList>("CDataItemList",
-                            {holds<_CDataItemList, _CDataItem>([] { return valueItem(1); })}),
-      probe<_CMenuItemList>("CMenuItemList", {holds<_CMenuItemList, _CMenuItem>(
+      probe<_CDataItemList>("CDataItemList", {holdsElements<_CDataItemList, _CDataItem>(
+                                                 [] { return valuedItem(1); })}),
+      probe<_CMenuItemList>("CMenuItemList", {holdsElements<_CMenuItemList, _CMenuItem>(
                                                  [] { return create<_CMenuItem>(); })}),
-      probe<_CElementList>("CElementList",
-                           {holds<_CElementList, _CElement>([] { return valued<_CElement>(1); })}),
+      probe<_CElementList>("CElementList", {holdsElements<_CElementList, _CElement>(
+                                               [] { return valued<_CElement>(1); })}),
       probe<_CEditDisplayItemList>("CEditDisplayItemList",
-                                   {holds<_CEditDisplayItemList, _CEditDisplayItem>(
+                                   {holdsElements<_CEditDisplayItemList, _CEditDisplayItem>(
                                        [] { return create<_CEditDisplayItem>(); })}),
-      probe<_CVariableItemList>("CVariableItemList", {holds<_CVariableItemList, _CVariableItem>(
-                                                         [] { return create<_CVariableItem>(); })}),
+      probe<_CVariableItemList>("CVariableItemList",
+                                {holdsElements<_CVariableItemList, _CVariableItem>(
+                                    [] { return create<_CVariableItem>(); })}),
       probe<_CValueList>("CValueList", {{"elements", [](auto& l) { l.Add(plat::Variant(3)); },
                                          [](auto& l) { return text(l.ToString(2)); }}}),
       probe<_CValueSet>("CValueSet", {{"elements", [](auto& s) { s.Add(plat::Variant(3)); },
                                        [](auto& s) { return text(s.ToString(2)); }}}),
-      probe<_CDefinitionSet>("CDefinitionSet", kindRule<_CDefinitionSet>() +
-                                                   std::vector{holds<_CDefinitionSet, _CDefinition>(
-                                                       [] { return def("m", ddoKMenuDef); })}),
+      probe<_CDefinitionSet>(
+          "CDefinitionSet",
+          kindRule<_CDefinitionSet>() + std::vector{holdsElements<_CDefinitionSet, _CDefinition>(
+                                            [] { return def("m", ddoKMenuDef); })}),
       probe<_CVariableDefinitionSet>(
           "CVariableDefinitionSet",
-          {holds<_CVariableDefinitionSet, _CDefinition>([] { return var("pv"); })}),
-      probe<_COutputStatusClassSet>(
-          "COutputStatusClassSet",
-          {holds<_COutputStatusClassSet, _COutputStatusClass>([] { return outputClass(1); })}),
-      probe<_CResponseCodeSet>("CResponseCodeSet",
-                               {holds<_CResponseCodeSet, _CResponseCode>([] { return code(5); })}),
-      probe<_CTransactionSet>("CTransactionSet", {holds<_CTransactionSet, _CTransaction>(
+          {holdsElements<_CVariableDefinitionSet, _CDefinition>([] { return var("pv"); })}),
+      probe<_COutputStatusClassSet>("COutputStatusClassSet",
+                                    {holdsElements<_COutputStatusClassSet, _COutputStatusClass>(
+                                        [] { return outputClass(1); })}),
+      probe<_CResponseCodeSet>(
+          "CResponseCodeSet",
+          {holdsElements<_CResponseCodeSet, _CResponseCode>([] { return code(5); })}),
+      probe<_CTransactionSet>("CTransactionSet", {holdsElements<_CTransactionSet, _CTransaction>(
                                                      [] { return create<_CTransaction>(); })}),
-      probe<_CObjectSet>("CObjectSet", {holds<_CObjectSet, _CObject>(
+      probe<_CObjectSet>("CObjectSet", {holdsElements<_CObjectSet, _CObject>(
                                            [] { return method("reset")->MakeObject(); })}),
-      probe<_CEnumeratorSet>("CEnumeratorSet", {holds<_CEnumeratorSet, _CEnumerator>(
+      probe<_CEnumeratorSet>("CEnumeratorSet", {holdsElements<_CEnumeratorSet, _CEnumerator>(
                                                    [] { return valued<_CEnumerator>(3); })}),
-      probe<_CBitEnumeratorSet>(
-          "CBitEnumeratorSet",
-          {holds<_CBitEnumeratorSet, _CBitEnumerator>([] { return valued<_CBitEnumerator>(3); })}),
+      probe<_CBitEnumeratorSet>("CBitEnumeratorSet",
+                                {holdsElements<_CBitEnumeratorSet, _CBitEnumerator>(
+                                    [] { return valued<_CBitEnumerator>(3); })}),
       probe<_CMemberSet>("CMemberSet",
-                         {holds<_CMemberSet, _CMember>([] { return member("UNITS"); })}),
+                         {holdsElements<_CMemberSet, _CMember>([] { return member("UNITS"); })}),
   };
   for (const auto& c : classes) c.check();
 }

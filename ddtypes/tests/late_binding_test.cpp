@@ -71,7 +71,7 @@ struct Call {
 };
 #define EARLY(I, expr) [=](plat::Unknown* u) -> Variant { return early(as<I>(u)->expr); }
 
-struct ClassCase {
+struct LateBoundClass {
   std::string_view progId;
   std::function<void(plat::Unknown*)> setup;
   std::vector<Call> calls;
@@ -102,7 +102,7 @@ std::vector<Call> setRows(const ComPtr<E>& element, std::vector<Variant> findArg
   };
 }
 
-std::vector<ClassCase> classCases() {
+std::vector<LateBoundClass> classCases() {
   auto level = def("level", ddoKVariableDef);
   auto menuDef = def("root_menu", ddoKMenuDef);
   auto variable = create<_CVariable>();
@@ -411,7 +411,7 @@ plat::DispId idOf(plat::Unknown* o, std::string_view name) {
 }  // namespace
 
 TEST(LateBinding, EveryClassAnswersByNameAndByDispIdAsItsEarlyBoundMembers) {
-  for (const ClassCase& c : classCases()) {
+  for (const LateBoundClass& c : classCases()) {
     for (bool byId : {false, true}) {
       SCOPED_TRACE(std::string(c.progId) + (byId ? " by DISPID" : " by name"));
       ComPtr<plat::Unknown> o = plat::CreateObject(c.progId);

@@ -23,7 +23,6 @@ namespace {
 
 constexpr std::string_view kXSchema = "x-schema:";
 
-const char* str(const xmlChar* s) { return s ? reinterpret_cast<const char*>(s) : ""; }
 const xmlChar* xs(const std::string& s) { return reinterpret_cast<const xmlChar*>(s.c_str()); }
 
 bool isXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }

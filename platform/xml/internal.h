@@ -17,6 +17,12 @@
 
 namespace plat::xmldetail {
 
+// A libxml2 text as C text; an absent one is empty.
+inline const char* str(const xmlChar* s) { return s ? reinterpret_cast<const char*>(s) : ""; }
+
+inline bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+inline bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
 // Sets libxml2 up once per process (safe parsing, no network, no external entities).
 void initLibrary();
 

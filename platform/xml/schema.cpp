@@ -13,9 +13,7 @@ using namespace xmldetail;
 
 namespace {
 
-constexpr std::string_view kXSchema = "x-schema:";
-
-const char* str(const xmlChar* s) { return s ? reinterpret_cast<const char*>(s) : ""; }
+constexpr std::string_view kSchemaUrlPrefix = "x-schema:";
 
 std::string_view localName(const xmlNode* n) { return str(n->name); }
 
@@ -117,20 +115,21 @@ CacheMap& threadCache() {
 
 // "x-schema:Name.xml" with a plain file name, written with the scheme in lower case.
 std::string checkedNamespace(std::string_view namespaceUri) {
-  const bool scheme =
-      namespaceUri.size() > kXSchema.size() && startsWithNoCaseAscii(namespaceUri, kXSchema);
-  std::string_view name = scheme ? namespaceUri.substr(kXSchema.size()) : std::string_view();
+  const bool scheme = namespaceUri.size() > kSchemaUrlPrefix.size() &&
+                      startsWithNoCaseAscii(namespaceUri, kSchemaUrlPrefix);
+  std::string_view name =
+      scheme ? namespaceUri.substr(kSchemaUrlPrefix.size()) : std::string_view();
   if (!scheme || !isPlainFileName(name))
     raiseError(E_INVALIDARG, "XmlSchemaCache",
                "\"" + std::string(namespaceUri) +
                    "\" is not an x-schema namespace with a plain file name.");
-  return std::string(kXSchema) + std::string(name);
+  return std::string(kSchemaUrlPrefix) + std::string(name);
 }
 
 std::string normalisedKey(std::string_view namespaceUri) {
-  if (namespaceUri.size() < kXSchema.size()) return std::string(namespaceUri);
-  return toLowerAscii(namespaceUri.substr(0, kXSchema.size())) +
-         std::string(namespaceUri.substr(kXSchema.size()));
+  if (namespaceUri.size() < kSchemaUrlPrefix.size()) return std::string(namespaceUri);
+  return toLowerAscii(namespaceUri.substr(0, kSchemaUrlPrefix.size())) +
+         std::string(namespaceUri.substr(kSchemaUrlPrefix.size()));
 }
 
 }  // namespace
@@ -322,7 +321,7 @@ void XmlSchemaCache::add(std::string_view namespaceUri, const std::string& path)
 }
 
 void XmlSchemaCache::addFromFolder(const std::string& folder, std::string_view fileName) {
-  std::string key = checkedNamespace(std::string(kXSchema) + std::string(fileName));
+  std::string key = checkedNamespace(std::string(kSchemaUrlPrefix) + std::string(fileName));
   std::string path = folder;
   if (!path.empty() && path.back() != '/' && path.back() != '\\') path += '/';
   path += fileName;

@@ -7,7 +7,7 @@ namespace {
 // Model Vireo 3x R2: guided-wave radar level transmitter, universal revision 6. The level of
 // a 6.1 m probe at 2.437 m (40 % of the range), its volume in litres (the device offers
 // gallons and litres only), no interface; no alarms.
-constexpr std::string_view kVireo3xR2 = R"(# Model Vireo 3x R2
+constexpr std::string_view kVireo3xR2Profile = R"(# Model Vireo 3x R2
 universal 6
 manufacturer 0x56
 device_type 0x56E5
@@ -86,7 +86,7 @@ value StrapTblLength 4
 }  // namespace
 
 std::string_view builtinProfile(std::string_view project) {
-  if (project == "VXRHCRV56E50202") return kVireo3xR2;
+  if (project == "VXRHCRV56E50202") return kVireo3xR2Profile;
   return {};
 }
 

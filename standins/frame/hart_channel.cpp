@@ -12,7 +12,7 @@ using FDT::FdtBool;
 using plat::VARIANT_FALSE;
 using plat::VARIANT_TRUE;
 
-constexpr std::string_view kSource = "FdtFrame.HartChannel";
+constexpr std::string_view kChannelSource = "FdtFrame.HartChannel";
 constexpr std::string_view kHead =
     "<?xml version=\"1.0\"?><FDT xmlns=\"x-schema:FDTHARTCommunicationSchema.xml\" "
     "xmlns:fdt=\"x-schema:FDTDataTypesSchema.xml\">";
@@ -120,7 +120,8 @@ void HartChannel::post(AnswerKind kind, FDT::IFdtCommunicationEvents* callback,
                        std::string_view invokeId, std::string document,
                        std::uint32_t extraDelayMs) {
   const plat::UINT_PTR timer = plat::SetTimer(0, 0, delayMs_ + extraDelayMs, answerDue);
-  if (!timer) plat::raiseError(plat::E_FAIL, std::string(kSource), "no timer for the answer");
+  if (!timer)
+    plat::raiseError(plat::E_FAIL, std::string(kChannelSource), "no timer for the answer");
   tTimers.emplace_back(timer, this);
   Pending& p = pending_.emplace_back();
   p.timer = timer;
@@ -174,7 +175,7 @@ plat::HRESULT HartChannel::request(FDT::IFdtCommunicationEvents* callBack,
       switch (f->kind) {
         case ChannelFault::Kind::Refuse: return refuse("refused as scripted", result), plat::S_OK;
         case ChannelFault::Kind::RaiseError:
-          plat::raiseError(f->error, std::string(kSource), "the request failed as scripted");
+          plat::raiseError(f->error, std::string(kChannelSource), "the request failed as scripted");
         case ChannelFault::Kind::NoAnswer: break;
         case ChannelFault::Kind::EmptyAnswer: post(answer, callBack, invokeId, {}, 0); break;
         case ChannelFault::Kind::CommunicationError:

@@ -10,11 +10,11 @@ namespace {
 
 using namespace VXRHartTypes;
 
-constexpr const char* kSource = "modDDPrintF.GetValueDisplayString";
+constexpr const char* kVariableDisplaySource = "modDDPrintF.GetValueDisplayString";
 
 template <class T>
 T* required(const ComPtr<T>& p) {
-  if (!p) plat::raiseError(plat::rt::ObjectNotSet, kSource);
+  if (!p) plat::raiseError(plat::rt::ObjectNotSet, kVariableDisplaySource);
   return p.get();
 }
 
@@ -79,7 +79,7 @@ class TypeView final : public DisplayType {
 }  // namespace
 
 std::string GetValueDisplayString(const plat::Variant& value, VXRHartTypes::_CType* typeInfo) {
-  if (!typeInfo) plat::raiseError(plat::rt::ObjectNotSet, kSource);
+  if (!typeInfo) plat::raiseError(plat::rt::ObjectNotSet, kVariableDisplaySource);
   return GetValueDisplayString(value, TypeView(typeInfo));
 }
 

@@ -30,7 +30,7 @@ double nextRandom() {
   return std::uniform_real_distribution<double>(0.0, 1.0)(engine);
 }
 
-ComPtr<CommEmulatorApp::IInfoList> newInfoList() {
+ComPtr<CommEmulatorApp::IInfoList> newWrapperInfoList() {
   ComPtr<CommEmulatorApp::IInfoList> list;
   plat::check(plat::createInstance(CommEmulatorApp::kInfoListClass, CommEmulatorApp::IInfoList::iid,
                                    list.putVoid()),
@@ -264,11 +264,11 @@ void CDDCommWrapper::FillEmulatorData(CommEmulatorApp::CommunicationData* data,
       if (!v->IsLegalValue()) v->Value(v->GetLegalValue());
     }
   }
-  ComPtr<CommEmulatorApp::IInfoList> requestInfo = newInfoList();
+  ComPtr<CommEmulatorApp::IInfoList> requestInfo = newWrapperInfoList();
   data->RequestInfo(requestInfo.get());
   if (t) fillInfo(requestInfo.get(), t->Request().get());
   request->BuildRequestData();
-  ComPtr<CommEmulatorApp::IInfoList> responseInfo = newInfoList();
+  ComPtr<CommEmulatorApp::IInfoList> responseInfo = newWrapperInfoList();
   data->ResponseInfo(responseInfo.get());
   if (t) fillInfo(responseInfo.get(), t->Reply().get());
   request->BuildReplyData();

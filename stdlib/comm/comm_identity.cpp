@@ -56,9 +56,7 @@ constexpr std::string_view kExpectedLine = "\r\n\t\tEXPECTED: ";
 constexpr std::string_view kErrorMark = "\r\n\tUnknown Error";
 constexpr std::string_view kFailureMark = " [!]";
 
-ComPtr<_CDefinition> variableDef(std::string_view name) {
-  return kernel::newDefinition(name, ddoKVariableDef);
-}
+using kernel::variableDef;
 
 bool isIdentityName(std::string_view name) {
   return std::find(std::begin(kIdentityNames), std::end(kIdentityNames), name) !=

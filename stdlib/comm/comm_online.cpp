@@ -50,9 +50,7 @@ constexpr std::string_view kDocumentHead =
     "<?xml version=\"1.0\"?><FDT xmlns=\"x-schema:FDTHARTCommunicationSchema.xml\" "
     "xmlns:fdt=\"x-schema:FDTDataTypesSchema.xml\">";
 
-ComPtr<_CDefinition> variableDef(std::string_view name) {
-  return kernel::newDefinition(name, ddoKVariableDef);
-}
+using kernel::variableDef;
 
 std::string stateName(std::int32_t state) { return std::string(OnlineStateName(state)); }
 

@@ -28,9 +28,7 @@ using VXRHartComps::enumDDBuiltinResponses;
 
 namespace {
 
-ComPtr<_CDefinition> variableDef(std::string_view name) {
-  return kernel::newDefinition(name, ddoKVariableDef);
-}
+using kernel::variableDef;
 
 std::int32_t readTimeoutSetting() {
   std::int32_t timeout = kDefaultTimeoutMs;

@@ -17,6 +17,7 @@
 #include "stdlib/infra/model_settings.h"
 #include "stdlib/infra/registry_access.h"
 #include "stdlib/infra/xml_dom.h"
+#include "stdlib/kernel/kernel_trace.h"
 
 namespace VXRHCRVH__000Vav {
 
@@ -26,14 +27,9 @@ constexpr std::string_view kTracePrefix = "clsFdtComm::";
 constexpr std::string_view kLastDurationName = "__VXR__STAT_LAST_TRANS_DURATION";
 constexpr std::string_view kAverageDurationName = "__VXR__STAT_TRANS_DURATION_AVERAGE";
 
-std::string_view boolText(bool b) { return b ? "True" : "False"; }
 FDT::FdtBool fdtBool(bool b) { return b ? FDT::FdtBool(-1) : FDT::FdtBool(0); }
 
-plat::ComPtr<VXRHartTypes::_CDefinition> variableDef(std::string_view name) {
-  auto def = VXRHartTypes::create<VXRHartTypes::_CDefinition>();
-  def->Initialize(name, VXRHartTypes::ddoKVariableDef);
-  return def;
-}
+using kernel::variableDef;
 
 }  // namespace
 

@@ -46,6 +46,9 @@ struct _CDefinition;
 
 namespace VXRHCRVH__000Vav {
 
+// A flag as the communication trace writes it.
+inline std::string_view boolText(bool b) { return b ? "True" : "False"; }
+
 class clsSDKCommServ;
 
 class clsFDTComm final

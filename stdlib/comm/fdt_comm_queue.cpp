@@ -9,7 +9,6 @@ namespace VXRHCRVH__000Vav {
 
 namespace {
 
-std::string_view boolText(bool b) { return b ? "True" : "False"; }
 bool isResponse(std::int32_t kind) {
   return kind >= jidConnectResponse && kind <= jidTransactionResponse;
 }

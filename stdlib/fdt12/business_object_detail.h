@@ -18,6 +18,10 @@ inline constexpr std::int32_t kReconnectFunctionId = -1;
 inline constexpr std::int32_t kRefreshFunctionId = -2;
 inline constexpr std::int32_t kTrendFunctionId = 256;
 inline constexpr std::int32_t kTrendText = 1513;
+// The error source of the business object's members.
+inline constexpr std::string_view kBusinessObjectSource = "clsFDT12BusinessObject";
+// The languages a DTM serves when its driver names none: German, English, French.
+inline constexpr std::int32_t kDefaultLanguages[] = {1031, 1033, 1036};
 
 // A definition of that name and kind (a variable unless told otherwise).
 plat::ComPtr<VXRHartTypes::_CDefinition> variableDefinition(

@@ -26,7 +26,7 @@ using plat::Variant;
 
 namespace {
 
-constexpr std::string_view kSource = "clsFDT12BusinessObject";
+using detail::kBusinessObjectSource;
 constexpr std::string_view kOfflineCompareMenu = "__VXR__OfflineCompareMenu";
 constexpr std::string_view kOnlineCompareMenu = "__VXR__OnlineCompareMenu";
 constexpr std::string_view kDeviceStatusVariable = "device_status";
@@ -230,7 +230,7 @@ HRESULT clsFDT12BusinessObject::GetDeviceStatus(std::string* result) {
     if (OnlineComponents) lock.SetLock(OnlineComponents->DDGUI().get());
     std::string document = documents::readTemplate(kDeviceStatusTemplate);
     if (document.empty())
-      plat::raiseError(plat::numberFromHresult(plat::E_FAIL), std::string(kSource),
+      plat::raiseError(plat::numberFromHresult(plat::E_FAIL), std::string(kBusinessObjectSource),
                        "Cannot load XML Template: " + std::string(kDeviceStatusTemplate));
     // The flag first: the status information (texts of the driver and the device) is not
     // searched for placeholders.
@@ -438,7 +438,7 @@ HRESULT clsFDT12BusinessObject::Compare(std::string* result) {
     for (std::size_t i = 0; i < kCompareTemplates.size(); ++i) {
       templates[i] = documents::readTemplate(kCompareTemplates[i]);
       if (templates[i].empty())
-        plat::raiseError(plat::numberFromHresult(plat::E_FAIL), std::string(kSource),
+        plat::raiseError(plat::numberFromHresult(plat::E_FAIL), std::string(kBusinessObjectSource),
                          "Cannot load XML Template: " + std::string(kCompareTemplates[i]));
     }
     if (DtmState_ == dtmStateCommunicationSet) ConnectIfNotConnected();

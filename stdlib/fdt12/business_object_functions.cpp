@@ -121,7 +121,7 @@ constexpr std::int32_t kFirstReservedId = 20900;
 constexpr std::int32_t kLastReservedId = 20999;
 
 // The locales a driver without a language file supports.
-constexpr std::int32_t kDefaultLanguages[] = {1031, 1033, 1036};
+using detail::kDefaultLanguages;
 constexpr std::string_view kLanguageFile = "DtmSupportedLanguages.xml";
 constexpr std::int32_t kEnglish = 1033;
 

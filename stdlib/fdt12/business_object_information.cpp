@@ -31,7 +31,7 @@ constexpr std::string_view kFrameComponentsKey =
 constexpr std::string_view kLibraryVendor = "Vexor";
 
 // The languages a driver offers when it names none.
-constexpr std::int32_t kDefaultLanguages[] = {1031, 1033, 1036};
+using detail::kDefaultLanguages;
 static_assert(std::size(kDefaultLanguages) == 3);
 
 // The FDT device classification by the first text found in the lower-cased description.

@@ -35,7 +35,7 @@ constexpr std::string_view kComponentsProgId = "VXRHCRVH__000Vav.CDDComponents";
 constexpr std::string_view kKernelExtensionProgId = "VXRHCRVH__000Vav.clsSecureKernel";
 constexpr std::string_view kCommWrapperProgId = "VXRHCRVH__000Vav.CDDCommWrapper";
 constexpr std::string_view kModalMessageProgId = "VXRHCRVH__000Ctrl.clsModalMessage";
-constexpr std::string_view kSource = "clsFDT12BusinessObject";
+using detail::kBusinessObjectSource;
 constexpr std::string_view kFailureTitle = "DTM Instanciation Error";
 
 ComPtr<_CDDComponents> newComponentModel(const std::string& driverName) {
@@ -98,12 +98,12 @@ void clsFDT12BusinessObject::modelBuildFailed(const plat::ComError& e, bool onli
       0, first + "\r\n(Error = " + std::to_string(e.number()) + " - " + e.description() + ")",
       kFailureTitle, plat::MB_OK | plat::MB_ICONERROR);
   dropHalfBuilt(online ? OnlineComponents : OfflineComponents);
-  plat::raiseError(kModelCreationFailed, std::string(kSource), first);
+  plat::raiseError(kModelCreationFailed, std::string(kBusinessObjectSource), first);
 }
 
 void clsFDT12BusinessObject::applyKernelSwitches(IDDComponents* model, bool online) {
   auto kernel = plat::query<_CHARTKernel>(model->DDKernel());
-  if (!kernel) plat::raiseError(plat::rt::ObjectNotSet, std::string(kSource));
+  if (!kernel) plat::raiseError(plat::rt::ObjectNotSet, std::string(kBusinessObjectSource));
   auto setting = [&](std::string_view name, std::int32_t def) {
     return ReadDriverSetting(name, Variant(def)).toR8() != 0;
   };
@@ -155,14 +155,14 @@ void clsFDT12BusinessObject::buildOfflineModel() {
     }
     applyKernelSwitches(OfflineComponents.get(), false);
     auto gui = plat::query<_CDDDTMGUI>(OfflineComponents->DDGUI());
-    if (!gui) plat::raiseError(plat::rt::ObjectNotSet, std::string(kSource));
+    if (!gui) plat::raiseError(plat::rt::ObjectNotSet, std::string(kBusinessObjectSource));
     if (MessageControl) {
       gui->MessageControl(MessageControl.get());
       MessageControl->ComponentModel(OfflineComponents.get());
     }
     gui->PrivateDialogsEnabled(PrivateDialogsEnabled_);
     auto db = plat::query<_CDDWorkerDB>(OfflineComponents->DDWorkerDB());
-    if (!db) plat::raiseError(plat::rt::ObjectNotSet, std::string(kSource));
+    if (!db) plat::raiseError(plat::rt::ObjectNotSet, std::string(kBusinessObjectSource));
     db->DBKind(0);
     db->ModelProvider(this);
     db->InitUnitTable();
@@ -199,12 +199,12 @@ void clsFDT12BusinessObject::buildOfflineModel() {
 
   try {
     auto extension = plat::query<IDataBaseExtension>(db);
-    if (!extension) plat::raiseError(plat::rt::ObjectNotSet, std::string(kSource));
+    if (!extension) plat::raiseError(plat::rt::ObjectNotSet, std::string(kBusinessObjectSource));
     extension->IsSynchronized(false);
     extension->IsDirty(false);
     OfflineComponents->HARTComm()->Emulate(true);
     ComPtr<VXRHartComps::IKernelInformation> info = GetKernelInformation();
-    if (!info) plat::raiseError(plat::rt::ObjectNotSet, std::string(kSource));
+    if (!info) plat::raiseError(plat::rt::ObjectNotSet, std::string(kBusinessObjectSource));
     plat::query<_CDDComponents>(OfflineComponents)
         ->UpDownloadMenuName(
             ResourceUtil::StripBracketText(info->StdMenuEntry(VXRHartComps::UploadVariables)));
@@ -229,7 +229,7 @@ void clsFDT12BusinessObject::buildOfflineModel() {
       if (host && dtmSdk) plat::check(host->SetDtmSDK(dtmSdk.get()));
     });
     auto manager = plat::query<VXRHSDKCRVH__000INTERNALLib::ISDKManagerInternal>(SdkManager_);
-    if (!manager) plat::raiseError(plat::rt::NoSuchMember, std::string(kSource));
+    if (!manager) plat::raiseError(plat::rt::NoSuchMember, std::string(kBusinessObjectSource));
     FDT::FdtBool attached = 0;
     plat::check(manager->AttachDtm(static_cast<_clsFDT12BusinessObject*>(this), &attached));
     plat::check(manager->put_PersistentData(SdkManagerData));
@@ -287,7 +287,8 @@ void clsFDT12BusinessObject::buildOnlineModel() {
   applyKernelSwitches(OnlineComponents.get(), true);
   auto gui = plat::query<_CDDDTMGUI>(OnlineComponents->DDGUI());
   auto offlineGui = plat::query<_CDDDTMGUI>(OfflineComponents->DDGUI());
-  if (!gui || !offlineGui) plat::raiseError(plat::rt::ObjectNotSet, std::string(kSource));
+  if (!gui || !offlineGui)
+    plat::raiseError(plat::rt::ObjectNotSet, std::string(kBusinessObjectSource));
   gui->MessageControl(offlineGui->MessageControl().get());
   gui->PrivateDialogsEnabled(PrivateDialogsEnabled_);
   OnlineComponents->DDGUI()->LanguageID(LanguageCode);
@@ -295,7 +296,7 @@ void clsFDT12BusinessObject::buildOnlineModel() {
   db->SetVariableAvailable(nullptr, false);
   ApplyVariableEntries(*OnlineItems, db.get());
   auto extension = plat::query<IDataBaseExtension>(db);
-  if (!extension) plat::raiseError(plat::rt::ObjectNotSet, std::string(kSource));
+  if (!extension) plat::raiseError(plat::rt::ObjectNotSet, std::string(kBusinessObjectSource));
   extension->IsSynchronized(true);
   extension->IsDirty(false);
   OnlineComponents->HARTComm()->Emulate(true);

@@ -22,7 +22,7 @@ using plat::Variant;
 
 namespace {
 
-constexpr std::string_view kSource = "clsFDT12BusinessObject";
+using detail::kBusinessObjectSource;
 
 // The host variables written here.
 constexpr std::string_view kOnlineStateName = "__VXR__DTMOnlineState";
@@ -78,7 +78,7 @@ template <class I>
 plat::ComPtr<I> frameFace(const plat::ComPtr<plat::Unknown>& container) {
   auto face = plat::query<I>(container);
   if (!face)
-    plat::raiseError(plat::rt::TypeMismatch, std::string(kSource),
+    plat::raiseError(plat::rt::TypeMismatch, std::string(kBusinessObjectSource),
                      "The frame's container does not offer the interface asked for");
   return face;
 }
@@ -156,7 +156,7 @@ void clsFDT12BusinessObject::NotifyFunctionChanged() {
 
 void clsFDT12BusinessObject::showObjectOnline(std::string_view name, const Variant& value) {
   ComPtr<IDDComponents> online = CreateOnlineComponentModel();
-  if (!online) plat::raiseError(plat::rt::ObjectNotSet, std::string(kSource));
+  if (!online) plat::raiseError(plat::rt::ObjectNotSet, std::string(kBusinessObjectSource));
   ComPtr<VXRHartComps::IDDWorkerDB> db = online->DDWorkerDB();
   auto definition = detail::variableDefinition(name);
   db->WriteValue(definition.get(), value);
@@ -195,7 +195,7 @@ void clsFDT12BusinessObject::EndOnlineAction(std::string_view InvokeID, std::int
 std::int32_t clsFDT12BusinessObject::GetOnlineState() {
   if (!OnlineComponents) return 0;
   ComPtr<VXRHartComps::IDDKernel> kernel = OnlineComponents->DDKernel();
-  if (!kernel) plat::raiseError(plat::rt::ObjectNotSet, std::string(kSource));
+  if (!kernel) plat::raiseError(plat::rt::ObjectNotSet, std::string(kBusinessObjectSource));
   ComPtr<VXRHartTypes::_CVariable> variable =
       kernel->GetVariable(detail::variableDefinition(kOnlineStateName).get());
   std::int32_t state = 0;
@@ -207,17 +207,17 @@ std::int32_t clsFDT12BusinessObject::ReadOnlineState(IDDComponents* components) 
   ComPtr<IDDComponents> model(components);
   if (!model) model = CreateComponentModel();
   ComPtr<VXRHartComps::IDDKernel> kernel = model ? model->DDKernel() : nullptr;
-  if (!kernel) plat::raiseError(plat::rt::ObjectNotSet, std::string(kSource));
+  if (!kernel) plat::raiseError(plat::rt::ObjectNotSet, std::string(kBusinessObjectSource));
   ComPtr<VXRHartTypes::_CVariable> variable =
       kernel->ReadVariable(detail::variableDefinition(kOnlineStateName).get());
-  if (!variable) plat::raiseError(plat::rt::ObjectNotSet, std::string(kSource));
+  if (!variable) plat::raiseError(plat::rt::ObjectNotSet, std::string(kBusinessObjectSource));
   return variable->Value().toI4();
 }
 
 void clsFDT12BusinessObject::ConnectIfNotConnected() {
   ComPtr<IDDComponents> online = CreateOnlineComponentModel();
   ComPtr<VXRHartComps::IDDCommWrapper> comm = online ? online->HARTComm() : nullptr;
-  if (!comm) plat::raiseError(plat::rt::ObjectNotSet, std::string(kSource));
+  if (!comm) plat::raiseError(plat::rt::ObjectNotSet, std::string(kBusinessObjectSource));
   const bool emulated = comm->Emulate();
   if (!JobEngine_ || JobEngine_->ConnectJobQueued()) return;
   if (DtmState_ != dtmStateCommunicationSet || !emulated) return;
@@ -504,7 +504,7 @@ HRESULT clsFDT12BusinessObject::GetChannels(FDT::IFdtChannelCollection** result)
     // The channels stand for the driver's device: without its information object there are
     // none.
     if (!GetKernelInformation())
-      plat::raiseError(plat::rt::ObjectNotSet, std::string(kSource),
+      plat::raiseError(plat::rt::ObjectNotSet, std::string(kBusinessObjectSource),
                        "The driver's information object is missing");
     for (const ChannelRow& row : kChannels) {
       auto channel = plat::makeObject<clsFDT12SimpleChannel>();

@@ -20,7 +20,7 @@ using documents::required;
 
 namespace {
 
-constexpr const char* kSource = "clsFDT12Channel";
+constexpr const char* kChannelSource = "clsFDT12Channel";
 constexpr std::string_view kProtectionAttribute = "protectedByChannelAssignment";
 
 // The DTM states in which a simple channel answers.
@@ -30,7 +30,8 @@ constexpr std::int32_t kAdmittedStates[] = {4, 5, 7, 8, 10};
 plat::XmlNode channelElement(clsXml& xml) {
   plat::XmlNode root;
   plat::XmlNode channel = xml.GetFirstElement("//FDTChannel", root);
-  if (!channel) plat::raiseError(plat::rt::ObjectNotSet, kSource, "The document has no FDTChannel");
+  if (!channel)
+    plat::raiseError(plat::rt::ObjectNotSet, kChannelSource, "The document has no FDTChannel");
   return channel;
 }
 
@@ -87,7 +88,8 @@ plat::HRESULT clsFDT12SimpleChannel::GetChannelParameters(std::string_view, std:
     xml.XmlStream(document_);
     plat::XmlNode attribute = channelElement(xml).getAttributeNode(kProtectionAttribute);
     if (!attribute)
-      plat::raiseError(plat::rt::ObjectNotSet, kSource, "The channel has no protection flag");
+      plat::raiseError(plat::rt::ObjectNotSet, kChannelSource,
+                       "The channel has no protection flag");
     attribute.setNodeTypedValue(Variant(protected_));
     *result = xml.DomObj().xml();
   });
@@ -108,7 +110,8 @@ plat::HRESULT clsFDT12SimpleChannel::SetChannelParameters(std::string_view, std:
     if (plat::XmlNode channel = xml.GetFirstElement("//FDTChannel", root)) {
       std::optional<std::string> flag = channel.getAttribute(kProtectionAttribute);
       if (!flag)
-        plat::raiseError(plat::rt::ObjectNotSet, kSource, "The channel has no protection flag");
+        plat::raiseError(plat::rt::ObjectNotSet, kChannelSource,
+                         "The channel has no protection flag");
       double number = 0;
       isProtected = plat::ignoreErrors([&] { number = Variant(*flag).toR8(); }) == 0 && number == 1;
     }
@@ -141,7 +144,8 @@ std::string clsFDT12Channel::commandText(std::int16_t command) {
 
 std::string clsFDT12Channel::channelDocument(std::string_view protocolId) {
   if (protocolId != kHartProtocolId) return "<FDT/>";
-  if (!converter_) plat::raiseError(plat::rt::ObjectNotSet, kSource, "The channel is not set up");
+  if (!converter_)
+    plat::raiseError(plat::rt::ObjectNotSet, kChannelSource, "The channel is not set up");
   std::string text = readTemplate("fdthart_variable.xml");
 
   ComPtr<_CType> type = required(required(variable_.get())->TypeInfo().get());

@@ -31,7 +31,7 @@ bool takesPart(_CVariable* variable) {
   return !dynamicOrLocal && variable->Available() && variable->Validity();
 }
 
-bool sameValue(const plat::Variant& a, const plat::Variant& b) {
+bool equalValues(const plat::Variant& a, const plat::Variant& b) {
   return plat::compare(a, b) == plat::VarCmp::Eq;
 }
 
@@ -71,7 +71,7 @@ bool clsDiagnosis::CompareMenus(int a, int b) {
       message("COMPARE FAILED (VALIDITY): VARIABLE " + name);
       return false;
     }
-    if (!sameValue(mine->Value(), theirs->Value())) {
+    if (!equalValues(mine->Value(), theirs->Value())) {
       message("COMPARE FAILED (VALUE): VARIABLE " + name);
       return false;
     }

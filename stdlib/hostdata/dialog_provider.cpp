@@ -14,7 +14,7 @@ using plat::Variant;
 
 namespace {
 
-constexpr const char* kSource = "clsFdtDialogProvider";
+constexpr const char* kDialogProviderSource = "clsFdtDialogProvider";
 constexpr std::string_view kNoDialog = "Parent Container doesn't support IDtmDialog interface";
 
 // The dialog's kind and buttons by the message's icon.
@@ -42,7 +42,8 @@ void clsFdtDialogProvider::ComponentModel(IDDComponents* v) {
 
 Variant clsFdtDialogProvider::AnswerValue(const plat::XmlDocument& answer) {
   const plat::XmlNode variant = answer.getElementsByTagName("fdt:Variant").item(0);
-  if (!variant) plat::raiseError(plat::rt::ObjectNotSet, kSource, "The answer holds no value");
+  if (!variant)
+    plat::raiseError(plat::rt::ObjectNotSet, kDialogProviderSource, "The answer holds no value");
   return documents::readVariantValue(variant, kAnswerValues);
 }
 
@@ -51,7 +52,8 @@ enumDDBuiltinResponses clsFdtDialogProvider::ShowUserMessage(
     std::string_view Prompt, std::string_view /*HelpString*/, std::int32_t /*DelayTime*/,
     VXRHartTypes::_CVariable* InputVar) {
   ComPtr<IDDComponents> model = model_.get();
-  if (!model) plat::raiseError(plat::rt::ObjectNotSet, kSource, "No component model is set");
+  if (!model)
+    plat::raiseError(plat::rt::ObjectNotSet, kDialogProviderSource, "No component model is set");
   clsXmlConverter converter;
   converter.ComponentModel(model.get());
   std::string rest = documents::languageText(Prompt, documents::languageOf(model.get()));
@@ -99,7 +101,9 @@ enumDDBuiltinResponses clsFdtDialogProvider::ShowUserMessage(
   plat::ignoreErrors([&] { message = answer.FindElements("FDTUserMessage").item(0); });
   if (!message) return BI_ABORT;
   std::optional<std::string> result = message.getAttribute("resultMessage");
-  if (!result) plat::raiseError(plat::rt::ObjectNotSet, kSource, "The answer has no resultMessage");
+  if (!result)
+    plat::raiseError(plat::rt::ObjectNotSet, kDialogProviderSource,
+                     "The answer has no resultMessage");
   if (*result != "buttonOk") return BI_ABORT;
   if (InputVar) {
     const Variant value = AnswerValue(answer.DomObj());

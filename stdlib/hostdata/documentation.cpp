@@ -26,7 +26,7 @@ using documents::required;
 
 namespace {
 
-constexpr const char* kSource = "clsDocumentation";
+constexpr const char* kDocumentationSource = "clsDocumentation";
 constexpr std::string_view kCR = "\r";
 constexpr std::string_view kCRLF = "\r\n";
 constexpr std::string_view kProgressTitle = "Prepare printing data:";
@@ -286,7 +286,8 @@ std::int32_t clsDocumentation::CountDocumentVariables(_CObjectSet* objects) {
 
 void clsDocumentation::progress(std::int16_t percent, bool show) {
   if (!frameEvents_)
-    plat::raiseError(plat::rt::ObjectNotSet, kSource, "The frame offers no IDtmEvents");
+    plat::raiseError(plat::rt::ObjectNotSet, kDocumentationSource,
+                     "The frame offers no IDtmEvents");
   frameEvents_->OnProgress(provider_ ? provider_->systemTag() : std::string(), kProgressTitle,
                            percent, show ? -1 : 0);
 }

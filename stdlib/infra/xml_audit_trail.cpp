@@ -9,8 +9,6 @@ namespace VXRHCRVH__000Vav {
 
 using namespace VXRHartTypes;
 using plat::Variant;
-using xmldetail::required;
-
 namespace {
 
 constexpr std::string_view kDocumentStart =
@@ -33,11 +31,11 @@ bool isSecret(_CVariable* variable, std::int32_t kind) {
 std::string clsXmlConverter::ConvertBitStatesToString(CVariable* variable,
                                                       const Variant& value) const {
   const std::int32_t bits = value.toI4();
-  plat::ComPtr<_CType> type = required(variable)->TypeInfo();
-  plat::ComPtr<_CBitEnumeratorSet> set = required(type.get())->BitEnumeratorSet();
+  plat::ComPtr<_CType> type = xmldetail::required(variable)->TypeInfo();
+  plat::ComPtr<_CBitEnumeratorSet> set = xmldetail::required(type.get())->BitEnumeratorSet();
   // Each bit enumerator goes in front of the text: the set's last one comes first.
   std::string text;
-  xmldetail::forEachInSet<_CBitEnumerator>(required(set.get()), [&](_CBitEnumerator* e) {
+  xmldetail::forEachInSet<_CBitEnumerator>(xmldetail::required(set.get()), [&](_CBitEnumerator* e) {
     const std::int32_t mask = e->Value();
     std::string item = e->Description() + ((bits & mask) == mask ? ":on" : ":off");
     if (!text.empty()) item += " | ";
@@ -48,12 +46,12 @@ std::string clsXmlConverter::ConvertBitStatesToString(CVariable* variable,
 
 void clsXmlConverter::appendAuditTrailVariable(std::string& out, CVariable* variable,
                                                const Variant& value) {
-  required(variable);
+  xmldetail::required(variable);
   const bool given = !value.isMissing();
   plat::ComPtr<_CType> type = variable->TypeInfo();
   std::string display;
   if (given) {
-    const std::int32_t kind = required(type.get())->Kind();
+    const std::int32_t kind = xmldetail::required(type.get())->Kind();
     if (kind == ddvTBitEnumerator)
       display = ConvertBitStatesToString(variable, value);
     else if (isSecret(variable, kind))
@@ -80,14 +78,14 @@ std::string clsXmlConverter::xmlAUTAuditTrailVariable(CVariable* variable, const
 std::string clsXmlConverter::xmlAUTVariableEvent(CVariable* variable, std::string_view label,
                                                  std::string_view kind, const Variant& newValue,
                                                  const Variant& oldValue) {
-  required(variable);
+  xmldetail::required(variable);
   std::string out;
   out.reserve(640);
   out += kDocumentStart;
   out += "<AuditTrailVariableEvent";
   if (label.empty()) {
     plat::ComPtr<_CDefinition> definition = variable->Definition();
-    appendTextAttribute(out, "fdt:name", required(definition.get())->Name());
+    appendTextAttribute(out, "fdt:name", xmldetail::required(definition.get())->Name());
   } else {
     appendTextAttribute(out, "fdt:name", label);
   }

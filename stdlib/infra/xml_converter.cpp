@@ -22,8 +22,6 @@ namespace VXRHCRVH__000Vav {
 
 using namespace VXRHartTypes;
 using plat::Variant;
-using xmldetail::required;
-
 namespace {
 
 constexpr std::string_view kEmptyBitVariable = "<fdt:BitVariable></fdt:BitVariable>";
@@ -176,7 +174,7 @@ std::string clsXmlConverter::xmlConvertBitEnumeratorEntry(std::int64_t index, st
 }
 
 void clsXmlConverter::appendEnumeratorEntries(std::string& out, _CEnumeratorSet* set) const {
-  required(set);
+  xmldetail::required(set);
   out += "<fdt:EnumeratorEntries>";
   xmldetail::forEachInSet<_CEnumerator>(set, [&](_CEnumerator* e) {
     appendEntry(out, "fdt:EnumeratorEntry", e->Value(), e->Description(), e->Help());
@@ -185,7 +183,7 @@ void clsXmlConverter::appendEnumeratorEntries(std::string& out, _CEnumeratorSet*
 }
 
 void clsXmlConverter::appendBitEnumeratorEntries(std::string& out, _CBitEnumeratorSet* set) const {
-  required(set);
+  xmldetail::required(set);
   out += "<fdt:BitEnumeratorEntries>";
   xmldetail::forEachInSet<_CBitEnumerator>(set, [&](_CBitEnumerator* e) {
     appendEntry(out, "fdt:BitEnumeratorEntry", e->Value(), e->Description(), e->Help());
@@ -217,22 +215,24 @@ void clsXmlConverter::appendBitVariable(std::string& out, CVariable* variable) c
   std::string entries;
   // The bit enumerators of the type all of whose bits the value holds, in set order.
   auto collect = [&](std::int32_t value) {
-    plat::ComPtr<_CType> type = required(variable)->TypeInfo();
-    plat::ComPtr<_CBitEnumeratorSet> set = required(type.get())->BitEnumeratorSet();
-    xmldetail::forEachInSet<_CBitEnumerator>(required(set.get()), [&](_CBitEnumerator* e) {
-      const std::int32_t mask = e->Value();
-      if ((value & mask) == mask)
-        appendEntry(entries, "fdt:BitEnumeratorEntry", mask, e->Description(), e->Help());
-    });
+    plat::ComPtr<_CType> type = xmldetail::required(variable)->TypeInfo();
+    plat::ComPtr<_CBitEnumeratorSet> set = xmldetail::required(type.get())->BitEnumeratorSet();
+    xmldetail::forEachInSet<_CBitEnumerator>(
+        xmldetail::required(set.get()), [&](_CBitEnumerator* e) {
+          const std::int32_t mask = e->Value();
+          if ((value & mask) == mask)
+            appendEntry(entries, "fdt:BitEnumeratorEntry", mask, e->Description(), e->Help());
+        });
   };
   const std::int32_t failed = plat::ignoreErrors([&] {
-    Variant value = required(variable)->Value();
+    Variant value = xmldetail::required(variable)->Value();
     if (isEmptyValue(value)) return;
     const std::int32_t bits = value.toI4();
     if (bits != 0) collect(bits);
   });
-  if (failed != 0 &&
-      plat::ignoreErrors([&] { collect(required(variable)->DefaultValue().toI4()); }) != 0) {
+  if (failed != 0 && plat::ignoreErrors([&] {
+                       collect(xmldetail::required(variable)->DefaultValue().toI4());
+                     }) != 0) {
     out += kEmptyBitVariable;
     return;
   }
@@ -250,18 +250,18 @@ std::string clsXmlConverter::xmlConvertBitVariable(CVariable* variable) {
 std::string clsXmlConverter::xmlConvertBitEnumeratorVariable(CVariable* variable) {
   std::string out = "<fdt:BitEnumeratorVariable>";
   appendBitVariable(out, variable);
-  plat::ComPtr<_CType> type = required(variable)->TypeInfo();
-  plat::ComPtr<_CBitEnumeratorSet> set = required(type.get())->BitEnumeratorSet();
-  if (required(set.get())->Count() > 0) appendBitEnumeratorEntries(out, set.get());
+  plat::ComPtr<_CType> type = xmldetail::required(variable)->TypeInfo();
+  plat::ComPtr<_CBitEnumeratorSet> set = xmldetail::required(type.get())->BitEnumeratorSet();
+  if (xmldetail::required(set.get())->Count() > 0) appendBitEnumeratorEntries(out, set.get());
   out += "</fdt:BitEnumeratorVariable>";
   return out;
 }
 
 void clsXmlConverter::appendEnumeratorVariable(std::string& out, CVariable* variable) const {
-  required(variable);
+  xmldetail::required(variable);
   plat::ComPtr<_CType> type = variable->TypeInfo();
-  plat::ComPtr<_CEnumeratorSet> set = required(type.get())->EnumeratorSet();
-  required(set.get());
+  plat::ComPtr<_CEnumeratorSet> set = xmldetail::required(type.get())->EnumeratorSet();
+  xmldetail::required(set.get());
 
   // The enumerator whose value equals v; failing look-ups count as not found.
   auto findByValue = [&](const Variant& v, std::int32_t& index) {
@@ -307,7 +307,7 @@ void clsXmlConverter::appendAccess(std::string& out, CVariable* variable) const 
 }
 
 void clsXmlConverter::appendUnit(std::string& out, CVariable* variable) {
-  required(variable);
+  xmldetail::required(variable);
   out += "<fdt:Unit";
   appendAccess(out, variable);
   out += '>';
@@ -321,10 +321,11 @@ void clsXmlConverter::appendUnit(std::string& out, CVariable* variable) {
     out += kEmptyEnumeratorVariable;
   } else {
     plat::ComPtr<VXRHartComps::IDDComponents> model = model_.get();
-    plat::ComPtr<VXRHartComps::IDDKernel> kernel = required(model.get())->DDKernelExtension();
+    plat::ComPtr<VXRHartComps::IDDKernel> kernel =
+        xmldetail::required(model.get())->DDKernelExtension();
     plat::ComPtr<CVariable> unitVariable =
-        required(kernel.get())->ReadVariable(unitDefinition.get());
-    appendEnumeratorVariable(out, required(unitVariable.get()));
+        xmldetail::required(kernel.get())->ReadVariable(unitDefinition.get());
+    appendEnumeratorVariable(out, xmldetail::required(unitVariable.get()));
   }
   out += "</fdt:Unit>";
 }
@@ -373,9 +374,9 @@ void clsXmlConverter::appendHartDate(std::string& out, std::int32_t value) const
 }
 
 bool clsXmlConverter::appendVariant(std::string& out, CVariable* variable) {
-  required(variable);
+  xmldetail::required(variable);
   plat::ComPtr<_CType> type = variable->TypeInfo();
-  const std::int32_t kind = required(type.get())->Kind();
+  const std::int32_t kind = xmldetail::required(type.get())->Kind();
   const std::string_view typeName = ConvertTypeToString(kind);
   if (typeName.empty()) return false;
 
@@ -449,7 +450,7 @@ std::string clsXmlConverter::xmlConvertSubstituteValue(CVariable* variable) {
 }
 
 void clsXmlConverter::appendValue(std::string& out, CVariable* variable, bool forceReadOnly) {
-  required(variable);
+  xmldetail::required(variable);
   out += "<fdt:Value readAccess=\"";
   out += variable->Handling(ddvhTRead) ? '1' : '0';
   out += "\" writeAccess=\"";
@@ -504,9 +505,9 @@ std::string clsXmlConverter::xmlConvertUpperRange(const Variant& bound) {
 
 std::string clsXmlConverter::xmlConvertRange(CVariable* variable, const Variant& lower,
                                              const Variant& upper) {
-  required(variable);
+  xmldetail::required(variable);
   plat::ComPtr<_CType> type = variable->TypeInfo();
-  required(type.get());
+  xmldetail::required(type.get());
   // A bound that is absent stays absent; a present one is written as the type shows it.
   auto shown = [&](const Variant& bound) {
     return bound.isNull() ? bound : Variant(modDDPrintF::GetValueDisplayString(bound, type.get()));
@@ -524,10 +525,10 @@ bool clsXmlConverter::appendRanges(std::string& out, CVariable* variable) {
   std::string ranges;
   bool complete = false;
   plat::ignoreErrors([&] {
-    plat::ComPtr<_CType> type = required(variable)->TypeInfo();
+    plat::ComPtr<_CType> type = xmldetail::required(variable)->TypeInfo();
     // Only numeric types have ranges; the others refuse the question when they check their
     // kind, which needs no exception to find out.
-    const std::int32_t kind = required(type.get())->Kind();
+    const std::int32_t kind = xmldetail::required(type.get())->Kind();
     if ((kind < ddvTFloat || kind > ddvTUnsigned) && type->CheckForExactKind()) return;
     const std::int16_t maxRange = type->MaxRangeNo();
     if (maxRange < 0) return;
@@ -570,11 +571,11 @@ void clsXmlConverter::appendStatusInformation(std::string& out, CVariable* varia
 
 void clsXmlConverter::AppendDtmVariable(std::string& out, CVariable* variable, bool forceReadOnly,
                                         std::string_view description) {
-  required(variable);
+  xmldetail::required(variable);
   const std::size_t start = out.size();
   out += "<fdt:DtmVariable";
   plat::ComPtr<_CDefinition> definition = variable->Definition();
-  appendTextAttribute(out, "name", required(definition.get())->Name());
+  appendTextAttribute(out, "name", xmldetail::required(definition.get())->Name());
   appendTextAttribute(out, "descriptor", description);
   out += variable->ErrorCode() != 0 ? " statusFlag=\"error\">" : " statusFlag=\"ok\">";
   try {

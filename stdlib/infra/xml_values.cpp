@@ -13,7 +13,7 @@ using plat::XmlNode;
 
 namespace {
 
-constexpr const char* kSource = "clsXmlConverter";
+constexpr const char* kConverterSource = "clsXmlConverter";
 
 enum class Reading { Text, Real, Short, Binary, Enumerator, BitEnumerator, None };
 
@@ -44,20 +44,20 @@ constexpr TypeReading kReadings[] = {
 };
 
 XmlNode requiredNode(XmlNode node) {
-  if (!node) plat::raiseError(plat::rt::ObjectNotSet, kSource);
+  if (!node) plat::raiseError(plat::rt::ObjectNotSet, kConverterSource);
   return node;
 }
 
 template <class Convert>
 Variant readAttribute(const XmlNode& element, std::string_view name, Convert&& convert) {
-  return xmldetail::readAttribute(element, name, convert, kSource);
+  return xmldetail::readAttribute(element, name, convert, kConverterSource);
 }
 
 Variant asIs(const Variant& v) { return Variant(v.toText()); }
 
 Variant asReal(const Variant& v) {
   const double x = v.isString() ? plat::Val(v.str()) : v.toR8();
-  if (!std::isfinite(x)) plat::raiseError(plat::rt::Overflow, kSource);
+  if (!std::isfinite(x)) plat::raiseError(plat::rt::Overflow, kConverterSource);
   return Variant(x);
 }
 
@@ -83,14 +83,15 @@ Variant binaryText(const Variant& hex) {
   while (!digits.empty() && digits.front() == ' ') digits.remove_prefix(1);
   while (!digits.empty() && digits.back() == ' ') digits.remove_suffix(1);
   if (digits.size() % 2 != 0)
-    plat::raiseError(plat::rt::TypeMismatch, kSource, "The binary data ends in an incomplete byte");
+    plat::raiseError(plat::rt::TypeMismatch, kConverterSource,
+                     "The binary data ends in an incomplete byte");
   std::string bytes;
   bytes.reserve(digits.size() / 2);
   for (std::size_t i = 0; i < digits.size(); i += 2) {
     const int hi = hexDigit(digits[i]);
     const int lo = hexDigit(digits[i + 1]);
     if (hi < 0 || lo < 0)
-      plat::raiseError(plat::rt::TypeMismatch, kSource,
+      plat::raiseError(plat::rt::TypeMismatch, kConverterSource,
                        "The binary data holds no hexadecimal byte");
     bytes += static_cast<char>(hi * 16 + lo);
   }
@@ -104,10 +105,12 @@ Variant clsXmlConverter::xmlGetVariableValue(const XmlNode& element) {
   const XmlNode variant = element.getElementsByTagName("fdt:Variant").item(0);
   if (!variant) return Variant::dispatch(nullptr);
   const std::optional<std::string> dataType = variant.getAttribute("dataType");
-  if (!dataType) plat::raiseError(plat::rt::ObjectNotSet, kSource, "The variant has no data type");
+  if (!dataType)
+    plat::raiseError(plat::rt::ObjectNotSet, kConverterSource, "The variant has no data type");
   const XmlNode first = variant.firstChild();
   if (first && first.nodeType() != plat::XmlNodeType::Element)
-    plat::raiseError(plat::rt::TypeMismatch, kSource, "The variant's first child is no element");
+    plat::raiseError(plat::rt::TypeMismatch, kConverterSource,
+                     "The variant's first child is no element");
 
   const TypeReading* reading = nullptr;
   for (const TypeReading& r : kReadings)
@@ -135,7 +138,8 @@ Variant clsXmlConverter::xmlGetVariableValue(const XmlNode& element) {
         const Variant index = readAttribute(entry, reading->attribute, asShort);
         // An index that is missing or no whole 32-bit number is refused.
         if (index.isNull())
-          plat::raiseError(plat::rt::TypeMismatch, kSource, "A bit enumerator entry has no index");
+          plat::raiseError(plat::rt::TypeMismatch, kConverterSource,
+                           "A bit enumerator entry has no index");
         bits |= index.isString() ? Variant(index.str()).toI4() : index.toI4();
       }
       return Variant(bits);

@@ -92,11 +92,15 @@ T* required(T* p) {
 }
 template <class T>
 T* required(const plat::ComPtr<T>& p) {
-  return required(p.get());
+  return kernel::required(p.get());
 }
 
 plat::ComPtr<VXRHartTypes::_CDefinition> newDefinition(std::string_view name,
                                                        VXRHartTypes::enumDDObjectKind kind);
+// A new definition of the variable of that name.
+inline plat::ComPtr<VXRHartTypes::_CDefinition> variableDef(std::string_view name) {
+  return newDefinition(name, VXRHartTypes::ddoKVariableDef);
+}
 plat::ComPtr<VXRHartTypes::_CDataItem> item(VXRHartTypes::_CDataItemList* list, std::int32_t i);
 plat::ComPtr<VXRHartTypes::_CDefinition> entry(VXRHartTypes::_CDefinitionList* list,
                                                std::int32_t i);

@@ -72,7 +72,7 @@ const Driver kReferring{{.project = "referring", .ddSource = kSource, .lineShift
                          .arrays = kArrays,
                          .collections = kCollections}};
 
-ComPtr<_CDefinition> def(std::string_view name, enumDDObjectKind kind = ddoKVariableDef) {
+ComPtr<_CDefinition> referenceDef(std::string_view name, enumDDObjectKind kind = ddoKVariableDef) {
   return definition(name, kind);
 }
 
@@ -93,7 +93,8 @@ class References : public ::testing::Test, protected driver_framework_tests::Fra
   }
 
   void counter(std::int32_t value) {
-    db->WriteValue(def("local_counter").get(), plat::Variant(static_cast<std::int16_t>(value)));
+    db->WriteValue(referenceDef("local_counter").get(),
+                   plat::Variant(static_cast<std::int16_t>(value)));
   }
   Context context(std::string_view name = {}) const {
     return Context{kernel.get(), model.get(), name, kReferring};

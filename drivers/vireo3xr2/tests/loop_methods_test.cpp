@@ -7,11 +7,11 @@
 namespace {
 
 using namespace VXRHartComps;
+using vireo_tests::kNotePrompt;
+using vireo_tests::kReturningPrompt;
+using vireo_tests::kWarningPrompt;
 using vireo_tests::LoopCurrentModel;
 using vireo_tests::padded;
-const std::string& kWarning = vireo_tests::kWarningPrompt;
-const std::string& kNote = vireo_tests::kNotePrompt;
-const std::string& kReturning = vireo_tests::kReturningPrompt;
 using Strings = std::vector<std::string>;
 
 // The prompts as the bodies' 60-character locals carry them.
@@ -50,35 +50,40 @@ TEST_F(LoopTest, EachStageEndsThroughTheAbortMethodsItHasReached) {
     std::vector<std::uint8_t> codes;  // the device's answers to command 40, in turn
     Strings timeline;
   } cases[] = {
-      {"a cancelled warning sends nothing and runs nothing", "x", {}, {kWarning}},
-      {"End at once gives the note alone", "c3c", {}, {kWarning, kChoose, kNote}},
-      {"a cancelled choice gives the note alone", "cxc", {}, {kWarning, kChoose, kNote}},
+      {"a cancelled warning sends nothing and runs nothing", "x", {}, {kWarningPrompt}},
+      {"End at once gives the note alone", "c3c", {}, {kWarningPrompt, kChoose, kNotePrompt}},
+      {"a cancelled choice gives the note alone",
+       "cxc",
+       {},
+       {kWarningPrompt, kChoose, kNotePrompt}},
       {"4 mA accepted, then End, leaves fixed current",
        "c0c3cc",
        {0, 0},
-       {kWarning, kChoose, "40:4", fixedAt("4.00"), kChoose, kReturning, "40:0", kNote}},
+       {kWarningPrompt, kChoose, "40:4", fixedAt("4.00"), kChoose, kReturningPrompt, "40:0",
+        kNotePrompt}},
       {"20 mA accepted, then a cancelled choice, leaves fixed current",
        "c1cxcc",
        {0, 0},
-       {kWarning, kChoose, "40:20", fixedAt("20.00"), kChoose, kReturning, "40:0", kNote}},
+       {kWarningPrompt, kChoose, "40:20", fixedAt("20.00"), kChoose, kReturningPrompt, "40:0",
+        kNotePrompt}},
       {"too high keeps the note until a current is accepted",
        "c0c1c3cc",
        {3, 0, 0},
-       {kWarning, kChoose, "40:4", kTooHigh, kChoose, "40:20", fixedAt("20.00"), kChoose,
-        kReturning, "40:0", kNote}},
+       {kWarningPrompt, kChoose, "40:4", kTooHigh, kChoose, "40:20", fixedAt("20.00"), kChoose,
+        kReturningPrompt, "40:0", kNotePrompt}},
       {"too high, then End, gives the note alone",
        "c0c3c",
        {3},
-       {kWarning, kChoose, "40:4", kTooHigh, kChoose, kNote}},
+       {kWarningPrompt, kChoose, "40:4", kTooHigh, kChoose, kNotePrompt}},
       {"a refusal before any fixed current ends with the note",
        "c0ccc",
        {16},
-       {kWarning, kChoose, "40:4", "Access restricted", kErrorExit, kNote}},
+       {kWarningPrompt, kChoose, "40:4", "Access restricted", kErrorExit, kNotePrompt}},
       {"a refusal after a fixed current leaves it",
        "c0c1cccc",
        {0, 16, 0},
-       {kWarning, kChoose, "40:4", fixedAt("4.00"), kChoose, "40:20", "Access restricted",
-        kErrorExit, kReturning, "40:0", kNote}},
+       {kWarningPrompt, kChoose, "40:4", fixedAt("4.00"), kChoose, "40:20", "Access restricted",
+        kErrorExit, kReturningPrompt, "40:0", kNotePrompt}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -100,8 +105,8 @@ TEST_F(LoopTest, AnOutputOfTheUsersOwnIsSent) {
   picks(3);
   confirms(2);
   run("transmitter_loop_test");
-  EXPECT_EQ(timeline(), (Strings{kWarning, kChoose, kOutput, "40:12.5", fixedAt("12.50"), kChoose,
-                                 kReturning, "40:0", kNote}));
+  EXPECT_EQ(timeline(), (Strings{kWarningPrompt, kChoose, kOutput, "40:12.5", fixedAt("12.50"),
+                                 kChoose, kReturningPrompt, "40:0", kNotePrompt}));
 }
 
 TEST_F(LoopTest, PromptsComeInTheUsersLanguage) {
@@ -131,8 +136,8 @@ TEST_F(LoopTest, AnUndefinedCodeStillLeavesFixedCurrent) {
   picks(1);
   confirms(2);
   run("transmitter_loop_test");
-  EXPECT_EQ(timeline(), (Strings{kWarning, kChoose, "40:4", fixedAt("4.00"), kChoose, "40:20",
-                                 kReturning, "40:0", kNote}));
+  EXPECT_EQ(timeline(), (Strings{kWarningPrompt, kChoose, "40:4", fixedAt("4.00"), kChoose, "40:20",
+                                 kReturningPrompt, "40:0", kNotePrompt}));
   EXPECT_EQ(reported("Response code \"2\" for command \"40\" not found!"), 1);
   EXPECT_EQ(gui->unanswered(), 0u);
 }
@@ -160,9 +165,10 @@ TEST_F(DacTrim, BothPointsConfirmedAtOnceReadTheTrimsBackBeforeLeavingFixedCurre
   answers(40, 0, 0);
   confirms(2);
   run("transmitter_dac_trim");
-  EXPECT_EQ(timeline(), (Strings{kWarning, kConnect, kSetting4, "40:4", kEnterMeter, "45:4.02",
-                                 equalAt("4.00"), kSetting20, "40:20", kEnterMeter, "46:19.97",
-                                 equalAt("20.00"), "163", kReturning, "40:0", kNote}));
+  EXPECT_EQ(timeline(),
+            (Strings{kWarningPrompt, kConnect, kSetting4, "40:4", kEnterMeter, "45:4.02",
+                     equalAt("4.00"), kSetting20, "40:20", kEnterMeter, "46:19.97",
+                     equalAt("20.00"), "163", kReturningPrompt, "40:0", kNotePrompt}));
   EXPECT_EQ(gui->unanswered(), 0u);
 }
 
@@ -189,10 +195,11 @@ TEST_F(DacTrim, APointIsRepeatedUntilTheUserFindsItEqual) {
   run("transmitter_dac_trim");
   EXPECT_EQ(
       timeline(),
-      (Strings{kWarning,        kConnect,    kSetting4, "40:4",      kEnterMeter, "45:4.1",
-               equalAt("4.00"), kEnterMeter, "45:4.05", kTooHigh,    kEnterMeter, "45:4",
-               equalAt("4.00"), kSetting20,  "40:20",   kEnterMeter, "46:20",     equalAt("20.00"),
-               "163",           kReturning,  "40:0",    kNote}));
+      (Strings{kWarningPrompt, kConnect,        kSetting4,        "40:4",     kEnterMeter,
+               "45:4.1",       equalAt("4.00"), kEnterMeter,      "45:4.05",  kTooHigh,
+               kEnterMeter,    "45:4",          equalAt("4.00"),  kSetting20, "40:20",
+               kEnterMeter,    "46:20",         equalAt("20.00"), "163",      kReturningPrompt,
+               "40:0",         kNotePrompt}));
   EXPECT_EQ(gui->unanswered(), 0u);
 }
 
@@ -203,19 +210,20 @@ TEST_F(DacTrim, EachStageEndsThroughTheAbortMethodsItHasReached) {
     std::vector<std::uint8_t> fortyCodes;
     Strings timeline;
   } cases[] = {
-      {"a cancelled warning runs nothing", "x", {}, {kWarning}},
+      {"a cancelled warning runs nothing", "x", {}, {kWarningPrompt}},
       {"a cancel before the current is fixed gives the note and reads the trims",
        "cxc",
        {},
-       {kWarning, kConnect, kNote, "163"}},
+       {kWarningPrompt, kConnect, kNotePrompt, "163"}},
       {"a refused fixed current ends through the error exit, too high as well",
        "cccccc",
        {3},
-       {kWarning, kConnect, kSetting4, "40:4", kTooHigh, kErrorExit, kNote, "163"}},
+       {kWarningPrompt, kConnect, kSetting4, "40:4", kTooHigh, kErrorExit, kNotePrompt, "163"}},
       {"a cancelled reading reads the trims and leaves fixed current",
        "cccxcc",
        {0, 0},
-       {kWarning, kConnect, kSetting4, "40:4", kEnterMeter, "163", kReturning, "40:0", kNote}},
+       {kWarningPrompt, kConnect, kSetting4, "40:4", kEnterMeter, "163", kReturningPrompt, "40:0",
+        kNotePrompt}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -240,8 +248,8 @@ TEST_F(DacTrim, AnUndefinedCodeStillReadsTheTrimsAndLeavesFixedCurrent) {
   answers(40, 0, 0);
   confirms(2);
   run("transmitter_dac_trim");
-  EXPECT_EQ(timeline(), (Strings{kWarning, kConnect, kSetting4, "40:4", kEnterMeter, "45:4", "163",
-                                 kReturning, "40:0", kNote}));
+  EXPECT_EQ(timeline(), (Strings{kWarningPrompt, kConnect, kSetting4, "40:4", kEnterMeter, "45:4",
+                                 "163", kReturningPrompt, "40:0", kNotePrompt}));
   EXPECT_EQ(reported("Response code \"2\" for command \"45\" not found!"), 1);
 }
 

@@ -7,11 +7,11 @@
 namespace {
 
 using namespace VXRHartComps;
+using vireo_tests::kNotePrompt;
+using vireo_tests::kReturningPrompt;
+using vireo_tests::kWarningPrompt;
 using vireo_tests::LoopCurrentModel;
 using vireo_tests::padded;
-const std::string& kWarning = vireo_tests::kWarningPrompt;
-const std::string& kNote = vireo_tests::kNotePrompt;
-const std::string& kReturning = vireo_tests::kReturningPrompt;
 using Strings = std::vector<std::string>;
 
 constexpr const char* kSure = "Are You Sure?";
@@ -56,21 +56,21 @@ TEST_F(DeviceReset, EachAnswerLeadsToItsCommandAndTexts) {
        "xc",
        38,
        0,
-       {kSure, kNote},
+       {kSure, kNotePrompt},
        kReturnToNormalTitle},
       {"safety-zone alarm: Yes sends 206 between the warning and the note",
        "SZAlarmReset_method",
        "1cc",
        206,
        0,
-       {kSure, kWarning, "206", kNote},
+       {kSure, kWarningPrompt, "206", kNotePrompt},
        "SZ Alarm Reset"},
       {"safety-zone alarm: a refusal is described and the note still shown",
        "SZAlarmReset_method",
        "1ccc",
        206,
        16,
-       {kSure, kWarning, "206", kRestricted, kNote},
+       {kSure, kWarningPrompt, "206", kRestricted, kNotePrompt},
        "SZ Alarm Reset"},
       {"safety-zone alarm: No sends nothing", "SZAlarmReset_method", "0", 206, 0, {kSure}, nullptr},
       {"safety-zone alarm: a cancelled warning gives the note of the abort method",
@@ -78,14 +78,14 @@ TEST_F(DeviceReset, EachAnswerLeadsToItsCommandAndTexts) {
        "1xc",
        206,
        0,
-       {kSure, kWarning, kNote},
+       {kSure, kWarningPrompt, kNotePrompt},
        kReturnToNormalTitle},
       {"safety-zone alarm: an undefined code ends it through the abort method",
        "SZAlarmReset_method",
        "1cc",
        206,
        5,
-       {kSure, kWarning, "206", kNote},
+       {kSure, kWarningPrompt, "206", kNotePrompt},
        kReturnToNormalTitle},
       {"temperatures: Yes sends 205 and nothing more",
        "TempReset_method",
@@ -106,7 +106,7 @@ TEST_F(DeviceReset, EachAnswerLeadsToItsCommandAndTexts) {
        "1c",
        205,
        7,
-       {kSure, "205", kNote},
+       {kSure, "205", kNotePrompt},
        kReturnToNormalTitle},
   };
   for (const Case& c : cases) {
@@ -205,8 +205,8 @@ TEST_F(LeavingFixedCurrent, ABusyDeviceIsAskedAgainUntilItAccepts) {
   answers(40, 0, 0);
   confirms(6);
   run("leave_fixed_current_mode");
-  EXPECT_EQ(timeline(), (Strings{kReturning, "40:0", "Busy", kReturning, "40:0", "Busy", kReturning,
-                                 "40:0", kNote}));
+  EXPECT_EQ(timeline(), (Strings{kReturningPrompt, "40:0", "Busy", kReturningPrompt, "40:0", "Busy",
+                                 kReturningPrompt, "40:0", kNotePrompt}));
   EXPECT_EQ(gui->unanswered(), 0u);
 }
 
@@ -214,7 +214,7 @@ TEST_F(LeavingFixedCurrent, ACancelledWaitEndsItWithoutTheNote) {
   answers(40, 0, 32);
   user("ccx");
   run("leave_fixed_current_mode");
-  EXPECT_EQ(timeline(), (Strings{kReturning, "40:0", "Busy", kReturning}));
+  EXPECT_EQ(timeline(), (Strings{kReturningPrompt, "40:0", "Busy", kReturningPrompt}));
   EXPECT_EQ(gui->unanswered(), 0u);
 }
 
@@ -224,9 +224,9 @@ TEST_F(LeavingFixedCurrent, ACancelledWaitEndsItAsAnAbortMethodToo) {
   answers(40, 0, 0);
   user("c0c3x");
   run("transmitter_loop_test");
-  EXPECT_EQ(timeline(), (Strings{kWarning, padded("Choose analog output level"), "40:4",
+  EXPECT_EQ(timeline(), (Strings{kWarningPrompt, padded("Choose analog output level"), "40:4",
                                  "Fld dev output is fixed at 4.00 mA" + std::string(28, ' '),
-                                 padded("Choose analog output level"), kReturning}));
+                                 padded("Choose analog output level"), kReturningPrompt}));
   EXPECT_EQ(gui->unanswered(), 0u);
 }
 
@@ -236,7 +236,7 @@ TEST_F(LeavingFixedCurrent, TwentyRefusalsEndItWithoutTheNote) {
   run("leave_fixed_current_mode");
   EXPECT_EQ(sentCount("40"), 20u);
   Strings twenty;
-  for (int i = 0; i < 20; ++i) twenty.insert(twenty.end(), {kReturning, "40:0", "Busy"});
+  for (int i = 0; i < 20; ++i) twenty.insert(twenty.end(), {kReturningPrompt, "40:0", "Busy"});
   EXPECT_EQ(timeline(), twenty);
   EXPECT_EQ(gui->unanswered(), 0u);
 }

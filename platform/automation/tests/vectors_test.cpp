@@ -110,7 +110,7 @@ struct FixedWallClock {
   ~FixedWallClock() { setWallClock(nullptr); }
 };
 
-int errorOf(const std::string& expected) {
+int expectedError(const std::string& expected) {
   if (expected == "ERR:overflow") return rt::Overflow;
   if (expected == "ERR:mismatch") return rt::TypeMismatch;
   return 0;
@@ -166,13 +166,14 @@ TEST(AutomationVectors, Conversions) {
     std::unique_ptr<LocaleScope> german;
     try {
       Variant out = in.changeType(to, flags);
-      if (int e = errorOf(r.expected)) {
+      if (int e = expectedError(r.expected)) {
         ADD_FAILURE() << where << ": expected error " << e << ", got " << out.toText();
       } else {
         expectValue(out, to, r.expected, where);
       }
     } catch (const ComError& e) {
-      EXPECT_EQ(e.number(), errorOf(r.expected)) << where << " (expected " << r.expected << ")";
+      EXPECT_EQ(e.number(), expectedError(r.expected))
+          << where << " (expected " << r.expected << ")";
     } catch (const std::exception& e) {
       ADD_FAILURE() << where << ": " << e.what();
     }
@@ -207,12 +208,13 @@ TEST(AutomationVectors, Comparisons) {
     };
     try {
       VarCmp got = compare(value(ta, a), value(tb, b));
-      if (int e = errorOf(r.expected))
+      if (int e = expectedError(r.expected))
         ADD_FAILURE() << where << ": expected error " << e;
       else
         EXPECT_EQ(got, cmpOf(r.expected)) << where;
     } catch (const ComError& e) {
-      EXPECT_EQ(e.number(), errorOf(r.expected)) << where << " (expected " << r.expected << ")";
+      EXPECT_EQ(e.number(), expectedError(r.expected))
+          << where << " (expected " << r.expected << ")";
     } catch (const std::exception& e) {
       ADD_FAILURE() << where << ": " << e.what();
     }

@@ -11,7 +11,7 @@ namespace LoomcastLib {
 
 namespace {
 
-constexpr const char* kSource = "LoomcastLib.DDSourceTokenizer";
+constexpr const char* kTokenizerSource = "LoomcastLib.DDSourceTokenizer";
 
 bool isSeparator(char c) {
   auto u = static_cast<unsigned char>(c);
@@ -116,7 +116,8 @@ void DDSourceTokenizer::restore() {
 void DDSourceTokenizer::write(std::string_view s) {
   if (!copy_ || s.empty()) return;
   if (!out_.write(s.data(), static_cast<std::streamsize>(s.size())))
-    plat::raiseError(plat::rt::PathFileAccess, kSource, "Cannot write \"" + copyName(name_) + "\"");
+    plat::raiseError(plat::rt::PathFileAccess, kTokenizerSource,
+                     "Cannot write \"" + copyName(name_) + "\"");
 }
 
 // Control characters other than tab and line ends go to the copy as blanks; bytes above 127
@@ -134,7 +135,7 @@ bool DDSourceTokenizer::readLine() {
   if (!in_.is_open()) return false;
   if (!std::getline(in_, line_)) {
     if (in_.bad())
-      plat::raiseError(plat::rt::PathFileAccess, kSource, "Cannot read \"" + name_ + "\"");
+      plat::raiseError(plat::rt::PathFileAccess, kTokenizerSource, "Cannot read \"" + name_ + "\"");
     line_.clear();
     pos_ = 0;
     return false;

@@ -137,7 +137,7 @@ std::string CDDBuiltinLib::GetResText(std::int32_t id) {
 // ---- variables ----------------------------------------------------------------------------
 
 ComPtr<_CVariable> CDDBuiltinLib::GetMethodVariable(std::string_view name) {
-  return GetMethodVariable(newDefinition(name, ddoKVariableDef).get());
+  return GetMethodVariable(makeDefinition(name, ddoKVariableDef).get());
 }
 
 ComPtr<_CVariable> CDDBuiltinLib::GetMethodVariable(_CDefinition* definition) {
@@ -254,7 +254,7 @@ bool CDDBuiltinLib::CheckActionContext() {
 std::string CDDBuiltinLib::GetMethodTitle() {
   std::string title = GetResText(idTitleMessage);
   ComPtr<_CMethod> method =
-      kernel()->GetMethod(newDefinition(currentMethodName_, ddoKMethodDef).get());
+      kernel()->GetMethod(makeDefinition(currentMethodName_, ddoKMethodDef).get());
   if (method) {
     const std::string label = method->Label();
     if (label.find_first_not_of(' ') != std::string::npos) title = LangText(label);
@@ -317,12 +317,12 @@ void CDDBuiltinLib::Abort(bool UserNotify) {
 }
 
 bool CDDBuiltinLib::AddAbortMethod(std::string_view AbortMethodName) {
-  abortMethods_->Add(newDefinition(AbortMethodName, ddoKMethodDef)->GetCopy().get(), 0, 0);
+  abortMethods_->Add(makeDefinition(AbortMethodName, ddoKMethodDef)->GetCopy().get(), 0, 0);
   return false;
 }
 
 bool CDDBuiltinLib::RemoveAbortMethod(std::string_view AbortMethodName) {
-  ComPtr<_CDefinition> d = newDefinition(AbortMethodName, ddoKMethodDef);
+  ComPtr<_CDefinition> d = makeDefinition(AbortMethodName, ddoKMethodDef);
   const std::int32_t position = abortMethods_->FindFirst(d.get(), 1);
   if (position > 0)
     abortMethods_->Remove(Variant(position));

@@ -18,7 +18,7 @@ using namespace VXRHartTypes;
 using plat::ComPtr;
 using plat::Variant;
 
-inline ComPtr<_CDefinition> newDefinition(std::string_view name, enumDDObjectKind kind) {
+inline ComPtr<_CDefinition> makeDefinition(std::string_view name, enumDDObjectKind kind) {
   auto d = create<_CDefinition>();
   d->Initialize(name, kind);
   return d;

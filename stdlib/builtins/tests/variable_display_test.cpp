@@ -74,7 +74,7 @@ ComPtr<_CType> numeric(enumDDVariableType kind, std::string_view format, double 
   return t;
 }
 
-struct Case {
+struct DisplayCase {
   ComPtr<_CType> type;
   Variant value;
   const char* point;
@@ -82,7 +82,7 @@ struct Case {
 };
 
 TEST(VariableDisplay, ShowsTheValueByItsDDType) {
-  const Case cases[] = {
+  const DisplayCase cases[] = {
       {numeric(ddvTFloat, "5.2f", 1.0), 0.5, "0.50", "0,50"},
       {numeric(ddvTDouble, "", 100.0), 0.125, "12.5", "12,5"},
       {numeric(ddvTUnsigned, "", 1.0), -1, "4294967295", "4294967295"},
@@ -97,7 +97,7 @@ TEST(VariableDisplay, ShowsTheValueByItsDDType) {
       {typeOf(ddvTDate), (12 << 16) | (5 << 8) | 110, "5/12/2010", "12.05.2010"},
       {typeOf(ddvTDate), 0, "", ""},
   };
-  for (const Case& c : cases) {
+  for (const DisplayCase& c : cases) {
     ComPtr<_CVariable> v = variable(c.type, c.value);
     {
       plat::LocaleScope english(plat::Locale::english());

@@ -14,7 +14,7 @@
 namespace comm_tests {
 namespace {
 
-constexpr std::string_view kLibraryKey =
+constexpr std::string_view kAuditLibraryKey =
     "HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\DTMs\\CRVH__000";
 
 // The download's audit state for one test, cleared again at its end.
@@ -40,13 +40,13 @@ class AuditTest : public CommTest {
     auditMode(2);
   }
   ~AuditTest() override {
-    plat::registry().createKey(kLibraryKey).removeValue("AuditTrailMode");
+    plat::registry().createKey(kAuditLibraryKey).removeValue("AuditTrailMode");
     comm->ComponentModel(nullptr);
   }
 
   // The driver setting, read when the wrapper joins its component model.
   void auditMode(std::uint32_t mode) {
-    plat::registry().createKey(kLibraryKey).setDword("AuditTrailMode", mode);
+    plat::registry().createKey(kAuditLibraryKey).setDword("AuditTrailMode", mode);
     comm->ComponentModel(model.get());
   }
   void connected() { connect(); }

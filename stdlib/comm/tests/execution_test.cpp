@@ -14,7 +14,7 @@ using VXRHartComps::BI_ERROR;
 using VXRHartComps::BI_NO_DEVICE;
 using VXRHartComps::BI_SUCCESS;
 
-const std::string kHead =
+const std::string kExecutionHead =
     "<?xml version=\"1.0\"?><FDT xmlns=\"x-schema:FDTHARTCommunicationSchema.xml\" "
     "xmlns:fdt=\"x-schema:FDTDataTypesSchema.xml\">";
 
@@ -153,7 +153,7 @@ std::size_t enteredLoops(const std::vector<std::string>& traces) {
 TEST_F(CommTest, ABusyDeviceIsAskedAgainUpToTheRetryCount) {
   connect();
   const std::string busyWithData =
-      kHead +
+      kExecutionHead +
       "<DataExchangeResponse communicationReference=\"HART1\"><Status deviceStatus=\"0\">"
       "<CommandResponse value=\"32\"/></Status><fdt:CommunicationData byteArray=\"00\"/>"
       "</DataExchangeResponse></FDT>";
@@ -305,7 +305,7 @@ TEST_F(CommTest, APasswordReachesTheDeviceAndNoTrace) {
   EXPECT_TRUE(comm->CarriesSecret(invokeId));
   comm->OnTransactionResponse(
       invokeId,
-      kHead +
+      kExecutionHead +
           "<DataExchangeResponse communicationReference=\"HART1\"><Status "
           "deviceStatus=\"0\"><CommandResponse value=\"0\"/></Status><fdt:"
           "CommunicationData byteArray=\"5333637233742121\"/></DataExchangeResponse></FDT>");

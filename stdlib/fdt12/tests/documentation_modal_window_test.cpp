@@ -4,7 +4,7 @@
 namespace business_object_tests {
 namespace {
 
-std::string documentation(clsFDT12BusinessObject* bo, std::int32_t functionId) {
+std::string documentationOf(clsFDT12BusinessObject* bo, std::int32_t functionId) {
   std::string document = "unchanged";
   EXPECT_EQ(
       bo->GetDocumentation(FunctionListTest::functionCall(std::to_string(functionId)), &document),
@@ -17,14 +17,14 @@ TEST_F(FunctionListTest, ModalFunctionWindowLeavesEveryFunctionUndocumented) {
   auto bo = configuredWithFunctions();
   functionsOf(bo.get());
   auto window = plat::query<VXRHCRVH__000Vav::IActiveXCallBack>(static_cast<FDT::IDtm*>(bo.get()));
-  EXPECT_NE(documentation(bo.get(), 1), "");
+  EXPECT_NE(documentationOf(bo.get(), 1), "");
   ASSERT_TRUE(window->ActiveXControlInit(20005));
   for (std::int32_t id : {1, 64, 256}) {
     SCOPED_TRACE(id);
-    EXPECT_EQ(documentation(bo.get(), id), "");
+    EXPECT_EQ(documentationOf(bo.get(), id), "");
   }
   ASSERT_TRUE(window->ActiveXControlRelease(20005));
-  EXPECT_NE(documentation(bo.get(), 1), "");
+  EXPECT_NE(documentationOf(bo.get(), 1), "");
 }
 
 }  // namespace

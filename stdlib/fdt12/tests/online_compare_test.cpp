@@ -9,14 +9,14 @@ using namespace VXRHartTypes;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-constexpr std::string_view kHead =
+constexpr std::string_view kCompareHead =
     "<?xml version=\"1.0\"?>\n<FDT xmlns:fdt=\"x-schema:FDTDataTypesSchema.xml\">";
-const std::string kEqual = std::string(kHead) + "<DtmOnlineCompare result=\"equal\"/></FDT>";
+const std::string kEqual = std::string(kCompareHead) + "<DtmOnlineCompare result=\"equal\"/></FDT>";
 const std::string kComError =
-    std::string(kHead) + "<DtmOnlineCompare result=\"communicationError\"/></FDT>";
+    std::string(kCompareHead) + "<DtmOnlineCompare result=\"communicationError\"/></FDT>";
 std::string notEqual(std::string_view status) {
-  return std::string(kHead) + "<DtmOnlineCompare result=\"notEqual\">" + std::string(status) +
-         "</DtmOnlineCompare></FDT>";
+  return std::string(kCompareHead) + "<DtmOnlineCompare result=\"notEqual\">" +
+         std::string(status) + "</DtmOnlineCompare></FDT>";
 }
 std::string progress(int percent, bool shown = true) {
   return "OnProgress DTM1 Comparing Data with Device " + std::to_string(percent) +
