@@ -1,8 +1,10 @@
 // A driver's data model on the library's real kernel, worker database and communication wrapper
 // (CDDCommWrapper), in a component model of test doubles (a scripted GUI manager, the host data
-// model stub, the business-object double as model provider), on the manual clock; the device is
-// emulated with the builtin profile of the driver's project on the stand-in frame's channel and
-// connected directly. The wrapper needs the asynchronizer registered (RegisteredServers).
+// model stub, the business-object double as model provider) that hands the driver's methods the
+// library's builtin library, on the manual clock; the device is emulated with the builtin
+// profile of the driver's project, answering the driver's own commands too, on the stand-in
+// frame's channel and connected directly. The wrapper needs the asynchronizer registered
+// (RegisteredServers).
 #pragma once
 
 #include <string>
@@ -26,13 +28,15 @@ class EmulatedWrapperModel {
  public:
   // project: the driver's project name ("VXRHCRV56E50202").
   explicit EmulatedWrapperModel(std::string_view project)
-      : line(HartEmulator::readProfile(HartEmulator::builtinProfile(project))) {
+      : line(HartEmulator::readProfile(HartEmulator::builtinProfile(project)),
+             std::string(project) + ".DDDataModel") {
     gui->LanguageID("en");
     model->workerDB(db);
     model->gui(gui);
     model->kernel(kernel);
     model->kernelExtension(kernel);
     model->comm(comm);
+    model->builtinLibClass("VXRHCRVH__000Vav.CDDBuiltinLib");
     kernel->InitializeDB(std::string(project) + ".DDDataModel");
     business->schemaPath(EmulatedLine::schemaFolder());
     business->onlineComponents(model);

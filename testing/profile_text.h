@@ -1,12 +1,13 @@
 // The text of the emulator's builtin profile of a model, with one of its lines replaced or more
 // lines added: a device of that model that differs in one respect, for a profile file handed to
-// a program.
+// a program; and the builtin profile read, for a device of the test's own.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "standins/emulator/builtin_profiles.h"
+#include "standins/emulator/device_profile.h"
 
 namespace testing_support {
 
@@ -27,6 +28,11 @@ inline std::string builtinProfileAnd(std::string_view project, std::string_view 
   std::string text(HartEmulator::builtinProfile(project));
   if (!text.empty() && text.back() != '\n') text += '\n';
   return text + std::string(lines) + "\n";
+}
+
+// The builtin profile of the driver's project, read.
+inline HartEmulator::DeviceProfile builtinDevice(std::string_view project) {
+  return HartEmulator::readProfile(HartEmulator::builtinProfile(project));
 }
 
 }  // namespace testing_support

@@ -341,12 +341,15 @@ class CCharArray final : public Dual<_CCharArray> {
  public:
   std::int32_t Size() override { return size_; }
   void Size(std::int32_t v) override { size_ = v; }
+  // A size of 0 or more is fixed, as for Char: the text is that many characters, none for an
+  // array of size 0, whatever bytes its stream still holds.
   std::string text() override {
+    if (size_ == 0) return {};
     return runtime_objects::streamAscii(stream(), 0, size_ > 0 ? size_ : -1);
   }
   // Sizes and lengths count characters: the stream holds one byte per character.
   void text(std::string_view v) override {
-    std::string t = size_ > 0 ? plat::Left(v, size_) : std::string(v);
+    std::string t = size_ >= 0 ? plat::Left(v, size_) : std::string(v);
     std::size_t length = plat::Len(t);
     if (size_ > 0 && length < static_cast<std::size_t>(size_)) {
       t.append(static_cast<std::size_t>(size_) - length, '\0');

@@ -121,6 +121,33 @@ TEST(CharArray, FixedSizeTextIsPaddedWithBlanks) {
   EXPECT_THROW(create<_CCharArray>()->text(), plat::ComError);
 }
 
+// A size of 0 is a fixed size as for Char: no text is kept, and whatever the stream held from
+// before is not read back as text.
+TEST(CharArray, ASizeOfZeroHoldsNoText) {
+  auto zero = create<_CCharArray>();
+  zero->Size(0);
+  zero->text("xxxx");
+  EXPECT_EQ(zero->text(), "");
+  zero->text("");
+  EXPECT_EQ(zero->text(), "");
+
+  auto shrunk = create<_CCharArray>();
+  shrunk->text("xxxx");
+  shrunk->Size(0);
+  shrunk->text("");
+  EXPECT_EQ(shrunk->text(), "");
+
+  auto emptied = create<_CCharArray>();
+  plat::Variant bytes = plat::Variant::array(plat::VT_UI1, 0, 2);
+  bytes.arrayForWrite().put(0, plat::Variant(std::uint8_t{'A'}));
+  bytes.arrayForWrite().put(1, plat::Variant(std::uint8_t{'B'}));
+  emptied->SetFromByteArray(bytes);
+  EXPECT_EQ(emptied->text(), "AB");
+  emptied->SetFromByteArray(plat::Variant::array(plat::VT_UI1, 0, 0));
+  EXPECT_EQ(emptied->Size(), 0);
+  EXPECT_EQ(emptied->text(), "");
+}
+
 TEST(CharArray, TextIsCutAndPaddedByCharacters) {
   struct Case {
     std::int32_t size;

@@ -55,7 +55,7 @@ const DriverFramework::Driver kDriver{
      .version = " 1.4.164.132",
      .helpFile = {},
      .standardMenus = kStandardMenus,
-     .ddSource = "C:\\\\Corvane\\\\DD\\\\Vireo3xR2\\\\vireo3xr2.ddl",
+     .ddSource = "C:\\Corvane\\DD\\Vireo3xR2\\vireo3xr2.ddl",
      .manufacturerIcon = &kMakerIcon,
      .deviceIcon = &kDeviceIcon},
     {kVariableBlock.names,

@@ -19,13 +19,13 @@ namespace Vireo3xR2 {
 
 // The sources evaluation errors name besides the driver's own (the running driver's, named by
 // an empty source).
-inline constexpr std::string_view kUniversalSource = "C:\\\\Corvane\\\\DD\\\\HCF\\\\universal.ddl";
+inline constexpr std::string_view kUniversalSource = "C:\\Corvane\\DD\\HCF\\universal.ddl";
 inline constexpr std::string_view kCommonPracticeSource =
-    "C:\\\\Corvane\\\\DD\\\\HCF\\\\common_practice.ddl";
+    "C:\\Corvane\\DD\\HCF\\common_practice.ddl";
 inline constexpr std::string_view kDtmAdditionsSource =
-    "C:\\\\Corvane\\\\DD\\\\Vireo3xR2\\\\dtm_additions.ddl";
-inline constexpr std::string_view kEchoSource = "C:\\\\Corvane\\\\DD\\\\Include\\\\echo_curve.ddl";
-inline constexpr std::string_view kHistorySource = "C:\\\\Corvane\\\\DD\\\\Include\\\\history.ddl";
+    "C:\\Corvane\\DD\\Vireo3xR2\\dtm_additions.ddl";
+inline constexpr std::string_view kEchoSource = "C:\\Corvane\\DD\\Include\\echo_curve.ddl";
+inline constexpr std::string_view kHistorySource = "C:\\Corvane\\DD\\Include\\history.ddl";
 
 struct Chain {
   std::string_view array;

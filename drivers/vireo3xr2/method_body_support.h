@@ -29,9 +29,9 @@ namespace Vireo3xR2 {
 // The DD include files the bodies' array references sit in (their sites are reported as they
 // stand, not moved by the driver's line shift).
 inline constexpr std::string_view kEchoCurveInclude =
-    "C:\\\\Corvane\\\\DD\\\\Vireo3xR2\\\\vireo3xr2_echo.ddl";
+    "C:\\Corvane\\DD\\Vireo3xR2\\vireo3xr2_echo.ddl";
 inline constexpr std::string_view kHistoryInclude =
-    "C:\\\\Corvane\\\\DD\\\\Vireo3xR2\\\\vireo3xr2_history.ddl";
+    "C:\\Corvane\\DD\\Vireo3xR2\\vireo3xr2_history.ddl";
 
 // The warning of the methods that may disturb the loop current, before they act.
 inline constexpr std::string_view kLoopWarning =

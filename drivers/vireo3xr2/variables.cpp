@@ -812,7 +812,7 @@ constexpr VarRecord kDamping{.kind = ddvTFloat,
                              .editFormat = "4.1f",
                              .label = "Damping",
                              .help = kDampingHelp,
-                             .constantUnit = "s|fr|s|de|s|kt|byou"};
+                             .constantUnit = "s|kt|.b.s.e."};
 constexpr VarRecord trim(std::string_view label) {
   return {.kind = ddvTUnsigned,
           .size = 2,

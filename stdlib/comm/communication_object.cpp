@@ -96,7 +96,8 @@ bool readTyped(const HartStream& s, std::int32_t& pos, _CVariable* var, Variant&
   const std::int32_t size = kind == ddvTFloat || kind == ddvTDouble || !type ? 0 : type->Size();
   switch (kind) {
     case ddvTFloat:
-      out = Variant(static_cast<double>(s.Float(pos)));
+      // Kept a single: widened, 6.1 would read 6.09999990463257 in every document.
+      out = Variant(s.Float(pos));
       pos += 4;
       return true;
     case ddvTDouble:

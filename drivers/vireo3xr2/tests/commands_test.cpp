@@ -6,6 +6,7 @@
 #include <set>
 
 #include "drivers/vireo3xr2/command_records.h"
+#include "drivers/vireo3xr2/method_body_support.h"
 #include "drivers/vireo3xr2/tests/vireo_fixture.h"
 
 namespace vireo_tests {
@@ -18,6 +19,27 @@ using Vireo3xR2::TransactionRow;
 
 const CommandRecord& recordOf(const DriverFramework::Binding<_CCommand>& b) {
   return *static_cast<const CommandRecord*>(b.record);
+}
+
+// The DD sources evaluation errors name are Windows paths as a person reads them: one
+// backslash between the parts.
+TEST(VireoSources, AreNamedWithOneBackslashBetweenTheirParts) {
+  const std::string sources[] = {
+      sourceOf(""),
+      sourceOf(Vireo3xR2::kUniversalSource),
+      sourceOf(Vireo3xR2::kCommonPracticeSource),
+      sourceOf(Vireo3xR2::kDtmAdditionsSource),
+      sourceOf(Vireo3xR2::kEchoSource),
+      sourceOf(Vireo3xR2::kHistorySource),
+      sourceOf(Vireo3xR2::kEchoCurveInclude),
+      sourceOf(Vireo3xR2::kHistoryInclude),
+  };
+  for (const std::string& source : sources) {
+    EXPECT_TRUE(source.starts_with("C:\\Corvane\\DD\\")) << source;
+    EXPECT_EQ(source.find("\\\\"), std::string::npos) << source;
+    EXPECT_TRUE(source.ends_with(".ddl")) << source;
+  }
+  EXPECT_EQ(sources[1], "C:\\Corvane\\DD\\HCF\\universal.ddl");
 }
 
 TEST(VireoCommandTables, HoldTheDescriptionsCounts) {

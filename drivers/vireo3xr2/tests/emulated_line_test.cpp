@@ -96,4 +96,17 @@ TEST_F(VireoOnTheEmulatedLine, AResponseCodeOfTheDeviceReachesTheVariable) {
   }
 }
 
+// A method of the driver runs on the line: its builtin library asks the user, and the device
+// takes the driver's own command (205, reset temperatures) without a response code.
+TEST_F(VireoOnTheEmulatedLine, ADriverMethodSendsTheDriversOwnCommand) {
+  ASSERT_FALSE(comm->CommunicationReference().empty());
+  gui->answerInput(Variant(1));  // "Are you sure?": Yes
+  kernel->ExecuteMethod(VireoKernelModel::def("TempReset_method", ddoKMethodDef).get(), nullptr,
+                        false);
+  ASSERT_EQ(asked(), (std::vector<int>{205}));
+  EXPECT_EQ(line.device.transcript()[0].reply.responseCode(), 0);
+  ASSERT_EQ(gui->messages().size(), 1u) << "only the question";
+  EXPECT_EQ(gui->unanswered(), 0u);
+}
+
 }  // namespace

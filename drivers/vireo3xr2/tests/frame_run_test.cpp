@@ -29,12 +29,22 @@ bool holds(const std::string& text, std::string_view part) {
   return text.find(part) != std::string::npos;
 }
 
+// The number a parameter document gives a variable.
+std::string numberOf(const std::string& document, std::string_view name) {
+  const auto at = document.find("<fdt:DtmVariable name=\"" + std::string(name) + "\"");
+  if (at == std::string::npos) return "(none)";
+  const std::string key = "number=\"";
+  const auto from = document.find(key, at) + key.size();
+  return document.substr(from, document.find('"', from) - from);
+}
+
 constexpr std::string_view kRevisionMessage =
     "This DTM matches to devices with device rev. 2. Your device shows device rev. 3";
 
 // Without steps the frame connects, uploads and prints the parameter document: the device's own
-// values, the password hidden by the library's secret rule; the reports of the commands 1 and 2,
-// which this driver reads through references the frame's model resolves later, only in a trace.
+// values (its floats as it sent them), the password hidden by the library's secret rule; the
+// reports of the commands 1 and 2, which this driver reads through references the frame's model
+// resolves later, only in a trace.
 TEST(MainJob, UploadsTheEmulatedVireoAndPrintsItsParameterDocument) {
   testing_support::TempFolder folder;
   const testing_support::ProgramRun run = runMain(folder, {});
@@ -54,6 +64,9 @@ TEST(MainJob, UploadsTheEmulatedVireoAndPrintsItsParameterDocument) {
         std::string_view("<fdt:DtmVariable name=\"ProbeLength\""),
         std::string_view("<fdt:DeviceIdentification manufacturerId=\"86\" deviceTypeId=\"229\"/>")})
     EXPECT_TRUE(holds(doc, part)) << part;
+  // The device's 4-byte floats with the digits they hold.
+  EXPECT_EQ(numberOf(doc, "ProbeLength"), "6.1");
+  EXPECT_EQ(numberOf(doc, "BlockingDist"), ".3");
   EXPECT_FALSE(holds(run.out, "Evaluation Error"));
   EXPECT_FALSE(holds(run.err, "Evaluation Error")) << run.err;
   EXPECT_FALSE(holds(run.out, "message:")) << "a device of the driver's revision shows nothing";

@@ -108,9 +108,10 @@ TEST_F(VireoCommandsOnTheKernel, DescribesAResponseCodeAsTheAnsweringCommandDoes
 }
 
 // Command 9 on the library's kernel: the codes held name the readings slot by slot; a code
-// without device variable leaves its slot's items without variables, each reported twice.
+// without device variable leaves its slot's items without variables, each reported twice, at
+// its site in the universal commands' source (a Windows path, one backslash a separator).
 TEST(VireoDeviceVariablesOnTheKernel, NameTheReadingsOfTheirCodesSlotBySlot) {
-  const std::string missing = vireo_tests::sourceOf(Vireo3xR2::kUniversalSource);
+  const std::string missing = "C:\\Corvane\\DD\\HCF\\universal.ddl";
   const struct {
     std::array<std::int32_t, 4> codes;
     vireo_tests::Names third;

@@ -428,6 +428,23 @@ TEST_F(VireoVariables, ARowsTimesTakeTheUnitOfTheirOwnRow) {
   EXPECT_EQ(v->Label(), "");
 }
 
+// The five process variables with a unit of their own: the English unit, then a "kt" part
+// where it has one, and no other language.
+TEST_F(VireoVariables, OwnUnitsCarryTheirKtPartAlone) {
+  const struct {
+    const char* variable;
+    const char* unit;
+  } cases[] = {{"pv_analog_value", "mA|kt|.b.mA.e."},
+               {"loopCurrent", "mA|kt|.b.mA.e."},
+               {"pv_percent_range", "% "},
+               {"percentRange", "%|kt|.b.%.e."},
+               {"damping", "s|kt|.b.s.e."}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.variable);
+    EXPECT_EQ(attrs(c.variable)->ConstantUnit(), c.unit);
+  }
+}
+
 TEST_F(VireoVariables, ARowsStatusIsLabelledByItsMarker) {
   const struct {
     std::int32_t marker;

@@ -200,7 +200,8 @@ std::string CDDBuiltinLib::FormatPrompt(std::string_view prompt, const Variant& 
         if (!methodState_) methodState_ = std::make_shared<plat::Collection>();
         const std::string key = std::to_string(i);
         putStateEntry(*methodState_, key, Variant(value));
-        putStateEntry(*methodState_, "LABEL" + key, Variant(LangText(v->Label())));
+        // The key "%[L]{i}" looks up: i followed by "LABEL".
+        putStateEntry(*methodState_, key + "LABEL", Variant(LangText(v->Label())));
       });
     }
   }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "stdlib/comm/tests/comm_fixture.h"
+#include "stdlib/infra/xml_tools.h"
 
 namespace comm_tests {
 namespace {
@@ -127,6 +128,33 @@ TEST_F(CommTest, RepliesAreDecodedIntoTheReplyVariables) {
   EXPECT_EQ(tag->Value().toText(), "ABCDEFGH");
   EXPECT_EQ(last->Value().toI4(), 0x0102) << "leftover bytes are ignored";
   EXPECT_TRUE(last->Available());
+}
+
+// A device's 4-byte float is stored as the single it is, so documents show the digits the device
+// sent; an 8-byte one stays a double.
+TEST_F(CommTest, FloatsAreStoredAtTheirOwnPrecision) {
+  const struct Case {
+    enumDDVariableType kind;
+    std::int16_t size;
+    const char* bytes;
+    plat::VarType stored;
+    const char* text;  // as a document writes it
+  } cases[] = {
+      {ddvTFloat, 4, "40 C3 33 33", plat::VT_R4, "6.1"},
+      {ddvTFloat, 4, "3E 99 99 9A", plat::VT_R4, ".3"},
+      {ddvTFloat, 4, "C2 C8 00 00", plat::VT_R4, "-100"},
+      {ddvTDouble, 8, "40 18 66 66 66 66 66 66", plat::VT_R8, "6.1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    auto v = variable("v", c.kind, c.size);
+    auto t = transaction({}, {constant(0), constant(0), ref(v)});
+    auto r = record(130, t.get());
+    setReply(r.get(), std::string("00 00 ") + c.bytes);
+    EXPECT_TRUE(r->ReadReply());
+    EXPECT_EQ(v->Value().vt(), c.stored);
+    EXPECT_EQ(VXRHCRVH__000Vav::xmlTools::XmlEscape(v->Value()), c.text);
+  }
 }
 
 TEST_F(CommTest, ASixteenBitCommandsEchoIsSkipped) {

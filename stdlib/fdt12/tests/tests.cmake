@@ -55,6 +55,14 @@ dtm_test(vav_frame_documents_tests
         plat_win plat_registry plat_xml
   DEPENDS VXRHCRVTestDriver VXRAsynchronizer VXRFDTTools dtmreg vav_templates)
 
+# A frame's round trip of the parameter document on the Vireo 3x R2, its device emulated on the
+# stand-in frame's channel.
+dtm_test(vav_parameter_round_trip_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/parameter_round_trip_test.cpp
+  LINKS VXRHCRVH__000Vav_objects VXRHartTypes_objects dtm_fdt_doubles dtm_testing_doubles
+        hart_emulator fdt_frame plat_dispatch plat_win plat_registry plat_xml
+  DEPENDS VXRHCRV56E50202 LoomcastLib VXRAsynchronizer VXRFDTTools dtmreg vav_templates)
+
 # Offline verification and compare, the online compare and the device status, on the stand-in
 # frame and an emulated device of the tests' driver behind a data-model wrapper.
 dtm_test(vav_diagnosis_tests

@@ -133,9 +133,9 @@ TEST_F(MethodRun, FormatPromptAddsValuesAndLabelsOfTheGivenIds) {
   ASSERT_EQ(lib->VARID("a"), 1);
   ASSERT_EQ(lib->VARID("b"), 2);
   gui->answer(BI_SUCCESS).answer(BI_SUCCESS).answer(BI_SUCCESS).answer(BI_SUCCESS);
-  lib->PutMessage("%{0} %{LABEL0} [%{1}] %{2} %{LABEL2}", ids({2, -1, 1}));
+  lib->PutMessage("%{0} %[L]{0} [%{1}] %{2} %{2LABEL}", ids({2, -1, 1}));
   // The entries are gone afterwards: the same prompt shows nothing for them.
-  lib->PutMessage("%{0},%{LABEL2},%[4i]{0}");
+  lib->PutMessage("%{0},%[L]{2},%[4i]{0}");
   lib->PutMessage("%{0},%[4i]{0}", ids({1}));
   lib->PutMessage("[%{0}]", ids({9}));  // an id no variable has
   EXPECT_EQ(prompts(), (std::vector<std::string>{"8 Beta [] 7 Alpha", ",,", "7,   7", "[]"}));
@@ -153,7 +153,7 @@ TEST_F(MethodRun, FormatPromptReadsTheBodysLocalsOnceAndMasksSecrets) {
   state->Add(Variant::byRef(&local), Variant("n"));
   lib->SetCurrentMethodState(state);
   gui->answer(BI_SUCCESS).answer(BI_SUCCESS);
-  lib->PutMessage("%{n}: %{LABEL0}=%{0}, %{LABEL1}=%{1}", ids({1, 2}));
+  lib->PutMessage("%{n}: %[L]{0}=%{0}, %[L]{1}=%{1}", ids({1, 2}));
   lib->PutMessage("%{n}");
   EXPECT_EQ(prompts(), (std::vector<std::string>{"3: Code=********, PIN=********", ""}));
 }

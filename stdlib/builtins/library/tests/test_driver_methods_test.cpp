@@ -133,5 +133,19 @@ TEST_F(DriverMethodRun, ValuesReadThroughTheKernelAndUnsavedChangesGoBack) {
   EXPECT_DOUBLE_EQ(stored("damping").toR8(), 2.5);
 }
 
+// A prompt names a listed variable by its value and by its label.
+TEST_F(DriverMethodRun, APromptShowsTheValueAndTheLabelOfAListedVariable) {
+  reply(130, 0, 0, {1, 0x40, 0x20, 0, 0, 0x3F, 0x80, 0, 0, 0x12, 0, 0});  // mode 1: Service
+  auto lib = model->DDBuiltinLib(nullptr, "method_calibrate");
+  const std::int16_t mode = lib->VARID("mode");
+  ASSERT_GT(mode, 0);
+  Variant ids = Variant::array(plat::VT_I2, 0, 1);
+  ids.arrayForWrite().put(0, Variant(mode));
+  gui->answer(BI_SUCCESS);
+  EXPECT_EQ(lib->Acknowledge("Now %{0} (%[L]{0})", ids), BI_SUCCESS);
+  ASSERT_FALSE(gui->messages().empty());
+  EXPECT_EQ(gui->messages().back().prompt, "Now Service (mode)");
+}
+
 }  // namespace
 }  // namespace builtins_test

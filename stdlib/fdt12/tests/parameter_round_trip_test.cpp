@@ -1,0 +1,161 @@
+// A frame's round trip of the parameter document on an instance of the Vireo 3x R2, its device
+// emulated on the stand-in frame's channel: after an upload the frame reads the document
+// (GetParameters) and hands it back unchanged (SetParameters); nothing in the data set changes,
+// and a download sends the device what it sent before.
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "stdlib/fdt12/tests/business_object_fixture.h"
+#include "stdlib/hostdata/data_set_state.h"
+#include "testing/emulated_line.h"
+#include "testing/profile_text.h"
+
+namespace business_object_tests {
+namespace {
+
+namespace modFDTDataModel = VXRHCRVH__000Vav::modFDTDataModel;
+
+constexpr std::string_view kVireo = "VXRHCRV56E50202";
+const std::string kPlanningEngineer =
+    userInformation(R"(userLevel="planningEngineer" projectName="Plant" userName="Ann")");
+
+class VireoParameterRoundTrip : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!servers_)
+      servers_ = new testing_support::RegisteredServers(
+          {std::string(kVireo), "VXRAsynchronizer", "VXRFDTTools", "LoomcastLib"});
+    testing_support::MessageControlDouble::registerClass();
+  }
+  VireoParameterRoundTrip() {
+    plat::registry().deleteKey(kLibraryKeyPath);
+    plat::RegKey& driver = plat::registry().createKey(std::string(kLibraryKeyPath) + "\\" +
+                                                      std::string(kVireo) + ".DDDataModel");
+    driver.setString("Description", "Model Vireo 3x R2");
+    driver.setString("DDVersion", "2-86-229-2-2");
+    driver.setDword("ExportUploadVariables", 1);
+  }
+  ~VireoParameterRoundTrip() override {
+    if (bo) {
+      FDT::FdtBool ok = 0;
+      bo->ReleaseCommunication(&ok);
+      frame->remove(kTag);
+      bo->PrepareTermination();
+    }
+    plat::registry().deleteKey(kLibraryKeyPath);
+  }
+
+  // Runs the messages until the frame is told what starts with prefix; false when it never is.
+  bool waitFor(std::string_view prefix) {
+    for (int i = 0; i < 4000; ++i) {
+      for (const std::string& call : frame->calls())
+        if (call.starts_with(prefix)) return true;
+      plat::pumpMessagesFor(100);
+    }
+    return false;
+  }
+  // A configured instance online on the emulated device, its offline data set uploaded.
+  bool uploaded() {
+    bo = plat::makeObject<clsFDT12BusinessObject>();
+    frame->host(kTag, static_cast<FDT::IDtm*>(bo.get()));
+    FDT::FdtBool ok = 0;
+    if (bo->InitNew(deviceType(std::string(kVireo) + ".DDDataModel"), &ok) != plat::S_OK || !ok)
+      return false;
+    if (bo->Config(kPlanningEngineer, &ok) != plat::S_OK || !ok) return false;
+    // A frame asks for the functions first: the user's level reaches the data sets with them.
+    std::string functions;
+    if (bo->GetFunctions("<FDT operationPhase=\"engineering\"/>", &functions) != plat::S_OK)
+      return false;
+    if (bo->SetCommunication(line.channel.get(), &ok) != plat::S_OK || !ok) return false;
+    if (!waitFor("OnOnlineStateChanged DTM1 1")) return false;
+    if (bo->UploadRequest("up", "FDT", &ok) != plat::S_OK || !ok) return false;
+    return waitFor("OnUploadFinished DTM1 up 1");
+  }
+  // A request the device received: its command and data bytes.
+  struct Request {
+    int command = 0;
+    std::vector<std::uint8_t> data;
+    bool operator==(const Request&) const = default;
+    friend std::ostream& operator<<(std::ostream& o, const Request& r) {
+      return o << r.command << "/" << r.data.size();
+    }
+  };
+  // Downloads; answers what the device was sent, empty when the download did not succeed.
+  std::vector<Request> download(const std::string& id) {
+    line.device.clearTranscript();
+    FDT::FdtBool ok = 0;
+    if (bo->DownloadRequest(id, "FDT", &ok) != plat::S_OK || !ok) return {};
+    if (!waitFor("OnDownloadFinished DTM1 " + id + " 1")) return {};
+    std::vector<Request> sent;
+    for (const HartEmulator::Exchange& e : line.device.transcript()) {
+      const auto bytes = e.requestBytes();
+      sent.push_back({e.command, {bytes.begin(), bytes.end()}});
+    }
+    return sent;
+  }
+  std::string parameters() {
+    std::string document;
+    EXPECT_EQ(bo->GetParameters("FDT", &document), plat::S_OK);
+    return document;
+  }
+  // The number the document gives a variable.
+  static std::string numberOf(const std::string& document, std::string_view name) {
+    const auto at = document.find("<fdt:DtmVariable name=\"" + std::string(name) + "\"");
+    if (at == std::string::npos) return "(none)";
+    const std::string key = "number=\"";
+    const auto from = document.find(key, at) + key.size();
+    return document.substr(from, document.find('"', from) - from);
+  }
+  std::vector<std::string> toBeWritten() {
+    std::vector<std::string> out;
+    for (std::string_view name : {"ProbeLength", "upperRange_value", "lowerRange_value",
+                                  "BlockingDist", "damping", "LevelOffset"})
+      if (variable(bo->OfflineModel().get(), name)->ToBeWritten()) out.emplace_back(name);
+    return out;
+  }
+  static ComPtr<_CVariable> variable(VXRHartComps::IDDComponents* model, std::string_view name) {
+    auto d = create<_CDefinition>();
+    d->Initialize(name, ddoKVariableDef);
+    return model->DDWorkerDB()->ReadObject(d.get())->MakeVariable();
+  }
+
+  static inline testing_support::RegisteredServers* servers_ = nullptr;
+  plat::ScopedManualClock clock;
+  plat::ScopedScriptedPrompt prompt;
+  ComPtr<FdtFrame::FrameContainer> frame = plat::makeObject<FdtFrame::FrameContainer>();
+  testing_support::EmulatedLine line{testing_support::builtinDevice(kVireo),
+                                     std::string(kVireo) + ".DDDataModel"};
+  ComPtr<clsFDT12BusinessObject> bo;
+};
+
+TEST_F(VireoParameterRoundTrip, AnUnchangedDocumentChangesNothingAndAddsNoWrite) {
+  ASSERT_TRUE(uploaded());
+  const std::vector<Request> downloaded = download("down1");
+  ASSERT_FALSE(downloaded.empty());
+
+  const std::string document = parameters();
+  // The device's 4-byte floats as it sent them.
+  EXPECT_EQ(numberOf(document, "ProbeLength"), "6.1");
+  EXPECT_EQ(numberOf(document, "upperRange_value"), "6.1");
+  EXPECT_EQ(numberOf(document, "BlockingDist"), ".3");
+  ComPtr<VXRHartComps::IDDComponents> offline = bo->OfflineModel();
+  const std::int32_t dataSetState = modFDTDataModel::GetDataSetState(offline.get());
+  const std::int32_t storageState = modFDTDataModel::GetStorageState(offline.get());
+  ASSERT_EQ(dataSetState, 3) << "all data loaded";
+
+  FDT::FdtBool ok = 0;
+  ASSERT_EQ(bo->SetParameters("FDT", document, &ok), plat::S_OK);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(modFDTDataModel::GetDataSetState(offline.get()), dataSetState);
+  EXPECT_EQ(modFDTDataModel::GetStorageState(offline.get()), storageState);
+  EXPECT_EQ(toBeWritten(), std::vector<std::string>{});
+  EXPECT_TRUE(parameters() == document) << "the document reads as it did";
+
+  // The next download sends the device what the one before sent: the same requests.
+  EXPECT_EQ(download("down2"), downloaded);
+}
+
+}  // namespace
+}  // namespace business_object_tests
