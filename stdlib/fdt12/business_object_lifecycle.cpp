@@ -12,6 +12,7 @@
 #include "stdlib/comm/comm_wrapper.h"
 #include "stdlib/fdt12/business_object_detail.h"
 #include "stdlib/fdt12/fdt_business_object.h"
+#include "stdlib/hostdata/data_set_state.h"
 #include "stdlib/infra/event_dispatcher.h"
 #include "stdlib/infra/model_settings.h"
 #include "stdlib/infra/xml_dom.h"
@@ -357,10 +358,13 @@ HRESULT clsFDT12BusinessObject::Import(plat::IStream* stream, FdtBool* result) {
     auto bag = plat::makePropertyBag();
     bag->loadImage(detail::bytesOf(buffer));
     Class_ReadProperties(bag.get());
-    if (!OfflineComponents)
+    if (!OfflineComponents) {
       CreateComponentModel();
-    else
+    } else {
+      // The existing model takes the imported data set whole: its values and its state.
       ApplyVariableEntries(*OfflineItems, OfflineComponents->DDWorkerDB().get());
+      modFDTDataModel::SetDataSetState(OfflineComponents.get(), PersistedDataSetState);
+    }
     if (!OfflineComponents) return;
     extensionOf(OfflineComponents.get())->IsDirty(true);
     answer = true;

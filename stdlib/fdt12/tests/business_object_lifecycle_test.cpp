@@ -4,6 +4,7 @@
 #include "interfaces/library/data_extensions.h"
 #include "platform/automation/text.h"
 #include "platform/com/streams.h"
+#include "stdlib/hostdata/data_set_state.h"
 #include "stdlib/kernel/component_model.h"
 #include "testing/doubles/scripted_kernel.h"
 #include "testing/temp_folder.h"
@@ -350,6 +351,32 @@ TEST_F(BusinessObjectTest, ImportLoadsTheValuesMarksThemModifiedAndExportsTheSam
   EXPECT_EQ(value(target->OfflineModel().get(), "tag").toText(), "IMPORTED");
   EXPECT_EQ(value(target->OfflineModel().get(), "damping").toR8(), 6.5);
   EXPECT_EQ(exported(target.get(), &answer), bytes);
+}
+
+TEST_F(BusinessObjectTest, ImportIntoAnExistingModelTakesTheImportedDataSetState) {
+  namespace modFDTDataModel = VXRHCRVH__000Vav::modFDTDataModel;
+  struct StateCase {
+    std::int32_t imported, before;
+  };
+  const StateCase cases[] = {{1, 0}, {0, 1}, {3, 0}, {2, 3}};
+  for (const StateCase& c : cases) {
+    SCOPED_TRACE(c.imported);
+    auto source = configured();
+    write(source->OfflineModel().get(), "damping", Variant(6.5));
+    modFDTDataModel::SetDataSetState(source->OfflineModel().get(), c.imported);
+    bool answer = false;
+    const auto bytes = exported(source.get(), &answer);
+    ASSERT_TRUE(answer);
+
+    auto target = configured();
+    modFDTDataModel::SetDataSetState(target->OfflineModel().get(), c.before);
+    auto stream = plat::makeMemoryStream(bytes);
+    FDT::FdtBool ok = 0;
+    ASSERT_EQ(target->Import(stream.get(), &ok), plat::S_OK);
+    ASSERT_NE(ok, 0);
+    EXPECT_EQ(modFDTDataModel::GetDataSetState(target->OfflineModel().get()), c.imported);
+    EXPECT_EQ(exported(target.get(), &answer), bytes) << "an import then an export: the same bag";
+  }
 }
 
 TEST_F(BusinessObjectTest, ImportIsRefusedOutsideTheConfiguredStateAndForObservers) {
