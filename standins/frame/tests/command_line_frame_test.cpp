@@ -230,7 +230,8 @@ TEST_F(ConsolePresenterTest, CriticalMessagesGoToTheFramesErrorLog) {
 constexpr std::string_view kFamilies = "HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\DTMs";
 constexpr std::string_view kLibraryKey =
     "HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\DTMs\\CRVH__000";
-constexpr std::string_view kTestType = "VXRHCRVTestDriver";
+// The family names each type as the documents announce it: the driver key's name.
+constexpr std::string_view kTestType = "VXRHCRVTestDriver.DDDataModel";
 
 struct RunResult {
   int status = -1;
@@ -250,7 +251,7 @@ class CommandLineFrameRun : public ::testing::Test {
     plat::RegKey& family = plat::registry().createKey(std::string(kFamilies) + "\\CORVANE");
     family.setString("Family", "CORVANE");
     family.setString("MainLib", "VXRHCRVH__000Vav");
-    family.createSubKey("VXRHCRVMissingDriver");
+    family.createSubKey("VXRHCRVMissingDriver.DDDataModel");
     family.createSubKey(kTestType);
     plat::RegKey& driver =
         plat::registry().createKey(std::string(kLibraryKey) + "\\VXRHCRVTestDriver.DDDataModel");
@@ -310,19 +311,50 @@ TEST_F(CommandLineFrameRun, WithoutAnInstalledDriverItSaysSoAndSucceeds) {
 }
 
 TEST_F(CommandLineFrameRun, AnAskedForTypeWithoutItsDriverFails) {
-  const RunResult r = run({"--device", "VXRHCRVMissingDriver", "refresh"});
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err,
-            "dtmframe: the device driver of the sub-device type \"VXRHCRVMissingDriver\" is not "
-            "installed\n");
+  for (std::string_view asked : {"VXRHCRVMissingDriver.DDDataModel", "VXRHCRVMissingDriver"}) {
+    const RunResult r = run({"--device", std::string(asked), "refresh"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "dtmframe: the device driver of the sub-device type \"" + std::string(asked) +
+                         "\" is not installed\n");
+  }
 }
 
 TEST_F(CommandLineFrameRun, ConnectsToTheFamilysFirstInstalledType) {
   EXPECT_EQ(installedSubDeviceTypes(), std::vector<std::string>{std::string(kTestType)});
   const RunResult r = run({"--profile", profile(""), "refresh"});
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "dtmframe: VXRHCRVTestDriver\nconnect: online\nrefresh: done\n");
+  EXPECT_EQ(r.out, "dtmframe: VXRHCRVTestDriver.DDDataModel\nconnect: online\nrefresh: done\n");
   EXPECT_EQ(r.err, "");
+}
+
+// The type as the documents announce it, in any letter case, or its driver's project name alone.
+TEST_F(CommandLineFrameRun, AnAskedForTypeIsTakenAsAnnouncedOrByItsProjectName) {
+  for (std::string_view asked :
+       {"VXRHCRVTestDriver.DDDataModel", "vxrhcrvtestdriver.dddatamodel", "VXRHCRVTestDriver"}) {
+    SCOPED_TRACE(asked);
+    const RunResult r = run({"--device", std::string(asked), "--profile", profile(""), "refresh"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "dtmframe: VXRHCRVTestDriver.DDDataModel\nconnect: online\nrefresh: done\n");
+  }
+}
+
+// A family that lists the type under another name serves no instance of it: the message names
+// the family sub-key the entry object looked for.
+TEST_F(CommandLineFrameRun, ATypeTheFamilyDoesNotListNamesTheFamilySubKeyLookedFor) {
+  plat::RegKey* family = plat::registry().openKey(std::string(kFamilies) + "\\CORVANE");
+  family->removeSubKey(kTestType);
+  family->createSubKey("VXRHCRVTestDriver");
+  const RunResult r =
+      run({"--device", std::string(kTestType), "--profile", profile(""), "refresh"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(has(r.err,
+                  "no DTM could be made for the sub-device type "
+                  "\"VXRHCRVTestDriver.DDDataModel\" (0x8000FFFF)"))
+      << r.err;
+  EXPECT_TRUE(has(r.err,
+                  "HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\DTMs\\CORVANE\\"
+                  "VXRHCRVTestDriver.DDDataModel"))
+      << r.err;
 }
 
 TEST_F(CommandLineFrameRun, AFamilyKeyOtherThanTheOwnServesToo) {
