@@ -33,7 +33,9 @@ constexpr std::string_view kVBIStreamProgId = "VXRFDTTools.VBIStream";
 // The states each call accepts.
 constexpr std::int32_t kPrivateDialogStates[] = {5, 6, 7, 8, 10};
 constexpr std::int32_t kReleaseCommunicationStates[] = {6, 7, 8, 10};
-constexpr std::int32_t kReleaseStates[] = {1, 2, 5, 9};
+// An instance initialised or loaded but never configured (3, 4) is released as well: once its
+// offline model exists the model holds it, and a refused release would keep it for good.
+constexpr std::int32_t kReleaseStates[] = {1, 2, 3, 4, 5, 9};
 
 using detail::accepted;
 using detail::trueFalse;
