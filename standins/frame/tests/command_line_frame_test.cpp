@@ -429,6 +429,26 @@ TEST_F(CommandLineFrameRun, ALoadOfAFileThatIsNoSavedInstanceFails) {
   EXPECT_TRUE(has(broken.err, "does not load")) << broken.err;
 }
 
+// A saved instance whose business-object image was damaged (a hundred of its bytes changed)
+// does not load: the load fails with the business object's error, before any configuration.
+TEST_F(CommandLineFrameRun, ASavedInstanceWithADamagedImageDoesNotLoad) {
+  const std::string file = folder / "saved.dtm";
+  ASSERT_EQ(run({"--profile", profile(""), "save", file}).status, 0);
+  std::string bytes = testing_support::TempFolder::read(file);
+  // The image's text starts with U+4004; each character after it carries one byte, its high
+  // nibble in the low bits of the character's first byte.
+  const std::size_t start = bytes.find(std::string("\x04\x40", 2));
+  ASSERT_NE(start, std::string::npos);
+  const std::size_t characters = (bytes.size() - start) / 2;
+  ASSERT_GT(characters, 400u);
+  for (std::size_t k = characters / 3; k < characters / 3 + 100; ++k) bytes[start + 2 * k] ^= 0x50;
+  const std::string damaged = folder.make("damaged.dtm", bytes);
+  const RunResult r = run({"--profile", profile(""), "load", damaged, "parameters"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(has(r.err, "dtmframe: load: \"" + damaged + "\" does not load (0x")) << r.err;
+  EXPECT_FALSE(has(r.err, "configuration")) << r.err;
+}
+
 TEST_F(CommandLineFrameRun, SaveAndReloadGiveTheSameOfflineParameterDocument) {
   const std::string file = folder / "offline.dtm";
   const RunResult saved = run({"save", file, "parameters"});
