@@ -187,6 +187,8 @@ HRESULT CFDT12BO::get_InternalDtmData(OptionalText* v) {
 
 HRESULT CFDT12BO::put_InternalDtmData(const OptionalText& v) {
   const std::size_t length = characterCount(v);
+  const bool attachedBefore = static_cast<bool>(m_Dtm);
+  const FdtBool environmentBefore = m_EnvironmentResult;
   if (!DynCreateDTMInstance() || !m_InternalUtil) {
     // Kept for the next save: without a business object the data would be lost.
     if (length > 1)
@@ -195,8 +197,8 @@ HRESULT CFDT12BO::put_InternalDtmData(const OptionalText& v) {
       m_KeptData.reset();
     return plat::S_OK;
   }
-  m_KeptData.reset();
   if (length <= 1) {
+    m_KeptData.reset();
     m_SubDeviceType = std::string();
     m_FDTClassName = std::string();
     m_InitNewFailure = plat::S_OK;
@@ -205,11 +207,45 @@ HRESULT CFDT12BO::put_InternalDtmData(const OptionalText& v) {
   }
   const std::vector<std::uint8_t> image = decodeImage(plat::utf8ToUtf16(*v));
   Variant buffer = Variant::bytes(image.data(), image.size());
-  plat::ignoreErrors([&] { m_InternalUtil->SetPersistentData(&buffer); });
+  HRESULT h = plat::E_FAIL;
+  try {
+    h = m_InternalUtil->SetPersistentData(&buffer);
+  } catch (const plat::ComError& e) {
+    plat::setErrorInfo(e);
+    h = e.hresult();
+  } catch (...) {
+  }
+  if (plat::failed(h)) {
+    // The business object refused the image and is as it was; one made for it goes again.
+    if (!attachedBefore) {
+      DetachDTMInstance();
+      m_EnvironmentResult = environmentBefore;
+    }
+    return h;
+  }
+  m_KeptData.reset();
   return plat::S_OK;
 }
 
 // ---- IPersistStreamInit --------------------------------------------------------------------
+
+CFDT12BO::PersistedProperties CFDT12BO::persistedProperties() const {
+  return {m_MajorVersion,  m_MinorVersion, m_FDTClassName,
+          m_SubDeviceType, m_KeptData,     m_InitNewFailure};
+}
+
+HRESULT CFDT12BO::refusedLoad(plat::DispId id, HRESULT failure, const PersistedProperties& before) {
+  if (id != kDispInternalDtmData) return plat::E_FAIL;
+  // The business object refused its image: the load leaves the object as it was and answers
+  // the business object's error (its error information stays with the thread).
+  m_MajorVersion = before.majorVersion;
+  m_MinorVersion = before.minorVersion;
+  m_FDTClassName = before.fdtClassName;
+  m_SubDeviceType = before.subDeviceType;
+  m_KeptData = before.keptData;
+  m_InitNewFailure = before.initNewFailure;
+  return failure;
+}
 
 HRESULT CFDT12BO::GetClassID(plat::Clsid* clsid) {
   if (!clsid) return plat::E_POINTER;
@@ -224,10 +260,12 @@ HRESULT CFDT12BO::Load(plat::IStream* stream) {
   std::uint32_t version = 0;
   if (const HRESULT h = readNumber(stream, &version); h != plat::S_OK) return h;
   if (version > kStreamFormatVersion) return plat::E_FAIL;
+  const PersistedProperties before = persistedProperties();
   for (const PropertyRow& row : kProperties) {
     Variant value;
     if (const HRESULT h = readStreamValue(stream, &value); h != plat::S_OK) return h;
-    if (plat::failed(putProperty(row.id, value))) return plat::E_FAIL;
+    if (const HRESULT h = putProperty(row.id, value); plat::failed(h))
+      return refusedLoad(row.id, h, before);
   }
   m_NeedsSave = false;
   return plat::S_OK;
@@ -252,12 +290,14 @@ HRESULT CFDT12BO::InitNew() { return plat::S_OK; }
 
 HRESULT CFDT12BO::Load(plat::IPropertyBag* bag) {
   if (!bag) return plat::E_POINTER;
+  const PersistedProperties before = persistedProperties();
   for (const PropertyRow& row : kProperties) {
     // The property's own type is the hint: reading the present value first would ask the
     // business object for an image that the load is about to replace.
     Variant value = row.vt == plat::VT_I4 ? Variant(std::int32_t{0}) : Variant(std::string());
     if (plat::failed(bag->Read(row.name, &value))) continue;
-    if (plat::failed(putProperty(row.id, value))) return plat::E_FAIL;
+    if (const HRESULT h = putProperty(row.id, value); plat::failed(h))
+      return refusedLoad(row.id, h, before);
   }
   m_NeedsSave = false;
   return plat::S_OK;

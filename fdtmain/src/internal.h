@@ -198,6 +198,20 @@ class CFDT12BO final
   // Reads or writes a property through the dispatch table (the persisted forms' road).
   HRESULT getProperty(plat::DispId id, Variant* value);
   HRESULT putProperty(plat::DispId id, const Variant& value);
+  // What a load may change, taken before it starts.
+  struct PersistedProperties {
+    std::int32_t majorVersion = 0;
+    std::int32_t minorVersion = 0;
+    OptionalText fdtClassName;
+    OptionalText subDeviceType;
+    OptionalText keptData;
+    HRESULT initNewFailure = plat::S_OK;
+  };
+  PersistedProperties persistedProperties() const;
+  // The answer of a load whose property could not be set: a refused image (the persisted
+  // data) puts the properties back and answers the business object's failure; any other
+  // property answers E_FAIL, keeping what was set before it.
+  HRESULT refusedLoad(plat::DispId id, HRESULT failure, const PersistedProperties& before);
 
   bool m_NeedsSave = true;
   ComPtr<FDT::IDtm> m_Dtm;

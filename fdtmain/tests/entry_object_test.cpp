@@ -558,7 +558,9 @@ TEST(DefaultRegistry, InstallsTheFamilyKeyAndTheLibraryKey) {
   const std::string family = std::string(kFamilies) + "\\CORVANE";
   EXPECT_EQ(store.readString(family, "Family"), "CORVANE");
   EXPECT_EQ(store.readString(family, "MainLib"), "VXRHCRVH__000Vav");
-  EXPECT_TRUE(store.openKey(family + "\\VXRHCRV56E50202"));
+  // The family names each sub-device type as the documents announce it: the driver key's name.
+  EXPECT_TRUE(store.openKey(family + "\\VXRHCRV56E50202.DDDataModel"));
+  EXPECT_TRUE(store.openKey(std::string(kFamilies) + "\\CRVH__000\\VXRHCRV56E50202.DDDataModel"));
   EXPECT_TRUE(store.openKey(std::string(kFamilies) + "\\CRVH__000"));
   // The library key is no family: the catalogue passes it over.
   EXPECT_EQ(store.readString(std::string(kFamilies) + "\\CRVH__000", "Family"), std::nullopt);

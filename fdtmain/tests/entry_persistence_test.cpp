@@ -1,6 +1,8 @@
 // The entry object's persisted properties: the business object's image as text, the stream,
 // property-bag and storage forms, the data kept where no business object takes it, and the
 // import/export header.
+#include <functional>
+
 #include "fdtmain/tests/entry_fixture.h"
 #include "platform/automation/codepage.h"
 
@@ -210,6 +212,78 @@ TEST_F(EntryPersistence, ASavedInstanceReloadsIntoANewEntryObjectWithTheSamePara
   EXPECT_EQ(library_.calls(), (Calls{"SetPersistentData 01 02 FE", "GetParameters"}));
   // An attached business object may always have changed.
   EXPECT_EQ(as<plat::IPersistStreamInit>(back)->IsDirty(), plat::S_OK);
+}
+
+// An image the business object refuses fails every road that hands it over with the business
+// object's error, and leaves the entry object as it was: a business object made for the load
+// goes again, the properties read before the image are put back.
+TEST_F(EntryPersistence, ARefusedImageFailsTheLoadWithTheBusinessObjectsErrorChangingNothing) {
+  library_.script().image = {0x01, 0x02, 0xFE};
+  const Bytes stored = saved(configured());
+  auto bagOf = [&](const Bytes& bytes) {
+    ComPtr<IFDT12BO> source = loaded(bytes);
+    auto bag = plat::makePropertyBag();
+    EXPECT_EQ(as<plat::IPersistPropertyBag>(source)->Save(bag.get(), true, true), plat::S_OK);
+    return bag;
+  };
+  const auto storedBag = bagOf(stored);
+  library_.script().imageRefused = true;
+
+  using Road = std::function<HRESULT(const ComPtr<IFDT12BO>&)>;
+  const std::pair<const char*, Road> roads[] = {
+      {"stream",
+       [&](const ComPtr<IFDT12BO>& e) {
+         return as<plat::IPersistStreamInit>(e)->Load(streamOf(stored).get());
+       }},
+      {"property bag",
+       [&](const ComPtr<IFDT12BO>& e) {
+         return as<plat::IPersistPropertyBag>(e)->Load(storedBag.get());
+       }},
+      {"storage",
+       [&](const ComPtr<IFDT12BO>& e) {
+         auto storage = plat::makeMemoryStorage();
+         ComPtr<plat::IStream> contents;
+         storage->CreateStream("Contents", contents.put());
+         const Bytes& b = stored;
+         std::uint32_t written = 0;
+         contents->Write(b.data(), static_cast<std::uint32_t>(b.size()), &written);
+         contents->Seek(0, plat::SeekOrigin::Set, nullptr);
+         return as<plat::IPersistStorage>(e)->Load(storage.get());
+       }},
+  };
+  for (const auto& [road, load] : roads) {
+    SCOPED_TRACE(road);
+    // A stored instance loaded into a new entry object.
+    ComPtr<IFDT12BO> fresh = newEntry();
+    fresh->put_MajorVersion(9);
+    plat::takeErrorInfo();
+    EXPECT_EQ(load(fresh), testing_support::kImageRefused);
+    const std::optional<plat::ComError> info = plat::takeErrorInfo();
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->description(), "Cannot read persistent data.");
+    EXPECT_EQ(versions(fresh), std::pair(9, 0));
+    EXPECT_EQ(className(fresh), std::nullopt);
+    EXPECT_EQ(subDeviceType(fresh), std::nullopt);
+    EXPECT_EQ(library_.alive(), 0) << "the business object made for the load is gone";
+    EXPECT_EQ(as<plat::IPersistStreamInit>(fresh)->IsDirty(), plat::S_OK);
+
+    // A running instance keeps its business object and what it holds.
+    library_.script().image = {0xAA};
+    ComPtr<IFDT12BO> running = configured();
+    running->put_MajorVersion(2);
+    const std::string before = parameters(running);
+    EXPECT_EQ(load(running), testing_support::kImageRefused);
+    EXPECT_EQ(versions(running), std::pair(2, 0));
+    EXPECT_EQ(className(running), "LibA.clsFDT12BusinessObject");
+    EXPECT_EQ(subDeviceType(running), "DT1");
+    EXPECT_EQ(library_.alive(), 1);
+    EXPECT_EQ(parameters(running), before);
+  }
+  // The property itself, set by a frame.
+  ComPtr<IFDT12BO> running = configured();
+  EXPECT_EQ(running->put_InternalDtmData(utf8(u"\u4004\u4214\u4434")),
+            testing_support::kImageRefused);
+  EXPECT_EQ(data(running), utf8(u"\u4004\u4AA4")) << "the business object's own image";
 }
 
 // ---- property bag and storage --------------------------------------------------------------

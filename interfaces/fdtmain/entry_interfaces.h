@@ -41,7 +41,9 @@ struct IFDT12BO : plat::IDispatch {
   virtual HRESULT get_SubDeviceType(OptionalText* v) = 0;
   virtual HRESULT put_SubDeviceType(const OptionalText& v) = 0;
   // The business object's persistent data, encoded as text (one character per image byte
-  // after a leading one; shorter than two characters: no data).
+  // after a leading one; shorter than two characters: no data). Setting an image the business
+  // object refuses answers its error and leaves the entry object as it was; a load of the
+  // persisted forms that meets such an image fails the same way.
   virtual HRESULT get_InternalDtmData(OptionalText* v) = 0;
   virtual HRESULT put_InternalDtmData(const OptionalText& v) = 0;
 };
@@ -50,7 +52,8 @@ struct IInternalFDT12Util : plat::Unknown {
   PLAT_INTERFACE(plat::Unknown, "{2D864D85-1FB7-4A71-A10D-AA0C4169F838}");
   // Fills Buffer with the byte image (VT_ARRAY | VT_UI1) of the persistent data.
   virtual HRESULT GetPersistentData(plat::Variant* Buffer) = 0;
-  // Loads the persistent data from such a byte image.
+  // Loads the persistent data from such a byte image; an image that does not read fails with
+  // the reader's error and changes nothing.
   virtual HRESULT SetPersistentData(plat::Variant* Buffer) = 0;
   // Does nothing and succeeds.
   virtual HRESULT PrepareForcedDestruction() = 0;

@@ -1,12 +1,15 @@
 #include "platform/sys/process.h"
 
 #include <dlfcn.h>
+#include <link.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
 #include <mutex>
 #include <set>
 
@@ -57,6 +60,59 @@ std::string moduleFileOf(const void* address) {
 std::string moduleFolderOf(const void* address) {
   const std::string f = moduleFileOf(address);
   return std::string(folderOf(f));
+}
+
+namespace {
+
+bool sameLetters(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}
+
+bool isRegularFile(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(path, ec);
+}
+
+// A loaded library of the folder whose name, up to its first point, is the stem.
+struct LoadedLibrarySearch {
+  std::string folder;
+  std::string stem;
+  std::string found;
+};
+
+int matchLoadedLibrary(dl_phdr_info* info, std::size_t, void* data) {
+  auto* search = static_cast<LoadedLibrarySearch*>(data);
+  if (!info->dlpi_name || !*info->dlpi_name) return 0;
+  const std::string file = absolute(info->dlpi_name);
+  const std::string_view name = fileNameOf(file);
+  if (!sameLetters(name.substr(0, name.find('.')), search->stem)) return 0;
+  std::error_code ec;
+  if (!std::filesystem::equivalent(std::string(folderOf(file)), search->folder, ec)) return 0;
+  search->found = file;
+  return 1;
+}
+
+}  // namespace
+
+std::string libraryFileOf(std::string_view componentPath) {
+  const std::string path = resolvePath(componentPath);
+  LoadedLibrarySearch search;
+  search.folder = std::string(folderOf(path));
+  if (search.folder.empty()) search.folder = ".";
+  const std::string_view name = fileNameOf(path);
+  search.stem = std::string(name.substr(0, name.find('.')));
+  if (search.stem.empty()) return {};
+  ::dl_iterate_phdr(&matchLoadedLibrary, &search);
+  if (!search.found.empty()) return search.found;
+  const std::string beside = resolvePath(joinPath(search.folder, search.stem + ".so"));
+  if (isRegularFile(beside)) return beside;
+  if (isRegularFile(path)) return path;
+  return {};
 }
 
 std::string programFile() {

@@ -14,6 +14,12 @@ namespace plat {
 PLAT_API std::string moduleFileOf(const void* address);
 // Its folder, ending with "/".
 PLAT_API std::string moduleFolderOf(const void* address);
+// The file of a library as the components name it, its folder and its file name with their
+// ending ("<folder>\<name>.dll"): the library of that folder loaded into the process whose
+// file name, up to its first point, is <name> (letters in any case); else the platform's
+// library file "<name>.so" in that folder; else the file the path itself names. Empty when
+// there is none.
+PLAT_API std::string libraryFileOf(std::string_view componentPath);
 // The program file of the process, and its name without folder.
 PLAT_API std::string programFile();
 PLAT_API std::string programName();

@@ -1,5 +1,7 @@
 #include "standins/frame/frame_session.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -99,6 +101,26 @@ std::vector<const plat::RegKey*> familyKeys() {
       keys.push_back(k.get());
   }
   return keys;
+}
+
+bool sameLetters(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) ==
+                  std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+// The installed sub-device type that the asked-for value names: the type itself (letters in
+// any case), else, for a value without a point, the type of that project; the value itself
+// when none matches.
+std::string installedTypeNamed(const std::string& asked,
+                               const std::vector<std::string>& installed) {
+  for (const std::string& type : installed)
+    if (sameLetters(type, asked)) return type;
+  if (asked.find('.') == std::string::npos)
+    for (const std::string& type : installed)
+      if (sameLetters(projectOf(type), asked)) return type;
+  return asked;
 }
 
 bool driverInstalled(std::string_view subDeviceType) {
@@ -379,11 +401,19 @@ void Session::newInstance() {
   const HRESULT init = face<FDT::IDtm>()->InitNew(deviceTypeDocument(subDeviceType_), &ok);
   if (plat::failed(init) || ok == 0) {
     reportFrameErrors();
+    // E_UNEXPECTED: the entry object made no business object, so no family key served the
+    // type or its library could not be created; else the library refused the type.
+    const std::string hint =
+        init == plat::E_UNEXPECTED
+            ? "; the entry object looks for the sub-key " + std::string(kFamilies) + "\\" +
+                  std::string(kFamily) + "\\" + subDeviceType_ +
+                  " (or that sub-key of another key whose \"Family\" is \"" + std::string(kFamily) +
+                  "\"), and for the library its family key names in \"MainLib\", registered"
+            : "; the family's library must be registered and the driver described under " +
+                  std::string(kFamilies) + "\\CRVH__000\\" + projectOf(subDeviceType_) +
+                  ".DDDataModel (value \"Description\")";
     throw InstanceFailed("no DTM could be made for the sub-device type \"" + subDeviceType_ +
-                         "\" (" + hex(init) + ")" + errorSince(before) +
-                         "; the family's library must be registered and the driver described under "
-                         "HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\DTMs\\CRVH__000\\" +
-                         projectOf(subDeviceType_) + ".DDDataModel (value \"Description\")");
+                         "\" (" + hex(init) + ")" + errorSince(before) + hint);
   }
   configure();
 }
@@ -608,7 +638,8 @@ int runFrame(const FrameOptions& options, std::ostream& out, std::ostream& err) 
         return 0;
       }
       subDeviceType = installed.front();
-    } else if (!driverInstalled(subDeviceType)) {
+    } else if (subDeviceType = installedTypeNamed(subDeviceType, installed);
+               !driverInstalled(subDeviceType)) {
       err << "dtmframe: the device driver of the sub-device type \"" << subDeviceType
           << "\" is not installed" << std::endl;
       return 1;

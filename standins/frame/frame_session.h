@@ -8,7 +8,9 @@
 //   "CORVANE" first, then each key whose "Family" is "CORVANE"), each key's sub-device types
 //   in registry order, the first whose driver's data model ("<project>.DDDataModel", the
 //   project being the text before the first ".") has a registered class. With none installed
-//   and none asked for, the run says so on the output and answers 0.
+//   and none asked for, the run says so on the output and answers 0. A family names each type
+//   as the documents announce it (the driver's key name, "<project>.DDDataModel"); an asked-for
+//   type is taken in any letter case, or by its project name alone.
 // - The device answers from the profile file given, else from the driver's built-in profile,
 //   else from a default profile with that driver; a profile without a driver gets it.
 // - A new instance gets Environment, InitNew and Config; a loaded one its persisted stream,

@@ -257,9 +257,11 @@ void clsFDT12BusinessObject::Class_ReadProperties(plat::IPropertyBag* bag) {
   } else {
     raisePersistError(kPersistentDataVersionUnknown, 25001, LanguageCode);
   }
+  std::string driverName = readKey(bag, "VXRCLASS", Variant("")).toText();
+  // Nothing is taken over before everything that can refuse the bag has been read.
   OfflineItems = std::move(offline);
   OnlineItems = std::move(online);
-  DriverName_ = readKey(bag, "VXRCLASS", Variant("")).toText();
+  DriverName_ = std::move(driverName);
   plat::ignoreErrors([&] { SdkManagerData = readKey(bag, "SDKManagerPersistent"); });
   if (auto manager = plat::query<VXRHSDKCRVH__000INTERNALLib::ISDKManagerInternal>(SdkManager_))
     plat::ignoreErrors([&] { plat::check(manager->put_PersistentData(SdkManagerData)); });

@@ -171,7 +171,7 @@ ComPtr<IKernelInformation> clsFDT12BusinessObject::CreateKernelInformation(
 
 std::string clsFDT12BusinessObject::informationDeviceTypes(bool& produced) {
   std::string list;
-  const std::string defaultIcon = escaped(xmlTools::DefaultTemplateFolder()) + "\\DevIcon.ico";
+  const std::string defaultIcon = escaped(documents::defaultDeviceIconPath());
   for (const std::string& driver : driverKeyNames()) {
     ComPtr<IKernelInformation> information;
     plat::ignoreErrors([&] { information = CreateKernelInformation(driver); });
@@ -186,8 +186,7 @@ std::string clsFDT12BusinessObject::informationDeviceTypes(bool& produced) {
       if (parts.size() > 2) device = parts[2];
     }
     const std::string driverFilePath = information->ServerPath() + "\\" + information->ServerName();
-    std::string driverDate = fileDate(driverFilePath);
-    if (driverDate.empty()) driverDate = documents::todayText();
+    const std::string driverDate = documents::driverFileDate(information.get());
 
     const std::string description =
         documents::keyText(key, "Description", information->DeviceName());
@@ -203,8 +202,9 @@ std::string clsFDT12BusinessObject::informationDeviceTypes(bool& produced) {
     std::string iconPath = defaultIcon;
     const std::size_t point = driverFilePath.rfind('.');
     if (point != std::string::npos) {
-      const std::string ownIcon = driverFilePath.substr(0, point) + "\\Device.Ico";
-      if (plat::fileExists(plat::resolvePath(ownIcon))) iconPath = escaped(ownIcon);
+      const std::string ownIcon =
+          documents::framePath(driverFilePath.substr(0, point) + "\\Device.Ico");
+      if (plat::fileExists(ownIcon)) iconPath = escaped(ownIcon);
     }
 
     std::string deviceType = DeviceTypeTemplate;

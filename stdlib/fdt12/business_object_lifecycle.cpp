@@ -12,6 +12,7 @@
 #include "stdlib/comm/comm_wrapper.h"
 #include "stdlib/fdt12/business_object_detail.h"
 #include "stdlib/fdt12/fdt_business_object.h"
+#include "stdlib/hostdata/data_set_state.h"
 #include "stdlib/infra/event_dispatcher.h"
 #include "stdlib/infra/model_settings.h"
 #include "stdlib/infra/xml_dom.h"
@@ -32,7 +33,9 @@ constexpr std::string_view kVBIStreamProgId = "VXRFDTTools.VBIStream";
 // The states each call accepts.
 constexpr std::int32_t kPrivateDialogStates[] = {5, 6, 7, 8, 10};
 constexpr std::int32_t kReleaseCommunicationStates[] = {6, 7, 8, 10};
-constexpr std::int32_t kReleaseStates[] = {1, 2, 5, 9};
+// An instance initialised or loaded but never configured (3, 4) is released as well: once its
+// offline model exists the model holds it, and a refused release would keep it for good.
+constexpr std::int32_t kReleaseStates[] = {1, 2, 3, 4, 5, 9};
 
 using detail::accepted;
 using detail::trueFalse;
@@ -357,10 +360,13 @@ HRESULT clsFDT12BusinessObject::Import(plat::IStream* stream, FdtBool* result) {
     auto bag = plat::makePropertyBag();
     bag->loadImage(detail::bytesOf(buffer));
     Class_ReadProperties(bag.get());
-    if (!OfflineComponents)
+    if (!OfflineComponents) {
       CreateComponentModel();
-    else
+    } else {
+      // The existing model takes the imported data set whole: its values and its state.
       ApplyVariableEntries(*OfflineItems, OfflineComponents->DDWorkerDB().get());
+      modFDTDataModel::SetDataSetState(OfflineComponents.get(), PersistedDataSetState);
+    }
     if (!OfflineComponents) return;
     extensionOf(OfflineComponents.get())->IsDirty(true);
     answer = true;

@@ -243,7 +243,6 @@ HRESULT clsFDT12BusinessObject::GetPersistentData(Variant* Buffer) {
 HRESULT clsFDT12BusinessObject::SetPersistentData(Variant* Buffer) {
   if (!Buffer) return plat::E_POINTER;
   return plat::boundary([&] {
-    DtmState_ = dtmStatePersistedDataLoaded;
     auto bag = plat::makePropertyBag();
     bag->loadImage(detail::bytesOf(Buffer->deref()));
     Class_ReadProperties(bag.get());
@@ -261,7 +260,6 @@ HRESULT clsFDT12BusinessObject::GetClassID(plat::Clsid* clsid) {
 HRESULT clsFDT12BusinessObject::Load(plat::IStream* stream) {
   if (!stream) return plat::E_POINTER;
   return plat::boundary([&] {
-    DtmState_ = dtmStatePersistedDataLoaded;
     auto bag = plat::makePropertyBag();
     bag->loadImage(stream);
     Class_ReadProperties(bag.get());
@@ -282,10 +280,7 @@ HRESULT clsFDT12BusinessObject::Save(plat::IStream* stream, bool) {
 
 HRESULT clsFDT12BusinessObject::Load(plat::IPropertyBag* bag) {
   if (!bag) return plat::E_POINTER;
-  return plat::boundary([&] {
-    DtmState_ = dtmStatePersistedDataLoaded;
-    Class_ReadProperties(bag);
-  });
+  return plat::boundary([&] { Class_ReadProperties(bag); });
 }
 
 HRESULT clsFDT12BusinessObject::Save(plat::IPropertyBag* bag, bool, bool) {

@@ -15,8 +15,11 @@
 // - Persistence: a property bag of named values (the driver name, the data-set state, the
 //   layout version 1, the offline and online item lists, the SDK manager's data) whose byte
 //   image travels through IInternalFDT12Util and IDtmImportExport. A load only fills the item
-//   lists; the model builders apply them. A save without an offline model writes the loaded
-//   state back unchanged; a day number is written with "." and read with "." or ",".
+//   lists; the model builders apply them. A load that reads the whole image takes it over and
+//   moves the instance to state 3 from a state below it or from 11 (a running instance keeps
+//   its state); a refused image leaves the instance as it was and answers the reader's error.
+//   A save without an offline model writes the loaded state back unchanged; a day number is
+//   written with "." and read with "." or ",".
 // - Jobs (connect, reconnect, refresh, release, release of the communication) are queued on
 //   the instance's job engine, which is initialised on Environment and after each model build.
 // - It answers IActiveXCallBack beside IFdtModelProvider, so that a function window given the
@@ -217,8 +220,8 @@ class clsFDT12BusinessObject final
   HRESULT PrepareForcedDestruction() override { return plat::S_OK; }
 
   // --- IPersistStreamInit and IPersistPropertyBag (the instance's property bag: in a stream
-  // as the bag's byte image; a load puts the instance into state 3 as SetPersistentData does;
-  // IsDirty always answers S_OK, so a frame never drops a save) ------------------------------
+  // as the bag's byte image; a load takes the image as SetPersistentData does; IsDirty always
+  // answers S_OK, so a frame never drops a save) -----------------------------------------------
   HRESULT GetClassID(plat::Clsid* clsid) override;
   HRESULT IsDirty() override { return plat::S_OK; }
   HRESULT Load(plat::IStream* stream) override;

@@ -7,6 +7,8 @@
 #include "platform/automation/format.h"
 #include "platform/automation/oledate.h"
 #include "platform/registry/registry.h"
+#include "platform/sys/files.h"
+#include "platform/sys/process.h"
 #include "platform/win/clock.h"
 #include "stdlib/infra/reg_util.h"
 #include "stdlib/infra/resource_text.h"
@@ -216,6 +218,24 @@ std::string classificationOf(std::string_view description) {
 }
 
 std::string todayText() { return xmlTools::DateText(plat::currentClock().now()); }
+
+std::string driverFileDate(VXRHartComps::IKernelInformation* information) {
+  std::string date;
+  plat::ignoreErrors([&] {
+    const std::string file =
+        plat::libraryFileOf(information->ServerPath() + "\\" + information->ServerName());
+    if (file.empty()) return;
+    if (auto modified = plat::fileModified(file))
+      date = xmlTools::DateText(plat::oleDateLocal(*modified));
+  });
+  return date.empty() ? todayText() : date;
+}
+
+std::string framePath(std::string_view path) { return plat::resolvePath(path); }
+
+std::string defaultDeviceIconPath() {
+  return framePath(xmlTools::DefaultTemplateFolder() + "\\DevIcon.ico");
+}
 
 bool isSecret(VXRHartTypes::_CVariable* variable) {
   if (!variable) return false;

@@ -1,6 +1,7 @@
 // What the FDT documents of the library share: filling template placeholders, the device
-// driver's registry key, the frame's event interface, today's date, masking secrets, and
-// reading a value back from an fdt:Variant of a document the frame sends.
+// driver's registry key, the frame's event interface, today's date and the driver file's, the
+// paths a frame opens, masking secrets, and reading a value back from an fdt:Variant of a
+// document the frame sends.
 //
 // Contract:
 // - Placeholders are replaced in one left-to-right pass: a replacement text is never searched
@@ -22,6 +23,7 @@
 #include "ddtypes/ddtypes.h"
 #include "interfaces/fdt/fdt.h"
 #include "interfaces/hartcomps/components.h"
+#include "interfaces/hartcomps/driver.h"
 #include "interfaces/library/model_provider.h"
 #include "platform/automation/variant.h"
 #include "platform/xml/xml.h"
@@ -79,6 +81,17 @@ std::string classificationOf(std::string_view description);
 
 // Today's date of the current clock as yyyy-mm-dd.
 std::string todayText();
+
+// The last change of the driver's file as yyyy-mm-dd, today when it cannot be read. The
+// information object names the file as the components do (ServerPath "\" ServerName, a
+// "<project>.dll"); the date is that of the library the name stands for (plat::libraryFileOf).
+std::string driverFileDate(VXRHartComps::IKernelInformation* information);
+// A path handed to the frame, which opens it: the platform's separators, each part in the
+// letter case found on disk (plat::resolvePath). Texts that only name a path to a person keep
+// the components' form.
+std::string framePath(std::string_view path);
+// The library's default device icon as a frame opens it.
+std::string defaultDeviceIconPath();
 
 // Whether the variable's value is a secret.
 bool isSecret(VXRHartTypes::_CVariable* variable);

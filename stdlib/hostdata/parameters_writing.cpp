@@ -68,17 +68,6 @@ std::string trimmedBlanks(std::string text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// The last change of the driver file as yyyy-mm-dd; today when it cannot be read.
-std::string driverDate(VXRHartComps::IKernelInformation* information) {
-  std::string date;
-  plat::ignoreErrors([&] {
-    const std::string file = information->ServerPath() + "\\" + information->ServerName();
-    if (auto modified = plat::fileModified(file))
-      date = xmlTools::DateText(plat::oleDateLocal(*modified));
-  });
-  return date.empty() ? documents::todayText() : date;
-}
-
 }  // namespace
 
 void clsParameters::DDComponents(VXRHartComps::IDDComponents* model) {
@@ -249,11 +238,11 @@ std::string clsParameters::GetDeviceTypeElement() {
                   escaped(keyText(key, "Vendor", information->ManufacturerName())));
   documents::fill(text, "$(DtmVersion)",
                   escaped(keyText(key, "Version", information->GetLocalVersion())));
-  documents::fill(text, "$(DtmDate)", escaped(keyText(key, "Date", driverDate(information.get()))));
+  documents::fill(text, "$(DtmDate)",
+                  escaped(keyText(key, "Date", documents::driverFileDate(information.get()))));
   documents::fill(text, "$(SubDeviceType)", escaped(documents::driverKeyName(key)));
-  documents::fill(
-      text, "$(DeviceIconElement)",
-      "<fdt:DeviceIcon path=\"" + escaped(xmlTools::DefaultTemplateFolder()) + "\\DevIcon.ico\"/>");
+  documents::fill(text, "$(DeviceIconElement)",
+                  "<fdt:DeviceIcon path=\"" + escaped(documents::defaultDeviceIconPath()) + "\"/>");
   return text;
 }
 

@@ -241,8 +241,14 @@ HRESULT DtmBusinessObjectDouble::GetPersistentData(plat::Variant* Buffer) {
 HRESULT DtmBusinessObjectDouble::SetPersistentData(plat::Variant* Buffer) {
   if (!Buffer || Buffer->vt() != (plat::VT_ARRAY | plat::VT_UI1)) return E_FAIL;
   const plat::SafeArray& a = Buffer->array();
-  image_.assign(a.bytes(), a.bytes() + a.size());
-  state_->calls.push_back("SetPersistentData " + hexOf(image_));
+  std::vector<std::uint8_t> image(a.bytes(), a.bytes() + a.size());
+  state_->calls.push_back("SetPersistentData " + hexOf(image));
+  if (state_->script.imageRefused)
+    return plat::boundary([] {
+      plat::raiseError(plat::numberFromHresult(kImageRefused), "BusinessObjectDouble",
+                       "Cannot read persistent data.");
+    });
+  image_ = std::move(image);
   return S_OK;
 }
 

@@ -3,7 +3,8 @@
 // answers them from a script shared by every object of its class.
 //
 // - The state is a byte image: GetPersistentData hands it out (or fails as scripted),
-//   SetPersistentData replaces it, GetParameters answers "<Parameters image="HEX"/>" of it.
+//   SetPersistentData replaces it (or refuses it as scripted, keeping its own),
+//   GetParameters answers "<Parameters image="HEX"/>" of it.
 // - Export writes the image after whatever the stream holds (4-byte count, then the bytes);
 //   Import reads it back from the stream's position and answers True.
 // - GetInformation answers the scripted document and result code.
@@ -32,11 +33,15 @@
 
 namespace testing_support {
 
+// The error of a refused image, with the description "Cannot read persistent data.".
+inline constexpr plat::HRESULT kImageRefused = static_cast<plat::HRESULT>(0x80041005);
+
 struct DtmScript {
   FDT::FdtBool environmentAnswer = -1;
   std::vector<std::uint8_t> image;  // the state a new object starts with
   bool imageFails = false;          // GetPersistentData fails and gives nothing
   bool imageNotBytes = false;       // GetPersistentData gives a text
+  bool imageRefused = false;        // SetPersistentData refuses every image (kImageRefused)
   std::string information;
   plat::HRESULT informationResult = plat::S_OK;
   bool offersInternalUtil = true;

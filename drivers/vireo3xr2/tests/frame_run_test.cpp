@@ -49,7 +49,7 @@ TEST(MainJob, UploadsTheEmulatedVireoAndPrintsItsParameterDocument) {
   testing_support::TempFolder folder;
   const testing_support::ProgramRun run = runMain(folder, {});
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_TRUE(holds(run.out, "dtmframe: VXRHCRV56E50202\n")) << run.out;
+  EXPECT_TRUE(holds(run.out, "dtmframe: VXRHCRV56E50202.DDDataModel\n")) << run.out;
   EXPECT_TRUE(holds(run.out, "upload: done\n")) << run.out;
   const auto document = run.out.find("parameters document:\n<?xml");
   ASSERT_NE(document, std::string::npos) << run.out;
@@ -76,6 +76,60 @@ TEST(MainJob, UploadsTheEmulatedVireoAndPrintsItsParameterDocument) {
   EXPECT_TRUE(holds(traced.err, "Name:read_pv}")) << "command 1 in the trace";
   EXPECT_TRUE(holds(traced.err, "Name:read_pv_current_and_percent_range}"))
       << "command 2 in the trace";
+}
+
+// The value of the first attribute of that name in the document printed under the heading,
+// its character references read.
+std::string attributeIn(const std::string& out, std::string_view heading, std::string_view name) {
+  const std::size_t document = out.find(std::string(heading) + " document:\n");
+  if (document == std::string::npos) return "<no document>";
+  const std::string key = " " + std::string(name) + "=\"";
+  const std::size_t at = out.find(key, document);
+  if (at == std::string::npos) return "<none>";
+  const std::size_t from = at + key.size();
+  const std::string raw = out.substr(from, out.find('"', from) - from);
+  std::string value;
+  for (std::size_t i = 0; i < raw.size(); ++i) {
+    const std::size_t end = raw.find(';', i);
+    if (raw[i] != '&' || end == std::string::npos) {
+      value += raw[i];
+      continue;
+    }
+    const std::string entity = raw.substr(i + 1, end - i - 1);
+    if (entity.starts_with("#"))
+      value += static_cast<char>(std::stoi(entity.substr(1)));
+    else
+      value += entity == "amp" ? '&' : entity == "lt" ? '<' : entity == "gt" ? '>' : '"';
+    i = end;
+  }
+  return value;
+}
+
+// What the installation's documents announce holds: the sub-device type of the information
+// document makes an instance, the documentation document names the device as the information
+// document does, and the icon paths are files a frame opens.
+TEST(MainJob, TheInstallationsDocumentsAnnounceWhatItServes) {
+  testing_support::TempFolder folder;
+  const testing_support::ProgramRun run =
+      runMain(folder, {"information", "documentation", "parameters"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string announced = attributeIn(run.out, "information", "subDeviceType");
+  EXPECT_EQ(announced, "VXRHCRV56E50202.DDDataModel");
+  for (std::string_view document : {"information", "documentation"}) {
+    SCOPED_TRACE(document);
+    EXPECT_EQ(attributeIn(run.out, document, "manufacturerId"), "86");
+    EXPECT_EQ(attributeIn(run.out, document, "deviceTypeId"), "229");
+  }
+  for (std::string_view document : {"information", "parameters"}) {
+    SCOPED_TRACE(document);
+    const std::string icon = attributeIn(run.out, document, "path");
+    EXPECT_EQ(icon.find('\\'), std::string::npos) << icon;
+    EXPECT_TRUE(std::ifstream(icon).good()) << icon;
+  }
+
+  const testing_support::ProgramRun made = runMain(folder, {"--device", announced, "functions"});
+  EXPECT_EQ(made.status, 0) << made.err;
+  EXPECT_TRUE(holds(made.out, "dtmframe: " + announced + "\n")) << made.out;
 }
 
 TEST(MainJob, ANewerRevisionShowsItsMessageAndTheUploadGoesOn) {

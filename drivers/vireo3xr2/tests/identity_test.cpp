@@ -49,9 +49,11 @@ TEST(VireoInformation, AnswersTheDriversIdentity) {
 }
 
 // The installation's default registry serves the driver: its sub-device type under the family
-// key, and its driver key with values that agree with the driver's identity. The version text
-// reads protocol (2, HART), manufacturer, device type, device revision and DD revision, in
-// decimal, as the project name carries them in hexadecimal (56, E5, 02, 02).
+// key, named as the documents announce it (the driver key's name), and its driver key with
+// values that agree with the driver's identity. The version text reads protocol (2, HART),
+// manufacturer, device type, device revision and DD revision, in decimal, as the project name
+// carries them in hexadecimal (56, E5, 02, 02); the documentation document takes the
+// manufacturer and device type from values of their own, which say the same.
 TEST(VireoInformation, TheDefaultRegistryDescribesTheDriverAsItsIdentityDoes) {
   auto info =
       plat::query<IKernelInformation>(plat::CreateObject("VXRHCRV56E50202.KernelInformation"));
@@ -59,7 +61,7 @@ TEST(VireoInformation, TheDefaultRegistryDescribesTheDriverAsItsIdentityDoes) {
   plat::RegistryStore store;
   store.loadFile(std::string(std::getenv("DTM_SOURCE_DIR")) + "/data/registry/default.reg");
   const std::string dtms = "HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\DTMs";
-  EXPECT_TRUE(store.openKey(dtms + "\\CORVANE\\VXRHCRV56E50202"));
+  EXPECT_TRUE(store.openKey(dtms + "\\CORVANE\\VXRHCRV56E50202.DDDataModel"));
   const std::string key = dtms + "\\CRVH__000\\VXRHCRV56E50202.DDDataModel";
   const std::string project = "VXRHCRV56E50202";
   const auto hex = [&](std::size_t at) { return std::stoi(project.substr(at, 2), nullptr, 16); };
@@ -67,6 +69,8 @@ TEST(VireoInformation, TheDefaultRegistryDescribesTheDriverAsItsIdentityDoes) {
                               std::to_string(hex(11)) + "-" + std::to_string(hex(13));
   EXPECT_EQ(store.readString(key, "DDVersion"), version);
   EXPECT_EQ(version, "2-86-229-2-2");
+  EXPECT_EQ(store.readString(key, "ManufacturerID"), std::to_string(hex(7)));
+  EXPECT_EQ(store.readString(key, "DeviceID"), std::to_string(hex(9)));
   EXPECT_EQ(store.readString(key, "Description"), info->DeviceName());
   EXPECT_EQ(store.readString(key, "DeviceDescription"), info->DeviceDescription());
   EXPECT_EQ(store.readString(key, "Vendor"), info->ManufacturerName());

@@ -19,6 +19,26 @@ TEST(Process, LibraryAndProgramFiles) {
   EXPECT_EQ(moduleFileOf(nullptr), "");
 }
 
+// Components name a library by its folder and "<name>.dll"; the file is the loaded library's
+// own, else the platform's library file of that name, else the path as it names a file.
+TEST(Process, LibraryFileOfAComponentsPath) {
+  const std::string lib = moduleFileOf(reinterpret_cast<const void*>(&joinPath));
+  const std::string folder(folderOf(lib));
+  EXPECT_EQ(libraryFileOf(joinPath(folder, "libplat_sys.dll")), lib);
+  EXPECT_EQ(libraryFileOf(joinPath(folder, "LIBPLAT_SYS.DLL")), lib) << "letters in any case";
+  EXPECT_EQ(libraryFileOf(folder + "libplat_sys.so"), lib);
+
+  TempFolder temp;
+  const std::string own = temp.make("Driver.so", "not loaded");
+  const std::string named = temp.make("Named.dll", "as named");
+  EXPECT_EQ(libraryFileOf(temp.path() + "\\Driver.dll"), own);
+  EXPECT_EQ(libraryFileOf(temp.path() + "\\Named.dll"), named);
+  EXPECT_EQ(libraryFileOf(temp.path() + "\\libplat_sys.dll"), "")
+      << "a library loaded from another folder is not the one named";
+  EXPECT_EQ(libraryFileOf(temp.path() + "\\Missing.dll"), "");
+  EXPECT_EQ(libraryFileOf(""), "");
+}
+
 TEST(Process, GuidTexts) {
   const std::string braced = newGuidText(true), bare = newGuidText(false);
   EXPECT_EQ(braced.size(), 38u);

@@ -230,7 +230,8 @@ TEST_F(ConsolePresenterTest, CriticalMessagesGoToTheFramesErrorLog) {
 constexpr std::string_view kFamilies = "HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\DTMs";
 constexpr std::string_view kLibraryKey =
     "HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\DTMs\\CRVH__000";
-constexpr std::string_view kTestType = "VXRHCRVTestDriver";
+// The family names each type as the documents announce it: the driver key's name.
+constexpr std::string_view kTestType = "VXRHCRVTestDriver.DDDataModel";
 
 struct RunResult {
   int status = -1;
@@ -250,7 +251,7 @@ class CommandLineFrameRun : public ::testing::Test {
     plat::RegKey& family = plat::registry().createKey(std::string(kFamilies) + "\\CORVANE");
     family.setString("Family", "CORVANE");
     family.setString("MainLib", "VXRHCRVH__000Vav");
-    family.createSubKey("VXRHCRVMissingDriver");
+    family.createSubKey("VXRHCRVMissingDriver.DDDataModel");
     family.createSubKey(kTestType);
     plat::RegKey& driver =
         plat::registry().createKey(std::string(kLibraryKey) + "\\VXRHCRVTestDriver.DDDataModel");
@@ -310,19 +311,50 @@ TEST_F(CommandLineFrameRun, WithoutAnInstalledDriverItSaysSoAndSucceeds) {
 }
 
 TEST_F(CommandLineFrameRun, AnAskedForTypeWithoutItsDriverFails) {
-  const RunResult r = run({"--device", "VXRHCRVMissingDriver", "refresh"});
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err,
-            "dtmframe: the device driver of the sub-device type \"VXRHCRVMissingDriver\" is not "
-            "installed\n");
+  for (std::string_view asked : {"VXRHCRVMissingDriver.DDDataModel", "VXRHCRVMissingDriver"}) {
+    const RunResult r = run({"--device", std::string(asked), "refresh"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "dtmframe: the device driver of the sub-device type \"" + std::string(asked) +
+                         "\" is not installed\n");
+  }
 }
 
 TEST_F(CommandLineFrameRun, ConnectsToTheFamilysFirstInstalledType) {
   EXPECT_EQ(installedSubDeviceTypes(), std::vector<std::string>{std::string(kTestType)});
   const RunResult r = run({"--profile", profile(""), "refresh"});
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "dtmframe: VXRHCRVTestDriver\nconnect: online\nrefresh: done\n");
+  EXPECT_EQ(r.out, "dtmframe: VXRHCRVTestDriver.DDDataModel\nconnect: online\nrefresh: done\n");
   EXPECT_EQ(r.err, "");
+}
+
+// The type as the documents announce it, in any letter case, or its driver's project name alone.
+TEST_F(CommandLineFrameRun, AnAskedForTypeIsTakenAsAnnouncedOrByItsProjectName) {
+  for (std::string_view asked :
+       {"VXRHCRVTestDriver.DDDataModel", "vxrhcrvtestdriver.dddatamodel", "VXRHCRVTestDriver"}) {
+    SCOPED_TRACE(asked);
+    const RunResult r = run({"--device", std::string(asked), "--profile", profile(""), "refresh"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "dtmframe: VXRHCRVTestDriver.DDDataModel\nconnect: online\nrefresh: done\n");
+  }
+}
+
+// A family that lists the type under another name serves no instance of it: the message names
+// the family sub-key the entry object looked for.
+TEST_F(CommandLineFrameRun, ATypeTheFamilyDoesNotListNamesTheFamilySubKeyLookedFor) {
+  plat::RegKey* family = plat::registry().openKey(std::string(kFamilies) + "\\CORVANE");
+  family->removeSubKey(kTestType);
+  family->createSubKey("VXRHCRVTestDriver");
+  const RunResult r =
+      run({"--device", std::string(kTestType), "--profile", profile(""), "refresh"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(has(r.err,
+                  "no DTM could be made for the sub-device type "
+                  "\"VXRHCRVTestDriver.DDDataModel\" (0x8000FFFF)"))
+      << r.err;
+  EXPECT_TRUE(has(r.err,
+                  "HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\DTMs\\CORVANE\\"
+                  "VXRHCRVTestDriver.DDDataModel"))
+      << r.err;
 }
 
 TEST_F(CommandLineFrameRun, AFamilyKeyOtherThanTheOwnServesToo) {
@@ -395,6 +427,26 @@ TEST_F(CommandLineFrameRun, ALoadOfAFileThatIsNoSavedInstanceFails) {
   const RunResult broken = run({"load", folder.make("broken.dtm", "not an instance")});
   EXPECT_EQ(broken.status, 1);
   EXPECT_TRUE(has(broken.err, "does not load")) << broken.err;
+}
+
+// A saved instance whose business-object image was damaged (a hundred of its bytes changed)
+// does not load: the load fails with the business object's error, before any configuration.
+TEST_F(CommandLineFrameRun, ASavedInstanceWithADamagedImageDoesNotLoad) {
+  const std::string file = folder / "saved.dtm";
+  ASSERT_EQ(run({"--profile", profile(""), "save", file}).status, 0);
+  std::string bytes = testing_support::TempFolder::read(file);
+  // The image's text starts with U+4004; each character after it carries one byte, its high
+  // nibble in the low bits of the character's first byte.
+  const std::size_t start = bytes.find(std::string("\x04\x40", 2));
+  ASSERT_NE(start, std::string::npos);
+  const std::size_t characters = (bytes.size() - start) / 2;
+  ASSERT_GT(characters, 400u);
+  for (std::size_t k = characters / 3; k < characters / 3 + 100; ++k) bytes[start + 2 * k] ^= 0x50;
+  const std::string damaged = folder.make("damaged.dtm", bytes);
+  const RunResult r = run({"--profile", profile(""), "load", damaged, "parameters"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(has(r.err, "dtmframe: load: \"" + damaged + "\" does not load (0x")) << r.err;
+  EXPECT_FALSE(has(r.err, "configuration")) << r.err;
 }
 
 TEST_F(CommandLineFrameRun, SaveAndReloadGiveTheSameOfflineParameterDocument) {

@@ -1,9 +1,14 @@
 // The business object's lifecycle and communication calls, and import and export.
 #include "stdlib/fdt12/tests/business_object_fixture.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "interfaces/library/data_extensions.h"
 #include "platform/automation/text.h"
 #include "platform/com/streams.h"
+#include "platform/win/win.h"
+#include "stdlib/hostdata/data_set_state.h"
 #include "stdlib/kernel/component_model.h"
 #include "testing/doubles/scripted_kernel.h"
 #include "testing/temp_folder.h"
@@ -257,6 +262,59 @@ TEST_F(BusinessObjectTest, PrepareToReleaseWithAModelQueuesTheReleaseJob) {
   EXPECT_FALSE(bo->ParentContainer());
 }
 
+// A frame releases an instance it never configured (the user gave up, or Config refused the
+// user information) as any other: the release job ends it and frees it with its model.
+TEST_F(BusinessObjectTest, AnInstanceReleasedBeforeItsConfigurationIsFreed) {
+  using Start = std::function<void(clsFDT12BusinessObject*, const std::function<void()>& host)>;
+  const std::pair<const char*, Start> starts[] = {
+      {"new, initialised",
+       [](clsFDT12BusinessObject* bo, const std::function<void()>& host) {
+         host();
+         FDT::FdtBool ok = 0;
+         EXPECT_EQ(bo->InitNew(deviceType("VXRHCRVTestDriver.DDDataModel"), &ok), plat::S_OK);
+         EXPECT_NE(ok, 0);
+       }},
+      {"new, its user information refused",
+       [](clsFDT12BusinessObject* bo, const std::function<void()>& host) {
+         host();
+         FDT::FdtBool ok = 0;
+         EXPECT_EQ(bo->InitNew(deviceType("VXRHCRVTestDriver.DDDataModel"), &ok), plat::S_OK);
+         EXPECT_EQ(bo->Config(userInformation(R"(userLevel="nobody")"), &ok), plat::S_OK);
+         EXPECT_EQ(ok, 0);
+       }},
+      {"stored, its language set",
+       [](clsFDT12BusinessObject* bo, const std::function<void()>& host) {
+         auto bag = plat::makePropertyBag();
+         bag->Write("VXRCLASS", Variant("VXRHCRVTestDriver"));
+         const std::vector<std::uint8_t> bytes = bag->image();
+         Variant buffer = Variant::bytes(bytes.data(), bytes.size());
+         EXPECT_EQ(bo->SetPersistentData(&buffer), plat::S_OK);
+         host();
+         FDT::FdtBool ok = 0;
+         EXPECT_EQ(bo->SetLanguage(1033, &ok), plat::S_OK);
+       }},
+  };
+  for (const auto& [what, start] : starts) {
+    SCOPED_TRACE(what);
+    auto bo = plat::makeObject<clsFDT12BusinessObject>();
+    start(bo.get(), [&] { frame->host(kTag, static_cast<FDT::IDtm*>(bo.get())); });
+    EXPECT_EQ(bo->DtmState(), 4);
+    EXPECT_TRUE(bo->OfflineModel());
+    const plat::WeakRef<FDT::IDtm> instance(static_cast<FDT::IDtm*>(bo.get()));
+    frame->clearCalls();
+    EXPECT_TRUE(call(&clsFDT12BusinessObject::PrepareToRelease, bo.get()));
+    const auto prepared = [&] {
+      return std::ranges::count(frame->calls(), std::string("OnPreparedToRelease DTM1")) == 1;
+    };
+    for (int i = 0; i < 100 && !prepared(); ++i) plat::pumpMessagesFor(300);
+    EXPECT_TRUE(prepared());
+    EXPECT_EQ(bo->DtmState(), 11);
+    frame->remove(kTag);
+    bo = nullptr;
+    EXPECT_FALSE(instance.get()) << "the instance is freed";
+  }
+}
+
 struct PrivateDialogCase {
   const char* name;
   bool force;
@@ -350,6 +408,32 @@ TEST_F(BusinessObjectTest, ImportLoadsTheValuesMarksThemModifiedAndExportsTheSam
   EXPECT_EQ(value(target->OfflineModel().get(), "tag").toText(), "IMPORTED");
   EXPECT_EQ(value(target->OfflineModel().get(), "damping").toR8(), 6.5);
   EXPECT_EQ(exported(target.get(), &answer), bytes);
+}
+
+TEST_F(BusinessObjectTest, ImportIntoAnExistingModelTakesTheImportedDataSetState) {
+  namespace modFDTDataModel = VXRHCRVH__000Vav::modFDTDataModel;
+  struct StateCase {
+    std::int32_t imported, before;
+  };
+  const StateCase cases[] = {{1, 0}, {0, 1}, {3, 0}, {2, 3}};
+  for (const StateCase& c : cases) {
+    SCOPED_TRACE(c.imported);
+    auto source = configured();
+    write(source->OfflineModel().get(), "damping", Variant(6.5));
+    modFDTDataModel::SetDataSetState(source->OfflineModel().get(), c.imported);
+    bool answer = false;
+    const auto bytes = exported(source.get(), &answer);
+    ASSERT_TRUE(answer);
+
+    auto target = configured();
+    modFDTDataModel::SetDataSetState(target->OfflineModel().get(), c.before);
+    auto stream = plat::makeMemoryStream(bytes);
+    FDT::FdtBool ok = 0;
+    ASSERT_EQ(target->Import(stream.get(), &ok), plat::S_OK);
+    ASSERT_NE(ok, 0);
+    EXPECT_EQ(modFDTDataModel::GetDataSetState(target->OfflineModel().get()), c.imported);
+    EXPECT_EQ(exported(target.get(), &answer), bytes) << "an import then an export: the same bag";
+  }
 }
 
 TEST_F(BusinessObjectTest, ImportIsRefusedOutsideTheConfiguredStateAndForObservers) {

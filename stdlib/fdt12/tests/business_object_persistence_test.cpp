@@ -1,7 +1,9 @@
 // The business object's property bag: loading both layouts into item lists, applying them to a
 // model, saving with its side effects, and the round trips through the byte image.
+#include <algorithm>
 #include <functional>
 #include "platform/com/streams.h"
+#include "platform/win/win.h"
 #include "stdlib/fdt12/fuzz/persistent_data_fuzz.h"
 #include "stdlib/fdt12/tests/business_object_fixture.h"
 #include "stdlib/hostdata/data_set_state.h"
@@ -461,13 +463,152 @@ TEST_F(BusinessObjectTest, StreamAndPropertyBagFacesSaveAndLoadTheSameBag) {
   EXPECT_EQ(untouched->DriverName(), "");
 }
 
-TEST_F(BusinessObjectTest, ImageThatIsNoBagFailsAndLeavesTheStateLoaded) {
-  auto bo = newObject();
-  const std::uint8_t junk[] = {1, 2, 3, 4, 5};
-  Variant buffer = Variant::bytes(junk, sizeof junk);
-  EXPECT_LT(bo->SetPersistentData(&buffer), 0);
-  EXPECT_EQ(bo->DtmState(), 3);
-  EXPECT_EQ(bo->DriverName(), "");
+// ---- images handed to an instance -----------------------------------------------------------
+
+using Image = std::vector<std::uint8_t>;
+using plat::HRESULT;
+
+// The three members that take an image: the persistent data, the stream form and the property
+// bag the frame has read the image into.
+struct LoadingMember {
+  const char* name;
+  HRESULT (*load)(clsFDT12BusinessObject* bo, const Image& image);
+};
+const LoadingMember kLoadingMembers[] = {
+    {"SetPersistentData",
+     [](clsFDT12BusinessObject* bo, const Image& image) {
+       Variant buffer = Variant::bytes(image.data(), image.size());
+       return bo->SetPersistentData(&buffer);
+     }},
+    {"IPersistStreamInit::Load",
+     [](clsFDT12BusinessObject* bo, const Image& image) {
+       auto stream = plat::makeMemoryStream(image);
+       return plat::query<plat::IPersistStreamInit>(bo)->Load(stream.get());
+     }},
+    {"IPersistPropertyBag::Load",
+     [](clsFDT12BusinessObject* bo, const Image& image) {
+       // The frame hands over a bag it has read: an image no bag takes never reaches the member.
+       auto bag = plat::makePropertyBag();
+       try {
+         bag->loadImage(image);
+       } catch (const plat::ComError& e) {
+         return e.hresult();
+       }
+       return plat::query<plat::IPersistPropertyBag>(bo)->Load(bag.get());
+     }},
+};
+
+struct RefusedImage {
+  const char* name;
+  Image image;
+};
+// Images that are refused: the accepted one with two hundred bytes changed inside, a bag of a
+// later layout and a bag whose item list cannot be read.
+std::vector<RefusedImage> refusedImages(const Image& accepted) {
+  Image damaged = accepted;
+  for (std::size_t i = damaged.size() / 3; i < damaged.size() / 3 + 200 && i < damaged.size(); ++i)
+    damaged[i] ^= 0x5A;
+  auto laterLayout = versionOneBag({{"TAGNAME", Variant("LATER")}});
+  laterLayout->Write("PROPBAG_E7D0895C-2324-4B8A-B39D-978E13F7C62E_VERSION",
+                     Variant(std::int16_t{2}));
+  auto unreadableItem = versionOneBag({{"A", Variant(1)}});
+  unreadableItem->Write("FDTDATA_COUNT", Variant(std::int32_t{2}));
+  return {{"two hundred bytes changed", damaged},
+          {"a later layout", laterLayout->image()},
+          {"an unreadable item", unreadableItem->image()}};
+}
+
+TEST_F(BusinessObjectTest, RefusedImageLeavesANewInstanceAsItWas) {
+  std::vector<RefusedImage> refused =
+      refusedImages(versionOneBag({{"TAGNAME", Variant("T")}})->image());
+  refused.push_back({"five bytes", {1, 2, 3, 4, 5}});
+  for (const LoadingMember& member : kLoadingMembers) {
+    for (const RefusedImage& r : refused) {
+      SCOPED_TRACE(std::string(member.name) + ", " + r.name);
+      auto bo = newObject();
+      EXPECT_LT(member.load(bo.get(), r.image), 0);
+      EXPECT_EQ(bo->DtmState(), 1);
+      EXPECT_EQ(bo->DriverName(), "");
+      EXPECT_EQ(bo->OfflineItemList().Count(), 0);
+      EXPECT_EQ(image(bo.get()), image(newObject().get())) << "nothing loaded to save back";
+    }
+  }
+}
+
+// A frame may hand a running instance an image, its own or one that is refused: the instance
+// stays as it was, running, and the frame's normal release still frees all of it.
+class RunningInstanceImageTest : public BusinessObjectTest {
+ protected:
+  // A configured instance that is not kept by the fixture: the test releases it.
+  ComPtr<clsFDT12BusinessObject> running() {
+    auto bo = plat::makeObject<clsFDT12BusinessObject>();
+    frame->host(kTag, static_cast<FDT::IDtm*>(bo.get()));
+    FDT::FdtBool ok = 0;
+    EXPECT_EQ(bo->InitNew(deviceType("VXRHCRVTestDriver.DDDataModel"), &ok), plat::S_OK);
+    EXPECT_EQ(bo->Config(kOperator, &ok), plat::S_OK);
+    EXPECT_NE(ok, 0);
+    write(bo->OfflineModel().get(), "damping", Variant(3.5));
+    return bo;
+  }
+  static std::string parameters(clsFDT12BusinessObject* bo) {
+    std::string document;
+    EXPECT_EQ(bo->GetParameters("FDT", &document), plat::S_OK);
+    return document;
+  }
+  // Hands the image over and checks that nothing changed; then releases the instance as a
+  // frame does and checks that the instance and its offline model are gone.
+  void handOverAndRelease(ComPtr<clsFDT12BusinessObject> bo, const LoadingMember& member,
+                          const Image& handed, bool accepted) {
+    const Image own = image(bo.get());
+    const std::string before = parameters(bo.get());
+    ASSERT_FALSE(before.empty());
+    const HRESULT answer = member.load(bo.get(), handed);
+    if (accepted)
+      EXPECT_EQ(answer, plat::S_OK);
+    else
+      EXPECT_LT(answer, 0);
+    EXPECT_EQ(bo->DtmState(), 5);
+    EXPECT_EQ(parameters(bo.get()), before);
+    EXPECT_EQ(value(bo->OfflineModel().get(), "damping").toR8(), 3.5);
+    EXPECT_EQ(image(bo.get()), own);
+
+    const plat::WeakRef<FDT::IDtm> instance(static_cast<FDT::IDtm*>(bo.get()));
+    const plat::WeakRef<VXRHartComps::IDDComponents> model(bo->OfflineModel());
+    frame->clearCalls();
+    FDT::FdtBool released = 0;
+    EXPECT_EQ(bo->PrepareToRelease(&released), plat::S_OK);
+    EXPECT_NE(released, 0);
+    const auto prepared = [&] {
+      return std::ranges::count(frame->calls(), std::string("OnPreparedToRelease DTM1")) == 1;
+    };
+    for (int i = 0; i < 100 && !prepared(); ++i) plat::pumpMessagesFor(300);
+    EXPECT_TRUE(prepared());
+    frame->remove(kTag);
+    bo = nullptr;
+    EXPECT_FALSE(instance.get()) << "the instance is freed";
+    EXPECT_FALSE(model.get()) << "its offline model is freed";
+  }
+};
+
+TEST_F(RunningInstanceImageTest, ItsOwnImageChangesNothing) {
+  for (const LoadingMember& member : kLoadingMembers) {
+    SCOPED_TRACE(member.name);
+    auto bo = running();
+    const Image own = image(bo.get());
+    handOverAndRelease(std::move(bo), member, own, true);
+  }
+}
+
+TEST_F(RunningInstanceImageTest, ARefusedImageChangesNothing) {
+  for (const LoadingMember& member : kLoadingMembers) {
+    const std::size_t kinds = refusedImages({}).size();
+    for (std::size_t n = 0; n < kinds; ++n) {
+      auto bo = running();
+      const RefusedImage refused = refusedImages(image(bo.get()))[n];
+      SCOPED_TRACE(std::string(member.name) + ", " + refused.name);
+      handOverAndRelease(std::move(bo), member, refused.image, false);
+    }
+  }
 }
 
 TEST(BusinessObjectBag, CommittedCorpusLoadsWithoutHarm) {

@@ -3,15 +3,19 @@
 // own files.
 #include "stdlib/fdt12/tests/document_requests_fixture.h"
 
+#include <chrono>
 #include <filesystem>
 
 #include "platform/automation/text.h"
+#include "platform/sys/files.h"
 #include "platform/xml/xml.h"
+#include "stdlib/infra/xml_tools.h"
 
 namespace business_object_tests {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::EndsWith;
 using ::testing::HasSubstr;
 
 constexpr std::string_view kComponentsKey =
@@ -174,14 +178,35 @@ TEST_F(DtmInformationTest, RegistryValuesOverrideTheInformationObjectAndTextsAre
   EXPECT_EQ(defaults.classification, "level");
 }
 
+// The icon path is one the frame opens: the platform's separators, the letters as on disk.
 TEST_F(DtmInformationTest, DeviceIconIsTheDriversOwnWhenPresentElseTheLibraryDefault) {
   driverKey("InfoDriverA");
-  EXPECT_THAT(only().icon, HasSubstr("VXRHCRVH__000Vav\\DevIcon.ico"));
+  const std::string library = only().icon;
+  EXPECT_THAT(library, EndsWith("/VXRHCRVH__000Vav/DevIcon.ico"));
+  EXPECT_EQ(library.find('\\'), std::string::npos) << library;
+  EXPECT_TRUE(std::filesystem::is_regular_file(library)) << library;
   // A folder name with an ampersand still gives a document that reads.
   drivers_.script(0).serverPath = folder_.path() + "/R&D";
   std::filesystem::create_directories(folder_.path() + "/R&D/InfoDriver");
-  writeFile(folder_.path() + "/R&D/InfoDriver/Device.Ico", "icon");
-  EXPECT_EQ(only().icon, folder_.path() + "/R&D\\InfoDriver\\Device.Ico");
+  writeFile(folder_.path() + "/R&D/InfoDriver/device.ico", "icon");
+  EXPECT_EQ(only().icon, folder_.path() + "/R&D/InfoDriver/device.ico");
+}
+
+// The driver's date is that of its library file: the information object names it
+// "<name>.dll", the platform's file is "<name>.so"; without a file it is today.
+TEST_F(DtmInformationTest, DtmDateIsTheDriverLibraryFilesDate) {
+  driverKey("InfoDriverA");
+  drivers_.script(0).serverName = "InfoDriver.dll";
+  clock->setNow(45000.5);  // 2023-03-15
+  EXPECT_EQ(only().date, "2023-03-15") << "no file: today";
+  const std::string file = folder_.path() + "/InfoDriver.so";
+  writeFile(file, "library");
+  std::filesystem::last_write_time(
+      file, std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 400));
+  const std::string expected =
+      VXRHCRVH__000Vav::xmlTools::DateText(plat::oleDateLocal(*plat::fileModified(file)));
+  ASSERT_NE(expected, "2023-03-15");
+  EXPECT_EQ(only().date, expected);
 }
 
 TEST_F(DtmInformationTest, IdentDataIsAppendedToTheDescriptor) {

@@ -1,4 +1,10 @@
 // The parameter document: written from a component model, read back into it.
+#include <chrono>
+#include <filesystem>
+
+#include "platform/sys/files.h"
+#include "platform/sys/process.h"
+#include "platform/win/clock.h"
 #include "stdlib/hostdata/data_set_state.h"
 #include "stdlib/hostdata/document_support.h"
 #include "stdlib/hostdata/parameters.h"
@@ -65,9 +71,12 @@ class ParameterDocument : public DocumentTest {
     if (at != std::string::npos) document.replace(at, from.size(), to);
     return document;
   }
-  static std::string iconPath() {
-    return xmlTools::XmlEscape(Variant(xmlTools::DefaultTemplateFolder())) + "\\DevIcon.ico";
+  // The library's icon in its template folder beside it, as a frame opens the file.
+  static std::string libraryIcon() {
+    return plat::moduleFolderOf(reinterpret_cast<const void*>(&xmlTools::DefaultTemplateFolder)) +
+           "VXRHCRVH__000Vav/DevIcon.ico";
   }
+  static std::string iconPath() { return xmlTools::XmlEscape(Variant(libraryIcon())); }
 };
 
 TEST_F(ParameterDocument, IsTheExactDocumentOfTheModel) {
@@ -350,6 +359,23 @@ TEST_F(DeviceTypeElement, NamesAndDatesComeFromTheKeyOrTheDriver) {
   EXPECT_EQ(attribute(element(), "date"), "&lt;today&gt;");
   key().removeValue("Description");
   EXPECT_NE(testing_support::errorOf([&] { element(); }), 0);
+}
+
+// The information object names its file "<name>.dll"; the platform's library file beside it
+// gives the date.
+TEST_F(DeviceTypeElement, TheDateIsThatOfTheDriversLibraryFile) {
+  const std::string file = folder_.make("X.so", "library");
+  std::filesystem::last_write_time(
+      file, std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 400));
+  const std::string expected = xmlTools::DateText(plat::oleDateLocal(*plat::fileModified(file)));
+  ASSERT_NE(expected, "2024-03-05");
+  EXPECT_EQ(attribute(element("X.dll"), "date"), expected);
+  EXPECT_EQ(attribute(element("Y.dll"), "date"), "2024-03-05") << "no file: today";
+}
+
+TEST_F(DeviceTypeElement, TheIconPathIsOneTheFrameOpens) {
+  EXPECT_EQ(attribute(element(), "path"), iconPath());
+  EXPECT_TRUE(plat::fileExists(libraryIcon())) << libraryIcon();
 }
 
 TEST_F(DeviceTypeElement, WithoutKernelInformationTheTemplateStaysAsItIs) {
