@@ -857,6 +857,14 @@ class MainJobRun : public ::testing::Test {
     r.err = err.str();
     return r;
   }
+  // The Vireo's sub-device type as the registry spells it (its project, with or without
+  // ".DDDataModel").
+  static std::string vireo() {
+    const std::vector<std::string> installed = installedSubDeviceTypes();
+    EXPECT_EQ(installed.size(), 1u);
+    EXPECT_TRUE(!installed.empty() && installed[0].starts_with("VXRHCRV56E50202"));
+    return installed.empty() ? std::string() : installed[0];
+  }
   // The number a variable of the parameters document shows.
   static std::string numberOf(const std::string& document, std::string_view variable) {
     const std::size_t at = document.find("<fdt:DtmVariable name=\"" + std::string(variable) + "\"");
@@ -876,8 +884,8 @@ TEST_F(MainJobRun, WithoutStepsItUploadsTheFirstInstalledDeviceAndPrintsItsParam
   const RunResult r = run({});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
-  EXPECT_TRUE(r.out.starts_with(
-      "dtmframe: VXRHCRV56E50202\nconnect: online\nupload: done\nparameters document:\n<?xml"))
+  EXPECT_TRUE(r.out.starts_with("dtmframe: " + vireo() +
+                                "\nconnect: online\nupload: done\nparameters document:\n<?xml"))
       << r.out.substr(0, 300);
   const std::string doc = document(r.out, "parameters");
   EXPECT_TRUE(has(doc, "subDeviceType=\"VXRHCRV56E50202.DDDataModel\"")) << doc.substr(0, 300);
@@ -903,7 +911,7 @@ TEST_F(MainJobRun, TheDeviceAskedForIsOneLookupWithoutCaseForTheDtmAndTheEmulato
     SCOPED_TRACE(asked);
     const RunResult r = run({"--device", asked, "refresh"});
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "dtmframe: VXRHCRV56E50202\nconnect: online\nrefresh: done\n");
+    EXPECT_EQ(r.out, "dtmframe: " + vireo() + "\nconnect: online\nrefresh: done\n");
   }
 }
 
