@@ -812,6 +812,23 @@ TEST_F(CommandLineFrameRun, AProfileThatCannotBeReadNamesItsPathOnce) {
                           ": line 2: unknown fault 'expl\\x1Bode'\n");
 }
 
+TEST_F(CommandLineFrameRun, EveryFaultOfAProfileEndsTheRunNamingItsLine) {
+  const std::pair<std::string_view, std::string> cases[] = {
+      {"value damping abc\n", "line 3: 'abc' is no value of damping"},
+      {"value no_such 1\n", "line 3: the driver has no variable no_such"},
+      {"fault 13 corrupt 200 1\n", "line 3: corrupt offset 200 lies past the reply to command 13"},
+  };
+  for (const auto& [line, says] : cases) {
+    SCOPED_TRACE(line);
+    const std::string file = profile(line);
+    const RunResult r = run({"--profile", file, "refresh"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(
+        r.err.starts_with("dtmframe: the emulated device cannot be made: " + file + ": " + says))
+        << r.err;
+  }
+}
+
 TEST_F(CommandLineFrameRun, ADeviceTypeIsFoundWithoutRegardToCase) {
   for (const char* asked : {"vxrhcrvtestdriver", "VXRHCRVTESTDRIVER.ddDataModel"}) {
     SCOPED_TRACE(asked);
@@ -890,6 +907,10 @@ TEST_F(MainJobRun, WithoutStepsItUploadsTheFirstInstalledDeviceAndPrintsItsParam
   const std::string doc = document(r.out, "parameters");
   EXPECT_TRUE(has(doc, "subDeviceType=\"VXRHCRV56E50202.DDDataModel\"")) << doc.substr(0, 300);
   EXPECT_FLOAT_EQ(std::stof(numberOf(doc, "ProbeLength")), 6.1f);
+  // The user level the frame gives lets the user write the device's settings.
+  EXPECT_TRUE(has(doc,
+                  "<fdt:DtmVariable name=\"damping\" descriptor=\"\" statusFlag=\"ok\">"
+                  "<fdt:Value readAccess=\"1\" writeAccess=\"1\">"));
 }
 
 TEST_F(MainJobRun, ADownloadOfDampingAndProbeLengthChangesTheReuploadedValues) {
