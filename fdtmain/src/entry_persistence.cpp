@@ -4,7 +4,10 @@
 // Stream form (little-endian): the format version 0x300, then each property in dispatch
 // order as its variant type (2 bytes: 3 for a 32-bit integer, 8 for a text) and its value (4
 // bytes, or a counted text). Import/export header: MajorVersion, MinorVersion (4 bytes each),
-// SubDeviceType and FDTClassName as counted texts.
+// SubDeviceType and FDTClassName as counted texts. A stream load that fails leaves an error
+// record beside its result code saying why: data too short, no saved state at all (a version
+// word above 0xFFFF), a newer format, a state cut short inside a property, or a damaged one;
+// so does an import whose header does not read.
 #include <array>
 
 #include "fdtmain/src/internal.h"
@@ -87,6 +90,35 @@ HRESULT readStreamValue(plat::IStream* stream, Variant* value) {
     return plat::S_OK;
   }
   return plat::E_FAIL;  // a type the form does not hold
+}
+
+// Whether the stream ends before the value that starts at pos does (the stream is left
+// anywhere).
+bool endsInsideValue(plat::IStream* stream, std::uint64_t pos) {
+  if (plat::failed(stream->Seek(static_cast<std::int64_t>(pos), plat::SeekOrigin::Set, nullptr)))
+    return false;
+  plat::VarType vt = 0;
+  if (readVarType(stream, &vt) != plat::S_OK) return true;
+  if (vt != plat::VT_I4 && vt != plat::VT_BSTR) return false;
+  std::uint32_t n = 0;
+  if (readNumber(stream, &n) != plat::S_OK) return true;
+  return vt == plat::VT_BSTR && n > plat::bytesLeft(stream);
+}
+
+// A failed load leaves an error record saying why beside its result code.
+HRESULT refuseLoad(HRESULT h, const std::string& why) {
+  plat::setErrorInfo(plat::ComError(h, "VXRHCRVFDT12Main", why));
+  return h;
+}
+
+std::string hexVersion(std::uint32_t v) {
+  constexpr char kHex[] = "0123456789ABCDEF";
+  std::string digits;
+  do {
+    digits.insert(digits.begin(), kHex[v & 0xF]);
+    v >>= 4;
+  } while (v != 0);
+  return "0x" + digits;
 }
 
 HRESULT writeStreamValue(plat::IStream* stream, const PropertyRow& row, const Variant& value) {
@@ -258,14 +290,32 @@ HRESULT CFDT12BO::streamIsDirty() { return m_NeedsSave || m_Dtm ? plat::S_OK : p
 HRESULT CFDT12BO::Load(plat::IStream* stream) {
   if (!stream) return plat::E_POINTER;
   std::uint32_t version = 0;
-  if (const HRESULT h = readNumber(stream, &version); h != plat::S_OK) return h;
-  if (version > kStreamFormatVersion) return plat::E_FAIL;
+  if (const HRESULT h = readNumber(stream, &version); h != plat::S_OK)
+    return refuseLoad(h, "The data is too short to be a saved DTM state");
+  // A format version is a small number (0x300): anything else is no saved state at all.
+  if (version > 0xFFFF) return refuseLoad(plat::E_FAIL, "The data is not a saved DTM state");
+  if (version > kStreamFormatVersion)
+    return refuseLoad(plat::E_FAIL, "The saved DTM state was written by a newer version (format " +
+                                        hexVersion(version) +
+                                        "; this version reads formats up to " +
+                                        hexVersion(kStreamFormatVersion) + ")");
   const PersistedProperties before = persistedProperties();
   for (const PropertyRow& row : kProperties) {
+    std::uint64_t pos = 0;
+    stream->Seek(0, plat::SeekOrigin::Current, &pos);
     Variant value;
-    if (const HRESULT h = readStreamValue(stream, &value); h != plat::S_OK) return h;
-    if (const HRESULT h = putProperty(row.id, value); plat::failed(h))
-      return refusedLoad(row.id, h, before);
+    if (const HRESULT h = readStreamValue(stream, &value); h != plat::S_OK) {
+      const std::string name(row.name);
+      return refuseLoad(h, endsInsideValue(stream, pos)
+                               ? "The saved DTM state is cut short: it ends inside " + name
+                               : "The saved DTM state is damaged: " + name + " does not read");
+    }
+    if (const HRESULT h = putProperty(row.id, value); plat::failed(h)) {
+      // A refused image answers with the business object's own error, the rest with ours.
+      if (row.id == kDispInternalDtmData) return refusedLoad(row.id, h, before);
+      return refuseLoad(plat::E_FAIL,
+                        "The saved DTM state is damaged: " + std::string(row.name) + " is refused");
+    }
   }
   m_NeedsSave = false;
   return plat::S_OK;
@@ -383,15 +433,36 @@ HRESULT CFDT12BO::Import(plat::IStream* stream, FdtBool* result) {
   if (!result) return plat::E_POINTER;
   *result = kFalse;
   if (!stream) return plat::S_OK;
+  // A header that does not read leaves an error record saying why beside its result code: a
+  // number fails only where the data ends; a text whose count passes the end may be cut short
+  // or be no text at all.
+  auto refuse = [&](HRESULT h, std::string_view why) { return refuseLoad(h, std::string(why)); };
+  constexpr std::string_view kCut = "The export is cut short: it ends inside its header";
+  auto textRefused = [&](HRESULT h, std::uint64_t pos) {
+    std::uint32_t count = 0;
+    if (plat::failed(stream->Seek(static_cast<std::int64_t>(pos), plat::SeekOrigin::Set, nullptr)))
+      return refuse(h, "The data is not an export of this DTM: its header does not read");
+    if (readNumber(stream, &count) != plat::S_OK) return refuse(h, kCut);
+    if (count > plat::bytesLeft(stream))
+      return refuse(h,
+                    "The data is not an export of this DTM, or it is cut short: a text of its "
+                    "header passes its end");
+    return refuse(h, "The data is not an export of this DTM: its header does not read");
+  };
   std::uint32_t n = 0;
-  if (const HRESULT h = readNumber(stream, &n); h != plat::S_OK) return h;
+  if (const HRESULT h = readNumber(stream, &n); h != plat::S_OK) return refuse(h, kCut);
   m_MajorVersion = static_cast<std::int32_t>(n);
-  if (const HRESULT h = readNumber(stream, &n); h != plat::S_OK) return h;
+  if (const HRESULT h = readNumber(stream, &n); h != plat::S_OK) return refuse(h, kCut);
   m_MinorVersion = static_cast<std::int32_t>(n);
+  std::uint64_t pos = 0;
+  stream->Seek(0, plat::SeekOrigin::Current, &pos);
   m_SubDeviceType.reset();
-  if (const HRESULT h = readCountedText(stream, &m_SubDeviceType); h != plat::S_OK) return h;
+  if (const HRESULT h = readCountedText(stream, &m_SubDeviceType); h != plat::S_OK)
+    return textRefused(h, pos);
+  stream->Seek(0, plat::SeekOrigin::Current, &pos);
   m_FDTClassName.reset();
-  if (const HRESULT h = readCountedText(stream, &m_FDTClassName); h != plat::S_OK) return h;
+  if (const HRESULT h = readCountedText(stream, &m_FDTClassName); h != plat::S_OK)
+    return textRefused(h, pos);
   if (!DynCreateDTMInstance()) return plat::S_OK;
   if (!m_DtmImportExport) return plat::E_FAIL;
   try {

@@ -197,6 +197,36 @@ TEST_F(EntryPersistence, StopsAtTheFirstBadValueKeepingWhatWasAssigned) {
   EXPECT_EQ(library_.created(), 0);
 }
 
+// The result codes stay those above; the error record beside them says why, in words a frame
+// can show.
+TEST_F(EntryPersistence, AStreamThatDoesNotLoadLeavesARecordSayingWhy) {
+  const std::pair<Bytes, std::string> cases[] = {
+      {{0x00, 0x03}, "The data is too short to be a saved DTM state"},
+      {ByteWriter().u32(0x74206F6E).bytes, "The data is not a saved DTM state"},
+      {ByteWriter().u32(0x301).number(5).bytes,
+       "The saved DTM state was written by a newer version (format 0x301; this version reads "
+       "formats up to 0x300)"},
+      {ByteWriter().u32(0x300).u16(3).u16(5).bytes,
+       "The saved DTM state is cut short: it ends inside MajorVersion"},
+      {ByteWriter().u32(0x300).number(5).number(6).u16(8).u32(400).bytes,
+       "The saved DTM state is cut short: it ends inside FDTClassName"},
+      {ByteWriter().u32(0x300).number(5).u16(5).u32(0).bytes,
+       "The saved DTM state is damaged: MinorVersion does not read"},
+      {ByteWriter().u32(0x300).number(5).number(6).u16(8).u32(3).u16(0).u16(0).bytes,
+       "The saved DTM state is damaged: FDTClassName does not read"},
+  };
+  for (const auto& [bytes, why] : cases) {
+    SCOPED_TRACE(why);
+    plat::clearErrorInfo();
+    const HRESULT h = as<plat::IPersistStreamInit>(newEntry())->Load(streamOf(bytes).get());
+    EXPECT_TRUE(plat::failed(h));
+    const std::optional<plat::ComError> record = plat::takeErrorInfo();
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->hresult(), h);
+    EXPECT_EQ(record->description(), why);
+  }
+}
+
 TEST_F(EntryPersistence, ASavedInstanceReloadsIntoANewEntryObjectWithTheSameParameters) {
   library_.script().image = {0x01, 0x02, 0xFE};
   ComPtr<IFDT12BO> entry = configured();
@@ -434,29 +464,43 @@ TEST_F(EntryPersistence, ExportWithoutBusinessObjectWritesTheHeaderOnly) {
   EXPECT_EQ(as<FDT::IDtmImportExport>(entry)->Export(stream.get(), nullptr), plat::E_POINTER);
 }
 
+constexpr const char* kCut = "The export is cut short: it ends inside its header";
+constexpr const char* kPassesTheEnd =
+    "The data is not an export of this DTM, or it is cut short: a text of its header passes its "
+    "end";
+
 struct BadHeaderCase {
   const char* name;
   Bytes bytes;
   OptionalText subDeviceType;  // as the failed import leaves it
+  const char* why = kCut;      // what the error record says
 };
 
 TEST_F(EntryPersistence, AnImportHeaderCutShortOrTooLongEndsTheImport) {
   const BadHeaderCase cases[] = {
       {"cut in the versions", ByteWriter().u32(1).u16(0).bytes, "before"},
       {"a text count beyond the stream", ByteWriter().u32(1).u32(2).u32(0x7FFFFFF0).bytes,
-       std::nullopt},
-      {"a text cut short", ByteWriter().u32(1).u32(2).u32(8).u16('D').bytes, std::nullopt},
+       std::nullopt, kPassesTheEnd},
+      {"a text cut short", ByteWriter().u32(1).u32(2).u32(8).u16('D').bytes, std::nullopt,
+       kPassesTheEnd},
       {"no class name", ByteWriter().u32(1).u32(2).text(u"DT1").bytes, "DT1"},
+      {"an odd text count", ByteWriter().u32(1).u32(2).u32(3).u16(0).u16(0).bytes, std::nullopt,
+       "The data is not an export of this DTM: its header does not read"},
   };
   for (const BadHeaderCase& c : cases) {
     SCOPED_TRACE(c.name);
     ComPtr<IFDT12BO> entry = newEntry();
     entry->put_SubDeviceType(std::string("before"));
     FdtBool result = kTrue;
+    plat::clearErrorInfo();
     EXPECT_EQ(as<FDT::IDtmImportExport>(entry)->Import(streamOf(c.bytes).get(), &result),
               plat::E_FAIL);
     EXPECT_EQ(result, kFalse);
     EXPECT_EQ(subDeviceType(entry), c.subDeviceType);
+    // The error record beside the code says why.
+    const std::optional<plat::ComError> record = plat::takeErrorInfo();
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->description(), c.why);
   }
   EXPECT_EQ(library_.created(), 0);
 }

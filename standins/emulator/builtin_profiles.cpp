@@ -1,12 +1,16 @@
 #include "standins/emulator/builtin_profiles.h"
 
+#include "platform/base/ascii.h"
+
 namespace HartEmulator {
 
 namespace {
 
 // Model Vireo 3x R2: guided-wave radar level transmitter, universal revision 6. The level of
 // a 6.1 m probe at 2.437 m (40 % of the range), its volume in litres (the device offers
-// gallons and litres only), no interface; no alarms.
+// gallons and litres only) from a strapping table of four points (about 7640 l a metre), no
+// interface; no alarms. The device variables are not classified (0), a value their driver's
+// enumerations do not list.
 constexpr std::string_view kVireo3xR2Profile = R"(# Model Vireo 3x R2
 universal 6
 manufacturer 0x56
@@ -36,7 +40,7 @@ value tertiary_variable_code 2
 value quaternary_variable_code 3
 value level_value 2.437
 value level_units 45
-value level_Classification 0
+value level_Classification 0 unlisted
 value level_PDQ 3
 value level_LS 0
 value level_Status 0
@@ -45,7 +49,7 @@ value level_LSL 0
 value level_MinimumSpan 0.15
 value volume_value 18620
 value volume_units 41
-value volume_Classification 0
+value volume_Classification 0 unlisted
 value volume_PDQ 3
 value volume_LS 0
 value volume_Status 0
@@ -81,12 +85,20 @@ value ElecTemp 31
 value MaxTemp 58
 value MinTemp -12
 value StrapTblLength 4
+value LvlPt01 0
+value VolPt01 0
+value LvlPt02 2
+value VolPt02 15280
+value LvlPt03 4
+value VolPt03 30560
+value LvlPt04 6.1
+value VolPt04 46600
 )";
 
 }  // namespace
 
 std::string_view builtinProfile(std::string_view project) {
-  if (project == "VXRHCRV56E50202") return kVireo3xR2Profile;
+  if (plat::equalsNoCaseAscii(project, "VXRHCRV56E50202")) return kVireo3xR2Profile;
   return {};
 }
 

@@ -6,8 +6,8 @@
 
 namespace HartEmulator {
 
-// The profile text of the model whose driver has that project name ("VXRHCRV56E50202");
-// empty for a model without one.
+// The profile text of the model whose driver has that project name ("VXRHCRV56E50202",
+// compared without regard to case); empty for a model without one.
 std::string_view builtinProfile(std::string_view project);
 
 }  // namespace HartEmulator

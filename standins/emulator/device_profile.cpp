@@ -107,11 +107,22 @@ void additionalStatusSetting(DeviceProfile& p, const Line& l) {
 void driverSetting(DeviceProfile& p, const Line& l) {
   l.arguments(1);
   p.driver = l.text(1);
+  p.driverLine = l.number;
 }
 
+constexpr std::string_view kUnlisted = "unlisted";
+
 void valueSetting(DeviceProfile& p, const Line& l) {
-  l.arguments(2);
+  if (l.words.size() == 4 && l.words[3] == kUnlisted) {
+    p.unlisted.push_back(l.words[1]);
+  } else if (l.words.size() == 4) {
+    l.fail("unexpected '" + l.words[3] + "' after the value (only 'unlisted' may follow)");
+  } else {
+    l.arguments(2);
+  }
+  p.valueLines.resize(p.values.size(), 0);
   p.values.emplace_back(l.text(1), l.text(2));
+  p.valueLines.push_back(l.number);
 }
 
 struct FaultSyntax {
@@ -153,6 +164,7 @@ void faultSetting(DeviceProfile& p, const Line& l) {
       l.fail("unexpected '" + l.words[next] + "' after the fault");
     f.times = static_cast<int>(l.number32(next + 1, 0xFFFF));
   }
+  f.line = l.number;
   p.faults.push_back(f);
 }
 

@@ -22,16 +22,24 @@
 //   status N                   device status bits always set (besides the ones the device keeps)
 //   additional_status N...     the command 48 status bytes, 1 to 25 of them; default 9 zeros
 //   driver PROGID              the driver's data model, created by its ProgID
-//   value NAME TEXT            the value of the DD variable NAME over its DD default (needs
-//                              a driver)
+//   value NAME TEXT [unlisted] the value of the DD variable NAME over its DD default (needs
+//                              a driver); the device refuses a name neither its driver nor
+//                              its model's process map knows, a text the variable's type does
+//                              not take, and a value of an enumeration that the enumeration
+//                              does not list, unless the line ends in "unlisted" (a real
+//                              device can hold such a value)
 //   fault COMMAND KIND [ARGS] [times N]
 //                              COMMAND is a number or * (every command); KIND and ARGS are
 //                              response RC | status BITS | busy N | silence | delay MS |
 //                              wrong_identity | short N | corrupt OFFSET XOR; without times
-//                              the fault lasts (busy N lasts N requests)
+//                              the fault lasts (busy N lasts N requests); the device refuses
+//                              a corrupt OFFSET that lies past the command's longest reply
 //
 // readProfile throws ProfileError with the line number and what is wrong; nothing is returned
-// for a text with an error.
+// for a text with an error. What only the device can judge (a value, the driver, a corrupted
+// offset) it refuses when it is made, with a ProfileError of the line that set it: the
+// profile keeps the line of its driver, of each value and of each fault (0 for those not read
+// from a text).
 #pragma once
 
 #include <cstdint>
@@ -62,6 +70,7 @@ struct Fault {
   std::uint32_t arg = 0;   // code, bits, milliseconds, bytes cut or corrupted offset
   std::uint32_t arg2 = 0;  // corrupt: the XOR pattern
   int times = kAlways;     // requests it still applies to
+  int line = 0;            // the profile line that set it
 };
 
 struct DeviceProfile {
@@ -94,16 +103,27 @@ struct DeviceProfile {
   std::string driver;
   std::vector<std::pair<std::string, std::string>> values;
   std::vector<Fault> faults;
+  // Where the settings above came from: the line of the driver, of each value (by position;
+  // a value past the end has line 0), and the names whose value may lie outside their
+  // enumeration ("unlisted").
+  int driverLine = 0;
+  std::vector<int> valueLines;
+  std::vector<std::string> unlisted;
 };
 
+// what() is "line N: " and the reason; a file that cannot be read is line 0.
 class ProfileError : public std::runtime_error {
  public:
-  ProfileError(int line, const std::string& what)
-      : std::runtime_error("line " + std::to_string(line) + ": " + what), line_(line) {}
+  ProfileError(int line, const std::string& reason)
+      : std::runtime_error("line " + std::to_string(line) + ": " + reason),
+        line_(line),
+        reason_(reason) {}
   int line() const { return line_; }
+  const std::string& reason() const { return reason_; }
 
  private:
   int line_;
+  std::string reason_;
 };
 
 DeviceProfile readProfile(std::string_view text);

@@ -111,6 +111,7 @@ struct DriverCommands::Slot {
   double number = 0;
   std::int64_t integer = 0;
   std::string text;
+  std::vector<std::int64_t> enumerated;  // the values an enumeration lists (none: any value)
 };
 
 struct DriverCommands::Plan {
@@ -131,6 +132,7 @@ struct DriverCommands::Plan {
   std::vector<Item> reply;
   std::size_t requestBytes = 0;  // as the library counts them
   std::size_t requestNeed = 0;   // the bytes every request field lies in
+  std::size_t replyBytes = 0;    // the reply's data after the status bytes
   std::vector<int> indexSlots;
   bool broken = false;  // an index selected what the emulator cannot answer
 };
@@ -426,6 +428,12 @@ int DriverCommands::slotOf(std::string_view name) {
   if (type && s.wire != Wire::Float && s.wire != Wire::Double)
     s.size = static_cast<std::size_t>(type->Size() < 0 ? 0 : type->Size());
   s.ready = true;
+  if (type && s.kind == ddvTEnumerator)
+    plat::ignoreErrors([&] {
+      ComPtr<_CEnumeratorSet> set = type->EnumeratorSet();
+      for (std::int32_t i = 1; set && i <= set->Count(); ++i)
+        s.enumerated.push_back(set->Item(i)->Value());
+    });
   plat::ignoreErrors([&] {
     const plat::Variant d = v->DefaultValue();
     if (d.isEmpty() || d.isNull()) return;
@@ -552,7 +560,7 @@ bool DriverCommands::compileTransactions(Command& cmd, plat::Unknown* command) {
                                                       : fieldBytes(it.wire, it.size));
       plan.requestNeed = std::max(plan.requestNeed, end);
     }
-    layOut(plan.reply);
+    plan.replyBytes = layOut(plan.reply);
     out.push_back(Command::Transaction{std::move(plan), {}});
   }
   cmd.transactions = std::move(out);
@@ -560,6 +568,23 @@ bool DriverCommands::compileTransactions(Command& cmd, plat::Unknown* command) {
 }
 
 bool DriverCommands::has(std::uint16_t command) const { return commands_.count(command) != 0; }
+
+std::size_t DriverCommands::replyBytes(std::uint16_t command) const {
+  auto found = commands_.find(command);
+  if (found == commands_.end()) return 0;
+  std::size_t longest = 0;
+  for (const Command::Transaction& t : found->second.transactions) {
+    longest = std::max(longest, t.plan.replyBytes);
+    for (const auto& [key, plan] : t.byIndex) longest = std::max(longest, plan.replyBytes);
+  }
+  return longest;
+}
+
+std::size_t DriverCommands::longestReplyBytes() const {
+  std::size_t longest = 0;
+  for (const auto& [number, command] : commands_) longest = std::max(longest, replyBytes(number));
+  return longest;
+}
 
 const DriverCommands::Plan* DriverCommands::planFor(Command& c, std::size_t t) {
   Command::Transaction& tr = c.transactions[t];
@@ -721,6 +746,14 @@ void DriverCommands::setValue(std::string_view name, std::string_view text) {
     case Storage::Text: s.text = text; break;
     case Storage::None: bad();
   }
+}
+
+bool DriverCommands::listsValue(std::string_view name) {
+  const int slot = slotOf(name);
+  if (slot < 0) return true;
+  const Slot& s = slots_[static_cast<std::size_t>(slot)];
+  return s.enumerated.empty() ||
+         std::find(s.enumerated.begin(), s.enumerated.end(), s.integer) != s.enumerated.end();
 }
 
 std::string DriverCommands::value(std::string_view name) {

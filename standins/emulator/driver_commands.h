@@ -55,6 +55,11 @@ class DriverCommands {
   DriverCommands& operator=(const DriverCommands&) = delete;
 
   bool has(std::uint16_t command) const;
+  // The data bytes after the status bytes of the command's longest reply (its transactions as
+  // compiled so far); 0 for a command the driver does not define. longestReplyBytes: the
+  // longest over every command.
+  std::size_t replyBytes(std::uint16_t command) const;
+  std::size_t longestReplyBytes() const;
   // Decodes the request into the values and writes the reply data (after the status bytes)
   // into out. Answers the response code (0, or 5 when the request is too short) and whether
   // the command writes (sets configuration changed).
@@ -66,6 +71,10 @@ class DriverCommands {
   void setValue(std::string_view name, std::string_view text);
   // The value as text: numbers as decimal, dates as day.month.year; throws for an unknown name.
   std::string value(std::string_view name);
+  // False when the variable is an enumeration (its type as the driver computed it when the
+  // variable was first used) whose enumerators do not list its present value; true for every
+  // other variable and for a name the driver lacks.
+  bool listsValue(std::string_view name);
   const std::vector<std::string>& problems() const { return problems_; }
 
   // Used by the kernel face: the slot of a variable, compiled on first use; -1 when the store

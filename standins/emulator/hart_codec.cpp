@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace HartEmulator {
 
@@ -64,7 +65,8 @@ void ByteWriter::unsignedN(std::uint64_t v, std::size_t n) {
 }
 
 void ByteWriter::f32(double v) {
-  if (!std::isfinite(v)) return u32(kNanPattern);
+  // Checked before narrowing: a finite double beyond the single range has no float.
+  if (!std::isfinite(v) || std::abs(v) > std::numeric_limits<float>::max()) return u32(kNanPattern);
   u32(std::bit_cast<std::uint32_t>(static_cast<float>(v)));
 }
 

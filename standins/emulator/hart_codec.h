@@ -1,5 +1,6 @@
 // The emulator's own byte codec for HART data: big-endian integers of 1 to 4 bytes, IEEE floats
-// (most significant byte first; every NaN and infinity goes out as 7F A0 00 00), packed ASCII,
+// (most significant byte first; every NaN and infinity, and in a single every finite value
+// beyond the single range, goes out as 7F A0 00 00), packed ASCII,
 // Latin-1 text fields, dates and masked bit groups.
 //
 // ByteWriter appends to a buffer it does not own and never allocates: a write that would pass

@@ -64,7 +64,8 @@ Injected takeFaults(std::vector<Fault>& faults, std::uint16_t command) {
 // codec takes its value), else the device's own.
 class DeviceValues final : public ProcessValues {
  public:
-  explicit DeviceValues(const std::unique_ptr<DriverCommands>& driver) : driver_(driver) {}
+  DeviceValues(const std::unique_ptr<DriverCommands>& driver, const ProcessMap& map)
+      : driver_(driver), map_(map) {}
 
   double get(std::string_view name) override {
     double v = 0;
@@ -81,11 +82,15 @@ class DeviceValues final : public ProcessValues {
     if (!inDriver(name) || !driverTakes(name, text))
       local_.insert_or_assign(std::string(name), value);
   }
-  // A profile's value: the driver takes its text where it can; the device keeps a number.
-  void setText(const std::string& name, const std::string& text) {
+  // A profile's value: the driver takes its text where it can; the device keeps a number of
+  // a variable its map names (of any variable when it has no driver to know the names by).
+  // Throws ProfileError (of the line) for anything else.
+  void setText(const std::string& name, const std::string& text, int line) {
     if (inDriver(name) && driverTakes(name, text)) return;
+    if (driver_ && !inDriver(name) && !mapsVariable(map_, name))
+      throw ProfileError(line, "neither the driver nor the device has a variable " + name);
     double v = 0;
-    if (!number(text, v)) throw std::runtime_error("'" + text + "' is no value of " + name);
+    if (!number(text, v)) throw ProfileError(line, "'" + text + "' is no value of " + name);
     local_.insert_or_assign(name, v);
   }
 
@@ -110,36 +115,96 @@ class DeviceValues final : public ProcessValues {
   }
 
   const std::unique_ptr<DriverCommands>& driver_;
+  const ProcessMap& map_;
   std::map<std::string, double, std::less<>> local_;
 };
 
-HartDevice::HartDevice(DeviceProfile profile) : HartDevice(std::move(profile), nullptr) {
-  if (state_.profile.driver.empty()) return;
-  try {
-    driver_ = std::make_unique<DriverCommands>(state_.profile.driver);
-    putValues();
-  } catch (const plat::ComError& e) {
-    throw ProfileError(0, "driver " + state_.profile.driver + ": " + e.description());
-  } catch (const std::runtime_error& e) {
-    throw ProfileError(0, e.what());
+HartDevice::HartDevice(DeviceProfile profile) {
+  state_.profile = std::move(profile);
+  const DeviceProfile& p = state_.profile;
+  if (!p.driver.empty()) {
+    try {
+      driver_ = std::make_unique<DriverCommands>(p.driver);
+    } catch (const plat::ComError& e) {
+      throw ProfileError(p.driverLine, "driver " + p.driver + ": " + e.description());
+    } catch (const std::exception& e) {
+      throw ProfileError(p.driverLine, "driver " + p.driver + ": " + e.what());
+    }
   }
+  setUp();
 }
 
 HartDevice::HartDevice(DeviceProfile profile, std::unique_ptr<DriverCommands> driver)
     : driver_(std::move(driver)) {
   state_.profile = std::move(profile);
-  for (auto& seen : state_.statusSeen) seen.assign(state_.profile.additionalStatus.size(), 0);
+  setUp();
+}
+
+void HartDevice::setUp() {
   process_ = processMapFor(state_.profile.driver);
-  if (process_) values_ = std::make_unique<DeviceValues>(driver_);
+  if (process_) values_ = std::make_unique<DeviceValues>(driver_, *process_);
+  const std::size_t statusBytes = state_.profile.additionalStatus.size();
+  sizeAdditionalStatus(state_, process_ ? std::max(statusBytes, kStatusWordBytes) : statusBytes);
+  checkFaults();
   putValues();
 }
 
+std::size_t HartDevice::longestReply(int command) const {
+  const DeviceProfile& p = state_.profile;
+  auto dataBytes = [&](std::uint16_t number) -> std::size_t {
+    if (const UniversalCommand* u =
+            number <= 255 ? findUniversalCommand(number, p.universalRevision) : nullptr)
+      return universalReplyBytes(*u, p);
+    if (process_ && findProcessCommand(number)) return processReplyBytes(number);
+    return driver_ ? driver_->replyBytes(number) : 0;
+  };
+  // Response code and device status; a 16-bit command carries its number after them.
+  if (command != kEveryCommand)
+    return 2 + (command > 255 ? 2 : 0) + dataBytes(static_cast<std::uint16_t>(command));
+  std::size_t longest = 2 + (driver_ ? 2 + driver_->longestReplyBytes() : 0);
+  for (int n = 0; n <= 255; ++n)
+    longest = std::max(longest, 2 + dataBytes(static_cast<std::uint16_t>(n)));
+  return longest;
+}
+
+void HartDevice::checkFaults() const {
+  for (const Fault& f : state_.profile.faults) {
+    if (f.kind != FaultKind::Corrupt) continue;
+    const std::size_t longest = longestReply(f.command);
+    if (f.arg < longest) continue;
+    const std::string which = f.command == kEveryCommand
+                                  ? "any reply"
+                                  : "the reply to command " + std::to_string(f.command);
+    throw ProfileError(f.line, "corrupt offset " + std::to_string(f.arg) + " lies past " + which +
+                                   " (" + std::to_string(longest) + " bytes at most)");
+  }
+}
+
 void HartDevice::putValues() {
-  for (const auto& [name, text] : state_.profile.values) {
-    if (values_)
-      values_->setText(name, text);
-    else if (driver_)
-      driver_->setValue(name, text);
+  const DeviceProfile& p = state_.profile;
+  for (std::size_t i = 0; i < p.values.size(); ++i) {
+    const auto& [name, text] = p.values[i];
+    const int line = i < p.valueLines.size() ? p.valueLines[i] : 0;
+    try {
+      if (values_) {
+        values_->setText(name, text, line);
+      } else if (driver_) {
+        driver_->setValue(name, text);
+      } else {
+        throw ProfileError(line, "'value' needs a driver whose variables it sets");
+      }
+      const bool unlisted =
+          std::find(p.unlisted.begin(), p.unlisted.end(), name) != p.unlisted.end();
+      if (driver_ && !unlisted && !driver_->listsValue(name))
+        throw ProfileError(line, "'" + text + "' is not among the values the enumeration of " +
+                                     name + " lists (end the line with 'unlisted' to keep it)");
+    } catch (const ProfileError&) {
+      throw;
+    } catch (const plat::ComError& e) {
+      throw ProfileError(line, name + ": " + e.description());
+    } catch (const std::exception& e) {
+      throw ProfileError(line, e.what());
+    }
   }
 }
 

@@ -17,7 +17,9 @@
 //   in an error reply. A command that changes the configuration sets the configuration-changed bit
 //   for both masters and, from HART 6 on, counts the configuration change counter up.
 // - The device status is the profile's status bits, the fault's status bits, configuration
-//   changed (0x40) and more status available (0x10) for the requesting master.
+//   changed (0x40) and more status available (0x10) for the requesting master. The command 48
+//   bytes are sized once when the device is made (at least the two status words of a model
+//   with a process map), together with each master's record of them.
 // - Then the reply is cut by the short-reply fault's bytes and the corrupt fault's byte is
 //   XORed; the delay faults add up to the reply's delay, which the caller waits on its clock
 //   (the device never waits). A wrong-identity fault makes the reply (and an identity block)
@@ -71,8 +73,12 @@ struct Exchange {
 
 class HartDevice {
  public:
-  // Loads the profile's driver (by the ProgID of its data model) and puts its values; throws
-  // ProfileError (line 0) when the driver cannot be loaded or a value is refused.
+  // Loads the profile's driver (by the ProgID of its data model), checks its faults and puts
+  // its values. Every fault of the profile is a ProfileError of the line that set it: a driver
+  // that cannot be loaded, a value whose name neither the driver nor the model's process map
+  // knows, a text the variable does not take, a value its enumeration does not list (unless
+  // the profile says "unlisted"), a value without a driver to take it, a corrupted offset past
+  // the longest reply of its command.
   explicit HartDevice(DeviceProfile profile);
   // The same with the driver's commands loaded by the caller (null for none).
   HartDevice(DeviceProfile profile, std::unique_ptr<DriverCommands> driver);
@@ -98,7 +104,11 @@ class HartDevice {
 
  private:
   bool addressed(const Request& r) const;
+  void setUp();
+  void checkFaults() const;
   void putValues();
+  // The bytes of the longest reply to the command (kEveryCommand: to any command).
+  std::size_t longestReply(int command) const;
 
   DeviceState state_;
   std::unique_ptr<DriverCommands> driver_;

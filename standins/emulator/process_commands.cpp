@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/base/ascii.h"
 #include "standins/emulator/hart_codec.h"
 
 namespace HartEmulator {
@@ -230,25 +231,26 @@ struct ProcessCommand {
   std::uint16_t number;
   std::uint8_t minRequest;
   ProcessHandler handler;
+  std::uint8_t replyBytes;  // the longest reply's data
 };
 constexpr ProcessCommand kProcessCommands[] = {
-    {1, 0, readPv},
-    {2, 0, readCurrentAndPercent},
-    {3, 0, readDynamicVariables},
-    {8, 0, readClassifications},
-    {9, 1, readDeviceVariablesWithStatus},
-    {14, 0, readSensorInfo},
-    {15, 0, readOutputInfo},
-    {33, 1, readDeviceVariables},
-    {34, 4, writeDamping},
-    {35, 9, writeRangeValues},
-    {40, 4, fixCurrent},
-    {44, 1, writePvUnits},
-    {45, 4, trimCurrent},
-    {46, 4, trimCurrent},
-    {50, 0, readAssignments},
-    {51, 4, writeAssignments},
-    {53, 2, writeDeviceVariableUnits},
+    {1, 0, readPv, 5},
+    {2, 0, readCurrentAndPercent, 8},
+    {3, 0, readDynamicVariables, 24},
+    {8, 0, readClassifications, 4},
+    {9, 1, readDeviceVariablesWithStatus, 33},
+    {14, 0, readSensorInfo, 16},
+    {15, 0, readOutputInfo, 18},
+    {33, 1, readDeviceVariables, 24},
+    {34, 4, writeDamping, 4},
+    {35, 9, writeRangeValues, 9},
+    {40, 4, fixCurrent, 4},
+    {44, 1, writePvUnits, 1},
+    {45, 4, trimCurrent, 4},
+    {46, 4, trimCurrent, 4},
+    {50, 0, readAssignments, 4},
+    {51, 4, writeAssignments, 4},
+    {53, 2, writeDeviceVariableUnits, 2},
 };
 
 // Handlers check their request's length first: a short one answers response code 5.
@@ -324,6 +326,29 @@ const ProcessMap* processMapFor(std::string_view driverProgId) {
   return nullptr;
 }
 
+std::size_t processReplyBytes(std::uint16_t number) {
+  for (const ProcessCommand& c : kProcessCommands)
+    if (c.number == number) return c.replyBytes;
+  return 0;
+}
+
+bool mapsVariable(const ProcessMap& map, std::string_view name) {
+  if (name.empty()) return false;
+  auto any = [&](std::span<const std::string_view> names) {
+    return std::any_of(names.begin(), names.end(),
+                       [&](std::string_view n) { return plat::equalsNoCaseAscii(n, name); });
+  };
+  for (const DeviceVariableMap& dv : map.deviceVariables)
+    if (any(std::array{dv.value, dv.units, dv.classification, dv.quality, dv.limit, dv.familyStatus,
+                       dv.upperLimit, dv.lowerLimit, dv.minimumSpan}))
+      return true;
+  return any(map.assignments) || any(map.statusWords) || any(map.earlierEvent) ||
+         any(map.echoSamples) ||
+         any(std::array{map.loopCurrent, map.percentRange, map.upperRange, map.lowerRange,
+                        map.damping, map.transferFunction, map.alarm, map.writeProtect,
+                        map.distributor, map.channelFlags, map.sensorSerial, map.echoStart});
+}
+
 ProcessHandler findProcessCommand(std::uint16_t number) {
   for (const auto& [n, handler] : kGuarded)
     if (n == number) return handler;
@@ -362,8 +387,9 @@ std::uint8_t prepareDeviceCommand(const ProcessMap& map, ProcessValues& values,
 }
 
 void putStatusWords(const ProcessMap& map, ProcessValues& values, DeviceState& state) {
+  if (state.profile.additionalStatus.size() < kStatusWordBytes)
+    sizeAdditionalStatus(state, kStatusWordBytes);
   std::vector<std::uint8_t>& bytes = state.profile.additionalStatus;
-  if (bytes.size() < 4) bytes.resize(4, 0);
   for (std::size_t w = 0; w < 2; ++w) {
     const auto word = static_cast<std::uint32_t>(values.get(map.statusWords[w]));
     bytes[2 * w] = static_cast<std::uint8_t>(word >> 8);

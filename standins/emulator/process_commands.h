@@ -76,6 +76,9 @@ struct ProcessContext {
 using ProcessHandler = std::uint8_t (*)(ProcessContext&, ByteWriter&);
 // The handler of a process command, or null.
 ProcessHandler findProcessCommand(std::uint16_t number);
+// The data bytes of a process command's longest reply (four device variables for 9 and 33);
+// 0 for a command that is none.
+std::size_t processReplyBytes(std::uint16_t number);
 
 // Before the driver's definition of a device-specific command answers: puts the values its reply
 // carries (the echo block at the requested start index; the next earlier event). Answers 0 to
@@ -86,7 +89,12 @@ std::uint8_t prepareDeviceCommand(const ProcessMap& map, ProcessValues& values,
 // The sample at a position of the emulated echo curve: a fiducial, the level and the end of the
 // probe over a low noise floor.
 std::uint8_t echoSample(std::size_t index);
-// Puts the two status words into the command 48 bytes.
+// The command 48 bytes the two status words take: a device with a map has at least these.
+inline constexpr std::size_t kStatusWordBytes = 4;
+// Puts the two status words into the command 48 bytes (sized to kStatusWordBytes first where
+// they are fewer).
 void putStatusWords(const ProcessMap& map, ProcessValues& values, DeviceState& state);
+// Whether the map names the variable (in any of its fields).
+bool mapsVariable(const ProcessMap& map, std::string_view name);
 
 }  // namespace HartEmulator

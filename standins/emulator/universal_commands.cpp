@@ -130,31 +130,36 @@ std::uint8_t readAdditionalStatus(DeviceState& s, CommandContext& c, ByteWriter&
   std::vector<std::uint8_t>& seen = s.statusSeen[c.primaryMaster ? 1 : 0];
   const bool echoed = s.profile.universalRevision >= 7 && !c.data.empty();
   if (echoed && c.data.size() < status.size()) return kTooFewBytes;
+  // Both are sized together (sizeAdditionalStatus); the record is never written past its end.
+  const std::size_t n = std::min(status.size(), seen.size());
   if (echoed)
-    std::copy_n(c.data.begin(), status.size(), seen.begin());
+    std::copy_n(c.data.begin(), n, seen.begin());
   else
-    std::copy(status.begin(), status.end(), seen.begin());
+    std::copy_n(status.begin(), n, seen.begin());
   out.bytes(status);
   return kSuccess;
 }
 
+// The identity block's bytes by universal revision (5, 6, 7).
+constexpr std::size_t kIdentityBytes[] = {12, 17, 22};
+
 constexpr UniversalCommand kUniversalCommands[] = {
-    {0, 5, 0, identity},
-    {6, 5, 1, writePollingAddress},
-    {7, 6, 0, readLoopConfiguration},
-    {11, 5, 0, identityByTag},
-    {12, 5, 0, readMessage},
-    {13, 5, 0, readTagDescriptorDate},
-    {16, 5, 0, readFinalAssembly},
-    {17, 5, 24, writeMessage},
-    {18, 5, 21, writeTagDescriptorDate},
-    {19, 5, 3, writeFinalAssembly},
-    {20, 6, 0, readLongTag},
-    {21, 6, 0, identityByLongTag},
-    {22, 6, 32, writeLongTag},
-    {31, 5, 0, expandedWithoutNumber},
-    {38, 5, 0, resetConfigurationChanged},
-    {48, 5, 0, readAdditionalStatus},
+    {0, 5, 0, identity, 22},
+    {6, 5, 1, writePollingAddress, 2},
+    {7, 6, 0, readLoopConfiguration, 2},
+    {11, 5, 0, identityByTag, 22},
+    {12, 5, 0, readMessage, 24},
+    {13, 5, 0, readTagDescriptorDate, 21},
+    {16, 5, 0, readFinalAssembly, 3},
+    {17, 5, 24, writeMessage, 24},
+    {18, 5, 21, writeTagDescriptorDate, 21},
+    {19, 5, 3, writeFinalAssembly, 3},
+    {20, 6, 0, readLongTag, 32},
+    {21, 6, 0, identityByLongTag, 22},
+    {22, 6, 32, writeLongTag, 32},
+    {31, 5, 0, expandedWithoutNumber, 0},
+    {38, 5, 0, resetConfigurationChanged, 2},
+    {48, 5, 0, readAdditionalStatus, 25},
 };
 static_assert(
     [] {
@@ -193,6 +198,19 @@ const UniversalCommand* findUniversalCommand(std::uint16_t number, int universal
                        [](const UniversalCommand& c, std::uint16_t n) { return c.number < n; });
   if (it == end || it->number != number || it->minRevision > universalRevision) return nullptr;
   return it;
+}
+
+std::size_t universalReplyBytes(const UniversalCommand& c, const DeviceProfile& p) {
+  const bool hart5 = p.universalRevision < 6;
+  switch (c.number) {
+    case 0:
+    case 11:
+    case 21: return kIdentityBytes[std::clamp(p.universalRevision, 5, 7) - 5];
+    case 6: return hart5 ? 1 : 2;
+    case 38: return hart5 ? 0 : 2;
+    case 48: return p.additionalStatus.size();
+    default: return c.replyBytes;
+  }
 }
 
 void writeIdentity(const DeviceProfile& p, bool wrongIdentity, ByteWriter& out) {
@@ -236,9 +254,14 @@ bool carriesData(std::uint8_t responseCode) {
 bool moreStatusAvailable(const DeviceState& s, bool primaryMaster) {
   const std::vector<std::uint8_t>& status = s.profile.additionalStatus;
   const std::vector<std::uint8_t>& seen = s.statusSeen[primaryMaster ? 1 : 0];
-  for (std::size_t i = 0; i < status.size(); ++i)
+  for (std::size_t i = 0; i < status.size() && i < seen.size(); ++i)
     if (i != 7 && status[i] != seen[i]) return true;
   return false;
+}
+
+void sizeAdditionalStatus(DeviceState& s, std::size_t bytes) {
+  s.profile.additionalStatus.resize(bytes, 0);
+  for (std::vector<std::uint8_t>& seen : s.statusSeen) seen.resize(bytes, 0);
 }
 
 }  // namespace HartEmulator

@@ -34,7 +34,8 @@ inline constexpr std::uint8_t kNotImplemented = 64;
 struct DeviceState {
   DeviceProfile profile;                // identity, texts and addresses as they now are
   std::array<bool, 2> configChanged{};  // per master: [0] secondary, [1] primary
-  // Per master, the command 48 bytes it last echoed or was last sent.
+  // Per master, the command 48 bytes it last echoed or was last sent; always as many as
+  // profile.additionalStatus holds (sizeAdditionalStatus sizes them together).
   std::array<std::vector<std::uint8_t>, 2> statusSeen;
   bool fixedCurrent = false;    // the loop current is fixed (command 40)
   std::size_t historyRead = 0;  // earlier events answered since the present status was read
@@ -56,10 +57,14 @@ struct UniversalCommand {
   std::uint8_t minRevision;  // the lowest universal revision that has the command
   std::uint8_t minRequest;   // request bytes below this answer response code 5
   CommandHandler handler;
+  std::uint8_t replyBytes;  // the reply's data at universal revision 7 (see universalReplyBytes)
 };
 
 // The table entry of a command for a device of the given universal revision, or null.
 const UniversalCommand* findUniversalCommand(std::uint16_t number, int universalRevision);
+// The data bytes of the command's reply for the device: the table's, except where the
+// universal revision or the profile decides (identity, 6, 38, 48).
+std::size_t universalReplyBytes(const UniversalCommand& c, const DeviceProfile& p);
 
 // The identity block of command 0, 11 and 21 for the device.
 void writeIdentity(const DeviceProfile& p, bool wrongIdentity, ByteWriter& out);
@@ -70,5 +75,8 @@ bool carriesData(std::uint8_t responseCode);
 // True when the master should read command 48: the status bytes differ from what it saw
 // (the operating mode byte, 7, aside).
 bool moreStatusAvailable(const DeviceState& s, bool primaryMaster);
+// The one place that sizes the command 48 status bytes: the bytes and both masters' record of
+// them take that size together (bytes added are 0; the records of a new device start at 0).
+void sizeAdditionalStatus(DeviceState& s, std::size_t bytes);
 
 }  // namespace HartEmulator

@@ -5,6 +5,7 @@
 
 #include "ddtypes/ddtypes.h"
 #include "platform/com/classes.h"
+#include "standins/frame/console_text.h"
 
 namespace FdtFrame {
 
@@ -47,7 +48,7 @@ void printPrompt(std::ostream& out, std::string_view prompt) {
   while (start <= prompt.size()) {
     std::size_t end = prompt.find_first_of("\r\n", start);
     if (end == std::string_view::npos) end = prompt.size();
-    out << "  " << prompt.substr(start, end - start) << '\n';
+    out << "  " << printable(prompt.substr(start, end - start)) << '\n';
     if (end == prompt.size()) break;
     start = end + (prompt.compare(end, 2, "\r\n") == 0 ? 2 : 1);
   }
@@ -82,7 +83,7 @@ std::deque<ConsoleAnswer> readConsoleAnswers(std::string_view text) {
     } else {
       throw std::runtime_error("answers line " + std::to_string(number) +
                                ": expected \"ok\", \"ok VALUE\" or \"cancel\", found \"" +
-                               std::string(line) + "\"");
+                               printable(line) + "\"");
     }
     answers.push_back(std::move(a));
   }
@@ -148,12 +149,12 @@ ConsolePresenter::enumDDBuiltinResponses ConsolePresenter::ShowUserMessage(
     answerText = chosen.ok ? "OK" : "Cancel";
     if (chosen.ok && chosen.hasValue && InputVar) {
       InputVar->Value(plat::Variant(chosen.value));
-      answerText += ", value " + chosen.value;
+      answerText += ", value " + printable(chosen.value);
     }
     if (!scripted) answerText += " (default)";
   }
   if (c.out) {
-    *c.out << kind.heading << ": " << Title << '\n';
+    *c.out << kind.heading << ": " << printable(Title) << '\n';
     printPrompt(*c.out, Prompt);
     *c.out << "answer: " << answerText << std::endl;
   }

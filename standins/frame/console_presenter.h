@@ -5,7 +5,8 @@
 //
 // - ShowUserMessage prints the message on the console's output: a line "message: " followed
 //   by the title (or "question: ", "warning: ", "input: ", "error: " by the icon), then each
-//   line of the prompt indented by two blanks, then "answer: " and the answer given.
+//   line of the prompt indented by two blanks, then "answer: " and the answer given; title,
+//   prompt and value are printed with their control characters escaped (console_text.h).
 // - The answer of a message that waits for a button is the console's next scripted answer
 //   (ConsoleAnswers), else the message's default button: OK for a note (and an unknown icon),
 //   Cancel for a question, an input request and a warning. OK answers BI_SUCCESS, Cancel
@@ -45,7 +46,8 @@ struct ConsoleAnswer {
 
 // Reads an answers text: one answer a line, "ok" or "cancel" (any case), "ok" optionally
 // followed by a blank and the value to enter; empty lines and lines starting with "#" are
-// skipped. A line that reads otherwise throws std::runtime_error naming the line.
+// skipped. A line that reads otherwise throws std::runtime_error naming the line (its number
+// and its text, control characters escaped).
 std::deque<ConsoleAnswer> readConsoleAnswers(std::string_view text);
 
 // Where the presenters of the process print and which answers they take, in order.

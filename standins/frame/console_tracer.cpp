@@ -1,10 +1,13 @@
 #include "standins/frame/console_tracer.h"
 
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "interfaces/hartcomps/tracing.h"
 #include "platform/com/classes.h"
 #include "platform/registry/registry.h"
+#include "standins/frame/console_text.h"
 
 namespace FdtFrame {
 
@@ -43,8 +46,13 @@ class ConsoleTracer final
   void Terminate() override {}
 
  private:
+  // Each line of the text under the prefix, control characters escaped.
   static void line(std::string_view what, std::string_view text) {
-    if (std::ostream* out = traceStream()) *out << what << ": " << text << '\n';
+    std::ostream* out = traceStream();
+    if (!out) return;
+    const std::vector<std::string> lines = textLines(text);
+    if (lines.empty()) *out << what << ":\n";
+    for (const std::string& l : lines) *out << what << ": " << l << '\n';
   }
 };
 

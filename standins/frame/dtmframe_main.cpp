@@ -1,5 +1,6 @@
 // dtmframe: the command-line frame. It hosts one DTM instance of the installed device family on
 // an emulated HART device and runs the steps of its command line (dtmframe --help).
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -8,6 +9,9 @@
 #include "standins/frame/frame_session.h"
 
 int main(int argc, char** argv) {
+  // A write past the file-size limit fails with an error the run reports, instead of ending
+  // the program half-way through a file.
+  std::signal(SIGXFSZ, SIG_IGN);
   const std::vector<std::string> args(argv + 1, argv + argc);
   FdtFrame::FrameOptions options;
   try {

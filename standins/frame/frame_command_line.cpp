@@ -56,6 +56,7 @@ constexpr std::string_view kUsage =
     "  export FILE, import FILE    export the data set; import it into the instance\n"
     "\n"
     "Messages of the device's methods go to standard output, errors to standard error.\n"
+    "A step that fails is reported and the run goes on with the next one.\n"
     "Exit status: 0 when every step succeeded, 1 when one failed, 2 for a usage error.\n";
 
 const StepWord* findStep(std::string_view word) {

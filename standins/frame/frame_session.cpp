@@ -1,33 +1,37 @@
 #include "standins/frame/frame_session.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
-#include <cctype>
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
-#include <sstream>
+#include <span>
 
 #include "interfaces/fdt/fdt.h"
 #include "interfaces/fdtmain/entry_interfaces.h"
+#include "platform/base/ascii.h"
 #include "platform/com/classes.h"
 #include "platform/com/persistence.h"
 #include "platform/com/streams.h"
+#include "platform/fileio/fileio.h"
 #include "platform/registry/registry.h"
 #include "platform/win/clock.h"
 #include "platform/win/win.h"
-#include "platform/xml/xml.h"
 #include "standins/emulator/builtin_profiles.h"
 #include "standins/emulator/device_profile.h"
 #include "standins/emulator/emulator_program.h"
 #include "standins/emulator/hart_device.h"
 #include "standins/frame/channel_request.h"
 #include "standins/frame/console_presenter.h"
+#include "standins/frame/console_text.h"
 #include "standins/frame/console_tracer.h"
 #include "standins/frame/frame_container.h"
 #include "standins/frame/hart_channel.h"
+#include "standins/frame/parameter_values.h"
 
 namespace FdtFrame {
 
@@ -46,12 +50,12 @@ class StepFailed : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
-// No instance could be made: the run ends.
+// No instance (or no device) to run the steps on: the run reports this text and ends.
 class InstanceFailed : public StepFailed {
  public:
   using StepFailed::StepFailed;
 };
-// A member the DTM does not offer yet: the step is left out.
+// A member the DTM does not offer yet: the step is left out and the run goes on.
 class NotAvailable : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -61,6 +65,95 @@ std::string hex(HRESULT hr) {
   char buffer[16];
   std::snprintf(buffer, sizeof buffer, "0x%08X", static_cast<unsigned>(hr));
   return buffer;
+}
+
+// Our words for the result codes of storage that the platform's table lacks.
+struct CodeText {
+  HRESULT code;
+  std::string_view text;
+};
+constexpr CodeText kStorageTexts[] = {
+    {plat::STG_E_DOCFILECORRUPT, "the data is damaged"},
+    {plat::STG_E_UNKNOWN, "the data has a form this version does not know"},
+    {plat::STG_E_READFAULT, "the data cannot be read"},
+    {plat::STG_E_WRITEFAULT, "the data cannot be written"},
+    {plat::STG_E_MEDIUMFULL, "there is no room for the data"},
+    {plat::STG_E_ACCESSDENIED, "access denied"},
+    {plat::STG_E_FILENOTFOUND, "not found"},
+};
+
+// Why a member failed, in words: the error record that came with the code, else our text for
+// the code; the code follows in brackets.
+std::string reasonOf(HRESULT hr) {
+  std::string words;
+  if (std::optional<plat::ComError> info = plat::takeErrorInfo(); info && info->hresult() == hr)
+    words = oneLine(info->description());
+  if (words.empty()) words = std::string(plat::errorText(hr));
+  for (const CodeText& t : kStorageTexts)
+    if (words.empty() && t.code == hr) words = t.text;
+  if (words.empty()) words = "an error";
+  return words + " [" + hex(hr) + "]";
+}
+
+bool isFolder(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool exists(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0;
+}
+
+std::string folderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Our words for what keeps a file from being read or written, by errno value.
+struct FileProblemText {
+  int err;
+  std::string_view text;
+};
+constexpr FileProblemText kFileProblems[] = {
+    {ENOTDIR, "a part of its path is not a folder"},
+    {EACCES, "no permission"},
+    {EPERM, "no permission"},
+    {EFBIG, "the file would pass the size limit for files"},
+    {ENOSPC, "the disk is full"},
+    {EDQUOT, "the disk quota is used up"},
+    {EROFS, "the file system is read-only"},
+};
+
+// What keeps the file at path from being read (reading) or written, in words after the
+// quoted path: the result of the platform's file functions (an errno value).
+std::string fileProblem(const std::string& path, int err, bool reading) {
+  const std::string quoted = "\"" + printable(path) + "\"";
+  const std::string cannot = quoted + (reading ? " cannot be read: " : " cannot be written: ");
+  if (err == plat::kNotRegularFile || err == EISDIR)
+    return quoted + (isFolder(path) ? " is a folder" : " is not a regular file");
+  if (err == ENOENT) {
+    const std::string folder = folderOf(path);
+    if (!isFolder(folder))
+      return cannot + "the folder \"" + printable(folder) + "\" does not exist";
+    return reading ? quoted + " does not exist" : cannot + "the folder cannot take a new file";
+  }
+  for (const FileProblemText& p : kFileProblems)
+    if (p.err == err) return cannot + std::string(p.text);
+  return cannot + plat::fileResultText(err);
+}
+
+// The whole file a step reads, or StepFailed saying why it cannot be read (after what).
+std::string readInput(std::string_view what, const std::string& path) {
+  std::string bytes;
+  if (const int err = plat::readRegularFile(path, bytes))
+    throw StepFailed(std::string(what) + " " + fileProblem(path, err, true));
+  return bytes;
+}
+
+std::span<const std::uint8_t> bytesOf(const std::string& text) {
+  return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
 std::string projectOf(std::string_view subDeviceType) {
@@ -103,82 +196,44 @@ std::vector<const plat::RegKey*> familyKeys() {
   return keys;
 }
 
-bool sameLetters(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) ==
-                  std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
-// The installed sub-device type that the asked-for value names: the type itself (letters in
-// any case), else, for a value without a point, the type of that project; the value itself
-// when none matches.
-std::string installedTypeNamed(const std::string& asked,
-                               const std::vector<std::string>& installed) {
-  for (const std::string& type : installed)
-    if (sameLetters(type, asked)) return type;
-  if (asked.find('.') == std::string::npos)
-    for (const std::string& type : installed)
-      if (sameLetters(projectOf(type), asked)) return type;
-  return asked;
-}
-
 bool driverInstalled(std::string_view subDeviceType) {
   const std::string project = projectOf(subDeviceType);
   return !project.empty() && plat::clsidFromProgId(project + ".DDDataModel").has_value();
 }
 
-std::string readFile(const std::string& path, std::string_view what) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw StepFailed(std::string(what) + " \"" + path + "\" cannot be read");
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
+// The sub-device type the family's keys name for the one asked for: the key of that name, or
+// of that driver project, compared without regard to case; the name as asked when no key
+// names it.
+std::string familyTypeFor(std::string_view asked) {
+  const std::string project = projectOf(asked);
+  for (const plat::RegKey* family : familyKeys())
+    for (const auto& sub : family->subKeys())
+      if (plat::equalsNoCaseAscii(sub->name(), asked)) return sub->name();
+  for (const plat::RegKey* family : familyKeys())
+    for (const auto& sub : family->subKeys())
+      if (plat::equalsNoCaseAscii(projectOf(sub->name()), project)) return sub->name();
+  return std::string(asked);
 }
 
-// Sets the values of the named variables in a parameter document: the variable's data
-// element takes the value in its "number", "string" or "time" attribute, an enumerator
-// its "index". Throws StepFailed naming a variable the document lacks.
-std::string withValues(const std::string& document, const std::string& schemaFolder,
-                       const std::vector<std::pair<std::string, std::string>>& values) {
-  // The document names the frame's schemas: the reader needs them in its cache.
-  for (std::string_view schema : {"FDTDataTypesSchema.xml", "DTMParameterSchema.xml"})
-    if (!plat::XmlSchemaCache::contains("x-schema:" + std::string(schema)))
-      plat::XmlSchemaCache::addFromFolder(schemaFolder, schema);
-  plat::XmlDocument xml;
-  if (!xml.loadXML(document))
-    throw StepFailed("download: the parameter document does not read: " + xml.parseError().reason);
-  for (const auto& [name, value] : values) {
-    plat::XmlNode variable;
-    for (const plat::XmlNode& v : xml.getElementsByTagName("fdt:DtmVariable"))
-      if (v.getAttribute("name") == name) variable = v;
-    if (!variable)
-      throw StepFailed("download: the parameter document has no variable \"" + name + "\"");
-    plat::XmlNode data = variable.selectSingleNode(".//fdt:Variant");
-    data = data ? data.firstChild() : plat::XmlNode();
-    bool set = false;
-    for (std::string_view attribute : {"number", "string", "time", "binData"}) {
-      if (data && data.getAttribute(attribute)) {
-        data.setAttribute(attribute, value);
-        set = true;
-        break;
-      }
-    }
-    if (!set && data)
-      if (plat::XmlNode entry = data.selectSingleNode(".//*[@index]")) {
-        entry.setAttribute("index", value);
-        set = true;
-      }
-    if (!set) throw StepFailed("download: the variable \"" + name + "\" takes no value");
-  }
-  return xml.xml();
+// The registry file the run reads must be there: without it nothing is installed.
+void checkRegistryFile() {
+  const std::string path = plat::registryPath();
+  std::string text;
+  if (const int err = plat::readRegularFile(path, text))
+    throw StepFailed("the registry file " + fileProblem(path, err, true) +
+                     " (DTM_REGISTRY names the file)");
+  plat::registry();
 }
 
 class Session {
  public:
   Session(const FrameOptions& options, std::string subDeviceType, std::ostream& out,
-          std::ostream& err)
-      : options_(options), subDeviceType_(std::move(subDeviceType)), out_(out), err_(err) {
+          std::ostream& err, std::vector<HeldRecords>* held)
+      : options_(options),
+        subDeviceType_(std::move(subDeviceType)),
+        out_(out),
+        err_(err),
+        held_(held) {
     console().critical = [this](std::string_view title, std::string_view prompt) {
       critical(title, prompt);
     };
@@ -190,6 +245,8 @@ class Session {
  private:
   void prepareDevice();
   void runStep(const FrameStep& step);
+  // Lets go of what the last step recorded: a step needs only the calls since its start.
+  void startStep();
 
   ComPtr<VXRHCRVFDT12Main::IFDT12BO> createEntry();
   void host(const ComPtr<VXRHCRVFDT12Main::IFDT12BO>& entry);
@@ -200,6 +257,9 @@ class Session {
     if (!entry_) newInstance();
   }
   void ensureOnline();
+  // Prints "connect: online" once the DTM has carried a request through the connection
+  // without going offline.
+  void announceOnline();
   void releaseInstance();
 
   void onlineRequest(std::string_view what, std::string_view report,
@@ -208,7 +268,9 @@ class Session {
   void printDocument(StepKind kind, bool online,
                      const std::function<HRESULT(std::string*)>& request);
   void download(const FrameStep& step);
-  void persist(const FrameStep& step);
+  void setValues(const Assignments& values);
+  void writeFile(const FrameStep& step);
+  void importFile(const FrameStep& step);
 
   template <class I>
   ComPtr<I> face() {
@@ -216,38 +278,52 @@ class Session {
     if (!f) throw NotAvailable("the DTM does not offer it");
     return f;
   }
-  // Throws NotAvailable for E_NOTIMPL, StepFailed for a failure or a False answer.
-  void check(std::string_view what, HRESULT hr, const FdtBool* ok = nullptr);
+  // Throws NotAvailable for E_NOTIMPL, StepFailed for a failure or a False answer, each with
+  // the reason and the DTM's messages since the mark.
+  struct Mark;
+  void check(std::string_view what, HRESULT hr, Mark from, const FdtBool* ok = nullptr);
   // Where the frame's record and the error list stood when a request was made.
   struct Mark {
     std::size_t calls = 0;
     std::size_t errors = 0;
   };
-  Mark mark() const { return {frame_->calls().size(), errors_.size()}; }
+  Mark mark() {
+    plat::clearErrorInfo();
+    observeFrame();
+    return {frame_->calls().size(), errors_.size()};
+  }
   // Serves messages until the frame records a call starting with prefix after the mark;
   // answers that call, or nothing after kJobLimitMs of clock time or, when stopOnError, once
   // an error came after the mark.
   std::optional<std::string> waitForCall(Mark from, std::string_view prefix, bool stopOnError);
+  // Serves messages until the DTM reports itself online; false after an error or kJobLimitMs.
+  bool waitForOnline(Mark from);
   // A critical message of the library: the frame's error log.
   void critical(std::string_view title, std::string_view prompt);
   std::string nextInvokeId(std::string_view what) {
     return "dtmframe-" + std::string(what) + "-" + std::to_string(++invokeCount_);
   }
-  void reportFrameErrors();
-  // The last error that came after the mark, with ": " before it ("" when none came).
+  // Takes the calls the frame recorded since it last looked: prints the DTM's error messages
+  // and follows its online state.
+  void observeFrame();
+  void logError(std::string_view text);
+  // The DTM's messages that came after the mark, one line, with ": " before them ("" when
+  // none came).
   std::string errorSince(Mark from) const;
 
   const FrameOptions& options_;
   std::string subDeviceType_;
   std::ostream& out_;
   std::ostream& err_;
+  std::vector<HeldRecords>* held_;
   ComPtr<FrameContainer> frame_;
   ComPtr<HartChannel> channel_;
   std::unique_ptr<HartEmulator::HartDevice> device_;
   ComPtr<VXRHCRVFDT12Main::IFDT12BO> entry_;
-  bool online_ = false;
+  bool online_ = false;     // the DTM last reported itself online
+  bool announced_ = false;  // "connect: online" is printed for this connection
   bool communicationSet_ = false;
-  std::size_t reported_ = 0;
+  std::size_t observed_ = 0;
   std::vector<std::string> errors_;
   int invokeCount_ = 0;
 };
@@ -272,9 +348,11 @@ void Session::prepareDevice() {
     if (profile.driver.empty()) profile.driver = projectOf(subDeviceType_) + ".DDDataModel";
     device_ = std::make_unique<HartEmulator::HartDevice>(profile);
   } catch (const HartEmulator::ProfileError& e) {
-    throw StepFailed("the emulated device cannot be made: " +
-                     (options_.profile.empty() ? std::string() : options_.profile + ": ") +
-                     e.what());
+    // A line of the file is named with the file; a file that cannot be read names itself.
+    const bool withFile = !options_.profile.empty() && e.line() > 0;
+    throw InstanceFailed("the emulated device cannot be made: " +
+                         (withFile ? printable(options_.profile) + ": " : std::string()) +
+                         printable(e.line() > 0 ? std::string_view(e.what()) : e.reason()));
   }
   frame_ = plat::makeObject<FrameContainer>();
   channel_ = plat::makeObject<HartChannel>();
@@ -286,7 +364,7 @@ void Session::prepareDevice() {
 int Session::run() {
   bool failed = false;
   auto fail = [&](std::string_view what, std::string_view text) {
-    reportFrameErrors();
+    observeFrame();
     err_ << "dtmframe: " << what << text << std::endl;
     failed = true;
   };
@@ -294,6 +372,7 @@ int Session::run() {
     prepareDevice();
     for (const FrameStep& step : options_.steps) {
       const std::string word(stepWord(step.kind));
+      startStep();
       try {
         runStep(step);
       } catch (const NotAvailable& e) {
@@ -303,16 +382,25 @@ int Session::run() {
       } catch (const StepFailed& e) {
         fail("", e.what());
       } catch (const plat::ComError& e) {
-        fail(word + ": ", e.what());
+        fail(word + ": ", oneLine(e.what()));
       }
-      reportFrameErrors();
+      observeFrame();
+      if (held_) held_->push_back({frame_->calls().size(), device_->transcript().size()});
     }
   } catch (const StepFailed& e) {
     fail("", e.what());
   }
   plat::ignoreErrors([&] { releaseInstance(); });
-  reportFrameErrors();
+  observeFrame();
   return failed ? 1 : 0;
+}
+
+void Session::startStep() {
+  observeFrame();
+  frame_->clearCalls();
+  observed_ = 0;
+  errors_.clear();
+  device_->clearTranscript();
 }
 
 void Session::runStep(const FrameStep& step) {
@@ -365,25 +453,31 @@ void Session::runStep(const FrameStep& step) {
       });
       return;
     case StepKind::Save:
+    case StepKind::Export: writeFile(step); return;
     case StepKind::Load:
-    case StepKind::Export:
-    case StepKind::Import: persist(step); return;
+      loadInstance(step.file);
+      out_ << "load: " << step.file << std::endl;
+      return;
+    case StepKind::Import: importFile(step); return;
   }
 }
 
-void Session::check(std::string_view what, HRESULT hr, const FdtBool* ok) {
+void Session::check(std::string_view what, HRESULT hr, Mark from, const FdtBool* ok) {
   if (hr == plat::E_NOTIMPL) throw NotAvailable("the DTM answers not implemented");
-  if (plat::failed(hr)) throw StepFailed(std::string(what) + " failed (" + hex(hr) + ")");
-  if (ok && *ok == 0) throw StepFailed(std::string(what) + " was refused by the DTM");
+  if (plat::failed(hr))
+    throw StepFailed(std::string(what) + " failed: " + reasonOf(hr) + errorSince(from));
+  if (ok && *ok == 0)
+    throw StepFailed(std::string(what) + " was refused by the DTM" + errorSince(from));
 }
 
 ComPtr<VXRHCRVFDT12Main::IFDT12BO> Session::createEntry() {
   ComPtr<VXRHCRVFDT12Main::IFDT12BO> entry;
+  plat::clearErrorInfo();
   const HRESULT hr = plat::createInstance(VXRHCRVFDT12Main::IFDT12BO::clsid,
                                           VXRHCRVFDT12Main::IFDT12BO::iid, entry.putVoid());
   if (plat::failed(hr) || !entry)
-    throw InstanceFailed("the DTM's entry object cannot be created (" + hex(hr) +
-                         "): is VXRHCRVFDT12Main registered?");
+    throw InstanceFailed("the DTM's entry object cannot be created: " + reasonOf(hr) +
+                         "; is VXRHCRVFDT12Main registered?");
   return entry;
 }
 
@@ -391,7 +485,8 @@ void Session::host(const ComPtr<VXRHCRVFDT12Main::IFDT12BO>& entry) {
   entry_ = entry;
   auto dtm = plat::query<FDT::IDtm>(entry_);
   if (!dtm || !frame_->host(options_.tag, dtm.get()))
-    throw InstanceFailed("the DTM refused its environment (tag \"" + options_.tag + "\")");
+    throw InstanceFailed("the DTM refused its environment (tag \"" + printable(options_.tag) +
+                         "\")");
 }
 
 void Session::newInstance() {
@@ -400,45 +495,56 @@ void Session::newInstance() {
   FdtBool ok = 0;
   const HRESULT init = face<FDT::IDtm>()->InitNew(deviceTypeDocument(subDeviceType_), &ok);
   if (plat::failed(init) || ok == 0) {
-    reportFrameErrors();
+    const std::string reason = plat::failed(init) ? ": " + reasonOf(init) : std::string();
     // E_UNEXPECTED: the entry object made no business object, so no family key served the
     // type or its library could not be created; else the library refused the type.
     const std::string hint =
         init == plat::E_UNEXPECTED
             ? "; the entry object looks for the sub-key " + std::string(kFamilies) + "\\" +
-                  std::string(kFamily) + "\\" + subDeviceType_ +
+                  std::string(kFamily) + "\\" + printable(subDeviceType_) +
                   " (or that sub-key of another key whose \"Family\" is \"" + std::string(kFamily) +
                   "\"), and for the library its family key names in \"MainLib\", registered"
             : "; the family's library must be registered and the driver described under " +
-                  std::string(kFamilies) + "\\CRVH__000\\" + projectOf(subDeviceType_) +
+                  std::string(kFamilies) + "\\CRVH__000\\" + printable(projectOf(subDeviceType_)) +
                   ".DDDataModel (value \"Description\")";
-    throw InstanceFailed("no DTM could be made for the sub-device type \"" + subDeviceType_ +
-                         "\" (" + hex(init) + ")" + errorSince(before) + hint);
+    throw InstanceFailed("no DTM could be made for the sub-device type \"" +
+                         printable(subDeviceType_) + "\"" + reason + errorSince(before) + hint);
   }
   configure();
 }
 
 void Session::configure() {
+  const Mark before = mark();
   FdtBool ok = 0;
   const HRESULT hr = face<FDT::IDtm>()->Config(kUserInformation, &ok);
   if (plat::failed(hr) || ok == 0)
-    throw InstanceFailed("the DTM refused its configuration (" + hex(hr) + ")");
+    throw InstanceFailed("the DTM refused its configuration" +
+                         (plat::failed(hr) ? ": " + reasonOf(hr) : std::string()) +
+                         errorSince(before));
+  // As a frame builds its menus: the DTM hands the user level to its DD when asked for its
+  // functions, and until then keeps every variable read-only.
+  std::string functions;
+  const HRESULT listed = face<FDT::IDtm>()->GetFunctions(kOperationState, &functions);
+  if (plat::failed(listed) && listed != plat::E_NOTIMPL)
+    throw InstanceFailed("the DTM gives no function list: " + reasonOf(listed) +
+                         errorSince(before));
 }
 
 void Session::loadInstance(const std::string& file) {
-  ComPtr<plat::IStream> stream;
-  try {
-    stream = plat::openFileStream(file, plat::FileStreamMode::Read);
-  } catch (const plat::ComError& e) {
-    throw StepFailed("load: \"" + file + "\" cannot be opened: " + e.what());
-  }
-  releaseInstance();
+  const std::string bytes = readInput("load:", file);
+  if (bytes.empty())
+    throw StepFailed("load: \"" + printable(file) + "\" is empty: it holds no saved DTM state");
+  // The new instance is loaded before the present one is let go: a file that does not load
+  // leaves the instance there is.
   ComPtr<VXRHCRVFDT12Main::IFDT12BO> entry = createEntry();
   auto persistence = plat::query<plat::IPersistStreamInit>(entry);
-  if (!persistence) throw InstanceFailed("the entry object offers no IPersistStreamInit");
-  const HRESULT loaded = persistence->Load(stream.get());
+  if (!persistence) throw StepFailed("load: the entry object offers no IPersistStreamInit");
+  const Mark before = mark();
+  const HRESULT loaded = persistence->Load(plat::makeMemoryStream(bytesOf(bytes)).get());
   if (plat::failed(loaded))
-    throw InstanceFailed("load: \"" + file + "\" does not load (" + hex(loaded) + ")");
+    throw StepFailed("load: \"" + printable(file) + "\" does not load: " + reasonOf(loaded) +
+                     errorSince(before));
+  releaseInstance();
   host(entry);
   configure();
 }
@@ -449,12 +555,18 @@ void Session::ensureOnline() {
   if (communicationSet_) throw StepFailed("connect: the device is not online");
   const Mark before = mark();
   FdtBool ok = 0;
-  check("connect: SetCommunication", face<FDT::IDtm>()->SetCommunication(channel_.get(), &ok), &ok);
+  check("connect: SetCommunication", face<FDT::IDtm>()->SetCommunication(channel_.get(), &ok),
+        before, &ok);
   communicationSet_ = true;
-  const std::string prefix = "OnOnlineStateChanged " + options_.tag + " 1";
-  if (!waitForCall(before, prefix, true))
+  announced_ = false;
+  if (!waitForOnline(before))
     throw StepFailed("connect: the device did not come online" + errorSince(before));
-  online_ = true;
+}
+
+void Session::announceOnline() {
+  observeFrame();
+  if (!online_ || announced_) return;
+  announced_ = true;
   out_ << "connect: online" << std::endl;
 }
 
@@ -464,64 +576,123 @@ void Session::onlineRequest(std::string_view what, std::string_view report,
   const Mark before = mark();
   const std::string id = nextInvokeId(what);
   FdtBool ok = 0;
-  check(what, request(id, &ok), &ok);
+  check(what, request(id, &ok), before, &ok);
   const std::string prefix = std::string(report) + " " + options_.tag + " " + id + " ";
   const std::optional<std::string> done = waitForCall(before, prefix, false);
-  if (!done)
-    throw StepFailed(std::string(what) + ": no answer from the DTM in time" + errorSince(before));
-  if (done->back() != '1') throw StepFailed(std::string(what) + " failed" + errorSince(before));
+  // The reason: the DTM's messages up to its report, else those that came with it (a closing
+  // message after the reasons says no more).
+  std::string why = errorSince(before);
+  announceOnline();
+  if (why.empty()) why = errorSince(before);
+  if (!done) throw StepFailed(std::string(what) + ": no answer from the DTM in time" + why);
+  if (done->back() != '1') throw StepFailed(std::string(what) + " failed" + why);
   out_ << what << ": done" << std::endl;
 }
 
 void Session::download(const FrameStep& step) {
   ensureInstance();
-  if (!step.assignments.empty()) {
-    std::string doc;
-    check("download: reading the parameters",
-          face<FDT::IDtmParameter>()->GetParameters(kParameterPath, &doc));
-    FdtBool ok = 0;
-    check("download: setting the parameters",
-          face<FDT::IDtmParameter>()->SetParameters(
-              kParameterPath,
-              withValues(doc, FrameContainer::defaultSchemaFolder(), step.assignments), &ok),
-          &ok);
-  }
+  if (!step.assignments.empty()) setValues(step.assignments);
   onlineRequest("download", "OnDownloadFinished", [&](const std::string& id, FdtBool* ok) {
     return face<FDT::IDtmOnlineParameter>()->DownloadRequest(id, kParameterPath, ok);
   });
 }
 
-void Session::persist(const FrameStep& step) {
-  if (step.kind == StepKind::Load) {
-    loadInstance(step.file);
-    out_ << "load: " << step.file << std::endl;
-    return;
-  }
-  ensureInstance();
-  const bool writes = step.kind != StepKind::Import;
-  ComPtr<plat::IStream> stream;
+void Session::setValues(const Assignments& values) {
+  const std::string schemas = FrameContainer::defaultSchemaFolder();
+  auto parameters = face<FDT::IDtmParameter>();
+  Mark before = mark();
+  std::string doc;
+  check("download: reading the parameters", parameters->GetParameters(kParameterPath, &doc),
+        before);
+  const std::string original = doc;
+  std::string changed;
   try {
-    stream = plat::openFileStream(
-        step.file, writes ? plat::FileStreamMode::Create : plat::FileStreamMode::Read);
-  } catch (const plat::ComError& e) {
-    throw StepFailed(std::string(stepWord(step.kind)) + ": \"" + step.file +
-                     "\" cannot be opened: " + e.what());
+    changed = withValues(doc, schemas, values);
+  } catch (const ValueRefused& e) {
+    throw StepFailed(std::string("download: ") + e.what());
   }
+  before = mark();
+  FdtBool ok = 0;
+  check("download: setting the parameters", parameters->SetParameters(kParameterPath, changed, &ok),
+        before, &ok);
+  // The DTM answers True for a document it applied, also where it kept a value it does not
+  // take: the document it gives back shows what it holds.
+  check("download: reading the parameters", parameters->GetParameters(kParameterPath, &doc),
+        before);
+  std::vector<std::string> refused;
+  try {
+    refused = valuesNotTaken(doc, schemas, values);
+  } catch (const ValueRefused& e) {
+    throw StepFailed(std::string("download: ") + e.what());
+  }
+  if (refused.empty()) return;
+  std::string list;
+  for (const std::string& r : refused) list += (list.empty() ? "" : ", ") + r;
+  const std::string why = "download: the DTM did not take " + list + errorSince(before);
+  // The step changes nothing: the DTM gets its document back.
+  FdtBool restored = 0;
+  plat::ignoreErrors([&] { parameters->SetParameters(kParameterPath, original, &restored); });
+  throw StepFailed(why);
+}
+
+void Session::writeFile(const FrameStep& step) {
+  ensureInstance();
   const std::string what(stepWord(step.kind));
+  // Refused before the DTM is asked: a save marks the instance as saved.
+  if (const int err = plat::mayReplace(step.file))
+    throw StepFailed(what + ": " + fileProblem(step.file, err, false));
+  const bool existed = exists(step.file);
+  auto stream = plat::makeMemoryStream();
+  const Mark before = mark();
   if (step.kind == StepKind::Save) {
     // Asked for when saving, as a frame does: the configured instance's business object
     // offers it too, so the entry object answers with its own.
     auto persistence = plat::query<plat::IPersistStreamInit>(entry_);
     if (!persistence) throw NotAvailable("the DTM offers no IPersistStreamInit");
-    check(what, persistence->Save(stream.get(), true));
+    const HRESULT hr = persistence->Save(stream.get(), true);
+    if (hr == plat::E_NOTIMPL) throw NotAvailable("the DTM answers not implemented");
+    if (plat::failed(hr))
+      throw StepFailed("save: the DTM could not save its state: " + reasonOf(hr) +
+                       errorSince(before));
   } else {
     FdtBool ok = 0;
-    auto io = face<FDT::IDtmImportExport>();
-    const HRESULT hr = step.kind == StepKind::Export ? io->Export(stream.get(), &ok)
-                                                     : io->Import(stream.get(), &ok);
-    check(what, hr, &ok);
+    const HRESULT hr = face<FDT::IDtmImportExport>()->Export(stream.get(), &ok);
+    if (hr == plat::E_NOTIMPL) throw NotAvailable("the DTM answers not implemented");
+    if (plat::failed(hr))
+      throw StepFailed("export: the DTM could not export its data: " + reasonOf(hr) +
+                       errorSince(before));
+    if (ok == 0)
+      throw StepFailed("export: the DTM refused the export" +
+                       (communicationSet_ ? std::string(" (its communication is set)") : "") +
+                       errorSince(before));
   }
+  // The file is replaced in one step: on any failure the old one stays as it was.
+  const std::vector<std::uint8_t>& bytes = stream->bytes();
+  const std::string_view image(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  if (const int err = plat::replaceFileContents(step.file, image))
+    throw StepFailed(what + ": " + fileProblem(step.file, err, false) +
+                     (existed ? "; the file is left as it was" : ""));
   out_ << what << ": " << step.file << std::endl;
+}
+
+void Session::importFile(const FrameStep& step) {
+  ensureInstance();
+  const std::string bytes = readInput("import:", step.file);
+  if (bytes.empty())
+    throw StepFailed("import: \"" + printable(step.file) +
+                     "\" is empty: it holds no exported data");
+  const Mark before = mark();
+  FdtBool ok = 0;
+  const HRESULT hr =
+      face<FDT::IDtmImportExport>()->Import(plat::makeMemoryStream(bytesOf(bytes)).get(), &ok);
+  if (hr == plat::E_NOTIMPL) throw NotAvailable("the DTM answers not implemented");
+  if (plat::failed(hr))
+    throw StepFailed("import: \"" + printable(step.file) + "\" does not import: " + reasonOf(hr) +
+                     errorSince(before));
+  if (ok == 0)
+    throw StepFailed("import: the DTM refused \"" + printable(step.file) + "\"" +
+                     errorSince(before));
+  out_ << "import: " << step.file << std::endl;
 }
 
 void Session::printDocument(StepKind kind, bool online,
@@ -531,13 +702,15 @@ void Session::printDocument(StepKind kind, bool online,
   else
     ensureInstance();
   const std::string_view what = stepWord(kind);
+  const Mark before = mark();
   std::string document;
-  check(what, request(&document));
+  check(what, request(&document), before);
+  if (online) announceOnline();
   if (document.empty()) {
     out_ << what << ": the DTM gave no document" << std::endl;
     return;
   }
-  out_ << what << " document:\n" << document << std::endl;
+  out_ << what << " document:\n" << printableDocument(document) << std::endl;
 }
 
 void Session::releaseInstance() {
@@ -552,6 +725,7 @@ void Session::releaseInstance() {
     dtm->ReleaseCommunication(&ok);
   }
   online_ = false;
+  announced_ = false;
   communicationSet_ = false;
   if (dtm) {
     const Mark before = mark();
@@ -571,37 +745,65 @@ std::optional<std::string> Session::waitForCall(Mark from, std::string_view pref
     const auto& calls = frame_->calls();
     for (; next < calls.size(); ++next)
       if (calls[next].starts_with(prefix)) return calls[next];
-    reportFrameErrors();
+    observeFrame();
     if (stopOnError && errors_.size() > from.errors) return std::nullopt;
     if (plat::currentClock().ticks() - start >= kJobLimitMs) return std::nullopt;
     plat::pumpMessagesFor(kPumpSliceMs);
   }
 }
 
-void Session::critical(std::string_view title, std::string_view prompt) {
-  std::string text(title);
-  std::string body(prompt);
-  for (char& c : body)
-    if (c == '\r' || c == '\n') c = ' ';
-  if (!body.empty()) text += (text.empty() ? "" : ": ") + body;
-  reportFrameErrors();
-  err_ << options_.tag << ": " << text << std::endl;
-  errors_.push_back(std::move(text));
+bool Session::waitForOnline(Mark from) {
+  const std::uint64_t start = plat::currentClock().ticks();
+  for (;;) {
+    observeFrame();
+    if (online_) return true;
+    if (errors_.size() > from.errors) return false;
+    if (plat::currentClock().ticks() - start >= kJobLimitMs) return false;
+    plat::pumpMessagesFor(kPumpSliceMs);
+  }
 }
 
-void Session::reportFrameErrors() {
+void Session::critical(std::string_view title, std::string_view prompt) {
+  std::string text(title);
+  if (!prompt.empty()) text += (text.empty() ? "" : "\n") + std::string(prompt);
+  observeFrame();
+  logError(text);
+}
+
+void Session::logError(std::string_view text) {
+  std::vector<std::string> lines = textLines(text);
+  if (lines.empty()) lines.emplace_back("(an empty message)");
+  std::string joined;
+  for (const std::string& line : lines) {
+    err_ << printable(options_.tag) << ": " << line << '\n';
+    joined += (joined.empty() ? "" : " ") + line;
+  }
+  err_.flush();
+  errors_.push_back(std::move(joined));
+}
+
+void Session::observeFrame() {
   if (!frame_) return;
-  const std::string prefix = "OnErrorMessage " + options_.tag + " ";
+  const std::string errorPrefix = "OnErrorMessage " + options_.tag + " ";
+  const std::string onlinePrefix = "OnOnlineStateChanged " + options_.tag + " ";
   const auto& calls = frame_->calls();
-  for (; reported_ < calls.size(); ++reported_) {
-    if (!calls[reported_].starts_with(prefix)) continue;
-    errors_.push_back(calls[reported_].substr(prefix.size()));
-    err_ << options_.tag << ": " << errors_.back() << std::endl;
+  for (; observed_ < calls.size(); ++observed_) {
+    const std::string& call = calls[observed_];
+    if (call.starts_with(errorPrefix)) logError(std::string_view(call).substr(errorPrefix.size()));
+    if (call.starts_with(onlinePrefix)) online_ = call.substr(onlinePrefix.size()) == "1";
   }
 }
 
 std::string Session::errorSince(Mark from) const {
-  return errors_.size() > from.errors ? ": " + errors_.back() : std::string();
+  std::string text;
+  for (std::size_t i = from.errors; i < errors_.size(); ++i) {
+    if (std::find(errors_.begin() + static_cast<std::ptrdiff_t>(from.errors),
+                  errors_.begin() + static_cast<std::ptrdiff_t>(i),
+                  errors_[i]) != errors_.begin() + static_cast<std::ptrdiff_t>(i))
+      continue;  // said once
+    text += (text.empty() ? "" : "; ") + errors_[i];
+  }
+  return text.empty() ? text : ": " + text;
 }
 
 }  // namespace
@@ -626,36 +828,40 @@ struct ConsoleScope {
 };
 }  // namespace
 
-int runFrame(const FrameOptions& options, std::ostream& out, std::ostream& err) {
+int runFrame(const FrameOptions& options, std::ostream& out, std::ostream& err,
+             std::vector<HeldRecords>* held) {
   ConsoleScope scope;
-  std::string subDeviceType = options.device;
+  std::string subDeviceType;
   try {
+    checkRegistryFile();
     const std::vector<std::string> installed = installedSubDeviceTypes();
-    if (subDeviceType.empty()) {
+    if (options.device.empty()) {
       if (installed.empty()) {
         out << "dtmframe: no device driver of the family \"" << kFamily
             << "\" is installed; nothing to run" << std::endl;
         return 0;
       }
       subDeviceType = installed.front();
-    } else if (subDeviceType = installedTypeNamed(subDeviceType, installed);
-               !driverInstalled(subDeviceType)) {
-      err << "dtmframe: the device driver of the sub-device type \"" << subDeviceType
-          << "\" is not installed" << std::endl;
-      return 1;
+    } else {
+      subDeviceType = familyTypeFor(options.device);
+      if (!driverInstalled(subDeviceType)) {
+        err << "dtmframe: the device driver of the sub-device type \"" << printable(options.device)
+            << "\" is not installed" << std::endl;
+        return 1;
+      }
     }
     ConsolePresenter::registerClass();
     console().out = &out;
     console().answers.clear();
     if (!options.answers.empty())
-      console().answers = readConsoleAnswers(readFile(options.answers, "the answers file"));
+      console().answers = readConsoleAnswers(readInput("the answers file", options.answers));
     if (options.trace) registerConsoleTracer(err);
   } catch (const std::exception& e) {
-    err << "dtmframe: " << e.what() << std::endl;
+    err << "dtmframe: " << oneLine(e.what()) << std::endl;
     return 1;
   }
   out << "dtmframe: " << subDeviceType << std::endl;
-  Session session(options, subDeviceType, out, err);
+  Session session(options, subDeviceType, out, err, held);
   return session.run();
 }
 

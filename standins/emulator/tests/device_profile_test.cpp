@@ -75,6 +75,8 @@ TEST(DeviceProfile, RefusesBadLinesWithTheirNumber) {
       {"fault 13 response 300\n", "line 1: 300 is above 255"},
       {"value level\n", "line 1: 'value' takes 2 arguments"},
       {"tag A\nvalue level 2\n", "line 2: 'value' needs a 'driver' whose variables it sets"},
+      {"value level 2 listed\n",
+       "line 1: unexpected 'listed' after the value (only 'unlisted' may follow)"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(HartEmulatorTest::profileErrorOf([&] { readProfile(c.text); }), c.error);
@@ -97,6 +99,30 @@ TEST(DeviceProfile, AFileThatCannotBeReadIsAnErrorOfLineZero) {
               loadProfile("/nonexistent/device.profile");
             }).rfind("line 0: /nonexistent/device.profile: ", 0),
             0u);
+  // The reason alone names the file once, without a line.
+  try {
+    loadProfile("/nonexistent/device.profile");
+  } catch (const ProfileError& e) {
+    EXPECT_EQ(e.reason().rfind("/nonexistent/device.profile: ", 0), 0u);
+    EXPECT_EQ(e.reason().find("line"), std::string::npos);
+  }
+}
+
+// The device judges the driver, the values and the corrupted offsets; the profile keeps the
+// line each came from.
+TEST(DeviceProfile, KeepsTheLinesOfWhatTheDeviceJudges) {
+  const DeviceProfile p = readProfile(
+      "# lines\n"
+      "driver D.DDDataModel\n"
+      "value a 1\n"
+      "\n"
+      "fault 13 corrupt 2 1\n"
+      "value b 2 unlisted\n");
+  EXPECT_EQ(p.driverLine, 2);
+  EXPECT_EQ(p.valueLines, (std::vector<int>{3, 6}));
+  EXPECT_EQ(p.unlisted, std::vector<std::string>{"b"});
+  ASSERT_EQ(p.faults.size(), 1u);
+  EXPECT_EQ(p.faults[0].line, 5);
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 // Faults injected per command, and the transcript that records every exchange.
+#include <algorithm>
+
 #include "standins/emulator/tests/device_fixture.h"
 
 namespace HartEmulatorTest {
@@ -38,7 +40,6 @@ TEST_F(Faults, EachKindShapesTheReplyAsScripted) {
       {"fault 16 short 2", 16, {0x00, 0x00, 0x00}},
       {"fault 16 short 9", 16, {}},
       {"fault 16 corrupt 4 0xFF", 16, {0x00, 0x00, 0x00, 0x00, 0xD5}},
-      {"fault 16 corrupt 9 0xFF", 16, {0x00, 0x00, 0x00, 0x00, 0x2A}},
       {"fault 16 silence", 16, {}, true},
       {"fault 16 silence", 12, {}, false},
   };
@@ -48,6 +49,60 @@ TEST_F(Faults, EachKindShapesTheReplyAsScripted) {
     EXPECT_EQ(r.silent, c.silent) << c.fault;
     if (c.command == 16) {
       EXPECT_EQ(bytes(r), c.reply) << c.fault;
+    }
+  }
+}
+
+// The offsets a corrupt fault may name: those of the longest reply its command (or any
+// command) can have; one past it is a fault of the profile's line, never silently ignored.
+TEST_F(Faults, ACorruptedOffsetPastTheLongestReplyIsAProfileErrorOfItsLine) {
+  struct Case {
+    const char* profile;  // after the identity
+    int lastOffset;       // the last offset the command's reply has
+  };
+  const Case cases[] = {
+      {"final_assembly 42\nfault 16 corrupt OFFSET 0xFF\n", 4},  // 2 status bytes, 3 of data
+      {"universal 7\nfault 0 corrupt OFFSET 1\n", 23},           // the identity block
+      {"universal 6\nfault 0 corrupt OFFSET 1\n", 18},
+      {"universal 5\nfault 0 corrupt OFFSET 1\n", 13},
+      {"universal 5\nfault 38 corrupt OFFSET 1\n", 1},  // no counter before HART 6
+      {"universal 6\nfault 38 corrupt OFFSET 1\n", 3},
+      {"fault 20 corrupt OFFSET 1\n", 33},  // the long tag
+      {"additional_status 1 2 3\nfault 48 corrupt OFFSET 1\n", 4},
+      {"fault 999 corrupt OFFSET 1\n", 3},  // not implemented: status and the number
+      {"fault * corrupt OFFSET 1\n", 33},   // the longest of any own command
+  };
+  for (const Case& c : cases) {
+    std::string text = c.profile;
+    const std::size_t at = text.find("OFFSET");
+    SCOPED_TRACE(text);
+    const int line = 13 + static_cast<int>(std::count(text.begin(), text.begin() + at, '\n'));
+    // The last offset is accepted, the next one refused with the line of the fault.
+    make(std::string(text).replace(at, 6, std::to_string(c.lastOffset)));
+    EXPECT_EQ(device().state().profile.faults.size(), 1u);
+    const std::string next = std::to_string(c.lastOffset + 1);
+    EXPECT_EQ(
+        profileErrorOf([&] {
+          make(std::string(text).replace(at, 6, next));
+        }).rfind("line " + std::to_string(line) + ": corrupt offset " + next + " lies past", 0),
+        0u);
+  }
+}
+
+// What the device takes for its longest replies is what it sends.
+TEST_F(Faults, EachOwnCommandsReplyIsAsLongAsItsLongestReplyAllows) {
+  for (const char* revision : {"universal 5\n", "universal 6\n", "universal 7\n"}) {
+    for (const std::uint16_t command : {0, 7, 12, 13, 16, 20, 38, 48}) {
+      SCOPED_TRACE(std::string(revision) + std::to_string(command));
+      make(revision);
+      const HartEmulator::Reply r = ask(command);
+      if (r.responseCode() != 0) continue;  // a command the revision lacks
+      const std::string fault = "fault " + std::to_string(command) + " corrupt ";
+      make(revision + fault + std::to_string(r.size - 1) + " 1\n");
+      EXPECT_NE(profileErrorOf([&] {
+                  make(revision + fault + std::to_string(r.size) + " 1\n");
+                }).find("lies past"),
+                std::string::npos);
     }
   }
 }

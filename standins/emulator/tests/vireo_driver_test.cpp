@@ -1,8 +1,12 @@
 // The emulated Vireo 3x R2 with its driver loaded by ProgID through the registry: the
 // device-specific commands answer as the driver defines them, with the echo curve's block at
 // the requested start index and the history's earlier events.
+#include <algorithm>
+#include <functional>
+
 #include "standins/emulator/builtin_profiles.h"
 #include "standins/emulator/driver_commands.h"
+#include "standins/emulator/hart_codec.h"
 #include "standins/emulator/process_commands.h"
 #include "standins/emulator/tests/device_fixture.h"
 #include "testing/registered_servers.h"
@@ -103,6 +107,55 @@ TEST_F(VireoWithDriver, WritesTheAlarmSelectionOfThePrimaryVariable) {
     EXPECT_EQ(device().driver()->value("loop_alarm_code"), std::to_string(code));
     EXPECT_EQ(data(ask(15)).at(0), code);
   }
+}
+
+// The built-in profile's strapping table: four points, levels over the probe's 6.1 m and
+// volumes both ascending, the level of 2.437 m between the second and the third.
+TEST_F(VireoWithDriver, ReadsAStrappingTableOfFourAscendingPoints) {
+  EXPECT_EQ(device().driver()->value("StrapTblLength"), "4");
+  std::vector<float> levels, volumes;
+  for (std::uint16_t command : {253, 251}) {  // points 01 and 02, 03 and 04
+    const HartEmulator::Reply r = ask(command);
+    ASSERT_EQ(r.responseCode(), 0) << command;
+    HartEmulator::ByteReader in(r.bytes().subspan(2));
+    for (int k = 0; k < 2; ++k) {
+      levels.push_back(in.f32());
+      volumes.push_back(in.f32());
+    }
+    ASSERT_TRUE(in.ok());
+  }
+  EXPECT_EQ(levels.front(), 0.0f);
+  EXPECT_FLOAT_EQ(levels.back(), 6.1f);
+  EXPECT_TRUE(std::is_sorted(levels.begin(), levels.end(), std::less_equal<>()));
+  EXPECT_TRUE(std::is_sorted(volumes.begin(), volumes.end(), std::less_equal<>()));
+  EXPECT_LT(levels[1], 2.437f);
+  EXPECT_GT(levels[2], 2.437f);
+  EXPECT_GT(volumes[3], 18620.0f);
+}
+
+// Each value the driver cannot hold is a fault of the profile's line that sets it; a value
+// outside its enumeration is kept only where the line says "unlisted".
+TEST_F(VireoWithDriver, EveryRefusedValueIsAProfileErrorOfItsLine) {
+  const std::string builtin(HartEmulator::builtinProfile("VXRHCRV56E50202"));
+  const std::string line =
+      "line " + std::to_string(std::count(builtin.begin(), builtin.end(), '\n') + 1) + ": ";
+  const std::pair<const char*, std::string> cases[] = {
+      {"value level_value abc\n", line + "'abc' is no value of level_value"},
+      {"value no_such_variable 5\n",
+       line + "neither the driver nor the device has a variable no_such_variable"},
+      {"value level_units 99\n",
+       line + "'99' is not among the values the enumeration of level_units lists (end the line "
+              "with 'unlisted' to keep it)"},
+      {"value level_units xyz\n", line + "'xyz' is no value of level_units"},
+  };
+  for (const auto& c : cases) {
+    const std::string text = builtin + c.first;
+    EXPECT_EQ(profileErrorOf([&] { HartEmulator::HartDevice(HartEmulator::readProfile(text)); }),
+              c.second);
+  }
+  HartEmulator::HartDevice kept(
+      HartEmulator::readProfile(builtin + "value level_units 99 unlisted\n"));
+  EXPECT_EQ(kept.driver()->value("level_units"), "99");
 }
 
 }  // namespace

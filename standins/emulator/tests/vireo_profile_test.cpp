@@ -34,6 +34,8 @@ TEST(VireoProfile, IsKnownByItsProjectName) {
   EXPECT_EQ(p.deviceRevision, 2);
   EXPECT_EQ(p.driver, "VXRHCRV56E50202.DDDataModel");
   EXPECT_TRUE(builtinProfile("VXRHCRVTestDriver").empty());
+  // Found by the project name as any case spells it, as the registry compares names.
+  EXPECT_EQ(builtinProfile("vxrhcrv56e50202"), builtinProfile("VXRHCRV56E50202"));
   EXPECT_TRUE(HartEmulator::processMapFor("VXRHCRV56E50202.DDDataModel"));
   EXPECT_FALSE(HartEmulator::processMapFor("VXRHCRVTestDriver.DDDataModel"));
 }
@@ -156,6 +158,23 @@ TEST_F(VireoDevice, PutsTheTwoStatusWordsIntoTheAdditionalStatus) {
   const Bytes reply = data(ask(48));
   ASSERT_GE(reply.size(), 8u);
   EXPECT_EQ(Bytes(reply.begin(), reply.begin() + 4), (Bytes{0x01, 0x04, 0x00, 0x02}));
+}
+
+// The profile gives one status byte; the model's two status words need four. The bytes and
+// each master's record of them are sized together when the device is made, so command 48
+// (which copies the bytes into the record) stays inside both.
+TEST_F(VireoDevice, OneStatusByteInTheProfileGivesTheFourTheStatusWordsNeed) {
+  device_ = std::make_unique<HartEmulator::HartDevice>(
+      readProfile(std::string(builtinProfile("VXRHCRV56E50202")) +
+                  "additional_status 0\nvalue device_specific_status_0 258\n"),
+      nullptr);
+  for (const bool primary : {true, false}) {
+    SCOPED_TRACE(primary);
+    EXPECT_EQ(data(ask(48, {}, primary)), (Bytes{0x01, 0x02, 0x00, 0x00}));
+    EXPECT_EQ(ask(0, {}, primary).deviceStatus() & 0x10, 0) << "more status after reading it";
+  }
+  EXPECT_EQ(device().state().statusSeen[0].size(), 4u);
+  EXPECT_EQ(device().state().statusSeen[1].size(), 4u);
 }
 
 TEST(VireoEcho, SamplesACurveWithItsThreePeaks) {

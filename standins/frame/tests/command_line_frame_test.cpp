@@ -3,7 +3,16 @@
 // entry object in a registry of the test's own, against an emulated device on the manual clock.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -212,6 +221,17 @@ TEST_F(ConsolePresenterTest, OkWithValueWritesTheInputVariable) {
   EXPECT_EQ(variable->Value().toText(), "12.5");
 }
 
+TEST_F(ConsolePresenterTest, TextsFromTheDeviceArePrintedWithControlCharactersEscaped) {
+  auto variable = VXRHartTypes::create<VXRHartTypes::_CVariable>();
+  console().answers = readConsoleAnswers("ok \x1b]0;x\n");
+  std::int32_t id = 0;
+  made()->ShowUserMessage(id, VXRHartComps::ddmiInput, "Tag \x1b[31mLT\a", "first\x07\r\nsecond",
+                          "", -1, variable.get());
+  EXPECT_EQ(out.str(),
+            "input: Tag \\x1B[31mLT\\x07\n  first\\x07\n  second\nanswer: OK, value "
+            "\\x1B]0;x\n");
+}
+
 TEST_F(ConsolePresenterTest, CriticalMessagesGoToTheFramesErrorLog) {
   std::vector<std::string> logged;
   console().critical = [&](std::string_view title, std::string_view prompt) {
@@ -237,6 +257,25 @@ struct RunResult {
   int status = -1;
   std::string out, err;
 };
+
+// The nth document printed under "<what> document:" (its lines up to the first that starts
+// no markup), or "" when none was.
+std::string document(const std::string& out, std::string_view what, std::size_t nth = 0) {
+  const std::string heading = std::string(what) + " document:\n";
+  std::size_t at = 0;
+  for (std::size_t i = 0;; ++i) {
+    at = out.find(heading, at);
+    if (at == std::string::npos) return {};
+    at += heading.size();
+    if (i < nth) continue;
+    std::size_t end = at;
+    while (end < out.size() && out[end] == '<') end = std::min(out.find('\n', end), out.size()) + 1;
+    return out.substr(at, end > at ? end - at - 1 : 0);
+  }
+}
+bool has(const std::string& text, std::string_view part) {
+  return text.find(part) != std::string::npos;
+}
 
 class CommandLineFrameRun : public ::testing::Test {
  protected:
@@ -275,25 +314,6 @@ class CommandLineFrameRun : public ::testing::Test {
         "device" + std::to_string(++profiles_) + ".prof",
         "driver VXRHCRVTestDriver.DDDataModel\nvalue damping 2.5\n" + std::string(lines));
   }
-  // The nth document printed under "<what> document:" (its lines up to the first that starts
-  // no markup), or "" when none was.
-  static std::string document(const std::string& out, std::string_view what, std::size_t nth = 0) {
-    const std::string heading = std::string(what) + " document:\n";
-    std::size_t at = 0;
-    for (std::size_t i = 0;; ++i) {
-      at = out.find(heading, at);
-      if (at == std::string::npos) return {};
-      at += heading.size();
-      if (i < nth) continue;
-      std::size_t end = at;
-      while (end < out.size() && out[end] == '<')
-        end = std::min(out.find('\n', end), out.size()) + 1;
-      return out.substr(at, end > at ? end - at - 1 : 0);
-    }
-  }
-  static bool has(const std::string& text, std::string_view part) {
-    return text.find(part) != std::string::npos;
-  }
 
   plat::ScopedManualClock clock;
   testing_support::TempFolder folder;
@@ -330,7 +350,8 @@ TEST_F(CommandLineFrameRun, ConnectsToTheFamilysFirstInstalledType) {
 // The type as the documents announce it, in any letter case, or its driver's project name alone.
 TEST_F(CommandLineFrameRun, AnAskedForTypeIsTakenAsAnnouncedOrByItsProjectName) {
   for (std::string_view asked :
-       {"VXRHCRVTestDriver.DDDataModel", "vxrhcrvtestdriver.dddatamodel", "VXRHCRVTestDriver"}) {
+       {"VXRHCRVTestDriver.DDDataModel", "vxrhcrvtestdriver.dddatamodel", "VXRHCRVTestDriver",
+        "vxrhcrvtestdriver", "VXRHCRVTESTDRIVER.ddDataModel"}) {
     SCOPED_TRACE(asked);
     const RunResult r = run({"--device", std::string(asked), "--profile", profile(""), "refresh"});
     EXPECT_EQ(r.status, 0) << r.err;
@@ -338,19 +359,19 @@ TEST_F(CommandLineFrameRun, AnAskedForTypeIsTakenAsAnnouncedOrByItsProjectName) 
   }
 }
 
-// A family that lists the type under another name serves no instance of it: the message names
-// the family sub-key the entry object looked for.
+// A family that does not list the type serves no instance of it: the message names the family
+// sub-key the entry object looked for.
 TEST_F(CommandLineFrameRun, ATypeTheFamilyDoesNotListNamesTheFamilySubKeyLookedFor) {
   plat::RegKey* family = plat::registry().openKey(std::string(kFamilies) + "\\CORVANE");
   family->removeSubKey(kTestType);
-  family->createSubKey("VXRHCRVTestDriver");
   const RunResult r =
       run({"--device", std::string(kTestType), "--profile", profile(""), "refresh"});
   EXPECT_EQ(r.status, 1);
   EXPECT_TRUE(has(r.err,
                   "no DTM could be made for the sub-device type "
-                  "\"VXRHCRVTestDriver.DDDataModel\" (0x8000FFFF)"))
+                  "\"VXRHCRVTestDriver.DDDataModel\""))
       << r.err;
+  EXPECT_TRUE(has(r.err, "[0x8000FFFF]")) << r.err;
   EXPECT_TRUE(has(r.err,
                   "HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\DTMs\\CORVANE\\"
                   "VXRHCRVTestDriver.DDDataModel"))
@@ -422,7 +443,7 @@ TEST_F(CommandLineFrameRun, SavedInstanceLoadsIntoANewEntryObject) {
 TEST_F(CommandLineFrameRun, ALoadOfAFileThatIsNoSavedInstanceFails) {
   const RunResult missing = run({"load", folder / "none.dtm"});
   EXPECT_EQ(missing.status, 1);
-  EXPECT_TRUE(has(missing.err, "dtmframe: load: \"" + folder / "none.dtm" + "\" cannot be opened"))
+  EXPECT_TRUE(has(missing.err, "dtmframe: load: \"" + folder / "none.dtm" + "\" does not exist"))
       << missing.err;
   const RunResult broken = run({"load", folder.make("broken.dtm", "not an instance")});
   EXPECT_EQ(broken.status, 1);
@@ -445,7 +466,7 @@ TEST_F(CommandLineFrameRun, ASavedInstanceWithADamagedImageDoesNotLoad) {
   const std::string damaged = folder.make("damaged.dtm", bytes);
   const RunResult r = run({"--profile", profile(""), "load", damaged, "parameters"});
   EXPECT_EQ(r.status, 1);
-  EXPECT_TRUE(has(r.err, "dtmframe: load: \"" + damaged + "\" does not load (0x")) << r.err;
+  EXPECT_TRUE(has(r.err, "dtmframe: load: \"" + damaged + "\" does not load: ")) << r.err;
   EXPECT_FALSE(has(r.err, "configuration")) << r.err;
 }
 
@@ -564,6 +585,413 @@ TEST_F(CommandLineFrameRun, TheLibrarysTracePrintsOnlyWhenAsked) {
   EXPECT_TRUE(has(traced.err, "trace 0: FDT-Call: IDtm_Config")) << traced.err.substr(0, 2000);
 }
 
+// ---- downloads, connections and messages ---------------------------------------------------
+
+TEST_F(CommandLineFrameRun, TheUserLevelOfTheFrameReachesTheDriversVariables) {
+  // The DTM hands the user level to its variables when the frame asks for its functions:
+  // before that every variable was read-only and a download had nothing to write.
+  const RunResult r = run({"--profile", profile(""), "parameters"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string doc = document(r.out, "parameters");
+  EXPECT_TRUE(has(doc,
+                  "<fdt:DtmVariable name=\"damping\" descriptor=\"\" statusFlag=\"ok\">"
+                  "<fdt:Value readAccess=\"1\" writeAccess=\"1\">"))
+      << doc;
+  // The test driver's pv stays read-only.
+  EXPECT_TRUE(has(doc,
+                  "<fdt:DtmVariable name=\"pv\" descriptor=\"\" statusFlag=\"ok\"><fdt:Value "
+                  "readAccess=\"1\" writeAccess=\"0\">"))
+      << doc;
+}
+
+TEST_F(CommandLineFrameRun, ADownloadWritesTheValuesTheDeviceThenUploads) {
+  const RunResult r = run(
+      {"--profile", profile(""), "download", "damping=3.75", "limit=6", "upload", "parameters"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(has(r.out, "connect: online\ndownload: done\nupload: done\n")) << r.out;
+  const std::string doc = document(r.out, "parameters");
+  for (const char* part : {"name=\"damping\"", "number=\"3.75\"", "name=\"limit\"", "number=\"6\""})
+    EXPECT_TRUE(has(doc, part)) << part;
+}
+
+// A parameter document without its fdt:dataSetState attribute.
+std::string withoutDataSetState(std::string doc) {
+  const std::size_t at = doc.find(" fdt:dataSetState=\"");
+  if (at != std::string::npos) doc.erase(at, doc.find('"', at + 19) + 1 - at);
+  return doc;
+}
+
+TEST_F(CommandLineFrameRun, AValueTheDtmDoesNotTakeFailsTheDownloadNamingIt) {
+  struct Case {
+    std::vector<std::string> values;
+    std::string says;
+  };
+  const Case cases[] = {
+      {{"damping=2", "pv=5"},
+       "dtmframe: download: the variable \"pv\" is read-only: the DTM does not let the user write "
+       "it\n"},
+      {{"no_such=1"}, "dtmframe: download: the parameter document has no variable \"no_such\"\n"},
+      // Outside the variable's ranges, and a text that is no number: the DTM keeps its own.
+      {{"damping=2", "limit=3"},
+       "dtmframe: download: the DTM did not take limit=3 (it holds 20)\n"},
+      {{"damping=abc"}, "dtmframe: download: the DTM did not take damping=abc (it holds 0)\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.says);
+    std::vector<std::string> args{"--profile", profile(""), "parameters", "download"};
+    args.insert(args.end(), c.values.begin(), c.values.end());
+    args.emplace_back("parameters");
+    const RunResult r = run(args);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, c.says);
+    // Nothing went to the device, and the offline values are as they were (the DTM counts
+    // its data set as modified).
+    EXPECT_FALSE(has(r.out, "download: done"));
+    EXPECT_FALSE(has(r.out, "connect: online"));
+    EXPECT_EQ(withoutDataSetState(document(r.out, "parameters", 1)),
+              withoutDataSetState(document(r.out, "parameters", 0)));
+  }
+}
+
+TEST_F(CommandLineFrameRun, ADeviceRefusedAtItsIdentityCheckIsNeverReportedOnline) {
+  const RunResult r = run({"--profile", profile("fault * wrong_identity\n"), "upload"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_FALSE(has(r.out, "connect: online")) << r.out;
+  // The last line says why, on one line.
+  const std::size_t last = r.err.rfind("dtmframe: upload failed: ");
+  ASSERT_NE(last, std::string::npos) << r.err;
+  EXPECT_GT(r.err.size() - last, std::string("dtmframe: upload failed: ").size() + 1);
+}
+
+// Every line on the error stream carries a prefix: the instance's tag before the DTM's
+// messages (a message of several lines gives several lines), "dtmframe: " before the frame's.
+void expectPrefixedLines(const std::string& err, std::string_view tag) {
+  EXPECT_EQ(err.find('\r'), std::string::npos) << err;
+  std::size_t start = 0;
+  while (start < err.size()) {
+    const std::size_t end = err.find('\n', start);
+    const std::string line = err.substr(start, end - start);
+    EXPECT_TRUE(line.starts_with("dtmframe: ") || line.starts_with(std::string(tag) + ": "))
+        << line;
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+}
+
+TEST_F(CommandLineFrameRun, TheDtmsMessagesArePrefixedLineByLineAndTheFailureSaysWhy) {
+  const RunResult r = run(
+      {"--profile", profile("fault 13 response 32\nfault 130 response 32\nfault 1 response 32\n"),
+       "--tag", "LT7", "upload"});
+  EXPECT_EQ(r.status, 1);
+  expectPrefixedLines(r.err, "LT7");
+  EXPECT_TRUE(has(r.err, "LT7: Upload Failed!\n")) << r.err;
+  EXPECT_TRUE(has(r.err, "dtmframe: upload failed: Command Error tag (tag): Device is busy; "))
+      << r.err;
+}
+
+// ---- files: saves and exports that never destroy a file, reads that say why --------------------
+
+// The names in a folder.
+std::vector<std::string> namesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(folder))
+    names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+constexpr char kOldText[] = "an old file \0\x01\xFE\xFF that must survive";
+const std::string kOldBytes(kOldText, sizeof kOldText - 1);
+
+TEST_F(CommandLineFrameRun, ARefusedExportLeavesTheOldFileByteForByte) {
+  const std::string file = folder.make("out/data.exp", kOldBytes);
+  // The DTM exports nothing while its communication is set.
+  const RunResult r = run({"--profile", profile(""), "upload", "export", file});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(has(r.err, "dtmframe: export: the DTM refused the export (its communication is set)"))
+      << r.err;
+  EXPECT_EQ(testing_support::TempFolder::read(file), kOldBytes);
+  EXPECT_EQ(namesIn(folder / "out"), std::vector<std::string>{"data.exp"});
+}
+
+TEST_F(CommandLineFrameRun, ASaveBeyondTheFileSizeLimitLeavesTheOldFileByteForByte) {
+  const std::string file = folder.make("out/instance.dtm", kOldBytes);
+  const std::string deviceProfile = profile("");
+  int channel[2];
+  ASSERT_EQ(::pipe(channel), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // A file may not grow past 1 KiB here; the saved state is larger. The write fails with an
+    // error instead of the signal that would end the program.
+    ::close(channel[0]);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{1024, 1024};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    std::ostringstream out, err;
+    const int status = runFrame(
+        parseCommandLine(std::vector<std::string>{"--profile", deviceProfile, "save", file}), out,
+        err);
+    const std::string text = err.str();
+    if (::write(channel[1], text.data(), text.size()) < 0) ::_exit(99);
+    ::_exit(status);
+  }
+  ::close(channel[1]);
+  std::string err;
+  char buffer[512];
+  for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+    err.append(buffer, static_cast<std::size_t>(n));
+  ::close(channel[0]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_EQ(err, "dtmframe: save: \"" + file +
+                     "\" cannot be written: the file would pass the size limit for files; the "
+                     "file is left as it was\n");
+  EXPECT_EQ(testing_support::TempFolder::read(file), kOldBytes);
+  EXPECT_EQ(namesIn(folder / "out"), std::vector<std::string>{"instance.dtm"});
+}
+
+TEST_F(CommandLineFrameRun, ASaveOrExportWhereNoFileCanBeWrittenSaysWhy) {
+  const std::string readOnly = folder.make("out/read-only.dtm", kOldBytes);
+  ::chmod(readOnly.c_str(), 0444);
+  folder.make("out/folder.dtm/inside");
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"save", readOnly}, "save: \"" + readOnly + "\" cannot be written: no permission"},
+      {{"export", folder / "out/folder.dtm"},
+       "export: \"" + folder / "out/folder.dtm" + "\" is a folder"},
+      {{"save", folder / "none/x.dtm"},
+       "save: \"" + folder / "none/x.dtm" + "\" cannot be written: the folder \"" +
+           folder / "none" + "\" does not exist"},
+  };
+  for (const auto& [steps, says] : cases) {
+    SCOPED_TRACE(says);
+    std::vector<std::string> args{"--profile", profile("")};
+    args.insert(args.end(), steps.begin(), steps.end());
+    const RunResult r = run(args);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "dtmframe: " + says + "\n");
+  }
+  EXPECT_EQ(testing_support::TempFolder::read(readOnly), kOldBytes);
+  EXPECT_EQ(namesIn(folder / "out"), (std::vector<std::string>{"folder.dtm", "read-only.dtm"}));
+}
+
+// The little-endian format version at the start of a saved state.
+std::string withVersion(std::string image, std::uint32_t version) {
+  for (int i = 0; i < 4; ++i) image[i] = static_cast<char>(version >> (8 * i));
+  return image;
+}
+
+TEST_F(CommandLineFrameRun, EachKindOfStateThatDoesNotLoadGivesItsOwnWords) {
+  const std::string saved = folder / "saved.dtm";
+  ASSERT_EQ(run({"--profile", profile(""), "save", saved}).status, 0);
+  const std::string image = testing_support::TempFolder::read(saved);
+  ASSERT_GT(image.size(), 100u);
+  std::string damaged = image;
+  damaged[10] = 0x55;  // the second property's type
+  const std::pair<std::string, std::string> cases[] = {
+      {folder.make("empty.dtm", ""), "\" is empty: it holds no saved DTM state"},
+      {folder.make("cut.dtm", image.substr(0, image.size() / 2)),
+       "\" does not load: The saved DTM state is cut short: it ends inside InternalDtmData "
+       "[0x80004005]"},
+      {folder.make("newer.dtm", withVersion(image, 0x301)),
+       "\" does not load: The saved DTM state was written by a newer version (format 0x301; this "
+       "version reads formats up to 0x300) [0x80004005]"},
+      {folder.make("damaged.dtm", damaged),
+       "\" does not load: The saved DTM state is damaged: MinorVersion does not read [0x80004005]"},
+      {folder.make("other.dtm", "not an instance"),
+       "\" does not load: The data is not a saved DTM state [0x80004005]"},
+      {folder / "none.dtm", "\" does not exist"},
+      {folder.path(), "\" is a folder"},
+  };
+  for (const auto& [file, says] : cases) {
+    SCOPED_TRACE(file);
+    const RunResult r = run({"--profile", profile(""), "load", file});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "dtmframe: load: \"" + file + says + "\n");
+  }
+  const RunResult import = run({"--profile", profile(""), "import", saved});
+  EXPECT_EQ(import.status, 1);
+  EXPECT_EQ(import.err, "dtmframe: import: \"" + saved +
+                            "\" does not import: The data is not an export of this DTM, or it is "
+                            "cut short: a text of its header passes its end [0x80004005]\n");
+}
+
+TEST_F(CommandLineFrameRun, AStepHoldsOnlyTheCallsSinceItsStart) {
+  std::vector<std::string> args{"--profile", profile("")};
+  for (int i = 0; i < 12; ++i) args.emplace_back("upload");
+  std::ostringstream out, err;
+  std::vector<HeldRecords> held;
+  ASSERT_EQ(runFrame(parseCommandLine(args), out, err, &held), 0) << err.str();
+  ASSERT_EQ(held.size(), 12u);
+  // The first upload connects; the later ones hold no more than the second.
+  for (std::size_t i = 2; i < held.size(); ++i) {
+    EXPECT_LE(held[i].frameCalls, held[1].frameCalls) << i;
+    EXPECT_LE(held[i].deviceExchanges, held[1].deviceExchanges) << i;
+  }
+  EXPECT_GT(held[1].deviceExchanges, 0u);
+}
+
+// ---- options and text from outside ---------------------------------------------------------
+
+TEST_F(CommandLineFrameRun, TheAnswersFileMustBeAFileThatReads) {
+  const std::pair<std::string, std::string> cases[] = {
+      {folder.path(), "dtmframe: the answers file \"" + folder.path() + "\" is a folder\n"},
+      {folder / "none.txt",
+       "dtmframe: the answers file \"" + folder / "none.txt" + "\" does not exist\n"},
+      {folder.make("answers.txt", "ok\nyes\x1b[2J\n"),
+       "dtmframe: answers line 2: expected \"ok\", \"ok VALUE\" or \"cancel\", found "
+       "\"yes\\x1B[2J\"\n"},
+  };
+  for (const auto& [file, says] : cases) {
+    const RunResult r = run({"--profile", profile(""), "--answers", file, "refresh"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, says);
+  }
+}
+
+TEST_F(CommandLineFrameRun, AProfileThatCannotBeReadNamesItsPathOnce) {
+  const std::string missing = folder / "none.prof";
+  const RunResult r = run({"--profile", missing, "refresh"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "dtmframe: the emulated device cannot be made: " + missing +
+                       ": No such file or directory\n");
+  // A line of a profile is named with the file, its control characters escaped.
+  const std::string bad = folder.make("bad.prof", "universal 7\nfault 13 expl\x1bode\n");
+  const RunResult line = run({"--profile", bad, "refresh"});
+  EXPECT_EQ(line.status, 1);
+  EXPECT_EQ(line.err, "dtmframe: the emulated device cannot be made: " + bad +
+                          ": line 2: unknown fault 'expl\\x1Bode'\n");
+}
+
+TEST_F(CommandLineFrameRun, EveryFaultOfAProfileEndsTheRunNamingItsLine) {
+  const std::pair<std::string_view, std::string> cases[] = {
+      {"value damping abc\n", "line 3: 'abc' is no value of damping"},
+      {"value no_such 1\n", "line 3: the driver has no variable no_such"},
+      {"fault 13 corrupt 200 1\n", "line 3: corrupt offset 200 lies past the reply to command 13"},
+  };
+  for (const auto& [line, says] : cases) {
+    SCOPED_TRACE(line);
+    const std::string file = profile(line);
+    const RunResult r = run({"--profile", file, "refresh"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(
+        r.err.starts_with("dtmframe: the emulated device cannot be made: " + file + ": " + says))
+        << r.err;
+  }
+}
+
+// ---- the main job: the installation's own registry and the Vireo 3x R2 -----------------------
+
+// The installation as `make run` has it: the default registry of the source tree with the main
+// job's servers registered into it, and the Vireo 3x R2 emulated with its built-in profile.
+class MainJobRun : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    previous_ = new std::string(plat::registryPath());
+    folder_ = new testing_support::TempFolder;
+    const char* source = std::getenv("DTM_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    const std::string registry = folder_->make(
+        "registry.reg",
+        testing_support::TempFolder::read(std::string(source) + "/data/registry/default.reg"));
+    std::vector<std::string> libraries;
+    for (const char* server :
+         {"VXRHCRVFDT12Main", "VXRHCRVH__000Vav", "VXRHCRV56E50202", "VXRAsynchronizer",
+          "VXRFDTTools", "LoomcastLib", "VXRHartTypes", "VXRHartComps"})
+      libraries.push_back(testing_support::libraryPath(server));
+    ASSERT_EQ(testing_support::runDtmreg(registry, "register", libraries), 0);
+    plat::useRegistryFile(registry);
+  }
+  static void TearDownTestSuite() {
+    plat::useRegistryFile(*previous_);
+    delete folder_;
+    delete previous_;
+  }
+
+  static RunResult run(std::vector<std::string> args) {
+    RunResult r;
+    std::ostringstream out, err;
+    r.status = runFrame(parseCommandLine(args), out, err);
+    r.out = out.str();
+    r.err = err.str();
+    return r;
+  }
+  // The Vireo's sub-device type as the registry spells it (its project, with or without
+  // ".DDDataModel").
+  static std::string vireo() {
+    const std::vector<std::string> installed = installedSubDeviceTypes();
+    EXPECT_EQ(installed.size(), 1u);
+    EXPECT_TRUE(!installed.empty() && installed[0].starts_with("VXRHCRV56E50202"));
+    return installed.empty() ? std::string() : installed[0];
+  }
+  // The number a variable of the parameters document shows.
+  static std::string numberOf(const std::string& document, std::string_view variable) {
+    const std::size_t at = document.find("<fdt:DtmVariable name=\"" + std::string(variable) + "\"");
+    if (at == std::string::npos) return "(no variable)";
+    const std::size_t number = document.find("number=\"", at);
+    if (number == std::string::npos) return "(no number)";
+    const std::size_t start = number + 8;
+    return document.substr(start, document.find('"', start) - start);
+  }
+
+  plat::ScopedManualClock clock;
+  static inline std::string* previous_ = nullptr;
+  static inline testing_support::TempFolder* folder_ = nullptr;
+};
+
+TEST_F(MainJobRun, WithoutStepsItUploadsTheFirstInstalledDeviceAndPrintsItsParameters) {
+  const RunResult r = run({});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_TRUE(r.out.starts_with("dtmframe: " + vireo() +
+                                "\nconnect: online\nupload: done\nparameters document:\n<?xml"))
+      << r.out.substr(0, 300);
+  const std::string doc = document(r.out, "parameters");
+  EXPECT_TRUE(has(doc, "subDeviceType=\"VXRHCRV56E50202.DDDataModel\"")) << doc.substr(0, 300);
+  EXPECT_FLOAT_EQ(std::stof(numberOf(doc, "ProbeLength")), 6.1f);
+  // The user level the frame gives lets the user write the device's settings.
+  EXPECT_TRUE(has(doc,
+                  "<fdt:DtmVariable name=\"damping\" descriptor=\"\" statusFlag=\"ok\">"
+                  "<fdt:Value readAccess=\"1\" writeAccess=\"1\">"));
+}
+
+TEST_F(MainJobRun, ADownloadOfDampingAndProbeLengthChangesTheReuploadedValues) {
+  const RunResult r = run(
+      {"upload", "parameters", "download", "damping=2.5", "ProbeLength=5", "upload", "parameters"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(has(r.out, "upload: done\n")) << r.out.substr(0, 300);
+  const std::string before = document(r.out, "parameters", 0);
+  const std::string after = document(r.out, "parameters", 1);
+  EXPECT_EQ(numberOf(before, "damping"), "1");
+  EXPECT_FLOAT_EQ(std::stof(numberOf(before, "ProbeLength")), 6.1f);
+  EXPECT_EQ(numberOf(after, "damping"), "2.5");
+  EXPECT_EQ(numberOf(after, "ProbeLength"), "5");
+  EXPECT_TRUE(has(r.out, "download: done\nupload: done\n"));
+}
+
+TEST_F(MainJobRun, TheDeviceAskedForIsOneLookupWithoutCaseForTheDtmAndTheEmulator) {
+  for (const char* asked : {"vxrhcrv56e50202", "VXRHCRV56E50202.dddatamodel"}) {
+    SCOPED_TRACE(asked);
+    const RunResult r = run({"--device", asked, "refresh"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "dtmframe: " + vireo() + "\nconnect: online\nrefresh: done\n");
+  }
+}
+
+TEST_F(MainJobRun, AMessageOfSeveralLinesIsPrintedLineByLineAndTheFailureCarriesIt) {
+  // Offline ranges of 0 and 0: the device refuses the download with a span too small.
+  const RunResult r = run({"download", "damping=2"});
+  EXPECT_EQ(r.status, 1);
+  expectPrefixedLines(r.err, "DTM1");
+  EXPECT_TRUE(has(r.err,
+                  "DTM1: Download Failed!\nDTM1: Response code (response_code): Span too "
+                  "small\ndtmframe: download failed: Download Failed! Response code "
+                  "(response_code): Span too small\n"))
+      << r.err;
+}
+
 // ---- the program -------------------------------------------------------------------------
 
 // The built program on a registry file.
@@ -571,6 +999,23 @@ testing_support::ProgramRun runProgram(const testing_support::TempFolder& folder
                                        const std::string& registry, std::vector<std::string> args) {
   args.insert(args.begin(), testing_support::buildDir() + "/bin/dtmframe");
   return testing_support::runProgram(folder.path(), std::move(args), {"DTM_REGISTRY=" + registry});
+}
+
+TEST(CommandLineFrameProgram, ARegistryFileThatIsMissingOrNoFileEndsTheRunWithWhy) {
+  testing_support::TempFolder folder;
+  const std::string missing = folder / "none.reg";
+  const std::pair<std::string, std::string> cases[] = {
+      {missing, "dtmframe: the registry file \"" + missing +
+                    "\" does not exist (DTM_REGISTRY names the file)\n"},
+      {folder.path(), "dtmframe: the registry file \"" + folder.path() +
+                          "\" is a folder (DTM_REGISTRY names the file)\n"},
+  };
+  for (const auto& [registry, says] : cases) {
+    const testing_support::ProgramRun r = runProgram(folder, registry, {});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, says);
+  }
 }
 
 TEST(CommandLineFrameProgram, ExitStatusTellsHelpUsageErrorsAndAnInstallationWithoutDriver) {
