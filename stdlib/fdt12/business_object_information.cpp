@@ -8,6 +8,7 @@
 #include "platform/sys/process.h"
 #include "platform/win/clock.h"
 #include "platform/xml/xml.h"
+#include "stdlib/fdt12/business_object_detail.h"
 #include "stdlib/fdt12/fdt_business_object.h"
 #include "stdlib/hostdata/document_support.h"
 #include "stdlib/infra/registry_access.h"
