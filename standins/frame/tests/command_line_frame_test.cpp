@@ -258,6 +258,16 @@ struct RunResult {
   std::string out, err;
 };
 
+// One run of the frame with those arguments, its output and errors kept.
+RunResult runWith(const std::vector<std::string>& args) {
+  RunResult r;
+  std::ostringstream out, err;
+  r.status = runFrame(parseCommandLine(args), out, err);
+  r.out = out.str();
+  r.err = err.str();
+  return r;
+}
+
 // The nth document printed under "<what> document:" (its lines up to the first that starts
 // no markup), or "" when none was.
 std::string document(const std::string& out, std::string_view what, std::size_t nth = 0) {
@@ -300,14 +310,7 @@ class CommandLineFrameRun : public ::testing::Test {
   }
   ~CommandLineFrameRun() override { plat::registry().deleteKey(kFamilies); }
 
-  RunResult run(std::vector<std::string> args) {
-    RunResult r;
-    std::ostringstream out, err;
-    r.status = runFrame(parseCommandLine(args), out, err);
-    r.out = out.str();
-    r.err = err.str();
-    return r;
-  }
+  RunResult run(std::vector<std::string> args) { return runWith(args); }
   // A profile file of the test driver's device with the given lines.
   std::string profile(std::string_view lines) {
     return folder.make(
@@ -910,14 +913,7 @@ class MainJobRun : public ::testing::Test {
     delete previous_;
   }
 
-  static RunResult run(std::vector<std::string> args) {
-    RunResult r;
-    std::ostringstream out, err;
-    r.status = runFrame(parseCommandLine(args), out, err);
-    r.out = out.str();
-    r.err = err.str();
-    return r;
-  }
+  static RunResult run(std::vector<std::string> args) { return runWith(args); }
   // The Vireo's sub-device type as the registry spells it (its project, with or without
   // ".DDDataModel").
   static std::string vireo() {
