@@ -11,6 +11,15 @@ function(dtm_platform_library name)
   target_link_libraries(${name} PUBLIC ${A_LINKS} PRIVATE ${A_PRIVATE_LINKS})
 endfunction()
 
+# dtm_hot_path(target): code that every test's run passes through most (the profile of the
+# emulated jobs says which) is optimised in the unoptimised test build too: a few seconds of
+# compiling take a large share off the tests' run time.
+function(dtm_hot_path target)
+  if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+    target_compile_options(${target} PRIVATE -O1)
+  endif()
+endfunction()
+
 # dtm_deliverable(Name SOURCES ... [LINKS ...] [TEST_ONLY])
 # A server library: file name without "lib", hidden visibility, only its entries exported.
 # White-box tests link <Name>_objects (the same objects, linked straight into the test); a
