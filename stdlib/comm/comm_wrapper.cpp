@@ -150,6 +150,22 @@ bool CDDCommWrapper::IsSyncCommandInProgress(std::string_view invokeId) {
   return r && !r->IsAsync();
 }
 
+bool CDDCommWrapper::IsTransactionInProgress(_CTransactionDef* Trans) {
+  if (!Trans) return false;
+  for (const auto& entry : m_CommandsInProgress) {
+    _CTransactionDef* running = entry.second->TransactionDef.get();
+    if (!running) continue;
+    if (running == Trans) return true;
+    bool same = false;
+    plat::ignoreErrors([&] {
+      same = running->Number() == Trans->Number() &&
+             running->Command()->Definition()->Compare(Trans->Command()->Definition().get());
+    });
+    if (same) return true;
+  }
+  return false;
+}
+
 void CDDCommWrapper::SetCommunicationEventsSink(FDT::IFdtCommunicationEvents* sink) {
   if (auto services = plat::query<IBusinessObjectServices>(m_ModelProvider))
     services->CommEventSink(sink);

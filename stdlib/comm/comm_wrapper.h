@@ -133,6 +133,7 @@ class CDDCommWrapper final : public plat::Implements<VXRHartComps::IDDCommWrappe
   std::int16_t CommandsInProgressCount() override {
     return static_cast<std::int16_t>(m_CommandsInProgress.size());
   }
+  bool IsTransactionInProgress(VXRHartTypes::_CTransactionDef* Trans) override;
   void SetCommunicationEventsSink(FDT::IFdtCommunicationEvents* sink) override;
   plat::ComPtr<FDT::IFdtCommunicationEvents> ModelProviderEvents() override;
   void SDKManager(plat::Unknown* v) override { m_SDKManager = v; }
