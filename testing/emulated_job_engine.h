@@ -1,12 +1,12 @@
 // The job engine of one DTM instance on a real device driver, its device emulated on the stand-in
-// frame's channel: an online component model (the library's kernel, worker database, GUI manager
-// and communication wrapper), an offline model of the same driver (the library's kernel and
-// worker database, a scripted GUI manager and an emulating wrapper), the business-object double
-// as model provider, the frame's container recording what the engine reports, all on the manual
-// clock. The device answers the driver's own commands as well. The user answers the messages of the
-// online model through `user`, a scripted GUI manager that is the online GUI manager's active
-// control. Needs the asynchronizer registered (RegisteredServers). For the drivers' tests and
-// benchmarks.
+// frame's channel: an online component model (the library's kernel with the error-trapping kernel
+// extension the running system gives it, worker database, GUI manager and communication
+// wrapper), an offline model of the same driver (the library's kernel and worker database, a
+// scripted GUI manager and an emulating wrapper), the business-object double as model provider,
+// the frame's container recording what the engine reports, all on the manual clock. The device
+// answers the driver's own commands as well. The user answers the messages of the online model
+// through `user`, a scripted GUI manager that is the online GUI manager's active control. Needs
+// the asynchronizer registered (RegisteredServers). For the drivers' tests and benchmarks.
 #pragma once
 
 #include <string>
@@ -24,6 +24,7 @@
 #include "stdlib/jobs/gui_manager.h"
 #include "stdlib/jobs/job_engine.h"
 #include "stdlib/kernel/hart_kernel.h"
+#include "stdlib/kernel/secure_kernel.h"
 #include "stdlib/workerdb/worker_db.h"
 #include "testing/doubles/business_object_double.h"
 #include "testing/doubles/component_container.h"
@@ -50,7 +51,8 @@ class EmulatedJobEngine {
     online->workerDB(onlineDb);
     online->gui(gui);
     online->kernel(onlineKernel);
-    online->kernelExtension(onlineKernel);
+    onlineExtension->ComponentModel(online.get());
+    online->kernelExtension(onlineExtension);
     online->comm(comm);
     online->builtinLibClass("VXRHCRVH__000Vav.CDDBuiltinLib");
     onlineKernel->InitializeDB(dataModel);
@@ -92,6 +94,7 @@ class EmulatedJobEngine {
     business->offlineComponents(nullptr);
     business->parentContainer(nullptr);
     online->kernelExtension(nullptr);
+    onlineExtension->ComponentModel(nullptr);
     online->kernel(nullptr);
     online->gui(nullptr);
     offline->kernelExtension(nullptr);
@@ -162,6 +165,10 @@ class EmulatedJobEngine {
   plat::ComPtr<ScriptedGuiManager> user = plat::makeObject<ScriptedGuiManager>();
   plat::ComPtr<VXRHCRVH__000Vav::CHARTKernel> onlineKernel =
       plat::makeObject<VXRHCRVH__000Vav::CHARTKernel>();
+  // The online kernel extension as the running system has it: a failure below a call is shown
+  // as an evaluation error and does not reach the caller.
+  plat::ComPtr<VXRHCRVH__000Vav::clsSecureKernel> onlineExtension =
+      plat::makeObject<VXRHCRVH__000Vav::clsSecureKernel>();
   plat::ComPtr<VXRHCRVH__000Vav::CDDCommWrapper> comm =
       plat::makeObject<VXRHCRVH__000Vav::CDDCommWrapper>();
   plat::ComPtr<ComponentContainerDouble> offline = plat::makeObject<ComponentContainerDouble>();

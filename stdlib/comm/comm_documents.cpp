@@ -170,7 +170,10 @@ bool CDDCommWrapper::ParseDataExchangeResponse(CCommunicationObject* request,
       const std::int32_t replyCount = reply->Count();
       for (std::int32_t j = 1; j <= replyCount; ++j) {
         ComPtr<_CDataItem> r = reply->Item(Variant(j));
-        if (r->Kind() != dddiTDefinition || r->Definition()->Name() != name) continue;
+        if (r->Kind() != dddiTDefinition) continue;
+        // An item whose reference reached nothing names no variable.
+        ComPtr<_CDefinition> rd = r->Definition();
+        if (!rd || rd->Kind() == ddoKUndefined || rd->Name() != name) continue;
         if (ComPtr<_CVariable> rv = r->Variable()) rv->ToBeWritten(written->ToBeWritten());
         r->Index(item->Index());
         r->Info(item->Info());

@@ -13,6 +13,8 @@
 //   (ModelProviderEvents), places the jobs of a synchronous command second in its queue
 //   (IsSyncCommandInProgress), and hides the request bytes of requests that carry a secret
 //   from its traces (CarriesSecret with maskSecretBytes).
+// - The job engine asks the wrapper whether the transaction it started is in progress
+//   (IsTransactionInProgress): a start that never reached the wrapper ends the transaction.
 // - _clsFDTComm is the channel client's library-internal face: the wrapper hands it the
 //   parent channel (CommunicationDTM) and drops the job of a request it stops waiting for
 //   (DeleteJob, from CommandsInProgressRemove).
@@ -23,6 +25,7 @@
 #include <string>
 #include <string_view>
 
+#include "ddtypes/ddtypes.h"
 #include "interfaces/fdt/fdt.h"
 #include "platform/com/unknown.h"
 
@@ -35,6 +38,9 @@ struct _CDDCommWrapper : plat::Unknown {
   virtual bool IsSyncCommandInProgress(std::string_view invokeId) = 0;
   // The number of requests in progress.
   virtual std::int16_t CommandsInProgressCount() = 0;
+  // True while an asynchronous request of the transaction (the same object, or the same
+  // command definition and transaction number) is in progress: sent and not yet ended.
+  virtual bool IsTransactionInProgress(VXRHartTypes::_CTransactionDef* Trans) = 0;
   // Makes sink the business object's receiver of the frame's communication events.
   virtual void SetCommunicationEventsSink(FDT::IFdtCommunicationEvents* sink) = 0;
   // The business object's model provider as the receiver of the frame's communication events

@@ -148,6 +148,22 @@ bool CDDCommWrapper::IsSyncCommandInProgress(std::string_view invokeId) {
   return r && !r->IsAsync();
 }
 
+bool CDDCommWrapper::IsTransactionInProgress(_CTransactionDef* Trans) {
+  if (!Trans) return false;
+  for (const auto& entry : m_CommandsInProgress) {
+    _CTransactionDef* running = entry.second->TransactionDef.get();
+    if (!running) continue;
+    if (running == Trans) return true;
+    bool same = false;
+    plat::ignoreErrors([&] {
+      same = running->Number() == Trans->Number() &&
+             running->Command()->Definition()->Compare(Trans->Command()->Definition().get());
+    });
+    if (same) return true;
+  }
+  return false;
+}
+
 void CDDCommWrapper::SetCommunicationEventsSink(FDT::IFdtCommunicationEvents* sink) {
   if (auto services = plat::query<IBusinessObjectServices>(m_ModelProvider))
     services->CommEventSink(sink);
@@ -302,11 +318,16 @@ bool CDDCommWrapper::ExecuteCommand(std::int16_t Number, _CTransaction* Transact
       if (gui) gui->LifeSignal(VXRHartComps::glsCommunicationInProgress);
     } while (!request->Finished());
     WriteTrace("Exit Communication Loop " + invokeId);
+    // A busy device answers without data bytes, which makes the reply an error reply
+    // (LastResult -1): busy it is all the same, and asked again.
+    const bool busyWithoutData =
+        m_LastResult == VXRHartComps::BI_ERROR && m_LastStatus[0] == kBusyResponse;
     bool retry = false;
     plat::ignoreErrors([&] {
       ComPtr<_CDataItem> first = Transaction->Reply()->Item(Variant(1));
       if (ComPtr<_CVariable> v = first ? first->Variable() : nullptr)
-        retry = (v->Value().toI4() == kBusyResponse && m_LastResult == VXRHartComps::BI_SUCCESS) ||
+        retry = (v->Value().toI4() == kBusyResponse &&
+                 (m_LastResult == VXRHartComps::BI_SUCCESS || busyWithoutData)) ||
                 request->TimedOut;
     });
     retry = retry || m_LastResult == VXRHartComps::BI_NO_DEVICE;

@@ -6,14 +6,14 @@
 // itself.
 //
 // - ExecuteCommand sends the command up to "__VXR__RETRYNO" times (5 without the variable)
-//   while the device is busy (first reply value 32 with LastResult 0), the request timed out
-//   or the device is lost (LastResult -3), each attempt waiting in a nested message loop under
-//   a UI lock of the GUI manager; after the last attempt a lost or silent device moves the
-//   online state to "no device" with "Autoreconnect" on, and disconnects without it. A request
-//   that could not be sent ends the attempts with LastResult -4. The answer tells only
-//   whether a request went out: the local answer (no channel, or emulation on except for
-//   command 0 while identifying) marks the reply variables available, zeroes the first two
-//   and answers False.
+//   while the device is busy (first reply value 32 with LastResult 0, or -1 for a busy reply
+//   without data bytes), the request timed out or the device is lost (LastResult -3), each
+//   attempt waiting in a nested message loop under a UI lock of the GUI manager; after the last
+//   attempt a lost or silent device moves the online state to "no device" with "Autoreconnect"
+//   on, and disconnects without it. A request that could not be sent ends the attempts with
+//   LastResult -4. The answer tells only whether a request went out: the local answer (no
+//   channel, or emulation on except for command 0 while identifying) marks the reply variables
+//   available, zeroes the first two and answers False.
 // - AsyncExecuteCommand always answers False; the kernel's AsyncExecuteCommandEnd completes
 //   the command (at once for a local answer).
 // - Responses (OnTransactionResponse) are queued and handled one per signal of the
@@ -133,6 +133,7 @@ class CDDCommWrapper final : public plat::Implements<VXRHartComps::IDDCommWrappe
   std::int16_t CommandsInProgressCount() override {
     return static_cast<std::int16_t>(m_CommandsInProgress.size());
   }
+  bool IsTransactionInProgress(VXRHartTypes::_CTransactionDef* Trans) override;
   void SetCommunicationEventsSink(FDT::IFdtCommunicationEvents* sink) override;
   plat::ComPtr<FDT::IFdtCommunicationEvents> ModelProviderEvents() override;
   void SDKManager(plat::Unknown* v) override { m_SDKManager = v; }

@@ -199,6 +199,23 @@ std::string itemName(_CDataItem* item) {
   return name;
 }
 
+// A variable item whose reference evaluated to nothing: its definition names no DD object.
+bool isUnresolved(_CDataItem* item) {
+  if (item->Kind() != dddiTDefinition || item->Variable()) return false;
+  ComPtr<_CDefinition> d = item->Definition();
+  return !d || d->Kind() == ddoKUndefined;
+}
+
+// Whether an item after position `from` has a variable to decode.
+bool variableFollows(_CDataItemList* items, std::int32_t from) {
+  const std::int32_t n = items->Count();
+  for (std::int32_t j = from + 1; j <= n; ++j) {
+    ComPtr<_CDataItem> item = items->Item(Variant(j));
+    if (item->Kind() == dddiTDefinition && !isUnresolved(item.get())) return true;
+  }
+  return false;
+}
+
 bool isSecretItemList(_CDataItemList* list) {
   if (!list) return false;
   const std::int32_t n = list->Count();
@@ -432,8 +449,11 @@ bool CCommunicationObject::ReadReply() {
   std::int32_t pos = 0;
   MaskGroup group;
   std::int32_t i = 1;
+  // A decoded value carries no error: the code goes with the text (the status evaluation that
+  // follows gives the reply's own).
   auto store = [](_CDataItem* item, _CVariable* var, const Variant& v) {
     if (item->Info() || var->ToBeWritten()) return;
+    var->ErrorCode(0);
     var->ErrorText("");
     var->Value(v);
     var->Available(true);
@@ -451,6 +471,12 @@ bool CCommunicationObject::ReadReply() {
       ComPtr<_CDataItem> item = items->Item(Variant(i));
       const std::int32_t mask = item->Mask();
       const bool isVariable = item->Kind() == dddiTDefinition;
+      // The reply ends in items whose reference reached nothing (a dynamic-variable slot the
+      // device does not use): what the device sent for them is passed over.
+      if (isVariable && isUnresolved(item.get())) {
+        if (variableFollows(items.get(), i)) throw DecodeFailure{};
+        return true;
+      }
       try {
         if (mask != 0) {
           group.take(mask);

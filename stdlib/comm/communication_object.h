@@ -10,11 +10,14 @@
 //   bytes; dates in 3 bytes). Faults of the DD data go to the owner's DDL error report
 //   (texts 1000, 1010, 1011) and the build goes on with the next item.
 // - ReadReply decodes ResponseData (two status bytes, a 16-bit command's echo skipped, the
-//   data) into the reply variables with the same layout. Items with the information qualifier
-//   and variables with an unsent change are consumed, not stored; a rejected date becomes
-//   65792 (1 January 1900). A reply too short for its items marks the failing item's and every
-//   later item's variable that has no error yet with 0x100000 and text 1012 and, for response
-//   code 0, sets the owner's LastResult to -1.
+//   data) into the reply variables with the same layout. A decoded variable gets its value,
+//   error code 0 and an empty error text, and becomes available. Items with the information
+//   qualifier and variables with an unsent change are consumed, not stored; a rejected date
+//   becomes 65792 (1 January 1900). Items at the end whose reference evaluated to nothing (a
+//   dynamic-variable slot the device does not use) end the decoding, their bytes passed over.
+//   A reply too short for its items marks the failing item's and every later item's variable
+//   that has no error yet with 0x100000 and text 1012 and, for response code 0, sets the
+//   owner's LastResult to -1.
 // - IsTimeOut: a registered response-code monitor (its window open) decides; without one a
 //   request older than the time-out is declared timed out (SetTimeOut with the warning
 //   "Transaction <id>:C<n>T<t> timed out!" shown and traced).

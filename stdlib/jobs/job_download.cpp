@@ -298,7 +298,7 @@ bool JobPhases::DoTriggerDownload(Job& job) {
     job.JobStatus = jsFailed;
     return false;
   }
-  if (job.CurrentTransaction && !job.TransactionDone) return true;
+  if (awaitingTransaction(job)) return true;
   if (job.JobStatus == jsCancelled) return false;
   if (job.JobStatus == jsStarted) job.JobStatus = jsRunning;
   if (emulating()) job.JobStatus = jsFailed;
@@ -377,8 +377,9 @@ std::string JobPhases::NotWrittenReport(Job& job, std::int32_t reason) {
     if (item->Qualification(ddmiqTReadOnly) || !isVariableItem(item.get(), d)) continue;
     auto v = stored(db.get(), d.get());
     if (!v) continue;
-    if (hasWriteError(v.get()) || !v->ErrorText().empty()) {
-      const std::string reasonText = inLanguage(v->ErrorText());
+    // A warning (error code 0 with a text) was written; busy (32) was not.
+    if (v->ErrorCode() != 0) {
+      const std::string reasonText = errorReason(v.get());
       entries.push_back(VariableDisplayName(v) + ", " + reasonText);
     } else if (v->ToBeWritten()) {
       entries.push_back(VariableDisplayName(v) +

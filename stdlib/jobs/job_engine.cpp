@@ -288,42 +288,9 @@ void CAsnycDataHandler::LifeSignal(VXRHartComps::enumGuiLifeSignal LifeSignalCod
   });
   if (!same) return;
   JobPhases phases(*this);
+  phases.checkReplyErrors(*job, transaction.get());
   ComPtr<VXRHartComps::IDDWorkerDB> db;
   plat::ignoreErrors([&] { db = online_->DDWorkerDB(); });
-  // The variable behind a reply item as the data set holds it now.
-  auto variableOf = [&](_CDataItem* item) {
-    ComPtr<_CVariable> v;
-    plat::ignoreErrors([&] {
-      if (db)
-        if (auto o = db->ReadObject(item->Definition().get())) v = o->MakeVariable();
-    });
-    if (!v) plat::ignoreErrors([&] { v = item->Variable(); });
-    return v;
-  };
-  const bool running =
-      (job->Kind == jkUpload || job->Kind == jkDownload) && job->JobStatus == jsRunning;
-  const bool continueAfterError = job->Kind == jkUpload ? settings_.continueUploadAfterError
-                                                        : settings_.continueDownloadAfterError;
-  // A device that did not answer is the trigger's to handle (sent again, then disconnected),
-  // as a busy one is.
-  const bool deviceLost = phases.lastResult() == VXRHartComps::BI_NO_DEVICE;
-  plat::ignoreErrors([&] {
-    if (!transaction) return;
-    auto reply = transaction->Reply();
-    for (std::int32_t i = 1; i <= reply->Count(); ++i) {
-      auto item = reply->Item(plat::Variant(i));
-      if (item->Kind() != dddiTDefinition || item->Index() || item->Info()) continue;
-      auto v = variableOf(item.get());
-      if (!v || (v->ErrorCode() == 0 && v->ErrorText().empty())) continue;
-      if (running && (v->ErrorCode() == kBusyResponseCode || deviceLost)) break;
-      job->JobErrors = true;
-      if (running && !continueAfterError) {
-        job->JobErrorText = phases.variableErrorText(v.get(), true);
-        job->JobStatus = jsFailed;
-        break;
-      }
-    }
-  });
   // Audit trail of a download's write in mode 1.
   plat::ignoreErrors([&] {
     if (!auditTrail_ || settings_.auditTrailMode != 1 || job->Kind != jkDownload ||
@@ -334,7 +301,7 @@ void CAsnycDataHandler::LifeSignal(VXRHartComps::enumGuiLifeSignal LifeSignalCod
     for (std::int32_t i = 1; i <= reply->Count(); ++i) {
       auto item = reply->Item(plat::Variant(i));
       if (item->Kind() != dddiTDefinition || item->Info()) continue;
-      auto v = variableOf(item.get());
+      auto v = JobPhases::replyVariable(db.get(), item.get());
       if (!v || JobPhases::isLocal(v.get())) continue;
       const std::string name = v->Definition()->Name();
       if (name == "device_status" || name == "response_code") continue;

@@ -16,7 +16,13 @@
 //   and the job leaves the queue. An end phase runs at most once per job.
 // - The engine is a registered control of the online GUI manager: the life signal 3 of the
 //   running job's transaction marks it done (and failed for a variable error, unless the job's
-//   "Continue...AfterError" setting is on) and raises a step.
+//   "Continue...AfterError" setting is on) and raises a step. A reply variable with error code 0
+//   and a text (a warning response code) is no error: the text is traced.
+// - A job never waits for a transaction that was not sent: a start that the kernel extension
+//   trapped before it reached the communication wrapper ends the transaction at once as a
+//   failed one (its reply variables, and the variable it was sent for, get BI_COMM_ERR and a
+//   text naming the command, unless they carry an error already), judged by the same rules;
+//   it is not sent again. A start held back by the kernel extension waits for its replay.
 // - An upload whose device is lost after a first send ends failed with what the device sent:
 //   the variables read go to the offline data set, the others keep their offline values.
 // - A reconnect disconnects and, while the wrapper waits for the channel's answer to that,
@@ -94,6 +100,10 @@ class CJobStatusClass {
   plat::ComPtr<VXRHartTypes::_CObject> CurrentObject;
   plat::ComPtr<VXRHartTypes::_CTransactionDef> CurrentTransaction;
   bool TransactionDone = false;
+  // The kernel extension held the start of CurrentTransaction back, to be replayed later.
+  bool StartHeldBack = false;
+  // CurrentTransaction could not be started: it ended as a failed transaction, unsent.
+  bool StartFailed = false;
   plat::ComPtr<VXRHartTypes::_CMenu> WorkerObject;
   // The command list; empty for none.
   std::vector<plat::ComPtr<VXRHartTypes::_CTransactionDef>> WorkerData;

@@ -77,9 +77,32 @@ class JobPhases {
   // The variable's reply variable (the response code) of the transaction, null when unknown.
   static ComPtr<VXRHartTypes::_CVariable> responseVariable(VXRHartTypes::_CTransactionDef* t);
   // Whether a finished transaction is to be sent again: busy or silent device, within the
-  // retry window of its first send.
+  // retry window of its first send; never one that could not be started.
   bool retryDue(const Job& job) const;
+  // Starts CurrentTransaction; a start that reached no request ends it as failed at once.
   void send(Job& job);
+  // Whether the job still waits for its transaction; a held-back start whose replay reached no
+  // request ends the transaction as failed here.
+  bool awaitingTransaction(Job& job);
+  // The transaction that could not be started, ended as a failed one.
+  void endUnsentTransaction(Job& job);
+  // The error check of a finished transaction's reply (the engine's life signal and an unsent
+  // transaction): a variable error fails a running upload or download unless its
+  // "Continue...AfterError" setting is on; a busy or lost device is left to the trigger; a
+  // warning (error code 0 with a text) is traced. The reply items from `from` on are checked.
+  void checkReplyErrors(Job& job, VXRHartTypes::_CTransaction* transaction, std::int32_t from = 1);
+  // The variable behind a reply item as the data set holds it now (the item's own without it).
+  static ComPtr<VXRHartTypes::_CVariable> replyVariable(VXRHartComps::IDDWorkerDB* db,
+                                                        VXRHartTypes::_CDataItem* item);
+  // Whether the online kernel extension holds asynchronous starts back for a later replay.
+  bool kernelHoldsCallsBack() const;
+  // Whether the online communication wrapper has a request of the job's transaction in
+  // progress; True when the wrapper cannot tell.
+  bool transactionInProgress(const Job& job) const;
+  // "Command <number> (<name>) could not be sent".
+  static std::string notSentText(VXRHartTypes::_CTransactionDef* t);
+  // The variable's error text; a text for its error code where it has none.
+  std::string errorReason(VXRHartTypes::_CVariable* variable) const;
   // Sends the chosen transaction, traces "<job> Job: Trigger <percent>%" and shows the progress
   // under the title text; answers True (more follows).
   bool sendChosen(Job& job, std::string_view jobName, std::int32_t titleId, std::int32_t percent);

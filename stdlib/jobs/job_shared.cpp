@@ -4,11 +4,13 @@
 #include "platform/win/clock.h"
 #include "runtime/asynchronizer/asynchronizer.h"
 #include "stdlib/builtins/dd_printf.h"
+#include "stdlib/comm/communication_object.h"
 #include "stdlib/infra/dd_constants.h"
 #include "stdlib/infra/resource_text.h"
 #include "stdlib/infra/string_table.h"
 #include "stdlib/jobs/job_phases.h"
 #include "stdlib/kernel/hart_kernel.h"
+#include "stdlib/kernel/secure_kernel.h"
 #include "stdlib/workerdb/worker_db.h"
 
 namespace VXRHCRVH__000Vav {
@@ -19,6 +21,38 @@ using VXRHartComps::IDDComponents;
 using namespace VXRHartTypes;
 
 namespace {
+
+// Texts of the string table for error codes.
+constexpr std::int32_t kCommunicationErrorText = 1100;  // + the lowest set bit 0..6
+constexpr std::int32_t kImpossibleToCommunicate = 1202;
+constexpr std::int32_t kSpecificError = 1350;
+constexpr std::int32_t kResponseCodeText = 1700;  // + the response code
+constexpr std::int32_t kReplyTooShortText = 1012;
+// The code the status evaluation gives a variable when the exchange failed without a status.
+constexpr std::int32_t kFailedExchangeCode = 128;
+
+// The string-table entry for an error code a variable carries without a text: the code of a
+// failed exchange, of a reply too short, a communication status byte (bit 7 set) or a response
+// code; "specific error" for any other.
+std::int32_t errorCodeTextId(std::int32_t code) {
+  if (code == kFailedExchangeCode || code == VXRHartComps::BI_ERROR)
+    return kImpossibleToCommunicate;
+  if (code == kReplyTooShortCode) return kReplyTooShortText;
+  if (code > 0x80 && code <= 0xFF) {
+    for (int bit = 0; bit <= 6; ++bit)
+      if ((code & (1 << bit)) && !findString(kCommunicationErrorText + bit).empty())
+        return kCommunicationErrorText + bit;
+    return kCommunicationErrorText;
+  }
+  if (code > 0 && code < 0x80 && !findString(kResponseCodeText + code).empty())
+    return kResponseCodeText + code;
+  return kSpecificError;
+}
+
+// The name of a job that sends transactions, as its traces give it.
+std::string_view transferName(const CJobStatusClass& job) {
+  return job.Kind == jkDownload ? "Download" : "Upload";
+}
 
 std::string trimmed(std::string_view s) {
   const auto first = s.find_first_not_of(' ');
@@ -126,10 +160,16 @@ void JobPhases::progress(std::string_view title, std::int32_t percent, bool show
   });
 }
 
+std::string JobPhases::errorReason(_CVariable* variable) const {
+  const std::string own = variable->ErrorText();
+  if (!own.empty() || variable->ErrorCode() == 0) return inLanguage(own);
+  return text(errorCodeTextId(variable->ErrorCode()));
+}
+
 std::string JobPhases::variableErrorText(_CVariable* variable, bool withName) const {
   std::string s = inLanguage(variable->Label());
   if (withName) s.append(" (").append(variable->Definition()->Name()).append(")");
-  return s.append(": ").append(inLanguage(variable->ErrorText()));
+  return s.append(": ").append(errorReason(variable));
 }
 
 void JobPhases::showVariableError(_CVariable* variable) {
@@ -298,6 +338,7 @@ void JobPhases::disconnect() {
 }
 
 bool JobPhases::retryDue(const Job& job) const {
+  if (job.StartFailed) return false;
   const double seconds = std::floor((now() - job.JobActionStart) * 86400.0 + 1e-6);
   if (seconds >= kRetrySeconds) return false;
   if (lastResult() == VXRHartComps::BI_NO_DEVICE) return true;
@@ -309,7 +350,136 @@ bool JobPhases::retryDue(const Job& job) const {
 
 void JobPhases::send(Job& job) {
   job.TransactionDone = false;
+  job.StartFailed = false;
+  job.StartHeldBack = kernelHoldsCallsBack();
   online()->DDKernelExtension()->AsyncExecuteCommandStart(job.CurrentTransaction.get());
+  // Done already (answered locally), held back for a replay, or on its way to the device: the
+  // engine's life signal ends it. Otherwise the start failed before any request was made.
+  if (job.TransactionDone || job.StartHeldBack || transactionInProgress(job)) return;
+  endUnsentTransaction(job);
+}
+
+bool JobPhases::awaitingTransaction(Job& job) {
+  if (!job.CurrentTransaction || job.TransactionDone) return false;
+  if (!job.StartHeldBack || kernelHoldsCallsBack() || transactionInProgress(job)) return true;
+  // The held-back start has been replayed (or dropped) without making a request.
+  endUnsentTransaction(job);
+  return false;
+}
+
+bool JobPhases::kernelHoldsCallsBack() const {
+  bool holds = false;
+  plat::ignoreErrors([&] {
+    if (auto secure = plat::query<_clsSecureKernel>(online()->DDKernelExtension()))
+      holds = secure->EntranceCounter() >= 2;
+  });
+  return holds;
+}
+
+bool JobPhases::transactionInProgress(const Job& job) const {
+  bool inProgress = true;
+  plat::ignoreErrors([&] {
+    if (auto w = plat::query<_CDDCommWrapper>(online()->HARTComm()))
+      inProgress = w->IsTransactionInProgress(job.CurrentTransaction.get());
+  });
+  return inProgress;
+}
+
+std::string JobPhases::notSentText(_CTransactionDef* t) {
+  std::string number, name;
+  plat::ignoreErrors([&] { number = std::to_string(t->Command()->Number()); },
+                     [&] { name = t->Command()->Definition()->Name(); });
+  return "Command " + number + " (" + name + ") could not be sent";
+}
+
+void JobPhases::endUnsentTransaction(Job& job) {
+  job.StartFailed = true;
+  job.StartHeldBack = false;
+  const std::string reason = notSentText(job.CurrentTransaction.get());
+  trace(std::string(transferName(job)) + " Job: " + reason);
+  ComPtr<VXRHartComps::IDDWorkerDB> db;
+  plat::ignoreErrors([&] { db = online()->DDWorkerDB(); });
+  // A variable the transaction was to read or write: failed, unless it failed before; either
+  // way it is not read again for this job.
+  auto fail = [&](_CDefinition* d) {
+    plat::ignoreErrors([&] {
+      if (!db || !d || d->Kind() != ddoKVariableDef) return;
+      auto o = db->ReadObject(d);
+      if (!o) return;
+      if (o->MakeVariable()->ErrorCode() == 0)
+        db->SetVariableError(d, VXRHartComps::BI_COMM_ERR, reason);
+      db->SetVariableAvailable(d, true);
+    });
+  };
+  ComPtr<_CTransaction> transaction;
+  plat::ignoreErrors([&] {
+    auto t = job.CurrentTransaction;
+    transaction = t->Command()->Transactions()->FindItem(t->Number());
+  });
+  plat::ignoreErrors([&] {
+    if (!transaction) return;
+    auto reply = transaction->Reply();
+    // Items 1 and 2 are the response code and the device status, which no device sent.
+    for (std::int32_t i = 3; i <= reply->Count(); ++i) {
+      auto item = reply->Item(Variant(i));
+      if (item->Kind() != dddiTDefinition || item->Index() || item->Info()) continue;
+      fail(item->Definition().get());
+    }
+  });
+  if (job.CurrentObject)
+    plat::ignoreErrors([&] { fail(job.CurrentObject->ObjectDefinition().get()); });
+  // The response code and device status of the reply hold what an earlier exchange left.
+  checkReplyErrors(job, transaction.get(), 3);
+  job.TransactionDone = true;
+  signal();
+}
+
+ComPtr<_CVariable> JobPhases::replyVariable(VXRHartComps::IDDWorkerDB* db, _CDataItem* item) {
+  ComPtr<_CVariable> v;
+  plat::ignoreErrors([&] {
+    if (db)
+      if (auto o = db->ReadObject(item->Definition().get())) v = o->MakeVariable();
+  });
+  if (!v) plat::ignoreErrors([&] { v = item->Variable(); });
+  return v;
+}
+
+void JobPhases::checkReplyErrors(Job& job, _CTransaction* transaction, std::int32_t from) {
+  if (!transaction) return;
+  ComPtr<VXRHartComps::IDDWorkerDB> db;
+  plat::ignoreErrors([&] { db = online()->DDWorkerDB(); });
+  const bool running =
+      (job.Kind == jkUpload || job.Kind == jkDownload) && job.JobStatus == jsRunning;
+  const bool continueAfterError = job.Kind == jkUpload ? e.settings_.continueUploadAfterError
+                                                       : e.settings_.continueDownloadAfterError;
+  // A device that did not answer is the trigger's to handle (sent again, then disconnected),
+  // as a busy one is.
+  const bool deviceLost = lastResult() == VXRHartComps::BI_NO_DEVICE;
+  bool warned = false;
+  plat::ignoreErrors([&] {
+    auto reply = transaction->Reply();
+    for (std::int32_t i = from; i <= reply->Count(); ++i) {
+      auto item = reply->Item(Variant(i));
+      if (item->Kind() != dddiTDefinition || item->Index() || item->Info()) continue;
+      auto v = replyVariable(db.get(), item.get());
+      if (!v) continue;
+      if (v->ErrorCode() == 0) {
+        // A warning response code: the reply succeeded; its text is only traced.
+        if (!warned && !v->ErrorText().empty())
+          trace(std::string(transferName(job)) + " Job: Warning " +
+                variableErrorText(v.get(), true));
+        warned = warned || !v->ErrorText().empty();
+        continue;
+      }
+      if (running && (v->ErrorCode() == kBusyResponseCode || deviceLost)) break;
+      job.JobErrors = true;
+      if (running && !continueAfterError) {
+        job.JobErrorText = variableErrorText(v.get(), true);
+        job.JobStatus = jsFailed;
+        break;
+      }
+    }
+  });
 }
 
 bool JobPhases::sendChosen(Job& job, std::string_view jobName, std::int32_t titleId,

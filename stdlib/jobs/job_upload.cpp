@@ -103,7 +103,7 @@ bool JobPhases::DoTriggerUpload(Job& job) {
     return false;
   }
   if (job.JobStatus == jsStarted) job.JobStatus = jsRunning;
-  if (job.CurrentTransaction && !job.TransactionDone) return true;
+  if (awaitingTransaction(job)) return true;
   if (job.JobStatus == jsCancelled) return false;
   // A device lost on the way ends the upload with what it sent: the end keeps the rest.
   if (emulating()) {

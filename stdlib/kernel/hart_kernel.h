@@ -33,6 +33,10 @@
 //   command execution and its asynchronous end, relations), a device read that failed is not
 //   sent again: the variables it left unavailable or in error are not read again until that
 //   call ends. A write's read back always asks the device, and a method body starts afresh.
+// - A command whose reply ends in items whose reference evaluated to nothing (a dynamic-variable
+//   slot code the device does not use, 250) is sent all the same: those items get no variable
+//   and transfer nothing. An item that reached nothing with items to read after it cannot be
+//   read: preparing the command fails (errors reach the caller as above).
 // - One thread (the frame's apartment); re-entry through data models, methods and nested
 //   message loops is expected, locks are not taken.
 #pragma once

@@ -27,8 +27,23 @@ void forEachItem(_CDataItemList* list, Visit&& visit) {
   for (std::int32_t i = 1; i <= count; ++i) visit(item(list, i).get());
 }
 
-// The variable items that the transfer stores: definitions without the INFO flag.
-bool isTransferred(_CDataItem* i) { return isDefinitionItem(i) && !i->Info(); }
+// The variable items that the transfer stores: definitions without the INFO flag whose
+// reference reached a DD object.
+bool isTransferred(_CDataItem* i) {
+  return isDefinitionItem(i) && !i->Info() && !isUnresolvedItem(i);
+}
+
+// The position of the last item of the list whose reference reached a DD object (0 for none):
+// the reply items after it that reached nothing are left without a variable.
+std::int32_t lastResolvedItem(_CDataItemList* list) {
+  std::int32_t last = 0;
+  const std::int32_t count = list->Count();
+  for (std::int32_t n = 1; n <= count; ++n) {
+    ComPtr<_CDataItem> i = item(list, n);
+    if (isDefinitionItem(i.get()) && !isUnresolvedItem(i.get())) last = n;
+  }
+  return last;
+}
 
 std::vector<ComPtr<_CTransaction>> storedTransactions(_CCommand* c) {
   std::vector<ComPtr<_CTransaction>> out;
@@ -181,8 +196,14 @@ void CHARTKernel::prepareRequest(const Parts&, _CDataItemList* request, KernelTr
 
 void CHARTKernel::prepareReply(const Parts& p, _CDataItemList* request, _CDataItemList* reply,
                                bool skipInRecursion, KernelTrace* t) {
+  // A reply may end in items whose reference reached nothing (a dynamic-variable slot the device
+  // does not use): the reply is read up to them. One with items to read after it cannot be read.
+  const std::int32_t resolvedEnd = lastResolvedItem(reply);
+  std::int32_t position = 0;
   forEachItem(reply, [&](_CDataItem* i) {
+    ++position;
     if (!isDefinitionItem(i)) return;
+    if (position > resolvedEnd && isUnresolvedItem(i)) return;
     ComPtr<_CDefinition> def = i->Definition();
     ComPtr<_CDataItem> match;
     const std::int32_t count = request->Count();

@@ -75,6 +75,12 @@ bool sameDefinition(_CDefinition* a, _CDefinition* b) { return a && b && a->Comp
 
 bool isDefinitionItem(_CDataItem* i) { return i->Kind() == dddiTDefinition; }
 
+bool isUnresolvedItem(_CDataItem* i) {
+  if (!isDefinitionItem(i)) return false;
+  ComPtr<_CDefinition> d = i->Definition();
+  return !d || d->Kind() == ddoKUndefined;
+}
+
 }  // namespace kernel
 
 // ---- object -------------------------------------------------------------------------------------

@@ -107,6 +107,9 @@ plat::ComPtr<VXRHartTypes::_CDefinition> entry(VXRHartTypes::_CDefinitionList* l
 bool sameDefinition(VXRHartTypes::_CDefinition* a, VXRHartTypes::_CDefinition* b);
 // An item that names a DD object (not a constant).
 bool isDefinitionItem(VXRHartTypes::_CDataItem* i);
+// A definition item whose reference evaluated to nothing (an unused dynamic-variable slot, say):
+// its definition names no DD object, and the item carries no value.
+bool isUnresolvedItem(VXRHartTypes::_CDataItem* i);
 
 // Puts a value back when the scope ends, errors included.
 template <class T>

@@ -54,7 +54,8 @@ TEST_F(VireoOnTheEmulatedLine, AReadTakesTheDevicesValue) {
 }
 
 // The device answers the commands named with a response code instead of running them; the code
-// reaches the variable as its error, with the answering command's text.
+// reaches the variable as its error, with the answering command's text. A busy device is asked
+// again up to the retry count (five times in all) before its answer stands.
 TEST_F(VireoOnTheEmulatedLine, AResponseCodeOfTheDeviceReachesTheVariable) {
   ASSERT_FALSE(comm->CommunicationReference().empty());
   const struct {
@@ -73,7 +74,13 @@ TEST_F(VireoOnTheEmulatedLine, AResponseCodeOfTheDeviceReachesTheVariable) {
        1048576,
        "Access restricted|fr|Accès limité|de|Zugriff eingeschr|kt|siyouseigennsareteimasu:",
        {12}},
-      {"busy to a write and its read back", true, {17, 12}, 32, 32, "Busy:", {17, 12}},
+      {"busy to a write and its read back",
+       true,
+       {17, 12},
+       32,
+       32,
+       "Busy:",
+       {17, 17, 17, 17, 17, 12, 12, 12, 12, 12}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -55,6 +55,7 @@ dtm_test(vireo3xr2_method_tests
 # Upload and download through the library's job engine on the emulated device.
 dtm_test(vireo3xr2_job_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/emulated_jobs_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/device_faults_jobs_test.cpp
   LINKS VXRHCRV56E50202_objects dtm_vireo3xr2 VXRHCRVH__000Vav_objects VXRHartTypes_objects
         LoomcastLib_objects dtm_fdt_doubles dtm_testing_doubles hart_emulator fdt_frame
         plat_dispatch plat_win plat_registry

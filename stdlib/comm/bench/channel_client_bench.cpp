@@ -60,6 +60,7 @@ class QuietWrapper final
   bool IsSyncCommandInProgress(std::string_view) override { return false; }
   bool CarriesSecret(std::string_view) override { return false; }
   std::int16_t CommandsInProgressCount() override { return 0; }
+  bool IsTransactionInProgress(VXRHartTypes::_CTransactionDef*) override { return false; }
   void SDKManager(plat::Unknown*) override {}
   void SetCommunicationEventsSink(FDT::IFdtCommunicationEvents*) override {}
   ComPtr<FDT::IFdtCommunicationEvents> ModelProviderEvents() override { return nullptr; }

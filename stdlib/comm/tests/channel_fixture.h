@@ -74,6 +74,7 @@ class WrapperDouble final
   }
   bool CarriesSecret(std::string_view id) override { return secret.count(std::string(id)) != 0; }
   std::int16_t CommandsInProgressCount() override { return 0; }
+  bool IsTransactionInProgress(VXRHartTypes::_CTransactionDef*) override { return false; }
   void SDKManager(plat::Unknown*) override {}
   void SetCommunicationEventsSink(FDT::IFdtCommunicationEvents* sink) override {
     if (businessObject) businessObject->CommEventSink(sink);

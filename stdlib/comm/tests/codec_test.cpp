@@ -185,6 +185,53 @@ TEST_F(CommTest, AReplyOneByteShortMarksTheRestAndFailsTheCommand) {
   EXPECT_EQ(comm->LastResult(), VXRHartComps::BI_ERROR);
 }
 
+// A decoded variable carries no error: an error code left from an earlier exchange goes with
+// its text, so that no error code is ever left without one.
+TEST_F(CommTest, ADecodedVariableLosesAnEarlierErrorCodeWithItsText) {
+  auto v = variable("v", ddvTUnsigned, 1);
+  v->ErrorCode(128);
+  v->ErrorText("impossible to communicate with device");
+  auto t = transaction({}, {constant(0), constant(0), ref(v)});
+  auto r = record(130, t.get());
+  setReply(r.get(), "00 00 2A");
+  EXPECT_TRUE(r->ReadReply());
+  EXPECT_EQ(v->Value().toI4(), 0x2A);
+  EXPECT_EQ(v->ErrorCode(), 0);
+  EXPECT_EQ(v->ErrorText(), "");
+}
+
+// Reply items whose reference reached nothing (a dynamic-variable slot code 250, "not used")
+// have no variable: at the end of the reply they end the decoding, what the device sent for them
+// passed over; before an item with a variable they leave the rest undecodable.
+TEST_F(CommTest, ReplyItemsThatReachedNothingEndTheDecoding) {
+  auto nothing = [] {
+    auto i = create<_CDataItem>();
+    i->Initialize(dddiTDefinition);
+    return i;
+  };
+  struct Case {
+    const char* name;
+    bool trailing;
+  };
+  for (const Case& c : {Case{"at the end", true}, Case{"before a variable", false}}) {
+    SCOPED_TRACE(c.name);
+    auto a = variable("a", ddvTUnsigned, 1), b = variable("b", ddvTUnsigned, 1);
+    std::vector<ComPtr<_CDataItem>> items{constant(0), constant(0), ref(a), nothing(), nothing()};
+    if (!c.trailing) items.push_back(ref(b));
+    auto t = transaction({}, items);
+    comm->LastResult(VXRHartComps::BI_SUCCESS);
+    auto r = record(3, t.get());
+    setReply(r.get(), "00 00 11 FA 7F A0 00 00 22");
+    EXPECT_EQ(r->ReadReply(), c.trailing);
+    EXPECT_EQ(a->Value().toI4(), 0x11);
+    EXPECT_EQ(a->ErrorCode(), 0);
+    EXPECT_EQ(comm->LastResult(), c.trailing ? VXRHartComps::BI_SUCCESS : VXRHartComps::BI_ERROR);
+    if (!c.trailing) {
+      EXPECT_EQ(b->ErrorCode(), 0x100000);
+    }
+  }
+}
+
 TEST_F(CommTest, ADateTheVariableRejectsBecomesTheFirstOfJanuary1900) {
   auto date = variable("date", ddvTDate, 3);
   auto t = transaction({}, {constant(0), constant(0), ref(date)});

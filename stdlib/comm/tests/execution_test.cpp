@@ -181,16 +181,34 @@ TEST_F(CommTest, ABusyDeviceIsAskedAgainUpToTheRetryCount) {
   }
 }
 
-TEST_F(CommTest, ABusyReplyWithAFailedResultIsNotRepeated) {
+// A busy device answers without data bytes: an error reply (LastResult -1), asked again all
+// the same until the device answers or the retry count is spent.
+TEST_F(CommTest, ABusyReplyWithoutDataIsAskedAgainUpToTheRetryCount) {
+  struct Case {
+    const char* name;
+    int busyReplies;  // then the device answers
+    std::size_t sent;
+    std::int32_t responseCode;
+    VXRHartComps::enumDDBuiltinResponses result;
+  };
+  const Case cases[] = {
+      {"busy twice, then the answer", 2, 3, 0, BI_SUCCESS},
+      {"busy to the last attempt", HartEmulator::kAlways, 5, 32, BI_ERROR},
+  };
   connect();
-  line.device.addFault({HartEmulator::kEveryCommand, HartEmulator::FaultKind::ResponseCode,
-                        HartEmulator::kBusy, 0, HartEmulator::kAlways});
-  auto rc = variable("rc", ddvTUnsigned, 1);
-  auto t = transaction({}, {ref(rc), constant(0)});
-  comm->ExecuteCommand(13, t.get());
-  EXPECT_EQ(rc->Value().toI4(), 32);
-  EXPECT_EQ(comm->LastResult(), BI_ERROR) << "a busy reply without data is an error reply";
-  EXPECT_EQ(exchangesOf(line.device, 13), 1u);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    line.device.clearFaults();
+    line.device.clearTranscript();
+    line.device.addFault({HartEmulator::kEveryCommand, HartEmulator::FaultKind::ResponseCode,
+                          HartEmulator::kBusy, 0, c.busyReplies});
+    auto rc = variable("rc", ddvTUnsigned, 1);
+    auto t = transaction({}, {ref(rc), constant(0)});
+    comm->ExecuteCommand(13, t.get());
+    EXPECT_EQ(exchangesOf(line.device, 13), c.sent);
+    EXPECT_EQ(rc->Value().toI4(), c.responseCode);
+    EXPECT_EQ(comm->LastResult(), c.result);
+  }
 }
 
 TEST_F(CommTest, WithoutACommunicationReferenceNothingIsSentAndTheCommandFails) {

@@ -176,6 +176,39 @@ TEST_F(DownloadTest, WithContinueAfterErrorTheFrameGetsTheNotWrittenList) {
   EXPECT_EQ(frame->calls().back(), "OnDownloadFinished DTM1 down 0");
 }
 
+// A warning response code (8, "Set to nearest value") on the tag's write is a success: the
+// download succeeds and traces the warning; continuing after errors, the tag is not listed among
+// the values not written, the refused damping is.
+TEST_F(DownloadTest, AWarningResponseCodeIsASuccessAndNoReasonNotToWrite) {
+  for (const bool continueAfterError : {false, true}) {
+    SCOPED_TRACE(continueAfterError ? "continuing" : "stopping");
+    setting("ContinueDownloadAfterError", continueAfterError ? 1 : 0);
+    initialize();
+    connect();
+    line.device.clearFaults();
+    setOffline("tag", Variant("WARNED"));
+    fault(18, 8, 1);                                               // set to nearest value
+    if (continueAfterError) fault(131, 7, HartEmulator::kAlways);  // write protected
+    engine->StartJob("down", jkDownload);
+    ASSERT_TRUE(runJobs());
+    EXPECT_EQ(sent(18), 1);
+    if (!continueAfterError) {
+      EXPECT_EQ(frameCalls("OnDownloadFinished"), Lines{"OnDownloadFinished DTM1 down 1"});
+      EXPECT_TRUE(frameCalls("OnErrorMessage").empty());
+      EXPECT_EQ(startingWith(jobTraces(), "Asynchronous Download Job: Warning "),
+                Lines{"Asynchronous Download Job: Warning response_code (response_code): Set to "
+                      "nearest value:help 8"});
+    } else {
+      const Lines errors = frameCalls("OnErrorMessage");
+      ASSERT_EQ(errors.size(), 2u) << ::testing::PrintToString(frame->calls());
+      EXPECT_EQ(errors[0].find("\r\ntag, "), std::string::npos) << errors[0];
+      EXPECT_NE(errors[0].find("write protect mode"), std::string::npos) << errors[0];
+    }
+    frame->clearCalls();
+    line.device.clearTranscript();
+  }
+}
+
 TEST_F(DownloadTest, TheConfigurationFlagIsResetAfterACleanDownloadOnly) {
   setting("ResetConfigurationFlag", 1);
   initialize();

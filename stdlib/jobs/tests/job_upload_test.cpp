@@ -1,5 +1,6 @@
 // The upload job on the emulated device of the tests' driver.
 #include "stdlib/jobs/tests/job_engine_fixture.h"
+#include "stdlib/kernel/secure_kernel.h"
 #include "testing/upload_menu_information.h"
 
 namespace job_engine_tests {
@@ -162,6 +163,44 @@ TEST_F(UploadTest, AVariableErrorFailsTheUploadUnlessItContinuesAfterErrors) {
     EXPECT_EQ(errors.back().rfind("OnErrorMessage DTM1 Upload Failed!", 0), 0u);
     // The tag the device refused keeps its offline value.
     EXPECT_NE(offlineVariable("tag")->Value().toText(), "EMULATED");
+    frame->clearCalls();
+    line.device.clearTranscript();
+  }
+}
+
+// The kernel extension holds the upload's first start back (entered twice). Replayed, it goes to
+// the device and the upload succeeds; dropped, the job does not wait for it: the transaction
+// ends as a failed one, named in the upload's failure.
+TEST_F(UploadTest, AHeldBackStartIsAwaitedUntilItsReplayOrItsLoss) {
+  for (const bool replayed : {true, false}) {
+    SCOPED_TRACE(replayed ? "replayed" : "dropped");
+    auto secure = plat::makeObject<VXRHCRVH__000Vav::clsSecureKernel>();
+    secure->ComponentModel(model_.get());
+    model_->kernelExtension(secure);
+    initialize();
+    connect();
+    secure->EntranceCounter(2);
+    engine->StartJob("up", jkUpload);
+    for (int i = 0; i < 20 && job() && !job()->CurrentTransaction; ++i) plat::pumpMessagesFor(300);
+    ASSERT_TRUE(job() && job()->CurrentTransaction);
+    ASSERT_EQ(secure->waitingCalls(), 1u);
+    plat::pumpMessagesFor(3000);
+    EXPECT_TRUE(job() && !job()->TransactionDone) << "the job waits for the held-back start";
+    EXPECT_TRUE(commandsSent().empty());
+    secure->EntranceCounter(0);
+    if (replayed) secure->DoBufferedActions();
+    ASSERT_TRUE(runJobs());
+    if (replayed) {
+      EXPECT_EQ(frameCalls("OnUploadFinished"), Lines{"OnUploadFinished DTM1 up 1"});
+      EXPECT_EQ(commandsSent().front(), 13);
+    } else {
+      EXPECT_EQ(frameCalls("OnErrorMessage"),
+                Lines{"OnErrorMessage DTM1 Upload Failed!\r\ntag (tag): Command 13 (read_tag) "
+                      "could not be sent"});
+      EXPECT_EQ(frameCalls("OnUploadFinished"), Lines{"OnUploadFinished DTM1 up 0"});
+      EXPECT_TRUE(commandsSent().empty());
+    }
+    model_->kernelExtension(onlineKernel);
     frame->clearCalls();
     line.device.clearTranscript();
   }
