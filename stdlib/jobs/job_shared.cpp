@@ -25,7 +25,7 @@ namespace {
 // Texts of the string table for error codes.
 constexpr std::int32_t kCommunicationErrorText = 1100;  // + the lowest set bit 0..6
 constexpr std::int32_t kImpossibleToCommunicate = 1202;
-constexpr std::int32_t kSpecificError = 1350;
+constexpr std::int32_t kSpecificErrorText = 1350;
 constexpr std::int32_t kResponseCodeText = 1700;  // + the response code
 constexpr std::int32_t kReplyTooShortText = 1012;
 // The code the status evaluation gives a variable when the exchange failed without a status.
@@ -46,7 +46,7 @@ std::int32_t errorCodeTextId(std::int32_t code) {
   }
   if (code > 0 && code < 0x80 && !findString(kResponseCodeText + code).empty())
     return kResponseCodeText + code;
-  return kSpecificError;
+  return kSpecificErrorText;
 }
 
 // The name of a job that sends transactions, as its traces give it.

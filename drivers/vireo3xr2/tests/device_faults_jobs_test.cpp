@@ -74,7 +74,7 @@ const Strings kUploaded{"OnUploadFinished DTM1 up 1"};
 // Slot code 250 ("not used") leaves the fourth dynamic variable of command 3 without a device
 // variable: the command is sent all the same and brings the values of the three used slots.
 TEST_F(VireoFaultyDevice, AnUnusedSlotUploadsTheValuesOfTheUsedSlots) {
-  EmulatedJobEngine m(kProject, deviceWith("value quaternary_variable_code 250"));
+  EmulatedJobEngine m(kProject, deviceWith("value quaternary_variable_code 250 unlisted"));
   ASSERT_TRUE(connect(m));
   EXPECT_EQ(upload(m), kUploaded);
   EXPECT_GE(asked(m, 3), 1u);

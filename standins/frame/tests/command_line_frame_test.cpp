@@ -26,6 +26,7 @@
 #include "standins/frame/console_presenter.h"
 #include "standins/frame/frame_command_line.h"
 #include "standins/frame/frame_session.h"
+#include "testing/profile_text.h"
 #include "testing/program_run.h"
 #include "testing/registered_servers.h"
 #include "testing/temp_folder.h"
@@ -977,14 +978,17 @@ TEST_F(MainJobRun, TheDeviceAskedForIsOneLookupWithoutCaseForTheDtmAndTheEmulato
 }
 
 TEST_F(MainJobRun, AMessageOfSeveralLinesIsPrintedLineByLineAndTheFailureCarriesIt) {
-  // Offline ranges of 0 and 0: the device refuses the download with a span too small.
-  const RunResult r = run({"download", "damping=2"});
+  // The device refuses the damping's write (command 34) as restricted.
+  const std::string profile =
+      folder_->make("restricted.profile",
+                    testing_support::builtinProfileAnd("VXRHCRV56E50202", "fault 34 response 16"));
+  const RunResult r = run({"--profile", profile, "download", "damping=2"});
   EXPECT_EQ(r.status, 1);
   expectPrefixedLines(r.err, "DTM1");
   EXPECT_TRUE(has(r.err,
-                  "DTM1: Download Failed!\nDTM1: Response code (response_code): Span too "
-                  "small\ndtmframe: download failed: Download Failed! Response code "
-                  "(response_code): Span too small\n"))
+                  "DTM1: Download Failed!\nDTM1: Damping (damping): Access restricted\n"
+                  "dtmframe: download failed: Download Failed! Damping (damping): Access "
+                  "restricted\n"))
       << r.err;
 }
 
