@@ -311,6 +311,7 @@ bool JobPhases::DoTriggerDownload(Job& job) {
       send(job);
       return true;
     }
+    settleFailedReads(job);
     ComPtr<_CVariable> written;
     if (job.CurrentObject) {
       written = stored(db.get(), job.CurrentObject->ObjectDefinition().get());

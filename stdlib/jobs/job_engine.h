@@ -23,6 +23,10 @@
 //   failed one (its reply variables, and the variable it was sent for, get BI_COMM_ERR and a
 //   text naming the command, unless they carry an error already), judged by the same rules;
 //   it is not sent again. A start held back by the kernel extension waits for its replay.
+// - A variable that a finished transaction of an upload or download left in error and
+//   unavailable counts as available (with its error) for the rest of the job, so that no read
+//   asks the device for it again until the next job starts. An upload that goes on after
+//   errors reports its first variable error with its failure.
 // - An upload whose device is lost after a first send ends failed with what the device sent:
 //   the variables read go to the offline data set, the others keep their offline values.
 // - A reconnect disconnects and, while the wrapper waits for the channel's answer to that,

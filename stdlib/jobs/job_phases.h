@@ -88,12 +88,17 @@ class JobPhases {
   void endUnsentTransaction(Job& job);
   // The error check of a finished transaction's reply (the engine's life signal and an unsent
   // transaction): a variable error fails a running upload or download unless its
-  // "Continue...AfterError" setting is on; a busy or lost device is left to the trigger; a
-  // warning (error code 0 with a text) is traced. The reply items from `from` on are checked.
+  // "Continue...AfterError" setting is on (an upload then keeps its first error's text); a busy
+  // or lost device is left to the trigger; a warning (error code 0 with a text) is traced. The
+  // reply items from `from` on are checked.
   void checkReplyErrors(Job& job, VXRHartTypes::_CTransaction* transaction, std::int32_t from = 1);
   // The variable behind a reply item as the data set holds it now (the item's own without it).
   static ComPtr<VXRHartTypes::_CVariable> replyVariable(VXRHartComps::IDDWorkerDB* db,
                                                         VXRHartTypes::_CDataItem* item);
+  // The reply variables of the job's finished transaction that it left in error and unavailable
+  // count as available (with their error) for the rest of the job: no read of the data set asks
+  // the device for them again until the next job's start.
+  void settleFailedReads(Job& job);
   // Whether the online kernel extension holds asynchronous starts back for a later replay.
   bool kernelHoldsCallsBack() const;
   // Whether the online communication wrapper has a request of the job's transaction in

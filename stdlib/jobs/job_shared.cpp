@@ -434,6 +434,27 @@ void JobPhases::endUnsentTransaction(Job& job) {
   signal();
 }
 
+void JobPhases::settleFailedReads(Job& job) {
+  ComPtr<VXRHartComps::IDDWorkerDB> db;
+  plat::ignoreErrors([&] { db = online()->DDWorkerDB(); });
+  if (!db || !job.CurrentTransaction) return;
+  plat::ignoreErrors([&] {
+    auto t = job.CurrentTransaction;
+    auto reply = t->Command()->Transactions()->FindItem(t->Number())->Reply();
+    for (std::int32_t i = 3; i <= reply->Count(); ++i) {
+      auto item = reply->Item(Variant(i));
+      if (item->Kind() != dddiTDefinition || item->Index() || item->Info()) continue;
+      plat::ignoreErrors([&] {
+        auto d = item->Definition();
+        auto o = db->ReadObject(d.get());
+        if (!o) return;
+        auto v = o->MakeVariable();
+        if (v->ErrorCode() != 0 && !v->Available()) db->SetVariableAvailable(d.get(), true);
+      });
+    }
+  });
+}
+
 ComPtr<_CVariable> JobPhases::replyVariable(VXRHartComps::IDDWorkerDB* db, _CDataItem* item) {
   ComPtr<_CVariable> v;
   plat::ignoreErrors([&] {
@@ -478,6 +499,9 @@ void JobPhases::checkReplyErrors(Job& job, _CTransaction* transaction, std::int3
         job.JobStatus = jsFailed;
         break;
       }
+      // An upload that goes on after errors reports its first one when it ends failed.
+      if (running && job.Kind == jkUpload && job.JobErrorText.empty())
+        job.JobErrorText = variableErrorText(v.get(), true);
     }
   });
 }

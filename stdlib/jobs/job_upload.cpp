@@ -121,6 +121,7 @@ bool JobPhases::DoTriggerUpload(Job& job) {
       send(job);
       return true;
     }
+    settleFailedReads(job);
     ComPtr<_CVariable> read;
     if (job.CurrentObject) {
       plat::ignoreErrors([&] {

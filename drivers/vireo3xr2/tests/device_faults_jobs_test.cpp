@@ -95,7 +95,7 @@ TEST_F(VireoFaultyDevice, AnUnusedSlotUploadsTheValuesOfTheUsedSlots) {
 // A command 50 reply naming a device-variable code the driver does not list (4, or 255) leaves
 // command 3 with a reference to nothing in the middle of its reply: it cannot be sent. The
 // transaction ends at once as a failed one; the upload fails with a message naming the command,
-// or, continuing after errors, goes on with the other variables. Either way the next upload on
+// continuing after errors once it has read the other variables. Either way the next upload on
 // the same instance runs.
 TEST_F(VireoFaultyDevice, ACommandThatCannotBeSentEndsTheUploadAndTheNextUploadRuns) {
   const struct Case {
@@ -112,13 +112,11 @@ TEST_F(VireoFaultyDevice, ACommandThatCannotBeSentEndsTheUploadAndTheNextUploadR
     EmulatedJobEngine m(kProject, deviceWith(c.fault));
     ASSERT_TRUE(connect(m));
     const Strings failed = upload(m);
-    ASSERT_FALSE(failed.empty());
-    EXPECT_EQ(failed.back(), "OnUploadFinished DTM1 up 0");
-    if (!c.continueAfterError) {
-      ASSERT_EQ(failed.size(), 2u);
-      EXPECT_TRUE(failed[0].starts_with("OnErrorMessage DTM1 Upload Failed!\r\n")) << failed[0];
-      EXPECT_NE(failed[0].find(kCommand3NotSent), std::string::npos) << failed[0];
-    } else {
+    ASSERT_EQ(failed.size(), 2u);
+    EXPECT_TRUE(failed[0].starts_with("OnErrorMessage DTM1 Upload Failed!\r\n")) << failed[0];
+    EXPECT_NE(failed[0].find(kCommand3NotSent), std::string::npos) << failed[0];
+    EXPECT_EQ(failed[1], "OnUploadFinished DTM1 up 0");
+    if (c.continueAfterError) {
       // The variables of other commands reached the offline data set.
       EXPECT_EQ(offline(m, "tag")->Value().toText().substr(0, 6), "LT-101");
       EXPECT_GT(m.asked().size(), 10u);
@@ -146,16 +144,26 @@ TEST_F(VireoFaultyDevice, ReleasingWithAnUploadInFlightEndsInBoundedTime) {
 
 // HART lets a device end command 3 after its last variable: a reply cut after the third (the
 // fourth's units and value left out) is too short for the driver's command. The upload fails
-// with the reason of the first variable in error, never an empty one: its code's text.
+// with the reason of the first variable in error, never an empty one: its code's text. Going on
+// after errors, it reads every other variable once: command 3 is not sent again for each
+// variable its reply left unread, nor for each variable whose attributes read one of them.
 TEST_F(VireoFaultyDevice, ACommandThreeReplyCutAfterItsThirdVariableFailsWithItsReason) {
-  EmulatedJobEngine m(kProject, deviceWith("fault 3 short 5"));
-  ASSERT_TRUE(connect(m));
-  const Strings failed = upload(m);
-  ASSERT_EQ(failed.size(), 2u);
-  EXPECT_EQ(failed[0],
-            "OnErrorMessage DTM1 Upload Failed!\r\n"
-            "Response code (response_code): impossible to communicate with device");
-  EXPECT_EQ(failed[1], "OnUploadFinished DTM1 up 0");
+  for (const bool continueAfterError : {false, true}) {
+    SCOPED_TRACE(continueAfterError ? "continuing" : "stopping");
+    continueUploadAfterError(continueAfterError);
+    EmulatedJobEngine m(kProject, deviceWith("fault 3 short 5"));
+    ASSERT_TRUE(connect(m));
+    const Strings failed = upload(m);
+    ASSERT_EQ(failed.size(), 2u);
+    EXPECT_EQ(failed[0],
+              "OnErrorMessage DTM1 Upload Failed!\r\n"
+              "Response code (response_code): impossible to communicate with device");
+    EXPECT_EQ(failed[1], "OnUploadFinished DTM1 up 0");
+    EXPECT_LE(asked(m, 3), 3u);
+    if (continueAfterError) {
+      EXPECT_EQ(asked(m, 253), 1u) << "the strapping table, read once";
+    }
+  }
 }
 
 // Response code 8 on command 3 is the driver's warning "Update fail": the reply's values are
