@@ -1,5 +1,6 @@
 // The dispatch of the job phases by kind and the operations the phases share.
 #include <cmath>
+#include <functional>
 
 #include "platform/win/clock.h"
 #include "runtime/asynchronizer/asynchronizer.h"
@@ -22,12 +23,15 @@ using namespace VXRHartTypes;
 
 namespace {
 
-// Texts of the string table for error codes.
-constexpr std::int32_t kCommunicationErrorText = 1100;  // + the lowest set bit 0..6
-constexpr std::int32_t kImpossibleToCommunicate = 1202;
-constexpr std::int32_t kSpecificErrorText = 1350;
-constexpr std::int32_t kResponseCodeText = 1700;  // + the response code
-constexpr std::int32_t kReplyTooShortText = 1012;
+// Texts of the string table for error codes: the communication status entries (+ the lowest set
+// bit 0..6), "impossible to communicate" among the DD error codes, the response code entries (+
+// the code), a reply too short, and "specific error" for any other.
+constexpr std::int32_t kCommunicationErrorText = idCommStatusEntry;
+constexpr std::int32_t kImpossibleToCommunicate = idDDErrorCodes + 2;
+constexpr std::int32_t kResponseCodeText = idResponseCodeEntry;
+constexpr std::int32_t kReplyTooShortText = idErrReponseData;
+static_assert(kCommunicationErrorText == 1100 && kImpossibleToCommunicate == 1202 &&
+              kResponseCodeText == 1700 && kReplyTooShortText == 1012 && idErrorUnknown == 1350);
 // The code the status evaluation gives a variable when the exchange failed without a status.
 constexpr std::int32_t kFailedExchangeCode = 128;
 
@@ -46,7 +50,32 @@ std::int32_t errorCodeTextId(std::int32_t code) {
   }
   if (code > 0 && code < 0x80 && !findString(kResponseCodeText + code).empty())
     return kResponseCodeText + code;
-  return kSpecificErrorText;
+  return idErrorUnknown;
+}
+
+// The transaction of the job's current transaction definition; null when it has none.
+ComPtr<_CTransaction> currentTransaction(const CJobStatusClass& job) {
+  ComPtr<_CTransaction> transaction;
+  plat::ignoreErrors([&] {
+    if (auto t = job.CurrentTransaction)
+      transaction = t->Command()->Transactions()->FindItem(t->Number());
+  });
+  return transaction;
+}
+
+// Visits the definition of each variable the transaction's reply reads, from item 3 on (items 1
+// and 2 are the response code and the device status).
+void forEachReplyVariable(_CTransaction* transaction,
+                          const std::function<void(_CDefinition*)>& visit) {
+  plat::ignoreErrors([&] {
+    if (!transaction) return;
+    auto reply = transaction->Reply();
+    for (std::int32_t i = 3; i <= reply->Count(); ++i) {
+      auto item = reply->Item(Variant(i));
+      if (item->Kind() != dddiTDefinition || item->Index() || item->Info()) continue;
+      visit(item->Definition().get());
+    }
+  });
 }
 
 // The name of a job that sends transactions, as its traces give it.
@@ -411,21 +440,8 @@ void JobPhases::endUnsentTransaction(Job& job) {
       db->SetVariableAvailable(d, true);
     });
   };
-  ComPtr<_CTransaction> transaction;
-  plat::ignoreErrors([&] {
-    auto t = job.CurrentTransaction;
-    transaction = t->Command()->Transactions()->FindItem(t->Number());
-  });
-  plat::ignoreErrors([&] {
-    if (!transaction) return;
-    auto reply = transaction->Reply();
-    // Items 1 and 2 are the response code and the device status, which no device sent.
-    for (std::int32_t i = 3; i <= reply->Count(); ++i) {
-      auto item = reply->Item(Variant(i));
-      if (item->Kind() != dddiTDefinition || item->Index() || item->Info()) continue;
-      fail(item->Definition().get());
-    }
-  });
+  ComPtr<_CTransaction> transaction = currentTransaction(job);
+  forEachReplyVariable(transaction.get(), [&](_CDefinition* d) { fail(d); });
   if (job.CurrentObject)
     plat::ignoreErrors([&] { fail(job.CurrentObject->ObjectDefinition().get()); });
   // The response code and device status of the reply hold what an earlier exchange left.
@@ -437,21 +453,14 @@ void JobPhases::endUnsentTransaction(Job& job) {
 void JobPhases::settleFailedReads(Job& job) {
   ComPtr<VXRHartComps::IDDWorkerDB> db;
   plat::ignoreErrors([&] { db = online()->DDWorkerDB(); });
-  if (!db || !job.CurrentTransaction) return;
-  plat::ignoreErrors([&] {
-    auto t = job.CurrentTransaction;
-    auto reply = t->Command()->Transactions()->FindItem(t->Number())->Reply();
-    for (std::int32_t i = 3; i <= reply->Count(); ++i) {
-      auto item = reply->Item(Variant(i));
-      if (item->Kind() != dddiTDefinition || item->Index() || item->Info()) continue;
-      plat::ignoreErrors([&] {
-        auto d = item->Definition();
-        auto o = db->ReadObject(d.get());
-        if (!o) return;
-        auto v = o->MakeVariable();
-        if (v->ErrorCode() != 0 && !v->Available()) db->SetVariableAvailable(d.get(), true);
-      });
-    }
+  if (!db) return;
+  forEachReplyVariable(currentTransaction(job).get(), [&](_CDefinition* d) {
+    plat::ignoreErrors([&] {
+      auto o = db->ReadObject(d);
+      if (!o) return;
+      auto v = o->MakeVariable();
+      if (v->ErrorCode() != 0 && !v->Available()) db->SetVariableAvailable(d, true);
+    });
   });
 }
 
