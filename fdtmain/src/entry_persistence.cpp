@@ -266,8 +266,11 @@ CFDT12BO::PersistedProperties CFDT12BO::persistedProperties() const {
           m_SubDeviceType, m_KeptData,     m_InitNewFailure};
 }
 
-HRESULT CFDT12BO::refusedLoad(plat::DispId id, HRESULT failure, const PersistedProperties& before) {
-  if (id != kDispInternalDtmData) return plat::E_FAIL;
+HRESULT CFDT12BO::refusedLoad(plat::DispId id, std::string_view name, HRESULT failure,
+                              const PersistedProperties& before) {
+  if (id != kDispInternalDtmData)
+    return refuseLoad(plat::E_FAIL,
+                      "The saved DTM state is damaged: " + std::string(name) + " is refused");
   // The business object refused its image: the load leaves the object as it was and answers
   // the business object's error (its error information stays with the thread).
   m_MajorVersion = before.majorVersion;
@@ -310,12 +313,8 @@ HRESULT CFDT12BO::Load(plat::IStream* stream) {
                                ? "The saved DTM state is cut short: it ends inside " + name
                                : "The saved DTM state is damaged: " + name + " does not read");
     }
-    if (const HRESULT h = putProperty(row.id, value); plat::failed(h)) {
-      // A refused image answers with the business object's own error, the rest with ours.
-      if (row.id == kDispInternalDtmData) return refusedLoad(row.id, h, before);
-      return refuseLoad(plat::E_FAIL,
-                        "The saved DTM state is damaged: " + std::string(row.name) + " is refused");
-    }
+    if (const HRESULT h = putProperty(row.id, value); plat::failed(h))
+      return refusedLoad(row.id, row.name, h, before);
   }
   m_NeedsSave = false;
   return plat::S_OK;
@@ -347,7 +346,7 @@ HRESULT CFDT12BO::Load(plat::IPropertyBag* bag) {
     Variant value = row.vt == plat::VT_I4 ? Variant(std::int32_t{0}) : Variant(std::string());
     if (plat::failed(bag->Read(row.name, &value))) continue;
     if (const HRESULT h = putProperty(row.id, value); plat::failed(h))
-      return refusedLoad(row.id, h, before);
+      return refusedLoad(row.id, row.name, h, before);
   }
   m_NeedsSave = false;
   return plat::S_OK;

@@ -210,8 +210,9 @@ class CFDT12BO final
   PersistedProperties persistedProperties() const;
   // The answer of a load whose property could not be set: a refused image (the persisted
   // data) puts the properties back and answers the business object's failure; any other
-  // property answers E_FAIL, keeping what was set before it.
-  HRESULT refusedLoad(plat::DispId id, HRESULT failure, const PersistedProperties& before);
+  // property answers E_FAIL with an error record naming it, keeping what was set before it.
+  HRESULT refusedLoad(plat::DispId id, std::string_view name, HRESULT failure,
+                      const PersistedProperties& before);
 
   bool m_NeedsSave = true;
   ComPtr<FDT::IDtm> m_Dtm;
