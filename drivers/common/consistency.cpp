@@ -25,7 +25,7 @@ std::string lower(std::string_view s) {
 
 class Checker {
  public:
-  explicit Checker(const Driver& d) : d_(d) {}
+  Checker(const Driver& d, Coverage coverage) : d_(d), coverage_(coverage) {}
 
   std::vector<std::string> run() {
     const Catalogue& c = d_.catalogue;
@@ -75,6 +75,14 @@ class Checker {
     for (const auto& b : t.arrays)
       if (b.procedure == &fillArray)
         for (const ElementRow& row : rec<ArrayRecord>(b).elements) {
+          if (row.reference)
+            checkReference(b.name, *row.reference);
+          else
+            refers(b.name, row.item);
+        }
+    for (const auto& b : t.arrays)
+      if (b.procedure == &fillListedArray)
+        for (const ListedElement& row : rec<ListedArrayRecord>(b).elements) {
           if (row.reference)
             checkReference(b.name, *row.reference);
           else
@@ -145,6 +153,7 @@ class Checker {
 
   template <class Entry, class Names>
   void bindsExactly(std::string_view table, std::span<const Entry> entries, const Names& names) {
+    if (coverage_ == Coverage::Partial) return bindsInOrder(table, entries, names);
     const std::size_t n = std::min(entries.size(), std::size(names));
     for (std::size_t i = 0; i < n; ++i) {
       if (entries[i].name != names[i])
@@ -158,6 +167,22 @@ class Checker {
       findings_.push_back(std::string(table) + " bind " + std::to_string(entries.size()) +
                           " names, the catalogue has " + std::to_string(std::size(names)));
   }
+  // A table that binds some of its kind's names: each a catalogue name, in catalogue order.
+  template <class Entry, class Names>
+  void bindsInOrder(std::string_view table, std::span<const Entry> entries, const Names& names) {
+    std::size_t at = 0;
+    for (const Entry& e : entries) {
+      while (at < std::size(names) && names[at] != e.name) ++at;
+      if (at == std::size(names))
+        findings_.push_back(std::string(table) + " bind \"" + std::string(e.name) +
+                            "\", which the catalogue lacks or has before the entry ahead of it");
+      else if (!procedureOf(e))
+        findings_.push_back(std::string(table) + " bind \"" + std::string(e.name) +
+                            "\" to nothing");
+      at = at == std::size(names) ? 0 : at + 1;
+    }
+  }
+
   template <class Obj>
   static bool procedureOf(const Binding<Obj>& b) {
     return b.procedure != nullptr;
@@ -251,6 +276,7 @@ class Checker {
   }
 
   const Driver& d_;
+  const Coverage coverage_;
   std::unordered_map<std::string, enumDDObjectKind> kinds_;
   std::unordered_map<std::string, std::string> folded_;
   std::vector<std::string> findings_;
@@ -275,6 +301,8 @@ Counts countsOf(const Catalogue& c) {
   return n;
 }
 
-std::vector<std::string> consistencyFindings(const Driver& driver) { return Checker(driver).run(); }
+std::vector<std::string> consistencyFindings(const Driver& driver, Coverage coverage) {
+  return Checker(driver, coverage).run();
+}
 
 }  // namespace DriverFramework

@@ -3,7 +3,8 @@
 // Contract: consistencyFindings answers one line per fault, empty for a consistent driver:
 // - every name is registered once, also when letter case is ignored, over all kinds;
 // - every dispatch table binds exactly its kind's catalogue names, in catalogue order, each to
-//   a procedure (the validity and body tables repeat the variables and methods);
+//   a procedure (the validity and body tables repeat the variables and methods); a driver whose
+//   tables are still partial (Coverage::Partial) binds some of them, in catalogue order;
 // - every reference of a toolkit record (menu items, elements, members, relation variables,
 //   command items, unit variables, actions, an index's array, a run-time reference's array and
 //   index variable) names a registered item of the kind it says; a menu's collection-member
@@ -15,6 +16,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -32,7 +34,10 @@ struct Counts {
   bool operator==(const Counts&) const = default;
 };
 
+enum class Coverage : std::uint8_t { Complete, Partial };
+
 Counts countsOf(const Catalogue& catalogue);
-std::vector<std::string> consistencyFindings(const Driver& driver);
+std::vector<std::string> consistencyFindings(const Driver& driver,
+                                             Coverage coverage = Coverage::Complete);
 
 }  // namespace DriverFramework

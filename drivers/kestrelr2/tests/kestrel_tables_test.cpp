@@ -50,6 +50,8 @@ TEST(KestrelTables, TheCatalogueHoldsEachNameOnceInItsCounts) {
 // procedure; a shared entry that resolves to nothing is a finding.
 TEST(KestrelTables, EveryTableBindsCatalogueNamesInOrderAndEverySharedNameResolves) {
   EXPECT_EQ(VXRHCRV00005600E20301::tableFindings(), std::vector<std::string>{});
+  // What the tables bind so far names registered items of the kinds it gives.
+  EXPECT_EQ(consistencyFindings(kestrel(), Coverage::Partial), std::vector<std::string>{});
   const Driver& d = kestrel();
   auto inOrder = [](const auto& table, auto names, std::string_view what) {
     std::size_t at = 0;
