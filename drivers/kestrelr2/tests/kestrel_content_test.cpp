@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ddtypes/ddtypes.h"
+#include "drivers/common/shared_bindings.h"
 #include "drivers/common/tests/frame_model.h"
 #include "drivers/kestrelr2/kestrel_driver.h"
 #include "drivers/kestrelr2/tests/kestrel_kernel.h"
@@ -243,6 +244,29 @@ TEST_F(KestrelContent, MembersAreFoundByTheirExactIdentifier) {
   auto totalizer = fill(driver.dispatch.collections, "totalizerR_reading");
   EXPECT_EQ(totalizer->Members()->FindItem("DIGITAL_UNITS")->Definition()->Name(),
             "totalizer_units");
+}
+
+// Another model's procedure bound by a shared entry runs as this driver: its reports name this
+// driver's source, its Context the name it was asked by and the other model's record.
+ComPtr<_CMethod> reportingProcedure(const Context& c, _CMethod* m) {
+  reportEvaluationError(c, Site{321, 7}, kNothing);
+  m->Label(std::string(c.name) + " " +
+           std::string(*static_cast<const std::string_view*>(c.record)));
+  return m;
+}
+constexpr std::string_view kTheirRecord = "their record";
+constexpr Binding<_CMethod> kTheirMethods[] = {
+    {"their_method", &reportingProcedure, &kTheirRecord}};
+constexpr std::span<const Binding<_CMethod>> kTheirMethodTable = kTheirMethods;
+
+TEST_F(KestrelContent, ASharedProcedureReportsAsTheRunningDriver) {
+  static constexpr std::string_view kOurs[] = {"our_method"};
+  const SharedBinding<_CMethod> entry[] = {{"our_method", &kTheirMethodTable, "their_method"}};
+  const auto table = assembleTable<_CMethod>(kOurs, {}, entry);
+  auto m = create<_CMethod>();
+  dispatch<_CMethod>(table, context("our_method"), m.get());
+  EXPECT_EQ(m->Label(), "our_method their record");
+  EXPECT_EQ(reports(), std::vector<std::string>{at(321, 7, kNothing)});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ddtypes/ddtypes.h"
+#include "drivers/common/driver_frame.h"
 #include "drivers/common/family_icon.h"
 #include "drivers/common/tests/frame_model.h"
 #include "drivers/kestrelr2/kestrel_driver.h"
@@ -212,6 +213,19 @@ TEST_F(KestrelRegistration, EveryItemStandsInCatalogueOrderAndTheListsHoldTheirK
                                              "second_pv_unit_relation",
                                              "limits_refresh"};
   EXPECT_EQ(listed, expected);
+}
+
+// A name the host data model also registers after the driver: the driver's object stays.
+TEST_F(KestrelRegistration, TheDriversObjectStandsForANameTheHostAlsoRegisters) {
+  ASSERT_TRUE(dm);
+  registerAll();
+  auto name = DriverFramework::definition("__VXR__DynAvailTime", ddoKVariableDef);
+  db->WriteValue(name.get(), plat::Variant(std::int32_t{4711}));  // marks the driver's object
+  auto host = create<_CVariable>();
+  host->Definition(DriverFramework::definition("__VXR__DynAvailTime", ddoKVariableDef).get());
+  db->AddObject(host->MakeObject().get());
+  EXPECT_EQ(db->Count(), 867);
+  EXPECT_EQ(db->ReadObject(name.get())->MakeVariable()->Value().toI4(), 4711);
 }
 
 TEST_F(KestrelRegistration, EditDisplaysAddNothing) {
