@@ -165,6 +165,20 @@ TEST_F(KestrelContent, UnitRelationsTieTheirVariablesToTheirUnit) {
   }
 }
 
+// The relations of the last read history value are the Vireo's: the unit relation in its mended
+// form (the unit variable is the unit, the value follows it).
+TEST_F(KestrelContent, TheLastReadRelationsAreTheVireos) {
+  auto u = fill(driver.dispatch.unitRelations, "UnitRelLastRead");
+  EXPECT_EQ(u->Unit()->Name(), "Lastreadunit");
+  EXPECT_EQ(namesOf(u->Reread()), std::vector<std::string>{"Lastread"});
+  auto r = fill(driver.dispatch.refreshRelations, "RefreshRelLastRead");
+  EXPECT_EQ(namesOf(r->Changed()), std::vector<std::string>{"Lastread"});
+  EXPECT_EQ(namesOf(r->Reread()), std::vector<std::string>{"Lastreadunit"});
+  auto runtime = fill(driver.dispatch.unitRelations, "unit_rt");
+  EXPECT_EQ(runtime->Unit()->Name(), "Runtime_units");
+  EXPECT_EQ(namesOf(runtime->Reread()), std::vector<std::string>{"RunTime"});
+}
+
 TEST_F(KestrelContent, EachStrappingRowIsWrittenAsOne) {
   auto w = create<_CWriteAsOne>();
   for (int twice = 0; twice < 2; ++twice)

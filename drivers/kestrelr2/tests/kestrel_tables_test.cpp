@@ -167,6 +167,18 @@ TEST_F(KestrelDispatch, ValidityAnswersWhatTheProcedureLeaves) {
   }
 }
 
+TEST_F(KestrelDispatch, AnUnknownBodyRunsNothing) {
+  ASSERT_TRUE(dm);
+  auto method = create<_CMethod>();
+  method->Label("as it came");
+  dm->ExecuteMethodBody(nullptr, nullptr, "no_such_method", method->MakeObject().get(), false);
+  EXPECT_EQ(method->Label(), "as it came");
+  auto edit = create<_CEditDisplay>();
+  edit->Label("as it came");
+  dm->ComputeEditDisplayAttrs(nullptr, nullptr, "root_menu", edit.get());
+  EXPECT_EQ(edit->Label(), "as it came");
+}
+
 TEST_F(KestrelDispatch, SharedProceduresFillAsTheVireosDo) {
   ASSERT_TRUE(dm);
   auto units = create<_CVariable>();
