@@ -5,7 +5,10 @@
 #include <cctype>
 #include <unordered_map>
 
+#include "drivers/common/item_array.h"
+#include "drivers/common/member_collection.h"
 #include "drivers/common/tables.h"
+#include "drivers/common/var_record.h"
 
 namespace DriverFramework {
 
@@ -22,7 +25,7 @@ std::string lower(std::string_view s) {
 
 class Checker {
  public:
-  explicit Checker(const Driver& d) : d_(d) {}
+  Checker(const Driver& d, Coverage coverage) : d_(d), coverage_(coverage) {}
 
   std::vector<std::string> run() {
     const Catalogue& c = d_.catalogue;
@@ -55,6 +58,10 @@ class Checker {
     for (const auto& b : t.menus)
       if (b.procedure == &fillMenu)
         for (const MenuItemRow& row : rec<MenuRecord>(b).items) {
+          if (row.reference) {
+            checkReference(b.name, *row.reference);
+            continue;
+          }
           refers(b.name, row.item);
           if (!row.member.empty()) hasMember(b.name, row.item.name, row.member);
         }
@@ -68,6 +75,26 @@ class Checker {
     for (const auto& b : t.arrays)
       if (b.procedure == &fillArray)
         for (const ElementRow& row : rec<ArrayRecord>(b).elements) {
+          if (row.reference)
+            checkReference(b.name, *row.reference);
+          else
+            refers(b.name, row.item);
+        }
+    for (const auto& b : t.arrays)
+      if (b.procedure == &fillListedArray)
+        for (const ListedElement& row : rec<ListedArrayRecord>(b).elements) {
+          if (row.reference)
+            checkReference(b.name, *row.reference);
+          else
+            refers(b.name, row.item);
+        }
+    for (const auto& b : t.arrays)
+      if (b.procedure == &fillItemArray)
+        for (std::string_view n : rec<ItemArrayRecord>(b).items)
+          refers(b.name, {n, rec<ItemArrayRecord>(b).kind});
+    for (const auto& b : t.collections)
+      if (b.procedure == &fillMemberCollection)
+        for (const MemberRecord& row : rec<MemberCollectionRecord>(b).members) {
           if (row.reference)
             checkReference(b.name, *row.reference);
           else
@@ -126,6 +153,7 @@ class Checker {
 
   template <class Entry, class Names>
   void bindsExactly(std::string_view table, std::span<const Entry> entries, const Names& names) {
+    if (coverage_ == Coverage::Partial) return bindsInOrder(table, entries, names);
     const std::size_t n = std::min(entries.size(), std::size(names));
     for (std::size_t i = 0; i < n; ++i) {
       if (entries[i].name != names[i])
@@ -139,6 +167,22 @@ class Checker {
       findings_.push_back(std::string(table) + " bind " + std::to_string(entries.size()) +
                           " names, the catalogue has " + std::to_string(std::size(names)));
   }
+  // A table that binds some of its kind's names: each a catalogue name, in catalogue order.
+  template <class Entry, class Names>
+  void bindsInOrder(std::string_view table, std::span<const Entry> entries, const Names& names) {
+    std::size_t at = 0;
+    for (const Entry& e : entries) {
+      while (at < std::size(names) && names[at] != e.name) ++at;
+      if (at == std::size(names))
+        findings_.push_back(std::string(table) + " bind \"" + std::string(e.name) +
+                            "\", which the catalogue lacks or has before the entry ahead of it");
+      else if (!procedureOf(e))
+        findings_.push_back(std::string(table) + " bind \"" + std::string(e.name) +
+                            "\" to nothing");
+      at = at == std::size(names) ? 0 : at + 1;
+    }
+  }
+
   template <class Obj>
   static bool procedureOf(const Binding<Obj>& b) {
     return b.procedure != nullptr;
@@ -161,18 +205,43 @@ class Checker {
   // The collection's record has a member of that identifier, which names a registered item.
   void hasMember(std::string_view from, std::string_view collectionName, std::string_view ident) {
     const auto* b = findBinding(d_.dispatch.collections, collectionName);
-    if (!b || b->procedure != &fillCollection) return;  // reported by refers, or not a table
-    for (const MemberRow& m : rec<CollectionRecord>(*b).members) {
-      if (m.ident != ident) continue;
-      if (!m.reference) refers(from, m.item);  // a reference's parts are checked with it
-      return;
+    if (!b) return;  // reported by refers
+    auto found = [&](const auto& members) {
+      for (const auto& m : members) {
+        if (m.ident != ident) continue;
+        if (!m.reference) refers(from, m.item);  // a reference's parts are checked with it
+        return true;
+      }
+      return false;
+    };
+    if (b->procedure == &fillCollection) {
+      if (found(rec<CollectionRecord>(*b).members)) return;
+    } else if (b->procedure == &fillMemberCollection) {
+      if (found(rec<MemberCollectionRecord>(*b).members)) return;
+    } else {
+      return;  // not a table
     }
     findings_.push_back("\"" + std::string(from) + "\" refers to the member \"" +
                         std::string(ident) + "\" of \"" + std::string(collectionName) +
                         "\", which it lacks");
   }
 
+  // A model's variable record: its action lists name methods, its enumerators stand once.
+  void checkVarRecord(const Binding<_CVariable>& b) {
+    const auto& r = rec<VarRecord>(b);
+    for (auto list : {r.postReadActions, r.preWriteActions, r.postWriteActions, r.postEditActions})
+      for (std::string_view n : list) refers(b.name, {n, ddoKMethodDef});
+    std::vector<std::int32_t> seen;
+    for (const EnumRow& e : r.enumerators) {
+      if (std::find(seen.begin(), seen.end(), e.value) != seen.end())
+        findings_.push_back("\"" + std::string(b.name) + "\" has the enumerator " +
+                            std::to_string(e.value) + " twice");
+      seen.push_back(e.value);
+    }
+  }
+
   void checkVariable(const Binding<_CVariable>& b) {
+    if (b.procedure == &fillVarRecord) return checkVarRecord(b);
     if (b.procedure != &fillVariable) return;
     const auto& r = rec<VariableRecord>(b);
     if (!r.unitVariable.empty()) refers(b.name, {r.unitVariable});
@@ -207,6 +276,7 @@ class Checker {
   }
 
   const Driver& d_;
+  const Coverage coverage_;
   std::unordered_map<std::string, enumDDObjectKind> kinds_;
   std::unordered_map<std::string, std::string> folded_;
   std::vector<std::string> findings_;
@@ -231,6 +301,8 @@ Counts countsOf(const Catalogue& c) {
   return n;
 }
 
-std::vector<std::string> consistencyFindings(const Driver& driver) { return Checker(driver).run(); }
+std::vector<std::string> consistencyFindings(const Driver& driver, Coverage coverage) {
+  return Checker(driver, coverage).run();
+}
 
 }  // namespace DriverFramework

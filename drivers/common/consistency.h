@@ -3,16 +3,20 @@
 // Contract: consistencyFindings answers one line per fault, empty for a consistent driver:
 // - every name is registered once, also when letter case is ignored, over all kinds;
 // - every dispatch table binds exactly its kind's catalogue names, in catalogue order, each to
-//   a procedure (the validity and body tables repeat the variables and methods);
+//   a procedure (the validity and body tables repeat the variables and methods); a driver whose
+//   tables are still partial (Coverage::Partial) binds some of them, in catalogue order;
 // - every reference of a toolkit record (menu items, elements, members, relation variables,
 //   command items, unit variables, actions, an index's array, a run-time reference's array and
 //   index variable) names a registered item of the kind it says; a menu's collection-member
 //   item names a member its collection has;
-// - every enumerator value fits its variable's size and stands once.
+// - every enumerator value fits its variable's size and stands once (a model's variable record:
+//   stands once; its action lists name methods);
+// - an item array's items and a member collection's members name registered items.
 // countsOf gives the number of items per kind, to compare with the counts a driver states.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -30,7 +34,10 @@ struct Counts {
   bool operator==(const Counts&) const = default;
 };
 
+enum class Coverage : std::uint8_t { Complete, Partial };
+
 Counts countsOf(const Catalogue& catalogue);
-std::vector<std::string> consistencyFindings(const Driver& driver);
+std::vector<std::string> consistencyFindings(const Driver& driver,
+                                             Coverage coverage = Coverage::Complete);
 
 }  // namespace DriverFramework

@@ -6,7 +6,8 @@
 // Contract:
 // - Init members register their kind's catalogue (InitEditDisplays and the relations as the
 //   catalogue says); Compute members dispatch by exact name, through the one DispatchIndex that
-//   every instance of the driver's data model shares (made at the first instance), and give Obj
+//   every instance of the driver's data model shares (made at the first instance, after the
+//   driver's prepare has completed its tables), and give Obj
 //   back for an unknown name; ComputeVarType is ComputeVarAttrs; the validity members run the bound
 //   validity procedure and answer the object's Validity (as it came, for an unknown name).
 // - ExecuteMethodBody runs the bound body; an unknown name runs nothing.
@@ -164,7 +165,7 @@ class DataModel : public plat::Implements<DefaultInterface> {
   }
   // The driver's one index, shared by every instance of its data model.
   static const DispatchIndex& dispatchIndex() {
-    static const DispatchIndex shared(D.dispatch);
+    static const DispatchIndex shared(prepared(D).dispatch);
     return shared;
   }
 

@@ -15,6 +15,11 @@ ComPtr<_CDefinition> definition(std::string_view name, enumDDObjectKind kind) {
   return d;
 }
 
+const Driver& prepared(const Driver& driver) {
+  if (driver.prepare) driver.prepare();
+  return driver;
+}
+
 void NameIndex::sort() {
   // By name, then by place: the first of equal names comes first.
   std::sort(entries_.begin(), entries_.end());

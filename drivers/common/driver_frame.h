@@ -135,7 +135,14 @@ struct Driver {
   Identity identity;
   Catalogue catalogue;
   Dispatch dispatch;
+  // Where the driver binds entries of another model (shared_bindings.h): completes the
+  // dispatch tables, once, before they are first used; raises where an entry resolves to
+  // nothing. Null: the tables are complete as they stand.
+  void (*prepare)() = nullptr;
 };
+
+// The driver with its tables complete (its prepare run).
+const Driver& prepared(const Driver& driver);
 
 // The names of one dispatch table, sorted, each with its first place in the table.
 class NameIndex {

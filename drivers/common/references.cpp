@@ -37,7 +37,12 @@ ComPtr<_CDefinition> resolve(const Context& c, const Reference& r) {
   }
   if (!found) return {};
   ComPtr<_CDefinition> d = found->ObjectDefinition();
-  if (r.target == Target::Variable && d->Kind() != ddoKVariableDef) {
+  const enumDDObjectKind kind = d->Kind();
+  const bool fits =
+      r.target == Target::Any || (r.target == Target::Variable && kind == ddoKVariableDef) ||
+      (r.target == Target::MenuItem && (kind == ddoKVariableDef || kind == ddoKMenuDef ||
+                                        kind == ddoKEditDisplayDef || kind == ddoKMethodDef));
+  if (!fits) {
     reportEvaluationError(c, r.variableSite, r.wrongKind);
     return {};
   }

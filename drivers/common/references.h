@@ -12,8 +12,9 @@
 //   raises). After every step its own check reports "reference evaluates to Nothing" at that
 //   step's site when there is no object, also after a step that did not run: a chain that fails
 //   early reports once per check. A variable target reports a definition of another kind with
-//   the reference's wrongKind text at its variable site and gives null; any target takes the
-//   definition whatever its kind. Kernel and data-type errors pass to the caller.
+//   the reference's wrongKind text at its variable site and gives null, and so does a menu-item
+//   target a definition of a kind other than 0, 2, 3 and 4; any target takes the definition
+//   whatever its kind. Kernel and data-type errors pass to the caller.
 // - referencedName (method bodies) gives the variable name a body hands to its builtin, and
 //   kNothingName ("!Nothing!", which names no DD object) when the reference fails: no array,
 //   or no element before a member, fails without a report; an element before a member that is
@@ -31,11 +32,20 @@
 
 namespace DriverFramework {
 
+// The HART foundation's sources that every model's DD includes, named by evaluation errors of
+// their sites.
+inline constexpr std::string_view kUniversalSource = "C:\\Corvane\\DD\\HCF\\universal.ddl";
+inline constexpr std::string_view kCommonPracticeSource =
+    "C:\\Corvane\\DD\\HCF\\common_practice.ddl";
+
 // The texts of failed references, as the DD sources' sites give them.
 inline constexpr std::string_view kMustBeVariable = "reference must evaluate to variable";
 inline constexpr std::string_view kMustBeVariableCapital = "reference must evaluate to Variable";
 inline constexpr std::string_view kMustBeVariables = "reference must evaluate to variables";
 inline constexpr std::string_view kMustBeCollections = "reference must evaluate to collections";
+// The text ends in a blank, as the sites give it.
+inline constexpr std::string_view kMustBeMenuItems =
+    "reference must evaluate to variables, menus, edit displays, or methods ";
 // The name a failed reference gives a method body's builtin.
 inline constexpr std::string_view kNothingName = "!Nothing!";
 
@@ -44,7 +54,9 @@ struct MemberStep {
   Site site;  // of the check after this step
 };
 
-enum class Target : std::uint8_t { Any, Variable };
+// What a reference must reach: anything, a variable, or what a menu item may show (a variable,
+// menu, edit display or method).
+enum class Target : std::uint8_t { Any, Variable, MenuItem };
 
 // array[index].member..., with the site of each check.
 struct Reference {
@@ -54,7 +66,7 @@ struct Reference {
   Site element = {};  // of the check after the element step
   std::span<const MemberStep> members = {};
   Target target = Target::Any;
-  Site variableSite = {};  // of the kind check of a variable target
+  Site variableSite = {};  // of the kind check of a variable or menu-item target
   std::string_view wrongKind = kMustBeVariables;
 };
 

@@ -155,7 +155,9 @@ ComPtr<_CMenu> fillMenu(const Context& c, _CMenu* obj) {
     }
     if (!groupHolds) continue;
     auto item = create<_CMenuItem>();
-    if (row.member.empty()) {
+    if (row.reference) {
+      if (ComPtr<_CDefinition> d = resolve(c, *row.reference)) item->Definition(d.get());
+    } else if (row.member.empty()) {
       item->Definition(definitionOf(row.item).get());
     } else {
       ComPtr<_CCollection> collection = c.kernel->GetCollection(definitionOf(row.item).get());

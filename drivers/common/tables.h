@@ -15,7 +15,10 @@
 //   decided once, where the group stands. An item takes its qualifiers (display value, read
 //   only) as the row gives them. A collection-member item references the object the member
 //   stands for, as the kernel resolves it (GetCollection, then ReadCollectionMember). A failing
-//   kernel call ends the fill with its error; the items appended before it stay.
+//   kernel call ends the fill with its error; the items appended before it stay. An item given
+//   by a run-time reference (a menu item target: variable, menu, edit display or method) is
+//   added in every case; where the reference fails it keeps the undefined definition it was
+//   made with.
 // - A method takes, where its record gives them, its class (cleared first), label and help;
 //   `setsValidity` puts Validity True. An empty record leaves the method as it came.
 // - A row or entry given by a run-time reference (references.h) resolves it on every fill: a
@@ -123,6 +126,7 @@ struct MenuItemRow {
   Condition condition = nullptr;  // shown only while it holds
   std::uint8_t qualifiers = 0;
   std::string_view member = {};  // of the collection `item`: the item is what the member names
+  const Reference* reference = nullptr;  // in place of item, resolved on every fill
 };
 struct MenuRecord {
   std::span<const MenuItemRow> items;

@@ -1,37 +1,13 @@
-// The record of one item array of this model and its filler.
-//
-// Contract (fillVireoArray): the array gets a new element list (the old one is dropped, a list
-// taken from it before keeps its elements); element i has the index first + i, refers to the
-// i-th item (all of the record's kind) and carries the i-th texts, empty where the record has
-// none. Label and help stay as the array holds them.
+// The item arrays of this model are the toolkit's (drivers/common/item_array.h).
 #pragma once
 
-#include <cstdint>
-#include <span>
-#include <string_view>
-
-#include "drivers/common/driver_frame.h"
+#include "drivers/common/item_array.h"
 
 namespace Vireo3xR2 {
 
-struct ElementText {
-  std::string_view description;
-  std::string_view help = {};
-};
-
-struct ArrayRecord {
-  std::int16_t first;  // the index of the first element: 0 or 1
-  VXRHartTypes::enumDDObjectKind kind;
-  std::span<const std::string_view> items;
-  std::span<const ElementText> texts = {};
-};
-
-plat::ComPtr<VXRHartTypes::_CArray> fillVireoArray(const DriverFramework::Context&,
-                                                   VXRHartTypes::_CArray*);
-
-constexpr DriverFramework::Binding<VXRHartTypes::_CArray> itemArray(std::string_view name,
-                                                                    const ArrayRecord& r) {
-  return {name, &fillVireoArray, &r};
-}
+using ArrayRecord = DriverFramework::ItemArrayRecord;
+using DriverFramework::ElementText;
+using DriverFramework::itemArray;
+inline constexpr auto& fillVireoArray = DriverFramework::fillItemArray;
 
 }  // namespace Vireo3xR2

@@ -12,22 +12,6 @@ namespace Vireo3xR2 {
 using namespace VXRHartTypes;
 using namespace DriverFramework;
 
-ComPtr<_CArray> fillVireoArray(const Context& c, _CArray* obj) {
-  const auto& r = recordOf<ArrayRecord>(c);
-  auto elements = create<_CElementList>();
-  obj->Elements(elements.get());
-  for (std::size_t i = 0; i < r.items.size(); ++i) {
-    auto e = create<_CElement>();
-    e->Value(static_cast<std::int16_t>(r.first + static_cast<std::int16_t>(i)));
-    e->Definition(definition(r.items[i], r.kind).get());
-    const ElementText text = i < r.texts.size() ? r.texts[i] : ElementText{};
-    e->Description(text.description);
-    e->Help(text.help);
-    elements->Add(e.get(), 0, 0);
-  }
-  return obj;
-}
-
 namespace {
 
 constexpr std::string_view kNames[] = {"yvalues",

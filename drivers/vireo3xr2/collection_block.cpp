@@ -2,6 +2,7 @@
 // four dynamic variables and the four device variables of the transmitter.
 #include "drivers/vireo3xr2/collection_block.h"
 
+#include "drivers/common/member_collection.h"
 #include "drivers/vireo3xr2/content.h"
 
 #include <array>
@@ -17,41 +18,11 @@ using DriverFramework::Ref;
 
 namespace {
 
-struct MemberRecord {
-  std::string_view ident;
-  Ref item;                                               // unless reference names it
-  const DriverFramework::Reference* reference = nullptr;  // resolved on every fill
-  std::string_view description = {};
-  std::string_view help = {};
-};
-struct CollectionRecord {
-  std::span<const MemberRecord> members;
-  std::string_view label = {};  // empty: left as it is
-  std::string_view help = {};
-};
-
-ComPtr<_CCollection> fillCollection(const Context& c, _CCollection* obj) {
-  const auto& r = recordOf<CollectionRecord>(c);
-  if (!r.label.empty()) obj->Label(r.label);
-  if (!r.help.empty()) obj->Help(r.help);
-  auto members = create<_CMemberSet>();
-  for (const MemberRecord& row : r.members) {
-    auto member = create<_CMember>();
-    member->Ident(row.ident);
-    if (!row.reference)
-      member->Definition(definition(row.item.name, row.item.kind).get());
-    else if (ComPtr<_CDefinition> d = DriverFramework::resolve(c, *row.reference))
-      member->Definition(d.get());
-    member->Description(row.description);
-    member->Help(row.help);
-    members->Add(member.get());
-  }
-  obj->Members(members.get());
-  return obj;
-}
+using CollectionRecord = DriverFramework::MemberCollectionRecord;
+using DriverFramework::MemberRecord;
 
 constexpr Binding<_CCollection> collection(std::string_view name, const CollectionRecord& r) {
-  return {name, &fillCollection, &r};
+  return DriverFramework::memberCollection(name, r);
 }
 
 constexpr Ref collectionRef(std::string_view name) { return {name, ddoKCollectionDef}; }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "drivers/common/family_icon.h"
 #include "drivers/vireo3xr2/content.h"
 #include "platform/win/picture.h"
 
@@ -18,22 +19,8 @@ constexpr DriverFramework::StandardMenus kStandardMenus = {
     "", "upload_variables", "offline_print_menu", "root_menu", "process_variables_ams_menu",
     "", "DTM_Diagnosis"};
 
-// The two icons, 32 x 32 at 4 bits of the standard palette, from a colour per pixel.
-template <class Colour>
-constexpr std::array<std::uint8_t, 32 * 16> iconPixels(Colour colour) {
-  std::array<std::uint8_t, 32 * 16> bits{};
-  for (std::size_t y = 0; y < 32; ++y)
-    for (std::size_t x = 0; x < 32; x += 2)
-      bits[y * 16 + x / 2] = static_cast<std::uint8_t>(colour(x, y) << 4 | colour(x + 1, y));
-  return bits;
-}
-constexpr std::uint8_t kBlue = 12, kWhite = 15, kGrey = 8, kSilver = 7, kGreen = 10;
-// The maker: a white ring on blue.
-constexpr auto kMakerPixels = iconPixels([](std::size_t x, std::size_t y) -> std::uint8_t {
-  const auto dx = static_cast<int>(x) - 16, dy = static_cast<int>(y) - 16;
-  const int r2 = dx * dx + dy * dy;
-  return r2 >= 64 && r2 <= 121 ? kWhite : kBlue;
-});
+using DriverFramework::iconPixels;
+constexpr std::uint8_t kWhite = 15, kGrey = 8, kSilver = 7, kGreen = 10;
 // The device: a housing on a guided-wave probe over a green liquid.
 constexpr auto kDevicePixels = iconPixels([](std::size_t x, std::size_t y) -> std::uint8_t {
   if (y < 10 && x >= 8 && x < 24) return kGrey;
@@ -41,9 +28,8 @@ constexpr auto kDevicePixels = iconPixels([](std::size_t x, std::size_t y) -> st
   if (y >= 22) return kGreen;
   return kWhite;
 });
-constexpr plat::PictureImage kMakerIcon{32, 32, 4, plat::kStandardPalette, kMakerPixels};
 constexpr plat::PictureImage kDeviceIcon{32, 32, 4, plat::kStandardPalette, kDevicePixels};
-static_assert(plat::pictureImageFits(kMakerIcon) && plat::pictureImageFits(kDeviceIcon));
+static_assert(plat::pictureImageFits(kDeviceIcon));
 
 }  // namespace
 
@@ -56,7 +42,7 @@ const DriverFramework::Driver kDriver{
      .helpFile = {},
      .standardMenus = kStandardMenus,
      .ddSource = "C:\\Corvane\\DD\\Vireo3xR2\\vireo3xr2.ddl",
-     .manufacturerIcon = &kMakerIcon,
+     .manufacturerIcon = &DriverFramework::kFamilyIcon,
      .deviceIcon = &kDeviceIcon},
     {kVariableBlock.names,
      kCommandBlock.names,

@@ -19,9 +19,8 @@ namespace Vireo3xR2 {
 
 // The sources evaluation errors name besides the driver's own (the running driver's, named by
 // an empty source).
-inline constexpr std::string_view kUniversalSource = "C:\\Corvane\\DD\\HCF\\universal.ddl";
-inline constexpr std::string_view kCommonPracticeSource =
-    "C:\\Corvane\\DD\\HCF\\common_practice.ddl";
+using DriverFramework::kCommonPracticeSource;
+using DriverFramework::kUniversalSource;
 inline constexpr std::string_view kDtmAdditionsSource =
     "C:\\Corvane\\DD\\Vireo3xR2\\dtm_additions.ddl";
 inline constexpr std::string_view kEchoSource = "C:\\Corvane\\DD\\Include\\echo_curve.ddl";

@@ -361,4 +361,25 @@ TEST(DriverTables, ConsistencyChecksFindEachKindOfFault) {
   EXPECT_FALSE(found("registered twice"));
 }
 
+// A driver whose tables bind some of its names: in catalogue order they pass, out of it or
+// naming what the catalogue lacks they are findings; what the rows name is checked all the same.
+constexpr std::string_view kPartialVariables[] = {"level", "unit_code", "tag"};
+constexpr Binding<_CVariable> kInOrder[] = {variable("level", kLevel), variable("tag", kLevel)};
+constexpr Binding<_CVariable> kOutOfOrder[] = {variable("tag", kLevel),
+                                               variable("unit_code", kUnitCode)};
+const Driver kPartial{{.project = "partial"},
+                      {.variables = kPartialVariables},
+                      {.variables = kInOrder, .variableValidity = kOutOfOrder}};
+
+TEST(DriverTables, APartialDriverBindsSomeNamesInCatalogueOrder) {
+  const std::vector<std::string> findings = consistencyFindings(kPartial, Coverage::Partial);
+  EXPECT_EQ(findings,
+            (std::vector<std::string>{
+                "variable validity bind \"unit_code\", which the catalogue lacks or has before "
+                "the entry ahead of it",
+                "\"level\" refers to \"no_such_unit\", which is no registered item of kind 0",
+                "\"tag\" refers to \"no_such_unit\", which is no registered item of kind 0"}));
+  EXPECT_FALSE(consistencyFindings(kPartial).empty());  // complete coverage is asked by default
+}
+
 }  // namespace

@@ -59,6 +59,41 @@ constexpr DataItemRow kReply[] = {{"response_code"}, {.name = {}, .reference = &
 constexpr TransactionRecord kTransactions[] = {{0, {}, kReply}};
 constexpr CommandRecord kCommand{200, ddcoTRead, kTransactions};
 
+// Two menus with items given by references: what the counter's element is (a variable, menu,
+// edit display or method) and a fixed variable; a missing member of that element, the member
+// trim_points[4].INNER.VALUE and the fixed variable.
+constexpr MemberStep kMenuMissing[] = {{"MISSING", {70, 11}}};
+constexpr MemberStep kMenuInnerValue[] = {{"INNER", {80, 5}}, {"VALUE", {80, 11}}};
+constexpr Reference kMenuItemByCounter{.array = "trim_points",
+                                       .indexVariable = "local_counter",
+                                       .element = {60, 3},
+                                       .target = Target::MenuItem,
+                                       .variableSite = {60, 3},
+                                       .wrongKind = kMustBeMenuItems};
+constexpr Reference kMenuMissingByCounter{.array = "trim_points",
+                                          .indexVariable = "local_counter",
+                                          .element = {70, 3},
+                                          .members = kMenuMissing,
+                                          .target = Target::MenuItem,
+                                          .variableSite = {70, 11},
+                                          .wrongKind = kMustBeMenuItems};
+constexpr Reference kMenuFourthValue{.array = "trim_points",
+                                     .index = 4,
+                                     .element = {80, 1},
+                                     .members = kMenuInnerValue,
+                                     .target = Target::MenuItem,
+                                     .variableSite = {80, 11},
+                                     .wrongKind = kMustBeMenuItems};
+constexpr MenuItemRow kElementMenuRows[] = {
+    {.item = {}, .qualifiers = kDisplayValue, .reference = &kMenuItemByCounter}, {.item = {"tag"}}};
+constexpr MenuItemRow kMemberMenuRows[] = {{.item = {}, .reference = &kMenuMissingByCounter},
+                                           {.item = {}, .reference = &kMenuFourthValue},
+                                           {.item = {"tag"}}};
+constexpr MenuRecord kElementMenu{kElementMenuRows, "By counter"};
+constexpr MenuRecord kMemberMenu{kMemberMenuRows, "Members"};
+constexpr Binding<_CMenu> kReferringMenus[] = {menu("element_menu", kElementMenu),
+                                               menu("member_menu", kMemberMenu)};
+
 constexpr Binding<_CUnit> kUnits[] = {unit("unit_by_counter", kUnitByCounter)};
 constexpr Binding<_CRefresh> kRefresh[] = {refresh("refresh_by_counter", kRefreshWithReferences)};
 constexpr Binding<_CCollection> kCollections[] = {collection("by_counter", kCollection)};
@@ -67,6 +102,7 @@ constexpr Binding<_CCommand> kCommands[] = {command("read_by_counter", kCommand)
 const Driver kReferring{{.project = "referring", .ddSource = kSource, .lineShift = 100},
                         {},
                         {.commands = kCommands,
+                         .menus = kReferringMenus,
                          .refreshRelations = kRefresh,
                          .unitRelations = kUnits,
                          .arrays = kArrays,
@@ -275,6 +311,46 @@ TEST_F(References, MembersElementsAndItemsThatFailKeepTheirUndefinedDefinition) 
     ComPtr<_CDataItemList> reply = cmd->Transactions()->Item(1)->Reply();
     ASSERT_EQ(reply->Count(), 2);
     EXPECT_EQ(nameOf(reply->Item(plat::Variant(2))->Definition()), expectedVariable) << c;
+  }
+}
+
+TEST_F(References, AMenuItemByReferenceStandsAlwaysAndIsDefinedOnlyByWhatAMenuMayShow) {
+  const std::string nothing(kNothing);
+  struct Case {
+    std::string_view menu;
+    std::int32_t counter;
+    std::vector<std::string> items;  // each item's definition; empty: the undefined one
+    std::vector<std::string> reports;
+  };
+  const Case cases[] = {
+      // Element 2 is a variable, 4 a collection (not what a menu shows), 9 none.
+      {"element_menu", 2, {"trim_value_2", "tag"}, {}},
+      {"element_menu", 4, {"", "tag"}, {at(60, 3, kMustBeMenuItems)}},
+      {"element_menu", 9, {"", "tag"}, {at(60, 3, nothing)}},
+      // A missing member is reported once, a missing element before it twice.
+      {"member_menu", 4, {"", "trim_value_4", "tag"}, {at(70, 11, nothing)}},
+      {"member_menu", 9, {"", "trim_value_4", "tag"}, {at(70, 3, nothing), at(70, 11, nothing)}},
+  };
+  for (const Case& c : cases) {
+    counter(c.counter);
+    auto m = create<_CMenu>();
+    for (int twice = 0; twice < 2; ++twice)
+      dispatch<_CMenu>(kReferring.dispatch.menus, context(c.menu), m.get());
+    ComPtr<_CMenuItemList> items = m->Items();
+    std::vector<std::string> names;
+    for (std::int32_t i = 1; i <= items->Count(); ++i) {
+      ComPtr<_CDefinition> d = items->Item(plat::Variant(i))->Definition();
+      names.push_back(d->Kind() == ddoKUndefined ? std::string() : d->Name());
+    }
+    EXPECT_EQ(names, c.items) << c.menu << " " << c.counter;
+    EXPECT_EQ(items->Item(plat::Variant(1))->Qualification(ddmiqTDisplayValue),
+              c.menu == "element_menu");
+    auto twiceEach = [](const std::vector<std::string>& once) {
+      std::vector<std::string> out = once;
+      out.insert(out.end(), once.begin(), once.end());
+      return out;
+    };
+    EXPECT_EQ(reports(), twiceEach(c.reports)) << c.menu << " " << c.counter;
   }
 }
 

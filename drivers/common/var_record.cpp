@@ -1,5 +1,5 @@
-// The filler of the model's variable records.
-#include "drivers/vireo3xr2/variable_record.h"
+// The filler of the toolkit's variable records.
+#include "drivers/common/var_record.h"
 
 #include <algorithm>
 #include <string>
@@ -7,11 +7,9 @@
 #include "drivers/common/binary_shift.h"
 #include "drivers/common/tables.h"
 
-namespace Vireo3xR2 {
+namespace DriverFramework {
 
 using namespace VXRHartTypes;
-using DriverFramework::Context;
-using DriverFramework::definition;
 
 namespace {
 
@@ -43,7 +41,7 @@ bool numeric(enumDDVariableType kind) {
   return kind == ddvTFloat || kind == ddvTDouble || kind == ddvTInt || kind == ddvTUnsigned;
 }
 
-void fillType(const Context& c, _CVariable* v, const VarRecord& r) {
+void fillVarType(const Context& c, _CVariable* v, const VarRecord& r) {
   ComPtr<_CType> t;
   if (r.kind == ddvTFloat || r.kind == ddvTInt) {
     t = create<_CType>();
@@ -104,20 +102,20 @@ ComPtr<_CDefinitionList> actionList(std::span<const std::string_view> names) {
 
 }  // namespace
 
-ComPtr<_CVariable> fillVireoVariable(const Context& c, _CVariable* v) {
-  const auto& r = DriverFramework::recordOf<VarRecord>(c);
+ComPtr<_CVariable> fillVarRecord(const Context& c, _CVariable* v) {
+  const auto& r = recordOf<VarRecord>(c);
   if (r.validity) r.validity(c, v);
   ComPtr<_CVariableClass> classes = v->Class();
-  DriverFramework::ClearVariableClass(classes.get());
+  ClearVariableClass(classes.get());
   classes->ClassInfo(r.classes, true);
   if (r.alsoClass) classes->ClassInfo(*r.alsoClass, true);
   if (r.thirdClass) classes->ClassInfo(*r.thirdClass, true);
   if (r.handling != Handling::Untouched) {
-    DriverFramework::ClearVariableHandling(v);
+    ClearVariableHandling(v);
     if (r.handling != Handling::WriteOnly) v->Handling(ddvhTRead, true);
     if (r.handling != Handling::ReadOnly) v->Handling(ddvhTWrite, true);
   }
-  fillType(c, v, r);
+  fillVarType(c, v, r);
   if (r.constantUnit) v->ConstantUnit(*r.constantUnit);
   if (r.rule) r.rule(c, v);
   if (r.label) v->Label(*r.label);
@@ -148,4 +146,4 @@ bool equalsCode(const plat::Variant& value, std::int32_t code) {
   return compare(value, plat::Variant(code)) == plat::VarCmp::Eq;
 }
 
-}  // namespace Vireo3xR2
+}  // namespace DriverFramework

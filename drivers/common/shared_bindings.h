@@ -1,0 +1,83 @@
+// Shared bindings: the one way a driver reaches another model's procedures. An entry names the
+// item in this driver, the other model's dispatch table and the item's name there ("our name,
+// their block, their name"); the driver binds its name to what that table binds the other name
+// to, procedure and record alike, so the procedure runs with this driver's Context (the name it
+// was asked for, this driver as the running one) and the other model's record. No driver
+// copies another's records or procedures.
+//
+// Contract:
+// - assembleTable puts the driver's own bindings and its shared entries, resolved, into one
+//   table in the catalogue's order, and answers one finding per fault: a shared entry whose
+//   name the other table lacks (it is left out: never a name that runs nothing), a name the
+//   catalogue lacks, a name bound twice. The table holds every name bound, no other.
+// - A driver assembles its tables once, in its prepare (driver_frame.h), before they are first
+//   used; sharedFindings lets a test sweep the same entries without a kernel.
+#pragma once
+
+#include <algorithm>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "drivers/common/driver_frame.h"
+
+namespace DriverFramework {
+
+template <class Obj>
+struct SharedBinding {
+  std::string_view name;                        // this driver's item
+  const std::span<const Binding<Obj>>* theirs;  // the other model's dispatch table
+  std::string_view theirName = {};              // empty: the same name
+  std::string_view boundName() const { return theirName.empty() ? name : theirName; }
+};
+
+// The binding a shared entry stands for; null where their table lacks the name.
+template <class Obj>
+const Binding<Obj>* resolveShared(const SharedBinding<Obj>& entry) {
+  return findBinding(*entry.theirs, entry.boundName());
+}
+
+template <class Obj>
+std::vector<Binding<Obj>> assembleTable(std::span<const std::string_view> catalogue,
+                                        std::span<const Binding<Obj>> own,
+                                        std::span<const SharedBinding<Obj>> shared,
+                                        std::vector<std::string>* findings = nullptr) {
+  auto note = [&](std::string text) {
+    if (findings) findings->push_back(std::move(text));
+  };
+  std::unordered_map<std::string_view, std::size_t> place;
+  for (std::size_t i = 0; i < catalogue.size(); ++i) place.emplace(catalogue[i], i);
+  std::vector<std::pair<std::size_t, Binding<Obj>>> keyed;
+  keyed.reserve(own.size() + shared.size());
+  auto add = [&](const Binding<Obj>& b) {
+    const auto at = place.find(b.name);
+    if (at == place.end()) return note("\"" + std::string(b.name) + "\" is no catalogue name");
+    keyed.emplace_back(at->second, b);
+  };
+  for (const Binding<Obj>& b : own) add(b);
+  for (const SharedBinding<Obj>& e : shared) {
+    const Binding<Obj>* theirs = resolveShared(e);
+    if (!theirs || !theirs->procedure) {
+      note("\"" + std::string(e.name) + "\" shares \"" + std::string(e.boundName()) +
+           "\", which the other table does not bind");
+      continue;
+    }
+    add(Binding<Obj>{e.name, theirs->procedure, theirs->record});
+  }
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<Binding<Obj>> table;
+  table.reserve(keyed.size());
+  for (std::size_t i = 0; i < keyed.size(); ++i) {
+    if (i > 0 && keyed[i].first == keyed[i - 1].first) {
+      note("\"" + std::string(keyed[i].second.name) + "\" is bound twice");
+      continue;
+    }
+    table.push_back(keyed[i].second);
+  }
+  return table;
+}
+
+}  // namespace DriverFramework

@@ -1,0 +1,71 @@
+// Cost of the Kestrel R2 driver's registration (its 867 items into the library's worker
+// database) with the making of its dispatch index, and of computing its 76 menus once, every
+// condition holding where it can (the largest lists and every kernel read), on a kernel that
+// answers from memory. Figures to reach in the release build: 2 ms and 1 ms.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "ddtypes/ddtypes.h"
+#include "drivers/common/driver_frame.h"
+#include "drivers/kestrelr2/kestrel_driver.h"
+#include "drivers/kestrelr2/tests/kestrel_kernel.h"
+#include "interfaces/hartcomps/workerdb.h"
+#include "testing/doubles/component_container.h"
+#include "testing/doubles/scripted_gui.h"
+
+namespace {
+
+using namespace VXRHartTypes;
+using namespace DriverFramework;
+using plat::ComPtr;
+
+void BM_RegisterKestrelCatalogueAndIndex(benchmark::State& state) {
+  const Driver& d = prepared(VXRHCRV00005600E20301::kDriver);
+  for (auto _ : state) {
+    auto model = plat::makeObject<testing_support::ComponentContainerDouble>();
+    model->workerDB(plat::query<VXRHartComps::IDDWorkerDB>(
+        plat::CreateObject("VXRHCRVH__000Vav.CDDWorkerDB").get()));
+    auto commands = create<_CDefinitionList>();
+    auto relations = create<_CDefinitionList>();
+    for (int k = ddoKVariableDef; k <= ddoKCollectionDef; ++k)
+      registerItems(d.catalogue, static_cast<enumDDObjectKind>(k), model.get(), commands.get(),
+                    relations.get());
+    DispatchIndex index(d.dispatch);
+    benchmark::DoNotOptimize(index);
+    model->workerDB(nullptr);
+  }
+  state.SetItemsProcessed(state.iterations() * 867);
+}
+BENCHMARK(BM_RegisterKestrelCatalogueAndIndex)->Unit(benchmark::kMillisecond);
+
+void BM_ComputeKestrel76Menus(benchmark::State& state) {
+  const Driver& d = prepared(VXRHCRV00005600E20301::kDriver);
+  auto model = plat::makeObject<testing_support::ComponentContainerDouble>();
+  auto gui = plat::makeObject<testing_support::ScriptedGuiManager>();
+  model->gui(gui);
+  auto kernel = plat::makeObject<kestrel_tests::KestrelKernel>(d);
+  kernel->ComponentModel(model.get());
+  kernel->value("measure_type", 1);
+  kernel->value("primary_variable_code", 1);
+  for (const char* code :
+       {"secondary_variable_code", "tertiary_variable_code", "fourth_variable_code"})
+    kernel->value(code, 2);
+  for (int n = 1; n <= 19; ++n) kernel->value("Marker" + std::to_string(n), 1);
+  std::size_t menus = 0;
+  for (auto _ : state) {
+    for (std::string_view name : d.catalogue.menus) {
+      auto menu = create<_CMenu>();
+      plat::ignoreErrors([&] {  // a shared menu may read what this kernel does not hold
+        benchmark::DoNotOptimize(
+            dispatch(d.dispatch.menus, Context{kernel.get(), model.get(), name, d}, menu.get()));
+      });
+      ++menus;
+    }
+  }
+  model->gui(nullptr);
+  state.SetItemsProcessed(static_cast<std::int64_t>(menus));
+}
+BENCHMARK(BM_ComputeKestrel76Menus)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,101 @@
+// The driver on the library's kernel: registered by InitializeDB with a host data model after
+// it, its arrays and collections computed and read by the kernel itself.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ddtypes/ddtypes.h"
+#include "drivers/common/driver_frame.h"
+#include "drivers/common/tests/frame_model.h"
+#include "interfaces/hartcomps/kernel.h"
+#include "interfaces/hartcomps/workerdb.h"
+#include "testing/doubles/scripted_comm.h"
+#include "testing/host_data_model_stub.h"
+
+namespace {
+
+using namespace VXRHartTypes;
+using DriverFramework::definition;
+using plat::ComPtr;
+
+class KestrelOnTheKernel : public ::testing::Test, protected driver_framework_tests::FrameModel {
+ protected:
+  KestrelOnTheKernel() {
+    model->comm(comm);
+    model->kernel(kernel);
+    model->kernelExtension(kernel);
+    comm->completeSynchronously(true);
+    kernel->InitializeDB("VXRHCRV00005600E20301.DDDataModel");
+  }
+  ~KestrelOnTheKernel() override {
+    model->kernelExtension(nullptr);
+    model->kernel(nullptr);
+  }
+  std::string nameOf(const ComPtr<_CObject>& o) {
+    return o ? o->ObjectDefinition()->Name() : std::string();
+  }
+
+  testing_support::ScopedHostDataModel host;
+  ComPtr<testing_support::ScriptedCommWrapper> comm =
+      plat::makeObject<testing_support::ScriptedCommWrapper>();
+  ComPtr<VXRHartComps::IDDKernel> kernel = plat::query<VXRHartComps::IDDKernel>(
+      plat::CreateObject("VXRHCRVH__000Vav.CHARTKernel").get());
+};
+
+TEST_F(KestrelOnTheKernel, ElementsAndMembersAreReadAsTheDriverFillsThem) {
+  // The driver's objects come first, the host's after them.
+  EXPECT_EQ(db->Object(plat::Variant(1))->ObjectDefinition()->Name(), "Status_event1");
+  EXPECT_EQ(db->Object(plat::Variant(867))->ObjectDefinition()->Name(), "DTMData");
+  EXPECT_GT(db->Count(), 867);
+
+  ComPtr<_CArray> variables =
+      kernel->GetArray(definition("transmitter_variables", ddoKArrayDef).get());
+  ASSERT_TRUE(variables);
+  ComPtr<_CArray> list = variables->MakeObject()->MakeArray();
+  EXPECT_EQ(nameOf(kernel->ReadArrayElement(list.get(), plat::Variant(6))), "totalizerR_reading");
+  EXPECT_EQ(nameOf(kernel->ReadArrayElement(list.get(), plat::Variant(7))), "totalizerNR_reading");
+  EXPECT_EQ(nameOf(kernel->ReadArrayElement(list.get(), plat::Variant(8))), "");
+
+  ComPtr<_CCollection> distance =
+      kernel->GetCollection(definition("distance_reading", ddoKCollectionDef).get());
+  ASSERT_TRUE(distance);
+  ComPtr<_CCollection> members = distance->MakeObject()->MakeCollection();
+  EXPECT_EQ(nameOf(kernel->ReadCollectionMember(members.get(),
+                                                plat::Variant(std::string("DIGITAL_UNITS")))),
+            "level_units");
+  EXPECT_EQ(nameOf(kernel->ReadCollectionMember(members.get(),
+                                                plat::Variant(std::string("digital_units")))),
+            "");
+}
+
+TEST_F(KestrelOnTheKernel, TheDynamicVariablesAreTheDeviceVariablesTheirCodesSelect) {
+  const std::string codes[] = {"primary_variable_code", "secondary_variable_code",
+                               "tertiary_variable_code", "fourth_variable_code"};
+  for (std::int16_t i = 0; i < 4; ++i)
+    db->WriteValue(definition(codes[i], ddoKVariableDef).get(), plat::Variant(i));
+  const std::size_t marked = gui->callsOf("EvaluationError").size();
+  ComPtr<_CArray> a = kernel->GetArray(definition("dynamic_variables", ddoKArrayDef).get());
+  ASSERT_TRUE(a);
+  std::vector<std::string> named;
+  for (std::int32_t i = 1; i <= a->Elements()->Count(); ++i)
+    named.push_back(a->Elements()->Item(plat::Variant(i))->Definition()->Name());
+  EXPECT_EQ(named, (std::vector<std::string>{"level_reading", "volume_reading", "distance_reading",
+                                             "echo_strength_reading"}));
+  EXPECT_EQ(gui->callsOf("EvaluationError").size(), marked);
+}
+
+TEST_F(KestrelOnTheKernel, ADynamicVariableWithoutADeviceVariableIsReportedAndStays) {
+  db->WriteValue(definition("secondary_variable_code", ddoKVariableDef).get(),
+                 plat::Variant(std::int16_t{8}));
+  const std::size_t marked = gui->callsOf("EvaluationError").size();
+  ComPtr<_CArray> a = kernel->GetArray(definition("dynamic_variables", ddoKArrayDef).get());
+  ASSERT_TRUE(a);
+  ASSERT_EQ(a->Elements()->Count(), 4);
+  EXPECT_EQ(a->Elements()->Item(plat::Variant(2))->Definition()->Kind(), ddoKUndefined);
+  const auto calls = gui->callsOf("EvaluationError");
+  ASSERT_EQ(calls.size(), marked + 1);
+  EXPECT_EQ(calls.back().text,
+            "C:\\Corvane\\DD\\KestrelR2\\kestrelr2.ddl:10900, 41: reference evaluates to Nothing");
+}
+
+}  // namespace

@@ -1,0 +1,201 @@
+// The sweep of the driver's tables, walked as they stand (no kernel): the catalogue, the entries
+// shared with the Vireo 3x R2 and the always-valid entries; and dispatch by exact name.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+#include <string>
+
+#include "ddtypes/ddtypes.h"
+#include "drivers/common/consistency.h"
+#include "drivers/common/driver_classes.h"
+#include "drivers/common/shared_bindings.h"
+#include "drivers/common/tables.h"
+#include "drivers/kestrelr2/kestrel_content.h"
+#include "drivers/kestrelr2/kestrel_driver.h"
+#include "drivers/vireo3xr2/content.h"
+#include "interfaces/hartcomps/driver.h"
+
+namespace {
+
+using namespace VXRHartTypes;
+using namespace DriverFramework;
+using plat::ComPtr;
+using VXRHCRV00005600E20301::kDriver;
+
+const Driver& kestrel() { return prepared(kDriver); }
+
+TEST(KestrelTables, TheCatalogueHoldsEachNameOnceInItsCounts) {
+  const Counts counts = countsOf(kDriver.catalogue);
+  EXPECT_EQ(counts, (Counts{523, 142, 76, 0, 28, 24, 10, 40, 15, 9}));
+  EXPECT_EQ(counts.all(), 867u);
+  std::set<std::string> folded;
+  std::size_t names = 0;
+  auto add = [&](std::string_view n) {
+    std::string f(n);
+    std::transform(f.begin(), f.end(), f.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    EXPECT_TRUE(folded.insert(f).second) << n;
+    ++names;
+  };
+  const Catalogue& c = kDriver.catalogue;
+  for (auto list : {c.variables, c.commands, c.menus, c.methods, c.arrays, c.collections})
+    for (std::string_view n : list) add(n);
+  for (const Item& i : c.relations) add(i.name);
+  EXPECT_EQ(names, 867u);
+}
+
+// Each table binds names of its kind's catalogue only, in catalogue order, each once, to a
+// procedure; a shared entry that resolves to nothing is a finding.
+TEST(KestrelTables, EveryTableBindsCatalogueNamesInOrderAndEverySharedNameResolves) {
+  EXPECT_EQ(VXRHCRV00005600E20301::tableFindings(), std::vector<std::string>{});
+  // What the tables bind so far names registered items of the kinds it gives.
+  EXPECT_EQ(consistencyFindings(kestrel(), Coverage::Partial), std::vector<std::string>{});
+  const Driver& d = kestrel();
+  auto inOrder = [](const auto& table, auto names, std::string_view what) {
+    std::size_t at = 0;
+    for (const auto& b : table) {
+      while (at < names.size() && names[at] != b.name) ++at;
+      EXPECT_LT(at, names.size()) << what << ": " << b.name;
+      EXPECT_TRUE(b.procedure) << what << ": " << b.name;
+      ++at;
+    }
+  };
+  const Catalogue& c = d.catalogue;
+  inOrder(d.dispatch.variables, c.variables, "variables");
+  inOrder(d.dispatch.variableValidity, c.variables, "variable validity");
+  inOrder(d.dispatch.commands, c.commands, "commands");
+  inOrder(d.dispatch.menus, c.menus, "menus");
+  inOrder(d.dispatch.methods, c.methods, "methods");
+  inOrder(d.dispatch.methodValidity, c.methods, "method validity");
+  inOrder(d.dispatch.arrays, c.arrays, "arrays");
+  inOrder(d.dispatch.collections, c.collections, "collections");
+  // The entries shared with the Vireo (170) and the always-valid ones (485).
+  const std::size_t shared =
+      KestrelR2::kVariableBlock.sharedAttrs.size() + KestrelR2::kCommandBlock.sharedAttrs.size() +
+      KestrelR2::kMenuBlock.sharedAttrs.size() + KestrelR2::kMethodBlock.sharedAttrs.size() +
+      KestrelR2::kMethodBlock.sharedValidity.size() +
+      KestrelR2::kRelationBlock.sharedRefresh.size() + KestrelR2::kRelationBlock.sharedUnit.size() +
+      KestrelR2::kArrayBlock.sharedAttrs.size() + KestrelR2::kCollectionBlock.sharedAttrs.size();
+  EXPECT_EQ(shared, 170u);
+  EXPECT_EQ(KestrelR2::kVariableBlock.validity.size() + KestrelR2::kMethodBlock.validity.size(),
+            485u);
+  EXPECT_EQ(d.dispatch.variableValidity.size(), 458u);
+  EXPECT_EQ(d.dispatch.methodValidity.size(), 28u);  // 27 always valid, one the Vireo's
+}
+
+// Each shared entry is the Vireo's own binding of the item named there: procedure and record.
+TEST(KestrelTables, EachSharedEntryReachesTheVireosProcedureAndRecord) {
+  const Driver& d = kestrel();
+  std::size_t checked = 0;
+  auto same = [&](const auto& ours, const auto& sharedEntries) {
+    for (const auto& e : sharedEntries) {
+      const auto* mine = findBinding(ours, e.name);
+      const auto* theirs = findBinding(*e.theirs, e.boundName());
+      ASSERT_TRUE(mine && theirs) << e.name;
+      EXPECT_EQ(mine->procedure, theirs->procedure) << e.name;
+      EXPECT_EQ(mine->record, theirs->record) << e.name;
+      ++checked;
+    }
+  };
+  same(d.dispatch.variables, KestrelR2::kVariableBlock.sharedAttrs);
+  same(d.dispatch.commands, KestrelR2::kCommandBlock.sharedAttrs);
+  same(d.dispatch.menus, KestrelR2::kMenuBlock.sharedAttrs);
+  same(d.dispatch.methods, KestrelR2::kMethodBlock.sharedAttrs);
+  same(d.dispatch.methodValidity, KestrelR2::kMethodBlock.sharedValidity);
+  same(d.dispatch.refreshRelations, KestrelR2::kRelationBlock.sharedRefresh);
+  same(d.dispatch.unitRelations, KestrelR2::kRelationBlock.sharedUnit);
+  same(d.dispatch.arrays, KestrelR2::kArrayBlock.sharedAttrs);
+  same(d.dispatch.collections, KestrelR2::kCollectionBlock.sharedAttrs);
+  EXPECT_EQ(checked, 170u);
+  // Two entries bind another Vireo item than their own name.
+  EXPECT_EQ(findBinding(d.dispatch.variables, "Occurred_units")->record,
+            findBinding(Vireo3xR2::kVariableBlock.attrs, "Occurred_units1")->record);
+  EXPECT_EQ(findBinding(d.dispatch.methods, "loop_test")->record,
+            findBinding(Vireo3xR2::kMethodBlock.attrs, "transmitter_loop_test")->record);
+}
+
+TEST(KestrelTables, AnUnresolvedSharedNameIsAFindingAndIsLeftOut) {
+  static constexpr std::string_view kCatalogue[] = {"a", "b"};
+  static constexpr Binding<_CMethod> kTheirs[] = {{"theirs", &keepMethodValidity}};
+  static constexpr std::span<const Binding<_CMethod>> kTheirTable = kTheirs;
+  const SharedBinding<_CMethod> entries[] = {{"b", &kTheirTable, "theirs"},
+                                             {"a", &kTheirTable, "missing"}};
+  std::vector<std::string> findings;
+  const auto table = assembleTable<_CMethod>(kCatalogue, {}, entries, &findings);
+  ASSERT_EQ(table.size(), 1u);
+  EXPECT_EQ(table[0].name, "b");
+  EXPECT_EQ(table[0].procedure, &keepMethodValidity);
+  EXPECT_EQ(findings, std::vector<std::string>{
+                          "\"a\" shares \"missing\", which the other table does not bind"});
+}
+
+class KestrelDispatch : public ::testing::Test {
+ protected:
+  ComPtr<VXRHartComps::IDDDataModel> dm = plat::query<VXRHartComps::IDDDataModel>(
+      plat::CreateObject("VXRHCRV00005600E20301.DDDataModel"));
+};
+
+TEST_F(KestrelDispatch, NamesAreMatchedExactly) {
+  ASSERT_TRUE(dm);
+  // Marker1 is filled (a label set); other spellings and another kind's name leave it as it came.
+  for (const char* name : {"marker1", "MARKER1", "Marker1 ", "root_menu", ""}) {
+    auto v = create<_CVariable>();
+    v->Label("as it came");
+    dm->ComputeVarAttrs(nullptr, nullptr, name, v.get());
+    EXPECT_EQ(v->Label(), "as it came") << name;
+  }
+  auto marker = create<_CVariable>();
+  marker->Label("as it came");
+  dm->ComputeVarAttrs(nullptr, nullptr, "Marker1", marker.get());
+  EXPECT_NE(marker->Label(), "as it came");
+}
+
+TEST_F(KestrelDispatch, ValidityAnswersWhatTheProcedureLeaves) {
+  ASSERT_TRUE(dm);
+  for (const bool came : {true, false}) {
+    auto v = create<_CVariable>();
+    v->Validity(came);
+    EXPECT_EQ(dm->ComputeVarValidity(nullptr, nullptr, "Marker1", v.get()), came);
+    auto m = create<_CMethod>();
+    m->Validity(came);
+    EXPECT_TRUE(dm->ComputeMethodValidity(nullptr, nullptr, "__VXR__ResetCCFMethod", m.get()));
+    auto other = create<_CMethod>();
+    other->Validity(came);
+    EXPECT_EQ(dm->ComputeMethodValidity(nullptr, nullptr, "dac_trim", other.get()), came);
+  }
+}
+
+TEST_F(KestrelDispatch, AnUnknownBodyRunsNothing) {
+  ASSERT_TRUE(dm);
+  auto method = create<_CMethod>();
+  method->Label("as it came");
+  dm->ExecuteMethodBody(nullptr, nullptr, "no_such_method", method->MakeObject().get(), false);
+  EXPECT_EQ(method->Label(), "as it came");
+  auto edit = create<_CEditDisplay>();
+  edit->Label("as it came");
+  dm->ComputeEditDisplayAttrs(nullptr, nullptr, "root_menu", edit.get());
+  EXPECT_EQ(edit->Label(), "as it came");
+}
+
+TEST_F(KestrelDispatch, SharedProceduresFillAsTheVireosDo) {
+  ASSERT_TRUE(dm);
+  auto units = create<_CVariable>();
+  dm->ComputeVarAttrs(nullptr, nullptr, "Occurred_units", units.get());
+  EXPECT_TRUE(units->Handling(ddvhTRead));
+  EXPECT_FALSE(units->Handling(ddvhTWrite));
+  EXPECT_EQ(units->TypeInfo()->Enumerators(51)->Description(), "s");
+  EXPECT_EQ(units->TypeInfo()->Enumerators(52)->Description(), "h");
+
+  auto loop = create<_CMethod>();
+  dm->ComputeMethodAttrs(nullptr, nullptr, "loop_test", loop.get());
+  EXPECT_EQ(loop->Label(), "Loop Test");
+
+  auto online = create<_CMethod>();
+  online->Label("as it came");
+  dm->ComputeMethodAttrs(nullptr, nullptr, "set_online_flag", online.get());
+  EXPECT_EQ(online->Label(), "as it came");
+}
+
+}  // namespace

@@ -1,0 +1,12 @@
+# The driver's identity, registration and tables, its objects linked in and its classes created
+# by ProgID; its content on kernels of the tests' own and on the library's kernel; the sweep of
+# its tables runs without a kernel.
+dtm_test(kestrelr2_driver_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/kestrel_identity_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/kestrel_content_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/kestrel_menus_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/kestrel_kernel_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/kestrel_tables_test.cpp
+  LINKS VXRHCRV00005600E20301_objects dtm_kestrelr2 dtm_vireo3xr2 VXRHCRVH__000Vav_objects
+        VXRHartTypes_objects LoomcastLib_objects dtm_test_driver dtm_testing_doubles
+        plat_dispatch plat_win plat_registry)
