@@ -56,6 +56,8 @@ struct Window {
 struct Posted {
   MSG msg;
   std::uint64_t seq = 0;
+  // Put back by a filtering loop that held it: it does not end a polling pause.
+  bool held = false;
 };
 
 struct TimerKey {
@@ -119,5 +121,8 @@ struct Apartment {
 };
 
 Apartment& apartment();
+// Puts a message a filtering loop held back into the calling thread's queue, marked as held
+// (a window of another thread gets it as a post).
+void postHeldMessage(const MSG& m);
 
 }  // namespace plat::detail

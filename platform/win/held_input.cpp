@@ -1,5 +1,7 @@
 #include "platform/win/held_input.h"
 
+#include "platform/win/apartment.h"
+
 #include "platform/win/win.h"
 
 namespace plat {
@@ -66,7 +68,7 @@ void HeldInput::release() {
     inputHeld_ = false;
   }
   for (const MSG& h : held)
-    if (h.hwnd != 0 && IsWindow(h.hwnd)) PostMessage(h.hwnd, h.message, h.wParam, h.lParam);
+    if (h.hwnd != 0 && IsWindow(h.hwnd)) detail::postHeldMessage(h);
   if (quit) PostQuitMessage(static_cast<int>(quitCode));
 }
 

@@ -849,6 +849,15 @@ bool PostMessage(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
   return true;
 }
 
+void detail::postHeldMessage(const MSG& m) {
+  Apartment& a = apartment();
+  if (m.hwnd != 0 && !a.find(m.hwnd)) {
+    PostMessage(m.hwnd, m.message, m.wParam, m.lParam);
+    return;
+  }
+  a.queue.push_back(Posted{makeMsg(a, m.hwnd, m.message, m.wParam, m.lParam), a.nextSeq++, true});
+}
+
 bool PostThreadMessage(DWORD threadId, UINT msg, WPARAM wParam, LPARAM lParam) {
   Apartment& a = apartment();
   if (threadId == a.threadId) return PostMessage(0, msg, wParam, lParam);
@@ -959,6 +968,38 @@ bool pumpMessagesFor(std::uint32_t ms) {
       a.inboxSignal.wait_for(lock, std::chrono::milliseconds(due > now ? due - now : 0),
                              [&] { return a.inboxFull.load(std::memory_order_relaxed); });
     }
+  }
+}
+
+namespace {
+
+// A message for the thread's dispatch now: a posted one whose window is there, or a due timer.
+bool messageWaiting(Apartment& a) {
+  drainInbox(a);
+  for (const Posted& p : a.queue)
+    if (!p.held && (p.msg.hwnd == 0 || a.find(p.msg.hwnd))) return true;
+  return !a.timerOrder.empty() && std::get<0>(*a.timerOrder.begin()) <= currentClock().ticks();
+}
+
+}  // namespace
+
+bool waitForMessages(std::uint32_t ms) {
+  Apartment& a = apartment();
+  Clock& c = currentClock();
+  if (c.isManual()) {
+    c.advance(ms);
+    return messageWaiting(a);
+  }
+  const std::uint64_t end = c.ticks() + ms;
+  for (;;) {
+    if (messageWaiting(a)) return true;
+    const std::uint64_t now = c.ticks();
+    if (now >= end) return false;
+    std::uint64_t due = nextTimerDue(a, 0, 0, 0);
+    if (due == 0 || due > end) due = end;
+    std::unique_lock lock(a.inboxMutex);
+    a.inboxSignal.wait_for(lock, std::chrono::milliseconds(due > now ? due - now : 0),
+                           [&] { return a.inboxFull.load(std::memory_order_relaxed); });
   }
 }
 

@@ -174,6 +174,13 @@ PLAT_API int RunMessageLoop();
 PLAT_API bool pumpMessagesFor(std::uint32_t ms);
 // Number of messages waiting in the calling thread's queue (timers not counted).
 PLAT_API std::size_t queuedMessageCount();
+// A polling loop's pause: waits at most `ms` for a posted message (from this thread or another)
+// or a due timer of the thread, and answers whether one is there; a message already waiting
+// ends it at once. A quit request does not count, nor what a filtering loop held back and put
+// back (pumpFiltered): a loop that holds input waits for the next message as it waited before.
+// On a manual clock it lets the whole `ms` pass, as Sleep does, so a test's time line does not
+// depend on what is queued.
+PLAT_API bool waitForMessages(std::uint32_t ms);
 
 // ---- Timers and time ------------------------------------------------------------------------
 

@@ -45,6 +45,17 @@ constexpr std::string_view kFamilies = "HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HAR
 constexpr std::string_view kParameterPath = "FDT";
 constexpr std::uint32_t kPumpSliceMs = 20;
 
+// One slice of a wait for the DTM: on the system clock it ends as soon as messages were served
+// (the caller looks again at once), so no wait outlasts what it waits for; a manual clock runs
+// the slice whole, jumping from timer to timer.
+void serveSlice() {
+  if (plat::currentClock().isManual()) {
+    plat::pumpMessagesFor(kPumpSliceMs);
+    return;
+  }
+  if (plat::waitForMessages(kPumpSliceMs)) plat::DoEvents();
+}
+
 // A step that failed: the run reports this text and goes on with the next step.
 class StepFailed : public std::runtime_error {
  public:
@@ -748,7 +759,7 @@ std::optional<std::string> Session::waitForCall(Mark from, std::string_view pref
     observeFrame();
     if (stopOnError && errors_.size() > from.errors) return std::nullopt;
     if (plat::currentClock().ticks() - start >= kJobLimitMs) return std::nullopt;
-    plat::pumpMessagesFor(kPumpSliceMs);
+    serveSlice();
   }
 }
 
@@ -759,7 +770,7 @@ bool Session::waitForOnline(Mark from) {
     if (online_) return true;
     if (errors_.size() > from.errors) return false;
     if (plat::currentClock().ticks() - start >= kJobLimitMs) return false;
-    plat::pumpMessagesFor(kPumpSliceMs);
+    serveSlice();
   }
 }
 

@@ -344,7 +344,7 @@ bool CDDCommWrapper::PrepareDisconnectRequest() {
       }
       if (allFinished) break;
       dispatcher.DoDispatch();
-      plat::Sleep(10);
+      plat::waitForMessages(10);
     }
     WriteTrace("Enter loop to finish pending transactions");
   } else {
@@ -446,7 +446,7 @@ bool CDDCommWrapper::WaitConnected() {
     // A connect request that timed out, or none at all, ends the attempt (through "no device").
     if (!IsConnecting()) continue;
     dispatcher.DoDispatch();
-    plat::Sleep(10);
+    plat::waitForMessages(10);
   }
   return GetOnlineState() == osConnected;
 }

@@ -314,7 +314,7 @@ bool CDDCommWrapper::ExecuteCommand(std::int16_t Number, _CTransaction* Transact
     dispatcher.DoInitialize();
     do {
       dispatcher.DoDispatch();
-      plat::Sleep(10);
+      plat::waitForMessages(10);
       if (gui) gui->LifeSignal(VXRHartComps::glsCommunicationInProgress);
     } while (!request->Finished());
     WriteTrace("Exit Communication Loop " + invokeId);

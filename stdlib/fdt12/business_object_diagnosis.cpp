@@ -446,7 +446,7 @@ HRESULT clsFDT12BusinessObject::Compare(std::string* result) {
       clsEventDispatcher dispatcher;
       while (JobEngine_ && JobEngine_->ConnectJobQueued()) {
         dispatcher.DoDispatch();
-        plat::Sleep(10);
+        plat::waitForMessages(10);
       }
     }
     ComPtr<FDT::IDtmEvents> events;

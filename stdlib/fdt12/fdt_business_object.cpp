@@ -216,6 +216,12 @@ clsFDT12BusinessObject::OnlineComponentsObject() {
   return CreateOnlineComponentModel();
 }
 
+void clsFDT12BusinessObject::DtmState(std::int32_t v) {
+  const bool released = v == dtmStateCommunicationSet && DtmState_ != v;
+  DtmState_ = v;
+  if (released && JobEngine_) JobEngine_->CommunicationReleased();
+}
+
 void clsFDT12BusinessObject::CancelOnlineJobs() {
   if (JobEngine_) JobEngine_->CancelOnlineJobs();
 }

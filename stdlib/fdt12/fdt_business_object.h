@@ -233,7 +233,8 @@ class clsFDT12BusinessObject final
 
   // --- IBusinessObjectServices -----------------------------------------------------------------
   std::int32_t DtmState() override { return DtmState_; }
-  void DtmState(std::int32_t v) override { DtmState_ = v; }
+  // Back to "communication set" wakes a release of the communication that waits for it.
+  void DtmState(std::int32_t v) override;
   bool BeginOnlineAction(std::string_view InvokeID, std::int32_t Kind) override;
   void EndOnlineAction(std::string_view InvokeID, std::int32_t Kind, bool Success) override;
   void CancelOnlineJobs() override;

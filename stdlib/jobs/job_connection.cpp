@@ -249,6 +249,7 @@ bool JobPhases::DoTriggerRelease(Job& job) {
     if (plat::failed(container->SaveRequest(e.systemTag_, &accepted)) || !accepted) return false;
     job.JobSubStatus = 1;
     // The frame may have saved inside the request; the next calls wait while it is dirty.
+    e.stepSoon();
     return true;
   }
   if (job.JobSubStatus == 1 && dirty) {

@@ -165,9 +165,19 @@ std::string CAsnycDataHandler::StartJob(std::string_view InvokeID, std::int32_t 
     job->JobStatus = jsQueued;
     jobs_.push_back(std::move(job));
   }
+  stepSoon();
+  return std::string(InvokeID);
+}
+
+void CAsnycDataHandler::stepSoon() {
   if (const auto& a = link_.object())
     plat::ignoreErrors([&] { a->AddSignal(plat::Variant(kStepSignal)); });
-  return std::string(InvokeID);
+}
+
+void CAsnycDataHandler::CommunicationReleased() {
+  if (jobs_.empty()) return;
+  const CJobStatusClass& job = *jobs_.front();
+  if (job.Kind == jkReleaseCommunication && job.JobStatus != jsQueued) stepSoon();
 }
 
 void CAsnycDataHandler::CancelJob(std::string_view InvokeID) {
@@ -234,6 +244,8 @@ void CAsnycDataHandler::StepJobs() {
   try {
     if (job->JobStatus == jsQueued) {
       DoStartJob(*job);
+      // A release's first trigger waits for nothing: it comes at once, not on the next tick.
+      if (job->Kind == jkRelease || job->Kind == jkReleaseCommunication) stepSoon();
     } else if (!DoTriggerJob(*job)) {
       DoEndJob(*job);
       removeFromQueue(job);

@@ -155,6 +155,9 @@ class CAsnycDataHandler final : public plat::Implements<VXRHartComps::IDDDTMGUI,
 
   // One step of the engine; the asynchronizer's signal and timer call it.
   void StepJobs();
+  // The communication is let go (the instance is back to "communication set"): a release of
+  // the communication that waits for it takes its next step at once, not on the next tick.
+  void CommunicationReleased();
   bool IsEngineReady();
 
   // --- IDDDTMGUI ------------------------------------------------------------------------------
@@ -229,6 +232,9 @@ class CAsnycDataHandler final : public plat::Implements<VXRHartComps::IDDDTMGUI,
   // A phase that raised: the job fails, its end phase runs and it leaves the queue.
   void failJob(const JobPtr& job, const plat::ComError& error);
   void readSettings();
+  // Asks for a step as soon as the thread's queue is served: for a job whose next step waits
+  // for nothing (the tick stays for the waits on the outside).
+  void stepSoon();
 
   std::string systemTag_;
   plat::WeakRef<IFdtModelProvider> modelProvider_;

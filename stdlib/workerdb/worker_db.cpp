@@ -99,7 +99,8 @@ void CDDWorkerDB::AddObject(_CObject* DDObject) {
     entry.variable = DDObject->MakeVariable();
     _CVariable* v = entry.variable.get();
     plat::Variant found;
-    if (defaultValues_->TryItem(plat::Variant(entry.name), &found)) {
+    // A driver registers its items before the defaults are read: no look-up then.
+    if (defaultValues_->Count() > 0 && defaultValues_->TryItem(plat::Variant(entry.name), &found)) {
       plat::ignoreErrors([&] { v->DefaultValue(found); },
                          [&] {
                            v->Value(v->DefaultValue());

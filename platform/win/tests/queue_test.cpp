@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <memory>
 #include <thread>
 
 #include "platform/win/held_input.h"
@@ -380,4 +382,60 @@ TEST(ClockInjection, ThreadClockOverridesTheProcessClock) {
   EXPECT_EQ(GetTickCount(), 5000u);
   setProcessClock(nullptr);
   EXPECT_TRUE(!currentClock().isManual());
+}
+
+// The pause of a polling loop: on the manual clock the whole pause passes (as Sleep lets it),
+// and the answer says whether a message is there for the loop to serve.
+TEST_F(QueueTest, PollingPauseOnTheManualClockLetsItsTimePassAndSaysWhatIsThere) {
+  HWND a = window();
+  EXPECT_FALSE(waitForMessages(10));
+  EXPECT_EQ(clock_->ticks(), 1010u);
+  PostMessage(a, WM_USER, 1);
+  EXPECT_TRUE(waitForMessages(10));  // already queued: still the whole pause
+  EXPECT_EQ(clock_->ticks(), 1020u);
+  EXPECT_EQ(DoEvents(), 1);
+  SetTimer(a, 7, 25);
+  EXPECT_FALSE(waitForMessages(10));
+  EXPECT_TRUE(waitForMessages(20));  // the timer came due at 1045, within the pause
+  EXPECT_EQ(clock_->ticks(), 1050u);
+  EXPECT_EQ(DoEvents(), 1);
+  KillTimer(a, 7);
+  // What a filtering loop holds back and puts back is no new message: a loop that holds
+  // input does not go round without a pause.
+  HeldInput held;
+  PostMessage(a, WM_KEYDOWN, 1);
+  EXPECT_TRUE(pumpFiltered(held, [](const MSG&) { return InputAction::Hold; }));
+  EXPECT_EQ(queuedMessageCount(), 1u);
+  EXPECT_FALSE(waitForMessages(10));
+  PostMessage(a, WM_USER, 2);
+  EXPECT_TRUE(waitForMessages(10));
+  EXPECT_EQ(DoEvents(), 2);  // the held key is served as any other message
+  PostQuitMessage(3);
+  EXPECT_FALSE(waitForMessages(10));  // a quit request is no message to serve
+  MSG m;
+  EXPECT_EQ(GetMessage(&m), 0);
+}
+
+// On the system clock the pause ends when a message comes, not when its time is out: a post
+// from another thread, or one already queued.
+TEST_F(QueueTest, PollingPauseOnTheSystemClockEndsWhenAMessageComes) {
+  struct Restore {
+    std::shared_ptr<Clock> manual = threadClock();
+    ~Restore() { setThreadClock(manual); }
+  } restore;
+  setThreadClock(std::make_shared<SystemClock>());
+  HWND a = window();
+  const auto elapsedMs = [start = std::chrono::steady_clock::now()] {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                 start)
+        .count();
+  };
+  std::thread poster([&] { PostMessage(a, WM_USER, 1); });
+  EXPECT_TRUE(waitForMessages(60'000));
+  poster.join();
+  EXPECT_EQ(DoEvents(), 1);
+  PostMessage(a, WM_USER, 2);
+  EXPECT_TRUE(waitForMessages(60'000));
+  EXPECT_EQ(DoEvents(), 1);
+  EXPECT_LT(elapsedMs(), 30'000);
 }

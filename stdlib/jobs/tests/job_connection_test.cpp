@@ -286,5 +286,39 @@ TEST_F(JobEngineTest, ReleasingTheCommunicationWaitsForLocksThenDisconnects) {
                    "OnProgress DTM1 PrepareToReleaseCommunication 100 0"}));
 }
 
+// Serves what the thread's queue holds, round after round, without letting clock time pass: a
+// step that needs the engine's tick does not come.
+void serveWithoutTime() {
+  for (int i = 0; i < 10; ++i) plat::DoEvents();
+}
+
+TEST_F(JobEngineTest, AReleaseWithNothingToWaitForEndsWithoutWaitingForTheTick) {
+  initialize();
+  plat::query<VXRHCRVH__000Vav::IDataBaseExtension>(offlineDb)->IsDirty(false);
+  const std::uint64_t started = plat::currentClock().ticks();
+  engine->StartJob("PrepareToRelease", jkRelease);
+  serveWithoutTime();
+  EXPECT_TRUE(engine->Jobs().empty());
+  EXPECT_EQ(frameCalls("OnPreparedToRelease"), Lines{"OnPreparedToRelease DTM1"});
+  EXPECT_EQ(plat::currentClock().ticks(), started);
+}
+
+TEST_F(JobEngineTest, ReleasingTheCommunicationGoesOnOnceTheCommunicationIsReleased) {
+  initialize();
+  connect();
+  business->DtmState(7);
+  engine->StartJob("PrepareToReleaseCommunication", jkReleaseCommunication);
+  serveWithoutTime();  // started and disconnecting at once
+  EXPECT_EQ(offlineJobTraces().back(),
+            "Asynchronous Release Job: Trigger Waiting for Disconnect Finished");
+  ASSERT_EQ(engine->Jobs().size(), 1u);
+  business->DtmState(VXRHCRVH__000Vav::dtmStateCommunicationSet);
+  engine->CommunicationReleased();  // as the business object reports the state
+  serveWithoutTime();
+  EXPECT_TRUE(engine->Jobs().empty());
+  EXPECT_EQ(frameCalls("OnPreparedToReleaseCommunication"),
+            Lines{"OnPreparedToReleaseCommunication DTM1"});
+}
+
 }  // namespace
 }  // namespace job_engine_tests
