@@ -7,6 +7,7 @@
 
 #include "ddtypes/ddtypes.h"
 #include "interfaces/hartcomps/gui.h"
+#include "testing/profile_text.h"
 #include "testing/test_comm_model.h"
 
 namespace VXRHartLibModelTest {
@@ -81,6 +82,29 @@ TEST(TestCommModel, TheFirstCommandIdentifiesTheDeviceByItsLongAddress) {
   ASSERT_FALSE(received.empty());
   EXPECT_NE(received[0].command, 0);
   EXPECT_EQ(received[0].longAddr, "16 E5 0A 3C 51");
+}
+
+// Every transaction other than command 0 tries the identification first (the kernel repeats
+// an unanswered command 0 as it repeats any) and reports its failure once, critically.
+TEST(TestCommModel, ADeviceThatCannotBeIdentifiedIsReportedOncePerTransaction) {
+  testing_support::TestCommModel m(kVireo,
+                                   testing_support::builtinProfileAnd(kVireo, "fault 0 silence\n"));
+  for (int i = 0; i < 8; ++i) m.gui->answer(VXRHartComps::BI_SUCCESS);
+  m.model->DDKernel()->ReadVariable(named("tag", ddoKVariableDef).get());
+  std::size_t others = 0;
+  for (const auto& r : HartEmulator::receivedTransactions()) {
+    if (r.command == 0) continue;
+    ++others;
+    EXPECT_EQ(r.longAddr, "");
+  }
+  ASSERT_GT(others, 0u);
+  ASSERT_EQ(m.gui->messages().size(), others);
+  EXPECT_EQ(HartEmulator::receivedTransactions()[0].command, 0);
+  for (const auto& message : m.gui->messages()) {
+    EXPECT_EQ(englishPart(message.prompt), "could not establish a connection");
+    EXPECT_EQ(englishPart(message.title), "Critical Error");
+    EXPECT_EQ(message.delayTime, 300);
+  }
 }
 
 TEST(TestCommModel, EmulationSendsNothing) {

@@ -242,5 +242,53 @@ TEST_F(Encoding, TheKindsTakeTheirWidths) {
   EXPECT_EQ(encode({item(text)}).hex.size(), std::string("41 42 20").size());
 }
 
+TEST_F(Replies, ACommandZeroReplyRebuildsTheLongAddress) {
+  const struct {
+    const char* name;
+    std::int32_t responseType;
+    const char* hex;
+    std::vector<std::pair<const char*, Variant>> values;
+    const char* longAddress;
+  } kCases[] = {
+      {"short frame: the polling address", 0, "00 00 05 56", {}, "05"},
+      {"long frame", 0, "00 00 FE 56 E5 05 06 02 03 05 00 0A 3C 51", {}, "16 E5 0A 3C 51"},
+      {"long frame of 13 bytes: unchanged", 0, "00 00 FE 56 E5 05 06 02 03 05 00 0A 3C", {},
+       "16 E5 0A 3C 51"},
+      {"status only: unchanged", 0, "00 00", {}, "16 E5 0A 3C 51"},
+      {"named values",
+       1,
+       "",
+       {{"manufacturer_id", Variant(0x57)},
+        {"device_type", Variant(0xE1)},
+        {"device_id", Variant(0x010203)}},
+       "17 E1 01 02 03"},
+      {"named values without the device id: unchanged",
+       1,
+       "",
+       {{"manufacturer_id", Variant(0x56)}, {"device_type", Variant(0xE5)}},
+       "17 E1 01 02 03"},
+      {"named values of the wrong kind: unchanged",
+       1,
+       "",
+       {{"manufacturer_id", Variant("x")},
+        {"device_type", Variant(0xE5)},
+        {"device_id", Variant(1)}},
+       "17 E1 01 02 03"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    auto d = answer(c.hex, 0);
+    d->PollingAddr(5);
+    d->ResponseType(c.responseType);
+    for (const auto& [name, value] : c.values) d->ResponseInfo()->Add(name, value);
+    wrapper->ProcessReply(status.get(), nullptr, d.get());
+    EXPECT_EQ(wrapper->longAddress(), c.longAddress);
+  }
+  // An unfinished command 0 leaves the address.
+  auto unfinished = answer("00 00 07", 0, 2);
+  wrapper->ProcessReply(status.get(), nullptr, unfinished.get());
+  EXPECT_EQ(wrapper->longAddress(), "17 E1 01 02 03");
+}
+
 }  // namespace
 }  // namespace VXRHartLibTest
