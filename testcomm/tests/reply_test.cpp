@@ -252,7 +252,10 @@ TEST_F(Replies, ACommandZeroReplyRebuildsTheLongAddress) {
   } kCases[] = {
       {"short frame: the polling address", 0, "00 00 05 56", {}, "05"},
       {"long frame", 0, "00 00 FE 56 E5 05 06 02 03 05 00 0A 3C 51", {}, "16 E5 0A 3C 51"},
-      {"long frame of 13 bytes: unchanged", 0, "00 00 FE 56 E5 05 06 02 03 05 00 0A 3C", {},
+      {"long frame of 13 bytes: unchanged",
+       0,
+       "00 00 FE 56 E5 05 06 02 03 05 00 0A 3C",
+       {},
        "16 E5 0A 3C 51"},
       {"status only: unchanged", 0, "00 00", {}, "16 E5 0A 3C 51"},
       {"named values",
