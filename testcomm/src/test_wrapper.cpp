@@ -2,6 +2,7 @@
 // the emulator program and back.
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "interfaces/hartcomps/gui.h"
 #include "interfaces/hartcomps/kernel.h"
@@ -87,7 +88,10 @@ ComPtr<VXRHartComps::IDDWorkerDB> CDDTestCommWrapper::workerDB() const {
 void CDDTestCommWrapper::ComponentModel(VXRHartComps::IDDComponents* v) {
   model_ = v;
   // Without a model nothing is finished: what waits stays queued until one is set again.
-  if (!v) stopTimer();
+  if (!v)
+    stopTimer();
+  else if (!incoming_.empty())
+    startTimer();
 }
 
 std::vector<std::uint8_t> CDDTestCommWrapper::LastData() {
@@ -287,8 +291,18 @@ bool CDDTestCommWrapper::ExecuteCommand(std::int16_t Number, _CTransaction* Tran
   ComPtr<ICommunication> program = createProgramObject<ICommunication>(kCommunicationClass);
   program->StartTransaction(data.get());
   ComPtr<VXRHartComps::IDDDTMGUI> g = gui();
-  std::int32_t lock = 0;
-  if (g) plat::ignoreErrors([&] { lock = g->SetUILock(); });
+  // The user interface stays locked while the wait lasts, whatever ends it.
+  struct UiLock {
+    VXRHartComps::IDDDTMGUI* gui;
+    std::int32_t id = 0;
+    explicit UiLock(VXRHartComps::IDDDTMGUI* g) : gui(g) {
+      if (gui) plat::ignoreErrors([&] { id = gui->SetUILock(); });
+    }
+    ~UiLock() {
+      if (gui && id) plat::ignoreErrors([&] { gui->ReleaseUILock(id); });
+    }
+  };
+  std::optional<UiLock> lock(std::in_place, g.get());
   const std::uint64_t started = plat::currentClock().ticks();
   const Variant signal = Variant::dispatch(ComPtr<plat::Unknown>(Transaction));
   bool timedOut = false;
@@ -301,7 +315,7 @@ bool CDDTestCommWrapper::ExecuteCommand(std::int16_t Number, _CTransaction* Tran
     if (g)
       plat::ignoreErrors([&] { g->LifeSignal(VXRHartComps::glsCommunicationInProgress, signal); });
   }
-  if (g && lock) plat::ignoreErrors([&] { g->ReleaseUILock(lock); });
+  lock.reset();
   // A device that never answers ends as a reply without bytes.
   if (timedOut) {
     data->ResponseType(0);
