@@ -147,7 +147,8 @@ void CDDTestCommWrapper::Initialize() {
       pollingAddressDef_ = firstTransactionItem(c.get(), false, 1);
   }
   if (pollingAddressDef_) {
-    pollingAddr_ = k->GetVariable(pollingAddressDef_.get())->Value().toI4();
+    if (ComPtr<_CVariable> v = k->GetVariable(pollingAddressDef_.get()))
+      pollingAddr_ = v->Value().toI4();
   } else {
     if (g) g->EvaluationError("No variable for HART polling address found!");
     pollingAddr_ = 0;
@@ -159,7 +160,7 @@ void CDDTestCommWrapper::Initialize() {
     if (ComPtr<_CCommand> c = FindCommand(13)) tagDef_ = firstTransactionItem(c.get(), true, 3);
   }
   if (tagDef_) {
-    tag_ = k->GetVariable(tagDef_.get())->Value().toText();
+    if (ComPtr<_CVariable> v = k->GetVariable(tagDef_.get())) tag_ = v->Value().toText();
   } else {
     if (g) g->EvaluationError("No variable for HART tag found!");
     tag_.clear();

@@ -1,7 +1,8 @@
 # The wrapper's own steps on doubles, with the stand-in emulator program in the class table.
 dtm_test(testcomm_wrapper_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/reply_test.cpp ${CMAKE_CURRENT_LIST_DIR}/flow_test.cpp
-          ${CMAKE_CURRENT_LIST_DIR}/corpus_test.cpp ${CMAKE_CURRENT_LIST_DIR}/../fuzz/fuzz_entries.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/corpus_test.cpp ${CMAKE_CURRENT_LIST_DIR}/initialize_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/../fuzz/fuzz_entries.cpp
   LINKS VXRHartLib_objects LoomcastLib_objects hart_emulator dtm_testing_doubles plat_dispatch
         plat_win plat_registry)
 
