@@ -13,6 +13,7 @@
 #include "interfaces/hartcomps/components.h"
 #include "interfaces/hartcomps/kernel.h"
 #include "interfaces/hartcomps/workerdb.h"
+#include "platform/com/classes.h"
 #include "platform/win/clock.h"
 #include "standins/emulator/builtin_profiles.h"
 #include "standins/emulator/device_profile.h"

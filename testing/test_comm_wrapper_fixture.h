@@ -3,6 +3,8 @@
 // manual clock; and the DD objects a transaction is made of.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <map>
 #include <optional>
