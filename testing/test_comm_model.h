@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "ddtypes/ddtypes.h"
 #include "interfaces/hartcomps/components.h"
 #include "interfaces/hartcomps/kernel.h"
 #include "interfaces/hartcomps/workerdb.h"
