@@ -24,6 +24,7 @@ struct PendingAnswer {
   ComPtr<CommCallback> callback;
 };
 thread_local std::map<plat::UINT_PTR, PendingAnswer> tPending;
+thread_local std::vector<ReceivedTransaction> tReceived;
 
 class InfoEntry final : public plat::Implements<IInfoEntry> {
  public:
@@ -131,6 +132,7 @@ void answerLater(plat::HWND, plat::UINT, plat::UINT_PTR id, plat::DWORD) {
   if (it == tPending.end()) return;
   PendingAnswer answer = std::move(it->second);
   tPending.erase(it);
+  answer.data->CommandStatus(kStatusFinished);
   if (answer.callback) answer.callback->Finisched(answer.data.get());
 }
 
@@ -144,6 +146,8 @@ class Communication final : public plat::Implements<ICommunication> {
       if (d->state().profile.pollingAddress == data->PollingAddr()) device = d;
     if (!device && tDevices.size() == 1) device = tDevices.front();
     if (!device) return;
+    tReceived.push_back(
+        ReceivedTransaction{data->Command(), request, data->LongAddr(), data->PollingAddr()});
     Request r;
     r.address.isLong = true;
     r.address.longAddr = device->longAddress();
@@ -156,12 +160,13 @@ class Communication final : public plat::Implements<ICommunication> {
     appendHex(text, reply.bytes());
     data->ResponseData(text);
     data->ResponseType(0);
-    data->CommandStatus(reply.responseCode());
     ComPtr<CommCallback> callback = data->Callback();
     if (reply.delayMs == 0) {
+      data->CommandStatus(kStatusFinished);
       if (callback) callback->Finisched(data);
       return;
     }
+    data->CommandStatus(kStatusPending);
     const plat::UINT_PTR id = plat::SetTimer(0, 0, reply.delayMs, answerLater);
     tPending[id] = PendingAnswer{ComPtr<CommunicationData>(data), callback};
   }
@@ -203,5 +208,8 @@ void attachDevice(HartDevice* device) {
 }
 
 void detachDevice(HartDevice* device) { std::erase(tDevices, device); }
+
+const std::vector<ReceivedTransaction>& receivedTransactions() { return tReceived; }
+void clearReceivedTransactions() { tReceived.clear(); }
 
 }  // namespace HartEmulator

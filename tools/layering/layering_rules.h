@@ -74,7 +74,10 @@ inline constexpr std::array kUnits = {
     Unit{"runtime", "LoomcastLib VXRAsynchronizer"},
     Unit{"VXRHartTypes", "runtime"},
     Unit{"interfaces", "VXRHartTypes"},
-    Unit{"VXRHCRVH__000Vav", "interfaces"},
+    // The library's string table (data only), also compiled into the test communication
+    // wrapper, which shows the library's texts.
+    Unit{"vav_string_table", "plat_base"},
+    Unit{"VXRHCRVH__000Vav", "interfaces vav_string_table"},
     // What builds on the library.
     Unit{"drivers", "VXRHCRVH__000Vav"},
     Unit{"fdtmain", "VXRHCRVH__000Vav"},
@@ -82,7 +85,7 @@ inline constexpr std::array kUnits = {
     Unit{"stdctrl", "ddcontrols"},
     Unit{"guifw", "VXRHCRVH__000Vav"},
     Unit{"sdkmodules", "VXRHCRVH__000Vav"},
-    Unit{"testcomm", "VXRHCRVH__000Vav"},
+    Unit{"testcomm", "VXRHCRVH__000Vav vav_string_table"},
     Unit{"installer", "platform"},
     Unit{"standins", "platform interfaces"},
     Unit{"tools", "platform"},
@@ -109,6 +112,7 @@ inline constexpr std::array kPlaces = {
     Place{"runtime/", "runtime"},
     Place{"ddtypes/", "VXRHartTypes"},
     Place{"interfaces/", "interfaces"},
+    Place{"stdlib/infra/string_table.", "vav_string_table"},
     Place{"stdlib/", "VXRHCRVH__000Vav"},
     Place{"drivers/", "drivers"},
     Place{"fdtmain/", "fdtmain"},

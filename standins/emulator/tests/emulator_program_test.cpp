@@ -67,25 +67,47 @@ TEST_F(EmulatorProgram, AnswersByBytesAndCallsFinischedWithTheRecord) {
 
   // A 16-bit command: its number follows the status bytes; separators may be missing.
   data = start(2000, "");
+  // The response code stays in the reply's first byte; the status says the record is answered.
   EXPECT_EQ(data->ResponseData(), "40 40 07 D0");
-  EXPECT_EQ(data->CommandStatus(), 64);
+  EXPECT_EQ(data->CommandStatus(), HartEmulator::kStatusFinished);
   EXPECT_EQ(callback_->finished.size(), 2u);
 }
 
 TEST_F(EmulatorProgram, ADelayedReplyIsFinishedByATimerAndSilenceNever) {
   attach("fault 16 delay 250 times 1\nfault 12 silence\n");
-  start(16, "");
+  auto delayed = start(16, "");
   EXPECT_TRUE(callback_->finished.empty());
+  EXPECT_EQ(delayed->CommandStatus(), HartEmulator::kStatusPending);
   plat::pumpMessagesFor(249);
   EXPECT_TRUE(callback_->finished.empty());
   plat::pumpMessagesFor(1);
   ASSERT_EQ(callback_->finished.size(), 1u);
+  EXPECT_EQ(delayed->CommandStatus(), HartEmulator::kStatusFinished);
   EXPECT_EQ(callback_->at[0], 1250u);
   EXPECT_EQ(callback_->finished[0]->ResponseData(), "00 00 00 00 00");
 
-  start(12, "");
+  auto silent = start(12, "");
+  silent->CommandStatus(1);
   plat::pumpMessagesFor(10000);
   EXPECT_EQ(callback_->finished.size(), 1u);
+  EXPECT_EQ(silent->CommandStatus(), 1);
+}
+
+TEST_F(EmulatorProgram, KeepsARecordOfEveryTransactionHandedToADevice) {
+  attach("");
+  HartEmulator::clearReceivedTransactions();
+  auto data = createByClsid<CommunicationData>(kCommunicationDataClass);
+  data->Command(18);
+  data->RequestData("0A 0b");
+  data->LongAddr("16E50A3C51");
+  createByClsid<ICommunication>(kCommunicationClass)->StartTransaction(data.get());
+  const auto& received = HartEmulator::receivedTransactions();
+  ASSERT_EQ(received.size(), 1u);
+  EXPECT_EQ(received[0].command, 18);
+  EXPECT_EQ(received[0].request, (std::vector<std::uint8_t>{0x0A, 0x0B}));
+  EXPECT_EQ(received[0].longAddr, "16E50A3C51");
+  HartEmulator::clearReceivedTransactions();
+  EXPECT_TRUE(HartEmulator::receivedTransactions().empty());
 }
 
 TEST_F(EmulatorProgram, RequestDataThatIsNoByteTextChangesNothing) {
