@@ -135,6 +135,9 @@ struct Driver {
   Identity identity;
   Catalogue catalogue;
   Dispatch dispatch;
+  // The driver's fills read variable values only through the kernel (VXRHartComps::
+  // IDDFillPromise): no procedure reads the worker database itself while it fills.
+  bool fillsReadThroughKernel = false;
 };
 
 // The names of one dispatch table, sorted, each with its first place in the table.
@@ -221,6 +224,8 @@ struct Site {
   std::string_view source = {};
 };
 void reportEvaluationError(const Context& context, const Site& site, std::string_view message);
+// How many evaluation errors the drivers of this process have reported so far.
+std::uint64_t evaluationErrorsReported();
 inline constexpr std::string_view kNothing = "reference evaluates to Nothing";
 
 // A new definition of that name and kind.
