@@ -83,7 +83,7 @@ class DataModelCore {
 std::string loadedLibraryFolder(const void* addressInLibrary);
 
 template <class DefaultInterface, const Driver& D>
-class DataModel : public plat::Implements<DefaultInterface> {
+class DataModel : public plat::Implements<DefaultInterface, VXRHartComps::IDDFillPromise> {
   using K = VXRHartTypes::enumDDObjectKind;
   using List = VXRHartTypes::_CDefinitionList;
 
@@ -91,6 +91,8 @@ class DataModel : public plat::Implements<DefaultInterface> {
   std::shared_ptr<plat::Collection> GetCompilerAttrs() override {
     return std::make_shared<plat::Collection>();
   }
+  bool FillsReadThroughKernel() override { return D.fillsReadThroughKernel; }
+  std::uint64_t EvaluationErrorsReported() override { return evaluationErrorsReported(); }
   void InitVariables(IDDComponents* m, List* c, List* r) override {
     core_.init(VXRHartTypes::ddoKVariableDef, m, c, r);
   }

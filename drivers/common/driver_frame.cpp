@@ -2,6 +2,7 @@
 #include "drivers/common/driver_frame.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <string>
 
@@ -109,8 +110,11 @@ void registerItems(const Catalogue& c, enumDDObjectKind kind, IDDComponents* mod
 
 namespace {
 
+std::atomic<std::uint64_t> gEvaluationErrors{0};
+
 void report(const Context& context, std::string_view source, std::int32_t line, std::int32_t column,
             std::string_view message) {
+  gEvaluationErrors.fetch_add(1, std::memory_order_relaxed);
   char position[32];
   std::snprintf(position, sizeof position, ":%4d,%3d: ", line, column);
   std::string text(source);
@@ -119,6 +123,10 @@ void report(const Context& context, std::string_view source, std::int32_t line, 
 }
 
 }  // namespace
+
+std::uint64_t evaluationErrorsReported() {
+  return gEvaluationErrors.load(std::memory_order_relaxed);
+}
 
 void reportEvaluationError(const Context& context, std::int32_t line, std::int32_t column,
                            std::string_view message) {

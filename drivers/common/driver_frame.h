@@ -135,6 +135,9 @@ struct Driver {
   Identity identity;
   Catalogue catalogue;
   Dispatch dispatch;
+  // The driver's fills read variable values only through the kernel (VXRHartComps::
+  // IDDFillPromise): no procedure reads the worker database itself while it fills.
+  bool fillsReadThroughKernel = false;
   // Where the driver binds entries of another model (shared_bindings.h): completes the
   // dispatch tables, once, before they are first used; raises where an entry resolves to
   // nothing. Null: the tables are complete as they stand.
@@ -228,6 +231,8 @@ struct Site {
   std::string_view source = {};
 };
 void reportEvaluationError(const Context& context, const Site& site, std::string_view message);
+// How many evaluation errors the drivers of this process have reported so far.
+std::uint64_t evaluationErrorsReported();
 inline constexpr std::string_view kNothing = "reference evaluates to Nothing";
 
 // A new definition of that name and kind.

@@ -65,6 +65,7 @@ const DriverFramework::Driver kDriver{
      kRelationBlock.writeAsOne,
      kArrayBlock.attrs,
      kCollectionBlock.attrs},
+    true,  // its fills read values only through the kernel
 };
 
 }  // namespace VXRHCRV56E50202

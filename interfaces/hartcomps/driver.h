@@ -2,6 +2,7 @@
 // DD objects, and its kernel information.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,6 +24,20 @@ using VXRHartTypes::_CRefresh;
 using VXRHartTypes::_CUnit;
 using VXRHartTypes::_CVariable;
 using VXRHartTypes::_CWriteAsOne;
+
+// What a data model promises about its fills, asked for by the kernel where the data model
+// offers it: FillsReadThroughKernel true says that its fills of commands, arrays and
+// collections read variable values only through the kernel (ReadVariable, GetArray,
+// GetCollection, ReadArrayElement, ReadCollectionMember), never from the worker database, and
+// give the same object again for the same values read. The kernel then keeps a filled command
+// and hands out a copy of it while every variable its fill read is available with the value
+// read, instead of filling it anew. EvaluationErrorsReported counts the evaluation errors the
+// data model has reported to the GUI manager so far (a fill that reported one is not kept).
+struct IDDFillPromise : plat::Unknown {
+  PLAT_INTERFACE(plat::Unknown, "{6B0E4C2A-93D1-4F57-A8E2-5C1D7F3B9A64}");
+  virtual bool FillsReadThroughKernel() = 0;
+  virtual std::uint64_t EvaluationErrorsReported() = 0;
+};
 
 struct IDDDataModel : plat::Unknown {
   PLAT_CLASS_INTERFACE(plat::Unknown, "{A2BFC9E3-753C-4753-9783-141CAB744611}",

@@ -29,6 +29,14 @@
 //   of commands, reads of index variables, exchanges and relations), fills each command of the
 //   list at most once; the filled commands are kept until the outermost search ends (a refill
 //   for another index value still fills anew). A command in recursion is filled as before.
+// - A driver whose data model promises fills that read values only through the kernel
+//   (IDDFillPromise) has its filled commands, arrays and collections kept: while every variable
+//   a fill read (through ReadVariable, with the fills nested in it) is available with the value
+//   it read, the kept object is copied instead of filled anew, whatever the worker database
+//   says of its last evaluation. A fill that failed, reported an evaluation error, met a cyclic
+//   command or read an unavailable variable is not kept; InitializeDB, DataModel and
+//   DetectConditionalObjects drop what is kept, and so does a refill that gives another result.
+//   A search uses a kept command as it is and hands out copies only.
 // - Within one outermost call of the members that exchange or run relations (reads, writes,
 //   command execution and its asynchronous end, relations), a device read that failed is not
 //   sent again: the variables it left unavailable or in error are not read again until that
@@ -105,7 +113,11 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   // --- IDDKernel ------------------------------------------------------------------------------
   void ComponentModel(VXRHartComps::IDDComponents* v) override { componentModel_ = v; }
   ComPtr<VXRHartComps::IDDComponents> ComponentModel() override { return componentModel_.get(); }
-  void DataModel(VXRHartComps::IDDDataModel* v) override { dataModel_ = v; }
+  void DataModel(VXRHartComps::IDDDataModel* v) override {
+    dataModel_ = v;
+    fillPromise_ = v ? plat::query<VXRHartComps::IDDFillPromise>(v) : nullptr;
+    forgetFills();
+  }
   ComPtr<VXRHartComps::IDDDataModel> DataModel() override { return dataModel_; }
   void AsyncReadVariable(_CDefinition* Definition) override;
   ComPtr<VXRHartTypes::_CVariable> ReadVariable(_CDefinition* Definition) override;
@@ -195,6 +207,8 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   // detected); a dynamic variable is noted as such too.
   void recordDependency(const Parts& p, _CDefinition* item, bool dynamic);
   ComPtr<VXRHartTypes::_CTransactionDef> asyncRead(_CDefinition* Definition, AsyncRead kind);
+  // ReadVariable without noting the read in the running fill recording.
+  ComPtr<VXRHartTypes::_CVariable> readVariable(_CDefinition* Definition);
   plat::Variant substituteValue(VXRHartTypes::_CVariable* v);
   plat::Variant rangeSubstituteValue(VXRHartTypes::_CVariable* v);
   // Reads the variable's unit variable first when that is not available; answers the unit
@@ -223,6 +237,64 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   ComPtr<VXRHartTypes::_CCommand> searchCommand(const Parts& p, _CDefinition* Definition);
   // Drops the commands the searches kept, when the outermost one ends.
   void forgetSearch();
+  // The values a fill read (kernel_fills.cpp): every fill of a command, array or collection
+  // records the variables its driver read through ReadVariable, with the fills nested in it;
+  // a group or command taken as stored adds what its own fill read. A recording is complete
+  // when every variable read was available and nothing of unknown reads was taken.
+  struct FillRead {
+    ComPtr<_CDefinition> variable;
+    plat::Variant value;
+  };
+  struct FillReads {
+    std::vector<FillRead> reads;
+    std::int32_t readCount = 0;  // how far the fill advanced the read counter
+    bool complete = true;
+  };
+  // Records one fill (the kernel's readings go to the innermost recording); on its end the
+  // reads go to the recording around it, and one that ends by an error is incomplete.
+  class Recording {
+   public:
+    Recording(CHARTKernel& kernel, std::string name);
+    ~Recording();
+    Recording(const Recording&) = delete;
+    Recording& operator=(const Recording&) = delete;
+    // Files what the fill read under its name, for a later take of the stored object.
+    void file();
+    bool complete() const { return reads_.complete; }
+    void incomplete() { reads_.complete = false; }
+
+   private:
+    CHARTKernel& kernel_;
+    std::string name_;
+    FillReads reads_;
+    std::int32_t readsBefore_;
+    int exceptions_;
+  };
+  // Adds the reads to the recording; a variable read with another value makes it incomplete.
+  static void mergeReads(FillReads& to, const std::vector<FillRead>& from);
+  // What the kept fill of the name read, taken again: the read counter advances as the fill
+  // advanced it, and the running recording gets its reads.
+  void replayFill(const std::string& name);
+  // Adds a read of ReadVariable to the running recording.
+  void noteRead(_CDefinition* variable, VXRHartTypes::_CVariable* read);
+  // Adds what the stored object's fill read to the running recording (incomplete when unknown).
+  void noteStoredFill(const std::string& name);
+  // The command as its last complete fill left it, when every variable that fill read still
+  // holds the value it read and is available; null otherwise.
+  ComPtr<VXRHartTypes::_CCommand> keptCommand(const Parts& p, const std::string& name);
+  // The same for an array or a collection.
+  ComPtr<plat::Unknown> keptGroup(const Parts& p, const std::string& name);
+  // Every variable the kept fill of the name read holds the value it read, available.
+  bool readsHold(const Parts& p, const std::string& name);
+  // Forgets every fill kept.
+  void forgetFills();
+  // The command is one the kernel keeps (never to be changed: a copy is).
+  bool isKept(VXRHartTypes::_CCommand* k) const;
+  // Commands are kept: the driver's data model promises fills that read through the kernel,
+  // and no conditional objects are detected (their recording needs every fill to run).
+  bool keepsFills() const {
+    return fillPromise_ && fillPromise_->FillsReadThroughKernel() && !detectConditionalObjects_;
+  }
   // One level of the outermost call that keeps the failed reads (defined in kernel_trace.h);
   // the outermost level's end forgets them.
   auto callLevel();
@@ -326,6 +398,14 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   // of that call (0: none runs).
   std::unordered_set<std::string> failedReads_;
   std::int32_t callDepth_ = 0;
+  // What the last fill of each command, array and collection read, by name; the commands as
+  // their last complete fill left them; the recordings of the fills running (innermost last).
+  std::unordered_map<std::string, FillReads> fillReads_;
+  std::unordered_map<std::string, ComPtr<VXRHartTypes::_CCommand>> keptCommands_;
+  std::unordered_map<std::string, ComPtr<plat::Unknown>> keptGroups_;
+  std::vector<FillReads*> recordings_;
+  // What the driver's data model promises about its fills (null: it promises nothing).
+  ComPtr<VXRHartComps::IDDFillPromise> fillPromise_;
   ComPtr<_CDefinition> objectBeingComputed_;
   std::int32_t auditTrailMode_ = 0;
   std::string lastEnteredName_;

@@ -83,12 +83,15 @@ ComPtr<_CCommand> CHARTKernel::getCommand(_CDefinition* Definition, bool refill)
   KernelTrace t(p, "IDDKernel_GetCommand", Definition);
   ComPtr<_CObject> stored = required(p.db->ReadObject(Definition));
   ComPtr<_CCommand> c = required(stored->MakeCommand());
+  const std::string name = Definition->Name();
   if (stored->AttributesAvailable() && !refill) {
+    noteStoredFill(name);
     t.result(stored.get());
     t.leave(1);
     return c;
   }
   if (c->InRecursion()) {
+    if (!recordings_.empty()) recordings_.back()->complete = false;
     p.gui->ObjectError(stored.get(), kCyclicCommand);
     return c;
   }
@@ -99,32 +102,55 @@ ComPtr<_CCommand> CHARTKernel::getCommand(_CDefinition* Definition, bool refill)
     p.db->SetCommandInRecursion(Definition, false);
   });
   const std::int32_t lastChange = stored->LastChangeLevel();
-  const std::string name = Definition->Name();
-  {
+  // The fill kept stands in for a new one while what it read holds.
+  if (ComPtr<_CCommand> kept = refill ? nullptr : keptCommand(p, name)) {
     Restore<ComPtr<_CDefinition>> computing(objectBeingComputed_, Definition);
     const std::int32_t reads = readCounter_;
-    if (ComPtr<_CCommand> r =
-            required(dataModel_)->ComputeCmdAttrs(this, p.model.get(), name, c.get())) {
-      c = r;
-      recordIfStatic(p, reads, r->MakeObject().get());
+    c->SetFromObject(kept.get());
+    replayFill(name);
+    recordIfStatic(p, reads, c->MakeObject().get());
+    c->InRecursion(false);
+    original->InRecursion(false);
+    clearMark.release();
+  } else {
+    Recording recording(*this, name);
+    const std::uint64_t errors = fillPromise_ ? fillPromise_->EvaluationErrorsReported() : 0;
+    ComPtr<_CCommand> filled;
+    {
+      Restore<ComPtr<_CDefinition>> computing(objectBeingComputed_, Definition);
+      const std::int32_t reads = readCounter_;
+      filled = required(dataModel_)->ComputeCmdAttrs(this, p.model.get(), name, c.get());
+      if (filled) {
+        c = filled;
+        recordIfStatic(p, reads, filled->MakeObject().get());
+      }
     }
-  }
-  if (hostDataModel_)
-    if (ComPtr<_CCommand> r = hostDataModel_->ComputeCmdAttrs(this, p.model.get(), name, c.get()))
-      c = r;
-  c->InRecursion(false);
-  original->InRecursion(false);
-  clearMark.release();
-  // A reply variable that the request names as INFO is INFO in the reply too.
-  for (const ComPtr<_CTransaction>& tr : storedTransactions(c.get())) {
-    auto info = create<_CDefinitionSet>();
-    forEachItem(tr->Request().get(), [&](_CDataItem* i) {
-      if (isDefinitionItem(i) && i->Info()) info->Insert(i->Definition().get());
-    });
-    if (info->Count() == 0) continue;
-    forEachItem(tr->Reply().get(), [&](_CDataItem* i) {
-      if (isDefinitionItem(i) && info->IsInSet(i->Definition().get())) i->Info(true);
-    });
+    if (hostDataModel_)
+      if (ComPtr<_CCommand> r = hostDataModel_->ComputeCmdAttrs(this, p.model.get(), name, c.get()))
+        c = r;
+    c->InRecursion(false);
+    original->InRecursion(false);
+    clearMark.release();
+    // A reply variable that the request names as INFO is INFO in the reply too.
+    for (const ComPtr<_CTransaction>& tr : storedTransactions(c.get())) {
+      auto info = create<_CDefinitionSet>();
+      forEachItem(tr->Request().get(), [&](_CDataItem* i) {
+        if (isDefinitionItem(i) && i->Info()) info->Insert(i->Definition().get());
+      });
+      if (info->Count() == 0) continue;
+      forEachItem(tr->Reply().get(), [&](_CDataItem* i) {
+        if (isDefinitionItem(i) && info->IsInSet(i->Definition().get())) i->Info(true);
+      });
+    }
+    // Kept where the data models filled the stored command itself, reporting nothing.
+    if (keepsFills() && c.get() == original.get() &&
+        fillPromise_->EvaluationErrorsReported() == errors && recording.complete()) {
+      recording.file();
+      keptCommands_[name] = c->GetCopy();
+    } else {
+      recording.incomplete();
+      keptCommands_.erase(name);
+    }
   }
   ComPtr<_CObject> again = required(p.db->ReadObject(Definition));
   stored->AttributesAvailable(again->LastChangeLevel() == lastChange);
@@ -164,6 +190,13 @@ ComPtr<_CCommand> CHARTKernel::searchCommand(const Parts& p, _CDefinition* Defin
   if (p.db->IsCommandInRecursion(Definition)) return GetSafeCommand(Definition);
   const std::string name = Definition->Name();
   if (auto found = searchFills_.find(name); found != searchFills_.end()) return found->second;
+  // A kept command serves the search as it is: the search reads it, a result carries a copy,
+  // and a search that would change it takes a copy first (isKept).
+  if (ComPtr<_CCommand> kept = keptCommand(p, name)) {
+    replayFill(name);
+    searchFills_.emplace(name, kept);
+    return kept;
+  }
   ComPtr<_CCommand> c = GetSafeCommand(Definition);
   searchFills_.emplace(name, c);
   return c;
@@ -605,6 +638,10 @@ ComPtr<_CTransactionDef> CHARTKernel::matchIndexedTransaction(ComPtr<_CCommand>&
     index->Available(true);
     p.db->WriteObject(index->MakeObject().get());
     if (!matchIndexedTransaction(k, t, array->Definition().get(), forWrite)) {
+      if (variable && isKept(k.get())) {
+        k = k->GetCopy();
+        t = required(k->Transactions()->FindItem(t->TNo()));
+      }
       if (variable) spreadIndexes(t.get(), xDef.get(), forWrite);
       // Evaluated again, whatever the worker database thinks of its last evaluation: the
       // new index selects other items.

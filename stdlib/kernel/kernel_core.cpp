@@ -115,7 +115,9 @@ void CHARTKernel::advanceReadCounter() {
 }
 
 void CHARTKernel::InitializeDB(std::string_view DataModelClass) {
+  forgetFills();
   dataModel_ = plat::createObject<IDDDataModel>(DataModelClass);
+  fillPromise_ = plat::query<VXRHartComps::IDDFillPromise>(dataModel_.get());
   ComPtr<VXRHartComps::IDDComponents> model = required(componentModel_.get());
   using Init =
       void (IDDDataModel::*)(VXRHartComps::IDDComponents*, _CDefinitionList*, _CDefinitionList*);
@@ -151,6 +153,7 @@ ComPtr<_CDefinitionList> CHARTKernel::Commands() { return commandList_->GetCopy(
 
 void CHARTKernel::DetectConditionalObjects(bool v) {
   detectConditionalObjects_ = v;
+  forgetFills();
   required(plat::query<_CDDWorkerDB>(required(componentModel_.get())->DDWorkerDB().get()))
       ->DetectConditionalObjects(v);
 }

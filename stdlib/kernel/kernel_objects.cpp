@@ -95,17 +95,36 @@ ComPtr<T> CHARTKernel::getGroup(_CDefinition* Definition, std::string_view entry
   ComPtr<_CObject> stored = required(p.db->ReadObject(Definition));
   recordDependency(p, Definition, false);
   ComPtr<T> group = required(plat::query<T>(stored->UntypedObject().get()));
+  const std::string name = Definition->Name();
   if (stored->AttributesAvailable()) {
+    noteStoredFill(name);
     t.result(stored.get());
     t.leave(1);
     return group;
   }
   const std::int32_t lastChange = stored->LastChangeLevel();
-  group = computeObject<T>(p, Definition, group.get(), compute);
+  // The fill kept stands in for a new one while what it read holds.
+  if (ComPtr<T> kept = plat::query<T>(keptGroup(p, name).get())) {
+    Restore<ComPtr<_CDefinition>> computing(objectBeingComputed_, Definition);
+    const std::int32_t reads = readCounter_;
+    group->SetFromObject(kept.get());
+    replayFill(name);
+    recordIfStatic(p, reads, group->MakeObject().get());
+  } else {
+    Recording recording(*this, name);
+    const std::uint64_t errors = fillPromise_ ? fillPromise_->EvaluationErrorsReported() : 0;
+    ComPtr<T> own = group;
+    group = computeObject<T>(p, Definition, group.get(), compute);
+    if (!fillPromise_ || fillPromise_->EvaluationErrorsReported() != errors) recording.incomplete();
+    recording.file();
+    if (keepsFills() && group.get() == own.get() && recording.complete())
+      keptGroups_[name] = ComPtr<plat::Unknown>(group->GetCopy().get());
+    else
+      keptGroups_.erase(name);
+  }
   ComPtr<_CObject> again = required(p.db->ReadObject(Definition));
   stored->AttributesAvailable(again->LastChangeLevel() == lastChange);
   p.db->WriteObject(stored.get());
-  const std::string name = Definition->Name();
   t.line(1, kindWord, name, " calculated");
   t.line(2, kindWord, name, "=", group->ToString(t.level()).toText());
   t.result(group.get());

@@ -170,6 +170,21 @@ void CHARTKernel::noteFailedRead(const Parts& p, _CTransactionDef* trans, _CDefi
 }
 
 ComPtr<_CVariable> CHARTKernel::ReadVariable(_CDefinition* Definition) {
+  if (recordings_.empty()) return readVariable(Definition);
+  FillReads* running = recordings_.back();
+  ComPtr<_CVariable> v;
+  try {
+    v = readVariable(Definition);
+  } catch (...) {
+    // A fill that goes on after a failed read depends on more than values.
+    running->complete = false;
+    throw;
+  }
+  noteRead(Definition, v.get());
+  return v;
+}
+
+ComPtr<_CVariable> CHARTKernel::readVariable(_CDefinition* Definition) {
   Parts p = parts();
   KernelTrace t(p, "IDDKernel_ReadVariable", Definition);
   const auto call = callLevel();

@@ -6,6 +6,7 @@
 #include <array>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "drivers/vireo3xr2/item_chains.h"
 #include "drivers/vireo3xr2/tests/vireo_fixture.h"
@@ -284,3 +285,46 @@ TEST(VireoLookupsOnTheKernel, OneSearchFillsEachCommandOnce) {
 }
 
 }  // namespace
+
+// A kernel that has filled its commands before answers as a new one does after every change of
+// a value the commands' references read: command 9's third slot and the read commands of the
+// slots' variables follow each device variable code written, a write of the same value
+// included (which leaves every object of the data set to be computed again).
+TEST(VireoKeptCommandsOnTheKernel, FollowTheValuesTheirReferencesRead) {
+  const std::array<std::int32_t, 4> steps[] = {
+      {0, 1, 2, 3}, {0, 1, 2, 3}, {0, 1, 7, 3}, {0, 1, 2, 3}, {3, 1, 2, 0}, {3, 1, 2, 0},
+  };
+  const char* const variables[] = {"level_value", "ifclvl_value", "ifclvl_PDQ", "level_units"};
+  struct Answer {
+    vireo_tests::Names reply;
+    std::vector<std::string> readers;
+  };
+  auto answer = [&](vireo_tests::VireoKernelModel& k) {
+    Answer a;
+    ComPtr<_CCommand> nine =
+        k.kernel->GetCommand(k.def("read_device_variables_and_status", ddoKCommandDef).get());
+    a.reply = vireo_tests::listText(nine->Transactions()->FindItem(0)->Reply().get());
+    for (const char* v : variables) {
+      ComPtr<_CTransactionDef> t = k.kernel->FindReadCommand(k.def(v).get(), nullptr);
+      a.readers.push_back(
+          t ? std::to_string(t->Command()->Number()) + "/" + std::to_string(t->Number()) : "-");
+    }
+    return a;
+  };
+  auto hold = [](vireo_tests::VireoKernelModel& k, const std::array<std::int32_t, 4>& codes) {
+    for (int n = 0; n < 4; ++n)
+      k.holds("device_variable_code_" + std::to_string(n + 1), plat::Variant(codes[n]));
+  };
+  vireo_tests::VireoKernelModel kept;
+  for (const auto& codes : steps) {
+    SCOPED_TRACE(std::to_string(codes[0]) + std::to_string(codes[1]) + std::to_string(codes[2]) +
+                 std::to_string(codes[3]));
+    hold(kept, codes);
+    vireo_tests::VireoKernelModel fresh;
+    hold(fresh, codes);
+    const Answer expected = answer(fresh);
+    const Answer got = answer(kept);
+    EXPECT_EQ(got.reply, expected.reply);
+    EXPECT_EQ(got.readers, expected.readers);
+  }
+}

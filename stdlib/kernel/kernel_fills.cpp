@@ -1,0 +1,140 @@
+// What fills read: the recording of the variables a driver reads while it fills a command, an
+// array or a collection, and the commands kept as their last complete fill left them. A kept
+// command stands in for a fill only while every variable that fill read is available with the
+// value it read: the driver's fill depends on nothing else, so it would give the same command.
+#include <algorithm>
+#include <exception>
+
+#include "stdlib/kernel/kernel_trace.h"
+
+namespace VXRHCRVH__000Vav {
+
+using namespace VXRHartTypes;
+using namespace kernel;
+
+namespace {
+
+// The same value of the same type (a value that cannot be compared is taken as changed).
+bool sameReading(const plat::Variant& a, const plat::Variant& b) {
+  if (a.vt() != b.vt()) return false;
+  if (a.isEmpty() || a.isNull()) return true;
+  bool same = false;
+  plat::ignoreErrors([&] { same = plat::compare(a, b, 0) == plat::VarCmp::Eq; });
+  return same;
+}
+
+}  // namespace
+
+void CHARTKernel::noteRead(_CDefinition* variable, _CVariable* read) {
+  FillReads& running = *recordings_.back();
+  if (!read || !read->Available()) {
+    running.complete = false;
+    return;
+  }
+  plat::Variant value = read->Value();
+  for (const FillRead& r : running.reads)
+    if (sameDefinition(r.variable.get(), variable)) {
+      if (!sameReading(r.value, value)) running.complete = false;
+      return;
+    }
+  running.reads.push_back({ComPtr<_CDefinition>(variable), std::move(value)});
+}
+
+void CHARTKernel::noteStoredFill(const std::string& name) {
+  if (recordings_.empty()) return;
+  FillReads& running = *recordings_.back();
+  auto found = fillReads_.find(name);
+  if (found == fillReads_.end() || !found->second.complete) {
+    running.complete = false;
+    return;
+  }
+  mergeReads(running, found->second.reads);
+}
+
+bool CHARTKernel::readsHold(const Parts& p, const std::string& name) {
+  auto reads = fillReads_.find(name);
+  if (reads == fillReads_.end() || !reads->second.complete) return false;
+  for (const FillRead& r : reads->second.reads) {
+    ComPtr<_CObject> o = p.db->ReadObject(r.variable.get());
+    ComPtr<_CVariable> v = o ? o->MakeVariable() : nullptr;
+    if (!v || !v->Available() || !sameReading(v->Value(), r.value)) return false;
+  }
+  return true;
+}
+
+ComPtr<_CCommand> CHARTKernel::keptCommand(const Parts& p, const std::string& name) {
+  if (!keepsFills()) return nullptr;
+  auto kept = keptCommands_.find(name);
+  if (kept == keptCommands_.end() || !readsHold(p, name)) return nullptr;
+  return kept->second;
+}
+
+ComPtr<plat::Unknown> CHARTKernel::keptGroup(const Parts& p, const std::string& name) {
+  if (!keepsFills()) return nullptr;
+  auto kept = keptGroups_.find(name);
+  if (kept == keptGroups_.end() || !readsHold(p, name)) return nullptr;
+  return kept->second;
+}
+
+bool CHARTKernel::isKept(_CCommand* k) const {
+  if (!k) return false;
+  for (const auto& [name, kept] : keptCommands_)
+    if (kept.get() == k) return true;
+  return false;
+}
+
+void CHARTKernel::forgetFills() {
+  fillReads_.clear();
+  keptCommands_.clear();
+  keptGroups_.clear();
+}
+
+// ---- recording ----------------------------------------------------------------------------------
+
+CHARTKernel::Recording::Recording(CHARTKernel& kernel, std::string name)
+    : kernel_(kernel),
+      name_(std::move(name)),
+      readsBefore_(kernel.readCounter_),
+      exceptions_(std::uncaught_exceptions()) {
+  kernel_.fillReads_.erase(name_);
+  kernel_.recordings_.push_back(&reads_);
+}
+
+CHARTKernel::Recording::~Recording() {
+  kernel_.recordings_.pop_back();
+  if (std::uncaught_exceptions() > exceptions_) reads_.complete = false;
+  if (kernel_.recordings_.empty()) return;
+  FillReads& outer = *kernel_.recordings_.back();
+  if (!reads_.complete) outer.complete = false;
+  mergeReads(outer, reads_.reads);
+}
+
+void CHARTKernel::Recording::file() {
+  const std::int32_t now = kernel_.readCounter_;
+  reads_.readCount = now >= readsBefore_ ? now - readsBefore_ : 0;
+  if (!reads_.complete) {
+    kernel_.fillReads_.erase(name_);
+    return;
+  }
+  kernel_.fillReads_[name_] = reads_;
+}
+
+void CHARTKernel::replayFill(const std::string& name) {
+  const FillReads& reads = fillReads_.at(name);
+  for (std::int32_t n = 0; n < reads.readCount; ++n) advanceReadCounter();
+  noteStoredFill(name);
+}
+
+void CHARTKernel::mergeReads(FillReads& to, const std::vector<FillRead>& from) {
+  for (const FillRead& r : from) {
+    auto known = std::find_if(to.reads.begin(), to.reads.end(), [&](const FillRead& t) {
+      return sameDefinition(t.variable.get(), r.variable.get());
+    });
+    if (known == to.reads.end())
+      to.reads.push_back(r);
+    else if (!sameReading(known->value, r.value))
+      to.complete = false;
+  }
+}
+
+}  // namespace VXRHCRVH__000Vav
