@@ -59,7 +59,9 @@ std::string trimmedMessage(const char* m) {
 // some settings of the options it last parsed with, so only parses with the same options
 // share it (a file, parsed with its declared encoding, gets a new one). A parse that starts
 // while the kept one is in use gets one of its own, and a context whose name dictionary has
-// grown large (shared with the documents it parsed, which keep it alive) is replaced.
+// grown large (shared with the documents it parsed, which keep it alive) is replaced. The
+// documents of a thread thus share its dictionary, as they share its schema cache: a document
+// stays with the thread that parsed it.
 class ParserLease {
  public:
   explicit ParserLease(bool inMemory) {
