@@ -19,18 +19,26 @@ static_assert(decodeCharacter(0x45A4) == 0xA5 && decodeCharacter(0x4434) == 0x34
 
 }  // namespace
 
+// Every character of the text lies in U+4004..U+4FF4: three bytes of UTF-8 each, written
+// straight from the image's bytes.
 std::string encodeImage(std::span<const std::uint8_t> image) {
-  std::u16string text;
-  text.reserve(image.size() + 1);
-  text.push_back(kImageLead);
-  for (std::uint8_t b : image) text.push_back(encodeByte(b));
-  return plat::utf16ToUtf8(text);
+  std::string text((image.size() + 1) * 3, '\0');
+  char* o = text.data();
+  auto put = [&o](char16_t c) {
+    o[0] = static_cast<char>(0xE0 | (c >> 12));
+    o[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    o[2] = static_cast<char>(0x80 | (c & 0x3F));
+    o += 3;
+  };
+  static_assert(kImageLead >= 0x800 && (kImageLead & 0xF000) == 0x4000);
+  put(kImageLead);
+  for (std::uint8_t b : image) put(encodeByte(b));
+  return text;
 }
 
 std::vector<std::uint8_t> decodeImage(const std::u16string& text) {
-  std::vector<std::uint8_t> image;
-  if (text.size() > 1) image.reserve(text.size() - 1);
-  for (std::size_t i = 1; i < text.size(); ++i) image.push_back(decodeCharacter(text[i]));
+  std::vector<std::uint8_t> image(text.size() > 1 ? text.size() - 1 : 0);
+  for (std::size_t i = 1; i < text.size(); ++i) image[i - 1] = decodeCharacter(text[i]);
   return image;
 }
 
@@ -58,13 +66,13 @@ HRESULT readNumber(plat::IStream* stream, std::uint32_t* n) {
 
 HRESULT writeCountedText(plat::IStream* stream, const OptionalText& text) {
   if (!text) return writeNumber(stream, 0);
-  std::u16string units = plat::utf8ToUtf16(*text);
-  units.push_back(u'\0');
-  std::vector<std::uint8_t> bytes;
-  bytes.reserve(units.size() * 2);
+  const std::u16string units = plat::utf8ToUtf16(*text);
+  // The units little-endian and a terminating zero unit.
+  std::vector<std::uint8_t> bytes(units.size() * 2 + 2, 0);
+  std::uint8_t* o = bytes.data();
   for (char16_t c : units) {
-    bytes.push_back(static_cast<std::uint8_t>(c));
-    bytes.push_back(static_cast<std::uint8_t>(c >> 8));
+    *o++ = static_cast<std::uint8_t>(c);
+    *o++ = static_cast<std::uint8_t>(c >> 8);
   }
   const auto count = static_cast<std::uint32_t>(bytes.size());
   if (const HRESULT h = writeNumber(stream, count); h != plat::S_OK) return h;

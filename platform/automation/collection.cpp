@@ -67,14 +67,15 @@ void Collection::Add(const Variant& item, const Variant& keyIn, const Variant& b
   Variant key = keyIn.deref();
   bool hasBefore = !isAbsent(before.deref()), hasAfter = !isAbsent(after.deref());
   if (hasBefore && hasAfter) raiseError(rt::InvalidCall);
-  std::string keyText;
+  std::string keyText, folded;
   bool hasKey = !isAbsent(key);
   if (hasKey) {
     if (!key.isString())
       keyText = key.toText();
     else
       keyText = key.str();
-    if (byKey_.count(foldKey(keyText))) raiseError(rt::DuplicateKey);
+    folded = foldKey(keyText);
+    if (byKey_.count(folded)) raiseError(rt::DuplicateKey);
   }
   std::size_t pos = items_.size();
   if (hasBefore || hasAfter) {
@@ -85,11 +86,11 @@ void Collection::Add(const Variant& item, const Variant& keyIn, const Variant& b
   }
   auto e = std::make_unique<Entry>();
   e->item = item.deref();
-  e->key = keyText;
+  e->key = std::move(keyText);
   e->hasKey = hasKey;
   Entry* raw = e.get();
   items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(pos), std::move(e));
-  if (hasKey) byKey_[foldKey(keyText)] = raw;
+  if (hasKey) byKey_[std::move(folded)] = raw;
 }
 
 void Collection::AddReference(const Variant& reference, const Variant& key) {

@@ -142,9 +142,14 @@ std::vector<std::size_t> offsets(std::string_view s) {
 [[noreturn]] void invalidCall() { raiseError(rt::InvalidCall); }
 
 std::string mapCase(std::string_view s, bool upper) {
-  std::string out;
-  out.reserve(s.size());
+  // Plain ASCII, the usual case, maps byte by byte in place.
+  std::string out(s);
   std::size_t i = 0;
+  const char from = upper ? 'a' : 'A';
+  for (; i < out.size() && static_cast<unsigned char>(out[i]) < 0x80; ++i)
+    if (out[i] >= from && out[i] <= from + 25) out[i] = static_cast<char>(out[i] ^ 0x20);
+  if (i == out.size()) return out;
+  out.resize(i);
   while (i < s.size()) {
     std::size_t before = i;
     char32_t c = nextCodePoint(s, &i);

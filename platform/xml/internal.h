@@ -144,8 +144,9 @@ bool validateXdr(const Tree& tree, XmlParseError& error);
 
 // --- queries -------------------------------------------------------------------------------
 
-// The nodes the query selects from the node, in document order.
+// The nodes the query selects from the node, in document order; with firstOnly, at most the
+// first of them.
 std::vector<XmlNode> runQuery(const std::shared_ptr<Tree>& tree, xmlNodePtr context,
-                              std::string_view query);
+                              std::string_view query, bool firstOnly = false);
 
 }  // namespace plat::xmldetail

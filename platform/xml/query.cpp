@@ -6,6 +6,7 @@
 #include <libxml/xpath.h>
 #include <libxml/xpathInternals.h>
 
+#include <span>
 #include <unordered_map>
 
 #include "platform/xml/internal.h"
@@ -186,11 +187,67 @@ thread_local QueryCache queryCache;
 
 }  // namespace
 
+namespace {
+
+// The steps of a query made of child steps by name only ("FDT/fdt:X/Y"), each a name or
+// prefix:name as the rewriting above turns into a name test; empty for any other query.
+std::vector<std::string_view> childNameSteps(std::string_view q) {
+  std::vector<std::string_view> steps;
+  std::size_t i = 0;
+  for (;;) {
+    if (i >= q.size() || !isNameStart(q[i])) return {};
+    std::size_t j = nameEnd(q, i);
+    if (j + 1 < q.size() && q[j] == ':' && isNameStart(q[j + 1])) j = nameEnd(q, j + 1);
+    steps.push_back(q.substr(i, j - i));
+    if (j == q.size()) return steps;
+    if (q[j] != '/') return {};
+    i = j + 1;
+  }
+}
+
+// Whether name() of the element, as XPath gives it, is the step.
+bool nameIs(const xmlNode* e, std::string_view step) {
+  const std::string_view name = str(e->name);
+  if (!name.empty() && name.front() == ' ') return step.empty();
+  if (!e->ns || !e->ns->prefix) return name == step;
+  const std::string_view prefix = str(e->ns->prefix);
+  return step.size() == prefix.size() + 1 + name.size() && step.starts_with(prefix) &&
+         step[prefix.size()] == ':' && step.substr(prefix.size() + 1) == name;
+}
+
+// Appends the elements the steps reach from the parent's children, in document order.
+bool collectChildSteps(const std::shared_ptr<Tree>& tree, xmlNodePtr parent,
+                       std::span<const std::string_view> steps, bool firstOnly,
+                       std::vector<XmlNode>& out) {
+  for (xmlNodePtr c = parent->children; c; c = c->next) {
+    if (c->type != XML_ELEMENT_NODE || !nameIs(c, steps.front())) continue;
+    if (steps.size() == 1) {
+      out.push_back(Tree::handle(tree, c));
+      if (firstOnly) return true;
+    } else if (collectChildSteps(tree, c, steps.subspan(1), firstOnly, out)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 std::vector<XmlNode> runQuery(const std::shared_ptr<Tree>& tree, xmlNodePtr context,
-                              std::string_view query) {
+                              std::string_view query, bool firstOnly) {
   initLibrary();
   if (query.find('\0') != std::string_view::npos)
     raiseError(XML_E_QUERY, "selectNodes", "The query contains a NUL character.");
+  // Child steps by name from an element or the document, the paths the library's documents
+  // are read by, are walked directly: the same nodes in the same order as the query selects.
+  if (context->type == XML_ELEMENT_NODE || context->type == XML_DOCUMENT_NODE) {
+    const std::vector<std::string_view> steps = childNameSteps(query);
+    if (!steps.empty()) {
+      std::vector<XmlNode> out;
+      collectChildSteps(tree, context, steps, firstOnly, out);
+      return out;
+    }
+  }
   ErrorCapture capture;
   xmlXPathCompExprPtr compiled = queryCache.compiled(rewriteQuery(query));
   xmlXPathObjectPtr r = nullptr;

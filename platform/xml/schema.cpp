@@ -251,14 +251,15 @@ bool fault(XmlParseError& error, const xmlNode* at, std::string reason) {
 
 bool checkElement(const Tree& tree, const xmlNode* e, XmlParseError& error) {
   const XdrElementType* et = tree.elementType(e);
-  std::string elementName = qualifiedName(e);
+  // The element's name is spelled out for a fault only.
+  auto elementName = [e] { return qualifiedName(e); };
   if (et) {
     for (xmlAttrPtr a = e->properties; a; a = a->next) {
       bool xmlSpace = a->ns && a->ns->prefix && std::string_view(str(a->ns->prefix)) == "xml";
       if (et->closed && !xmlSpace && !declares(*et, a))
         return fault(error, e,
                      "The attribute \"" + qualifiedName(a) +
-                         "\" is not declared for the element \"" + elementName + "\".");
+                         "\" is not declared for the element \"" + elementName() + "\".");
     }
     for (const XdrAttributeUse& use : et->attributes) {
       const XdrAttributeType* t = typeOfUse(tree, e, *et, use);
@@ -266,13 +267,13 @@ bool checkElement(const Tree& tree, const xmlNode* e, XmlParseError& error) {
       if (required && !present(e, use))
         return fault(error, e,
                      "The required attribute \"" + displayName(e, use) +
-                         "\" is missing on the element \"" + elementName + "\".");
+                         "\" is missing on the element \"" + elementName() + "\".");
     }
     if (!et->dataType.empty()) {
       std::string text = elementText(e);
       if (!isValidValue(et->dataType, et->values, text))
         return fault(error, e,
-                     "The value \"" + text + "\" of the element \"" + elementName +
+                     "The value \"" + text + "\" of the element \"" + elementName() +
                          "\" is not a valid " + et->dataType + ".");
     }
   }

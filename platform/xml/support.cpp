@@ -54,6 +54,57 @@ std::string trimmedMessage(const char* m) {
   return s;
 }
 
+// The parser context of this thread for texts in memory, reset and used again by the next
+// such parse: making one costs about as much as parsing a short document. A context keeps
+// some settings of the options it last parsed with, so only parses with the same options
+// share it (a file, parsed with its declared encoding, gets a new one). A parse that starts
+// while the kept one is in use gets one of its own, and a context whose name dictionary has
+// grown large (shared with the documents it parsed, which keep it alive) is replaced. The
+// documents of a thread thus share its dictionary, as they share its schema cache: a document
+// stays with the thread that parsed it.
+class ParserLease {
+ public:
+  explicit ParserLease(bool inMemory) {
+    if (!kept_.busy && kept_.ctxt && xmlDictSize(kept_.ctxt->dict) > kMaxDictionaryNames) {
+      xmlFreeParserCtxt(kept_.ctxt);
+      kept_.ctxt = nullptr;
+    }
+    if (inMemory && !kept_.busy) {
+      if (!kept_.ctxt) kept_.ctxt = xmlNewParserCtxt();
+      if (!kept_.ctxt) throw std::bad_alloc();
+      kept_.busy = true;
+      ctxt_ = kept_.ctxt;
+      own_ = false;
+    } else {
+      ctxt_ = xmlNewParserCtxt();
+      if (!ctxt_) throw std::bad_alloc();
+    }
+  }
+  ~ParserLease() {
+    if (own_)
+      xmlFreeParserCtxt(ctxt_);
+    else
+      kept_.busy = false;
+  }
+  ParserLease(const ParserLease&) = delete;
+  ParserLease& operator=(const ParserLease&) = delete;
+  xmlParserCtxtPtr get() const { return ctxt_; }
+
+ private:
+  static constexpr int kMaxDictionaryNames = 4096;
+  struct Kept {
+    ~Kept() {
+      if (ctxt) xmlFreeParserCtxt(ctxt);
+    }
+    xmlParserCtxtPtr ctxt = nullptr;
+    bool busy = false;
+  };
+  static thread_local Kept kept_;
+  xmlParserCtxtPtr ctxt_ = nullptr;
+  bool own_ = true;
+};
+thread_local ParserLease::Kept ParserLease::kept_;
+
 }  // namespace
 
 void initLibrary() {
@@ -113,19 +164,19 @@ xmlDocPtr parseText(std::string_view text, const char* url, XmlParseError& error
   }
   ErrorCapture capture;
   RefuseExternals refuse;
-  xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
-  if (!ctxt) throw std::bad_alloc();
+  const bool inMemory = !url || !*url;
+  ParserLease lease(inMemory);
+  xmlParserCtxtPtr ctxt = lease.get();
   int options = XML_PARSE_NONET | XML_PARSE_NOENT | XML_PARSE_BIG_LINES | XML_PARSE_NOWARNING;
   // Text handed over in memory is already Unicode: a declared encoding does not apply to it.
   const char* encoding = nullptr;
-  if (!url || !*url) {
+  if (inMemory) {
     encoding = "UTF-8";
     options |= XML_PARSE_IGNORE_ENC;
   }
   xmlDocPtr doc =
       xmlCtxtReadMemory(ctxt, text.data(), static_cast<int>(text.size()), url, encoding, options);
   bool ok = doc && ctxt->wellFormed && ctxt->nsWellFormed;
-  xmlFreeParserCtxt(ctxt);
   if (ok) return doc;
   if (doc) xmlFreeDoc(doc);
 

@@ -86,7 +86,6 @@ bool CDDCommWrapper::ParseDataExchangeResponse(CCommunicationObject* request,
     if (auto i1 = replyItem(1)) SetItemValue(i1.get(), Variant(first));
     if (auto i2 = replyItem(2)) SetItemValue(i2.get(), Variant(second));
   };
-  HartStream work;
   clsXml doc;
   const std::string schemas = schemaPath();
   doc.SchemaPath(schemas);
@@ -139,7 +138,8 @@ bool CDDCommWrapper::ParseDataExchangeResponse(CCommunicationObject* request,
   }
   data = withoutBlanks(data);
   if (data.size() % 2 != 0) data = "0" + data;
-  work.HexString(0, withoutBlanks(statusText) + data);
+  // The status bytes and the data, as hex digits.
+  const std::string received = withoutBlanks(statusText) + data;
   ComPtr<_CDataItemList> requestItems = t->Request();
   const std::int32_t requestCount = requestItems ? requestItems->Count() : 0;
   for (std::int32_t i = 1; i <= requestCount; ++i) {
@@ -150,9 +150,11 @@ bool CDDCommWrapper::ParseDataExchangeResponse(CCommunicationObject* request,
       v->ErrorText("");
     }
   }
-  const std::string bytes = work.HexString(0, -1);
+  // Written straight into the emptied response stream, the text gives the bytes a stream of
+  // its own would give; read back, they are copied into the last data.
   request->ResponseData->Length(0);
-  request->ResponseData->HexString(0, bytes);
+  request->ResponseData->HexString(0, received);
+  const std::string bytes = request->ResponseData->HexString(0, -1);
   m_LastData.Length(0);
   m_LastData.HexString(0, bytes);
   const auto b0 = static_cast<std::uint8_t>(request->ResponseData->Unsigned(0, 1));

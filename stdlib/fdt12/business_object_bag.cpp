@@ -2,6 +2,7 @@
 // to a worker database, and saving the state.
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "ddtypes/ddtypes.h"
 #include "interfaces/hartcomps/audit_trail.h"
@@ -226,12 +227,30 @@ void WriteVariableSet(PersistItemList& list, VXRHartComps::IDDWorkerDB* db, cons
   }
 }
 
-// Appends a definition, first removing one of the same name.
-void insertDefinition(Definitions& set, plat::ComPtr<_CDefinition> definition) {
-  const std::string name = plat::UCase(definition->Name());
-  std::erase_if(set, [&](const auto& d) { return plat::UCase(d->Name()) == name; });
-  set.push_back(std::move(definition));
-}
+// The definitions to save, one per name (names compared after UCase), in the order of their
+// last insertion: inserting a name again moves it to the end. Each name is folded once, on
+// insertion, not once per comparison.
+class DefinitionSet {
+ public:
+  void insert(plat::ComPtr<_CDefinition> definition) {
+    auto [at, fresh] = positions_.try_emplace(plat::UCase(definition->Name()), items_.size());
+    if (!fresh) {
+      items_[at->second] = nullptr;
+      at->second = items_.size();
+    }
+    items_.push_back(std::move(definition));
+  }
+  // The definitions in order; the set is left empty.
+  Definitions take() {
+    std::erase(items_, nullptr);
+    positions_.clear();
+    return std::move(items_);
+  }
+
+ private:
+  Definitions items_;
+  std::unordered_map<std::string, std::size_t> positions_;
+};
 
 }  // namespace
 
@@ -368,6 +387,7 @@ void clsFDT12BusinessObject::Class_WriteProperties(plat::IPropertyBag* bag) {
   OnlineItems = std::make_shared<PersistItemList>();
   ComPtr<VXRHartComps::IDDWorkerDB> offlineDb = OfflineComponents->DDWorkerDB();
   Definitions offlineSet, onlineSet;
+  DefinitionSet offlineNames;
   bool haveMenu = false, haveOnline = false;
   plat::ignoreErrors([&] { OfflineComponents->DDGUI()->StopCurrentEditing(); },
                      [&] {
@@ -394,11 +414,13 @@ void clsFDT12BusinessObject::Class_WriteProperties(plat::IPropertyBag* bag) {
                        for (std::int32_t i = 1; items && i <= items->Count(); ++i) {
                          auto definition = items->Item(Variant(i))->Definition();
                          if (definition && definition->Kind() == VXRHartTypes::ddoKVariableDef)
-                           insertDefinition(offlineSet, definition);
+                           offlineNames.insert(std::move(definition));
                        }
                        for (std::string_view extra : kExtraSavedVariables)
-                         insertDefinition(offlineSet, detail::variableDefinition(extra));
+                         offlineNames.insert(detail::variableDefinition(extra));
                      });
+  // What the menu gave before any failure is saved.
+  offlineSet = offlineNames.take();
   if (haveMenu) {
     plat::ignoreErrors(
         [&] { WriteVariableSet(*OfflineItems, offlineDb.get(), offlineSet, false); },
@@ -412,14 +434,16 @@ void clsFDT12BusinessObject::Class_WriteProperties(plat::IPropertyBag* bag) {
           if (!OnlineComponents) return;
           plat::ignoreErrors([&] { OnlineComponents->DDGUI()->StopCurrentEditing(); });
           ComPtr<VXRHartComps::IDDWorkerDB> onlineDb = OnlineComponents->DDWorkerDB();
+          DefinitionSet set;
           for (std::int32_t i = onlineDb->FindNextObject(1); i != -1;
                i = onlineDb->FindNextObject(i + 1)) {
             auto variable = onlineDb->Object(Variant(i))->MakeVariable();
             if (!variable || !variable->GetAvailablePlain()) continue;
             if (variable->Class() && variable->Class()->ClassInfo(VXRHartTypes::ddvCLocal))
               continue;
-            insertDefinition(onlineSet, variable->Definition());
+            set.insert(variable->Definition());
           }
+          onlineSet = set.take();
           haveOnline = true;
           WriteVariableSet(*OnlineItems, onlineDb.get(), onlineSet, true);
         });

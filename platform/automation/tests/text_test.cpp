@@ -161,6 +161,39 @@ TEST(CodePage, Utf16LittleEndian) {
   EXPECT_THROW(toUtf8("x", 437), ComError);
 }
 
+// Every kind of sequence in both directions, each between plain ASCII: ill-formed UTF-8 bytes
+// (a cut sequence, an overlong form, an encoded surrogate, a value beyond U+10FFFF, a stray
+// continuation byte) become the characters of their byte values one by one; unpaired
+// surrogates become U+FFFD.
+TEST(CodePage, Utf8AndUtf16UnitsConvertSequenceBySequence) {
+  struct Case {
+    std::string utf8;
+    std::u16string utf16;
+  };
+  const Case toUnits[] = {
+      {"a\x7F\xC2\x80\xDF\xBFz", u"a\u007F\u0080\u07FFz"},
+      {"a\xE0\xA0\x80\xEF\xBF\xBFz", u"a\u0800\uFFFFz"},
+      {"a\xF0\x9F\x98\x80z", u"a\xD83D\xDE00z"},
+      {"a\xE2\x82", u"a\u00E2\u0082"},
+      {"a\xC0\xAFz", u"a\u00C0\u00AFz"},
+      {"a\xED\xA0\x80z", u"a\u00ED\u00A0\u0080z"},
+      {"a\xF4\x90\x80\x80z", u"a\u00F4\u0090\u0080\u0080z"},
+      {"a\x80z", u"a\u0080z"},
+      {"", u""},
+  };
+  for (const Case& c : toUnits) EXPECT_TRUE(utf8ToUtf16(c.utf8) == c.utf16) << c.utf8;
+  const Case toText[] = {
+      {"a\x7F\xC2\x80\xDF\xBF\xE0\xA0\x80\xEF\xBF\xBFz", u"a\u007F\u0080\u07FF\u0800\uFFFFz"},
+      {"a\xF0\x9F\x98\x80z", u"a\xD83D\xDE00z"},
+      {"a\xEF\xBF\xBDz", u"a\xD83Dz"},
+      {"a\xEF\xBF\xBDz", u"a\xDE00z"},
+      {"a\xEF\xBF\xBD", u"a\xD83D"},
+      {"\xEF\xBF\xBD\xEF\xBF\xBD", u"\xDE00\xD83D"},
+      {"", u""},
+  };
+  for (const Case& c : toText) EXPECT_EQ(utf16ToUtf8(c.utf16), c.utf8);
+}
+
 TEST(CodePage, AnsiFollowsTheThreadLocale) {
   EXPECT_EQ(utf8ToAnsi("\xC3\xA9"), "\xE9");
   LocaleScope russian(Locale::russian());

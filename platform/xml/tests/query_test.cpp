@@ -177,3 +177,56 @@ TEST(XmlQuery, RewritesNameTestsOnly) {
   };
   for (const Case& c : cases) EXPECT_EQ(xmldetail::rewriteQuery(c.query), c.rewritten) << c.query;
 }
+
+// Paths of child steps by name are walked without the general query engine; they select what
+// the same path through the engine ("./" in front) selects, in the same order, from the
+// document and from an element, for a name with and without its prefix and for names that
+// repeat at several levels.
+TEST_F(QueryOnFrameDocument, ChildPathsSelectWhatTheGeneralQuerySelects) {
+  XmlDocument nested;
+  ASSERT_TRUE(
+      nested.loadXML("<a xmlns:p=\"urn:p\"><b><c n=\"1\"/><c n=\"2\"/></b><p:b><c n=\"3\"/>"
+                     "</p:b><b><c n=\"4\"/><d/></b><b/><c n=\"5\"/></a>"))
+      << nested.parseError().reason;
+  struct Case {
+    const XmlDocument* document;
+    const char* start;  // a path to the element the query starts from; "" for the document
+    const char* query;
+  };
+  const Case cases[] = {
+      {&doc, "", "FDT"},
+      {&doc, "", "FDT/DataExchangeResponse/Status/CommandResponse"},
+      {&doc, "", "FDT/fdt:CommunicationData"},
+      {&doc, "", "FDT/DataExchangeResponse/fdt:CommunicationData"},
+      {&doc, "", "FDT/DataExchangeResponse/CommunicationData"},
+      {&doc, "", "FDT/fdt:CommunicationError"},
+      {&doc, "FDT", "DataExchangeResponse/Status"},
+      {&doc, "", "DataExchangeResponse"},
+      {&nested, "", "a/b/c"},
+      {&nested, "", "a/p:b/c"},
+      {&nested, "", "a/b"},
+      {&nested, "", "a/c"},
+      {&nested, "a", "b/c"},
+      {&nested, "a", "p:b"},
+      {&nested, "a/b", "c"},
+      {&nested, "", "a/b/missing"},
+  };
+  auto attributesOf = [](const XmlNodeList& list) {
+    std::string s;
+    for (const XmlNode& n : list) s += n.nodeName() + "=" + n.getAttribute("n").value_or("") + ";";
+    return s;
+  };
+  for (const Case& c : cases) {
+    const XmlNode from = *c.start ? c.document->selectSingleNode(c.start) : c.document->node();
+    ASSERT_TRUE(from) << c.start;
+    const std::string general = std::string("./") + c.query;
+    EXPECT_EQ(attributesOf(from.selectNodes(c.query)), attributesOf(from.selectNodes(general)))
+        << c.start << " " << c.query;
+    const XmlNode single = from.selectSingleNode(c.query);
+    const XmlNodeList all = from.selectNodes(general);
+    if (all.length() == 0)
+      EXPECT_FALSE(single) << c.query;
+    else
+      EXPECT_TRUE(single == all.item(0)) << c.query;
+  }
+}

@@ -80,6 +80,7 @@ void ReadTagDescriptorDate(benchmark::State& state) {
     const std::string document = wrapper->BuildDataExchangeRequest(request.get());
     benchmark::DoNotOptimize(document.data());
     const std::string response = line.respond(13, {});
+    line.device.clearTranscript();  // the emulator's record would grow with every iteration
     benchmark::DoNotOptimize(wrapper->ParseDataExchangeResponse(request.get(), response));
     for (const auto& v : variables) store.db->WriteObject(v->MakeObject().get());
   }

@@ -157,5 +157,32 @@ TEST_F(VireoParameterRoundTrip, AnUnchangedDocumentChangesNothingAndAddsNoWrite)
   EXPECT_EQ(download("down2"), downloaded);
 }
 
+// A 64-bit FNV-1a digest of a saved image: equal digests and sizes stand for equal bytes.
+std::uint64_t imageDigest(const std::vector<std::uint8_t>& image) {
+  std::uint64_t h = 0xCBF29CE484222325ull;
+  for (std::uint8_t b : image) h = (h ^ b) * 0x100000001B3ull;
+  return h;
+}
+
+// Projects saved by earlier versions and saved again now hold the same bytes: the stream an
+// uploaded instance writes (its offline and online items with their attribute entries), and
+// the stream an instance loaded from it writes before it has a model, are byte for byte what
+// they were.
+TEST_F(VireoParameterRoundTrip, TheSavedStreamOfAnUploadedInstanceIsByteForByteAsBefore) {
+  ASSERT_TRUE(uploaded());
+  auto saved = plat::makeMemoryStream();
+  ASSERT_EQ(bo->Save(saved.get(), true), plat::S_OK);
+  const std::vector<std::uint8_t> image = saved->bytes();
+  EXPECT_EQ(image.size(), 43987u);
+  EXPECT_EQ(imageDigest(image), 7272708218666706467u);
+
+  auto loaded = plat::makeObject<clsFDT12BusinessObject>();
+  ASSERT_EQ(loaded->Load(plat::makeMemoryStream(image).get()), plat::S_OK);
+  auto again = plat::makeMemoryStream();
+  ASSERT_EQ(loaded->Save(again.get(), true), plat::S_OK);
+  EXPECT_EQ(again->bytes().size(), 43987u);
+  EXPECT_EQ(imageDigest(again->bytes()), 7272708218666706467u);
+}
+
 }  // namespace
 }  // namespace business_object_tests
