@@ -21,21 +21,21 @@ struct Bitmap {
   RasterTarget raster;
 };
 
-struct PenObject {
+struct GdiPen {
   Pen pen;
 };
-struct BrushObject {
+struct GdiBrush {
   Brush brush;
 };
-struct FontObject {
+struct GdiFont {
   FontSpec font;
 };
-struct BitmapObject {
+struct GdiBitmap {
   std::shared_ptr<Bitmap> bitmap;
 };
 
 struct Object {
-  std::variant<PenObject, BrushObject, FontObject, BitmapObject> value;
+  std::variant<GdiPen, GdiBrush, GdiFont, GdiBitmap> value;
   bool stock = false;
   int selections = 0;
 };
@@ -62,21 +62,21 @@ class Table {
     auto stock = [&](int index, decltype(Object::value) v) {
       objects_.emplace(kStockBase + static_cast<HGDIOBJ>(index), Object{std::move(v), true, 0});
     };
-    stock(WHITE_BRUSH, BrushObject{{RGB(255, 255, 255), BS_SOLID, 0}});
-    stock(LTGRAY_BRUSH, BrushObject{{RGB(192, 192, 192), BS_SOLID, 0}});
-    stock(GRAY_BRUSH, BrushObject{{RGB(128, 128, 128), BS_SOLID, 0}});
-    stock(DKGRAY_BRUSH, BrushObject{{RGB(64, 64, 64), BS_SOLID, 0}});
-    stock(BLACK_BRUSH, BrushObject{{RGB(0, 0, 0), BS_SOLID, 0}});
-    stock(NULL_BRUSH, BrushObject{{0, BS_NULL, 0}});
-    stock(WHITE_PEN, PenObject{{RGB(255, 255, 255), 1, PS_SOLID}});
-    stock(BLACK_PEN, PenObject{{RGB(0, 0, 0), 1, PS_SOLID}});
-    stock(NULL_PEN, PenObject{{0, 1, PS_NULL}});
+    stock(WHITE_BRUSH, GdiBrush{{RGB(255, 255, 255), BS_SOLID, 0}});
+    stock(LTGRAY_BRUSH, GdiBrush{{RGB(192, 192, 192), BS_SOLID, 0}});
+    stock(GRAY_BRUSH, GdiBrush{{RGB(128, 128, 128), BS_SOLID, 0}});
+    stock(DKGRAY_BRUSH, GdiBrush{{RGB(64, 64, 64), BS_SOLID, 0}});
+    stock(BLACK_BRUSH, GdiBrush{{RGB(0, 0, 0), BS_SOLID, 0}});
+    stock(NULL_BRUSH, GdiBrush{{0, BS_NULL, 0}});
+    stock(WHITE_PEN, GdiPen{{RGB(255, 255, 255), 1, PS_SOLID}});
+    stock(BLACK_PEN, GdiPen{{RGB(0, 0, 0), 1, PS_SOLID}});
+    stock(NULL_PEN, GdiPen{{0, 1, PS_NULL}});
     FontSpec system;
     system.name = "System";
     system.sizePoints = 10;
     system.weight = FW_BOLD;
-    stock(SYSTEM_FONT, FontObject{system});
-    stock(DEFAULT_GUI_FONT, FontObject{FontSpec{}});
+    stock(SYSTEM_FONT, GdiFont{system});
+    stock(DEFAULT_GUI_FONT, GdiFont{FontSpec{}});
   }
 
   std::mutex mutex;
@@ -152,9 +152,9 @@ T* as(Table& t, HGDIOBJ h) {
 Canvas* prepare(Table& t, Dc& dc) {
   Canvas* c = dc.canvas;
   if (!c) return nullptr;
-  if (auto* p = as<PenObject>(t, dc.pen)) c->setPen(p->pen);
-  if (auto* b = as<BrushObject>(t, dc.brush)) c->setBrush(b->brush);
-  if (auto* f = as<FontObject>(t, dc.font)) c->setFont(f->font);
+  if (auto* p = as<GdiPen>(t, dc.pen)) c->setPen(p->pen);
+  if (auto* b = as<GdiBrush>(t, dc.brush)) c->setBrush(b->brush);
+  if (auto* f = as<GdiFont>(t, dc.font)) c->setFont(f->font);
   c->setRop2(dc.rop2);
   c->setTextColor(dc.textColor);
   c->setBkColor(dc.bkColor);
@@ -184,7 +184,7 @@ std::shared_ptr<Pixmap> sourcePixels(Table& t, Dc& src, const RECT& r) {
       static_cast<std::size_t>(image->width) * static_cast<std::size_t>(image->height),
       0xFF000000u);
   Bitmap* bitmap = nullptr;
-  if (auto* b = as<BitmapObject>(t, src.bitmap)) bitmap = b->bitmap.get();
+  if (auto* b = as<GdiBitmap>(t, src.bitmap)) bitmap = b->bitmap.get();
   for (std::int32_t y = 0; y < image->height; ++y)
     for (std::int32_t x = 0; x < image->width; ++x) {
       const POINT p{r.left + x, r.top + y};
@@ -244,7 +244,7 @@ HDC CreateCompatibleDC(HDC) {
   std::lock_guard lock(t.mutex);
   auto bitmap = std::make_shared<Bitmap>(1, 1);
   Canvas* canvas = &bitmap->canvas;
-  const HBITMAP b = t.add(Object{BitmapObject{std::move(bitmap)}, false, 0});
+  const HBITMAP b = t.add(Object{GdiBitmap{std::move(bitmap)}, false, 0});
   t.markOwnBitmap(b);
   Dc dc;
   dc.canvas = canvas;
@@ -257,7 +257,7 @@ HBITMAP CreateCompatibleBitmap(HDC, std::int32_t width, std::int32_t height) {
   if (width <= 0 || height <= 0 || width > 16384 || height > 16384) return 0;
   Table& t = table();
   std::lock_guard lock(t.mutex);
-  return t.add(Object{BitmapObject{std::make_shared<Bitmap>(width, height)}, false, 0});
+  return t.add(Object{GdiBitmap{std::make_shared<Bitmap>(width, height)}, false, 0});
 }
 
 HBITMAP CreateDIBSection(std::int32_t width, std::int32_t height, std::uint32_t** bits) {
@@ -267,7 +267,7 @@ HBITMAP CreateDIBSection(std::int32_t width, std::int32_t height, std::uint32_t*
     if (h) {
       Table& t = table();
       std::lock_guard lock(t.mutex);
-      *bits = as<BitmapObject>(t, h)->bitmap->raster.pixels().data();
+      *bits = as<GdiBitmap>(t, h)->bitmap->raster.pixels().data();
     }
   }
   return h;
@@ -276,7 +276,7 @@ HBITMAP CreateDIBSection(std::int32_t width, std::int32_t height, std::uint32_t*
 std::shared_ptr<const Pixmap> bitmapImage(HBITMAP h) {
   Table& t = table();
   std::lock_guard lock(t.mutex);
-  auto* b = as<BitmapObject>(t, h);
+  auto* b = as<GdiBitmap>(t, h);
   if (!b) return nullptr;
   return std::make_shared<const Pixmap>(b->bitmap->raster.snapshot());
 }
@@ -284,7 +284,7 @@ std::shared_ptr<const Pixmap> bitmapImage(HBITMAP h) {
 SIZE bitmapSize(HBITMAP h) {
   Table& t = table();
   std::lock_guard lock(t.mutex);
-  auto* b = as<BitmapObject>(t, h);
+  auto* b = as<GdiBitmap>(t, h);
   if (!b) return {};
   return {b->bitmap->raster.width(), b->bitmap->raster.height()};
 }
@@ -292,19 +292,19 @@ SIZE bitmapSize(HBITMAP h) {
 HPEN CreatePen(int style, std::int32_t width, COLORREF color) {
   Table& t = table();
   std::lock_guard lock(t.mutex);
-  return t.add(Object{PenObject{{resolveColor(color), std::max(width, 1), style}}, false, 0});
+  return t.add(Object{GdiPen{{resolveColor(color), std::max(width, 1), style}}, false, 0});
 }
 
 HBRUSH CreateSolidBrush(COLORREF color) {
   Table& t = table();
   std::lock_guard lock(t.mutex);
-  return t.add(Object{BrushObject{{resolveColor(color), BS_SOLID, 0}}, false, 0});
+  return t.add(Object{GdiBrush{{resolveColor(color), BS_SOLID, 0}}, false, 0});
 }
 
 HFONT CreateFontIndirect(const LOGFONT& font) {
   Table& t = table();
   std::lock_guard lock(t.mutex);
-  return t.add(Object{FontObject{fontSpecOf(font)}, false, 0});
+  return t.add(Object{GdiFont{fontSpecOf(font)}, false, 0});
 }
 
 HGDIOBJ GetStockObject(int index) {
@@ -321,10 +321,10 @@ HGDIOBJ SelectObject(HDC h, HGDIOBJ object) {
   Object* o = t.object(object);
   if (!dc || !o) return 0;
   HGDIOBJ* slot = nullptr;
-  if (std::holds_alternative<PenObject>(o->value)) slot = &dc->pen;
-  if (std::holds_alternative<BrushObject>(o->value)) slot = &dc->brush;
-  if (std::holds_alternative<FontObject>(o->value)) slot = &dc->font;
-  if (auto* b = std::get_if<BitmapObject>(&o->value)) {
+  if (std::holds_alternative<GdiPen>(o->value)) slot = &dc->pen;
+  if (std::holds_alternative<GdiBrush>(o->value)) slot = &dc->brush;
+  if (std::holds_alternative<GdiFont>(o->value)) slot = &dc->font;
+  if (auto* b = std::get_if<GdiBitmap>(&o->value)) {
     // Only a memory context takes a bitmap, and a bitmap is in one context at a time.
     if (dc->kind != DcKind::Memory || (o->selections > 0 && dc->bitmap != object)) return 0;
     dc->canvas = &b->bitmap->canvas;
@@ -407,7 +407,7 @@ bool brushColor(Table& t, HBRUSH brush, COLORREF& color) {
     color = GetSysColor(static_cast<int>(brush) - 1);
     return true;
   }
-  auto* b = as<BrushObject>(t, brush);
+  auto* b = as<GdiBrush>(t, brush);
   if (!b || b->brush.style == BS_NULL) return false;
   color = b->brush.color;
   return true;

@@ -4,6 +4,8 @@
 
 #include <cairo.h>
 
+#include "platform/draw/pango_metric.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -292,6 +294,37 @@ Pixmap RasterTarget::snapshot() const {
 void RasterTarget::execute(const DrawOp& op) {
   Painter p(pixels_, width_, height_, op.clip);
   if (isEmptyRect(p.clip())) return;
+  if (op.kind == OpKind::Text) {
+    if (auto* pango = dynamic_cast<PangoTextMetric*>(&currentTextMetric())) {
+      // Laid-out text: the background as with every metric, the glyphs through pango.
+      const POINT at = op.points.at(0);
+      const std::int32_t height = pango->lineHeight(op.font);
+      const std::int32_t width = pango->lineWidth(op.font, op.text);
+      if (op.bkMode == OPAQUE)
+        p.fill({at.x, at.y, at.x + width, at.y + height}, R2_COPYPEN, pixelOf(op.bkColor));
+      cairo_surface_t* surface =
+          cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels_.data()),
+                                              CAIRO_FORMAT_RGB24, width_, height_, width_ * 4);
+      cairo_t* cr = cairo_create(surface);
+      const RECT& c = p.clip();
+      cairo_rectangle(cr, c.left, c.top, c.width(), c.height());
+      cairo_clip(cr);
+      cairo_set_source_rgb(cr, GetRValue(op.color) / 255.0, GetGValue(op.color) / 255.0,
+                           GetBValue(op.color) / 255.0);
+      pango->draw(cr, op.font, op.text, at.x, at.y);
+      cairo_destroy(cr);
+      cairo_surface_finish(surface);
+      cairo_surface_destroy(surface);
+      const std::int32_t ascent = pango->ascent(op.font);
+      const std::uint32_t color = pixelOf(op.color);
+      if (op.font.underline)
+        p.fill({at.x, at.y + ascent + 1, at.x + width, at.y + ascent + 2}, R2_COPYPEN, color);
+      if (op.font.strikeOut)
+        p.fill({at.x, at.y + ascent / 2 + 1, at.x + width, at.y + ascent / 2 + 2}, R2_COPYPEN,
+               color);
+      return;
+    }
+  }
   switch (op.kind) {
     case OpKind::Line:
     case OpKind::Polyline: drawLines(p, op); break;
