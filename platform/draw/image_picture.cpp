@@ -3,6 +3,8 @@
 
 #include <cerrno>
 
+#include "platform/draw/emf_writer.h"
+#include "platform/draw/raster_target.h"
 #include "platform/fileio/fileio.h"
 
 namespace plat {
@@ -25,6 +27,23 @@ class ImagePicture final : public Implements<IImagePicture> {
   const PictureImage empty_{};
 };
 
+class MetafilePicture final : public Implements<IMetafilePicture> {
+ public:
+  MetafilePicture(std::shared_ptr<const Canvas> drawing, const RECT& frame)
+      : drawing_(std::move(drawing)), frame_(frame) {}
+  PictureType Type() override { return PictureType::EnhancedMetafile; }
+  std::int32_t Width() override { return drawing_->width(); }
+  std::int32_t Height() override { return drawing_->height(); }
+  const PictureImage& Image() override { return empty_; }
+  std::shared_ptr<const Canvas> Drawing() override { return drawing_; }
+  RECT Frame() override { return frame_; }
+
+ private:
+  const std::shared_ptr<const Canvas> drawing_;
+  const RECT frame_;
+  const PictureImage empty_{};
+};
+
 [[noreturn]] void invalidPicture(PictureFault fault) {
   raiseError(kErrInvalidPicture, "Picture", "Invalid picture: " + std::string(faultText(fault)));
 }
@@ -39,9 +58,22 @@ ComPtr<IImagePicture> makeImagePicture(PictureType type, Pixmap image) {
   return makeObject<ImagePicture>(type, std::move(image));
 }
 
+ComPtr<IMetafilePicture> makeMetafilePicture(std::shared_ptr<const Canvas> drawing,
+                                             const RECT& frame) {
+  if (!drawing || drawing->width() <= 0 || drawing->height() <= 0)
+    raiseError(E_INVALIDARG, "Picture", "The drawing has no size");
+  return makeObject<MetafilePicture>(std::move(drawing), frame);
+}
+
 std::shared_ptr<const Pixmap> picturePixels(IPicture* picture) {
   if (!picture) return nullptr;
   if (auto image = query<IImagePicture>(picture)) return image->Pixels();
+  if (auto meta = query<IMetafilePicture>(picture)) {
+    const auto drawing = meta->Drawing();
+    RasterTarget raster(drawing->width(), drawing->height());
+    drawing->replay(raster);
+    return std::make_shared<const Pixmap>(raster.snapshot());
+  }
   const PictureImage& i = picture->Image();
   if (!pictureImageFits(i)) return nullptr;
   auto out = std::make_shared<Pixmap>();
@@ -108,6 +140,10 @@ ComPtr<IImagePicture> LoadPicture(const std::string& path, std::optional<std::in
 }
 
 void SavePicture(IPicture* picture, const std::string& path) {
+  if (auto meta = query<IMetafilePicture>(picture)) {
+    saveEmf(*meta->Drawing(), meta->Frame(), path);
+    return;
+  }
   auto pixels = picturePixels(picture);
   if (!pixels) invalidPicture(PictureFault::Corrupt);
   const std::vector<std::uint8_t> bytes =

@@ -13,8 +13,10 @@
 //   and a damaged file, raises 481 "Invalid picture" and makes no picture (the fault is in the
 //   error's description after the text). A missing or unreadable file raises 53 "File not found"
 //   or 75 "Path/File access error".
-// - SavePicture writes a bitmap as a 24-bit BMP and an icon as an ICO, replacing the file in one
-//   step; a picture of no image raises 481.
+// - A metafile picture holds a drawing (a canvas's list) and its frame in hundredths of a
+//   millimetre; its size in pixels is the canvas's, its pixels the list painted on white.
+// - SavePicture writes a bitmap as a 24-bit BMP, an icon as an ICO and a metafile picture as an
+//   EMF, replacing the file in one step; a picture of no image raises 481.
 #pragma once
 
 #include <memory>
@@ -36,6 +38,15 @@ constexpr std::int32_t himetricFromPixels(std::int32_t pixels) { return MulDiv(p
 static_assert(himetricFromPixels(96) == 2540 && himetricFromPixels(16) == 423);
 
 PLAT_API ComPtr<IImagePicture> makeImagePicture(PictureType type, Pixmap image);
+
+struct IMetafilePicture : IPicture {
+  PLAT_INTERFACE(IPicture, "{7E3B2A10-5C4D-4F6E-8A9B-0C1D2E3F4A54}");
+  virtual std::shared_ptr<const Canvas> Drawing() = 0;
+  virtual RECT Frame() = 0;
+};
+
+PLAT_API ComPtr<IMetafilePicture> makeMetafilePicture(std::shared_ptr<const Canvas> drawing,
+                                                      const RECT& frame);
 // The pixels of any picture (null for a picture of no image).
 PLAT_API std::shared_ptr<const Pixmap> picturePixels(IPicture* picture);
 PLAT_API void renderPicture(IPicture* picture, Canvas& canvas, const RECT& dest,

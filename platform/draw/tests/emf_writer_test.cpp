@@ -1,6 +1,12 @@
 // Metafiles written from a drawing, read back record by record with an independent reader.
 #include "platform/draw/emf_writer.h"
 
+#include <fstream>
+#include <iterator>
+
+#include "platform/draw/image_picture.h"
+#include "testing/temp_folder.h"
+
 #include <gtest/gtest.h>
 
 extern "C" {
@@ -229,6 +235,23 @@ TEST(EmfWriting, RasterOperationsAndClipsAreRecordedWhenTheyChange) {
   }
   EXPECT_EQ(rops, (std::vector<std::uint32_t>{plat::R2_MERGEPEN, plat::R2_MASKPEN, plat::R2_NOT}));
   EXPECT_EQ(clips, 2);
+}
+
+TEST(EmfWriting, SavingAMetafilePictureWritesItsDrawingAndFrame) {
+  Chart chart;
+  // The picture holds the chart's own canvas.
+  auto shared = std::shared_ptr<const plat::Canvas>(&chart.canvas, [](const plat::Canvas*) {});
+  auto picture = plat::makeMetafilePicture(shared, {0, 0, 1000, 750});
+  EXPECT_EQ(picture->Type(), plat::PictureType::EnhancedMetafile);
+  EXPECT_EQ(picture->Width(), 640);
+  testing_support::TempFolder folder;
+  plat::SavePicture(picture.get(), folder.path() + "/chart.emf");
+  std::ifstream in(folder.path() + "/chart.emf", std::ios::binary);
+  const std::vector<std::uint8_t> file((std::istreambuf_iterator<char>(in)),
+                                       std::istreambuf_iterator<char>());
+  EXPECT_EQ(file, plat::writeEmf(chart.canvas, {0, 0, 1000, 750}));
+  // Its pixels are the drawing painted: the green bar.
+  EXPECT_EQ(plat::picturePixels(picture.get())->at(120, 400), 0xFF008000u);
 }
 
 TEST(EmfWriting, AnEmptyDrawingIsAHeaderAndAnEnd) {
