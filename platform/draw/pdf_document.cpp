@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "platform/base/ascii.h"
+#include "platform/draw/pango_metric.h"
 
 namespace plat {
 
@@ -70,7 +71,7 @@ void drawImage(cairo_t* cr, const DrawOp& op) {
   cairo_surface_destroy(surface);
 }
 
-void drawText(cairo_t* cr, const DrawOp& op) {
+void drawText(cairo_t* cr, const DrawOp& op, PangoTextMetric& glyphs) {
   TextMetric& metric = currentTextMetric();
   const POINT p = op.points.at(0);
   const TextSize size = metric.extent(op.font, op.text);
@@ -79,16 +80,12 @@ void drawText(cairo_t* cr, const DrawOp& op) {
     cairo_rectangle(cr, p.x, p.y, size.cx, size.cy);
     cairo_fill(cr);
   }
-  cairo_select_font_face(cr, dejaVuFamilyFor(op.font.name),
-                         op.font.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
-                         op.font.bold() ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-  cairo_set_font_size(cr, op.font.sizePoints * 96.0 / 72.0);
+  // The glyphs are laid out by pango on the DejaVu faces; the place is the metric's.
   setColor(cr, op.color);
-  cairo_move_to(cr, p.x, p.y + metric.ascent(op.font));
-  cairo_show_text(cr, op.text.c_str());
+  glyphs.draw(cr, op.font, op.text, p.x, p.y);
 }
 
-void execute(cairo_t* cr, const DrawOp& op) {
+void execute(cairo_t* cr, const DrawOp& op, PangoTextMetric& glyphs) {
   if (isEmptyRect(op.clip)) return;
   cairo_save(cr);
   cairo_rectangle(cr, op.clip.left, op.clip.top, op.clip.width(), op.clip.height());
@@ -137,7 +134,7 @@ void execute(cairo_t* cr, const DrawOp& op) {
       cairo_rectangle(cr, op.points[0].x, op.points[0].y, 1, 1);
       cairo_fill(cr);
       break;
-    case OpKind::Text: drawText(cr, op); break;
+    case OpKind::Text: drawText(cr, op, glyphs); break;
     case OpKind::Image: drawImage(cr, op); break;
   }
   cairo_restore(cr);
@@ -156,6 +153,7 @@ const char* dejaVuFamilyFor(std::string_view faceName) {
 
 struct PdfDocument::State {
   cairo_surface_t* surface = nullptr;
+  PangoTextMetric glyphs;  // the document's own, gone with it
   bool pages = false;
 };
 
@@ -172,7 +170,7 @@ void PdfDocument::addPage(const Canvas& page) {
   cairo_pdf_surface_set_size(s, page.width() * kPointsPerPixel, page.height() * kPointsPerPixel);
   cairo_t* cr = cairo_create(s);
   cairo_scale(cr, kPointsPerPixel, kPointsPerPixel);
-  for (const DrawOp& op : page.ops()) execute(cr, op);
+  for (const DrawOp& op : page.ops()) execute(cr, op, state_->glyphs);
   cairo_show_page(cr);
   cairo_destroy(cr);
   state_->pages = true;

@@ -6,8 +6,9 @@
 //   each inside its clip.
 // - PDF has no raster operations: every pen and image operation is drawn as a copy, and a focus
 //   rectangle as a dotted black frame.
-// - Text is drawn with the DejaVu face that stands for the font's name (fixed-pitch names to
-//   DejaVu Sans Mono, others to DejaVu Sans), at the font's size, weight and slant.
+// - Text is laid out by the pango metric on the DejaVu face that stands for the font's name
+//   (fixed-pitch names to DejaVu Sans Mono, others to DejaVu Sans), at the font's size, weight
+//   and slant, at the place the thread's metric gives it.
 // - The file is complete when finish() returns true; on a failure it answers false and the
 //   caller removes what was written.
 #pragma once

@@ -1,7 +1,6 @@
 // The PDF printer: pages in the print folder, read back by pdfinfo, and the missing printer.
 #include "platform/draw/printer.h"
 
-#include <cairo.h>
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
@@ -16,16 +15,15 @@
 
 namespace {
 
-// Cairo and fontconfig keep their font caches for the process's life; they are released at
-// the end of the tests so that the leak check sees only what the code under test keeps.
-class FontCachesReleased : public ::testing::Environment {
+// Fontconfig keeps the font configuration of the process (the DejaVu one the drawing layer
+// makes current) until it is finished; the tests finish it at their end so that the leak
+// check sees only what the code under test keeps.
+class FontConfigurationFinished : public ::testing::Environment {
  public:
-  void TearDown() override {
-    cairo_debug_reset_static_data();
-    FcFini();
-  }
+  void TearDown() override { FcFini(); }
 };
-const auto* const kFontCachesReleased = ::testing::AddGlobalTestEnvironment(new FontCachesReleased);
+const auto* const kFontConfigurationFinished =
+    ::testing::AddGlobalTestEnvironment(new FontConfigurationFinished);
 
 // What pdfinfo says of a file, or "" when it cannot read it.
 std::string pdfInfo(const std::string& path) {
