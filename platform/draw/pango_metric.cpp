@@ -32,7 +32,17 @@ struct PangoTextMetric::Impl {
   bool available = false;
   std::size_t layouts = 0;
   std::unordered_map<std::string, std::pair<std::int32_t, std::int32_t>> lines;  // height, ascent
-  std::unordered_map<std::string, std::int32_t> widths;
+  // Widths per font, then per text (looked up without copying the text).
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const noexcept {
+      return std::hash<std::string_view>{}(s);
+    }
+  };
+  using Widths = std::unordered_map<std::string, std::int32_t, TextHash, std::equal_to<>>;
+  std::unordered_map<std::string, Widths> widths;
+  FontSpec lastFont;
+  Widths* lastWidths = nullptr;
 
   Impl() {
     // The map takes the current configuration, which is the DejaVu one from here on.
@@ -123,15 +133,18 @@ std::int32_t PangoTextMetric::ascent(const FontSpec& font) {
 std::int32_t PangoTextMetric::lineWidth(const FontSpec& font, std::string_view line) {
   if (line.empty()) return 0;
   std::lock_guard lock(impl_->mutex);
-  std::string key = keyOf(font);
-  key += '\x1e';
-  key.append(line);
-  auto it = impl_->widths.find(key);
-  if (it != impl_->widths.end()) return it->second;
+  // Most measurements follow one another in one font: its table is kept at hand.
+  if (!impl_->lastWidths || !(impl_->lastFont == font)) {
+    impl_->lastWidths = &impl_->widths[keyOf(font)];
+    impl_->lastFont = font;
+  }
+  Impl::Widths& widths = *impl_->lastWidths;
+  auto it = widths.find(line);
+  if (it != widths.end()) return it->second;
   impl_->setUp(impl_->layout, font, line);
   PangoRectangle logical;
   pango_layout_get_pixel_extents(impl_->layout, nullptr, &logical);
-  return impl_->widths.emplace(std::move(key), logical.width).first->second;
+  return widths.emplace(std::string(line), logical.width).first->second;
 }
 
 void PangoTextMetric::draw(cairo_t* cr, const FontSpec& font, std::string_view line, double x,

@@ -405,33 +405,52 @@ std::vector<std::uint8_t> writeIco(const Pixmap& m) {
   return out;
 }
 
+namespace {
+
+void pngWrite(png_structp png, png_bytep data, png_size_t n) {
+  auto* out = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
+  out->insert(out->end(), data, data + n);
+}
+void pngFlush(png_structp) {}
+
+}  // namespace
+
 std::vector<std::uint8_t> writePng(const Pixmap& m) {
   const bool alpha = std::any_of(m.pixels.begin(), m.pixels.end(),
                                  [](std::uint32_t p) { return (p >> 24) != 255; });
-  png_image image;
-  std::memset(&image, 0, sizeof image);
-  image.version = PNG_IMAGE_VERSION;
-  image.width = static_cast<png_uint_32>(m.width);
-  image.height = static_cast<png_uint_32>(m.height);
-  image.format = alpha ? PNG_FORMAT_BGRA : PNG_FORMAT_BGR;
-  std::vector<std::uint8_t> rows;
-  const void* data = m.pixels.data();
-  if (!alpha) {
-    rows.resize(m.pixels.size() * 3);
-    for (std::size_t i = 0; i < m.pixels.size(); ++i) {
-      rows[3 * i] = static_cast<std::uint8_t>(m.pixels[i]);
-      rows[3 * i + 1] = static_cast<std::uint8_t>(m.pixels[i] >> 8);
-      rows[3 * i + 2] = static_cast<std::uint8_t>(m.pixels[i] >> 16);
-    }
-    data = rows.data();
+  std::vector<std::uint8_t> out;
+  // Rows as libpng takes them: B, G, R (and A) bytes, which the transform below swaps.
+  const std::size_t channels = alpha ? 4 : 3;
+  std::vector<std::uint8_t> rows(m.pixels.size() * channels);
+  for (std::size_t i = 0; i < m.pixels.size(); ++i) {
+    const std::uint32_t p = m.pixels[i];
+    std::uint8_t* d = rows.data() + i * channels;
+    d[0] = static_cast<std::uint8_t>(p);
+    d[1] = static_cast<std::uint8_t>(p >> 8);
+    d[2] = static_cast<std::uint8_t>(p >> 16);
+    if (alpha) d[3] = static_cast<std::uint8_t>(p >> 24);
   }
-  png_alloc_size_t size = 0;
-  if (!png_image_write_to_memory(&image, nullptr, &size, 0, data, 0, nullptr))
+  std::vector<png_bytep> rowPointers(static_cast<std::size_t>(m.height));
+  for (std::size_t y = 0; y < rowPointers.size(); ++y)
+    rowPointers[y] = rows.data() + y * static_cast<std::size_t>(m.width) * channels;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, pngFail, pngWarn);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (!png || !info || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, info ? &info : nullptr);
     raiseError(E_FAIL, "Picture", "The picture could not be written as PNG");
-  std::vector<std::uint8_t> out(size);
-  if (!png_image_write_to_memory(&image, out.data(), &size, 0, data, 0, nullptr))
-    raiseError(E_FAIL, "Picture", "The picture could not be written as PNG");
-  out.resize(size);
+  }
+  png_set_write_fn(png, &out, pngWrite, pngFlush);
+  // Pictures are written often and read back at once: fast compression, sub filter.
+  png_set_compression_level(png, 1);
+  png_set_filter(png, 0, PNG_FILTER_SUB);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(m.width), static_cast<png_uint_32>(m.height), 8,
+               alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  png_set_bgr(png);
+  png_write_image(png, rowPointers.data());
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
   return out;
 }
 

@@ -95,14 +95,16 @@ class Painter {
     }
   }
   // Paints the pixels a cairo path covers (centre sampling, no anti-aliasing).
+  // Only the pixels inside bounds (the shape's extent) and the clip are looked at.
   template <class Path>
-  void cover(int rop2, std::uint32_t color, Path path) {
-    if (isEmptyRect(clip_)) return;
-    const int w = clip_.width(), h = clip_.height();
+  void cover(const RECT& bounds, int rop2, std::uint32_t color, Path path) {
+    const RECT area = intersectRect(clip_, bounds);
+    if (isEmptyRect(area)) return;
+    const int w = area.width(), h = area.height();
     cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
     cairo_t* cr = cairo_create(mask);
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-    cairo_translate(cr, -clip_.left, -clip_.top);
+    cairo_translate(cr, -area.left, -area.top);
     path(cr);
     cairo_destroy(cr);
     cairo_surface_flush(mask);
@@ -111,7 +113,7 @@ class Painter {
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x)
         if (data[y * stride + x] >= 128) {
-          std::uint32_t& p = at(clip_.left + x, clip_.top + y);
+          std::uint32_t& p = at(area.left + x, area.top + y);
           p = combine(rop2, p, color);
         }
     cairo_surface_destroy(mask);
@@ -124,6 +126,11 @@ class Painter {
   std::int32_t width_;
   RECT clip_;
 };
+
+RECT ordered(const RECT& r) {
+  return {std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
+          std::max(r.top, r.bottom)};
+}
 
 void strokeSegments(cairo_t* cr, const std::vector<POINT>& points, std::int32_t width) {
   cairo_set_line_width(cr, width);
@@ -143,7 +150,18 @@ void drawLines(Painter& p, const DrawOp& op) {
       p.thinLine(op.points[i - 1], op.points[i], op.pen.style, op.rop2, color);
     return;
   }
-  p.cover(op.rop2, color, [&](cairo_t* cr) { strokeSegments(cr, op.points, op.pen.width); });
+  RECT bounds{op.points[0].x, op.points[0].y, op.points[0].x, op.points[0].y};
+  for (POINT q : op.points) {
+    bounds.left = std::min(bounds.left, q.x);
+    bounds.top = std::min(bounds.top, q.y);
+    bounds.right = std::max(bounds.right, q.x);
+    bounds.bottom = std::max(bounds.bottom, q.y);
+  }
+  const std::int32_t reach = op.pen.width / 2 + 2;
+  bounds = {bounds.left - reach, bounds.top - reach, bounds.right + reach + 1,
+            bounds.bottom + reach + 1};
+  p.cover(bounds, op.rop2, color,
+          [&](cairo_t* cr) { strokeSegments(cr, op.points, op.pen.width); });
 }
 
 void drawRectangle(Painter& p, const DrawOp& op) {
@@ -177,12 +195,12 @@ void drawEllipse(Painter& p, const DrawOp& op) {
   const bool pen = op.pen.style != PS_NULL;
   const double w = pen ? std::max(op.pen.width, 1) : 0;
   if (op.brush.style != BS_NULL)
-    p.cover(op.rop2, pixelOf(op.brush.color), [&](cairo_t* cr) {
+    p.cover(ordered(op.rect), op.rop2, pixelOf(op.brush.color), [&](cairo_t* cr) {
       ellipsePath(cr, op.rect, w);
       cairo_fill(cr);
     });
   if (pen)
-    p.cover(op.rop2, pixelOf(op.pen.color), [&](cairo_t* cr) {
+    p.cover(ordered(op.rect), op.rop2, pixelOf(op.pen.color), [&](cairo_t* cr) {
       ellipsePath(cr, op.rect, 0);
       ellipsePath(cr, op.rect, w);
       cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
