@@ -217,12 +217,14 @@ void drawText(Painter& p, const DrawOp& op) {
     p.fill({at.x, at.y, at.x + width, at.y + height}, R2_COPYPEN, pixelOf(op.bkColor));
   const std::uint32_t color = pixelOf(op.color);
   std::int32_t x = at.x;
-  std::string one;
+  auto* fixed = dynamic_cast<FixedTextMetric*>(&metric);
+  const std::int32_t fixedAdvance = fixed ? fixed->advance(op.font) : 0;
   for (std::size_t pos = 0; pos < op.text.size();) {
     const std::size_t start = pos;
     const char32_t c = nextCharacter(op.text, pos);
     const std::int32_t advance =
-        metric.lineWidth(op.font, std::string_view(op.text).substr(start, pos - start));
+        fixed ? fixedAdvance
+              : metric.lineWidth(op.font, std::string_view(op.text).substr(start, pos - start));
     if (c != U' ' && c != U'\t')
       p.frame({x, at.y, x + advance - 1, at.y + height}, R2_COPYPEN, color);
     x += advance;

@@ -7,15 +7,11 @@
 #include <utility>
 
 #include "platform/automation/codepage.h"
+#include "platform/draw/pango_metric.h"
 
 namespace plat {
 
 namespace {
-
-TextMetric* defaultMetric() {
-  static FixedTextMetric fixed;
-  return &fixed;
-}
 
 std::atomic<TextMetric*>& programMetric() {
   static std::atomic<TextMetric*> metric{nullptr};
@@ -161,7 +157,7 @@ std::int32_t FixedTextMetric::lineWidth(const FontSpec& font, std::string_view l
 TextMetric& currentTextMetric() {
   if (tThreadMetric) return *tThreadMetric;
   if (TextMetric* m = programMetric().load()) return *m;
-  return *defaultMetric();
+  return pangoTextMetric();
 }
 
 void setDefaultTextMetric(TextMetric* metric) { programMetric().store(metric); }

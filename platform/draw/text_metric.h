@@ -12,8 +12,9 @@
 //   round(0.8 x height), every character advances round(height x 6 / 13) pixels, one more when
 //   bold. The extent of a text of several lines (separated by "\n", "\r\n" or "\r") is the
 //   widest line by the lines times the line height; an empty text is 0 wide and one line high.
-// - currentTextMetric() answers the thread's metric: the one a ScopedTextMetric installed, else
-//   the program's (the deterministic one until a library installs another as the default).
+// - currentTextMetric() answers the thread's metric: the one a ScopedTextMetric installed (tests
+//   install the deterministic one), else the program's: the one setDefaultTextMetric installed,
+//   else the pango metric on the DejaVu fonts (pango_metric.h).
 #pragma once
 
 #include <cmath>

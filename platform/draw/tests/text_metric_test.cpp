@@ -102,12 +102,14 @@ class CountingMetric final : public plat::TextMetric {
 };
 
 TEST(ThreadTextMetric, AScopedMetricAnswersUntilItEnds) {
+  plat::FixedTextMetric fixed;
+  plat::ScopedTextMetric outer(fixed);
   CountingMetric counting;
   {
     plat::ScopedTextMetric scope(counting);
     EXPECT_EQ(&plat::currentTextMetric(), &counting);
   }
-  EXPECT_NE(&plat::currentTextMetric(), &counting);
+  EXPECT_EQ(&plat::currentTextMetric(), &fixed);
 }
 
 TEST(Utf8, BrokenSequencesGiveOneReplacementPerByte) {
