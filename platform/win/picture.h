@@ -21,7 +21,13 @@
 namespace plat {
 
 // The picture types callers compare with.
-enum class PictureType : std::int16_t { None = 0, Bitmap = 1, Icon = 3 };
+enum class PictureType : std::int16_t {
+  None = 0,
+  Bitmap = 1,
+  Metafile = 2,
+  Icon = 3,
+  EnhancedMetafile = 4
+};
 
 struct PictureImage {
   std::int32_t width = 0;

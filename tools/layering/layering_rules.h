@@ -65,9 +65,12 @@ inline constexpr std::array kUnits = {
     Unit{"plat_com", "plat_registry"},
     Unit{"plat_dispatch", "plat_com"},
     Unit{"plat_win", "plat_automation"},
+    // The drawing layer: canvas, text metrics, pictures, metafiles, printing; rich text on it.
+    Unit{"plat_draw", "plat_com plat_win"},
+    Unit{"plat_richtext", "plat_draw"},
     Unit{"plat_sys", "plat_com"},
     Unit{"plat_xml", "plat_automation plat_fileio"},
-    Unit{"platform", "plat_dispatch plat_win plat_sys plat_xml"},
+    Unit{"platform", "plat_dispatch plat_richtext plat_sys plat_xml"},
     // The runtime helper servers, the DD object model, the contracts, the library.
     Unit{"LoomcastLib", "platform"},
     Unit{"VXRAsynchronizer", "platform"},
@@ -104,6 +107,8 @@ inline constexpr std::array kPlaces = {
     Place{"platform/automation/", "plat_automation"},
     Place{"platform/registry/", "plat_registry"},
     Place{"platform/win/", "plat_win"},
+    Place{"platform/draw/", "plat_draw"},
+    Place{"platform/richtext/", "plat_richtext"},
     Place{"platform/sys/", "plat_sys"},
     Place{"platform/xml/", "plat_xml"},
     Place{"platform/", "platform"},

@@ -1,0 +1,7 @@
+// libFuzzer's entry for the ICO reader (built by `make fuzz` only).
+#include "platform/draw/fuzz/picture_readers.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  plat::drawfuzz::readIcoInput(data, size);
+  return 0;
+}

@@ -1,0 +1,169 @@
+// The PDF printer: pages in the print folder, read back by pdfinfo, and the missing printer.
+#include "platform/draw/printer.h"
+
+#include <fontconfig/fontconfig.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "platform/draw/image_picture.h"
+#include "platform/draw/pdf_document.h"
+#include "testing/error_of.h"
+#include "testing/temp_folder.h"
+#include "testing/temp_registry.h"
+
+namespace {
+
+// Fontconfig keeps the font configuration of the process (the DejaVu one the drawing layer
+// makes current) until it is finished; the tests finish it at their end so that the leak
+// check sees only what the code under test keeps.
+class FontConfigurationFinished : public ::testing::Environment {
+ public:
+  void TearDown() override { FcFini(); }
+};
+const auto* const kFontConfigurationFinished =
+    ::testing::AddGlobalTestEnvironment(new FontConfigurationFinished);
+
+// What pdfinfo says of a file, or "" when it cannot read it.
+std::string pdfInfo(const std::string& path) {
+  std::string out;
+  if (std::FILE* p = ::popen(("pdfinfo '" + path + "' 2>&1").c_str(), "r")) {
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, p)) out += buf;
+    if (::pclose(p) != 0) return "";
+  }
+  return out;
+}
+
+std::pair<double, double> pageSize(const std::string& info) {
+  double w = 0, h = 0;
+  const auto at = info.find("Page size:");
+  if (at != std::string::npos) std::sscanf(info.c_str() + at, "Page size: %lf x %lf", &w, &h);
+  return {w, h};
+}
+
+int pageCount(const std::string& info) {
+  int pages = 0;
+  const auto at = info.find("Pages:");
+  if (at != std::string::npos) std::sscanf(info.c_str() + at, "Pages: %d", &pages);
+  return pages;
+}
+
+std::vector<std::string> filesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(folder))
+    names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class PdfPrinter : public ::testing::Test {
+ protected:
+  testing_support::TempFolder folder_;
+  testing_support::TempRegistry registry_{"Windows Registry Editor Version 5.00\n\n[" +
+                                          std::string(plat::kPrinterSettingsKey) +
+                                          "]\n\"PrintFolder\"=\"" + folder_.path() + "\"\n"};
+  plat::FixedTextMetric metric_;
+  plat::ScopedTextMetric scope_{metric_};
+};
+
+TEST_F(PdfPrinter, ALandscapePageWithAPictureAtATwipsPosition) {
+  plat::Printer printer;
+  EXPECT_EQ(printer.DeviceName(), "PDF");
+  printer.Orientation(2);
+  EXPECT_EQ(printer.Width(), 16845);
+  EXPECT_EQ(printer.Height(), 11910);
+  plat::Pixmap image{4, 2, std::vector<std::uint32_t>(8, 0xFF3366CCu)};
+  auto picture = plat::makeImagePicture(plat::PictureType::Bitmap, image);
+  printer.PaintPicture(picture.get(), 250, 500, 1500, 750);
+  printer.Print("Level");
+  printer.EndDoc();
+  EXPECT_EQ(filesIn(folder_.path()), std::vector<std::string>{"Document.pdf"});
+  const std::string info = pdfInfo(printer.lastDocument());
+  ASSERT_NE(info, "") << "pdfinfo cannot read the file";
+  EXPECT_EQ(pageCount(info), 1) << info;
+  const auto [w, h] = pageSize(info);
+  EXPECT_NEAR(w, 842.25, 0.5);
+  EXPECT_NEAR(h, 595.5, 0.5);
+}
+
+TEST_F(PdfPrinter, NewPagesAndDocumentsNeverOverwriteAFile) {
+  plat::Printer printer;
+  printer.Line(0, 0, 1500, 1500);
+  printer.NewPage();
+  printer.Orientation(2);
+  printer.Line(0, 0, 1500, 1500);
+  printer.EndDoc();
+  printer.Line(0, 0, 15, 15);
+  printer.EndDoc();
+  EXPECT_EQ(filesIn(folder_.path()),
+            (std::vector<std::string>{"Document (2).pdf", "Document.pdf"}));
+  const std::string info = pdfInfo(folder_.path() + "/Document.pdf");
+  EXPECT_EQ(pageCount(info), 2) << info;
+  EXPECT_NEAR(pageSize(info).first, 595.5, 0.5);  // pdfinfo reports the first page
+}
+
+TEST_F(PdfPrinter, AKilledOrEmptyDocumentWritesNothing) {
+  plat::Printer printer;
+  printer.Line(0, 0, 15, 15);
+  printer.KillDoc();
+  printer.EndDoc();
+  EXPECT_TRUE(filesIn(folder_.path()).empty());
+}
+
+TEST_F(PdfPrinter, WithoutADefaultPrinterTheFirstCallFailsAndNoFileAppears) {
+  plat::registry().createKey(plat::kPrinterSettingsKey).setDword("NoDefaultPrinter", 1);
+  plat::Printer printer;
+  EXPECT_EQ(testing_support::errorOf([&] { printer.DeviceName(); }), plat::kErrNoPrinter);
+  EXPECT_EQ(testing_support::errorOf([&] { printer.Line(0, 0, 15, 15); }), plat::kErrNoPrinter);
+  EXPECT_EQ(testing_support::errorOf([&] { printer.EndDoc(); }), plat::kErrNoPrinter);
+  EXPECT_TRUE(filesIn(folder_.path()).empty());
+}
+
+TEST_F(PdfPrinter, AnUnwritableFolderLeavesNoPartialFile) {
+  plat::registry()
+      .createKey(plat::kPrinterSettingsKey)
+      .setString("PrintFolder", folder_.path() + "/missing");
+  plat::Printer printer;
+  printer.Line(0, 0, 15, 15);
+  EXPECT_EQ(testing_support::errorOf([&] { printer.EndDoc(); }), 75);
+  EXPECT_TRUE(filesIn(folder_.path()).empty());
+}
+
+TEST(PdfPages, ADrawingScriptMakesAPageOfItsCanvasSize) {
+  plat::FixedTextMetric metric;
+  plat::ScopedTextMetric scope(metric);
+  testing_support::TempFolder folder;
+  plat::Canvas canvas(640, 480);
+  canvas.setPen({plat::RGB(255, 0, 0), 1, plat::PS_SOLID});
+  canvas.moveTo({2, 2});
+  for (plat::POINT p :
+       {plat::POINT{10, 2}, plat::POINT{10, 8}, plat::POINT{2, 8}, plat::POINT{2, 2}})
+    canvas.lineTo(p);
+  canvas.fillRect({20, 20, 40, 40}, plat::RGB(0, 0, 0));
+  canvas.setRop2(plat::R2_MERGEPEN);
+  canvas.rectangle({0, 0, 16, 16});
+  canvas.focusRect({2, 2, 9, 7});
+  canvas.pushClip({100, 100, 116, 116});
+  canvas.drawImage({92, 96, 124, 128},
+                   std::make_shared<plat::Pixmap>(plat::Pixmap{1, 1, {0xFF00FF00u}}), {0, 0, 1, 1});
+  canvas.popClip();
+  canvas.textOut({50, 50}, "Level");
+  plat::PdfDocument doc(folder.path() + "/page.pdf");
+  doc.addPage(canvas);
+  ASSERT_TRUE(doc.finish());
+  const std::string info = pdfInfo(folder.path() + "/page.pdf");
+  EXPECT_EQ(pageCount(info), 1) << info;
+  EXPECT_NEAR(pageSize(info).first, 480.0, 0.01);
+  EXPECT_NEAR(pageSize(info).second, 360.0, 0.01);
+}
+
+TEST(PdfFaces, FixedPitchNamesMapToTheMonospacedFamily) {
+  EXPECT_STREQ(plat::dejaVuFamilyFor("Courier New"), "DejaVu Sans Mono");
+  EXPECT_STREQ(plat::dejaVuFamilyFor("courier"), "DejaVu Sans Mono");
+  EXPECT_STREQ(plat::dejaVuFamilyFor("MS Sans Serif"), "DejaVu Sans");
+  EXPECT_STREQ(plat::dejaVuFamilyFor("Arial"), "DejaVu Sans");
+}
+
+}  // namespace

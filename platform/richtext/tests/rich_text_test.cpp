@@ -1,0 +1,299 @@
+// The rich-text model: the selection interface, its RTF form and its layout.
+#include "platform/richtext/rich_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+
+#include "testing/error_of.h"
+#include "testing/temp_folder.h"
+
+namespace {
+
+// A parameter report as the pages build it: a bold centred title, then lines of name and
+// value separated by a tab at 300 twips.
+plat::RichText report() {
+  plat::RichText r;
+  r.SelFontName("Arial");
+  r.SelFontSize(10);
+  r.SelBold(true);
+  r.SelAlignment(plat::rtfCenter);
+  r.SelText("Report {1}\r\n");
+  r.SelBold(false);
+  r.SelAlignment(plat::rtfLeft);
+  r.SelTabCount(1);
+  r.SelTabs(0, 300);
+  r.SelText(
+      "Level\t12.5 m\r\nTemp\t21 \xC2\xB0"
+      "C");
+  return r;
+}
+
+TEST(RichTextSelection, InsertedTextTakesTheFormattingAtTheInsertionPoint) {
+  const plat::RichText r = report();
+  EXPECT_EQ(r.Text(),
+            "Report {1}\r\nLevel\t12.5 m\r\nTemp\t21 \xC2\xB0"
+            "C");
+  ASSERT_EQ(r.paraFormats().size(), 3u);
+  EXPECT_EQ(r.paraFormats()[0].alignment, plat::rtfCenter);
+  EXPECT_EQ(r.paraFormats()[1].alignment, plat::rtfLeft);
+  EXPECT_EQ(r.paraFormats()[2].tabs, std::vector<std::int32_t>{300});
+  EXPECT_TRUE(r.charFormats()[0].bold);
+  EXPECT_FALSE(r.charFormats()[13].bold);
+  EXPECT_EQ(r.charFormats()[13].fontName, "Arial");
+  EXPECT_EQ(r.SelStart(), static_cast<std::int32_t>(r.characters().size()));
+}
+
+TEST(RichTextSelection, MixedSelectionsAnswerNull) {
+  plat::RichText r = report();
+  r.SelStart(0);
+  r.SelLength(6);
+  EXPECT_EQ(r.SelBold(), true);
+  EXPECT_EQ(r.SelFontName(), "Arial");
+  EXPECT_EQ(r.SelAlignment(), plat::rtfCenter);
+  r.SelLength(16);
+  EXPECT_EQ(r.SelBold(), std::nullopt);
+  EXPECT_EQ(r.SelFontName(), "Arial");
+  EXPECT_EQ(r.SelAlignment(), std::nullopt);
+  EXPECT_EQ(r.SelTabCount(), std::nullopt);
+  EXPECT_EQ(r.SelTabs(0), std::nullopt);
+  // Setting applies to the whole selection, after which it is no longer mixed.
+  r.SelItalic(true);
+  EXPECT_EQ(r.SelItalic(), true);
+  r.SelStart(5);
+  EXPECT_EQ(r.SelItalic(), true);  // the character before the insertion point
+}
+
+TEST(RichTextSelection, SettingWithNothingSelectedFormatsTheNextInsertion) {
+  plat::RichText r;
+  r.SelText("ab");
+  r.SelColor(0x80000008);  // window text: black in the classic scheme
+  r.SelUnderline(true);
+  EXPECT_EQ(r.SelUnderline(), true);
+  r.SelText("c");
+  EXPECT_FALSE(r.charFormats()[1].underline);
+  EXPECT_TRUE(r.charFormats()[2].underline);
+  r.SelStart(0);
+  r.SelLength(3);
+  EXPECT_EQ(r.SelUnderline(), std::nullopt);
+  EXPECT_EQ(r.SelColor(), plat::RGB(0, 0, 0));
+  r.SelText("x");
+  EXPECT_EQ(r.Text(), "x");
+  EXPECT_FALSE(r.charFormats()[0].underline);
+}
+
+TEST(RichTextSelection, BadValuesAreRefusedWithTheModelUnchanged) {
+  plat::RichText r = report();
+  const plat::RichText before = r;
+  EXPECT_EQ(testing_support::errorOf([&] { r.SelAlignment(3); }), 380);
+  EXPECT_EQ(testing_support::errorOf([&] { r.SelFontSize(0); }), 380);
+  EXPECT_EQ(testing_support::errorOf([&] { r.SelTabCount(33); }), 380);
+  EXPECT_TRUE(r == before);
+}
+
+TEST(RichTextRtf, TheReportWritesTheExpectedText) {
+  EXPECT_EQ(report().TextRTF(),
+            "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}}\n"
+            "{\\colortbl ;\\red0\\green0\\blue0;}\n"
+            "\\pard\\qc\\plain\\f0\\fs20\\b\\cf1 Report \\{1\\}\\par\n"
+            "\\pard\\tx300\\plain\\f0\\fs20\\cf1 Level\\tab 12.5 m\\par\n"
+            "\\pard\\tx300\\plain\\f0\\fs20\\cf1 Temp\\tab 21 \\u176?C\\par\n"
+            "}\n");
+}
+
+TEST(RichTextRtf, ReadingWhatWasWrittenGivesTheSameModel) {
+  const plat::RichText r = report();
+  plat::RichText back;
+  back.TextRTF(r.TextRTF());
+  EXPECT_EQ(back.Text(), r.Text());
+  EXPECT_EQ(back.paraFormats(), r.paraFormats());
+  EXPECT_EQ(back.charFormats(), r.charFormats());
+}
+
+TEST(RichTextRtf, EveryFormatSurvivesTheRoundTrip) {
+  plat::RichText r;
+  r.SelFontName("Courier New");
+  r.SelCharset(204);
+  r.SelFontSize(12);
+  r.SelItalic(true);
+  r.SelStrikeThru(true);
+  r.SelColor(plat::RGB(200, 10, 20));
+  r.SelCharOffset(3);
+  r.SelIndent(300);
+  r.SelHangingIndent(150);
+  r.SelRightIndent(45);
+  r.SelBullet(true);
+  r.SelText("\xD0\x96 \xF0\x9F\x98\x80 \\ }");
+  r.SelCharOffset(-2);
+  r.SelText("x\r\n");
+  r.SelBullet(false);
+  r.SelAlignment(plat::rtfRight);
+  r.SelText("end");
+  plat::RichText back;
+  back.TextRTF(r.TextRTF());
+  EXPECT_EQ(back.Text(), r.Text());
+  EXPECT_EQ(back.paraFormats(), r.paraFormats());
+  EXPECT_EQ(back.charFormats(), r.charFormats());
+}
+
+TEST(RichTextRtf, OtherWritersFormsAreRead) {
+  struct Case {
+    const char* name;
+    const char* rtf;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"code page 1251", "{\\rtf1\\ansi\\ansicpg1251 \\'c6\\'e8}", "\xD0\x96\xD0\xB8"},
+      {"code page 1252", "{\\rtf1\\ansi\\ansicpg1252 \\'c6}", "\xC3\x86"},
+      {"unknown words and starred groups", "{\\rtf1\\ansi\\foo12 a{\\*\\bar skipped}b\\baz c}",
+       "abc"},
+      {"skipped destinations", "{\\rtf1{\\stylesheet{x;}}{\\info{\\title t}}a}", "a"},
+      {"binary data", "{\\rtf1 a\\bin3 }{}b}", "ab"},
+      {"unicode with its fallback", "{\\rtf1\\uc2 \\u1046??x}", "\xD0\x96x"},
+      {"negative unicode", "{\\rtf1 \\u-3913?}", "\xEF\x82\xB7"},
+      {"escapes", "{\\rtf1 \\\\\\{\\}}", "\\{}"},
+      {"pntext is not text", "{\\rtf1{\\pntext\\'B7\\tab}a}", "a"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    plat::RichText r;
+    r.TextRTF(c.rtf);
+    EXPECT_EQ(r.Text(), c.text);
+  }
+}
+
+TEST(RichTextRtf, TextThatIsNotRtfIsPlainText) {
+  plat::RichText r;
+  r.TextRTF("just {text}\\");
+  EXPECT_EQ(r.Text(), "just {text}\\");
+}
+
+TEST(RichTextRtf, BadRtfRaisesAndLeavesTheModelUnchanged) {
+  std::string deep = "{\\rtf1 ";
+  for (int i = 0; i < 1001; ++i) deep += "{";
+  for (int i = 0; i < 1001; ++i) deep += "}";
+  deep += "}";
+  const std::string cases[] = {
+      "{\\rtf1 a",
+      "{\\rtf1 a}}",
+      deep,
+      "{\\rtf1 \\fs99999999999 a}",
+      "{\\rtf1 \\u99999? a}",
+      "{\\rtf1 \\bin99 a}",
+      "{\\rtf1 \\'zz}",
+      "{\\rtf1 \\",
+  };
+  for (const std::string& rtf : cases) {
+    SCOPED_TRACE(rtf.substr(0, 40));
+    plat::RichText r = report();
+    const plat::RichText before = r;
+    EXPECT_EQ(testing_support::errorOf([&] { r.TextRTF(rtf); }), 380);
+    EXPECT_TRUE(r == before);
+  }
+}
+
+TEST(RichTextRtf, AnIndependentReaderReadsTheSamePlainText) {
+  testing_support::TempFolder folder;
+  const std::string path = folder.path() + "/report.rtf";
+  std::ofstream(path) << report().TextRTF();
+  std::string out;
+  if (std::FILE* p = ::popen(("unrtf --text --nopict '" + path + "' 2>/dev/null").c_str(), "r")) {
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, p)) out += buf;
+    ::pclose(p);
+  }
+  // unrtf starts with a comment block of its own; the text follows. It shows a character
+  // written as \\uN? by its fallback "?" and a tab as blanks and a line end: compared with
+  // runs of white space as one blank.
+  const auto body = out.find("-----------------\n");
+  ASSERT_NE(body, std::string::npos) << out;
+  auto collapsed = [](std::string_view s) {
+    std::string c;
+    for (std::size_t pos = 0; pos < s.size();) {
+      const char32_t ch = plat::nextCharacter(s, pos);
+      const bool blank = ch == U' ' || ch == U'\t' || ch == U'\r' || ch == U'\n';
+      if (blank) {
+        if (!c.empty() && c.back() != ' ') c += ' ';
+      } else {
+        c += ch < 0x80 ? static_cast<char>(ch) : '?';
+      }
+    }
+    while (!c.empty() && c.back() == ' ') c.pop_back();
+    return c;
+  };
+  EXPECT_EQ(collapsed(out.substr(body + 18)), collapsed(report().Text()));
+  EXPECT_EQ(collapsed(report().Text()), "Report {1} Level 12.5 m Temp 21 ?C");
+}
+
+class RichTextLayout : public ::testing::Test {
+ protected:
+  plat::FixedTextMetric metric_;
+  plat::ScopedTextMetric scope_{metric_};
+};
+
+TEST_F(RichTextLayout, CharacterPositionsFollowTheMetric) {
+  plat::RichText r;
+  r.SelFontSize(8.25);
+  r.SelText("ab");
+  r.SelBold(true);
+  r.SelText("cd");
+  struct Case {
+    std::int32_t index;
+    plat::POINT at;
+  };
+  // 6 pixels a regular character, 7 a bold one, lines 13 high.
+  const Case cases[] = {{0, {0, 0}}, {1, {6, 0}}, {2, {12, 0}}, {3, {19, 0}}, {4, {26, 0}}};
+  for (const Case& c : cases) EXPECT_EQ(r.characterPosition(c.index, 200), c.at) << c.index;
+}
+
+TEST_F(RichTextLayout, WordsWrapAtTheWidthAndIndentsAndTabsMoveText) {
+  plat::RichText r;
+  r.SelText("aaa bbb ccc");
+  EXPECT_EQ(r.layout(200).size(), 1u);
+  const auto lines = r.layout(50);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(r.characterPosition(8, 50), (plat::POINT{0, 13}));
+  r.SelStart(0);
+  r.SelIndent(150);  // 10 pixels
+  r.SelHangingIndent(75);
+  EXPECT_EQ(r.characterPosition(0, 200), (plat::POINT{10, 0}));
+  EXPECT_EQ(r.characterPosition(8, 60), (plat::POINT{15, 13}));
+  plat::RichText t;
+  t.SelTabCount(1);
+  t.SelTabs(0, 300);
+  t.SelText("a\tb");
+  EXPECT_EQ(t.characterPosition(2, 200), (plat::POINT{20, 0}));
+}
+
+TEST_F(RichTextLayout, CentredAndRightAlignedLinesAndCharacterOffsets) {
+  plat::RichText r;
+  r.SelAlignment(plat::rtfCenter);
+  r.SelText("ab");
+  EXPECT_EQ(r.characterPosition(0, 100), (plat::POINT{44, 0}));
+  r.SelAlignment(plat::rtfRight);
+  EXPECT_EQ(r.characterPosition(0, 100), (plat::POINT{88, 0}));
+  plat::Canvas canvas(100, 40);
+  plat::RichText up;
+  up.SelCharOffset(3);  // 4 pixels up
+  up.SelText("x");
+  up.paint(canvas, {0, 10, 100, 40});
+  ASSERT_EQ(canvas.ops().size(), 1u);
+  EXPECT_EQ(canvas.ops()[0].points[0], (plat::POINT{0, 6}));
+  EXPECT_EQ(canvas.ops()[0].clip, (plat::RECT{0, 10, 100, 40}));
+}
+
+TEST_F(RichTextLayout, ABulletPrecedesTheFirstLineAndCyrillicRunsShowInCyrillic) {
+  plat::RichText r;
+  r.SelBullet(true);
+  r.SelCharset(204);
+  r.SelText("\xC3\x86");
+  plat::Canvas canvas(100, 40);
+  r.paint(canvas, {0, 0, 100, 40});
+  ASSERT_EQ(canvas.ops().size(), 2u);
+  EXPECT_EQ(canvas.ops()[0].text, "\xE2\x80\xA2");
+  EXPECT_EQ(canvas.ops()[1].text, "\xD0\x96");
+  EXPECT_EQ(canvas.ops()[1].points[0].x, 15);
+}
+
+}  // namespace
