@@ -14,7 +14,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <utility>
 
@@ -98,25 +100,47 @@ constexpr auto join(const std::array<T, N>&... parts) {
   return out;
 }
 
+// A name's hash for inCatalogueOrder: its length and its last characters (the names of one
+// run differ there), which keeps the lookup cheap to evaluate at compile time.
+constexpr std::size_t nameHash(std::string_view name) {
+  std::size_t h = name.size();
+  const char* c = name.data() + name.size();
+  for (std::size_t n = std::min<std::size_t>(name.size(), 6); n > 0; --n)
+    h = h * 31 + static_cast<unsigned char>(*--c);
+  return h;
+}
+
 // The entries of a table put in the order of the catalogue their names come from; an entry
-// whose name the catalogue lacks goes last (the consistency check reports it).
+// whose name the catalogue lacks goes last (the consistency check reports it). Entries of one
+// place keep their order. The catalogue is looked up through a hash table and the entries are
+// placed by counting, in steps linear in the sizes: the compilers' default budget of
+// evaluation steps holds catalogues of thousands of names.
 template <class Entry, std::size_t N, std::size_t M>
 constexpr std::array<Entry, M> inCatalogueOrder(const std::array<std::string_view, N>& catalogue,
                                                 const std::array<Entry, M>& entries) {
-  std::array<std::size_t, N> byName{};
-  for (std::size_t i = 0; i < N; ++i) byName[i] = i;
-  std::sort(byName.begin(), byName.end(),
-            [&](std::size_t a, std::size_t b) { return catalogue[a] < catalogue[b]; });
-  std::array<std::pair<std::size_t, std::size_t>, M> keyed{};  // position, entry
+  constexpr std::size_t kSlots = std::bit_ceil(2 * N + 1);
+  std::array<std::size_t, kSlots> slots{};  // position + 1, 0 for a free slot
+  for (std::size_t i = 0; i < N; ++i) {
+    std::size_t s = nameHash(catalogue[i]) & (kSlots - 1);
+    while (slots[s] != 0) s = (s + 1) & (kSlots - 1);
+    slots[s] = i + 1;
+  }
+  std::array<std::size_t, M> placeOf{};
+  std::array<std::size_t, N + 2> start{};  // entries before each place (N: the unknown names)
   for (std::size_t e = 0; e < M; ++e) {
     const std::string_view name = entries[e].name;
-    auto it = std::lower_bound(byName.begin(), byName.end(), name,
-                               [&](std::size_t i, std::string_view n) { return catalogue[i] < n; });
-    keyed[e] = {it != byName.end() && catalogue[*it] == name ? *it : N, e};
+    std::size_t place = N;
+    for (std::size_t s = nameHash(name) & (kSlots - 1); slots[s] != 0; s = (s + 1) & (kSlots - 1))
+      if (catalogue[slots[s] - 1] == name) {
+        place = slots[s] - 1;
+        break;
+      }
+    placeOf[e] = place;
+    ++start[place + 1];
   }
-  std::sort(keyed.begin(), keyed.end());
+  for (std::size_t p = 1; p < N + 2; ++p) start[p] += start[p - 1];
   std::array<Entry, M> out{};
-  for (std::size_t i = 0; i < M; ++i) out[i] = entries[keyed[i].second];
+  for (std::size_t e = 0; e < M; ++e) out[start[placeOf[e]]++] = entries[e];
   return out;
 }
 

@@ -2889,13 +2889,13 @@ constexpr auto kCommonTables = std::array{
     var("material_code", kMaterialCode)};
 
 // The attribute procedures of the variables, in DD order.
-constexpr auto kAttrs = inCatalogueOrder(
-    kNames,
+constexpr auto kAttrEntries =
     join(kEchoSamples, kEchoCurveHead, kEchoCurveAxes, kEventSummary, kEventTimes, kEventRows,
          kResetTypeAttrs, kHistoryRowAttrs, kHistorySummary, kProcessValues, kStrapping,
          kIndicators, kProbeAndSignal, kEchoMarkAttrs, kMeasuredAttrs, kIdentity, kCodeTableAttrs,
          kCodeSettings, kIdentityTexts, kHostVariables, kMapping, kStatusTableAttrs, kConfiguration,
-         kDeviceSpecificStatus, kHartStatus, kCommonTables));
+         kDeviceSpecificStatus, kHartStatus, kCommonTables);
+constexpr auto kAttrs = inCatalogueOrder(kNames, kAttrEntries);
 
 // ---- validity --------------------------------------------------------------------------------
 // The strapping table and the volume belong to the volume measurement types, the interface
@@ -2914,15 +2914,24 @@ constexpr auto kConditional =
                                              {"lowerRange_value_2", validWithVolumePv}}});
 static_assert(kConditional.size() == 47);
 
+// The conditional variables in DD order, taken in one pass beside the names.
+constexpr auto kConditionalInOrder = inCatalogueOrder(kNames, kConditional);
 constexpr auto kValidity = [] {
   std::array<Binding<_CVariable>, kNames.size()> table{};
+  std::size_t next = 0;
   for (std::size_t i = 0; i < table.size(); ++i) {
     table[i] = {kNames[i], &keepVariableValidity};
-    for (const Binding<_CVariable>& c : kConditional)
-      if (c.name == kNames[i]) table[i].procedure = c.procedure;
+    if (next < kConditionalInOrder.size() && kConditionalInOrder[next].name == kNames[i])
+      table[i].procedure = kConditionalInOrder[next++].procedure;
   }
   return table;
 }();
+static_assert([] {
+  std::size_t conditional = 0;
+  for (const Binding<_CVariable>& b : kValidity)
+    conditional += b.procedure != &keepVariableValidity;
+  return conditional == kConditional.size();
+}());
 
 }  // namespace
 

@@ -1,6 +1,8 @@
 // The entry object's readers of outside bytes, driven with any input: its stream form and its
-// import header. Shared by the fuzz target and the corpus replay test; aborts on a broken
-// promise (an accepted stream that does not save back to a stream loading the same way).
+// import header, with no family installed. The corpus replay test runs it; aborts on a broken
+// promise (an accepted stream that does not save back to a stream loading the same way). The
+// fuzz target hands the same readers their input with the family installed
+// (testing/reach/reach.h).
 #pragma once
 
 #include <cstddef>

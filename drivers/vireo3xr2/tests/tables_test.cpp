@@ -11,6 +11,7 @@
 #include "drivers/vireo3xr2/array_record.h"
 #include "drivers/vireo3xr2/content.h"
 #include "drivers/vireo3xr2/driver_record.h"
+#include "drivers/vireo3xr2/names.h"
 #include "drivers/vireo3xr2/variable_record.h"
 
 namespace {
@@ -34,6 +35,23 @@ TEST(VireoTables, RegisterTheVariablesAndArraysOfTheModel) {
 
 // Findings about the items of other kinds are their tables' own; a reference to an item of a
 // kind whose table is still empty is left to that table too.
+// The catalogue order is computed at compile time within clang's default step budget; a name
+// the catalogue lacks goes last, entries of one name keep their order.
+struct OrderedEntry {
+  std::string_view name;
+  int tag;
+};
+constexpr auto kOrderCatalogue = Vireo3xR2::names({"b", "a10", "a1", "c"});
+constexpr auto kOrdered = Vireo3xR2::inCatalogueOrder(
+    kOrderCatalogue,
+    std::array<OrderedEntry, 5>{{{"c", 1}, {"x", 2}, {"a1", 3}, {"b", 4}, {"a1", 5}}});
+
+TEST(VireoTables, CatalogueOrderPutsUnknownNamesLastAndKeepsEqualNamesInTurn) {
+  std::vector<int> tags;
+  for (const OrderedEntry& e : kOrdered) tags.push_back(e.tag);
+  EXPECT_EQ(tags, (std::vector<int>{4, 3, 5, 1, 2}));
+}
+
 TEST(VireoTables, AreConsistent) {
   std::vector<std::string> findings;
   for (const std::string& f : consistencyFindings(kDriver)) {

@@ -1,7 +1,9 @@
 // The fuzz entry of the communication wrapper's readers of outside input: the frame's
 // data-exchange responses and the reply bytes of a device. The first input byte chooses the
 // reader (even: the rest is a response document; odd: the rest is reply bytes, decoded for a
-// 16-bit command when bit 1 is set), read into one fixed transaction of every item kind.
+// 16-bit command when bit 1 is set), read into one fixed transaction of every item kind. Its
+// corpus is replayed by the tests; the fuzz target hands responses to a connected instance of
+// each installed driver (testing/reach/reach.h).
 #pragma once
 
 #include <cstddef>

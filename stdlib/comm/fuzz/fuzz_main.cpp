@@ -1,8 +1,10 @@
-// libFuzzer's entry for the responses and reply bytes the communication wrapper reads (built by
-// `make fuzz` only).
-#include "stdlib/comm/fuzz/fuzz_entries.h"
+// libFuzzer's entry for the channel's response documents as the stand-in frame hands
+// them to a connected instance (built by `make fuzz` only; the harness and its
+// table of entries: testing/reach/reach.h).
+#include "testing/reach/reach.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  VXRHCRVH__000Vav::fuzz::readResponse(data, size);
+  testing_support::reach::runInput(testing_support::reach::ReachTarget::ChannelResponses, data,
+                                   size);
   return 0;
 }

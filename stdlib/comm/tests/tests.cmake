@@ -10,13 +10,12 @@ dtm_test(vav_comm_execution_tests
   DEPENDS VXRAsynchronizer VXRHCRVTestDriver LoomcastLib dtmreg)
 target_sources(vav_comm_execution_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../fuzz/fuzz_entries.cpp)
 
-# The responses and reply bytes come from outside: a fuzz target with a committed corpus
-# (replayed by the tests above).
-dtm_fuzzer(comm_response_fuzzer
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/../fuzz/fuzz_main.cpp ${CMAKE_CURRENT_LIST_DIR}/../fuzz/fuzz_entries.cpp
-  LINKS VXRHCRVH__000Vav_objects VXRHartTypes_objects LoomcastLib_objects plat_dispatch plat_win
-        plat_registry
-  CORPUS comm/tests/response_corpus)
+# The responses come from outside: a fuzz target on the reach harness (testing/reach/reach.h)
+# hands them to a connected instance of each installed driver as the stand-in frame does, its
+# schema folder in place; the harness's tests replay its corpus. The tests above replay the
+# first corpus of responses and reply bytes read into one transaction.
+dtm_reach_fuzzer(comm_response_fuzzer ${CMAKE_CURRENT_LIST_DIR}/../fuzz/fuzz_main.cpp
+  comm/tests/channel_response_corpus)
 
 dtm_test(vav_channel_client_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/fdt_comm_test.cpp

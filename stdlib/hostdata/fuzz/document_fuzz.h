@@ -1,6 +1,8 @@
 // Fuzz entries of the documents the frame hands the library: a parameter document read by
 // SetParameters into a small component model, and a dialog answer whose value is read. Both
-// return normally whatever the input; the model is made anew for every input.
+// return normally whatever the input; the model is made anew for every input. The parameter
+// documents' fuzz target hands its input to a configured instance of each installed driver
+// (testing/reach/reach.h); this entry replays the first corpus.
 #pragma once
 
 #include <cstddef>

@@ -22,15 +22,15 @@ dtm_test(vav_documents_tests
         dtm_fdt_doubles plat_dispatch plat_win plat_registry plat_sys
   DEPENDS VXRHCRVTestDriver dtmreg vav_templates)
 
-# The frame's parameter documents and dialog answers: fuzz targets with committed corpora
-# (replayed above).
-set(VAV_DOCUMENT_FUZZ_LINKS VXRHCRVH__000Vav_objects VXRHartTypes_objects dtm_testing_doubles
-    dtm_fdt_doubles plat_dispatch plat_win plat_registry plat_sys)
-dtm_fuzzer(vav_parameter_document_fuzzer
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/../fuzz/parameters_main.cpp
-          ${CMAKE_CURRENT_LIST_DIR}/../fuzz/document_fuzz.cpp
-  LINKS ${VAV_DOCUMENT_FUZZ_LINKS} CORPUS hostdata/tests/parameter_corpus)
+# The frame's documents, handed to a configured instance of each installed driver through the
+# entry object: a fuzz target on the reach harness (testing/reach/reach.h), whose corpus the
+# harness's tests replay. The dialog answers: a fuzz target with a committed corpus (replayed
+# above, as the parameter documents' first corpus is).
+dtm_reach_fuzzer(vav_parameter_document_fuzzer ${CMAKE_CURRENT_LIST_DIR}/../fuzz/parameters_main.cpp
+  hostdata/tests/frame_document_corpus)
 dtm_fuzzer(vav_dialog_answer_fuzzer
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/../fuzz/answer_main.cpp
           ${CMAKE_CURRENT_LIST_DIR}/../fuzz/document_fuzz.cpp
-  LINKS ${VAV_DOCUMENT_FUZZ_LINKS} CORPUS hostdata/tests/answer_corpus)
+  LINKS VXRHCRVH__000Vav_objects VXRHartTypes_objects dtm_testing_doubles dtm_fdt_doubles
+        plat_dispatch plat_win plat_registry plat_sys
+  CORPUS hostdata/tests/answer_corpus)

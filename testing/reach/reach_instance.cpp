@@ -1,0 +1,235 @@
+#include "testing/reach/reach_instance.h"
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "platform/com/classes.h"
+#include "platform/com/persistence.h"
+#include "platform/com/streams.h"
+#include "platform/errors/errors.h"
+#include "platform/registry/registry.h"
+#include "platform/win/clock.h"
+#include "platform/win/win.h"
+#include "standins/emulator/builtin_profiles.h"
+#include "standins/emulator/device_profile.h"
+#include "standins/emulator/emulator_program.h"
+#include "testing/registered_servers.h"
+
+namespace testing_support::reach {
+
+using FDT::FdtBool;
+using plat::ComPtr;
+
+namespace {
+
+// The servers every instance needs besides its driver.
+constexpr std::string_view kServers[] = {"VXRHCRVFDT12Main", "VXRHCRVH__000Vav", "VXRAsynchronizer",
+                                         "VXRFDTTools",      "LoomcastLib",      "VXRHartTypes",
+                                         "VXRHartComps"};
+
+std::string readWhole(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::string folderOrDefault(const char* variable, const char* builtIn) {
+  const char* v = std::getenv(variable);
+  return v && *v ? std::string(v) : std::string(builtIn);
+}
+
+std::string projectOf(std::string_view subDeviceType) {
+  return std::string(subDeviceType.substr(0, subDeviceType.find('.')));
+}
+
+void appendEscaped(std::string& out, std::string_view text) {
+  for (char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '"': out += "&quot;"; break;
+      default: out += c;
+    }
+  }
+}
+
+}  // namespace
+
+void brokenRule(std::string_view what) {
+  std::fprintf(stderr, "reach: %.*s\n", static_cast<int>(what.size()), what.data());
+  std::abort();
+}
+
+const ProcessFolders& ensureProcess() {
+  static const ProcessFolders* folders = [] {
+    auto* f = new ProcessFolders;
+    f->source = folderOrDefault("DTM_SOURCE_DIR", DTM_REACH_SOURCE_DIR);
+    f->build = folderOrDefault("DTM_BUILD_DIR", DTM_REACH_BUILD_DIR);
+    // The registration tool and the template folder are found through the build folder.
+    setenv("DTM_BUILD_DIR", f->build.c_str(), 0);
+    std::string pattern = (std::filesystem::temp_directory_path() / "dtm-reach-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) brokenRule("no folder of the process's own can be made");
+    f->own = pattern;
+    const std::string registry = f->own + "/registry.reg";
+    std::ofstream(registry, std::ios::binary)
+        << readWhole(f->source + "/data/registry/default.reg");
+    std::vector<std::string> libraries;
+    for (std::string_view server : kServers) libraries.push_back(libraryPath(std::string(server)));
+    for (const ReachDriver& d : reachDrivers())
+      libraries.push_back(libraryPath(std::string(d.server)));
+    if (runDtmreg(registry, "register", libraries) != 0)
+      brokenRule("the servers cannot be registered (are they built, with dtmreg?)");
+    plat::useRegistryFile(registry);
+    static plat::ScopedManualClock* clock = new plat::ScopedManualClock;  // the process's
+    (void)clock;
+    HartEmulator::registerEmulatorProgram();
+    // The folder goes with the process.
+    std::atexit([] { std::filesystem::remove_all(ensureProcess().own); });
+    return f;
+  }();
+  return *folders;
+}
+
+std::string deviceTypeDocument(std::string_view subDeviceType) {
+  std::string doc =
+      "<FDT xmlns:fdt=\"x-schema:FDTDataTypesSchema.xml\"><fdt:DtmDeviceType subDeviceType=\"";
+  appendEscaped(doc, subDeviceType);
+  return doc + "\"/></FDT>";
+}
+
+std::string functionCall(int functionId) {
+  return "<FDT xmlns=\"x-schema:DTMFunctionCallSchema.xml\" "
+         "xmlns:func=\"x-schema:DTMFunctionsSchema.xml\"><FDTFunctionCall func:functionId=\"" +
+         std::to_string(functionId) + "\"/></FDT>";
+}
+
+ReachInstance::ReachInstance(const ReachDriver& driver) : driver_(driver) {
+  ensureProcess();
+  HartEmulator::DeviceProfile profile;
+  const std::string_view builtin = HartEmulator::builtinProfile(projectOf(driver.subDeviceType));
+  if (!builtin.empty()) profile = HartEmulator::readProfile(builtin);
+  if (profile.driver.empty()) profile.driver = projectOf(driver.subDeviceType) + ".DDDataModel";
+  device_ = std::make_unique<HartEmulator::HartDevice>(profile);
+  frame_ = plat::makeObject<FdtFrame::FrameContainer>();
+  channel_ = plat::makeObject<FdtFrame::HartChannel>();
+  channel_->attach(device_.get());
+  HartEmulator::attachDevice(device_.get());
+}
+
+ReachInstance::~ReachInstance() {
+  plat::ignoreErrors([&] { release(); });
+  HartEmulator::detachDevice(device_.get());
+  channel_->detach(device_.get());
+}
+
+bool ReachInstance::create() {
+  release();
+  ComPtr<VXRHCRVFDT12Main::IFDT12BO> entry;
+  const plat::HRESULT hr = plat::createInstance(VXRHCRVFDT12Main::IFDT12BO::clsid,
+                                                VXRHCRVFDT12Main::IFDT12BO::iid, entry.putVoid());
+  if (plat::failed(hr) || !entry) brokenRule("the entry object cannot be created");
+  auto dtm = plat::query<FDT::IDtm>(entry);
+  if (!dtm || !frame_->host(kReachTag, dtm.get())) return false;
+  entry_ = entry;
+  return true;
+}
+
+bool ReachInstance::initNew(std::optional<std::string_view> deviceType) {
+  auto dtm = face<FDT::IDtm>();
+  FdtBool ok = 0;
+  const std::string own = deviceTypeDocument(driver_.subDeviceType);
+  return dtm && plat::succeeded(dtm->InitNew(deviceType.value_or(own), &ok)) && ok != 0;
+}
+
+bool ReachInstance::config(std::string_view userInformation) {
+  auto dtm = face<FDT::IDtm>();
+  FdtBool ok = 0;
+  if (!dtm || plat::failed(dtm->Config(userInformation, &ok)) || ok == 0) return false;
+  std::string functions;
+  (void)dtm->GetFunctions(kOperationState, &functions);
+  return true;
+}
+
+bool ReachInstance::connect(FDT::IFdtCommunication* via) {
+  auto dtm = face<FDT::IDtm>();
+  if (!dtm) return false;
+  const std::size_t from = mark();
+  FdtBool ok = 0;
+  if (plat::failed(dtm->SetCommunication(via ? via : channel_.get(), &ok)) || ok == 0) return false;
+  communicationSet_ = true;
+  const std::optional<std::string> state = waitFor(from, event("OnOnlineStateChanged"));
+  return state && state->back() == '1';
+}
+
+bool ReachInstance::load(std::string_view bytes) {
+  if (!create()) return false;
+  auto persistence = face<plat::IPersistStreamInit>();
+  if (!persistence) brokenRule("the entry object offers no IPersistStreamInit");
+  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+  return plat::succeeded(persistence->Load(plat::makeMemoryStream({data, bytes.size()}).get()));
+}
+
+std::optional<std::string> ReachInstance::waitFor(std::size_t from, std::string_view prefix,
+                                                  const std::function<void()>& eachSlice) {
+  const std::uint64_t start = plat::currentClock().ticks();
+  std::size_t next = from;
+  for (;;) {
+    const auto& calls = frame_->calls();
+    for (; next < calls.size(); ++next)
+      if (calls[next].starts_with(prefix)) return calls[next];
+    if (plat::currentClock().ticks() - start >= kReachWaitMs) return std::nullopt;
+    if (eachSlice) eachSlice();
+    plat::pumpMessagesFor(20);
+  }
+}
+
+std::string ReachInstance::event(std::string_view name) {
+  return std::string(name) + " " + std::string(kReachTag) + " ";
+}
+
+void ReachInstance::requireUsable(std::string_view after) {
+  // The parameter document and a save are asked for with any answer (a value the instance took
+  // may not convert back: a date the frame sets is such a value today); the instance must
+  // still describe itself.
+  std::string doc;
+  if (auto parameters = face<FDT::IDtmParameter>())
+    (void)parameters->GetParameters(kParameterPath, &doc);
+  if (auto persistence = face<plat::IPersistStreamInit>())
+    (void)persistence->Save(plat::makeMemoryStream().get(), false);
+  auto information = face<FDT::IDtmInformation>();
+  std::string described;
+  if (!information || plat::failed(information->GetInformation(&described)) || described.empty())
+    brokenRule("after " + std::string(after) + " the instance does not describe itself");
+}
+
+void ReachInstance::release() {
+  if (!entry_) return;
+  ComPtr<VXRHCRVFDT12Main::IFDT12BO> entry = entry_;
+  auto dtm = plat::query<FDT::IDtm>(entry);
+  if (dtm && communicationSet_) {
+    const std::size_t from = mark();
+    FdtBool ok = 0;
+    if (plat::succeeded(dtm->PrepareToReleaseCommunication(&ok)) && ok != 0)
+      waitFor(from, event("OnPreparedToReleaseCommunication"));
+    dtm->ReleaseCommunication(&ok);
+  }
+  communicationSet_ = false;
+  if (dtm) {
+    const std::size_t from = mark();
+    FdtBool ok = 0;
+    if (plat::succeeded(dtm->PrepareToRelease(&ok)) && ok != 0)
+      waitFor(from, event("OnPreparedToRelease"));
+  }
+  frame_->remove(kReachTag);
+  entry_ = nullptr;
+}
+
+}  // namespace testing_support::reach

@@ -1,0 +1,106 @@
+// One DTM instance for the reach targets (reach.h): the process's registry and clock, the
+// stand-in frame, the driver's emulated device on the frame's channel, and the entry object
+// made by its class identifier and hosted under kReachTag.
+//
+// - ensureProcess() sets up what the process keeps: a folder of its own with the registry (the
+//   source tree's default registry and the built servers registered into it by dtmreg), used
+//   as the process's registry, and a manual clock. The source and build folders are
+//   DTM_SOURCE_DIR and DTM_BUILD_DIR, else the folders the program was built from and in.
+// - Each step answers whether the DTM took it; nothing throws.
+// - waitFor pumps messages until the frame records a call starting with the prefix after the
+//   given mark, or kReachWaitMs of clock time passed.
+// - The destructor releases as a frame does (PrepareToReleaseCommunication,
+//   ReleaseCommunication, PrepareToRelease) and detaches the device.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "interfaces/fdt/fdt.h"
+#include "interfaces/fdtmain/entry_interfaces.h"
+#include "standins/emulator/hart_device.h"
+#include "standins/frame/frame_container.h"
+#include "standins/frame/hart_channel.h"
+#include "testing/reach/reach.h"
+
+namespace testing_support::reach {
+
+inline constexpr std::string_view kReachTag = "REACH1";
+inline constexpr std::string_view kParameterPath = "FDT";
+inline constexpr std::uint32_t kReachWaitMs = 600'000;
+inline constexpr std::string_view kUserInformation =
+    "<FDT><FDTUserInformation userLevel=\"planningEngineer\" projectName=\"reach\" "
+    "userName=\"reach\"/></FDT>";
+inline constexpr std::string_view kOperationState = "<FDT operationPhase=\"engineering\"/>";
+
+struct ProcessFolders {
+  std::string source;
+  std::string build;
+  std::string own;  // the process's folder (registry, files of the frame runs)
+};
+const ProcessFolders& ensureProcess();
+
+// The device type document of the frame's InitNew for the sub-device type.
+std::string deviceTypeDocument(std::string_view subDeviceType);
+// The frame's function call document for the function identifier.
+std::string functionCall(int functionId);
+
+class ReachInstance {
+ public:
+  explicit ReachInstance(const ReachDriver& driver);
+  ~ReachInstance();
+  ReachInstance(const ReachInstance&) = delete;
+  ReachInstance& operator=(const ReachInstance&) = delete;
+
+  // A new entry object, hosted (Environment). False when none could be made.
+  bool create();
+  // InitNew with the document (the driver's own type by default), Config with the frame's user
+  // information, then the function list, as a frame building its menus asks for it.
+  bool initNew(std::optional<std::string_view> deviceType = std::nullopt);
+  bool config(std::string_view userInformation = kUserInformation);
+  bool configured() { return create() && initNew() && config(); }
+  // Hands over the stand-in channel (or the one given, in front of it) and waits until the DTM
+  // reports itself online.
+  bool connect(FDT::IFdtCommunication* via = nullptr);
+  // Loads a saved stream into a new entry object and hosts it.
+  bool load(std::string_view bytes);
+
+  template <class I>
+  plat::ComPtr<I> face() const {
+    return entry_ ? plat::query<I>(entry_) : plat::ComPtr<I>();
+  }
+  std::size_t mark() const { return frame_->calls().size(); }
+  // eachSlice runs before every slice of pumping.
+  std::optional<std::string> waitFor(std::size_t from, std::string_view prefix,
+                                     const std::function<void()>& eachSlice = {});
+  // The recorded call prefix of a frame event for this instance ("OnUploadFinished REACH1 ").
+  static std::string event(std::string_view name);
+
+  // The instance answers a request for its parameter document and a save, and gives its
+  // information document: what every reader must leave (else the program stops).
+  void requireUsable(std::string_view after);
+
+  FdtFrame::FrameContainer& frame() { return *frame_; }
+  FdtFrame::HartChannel& channel() { return *channel_; }
+  HartEmulator::HartDevice& device() { return *device_; }
+  const ReachDriver& driver() const { return driver_; }
+
+ private:
+  void release();
+
+  ReachDriver driver_;
+  plat::ComPtr<FdtFrame::FrameContainer> frame_;
+  plat::ComPtr<FdtFrame::HartChannel> channel_;
+  std::unique_ptr<HartEmulator::HartDevice> device_;
+  plat::ComPtr<VXRHCRVFDT12Main::IFDT12BO> entry_;
+  bool communicationSet_ = false;
+};
+
+// Every entry's call ran through: a message of the rule broken, then abort.
+[[noreturn]] void brokenRule(std::string_view what);
+
+}  // namespace testing_support::reach
