@@ -99,10 +99,41 @@ void WriteAndReadBmp(benchmark::State& state) {
 }
 BENCHMARK(WriteAndReadBmp)->Unit(benchmark::kMillisecond);
 
+// Noise: the worst case, nothing to compress.
 void WriteAndReadPng(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(readPng(writePng(screen())).image.pixels.data());
 }
 BENCHMARK(WriteAndReadPng)->Unit(benchmark::kMillisecond);
+
+// What the layer writes as pictures: a window of the classic scheme, a title bar shaded
+// across, face-coloured panels with white fields framed in grey and rows of dark glyph cells.
+const Pixmap& windowPicture() {
+  static const Pixmap m = [] {
+    Pixmap p{1024, 768, {}};
+    p.pixels.assign(1024u * 768u, 0xFFD4D0C8u);
+    for (std::uint32_t y = 0; y < 768; ++y)
+      for (std::uint32_t x = 0; x < 1024; ++x) {
+        std::uint32_t& px = p.pixels[y * 1024 + x];
+        if (y < 20) {
+          px = 0xFF000000u | ((x * 166 / 1024 + 10) << 16) | ((x * 200 / 1024 + 36) << 8) | 106u;
+        } else if (x % 256 > 16 && x % 256 < 240 && y % 48 > 28 && y % 48 < 46) {
+          const bool frame = x % 256 == 17 || x % 256 == 239 || y % 48 == 29 || y % 48 == 45;
+          const bool glyph = x % 256 < 200 && y % 48 > 32 && y % 48 < 42 && (x * 7 + y) % 9 < 3;
+          px = frame ? 0xFF808080u : glyph ? 0xFF000000u : 0xFFFFFFFFu;
+        } else if (y % 48 > 22 && y % 48 < 27 && x % 256 > 16 && x % 256 < 120 && (x + y) % 5 < 2) {
+          px = 0xFF000000u;
+        }
+      }
+    return p;
+  }();
+  return m;
+}
+
+void WriteAndReadPngOfAWindow(benchmark::State& state) {
+  for (auto _ : state)
+    benchmark::DoNotOptimize(readPng(writePng(windowPicture())).image.pixels.data());
+}
+BENCHMARK(WriteAndReadPngOfAWindow)->Unit(benchmark::kMillisecond);
 
 // Figure to reach: under 5 ms.
 void WriteEmfOfTenThousandOperations(benchmark::State& state) {
