@@ -1,10 +1,15 @@
 // The model's variables, in DD order: the catalogue, the validity of every variable without a
-// condition, and the variables whose attributes are the Vireo 3x R2's.
+// condition, the variables whose attributes are the Vireo 3x R2's, and the records of the
+// model's own variables with the rules that follow other variables.
 #include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "drivers/common/name_lists.h"
 #include "drivers/common/tables.h"
+#include "drivers/common/var_record.h"
 #include "drivers/kestrelr2/kestrel_content.h"
 #include "drivers/vireo3xr2/content.h"
 
@@ -301,8 +306,1027 @@ constexpr auto kShared =
                     SharedBinding<_CVariable>{"Duration_units", kVireo, "Duration_units1"}});
 static_assert(kShared.size() == 114);
 
+// ---- rules that follow other variables ----------------------------------------------------------
+
+// Whether the variable, read anew, holds the code.
+bool holds(const Context& c, std::string_view name, std::int32_t code) {
+  return equalsCode(readValue(c, name), code);
+}
+bool above(const Context& c, std::string_view name, std::int32_t code) {
+  return compare(readValue(c, name), plat::Variant(static_cast<std::int16_t>(code))) ==
+         plat::VarCmp::Gt;
+}
+// The digits that end an item's name: a history entry's number.
+std::string_view entryOf(const Context& c) {
+  return c.name.substr(c.name.find_first_of("0123456789"));
+}
+
+// Lengths: inches and centimetres one decimal, feet two, metres and the rest three.
+std::string_view levelFormat(const Context& c) {
+  const bool inches = holds(c, "level_units", 47);
+  const bool centimetres = holds(c, "level_units", 48);
+  if (inches || centimetres) return ".1f";
+  return holds(c, "level_units", 44) ? ".2f" : ".3f";
+}
+// Volumes: cubic feet, gallons and litres one decimal, the rest none.
+std::string_view volumeFormat(const Context& c) {
+  const bool cubicFeet = holds(c, "volume_units", 112);
+  const bool gallons = holds(c, "volume_units", 40);
+  const bool litres = holds(c, "volume_units", 41);
+  return cubicFeet || gallons || litres ? ".1f" : ".0f";
+}
+// Flows: per second one decimal, per minute two, the rest three.
+std::string_view flowFormat(const Context& c) {
+  const bool cubicFeet = holds(c, "flow_units", 26);
+  const bool litres = holds(c, "flow_units", 24);
+  if (cubicFeet || litres) return ".1f";
+  bool perMinute = false;
+  for (std::int32_t unit : {15, 16, 17}) perMinute |= holds(c, "flow_units", unit);
+  return perMinute ? ".2f" : ".3f";
+}
+
+// The header's unit codes, one read for the chain, with their format and unit text.
+struct HeaderUnit {
+  std::int32_t code;
+  std::string_view format;
+  std::string_view unit;
+};
+constexpr HeaderUnit kHeaderUnits[] = {
+    {112, ".1f", "Cuft|fr|ft3|de|ft3|kt|.b.ft3.e."},
+    {40, ".1f", "gal|de|Gal|kt|.b.gal.e."},
+    {41, ".1f", "L|fr|L|de|l|kt|.b.L.e."},
+    {113, ".0f", "Cuin|fr|in3|de|in3|kt|.b.in3.e."},
+    {241, ".0f", "ml"},
+    {26, ".1f", "cfs"},
+    {24, ".1f", "L/s|fr|L/s|de|l/s|kt|.b.L/s.e."},
+    {15, ".2f", "cfm"},
+    {16, ".2f", "GPM"},
+    {17, ".2f", "L/min|fr|L/min|de|l/min|kt|.b.L/min.e."},
+    {130, ".3f", "cfh"},
+    {136, ".3f", "GPH"},
+    {23, ".3f", "MGD"},
+    {138, ".3f", "L/h|fr|L/h|de|l/h|kt|.b.L/h.e."},
+    {19, ".3f", "m3h"},
+};
+std::string_view headerFormat(const Context& c) {
+  const plat::Variant unit = readValue(c, "header_unit");
+  for (const HeaderUnit& h : kHeaderUnits)
+    if (equalsCode(unit, h.code)) return h.format;
+  return ".1f";
+}
+// The header's label by the measurement, its unit by the header's unit code (0 the empty
+// text; a code it does not know leaves the empty text).
+ComPtr<_CVariable> headerLabelAndUnit(const Context& c, _CVariable* v) {
+  v->Label("");
+  const plat::Variant type = readValue(c, "measure_type");
+  if (equalsCode(type, 1))
+    v->Label("Volume");
+  else if (equalsCode(type, 2))
+    v->Label("Flow");
+  else
+    v->Label("");
+  v->ConstantUnit("");
+  const plat::Variant unit = readValue(c, "header_unit");
+  if (equalsCode(unit, 0)) {
+    v->ConstantUnit("");
+    return v;
+  }
+  for (const HeaderUnit& h : kHeaderUnits)
+    if (equalsCode(unit, h.code)) {
+      v->ConstantUnit(h.unit);
+      break;
+    }
+  return v;
+}
+
+// A history entry's time in seconds without decimals, in hours (and anything else) with three.
+template <Literal UnitFamily>
+std::string_view entryTimeFormat(const Context& c) {
+  const std::string unit = std::string(UnitFamily.view()) + std::string(entryOf(c));
+  return holds(c, unit, 51) ? ".0f" : ".3f";
+}
+template <Literal UnitFamily>
+ComPtr<_CVariable> entryTimeUnit(const Context& c, _CVariable* v) {
+  const std::string unit = std::string(UnitFamily.view()) + std::string(entryOf(c));
+  v->ConstantUnit("");
+  v->ConstantUnit(holds(c, unit, 52) ? "h" : "s");
+  return v;
+}
+// A history entry is valid while its own marker is above 0.
+ComPtr<_CVariable> validWhileMarked(const Context& c, _CVariable* v) {
+  v->Validity(true);
+  v->Validity(above(c, "Marker" + std::string(entryOf(c)), 0));
+  return v;
+}
+constexpr auto validWhileVolumeOrFlow = &validWhen<"measure_type", 1, 2>;
+
+// The totalizers show as many decimals as their places variable holds, 1 to 6.
+template <Literal Places>
+std::string_view placesFormat(const Context& c) {
+  constexpr std::string_view kFormats[] = {".1f", ".2f", ".3f", ".4f", ".5f", ".6f"};
+  for (std::int32_t n = 1; n <= 6; ++n)
+    if (holds(c, Places.view(), n)) return kFormats[n - 1];
+  return "0.0f";
+}
+
+// The primary variable's value: one decimal in inches, centimetres, gallons and litres, two in
+// feet (read from the level's unit), three else; labelled by the primary variable's kind.
+std::string_view pvDigitalFormat(const Context& c) {
+  bool oneDecimal = false;
+  for (std::int32_t unit : {47, 48, 40, 41}) oneDecimal |= holds(c, "pv_digital_units", unit);
+  if (oneDecimal) return ".1f";
+  return holds(c, "level_units", 44) ? ".2f" : ".3f";
+}
+ComPtr<_CVariable> pvDigitalLabel(const Context& c, _CVariable* v) {
+  v->Label("");
+  v->Label(holds(c, "primary_variable_code", 0)   ? "Level"
+           : holds(c, "primary_variable_code", 2) ? "Distance"
+           : holds(c, "primary_variable_code", 1) ? "Volume"
+           : holds(c, "primary_variable_code", 4) ? "Flow"
+                                                  : "Unknown");
+  return v;
+}
+
+// The trend copies: from 0 to the tank's height (or the range), or to the larger set point.
+ComPtr<_CVariable> upToTankHeight(const Context& c, _CVariable* v) {
+  ComPtr<_CType> t = v->TypeInfo();
+  t->MinValues(0, plat::Variant(static_cast<std::int16_t>(0)));
+  t->MaxValues(0, readValue(c, "var_local_TankHeight_or_Range_max_value"));
+  return v;
+}
+template <Literal Upper, Literal Lower>
+ComPtr<_CVariable> upToLargerSetPoint(const Context& c, _CVariable* v) {
+  ComPtr<_CType> t = v->TypeInfo();
+  t->MinValues(0, plat::Variant(static_cast<std::int16_t>(0)));
+  const plat::Variant upper = readValue(c, Upper.view());
+  const plat::Variant lower = readValue(c, Lower.view());
+  const bool upperLarger = compare(upper, lower) == plat::VarCmp::Gt;
+  t->MaxValues(0, readValue(c, upperLarger ? Upper.view() : Lower.view()));
+  return v;
+}
+
+// ---- history entries, identity, process values and the header ----------------------------------
+
+constexpr std::string_view kOccurredHelp = "The elapsed time when fault or warning occurred.";
+constexpr std::string_view kDurationHelp =
+    " When a fault or warning is cleared, the difference between the present"
+    " elapsed time and the time recorded when the event occurred is recorded"
+    " as the duration.";
+constexpr VarRecord kEntryOccurred{.kind = ddvTFloat,
+                                   .displayRule = &entryTimeFormat<"Occurred_units">,
+                                   .label = "Occurred",
+                                   .help = kOccurredHelp,
+                                   .rule = &entryTimeUnit<"Occurred_units">,
+                                   .validity = &validWhileMarked};
+constexpr VarRecord kEntryDuration{.kind = ddvTFloat,
+                                   .displayRule = &entryTimeFormat<"Duration_units">,
+                                   .label = "Duration",
+                                   .help = kDurationHelp,
+                                   .rule = &entryTimeUnit<"Duration_units">,
+                                   .validity = &validWhileMarked};
+
+constexpr auto W = Handling::WriteOnly, Keep = Handling::Untouched;
+constexpr VarRecord identity(enumDDVariableClassType cls, std::int16_t size,
+                             std::optional<std::int32_t> max, std::string_view label,
+                             std::string_view help) {
+  return {.kind = ddvTUnsigned,
+          .size = size,
+          .classes = cls,
+          .maxValue = max,
+          .label = label,
+          .help = help};
+}
+constexpr VarRecord kRequestPreambles{
+    .kind = ddvTUnsigned,
+    .size = 1,
+    .classes = ddvCHart,
+    .minValue = 2,
+    .maxValue = 20,
+    .label = "Num req preams|fr|Nbr préamb requis|de|Anz.ben.Einleit.|kt|puriannburusuu",
+    .help =
+        "Number of Request Preambles- Number of Preambles required from the Host request "
+        "by the Field Device."
+        "|fr|Nombre de préambules de requête- Nombre de préambules que l'instrument "
+        "s'attend à recevoir dans la requête de l'hôte."
+        "|de|Anzahl der ben. Einleitungen- Vom Abfragemedium verlangte Anzahl der "
+        "Einleitungen vom Feldgerät."
+        "|kt|puriannburusuu - hosutono youkyuunitaisi fwi-rudodebaisuga taioudekiru "
+        "puriannburuno kazudesu."};
+constexpr VarRecord kUniversalRevision = identity(
+    ddvCHart, 1, 253, "Universal rev|fr|Rév universelle|de|Univ.-Rev.|kt|yuniba-saru .b.rev.e.",
+    "Universal Revision- Revision of the Universal Device Description, that the Field Device "
+    "conforms to."
+    "|fr|Révision universelle- Révision de la description universelle d'appareil à laquelle "
+    "l'appareil de terrain est conforme."
+    "|de|Universal-Revision- Revision der universellen Gerätebeschreibung, der das Feldgerät "
+    "entspricht."
+    "|kt|yuniba-saru ribizyonn - fi-rudo debaisu ga zyunkyosuru yuniba-saru debaisu "
+    "dhisukuripusyonn no ribizyonn desu.");
+constexpr VarRecord kTransmitterRevision = identity(
+    ddvCHart, 1, 253, "Fld dev rev|fr|Rév app|de|Feldger.-Rev.|kt|fi-rudo debaisu .b.rev.e.",
+    "Field Device Revision- Revision of the Field Device Specific Device Description, that the "
+    "Field Device conforms to."
+    "|fr|Révision de l'appareil- Révision de la description spécifique de l'appareil de terrain "
+    "à laquelle l'appareil est conforme."
+    "|de|Feldgeräte-Revision- Revision der gerätespezifischen Gerätebeschreibung, der das "
+    "Feldgerät entspricht."
+    "|kt|fi-rudo debaisu ribizyonn - fi-rudo debaisu ga zyunkyosuru debaisu koyuu no debaisu "
+    "dhisukuripusyonn no ribizyonn desu.");
+constexpr VarRecord kSoftwareRevision = identity(
+    ddvCDevice, 1, 253, "Software rev|fr|Rév logiciel|de|Software-Rev.|kt|sofutouea .b.rev.e.",
+    "Field Device Software Revision- This revision corresponds to the software or firmware, that "
+    "is embedded in the Field Device."
+    "|fr|Révision du logiciel- Cette révision correspond au logiciel ou micrologiciel intégré "
+    "dans l'appareil de terrain."
+    "|de|Software-Revision des Feldgeräts- Diese Revision entspricht der im Feldgerät "
+    "eingebetteten Software oder Firmware."
+    "|kt|fi-rudo debaisu sofutouea ribizyonn - fi-rudo debaisu ni kumikomareta sofutouea "
+    "mataha fa-muuea no ribizyonn desu.");
+constexpr VarRecord kHardwareRevision = identity(
+    ddvCDevice, 1, {}, "Hardware rev|fr|Rév matériel|de|Hardware-Rev.|kt|ha-doue .b.rev.e.",
+    "Hardware Revision- Revision that corresponds to the electronics hardware of the Field "
+    "Device."
+    "|fr|Révision du matériel- Révision correspondant à l'électronique de l'appareil de terrain."
+    "|de|Hardware-Revision- Revision der Elektronik-Hardware des Feldgeräts."
+    "|kt|ha-douea ribizyonn - fi-rudo debaisu no denshi ha-douea no ribizyonn desu.");
+constexpr VarRecord kDeviceId = identity(
+    ddvCHart, 3, {}, "Device ID",
+    "Field Device Identification- Uniquely identifies the Field Device when combined with the "
+    "Manufacturer Identification and Device Type. Therefore, this variable cannot be modified by "
+    "the Host user."
+    "|fr|Identification de l'appareil- Identifie l'appareil de terrain de manière unique en "
+    "combinaison avec l'identification du fabricant et le type d'appareil. Cette variable ne "
+    "peut donc pas être modifiée par l'utilisateur."
+    "|de|Geräte-Identifikation- Kennzeichnet das Feldgerät zusammen mit der Herstellerkennung "
+    "und dem Gerätetyp eindeutig. Diese Variable kann daher vom Anwender nicht geändert werden."
+    "|kt|fi-rudo debaisu sikibetu - me-ka- sikibetu to debaisu taipu to kumiawasete fi-rudo "
+    "debaisu wo itii ni sikibetusimasu. sitagatte kono hennsuu wa yu-za- ga hennkou dekimasenn.");
+constexpr VarRecord kPollingAddress{
+    .kind = ddvTUnsigned,
+    .size = 1,
+    .classes = ddvCHart,
+    .handling = W,
+    .maxValue = 15,
+    .label = "Poll Address",
+    .help =
+        "Polling Address- Address used by the Host to identify a Field Device, and "
+        "changeable by the User to control: the Multidrop Mode for Analog Output 1), and "
+        "the Analog Output Fixed Mode of Analog Output 1)."
+        "|fr|Adresse d'interrogation- Adresse par laquelle l'hôte identifie un appareil de "
+        "terrain, modifiable par l'utilisateur pour commander : le mode multipoint de la "
+        "sortie analogique 1), et le mode fixe de la sortie analogique 1)."
+        "|de|Abfrageadresse- Adresse, mit der der Host ein Feldgerät erkennt; vom Anwender "
+        "änderbar, um zu steuern: den Multidrop-Betrieb des Analogausgangs 1) und den "
+        "Festwertbetrieb des Analogausgangs 1)."
+        "|kt|po-ringu adoresu - hosuto ga fi-rudo debaisu wo sikibetusuru adoresu desu. "
+        "yu-za- ga hennkousite .b.AO1.e. no maruti doroppu mo-do to koteimo-do wo "
+        "seigyo dekimasu."};
+constexpr VarRecord kFinalAssemblyNumber{
+    .kind = ddvTUnsigned,
+    .size = 3,
+    .classes = ddvCDevice,
+    .handling = Keep,
+    .editFormat = "8u",
+    .maxValue = 16777215,
+    .label = "Final asmbly num|fr|N° assemblage|de|Endmontagenr.|kt|saisyuu kumitate banngou",
+    .help =
+        "Final Assembly Number- Number that is used for identification purposes, and is "
+        "associated with the overall Field Device."
+        "|fr|Numéro d'assemblage final- Numéro servant à l'identification, associé à "
+        "l'ensemble de l'appareil de terrain."
+        "|de|Endmontagenummer- Nummer zur Identifikation, die dem gesamten Feldgerät "
+        "zugeordnet ist."
+        "|kt|saisyuu kumitate banngou - sikibetu no tame ni siyousareru fi-rudo debaisu "
+        "zentai ni kanrennsita banngou desu."};
+
+constexpr std::string_view kLevelHelp = "Level of material in vessel";
+constexpr std::string_view kVolumeHelp = "Volume of liquid in vessel.";
+constexpr std::string_view kDistanceHelp = "Distance measurement includes Sensor Offset value.";
+constexpr std::string_view kFlowHelp = "Flow rate of liquid.";
+constexpr std::string_view kFactoryHelp =
+    "Factory parameter, displayed for diagnostic purposes only.";
+constexpr std::string_view kPercentHelp =
+    "Percent of Range- Variable that tracks the Digital Value representation with respect to the "
+    "range defined by the Lower Range Value and Upper Range Value, for normal operating modes. "
+    "The units of this variable are always in percent."
+    "|fr|Pourcentage d'échelle- Variable qui suit la représentation numérique de la valeur par "
+    "rapport à l'échelle définie par la valeur basse et la valeur haute d'échelle, dans les modes "
+    "de fonctionnement normaux. Cette variable est toujours exprimée en pourcentage."
+    "|de|Prozent vom Messbereich- Variable, die den digitalen Messwert bezogen auf den durch "
+    "Messanfang und Messende festgelegten Bereich bei normaler Betriebsart wiedergibt. Die "
+    "Einheit dieser Variablen ist immer Prozent."
+    "|kt|rennzi pa-sennto - no-maru opere-thinngu mo-dodeno kagennti to zyougennti de "
+    "teigisareta rennzi ni taisuru dezitaruhyouzi desu. tanni wa tuneni .b.%.e. desu.";
+constexpr std::string_view kHours = "h|de|h|kt|.b.h.e.";
+
+constexpr auto C = ddvCCorrection, P = ddvCComputation, I = ddvCInput, D = ddvCDynamic;
+// A process value: its class and dynamic, read only, new float type.
+constexpr VarRecord measured(enumDDVariableClassType cls, std::string_view label,
+                             std::string_view help, FormatRule format,
+                             DriverFramework::Procedure<_CVariable> range = nullptr,
+                             std::string_view fixed = {}) {
+  return {.kind = ddvTFloat,
+          .classes = cls,
+          .displayFormat = fixed,
+          .displayRule = format,
+          .label = label,
+          .help = help,
+          .rule = range,
+          .alsoClass = D};
+}
+constexpr std::string_view kLevelActions[] = {"Trigger_Header_LED", "update_header"};
+constexpr std::string_view kHeaderAction[] = {"update_header"};
+constexpr VarRecord kLevel{.kind = ddvTFloat,
+                           .classes = I,
+                           .displayRule = &levelFormat,
+                           .label = "Level",
+                           .help = kLevelHelp,
+                           .postReadActions = kLevelActions,
+                           .alsoClass = D};
+constexpr VarRecord kLevelTrend{.kind = ddvTFloat,
+                                .classes = I,
+                                .displayRule = &levelFormat,
+                                .label = "Level",
+                                .help = kLevelHelp,
+                                .rule = &upToTankHeight,
+                                .postReadActions = kHeaderAction,
+                                .alsoClass = D};
+constexpr VarRecord kTankHeightOrRange{.kind = ddvTFloat, .label = ""};
+constexpr VarRecord kVolumeValue = measured(P, "Volume", kVolumeHelp, &volumeFormat);
+constexpr VarRecord kVolumeTrend = measured(P, "Volume", kVolumeHelp, &volumeFormat,
+                                            &upToLargerSetPoint<"vol_set20mA", "vol_set4mA">);
+constexpr VarRecord kDistanceValue = measured(I, "Distance", kDistanceHelp, &levelFormat);
+constexpr VarRecord kDistanceTrend =
+    measured(I, "Distance", kDistanceHelp, &levelFormat, &upToTankHeight);
+constexpr VarRecord kEchoStrength =
+    measured(I, "Echo Strength", "Strength of signal reflection, best values are >20.", nullptr,
+             nullptr, "2.0f");
+constexpr VarRecord kFlowValue = measured(C, "Flow", kFlowHelp, &levelFormat);
+constexpr VarRecord kFlowTrend = measured(C, "Flow", kFlowHelp, &levelFormat,
+                                          &upToLargerSetPoint<"flow_set20mA", "flow_set4mA">);
+constexpr VarRecord kHeadValue =
+    measured(C, "Head", "Liquid level above the reference point in the plume/weir.", &levelFormat);
+constexpr VarRecord kTotalizerNR =
+    measured(C, "NR Totalizer Flow",
+             "Non-resettable value representing the total flow measured by the unit.",
+             &placesFormat<"totalizerNR_places">);
+constexpr VarRecord kTotalizerR = measured(
+    C, "R Totalizer Flow", "Total flow measured by this unit since the totalizer was last reset.",
+    &placesFormat<"totalizerR_places">);
+constexpr VarRecord places(std::string_view label, std::string_view help) {
+  return {.kind = ddvTUnsigned,
+          .size = 1,
+          .classes = ddvCDevice,
+          .label = label,
+          .help = help,
+          .alsoClass = D};
+}
+constexpr VarRecord kTotalizerNRPlaces =
+    places("NR Totalizer decimal places", "Non-resettable totalizer decimal places.");
+constexpr VarRecord kTotalizerRPlaces =
+    places("R Totalizer decimal places", "Resettable totalizer decimal places.");
+constexpr VarRecord kTotalizerNRTime{
+    .kind = ddvTFloat,
+    .classes = ddvCDevice,
+    .displayFormat = ".3f",
+    .label = "NR Totalizer Time",
+    .help =
+        "Total time over which the total flow occurred. Note that rollover to zero"
+        " time will occur when the total time exceeds 31.7 years. A Factory Reset"
+        " will also zero the time.",
+    .constantUnit = kHours,
+    .alsoClass = D};
+constexpr VarRecord kTotalizerRTime{.kind = ddvTFloat,
+                                    .classes = ddvCDevice,
+                                    .displayFormat = ".3f",
+                                    .label = "R Totalizer Time",
+                                    .help =
+                                        "Total time, since the totalizer was rest, over "
+                                        "which the total flow occurred.",
+                                    .constantUnit = kHours,
+                                    .alsoClass = D};
+constexpr VarRecord kPercentRange{.kind = ddvTFloat,
+                                  .classes = ddvCAnalogOutput,
+                                  .displayFormat = "5.1f",
+                                  .label = "% Output",
+                                  .help = kPercentHelp,
+                                  .constantUnit = "%|kt|%",
+                                  .alsoClass = D};
+constexpr VarRecord kEchoAmplitude{.kind = ddvTFloat,
+                                   .classes = C,
+                                   .displayFormat = "4.3f",
+                                   .label = "Echo Amplitude",
+                                   .help = kFactoryHelp,
+                                   .constantUnit = "V|fr|Volt|de|Volt|kt|.b.V.e.",
+                                   .alsoClass = D};
+constexpr VarRecord kRateOfChange = measured(C, "ROC per minute", kFactoryHelp, &levelFormat);
+constexpr VarRecord kRate{.kind = ddvTUnsigned,
+                          .size = 1,
+                          .classes = C,
+                          .displayFormat = "3u",
+                          .label = "Rate",
+                          .help = kFactoryHelp,
+                          .alsoClass = D};
+constexpr VarRecord kUnitDummy{.kind = ddvTUnsigned, .size = 1, .classes = ddvCDevice, .label = ""};
+constexpr VarRecord kHeaderUnit{.kind = ddvTUnsigned, .size = 1, .label = "header_unit"};
+constexpr VarRecord kHeaderMeasValue{.kind = ddvTFloat,
+                                     .displayRule = &headerFormat,
+                                     .rule = &headerLabelAndUnit,
+                                     .validity = validWhileVolumeOrFlow};
+constexpr VarRecord kDummy1Byte{.kind = ddvTUnsigned, .size = 1, .label = "dummy_1_byte"};
+constexpr VarRecord kDummy4Byte{.kind = ddvTFloat, .label = "dummy_4_byte"};
+constexpr VarRecord kPvDigitalValue{.kind = ddvTFloat,
+                                    .classes = C,
+                                    .displayRule = &pvDigitalFormat,
+                                    .help = "",
+                                    .rule = &pvDigitalLabel,
+                                    .alsoClass = D};
+constexpr VarRecord kEmptyString{.kind = ddvTInt, .size = 1, .handling = Keep, .label = ""};
+
+constexpr auto kProcessAttrs =
+    join(bindEach(kRun<"Time_Occurred", 1, 19>, kEntryOccurred),
+         bindEach(kRun<"Duration", 1, 19>, kEntryDuration),
+         std::array{var("request_preambles", kRequestPreambles),
+                    var("universal_revision", kUniversalRevision),
+                    var("transmitter_revision", kTransmitterRevision),
+                    var("software_revision", kSoftwareRevision),
+                    var("hardware_revision", kHardwareRevision),
+                    var("device_id", kDeviceId),
+                    var("polling_address", kPollingAddress),
+                    var("final_assembly_number", kFinalAssemblyNumber),
+                    var("level", kLevel),
+                    var("level_Trend", kLevelTrend),
+                    var("var_local_TankHeight_or_Range_max_value", kTankHeightOrRange),
+                    var("volume_value", kVolumeValue),
+                    var("volume_value_Trend", kVolumeTrend),
+                    var("distance_value", kDistanceValue),
+                    var("distance_value_Trend", kDistanceTrend),
+                    var("echo_strength_value", kEchoStrength),
+                    var("flow_value", kFlowValue),
+                    var("flow_value_Trend", kFlowTrend),
+                    var("head_value", kHeadValue),
+                    var("totalizerNR_value", kTotalizerNR),
+                    var("totalizerR_value", kTotalizerR),
+                    var("totalizerNR_places", kTotalizerNRPlaces),
+                    var("totalizerR_places", kTotalizerRPlaces),
+                    var("totalizerNR_time", kTotalizerNRTime),
+                    var("totalizerR_time", kTotalizerRTime),
+                    var("percent_range", kPercentRange),
+                    var("echo_amplitude", kEchoAmplitude),
+                    var("rate_of_change", kRateOfChange),
+                    var("rate", kRate),
+                    var("UnitDummy", kUnitDummy),
+                    var("header_unit", kHeaderUnit),
+                    var("header_meas_value", kHeaderMeasValue),
+                    var("dummy_1_byte", kDummy1Byte),
+                    var("dummy_4_byte", kDummy4Byte),
+                    var("pv_digital_value", kPvDigitalValue),
+                    var("empty_string", kEmptyString)});
+static_assert(kProcessAttrs.size() == 74);
+
+// The validity procedures of the conditional variables bound so far: each answers what the
+// attribute procedure of the same variable stores first.
+constexpr auto kProcessValidity =
+    join(bindEach(kRun<"Time_Occurred", 1, 19>, &validWhileMarked),
+         bindEach(kRun<"Duration", 1, 19>, &validWhileMarked),
+         std::array{Binding<_CVariable>{"header_meas_value", validWhileVolumeOrFlow}});
+
+// ---- limits, set points, geometry and signal processing ---------------------------------------
+
+// The level measurement's set-up is valid while the measurement is not a flow (below 2), the
+// flow element's range while it is (2): one read each.
+ComPtr<_CVariable> validWithoutFlow(const Context& c, _CVariable* v) {
+  v->Validity(true);
+  v->Validity(compare(readValue(c, "measure_type"), plat::Variant(static_cast<std::int16_t>(2))) ==
+              plat::VarCmp::Lt);
+  return v;
+}
+ComPtr<_CVariable> validWithFlow(const Context& c, _CVariable* v) {
+  v->Validity(true);
+  v->Validity(holds(c, "measure_type", 2));
+  return v;
+}
+template <Literal Selector>
+std::string_view timeFormat(const Context& c) {
+  return holds(c, Selector.view(), 51) ? ".0f" : ".3f";
+}
+
+constexpr std::string_view kUpperLimitHelp =
+    "Upper Sensor Limit Value- Defines the maximum usable value for the Upper Range Value."
+    "|fr|Maxi de gamme de capteur- Valeur maximum qu'on peut donner à la valeur haute de "
+    "l'échelle.|de|Wert obere Meßbereichsgrenze- bestimmt den max.nutzbaren Wert für das "
+    "Meßende.|kt|.b.USL.e.ti (altupa- sennsa- rimiltutoti) - .b.Upper .e.rennzitide "
+    "siyoudekiru saikouno ataiwo simesiteimasu.";
+constexpr std::string_view kLowerLimitHelp =
+    "Lower Sensor Limit Value- Defines the minimum usable value for the Lower Range Value."
+    "|fr|Limite basse du capteur- Définit la plus petite valeur utilisable pour la valeur basse "
+    "d'échelle."
+    "|de|Untere Sensorgrenze- Legt den kleinsten zulässigen Wert für den Messanfang fest."
+    "|kt|sennsa- kagenn - kagennti ni siyou dekiru saisyouti wo teigisimasu.";
+constexpr std::string_view kMinimumSpanHelp =
+    "Minimum Span Value- Defines the smallest allowable difference between the Upper Range Value "
+    "and the Lower Range Value."
+    "|fr|Échelle minimale- Définit le plus petit écart admis entre la valeur haute et la valeur "
+    "basse d'échelle."
+    "|de|Minimale Messspanne- Legt den kleinsten zulässigen Abstand zwischen Messende und "
+    "Messanfang fest."
+    "|kt|saisyou supann - zyougennti to kagennti no saisyou no sa wo teigisimasu.";
+constexpr std::string_view kLowerRangeHelp =
+    "Lower Range Value- Defines the operational endpoint from which the Analog Value, and the 0% "
+    "point of the Percent Range are derived. In addition, the Lower Range Value defines an "
+    "operational endpoint which the alarms associated with the Analog Value, and the alarms "
+    "associated with the Digital Value representation are derived."
+    "|fr|Valeur basse d'échelle- Définit le point de fonctionnement dont sont dérivés la valeur "
+    "analogique et le point 0% du pourcentage d'échelle. La valeur basse d'échelle définit en "
+    "outre le point de fonctionnement dont sont dérivées les alarmes de la valeur analogique et "
+    "de la représentation numérique de la valeur."
+    "|de|Messanfang- Legt den Betriebsendpunkt fest, aus dem der Analogwert und der 0%-Punkt des "
+    "Prozentbereichs abgeleitet werden. Außerdem legt der Messanfang den Betriebsendpunkt fest, "
+    "aus dem die Alarme des Analogwerts und des digitalen Messwerts abgeleitet werden."
+    "|kt|kagennti - anarogu ti to pa-sennto rennzi no .b.0%.e. tenn no kizyunn to naru sadouten "
+    "wo teigisimasu. mata anarogu ti to dezitaruhyouzi no ara-mu no kizyunn to naru sadouten mo "
+    "teigisimasu.";
+constexpr std::string_view kUpperRangeHelp =
+    "Upper Range Value- Defines the operational endpoint from which the Analog Value, and the "
+    "100% point of the Percent Range are derived. In addition, the Upper Range Value defines an "
+    "operational endpoint which the alarms associated with the Analog Value, and the alarms "
+    "associated with the Digital Value representation are derived."
+    "|fr|Valeur haute d'échelle- Définit le point de fonctionnement dont sont dérivés la valeur "
+    "analogique et le point 100% du pourcentage d'échelle. La valeur haute d'échelle définit en "
+    "outre le point de fonctionnement dont sont dérivées les alarmes de la valeur analogique et "
+    "de la représentation numérique de la valeur."
+    "|de|Messende- Legt den Betriebsendpunkt fest, aus dem der Analogwert und der 100%-Punkt des "
+    "Prozentbereichs abgeleitet werden. Außerdem legt das Messende den Betriebsendpunkt fest, aus "
+    "dem die Alarme des Analogwerts und des digitalen Messwerts abgeleitet werden."
+    "|kt|zyougennti - anarogu ti to pa-sennto rennzi no .b.100%.e. tenn no kizyunn to naru "
+    "sadouten wo teigisimasu. mata anarogu ti to dezitaruhyouzi no ara-mu no kizyunn to naru "
+    "sadouten mo teigisimasu.";
+constexpr std::string_view kTankHeightHelp = "Distance from the bottom to the top of tank.";
+constexpr std::string_view kSeconds = "s|kt|.b.s.e.";
+constexpr std::string_view kDegrees = "degC|fr|°C|de|°C|kt|.b.degC.e.";
+constexpr std::string_view kMillimetres = "mm|kt|.b.mm.e.";
+constexpr std::string_view kMillimetresPerMinute = "mm/min";
+
+constexpr auto R = Handling::ReadOnly, RW = Handling::ReadWrite;
+constexpr auto Dev = ddvCDevice, Diag = ddvCDiagnostic, Out = ddvCAnalogOutput;
+
+// A float of fixed or ruled formats (a rule for edit too where editRule is given).
+struct Float {
+  enumDDVariableClassType cls;
+  Handling handling;
+  std::string_view label, help;
+  FormatRule display = nullptr, edit = nullptr;
+  std::string_view fixedDisplay = {}, fixedEdit = {};
+};
+constexpr VarRecord real(const Float& f) {
+  return {.kind = ddvTFloat,
+          .classes = f.cls,
+          .handling = f.handling,
+          .displayFormat = f.fixedDisplay,
+          .editFormat = f.fixedEdit,
+          .displayRule = f.display,
+          .editRule = f.edit,
+          .label = f.label,
+          .help = f.help};
+}
+constexpr VarRecord withValidity(VarRecord r, DriverFramework::Procedure<_CVariable> validity) {
+  r.validity = validity;
+  return r;
+}
+constexpr VarRecord withUnit(VarRecord r, std::string_view unit) {
+  r.constantUnit = unit;
+  return r;
+}
+constexpr VarRecord withActions(VarRecord r, std::span<const std::string_view> actions) {
+  r.postReadActions = actions;
+  r.postEditActions = actions;
+  return r;
+}
+constexpr VarRecord alsoOf(VarRecord r, enumDDVariableClassType also,
+                           std::optional<enumDDVariableClassType> third = {}) {
+  r.alsoClass = also;
+  r.thirdClass = third;
+  return r;
+}
+// An integer or unsigned of fixed formats.
+constexpr VarRecord whole(enumDDVariableType kind, std::int16_t size, enumDDVariableClassType cls,
+                          Handling handling, std::string_view display, std::string_view edit,
+                          std::string_view label, std::string_view help) {
+  return {.kind = kind,
+          .size = size,
+          .classes = cls,
+          .handling = handling,
+          .displayFormat = display == "%G" ? std::string_view{} : display,
+          .editFormat = edit == "%G" ? std::string_view{} : edit,
+          .label = label,
+          .help = help};
+}
+constexpr auto Lv = &levelFormat;
+constexpr VarRecord levelBoth(enumDDVariableClassType cls, std::string_view label,
+                              std::string_view help) {
+  return real({cls, RW, label, help, Lv, Lv});
+}
+constexpr VarRecord dimension(std::string_view label, std::string_view help) {
+  return real({Dev, RW, label, help, Lv});
+}
+constexpr VarRecord factor(std::string_view label, std::string_view help, std::string_view format) {
+  return real({Dev, RW, label, help, nullptr, nullptr, format});
+}
+constexpr std::string_view kTankHeightActions[] = {"update_var_local_TankHeight_max_value"};
+constexpr std::string_view kRangeActions[] = {"update_var_local_Range_max_value"};
+constexpr std::string_view kFactoryOnly = "For factory use only.";
+
+constexpr auto Ti = ddvTInt, Tu = ddvTUnsigned;
+// A variable's name with its record, for records built in place in a table.
+struct Named {
+  std::string_view name;
+  VarRecord record;
+};
+constexpr Named named(std::string_view name, const VarRecord& record) { return {name, record}; }
+template <std::size_t N>
+constexpr std::array<Binding<_CVariable>, N> bindNamed(const Named (&table)[N]) {
+  std::array<Binding<_CVariable>, N> out{};
+  for (std::size_t i = 0; i < N; ++i) out[i] = var(table[i].name, table[i].record);
+  return out;
+}
+
+constexpr Named kLimits[] = {
+    named("lvl_minimum_span", real({I, R, "Level Min Span", kMinimumSpanHelp, Lv})),
+    named("lvl_upper_sensor_limit", real({C, R, "Level USL", kUpperLimitHelp, Lv})),
+    named("lvl_lower_sensor_limit", real({C, R, "Level LSL", kLowerLimitHelp, Lv})),
+    named("vol_upper_sensor_limit",
+          real({C, R, "Volume USL", kUpperLimitHelp, nullptr, nullptr, ".1f"})),
+    named("vol_lower_sensor_limit",
+          real({C, R, "Volume LSL", kLowerLimitHelp, nullptr, nullptr, ".1f"})),
+    named("vol_minimum_span",
+          real({I, R, "Volume Min Span", kMinimumSpanHelp, nullptr, nullptr, ".1f"})),
+    named("flow_upper_sensor_limit",
+          real({C, R, "Flow USL", kUpperLimitHelp, nullptr, nullptr, ".1f"})),
+    named("flow_lower_sensor_limit",
+          real({C, R, "Flow LSL", kLowerLimitHelp, nullptr, nullptr, ".1f"})),
+    named("flow_minimum_span",
+          real({I, R, "Flow Min Span", kMinimumSpanHelp, nullptr, nullptr, ".1f"})),
+    named(
+        "SensorOffset",
+        withActions(
+            withValidity(
+                levelBoth(Dev, "Sensor Offset",
+                          "Sensor Offset is the distance (+ or -) from the sensor reference point "
+                          "(bottom of NPT thread or flange face, top of BSP thread) to the top of "
+                          "the tank."),
+                &validWithoutFlow),
+            kTankHeightActions)),
+    named(
+        "LevelOffset",
+        withValidity(
+            levelBoth(Dev, "Level Offset",
+                      "Level Offset defines an area at the bottom of the vessel where reflections "
+                      "cannot be measured effectively due to angled bottoms or obstructions. It "
+                      "is the distance from the bottom of the tank to the lowest valid level "
+                      "reading. Level reading and current output will never be lower than Level "
+                      "Offset value."),
+            &validWithoutFlow)),
+    named("damping", real({C, RW, "Damping",
+                           "A damping factor (0-45) may be added to smooth a noisy display and/or "
+                           "output due to turbulence.",
+                           nullptr, nullptr, "4.0f", "4.0f"})),
+    named("damping_na", real({C, RW, "Damping Time Constant",
+                              "Damping Time Constant is not applicable for this device.", nullptr,
+                              nullptr, "4.1f", "4.1f"})),
+    named("PipeID", levelBoth(I, "Stillwell ID",
+                              "Inside Diameter of standpipe or stillwell pipe. Enter 0 if antenna "
+                              "is not installed in a pipe.")),
+    named("current", alsoOf(withUnit(real({Out, RW, "Loop", "Analog output loop current", nullptr,
+                                           nullptr, "5.2f", "5.2f"}),
+                                     "mA|kt|.b.mA.e."),
+                            D)),
+    named("lvl_set4mA", levelBoth(Out, "Lvl 4 mA Set Point", kLowerRangeHelp)),
+    named("lvl_set20mA", levelBoth(Out, "Lvl 20 mA Set Point", kUpperRangeHelp)),
+    named("vol_set4mA",
+          real({Out, RW, "Vol 4 mA Set Point", kLowerRangeHelp, &volumeFormat, &volumeFormat})),
+    named("vol_set20mA",
+          real({Out, RW, "Vol 20 mA Set Point", kUpperRangeHelp, &volumeFormat, &volumeFormat})),
+    named("flow_set4mA",
+          real({Out, RW, "Flow 4 mA Set Point", kLowerRangeHelp, nullptr, nullptr, ".1f", ".1f"})),
+    named("flow_set20mA",
+          real({Out, RW, "Flow 20 mA Set Point", kUpperRangeHelp, nullptr, nullptr, ".1f", ".1f"})),
+    named("Range",
+          withActions(withValidity(levelBoth(Dev, "Range",
+                                             "The distance from the sensor reference point of the "
+                                             "transducer to the bottom of the flow element."),
+                                   &validWithFlow),
+                      kRangeActions)),
+    named("radius", dimension("Radius", "Radius of the cylindrical portion of the vessel.")),
+    named("ellipse_height",
+          dimension("Ellipse Height", "Height of the elliptical portion of the vessel.")),
+    named("conical_height",
+          dimension("Conical Height", "Height of the conical portion of the vessel.")),
+    named("width", dimension("Width", "Horizontal width of the rectangular vessel.")),
+    named("length", dimension("Length",
+                              "Horizontal length of the rectangular vessel or of the cylindrical "
+                              "portion of a vessel with elliptical or spherical ends.")),
+    named("ellipse_end",
+          dimension("Ellipse End", "Horizontal length of the elliptical end of the vessel.")),
+    named("crest_length", dimension("Crest Length", "Horizontal width of the crest of the weir.")),
+    named("factor_K",
+          factor("K", "Factor K of the generic equation: Flow = K*(L-C*H)H^n where H = head.",
+                 ".4f")),
+    named("factor_L",
+          factor("L", "Factor L of the generic equation: Flow = K*(L-C*H)H^n where H = head.",
+                 ".4f")),
+    named("factor_C",
+          factor("C", "Factor C of the generic equation: Flow = K*(L-C*H)H^n where H = head.",
+                 ".6f")),
+    named("factor_n",
+          factor("n", "Factor n of the generic equation: Flow = K*(L-C*H)H^n where H = head.",
+                 ".5f")),
+    named(
+        "LOEDelay",
+        withUnit(whole(Tu, 2, Dev, RW, "%G", "%G", "Echo Loss Delay",
+                       "The time in seconds for a loss of echo to persist before an Echo Loss "
+                       "Fault alarm is set.  Default setting is suitable for most installations.  "
+                       "Refer to I & O manual before adjusting."),
+                 kSeconds)),
+    named("SZHeight",
+          levelBoth(Dev, "Safe Zone Height",
+                    "Safety Zone Height - Enter a distance that defines a safe zone just below the "
+                    "Blocking Distance.  If Safety Zone Fault is enabled, the transmitter will "
+                    "report a fault if the level rises into this zone.")),
+    named("TankHeight", withActions(withValidity(levelBoth(Dev, "Tank Height", kTankHeightHelp),
+                                                 &validWithoutFlow),
+                                    kTankHeightActions)),
+    named("TankHeight2", levelBoth(Dev, "Tank Height", kTankHeightHelp)),
+    named(
+        "TrimLevel",
+        levelBoth(Dev, "Trim Level",
+                  "Trim Level is an offset value to be used to force the transmitter to output "
+                  "the exact Level. This should only be used after all parameters have been "
+                  "entered correctly, Tank Height and Sensor Offset have been confirmed accurate, "
+                  "and it has been confirmed that the transmitter is tracking the correct level "
+                  "target.")),
+    named(
+        "BlockingDistance",
+        levelBoth(Dev, "Blocking Distance",
+                  "Blocking Distance defines an area near the antenna where reflections cannot "
+                  "be measured effectively due to antenna ringing. It is measured from the sensor "
+                  " reference point (bottom of NPT thread or flange face, top of BSP thread). "
+                  "Level reading and current output will never be higher than level "
+                  "corresponding to  Blocking Distance value. Do not allow liquid onto the "
+                  "antenna.")),
+    named("ref_dist", levelBoth(Dev, "Reference Distance",
+                                "The reference distance is distance from the sensor reference "
+                                "point to the point of zero flow in the flow element.")),
+    named("max_flow", alsoOf(real({Dev, R, "Maximum Flow",
+                                   "Maximum flow is the largest value that will be displayed for "
+                                   "flow. It is calculated from the Maximum Head.",
+                                   &flowFormat, &flowFormat}),
+                             D)),
+    named("max_head",
+          levelBoth(Dev, "Maximum Head",
+                    "Maximum head is the highest level allowed for the selected flow element. This "
+                    "value depends on which flow element is selected, and where the instrument is "
+                    "mounted.")),
+    named("low_flow_cutoff", levelBoth(Dev, "Low Flow Cutoff",
+                                       "Low flow cutoff will force a zero flow value when the head "
+                                       "is below this point.")),
+    named("electronics_temp",
+          alsoOf(withUnit(whole(Ti, 2, Dev, R, "%G", "%G", "Electronics Temperature",
+                                "Present temperature measured at the electronics."),
+                          kDegrees),
+                 Diag, D)),
+    named("max_temp", alsoOf(withUnit(whole(Ti, 2, Dev, R, "%G", "%G", "Max Temperature",
+                                            "Maximum temperature measured for the transmitter."),
+                                      kDegrees),
+                             Diag, D)),
+    named("min_temp", alsoOf(withUnit(whole(Ti, 2, Dev, R, "%G", "%G", "Min Temperature",
+                                            "Minimum temperature measured for the transmitter."),
+                                      kDegrees),
+                             Diag, D)),
+    named("EnteredPassword", alsoOf(whole(Tu, 2, Dev, W, "3u", "3u", "Enter Password",
+                                          "Password is required for adjusting Factory Settings."),
+                                    ddvCService)),
+    named("user_password", whole(Tu, 2, Dev, RW, "%G", "%G", "New User Password",
+                                 "User password required to change parameter settings from "
+                                 "keypad.")),
+    named("Trim4mA",
+          alsoOf(whole(Tu, 2, Dev, R, "4u", "%G", "4 mA Trim Value", kFactoryHelp), Diag, D)),
+    named("Trim20mA",
+          alsoOf(whole(Tu, 2, Dev, R, "4u", "%G", "20 mA Trim Value", kFactoryHelp), Diag, D)),
+    named("lowVDCcheckVoltage",
+          real({Dev, R, "Low VDC Check Voltage",
+                "Estimated terminal voltage at 22 mA loop current.", nullptr, nullptr, "0.2f"})),
+    named("sensor_serial_number",
+          VarRecord{.kind = ddvTUnsigned,
+                    .size = 3,
+                    .classes = Dev,
+                    .label = "PV Snsr s/n|fr|N° série capt VP|de|PV Sens. Seriennr|kt|.b.PV "
+                             ".e.sennsa- .b.S/N.e."}),
+    named("VDCChkMidpoint",
+          real({C, RW, "VDC Check Midpoint", kFactoryHelp, nullptr, nullptr, ".1f"})),
+    named("TargetDistance",
+          alsoOf(whole(Ti, 2, Dev, R, "4i", "4i", "Target Distance", kFactoryHelp), D)),
+    named("ConversionFactor", whole(Ti, 2, Dev, RW, "4i", "4d", "Conversion Factor", kFactoryHelp)),
+    named("ScaleOffset", whole(Ti, 2, Dev, RW, "4i", "4d", "Scale Offset", kFactoryHelp)),
+    named("TVG_min", whole(Ti, 2, Dev, RW, "%G", "%G", "TVG Minimum", kFactoryHelp)),
+    named("TVG_max", whole(Ti, 2, Dev, RW, "%G", "%G", "TVG Maximum", kFactoryHelp)),
+    named("window", whole(Tu, 1, Dev, RW, "3u", "3u", "Window", kFactoryHelp)),
+    named("SystemGain", whole(Tu, 1, Dev, RW, "3u", "3u", "System Gain", kFactoryHelp)),
+    named("AdaptiveAverage", whole(Tu, 1, Dev, RW, "3u", "3u", "# Adaptive Average", kFactoryHelp)),
+    named("ScatterHighLimit",
+          whole(Tu, 1, Dev, RW, "3u", "3u", "Scatter High Limit", kFactoryHelp)),
+    named("RateHighLimit", whole(Tu, 2, Dev, RW, "4u", "4u", "Rate High Limit", kFactoryHelp)),
+    named("MinThreshold", withUnit(real({Dev, RW, "Minimum Threshold", kFactoryHelp, nullptr,
+                                         nullptr, ".3f", ".3f"}),
+                                   "V|fr|Volt|de|Volt|kt|.b.V.e.")),
+    named("MaxRate", withUnit(whole(Ti, 2, Dev, RW, "%G", "%G", "Max Rate", kFactoryHelp),
+                              kMillimetresPerMinute)),
+    named("MaxDistanceJump",
+          withUnit(whole(Ti, 2, Dev, RW, "%G", "%G", "Max Distance Jump", kFactoryHelp),
+                   kMillimetres)),
+    named("Scatter",
+          alsoOf(withUnit(whole(Ti, 2, Dev, R, "4i", "4i", "Scatter", kFactoryHelp), kMillimetres),
+                 Diag, D)),
+    named("lvl_ROC_per_min",
+          alsoOf(withUnit(whole(Ti, 2, Dev, R, "4i", "4i", "Filter Level Rate", kFactoryHelp),
+                          kMillimetresPerMinute),
+                 Diag, D)),
+    named("LevelVelocity",
+          alsoOf(withUnit(whole(Ti, 2, Dev, R, "4i", "4i", "Level Velocity", kFactoryHelp),
+                          kMillimetresPerMinute),
+                 Diag, D)),
+    named("ESDelay",
+          withUnit(whole(Ti, 2, Dev, RW, "%G", "%G", "Empty State Delay", kFactoryHelp), kSeconds)),
+    named("ESIZTop",
+          withValidity(levelBoth(Dev, "Ignore Zone Top",
+                                 "Distance from the bottom of tank to top of Empty State Ignore "
+                                 "Zone."),
+                       &validWithoutFlow)),
+    named("ESIZBtm",
+          withValidity(levelBoth(Dev, "Ignore Zone Bottom",
+                                 "Distance from the bottom of tank to bottom of Empty State Ignore "
+                                 "Zone."),
+                       &validWithoutFlow)),
+    named("FactPar1", whole(Ti, 2, Dev, RW, "%G", "%G", "FactPar1", kFactoryHelp)),
+    named("FactPar2", whole(Ti, 2, Dev, RW, "%G", "%G", "FactPar2", kFactoryHelp)),
+    named("NSPValue",
+          alsoOf(whole(Tu, 2, Dev, RW, "%G", "%G", "NSPValue", kFactoryOnly), ddvCService)),
+    named("RunTime", alsoOf(real({Dev, R, "Run Time",
+                                  "Total elapsed time while power has been on. Run Time is reset "
+                                  "to zero when Status History is cleared.",
+                                  &timeFormat<"Runtime_units">}),
+                            Diag)),
+    named("Time_Occurred",
+          real({ddvCLocal, R, "Occurred", kOccurredHelp, &timeFormat<"Occurred_units">})),
+    named("Duration",
+          real({ddvCLocal, R, "Duration",
+                " When a fault or warning is cleared, the difference between the present elapsed "
+                "time and the time recorded when the event occurred is recorded as the duration.",
+                &timeFormat<"Duration_units">})),
+};
+static_assert(std::size(kLimits) == 78);
+constexpr auto kLimitsAttrs = bindNamed<std::size(kLimits)>(kLimits);
+
+constexpr auto kLimitsValidity = std::array{
+    Binding<_CVariable>{"SensorOffset", &validWithoutFlow},
+    Binding<_CVariable>{"LevelOffset", &validWithoutFlow},
+    Binding<_CVariable>{"Range", &validWithFlow},
+    Binding<_CVariable>{"TankHeight", &validWithoutFlow},
+    Binding<_CVariable>{"ESIZTop", &validWithoutFlow},
+    Binding<_CVariable>{"ESIZBtm", &validWithoutFlow},
+};
+
+// ---- echo lists, echo rejection and the strapping tables --------------------------------------
+
+// The number an item's name carries ("echo3_level": 3, "VolPt07": 07), as its texts name it.
+std::string_view numberOf(std::string_view name) {
+  const std::size_t first = name.find_first_of("0123456789");
+  if (first == std::string_view::npos) return {};
+  const std::size_t end = name.find_first_not_of("0123456789", first);
+  return name.substr(first, end == std::string_view::npos ? end : end - first);
+}
+// Label and help of a numbered member: the texts around the member's number.
+template <Literal LabelHead, Literal LabelTail, Literal HelpHead, Literal HelpTail>
+ComPtr<_CVariable> numberedTexts(const Context& c, _CVariable* v) {
+  const std::string_view n = numberOf(c.name);
+  v->Label(std::string(LabelHead.view()) + std::string(n) + std::string(LabelTail.view()));
+  v->Help(std::string(HelpHead.view()) + std::string(n) + std::string(HelpTail.view()));
+  return v;
+}
+constexpr VarRecord echoLocation(Procedure<_CVariable> texts) {
+  return {.kind = ddvTFloat,
+          .classes = Dev,
+          .displayRule = &levelFormat,
+          .editRule = &levelFormat,
+          .rule = texts};
+}
+constexpr VarRecord echoStrength(Procedure<_CVariable> texts, bool dynamic) {
+  VarRecord r{.kind = ddvTInt, .size = 2, .classes = Dev, .rule = texts};
+  if (dynamic) r.alsoClass = D;
+  return r;
+}
+constexpr auto kEchoLocationTexts = &numberedTexts<"Echo ", " Location", "Location of Echo ", ".">;
+constexpr auto kEchoStrengthTexts = &numberedTexts<"Echo ", " Strength", "Strength of Echo ", ".">;
+constexpr VarRecord kEchoLevel = echoLocation(kEchoLocationTexts);
+constexpr VarRecord kEchoStrengthValue = echoStrength(kEchoStrengthTexts, true);
+constexpr VarRecord kRejectionStrength = echoStrength(kEchoStrengthTexts, false);
+constexpr VarRecord kSecondRejectionLevel =
+    echoLocation(&numberedTexts<"Rej ", " Location", "Location of Rej ", ".">);
+constexpr VarRecord kSecondRejectionStrength =
+    echoStrength(&numberedTexts<"Rej ", " Strength", "Strength of Rej ", ".">, false);
+
+constexpr VarRecord kEchoListLength{.kind = ddvTUnsigned,
+                                    .size = 1,
+                                    .classes = Dev,
+                                    .label = "Echo List Length",
+                                    .help = "Number of echos in echo profile list."};
+constexpr VarRecord kEchoProfileMaturity{.kind = ddvTUnsigned,
+                                         .size = 1,
+                                         .classes = Dev,
+                                         .label = "Echo Profile Maturity",
+                                         .help = "Percentage of echo profile obtained.",
+                                         .alsoClass = Diag,
+                                         .thirdClass = D};
+constexpr VarRecord kSavedLocation{
+    .kind = ddvTFloat,
+    .classes = Diag,
+    .displayRule = &levelFormat,
+    .editRule = &levelFormat,
+    .label = "Saved Media Location",
+    .help = "Location of saved level used to establish an echo rejection profile.",
+    .alsoClass = D};
+constexpr VarRecord kNewSavedLocation{.kind = ddvTFloat,
+                                      .classes = Dev,
+                                      .handling = W,
+                                      .displayRule = &levelFormat,
+                                      .editRule = &levelFormat};
+constexpr VarRecord kVolumeTableLength{
+    .kind = ddvTInt,
+    .size = 1,
+    .classes = Dev,
+    .label = "Table Length",
+    .help =
+        "Number of valid level-volume pairs in strapping table.  A"
+        " level-volume pair is valid if both values are greater than all"
+        " preceding level-volume pairs."};
+constexpr VarRecord kFlowTableLength{
+    .kind = ddvTUnsigned,
+    .size = 1,
+    .classes = Dev,
+    .label = "Table Length",
+    .help =
+        "Number of valid level-flow pairs in strapping table.  A"
+        " level-flow pair is valid if both values are greater than all"
+        " preceding level-flow pairs."};
+
+constexpr VarRecord tablePoint(FormatRule format, Procedure<_CVariable> texts) {
+  return {.kind = ddvTFloat,
+          .classes = Dev,
+          .handling = RW,
+          .displayRule = format,
+          .editRule = format,
+          .rule = texts};
+}
+constexpr VarRecord kLevelPoint =
+    tablePoint(&levelFormat,
+               &numberedTexts<"Point ", " Level",
+                              "Strapping table level entry corresponding to Point ", " Volume.">);
+constexpr VarRecord kVolumePoint =
+    tablePoint(&volumeFormat,
+               &numberedTexts<"Point ", " Volume",
+                              "Strapping table volume entry corresponding to Point ", " Level.">);
+constexpr VarRecord kHeadPoint = tablePoint(
+    &levelFormat,
+    &numberedTexts<"Pt ", " Head", "Custom table level entry corresponding to Pt ", " Flow.">);
+constexpr VarRecord kFlowPoint = tablePoint(
+    &flowFormat,
+    &numberedTexts<"Pt ", " Flow", "Custom table flow entry corresponding to Pt ", " Head.">);
+
+constexpr auto kEchoAttrs =
+    join(std::array{var("echo_list_length", kEchoListLength),
+                    var("echo_profile_maturity", kEchoProfileMaturity),
+                    var("ftr_saved_location", kSavedLocation),
+                    var("new_saved_location", kNewSavedLocation)},
+         bindEach(kRun<"echo", 1, 9, 1, "_level">, kEchoLevel),
+         bindEach(kRun<"echo", 1, 9, 1, "_strength">, kEchoStrengthValue),
+         bindEach(kRun<"echorej", 1, 9, 1, "_level">, kEchoLevel),
+         bindEach(kRun<"echorej", 1, 9, 1, "_strength">, kRejectionStrength),
+         bindEach(kRun<"echofact", 1, 9, 1, "_strength">, kEchoStrengthValue),
+         std::array{var("vol_strap_tbl_length", kVolumeTableLength),
+                    var("flow_strap_tbl_length", kFlowTableLength)},
+         bindEach(kRun<"LvlVolPt", 1, 20, 2>, kLevelPoint),
+         bindEach(kRun<"VolPt", 1, 20, 2>, kVolumePoint),
+         bindEach(kRun<"HeadFlowPt", 1, 20, 2>, kHeadPoint),
+         bindEach(kRun<"FlowPt", 1, 20, 2>, kFlowPoint),
+         bindEach(kRun<"echorej", 1, 9, 1, "_level2">, kSecondRejectionLevel),
+         bindEach(kRun<"echorej", 1, 9, 1, "_strength2">, kSecondRejectionStrength));
+static_assert(kEchoAttrs.size() == 69 + 80);
+
+constexpr auto kOwnAttrs = join(kProcessAttrs, kLimitsAttrs, kEchoAttrs);
+static_assert(kOwnAttrs.size() == 301);
+constexpr auto kValidity = join(kAlwaysValid, kProcessValidity, kLimitsValidity);
+
 }  // namespace
 
-const VariableBlock kVariableBlock{kVariableNames, {}, kAlwaysValid, kShared};
+const VariableBlock kVariableBlock{kVariableNames, kOwnAttrs, kValidity, kShared};
 
 }  // namespace KestrelR2

@@ -1,0 +1,505 @@
+// The attributes and validity of the model's own variables through the deliverable's data model,
+// the kernel's reads of other variables scripted and counted.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ddtypes/ddtypes.h"
+#include "interfaces/hartcomps/driver.h"
+#include "testing/doubles/scripted_kernel.h"
+
+namespace {
+
+using namespace VXRHartTypes;
+using namespace VXRHartComps;
+using plat::ComPtr;
+using testing_support::ScriptedKernel;
+
+class KestrelVariables : public ::testing::Test {
+ protected:
+  KestrelVariables() { scriptSelectors(); }
+  // Every variable the procedures read holds 0 until a test says otherwise.
+  void scriptSelectors() {
+    for (const char* name :
+         {"level_units", "volume_units", "flow_units", "header_unit", "measure_type",
+          "totalizerNR_places", "totalizerR_places", "pv_digital_units", "primary_variable_code",
+          "var_local_TankHeight_or_Range_max_value", "vol_set4mA", "vol_set20mA", "flow_set4mA",
+          "flow_set20mA", "Runtime_units", "Occurred_units", "Duration_units"})
+      holds(name, 0);
+    for (int n = 1; n <= 19; ++n)
+      for (const char* family : {"Marker", "Occurred_units", "Duration_units"})
+        holds(family + std::to_string(n), 0);
+  }
+  ComPtr<_CVariable> attrs(std::string_view name, ComPtr<_CVariable> v = create<_CVariable>()) {
+    return dm->ComputeVarAttrs(kernel.get(), nullptr, name, v.get());
+  }
+  bool validity(std::string_view name) {
+    auto v = create<_CVariable>();
+    return dm->ComputeVarValidity(kernel.get(), nullptr, name, v.get());
+  }
+  // A variable the kernel answers with a value.
+  void holds(const std::string& name, const plat::Variant& value) {
+    auto v = create<_CVariable>();
+    v->TypeInfo()->Kind(ddvTInt);
+    v->TypeInfo()->Size(4);
+    v->Value(value);
+    kernel->variable(name, v);
+  }
+  void holds(const std::string& name, std::int32_t value) { holds(name, plat::Variant(value)); }
+  std::size_t readsOf(std::string_view name) const {
+    std::size_t n = 0;
+    for (const std::string& r : kernel->reads()) n += r == name;
+    return n;
+  }
+  void freshKernel() {
+    kernel = plat::makeObject<ScriptedKernel>();
+    scriptSelectors();
+  }
+
+  ComPtr<IDDDataModel> dm =
+      plat::query<IDDDataModel>(plat::CreateObject("VXRHCRV00005600E20301.DDDataModel"));
+  ComPtr<ScriptedKernel> kernel = plat::makeObject<ScriptedKernel>();
+};
+
+std::vector<enumDDVariableClassType> classesOf(_CVariable* v) {
+  std::vector<enumDDVariableClassType> set;
+  for (int k = 0; k <= 12; ++k)
+    if (v->Class()->ClassInfo(static_cast<enumDDVariableClassType>(k)))
+      set.push_back(static_cast<enumDDVariableClassType>(k));
+  return set;
+}
+std::vector<std::string> actionsOf(const ComPtr<_CDefinitionList>& list) {
+  std::vector<std::string> out;
+  for (std::int32_t i = 1; i <= list->Count(); ++i)
+    out.push_back(list->Item(plat::Variant(i))->Name());
+  return out;
+}
+
+enum class H { Read, Write, Both };
+struct Shape {
+  const char* name;
+  enumDDVariableType kind;
+  std::int16_t size;  // 0: none
+  std::vector<enumDDVariableClassType> classes;
+  H handling;
+  const char* label;
+  const char* displayFormat;
+  const char* editFormat;
+};
+
+TEST_F(KestrelVariables, FillEveryShapeOfAttributes) {
+  ASSERT_TRUE(dm);
+  const Shape shapes[] = {
+      {"Time_Occurred1", ddvTFloat, 0, {ddvCLocal}, H::Read, "Occurred", ".3f", "%G"},
+      {"request_preambles",
+       ddvTUnsigned,
+       1,
+       {ddvCHart},
+       H::Read,
+       "Num req preams|fr|Nbr préamb requis|de|Anz.ben.Einleit.|kt|puriannburusuu",
+       "%G",
+       "%G"},
+      {"device_id", ddvTUnsigned, 3, {ddvCHart}, H::Read, "Device ID", "%G", "%G"},
+      {"polling_address", ddvTUnsigned, 1, {ddvCHart}, H::Write, "Poll Address", "%G", "%G"},
+      // Handling untouched: a new variable keeps both bits.
+      {"final_assembly_number",
+       ddvTUnsigned,
+       3,
+       {ddvCDevice},
+       H::Both,
+       "Final asmbly num|fr|N° assemblage|de|Endmontagenr.|kt|saisyuu kumitate banngou",
+       "%G",
+       "8u"},
+      {"level", ddvTFloat, 0, {ddvCInput, ddvCDynamic}, H::Read, "Level", ".3f", "%G"},
+      {"volume_value",
+       ddvTFloat,
+       0,
+       {ddvCComputation, ddvCDynamic},
+       H::Read,
+       "Volume",
+       ".0f",
+       "%G"},
+      {"echo_strength_value",
+       ddvTFloat,
+       0,
+       {ddvCInput, ddvCDynamic},
+       H::Read,
+       "Echo Strength",
+       "2.0f",
+       "%G"},
+      {"percent_range",
+       ddvTFloat,
+       0,
+       {ddvCAnalogOutput, ddvCDynamic},
+       H::Read,
+       "% Output",
+       "5.1f",
+       "%G"},
+      {"rate", ddvTUnsigned, 1, {ddvCCorrection, ddvCDynamic}, H::Read, "Rate", "3u", "%G"},
+      {"totalizerNR_places",
+       ddvTUnsigned,
+       1,
+       {ddvCDevice, ddvCDynamic},
+       H::Read,
+       "NR Totalizer decimal places",
+       "%G",
+       "%G"},
+      {"var_local_TankHeight_or_Range_max_value",
+       ddvTFloat,
+       0,
+       {ddvCLocal},
+       H::Read,
+       "",
+       "%G",
+       "%G"},
+      {"UnitDummy", ddvTUnsigned, 1, {ddvCDevice}, H::Read, "", "%G", "%G"},
+      {"header_unit", ddvTUnsigned, 1, {ddvCLocal}, H::Read, "header_unit", "%G", "%G"},
+      {"dummy_4_byte", ddvTFloat, 0, {ddvCLocal}, H::Read, "dummy_4_byte", "%G", "%G"},
+      // No handling set, a 1-byte integer.
+      {"empty_string", ddvTInt, 1, {ddvCLocal}, H::Both, "", "%G", "%G"},
+  };
+  for (const Shape& s : shapes) {
+    SCOPED_TRACE(s.name);
+    auto v = attrs(s.name);
+    EXPECT_EQ(v->TypeInfo()->Kind(), s.kind);
+    if (s.size != 0) EXPECT_EQ(v->TypeInfo()->Size(), s.size);
+    EXPECT_EQ(classesOf(v.get()), s.classes);
+    EXPECT_EQ(v->Handling(ddvhTRead), s.handling != H::Write);
+    EXPECT_EQ(v->Handling(ddvhTWrite), s.handling != H::Read);
+    EXPECT_EQ(v->Label(), s.label);
+    EXPECT_EQ(v->TypeInfo()->DisplayFormat(), s.displayFormat);
+    EXPECT_EQ(v->TypeInfo()->EditFormat(), s.editFormat);
+    EXPECT_EQ(v->TypeInfo()->MaxRangeNo(), 0);
+    EXPECT_EQ(v->TypeInfo()->ScalingFactor().vt(), plat::VT_I2);
+  }
+}
+
+TEST_F(KestrelVariables, BoundsAreShortIntegersButTheLargestAssemblyNumber) {
+  ASSERT_TRUE(dm);
+  auto preambles = attrs("request_preambles");
+  EXPECT_EQ(preambles->TypeInfo()->MinValues(0).vt(), plat::VT_I2);
+  EXPECT_EQ(preambles->TypeInfo()->MinValues(0).toI4(), 2);
+  EXPECT_EQ(preambles->TypeInfo()->MaxValues(0).toI4(), 20);
+  EXPECT_EQ(attrs("polling_address")->TypeInfo()->MaxValues(0).toI4(), 15);
+  auto assembly = attrs("final_assembly_number");
+  EXPECT_EQ(assembly->TypeInfo()->MaxValues(0).vt(), plat::VT_I4);
+  EXPECT_EQ(assembly->TypeInfo()->MaxValues(0).toI4(), 16777215);
+  EXPECT_EQ(assembly->TypeInfo()->MinValues(0).vt(), plat::VT_NULL);  // no bound
+  auto kept = create<_CVariable>();
+  kept->Handling(ddvhTWrite, false);
+  EXPECT_FALSE(attrs("final_assembly_number", kept)->Handling(ddvhTWrite));
+}
+
+// The level rule by level_units: both reads of 47 and 48, 44 only when neither held.
+TEST_F(KestrelVariables, LevelsFollowTheLevelUnit) {
+  ASSERT_TRUE(dm);
+  struct Case {
+    std::int32_t unit;
+    const char* format;
+    std::size_t reads;
+  };
+  for (const Case c : {Case{47, ".1f", 2}, Case{48, ".1f", 2}, Case{44, ".2f", 3},
+                       Case{45, ".3f", 3}, Case{0, ".3f", 3}, Case{49, ".3f", 3}}) {
+    for (const char* name :
+         {"level", "distance_value", "flow_value", "head_value", "rate_of_change", "level_Trend"}) {
+      SCOPED_TRACE(std::string(name) + " " + std::to_string(c.unit));
+      freshKernel();
+      holds("level_units", c.unit);
+      auto v = attrs(name);
+      EXPECT_EQ(v->TypeInfo()->DisplayFormat(), c.format);
+      EXPECT_EQ(v->TypeInfo()->EditFormat(), "%G");
+      EXPECT_EQ(readsOf("level_units"), c.reads);
+    }
+  }
+}
+
+TEST_F(KestrelVariables, VolumesFollowTheVolumeUnit) {
+  ASSERT_TRUE(dm);
+  for (const auto& [unit, format] : std::vector<std::pair<std::int32_t, const char*>>{
+           {112, ".1f"}, {40, ".1f"}, {41, ".1f"}, {113, ".0f"}, {241, ".0f"}, {7, ".0f"}}) {
+    SCOPED_TRACE(unit);
+    freshKernel();
+    holds("volume_units", unit);
+    EXPECT_EQ(attrs("volume_value")->TypeInfo()->DisplayFormat(), format);
+    EXPECT_EQ(readsOf("volume_units"), 3u);
+  }
+}
+
+// One read of header_unit for the format, one for the unit; a code it does not know leaves the
+// empty unit.
+TEST_F(KestrelVariables, TheHeaderFollowsItsUnitAndTheMeasurement) {
+  ASSERT_TRUE(dm);
+  struct Case {
+    std::int32_t unit;
+    const char* format;
+    const char* text;
+  };
+  for (const Case c : {Case{241, ".0f", "ml"}, Case{19, ".3f", "m3h"}, Case{50, ".1f", ""},
+                       Case{0, ".1f", ""}, Case{112, ".1f", "Cuft|fr|ft3|de|ft3|kt|.b.ft3.e."},
+                       Case{17, ".2f", "L/min|fr|L/min|de|l/min|kt|.b.L/min.e."}}) {
+    SCOPED_TRACE(c.unit);
+    freshKernel();
+    holds("header_unit", c.unit);
+    holds("measure_type", 1);
+    auto v = create<_CVariable>();
+    v->ConstantUnit("earlier");
+    attrs("header_meas_value", v);
+    EXPECT_EQ(v->TypeInfo()->DisplayFormat(), c.format);
+    EXPECT_EQ(v->ConstantUnit(), c.text);
+    EXPECT_EQ(readsOf("header_unit"), 2u);
+  }
+  struct Mode {
+    std::int32_t type;
+    bool valid;
+    const char* label;
+  };
+  for (const Mode m :
+       {Mode{0, false, ""}, Mode{1, true, "Volume"}, Mode{2, true, "Flow"}, Mode{3, false, ""}}) {
+    SCOPED_TRACE(m.type);
+    freshKernel();
+    holds("measure_type", m.type);
+    auto v = create<_CVariable>();
+    v->Label("earlier");
+    attrs("header_meas_value", v);
+    EXPECT_EQ(v->Validity(), m.valid);
+    EXPECT_EQ(v->Label(), m.label);
+    EXPECT_EQ(readsOf("measure_type"), 3u);
+    EXPECT_EQ(validity("header_meas_value"), m.valid);
+  }
+}
+
+TEST_F(KestrelVariables, HistoryEntriesFollowTheirOwnMarkerAndUnit) {
+  ASSERT_TRUE(dm);
+  struct Case {
+    std::int32_t unit;
+    const char* format;
+    const char* text;
+  };
+  for (const Case c : {Case{51, ".0f", "s"}, Case{52, ".3f", "h"}, Case{0, ".3f", "s"}}) {
+    SCOPED_TRACE(c.unit);
+    freshKernel();
+    holds("Occurred_units1", c.unit);
+    holds("Duration_units12", c.unit);
+    auto occurred = attrs("Time_Occurred1");
+    EXPECT_EQ(occurred->TypeInfo()->DisplayFormat(), c.format);
+    EXPECT_EQ(occurred->ConstantUnit(), c.text);
+    auto duration = attrs("Duration12");
+    EXPECT_EQ(duration->TypeInfo()->DisplayFormat(), c.format);
+    EXPECT_EQ(duration->ConstantUnit(), c.text);
+    EXPECT_EQ(duration->Label(), "Duration");
+    EXPECT_EQ(duration->Help().substr(0, 6), " When ");
+  }
+  for (const std::int32_t marker : {0, 1, 2, -1}) {
+    SCOPED_TRACE(marker);
+    freshKernel();
+    holds("Marker5", marker);
+    holds("Marker4", 1);
+    holds("Marker6", 1);
+    EXPECT_EQ(attrs("Time_Occurred5")->Validity(), marker > 0);
+    EXPECT_EQ(attrs("Duration5")->Validity(), marker > 0);
+    EXPECT_EQ(validity("Time_Occurred5"), marker > 0);
+    EXPECT_EQ(validity("Duration5"), marker > 0);
+  }
+}
+
+TEST_F(KestrelVariables, TotalizersShowTheirOwnDecimalPlaces) {
+  ASSERT_TRUE(dm);
+  for (const auto& [places, format] : std::vector<std::pair<std::int32_t, const char*>>{
+           {1, ".1f"}, {3, ".3f"}, {6, ".6f"}, {0, "0.0f"}, {7, "0.0f"}}) {
+    SCOPED_TRACE(places);
+    freshKernel();
+    holds("totalizerNR_places", places);
+    holds("totalizerR_places", 2);
+    EXPECT_EQ(attrs("totalizerNR_value")->TypeInfo()->DisplayFormat(), format);
+    EXPECT_EQ(attrs("totalizerR_value")->TypeInfo()->DisplayFormat(), ".2f");
+  }
+  EXPECT_EQ(attrs("totalizerNR_time")->ConstantUnit(), "h|de|h|kt|.b.h.e.");
+}
+
+TEST_F(KestrelVariables, ThePrimaryValueFollowsItsUnitAndItsKind) {
+  ASSERT_TRUE(dm);
+  struct Case {
+    std::int32_t pvUnit, levelUnit;
+    const char* format;
+  };
+  for (const Case c :
+       {Case{40, 45, ".1f"}, Case{47, 44, ".1f"}, Case{16, 44, ".2f"}, Case{44, 45, ".3f"}}) {
+    SCOPED_TRACE(c.pvUnit);
+    freshKernel();
+    holds("pv_digital_units", c.pvUnit);
+    holds("level_units", c.levelUnit);
+    EXPECT_EQ(attrs("pv_digital_value")->TypeInfo()->DisplayFormat(), c.format);
+  }
+  for (const auto& [code, label] : std::vector<std::pair<std::int32_t, const char*>>{
+           {0, "Level"}, {2, "Distance"}, {1, "Volume"}, {4, "Flow"}, {3, "Unknown"}}) {
+    freshKernel();
+    holds("primary_variable_code", code);
+    auto v = attrs("pv_digital_value");
+    EXPECT_EQ(v->Label(), label) << code;
+    EXPECT_EQ(v->Help(), "");
+  }
+}
+
+TEST_F(KestrelVariables, TrendsRunFromZeroToTheirCurrentTop) {
+  ASSERT_TRUE(dm);
+  holds("vol_set4mA", 100);
+  holds("vol_set20mA", 5);
+  auto volume = attrs("volume_value_Trend");
+  EXPECT_EQ(volume->TypeInfo()->MinValues(0).vt(), plat::VT_I2);
+  EXPECT_EQ(volume->TypeInfo()->MaxValues(0).toI4(), 100);
+  EXPECT_EQ(readsOf("vol_set4mA"), 2u);
+  EXPECT_EQ(readsOf("vol_set20mA"), 1u);
+  freshKernel();
+  holds("vol_set4mA", 50);
+  holds("vol_set20mA", 50);
+  EXPECT_EQ(attrs("volume_value_Trend")->TypeInfo()->MaxValues(0).toI4(), 50);
+  EXPECT_EQ(readsOf("vol_set4mA"), 2u);
+  freshKernel();
+  holds("flow_set4mA", 3);
+  holds("flow_set20mA", 30);
+  EXPECT_EQ(attrs("flow_value_Trend")->TypeInfo()->MaxValues(0).toI4(), 30);
+  EXPECT_EQ(readsOf("flow_set20mA"), 2u);
+
+  auto level = create<_CVariable>();
+  holds("var_local_TankHeight_or_Range_max_value", 10);
+  attrs("level_Trend", level);
+  EXPECT_EQ(level->TypeInfo()->MaxValues(0).toI4(), 10);
+  holds("var_local_TankHeight_or_Range_max_value", 12);
+  attrs("level_Trend", level);
+  EXPECT_EQ(level->TypeInfo()->MaxValues(0).toI4(), 12);
+  EXPECT_EQ(attrs("distance_value_Trend")->TypeInfo()->MaxValues(0).toI4(), 12);
+}
+
+TEST_F(KestrelVariables, ActionListsHoldTheirMethodsInTheirOrder) {
+  ASSERT_TRUE(dm);
+  EXPECT_EQ(actionsOf(attrs("level")->PostReadActions()),
+            (std::vector<std::string>{"update_header", "Trigger_Header_LED"}));
+  EXPECT_EQ(actionsOf(attrs("level_Trend")->PostReadActions()),
+            std::vector<std::string>{"update_header"});
+}
+
+// An unsigned keeps its type object, a float gets a new one; the bounds are each call's own.
+TEST_F(KestrelVariables, ASecondFillGivesTheSameAttributes) {
+  ASSERT_TRUE(dm);
+  auto preambles = attrs("request_preambles");
+  ComPtr<_CType> first = preambles->TypeInfo();
+  attrs("request_preambles", preambles);
+  EXPECT_EQ(preambles->TypeInfo().get(), first.get());
+  EXPECT_EQ(preambles->TypeInfo()->MaxValues(0).toI4(), 20);
+
+  auto level = create<_CVariable>();
+  holds("level_units", 44);
+  attrs("level", level);
+  ComPtr<_CType> before = level->TypeInfo();
+  EXPECT_EQ(before->DisplayFormat(), ".2f");
+  holds("level_units", 47);
+  attrs("level", level);
+  EXPECT_NE(level->TypeInfo().get(), before.get());
+  EXPECT_EQ(level->TypeInfo()->DisplayFormat(), ".1f");
+  EXPECT_EQ(actionsOf(level->PostReadActions()).size(), 2u);
+}
+
+TEST_F(KestrelVariables, SetUpFormatsFollowTheirUnits) {
+  ASSERT_TRUE(dm);
+  struct Case {
+    const char* name;
+    const char* selector;
+    std::int32_t unit;
+    const char* display;
+    const char* edit;
+  };
+  const Case cases[] = {
+      {"radius", "level_units", 44, ".2f", "%G"},
+      {"SensorOffset", "level_units", 44, ".2f", ".2f"},
+      {"crest_length", "level_units", 48, ".1f", "%G"},
+      {"TankHeight2", "level_units", 45, ".3f", ".3f"},
+      {"lvl_set4mA", "level_units", 47, ".1f", ".1f"},
+      {"vol_set4mA", "volume_units", 113, ".0f", ".0f"},
+      {"vol_set20mA", "volume_units", 41, ".1f", ".1f"},
+      {"max_flow", "flow_units", 19, ".3f", ".3f"},
+      {"max_flow", "flow_units", 16, ".2f", ".2f"},
+      {"max_flow", "flow_units", 24, ".1f", ".1f"},
+      {"RunTime", "Runtime_units", 52, ".3f", "%G"},
+      {"RunTime", "Runtime_units", 51, ".0f", "%G"},
+      {"Time_Occurred", "Occurred_units", 51, ".0f", "%G"},
+      {"Duration", "Duration_units", 0, ".3f", "%G"},
+      {"vol_upper_sensor_limit", "volume_units", 113, ".1f", "%G"},
+      {"factor_C", "level_units", 47, ".6f", "%G"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.unit));
+    freshKernel();
+    holds(c.selector, c.unit);
+    auto v = attrs(c.name);
+    EXPECT_EQ(v->TypeInfo()->DisplayFormat(), c.display);
+    EXPECT_EQ(v->TypeInfo()->EditFormat(), c.edit);
+    EXPECT_EQ(v->TypeInfo()->MinValues(0).vt(), plat::VT_NULL);  // no bound
+    EXPECT_EQ(v->TypeInfo()->MaxValues(0).vt(), plat::VT_NULL);  // no bound
+  }
+  auto flow = attrs("max_flow");
+  EXPECT_TRUE(flow->Handling(ddvhTRead));
+  EXPECT_FALSE(flow->Handling(ddvhTWrite));
+  EXPECT_EQ(attrs("RunTime")->ConstantUnit(), "");
+}
+
+// measure_type read once: below 2 the level set-up, 2 the flow element's range.
+TEST_F(KestrelVariables, TheMeasurementChoosesWhichSetUpIsValid) {
+  ASSERT_TRUE(dm);
+  for (const std::int32_t type : {0, 1, 2, 3}) {
+    SCOPED_TRACE(type);
+    for (const char* name : {"SensorOffset", "LevelOffset", "TankHeight", "ESIZTop", "ESIZBtm"}) {
+      freshKernel();
+      holds("measure_type", type);
+      EXPECT_EQ(attrs(name)->Validity(), type < 2) << name;
+      EXPECT_EQ(readsOf("measure_type"), 1u) << name;
+      EXPECT_EQ(validity(name), type < 2) << name;
+    }
+    freshKernel();
+    holds("measure_type", type);
+    EXPECT_EQ(attrs("Range")->Validity(), type == 2);
+    EXPECT_EQ(validity("Range"), type == 2);
+    auto kept = create<_CVariable>();
+    kept->Validity(false);
+    EXPECT_FALSE(attrs("TankHeight2", kept)->Validity());
+    EXPECT_EQ(readsOf("measure_type"), 2u);
+  }
+}
+
+TEST_F(KestrelVariables, TheSetUpShapesHoldTheirUnitsHandlingAndActions) {
+  ASSERT_TRUE(dm);
+  auto temp = attrs("electronics_temp");
+  EXPECT_EQ(temp->ConstantUnit(), "degC|fr|°C|de|°C|kt|.b.degC.e.");
+  EXPECT_EQ(classesOf(temp.get()),
+            (std::vector<enumDDVariableClassType>{ddvCDevice, ddvCDynamic, ddvCDiagnostic}));
+  EXPECT_EQ(temp->TypeInfo()->Kind(), ddvTInt);
+  EXPECT_EQ(temp->TypeInfo()->Size(), 2);
+  auto password = attrs("EnteredPassword");
+  EXPECT_FALSE(password->Handling(ddvhTRead));
+  EXPECT_TRUE(password->Handling(ddvhTWrite));
+  EXPECT_EQ(password->TypeInfo()->DisplayFormat(), "3u");
+  EXPECT_EQ(password->TypeInfo()->EditFormat(), "3u");
+  auto user = attrs("user_password");
+  EXPECT_TRUE(user->Handling(ddvhTRead));
+  EXPECT_TRUE(user->Handling(ddvhTWrite));
+  auto serial = create<_CVariable>();
+  serial->Help("as it came");
+  attrs("sensor_serial_number", serial);
+  EXPECT_EQ(serial->Help(), "as it came");
+  EXPECT_EQ(serial->Label(),
+            "PV Snsr s/n|fr|N° série capt VP|de|PV Sens. Seriennr|kt|.b.PV .e.sennsa- .b.S/N.e.");
+  for (const char* name : {"SensorOffset", "TankHeight"}) {
+    auto v = attrs(name);
+    EXPECT_EQ(actionsOf(v->PostEditActions()),
+              std::vector<std::string>{"update_var_local_TankHeight_max_value"});
+    EXPECT_EQ(actionsOf(v->PostReadActions()),
+              std::vector<std::string>{"update_var_local_TankHeight_max_value"});
+  }
+  EXPECT_EQ(actionsOf(attrs("Range")->PostReadActions()),
+            std::vector<std::string>{"update_var_local_Range_max_value"});
+  EXPECT_EQ(attrs("TankHeight2")->PostReadActions()->Count(), 0);
+  EXPECT_EQ(attrs("TankHeight2")->Help(), attrs("TankHeight")->Help());
+  EXPECT_EQ(attrs("MaxRate")->ConstantUnit(), "mm/min");
+}
+
+}  // namespace
