@@ -502,4 +502,130 @@ TEST_F(KestrelVariables, TheSetUpShapesHoldTheirUnitsHandlingAndActions) {
   EXPECT_EQ(attrs("MaxRate")->ConstantUnit(), "mm/min");
 }
 
+// Both formats by the rule, each with reads of its own: 47 or 48 two reads, else three (level);
+// three each (volume); 26 or 24 two, else five (flow).
+TEST_F(KestrelVariables, TablePointsAndEchoLocationsFollowTheirUnitForBothFormats) {
+  ASSERT_TRUE(dm);
+  struct Case {
+    const char* name;
+    const char* selector;
+    std::int32_t unit;
+    const char* format;
+    std::size_t reads;
+  };
+  const Case cases[] = {
+      {"LvlVolPt01", "level_units", 47, ".1f", 4},
+      {"LvlVolPt01", "level_units", 48, ".1f", 4},
+      {"LvlVolPt01", "level_units", 44, ".2f", 6},
+      {"LvlVolPt01", "level_units", 45, ".3f", 6},
+      {"LvlVolPt01", "level_units", 0, ".3f", 6},
+      {"LvlVolPt01", "level_units", 49, ".3f", 6},
+      {"VolPt01", "volume_units", 112, ".1f", 6},
+      {"VolPt01", "volume_units", 40, ".1f", 6},
+      {"VolPt01", "volume_units", 41, ".1f", 6},
+      {"VolPt01", "volume_units", 113, ".0f", 6},
+      {"VolPt01", "volume_units", 241, ".0f", 6},
+      {"VolPt01", "volume_units", 7, ".0f", 6},
+      {"FlowPt01", "flow_units", 26, ".1f", 4},
+      {"FlowPt01", "flow_units", 24, ".1f", 4},
+      {"FlowPt01", "flow_units", 15, ".2f", 10},
+      {"FlowPt01", "flow_units", 16, ".2f", 10},
+      {"FlowPt01", "flow_units", 17, ".2f", 10},
+      {"FlowPt01", "flow_units", 19, ".3f", 10},
+      {"FlowPt01", "flow_units", 130, ".3f", 10},
+      {"HeadFlowPt20", "level_units", 44, ".2f", 6},
+      {"echo1_level", "level_units", 47, ".1f", 4},
+      {"echorej7_level2", "level_units", 48, ".1f", 4},
+      {"ftr_saved_location", "level_units", 44, ".2f", 6},
+      {"new_saved_location", "level_units", 45, ".3f", 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.unit));
+    freshKernel();
+    holds(c.selector, c.unit);
+    auto v = attrs(c.name);
+    EXPECT_EQ(v->TypeInfo()->DisplayFormat(), c.format);
+    EXPECT_EQ(v->TypeInfo()->EditFormat(), c.format);
+    EXPECT_EQ(readsOf(c.selector), c.reads);
+  }
+}
+
+TEST_F(KestrelVariables, NumberedMembersCarryTheirNumberInTheirTexts) {
+  ASSERT_TRUE(dm);
+  struct Case {
+    const char* name;
+    const char* label;
+    const char* help;
+    std::vector<enumDDVariableClassType> classes;
+  };
+  const Case cases[] = {
+      {"echo3_level", "Echo 3 Location", "Location of Echo 3.", {ddvCDevice}},
+      {"echorej3_level", "Echo 3 Location", "Location of Echo 3.", {ddvCDevice}},
+      {"echorej3_level2", "Rej 3 Location", "Location of Rej 3.", {ddvCDevice}},
+      {"echo5_strength", "Echo 5 Strength", "Strength of Echo 5.", {ddvCDevice, ddvCDynamic}},
+      {"echofact5_strength", "Echo 5 Strength", "Strength of Echo 5.", {ddvCDevice, ddvCDynamic}},
+      {"echorej5_strength", "Echo 5 Strength", "Strength of Echo 5.", {ddvCDevice}},
+      {"echorej5_strength2", "Rej 5 Strength", "Strength of Rej 5.", {ddvCDevice}},
+      {"LvlVolPt01",
+       "Point 01 Level",
+       "Strapping table level entry corresponding to Point 01 Volume.",
+       {ddvCDevice}},
+      {"VolPt20",
+       "Point 20 Volume",
+       "Strapping table volume entry corresponding to Point 20 Level.",
+       {ddvCDevice}},
+      {"HeadFlowPt01",
+       "Pt 01 Head",
+       "Custom table level entry corresponding to Pt 01 Flow.",
+       {ddvCDevice}},
+      {"FlowPt20",
+       "Pt 20 Flow",
+       "Custom table flow entry corresponding to Pt 20 Head.",
+       {ddvCDevice}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto v = attrs(c.name);
+    EXPECT_EQ(v->Label(), c.label);
+    EXPECT_EQ(v->Help(), c.help);
+    EXPECT_EQ(classesOf(v.get()), c.classes);
+  }
+  EXPECT_TRUE(attrs("VolPt07")->Handling(ddvhTWrite));
+  EXPECT_EQ(attrs("echo9_strength")->TypeInfo()->Kind(), ddvTInt);
+  EXPECT_EQ(classesOf(attrs("ftr_saved_location").get()),
+            (std::vector<enumDDVariableClassType>{ddvCDynamic, ddvCDiagnostic}));
+  EXPECT_EQ(classesOf(attrs("echo_profile_maturity").get()),
+            (std::vector<enumDDVariableClassType>{ddvCDevice, ddvCDynamic, ddvCDiagnostic}));
+}
+
+TEST_F(KestrelVariables, TheEchoListsSingleVariablesKeepOrRenewTheirTypes) {
+  ASSERT_TRUE(dm);
+  for (const char* name : {"echo_list_length", "echo_profile_maturity", "flow_strap_tbl_length"}) {
+    auto v = create<_CVariable>();
+    ComPtr<_CType> before = v->TypeInfo();
+    attrs(name, v);
+    EXPECT_EQ(v->TypeInfo().get(), before.get()) << name;
+    EXPECT_EQ(v->TypeInfo()->Kind(), ddvTUnsigned) << name;
+    EXPECT_EQ(v->TypeInfo()->Size(), 1) << name;
+  }
+  auto table = create<_CVariable>();
+  ComPtr<_CType> before = table->TypeInfo();
+  attrs("vol_strap_tbl_length", table);
+  EXPECT_NE(table->TypeInfo().get(), before.get());
+  EXPECT_EQ(table->TypeInfo()->Kind(), ddvTInt);
+  EXPECT_EQ(table->TypeInfo()->Size(), 1);
+  EXPECT_EQ(table->Label(), "Table Length");
+  EXPECT_EQ(table->Help(),
+            "Number of valid level-volume pairs in strapping table.  A level-volume pair is "
+            "valid if both values are greater than all preceding level-volume pairs.");
+
+  auto saved = create<_CVariable>();
+  saved->Label("as it came");
+  attrs("new_saved_location", saved);
+  EXPECT_EQ(saved->Label(), "as it came");
+  EXPECT_EQ(saved->Help(), "");
+  EXPECT_FALSE(saved->Handling(ddvhTRead));
+  EXPECT_TRUE(saved->Handling(ddvhTWrite));
+}
+
 }  // namespace
