@@ -1323,7 +1323,14 @@ static_assert(kEchoAttrs.size() == 69 + 80);
 
 constexpr auto kOwnAttrs = join(kProcessAttrs, kLimitsAttrs, kEchoAttrs);
 static_assert(kOwnAttrs.size() == 301);
-constexpr auto kValidity = join(kAlwaysValid, kProcessValidity, kLimitsValidity);
+// The validity of the history entries' status and of the tank's top, whose attributes come with
+// the enumerated variables: the same rules as the entries' times and the level set-up.
+constexpr auto kEnumeratedValidity =
+    join(bindEach(kRun<"Status_event", 1, 19>, &validWhileMarked),
+         std::array{Binding<_CVariable>{"TankTop", &validWithoutFlow}});
+constexpr auto kValidity =
+    join(kAlwaysValid, kProcessValidity, kLimitsValidity, kEnumeratedValidity);
+static_assert(kValidity.size() == 523);
 
 }  // namespace
 

@@ -628,4 +628,36 @@ TEST_F(KestrelVariables, TheEchoListsSingleVariablesKeepOrRenewTheirTypes) {
   EXPECT_TRUE(saved->Handling(ddvhTWrite));
 }
 
+// Every variable with a rule: the validity procedure answers what the attribute procedure stores
+// (where the attributes are bound), each entry following its own marker only.
+TEST_F(KestrelVariables, EveryValidityProcedureAnswersItsRule) {
+  ASSERT_TRUE(dm);
+  for (int entry = 1; entry <= 19; ++entry) {
+    const std::string n = std::to_string(entry);
+    for (const std::int32_t marker : {0, 1, 25, -1}) {
+      SCOPED_TRACE(n + " " + std::to_string(marker));
+      freshKernel();
+      for (int other = 1; other <= 19; ++other) holds("Marker" + std::to_string(other), 1);
+      holds("Marker" + n, marker);
+      for (const std::string& name : {"Status_event" + n, "Time_Occurred" + n, "Duration" + n})
+        EXPECT_EQ(validity(name), marker > 0) << name;
+      for (const std::string& name : {"Time_Occurred" + n, "Duration" + n})
+        EXPECT_EQ(attrs(name)->Validity(), marker > 0) << name;
+    }
+  }
+  for (const std::int32_t type : {0, 1, 2, 3}) {
+    freshKernel();
+    holds("measure_type", type);
+    EXPECT_EQ(validity("TankTop"), type < 2) << type;
+    EXPECT_EQ(validity("header_meas_value"), type == 1 || type == 2) << type;
+    EXPECT_EQ(attrs("header_meas_value")->Validity(), type == 1 || type == 2) << type;
+  }
+  // Entries read their own marker only.
+  freshKernel();
+  holds("Marker5", 2);
+  validity("Status_event5");
+  EXPECT_EQ(readsOf("Marker5"), 1u);
+  EXPECT_EQ(kernel->reads().size(), 1u);
+}
+
 }  // namespace
