@@ -1321,8 +1321,121 @@ constexpr auto kEchoAttrs =
          bindEach(kRun<"echorej", 1, 9, 1, "_strength2">, kSecondRejectionStrength));
 static_assert(kEchoAttrs.size() == 69 + 80);
 
-constexpr auto kOwnAttrs = join(kProcessAttrs, kLimitsAttrs, kEchoAttrs);
-static_assert(kOwnAttrs.size() == 301);
+constexpr auto kNumericAttrs = join(kProcessAttrs, kLimitsAttrs, kEchoAttrs);
+static_assert(kNumericAttrs.size() == 301);
+
+// ---- the event history's status codes --------------------------------------------------------
+
+// The device's 52 status-event codes, 0 to 51 (32 and 41 are both "Unknown").
+constexpr std::string_view kEventTexts[] = {"OK",
+                                            "System Code",
+                                            "Warning 1",
+                                            "Rate Of Change",
+                                            "Elec Temp Low",
+                                            "Elec Temp High",
+                                            "Warning 2",
+                                            "Echo Rej Insf",
+                                            "Echo Rej Disable",
+                                            "Echo Rej Invl",
+                                            "Echo Rej Crpt",
+                                            "No Echo Rej",
+                                            "Warning 3",
+                                            "LowVDC@20mA",
+                                            "Warning 4",
+                                            "Initializing",
+                                            "Fault 1",
+                                            "Hi Volume Alrm",
+                                            "High Flow Alrm",
+                                            "Echo Lost",
+                                            "Safe Zone Alrm",
+                                            "Fault 2",
+                                            "Loop Failure",
+                                            "RF Brd Failure",
+                                            "Cnfg Conflict",
+                                            "Dflt_Parm_Total",
+                                            "Dflt Strap Tbl",
+                                            "Dflt Parm HART",
+                                            "Dflt Parm I/O",
+                                            "Dflt Parm Adv",
+                                            "Dflt Parm Sys",
+                                            "Dflt Parm Fact",
+                                            "Unknown",
+                                            "Target Uncertain",
+                                            "Peaks Low",
+                                            "Peaks High",
+                                            "History Defaulted",
+                                            "Distance Jump",
+                                            "High Rate",
+                                            "High Scatter",
+                                            "No Target Found",
+                                            "Unknown",
+                                            "BC Init",
+                                            "BC Level",
+                                            "BC Empty",
+                                            "BC Full",
+                                            "BC Echo Miss",
+                                            "BC Echo Lost",
+                                            "BC Restart",
+                                            "BC Spare 2",
+                                            "BC Unknown",
+                                            "No Event"};
+static_assert(std::size(kEventTexts) == 52);
+constexpr auto kEventCodes = [] {
+  std::array<EnumRow, 52> rows{};
+  for (std::int32_t v = 0; v < 52; ++v) rows[v] = {v, kEventTexts[v]};
+  return rows;
+}();
+
+// An entry's status is labelled by its own marker, read anew: "Status" for 0, "#1  Status" to
+// "#9  Status", "#10 Status" to "#19 Status"; any other marker leaves the label empty.
+constexpr std::string_view kEntryLabels[] = {
+    "Status",     "#1  Status", "#2  Status", "#3  Status", "#4  Status",
+    "#5  Status", "#6  Status", "#7  Status", "#8  Status", "#9  Status",
+    "#10 Status", "#11 Status", "#12 Status", "#13 Status", "#14 Status",
+    "#15 Status", "#16 Status", "#17 Status", "#18 Status", "#19 Status"};
+ComPtr<_CVariable> entryStatusLabel(const Context& c, _CVariable* v) {
+  v->Label("");
+  const plat::Variant marker = readValue(c, "Marker" + std::string(entryOf(c)));
+  for (std::int32_t n = 0; n < static_cast<std::int32_t>(std::size(kEntryLabels)); ++n)
+    if (equalsCode(marker, n)) {
+      v->Label(kEntryLabels[n]);
+      break;
+    }
+  return v;
+}
+
+constexpr std::string_view kEventHelp = "Describes a fault,warning or informational event.";
+constexpr std::string_view kCopyStatusEvent[] = {"copy_status_event_value"};
+constexpr VarRecord kEntryStatus{.kind = ddvTEnumerator,
+                                 .size = 2,
+                                 .help = kEventHelp,
+                                 .enumerators = kEventCodes,
+                                 .rule = &entryStatusLabel,
+                                 .validity = &validWhileMarked};
+constexpr VarRecord kStatusEvent{.kind = ddvTEnumerator,
+                                 .size = 2,
+                                 .classes = Dev,
+                                 .label = "Status",
+                                 .help = kEventHelp,
+                                 .enumerators = kEventCodes,
+                                 .postReadActions = kCopyStatusEvent,
+                                 .alsoClass = Diag};
+constexpr VarRecord kStatusEventLocal{.kind = ddvTEnumerator,
+                                      .size = 2,
+                                      .label = "Dev. Status",
+                                      .help = kEventHelp,
+                                      .enumerators = kEventCodes};
+constexpr VarRecord kCurrentStatus{.kind = ddvTEnumerator,
+                                   .size = 2,
+                                   .label = "Present Status",
+                                   .help = kEventHelp,
+                                   .enumerators = kEventCodes};
+constexpr auto kHistoryStatusAttrs =
+    join(bindEach(kRun<"Status_event", 1, 19>, kEntryStatus),
+         std::array{var("Status_event", kStatusEvent), var("Status_event_local", kStatusEventLocal),
+                    var("Current_status_hist", kCurrentStatus)});
+
+constexpr auto kOwnAttrs = join(kNumericAttrs, kHistoryStatusAttrs);
 // The validity of the history entries' status and of the tank's top, whose attributes come with
 // the enumerated variables: the same rules as the entries' times and the level set-up.
 constexpr auto kEnumeratedValidity =

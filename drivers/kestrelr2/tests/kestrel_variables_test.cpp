@@ -660,4 +660,58 @@ TEST_F(KestrelVariables, EveryValidityProcedureAnswersItsRule) {
   EXPECT_EQ(kernel->reads().size(), 1u);
 }
 
+TEST_F(KestrelVariables, AnEntrysStatusIsLabelledAndValidByItsOwnMarker) {
+  ASSERT_TRUE(dm);
+  struct Case {
+    const char* entry;
+    std::int32_t marker;
+    bool valid;
+    const char* label;
+  };
+  for (const Case c : {Case{"3", 0, false, "Status"}, Case{"3", 2, true, "#2  Status"},
+                       Case{"12", 12, true, "#12 Status"}, Case{"12", -1, false, ""},
+                       Case{"12", 25, true, ""}, Case{"19", 19, true, "#19 Status"}}) {
+    SCOPED_TRACE(std::string(c.entry) + " " + std::to_string(c.marker));
+    freshKernel();
+    holds(std::string("Marker") + c.entry, c.marker);
+    auto v = create<_CVariable>();
+    v->Label("earlier");
+    attrs(std::string("Status_event") + c.entry, v);
+    EXPECT_EQ(v->Validity(), c.valid);
+    EXPECT_EQ(v->Label(), c.label);
+    EXPECT_EQ(v->Help(), "Describes a fault,warning or informational event.");
+    EXPECT_EQ(readsOf(std::string("Marker") + c.entry), 2u);
+    EXPECT_EQ(kernel->reads().size(), 2u);
+  }
+}
+
+TEST_F(KestrelVariables, EveryStatusVariableOffersTheFiftyTwoEventCodes) {
+  ASSERT_TRUE(dm);
+  for (const char* name : {"Status_event1", "Status_event19", "Status_event", "Status_event_local",
+                           "Current_status_hist"}) {
+    SCOPED_TRACE(name);
+    auto v = attrs(name);
+    ComPtr<_CType> type = v->TypeInfo();
+    EXPECT_EQ(type->Kind(), ddvTEnumerator);
+    EXPECT_EQ(type->Size(), 2);
+    EXPECT_EQ(type->MaxEnumIndex(), 51);
+    ASSERT_TRUE(type->Enumerators(51));
+    EXPECT_FALSE(type->Enumerators(52));
+    EXPECT_EQ(type->Enumerators(25)->Description(), "Dflt_Parm_Total");
+    EXPECT_EQ(type->Enumerators(41)->Description(), "Unknown");
+    EXPECT_EQ(type->Enumerators(32)->Description(), "Unknown");
+    EXPECT_EQ(type->Enumerators(51)->Description(), "No Event");
+    EXPECT_EQ(type->Enumerators(0)->Help(), "");
+    EXPECT_TRUE(v->Handling(ddvhTRead));
+    EXPECT_FALSE(v->Handling(ddvhTWrite));
+  }
+  auto status = attrs("Status_event");
+  EXPECT_EQ(actionsOf(status->PostReadActions()),
+            std::vector<std::string>{"copy_status_event_value"});
+  EXPECT_EQ(classesOf(status.get()),
+            (std::vector<enumDDVariableClassType>{ddvCDevice, ddvCDiagnostic}));
+  EXPECT_EQ(attrs("Current_status_hist")->Label(), "Present Status");
+  EXPECT_EQ(attrs("Status_event_local")->Label(), "Dev. Status");
+}
+
 }  // namespace
