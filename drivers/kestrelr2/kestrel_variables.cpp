@@ -1,9 +1,11 @@
 // The model's variables, in DD order: the catalogue, the validity of every variable without a
 // condition, the variables whose attributes are the Vireo 3x R2's, and the records of the
 // model's own variables with the rules that follow other variables.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -902,6 +904,10 @@ constexpr VarRecord withActions(VarRecord r, std::span<const std::string_view> a
   r.postEditActions = actions;
   return r;
 }
+constexpr VarRecord withActionsOnEdit(VarRecord r, std::span<const std::string_view> actions) {
+  r.postEditActions = actions;
+  return r;
+}
 constexpr VarRecord alsoOf(VarRecord r, enumDDVariableClassType also,
                            std::optional<enumDDVariableClassType> third = {}) {
   r.alsoClass = also;
@@ -1435,7 +1441,188 @@ constexpr auto kHistoryStatusAttrs =
          std::array{var("Status_event", kStatusEvent), var("Status_event_local", kStatusEventLocal),
                     var("Current_status_hist", kCurrentStatus)});
 
-constexpr auto kOwnAttrs = join(kNumericAttrs, kHistoryStatusAttrs);
+// ---- measurement configuration ---------------------------------------------------------------
+
+constexpr EnumRow kMeasureTypes[] = {{0, "Level Only"}, {1, "Volume & Level"}, {2, "Flow & Level"}};
+constexpr EnumRow kVesselTypes[] = {
+    {9, "Rectangular", "Rectangular"},
+    {8, "Horizontal/Flat", "Horizontal with Flat Ends"},
+    {7, "Horizontal/Ellipse", "Horizontal with Elliptical Ends"},
+    {6, "Horizontal/Sphere", "Horizontal with Spherical Ends"},
+    {5, "Spherical", "Spherical"},
+    {4, "Vertical/Flat", "Vertical with Flat Ends"},
+    {3, "Vertical/Ellipse", "Vertical with Elliptical Ends"},
+    {2, "Vertical/Sphere", "Vertical with Spherical Ends"},
+    {1, "Vertical/Conical", "Vertical with Conical Ends"},
+    {0, "Custom Table", "Custom Table"},
+};
+constexpr EnumRow kTankTops[] = {
+    {1, "Flat"}, {2, "Horizontal Cylinder"}, {3, "Dome"}, {4, "Irregular"}, {0, "Other"}};
+constexpr EnumRow kTableTypes[] = {{0, "Linear", "Linear"}, {1, "Spline", "Spline"}};
+constexpr EnumRow kFlowElements[] = {
+    {0, "Custom Table", "Custom Table"},
+    {1, "Generic Equation", "Generic Equation"},
+    {2, "Cipoletti", "Cipoletti"},
+    {3, "Rectangular w/o Ends", "Rectangular weir without Ends"},
+    {4, "Rectangular w/ Ends", "Rectangular weir with Ends"},
+    {5, "Palmer-Bowlus 4\"", "Palmer-Bowlus 4\" flume"},
+    {6, "Palmer-Bowlus 6\"", "Palmer-Bowlus 6\" flume"},
+    {7, "Palmer-Bowlus 8\"", "Palmer-Bowlus 8\" flume"},
+    {8, "Palmer-Bowlus 10\"", "Palmer-Bowlus 10\" flume"},
+    {9, "Palmer-Bowlus 12\"", "Palmer-Bowlus 12\" flume"},
+    {10, "Palmer-Bowlus 15\"", "Palmer-Bowlus 15\" flume"},
+    {11, "Palmer-Bowlus 18\"", "Palmer-Bowlus 18\" flume"},
+    {12, "Palmer-Bowlus 21\"", "Palmer-Bowlus 21\" flume"},
+    {13, "Palmer-Bowlus 24\"", "Palmer-Bowlus 24\" flume"},
+    {14, "Palmer-Bowlus 27\"", "Palmer-Bowlus 27\" flume"},
+    {15, "Palmer-Bowlus 30\"", "Palmer-Bowlus 30\" flume"},
+    {16, "V-notch 22.5 degree", "V-notch 22.5 degree weir"},
+    {17, "V-notch 30 degree", "V-notch 30 degree weir"},
+    {18, "V-notch 45 degree", "V-notch 45 degree weir"},
+    {19, "V-notch 60 degree", "V-notch 60 degree weir"},
+    {20, "V-notch 90 degree", "V-notch 90 degree weir"},
+    {21, "V-notch 120 degree", "V-notch 120 degree weir"},
+    {22, "Parshall 1\"", "Parshall 1\" flume"},
+    {23, "Parshall 2\"", "Parshall 2\" flume"},
+    {24, "Parshall 3\"", "Parshall 3\" flume"},
+    {25, "Parshall 6\"", "Parshall 6\" flume"},
+    {26, "Parshall 9\"", "Parshall 9\" flume"},
+    {27, "Parshall 12\"", "Parshall 12\" flume"},
+    {28, "Parshall 18\"", "Parshall 18\" flume"},
+    {29, "Parshall 24\"", "Parshall 24\" flume"},
+    {30, "Parshall 36\"", "Parshall 36\" flume"},
+    {31, "Parshall 48\"", "Parshall 48\" flume"},
+    {32, "Parshall 60\"", "Parshall 60\" flume"},
+    {33, "Parshall 72\"", "Parshall 72\" flume"},
+    {34, "Parshall 96\"", "Parshall 96\" flume"},
+    {35, "Parshall 120\"", "Parshall 120\" flume"},
+    {36, "Parshall 144\"", "Parshall 144\" flume"},
+};
+constexpr EnumRow kDielectrics[] = {{0, "1.7 - 3  "}, {1, "  3 - 10 "}, {2, " 10 - 100"}};
+constexpr EnumRow kAmounts[] = {{0, "None  "}, {1, "Light "}, {2, "Medium"}, {3, "Heavy "}};
+constexpr EnumRow kAntennaMounts[] = {{0, "NPT"},     {1, "BSP"},     {2, "Sanitary"},
+                                      {3, "Mount 4"}, {4, "Mount 5"}, {5, "Mount 6"}};
+constexpr EnumRow kAlgorithms[] = {
+    {0, "Largest Amplitude"}, {1, "First Target"}, {2, "Amplitude/Distance"}};
+constexpr EnumRow kPeakReferences[] = {{0, "Peak Maximum %"}, {1, "Fixed"}};
+constexpr EnumRow kRunAverages[] = {{0, "1"},  {1, "2"},  {2, "4"},  {3, "8"},
+                                    {4, "16"}, {5, "32"}, {6, "64"}, {7, "128"}};
+constexpr EnumRow kEchoListModes[] = {{0, "Level"}, {1, "Distance"}};
+constexpr EnumRow kRateChangeInches[] = {
+    {0, " < 5  in/min"}, {1, " 5-20 in/min"}, {2, "20-60 in/min"}, {3, " > 60 in/min"}};
+constexpr EnumRow kRateChangeCentimetres[] = {
+    {0, " < 13  cm/min"}, {1, "13-50  cm/min"}, {2, "50-150 cm/min"}, {3, " > 150 cm/min"}};
+constexpr EnumRow kThresholdPercents[] = {{0, "11%"}, {1, "16%"}, {2, "25%"}, {3, "44%"}};
+constexpr EnumRow kThresholdMillivolts[] = {
+    {0, "110 mV"}, {1, "160 mV"}, {2, "250 mV"}, {3, "440 mV"}};
+// The code table the transfer functions copy their one description from.
+constexpr EnumRow kTransferCopied[] = {{0, ""}};
+
+// A list of enumerators chosen at each fill: a fresh set (its largest value) and its rows.
+void chooseEnumerators(_CVariable* v, std::span<const EnumRow> rows) {
+  ComPtr<_CType> t = v->TypeInfo();
+  std::int32_t highest = 0;
+  for (const EnumRow& e : rows) highest = std::max(highest, e.value);
+  t->MaxEnumIndex(highest);
+  for (const EnumRow& e : rows) {
+    auto en = create<_CEnumerator>();
+    en->Value(e.value);
+    en->Description(e.description);
+    en->Help(e.help);
+    t->Enumerators(e.value, en.get());
+  }
+}
+// The rate of change in inches for inches and feet (two reads), else in centimetres.
+ComPtr<_CVariable> rateChangeChoices(const Context& c, _CVariable* v) {
+  const bool inches = holds(c, "level_units", 47);
+  const bool feet = holds(c, "level_units", 44);
+  chooseEnumerators(v, inches || feet ? std::span<const EnumRow>(kRateChangeInches)
+                                      : std::span<const EnumRow>(kRateChangeCentimetres));
+  return v;
+}
+// The threshold in percent of the peak while the peak is its reference (one read), else in
+// millivolts.
+ComPtr<_CVariable> thresholdChoices(const Context& c, _CVariable* v) {
+  chooseEnumerators(v, holds(c, "PeakDetectReference", 0)
+                           ? std::span<const EnumRow>(kThresholdPercents)
+                           : std::span<const EnumRow>(kThresholdMillivolts));
+  return v;
+}
+
+constexpr VarRecord setting(std::string_view label, std::string_view help,
+                            std::span<const EnumRow> rows) {
+  return {.kind = ddvTEnumerator,
+          .size = 1,
+          .classes = Dev,
+          .handling = RW,
+          .label = label,
+          .help = help,
+          .enumerators = rows};
+}
+constexpr VarRecord chosenSetting(std::string_view label, std::string_view help,
+                                  Procedure<_CVariable> choices) {
+  VarRecord r = setting(label, help, {});
+  r.rule = choices;
+  return r;
+}
+constexpr std::string_view kMeasureTypeChange[] = {"update_measure_type_change"};
+constexpr std::string_view kTurbulenceHelp =
+    "Increase choice if Echo Strength value is consistently < 20.";
+constexpr VarRecord transferFunction(std::optional<std::string_view> label) {
+  return {.kind = ddvTEnumerator,
+          .size = 1,
+          .classes = I,
+          .label = label,
+          .enumerators = kTransferCopied,
+          .copiedFrom = "transfer_function_code"};
+}
+
+constexpr Named kConfiguration[] = {
+    named("measure_type",
+          withActionsOnEdit(
+              setting("Measurement Type", "Selection of Measurement Type.", kMeasureTypes),
+              kMeasureTypeChange)),
+    named("vessel_type", setting("Vessel Type", "Shape of vessel.", kVesselTypes)),
+    named("TankTop",
+          withValidity(setting("Tank Top",
+                               "Select the metallic tank top structure (choose Other for "
+                               "non-metalic tanks).",
+                               kTankTops),
+                       &validWithoutFlow)),
+    named("vol_tbl_type",
+          setting("Table Type", "Linear interpolation is performed between table points.",
+                  kTableTypes)),
+    named("flow_element", setting("Flow Element", "Type of Flow Element.", kFlowElements)),
+    named("flow_tbl_type", setting("Table Type",
+                                   "Selects whether linear or spline interpolation is performed "
+                                   "between table points.",
+                                   kTableTypes)),
+    named("Dielectric",
+          setting("Dielectric", "Select the dielectric range of the medium.", kDielectrics)),
+    named("Turbulence", setting("Turbulence", kTurbulenceHelp, kAmounts)),
+    named("Foam", setting("Foam", kTurbulenceHelp, kAmounts)),
+    named("RateChange", chosenSetting("Rate of Change",
+                                      "Select the Maximum rate of change of the level surface "
+                                      "(rising or falling).",
+                                      &rateChangeChoices)),
+    named("AntennaMount", setting("Antenna Mount", "Type of Antenna Mounting", kAntennaMounts)),
+    named("Algorithm", setting("Target Algorithm", kFactoryHelp, kAlgorithms)),
+    named("PeakDetectReference", setting("Peak Detect Reference", kFactoryHelp, kPeakReferences)),
+    named("PeakDetectThreshold",
+          chosenSetting("Peak Detect Threshold", kFactoryHelp, &thresholdChoices)),
+    named("RunAverage", setting("# Run Average", kFactoryHelp, kRunAverages)),
+    named("echo_list_mode",
+          setting("Echo List Mode",
+                  "Selects whether the echo positions are shown in terms of level or distance.",
+                  kEchoListModes)),
+    named("level_transfer_function", transferFunction({})),
+    named("transfer_function",
+          transferFunction("Xfer fnctn|fr|Fonct tr|de|Uebertr.funkt.|kt|dennsou taipu")),
+};
+static_assert(std::size(kConfiguration) == 18);
+constexpr auto kConfigurationAttrs = bindNamed<std::size(kConfiguration)>(kConfiguration);
+
+constexpr auto kOwnAttrs = join(kNumericAttrs, kHistoryStatusAttrs, kConfigurationAttrs);
 // The validity of the history entries' status and of the tank's top, whose attributes come with
 // the enumerated variables: the same rules as the entries' times and the level set-up.
 constexpr auto kEnumeratedValidity =

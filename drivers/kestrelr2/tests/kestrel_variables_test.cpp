@@ -714,4 +714,98 @@ TEST_F(KestrelVariables, EveryStatusVariableOffersTheFiftyTwoEventCodes) {
   EXPECT_EQ(attrs("Status_event_local")->Label(), "Dev. Status");
 }
 
+std::vector<std::int32_t> valuesOf(const ComPtr<_CType>& type) {
+  std::vector<std::int32_t> out;
+  ComPtr<_CEnumeratorSet> set = type->EnumeratorSet();
+  for (std::int32_t i = 1; i <= set->Count(); ++i) out.push_back(set->Item(i)->Value());
+  return out;
+}
+
+TEST_F(KestrelVariables, TheRateOfChangeOffersTheLevelsUnitOfLength) {
+  ASSERT_TRUE(dm);
+  struct Case {
+    std::int32_t unit;
+    const char* first;
+    std::size_t reads;
+  };
+  for (const Case c : {Case{47, " < 5  in/min", 2}, Case{44, " < 5  in/min", 2},
+                       Case{45, " < 13  cm/min", 2}, Case{0, " < 13  cm/min", 2}}) {
+    SCOPED_TRACE(c.unit);
+    freshKernel();
+    holds("level_units", c.unit);
+    auto v = attrs("RateChange");
+    EXPECT_EQ(v->TypeInfo()->Enumerators(0)->Description(), c.first);
+    EXPECT_EQ(valuesOf(v->TypeInfo()), (std::vector<std::int32_t>{0, 1, 2, 3}));
+    EXPECT_EQ(readsOf("level_units"), c.reads);
+  }
+}
+
+TEST_F(KestrelVariables, ASecondFillOfAChosenListHoldsOnlyItsChoices) {
+  ASSERT_TRUE(dm);
+  auto v = create<_CVariable>();
+  holds("PeakDetectReference", 1);
+  attrs("PeakDetectThreshold", v);
+  EXPECT_EQ(v->TypeInfo()->Enumerators(2)->Description(), "250 mV");
+  holds("PeakDetectReference", 0);
+  attrs("PeakDetectThreshold", v);
+  EXPECT_EQ(valuesOf(v->TypeInfo()), (std::vector<std::int32_t>{0, 1, 2, 3}));
+  for (const auto& [value, text] : std::vector<std::pair<std::int32_t, const char*>>{
+           {0, "11%"}, {1, "16%"}, {2, "25%"}, {3, "44%"}})
+    EXPECT_EQ(v->TypeInfo()->Enumerators(value)->Description(), text);
+  EXPECT_EQ(readsOf("PeakDetectReference"), 2u);
+}
+
+// Listed out of order, a list reads as its first row while it holds no value.
+TEST_F(KestrelVariables, ConfigurationListsKeepTheirOrderAndTheirTexts) {
+  ASSERT_TRUE(dm);
+  auto vessel = attrs("vessel_type");
+  EXPECT_EQ(valuesOf(vessel->TypeInfo()),
+            (std::vector<std::int32_t>{9, 8, 7, 6, 5, 4, 3, 2, 1, 0}));
+  EXPECT_EQ(vessel->Value().toI4(), 9);
+  EXPECT_EQ(vessel->TypeInfo()->Enumerators(7)->Help(), "Horizontal with Elliptical Ends");
+  auto top = attrs("TankTop");
+  EXPECT_EQ(valuesOf(top->TypeInfo()), (std::vector<std::int32_t>{1, 2, 3, 4, 0}));
+  EXPECT_EQ(top->Value().toI4(), 1);
+  EXPECT_TRUE(top->Validity());
+  auto dielectric = attrs("Dielectric");
+  EXPECT_EQ(dielectric->TypeInfo()->Enumerators(0)->Description(), "1.7 - 3  ");
+  EXPECT_EQ(dielectric->TypeInfo()->Enumerators(1)->Description(), "  3 - 10 ");
+  EXPECT_EQ(dielectric->TypeInfo()->Enumerators(2)->Description(), " 10 - 100");
+  EXPECT_EQ(attrs("Foam")->TypeInfo()->Enumerators(0)->Description(), "None  ");
+  auto element = attrs("flow_element");
+  EXPECT_EQ(element->TypeInfo()->MaxEnumIndex(), 36);
+  EXPECT_EQ(element->TypeInfo()->Enumerators(15)->Description(), "Palmer-Bowlus 30\"");
+  EXPECT_EQ(element->TypeInfo()->Enumerators(36)->Help(), "Parshall 144\" flume");
+  EXPECT_EQ(element->TypeInfo()->Enumerators(16)->Help(), "V-notch 22.5 degree weir");
+  EXPECT_EQ(attrs("RunAverage")->TypeInfo()->Enumerators(7)->Description(), "128");
+  auto measure = attrs("measure_type");
+  EXPECT_EQ(actionsOf(measure->PostEditActions()),
+            std::vector<std::string>{"update_measure_type_change"});
+  EXPECT_EQ(measure->Value().toI4(), 0);
+  EXPECT_NE(attrs("vol_tbl_type")->Help(), attrs("flow_tbl_type")->Help());
+}
+
+TEST_F(KestrelVariables, TheTransferFunctionsCopyTheirDescriptionFromTheCodeTable) {
+  ASSERT_TRUE(dm);
+  auto table = create<_CVariable>();
+  table->TypeInfo()->Kind(ddvTEnumerator);
+  auto linear = create<_CEnumerator>();
+  linear->Value(0);
+  linear->Description("Linear|fr|Linéaire");
+  linear->Help("Linear help");
+  table->TypeInfo()->Enumerators(0, linear.get());
+  kernel->variable("transfer_function_code", table);
+  for (const char* name : {"transfer_function", "level_transfer_function"}) {
+    SCOPED_TRACE(name);
+    auto v = attrs(name);
+    EXPECT_EQ(v->TypeInfo()->Enumerators(0)->Description(), "Linear|fr|Linéaire");
+    EXPECT_EQ(v->TypeInfo()->Enumerators(0)->Help(), "");
+    EXPECT_EQ(classesOf(v.get()), std::vector<enumDDVariableClassType>{ddvCInput});
+    EXPECT_FALSE(v->Handling(ddvhTWrite));
+  }
+  EXPECT_EQ(attrs("transfer_function")->Label(),
+            "Xfer fnctn|fr|Fonct tr|de|Uebertr.funkt.|kt|dennsou taipu");
+  EXPECT_EQ(attrs("level_transfer_function")->Label(), "");
+}
+
 }  // namespace
