@@ -908,6 +908,10 @@ constexpr VarRecord withActionsOnEdit(VarRecord r, std::span<const std::string_v
   r.postEditActions = actions;
   return r;
 }
+constexpr VarRecord withActionsOnRead(VarRecord r, std::span<const std::string_view> actions) {
+  r.postReadActions = actions;
+  return r;
+}
 constexpr VarRecord alsoOf(VarRecord r, enumDDVariableClassType also,
                            std::optional<enumDDVariableClassType> third = {}) {
   r.alsoClass = also;
@@ -1622,7 +1626,306 @@ constexpr Named kConfiguration[] = {
 static_assert(std::size(kConfiguration) == 18);
 constexpr auto kConfigurationAttrs = bindNamed<std::size(kConfiguration)>(kConfiguration);
 
-constexpr auto kOwnAttrs = join(kNumericAttrs, kHistoryStatusAttrs, kConfigurationAttrs);
+// ---- identity, free texts and the HART status bytes ------------------------------------------
+
+constexpr VarRecord universalText(enumDDVariableType kind, std::int16_t size,
+                                  std::string_view label, std::string_view help) {
+  return {
+      .kind = kind, .size = size, .classes = Dev, .handling = Keep, .label = label, .help = help};
+}
+constexpr VarRecord deviceText(std::int16_t size, Handling handling, std::string_view label,
+                               std::string_view help, bool service) {
+  VarRecord r{.kind = ddvTASCII,
+              .size = size,
+              .classes = Dev,
+              .handling = handling,
+              .label = label,
+              .help = help};
+  if (service) r.alsoClass = ddvCService;
+  return r;
+}
+constexpr EnumRow kCorvane[] = {{86, "CORVANE"}};
+constexpr EnumRow kKestrelModel[] = {{226, "Model Kestrel"}};
+constexpr std::string_view kDeviceTypeActions[] = {"set_online_flag", "TK_check_transmitter_rev"};
+constexpr VarRecord identityList(enumDDVariableClassType cls, std::string_view label,
+                                 std::string_view help, std::span<const EnumRow> rows) {
+  return {.kind = ddvTEnumerator,
+          .size = 1,
+          .classes = cls,
+          .label = label,
+          .help = help,
+          .enumerators = rows};
+}
+
+constexpr OutputClass kVariableOutOfLimits[] = {{ddosCDV, false, true}};
+constexpr OutputClass kOutputSaturated[] = {{ddosCAO, false, true}};
+constexpr OutputClass kOutputFixed[] = {{ddosCAO, true, false}};
+constexpr enumDDStatusOtherType kMoreKinds[] = {ddsoTMore};
+constexpr enumDDStatusOtherType kMiscKinds[] = {ddsoTMisc};
+constexpr enumDDStatusOtherType kChangedKinds[] = {ddsoTMisc, ddsoTIgnoreInHandheld};
+constexpr enumDDStatusOtherType kCommErrorKinds[] = {ddsoTHardware, ddsoTCorrectable};
+constexpr BitStatus kOutOfLimits{.outputs = kVariableOutOfLimits};
+constexpr BitStatus kSaturated{.outputs = kOutputSaturated};
+constexpr BitStatus kFixed{.outputs = kOutputFixed};
+constexpr BitStatus kMore{.others = kMoreKinds};
+constexpr BitStatus kMisc{.others = kMiscKinds};
+constexpr BitStatus kChanged{.others = kChangedKinds};
+constexpr BitStatus kCommError{.others = kCommErrorKinds};
+
+constexpr EnumRow kDeviceStatusBits[] = {
+    {0x01, "PV Out of Limits",
+     "Process applied to the primary variable is outside the operating limits of the field "
+     "device.",
+     &kOutOfLimits},
+    {0x02, "Non-PV Out of Limits",
+     "Process applied to the non-primary variable is outside the operating limits of the field "
+     "device.",
+     &kOutOfLimits},
+    {0x04, "Loop Current Saturated",
+     "Analog output 1 and its digital representation are outside the operating range limits, and "
+     "not responding to input.",
+     &kSaturated},
+    {0x08, "Loop Current Fixed",
+     "Analog output 1 and its digital representation are in fixed mode, and not responsive to "
+     "input changes.",
+     &kFixed},
+    {0x10, "More Status Available", "Field device has more status available.", &kMore},
+    {0x20, "Cold Start",
+     "A reset or self test of the field device has occurred, or power has been removed and "
+     "reapplied.",
+     &kMisc},
+    {0x40, "Configuration Changed",
+     "A modification has been made to the configuration of the field device.", &kChanged},
+    {0x80, "Device Malfunction",
+     "Field device has malfunctioned due to a hardware error or failure.", &kMore}};
+constexpr EnumRow kCommStatusBits[] = {
+    {0x02,
+     "Buffer overflow|fr|Dépassement de tampon|de|Pufferüberlauf|kt|baffa- o-ba-furo-",
+     {},
+     &kCommError},
+    {0x08,
+     "Longitudinal parity error|fr|Erreur de parité longitudinale|de|Längsparitätsfehler",
+     {},
+     &kCommError},
+    {0x10, "Framing error|fr|Erreur de trame|de|Rahmenfehler|kt|fure-mingu era-", {}, &kCommError},
+    {0x20,
+     "Overrun error|fr|Erreur de débordement|de|Überlauffehler|kt|o-ba-rann era-",
+     {},
+     &kCommError},
+    {0x40,
+     "Vertical parity error|fr|Erreur de parité verticale|de|Vertikaler Paritätsfehler",
+     {},
+     &kCommError}};
+constexpr EnumRow kSuccessOnly[] = {{0, "Success|fr|Succès|de|Erfolg|kt|seikou"}};
+constexpr EnumRow kFlagBits[] = {{1, {}}, {2, {}}, {4, {}}};
+constexpr EnumRow kWriteProtectValues[] = {{0, {}},   {1, {}},   {250, {}},
+                                           {251, {}}, {252, {}}, {253, {}}};
+
+constexpr Named kIdentity[] = {
+    named("response_code",
+          VarRecord{
+              .kind = ddvTEnumerator,
+              .size = 1,
+              .handling = Keep,
+              .help = "Command Specific Response Code- Data that is returned in the Field Device "
+                      "response, that indicates the relative success of the Command sent in the "
+                      "Host request. This information may relate to the Data of the Host request "
+                      "or to the command itself."
+                      "|fr|Code de réponse spécifique à la commande- Données renvoyées dans la "
+                      "réponse de l'appareil de terrain, indiquant la réussite relative de la "
+                      "commande envoyée par l'hôte. Cette information peut concerner les données "
+                      "de la requête ou la commande elle-même."
+                      "|de|Kommandospezifischer Antwortcode- Daten in der Antwort des Feldgeräts, "
+                      "die den Erfolg des vom Host gesendeten Kommandos angeben. Diese "
+                      "Information kann sich auf die Daten der Anfrage oder auf das Kommando "
+                      "selbst beziehen.",
+              .enumerators = kSuccessOnly}),
+    named("comm_status",
+          VarRecord{.kind = ddvTBitEnumerator,
+                    .size = 1,
+                    .classes = ddvCHart,
+                    .handling = Keep,
+                    .help =
+                        "Communications Error Summary- The Field Device has detected the following "
+                        "error condition while attempting to receive the Host request. Therefore "
+                        "the Command was not accepted, and the Host request caused no change to "
+                        "occur in the Field Device."
+                        "|fr|Résumé des erreurs de communication- L'appareil de terrain a détecté "
+                        "l'erreur suivante en recevant la requête de l'hôte. La commande n'a donc "
+                        "pas été acceptée et la requête n'a provoqué aucune modification dans "
+                        "l'appareil."
+                        "|de|Übersicht Kommunikationsfehler- Das Feldgerät hat beim Empfang der "
+                        "Host-Anfrage den folgenden Fehler erkannt. Das Kommando wurde daher nicht "
+                        "angenommen, und die Anfrage hat im Feldgerät nichts verändert."
+                        "|kt|tuusinn era- gaiyou - fi-rudo debaisu ga hosuto no youkyuu wo "
+                        "zyusinn-tyuu ni tugi no era- wo kennsyutusimasita. komanndo wa "
+                        "ukeirerarezu, debaisu ni hennkou wa arimasenn.",
+                    .enumerators = kCommStatusBits,
+                    .alsoClass = D,
+                    .thirdClass = Diag}),
+    named("device_status",
+          VarRecord{
+              .kind = ddvTBitEnumerator,
+              .size = 1,
+              .classes = ddvCHart,
+              .label = "Device Status",
+              .help = "Field Device Status- Data indicating that the Field Device has detected "
+                      "condition(s) in the Field Device relating to: its hardware / the validity "
+                      "of a variable / its operating status / an internal process."
+                      "|fr|État de l'appareil- Données indiquant que l'appareil de terrain a "
+                      "détecté une ou plusieurs conditions concernant : son matériel / la "
+                      "validité d'une variable / son état de fonctionnement / un processus "
+                      "interne."
+                      "|de|Gerätestatus- Daten, die anzeigen, dass das Feldgerät Zustände erkannt "
+                      "hat, die betreffen: seine Hardware / die Gültigkeit einer Variablen / "
+                      "seinen Betriebszustand / einen internen Vorgang."
+                      "|kt|fi-rudo debaisu suteitasu - fi-rudo debaisu ga ha-douea / hennsuu no "
+                      "yuukousei / dousa zyoutai / naibu purosesu ni kannsuru zyoutai wo "
+                      "kennsyutusita koto wo simesu de-ta desu.",
+              .enumerators = kDeviceStatusBits,
+              .alsoClass = D,
+              .thirdClass = Diag}),
+    named("manufacturer_id",
+          identityList(ddvCHart, "Manufacturer|fr|Fabricant|de|Hersteller|kt|me-ka-",
+                       "Manufacturer Identification Code- References a specific manufacturer, "
+                       "which is usually a company name, that is responsible for the manufacture "
+                       "of this Field Device."
+                       "|fr|Code d'identification du fabricant- Désigne le fabricant, en général "
+                       "une entreprise, responsable de la fabrication de cet appareil de terrain."
+                       "|de|Hersteller-Identifikationscode- Bezeichnet den Hersteller, meist "
+                       "einen Firmennamen, der für die Fertigung dieses Feldgeräts "
+                       "verantwortlich ist."
+                       "|kt|me-ka- sikibetu ko-do - kono fi-rudo debaisu no seizou ni sekininn wo "
+                       "motu me-ka- (tuuzyou wa kaisyamei) wo simesimasu.",
+                       kCorvane)),
+    named("device_type",
+          withActionsOnRead(
+              identityList(ddvCHart, "Model|fr|Type d'instrument|de|Modell|kt|moderu",
+                           "Model- References the type of Field Device, usually an advertised "
+                           "model number, that is unique to a single manufacturer."
+                           "|fr|Modèle- Désigne le type d'appareil de terrain, en général une "
+                           "référence commerciale, propre à un seul fabricant."
+                           "|de|Modell- Bezeichnet den Typ des Feldgeräts, meist eine "
+                           "veröffentlichte Modellnummer, die nur bei einem Hersteller vorkommt."
+                           "|kt|moderu - fi-rudo debaisu no taipu (tuuzyou wa kouhyousareta "
+                           "moderu banngou) wo simesimasu. me-ka- goto ni koyuu desu.",
+                           kKestrelModel),
+              kDeviceTypeActions)),
+    named("device_flags",
+          VarRecord{.kind = ddvTBitEnumerator,
+                    .size = 1,
+                    .classes = ddvCHart,
+                    .label = "Dev flags|fr|Indic app|de|Geräte-Flags|kt|debaisu furagu",
+                    .help = "Field Device Flags- Describes special features of the Field Device "
+                            "that affect the Data Link Layer."
+                            "|fr|Indicateurs de l'appareil- Décrit les particularités de "
+                            "l'appareil de terrain qui concernent la couche liaison de données."
+                            "|de|Geräte-Flags- Beschreibt besondere Eigenschaften des Feldgeräts, "
+                            "die die Sicherungsschicht betreffen.",
+                    .enumerators = kFlagBits,
+                    .copiedFrom = "flag_assignment"}),
+    named("tag",
+          universalText(
+              ddvTPackedASCII, 8, "Tag|fr|Référence|de|Instr.kennzeichen|kt|tagu",
+              "Tag- Text that is associated with the Field Device installation. This text can be "
+              "used by the user in any way. A recommended use is as a unique label to a plant "
+              "that correlates to a Field Device label: a plant drawing, or on a Control System. "
+              "This variable is also used as a type of data link layer address handle."
+              "|fr|Repère- Texte associé à l'installation de l'appareil de terrain, utilisable "
+              "librement par l'utilisateur. Il est recommandé de l'employer comme repère unique "
+              "reliant l'appareil à un plan d'installation ou à un système de conduite. Cette "
+              "variable sert aussi d'adresse de la couche liaison de données."
+              "|de|Messstellenname- Text, der der Installation des Feldgeräts zugeordnet ist und "
+              "vom Anwender beliebig verwendet werden kann. Empfohlen ist eine eindeutige "
+              "Bezeichnung, die das Feldgerät einer Anlagenzeichnung oder einem Leitsystem "
+              "zuordnet. Diese Variable dient auch als Adresse der Sicherungsschicht."
+              "|kt|tagu - fi-rudo debaisu no secchi ni kannrennzukerareta tekisuto de, yu-za- ga "
+              "ziyuu ni siyou dekimasu. puranto zumenn ya seigyo sisutemu to taiousuru itii na "
+              "raberu to site no siyou wo suisyousimasu. de-ta rinnku sou no adoresu to site mo "
+              "siyousaremasu.")),
+    named("message",
+          universalText(
+              ddvTPackedASCII, 32, "Message|fr|Message|de|Nachricht|kt|meltuse-zi",
+              "Message- Text that is associated with the Field Device. This text can be used by "
+              "the user in any way. There is no recommended use."
+              "|fr|Message- Texte associé à l'appareil de terrain, utilisable librement par "
+              "l'utilisateur. Aucun usage n'est recommandé."
+              "|de|Nachricht- Text, der dem Feldgerät zugeordnet ist und vom Anwender beliebig "
+              "verwendet werden kann. Eine Verwendung wird nicht empfohlen."
+              "|kt|messe-zi - fi-rudo debaisu ni kannrennzukerareta tekisuto de, yu-za- ga ziyuu "
+              "ni siyou dekimasu. suisyou youto wa arimasenn.")),
+    named("descriptor",
+          universalText(
+              ddvTPackedASCII, 16, "Descriptor|fr|Descripteur|de|Beschreibung|kt|kizyutu",
+              "Descriptor- Text that is associated with the Field Device. This text can be used "
+              "by the user in any way. There is no specific recommended use."
+              "|fr|Descripteur- Texte associé à l'appareil de terrain, utilisable librement par "
+              "l'utilisateur. Aucun usage particulier n'est recommandé."
+              "|de|Beschreibung- Text, der dem Feldgerät zugeordnet ist und vom Anwender "
+              "beliebig verwendet werden kann. Eine bestimmte Verwendung wird nicht empfohlen."
+              "|kt|kizyutusi - fi-rudo debaisu ni kannrennzukerareta tekisuto de, yu-za- ga "
+              "ziyuu ni siyou dekimasu. tokutei no suisyou youto wa arimasenn.")),
+    named("date",
+          universalText(
+              ddvTDate, 3, "Date|fr|Date|de|Datum|kt|hiduke",
+              "Date- Gregorian calendar date that is stored in the Field Device. This date can be "
+              "used by the user in any way. There is no specific recommended use."
+              "|fr|Date- Date du calendrier grégorien enregistrée dans l'appareil de terrain, "
+              "utilisable librement par l'utilisateur. Aucun usage particulier n'est recommandé."
+              "|de|Datum- Im Feldgerät gespeichertes Datum des gregorianischen Kalenders, das vom "
+              "Anwender beliebig verwendet werden kann. Eine bestimmte Verwendung wird nicht "
+              "empfohlen."
+              "|kt|hiduke - fi-rudo debaisu ni kirokusareta seireki no hiduke de, yu-za- ga ziyuu "
+              "ni siyou dekimasu. tokutei no suisyou youto wa arimasenn.")),
+    named("write_protect",
+          VarRecord{
+              .kind = ddvTEnumerator,
+              .size = 1,
+              .classes = Dev,
+              .label = "Write protect|fr|Protect écrit|de|Schreibschutz|kt|kakikomi hogo",
+              .help = "Write Protect Mode- Indicates whether variables can be written to the "
+                      "Field Device, or whether commands that cause actions, to be performed in "
+                      "the Field Device, can or cannot occur. Depending on the Field Device, this "
+                      "is a mode that is controllable by the user, either via the Field Device "
+                      "hardware or the HART Protocol."
+                      "|fr|Mode protection en écriture- Indique si des variables peuvent être "
+                      "écrites dans l'appareil de terrain, ou si des commandes déclenchant des "
+                      "actions dans l'appareil peuvent être exécutées. Selon l'appareil, ce mode "
+                      "est commandé par l'utilisateur, soit par le matériel de l'appareil, soit "
+                      "par le protocole HART."
+                      "|de|Schreibschutz- Zeigt an, ob Variablen in das Feldgerät geschrieben und "
+                      "ob Kommandos, die Aktionen im Feldgerät auslösen, ausgeführt werden "
+                      "können. Je nach Feldgerät ist dieser Modus vom Anwender über die "
+                      "Geräte-Hardware oder das HART-Protokoll steuerbar."
+                      "|kt|kakikomi hogo mo-do - fi-rudo debaisu he hennsuu wo kakikomeruka, mata "
+                      "dousa wo hikiokosu komanndo wo zikkou dekiruka wo simesimasu. debaisu ni "
+                      "yotte wa ha-douea mataha .b.HART.e. purotokoru de seigyo dekimasu.",
+              .enumerators = kWriteProtectValues,
+              .copiedFrom = "write_protect_code"}),
+    named("private_label_distributor",
+          identityList(Dev, "Distributor|fr|Distributeur|de|Vertreiber|kt|hannbaimoto",
+                       "Private Label Distributor- References the company that is responsible "
+                       "for the distribution of this Field Device to customers."
+                       "|fr|Distributeur sous marque propre- Désigne l'entreprise responsable de "
+                       "la distribution de cet appareil de terrain aux clients."
+                       "|de|Vertreiber- Bezeichnet die Firma, die für den Vertrieb dieses "
+                       "Feldgeräts an die Kunden verantwortlich ist."
+                       "|kt|hannbaimoto - kono fi-rudo debaisu no kokyaku he no hannbai ni "
+                       "sekininn wo motu kaisya wo simesimasu.",
+                       kCorvane)),
+    named("local_tag",
+          deviceText(12, RW, "Local Tag", "Text describing the local tag designation for the unit.",
+                     false)),
+    named("CorvaneSerialNo",
+          deviceText(11, RW, "Corvane S/N", "Serial number of this transmitter", true)),
+    named("FirmwareVersion",
+          deviceText(24, R, "Firmware Version", "Processor firmware revision level", true)),
+};
+static_assert(std::size(kIdentity) == 15);
+constexpr auto kIdentityAttrs = bindNamed<std::size(kIdentity)>(kIdentity);
+
+constexpr auto kOwnAttrs =
+    join(kNumericAttrs, kHistoryStatusAttrs, kConfigurationAttrs, kIdentityAttrs);
 // The validity of the history entries' status and of the tank's top, whose attributes come with
 // the enumerated variables: the same rules as the entries' times and the level set-up.
 constexpr auto kEnumeratedValidity =

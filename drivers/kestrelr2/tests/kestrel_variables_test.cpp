@@ -808,4 +808,167 @@ TEST_F(KestrelVariables, TheTransferFunctionsCopyTheirDescriptionFromTheCodeTabl
   EXPECT_EQ(attrs("level_transfer_function")->Label(), "");
 }
 
+// A code table the kernel answers: an enumeration with the given rows.
+ComPtr<_CVariable> codeTable(std::vector<std::pair<std::int32_t, std::string>> rows) {
+  auto table = create<_CVariable>();
+  table->TypeInfo()->Kind(ddvTEnumerator);
+  for (const auto& [value, text] : rows) {
+    auto e = create<_CEnumerator>();
+    e->Value(value);
+    e->Description(text);
+    e->Help("a help of the table");
+    table->TypeInfo()->Enumerators(value, e.get());
+  }
+  return table;
+}
+
+TEST_F(KestrelVariables, IdentityAndTextsKeepOrSetTheirHandling) {
+  ASSERT_TRUE(dm);
+  struct Case {
+    const char* name;
+    enumDDVariableType kind;
+    std::int16_t size;
+    std::vector<enumDDVariableClassType> classes;
+    H handling;
+    const char* label;
+  };
+  const Case cases[] = {
+      {"tag",
+       ddvTPackedASCII,
+       8,
+       {ddvCDevice},
+       H::Both,
+       "Tag|fr|Référence|de|Instr.kennzeichen|kt|tagu"},
+      {"message",
+       ddvTPackedASCII,
+       32,
+       {ddvCDevice},
+       H::Both,
+       "Message|fr|Message|de|Nachricht|kt|meltuse-zi"},
+      {"descriptor",
+       ddvTPackedASCII,
+       16,
+       {ddvCDevice},
+       H::Both,
+       "Descriptor|fr|Descripteur|de|Beschreibung|kt|kizyutu"},
+      {"date", ddvTDate, 3, {ddvCDevice}, H::Both, "Date|fr|Date|de|Datum|kt|hiduke"},
+      {"local_tag", ddvTASCII, 12, {ddvCDevice}, H::Both, "Local Tag"},
+      {"CorvaneSerialNo", ddvTASCII, 11, {ddvCDevice, ddvCService}, H::Both, "Corvane S/N"},
+      {"FirmwareVersion", ddvTASCII, 24, {ddvCDevice, ddvCService}, H::Read, "Firmware Version"},
+      {"manufacturer_id",
+       ddvTEnumerator,
+       1,
+       {ddvCHart},
+       H::Read,
+       "Manufacturer|fr|Fabricant|de|Hersteller|kt|me-ka-"},
+      {"device_type",
+       ddvTEnumerator,
+       1,
+       {ddvCHart},
+       H::Read,
+       "Model|fr|Type d'instrument|de|Modell|kt|moderu"},
+      {"private_label_distributor",
+       ddvTEnumerator,
+       1,
+       {ddvCDevice},
+       H::Read,
+       "Distributor|fr|Distributeur|de|Vertreiber|kt|hannbaimoto"},
+      {"device_status",
+       ddvTBitEnumerator,
+       1,
+       {ddvCHart, ddvCDynamic, ddvCDiagnostic},
+       H::Read,
+       "Device Status"},
+      {"comm_status", ddvTBitEnumerator, 1, {ddvCHart, ddvCDynamic, ddvCDiagnostic}, H::Both, ""},
+      {"response_code", ddvTEnumerator, 1, {ddvCLocal}, H::Both, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto v = create<_CVariable>();
+    v->Class()->ClassInfo(ddvCLocal, true);
+    v->Class()->ClassInfo(ddvCInput, true);
+    attrs(c.name, v);
+    EXPECT_EQ(v->TypeInfo()->Kind(), c.kind);
+    EXPECT_EQ(v->TypeInfo()->Size(), c.size);
+    EXPECT_EQ(classesOf(v.get()), c.classes);
+    EXPECT_EQ(v->Handling(ddvhTRead), c.handling != H::Write);
+    EXPECT_EQ(v->Handling(ddvhTWrite), c.handling != H::Read);
+    EXPECT_EQ(v->Label(), c.label);
+  }
+  auto type = attrs("device_type");
+  EXPECT_EQ(actionsOf(type->PostReadActions()),
+            (std::vector<std::string>{"TK_check_transmitter_rev", "set_online_flag"}));
+  EXPECT_EQ(valuesOf(type->TypeInfo()), std::vector<std::int32_t>{226});
+  EXPECT_EQ(valuesOf(attrs("manufacturer_id")->TypeInfo()), std::vector<std::int32_t>{86});
+  EXPECT_EQ(attrs("response_code")->TypeInfo()->Enumerators(0)->Description(),
+            "Success|fr|Succès|de|Erfolg|kt|seikou");
+}
+
+TEST_F(KestrelVariables, StatusBitsCarryTheirClasses) {
+  ASSERT_TRUE(dm);
+  ComPtr<_CType> status = attrs("device_status")->TypeInfo();
+  struct Out {
+    std::int32_t bit;
+    std::int32_t outputs;
+    enumDDOutputStatusClass kind;
+    bool mode0, mode1;
+  };
+  for (const Out o : {Out{0x01, 1, ddosCDV, false, true}, Out{0x02, 1, ddosCDV, false, true},
+                      Out{0x04, 1, ddosCAO, false, true}, Out{0x08, 1, ddosCAO, true, false},
+                      Out{0x10, 0, ddosCDV, false, false}, Out{0x20, 0, ddosCDV, false, false},
+                      Out{0x40, 0, ddosCDV, false, false}, Out{0x80, 0, ddosCDV, false, false}}) {
+    SCOPED_TRACE(o.bit);
+    ComPtr<_CBitEnumerator> bit = status->BitEnumerators(o.bit);
+    ASSERT_TRUE(bit);
+    ASSERT_TRUE(bit->Status());
+    ComPtr<_COutputStatusClassSet> outputs = bit->Status()->Output();
+    ASSERT_EQ(outputs->Count(), o.outputs);
+    if (o.outputs == 1) {
+      ComPtr<_COutputStatusClass> out = outputs->Item(1);
+      EXPECT_EQ(out->Kind(), o.kind);
+      EXPECT_EQ(out->Mode(ddosMode0), o.mode0);
+      EXPECT_EQ(out->Mode(ddosMode1), o.mode1);
+    }
+  }
+  EXPECT_TRUE(status->BitEnumerators(0x10)->Status()->Other(ddsoTMore));
+  EXPECT_TRUE(status->BitEnumerators(0x80)->Status()->Other(ddsoTMore));
+  EXPECT_TRUE(status->BitEnumerators(0x40)->Status()->Other(ddsoTIgnoreInHandheld));
+  EXPECT_FALSE(status->BitEnumerators(0x20)->Status()->Other(ddsoTIgnoreInHandheld));
+  ComPtr<_CType> comm = attrs("comm_status")->TypeInfo();
+  for (std::int32_t missing : {0x01, 0x04, 0x80}) EXPECT_FALSE(comm->BitEnumerators(missing));
+  for (std::int32_t bit : {0x02, 0x08, 0x10, 0x20, 0x40}) {
+    ComPtr<_CStatusClass> s = comm->BitEnumerators(bit)->Status();
+    EXPECT_TRUE(s->Other(ddsoTHardware) && s->Other(ddsoTCorrectable)) << bit;
+    EXPECT_EQ(s->Output()->Count(), 0) << bit;
+  }
+}
+
+// One read of the code table per value; the table's helps stay behind.
+TEST_F(KestrelVariables, CopiedDescriptionsAreReadFromTheirCodeTableForEachValue) {
+  ASSERT_TRUE(dm);
+  kernel->variable("flag_assignment", codeTable({{1, "Multisnsr dev"},
+                                                 {2, "Command #39, EEPROM cntrl, required"},
+                                                 {4, "Protocol bridge dev"}}));
+  auto flags = attrs("device_flags");
+  EXPECT_EQ(readsOf("flag_assignment"), 3u);
+  EXPECT_EQ(flags->TypeInfo()->BitEnumerators(2)->Description(),
+            "Command #39, EEPROM cntrl, required");
+  EXPECT_EQ(flags->TypeInfo()->BitEnumerators(4)->Help(), "");
+  EXPECT_FALSE(flags->TypeInfo()->BitEnumerators(1)->Status());
+  kernel->variable("write_protect_code", codeTable({{0, "No"},
+                                                    {1, "Yes"},
+                                                    {250, "Not used"},
+                                                    {251, "None"},
+                                                    {252, "Unknown"},
+                                                    {253, "Spcl"}}));
+  auto protect = attrs("write_protect");
+  EXPECT_EQ(readsOf("write_protect_code"), 6u);
+  EXPECT_EQ(protect->TypeInfo()->Enumerators(1)->Description(), "Yes");
+  EXPECT_EQ(protect->TypeInfo()->Enumerators(1)->Help(), "");
+  EXPECT_EQ(valuesOf(protect->TypeInfo()), (std::vector<std::int32_t>{0, 1, 250, 251, 252, 253}));
+  // A table without the value is an error of the fill.
+  kernel->variable("write_protect_code", codeTable({{0, "No"}, {1, "Yes"}}));
+  EXPECT_ANY_THROW(attrs("write_protect"));
+}
+
 }  // namespace
