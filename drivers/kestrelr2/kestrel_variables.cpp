@@ -1924,8 +1924,289 @@ constexpr Named kIdentity[] = {
 static_assert(std::size(kIdentity) == 15);
 constexpr auto kIdentityAttrs = bindNamed<std::size(kIdentity)>(kIdentity);
 
-constexpr auto kOwnAttrs =
-    join(kNumericAttrs, kHistoryStatusAttrs, kConfigurationAttrs, kIdentityAttrs);
+// ---- dynamic variable assignment, indexes and units -------------------------------------------
+
+constexpr EnumRow kPvCodes[] = {{0, "Level"}, {1, "Volume"}, {4, "Flow"}};
+constexpr EnumRow kDynamicCodes[] = {{0, "Level"},         {1, "Volume"},     {2, "Distance"},
+                                     {3, "Echo Strength"}, {4, "Flow"},       {5, "Head"},
+                                     {7, "NR Totalizer"},  {6, "R Totalizer"}};
+constexpr VarRecord assignment(std::string_view label, std::string_view help,
+                               std::span<const EnumRow> rows) {
+  return {.kind = ddvTEnumerator,
+          .size = 1,
+          .classes = ddvCHart,
+          .handling = Keep,
+          .label = label,
+          .help = help,
+          .enumerators = rows};
+}
+
+// The transmitter variables' array as the kernel gives it at each fill, and the set of its
+// element values (16-bit integers, each once, in the array's order).
+ComPtr<_CVariable> transmitterVariablesDomain(const Context& c, _CVariable* v) {
+  ComPtr<_CType> t = v->TypeInfo();
+  ComPtr<_CArray> got = c.kernel->GetArray(definition("transmitter_variables", ddoKArrayDef).get());
+  if (!got) plat::raiseError(plat::rt::ObjectNotSet);
+  ComPtr<_CArray> array = got->MakeObject()->MakeArray();
+  t->ArrayObject(array.get());
+  auto domain = create<_CValueSet>();
+  t->Domain(domain.get());
+  ComPtr<_CElementList> elements = array->Elements();
+  for (std::int32_t i = 1; i <= elements->Count(); ++i)
+    domain->Insert(
+        plat::Variant(static_cast<std::int16_t>(elements->Item(plat::Variant(i))->Value())));
+  return v;
+}
+constexpr VarRecord transmitterIndex(std::string_view help) {
+  return {.kind = ddvTIndex,
+          .size = 1,
+          .handling = Keep,
+          .help = help,
+          .rule = &transmitterVariablesDomain};
+}
+
+constexpr std::string_view kInches = "Inches|fr|Pouces|de|Zoll|kt|inti";
+constexpr std::string_view kFeet = "Feet|fr|Pieds|de|Fuß|kt|fi-to";
+constexpr std::string_view kCentimeters =
+    "Centimeters|fr|Centimètres|de|Zentimeter|kt|senntime-toru";
+constexpr std::string_view kMeters = "Meters|fr|Mètres|de|Meter|kt|me-toru";
+constexpr std::string_view kGallons = "Gallons|fr|Gallons|de|Gallonen|kt|garonn";
+constexpr std::string_view kLiters = "Liters|fr|Litres|de|Liter|kt|rittoru";
+constexpr std::string_view kInchText = "in|fr|po|de|Zoll|kt|.b.in.e.";
+constexpr std::string_view kFeetText = "ft|de|Fuß|kt|.b.ft.e.";
+constexpr std::string_view kCentimeterText = "cm|kt|.b.cm.e.";
+constexpr std::string_view kMeterText = "m|de|m|kt|.b.m.e.";
+constexpr std::string_view kGallonText = "gal|de|Gal|kt|.b.gal.e.";
+constexpr std::string_view kLiterText = "L|fr|L|de|l|kt|.b.L.e.";
+constexpr std::string_view kLitresPerSecond = "L/s|fr|L/s|de|l/s|kt|.b.L/s.e.";
+constexpr std::string_view kLitresPerMinute = "L/min|fr|L/min|de|l/min|kt|.b.L/min.e.";
+constexpr std::string_view kLitresPerHour = "L/h|fr|L/h|de|l/h|kt|.b.L/h.e.";
+
+constexpr EnumRow kLevelUnits[] = {{47, kInchText, kInches},
+                                   {44, kFeetText, kFeet},
+                                   {48, kCentimeterText, kCentimeters},
+                                   {45, kMeterText, kMeters}};
+constexpr EnumRow kVolumeUnits[] = {
+    {112, "ft3", "Cubic Feet|fr|Pieds cubes|de|Kubikfuß|kt|rippou fi-to"},
+    {113, "in3", "Cubic Inches|fr|Pouces cubes|de|Kubikzoll|kt|rippou inti"},
+    {40, kGallonText, kGallons},
+    {241, "mL", "milliliters"},
+    {41, kLiterText, kLiters}};
+constexpr std::array<EnumRow, 10> kFlowUnits = {
+    {{26, "cfs",
+      "Cubic Feet Per Second|fr|Pieds cubes par seconde|de|Kubikfuß pro Sekunde"
+      "|kt|rippou fi-to mai byou"},
+     {15, "cfm",
+      "Cubic Feet Per Minute|fr|Pieds cubes par minute|de|Kubikfuß pro Minute"
+      "|kt|rippou fi-to mai funn"},
+     {130, "cfh",
+      "Cubic Feet Per Hour|fr|Pieds cubes par heure|de|Kubikfuß pro Stunde"
+      "|kt|rippou fi-to mai zi"},
+     {16, "GPM",
+      "Gallons Per Minute|fr|Gallons par minute|de|Gallonen pro Minute"
+      "|kt|garonn mai funn"},
+     {136, "GPH",
+      "Gallons Per Hour|fr|Gallons par heure|de|Gallonen pro Stunde"
+      "|kt|garonn mai zi"},
+     {23, "MGD",
+      "Million Gallons Per Day|fr|Millions de gallons par jour"
+      "|de|Millionen Gallonen pro Tag|kt|hyakumann garonn mai niti"},
+     {24, kLitresPerSecond,
+      "Liters Per Second|fr|Litres par seconde|de|Liter pro Sekunde"
+      "|kt|rittoru mai byou"},
+     {17, kLitresPerMinute,
+      "Liters Per Minute|fr|Litres par minute|de|Liter pro Minute"
+      "|kt|rittoru mai funn"},
+     {138, kLitresPerHour,
+      "Liters Per Hour|fr|Litres par heure|de|Liter pro Stunde"
+      "|kt|rittoru mai zi"},
+     {19, "m3h",
+      "Cubic Meter Per Hour|fr|Mètres cubes par heure|de|Kubikmeter pro Stunde"
+      "|kt|rippou me-toru mai zi"}}};
+constexpr auto kPvDigitalUnits = join(std::array<EnumRow, 6>{{
+                                          {47, "in", kInches},
+                                          {48, "cm", kCentimeters},
+                                          {45, "m", kMeters},
+                                          {44, "ft", kFeet},
+                                          {40, "g", kGallons},
+                                          {41, "l", kLiters},
+                                      }},
+                                      kFlowUnits);
+constexpr EnumRow kTotalizerUnits[] = {{112, "ft3"},     {40, kGallonText}, {240, "MG"},
+                                       {41, kLiterText}, {242, "ML"},       {43, "m3"}};
+constexpr EnumRow kAlternateUnits[] = {{47, kInchText},
+                                       {44, kFeetText},
+                                       {48, kCentimeterText},
+                                       {45, kMeterText},
+                                       {112, "Cuft|fr|ft3|de|ft3|kt|.b.ft3.e."},
+                                       {113, "Cuin|fr|in3|de|in3|kt|.b.in3.e."},
+                                       {40, kGallonText},
+                                       {241, "ml"},
+                                       {41, kLiterText},
+                                       {26, "cfs"},
+                                       {24, kLitresPerSecond},
+                                       {15, "cfm"},
+                                       {16, "GPM"},
+                                       {17, kLitresPerMinute},
+                                       {130, "cfh"},
+                                       {136, "GPH"},
+                                       {23, "MGD"},
+                                       {138, kLitresPerHour},
+                                       {19, "m3h"}};
+constexpr std::string_view kMillivolts = "Millivolts|fr|Millivolts|de|Millivolt|kt|miriboruto";
+constexpr EnumRow kDisplaySignalUnits[] = {{0, "", "Strength"}, {1, "mV|kt|.b.mV.e.", kMillivolts}};
+constexpr EnumRow kEchoListUnits[] = {{0, "Strength", "Strength"},
+                                      {1, "mV|kt|.b.mV.e.", kMillivolts}};
+constexpr EnumRow kNoUnit[] = {{251, "None|fr|Néant|de|Kein|kt|nasi"}};
+constexpr EnumRow kTotalizerModes[] = {{0, "Disabled"}, {1, "Enabled"}};
+constexpr EnumRow kMultipliers[] = {{0, "1"},     {1, "10"},     {2, "100"},
+                                    {3, "1,000"}, {4, "10,000"}, {5, "100,000"}};
+constexpr VarRecord unitList(enumDDVariableClassType cls, Handling handling, std::string_view label,
+                             std::optional<std::string_view> help, std::span<const EnumRow> rows) {
+  return {.kind = ddvTEnumerator,
+          .size = 1,
+          .classes = cls,
+          .handling = handling,
+          .label = label,
+          .help = help,
+          .enumerators = rows};
+}
+constexpr std::string_view kSignalUnitsHelp =
+    "Selects whether the echo signals are shown in units of strength or amplitude.";
+
+constexpr Named kAssignmentsAndUnits[] = {
+    named("transmitter_variable_code",
+          transmitterIndex("Index into Dynamic Variables Array- An index that identifies a Field "
+                           "Device Variable that is dynamic with respect to time, with no user "
+                           "input."
+                           "|fr|Index du tableau des variables dynamiques- Index identifiant une "
+                           "variable de l'appareil de terrain qui varie dans le temps sans "
+                           "intervention de l'utilisateur."
+                           "|de|Index in das Feld der dynamischen Variablen- Index, der eine "
+                           "Gerätevariable bezeichnet, die sich ohne Eingriff des Anwenders "
+                           "zeitlich ändert.")),
+    named("transmitter_variable_code_1",
+          transmitterIndex("Index into Dynamic Variables Array- Is the first an array of "
+                           "addresses, whose value is identified by the Field Device Variable "
+                           "Code."
+                           "|fr|Index du tableau des variables dynamiques- Adresse d'une variable "
+                           "de l'appareil de terrain, identifiée par le code de variable de "
+                           "l'appareil."
+                           "|de|Index in das Feld der dynamischen Variablen- Adresse einer "
+                           "Gerätevariablen, die durch den Gerätevariablencode bezeichnet wird.")),
+    named("transmitter_variable_code_2",
+          transmitterIndex("Index into Dynamic Variables Array- Is the second of an array of "
+                           "addresses, whose value identified by the Field Device Variable "
+                           "Code."
+                           "|fr|Index du tableau des variables dynamiques- Adresse d'une variable "
+                           "de l'appareil de terrain, identifiée par le code de variable de "
+                           "l'appareil."
+                           "|de|Index in das Feld der dynamischen Variablen- Adresse einer "
+                           "Gerätevariablen, die durch den Gerätevariablencode bezeichnet wird.")),
+    named("transmitter_variable_code_3",
+          transmitterIndex("Index into Dynamic Variables Array- Is the third of an array of "
+                           "addresses, whose value identified by the Field Device Variable "
+                           "Code."
+                           "|fr|Index du tableau des variables dynamiques- Adresse d'une variable "
+                           "de l'appareil de terrain, identifiée par le code de variable de "
+                           "l'appareil."
+                           "|de|Index in das Feld der dynamischen Variablen- Adresse einer "
+                           "Gerätevariablen, die durch den Gerätevariablencode bezeichnet wird.")),
+    named("transmitter_variable_code_4",
+          transmitterIndex("Index into Dynamic Variables Array- Is the fourth of an array of "
+                           "addresses, whose value identified by the Field Device Variable "
+                           "Code."
+                           "|fr|Index du tableau des variables dynamiques- Adresse d'une variable "
+                           "de l'appareil de terrain, identifiée par le code de variable de "
+                           "l'appareil."
+                           "|de|Index in das Feld der dynamischen Variablen- Adresse einer "
+                           "Gerätevariablen, die durch den Gerätevariablencode bezeichnet wird.")),
+    named("primary_variable_code",
+          assignment("PV is",
+                     "Primary Index into Dynamic Variables Array- An index location, that "
+                     "indicates which Field Device dynamic variable has been mapped into the "
+                     "Primary Variable dynamic variable."
+                     "|fr|Index primaire du tableau des variables dynamiques- Position indiquant "
+                     "quelle variable dynamique de l'appareil de terrain est affectée à la "
+                     "variable primaire."
+                     "|de|Primärindex in das Feld der dynamischen Variablen- Position, die "
+                     "angibt, welche dynamische Variable des Feldgeräts der Primärvariablen "
+                     "zugeordnet ist.",
+                     kPvCodes)),
+    named("secondary_variable_code",
+          assignment("SV is|fr|Var 2 est|de|SV ist|kt|.b.SV.e.ha",
+                     "Secondary Index into Dynamic Variables Array- An index location, that "
+                     "indicates which Field Device dynamic variable has been mapped into the "
+                     "Secondary Variable dynamic variable."
+                     "|fr|Index secondaire du tableau des variables dynamiques- Position "
+                     "indiquant quelle variable dynamique de l'appareil de terrain est affectée à "
+                     "la variable secondaire."
+                     "|de|Sekundärindex in das Feld der dynamischen Variablen- Position, die "
+                     "angibt, welche dynamische Variable des Feldgeräts der Sekundärvariablen "
+                     "zugeordnet ist.",
+                     kDynamicCodes)),
+    named("tertiary_variable_code",
+          assignment("TV is|fr|Var 3 est|de|TV ist|kt|.b.TV.e.ha",
+                     "Tertiary Index into Dynamic Variables Array- An index location, that "
+                     "indicates which Field Device dynamic variable has been mapped into the "
+                     "Tertiary Variable dynamic variable."
+                     "|fr|Index tertiaire du tableau des variables dynamiques- Position "
+                     "indiquant quelle variable dynamique de l'appareil de terrain est affectée à "
+                     "la variable tertiaire."
+                     "|de|Tertiärindex in das Feld der dynamischen Variablen- Position, die "
+                     "angibt, welche dynamische Variable des Feldgeräts der Tertiärvariablen "
+                     "zugeordnet ist.",
+                     kDynamicCodes)),
+    named("fourth_variable_code",
+          assignment("4V is|fr|Var 4 est|de|4V ist|kt|.b.4V.e.ha",
+                     "Fourth Index into Dynamic Variables Array- An index location, that "
+                     "indicates which Field Device dynamic variable has been mapped into the "
+                     "Fourth Variable dynamic variable."
+                     "|fr|Quatrième index du tableau des variables dynamiques- Position "
+                     "indiquant quelle variable dynamique de l'appareil de terrain est affectée à "
+                     "la quatrième variable."
+                     "|de|Vierter Index in das Feld der dynamischen Variablen- Position, die "
+                     "angibt, welche dynamische Variable des Feldgeräts der vierten Variablen "
+                     "zugeordnet ist.",
+                     kDynamicCodes)),
+    named("level_units", unitList(C, RW, "Level Units",
+                                  "Select units of measurement for level output.", kLevelUnits)),
+    named("volume_units", unitList(I, RW, "Volume Units",
+                                   "Select units of measurement for volume output.", kVolumeUnits)),
+    named("flow_units", unitList(I, RW, "Flow Units",
+                                 "Select units of measurement for flow output.", kFlowUnits)),
+    named("echo_strength_units",
+          unitList(I, RW, "Echo Strength Units", "Units of echo strength.", kNoUnit)),
+    named("echo_list_units", unitList(I, RW, "Signal Units", kSignalUnitsHelp, kEchoListUnits)),
+    named("disp_signal_units",
+          unitList(I, RW, "Signal Units", kSignalUnitsHelp, kDisplaySignalUnits)),
+    named("totalizerR_mode",
+          unitList(Dev, RW, "R Totalizer Mode",
+                   "Selects whether the resettable totalizer is running.", kTotalizerModes)),
+    named("totalizer_units",
+          unitList(Dev, RW, "Totalizer Units",
+                   "Selects accumulated flow units for both totalizers.", kTotalizerUnits)),
+    named("totalizerNR_mult",
+          unitList(Dev, RW, "NR Totalizer Multiplier",
+                   "Multiplier for the non-resettable totalizer.  For example, an accumulated "
+                   "value of 1,000 will display as 10 if the multiplier is set to 100.",
+                   kMultipliers)),
+    named("totalizerR_mult",
+          unitList(Dev, RW, "R Totalizer Multiplier",
+                   "Multiplier for the resettable totalizer.  For example, an accumulated value "
+                   "of 1,000 will display as 10 if the multiplier is set to 100.",
+                   kMultipliers)),
+    named("LevelUnitAlternate", unitList(Dev, RW, "LevelUnitAlternate", {}, kAlternateUnits)),
+    named("VolumeUnitAlternate", unitList(Dev, RW, "VolumeUnitAlternate", {}, kAlternateUnits)),
+    named("FlowUnitAlternate", unitList(Dev, RW, "FlowUnitAlternate", {}, kAlternateUnits)),
+    named("pv_digital_units", unitList(I, R, "Units", {}, kPvDigitalUnits)),
+};
+static_assert(std::size(kAssignmentsAndUnits) == 23);
+constexpr auto kAssignmentsAndUnitsAttrs =
+    bindNamed<std::size(kAssignmentsAndUnits)>(kAssignmentsAndUnits);
+
+constexpr auto kOwnAttrs = join(kNumericAttrs, kHistoryStatusAttrs, kConfigurationAttrs,
+                                kIdentityAttrs, kAssignmentsAndUnitsAttrs);
 // The validity of the history entries' status and of the tank's top, whose attributes come with
 // the enumerated variables: the same rules as the entries' times and the level set-up.
 constexpr auto kEnumeratedValidity =

@@ -971,4 +971,47 @@ TEST_F(KestrelVariables, CopiedDescriptionsAreReadFromTheirCodeTableForEachValue
   EXPECT_ANY_THROW(attrs("write_protect"));
 }
 
+TEST_F(KestrelVariables, UnitListsHoldTheirCodesInTheirOrder) {
+  ASSERT_TRUE(dm);
+  struct Case {
+    const char* name;
+    std::vector<std::int32_t> values;
+    enumDDVariableClassType cls;
+    bool writable;
+  };
+  const Case cases[] = {
+      {"level_units", {47, 44, 48, 45}, ddvCCorrection, true},
+      {"volume_units", {112, 113, 40, 241, 41}, ddvCInput, true},
+      {"flow_units", {26, 15, 130, 16, 136, 23, 24, 17, 138, 19}, ddvCInput, true},
+      {"totalizer_units", {112, 40, 240, 41, 242, 43}, ddvCDevice, true},
+      {"pv_digital_units",
+       {47, 48, 45, 44, 40, 41, 26, 15, 130, 16, 136, 23, 24, 17, 138, 19},
+       ddvCInput,
+       false},
+      {"LevelUnitAlternate",
+       {47, 44, 48, 45, 112, 113, 40, 241, 41, 26, 24, 15, 16, 17, 130, 136, 23, 138, 19},
+       ddvCDevice,
+       true},
+      {"primary_variable_code", {0, 1, 4}, ddvCHart, true},
+      {"secondary_variable_code", {0, 1, 2, 3, 4, 5, 7, 6}, ddvCHart, true},
+      {"totalizerR_mult", {0, 1, 2, 3, 4, 5}, ddvCDevice, true},
+      {"echo_strength_units", {251}, ddvCInput, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto v = attrs(c.name);
+    EXPECT_EQ(valuesOf(v->TypeInfo()), c.values);
+    EXPECT_EQ(classesOf(v.get()), std::vector<enumDDVariableClassType>{c.cls});
+    EXPECT_EQ(v->Handling(ddvhTWrite), c.writable);
+  }
+  auto shown = attrs("disp_signal_units")->TypeInfo()->Enumerators(0);
+  EXPECT_EQ(shown->Description(), "");
+  EXPECT_EQ(shown->Help(), "Strength");
+  EXPECT_EQ(attrs("echo_list_units")->TypeInfo()->Enumerators(0)->Description(), "Strength");
+  EXPECT_EQ(attrs("pv_digital_units")->TypeInfo()->Enumerators(40)->Description(), "g");
+  EXPECT_EQ(attrs("secondary_variable_code")->Label(),
+            "SV is|fr|Var 2 est|de|SV ist|kt|.b.SV.e.ha");
+  EXPECT_EQ(attrs("totalizerNR_mult")->TypeInfo()->Enumerators(3)->Description(), "1,000");
+}
+
 }  // namespace
