@@ -3,12 +3,14 @@
 // model's own variables with the rules that follow other variables.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "drivers/common/binary_shift.h"
 #include "drivers/common/name_lists.h"
 #include "drivers/common/tables.h"
 #include "drivers/common/var_record.h"
@@ -2205,8 +2207,297 @@ static_assert(std::size(kAssignmentsAndUnits) == 23);
 constexpr auto kAssignmentsAndUnitsAttrs =
     bindNamed<std::size(kAssignmentsAndUnits)>(kAssignmentsAndUnits);
 
+// ---- device-specific status and diagnostics ---------------------------------------------------
+
+constexpr enumDDStatusOtherType kHardwareSelf[] = {ddsoTHardware, ddsoTSelfCorrecting};
+constexpr enumDDStatusOtherType kSoftwareSelf[] = {ddsoTSoftware, ddsoTSelfCorrecting};
+constexpr enumDDStatusOtherType kHardwareUncorrectable[] = {ddsoTHardware, ddsoTUncorrectable};
+constexpr enumDDStatusOtherType kHardwareCorrectable[] = {ddsoTHardware, ddsoTCorrectable};
+constexpr enumDDStatusOtherType kSoftwareUncorrectable[] = {ddsoTSoftware, ddsoTUncorrectable};
+constexpr enumDDStatusOtherType kSoftwareCorrectable[] = {ddsoTSoftware, ddsoTCorrectable};
+constexpr enumDDStatusOtherType kProcessCorrectable[] = {ddsoTProcess, ddsoTCorrectable};
+constexpr enumDDStatusOtherType kMiscSelf[] = {ddsoTMisc, ddsoTSelfCorrecting};
+constexpr BitStatus kHwSelf{.others = kHardwareSelf};
+constexpr BitStatus kSwSelf{.others = kSoftwareSelf};
+constexpr BitStatus kHwFatal{.others = kHardwareUncorrectable};
+constexpr BitStatus kHwFixable{.others = kHardwareCorrectable};
+constexpr BitStatus kSwFatal{.others = kSoftwareUncorrectable};
+constexpr BitStatus kSwFixable{.others = kSoftwareCorrectable};
+constexpr BitStatus kProcessFixable{.others = kProcessCorrectable};
+constexpr BitStatus kMiscPassing{.others = kMiscSelf};
+
+constexpr EnumRow kFaultBits[] = {
+    {0x8000, "Dflt Parm Fact",
+     "Factory Config parameters defaulted. Re-enter Factory Config parameters to clear; consult "
+     "Factory if problem persists.",
+     &kHwSelf},
+    {0x4000, "Dflt Parm Sys",
+     "System Config parameters defaulted. Re-enter at least one System Config parameter to "
+     "clear; consult Factory if problem persists.",
+     &kSwSelf},
+    {0x2000, "Dflt Parm Adv",
+     "Advanced Config parameters defaulted. Re-enter at least one Advanced Config parameter to "
+     "clear; consult Factory if problem persists.",
+     &kHwSelf},
+    {0x1000, "Dflt Parm I/O",
+     "I/O Config parameters defaulted. Re-enter at least one I/O Config parameter to clear; "
+     "consult Factory if problem persists.",
+     &kHwSelf},
+    {0x0800, "Dflt Parm HART",
+     "HART parameters defaulted. Re-enter at least one HART parameter to clear; consult Factory "
+     "if problem persists.",
+     &kHwSelf},
+    {0x0400, "Dflt Strap Tbl",
+     "Strapping Table parameters defaulted. Re-enter Strapping Table points to clear; consult "
+     "Factory if problem persists.",
+     &kHwSelf},
+    {0x0200, "Dflt_Parm_Total",
+     "Totalizer parameters defaulted; Re-enter at least one Totalizer parameter to clear; "
+     "consult Factory if problem persists.",
+     &kHwSelf},
+    {0x0100, "Cnfg Conflict",
+     "Configuration conflict. 'Measurement Type' and 'PV is' selections are incompatible.",
+     &kHwFatal},
+    {0x0080, "RF Brd Failure",
+     "Ramp interval out of tolerance; consult Factory if problem persists.", &kHwFatal},
+    {0x0040, "Loop Failure",
+     "The actual current generated in the 4 - 20 mA loop differs significantly (> 10%) from the "
+     "intended loop current.",
+     &kHwFatal},
+    {0x0020, "Fault 2", "Spare Fault 2 - consult Factory.", &kHwFatal},
+    {0x0010, "Safe Zone Alrm",
+     "The measured level has risen to within the Safe Zone Height below the Blocking Distance.",
+     &kHwFatal},
+    {0x0008, "Echo Lost",
+     "No valid echo from the liquid surface has been received for a period exceeding the Echo "
+     "Loss Delay.",
+     &kHwFixable},
+    {0x0004, "High Flow Alrm", "Measured flow exceeds the maximum by more than 5%.", &kHwFatal},
+    {0x0002, "Hi Volume Alrm",
+     "Measured level exceeds the the applicable range of the equations of the highest level in "
+     "the strapping table by more than 5%.",
+     &kHwFixable},
+    {0x0001, "Fault 1", "Spare Fault 1 - consult Factory.", &kHwFatal}};
+constexpr EnumRow kWarningBits[] = {
+    {0x4000, "Initializing", "Transmitter is initializing.", &kHwFixable},
+    {0x2000, "Warning 4", "Warning 4 - consult Factory", &kSwFatal},
+    {0x1000, "LowVDC@20mA",
+     "The transmitter's minimum voltage requirement may not be met when the loop current is "
+     "driven to 20 mA.",
+     &kHwFixable},
+    {0x0800, "Warning 3", "Warning 3 - consult Factory", &kSwFatal},
+    {0x0400, "No Echo Rej", "No Echo Rejection Curve is stored.", &kSwFatal},
+    {0x0200, "Echo Rej Crpt", "Stored Echo Rejection Profile is corrupt.", &kProcessFixable},
+    {0x0100, "Echo Rej Invl", "Stored Echo Rejection Profile is invalid.", &kProcessFixable},
+    {0x0080, "Echo Rej Disable", "Stored Echo Rejection Profile is disabled.", &kProcessFixable},
+    {0x0040, "Echo Rej Insf", "Stored Echo Rejection Profile ended within an echo.",
+     &kProcessFixable},
+    {0x0020, "Warning 2", "Warning 2 - consult Factory", &kSwFatal},
+    {0x0010, "Elec Temp High",
+     "The transmitter temperature is higher than the specification limit of 80°C.", &kSwFatal},
+    {0x0008, "Elec Temp Low",
+     "The transmitter temperature is lower than the specification limit of -40°C.", &kMiscPassing},
+    {0x0004, "Rate Of Change", "Measured surface velocity exceeds Rate of Change parameter value.",
+     &kProcessFixable},
+    {0x0002, "Warning 1", "Warning 1 - consult Factory", &kSwFatal},
+    {0x0001, "System Code",
+     "Unexpected but non-fatal software event has occurred. If warning recurs frequently, "
+     "consult Factory.",
+     &kSwFixable}};
+constexpr EnumRow kInformationalBits[] = {
+    {0x80, "No Target Found", "No Target Found", &kHwFixable},
+    {0x40, "High Scatter", "High Scatter", &kHwFixable},
+    {0x20, "High Rate", "High Rate", &kHwFixable},
+    {0x10, "Distance Jump", "Distance Jump", &kHwFixable},
+    {0x08, "History Defaulted", "History Defaulted", &kHwFixable},
+    {0x04, "Peaks High", "Peaks High", &kHwFixable},
+    {0x02, "Peaks Low", "Peaks Low", &kHwFixable},
+    {0x01, "Target Uncertain", "Target Uncertain", &kHwFixable}};
+constexpr EnumRow kGroup3Bits[] = {
+    {0x01, "Fld dev stat3-1|fr|Etat instr 3-1|de|Feldg. Stat.3-1|kt|fwi-rudodebaisu sute-tasu3-1",
+     "", &kMisc},
+    {0x02, "Fld dev stat3-2|fr|Etat instr 3-2|de|Feldg. Stat.3-2|kt|fwi-rudodebaisu sute-tasu3-2",
+     "", &kMisc},
+    {0x04, "Fld dev stat3-3|fr|Etat instr 3-3|de|Feldg. Stat.3-3|kt|fwi-rudodebaisu sute-tasu3-3",
+     "", &kMisc},
+    {0x08, "Fld dev stat3-4|fr|Etat instr 3-4|de|Feldg. Stat.3-4|kt|fwi-rudodebaisu sute-tasu3-4",
+     "", &kMisc},
+    {0x10, "Fld dev stat3-5|fr|Etat instr 3-5|de|Feldg. Stat.3-5|kt|fwi-rudodebaisu sute-tasu3-5",
+     "", &kMisc},
+    {0x20, "Fld dev stat3-6|fr|Etat instr 3-6|de|Feldg. Stat.3-6|kt|fwi-rudodebaisu sute-tasu3-6",
+     "", &kMisc},
+    {0x40, "Fld dev stat3-7|fr|Etat instr 3-7|de|Feldg. Stat.3-7|kt|fwi-rudodebaisu sute-tasu3-7",
+     "", &kMisc},
+    {0x80, "Fld dev stat3-8|fr|Etat instr 3-8|de|Feldg. Stat.3-8|kt|fwi-rudodebaisu sute-tasu3-8",
+     "", &kMisc}};
+constexpr EnumRow kGroup4Bits[] = {
+    {0x01, "Fld dev stat4-1|fr|Etat instr 4-1|de|Feldg. Stat.4-1|kt|fwi-rudodebaisu sute-tasu4-1",
+     "", &kMisc},
+    {0x02, "Fld dev stat4-2|fr|Etat instr 4-2|de|Feldg. Stat.4-2|kt|fwi-rudodebaisu sute-tasu4-2",
+     "", &kMisc},
+    {0x04, "Fld dev stat4-3|fr|Etat instr 4-3|de|Feldg. Stat.4-3|kt|fwi-rudodebaisu sute-tasu4-3",
+     "", &kMisc},
+    {0x08, "Fld dev stat4-4|fr|Etat instr 4-4|de|Feldg. Stat.4-4|kt|fwi-rudodebaisu sute-tasu4-4",
+     "", &kMisc},
+    {0x10, "Fld dev stat4-5|fr|Etat instr 4-5|de|Feldg. Stat.4-5|kt|fwi-rudodebaisu sute-tasu4-5",
+     "", &kMisc},
+    {0x20, "Fld dev stat4-6|fr|Etat instr 4-6|de|Feldg. Stat.4-6|kt|fwi-rudodebaisu sute-tasu4-6",
+     "", &kMisc},
+    {0x40, "Fld dev stat4-7|fr|Etat instr 4-7|de|Feldg. Stat.4-7|kt|fwi-rudodebaisu sute-tasu4-7",
+     "", &kMisc},
+    {0x80, "Fld dev stat4-8|fr|Etat instr 4-8|de|Feldg. Stat.4-8|kt|fwi-rudodebaisu sute-tasu4-8",
+     "", &kMisc}};
+constexpr EnumRow kFaultResponses[] = {{1, "3.6 mA"}, {0, "22 mA"}, {239, "Hold"}};
+constexpr EnumRow kSafeZoneResponses[] = {
+    {0, "None"}, {1, "3.6 mA"}, {2, "22 mA"}, {3, "Latch 3.6"}, {4, "Latch 22"}};
+constexpr EnumRow kResetTypes[] = {{0, "Temperature Reset"}, {1, "Safe Zone Alarm Reset"},
+                                   {2, "Totalizer Reset"},   {3, "Configuration Reset"},
+                                   {4, "Factory Reset"},     {5, "History Reset"}};
+constexpr EnumRow kLowVdcStates[] = {
+    {0, "VDC @ 20 mA Unknown"}, {1, "VDC @ 20 mA Low"}, {2, "VDC @ 20 mA OK"}};
+constexpr EnumRow kRejectionStates[] = {{0, "Off"}, {1, "Disabled"}, {2, "Enabled"}};
+constexpr EnumRow kBoundaryStates[] = {{0, "Initial"}, {1, "Level"},        {2, "Empty"},
+                                       {3, "Full"},    {4, "Echo Missing"}, {5, "Echo Lost"},
+                                       {6, "Restart"}};
+// The header's device-state code: 0, the faults' texts from 16 down to 1, the warnings' from 31
+// down to 17 (a bit numbered n is code n + 1, or n + 17 for a warning).
+constexpr auto kHeaderCodes = [] {
+  std::array<EnumRow, 32> rows{};
+  rows[0] = {0, "OK"};
+  std::size_t at = 1;
+  for (const EnumRow& fault : kFaultBits)  // from the highest bit down
+    rows[at++] = {std::countr_zero(static_cast<unsigned>(fault.value)) + 1, fault.description};
+  for (const EnumRow& warning : kWarningBits)
+    rows[at++] = {std::countr_zero(static_cast<unsigned>(warning.value)) + 17, warning.description};
+  return rows;
+}();
+// Red (1) read only, green (2) write only, else both: one read, a second where the first failed.
+ComPtr<_CVariable> headerHandling(const Context& c, _CVariable* v) {
+  ClearVariableHandling(v);
+  if (holds(c, "DTM_LED_Handling", 1)) {
+    v->Handling(ddvhTRead, true);
+  } else if (holds(c, "DTM_LED_Handling", 2)) {
+    v->Handling(ddvhTWrite, true);
+  } else {
+    v->Handling(ddvhTRead, true);
+    v->Handling(ddvhTWrite, true);
+  }
+  return v;
+}
+constexpr VarRecord statusWord(std::int16_t size, std::string_view label,
+                               std::optional<std::string_view> help,
+                               std::span<const EnumRow> bits) {
+  return {.kind = ddvTBitEnumerator,
+          .size = size,
+          .classes = Dev,
+          .label = label,
+          .help = help,
+          .enumerators = bits,
+          .alsoClass = Diag,
+          .thirdClass = D};
+}
+constexpr VarRecord deviceState(std::optional<enumDDVariableClassType> also,
+                                std::optional<enumDDVariableClassType> third, Handling handling,
+                                std::string_view label, std::optional<std::string_view> help,
+                                std::span<const EnumRow> rows) {
+  return {.kind = ddvTEnumerator,
+          .size = 1,
+          .classes = Dev,
+          .handling = handling,
+          .label = label,
+          .help = help,
+          .enumerators = rows,
+          .alsoClass = also,
+          .thirdClass = third};
+}
+constexpr VarRecord faultResponse(std::string_view label, std::string_view help,
+                                  std::span<const EnumRow> rows) {
+  return {.kind = ddvTEnumerator,
+          .size = 1,
+          .classes = Out,
+          .handling = RW,
+          .label = label,
+          .help = help,
+          .enumerators = rows,
+          .alsoClass = Diag};
+}
+
+constexpr Named kDeviceStatus[] = {
+    named("SysFault", faultResponse("System Fault",
+                                    "System Fault defines how the Analog Output will respond "
+                                    "when the transmitter detects a system fault.",
+                                    kFaultResponses)),
+    named("LOEFault",
+          faultResponse("Echo Loss Fault",
+                        "Echo Loss Fault defines how the Analog Output will respond when the "
+                        "transmitter detects a loss of echo exceeding the delay time. Enable "
+                        "fault to ensure safe, reliable high-level readings in critical "
+                        "applications. If Latch 3.6 or Latch 22 is chosen, the unit will remain "
+                        "in alarm until it is manually cleared with the SZ Alarm Reset.",
+                        kFaultResponses)),
+    named("SZFault",
+          faultResponse("Safe Zone Fault",
+                        "Safe Zone Fault defines how the Analog Output will respond when the "
+                        "transmitter detects a level within the Safe Zone. Enable fault to "
+                        "ensure safe, reliable high-level readings in critical applications. If "
+                        "Latch 3.6 or Latch 22 is chosen, the unit will remain in alarm until it "
+                        "is manually cleared with the SZ Alarm Reset.",
+                        kSafeZoneResponses)),
+    named("reset_type", deviceState({}, {}, W, "Reset Type", {}, kResetTypes)),
+    named("xmtr_specific_status_0",
+          statusWord(2, "Faults",
+                     "Faults indicate a defect or failure of the device or other conditions that "
+                     "preclude reliable measurement. Presently occurring conditions can be "
+                     "viewed from the Present Status menu; historical information can be viewed "
+                     "from the History menu.",
+                     kFaultBits)),
+    named("xmtr_specific_status_1",
+          statusWord(2, "Warnings",
+                     "Warning messages indicate conditions that are not fatal but may affect "
+                     "measurement. Presently occurring conditions can be viewed from the Status "
+                     "menu; historical information can be viewed from the Diagnostic Info menu.",
+                     kWarningBits)),
+    named("xmtr_specific_status_2",
+          statusWord(1, "Status group 3|de|Statusgruppe 3|fr|Groupe états 3|kt|sute-tasu guru-pu3",
+                     "Field Device Specific Status Byte 3- Data that has Field Device status "
+                     "information relating to: failures / warnings / status of process's."
+                     "|fr|Octet d'état spécifique 3- Données d'état de l'appareil de terrain "
+                     "concernant : défaillances / avertissements / état du procédé."
+                     "|de|Gerätespezifisches Statusbyte 3- Statusdaten des Feldgeräts zu: "
+                     "Ausfällen / Warnungen / Prozesszustand."
+                     "|kt|fwi-rudodebaisu koyuu sute-tasu baito3 - syougai / keikoku / purosesu "
+                     "no zyoutai ni kannsuru sute-tasu zyouhou desu.",
+                     kGroup3Bits)),
+    named("xmtr_specific_status_3",
+          statusWord(1, "Status group 4|de|Statusgruppe 4|fr|Groupe états 4|kt|sute-tasu guru-pu4",
+                     "Field Device Specific Status Byte 4- Data that has Field Device status "
+                     "information relating to: failures / warnings / status of process's."
+                     "|fr|Octet d'état spécifique 4- Données d'état de l'appareil de terrain "
+                     "concernant : défaillances / avertissements / état du procédé."
+                     "|de|Gerätespezifisches Statusbyte 4- Statusdaten des Feldgeräts zu: "
+                     "Ausfällen / Warnungen / Prozesszustand."
+                     "|kt|fwi-rudodebaisu koyuu sute-tasu baito4 - syougai / keikoku / purosesu "
+                     "no zyoutai ni kannsuru sute-tasu zyouhou desu.",
+                     kGroup4Bits)),
+    named("lowVDCcheckState", deviceState({}, {}, R, "Low VDC Check State",
+                                          "Current state of the Low VDC Check.", kLowVdcStates)),
+    named("Boundary_State",
+          deviceState(Diag, D, R, "Boundary Condition State", kFactoryHelp, kBoundaryStates)),
+    named("diag_info_bits", statusWord(1, "Informational", {}, kInformationalBits)),
+    named("echo_rejection_status",
+          deviceState(D, {}, RW, "Echo Rejection Status", "", kRejectionStates)),
+    named("DTM_Header_LED", VarRecord{.kind = ddvTEnumerator,
+                                      .size = 1,
+                                      .handling = Keep,
+                                      .label = "Device Status",
+                                      .enumerators = kHeaderCodes,
+                                      .rule = &headerHandling}),
+};
+static_assert(std::size(kDeviceStatus) == 13);
+constexpr auto kDeviceStatusAttrs = bindNamed<std::size(kDeviceStatus)>(kDeviceStatus);
+
 constexpr auto kOwnAttrs = join(kNumericAttrs, kHistoryStatusAttrs, kConfigurationAttrs,
-                                kIdentityAttrs, kAssignmentsAndUnitsAttrs);
+                                kIdentityAttrs, kAssignmentsAndUnitsAttrs, kDeviceStatusAttrs);
 // The validity of the history entries' status and of the tank's top, whose attributes come with
 // the enumerated variables: the same rules as the entries' times and the level set-up.
 constexpr auto kEnumeratedValidity =

@@ -1014,4 +1014,71 @@ TEST_F(KestrelVariables, UnitListsHoldTheirCodesInTheirOrder) {
   EXPECT_EQ(attrs("totalizerNR_mult")->TypeInfo()->Enumerators(3)->Description(), "1,000");
 }
 
+std::vector<std::int32_t> bitsOf(const ComPtr<_CType>& type) {
+  std::vector<std::int32_t> out;
+  ComPtr<_CBitEnumeratorSet> set = type->BitEnumeratorSet();
+  for (std::int32_t i = 1; i <= set->Count(); ++i) out.push_back(set->Item(i)->Value());
+  return out;
+}
+
+TEST_F(KestrelVariables, TheHeadersStateCodeFollowsTheFaultsAndWarnings) {
+  ASSERT_TRUE(dm);
+  std::vector<std::int32_t> order{0};
+  for (std::int32_t v = 16; v >= 1; --v) order.push_back(v);
+  for (std::int32_t v = 31; v >= 17; --v) order.push_back(v);
+  struct Case {
+    std::int32_t colour;
+    bool read, write;
+    std::size_t reads;
+  };
+  for (const Case c : {Case{1, true, false, 1}, Case{2, false, true, 2}, Case{3, true, true, 2},
+                       Case{0, true, true, 2}}) {
+    SCOPED_TRACE(c.colour);
+    freshKernel();
+    holds("DTM_LED_Handling", c.colour);
+    auto v = attrs("DTM_Header_LED");
+    EXPECT_EQ(v->Handling(ddvhTRead), c.read);
+    EXPECT_EQ(v->Handling(ddvhTWrite), c.write);
+    EXPECT_EQ(readsOf("DTM_LED_Handling"), c.reads);
+    EXPECT_EQ(valuesOf(v->TypeInfo()), order);
+    EXPECT_EQ(v->TypeInfo()->Enumerators(10)->Description(), "Dflt_Parm_Total");
+    EXPECT_EQ(v->TypeInfo()->Enumerators(1)->Description(), "Fault 1");
+    EXPECT_EQ(v->TypeInfo()->Enumerators(16)->Description(), "Dflt Parm Fact");
+    EXPECT_EQ(v->TypeInfo()->Enumerators(17)->Description(), "System Code");
+    EXPECT_EQ(v->TypeInfo()->Enumerators(31)->Description(), "Initializing");
+    EXPECT_FALSE(v->TypeInfo()->Enumerators(32));
+  }
+}
+
+TEST_F(KestrelVariables, DeviceStatusWordsCarryTheirBitsAndClasses) {
+  ASSERT_TRUE(dm);
+  ComPtr<_CType> faults = attrs("xmtr_specific_status_0")->TypeInfo();
+  ASSERT_EQ(bitsOf(faults).size(), 16u);
+  EXPECT_EQ(bitsOf(faults).front(), 0x8000);
+  ComPtr<_CStatusClass> fact = faults->BitEnumerators(0x8000)->Status();
+  EXPECT_TRUE(fact->Other(ddsoTHardware) && fact->Other(ddsoTSelfCorrecting));
+  EXPECT_EQ(fact->Output()->Count(), 0);
+  EXPECT_TRUE(faults->BitEnumerators(0x0008)->Status()->Other(ddsoTCorrectable));
+  ComPtr<_CType> warnings = attrs("xmtr_specific_status_1")->TypeInfo();
+  EXPECT_EQ(bitsOf(warnings).size(), 15u);
+  EXPECT_FALSE(warnings->BitEnumerators(0x8000));
+  EXPECT_TRUE(warnings->BitEnumerators(0x0008)->Status()->Other(ddsoTMisc));
+  auto group = attrs("xmtr_specific_status_2");
+  EXPECT_EQ(bitsOf(group->TypeInfo()), (std::vector<std::int32_t>{1, 2, 4, 8, 16, 32, 64, 128}));
+  EXPECT_EQ(group->TypeInfo()->BitEnumerators(1)->Description().substr(0, 15), "Fld dev stat3-1");
+  EXPECT_EQ(group->Label().substr(0, 30), "Status group 3|de|Statusgruppe");
+  auto info = attrs("diag_info_bits")->TypeInfo()->BitEnumerators(0x80);
+  EXPECT_EQ(info->Help(), info->Description());
+  auto reset = attrs("reset_type");
+  EXPECT_FALSE(reset->Handling(ddvhTRead));
+  EXPECT_TRUE(reset->Handling(ddvhTWrite));
+  auto fault = attrs("SysFault");
+  EXPECT_EQ(valuesOf(fault->TypeInfo()), (std::vector<std::int32_t>{1, 0, 239}));
+  EXPECT_EQ(fault->Value().toI4(), 1);
+  EXPECT_EQ(classesOf(fault.get()),
+            (std::vector<enumDDVariableClassType>{ddvCAnalogOutput, ddvCDiagnostic}));
+  EXPECT_EQ(valuesOf(attrs("SZFault")->TypeInfo()), (std::vector<std::int32_t>{0, 1, 2, 3, 4}));
+  EXPECT_EQ(attrs("echo_rejection_status")->Help(), "");
+}
+
 }  // namespace
