@@ -2496,8 +2496,203 @@ constexpr Named kDeviceStatus[] = {
 static_assert(std::size(kDeviceStatus) == 13);
 constexpr auto kDeviceStatusAttrs = bindNamed<std::size(kDeviceStatus)>(kDeviceStatus);
 
-constexpr auto kOwnAttrs = join(kNumericAttrs, kHistoryStatusAttrs, kConfigurationAttrs,
-                                kIdentityAttrs, kAssignmentsAndUnitsAttrs, kDeviceStatusAttrs);
+// ---- the HART common code tables (the units and materials come with their own tables) ---------
+
+constexpr std::string_view kNotUsed = "Not used|fr|Non utilisé|de|Nicht benutzt|kt|misiyou";
+constexpr std::string_view kNoneCode = "None|fr|Aucun|de|Keine|kt|nasi";
+constexpr std::string_view kUnknownCode = "Unknown|fr|Inconnu|de|Unbekannt|kt|fumei";
+constexpr std::string_view kSpecial = "Spcl|fr|Spéc|de|Spez|kt|tokusyu";
+#define KESTREL_CLOSING_ROWS \
+  {250, kNotUsed}, {251, kNoneCode}, {252, kUnknownCode}, { 253, kSpecial }
+constexpr EnumRow kTransferFunctionCode[] = {
+    {0, "Linear|fr|Linéaire|de|Linear|kt|rinia", "Linear|fr|Linéaire|kt|rinia"},
+    {1, "Sq root|fr|Rac carrée|de|Quadr.wurzel|kt|heihoukonn",
+     "Square root|fr|Racine carrée|de|Quadratwurzel|kt|heihoukonn"},
+    {2, "Sq root to 3rd powr|de|Wurzel hoch 3|kt|heihoukonn no 3 zyou",
+     "Square Root to the Third Power|fr|Racine carrée à la puissance trois"
+     "|de|Quadratwurzel hoch drei|kt|heihoukonn no 3 zyou"},
+    {3, "Sq root to 5th powr|de|Wurzel hoch 5|kt|heihoukonn no 5 zyou",
+     "Square Root to the Fifth Power|fr|Racine carrée à la puissance cinq"
+     "|de|Quadratwurzel hoch fünf|kt|heihoukonn no 5 zyou"},
+    {4, "Spcl curve|fr|Courbe spéc|de|Spez. Kurve|kt|tokusyu kyokusenn",
+     "Special curve|fr|Courbe spéciale|de|Spezielle Kurve|kt|tokusyu kyokusenn"},
+    {5, "Square|fr|Carré|de|Quadrat", "Square"},
+    {230, "discrete (switch)", "Discrete (Switch)- binary on/off"},
+    {231,
+     "Sq root+ spcl curve|fr|Rac carr+courbe spéc|de|Wurzel+spez. Kurve"
+     "|kt|heihoukonn + tokusyu kyokusenn",
+     "Square Root Plus Special Curve|fr|Racine carrée plus courbe spéciale"
+     "|de|Quadratwurzel plus spezielle Kurve|kt|heihoukonn purasu tokusyu kyokusenn"},
+    {232,
+     "Sq R to 3rd P+SCurv|fr|RC puiss 3+courbe sp|de|QW hoch 3+spez. K."
+     "|kt|heihoukonn 3 zyou + tokusyu kyokusenn",
+     "Square Root to the Third Power Plus Special Curve|fr|Racine carrée à la puissance trois "
+     "plus courbe spéciale|de|Quadratwurzel hoch drei plus spezielle Kurve"
+     "|kt|heihoukonn no 3 zyou purasu tokusyu kyokusenn"},
+    {233,
+     "Sq R to 5th P+SC|de|QW hoch 5+spez. K.|fr|RC puiss 5+courbe sp"
+     "|kt|heihoukonn 5 zyou + tokusyu kyokusenn",
+     "Square Root to the Fifth Power Plus Special Curve|fr|Racine carrée à la puissance cinq "
+     "plus courbe spéciale|de|Quadratwurzel hoch fünf plus spezielle Kurve"
+     "|kt|heihoukonn no 5 zyou purasu tokusyu kyokusenn"},
+    KESTREL_CLOSING_ROWS};
+constexpr EnumRow kAlarmSelectionCode[] = {
+    {0, "Hi|fr|Haut|de|Hoch", "High|fr|Haut|de|Hoch|kt|kou"},
+    {1, "Lo|fr|Bas|de|Tief", "Low|fr|Bas|de|Tief|kt|tei"},
+    {239,
+     "Hold last out valu|fr|Maint dern val sort|de|Letzt. Ausg. halten"
+     "|kt|saigo no syuturyokuti hozi",
+     "Hold Last Output Value|fr|Maintien de la dernière valeur de sortie"
+     "|de|Letzten Ausgangswert halten|kt|saigo no syuturyokuti wo hozi"},
+    KESTREL_CLOSING_ROWS};
+constexpr EnumRow kWriteProtectCode[] = {
+    {0, "No|fr|Non|de|Nein|kt|iie",
+     "Not Write Protected|fr|Non protégé en écriture|de|Nicht schreibgeschützt"
+     "|kt|kakikomi hogo nasi"},
+    {1, "Yes|fr|Oui|de|Ja|kt|hai",
+     "Write Protected|fr|Protégé en écriture|de|Schreibgeschützt|kt|kakikomi hogo ari"},
+    KESTREL_CLOSING_ROWS};
+constexpr EnumRow kBurstModeControlCode[] = {
+    {0, "Off|fr|Arrêt|de|Aus|kt|ofu"}, {1, "On|fr|Marche|de|Ein|kt|onn"}, KESTREL_CLOSING_ROWS};
+constexpr EnumRow kOperatingModeCode[] = {{0, "Normal|fr|Normal|kt|no-maru"}, KESTREL_CLOSING_ROWS};
+#undef KESTREL_CLOSING_ROWS
+constexpr EnumRow kPhysicalSignalingCodes[] = {
+    {0, "Bell 202 current|fr|Bell 202 courant|de|Bell 202 Strom|kt|.b.Bell 202.e. dennryuu"},
+    {1, "Bell 202 voltage|fr|Bell 202 tension|de|Bell 202 Spannung|kt|.b.Bell 202.e. dennatu"},
+    {2, "RS-485|fr|RS-485|kt|.b.RS-485.e."},
+    {3, "RS-232|fr|RS-232|de|RS-232|kt|.b.RS-232.e.",
+     "Standards designation.|fr|Désignation de la norme.|de|Normbezeichnung.|kt|kikaku meisyou."},
+    {6, kSpecial}};
+constexpr EnumRow kFlagAssignment[] = {
+    {1, "Multisnsr dev|fr|App multicapt|de|Multisens.-Ger.|kt|maruti sennsa debaisu",
+     "Multi Sensor Field Device|fr|Appareil de terrain multicapteur|de|Multisensor-Feldgerät"
+     "|kt|maruti sennsa fi-rudo debaisu"},
+    {2,
+     "Command #39, EEPROM cntrl, required|fr|Commande #39, contrôle EEPROM, requise"
+     "|de|Kommando #39, EEPROM-Steuerung, erforderlich"
+     "|kt|.b.#39.e. komanndo, .b.EEPROM.e. seigyo ga hituyou"},
+    {4,
+     "Protocol bridge dev|fr|App passerelle protocole|de|Protokoll-Brückengerät"
+     "|kt|purotokoru burizzi debaisu"}};
+constexpr EnumRow kAnalogOutputNumbers[] = {
+    {1, "AO1|fr|SA1|de|AA1|kt|.b.AO1.e.",
+     "Analog Output 1|fr|Sortie analogique 1|de|Analogausgang 1|kt|anarogu syuturyoku 1"},
+    {2, "AO2|fr|SA2|de|AA2|kt|.b.AO2.e.",
+     "Analog Output 2|fr|Sortie analogique 2|de|Analogausgang 2|kt|anarogu syuturyoku 2"},
+    {3, "AO3|fr|SA3|de|AA3|kt|.b.AO3.e.",
+     "Analog Output 3|fr|Sortie analogique 3|de|Analogausgang 3|kt|anarogu syuturyoku 3"},
+    {4, "AO4|fr|SA4|de|AA4|kt|.b.AO4.e.",
+     "Analog Output 4|fr|Sortie analogique 4|de|Analogausgang 4|kt|anarogu syuturyoku 4"}};
+constexpr EnumRow kCompanies[] = {{86, "Corvane|kt|.b.Corvane.e."}};
+constexpr EnumRow kUniqueDeviceTypes[] = {
+    {0, "ASCII Term|fr|Term ASCII|kt|.b.ASCII.e. ta-minaru"},
+    {253, kSpecial},
+    {254, "Expansion|fr|Extension|de|Erweiterung|kt|kakutyou"}};
+// A model number that carries the same text in every language part it has.
+#define KESTREL_ALL_PARTS(text) text "|fr|" text "|de|" text "|kt|.b." text ".e."
+#define KESTREL_KT_PART(text) text "|kt|.b." text ".e."
+constexpr EnumRow kRezezaredModels[] = {{1, KESTREL_ALL_PARTS("3051")},
+                                        {2, KESTREL_ALL_PARTS("3044 Temp")},
+                                        {3, KESTREL_ALL_PARTS("1151")},
+                                        {4, KESTREL_ALL_PARTS("Magmeter")},
+                                        {5, KESTREL_KT_PART("2001")},
+                                        {6, KESTREL_ALL_PARTS("3051C")},
+                                        {11, KESTREL_ALL_PARTS("3001L HTG")},
+                                        {12, KESTREL_ALL_PARTS("Mag HS")},
+                                        {13, KESTREL_ALL_PARTS("3044C Temp")},
+                                        {14, KESTREL_ALL_PARTS("3001C HTG")},
+                                        {15, KESTREL_ALL_PARTS("3051C LP")},
+                                        {16, KESTREL_ALL_PARTS("Vortex")},
+                                        {17, KESTREL_ALL_PARTS("3201 SAM")},
+                                        {18, KESTREL_ALL_PARTS("1152")},
+                                        {19, KESTREL_ALL_PARTS("3202 SAM")},
+                                        {20, KESTREL_ALL_PARTS("3001S HTG")},
+                                        {21, KESTREL_KT_PART("3095FT")},
+                                        {22, KESTREL_KT_PART("3095MV")},
+                                        {23, KESTREL_KT_PART("544 Temp")},
+                                        {24, KESTREL_KT_PART("644 Temp")},
+                                        {25, KESTREL_KT_PART("3144 Temp")},
+                                        {26, KESTREL_KT_PART("3244 Temp")},
+                                        {27, "3700"},
+                                        {28, "3750"},
+                                        {29, "Tri-Loop"},
+                                        {30, "3095C"},
+                                        {31, "3095MM"},
+                                        {32, "3701"},
+                                        {33, "3300"},
+                                        {34, "3702ASU"},
+                                        {35, "2088 Smart"},
+                                        {36, "ProBar"},
+                                        {37, "Mass ProBar"},
+                                        {38, "ProV"},
+                                        {39, "2090 Smart"},
+                                        {40, "ProBar UC"},
+                                        {41, "2055D"},
+                                        {42, "3095PV"},
+                                        {45, "Sentry"}};
+static_assert(std::size(kRezezaredModels) == 39);
+constexpr EnumRow kRezezaredAnalyticalModels[] = {
+    {6, KESTREL_ALL_PARTS("2081 pH")},  {7, KESTREL_ALL_PARTS("2081 Cond")},
+    {10, KESTREL_ALL_PARTS("2054 pH")}, {11, KESTREL_ALL_PARTS("2054 Cond")},
+    {20, KESTREL_KT_PART("3081pH")},    {21, KESTREL_KT_PART("3081C")},
+    {80, KESTREL_KT_PART("54pH/ORP")},  {81, "54eC"}};
+constexpr EnumRow kKayrayModels[] = {{8, KESTREL_KT_PART("4050")},
+                                     {9, KESTREL_ALL_PARTS("3680 Dens")},
+                                     {15, KESTREL_ALL_PARTS("3280 Steam qual")}};
+constexpr EnumRow kMicroMotionModels[] = {{7, KESTREL_ALL_PARTS("9712 Mass flo")},
+                                          {20, "9720"},
+                                          {21, KESTREL_ALL_PARTS("9739 Mass flo")},
+                                          {30, "9701"}};
+#undef KESTREL_ALL_PARTS
+#undef KESTREL_KT_PART
+constexpr EnumRow kSignalingValues[] = {{0, {}}, {1, {}}, {2, {}}};
+
+constexpr VarRecord codeTable(std::span<const EnumRow> rows) {
+  return {.kind = ddvTEnumerator, .size = 1, .handling = Keep, .enumerators = rows};
+}
+constexpr Named kCodeTables[] = {
+    named("unique_device_type_code", codeTable(kUniqueDeviceTypes)),
+    named("rezezared_model_code", codeTable(kRezezaredModels)),
+    named("rezezared_analytical_model_code", codeTable(kRezezaredAnalyticalModels)),
+    named("kayray_model_code", codeTable(kKayrayModels)),
+    named("micro_motion_model_code", codeTable(kMicroMotionModels)),
+    named("transfer_function_code", codeTable(kTransferFunctionCode)),
+    named("alarm_selection_code", codeTable(kAlarmSelectionCode)),
+    named("write_protect_code", codeTable(kWriteProtectCode)),
+    named("company_identification_code", codeTable(kCompanies)),
+    named("burst_mode_control_code", codeTable(kBurstModeControlCode)),
+    named("physical_signaling_codes", codeTable(kPhysicalSignalingCodes)),
+    named("flag_assignment", codeTable(kFlagAssignment)),
+    named("operating_mode_code", codeTable(kOperatingModeCode)),
+    named("analog_output_numbers_code", codeTable(kAnalogOutputNumbers)),
+    named(
+        "physical_signaling_code",
+        VarRecord{
+            .kind = ddvTEnumerator,
+            .size = 1,
+            .classes = Dev,
+            .label =
+                "Physicl signl code|fr|Code signal phys|de|Phys. Signalcode|kt|buturi sinngou ko-do",
+            .help = "Physical Signaling Code- The Physical Signaling Code describes the type of "
+                    "Physical Layer that has been implemented in the hardware that is "
+                    "responsible for the HART Communication port."
+                    "|fr|Code de signalisation physique- Décrit le type de couche physique mise "
+                    "en œuvre dans le matériel responsable du port de communication HART."
+                    "|de|Physikalischer Signalcode- Beschreibt die Art der physikalischen "
+                    "Schicht, die in der für die HART-Kommunikationsschnittstelle zuständigen "
+                    "Hardware umgesetzt ist."
+                    "|kt|buturi sinngou ko-do - .b.HART.e. tuusinn po-to wo tanntousuru "
+                    "ha-douea ni zissousareta buturi reiya no syurui wo simesimasu.",
+            .enumerators = kSignalingValues,
+            .copiedFrom = "physical_signaling_codes"}),
+};
+static_assert(std::size(kCodeTables) == 15);
+constexpr auto kCodeTableAttrs = bindNamed<std::size(kCodeTables)>(kCodeTables);
+
+constexpr auto kOwnAttrs =
+    join(kNumericAttrs, kHistoryStatusAttrs, kConfigurationAttrs, kIdentityAttrs,
+         kAssignmentsAndUnitsAttrs, kDeviceStatusAttrs, kCodeTableAttrs);
+static_assert(kOwnAttrs.size() == 301 + 106);
 // The validity of the history entries' status and of the tank's top, whose attributes come with
 // the enumerated variables: the same rules as the entries' times and the level set-up.
 constexpr auto kEnumeratedValidity =

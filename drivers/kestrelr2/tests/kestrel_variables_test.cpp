@@ -1081,4 +1081,34 @@ TEST_F(KestrelVariables, DeviceStatusWordsCarryTheirBitsAndClasses) {
   EXPECT_EQ(attrs("echo_rejection_status")->Help(), "");
 }
 
+// The texts copied at fill come from the driver's own code tables.
+TEST_F(KestrelVariables, CopiedDescriptionsAreTheCodeTablesOwn) {
+  ASSERT_TRUE(dm);
+  for (const char* table : {"physical_signaling_codes", "write_protect_code", "flag_assignment",
+                            "transfer_function_code"})
+    kernel->variable(table, attrs(table));
+  auto signaling = attrs("physical_signaling_code");
+  EXPECT_EQ(valuesOf(signaling->TypeInfo()), (std::vector<std::int32_t>{0, 1, 2}));
+  EXPECT_FALSE(signaling->TypeInfo()->Enumerators(3));
+  EXPECT_FALSE(signaling->TypeInfo()->Enumerators(6));
+  EXPECT_EQ(signaling->TypeInfo()->Enumerators(2)->Description(),
+            "RS-485|fr|RS-485|kt|.b.RS-485.e.");
+  EXPECT_FALSE(signaling->Handling(ddvhTWrite));
+  auto protect = attrs("write_protect");
+  EXPECT_EQ(protect->TypeInfo()->Enumerators(0)->Description(), "No|fr|Non|de|Nein|kt|iie");
+  EXPECT_EQ(protect->TypeInfo()->Enumerators(0)->Help(), "");
+  EXPECT_EQ(attrs("device_flags")->TypeInfo()->BitEnumerators(1)->Description().substr(0, 13),
+            "Multisnsr dev");
+  EXPECT_EQ(attrs("transfer_function")->TypeInfo()->Enumerators(0)->Description(),
+            "Linear|fr|Linéaire|de|Linear|kt|rinia");
+  auto table = attrs("transfer_function_code");
+  EXPECT_EQ(table->TypeInfo()->MaxEnumIndex(), 253);
+  EXPECT_EQ(table->TypeInfo()->Enumerators(233)->Description().substr(0, 20),
+            "Sq R to 5th P+SC|de|");
+  EXPECT_EQ(classesOf(table.get()), std::vector<enumDDVariableClassType>{ddvCLocal});
+  EXPECT_TRUE(table->Handling(ddvhTRead) && table->Handling(ddvhTWrite));
+  EXPECT_EQ(attrs("rezezared_model_code")->TypeInfo()->MaxEnumIndex(), 45);
+  EXPECT_EQ(attrs("unique_device_type_code")->TypeInfo()->MaxEnumIndex(), 254);
+}
+
 }  // namespace
