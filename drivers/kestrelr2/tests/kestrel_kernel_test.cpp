@@ -2,11 +2,14 @@
 // it, its arrays and collections computed and read by the kernel itself.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <utility>
 
 #include "ddtypes/ddtypes.h"
 #include "drivers/common/driver_frame.h"
 #include "drivers/common/tests/frame_model.h"
+#include "drivers/kestrelr2/kestrel_content.h"
 #include "interfaces/hartcomps/kernel.h"
 #include "interfaces/hartcomps/workerdb.h"
 #include "testing/doubles/scripted_comm.h"
@@ -96,6 +99,28 @@ TEST_F(KestrelOnTheKernel, ADynamicVariableWithoutADeviceVariableIsReportedAndSt
   ASSERT_EQ(calls.size(), marked + 1);
   EXPECT_EQ(calls.back().text,
             "C:\\Corvane\\DD\\KestrelR2\\kestrelr2.ddl:10900, 41: reference evaluates to Nothing");
+}
+
+// Every variable of the model's own is filled by the kernel itself; the kinds and sizes come out
+// as the model's counts say (units and materials still to come).
+TEST_F(KestrelOnTheKernel, EveryOwnVariableIsFilledWithItsKindAndSize) {
+  std::map<std::pair<int, int>, int> shapes;
+  for (const auto& binding : KestrelR2::kVariableBlock.attrs) {
+    SCOPED_TRACE(std::string(binding.name));
+    ComPtr<_CVariable> v = kernel->GetVariable(definition(binding.name, ddoKVariableDef).get());
+    ASSERT_TRUE(v);
+    const int kind = v->TypeInfo()->Kind();
+    const bool sized = kind != ddvTFloat;
+    ++shapes[{kind, sized ? v->TypeInfo()->Size() : 0}];
+  }
+  const std::map<std::pair<int, int>, int> expected = {
+      {{ddvTFloat, 0}, 218},       {{ddvTInt, 2}, 52},         {{ddvTInt, 1}, 2},
+      {{ddvTUnsigned, 1}, 19},     {{ddvTUnsigned, 2}, 7},     {{ddvTUnsigned, 3}, 3},
+      {{ddvTEnumerator, 1}, 64},   {{ddvTEnumerator, 2}, 22},  {{ddvTBitEnumerator, 1}, 6},
+      {{ddvTBitEnumerator, 2}, 2}, {{ddvTIndex, 1}, 5},        {{ddvTASCII, 11}, 1},
+      {{ddvTASCII, 12}, 1},        {{ddvTASCII, 24}, 1},       {{ddvTPackedASCII, 8}, 1},
+      {{ddvTPackedASCII, 16}, 1},  {{ddvTPackedASCII, 32}, 1}, {{ddvTDate, 3}, 1}};
+  EXPECT_EQ(shapes, expected);
 }
 
 }  // namespace
