@@ -205,4 +205,17 @@ TEST_F(KestrelOnTheKernel, EveryOwnVariableHoldsSoundEnumeratorsTextsAndActions)
   }
 }
 
+// The passwords are secrets by their names: a trace of the filled variable shows the mask.
+TEST_F(KestrelOnTheKernel, ThePasswordsValuesNeverShowInTheirTexts) {
+  for (const char* name : {"EnteredPassword", "user_password"}) {
+    SCOPED_TRACE(name);
+    ComPtr<_CVariable> v = kernel->GetVariable(definition(name, ddoKVariableDef).get());
+    ASSERT_TRUE(v);
+    v->Value(plat::Variant(static_cast<std::int32_t>(4711)));
+    const std::string text = v->ToString(5).toText();
+    EXPECT_EQ(text.find("4711"), std::string::npos) << text;
+    EXPECT_NE(text.find(std::string(kSecretMask)), std::string::npos) << text;
+  }
+}
+
 }  // namespace
