@@ -2496,7 +2496,7 @@ constexpr Named kDeviceStatus[] = {
 static_assert(std::size(kDeviceStatus) == 13);
 constexpr auto kDeviceStatusAttrs = bindNamed<std::size(kDeviceStatus)>(kDeviceStatus);
 
-// ---- the HART common code tables (the units and materials come with their own tables) ---------
+// ---- the HART common code tables (the units come with a table of their own) ------------------
 
 constexpr std::string_view kNotUsed = "Not used|fr|Non utilisé|de|Nicht benutzt|kt|misiyou";
 constexpr std::string_view kNoneCode = "None|fr|Aucun|de|Keine|kt|nasi";
@@ -2647,6 +2647,67 @@ constexpr EnumRow kMicroMotionModels[] = {{7, KESTREL_ALL_PARTS("9712 Mass flo")
 #undef KESTREL_KT_PART
 constexpr EnumRow kSignalingValues[] = {{0, {}}, {1, {}}, {2, {}}};
 
+// The materials in value order (no 29, no 238): each description carries its Latin form as its
+// Japanese part, but for the three rows the table keeps in English only.
+constexpr EnumRow kMaterialCodes[] = {
+    {0, "Carbon Steel|kt|.b.Carbon Steel.e.", "Carbon Steel"},
+    {1, "304 SST|kt|.b.304 SST.e.", "304 Stainless Steel"},
+    {2, "316 SST|kt|.b.316 SST.e.", "316 Stainless Steel"},
+    {3, "Hast-C|kt|.b.Hast-C.e.", "Hastelloy C"},
+    {4, "Monel|kt|.b.Monel.e.", "Monel"},
+    {5, "Tantalum|kt|.b.Tantalum.e.", "Tantalum"},
+    {6, "Titanium|kt|.b.Titanium.e.", "Titanium"},
+    {7, "Pt-Ir|kt|.b.Pt-Ir.e.", "Platinum-Iridium"},
+    {8, "Alloy 20|kt|.b.Alloy 20.e.", "Alloy 20"},
+    {9, "Co-Cr-Ni|kt|.b.Co-Cr-Ni.e.", "Cobalt-Chromium-Nickel"},
+    {10, "PTFE|kt|.b.PTFE.e.", "PTFE(Teflon)"},
+    {11, "Viton|kt|.b.Viton.e.", "Viton"},
+    {12, "Buna-N|kt|.b.Buna-N.e.", "Buna-N"},
+    {13, "Ethyl-Prop|kt|.b.Ethyl-Prop.e.", "Ethyl-Prop"},
+    {14, "Urethane|kt|.b.Urethane.e.", "Urethane"},
+    {15, "Gold monel|kt|.b.Gold monel.e.", "Gold monel alloy"},
+    {16, "Tefzel|kt|.b.Tefzel.e.", "Tefzel"},
+    {17, "Ryton|kt|.b.Ryton.e.", "Ryton"},
+    {18, "Ceramic|kt|.b.Ceramic.e.", "Ceramic"},
+    {19, "316L SST|kt|.b.316L SST.e.", "316L Stainless Steel"},
+    {20, "PVC|kt|.b.PVC.e.", "PVC"},
+    {21, "Nitrile Rubber|kt|.b.Nitrile Rubber.e.", "Nitrile Rubber"},
+    {22, "Kalrez|kt|.b.Kalrez.e.", "Kalrez"},
+    {23, "Inconel|kt|.b.Inconel.e.", "Inconel"},
+    {24, "Kynar|kt|.b.Kynar.e.", "Kynar"},
+    {25, "Al|kt|.b.Al.e.", "Aluminum"},
+    {26, "Nickel|kt|.b.Nickel.e.", "Nickel"},
+    {27, "FEP|kt|.b.FEP.e.", "Perfluoraethylenpropylene."},
+    {28, "316 SST Ti|kt|.b.316 SST Ti.e.",
+     "316 Stainless steel Ti, 16-18% Chromium, 10-14% Nickel, 2-3% Molybdan."},
+    {30, "Hast-C276|kt|.b.Hast-C276.e.", "Hastelloy C 276"},
+    {31, "4401|kt|.b.4401.e.",
+     "4401- Material that may be referenced by Klinger compound No. C4401"},
+    {32, "Thermotork|kt|.b.Thermotork.e.",
+     "Thermotork- Material trademarked by Armstrong World Industries Inc."},
+    {33, "Grafoil|kt|.b.Grafoil.e.", "Grafoil- Material trademarked by Union Carbide"},
+    {34, "PTFE coated 316L SST|kt|.b.PTFE coated 316L SST.e.",
+     "Poly Tetra Fluoro Ethylene coated 316L Stainless steel- Material, PTFE is also known by the trademark name Teflon"},
+    {35, "Gold plated Hast C276|kt|.b.Gold plated Hast C276.e.",
+     "Gold plated Hastelloy C276- Material"},
+    {36, "PTFE Glass|kt|.b.PTFE Glass.e.",
+     "Poly Tetra Fluoro Ethylene Glass- Material, Glass filled PTFE, PTFE is also known by the trademark name Teflon"},
+    {37, "PTFE Graphite|kt|.b.PTFE Graphite.e.",
+     "Poly Tetra Fluoro Ethylene Graphite- Material, Graphite filled PTFE, PTFE is also known by the trademark name Teflon"},
+    {38, "Aflas", "Aflas"},
+    {234, "PTFE/Hastelloy",
+     "Poly Tetra Fluoro Ethylene/Hastelloy- Type of O-Ring material, known as Turcon Variseal H."},
+    {235, "SST CF-8M", "Stainless Steel CF-8M."},
+    {236, "Hastelloy C/SST|kt|.b.Hastelloy C/SST.e.", "Hastelloy C/Stainless Steel."},
+    {237, "gold plated SST|kt|.b.gold plated SST.e.", "Gold Plated Stainless Steel"},
+    {239, "Monel-400|kt|.b.Monel-400.e.", "Monel 400"},
+    {250, kNotUsed, ""},
+    {251, kNoneCode, ""},
+    {252, kUnknownCode, ""},
+    {253, kSpecial, ""},
+};
+static_assert(std::size(kMaterialCodes) == 47);
+
 constexpr VarRecord codeTable(std::span<const EnumRow> rows) {
   return {.kind = ddvTEnumerator, .size = 1, .handling = Keep, .enumerators = rows};
 }
@@ -2657,6 +2718,7 @@ constexpr Named kCodeTables[] = {
     named("kayray_model_code", codeTable(kKayrayModels)),
     named("micro_motion_model_code", codeTable(kMicroMotionModels)),
     named("transfer_function_code", codeTable(kTransferFunctionCode)),
+    named("material_code", codeTable(kMaterialCodes)),
     named("alarm_selection_code", codeTable(kAlarmSelectionCode)),
     named("write_protect_code", codeTable(kWriteProtectCode)),
     named("company_identification_code", codeTable(kCompanies)),
@@ -2686,13 +2748,13 @@ constexpr Named kCodeTables[] = {
             .enumerators = kSignalingValues,
             .copiedFrom = "physical_signaling_codes"}),
 };
-static_assert(std::size(kCodeTables) == 15);
+static_assert(std::size(kCodeTables) == 16);
 constexpr auto kCodeTableAttrs = bindNamed<std::size(kCodeTables)>(kCodeTables);
 
 constexpr auto kOwnAttrs =
     join(kNumericAttrs, kHistoryStatusAttrs, kConfigurationAttrs, kIdentityAttrs,
          kAssignmentsAndUnitsAttrs, kDeviceStatusAttrs, kCodeTableAttrs);
-static_assert(kOwnAttrs.size() == 301 + 106);
+static_assert(kOwnAttrs.size() == 301 + 107);
 // The validity of the history entries' status and of the tank's top, whose attributes come with
 // the enumerated variables: the same rules as the entries' times and the level set-up.
 constexpr auto kEnumeratedValidity =

@@ -2,6 +2,7 @@
 // the kernel's reads of other variables scripted and counted.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -1109,6 +1110,23 @@ TEST_F(KestrelVariables, CopiedDescriptionsAreTheCodeTablesOwn) {
   EXPECT_TRUE(table->Handling(ddvhTRead) && table->Handling(ddvhTWrite));
   EXPECT_EQ(attrs("rezezared_model_code")->TypeInfo()->MaxEnumIndex(), 45);
   EXPECT_EQ(attrs("unique_device_type_code")->TypeInfo()->MaxEnumIndex(), 254);
+}
+
+TEST_F(KestrelVariables, TheMaterialsStandInValueOrderWithoutTheirGaps) {
+  ASSERT_TRUE(dm);
+  ComPtr<_CType> materials = attrs("material_code")->TypeInfo();
+  const std::vector<std::int32_t> values = valuesOf(materials);
+  EXPECT_EQ(values.size(), 47u);
+  EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
+  EXPECT_FALSE(materials->Enumerators(29));
+  EXPECT_FALSE(materials->Enumerators(238));
+  EXPECT_EQ(materials->MaxEnumIndex(), 253);
+  for (std::int32_t englishOnly : {38, 234, 235})
+    EXPECT_EQ(materials->Enumerators(englishOnly)->Description().find('|'), std::string::npos);
+  EXPECT_EQ(materials->Enumerators(28)->Help(),
+            "316 Stainless steel Ti, 16-18% Chromium, 10-14% Nickel, 2-3% Molybdan.");
+  EXPECT_EQ(materials->Enumerators(4)->Help(), "Monel");
+  EXPECT_EQ(materials->Enumerators(251)->Help(), "");
 }
 
 }  // namespace
