@@ -2,6 +2,7 @@
 #include "drivers/common/var_record.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "drivers/common/binary_shift.h"
@@ -37,6 +38,13 @@ ComPtr<_CStatusClass> statusClass(const BitStatus& s) {
   return status;
 }
 
+// A bound as the DD gives it: a 16-bit integer where it fits, else a 32-bit one.
+plat::Variant bound(std::int32_t value) {
+  if (value >= INT16_MIN && value <= INT16_MAX)
+    return plat::Variant(static_cast<std::int16_t>(value));
+  return plat::Variant(value);
+}
+
 bool numeric(enumDDVariableType kind) {
   return kind == ddvTFloat || kind == ddvTDouble || kind == ddvTInt || kind == ddvTUnsigned;
 }
@@ -58,8 +66,8 @@ void fillVarType(const Context& c, _CVariable* v, const VarRecord& r) {
     t->MaxRangeNo(0);
     if (!r.displayFormat.empty()) t->DisplayFormat(r.displayFormat);
     if (!r.editFormat.empty()) t->EditFormat(r.editFormat);
-    if (r.minValue) t->MinValues(0, plat::Variant(*r.minValue));
-    if (r.maxValue) t->MaxValues(0, plat::Variant(*r.maxValue));
+    if (r.minValue) t->MinValues(0, bound(*r.minValue));
+    if (r.maxValue) t->MaxValues(0, bound(*r.maxValue));
     if (r.displayRule) t->DisplayFormat(r.displayRule(c));
     if (r.editRule) t->EditFormat(r.editRule(c));
   }

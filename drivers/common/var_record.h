@@ -10,8 +10,9 @@
 //   object the variable holds (which refuses a second, different kind: "Type.Kind"). Then the
 //   kind, the size where the record gives one; numeric kinds take scaling factor the 16-bit
 //   integer 1, "%G" for both formats and one range without bounds, then the record's own
-//   formats and the limits of range 0 it gives; enumerations take MaxEnumIndex (their highest
-//   value; above 0 a fresh set) and one enumerator per row, under its own value, in row order.
+//   formats and the limits of range 0 it gives (16-bit integers where they fit, else 32-bit);
+//   enumerations take MaxEnumIndex (their highest value; above 0 a fresh set) and one enumerator
+//   per row, under its own value, in row order.
 // - The format rules replace the display, then the edit format (numeric kinds).
 // - Then the constant unit, the record's rule (a procedure for what depends on other
 //   variables; an error it raises ends the fill here), label, help, the action lists (each

@@ -1,10 +1,19 @@
 // The model's variables, in DD order: the catalogue, the validity of every variable without a
-// condition, and the variables whose attributes are the Vireo 3x R2's.
+// condition, the variables whose attributes are the Vireo 3x R2's, and the records of the
+// model's own variables with the rules that follow other variables.
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
 #include <string_view>
 
+#include "drivers/common/binary_shift.h"
 #include "drivers/common/name_lists.h"
 #include "drivers/common/tables.h"
+#include "drivers/common/var_record.h"
 #include "drivers/kestrelr2/kestrel_content.h"
 #include "drivers/vireo3xr2/content.h"
 
@@ -301,8 +310,2462 @@ constexpr auto kShared =
                     SharedBinding<_CVariable>{"Duration_units", kVireo, "Duration_units1"}});
 static_assert(kShared.size() == 114);
 
+// ---- rules that follow other variables ----------------------------------------------------------
+
+// Whether the variable, read anew, holds the code.
+bool holds(const Context& c, std::string_view name, std::int32_t code) {
+  return equalsCode(readValue(c, name), code);
+}
+bool above(const Context& c, std::string_view name, std::int32_t code) {
+  return compare(readValue(c, name), plat::Variant(static_cast<std::int16_t>(code))) ==
+         plat::VarCmp::Gt;
+}
+// The digits that end an item's name: a history entry's number.
+std::string_view entryOf(const Context& c) {
+  return c.name.substr(c.name.find_first_of("0123456789"));
+}
+
+// Lengths: inches and centimetres one decimal, feet two, metres and the rest three.
+std::string_view levelFormat(const Context& c) {
+  const bool inches = holds(c, "level_units", 47);
+  const bool centimetres = holds(c, "level_units", 48);
+  if (inches || centimetres) return ".1f";
+  return holds(c, "level_units", 44) ? ".2f" : ".3f";
+}
+// Volumes: cubic feet, gallons and litres one decimal, the rest none.
+std::string_view volumeFormat(const Context& c) {
+  const bool cubicFeet = holds(c, "volume_units", 112);
+  const bool gallons = holds(c, "volume_units", 40);
+  const bool litres = holds(c, "volume_units", 41);
+  return cubicFeet || gallons || litres ? ".1f" : ".0f";
+}
+// Flows: per second one decimal, per minute two, the rest three.
+std::string_view flowFormat(const Context& c) {
+  const bool cubicFeet = holds(c, "flow_units", 26);
+  const bool litres = holds(c, "flow_units", 24);
+  if (cubicFeet || litres) return ".1f";
+  bool perMinute = false;
+  for (std::int32_t unit : {15, 16, 17}) perMinute |= holds(c, "flow_units", unit);
+  return perMinute ? ".2f" : ".3f";
+}
+
+// The header's unit codes, one read for the chain, with their format and unit text.
+struct HeaderUnit {
+  std::int32_t code;
+  std::string_view format;
+  std::string_view unit;
+};
+constexpr HeaderUnit kHeaderUnits[] = {
+    {112, ".1f", "Cuft|fr|ft3|de|ft3|kt|.b.ft3.e."},
+    {40, ".1f", "gal|de|Gal|kt|.b.gal.e."},
+    {41, ".1f", "L|fr|L|de|l|kt|.b.L.e."},
+    {113, ".0f", "Cuin|fr|in3|de|in3|kt|.b.in3.e."},
+    {241, ".0f", "ml"},
+    {26, ".1f", "cfs"},
+    {24, ".1f", "L/s|fr|L/s|de|l/s|kt|.b.L/s.e."},
+    {15, ".2f", "cfm"},
+    {16, ".2f", "GPM"},
+    {17, ".2f", "L/min|fr|L/min|de|l/min|kt|.b.L/min.e."},
+    {130, ".3f", "cfh"},
+    {136, ".3f", "GPH"},
+    {23, ".3f", "MGD"},
+    {138, ".3f", "L/h|fr|L/h|de|l/h|kt|.b.L/h.e."},
+    {19, ".3f", "m3h"},
+};
+std::string_view headerFormat(const Context& c) {
+  const plat::Variant unit = readValue(c, "header_unit");
+  for (const HeaderUnit& h : kHeaderUnits)
+    if (equalsCode(unit, h.code)) return h.format;
+  return ".1f";
+}
+// The header's label by the measurement, its unit by the header's unit code (0 the empty
+// text; a code it does not know leaves the empty text).
+ComPtr<_CVariable> headerLabelAndUnit(const Context& c, _CVariable* v) {
+  v->Label("");
+  const plat::Variant type = readValue(c, "measure_type");
+  if (equalsCode(type, 1))
+    v->Label("Volume");
+  else if (equalsCode(type, 2))
+    v->Label("Flow");
+  else
+    v->Label("");
+  v->ConstantUnit("");
+  const plat::Variant unit = readValue(c, "header_unit");
+  if (equalsCode(unit, 0)) {
+    v->ConstantUnit("");
+    return v;
+  }
+  for (const HeaderUnit& h : kHeaderUnits)
+    if (equalsCode(unit, h.code)) {
+      v->ConstantUnit(h.unit);
+      break;
+    }
+  return v;
+}
+
+// A history entry's time in seconds without decimals, in hours (and anything else) with three.
+template <Literal UnitFamily>
+std::string_view entryTimeFormat(const Context& c) {
+  const std::string unit = std::string(UnitFamily.view()) + std::string(entryOf(c));
+  return holds(c, unit, 51) ? ".0f" : ".3f";
+}
+template <Literal UnitFamily>
+ComPtr<_CVariable> entryTimeUnit(const Context& c, _CVariable* v) {
+  const std::string unit = std::string(UnitFamily.view()) + std::string(entryOf(c));
+  v->ConstantUnit("");
+  v->ConstantUnit(holds(c, unit, 52) ? "h" : "s");
+  return v;
+}
+// A history entry is valid while its own marker is above 0.
+ComPtr<_CVariable> validWhileMarked(const Context& c, _CVariable* v) {
+  v->Validity(true);
+  v->Validity(above(c, "Marker" + std::string(entryOf(c)), 0));
+  return v;
+}
+constexpr auto validWhileVolumeOrFlow = &validWhen<"measure_type", 1, 2>;
+
+// The totalizers show as many decimals as their places variable holds, 1 to 6.
+template <Literal Places>
+std::string_view placesFormat(const Context& c) {
+  constexpr std::string_view kFormats[] = {".1f", ".2f", ".3f", ".4f", ".5f", ".6f"};
+  for (std::int32_t n = 1; n <= 6; ++n)
+    if (holds(c, Places.view(), n)) return kFormats[n - 1];
+  return "0.0f";
+}
+
+// The primary variable's value: one decimal in inches, centimetres, gallons and litres, two in
+// feet (read from the level's unit), three else; labelled by the primary variable's kind.
+std::string_view pvDigitalFormat(const Context& c) {
+  bool oneDecimal = false;
+  for (std::int32_t unit : {47, 48, 40, 41}) oneDecimal |= holds(c, "pv_digital_units", unit);
+  if (oneDecimal) return ".1f";
+  return holds(c, "level_units", 44) ? ".2f" : ".3f";
+}
+ComPtr<_CVariable> pvDigitalLabel(const Context& c, _CVariable* v) {
+  v->Label("");
+  v->Label(holds(c, "primary_variable_code", 0)   ? "Level"
+           : holds(c, "primary_variable_code", 2) ? "Distance"
+           : holds(c, "primary_variable_code", 1) ? "Volume"
+           : holds(c, "primary_variable_code", 4) ? "Flow"
+                                                  : "Unknown");
+  return v;
+}
+
+// The trend copies: from 0 to the tank's height (or the range), or to the larger set point.
+ComPtr<_CVariable> upToTankHeight(const Context& c, _CVariable* v) {
+  ComPtr<_CType> t = v->TypeInfo();
+  t->MinValues(0, plat::Variant(static_cast<std::int16_t>(0)));
+  t->MaxValues(0, readValue(c, "var_local_TankHeight_or_Range_max_value"));
+  return v;
+}
+template <Literal Upper, Literal Lower>
+ComPtr<_CVariable> upToLargerSetPoint(const Context& c, _CVariable* v) {
+  ComPtr<_CType> t = v->TypeInfo();
+  t->MinValues(0, plat::Variant(static_cast<std::int16_t>(0)));
+  const plat::Variant upper = readValue(c, Upper.view());
+  const plat::Variant lower = readValue(c, Lower.view());
+  const bool upperLarger = compare(upper, lower) == plat::VarCmp::Gt;
+  t->MaxValues(0, readValue(c, upperLarger ? Upper.view() : Lower.view()));
+  return v;
+}
+
+// ---- history entries, identity, process values and the header ----------------------------------
+
+constexpr std::string_view kOccurredHelp = "The elapsed time when fault or warning occurred.";
+constexpr std::string_view kDurationHelp =
+    " When a fault or warning is cleared, the difference between the present"
+    " elapsed time and the time recorded when the event occurred is recorded"
+    " as the duration.";
+constexpr VarRecord kEntryOccurred{.kind = ddvTFloat,
+                                   .displayRule = &entryTimeFormat<"Occurred_units">,
+                                   .label = "Occurred",
+                                   .help = kOccurredHelp,
+                                   .rule = &entryTimeUnit<"Occurred_units">,
+                                   .validity = &validWhileMarked};
+constexpr VarRecord kEntryDuration{.kind = ddvTFloat,
+                                   .displayRule = &entryTimeFormat<"Duration_units">,
+                                   .label = "Duration",
+                                   .help = kDurationHelp,
+                                   .rule = &entryTimeUnit<"Duration_units">,
+                                   .validity = &validWhileMarked};
+
+constexpr auto W = Handling::WriteOnly, Keep = Handling::Untouched;
+constexpr VarRecord identity(enumDDVariableClassType cls, std::int16_t size,
+                             std::optional<std::int32_t> max, std::string_view label,
+                             std::string_view help) {
+  return {.kind = ddvTUnsigned,
+          .size = size,
+          .classes = cls,
+          .maxValue = max,
+          .label = label,
+          .help = help};
+}
+constexpr VarRecord kRequestPreambles{
+    .kind = ddvTUnsigned,
+    .size = 1,
+    .classes = ddvCHart,
+    .minValue = 2,
+    .maxValue = 20,
+    .label = "Num req preams|fr|Nbr préamb requis|de|Anz.ben.Einleit.|kt|puriannburusuu",
+    .help =
+        "Number of Request Preambles- Number of Preambles required from the Host request "
+        "by the Field Device."
+        "|fr|Nombre de préambules de requête- Nombre de préambules que l'instrument "
+        "s'attend à recevoir dans la requête de l'hôte."
+        "|de|Anzahl der ben. Einleitungen- Vom Abfragemedium verlangte Anzahl der "
+        "Einleitungen vom Feldgerät."
+        "|kt|puriannburusuu - hosutono youkyuunitaisi fwi-rudodebaisuga taioudekiru "
+        "puriannburuno kazudesu."};
+constexpr VarRecord kUniversalRevision = identity(
+    ddvCHart, 1, 253, "Universal rev|fr|Rév universelle|de|Univ.-Rev.|kt|yuniba-saru .b.rev.e.",
+    "Universal Revision- Revision of the Universal Device Description, that the Field Device "
+    "conforms to."
+    "|fr|Révision universelle- Révision de la description universelle d'appareil à laquelle "
+    "l'appareil de terrain est conforme."
+    "|de|Universal-Revision- Revision der universellen Gerätebeschreibung, der das Feldgerät "
+    "entspricht."
+    "|kt|yuniba-saru ribizyonn - fi-rudo debaisu ga zyunkyosuru yuniba-saru debaisu "
+    "dhisukuripusyonn no ribizyonn desu.");
+constexpr VarRecord kTransmitterRevision = identity(
+    ddvCHart, 1, 253, "Fld dev rev|fr|Rév app|de|Feldger.-Rev.|kt|fi-rudo debaisu .b.rev.e.",
+    "Field Device Revision- Revision of the Field Device Specific Device Description, that the "
+    "Field Device conforms to."
+    "|fr|Révision de l'appareil- Révision de la description spécifique de l'appareil de terrain "
+    "à laquelle l'appareil est conforme."
+    "|de|Feldgeräte-Revision- Revision der gerätespezifischen Gerätebeschreibung, der das "
+    "Feldgerät entspricht."
+    "|kt|fi-rudo debaisu ribizyonn - fi-rudo debaisu ga zyunkyosuru debaisu koyuu no debaisu "
+    "dhisukuripusyonn no ribizyonn desu.");
+constexpr VarRecord kSoftwareRevision = identity(
+    ddvCDevice, 1, 253, "Software rev|fr|Rév logiciel|de|Software-Rev.|kt|sofutouea .b.rev.e.",
+    "Field Device Software Revision- This revision corresponds to the software or firmware, that "
+    "is embedded in the Field Device."
+    "|fr|Révision du logiciel- Cette révision correspond au logiciel ou micrologiciel intégré "
+    "dans l'appareil de terrain."
+    "|de|Software-Revision des Feldgeräts- Diese Revision entspricht der im Feldgerät "
+    "eingebetteten Software oder Firmware."
+    "|kt|fi-rudo debaisu sofutouea ribizyonn - fi-rudo debaisu ni kumikomareta sofutouea "
+    "mataha fa-muuea no ribizyonn desu.");
+constexpr VarRecord kHardwareRevision = identity(
+    ddvCDevice, 1, {}, "Hardware rev|fr|Rév matériel|de|Hardware-Rev.|kt|ha-doue .b.rev.e.",
+    "Hardware Revision- Revision that corresponds to the electronics hardware of the Field "
+    "Device."
+    "|fr|Révision du matériel- Révision correspondant à l'électronique de l'appareil de terrain."
+    "|de|Hardware-Revision- Revision der Elektronik-Hardware des Feldgeräts."
+    "|kt|ha-douea ribizyonn - fi-rudo debaisu no denshi ha-douea no ribizyonn desu.");
+constexpr VarRecord kDeviceId = identity(
+    ddvCHart, 3, {}, "Device ID",
+    "Field Device Identification- Uniquely identifies the Field Device when combined with the "
+    "Manufacturer Identification and Device Type. Therefore, this variable cannot be modified by "
+    "the Host user."
+    "|fr|Identification de l'appareil- Identifie l'appareil de terrain de manière unique en "
+    "combinaison avec l'identification du fabricant et le type d'appareil. Cette variable ne "
+    "peut donc pas être modifiée par l'utilisateur."
+    "|de|Geräte-Identifikation- Kennzeichnet das Feldgerät zusammen mit der Herstellerkennung "
+    "und dem Gerätetyp eindeutig. Diese Variable kann daher vom Anwender nicht geändert werden."
+    "|kt|fi-rudo debaisu sikibetu - me-ka- sikibetu to debaisu taipu to kumiawasete fi-rudo "
+    "debaisu wo itii ni sikibetusimasu. sitagatte kono hennsuu wa yu-za- ga hennkou dekimasenn.");
+constexpr VarRecord kPollingAddress{
+    .kind = ddvTUnsigned,
+    .size = 1,
+    .classes = ddvCHart,
+    .handling = W,
+    .maxValue = 15,
+    .label = "Poll Address",
+    .help =
+        "Polling Address- Address used by the Host to identify a Field Device, and "
+        "changeable by the User to control: the Multidrop Mode for Analog Output 1), and "
+        "the Analog Output Fixed Mode of Analog Output 1)."
+        "|fr|Adresse d'interrogation- Adresse par laquelle l'hôte identifie un appareil de "
+        "terrain, modifiable par l'utilisateur pour commander : le mode multipoint de la "
+        "sortie analogique 1), et le mode fixe de la sortie analogique 1)."
+        "|de|Abfrageadresse- Adresse, mit der der Host ein Feldgerät erkennt; vom Anwender "
+        "änderbar, um zu steuern: den Multidrop-Betrieb des Analogausgangs 1) und den "
+        "Festwertbetrieb des Analogausgangs 1)."
+        "|kt|po-ringu adoresu - hosuto ga fi-rudo debaisu wo sikibetusuru adoresu desu. "
+        "yu-za- ga hennkousite .b.AO1.e. no maruti doroppu mo-do to koteimo-do wo "
+        "seigyo dekimasu."};
+constexpr VarRecord kFinalAssemblyNumber{
+    .kind = ddvTUnsigned,
+    .size = 3,
+    .classes = ddvCDevice,
+    .handling = Keep,
+    .editFormat = "8u",
+    .maxValue = 16777215,
+    .label = "Final asmbly num|fr|N° assemblage|de|Endmontagenr.|kt|saisyuu kumitate banngou",
+    .help =
+        "Final Assembly Number- Number that is used for identification purposes, and is "
+        "associated with the overall Field Device."
+        "|fr|Numéro d'assemblage final- Numéro servant à l'identification, associé à "
+        "l'ensemble de l'appareil de terrain."
+        "|de|Endmontagenummer- Nummer zur Identifikation, die dem gesamten Feldgerät "
+        "zugeordnet ist."
+        "|kt|saisyuu kumitate banngou - sikibetu no tame ni siyousareru fi-rudo debaisu "
+        "zentai ni kanrennsita banngou desu."};
+
+constexpr std::string_view kLevelHelp = "Level of material in vessel";
+constexpr std::string_view kVolumeHelp = "Volume of liquid in vessel.";
+constexpr std::string_view kDistanceHelp = "Distance measurement includes Sensor Offset value.";
+constexpr std::string_view kFlowHelp = "Flow rate of liquid.";
+constexpr std::string_view kFactoryHelp =
+    "Factory parameter, displayed for diagnostic purposes only.";
+constexpr std::string_view kPercentHelp =
+    "Percent of Range- Variable that tracks the Digital Value representation with respect to the "
+    "range defined by the Lower Range Value and Upper Range Value, for normal operating modes. "
+    "The units of this variable are always in percent."
+    "|fr|Pourcentage d'échelle- Variable qui suit la représentation numérique de la valeur par "
+    "rapport à l'échelle définie par la valeur basse et la valeur haute d'échelle, dans les modes "
+    "de fonctionnement normaux. Cette variable est toujours exprimée en pourcentage."
+    "|de|Prozent vom Messbereich- Variable, die den digitalen Messwert bezogen auf den durch "
+    "Messanfang und Messende festgelegten Bereich bei normaler Betriebsart wiedergibt. Die "
+    "Einheit dieser Variablen ist immer Prozent."
+    "|kt|rennzi pa-sennto - no-maru opere-thinngu mo-dodeno kagennti to zyougennti de "
+    "teigisareta rennzi ni taisuru dezitaruhyouzi desu. tanni wa tuneni .b.%.e. desu.";
+constexpr std::string_view kHours = "h|de|h|kt|.b.h.e.";
+
+constexpr auto C = ddvCCorrection, P = ddvCComputation, I = ddvCInput, D = ddvCDynamic;
+// A process value: its class and dynamic, read only, new float type.
+constexpr VarRecord measured(enumDDVariableClassType cls, std::string_view label,
+                             std::string_view help, FormatRule format,
+                             DriverFramework::Procedure<_CVariable> range = nullptr,
+                             std::string_view fixed = {}) {
+  return {.kind = ddvTFloat,
+          .classes = cls,
+          .displayFormat = fixed,
+          .displayRule = format,
+          .label = label,
+          .help = help,
+          .rule = range,
+          .alsoClass = D};
+}
+constexpr std::string_view kLevelActions[] = {"Trigger_Header_LED", "update_header"};
+constexpr std::string_view kHeaderAction[] = {"update_header"};
+constexpr VarRecord kLevel{.kind = ddvTFloat,
+                           .classes = I,
+                           .displayRule = &levelFormat,
+                           .label = "Level",
+                           .help = kLevelHelp,
+                           .postReadActions = kLevelActions,
+                           .alsoClass = D};
+constexpr VarRecord kLevelTrend{.kind = ddvTFloat,
+                                .classes = I,
+                                .displayRule = &levelFormat,
+                                .label = "Level",
+                                .help = kLevelHelp,
+                                .rule = &upToTankHeight,
+                                .postReadActions = kHeaderAction,
+                                .alsoClass = D};
+constexpr VarRecord kTankHeightOrRange{.kind = ddvTFloat, .label = ""};
+constexpr VarRecord kVolumeValue = measured(P, "Volume", kVolumeHelp, &volumeFormat);
+constexpr VarRecord kVolumeTrend = measured(P, "Volume", kVolumeHelp, &volumeFormat,
+                                            &upToLargerSetPoint<"vol_set20mA", "vol_set4mA">);
+constexpr VarRecord kDistanceValue = measured(I, "Distance", kDistanceHelp, &levelFormat);
+constexpr VarRecord kDistanceTrend =
+    measured(I, "Distance", kDistanceHelp, &levelFormat, &upToTankHeight);
+constexpr VarRecord kEchoStrength =
+    measured(I, "Echo Strength", "Strength of signal reflection, best values are >20.", nullptr,
+             nullptr, "2.0f");
+constexpr VarRecord kFlowValue = measured(C, "Flow", kFlowHelp, &levelFormat);
+constexpr VarRecord kFlowTrend = measured(C, "Flow", kFlowHelp, &levelFormat,
+                                          &upToLargerSetPoint<"flow_set20mA", "flow_set4mA">);
+constexpr VarRecord kHeadValue =
+    measured(C, "Head", "Liquid level above the reference point in the plume/weir.", &levelFormat);
+constexpr VarRecord kTotalizerNR =
+    measured(C, "NR Totalizer Flow",
+             "Non-resettable value representing the total flow measured by the unit.",
+             &placesFormat<"totalizerNR_places">);
+constexpr VarRecord kTotalizerR = measured(
+    C, "R Totalizer Flow", "Total flow measured by this unit since the totalizer was last reset.",
+    &placesFormat<"totalizerR_places">);
+constexpr VarRecord places(std::string_view label, std::string_view help) {
+  return {.kind = ddvTUnsigned,
+          .size = 1,
+          .classes = ddvCDevice,
+          .label = label,
+          .help = help,
+          .alsoClass = D};
+}
+constexpr VarRecord kTotalizerNRPlaces =
+    places("NR Totalizer decimal places", "Non-resettable totalizer decimal places.");
+constexpr VarRecord kTotalizerRPlaces =
+    places("R Totalizer decimal places", "Resettable totalizer decimal places.");
+constexpr VarRecord kTotalizerNRTime{
+    .kind = ddvTFloat,
+    .classes = ddvCDevice,
+    .displayFormat = ".3f",
+    .label = "NR Totalizer Time",
+    .help =
+        "Total time over which the total flow occurred. Note that rollover to zero"
+        " time will occur when the total time exceeds 31.7 years. A Factory Reset"
+        " will also zero the time.",
+    .constantUnit = kHours,
+    .alsoClass = D};
+constexpr VarRecord kTotalizerRTime{.kind = ddvTFloat,
+                                    .classes = ddvCDevice,
+                                    .displayFormat = ".3f",
+                                    .label = "R Totalizer Time",
+                                    .help =
+                                        "Total time, since the totalizer was rest, over "
+                                        "which the total flow occurred.",
+                                    .constantUnit = kHours,
+                                    .alsoClass = D};
+constexpr VarRecord kPercentRange{.kind = ddvTFloat,
+                                  .classes = ddvCAnalogOutput,
+                                  .displayFormat = "5.1f",
+                                  .label = "% Output",
+                                  .help = kPercentHelp,
+                                  .constantUnit = "%|kt|%",
+                                  .alsoClass = D};
+constexpr VarRecord kEchoAmplitude{.kind = ddvTFloat,
+                                   .classes = C,
+                                   .displayFormat = "4.3f",
+                                   .label = "Echo Amplitude",
+                                   .help = kFactoryHelp,
+                                   .constantUnit = "V|fr|Volt|de|Volt|kt|.b.V.e.",
+                                   .alsoClass = D};
+constexpr VarRecord kRateOfChange = measured(C, "ROC per minute", kFactoryHelp, &levelFormat);
+constexpr VarRecord kRate{.kind = ddvTUnsigned,
+                          .size = 1,
+                          .classes = C,
+                          .displayFormat = "3u",
+                          .label = "Rate",
+                          .help = kFactoryHelp,
+                          .alsoClass = D};
+constexpr VarRecord kUnitDummy{.kind = ddvTUnsigned, .size = 1, .classes = ddvCDevice, .label = ""};
+constexpr VarRecord kHeaderUnit{.kind = ddvTUnsigned, .size = 1, .label = "header_unit"};
+constexpr VarRecord kHeaderMeasValue{.kind = ddvTFloat,
+                                     .displayRule = &headerFormat,
+                                     .rule = &headerLabelAndUnit,
+                                     .validity = validWhileVolumeOrFlow};
+constexpr VarRecord kDummy1Byte{.kind = ddvTUnsigned, .size = 1, .label = "dummy_1_byte"};
+constexpr VarRecord kDummy4Byte{.kind = ddvTFloat, .label = "dummy_4_byte"};
+constexpr VarRecord kPvDigitalValue{.kind = ddvTFloat,
+                                    .classes = C,
+                                    .displayRule = &pvDigitalFormat,
+                                    .help = "",
+                                    .rule = &pvDigitalLabel,
+                                    .alsoClass = D};
+constexpr VarRecord kEmptyString{.kind = ddvTInt, .size = 1, .handling = Keep, .label = ""};
+
+constexpr auto kProcessAttrs =
+    join(bindEach(kRun<"Time_Occurred", 1, 19>, kEntryOccurred),
+         bindEach(kRun<"Duration", 1, 19>, kEntryDuration),
+         std::array{var("request_preambles", kRequestPreambles),
+                    var("universal_revision", kUniversalRevision),
+                    var("transmitter_revision", kTransmitterRevision),
+                    var("software_revision", kSoftwareRevision),
+                    var("hardware_revision", kHardwareRevision),
+                    var("device_id", kDeviceId),
+                    var("polling_address", kPollingAddress),
+                    var("final_assembly_number", kFinalAssemblyNumber),
+                    var("level", kLevel),
+                    var("level_Trend", kLevelTrend),
+                    var("var_local_TankHeight_or_Range_max_value", kTankHeightOrRange),
+                    var("volume_value", kVolumeValue),
+                    var("volume_value_Trend", kVolumeTrend),
+                    var("distance_value", kDistanceValue),
+                    var("distance_value_Trend", kDistanceTrend),
+                    var("echo_strength_value", kEchoStrength),
+                    var("flow_value", kFlowValue),
+                    var("flow_value_Trend", kFlowTrend),
+                    var("head_value", kHeadValue),
+                    var("totalizerNR_value", kTotalizerNR),
+                    var("totalizerR_value", kTotalizerR),
+                    var("totalizerNR_places", kTotalizerNRPlaces),
+                    var("totalizerR_places", kTotalizerRPlaces),
+                    var("totalizerNR_time", kTotalizerNRTime),
+                    var("totalizerR_time", kTotalizerRTime),
+                    var("percent_range", kPercentRange),
+                    var("echo_amplitude", kEchoAmplitude),
+                    var("rate_of_change", kRateOfChange),
+                    var("rate", kRate),
+                    var("UnitDummy", kUnitDummy),
+                    var("header_unit", kHeaderUnit),
+                    var("header_meas_value", kHeaderMeasValue),
+                    var("dummy_1_byte", kDummy1Byte),
+                    var("dummy_4_byte", kDummy4Byte),
+                    var("pv_digital_value", kPvDigitalValue),
+                    var("empty_string", kEmptyString)});
+static_assert(kProcessAttrs.size() == 74);
+
+// The validity procedures of the conditional variables bound so far: each answers what the
+// attribute procedure of the same variable stores first.
+constexpr auto kProcessValidity =
+    join(bindEach(kRun<"Time_Occurred", 1, 19>, &validWhileMarked),
+         bindEach(kRun<"Duration", 1, 19>, &validWhileMarked),
+         std::array{Binding<_CVariable>{"header_meas_value", validWhileVolumeOrFlow}});
+
+// ---- limits, set points, geometry and signal processing ---------------------------------------
+
+// The level measurement's set-up is valid while the measurement is not a flow (below 2), the
+// flow element's range while it is (2): one read each.
+ComPtr<_CVariable> validWithoutFlow(const Context& c, _CVariable* v) {
+  v->Validity(true);
+  v->Validity(compare(readValue(c, "measure_type"), plat::Variant(static_cast<std::int16_t>(2))) ==
+              plat::VarCmp::Lt);
+  return v;
+}
+ComPtr<_CVariable> validWithFlow(const Context& c, _CVariable* v) {
+  v->Validity(true);
+  v->Validity(holds(c, "measure_type", 2));
+  return v;
+}
+template <Literal Selector>
+std::string_view timeFormat(const Context& c) {
+  return holds(c, Selector.view(), 51) ? ".0f" : ".3f";
+}
+
+constexpr std::string_view kUpperLimitHelp =
+    "Upper Sensor Limit Value- Defines the maximum usable value for the Upper Range Value."
+    "|fr|Maxi de gamme de capteur- Valeur maximum qu'on peut donner à la valeur haute de "
+    "l'échelle.|de|Wert obere Meßbereichsgrenze- bestimmt den max.nutzbaren Wert für das "
+    "Meßende.|kt|.b.USL.e.ti (altupa- sennsa- rimiltutoti) - .b.Upper .e.rennzitide "
+    "siyoudekiru saikouno ataiwo simesiteimasu.";
+constexpr std::string_view kLowerLimitHelp =
+    "Lower Sensor Limit Value- Defines the minimum usable value for the Lower Range Value."
+    "|fr|Limite basse du capteur- Définit la plus petite valeur utilisable pour la valeur basse "
+    "d'échelle."
+    "|de|Untere Sensorgrenze- Legt den kleinsten zulässigen Wert für den Messanfang fest."
+    "|kt|sennsa- kagenn - kagennti ni siyou dekiru saisyouti wo teigisimasu.";
+constexpr std::string_view kMinimumSpanHelp =
+    "Minimum Span Value- Defines the smallest allowable difference between the Upper Range Value "
+    "and the Lower Range Value."
+    "|fr|Échelle minimale- Définit le plus petit écart admis entre la valeur haute et la valeur "
+    "basse d'échelle."
+    "|de|Minimale Messspanne- Legt den kleinsten zulässigen Abstand zwischen Messende und "
+    "Messanfang fest."
+    "|kt|saisyou supann - zyougennti to kagennti no saisyou no sa wo teigisimasu.";
+constexpr std::string_view kLowerRangeHelp =
+    "Lower Range Value- Defines the operational endpoint from which the Analog Value, and the 0% "
+    "point of the Percent Range are derived. In addition, the Lower Range Value defines an "
+    "operational endpoint which the alarms associated with the Analog Value, and the alarms "
+    "associated with the Digital Value representation are derived."
+    "|fr|Valeur basse d'échelle- Définit le point de fonctionnement dont sont dérivés la valeur "
+    "analogique et le point 0% du pourcentage d'échelle. La valeur basse d'échelle définit en "
+    "outre le point de fonctionnement dont sont dérivées les alarmes de la valeur analogique et "
+    "de la représentation numérique de la valeur."
+    "|de|Messanfang- Legt den Betriebsendpunkt fest, aus dem der Analogwert und der 0%-Punkt des "
+    "Prozentbereichs abgeleitet werden. Außerdem legt der Messanfang den Betriebsendpunkt fest, "
+    "aus dem die Alarme des Analogwerts und des digitalen Messwerts abgeleitet werden."
+    "|kt|kagennti - anarogu ti to pa-sennto rennzi no .b.0%.e. tenn no kizyunn to naru sadouten "
+    "wo teigisimasu. mata anarogu ti to dezitaruhyouzi no ara-mu no kizyunn to naru sadouten mo "
+    "teigisimasu.";
+constexpr std::string_view kUpperRangeHelp =
+    "Upper Range Value- Defines the operational endpoint from which the Analog Value, and the "
+    "100% point of the Percent Range are derived. In addition, the Upper Range Value defines an "
+    "operational endpoint which the alarms associated with the Analog Value, and the alarms "
+    "associated with the Digital Value representation are derived."
+    "|fr|Valeur haute d'échelle- Définit le point de fonctionnement dont sont dérivés la valeur "
+    "analogique et le point 100% du pourcentage d'échelle. La valeur haute d'échelle définit en "
+    "outre le point de fonctionnement dont sont dérivées les alarmes de la valeur analogique et "
+    "de la représentation numérique de la valeur."
+    "|de|Messende- Legt den Betriebsendpunkt fest, aus dem der Analogwert und der 100%-Punkt des "
+    "Prozentbereichs abgeleitet werden. Außerdem legt das Messende den Betriebsendpunkt fest, aus "
+    "dem die Alarme des Analogwerts und des digitalen Messwerts abgeleitet werden."
+    "|kt|zyougennti - anarogu ti to pa-sennto rennzi no .b.100%.e. tenn no kizyunn to naru "
+    "sadouten wo teigisimasu. mata anarogu ti to dezitaruhyouzi no ara-mu no kizyunn to naru "
+    "sadouten mo teigisimasu.";
+constexpr std::string_view kTankHeightHelp = "Distance from the bottom to the top of tank.";
+constexpr std::string_view kSeconds = "s|kt|.b.s.e.";
+constexpr std::string_view kDegrees = "degC|fr|°C|de|°C|kt|.b.degC.e.";
+constexpr std::string_view kMillimetres = "mm|kt|.b.mm.e.";
+constexpr std::string_view kMillimetresPerMinute = "mm/min";
+
+constexpr auto R = Handling::ReadOnly, RW = Handling::ReadWrite;
+constexpr auto Dev = ddvCDevice, Diag = ddvCDiagnostic, Out = ddvCAnalogOutput;
+
+// A float of fixed or ruled formats (a rule for edit too where editRule is given).
+struct Float {
+  enumDDVariableClassType cls;
+  Handling handling;
+  std::string_view label, help;
+  FormatRule display = nullptr, edit = nullptr;
+  std::string_view fixedDisplay = {}, fixedEdit = {};
+};
+constexpr VarRecord real(const Float& f) {
+  return {.kind = ddvTFloat,
+          .classes = f.cls,
+          .handling = f.handling,
+          .displayFormat = f.fixedDisplay,
+          .editFormat = f.fixedEdit,
+          .displayRule = f.display,
+          .editRule = f.edit,
+          .label = f.label,
+          .help = f.help};
+}
+constexpr VarRecord withValidity(VarRecord r, DriverFramework::Procedure<_CVariable> validity) {
+  r.validity = validity;
+  return r;
+}
+constexpr VarRecord withUnit(VarRecord r, std::string_view unit) {
+  r.constantUnit = unit;
+  return r;
+}
+constexpr VarRecord withActions(VarRecord r, std::span<const std::string_view> actions) {
+  r.postReadActions = actions;
+  r.postEditActions = actions;
+  return r;
+}
+constexpr VarRecord withActionsOnEdit(VarRecord r, std::span<const std::string_view> actions) {
+  r.postEditActions = actions;
+  return r;
+}
+constexpr VarRecord withActionsOnRead(VarRecord r, std::span<const std::string_view> actions) {
+  r.postReadActions = actions;
+  return r;
+}
+constexpr VarRecord alsoOf(VarRecord r, enumDDVariableClassType also,
+                           std::optional<enumDDVariableClassType> third = {}) {
+  r.alsoClass = also;
+  r.thirdClass = third;
+  return r;
+}
+// An integer or unsigned of fixed formats.
+constexpr VarRecord whole(enumDDVariableType kind, std::int16_t size, enumDDVariableClassType cls,
+                          Handling handling, std::string_view display, std::string_view edit,
+                          std::string_view label, std::string_view help) {
+  return {.kind = kind,
+          .size = size,
+          .classes = cls,
+          .handling = handling,
+          .displayFormat = display == "%G" ? std::string_view{} : display,
+          .editFormat = edit == "%G" ? std::string_view{} : edit,
+          .label = label,
+          .help = help};
+}
+constexpr auto Lv = &levelFormat;
+constexpr VarRecord levelBoth(enumDDVariableClassType cls, std::string_view label,
+                              std::string_view help) {
+  return real({cls, RW, label, help, Lv, Lv});
+}
+constexpr VarRecord dimension(std::string_view label, std::string_view help) {
+  return real({Dev, RW, label, help, Lv});
+}
+constexpr VarRecord factor(std::string_view label, std::string_view help, std::string_view format) {
+  return real({Dev, RW, label, help, nullptr, nullptr, format});
+}
+constexpr std::string_view kTankHeightActions[] = {"update_var_local_TankHeight_max_value"};
+constexpr std::string_view kRangeActions[] = {"update_var_local_Range_max_value"};
+constexpr std::string_view kFactoryOnly = "For factory use only.";
+
+constexpr auto Ti = ddvTInt, Tu = ddvTUnsigned;
+// A variable's name with its record, for records built in place in a table.
+struct Named {
+  std::string_view name;
+  VarRecord record;
+};
+constexpr Named named(std::string_view name, const VarRecord& record) { return {name, record}; }
+template <std::size_t N>
+constexpr std::array<Binding<_CVariable>, N> bindNamed(const Named (&table)[N]) {
+  std::array<Binding<_CVariable>, N> out{};
+  for (std::size_t i = 0; i < N; ++i) out[i] = var(table[i].name, table[i].record);
+  return out;
+}
+
+constexpr Named kLimits[] = {
+    named("lvl_minimum_span", real({I, R, "Level Min Span", kMinimumSpanHelp, Lv})),
+    named("lvl_upper_sensor_limit", real({C, R, "Level USL", kUpperLimitHelp, Lv})),
+    named("lvl_lower_sensor_limit", real({C, R, "Level LSL", kLowerLimitHelp, Lv})),
+    named("vol_upper_sensor_limit",
+          real({C, R, "Volume USL", kUpperLimitHelp, nullptr, nullptr, ".1f"})),
+    named("vol_lower_sensor_limit",
+          real({C, R, "Volume LSL", kLowerLimitHelp, nullptr, nullptr, ".1f"})),
+    named("vol_minimum_span",
+          real({I, R, "Volume Min Span", kMinimumSpanHelp, nullptr, nullptr, ".1f"})),
+    named("flow_upper_sensor_limit",
+          real({C, R, "Flow USL", kUpperLimitHelp, nullptr, nullptr, ".1f"})),
+    named("flow_lower_sensor_limit",
+          real({C, R, "Flow LSL", kLowerLimitHelp, nullptr, nullptr, ".1f"})),
+    named("flow_minimum_span",
+          real({I, R, "Flow Min Span", kMinimumSpanHelp, nullptr, nullptr, ".1f"})),
+    named(
+        "SensorOffset",
+        withActions(
+            withValidity(
+                levelBoth(Dev, "Sensor Offset",
+                          "Sensor Offset is the distance (+ or -) from the sensor reference point "
+                          "(bottom of NPT thread or flange face, top of BSP thread) to the top of "
+                          "the tank."),
+                &validWithoutFlow),
+            kTankHeightActions)),
+    named(
+        "LevelOffset",
+        withValidity(
+            levelBoth(Dev, "Level Offset",
+                      "Level Offset defines an area at the bottom of the vessel where reflections "
+                      "cannot be measured effectively due to angled bottoms or obstructions. It "
+                      "is the distance from the bottom of the tank to the lowest valid level "
+                      "reading. Level reading and current output will never be lower than Level "
+                      "Offset value."),
+            &validWithoutFlow)),
+    named("damping", real({C, RW, "Damping",
+                           "A damping factor (0-45) may be added to smooth a noisy display and/or "
+                           "output due to turbulence.",
+                           nullptr, nullptr, "4.0f", "4.0f"})),
+    named("damping_na", real({C, RW, "Damping Time Constant",
+                              "Damping Time Constant is not applicable for this device.", nullptr,
+                              nullptr, "4.1f", "4.1f"})),
+    named("PipeID", levelBoth(I, "Stillwell ID",
+                              "Inside Diameter of standpipe or stillwell pipe. Enter 0 if antenna "
+                              "is not installed in a pipe.")),
+    named("current", alsoOf(withUnit(real({Out, RW, "Loop", "Analog output loop current", nullptr,
+                                           nullptr, "5.2f", "5.2f"}),
+                                     "mA|kt|.b.mA.e."),
+                            D)),
+    named("lvl_set4mA", levelBoth(Out, "Lvl 4 mA Set Point", kLowerRangeHelp)),
+    named("lvl_set20mA", levelBoth(Out, "Lvl 20 mA Set Point", kUpperRangeHelp)),
+    named("vol_set4mA",
+          real({Out, RW, "Vol 4 mA Set Point", kLowerRangeHelp, &volumeFormat, &volumeFormat})),
+    named("vol_set20mA",
+          real({Out, RW, "Vol 20 mA Set Point", kUpperRangeHelp, &volumeFormat, &volumeFormat})),
+    named("flow_set4mA",
+          real({Out, RW, "Flow 4 mA Set Point", kLowerRangeHelp, nullptr, nullptr, ".1f", ".1f"})),
+    named("flow_set20mA",
+          real({Out, RW, "Flow 20 mA Set Point", kUpperRangeHelp, nullptr, nullptr, ".1f", ".1f"})),
+    named("Range",
+          withActions(withValidity(levelBoth(Dev, "Range",
+                                             "The distance from the sensor reference point of the "
+                                             "transducer to the bottom of the flow element."),
+                                   &validWithFlow),
+                      kRangeActions)),
+    named("radius", dimension("Radius", "Radius of the cylindrical portion of the vessel.")),
+    named("ellipse_height",
+          dimension("Ellipse Height", "Height of the elliptical portion of the vessel.")),
+    named("conical_height",
+          dimension("Conical Height", "Height of the conical portion of the vessel.")),
+    named("width", dimension("Width", "Horizontal width of the rectangular vessel.")),
+    named("length", dimension("Length",
+                              "Horizontal length of the rectangular vessel or of the cylindrical "
+                              "portion of a vessel with elliptical or spherical ends.")),
+    named("ellipse_end",
+          dimension("Ellipse End", "Horizontal length of the elliptical end of the vessel.")),
+    named("crest_length", dimension("Crest Length", "Horizontal width of the crest of the weir.")),
+    named("factor_K",
+          factor("K", "Factor K of the generic equation: Flow = K*(L-C*H)H^n where H = head.",
+                 ".4f")),
+    named("factor_L",
+          factor("L", "Factor L of the generic equation: Flow = K*(L-C*H)H^n where H = head.",
+                 ".4f")),
+    named("factor_C",
+          factor("C", "Factor C of the generic equation: Flow = K*(L-C*H)H^n where H = head.",
+                 ".6f")),
+    named("factor_n",
+          factor("n", "Factor n of the generic equation: Flow = K*(L-C*H)H^n where H = head.",
+                 ".5f")),
+    named(
+        "LOEDelay",
+        withUnit(whole(Tu, 2, Dev, RW, "%G", "%G", "Echo Loss Delay",
+                       "The time in seconds for a loss of echo to persist before an Echo Loss "
+                       "Fault alarm is set.  Default setting is suitable for most installations.  "
+                       "Refer to I & O manual before adjusting."),
+                 kSeconds)),
+    named("SZHeight",
+          levelBoth(Dev, "Safe Zone Height",
+                    "Safety Zone Height - Enter a distance that defines a safe zone just below the "
+                    "Blocking Distance.  If Safety Zone Fault is enabled, the transmitter will "
+                    "report a fault if the level rises into this zone.")),
+    named("TankHeight", withActions(withValidity(levelBoth(Dev, "Tank Height", kTankHeightHelp),
+                                                 &validWithoutFlow),
+                                    kTankHeightActions)),
+    named("TankHeight2", levelBoth(Dev, "Tank Height", kTankHeightHelp)),
+    named(
+        "TrimLevel",
+        levelBoth(Dev, "Trim Level",
+                  "Trim Level is an offset value to be used to force the transmitter to output "
+                  "the exact Level. This should only be used after all parameters have been "
+                  "entered correctly, Tank Height and Sensor Offset have been confirmed accurate, "
+                  "and it has been confirmed that the transmitter is tracking the correct level "
+                  "target.")),
+    named(
+        "BlockingDistance",
+        levelBoth(Dev, "Blocking Distance",
+                  "Blocking Distance defines an area near the antenna where reflections cannot "
+                  "be measured effectively due to antenna ringing. It is measured from the sensor "
+                  " reference point (bottom of NPT thread or flange face, top of BSP thread). "
+                  "Level reading and current output will never be higher than level "
+                  "corresponding to  Blocking Distance value. Do not allow liquid onto the "
+                  "antenna.")),
+    named("ref_dist", levelBoth(Dev, "Reference Distance",
+                                "The reference distance is distance from the sensor reference "
+                                "point to the point of zero flow in the flow element.")),
+    named("max_flow", alsoOf(real({Dev, R, "Maximum Flow",
+                                   "Maximum flow is the largest value that will be displayed for "
+                                   "flow. It is calculated from the Maximum Head.",
+                                   &flowFormat, &flowFormat}),
+                             D)),
+    named("max_head",
+          levelBoth(Dev, "Maximum Head",
+                    "Maximum head is the highest level allowed for the selected flow element. This "
+                    "value depends on which flow element is selected, and where the instrument is "
+                    "mounted.")),
+    named("low_flow_cutoff", levelBoth(Dev, "Low Flow Cutoff",
+                                       "Low flow cutoff will force a zero flow value when the head "
+                                       "is below this point.")),
+    named("electronics_temp",
+          alsoOf(withUnit(whole(Ti, 2, Dev, R, "%G", "%G", "Electronics Temperature",
+                                "Present temperature measured at the electronics."),
+                          kDegrees),
+                 Diag, D)),
+    named("max_temp", alsoOf(withUnit(whole(Ti, 2, Dev, R, "%G", "%G", "Max Temperature",
+                                            "Maximum temperature measured for the transmitter."),
+                                      kDegrees),
+                             Diag, D)),
+    named("min_temp", alsoOf(withUnit(whole(Ti, 2, Dev, R, "%G", "%G", "Min Temperature",
+                                            "Minimum temperature measured for the transmitter."),
+                                      kDegrees),
+                             Diag, D)),
+    named("EnteredPassword", alsoOf(whole(Tu, 2, Dev, W, "3u", "3u", "Enter Password",
+                                          "Password is required for adjusting Factory Settings."),
+                                    ddvCService)),
+    named("user_password", whole(Tu, 2, Dev, RW, "%G", "%G", "New User Password",
+                                 "User password required to change parameter settings from "
+                                 "keypad.")),
+    named("Trim4mA",
+          alsoOf(whole(Tu, 2, Dev, R, "4u", "%G", "4 mA Trim Value", kFactoryHelp), Diag, D)),
+    named("Trim20mA",
+          alsoOf(whole(Tu, 2, Dev, R, "4u", "%G", "20 mA Trim Value", kFactoryHelp), Diag, D)),
+    named("lowVDCcheckVoltage",
+          real({Dev, R, "Low VDC Check Voltage",
+                "Estimated terminal voltage at 22 mA loop current.", nullptr, nullptr, "0.2f"})),
+    named("sensor_serial_number",
+          VarRecord{.kind = ddvTUnsigned,
+                    .size = 3,
+                    .classes = Dev,
+                    .label = "PV Snsr s/n|fr|N° série capt VP|de|PV Sens. Seriennr|kt|.b.PV "
+                             ".e.sennsa- .b.S/N.e."}),
+    named("VDCChkMidpoint",
+          real({C, RW, "VDC Check Midpoint", kFactoryHelp, nullptr, nullptr, ".1f"})),
+    named("TargetDistance",
+          alsoOf(whole(Ti, 2, Dev, R, "4i", "4i", "Target Distance", kFactoryHelp), D)),
+    named("ConversionFactor", whole(Ti, 2, Dev, RW, "4i", "4d", "Conversion Factor", kFactoryHelp)),
+    named("ScaleOffset", whole(Ti, 2, Dev, RW, "4i", "4d", "Scale Offset", kFactoryHelp)),
+    named("TVG_min", whole(Ti, 2, Dev, RW, "%G", "%G", "TVG Minimum", kFactoryHelp)),
+    named("TVG_max", whole(Ti, 2, Dev, RW, "%G", "%G", "TVG Maximum", kFactoryHelp)),
+    named("window", whole(Tu, 1, Dev, RW, "3u", "3u", "Window", kFactoryHelp)),
+    named("SystemGain", whole(Tu, 1, Dev, RW, "3u", "3u", "System Gain", kFactoryHelp)),
+    named("AdaptiveAverage", whole(Tu, 1, Dev, RW, "3u", "3u", "# Adaptive Average", kFactoryHelp)),
+    named("ScatterHighLimit",
+          whole(Tu, 1, Dev, RW, "3u", "3u", "Scatter High Limit", kFactoryHelp)),
+    named("RateHighLimit", whole(Tu, 2, Dev, RW, "4u", "4u", "Rate High Limit", kFactoryHelp)),
+    named("MinThreshold", withUnit(real({Dev, RW, "Minimum Threshold", kFactoryHelp, nullptr,
+                                         nullptr, ".3f", ".3f"}),
+                                   "V|fr|Volt|de|Volt|kt|.b.V.e.")),
+    named("MaxRate", withUnit(whole(Ti, 2, Dev, RW, "%G", "%G", "Max Rate", kFactoryHelp),
+                              kMillimetresPerMinute)),
+    named("MaxDistanceJump",
+          withUnit(whole(Ti, 2, Dev, RW, "%G", "%G", "Max Distance Jump", kFactoryHelp),
+                   kMillimetres)),
+    named("Scatter",
+          alsoOf(withUnit(whole(Ti, 2, Dev, R, "4i", "4i", "Scatter", kFactoryHelp), kMillimetres),
+                 Diag, D)),
+    named("lvl_ROC_per_min",
+          alsoOf(withUnit(whole(Ti, 2, Dev, R, "4i", "4i", "Filter Level Rate", kFactoryHelp),
+                          kMillimetresPerMinute),
+                 Diag, D)),
+    named("LevelVelocity",
+          alsoOf(withUnit(whole(Ti, 2, Dev, R, "4i", "4i", "Level Velocity", kFactoryHelp),
+                          kMillimetresPerMinute),
+                 Diag, D)),
+    named("ESDelay",
+          withUnit(whole(Ti, 2, Dev, RW, "%G", "%G", "Empty State Delay", kFactoryHelp), kSeconds)),
+    named("ESIZTop",
+          withValidity(levelBoth(Dev, "Ignore Zone Top",
+                                 "Distance from the bottom of tank to top of Empty State Ignore "
+                                 "Zone."),
+                       &validWithoutFlow)),
+    named("ESIZBtm",
+          withValidity(levelBoth(Dev, "Ignore Zone Bottom",
+                                 "Distance from the bottom of tank to bottom of Empty State Ignore "
+                                 "Zone."),
+                       &validWithoutFlow)),
+    named("FactPar1", whole(Ti, 2, Dev, RW, "%G", "%G", "FactPar1", kFactoryHelp)),
+    named("FactPar2", whole(Ti, 2, Dev, RW, "%G", "%G", "FactPar2", kFactoryHelp)),
+    named("NSPValue",
+          alsoOf(whole(Tu, 2, Dev, RW, "%G", "%G", "NSPValue", kFactoryOnly), ddvCService)),
+    named("RunTime", alsoOf(real({Dev, R, "Run Time",
+                                  "Total elapsed time while power has been on. Run Time is reset "
+                                  "to zero when Status History is cleared.",
+                                  &timeFormat<"Runtime_units">}),
+                            Diag)),
+    named("Time_Occurred",
+          real({ddvCLocal, R, "Occurred", kOccurredHelp, &timeFormat<"Occurred_units">})),
+    named("Duration",
+          real({ddvCLocal, R, "Duration",
+                " When a fault or warning is cleared, the difference between the present elapsed "
+                "time and the time recorded when the event occurred is recorded as the duration.",
+                &timeFormat<"Duration_units">})),
+};
+static_assert(std::size(kLimits) == 78);
+constexpr auto kLimitsAttrs = bindNamed<std::size(kLimits)>(kLimits);
+
+constexpr auto kLimitsValidity = std::array{
+    Binding<_CVariable>{"SensorOffset", &validWithoutFlow},
+    Binding<_CVariable>{"LevelOffset", &validWithoutFlow},
+    Binding<_CVariable>{"Range", &validWithFlow},
+    Binding<_CVariable>{"TankHeight", &validWithoutFlow},
+    Binding<_CVariable>{"ESIZTop", &validWithoutFlow},
+    Binding<_CVariable>{"ESIZBtm", &validWithoutFlow},
+};
+
+// ---- echo lists, echo rejection and the strapping tables --------------------------------------
+
+// The number an item's name carries ("echo3_level": 3, "VolPt07": 07), as its texts name it.
+std::string_view numberOf(std::string_view name) {
+  const std::size_t first = name.find_first_of("0123456789");
+  if (first == std::string_view::npos) return {};
+  const std::size_t end = name.find_first_not_of("0123456789", first);
+  return name.substr(first, end == std::string_view::npos ? end : end - first);
+}
+// Label and help of a numbered member: the texts around the member's number.
+template <Literal LabelHead, Literal LabelTail, Literal HelpHead, Literal HelpTail>
+ComPtr<_CVariable> numberedTexts(const Context& c, _CVariable* v) {
+  const std::string_view n = numberOf(c.name);
+  v->Label(std::string(LabelHead.view()) + std::string(n) + std::string(LabelTail.view()));
+  v->Help(std::string(HelpHead.view()) + std::string(n) + std::string(HelpTail.view()));
+  return v;
+}
+constexpr VarRecord echoLocation(Procedure<_CVariable> texts) {
+  return {.kind = ddvTFloat,
+          .classes = Dev,
+          .displayRule = &levelFormat,
+          .editRule = &levelFormat,
+          .rule = texts};
+}
+constexpr VarRecord echoStrength(Procedure<_CVariable> texts, bool dynamic) {
+  VarRecord r{.kind = ddvTInt, .size = 2, .classes = Dev, .rule = texts};
+  if (dynamic) r.alsoClass = D;
+  return r;
+}
+constexpr auto kEchoLocationTexts = &numberedTexts<"Echo ", " Location", "Location of Echo ", ".">;
+constexpr auto kEchoStrengthTexts = &numberedTexts<"Echo ", " Strength", "Strength of Echo ", ".">;
+constexpr VarRecord kEchoLevel = echoLocation(kEchoLocationTexts);
+constexpr VarRecord kEchoStrengthValue = echoStrength(kEchoStrengthTexts, true);
+constexpr VarRecord kRejectionStrength = echoStrength(kEchoStrengthTexts, false);
+constexpr VarRecord kSecondRejectionLevel =
+    echoLocation(&numberedTexts<"Rej ", " Location", "Location of Rej ", ".">);
+constexpr VarRecord kSecondRejectionStrength =
+    echoStrength(&numberedTexts<"Rej ", " Strength", "Strength of Rej ", ".">, false);
+
+constexpr VarRecord kEchoListLength{.kind = ddvTUnsigned,
+                                    .size = 1,
+                                    .classes = Dev,
+                                    .label = "Echo List Length",
+                                    .help = "Number of echos in echo profile list."};
+constexpr VarRecord kEchoProfileMaturity{.kind = ddvTUnsigned,
+                                         .size = 1,
+                                         .classes = Dev,
+                                         .label = "Echo Profile Maturity",
+                                         .help = "Percentage of echo profile obtained.",
+                                         .alsoClass = Diag,
+                                         .thirdClass = D};
+constexpr VarRecord kSavedLocation{
+    .kind = ddvTFloat,
+    .classes = Diag,
+    .displayRule = &levelFormat,
+    .editRule = &levelFormat,
+    .label = "Saved Media Location",
+    .help = "Location of saved level used to establish an echo rejection profile.",
+    .alsoClass = D};
+constexpr VarRecord kNewSavedLocation{.kind = ddvTFloat,
+                                      .classes = Dev,
+                                      .handling = W,
+                                      .displayRule = &levelFormat,
+                                      .editRule = &levelFormat};
+constexpr VarRecord kVolumeTableLength{
+    .kind = ddvTInt,
+    .size = 1,
+    .classes = Dev,
+    .label = "Table Length",
+    .help =
+        "Number of valid level-volume pairs in strapping table.  A"
+        " level-volume pair is valid if both values are greater than all"
+        " preceding level-volume pairs."};
+constexpr VarRecord kFlowTableLength{
+    .kind = ddvTUnsigned,
+    .size = 1,
+    .classes = Dev,
+    .label = "Table Length",
+    .help =
+        "Number of valid level-flow pairs in strapping table.  A"
+        " level-flow pair is valid if both values are greater than all"
+        " preceding level-flow pairs."};
+
+constexpr VarRecord tablePoint(FormatRule format, Procedure<_CVariable> texts) {
+  return {.kind = ddvTFloat,
+          .classes = Dev,
+          .handling = RW,
+          .displayRule = format,
+          .editRule = format,
+          .rule = texts};
+}
+constexpr VarRecord kLevelPoint =
+    tablePoint(&levelFormat,
+               &numberedTexts<"Point ", " Level",
+                              "Strapping table level entry corresponding to Point ", " Volume.">);
+constexpr VarRecord kVolumePoint =
+    tablePoint(&volumeFormat,
+               &numberedTexts<"Point ", " Volume",
+                              "Strapping table volume entry corresponding to Point ", " Level.">);
+constexpr VarRecord kHeadPoint = tablePoint(
+    &levelFormat,
+    &numberedTexts<"Pt ", " Head", "Custom table level entry corresponding to Pt ", " Flow.">);
+constexpr VarRecord kFlowPoint = tablePoint(
+    &flowFormat,
+    &numberedTexts<"Pt ", " Flow", "Custom table flow entry corresponding to Pt ", " Head.">);
+
+constexpr auto kEchoAttrs =
+    join(std::array{var("echo_list_length", kEchoListLength),
+                    var("echo_profile_maturity", kEchoProfileMaturity),
+                    var("ftr_saved_location", kSavedLocation),
+                    var("new_saved_location", kNewSavedLocation)},
+         bindEach(kRun<"echo", 1, 9, 1, "_level">, kEchoLevel),
+         bindEach(kRun<"echo", 1, 9, 1, "_strength">, kEchoStrengthValue),
+         bindEach(kRun<"echorej", 1, 9, 1, "_level">, kEchoLevel),
+         bindEach(kRun<"echorej", 1, 9, 1, "_strength">, kRejectionStrength),
+         bindEach(kRun<"echofact", 1, 9, 1, "_strength">, kEchoStrengthValue),
+         std::array{var("vol_strap_tbl_length", kVolumeTableLength),
+                    var("flow_strap_tbl_length", kFlowTableLength)},
+         bindEach(kRun<"LvlVolPt", 1, 20, 2>, kLevelPoint),
+         bindEach(kRun<"VolPt", 1, 20, 2>, kVolumePoint),
+         bindEach(kRun<"HeadFlowPt", 1, 20, 2>, kHeadPoint),
+         bindEach(kRun<"FlowPt", 1, 20, 2>, kFlowPoint),
+         bindEach(kRun<"echorej", 1, 9, 1, "_level2">, kSecondRejectionLevel),
+         bindEach(kRun<"echorej", 1, 9, 1, "_strength2">, kSecondRejectionStrength));
+static_assert(kEchoAttrs.size() == 69 + 80);
+
+constexpr auto kNumericAttrs = join(kProcessAttrs, kLimitsAttrs, kEchoAttrs);
+static_assert(kNumericAttrs.size() == 301);
+
+// ---- the event history's status codes --------------------------------------------------------
+
+// The device's 52 status-event codes, 0 to 51 (32 and 41 are both "Unknown").
+constexpr std::string_view kEventTexts[] = {"OK",
+                                            "System Code",
+                                            "Warning 1",
+                                            "Rate Of Change",
+                                            "Elec Temp Low",
+                                            "Elec Temp High",
+                                            "Warning 2",
+                                            "Echo Rej Insf",
+                                            "Echo Rej Disable",
+                                            "Echo Rej Invl",
+                                            "Echo Rej Crpt",
+                                            "No Echo Rej",
+                                            "Warning 3",
+                                            "LowVDC@20mA",
+                                            "Warning 4",
+                                            "Initializing",
+                                            "Fault 1",
+                                            "Hi Volume Alrm",
+                                            "High Flow Alrm",
+                                            "Echo Lost",
+                                            "Safe Zone Alrm",
+                                            "Fault 2",
+                                            "Loop Failure",
+                                            "RF Brd Failure",
+                                            "Cnfg Conflict",
+                                            "Dflt_Parm_Total",
+                                            "Dflt Strap Tbl",
+                                            "Dflt Parm HART",
+                                            "Dflt Parm I/O",
+                                            "Dflt Parm Adv",
+                                            "Dflt Parm Sys",
+                                            "Dflt Parm Fact",
+                                            "Unknown",
+                                            "Target Uncertain",
+                                            "Peaks Low",
+                                            "Peaks High",
+                                            "History Defaulted",
+                                            "Distance Jump",
+                                            "High Rate",
+                                            "High Scatter",
+                                            "No Target Found",
+                                            "Unknown",
+                                            "BC Init",
+                                            "BC Level",
+                                            "BC Empty",
+                                            "BC Full",
+                                            "BC Echo Miss",
+                                            "BC Echo Lost",
+                                            "BC Restart",
+                                            "BC Spare 2",
+                                            "BC Unknown",
+                                            "No Event"};
+static_assert(std::size(kEventTexts) == 52);
+constexpr auto kEventCodes = [] {
+  std::array<EnumRow, 52> rows{};
+  for (std::int32_t v = 0; v < 52; ++v) rows[v] = {v, kEventTexts[v]};
+  return rows;
+}();
+
+// An entry's status is labelled by its own marker, read anew: "Status" for 0, "#1  Status" to
+// "#9  Status", "#10 Status" to "#19 Status"; any other marker leaves the label empty.
+constexpr std::string_view kEntryLabels[] = {
+    "Status",     "#1  Status", "#2  Status", "#3  Status", "#4  Status",
+    "#5  Status", "#6  Status", "#7  Status", "#8  Status", "#9  Status",
+    "#10 Status", "#11 Status", "#12 Status", "#13 Status", "#14 Status",
+    "#15 Status", "#16 Status", "#17 Status", "#18 Status", "#19 Status"};
+ComPtr<_CVariable> entryStatusLabel(const Context& c, _CVariable* v) {
+  v->Label("");
+  const plat::Variant marker = readValue(c, "Marker" + std::string(entryOf(c)));
+  for (std::int32_t n = 0; n < static_cast<std::int32_t>(std::size(kEntryLabels)); ++n)
+    if (equalsCode(marker, n)) {
+      v->Label(kEntryLabels[n]);
+      break;
+    }
+  return v;
+}
+
+constexpr std::string_view kEventHelp = "Describes a fault,warning or informational event.";
+constexpr std::string_view kCopyStatusEvent[] = {"copy_status_event_value"};
+constexpr VarRecord kEntryStatus{.kind = ddvTEnumerator,
+                                 .size = 2,
+                                 .help = kEventHelp,
+                                 .enumerators = kEventCodes,
+                                 .rule = &entryStatusLabel,
+                                 .validity = &validWhileMarked};
+constexpr VarRecord kStatusEvent{.kind = ddvTEnumerator,
+                                 .size = 2,
+                                 .classes = Dev,
+                                 .label = "Status",
+                                 .help = kEventHelp,
+                                 .enumerators = kEventCodes,
+                                 .postReadActions = kCopyStatusEvent,
+                                 .alsoClass = Diag};
+constexpr VarRecord kStatusEventLocal{.kind = ddvTEnumerator,
+                                      .size = 2,
+                                      .label = "Dev. Status",
+                                      .help = kEventHelp,
+                                      .enumerators = kEventCodes};
+constexpr VarRecord kCurrentStatus{.kind = ddvTEnumerator,
+                                   .size = 2,
+                                   .label = "Present Status",
+                                   .help = kEventHelp,
+                                   .enumerators = kEventCodes};
+constexpr auto kHistoryStatusAttrs =
+    join(bindEach(kRun<"Status_event", 1, 19>, kEntryStatus),
+         std::array{var("Status_event", kStatusEvent), var("Status_event_local", kStatusEventLocal),
+                    var("Current_status_hist", kCurrentStatus)});
+
+// ---- measurement configuration ---------------------------------------------------------------
+
+constexpr EnumRow kMeasureTypes[] = {{0, "Level Only"}, {1, "Volume & Level"}, {2, "Flow & Level"}};
+constexpr EnumRow kVesselTypes[] = {
+    {9, "Rectangular", "Rectangular"},
+    {8, "Horizontal/Flat", "Horizontal with Flat Ends"},
+    {7, "Horizontal/Ellipse", "Horizontal with Elliptical Ends"},
+    {6, "Horizontal/Sphere", "Horizontal with Spherical Ends"},
+    {5, "Spherical", "Spherical"},
+    {4, "Vertical/Flat", "Vertical with Flat Ends"},
+    {3, "Vertical/Ellipse", "Vertical with Elliptical Ends"},
+    {2, "Vertical/Sphere", "Vertical with Spherical Ends"},
+    {1, "Vertical/Conical", "Vertical with Conical Ends"},
+    {0, "Custom Table", "Custom Table"},
+};
+constexpr EnumRow kTankTops[] = {
+    {1, "Flat"}, {2, "Horizontal Cylinder"}, {3, "Dome"}, {4, "Irregular"}, {0, "Other"}};
+constexpr EnumRow kTableTypes[] = {{0, "Linear", "Linear"}, {1, "Spline", "Spline"}};
+constexpr EnumRow kFlowElements[] = {
+    {0, "Custom Table", "Custom Table"},
+    {1, "Generic Equation", "Generic Equation"},
+    {2, "Cipoletti", "Cipoletti"},
+    {3, "Rectangular w/o Ends", "Rectangular weir without Ends"},
+    {4, "Rectangular w/ Ends", "Rectangular weir with Ends"},
+    {5, "Palmer-Bowlus 4\"", "Palmer-Bowlus 4\" flume"},
+    {6, "Palmer-Bowlus 6\"", "Palmer-Bowlus 6\" flume"},
+    {7, "Palmer-Bowlus 8\"", "Palmer-Bowlus 8\" flume"},
+    {8, "Palmer-Bowlus 10\"", "Palmer-Bowlus 10\" flume"},
+    {9, "Palmer-Bowlus 12\"", "Palmer-Bowlus 12\" flume"},
+    {10, "Palmer-Bowlus 15\"", "Palmer-Bowlus 15\" flume"},
+    {11, "Palmer-Bowlus 18\"", "Palmer-Bowlus 18\" flume"},
+    {12, "Palmer-Bowlus 21\"", "Palmer-Bowlus 21\" flume"},
+    {13, "Palmer-Bowlus 24\"", "Palmer-Bowlus 24\" flume"},
+    {14, "Palmer-Bowlus 27\"", "Palmer-Bowlus 27\" flume"},
+    {15, "Palmer-Bowlus 30\"", "Palmer-Bowlus 30\" flume"},
+    {16, "V-notch 22.5 degree", "V-notch 22.5 degree weir"},
+    {17, "V-notch 30 degree", "V-notch 30 degree weir"},
+    {18, "V-notch 45 degree", "V-notch 45 degree weir"},
+    {19, "V-notch 60 degree", "V-notch 60 degree weir"},
+    {20, "V-notch 90 degree", "V-notch 90 degree weir"},
+    {21, "V-notch 120 degree", "V-notch 120 degree weir"},
+    {22, "Parshall 1\"", "Parshall 1\" flume"},
+    {23, "Parshall 2\"", "Parshall 2\" flume"},
+    {24, "Parshall 3\"", "Parshall 3\" flume"},
+    {25, "Parshall 6\"", "Parshall 6\" flume"},
+    {26, "Parshall 9\"", "Parshall 9\" flume"},
+    {27, "Parshall 12\"", "Parshall 12\" flume"},
+    {28, "Parshall 18\"", "Parshall 18\" flume"},
+    {29, "Parshall 24\"", "Parshall 24\" flume"},
+    {30, "Parshall 36\"", "Parshall 36\" flume"},
+    {31, "Parshall 48\"", "Parshall 48\" flume"},
+    {32, "Parshall 60\"", "Parshall 60\" flume"},
+    {33, "Parshall 72\"", "Parshall 72\" flume"},
+    {34, "Parshall 96\"", "Parshall 96\" flume"},
+    {35, "Parshall 120\"", "Parshall 120\" flume"},
+    {36, "Parshall 144\"", "Parshall 144\" flume"},
+};
+constexpr EnumRow kDielectrics[] = {{0, "1.7 - 3  "}, {1, "  3 - 10 "}, {2, " 10 - 100"}};
+constexpr EnumRow kAmounts[] = {{0, "None  "}, {1, "Light "}, {2, "Medium"}, {3, "Heavy "}};
+constexpr EnumRow kAntennaMounts[] = {{0, "NPT"},     {1, "BSP"},     {2, "Sanitary"},
+                                      {3, "Mount 4"}, {4, "Mount 5"}, {5, "Mount 6"}};
+constexpr EnumRow kAlgorithms[] = {
+    {0, "Largest Amplitude"}, {1, "First Target"}, {2, "Amplitude/Distance"}};
+constexpr EnumRow kPeakReferences[] = {{0, "Peak Maximum %"}, {1, "Fixed"}};
+constexpr EnumRow kRunAverages[] = {{0, "1"},  {1, "2"},  {2, "4"},  {3, "8"},
+                                    {4, "16"}, {5, "32"}, {6, "64"}, {7, "128"}};
+constexpr EnumRow kEchoListModes[] = {{0, "Level"}, {1, "Distance"}};
+constexpr EnumRow kRateChangeInches[] = {
+    {0, " < 5  in/min"}, {1, " 5-20 in/min"}, {2, "20-60 in/min"}, {3, " > 60 in/min"}};
+constexpr EnumRow kRateChangeCentimetres[] = {
+    {0, " < 13  cm/min"}, {1, "13-50  cm/min"}, {2, "50-150 cm/min"}, {3, " > 150 cm/min"}};
+constexpr EnumRow kThresholdPercents[] = {{0, "11%"}, {1, "16%"}, {2, "25%"}, {3, "44%"}};
+constexpr EnumRow kThresholdMillivolts[] = {
+    {0, "110 mV"}, {1, "160 mV"}, {2, "250 mV"}, {3, "440 mV"}};
+// The code table the transfer functions copy their one description from.
+constexpr EnumRow kTransferCopied[] = {{0, ""}};
+
+// A list of enumerators chosen at each fill: a fresh set (its largest value) and its rows.
+void chooseEnumerators(_CVariable* v, std::span<const EnumRow> rows) {
+  ComPtr<_CType> t = v->TypeInfo();
+  std::int32_t highest = 0;
+  for (const EnumRow& e : rows) highest = std::max(highest, e.value);
+  t->MaxEnumIndex(highest);
+  for (const EnumRow& e : rows) {
+    auto en = create<_CEnumerator>();
+    en->Value(e.value);
+    en->Description(e.description);
+    en->Help(e.help);
+    t->Enumerators(e.value, en.get());
+  }
+}
+// The rate of change in inches for inches and feet (two reads), else in centimetres.
+ComPtr<_CVariable> rateChangeChoices(const Context& c, _CVariable* v) {
+  const bool inches = holds(c, "level_units", 47);
+  const bool feet = holds(c, "level_units", 44);
+  chooseEnumerators(v, inches || feet ? std::span<const EnumRow>(kRateChangeInches)
+                                      : std::span<const EnumRow>(kRateChangeCentimetres));
+  return v;
+}
+// The threshold in percent of the peak while the peak is its reference (one read), else in
+// millivolts.
+ComPtr<_CVariable> thresholdChoices(const Context& c, _CVariable* v) {
+  chooseEnumerators(v, holds(c, "PeakDetectReference", 0)
+                           ? std::span<const EnumRow>(kThresholdPercents)
+                           : std::span<const EnumRow>(kThresholdMillivolts));
+  return v;
+}
+
+constexpr VarRecord setting(std::string_view label, std::string_view help,
+                            std::span<const EnumRow> rows) {
+  return {.kind = ddvTEnumerator,
+          .size = 1,
+          .classes = Dev,
+          .handling = RW,
+          .label = label,
+          .help = help,
+          .enumerators = rows};
+}
+constexpr VarRecord chosenSetting(std::string_view label, std::string_view help,
+                                  Procedure<_CVariable> choices) {
+  VarRecord r = setting(label, help, {});
+  r.rule = choices;
+  return r;
+}
+constexpr std::string_view kMeasureTypeChange[] = {"update_measure_type_change"};
+constexpr std::string_view kTurbulenceHelp =
+    "Increase choice if Echo Strength value is consistently < 20.";
+constexpr VarRecord transferFunction(std::optional<std::string_view> label) {
+  return {.kind = ddvTEnumerator,
+          .size = 1,
+          .classes = I,
+          .label = label,
+          .enumerators = kTransferCopied,
+          .copiedFrom = "transfer_function_code"};
+}
+
+constexpr Named kConfiguration[] = {
+    named("measure_type",
+          withActionsOnEdit(
+              setting("Measurement Type", "Selection of Measurement Type.", kMeasureTypes),
+              kMeasureTypeChange)),
+    named("vessel_type", setting("Vessel Type", "Shape of vessel.", kVesselTypes)),
+    named("TankTop",
+          withValidity(setting("Tank Top",
+                               "Select the metallic tank top structure (choose Other for "
+                               "non-metalic tanks).",
+                               kTankTops),
+                       &validWithoutFlow)),
+    named("vol_tbl_type",
+          setting("Table Type", "Linear interpolation is performed between table points.",
+                  kTableTypes)),
+    named("flow_element", setting("Flow Element", "Type of Flow Element.", kFlowElements)),
+    named("flow_tbl_type", setting("Table Type",
+                                   "Selects whether linear or spline interpolation is performed "
+                                   "between table points.",
+                                   kTableTypes)),
+    named("Dielectric",
+          setting("Dielectric", "Select the dielectric range of the medium.", kDielectrics)),
+    named("Turbulence", setting("Turbulence", kTurbulenceHelp, kAmounts)),
+    named("Foam", setting("Foam", kTurbulenceHelp, kAmounts)),
+    named("RateChange", chosenSetting("Rate of Change",
+                                      "Select the Maximum rate of change of the level surface "
+                                      "(rising or falling).",
+                                      &rateChangeChoices)),
+    named("AntennaMount", setting("Antenna Mount", "Type of Antenna Mounting", kAntennaMounts)),
+    named("Algorithm", setting("Target Algorithm", kFactoryHelp, kAlgorithms)),
+    named("PeakDetectReference", setting("Peak Detect Reference", kFactoryHelp, kPeakReferences)),
+    named("PeakDetectThreshold",
+          chosenSetting("Peak Detect Threshold", kFactoryHelp, &thresholdChoices)),
+    named("RunAverage", setting("# Run Average", kFactoryHelp, kRunAverages)),
+    named("echo_list_mode",
+          setting("Echo List Mode",
+                  "Selects whether the echo positions are shown in terms of level or distance.",
+                  kEchoListModes)),
+    named("level_transfer_function", transferFunction({})),
+    named("transfer_function",
+          transferFunction("Xfer fnctn|fr|Fonct tr|de|Uebertr.funkt.|kt|dennsou taipu")),
+};
+static_assert(std::size(kConfiguration) == 18);
+constexpr auto kConfigurationAttrs = bindNamed<std::size(kConfiguration)>(kConfiguration);
+
+// ---- identity, free texts and the HART status bytes ------------------------------------------
+
+constexpr VarRecord universalText(enumDDVariableType kind, std::int16_t size,
+                                  std::string_view label, std::string_view help) {
+  return {
+      .kind = kind, .size = size, .classes = Dev, .handling = Keep, .label = label, .help = help};
+}
+constexpr VarRecord deviceText(std::int16_t size, Handling handling, std::string_view label,
+                               std::string_view help, bool service) {
+  VarRecord r{.kind = ddvTASCII,
+              .size = size,
+              .classes = Dev,
+              .handling = handling,
+              .label = label,
+              .help = help};
+  if (service) r.alsoClass = ddvCService;
+  return r;
+}
+constexpr EnumRow kCorvane[] = {{86, "CORVANE"}};
+constexpr EnumRow kKestrelModel[] = {{226, "Model Kestrel"}};
+constexpr std::string_view kDeviceTypeActions[] = {"set_online_flag", "TK_check_transmitter_rev"};
+constexpr VarRecord identityList(enumDDVariableClassType cls, std::string_view label,
+                                 std::string_view help, std::span<const EnumRow> rows) {
+  return {.kind = ddvTEnumerator,
+          .size = 1,
+          .classes = cls,
+          .label = label,
+          .help = help,
+          .enumerators = rows};
+}
+
+constexpr OutputClass kVariableOutOfLimits[] = {{ddosCDV, false, true}};
+constexpr OutputClass kOutputSaturated[] = {{ddosCAO, false, true}};
+constexpr OutputClass kOutputFixed[] = {{ddosCAO, true, false}};
+constexpr enumDDStatusOtherType kMoreKinds[] = {ddsoTMore};
+constexpr enumDDStatusOtherType kMiscKinds[] = {ddsoTMisc};
+constexpr enumDDStatusOtherType kChangedKinds[] = {ddsoTMisc, ddsoTIgnoreInHandheld};
+constexpr enumDDStatusOtherType kCommErrorKinds[] = {ddsoTHardware, ddsoTCorrectable};
+constexpr BitStatus kOutOfLimits{.outputs = kVariableOutOfLimits};
+constexpr BitStatus kSaturated{.outputs = kOutputSaturated};
+constexpr BitStatus kFixed{.outputs = kOutputFixed};
+constexpr BitStatus kMore{.others = kMoreKinds};
+constexpr BitStatus kMisc{.others = kMiscKinds};
+constexpr BitStatus kChanged{.others = kChangedKinds};
+constexpr BitStatus kCommError{.others = kCommErrorKinds};
+
+constexpr EnumRow kDeviceStatusBits[] = {
+    {0x01, "PV Out of Limits",
+     "Process applied to the primary variable is outside the operating limits of the field "
+     "device.",
+     &kOutOfLimits},
+    {0x02, "Non-PV Out of Limits",
+     "Process applied to the non-primary variable is outside the operating limits of the field "
+     "device.",
+     &kOutOfLimits},
+    {0x04, "Loop Current Saturated",
+     "Analog output 1 and its digital representation are outside the operating range limits, and "
+     "not responding to input.",
+     &kSaturated},
+    {0x08, "Loop Current Fixed",
+     "Analog output 1 and its digital representation are in fixed mode, and not responsive to "
+     "input changes.",
+     &kFixed},
+    {0x10, "More Status Available", "Field device has more status available.", &kMore},
+    {0x20, "Cold Start",
+     "A reset or self test of the field device has occurred, or power has been removed and "
+     "reapplied.",
+     &kMisc},
+    {0x40, "Configuration Changed",
+     "A modification has been made to the configuration of the field device.", &kChanged},
+    {0x80, "Device Malfunction",
+     "Field device has malfunctioned due to a hardware error or failure.", &kMore}};
+constexpr EnumRow kCommStatusBits[] = {
+    {0x02,
+     "Buffer overflow|fr|Dépassement de tampon|de|Pufferüberlauf|kt|baffa- o-ba-furo-",
+     {},
+     &kCommError},
+    {0x08,
+     "Longitudinal parity error|fr|Erreur de parité longitudinale|de|Längsparitätsfehler",
+     {},
+     &kCommError},
+    {0x10, "Framing error|fr|Erreur de trame|de|Rahmenfehler|kt|fure-mingu era-", {}, &kCommError},
+    {0x20,
+     "Overrun error|fr|Erreur de débordement|de|Überlauffehler|kt|o-ba-rann era-",
+     {},
+     &kCommError},
+    {0x40,
+     "Vertical parity error|fr|Erreur de parité verticale|de|Vertikaler Paritätsfehler",
+     {},
+     &kCommError}};
+constexpr EnumRow kSuccessOnly[] = {{0, "Success|fr|Succès|de|Erfolg|kt|seikou"}};
+constexpr EnumRow kFlagBits[] = {{1, {}}, {2, {}}, {4, {}}};
+constexpr EnumRow kWriteProtectValues[] = {{0, {}},   {1, {}},   {250, {}},
+                                           {251, {}}, {252, {}}, {253, {}}};
+
+constexpr Named kIdentity[] = {
+    named("response_code",
+          VarRecord{
+              .kind = ddvTEnumerator,
+              .size = 1,
+              .handling = Keep,
+              .help = "Command Specific Response Code- Data that is returned in the Field Device "
+                      "response, that indicates the relative success of the Command sent in the "
+                      "Host request. This information may relate to the Data of the Host request "
+                      "or to the command itself."
+                      "|fr|Code de réponse spécifique à la commande- Données renvoyées dans la "
+                      "réponse de l'appareil de terrain, indiquant la réussite relative de la "
+                      "commande envoyée par l'hôte. Cette information peut concerner les données "
+                      "de la requête ou la commande elle-même."
+                      "|de|Kommandospezifischer Antwortcode- Daten in der Antwort des Feldgeräts, "
+                      "die den Erfolg des vom Host gesendeten Kommandos angeben. Diese "
+                      "Information kann sich auf die Daten der Anfrage oder auf das Kommando "
+                      "selbst beziehen.",
+              .enumerators = kSuccessOnly}),
+    named("comm_status",
+          VarRecord{.kind = ddvTBitEnumerator,
+                    .size = 1,
+                    .classes = ddvCHart,
+                    .handling = Keep,
+                    .help =
+                        "Communications Error Summary- The Field Device has detected the following "
+                        "error condition while attempting to receive the Host request. Therefore "
+                        "the Command was not accepted, and the Host request caused no change to "
+                        "occur in the Field Device."
+                        "|fr|Résumé des erreurs de communication- L'appareil de terrain a détecté "
+                        "l'erreur suivante en recevant la requête de l'hôte. La commande n'a donc "
+                        "pas été acceptée et la requête n'a provoqué aucune modification dans "
+                        "l'appareil."
+                        "|de|Übersicht Kommunikationsfehler- Das Feldgerät hat beim Empfang der "
+                        "Host-Anfrage den folgenden Fehler erkannt. Das Kommando wurde daher nicht "
+                        "angenommen, und die Anfrage hat im Feldgerät nichts verändert."
+                        "|kt|tuusinn era- gaiyou - fi-rudo debaisu ga hosuto no youkyuu wo "
+                        "zyusinn-tyuu ni tugi no era- wo kennsyutusimasita. komanndo wa "
+                        "ukeirerarezu, debaisu ni hennkou wa arimasenn.",
+                    .enumerators = kCommStatusBits,
+                    .alsoClass = D,
+                    .thirdClass = Diag}),
+    named("device_status",
+          VarRecord{
+              .kind = ddvTBitEnumerator,
+              .size = 1,
+              .classes = ddvCHart,
+              .label = "Device Status",
+              .help = "Field Device Status- Data indicating that the Field Device has detected "
+                      "condition(s) in the Field Device relating to: its hardware / the validity "
+                      "of a variable / its operating status / an internal process."
+                      "|fr|État de l'appareil- Données indiquant que l'appareil de terrain a "
+                      "détecté une ou plusieurs conditions concernant : son matériel / la "
+                      "validité d'une variable / son état de fonctionnement / un processus "
+                      "interne."
+                      "|de|Gerätestatus- Daten, die anzeigen, dass das Feldgerät Zustände erkannt "
+                      "hat, die betreffen: seine Hardware / die Gültigkeit einer Variablen / "
+                      "seinen Betriebszustand / einen internen Vorgang."
+                      "|kt|fi-rudo debaisu suteitasu - fi-rudo debaisu ga ha-douea / hennsuu no "
+                      "yuukousei / dousa zyoutai / naibu purosesu ni kannsuru zyoutai wo "
+                      "kennsyutusita koto wo simesu de-ta desu.",
+              .enumerators = kDeviceStatusBits,
+              .alsoClass = D,
+              .thirdClass = Diag}),
+    named("manufacturer_id",
+          identityList(ddvCHart, "Manufacturer|fr|Fabricant|de|Hersteller|kt|me-ka-",
+                       "Manufacturer Identification Code- References a specific manufacturer, "
+                       "which is usually a company name, that is responsible for the manufacture "
+                       "of this Field Device."
+                       "|fr|Code d'identification du fabricant- Désigne le fabricant, en général "
+                       "une entreprise, responsable de la fabrication de cet appareil de terrain."
+                       "|de|Hersteller-Identifikationscode- Bezeichnet den Hersteller, meist "
+                       "einen Firmennamen, der für die Fertigung dieses Feldgeräts "
+                       "verantwortlich ist."
+                       "|kt|me-ka- sikibetu ko-do - kono fi-rudo debaisu no seizou ni sekininn wo "
+                       "motu me-ka- (tuuzyou wa kaisyamei) wo simesimasu.",
+                       kCorvane)),
+    named("device_type",
+          withActionsOnRead(
+              identityList(ddvCHart, "Model|fr|Type d'instrument|de|Modell|kt|moderu",
+                           "Model- References the type of Field Device, usually an advertised "
+                           "model number, that is unique to a single manufacturer."
+                           "|fr|Modèle- Désigne le type d'appareil de terrain, en général une "
+                           "référence commerciale, propre à un seul fabricant."
+                           "|de|Modell- Bezeichnet den Typ des Feldgeräts, meist eine "
+                           "veröffentlichte Modellnummer, die nur bei einem Hersteller vorkommt."
+                           "|kt|moderu - fi-rudo debaisu no taipu (tuuzyou wa kouhyousareta "
+                           "moderu banngou) wo simesimasu. me-ka- goto ni koyuu desu.",
+                           kKestrelModel),
+              kDeviceTypeActions)),
+    named("device_flags",
+          VarRecord{.kind = ddvTBitEnumerator,
+                    .size = 1,
+                    .classes = ddvCHart,
+                    .label = "Dev flags|fr|Indic app|de|Geräte-Flags|kt|debaisu furagu",
+                    .help = "Field Device Flags- Describes special features of the Field Device "
+                            "that affect the Data Link Layer."
+                            "|fr|Indicateurs de l'appareil- Décrit les particularités de "
+                            "l'appareil de terrain qui concernent la couche liaison de données."
+                            "|de|Geräte-Flags- Beschreibt besondere Eigenschaften des Feldgeräts, "
+                            "die die Sicherungsschicht betreffen.",
+                    .enumerators = kFlagBits,
+                    .copiedFrom = "flag_assignment"}),
+    named("tag",
+          universalText(
+              ddvTPackedASCII, 8, "Tag|fr|Référence|de|Instr.kennzeichen|kt|tagu",
+              "Tag- Text that is associated with the Field Device installation. This text can be "
+              "used by the user in any way. A recommended use is as a unique label to a plant "
+              "that correlates to a Field Device label: a plant drawing, or on a Control System. "
+              "This variable is also used as a type of data link layer address handle."
+              "|fr|Repère- Texte associé à l'installation de l'appareil de terrain, utilisable "
+              "librement par l'utilisateur. Il est recommandé de l'employer comme repère unique "
+              "reliant l'appareil à un plan d'installation ou à un système de conduite. Cette "
+              "variable sert aussi d'adresse de la couche liaison de données."
+              "|de|Messstellenname- Text, der der Installation des Feldgeräts zugeordnet ist und "
+              "vom Anwender beliebig verwendet werden kann. Empfohlen ist eine eindeutige "
+              "Bezeichnung, die das Feldgerät einer Anlagenzeichnung oder einem Leitsystem "
+              "zuordnet. Diese Variable dient auch als Adresse der Sicherungsschicht."
+              "|kt|tagu - fi-rudo debaisu no secchi ni kannrennzukerareta tekisuto de, yu-za- ga "
+              "ziyuu ni siyou dekimasu. puranto zumenn ya seigyo sisutemu to taiousuru itii na "
+              "raberu to site no siyou wo suisyousimasu. de-ta rinnku sou no adoresu to site mo "
+              "siyousaremasu.")),
+    named("message",
+          universalText(
+              ddvTPackedASCII, 32, "Message|fr|Message|de|Nachricht|kt|meltuse-zi",
+              "Message- Text that is associated with the Field Device. This text can be used by "
+              "the user in any way. There is no recommended use."
+              "|fr|Message- Texte associé à l'appareil de terrain, utilisable librement par "
+              "l'utilisateur. Aucun usage n'est recommandé."
+              "|de|Nachricht- Text, der dem Feldgerät zugeordnet ist und vom Anwender beliebig "
+              "verwendet werden kann. Eine Verwendung wird nicht empfohlen."
+              "|kt|messe-zi - fi-rudo debaisu ni kannrennzukerareta tekisuto de, yu-za- ga ziyuu "
+              "ni siyou dekimasu. suisyou youto wa arimasenn.")),
+    named("descriptor",
+          universalText(
+              ddvTPackedASCII, 16, "Descriptor|fr|Descripteur|de|Beschreibung|kt|kizyutu",
+              "Descriptor- Text that is associated with the Field Device. This text can be used "
+              "by the user in any way. There is no specific recommended use."
+              "|fr|Descripteur- Texte associé à l'appareil de terrain, utilisable librement par "
+              "l'utilisateur. Aucun usage particulier n'est recommandé."
+              "|de|Beschreibung- Text, der dem Feldgerät zugeordnet ist und vom Anwender "
+              "beliebig verwendet werden kann. Eine bestimmte Verwendung wird nicht empfohlen."
+              "|kt|kizyutusi - fi-rudo debaisu ni kannrennzukerareta tekisuto de, yu-za- ga "
+              "ziyuu ni siyou dekimasu. tokutei no suisyou youto wa arimasenn.")),
+    named("date",
+          universalText(
+              ddvTDate, 3, "Date|fr|Date|de|Datum|kt|hiduke",
+              "Date- Gregorian calendar date that is stored in the Field Device. This date can be "
+              "used by the user in any way. There is no specific recommended use."
+              "|fr|Date- Date du calendrier grégorien enregistrée dans l'appareil de terrain, "
+              "utilisable librement par l'utilisateur. Aucun usage particulier n'est recommandé."
+              "|de|Datum- Im Feldgerät gespeichertes Datum des gregorianischen Kalenders, das vom "
+              "Anwender beliebig verwendet werden kann. Eine bestimmte Verwendung wird nicht "
+              "empfohlen."
+              "|kt|hiduke - fi-rudo debaisu ni kirokusareta seireki no hiduke de, yu-za- ga ziyuu "
+              "ni siyou dekimasu. tokutei no suisyou youto wa arimasenn.")),
+    named("write_protect",
+          VarRecord{
+              .kind = ddvTEnumerator,
+              .size = 1,
+              .classes = Dev,
+              .label = "Write protect|fr|Protect écrit|de|Schreibschutz|kt|kakikomi hogo",
+              .help = "Write Protect Mode- Indicates whether variables can be written to the "
+                      "Field Device, or whether commands that cause actions, to be performed in "
+                      "the Field Device, can or cannot occur. Depending on the Field Device, this "
+                      "is a mode that is controllable by the user, either via the Field Device "
+                      "hardware or the HART Protocol."
+                      "|fr|Mode protection en écriture- Indique si des variables peuvent être "
+                      "écrites dans l'appareil de terrain, ou si des commandes déclenchant des "
+                      "actions dans l'appareil peuvent être exécutées. Selon l'appareil, ce mode "
+                      "est commandé par l'utilisateur, soit par le matériel de l'appareil, soit "
+                      "par le protocole HART."
+                      "|de|Schreibschutz- Zeigt an, ob Variablen in das Feldgerät geschrieben und "
+                      "ob Kommandos, die Aktionen im Feldgerät auslösen, ausgeführt werden "
+                      "können. Je nach Feldgerät ist dieser Modus vom Anwender über die "
+                      "Geräte-Hardware oder das HART-Protokoll steuerbar."
+                      "|kt|kakikomi hogo mo-do - fi-rudo debaisu he hennsuu wo kakikomeruka, mata "
+                      "dousa wo hikiokosu komanndo wo zikkou dekiruka wo simesimasu. debaisu ni "
+                      "yotte wa ha-douea mataha .b.HART.e. purotokoru de seigyo dekimasu.",
+              .enumerators = kWriteProtectValues,
+              .copiedFrom = "write_protect_code"}),
+    named("private_label_distributor",
+          identityList(Dev, "Distributor|fr|Distributeur|de|Vertreiber|kt|hannbaimoto",
+                       "Private Label Distributor- References the company that is responsible "
+                       "for the distribution of this Field Device to customers."
+                       "|fr|Distributeur sous marque propre- Désigne l'entreprise responsable de "
+                       "la distribution de cet appareil de terrain aux clients."
+                       "|de|Vertreiber- Bezeichnet die Firma, die für den Vertrieb dieses "
+                       "Feldgeräts an die Kunden verantwortlich ist."
+                       "|kt|hannbaimoto - kono fi-rudo debaisu no kokyaku he no hannbai ni "
+                       "sekininn wo motu kaisya wo simesimasu.",
+                       kCorvane)),
+    named("local_tag",
+          deviceText(12, RW, "Local Tag", "Text describing the local tag designation for the unit.",
+                     false)),
+    named("CorvaneSerialNo",
+          deviceText(11, RW, "Corvane S/N", "Serial number of this transmitter", true)),
+    named("FirmwareVersion",
+          deviceText(24, R, "Firmware Version", "Processor firmware revision level", true)),
+};
+static_assert(std::size(kIdentity) == 15);
+constexpr auto kIdentityAttrs = bindNamed<std::size(kIdentity)>(kIdentity);
+
+// ---- dynamic variable assignment, indexes and units -------------------------------------------
+
+constexpr EnumRow kPvCodes[] = {{0, "Level"}, {1, "Volume"}, {4, "Flow"}};
+constexpr EnumRow kDynamicCodes[] = {{0, "Level"},         {1, "Volume"},     {2, "Distance"},
+                                     {3, "Echo Strength"}, {4, "Flow"},       {5, "Head"},
+                                     {7, "NR Totalizer"},  {6, "R Totalizer"}};
+constexpr VarRecord assignment(std::string_view label, std::string_view help,
+                               std::span<const EnumRow> rows) {
+  return {.kind = ddvTEnumerator,
+          .size = 1,
+          .classes = ddvCHart,
+          .handling = Keep,
+          .label = label,
+          .help = help,
+          .enumerators = rows};
+}
+
+// The transmitter variables' array as the kernel gives it at each fill, and the set of its
+// element values (16-bit integers, each once, in the array's order).
+ComPtr<_CVariable> transmitterVariablesDomain(const Context& c, _CVariable* v) {
+  ComPtr<_CType> t = v->TypeInfo();
+  ComPtr<_CArray> got = c.kernel->GetArray(definition("transmitter_variables", ddoKArrayDef).get());
+  if (!got) plat::raiseError(plat::rt::ObjectNotSet);
+  ComPtr<_CArray> array = got->MakeObject()->MakeArray();
+  t->ArrayObject(array.get());
+  auto domain = create<_CValueSet>();
+  t->Domain(domain.get());
+  ComPtr<_CElementList> elements = array->Elements();
+  for (std::int32_t i = 1; i <= elements->Count(); ++i)
+    domain->Insert(
+        plat::Variant(static_cast<std::int16_t>(elements->Item(plat::Variant(i))->Value())));
+  return v;
+}
+constexpr VarRecord transmitterIndex(std::string_view help) {
+  return {.kind = ddvTIndex,
+          .size = 1,
+          .handling = Keep,
+          .help = help,
+          .rule = &transmitterVariablesDomain};
+}
+
+constexpr std::string_view kInches = "Inches|fr|Pouces|de|Zoll|kt|inti";
+constexpr std::string_view kFeet = "Feet|fr|Pieds|de|Fuß|kt|fi-to";
+constexpr std::string_view kCentimeters =
+    "Centimeters|fr|Centimètres|de|Zentimeter|kt|senntime-toru";
+constexpr std::string_view kMeters = "Meters|fr|Mètres|de|Meter|kt|me-toru";
+constexpr std::string_view kGallons = "Gallons|fr|Gallons|de|Gallonen|kt|garonn";
+constexpr std::string_view kLiters = "Liters|fr|Litres|de|Liter|kt|rittoru";
+constexpr std::string_view kInchText = "in|fr|po|de|Zoll|kt|.b.in.e.";
+constexpr std::string_view kFeetText = "ft|de|Fuß|kt|.b.ft.e.";
+constexpr std::string_view kCentimeterText = "cm|kt|.b.cm.e.";
+constexpr std::string_view kMeterText = "m|de|m|kt|.b.m.e.";
+constexpr std::string_view kGallonText = "gal|de|Gal|kt|.b.gal.e.";
+constexpr std::string_view kLiterText = "L|fr|L|de|l|kt|.b.L.e.";
+constexpr std::string_view kLitresPerSecond = "L/s|fr|L/s|de|l/s|kt|.b.L/s.e.";
+constexpr std::string_view kLitresPerMinute = "L/min|fr|L/min|de|l/min|kt|.b.L/min.e.";
+constexpr std::string_view kLitresPerHour = "L/h|fr|L/h|de|l/h|kt|.b.L/h.e.";
+
+constexpr EnumRow kLevelUnits[] = {{47, kInchText, kInches},
+                                   {44, kFeetText, kFeet},
+                                   {48, kCentimeterText, kCentimeters},
+                                   {45, kMeterText, kMeters}};
+constexpr EnumRow kVolumeUnits[] = {
+    {112, "ft3", "Cubic Feet|fr|Pieds cubes|de|Kubikfuß|kt|rippou fi-to"},
+    {113, "in3", "Cubic Inches|fr|Pouces cubes|de|Kubikzoll|kt|rippou inti"},
+    {40, kGallonText, kGallons},
+    {241, "mL", "milliliters"},
+    {41, kLiterText, kLiters}};
+constexpr std::array<EnumRow, 10> kFlowUnits = {
+    {{26, "cfs",
+      "Cubic Feet Per Second|fr|Pieds cubes par seconde|de|Kubikfuß pro Sekunde"
+      "|kt|rippou fi-to mai byou"},
+     {15, "cfm",
+      "Cubic Feet Per Minute|fr|Pieds cubes par minute|de|Kubikfuß pro Minute"
+      "|kt|rippou fi-to mai funn"},
+     {130, "cfh",
+      "Cubic Feet Per Hour|fr|Pieds cubes par heure|de|Kubikfuß pro Stunde"
+      "|kt|rippou fi-to mai zi"},
+     {16, "GPM",
+      "Gallons Per Minute|fr|Gallons par minute|de|Gallonen pro Minute"
+      "|kt|garonn mai funn"},
+     {136, "GPH",
+      "Gallons Per Hour|fr|Gallons par heure|de|Gallonen pro Stunde"
+      "|kt|garonn mai zi"},
+     {23, "MGD",
+      "Million Gallons Per Day|fr|Millions de gallons par jour"
+      "|de|Millionen Gallonen pro Tag|kt|hyakumann garonn mai niti"},
+     {24, kLitresPerSecond,
+      "Liters Per Second|fr|Litres par seconde|de|Liter pro Sekunde"
+      "|kt|rittoru mai byou"},
+     {17, kLitresPerMinute,
+      "Liters Per Minute|fr|Litres par minute|de|Liter pro Minute"
+      "|kt|rittoru mai funn"},
+     {138, kLitresPerHour,
+      "Liters Per Hour|fr|Litres par heure|de|Liter pro Stunde"
+      "|kt|rittoru mai zi"},
+     {19, "m3h",
+      "Cubic Meter Per Hour|fr|Mètres cubes par heure|de|Kubikmeter pro Stunde"
+      "|kt|rippou me-toru mai zi"}}};
+constexpr auto kPvDigitalUnits = join(std::array<EnumRow, 6>{{
+                                          {47, "in", kInches},
+                                          {48, "cm", kCentimeters},
+                                          {45, "m", kMeters},
+                                          {44, "ft", kFeet},
+                                          {40, "g", kGallons},
+                                          {41, "l", kLiters},
+                                      }},
+                                      kFlowUnits);
+constexpr EnumRow kTotalizerUnits[] = {{112, "ft3"},     {40, kGallonText}, {240, "MG"},
+                                       {41, kLiterText}, {242, "ML"},       {43, "m3"}};
+constexpr EnumRow kAlternateUnits[] = {{47, kInchText},
+                                       {44, kFeetText},
+                                       {48, kCentimeterText},
+                                       {45, kMeterText},
+                                       {112, "Cuft|fr|ft3|de|ft3|kt|.b.ft3.e."},
+                                       {113, "Cuin|fr|in3|de|in3|kt|.b.in3.e."},
+                                       {40, kGallonText},
+                                       {241, "ml"},
+                                       {41, kLiterText},
+                                       {26, "cfs"},
+                                       {24, kLitresPerSecond},
+                                       {15, "cfm"},
+                                       {16, "GPM"},
+                                       {17, kLitresPerMinute},
+                                       {130, "cfh"},
+                                       {136, "GPH"},
+                                       {23, "MGD"},
+                                       {138, kLitresPerHour},
+                                       {19, "m3h"}};
+constexpr std::string_view kMillivolts = "Millivolts|fr|Millivolts|de|Millivolt|kt|miriboruto";
+constexpr EnumRow kDisplaySignalUnits[] = {{0, "", "Strength"}, {1, "mV|kt|.b.mV.e.", kMillivolts}};
+constexpr EnumRow kEchoListUnits[] = {{0, "Strength", "Strength"},
+                                      {1, "mV|kt|.b.mV.e.", kMillivolts}};
+constexpr EnumRow kNoUnit[] = {{251, "None|fr|Néant|de|Kein|kt|nasi"}};
+constexpr EnumRow kTotalizerModes[] = {{0, "Disabled"}, {1, "Enabled"}};
+constexpr EnumRow kMultipliers[] = {{0, "1"},     {1, "10"},     {2, "100"},
+                                    {3, "1,000"}, {4, "10,000"}, {5, "100,000"}};
+constexpr VarRecord unitList(enumDDVariableClassType cls, Handling handling, std::string_view label,
+                             std::optional<std::string_view> help, std::span<const EnumRow> rows) {
+  return {.kind = ddvTEnumerator,
+          .size = 1,
+          .classes = cls,
+          .handling = handling,
+          .label = label,
+          .help = help,
+          .enumerators = rows};
+}
+constexpr std::string_view kSignalUnitsHelp =
+    "Selects whether the echo signals are shown in units of strength or amplitude.";
+
+constexpr Named kAssignmentsAndUnits[] = {
+    named("transmitter_variable_code",
+          transmitterIndex("Index into Dynamic Variables Array- An index that identifies a Field "
+                           "Device Variable that is dynamic with respect to time, with no user "
+                           "input."
+                           "|fr|Index du tableau des variables dynamiques- Index identifiant une "
+                           "variable de l'appareil de terrain qui varie dans le temps sans "
+                           "intervention de l'utilisateur."
+                           "|de|Index in das Feld der dynamischen Variablen- Index, der eine "
+                           "Gerätevariable bezeichnet, die sich ohne Eingriff des Anwenders "
+                           "zeitlich ändert.")),
+    named("transmitter_variable_code_1",
+          transmitterIndex("Index into Dynamic Variables Array- Is the first an array of "
+                           "addresses, whose value is identified by the Field Device Variable "
+                           "Code."
+                           "|fr|Index du tableau des variables dynamiques- Adresse d'une variable "
+                           "de l'appareil de terrain, identifiée par le code de variable de "
+                           "l'appareil."
+                           "|de|Index in das Feld der dynamischen Variablen- Adresse einer "
+                           "Gerätevariablen, die durch den Gerätevariablencode bezeichnet wird.")),
+    named("transmitter_variable_code_2",
+          transmitterIndex("Index into Dynamic Variables Array- Is the second of an array of "
+                           "addresses, whose value identified by the Field Device Variable "
+                           "Code."
+                           "|fr|Index du tableau des variables dynamiques- Adresse d'une variable "
+                           "de l'appareil de terrain, identifiée par le code de variable de "
+                           "l'appareil."
+                           "|de|Index in das Feld der dynamischen Variablen- Adresse einer "
+                           "Gerätevariablen, die durch den Gerätevariablencode bezeichnet wird.")),
+    named("transmitter_variable_code_3",
+          transmitterIndex("Index into Dynamic Variables Array- Is the third of an array of "
+                           "addresses, whose value identified by the Field Device Variable "
+                           "Code."
+                           "|fr|Index du tableau des variables dynamiques- Adresse d'une variable "
+                           "de l'appareil de terrain, identifiée par le code de variable de "
+                           "l'appareil."
+                           "|de|Index in das Feld der dynamischen Variablen- Adresse einer "
+                           "Gerätevariablen, die durch den Gerätevariablencode bezeichnet wird.")),
+    named("transmitter_variable_code_4",
+          transmitterIndex("Index into Dynamic Variables Array- Is the fourth of an array of "
+                           "addresses, whose value identified by the Field Device Variable "
+                           "Code."
+                           "|fr|Index du tableau des variables dynamiques- Adresse d'une variable "
+                           "de l'appareil de terrain, identifiée par le code de variable de "
+                           "l'appareil."
+                           "|de|Index in das Feld der dynamischen Variablen- Adresse einer "
+                           "Gerätevariablen, die durch den Gerätevariablencode bezeichnet wird.")),
+    named("primary_variable_code",
+          assignment("PV is",
+                     "Primary Index into Dynamic Variables Array- An index location, that "
+                     "indicates which Field Device dynamic variable has been mapped into the "
+                     "Primary Variable dynamic variable."
+                     "|fr|Index primaire du tableau des variables dynamiques- Position indiquant "
+                     "quelle variable dynamique de l'appareil de terrain est affectée à la "
+                     "variable primaire."
+                     "|de|Primärindex in das Feld der dynamischen Variablen- Position, die "
+                     "angibt, welche dynamische Variable des Feldgeräts der Primärvariablen "
+                     "zugeordnet ist.",
+                     kPvCodes)),
+    named("secondary_variable_code",
+          assignment("SV is|fr|Var 2 est|de|SV ist|kt|.b.SV.e.ha",
+                     "Secondary Index into Dynamic Variables Array- An index location, that "
+                     "indicates which Field Device dynamic variable has been mapped into the "
+                     "Secondary Variable dynamic variable."
+                     "|fr|Index secondaire du tableau des variables dynamiques- Position "
+                     "indiquant quelle variable dynamique de l'appareil de terrain est affectée à "
+                     "la variable secondaire."
+                     "|de|Sekundärindex in das Feld der dynamischen Variablen- Position, die "
+                     "angibt, welche dynamische Variable des Feldgeräts der Sekundärvariablen "
+                     "zugeordnet ist.",
+                     kDynamicCodes)),
+    named("tertiary_variable_code",
+          assignment("TV is|fr|Var 3 est|de|TV ist|kt|.b.TV.e.ha",
+                     "Tertiary Index into Dynamic Variables Array- An index location, that "
+                     "indicates which Field Device dynamic variable has been mapped into the "
+                     "Tertiary Variable dynamic variable."
+                     "|fr|Index tertiaire du tableau des variables dynamiques- Position "
+                     "indiquant quelle variable dynamique de l'appareil de terrain est affectée à "
+                     "la variable tertiaire."
+                     "|de|Tertiärindex in das Feld der dynamischen Variablen- Position, die "
+                     "angibt, welche dynamische Variable des Feldgeräts der Tertiärvariablen "
+                     "zugeordnet ist.",
+                     kDynamicCodes)),
+    named("fourth_variable_code",
+          assignment("4V is|fr|Var 4 est|de|4V ist|kt|.b.4V.e.ha",
+                     "Fourth Index into Dynamic Variables Array- An index location, that "
+                     "indicates which Field Device dynamic variable has been mapped into the "
+                     "Fourth Variable dynamic variable."
+                     "|fr|Quatrième index du tableau des variables dynamiques- Position "
+                     "indiquant quelle variable dynamique de l'appareil de terrain est affectée à "
+                     "la quatrième variable."
+                     "|de|Vierter Index in das Feld der dynamischen Variablen- Position, die "
+                     "angibt, welche dynamische Variable des Feldgeräts der vierten Variablen "
+                     "zugeordnet ist.",
+                     kDynamicCodes)),
+    named("level_units", unitList(C, RW, "Level Units",
+                                  "Select units of measurement for level output.", kLevelUnits)),
+    named("volume_units", unitList(I, RW, "Volume Units",
+                                   "Select units of measurement for volume output.", kVolumeUnits)),
+    named("flow_units", unitList(I, RW, "Flow Units",
+                                 "Select units of measurement for flow output.", kFlowUnits)),
+    named("echo_strength_units",
+          unitList(I, RW, "Echo Strength Units", "Units of echo strength.", kNoUnit)),
+    named("echo_list_units", unitList(I, RW, "Signal Units", kSignalUnitsHelp, kEchoListUnits)),
+    named("disp_signal_units",
+          unitList(I, RW, "Signal Units", kSignalUnitsHelp, kDisplaySignalUnits)),
+    named("totalizerR_mode",
+          unitList(Dev, RW, "R Totalizer Mode",
+                   "Selects whether the resettable totalizer is running.", kTotalizerModes)),
+    named("totalizer_units",
+          unitList(Dev, RW, "Totalizer Units",
+                   "Selects accumulated flow units for both totalizers.", kTotalizerUnits)),
+    named("totalizerNR_mult",
+          unitList(Dev, RW, "NR Totalizer Multiplier",
+                   "Multiplier for the non-resettable totalizer.  For example, an accumulated "
+                   "value of 1,000 will display as 10 if the multiplier is set to 100.",
+                   kMultipliers)),
+    named("totalizerR_mult",
+          unitList(Dev, RW, "R Totalizer Multiplier",
+                   "Multiplier for the resettable totalizer.  For example, an accumulated value "
+                   "of 1,000 will display as 10 if the multiplier is set to 100.",
+                   kMultipliers)),
+    named("LevelUnitAlternate", unitList(Dev, RW, "LevelUnitAlternate", {}, kAlternateUnits)),
+    named("VolumeUnitAlternate", unitList(Dev, RW, "VolumeUnitAlternate", {}, kAlternateUnits)),
+    named("FlowUnitAlternate", unitList(Dev, RW, "FlowUnitAlternate", {}, kAlternateUnits)),
+    named("pv_digital_units", unitList(I, R, "Units", {}, kPvDigitalUnits)),
+};
+static_assert(std::size(kAssignmentsAndUnits) == 23);
+constexpr auto kAssignmentsAndUnitsAttrs =
+    bindNamed<std::size(kAssignmentsAndUnits)>(kAssignmentsAndUnits);
+
+// ---- device-specific status and diagnostics ---------------------------------------------------
+
+constexpr enumDDStatusOtherType kHardwareSelf[] = {ddsoTHardware, ddsoTSelfCorrecting};
+constexpr enumDDStatusOtherType kSoftwareSelf[] = {ddsoTSoftware, ddsoTSelfCorrecting};
+constexpr enumDDStatusOtherType kHardwareUncorrectable[] = {ddsoTHardware, ddsoTUncorrectable};
+constexpr enumDDStatusOtherType kHardwareCorrectable[] = {ddsoTHardware, ddsoTCorrectable};
+constexpr enumDDStatusOtherType kSoftwareUncorrectable[] = {ddsoTSoftware, ddsoTUncorrectable};
+constexpr enumDDStatusOtherType kSoftwareCorrectable[] = {ddsoTSoftware, ddsoTCorrectable};
+constexpr enumDDStatusOtherType kProcessCorrectable[] = {ddsoTProcess, ddsoTCorrectable};
+constexpr enumDDStatusOtherType kMiscSelf[] = {ddsoTMisc, ddsoTSelfCorrecting};
+constexpr BitStatus kHwSelf{.others = kHardwareSelf};
+constexpr BitStatus kSwSelf{.others = kSoftwareSelf};
+constexpr BitStatus kHwFatal{.others = kHardwareUncorrectable};
+constexpr BitStatus kHwFixable{.others = kHardwareCorrectable};
+constexpr BitStatus kSwFatal{.others = kSoftwareUncorrectable};
+constexpr BitStatus kSwFixable{.others = kSoftwareCorrectable};
+constexpr BitStatus kProcessFixable{.others = kProcessCorrectable};
+constexpr BitStatus kMiscPassing{.others = kMiscSelf};
+
+constexpr EnumRow kFaultBits[] = {
+    {0x8000, "Dflt Parm Fact",
+     "Factory Config parameters defaulted. Re-enter Factory Config parameters to clear; consult "
+     "Factory if problem persists.",
+     &kHwSelf},
+    {0x4000, "Dflt Parm Sys",
+     "System Config parameters defaulted. Re-enter at least one System Config parameter to "
+     "clear; consult Factory if problem persists.",
+     &kSwSelf},
+    {0x2000, "Dflt Parm Adv",
+     "Advanced Config parameters defaulted. Re-enter at least one Advanced Config parameter to "
+     "clear; consult Factory if problem persists.",
+     &kHwSelf},
+    {0x1000, "Dflt Parm I/O",
+     "I/O Config parameters defaulted. Re-enter at least one I/O Config parameter to clear; "
+     "consult Factory if problem persists.",
+     &kHwSelf},
+    {0x0800, "Dflt Parm HART",
+     "HART parameters defaulted. Re-enter at least one HART parameter to clear; consult Factory "
+     "if problem persists.",
+     &kHwSelf},
+    {0x0400, "Dflt Strap Tbl",
+     "Strapping Table parameters defaulted. Re-enter Strapping Table points to clear; consult "
+     "Factory if problem persists.",
+     &kHwSelf},
+    {0x0200, "Dflt_Parm_Total",
+     "Totalizer parameters defaulted; Re-enter at least one Totalizer parameter to clear; "
+     "consult Factory if problem persists.",
+     &kHwSelf},
+    {0x0100, "Cnfg Conflict",
+     "Configuration conflict. 'Measurement Type' and 'PV is' selections are incompatible.",
+     &kHwFatal},
+    {0x0080, "RF Brd Failure",
+     "Ramp interval out of tolerance; consult Factory if problem persists.", &kHwFatal},
+    {0x0040, "Loop Failure",
+     "The actual current generated in the 4 - 20 mA loop differs significantly (> 10%) from the "
+     "intended loop current.",
+     &kHwFatal},
+    {0x0020, "Fault 2", "Spare Fault 2 - consult Factory.", &kHwFatal},
+    {0x0010, "Safe Zone Alrm",
+     "The measured level has risen to within the Safe Zone Height below the Blocking Distance.",
+     &kHwFatal},
+    {0x0008, "Echo Lost",
+     "No valid echo from the liquid surface has been received for a period exceeding the Echo "
+     "Loss Delay.",
+     &kHwFixable},
+    {0x0004, "High Flow Alrm", "Measured flow exceeds the maximum by more than 5%.", &kHwFatal},
+    {0x0002, "Hi Volume Alrm",
+     "Measured level exceeds the the applicable range of the equations of the highest level in "
+     "the strapping table by more than 5%.",
+     &kHwFixable},
+    {0x0001, "Fault 1", "Spare Fault 1 - consult Factory.", &kHwFatal}};
+constexpr EnumRow kWarningBits[] = {
+    {0x4000, "Initializing", "Transmitter is initializing.", &kHwFixable},
+    {0x2000, "Warning 4", "Warning 4 - consult Factory", &kSwFatal},
+    {0x1000, "LowVDC@20mA",
+     "The transmitter's minimum voltage requirement may not be met when the loop current is "
+     "driven to 20 mA.",
+     &kHwFixable},
+    {0x0800, "Warning 3", "Warning 3 - consult Factory", &kSwFatal},
+    {0x0400, "No Echo Rej", "No Echo Rejection Curve is stored.", &kSwFatal},
+    {0x0200, "Echo Rej Crpt", "Stored Echo Rejection Profile is corrupt.", &kProcessFixable},
+    {0x0100, "Echo Rej Invl", "Stored Echo Rejection Profile is invalid.", &kProcessFixable},
+    {0x0080, "Echo Rej Disable", "Stored Echo Rejection Profile is disabled.", &kProcessFixable},
+    {0x0040, "Echo Rej Insf", "Stored Echo Rejection Profile ended within an echo.",
+     &kProcessFixable},
+    {0x0020, "Warning 2", "Warning 2 - consult Factory", &kSwFatal},
+    {0x0010, "Elec Temp High",
+     "The transmitter temperature is higher than the specification limit of 80°C.", &kSwFatal},
+    {0x0008, "Elec Temp Low",
+     "The transmitter temperature is lower than the specification limit of -40°C.", &kMiscPassing},
+    {0x0004, "Rate Of Change", "Measured surface velocity exceeds Rate of Change parameter value.",
+     &kProcessFixable},
+    {0x0002, "Warning 1", "Warning 1 - consult Factory", &kSwFatal},
+    {0x0001, "System Code",
+     "Unexpected but non-fatal software event has occurred. If warning recurs frequently, "
+     "consult Factory.",
+     &kSwFixable}};
+constexpr EnumRow kInformationalBits[] = {
+    {0x80, "No Target Found", "No Target Found", &kHwFixable},
+    {0x40, "High Scatter", "High Scatter", &kHwFixable},
+    {0x20, "High Rate", "High Rate", &kHwFixable},
+    {0x10, "Distance Jump", "Distance Jump", &kHwFixable},
+    {0x08, "History Defaulted", "History Defaulted", &kHwFixable},
+    {0x04, "Peaks High", "Peaks High", &kHwFixable},
+    {0x02, "Peaks Low", "Peaks Low", &kHwFixable},
+    {0x01, "Target Uncertain", "Target Uncertain", &kHwFixable}};
+constexpr EnumRow kGroup3Bits[] = {
+    {0x01, "Fld dev stat3-1|fr|Etat instr 3-1|de|Feldg. Stat.3-1|kt|fwi-rudodebaisu sute-tasu3-1",
+     "", &kMisc},
+    {0x02, "Fld dev stat3-2|fr|Etat instr 3-2|de|Feldg. Stat.3-2|kt|fwi-rudodebaisu sute-tasu3-2",
+     "", &kMisc},
+    {0x04, "Fld dev stat3-3|fr|Etat instr 3-3|de|Feldg. Stat.3-3|kt|fwi-rudodebaisu sute-tasu3-3",
+     "", &kMisc},
+    {0x08, "Fld dev stat3-4|fr|Etat instr 3-4|de|Feldg. Stat.3-4|kt|fwi-rudodebaisu sute-tasu3-4",
+     "", &kMisc},
+    {0x10, "Fld dev stat3-5|fr|Etat instr 3-5|de|Feldg. Stat.3-5|kt|fwi-rudodebaisu sute-tasu3-5",
+     "", &kMisc},
+    {0x20, "Fld dev stat3-6|fr|Etat instr 3-6|de|Feldg. Stat.3-6|kt|fwi-rudodebaisu sute-tasu3-6",
+     "", &kMisc},
+    {0x40, "Fld dev stat3-7|fr|Etat instr 3-7|de|Feldg. Stat.3-7|kt|fwi-rudodebaisu sute-tasu3-7",
+     "", &kMisc},
+    {0x80, "Fld dev stat3-8|fr|Etat instr 3-8|de|Feldg. Stat.3-8|kt|fwi-rudodebaisu sute-tasu3-8",
+     "", &kMisc}};
+constexpr EnumRow kGroup4Bits[] = {
+    {0x01, "Fld dev stat4-1|fr|Etat instr 4-1|de|Feldg. Stat.4-1|kt|fwi-rudodebaisu sute-tasu4-1",
+     "", &kMisc},
+    {0x02, "Fld dev stat4-2|fr|Etat instr 4-2|de|Feldg. Stat.4-2|kt|fwi-rudodebaisu sute-tasu4-2",
+     "", &kMisc},
+    {0x04, "Fld dev stat4-3|fr|Etat instr 4-3|de|Feldg. Stat.4-3|kt|fwi-rudodebaisu sute-tasu4-3",
+     "", &kMisc},
+    {0x08, "Fld dev stat4-4|fr|Etat instr 4-4|de|Feldg. Stat.4-4|kt|fwi-rudodebaisu sute-tasu4-4",
+     "", &kMisc},
+    {0x10, "Fld dev stat4-5|fr|Etat instr 4-5|de|Feldg. Stat.4-5|kt|fwi-rudodebaisu sute-tasu4-5",
+     "", &kMisc},
+    {0x20, "Fld dev stat4-6|fr|Etat instr 4-6|de|Feldg. Stat.4-6|kt|fwi-rudodebaisu sute-tasu4-6",
+     "", &kMisc},
+    {0x40, "Fld dev stat4-7|fr|Etat instr 4-7|de|Feldg. Stat.4-7|kt|fwi-rudodebaisu sute-tasu4-7",
+     "", &kMisc},
+    {0x80, "Fld dev stat4-8|fr|Etat instr 4-8|de|Feldg. Stat.4-8|kt|fwi-rudodebaisu sute-tasu4-8",
+     "", &kMisc}};
+constexpr EnumRow kFaultResponses[] = {{1, "3.6 mA"}, {0, "22 mA"}, {239, "Hold"}};
+constexpr EnumRow kSafeZoneResponses[] = {
+    {0, "None"}, {1, "3.6 mA"}, {2, "22 mA"}, {3, "Latch 3.6"}, {4, "Latch 22"}};
+constexpr EnumRow kResetTypes[] = {{0, "Temperature Reset"}, {1, "Safe Zone Alarm Reset"},
+                                   {2, "Totalizer Reset"},   {3, "Configuration Reset"},
+                                   {4, "Factory Reset"},     {5, "History Reset"}};
+constexpr EnumRow kLowVdcStates[] = {
+    {0, "VDC @ 20 mA Unknown"}, {1, "VDC @ 20 mA Low"}, {2, "VDC @ 20 mA OK"}};
+constexpr EnumRow kRejectionStates[] = {{0, "Off"}, {1, "Disabled"}, {2, "Enabled"}};
+constexpr EnumRow kBoundaryStates[] = {{0, "Initial"}, {1, "Level"},        {2, "Empty"},
+                                       {3, "Full"},    {4, "Echo Missing"}, {5, "Echo Lost"},
+                                       {6, "Restart"}};
+// The header's device-state code: 0, the faults' texts from 16 down to 1, the warnings' from 31
+// down to 17 (a bit numbered n is code n + 1, or n + 17 for a warning).
+constexpr auto kHeaderCodes = [] {
+  std::array<EnumRow, 32> rows{};
+  rows[0] = {0, "OK"};
+  std::size_t at = 1;
+  for (const EnumRow& fault : kFaultBits)  // from the highest bit down
+    rows[at++] = {std::countr_zero(static_cast<unsigned>(fault.value)) + 1, fault.description};
+  for (const EnumRow& warning : kWarningBits)
+    rows[at++] = {std::countr_zero(static_cast<unsigned>(warning.value)) + 17, warning.description};
+  return rows;
+}();
+// Red (1) read only, green (2) write only, else both: one read, a second where the first failed.
+ComPtr<_CVariable> headerHandling(const Context& c, _CVariable* v) {
+  ClearVariableHandling(v);
+  if (holds(c, "DTM_LED_Handling", 1)) {
+    v->Handling(ddvhTRead, true);
+  } else if (holds(c, "DTM_LED_Handling", 2)) {
+    v->Handling(ddvhTWrite, true);
+  } else {
+    v->Handling(ddvhTRead, true);
+    v->Handling(ddvhTWrite, true);
+  }
+  return v;
+}
+constexpr VarRecord statusWord(std::int16_t size, std::string_view label,
+                               std::optional<std::string_view> help,
+                               std::span<const EnumRow> bits) {
+  return {.kind = ddvTBitEnumerator,
+          .size = size,
+          .classes = Dev,
+          .label = label,
+          .help = help,
+          .enumerators = bits,
+          .alsoClass = Diag,
+          .thirdClass = D};
+}
+constexpr VarRecord deviceState(std::optional<enumDDVariableClassType> also,
+                                std::optional<enumDDVariableClassType> third, Handling handling,
+                                std::string_view label, std::optional<std::string_view> help,
+                                std::span<const EnumRow> rows) {
+  return {.kind = ddvTEnumerator,
+          .size = 1,
+          .classes = Dev,
+          .handling = handling,
+          .label = label,
+          .help = help,
+          .enumerators = rows,
+          .alsoClass = also,
+          .thirdClass = third};
+}
+constexpr VarRecord faultResponse(std::string_view label, std::string_view help,
+                                  std::span<const EnumRow> rows) {
+  return {.kind = ddvTEnumerator,
+          .size = 1,
+          .classes = Out,
+          .handling = RW,
+          .label = label,
+          .help = help,
+          .enumerators = rows,
+          .alsoClass = Diag};
+}
+
+constexpr Named kDeviceStatus[] = {
+    named("SysFault", faultResponse("System Fault",
+                                    "System Fault defines how the Analog Output will respond "
+                                    "when the transmitter detects a system fault.",
+                                    kFaultResponses)),
+    named("LOEFault",
+          faultResponse("Echo Loss Fault",
+                        "Echo Loss Fault defines how the Analog Output will respond when the "
+                        "transmitter detects a loss of echo exceeding the delay time. Enable "
+                        "fault to ensure safe, reliable high-level readings in critical "
+                        "applications. If Latch 3.6 or Latch 22 is chosen, the unit will remain "
+                        "in alarm until it is manually cleared with the SZ Alarm Reset.",
+                        kFaultResponses)),
+    named("SZFault",
+          faultResponse("Safe Zone Fault",
+                        "Safe Zone Fault defines how the Analog Output will respond when the "
+                        "transmitter detects a level within the Safe Zone. Enable fault to "
+                        "ensure safe, reliable high-level readings in critical applications. If "
+                        "Latch 3.6 or Latch 22 is chosen, the unit will remain in alarm until it "
+                        "is manually cleared with the SZ Alarm Reset.",
+                        kSafeZoneResponses)),
+    named("reset_type", deviceState({}, {}, W, "Reset Type", {}, kResetTypes)),
+    named("xmtr_specific_status_0",
+          statusWord(2, "Faults",
+                     "Faults indicate a defect or failure of the device or other conditions that "
+                     "preclude reliable measurement. Presently occurring conditions can be "
+                     "viewed from the Present Status menu; historical information can be viewed "
+                     "from the History menu.",
+                     kFaultBits)),
+    named("xmtr_specific_status_1",
+          statusWord(2, "Warnings",
+                     "Warning messages indicate conditions that are not fatal but may affect "
+                     "measurement. Presently occurring conditions can be viewed from the Status "
+                     "menu; historical information can be viewed from the Diagnostic Info menu.",
+                     kWarningBits)),
+    named("xmtr_specific_status_2",
+          statusWord(1, "Status group 3|de|Statusgruppe 3|fr|Groupe états 3|kt|sute-tasu guru-pu3",
+                     "Field Device Specific Status Byte 3- Data that has Field Device status "
+                     "information relating to: failures / warnings / status of process's."
+                     "|fr|Octet d'état spécifique 3- Données d'état de l'appareil de terrain "
+                     "concernant : défaillances / avertissements / état du procédé."
+                     "|de|Gerätespezifisches Statusbyte 3- Statusdaten des Feldgeräts zu: "
+                     "Ausfällen / Warnungen / Prozesszustand."
+                     "|kt|fwi-rudodebaisu koyuu sute-tasu baito3 - syougai / keikoku / purosesu "
+                     "no zyoutai ni kannsuru sute-tasu zyouhou desu.",
+                     kGroup3Bits)),
+    named("xmtr_specific_status_3",
+          statusWord(1, "Status group 4|de|Statusgruppe 4|fr|Groupe états 4|kt|sute-tasu guru-pu4",
+                     "Field Device Specific Status Byte 4- Data that has Field Device status "
+                     "information relating to: failures / warnings / status of process's."
+                     "|fr|Octet d'état spécifique 4- Données d'état de l'appareil de terrain "
+                     "concernant : défaillances / avertissements / état du procédé."
+                     "|de|Gerätespezifisches Statusbyte 4- Statusdaten des Feldgeräts zu: "
+                     "Ausfällen / Warnungen / Prozesszustand."
+                     "|kt|fwi-rudodebaisu koyuu sute-tasu baito4 - syougai / keikoku / purosesu "
+                     "no zyoutai ni kannsuru sute-tasu zyouhou desu.",
+                     kGroup4Bits)),
+    named("lowVDCcheckState", deviceState({}, {}, R, "Low VDC Check State",
+                                          "Current state of the Low VDC Check.", kLowVdcStates)),
+    named("Boundary_State",
+          deviceState(Diag, D, R, "Boundary Condition State", kFactoryHelp, kBoundaryStates)),
+    named("diag_info_bits", statusWord(1, "Informational", {}, kInformationalBits)),
+    named("echo_rejection_status",
+          deviceState(D, {}, RW, "Echo Rejection Status", "", kRejectionStates)),
+    named("DTM_Header_LED", VarRecord{.kind = ddvTEnumerator,
+                                      .size = 1,
+                                      .handling = Keep,
+                                      .label = "Device Status",
+                                      .enumerators = kHeaderCodes,
+                                      .rule = &headerHandling}),
+};
+static_assert(std::size(kDeviceStatus) == 13);
+constexpr auto kDeviceStatusAttrs = bindNamed<std::size(kDeviceStatus)>(kDeviceStatus);
+
+// ---- the HART common code tables (the units come with a table of their own) ------------------
+
+constexpr std::string_view kNotUsed = "Not used|fr|Non utilisé|de|Nicht benutzt|kt|misiyou";
+constexpr std::string_view kNoneCode = "None|fr|Aucun|de|Keine|kt|nasi";
+constexpr std::string_view kUnknownCode = "Unknown|fr|Inconnu|de|Unbekannt|kt|fumei";
+constexpr std::string_view kSpecial = "Spcl|fr|Spéc|de|Spez|kt|tokusyu";
+#define KESTREL_CLOSING_ROWS \
+  {250, kNotUsed}, {251, kNoneCode}, {252, kUnknownCode}, { 253, kSpecial }
+constexpr EnumRow kTransferFunctionCode[] = {
+    {0, "Linear|fr|Linéaire|de|Linear|kt|rinia", "Linear|fr|Linéaire|kt|rinia"},
+    {1, "Sq root|fr|Rac carrée|de|Quadr.wurzel|kt|heihoukonn",
+     "Square root|fr|Racine carrée|de|Quadratwurzel|kt|heihoukonn"},
+    {2, "Sq root to 3rd powr|de|Wurzel hoch 3|kt|heihoukonn no 3 zyou",
+     "Square Root to the Third Power|fr|Racine carrée à la puissance trois"
+     "|de|Quadratwurzel hoch drei|kt|heihoukonn no 3 zyou"},
+    {3, "Sq root to 5th powr|de|Wurzel hoch 5|kt|heihoukonn no 5 zyou",
+     "Square Root to the Fifth Power|fr|Racine carrée à la puissance cinq"
+     "|de|Quadratwurzel hoch fünf|kt|heihoukonn no 5 zyou"},
+    {4, "Spcl curve|fr|Courbe spéc|de|Spez. Kurve|kt|tokusyu kyokusenn",
+     "Special curve|fr|Courbe spéciale|de|Spezielle Kurve|kt|tokusyu kyokusenn"},
+    {5, "Square|fr|Carré|de|Quadrat", "Square"},
+    {230, "discrete (switch)", "Discrete (Switch)- binary on/off"},
+    {231,
+     "Sq root+ spcl curve|fr|Rac carr+courbe spéc|de|Wurzel+spez. Kurve"
+     "|kt|heihoukonn + tokusyu kyokusenn",
+     "Square Root Plus Special Curve|fr|Racine carrée plus courbe spéciale"
+     "|de|Quadratwurzel plus spezielle Kurve|kt|heihoukonn purasu tokusyu kyokusenn"},
+    {232,
+     "Sq R to 3rd P+SCurv|fr|RC puiss 3+courbe sp|de|QW hoch 3+spez. K."
+     "|kt|heihoukonn 3 zyou + tokusyu kyokusenn",
+     "Square Root to the Third Power Plus Special Curve|fr|Racine carrée à la puissance trois "
+     "plus courbe spéciale|de|Quadratwurzel hoch drei plus spezielle Kurve"
+     "|kt|heihoukonn no 3 zyou purasu tokusyu kyokusenn"},
+    {233,
+     "Sq R to 5th P+SC|de|QW hoch 5+spez. K.|fr|RC puiss 5+courbe sp"
+     "|kt|heihoukonn 5 zyou + tokusyu kyokusenn",
+     "Square Root to the Fifth Power Plus Special Curve|fr|Racine carrée à la puissance cinq "
+     "plus courbe spéciale|de|Quadratwurzel hoch fünf plus spezielle Kurve"
+     "|kt|heihoukonn no 5 zyou purasu tokusyu kyokusenn"},
+    KESTREL_CLOSING_ROWS};
+constexpr EnumRow kAlarmSelectionCode[] = {
+    {0, "Hi|fr|Haut|de|Hoch", "High|fr|Haut|de|Hoch|kt|kou"},
+    {1, "Lo|fr|Bas|de|Tief", "Low|fr|Bas|de|Tief|kt|tei"},
+    {239,
+     "Hold last out valu|fr|Maint dern val sort|de|Letzt. Ausg. halten"
+     "|kt|saigo no syuturyokuti hozi",
+     "Hold Last Output Value|fr|Maintien de la dernière valeur de sortie"
+     "|de|Letzten Ausgangswert halten|kt|saigo no syuturyokuti wo hozi"},
+    KESTREL_CLOSING_ROWS};
+constexpr EnumRow kWriteProtectCode[] = {
+    {0, "No|fr|Non|de|Nein|kt|iie",
+     "Not Write Protected|fr|Non protégé en écriture|de|Nicht schreibgeschützt"
+     "|kt|kakikomi hogo nasi"},
+    {1, "Yes|fr|Oui|de|Ja|kt|hai",
+     "Write Protected|fr|Protégé en écriture|de|Schreibgeschützt|kt|kakikomi hogo ari"},
+    KESTREL_CLOSING_ROWS};
+constexpr EnumRow kBurstModeControlCode[] = {
+    {0, "Off|fr|Arrêt|de|Aus|kt|ofu"}, {1, "On|fr|Marche|de|Ein|kt|onn"}, KESTREL_CLOSING_ROWS};
+constexpr EnumRow kOperatingModeCode[] = {{0, "Normal|fr|Normal|kt|no-maru"}, KESTREL_CLOSING_ROWS};
+#undef KESTREL_CLOSING_ROWS
+constexpr EnumRow kPhysicalSignalingCodes[] = {
+    {0, "Bell 202 current|fr|Bell 202 courant|de|Bell 202 Strom|kt|.b.Bell 202.e. dennryuu"},
+    {1, "Bell 202 voltage|fr|Bell 202 tension|de|Bell 202 Spannung|kt|.b.Bell 202.e. dennatu"},
+    {2, "RS-485|fr|RS-485|kt|.b.RS-485.e."},
+    {3, "RS-232|fr|RS-232|de|RS-232|kt|.b.RS-232.e.",
+     "Standards designation.|fr|Désignation de la norme.|de|Normbezeichnung.|kt|kikaku meisyou."},
+    {6, kSpecial}};
+constexpr EnumRow kFlagAssignment[] = {
+    {1, "Multisnsr dev|fr|App multicapt|de|Multisens.-Ger.|kt|maruti sennsa debaisu",
+     "Multi Sensor Field Device|fr|Appareil de terrain multicapteur|de|Multisensor-Feldgerät"
+     "|kt|maruti sennsa fi-rudo debaisu"},
+    {2,
+     "Command #39, EEPROM cntrl, required|fr|Commande #39, contrôle EEPROM, requise"
+     "|de|Kommando #39, EEPROM-Steuerung, erforderlich"
+     "|kt|.b.#39.e. komanndo, .b.EEPROM.e. seigyo ga hituyou"},
+    {4,
+     "Protocol bridge dev|fr|App passerelle protocole|de|Protokoll-Brückengerät"
+     "|kt|purotokoru burizzi debaisu"}};
+constexpr EnumRow kAnalogOutputNumbers[] = {
+    {1, "AO1|fr|SA1|de|AA1|kt|.b.AO1.e.",
+     "Analog Output 1|fr|Sortie analogique 1|de|Analogausgang 1|kt|anarogu syuturyoku 1"},
+    {2, "AO2|fr|SA2|de|AA2|kt|.b.AO2.e.",
+     "Analog Output 2|fr|Sortie analogique 2|de|Analogausgang 2|kt|anarogu syuturyoku 2"},
+    {3, "AO3|fr|SA3|de|AA3|kt|.b.AO3.e.",
+     "Analog Output 3|fr|Sortie analogique 3|de|Analogausgang 3|kt|anarogu syuturyoku 3"},
+    {4, "AO4|fr|SA4|de|AA4|kt|.b.AO4.e.",
+     "Analog Output 4|fr|Sortie analogique 4|de|Analogausgang 4|kt|anarogu syuturyoku 4"}};
+constexpr EnumRow kCompanies[] = {{86, "Corvane|kt|.b.Corvane.e."}};
+constexpr EnumRow kUniqueDeviceTypes[] = {
+    {0, "ASCII Term|fr|Term ASCII|kt|.b.ASCII.e. ta-minaru"},
+    {253, kSpecial},
+    {254, "Expansion|fr|Extension|de|Erweiterung|kt|kakutyou"}};
+// A model number that carries the same text in every language part it has.
+#define KESTREL_ALL_PARTS(text) text "|fr|" text "|de|" text "|kt|.b." text ".e."
+#define KESTREL_KT_PART(text) text "|kt|.b." text ".e."
+constexpr EnumRow kRezezaredModels[] = {{1, KESTREL_ALL_PARTS("3051")},
+                                        {2, KESTREL_ALL_PARTS("3044 Temp")},
+                                        {3, KESTREL_ALL_PARTS("1151")},
+                                        {4, KESTREL_ALL_PARTS("Magmeter")},
+                                        {5, KESTREL_KT_PART("2001")},
+                                        {6, KESTREL_ALL_PARTS("3051C")},
+                                        {11, KESTREL_ALL_PARTS("3001L HTG")},
+                                        {12, KESTREL_ALL_PARTS("Mag HS")},
+                                        {13, KESTREL_ALL_PARTS("3044C Temp")},
+                                        {14, KESTREL_ALL_PARTS("3001C HTG")},
+                                        {15, KESTREL_ALL_PARTS("3051C LP")},
+                                        {16, KESTREL_ALL_PARTS("Vortex")},
+                                        {17, KESTREL_ALL_PARTS("3201 SAM")},
+                                        {18, KESTREL_ALL_PARTS("1152")},
+                                        {19, KESTREL_ALL_PARTS("3202 SAM")},
+                                        {20, KESTREL_ALL_PARTS("3001S HTG")},
+                                        {21, KESTREL_KT_PART("3095FT")},
+                                        {22, KESTREL_KT_PART("3095MV")},
+                                        {23, KESTREL_KT_PART("544 Temp")},
+                                        {24, KESTREL_KT_PART("644 Temp")},
+                                        {25, KESTREL_KT_PART("3144 Temp")},
+                                        {26, KESTREL_KT_PART("3244 Temp")},
+                                        {27, "3700"},
+                                        {28, "3750"},
+                                        {29, "Tri-Loop"},
+                                        {30, "3095C"},
+                                        {31, "3095MM"},
+                                        {32, "3701"},
+                                        {33, "3300"},
+                                        {34, "3702ASU"},
+                                        {35, "2088 Smart"},
+                                        {36, "ProBar"},
+                                        {37, "Mass ProBar"},
+                                        {38, "ProV"},
+                                        {39, "2090 Smart"},
+                                        {40, "ProBar UC"},
+                                        {41, "2055D"},
+                                        {42, "3095PV"},
+                                        {45, "Sentry"}};
+static_assert(std::size(kRezezaredModels) == 39);
+constexpr EnumRow kRezezaredAnalyticalModels[] = {
+    {6, KESTREL_ALL_PARTS("2081 pH")},  {7, KESTREL_ALL_PARTS("2081 Cond")},
+    {10, KESTREL_ALL_PARTS("2054 pH")}, {11, KESTREL_ALL_PARTS("2054 Cond")},
+    {20, KESTREL_KT_PART("3081pH")},    {21, KESTREL_KT_PART("3081C")},
+    {80, KESTREL_KT_PART("54pH/ORP")},  {81, "54eC"}};
+constexpr EnumRow kKayrayModels[] = {{8, KESTREL_KT_PART("4050")},
+                                     {9, KESTREL_ALL_PARTS("3680 Dens")},
+                                     {15, KESTREL_ALL_PARTS("3280 Steam qual")}};
+constexpr EnumRow kMicroMotionModels[] = {{7, KESTREL_ALL_PARTS("9712 Mass flo")},
+                                          {20, "9720"},
+                                          {21, KESTREL_ALL_PARTS("9739 Mass flo")},
+                                          {30, "9701"}};
+#undef KESTREL_ALL_PARTS
+#undef KESTREL_KT_PART
+constexpr EnumRow kSignalingValues[] = {{0, {}}, {1, {}}, {2, {}}};
+
+// The materials in value order (no 29, no 238): each description carries its Latin form as its
+// Japanese part, but for the three rows the table keeps in English only.
+constexpr EnumRow kMaterialCodes[] = {
+    {0, "Carbon Steel|kt|.b.Carbon Steel.e.", "Carbon Steel"},
+    {1, "304 SST|kt|.b.304 SST.e.", "304 Stainless Steel"},
+    {2, "316 SST|kt|.b.316 SST.e.", "316 Stainless Steel"},
+    {3, "Hast-C|kt|.b.Hast-C.e.", "Hastelloy C"},
+    {4, "Monel|kt|.b.Monel.e.", "Monel"},
+    {5, "Tantalum|kt|.b.Tantalum.e.", "Tantalum"},
+    {6, "Titanium|kt|.b.Titanium.e.", "Titanium"},
+    {7, "Pt-Ir|kt|.b.Pt-Ir.e.", "Platinum-Iridium"},
+    {8, "Alloy 20|kt|.b.Alloy 20.e.", "Alloy 20"},
+    {9, "Co-Cr-Ni|kt|.b.Co-Cr-Ni.e.", "Cobalt-Chromium-Nickel"},
+    {10, "PTFE|kt|.b.PTFE.e.", "PTFE(Teflon)"},
+    {11, "Viton|kt|.b.Viton.e.", "Viton"},
+    {12, "Buna-N|kt|.b.Buna-N.e.", "Buna-N"},
+    {13, "Ethyl-Prop|kt|.b.Ethyl-Prop.e.", "Ethyl-Prop"},
+    {14, "Urethane|kt|.b.Urethane.e.", "Urethane"},
+    {15, "Gold monel|kt|.b.Gold monel.e.", "Gold monel alloy"},
+    {16, "Tefzel|kt|.b.Tefzel.e.", "Tefzel"},
+    {17, "Ryton|kt|.b.Ryton.e.", "Ryton"},
+    {18, "Ceramic|kt|.b.Ceramic.e.", "Ceramic"},
+    {19, "316L SST|kt|.b.316L SST.e.", "316L Stainless Steel"},
+    {20, "PVC|kt|.b.PVC.e.", "PVC"},
+    {21, "Nitrile Rubber|kt|.b.Nitrile Rubber.e.", "Nitrile Rubber"},
+    {22, "Kalrez|kt|.b.Kalrez.e.", "Kalrez"},
+    {23, "Inconel|kt|.b.Inconel.e.", "Inconel"},
+    {24, "Kynar|kt|.b.Kynar.e.", "Kynar"},
+    {25, "Al|kt|.b.Al.e.", "Aluminum"},
+    {26, "Nickel|kt|.b.Nickel.e.", "Nickel"},
+    {27, "FEP|kt|.b.FEP.e.", "Perfluoraethylenpropylene."},
+    {28, "316 SST Ti|kt|.b.316 SST Ti.e.",
+     "316 Stainless steel Ti, 16-18% Chromium, 10-14% Nickel, 2-3% Molybdan."},
+    {30, "Hast-C276|kt|.b.Hast-C276.e.", "Hastelloy C 276"},
+    {31, "4401|kt|.b.4401.e.",
+     "4401- Material that may be referenced by Klinger compound No. C4401"},
+    {32, "Thermotork|kt|.b.Thermotork.e.",
+     "Thermotork- Material trademarked by Armstrong World Industries Inc."},
+    {33, "Grafoil|kt|.b.Grafoil.e.", "Grafoil- Material trademarked by Union Carbide"},
+    {34, "PTFE coated 316L SST|kt|.b.PTFE coated 316L SST.e.",
+     "Poly Tetra Fluoro Ethylene coated 316L Stainless steel- Material, PTFE is also known by the trademark name Teflon"},
+    {35, "Gold plated Hast C276|kt|.b.Gold plated Hast C276.e.",
+     "Gold plated Hastelloy C276- Material"},
+    {36, "PTFE Glass|kt|.b.PTFE Glass.e.",
+     "Poly Tetra Fluoro Ethylene Glass- Material, Glass filled PTFE, PTFE is also known by the trademark name Teflon"},
+    {37, "PTFE Graphite|kt|.b.PTFE Graphite.e.",
+     "Poly Tetra Fluoro Ethylene Graphite- Material, Graphite filled PTFE, PTFE is also known by the trademark name Teflon"},
+    {38, "Aflas", "Aflas"},
+    {234, "PTFE/Hastelloy",
+     "Poly Tetra Fluoro Ethylene/Hastelloy- Type of O-Ring material, known as Turcon Variseal H."},
+    {235, "SST CF-8M", "Stainless Steel CF-8M."},
+    {236, "Hastelloy C/SST|kt|.b.Hastelloy C/SST.e.", "Hastelloy C/Stainless Steel."},
+    {237, "gold plated SST|kt|.b.gold plated SST.e.", "Gold Plated Stainless Steel"},
+    {239, "Monel-400|kt|.b.Monel-400.e.", "Monel 400"},
+    {250, kNotUsed, ""},
+    {251, kNoneCode, ""},
+    {252, kUnknownCode, ""},
+    {253, kSpecial, ""},
+};
+static_assert(std::size(kMaterialCodes) == 47);
+
+constexpr VarRecord codeTable(std::span<const EnumRow> rows) {
+  return {.kind = ddvTEnumerator, .size = 1, .handling = Keep, .enumerators = rows};
+}
+constexpr Named kCodeTables[] = {
+    named("unique_device_type_code", codeTable(kUniqueDeviceTypes)),
+    named("rezezared_model_code", codeTable(kRezezaredModels)),
+    named("rezezared_analytical_model_code", codeTable(kRezezaredAnalyticalModels)),
+    named("kayray_model_code", codeTable(kKayrayModels)),
+    named("micro_motion_model_code", codeTable(kMicroMotionModels)),
+    named("transfer_function_code", codeTable(kTransferFunctionCode)),
+    named("material_code", codeTable(kMaterialCodes)),
+    named("alarm_selection_code", codeTable(kAlarmSelectionCode)),
+    named("write_protect_code", codeTable(kWriteProtectCode)),
+    named("company_identification_code", codeTable(kCompanies)),
+    named("burst_mode_control_code", codeTable(kBurstModeControlCode)),
+    named("physical_signaling_codes", codeTable(kPhysicalSignalingCodes)),
+    named("flag_assignment", codeTable(kFlagAssignment)),
+    named("operating_mode_code", codeTable(kOperatingModeCode)),
+    named("analog_output_numbers_code", codeTable(kAnalogOutputNumbers)),
+    named(
+        "physical_signaling_code",
+        VarRecord{
+            .kind = ddvTEnumerator,
+            .size = 1,
+            .classes = Dev,
+            .label =
+                "Physicl signl code|fr|Code signal phys|de|Phys. Signalcode|kt|buturi sinngou ko-do",
+            .help = "Physical Signaling Code- The Physical Signaling Code describes the type of "
+                    "Physical Layer that has been implemented in the hardware that is "
+                    "responsible for the HART Communication port."
+                    "|fr|Code de signalisation physique- Décrit le type de couche physique mise "
+                    "en œuvre dans le matériel responsable du port de communication HART."
+                    "|de|Physikalischer Signalcode- Beschreibt die Art der physikalischen "
+                    "Schicht, die in der für die HART-Kommunikationsschnittstelle zuständigen "
+                    "Hardware umgesetzt ist."
+                    "|kt|buturi sinngou ko-do - .b.HART.e. tuusinn po-to wo tanntousuru "
+                    "ha-douea ni zissousareta buturi reiya no syurui wo simesimasu.",
+            .enumerators = kSignalingValues,
+            .copiedFrom = "physical_signaling_codes"}),
+};
+static_assert(std::size(kCodeTables) == 16);
+constexpr auto kCodeTableAttrs = bindNamed<std::size(kCodeTables)>(kCodeTables);
+
+constexpr auto kOwnAttrs =
+    join(kNumericAttrs, kHistoryStatusAttrs, kConfigurationAttrs, kIdentityAttrs,
+         kAssignmentsAndUnitsAttrs, kDeviceStatusAttrs, kCodeTableAttrs);
+static_assert(kOwnAttrs.size() == 301 + 107);
+// The validity of the history entries' status and of the tank's top, whose attributes come with
+// the enumerated variables: the same rules as the entries' times and the level set-up.
+constexpr auto kEnumeratedValidity =
+    join(bindEach(kRun<"Status_event", 1, 19>, &validWhileMarked),
+         std::array{Binding<_CVariable>{"TankTop", &validWithoutFlow}});
+constexpr auto kValidity =
+    join(kAlwaysValid, kProcessValidity, kLimitsValidity, kEnumeratedValidity);
+static_assert(kValidity.size() == 523);
+
 }  // namespace
 
-const VariableBlock kVariableBlock{kVariableNames, {}, kAlwaysValid, kShared};
+const VariableBlock kVariableBlock{kVariableNames, kOwnAttrs, kValidity, kShared};
 
 }  // namespace KestrelR2

@@ -283,4 +283,29 @@ TEST_F(KestrelContent, ASharedProcedureReportsAsTheRunningDriver) {
   EXPECT_EQ(reports(), std::vector<std::string>{at(321, 7, kNothing)});
 }
 
+// The index variables take the transmitter variables' array and its element values at each fill.
+TEST_F(KestrelContent, TheTransmitterVariableIndexesOfferTheArraysElements) {
+  for (const char* name : {"transmitter_variable_code", "transmitter_variable_code_1",
+                           "transmitter_variable_code_4"}) {
+    SCOPED_TRACE(name);
+    auto v = create<_CVariable>();
+    v->Label("as it came");
+    fill(driver.dispatch.variables, name, v);
+    ComPtr<_CType> type = v->TypeInfo();
+    EXPECT_EQ(type->Kind(), ddvTIndex);
+    EXPECT_EQ(type->Size(), 1);
+    EXPECT_EQ(type->ArrayObject().get(),
+              kernel->GetArray(definition("transmitter_variables", ddoKArrayDef).get()).get());
+    std::vector<std::int32_t> domain;
+    ComPtr<_CValueSet> values = type->Domain();
+    for (std::int32_t i = 1; i <= values->Count(); ++i) {
+      EXPECT_EQ(values->Item(i).vt(), plat::VT_I2);
+      domain.push_back(values->Item(i).toI4());
+    }
+    EXPECT_EQ(domain, (std::vector<std::int32_t>{0, 1, 2, 3, 4, 5, 7, 6}));
+    EXPECT_EQ(v->Label(), "as it came");
+    EXPECT_TRUE(v->Class()->ClassInfo(ddvCLocal));
+  }
+}
+
 }  // namespace

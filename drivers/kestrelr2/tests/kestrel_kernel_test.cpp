@@ -2,11 +2,17 @@
 // it, its arrays and collections computed and read by the kernel itself.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <map>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ddtypes/ddtypes.h"
 #include "drivers/common/driver_frame.h"
 #include "drivers/common/tests/frame_model.h"
+#include "drivers/kestrelr2/kestrel_content.h"
 #include "interfaces/hartcomps/kernel.h"
 #include "interfaces/hartcomps/workerdb.h"
 #include "testing/doubles/scripted_comm.h"
@@ -96,6 +102,120 @@ TEST_F(KestrelOnTheKernel, ADynamicVariableWithoutADeviceVariableIsReportedAndSt
   ASSERT_EQ(calls.size(), marked + 1);
   EXPECT_EQ(calls.back().text,
             "C:\\Corvane\\DD\\KestrelR2\\kestrelr2.ddl:10900, 41: reference evaluates to Nothing");
+}
+
+// Every variable of the model's own is filled by the kernel itself; the kinds and sizes come out
+// as the model's counts say (the units table still to come).
+TEST_F(KestrelOnTheKernel, EveryOwnVariableIsFilledWithItsKindAndSize) {
+  std::map<std::pair<int, int>, int> shapes;
+  for (const auto& binding : KestrelR2::kVariableBlock.attrs) {
+    SCOPED_TRACE(std::string(binding.name));
+    ComPtr<_CVariable> v = kernel->GetVariable(definition(binding.name, ddoKVariableDef).get());
+    ASSERT_TRUE(v);
+    const int kind = v->TypeInfo()->Kind();
+    const bool sized = kind != ddvTFloat;
+    ++shapes[{kind, sized ? v->TypeInfo()->Size() : 0}];
+  }
+  const std::map<std::pair<int, int>, int> expected = {
+      {{ddvTFloat, 0}, 218},       {{ddvTInt, 2}, 52},         {{ddvTInt, 1}, 2},
+      {{ddvTUnsigned, 1}, 19},     {{ddvTUnsigned, 2}, 7},     {{ddvTUnsigned, 3}, 3},
+      {{ddvTEnumerator, 1}, 65},   {{ddvTEnumerator, 2}, 22},  {{ddvTBitEnumerator, 1}, 6},
+      {{ddvTBitEnumerator, 2}, 2}, {{ddvTIndex, 1}, 5},        {{ddvTASCII, 11}, 1},
+      {{ddvTASCII, 12}, 1},        {{ddvTASCII, 24}, 1},       {{ddvTPackedASCII, 8}, 1},
+      {{ddvTPackedASCII, 16}, 1},  {{ddvTPackedASCII, 32}, 1}, {{ddvTDate, 3}, 1}};
+  EXPECT_EQ(shapes, expected);
+}
+
+// A text is its English part, then parts opened by a known language in order, none empty, each
+// ".b." closed by ".e." in the same part.
+std::string textFault(const std::string& text) {
+  std::vector<std::string> parts;
+  std::size_t from = 0;
+  std::vector<std::string> languages;
+  for (std::size_t bar = text.find('|'); bar != std::string::npos; bar = text.find('|', from)) {
+    parts.push_back(text.substr(from, bar - from));
+    const std::size_t close = text.find('|', bar + 1);
+    if (close == std::string::npos) return "an open language mark";
+    languages.push_back(text.substr(bar + 1, close - bar - 1));
+    from = close + 1;
+  }
+  parts.push_back(text.substr(from));
+  for (const std::string& l : languages)
+    if (l != "fr" && l != "de" && l != "kt") return "the language " + l;
+  for (std::size_t i = 1; i < parts.size(); ++i)
+    if (parts[i].empty()) return "an empty part";
+  for (const std::string& p : parts) {
+    std::size_t open = 0, at = 0;
+    while ((at = p.find(".b.", at)) != std::string::npos) {
+      ++open;
+      at += 3;
+    }
+    std::size_t closed = 0;
+    at = 0;
+    while ((at = p.find(".e.", at)) != std::string::npos) {
+      ++closed;
+      at += 3;
+    }
+    if (open != closed) return "an unclosed .b.";
+  }
+  return {};
+}
+
+TEST_F(KestrelOnTheKernel, EveryOwnVariableHoldsSoundEnumeratorsTextsAndActions) {
+  std::set<std::string> methods;
+  for (std::int32_t i = 1; i <= db->Count(); ++i) {
+    ComPtr<_CDefinition> d = db->Object(plat::Variant(i))->ObjectDefinition();
+    if (d->Kind() == ddoKMethodDef) methods.insert(d->Name());
+  }
+  for (const auto& binding : KestrelR2::kVariableBlock.attrs) {
+    const std::string name(binding.name);
+    SCOPED_TRACE(name);
+    ComPtr<_CVariable> v = kernel->GetVariable(definition(binding.name, ddoKVariableDef).get());
+    ASSERT_TRUE(v);
+    EXPECT_EQ(textFault(v->Label()), "");
+    EXPECT_EQ(textFault(v->Help()), "");
+    ComPtr<_CType> type = v->TypeInfo();
+    if (type->Kind() == ddvTEnumerator) {
+      ComPtr<_CEnumeratorSet> set = type->EnumeratorSet();
+      std::set<std::int32_t> seen;
+      for (std::int32_t i = 1; i <= set->Count(); ++i) {
+        ComPtr<_CEnumerator> e = set->Item(i);
+        EXPECT_TRUE(seen.insert(e->Value()).second) << e->Value();
+        EXPECT_LE(e->Value(), type->MaxEnumIndex());
+        EXPECT_LT(e->Value(), 1 << (8 * type->Size()));
+        EXPECT_EQ(textFault(e->Description()), "") << e->Value();
+        EXPECT_EQ(textFault(e->Help()), "") << e->Value();
+      }
+      EXPECT_EQ(*seen.rbegin(), type->MaxEnumIndex());
+    }
+    if (type->Kind() == ddvTBitEnumerator) {
+      ComPtr<_CBitEnumeratorSet> set = type->BitEnumeratorSet();
+      for (std::int32_t i = 1; i <= set->Count(); ++i) {
+        ComPtr<_CBitEnumerator> e = set->Item(i);
+        EXPECT_EQ(std::popcount(static_cast<unsigned>(e->Value())), 1) << e->Value();
+        EXPECT_LT(e->Value(), 1 << (8 * type->Size()));
+        EXPECT_EQ(textFault(e->Description()), "") << e->Value();
+      }
+    }
+    for (const ComPtr<_CDefinitionList>& list :
+         {v->PostReadActions(), v->PostEditActions(), v->PreWriteActions(), v->PostWriteActions()})
+      for (std::int32_t i = 1; i <= list->Count(); ++i)
+        EXPECT_TRUE(methods.count(list->Item(plat::Variant(i))->Name()))
+            << list->Item(plat::Variant(i))->Name();
+  }
+}
+
+// The passwords are secrets by their names: a trace of the filled variable shows the mask.
+TEST_F(KestrelOnTheKernel, ThePasswordsValuesNeverShowInTheirTexts) {
+  for (const char* name : {"EnteredPassword", "user_password"}) {
+    SCOPED_TRACE(name);
+    ComPtr<_CVariable> v = kernel->GetVariable(definition(name, ddoKVariableDef).get());
+    ASSERT_TRUE(v);
+    v->Value(plat::Variant(static_cast<std::int32_t>(4711)));
+    const std::string text = v->ToString(5).toText();
+    EXPECT_EQ(text.find("4711"), std::string::npos) << text;
+    EXPECT_NE(text.find(std::string(kSecretMask)), std::string::npos) << text;
+  }
 }
 
 }  // namespace

@@ -80,8 +80,9 @@ TEST(KestrelTables, EveryTableBindsCatalogueNamesInOrderAndEverySharedNameResolv
       KestrelR2::kArrayBlock.sharedAttrs.size() + KestrelR2::kCollectionBlock.sharedAttrs.size();
   EXPECT_EQ(shared, 170u);
   EXPECT_EQ(KestrelR2::kVariableBlock.validity.size() + KestrelR2::kMethodBlock.validity.size(),
-            485u);
-  EXPECT_EQ(d.dispatch.variableValidity.size(), 458u);
+            550u);
+  // 458 always valid, 65 by their rule.
+  EXPECT_EQ(d.dispatch.variableValidity.size(), 523u);
   EXPECT_EQ(d.dispatch.methodValidity.size(), 28u);  // 27 always valid, one the Vireo's
 }
 
