@@ -21,6 +21,13 @@ using VXRHartComps::IDDWorkerDB;
 
 // ---- trace object -----------------------------------------------------------------------------
 
+// Whether a trace object passes TraceText texts on: a caller may leave out a costly text that
+// would go nowhere (the text of a whole DD object, say).
+struct ITraceTextsPassedOn : plat::Unknown {
+  PLAT_INTERFACE(plat::Unknown, "{55E3B4D4-6203-4A24-8FFC-F5EA5FB02408}");
+  virtual bool PassesTextsOn() = 0;
+};
+
 struct _CTraceObj : plat::Unknown {
   PLAT_CLASS_INTERFACE(plat::Unknown, "{3616961F-9539-4713-BA5A-237045E552FD}",
                        "{4D550C51-2F7A-4C88-BAA8-CA2B6F844821}");
@@ -37,7 +44,8 @@ struct _CTraceObj : plat::Unknown {
 // Owns at most one frame of the stack: the one its first AddStack pushes. Destroyed while it
 // still owns it (its kernel member left through an error), it folds its frame and every deeper
 // one into the frame before it; the outermost frame folds into entry 1.
-class CTraceObj final : public plat::Implements<_CTraceObj, VXRHartComps::IDDDebugTracer> {
+class CTraceObj final
+    : public plat::Implements<_CTraceObj, VXRHartComps::IDDDebugTracer, ITraceTextsPassedOn> {
  public:
   ~CTraceObj() override;
 
@@ -54,6 +62,8 @@ class CTraceObj final : public plat::Implements<_CTraceObj, VXRHartComps::IDDDeb
   enumHandlerResult TraceStack(std::string_view Text) override;
   enumHandlerResult ReleaseStack(std::string_view Text) override;
   enumHandlerResult TraceText(std::int32_t TraceLevel, std::string_view Text) override;
+  // TraceText goes to the external tracer only.
+  bool PassesTextsOn() override { return tracer_ != nullptr; }
 
   // The index of the object's frame in the stack, 0 when it owns none.
   std::int32_t StackPosition() const { return position_; }

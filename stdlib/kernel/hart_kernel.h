@@ -234,7 +234,9 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   ComPtr<VXRHartTypes::_CCommand> getCommand(_CDefinition* Definition, bool refill);
   ComPtr<VXRHartTypes::_CCommand> safeCommand(_CDefinition* Definition, bool refill);
   // The command of the list as the running search filled it (filled now, once per search).
-  ComPtr<VXRHartTypes::_CCommand> searchCommand(const Parts& p, _CDefinition* Definition);
+  // inRecursion: the worker database's in-recursion flag of the command, looked up by the caller.
+  ComPtr<VXRHartTypes::_CCommand> searchCommand(const Parts& p, _CDefinition* Definition,
+                                                bool inRecursion);
   // Drops the commands the searches kept, when the outermost one ends.
   void forgetSearch();
   // The values a fill read (kernel_fills.cpp): every fill of a command, array or collection

@@ -156,7 +156,7 @@ ComPtr<_CCommand> CHARTKernel::getCommand(_CDefinition* Definition, bool refill)
   stored->AttributesAvailable(again->LastChangeLevel() == lastChange);
   p.db->WriteObject(stored.get());
   t.line(1, "COMMAND ", name, " calculated");
-  t.line(2, "COMMAND ", name, "=", c->ToString(t.level()).toText());
+  if (t.linesTraced()) t.line(2, "COMMAND ", name, "=", c->ToString(t.level()).toText());
   t.result(c.get());
   t.leave(2);
   return c;
@@ -185,9 +185,10 @@ ComPtr<_CCommand> CHARTKernel::safeCommand(_CDefinition* Definition, bool refill
   return c;
 }
 
-ComPtr<_CCommand> CHARTKernel::searchCommand(const Parts& p, _CDefinition* Definition) {
+ComPtr<_CCommand> CHARTKernel::searchCommand(const Parts& p, _CDefinition* Definition,
+                                             bool inRecursion) {
   // A command in recursion answers as it did without the search's store, and is not kept.
-  if (p.db->IsCommandInRecursion(Definition)) return GetSafeCommand(Definition);
+  if (inRecursion) return GetSafeCommand(Definition);
   const std::string name = Definition->Name();
   if (auto found = searchFills_.find(name); found != searchFills_.end()) return found->second;
   // A kept command serves the search as it is: the search reads it, a result carries a copy,
@@ -370,7 +371,8 @@ void CHARTKernel::ExecuteCommand(_CCommand* Command, std::int16_t Transaction) {
   }
   const std::string name = Command->Definition()->Name();
   t.line(1, "COMMAND ", name, " completed");
-  t.line(2, "COMMAND ", name, " Result:", working->ToString(t.level()).toText());
+  if (t.linesTraced())
+    t.line(2, "COMMAND ", name, " Result:", working->ToString(t.level()).toText());
   t.leave(2);
 }
 
@@ -411,7 +413,7 @@ void CHARTKernel::AsyncExecuteCommandEnd(_CTransactionDef* Trans) {
   finishAfterStatus(p, working->Reply().get());
   command->Transactions()->Insert(working.get());
   t.line(1, "COMMAND ", command->Definition()->Name(), " completed asynchroneous.");
-  t.line(2, "COMMAND Result:", Trans->ToString(t.level()).toText());
+  if (t.linesTraced()) t.line(2, "COMMAND Result:", Trans->ToString(t.level()).toText());
   t.leave(1);
 }
 
@@ -760,7 +762,7 @@ ComPtr<_CTransactionDef> CHARTKernel::FindReadCommand(_CDefinition* Definition,
       if (skipping && !isPrevious) continue;
       skipping = false;
       if (p.db->IsCommandInRecursion(c.get())) continue;
-      ComPtr<_CCommand> k = isPrevious ? prevCommand : searchCommand(p, c.get());
+      ComPtr<_CCommand> k = isPrevious ? prevCommand : searchCommand(p, c.get(), false);
       if (!k || k->Operation() != ddcoTRead) continue;
       bool skipTransactions = isPrevious;
       for (ComPtr<_CTransaction> tr : storedTransactions(k.get())) {
@@ -786,7 +788,8 @@ ComPtr<_CTransactionDef> CHARTKernel::FindWriteCommand(_CDefinition* Definition)
   const std::int32_t count = commandList_->Count();
   for (int pass = 1; pass <= 2; ++pass) {
     for (std::int32_t n = 1; n <= count; ++n) {
-      ComPtr<_CCommand> k = searchCommand(p, entry(commandList_.get(), n).get());
+      ComPtr<_CDefinition> c = entry(commandList_.get(), n);
+      ComPtr<_CCommand> k = searchCommand(p, c.get(), p.db->IsCommandInRecursion(c.get()));
       if (!k || k->Operation() != ddcoTWrite) continue;
       for (ComPtr<_CTransaction> tr : storedTransactions(k.get())) {
         ComPtr<_CTransactionDef> r = pass == 1

@@ -4,6 +4,7 @@
 
 #include "platform/base/ascii.h"
 #include "stdlib/infra/empty_error_handler.h"
+#include "stdlib/infra/trace_object.h"
 #include "stdlib/infra/xml_converter.h"
 #include "stdlib/kernel/class_factory.h"
 #include "stdlib/kernel/kernel_trace.h"
@@ -24,6 +25,8 @@ KernelTrace::KernelTrace(const CHARTKernel::Parts& p, std::string_view entry)
   s.append(entry);
   tracer_->AddStack(s);
   level_ = static_cast<std::int16_t>(tracer_->TraceInfoLevel());
+  if (auto passes = plat::query<ITraceTextsPassedOn>(tracer_))
+    linesTraced_ = passes->PassesTextsOn();
 }
 
 void KernelTrace::text(std::string_view label, std::string_view value) {

@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "stdlib/kernel/kernel_trace.h"
+#include "stdlib/workerdb/worker_db.h"
 
 namespace VXRHCRVH__000Vav {
 
@@ -54,7 +55,15 @@ void CHARTKernel::noteStoredFill(const std::string& name) {
 bool CHARTKernel::readsHold(const Parts& p, const std::string& name) {
   auto reads = fillReads_.find(name);
   if (reads == fillReads_.end() || !reads->second.complete) return false;
+  // The worker database's own reading spares the copy of each variable ReadObject makes.
+  ComPtr<IStoredReading> stored = plat::query<IStoredReading>(p.db);
   for (const FillRead& r : reads->second.reads) {
+    if (stored) {
+      plat::Variant value;
+      if (!stored->ReadAvailableValue(r.variable.get(), value) || !sameReading(value, r.value))
+        return false;
+      continue;
+    }
     ComPtr<_CObject> o = p.db->ReadObject(r.variable.get());
     ComPtr<_CVariable> v = o ? o->MakeVariable() : nullptr;
     if (!v || !v->Available() || !sameReading(v->Value(), r.value)) return false;

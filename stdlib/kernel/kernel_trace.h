@@ -34,6 +34,9 @@ class KernelTrace {
     database();
   }
   std::int16_t level() const { return level_; }
+  // Whether line texts go anywhere (a trace object that says it passes none on gets none, so a
+  // caller builds a costly line only when this holds).
+  bool linesTraced() const { return linesTraced_; }
   // "label" followed by the object's text at the trace info level.
   template <class T>
   void arg(std::string_view label, T* object) {
@@ -64,6 +67,7 @@ class KernelTrace {
   plat::ComPtr<VXRHartComps::IDDDebugTracer> tracer_;
   std::string_view entry_;
   std::int16_t level_ = 1;
+  bool linesTraced_ = true;
 };
 
 namespace kernel {

@@ -116,7 +116,7 @@ ComPtr<_CVariable> CHARTKernel::GetVariable(_CDefinition* Definition) {
   suppress.reset();
   step([&] {
     t.line(1, "VARIABLE ", name, " calculated");
-    t.line(2, "VARIABLE ", name, "=", v->ToString(t.level()).toText());
+    if (t.linesTraced()) t.line(2, "VARIABLE ", name, "=", v->ToString(t.level()).toText());
     t.result(v.get());
     t.leave(2);
   });
@@ -248,7 +248,7 @@ ComPtr<_CVariable> CHARTKernel::readVariable(_CDefinition* Definition) {
   clearNow();
   p.gui->ShowObject(v->MakeObject().get());
   t.line(1, "Read VARIABLE ", name, " completed");
-  t.line(2, "VARIABLE ", name, ":", v->ToString(t.level()).toText());
+  if (t.linesTraced()) t.line(2, "VARIABLE ", name, ":", v->ToString(t.level()).toText());
   t.result(v.get());
   t.leave(3);
   return v;
@@ -456,7 +456,7 @@ void CHARTKernel::WriteVariable(_CDefinition* Definition, const Variant& value) 
     p.db->SetVariableToBeWritten(Definition, false);
   }
   t.line(1, "Write VARIABLE ", name, " Completed");
-  t.line(2, "VARIABLE ", name, ":", v->ToString(t.level()).toText());
+  if (t.linesTraced()) t.line(2, "VARIABLE ", name, ":", v->ToString(t.level()).toText());
   t.leave(2);
 }
 

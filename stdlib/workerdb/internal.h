@@ -83,7 +83,7 @@ struct DependencySet {
 };
 
 class CDDWorkerDB final : public plat::Implements<_CDDWorkerDB, IDDWorkerDB, IDataBaseExtension,
-                                                  plat::WeakReferenceable> {
+                                                  IStoredReading, plat::WeakReferenceable> {
  public:
   // --- _CDDWorkerDB, public ---------------------------------------------------------------
   std::int32_t DynAvailTime() override { return dynAvailTime_; }
@@ -124,6 +124,8 @@ class CDDWorkerDB final : public plat::Implements<_CDDWorkerDB, IDDWorkerDB, IDa
   void ComponentModel(IDDComponents* v) override;
   ComPtr<IDDComponents> ComponentModel() override { return componentModel_.get(); }
   ComPtr<_CObject> ReadObject(_CDefinition* Definition) override;
+  // --- IStoredReading ----------------------------------------------------------------------
+  bool ReadAvailableValue(_CDefinition* Definition, plat::Variant& Value) override;
   void WriteObject(_CObject* DDObject) override { StoreObject(DDObject, true); }
   void AddObject(_CObject* DDObject) override;
   ComPtr<VXRHartTypes::_CValueList> ReadValues(VXRHartTypes::_CDataItemList* DataItemList) override;
@@ -168,6 +170,9 @@ class CDDWorkerDB final : public plat::Implements<_CDDWorkerDB, IDDWorkerDB, IDa
  private:
   // The store.
   Entry* find(std::string_view name) noexcept;
+  // ReadObject's steps up to the object handed out: the entry read, none when not stored
+  // (errors raised).
+  Entry* readEntry(_CDefinition* Definition);
   Entry* find(_CDefinition* definition) noexcept { return find(definitionName(definition)); }
   // The entry of that name; raises 5 (as the keyed collection does) when there is none.
   Entry& require(_CDefinition* definition, std::string_view source);

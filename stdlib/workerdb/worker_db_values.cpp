@@ -23,7 +23,7 @@ void CDDWorkerDB::showObject(_CObject* object) {
   if (ComPtr<VXRHartComps::IDDDTMGUI> gui = model->DDGUI()) gui->ShowObject(object);
 }
 
-ComPtr<_CObject> CDDWorkerDB::ReadObject(_CDefinition* Definition) {
+Entry* CDDWorkerDB::readEntry(_CDefinition* Definition) {
   if (++readCount_ >= kReadsPerLifeSignal) {
     readCount_ = 0;
     plat::ignoreErrors([&] {
@@ -32,34 +32,52 @@ ComPtr<_CObject> CDDWorkerDB::ReadObject(_CDefinition* Definition) {
           gui->LifeSignal(VXRHartComps::glsCalculationInProgress);
     });
   }
-  try {
-    Entry* e = find(Definition);
-    if (!e) return nullptr;
-    _CObject* object = e->object.get();
-    if (detectConditionalObjects_) {
-      if (dynamicDependencies_) {
-        auto it = findName(*dynamicDependencies_, e->name);
-        if (it != dynamicDependencies_->end()) {
-          bool expired = false;
-          for (const auto& item : it->second.items) {
-            Entry* read = find(item.first);
-            if (!read) plat::raiseError(plat::rt::InvalidCall, "CDDWorkerDB.ReadObject");
-            if (!read->variable) continue;  // only variables expire
-            if ((expired = !read->variable->Available())) break;
-          }
-          if (expired) {
-            object->AttributesAvailable(false);
-            dynamicDependencies_->erase(it);
-          }
+  Entry* e = find(Definition);
+  if (!e) return nullptr;
+  _CObject* object = e->object.get();
+  if (detectConditionalObjects_) {
+    if (dynamicDependencies_) {
+      auto it = findName(*dynamicDependencies_, e->name);
+      if (it != dynamicDependencies_->end()) {
+        bool expired = false;
+        for (const auto& item : it->second.items) {
+          Entry* read = find(item.first);
+          if (!read) plat::raiseError(plat::rt::InvalidCall, "CDDWorkerDB.ReadObject");
+          if (!read->variable) continue;  // only variables expire
+          if ((expired = !read->variable->Available())) break;
+        }
+        if (expired) {
+          object->AttributesAvailable(false);
+          dynamicDependencies_->erase(it);
         }
       }
-    } else if (!isStatic(e->name)) {
-      object->AttributesAvailable(object->ChangeLevel() == currentChangeLevel_);
     }
+  } else if (!isStatic(e->name)) {
+    object->AttributesAvailable(object->ChangeLevel() == currentChangeLevel_);
+  }
+  return e;
+}
+
+ComPtr<_CObject> CDDWorkerDB::ReadObject(_CDefinition* Definition) {
+  try {
+    Entry* e = readEntry(Definition);
+    if (!e) return nullptr;
+    _CObject* object = e->object.get();
     if (object->AttributesAvailable() && e->kind != ddoKVariableDef) return e->object;
     return object->GetCopy();
   } catch (const plat::ComError&) {
     return nullptr;
+  }
+}
+
+bool CDDWorkerDB::ReadAvailableValue(_CDefinition* Definition, plat::Variant& Value) {
+  try {
+    Entry* e = readEntry(Definition);
+    if (!e || !e->variable || !e->variable->Available()) return false;
+    Value = e->variable->Value();
+    return true;
+  } catch (const plat::ComError&) {
+    return false;
   }
 }
 

@@ -164,6 +164,12 @@ TEST_F(CallStack, WithoutAnExternalTracerTheStackIsStillKept) {
   EXPECT_EQ(t->GetStackInformation(), "\r\nNo Trace Info Available!\r\n[ A\r\nline");
 }
 
+TEST_F(CallStack, OnlyATraceObjectWithAnExternalTracerPassesItsTextsOn) {
+  // A caller leaves out the costly line texts of an object that passes none on.
+  EXPECT_FALSE(plat::query<ITraceTextsPassedOn>(trace(false))->PassesTextsOn());
+  EXPECT_TRUE(plat::query<ITraceTextsPassedOn>(trace())->PassesTextsOn());
+}
+
 TEST_F(CallStack, WithoutAGuiManagerTheStackMembersFail) {
   auto t = plat::makeObject<CTraceObj>();
   EXPECT_THROW(t->AddStack("[ A"), plat::ComError);

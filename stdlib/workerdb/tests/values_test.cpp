@@ -64,6 +64,58 @@ TEST(WorkerDBReadObject, EveryTwentySixthReadGivesALifeSignal) {
   EXPECT_EQ(m.gui->callsOf("LifeSignal").size(), 2u);
 }
 
+TEST(WorkerDBStoredReading, AnswersWhatTheCopyReadObjectHandsOutWouldSay) {
+  Model m;
+  m.add({.name = "on", .value = plat::Variant(4.5), .available = true});
+  m.add({.name = "off", .value = plat::Variant(2.0)});
+  m.add({.name = "zero", .value = plat::Variant(0.0), .available = true});
+  m.add("menu", ddoKMenuDef);
+  ComPtr<VXRHCRVH__000Vav::IStoredReading> reading =
+      plat::query<VXRHCRVH__000Vav::IStoredReading>(m.db);
+  ASSERT_TRUE(reading);
+  struct Case {
+    const char* name;
+    bool available;
+    plat::Variant value;  // what is read; "untouched" when not available
+  };
+  const Case cases[] = {
+      {"ON", true, plat::Variant(4.5)},
+      {"off", false, plat::Variant("untouched")},
+      {"zero", true, plat::Variant(0.0)},
+      {"menu", false, plat::Variant("untouched")},
+      {"never", false, plat::Variant("untouched")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    plat::Variant value("untouched");
+    EXPECT_EQ(reading->ReadAvailableValue(def(c.name).get(), value), c.available);
+    EXPECT_EQ(plat::compare(value, c.value, 0), plat::VarCmp::Eq);
+    ComPtr<_CObject> copy = m.store->ReadObject(def(c.name).get());
+    ComPtr<_CVariable> v = copy && copy->ObjectDefinition()->Kind() == ddoKVariableDef
+                               ? copy->MakeVariable()
+                               : nullptr;
+    EXPECT_EQ(v && v->Available(), c.available);
+    if (v && c.available) EXPECT_EQ(plat::compare(value, v->Value(), 0), plat::VarCmp::Eq);
+  }
+  plat::Variant none;
+  EXPECT_FALSE(reading->ReadAvailableValue(nullptr, none));
+}
+
+TEST(WorkerDBStoredReading, CountsAsAReadForTheLifeSignal) {
+  Model m;
+  m.add({.name = "v", .value = plat::Variant(1.0), .available = true});
+  ComPtr<VXRHCRVH__000Vav::IStoredReading> reading =
+      plat::query<VXRHCRVH__000Vav::IStoredReading>(m.db);
+  plat::Variant value;
+  for (int i = 0; i < 13; ++i) {
+    m.store->ReadObject(def("v").get());
+    if (i < 12) reading->ReadAvailableValue(def("v").get(), value);
+  }
+  EXPECT_TRUE(m.gui->callsOf("LifeSignal").empty());
+  reading->ReadAvailableValue(def("v").get(), value);
+  EXPECT_EQ(m.gui->callsOf("LifeSignal").size(), 1u);
+}
+
 TEST(WorkerDBReadObject, ConditionalObjectIsRefilledOnceItsDynamicVariableExpires) {
   plat::ScopedManualClock clock;
   Model m;
