@@ -95,6 +95,8 @@ MSG makeMsg(Apartment& a, HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
   return MSG{h, msg, wParam, lParam, static_cast<DWORD>(currentClock().ticks()), a.cursorPos};
 }
 
+bool isEmptyArea(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
+
 bool isDescendant(Apartment& a, HWND ancestor, HWND h) {
   Window* w = a.find(h);
   while (w && w->parent) {
@@ -129,6 +131,28 @@ void removeTimer(Apartment& a, const TimerKey& k) {
   a.timers.erase(it);
 }
 
+bool needsPaint(Apartment& a, Window* w) {
+  if (!w || w->destroyed || w->noRedraw || isEmptyArea(w->update)) return false;
+  for (Window* v = w; v; v = v->parent ? a.find(v->parent) : nullptr)
+    if (!(v->style & WS_VISIBLE)) return false;
+  return true;
+}
+
+// The first window of the paint order that needs painting and passes the filter; drops the
+// entries of windows that are gone or valid.
+HWND pendingPaint(Apartment& a, HWND filter, UINT first, UINT last) {
+  if (a.paintOrder.empty() || !rangeMatches(first, last, WM_PAINT)) return 0;
+  std::erase_if(a.paintOrder, [&](HWND h) {
+    Window* w = a.find(h);
+    if (w && !isEmptyArea(w->update)) return false;
+    if (w) w->paintQueued = false;
+    return true;
+  });
+  for (HWND h : a.paintOrder)
+    if (needsPaint(a, a.find(h)) && windowMatches(a, filter, h)) return h;
+  return 0;
+}
+
 // Takes the next message that passes the filter. maxSeq and timerLimit bound what counts as
 // pending (DoEvents treats only what was there when it started).
 bool retrieve(Apartment& a, MSG* out, HWND filter, UINT first, UINT last, bool remove,
@@ -151,6 +175,14 @@ bool retrieve(Apartment& a, MSG* out, HWND filter, UINT first, UINT last, bool r
   if (a.quitPending) {
     *out = makeMsg(a, 0, WM_QUIT, static_cast<WPARAM>(a.quitCode), 0);
     if (remove) a.quitPending = false;
+    return true;
+  }
+  if (HWND p = pendingPaint(a, filter, first, last)) {
+    *out = makeMsg(a, p, WM_PAINT, 0, 0);
+    if (remove) {  // dispatching it validates the window; a loop that drops it gets no other
+      std::erase(a.paintOrder, p);
+      a.find(p)->paintQueued = false;
+    }
     return true;
   }
   if (a.timerOrder.empty() || !rangeMatches(first, last, WM_TIMER)) return false;
@@ -450,6 +482,8 @@ LRESULT DefWindowProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       buf[n] = 0;
       return static_cast<LRESULT>(n);
     }
+    case WM_SETREDRAW: w->noRedraw = wParam == 0; return 0;
+    case WM_PAINT: w->update = RECT{}; return 0;
     case WM_NCHITTEST: {
       RECT r;
       GetWindowRect(h, &r);
@@ -911,7 +945,60 @@ LRESULT DispatchMessage(const MSG& msg) {
   }
   if (msg.hwnd == 0) return 0;
   Window* w = a.find(msg.hwnd);
-  return w ? callWindow(a, w, msg.message, msg.wParam, msg.lParam) : 0;
+  if (!w) return 0;
+  const HWND h = msg.hwnd;
+  const LRESULT result = callWindow(a, w, msg.message, msg.wParam, msg.lParam);
+  if (msg.message == WM_PAINT)
+    if (Window* still = a.find(h)) still->update = RECT{};
+  return result;
+}
+
+bool InvalidateRect(HWND h, const RECT* r) {
+  Apartment& a = apartment();
+  Window* w = localWindow(h);
+  if (!w) return false;
+  const RECT client{0, 0, w->rect.right - w->rect.left, w->rect.bottom - w->rect.top};
+  RECT add = r ? *r : client;
+  add = RECT{std::max(add.left, client.left), std::max(add.top, client.top),
+             std::min(add.right, client.right), std::min(add.bottom, client.bottom)};
+  if (isEmptyArea(add)) return true;
+  if (!w->paintQueued) {
+    w->paintQueued = true;
+    a.paintOrder.push_back(h);
+  }
+  if (isEmptyArea(w->update)) {
+    w->update = add;
+  } else {
+    w->update = RECT{std::min(add.left, w->update.left), std::min(add.top, w->update.top),
+                     std::max(add.right, w->update.right), std::max(add.bottom, w->update.bottom)};
+  }
+  return true;
+}
+
+bool ValidateRect(HWND h, const RECT* r) {
+  Window* w = localWindow(h);
+  if (!w) return false;
+  const RECT& u = w->update;
+  if (!r || (r->left <= u.left && r->top <= u.top && r->right >= u.right && r->bottom >= u.bottom))
+    w->update = RECT{};
+  return true;
+}
+
+bool GetUpdateRect(HWND h, RECT* r) {
+  Window* w = localWindow(h);
+  if (!w) return false;
+  if (r) *r = w->update;
+  return !isEmptyArea(w->update);
+}
+
+bool UpdateWindow(HWND h) {
+  Apartment& a = apartment();
+  Window* w = localWindow(h);
+  if (!w) return false;
+  if (!needsPaint(a, w)) return true;
+  sendTo(a, w, WM_PAINT);
+  if (Window* still = a.find(h)) still->update = RECT{};
+  return true;
 }
 
 int DoEvents() {

@@ -130,6 +130,24 @@ PLAT_API bool IsWindowEnabled(HWND h);
 PLAT_API HWND SetFocus(HWND h);
 PLAT_API HWND GetFocus();
 
+// The paint cycle. A window gathers an update area (one rectangle, client coordinates, the
+// union of what was invalidated); while it has one, is visible and its redraw is on, the queue
+// produces one WM_PAINT for it after the posted messages and the quit request and before the
+// timers, however often it was invalidated. Dispatching WM_PAINT validates the window when its
+// procedure did not, so a procedure that ignores the message does not get it forever; a loop
+// that takes a WM_PAINT out of the queue without dispatching it gets no other for that window
+// until it is invalidated again.
+// WM_SETREDRAW false (through DefWindowProc) holds the window's WM_PAINT back until true.
+// A null rectangle means the whole client area.
+PLAT_API bool InvalidateRect(HWND h, const RECT* r);
+// Validating a rectangle that covers the update area empties it; a smaller one leaves the whole
+// update area (rectangles are not split).
+PLAT_API bool ValidateRect(HWND h, const RECT* r);
+// Answers whether the window has an update area, and writes it.
+PLAT_API bool GetUpdateRect(HWND h, RECT* r);
+// Sends WM_PAINT at once when the window has an update area and may be redrawn.
+PLAT_API bool UpdateWindow(HWND h);
+
 // Room for the layers built on the window records (the GUI model): one object per window,
 // owned by the record and deleted with it.
 class PLAT_API WindowExtension {
