@@ -70,7 +70,8 @@ void compose(HWND h, std::int32_t dx, std::int32_t dy, const RECT& outerClip,
     if (!isShown(*it)) continue;
     RECT r;
     GetWindowRectInParent(*it, &r);
-    compose(*it, dx + r.left, dy + r.top, clip, target);
+    const int b = windowBorderWidth(*it);
+    compose(*it, dx + r.left + b, dy + r.top + b, clip, target);
   }
 }
 

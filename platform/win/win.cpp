@@ -755,26 +755,161 @@ bool GetWindowRectInParent(HWND h, RECT* r) {
   return true;
 }
 
+namespace {
+
+int borderOf(const Window* w) {
+  if (w->exStyle & WS_EX_CLIENTEDGE) return 2;
+  return (w->style & WS_BORDER) ? 1 : 0;
+}
+
+RECT clientOf(const Window* w) {
+  const int b = borderOf(w);
+  return RECT{0, 0, std::max(0, w->rect.width() - 2 * b), std::max(0, w->rect.height() - 2 * b)};
+}
+
+// Where the window's client area starts on the screen.
+POINT clientOrigin(Apartment& a, Window* w) {
+  POINT o{w->rect.left + borderOf(w), w->rect.top + borderOf(w)};
+  for (Window* p = w->parent ? a.find(w->parent) : nullptr; p;
+       p = p->parent ? a.find(p->parent) : nullptr) {
+    o.x += p->rect.left + borderOf(p);
+    o.y += p->rect.top + borderOf(p);
+  }
+  return o;
+}
+
+bool containsPoint(const RECT& r, POINT p) {
+  return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+}
+
+// The deepest visible window under a point of w's client area.
+HWND deepestAt(Apartment& a, Window* w, POINT client) {
+  for (HWND c : w->children) {
+    Window* cw = a.find(c);
+    if (!cw || !(cw->style & WS_VISIBLE) || !containsPoint(cw->rect, client)) continue;
+    const int b = borderOf(cw);
+    return deepestAt(a, cw, POINT{client.x - cw->rect.left - b, client.y - cw->rect.top - b});
+  }
+  return w->handle;
+}
+
+}  // namespace
+
 bool GetWindowRect(HWND h, RECT* r) {
   Apartment& a = apartment();
   Window* w = localWindow(h);
   if (!w || !r) return false;
-  *r = w->rect;
-  for (Window* p = w->parent ? a.find(w->parent) : nullptr; p;
-       p = p->parent ? a.find(p->parent) : nullptr) {
-    r->left += p->rect.left;
-    r->right += p->rect.left;
-    r->top += p->rect.top;
-    r->bottom += p->rect.top;
-  }
+  const POINT o = clientOrigin(a, w);
+  const int b = borderOf(w);
+  *r = RECT{o.x - b, o.y - b, o.x - b + w->rect.width(), o.y - b + w->rect.height()};
   return true;
 }
 
 bool GetClientRect(HWND h, RECT* r) {
   Window* w = localWindow(h);
   if (!w || !r) return false;
-  *r = RECT{0, 0, w->rect.width(), w->rect.height()};
+  *r = clientOf(w);
   return true;
+}
+
+int windowBorderWidth(HWND h) {
+  Window* w = localWindow(h);
+  return w ? borderOf(w) : 0;
+}
+
+bool SetWindowPos(HWND h, HWND insertAfter, int x, int y, int width, int height, UINT flags) {
+  Apartment& a = apartment();
+  Window* w = localWindow(h);
+  if (!w) return false;
+  const bool topmostChange = insertAfter == HWND_TOPMOST || insertAfter == HWND_NOTOPMOST;
+  if (!(flags & SWP_NOZORDER) && !topmostChange && insertAfter != HWND_TOP &&
+      insertAfter != HWND_BOTTOM) {
+    Window* after = a.find(insertAfter);
+    if (!after || after == w || after->parent != w->parent) return false;
+  }
+  if (!(flags & SWP_NOZORDER)) {
+    if (topmostChange) {
+      if (!w->parent) {
+        if (insertAfter == HWND_TOPMOST)
+          w->exStyle |= WS_EX_TOPMOST;
+        else
+          w->exStyle &= ~WS_EX_TOPMOST;
+      }
+    } else if (Window* p = w->parent ? a.find(w->parent) : nullptr) {
+      auto& kids = p->children;
+      std::erase(kids, h);
+      if (insertAfter == HWND_TOP)
+        kids.insert(kids.begin(), h);
+      else if (insertAfter == HWND_BOTTOM)
+        kids.push_back(h);
+      else
+        kids.insert(std::find(kids.begin(), kids.end(), insertAfter) + 1, h);
+    }
+  }
+  const RECT r = w->rect;
+  const int nx = (flags & SWP_NOMOVE) ? r.left : x, ny = (flags & SWP_NOMOVE) ? r.top : y;
+  const int nw = (flags & SWP_NOSIZE) ? r.width() : width;
+  const int nh = (flags & SWP_NOSIZE) ? r.height() : height;
+  if (nx != r.left || ny != r.top || nw != r.width() || nh != r.height())
+    MoveWindow(h, nx, ny, nw, nh);
+  if (flags & SWP_SHOWWINDOW) ShowWindow(h, SW_SHOW);
+  if (flags & SWP_HIDEWINDOW) ShowWindow(h, SW_HIDE);
+  return true;
+}
+
+bool ClientToScreen(HWND h, POINT* p) {
+  Apartment& a = apartment();
+  Window* w = localWindow(h);
+  if (!w || !p) return false;
+  const POINT o = clientOrigin(a, w);
+  *p = POINT{p->x + o.x, p->y + o.y};
+  return true;
+}
+
+bool ScreenToClient(HWND h, POINT* p) {
+  Apartment& a = apartment();
+  Window* w = localWindow(h);
+  if (!w || !p) return false;
+  const POINT o = clientOrigin(a, w);
+  *p = POINT{p->x - o.x, p->y - o.y};
+  return true;
+}
+
+bool MapWindowPoints(HWND from, HWND to, POINT* points, unsigned count) {
+  Apartment& a = apartment();
+  Window* f = from ? localWindow(from) : nullptr;
+  Window* t = to ? localWindow(to) : nullptr;
+  if ((from && !f) || (to && !t) || (count && !points)) return false;
+  const POINT of = f ? clientOrigin(a, f) : POINT{};
+  const POINT ot = t ? clientOrigin(a, t) : POINT{};
+  for (unsigned i = 0; i < count; ++i)
+    points[i] = POINT{points[i].x + of.x - ot.x, points[i].y + of.y - ot.y};
+  return true;
+}
+
+HWND WindowFromPoint(POINT screen) {
+  Apartment& a = apartment();
+  for (bool topmost : {true, false}) {
+    for (auto it = a.topLevel.rbegin(); it != a.topLevel.rend(); ++it) {
+      Window* w = a.find(*it);
+      if (!w || !(w->style & WS_VISIBLE) || ((w->exStyle & WS_EX_TOPMOST) != 0) != topmost ||
+          !containsPoint(w->rect, screen))
+        continue;
+      const int b = borderOf(w);
+      return deepestAt(a, w, POINT{screen.x - w->rect.left - b, screen.y - w->rect.top - b});
+    }
+  }
+  return 0;
+}
+
+HWND ChildWindowFromPoint(HWND parent, POINT client) {
+  Apartment& a = apartment();
+  Window* w = localWindow(parent);
+  if (!w || !containsPoint(clientOf(w), client)) return 0;
+  for (HWND c : w->children)
+    if (Window* cw = a.find(c); cw && (cw->style & WS_VISIBLE) && containsPoint(cw->rect, client))
+      return c;
+  return parent;
 }
 
 namespace {
@@ -957,7 +1092,7 @@ bool InvalidateRect(HWND h, const RECT* r) {
   Apartment& a = apartment();
   Window* w = localWindow(h);
   if (!w) return false;
-  const RECT client{0, 0, w->rect.right - w->rect.left, w->rect.bottom - w->rect.top};
+  const RECT client = clientOf(w);
   RECT add = r ? *r : client;
   add = RECT{std::max(add.left, client.left), std::max(add.top, client.top),
              std::min(add.right, client.right), std::min(add.bottom, client.bottom)};
