@@ -7,12 +7,17 @@
 #include "platform/draw/colors.h"
 #include "platform/win/win.h"
 
+namespace plat {
+class Form;
+}
+
 namespace plat::ui_detail {
 
 struct WindowData : WindowExtension {
   std::unique_ptr<Canvas> surface;  // the display list of the last paint
   COLORREF backColor = GetSysColor(COLOR_BTNFACE);
-  int paintDepth = 0;  // BeginPaint calls not yet ended
+  int paintDepth = 0;    // BeginPaint calls not yet ended
+  Form* form = nullptr;  // the form whose window this is
 };
 
 // The layer's record of a window, made on first use; null for a window that is not there or
