@@ -1,5 +1,8 @@
 #include "platform/ui/control_host.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/base/ascii.h"
 #include "platform/com/classes.h"
 
@@ -24,7 +27,8 @@ bool sameName(std::string_view a, std::string_view b) { return equalsNoCaseAscii
 
 }  // namespace
 
-ControlHost::ControlHost(HWND container) : container_(container) {}
+ControlHost::ControlHost(HWND container, const ScaleSpace* scale)
+    : container_(container), scale_(scale ? scale : &twips_) {}
 
 ControlHost::~ControlHost() {
   std::vector<HWND> windows;
@@ -71,6 +75,7 @@ IHostedControl* ControlHost::Add(std::string_view progId, std::string_view name,
     if (h) DestroyWindow(h);
     throw;
   }
+  tabOrder_.push_back(e.name);
   entries_.push_back(std::move(e));
   return control.get();
 }
@@ -80,6 +85,7 @@ void ControlHost::Remove(std::string_view name) {
   if (i == std::string_view::npos)
     raiseError(730, "Controls", "Control '" + std::string(name) + "' not found");
   Entry e = std::move(entries_[i]);
+  std::erase_if(tabOrder_, [&](const std::string& n) { return sameName(n, name); });
   entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
   if (e.hwnd) ShowWindow(e.hwnd, SW_HIDE);
   e.site->detach();
@@ -104,6 +110,76 @@ IHostedControl* ControlHost::Item(std::size_t index) const {
 HWND ControlHost::windowOf(std::string_view name) const {
   const std::size_t i = indexOf(name);
   return i == std::string_view::npos ? 0 : entries_[i].hwnd;
+}
+
+const ControlHost::Entry& ControlHost::entry(std::string_view name) const {
+  const std::size_t i = indexOf(name);
+  if (i == std::string_view::npos)
+    raiseError(730, "Controls", "Control '" + std::string(name) + "' not found");
+  return entries_[i];
+}
+
+RECT ControlHost::rectOf(std::string_view name) const {
+  RECT r;
+  if (!GetWindowRectInParent(entry(name).hwnd, &r)) r = RECT{};
+  return r;
+}
+
+double ControlHost::Left(std::string_view name) const {
+  return scale_->fromPixelX(rectOf(name).left);
+}
+
+double ControlHost::Top(std::string_view name) const {
+  return scale_->fromPixelY(rectOf(name).top);
+}
+
+double ControlHost::Width(std::string_view name) const {
+  return scale_->scaleX(rectOf(name).width(), vbPixels, scale_->scaleMode());
+}
+
+double ControlHost::Height(std::string_view name) const {
+  return scale_->scaleY(rectOf(name).height(), vbPixels, scale_->scaleMode());
+}
+
+void ControlHost::Move(std::string_view name, double left, double top, double width,
+                       double height) {
+  const HWND h = entry(name).hwnd;
+  const double w = scale_->scaleX(width, scale_->scaleMode(), vbPixels);
+  const double ht = scale_->scaleY(height, scale_->scaleMode(), vbPixels);
+  if (w < 0 || ht < 0) raiseError(380, "Move", "Invalid property value");
+  MoveWindow(h, scale_->pixelX(left), scale_->pixelY(top), static_cast<int>(std::lround(w)),
+             static_cast<int>(std::lround(ht)));
+}
+
+bool ControlHost::Visible(std::string_view name) const {
+  return (GetWindowLongPtr(entry(name).hwnd, GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+void ControlHost::Visible(std::string_view name, bool on) {
+  ShowWindow(entry(name).hwnd, on ? SW_SHOW : SW_HIDE);
+}
+
+void ControlHost::ZOrder(std::string_view name, int position) {
+  const HWND h = entry(name).hwnd;
+  if (position != 0 && position != 1) raiseError(5, "ZOrder", "Invalid procedure call or argument");
+  SetWindowPos(h, position == 0 ? HWND_TOP : HWND_BOTTOM, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+int ControlHost::TabIndex(std::string_view name) const {
+  (void)entry(name);
+  for (std::size_t i = 0; i < tabOrder_.size(); ++i)
+    if (sameName(tabOrder_[i], name)) return static_cast<int>(i);
+  return -1;
+}
+
+void ControlHost::TabIndex(std::string_view name, int index) {
+  if (index < 0) raiseError(380, "TabIndex", "Invalid property value");
+  const int from = TabIndex(name);
+  std::string moved = std::move(tabOrder_[static_cast<std::size_t>(from)]);
+  tabOrder_.erase(tabOrder_.begin() + from);
+  const std::size_t to = std::min<std::size_t>(static_cast<std::size_t>(index), tabOrder_.size());
+  tabOrder_.insert(tabOrder_.begin() + static_cast<std::ptrdiff_t>(to), std::move(moved));
 }
 
 std::vector<std::string> ControlHost::names() const {

@@ -13,6 +13,11 @@
 // - The ambient properties belong to the host; changing one tells every control
 //   (AmbientChanged with the property's name). PropertyChanged from a control marks the host
 //   dirty.
+// - The extender's geometry of a control (Left, Top, Width, Height, Move) is in the container's
+//   scale units (the ScaleSpace given, twips without one); Visible shows and hides the window;
+//   ZOrder 0 brings it to the front of its siblings, 1 sends it to the back. TabIndex: a new
+//   control comes last; setting one moves the control to that place (clamped to the last) and
+//   renumbers the others of the container in order. An unknown name raises 730.
 // - The host goes down with the controls left released latest created first, their windows
 //   destroyed after the last release. A control keeps its site no longer than its entry: the
 //   site does not keep the host alive and answers the defaults once the host is gone.
@@ -25,6 +30,7 @@
 
 #include "platform/com/unknown.h"
 #include "platform/ui/control_properties.h"
+#include "platform/ui/scale.h"
 #include "platform/win/win.h"
 
 namespace plat {
@@ -49,7 +55,8 @@ struct IHostedControl : Unknown {
 
 class PLAT_API ControlHost {
  public:
-  explicit ControlHost(HWND container);
+  // The container's scale must outlive the host; null: twips.
+  explicit ControlHost(HWND container, const ScaleSpace* scale = nullptr);
   ~ControlHost();
   ControlHost(const ControlHost&) = delete;
   ControlHost& operator=(const ControlHost&) = delete;
@@ -60,6 +67,18 @@ class PLAT_API ControlHost {
   IHostedControl* Item(std::string_view name) const;
   IHostedControl* Item(std::size_t index) const;
   HWND windowOf(std::string_view name) const;
+
+  // The extender of a control, by name.
+  double Left(std::string_view name) const;
+  double Top(std::string_view name) const;
+  double Width(std::string_view name) const;
+  double Height(std::string_view name) const;
+  void Move(std::string_view name, double left, double top, double width, double height);
+  bool Visible(std::string_view name) const;
+  void Visible(std::string_view name, bool on);
+  void ZOrder(std::string_view name, int position);
+  int TabIndex(std::string_view name) const;
+  void TabIndex(std::string_view name, int index);
   std::size_t Count() const { return entries_.size(); }
   std::vector<std::string> names() const;
 
@@ -79,10 +98,15 @@ class PLAT_API ControlHost {
     HWND hwnd = 0;
   };
   std::size_t indexOf(std::string_view name) const;  // npos when missing
+  const Entry& entry(std::string_view name) const;   // raises 730 when missing
+  RECT rectOf(std::string_view name) const;
   void ambientChanged(std::string_view property);
 
   HWND container_;
+  ScaleSpace twips_;
+  const ScaleSpace* scale_;
   std::vector<Entry> entries_;
+  std::vector<std::string> tabOrder_;
   AmbientProperties ambient_;
   bool dirty_ = false;
 };

@@ -194,3 +194,56 @@ TEST_F(ControlHostTest, AmbientPropertiesReachTheControlsAndAChangeIsAnnounced) 
   c->Value(4);
   EXPECT_TRUE(host.dirty()) << "PropertyChanged marks the container dirty";
 }
+
+TEST_F(ControlHostTest, ExtenderGeometryIsInTheContainersScale) {
+  struct Case {
+    const char* name;
+    int mode;
+    double left, top, width, height;  // given to Move, in the mode's units
+    RECT pixels;                      // where the window lands
+    double readWidthInTwips;
+  };
+  const Case cases[] = {
+      {"twips", vbTwips, 150, 300, 12000, 450, {10, 20, 810, 50}, 12000},
+      {"pixels", vbPixels, 10, 20, 800, 30, {10, 20, 810, 50}, 12000},
+      {"points", vbPoints, 7.5, 15, 600, 22.5, {10, 20, 810, 50}, 12000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScaleSpace scale(1000, 1000);
+    scale.setScaleMode(c.mode);
+    ControlHost host(container_, &scale);
+    host.Add(kTestProgId, "Box");
+    host.Move("Box", c.left, c.top, c.width, c.height);
+    RECT r;
+    GetWindowRectInParent(host.windowOf("Box"), &r);
+    EXPECT_EQ(r, c.pixels);
+    EXPECT_DOUBLE_EQ(host.Left("Box"), c.left);
+    EXPECT_DOUBLE_EQ(host.Top("Box"), c.top);
+    EXPECT_DOUBLE_EQ(host.Width("Box"), c.width);
+    EXPECT_DOUBLE_EQ(host.Height("Box"), c.height);
+    EXPECT_DOUBLE_EQ(scale.scaleX(host.Width("Box"), c.mode, vbTwips), c.readWidthInTwips);
+  }
+}
+
+TEST_F(ControlHostTest, TabIndexRenumbersTheOthersAndZOrderMovesTheWindow) {
+  ControlHost host(container_);
+  for (const char* n : {"A", "B", "C", "D"}) host.Add(kTestProgId, n);
+  host.TabIndex("D", 1);
+  host.TabIndex("A", 99);  // clamped to the last place
+  std::vector<int> got;
+  for (const char* n : {"A", "B", "C", "D"}) got.push_back(host.TabIndex(n));
+  EXPECT_EQ(got, (std::vector<int>{3, 1, 2, 0}));
+  EXPECT_EQ(errorOf([&] { host.TabIndex("B", -1); }), 380);
+  EXPECT_EQ(host.TabIndex("B"), 1);
+
+  host.ZOrder("C", 0);
+  EXPECT_EQ(GetChildren(container_).front(), host.windowOf("C"));
+  host.ZOrder("C", 1);
+  EXPECT_EQ(GetChildren(container_).back(), host.windowOf("C"));
+  EXPECT_EQ(errorOf([&] { host.ZOrder("C", 2); }), 5);
+  EXPECT_FALSE(host.Visible("C"));
+  host.Visible("C", true);
+  EXPECT_TRUE(host.Visible("C"));
+  EXPECT_EQ(errorOf([&] { host.Visible("Nobody", true); }), 730);
+}
