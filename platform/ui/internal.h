@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/draw/canvas.h"
 #include "platform/draw/colors.h"
@@ -9,7 +10,8 @@
 
 namespace plat {
 class Form;
-}
+class WindowlessControl;
+}  // namespace plat
 
 namespace plat::ui_detail {
 
@@ -18,6 +20,11 @@ struct WindowData : WindowExtension {
   COLORREF backColor = GetSysColor(COLOR_BTNFACE);
   int paintDepth = 0;    // BeginPaint calls not yet ended
   Form* form = nullptr;  // the form whose window this is
+  struct Windowless {
+    WindowlessControl* control;
+    RECT place;
+  };
+  std::vector<Windowless> windowless;  // bottom first
 };
 
 // The layer's record of a window, made on first use; null for a window that is not there or

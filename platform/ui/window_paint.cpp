@@ -1,5 +1,6 @@
 #include "platform/ui/window_paint.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/ui/internal.h"
@@ -65,6 +66,23 @@ void compose(HWND h, std::int32_t dx, std::int32_t dy, const RECT& outerClip,
       target.execute(o);
     }
   }
+  if (const WindowData* d = findWindowData(h)) {
+    const auto windowless = d->windowless;  // a paint may change the list
+    for (const auto& w : windowless) {
+      if (isEmptyRect(w.place)) continue;
+      Canvas own(w.place.width(), w.place.height());
+      own.pushClip(RECT{0, 0, w.place.width(), w.place.height()});
+      w.control->paint(own);
+      const RECT at = moved(w.place, dx, dy);
+      for (const DrawOp& op : own.ops()) {
+        DrawOp o = op;
+        for (POINT& p : o.points) p = POINT{p.x + at.left, p.y + at.top};
+        o.rect = moved(o.rect, at.left, at.top);
+        o.clip = intersectRect(moved(o.clip, at.left, at.top), clip);
+        target.execute(o);
+      }
+    }
+  }
   const std::vector<HWND> kids = GetChildren(h);
   for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
     if (!isShown(*it)) continue;
@@ -126,6 +144,63 @@ bool setWindowBackColor(HWND h, COLORREF color) {
 const Canvas* windowSurface(HWND h) {
   const WindowData* d = findWindowData(h);
   return d ? d->surface.get() : nullptr;
+}
+
+WindowlessControl::~WindowlessControl() = default;
+
+namespace {
+
+std::vector<WindowData::Windowless>::iterator findWindowless(WindowData* d, WindowlessControl* c) {
+  return std::find_if(d->windowless.begin(), d->windowless.end(),
+                      [&](const WindowData::Windowless& w) { return w.control == c; });
+}
+
+}  // namespace
+
+bool addWindowless(HWND container, WindowlessControl* control, const RECT& place) {
+  WindowData* d = windowData(container);
+  if (!d || !control || findWindowless(d, control) != d->windowless.end()) return false;
+  d->windowless.push_back({control, place});
+  InvalidateRect(container, &place);
+  return true;
+}
+
+bool removeWindowless(HWND container, WindowlessControl* control) {
+  WindowData* d = findWindowData(container);
+  if (!d) return false;
+  auto it = findWindowless(d, control);
+  if (it == d->windowless.end()) return false;
+  const RECT place = it->place;
+  d->windowless.erase(it);
+  InvalidateRect(container, &place);
+  return true;
+}
+
+bool moveWindowless(HWND container, WindowlessControl* control, const RECT& place) {
+  WindowData* d = findWindowData(container);
+  if (!d) return false;
+  auto it = findWindowless(d, control);
+  if (it == d->windowless.end()) return false;
+  if (it->place == place) return true;
+  InvalidateRect(container, &it->place);
+  it->place = place;
+  InvalidateRect(container, &place);
+  return true;
+}
+
+bool zOrderWindowless(HWND container, WindowlessControl* control, int position) {
+  WindowData* d = findWindowData(container);
+  if (!d || (position != 0 && position != 1)) return false;
+  auto it = findWindowless(d, control);
+  if (it == d->windowless.end()) return false;
+  const WindowData::Windowless w = *it;
+  d->windowless.erase(it);
+  if (position == 0)
+    d->windowless.push_back(w);
+  else
+    d->windowless.insert(d->windowless.begin(), w);
+  InvalidateRect(container, &w.place);
+  return true;
 }
 
 void renderWindow(HWND h, CanvasTarget& target) {

@@ -36,6 +36,22 @@ PLAT_API bool setWindowBackColor(HWND h, COLORREF color);
 // The window's display list, null before its first paint.
 PLAT_API const Canvas* windowSurface(HWND h);
 
+// A windowless control (a label, an image, a line, a shape): a light record with no window,
+// painted by its container after the container's own paint and beneath its windowed
+// children; windowless siblings are ordered among themselves (a new one on top). Its paint
+// draws in its own coordinates onto a canvas of its size, clipped to it. The container does
+// not own it; remove it before it goes.
+class PLAT_API WindowlessControl {
+ public:
+  virtual ~WindowlessControl();
+  virtual void paint(Canvas& canvas) = 0;
+};
+PLAT_API bool addWindowless(HWND container, WindowlessControl* control, const RECT& place);
+PLAT_API bool removeWindowless(HWND container, WindowlessControl* control);
+PLAT_API bool moveWindowless(HWND container, WindowlessControl* control, const RECT& place);
+// 0 to the top of the windowless siblings, 1 to the bottom.
+PLAT_API bool zOrderWindowless(HWND container, WindowlessControl* control, int position);
+
 // Renders the window and its visible descendants onto target, in the window's client
 // coordinates (see above).
 PLAT_API void renderWindow(HWND h, CanvasTarget& target);

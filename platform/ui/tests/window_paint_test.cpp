@@ -234,3 +234,50 @@ TEST_F(WindowPaint, ARenderedWindowHasItsChildrenPixelsAtTheirPlace) {
     EXPECT_EQ(image.pixel(p.at), p.color);
   }
 }
+
+namespace {
+
+// A windowless control that fills itself with one colour.
+struct FilledLabel final : WindowlessControl {
+  explicit FilledLabel(COLORREF c) : color(c) {}
+  void paint(Canvas& canvas) override {
+    canvas.fillRect(RECT{0, 0, canvas.width(), canvas.height()}, color);
+  }
+  COLORREF color;
+};
+
+}  // namespace
+
+TEST_F(WindowPaint, AWindowlessLabelPaintsBeneathAWindowedChildThatOverlapsIt) {
+  HWND top = window(0, RECT{0, 0, 60, 40});
+  HWND picture = window(top, RECT{20, 0, 40, 20});
+  setWindowBackColor(top, 0xFFFFFF);
+  setWindowBackColor(picture, 0x0000FF);
+  FilledLabel label(0x00FF00), over(0xFF0000);
+  ASSERT_TRUE(addWindowless(top, &label, RECT{10, 5, 30, 15}));
+  ASSERT_TRUE(addWindowless(top, &over, RECT{0, 10, 12, 12}));
+  EXPECT_FALSE(addWindowless(top, &label, RECT{})) << "once only";
+  struct Probe {
+    POINT at;
+    COLORREF color;
+  };
+  const auto probe = [&](std::initializer_list<Probe> probes) {
+    RasterTarget image(60, 40, 0);
+    renderWindow(top, image);
+    for (const Probe& p : probes) {
+      SCOPED_TRACE(testing::Message() << p.at.x << "," << p.at.y);
+      EXPECT_EQ(image.pixel(p.at), p.color);
+    }
+  };
+  probe({{{15, 6}, 0x00FF00},    // the label
+         {{25, 6}, 0x0000FF},    // the picture box over it
+         {{11, 10}, 0xFF0000},   // the later windowless sibling on top of the label
+         {{5, 30}, 0xFFFFFF}});  // the container
+  zOrderWindowless(top, &over, 1);
+  probe({{{11, 10}, 0x00FF00}});
+  moveWindowless(top, &label, RECT{40, 30, 50, 35});
+  probe({{{15, 6}, 0xFFFFFF}, {{45, 32}, 0x00FF00}});
+  removeWindowless(top, &label);
+  removeWindowless(top, &over);
+  probe({{{45, 32}, 0xFFFFFF}, {{5, 11}, 0xFFFFFF}});
+}
