@@ -51,6 +51,9 @@ struct Window {
   RECT rect;                   // relative to the parent
   std::vector<std::pair<std::string, LONG_PTR>> props;
   std::unique_ptr<WindowExtension> ext;
+  RECT update;               // the area to paint, client coordinates; empty when valid
+  bool noRedraw = false;     // WM_SETREDRAW false: no WM_PAINT until it is true again
+  bool paintQueued = false;  // listed in the apartment's paint order
 };
 
 struct Posted {
@@ -101,6 +104,10 @@ struct Apartment {
   std::set<std::tuple<std::uint64_t, std::uint64_t, HWND, UINT_PTR>> timerOrder;
   std::uint64_t nextTimerOrder = 1;
   UINT_PTR nextThreadTimerId = 0x7FFF;
+
+  // Windows that were given an update area, in the order they got it (may hold stale entries);
+  // a WM_PAINT taken out of the queue takes its window off until it is invalidated again.
+  std::vector<HWND> paintOrder;
 
   std::vector<SubclassFrame> frames;
   HWND focus = 0;

@@ -143,6 +143,25 @@ inline constexpr DWORD WS_DISABLED = 0x08000000u;
 inline constexpr DWORD WS_CLIPSIBLINGS = 0x04000000u;
 inline constexpr DWORD WS_CLIPCHILDREN = 0x02000000u;
 inline constexpr DWORD WS_TABSTOP = 0x00010000u;
+inline constexpr DWORD WS_BORDER = 0x00800000u;  // a one-pixel border
+
+// Extended window styles.
+inline constexpr DWORD WS_EX_NOPARENTNOTIFY = 0x00000004u;
+inline constexpr DWORD WS_EX_TOPMOST = 0x00000008u;
+inline constexpr DWORD WS_EX_CLIENTEDGE = 0x00000200u;  // a sunken, two-pixel border
+inline constexpr DWORD WS_EX_CONTROLPARENT = 0x00010000u;
+
+// SetWindowPos: where the window goes in the order of its siblings, and what it leaves alone.
+inline constexpr HWND HWND_TOP = 0;
+inline constexpr HWND HWND_BOTTOM = 1;
+inline constexpr HWND HWND_TOPMOST = static_cast<HWND>(-1);
+inline constexpr HWND HWND_NOTOPMOST = static_cast<HWND>(-2);
+inline constexpr UINT SWP_NOSIZE = 0x0001;
+inline constexpr UINT SWP_NOMOVE = 0x0002;
+inline constexpr UINT SWP_NOZORDER = 0x0004;
+inline constexpr UINT SWP_NOACTIVATE = 0x0010;
+inline constexpr UINT SWP_SHOWWINDOW = 0x0040;
+inline constexpr UINT SWP_HIDEWINDOW = 0x0080;
 
 // Window fields of GetWindowLongPtr / SetWindowLongPtr.
 inline constexpr int GWLP_WNDPROC = -4;

@@ -95,6 +95,8 @@ MSG makeMsg(Apartment& a, HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
   return MSG{h, msg, wParam, lParam, static_cast<DWORD>(currentClock().ticks()), a.cursorPos};
 }
 
+bool isEmptyArea(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
+
 bool isDescendant(Apartment& a, HWND ancestor, HWND h) {
   Window* w = a.find(h);
   while (w && w->parent) {
@@ -129,6 +131,28 @@ void removeTimer(Apartment& a, const TimerKey& k) {
   a.timers.erase(it);
 }
 
+bool needsPaint(Apartment& a, Window* w) {
+  if (!w || w->destroyed || w->noRedraw || isEmptyArea(w->update)) return false;
+  for (Window* v = w; v; v = v->parent ? a.find(v->parent) : nullptr)
+    if (!(v->style & WS_VISIBLE)) return false;
+  return true;
+}
+
+// The first window of the paint order that needs painting and passes the filter; drops the
+// entries of windows that are gone or valid.
+HWND pendingPaint(Apartment& a, HWND filter, UINT first, UINT last) {
+  if (a.paintOrder.empty() || !rangeMatches(first, last, WM_PAINT)) return 0;
+  std::erase_if(a.paintOrder, [&](HWND h) {
+    Window* w = a.find(h);
+    if (w && !isEmptyArea(w->update)) return false;
+    if (w) w->paintQueued = false;
+    return true;
+  });
+  for (HWND h : a.paintOrder)
+    if (needsPaint(a, a.find(h)) && windowMatches(a, filter, h)) return h;
+  return 0;
+}
+
 // Takes the next message that passes the filter. maxSeq and timerLimit bound what counts as
 // pending (DoEvents treats only what was there when it started).
 bool retrieve(Apartment& a, MSG* out, HWND filter, UINT first, UINT last, bool remove,
@@ -151,6 +175,14 @@ bool retrieve(Apartment& a, MSG* out, HWND filter, UINT first, UINT last, bool r
   if (a.quitPending) {
     *out = makeMsg(a, 0, WM_QUIT, static_cast<WPARAM>(a.quitCode), 0);
     if (remove) a.quitPending = false;
+    return true;
+  }
+  if (HWND p = pendingPaint(a, filter, first, last)) {
+    *out = makeMsg(a, p, WM_PAINT, 0, 0);
+    if (remove) {  // dispatching it validates the window; a loop that drops it gets no other
+      std::erase(a.paintOrder, p);
+      a.find(p)->paintQueued = false;
+    }
     return true;
   }
   if (a.timerOrder.empty() || !rangeMatches(first, last, WM_TIMER)) return false;
@@ -450,6 +482,8 @@ LRESULT DefWindowProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       buf[n] = 0;
       return static_cast<LRESULT>(n);
     }
+    case WM_SETREDRAW: w->noRedraw = wParam == 0; return 0;
+    case WM_PAINT: w->update = RECT{}; return 0;
     case WM_NCHITTEST: {
       RECT r;
       GetWindowRect(h, &r);
@@ -721,26 +755,161 @@ bool GetWindowRectInParent(HWND h, RECT* r) {
   return true;
 }
 
+namespace {
+
+int borderOf(const Window* w) {
+  if (w->exStyle & WS_EX_CLIENTEDGE) return 2;
+  return (w->style & WS_BORDER) ? 1 : 0;
+}
+
+RECT clientOf(const Window* w) {
+  const int b = borderOf(w);
+  return RECT{0, 0, std::max(0, w->rect.width() - 2 * b), std::max(0, w->rect.height() - 2 * b)};
+}
+
+// Where the window's client area starts on the screen.
+POINT clientOrigin(Apartment& a, Window* w) {
+  POINT o{w->rect.left + borderOf(w), w->rect.top + borderOf(w)};
+  for (Window* p = w->parent ? a.find(w->parent) : nullptr; p;
+       p = p->parent ? a.find(p->parent) : nullptr) {
+    o.x += p->rect.left + borderOf(p);
+    o.y += p->rect.top + borderOf(p);
+  }
+  return o;
+}
+
+bool containsPoint(const RECT& r, POINT p) {
+  return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+}
+
+// The deepest visible window under a point of w's client area.
+HWND deepestAt(Apartment& a, Window* w, POINT client) {
+  for (HWND c : w->children) {
+    Window* cw = a.find(c);
+    if (!cw || !(cw->style & WS_VISIBLE) || !containsPoint(cw->rect, client)) continue;
+    const int b = borderOf(cw);
+    return deepestAt(a, cw, POINT{client.x - cw->rect.left - b, client.y - cw->rect.top - b});
+  }
+  return w->handle;
+}
+
+}  // namespace
+
 bool GetWindowRect(HWND h, RECT* r) {
   Apartment& a = apartment();
   Window* w = localWindow(h);
   if (!w || !r) return false;
-  *r = w->rect;
-  for (Window* p = w->parent ? a.find(w->parent) : nullptr; p;
-       p = p->parent ? a.find(p->parent) : nullptr) {
-    r->left += p->rect.left;
-    r->right += p->rect.left;
-    r->top += p->rect.top;
-    r->bottom += p->rect.top;
-  }
+  const POINT o = clientOrigin(a, w);
+  const int b = borderOf(w);
+  *r = RECT{o.x - b, o.y - b, o.x - b + w->rect.width(), o.y - b + w->rect.height()};
   return true;
 }
 
 bool GetClientRect(HWND h, RECT* r) {
   Window* w = localWindow(h);
   if (!w || !r) return false;
-  *r = RECT{0, 0, w->rect.width(), w->rect.height()};
+  *r = clientOf(w);
   return true;
+}
+
+int windowBorderWidth(HWND h) {
+  Window* w = localWindow(h);
+  return w ? borderOf(w) : 0;
+}
+
+bool SetWindowPos(HWND h, HWND insertAfter, int x, int y, int width, int height, UINT flags) {
+  Apartment& a = apartment();
+  Window* w = localWindow(h);
+  if (!w) return false;
+  const bool topmostChange = insertAfter == HWND_TOPMOST || insertAfter == HWND_NOTOPMOST;
+  if (!(flags & SWP_NOZORDER) && !topmostChange && insertAfter != HWND_TOP &&
+      insertAfter != HWND_BOTTOM) {
+    Window* after = a.find(insertAfter);
+    if (!after || after == w || after->parent != w->parent) return false;
+  }
+  if (!(flags & SWP_NOZORDER)) {
+    if (topmostChange) {
+      if (!w->parent) {
+        if (insertAfter == HWND_TOPMOST)
+          w->exStyle |= WS_EX_TOPMOST;
+        else
+          w->exStyle &= ~WS_EX_TOPMOST;
+      }
+    } else if (Window* p = w->parent ? a.find(w->parent) : nullptr) {
+      auto& kids = p->children;
+      std::erase(kids, h);
+      if (insertAfter == HWND_TOP)
+        kids.insert(kids.begin(), h);
+      else if (insertAfter == HWND_BOTTOM)
+        kids.push_back(h);
+      else
+        kids.insert(std::find(kids.begin(), kids.end(), insertAfter) + 1, h);
+    }
+  }
+  const RECT r = w->rect;
+  const int nx = (flags & SWP_NOMOVE) ? r.left : x, ny = (flags & SWP_NOMOVE) ? r.top : y;
+  const int nw = (flags & SWP_NOSIZE) ? r.width() : width;
+  const int nh = (flags & SWP_NOSIZE) ? r.height() : height;
+  if (nx != r.left || ny != r.top || nw != r.width() || nh != r.height())
+    MoveWindow(h, nx, ny, nw, nh);
+  if (flags & SWP_SHOWWINDOW) ShowWindow(h, SW_SHOW);
+  if (flags & SWP_HIDEWINDOW) ShowWindow(h, SW_HIDE);
+  return true;
+}
+
+bool ClientToScreen(HWND h, POINT* p) {
+  Apartment& a = apartment();
+  Window* w = localWindow(h);
+  if (!w || !p) return false;
+  const POINT o = clientOrigin(a, w);
+  *p = POINT{p->x + o.x, p->y + o.y};
+  return true;
+}
+
+bool ScreenToClient(HWND h, POINT* p) {
+  Apartment& a = apartment();
+  Window* w = localWindow(h);
+  if (!w || !p) return false;
+  const POINT o = clientOrigin(a, w);
+  *p = POINT{p->x - o.x, p->y - o.y};
+  return true;
+}
+
+bool MapWindowPoints(HWND from, HWND to, POINT* points, unsigned count) {
+  Apartment& a = apartment();
+  Window* f = from ? localWindow(from) : nullptr;
+  Window* t = to ? localWindow(to) : nullptr;
+  if ((from && !f) || (to && !t) || (count && !points)) return false;
+  const POINT of = f ? clientOrigin(a, f) : POINT{};
+  const POINT ot = t ? clientOrigin(a, t) : POINT{};
+  for (unsigned i = 0; i < count; ++i)
+    points[i] = POINT{points[i].x + of.x - ot.x, points[i].y + of.y - ot.y};
+  return true;
+}
+
+HWND WindowFromPoint(POINT screen) {
+  Apartment& a = apartment();
+  for (bool topmost : {true, false}) {
+    for (auto it = a.topLevel.rbegin(); it != a.topLevel.rend(); ++it) {
+      Window* w = a.find(*it);
+      if (!w || !(w->style & WS_VISIBLE) || ((w->exStyle & WS_EX_TOPMOST) != 0) != topmost ||
+          !containsPoint(w->rect, screen))
+        continue;
+      const int b = borderOf(w);
+      return deepestAt(a, w, POINT{screen.x - w->rect.left - b, screen.y - w->rect.top - b});
+    }
+  }
+  return 0;
+}
+
+HWND ChildWindowFromPoint(HWND parent, POINT client) {
+  Apartment& a = apartment();
+  Window* w = localWindow(parent);
+  if (!w || !containsPoint(clientOf(w), client)) return 0;
+  for (HWND c : w->children)
+    if (Window* cw = a.find(c); cw && (cw->style & WS_VISIBLE) && containsPoint(cw->rect, client))
+      return c;
+  return parent;
 }
 
 namespace {
@@ -911,7 +1080,60 @@ LRESULT DispatchMessage(const MSG& msg) {
   }
   if (msg.hwnd == 0) return 0;
   Window* w = a.find(msg.hwnd);
-  return w ? callWindow(a, w, msg.message, msg.wParam, msg.lParam) : 0;
+  if (!w) return 0;
+  const HWND h = msg.hwnd;
+  const LRESULT result = callWindow(a, w, msg.message, msg.wParam, msg.lParam);
+  if (msg.message == WM_PAINT)
+    if (Window* still = a.find(h)) still->update = RECT{};
+  return result;
+}
+
+bool InvalidateRect(HWND h, const RECT* r) {
+  Apartment& a = apartment();
+  Window* w = localWindow(h);
+  if (!w) return false;
+  const RECT client = clientOf(w);
+  RECT add = r ? *r : client;
+  add = RECT{std::max(add.left, client.left), std::max(add.top, client.top),
+             std::min(add.right, client.right), std::min(add.bottom, client.bottom)};
+  if (isEmptyArea(add)) return true;
+  if (!w->paintQueued) {
+    w->paintQueued = true;
+    a.paintOrder.push_back(h);
+  }
+  if (isEmptyArea(w->update)) {
+    w->update = add;
+  } else {
+    w->update = RECT{std::min(add.left, w->update.left), std::min(add.top, w->update.top),
+                     std::max(add.right, w->update.right), std::max(add.bottom, w->update.bottom)};
+  }
+  return true;
+}
+
+bool ValidateRect(HWND h, const RECT* r) {
+  Window* w = localWindow(h);
+  if (!w) return false;
+  const RECT& u = w->update;
+  if (!r || (r->left <= u.left && r->top <= u.top && r->right >= u.right && r->bottom >= u.bottom))
+    w->update = RECT{};
+  return true;
+}
+
+bool GetUpdateRect(HWND h, RECT* r) {
+  Window* w = localWindow(h);
+  if (!w) return false;
+  if (r) *r = w->update;
+  return !isEmptyArea(w->update);
+}
+
+bool UpdateWindow(HWND h) {
+  Apartment& a = apartment();
+  Window* w = localWindow(h);
+  if (!w) return false;
+  if (!needsPaint(a, w)) return true;
+  sendTo(a, w, WM_PAINT);
+  if (Window* still = a.find(h)) still->update = RECT{};
+  return true;
 }
 
 int DoEvents() {

@@ -111,14 +111,34 @@ PLAT_API DWORD GetWindowThreadId(HWND h);
 // Text, geometry, visibility, enabling and focus.
 PLAT_API bool SetWindowText(HWND h, std::string_view text);
 PLAT_API std::string GetWindowText(HWND h);
-// The rectangle relative to the parent (the screen for top-level windows).
+// The rectangle relative to the parent's client area (the screen for top-level windows).
 PLAT_API bool GetWindowRectInParent(HWND h, RECT* r);
 // The rectangle in screen coordinates.
 PLAT_API bool GetWindowRect(HWND h, RECT* r);
-// The client rectangle: (0, 0, width, height).
+// The client rectangle: (0, 0, width, height) of the window less its border on every side:
+// none, one pixel (WS_BORDER) or two (WS_EX_CLIENTEDGE).
 PLAT_API bool GetClientRect(HWND h, RECT* r);
+// The border's width in pixels on each side.
+PLAT_API int windowBorderWidth(HWND h);
 // Moves and sizes the window (relative to its parent); sends WM_MOVE and WM_SIZE on change.
 PLAT_API bool MoveWindow(HWND h, int x, int y, int width, int height);
+// Moves, sizes and orders the window among its siblings (HWND_TOP, HWND_BOTTOM, or after a
+// sibling); HWND_TOPMOST and HWND_NOTOPMOST set and clear WS_EX_TOPMOST of a top-level window.
+// SWP_SHOWWINDOW and SWP_HIDEWINDOW show and hide it. A sibling that is not one answers false
+// with nothing changed.
+PLAT_API bool SetWindowPos(HWND h, HWND insertAfter, int x, int y, int width, int height,
+                           UINT flags);
+// Point conversions between a window's client area and the screen; MapWindowPoints converts
+// from one window's client area to another's (0: the screen).
+PLAT_API bool ClientToScreen(HWND h, POINT* p);
+PLAT_API bool ScreenToClient(HWND h, POINT* p);
+PLAT_API bool MapWindowPoints(HWND from, HWND to, POINT* points, unsigned count);
+// The deepest visible window at a screen point: of the thread's visible top-level windows the
+// topmost ones first, then the latest created; among children the top of the order.
+PLAT_API HWND WindowFromPoint(POINT screen);
+// The visible child at a point of the parent's client area (top of the order first), the
+// parent itself when no child is there, 0 outside the parent.
+PLAT_API HWND ChildWindowFromPoint(HWND parent, POINT client);
 // Answers whether the window was visible before; sends WM_SHOWWINDOW on change.
 PLAT_API bool ShowWindow(HWND h, int cmd);
 // Visible itself and every ancestor visible.
@@ -129,6 +149,24 @@ PLAT_API bool IsWindowEnabled(HWND h);
 // WM_KILLFOCUS to the old window, WM_SETFOCUS to the new; answers the previous focus.
 PLAT_API HWND SetFocus(HWND h);
 PLAT_API HWND GetFocus();
+
+// The paint cycle. A window gathers an update area (one rectangle, client coordinates, the
+// union of what was invalidated); while it has one, is visible and its redraw is on, the queue
+// produces one WM_PAINT for it after the posted messages and the quit request and before the
+// timers, however often it was invalidated. Dispatching WM_PAINT validates the window when its
+// procedure did not, so a procedure that ignores the message does not get it forever; a loop
+// that takes a WM_PAINT out of the queue without dispatching it gets no other for that window
+// until it is invalidated again.
+// WM_SETREDRAW false (through DefWindowProc) holds the window's WM_PAINT back until true.
+// A null rectangle means the whole client area.
+PLAT_API bool InvalidateRect(HWND h, const RECT* r);
+// Validating a rectangle that covers the update area empties it; a smaller one leaves the whole
+// update area (rectangles are not split).
+PLAT_API bool ValidateRect(HWND h, const RECT* r);
+// Answers whether the window has an update area, and writes it.
+PLAT_API bool GetUpdateRect(HWND h, RECT* r);
+// Sends WM_PAINT at once when the window has an update area and may be redrawn.
+PLAT_API bool UpdateWindow(HWND h);
 
 // Room for the layers built on the window records (the GUI model): one object per window,
 // owned by the record and deleted with it.

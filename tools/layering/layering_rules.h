@@ -68,9 +68,11 @@ inline constexpr std::array kUnits = {
     // The drawing layer: canvas, text metrics, pictures, metafiles, printing; rich text on it.
     Unit{"plat_draw", "plat_com plat_win"},
     Unit{"plat_richtext", "plat_draw"},
+    // The window layer: controls as windows, hosting, forms, scale modes, the paint cycle.
+    Unit{"plat_ui", "plat_dispatch plat_richtext"},
     Unit{"plat_sys", "plat_com"},
     Unit{"plat_xml", "plat_automation plat_fileio"},
-    Unit{"platform", "plat_dispatch plat_richtext plat_sys plat_xml"},
+    Unit{"platform", "plat_ui plat_sys plat_xml"},
     // The runtime helper servers, the DD object model, the contracts, the library.
     Unit{"LoomcastLib", "platform"},
     Unit{"VXRAsynchronizer", "platform"},
@@ -109,6 +111,7 @@ inline constexpr std::array kPlaces = {
     Place{"platform/win/", "plat_win"},
     Place{"platform/draw/", "plat_draw"},
     Place{"platform/richtext/", "plat_richtext"},
+    Place{"platform/ui/", "plat_ui"},
     Place{"platform/sys/", "plat_sys"},
     Place{"platform/xml/", "plat_xml"},
     Place{"platform/", "platform"},

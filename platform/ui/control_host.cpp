@@ -1,0 +1,216 @@
+#include "platform/ui/control_host.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/base/ascii.h"
+#include "platform/com/classes.h"
+
+namespace plat {
+
+class ControlHost::Site final : public Implements<IControlSite> {
+ public:
+  explicit Site(ControlHost* host) : host_(host) {}
+  AmbientProperties Ambient() override { return host_ ? host_->ambient_ : AmbientProperties{}; }
+  void PropertyChanged(std::string_view) override {
+    if (host_) host_->dirty_ = true;
+  }
+  void detach() { host_ = nullptr; }
+
+ private:
+  ControlHost* host_;
+};
+
+namespace {
+
+bool sameName(std::string_view a, std::string_view b) { return equalsNoCaseAscii(a, b); }
+
+}  // namespace
+
+ControlHost::ControlHost(HWND container, const ScaleSpace* scale)
+    : container_(container), scale_(scale ? scale : &twips_) {}
+
+ControlHost::~ControlHost() {
+  std::vector<HWND> windows;
+  while (!entries_.empty()) {
+    Entry e = std::move(entries_.back());
+    entries_.pop_back();
+    windows.push_back(e.hwnd);
+    e.site->detach();
+    if (e.control) e.control->SetSite(nullptr);
+  }
+  for (HWND h : windows) DestroyWindow(h);
+}
+
+std::size_t ControlHost::indexOf(std::string_view name) const {
+  for (std::size_t i = 0; i < entries_.size(); ++i)
+    if (sameName(entries_[i].name, name)) return i;
+  return std::string_view::npos;
+}
+
+IHostedControl* ControlHost::Add(std::string_view progId, std::string_view name,
+                                 IPropertyBag* saved) {
+  if (name.empty() || indexOf(name) != std::string_view::npos)
+    raiseError(727, "Controls",
+               "There is already a control with the name '" + std::string(name) + "'");
+  ComPtr<IHostedControl> control = createObject<IHostedControl>(progId);
+  auto site = makeObject<Site>(this);
+  Entry e{std::string(name), control, site, 0};
+  try {
+    control->SetSite(site.get());
+    e.hwnd = control->CreateControlWindow(container_);
+    if (e.hwnd) ShowWindow(e.hwnd, SW_HIDE);
+    if (saved) {
+      ControlPropertyBag bag(saved);
+      control->ReadProperties(bag);
+    } else {
+      control->InitProperties();
+    }
+  } catch (...) {
+    site->detach();
+    control->SetSite(nullptr);
+    const HWND h = e.hwnd;
+    e = Entry{};
+    control = nullptr;
+    if (h) DestroyWindow(h);
+    throw;
+  }
+  tabOrder_.push_back(e.name);
+  entries_.push_back(std::move(e));
+  return control.get();
+}
+
+void ControlHost::Remove(std::string_view name) {
+  const std::size_t i = indexOf(name);
+  if (i == std::string_view::npos)
+    raiseError(730, "Controls", "Control '" + std::string(name) + "' not found");
+  Entry e = std::move(entries_[i]);
+  std::erase_if(tabOrder_, [&](const std::string& n) { return sameName(n, name); });
+  entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
+  if (e.hwnd) ShowWindow(e.hwnd, SW_HIDE);
+  e.site->detach();
+  e.control->SetSite(nullptr);
+  const HWND h = e.hwnd;
+  e.control = nullptr;  // Terminate, when this was the last reference
+  if (h) DestroyWindow(h);
+}
+
+IHostedControl* ControlHost::Item(std::string_view name) const {
+  const std::size_t i = indexOf(name);
+  if (i == std::string_view::npos)
+    raiseError(730, "Controls", "Control '" + std::string(name) + "' not found");
+  return entries_[i].control.get();
+}
+
+IHostedControl* ControlHost::Item(std::size_t index) const {
+  if (index >= entries_.size()) raiseError(9, "Controls", "Subscript out of range");
+  return entries_[index].control.get();
+}
+
+HWND ControlHost::windowOf(std::string_view name) const {
+  const std::size_t i = indexOf(name);
+  return i == std::string_view::npos ? 0 : entries_[i].hwnd;
+}
+
+const ControlHost::Entry& ControlHost::entry(std::string_view name) const {
+  const std::size_t i = indexOf(name);
+  if (i == std::string_view::npos)
+    raiseError(730, "Controls", "Control '" + std::string(name) + "' not found");
+  return entries_[i];
+}
+
+RECT ControlHost::rectOf(std::string_view name) const {
+  RECT r;
+  if (!GetWindowRectInParent(entry(name).hwnd, &r)) r = RECT{};
+  return r;
+}
+
+double ControlHost::Left(std::string_view name) const {
+  return scale_->fromPixelX(rectOf(name).left);
+}
+
+double ControlHost::Top(std::string_view name) const {
+  return scale_->fromPixelY(rectOf(name).top);
+}
+
+double ControlHost::Width(std::string_view name) const {
+  return scale_->scaleX(rectOf(name).width(), vbPixels, scale_->scaleMode());
+}
+
+double ControlHost::Height(std::string_view name) const {
+  return scale_->scaleY(rectOf(name).height(), vbPixels, scale_->scaleMode());
+}
+
+void ControlHost::Move(std::string_view name, double left, double top, double width,
+                       double height) {
+  const HWND h = entry(name).hwnd;
+  const double w = scale_->scaleX(width, scale_->scaleMode(), vbPixels);
+  const double ht = scale_->scaleY(height, scale_->scaleMode(), vbPixels);
+  if (w < 0 || ht < 0) raiseError(380, "Move", "Invalid property value");
+  MoveWindow(h, scale_->pixelX(left), scale_->pixelY(top), static_cast<int>(std::lround(w)),
+             static_cast<int>(std::lround(ht)));
+}
+
+bool ControlHost::Visible(std::string_view name) const {
+  return (GetWindowLongPtr(entry(name).hwnd, GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+void ControlHost::Visible(std::string_view name, bool on) {
+  ShowWindow(entry(name).hwnd, on ? SW_SHOW : SW_HIDE);
+}
+
+void ControlHost::ZOrder(std::string_view name, int position) {
+  const HWND h = entry(name).hwnd;
+  if (position != 0 && position != 1) raiseError(5, "ZOrder", "Invalid procedure call or argument");
+  SetWindowPos(h, position == 0 ? HWND_TOP : HWND_BOTTOM, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+int ControlHost::TabIndex(std::string_view name) const {
+  (void)entry(name);
+  for (std::size_t i = 0; i < tabOrder_.size(); ++i)
+    if (sameName(tabOrder_[i], name)) return static_cast<int>(i);
+  return -1;
+}
+
+void ControlHost::TabIndex(std::string_view name, int index) {
+  if (index < 0) raiseError(380, "TabIndex", "Invalid property value");
+  const int from = TabIndex(name);
+  std::string moved = std::move(tabOrder_[static_cast<std::size_t>(from)]);
+  tabOrder_.erase(tabOrder_.begin() + from);
+  const std::size_t to = std::min<std::size_t>(static_cast<std::size_t>(index), tabOrder_.size());
+  tabOrder_.insert(tabOrder_.begin() + static_cast<std::ptrdiff_t>(to), std::move(moved));
+}
+
+std::vector<std::string> ControlHost::names() const {
+  std::vector<std::string> r;
+  for (const Entry& e : entries_) r.push_back(e.name);
+  return r;
+}
+
+void ControlHost::ambientChanged(std::string_view property) {
+  // A handler may add or remove controls: tell the ones there now, by reference.
+  std::vector<ComPtr<IHostedControl>> now;
+  for (const Entry& e : entries_) now.push_back(e.control);
+  for (auto& c : now) c->AmbientChanged(property);
+}
+
+void ControlHost::setUserMode(bool on) {
+  if (ambient_.UserMode == on) return;
+  ambient_.UserMode = on;
+  ambientChanged("UserMode");
+}
+
+void ControlHost::setBackColor(COLORREF color) {
+  if (ambient_.BackColor == color) return;
+  ambient_.BackColor = color;
+  ambientChanged("BackColor");
+}
+
+void ControlHost::setDisplayName(std::string_view name) {
+  if (ambient_.DisplayName == name) return;
+  ambient_.DisplayName = std::string(name);
+  ambientChanged("DisplayName");
+}
+
+}  // namespace plat

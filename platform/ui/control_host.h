@@ -1,0 +1,114 @@
+// Hosting controls of other deliverables, created by ProgID: the interface pair between a
+// container and a hosted control, and the container's collection of them.
+//
+// Contract:
+// - Add creates the class by ProgID (plat::CreateObject: the class table, then the registry),
+//   sites it, has it create its window as a hidden child of the container, runs its
+//   InitProperties, or its ReadProperties from a bag when one is given, and answers the control.
+//   A name already used (compared without regard to case) raises 727, a ProgID that names no
+//   class (or no control) raises 429; either adds nothing.
+// - Remove hides the control's window, takes its site away, releases the host's reference (the
+//   control's Terminate runs when its last reference goes) and destroys its window; an unknown
+//   name raises 730. Item by name (730) or by index from 0 (9), Count, names in creation order.
+// - The ambient properties belong to the host; changing one tells every control
+//   (AmbientChanged with the property's name). PropertyChanged from a control marks the host
+//   dirty.
+// - The extender's geometry of a control (Left, Top, Width, Height, Move) is in the container's
+//   scale units (the ScaleSpace given, twips without one); Visible shows and hides the window;
+//   ZOrder 0 brings it to the front of its siblings, 1 sends it to the back. TabIndex: a new
+//   control comes last; setting one moves the control to that place (clamped to the last) and
+//   renumbers the others of the container in order. An unknown name raises 730.
+// - The host goes down with the controls left released latest created first, their windows
+//   destroyed after the last release. A control keeps its site no longer than its entry: the
+//   site does not keep the host alive and answers the defaults once the host is gone.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/com/unknown.h"
+#include "platform/ui/control_properties.h"
+#include "platform/ui/scale.h"
+#include "platform/win/win.h"
+
+namespace plat {
+
+struct IControlSite : Unknown {
+  PLAT_INTERFACE(Unknown, "{771F0DA5-0523-4C96-97E6-E69FB7CE7AA1}");
+  virtual AmbientProperties Ambient() = 0;
+  virtual void PropertyChanged(std::string_view name) = 0;
+};
+
+struct IHostedControl : Unknown {
+  PLAT_INTERFACE(Unknown, "{8EB2ED66-2BB1-46CA-BB53-AF50AF5F0FA6}");
+  // Null takes the site away.
+  virtual void SetSite(IControlSite* site) = 0;
+  // Creates the control's window, hidden, as a child of parent, and answers it.
+  virtual HWND CreateControlWindow(HWND parent) = 0;
+  virtual void InitProperties() = 0;
+  virtual void ReadProperties(ControlPropertyBag& bag) = 0;
+  virtual void WriteProperties(ControlPropertyBag& bag) = 0;
+  virtual void AmbientChanged(std::string_view name) = 0;
+};
+
+class PLAT_API ControlHost {
+ public:
+  // The container's scale must outlive the host; null: twips.
+  explicit ControlHost(HWND container, const ScaleSpace* scale = nullptr);
+  ~ControlHost();
+  ControlHost(const ControlHost&) = delete;
+  ControlHost& operator=(const ControlHost&) = delete;
+
+  IHostedControl* Add(std::string_view progId, std::string_view name,
+                      IPropertyBag* saved = nullptr);
+  void Remove(std::string_view name);
+  IHostedControl* Item(std::string_view name) const;
+  IHostedControl* Item(std::size_t index) const;
+  HWND windowOf(std::string_view name) const;
+
+  // The extender of a control, by name.
+  double Left(std::string_view name) const;
+  double Top(std::string_view name) const;
+  double Width(std::string_view name) const;
+  double Height(std::string_view name) const;
+  void Move(std::string_view name, double left, double top, double width, double height);
+  bool Visible(std::string_view name) const;
+  void Visible(std::string_view name, bool on);
+  void ZOrder(std::string_view name, int position);
+  int TabIndex(std::string_view name) const;
+  void TabIndex(std::string_view name, int index);
+  std::size_t Count() const { return entries_.size(); }
+  std::vector<std::string> names() const;
+
+  const AmbientProperties& ambient() const { return ambient_; }
+  void setUserMode(bool on);
+  void setBackColor(COLORREF color);
+  void setDisplayName(std::string_view name);
+  bool dirty() const { return dirty_; }
+  void clearDirty() { dirty_ = false; }
+
+ private:
+  class Site;
+  struct Entry {
+    std::string name;
+    ComPtr<IHostedControl> control;
+    ComPtr<Site> site;
+    HWND hwnd = 0;
+  };
+  std::size_t indexOf(std::string_view name) const;  // npos when missing
+  const Entry& entry(std::string_view name) const;   // raises 730 when missing
+  RECT rectOf(std::string_view name) const;
+  void ambientChanged(std::string_view property);
+
+  HWND container_;
+  ScaleSpace twips_;
+  const ScaleSpace* scale_;
+  std::vector<Entry> entries_;
+  std::vector<std::string> tabOrder_;
+  AmbientProperties ambient_;
+  bool dirty_ = false;
+};
+
+}  // namespace plat

@@ -1,0 +1,220 @@
+#include "platform/ui/form.h"
+
+#include <cmath>
+
+#include "platform/draw/colors.h"
+#include "platform/ui/internal.h"
+#include "platform/ui/window_paint.h"
+
+namespace plat {
+namespace {
+
+constexpr std::string_view kFormClass = "PlatUiForm";
+
+thread_local HWND tActive = 0;
+
+std::int32_t toPixels(std::int32_t twips) {
+  return static_cast<std::int32_t>(std::lround(static_cast<double>(twips) / kTwipsPerPixel));
+}
+
+void activateWindow(HWND h) {
+  if (tActive == h) return;
+  const HWND old = tActive;
+  tActive = h;
+  if (old && IsWindow(old)) SendMessage(old, WM_ACTIVATE, WA_INACTIVE, static_cast<LPARAM>(h));
+  if (h && IsWindow(h) && tActive == h)
+    SendMessage(h, WM_ACTIVATE, WA_ACTIVE, static_cast<LPARAM>(old));
+}
+
+void deactivateWindow(HWND h) {
+  if (tActive != h) return;
+  tActive = 0;
+  if (IsWindow(h)) SendMessage(h, WM_ACTIVATE, WA_INACTIVE, 0);
+}
+
+}  // namespace
+
+Form::Form() : backColor_(GetSysColor(COLOR_BTNFACE)) {}
+
+Form::~Form() {
+  if (!hwnd_) return;
+  if (tActive == hwnd_) tActive = 0;
+  if (auto* d = ui_detail::findWindowData(hwnd_)) d->form = nullptr;
+  const HWND h = hwnd_;
+  hwnd_ = 0;
+  DestroyWindow(h);
+}
+
+Form* Form::fromWindow(HWND h) {
+  const auto* d = ui_detail::findWindowData(h);
+  return d ? d->form : nullptr;
+}
+
+Form* activeForm() { return tActive ? Form::fromWindow(tActive) : nullptr; }
+
+void Form::Load() {
+  if (hwnd_) return;
+  static const ATOM atom = RegisterClass({kFormClass, &Form::windowProc});
+  if (!atom) raiseError(7, "Form", "Out of memory");
+  const DWORD exStyle = topmost_ ? WS_EX_TOPMOST : 0;
+  const HWND owner = Owner();
+  const HWND h = CreateWindowEx(exStyle, kFormClass, caption_, WS_POPUP, toPixels(left_),
+                                toPixels(top_), toPixels(width_), toPixels(height_), owner);
+  if (!h) raiseError(7, "Form", "Out of memory");
+  auto* d = ui_detail::windowData(h);
+  d->form = this;
+  d->backColor = backColor_;
+  hwnd_ = h;
+  RECT client;
+  GetClientRect(h, &client);
+  scale_.resize(client.width(), client.height());
+  Form_Load();
+}
+
+void Form::place() {
+  if (placed_) return;
+  placed_ = true;
+  std::int32_t cx = 0, cy = 0, cw = 0, ch = 0;
+  RECT o;
+  if (startUpPosition_ == vbStartUpOwner && GetWindowRect(Owner(), &o)) {
+    cx = o.left * kTwipsPerPixel, cy = o.top * kTwipsPerPixel;
+    cw = o.width() * kTwipsPerPixel, ch = o.height() * kTwipsPerPixel;
+  } else if (startUpPosition_ == vbStartUpScreen || startUpPosition_ == vbStartUpOwner) {
+    cw = screenMetrics().width(), ch = screenMetrics().height();
+  } else {
+    return;
+  }
+  Move(cx + (cw - width_) / 2, cy + (ch - height_) / 2, width_, height_);
+}
+
+void Form::Show() {
+  Load();
+  place();
+  if (!hwnd_) return;
+  ShowWindow(hwnd_, SW_SHOW);
+  activateWindow(hwnd_);
+}
+
+void Form::Hide() {
+  if (!hwnd_) return;
+  ShowWindow(hwnd_, SW_HIDE);
+  deactivateWindow(hwnd_);
+}
+
+void Form::Activate() {
+  if (!Visible()) {
+    Show();
+    return;
+  }
+  activateWindow(hwnd_);
+}
+
+bool Form::Visible() const { return hwnd_ && IsWindowVisible(hwnd_); }
+
+bool Form::Unload() { return unload(vbFormCode); }
+
+bool Form::unload(int mode) {
+  if (!hwnd_) return true;
+  int cancel = 0;
+  Form_QueryUnload(cancel, mode);
+  if (cancel) return false;
+  Form_Unload(cancel);
+  if (cancel) return false;
+  if (!hwnd_) return true;  // a handler unloaded it already
+  deactivateWindow(hwnd_);
+  if (auto* d = ui_detail::findWindowData(hwnd_)) d->form = nullptr;
+  const HWND h = hwnd_;
+  hwnd_ = 0;
+  placed_ = false;
+  DestroyWindow(h);
+  return true;
+}
+
+std::string Form::Caption() const { return caption_; }
+
+void Form::Caption(std::string_view text) {
+  if (text == caption_) return;
+  caption_ = std::string(text);
+  if (hwnd_) SendMessage(hwnd_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(caption_.c_str()));
+}
+
+void Form::BorderStyle(int style) {
+  if (style < vbBSNone || style > vbSizableToolWindow)
+    raiseError(380, "Form", "Invalid property value");
+  borderStyle_ = style;
+}
+
+void Form::StartUpPosition(int position) {
+  if (position < vbStartUpManual || position > vbStartUpWindowsDefault)
+    raiseError(380, "Form", "Invalid property value");
+  startUpPosition_ = position;
+}
+
+bool Form::Topmost() const { return topmost_; }
+
+void Form::Topmost(bool on) {
+  if (on == topmost_) return;
+  topmost_ = on;
+  if (hwnd_)
+    SetWindowPos(hwnd_, on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void Form::BackColor(COLORREF color) {
+  if (color == backColor_) return;
+  backColor_ = color;
+  if (hwnd_) setWindowBackColor(hwnd_, color);
+}
+
+void Form::Move(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) {
+  if (width < 0 || height < 0) raiseError(380, "Form", "Invalid property value");
+  if (left == left_ && top == top_ && width == width_ && height == height_) return;
+  left_ = left, top_ = top, width_ = width, height_ = height;
+  if (hwnd_) MoveWindow(hwnd_, toPixels(left), toPixels(top), toPixels(width), toPixels(height));
+}
+
+void Form::render(CanvasTarget& target) {
+  if (hwnd_) renderWindow(hwnd_, target);
+}
+
+LRESULT Form::windowProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
+  Form* f = fromWindow(h);
+  return f ? f->onMessage(msg, wParam, lParam) : DefWindowProc(h, msg, wParam, lParam);
+}
+
+LRESULT Form::onMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
+  const HWND h = hwnd_;
+  switch (msg) {
+    case WM_ACTIVATE:
+      if (wParam == WA_INACTIVE)
+        Form_Deactivate();
+      else
+        Form_Activate();
+      return 0;
+    case WM_SIZE: {
+      RECT client;
+      GetClientRect(h, &client);
+      scale_.resize(client.width(), client.height());
+      InvalidateRect(h, nullptr);
+      Form_Resize();
+      return 0;
+    }
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      if (Canvas* c = BeginPaint(h, &ps)) {
+        Form_Paint(*c);
+        EndPaint(h, ps);
+      }
+      return 0;
+    }
+    case WM_CLOSE: unload(vbFormControlMenu); return 0;
+    case WM_NCDESTROY:  // destroyed from outside (its owner went): the form is unloaded
+      if (tActive == h) tActive = 0;
+      hwnd_ = 0;
+      placed_ = false;
+      return DefWindowProc(h, msg, wParam, lParam);
+    default: return DefWindowProc(h, msg, wParam, lParam);
+  }
+}
+
+}  // namespace plat

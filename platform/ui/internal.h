@@ -1,0 +1,36 @@
+// Inside the window layer: what it keeps on each window record.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/draw/canvas.h"
+#include "platform/draw/colors.h"
+#include "platform/win/win.h"
+
+namespace plat {
+class Form;
+class WindowlessControl;
+}  // namespace plat
+
+namespace plat::ui_detail {
+
+struct WindowData : WindowExtension {
+  std::unique_ptr<Canvas> surface;  // the display list of the last paint
+  COLORREF backColor = GetSysColor(COLOR_BTNFACE);
+  int paintDepth = 0;    // BeginPaint calls not yet ended
+  Form* form = nullptr;  // the form whose window this is
+  struct Windowless {
+    WindowlessControl* control;
+    RECT place;
+  };
+  std::vector<Windowless> windowless;  // bottom first
+};
+
+// The layer's record of a window, made on first use; null for a window that is not there or
+// that carries another layer's extension.
+WindowData* windowData(HWND h);
+// Only when it is there already.
+WindowData* findWindowData(HWND h);
+
+}  // namespace plat::ui_detail

@@ -1,0 +1,213 @@
+#include "platform/ui/window_paint.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/ui/internal.h"
+
+namespace plat {
+namespace ui_detail {
+
+WindowData* findWindowData(HWND h) { return dynamic_cast<WindowData*>(GetWindowExtension(h)); }
+
+WindowData* windowData(HWND h) {
+  if (!IsWindow(h)) return nullptr;
+  if (WindowExtension* ext = GetWindowExtension(h)) return dynamic_cast<WindowData*>(ext);
+  auto made = std::make_unique<WindowData>();
+  WindowData* d = made.get();
+  return SetWindowExtension(h, std::move(made)) ? d : nullptr;
+}
+
+}  // namespace ui_detail
+
+using ui_detail::findWindowData;
+using ui_detail::WindowData;
+using ui_detail::windowData;
+
+namespace {
+
+RECT clientRect(HWND h) {
+  RECT r;
+  GetClientRect(h, &r);
+  return r;
+}
+
+RECT moved(const RECT& r, std::int32_t dx, std::int32_t dy) {
+  return RECT{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
+}
+
+bool isShown(HWND h) { return (GetWindowLongPtr(h, GWL_STYLE) & WS_VISIBLE) != 0; }
+
+// Paints the windows of the tree that wait for it (or were never painted), parents first.
+void bringUpToDate(HWND h, bool root) {
+  if (!root && !isShown(h)) return;
+  const WindowData* d = findWindowData(h);
+  if (!d || !d->surface) InvalidateRect(h, nullptr);
+  if (GetUpdateRect(h, nullptr)) {
+    if (root && !IsWindowVisible(h))
+      SendMessage(h, WM_PAINT);  // a hidden top-level window still renders
+    else
+      UpdateWindow(h);
+  }
+  if (!IsWindow(h)) return;
+  for (HWND c : GetChildren(h)) bringUpToDate(c, false);
+}
+
+void compose(HWND h, std::int32_t dx, std::int32_t dy, const RECT& outerClip,
+             CanvasTarget& target) {
+  const RECT box = moved(clientRect(h), dx, dy);
+  const RECT clip = intersectRect(box, outerClip);
+  if (const WindowData* d = findWindowData(h); d && d->surface) {
+    for (const DrawOp& op : d->surface->ops()) {
+      DrawOp o = op;
+      for (POINT& p : o.points) p = POINT{p.x + dx, p.y + dy};
+      o.rect = moved(o.rect, dx, dy);
+      o.clip = intersectRect(moved(o.clip, dx, dy), clip);
+      target.execute(o);
+    }
+  }
+  if (const WindowData* d = findWindowData(h)) {
+    const auto windowless = d->windowless;  // a paint may change the list
+    for (const auto& w : windowless) {
+      if (isEmptyRect(w.place)) continue;
+      Canvas own(w.place.width(), w.place.height());
+      own.pushClip(RECT{0, 0, w.place.width(), w.place.height()});
+      w.control->paint(own);
+      const RECT at = moved(w.place, dx, dy);
+      for (const DrawOp& op : own.ops()) {
+        DrawOp o = op;
+        for (POINT& p : o.points) p = POINT{p.x + at.left, p.y + at.top};
+        o.rect = moved(o.rect, at.left, at.top);
+        o.clip = intersectRect(moved(o.clip, at.left, at.top), clip);
+        target.execute(o);
+      }
+    }
+  }
+  const std::vector<HWND> kids = GetChildren(h);
+  for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+    if (!isShown(*it)) continue;
+    RECT r;
+    GetWindowRectInParent(*it, &r);
+    const int b = windowBorderWidth(*it);
+    compose(*it, dx + r.left + b, dy + r.top + b, clip, target);
+  }
+}
+
+}  // namespace
+
+Canvas* BeginPaint(HWND h, PAINTSTRUCT* ps) {
+  WindowData* d = windowData(h);
+  if (!d) return nullptr;
+  RECT area;
+  if (!GetUpdateRect(h, &area)) area = RECT{};
+  ValidateRect(h, nullptr);
+  const RECT client = clientRect(h);
+  if (!d->surface || d->surface->width() != client.width() ||
+      d->surface->height() != client.height()) {
+    d->surface = std::make_unique<Canvas>(client.width(), client.height());
+    area = client;  // a new surface is painted whole
+  } else if (intersectRect(area, client) == client) {
+    d->surface->clearOps();
+  }
+  Canvas* c = d->surface.get();
+  c->pushClip(area);
+  ++d->paintDepth;
+  if (!isEmptyRect(area) && SendMessage(h, WM_ERASEBKGND, reinterpret_cast<WPARAM>(c)) == 0) {
+    if (WindowData* still = findWindowData(h)) c->fillRect(area, still->backColor);
+  }
+  if (ps) ps->rcPaint = area;
+  return c;
+}
+
+bool EndPaint(HWND h, const PAINTSTRUCT&) {
+  WindowData* d = findWindowData(h);
+  if (!d || !d->surface || d->paintDepth == 0) return false;
+  --d->paintDepth;
+  d->surface->popClip();
+  return true;
+}
+
+COLORREF windowBackColor(HWND h) {
+  const WindowData* d = findWindowData(h);
+  return d ? d->backColor : GetSysColor(COLOR_BTNFACE);
+}
+
+bool setWindowBackColor(HWND h, COLORREF color) {
+  WindowData* d = windowData(h);
+  if (!d) return false;
+  if (d->backColor == color) return true;
+  d->backColor = color;
+  InvalidateRect(h, nullptr);
+  return true;
+}
+
+const Canvas* windowSurface(HWND h) {
+  const WindowData* d = findWindowData(h);
+  return d ? d->surface.get() : nullptr;
+}
+
+WindowlessControl::~WindowlessControl() = default;
+
+namespace {
+
+std::vector<WindowData::Windowless>::iterator findWindowless(WindowData* d, WindowlessControl* c) {
+  return std::find_if(d->windowless.begin(), d->windowless.end(),
+                      [&](const WindowData::Windowless& w) { return w.control == c; });
+}
+
+}  // namespace
+
+bool addWindowless(HWND container, WindowlessControl* control, const RECT& place) {
+  WindowData* d = windowData(container);
+  if (!d || !control || findWindowless(d, control) != d->windowless.end()) return false;
+  d->windowless.push_back({control, place});
+  InvalidateRect(container, &place);
+  return true;
+}
+
+bool removeWindowless(HWND container, WindowlessControl* control) {
+  WindowData* d = findWindowData(container);
+  if (!d) return false;
+  auto it = findWindowless(d, control);
+  if (it == d->windowless.end()) return false;
+  const RECT place = it->place;
+  d->windowless.erase(it);
+  InvalidateRect(container, &place);
+  return true;
+}
+
+bool moveWindowless(HWND container, WindowlessControl* control, const RECT& place) {
+  WindowData* d = findWindowData(container);
+  if (!d) return false;
+  auto it = findWindowless(d, control);
+  if (it == d->windowless.end()) return false;
+  if (it->place == place) return true;
+  InvalidateRect(container, &it->place);
+  it->place = place;
+  InvalidateRect(container, &place);
+  return true;
+}
+
+bool zOrderWindowless(HWND container, WindowlessControl* control, int position) {
+  WindowData* d = findWindowData(container);
+  if (!d || (position != 0 && position != 1)) return false;
+  auto it = findWindowless(d, control);
+  if (it == d->windowless.end()) return false;
+  const WindowData::Windowless w = *it;
+  d->windowless.erase(it);
+  if (position == 0)
+    d->windowless.push_back(w);
+  else
+    d->windowless.insert(d->windowless.begin(), w);
+  InvalidateRect(container, &w.place);
+  return true;
+}
+
+void renderWindow(HWND h, CanvasTarget& target) {
+  if (!IsWindow(h)) return;
+  bringUpToDate(h, true);
+  if (!IsWindow(h)) return;
+  compose(h, 0, 0, clientRect(h), target);
+}
+
+}  // namespace plat
