@@ -153,6 +153,14 @@ bool clsParameters::writeVariables(const plat::XmlNodeList& elements, bool& busC
       return false;
     }
     if (element.getElementsByTagName("fdt:Display").length() > 0) continue;
+    // The kernel fills a variable's attributes, its type among them, when it is first asked
+    // for it: until then the stored variable has no type, its value is a stand-in, and the test
+    // below would refuse every value and write the stand-in back.
+    if (!object->AttributesAvailable()) {
+      plat::ignoreErrors([&] { kernel->GetVariable(definition.get()); });
+      object = db->ReadObject(definition.get());
+      required(object.get());
+    }
     ComPtr<_CVariable> variable = required(object->MakeVariable().get());
     const Variant oldValue = variable->Value();
     if (!variable->Handling(ddvhTWrite)) continue;

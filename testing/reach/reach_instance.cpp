@@ -196,14 +196,25 @@ std::string ReachInstance::event(std::string_view name) {
 }
 
 void ReachInstance::requireUsable(std::string_view after) {
-  // The parameter document and a save are asked for with any answer (a value the instance took
-  // may not convert back: a date the frame sets is such a value today); the instance must
-  // still describe itself.
+  // Whatever the instance took, it still gives its parameter document, saves and describes
+  // itself.
+  const auto code = [](plat::HRESULT hr) {
+    char text[16];
+    std::snprintf(text, sizeof text, " (%08X)", static_cast<unsigned>(hr));
+    return std::string(text);
+  };
   std::string doc;
-  if (auto parameters = face<FDT::IDtmParameter>())
-    (void)parameters->GetParameters(kParameterPath, &doc);
-  if (auto persistence = face<plat::IPersistStreamInit>())
-    (void)persistence->Save(plat::makeMemoryStream().get(), false);
+  auto parameters = face<FDT::IDtmParameter>();
+  if (!parameters) brokenRule("the entry object offers no IDtmParameter");
+  if (const plat::HRESULT hr = parameters->GetParameters(kParameterPath, &doc);
+      plat::failed(hr) || doc.empty())
+    brokenRule("after " + std::string(after) + " the instance gives no parameter document" +
+               code(hr));
+  auto persistence = face<plat::IPersistStreamInit>();
+  if (!persistence) brokenRule("the entry object offers no IPersistStreamInit");
+  if (const plat::HRESULT hr = persistence->Save(plat::makeMemoryStream().get(), false);
+      plat::failed(hr))
+    brokenRule("after " + std::string(after) + " the instance does not save" + code(hr));
   auto information = face<FDT::IDtmInformation>();
   std::string described;
   if (!information || plat::failed(information->GetInformation(&described)) || described.empty())

@@ -80,8 +80,8 @@ class ReachInstance {
   // The recorded call prefix of a frame event for this instance ("OnUploadFinished REACH1 ").
   static std::string event(std::string_view name);
 
-  // The instance answers a request for its parameter document and a save, and gives its
-  // information document: what every reader must leave (else the program stops).
+  // The instance gives its parameter document, saves and gives its information document: what
+  // every reader must leave (else the program stops).
   void requireUsable(std::string_view after);
 
   FdtFrame::FrameContainer& frame() { return *frame_; }

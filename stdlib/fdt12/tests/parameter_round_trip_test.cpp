@@ -38,13 +38,16 @@ class VireoParameterRoundTrip : public ::testing::Test {
     driver.setDword("ExportUploadVariables", 1);
   }
   ~VireoParameterRoundTrip() override {
-    if (bo) {
-      FDT::FdtBool ok = 0;
-      bo->ReleaseCommunication(&ok);
-      frame->remove(kTag);
-      bo->PrepareTermination();
-    }
+    release();
     plat::registry().deleteKey(kLibraryKeyPath);
+  }
+  void release() {
+    if (!bo) return;
+    FDT::FdtBool ok = 0;
+    bo->ReleaseCommunication(&ok);
+    frame->remove(kTag);
+    bo->PrepareTermination();
+    bo = nullptr;
   }
 
   // Runs the messages until the frame is told what starts with prefix; false when it never is.
@@ -56,8 +59,9 @@ class VireoParameterRoundTrip : public ::testing::Test {
     }
     return false;
   }
-  // A configured instance online on the emulated device, its offline data set uploaded.
-  bool uploaded() {
+  // A configured instance, not yet connected (in place of the one before).
+  bool configured() {
+    release();
     bo = plat::makeObject<clsFDT12BusinessObject>();
     frame->host(kTag, static_cast<FDT::IDtm*>(bo.get()));
     FDT::FdtBool ok = 0;
@@ -66,8 +70,12 @@ class VireoParameterRoundTrip : public ::testing::Test {
     if (bo->Config(kPlanningEngineer, &ok) != plat::S_OK || !ok) return false;
     // A frame asks for the functions first: the user's level reaches the data sets with them.
     std::string functions;
-    if (bo->GetFunctions("<FDT operationPhase=\"engineering\"/>", &functions) != plat::S_OK)
-      return false;
+    return bo->GetFunctions("<FDT operationPhase=\"engineering\"/>", &functions) == plat::S_OK;
+  }
+  // A configured instance online on the emulated device, its offline data set uploaded.
+  bool uploaded() {
+    if (!configured()) return false;
+    FDT::FdtBool ok = 0;
     if (bo->SetCommunication(line.channel.get(), &ok) != plat::S_OK || !ok) return false;
     if (!waitFor("OnOnlineStateChanged DTM1 1")) return false;
     if (bo->UploadRequest("up", "FDT", &ok) != plat::S_OK || !ok) return false;
@@ -107,6 +115,28 @@ class VireoParameterRoundTrip : public ::testing::Test {
     const std::string key = "number=\"";
     const auto from = document.find(key, at) + key.size();
     return document.substr(from, document.find('"', from) - from);
+  }
+  // The time the document gives a variable.
+  static std::string timeOf(const std::string& document, std::string_view name) {
+    const auto at = document.find("<fdt:DtmVariable name=\"" + std::string(name) + "\"");
+    if (at == std::string::npos) return "(none)";
+    const std::string key = "time=\"";
+    const auto from = document.find(key, at);
+    if (from == std::string::npos) return "(none)";
+    return document.substr(from + key.size(),
+                           document.find('"', from + key.size()) - from - key.size());
+  }
+  // The document with the time of a variable replaced.
+  static std::string withTime(std::string document, std::string_view name, std::string_view time) {
+    const auto at = document.find("<fdt:DtmVariable name=\"" + std::string(name) + "\"");
+    const std::string key = "time=\"";
+    const auto from = document.find(key, at) + key.size();
+    document.replace(from, document.find('"', from) - from, time);
+    return document;
+  }
+  bool saves() {
+    auto stream = plat::makeMemoryStream();
+    return bo->Save(stream.get(), true) == plat::S_OK;
   }
   std::vector<std::string> toBeWritten() {
     std::vector<std::string> out;
@@ -155,6 +185,45 @@ TEST_F(VireoParameterRoundTrip, AnUnchangedDocumentChangesNothingAndAddsNoWrite)
 
   // The next download sends the device what the one before sent: the same requests.
   EXPECT_EQ(download("down2"), downloaded);
+}
+
+// A frame hands a configured instance the document such an instance gives, before the instance
+// was asked for anything, then documents that change only the date, by SetParameters and by the
+// event of a changed document: each date reads back as given, and the instance still gives its
+// document and saves.
+TEST_F(VireoParameterRoundTrip, TheDateOfTheDocumentIsTakenAndGivenBack) {
+  ASSERT_TRUE(configured());
+  const std::string document = parameters();
+  ASSERT_EQ(timeOf(document, "date"), "2000-01-01");
+
+  struct Case {
+    const char* date;
+    bool byEvent;
+  } cases[] = {
+      {"2000-01-01", false}, {"2024-03-05", false}, {"2000-02-29", false}, {"1900-01-01", false},
+      {"2155-12-31", false}, {"2000-01-01", true},  {"2024-03-05", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.date) + (c.byEvent ? " by the event" : " by SetParameters"));
+    ASSERT_TRUE(configured());
+    const std::string given = withTime(document, "date", c.date);
+    if (c.byEvent) {
+      ASSERT_EQ(bo->OnParameterChanged(kTag, given), plat::S_OK);
+    } else {
+      FDT::FdtBool ok = 0;
+      ASSERT_EQ(bo->SetParameters("FDT", given, &ok), plat::S_OK);
+      EXPECT_TRUE(ok);
+    }
+    const std::string read = parameters();
+    EXPECT_EQ(timeOf(read, "date"), c.date);
+    // The document read back applies again and changes nothing; the instance saves.
+    FDT::FdtBool ok = 0;
+    ASSERT_EQ(bo->SetParameters("FDT", read, &ok), plat::S_OK);
+    EXPECT_TRUE(ok);
+    EXPECT_TRUE(parameters() == read) << "the document reads as it did";
+    EXPECT_TRUE(saves());
+    EXPECT_EQ(timeOf(parameters(), "date"), c.date);
+  }
 }
 
 // A 64-bit FNV-1a digest of a saved image: equal digests and sizes stand for equal bytes.

@@ -1,7 +1,9 @@
 // The parameter document: written from a component model, read back into it.
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 
+#include "ddtypes/hart_date.h"
 #include "platform/sys/files.h"
 #include "platform/sys/process.h"
 #include "platform/win/clock.h"
@@ -64,6 +66,13 @@ class ParameterDocument : public DocumentTest {
     return p.SetParameters("", document);
   }
   Variant value(std::string_view name) { return kernelVariable(name)->Value(); }
+  // The document text of the model's date.
+  std::string documentDate() {
+    const auto d = VXRHartTypes::decodeHartDate(value("date").toI4());
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year, d.month, d.day);
+    return text;
+  }
   // The document with one value attribute replaced.
   static std::string changed(std::string document, std::string_view from, std::string_view to) {
     const std::size_t at = document.find(from);
@@ -225,6 +234,37 @@ TEST_F(ParameterDocument, ARefusedValueIsWrittenBackButStillMarksTheDataSet) {
   EXPECT_TRUE(set(changed(document, number, "number=\"3.5\"")));
   EXPECT_EQ(value("limit").toR8(), before);
   EXPECT_EQ(state::GetDataSetState(components().get()), 1);
+}
+
+// A model whose variables the kernel has not been asked for yet (a frame applying a document
+// first thing) judges each value by the variable's own type, as a model asked before does.
+TEST_F(ParameterDocument, AModelNotAskedForItsVariablesYetReadsTheDocumentAlike) {
+  makeModel();
+  const std::string document = get(handMadeMenu({"damping", "date"}));
+  const double damping = value("damping").toR8();
+  const std::string date = "time=\"" + documentDate() + "\"";
+  const std::int32_t held = value("date").toI4();
+  struct Case {
+    const char* what;
+    std::string document;
+    double damping;
+    std::int32_t date, dataSetState;
+  } cases[] = {
+      {"the document as it was", document, damping, held, 0},
+      {"a changed value", changed(document, "number=\"1\"", "number=\"2.5\""), 2.5, held, 1},
+      {"a changed date", changed(document, date, "time=\"2024-03-05\""), damping,
+       (5 << 16) | (3 << 8) | 124, 1},
+      {"no date", changed(document, date, "time=\"soon\""), damping, held, 1},
+  };
+  for (const Case& c : cases) {
+    makeModel();
+    EXPECT_TRUE(set(c.document)) << c.what;
+    EXPECT_EQ(value("damping").toR8(), c.damping) << c.what;
+    EXPECT_TRUE(value("date").identical(Variant(c.date)))
+        << c.what << ": " << value("date").toText();
+    EXPECT_EQ(state::GetDataSetState(components().get()), c.dataSetState) << c.what;
+    EXPECT_FALSE(get(handMadeMenu({"damping", "date"})).empty()) << c.what;
+  }
 }
 
 TEST_F(ParameterDocument, UnknownVariablesStopTheReadingUnlessTheyAreHostVariables) {
