@@ -771,12 +771,16 @@ plat::HRESULT CDDCommWrapper::OnDisconnectResponse(std::string_view invokeId,
     }
     std::int32_t next = osNotConnected;
     if (response.empty()) {
-      // The disconnection failed: the connection stays, and so does talking to the device.
+      // The disconnection failed: the connection stays, and so does talking to the device;
+      // unless the frame is taking the channel away: then the connection goes with it, as the
+      // channel would refuse every further disconnect of it as well.
       if (gui)
         gui->EvaluationError(DDConstants::GetResString(kDisconnectRequestFailedText) +
                              std::string(invokeId) + "\r\n");
-      next = osConnected;
-    } else {
+      auto bo = businessObject();
+      if (!bo || bo->DtmState() != dtmStateReleasingCommunication) next = osConnected;
+    }
+    if (next == osNotConnected) {
       m_LongAddr.clear();
       m_CommunicationReference.clear();
       m_TagName.clear();

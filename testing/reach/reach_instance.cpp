@@ -61,6 +61,13 @@ void appendEscaped(std::string& out, std::string_view text) {
   }
 }
 
+// A call starts with the prefix; an event's prefix ends in the space before its arguments,
+// and an event without arguments (OnPreparedToRelease and the like) is the prefix without it.
+bool callMatches(std::string_view call, std::string_view prefix) {
+  if (call.starts_with(prefix)) return true;
+  return prefix.ends_with(' ') && call == prefix.substr(0, prefix.size() - 1);
+}
+
 }  // namespace
 
 void brokenRule(std::string_view what) {
@@ -178,14 +185,15 @@ bool ReachInstance::load(std::string_view bytes) {
 }
 
 std::optional<std::string> ReachInstance::waitFor(std::size_t from, std::string_view prefix,
-                                                  const std::function<void()>& eachSlice) {
+                                                  const std::function<void()>& eachSlice,
+                                                  std::uint32_t limitMs) {
   const std::uint64_t start = plat::currentClock().ticks();
   std::size_t next = from;
   for (;;) {
     const auto& calls = frame_->calls();
     for (; next < calls.size(); ++next)
-      if (calls[next].starts_with(prefix)) return calls[next];
-    if (plat::currentClock().ticks() - start >= kReachWaitMs) return std::nullopt;
+      if (callMatches(calls[next], prefix)) return calls[next];
+    if (plat::currentClock().ticks() - start >= limitMs) return std::nullopt;
     if (eachSlice) eachSlice();
     plat::pumpMessagesFor(20);
   }

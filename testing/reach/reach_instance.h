@@ -8,7 +8,8 @@
 //   DTM_SOURCE_DIR and DTM_BUILD_DIR, else the folders the program was built from and in.
 // - Each step answers whether the DTM took it; nothing throws.
 // - waitFor pumps messages until the frame records a call starting with the prefix after the
-//   given mark, or kReachWaitMs of clock time passed.
+//   given mark (an event without arguments matches its prefix without the trailing space),
+//   or its limit (kReachWaitMs by default) of clock time passed.
 // - The destructor releases as a frame does (PrepareToReleaseCommunication,
 //   ReleaseCommunication, PrepareToRelease) and detaches the device.
 #pragma once
@@ -74,9 +75,10 @@ class ReachInstance {
     return entry_ ? plat::query<I>(entry_) : plat::ComPtr<I>();
   }
   std::size_t mark() const { return frame_->calls().size(); }
-  // eachSlice runs before every slice of pumping.
+  // eachSlice runs before every slice of pumping; limitMs of clock time end the wait.
   std::optional<std::string> waitFor(std::size_t from, std::string_view prefix,
-                                     const std::function<void()>& eachSlice = {});
+                                     const std::function<void()>& eachSlice = {},
+                                     std::uint32_t limitMs = kReachWaitMs);
   // The recorded call prefix of a frame event for this instance ("OnUploadFinished REACH1 ").
   static std::string event(std::string_view name);
 

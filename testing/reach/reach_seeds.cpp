@@ -196,9 +196,10 @@ std::size_t writeSeeds(const std::string& sourceFolder) {
       const std::size_t after = dtm.mark();
       (void)dtm.face<FDT::IDtm>()->PrepareToReleaseCommunication(&ok);
       dtm.waitFor(after, ReachInstance::event("OnPreparedToReleaseCommunication"));
-      // The connect response itself is no seed: handed in for a connection the channel did not
-      // open, it leaves the instance alive for ever (a fault still open).
-      (void)recording->connects;
+      // The connect response, handed in again as the answer to a connect the channel refuses
+      // to open: the instance must end that connect and still be freed.
+      for (std::size_t i = 0; i < recording->connects.size() && i < 1; ++i)
+        out.write(T::ChannelResponses, "ConnectResponse", name("connect"), recording->connects[i]);
       for (std::size_t i = 0; i < recording->disconnects.size() && i < 1; ++i)
         out.write(T::ChannelResponses, "DisconnectResponse", name("disconnect"),
                   recording->disconnects[i]);

@@ -283,6 +283,23 @@ TEST_F(OnlineStateTest, FailedDisconnectStaysConnectedAndTalksToTheDevice) {
   EXPECT_FALSE(comm->Emulate());
 }
 
+// The frame takes the channel away (the release of the communication has set the DTM state 6):
+// a disconnect that fails cannot keep the connection, else the release asks for it for ever.
+TEST_F(OnlineStateTest, FailedDisconnectWhileTheFrameReleasesTheChannelEndsTheConnection) {
+  connectThroughParent();
+  ASSERT_TRUE(comm->CheckConnection());
+  EXPECT_TRUE(comm->DisConnect());
+  settle();
+  ASSERT_EQ(kinds().back(), "Disconnect");
+  business->DtmState(6);
+  parent->lastCallback->OnDisconnectResponse(id(parent->requests.size() - 1), "");
+  settle();
+  EXPECT_EQ(state(), 1);
+  EXPECT_EQ(comm->CommunicationReference(), "");
+  EXPECT_TRUE(comm->Emulate());
+  EXPECT_EQ(business->DtmState(), 10);
+}
+
 TEST_F(OnlineStateTest, AbortFromTheCommunicationDtmEndsInNotConnected) {
   connectThroughParent();
   ASSERT_TRUE(comm->CheckConnection());
