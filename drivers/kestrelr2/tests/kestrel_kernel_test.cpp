@@ -105,7 +105,7 @@ TEST_F(KestrelOnTheKernel, ADynamicVariableWithoutADeviceVariableIsReportedAndSt
 }
 
 // Every variable of the model's own is filled by the kernel itself; the kinds and sizes come out
-// as the model's counts say (the units table still to come).
+// as the model's counts say.
 TEST_F(KestrelOnTheKernel, EveryOwnVariableIsFilledWithItsKindAndSize) {
   std::map<std::pair<int, int>, int> shapes;
   for (const auto& binding : KestrelR2::kVariableBlock.attrs) {
@@ -119,7 +119,7 @@ TEST_F(KestrelOnTheKernel, EveryOwnVariableIsFilledWithItsKindAndSize) {
   const std::map<std::pair<int, int>, int> expected = {
       {{ddvTFloat, 0}, 218},       {{ddvTInt, 2}, 52},         {{ddvTInt, 1}, 2},
       {{ddvTUnsigned, 1}, 19},     {{ddvTUnsigned, 2}, 7},     {{ddvTUnsigned, 3}, 3},
-      {{ddvTEnumerator, 1}, 65},   {{ddvTEnumerator, 2}, 22},  {{ddvTBitEnumerator, 1}, 6},
+      {{ddvTEnumerator, 1}, 66},   {{ddvTEnumerator, 2}, 22},  {{ddvTBitEnumerator, 1}, 6},
       {{ddvTBitEnumerator, 2}, 2}, {{ddvTIndex, 1}, 5},        {{ddvTASCII, 11}, 1},
       {{ddvTASCII, 12}, 1},        {{ddvTASCII, 24}, 1},       {{ddvTPackedASCII, 8}, 1},
       {{ddvTPackedASCII, 16}, 1},  {{ddvTPackedASCII, 32}, 1}, {{ddvTDate, 3}, 1}};
