@@ -18,6 +18,7 @@
 #include "interfaces/hartcomps/driver.h"
 #include "interfaces/hartcomps/kernel.h"
 #include "interfaces/hartcomps/workerdb.h"
+#include "testing/doubles/recording_tracer.h"
 #include "testing/doubles/scripted_comm.h"
 #include "testing/host_data_model_stub.h"
 
@@ -208,8 +209,10 @@ TEST_F(KestrelOnTheKernel, EveryOwnVariableHoldsSoundEnumeratorsTextsAndActions)
   }
 }
 
-// The passwords are secrets by their names: a trace of the filled variable shows the mask.
-TEST_F(KestrelOnTheKernel, ThePasswordsValuesNeverShowInTheirTexts) {
+// The passwords are secrets by their names: the filled variable's text form (what a dump of
+// the variables shows) and the trace of a write through the kernel show the mask, never the
+// value.
+TEST_F(KestrelOnTheKernel, ThePasswordsValuesNeverShowInTheirTextsOrTraces) {
   for (const char* name : {"EnteredPassword", "user_password"}) {
     SCOPED_TRACE(name);
     ComPtr<_CVariable> v = kernel->GetVariable(definition(name, ddoKVariableDef).get());
@@ -218,6 +221,17 @@ TEST_F(KestrelOnTheKernel, ThePasswordsValuesNeverShowInTheirTexts) {
     const std::string text = v->ToString(5).toText();
     EXPECT_EQ(text.find("4711"), std::string::npos) << text;
     EXPECT_NE(text.find(std::string(kSecretMask)), std::string::npos) << text;
+
+    gui->recordingTracer()->clear();
+    plat::ignoreErrors([&] {
+      kernel->WriteVariable(definition(name, ddoKVariableDef).get(),
+                            plat::Variant(static_cast<std::int32_t>(4712)));
+    });
+    const std::vector<std::string> lines = gui->recordingTracer()->lines();
+    EXPECT_NE(
+        std::find(lines.begin(), lines.end(), "TraceStack: > Val: " + std::string(kSecretMask)),
+        lines.end());
+    for (const std::string& line : lines) EXPECT_EQ(line.find("4712"), std::string::npos) << line;
   }
 }
 
