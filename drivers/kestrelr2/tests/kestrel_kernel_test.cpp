@@ -2,6 +2,7 @@
 // it, its arrays and collections computed and read by the kernel itself.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <map>
 #include <set>
@@ -12,9 +13,12 @@
 #include "ddtypes/ddtypes.h"
 #include "drivers/common/driver_frame.h"
 #include "drivers/common/tests/frame_model.h"
+#include "drivers/common/var_record.h"
 #include "drivers/kestrelr2/kestrel_content.h"
+#include "interfaces/hartcomps/driver.h"
 #include "interfaces/hartcomps/kernel.h"
 #include "interfaces/hartcomps/workerdb.h"
+#include "testing/doubles/recording_tracer.h"
 #include "testing/doubles/scripted_comm.h"
 #include "testing/host_data_model_stub.h"
 
@@ -105,7 +109,7 @@ TEST_F(KestrelOnTheKernel, ADynamicVariableWithoutADeviceVariableIsReportedAndSt
 }
 
 // Every variable of the model's own is filled by the kernel itself; the kinds and sizes come out
-// as the model's counts say (the units table still to come).
+// as the model's counts say.
 TEST_F(KestrelOnTheKernel, EveryOwnVariableIsFilledWithItsKindAndSize) {
   std::map<std::pair<int, int>, int> shapes;
   for (const auto& binding : KestrelR2::kVariableBlock.attrs) {
@@ -119,7 +123,7 @@ TEST_F(KestrelOnTheKernel, EveryOwnVariableIsFilledWithItsKindAndSize) {
   const std::map<std::pair<int, int>, int> expected = {
       {{ddvTFloat, 0}, 218},       {{ddvTInt, 2}, 52},         {{ddvTInt, 1}, 2},
       {{ddvTUnsigned, 1}, 19},     {{ddvTUnsigned, 2}, 7},     {{ddvTUnsigned, 3}, 3},
-      {{ddvTEnumerator, 1}, 65},   {{ddvTEnumerator, 2}, 22},  {{ddvTBitEnumerator, 1}, 6},
+      {{ddvTEnumerator, 1}, 66},   {{ddvTEnumerator, 2}, 22},  {{ddvTBitEnumerator, 1}, 6},
       {{ddvTBitEnumerator, 2}, 2}, {{ddvTIndex, 1}, 5},        {{ddvTASCII, 11}, 1},
       {{ddvTASCII, 12}, 1},        {{ddvTASCII, 24}, 1},       {{ddvTPackedASCII, 8}, 1},
       {{ddvTPackedASCII, 16}, 1},  {{ddvTPackedASCII, 32}, 1}, {{ddvTDate, 3}, 1}};
@@ -205,8 +209,10 @@ TEST_F(KestrelOnTheKernel, EveryOwnVariableHoldsSoundEnumeratorsTextsAndActions)
   }
 }
 
-// The passwords are secrets by their names: a trace of the filled variable shows the mask.
-TEST_F(KestrelOnTheKernel, ThePasswordsValuesNeverShowInTheirTexts) {
+// The passwords are secrets by their names: the filled variable's text form (what a dump of
+// the variables shows) and the trace of a write through the kernel show the mask, never the
+// value.
+TEST_F(KestrelOnTheKernel, ThePasswordsValuesNeverShowInTheirTextsOrTraces) {
   for (const char* name : {"EnteredPassword", "user_password"}) {
     SCOPED_TRACE(name);
     ComPtr<_CVariable> v = kernel->GetVariable(definition(name, ddoKVariableDef).get());
@@ -215,7 +221,96 @@ TEST_F(KestrelOnTheKernel, ThePasswordsValuesNeverShowInTheirTexts) {
     const std::string text = v->ToString(5).toText();
     EXPECT_EQ(text.find("4711"), std::string::npos) << text;
     EXPECT_NE(text.find(std::string(kSecretMask)), std::string::npos) << text;
+
+    gui->recordingTracer()->clear();
+    plat::ignoreErrors([&] {
+      kernel->WriteVariable(definition(name, ddoKVariableDef).get(),
+                            plat::Variant(static_cast<std::int32_t>(4712)));
+    });
+    const std::vector<std::string> lines = gui->recordingTracer()->lines();
+    EXPECT_NE(
+        std::find(lines.begin(), lines.end(), "TraceStack: > Val: " + std::string(kSecretMask)),
+        lines.end());
+    for (const std::string& line : lines) EXPECT_EQ(line.find("4712"), std::string::npos) << line;
   }
+}
+
+// The counts of the model's own variables, read from the objects the library's kernel fills: a
+// fill into an object without handling and with a unit of its own leaves either so where the
+// variable keeps what it holds; the validity blocks are the records' own.
+TEST_F(KestrelOnTheKernel, TheOwnVariablesCountsHoldOnTheKernelsFill) {
+  ComPtr<VXRHartComps::IDDDataModel> dm = plat::query<VXRHartComps::IDDDataModel>(
+      plat::CreateObject("VXRHCRV00005600E20301.DDDataModel"));
+  ASSERT_TRUE(dm);
+  std::map<std::string, int> handling;
+  int constantUnits = 0, validityBlocks = 0, outOfOrder = 0;
+  std::set<std::string> copying;
+  for (const auto& binding : KestrelR2::kVariableBlock.attrs) {
+    const std::string name(binding.name);
+    SCOPED_TRACE(name);
+    ComPtr<_CVariable> v = create<_CVariable>();
+    v->Handling(ddvhTRead, false);
+    v->Handling(ddvhTWrite, false);
+    v->ConstantUnit("?");
+    ASSERT_TRUE(dm->ComputeVarAttrs(kernel.get(), nullptr, binding.name, v.get()));
+    const auto* record = static_cast<const DriverFramework::VarRecord*>(binding.record);
+    ASSERT_TRUE(record);
+    if (!record->copiedFrom.empty()) copying.insert(name);
+    const int kind = v->TypeInfo()->Kind();
+    if (kind == ddvTFloat || kind == ddvTInt || kind == ddvTUnsigned) {
+      const bool read = v->Handling(ddvhTRead), write = v->Handling(ddvhTWrite);
+      ++handling[read && write ? "read and write" : read ? "read" : write ? "write" : "untouched"];
+      constantUnits += v->ConstantUnit() != "?";
+      validityBlocks += record->validity != nullptr;
+    }
+    if (kind == ddvTEnumerator) {
+      ComPtr<_CEnumeratorSet> set = v->TypeInfo()->EnumeratorSet();
+      std::vector<std::int32_t> values;
+      for (std::int32_t i = 1; i <= set->Count(); ++i) values.push_back(set->Item(i)->Value());
+      outOfOrder += !std::is_sorted(values.begin(), values.end());
+    }
+  }
+  EXPECT_EQ(handling, (std::map<std::string, int>{
+                          {"read", 163}, {"read and write", 133}, {"write", 3}, {"untouched", 2}}));
+  EXPECT_EQ(constantUnits, 55);
+  EXPECT_EQ(validityBlocks, 45);
+  EXPECT_EQ(outOfOrder, 17);
+
+  // Every copied value stands in its source table with the description copied.
+  const struct {
+    const char* name;
+    const char* source;
+  } copies[] = {{"device_flags", "flag_assignment"},
+                {"write_protect", "write_protect_code"},
+                {"physical_signaling_code", "physical_signaling_codes"},
+                {"level_transfer_function", "transfer_function_code"},
+                {"transfer_function", "transfer_function_code"}};
+  std::set<std::string> named;
+  for (const auto& copy : copies) {
+    SCOPED_TRACE(copy.name);
+    named.insert(copy.name);
+    ComPtr<_CVariable> v = kernel->GetVariable(definition(copy.name, ddoKVariableDef).get());
+    ComPtr<_CVariable> source = kernel->GetVariable(definition(copy.source, ddoKVariableDef).get());
+    ASSERT_TRUE(v && source);
+    ComPtr<_CType> from = source->TypeInfo();
+    std::vector<std::pair<std::int32_t, std::string>> copied;
+    if (v->TypeInfo()->Kind() == ddvTBitEnumerator) {
+      ComPtr<_CBitEnumeratorSet> set = v->TypeInfo()->BitEnumeratorSet();
+      for (std::int32_t i = 1; i <= set->Count(); ++i)
+        copied.emplace_back(set->Item(i)->Value(), set->Item(i)->Description());
+    } else {
+      ComPtr<_CEnumeratorSet> set = v->TypeInfo()->EnumeratorSet();
+      for (std::int32_t i = 1; i <= set->Count(); ++i)
+        copied.emplace_back(set->Item(i)->Value(), set->Item(i)->Description());
+    }
+    EXPECT_FALSE(copied.empty());
+    for (const auto& [value, description] : copied) {
+      ComPtr<_CEnumerator> original = from->Enumerators(value);
+      ASSERT_TRUE(original) << value;
+      EXPECT_EQ(description, original->Description()) << value;
+    }
+  }
+  for (const std::string& name : copying) EXPECT_TRUE(named.count(name)) << name;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -1127,6 +1128,111 @@ TEST_F(KestrelVariables, TheMaterialsStandInValueOrderWithoutTheirGaps) {
             "316 Stainless steel Ti, 16-18% Chromium, 10-14% Nickel, 2-3% Molybdan.");
   EXPECT_EQ(materials->Enumerators(4)->Help(), "Monel");
   EXPECT_EQ(materials->Enumerators(251)->Help(), "");
+}
+
+// The languages a text carries after its English part: "fr+de+kt", "de+kt", ..., "en" for none,
+// "" for the empty text.
+std::string languagesOf(const std::string& text) {
+  if (text.empty()) return {};
+  std::string out;
+  for (std::size_t bar = text.find('|'); bar != std::string::npos;) {
+    const std::size_t close = text.find('|', bar + 1);
+    out += (out.empty() ? "" : "+") + text.substr(bar + 1, close - bar - 1);
+    bar = text.find('|', close + 1);
+  }
+  return out.empty() ? "en" : out;
+}
+
+TEST_F(KestrelVariables, TheUnitsStandGroupedByQuantityWithTheirLanguagesCounted) {
+  ASSERT_TRUE(dm);
+  ComPtr<_CVariable> units = attrs("units_code");
+  ComPtr<_CType> type = units->TypeInfo();
+  EXPECT_EQ(type->Kind(), ddvTEnumerator);
+  EXPECT_EQ(type->Size(), 1);
+  EXPECT_EQ(type->MaxEnumIndex(), 253);
+  EXPECT_EQ(classesOf(units.get()), std::vector<enumDDVariableClassType>{ddvCLocal});
+  EXPECT_TRUE(units->Handling(ddvhTRead) && units->Handling(ddvhTWrite));
+  EXPECT_EQ(units->Label(), "");
+  const std::vector<std::int32_t> values = valuesOf(type);
+  ASSERT_EQ(values.size(), 174u);
+  EXPECT_EQ(std::vector<std::int32_t>(values.begin(), values.begin() + 6),
+            (std::vector<std::int32_t>{32, 33, 34, 35, 1, 2}));
+  EXPECT_EQ(std::vector<std::int32_t>(values.end() - 5, values.end()),
+            (std::vector<std::int32_t>{160, 250, 251, 252, 253}));
+  std::vector<std::int32_t> codes = values;
+  std::sort(codes.begin(), codes.end());
+  std::vector<std::int32_t> expected;
+  for (std::int32_t c = 1; c <= 253; ++c)
+    if (c <= 155 || (c >= 160 && c <= 169) || (c >= 235 && c <= 239) || c >= 250)
+      expected.push_back(c);
+  EXPECT_EQ(codes, expected);
+
+  std::map<std::string, int> descriptions, helps;
+  std::vector<std::int32_t> englishDescriptions, englishHelps, emptyHelps;
+  for (std::int32_t i = 1; i <= type->EnumeratorSet()->Count(); ++i) {
+    ComPtr<_CEnumerator> e = type->EnumeratorSet()->Item(i);
+    const std::string d = languagesOf(e->Description()), h = languagesOf(e->Help());
+    ++descriptions[d];
+    ++helps[h];
+    if (d == "en") englishDescriptions.push_back(e->Value());
+    if (h == "en") englishHelps.push_back(e->Value());
+    if (h.empty()) emptyHelps.push_back(e->Value());
+  }
+  EXPECT_EQ(
+      descriptions,
+      (std::map<std::string, int>{
+          {"fr+de+kt", 77}, {"de+kt", 37}, {"fr+kt", 13}, {"fr+de", 3}, {"kt", 28}, {"en", 16}}));
+  EXPECT_EQ(helps,
+            (std::map<std::string, int>{
+                {"fr+de+kt", 146}, {"fr+de", 9}, {"de+kt", 2}, {"fr+kt", 1}, {"en", 11}, {"", 5}}));
+  std::sort(englishDescriptions.begin(), englishDescriptions.end());
+  EXPECT_EQ(englishDescriptions,
+            (std::vector<std::int32_t>{68, 69, 114, 115, 116, 143, 144, 145, 146, 147, 148, 149,
+                                       154, 155, 161, 169}));
+  std::sort(englishHelps.begin(), englishHelps.end());
+  EXPECT_EQ(englishHelps,
+            (std::vector<std::int32_t>{68, 144, 145, 146, 147, 148, 149, 154, 155, 161, 169}));
+  EXPECT_EQ(emptyHelps, (std::vector<std::int32_t>{151, 250, 251, 252, 253}));
+
+  const struct {
+    std::int32_t code;
+    const char* description;
+    const char* help;
+  } rows[] = {
+      {32, "degC|fr|°C|de|°C|kt|.b.degC.e.",
+       "Degrees Celsius|fr|Degrés Celsius|de|Grad Celsius|kt|.b.Deg .e.serusiusu"},
+      {35, "Kelvin|de|Kelvin|kt|.b.Kelvin.e.",
+       "Degrees Kelvin|fr|Degrés Kelvin|de|Kelvin|kt|.b.Deg .e.kerubinn"},
+      {1, "inH2O|fr|inH20|kt|.b.inH2O.e.",
+       "Inches of Water at 68 Degrees Fahrenheit|fr|Pouces d'eau à 20°C (68°F)|de|Inch "
+       "Wassersäule bei 20°C (68°F)|kt|innti suityuu .b.at 68 deg .e.fwa-rennhaito"},
+      {13, "torr|de|Torr|kt|.b.torr.e.",
+       "Torr @ 0 Degrees Celsius|fr|torrs à 0°C|de|Torr bei 0°C|kt|to-ru .b.at 0 deg "
+       ".e.serusiusu"},
+      {47, "in|fr|p|de|Zoll|kt|.b.in.e.", "Inches|fr|Pouces|de|Inch|kt|innti"},
+      {57, "%|kt|%", "Percent|fr|Pour-cent|de|Prozent|kt|pa-sennto"},
+      {68, "N", "Newton- Unit of force."},
+      {114, "in/s", "Inches per Second- Unit for speed.|fr|Pouces par seconde|de|Inch pro Sekunde"},
+      {129, "hp|de|PS|kt|.b.hp.e.",
+       "UK Horsepower (550 ft lbf/s).|fr|Horse-power (0,74570 kw).|de|Pferdestärke (0,74570 "
+       "kW).|kt|.b.UK .e.bariki (550 .b.ft lbf/s)..e."},
+      {145, "inH2O @60DegF", "Inches of Water at 60 Degrees Fahrenheit"},
+      {151, "ft.in16|fr|ft.en16|kt|.b.ft.in16.e.", ""},
+      {163, "kO|kt|.b.kO.e.", "Kilo ohms|de|Kiloohm|kt|kiroo-mu"},
+      {250, "Not used|fr|Non utilisé|de|Nicht verwendet|kt|siyousinai", ""},
+      {253, "Spcl|fr|Spécial|de|Sonder|kt|supesyaru", ""},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.code);
+    ComPtr<_CEnumerator> e = type->Enumerators(row.code);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->Description(), row.description);
+    EXPECT_EQ(e->Help(), row.help);
+  }
+  EXPECT_EQ(type->Enumerators(123)->Help().find(
+                "Cubic feet (at 32 degrees Fahrenheit, 1 Atmosphere) per minute.|fr|"),
+            0u);
+  EXPECT_EQ(type->Enumerators(143)->Help().find("Degrees- Unit of angular measurement.|fr|"), 0u);
 }
 
 }  // namespace
