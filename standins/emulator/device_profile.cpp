@@ -110,6 +110,14 @@ void driverSetting(DeviceProfile& p, const Line& l) {
   p.driverLine = l.number;
 }
 
+void answersSetting(DeviceProfile& p, const Line& l) {
+  l.arguments(1);
+  if (l.words[1] != "values" && l.words[1] != "bytes")
+    l.fail("'answers' takes values or bytes, not '" + l.words[1] + "'");
+  p.answersValues = l.words[1] == "values";
+  p.answersLine = l.number;
+}
+
 constexpr std::string_view kUnlisted = "unlisted";
 
 void valueSetting(DeviceProfile& p, const Line& l) {
@@ -201,6 +209,7 @@ constexpr Keyword kKeywords[] = {
     {"status", numberSetting<&DeviceProfile::status, 0xFF>},
     {"additional_status", additionalStatusSetting},
     {"driver", driverSetting},
+    {"answers", answersSetting},
     {"value", valueSetting},
     {"fault", faultSetting},
 };
@@ -228,6 +237,8 @@ DeviceProfile readProfile(std::string_view text) {
   }
   if (firstValueLine && p.driver.empty())
     throw ProfileError(firstValueLine, "'value' needs a 'driver' whose variables it sets");
+  if (p.answersValues && p.driver.empty())
+    throw ProfileError(p.answersLine, "'answers values' needs a 'driver' that names the values");
   return p;
 }
 

@@ -22,6 +22,9 @@
 //   status N                   device status bits always set (besides the ones the device keeps)
 //   additional_status N...     the command 48 status bytes, 1 to 25 of them; default 9 zeros
 //   driver PROGID              the driver's data model, created by its ProgID
+//   answers values|bytes       how the device answers the emulator program: by bytes (the
+//                              default), or by named values, each item of a reply named by the
+//                              DD variable its driver's command decodes it to (needs a driver)
 //   value NAME TEXT [unlisted] the value of the DD variable NAME over its DD default (needs
 //                              a driver); the device refuses a name neither its driver nor
 //                              its model's process map knows, a text the variable's type does
@@ -101,12 +104,14 @@ struct DeviceProfile {
   std::uint8_t status = 0;
   std::vector<std::uint8_t> additionalStatus = std::vector<std::uint8_t>(9, 0);
   std::string driver;
+  bool answersValues = false;
   std::vector<std::pair<std::string, std::string>> values;
   std::vector<Fault> faults;
   // Where the settings above came from: the line of the driver, of each value (by position;
   // a value past the end has line 0), and the names whose value may lie outside their
   // enumeration ("unlisted").
   int driverLine = 0;
+  int answersLine = 0;
   std::vector<int> valueLines;
   std::vector<std::string> unlisted;
 };

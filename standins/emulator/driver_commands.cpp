@@ -649,17 +649,68 @@ bool DriverCommands::decode(const Plan& plan, std::span<const std::uint8_t> requ
   return true;
 }
 
+std::size_t DriverCommands::chooseTransaction(const Command& c, std::size_t requestBytes) {
+  const std::size_t none = c.transactions.size();
+  for (std::size_t t = 0; t < none; ++t)
+    if (c.transactions[t].plan.requestBytes == requestBytes) return t;
+  for (std::size_t t = 0; t < none; ++t)
+    if (c.transactions[t].plan.requestBytes < requestBytes) return t;
+  return none;
+}
+
+std::vector<DriverCommands::ReplyItem> DriverCommands::replyItems(
+    std::uint16_t command, std::span<const std::uint8_t> request,
+    std::span<const std::uint8_t> data) {
+  std::vector<ReplyItem> items;
+  auto found = commands_.find(command);
+  if (found == commands_.end()) return items;
+  Command& c = found->second;
+  const std::size_t chosen = chooseTransaction(c, request.size());
+  if (chosen == c.transactions.size()) return items;
+  const Plan& plan = *planFor(c, chosen);
+  for (const Plan::Item& it : plan.reply) {
+    ReplyItem& out = items.emplace_back();
+    if (it.constant || it.slot < 0) continue;
+    out.name = slots_[static_cast<std::size_t>(it.slot)].name;
+    if (it.info || it.pos >= data.size()) continue;
+    ByteReader r(data.subspan(it.pos));
+    if (it.mask != 0) {
+      out.value = plat::Variant(static_cast<std::int32_t>(r.masked(0, it.width, it.mask)));
+    } else {
+      std::string text;
+      switch (it.wire) {
+        case Wire::Float: out.value = plat::Variant(static_cast<double>(r.f32())); break;
+        case Wire::Double: out.value = plat::Variant(r.f64()); break;
+        case Wire::Signed:
+          out.value = plat::Variant(static_cast<std::int32_t>(r.signedN(it.size)));
+          break;
+        case Wire::Unsigned:
+          out.value = plat::Variant(static_cast<std::int32_t>(r.unsignedN(it.size)));
+          break;
+        case Wire::Date: out.value = plat::Variant(static_cast<std::int32_t>(r.signedN(3))); break;
+        case Wire::Ascii:
+          r.latin1(text, it.size);
+          out.value = plat::Variant(text);
+          break;
+        case Wire::Packed:
+          r.packedAscii(text, it.size);
+          out.value = plat::Variant(text);
+          break;
+        case Wire::None: continue;
+      }
+    }
+    out.carried = r.ok();
+  }
+  return items;
+}
+
 std::uint8_t DriverCommands::exchange(std::uint16_t command, std::span<const std::uint8_t> request,
                                       ByteWriter& out, bool& writes) {
   auto found = commands_.find(command);
   if (found == commands_.end()) return kNotImplemented;
   Command& c = found->second;
   writes = c.writes;
-  std::size_t chosen = c.transactions.size();
-  for (std::size_t t = 0; t < c.transactions.size() && chosen == c.transactions.size(); ++t)
-    if (c.transactions[t].plan.requestBytes == request.size()) chosen = t;
-  for (std::size_t t = 0; t < c.transactions.size() && chosen == c.transactions.size(); ++t)
-    if (c.transactions[t].plan.requestBytes < request.size()) chosen = t;
+  const std::size_t chosen = chooseTransaction(c, request.size());
   if (chosen == c.transactions.size()) return kTooFewBytes;
   if (!decode(c.transactions[chosen].plan, request)) return kTooFewBytes;
   const Plan& plan = *planFor(c, chosen);

@@ -33,6 +33,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/automation/variant.h"
 #include "platform/com/unknown.h"
 
 namespace VXRHartComps {
@@ -66,6 +67,22 @@ class DriverCommands {
   std::uint8_t exchange(std::uint16_t command, std::span<const std::uint8_t> request,
                         ByteWriter& out, bool& writes);
 
+  // One item of a reply as the driver's command lays it out: the DD variable it is decoded
+  // into ("" for a constant) and, when the item carries a value, the value its bytes hold.
+  struct ReplyItem {
+    std::string name;
+    bool carried = false;
+    plat::Variant value;
+  };
+  // The items, in order, of the reply to the command whose data (the bytes after the status
+  // bytes) is given, by the transaction the request selects (as exchange selects it): floats
+  // and doubles as numbers, integers and masked items as integers, a date as its three bytes in
+  // one integer, texts as texts. Constant and INFO items and items past the data's end carry
+  // nothing; a command the driver does not define, or a request no transaction takes, has no
+  // items. Used to answer by named values in place of bytes.
+  std::vector<ReplyItem> replyItems(std::uint16_t command, std::span<const std::uint8_t> request,
+                                    std::span<const std::uint8_t> data);
+
   // The value of a DD variable as text; throws std::runtime_error for an unknown name or a
   // text its type does not take.
   void setValue(std::string_view name, std::string_view text);
@@ -92,6 +109,9 @@ class DriverCommands {
   void compileCommand(const std::string& name);
   bool compileTransactions(Command& c, plat::Unknown* command);
   const Plan* planFor(Command& c, std::size_t transaction);
+  // The transaction whose request takes exactly the bytes, else the first that takes fewer;
+  // transactions.size() for none.
+  static std::size_t chooseTransaction(const Command& c, std::size_t requestBytes);
   bool decode(const Plan& plan, std::span<const std::uint8_t> request);
 
   plat::ComPtr<VXRHartComps::IDDDataModel> dataModel_;

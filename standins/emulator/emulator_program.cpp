@@ -8,6 +8,7 @@
 #include "interfaces/emulator/comm_emulator.h"
 #include "platform/com/classes.h"
 #include "platform/win/win.h"
+#include "standins/emulator/driver_commands.h"
 #include "standins/emulator/hart_codec.h"
 #include "standins/emulator/hart_device.h"
 
@@ -126,6 +127,35 @@ std::vector<std::uint8_t> parseHex(std::string_view text) {
   return out;
 }
 
+// The reply's items are named as the proposal names them: the record proposes one entry per
+// reply item, the response code and device status first, so when the driver's layout has as
+// many items the names are the requester's (its driver may resolve a reference item, such as a
+// dynamic variable's units, to another variable than the device's copy of the driver did).
+// Otherwise each item goes by the device's own name. Named values carry no status: only a reply
+// with response code 0 and data goes by them.
+void answerByValues(HartDevice& device, const Request& r, const Reply& reply,
+                    CommunicationData& data) {
+  DriverCommands* driver = device.driver();
+  const std::size_t statusBytes = r.expanded ? 4 : 2;
+  if (!driver || reply.responseCode() != 0 || reply.size <= statusBytes) return;
+  const auto items = driver->replyItems(r.command, r.data, reply.bytes().subspan(statusBytes));
+  constexpr std::size_t kStatusItems = 2;
+  ComPtr<IInfoList> proposed = data.ResponseInfo();
+  const std::size_t n = proposed ? static_cast<std::size_t>(proposed->Count()) : 0;
+  const bool byProposal = n == items.size() + kStatusItems;
+  auto answer = plat::makeObject<InfoList>();
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (!items[i].carried) continue;
+    const std::string name =
+        byProposal ? proposed->Item(static_cast<std::int32_t>(i + kStatusItems + 1))->Name()
+                   : items[i].name;
+    if (!name.empty()) answer->Add(name, items[i].value);
+  }
+  data.ResponseInfo(answer.get());
+  data.ResponseType(1);
+  if (!tReceived.empty()) tReceived.back().answeredByValues = true;
+}
+
 void answerLater(plat::HWND, plat::UINT, plat::UINT_PTR id, plat::DWORD) {
   plat::KillTimer(0, id);
   auto it = tPending.find(id);
@@ -160,6 +190,7 @@ class Communication final : public plat::Implements<ICommunication> {
     appendHex(text, reply.bytes());
     data->ResponseData(text);
     data->ResponseType(0);
+    if (device->state().profile.answersValues) answerByValues(*device, r, reply, *data);
     ComPtr<CommCallback> callback = data->Callback();
     if (reply.delayMs == 0) {
       data->CommandStatus(kStatusFinished);

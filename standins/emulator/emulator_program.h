@@ -8,8 +8,13 @@
 // device whose polling address is the record's PollingAddr (or to the only attached device),
 // at the device's own long address from the primary master, and writes the reply as
 // ResponseData (response code, device status, for a 16-bit command its number, the data; two
-// digits a byte, separated by blanks) with ResponseType 0. CommandStatus is 3 once the record
-// holds its answer, 2 while a delayed answer is pending. Then it calls Finisched on the
+// digits a byte, separated by blanks) with ResponseType 0. A device whose profile says
+// "answers values" answers a reply with response code 0 and data with ResponseType 1 as well:
+// ResponseInfo then holds, for each name the record's ResponseInfo proposed (every name when it
+// proposed none), the value of the reply item its driver's command decodes into the DD variable
+// of that name; names the reply does not carry are left out (a reply with another response
+// code, or without data, stays bytes, since named values carry no status). CommandStatus is 3 once
+// the record holds its answer, 2 while a delayed answer is pending. Then it calls Finisched on the
 // record's Callback with the record: at once, or, when the device's reply has a delay, from a
 // timer of the calling thread after that delay. A device that stays silent, or no device, never
 // calls back and leaves CommandStatus as it was. Every transaction handed to a device is kept
@@ -33,6 +38,7 @@ struct ReceivedTransaction {
   std::vector<std::uint8_t> request;
   std::string longAddr;
   std::int16_t pollingAddr = 0;
+  bool answeredByValues = false;  // ResponseType 1
 };
 
 class HartDevice;

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
+#include <map>
+#include <set>
+#include <string>
 
 #include "ddtypes/ddtypes.h"
 #include "interfaces/hartcomps/gui.h"
@@ -168,6 +171,47 @@ TEST(TestCommModel, AHeadlessUploadReadsTheDevicesValues) {
   }
   EXPECT_GT(answered, 50);
   EXPECT_TRUE(m.gui->messages().empty());
+}
+
+// What an upload left in each variable of upload_variables: value, availability, error.
+std::map<std::string, std::string> uploadedValues(testing_support::TestCommModel& m) {
+  m.model->Upload(nullptr);
+  ComPtr<_CMenu> menu = m.model->DDKernel()->GetMenu(named("upload_variables", ddoKMenuDef).get());
+  std::map<std::string, std::string> values;
+  if (!menu) return values;
+  for (const std::string& name : itemNames(menu.get())) {
+    ComPtr<_CVariable> v = m.variable(name);
+    if (!v || name.starts_with("__VXR__")) continue;
+    values[name] = v->Value().toText() + (v->Available() ? " available" : " unavailable") +
+                   " error " + std::to_string(v->ErrorCode());
+  }
+  return values;
+}
+
+TEST(TestCommModel, ADeviceAnsweringByNamedValuesUploadsWhatItUploadsByBytes) {
+  std::map<std::string, std::string> byBytes, byValues;
+  {
+    testing_support::TestCommModel m(kVireo);
+    byBytes = uploadedValues(m);
+    for (const auto& r : HartEmulator::receivedTransactions()) EXPECT_FALSE(r.answeredByValues);
+  }
+  {
+    testing_support::TestCommModel m(
+        kVireo, testing_support::builtinProfileAnd(kVireo, "answers values\n"));
+    byValues = uploadedValues(m);
+    std::set<int> commandsByValues;
+    for (const auto& r : HartEmulator::receivedTransactions())
+      if (r.answeredByValues) commandsByValues.insert(r.command);
+    // The identification and the upload's commands went by values.
+    EXPECT_TRUE(commandsByValues.count(0));
+    EXPECT_GT(commandsByValues.size(), 5u);
+    // The long address was taken from the identity's named values.
+    EXPECT_EQ(HartEmulator::receivedTransactions().back().longAddr, "16 E5 0A 3C 51");
+    EXPECT_TRUE(m.gui->messages().empty());
+  }
+  ASSERT_GT(byBytes.size(), 50u);
+  ASSERT_EQ(byValues.size(), byBytes.size());
+  for (const auto& [name, value] : byBytes) EXPECT_EQ(byValues[name], value) << name;
 }
 
 }  // namespace

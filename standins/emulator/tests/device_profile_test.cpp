@@ -77,6 +77,11 @@ TEST(DeviceProfile, RefusesBadLinesWithTheirNumber) {
       {"tag A\nvalue level 2\n", "line 2: 'value' needs a 'driver' whose variables it sets"},
       {"value level 2 listed\n",
        "line 1: unexpected 'listed' after the value (only 'unlisted' may follow)"},
+      {"answers\n", "line 1: 'answers' takes 1 argument"},
+      {"answers names\n", "line 1: 'answers' takes values or bytes, not 'names'"},
+      {"answers values bytes\n", "line 1: 'answers' takes 1 argument"},
+      {"tag A\nanswers values\n",
+       "line 2: 'answers values' needs a 'driver' that names the values"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(HartEmulatorTest::profileErrorOf([&] { readProfile(c.text); }), c.error);
@@ -123,6 +128,12 @@ TEST(DeviceProfile, KeepsTheLinesOfWhatTheDeviceJudges) {
   EXPECT_EQ(p.unlisted, std::vector<std::string>{"b"});
   ASSERT_EQ(p.faults.size(), 1u);
   EXPECT_EQ(p.faults[0].line, 5);
+}
+
+TEST(DeviceProfile, AnswersByBytesUnlessItSaysValues) {
+  EXPECT_FALSE(readProfile("tag A\n").answersValues);
+  EXPECT_TRUE(readProfile("driver D.DDDataModel\nanswers values\n").answersValues);
+  EXPECT_FALSE(readProfile("driver D.DDDataModel\nanswers values\nanswers bytes\n").answersValues);
 }
 
 }  // namespace

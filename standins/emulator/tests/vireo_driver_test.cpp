@@ -4,8 +4,11 @@
 #include <algorithm>
 #include <functional>
 
+#include "interfaces/emulator/comm_emulator.h"
+#include "platform/com/classes.h"
 #include "standins/emulator/builtin_profiles.h"
 #include "standins/emulator/driver_commands.h"
+#include "standins/emulator/emulator_program.h"
 #include "standins/emulator/hart_codec.h"
 #include "standins/emulator/process_commands.h"
 #include "standins/emulator/tests/device_fixture.h"
@@ -156,6 +159,75 @@ TEST_F(VireoWithDriver, EveryRefusedValueIsAProfileErrorOfItsLine) {
   HartEmulator::HartDevice kept(
       HartEmulator::readProfile(builtin + "value level_units 99 unlisted\n"));
   EXPECT_EQ(kept.driver()->value("level_units"), "99");
+}
+
+// The emulator program on a Vireo that answers by named values: each item of the reply by the
+// name the record proposed for it (one per reply item, status first), or by the device's own
+// DD name when the proposal does not match the layout; a reply with an error code stays bytes.
+class VireoAnsweringByValues : public ::testing::Test {
+ protected:
+  VireoAnsweringByValues() {
+    HartEmulator::registerEmulatorProgram();
+    HartEmulator::attachDevice(&device_);
+  }
+  ~VireoAnsweringByValues() override { HartEmulator::detachDevice(&device_); }
+  plat::ComPtr<CommEmulatorApp::CommunicationData> start(std::int16_t command,
+                                                         std::initializer_list<const char*> names) {
+    plat::ComPtr<CommEmulatorApp::CommunicationData> data;
+    EXPECT_EQ(plat::createInstance(CommEmulatorApp::kCommunicationDataClass,
+                                   CommEmulatorApp::CommunicationData::iid, data.putVoid()),
+              plat::S_OK);
+    data->Command(command);
+    for (const char* name : names) data->ResponseInfo()->Add(name, plat::Variant(0));
+    plat::ComPtr<CommEmulatorApp::ICommunication> program;
+    EXPECT_EQ(plat::createInstance(CommEmulatorApp::kCommunicationClass,
+                                   CommEmulatorApp::ICommunication::iid, program.putVoid()),
+              plat::S_OK);
+    program->StartTransaction(data.get());
+    return data;
+  }
+  static std::vector<std::pair<std::string, std::string>> entries(
+      CommEmulatorApp::CommunicationData* data) {
+    std::vector<std::pair<std::string, std::string>> out;
+    plat::ComPtr<CommEmulatorApp::IInfoList> list = data->ResponseInfo();
+    for (std::int32_t i = 1; i <= list->Count(); ++i)
+      out.emplace_back(list->Item(i)->Name(), list->Item(i)->Value().toText());
+    return out;
+  }
+
+  testing_support::RegisteredServers servers_{{"VXRHCRV56E50202"}};
+  HartEmulator::HartDevice device_{
+      HartEmulator::readProfile(std::string(HartEmulator::builtinProfile("VXRHCRV56E50202")) +
+                                "answers values\nfault 12 busy 1\n")};
+};
+
+TEST_F(VireoAnsweringByValues, NamesEachReplyItemAsProposedOrByTheDevicesVariable) {
+  using Entries = std::vector<std::pair<std::string, std::string>>;
+  // No proposal: the device's names.
+  auto identity = start(0, {});
+  EXPECT_EQ(identity->ResponseType(), 1);
+  const Entries named = entries(identity.get());
+  for (const auto& expected : Entries{{"manufacturer_id", "86"},
+                                      {"device_type", "229"},
+                                      {"device_id", "670801"},
+                                      {"config_change_counter", "12"}})
+    EXPECT_NE(std::find(named.begin(), named.end(), expected), named.end()) << expected.first;
+  // A proposal of every item: its names, packed texts as their fields carry them.
+  auto texts =
+      start(13, {"response_code", "device_status", "the_tag", "the_descriptor", "the_date"});
+  EXPECT_EQ(texts->ResponseType(), 1);
+  EXPECT_EQ(entries(texts.get()), (Entries{{"the_tag", "LT-101  "},
+                                           {"the_descriptor", "TANK 4 LEVEL    "},
+                                           {"the_date", "918396"}}));
+  // A proposal that does not match the layout: the device's names.
+  texts = start(13, {"tag"});
+  EXPECT_EQ(entries(texts.get()),
+            (Entries{{"tag", "LT-101  "}, {"descriptor", "TANK 4 LEVEL    "}, {"date", "918396"}}));
+  // Busy: the code is the answer, so the reply stays bytes and the proposal is left as it was.
+  auto busy = start(12, {"message"});
+  EXPECT_EQ(busy->ResponseType(), 0);
+  EXPECT_EQ(busy->ResponseData().substr(0, 2), "20");
+  EXPECT_EQ(entries(busy.get()), (Entries{{"message", "0"}}));
 }
 
 }  // namespace
