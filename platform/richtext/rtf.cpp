@@ -314,7 +314,10 @@ class RtfReader {
 
   void plain(Group& g) {
     g.format = CharFormat{};
-    if (!fonts_.empty()) g.format.fontName = fonts_[0].name, g.format.charset = fonts_[0].charset;
+    // The first font of the table, where the table has one; a table that starts at a later
+    // number leaves the default face (an empty face would not read back as itself).
+    if (!fonts_.empty() && !fonts_[0].name.empty())
+      g.format.fontName = fonts_[0].name, g.format.charset = fonts_[0].charset;
     g.format.size = 12;
   }
 

@@ -163,6 +163,25 @@ TEST(RichTextRtf, OtherWritersFormsAreRead) {
   }
 }
 
+// A font table without a font 0: plain text and unknown font numbers keep a face, so what is
+// read writes and reads back as itself.
+TEST(RichTextRtf, AFontTableWithoutItsFirstFontKeepsTheDefaultFace) {
+  plat::RichText r;
+  r.TextRTF("{\\rtf1{\\fonttbl{\\f2\\fnil\\fcharset0 Arial;}}\\plain a\\f5 b\\f2 c\\plain d}");
+  for (std::int32_t at : {0, 1, 3}) {
+    r.SelStart(at);
+    r.SelLength(1);
+    EXPECT_EQ(r.SelFontName(), std::optional<std::string>("MS Sans Serif")) << at;
+  }
+  r.SelStart(2);
+  r.SelLength(1);
+  EXPECT_EQ(r.SelFontName(), std::optional<std::string>("Arial"));
+  const std::string once = r.TextRTF();
+  plat::RichText again;
+  again.TextRTF(once);
+  EXPECT_EQ(again.TextRTF(), once);
+}
+
 TEST(RichTextRtf, TextThatIsNotRtfIsPlainText) {
   plat::RichText r;
   r.TextRTF("just {text}\\");
