@@ -217,6 +217,8 @@ TEST_F(KestrelOnTheKernel, ThePasswordsValuesNeverShowInTheirTextsOrTraces) {
     SCOPED_TRACE(name);
     ComPtr<_CVariable> v = kernel->GetVariable(definition(name, ddoKVariableDef).get());
     ASSERT_TRUE(v);
+    // The audit trail and the parameter documents mask by the library's one rule, by name.
+    EXPECT_TRUE(isSecretVariable(v->TypeInfo()->Kind(), name));
     v->Value(plat::Variant(static_cast<std::int32_t>(4711)));
     const std::string text = v->ToString(5).toText();
     EXPECT_EQ(text.find("4711"), std::string::npos) << text;
