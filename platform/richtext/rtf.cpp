@@ -300,6 +300,13 @@ class RtfReader {
 
   void text(const Group& g, char32_t c, const std::string&) {
     if (g.skip || g.dest != Group::Body) return;
+    // The model ends every paragraph in a carriage return and a line feed: a line feed given
+    // as a character breaks the paragraph as \par does, a carriage return alone is dropped.
+    if (c == U'\n') {
+      newParagraph(g);
+      return;
+    }
+    if (c == U'\r') return;
     chars += c;
     formats.push_back(g.format);
   }
@@ -458,7 +465,8 @@ void RichText::TextRTF(std::string_view rtf) {
   RichText model;
   reader.read(model);
   // The paragraph that the closing \par of the writer opened holds nothing: drop it.
-  if (reader.chars.size() >= 2 && reader.chars.substr(reader.chars.size() - 2) == U"\r\n") {
+  if (reader.paras.size() > 1 && reader.chars.size() >= 2 &&
+      reader.chars.substr(reader.chars.size() - 2) == U"\r\n") {
     reader.chars.resize(reader.chars.size() - 2);
     reader.formats.resize(reader.formats.size() - 2);
     reader.paras.pop_back();

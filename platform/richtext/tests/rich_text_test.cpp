@@ -182,6 +182,23 @@ TEST(RichTextRtf, AFontTableWithoutItsFirstFontKeepsTheDefaultFace) {
   EXPECT_EQ(again.TextRTF(), once);
 }
 
+// Line ends given as characters (escaped or in hex) break paragraphs as \par does, so the
+// model keeps a paragraph for every line end and writes what it read.
+TEST(RichTextRtf, LineEndCharactersBreakParagraphs) {
+  for (const char* rtf : {"{\\rtf1 a\\u13?\\u10?b}", "{\\rtf1 a\\'0d\\'0ab}", "{\\rtf1 a\\u10?b}",
+                          "{\\rtf1 a\\par b\\u13?\\u10?}"}) {
+    SCOPED_TRACE(rtf);
+    plat::RichText r;
+    r.TextRTF(rtf);
+    EXPECT_EQ(r.Text(), "a\r\nb");
+    const std::string once = r.TextRTF();
+    plat::RichText again;
+    again.TextRTF(once);
+    EXPECT_EQ(again.Text(), "a\r\nb");
+    EXPECT_EQ(again.TextRTF(), once);
+  }
+}
+
 TEST(RichTextRtf, TextThatIsNotRtfIsPlainText) {
   plat::RichText r;
   r.TextRTF("just {text}\\");
