@@ -300,13 +300,12 @@ class RtfReader {
 
   void text(const Group& g, char32_t c, const std::string&) {
     if (g.skip || g.dest != Group::Body) return;
-    // The model ends every paragraph in a carriage return and a line feed: a line feed given
-    // as a character breaks the paragraph as \par does, a carriage return alone is dropped.
+    // The model holds a paragraph for every line feed: a line feed given as a character
+    // breaks the paragraph as \par does (a carriage return stays a character of its own).
     if (c == U'\n') {
       newParagraph(g);
       return;
     }
-    if (c == U'\r') return;
     chars += c;
     formats.push_back(g.format);
   }

@@ -182,21 +182,37 @@ TEST(RichTextRtf, AFontTableWithoutItsFirstFontKeepsTheDefaultFace) {
   EXPECT_EQ(again.TextRTF(), once);
 }
 
-// Line ends given as characters (escaped or in hex) break paragraphs as \par does, so the
-// model keeps a paragraph for every line end and writes what it read.
-TEST(RichTextRtf, LineEndCharactersBreakParagraphs) {
-  for (const char* rtf : {"{\\rtf1 a\\u13?\\u10?b}", "{\\rtf1 a\\'0d\\'0ab}", "{\\rtf1 a\\u10?b}",
-                          "{\\rtf1 a\\par b\\u13?\\u10?}"}) {
-    SCOPED_TRACE(rtf);
+// Line feeds given as characters (escaped or in hex) break paragraphs as \\par does, so the
+// model keeps a paragraph for every line feed and writes what it read; a carriage return of its
+// own stays a character, as in plain text.
+TEST(RichTextRtf, LineFeedCharactersBreakParagraphs) {
+  struct Case {
+    const char* rtf;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"{\\rtf1 a\\u10?b}", "a\r\nb"},
+      {"{\\rtf1 a\\'0ab}", "a\r\nb"},
+      {"{\\rtf1 a\\u13?\\u10?b}", "a\r\r\nb"},
+      {"{\\rtf1 a\\par b\\u13?\\u10?}", "a\r\nb\r"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rtf);
     plat::RichText r;
-    r.TextRTF(rtf);
-    EXPECT_EQ(r.Text(), "a\r\nb");
+    r.TextRTF(c.rtf);
+    EXPECT_EQ(r.Text(), c.text);
     const std::string once = r.TextRTF();
     plat::RichText again;
     again.TextRTF(once);
-    EXPECT_EQ(again.Text(), "a\r\nb");
+    EXPECT_EQ(again.Text(), c.text);
     EXPECT_EQ(again.TextRTF(), once);
   }
+  plat::RichText plain;  // not RTF: the text as it stands, a lone carriage return included
+  plain.TextRTF("{\\1 f\r\\fs9\ntf1 a");
+  const std::string once = plain.TextRTF();
+  plat::RichText again;
+  again.TextRTF(once);
+  EXPECT_EQ(again.TextRTF(), once);
 }
 
 TEST(RichTextRtf, TextThatIsNotRtfIsPlainText) {
