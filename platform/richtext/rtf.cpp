@@ -344,7 +344,11 @@ class RtfReader {
       return;
     }
     if (g.dest == Group::Pn) {
-      if (w == "pnlvlblt") paragraph_.bullet = true;
+      // The bullet is the paragraph's own, as its alignment and indents are.
+      if (w == "pnlvlblt") {
+        paragraph_.bullet = true;
+        if (!paras.empty()) paras.back() = paragraph_;
+      }
       return;
     }
     if (w == "fonttbl") {

@@ -207,6 +207,17 @@ TEST(RichTextRtf, LineFeedCharactersBreakParagraphs) {
     EXPECT_EQ(again.Text(), c.text);
     EXPECT_EQ(again.TextRTF(), once);
   }
+  plat::RichText bullets;  // a bullet read in one paragraph is that paragraph's, and carries on
+  bullets.TextRTF("{\\rtf1 a{\\*\\pn\\pnlvlblt}b\\par c}");
+  const std::string bulleted = bullets.TextRTF();
+  std::size_t bulletedParagraphs = 0;
+  for (std::size_t at = bulleted.find("\\pnlvlblt"); at != std::string::npos;
+       at = bulleted.find("\\pnlvlblt", at + 1))
+    ++bulletedParagraphs;
+  EXPECT_EQ(bulletedParagraphs, 2u) << bulleted;
+  plat::RichText bulletsAgain;
+  bulletsAgain.TextRTF(bulleted);
+  EXPECT_EQ(bulletsAgain.TextRTF(), bulleted);
   plat::RichText plain;  // not RTF: the text as it stands, a lone carriage return included
   plain.TextRTF("{\\1 f\r\\fs9\ntf1 a");
   const std::string once = plain.TextRTF();
