@@ -1,0 +1,122 @@
+#include "platform/ui/user_control.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/com/classes.h"
+#include "platform/com/persistence.h"
+#include "platform/win/clock.h"
+#include "testing/error_of.h"
+
+using namespace plat;
+using testing_support::errorOf;
+
+namespace {
+
+using LifeLog = std::vector<std::string>;
+
+LifeLog& lifeLog() {
+  static thread_local LifeLog v;
+  return v;
+}
+
+struct UserControlTestClass {
+  static constexpr Clsid clsid = guid("{5C0E1B7A-3F64-4E0B-9D0C-2B7A4C51E9A3}");
+};
+constexpr std::string_view kGaugeProgId = "PlatUiTests.Gauge";
+
+// A user control that logs its life events under its name and keeps one property, Needle
+// (default 0). The outer one ("Outer", its ambient display name) holds an inner one of its own
+// class as a constituent.
+class Gauge final : public UserControl {
+ public:
+  Gauge() { log("Initialize"); }
+  ~Gauge() override { log("Terminate"); }
+  std::int32_t needle = 0;
+
+ private:
+  void log(std::string_view event) {
+    lifeLog().push_back((name_.empty() ? std::string("?") : name_) + " " + std::string(event));
+  }
+  void named() {
+    if (name_.empty()) name_ = Ambient().DisplayName;
+    if (name_.empty()) name_ = "Inner";
+  }
+  void UserControl_InitProperties() override {
+    named();
+    log("InitProperties");
+    addInner();
+  }
+  void UserControl_ReadProperties(ControlPropertyBag& bag) override {
+    named();
+    log("ReadProperties");
+    needle = bag.readLong("Needle", 0);
+    addInner();
+  }
+  void UserControl_WriteProperties(ControlPropertyBag& bag) override {
+    log("WriteProperties");
+    bag.WriteProperty("Needle", Variant(needle), Variant(std::int32_t{0}));
+  }
+  void UserControl_Resize() override { log("Resize"); }
+  void UserControl_Paint(Canvas&) override { log("Paint"); }
+  void addInner() {
+    if (name_ != "Inner") Controls().Add(kGaugeProgId, "Inner");
+  }
+  std::string name_;
+};
+
+class UserControlTest : public ::testing::Test {
+ protected:
+  UserControlTest() {
+    lifeLog().clear();
+    addClass(classEntry<Gauge, UserControlTestClass>("Gauge", kGaugeProgId));
+    static const ATOM atom = RegisterClass({"UserControlTestHost", DefWindowProc});
+    EXPECT_NE(atom, 0);
+    container_ =
+        CreateWindowEx(0, "UserControlTestHost", "", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, 0);
+  }
+  ~UserControlTest() override {
+    DestroyWindow(container_);
+    removeClass(UserControlTestClass::clsid);
+  }
+  Gauge* gauge(ControlHost& host, std::string_view name) {
+    return static_cast<Gauge*>(static_cast<UserControl*>(host.Item(name)));
+  }
+  ScopedManualClock clock_{1000};
+  HWND container_ = 0;
+};
+
+}  // namespace
+
+TEST_F(UserControlTest, LifeEventsComeInTheirOrderForTheControlAndItsConstituent) {
+  auto bag = makePropertyBag();
+  {
+    ControlHost host(container_);
+    host.setDisplayName("Outer");
+    host.Add(kGaugeProgId, "Outer");
+    host.Visible("Outer", true);
+    UpdateWindow(host.windowOf("Outer"));
+    ControlPropertyBag props(bag.get());
+    gauge(host, "Outer")->needle = 7;
+    host.Item("Outer")->WriteProperties(props);
+    host.Remove("Outer");
+  }
+  EXPECT_EQ(lifeLog(),
+            (LifeLog{"? Initialize", "Outer InitProperties", "? Initialize", "Inner InitProperties",
+                     "Inner Resize", "Outer Resize", "Outer Paint", "Outer WriteProperties",
+                     "Outer Terminate", "Inner Terminate"}));
+  EXPECT_EQ(bag->names(), (std::vector<std::string>{"Needle"}));
+
+  lifeLog().clear();
+  {
+    ControlHost host(container_);
+    host.setDisplayName("Outer");
+    host.Add(kGaugeProgId, "Outer", bag.get());
+    EXPECT_EQ(gauge(host, "Outer")->needle, 7) << "the second instance reads the first's bag";
+  }
+  EXPECT_EQ(lifeLog(),
+            (LifeLog{"? Initialize", "Outer ReadProperties", "? Initialize", "Inner InitProperties",
+                     "Inner Resize", "Outer Resize", "Outer Terminate", "Inner Terminate"}));
+}

@@ -1,0 +1,103 @@
+// The base class of the deliverables' user controls: the control side of hosting
+// (IHostedControl) and the form face a user control offers its own code. A deliverable derives
+// its control from UserControl and overrides the event members it handles; the window events
+// are raised by the control's window procedure from the messages its window gets (WM_SIZE,
+// WM_PAINT), so a subclass that swallows a message swallows its event too.
+//
+// Contract:
+// - Initialize is the derived class's constructor and Terminate its destructor: the object's
+//   own life. Terminate so runs while the constituent controls (Controls) still exist; they are
+//   released after it, latest created first, and the window is destroyed last.
+// - The life events come in this order: Initialize, InitProperties (new) or ReadProperties
+//   (from a bag), Resize, then Paint as the window is painted, WriteProperties when saved,
+//   Terminate. Resize is held back until the properties are set up (the window is created
+//   before them) and comes once then, and again on each change of size.
+// - Width and Height are in twips (the window's size, 15 twips a pixel). ScaleMode and the
+//   scale of the client area are the control's ScaleSpace; the constituent controls are placed
+//   in it. A setter that changes nothing sends nothing.
+// - Ambient answers the site's ambient properties, the defaults without a site.
+//   PropertyChanged tells the site (which marks the container dirty).
+// - BackColor is the colour the paint erases with; ForeColor is the canvas's drawing colour in
+//   Paint.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "platform/draw/canvas.h"
+#include "platform/ui/control_host.h"
+#include "platform/ui/scale.h"
+#include "platform/win/win.h"
+
+namespace plat {
+
+class PLAT_API UserControl : public Implements<IHostedControl> {
+ public:
+  // The control side.
+  void SetSite(IControlSite* site) override;
+  HWND CreateControlWindow(HWND parent) override;
+  void InitProperties() override;
+  void ReadProperties(ControlPropertyBag& bag) override;
+  void WriteProperties(ControlPropertyBag& bag) override;
+  void AmbientChanged(std::string_view name) override;
+
+  // The form face.
+  HWND hWnd() const { return hwnd_; }
+  AmbientProperties Ambient() const;
+  void PropertyChanged(std::string_view name);
+  ControlHost& Controls();  // raises 91 before the window is created
+  ScaleSpace& scale() { return scale_; }
+  const ScaleSpace& scale() const { return scale_; }
+  int ScaleMode() const { return scale_.scaleMode(); }
+  void ScaleMode(int mode) { scale_.setScaleMode(mode); }
+  double ScaleWidth() const { return scale_.scaleWidth(); }
+  double ScaleHeight() const { return scale_.scaleHeight(); }
+  double ScaleX(double width, int fromMode, int toMode) const {
+    return scale_.scaleX(width, fromMode, toMode);
+  }
+  double ScaleY(double height, int fromMode, int toMode) const {
+    return scale_.scaleY(height, fromMode, toMode);
+  }
+  std::int32_t Width() const { return width_; }
+  std::int32_t Height() const { return height_; }
+  // Sizes the control (in twips); moves nothing.
+  void Size(std::int32_t width, std::int32_t height);
+  COLORREF BackColor() const { return backColor_; }
+  void BackColor(COLORREF color);
+  COLORREF ForeColor() const { return foreColor_; }
+  void ForeColor(COLORREF color);
+  bool Enabled() const { return enabled_; }
+  void Enabled(bool on);
+  // Paints the control at once.
+  void Refresh();
+
+ protected:
+  UserControl();
+  ~UserControl() override;
+
+  // The events.
+  virtual void UserControl_InitProperties() {}
+  virtual void UserControl_ReadProperties(ControlPropertyBag& bag) {}
+  virtual void UserControl_WriteProperties(ControlPropertyBag& bag) {}
+  virtual void UserControl_Resize() {}
+  virtual void UserControl_Paint(Canvas& canvas) {}
+  virtual void UserControl_AmbientChanged(std::string_view name) {}
+
+ private:
+  static LRESULT windowProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam);
+  LRESULT onMessage(UINT msg, WPARAM wParam, LPARAM lParam);
+  void propertiesReady();
+
+  ComPtr<IControlSite> site_;
+  HWND hwnd_ = 0;
+  ScaleSpace scale_;
+  std::unique_ptr<ControlHost> controls_;
+  std::int32_t width_ = 3600, height_ = 2400;  // twips
+  COLORREF backColor_;
+  COLORREF foreColor_;
+  bool enabled_ = true;
+  bool ready_ = false;  // InitProperties or ReadProperties has run
+};
+
+}  // namespace plat
