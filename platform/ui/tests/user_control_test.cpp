@@ -120,3 +120,43 @@ TEST_F(UserControlTest, LifeEventsComeInTheirOrderForTheControlAndItsConstituent
             (LifeLog{"? Initialize", "Outer ReadProperties", "? Initialize", "Inner InitProperties",
                      "Inner Resize", "Outer Resize", "Outer Terminate", "Inner Terminate"}));
 }
+
+TEST_F(UserControlTest, SizeIsInTwipsAndEveryChangeRaisesResizeOnceAndNothingElse) {
+  ControlHost host(container_);
+  host.setDisplayName("Outer");
+  host.Add(kGaugeProgId, "Outer");
+  Gauge* g = gauge(host, "Outer");
+  struct Case {
+    const char* name;
+    std::int32_t width, height;
+    bool resized;
+  };
+  const Case cases[] = {
+      {"a new size", 12000, 1500, true},
+      {"the same size again", 12000, 1500, false},
+      {"only the height", 12000, 3000, true},
+  };
+  for (const Case& c : cases) {
+    lifeLog().clear();
+    g->Size(c.width, c.height);
+    EXPECT_EQ(lifeLog(), c.resized ? LifeLog{"Outer Resize"} : LifeLog{}) << c.name;
+    EXPECT_EQ(g->Width(), c.width) << c.name;
+    EXPECT_EQ(g->Height(), c.height) << c.name;
+    RECT r;
+    ASSERT_TRUE(GetWindowRect(g->hWnd(), &r));
+    EXPECT_EQ(r.width(), c.width / 15) << c.name;
+    EXPECT_EQ(g->ScaleWidth(), c.width) << c.name << ": the scale is twips";
+  }
+  g->ScaleMode(vbPixels);
+  EXPECT_EQ(g->ScaleWidth(), 800);
+  EXPECT_EQ(g->ScaleX(800, vbPixels, vbTwips), 12000);
+  EXPECT_EQ(errorOf([&] { g->Size(-1, 10); }), 380);
+  EXPECT_EQ(g->Width(), 12000) << "a bad size changes nothing";
+  lifeLog().clear();
+}
+
+TEST_F(UserControlTest, ConstituentsNeedTheControlsWindow) {
+  auto g = makeObject<Gauge>();
+  EXPECT_EQ(errorOf([&] { g->Controls(); }), 91);
+  lifeLog().clear();
+}
