@@ -18,6 +18,15 @@
 //   ZOrder 0 brings it to the front of its siblings, 1 sends it to the back. TabIndex: a new
 //   control comes last; setting one moves the control to that place (clamped to the last) and
 //   renumbers the others of the container in order. An unknown name raises 730.
+// - Extender(name) is the control's extender as its own late-bound object. A name is looked
+//   up among the extender's members first (Name, Left, Top, Width, Height, Move, Visible,
+//   ZOrder, TabIndex, Object, Tag, ToolTipText, Index), then among the control's when it
+//   answers IDispatch; the extender's members have identifiers of their own (from
+//   kExtenderDispIdBase) and every other identifier goes to the control. Object answers the
+//   control itself; Tag and ToolTipText are texts the extender keeps (empty at first); Index
+//   of a control that is not in a control array raises 343. Once its control is removed or
+//   the host is gone, an extender member that needs the host raises 91; Object, Name, Tag and
+//   ToolTipText still answer.
 // - The host goes down with the controls left released latest created first, their windows
 //   destroyed after the last release. A control keeps its site no longer than its entry: the
 //   site does not keep the host alive and answers the defaults once the host is gone.
@@ -29,11 +38,14 @@
 #include <vector>
 
 #include "platform/com/unknown.h"
+#include "platform/dispatch/dispatch.h"
 #include "platform/ui/control_properties.h"
 #include "platform/ui/scale.h"
 #include "platform/win/win.h"
 
 namespace plat {
+
+inline constexpr DispId kExtenderDispIdBase = 0x68030000;
 
 struct IControlSite : Unknown {
   PLAT_INTERFACE(Unknown, "{771F0DA5-0523-4C96-97E6-E69FB7CE7AA1}");
@@ -67,6 +79,7 @@ class PLAT_API ControlHost {
   IHostedControl* Item(std::string_view name) const;
   IHostedControl* Item(std::size_t index) const;
   HWND windowOf(std::string_view name) const;
+  ComPtr<IDispatch> Extender(std::string_view name) const;
 
   // The extender of a control, by name.
   double Left(std::string_view name) const;
@@ -91,10 +104,12 @@ class PLAT_API ControlHost {
 
  private:
   class Site;
+  class ExtenderObject;
   struct Entry {
     std::string name;
     ComPtr<IHostedControl> control;
     ComPtr<Site> site;
+    ComPtr<ExtenderObject> extender;
     HWND hwnd = 0;
   };
   std::size_t indexOf(std::string_view name) const;  // npos when missing
