@@ -329,6 +329,18 @@ void ControlHost::setBackColor(COLORREF color) {
   ambientChanged("BackColor");
 }
 
+void ControlHost::setForeColor(COLORREF color) {
+  if (ambient_.ForeColor == color) return;
+  ambient_.ForeColor = color;
+  ambientChanged("ForeColor");
+}
+
+void ControlHost::setFont(const FontSpec& font) {
+  if (ambient_.Font == font) return;
+  ambient_.Font = font;
+  ambientChanged("Font");
+}
+
 void ControlHost::setDisplayName(std::string_view name) {
   if (ambient_.DisplayName == name) return;
   ambient_.DisplayName = std::string(name);

@@ -11,7 +11,9 @@
 //   control's Terminate runs when its last reference goes) and destroys its window; an unknown
 //   name raises 730. Item by name (730) or by index from 0 (9), Count, names in creation order.
 // - The ambient properties belong to the host; changing one tells every control
-//   (AmbientChanged with the property's name). PropertyChanged from a control marks the host
+//   (AmbientChanged with the property's name: "UserMode", "BackColor", "ForeColor", "Font",
+//   "DisplayName"); a setter that changes nothing tells nobody. A font changes when any of its
+//   attributes does. PropertyChanged from a control marks the host
 //   dirty.
 // - The extender's geometry of a control (Left, Top, Width, Height, Move) is in the container's
 //   scale units (the ScaleSpace given, twips without one); Visible shows and hides the window;
@@ -98,6 +100,8 @@ class PLAT_API ControlHost {
   const AmbientProperties& ambient() const { return ambient_; }
   void setUserMode(bool on);
   void setBackColor(COLORREF color);
+  void setForeColor(COLORREF color);
+  void setFont(const FontSpec& font);
   void setDisplayName(std::string_view name);
   bool dirty() const { return dirty_; }
   void clearDirty() { dirty_ = false; }
