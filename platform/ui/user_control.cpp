@@ -49,6 +49,10 @@ HWND UserControl::CreateControlWindow(HWND parent) {
   GetClientRect(h, &client);
   scale_.resize(client.width(), client.height());
   controls_ = std::make_unique<ControlHost>(h, &scale_);
+  controls_->setBackColor(backColor_);
+  controls_->setForeColor(foreColor_);
+  controls_->setFont(font_);
+  controls_->setUserMode(Ambient().UserMode);
   InvalidateRect(h, nullptr);  // its first paint, once it is shown
   return h;
 }
@@ -65,7 +69,10 @@ void UserControl::ReadProperties(ControlPropertyBag& bag) {
 
 void UserControl::WriteProperties(ControlPropertyBag& bag) { UserControl_WriteProperties(bag); }
 
-void UserControl::AmbientChanged(std::string_view name) { UserControl_AmbientChanged(name); }
+void UserControl::AmbientChanged(std::string_view name) {
+  UserControl_AmbientChanged(name);
+  if (name == "UserMode" && controls_) controls_->setUserMode(Ambient().UserMode);
+}
 
 void UserControl::propertiesReady() {
   if (ready_) return;
@@ -102,12 +109,23 @@ void UserControl::BackColor(COLORREF color) {
   if (!hwnd_) return;
   if (auto* d = ui_detail::findWindowData(hwnd_)) d->backColor = color;
   InvalidateRect(hwnd_, nullptr);
+  controls_->setBackColor(color);
 }
 
 void UserControl::ForeColor(COLORREF color) {
   if (color == foreColor_) return;
   foreColor_ = color;
-  if (hwnd_) InvalidateRect(hwnd_, nullptr);
+  if (!hwnd_) return;
+  InvalidateRect(hwnd_, nullptr);
+  controls_->setForeColor(color);
+}
+
+void UserControl::Font(const FontSpec& font) {
+  if (font == font_) return;
+  font_ = font;
+  if (!hwnd_) return;
+  InvalidateRect(hwnd_, nullptr);
+  controls_->setFont(font);
 }
 
 void UserControl::Enabled(bool on) {
@@ -148,6 +166,7 @@ LRESULT UserControl::onMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
       PAINTSTRUCT ps;
       if (Canvas* c = BeginPaint(h, &ps)) {
         c->setTextColor(foreColor_);
+        c->setFont(font_);
         UserControl_Paint(*c);
         EndPaint(h, ps);
       }

@@ -17,8 +17,11 @@
 //   in it. A setter that changes nothing sends nothing.
 // - Ambient answers the site's ambient properties, the defaults without a site.
 //   PropertyChanged tells the site (which marks the container dirty).
-// - BackColor is the colour the paint erases with; ForeColor is the canvas's drawing colour in
-//   Paint.
+// - BackColor is the colour the paint erases with; ForeColor and Font are the canvas's text
+//   colour and font in Paint.
+// - The control is the container of its constituents: its BackColor, ForeColor and Font are
+//   their ambient properties, and its own ambient UserMode passes on to them; a change of one
+//   raises their AmbientChanged (after the control's own, for UserMode).
 #pragma once
 
 #include <cstdint>
@@ -67,6 +70,8 @@ class PLAT_API UserControl : public Implements<IHostedControl> {
   void BackColor(COLORREF color);
   COLORREF ForeColor() const { return foreColor_; }
   void ForeColor(COLORREF color);
+  const FontSpec& Font() const { return font_; }
+  void Font(const FontSpec& font);
   bool Enabled() const { return enabled_; }
   void Enabled(bool on);
   // Paints the control at once.
@@ -96,6 +101,7 @@ class PLAT_API UserControl : public Implements<IHostedControl> {
   std::int32_t width_ = 3600, height_ = 2400;  // twips
   COLORREF backColor_;
   COLORREF foreColor_;
+  FontSpec font_;
   bool enabled_ = true;
   bool ready_ = false;  // InitProperties or ReadProperties has run
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,9 @@ class Gauge final : public UserControl {
   }
   void UserControl_Resize() override { log("Resize"); }
   void UserControl_Paint(Canvas&) override { log("Paint"); }
+  void UserControl_AmbientChanged(std::string_view name) override {
+    log("AmbientChanged " + std::string(name));
+  }
   void addInner() {
     if (name_ != "Inner") Controls().Add(kGaugeProgId, "Inner");
   }
@@ -158,5 +162,40 @@ TEST_F(UserControlTest, SizeIsInTwipsAndEveryChangeRaisesResizeOnceAndNothingEls
 TEST_F(UserControlTest, ConstituentsNeedTheControlsWindow) {
   auto g = makeObject<Gauge>();
   EXPECT_EQ(errorOf([&] { g->Controls(); }), 91);
+  lifeLog().clear();
+}
+
+TEST_F(UserControlTest, ItsColoursAndFontAreTheAmbienceOfItsConstituents) {
+  ControlHost host(container_);
+  host.setDisplayName("Outer");
+  host.Add(kGaugeProgId, "Outer");
+  Gauge* outer = gauge(host, "Outer");
+  Gauge* inner = static_cast<Gauge*>(static_cast<UserControl*>(outer->Controls().Item("Inner")));
+  FontSpec bold = outer->Font();
+  bold.weight = 700;
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    LifeLog announced;
+  };
+  const Case cases[] = {
+      {"its fore colour", [&] { outer->ForeColor(0x0000FF); }, {"Inner AmbientChanged ForeColor"}},
+      {"its back colour", [&] { outer->BackColor(0x00FFFF); }, {"Inner AmbientChanged BackColor"}},
+      {"the same back colour", [&] { outer->BackColor(0x00FFFF); }, {}},
+      {"its font", [&] { outer->Font(bold); }, {"Inner AmbientChanged Font"}},
+      {"the container's UserMode",
+       [&] { host.setUserMode(false); },
+       {"Outer AmbientChanged UserMode", "Inner AmbientChanged UserMode"}},
+  };
+  for (const Case& c : cases) {
+    lifeLog().clear();
+    c.change();
+    EXPECT_EQ(lifeLog(), c.announced) << c.name;
+  }
+  const AmbientProperties seen = inner->Ambient();
+  EXPECT_EQ(seen.ForeColor, 0x0000FFu);
+  EXPECT_EQ(seen.BackColor, 0x00FFFFu);
+  EXPECT_EQ(seen.Font, bold);
+  EXPECT_FALSE(seen.UserMode);
   lifeLog().clear();
 }
