@@ -172,6 +172,13 @@ LRESULT UserControl::onMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
       }
       return 0;
     }
+    case WM_SHOWWINDOW:
+      if (!ready_) return 0;
+      if (wParam)
+        UserControl_Show();
+      else
+        UserControl_Hide();
+      return 0;
     case WM_NCDESTROY:  // destroyed from outside (with its parent): the control has no window
       hwnd_ = 0;
       return DefWindowProc(h, msg, wParam, lParam);

@@ -9,7 +9,8 @@
 //   own life. Terminate so runs while the constituent controls (Controls) still exist; they are
 //   released after it, latest created first, and the window is destroyed last.
 // - The life events come in this order: Initialize, InitProperties (new) or ReadProperties
-//   (from a bag), Resize, then Paint as the window is painted, WriteProperties when saved,
+//   (from a bag), Resize, Show when its window is shown, then Paint as the window is painted,
+//   WriteProperties when saved, Hide when its window is hidden (removing the control hides it),
 //   Terminate. Resize is held back until the properties are set up (the window is created
 //   before them) and comes once then, and again on each change of size.
 // - Width and Height are in twips (the window's size, 15 twips a pixel). ScaleMode and the
@@ -87,6 +88,8 @@ class PLAT_API UserControl : public Implements<IHostedControl> {
   virtual void UserControl_WriteProperties(ControlPropertyBag& bag) {}
   virtual void UserControl_Resize() {}
   virtual void UserControl_Paint(Canvas& canvas) {}
+  virtual void UserControl_Show() {}
+  virtual void UserControl_Hide() {}
   virtual void UserControl_AmbientChanged(std::string_view name) {}
 
  private:

@@ -62,6 +62,8 @@ class Gauge final : public UserControl {
   }
   void UserControl_Resize() override { log("Resize"); }
   void UserControl_Paint(Canvas&) override { log("Paint"); }
+  void UserControl_Show() override { log("Show"); }
+  void UserControl_Hide() override { log("Hide"); }
   void UserControl_AmbientChanged(std::string_view name) override {
     log("AmbientChanged " + std::string(name));
   }
@@ -109,8 +111,8 @@ TEST_F(UserControlTest, LifeEventsComeInTheirOrderForTheControlAndItsConstituent
   }
   EXPECT_EQ(lifeLog(),
             (LifeLog{"? Initialize", "Outer InitProperties", "? Initialize", "Inner InitProperties",
-                     "Inner Resize", "Outer Resize", "Outer Paint", "Outer WriteProperties",
-                     "Outer Terminate", "Inner Terminate"}));
+                     "Inner Resize", "Outer Resize", "Outer Show", "Outer Paint",
+                     "Outer WriteProperties", "Outer Hide", "Outer Terminate", "Inner Terminate"}));
   EXPECT_EQ(bag->names(), (std::vector<std::string>{"Needle"}));
 
   lifeLog().clear();
