@@ -10,15 +10,21 @@ namespace plat {
 
 class ControlHost::Site final : public Implements<IControlSite> {
  public:
-  explicit Site(ControlHost* host) : host_(host) {}
+  Site(ControlHost* host, IDispatch* extender) : host_(host), extender_(extender) {}
   AmbientProperties Ambient() override { return host_ ? host_->ambient_ : AmbientProperties{}; }
   void PropertyChanged(std::string_view) override {
     if (host_) host_->dirty_ = true;
   }
-  void detach() { host_ = nullptr; }
+  ComPtr<IDispatch> Extender() override { return host_ ? extender_ : nullptr; }
+  void detach() {
+    host_ = nullptr;
+    extender_ = nullptr;
+  }
 
  private:
   ControlHost* host_;
+  // The host's entry holds the extender (which holds the control): no counted cycle.
+  IDispatch* extender_;
 };
 
 class ControlHost::ExtenderObject final : public Implements<IDispatch> {
@@ -169,8 +175,9 @@ IHostedControl* ControlHost::Add(std::string_view progId, std::string_view name,
     raiseError(727, "Controls",
                "There is already a control with the name '" + std::string(name) + "'");
   ComPtr<IHostedControl> control = createObject<IHostedControl>(progId);
-  auto site = makeObject<Site>(this);
-  Entry e{std::string(name), control, site, nullptr, 0};
+  auto extender = makeObject<ExtenderObject>(this, std::string(name), control);
+  auto site = makeObject<Site>(this, extender.get());
+  Entry e{std::string(name), control, site, extender, 0};
   try {
     control->SetSite(site.get());
     e.hwnd = control->CreateControlWindow(container_);
@@ -186,11 +193,12 @@ IHostedControl* ControlHost::Add(std::string_view progId, std::string_view name,
     control->SetSite(nullptr);
     const HWND h = e.hwnd;
     e = Entry{};
+    extender->detach();
+    extender = nullptr;
     control = nullptr;
     if (h) DestroyWindow(h);
     throw;
   }
-  e.extender = makeObject<ExtenderObject>(this, e.name, control);
   tabOrder_.push_back(e.name);
   entries_.push_back(std::move(e));
   return control.get();

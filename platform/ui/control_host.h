@@ -53,6 +53,8 @@ struct IControlSite : Unknown {
   PLAT_INTERFACE(Unknown, "{771F0DA5-0523-4C96-97E6-E69FB7CE7AA1}");
   virtual AmbientProperties Ambient() = 0;
   virtual void PropertyChanged(std::string_view name) = 0;
+  // The control's extender; null once the control has left its container.
+  virtual ComPtr<IDispatch> Extender() = 0;
 };
 
 struct IHostedControl : Unknown {

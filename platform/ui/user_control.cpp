@@ -84,6 +84,8 @@ AmbientProperties UserControl::Ambient() const {
   return site_ ? site_->Ambient() : AmbientProperties{};
 }
 
+ComPtr<IDispatch> UserControl::Extender() const { return site_ ? site_->Extender() : nullptr; }
+
 void UserControl::PropertyChanged(std::string_view name) {
   if (site_) site_->PropertyChanged(name);
 }

@@ -49,6 +49,9 @@ class PLAT_API UserControl : public Implements<IHostedControl> {
   // The form face.
   HWND hWnd() const { return hwnd_; }
   AmbientProperties Ambient() const;
+  // The extender the container gave the control (available from InitProperties or
+  // ReadProperties on); null without a site.
+  ComPtr<IDispatch> Extender() const;
   void PropertyChanged(std::string_view name);
   ControlHost& Controls();  // raises 91 before the window is created
   ScaleSpace& scale() { return scale_; }

@@ -8,6 +8,7 @@
 
 #include "platform/com/classes.h"
 #include "platform/com/persistence.h"
+#include "platform/dispatch/dispatch.h"
 #include "platform/win/clock.h"
 #include "testing/error_of.h"
 
@@ -29,8 +30,8 @@ struct UserControlTestClass {
 constexpr std::string_view kGaugeProgId = "PlatUiTests.Gauge";
 
 // A user control that logs its life events under its name and keeps one property, Needle
-// (default 0). The outer one ("Outer", its ambient display name) holds an inner one of its own
-// class as a constituent.
+// (default 0). The outer one holds an inner one of its own class as a constituent, named
+// "Inner"; each knows its name from its extender.
 class Gauge final : public UserControl {
  public:
   Gauge() { log("Initialize"); }
@@ -42,8 +43,7 @@ class Gauge final : public UserControl {
     lifeLog().push_back((name_.empty() ? std::string("?") : name_) + " " + std::string(event));
   }
   void named() {
-    if (name_.empty()) name_ = Ambient().DisplayName;
-    if (name_.empty()) name_ = "Inner";
+    if (auto ext = Extender()) name_ = getProperty(ext.get(), "Name").toText();
   }
   void UserControl_InitProperties() override {
     named();
@@ -100,7 +100,6 @@ TEST_F(UserControlTest, LifeEventsComeInTheirOrderForTheControlAndItsConstituent
   auto bag = makePropertyBag();
   {
     ControlHost host(container_);
-    host.setDisplayName("Outer");
     host.Add(kGaugeProgId, "Outer");
     host.Visible("Outer", true);
     UpdateWindow(host.windowOf("Outer"));
@@ -118,7 +117,6 @@ TEST_F(UserControlTest, LifeEventsComeInTheirOrderForTheControlAndItsConstituent
   lifeLog().clear();
   {
     ControlHost host(container_);
-    host.setDisplayName("Outer");
     host.Add(kGaugeProgId, "Outer", bag.get());
     EXPECT_EQ(gauge(host, "Outer")->needle, 7) << "the second instance reads the first's bag";
   }
@@ -129,7 +127,6 @@ TEST_F(UserControlTest, LifeEventsComeInTheirOrderForTheControlAndItsConstituent
 
 TEST_F(UserControlTest, SizeIsInTwipsAndEveryChangeRaisesResizeOnceAndNothingElse) {
   ControlHost host(container_);
-  host.setDisplayName("Outer");
   host.Add(kGaugeProgId, "Outer");
   Gauge* g = gauge(host, "Outer");
   struct Case {
@@ -169,7 +166,6 @@ TEST_F(UserControlTest, ConstituentsNeedTheControlsWindow) {
 
 TEST_F(UserControlTest, ItsColoursAndFontAreTheAmbienceOfItsConstituents) {
   ControlHost host(container_);
-  host.setDisplayName("Outer");
   host.Add(kGaugeProgId, "Outer");
   Gauge* outer = gauge(host, "Outer");
   Gauge* inner = static_cast<Gauge*>(static_cast<UserControl*>(outer->Controls().Item("Inner")));
@@ -200,4 +196,20 @@ TEST_F(UserControlTest, ItsColoursAndFontAreTheAmbienceOfItsConstituents) {
   EXPECT_EQ(seen.Font, bold);
   EXPECT_FALSE(seen.UserMode);
   lifeLog().clear();
+}
+
+TEST_F(UserControlTest, TheExtenderIsThereFromInitPropertiesAndGoneWithTheSite) {
+  ControlHost host(container_);
+  host.Add(kGaugeProgId, "Outer");
+  ComPtr<IHostedControl> kept = host.Item("Outer");
+  auto* g = static_cast<Gauge*>(static_cast<UserControl*>(kept.get()));
+  ComPtr<IDispatch> ext = g->Extender();
+  ASSERT_TRUE(ext);
+  EXPECT_EQ(ext.get(), host.Extender("Outer").get());
+  host.Remove("Outer");
+  EXPECT_FALSE(g->Extender()) << "a removed control has no extender";
+  ext = nullptr;
+  lifeLog().clear();
+  kept = nullptr;
+  EXPECT_EQ(lifeLog(), (LifeLog{"Outer Terminate", "Inner Terminate"}));
 }
