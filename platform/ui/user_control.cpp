@@ -45,9 +45,7 @@ HWND UserControl::CreateControlWindow(HWND parent) {
   d->userControl = this;
   d->backColor = backColor_;
   hwnd_ = h;
-  RECT client;
-  GetClientRect(h, &client);
-  scale_.resize(client.width(), client.height());
+  applyBorder();
   controls_ = std::make_unique<ControlHost>(h, &scale_);
   controls_->setBackColor(backColor_);
   controls_->setForeColor(foreColor_);
@@ -128,6 +126,38 @@ void UserControl::Font(const FontSpec& font) {
   if (!hwnd_) return;
   InvalidateRect(hwnd_, nullptr);
   controls_->setFont(font);
+}
+
+void UserControl::BorderStyle(int style) {
+  if (style != 0 && style != 1) raiseError(380, "UserControl", "Invalid property value");
+  if (style == borderStyle_) return;
+  borderStyle_ = style;
+  applyBorder();
+}
+
+void UserControl::Appearance(int appearance) {
+  if (appearance != 0 && appearance != 1) raiseError(380, "UserControl", "Invalid property value");
+  if (appearance == appearance_) return;
+  appearance_ = appearance;
+  applyBorder();
+}
+
+void UserControl::applyBorder() {
+  if (!hwnd_) return;
+  auto style = static_cast<DWORD>(GetWindowLongPtr(hwnd_, GWL_STYLE)) & ~WS_BORDER;
+  auto exStyle = static_cast<DWORD>(GetWindowLongPtr(hwnd_, GWL_EXSTYLE)) & ~WS_EX_CLIENTEDGE;
+  if (borderStyle_ == 1) {
+    if (appearance_ == 1)
+      exStyle |= WS_EX_CLIENTEDGE;
+    else
+      style |= WS_BORDER;
+  }
+  SetWindowLongPtr(hwnd_, GWL_STYLE, static_cast<LONG_PTR>(style));
+  SetWindowLongPtr(hwnd_, GWL_EXSTYLE, static_cast<LONG_PTR>(exStyle));
+  RECT client;
+  GetClientRect(hwnd_, &client);
+  scale_.resize(client.width(), client.height());
+  InvalidateRect(hwnd_, nullptr);
 }
 
 void UserControl::Enabled(bool on) {

@@ -16,6 +16,10 @@
 // - Width and Height are in twips (the window's size, 15 twips a pixel). ScaleMode and the
 //   scale of the client area are the control's ScaleSpace; the constituent controls are placed
 //   in it. A setter that changes nothing sends nothing.
+// - BorderStyle (0 none, 1 fixed single) and Appearance (0 flat, 1 3-D, the default) give the
+//   window its border: a fixed single border is one pixel when flat and the two-pixel client
+//   edge in 3-D. The border takes its room from the client area (ScaleWidth, ScaleHeight);
+//   Width and Height stay the window's. Another value raises 380 with nothing changed.
 // - Ambient answers the site's ambient properties, the defaults without a site.
 //   PropertyChanged tells the site (which marks the container dirty).
 // - BackColor is the colour the paint erases with; ForeColor and Font are the canvas's text
@@ -76,6 +80,10 @@ class PLAT_API UserControl : public Implements<IHostedControl> {
   void ForeColor(COLORREF color);
   const FontSpec& Font() const { return font_; }
   void Font(const FontSpec& font);
+  int BorderStyle() const { return borderStyle_; }
+  void BorderStyle(int style);
+  int Appearance() const { return appearance_; }
+  void Appearance(int appearance);
   bool Enabled() const { return enabled_; }
   void Enabled(bool on);
   // Paints the control at once.
@@ -99,6 +107,7 @@ class PLAT_API UserControl : public Implements<IHostedControl> {
   static LRESULT windowProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam);
   LRESULT onMessage(UINT msg, WPARAM wParam, LPARAM lParam);
   void propertiesReady();
+  void applyBorder();
 
   ComPtr<IControlSite> site_;
   HWND hwnd_ = 0;
@@ -109,6 +118,8 @@ class PLAT_API UserControl : public Implements<IHostedControl> {
   COLORREF foreColor_;
   FontSpec font_;
   bool enabled_ = true;
+  int borderStyle_ = 0;
+  int appearance_ = 1;
   bool ready_ = false;  // InitProperties or ReadProperties has run
 };
 

@@ -213,3 +213,35 @@ TEST_F(UserControlTest, TheExtenderIsThereFromInitPropertiesAndGoneWithTheSite) 
   kept = nullptr;
   EXPECT_EQ(lifeLog(), (LifeLog{"Outer Terminate", "Inner Terminate"}));
 }
+
+TEST_F(UserControlTest, TheBorderTakesItsRoomFromTheClientArea) {
+  ControlHost host(container_);
+  host.Add(kGaugeProgId, "Outer");
+  Gauge* g = gauge(host, "Outer");
+  g->Size(1500, 1500);  // 100 pixels square
+  struct Case {
+    const char* name;
+    int borderStyle, appearance;
+    std::int32_t clientPixels;
+  };
+  const Case cases[] = {
+      {"no border", 0, 1, 100},
+      {"fixed single in 3-D: the client edge", 1, 1, 96},
+      {"fixed single and flat: one pixel", 1, 0, 98},
+      {"no border and flat", 0, 0, 100},
+  };
+  for (const Case& c : cases) {
+    g->BorderStyle(c.borderStyle);
+    g->Appearance(c.appearance);
+    RECT client;
+    ASSERT_TRUE(GetClientRect(g->hWnd(), &client));
+    EXPECT_EQ(client.width(), c.clientPixels) << c.name;
+    EXPECT_EQ(g->ScaleWidth(), c.clientPixels * 15) << c.name;
+    EXPECT_EQ(g->Width(), 1500) << c.name << ": the window keeps its size";
+  }
+  EXPECT_EQ(errorOf([&] { g->BorderStyle(2); }), 380);
+  EXPECT_EQ(errorOf([&] { g->Appearance(-1); }), 380);
+  EXPECT_EQ(g->BorderStyle(), 0);
+  EXPECT_EQ(g->Appearance(), 0);
+  lifeLog().clear();
+}
