@@ -84,6 +84,10 @@ AmbientProperties UserControl::Ambient() const {
 
 ComPtr<IDispatch> UserControl::Extender() const { return site_ ? site_->Extender() : nullptr; }
 
+void UserControl::requireRunTime(bool write, std::string_view property) const {
+  plat::requireRunTime(Ambient(), write, property);
+}
+
 void UserControl::PropertyChanged(std::string_view name) {
   if (site_) site_->PropertyChanged(name);
 }

@@ -21,7 +21,9 @@
 //   edge in 3-D. The border takes its room from the client area (ScaleWidth, ScaleHeight);
 //   Width and Height stay the window's. Another value raises 380 with nothing changed.
 // - Ambient answers the site's ambient properties, the defaults without a site.
-//   PropertyChanged tells the site (which marks the container dirty).
+//   PropertyChanged tells the site (which marks the container dirty). A run-time-only
+//   property calls requireRunTime first: 383 for a write, 394 for a read while the ambient
+//   UserMode is false, nothing changed.
 // - BackColor is the colour the paint erases with; ForeColor and Font are the canvas's text
 //   colour and font in Paint.
 // - The control is the container of its constituents: its BackColor, ForeColor and Font are
@@ -57,6 +59,7 @@ class PLAT_API UserControl : public Implements<IHostedControl> {
   // ReadProperties on); null without a site.
   ComPtr<IDispatch> Extender() const;
   void PropertyChanged(std::string_view name);
+  void requireRunTime(bool write, std::string_view property) const;
   ControlHost& Controls();  // raises 91 before the window is created
   ScaleSpace& scale() { return scale_; }
   const ScaleSpace& scale() const { return scale_; }

@@ -37,6 +37,15 @@ class Gauge final : public UserControl {
   Gauge() { log("Initialize"); }
   ~Gauge() override { log("Terminate"); }
   std::int32_t needle = 0;
+  // A property that exists only at run time.
+  std::int32_t Reading() const {
+    requireRunTime(false, "Reading");
+    return reading_;
+  }
+  void Reading(std::int32_t v) {
+    requireRunTime(true, "Reading");
+    reading_ = v;
+  }
 
  private:
   void log(std::string_view event) {
@@ -71,6 +80,7 @@ class Gauge final : public UserControl {
     if (name_ != "Inner") Controls().Add(kGaugeProgId, "Inner");
   }
   std::string name_;
+  std::int32_t reading_ = 0;
 };
 
 class UserControlTest : public ::testing::Test {
@@ -243,5 +253,26 @@ TEST_F(UserControlTest, TheBorderTakesItsRoomFromTheClientArea) {
   EXPECT_EQ(errorOf([&] { g->Appearance(-1); }), 380);
   EXPECT_EQ(g->BorderStyle(), 0);
   EXPECT_EQ(g->Appearance(), 0);
+  lifeLog().clear();
+}
+
+TEST_F(UserControlTest, ARunTimeOnlyPropertyFailsAtDesignTimeAndKeepsItsValue) {
+  ControlHost host(container_);
+  host.Add(kGaugeProgId, "Outer");
+  Gauge* g = gauge(host, "Outer");
+  g->Reading(4);
+  host.setUserMode(false);
+  struct Case {
+    const char* name;
+    std::function<void()> access;
+    int error;
+  };
+  const Case cases[] = {
+      {"a write", [&] { g->Reading(9); }, 383},
+      {"a read", [&] { (void)g->Reading(); }, 394},
+  };
+  for (const Case& c : cases) EXPECT_EQ(errorOf(c.access), c.error) << c.name;
+  host.setUserMode(true);
+  EXPECT_EQ(g->Reading(), 4) << "the failed write changed nothing";
   lifeLog().clear();
 }
