@@ -10,12 +10,16 @@ namespace plat {
 
 class ControlHost::Site final : public Implements<IControlSite> {
  public:
-  Site(ControlHost* host, IDispatch* extender) : host_(host), extender_(extender) {}
+  Site(ControlHost* host, IDispatch* extender, std::string name)
+      : host_(host), extender_(extender), name_(std::move(name)) {}
   AmbientProperties Ambient() override { return host_ ? host_->ambient_ : AmbientProperties{}; }
   void PropertyChanged(std::string_view) override {
     if (host_) host_->dirty_ = true;
   }
   ComPtr<IDispatch> Extender() override { return host_ ? extender_ : nullptr; }
+  void RaiseEvent(const ControlEvent& event, std::span<Variant> args) override {
+    if (host_) host_->raise(name_, event, args);
+  }
   void detach() {
     host_ = nullptr;
     extender_ = nullptr;
@@ -25,6 +29,7 @@ class ControlHost::Site final : public Implements<IControlSite> {
   ControlHost* host_;
   // The host's entry holds the extender (which holds the control): no counted cycle.
   IDispatch* extender_;
+  std::string name_;
 };
 
 class ControlHost::ExtenderObject final : public Implements<IDispatch> {
@@ -176,7 +181,7 @@ IHostedControl* ControlHost::Add(std::string_view progId, std::string_view name,
                "There is already a control with the name '" + std::string(name) + "'");
   ComPtr<IHostedControl> control = createObject<IHostedControl>(progId);
   auto extender = makeObject<ExtenderObject>(this, std::string(name), control);
-  auto site = makeObject<Site>(this, extender.get());
+  auto site = makeObject<Site>(this, extender.get(), std::string(name));
   Entry e{std::string(name), control, site, extender, 0};
   try {
     control->SetSite(site.get());
@@ -335,6 +340,33 @@ void ControlHost::setBackColor(COLORREF color) {
   if (ambient_.BackColor == color) return;
   ambient_.BackColor = color;
   ambientChanged("BackColor");
+}
+
+void ControlHost::setHandler(std::string_view control, std::string_view event,
+                             ControlEventHandler handler) {
+  std::erase_if(handlers_, [&](const Handler& h) {
+    return sameName(h.control, control) && sameName(h.event, event);
+  });
+  if (handler) handlers_.push_back({std::string(control), std::string(event), std::move(handler)});
+}
+
+void ControlHost::raise(std::string_view control, const ControlEvent& event,
+                        std::span<Variant> args) {
+  // Each handler works on a copy; only the by-reference arguments come back.
+  const auto call = [&](const auto& fn, auto&&... names) {
+    std::vector<Variant> work(args.begin(), args.end());
+    fn(names..., std::span<Variant>(work));
+    for (std::size_t i = 0; i < args.size() && i < 32; ++i)
+      if (event.byRefMask & (1u << i)) args[i] = work[i];
+  };
+  ControlEventHandler typed;
+  for (const Handler& h : handlers_)
+    if (sameName(h.control, control) && sameName(h.event, event.name)) typed = h.fn;
+  if (typed) call(typed);
+  if (objectEvent_) {
+    const ObjectEventHandler generic = objectEvent_;  // a handler may replace it
+    call(generic, control, event.name);
+  }
 }
 
 void ControlHost::setForeColor(COLORREF color) {

@@ -29,12 +29,21 @@
 //   of a control that is not in a control array raises 343. Once its control is removed or
 //   the host is gone, an extender member that needs the host raises 91; Object, Name, Tag and
 //   ToolTipText still answer.
+// - Events: a control raises an event through its site with the event's description (name and
+//   which arguments are by reference). The container's handler for that control and event
+//   (names without regard to case) runs first, then the generic ObjectEvent handler with the
+//   control's and the event's names; what a handler writes to a by-reference argument comes
+//   back to the raiser and to the handlers after it, a write to a by-value argument goes
+//   nowhere. An event of a control that has left its container reaches nobody.
 // - The host goes down with the controls left released latest created first, their windows
 //   destroyed after the last release. A control keeps its site no longer than its entry: the
 //   site does not keep the host alive and answers the defaults once the host is gone.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,12 +58,22 @@ namespace plat {
 
 inline constexpr DispId kExtenderDispIdBase = 0x68030000;
 
+// An event of a control: its name and its by-reference arguments (bit i: argument i).
+struct ControlEvent {
+  std::string_view name;
+  std::uint32_t byRefMask = 0;
+};
+using ControlEventHandler = std::function<void(std::span<Variant> args)>;
+using ObjectEventHandler =
+    std::function<void(std::string_view control, std::string_view event, std::span<Variant> args)>;
+
 struct IControlSite : Unknown {
   PLAT_INTERFACE(Unknown, "{771F0DA5-0523-4C96-97E6-E69FB7CE7AA1}");
   virtual AmbientProperties Ambient() = 0;
   virtual void PropertyChanged(std::string_view name) = 0;
   // The control's extender; null once the control has left its container.
   virtual ComPtr<IDispatch> Extender() = 0;
+  virtual void RaiseEvent(const ControlEvent& event, std::span<Variant> args) = 0;
 };
 
 struct IHostedControl : Unknown {
@@ -105,6 +124,9 @@ class PLAT_API ControlHost {
   void setForeColor(COLORREF color);
   void setFont(const FontSpec& font);
   void setDisplayName(std::string_view name);
+  // The handler of one control's event (replacing one given before; an empty one removes it).
+  void setHandler(std::string_view control, std::string_view event, ControlEventHandler handler);
+  void setObjectEventHandler(ObjectEventHandler handler) { objectEvent_ = std::move(handler); }
   bool dirty() const { return dirty_; }
   void clearDirty() { dirty_ = false; }
 
@@ -122,6 +144,11 @@ class PLAT_API ControlHost {
   const Entry& entry(std::string_view name) const;   // raises 730 when missing
   RECT rectOf(std::string_view name) const;
   void ambientChanged(std::string_view property);
+  void raise(std::string_view control, const ControlEvent& event, std::span<Variant> args);
+  struct Handler {
+    std::string control, event;
+    ControlEventHandler fn;
+  };
 
   HWND container_;
   ScaleSpace twips_;
@@ -129,6 +156,8 @@ class PLAT_API ControlHost {
   std::vector<Entry> entries_;
   std::vector<std::string> tabOrder_;
   AmbientProperties ambient_;
+  std::vector<Handler> handlers_;
+  ObjectEventHandler objectEvent_;
   bool dirty_ = false;
 };
 

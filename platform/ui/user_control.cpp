@@ -88,6 +88,10 @@ void UserControl::requireRunTime(bool write, std::string_view property) const {
   plat::requireRunTime(Ambient(), write, property);
 }
 
+void UserControl::RaiseEvent(const ControlEvent& event, std::span<Variant> args) {
+  if (site_) site_->RaiseEvent(event, args);
+}
+
 void UserControl::PropertyChanged(std::string_view name) {
   if (site_) site_->PropertyChanged(name);
 }

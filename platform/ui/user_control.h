@@ -33,6 +33,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string_view>
 
 #include "platform/draw/canvas.h"
@@ -60,6 +61,8 @@ class PLAT_API UserControl : public Implements<IHostedControl> {
   ComPtr<IDispatch> Extender() const;
   void PropertyChanged(std::string_view name);
   void requireRunTime(bool write, std::string_view property) const;
+  // RaiseEvent: to the container's handlers through the site; by-reference arguments come back.
+  void RaiseEvent(const ControlEvent& event, std::span<Variant> args);
   ControlHost& Controls();  // raises 91 before the window is created
   ScaleSpace& scale() { return scale_; }
   const ScaleSpace& scale() const { return scale_; }

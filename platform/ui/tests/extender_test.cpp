@@ -23,7 +23,12 @@ constexpr std::string_view kDialProgId = "PlatUiTests.Dial";
 // hides, and Turn(by) adding to Position.
 class DialControl final : public DispatchObject<DialControl, IHostedControl> {
  public:
-  void SetSite(IControlSite*) override {}
+  void SetSite(IControlSite* site) override { site_ = site; }
+  // Raises an event and answers the arguments as the handlers left them.
+  std::vector<Variant> raise(const ControlEvent& event, std::vector<Variant> args) {
+    if (site_) site_->RaiseEvent(event, args);
+    return args;
+  }
   HWND CreateControlWindow(HWND parent) override {
     return CreateWindowEx(0, "ExtenderTestWindow", "", WS_CHILD, 0, 0, 40, 20, parent);
   }
@@ -54,6 +59,9 @@ class DialControl final : public DispatchObject<DialControl, IHostedControl> {
   }
   std::string caption = "Dial";
   std::int32_t position = 0;
+
+ private:
+  ComPtr<IControlSite> site_;
 };
 
 class ExtenderTest : public ::testing::Test {
@@ -154,4 +162,37 @@ TEST_F(ExtenderTest, IndexOutsideAnArrayAndMembersOfARemovedControlFail) {
   EXPECT_EQ(getProperty(ext.get(), "Tag").toText(), "t");
   EXPECT_EQ(getProperty(host.Extender("Dial1").get(), "Tag").toText(), "")
       << "the new control has an extender of its own";
+}
+
+TEST_F(ExtenderTest, AnEventReachesTheTypedHandlerThenTheGenericOneAndByRefWritesComeBack) {
+  ControlHost host(container_);
+  auto* dial = static_cast<DialControl*>(host.Add(kDialProgId, "Dial1"));
+  std::vector<std::string> seen;
+  host.setHandler("DIAL1", "keypress", [&](std::span<Variant> args) {
+    seen.push_back("typed " + args[0].toText());
+    args[0] = Variant(std::int32_t{0});   // KeyAscii, by reference: swallowed
+    args[1] = Variant(std::int32_t{99});  // by value: goes nowhere
+  });
+  host.setObjectEventHandler(
+      [&](std::string_view control, std::string_view event, std::span<Variant> args) {
+        seen.push_back("generic " + std::string(control) + "." + std::string(event) + " " +
+                       args[0].toText() + " " + args[1].toText());
+      });
+  const ControlEvent keyPress{"KeyPress", 0b01};
+  const auto after = dial->raise(keyPress, {Variant(std::int32_t{65}), Variant(std::int32_t{1})});
+  EXPECT_EQ(seen, (std::vector<std::string>{"typed 65", "generic Dial1.KeyPress 0 1"}));
+  ASSERT_EQ(after.size(), 2u);
+  EXPECT_EQ(after[0].toI4(), 0) << "the raiser sees the by-reference write";
+  EXPECT_EQ(after[1].toI4(), 1) << "a by-value write does not come back";
+
+  seen.clear();
+  dial->raise({"Change"}, {Variant(std::int32_t{5}), Variant(std::int32_t{6})});
+  EXPECT_EQ(seen, (std::vector<std::string>{"generic Dial1.Change 5 6"}))
+      << "an event without a typed handler still reaches the generic one";
+
+  ComPtr<IHostedControl> kept = host.Item("Dial1");
+  host.Remove("Dial1");
+  seen.clear();
+  dial->raise(keyPress, {Variant(std::int32_t{66}), Variant(std::int32_t{0})});
+  EXPECT_TRUE(seen.empty()) << "a removed control's events reach nobody";
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -37,6 +38,12 @@ class Gauge final : public UserControl {
   Gauge() { log("Initialize"); }
   ~Gauge() override { log("Terminate"); }
   std::int32_t needle = 0;
+  // Raises Turning(Degrees, by reference) and answers the degrees as the handlers left them.
+  std::int32_t turn(std::int32_t degrees) {
+    Variant args[] = {Variant(degrees)};
+    RaiseEvent({"Turning", 0b1}, args);
+    return args[0].toI4();
+  }
   // A property that exists only at run time.
   std::int32_t Reading() const {
     requireRunTime(false, "Reading");
@@ -274,5 +281,18 @@ TEST_F(UserControlTest, ARunTimeOnlyPropertyFailsAtDesignTimeAndKeepsItsValue) {
   for (const Case& c : cases) EXPECT_EQ(errorOf(c.access), c.error) << c.name;
   host.setUserMode(true);
   EXPECT_EQ(g->Reading(), 4) << "the failed write changed nothing";
+  lifeLog().clear();
+}
+
+TEST_F(UserControlTest, ItsEventsReachTheContainersHandlersAndByRefWritesComeBack) {
+  ControlHost host(container_);
+  host.Add(kGaugeProgId, "Outer");
+  Gauge* g = gauge(host, "Outer");
+  EXPECT_EQ(g->turn(30), 30) << "no handler: nothing changes";
+  host.setHandler("Outer", "Turning", [](std::span<Variant> args) {
+    args[0] = Variant(std::min(args[0].toI4(), std::int32_t{10}));
+  });
+  EXPECT_EQ(g->turn(30), 10);
+  EXPECT_EQ(g->turn(5), 5);
   lifeLog().clear();
 }
