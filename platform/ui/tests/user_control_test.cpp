@@ -90,6 +90,14 @@ class Gauge final : public UserControl {
   std::int32_t reading_ = 0;
 };
 
+thread_local WNDPROC gaugeOriginalProc = nullptr;
+
+// A replaced procedure that swallows WM_SIZE and passes everything else on.
+LRESULT swallowSize(HWND h, UINT m, WPARAM w, LPARAM l) {
+  if (m == WM_SIZE) return 0;
+  return CallWindowProc(gaugeOriginalProc, h, m, w, l);
+}
+
 class UserControlTest : public ::testing::Test {
  protected:
   UserControlTest() {
@@ -294,5 +302,19 @@ TEST_F(UserControlTest, ItsEventsReachTheContainersHandlersAndByRefWritesComeBac
   });
   EXPECT_EQ(g->turn(30), 10);
   EXPECT_EQ(g->turn(5), 5);
+  lifeLog().clear();
+}
+
+TEST_F(UserControlTest, AReplacedProcedureThatSwallowsTheMessageSwallowsTheEvent) {
+  ControlHost host(container_);
+  host.Add(kGaugeProgId, "Outer");
+  Gauge* g = gauge(host, "Outer");
+  gaugeOriginalProc = SetWindowProc(g->hWnd(), swallowSize);
+  lifeLog().clear();
+  g->Size(3000, 3000);
+  EXPECT_EQ(lifeLog(), LifeLog{}) << "WM_SIZE swallowed: no Resize";
+  SetWindowProc(g->hWnd(), gaugeOriginalProc);
+  g->Size(4500, 3000);
+  EXPECT_EQ(lifeLog(), LifeLog{"Outer Resize"}) << "the procedure restored: Resize again";
   lifeLog().clear();
 }
