@@ -131,6 +131,21 @@ class ControlHost::ExtenderObject final : public Implements<IDispatch> {
          [](void* p, std::uint16_t k, DispatchArgs& a) {
            return text(p, k, a, &ExtenderObject::toolTipText_);
          }},
+        {"Enabled", b + 14, getPut, 0, 0,
+         [](void* p, std::uint16_t k, DispatchArgs& a) {
+           ExtenderObject& e = self(p);
+           const HWND h = e.host().entry(e.name_).hwnd;
+           if (k != DISPATCH_PROPERTYPUT) return Variant(IsWindowEnabled(h));
+           EnableWindow(h, a.putValue().toBool());
+           return Variant();
+         }},
+        {"TabStop", b + 15, getPut, 0, 0,
+         [](void* p, std::uint16_t k, DispatchArgs& a) {
+           ExtenderObject& e = self(p);
+           if (k != DISPATCH_PROPERTYPUT) return Variant(e.tabStop_);
+           e.tabStop_ = a.putValue().toBool();
+           return Variant();
+         }},
         {"Index", b + 13, get, 0, 0,
          [](void*, std::uint16_t, DispatchArgs&) -> Variant {
            raiseError(343, "Extender", "Object not an array");
@@ -144,6 +159,7 @@ class ControlHost::ExtenderObject final : public Implements<IDispatch> {
   ComPtr<IHostedControl> control_;
   std::string tag_;
   std::string toolTipText_;
+  bool tabStop_ = true;
 };
 
 namespace {

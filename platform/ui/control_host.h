@@ -22,10 +22,11 @@
 //   renumbers the others of the container in order. An unknown name raises 730.
 // - Extender(name) is the control's extender as its own late-bound object. A name is looked
 //   up among the extender's members first (Name, Left, Top, Width, Height, Move, Visible,
-//   ZOrder, TabIndex, Object, Tag, ToolTipText, Index), then among the control's when it
-//   answers IDispatch; the extender's members have identifiers of their own (from
+//   Enabled, TabStop, ZOrder, TabIndex, Object, Tag, ToolTipText, Index), then among the control's
+//   when it answers IDispatch; the extender's members have identifiers of their own (from
 //   kExtenderDispIdBase) and every other identifier goes to the control. Object answers the
-//   control itself; Tag and ToolTipText are texts the extender keeps (empty at first); Index
+//   control itself; Enabled enables the window; TabStop (true at first), Tag and ToolTipText
+//   (empty at first) are kept by the extender; Index
 //   of a control that is not in a control array raises 343. Once its control is removed or
 //   the host is gone, an extender member that needs the host raises 91; Object, Name, Tag and
 //   ToolTipText still answer.

@@ -196,3 +196,28 @@ TEST_F(ExtenderTest, AnEventReachesTheTypedHandlerThenTheGenericOneAndByRefWrite
   dial->raise(keyPress, {Variant(std::int32_t{66}), Variant(std::int32_t{0})});
   EXPECT_TRUE(seen.empty()) << "a removed control's events reach nobody";
 }
+
+TEST_F(ExtenderTest, EnabledReachesTheWindowAndTabStopIsKeptByTheExtender) {
+  ControlHost host(container_);
+  host.Add(kDialProgId, "Dial1");
+  ComPtr<IDispatch> ext = host.Extender("Dial1");
+  const HWND h = host.windowOf("Dial1");
+  EXPECT_TRUE(getProperty(ext.get(), "Enabled").toBool());
+  EXPECT_TRUE(getProperty(ext.get(), "TabStop").toBool());
+  struct Case {
+    const char* member;
+    bool value;
+    bool windowEnabled;
+  };
+  const Case cases[] = {
+      {"Enabled", false, false},
+      {"TabStop", false, false},
+      {"Enabled", true, true},
+  };
+  for (const Case& c : cases) {
+    putProperty(ext.get(), c.member, Variant(c.value));
+    EXPECT_EQ(getProperty(ext.get(), c.member).toBool(), c.value) << c.member;
+    EXPECT_EQ(IsWindowEnabled(h), c.windowEnabled) << c.member;
+  }
+  EXPECT_FALSE(getProperty(ext.get(), "TabStop").toBool());
+}
