@@ -38,6 +38,8 @@ class Gauge final : public UserControl {
   Gauge() { log("Initialize"); }
   ~Gauge() override { log("Terminate"); }
   std::int32_t needle = 0;
+  COLORREF paintedColor = 0;
+  FontSpec paintedFont;
   // Raises Turning(Degrees, by reference) and answers the degrees as the handlers left them.
   std::int32_t turn(std::int32_t degrees) {
     Variant args[] = {Variant(degrees)};
@@ -77,7 +79,11 @@ class Gauge final : public UserControl {
     bag.WriteProperty("Needle", Variant(needle), Variant(std::int32_t{0}));
   }
   void UserControl_Resize() override { log("Resize"); }
-  void UserControl_Paint(Canvas&) override { log("Paint"); }
+  void UserControl_Paint(Canvas& canvas) override {
+    log("Paint");
+    paintedColor = canvas.textColor();
+    paintedFont = canvas.font();
+  }
   void UserControl_Show() override { log("Show"); }
   void UserControl_Hide() override { log("Hide"); }
   void UserControl_AmbientChanged(std::string_view name) override {
@@ -316,5 +322,20 @@ TEST_F(UserControlTest, AReplacedProcedureThatSwallowsTheMessageSwallowsTheEvent
   SetWindowProc(g->hWnd(), gaugeOriginalProc);
   g->Size(4500, 3000);
   EXPECT_EQ(lifeLog(), LifeLog{"Outer Resize"}) << "the procedure restored: Resize again";
+  lifeLog().clear();
+}
+
+TEST_F(UserControlTest, PaintDrawsWithItsForeColorAndFont) {
+  ControlHost host(container_);
+  host.Add(kGaugeProgId, "Outer");
+  Gauge* g = gauge(host, "Outer");
+  FontSpec large = g->Font();
+  large.sizePoints = 14;
+  g->ForeColor(0x336699);
+  g->Font(large);
+  host.Visible("Outer", true);
+  g->Refresh();
+  EXPECT_EQ(g->paintedColor, 0x336699u);
+  EXPECT_EQ(g->paintedFont, large);
   lifeLog().clear();
 }
