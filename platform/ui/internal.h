@@ -10,6 +10,7 @@
 
 namespace plat {
 class Form;
+class UserControl;
 class WindowlessControl;
 }  // namespace plat
 
@@ -18,8 +19,9 @@ namespace plat::ui_detail {
 struct WindowData : WindowExtension {
   std::unique_ptr<Canvas> surface;  // the display list of the last paint
   COLORREF backColor = GetSysColor(COLOR_BTNFACE);
-  int paintDepth = 0;    // BeginPaint calls not yet ended
-  Form* form = nullptr;  // the form whose window this is
+  int paintDepth = 0;                  // BeginPaint calls not yet ended
+  Form* form = nullptr;                // the form whose window this is
+  UserControl* userControl = nullptr;  // the user control whose window this is
   struct Windowless {
     WindowlessControl* control;
     RECT place;

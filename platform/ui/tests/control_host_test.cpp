@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -193,6 +194,35 @@ TEST_F(ControlHostTest, AmbientPropertiesReachTheControlsAndAChangeIsAnnounced) 
   EXPECT_FALSE(host.dirty());
   c->Value(4);
   EXPECT_TRUE(host.dirty()) << "PropertyChanged marks the container dirty";
+}
+
+TEST_F(ControlHostTest, AForeColorOrFontChangeIsAnnouncedOnceAndNoChangeNotAtAll) {
+  ControlHost host(container_);
+  auto c = asTest(host.Add(kTestProgId, "Gauge"));
+  FontSpec larger = host.ambient().Font;
+  larger.sizePoints = 12;
+  FontSpec largerBold = larger;
+  largerBold.weight = 700;
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    Log announced;
+  };
+  const Case cases[] = {
+      {"a new fore colour", [&] { host.setForeColor(0x00FF00); }, {"AmbientChanged ForeColor"}},
+      {"the same fore colour", [&] { host.setForeColor(0x00FF00); }, {}},
+      {"a larger font", [&] { host.setFont(larger); }, {"AmbientChanged Font"}},
+      {"the same font again", [&] { host.setFont(larger); }, {}},
+      {"only the weight", [&] { host.setFont(largerBold); }, {"AmbientChanged Font"}},
+  };
+  for (const Case& k : cases) {
+    hostLog().clear();
+    k.change();
+    EXPECT_EQ(hostLog(), k.announced) << k.name;
+  }
+  EXPECT_EQ(c->siteAmbient().ForeColor, 0x00FF00u);
+  EXPECT_EQ(c->siteAmbient().Font, largerBold);
+  EXPECT_FALSE(host.dirty()) << "an ambient change is no change of the container's own";
 }
 
 TEST_F(ControlHostTest, ExtenderGeometryIsInTheContainersScale) {

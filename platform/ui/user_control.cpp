@@ -1,0 +1,229 @@
+#include "platform/ui/user_control.h"
+
+#include <cmath>
+
+#include "platform/draw/colors.h"
+#include "platform/errors/errors.h"
+#include "platform/ui/internal.h"
+#include "platform/ui/window_paint.h"
+
+namespace plat {
+namespace {
+
+constexpr std::string_view kUserControlClass = "PlatUiUserControl";
+
+int twipsToPixels(std::int32_t twips) {
+  return static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerPixel));
+}
+
+}  // namespace
+
+UserControl::UserControl()
+    : backColor_(GetSysColor(COLOR_BTNFACE)), foreColor_(GetSysColor(COLOR_BTNTEXT)) {}
+
+UserControl::~UserControl() {
+  // The derived class's destructor (Terminate) has run: the constituents go now, latest first,
+  // and the window after them.
+  controls_.reset();
+  if (!hwnd_) return;
+  if (auto* d = ui_detail::findWindowData(hwnd_)) d->userControl = nullptr;
+  const HWND h = hwnd_;
+  hwnd_ = 0;
+  DestroyWindow(h);
+}
+
+void UserControl::SetSite(IControlSite* site) { site_ = site; }
+
+HWND UserControl::CreateControlWindow(HWND parent) {
+  if (hwnd_) raiseError(5, "UserControl", "Invalid procedure call or argument");
+  static const ATOM atom = RegisterClass({kUserControlClass, &UserControl::windowProc});
+  if (!atom) raiseError(7, "UserControl", "Out of memory");
+  const HWND h = CreateWindowEx(0, kUserControlClass, "", WS_CHILD, 0, 0, twipsToPixels(width_),
+                                twipsToPixels(height_), parent);
+  if (!h) raiseError(7, "UserControl", "Out of memory");
+  auto* d = ui_detail::windowData(h);
+  d->userControl = this;
+  d->backColor = backColor_;
+  hwnd_ = h;
+  applyBorder();
+  controls_ = std::make_unique<ControlHost>(h, &scale_);
+  controls_->setBackColor(backColor_);
+  controls_->setForeColor(foreColor_);
+  controls_->setFont(font_);
+  controls_->setUserMode(Ambient().UserMode);
+  InvalidateRect(h, nullptr);  // its first paint, once it is shown
+  return h;
+}
+
+void UserControl::InitProperties() {
+  UserControl_InitProperties();
+  propertiesReady();
+}
+
+void UserControl::ReadProperties(ControlPropertyBag& bag) {
+  UserControl_ReadProperties(bag);
+  propertiesReady();
+}
+
+void UserControl::WriteProperties(ControlPropertyBag& bag) { UserControl_WriteProperties(bag); }
+
+void UserControl::AmbientChanged(std::string_view name) {
+  UserControl_AmbientChanged(name);
+  if (name == "UserMode" && controls_) controls_->setUserMode(Ambient().UserMode);
+}
+
+void UserControl::propertiesReady() {
+  if (ready_) return;
+  ready_ = true;
+  UserControl_Resize();
+}
+
+AmbientProperties UserControl::Ambient() const {
+  return site_ ? site_->Ambient() : AmbientProperties{};
+}
+
+ComPtr<IDispatch> UserControl::Extender() const { return site_ ? site_->Extender() : nullptr; }
+
+void UserControl::requireRunTime(bool write, std::string_view property) const {
+  plat::requireRunTime(Ambient(), write, property);
+}
+
+void UserControl::RaiseEvent(const ControlEvent& event, std::span<Variant> args) {
+  if (site_) site_->RaiseEvent(event, args);
+}
+
+void UserControl::PropertyChanged(std::string_view name) {
+  if (site_) site_->PropertyChanged(name);
+}
+
+ControlHost& UserControl::Controls() {
+  if (!controls_) raiseError(91, "UserControl", "Object variable or With block variable not set");
+  return *controls_;
+}
+
+void UserControl::Size(std::int32_t width, std::int32_t height) {
+  if (width < 0 || height < 0) raiseError(380, "UserControl", "Invalid property value");
+  if (width == width_ && height == height_) return;
+  width_ = width, height_ = height;
+  if (!hwnd_) return;
+  RECT r;
+  if (!GetWindowRectInParent(hwnd_, &r)) r = RECT{};
+  MoveWindow(hwnd_, r.left, r.top, twipsToPixels(width), twipsToPixels(height));
+}
+
+void UserControl::BackColor(COLORREF color) {
+  if (color == backColor_) return;
+  backColor_ = color;
+  if (!hwnd_) return;
+  if (auto* d = ui_detail::findWindowData(hwnd_)) d->backColor = color;
+  InvalidateRect(hwnd_, nullptr);
+  controls_->setBackColor(color);
+}
+
+void UserControl::ForeColor(COLORREF color) {
+  if (color == foreColor_) return;
+  foreColor_ = color;
+  if (!hwnd_) return;
+  InvalidateRect(hwnd_, nullptr);
+  controls_->setForeColor(color);
+}
+
+void UserControl::Font(const FontSpec& font) {
+  if (font == font_) return;
+  font_ = font;
+  if (!hwnd_) return;
+  InvalidateRect(hwnd_, nullptr);
+  controls_->setFont(font);
+}
+
+void UserControl::BorderStyle(int style) {
+  if (style != 0 && style != 1) raiseError(380, "UserControl", "Invalid property value");
+  if (style == borderStyle_) return;
+  borderStyle_ = style;
+  applyBorder();
+}
+
+void UserControl::Appearance(int appearance) {
+  if (appearance != 0 && appearance != 1) raiseError(380, "UserControl", "Invalid property value");
+  if (appearance == appearance_) return;
+  appearance_ = appearance;
+  applyBorder();
+}
+
+void UserControl::applyBorder() {
+  if (!hwnd_) return;
+  auto style = static_cast<DWORD>(GetWindowLongPtr(hwnd_, GWL_STYLE)) & ~WS_BORDER;
+  auto exStyle = static_cast<DWORD>(GetWindowLongPtr(hwnd_, GWL_EXSTYLE)) & ~WS_EX_CLIENTEDGE;
+  if (borderStyle_ == 1) {
+    if (appearance_ == 1)
+      exStyle |= WS_EX_CLIENTEDGE;
+    else
+      style |= WS_BORDER;
+  }
+  SetWindowLongPtr(hwnd_, GWL_STYLE, static_cast<LONG_PTR>(style));
+  SetWindowLongPtr(hwnd_, GWL_EXSTYLE, static_cast<LONG_PTR>(exStyle));
+  RECT client;
+  GetClientRect(hwnd_, &client);
+  scale_.resize(client.width(), client.height());
+  InvalidateRect(hwnd_, nullptr);
+}
+
+void UserControl::Enabled(bool on) {
+  if (on == enabled_) return;
+  enabled_ = on;
+  if (hwnd_) EnableWindow(hwnd_, on);
+}
+
+void UserControl::Refresh() {
+  if (!hwnd_) return;
+  InvalidateRect(hwnd_, nullptr);
+  UpdateWindow(hwnd_);
+}
+
+LRESULT UserControl::windowProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
+  const auto* d = ui_detail::findWindowData(h);
+  UserControl* c = d ? d->userControl : nullptr;
+  return c ? c->onMessage(msg, wParam, lParam) : DefWindowProc(h, msg, wParam, lParam);
+}
+
+LRESULT UserControl::onMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
+  const HWND h = hwnd_;
+  switch (msg) {
+    case WM_SIZE: {
+      RECT r;
+      if (GetWindowRect(h, &r)) {
+        width_ = r.width() * kTwipsPerPixel;
+        height_ = r.height() * kTwipsPerPixel;
+      }
+      RECT client;
+      GetClientRect(h, &client);
+      scale_.resize(client.width(), client.height());
+      InvalidateRect(h, nullptr);
+      if (ready_) UserControl_Resize();
+      return 0;
+    }
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      if (Canvas* c = BeginPaint(h, &ps)) {
+        c->setTextColor(foreColor_);
+        c->setFont(font_);
+        UserControl_Paint(*c);
+        EndPaint(h, ps);
+      }
+      return 0;
+    }
+    case WM_SHOWWINDOW:
+      if (!ready_) return 0;
+      if (wParam)
+        UserControl_Show();
+      else
+        UserControl_Hide();
+      return 0;
+    case WM_NCDESTROY:  // destroyed from outside (with its parent): the control has no window
+      hwnd_ = 0;
+      return DefWindowProc(h, msg, wParam, lParam);
+    default: return DefWindowProc(h, msg, wParam, lParam);
+  }
+}
+
+}  // namespace plat

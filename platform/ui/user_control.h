@@ -1,0 +1,132 @@
+// The base class of the deliverables' user controls: the control side of hosting
+// (IHostedControl) and the form face a user control offers its own code. A deliverable derives
+// its control from UserControl and overrides the event members it handles; the window events
+// are raised by the control's window procedure from the messages its window gets (WM_SIZE,
+// WM_PAINT), so a subclass that swallows a message swallows its event too.
+//
+// Contract:
+// - Initialize is the derived class's constructor and Terminate its destructor: the object's
+//   own life. Terminate so runs while the constituent controls (Controls) still exist; they are
+//   released after it, latest created first, and the window is destroyed last.
+// - The life events come in this order: Initialize, InitProperties (new) or ReadProperties
+//   (from a bag), Resize, Show when its window is shown, then Paint as the window is painted,
+//   WriteProperties when saved, Hide when its window is hidden (removing the control hides it),
+//   Terminate. Resize is held back until the properties are set up (the window is created
+//   before them) and comes once then, and again on each change of size.
+// - Width and Height are in twips (the window's size, 15 twips a pixel). ScaleMode and the
+//   scale of the client area are the control's ScaleSpace; the constituent controls are placed
+//   in it. A setter that changes nothing sends nothing.
+// - BorderStyle (0 none, 1 fixed single) and Appearance (0 flat, 1 3-D, the default) give the
+//   window its border: a fixed single border is one pixel when flat and the two-pixel client
+//   edge in 3-D. The border takes its room from the client area (ScaleWidth, ScaleHeight);
+//   Width and Height stay the window's. Another value raises 380 with nothing changed.
+// - Ambient answers the site's ambient properties, the defaults without a site.
+//   PropertyChanged tells the site (which marks the container dirty). A run-time-only
+//   property calls requireRunTime first: 383 for a write, 394 for a read while the ambient
+//   UserMode is false, nothing changed.
+// - BackColor is the colour the paint erases with; ForeColor and Font are the canvas's text
+//   colour and font in Paint.
+// - The control is the container of its constituents: its BackColor, ForeColor and Font are
+//   their ambient properties, and its own ambient UserMode passes on to them; a change of one
+//   raises their AmbientChanged (after the control's own, for UserMode).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string_view>
+
+#include "platform/draw/canvas.h"
+#include "platform/ui/control_host.h"
+#include "platform/ui/scale.h"
+#include "platform/win/win.h"
+
+namespace plat {
+
+class PLAT_API UserControl : public Implements<IHostedControl> {
+ public:
+  // The control side.
+  void SetSite(IControlSite* site) override;
+  HWND CreateControlWindow(HWND parent) override;
+  void InitProperties() override;
+  void ReadProperties(ControlPropertyBag& bag) override;
+  void WriteProperties(ControlPropertyBag& bag) override;
+  void AmbientChanged(std::string_view name) override;
+
+  // The form face.
+  HWND hWnd() const { return hwnd_; }
+  AmbientProperties Ambient() const;
+  // The extender the container gave the control (available from InitProperties or
+  // ReadProperties on); null without a site.
+  ComPtr<IDispatch> Extender() const;
+  void PropertyChanged(std::string_view name);
+  void requireRunTime(bool write, std::string_view property) const;
+  // RaiseEvent: to the container's handlers through the site; by-reference arguments come back.
+  void RaiseEvent(const ControlEvent& event, std::span<Variant> args);
+  ControlHost& Controls();  // raises 91 before the window is created
+  ScaleSpace& scale() { return scale_; }
+  const ScaleSpace& scale() const { return scale_; }
+  int ScaleMode() const { return scale_.scaleMode(); }
+  void ScaleMode(int mode) { scale_.setScaleMode(mode); }
+  double ScaleWidth() const { return scale_.scaleWidth(); }
+  double ScaleHeight() const { return scale_.scaleHeight(); }
+  double ScaleX(double width, int fromMode, int toMode) const {
+    return scale_.scaleX(width, fromMode, toMode);
+  }
+  double ScaleY(double height, int fromMode, int toMode) const {
+    return scale_.scaleY(height, fromMode, toMode);
+  }
+  std::int32_t Width() const { return width_; }
+  std::int32_t Height() const { return height_; }
+  // Sizes the control (in twips); moves nothing.
+  void Size(std::int32_t width, std::int32_t height);
+  COLORREF BackColor() const { return backColor_; }
+  void BackColor(COLORREF color);
+  COLORREF ForeColor() const { return foreColor_; }
+  void ForeColor(COLORREF color);
+  const FontSpec& Font() const { return font_; }
+  void Font(const FontSpec& font);
+  int BorderStyle() const { return borderStyle_; }
+  void BorderStyle(int style);
+  int Appearance() const { return appearance_; }
+  void Appearance(int appearance);
+  bool Enabled() const { return enabled_; }
+  void Enabled(bool on);
+  // Paints the control at once.
+  void Refresh();
+
+ protected:
+  UserControl();
+  ~UserControl() override;
+
+  // The events.
+  virtual void UserControl_InitProperties() {}
+  virtual void UserControl_ReadProperties(ControlPropertyBag& bag) {}
+  virtual void UserControl_WriteProperties(ControlPropertyBag& bag) {}
+  virtual void UserControl_Resize() {}
+  virtual void UserControl_Paint(Canvas& canvas) {}
+  virtual void UserControl_Show() {}
+  virtual void UserControl_Hide() {}
+  virtual void UserControl_AmbientChanged(std::string_view name) {}
+
+ private:
+  static LRESULT windowProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam);
+  LRESULT onMessage(UINT msg, WPARAM wParam, LPARAM lParam);
+  void propertiesReady();
+  void applyBorder();
+
+  ComPtr<IControlSite> site_;
+  HWND hwnd_ = 0;
+  ScaleSpace scale_;
+  std::unique_ptr<ControlHost> controls_;
+  std::int32_t width_ = 3600, height_ = 2400;  // twips
+  COLORREF backColor_;
+  COLORREF foreColor_;
+  FontSpec font_;
+  bool enabled_ = true;
+  int borderStyle_ = 0;
+  int appearance_ = 1;
+  bool ready_ = false;  // InitProperties or ReadProperties has run
+};
+
+}  // namespace plat
