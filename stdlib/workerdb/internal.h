@@ -50,9 +50,12 @@ inline std::uint64_t folded(const char* p, std::size_t n) noexcept {
 }
 }  // namespace name_words
 
+// NameHash is deliberately not noexcept: the standard library then keeps each key's hash with
+// it, so a look-up walks its bucket and compares only keys of the same hash, without hashing
+// every key it passes.
 struct NameHash {
   using is_transparent = void;
-  std::size_t operator()(std::string_view s) const noexcept {
+  std::size_t operator()(std::string_view s) const {
     constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15ull;
     std::uint64_t h = s.size() * kMul;
     const char* p = s.data();
