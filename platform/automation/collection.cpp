@@ -137,6 +137,11 @@ void Collection::Remove(const Variant& indexOrKey) {
   items_.erase(items_.begin() + at);
 }
 
+void Collection::Replace(std::int32_t index, const Variant& item) {
+  if (index < 1 || index > Count()) raiseError(rt::SubscriptOutOfRange);
+  items_[static_cast<std::size_t>(index - 1)]->item = item.deref();
+}
+
 void Collection::Clear() noexcept {
   byKey_.clear();
   items_.clear();

@@ -40,6 +40,9 @@ class PLAT_API Collection {
   bool TryItem(const Variant& indexOrKey, Variant* out) const noexcept;
   bool Contains(std::string_view key) const noexcept;
   void Remove(const Variant& indexOrKey);
+  // Replaces the item at a 1-based index with a value (as Add stores it), keeping its place
+  // and its key; 9 for an index out of range.
+  void Replace(std::int32_t index, const Variant& item);
   std::int32_t Count() const noexcept { return static_cast<std::int32_t>(items_.size()); }
   void Clear() noexcept;
 

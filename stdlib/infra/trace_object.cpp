@@ -43,11 +43,10 @@ enumHandlerResult CTraceObj::TraceStack(std::string_view Text) {
   if (position_ < 2) return VXRHartComps::ddhrStandard;
   if (!Text.empty()) {
     plat::Collection& st = stack();
-    const plat::Variant at(position_);
-    std::string frame = st.Item(at).toText();
+    std::string frame = st.Item(plat::Variant(position_)).toText();
+    frame.reserve(frame.size() + kCrLf.size() + Text.size());
     frame.append(kCrLf).append(Text);
-    st.Remove(at);
-    st.Add(plat::Variant(frame), kMissing, kMissing, plat::Variant(position_ - 1));
+    st.Replace(position_, plat::Variant(frame));
     if (tracer_) tracer_->TraceStack(position_ - 1, Text);
   } else if (tracer_) {
     auto tracer = tracer_;

@@ -29,16 +29,6 @@ constexpr std::string_view kOnlineModeName = "__VXR__OnlineMode";
 
 // ---- names -------------------------------------------------------------------------------------
 
-std::size_t NameHash::operator()(std::string_view s) const noexcept {
-  std::size_t h = 14695981039346656037ull;
-  for (char c : s) h = (h ^ static_cast<unsigned char>(plat::lowerAscii(c))) * 1099511628211ull;
-  return h;
-}
-
-bool NameEq::operator()(std::string_view a, std::string_view b) const noexcept {
-  return plat::equalsNoCaseAscii(a, b);
-}
-
 std::string foldName(std::string_view name) { return plat::LCase(name); }
 
 bool valuesDiffer(const plat::Variant& a, const plat::Variant& b) {

@@ -51,6 +51,25 @@ TEST(Collection, BeforeAfterAndRemove) {
   EXPECT_EQ(errorOf([&] { c.Remove("nope"); }), rt::InvalidCall);
 }
 
+TEST(Collection, ReplaceKeepsThePlaceAndTheKey) {
+  std::int32_t local = 1;
+  Collection c;
+  c.Add("a", "ka");
+  c.AddReference(Variant::byRef(&local), "kb");
+  c.Add("c");
+  c.Replace(1, "A");
+  c.Replace(2, Variant::byRef(&local));  // stores the value, no longer the reference
+  local = 5;
+  std::string order;
+  for (const auto& v : c.Items()) order += v.toText();
+  EXPECT_EQ(order, "A1c");
+  EXPECT_EQ(c.Item("KA").str(), "A");
+  EXPECT_EQ(c.KeyAt(2), "kb");
+  EXPECT_EQ(errorOf([&] { c.Replace(0, "x"); }), rt::SubscriptOutOfRange);
+  EXPECT_EQ(errorOf([&] { c.Replace(4, "x"); }), rt::SubscriptOutOfRange);
+  EXPECT_EQ(c.Count(), 3);
+}
+
 }  // namespace
 
 namespace {

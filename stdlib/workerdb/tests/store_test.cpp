@@ -20,6 +20,47 @@ TEST(WorkerDBStore, SecondObjectOfANameInAnotherCaseIsDroppedSilently) {
   EXPECT_EQ(m.object("level")->ObjectDefinition()->Name(), "Level");
 }
 
+TEST(WorkerDBStore, NamesMatchWithoutCaseOfLettersOnly) {
+  const struct {
+    std::string_view stored, asked;
+    bool found;
+  } cases[] = {
+      {"Level", "LEVEL", true},
+      {"Level", "level", true},
+      {"Level", "Leve1", false},
+      {"Level", "Level ", false},
+      {"Level", "Leve", false},
+      {"a@[", "A@[", true},
+      {"a@", "a`", false},  // the neighbours of the letters are not folded
+      {"a[", "a{", false},
+      {"z_Z", "Z_z", true},
+      {"TransmitterVariableCode_1", "TRANSMITTERVARIABLECODE_1", true},
+      {"TransmitterVariableCode_1", "TransmitterVariableCode_2", false},
+      {"TransmitterVariableCodes", "TransmitterVariableCode_", false},
+      {"Dämpfung", "DÄMPFUNG", true},
+      {"Dämpfung", "dämpfung", true},
+      {"Dämpfung", "Dampfung", false},
+      {"Maß", "MASS", false},
+      {"Maß", "MAß", true},
+      {"\xC4"
+       "bc",
+       "\xE4"
+       "BC",
+       false},  // ill-formed bytes stay as they are
+      {"\xC4"
+       "bc",
+       "\xC4"
+       "BC",
+       true},
+  };
+  for (const auto& c : cases) {
+    Model m;
+    m.add({.name = std::string(c.stored)});
+    EXPECT_EQ(errorOf([&] { m.store->Object(plat::Variant(std::string(c.asked))); }) == 0, c.found)
+        << c.stored << " / " << c.asked;
+  }
+}
+
 TEST(WorkerDBStore, ObjectHandsOutCopies) {
   Model m;
   m.add({.name = "Level", .value = plat::Variant(1.5)});
