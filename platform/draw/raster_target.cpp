@@ -65,8 +65,16 @@ class Painter {
   }
   void fill(const RECT& r, int rop2, std::uint32_t color) {
     const RECT q = intersectRect(r, clip_);
-    for (std::int32_t y = q.top; y < q.bottom; ++y)
-      for (std::int32_t x = q.left; x < q.right; ++x) at(x, y) = combine(rop2, at(x, y), color);
+    if (q.right <= q.left) return;
+    const auto n = static_cast<std::size_t>(q.right - q.left);
+    for (std::int32_t y = q.top; y < q.bottom; ++y) {
+      std::uint32_t* row = &at(q.left, y);
+      if (rop2 == R2_COPYPEN) {  // most fills: the pen as it is, a row at a time
+        std::fill_n(row, n, color);
+        continue;
+      }
+      for (std::size_t i = 0; i < n; ++i) row[i] = combine(rop2, row[i], color);
+    }
   }
   void frame(const RECT& r, int rop2, std::uint32_t color) {
     if (isEmptyRect(r)) return;
