@@ -452,6 +452,41 @@ TEST_F(KestrelCommandFill, AMissingDynamicVariableIsReportedTwiceInEachTransacti
   EXPECT_EQ(got, expected);
 }
 
+// A kernel whose primary variable's damping member names a collection, not a variable.
+class DampingIsACollectionKernel final : public KestrelKernel {
+ public:
+  using KestrelKernel::KestrelKernel;
+  ComPtr<_CObject> ReadCollectionMember(_CCollection* c, const plat::Variant& ident) override {
+    if (ident.toText() == "DAMPING_VALUE")
+      return GetCollection(definition("level_reading", ddoKCollectionDef).get())->MakeObject();
+    return KestrelKernel::ReadCollectionMember(c, ident);
+  }
+};
+
+// Command 15 with a damping that is no variable: each transaction reports it once, at its own
+// site, and keeps the item in place without a definition.
+TEST_F(KestrelCommandFill, ADampingThatIsNoVariableIsReportedOncePerTransaction) {
+  auto other = plat::makeObject<DampingIsACollectionKernel>(driver);
+  other->ComponentModel(model.get());
+  for (const char* code : {"primary_variable_code", "secondary_variable_code",
+                           "tertiary_variable_code", "fourth_variable_code"})
+    other->value(code, 0);
+  reports();
+  auto c = create<_CCommand>();
+  dispatch(driver.dispatch.commands,
+           Context{other.get(), model.get(), "read_pv_output_info", driver}, c.get());
+  std::vector<std::string> expected;
+  for (std::int16_t t = 1; t <= 3; ++t) {
+    expected.push_back(
+        reportAt(kDeviceSource, 301 + 9 * (t - 1) + 5, 48, "reference must evaluate to variable"));
+    ItemNames names = namesOf(transaction(c, t)->Reply());
+    ASSERT_EQ(names.size(), 10u);
+    EXPECT_EQ(names[7], "?");
+    EXPECT_EQ(names[2], "SysFault");
+  }
+  EXPECT_EQ(reports(), expected);
+}
+
 TEST_F(KestrelCommandFill, AFillRepeatedKeepsOneTransactionPerNumberAndTheCodesOfTheLast) {
   auto c = create<_CCommand>();
   c->Definition(definition("read_strapping_table", ddoKCommandDef).get());
