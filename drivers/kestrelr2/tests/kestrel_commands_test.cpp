@@ -603,7 +603,19 @@ TEST_F(KestrelCommandFill, EveryCommandHoldsTheDescriptionsCountsAndRules) {
         bytesOf(list);  // every variable item has a width
         for (std::int32_t k = 1; k <= list->Count(); ++k) {
           ComPtr<_CDataItem> item = list->Item(k);
-          if (item->Kind() != dddiTDefinition) continue;
+          if (item->Kind() != dddiTDefinition) {
+            // A constant: one 16-bit value, nothing else.
+            EXPECT_EQ(item->Value().vt(), plat::VT_I2);
+            EXPECT_EQ(item->Mask(), 0);
+            EXPECT_FALSE(item->Info() || item->Index());
+            continue;
+          }
+          // Masks only in the identity, INFO with INDEX only in 53, INFO alone only in the
+          // replies of 3.
+          const std::int16_t number = c->Number();
+          if (item->Mask() != 0) EXPECT_TRUE(number == 0 || number == 11);
+          if (item->Index()) EXPECT_TRUE(number == 53 && item->Info());
+          if (item->Info() && !item->Index()) EXPECT_TRUE(number == 3 && list.get() == reply.get());
           const std::string v = item->Definition()->Name();
           EXPECT_TRUE(variables.contains(v)) << v;
           const bool point = v.starts_with("LvlVolPt") || v.starts_with("VolPt") ||
