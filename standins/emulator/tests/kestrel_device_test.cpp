@@ -147,8 +147,13 @@ TEST_F(KestrelDevice, AnswersThePrimaryVariableAndTheDynamicVariablesByTheirCode
                                 floatBytes(3.068f),
                                 {251},
                                 floatBytes(62)}));
+  // The sensor of the primary variable: serial number, units, limits and minimum span.
+  EXPECT_EQ(data(ask(14)),
+            join({{0x06, 0x61, 0x9F, 45}, floatBytes(15), floatBytes(0), floatBytes(0.1f)}));
   ASSERT_EQ(ask(51, {4, 0, 1, 2}).responseCode(), 0);
   EXPECT_EQ(data(ask(1)), join({{17}, floatBytes(0)}));
+  EXPECT_EQ(data(ask(14)),
+            join({{0x06, 0x61, 0x9F, 17}, floatBytes(1000), floatBytes(0), floatBytes(1)}));
 }
 
 // Command 15 carries the range of the device variable the primary variable's code names:
