@@ -232,6 +232,21 @@ TEST_F(PloverRegistration, ASecondRegistrationAppendsToTheListsAgain) {
   EXPECT_EQ(db->Count(), 812);
 }
 
+// Names the host data model also registers after the driver: the driver's objects stay.
+TEST_F(PloverRegistration, TheDriversObjectStandsForANameTheHostAlsoRegisters) {
+  ASSERT_TRUE(dm);
+  registerAll();
+  for (const char* host : {"__VXR__DynAvailTime", "__VXR__abort_process"}) {
+    auto name = DriverFramework::definition(host, ddoKVariableDef);
+    db->WriteValue(name.get(), plat::Variant(std::int32_t{4711}));  // marks the driver's object
+    auto hostVariable = create<_CVariable>();
+    hostVariable->Definition(DriverFramework::definition(host, ddoKVariableDef).get());
+    db->AddObject(hostVariable->MakeObject().get());
+    EXPECT_EQ(db->Count(), 812) << host;
+    EXPECT_EQ(db->ReadObject(name.get())->MakeVariable()->Value().toI4(), 4711) << host;
+  }
+}
+
 TEST_F(PloverRegistration, EditDisplaysAddNothing) {
   ASSERT_TRUE(dm);
   registerAll();
