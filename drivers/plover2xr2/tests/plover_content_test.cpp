@@ -158,6 +158,26 @@ TEST_F(PloverContent, ThePrimaryUnitThatIsNotFoundIsReportedAndTheUnitStays) {
   }
 }
 
+// A unit that is no variable is reported as such, once; the relation keeps the unit it held,
+// and a refresh relation leaves that entry out.
+TEST_F(PloverContent, AReferenceReachingNoVariableIsReportedAsSuch) {
+  kernel->redirect("flow1_reading", "DIGITAL_UNITS", "mass1_reading", ddoKCollectionDef);
+  char position[32];
+  std::snprintf(position, sizeof position, ":%4d,%3d: ", 10889, 32);
+  const std::string source = "C:\\Corvane\\DD\\Plover2xR2\\plover2xr2.ddl";
+  auto relation = create<_CUnit>();
+  relation->Unit(definition("held_unit", ddoKVariableDef).get());
+  fill(driver.dispatch.unitRelations, "pv_units_relation", relation);
+  EXPECT_EQ(relation->Unit()->Name(), "held_unit");
+  EXPECT_EQ(reports(), Names{source + position + std::string(kMustBeVariables)});
+
+  auto refresh = fill(driver.dispatch.refreshRelations, "install_factors_refresh_relation");
+  EXPECT_EQ(namesOf(refresh->Changed()), (Names{"primary_variable_code", "stp_temperature",
+                                                "stp_pressure", "area", "diameter"}));
+  std::snprintf(position, sizeof position, ":%4d,%3d: ", 11060, 55);
+  EXPECT_EQ(reports(), Names{source + position + std::string(kMustBeVariables)});
+}
+
 // ---- refresh relations ----------------------------------------------------------------------
 
 TEST_F(PloverContent, RefreshRelationsRereadAndWatchTheirTablesEntries) {

@@ -4,7 +4,7 @@
 // first of that index or identifier; a collection's object for a collection, else a variable
 // object carrying the definition; nothing for an undefined one), variables answer the values a
 // test gives, every read counted. A test may take an element or a member away (drop), as a
-// driver whose table lacked it would.
+// driver whose table lacked it would, or have a member name another item (redirect).
 #pragma once
 
 #include <map>
@@ -39,6 +39,11 @@ class PloverKernel : public testing_support::ScriptedKernel {
   // Element Index of Array, or member Ident of a collection, is no longer found.
   void drop(const std::string& arrayOrCollection, const std::string& indexOrIdent) {
     dropped_.emplace(arrayOrCollection, indexOrIdent);
+  }
+  // Member Ident of a collection names another item (a collection, say) from now on.
+  void redirect(const std::string& collection, const std::string& ident, std::string name,
+                enumDDObjectKind kind) {
+    redirected_[{collection, ident}] = {std::move(name), kind};
   }
   std::size_t readsOf(std::string_view name) const {
     std::size_t n = 0;
@@ -80,9 +85,12 @@ class PloverKernel : public testing_support::ScriptedKernel {
     ComPtr<_CMemberSet> members = c->Members();
     for (std::int32_t i = 1; i <= members->Count(); ++i) {
       ComPtr<_CMember> m = members->Item(plat::Variant(i));
-      if (m->Ident() == ident.toText())
-        return dropped_.count({c->Definition()->Name(), m->Ident()}) ? nullptr
-                                                                     : objectOf(m->Definition());
+      if (m->Ident() != ident.toText()) continue;
+      const std::pair<std::string, std::string> key{c->Definition()->Name(), m->Ident()};
+      if (dropped_.count(key)) return {};
+      if (auto r = redirected_.find(key); r != redirected_.end())
+        return objectOf(DriverFramework::definition(r->second.first, r->second.second));
+      return objectOf(m->Definition());
     }
     return {};
   }
@@ -113,6 +121,8 @@ class PloverKernel : public testing_support::ScriptedKernel {
   std::map<std::string, ComPtr<_CArray>> arrays_;
   std::map<std::string, ComPtr<_CCollection>> collections_;
   std::set<std::pair<std::string, std::string>> dropped_;
+  std::map<std::pair<std::string, std::string>, std::pair<std::string, enumDDObjectKind>>
+      redirected_;
 };
 
 }  // namespace plover_tests
