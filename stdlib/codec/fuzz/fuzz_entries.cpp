@@ -5,6 +5,7 @@
 
 #include "ddtypes/ddtypes.h"
 #include "stdlib/codec/item_codec.h"
+#include "testing/data_items.h"
 
 namespace HartItemCodec::fuzz {
 namespace {
@@ -29,26 +30,9 @@ class FuzzOwner final : public ItemCodecOwner {
 };
 
 ComPtr<_CVariable> fuzzVariable(std::string_view name, enumDDVariableType kind, std::int16_t size) {
-  auto d = create<_CDefinition>();
-  d->Initialize(name, ddoKVariableDef);
-  auto t = create<_CType>();
-  t->Kind(kind);
-  if (kind != ddvTFloat && kind != ddvTDouble) t->Size(size);
-  auto v = create<_CVariable>();
-  v->Definition(d.get());
-  v->TypeInfo(t.get());
+  auto v = testing_support::data_items::variable(name, kind, size);
   v->Value(Variant(kUntouched));
   return v;
-}
-
-ComPtr<_CDataItem> fuzzItem(const ComPtr<_CVariable>& v, std::int32_t mask = 0, bool info = false) {
-  auto i = create<_CDataItem>();
-  i->Initialize(dddiTDefinition);
-  i->Definition(v->Definition().get());
-  i->Variable(v.get());
-  i->Mask(mask);
-  i->Info(info);
-  return i;
 }
 
 bool untouched(_CVariable* v) {
@@ -66,19 +50,22 @@ void decodeReply(const std::uint8_t* data, std::size_t size) {
   auto pending = fuzzVariable("pending", ddvTUnsigned, 2);
   pending->ToBeWritten(true);
   auto last = fuzzVariable("last", ddvTUnsigned, 1);
-  auto constant = create<_CDataItem>();
-  constant->Initialize(dddiTValue);
+  auto constant = testing_support::data_items::constant(0);
   auto items = create<_CDataItemList>();
   for (const ComPtr<_CDataItem>& i :
-       {fuzzItem(fuzzVariable("rc", ddvTUnsigned, 1)),
-        fuzzItem(fuzzVariable("ds", ddvTUnsigned, 1)),
-        fuzzItem(fuzzVariable("low", ddvTUnsigned, 1), 0x0F),
-        fuzzItem(fuzzVariable("high", ddvTUnsigned, 1), 0xF0), constant,
-        fuzzItem(fuzzVariable("f", ddvTFloat, 4)), fuzzItem(fuzzVariable("d", ddvTDouble, 8)),
-        fuzzItem(fuzzVariable("i", ddvTInt, 2)), fuzzItem(info, 0, true), fuzzItem(pending),
-        fuzzItem(fuzzVariable("tag", ddvTPackedASCII, 8)),
-        fuzzItem(fuzzVariable("text", ddvTASCII, 4)), fuzzItem(fuzzVariable("date", ddvTDate, 3)),
-        fuzzItem(last)})
+       {testing_support::data_items::item(fuzzVariable("rc", ddvTUnsigned, 1)),
+        testing_support::data_items::item(fuzzVariable("ds", ddvTUnsigned, 1)),
+        testing_support::data_items::item(fuzzVariable("low", ddvTUnsigned, 1), 0x0F),
+        testing_support::data_items::item(fuzzVariable("high", ddvTUnsigned, 1), 0xF0), constant,
+        testing_support::data_items::item(fuzzVariable("f", ddvTFloat, 0)),
+        testing_support::data_items::item(fuzzVariable("d", ddvTDouble, 0)),
+        testing_support::data_items::item(fuzzVariable("i", ddvTInt, 2)),
+        testing_support::data_items::item(info, 0, true),
+        testing_support::data_items::item(pending),
+        testing_support::data_items::item(fuzzVariable("tag", ddvTPackedASCII, 8)),
+        testing_support::data_items::item(fuzzVariable("text", ddvTASCII, 4)),
+        testing_support::data_items::item(fuzzVariable("date", ddvTDate, 3)),
+        testing_support::data_items::item(last)})
     items->Add(i.get());
   HartStream bytes(options.errorSource);
   static constexpr char kDigits[] = "0123456789ABCDEF";

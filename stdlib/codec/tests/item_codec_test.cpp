@@ -11,6 +11,7 @@
 #include "ddtypes/ddtypes.h"
 #include "stdlib/codec/fuzz/fuzz_entries.h"
 #include "testing/corpus_replay.h"
+#include "testing/data_items.h"
 
 namespace item_codec_tests {
 namespace {
@@ -45,54 +46,23 @@ class RecordingOwner final : public HartItemCodec::ItemCodecOwner {
   }
 };
 
-ComPtr<_CDefinition> definitionOf(std::string_view name, enumDDObjectKind kind) {
-  auto d = create<_CDefinition>();
-  d->Initialize(name, kind);
-  return d;
-}
+using testing_support::data_items::emptyReference;
+using testing_support::data_items::itemList;
+using testing_support::data_items::unboundItem;
 
 ComPtr<_CVariable> codecVariable(std::string_view name, enumDDVariableType kind, std::int16_t size,
                                  const Variant& value = Variant(kUntouchedValue)) {
-  auto v = create<_CVariable>();
-  v->Definition(definitionOf(name, ddoKVariableDef).get());
-  auto t = create<_CType>();
-  t->Kind(kind);
-  if (kind != ddvTFloat && kind != ddvTDouble) t->Size(size);
-  v->TypeInfo(t.get());
+  auto v = testing_support::data_items::variable(name, kind, size);
   v->Value(value);
   return v;
 }
 
 ComPtr<_CDataItem> of(const ComPtr<_CVariable>& v, std::int32_t mask = 0) {
-  auto i = create<_CDataItem>();
-  i->Initialize(dddiTDefinition);
-  i->Definition(v->Definition().get());
-  i->Variable(v.get());
-  i->Mask(mask);
-  return i;
+  return testing_support::data_items::item(v, mask);
 }
 
 ComPtr<_CDataItem> fixed(std::int32_t value, std::int32_t mask = 0) {
-  auto i = create<_CDataItem>();
-  i->Initialize(dddiTValue);
-  i->Value(Variant(value));
-  i->Mask(mask);
-  return i;
-}
-
-// A variable item whose variable is missing: named (a driver's unresolved reference), or with
-// no definition at all (a reference that reached nothing, as an unused dynamic-variable slot).
-ComPtr<_CDataItem> without(std::string_view name) {
-  auto i = create<_CDataItem>();
-  i->Initialize(dddiTDefinition);
-  if (!name.empty()) i->Definition(definitionOf(name, ddoKVariableDef).get());
-  return i;
-}
-
-ComPtr<_CDataItemList> listOf(const std::vector<ComPtr<_CDataItem>>& items) {
-  auto l = create<_CDataItemList>();
-  for (const auto& i : items) l->Add(i.get());
-  return l;
+  return testing_support::data_items::constant(value, mask);
 }
 
 struct Preset {
@@ -130,7 +100,7 @@ TEST(ItemCodec, EncodingFollowsEachWrappersOptions) {
        3,
        false,
        [] {
-         return std::vector{fixed(0x11), without("gone"), fixed(0x12)};
+         return std::vector{fixed(0x11), unboundItem("gone"), fixed(0x12)};
        },
        {HartItemCodec::kTextUndefined},
        {"11 12", 0, 0},
@@ -186,7 +156,7 @@ TEST(ItemCodec, EncodingFollowsEachWrappersOptions) {
       SCOPED_TRACE(std::string(c.name) + " on the " + p.name);
       RecordingOwner owner;
       owner.cancels = c.cancels;
-      auto items = listOf(c.items());
+      auto items = itemList(c.items());
       std::vector<HartItemCodec::NamedValue> values;
       const bool program = p.options == &HartItemCodec::kProgramOptions;
       const HartItemCodec::HartStream bytes = HartItemCodec::encodeItems(
@@ -203,7 +173,7 @@ TEST(ItemCodec, EncodingFollowsEachWrappersOptions) {
 TEST(ItemCodec, OverridesAndNamedValuesGoWithTheBytes) {
   RecordingOwner owner;
   auto v = codecVariable("pv", ddvTUnsigned, 2, Variant(0x1234));
-  auto items = listOf({fixed(9), of(v)});
+  auto items = itemList({fixed(9), of(v)});
   const HartItemCodec::ValueOverrides overrides{{v.get(), Variant(0x0102)}};
   std::vector<HartItemCodec::NamedValue> values;
   const auto bytes = HartItemCodec::encodeItems(HartItemCodec::kProgramOptions, owner, items.get(),
@@ -240,7 +210,7 @@ TEST(ItemCodec, DecodingFollowsEachWrappersOptions) {
        0,
        false,
        [](const ComPtr<_CVariable>& w) {
-         return std::vector{fixed(0), fixed(0), without("gone"), of(w)};
+         return std::vector{fixed(0), fixed(0), unboundItem("gone"), of(w)};
        },
        ddvTUnsigned,
        {DecodeEnd::TooShort, kUntouchedValue, tooShort, {}},
@@ -250,7 +220,7 @@ TEST(ItemCodec, DecodingFollowsEachWrappersOptions) {
        0,
        false,
        [](const ComPtr<_CVariable>& w) {
-         return std::vector{fixed(0), fixed(0), of(w), without("")};
+         return std::vector{fixed(0), fixed(0), of(w), emptyReference()};
        },
        ddvTUnsigned,
        {DecodeEnd::Complete, 5, 0, {}},
@@ -313,7 +283,7 @@ TEST(ItemCodec, DecodingFollowsEachWrappersOptions) {
       owner.cancels = c.cancels;
       auto watched = codecVariable("watched", c.watchedKind, 1);
       watched->ErrorCode(c.codeBefore);
-      auto items = listOf(c.items(watched));
+      auto items = itemList(c.items(watched));
       HartItemCodec::HartStream bytes;
       bytes.hex(c.bytes);
       const Expect& e = p.options == &HartItemCodec::kProgramOptions ? c.program : c.channel;
