@@ -182,8 +182,7 @@ void storeDecoded(const Options& options, _CDataItem* item, _CVariable* var, con
 }
 
 HartStream encodeItems(const Options& options, ItemCodecOwner& owner, _CDataItemList* items,
-                       std::int16_t number, std::vector<NamedValue>* values,
-                       const ValueOverrides* overrides) {
+                       std::int16_t number, NamedValues* values, const ValueOverrides* overrides) {
   HartStream s(options.errorSource);
   std::int32_t pos = 0;
   if (static_cast<std::uint16_t>(number) > 255) {
@@ -206,19 +205,19 @@ HartStream encodeItems(const Options& options, ItemCodecOwner& owner, _CDataItem
     bool inRecursion = false;
     if (!isVariable) {
       plat::ignoreErrors([&] { value = item->Value(); });
-      if (values) values->push_back({std::string(), value});
-    } else if (ComPtr<_CVariable> own = item->Variable()) {
-      var = own;
+      if (values) values->Add({}, value);
+    } else if ((var = item->Variable())) {
+      _CVariable* const own = var.get();  // the item keeps it
       if (mask == 0 || options.maskedFromStore) {
         inRecursion = var->InRecursion();
         if (inRecursion) var = fromStore(owner, var);
       }
-      const auto o = overrides ? overrides->find(own.get()) : ValueOverrides::const_iterator{};
+      const auto o = overrides ? overrides->find(own) : ValueOverrides::const_iterator{};
       if (overrides && o != overrides->end())
         value = o->second;
       else
         plat::ignoreErrors([&] { value = var->Value(); });
-      if (values) values->push_back({itemName(item.get()), value});
+      if (values) values->Add(itemName(item.get()), value);
     } else {
       failed = owner.ItemFault(kTextUndefined, true, itemName(item.get())) || failed;
     }
@@ -243,7 +242,7 @@ HartStream encodeItems(const Options& options, ItemCodecOwner& owner, _CDataItem
     }
     if (failed && options.stopWhenFailed) {
       s.Length(0);
-      if (values) values->clear();
+      if (values) values->Clear();
       break;
     }
   }

@@ -27,7 +27,6 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "ddtypes/ddtypes.h"
 #include "interfaces/hartcomps/workerdb.h"
@@ -103,10 +102,15 @@ inline constexpr Options kProgramOptions{
     .errorSource = "CDDTestCommWrapper",
 };
 
-// A value of an item by the name of its variable ("" for a constant).
-struct NamedValue {
-  std::string name;
-  plat::Variant value;
+// Where the encoder puts each item's value, by the name of its variable ("" for a constant).
+class NamedValues {
+ public:
+  virtual void Add(std::string_view name, const plat::Variant& value) = 0;
+  // Forgets every value added (the encoding stopped).
+  virtual void Clear() = 0;
+
+ protected:
+  ~NamedValues() = default;
 };
 
 // A value the encoder takes in place of a variable's own, by the item's variable.
@@ -117,7 +121,7 @@ using ValueOverrides = std::map<VXRHartTypes::_CVariable*, plat::Variant>;
 // values.
 HART_CODEC_API HartStream encodeItems(const Options& options, ItemCodecOwner& owner,
                                       VXRHartTypes::_CDataItemList* items, std::int16_t number,
-                                      std::vector<NamedValue>* values = nullptr,
+                                      NamedValues* values = nullptr,
                                       const ValueOverrides* overrides = nullptr);
 
 enum class DecodeEnd {

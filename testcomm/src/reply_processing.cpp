@@ -167,15 +167,16 @@ std::string CDDTestCommWrapper::ReplyTooShort() {
 
 CDDTestCommWrapper::Encoded CDDTestCommWrapper::EncodeItems(_CDataItemList* items,
                                                             const ValueOverrides* overrides) {
+  // The values go straight into the program's value list.
+  struct InfoListValues final : HartItemCodec::NamedValues {
+    ComPtr<IInfoList> list = newInfoList();
+    void Add(std::string_view name, const Variant& value) override { list->Add(name, value); }
+    void Clear() override { list = newInfoList(); }
+  } values;
   lastResult_ = VXRHartComps::BI_SUCCESS;
-  std::vector<HartItemCodec::NamedValue> named;
   const HartItemCodec::HartStream s =
-      HartItemCodec::encodeItems(kProgramOptions, *this, items, 0, &named, overrides);
-  Encoded out;
-  out.values = newInfoList();
-  for (const HartItemCodec::NamedValue& v : named) out.values->Add(v.name, v.value);
-  out.hex = s.hex();
-  return out;
+      HartItemCodec::encodeItems(kProgramOptions, *this, items, 0, &values, overrides);
+  return Encoded{s.hex(), values.list};
 }
 
 ValueOverrides CDDTestCommWrapper::ProposedReply(_CTransaction* T) {

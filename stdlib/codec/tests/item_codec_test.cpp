@@ -65,6 +65,19 @@ ComPtr<_CDataItem> fixed(std::int32_t value, std::int32_t mask = 0) {
   return testing_support::data_items::constant(value, mask);
 }
 
+// The values the encoder gives, in order.
+struct RecordedValues final : HartItemCodec::NamedValues {
+  struct Entry {
+    std::string name;
+    Variant value;
+  };
+  std::vector<Entry> entries;
+  void Add(std::string_view name, const Variant& value) override {
+    entries.push_back({std::string(name), value});
+  }
+  void Clear() override { entries.clear(); }
+};
+
 struct Preset {
   const char* name;
   const Options* options;
@@ -157,13 +170,13 @@ TEST(ItemCodec, EncodingFollowsEachWrappersOptions) {
       RecordingOwner owner;
       owner.cancels = c.cancels;
       auto items = itemList(c.items());
-      std::vector<HartItemCodec::NamedValue> values;
+      RecordedValues values;
       const bool program = p.options == &HartItemCodec::kProgramOptions;
       const HartItemCodec::HartStream bytes = HartItemCodec::encodeItems(
           *p.options, owner, items.get(), c.number, program ? &values : nullptr);
       const Expect& e = program ? c.program : c.channel;
       EXPECT_EQ(bytes.hex(), e.bytes);
-      EXPECT_EQ(values.size(), e.values);
+      EXPECT_EQ(values.entries.size(), e.values);
       EXPECT_EQ(owner.faults, c.faults);
       EXPECT_EQ(owner.storeReads, e.storeReads);
     }
@@ -175,14 +188,14 @@ TEST(ItemCodec, OverridesAndNamedValuesGoWithTheBytes) {
   auto v = codecVariable("pv", ddvTUnsigned, 2, Variant(0x1234));
   auto items = itemList({fixed(9), of(v)});
   const HartItemCodec::ValueOverrides overrides{{v.get(), Variant(0x0102)}};
-  std::vector<HartItemCodec::NamedValue> values;
+  RecordedValues values;
   const auto bytes = HartItemCodec::encodeItems(HartItemCodec::kProgramOptions, owner, items.get(),
                                                 3, &values, &overrides);
   EXPECT_EQ(bytes.hex(), "09 01 02");
-  ASSERT_EQ(values.size(), 2u);
-  EXPECT_EQ(values[0].name, "");
-  EXPECT_EQ(values[1].name, "pv");
-  EXPECT_EQ(values[1].value.toI4(), 0x0102);
+  ASSERT_EQ(values.entries.size(), 2u);
+  EXPECT_EQ(values.entries[0].name, "");
+  EXPECT_EQ(values.entries[1].name, "pv");
+  EXPECT_EQ(values.entries[1].value.toI4(), 0x0102);
   EXPECT_EQ(v->Value().toI4(), 0x1234);  // the proposal writes no variable
 }
 
