@@ -51,6 +51,16 @@ HWND UserControl::CreateControlWindow(HWND parent) {
   controls_->setForeColor(foreColor_);
   controls_->setFont(font_);
   controls_->setUserMode(Ambient().UserMode);
+  controls_->setParentObject(static_cast<IHostedControl*>(this));
+  try {
+    loadDesignedControls(*controls_, designedControls());
+  } catch (...) {
+    controls_.reset();
+    d->userControl = nullptr;
+    hwnd_ = 0;
+    DestroyWindow(h);
+    throw;
+  }
   InvalidateRect(h, nullptr);  // its first paint, once it is shown
   return h;
 }

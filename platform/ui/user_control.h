@@ -28,7 +28,9 @@
 //   colour and font in Paint.
 // - The control is the container of its constituents: its BackColor, ForeColor and Font are
 //   their ambient properties, and its own ambient UserMode passes on to them; a change of one
-//   raises their AmbientChanged (after the control's own, for UserMode).
+//   raises their AmbientChanged (after the control's own, for UserMode). Its designed
+//   constituents (designedControls) are made with its window; the Parent of their extenders
+//   is the control.
 #pragma once
 
 #include <cstdint>
@@ -38,6 +40,7 @@
 
 #include "platform/draw/canvas.h"
 #include "platform/ui/control_host.h"
+#include "platform/ui/designed_form.h"
 #include "platform/ui/scale.h"
 #include "platform/win/win.h"
 
@@ -98,6 +101,10 @@ class PLAT_API UserControl : public Implements<IHostedControl> {
  protected:
   UserControl();
   ~UserControl() override;
+
+  // The designed constituent controls, made with the window (before InitProperties or
+  // ReadProperties): a derived class answers its constexpr table.
+  virtual std::span<const DesignedControl> designedControls() const { return {}; }
 
   // The events.
   virtual void UserControl_InitProperties() {}
