@@ -432,6 +432,13 @@ ComPtr<IDispatch> ControlHost::Extender(std::string_view name, int index) const 
   return entry(name, index).extender;
 }
 
+ComPtr<IDispatch> ControlHost::extenderOfWindow(HWND h) const {
+  if (!h) return nullptr;
+  for (const Entry& e : entries_)
+    if (e.hwnd == h) return e.extender;
+  return nullptr;
+}
+
 RECT ControlHost::rectOf(const Entry& e) const {
   RECT r;
   if (!GetWindowRectInParent(e.hwnd, &r)) r = RECT{};

@@ -148,6 +148,8 @@ class PLAT_API ControlHost {
   IHostedControl* Item(std::string_view name, int index) const;
   HWND windowOf(std::string_view name, int index = kNoIndex) const;
   ComPtr<IDispatch> Extender(std::string_view name, int index = kNoIndex) const;
+  // The extender of the control whose window this is; null for another window.
+  ComPtr<IDispatch> extenderOfWindow(HWND h) const;
 
   // Control arrays.
   IHostedControl* Load(std::string_view name, int index);

@@ -844,6 +844,15 @@ bool SetWindowPos(HWND h, HWND insertAfter, int x, int y, int width, int height,
         kids.push_back(h);
       else
         kids.insert(std::find(kids.begin(), kids.end(), insertAfter) + 1, h);
+    } else if (!w->parent) {  // top-level windows: the last is on top
+      auto& order = a.topLevel;
+      std::erase(order, h);
+      if (insertAfter == HWND_TOP)
+        order.push_back(h);
+      else if (insertAfter == HWND_BOTTOM)
+        order.insert(order.begin(), h);
+      else
+        order.insert(std::find(order.begin(), order.end(), insertAfter), h);
     }
   }
   const RECT r = w->rect;
