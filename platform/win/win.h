@@ -200,7 +200,10 @@ PLAT_API void WaitMessage();
 // Posts WM_CHAR / WM_SYSCHAR for a key-down message that makes a character.
 PLAT_API bool TranslateMessage(const MSG& msg);
 // Runs the window procedure for the message (a timer procedure for its WM_TIMER); messages
-// without a window, or for a window that is gone, answer 0.
+// without a window, or for a window that is gone, answer 0. An automation error (ComError)
+// that escapes the procedure goes to the thread's error report and the message answers 0: the
+// loop that dispatched it goes on (platform/win/error_report.h). Other exceptions pass, and a
+// procedure called by SendMessage passes its errors to the sender.
 PLAT_API LRESULT DispatchMessage(const MSG& msg);
 // Treats what is pending now once (posted messages and due timers; what they post waits for
 // the next round) and answers how many were dispatched. A quit request stays pending.

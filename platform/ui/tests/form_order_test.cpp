@@ -8,6 +8,7 @@
 #include "platform/draw/raster_target.h"
 #include "platform/ui/form.h"
 #include "platform/win/clock.h"
+#include "platform/win/error_report.h"
 #include "testing/error_of.h"
 
 using namespace plat;
@@ -186,4 +187,42 @@ TEST_F(FormOrderTest, ARenderedChildShowsItsBorder) {
       {"the form beside them", {25, 10}, 0x00FF00},
   };
   for (const Case& c : cases) EXPECT_EQ(image.pixel(c.at), c.color) << c.name;
+}
+
+namespace {
+
+std::vector<std::string>& clickLog() {
+  static thread_local std::vector<std::string> v;
+  return v;
+}
+
+// A button whose click handler fails on its first click.
+LRESULT failingClickProc(HWND h, UINT m, WPARAM w, LPARAM l) {
+  if (m != WM_USER + 1) return DefWindowProc(h, m, w, l);
+  clickLog().push_back("click " + std::to_string(w));
+  if (w == 1) raiseError(5, "cmdGo_Click", "Invalid procedure call or argument");
+  return 0;
+}
+
+}  // namespace
+
+TEST_F(FormOrderTest, AnErrorEscapingAHandlerIsReportedAndTheLoopGoesOn) {
+  static const ATOM atom = RegisterClass({"FormOrderFailingButton", failingClickProc});
+  ASSERT_NE(atom, 0);
+  const HWND button = CreateWindowEx(0, "FormOrderFailingButton", "", WS_POPUP, 0, 0, 10, 10, 0);
+  std::vector<std::string> reported;
+  const ErrorReport before = setThreadErrorReport([&](const ComError& e) {
+    reported.push_back(std::to_string(e.number()) + " " + e.source());
+  });
+  clickLog().clear();
+  PostMessage(button, WM_USER + 1, 1, 0);
+  PostMessage(button, WM_USER + 1, 2, 0);
+  EXPECT_EQ(DoEvents(), 2);
+  EXPECT_EQ(clickLog(), (std::vector<std::string>{"click 1", "click 2"}))
+      << "the next message is still dispatched";
+  EXPECT_EQ(reported, std::vector<std::string>{"5 cmdGo_Click"});
+  EXPECT_EQ(errorOf([&] { SendMessage(button, WM_USER + 1, 1, 0); }), 5)
+      << "a procedure called by SendMessage passes its error to the sender";
+  setThreadErrorReport(before);
+  DestroyWindow(button);
 }
