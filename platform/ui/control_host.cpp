@@ -26,7 +26,9 @@ class ControlHost::Site final : public Implements<IControlSite, IDispatch> {
   }
   ComPtr<IDispatch> Extender() override { return host_ ? extender_ : nullptr; }
   void RaiseEvent(const ControlEvent& event, std::span<Variant> args) override {
-    if (host_) host_->raise(*this, event, args);
+    // A handler may remove the control (and so its site) or end the host.
+    const ComPtr<Site> keep(this);
+    if (host_) host_->raise(name_, index_, event, args);
   }
   HRESULT GetIDsOfNames(std::string_view name, DispId* id) override {
     if (!id) return E_POINTER;
@@ -579,12 +581,14 @@ void ControlHost::setHandler(std::string_view control, std::string_view event,
   if (handler) handlers_.push_back({std::string(control), std::string(event), std::move(handler)});
 }
 
-void ControlHost::raise(const Site& site, const ControlEvent& raised, std::span<Variant> args) {
+void ControlHost::raise(const std::string& name, int index, const ControlEvent& raised,
+                        std::span<Variant> args) {
+  const std::weak_ptr<int> alive = life_;
   // An event raised without its arguments' description is described by the control's table.
   ControlEvent event = raised;
   bool described = !event.arguments.empty();
   if (!described) {
-    const std::size_t i = find(site.name(), site.index());
+    const std::size_t i = find(name, index);
     if (i != std::string_view::npos)
       if (const ControlEvent* d = findEvent(entries_[i].events, event.name)) {
         event.name = d->name;
@@ -593,14 +597,14 @@ void ControlHost::raise(const Site& site, const ControlEvent& raised, std::span<
         described = true;
       }
   }
-  const bool indexed = site.index() != kNoIndex;
+  const bool indexed = index != kNoIndex;
   const std::size_t first = indexed ? 1 : 0;
   // Each handler works on a copy (an array's element hands its Index first); only the
   // by-reference arguments come back.
   const auto call = [&](const auto& fn, auto&&... names) {
     std::vector<Variant> work;
     work.reserve(args.size() + first);
-    if (indexed) work.emplace_back(static_cast<std::int16_t>(site.index()));
+    if (indexed) work.emplace_back(static_cast<std::int16_t>(index));
     work.insert(work.end(), args.begin(), args.end());
     fn(names..., std::span<Variant>(work));
     for (std::size_t i = 0; i < args.size() && i < 32; ++i)
@@ -608,14 +612,15 @@ void ControlHost::raise(const Site& site, const ControlEvent& raised, std::span<
   };
   ControlEventHandler typed;
   for (const Handler& h : handlers_)
-    if (sameName(h.control, site.name()) && sameName(h.event, event.name)) typed = h.fn;
+    if (sameName(h.control, name) && sameName(h.event, event.name)) typed = h.fn;
   if (typed) {
     if (typed.signature && described) checkHandlerSignature(*typed.signature, event, indexed);
     call(typed);
+    if (alive.expired()) return;  // the handler ended the host (its form unloaded)
   }
   if (objectEvent_) {
     const ObjectEventHandler generic = objectEvent_;  // a handler may replace it
-    call(generic, std::string_view(site.name()), event.name);
+    call(generic, std::string_view(name), event.name);
   }
 }
 

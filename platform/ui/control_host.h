@@ -53,7 +53,8 @@
 //   an element of a control array hands both its Index before the arguments. What a handler
 //   writes to a by-reference argument comes back to the raiser and to the handlers after it, a
 //   write to a by-value argument goes nowhere. An event of a control that has left its
-//   container reaches nobody.
+//   container reaches nobody. A handler may remove the raising control (the raise goes on) or
+//   end the host (the handlers after it are not called). An event table is in static storage.
 // - The host goes down with the controls left released latest created first, their windows
 //   destroyed after the last release. A control keeps its site no longer than its entry: the
 //   site does not keep the host alive and answers the defaults once the host is gone.
@@ -214,7 +215,9 @@ class PLAT_API ControlHost {
   int tabIndexOf(const Site* site) const;
   void setTabIndex(const Site* site, int index);
   void ambientChanged(std::string_view property);
-  void raise(const Site& site, const ControlEvent& event, std::span<Variant> args);
+  // name and index are the site's own copies (the site lives through the raise).
+  void raise(const std::string& name, int index, const ControlEvent& event,
+             std::span<Variant> args);
   struct Handler {
     std::string control, event;
     ControlEventHandler fn;
@@ -230,6 +233,7 @@ class PLAT_API ControlHost {
   std::vector<Handler> handlers_;
   ObjectEventHandler objectEvent_;
   bool dirty_ = false;
+  std::shared_ptr<int> life_ = std::make_shared<int>(0);  // a raise sees the host end
 };
 
 }  // namespace plat

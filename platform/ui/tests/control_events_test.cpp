@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -205,4 +206,34 @@ TEST_F(ControlEventsTest, TheElementsOfAControlArrayShareOneHandlerThatReceivesT
   EXPECT_EQ(errorOf([&] { keypad(host, "Key", 3)->raise("KeyPress", {Variant(std::int16_t{1})}); }),
             5)
       << "an element's handler takes the index first";
+}
+
+TEST_F(ControlEventsTest, AHandlerMayUnloadItsOwnControlOrEndTheHost) {
+  auto host = std::make_unique<ControlHost>(container_);
+  AddOptions first;
+  first.index = 0;
+  first.designed = true;
+  host->Add(kKeypadProgId, "mnuEntry", first);
+  host->Load("mnuEntry", 1);
+  std::vector<std::string> seen;
+  host->setHandler("mnuEntry", "Click", [&](std::span<Variant> args) {
+    seen.push_back("click " + args[0].toText());
+    host->Unload("mnuEntry", args[0].toI4());  // the entry goes with its click
+  });
+  host->setObjectEventHandler([&](std::string_view c, std::string_view e, std::span<Variant>) {
+    seen.push_back("generic " + std::string(c) + "." + std::string(e));
+  });
+  ComPtr<IHostedControl> entry = host->Item("mnuEntry", 1);
+  static_cast<Keypad*>(entry.get())->raise("Click", {});
+  EXPECT_EQ(seen, (std::vector<std::string>{"click 1", "generic mnuEntry.Click"}));
+  EXPECT_EQ(host->indexesOf("mnuEntry"), std::vector<int>{0});
+
+  seen.clear();
+  host->setHandler("mnuEntry", "Click", [&](std::span<Variant>) {
+    seen.push_back("closing");
+    host.reset();  // the form unloads from its own click
+  });
+  entry = host->Item("mnuEntry", 0);
+  static_cast<Keypad*>(entry.get())->raise("Click", {});
+  EXPECT_EQ(seen, std::vector<std::string>{"closing"}) << "nothing after the host's end";
 }
