@@ -71,6 +71,15 @@ void Form::Load() {
   scale_.resize(client.width(), client.height());
   controls_ = std::make_unique<ControlHost>(h, &scale_);
   controls_->setBackColor(backColor_);
+  try {
+    loadDesignedControls(*controls_, designedControls());
+  } catch (...) {
+    controls_.reset();
+    d->form = nullptr;
+    hwnd_ = 0;
+    DestroyWindow(h);
+    throw;
+  }
   if (autoRedraw_) {
     autoRedraw_ = false;
     AutoRedraw(true);

@@ -22,9 +22,10 @@
 //   back; showing a form brings it to the front. Another position raises 5.
 // - Icon is a picture (Nothing by default); a picture that is not an icon raises 380.
 // - Controls is the form's collection of controls (its host), there while the form is loaded
-//   (91 otherwise); its Parent is nothing the form answers. ActiveControl answers the
-//   extender of the control that has the focus or holds it, Nothing when none of the form's
-//   controls has it. KeyPreview is kept (false at first).
+//   (91 otherwise); the designed controls (designedControls) are made in it as the form loads,
+//   before its Load event; a row that fails fails the Load with the form unloaded. ActiveControl
+//   answers the extender of the control that has the focus or holds it, Nothing when none of the
+//   form's controls has it. KeyPreview is kept (false at first).
 // - AutoRedraw: while true the form's drawing goes to its persistent image (drawing()), and a
 //   paint repaints from it without raising Paint; Cls clears it to the background; a change of
 //   size starts it afresh. Turning it off keeps nothing and repaints with Paint.
@@ -40,6 +41,7 @@
 #include "platform/draw/canvas.h"
 #include "platform/errors/errors.h"
 #include "platform/ui/control_host.h"
+#include "platform/ui/designed_form.h"
 #include "platform/ui/scale.h"
 #include "platform/win/picture.h"
 #include "platform/win/win.h"
@@ -131,6 +133,9 @@ class PLAT_API Form {
   static Form* fromWindow(HWND h);
 
  protected:
+  // The designed controls, made as the form loads: a derived form answers its constexpr table.
+  virtual std::span<const DesignedControl> designedControls() const { return {}; }
+
   // The events. A handler sets cancel to keep the form.
   virtual void Form_Load() {}
   virtual void Form_QueryUnload(int& cancel, int unloadMode) {}

@@ -94,6 +94,11 @@ AmbientProperties UserControl::Ambient() const {
 
 ComPtr<IDispatch> UserControl::Extender() const { return site_ ? site_->Extender() : nullptr; }
 
+Variant UserControl::Parent() const {
+  const ComPtr<IDispatch> extender = Extender();
+  return extender ? getProperty(extender.get(), "Parent") : Variant(ComPtr<Unknown>());
+}
+
 void UserControl::requireRunTime(bool write, std::string_view property) const {
   plat::requireRunTime(Ambient(), write, property);
 }

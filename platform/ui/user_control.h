@@ -62,6 +62,8 @@ class PLAT_API UserControl : public Implements<IHostedControl> {
   // The extender the container gave the control (available from InitProperties or
   // ReadProperties on); null without a site.
   ComPtr<IDispatch> Extender() const;
+  // The object of the container (its extender's Parent); Nothing without a site.
+  Variant Parent() const;
   void PropertyChanged(std::string_view name);
   void requireRunTime(bool write, std::string_view property) const;
   // RaiseEvent: to the container's handlers through the site; by-reference arguments come back.

@@ -313,6 +313,10 @@ TEST_F(DesignedFormTest, TheContainerReParentsTheWindowAndParentIsTheHostsObject
   EXPECT_TRUE(same(getProperty(inside.Extender("ucInner").get(), "Container"), frame.get()));
   EXPECT_TRUE(same(getProperty(title.get(), "Container"), static_cast<IHostedControl*>(outer)));
   EXPECT_TRUE(same(getProperty(title.get(), "Parent"), static_cast<IHostedControl*>(outer)));
+  EXPECT_TRUE(same(static_cast<UserControl*>(inside.Item("ucInner"))->Parent(),
+                   static_cast<IHostedControl*>(outer)))
+      << "a constituent's Parent is the user control that holds it";
+  EXPECT_EQ(outer->Parent().objectPtr(), nullptr) << "a host without a parent object";
 
   putProperty(title.get(), "Container", Variant(ComPtr<Unknown>(frame.get())));
   const HWND h = inside.windowOf("lblTitle");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -225,4 +226,46 @@ TEST_F(FormOrderTest, AnErrorEscapingAHandlerIsReportedAndTheLoopGoesOn) {
       << "a procedure called by SendMessage passes its error to the sender";
   setThreadErrorReport(before);
   DestroyWindow(button);
+}
+
+namespace {
+
+constexpr DesignedControl kOrderFormDesign[] = {
+    {"cmdOk", kFocusKeyProgId, {}, 150, 150, 1200, 375},
+    {"cmdCancel", kFocusKeyProgId, {}, 1500, 150, 1200, 375},
+};
+constexpr DesignedControl kOrderFormBadDesign[] = {
+    {"cmdOk", kFocusKeyProgId, {}, 150, 150, 1200, 375},
+    {"cmdNone", "PlatUiTests.NoSuchButton", {}, 1500, 150, 1200, 375},
+};
+
+class DesignedOrderForm final : public Form {
+ public:
+  explicit DesignedOrderForm(std::span<const DesignedControl> design) : design_(design) {}
+  bool loadRan = false;
+
+ protected:
+  std::span<const DesignedControl> designedControls() const override { return design_; }
+  void Form_Load() override { loadRan = Controls().Count() == design_.size(); }
+
+ private:
+  std::span<const DesignedControl> design_;
+};
+
+}  // namespace
+
+TEST_F(FormOrderTest, AFormMakesItsDesignedControlsAsItLoads) {
+  DesignedOrderForm f(kOrderFormDesign);
+  f.Load();
+  EXPECT_TRUE(f.loadRan) << "the controls are there for the Load event";
+  EXPECT_EQ(f.Controls().names(), (std::vector<std::string>{"cmdOk", "cmdCancel"}));
+  EXPECT_EQ(f.Controls().Left("cmdCancel"), 1500.0);
+  EXPECT_EQ(GetParent(f.Controls().windowOf("cmdOk")), f.hWnd());
+
+  const std::size_t windows = GetThreadWindows().size();
+  DesignedOrderForm bad(kOrderFormBadDesign);
+  EXPECT_EQ(errorOf([&] { bad.Load(); }), 429);
+  EXPECT_FALSE(bad.loaded());
+  EXPECT_FALSE(bad.loadRan);
+  EXPECT_EQ(GetThreadWindows().size(), windows) << "nothing of the failed form is left";
 }
