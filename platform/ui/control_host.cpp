@@ -6,6 +6,7 @@
 #include "platform/base/ascii.h"
 #include "platform/com/classes.h"
 #include "platform/com/persistence.h"
+#include "platform/ui/window_paint.h"
 
 namespace plat {
 
@@ -131,10 +132,9 @@ class ControlHost::ExtenderObject final : public Implements<IDispatch> {
          }},
         {"Visible", b + 7, getPut, 0, 0,
          [](void* p, std::uint16_t k, DispatchArgs& a) {
-           const HWND h = self(p).entry().hwnd;
-           if (k != DISPATCH_PROPERTYPUT)
-             return Variant((GetWindowLongPtr(h, GWL_STYLE) & WS_VISIBLE) != 0);
-           ShowWindow(h, a.putValue().toBool() ? SW_SHOW : SW_HIDE);
+           ExtenderObject& e = self(p);
+           if (k != DISPATCH_PROPERTYPUT) return Variant(e.host().visible(e.entry()));
+           e.host().show(e.entry(), a.putValue().toBool());
            return Variant();
          }},
         {"ZOrder", b + 8, DISPATCH_METHOD, 0, 1,
@@ -142,8 +142,7 @@ class ControlHost::ExtenderObject final : public Implements<IDispatch> {
            const int position = a.value(0, Variant(std::int32_t{0})).toI4();
            if (position != 0 && position != 1)
              raiseError(5, "ZOrder", "Invalid procedure call or argument");
-           SetWindowPos(self(p).entry().hwnd, position == 0 ? HWND_TOP : HWND_BOTTOM, 0, 0, 0, 0,
-                        SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+           self(p).host().zOrder(self(p).entry(), position);
            return Variant();
          }},
         {"TabIndex", b + 9, getPut, 0, 0,
@@ -175,9 +174,15 @@ class ControlHost::ExtenderObject final : public Implements<IDispatch> {
          }},
         {"Enabled", b + 14, getPut, 0, 0,
          [](void* p, std::uint16_t k, DispatchArgs& a) {
-           const HWND h = self(p).entry().hwnd;
-           if (k != DISPATCH_PROPERTYPUT) return Variant(IsWindowEnabled(h));
-           EnableWindow(h, a.putValue().toBool());
+           ExtenderObject& e = self(p);
+           const Entry& en = e.entry();
+           if (!en.hwnd) {  // a windowless control keeps its own
+             if (k != DISPATCH_PROPERTYPUT) return Variant(en.enabled);
+             const_cast<Entry&>(en).enabled = a.putValue().toBool();
+             return Variant();
+           }
+           if (k != DISPATCH_PROPERTYPUT) return Variant(IsWindowEnabled(en.hwnd));
+           EnableWindow(en.hwnd, a.putValue().toBool());
            return Variant();
          }},
         {"TabStop", b + 15, getPut, 0, 0,
@@ -233,6 +238,7 @@ ControlHost::~ControlHost() {
     Entry e = std::move(entries_.back());
     entries_.pop_back();
     windows.push_back(e.hwnd);
+    if (e.windowless && e.shown) removeWindowless(e.container, e.windowless);
     e.site->detach();
     if (e.extender) e.extender->detach();
     if (e.control) e.control->SetSite(nullptr);
@@ -333,6 +339,10 @@ IHostedControl* ControlHost::Add(std::string_view progId, std::string_view name,
   try {
     control->SetSite(site.get());
     e.hwnd = control->CreateControlWindow(parent);
+    if (!e.hwnd) {
+      e.windowless = dynamic_cast<WindowlessControl*>(control.get());
+      if (options.place) e.place = *options.place;
+    }
     if (e.hwnd) {
       ShowWindow(e.hwnd, SW_HIDE);
       SetWindowPos(e.hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -389,6 +399,7 @@ IHostedControl* ControlHost::Load(std::string_view name, int index) {
   IHostedControl* made = Add(progId, name, options);
   const Entry& e = entries_.back();
   if (e.hwnd) MoveWindow(e.hwnd, place.left, place.top, place.width(), place.height());
+  if (e.windowless) const_cast<Entry&>(e).place = place;
   return made;
 }
 
@@ -404,7 +415,7 @@ void ControlHost::remove(std::size_t i) {
   Entry e = std::move(entries_[i]);
   std::erase(tabOrder_, e.site.get());
   entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
-  if (e.hwnd) ShowWindow(e.hwnd, SW_HIDE);
+  show(e, false);
   e.site->detach();
   e.extender->detach();
   e.control->SetSite(nullptr);
@@ -442,6 +453,7 @@ ComPtr<IDispatch> ControlHost::extenderOfWindow(HWND h) const {
 }
 
 RECT ControlHost::rectOf(const Entry& e) const {
+  if (!e.hwnd) return e.place;
   RECT r;
   if (!GetWindowRectInParent(e.hwnd, &r)) r = RECT{};
   return r;
@@ -463,8 +475,14 @@ void ControlHost::move(const Entry& e, double left, double top, double width, do
   const double w = s.scaleX(width, s.scaleMode(), vbPixels);
   const double ht = s.scaleY(height, s.scaleMode(), vbPixels);
   if (w < 0 || ht < 0) raiseError(380, "Move", "Invalid property value");
-  MoveWindow(e.hwnd, s.pixelX(left), s.pixelY(top), static_cast<int>(std::lround(w)),
-             static_cast<int>(std::lround(ht)));
+  const int x = s.pixelX(left), y = s.pixelY(top);
+  const RECT r{x, y, x + static_cast<int>(std::lround(w)), y + static_cast<int>(std::lround(ht))};
+  if (!e.hwnd) {
+    const_cast<Entry&>(e).place = r;
+    if (e.windowless && e.shown) moveWindowless(e.container, e.windowless, r);
+    return;
+  }
+  MoveWindow(e.hwnd, r.left, r.top, r.width(), r.height());
 }
 
 double ControlHost::Left(std::string_view name) const { return place(entry(name), 0); }
@@ -477,20 +495,39 @@ void ControlHost::Move(std::string_view name, double left, double top, double wi
   move(entry(name), left, top, width, height);
 }
 
-bool ControlHost::Visible(std::string_view name) const {
-  return (GetWindowLongPtr(entry(name).hwnd, GWL_STYLE) & WS_VISIBLE) != 0;
+bool ControlHost::visible(const Entry& e) const {
+  if (!e.hwnd) return e.shown;
+  return (GetWindowLongPtr(e.hwnd, GWL_STYLE) & WS_VISIBLE) != 0;
 }
 
-void ControlHost::Visible(std::string_view name, bool on) {
-  ShowWindow(entry(name).hwnd, on ? SW_SHOW : SW_HIDE);
+void ControlHost::show(const Entry& e, bool on) {
+  if (e.hwnd) {
+    ShowWindow(e.hwnd, on ? SW_SHOW : SW_HIDE);
+    return;
+  }
+  if (on == e.shown) return;
+  const_cast<Entry&>(e).shown = on;
+  if (!e.windowless) return;
+  if (on)
+    addWindowless(e.container, e.windowless, e.place);
+  else
+    removeWindowless(e.container, e.windowless);
 }
 
-void ControlHost::ZOrder(std::string_view name, int position) {
-  const HWND h = entry(name).hwnd;
+void ControlHost::zOrder(const Entry& e, int position) {
   if (position != 0 && position != 1) raiseError(5, "ZOrder", "Invalid procedure call or argument");
-  SetWindowPos(h, position == 0 ? HWND_TOP : HWND_BOTTOM, 0, 0, 0, 0,
-               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  if (e.hwnd)
+    SetWindowPos(e.hwnd, position == 0 ? HWND_TOP : HWND_BOTTOM, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  else if (e.windowless && e.shown)
+    zOrderWindowless(e.container, e.windowless, position);
 }
+
+bool ControlHost::Visible(std::string_view name) const { return visible(entry(name)); }
+
+void ControlHost::Visible(std::string_view name, bool on) { show(entry(name), on); }
+
+void ControlHost::ZOrder(std::string_view name, int position) { zOrder(entry(name), position); }
 
 int ControlHost::tabIndexOf(const Site* site) const {
   const auto at = std::find(tabOrder_.begin(), tabOrder_.end(), site);
@@ -530,6 +567,13 @@ void ControlHost::setContainer(const Entry& e, const Variant& container) {
   if (!to || to == e.hwnd || (e.hwnd && IsChild(e.hwnd, to)))
     raiseError(5, "Container", "Invalid procedure call or argument");
   if (to == e.container) return;
+  if (!e.hwnd) {  // a windowless control moves to the top of the new container's ones
+    const bool shown = e.shown;
+    show(e, false);
+    const_cast<Entry&>(e).container = to;
+    show(e, shown);
+    return;
+  }
   if (!SetParent(e.hwnd, to)) raiseError(5, "Container", "Invalid procedure call or argument");
   const_cast<Entry&>(e).container = to;
   SetWindowPos(e.hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);

@@ -55,6 +55,10 @@
 //   write to a by-value argument goes nowhere. An event of a control that has left its
 //   container reaches nobody. A handler may remove the raising control (the raise goes on) or
 //   end the host (the handlers after it are not called). An event table is in static storage.
+// - A control that makes no window (CreateControlWindow answers 0) and derives from
+//   WindowlessControl is windowless: the host keeps its place and paints it through the
+//   container's windowless list while it is visible (beneath the windowed children, ordered
+//   among the windowless ones by ZOrder); hWnd is 0 and Enabled is kept by the extender.
 // - The host goes down with the controls left released latest created first, their windows
 //   destroyed after the last release. A control keeps its site no longer than its entry: the
 //   site does not keep the host alive and answers the defaults once the host is gone.
@@ -76,6 +80,8 @@
 #include "platform/win/win.h"
 
 namespace plat {
+
+class WindowlessControl;
 
 inline constexpr DispId kExtenderDispIdBase = 0x68030000;
 
@@ -198,6 +204,12 @@ class PLAT_API ControlHost {
     HWND hwnd = 0;
     HWND container = 0;
     EventTable events;
+    // A windowless control (no window: a label, an image): its place in the container's client
+    // area, whether it is shown (in the container's windowless list) and its Enabled.
+    WindowlessControl* windowless = nullptr;
+    RECT place{};
+    bool shown = false;
+    bool enabled = true;
   };
   // npos when missing; index kNoIndex asks for a control that is no array.
   std::size_t find(std::string_view name, int index) const;
@@ -209,6 +221,9 @@ class PLAT_API ControlHost {
   RECT rectOf(const Entry& e) const;
   double place(const Entry& e, int which) const;  // Left, Top, Width, Height
   void move(const Entry& e, double left, double top, double width, double height);
+  bool visible(const Entry& e) const;
+  void show(const Entry& e, bool on);
+  void zOrder(const Entry& e, int position);
   void setContainer(const Entry& e, const Variant& container);
   Variant containerOf(const Entry& e) const;
   void remove(std::size_t i);

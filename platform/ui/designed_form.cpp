@@ -80,7 +80,7 @@ void loadDesignedControls(ControlHost& host, std::span<const DesignedControl> ta
         for (const DesignProperty* p : own)
           putExtender(extender.get(), p->name, p->value.toVariant());
       }
-      if (visible && e.hwnd) ShowWindow(e.hwnd, SW_SHOW);
+      if (visible) host.show(e, true);
     }
   } catch (...) {
     while (host.entries_.size() > before) host.remove(host.entries_.size() - 1);

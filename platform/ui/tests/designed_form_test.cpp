@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/com/classes.h"
 #include "platform/com/persistence.h"
 #include "platform/dispatch/dispatch.h"
+#include "platform/draw/raster_target.h"
 #include "platform/ui/user_control.h"
+#include "platform/ui/window_paint.h"
 #include "platform/win/clock.h"
 #include "testing/error_of.h"
 
@@ -350,4 +353,120 @@ TEST_F(DesignedFormTest, TheContainerReParentsTheWindowAndParentIsTheHostsObject
               Variant(ComPtr<Unknown>(static_cast<IHostedControl*>(outer))));
   EXPECT_EQ(GetParent(h), outer->hWnd());
   EXPECT_EQ(inside.Left("lblTitle"), 120.0) << "back in twips";
+}
+
+namespace {
+
+// A windowless label: fills its place with its colour (Color, a design property).
+struct LabelClass {
+  static constexpr Clsid clsid = guid("{E2A6C9D1-7B40-4F3E-8D25-91C0B4F6A738}");
+};
+constexpr std::string_view kLabelProgId = "PlatUiTests.Label";
+class LabelControl final : public Implements<IHostedControl>, public WindowlessControl {
+ public:
+  void SetSite(IControlSite*) override {}
+  HWND CreateControlWindow(HWND) override { return 0; }
+  void InitProperties() override {}
+  void ReadProperties(ControlPropertyBag& bag) override { color_ = bag.readColor("Color", 0); }
+  void WriteProperties(ControlPropertyBag& bag) override {
+    bag.WriteProperty("Color", Variant(static_cast<std::int32_t>(color_)));
+  }
+  void AmbientChanged(std::string_view) override {}
+  void paint(Canvas& canvas) override {
+    canvas.fillRect(RECT{0, 0, canvas.width(), canvas.height()}, color_);
+  }
+
+ private:
+  COLORREF color_ = 0;
+};
+
+// A windowed box that erases itself with its background colour (Color).
+struct BoxClass {
+  static constexpr Clsid clsid = guid("{1F8B3D60-C2E9-4A71-B5D4-6E0A9C3F2817}");
+};
+constexpr std::string_view kBoxProgId = "PlatUiTests.Box";
+LRESULT designBoxProc(HWND h, UINT m, WPARAM w, LPARAM l) {
+  if (m != WM_PAINT) return DefWindowProc(h, m, w, l);
+  PAINTSTRUCT ps;
+  if (BeginPaint(h, &ps)) EndPaint(h, ps);
+  return 0;
+}
+class BoxControl final : public Implements<IHostedControl> {
+ public:
+  void SetSite(IControlSite*) override {}
+  HWND CreateControlWindow(HWND parent) override {
+    static const ATOM atom = RegisterClass({"DesignTestBox", designBoxProc});
+    hwnd_ = atom ? CreateWindowEx(0, "DesignTestBox", "", WS_CHILD, 0, 0, 10, 10, parent) : 0;
+    return hwnd_;
+  }
+  void InitProperties() override {}
+  void ReadProperties(ControlPropertyBag& bag) override {
+    setWindowBackColor(hwnd_, bag.readColor("Color", 0));
+  }
+  void WriteProperties(ControlPropertyBag&) override {}
+  void AmbientChanged(std::string_view) override {}
+
+ private:
+  HWND hwnd_ = 0;
+};
+
+constexpr DesignProperty kRedProps[] = {{"Color", std::int32_t{0x0000FF}}};
+constexpr DesignProperty kBlueProps[] = {{"Color", std::int32_t{0xFF0000}}};
+constexpr DesignProperty kWhiteProps[] = {{"Color", std::int32_t{0xFFFFFF}}};
+// Two labels overlapping at (15..20, 15..20) pixels, a box over the right half of the second.
+constexpr DesignedControl kLabelsDesign[] = {
+    {"lblRed", kLabelProgId, {}, 0, 0, 300, 300, kRedProps},
+    {"lblBlue", kLabelProgId, {}, 225, 225, 300, 300, kBlueProps},
+    {"boxWhite", kBoxProgId, {}, 450, 0, 300, 600, kWhiteProps},
+};
+
+}  // namespace
+
+TEST_F(DesignedFormTest, AWindowlessControlIsPlacedShownAndOrderedByTheHostWithoutAWindow) {
+  addClass(classEntry<LabelControl, LabelClass>("Label", kLabelProgId));
+  addClass(classEntry<BoxControl, BoxClass>("Box", kBoxProgId));
+  {
+    ControlHost host(container_);
+    loadDesignedControls(host, kLabelsDesign);
+    EXPECT_EQ(host.windowOf("lblRed"), 0u) << "no window";
+    EXPECT_EQ(host.Left("lblBlue"), 225.0);
+    EXPECT_EQ(host.Width("lblBlue"), 300.0);
+    EXPECT_TRUE(host.Visible("lblBlue"));
+    const auto render = [&] {
+      auto image = std::make_unique<RasterTarget>(60, 60, 0);
+      renderWindow(container_, *image);
+      return image;
+    };
+    struct Case {
+      const char* name;
+      std::function<void()> change;
+      COLORREF overlap, underBox, redOnly;
+    };
+    const Case cases[] = {
+        {"as designed: the later label on top, the box over both", [] {}, 0xFF0000, 0xFFFFFF,
+         0x0000FF},
+        {"the blue label to the back", [&] { host.ZOrder("lblBlue", 1); }, 0x0000FF, 0xFFFFFF,
+         0x0000FF},
+        {"the red label hidden", [&] { host.Visible("lblRed", false); }, 0xFF0000, 0xFFFFFF, 0},
+        {"the blue label moved away",
+         [&] { putProperty(host.Extender("lblBlue").get(), "Left", Variant(750.0)); }, 0, 0xFFFFFF,
+         0},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      c.change();
+      const auto image = render();
+      EXPECT_EQ(image->pixel(POINT{17, 17}), c.overlap);
+      EXPECT_EQ(image->pixel(POINT{32, 17}), c.underBox);
+      EXPECT_EQ(image->pixel(POINT{5, 5}), c.redOnly);
+    }
+    EXPECT_TRUE(getProperty(host.Extender("lblRed").get(), "Enabled").toBool());
+    putProperty(host.Extender("lblRed").get(), "Enabled", Variant(false));
+    EXPECT_FALSE(getProperty(host.Extender("lblRed").get(), "Enabled").toBool());
+    host.Remove("lblBlue");
+    const auto image = render();
+    EXPECT_EQ(image->pixel(POINT{52, 17}), 0u) << "a removed label paints no more";
+  }
+  removeClass(LabelClass::clsid);
+  removeClass(BoxClass::clsid);
 }
