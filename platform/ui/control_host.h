@@ -17,7 +17,8 @@
 //   not exist raises 340. Each failure changes nothing.
 // - Remove hides the control's window, takes its site away, releases the host's reference (the
 //   control's Terminate runs when its last reference goes) and destroys its window; an unknown
-//   name raises 730. Item by name (730) or by index from 0 (9), Count, names in creation order.
+//   name raises 730. Item by name (730) or by index from 0 (9), Count, names in creation order
+//   (an element of a control array as name(index)).
 // - The ambient properties belong to the host, but for DisplayName, which is each control's
 //   own extender name; changing one tells every control (AmbientChanged with the property's
 //   name: "UserMode", "BackColor", "ForeColor", "Font"); a setter that changes nothing tells

@@ -8,6 +8,7 @@
 #include "platform/draw/image_picture.h"
 #include "platform/draw/raster_target.h"
 #include "platform/ui/form.h"
+#include "platform/ui/window_paint.h"
 #include "platform/win/clock.h"
 #include "platform/win/error_report.h"
 #include "testing/error_of.h"
