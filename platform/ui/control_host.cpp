@@ -6,6 +6,7 @@
 #include "platform/base/ascii.h"
 #include "platform/com/classes.h"
 #include "platform/com/persistence.h"
+#include "platform/ui/internal.h"
 #include "platform/ui/window_paint.h"
 
 namespace plat {
@@ -502,7 +503,9 @@ bool ControlHost::visible(const Entry& e) const {
 
 void ControlHost::show(const Entry& e, bool on) {
   if (e.hwnd) {
-    ShowWindow(e.hwnd, on ? SW_SHOW : SW_HIDE);
+    // The user controls inside a control of another kind (a picture box) learn it from here.
+    if (ShowWindow(e.hwnd, on ? SW_SHOW : SW_HIDE) != on && IsWindow(e.hwnd))
+      ui_detail::tellDescendantsShown(e.hwnd);
     return;
   }
   if (on == e.shown) return;

@@ -297,6 +297,9 @@ LRESULT Form::onMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
       }
       return 0;
     }
+    case WM_SHOWWINDOW:
+      ui_detail::tellDescendantsShown(h);
+      return DefWindowProc(h, msg, wParam, lParam);
     case WM_CLOSE: unload(vbFormControlMenu); return 0;
     case WM_NCDESTROY:  // destroyed from outside (its owner went): the form is unloaded
       controls_.reset();

@@ -11,8 +11,10 @@
 // - The life events come in this order: Initialize, InitProperties (new) or ReadProperties
 //   (from a bag), Resize, Show when its window is shown, then Paint as the window is painted,
 //   WriteProperties when saved, Hide when its window is hidden (removing the control hides it),
-//   Terminate. Resize is held back until the properties are set up (the window is created
-//   before them) and comes once then, and again on each change of size.
+//   Terminate. Show and Hide follow whether the control is on screen: its window and every
+//   ancestor shown (a constituent shows with its container, after it, and hides with it). Resize is
+//   held back until the properties are set up (the window is created before them) and comes once
+//   then, and again on each change of size.
 // - Width and Height are in twips (the window's size, 15 twips a pixel). ScaleMode and the
 //   scale of the client area are the control's ScaleSpace; the constituent controls are placed
 //   in it. A setter that changes nothing sends nothing.
@@ -135,7 +137,8 @@ class PLAT_API UserControl : public Implements<IHostedControl> {
   bool enabled_ = true;
   int borderStyle_ = 0;
   int appearance_ = 1;
-  bool ready_ = false;  // InitProperties or ReadProperties has run
+  bool ready_ = false;     // InitProperties or ReadProperties has run
+  bool onScreen_ = false;  // Show raised, Hide not since
 };
 
 }  // namespace plat

@@ -11,6 +11,7 @@
 #include "platform/com/persistence.h"
 #include "platform/dispatch/dispatch.h"
 #include "platform/draw/raster_target.h"
+#include "platform/ui/form.h"
 #include "platform/ui/user_control.h"
 #include "platform/ui/window_paint.h"
 #include "platform/win/clock.h"
@@ -220,8 +221,9 @@ TEST_F(DesignedFormTest, LifeEventsComeInTheirOrderForTheDesignedControlAndItsCo
   EXPECT_EQ(designLog(),
             (std::vector<std::string>{
                 "Outer Initialize", "Inner Initialize", "Inner ReadProperties", "Inner Resize",
-                "Inner Show", "Outer InitProperties", "Outer Resize", "Outer Show", "Outer Paint",
-                "Inner Paint", "Outer Hide", "Outer Terminate", "Inner Terminate"}));
+                "Outer InitProperties", "Outer Resize", "Outer Show", "Inner Show", "Outer Paint",
+                "Inner Paint", "Outer Hide", "Inner Hide", "Outer Terminate", "Inner Terminate"}))
+      << "the constituent shows and hides with its container";
 }
 
 TEST_F(DesignedFormTest, ARowThatFailsLeavesTheHostAsItWas) {
@@ -469,4 +471,65 @@ TEST_F(DesignedFormTest, AWindowlessControlIsPlacedShownAndOrderedByTheHostWitho
   }
   removeClass(LabelClass::clsid);
   removeClass(BoxClass::clsid);
+}
+
+namespace {
+
+constexpr DesignedControl kPanelFormDesign[] = {
+    {"ucPanel", kInnerProgId, {}, 150, 150, 1500, 900},
+};
+
+class PanelForm final : public Form {
+ protected:
+  std::span<const DesignedControl> designedControls() const override { return kPanelFormDesign; }
+};
+
+thread_local WNDPROC panelOriginalProc = nullptr;
+
+LRESULT swallowShowWindow(HWND h, UINT m, WPARAM w, LPARAM l) {
+  if (m == WM_SHOWWINDOW) return 0;
+  return CallWindowProc(panelOriginalProc, h, m, w, l);
+}
+
+}  // namespace
+
+TEST_F(DesignedFormTest, AUserControlShowsAndHidesWithItsFormAndASwallowedMessageSwallowsIt) {
+  PanelForm f;
+  f.Load();
+  EXPECT_EQ(designLog(),
+            (std::vector<std::string>{"Inner Initialize", "Inner ReadProperties", "Inner Resize"}))
+      << "visible on a hidden form: not on screen yet";
+  const HWND panelWindow = f.Controls().windowOf("ucPanel");
+  struct Step {
+    const char* name;
+    std::function<void()> act;
+    std::vector<std::string> events;
+  };
+  const Step steps[] = {
+      {"the form shown", [&] { f.Show(); }, {"Inner Show"}},
+      {"the form hidden", [&] { f.Hide(); }, {"Inner Hide"}},
+      {"shown with WM_SHOWWINDOW swallowed",
+       [&] {
+         panelOriginalProc = SetWindowProc(panelWindow, swallowShowWindow);
+         f.Show();
+       },
+       {}},
+      {"the procedure restored, hidden and shown again",
+       [&] {
+         SetWindowProc(panelWindow, panelOriginalProc);
+         f.Hide();
+         f.Show();
+       },
+       {"Inner Show"}},
+      {"the control hidden by its extender",
+       [&] { f.Controls().Visible("ucPanel", false); },
+       {"Inner Hide"}},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.name);
+    designLog().clear();
+    s.act();
+    EXPECT_EQ(designLog(), s.events);
+  }
+  designLog().clear();
 }
