@@ -33,6 +33,15 @@ bool isTransferred(_CDataItem* i) {
   return isDefinitionItem(i) && !i->Info() && !isUnresolvedItem(i);
 }
 
+// The transaction's request has an index item (one the second pass of a read search matches).
+bool hasIndexItem(_CTransaction* t) {
+  bool found = false;
+  forEachItem(t->Request().get(), [&](_CDataItem* q) {
+    if (!found && q->Index() && isDefinitionItem(q)) found = true;
+  });
+  return found;
+}
+
 // The position of the last item of the list whose reference reached a DD object (0 for none):
 // the reply items after it that reached nothing are left without a variable.
 std::int32_t lastResolvedItem(_CDataItemList* list) {
@@ -754,18 +763,44 @@ ComPtr<_CTransactionDef> CHARTKernel::FindReadCommand(_CDefinition* Definition,
   ComPtr<_CDefinition> prevDef = prevCommand ? prevCommand->Definition() : nullptr;
   const std::int16_t prevNumber = Trans ? Trans->Number() : 0;
   const std::int32_t count = commandList_->Count();
+  // What the first pass learnt of each command of the list: the second pass only matches
+  // transactions with index items, and the command a search filled and its transactions stay
+  // as they are until the outermost search ends (a search changes copies only). A command the
+  // first pass did not get (in recursion) is taken afresh.
+  struct Seen {
+    bool got = false;
+    bool indexed = false;
+    std::vector<ComPtr<_CTransaction>> transactions;
+  };
+  std::vector<Seen> seen(static_cast<std::size_t>(count > 0 ? count + 1 : 1));
   for (int pass = 1; pass <= 2; ++pass) {
     bool skipping = Trans != nullptr;
     for (std::int32_t n = 1; n <= count; ++n) {
+      Seen& known = seen[static_cast<std::size_t>(n)];
+      if (pass == 2 && known.got && !known.indexed) {
+        // Passed over as the full loop would pass it over, the walk to the previous
+        // command included.
+        if (skipping && sameDefinition(entry(commandList_.get(), n).get(), prevDef.get()))
+          skipping = false;
+        continue;
+      }
       ComPtr<_CDefinition> c = entry(commandList_.get(), n);
       const bool isPrevious = skipping && sameDefinition(c.get(), prevDef.get());
       if (skipping && !isPrevious) continue;
       skipping = false;
       if (p.db->IsCommandInRecursion(c.get())) continue;
       ComPtr<_CCommand> k = isPrevious ? prevCommand : searchCommand(p, c.get(), false);
+      const bool again = pass == 2 && known.got;
+      if (pass == 1) known.got = true;
       if (!k || k->Operation() != ddcoTRead) continue;
+      if (!again) {
+        known.transactions = storedTransactions(k.get());
+        known.indexed =
+            std::any_of(known.transactions.begin(), known.transactions.end(),
+                        [](const ComPtr<_CTransaction>& tr) { return hasIndexItem(tr.get()); });
+      }
       bool skipTransactions = isPrevious;
-      for (ComPtr<_CTransaction> tr : storedTransactions(k.get())) {
+      for (ComPtr<_CTransaction> tr : known.transactions) {
         if (skipTransactions) {
           if (tr->TNo() == prevNumber) skipTransactions = false;
           continue;
