@@ -15,6 +15,13 @@ std::string fold(std::string_view key) {
     if (c >= 0x80) return plat::LCase(key);
   return plat::toLowerAscii(key);
 }
+// The same for a key made for the purpose: a plain ASCII key is lowered in place.
+std::string fold(std::string&& key) {
+  for (unsigned char c : key)
+    if (c >= 0x80) return plat::LCase(key);
+  for (char& c : key) c = plat::lowerAscii(c);
+  return std::move(key);
+}
 
 // Entries with folded keys; small sets search linearly, large ones through an index.
 template <class T>
@@ -33,6 +40,17 @@ class KeyedStore {
     if (index_.empty()) rebuild();
     auto it = index_.find(folded);
     return it == index_.end() ? -1 : static_cast<std::ptrdiff_t>(it->second);
+  }
+  const std::string& keyAt(std::size_t i) const { return keys_[i]; }
+  void reserve(std::size_t n) {
+    keys_.reserve(n);
+    items_.reserve(n);
+  }
+  // Appends a key known not to be filed (the index, when built, follows).
+  void append(std::string folded, T item) {
+    if (!index_.empty()) index_.emplace(folded, keys_.size());
+    keys_.push_back(std::move(folded));
+    items_.push_back(std::move(item));
   }
   // Appends; false when the key is already filed.
   bool add(std::string folded, T item) {
@@ -131,7 +149,25 @@ class ObjectSet : public Dual<I> {
     // A snapshot, so that copying a set into itself ends.
     std::vector<ComPtr<E>> items;
     for (std::size_t i = 0; i < o->store_.size(); ++i) items.push_back(o->store_.at(i));
-    for (auto& e : items) Add(e.get());
+    if (!Derived::emptiesOnCopy) {
+      for (auto& e : items) Add(e.get());
+      return;
+    }
+    // Into an emptied set: while each element's key is the one the source filed it under (the
+    // source's keys are unique), it cannot be filed already and is appended without a search.
+    store_.reserve(items.size());
+    bool asFiled = true;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      E* e = items[i].get();
+      self()->checkAdd(e);
+      if (!e) raiseNoObject(Derived::source);
+      std::string folded = fold(Derived::key(e));
+      asFiled = asFiled && i < o->store_.size() && folded == o->store_.keyAt(i);
+      if (asFiled)
+        store_.append(std::move(folded), ComPtr<E>(e));
+      else if (!store_.add(std::move(folded), ComPtr<E>(e)))
+        raiseDuplicate(Derived::source);
+    }
   }
   bool Compare(I* ToCompare) override {
     Derived* o = impl<Derived>(ToCompare, Derived::source);

@@ -22,7 +22,8 @@ using VXRHartComps::IDDWorkerDB;
 // ---- trace object -----------------------------------------------------------------------------
 
 // Whether a trace object passes TraceText texts on: a caller may leave out a costly text that
-// would go nowhere (the text of a whole DD object, say).
+// would go nowhere (the text of a whole DD object, say). One that passes none on passes no
+// TraceStack text on either: those stay in its own frame, which its ReleaseStack removes.
 struct ITraceTextsPassedOn : plat::Unknown {
   PLAT_INTERFACE(plat::Unknown, "{55E3B4D4-6203-4A24-8FFC-F5EA5FB02408}");
   virtual bool PassesTextsOn() = 0;

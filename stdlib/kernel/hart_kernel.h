@@ -315,6 +315,18 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
       bool forWrite);
   void spreadIndexes(VXRHartTypes::_CTransaction* t, _CDefinition* j, bool forWrite);
   bool isCollectionMember(_CDefinition* collection, _CDefinition* d);
+  // What a kept command answers a read search, worked out once for the kept object (which
+  // never changes): its transactions, whether any has an index item, and per transaction the
+  // definitions ("kind:name") its reply transfers that its request does not name as INFO or
+  // index, which matchReadTransaction would match.
+  struct KeptReads {
+    ComPtr<VXRHartTypes::_CCommand> command;
+    std::vector<ComPtr<VXRHartTypes::_CTransaction>> transactions;
+    std::vector<std::unordered_set<std::string>> reads;
+    bool indexed = false;
+  };
+  // The reads of the command when it is the one kept under the definition's name; null otherwise.
+  const KeptReads* keptReads(_CDefinition* definition, VXRHartTypes::_CCommand* k);
   // Relations.
   bool dependsOn(const Parts& p, _CDefinition* object, _CDefinition* variable);
   void executeOneRelation(_CDefinition* relation, _CDefinition* variable);
@@ -405,6 +417,8 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   std::unordered_map<std::string, FillReads> fillReads_;
   std::unordered_map<std::string, ComPtr<VXRHartTypes::_CCommand>> keptCommands_;
   std::unordered_map<std::string, ComPtr<plat::Unknown>> keptGroups_;
+  // What the kept commands answer a read search, by name (valid for the kept object it names).
+  std::unordered_map<std::string, KeptReads> keptReads_;
   std::vector<FillReads*> recordings_;
   // What the driver's data model promises about its fills (null: it promises nothing).
   ComPtr<VXRHartComps::IDDFillPromise> fillPromise_;

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "stdlib/builtins/dd_printf.h"
@@ -31,6 +32,15 @@ void forEachItem(_CDataItemList* list, Visit&& visit) {
 // reference reached a DD object.
 bool isTransferred(_CDataItem* i) {
   return isDefinitionItem(i) && !i->Info() && !isUnresolvedItem(i);
+}
+
+// The transaction's request has an index item (one the second pass of a read search matches).
+bool hasIndexItem(_CTransaction* t) {
+  bool found = false;
+  forEachItem(t->Request().get(), [&](_CDataItem* q) {
+    if (!found && q->Index() && isDefinitionItem(q)) found = true;
+  });
+  return found;
 }
 
 // The position of the last item of the list whose reference reached a DD object (0 for none):
@@ -588,6 +598,43 @@ ComPtr<_CTransactionDef> CHARTKernel::matchWriteTransaction(_CCommand* k, _CTran
   return nullptr;
 }
 
+namespace {
+// A definition as a read search compares it: its kind and name (none for an uninitialised one,
+// which no transferred item matches).
+std::string readKey(_CDefinition* d) {
+  if (!d || d->Kind() < 0) return {};
+  return std::to_string(d->Kind()) + ":" + d->Name();
+}
+}  // namespace
+
+const CHARTKernel::KeptReads* CHARTKernel::keptReads(_CDefinition* definition, _CCommand* k) {
+  if (!k || keptCommands_.empty()) return nullptr;
+  const std::string name = definition->Name();
+  auto kept = keptCommands_.find(name);
+  if (kept == keptCommands_.end() || kept->second.get() != k) return nullptr;
+  KeptReads& known = keptReads_[name];
+  if (known.command.get() == k) return &known;
+  KeptReads fresh;
+  fresh.command = k;
+  fresh.transactions = storedTransactions(k);
+  for (const ComPtr<_CTransaction>& tr : fresh.transactions) {
+    if (hasIndexItem(tr.get())) fresh.indexed = true;
+    std::unordered_set<std::string> named, reads;
+    forEachItem(tr->Request().get(), [&](_CDataItem* q) {
+      if (isDefinitionItem(q) && (q->Info() || q->Index()))
+        if (std::string key = readKey(q->Definition().get()); !key.empty()) named.insert(key);
+    });
+    forEachItem(tr->Reply().get(), [&](_CDataItem* r) {
+      if (!isTransferred(r)) return;
+      std::string key = readKey(r->Definition().get());
+      if (!key.empty() && !named.contains(key)) reads.insert(std::move(key));
+    });
+    fresh.reads.push_back(std::move(reads));
+  }
+  known = std::move(fresh);
+  return &known;
+}
+
 bool CHARTKernel::isCollectionMember(_CDefinition* collection, _CDefinition* d) {
   ComPtr<_CCollection> c = GetCollection(collection);
   if (!c) return false;
@@ -754,24 +801,64 @@ ComPtr<_CTransactionDef> CHARTKernel::FindReadCommand(_CDefinition* Definition,
   ComPtr<_CDefinition> prevDef = prevCommand ? prevCommand->Definition() : nullptr;
   const std::int16_t prevNumber = Trans ? Trans->Number() : 0;
   const std::int32_t count = commandList_->Count();
+  // What the first pass learnt of each command of the list: the second pass only matches
+  // transactions with index items, and the command a search filled and its transactions stay
+  // as they are until the outermost search ends (a search changes copies only). A command the
+  // first pass did not get (in recursion) is taken afresh.
+  struct Seen {
+    bool got = false;
+    bool indexed = false;
+    std::vector<ComPtr<_CTransaction>> transactions;
+    const KeptReads* kept = nullptr;  // a kept command's reads, for the first pass
+  };
+  const std::string wanted = readKey(Definition);
+  std::vector<Seen> seen(static_cast<std::size_t>(count > 0 ? count + 1 : 1));
   for (int pass = 1; pass <= 2; ++pass) {
     bool skipping = Trans != nullptr;
     for (std::int32_t n = 1; n <= count; ++n) {
+      Seen& known = seen[static_cast<std::size_t>(n)];
+      if (pass == 2 && known.got && !known.indexed) {
+        // Passed over as the full loop would pass it over, the walk to the previous
+        // command included.
+        if (skipping && sameDefinition(entry(commandList_.get(), n).get(), prevDef.get()))
+          skipping = false;
+        continue;
+      }
       ComPtr<_CDefinition> c = entry(commandList_.get(), n);
       const bool isPrevious = skipping && sameDefinition(c.get(), prevDef.get());
       if (skipping && !isPrevious) continue;
       skipping = false;
       if (p.db->IsCommandInRecursion(c.get())) continue;
       ComPtr<_CCommand> k = isPrevious ? prevCommand : searchCommand(p, c.get(), false);
+      const bool again = pass == 2 && known.got;
+      if (pass == 1) known.got = true;
       if (!k || k->Operation() != ddcoTRead) continue;
+      if (!again) {
+        known.kept = isPrevious ? nullptr : keptReads(c.get(), k.get());
+        if (known.kept) {
+          known.transactions = known.kept->transactions;
+          known.indexed = known.kept->indexed;
+        } else {
+          known.transactions = storedTransactions(k.get());
+          known.indexed =
+              std::any_of(known.transactions.begin(), known.transactions.end(),
+                          [](const ComPtr<_CTransaction>& tr) { return hasIndexItem(tr.get()); });
+        }
+      }
       bool skipTransactions = isPrevious;
-      for (ComPtr<_CTransaction> tr : storedTransactions(k.get())) {
+      for (std::size_t i = 0; i < known.transactions.size(); ++i) {
+        ComPtr<_CTransaction> tr = known.transactions[i];
         if (skipTransactions) {
           if (tr->TNo() == prevNumber) skipTransactions = false;
           continue;
         }
-        ComPtr<_CTransactionDef> r = pass == 1 ? matchReadTransaction(k.get(), tr.get(), Definition)
-                                               : matchIndexedTransaction(k, tr, Definition, false);
+        ComPtr<_CTransactionDef> r;
+        if (pass == 2)
+          r = matchIndexedTransaction(k, tr, Definition, false);
+        else if (known.kept)
+          r = known.kept->reads[i].contains(wanted) ? transactionDef(k.get(), tr->TNo()) : nullptr;
+        else
+          r = matchReadTransaction(k.get(), tr.get(), Definition);
         if (r) return searchResult(t, k.get(), r);
       }
     }

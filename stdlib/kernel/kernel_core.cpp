@@ -36,6 +36,21 @@ void KernelTrace::text(std::string_view label, std::string_view value) {
   tracer_->TraceStack(s);
 }
 
+void KernelTrace::arg(std::string_view label, _CDefinition* definition) {
+  // "Definition{Name:<name>}", with ", Kind:<kind>" from level 2; an uninitialised definition
+  // and level 0 as the definition writes them.
+  const enumDDObjectKind kind = definition ? definition->Kind() : ddoKUndefined;
+  if (kind < 0 || level_ <= 0)
+    return text(label, definition ? definition->ToString(level_).toText() : std::string());
+  const std::string name = definition->Name();
+  std::string s;
+  s.reserve(label.size() + name.size() + 32);
+  s.append(label).append("Definition{Name:").append(name);
+  if (level_ >= 2) s.append(", Kind:").append(std::to_string(kind));
+  s += '}';
+  tracer_->TraceStack(s);
+}
+
 void KernelTrace::database() { tracer_->TraceStack({}); }
 
 void KernelTrace::line(std::int32_t traceLevel, std::string_view a, std::string_view b,

@@ -96,6 +96,7 @@ void CHARTKernel::forgetFills() {
   fillReads_.clear();
   keptCommands_.clear();
   keptGroups_.clear();
+  keptReads_.clear();
 }
 
 // ---- recording ----------------------------------------------------------------------------------

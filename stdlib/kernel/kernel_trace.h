@@ -42,6 +42,8 @@ class KernelTrace {
   void arg(std::string_view label, T* object) {
     text(label, object ? object->ToString(level_).toText() : std::string());
   }
+  // A definition's text as its ToString writes it, built in place.
+  void arg(std::string_view label, VXRHartTypes::_CDefinition* definition);
   void text(std::string_view label, std::string_view value);
   // The opening of a member with two objects and a flag ("True" or "False"), then the
   // database line.
@@ -56,8 +58,11 @@ class KernelTrace {
   void database();
   void line(std::int32_t traceLevel, std::string_view a, std::string_view b = {},
             std::string_view c = {}, std::string_view d = {});
+  // The result's text joins the frame just before leave() closes it: it is written only where
+  // the trace object passes texts on (nothing else reads a frame on its way out).
   template <class T>
   void result(T* object) {
+    if (!linesTraced_) return;
     text("<Result: ", object ? object->ToString(level_).toText() : std::string());
   }
   void leave(int exitNumber);

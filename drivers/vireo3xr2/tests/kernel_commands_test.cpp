@@ -3,6 +3,7 @@
 // the texts a response code gives, taken from the command that answered.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <string>
@@ -326,5 +327,61 @@ TEST(VireoKeptCommandsOnTheKernel, FollowTheValuesTheirReferencesRead) {
     const Answer got = answer(kept);
     EXPECT_EQ(got.reply, expected.reply);
     EXPECT_EQ(got.readers, expected.readers);
+  }
+}
+
+// What a read search takes from a kept command follows the command kept now: every variable
+// command 9's slots reach under the codes (one code in several slots, a code that reaches
+// nothing) is read by the same transaction, with the same reply items, on a kernel that kept
+// the command under other codes before as on a new one.
+TEST(VireoKeptCommandsOnTheKernel, ReadSearchesFollowTheSlotsOfTheCommandKeptNow) {
+  const std::array<std::int32_t, 4> steps[] = {
+      {0, 1, 2, 3}, {0, 0, 0, 0}, {3, 3, 3, 3}, {1, 2, 1, 2}, {0, 1, 7, 3}, {2, 2, 2, 2},
+  };
+  auto hold = [](vireo_tests::VireoKernelModel& k, const std::array<std::int32_t, 4>& codes) {
+    for (int n = 0; n < 4; ++n)
+      k.holds("device_variable_code_" + std::to_string(n + 1), plat::Variant(codes[n]));
+  };
+  auto nine = [](vireo_tests::VireoKernelModel& k) {
+    return k.kernel->GetCommand(k.def("read_device_variables_and_status", ddoKCommandDef).get());
+  };
+  // Every variable the slots reach under one of the codes.
+  std::vector<std::string> reached;
+  for (const auto& codes : steps) {
+    vireo_tests::VireoKernelModel fresh;
+    hold(fresh, codes);
+    ComPtr<_CDataItemList> reply = nine(fresh)->Transactions()->FindItem(0)->Reply();
+    for (std::int32_t i = 1; i <= reply->Count(); ++i) {
+      ComPtr<_CDefinition> d = reply->Item(plat::Variant(i))->Definition();
+      if (!d || d->Kind() != ddoKVariableDef) continue;
+      if (std::find(reached.begin(), reached.end(), d->Name()) == reached.end())
+        reached.push_back(d->Name());
+    }
+  }
+  auto readers = [&](vireo_tests::VireoKernelModel& k) {
+    std::vector<std::string> out;
+    for (const std::string& v : reached) {
+      ComPtr<_CTransactionDef> t = k.kernel->FindReadCommand(k.def(v).get(), nullptr);
+      std::string found = v + " -";
+      if (t) {
+        found =
+            v + " " + std::to_string(t->Command()->Number()) + "/" + std::to_string(t->Number());
+        ComPtr<_CTransaction> sent = t->Command()->Transactions()->FindItem(t->Number());
+        for (const std::string& item : vireo_tests::listText(sent->Reply().get()))
+          found += ", " + item;
+      }
+      out.push_back(found);
+    }
+    return out;
+  };
+  vireo_tests::VireoKernelModel kept;
+  for (const auto& codes : steps) {
+    SCOPED_TRACE(std::to_string(codes[0]) + std::to_string(codes[1]) + std::to_string(codes[2]) +
+                 std::to_string(codes[3]));
+    hold(kept, codes);
+    vireo_tests::VireoKernelModel fresh;
+    hold(fresh, codes);
+    nine(kept);
+    EXPECT_EQ(readers(kept), readers(fresh));
   }
 }
