@@ -45,6 +45,7 @@
 #include "interfaces/fdtmain/entry_interfaces.h"
 #include "interfaces/hartcomps/components.h"
 #include "interfaces/hartcomps/driver.h"
+#include "interfaces/hartcomps/tracing.h"
 #include "interfaces/library/business_object.h"
 #include "interfaces/library/fdt_callbacks.h"
 #include "interfaces/library/model_provider.h"
@@ -250,7 +251,17 @@ class clsFDT12BusinessObject final
   bool IsObserverLevel() const { return UserLevel == 0; }
   bool IsAboveObserverLevel() const { return !IsObserverLevel(); }
   void TraceFdtCall(std::string_view text);
+  // TraceFdtCall with the text built only where it goes somewhere: a trace object that passes
+  // texts on to no tracer is not handed a costly text (a whole document).
+  template <typename BuildText>
+  void TraceFdtCallWith(BuildText&& text) {
+    if (ComPtr<VXRHartComps::IDDDebugTracer> tracer = fdtCallTracer())
+      traceFdtCallTo(tracer.get(), text());
+  }
   void PrepareTermination() override;
+  // The trace object FDT calls are traced to; none where it would pass their texts nowhere.
+  ComPtr<VXRHartComps::IDDDebugTracer> fdtCallTracer();
+  void traceFdtCallTo(VXRHartComps::IDDDebugTracer* tracer, std::string_view text);
 
   ComPtr<IDDComponents> CreateComponentModel();
   ComPtr<IDDComponents> CreateOnlineComponentModel();
