@@ -72,7 +72,7 @@ void clsFDT12BusinessObject::TraceFdtCall(std::string_view text) {
   ComPtr<VXRHartComps::IDDDTMGUI> gui = OfflineComponents->DDGUI();
   if (!gui) return;
   ComPtr<VXRHartComps::IDDDebugTracer> tracer = gui->TraceObject();
-  if (tracer) tracer->TraceText(0, "FDT-Call: " + std::string(text));
+  if (tracer) tracer->TraceText(0, std::string(kFdtCallPrefix) + std::string(text));
 }
 
 ComPtr<VXRHartComps::IDDDebugTracer> clsFDT12BusinessObject::fdtCallTracer() {
@@ -83,11 +83,6 @@ ComPtr<VXRHartComps::IDDDebugTracer> clsFDT12BusinessObject::fdtCallTracer() {
   if (auto passes = plat::query<ITraceTextsPassedOn>(tracer); passes && !passes->PassesTextsOn())
     return nullptr;
   return tracer;
-}
-
-void clsFDT12BusinessObject::traceFdtCallTo(VXRHartComps::IDDDebugTracer* tracer,
-                                            std::string_view text) {
-  tracer->TraceText(0, "FDT-Call: " + std::string(text));
 }
 
 void clsFDT12BusinessObject::WriteKernelVariable(IDDComponents* componentModel,
