@@ -10,7 +10,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <mutex>
 #include <random>
+#include <unordered_map>
 
 namespace plat {
 
@@ -40,6 +44,55 @@ std::vector<std::string> listFolder(const std::string& folder) {
   ::closedir(d);
   std::sort(names.begin(), names.end());
   return names;
+}
+
+// The entries of folders that resolvePath searched, kept while the folder stays as it was
+// listed: the same device, inode and modification time, and a modification at least two seconds
+// older than the listing (a folder changed within the clock's granularity of a listing may show
+// the same time after a change). Only absolute folders; a bounded number of them.
+class FolderListings {
+ public:
+  std::shared_ptr<const std::vector<std::string>> entries(const std::string& folder) {
+    struct stat st;
+    if (folder.empty() || folder.front() != '/' || ::stat(folder.c_str(), &st) != 0 ||
+        !S_ISDIR(st.st_mode))
+      return std::make_shared<const std::vector<std::string>>(listFolder(folder));
+    const Stamp stamp{st.st_dev, st.st_ino, st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
+    {
+      std::lock_guard lock(mutex_);
+      auto it = kept_.find(folder);
+      if (it != kept_.end() && it->second.stamp == stamp) return it->second.names;
+    }
+    auto names = std::make_shared<const std::vector<std::string>>(listFolder(folder));
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    if (now.tv_sec - stamp.sec < 2) return names;
+    std::lock_guard lock(mutex_);
+    if (kept_.size() >= kMaxFolders) kept_.clear();
+    kept_.insert_or_assign(folder, Listing{stamp, names});
+    return names;
+  }
+
+ private:
+  struct Stamp {
+    dev_t device;
+    ino_t inode;
+    time_t sec;
+    long nsec;
+    bool operator==(const Stamp&) const = default;
+  };
+  struct Listing {
+    Stamp stamp;
+    std::shared_ptr<const std::vector<std::string>> names;
+  };
+  static constexpr std::size_t kMaxFolders = 64;
+  std::mutex mutex_;
+  std::unordered_map<std::string, Listing> kept_;
+};
+
+std::shared_ptr<const std::vector<std::string>> searchedFolder(const std::string& folder) {
+  static auto* listings = new FolderListings;
+  return listings->entries(folder);
 }
 
 // Windows-style wildcard match without regard to case.
@@ -88,8 +141,33 @@ std::string_view folderOf(std::string_view path) {
   return i == std::string_view::npos ? std::string_view{} : path.substr(0, i + 1);
 }
 
+namespace {
+
+// The path with "/" separators, repeated ones collapsed, a trailing one kept.
+std::string plainPath(std::string_view path) {
+  std::string out;
+  out.reserve(path.size() + 1);
+  bool separated = false;
+  for (char c : path) {
+    if (isSep(c)) {
+      separated = true;
+      continue;
+    }
+    if (separated || (out.empty() && isSep(path.front()))) out += '/';
+    separated = false;
+    out += c;
+  }
+  if (separated || (out.empty() && isSep(path.front()))) out += '/';
+  return out;
+}
+
+}  // namespace
+
 std::string resolvePath(std::string_view path) {
   if (path.empty()) return {};
+  // A path that exists as written (most do) needs no walk: every part of it exists then, so
+  // the walk below would keep each part as written.
+  if (std::string plain = plainPath(path); exists(plain)) return plain;
   const bool absolute = isSep(path.front());
   const bool trailing = path.size() > 1 && isSep(path.back());
   std::string out = absolute ? "/" : "";
@@ -109,7 +187,8 @@ std::string resolvePath(std::string_view path) {
     std::string candidate = base + std::string(part);
     if (searching && part != "." && part != ".." && !exists(candidate)) {
       searching = false;
-      for (const std::string& n : listFolder(base))
+      const auto names = searchedFolder(base);
+      for (const std::string& n : *names)
         if (equalsNoCaseAscii(n, part)) {
           candidate = base + n;
           searching = true;

@@ -8,10 +8,13 @@
 
 #include <cctype>
 #include <climits>
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <set>
+#include <unordered_map>
 
 #include "platform/com/guid.h"
 #include "platform/sys/files.h"
@@ -97,6 +100,78 @@ int matchLoadedLibrary(dl_phdr_info* info, std::size_t, void* data) {
   return 1;
 }
 
+// How often libraries were loaded into and removed from the process, whether one goes by a
+// relative name (the system's own virtual library does) and then the working folder its
+// place depends on.
+struct LoadedLibraries {
+  unsigned long long adds = 0, subs = 0;
+  bool relativeName = false;
+  std::string workingFolder;
+  bool operator==(const LoadedLibraries&) const = default;
+};
+
+int readLoadedLibraries(dl_phdr_info* info, std::size_t size, void* data) {
+  auto* loaded = static_cast<LoadedLibraries*>(data);
+  if (size >= offsetof(dl_phdr_info, dlpi_subs) + sizeof info->dlpi_subs) {
+    loaded->adds = info->dlpi_adds;
+    loaded->subs = info->dlpi_subs;
+  }
+  if (info->dlpi_name && *info->dlpi_name && info->dlpi_name[0] != '/') loaded->relativeName = true;
+  return 0;
+}
+
+// The walk over the loaded libraries resolves each library's path (system calls for every
+// part of it), and documents ask for the same library again and again: the results are kept
+// per folder and stem for as long as no library is loaded or removed (and the working folder
+// stays), and only for an absolute folder.
+class LoadedLibraryCache {
+ public:
+  std::optional<std::string> find(const LoadedLibraries& loaded, const std::string& key) {
+    std::lock_guard lock(mutex_);
+    if (!(loaded == loaded_)) {
+      found_.clear();
+      loaded_ = loaded;
+    }
+    auto it = found_.find(key);
+    if (it == found_.end()) return std::nullopt;
+    return it->second;
+  }
+  void keep(const LoadedLibraries& loaded, std::string key, std::string found) {
+    std::lock_guard lock(mutex_);
+    if (loaded == loaded_) found_.insert_or_assign(std::move(key), std::move(found));
+  }
+
+ private:
+  std::mutex mutex_;
+  LoadedLibraries loaded_{~0ull, ~0ull, true, {}};
+  std::unordered_map<std::string, std::string> found_;
+};
+
+LoadedLibraryCache& loadedLibraryCache() {
+  static auto* cache = new LoadedLibraryCache;
+  return *cache;
+}
+
+std::string findLoadedLibrary(LoadedLibrarySearch& search) {
+  LoadedLibraries loaded;
+  ::dl_iterate_phdr(&readLoadedLibraries, &loaded);
+  if (loaded.relativeName) {
+    char buf[PATH_MAX];
+    if (::getcwd(buf, sizeof buf)) loaded.workingFolder = buf;
+  }
+  if (loaded.adds == 0 || search.folder.front() != '/' ||
+      (loaded.relativeName && loaded.workingFolder.empty())) {
+    ::dl_iterate_phdr(&matchLoadedLibrary, &search);
+    return search.found;
+  }
+  std::string key = search.folder + '\0' + search.stem;
+  LoadedLibraryCache& cache = loadedLibraryCache();
+  if (std::optional<std::string> found = cache.find(loaded, key)) return *found;
+  ::dl_iterate_phdr(&matchLoadedLibrary, &search);
+  cache.keep(loaded, std::move(key), search.found);
+  return search.found;
+}
+
 }  // namespace
 
 std::string libraryFileOf(std::string_view componentPath) {
@@ -107,8 +182,7 @@ std::string libraryFileOf(std::string_view componentPath) {
   const std::string_view name = fileNameOf(path);
   search.stem = std::string(name.substr(0, name.find('.')));
   if (search.stem.empty()) return {};
-  ::dl_iterate_phdr(&matchLoadedLibrary, &search);
-  if (!search.found.empty()) return search.found;
+  if (std::string found = findLoadedLibrary(search); !found.empty()) return found;
   const std::string beside = resolvePath(joinPath(search.folder, search.stem + ".so"));
   if (isRegularFile(beside)) return beside;
   if (isRegularFile(path)) return path;

@@ -22,6 +22,7 @@
 #include "stdlib/infra/vaziruze_error.h"
 #include "stdlib/infra/xml_converter.h"
 #include "stdlib/kernel/component_model.h"
+#include "stdlib/workerdb/worker_db.h"
 
 namespace VXRHCRVH__000Vav {
 
@@ -216,8 +217,19 @@ void WriteVariableEntries(PersistItemList& list, _CVariable* variable, bool onli
 
 void WriteVariableSet(PersistItemList& list, VXRHartComps::IDDWorkerDB* db, const Definitions& set,
                       bool online) {
+  // The online entries read only what reads the same on the stored variable as on a copy, so
+  // they are written from the stored variables; the offline ones ask Available, which expires.
+  const plat::ComPtr<IStoredVariables> stored =
+      online ? plat::query<IStoredVariables>(db) : nullptr;
   for (const auto& definition : set) {
     try {
+      if (stored) {
+        if (!stored->ReadStoredVariable(definition.get(), [&](_CVariable& variable) {
+              WriteVariableEntries(list, &variable, true);
+            }))
+          plat::raiseError(plat::rt::ObjectNotSet);
+        continue;
+      }
       auto variable = detail::readVariable(db, definition.get());
       if (!variable) plat::raiseError(plat::rt::ObjectNotSet);
       WriteVariableEntries(list, variable.get(), online);
@@ -435,8 +447,11 @@ void clsFDT12BusinessObject::Class_WriteProperties(plat::IPropertyBag* bag) {
           plat::ignoreErrors([&] { OnlineComponents->DDGUI()->StopCurrentEditing(); });
           ComPtr<VXRHartComps::IDDWorkerDB> onlineDb = OnlineComponents->DDWorkerDB();
           DefinitionSet set;
+          // A variable not available is left out without its copy.
+          const auto stored = plat::query<IStoredVariables>(onlineDb);
           for (std::int32_t i = onlineDb->FindNextObject(1); i != -1;
                i = onlineDb->FindNextObject(i + 1)) {
+            if (stored && !stored->AvailablePlainAt(i)) continue;
             auto variable = onlineDb->Object(Variant(i))->MakeVariable();
             if (!variable || !variable->GetAvailablePlain()) continue;
             if (variable->Class() && variable->Class()->ClassInfo(VXRHartTypes::ddvCLocal))

@@ -200,8 +200,13 @@ HRESULT clsFDT12BusinessObject::GetParameters(std::string_view parameterPath, st
     const std::string busCategories = SupportedBusCategoriesXml(information.get());
     if (!busCategories.empty()) replaceBusCategories(document, busCategories);
     documents::fill(document, "$(SUPPORTED_LANGUAGES)", SupportedLanguagesXml(information.get()));
-    TraceFdtCall("IDtmParameter_GetParameters\r\nparameterPath: " + std::string(parameterPath) +
-                 "\r\nresult: " + document);
+    TraceFdtCallWith([&](std::string& line) {
+      line.reserve(line.size() + parameterPath.size() + document.size() + 64);
+      line.append("IDtmParameter_GetParameters\r\nparameterPath: ")
+          .append(parameterPath)
+          .append("\r\nresult: ")
+          .append(document);
+    });
     if (XmlTester) XmlTester->Test(document, "IDtmParameter_GetParameters result");
     *result = std::move(document);
   });

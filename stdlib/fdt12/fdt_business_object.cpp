@@ -16,6 +16,7 @@
 #include "stdlib/comm/comm_seam.h"
 #include "stdlib/fdt12/business_object_detail.h"
 #include "stdlib/infra/registry_access.h"
+#include "stdlib/infra/trace_object.h"
 #include "stdlib/infra/xml_dom.h"
 #include "stdlib/infra/xml_tester.h"
 #include "stdlib/kernel/component_model.h"
@@ -71,7 +72,17 @@ void clsFDT12BusinessObject::TraceFdtCall(std::string_view text) {
   ComPtr<VXRHartComps::IDDDTMGUI> gui = OfflineComponents->DDGUI();
   if (!gui) return;
   ComPtr<VXRHartComps::IDDDebugTracer> tracer = gui->TraceObject();
-  if (tracer) tracer->TraceText(0, "FDT-Call: " + std::string(text));
+  if (tracer) tracer->TraceText(0, std::string(kFdtCallPrefix) + std::string(text));
+}
+
+ComPtr<VXRHartComps::IDDDebugTracer> clsFDT12BusinessObject::fdtCallTracer() {
+  if (!OfflineComponents) return nullptr;
+  ComPtr<VXRHartComps::IDDDTMGUI> gui = OfflineComponents->DDGUI();
+  if (!gui) return nullptr;
+  ComPtr<VXRHartComps::IDDDebugTracer> tracer = gui->TraceObject();
+  if (auto passes = plat::query<ITraceTextsPassedOn>(tracer); passes && !passes->PassesTextsOn())
+    return nullptr;
+  return tracer;
 }
 
 void clsFDT12BusinessObject::WriteKernelVariable(IDDComponents* componentModel,

@@ -45,6 +45,7 @@
 #include "interfaces/fdtmain/entry_interfaces.h"
 #include "interfaces/hartcomps/components.h"
 #include "interfaces/hartcomps/driver.h"
+#include "interfaces/hartcomps/tracing.h"
 #include "interfaces/library/business_object.h"
 #include "interfaces/library/fdt_callbacks.h"
 #include "interfaces/library/model_provider.h"
@@ -250,7 +251,21 @@ class clsFDT12BusinessObject final
   bool IsObserverLevel() const { return UserLevel == 0; }
   bool IsAboveObserverLevel() const { return !IsObserverLevel(); }
   void TraceFdtCall(std::string_view text);
+  // TraceFdtCall with the text appended by appendText to the line only where it goes
+  // somewhere: a trace object that passes texts on to no tracer is not handed a costly text
+  // (a whole document).
+  template <typename AppendText>
+  void TraceFdtCallWith(AppendText&& appendText) {
+    if (ComPtr<VXRHartComps::IDDDebugTracer> tracer = fdtCallTracer()) {
+      std::string line(kFdtCallPrefix);
+      appendText(line);
+      tracer->TraceText(0, line);
+    }
+  }
   void PrepareTermination() override;
+  // The trace object FDT calls are traced to; none where it would pass their texts nowhere.
+  ComPtr<VXRHartComps::IDDDebugTracer> fdtCallTracer();
+  static constexpr std::string_view kFdtCallPrefix = "FDT-Call: ";
 
   ComPtr<IDDComponents> CreateComponentModel();
   ComPtr<IDDComponents> CreateOnlineComponentModel();

@@ -130,6 +130,13 @@ std::string keyText(const RegistryKey& key, std::string_view name, std::string_v
 
 void fill(std::string& text, std::string_view placeholder, std::string_view value) {
   if (placeholder.empty()) return;
+  // One place (as in most documents) is filled in place, without a copy of the whole text.
+  const std::size_t first = text.find(placeholder);
+  if (first == std::string::npos) return;
+  if (text.find(placeholder, first + placeholder.size()) == std::string::npos) {
+    text.replace(first, placeholder.size(), value);
+    return;
+  }
   std::string out;
   std::size_t from = 0;
   for (std::size_t at = text.find(placeholder); at != std::string::npos;

@@ -93,8 +93,11 @@ std::string clsParameters::GetParameters(std::string_view /*parameterPath*/) {
   required(model_.get());
   const std::string deviceType = GetDeviceTypeElement();
   const std::string device = deviceElement();
-  std::string document(kDocumentHead);
-  document += stateAttributes();
+  const std::string state = stateAttributes();
+  std::string document;
+  document.reserve(kDocumentHead.size() + state.size() + deviceType.size() + device.size() + 8);
+  document += kDocumentHead;
+  document += state;
   document += '>';
   document += deviceType;
   document += device;

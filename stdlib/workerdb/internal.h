@@ -118,8 +118,9 @@ struct DependencySet {
   bool contains(std::string_view name) const noexcept;
 };
 
-class CDDWorkerDB final : public plat::Implements<_CDDWorkerDB, IDDWorkerDB, IDataBaseExtension,
-                                                  IStoredReading, plat::WeakReferenceable> {
+class CDDWorkerDB final
+    : public plat::Implements<_CDDWorkerDB, IDDWorkerDB, IDataBaseExtension, IStoredReading,
+                              IStoredVariables, plat::WeakReferenceable> {
  public:
   // --- _CDDWorkerDB, public ---------------------------------------------------------------
   std::int32_t DynAvailTime() override { return dynAvailTime_; }
@@ -162,6 +163,10 @@ class CDDWorkerDB final : public plat::Implements<_CDDWorkerDB, IDDWorkerDB, IDa
   ComPtr<_CObject> ReadObject(_CDefinition* Definition) override;
   // --- IStoredReading ----------------------------------------------------------------------
   bool ReadAvailableValue(_CDefinition* Definition, plat::Variant& Value) override;
+  // --- IStoredVariables --------------------------------------------------------------------
+  bool AvailablePlainAt(std::int32_t Position) override;
+  bool ReadStoredVariable(_CDefinition* Definition,
+                          const std::function<void(_CVariable&)>& read) override;
   void WriteObject(_CObject* DDObject) override { StoreObject(DDObject, true); }
   void AddObject(_CObject* DDObject) override;
   ComPtr<VXRHartTypes::_CValueList> ReadValues(VXRHartTypes::_CDataItemList* DataItemList) override;

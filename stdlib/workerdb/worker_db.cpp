@@ -123,6 +123,13 @@ ComPtr<_CObject> CDDWorkerDB::Object(const plat::Variant& Index) {
   return e->object->GetCopy();
 }
 
+bool CDDWorkerDB::AvailablePlainAt(std::int32_t Position) {
+  if (Position < 1 || Position > Count())
+    plat::raiseError(plat::rt::SubscriptOutOfRange, "CDDWorkerDB.Object");
+  const Entry& e = entries_[static_cast<std::size_t>(Position - 1)];
+  return e.variable && e.variable->GetAvailablePlain();
+}
+
 std::int32_t CDDWorkerDB::FindNextObject(std::int32_t Start, std::optional<enumDDObjectKind> Kind) {
   const enumDDObjectKind kind = Kind.value_or(ddoKVariableDef);
   const std::int32_t n = Count();

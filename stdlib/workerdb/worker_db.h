@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -105,6 +106,23 @@ struct IStoredReading : plat::Unknown {
   // as it was) for a variable not available, an object not stored or not a variable, or a
   // read that fails.
   virtual bool ReadAvailableValue(_CDefinition* Definition, plat::Variant& Value) = 0;
+};
+
+// What a save needs of the stored variables without the copies Object and ReadObject hand
+// out: it writes what it reads of each variable and keeps none of it.
+struct IStoredVariables : plat::Unknown {
+  PLAT_INTERFACE(plat::Unknown, "{AAD0E199-04D3-48A5-AD21-52BB5CF83434}");
+  // The availability of the object at the position (as Object counts them) as stored, without
+  // its expiry: what GetAvailablePlain of Object's copy answers; False for an object that is
+  // not a variable. Raises as Object does for a position outside the database.
+  virtual bool AvailablePlainAt(std::int32_t Position) = 0;
+  // The steps of ReadObject (the sign of life, the state of the object's attributes), then
+  // read called with the stored variable itself. read only reads, and only what reads the same
+  // on a copy without changing the variable: the Plain getters, the value's and attributes'
+  // fields, the definition; never Available (it expires) or a part made on first use (Class,
+  // TypeInfo). False, read not called, where ReadObject would hand out no variable.
+  virtual bool ReadStoredVariable(_CDefinition* Definition,
+                                  const std::function<void(_CVariable&)>& read) = 0;
 };
 
 // A new, empty worker database.

@@ -81,6 +81,19 @@ bool CDDWorkerDB::ReadAvailableValue(_CDefinition* Definition, plat::Variant& Va
   }
 }
 
+bool CDDWorkerDB::ReadStoredVariable(_CDefinition* Definition,
+                                     const std::function<void(_CVariable&)>& read) {
+  Entry* e = nullptr;
+  try {
+    e = readEntry(Definition);
+  } catch (const plat::ComError&) {
+    return false;
+  }
+  if (!e || !e->variable) return false;
+  read(*e->variable);
+  return true;
+}
+
 void CDDWorkerDB::WriteValue(_CDefinition* Definition, const plat::Variant& value) {
   const std::string name = definitionName(Definition);
   Entry* e = find(name);

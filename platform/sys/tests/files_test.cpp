@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdio>
+#include <ctime>
+
 #include "platform/sys/files.h"
 #include "testing/temp_folder.h"
 
@@ -47,6 +50,33 @@ TEST(Paths, ResolveAcceptsBothSeparatorsAndFallsBackToCaseInsensitiveMatch) {
       {root + "\\DATA\\schemas\\", root + "/Data/Schemas/"},
   };
   for (const Case& c : cases) EXPECT_EQ(resolvePath(c.in), c.expected) << c.in;
+}
+
+// A folder searched without regard to case is listed once and the listing kept while the folder
+// stays as it was; a file added, removed or renamed since is seen at the next search.
+TEST(Paths, ResolveSeesAFolderChangedSinceItWasSearched) {
+  TempFolder t;
+  t.make("Old/kept.txt");
+  const std::string folder = t / "Old";
+  // Last changed an hour ago: a listing of it is kept.
+  const auto setHourOld = [&] {
+    timespec times[2] = {};
+    ::clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec -= 3600;
+    times[1] = times[0];
+    ASSERT_EQ(::utimensat(AT_FDCWD, folder.c_str(), times, 0), 0);
+  };
+  setHourOld();
+  EXPECT_EQ(resolvePath(t.path() + "\\old\\KEPT.TXT"), folder + "/kept.txt");
+  EXPECT_EQ(resolvePath(t.path() + "\\old\\NEW.TXT"), folder + "/NEW.TXT");
+
+  t.make("Old/new.txt");
+  EXPECT_EQ(resolvePath(t.path() + "\\old\\NEW.TXT"), folder + "/new.txt");
+  setHourOld();
+  EXPECT_EQ(resolvePath(t.path() + "\\old\\NEW.TXT"), folder + "/new.txt");
+  ASSERT_EQ(::rename((folder + "/new.txt").c_str(), (folder + "/renamed.txt").c_str()), 0);
+  EXPECT_EQ(resolvePath(t.path() + "\\old\\NEW.TXT"), folder + "/NEW.TXT");
+  EXPECT_EQ(resolvePath(t.path() + "\\old\\RENAMED.TXT"), folder + "/renamed.txt");
 }
 
 TEST(Paths, WildcardsFindFilesAndFolders) {
