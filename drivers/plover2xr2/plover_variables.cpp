@@ -1,0 +1,1051 @@
+// The model's variables, in DD order: the catalogue, the validity of every variable (always
+// valid but for the three that follow the sensor and the model), the variables whose attributes
+// are the Vireo 3x R2's or the Kestrel R2's (run with this driver as context), and the records
+// of the model's own variables with the rules that follow other variables.
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "drivers/common/name_lists.h"
+#include "drivers/common/tables.h"
+#include "drivers/common/var_record.h"
+#include "drivers/kestrelr2/kestrel_content.h"
+#include "drivers/plover2xr2/plover_content.h"
+#include "drivers/vireo3xr2/content.h"
+
+namespace Plover2xR2 {
+
+using namespace VXRHartTypes;
+using namespace DriverFramework;
+
+namespace {
+
+constexpr auto kVariableNames = join(
+    names({"__VXR__DynAvailTime",
+           "__VXR__StaticAvailTime",
+           "__VXR__RefreshOnConnect",
+           "__VXR__InterfaceVersion",
+           "unique_device_type_code",
+           "rezezared_model_code",
+           "rezezared_analytical_model_code",
+           "kayray_model_code",
+           "micro_motion_model_code",
+           "units_code",
+           "transfer_function_code",
+           "material_code",
+           "alarm_selection_code",
+           "write_protect_code",
+           "company_identification_code",
+           "burst_mode_control_code",
+           "physical_signaling_codes",
+           "flag_assignment",
+           "operating_mode_code",
+           "analog_output_numbers_code",
+           "response_code",
+           "comm_status",
+           "device_status",
+           "manufacturer_id",
+           "device_type",
+           "request_preambles",
+           "universal_revision",
+           "transmitter_revision",
+           "software_revision",
+           "hardware_revision",
+           "physical_signaling_code",
+           "device_flags",
+           "device_id",
+           "polling_address",
+           "tag",
+           "message",
+           "descriptor",
+           "date",
+           "write_protect",
+           "private_label_distributor",
+           "final_assembly_number",
+           "xmtr_specific_status_0",
+           "xmtr_specific_status_1",
+           "transmitter_variable_code",
+           "transmitter_variable_code_1",
+           "transmitter_variable_code_2",
+           "transmitter_variable_code_3",
+           "transmitter_variable_code_4",
+           "primary_variable_code",
+           "secondary_variable_code",
+           "tertiary_variable_code",
+           "fourth_variable_code",
+           "flow_units",
+           "mass_units",
+           "low_pv_cutoff_units",
+           "temperature_units",
+           "totalizer_units",
+           "diameter_units",
+           "area_units",
+           "density_units",
+           "stp_pressure",
+           "flow1_value",
+           "flow1_value_TREND",
+           "mass1_value",
+           "mass1_value_TREND",
+           "flow2_value",
+           "mass2_value",
+           "temperature_value",
+           "temperature_value_TREND",
+           "totalizerNR_value",
+           "totalizerR_value",
+           "custom_unit_text",
+           "custom_unit_text_fake",
+           "custom_unit_mult",
+           "custom_unit_value",
+           "flow_minimum_span",
+           "mass_minimum_span",
+           "temp_minimum_span",
+           "transfer_function",
+           "sensor_serial_number",
+           "damping",
+           "flow_lower_transducer_limit",
+           "flow_upper_transducer_limit",
+           "mass_lower_transducer_limit",
+           "mass_upper_transducer_limit",
+           "temp_lower_transducer_limit",
+           "temp_upper_transducer_limit",
+           "current",
+           "SV_current",
+           "fault",
+           "flow1_set4mA",
+           "flow1_set20mA",
+           "mass1_set4mA",
+           "mass1_set20mA",
+           "flow2_set4mA",
+           "flow2_set20mA",
+           "mass2_set4mA",
+           "mass2_set20mA",
+           "temp_set4mA",
+           "temp_set20mA",
+           "percent_range",
+           "SV_percent_range",
+           "specific_model",
+           "diameter",
+           "area",
+           "calareaA",
+           "calareaB",
+           "AutoSwitching",
+           "totalizerR_mode",
+           "pulse_mode",
+           "pulse_units",
+           "pulse_mult",
+           "pulse_freq",
+           "alarm_setpoint",
+           "alarm_mode",
+           "low_pv_cutoff_A",
+           "low_pv_cutoff_B",
+           "zero_flow_sig_A",
+           "zero_flow_sig_B",
+           "initials",
+           "local_tag",
+           "CorvaneSN",
+           "NSPValue",
+           "signal",
+           "firmware_version",
+           "trim4mA_AO1",
+           "trim20mA_AO1",
+           "trim4mA_AO2",
+           "trim20mA_AO2",
+           "user_password",
+           "delta_T",
+           "heater_setting",
+           "heater_cal_setting",
+           "install_factor_A",
+           "install_factor_B",
+           "install_factor_C",
+           "stp_temperature",
+           "sensor_type",
+           "To",
+           "Fo",
+           "tcc_A_A",
+           "tcc_A_B",
+           "tcc_B_A",
+           "tcc_B_B",
+           "tcc_C_A",
+           "tcc_C_B",
+           "density_A",
+           "density_B",
+           "cal_table_used",
+           "air_equiv_used_A",
+           "air_equiv_used_B",
+           "gas_coefficient_A_A",
+           "gas_coefficient_A_B",
+           "gas_coefficient_B_A",
+           "gas_coefficient_B_B",
+           "gas_coefficient_C_A",
+           "gas_coefficient_C_B",
+           "gas_coefficient_D_A",
+           "gas_coefficient_D_B",
+           "gas_coefficient_E_A",
+           "gas_coefficient_E_B",
+           "coeff_ratio",
+           "set_point_A",
+           "set_point_B",
+           "slope",
+           "power_predictor",
+           "fact_param_1",
+           "fact_param_2",
+           "fact_param_3",
+           "fact_param_4",
+           "fact_param_5",
+           "entered_password",
+           "local_entered_password",
+           "totalizerNR_mult",
+           "totalizerR_mult",
+           "totalizerNR_places",
+           "totalizerR_places",
+           "totalizerNR_time",
+           "totalizerR_time",
+           "flow_places",
+           "mass_places",
+           "electronics_temp",
+           "max_elec_temp",
+           "min_elec_temp",
+           "max_process_temp",
+           "signal_setting",
+           "diag_info_bits",
+           "flow_tbl_A_length"}),
+    kRun<"PowerAPt", 1, 30, 2>, kRun<"FlowAPt", 1, 30, 2>, names({"flow_tbl_B_length"}),
+    kRun<"PowerBPt", 1, 30, 2>, kRun<"FlowBPt", 1, 30, 2>,
+    names({"reset_type", "Status_event_local", "RunTime", "Time_Occurred", "Duration",
+           "Runtime_units", "Occurred_units", "Duration_units", "Status_event", "Status_event0"}),
+    interleave(kRun<"Status_event", 1, 10>, kRun<"Time_Occurred", 1, 10>,
+               kRun<"Time_Occurred_real", 1, 10>, kRun<"Occurred_units", 1, 10>,
+               kRun<"Duration", 1, 10>, kRun<"Duration_real", 1, 10>, kRun<"Duration_units", 1, 10>,
+               kRun<"Marker", 1, 10>),
+    names({"CRV_History_MaxNumberOfEvents",
+           "CRV_History_Status_viewer",
+           "EventsFound",
+           "Lastread",
+           "Lastreadunit",
+           "rtd_cal_result_db",
+           "rtd_cal_result_lcl",
+           "amb_rtd_count",
+           "deltat_rtd_count",
+           "BathTemperature",
+           "htr_calib_result_db",
+           "htr_calib_result_lcl",
+           "htr_current_reading",
+           "probe_check_status",
+           "pc_amb_temp",
+           "pc_delta_temp",
+           "pc_corr_delta_temp",
+           "pc_lo_saved_delta_temp",
+           "pc_hi_saved_delta_temp",
+           "num_test_pulses",
+           "lcl_num_test_pulses0",
+           "lcl_num_test_pulses1",
+           "lcl_num_test_pulses2",
+           "lcl_num_test_pulses3",
+           "pulse_test_result",
+           "transmitter_revision_checked",
+           "local_transmitter_revision",
+           "online_flag",
+           "local_specific_model",
+           "local_DeviceType",
+           "__VXR__abort_process",
+           "DTM_Header_LED",
+           "DTM_LED_Handling",
+           "pv_digital_units",
+           "pv_digital_value",
+           "sv_digital_units",
+           "sv_digital_value",
+           "temperature_value_Plover_A4"}));
+static_assert(kVariableNames.size() == 437);
+
+// ---- validity ----------------------------------------------------------------------------------
+
+// Whether the variable, read anew, holds the code.
+bool holds(const Context& c, std::string_view name, std::int32_t code) {
+  return equalsCode(readValue(c, name), code);
+}
+
+// The flow area and its unit mean nothing for the flow body sensor (type 3): one read.
+plat::ComPtr<_CVariable> validUnlessFlowBody(const Context& c, _CVariable* v) {
+  v->Validity(true);
+  v->Validity(!holds(c, "sensor_type", 3));
+  return v;
+}
+// The secondary reading is the base model's (0) alone: one read.
+plat::ComPtr<_CVariable> validForBaseModel(const Context& c, _CVariable* v) {
+  v->Validity(true);
+  v->Validity(holds(c, "specific_model", 0));
+  return v;
+}
+
+constexpr Binding<_CVariable> kConditionalValidity[] = {{"area_units", &validUnlessFlowBody},
+                                                        {"area", &validUnlessFlowBody},
+                                                        {"sv_digital_value", &validForBaseModel}};
+
+constexpr auto kValidity = [] {
+  std::array<Binding<_CVariable>, 437> out{};
+  std::size_t at = 0;
+  for (std::string_view n : kVariableNames) {
+    out[at] = {n, &keepVariableValidity};
+    for (const auto& b : kConditionalValidity)
+      if (b.name == n) out[at] = b;
+    ++at;
+  }
+  return out;
+}();
+static_assert(std::count_if(kValidity.begin(), kValidity.end(), [](const auto& b) {
+                return b.procedure != &keepVariableValidity;
+              }) == 3);
+
+// ---- shared procedures
+// ---------------------------------------------------------------------------
+
+// The Vireo 3x R2's and the Kestrel R2's attribute procedures, by the same item name.
+constexpr const auto* kVireo = &Vireo3xR2::kVariableBlock.attrs;
+constexpr const auto* kKestrel = &KestrelR2::kVariableBlock.attrs;
+template <std::size_t N>
+constexpr auto sharedEach(const std::array<std::string_view, N>& list,
+                          const std::span<const Binding<_CVariable>>* theirs) {
+  std::array<SharedBinding<_CVariable>, N> out{};
+  for (std::size_t i = 0; i < N; ++i) out[i] = {list[i], theirs};
+  return out;
+}
+
+constexpr auto kShared = join(
+    sharedEach(join(kRun<"Marker", 1, 10>,
+                    names({"Lastread", "transmitter_revision_checked", "local_transmitter_revision",
+                           "__VXR__InterfaceVersion", "online_flag", "DTM_LED_Handling"})),
+               kVireo),
+    sharedEach(names({"unique_device_type_code",
+                      "rezezared_model_code",
+                      "rezezared_analytical_model_code",
+                      "kayray_model_code",
+                      "micro_motion_model_code",
+                      "alarm_selection_code",
+                      "write_protect_code",
+                      "burst_mode_control_code",
+                      "physical_signaling_codes",
+                      "flag_assignment",
+                      "analog_output_numbers_code",
+                      "response_code",
+                      "comm_status",
+                      "physical_signaling_code",
+                      "device_flags",
+                      "write_protect",
+                      "transmitter_variable_code",
+                      "transmitter_variable_code_1",
+                      "transmitter_variable_code_2",
+                      "transmitter_variable_code_3",
+                      "transmitter_variable_code_4",
+                      "hardware_revision"}),
+               kKestrel));
+static_assert(kShared.size() == 16 + 22);
+
+// ---- identity, status and unit codes -----------------------------------------------------------
+
+constexpr auto Keep = Handling::Untouched, R = Handling::ReadOnly, W = Handling::WriteOnly;
+constexpr auto Hart = ddvCHart, Dev = ddvCDevice, Comp = ddvCComputation;
+
+constexpr std::string_view kNoRefresh = "No Refresh|ru|Без обновления";
+constexpr EnumRow kDynamicRefresh[] = {{0, kNoRefresh},
+                                       {5, "after 5 sec|ru|через 5 с"},
+                                       {10, "after 10 sec|ru|через 10 с"},
+                                       {20, "after 20 sec|ru|через 20 с"},
+                                       {30, "after 30 sec|ru|через 30 с"},
+                                       {60, "after 60 sec|ru|через 60 с"}};
+constexpr EnumRow kStaticRefresh[] = {{0, kNoRefresh},
+                                      {120, "after 2 min|ru|через 2 мин"},
+                                      {300, "after 5 min|ru|через 5 мин"},
+                                      {600, "after 10 min|ru|через 10 мин"},
+                                      {1200, "after 20 min|ru|через 20 мин"},
+                                      {1800, "after 30 min|ru|через 30 мин"},
+                                      {3600, "after 60 min|ru|через 60 мин"}};
+constexpr EnumRow kRefreshOnConnect[] = {{1, "Refresh Data Set|ru|Обновить набор данных"},
+                                         {0, kNoRefresh}};
+constexpr VarRecord hostVariable(std::int16_t size, std::string_view label, std::string_view help,
+                                 std::span<const EnumRow> rows) {
+  return {.kind = ddvTEnumerator,
+          .size = size,
+          .handling = Keep,
+          .label = label,
+          .help = help,
+          .enumerators = rows};
+}
+constexpr VarRecord kDynAvailTime =
+    hostVariable(1, "Dynamic Parameter Refresh|ru|Обновление динамических параметров",
+                 "Timer interval for refresh of dynamic parameters|ru|Интервал таймера для "
+                 "обновления динамических параметров",
+                 kDynamicRefresh);
+constexpr VarRecord kStaticAvailTime =
+    hostVariable(2, "Static Parameter Refresh|ru|Обновление статических параметров",
+                 "timer interval for refresh of static parameters|ru|Интервал таймера для "
+                 "обновления статических параметров",
+                 kStaticRefresh);
+constexpr VarRecord kRefreshOnConnectVar = hostVariable(
+    1, "Refresh on Connect|ru|Обновление при подключении",
+    "Sets the behavior for the connect.\r\nIf refresh is switched off, data that was loaded from "
+    "the device in a previous session is not loaded from the device again. Update of the data is "
+    "then dependend only from the refresh intervalls.\r\nIf refresh is switched on, all data will "
+    "be loaded from the device."
+    "|ru|Задаёт поведение при подключении.\r\nЕсли обновление выключено, данные, загруженные из "
+    "прибора в предыдущем сеансе, повторно из прибора не загружаются; тогда они обновляются "
+    "только по интервалам обновления.\r\nЕсли обновление включено, все данные загружаются из "
+    "прибора.",
+    kRefreshOnConnect);
+
+constexpr EnumRow kOperatingModes[] = {
+    {0, "Normal|fr|Normal|kt|nooma-ru"},
+    {250, "Not used|fr|Non utilisé|de|Nicht verwendet|kt|siyousinai"},
+    {251, "None|fr|Néant|de|Kein|kt|nasi"},
+    {252, "Unknown|fr|Inconnu|de|Unbekannt|kt|mikakuninn"},
+    {253, "Spcl|fr|Spécial|de|Sonder|kt|supesyaru"}};
+
+constexpr EnumRow kCorvane[] = {{86, "CORVANE|ru|КОРВЕЙН"}};
+constexpr EnumRow kPloverModel[] = {{225, "Model Plover 2.x"}};
+constexpr std::string_view kDeviceTypeActions[] = {"TK_check_transmitter_rev"};
+
+constexpr VarRecord identity(enumDDVariableClassType cls, std::int16_t size,
+                             std::optional<std::int32_t> min, std::optional<std::int32_t> max,
+                             std::string_view label, std::string_view help, Handling handling = R) {
+  return {.kind = ddvTUnsigned,
+          .size = size,
+          .classes = cls,
+          .handling = handling,
+          .minValue = min,
+          .maxValue = max,
+          .label = label,
+          .help = help};
+}
+constexpr VarRecord text(enumDDVariableType kind, std::int16_t size, std::string_view label,
+                         std::string_view help) {
+  return {
+      .kind = kind, .size = size, .classes = Dev, .handling = Keep, .label = label, .help = help};
+}
+constexpr VarRecord list(enumDDVariableClassType cls, Handling handling, std::string_view label,
+                         std::string_view help, std::span<const EnumRow> rows) {
+  return {.kind = ddvTEnumerator,
+          .size = 1,
+          .classes = cls,
+          .handling = handling,
+          .label = label,
+          .help = help,
+          .enumerators = rows};
+}
+
+constexpr VarRecord kManufacturerId =
+    list(Hart, R, "Manufacturer|ru|Производитель",
+         "Manufacturer Identification Code- References a specific manufacturer, which is usually a "
+         "company name, that is responsible for the manufacture of this Field Device."
+         "|ru|Код идентификации производителя- Указывает производителя (обычно название компании), "
+         "отвечающего за изготовление этого полевого прибора.",
+         kCorvane);
+constexpr VarRecord kDeviceType = [] {
+  VarRecord r = list(Hart, R, "Model Number|ru|Номер модели",
+                     "Model- References the type of Field Device, usually an advertised model "
+                     "number, that is unique to a single manufacturer."
+                     "|ru|Модель- Указывает тип полевого прибора, обычно объявленный номер "
+                     "модели, единственный у одного производителя.",
+                     kPloverModel);
+  r.postReadActions = kDeviceTypeActions;
+  return r;
+}();
+constexpr VarRecord kRequestPreambles = identity(
+    Hart, 1, 2, 20,
+    "Num req preams|fr|Nbr préamb requis|de|Anz.ben.Einleit.|kt|puriannburusuu|ru|Число "
+    "преамбул запроса",
+    "Number of Request Preambles- Number of Preambles required from the Host request by the "
+    "Field Device."
+    "|fr|Nombre de préambules de requête- Nombre de préambules que l'instrument s'attend à "
+    "recevoir dans la requête de l'hôte."
+    "|de|Anzahl der ben. Einleitungen- Vom Abfragemedium verlangte Anzahl der Einleitungen vom "
+    "Feldgerät."
+    "|kt|puriannburusuu - hosutono youkyuunitaisi fwi-rudodebaisuga taioudekiru puriannburuno "
+    "kazudesu."
+    "|ru|Число преамбул запроса- Число преамбул, которое полевой прибор требует в запросе "
+    "ведущего устройства.");
+constexpr VarRecord kUniversalRevision = identity(
+    Hart, 1, {}, 253,
+    "Universal rev|fr|Rév universelle|de|Univ.-Rev.|kt|yuniba-saru .b.rev.e.|ru|Универс. ред.",
+    "Universal Revision- Revision of the Universal Device Description, that the Field Device "
+    "conforms to."
+    "|fr|Révision universelle- Révision de la description universelle d'appareil à laquelle "
+    "l'appareil de terrain est conforme."
+    "|de|Universal-Revision- Revision der universellen Gerätebeschreibung, der das Feldgerät "
+    "entspricht."
+    "|kt|yuniba-saru ribizyonn - fi-rudo debaisu ga zyunkyosuru yuniba-saru debaisu "
+    "dhisukuripusyonn no ribizyonn desu."
+    "|ru|Универсальная редакция- Редакция универсального описания прибора, которому "
+    "соответствует полевой прибор.");
+constexpr VarRecord kTransmitterRevision = identity(
+    Hart, 1, {}, 253,
+    "Fld dev rev|fr|Rév app|de|Feldger.-Rev.|kt|fi-rudo debaisu .b.rev.e.|ru|Ред. прибора",
+    "Field Device Revision- Revision of the Field Device Specific Device Description, that the "
+    "Field Device conforms to."
+    "|fr|Révision de l'appareil- Révision de la description spécifique de l'appareil de terrain "
+    "à laquelle l'appareil est conforme."
+    "|de|Feldgeräte-Revision- Revision der gerätespezifischen Gerätebeschreibung, der das "
+    "Feldgerät entspricht."
+    "|kt|fi-rudo debaisu ribizyonn - fi-rudo debaisu ga zyunkyosuru debaisu koyuu no debaisu "
+    "dhisukuripusyonn no ribizyonn desu."
+    "|ru|Редакция полевого прибора- Редакция специфического описания полевого прибора, "
+    "которому соответствует прибор.");
+constexpr VarRecord kSoftwareRevision = identity(
+    Dev, 1, {}, 253,
+    "Software rev|fr|Rév logiciel|de|Software-Rev.|kt|sofutouea .b.rev.e.|ru|Ред. ПО",
+    "Field Device Software Revision- This revision corresponds to the software or firmware, that "
+    "is embedded in the Field Device."
+    "|fr|Révision du logiciel- Cette révision correspond au logiciel ou micrologiciel intégré "
+    "dans l'appareil de terrain."
+    "|de|Software-Revision des Feldgeräts- Diese Revision entspricht der im Feldgerät "
+    "eingebetteten Software oder Firmware."
+    "|kt|fi-rudo debaisu sofutouea ribizyonn - fi-rudo debaisu ni kumikomareta sofutouea "
+    "mataha fa-muuea no ribizyonn desu."
+    "|ru|Редакция ПО полевого прибора- Редакция программного обеспечения или микропрограммы, "
+    "встроенной в полевой прибор.");
+constexpr VarRecord kDeviceId = identity(
+    Hart, 3, {}, {}, "Device ID|ru|Идентификатор прибора",
+    "Field Device Identification- Uniquely identifies the Field Device when combined with the "
+    "Manufacturer Identification and Device Type. Therefore, this variable cannot be modified by "
+    "the Host user."
+    "|ru|Идентификация полевого прибора- Вместе с кодом производителя и типом прибора "
+    "однозначно определяет полевой прибор. Поэтому пользователь ведущего устройства не может "
+    "изменить эту переменную.");
+constexpr VarRecord kPollingAddress = identity(
+    Hart, 1, {}, 15, "Poll Address|ru|Адрес опроса",
+    "Polling Address- Address used by the Host to identify a Field Device, and changeable by the "
+    "User to control: the Multidrop Mode for Analog Output 1), and the Analog Output Fixed Mode "
+    "of Analog Output 1)."
+    "|ru|Адрес опроса- Адрес, по которому ведущее устройство опознаёт полевой прибор; "
+    "пользователь может изменить его, чтобы управлять многоточечным режимом аналогового "
+    "выхода 1) и режимом фиксированного тока аналогового выхода 1).",
+    W);
+constexpr VarRecord kTag = text(
+    ddvTPackedASCII, 8, "HART Tag|ru|Тег HART",
+    "Tag- Text that is associated with the Field Device installation. This text can be used by "
+    "the user in any way. A recommended use is as a unique label to a plant that correlates to a "
+    "Field Device label: a plant drawing, or on a Control System. This variable is also used as a "
+    "type of data link layer address handle."
+    "|ru|Тег- Текст, связанный с установкой полевого прибора, который пользователь может "
+    "применять по своему усмотрению. Рекомендуется использовать его как уникальную метку, "
+    "связывающую прибор со схемой установки или с системой управления. Эта переменная служит "
+    "также адресом канального уровня.");
+constexpr VarRecord kMessage = text(
+    ddvTPackedASCII, 32, "Message|fr|Message|de|Nachricht|kt|meltuse-zi|ru|Сообщение",
+    "Message- Text that is associated with the Field Device. This text can be used by the user in "
+    "any way. There is no recommended use."
+    "|fr|Message- Texte associé à l'appareil de terrain, utilisable librement par l'utilisateur. "
+    "Aucun usage n'est recommandé."
+    "|de|Nachricht- Text, der dem Feldgerät zugeordnet ist und vom Anwender beliebig verwendet "
+    "werden kann. Eine Verwendung wird nicht empfohlen."
+    "|kt|messe-zi - fi-rudo debaisu ni kannrennzukerareta tekisuto de, yu-za- ga ziyuu ni siyou "
+    "dekimasu. suisyou youto wa arimasenn."
+    "|ru|Сообщение- Текст, связанный с полевым прибором, который пользователь может применять "
+    "по своему усмотрению. Рекомендуемого применения нет.");
+constexpr VarRecord kDescriptor = text(
+    ddvTPackedASCII, 16, "Descriptor|fr|Descripteur|de|Beschreibung|kt|kizyutu|ru|Дескриптор",
+    "Descriptor- Text that is associated with the Field Device. This text can be used by the user "
+    "in any way. There is no specific recommended use."
+    "|fr|Descripteur- Texte associé à l'appareil de terrain, utilisable librement par "
+    "l'utilisateur. Aucun usage particulier n'est recommandé."
+    "|de|Beschreibung- Text, der dem Feldgerät zugeordnet ist und vom Anwender beliebig "
+    "verwendet werden kann. Eine bestimmte Verwendung wird nicht empfohlen."
+    "|kt|kizyutusi - fi-rudo debaisu ni kannrennzukerareta tekisuto de, yu-za- ga ziyuu ni siyou "
+    "dekimasu. tokutei no suisyou youto wa arimasenn."
+    "|ru|Дескриптор- Текст, связанный с полевым прибором, который пользователь может применять "
+    "по своему усмотрению. Особого рекомендуемого применения нет.");
+constexpr VarRecord kDate = text(
+    ddvTDate, 3, "Date|fr|Date|de|Datum|kt|hiduke|ru|Дата",
+    "Date- Gregorian calendar date that is stored in the Field Device. This date can be used by "
+    "the user in any way. There is no specific recommended use."
+    "|fr|Date- Date du calendrier grégorien enregistrée dans l'appareil de terrain, utilisable "
+    "librement par l'utilisateur. Aucun usage particulier n'est recommandé."
+    "|de|Datum- Im Feldgerät gespeichertes Datum des gregorianischen Kalenders, das vom Anwender "
+    "beliebig verwendet werden kann. Eine bestimmte Verwendung wird nicht empfohlen."
+    "|kt|hiduke - fi-rudo debaisu ni kirokusareta seireki no hiduke de, yu-za- ga ziyuu ni siyou "
+    "dekimasu. tokutei no suisyou youto wa arimasenn."
+    "|ru|Дата- Дата григорианского календаря, хранимая в полевом приборе, которую пользователь "
+    "может применять по своему усмотрению. Особого рекомендуемого применения нет.");
+constexpr VarRecord kFinalAssemblyNumber = [] {
+  VarRecord r = identity(
+      Dev, 3, {}, 16777215,
+      "Final asmbly num|fr|N° assemblage|de|Endmontagenr.|kt|saisyuu kumitate banngou|ru|Номер "
+      "сборки",
+      "Final Assembly Number- Number that is used for identification purposes, and is associated "
+      "with the overall Field Device."
+      "|fr|Numéro d'assemblage final- Numéro d'identification associé à l'ensemble de "
+      "l'appareil de terrain."
+      "|de|Endmontagenummer- Zur Identifikation dienende Nummer, die dem gesamten Feldgerät "
+      "zugeordnet ist."
+      "|kt|saisyuu kumitate banngou - fi-rudo debaisu zenntai ni kannrennzukerareta sikibetu "
+      "you no banngou desu."
+      "|ru|Номер окончательной сборки- Номер для целей идентификации, относящийся к полевому "
+      "прибору в целом.",
+      Keep);
+  r.editFormat = "8u";
+  return r;
+}();
+
+// The dynamic variables' assignments.
+constexpr std::string_view kFlowText = "Flow|ru|Расход";
+constexpr std::string_view kMassText = "Mass|ru|Масса";
+constexpr std::string_view kTemperatureText = "Process Temperature|ru|Температура процесса";
+constexpr EnumRow kPrimaryCodes[] = {{0, kMassText}, {1, kFlowText}};
+constexpr EnumRow kSecondaryCodes[] = {{0, kMassText}, {1, kFlowText}, {2, kTemperatureText}};
+constexpr EnumRow kFurtherCodes[] = {{1, kFlowText},
+                                     {0, kMassText},
+                                     {2, kTemperatureText},
+                                     {4, "NR Totalizer|ru|Несбрасываемый сумматор"},
+                                     {3, "R Totalizer|ru|Сбрасываемый сумматор"},
+                                     {5, "Custom Unit|ru|Пользовательская единица"}};
+constexpr VarRecord assignment(std::string_view label, std::string_view help,
+                               std::span<const EnumRow> rows) {
+  return list(Hart, Keep, label, help, rows);
+}
+constexpr VarRecord kPrimaryCode = assignment(
+    "PV is|ru|ПП это",
+    "Primary Variable Code- Selects the reading the device reports as its Primary Variable."
+    "|ru|Код первичной переменной- Выбирает измерение, которое прибор передаёт как первичную "
+    "переменную.",
+    kPrimaryCodes);
+constexpr VarRecord kSecondaryCode = assignment(
+    "SV is|fr|VS est|de|SV ist|kt|.b.SV.e. wa|ru|ВП это",
+    "Secondary Variable Code- Selects the reading the device reports as its Secondary Variable."
+    "|fr|Code de la variable secondaire- Choisit la mesure que l'appareil transmet comme "
+    "variable secondaire."
+    "|de|Code der Sekundärvariablen- Wählt den Messwert, den das Gerät als Sekundärvariable "
+    "meldet."
+    "|kt|.b.SV.e. ko-do - debaisu ga seka-ndari hennsuu to site houkokusuru sokuteiti wo "
+    "sentakusimasu."
+    "|ru|Код вторичной переменной- Выбирает измерение, которое прибор передаёт как вторичную "
+    "переменную.",
+    kSecondaryCodes);
+constexpr VarRecord kTertiaryCode = assignment(
+    "TV is|fr|VT est|de|TV ist|kt|.b.TV.e. wa|ru|ТП это",
+    "Tertiary Variable Code- Selects the reading the device reports as its Tertiary Variable."
+    "|fr|Code de la variable tertiaire- Choisit la mesure que l'appareil transmet comme "
+    "variable tertiaire."
+    "|de|Code der Tertiärvariablen- Wählt den Messwert, den das Gerät als Tertiärvariable "
+    "meldet."
+    "|kt|.b.TV.e. ko-do - debaisu ga ta-syari hennsuu to site houkokusuru sokuteiti wo "
+    "sentakusimasu."
+    "|ru|Код третичной переменной- Выбирает измерение, которое прибор передаёт как третичную "
+    "переменную.",
+    kFurtherCodes);
+constexpr VarRecord kFourthCode = assignment(
+    "QV is|ru|ЧП это",
+    "Fourth Variable Code- Selects the reading the device reports as its Fourth Variable."
+    "|ru|Код четвёртой переменной- Выбирает измерение, которое прибор передаёт как четвёртую "
+    "переменную.",
+    kFurtherCodes);
+
+// The unit variables.
+constexpr EnumRow kMassUnits[] = {
+    {83, "lbs/d", "Pounds Per Day|fr|Livres par jour|de|Pfund pro Tag|kt|pondo pa- niti"},
+    {82, "lbs/H", "Pounds Per Hour|fr|Livres par heure|de|Pfund pro Stunde|kt|pondo pa- zikann"},
+    {81, "lbs/min", "Pounds Per Minute|fr|Livres par minute|de|Pfund pro Minute|kt|pondo pa- funn"},
+    {76, "kg/d|ru|кг/сут",
+     "Kilograms Per Day|fr|Kilogrammes par jour|de|Kilogramm pro Tag|kt|kiroguramu pa- niti"},
+    {75, "kg/h|ru|кг/ч",
+     "Kilograms Per Hour|fr|Kilogrammes par heure|de|Kilogramm pro Stunde|kt|kiroguramu pa- "
+     "zikann"},
+    {74, "kg/min|ru|кг/мин",
+     "Kilograms Per Minute|fr|Kilogrammes par minute|de|Kilogramm pro Minute|kt|kiroguramu pa- "
+     "funn"}};
+constexpr EnumRow kTemperatureUnits[] = {
+    {32, "°C|ru|°C", "Degrees Celsius|fr|Degrés Celsius|de|Grad Celsius|kt|sessi do"},
+    {33, "°F|ru|°F", "Degrees Fahrenheit|fr|Degrés Fahrenheit|de|Grad Fahrenheit|kt|kasi do"}};
+constexpr EnumRow kTotalizerUnits[] = {
+    {168, "SCF|ru|ст. куб. фут", "Standard cubic feet."},
+    {166, "Nm3|ru|нм3", "Normal cubic meters."},
+    {167, "Nl|ru|нл", "Normal liters."},
+    {63, "lbs|ru|фунт", "Pounds|fr|Livres|de|Pfund|kt|pondo"},
+    {61, "kg|ru|кг", "Kilograms|fr|Kilogrammes|de|Kilogramm|kt|kiroguramu"}};
+constexpr EnumRow kDiameterUnits[] = {
+    {47, "inches|ru|дюймы"}, {44, "feet|ru|футы"}, {45, "meters|ru|метры"}, {49, "mm|ru|мм"}};
+constexpr EnumRow kAreaUnits[] = {{241, "in2|ru|дюйм2", "Square inches."},
+                                  {242, "ft2|ru|фут2", "Square feet."},
+                                  {243, "m2|ru|м2", "Square meters."},
+                                  {244, "mm2|ru|мм2", "Square millimeters."}};
+constexpr EnumRow kDensityUnits[] = {
+    {94, "lb/ft3|ru|фунт/фут3",
+     "Pounds Per Cubic Foot|fr|Livres par pied cube|de|Pfund pro Kubikfuß|kt|pondo pa- "
+     "rippou fwi-to"},
+    {92, "kg/m3|ru|кг/м3",
+     "Kilograms Per Cubic Meter|fr|Kilogrammes par mètre cube|de|Kilogramm pro Kubikmeter|kt|"
+     "kiroguramu pa- rippou me-toru"}};
+constexpr EnumRow kStpPressures[] = {{1, "1 Atmosphere|ru|1 атмосфера"}, {0, "1 Bar|ru|1 бар"}};
+constexpr VarRecord unit(std::string_view label, std::string_view help,
+                         std::span<const EnumRow> rows) {
+  return list(Comp, Keep, label, help, rows);
+}
+constexpr VarRecord kMassUnitsVar =
+    unit("Mass Units|ru|Единицы массового расхода",
+         "The unit the mass flow readings show in.|ru|Единица, в которой показываются значения "
+         "массового расхода.",
+         kMassUnits);
+constexpr VarRecord kTemperatureUnitsVar =
+    unit("Temperature Units|ru|Единицы температуры",
+         "The unit the temperature readings show in.|ru|Единица, в которой показываются "
+         "значения температуры.",
+         kTemperatureUnits);
+constexpr VarRecord kTotalizerUnitsVar = unit(
+    "Totalizer Units|ru|Единицы сумматора",
+    "The unit the totalizers count in.|ru|Единица, в которой считают сумматоры.", kTotalizerUnits);
+constexpr VarRecord kDiameterUnitsVar =
+    unit("Diameter Units|ru|Единицы диаметра",
+         "The unit the pipe diameter shows in.|ru|Единица, в которой показывается диаметр "
+         "трубы.",
+         kDiameterUnits);
+constexpr VarRecord kAreaUnitsVar = [] {
+  VarRecord r = unit("Area Units|ru|Единицы площади",
+                     "The unit the flow area shows in.|ru|Единица, в которой показывается "
+                     "площадь сечения потока.",
+                     kAreaUnits);
+  r.validity = &validUnlessFlowBody;
+  return r;
+}();
+constexpr VarRecord kDensityUnitsVar =
+    unit("Density Units|ru|Единицы плотности",
+         "The unit the gas densities show in.|ru|Единица, в которой показываются плотности "
+         "газа.",
+         kDensityUnits);
+constexpr VarRecord kStpPressure =
+    unit("STP Pressure|ru|Давление при СУ",
+         "STP Pressure - Permits the user to modify STP conditions to application specific "
+         "requirements. Select Standard Pressure of 1 atmosphere (14.7 psia) or 1 bar (14.5 psia)."
+         "|ru|Давление при СУ - Позволяет пользователю приспособить стандартные условия к "
+         "требованиям применения. Выберите стандартное давление 1 атмосфера (14,7 psia) или "
+         "1 бар (14,5 psia).",
+         kStpPressures);
+
+constexpr VarRecord kOperatingModeCode{
+    .kind = ddvTEnumerator, .size = 1, .handling = Keep, .enumerators = kOperatingModes};
+
+constexpr auto kIdentityAttrs = std::array{var("__VXR__DynAvailTime", kDynAvailTime),
+                                           var("__VXR__StaticAvailTime", kStaticAvailTime),
+                                           var("__VXR__RefreshOnConnect", kRefreshOnConnectVar),
+                                           var("operating_mode_code", kOperatingModeCode),
+                                           var("manufacturer_id", kManufacturerId),
+                                           var("device_type", kDeviceType),
+                                           var("request_preambles", kRequestPreambles),
+                                           var("universal_revision", kUniversalRevision),
+                                           var("transmitter_revision", kTransmitterRevision),
+                                           var("software_revision", kSoftwareRevision),
+                                           var("device_id", kDeviceId),
+                                           var("polling_address", kPollingAddress),
+                                           var("tag", kTag),
+                                           var("message", kMessage),
+                                           var("descriptor", kDescriptor),
+                                           var("date", kDate),
+                                           var("final_assembly_number", kFinalAssemblyNumber),
+                                           var("primary_variable_code", kPrimaryCode),
+                                           var("secondary_variable_code", kSecondaryCode),
+                                           var("tertiary_variable_code", kTertiaryCode),
+                                           var("fourth_variable_code", kFourthCode),
+                                           var("mass_units", kMassUnitsVar),
+                                           var("temperature_units", kTemperatureUnitsVar),
+                                           var("totalizer_units", kTotalizerUnitsVar),
+                                           var("diameter_units", kDiameterUnitsVar),
+                                           var("area_units", kAreaUnitsVar),
+                                           var("density_units", kDensityUnitsVar),
+                                           var("stp_pressure", kStpPressure)};
+static_assert(kIdentityAttrs.size() == 28);
+
+// ---- process values, limits and loop currents --------------------------------------------------
+
+constexpr auto Corr = ddvCCorrection, Out = ddvCAnalogOutput, Dyn = ddvCDynamic;
+
+// A reading shows one or two decimals as its places variable holds 1 or 2, else none: a read
+// for each comparison.
+template <Literal Places>
+std::string_view placesFormat(const Context& c) {
+  if (holds(c, Places.view(), 1)) return ".1f";
+  if (holds(c, Places.view(), 2)) return ".2f";
+  return "0.0f";
+}
+// A trend runs from 0 up to the larger of its loop's set points, read a third time.
+template <Literal Upper, Literal Lower>
+plat::ComPtr<_CVariable> upToLargerSetPoint(const Context& c, _CVariable* v) {
+  plat::ComPtr<_CType> t = v->TypeInfo();
+  t->MinValues(0, plat::Variant(static_cast<std::int16_t>(0)));
+  const plat::Variant upper = readValue(c, Upper.view());
+  const plat::Variant lower = readValue(c, Lower.view());
+  const bool upperLarger = compare(upper, lower) == plat::VarCmp::Gt;
+  t->MaxValues(0, readValue(c, upperLarger ? Upper.view() : Lower.view()));
+  return v;
+}
+
+constexpr VarRecord reading(std::string_view label, FormatRule display,
+                            std::string_view format = {}, enumDDVariableClassType cls = Corr) {
+  return {.kind = ddvTFloat,
+          .classes = cls,
+          .displayFormat = format,
+          .displayRule = display,
+          .label = label,
+          .alsoClass = Dyn};
+}
+constexpr VarRecord kFlow1Value = reading("PV Flow|ru|ПП Расход", &placesFormat<"flow_places">);
+constexpr VarRecord kMass1Value =
+    reading("PV Mass|ru|ПП Массовый расход", &placesFormat<"mass_places">);
+constexpr VarRecord kFlow2Value = reading("SV Flow|ru|ВП Расход", &placesFormat<"flow_places">);
+constexpr VarRecord kMass2Value =
+    reading("SV Mass|ru|ВП Массовый расход", &placesFormat<"mass_places">);
+constexpr VarRecord kTemperatureValue =
+    reading("SV Process Temperature|ru|ВП Температура процесса", nullptr, ".2f");
+constexpr VarRecord kTemperatureTrend = [] {
+  VarRecord r = reading("Process Temperature|ru|Температура процесса", nullptr, ".2f", Dev);
+  r.rule = &upToLargerSetPoint<"temp_set20mA", "temp_set4mA">;
+  return r;
+}();
+
+constexpr std::string_view kCustomUnitTextHelp =
+    "Text describing the units for the custom unit output.";
+constexpr VarRecord kCustomUnitText{
+    .kind = ddvTASCII,
+    .size = 6,
+    .classes = Comp,
+    .handling = Handling::ReadWrite,
+    .label = "Custom Unit Text|ru|Текст пользовательской единицы",
+    .help =
+        "Text describing the units for the custom unit output.|ru|Текст, описывающий "
+        "единицы пользовательского выхода."};
+constexpr EnumRow kCustomLengths[] = {
+    {47, "in|ru|дюйм", "Inches|fr|Pouces|de|Zoll|kt|inti"},
+    {44, "ft|ru|фут", "Feet|fr|Pieds|de|Fuß|kt|fwi-to"},
+    {48, "cm|ru|см", "Centimeters|fr|Centimètres|de|Zentimeter|kt|senntime-toru"},
+    {45, "m|ru|м", "Meters|fr|Mètres|de|Meter|kt|me-toru"}};
+constexpr VarRecord kCustomUnitTextFake{.kind = ddvTEnumerator,
+                                        .size = 1,
+                                        .classes = Comp,
+                                        .handling = Handling::ReadWrite,
+                                        .label = "Custom Unit Text",
+                                        .help = kCustomUnitTextHelp,
+                                        .enumerators = kCustomLengths};
+constexpr VarRecord kCustomUnitMult{
+    .kind = ddvTFloat,
+    .classes = Comp,
+    .handling = Handling::ReadWrite,
+    .displayFormat = ".6f",
+    .label = "Custom Unit Mult|ru|Множитель пользовательской единицы",
+    .help =
+        "Multiplier used to calculate the custom unit output. The multiplier is applied "
+        "based on the PV.|ru|Множитель для расчёта пользовательского выхода. Множитель "
+        "применяется к ПП."};
+constexpr VarRecord kCustomUnitValue{
+    .kind = ddvTFloat,
+    .classes = Comp,
+    .displayFormat = ".2f",
+    .label = "Custom Unit|ru|Пользовательская единица",
+    .help =
+        "Process measurement in customer designated units.|ru|Измеренное значение процесса "
+        "в единицах, заданных заказчиком.",
+    .alsoClass = Dyn};
+constexpr VarRecord kMinimumSpan{
+    .kind = ddvTFloat, .classes = Comp, .displayFormat = ".2f", .label = "Minimum Span"};
+
+constexpr EnumRow kTransferCopied[] = {{0, ""}};
+constexpr VarRecord kTransferFunction{.kind = ddvTEnumerator,
+                                      .size = 1,
+                                      .classes = Comp,
+                                      .label =
+                                          "Xfer fnctn|fr|Fonction transfert|de|"
+                                          "Übertragungsfkt.|kt|tenndou kannsuu",
+                                      .enumerators = kTransferCopied,
+                                      .copiedFrom = "transfer_function_code"};
+constexpr VarRecord kSensorSerialNumber{
+    .kind = ddvTUnsigned,
+    .size = 3,
+    .classes = Dev,
+    .label = "PV Snsr s/n|fr|N° série capt VP|de|PV Sensor S/N|kt|.b.PV.e. sennsa siriaru"};
+constexpr VarRecord kDamping{
+    .kind = ddvTFloat,
+    .classes = Corr,
+    .handling = Keep,
+    .displayFormat = "4.0f",
+    .editFormat = "4.0f",
+    .label = "Damping|ru|Демпфирование",
+    .help =
+        "Damping - Adds additional time delay to the Plover. Enter value as a time constant "
+        "from 0 to 15 seconds.|ru|Демпфирование - Добавляет дополнительную задержку "
+        "времени в Plover. Введите значение как постоянную времени от 0 до 15 секунд.",
+    .constantUnit = "s|kt|.b.s.e."};
+
+constexpr VarRecord limit(std::string_view label, std::string_view help) {
+  return {.kind = ddvTFloat,
+          .classes = Corr,
+          .handling = Keep,
+          .displayFormat = ".2f",
+          .editFormat = ".2f",
+          .label = label,
+          .help = help};
+}
+constexpr std::string_view kLowerXducer = "Lower Xducer Limit", kUpperXducer = "Upper Xducer Limit";
+constexpr VarRecord kFlowLowerLimit =
+    limit(kLowerXducer,
+          "Lower Xducer Limit - Probe calibration factor, flow rates less than this "
+          "value are outside the original calibration range.");
+constexpr VarRecord kFlowUpperLimit =
+    limit(kUpperXducer,
+          "Upper Xducer Limit - Probe calibration factor, flow rates exceeding this "
+          "value are outside the original calibration range.");
+constexpr VarRecord kMassLowerLimit =
+    limit(kLowerXducer,
+          "Lower Xducer Limit - Probe calibration factor, mass flow rates less than "
+          "this value are outside the original calibration range.");
+constexpr VarRecord kMassUpperLimit =
+    limit(kUpperXducer,
+          "Upper Xducer Limit - Probe calibration factor, mass flow rates exceeding "
+          "this value are outside the original calibration range.");
+constexpr VarRecord kTempLowerLimit =
+    limit(kLowerXducer,
+          "Lower Xducer Limit - Probe calibration factor, temperatures less than "
+          "this value are outside the original calibration range.");
+constexpr VarRecord kTempUpperLimit =
+    limit(kUpperXducer,
+          "Upper Xducer Limit - Probe calibration factor, temperatures exceeding "
+          "this value are outside the original calibration range.");
+
+constexpr std::string_view kMilliAmps = "mA|kt|.b.mA.e.";
+constexpr VarRecord kCurrent{
+    .kind = ddvTFloat,
+    .classes = Out,
+    .handling = Keep,
+    .displayFormat = "5.2f",
+    .editFormat = "5.2f",
+    .label = "PV Loop|ru|ПП Токовая петля",
+    .help =
+        "Analog Output Value- Value that tracks the Digital Value representation, under "
+        "normal operating modes.|ru|Значение аналогового выхода- Значение, следующее за "
+        "цифровым значением в нормальных режимах работы.",
+    .constantUnit = kMilliAmps,
+    .alsoClass = Dyn};
+constexpr VarRecord kSvCurrent{
+    .kind = ddvTFloat,
+    .classes = Out,
+    .handling = Keep,
+    .displayFormat = "5.2f",
+    .editFormat = "5.2f",
+    .label = "SV Loop|ru|ВП Токовая петля",
+    .help =
+        "Analog Output Value- Value that tracks the Digital Value representation, under "
+        "normal operating modes.|fr|Valeur de la sortie analogique- Valeur qui suit la "
+        "valeur numérique dans les modes de fonctionnement normaux.|de|Wert des "
+        "Analogausgangs- Wert, der im Normalbetrieb dem Digitalwert folgt.|kt|anarogu "
+        "syuturyoku ti - tuuzyou no dousa mo-do de dezitaru ti ni tuizuisuru ti desu."
+        "|ru|Значение аналогового выхода- Значение, следующее за цифровым значением в "
+        "нормальных режимах работы.",
+    .constantUnit = kMilliAmps,
+    .alsoClass = Dyn};
+constexpr EnumRow kFaultStates[] = {
+    {1, "3.6mA|ru|3,6 мА"}, {0, "22mA|ru|22 мА"}, {239, "Hold|ru|Удержание"}};
+constexpr VarRecord kFault{
+    .kind = ddvTEnumerator,
+    .size = 1,
+    .classes = Out,
+    .handling = Keep,
+    .label = "Fault State|ru|Состояние при отказе",
+    .help =
+        "Fault State - Select how the Analog output of the Plover will respond if a fault "
+        "in the instrument is detected.|ru|Состояние при отказе - Выберите, как аналоговый "
+        "выход Plover реагирует на обнаруженную неисправность прибора.",
+    .enumerators = kFaultStates,
+    .alsoClass = ddvCDiagnostic};
+constexpr VarRecord setPoint(std::string_view label, std::string_view help) {
+  return {.kind = ddvTFloat,
+          .classes = Out,
+          .handling = Keep,
+          .displayFormat = ".2f",
+          .editFormat = ".2f",
+          .label = label,
+          .help = help};
+}
+constexpr std::string_view kPvLower = "PV Lwr Range Val|ru|ПП НГД",
+                           kPvUpper = "PV Upr Range Val|ru|ПП ВГД",
+                           kSvLower = "SV Lwr Range Val|ru|ВП НГД",
+                           kSvUpper = "SV Upr Range Val|ru|ВП ВГД";
+constexpr VarRecord kPvSet4 = setPoint(
+    kPvLower,
+    "PV Lwr Range Val - Enter the 4 mA point using the units of measurement previously selected"
+    "|ru|ПП НГД - Введите точку 4 мА в ранее выбранных единицах измерения");
+constexpr VarRecord kPvSet20 = setPoint(
+    kPvUpper,
+    "PV Upr Range Val - Enter the 20 mA point using the units of measurement previously selected."
+    "|ru|ПП ВГД - Введите точку 20 мА в ранее выбранных единицах измерения.");
+constexpr VarRecord kSvSet4 = setPoint(
+    kSvLower,
+    "SV Lwr Range Val - Enter the 4 mA point using the units of measurement previously selected."
+    "|ru|ВП НГД - Введите точку 4 мА в ранее выбранных единицах измерения.");
+constexpr VarRecord kSvSet20 = setPoint(
+    kSvUpper,
+    "SV Upr Range Val - Enter the 20 mA point using the units of measurement previously selected."
+    "|ru|ВП ВГД - Введите точку 20 мА в ранее выбранных единицах измерения.");
+constexpr VarRecord percentRange(std::string_view label) {
+  return {.kind = ddvTFloat,
+          .classes = Out,
+          .displayFormat = ".2f",
+          .label = label,
+          .constantUnit = "% ",
+          .alsoClass = Dyn};
+}
+constexpr VarRecord kPercentRange = percentRange("PV % Range|ru|ПП % диапазона");
+constexpr VarRecord kSvPercentRange = percentRange("SV % Range|ru|ВП % диапазона");
+constexpr EnumRow kSpecificModels[] = {{2, "Plover-A0"}, {1, "Plover-A1"}, {0, "Plover-A4"}};
+constexpr std::string_view kSpecificModelActions[] = {"SyncLocal_specific_model"};
+constexpr VarRecord kSpecificModel{
+    .kind = ddvTEnumerator,
+    .size = 1,
+    .classes = Dev,
+    .label = "Specific Model|ru|Конкретная модель",
+    .help = "Select the appropriate Plover model.|ru|Выберите подходящую модель Plover.",
+    .enumerators = kSpecificModels,
+    .postReadActions = kSpecificModelActions};
+
+constexpr auto kProcessAttrs = std::array{var("flow1_value", kFlow1Value),
+                                          var("mass1_value", kMass1Value),
+                                          var("flow2_value", kFlow2Value),
+                                          var("mass2_value", kMass2Value),
+                                          var("temperature_value", kTemperatureValue),
+                                          var("temperature_value_TREND", kTemperatureTrend),
+                                          var("custom_unit_text", kCustomUnitText),
+                                          var("custom_unit_text_fake", kCustomUnitTextFake),
+                                          var("custom_unit_mult", kCustomUnitMult),
+                                          var("custom_unit_value", kCustomUnitValue),
+                                          var("flow_minimum_span", kMinimumSpan),
+                                          var("mass_minimum_span", kMinimumSpan),
+                                          var("temp_minimum_span", kMinimumSpan),
+                                          var("transfer_function", kTransferFunction),
+                                          var("sensor_serial_number", kSensorSerialNumber),
+                                          var("damping", kDamping),
+                                          var("flow_lower_transducer_limit", kFlowLowerLimit),
+                                          var("flow_upper_transducer_limit", kFlowUpperLimit),
+                                          var("mass_lower_transducer_limit", kMassLowerLimit),
+                                          var("mass_upper_transducer_limit", kMassUpperLimit),
+                                          var("temp_lower_transducer_limit", kTempLowerLimit),
+                                          var("temp_upper_transducer_limit", kTempUpperLimit),
+                                          var("current", kCurrent),
+                                          var("SV_current", kSvCurrent),
+                                          var("fault", kFault),
+                                          var("flow1_set4mA", kPvSet4),
+                                          var("flow1_set20mA", kPvSet20),
+                                          var("mass1_set4mA", kPvSet4),
+                                          var("mass1_set20mA", kPvSet20),
+                                          var("flow2_set4mA", kSvSet4),
+                                          var("flow2_set20mA", kSvSet20),
+                                          var("mass2_set4mA", kSvSet4),
+                                          var("mass2_set20mA", kSvSet20),
+                                          var("temp_set4mA", kSvSet4),
+                                          var("temp_set20mA", kSvSet20),
+                                          var("percent_range", kPercentRange),
+                                          var("SV_percent_range", kSvPercentRange),
+                                          var("specific_model", kSpecificModel)};
+static_assert(kProcessAttrs.size() == 38);
+
+constexpr auto kOwnAttrs = join(kIdentityAttrs, kProcessAttrs);
+
+}  // namespace
+
+const VariableBlock kVariableBlock{kVariableNames, kOwnAttrs, kValidity, kShared, {}};
+
+}  // namespace Plover2xR2

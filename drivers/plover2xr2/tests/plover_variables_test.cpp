@@ -1,0 +1,357 @@
+// The attributes and validity of the model's variables through the deliverable's data model,
+// the kernel's reads of other variables scripted and counted.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "ddtypes/ddtypes.h"
+#include "drivers/common/driver_frame.h"
+#include "drivers/kestrelr2/kestrel_content.h"
+#include "drivers/plover2xr2/plover_driver.h"
+#include "drivers/vireo3xr2/content.h"
+#include "interfaces/hartcomps/driver.h"
+#include "testing/doubles/scripted_kernel.h"
+
+namespace {
+
+using namespace VXRHartTypes;
+using namespace VXRHartComps;
+using plat::ComPtr;
+using testing_support::ScriptedKernel;
+
+class PloverVariables : public ::testing::Test {
+ protected:
+  ComPtr<_CVariable> attrs(std::string_view name, ComPtr<_CVariable> v = create<_CVariable>()) {
+    return dm->ComputeVarAttrs(kernel.get(), nullptr, name, v.get());
+  }
+  bool validity(std::string_view name, ComPtr<_CVariable> v = create<_CVariable>()) {
+    return dm->ComputeVarValidity(kernel.get(), nullptr, name, v.get());
+  }
+  void holds(const std::string& name, const plat::Variant& value) {
+    auto v = create<_CVariable>();
+    v->TypeInfo()->Kind(ddvTInt);
+    v->TypeInfo()->Size(4);
+    v->Value(value);
+    kernel->variable(name, v);
+  }
+  void holds(const std::string& name, std::int32_t value) { holds(name, plat::Variant(value)); }
+  std::size_t readsOf(std::string_view name) const {
+    std::size_t n = 0;
+    for (const std::string& r : kernel->reads()) n += r == name;
+    return n;
+  }
+  void freshKernel() { kernel = plat::makeObject<ScriptedKernel>(); }
+
+  ComPtr<IDDDataModel> dm =
+      plat::query<IDDDataModel>(plat::CreateObject("VXRHCRV56E10201.DDDataModel"));
+  ComPtr<ScriptedKernel> kernel = plat::makeObject<ScriptedKernel>();
+};
+
+std::vector<enumDDVariableClassType> classesOf(_CVariable* v) {
+  std::vector<enumDDVariableClassType> set;
+  for (int k = 0; k <= 12; ++k)
+    if (v->Class()->ClassInfo(static_cast<enumDDVariableClassType>(k)))
+      set.push_back(static_cast<enumDDVariableClassType>(k));
+  return set;
+}
+std::vector<std::string> actionsOf(const ComPtr<_CDefinitionList>& list) {
+  std::vector<std::string> out;
+  for (std::int32_t i = 1; i <= list->Count(); ++i)
+    out.push_back(list->Item(plat::Variant(i))->Name());
+  return out;
+}
+// The enumerators in the order they were added.
+std::vector<std::int32_t> valuesOf(const ComPtr<_CType>& type) {
+  std::vector<std::int32_t> out;
+  ComPtr<_CEnumeratorSet> set = type->EnumeratorSet();
+  for (std::int32_t i = 1; i <= set->Count(); ++i) out.push_back(set->Item(i)->Value());
+  return out;
+}
+
+enum class H { Read, Write, Both };
+struct Shape {
+  const char* name;
+  enumDDVariableType kind;
+  std::int16_t size;  // 0: none
+  std::vector<enumDDVariableClassType> classes;
+  H handling;  // on a new variable, whose bits are both set
+  const char* englishLabel;
+  std::vector<std::int32_t> enumerators;  // in the order added; empty: none checked
+  const char* displayFormat = "";         // empty: not a numeric kind
+  const char* editFormat = "";
+  std::optional<std::int32_t> min = {};
+  std::optional<std::int32_t> max = {};
+};
+
+TEST_F(PloverVariables, FillEveryShapeOfTheIdentityAndUnitCodes) {
+  ASSERT_TRUE(dm);
+  holds("sensor_type", 0);
+  const Shape shapes[] = {
+      {"__VXR__DynAvailTime",
+       ddvTEnumerator,
+       1,
+       {ddvCLocal},
+       H::Both,
+       "Dynamic Parameter Refresh",
+       {0, 5, 10, 20, 30, 60}},
+      {"__VXR__StaticAvailTime",
+       ddvTEnumerator,
+       2,
+       {ddvCLocal},
+       H::Both,
+       "Static Parameter Refresh",
+       {0, 120, 300, 600, 1200, 1800, 3600}},
+      {"__VXR__RefreshOnConnect",
+       ddvTEnumerator,
+       1,
+       {ddvCLocal},
+       H::Both,
+       "Refresh on Connect",
+       {1, 0}},
+      {"manufacturer_id", ddvTEnumerator, 1, {ddvCHart}, H::Read, "Manufacturer", {86}},
+      {"device_type", ddvTEnumerator, 1, {ddvCHart}, H::Read, "Model Number", {225}},
+      {"request_preambles",
+       ddvTUnsigned,
+       1,
+       {ddvCHart},
+       H::Read,
+       "Num req preams",
+       {},
+       "%G",
+       "%G",
+       2,
+       20},
+      {"universal_revision",
+       ddvTUnsigned,
+       1,
+       {ddvCHart},
+       H::Read,
+       "Universal rev",
+       {},
+       "%G",
+       "%G",
+       {},
+       253},
+      {"transmitter_revision",
+       ddvTUnsigned,
+       1,
+       {ddvCHart},
+       H::Read,
+       "Fld dev rev",
+       {},
+       "%G",
+       "%G",
+       {},
+       253},
+      {"software_revision",
+       ddvTUnsigned,
+       1,
+       {ddvCDevice},
+       H::Read,
+       "Software rev",
+       {},
+       "%G",
+       "%G",
+       {},
+       253},
+      {"device_id", ddvTUnsigned, 3, {ddvCHart}, H::Read, "Device ID", {}, "%G", "%G"},
+      {"polling_address",
+       ddvTUnsigned,
+       1,
+       {ddvCHart},
+       H::Write,
+       "Poll Address",
+       {},
+       "%G",
+       "%G",
+       {},
+       15},
+      {"tag", ddvTPackedASCII, 8, {ddvCDevice}, H::Both, "HART Tag", {}},
+      {"message", ddvTPackedASCII, 32, {ddvCDevice}, H::Both, "Message", {}},
+      {"descriptor", ddvTPackedASCII, 16, {ddvCDevice}, H::Both, "Descriptor", {}},
+      {"date", ddvTDate, 3, {ddvCDevice}, H::Both, "Date", {}},
+      {"final_assembly_number",
+       ddvTUnsigned,
+       3,
+       {ddvCDevice},
+       H::Both,
+       "Final asmbly num",
+       {},
+       "%G",
+       "8u",
+       {},
+       16777215},
+      {"primary_variable_code", ddvTEnumerator, 1, {ddvCHart}, H::Both, "PV is", {0, 1}},
+      {"secondary_variable_code", ddvTEnumerator, 1, {ddvCHart}, H::Both, "SV is", {0, 1, 2}},
+      {"tertiary_variable_code",
+       ddvTEnumerator,
+       1,
+       {ddvCHart},
+       H::Both,
+       "TV is",
+       {1, 0, 2, 4, 3, 5}},
+      {"fourth_variable_code", ddvTEnumerator, 1, {ddvCHart}, H::Both, "QV is", {1, 0, 2, 4, 3, 5}},
+      {"mass_units",
+       ddvTEnumerator,
+       1,
+       {ddvCComputation},
+       H::Both,
+       "Mass Units",
+       {83, 82, 81, 76, 75, 74}},
+      {"temperature_units",
+       ddvTEnumerator,
+       1,
+       {ddvCComputation},
+       H::Both,
+       "Temperature Units",
+       {32, 33}},
+      {"totalizer_units",
+       ddvTEnumerator,
+       1,
+       {ddvCComputation},
+       H::Both,
+       "Totalizer Units",
+       {168, 166, 167, 63, 61}},
+      {"diameter_units",
+       ddvTEnumerator,
+       1,
+       {ddvCComputation},
+       H::Both,
+       "Diameter Units",
+       {47, 44, 45, 49}},
+      {"area_units",
+       ddvTEnumerator,
+       1,
+       {ddvCComputation},
+       H::Both,
+       "Area Units",
+       {241, 242, 243, 244}},
+      {"density_units", ddvTEnumerator, 1, {ddvCComputation}, H::Both, "Density Units", {94, 92}},
+      {"stp_pressure", ddvTEnumerator, 1, {ddvCComputation}, H::Both, "STP Pressure", {1, 0}},
+  };
+  for (const Shape& s : shapes) {
+    SCOPED_TRACE(s.name);
+    auto v = attrs(s.name);
+    ComPtr<_CType> type = v->TypeInfo();
+    EXPECT_EQ(type->Kind(), s.kind);
+    if (s.size != 0) EXPECT_EQ(type->Size(), s.size);
+    EXPECT_EQ(classesOf(v.get()), s.classes);
+    EXPECT_EQ(v->Handling(ddvhTRead), s.handling != H::Write);
+    EXPECT_EQ(v->Handling(ddvhTWrite), s.handling != H::Read);
+    const std::string label = v->Label();
+    EXPECT_EQ(label.substr(0, label.find('|')), s.englishLabel);
+    if (!s.enumerators.empty()) {
+      EXPECT_EQ(valuesOf(type), s.enumerators);
+      EXPECT_EQ(type->MaxEnumIndex(),
+                *std::max_element(s.enumerators.begin(), s.enumerators.end()));
+    }
+    if (*s.displayFormat) {
+      EXPECT_EQ(type->DisplayFormat(), s.displayFormat);
+      EXPECT_EQ(type->EditFormat(), s.editFormat);
+      EXPECT_EQ(type->MaxRangeNo(), 0);
+      EXPECT_EQ(type->MinValues(0).vt() == plat::VT_NULL, !s.min.has_value());
+      if (s.min) EXPECT_EQ(type->MinValues(0).toI4(), *s.min);
+      if (s.max) EXPECT_EQ(type->MaxValues(0).toI4(), *s.max);
+      EXPECT_EQ(type->MaxValues(0).vt() == plat::VT_NULL, !s.max.has_value());
+    }
+  }
+}
+
+TEST_F(PloverVariables, TheOperatingModeLeavesLabelAndHelpAndTheModelChecksItsRevision) {
+  ASSERT_TRUE(dm);
+  auto v = create<_CVariable>();
+  v->Label("kept");
+  v->Help("kept too");
+  attrs("operating_mode_code", v);
+  EXPECT_EQ(v->Label(), "kept");
+  EXPECT_EQ(v->Help(), "kept too");
+  EXPECT_EQ(valuesOf(v->TypeInfo()), (std::vector<std::int32_t>{0, 250, 251, 252, 253}));
+  EXPECT_EQ(actionsOf(attrs("device_type")->PostReadActions()),
+            std::vector<std::string>{"TK_check_transmitter_rev"});
+  EXPECT_EQ(
+      std::string(attrs("manufacturer_id")->TypeInfo()->EnumeratorSet()->Item(1)->Description()),
+      "CORVANE|ru|КОРВЕЙН");
+}
+
+TEST_F(PloverVariables, TheFlowAreaAndTheSecondaryReadingFollowSensorAndModel) {
+  ASSERT_TRUE(dm);
+  for (const std::int32_t type : {0, 1, 2, 3, 4, 5, 6}) {
+    freshKernel();
+    holds("sensor_type", type);
+    EXPECT_EQ(validity("area"), type != 3) << type;
+    EXPECT_EQ(validity("area_units"), type != 3) << type;
+    EXPECT_EQ(attrs("area_units")->Validity(), type != 3) << type;
+  }
+  // An empty sensor type reads as 0: valid.
+  freshKernel();
+  holds("sensor_type", plat::Variant());
+  EXPECT_TRUE(validity("area_units"));
+  EXPECT_EQ(readsOf("sensor_type"), 1u);
+  for (const std::int32_t model : {0, 1, 2}) {
+    freshKernel();
+    holds("specific_model", model);
+    EXPECT_EQ(validity("sv_digital_value"), model == 0) << model;
+    EXPECT_EQ(readsOf("specific_model"), 1u);
+  }
+}
+
+TEST_F(PloverVariables, VariablesWithoutAConditionKeepTheirValidity) {
+  ASSERT_TRUE(dm);
+  EXPECT_TRUE(validity("sensor_type"));
+  auto v = create<_CVariable>();
+  v->Validity(false);
+  EXPECT_FALSE(validity("sensor_type", v));
+  EXPECT_TRUE(kernel->reads().empty());
+}
+
+TEST_F(PloverVariables, AReadThatRaisesLeavesTheValidityTrueAndPassesTheError) {
+  ASSERT_TRUE(dm);
+  // The kernel knows no sensor type: its read raises.
+  auto v = create<_CVariable>();
+  v->Validity(false);
+  EXPECT_ANY_THROW(validity("area", v));
+  EXPECT_TRUE(v->Validity());
+}
+
+TEST_F(PloverVariables, ASecondFillGivesTheSameAttributes) {
+  ASSERT_TRUE(dm);
+  holds("sensor_type", 0);
+  for (const char* name : {"tertiary_variable_code", "mass_units", "area_units", "device_type",
+                           "request_preambles", "__VXR__StaticAvailTime"}) {
+    SCOPED_TRACE(name);
+    auto v = attrs(name);
+    const auto first = valuesOf(v->TypeInfo());
+    const auto classes = classesOf(v.get());
+    attrs(name, v);
+    EXPECT_EQ(valuesOf(v->TypeInfo()), first);
+    EXPECT_EQ(classesOf(v.get()), classes);
+    EXPECT_EQ(v->PostReadActions() ? v->PostReadActions()->Count() : 0,
+              std::string(name) == "device_type" ? 1 : 0);
+  }
+}
+
+// The procedures the model shares run as the Kestrel's and the Vireo's own.
+TEST_F(PloverVariables, SharedVariablesRunTheKestrelsAndTheVireosProcedures) {
+  const auto& d = DriverFramework::prepared(VXRHCRV56E10201::kDriver).dispatch;
+  const auto same = [&](std::string_view name,
+                        std::span<const DriverFramework::Binding<_CVariable>> theirs) {
+    const auto* ours = DriverFramework::findBinding(d.variables, name);
+    const auto* them = DriverFramework::findBinding(theirs, name);
+    ASSERT_TRUE(ours && them) << name;
+    EXPECT_EQ(ours->procedure, them->procedure) << name;
+    EXPECT_EQ(ours->record, them->record) << name;
+  };
+  for (const char* n : {"unique_device_type_code", "comm_status", "device_flags", "write_protect",
+                        "transmitter_variable_code_4", "hardware_revision"})
+    same(n, KestrelR2::kVariableBlock.attrs);
+  for (const char* n : {"Marker1", "Marker10", "Lastread", "__VXR__InterfaceVersion", "online_flag",
+                        "DTM_LED_Handling"})
+    same(n, Vireo3xR2::kVariableBlock.attrs);
+  EXPECT_EQ(d.variableValidity.size(), 437u);
+}
+
+}  // namespace
