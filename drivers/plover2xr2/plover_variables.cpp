@@ -1042,7 +1042,573 @@ constexpr auto kProcessAttrs = std::array{var("flow1_value", kFlow1Value),
                                           var("specific_model", kSpecificModel)};
 static_assert(kProcessAttrs.size() == 38);
 
-constexpr auto kOwnAttrs = join(kIdentityAttrs, kProcessAttrs);
+// ---- flow configuration
+// --------------------------------------------------------------------------
+
+constexpr auto RW = Handling::ReadWrite;
+
+// The flow body sensor (type 3) names its bore, every other sensor the pipe's: label and help
+// follow a read each.
+plat::ComPtr<_CVariable> boreTexts(const Context& c, _CVariable* v) {
+  v->Label("");
+  v->Label(holds(c, "sensor_type", 3) ? "Flow Body ID|ru|Внутр. диаметр корпуса"
+                                      : "Pipe ID|ru|Внутр. диаметр трубы");
+  v->Help("");
+  v->Help(holds(c, "sensor_type", 3)
+              ? "Flow Body Inside Diameter - Enter the inside diameter of the flow body as shown "
+                "on its name plate.|ru|Внутренний диаметр корпуса - Введите внутренний диаметр "
+                "корпуса расходомера, указанный на его табличке."
+              : "Pipe Inside Diameter - The flow area must be entered. This is done by either "
+                "entering the inside diameter of a pipe or the cross sectional area of the pipe "
+                "or duct.|ru|Внутренний диаметр трубы - Необходимо ввести площадь сечения "
+                "потока. Для этого введите либо внутренний диаметр трубы, либо площадь "
+                "поперечного сечения трубы или канала.");
+  return v;
+}
+
+constexpr VarRecord geometry(std::string_view format, std::optional<std::string_view> label,
+                             std::optional<std::string_view> help) {
+  return {.kind = ddvTFloat,
+          .classes = Comp,
+          .handling = Keep,
+          .displayFormat = format,
+          .label = label,
+          .help = help};
+}
+constexpr VarRecord kDiameter = [] {
+  VarRecord r = geometry(".4f", {}, {});
+  r.rule = &boreTexts;
+  return r;
+}();
+constexpr VarRecord kArea = [] {
+  VarRecord r = geometry(
+      ".4f", "Flow Area|ru|Площадь сечения потока",
+      "Flow Area - The flow area must be entered. This is done by either entering the inside "
+      "diameter of a pipe or the cross sectional area of the pipe or duct.|ru|Площадь сечения "
+      "потока - Необходимо ввести площадь сечения потока. Для этого введите либо внутренний "
+      "диаметр трубы, либо площадь поперечного сечения трубы или канала.");
+  r.validity = &validUnlessFlowBody;
+  return r;
+}();
+constexpr std::string_view kCalPipeArea = "Cal Pipe Area|ru|Калибр. площадь трубы";
+constexpr VarRecord kCalAreaA =
+    geometry(".5f", kCalPipeArea,
+             "Cal Pipe Inside Area - The inside area of the pipe used during calibration.|ru|"
+             "Калибровочная внутренняя площадь трубы - Внутренняя площадь трубы, "
+             "использованной при калибровке.");
+constexpr VarRecord kCalAreaB = geometry(".5f", kCalPipeArea, kCalPipeArea);
+
+constexpr EnumRow kOnOff[] = {{0, "Disabled|ru|Выключено"}, {1, "Enabled|ru|Включено"}};
+constexpr VarRecord choice(Handling handling, std::string_view label, std::string_view help,
+                           std::span<const EnumRow> rows) {
+  return list(Dev, handling, label, help, rows);
+}
+constexpr VarRecord kAutoSwitching =
+    choice(RW, "Auto Switching|ru|Автопереключение",
+           "Enable or Disable the auto switching operation.|ru|Включение или выключение "
+           "автоматического переключения.",
+           kOnOff);
+constexpr VarRecord kTotalizerRMode =
+    choice(Keep, "R Totalizer Mode|ru|Режим сбрасываемого сумматора",
+           "Mode - Enable or Disable the totalizer operation.|ru|Режим - Включение или "
+           "выключение сумматора.",
+           kOnOff);
+constexpr EnumRow kPulseModes[] = {{2, "Pulse Output|ru|Импульсный выход"},
+                                   {1, "Alarm|ru|Сигнализация"},
+                                   {0, "Disable|ru|Выключено"}};
+constexpr VarRecord kPulseMode =
+    choice(Keep, "Output Function|ru|Функция выхода",
+           "Output Function - select the operation of the transistor output.|ru|Функция выхода "
+           "- выберите режим работы транзисторного выхода.",
+           kPulseModes);
+constexpr EnumRow kPulseUnits[] = {
+    {168, "SCF|ru|ст. куб. фут", "Standard cubic feet."},
+    {166, "Nm3|ru|нм3", "Normal cubic meters."},
+    {167, "Nl|ru|нл", "Normal liters."},
+    {63, "lbs|ru|фунт", "Pounds|fr|Livres|de|Pfund|kt|ponndo"},
+    {61, "kg|ru|кг", "Kilograms|fr|Kilogrammes|de|Kilogramm|kt|kiroguramu"}};
+constexpr VarRecord kPulseUnitsVar =
+    choice(RW, "Pulse Units|ru|Единицы импульсов",
+           "Pulse Units - Select units of measurements used by the pulse output.|ru|Единицы "
+           "импульсов - Выберите единицы измерения импульсного выхода.",
+           kPulseUnits);
+constexpr EnumRow kPulseMults[] = {
+    {0, "0.0001|ru|0.0001"}, {1, "0.001|ru|0.001"}, {2, "0.01|ru|0.01"}, {3, "0.1|ru|0.1"},
+    {4, "1|ru|1"},           {5, "10|ru|10"},       {6, "100|ru|100"},   {7, "1000|ru|1000"}};
+constexpr VarRecord kPulseMult = choice(
+    RW, "Pulse Multiplier|ru|Множитель импульсов",
+    "Multiplier for the pulse output. For example, for a flow rate of 200 units per second,use a "
+    "multiplier of 10 to create a pulse rate of 2000 Hz. If the pulse rate is too high, a Pulse "
+    "Multiplier Error will occur.|ru|Множитель импульсного выхода. Например, при расходе 200 "
+    "единиц в секунду множитель 10 даёт частоту импульсов 2000 Гц. Если частота импульсов "
+    "слишком высока, возникает ошибка множителя импульсов.",
+    kPulseMults);
+constexpr EnumRow kPulseFreqs[] = {
+    {0, "10|ru|10"}, {1, "100|ru|100"}, {2, "1000|ru|1000"}, {3, "10000|ru|10000"}};
+constexpr VarRecord kPulseFreq = choice(
+    RW, "Pulse Max Freq|ru|Макс. частота импульсов",
+    "Pulse Maximum Frequency - Select the maximum frequency that matches the specifications of "
+    "the external counter. If the actual pulse rate is higher than this value a “Pulse "
+    "Multiplier Error” will occur.|ru|Максимальная частота импульсов - Выберите максимальную "
+    "частоту, соответствующую характеристикам внешнего счётчика. Если фактическая частота "
+    "импульсов выше этого значения, возникает «Ошибка множителя импульсов».",
+    kPulseFreqs);
+constexpr VarRecord kAlarmSetpoint{
+    .kind = ddvTFloat,
+    .classes = Dev,
+    .handling = RW,
+    .displayFormat = ".2f",
+    .editFormat = ".2f",
+    .label = "Alarm Setpoint|ru|Уставка сигнализации",
+    .help =
+        "Alarm Setpoint - Enter the PV value that corresponds to the desired alarm point."
+        "|ru|Уставка сигнализации - Введите значение ПП, соответствующее желаемой точке "
+        "срабатывания сигнализации."};
+constexpr EnumRow kAlarmModes[] = {{1, "Low Flow|ru|Низкий расход"},
+                                   {0, "High Flow|ru|Высокий расход"}};
+constexpr VarRecord kAlarmMode =
+    choice(Keep, "Alarm Operation|ru|Режим сигнализации",
+           "Alarm Operation - Select whether the alarm trips at low or at high flow.|ru|Режим "
+           "сигнализации - Выберите, срабатывает ли сигнализация при низком или при высоком "
+           "расходе.",
+           kAlarmModes);
+constexpr std::string_view kMilliWatts = "mW|ru|мВт";
+constexpr VarRecord kZeroFlowSignal{
+    .kind = ddvTFloat,
+    .classes = Dev,
+    .handling = RW,
+    .displayFormat = ".1f",
+    .editFormat = ".1f",
+    .label = "Zero Flow Signal|ru|Сигнал нулевого расхода",
+    .help =
+        "Zero Flow Signal - value which represents the signal at zero flow.|ru|Сигнал "
+        "нулевого расхода - значение, представляющее сигнал при нулевом расходе.",
+    .constantUnit = kMilliWatts};
+constexpr auto Svc = ddvCService;
+constexpr VarRecord serviceText(enumDDVariableType kind, std::int16_t size, Handling handling,
+                                std::string_view label, std::string_view help) {
+  return {.kind = kind,
+          .size = size,
+          .classes = Dev,
+          .handling = handling,
+          .label = label,
+          .help = help,
+          .alsoClass = Svc};
+}
+constexpr VarRecord kInitials = serviceText(
+    ddvTPackedASCII, 16, Keep, "Date/Time/Initials|ru|Дата/Время/Инициалы",
+    "Date/Time/Initials - When and by whom the configuration was performed.|ru|Дата/Время/"
+    "Инициалы - Когда и кем выполнена конфигурация.");
+constexpr VarRecord kLocalTag{.kind = ddvTASCII,
+                              .size = 16,
+                              .classes = Dev,
+                              .handling = RW,
+                              .label = "Local Tag|ru|Локальный тег",
+                              .help =
+                                  "Text describing the local tag designation for the unit."
+                                  "|ru|Текст локального обозначения тега прибора."};
+constexpr VarRecord kCorvaneSN = serviceText(
+    ddvTASCII, 11, Keep, "Corvane S/N|ru|Corvane S/N",
+    "Corvane S/N - Serial number of this unit.|ru|Corvane S/N - Серийный номер этого прибора.");
+constexpr VarRecord kNSPValue{.kind = ddvTUnsigned,
+                              .size = 2,
+                              .classes = Dev,
+                              .handling = RW,
+                              .label = "NSP Value|ru|Значение NSP",
+                              .help =
+                                  "Enter new value when directed by Corvane.|ru|Введите "
+                                  "новое значение по указанию Corvane.",
+                              .alsoClass = Svc};
+constexpr VarRecord kSignal{
+    .kind = ddvTFloat,
+    .classes = Dev,
+    .displayFormat = ".1f",
+    .label = "Signal|ru|Сигнал",
+    .help =
+        "Signal - Displays the signal and the corresponding value of the PV. These values can "
+        "be compared against the original calibration data to determine if configuration of "
+        "the Plover has changed since originally calibrated .|ru|Сигнал - Показывает сигнал "
+        "и соответствующее значение ПП. Эти значения можно сравнить с исходными "
+        "калибровочными данными, чтобы определить, изменилась ли конфигурация Plover после "
+        "первоначальной калибровки.",
+    .constantUnit = kMilliWatts,
+    .alsoClass = Dyn};
+constexpr VarRecord kFirmwareVersion = serviceText(
+    ddvTASCII, 24, R, "Firmware Version|ru|Версия микропрограммы",
+    "Firmware Version - Provides the version and date of the Firmware used by the Plover.|ru|"
+    "Версия микропрограммы - Показывает версию и дату микропрограммы, используемой Plover.");
+
+constexpr auto kGeometryAttrs = std::array{var("diameter", kDiameter),
+                                           var("area", kArea),
+                                           var("calareaA", kCalAreaA),
+                                           var("calareaB", kCalAreaB),
+                                           var("AutoSwitching", kAutoSwitching),
+                                           var("totalizerR_mode", kTotalizerRMode),
+                                           var("pulse_mode", kPulseMode),
+                                           var("pulse_units", kPulseUnitsVar),
+                                           var("pulse_mult", kPulseMult),
+                                           var("pulse_freq", kPulseFreq),
+                                           var("alarm_setpoint", kAlarmSetpoint),
+                                           var("alarm_mode", kAlarmMode),
+                                           var("zero_flow_sig_A", kZeroFlowSignal),
+                                           var("zero_flow_sig_B", kZeroFlowSignal),
+                                           var("initials", kInitials),
+                                           var("local_tag", kLocalTag),
+                                           var("CorvaneSN", kCorvaneSN),
+                                           var("NSPValue", kNSPValue),
+                                           var("signal", kSignal),
+                                           var("firmware_version", kFirmwareVersion)};
+static_assert(kGeometryAttrs.size() == 20);
+
+constexpr EnumRow kTotalizerMults[] = {{0, "1|ru|1"},           {1, "10|ru|10"},
+                                       {2, "100|ru|100"},       {3, "1,000|ru|1,000"},
+                                       {4, "10,000|ru|10,000"}, {5, "100,000|ru|100,000"}};
+constexpr VarRecord kTotalizerNRMult = choice(
+    RW, "NR Totalizer Mult|ru|Множитель несбрасываемого сумматора",
+    "Multiplier for the non-resettable totalizer. For example, an accumulated value of 1,000 "
+    "will display as 10 if the multiplier is set to 100.|ru|Множитель несбрасываемого "
+    "сумматора. Например, накопленное значение 1,000 отображается как 10, если множитель "
+    "равен 100.",
+    kTotalizerMults);
+constexpr VarRecord kTotalizerRMult = choice(
+    RW, "R Totalizer Mult|ru|Множитель сбрасываемого сумматора",
+    "Multiplier for the resettable totalizer. For example, an accumulated value of 1,000 will "
+    "display as 10 if the multiplier is set to 100.|ru|Множитель сбрасываемого сумматора. "
+    "Например, накопленное значение 1,000 отображается как 10, если множитель равен 100.",
+    kTotalizerMults);
+constexpr VarRecord places(std::string_view label, std::string_view help) {
+  return {.kind = ddvTUnsigned, .size = 1, .classes = Dev, .label = label, .help = help};
+}
+constexpr VarRecord kTotalizerNRPlaces =
+    places("NR Totalizer decimal places", "Non-resettable totalizer decimal places.");
+constexpr VarRecord kTotalizerRPlaces =
+    places("R Totalizer decimal places", "Resettable totalizer decimal places.");
+constexpr VarRecord kFlowPlaces = places("Flow decimal places", "Flow decimal places.");
+constexpr VarRecord kMassPlaces = places("Mass decimal places", "Mass decimal places.");
+constexpr std::string_view kHours = "h|de|h|kt|.b.h.e.";
+constexpr VarRecord kTotalizerNRTime{
+    .kind = ddvTFloat,
+    .classes = Dev,
+    .displayFormat = ".2f",
+    .label = "NR Totalizer Time|ru|Время несбрасываемого сумматора",
+    .help =
+        "Total time over which the total flow occurred. Note that rollover to zero time will "
+        "occur when the total time exceeds 11.4 years.|ru|Общее время, за которое "
+        "накоплен суммарный расход. Время обнуляется, когда общее время превышает 11,4 "
+        "года.",
+    .constantUnit = kHours,
+    .alsoClass = Dyn};
+constexpr VarRecord kTotalizerRTime{
+    .kind = ddvTFloat,
+    .classes = Dev,
+    .displayFormat = ".2f",
+    .label = "R Totalizer Time|ru|Время сбрасываемого сумматора",
+    .help =
+        "Total time, since the totalizer was reset, over which the total flow occurred.|ru|"
+        "Общее время с момента сброса сумматора, за которое накоплен суммарный расход.",
+    .constantUnit = kHours,
+    .alsoClass = Dyn};
+
+constexpr auto kTotalizerAttrs = std::array{var("totalizerNR_mult", kTotalizerNRMult),
+                                            var("totalizerR_mult", kTotalizerRMult),
+                                            var("totalizerNR_places", kTotalizerNRPlaces),
+                                            var("totalizerR_places", kTotalizerRPlaces),
+                                            var("totalizerNR_time", kTotalizerNRTime),
+                                            var("totalizerR_time", kTotalizerRTime),
+                                            var("flow_places", kFlowPlaces),
+                                            var("mass_places", kMassPlaces)};
+static_assert(kTotalizerAttrs.size() == 8);
+
+// ---- calibration and factory parameters ---------------------------------------------------------
+
+constexpr VarRecord trim(std::string_view label, std::string_view help) {
+  return {.kind = ddvTUnsigned,
+          .size = 2,
+          .classes = Dev,
+          .displayFormat = "4u",
+          .label = label,
+          .help = help,
+          .alsoClass = Dyn};
+}
+constexpr std::string_view kTrim20Help =
+    "20mA Trim Value - Factory parameter, displayed for diagnostic purposes only.|ru|Значение "
+    "подстройки 20 мА - Заводской параметр, показывается только для диагностики.";
+constexpr VarRecord kTrim4AO1 = trim("AO1 4mA Trim Value|ru|АВ1 значение подстройки 4 мА",
+                                     "AO1 4mA Trim Value|ru|АВ1 значение подстройки 4 мА");
+constexpr VarRecord kTrim20AO1 =
+    trim("AO1 20mA Trim Value|ru|АВ1 значение подстройки 20 мА", kTrim20Help);
+constexpr VarRecord kTrim4AO2 =
+    trim("AO2 4mA Trim Value|ru|АВ2 значение подстройки 4 мА",
+         "4mA Trim Value - Factory parameter, displayed for diagnostic purposes only.|ru|Значение "
+         "подстройки 4 мА - Заводской параметр, показывается только для диагностики.");
+constexpr VarRecord kTrim20AO2 =
+    trim("AO2 20mA Trim Value|ru|АВ2 значение подстройки 20 мА", kTrim20Help);
+constexpr VarRecord kUserPassword{
+    .kind = ddvTUnsigned,
+    .size = 2,
+    .classes = Dev,
+    .handling = Keep,
+    .label = "New User Password|ru|Новый пароль пользователя",
+    .help =
+        "User password required to change parameter settings from keypad.|ru|Пароль "
+        "пользователя, необходимый для изменения параметров с клавиатуры."};
+constexpr VarRecord kDeltaT{
+    .kind = ddvTFloat,
+    .classes = Dev,
+    .displayFormat = "6.2f",
+    .label = "Delta T|ru|Дельта T",
+    .help =
+        "Delta T - Displays the set point temperature which the Plover is controlling. Useful "
+        "for diagnostics information.|ru|Дельта T - Показывает температуру уставки, которую "
+        "поддерживает Plover. Полезно для диагностики.",
+    .constantUnit = "°C",
+    .alsoClass = Dyn};
+constexpr VarRecord kHeaterSetting{
+    .kind = ddvTUnsigned,
+    .size = 2,
+    .classes = Dev,
+    .displayFormat = "5u",
+    .label = "Heater Setting|ru|Настройка нагревателя",
+    .help =
+        "Heater Setting - Displays a value for the heater setting. Useful for diagnostics "
+        "information.|ru|Настройка нагревателя - Показывает значение настройки "
+        "нагревателя. Полезно для диагностики.",
+    .constantUnit = "mA",
+    .alsoClass = Dyn};
+constexpr VarRecord kHeaterCalSetting{.kind = ddvTUnsigned,
+                                      .size = 2,
+                                      .classes = Dev,
+                                      .handling = RW,
+                                      .displayFormat = "5u",
+                                      .label = "Heater Cal Setting",
+                                      .help = "Heater setting for calibration"};
+// A calibration value the user may set, in the given format for both display and edit.
+constexpr VarRecord factor(std::string_view format, std::string_view label, std::string_view help,
+                           std::optional<std::string_view> unit = {}) {
+  return {.kind = ddvTFloat,
+          .classes = Dev,
+          .handling = RW,
+          .displayFormat = format,
+          .editFormat = format,
+          .label = label,
+          .help = help,
+          .constantUnit = unit};
+}
+constexpr std::string_view kInstallHelp =
+    "Install Factors - A, B, C; Install Factors are utilized in situations when the measured flow "
+    "rate may need to be adjusted due to variations in flow profile or other installation "
+    "factors. The Install Factors are the coefficients of the polynomial equation: Corrected Flow "
+    "= A + Bx + Cx^2 where x is the flow measured by the Plover in PV units.|ru|Коэффициенты "
+    "установки - A, B, C; применяются, когда измеренный расход нужно скорректировать из-за "
+    "изменений профиля потока или других условий установки. Это коэффициенты полинома: "
+    "Скорректированный расход = A + Bx + Cx^2, где x - расход, измеренный Plover в единицах ПП.";
+constexpr VarRecord kInstallA = factor(".2f", "A|ru|A", kInstallHelp);
+constexpr VarRecord kInstallB = factor(".6f", "B|ru|B", kInstallHelp);
+constexpr VarRecord kInstallC = factor(".6f", "C|ru|C", kInstallHelp);
+constexpr VarRecord kStpTemperature = factor(
+    ".2f", "STP Temperature|ru|Температура при СУ",
+    "STP Temperature - permit the user to modify STP conditions to application specific "
+    "requirements. Enter temperature used for Standard Temperature.|ru|Температура при СУ - "
+    "позволяет пользователю приспособить стандартные условия к требованиям применения. Введите "
+    "температуру, используемую как стандартная.");
+constexpr EnumRow kSensorTypes[] = {{6, "TXR|ru|TXR"},          {5, "TXS|ru|TXS"},
+                                    {4, "TXU|ru|TXU"},          {3, "TFT|ru|TFT"},
+                                    {2, "Spare 1|ru|Резерв 1"}, {1, "Spare 2|ru|Резерв 2"},
+                                    {0, "Spare 3|ru|Резерв 3"}};
+constexpr VarRecord kSensorType =
+    choice(RW, "Sensor Type|ru|Тип сенсора",
+           "Sensor Type - Type of sensor used for probe calibration at factory.|ru|Тип сенсора - "
+           "Тип сенсора, использованного при заводской калибровке зонда.",
+           kSensorTypes);
+constexpr VarRecord probe(std::string_view label, std::string_view help) {
+  return {.kind = ddvTInt, .size = 4, .classes = Dev, .handling = RW, .label = label, .help = help};
+}
+constexpr VarRecord kTo = probe("To|ru|To",
+                                "To - Probe calibration factor.|ru|To - "
+                                "Калибровочный коэффициент зонда.");
+constexpr VarRecord kFo = probe("Fo|ru|Fo",
+                                "Fo - Probe calibration factor.|ru|Fo - "
+                                "Калибровочный коэффициент зонда.");
+constexpr VarRecord kTccA = factor(".6f", "TCC-A|ru|TCC-A",
+                                   "TCC-A - Calibration factor.|ru|TCC-A - Калибровочный "
+                                   "коэффициент.");
+constexpr VarRecord kTccB = factor(".6f", "TCC-B|ru|TCC-B",
+                                   "TCC-B - Calibration factor.|ru|TCC-B - Калибровочный "
+                                   "коэффициент.");
+constexpr VarRecord kTccC = factor(".6f", "TCC-C|ru|TCC-C",
+                                   "TCC-C - Calibration factor.|ru|TCC-C - Калибровочный "
+                                   "коэффициент.");
+constexpr std::string_view kGasDensity = "Gas Density|ru|Плотность газа";
+constexpr VarRecord kDensityA =
+    factor(".6f", kGasDensity,
+           "Density - Gas density at user STP conditions.|ru|Плотность - Плотность газа при "
+           "стандартных условиях пользователя.");
+constexpr VarRecord kDensityB = factor(".6f", kGasDensity, kGasDensity);
+constexpr EnumRow kCalTables[] = {{0, "Table A|ru|Таблица A"}, {1, "Table B|ru|Таблица B"}};
+constexpr VarRecord kCalTableUsed = choice(
+    RW, "Gas Cal Table|ru|Таблица калибровки газа",
+    "Gas Calibration Table - Which stored calibration table to use for computing gas flow.|ru|"
+    "Таблица калибровки газа - Какую из сохранённых таблиц калибровки использовать для "
+    "расчёта расхода газа.",
+    kCalTables);
+constexpr VarRecord kAirEquivalence = choice(
+    RW, "Air Equivalence|ru|Воздушный эквивалент",
+    "Air Equivalence - When enabled, uses polynomial formula to convert an air calibration into "
+    "equivalent gas calibration when computing gas flow.|ru|Воздушный эквивалент - Если "
+    "включено, при расчёте расхода газа калибровка по воздуху пересчитывается по полиному в "
+    "эквивалентную калибровку по газу.",
+    kOnOff);
+constexpr VarRecord kGasA =
+    factor(".6e", "Ag|ru|Ag", "Ag - Calibration factor.|ru|Ag - Калибровочный коэффициент.");
+constexpr VarRecord kGasB =
+    factor(".6e", "Bg|ru|Bg", "Bg - Calibration factor.|ru|Bg - Калибровочный коэффициент.");
+constexpr VarRecord kGasC =
+    factor(".6e", "Cg|ru|Cg", "Cg - Calibration factor.|ru|Cg - Калибровочный коэффициент.");
+constexpr VarRecord kGasD =
+    factor(".6e", "Dg|ru|Dg", "Dg - Calibration factor.|ru|Dg - Калибровочный коэффициент.");
+constexpr VarRecord kGasE =
+    factor(".6e", "Eg|ru|Eg", "Eg - Calibration factor.|ru|Eg - Калибровочный коэффициент.");
+constexpr VarRecord kCoeffRatio =
+    factor(".6f", "Coeff Ratio|ru|Coeff Ratio", "Coeff Ratio|ru|Отношение коэффициентов");
+constexpr VarRecord kSetPoint = factor(
+    ".2f", "Set Point|ru|Set Point",
+    "Set Point - Factory calibration parameter.|ru|Уставка - Заводской параметр калибровки.", "°C");
+constexpr VarRecord kSlope =
+    factor(".6f", "Slope|ru|Slope",
+           "Slope - Factory calibration parameter.|ru|Наклон - Заводской параметр калибровки.");
+constexpr VarRecord kPowerPredictor =
+    factor(".6f", "Power Predictor|ru|Power Predictor",
+           "Power Predictor - Factory calibration parameter.|ru|Прогноз мощности - Заводской "
+           "параметр калибровки.");
+constexpr VarRecord kFactParam1 =
+    factor(".6f", "Factory Parameter 1|ru|Заводской параметр 1",
+           "Factory Parameter 1 - Factory calibration parameter.|ru|Заводской параметр 1 - "
+           "Заводской параметр калибровки.");
+constexpr VarRecord kFactParam2 =
+    factor(".6f", "Factory Parameter 2|ru|Заводской параметр 2",
+           "Factory Parameter 2 - Factory calibration parameter.|ru|Заводской параметр 2 - "
+           "Заводской параметр калибровки.");
+constexpr VarRecord kFactParam3 =
+    factor(".6f", "Factory Parameter 3|ru|Заводской параметр 3",
+           "Factory Parameter 3 - Factory calibration parameter.|ru|Заводской параметр 3 - "
+           "Заводской параметр калибровки.");
+constexpr VarRecord kFactParam4 =
+    factor(".6f", "Factory Parameter 4|ru|Заводской параметр 4",
+           "Factory Parameter 4 - Factory calibration parameter.|ru|Заводской параметр 4 - "
+           "Заводской параметр калибровки.");
+constexpr VarRecord kFactParam5 =
+    factor(".6f", "Factory Parameter 5|ru|Заводской параметр 5",
+           "Factory Parameter 5 - Factory calibration parameter.|ru|Заводской параметр 5 - "
+           "Заводской параметр калибровки.");
+constexpr std::string_view kEnterPassword = "Enter Password|ru|Введите пароль";
+constexpr std::string_view kPasswordHelp =
+    "Password is required to change calibration factors.|ru|Для изменения калибровочных "
+    "коэффициентов требуется пароль.";
+constexpr VarRecord kEnteredPassword{.kind = ddvTUnsigned,
+                                     .size = 2,
+                                     .classes = Dev,
+                                     .handling = W,
+                                     .displayFormat = "4u",
+                                     .editFormat = "4u",
+                                     .label = kEnterPassword,
+                                     .help = kPasswordHelp,
+                                     .alsoClass = Svc};
+constexpr std::string_view kClearPassword[] = {"clear_entered_password"};
+constexpr VarRecord kLocalEnteredPassword{.kind = ddvTUnsigned,
+                                          .size = 2,
+                                          .handling = RW,
+                                          .displayFormat = "4u",
+                                          .editFormat = "4u",
+                                          .label = kEnterPassword,
+                                          .help = kPasswordHelp,
+                                          .postEditActions = kClearPassword};
+constexpr VarRecord recorded(std::string_view label, std::string_view help) {
+  return {.kind = ddvTFloat,
+          .classes = Dev,
+          .displayFormat = ".0f",
+          .label = label,
+          .help = help,
+          .alsoClass = ddvCDiagnostic,
+          .thirdClass = Dyn};
+}
+constexpr std::string_view kMaxTemperature = "Max Temperature|ru|Макс. температура";
+constexpr VarRecord kElectronicsTemp =
+    recorded("Current Temperature|ru|Текущая температура",
+             "Present temperature measured at the electronics.|ru|Текущая температура, "
+             "измеренная на электронике.");
+constexpr VarRecord kMaxElecTemp =
+    recorded(kMaxTemperature,
+             "Maximum temperature ever measured for the electronics.|ru|Максимальная "
+             "температура, когда-либо измеренная на электронике.");
+constexpr VarRecord kMinElecTemp =
+    recorded("Min Temperature|ru|Мин. температура",
+             "Minimum temperature ever measured for the electronics.|ru|Минимальная "
+             "температура, когда-либо измеренная на электронике.");
+constexpr VarRecord kMaxProcessTemp =
+    recorded(kMaxTemperature,
+             "Maximum temperature ever measured for the process.|ru|Максимальная температура, "
+             "когда-либо измеренная в процессе.");
+constexpr VarRecord kSignalSetting =
+    factor(".1f", "Fixed Signal Value|ru|Фиксированное значение сигнала",
+           "Enter the desired Signal in mW.|ru|Введите желаемый сигнал в мВт.", kMilliWatts);
+
+constexpr auto kCalibrationAttrs = std::array{var("trim4mA_AO1", kTrim4AO1),
+                                              var("trim20mA_AO1", kTrim20AO1),
+                                              var("trim4mA_AO2", kTrim4AO2),
+                                              var("trim20mA_AO2", kTrim20AO2),
+                                              var("user_password", kUserPassword),
+                                              var("delta_T", kDeltaT),
+                                              var("heater_setting", kHeaterSetting),
+                                              var("heater_cal_setting", kHeaterCalSetting),
+                                              var("install_factor_A", kInstallA),
+                                              var("install_factor_B", kInstallB),
+                                              var("install_factor_C", kInstallC),
+                                              var("stp_temperature", kStpTemperature),
+                                              var("sensor_type", kSensorType),
+                                              var("To", kTo),
+                                              var("Fo", kFo),
+                                              var("tcc_A_A", kTccA),
+                                              var("tcc_A_B", kTccA),
+                                              var("tcc_B_A", kTccB),
+                                              var("tcc_B_B", kTccB),
+                                              var("tcc_C_A", kTccC),
+                                              var("tcc_C_B", kTccC),
+                                              var("density_A", kDensityA),
+                                              var("density_B", kDensityB),
+                                              var("cal_table_used", kCalTableUsed),
+                                              var("air_equiv_used_A", kAirEquivalence),
+                                              var("air_equiv_used_B", kAirEquivalence),
+                                              var("gas_coefficient_A_A", kGasA),
+                                              var("gas_coefficient_A_B", kGasA),
+                                              var("gas_coefficient_B_A", kGasB),
+                                              var("gas_coefficient_B_B", kGasB),
+                                              var("gas_coefficient_C_A", kGasC),
+                                              var("gas_coefficient_C_B", kGasC),
+                                              var("gas_coefficient_D_A", kGasD),
+                                              var("gas_coefficient_D_B", kGasD),
+                                              var("gas_coefficient_E_A", kGasE),
+                                              var("gas_coefficient_E_B", kGasE),
+                                              var("coeff_ratio", kCoeffRatio),
+                                              var("set_point_A", kSetPoint),
+                                              var("set_point_B", kSetPoint),
+                                              var("slope", kSlope),
+                                              var("power_predictor", kPowerPredictor),
+                                              var("fact_param_1", kFactParam1),
+                                              var("fact_param_2", kFactParam2),
+                                              var("fact_param_3", kFactParam3),
+                                              var("fact_param_4", kFactParam4),
+                                              var("fact_param_5", kFactParam5),
+                                              var("entered_password", kEnteredPassword),
+                                              var("local_entered_password", kLocalEnteredPassword),
+                                              var("electronics_temp", kElectronicsTemp),
+                                              var("max_elec_temp", kMaxElecTemp),
+                                              var("min_elec_temp", kMinElecTemp),
+                                              var("max_process_temp", kMaxProcessTemp),
+                                              var("signal_setting", kSignalSetting)};
+static_assert(kCalibrationAttrs.size() == 48 + 5);
+
+constexpr auto kOwnAttrs =
+    join(kIdentityAttrs, kProcessAttrs, kGeometryAttrs, kTotalizerAttrs, kCalibrationAttrs);
 
 }  // namespace
 

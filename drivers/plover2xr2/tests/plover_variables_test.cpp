@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ddtypes/ddtypes.h"
@@ -259,6 +260,316 @@ TEST_F(PloverVariables, FillEveryShapeOfTheIdentityAndUnitCodes) {
       EXPECT_EQ(type->MaxValues(0).vt() == plat::VT_NULL, !s.max.has_value());
     }
   }
+}
+
+TEST_F(PloverVariables, FillEveryShapeOfTheReadingsConfigurationAndCalibration) {
+  ASSERT_TRUE(dm);
+  for (const char* n : {"flow_places", "mass_places", "sensor_type", "temp_set4mA", "temp_set20mA"})
+    holds(n, 0);
+  holds("transfer_function_code", 0);
+  const Shape shapes[] = {
+      {"temperature_value",
+       ddvTFloat,
+       0,
+       {ddvCCorrection, ddvCDynamic},
+       H::Read,
+       "SV Process Temperature",
+       {},
+       ".2f",
+       "%G"},
+      {"custom_unit_text_fake",
+       ddvTEnumerator,
+       1,
+       {ddvCComputation},
+       H::Both,
+       "Custom Unit Text",
+       {47, 44, 48, 45}},
+      {"custom_unit_mult",
+       ddvTFloat,
+       0,
+       {ddvCComputation},
+       H::Both,
+       "Custom Unit Mult",
+       {},
+       ".6f",
+       "%G"},
+      {"sensor_serial_number",
+       ddvTUnsigned,
+       3,
+       {ddvCDevice},
+       H::Read,
+       "PV Snsr s/n",
+       {},
+       "%G",
+       "%G"},
+      {"damping", ddvTFloat, 0, {ddvCCorrection}, H::Both, "Damping", {}, "4.0f", "4.0f"},
+      {"temp_upper_transducer_limit",
+       ddvTFloat,
+       0,
+       {ddvCCorrection},
+       H::Both,
+       "Upper Xducer Limit",
+       {},
+       ".2f",
+       ".2f"},
+      {"SV_current",
+       ddvTFloat,
+       0,
+       {ddvCAnalogOutput, ddvCDynamic},
+       H::Both,
+       "SV Loop",
+       {},
+       "5.2f",
+       "5.2f"},
+      {"fault",
+       ddvTEnumerator,
+       1,
+       {ddvCAnalogOutput, ddvCDiagnostic},
+       H::Both,
+       "Fault State",
+       {1, 0, 239}},
+      {"mass2_set20mA",
+       ddvTFloat,
+       0,
+       {ddvCAnalogOutput},
+       H::Both,
+       "SV Upr Range Val",
+       {},
+       ".2f",
+       ".2f"},
+      {"percent_range",
+       ddvTFloat,
+       0,
+       {ddvCAnalogOutput, ddvCDynamic},
+       H::Read,
+       "PV % Range",
+       {},
+       ".2f",
+       "%G"},
+      {"specific_model", ddvTEnumerator, 1, {ddvCDevice}, H::Read, "Specific Model", {2, 1, 0}},
+      {"calareaB", ddvTFloat, 0, {ddvCComputation}, H::Both, "Cal Pipe Area", {}, ".5f", "%G"},
+      {"AutoSwitching", ddvTEnumerator, 1, {ddvCDevice}, H::Both, "Auto Switching", {0, 1}},
+      {"pulse_mode", ddvTEnumerator, 1, {ddvCDevice}, H::Both, "Output Function", {2, 1, 0}},
+      {"pulse_units",
+       ddvTEnumerator,
+       1,
+       {ddvCDevice},
+       H::Both,
+       "Pulse Units",
+       {168, 166, 167, 63, 61}},
+      {"alarm_mode", ddvTEnumerator, 1, {ddvCDevice}, H::Both, "Alarm Operation", {1, 0}},
+      {"initials",
+       ddvTPackedASCII,
+       16,
+       {ddvCDevice, ddvCService},
+       H::Both,
+       "Date/Time/Initials",
+       {}},
+      {"NSPValue",
+       ddvTUnsigned,
+       2,
+       {ddvCDevice, ddvCService},
+       H::Both,
+       "NSP Value",
+       {},
+       "%G",
+       "%G"},
+      {"signal", ddvTFloat, 0, {ddvCDevice, ddvCDynamic}, H::Read, "Signal", {}, ".1f", "%G"},
+      {"firmware_version",
+       ddvTASCII,
+       24,
+       {ddvCDevice, ddvCService},
+       H::Read,
+       "Firmware Version",
+       {}},
+      {"totalizerR_mult",
+       ddvTEnumerator,
+       1,
+       {ddvCDevice},
+       H::Both,
+       "R Totalizer Mult",
+       {0, 1, 2, 3, 4, 5}},
+      {"totalizerNR_time",
+       ddvTFloat,
+       0,
+       {ddvCDevice, ddvCDynamic},
+       H::Read,
+       "NR Totalizer Time",
+       {},
+       ".2f",
+       "%G"},
+      {"trim20mA_AO2",
+       ddvTUnsigned,
+       2,
+       {ddvCDevice, ddvCDynamic},
+       H::Read,
+       "AO2 20mA Trim Value",
+       {},
+       "4u",
+       "%G"},
+      {"user_password",
+       ddvTUnsigned,
+       2,
+       {ddvCDevice},
+       H::Both,
+       "New User Password",
+       {},
+       "%G",
+       "%G"},
+      {"install_factor_A", ddvTFloat, 0, {ddvCDevice}, H::Both, "A", {}, ".2f", ".2f"},
+      {"install_factor_C", ddvTFloat, 0, {ddvCDevice}, H::Both, "C", {}, ".6f", ".6f"},
+      {"sensor_type",
+       ddvTEnumerator,
+       1,
+       {ddvCDevice},
+       H::Both,
+       "Sensor Type",
+       {6, 5, 4, 3, 2, 1, 0}},
+      {"To", ddvTInt, 4, {ddvCDevice}, H::Both, "To", {}, "%G", "%G"},
+      {"Fo", ddvTInt, 4, {ddvCDevice}, H::Both, "Fo", {}, "%G", "%G"},
+      {"gas_coefficient_E_B", ddvTFloat, 0, {ddvCDevice}, H::Both, "Eg", {}, ".6e", ".6e"},
+      {"entered_password",
+       ddvTUnsigned,
+       2,
+       {ddvCDevice, ddvCService},
+       H::Write,
+       "Enter Password",
+       {},
+       "4u",
+       "4u"},
+      {"local_entered_password",
+       ddvTUnsigned,
+       2,
+       {ddvCLocal},
+       H::Both,
+       "Enter Password",
+       {},
+       "4u",
+       "4u"},
+      {"max_process_temp",
+       ddvTFloat,
+       0,
+       {ddvCDevice, ddvCDynamic, ddvCDiagnostic},
+       H::Read,
+       "Max Temperature",
+       {},
+       ".0f",
+       "%G"},
+  };
+  for (const Shape& s : shapes) {
+    SCOPED_TRACE(s.name);
+    auto v = attrs(s.name);
+    ComPtr<_CType> type = v->TypeInfo();
+    EXPECT_EQ(type->Kind(), s.kind);
+    if (s.size != 0) EXPECT_EQ(type->Size(), s.size);
+    EXPECT_EQ(classesOf(v.get()), s.classes);
+    EXPECT_EQ(v->Handling(ddvhTRead), s.handling != H::Write);
+    EXPECT_EQ(v->Handling(ddvhTWrite), s.handling != H::Read);
+    const std::string label = v->Label();
+    EXPECT_EQ(label.substr(0, label.find('|')), s.englishLabel);
+    if (!s.enumerators.empty()) EXPECT_EQ(valuesOf(type), s.enumerators);
+    if (*s.displayFormat) {
+      EXPECT_EQ(type->DisplayFormat(), s.displayFormat);
+      EXPECT_EQ(type->EditFormat(), s.editFormat);
+    }
+  }
+  EXPECT_EQ(attrs("percent_range")->ConstantUnit(), "% ");
+  EXPECT_EQ(attrs("signal")->ConstantUnit(), "mW|ru|мВт");
+  EXPECT_EQ(actionsOf(attrs("local_entered_password")->PostEditActions()),
+            std::vector<std::string>{"clear_entered_password"});
+  EXPECT_EQ(actionsOf(attrs("specific_model")->PostReadActions()),
+            std::vector<std::string>{"SyncLocal_specific_model"});
+  auto alarm = attrs("alarm_mode")->TypeInfo()->EnumeratorSet();
+  EXPECT_EQ(std::string(alarm->Item(1)->Description()), "Low Flow|ru|Низкий расход");
+  EXPECT_EQ(std::string(alarm->Item(2)->Description()), "High Flow|ru|Высокий расход");
+  // Variables without a handling step keep what the object holds.
+  for (const char* n : {"damping", "fault", "user_password", "diameter", "flow1_set4mA"}) {
+    auto kept = create<_CVariable>();
+    kept->Handling(ddvhTWrite, false);
+    attrs(n, kept);
+    EXPECT_FALSE(kept->Handling(ddvhTWrite)) << n;
+    EXPECT_TRUE(kept->Handling(ddvhTRead)) << n;
+  }
+}
+
+// Each places comparison reads the places variable anew: 1 read for 1, else 2.
+TEST_F(PloverVariables, ReadingsShowTheDecimalsTheirPlacesVariableHolds) {
+  ASSERT_TRUE(dm);
+  struct Case {
+    plat::Variant places;
+    const char* format;
+    std::size_t reads;
+  };
+  const Case cases[] = {{plat::Variant(1), ".1f", 1},
+                        {plat::Variant(2), ".2f", 2},
+                        {plat::Variant(0), "0.0f", 2},
+                        {plat::Variant(3), "0.0f", 2},
+                        {plat::Variant(), "0.0f", 2}};
+  for (const Case& c : cases) {
+    for (const char* reading : {"flow1_value", "flow2_value", "mass1_value", "mass2_value"}) {
+      SCOPED_TRACE(std::string(reading) + " " + c.format);
+      freshKernel();
+      const std::string places = reading[0] == 'f' ? "flow_places" : "mass_places";
+      holds(places, c.places);
+      auto v = attrs(reading);
+      EXPECT_EQ(v->TypeInfo()->DisplayFormat(), c.format);
+      EXPECT_EQ(v->TypeInfo()->EditFormat(), "%G");
+      EXPECT_EQ(readsOf(places), c.reads);
+    }
+  }
+}
+
+// Minimum 0, maximum the larger set point read a third time.
+TEST_F(PloverVariables, TheTemperatureTrendRunsUpToTheLargerSetPoint) {
+  ASSERT_TRUE(dm);
+  struct Case {
+    std::int32_t at4, at20, max;
+  };
+  for (const Case& c :
+       {Case{0, 150, 150}, Case{150, 0, 150}, Case{50, 50, 50}, Case{-20, -10, -10}}) {
+    SCOPED_TRACE(std::to_string(c.at4) + "/" + std::to_string(c.at20));
+    freshKernel();
+    holds("temp_set4mA", c.at4);
+    holds("temp_set20mA", c.at20);
+    auto t = attrs("temperature_value_TREND")->TypeInfo();
+    EXPECT_EQ(t->MinValues(0).toI4(), 0);
+    EXPECT_EQ(t->MaxValues(0).toI4(), c.max);
+    EXPECT_EQ(t->DisplayFormat(), ".2f");
+    EXPECT_EQ(readsOf("temp_set4mA") + readsOf("temp_set20mA"), 3u);
+  }
+}
+
+TEST_F(PloverVariables, TheBoreIsNamedByTheSensorOfEachRead) {
+  ASSERT_TRUE(dm);
+  for (const std::int32_t type : {3, 0, 6}) {
+    freshKernel();
+    holds("sensor_type", type);
+    auto v = attrs("diameter");
+    EXPECT_EQ(std::string(v->Label()).rfind(type == 3 ? "Flow Body ID|ru|" : "Pipe ID|ru|", 0), 0u);
+    EXPECT_EQ(std::string(v->Help()).rfind(type == 3 ? "Flow Body Inside" : "Pipe Inside", 0), 0u);
+    EXPECT_EQ(readsOf("sensor_type"), 2u);
+    EXPECT_EQ(v->TypeInfo()->DisplayFormat(), ".4f");
+  }
+}
+
+TEST_F(PloverVariables, TheTransferFunctionCopiesValueZeroOfTheCodeTable) {
+  ASSERT_TRUE(dm);
+  auto table = create<_CVariable>();
+  table->TypeInfo()->Kind(ddvTEnumerator);
+  table->TypeInfo()->Size(1);
+  table->TypeInfo()->MaxEnumIndex(1);
+  for (const auto& [value, text] :
+       {std::pair{1, "Square root"}, std::pair{0, "Linear|de|Linear"}}) {
+    auto e = create<_CEnumerator>();
+    e->Value(value);
+    e->Description(text);
+    table->TypeInfo()->Enumerators(value, e.get());
+  }
+  kernel->variable("transfer_function_code", table);
+  auto t = attrs("transfer_function")->TypeInfo();
+  EXPECT_EQ(t->MaxEnumIndex(), 0);
+  ASSERT_EQ(t->EnumeratorSet()->Count(), 1);
+  EXPECT_EQ(std::string(t->EnumeratorSet()->Item(1)->Description()), "Linear|de|Linear");
 }
 
 TEST_F(PloverVariables, TheOperatingModeLeavesLabelAndHelpAndTheModelChecksItsRevision) {
