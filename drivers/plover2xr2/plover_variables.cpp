@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "drivers/common/name_lists.h"
@@ -1607,8 +1608,66 @@ constexpr auto kCalibrationAttrs = std::array{var("trim4mA_AO1", kTrim4AO1),
                                               var("signal_setting", kSignalSetting)};
 static_assert(kCalibrationAttrs.size() == 48 + 5);
 
-constexpr auto kOwnAttrs =
-    join(kIdentityAttrs, kProcessAttrs, kGeometryAttrs, kTotalizerAttrs, kCalibrationAttrs);
+// ---- flow calibration tables
+// ---------------------------------------------------------------------
+
+constexpr VarRecord kTableLength{
+    .kind = ddvTUnsigned,
+    .size = 1,
+    .classes = Dev,
+    .label = "Table Length|ru|Размер Таблицы",
+    .help =
+        "Number of valid power-flow pairs in the calibration table. A power-flow pair is valid "
+        "if both values are greater than all preceding power-flow pairs.|ru|Количество "
+        "действительных пар мощность-расход в калибровочной таблице. Пара мощность-расход "
+        "считается действительной если значения превышают предыдущие.",
+    .alsoClass = Dyn};
+
+// A point's texts carry its two digits, the end of its name, in both languages.
+plat::ComPtr<_CVariable> powerPointTexts(const Context& c, _CVariable* v) {
+  const std::string n(c.name.substr(c.name.size() - 2));
+  v->Label("Pt " + n + " Power|ru|Мощность Pt " + n);
+  v->Help("Calibration table power entry corresponding to Pt " + n +
+          " Vel.|ru|Значение ячейки калибровочной таблицы мощности соответствующее скорости в "
+          "точке Pt " +
+          n + ".");
+  return v;
+}
+plat::ComPtr<_CVariable> flowPointTexts(const Context& c, _CVariable* v) {
+  const std::string n(c.name.substr(c.name.size() - 2));
+  v->Label("Pt " + n + " Vel|ru|Скорость Pt " + n);
+  v->Help("Calibration table flow entry corresponding to Pt " + n +
+          " Power.|ru|Значение ячейки калибровочной таблицы расхода соответствующее мощности в "
+          "точке Pt " +
+          n + ".");
+  return v;
+}
+constexpr VarRecord kPowerPoint{.kind = ddvTFloat,
+                                .classes = Dev,
+                                .handling = RW,
+                                .displayFormat = "0.1f",
+                                .editFormat = "6.1f",
+                                .constantUnit = kMilliWatts,
+                                .rule = &powerPointTexts};
+// Display and edit format decided apart, each with reads of its own.
+constexpr VarRecord kFlowPoint{.kind = ddvTFloat,
+                               .classes = Dev,
+                               .handling = RW,
+                               .displayRule = &placesFormat<"flow_places">,
+                               .editRule = &placesFormat<"flow_places">,
+                               .constantUnit = "SFPM|ru|SFPM",
+                               .rule = &flowPointTexts};
+
+constexpr auto kTableAttrs =
+    join(bindEach(names({"flow_tbl_A_length", "flow_tbl_B_length"}), kTableLength),
+         bindEach(kRun<"PowerAPt", 1, 30, 2>, kPowerPoint),
+         bindEach(kRun<"FlowAPt", 1, 30, 2>, kFlowPoint),
+         bindEach(kRun<"PowerBPt", 1, 30, 2>, kPowerPoint),
+         bindEach(kRun<"FlowBPt", 1, 30, 2>, kFlowPoint));
+static_assert(kTableAttrs.size() == 122);
+
+constexpr auto kOwnAttrs = join(kIdentityAttrs, kProcessAttrs, kGeometryAttrs, kTotalizerAttrs,
+                                kCalibrationAttrs, kTableAttrs);
 
 }  // namespace
 

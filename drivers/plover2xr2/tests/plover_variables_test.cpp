@@ -572,6 +572,41 @@ TEST_F(PloverVariables, TheTransferFunctionCopiesValueZeroOfTheCodeTable) {
   EXPECT_EQ(std::string(t->EnumeratorSet()->Item(1)->Description()), "Linear|de|Linear");
 }
 
+// Display and edit format are decided apart: two reads for 1, four for anything but 1 and 2.
+TEST_F(PloverVariables, CalibrationPointsCarryTheirNumberAndTheFlowPlaces) {
+  ASSERT_TRUE(dm);
+  struct Case {
+    plat::Variant places;
+    const char* format;
+    std::size_t reads;
+  };
+  for (const Case& c : {Case{plat::Variant(1), ".1f", 2}, Case{plat::Variant(2), ".2f", 4},
+                        Case{plat::Variant(0), "0.0f", 4}, Case{plat::Variant(3), "0.0f", 4},
+                        Case{plat::Variant(), "0.0f", 4}}) {
+    SCOPED_TRACE(c.format);
+    freshKernel();
+    holds("flow_places", c.places);
+    auto flow = attrs("FlowBPt30");
+    EXPECT_EQ(flow->TypeInfo()->DisplayFormat(), c.format);
+    EXPECT_EQ(flow->TypeInfo()->EditFormat(), c.format);
+    EXPECT_EQ(readsOf("flow_places"), c.reads);
+    auto power = attrs("PowerAPt07");
+    EXPECT_EQ(power->TypeInfo()->DisplayFormat(), "0.1f");
+    EXPECT_EQ(power->TypeInfo()->EditFormat(), "6.1f");
+    EXPECT_EQ(readsOf("flow_places"), c.reads);
+  }
+  EXPECT_EQ(attrs("PowerBPt12")->Label(), "Pt 12 Power|ru|Мощность Pt 12");
+  EXPECT_EQ(attrs("PowerAPt12")->Help(), attrs("PowerBPt12")->Help());
+  EXPECT_EQ(attrs("FlowBPt30")->Label(), "Pt 30 Vel|ru|Скорость Pt 30");
+  EXPECT_EQ(attrs("FlowAPt01")->ConstantUnit(), "SFPM|ru|SFPM");
+  EXPECT_EQ(attrs("PowerAPt01")->ConstantUnit(), "mW|ru|мВт");
+  auto length = attrs("flow_tbl_B_length");
+  EXPECT_EQ(length->Label(), "Table Length|ru|Размер Таблицы");
+  EXPECT_FALSE(length->Handling(ddvhTWrite));
+  EXPECT_EQ(classesOf(length.get()),
+            (std::vector<enumDDVariableClassType>{ddvCDevice, ddvCDynamic}));
+}
+
 TEST_F(PloverVariables, TheOperatingModeLeavesLabelAndHelpAndTheModelChecksItsRevision) {
   ASSERT_TRUE(dm);
   auto v = create<_CVariable>();
