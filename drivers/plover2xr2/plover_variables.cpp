@@ -1666,8 +1666,97 @@ constexpr auto kTableAttrs =
          bindEach(kRun<"FlowBPt", 1, 30, 2>, kFlowPoint));
 static_assert(kTableAttrs.size() == 122);
 
+// ---- status history
+// ------------------------------------------------------------------------------
+
+constexpr auto Diag = ddvCDiagnostic;
+constexpr EnumRow kTimeUnits[] = {
+    {51, "s|ru|с", "Seconds|fr|Secondes|de|Sekunden|kt|sekonndo|ru|Секунды"},
+    {52, "h|ru|ч", "Hours|fr|Heures|de|Stunden|kt|awa-|ru|Часы"}};
+constexpr std::string_view kOccurredHelp =
+    "The elapsed time when fault or warning occurred.|ru|Время работы, когда возникла "
+    "неисправность или предупреждение.";
+constexpr std::string_view kDurationHelp =
+    " When a fault or warning is cleared, the difference between the present elapsed time and "
+    "the time recorded when the event occurred is recorded as the duration. |ru|Когда "
+    "неисправность или предупреждение устранены, разность между текущим временем работы и "
+    "временем возникновения события записывается как длительность.";
+constexpr std::string_view kOccurred = "Occurred|ru|Возникло";
+constexpr std::string_view kDuration = "Duration|ru|Длительность";
+
+// An entry's time shows in hours while its own unit variable (the entry's number after the
+// prefix) reads 52, else in seconds: one read.
+template <Literal Prefix, Literal UnitFamily>
+plat::ComPtr<_CVariable> entryTimeUnit(const Context& c, _CVariable* v) {
+  v->ConstantUnit("");
+  const std::string unit =
+      std::string(UnitFamily.view()) + std::string(c.name.substr(Prefix.view().size()));
+  v->ConstantUnit(holds(c, unit, 52) ? "h|ru|ч" : "s|ru|с");
+  return v;
+}
+
+constexpr VarRecord kResetType{.kind = ddvTUnsigned, .size = 1, .handling = RW, .label = ""};
+constexpr VarRecord historyTime(std::string_view label, std::string_view help) {
+  return {.kind = ddvTFloat,
+          .classes = Dev,
+          .displayFormat = ".1f",
+          .label = label,
+          .help = help,
+          .alsoClass = Diag};
+}
+constexpr VarRecord kRunTime = historyTime(
+    "Run Time|ru|Время работы",
+    "Elapsed time since power on. Also, run time is reset to zero when the Status History is "
+    "cleared.|ru|Время, прошедшее с включения питания. Время работы также обнуляется при "
+    "очистке истории состояния.");
+constexpr VarRecord kTimeOccurred = historyTime(kOccurred, kOccurredHelp);
+constexpr VarRecord kDurationVar = historyTime(kDuration, kDurationHelp);
+constexpr VarRecord kDeviceTimeUnits{.kind = ddvTEnumerator,
+                                     .size = 1,
+                                     .classes = Dev,
+                                     .enumerators = kTimeUnits,
+                                     .alsoClass = Diag};
+constexpr VarRecord kEntryOccurred{.kind = ddvTFloat,
+                                   .displayFormat = ".1f",
+                                   .label = kOccurred,
+                                   .help = kOccurredHelp,
+                                   .rule = &entryTimeUnit<"Time_Occurred", "Occurred_units">};
+constexpr VarRecord kEntryDuration{.kind = ddvTFloat,
+                                   .displayFormat = ".1f",
+                                   .label = kDuration,
+                                   .help = kDurationHelp,
+                                   .rule = &entryTimeUnit<"Duration", "Duration_units">};
+constexpr VarRecord kEntryOccurredText{
+    .kind = ddvTASCII, .size = 64, .label = kOccurred, .help = kOccurredHelp};
+constexpr VarRecord kEntryDurationText{
+    .kind = ddvTASCII, .size = 64, .label = kDuration, .help = kDurationHelp};
+constexpr VarRecord kEntryTimeUnits{.kind = ddvTEnumerator, .size = 1, .enumerators = kTimeUnits};
+constexpr VarRecord kMaxNumberOfEvents{.kind = ddvTUnsigned,
+                                       .size = 1,
+                                       .handling = RW,
+                                       .label = "Max number of events|ru|Макс. число событий"};
+constexpr VarRecord kEventsFound{
+    .kind = ddvTUnsigned, .size = 1, .label = "Events found|ru|Найдено событий"};
+constexpr VarRecord kLastReadUnit{
+    .kind = ddvTEnumerator, .size = 1, .label = "Units|ru|Единицы", .enumerators = kTimeUnits};
+
+constexpr auto kHistoryAttrs =
+    join(std::array{var("reset_type", kResetType), var("RunTime", kRunTime),
+                    var("Time_Occurred", kTimeOccurred), var("Duration", kDurationVar),
+                    var("Runtime_units", kDeviceTimeUnits), var("Occurred_units", kDeviceTimeUnits),
+                    var("Duration_units", kDeviceTimeUnits),
+                    var("CRV_History_MaxNumberOfEvents", kMaxNumberOfEvents),
+                    var("EventsFound", kEventsFound), var("Lastreadunit", kLastReadUnit)},
+         bindEach(kRun<"Time_Occurred", 1, 10>, kEntryOccurred),
+         bindEach(kRun<"Time_Occurred_real", 1, 10>, kEntryOccurredText),
+         bindEach(kRun<"Occurred_units", 1, 10>, kEntryTimeUnits),
+         bindEach(kRun<"Duration", 1, 10>, kEntryDuration),
+         bindEach(kRun<"Duration_real", 1, 10>, kEntryDurationText),
+         bindEach(kRun<"Duration_units", 1, 10>, kEntryTimeUnits));
+static_assert(kHistoryAttrs.size() == 70);
+
 constexpr auto kOwnAttrs = join(kIdentityAttrs, kProcessAttrs, kGeometryAttrs, kTotalizerAttrs,
-                                kCalibrationAttrs, kTableAttrs);
+                                kCalibrationAttrs, kTableAttrs, kHistoryAttrs);
 
 }  // namespace
 

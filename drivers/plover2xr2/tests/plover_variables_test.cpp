@@ -607,6 +607,35 @@ TEST_F(PloverVariables, CalibrationPointsCarryTheirNumberAndTheFlowPlaces) {
             (std::vector<enumDDVariableClassType>{ddvCDevice, ddvCDynamic}));
 }
 
+// Each entry reads its own unit variable, once.
+TEST_F(PloverVariables, AnEntrysTimesShowInTheUnitOfItsOwnUnitVariable) {
+  ASSERT_TRUE(dm);
+  for (int n = 1; n <= 10; ++n) {
+    holds("Occurred_units" + std::to_string(n), n == 3 ? 52 : 51);
+    holds("Duration_units" + std::to_string(n), n == 5 ? 0 : 51);
+  }
+  for (int n = 1; n <= 10; ++n) {
+    const std::string entry = std::to_string(n);
+    EXPECT_EQ(attrs("Time_Occurred" + entry)->ConstantUnit(), n == 3 ? "h|ru|ч" : "s|ru|с") << n;
+    EXPECT_EQ(attrs("Duration" + entry)->ConstantUnit(), "s|ru|с") << n;
+    EXPECT_EQ(readsOf("Occurred_units" + entry), 1u);
+  }
+  holds("Duration_units10", 52);
+  EXPECT_EQ(attrs("Duration10")->ConstantUnit(), "h|ru|ч");
+  auto text = attrs("Duration_real7");
+  EXPECT_EQ(text->TypeInfo()->Kind(), ddvTASCII);
+  EXPECT_EQ(text->TypeInfo()->Size(), 64);
+  EXPECT_EQ(text->Help(), attrs("Duration7")->Help());
+  EXPECT_EQ(std::string(text->Help()).front(), ' ');
+  EXPECT_EQ(attrs("reset_type")->Label(), "");
+  auto units = attrs("Runtime_units");
+  EXPECT_EQ(valuesOf(units->TypeInfo()), (std::vector<std::int32_t>{51, 52}));
+  EXPECT_EQ(units->TypeInfo()->MaxEnumIndex(), 52);
+  auto unlabelled = create<_CVariable>();
+  unlabelled->Label("kept");
+  EXPECT_EQ(attrs("Occurred_units4", unlabelled)->Label(), "kept");
+}
+
 TEST_F(PloverVariables, TheOperatingModeLeavesLabelAndHelpAndTheModelChecksItsRevision) {
   ASSERT_TRUE(dm);
   auto v = create<_CVariable>();
