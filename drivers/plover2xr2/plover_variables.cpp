@@ -1755,8 +1755,199 @@ constexpr auto kHistoryAttrs =
          bindEach(kRun<"Duration_units", 1, 10>, kEntryTimeUnits));
 static_assert(kHistoryAttrs.size() == 70);
 
+// ---- service tests and the DTM's own variables
+// ---------------------------------------------------
+
+constexpr EnumRow kRtdResults[] = {{0, "OK|ru|Норма"},
+                                   {1, "Bad|ru|Ошибка"},
+                                   {2, "Cal Req'd|ru|Нужна калибровка"},
+                                   {3, "PT Cal Stable|ru|Калибровка PT стабильна"}};
+constexpr VarRecord kRtdResult{
+    .kind = ddvTEnumerator,
+    .size = 1,
+    .classes = Diag,
+    .handling = Keep,
+    .label = "RTD Calibration|ru|Калибровка RTD",
+    .help =
+        "RTD Calibration - Result of the calibration of the ambient and delta T RTDs.|ru|"
+        "Калибровка RTD - Результат калибровки RTD окружающей среды и дельта T.",
+    .enumerators = kRtdResults};
+constexpr VarRecord count(std::string_view label) {
+  return {.kind = ddvTInt, .size = 4, .classes = Diag, .label = label};
+}
+constexpr VarRecord kAmbRtdCount = count("Ambient RTD Count");
+constexpr VarRecord kDeltaTRtdCount = count("Delta T RTD Count");
+constexpr VarRecord kBathTemperature{
+    .kind = ddvTFloat,
+    .classes = Corr,
+    .handling = W,
+    .displayFormat = ".2f",
+    .editFormat = ".2f",
+    .label = "Bath Temperature|ru|Температура ванны",
+    .help =
+        "Bath Temperature - Enter the temperature of the water bath.|ru|Температура ванны - "
+        "Введите температуру водяной ванны."};
+constexpr VarRecord kHeaterResult{
+    .kind = ddvTEnumerator,
+    .size = 1,
+    .classes = Diag,
+    .handling = Keep,
+    .label = "Heater Calibration|ru|Калибровка нагревателя",
+    .help =
+        "Heater Calibration - Result of the calibration of the heater.|ru|Калибровка "
+        "нагревателя - Результат калибровки нагревателя.",
+    .enumerators = std::span(kRtdResults).first(3)};
+constexpr VarRecord kHeaterCurrentReading{
+    .kind = ddvTFloat,
+    .classes = Diag,
+    .handling = RW,
+    .label = "Heater Current Reading|ru|Показание тока нагревателя",
+    .help =
+        "Heater Current Reading - Enter the heater current read on the meter.|ru|Показание "
+        "тока нагревателя - Введите ток нагревателя, показанный измерителем."};
+constexpr EnumRow kProbeChecks[] = {{0, "OK"}, {1, "Bad"}, {3, "Stable"}, {4, "Timeout"}};
+constexpr VarRecord kProbeCheckStatus{.kind = ddvTEnumerator,
+                                      .size = 1,
+                                      .classes = Diag,
+                                      .handling = Keep,
+                                      .label = "Probe Check",
+                                      .help = "Probe Check - Result of the probe check.",
+                                      .enumerators = kProbeChecks};
+constexpr VarRecord probeTemperature(std::string_view label, Handling handling = R) {
+  return {.kind = ddvTFloat, .classes = Diag, .handling = handling, .label = label};
+}
+constexpr VarRecord kPcAmbTemp = probeTemperature("Ambient Temp");
+constexpr VarRecord kPcDeltaTemp = probeTemperature("Delta T Temp");
+constexpr VarRecord kPcCorrDeltaTemp = probeTemperature("Corrected Delta T Temp", RW);
+constexpr VarRecord kPcSavedDeltaTemp = probeTemperature("Saved Delta T Temp");
+constexpr EnumRow kTestPulses[] = {{0, "    5"}, {1, "   10"}, {2, "   25"}, {3, "   50"},
+                                   {4, "  100"}, {5, "  250"}, {6, "  500"}, {7, " 1000"}};
+constexpr VarRecord testPulses(std::size_t count) {
+  return {.kind = ddvTEnumerator,
+          .size = 1,
+          .handling = Keep,
+          .label = "Test Pulses|ru|Тестовые импульсы",
+          .help =
+              "Test Pulses - Select the number of pulses the test sends.|ru|Тестовые "
+              "импульсы - Выберите число импульсов, посылаемых тестом.",
+          .enumerators = std::span(kTestPulses).first(count)};
+}
+constexpr VarRecord kTestPulses0 = testPulses(2);
+constexpr VarRecord kTestPulses1 = testPulses(5);
+constexpr VarRecord kTestPulses2 = testPulses(8);
+constexpr EnumRow kPulseTestResults[] = {{0, "Test in Progress|ru|Тест выполняется"},
+                                         {1, "Test Complete|ru|Тест завершён"},
+                                         {2, "Test Timed Out|ru|Время теста истекло"},
+                                         {3, "Test Failed|ru|Тест не пройден"},
+                                         {4, "No Activity Timeout|ru|Нет активности"}};
+constexpr VarRecord kPulseTestResult{
+    .kind = ddvTEnumerator,
+    .size = 1,
+    .classes = Diag,
+    .label = "Pulse Test Result|ru|Результат теста импульсов",
+    .help =
+        "Pulse Test Result - Result of the pulse output test.|ru|Результат теста импульсов "
+        "- Результат теста импульсного выхода.",
+    .enumerators = kPulseTestResults};
+
+constexpr std::string_view kSyncDeviceModel[] = {"SynCDevice_specific_model"};
+constexpr VarRecord kLocalSpecificModel{
+    .kind = ddvTEnumerator,
+    .size = 1,
+    .handling = RW,
+    .label = "Specific Model|ru|Конкретная модель",
+    .help = "Select the appropriate Plover model.|ru|Выберите подходящую модель Plover.",
+    .enumerators = kSpecificModels,
+    .postEditActions = kSyncDeviceModel};
+constexpr EnumRow kLocalDeviceTypes[] = {{0, "Model Plover|ru|Модель Plover"}};
+constexpr VarRecord kLocalDeviceType{.kind = ddvTEnumerator,
+                                     .size = 1,
+                                     .label = "DeviceType|ru|Тип прибора",
+                                     .enumerators = kLocalDeviceTypes};
+constexpr EnumRow kAbortCodes[] = {
+    {0, "Continue|ru|Продолжить"},
+    {1,
+     "Download aborted by user, password does match.|ru|Загрузка прервана пользователем, "
+     "пароль совпадает."},
+    {2,
+     "Download aborted by user, password does not match.|ru|Загрузка прервана "
+     "пользователем, пароль не совпадает."},
+    {3, "Download aborted|ru|Загрузка прервана"},
+    {4,
+     "Download aborted, specific model number does not match|ru|Загрузка прервана, номер "
+     "конкретной модели не совпадает"}};
+constexpr VarRecord kAbortProcess{.kind = ddvTEnumerator,
+                                  .size = 1,
+                                  .handling = Keep,
+                                  .label = "abort",
+                                  .enumerators = kAbortCodes};
+
+// The primary reading is named after its assignment: one read.
+plat::ComPtr<_CVariable> pvDigitalLabel(const Context& c, _CVariable* v) {
+  v->Label("");
+  v->Label(holds(c, "primary_variable_code", 0) ? "PV Mass|ru|ПП Массовый расход"
+                                                : "PV Flow|ru|ПП Расход");
+  return v;
+}
+// The secondary reading shows two decimals for the temperature (2), none else; its label reads
+// the assignment anew: two reads, three unless it is the mass (0).
+std::string_view svDigitalFormat(const Context& c) {
+  return holds(c, "secondary_variable_code", 2) ? ".2f" : ".0f";
+}
+plat::ComPtr<_CVariable> svDigitalLabel(const Context& c, _CVariable* v) {
+  v->Label("");
+  if (holds(c, "secondary_variable_code", 0))
+    v->Label("SV Mass|ru|ВП Массовый расход");
+  else if (holds(c, "secondary_variable_code", 2))
+    v->Label("SV Process Temperature|ru|ВП Температура процесса");
+  else
+    v->Label("SV Flow|ru|ВП Расход");
+  return v;
+}
+constexpr std::string_view kHeaderLed[] = {"Trigger_Header_LED"};
+constexpr VarRecord kPvDigitalValue{.kind = ddvTFloat,
+                                    .classes = Dev,
+                                    .displayFormat = ".0f",
+                                    .rule = &pvDigitalLabel,
+                                    .postReadActions = kHeaderLed,
+                                    .alsoClass = Dyn};
+constexpr VarRecord kSvDigitalValue{.kind = ddvTFloat,
+                                    .classes = Dev,
+                                    .displayRule = &svDigitalFormat,
+                                    .rule = &svDigitalLabel,
+                                    .validity = &validForBaseModel,
+                                    .alsoClass = Dyn};
+constexpr VarRecord kTemperatureA4 =
+    reading("Process Temperature|ru|Температура процесса", nullptr, ".2f");
+
+constexpr auto kServiceAttrs = std::array{var("rtd_cal_result_db", kRtdResult),
+                                          var("rtd_cal_result_lcl", kRtdResult),
+                                          var("amb_rtd_count", kAmbRtdCount),
+                                          var("deltat_rtd_count", kDeltaTRtdCount),
+                                          var("BathTemperature", kBathTemperature),
+                                          var("htr_calib_result_db", kHeaterResult),
+                                          var("htr_calib_result_lcl", kHeaterResult),
+                                          var("htr_current_reading", kHeaterCurrentReading),
+                                          var("probe_check_status", kProbeCheckStatus),
+                                          var("pc_amb_temp", kPcAmbTemp),
+                                          var("pc_delta_temp", kPcDeltaTemp),
+                                          var("pc_corr_delta_temp", kPcCorrDeltaTemp),
+                                          var("pc_lo_saved_delta_temp", kPcSavedDeltaTemp),
+                                          var("pc_hi_saved_delta_temp", kPcSavedDeltaTemp),
+                                          var("lcl_num_test_pulses0", kTestPulses0),
+                                          var("lcl_num_test_pulses1", kTestPulses1),
+                                          var("lcl_num_test_pulses2", kTestPulses2),
+                                          var("pulse_test_result", kPulseTestResult),
+                                          var("local_specific_model", kLocalSpecificModel),
+                                          var("local_DeviceType", kLocalDeviceType),
+                                          var("__VXR__abort_process", kAbortProcess),
+                                          var("pv_digital_value", kPvDigitalValue),
+                                          var("sv_digital_value", kSvDigitalValue),
+                                          var("temperature_value_Plover_A4", kTemperatureA4)};
+static_assert(kServiceAttrs.size() == 24);
+
 constexpr auto kOwnAttrs = join(kIdentityAttrs, kProcessAttrs, kGeometryAttrs, kTotalizerAttrs,
-                                kCalibrationAttrs, kTableAttrs, kHistoryAttrs);
+                                kCalibrationAttrs, kTableAttrs, kHistoryAttrs, kServiceAttrs);
 
 }  // namespace
 

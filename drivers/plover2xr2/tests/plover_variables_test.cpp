@@ -636,6 +636,66 @@ TEST_F(PloverVariables, AnEntrysTimesShowInTheUnitOfItsOwnUnitVariable) {
   EXPECT_EQ(attrs("Occurred_units4", unlabelled)->Label(), "kept");
 }
 
+// The secondary reading: its validity reads the model once, its format and label the
+// assignment two or three times.
+TEST_F(PloverVariables, TheDigitalValuesFollowTheirAssignmentAndTheModel) {
+  ASSERT_TRUE(dm);
+  struct Case {
+    std::int32_t code;
+    const char* label;
+    const char* format;
+    std::size_t reads;
+  };
+  for (const std::int32_t model : {0, 1, 2}) {
+    for (const Case& c :
+         {Case{0, "SV Mass", ".0f", 2}, Case{1, "SV Flow", ".0f", 3},
+          Case{2, "SV Process Temperature", ".2f", 3}, Case{5, "SV Flow", ".0f", 3}}) {
+      SCOPED_TRACE(std::to_string(model) + " " + c.label);
+      freshKernel();
+      holds("specific_model", model);
+      holds("secondary_variable_code", c.code);
+      auto v = attrs("sv_digital_value");
+      EXPECT_EQ(v->Validity(), model == 0);
+      const std::string label = v->Label();
+      EXPECT_EQ(label.substr(0, label.find('|')), c.label);
+      EXPECT_EQ(v->TypeInfo()->DisplayFormat(), c.format);
+      EXPECT_EQ(v->TypeInfo()->EditFormat(), "%G");
+      EXPECT_EQ(readsOf("secondary_variable_code"), c.reads);
+      EXPECT_EQ(readsOf("specific_model"), 1u);
+    }
+  }
+  for (const std::int32_t code : {0, 1}) {
+    freshKernel();
+    holds("primary_variable_code", code);
+    auto v = attrs("pv_digital_value");
+    const std::string label = v->Label();
+    EXPECT_EQ(label.substr(0, label.find('|')), code == 0 ? "PV Mass" : "PV Flow");
+    EXPECT_EQ(actionsOf(v->PostReadActions()), std::vector<std::string>{"Trigger_Header_LED"});
+    EXPECT_EQ(v->TypeInfo()->DisplayFormat(), ".0f");
+  }
+}
+
+TEST_F(PloverVariables, ServiceListsKeepTheirTextsAndOrder) {
+  ASSERT_TRUE(dm);
+  auto pulses = attrs("lcl_num_test_pulses2")->TypeInfo();
+  EXPECT_EQ(valuesOf(pulses), (std::vector<std::int32_t>{0, 1, 2, 3, 4, 5, 6, 7}));
+  EXPECT_EQ(std::string(pulses->EnumeratorSet()->Item(1)->Description()), "    5");
+  EXPECT_EQ(std::string(pulses->EnumeratorSet()->Item(8)->Description()), " 1000");
+  EXPECT_EQ(valuesOf(attrs("lcl_num_test_pulses0")->TypeInfo()), (std::vector<std::int32_t>{0, 1}));
+  EXPECT_EQ(valuesOf(attrs("probe_check_status")->TypeInfo()),
+            (std::vector<std::int32_t>{0, 1, 3, 4}));
+  EXPECT_EQ(valuesOf(attrs("htr_calib_result_lcl")->TypeInfo()),
+            (std::vector<std::int32_t>{0, 1, 2}));
+  EXPECT_EQ(valuesOf(attrs("__VXR__abort_process")->TypeInfo()),
+            (std::vector<std::int32_t>{0, 1, 2, 3, 4}));
+  auto bath = attrs("BathTemperature");
+  EXPECT_FALSE(bath->Handling(ddvhTRead));
+  EXPECT_TRUE(bath->Handling(ddvhTWrite));
+  EXPECT_EQ(actionsOf(attrs("local_specific_model")->PostEditActions()),
+            std::vector<std::string>{"SynCDevice_specific_model"});
+  EXPECT_EQ(attrs("pc_lo_saved_delta_temp")->Label(), attrs("pc_hi_saved_delta_temp")->Label());
+}
+
 TEST_F(PloverVariables, TheOperatingModeLeavesLabelAndHelpAndTheModelChecksItsRevision) {
   ASSERT_TRUE(dm);
   auto v = create<_CVariable>();
