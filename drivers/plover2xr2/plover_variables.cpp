@@ -1946,8 +1946,117 @@ constexpr auto kServiceAttrs = std::array{var("rtd_cal_result_db", kRtdResult),
                                           var("temperature_value_Plover_A4", kTemperatureA4)};
 static_assert(kServiceAttrs.size() == 24);
 
-constexpr auto kOwnAttrs = join(kIdentityAttrs, kProcessAttrs, kGeometryAttrs, kTotalizerAttrs,
-                                kCalibrationAttrs, kTableAttrs, kHistoryAttrs, kServiceAttrs);
+// ---- values with computed attributes and the test pulse counts ----------------------------------
+
+// The totalizers show as many decimals as their places variable holds, 1 to 6: a read per test.
+template <Literal Places>
+std::string_view totalizerFormat(const Context& c) {
+  constexpr std::string_view kFormats[] = {".1f", ".2f", ".3f", ".4f", ".5f", ".6f"};
+  for (std::int32_t n = 1; n <= 6; ++n)
+    if (holds(c, Places.view(), n)) return kFormats[n - 1];
+  return "0.0f";
+}
+
+// The cut-off shows in the primary variable's unit: mass units for the mass (0), else flow
+// units; a code outside the list gives the list's first text. One read of the code, one of the
+// unit.
+struct UnitText {
+  std::int32_t code;
+  std::string_view text;
+};
+constexpr UnitText kCutoffMassUnits[] = {{82, "lbs/H"},        {81, "lbs/min"},
+                                         {75, "kg/h|ru|кг/ч"}, {74, "kg/min|ru|кг/мин"},
+                                         {83, "lbs/d"},        {76, "kg/d|ru|кг/д"}};
+constexpr UnitText kCutoffFlowUnits[] = {
+    {123, "SCFM|ru|SCFM"}, {130, "SCFH|ru|SCFH"},       {121, "Nm3/h|ru|Нм3/ч"},
+    {122, "Nl/h|ru|Нл/ч"}, {240, "MM SCFD|ru|MM SCFD"}, {241, "MSCFD"},
+    {242, "SCFD"},         {244, "Nm3/d|ru|Нм3/д"},     {243, "Nm3/min|ru|Нм3/мин"},
+    {249, "Nl/d|ru|Нл/д"}, {248, "Nl/min|ru|Нл/мин"}};
+plat::ComPtr<_CVariable> cutoffUnit(const Context& c, _CVariable* v) {
+  v->ConstantUnit("");
+  const bool mass = holds(c, "primary_variable_code", 0);
+  const std::span<const UnitText> list = mass ? std::span<const UnitText>(kCutoffMassUnits)
+                                              : std::span<const UnitText>(kCutoffFlowUnits);
+  const plat::Variant unit = readValue(c, mass ? "mass_units" : "flow_units");
+  std::string_view text = list.front().text;
+  for (const UnitText& u : list)
+    if (equalsCode(unit, u.code)) {
+      text = u.text;
+      break;
+    }
+  v->ConstantUnit(text);
+  return v;
+}
+
+constexpr VarRecord kMass1Trend = [] {
+  VarRecord r = reading("PV Mass|ru|PV масса", &placesFormat<"mass_places">);
+  r.rule = &upToLargerSetPoint<"mass1_set20mA", "mass1_set4mA">;
+  return r;
+}();
+constexpr VarRecord kFlow1Trend = [] {
+  VarRecord r = reading("PV Flow|ru|PV расход", &placesFormat<"flow_places">, {}, Dev);
+  r.rule = &upToLargerSetPoint<"flow1_set20mA", "flow1_set4mA">;
+  return r;
+}();
+constexpr VarRecord kTotalizerNRValue{
+    .kind = ddvTFloat,
+    .classes = Corr,
+    .displayRule = &totalizerFormat<"totalizerNR_places">,
+    .label = "NR Totalizer Flow|ru|Несбрасываемый сумматор расхода",
+    .help =
+        "Non-resettable value representing the total flow measured by the unit.|ru|"
+        "Несбрасываемый сумматор расхода отображает общий расход измеренный прибором.",
+    .alsoClass = Dyn};
+constexpr VarRecord kTotalizerRValue{
+    .kind = ddvTFloat,
+    .classes = Corr,
+    .displayRule = &totalizerFormat<"totalizerR_places">,
+    .label = "R Totalizer Flow|ru|Сбрасываемый сумматор расхода",
+    .help =
+        "Total flow measured by this unit since the totalizer was last reset.|ru|"
+        "Сбрасываемый сумматор расхода показывает общий расхода со времени последнего "
+        "сброса.",
+    .alsoClass = Dyn};
+constexpr VarRecord kLowPvCutoff{
+    .kind = ddvTFloat,
+    .classes = Dev,
+    .handling = RW,
+    .displayFormat = ".2f",
+    .editFormat = ".2f",
+    .label = "Low Flow Cutoff|ru|Точка малого расхода",
+    .help =
+        "Low Flow Cutoff - primary variable reading below which the indicated value will be "
+        "forced to zero. This is useful if a non-zero PV is indicated when a no flow "
+        "condition exists.|ru|Точка малого расхода – значение основной измеряемой "
+        "величины, ниже которого измеренное значение будет равно нулю. Это полезно когда "
+        "измеренное значение не равно нулю при отсутствии потока.",
+    .rule = &cutoffUnit};
+constexpr EnumRow kAllTestPulses[] = {{0, "    5"}, {1, "   10"}, {2, "   25"}, {3, "   50"},
+                                      {4, "  100"}, {5, "  250"}, {6, "  500"}, {7, " 1000"},
+                                      {8, " 2500"}, {9, " 5000"}, {10, "10000"}};
+constexpr VarRecord testPulseCounts(enumDDVariableClassType cls, Handling handling) {
+  return {.kind = ddvTEnumerator,
+          .size = 1,
+          .classes = cls,
+          .handling = handling,
+          .label = "Test Pulses|ru|Кол-во тестовых импульсов",
+          .help =
+              "The number of test pulses to be sent.|ru|Количество тестовых импульсов для "
+              "посыла.",
+          .enumerators = kAllTestPulses};
+}
+constexpr VarRecord kNumTestPulses = testPulseCounts(Dev, RW);
+constexpr VarRecord kLocalTestPulses3 = testPulseCounts(ddvCLocal, Keep);
+
+constexpr auto kComputedAttrs = std::array{
+    var("mass1_value_TREND", kMass1Trend),       var("flow1_value_TREND", kFlow1Trend),
+    var("totalizerNR_value", kTotalizerNRValue), var("totalizerR_value", kTotalizerRValue),
+    var("low_pv_cutoff_A", kLowPvCutoff),        var("low_pv_cutoff_B", kLowPvCutoff),
+    var("num_test_pulses", kNumTestPulses),      var("lcl_num_test_pulses3", kLocalTestPulses3)};
+
+constexpr auto kOwnAttrs =
+    join(kIdentityAttrs, kProcessAttrs, kGeometryAttrs, kTotalizerAttrs, kCalibrationAttrs,
+         kTableAttrs, kHistoryAttrs, kServiceAttrs, kComputedAttrs);
 
 }  // namespace
 

@@ -696,6 +696,81 @@ TEST_F(PloverVariables, ServiceListsKeepTheirTextsAndOrder) {
   EXPECT_EQ(attrs("pc_lo_saved_delta_temp")->Label(), attrs("pc_hi_saved_delta_temp")->Label());
 }
 
+// A trend reads its places once for 1, twice else, and its set points three times.
+TEST_F(PloverVariables, TrendValuesFollowTheirPlacesAndRunUpToTheLargerSetPoint) {
+  ASSERT_TRUE(dm);
+  struct Range {
+    std::int32_t at20, at4, max;
+  };
+  for (const Range& r :
+       {Range{100, 0, 100}, Range{0, 100, 100}, Range{50, 50, 50}, Range{-10, -20, -10}}) {
+    for (const std::int32_t places : {1, 2, 3}) {
+      SCOPED_TRACE(std::to_string(r.at20) + "/" + std::to_string(r.at4) + " " +
+                   std::to_string(places));
+      freshKernel();
+      holds("mass_places", places);
+      holds("mass1_set20mA", r.at20);
+      holds("mass1_set4mA", r.at4);
+      auto v = attrs("mass1_value_TREND");
+      auto t = v->TypeInfo();
+      EXPECT_EQ(t->DisplayFormat(), places == 1 ? ".1f" : places == 2 ? ".2f" : "0.0f");
+      EXPECT_EQ(t->MinValues(0).toI4(), 0);
+      EXPECT_EQ(t->MaxValues(0).toI4(), r.max);
+      EXPECT_EQ(kernel->reads().size(), places == 1 ? 4u : 5u);
+      EXPECT_EQ(classesOf(v.get()),
+                (std::vector<enumDDVariableClassType>{ddvCCorrection, ddvCDynamic}));
+    }
+  }
+  holds("flow_places", 2);
+  holds("flow1_set20mA", 10);
+  holds("flow1_set4mA", 0);
+  auto flow = attrs("flow1_value_TREND");
+  EXPECT_EQ(classesOf(flow.get()), (std::vector<enumDDVariableClassType>{ddvCDevice, ddvCDynamic}));
+  EXPECT_EQ(flow->TypeInfo()->DisplayFormat(), ".2f");
+}
+
+TEST_F(PloverVariables, TotalizersShowUpToSixPlacesAndCutOffsTheUnitOfThePrimaryVariable) {
+  ASSERT_TRUE(dm);
+  for (const auto& [places, format] :
+       {std::pair{3, ".3f"}, std::pair{6, ".6f"}, std::pair{0, "0.0f"}, std::pair{7, "0.0f"}}) {
+    freshKernel();
+    holds("totalizerR_places", places);
+    holds("totalizerNR_places", places);
+    EXPECT_EQ(attrs("totalizerR_value")->TypeInfo()->DisplayFormat(), format) << places;
+    EXPECT_EQ(attrs("totalizerNR_value")->TypeInfo()->DisplayFormat(), format) << places;
+    EXPECT_EQ(readsOf("totalizerR_places"),
+              static_cast<std::size_t>(places >= 1 && places <= 6 ? places : 6));
+  }
+  struct Case {
+    std::int32_t code, unit;
+    const char* text;
+  };
+  for (const Case& c :
+       {Case{0, 74, "kg/min|ru|кг/мин"}, Case{0, 73, "lbs/H"}, Case{1, 130, "SCFH|ru|SCFH"},
+        Case{1, 241, "MSCFD"}, Case{2, 123, "SCFM|ru|SCFM"}, Case{1, 1, "SCFM|ru|SCFM"}}) {
+    for (const char* cutoff : {"low_pv_cutoff_A", "low_pv_cutoff_B"}) {
+      SCOPED_TRACE(std::string(cutoff) + " " + std::to_string(c.code) + " " +
+                   std::to_string(c.unit));
+      freshKernel();
+      holds("primary_variable_code", c.code);
+      holds("mass_units", c.unit);
+      holds("flow_units", c.unit);
+      auto v = attrs(cutoff);
+      EXPECT_EQ(v->ConstantUnit(), c.text);
+      EXPECT_EQ(v->TypeInfo()->DisplayFormat(), ".2f");
+      EXPECT_EQ(v->TypeInfo()->EditFormat(), ".2f");
+      EXPECT_EQ(kernel->reads().size(), 2u);
+    }
+  }
+  auto local = create<_CVariable>();
+  local->Handling(ddvhTWrite, false);
+  attrs("lcl_num_test_pulses3", local);
+  EXPECT_FALSE(local->Handling(ddvhTWrite));
+  EXPECT_EQ(valuesOf(local->TypeInfo()).size(), 11u);
+  EXPECT_EQ(std::string(local->TypeInfo()->EnumeratorSet()->Item(11)->Description()), "10000");
+  EXPECT_TRUE(attrs("num_test_pulses")->Handling(ddvhTWrite));
+}
+
 TEST_F(PloverVariables, TheOperatingModeLeavesLabelAndHelpAndTheModelChecksItsRevision) {
   ASSERT_TRUE(dm);
   auto v = create<_CVariable>();
