@@ -642,21 +642,30 @@ constexpr VarRecord kFourthCode = assignment(
     kFurtherCodes);
 
 // The unit variables.
+// The mass-flow rows, as the readings' unit lists hold them too.
+constexpr std::string_view kPoundsPerDay =
+    "Pounds Per Day|fr|Livres par jour|de|Pfund pro Tag|kt|ponndo pa- dei";
+constexpr std::string_view kPoundsPerHour =
+    "Pounds Per Hour|fr|Livres par heure|de|Pfund pr.Stunde|kt|ponndo pa- awa-";
+constexpr std::string_view kPoundsPerMinute =
+    "Pounds Per Minute|fr|Livres par minute|de|Pfund pro Minute|kt|ponndo pa- miniltutu";
+constexpr std::string_view kKilogramsPerHour =
+    "Kilograms Per Hour|fr|Kilogrammes par heure|de|Kilogramm p.Stunde|kt|kiroguramu pa- awa-";
+constexpr std::string_view kKilogramsPerMinute =
+    "Kilograms Per Minute|fr|Kilogrammes par minute|de|Kilogramm pr.Minute|kt|kiroguramu pa- "
+    "miniltutu";
 constexpr EnumRow kMassUnits[] = {
-    {83, "lbs/d", "Pounds Per Day|fr|Livres par jour|de|Pfund pro Tag|kt|pondo pa- niti"},
-    {82, "lbs/H", "Pounds Per Hour|fr|Livres par heure|de|Pfund pro Stunde|kt|pondo pa- zikann"},
-    {81, "lbs/min", "Pounds Per Minute|fr|Livres par minute|de|Pfund pro Minute|kt|pondo pa- funn"},
-    {76, "kg/d|ru|кг/сут",
-     "Kilograms Per Day|fr|Kilogrammes par jour|de|Kilogramm pro Tag|kt|kiroguramu pa- niti"},
-    {75, "kg/h|ru|кг/ч",
-     "Kilograms Per Hour|fr|Kilogrammes par heure|de|Kilogramm pro Stunde|kt|kiroguramu pa- "
-     "zikann"},
-    {74, "kg/min|ru|кг/мин",
-     "Kilograms Per Minute|fr|Kilogrammes par minute|de|Kilogramm pro Minute|kt|kiroguramu pa- "
-     "funn"}};
+    {83, "lbs/d", kPoundsPerDay},
+    {82, "lbs/H", kPoundsPerHour},
+    {81, "lbs/min", kPoundsPerMinute},
+    {76, "kg/d|ru|кг/д",
+     "Kilograms Per Day|fr|Kilogrammes par jour|de|Kilogramm pr.Tag|kt|kiroguramu pa- dei"},
+    {75, "kg/h|ru|кг/ч", kKilogramsPerHour},
+    {74, "kg/min|ru|кг/мин", kKilogramsPerMinute}};
 constexpr EnumRow kTemperatureUnits[] = {
-    {32, "°C|ru|°C", "Degrees Celsius|fr|Degrés Celsius|de|Grad Celsius|kt|sessi do"},
-    {33, "°F|ru|°F", "Degrees Fahrenheit|fr|Degrés Fahrenheit|de|Grad Fahrenheit|kt|kasi do"}};
+    {32, "°C|ru|°C", "Degrees Celsius|fr|Degrés Celsius|de|Grad Celsius|kt|.b.Deg .e.serusiusu"},
+    {33, "°F|ru|°F",
+     "Degrees Fahrenheit|fr|Degrés Fahrenheit|de|Grad Fahrenheit|kt|.b.Deg .e.fwa-rennhaito"}};
 constexpr EnumRow kTotalizerUnits[] = {
     {168, "SCF|ru|ст. куб. фут", "Standard cubic feet."},
     {166, "Nm3|ru|нм3", "Normal cubic meters."},
@@ -2054,9 +2063,75 @@ constexpr auto kComputedAttrs = std::array{
     var("low_pv_cutoff_A", kLowPvCutoff),        var("low_pv_cutoff_B", kLowPvCutoff),
     var("num_test_pulses", kNumTestPulses),      var("lcl_num_test_pulses3", kLocalTestPulses3)};
 
+// ---- unit enumerations of the readings
+// -----------------------------------------------------------
+
+// The secondary reading's units: the temperature rows, the gas-flow rows and the mass-flow rows;
+// the primary reading's and the flow units are stretches of it.
+constexpr EnumRow kReadingUnits[] = {
+    {32, "°C|ru|°C", "Degrees Celsius|fr|Degrés Celsius|de|Grad Celsius|kt|.b.Deg .e.serusiusu"},
+    {33, "°F|ru|°F",
+     "Degrees Fahrenheit|fr|Degrés Fahrenheit|de|Grad Fahrenheit|kt|.b.Deg .e.fwa-rennhaito"},
+    {240, "MM SCFD|ru|MM SCFD", "Million standard cubic feet per day."},
+    {241, "MSCFD", "Thousand standard cubic feet per day."},
+    {242, "SCFD", "Standard cubic feet per day."},
+    {130, "SCFH|ru|SCFH", "Standard cubic feet per hour."},
+    {123, "SCFM|ru|SCFM", "Standard cubic feet per minute."},
+    {244, "Nm3/d|ru|Нм3/д", "Normal cubic meters per day."},
+    {121, "Nm3/h|ru|Нм3/ч", "Normal cubic meters per hour."},
+    {243, "Nm3/min|ru|Нм3/мин", "Normal cubic meters per minute."},
+    {249, "Nl/d|ru|Нл/д", "Normal liters per day."},
+    {122, "Nl/h|ru|Нл/ч", "Normal liters per hour."},
+    {248, "Nl/min|ru|Нл/мин", "Normal liters per minute."},
+    {83, "lbs/d", kPoundsPerDay},
+    {82, "lbs/H", kPoundsPerHour},
+    {81, "lbs/min", kPoundsPerMinute},
+    {76, "kg/d|ru|кг/д",
+     "Kilograms Per Day|fr|Kilogrammes par jour|de|Kilogramm pr.Tag|kt|"
+     "kiroguramu pa- dei"},
+    {75, "kg/h|ru|кг/ч", kKilogramsPerHour},
+    {74, "kg/min|ru|кг/мин", kKilogramsPerMinute}};
+constexpr std::span<const EnumRow> kGasFlowRows = std::span(kReadingUnits).subspan(2, 11);
+constexpr EnumRow kCutoffUnits[] = {kReadingUnits[6],
+                                    kReadingUnits[5],
+                                    kReadingUnits[8],
+                                    kReadingUnits[11],
+                                    kReadingUnits[2],
+                                    {82, "lb/h|de|lb/h|kt|.b.lb/h.e.", kPoundsPerHour},
+                                    {81, "lb/min|de|lb/min|kt|.b.lb/min.e.", kPoundsPerMinute},
+                                    {75, "kg/h|de|kg/h|kt|.b.kg/h.e.", kKilogramsPerHour},
+                                    {74, "kg/min|kt|.b.kg/min.e.", kKilogramsPerMinute}};
+constexpr VarRecord kFlowUnits{
+    .kind = ddvTEnumerator,
+    .size = 1,
+    .classes = Comp,
+    .handling = Keep,
+    .label = "Flow Units|ru|Единицы расхода",
+    .help =
+        "Flow Units - Select the units of measurement for the mass volumetric flow rate.|ru|"
+        "Единицы расхода - выберете единицы измерения расхода",
+    .enumerators = kGasFlowRows};
+constexpr VarRecord kPvDigitalUnits{.kind = ddvTEnumerator,
+                                    .size = 1,
+                                    .classes = ddvCInput,
+                                    .enumerators = std::span(kReadingUnits).subspan(2, 17)};
+constexpr VarRecord kSvDigitalUnits{
+    .kind = ddvTEnumerator, .size = 1, .classes = ddvCInput, .enumerators = kReadingUnits};
+constexpr VarRecord kLowPvCutoffUnits{
+    .kind = ddvTEnumerator,
+    .size = 1,
+    .classes = Comp,
+    .label = "Units",
+    .help = "Units - Select the units of measurement for the low flow cutoff.",
+    .enumerators = kCutoffUnits};
+
+constexpr auto kReadingUnitAttrs = std::array{
+    var("flow_units", kFlowUnits), var("pv_digital_units", kPvDigitalUnits),
+    var("sv_digital_units", kSvDigitalUnits), var("low_pv_cutoff_units", kLowPvCutoffUnits)};
+
 constexpr auto kOwnAttrs =
     join(kIdentityAttrs, kProcessAttrs, kGeometryAttrs, kTotalizerAttrs, kCalibrationAttrs,
-         kTableAttrs, kHistoryAttrs, kServiceAttrs, kComputedAttrs);
+         kTableAttrs, kHistoryAttrs, kServiceAttrs, kComputedAttrs, kReadingUnitAttrs);
 
 }  // namespace
 

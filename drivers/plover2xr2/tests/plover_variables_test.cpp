@@ -771,6 +771,32 @@ TEST_F(PloverVariables, TotalizersShowUpToSixPlacesAndCutOffsTheUnitOfThePrimary
   EXPECT_TRUE(attrs("num_test_pulses")->Handling(ddvhTWrite));
 }
 
+TEST_F(PloverVariables, ReadingUnitsOfferTheGasFlowRowsInTheirOrder) {
+  ASSERT_TRUE(dm);
+  const std::vector<std::int32_t> gas = {240, 241, 242, 130, 123, 244, 121, 243, 249, 122, 248};
+  const std::vector<std::int32_t> mass = {83, 82, 81, 76, 75, 74};
+  auto flow = attrs("flow_units");
+  EXPECT_EQ(valuesOf(flow->TypeInfo()), gas);
+  EXPECT_EQ(flow->TypeInfo()->MaxEnumIndex(), 249);
+  EXPECT_EQ(flow->Label(), "Flow Units|ru|Единицы расхода");
+  std::vector<std::int32_t> pv = gas;
+  pv.insert(pv.end(), mass.begin(), mass.end());
+  EXPECT_EQ(valuesOf(attrs("pv_digital_units")->TypeInfo()), pv);
+  std::vector<std::int32_t> sv = {32, 33};
+  sv.insert(sv.end(), pv.begin(), pv.end());
+  auto secondary = attrs("sv_digital_units");
+  EXPECT_EQ(valuesOf(secondary->TypeInfo()), sv);
+  EXPECT_FALSE(secondary->Handling(ddvhTWrite));
+  // A second fill rebuilds, never doubles.
+  attrs("sv_digital_units", secondary);
+  EXPECT_EQ(valuesOf(secondary->TypeInfo()).size(), 19u);
+  auto cutoff = attrs("low_pv_cutoff_units")->TypeInfo();
+  EXPECT_EQ(valuesOf(cutoff), (std::vector<std::int32_t>{123, 130, 121, 122, 240, 82, 81, 75, 74}));
+  EXPECT_EQ(cutoff->MaxEnumIndex(), 240);
+  EXPECT_EQ(std::string(cutoff->EnumeratorSet()->Item(9)->Description()), "kg/min|kt|.b.kg/min.e.");
+  EXPECT_EQ(valuesOf(attrs("mass_units")->TypeInfo()), mass);
+}
+
 TEST_F(PloverVariables, TheOperatingModeLeavesLabelAndHelpAndTheModelChecksItsRevision) {
   ASSERT_TRUE(dm);
   auto v = create<_CVariable>();
