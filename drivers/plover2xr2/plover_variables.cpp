@@ -2129,9 +2129,272 @@ constexpr auto kReadingUnitAttrs = std::array{
     var("flow_units", kFlowUnits), var("pv_digital_units", kPvDigitalUnits),
     var("sv_digital_units", kSvDigitalUnits), var("low_pv_cutoff_units", kLowPvCutoffUnits)};
 
-constexpr auto kOwnAttrs =
-    join(kIdentityAttrs, kProcessAttrs, kGeometryAttrs, kTotalizerAttrs, kCalibrationAttrs,
-         kTableAttrs, kHistoryAttrs, kServiceAttrs, kComputedAttrs, kReadingUnitAttrs);
+// ---- status bits and the header LED ------------------------------------------------------------
+
+constexpr OutputClass kOutOfLimitsOutputs[] = {{ddosCDV, false, true}};
+constexpr BitStatus kOutOfLimits{.outputs = kOutOfLimitsOutputs};
+constexpr OutputClass kSaturatedOutputs[] = {{ddosCAO, false, true}};
+constexpr BitStatus kSaturated{.outputs = kSaturatedOutputs};
+constexpr OutputClass kFixedOutputs[] = {{ddosCAO, true, false}};
+constexpr BitStatus kFixed{.outputs = kFixedOutputs};
+constexpr enumDDStatusOtherType kMoreKinds[] = {ddsoTMore};
+constexpr BitStatus kMore{.others = kMoreKinds};
+constexpr enumDDStatusOtherType kMiscKinds[] = {ddsoTMisc};
+constexpr BitStatus kMisc{.others = kMiscKinds};
+constexpr enumDDStatusOtherType kMiscAndIgnoreInHandheldKinds[] = {ddsoTMisc,
+                                                                   ddsoTIgnoreInHandheld};
+constexpr BitStatus kMiscAndIgnoreInHandheld{.others = kMiscAndIgnoreInHandheldKinds};
+constexpr enumDDStatusOtherType kHardwareAndCorrectableKinds[] = {ddsoTHardware, ddsoTCorrectable};
+constexpr BitStatus kHardwareAndCorrectable{.others = kHardwareAndCorrectableKinds};
+constexpr enumDDStatusOtherType kDataAndStateKinds[] = {ddsoTData, ddsoTState};
+constexpr BitStatus kDataAndState{.others = kDataAndStateKinds};
+constexpr enumDDStatusOtherType kProcessAndCorrectableKinds[] = {ddsoTProcess, ddsoTCorrectable};
+constexpr BitStatus kProcessAndCorrectable{.others = kProcessAndCorrectableKinds};
+constexpr enumDDStatusOtherType kModeAndSelfCorrectingKinds[] = {ddsoTMode, ddsoTSelfCorrecting};
+constexpr BitStatus kModeAndSelfCorrecting{.others = kModeAndSelfCorrectingKinds};
+constexpr enumDDStatusOtherType kModeAndStateKinds[] = {ddsoTMode, ddsoTState};
+constexpr BitStatus kModeAndState{.others = kModeAndStateKinds};
+constexpr enumDDStatusOtherType kMiscAndStateKinds[] = {ddsoTMisc, ddsoTState};
+constexpr BitStatus kMiscAndState{.others = kMiscAndStateKinds};
+constexpr EnumRow kDeviceStatusBits[] = {
+    {0x01, "PV Out of Limits|ru|Значение PV вне пределов",
+     "Process applied to the primary variable is outside the operating limits of the field device.|ru|Процесс вне рабочих пределов основной измеряемой величины полевого устройства",
+     &kOutOfLimits},
+    {0x02, "Non-PV Out of Limits|ru|Значение не первичной переменной вне пределов",
+     "Process applied to the non-primary variable is outside the operating limits of the field device.|ru|Процесс вне рабочих пределов вторичной измеряемой величины полевого устройства",
+     &kOutOfLimits},
+    {0x04, "Loop Current Saturated|ru|Токовый выход насыщен",
+     "Analog output 1 and its digital representation are outside the operating range limits, and not responding to input.|ru|Аналоговый выход 1 и его цифровое значение вне рабочих пределов, и не отвечают на входной сигнал",
+     &kSaturated},
+    {0x08, "Loop Current Fixed|ru|Токовый выход в фиксированном режиме",
+     "Analog output 1 and its digital representation are in fixed mode, and not responsive to input changes.|ru|Аналоговый выход 1 и его цифровое значение в фиксированном режиме, и не отвечают на изменение входного сигнала",
+     &kFixed},
+    {0x10, "More Status Available|ru|Доступно информации о статусе",
+     "Field device has more status available.|ru|У полевого устройства есть еще данные о статусе",
+     &kMore},
+    {0x20, "Cold Start|ru|Холодный запуск",
+     "A reset or self test of the field device has occurred, or power has been removed and reapplied.|ru|Произошел сбор или самотестирование полевого устройства, или прерывание электропитания",
+     &kMisc},
+    {0x40, "Configuration Changed|ru|Конфигурация изменена",
+     "A modification has been made to the configuration of the field device.|ru|Произошла модификация конфигурации полевого устройства",
+     &kMiscAndIgnoreInHandheld},
+    {0x80, "Device Malfunction|ru|Неисправность прибора",
+     "Field device has malfunctioned due to a hardware error or failure.|ru|Произошел аппаратный сбой полевого устройства",
+     &kMore},
+};
+constexpr EnumRow kFaultBits[] = {
+    {0x8000, "Default Params|ru|Параметры по умолчанию",
+     "Device Parameters Reset - The configuration information may have been reset. Please check the configuration of the instrument.|ru|Сброс параметров устройства – Информация о конфигурации могла быть сброшена. Проверьте конфигурацию прибора.",
+     &kHardwareAndCorrectable},
+    {0x4000, "Fault 1|ru|Ошибка 1", "Fault 2 - consult Factory.|ru|Ошибка 2 – свяжитесь с заводом.",
+     &kHardwareAndCorrectable},
+    {0x2000, "No Probe Signals|ru|Нет сигнала зонда",
+     "No probe signal detected. Check probe wiring.|ru|Нет сигнала от зонда. Проверьте электрические соединения.",
+     &kHardwareAndCorrectable},
+    {0x1000, "Temp Snsr Shorted|ru|Короткое замыкание температурного сенсора",
+     "Temperature sensor fault detected. Check probe wiring.|ru|Обнаружена ошибка температурного сенсора. Проверьте электрические соединения.",
+     &kHardwareAndCorrectable},
+    {0x0800, "Temp Snsr Open|ru|Обрыв цепи температурного сенсора",
+     "Temperature sensor fault detected. Check probe wiring.|ru|Обнаружена ошибка температурного сенсора. Проверьте электрические соединения.",
+     &kHardwareAndCorrectable},
+    {0x0400, "Flow Snsr Shorted|ru|Короткое замыкание сенсора расхода",
+     "Fault 1 - consult Factory.|ru|Ошибка 1 – свяжитесь с заводом.", &kHardwareAndCorrectable},
+    {0x0200, "Flow Snsr Open|ru|Обрыв цепи сенсора расхода",
+     "Flow sensor fault detected. Check probe wiring.|ru|Ошибка сенсора расхода. Проверьте электрические соединения.",
+     &kHardwareAndCorrectable},
+    {0x0100, "RTDs Reversed|ru|Термосопротивления неправильно подключены",
+     "Flow sensor fault detected. Check probe wiring.|ru|Ошибка сенсора расхода. Проверьте электрические соединения.",
+     &kHardwareAndCorrectable},
+    {0x0080, "Heater Shorted|ru|Короткое замыкание нагревателя",
+     "RTD wiring reversed detected. Check that the ambient and flow RTDs are connected to the correct locations on the terminal block.|ru|Обнаружена неправильное подключение RTD сенсоров. Проверьте правильность подключения сенсоров расхода и температуры к соответствующим контактам.",
+     &kHardwareAndCorrectable},
+    {0x0040, "Heater Open|ru|Обрыв нагревателя",
+     "Heater fault detected. Check probe wiring.|ru|Обнаружена ошибка нагревателя. Проверьте электрические соединения.",
+     &kHardwareAndCorrectable},
+    {0x0020, "ZFS Too High|ru|Значение ZFS слишком высокое",
+     "Heater fault detected. Check probe wiring.|ru|Обнаружена ошибка нагревателя. Проверьте электрические соединения.",
+     &kHardwareAndCorrectable},
+    {0x0010, "Too Few Cal Pts|ru|Слишком мало калибровочных точек",
+     "Insufficient number of calibration data points. Minimum number of 10 calibration data points required. Calibration data points must be entered in monotonically increasing values.|ru|Недостаточно количество точек ка либровки. Требуется минимум 10 калибровочных точек. Калибровочные точки должны быть введены по возрастающим значениям.",
+     &kDataAndState},
+    {0x0008, "Air Equiv Coeff|ru|Коэффициенты эквивалентной калибровки на воздух",
+     "The entered Air Equivalency factors result in a calculated flow curve that is not monotonically increasing. Recheck values and contact Corvane for assistance.|ru|Введенные данные эквивалентной калибровки на воздух не позволяют получить монотонно возрастающею кривую расхода. Проверьте данные и свяжитесь с Corvane для поддержки.",
+     &kDataAndState},
+    {0x0004, "User Coeffs|ru|Пользовательские коэффициенты",
+     "The entered Users Installed factors result in a calculated flow curve that is not monotonically increasing. Recheck values and contact Corvane for assistance.|ru|Введенные данные эквивалентной калибровки на воздух не позволяют получить монотонно возрастающею кривую расхода. Проверьте данные и свяжитесь с Corvane для поддержки.",
+     &kDataAndState},
+    {0x0002, "Module Failure|ru|Ошибка модуля",
+     "Infrequent indication of fault message indicates automatic recalibration of the ADC. Sustained fault message indicates unexpected failure of the electronics module. Replace electronics and re-calibrate.|ru|Редкая индикация неисправности прибора показывает автоматическую перекалибровку АЦП. Постоянная индикация неисправности показывает на неисправность блока электроники. Замените и перекалибруйте блок электроники.",
+     &kHardwareAndCorrectable},
+    {0x0001, "Vel > UprSnsrLmt|ru|Скорость > Верхнего предела сенсора",
+     "Operating outside calibration velocity range. Re-check the calibration parameters or have the Plover re-calibrated for desired velocity range.|ru|Рабочие условия вне пределов калибровки скорости. Проверьте калибровочные данные или перекалибруйте Plover на требуемый диапазон.",
+     &kProcessAndCorrectable},
+};
+constexpr EnumRow kWarningBits[] = {
+    {0x8000, "Initializing|ru|Инициализация",
+     "The AO2 output is fixed and not responding to input. See Informational Status for further information.|ru|Выходной сигнал AO2 находиться в фиксированном режиме, и не отвечает на изменения. См. Инструкцию по эксплуатации для подробной информации.",
+     &kModeAndSelfCorrecting},
+    {0x4000, "AO2 Loop Fixed|ru|Выходной сигнал AO2 насыщен",
+     "Initializing - The Plover is going through initialization. Flow measurement will begin after completion of the initialization.|ru|Инициализация – Plover находиться в процессе инициализации. Измерение расхода начнется после завершения инициализации.",
+     &kHardwareAndCorrectable},
+    {0x2000, "In Test Mode|ru|В режиме тестирования",
+     "Unit is in a calibration or test mode. Reported output is not representative of actual conditions.|ru|Прибор находиться в режиме калибровки или тестирования. Выходной сигнал не соответствует реальным значениям.",
+     &kModeAndState},
+    {0x1000, "Vel > UprCalPt|ru|Скорость потока> Верхней калибровочной Точки",
+     "The measured flow is higher than the calibration range. Accuracy is affected. Continued operation with repeatable measurement will occur.|ru|Измеряемый расход больше калибровочного диапазона. Это влияет на точность измерений.",
+     &kProcessAndCorrectable},
+    {0x0800, "Vel < LowFlowLmt|ru|Скорость потока < Нижней точки расхода",
+     "The measured flow is less than the low flow cutoff but still in the measurement range. Adjust low flow cutoff.|ru|Измеряемый расход меньше чем точка минимального расхода, но находиться в возможном диапазоне измерений. Настройте точки минимального расхода.",
+     &kProcessAndCorrectable},
+    {0x0400, "RTD Drive Circuit|ru|Цепь сенсоров RTD ",
+     "The RTD drive circuit has changed since calibration. The change will be compensated. Consult Factory.|ru|Цепь сенсоров RTD была изменена после калибровки. Изменение будет компенсировано. Свяжитесь с заводом.",
+     &kHardwareAndCorrectable},
+    {0x0200, "Dflt Totalizer|ru|Сумматор по умолчанию",
+     "Values contained in the totalizer have been corrupted. Totalizer reset required.|ru|Значения хранимые в сумматоре повреждены. Требуется сброс сумматора.",
+     &kHardwareAndCorrectable},
+    {0x0100, "Pulse Mult Error|ru|Ошибка импульсного умножителя",
+     "The pulse output exceeds the maximum frequency. Change the pulse multiplier.|ru|Значение импульсного выходного сигнала превышает максимально допустимое. Измените умножитель импульсного выхода.",
+     &kDataAndState},
+    {0x0080, "Warning 2|ru|Предупреждение 2",
+     "Warning 2 - consult Factory.|ru|Предупреждение 2 – свяжитесь с заводом.", &kModeAndState},
+    {0x0040, "AO1 Loop Trim Reqd|ru|Требуется настройка цепи аналогового сигнала AO1",
+     "A trim adjustment has not been made of the 4 and 20 mA values on the primary loop. Accuracy may be affected. Adjust trim at the 4 and 20 mA values.|ru|Не была произведена настройка значений 4-20мА основного выходного сигнала. Возможно изменение точности. Настройте значения 4-20мА.",
+     &kDataAndState},
+    {0x0020, "AO2 Loop Trim Reqd|ru|Требуется настройка цепи аналогового сигнала AO2",
+     "A trim adjustment has not been made of the 4 and 20 mA values on the secondary loop (if provided). Accuracy may be affected. Adjust trim at the 4 and 20 mA values.|ru|Не была произведена настройка значений 4-20мА вторичного выходного сигнала (если доступно). Возможно изменение точности. Настройте значения 4-20мА.",
+     &kDataAndState},
+    {0x0010, "Process Temp High|ru|Высокая температура процесса",
+     "Process temperature exceeds specified temperature range. Damage to sensor will occur with continued operation.|ru|Температура процесса превышает максимальную температуру сенсора. Возможно повреждение сенсора.",
+     &kProcessAndCorrectable},
+    {0x0008, "Check Install Factors|ru|Проверка Устанавливает Факторы",
+     "Installation factors may been reset to defaults. Clear warning by changing any one of the install factors.|ru|Установочные факторы были сброшены к заводским настройкам. Отчистите предупреждения путём изменения любого из установочных факторов.",
+     &kDataAndState},
+    {0x0004, "Elec Temp High|ru|Высокая температура блока электроники",
+     "Electronics Temperature High - A temperature exceeding +80°C has been measured in the electronics compartment.|ru|Высока температура блока электроники Electronics Temperature High - Была зарегистрирована температура в блоке электронике выше +80°C.",
+     &kMiscAndState},
+    {0x0002, "Elec Temp Low|ru|Слишком низкая температура блока электроники",
+     "Electronics Temperature Low - A temperature below -40°C has been measured in the electronics compartment.|ru|Низкая температура блока электроники – Была зарегистрирована температура в блоке электронике ниже -40°C.",
+     &kMiscAndState},
+    {0x0001, "Warning 1|ru|Предупреждение 1",
+     "Warning 1 - consult Factory.|ru|Предупреждение 1 – свяжитесь с заводом.", &kModeAndState},
+};
+constexpr EnumRow kInfoBits[] = {
+    {0x80, "Info 3|ru|Инфо 3", "Info 3 - consult Factory.|ru|Инфо 3 – Свяжитесь с заво дом.",
+     &kHardwareAndCorrectable},
+    {0x40, "Info 2|ru|Инфо 2", "Info 2 - consult Factory.|ru|Инфо 2 – Свяжитесь с заводом.",
+     &kHardwareAndCorrectable},
+    {0x20, "Info 1|ru|Инфо 1", "Info 1 - consult Factory.|ru|Инфо 1 – Свяжитесь с заводом",
+     &kHardwareAndCorrectable},
+    {0x10, "AO2 Loop Fixed|ru|Выходной сигнал AO2 насыщен",
+     "Analog output 2 and its digital representation are in fixed mode, and not responsive to input changes.|ru|Аналоговый сигнал AО2 и его цифровое представление находятся в фиксированном режиме и не отражают изменение входного параметра.",
+     &kHardwareAndCorrectable},
+    {0x08, "AO2 Loop Saturated|ru|Выходной сигнал AO2 в фиксированном режиме",
+     "Analog output 2 and its digital representation are outside the operating range limits, and not responding to input.|ru|Аналоговый сигнал AО2 и его цифровое представление находятся вне рабочих пределов и не отражают изменение входного параметра.",
+     &kHardwareAndCorrectable},
+    {0x04, "URV > UprCalPt|ru|Точка калибровки > Верхнего предела калибровки",
+     "This information message occurs when the Upper Range Value is outside the calibration range of the Plover|ru|Это информационное сообщение появляется когда верхнее значение диапазона вне калибровочного диапазона Plover.",
+     &kHardwareAndCorrectable},
+    {0x02, "Range Too Small|ru|Калибровочные точки слишком близки",
+     "Minimum Span - The 4 and 20 mA setpoints are too close together.|ru|Минимальный диапазон – Точки 4 и 20 mA расположены слишком близко друг к другу.",
+     &kHardwareAndCorrectable},
+    {0x01, "System Code|ru|Системный Код",
+     "System Code - consult Factory|ru|Системный код – свяжитесь с заводом.",
+     &kHardwareAndCorrectable},
+};
+constexpr EnumRow kHeaderLedValues[] = {
+    {0, "OK|ru|OK"},
+    {16, "Default Params|ru|Параметры по умолчанию"},
+    {15, "Fault 1|ru|Ошибка 1"},
+    {14, "No Probe Signals|ru|Нет сигнала зонда"},
+    {13, "Temp Snsr Shorted|ru|Короткое замыкание температурного сенсора"},
+    {12, "Temp Snsr Open|ru|Обрыв цепи температурного сенсора"},
+    {11, "Flow Snsr Shorted|ru|Короткое замыкание сенсора расхода"},
+    {10, "Flow Snsr Open|ru|Обрыв цепи сенсора расхода"},
+    {9, "RTDs Reversed|ru|Термосопротивления неправильно подключены"},
+    {8, "Heater Shorted|ru|Короткое замыкание нагревателя"},
+    {7, "Heater Open|ru|Обрыв нагревателя"},
+    {6, "ZFS Too High|ru|Значение ZFS слишком высокое"},
+    {5, "Too Few Cal Pts|ru|Слишком мало калибровочных точек"},
+    {4, "Air Equiv Coeff|ru|Коэффициенты эквивалентной калибровки на воздух"},
+    {3, "User Coeffs|ru|Пользовательские коэффициенты"},
+    {2, "Module Failure|ru|Ошибка модуля"},
+    {1, "Vel > UprSnsrLmt|ru|Скорость > Верхнего предела сенсора"},
+    {32, "Initializing|ru|Инициализация"},
+    {31, "AO2 Loop Fixed|ru|Выходной сигнал AO2 насыщен"},
+    {30, "In Test Mode|ru|В режиме тестирования"},
+    {29, "Vel > UprCalPt|ru|Скорость потока> Верхней калибровочной Точки"},
+    {28, "Vel < LowFlowLmt|ru|Скорость потока < Нижней точки расхода"},
+    {27, "RTD Drive Circuit|ru|Цепь сенсоров RTD "},
+    {26, "Dflt Totalizer|ru|Сумматор по умолчанию"},
+    {25, "Pulse Mult Error|ru|Ошибка импульсного умножителя"},
+    {24, "Warning 2|ru|Предупреждение 2"},
+    {23, "AO1 Loop Trim Reqd|ru|Требуется настройка цепи аналогового сигнала AO1"},
+    {22, "AO2 Loop Trim Reqd|ru|Требуется настройка цепи аналогового сигнала AO2"},
+    {21, "Process Temp High|ru|Высокая температура процесса"},
+    {20, "Check Install Factors|ru|Проверка Устанавливает Факторы"},
+    {19, "Elec Temp High|ru|Высокая температура блока электроники"},
+    {18, "Elec Temp Low|ru|Слишком низкая температура блока электроники"},
+    {17, "Warning 1|ru|Предупреждение 1"},
+};
+constexpr VarRecord statusBits(std::int16_t size, enumDDVariableClassType cls,
+                               enumDDVariableClassType also, enumDDVariableClassType third,
+                               std::optional<std::string_view> label,
+                               std::optional<std::string_view> help,
+                               std::span<const EnumRow> bits) {
+  return {.kind = ddvTBitEnumerator,
+          .size = size,
+          .classes = cls,
+          .label = label,
+          .help = help,
+          .enumerators = bits,
+          .alsoClass = also,
+          .thirdClass = third};
+}
+constexpr VarRecord kDeviceStatus = statusBits(
+    1, Hart, Dyn, Diag, "Device Status|ru|Статус устройства",
+    "Field Device Status- Data indicating that the Field Device has detected condition(s) in the Field Device relating to: its hardware / the validity of a variable / its operating status / an internal process.|fr|Etat d'instrument- Données indiquant que l'instrument a détecté, à son niveau, une ou plusieurs conditions relatives à son module électronique / à la validité d'une variable / à son état de fonctionnement / à un processus interne.|de|Status Feldgerät- Daten die anzeigen, daß das Feldgerät Zustandsveränderungen festgestellt hat in Verbindung mit: seinen Bauteilen /die Zulässigkeit von Variablen /seiner Arbeitsweise /ein interner Prozeß.|kt|fwi-rudodebaisu sute-tasu - fwi-rudodebaisuno ha-dowhea / bariaburuno zyoutai / opere-thinngu sute-tasu / naibusyorinitaisite kennsyutusareta konndhisyonnwo hyouzisimasu.|ru|Статус полевого устройства – данные которые показывают статус полевого устройства связанный с внутренним ПО, значениями переменных, статус работы и аппаратных ошибок.",
+    kDeviceStatusBits);
+constexpr VarRecord kFaults = statusBits(
+    2, Dev, Diag, Dyn, "Faults|ru|Ошибки",
+    "Faults indicate a defect or failure of the device or other conditions that preclude reliable measurement. Currently occurring conditions can be viewed from the Present Status menu; historical information can be viewed from the History menu.|ru|Ошибки – показывают дефект или ошибку прибора, или другие условия которые препятствуют измерениям. Текущие события могут быть просмотрены в меню Текущие события; информация о предыдущих событиях может быть просмотрена в меню История.",
+    kFaultBits);
+constexpr VarRecord kWarnings = statusBits(
+    2, Dev, Diag, Dyn, "Warnings|ru|Предупреждения",
+    "Warning messages indicate conditions that are not fatal but may affect measurement. Currently occurring conditions can be viewed from the Status menu; historical information can be viewed from the Diagnostic Info menu.|ru|Предупреждения – указывают на условия которые не являются фатальными но могут повлиять на измерения. Текущие события можно посмотреть в меню: Статус; прошедшие события могут быть просмотрены в меню Диагностики.",
+    kWarningBits);
+constexpr VarRecord kInformational =
+    statusBits(1, Dev, Diag, Dyn, "Informational|ru|Информационное", {}, kInfoBits);
+
+// The header's entry is read only while the LED shows red (1), write only while green (2), else
+// both: a read per comparison.
+plat::ComPtr<_CVariable> headerLedHandling(const Context& c, _CVariable* v) {
+  v->Handling(ddvhTWrite, false);
+  v->Handling(ddvhTRead, false);
+  if (holds(c, "DTM_LED_Handling", 1)) {
+    v->Handling(ddvhTRead, true);
+  } else if (holds(c, "DTM_LED_Handling", 2)) {
+    v->Handling(ddvhTWrite, true);
+  } else {
+    v->Handling(ddvhTRead, true);
+    v->Handling(ddvhTWrite, true);
+  }
+  return v;
+}
+constexpr VarRecord kHeaderLedVar{.kind = ddvTEnumerator,
+                                  .size = 1,
+                                  .handling = Keep,
+                                  .label = "Device Status|ru|Статус устройства",
+                                  .enumerators = kHeaderLedValues,
+                                  .lastRule = &headerLedHandling};
+
+constexpr auto kStatusAttrs =
+    std::array{var("device_status", kDeviceStatus), var("xmtr_specific_status_0", kFaults),
+               var("xmtr_specific_status_1", kWarnings), var("diag_info_bits", kInformational),
+               var("DTM_Header_LED", kHeaderLedVar)};
+
+constexpr auto kOwnAttrs = join(kIdentityAttrs, kProcessAttrs, kGeometryAttrs, kTotalizerAttrs,
+                                kCalibrationAttrs, kTableAttrs, kHistoryAttrs, kServiceAttrs,
+                                kComputedAttrs, kReadingUnitAttrs, kStatusAttrs);
 
 }  // namespace
 

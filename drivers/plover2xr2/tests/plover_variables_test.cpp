@@ -797,6 +797,74 @@ TEST_F(PloverVariables, ReadingUnitsOfferTheGasFlowRowsInTheirOrder) {
   EXPECT_EQ(valuesOf(attrs("mass_units")->TypeInfo()), mass);
 }
 
+std::vector<std::int32_t> bitsOf(const ComPtr<_CType>& type) {
+  std::vector<std::int32_t> out;
+  ComPtr<_CBitEnumeratorSet> set = type->BitEnumeratorSet();
+  for (std::int32_t i = 1; i <= set->Count(); ++i) out.push_back(set->Item(i)->Value());
+  return out;
+}
+
+TEST_F(PloverVariables, StatusBitsStandInTheirOrderWithTheirClasses) {
+  ASSERT_TRUE(dm);
+  auto status = attrs("device_status")->TypeInfo();
+  EXPECT_EQ(bitsOf(status), (std::vector<std::int32_t>{1, 2, 4, 8, 16, 32, 64, 128}));
+  EXPECT_EQ(status->MaxBitEnumIndex(), 128);
+  for (std::int32_t i = 1; i <= 8; ++i) {
+    ComPtr<_CBitEnumerator> bit = status->BitEnumeratorSet()->Item(i);
+    ComPtr<_COutputStatusClassSet> outputs = bit->Status()->Output();
+    EXPECT_EQ(outputs->Count(), i <= 4 ? 1 : 0) << i;
+    if (i <= 4) {
+      ComPtr<_COutputStatusClass> out = outputs->Item(1);
+      EXPECT_EQ(out->Mode(ddosMode0), i == 4) << i;
+      EXPECT_EQ(out->Mode(ddosMode1), i != 4) << i;
+    }
+  }
+  const std::vector<std::int32_t> highestFirst = {0x8000, 0x4000, 0x2000, 0x1000, 0x800, 0x400,
+                                                  0x200,  0x100,  0x80,   0x40,   0x20,  0x10,
+                                                  8,      4,      2,      1};
+  EXPECT_EQ(bitsOf(attrs("xmtr_specific_status_0")->TypeInfo()), highestFirst);
+  auto warnings = attrs("xmtr_specific_status_1")->TypeInfo();
+  EXPECT_EQ(bitsOf(warnings), highestFirst);
+  EXPECT_EQ(std::string(warnings->BitEnumerators(0x400)->Description()),
+            "RTD Drive Circuit|ru|Цепь сенсоров RTD ");
+  EXPECT_TRUE(warnings->BitEnumerators(0x8000)->Status()->Other(ddsoTSelfCorrecting));
+  EXPECT_EQ(bitsOf(attrs("diag_info_bits")->TypeInfo()),
+            (std::vector<std::int32_t>{0x80, 0x40, 0x20, 0x10, 8, 4, 2, 1}));
+}
+
+// Read only for red (1), write only for green (2), both else; the handling follows a change.
+TEST_F(PloverVariables, TheHeaderLedsHandlingFollowsTheLedColour) {
+  ASSERT_TRUE(dm);
+  struct Case {
+    std::int32_t colour;
+    bool read, write;
+    std::size_t reads;
+  };
+  auto v = create<_CVariable>();
+  for (const Case& c : {Case{1, true, false, 1}, Case{2, false, true, 2}, Case{0, true, true, 2},
+                        Case{3, true, true, 2}, Case{1, true, false, 1}}) {
+    freshKernel();
+    holds("DTM_LED_Handling", c.colour);
+    attrs("DTM_Header_LED", v);
+    EXPECT_EQ(v->Handling(ddvhTRead), c.read) << c.colour;
+    EXPECT_EQ(v->Handling(ddvhTWrite), c.write) << c.colour;
+    EXPECT_EQ(readsOf("DTM_LED_Handling"), c.reads);
+  }
+  auto type = v->TypeInfo();
+  EXPECT_EQ(valuesOf(type).size(), 33u);
+  EXPECT_EQ(type->MaxEnumIndex(), 32);
+  // Values 1-16 and 17-32 name the Faults and the Warnings bits, numbered through.
+  auto faults = attrs("xmtr_specific_status_0")->TypeInfo();
+  auto warnings = attrs("xmtr_specific_status_1")->TypeInfo();
+  for (std::int32_t n = 1; n <= 32; ++n) {
+    const std::int32_t mask = 1 << ((n - 1) % 16);
+    const auto& bits = n <= 16 ? faults : warnings;
+    EXPECT_EQ(std::string(type->Enumerators(n)->Description()),
+              std::string(bits->BitEnumerators(mask)->Description()))
+        << n;
+  }
+}
+
 TEST_F(PloverVariables, TheOperatingModeLeavesLabelAndHelpAndTheModelChecksItsRevision) {
   ASSERT_TRUE(dm);
   auto v = create<_CVariable>();
