@@ -2392,9 +2392,132 @@ constexpr auto kStatusAttrs =
                var("xmtr_specific_status_1", kWarnings), var("diag_info_bits", kInformational),
                var("DTM_Header_LED", kHeaderLedVar)};
 
+// ---- history event status ----------------------------------------------------------------------
+
+constexpr EnumRow kEventCodes[] = {
+    {0, "OK|ru|OK"},
+    {1, "Warning 1|ru|Предупреждение 1"},
+    {2, "Elec Temp Low|ru|Слишком низкая температура блока электроники"},
+    {3, "Elec Temp High|ru|Высокая температура блока электроники"},
+    {4, "Check Install Factors|ru|Проверка Устанавливает Факторы"},
+    {5, "Process Temp High|ru|Высокая температура процесса"},
+    {6, "AO2 Loop Trim Reqd|ru|Требуется настройка цепи аналогового сигнала AO2"},
+    {7, "AO1 Loop Trim Reqd|ru|Требуется настройка цепи аналогового сигнала AO1"},
+    {8, "Warning 2|ru|Предупреждение 2"},
+    {9, "Pulse Mult Error|ru|Ошибка импульсного умножителя"},
+    {10, "Dflt Totalizer|ru|Сумматор по умолчанию"},
+    {11, "RTD Drive Circuit|ru|Цепь сенсоров RTD "},
+    {12, "Vel < LowFlowLmt|ru|Скорость потока < Нижней точки расхода"},
+    {13, "Vel > UprCalPt|ru|Скорость потока> Верхней калибровочной Точки"},
+    {14, "In Test Mode|ru|В режиме тестирования"},
+    {15, "AO2 Loop Fixed|ru|Выходной сигнал AO2 насыщен"},
+    {16, "Initializing|ru|Инициализация"},
+    {17, "Warning Unknown|ru|Неизвестное предупреждение"},
+    {18, "Vel > UprSnsrLmt|ru|Скорость > Верхнего предела сенсора"},
+    {19, "Module Failure|ru|Ошибка модуля"},
+    {20, "User Coeffs|ru|Пользовательские коэффициенты"},
+    {21, "Air Equiv Coeff|ru|Коэффициенты эквивалентной калибровки на воздух"},
+    {22, "Too Few Cal Pts|ru|Слишком мало калибровочных точек"},
+    {23, "ZFS Too High|ru|Значение ZFS слишком высокое"},
+    {24, "Heater Open|ru|Обрыв нагревателя"},
+    {25, "Heater Shorted|ru|Короткое замыкание нагревателя"},
+    {26, "RTDs Reversed|ru|Термосопротивления неправильно подключены"},
+    {27, "Flow Snsr Open|ru|Обрыв цепи сенсора расхода"},
+    {28, "Flow Snsr Shorted|ru|Короткое замыкание сенсора расхода"},
+    {29, "Temp Snsr Open|ru|Обрыв цепи температурного сенсора"},
+    {30, "Temp Snsr Shorted|ru|Короткое замыкание температурного сенсора"},
+    {31, "No Probe Signals|ru|Нет сигнала зонда"},
+    {32, "Fault 1|ru|Ошибка 1"},
+    {33, "Default Params|ru|Параметры по умолчанию"},
+    {34, "Fault Unknown|ru|Неизвестная ошибка"},
+    {35, "System Code|ru|Системный Код"},
+    {36, "Range Too Small|ru|Калибровочные точки слишком близки"},
+    {37, "URV > UprCalPt|ru|Точка калибровки > Верхнего предела калибровки"},
+    {38, "AO2 Loop Saturated|ru|Выходной сигнал AO2 в фиксированном режиме"},
+    {39, "AO2 Loop Fixed|ru|Выходной сигнал AO2 насыщен"},
+    {40, "Info Unknown|ru|Информация недоступна"},
+    {42, "No Event|ru|Нет событий"},
+};
+static_assert(std::size(kEventCodes) == 42);
+constexpr EnumRow kHistoryViewerStates[] = {
+    {33, "ready to use|ru|Готово к использованию"},
+    {34, ""},
+    {35, ""},
+    {36, "Reading...|ru|Считывание..."},
+    {129, "Reading finished|ru|Считывание завершено"},
+    {130, "Reading cancelled!|ru|Считывание завершено!"},
+    {131, "Update finished!|ru|Обновление завершено!"},
+    {37, "Clearing History...|ru|Отчистка истории..."},
+    {132, "Clearing finished!|ru|Отчистка завершена!"},
+    {133, "Clearing cancelled!|ru|Отчистка отменена!"},
+    {38,
+     "Data already read during this online session, please wait...|ru|Данные считываются в течении текущей сессии, пожалуйста подождите..."},
+    {134,
+     "Update with already read data finished successfully.|ru|Обновление с уже считанными данными успешно завершено."},
+    {65, "No events found!|ru|Событий не обнаружено!"},
+    {66, "Too many events found!|ru|Обнаружено слишком много событий!"},
+    {67,
+     "History data reading delayed, please wait...|ru|Удаление данных истории, пожалуйста подождите..."},
+    {1, ""},
+    {2, "Reading ended with error!|ru|Считывание завершено с ошибкой!"},
+    {3, "Clearing ended with error!|ru|Отчистка завершена с ошибкой!"},
+};
+static_assert(std::size(kHistoryViewerStates) == 18);
+constexpr std::string_view kEventHelp =
+    "Describes a fault,warning or informational event.|ru|Описывает ошибку, предупреждение или "
+    "информационное событие.";
+
+// An entry's status is labelled by its own marker, read once: 0 the plain status, 1 to 11 the
+// numbered one, anything else no label.
+plat::ComPtr<_CVariable> markedStatusLabel(const Context& c, _CVariable* v) {
+  static constexpr std::string_view kLabels[] = {
+      "Status|ru|Статус",       "#1 Status|ru|#1 Статус",   "#2 Status|ru|#2 Статус",
+      "#3 Status|ru|#3 Статус", "#4 Status|ru|#4 Статус",   "#5 Status|ru|#5 Статус",
+      "#6 Status|ru|#6 Статус", "#7 Status|ru|#7 Статус",   "#8 Status|ru|#8 Статус",
+      "#9 Status|ru|#9 Статус", "#10 Status|ru|#10 Статус", "#11 Status|ru|#11 Статус"};
+  v->Label("");
+  const plat::Variant marker =
+      readValue(c, "Marker" + std::string(c.name.substr(std::string_view("Status_event").size())));
+  for (std::int32_t n = 0; n <= 11; ++n)
+    if (equalsCode(marker, n)) {
+      v->Label(kLabels[n]);
+      break;
+    }
+  v->Help(kEventHelp);
+  return v;
+}
+constexpr VarRecord eventStatus(enumDDVariableClassType cls, std::optional<std::string_view> label,
+                                std::optional<std::string_view> help) {
+  return {.kind = ddvTEnumerator,
+          .size = 2,
+          .classes = cls,
+          .label = label,
+          .help = help,
+          .enumerators = kEventCodes};
+}
+constexpr VarRecord kEventStatus = eventStatus(ddvCLocal, "Status|ru|Статус", kEventHelp);
+constexpr VarRecord kCurrentStatus =
+    eventStatus(Diag, "Current Status|ru|Текущий Статус", kEventHelp);
+constexpr VarRecord kMarkedStatus = [] {
+  VarRecord r = eventStatus(ddvCLocal, {}, {});
+  r.rule = &markedStatusLabel;
+  return r;
+}();
+constexpr VarRecord kHistoryViewer{.kind = ddvTEnumerator,
+                                   .size = 2,
+                                   .label = "Hist. Status|ru|Статус Истории",
+                                   .enumerators = kHistoryViewerStates};
+
+constexpr auto kEventAttrs =
+    join(std::array{var("Status_event_local", kEventStatus), var("Status_event", kEventStatus),
+                    var("Status_event0", kCurrentStatus),
+                    var("CRV_History_Status_viewer", kHistoryViewer)},
+         bindEach(kRun<"Status_event", 1, 10>, kMarkedStatus));
+static_assert(kEventAttrs.size() == 14);
+
 constexpr auto kOwnAttrs = join(kIdentityAttrs, kProcessAttrs, kGeometryAttrs, kTotalizerAttrs,
                                 kCalibrationAttrs, kTableAttrs, kHistoryAttrs, kServiceAttrs,
-                                kComputedAttrs, kReadingUnitAttrs, kStatusAttrs);
+                                kComputedAttrs, kReadingUnitAttrs, kStatusAttrs, kEventAttrs);
 
 }  // namespace
 

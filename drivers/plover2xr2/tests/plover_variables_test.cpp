@@ -865,6 +865,43 @@ TEST_F(PloverVariables, TheHeaderLedsHandlingFollowsTheLedColour) {
   }
 }
 
+TEST_F(PloverVariables, EventStatusesNameTheCodesOfTheStatusBits) {
+  ASSERT_TRUE(dm);
+  for (const auto& [marker, label] :
+       {std::pair{0, "Status|ru|Статус"}, std::pair{1, "#1 Status|ru|#1 Статус"},
+        std::pair{11, "#11 Status|ru|#11 Статус"}, std::pair{12, ""}, std::pair{-1, ""}}) {
+    freshKernel();
+    holds("Marker7", marker);
+    auto v = attrs("Status_event7");
+    EXPECT_EQ(v->Label(), label) << marker;
+    EXPECT_EQ(std::string(v->Help()).rfind("Describes a fault,warning", 0), 0u);
+    EXPECT_EQ(readsOf("Marker7"), 1u);
+    EXPECT_EQ(kernel->reads().size(), 1u);
+  }
+  auto type = attrs("Status_event")->TypeInfo();
+  EXPECT_EQ(type->Size(), 2);
+  EXPECT_EQ(type->MaxEnumIndex(), 42);
+  EXPECT_EQ(valuesOf(type).size(), 42u);
+  EXPECT_FALSE(type->Enumerators(41));
+  auto faults = attrs("xmtr_specific_status_0")->TypeInfo();
+  auto warnings = attrs("xmtr_specific_status_1")->TypeInfo();
+  auto info = attrs("diag_info_bits")->TypeInfo();
+  const auto text = [&](const ComPtr<_CType>& bits, std::int32_t mask) {
+    return std::string(bits->BitEnumerators(mask)->Description());
+  };
+  for (std::int32_t n = 1; n <= 16; ++n)
+    EXPECT_EQ(std::string(type->Enumerators(n)->Description()), text(warnings, 1 << (n - 1))) << n;
+  for (std::int32_t n = 18; n <= 33; ++n)
+    EXPECT_EQ(std::string(type->Enumerators(n)->Description()), text(faults, 1 << (n - 18))) << n;
+  for (std::int32_t n = 35; n <= 39; ++n)
+    EXPECT_EQ(std::string(type->Enumerators(n)->Description()), text(info, 1 << (n - 35))) << n;
+  EXPECT_EQ(classesOf(attrs("Status_event0").get()),
+            std::vector<enumDDVariableClassType>{ddvCDiagnostic});
+  EXPECT_EQ(valuesOf(attrs("CRV_History_Status_viewer")->TypeInfo()),
+            (std::vector<std::int32_t>{33, 34, 35, 36, 129, 130, 131, 37, 132, 133, 38, 134, 65, 66,
+                                       67, 1, 2, 3}));
+}
+
 TEST_F(PloverVariables, TheOperatingModeLeavesLabelAndHelpAndTheModelChecksItsRevision) {
   ASSERT_TRUE(dm);
   auto v = create<_CVariable>();
