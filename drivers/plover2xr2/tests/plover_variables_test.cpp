@@ -902,6 +902,31 @@ TEST_F(PloverVariables, EventStatusesNameTheCodesOfTheStatusBits) {
                                        67, 1, 2, 3}));
 }
 
+// The distributors copy each text from the manufacturer table the kernel gives, a read each.
+TEST_F(PloverVariables, DistributorsCopyTheManufacturersTexts) {
+  ASSERT_TRUE(dm);
+  auto companies = attrs("company_identification_code");
+  auto table = companies->TypeInfo();
+  EXPECT_EQ(valuesOf(table).size(), 144u);
+  EXPECT_EQ(std::string(table->Enumerators(86)->Description()), "Corvane|kt|.b.Corvane.e.");
+  for (const std::int32_t absent : {0, 141, 200, 249}) EXPECT_FALSE(table->Enumerators(absent));
+  kernel->variable("company_identification_code", companies);
+  auto distributor = attrs("private_label_distributor");
+  auto type = distributor->TypeInfo();
+  EXPECT_EQ(readsOf("company_identification_code"), 79u);
+  EXPECT_EQ(valuesOf(type).size(), 79u);
+  EXPECT_EQ(type->MaxEnumIndex(), 253);
+  EXPECT_EQ(std::string(type->Enumerators(5)->Description()),
+            std::string(table->Enumerators(5)->Description()));
+  EXPECT_EQ(std::string(type->Enumerators(5)->Description()),
+            std::string(table->Enumerators(18)->Description()));
+  EXPECT_EQ(std::string(type->Enumerators(5)->Description()),
+            std::string(table->Enumerators(22)->Description()));
+  EXPECT_FALSE(type->Enumerators(86));
+  EXPECT_TRUE(type->Enumerators(100));
+  EXPECT_EQ(classesOf(distributor.get()), std::vector<enumDDVariableClassType>{ddvCDevice});
+}
+
 TEST_F(PloverVariables, TheOperatingModeLeavesLabelAndHelpAndTheModelChecksItsRevision) {
   ASSERT_TRUE(dm);
   auto v = create<_CVariable>();
