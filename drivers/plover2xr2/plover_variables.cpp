@@ -2692,9 +2692,116 @@ constexpr VarRecord kPrivateLabelDistributor{
     .enumerators = kDistributorRows,
     .copiedFrom = "company_identification_code"};
 
-constexpr auto kCodeTableAttrs =
-    std::array{var("company_identification_code", kCompanyCodes),
-               var("private_label_distributor", kPrivateLabelDistributor)};
+// The transfer functions; the rows the device's table gives whole stand as it gives them.
+constexpr EnumRow kTransferFunctions[] = {
+    {0, "Linear|fr|Linéaire|de|Linear|kt|rinia", "Linear|fr|Linéaire|kt|rinia"},
+    {1, "Sq root|fr|Rac carrée|de|Radiziert|kt|sukuwhea ru-to",
+     "Square root|fr|Racine carrée|de|Radiziert|kt|sukuwhea ru-to"},
+    {2, "Sq root to 3rd powr|de|Rad:3. Potenz|kt|sukuwhearu-to 3zi kinnzi",
+     "Square Root to the Third Power|fr|Racine carrée à la puissance 3|de|Radiziert zur dritten "
+     "Potenz|kt|sukuwhea ru-to 3zi kinnzi"},
+    {3, "Sq root to 5th powr|de|Rad:5. Potenz|kt|sukuwhearu-to 5zi kinnzi",
+     "Square Root to the Fifth Power|fr|Racine carrée à la puissance 5|de|Radiziert zur fünften "
+     "Potenz|kt|sukuwhea ru-to 5zi kinnzi"},
+    {4, "Spcl curve|fr|Courbe spéc|de|Sonderkurve|kt|supesyaru ka-bu",
+     "Special curve|fr|Courbe spéciale|de|Sonderkurve|kt|supesyaru ka-bu"},
+    {5, "Square|fr|Carré|de|Quadrat", "Square"},
+    {230, "discrete (switch)", "Discrete (Switch)- binary on/off"},
+    {231,
+     "Sq root+ spcl curve|fr|Rac carrée + cs|de|Radiz.+ Sonderkurve|kt|sukuwhea ru-to + "
+     "supesyaru ka-bu",
+     "Square Root Plus Special Curve|fr|Racine carrée plus courbe spéciale|de|Radiziert plus "
+     "Sonderkurve|kt|sukuwhea ru-to purasu supesyaru ka-bu"},
+    {232,
+     "Sq R to 3rd P+SCurv|fr|RC puiss 3 + cs|de|Rad:3.Pot.+ Sonderk.|kt|sukuwhea ru-to 3zi + "
+     "supesyaru ka-bu",
+     "Square Root to the Third Power Plus Special Curve|fr|Racine carrée à la puissance 3 plus "
+     "courbe spéciale|de|Radiziert zur dritten Potenz plus Sonderkurve|kt|sukuwhea ru-to 3zi "
+     "kinnzi purasu supesyaru ka-bu"},
+    {233,
+     "Sq R to 5th P+SC|fr|RC puiss 5 + cs|de|Rad:5.Pot.+ Sonderk.|kt|sukuwhea ru-to 5zi + "
+     "supesyaru ka-bu",
+     "Square Root to the Fifth Power Plus Special Curve|fr|Racine carrée à la puissance 5 plus "
+     "courbe spéciale|de|Radiziert zur fünften Potenz plus Sonderkurve|kt|sukuwhea ru-to 5zi "
+     "kinnzi purasu supesyaru ka-bu"},
+    {250, kNotUsed},
+    {251, kNoneCode},
+    {252, kUnknownCode},
+    {253, kSpecial}};
+static_assert(std::size(kTransferFunctions) == 14);
+constexpr VarRecord kTransferFunctionCodes{
+    .kind = ddvTEnumerator, .size = 1, .handling = Keep, .enumerators = kTransferFunctions};
+
+// The materials (no 29, no 238): each description carries its symbol as its Japanese part, as
+// the device's table gives it for the rows it writes whole.
+constexpr EnumRow kMaterials[] = {
+    {0, "Carbon Steel|fr|Acier carbone|de|Stahl|kt|ka-bonn suti-ru",
+     "Carbon Steel|de|Stahl|kt|ka-bonn suti-ru"},
+    {1, "304 SST|kt|.b.304 SST.e.", "304 Stainless Steel"},
+    {2, "316 SST|fr|Inox 316|de|Edelstahl 316|kt|316 .b.SST.e.",
+     "316 Stainless Steel|de|Edelst. 316, 1.4401|kt|316 sutennresu suti-ru"},
+    {3, "Hast-C|kt|.b.Hast-C.e.", "Hastelloy C"},
+    {4, "Monel|kt|.b.Monel.e.", "Monel|kt|.b.Monel.e."},
+    {5, "Tantalum|kt|.b.Tantalum.e.", "Tantalum|kt|.b.Tantalum.e."},
+    {6, "Titanium|kt|.b.Titanium.e.", "Titanium|kt|.b.Titanium.e."},
+    {7, "Pt-Ir|kt|.b.Pt-Ir.e.", "Platinum-Iridium"},
+    {8, "Alloy 20|kt|.b.Alloy 20.e.", "Alloy 20|kt|.b.Alloy 20.e."},
+    {9, "Co-Cr-Ni|kt|.b.Co-Cr-Ni.e.", "Cobalt-Chromium-Nickel"},
+    {10, "PTFE|de|PTFE|kt|.b.PTFE.e.", "PTFE(Teflon)|fr|PTFE(téflon)|kt|.b.PTFE(.e.tehuronn)"},
+    {11, "Viton|kt|.b.Viton.e.", "Viton|kt|.b.Viton.e."},
+    {12, "Buna-N|kt|.b.Buna-N.e.", "Buna-N|kt|.b.Buna-N.e."},
+    {13, "Ethyl-Prop|kt|.b.Ethyl-Prop.e.", "Ethyl-Prop|kt|.b.Ethyl-Prop.e."},
+    {14, "Urethane|kt|.b.Urethane.e.", "Urethane|kt|.b.Urethane.e."},
+    {15, "Gold monel|kt|.b.Gold monel.e.", "Gold monel alloy"},
+    {16, "Tefzel|kt|.b.Tefzel.e.", "Tefzel|kt|.b.Tefzel.e."},
+    {17, "Ryton|kt|.b.Ryton.e.", "Ryton|kt|.b.Ryton.e."},
+    {18, "Ceramic|kt|.b.Ceramic.e.", "Ceramic|kt|.b.Ceramic.e."},
+    {19, "316L SST|kt|.b.316L SST.e.", "316L Stainless Steel"},
+    {20, "PVC|kt|.b.PVC.e.", "PVC|kt|.b.PVC.e."},
+    {21, "Nitrile Rubber|kt|.b.Nitrile Rubber.e.", "Nitrile Rubber|kt|.b.Nitrile Rubber.e."},
+    {22, "Kalrez|kt|.b.Kalrez.e.", "Kalrez|kt|.b.Kalrez.e."},
+    {23, "Inconel|kt|.b.Inconel.e.", "Inconel|kt|.b.Inconel.e."},
+    {24, "Kynar|kt|.b.Kynar.e.", "Kynar|kt|.b.Kynar.e."},
+    {25, "Al|kt|.b.Al.e.", "Aluminum"},
+    {26, "Nickel|kt|.b.Nickel.e.", "Nickel|kt|.b.Nickel.e."},
+    {27, "FEP|de|FEP|kt|.b.FEP.e.",
+     "Perfluoraethylenpropylene.|fr|Poly(éthylène/propylène) perfluoré.|de|Perfluoräthylenpropylen."},
+    {28, "316 SST Ti|kt|.b.316 SST Ti.e.",
+     "316 Stainless steel Ti, 16-18% Chromium, 10-14% Nickel, 2-3% Molybdan."},
+    {30, "Hast-C276|kt|.b.Hast-C276.e.", "Hastelloy C 276"},
+    {31, "4401|kt|.b.4401.e.",
+     "4401- Material that may be referenced by Klinger compound No. C4401"},
+    {32, "Thermotork|kt|.b.Thermotork.e.",
+     "Thermotork- Material trademarked by Armstrong World Industries Inc."},
+    {33, "Grafoil|kt|.b.Grafoil.e.", "Grafoil- Material trademarked by Union Carbide"},
+    {34, "PTFE coated 316L SST|kt|.b.PTFE coated 316L SST.e.",
+     "Poly Tetra Fluoro Ethylene coated 316L Stainless steel- Material, PTFE is also known by the trademark name Teflon"},
+    {35, "Gold plated Hast C276|kt|.b.Gold plated Hast C276.e.",
+     "Gold plated Hastelloy C276- Material"},
+    {36, "PTFE Glass|kt|.b.PTFE Glass.e.",
+     "Poly Tetra Fluoro Ethylene Glass- Material, Glass filled PTFE, PTFE is also known by the trademark name Teflon"},
+    {37, "PTFE Graphite|kt|.b.PTFE Graphite.e.",
+     "Poly Tetra Fluoro Ethylene Graphite- Material, Graphite filled PTFE, PTFE is also known by the trademark name Teflon"},
+    {38, "Aflas", "Aflas"},
+    {234, "PTFE/Hastelloy",
+     "Poly Tetra Fluoro Ethylene/Hastelloy- Type of O-Ring material, known as Turcon Variseal H."},
+    {235, "SST CF-8M", "Stainless Steel CF-8M."},
+    {236, "Hastelloy C/SST|fr|Hast-C276/inox|de|Hast-C276/Edelstahl",
+     "Hastelloy C/Stainless Steel."},
+    {237, "gold plated SST|de|Vergoldeter Edelstahl", "Gold Plated Stainless Steel"},
+    {239, "Monel-400|de|Monel-400|kt|moneru-400", "Monel 400|kt|moneru 400"},
+    {250, kNotUsed},
+    {251, kNoneCode},
+    {252, kUnknownCode},
+    {253, kSpecial}};
+static_assert(std::size(kMaterials) == 47);
+constexpr VarRecord kMaterialCodes{
+    .kind = ddvTEnumerator, .size = 1, .handling = Keep, .enumerators = kMaterials};
+
+constexpr auto kCodeTableAttrs = std::array{
+    var("transfer_function_code", kTransferFunctionCodes), var("material_code", kMaterialCodes),
+    var("company_identification_code", kCompanyCodes),
+    var("private_label_distributor", kPrivateLabelDistributor)};
 
 constexpr auto kOwnAttrs =
     join(kIdentityAttrs, kProcessAttrs, kGeometryAttrs, kTotalizerAttrs, kCalibrationAttrs,

@@ -927,6 +927,25 @@ TEST_F(PloverVariables, DistributorsCopyTheManufacturersTexts) {
   EXPECT_EQ(classesOf(distributor.get()), std::vector<enumDDVariableClassType>{ddvCDevice});
 }
 
+TEST_F(PloverVariables, CodeTablesHoldTheirRowsInValueOrder) {
+  ASSERT_TRUE(dm);
+  auto materials = attrs("material_code")->TypeInfo();
+  const auto values = valuesOf(materials);
+  EXPECT_EQ(values.size(), 47u);
+  EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
+  EXPECT_FALSE(materials->Enumerators(29));
+  EXPECT_FALSE(materials->Enumerators(238));
+  EXPECT_EQ(std::string(materials->Enumerators(0)->Description()),
+            "Carbon Steel|fr|Acier carbone|de|Stahl|kt|ka-bonn suti-ru");
+  EXPECT_EQ(std::string(materials->Enumerators(237)->Help()), "Gold Plated Stainless Steel");
+  auto functions = attrs("transfer_function_code")->TypeInfo();
+  EXPECT_EQ(valuesOf(functions),
+            (std::vector<std::int32_t>{0, 1, 2, 3, 4, 5, 230, 231, 232, 233, 250, 251, 252, 253}));
+  EXPECT_EQ(std::string(functions->Enumerators(230)->Description()), "discrete (switch)");
+  EXPECT_EQ(std::string(functions->Enumerators(5)->Help()), "Square");
+  EXPECT_EQ(functions->MaxEnumIndex(), 253);
+}
+
 TEST_F(PloverVariables, TheOperatingModeLeavesLabelAndHelpAndTheModelChecksItsRevision) {
   ASSERT_TRUE(dm);
   auto v = create<_CVariable>();
