@@ -946,6 +946,26 @@ TEST_F(PloverVariables, CodeTablesHoldTheirRowsInValueOrder) {
   EXPECT_EQ(functions->MaxEnumIndex(), 253);
 }
 
+TEST_F(PloverVariables, TheUnitTableHoldsItsRowsInItsOwnOrder) {
+  ASSERT_TRUE(dm);
+  auto v = attrs("units_code");
+  auto units = v->TypeInfo();
+  const auto values = valuesOf(units);
+  EXPECT_EQ(values.size(), 174u);
+  EXPECT_EQ(values.front(), 32);
+  EXPECT_EQ(values.back(), 253);
+  EXPECT_EQ(units->MaxEnumIndex(), 253);
+  for (std::int32_t code = 240; code <= 249; ++code) EXPECT_FALSE(units->Enumerators(code)) << code;
+  EXPECT_EQ(std::string(units->Enumerators(32)->Description()), "degC|fr|°C|de|°C|kt|.b.degC.e.");
+  EXPECT_EQ(std::string(units->Enumerators(51)->Help()),
+            "Seconds|fr|Secondes|de|Sekunden|kt|sekonndo|ru|Секунд(а)");
+  EXPECT_EQ(std::string(units->Enumerators(130)->Description()).substr(0, 7), "Cuft/h|");
+  EXPECT_EQ(std::string(units->Enumerators(114)->Help()), "");
+  EXPECT_EQ(classesOf(v.get()), std::vector<enumDDVariableClassType>{ddvCLocal});
+  attrs("units_code", v);
+  EXPECT_EQ(valuesOf(v->TypeInfo()).size(), 174u);
+}
+
 TEST_F(PloverVariables, TheOperatingModeLeavesLabelAndHelpAndTheModelChecksItsRevision) {
   ASSERT_TRUE(dm);
   auto v = create<_CVariable>();
