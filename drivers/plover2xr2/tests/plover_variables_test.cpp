@@ -1057,6 +1057,13 @@ TEST_F(PloverVariables, SharedVariablesRunTheKestrelsAndTheVireosProcedures) {
                         "DTM_LED_Handling"})
     same(n, Vireo3xR2::kVariableBlock.attrs);
   EXPECT_EQ(d.variableValidity.size(), 437u);
+  EXPECT_EQ(d.variables.size(), 437u);
+  // Every variable's validity keeps the object's but for the three that read the sensor or the
+  // model.
+  std::size_t conditional = 0;
+  for (const auto& b : d.variableValidity)
+    conditional += b.procedure != d.variableValidity[0].procedure;
+  EXPECT_EQ(conditional, 3u);
 }
 
 }  // namespace
