@@ -11,6 +11,7 @@
 
 #include "ddtypes/ddtypes.h"
 #include "drivers/common/driver_frame.h"
+#include "drivers/common/var_record.h"
 #include "drivers/kestrelr2/kestrel_content.h"
 #include "drivers/plover2xr2/plover_driver.h"
 #include "drivers/vireo3xr2/content.h"
@@ -964,6 +965,90 @@ TEST_F(PloverVariables, TheUnitTableHoldsItsRowsInItsOwnOrder) {
   EXPECT_EQ(classesOf(v.get()), std::vector<enumDDVariableClassType>{ddvCLocal});
   attrs("units_code", v);
   EXPECT_EQ(valuesOf(v->TypeInfo()).size(), 174u);
+}
+
+// The three password numbers fall under the library's one secret rule, which masks their values
+// in every document, trace, dump and audit text.
+TEST_F(PloverVariables, PasswordsAreSecretUnderTheLibrarysRule) {
+  ASSERT_TRUE(dm);
+  for (const char* n : {"user_password", "entered_password", "local_entered_password"}) {
+    auto v = attrs(n);
+    EXPECT_EQ(v->TypeInfo()->Kind(), ddvTUnsigned) << n;
+    EXPECT_TRUE(isSecretVariable(v->TypeInfo()->Kind(), n)) << n;
+  }
+  EXPECT_FALSE(isSecretVariable(ddvTUnsigned, "NSPValue"));
+}
+
+// A type the object keeps refuses a second, different kind; the fill passes that error on.
+TEST_F(PloverVariables, AKeptTypeOfAnotherKindRaises) {
+  ASSERT_TRUE(dm);
+  auto v = create<_CVariable>();
+  v->TypeInfo()->Kind(ddvTASCII);
+  try {
+    attrs("sensor_type", v);
+    FAIL() << "no error";
+  } catch (const plat::ComError& e) {
+    EXPECT_EQ(e.source(), "Type.Kind");
+    EXPECT_EQ(e.description(), "Once a Kind is initialized, it must not be changed anymore!");
+  }
+  // A Float gets a new type whatever the object held.
+  auto f = create<_CVariable>();
+  f->TypeInfo()->Kind(ddvTASCII);
+  EXPECT_EQ(attrs("damping", f)->TypeInfo()->Kind(), ddvTFloat);
+}
+
+// Every text the records hold: parts well formed, none empty, symbols closed, and no Russian
+// part holding a Latin-1 rendering of Cyrillic.
+TEST(PloverVariableTexts, EveryRecordsTextsAreWellFormed) {
+  using namespace DriverFramework;
+  const auto& d = prepared(VXRHCRV56E10201::kDriver).dispatch;
+  std::vector<std::string> findings;
+  const auto check = [&](std::string_view where, std::string_view text) {
+    if (text.empty()) return;
+    const std::string t(text);
+    std::size_t at = 0;
+    std::vector<std::string> parts;
+    while (true) {
+      const std::size_t bar = t.find('|', at);
+      parts.push_back(t.substr(at, bar == std::string::npos ? std::string::npos : bar - at));
+      if (bar == std::string::npos) break;
+      at = bar + 1;
+    }
+    if (parts.size() % 2 == 0) return findings.push_back(std::string(where) + ": odd parts " + t);
+    for (std::size_t i = 1; i + 1 < parts.size(); i += 2) {
+      const std::string& lang = parts[i];
+      const std::string& body = parts[i + 1];
+      if (lang != "fr" && lang != "de" && lang != "kt" && lang != "ru")
+        findings.push_back(std::string(where) + ": language " + lang);
+      if (body.empty()) findings.push_back(std::string(where) + ": empty " + lang);
+      std::size_t opened = 0, closed = 0;
+      for (std::size_t p = body.find(".b."); p != std::string::npos; p = body.find(".b.", p + 1))
+        ++opened;
+      for (std::size_t p = body.find(".e."); p != std::string::npos; p = body.find(".e.", p + 1))
+        ++closed;
+      if (opened != closed) findings.push_back(std::string(where) + ": symbol " + body);
+      if (lang == "ru")
+        for (std::size_t c = 0; c + 1 < body.size(); ++c)
+          if (static_cast<unsigned char>(body[c]) == 0xC3)
+            findings.push_back(std::string(where) + ": Latin-1 in " + body);
+    }
+  };
+  std::size_t records = 0;
+  for (const auto& b : d.variables) {
+    if (b.procedure != &fillVarRecord || !b.record) continue;
+    ++records;
+    const auto& r = *static_cast<const VarRecord*>(b.record);
+    const std::string name(b.name);
+    if (r.label) check(name + " label", *r.label);
+    if (r.help) check(name + " help", *r.help);
+    if (r.constantUnit) check(name + " unit", *r.constantUnit);
+    for (const EnumRow& e : r.enumerators) {
+      check(name + " " + std::to_string(e.value), e.description);
+      check(name + " " + std::to_string(e.value) + " help", e.help);
+    }
+  }
+  EXPECT_GT(records, 390u);
+  EXPECT_EQ(findings, std::vector<std::string>{});
 }
 
 TEST_F(PloverVariables, TheOperatingModeLeavesLabelAndHelpAndTheModelChecksItsRevision) {
