@@ -8,8 +8,9 @@
 //   which its classes do before their first use): each table holds the model's own bindings
 //   and its entries shared with the Vireo 3x R2, resolved in the Vireo's blocks, in catalogue
 //   order. Preparing raises while a shared entry resolves to nothing.
-// - The variables, commands, menus and methods are registered; their procedures are still to
-//   come (kPendingKinds: the consistency sweep takes their tables as partial ones).
+// - Every variable has its attribute and its validity procedure, in both tables in catalogue
+//   order. The commands, menus and methods are registered; their procedures are still to come
+//   (kPendingKinds: the consistency sweep takes their tables as partial ones).
 // - tableFindings answers the faults of that assembly (empty for a sound driver), for the
 //   tests' sweep.
 #pragma once
@@ -24,9 +25,8 @@ namespace VXRHCRV56E10201 {
 
 extern DriverFramework::Driver kDriver;
 
-inline constexpr std::array<VXRHartTypes::enumDDObjectKind, 4> kPendingKinds = {
-    VXRHartTypes::ddoKVariableDef, VXRHartTypes::ddoKCommandDef, VXRHartTypes::ddoKMenuDef,
-    VXRHartTypes::ddoKMethodDef};
+inline constexpr std::array<VXRHartTypes::enumDDObjectKind, 3> kPendingKinds = {
+    VXRHartTypes::ddoKCommandDef, VXRHartTypes::ddoKMenuDef, VXRHartTypes::ddoKMethodDef};
 
 std::vector<std::string> tableFindings();
 
