@@ -5,8 +5,20 @@
 
 #include "platform/base/ascii.h"
 #include "platform/com/classes.h"
+#include "platform/ui/internal.h"
 
 namespace plat {
+namespace {
+
+// A control's TabStop is its window's WS_TABSTOP, which the focus code reads.
+void setTabStopStyle(HWND h, bool on) {
+  if (!h) return;
+  const auto style = static_cast<DWORD>(GetWindowLongPtr(h, GWL_STYLE));
+  SetWindowLongPtr(h, GWL_STYLE,
+                   static_cast<LONG_PTR>(on ? style | WS_TABSTOP : style & ~WS_TABSTOP));
+}
+
+}  // namespace
 
 class ControlHost::Site final : public Implements<IControlSite> {
  public:
@@ -144,6 +156,7 @@ class ControlHost::ExtenderObject final : public Implements<IDispatch> {
            ExtenderObject& e = self(p);
            if (k != DISPATCH_PROPERTYPUT) return Variant(e.tabStop_);
            e.tabStop_ = a.putValue().toBool();
+           setTabStopStyle(e.host().entry(e.name_).hwnd, e.tabStop_);
            return Variant();
          }},
         {"Index", b + 13, get, 0, 0,
@@ -221,7 +234,9 @@ IHostedControl* ControlHost::Add(std::string_view progId, std::string_view name,
     throw;
   }
   tabOrder_.push_back(e.name);
+  setTabStopStyle(e.hwnd, true);
   entries_.push_back(std::move(e));
+  publishTabOrder();
   return control.get();
 }
 
@@ -232,6 +247,7 @@ void ControlHost::Remove(std::string_view name) {
   Entry e = std::move(entries_[i]);
   std::erase_if(tabOrder_, [&](const std::string& n) { return sameName(n, name); });
   entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
+  publishTabOrder();
   if (e.hwnd) ShowWindow(e.hwnd, SW_HIDE);
   e.site->detach();
   e.extender->detach();
@@ -331,6 +347,13 @@ void ControlHost::TabIndex(std::string_view name, int index) {
   tabOrder_.erase(tabOrder_.begin() + from);
   const std::size_t to = std::min<std::size_t>(static_cast<std::size_t>(index), tabOrder_.size());
   tabOrder_.insert(tabOrder_.begin() + static_cast<std::ptrdiff_t>(to), std::move(moved));
+  publishTabOrder();
+}
+
+void ControlHost::publishTabOrder() const {
+  for (std::size_t i = 0; i < tabOrder_.size(); ++i)
+    if (auto* d = ui_detail::windowData(entry(tabOrder_[i]).hwnd))
+      d->tabIndex = static_cast<int>(i);
 }
 
 std::vector<std::string> ControlHost::names() const {

@@ -144,6 +144,8 @@ class PLAT_API ControlHost {
   std::size_t indexOf(std::string_view name) const;  // npos when missing
   const Entry& entry(std::string_view name) const;   // raises 730 when missing
   RECT rectOf(std::string_view name) const;
+  // The focus code reads each control's place in the tab order from its window.
+  void publishTabOrder() const;
   void ambientChanged(std::string_view property);
   void raise(std::string_view control, const ControlEvent& event, std::span<Variant> args);
   struct Handler {

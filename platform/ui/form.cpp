@@ -3,7 +3,10 @@
 #include <cmath>
 
 #include "platform/draw/colors.h"
+#include "platform/ui/focus.h"
+#include "platform/ui/input_router.h"
 #include "platform/ui/internal.h"
+#include "platform/ui/modal.h"
 #include "platform/ui/window_paint.h"
 
 namespace plat {
@@ -54,7 +57,7 @@ Form* activeForm() { return tActive ? Form::fromWindow(tActive) : nullptr; }
 
 void Form::Load() {
   if (hwnd_) return;
-  static const ATOM atom = RegisterClass({kFormClass, &Form::windowProc});
+  static const ATOM atom = RegisterClass({kFormClass, &Form::windowProc, CS_DBLCLKS});
   if (!atom) raiseError(7, "Form", "Out of memory");
   const DWORD exStyle = topmost_ ? WS_EX_TOPMOST : 0;
   const HWND owner = Owner();
@@ -94,6 +97,21 @@ void Form::Show() {
   ShowWindow(hwnd_, SW_SHOW);
   activateWindow(hwnd_);
 }
+
+void Form::Show(int style, HWND owner) {
+  if (style != 0 && style != 1) raiseError(5, "Form", "Invalid procedure call or argument");
+  if (owner) owner_ = owner;
+  if (style == 0) {
+    Show();
+    return;
+  }
+  if (Visible()) raiseError(400, "Form", "Form already displayed; can't show modally");
+  Load();
+  place();
+  ui::runModal(hwnd_);
+}
+
+HWND Form::ActiveControl() const { return hwnd_ ? ui::activeControl(hwnd_) : 0; }
 
 void Form::Hide() {
   if (!hwnd_) return;
@@ -213,7 +231,9 @@ LRESULT Form::onMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
       hwnd_ = 0;
       placed_ = false;
       return DefWindowProc(h, msg, wParam, lParam);
-    default: return DefWindowProc(h, msg, wParam, lParam);
+    default:
+      if (auto r = ui_detail::inputMessage(h, msg, wParam, lParam)) return *r;
+      return DefWindowProc(h, msg, wParam, lParam);
   }
 }
 

@@ -32,6 +32,9 @@
 #include "platform/win/win.h"
 
 namespace plat {
+namespace ui_detail {
+struct FaceEvents;
+}
 
 enum FormBorderStyleConstants : int {
   vbBSNone = 0,
@@ -99,6 +102,14 @@ class PLAT_API Form {
   ScaleSpace& scale() { return scale_; }
   const ScaleSpace& scale() const { return scale_; }
 
+  // Key events reach the form first, before the focused control's (platform/ui/input_router.h).
+  bool KeyPreview() const { return keyPreview_; }
+  void KeyPreview(bool on) { keyPreview_ = on; }
+  // The window of the control that has the focus, or holds it within it; 0 for none.
+  HWND ActiveControl() const;
+  // Shows the form modally (style 1: vbModal) and returns when it is hidden or unloaded.
+  void Show(int style, HWND owner = 0);
+
   // Renders the form (its paint, then its children) onto the target.
   void render(CanvasTarget& target);
 
@@ -114,8 +125,18 @@ class PLAT_API Form {
   virtual void Form_Deactivate() {}
   virtual void Form_Resize() {}
   virtual void Form_Paint(Canvas& canvas) {}
+  // Input: buttons, shift state and coordinates in the form's scale units.
+  virtual void Form_MouseDown(int button, int shift, float x, float y) {}
+  virtual void Form_MouseMove(int button, int shift, float x, float y) {}
+  virtual void Form_MouseUp(int button, int shift, float x, float y) {}
+  virtual void Form_Click() {}
+  virtual void Form_DblClick() {}
+  virtual void Form_KeyDown(int& keyCode, int shift) {}
+  virtual void Form_KeyPress(int& keyAscii) {}
+  virtual void Form_KeyUp(int& keyCode, int shift) {}
 
  private:
+  friend struct ui_detail::FaceEvents;
   static LRESULT windowProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam);
   LRESULT onMessage(UINT msg, WPARAM wParam, LPARAM lParam);
   bool unload(int mode);
@@ -129,6 +150,7 @@ class PLAT_API Form {
   int startUpPosition_ = vbStartUpWindowsDefault;
   bool placed_ = false;
   bool topmost_ = false;
+  bool keyPreview_ = false;
   HWND owner_ = 0;
   COLORREF backColor_;
   std::string caption_;

@@ -4,6 +4,8 @@
 
 #include "platform/draw/colors.h"
 #include "platform/errors/errors.h"
+#include "platform/ui/focus.h"
+#include "platform/ui/input_router.h"
 #include "platform/ui/internal.h"
 #include "platform/ui/window_paint.h"
 
@@ -36,7 +38,7 @@ void UserControl::SetSite(IControlSite* site) { site_ = site; }
 
 HWND UserControl::CreateControlWindow(HWND parent) {
   if (hwnd_) raiseError(5, "UserControl", "Invalid procedure call or argument");
-  static const ATOM atom = RegisterClass({kUserControlClass, &UserControl::windowProc});
+  static const ATOM atom = RegisterClass({kUserControlClass, &UserControl::windowProc, CS_DBLCLKS});
   if (!atom) raiseError(7, "UserControl", "Out of memory");
   const HWND h = CreateWindowEx(0, kUserControlClass, "", WS_CHILD, 0, 0, twipsToPixels(width_),
                                 twipsToPixels(height_), parent);
@@ -174,6 +176,8 @@ void UserControl::Enabled(bool on) {
   if (hwnd_) EnableWindow(hwnd_, on);
 }
 
+HWND UserControl::ActiveControl() const { return hwnd_ ? ui::activeControl(hwnd_) : 0; }
+
 void UserControl::Refresh() {
   if (!hwnd_) return;
   InvalidateRect(hwnd_, nullptr);
@@ -213,6 +217,7 @@ LRESULT UserControl::onMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case WM_SHOWWINDOW:
+      ui_detail::inputMessage(h, msg, wParam, lParam);
       if (!ready_) return 0;
       if (wParam)
         UserControl_Show();
@@ -222,7 +227,9 @@ LRESULT UserControl::onMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_NCDESTROY:  // destroyed from outside (with its parent): the control has no window
       hwnd_ = 0;
       return DefWindowProc(h, msg, wParam, lParam);
-    default: return DefWindowProc(h, msg, wParam, lParam);
+    default:
+      if (auto r = ui_detail::inputMessage(h, msg, wParam, lParam)) return *r;
+      return DefWindowProc(h, msg, wParam, lParam);
   }
 }
 

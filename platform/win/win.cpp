@@ -483,6 +483,8 @@ LRESULT DefWindowProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       return static_cast<LRESULT>(n);
     }
     case WM_SETREDRAW: w->noRedraw = wParam == 0; return 0;
+    case WM_MOUSEWHEEL:  // an unhandled wheel goes up to the parent
+      return w->parent ? SendMessage(w->parent, msg, wParam, lParam) : 0;
     case WM_PAINT: w->update = RECT{}; return 0;
     case WM_NCHITTEST: {
       RECT r;

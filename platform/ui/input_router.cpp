@@ -1,0 +1,310 @@
+// The input router: thread state first, then the target, then a posted message.
+#include "platform/ui/input_router.h"
+
+#include <cstdlib>
+#include <vector>
+
+#include "platform/ui/form.h"
+#include "platform/ui/modal.h"
+#include "platform/win/clock.h"
+
+namespace plat {
+namespace {
+
+constexpr std::uint64_t kDoubleClickMs = 500;
+constexpr int kDoubleClickPixels = 4;
+constexpr LRESULT HTERROR = -2;  // a disabled top-level window: no window gets the press
+
+struct ButtonMessages {
+  int button;
+  int vk;
+  WPARAM mk;
+  UINT down, up, dblclk, ncDown, ncUp, ncDblclk;
+};
+constexpr ButtonMessages kButtons[] = {
+    {vbLeftButton, VK_LBUTTON, MK_LBUTTON, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK,
+     WM_NCLBUTTONDOWN, WM_NCLBUTTONUP, WM_NCLBUTTONDBLCLK},
+    {vbRightButton, VK_RBUTTON, MK_RBUTTON, WM_RBUTTONDOWN, WM_RBUTTONUP, WM_RBUTTONDBLCLK,
+     WM_NCRBUTTONDOWN, WM_NCRBUTTONUP, WM_NCRBUTTONDBLCLK},
+    {vbMiddleButton, VK_MBUTTON, MK_MBUTTON, WM_MBUTTONDOWN, WM_MBUTTONUP, WM_MBUTTONDBLCLK,
+     WM_NCMBUTTONDOWN, WM_NCMBUTTONUP, WM_NCMBUTTONDBLCLK},
+};
+
+struct LastPress {
+  HWND window = 0;
+  int button = 0;
+  std::uint64_t ticks = 0;
+  POINT at;
+};
+
+struct RouterState {
+  HWND capture = 0;
+  bool implicitCapture = false;
+  LastPress lastPress;
+  std::vector<UINT> beeps;
+};
+
+RouterState& router() {
+  static thread_local RouterState s;
+  return s;
+}
+
+bool fits16(std::int64_t v) { return v >= -32768 && v <= 32767; }
+
+void requirePoint(POINT p) {
+  if (!fits16(p.x) || !fits16(p.y))
+    raiseError(E_INVALIDARG, "Input", "The point is beyond 16 bits");
+}
+
+LPARAM packPoint(POINT p) {
+  return static_cast<LPARAM>((static_cast<std::uint32_t>(static_cast<std::uint16_t>(p.y)) << 16) |
+                             static_cast<std::uint16_t>(p.x));
+}
+
+bool keyDown(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
+
+WPARAM mouseFlags() {
+  WPARAM f = 0;
+  for (const auto& b : kButtons)
+    if (keyDown(b.vk)) f |= b.mk;
+  if (keyDown(VK_SHIFT)) f |= MK_SHIFT;
+  if (keyDown(VK_CONTROL)) f |= MK_CONTROL;
+  return f;
+}
+
+const ButtonMessages* buttonOf(int button) {
+  for (const auto& b : kButtons)
+    if (b.button == button) return &b;
+  return nullptr;
+}
+
+bool inRect(const RECT& r, POINT p) {
+  return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+}
+
+// The hit of a window's children at a screen point: the deepest window that answers for it.
+HWND hitChildren(HWND parent, POINT screen, LRESULT* hit) {
+  for (HWND c : GetChildren(parent)) {
+    RECT r;
+    if (!IsWindowVisible(c) || !GetWindowRect(c, &r) || !inRect(r, screen)) continue;
+    const LRESULT code = SendMessage(c, WM_NCHITTEST, 0, packPoint(screen));
+    if (code == HTNOWHERE || code == HTTRANSPARENT) continue;
+    if (!IsWindowEnabled(c)) return 0;  // passed over: the parent takes the point
+    if (code == HTCLIENT)
+      if (HWND deeper = hitChildren(c, screen, hit)) return deeper;
+    *hit = code;
+    return c;
+  }
+  return 0;
+}
+
+// The window that holds the capture, once it lost its right to it (hidden, disabled, gone).
+void checkCapture() {
+  RouterState& s = router();
+  if (!s.capture) return;
+  if (IsWindow(s.capture) && IsWindowVisible(s.capture) && IsWindowEnabled(s.capture)) return;
+  ReleaseCapture();
+}
+
+HWND keyTarget() {
+  if (HWND f = GetFocus(); f && IsWindow(f)) return f;
+  if (Form* a = activeForm(); a && a->hWnd()) return a->hWnd();
+  return 0;
+}
+
+void post(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (h && IsWindow(h)) PostMessage(h, msg, wParam, lParam);
+}
+
+POINT toClient(HWND h, POINT screen) {
+  POINT p = screen;
+  ScreenToClient(h, &p);
+  return p;
+}
+
+HWND topLevelOf(HWND h) {
+  while (h && (static_cast<DWORD>(GetWindowLongPtr(h, GWL_STYLE)) & WS_CHILD)) h = GetParent(h);
+  return h;
+}
+
+}  // namespace
+
+HWND SetCapture(HWND h) {
+  RouterState& s = router();
+  const HWND old = s.capture;
+  if (h && !IsWindow(h)) return old;
+  s.capture = h;
+  s.implicitCapture = false;
+  if (old && old != h && IsWindow(old))
+    SendMessage(old, WM_CAPTURECHANGED, 0, static_cast<LPARAM>(h));
+  return old;
+}
+
+bool ReleaseCapture() {
+  RouterState& s = router();
+  const HWND old = s.capture;
+  s.capture = 0;
+  s.implicitCapture = false;
+  if (old && IsWindow(old)) SendMessage(old, WM_CAPTURECHANGED, 0, 0);
+  return true;
+}
+
+HWND GetCapture() {
+  checkCapture();
+  return router().capture;
+}
+
+void Beep() { router().beeps.push_back(0xFFFFFFFFu); }
+
+bool MessageBeep(UINT type) {
+  router().beeps.push_back(type);
+  return true;
+}
+
+namespace ui {
+
+std::vector<UINT> beeps() { return router().beeps; }
+void clearBeeps() { router().beeps.clear(); }
+
+HWND Input::hitTest(POINT screen, LRESULT* hit) {
+  LRESULT code = HTNOWHERE;
+  HWND found = 0;
+  const std::vector<HWND> tops = GetThreadWindows();
+  for (bool topmost : {true, false}) {
+    for (auto it = tops.rbegin(); it != tops.rend() && !found; ++it) {
+      const HWND t = *it;
+      const bool isTopmost =
+          (static_cast<DWORD>(GetWindowLongPtr(t, GWL_EXSTYLE)) & WS_EX_TOPMOST) != 0;
+      RECT r;
+      if (isTopmost != topmost || !IsWindowVisible(t) || !GetWindowRect(t, &r) ||
+          !inRect(r, screen))
+        continue;
+      if (!IsWindowEnabled(t)) {
+        found = t;
+        code = HTERROR;
+        break;
+      }
+      const LRESULT c = SendMessage(t, WM_NCHITTEST, 0, packPoint(screen));
+      if (c == HTNOWHERE || c == HTTRANSPARENT) continue;
+      found = t;
+      code = c;
+      if (c == HTCLIENT) {
+        LRESULT childHit = HTCLIENT;
+        if (HWND child = hitChildren(t, screen, &childHit)) {
+          found = child;
+          code = childHit;
+        }
+      }
+    }
+    if (found) break;
+  }
+  if (hit) *hit = code;
+  return found;
+}
+
+void Input::mouseMove(POINT screen) {
+  requirePoint(screen);
+  SetCursorPos(screen.x, screen.y);
+  checkCapture();
+  RouterState& s = router();
+  if (s.capture) {
+    post(s.capture, WM_MOUSEMOVE, mouseFlags(), packPoint(toClient(s.capture, screen)));
+    return;
+  }
+  LRESULT hit = HTNOWHERE;
+  const HWND target = hitTest(screen, &hit);
+  if (!target) return;
+  if (hit != HTERROR)
+    SendMessage(target, WM_SETCURSOR, target,
+                static_cast<LPARAM>((static_cast<std::uint64_t>(WM_MOUSEMOVE) << 16) |
+                                    static_cast<std::uint16_t>(hit)));
+  if (hit == HTERROR) return;
+  if (hit == HTCLIENT)
+    post(target, WM_MOUSEMOVE, mouseFlags(), packPoint(toClient(target, screen)));
+  else
+    post(target, WM_NCMOUSEMOVE, static_cast<WPARAM>(hit), packPoint(screen));
+}
+
+void Input::mouseButton(int button, bool down, POINT screen) {
+  const ButtonMessages* b = buttonOf(button);
+  if (!b) raiseError(E_INVALIDARG, "Input", "Unknown mouse button");
+  requirePoint(screen);
+  SetCursorPos(screen.x, screen.y);
+  checkCapture();
+  RouterState& s = router();
+  LRESULT hit = HTCLIENT;
+  HWND target = s.capture;
+  if (!target) target = hitTest(screen, &hit);
+  if (down && hit == HTERROR) {
+    // A window a modal loop disabled: the press reaches nobody.
+    Beep();
+    if (HWND modal = modalWindow())
+      if (Form* f = Form::fromWindow(modal)) f->Activate();
+    return;
+  }
+  setKeyState(b->vk, down);
+  if (!target) return;
+  if (!down) {
+    if (hit == HTCLIENT)
+      post(target, b->up, mouseFlags(), packPoint(toClient(target, screen)));
+    else
+      post(target, b->ncUp, static_cast<WPARAM>(hit), packPoint(screen));
+    if (s.capture && s.implicitCapture &&
+        !(mouseFlags() & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON))) {
+      s.capture = 0;
+      s.implicitCapture = false;
+    }
+    return;
+  }
+  if (!s.capture) {
+    if (Form* f = Form::fromWindow(topLevelOf(target)); f && activeForm() != f) f->Activate();
+    if (!IsWindow(target)) return;
+  }
+  const std::uint64_t now = currentClock().ticks();
+  WNDCLASS cls;
+  const bool dblclks = GetClassInfo(GetClassName(target), &cls) && (cls.style & CS_DBLCLKS);
+  const LastPress& last = s.lastPress;
+  const bool isDouble = dblclks && last.window == target && last.button == button &&
+                        now - last.ticks <= kDoubleClickMs &&
+                        std::abs(screen.x - last.at.x) <= kDoubleClickPixels &&
+                        std::abs(screen.y - last.at.y) <= kDoubleClickPixels;
+  s.lastPress = isDouble ? LastPress{} : LastPress{target, button, now, screen};
+  if (hit == HTCLIENT) {
+    if (!s.capture) {
+      s.capture = target;
+      s.implicitCapture = true;
+    }
+    post(target, isDouble ? b->dblclk : b->down, mouseFlags(), packPoint(toClient(target, screen)));
+  } else {
+    post(target, isDouble ? b->ncDblclk : b->ncDown, static_cast<WPARAM>(hit), packPoint(screen));
+  }
+}
+
+void Input::wheel(int delta, POINT screen) {
+  if (!fits16(delta)) raiseError(E_INVALIDARG, "Input", "The wheel delta is beyond 16 bits");
+  requirePoint(screen);
+  SetCursorPos(screen.x, screen.y);
+  const WPARAM wParam =
+      (static_cast<WPARAM>(static_cast<std::uint16_t>(delta)) << 16) | (mouseFlags() & 0xFFFF);
+  post(keyTarget(), WM_MOUSEWHEEL, wParam, packPoint(screen));
+}
+
+void Input::key(int vk, bool down) {
+  if (vk < 0 || vk > 255) raiseError(E_INVALIDARG, "Input", "The key code is beyond 0 to 255");
+  const bool toggled = (GetKeyState(vk) & 1) != 0;
+  setKeyState(vk, down, down ? !toggled : toggled);
+  const bool alt = keyDown(VK_MENU) || vk == VK_MENU;
+  const bool sys = alt && !keyDown(VK_CONTROL);
+  const UINT msg = down ? (sys ? WM_SYSKEYDOWN : WM_KEYDOWN) : (sys ? WM_SYSKEYUP : WM_KEYUP);
+  const LPARAM lParam = down ? 1 : static_cast<LPARAM>(0xC0000001u);
+  post(keyTarget(), msg, static_cast<WPARAM>(vk), lParam);
+}
+
+void Input::character(char32_t codePoint) {
+  if (codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
+    raiseError(E_INVALIDARG, "Input", "The character is no Unicode scalar value");
+  post(keyTarget(), WM_CHAR, static_cast<WPARAM>(codePoint), 1);
+}
+
+}  // namespace ui
+}  // namespace plat

@@ -1,0 +1,222 @@
+#include "platform/ui/focus.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/ui/input_router.h"
+#include "platform/ui/tests/input_probe.h"
+#include "testing/error_of.h"
+
+using namespace plat;
+using namespace input_probe;
+using testing_support::errorOf;
+
+namespace {
+
+// First, then Outer (holding Inner with Deep1 and Deep2, a hidden and a disabled control, and
+// After), then Last; Last is created first and placed by its TabIndex.
+class NestedFocus : public InputTest {
+ protected:
+  NestedFocus() {
+    panelLayout()["Outer"] = {{std::string(kPanel), "Inner"},
+                              {std::string(kProbe), "Hid"},
+                              {std::string(kProbe), "Dis"},
+                              {std::string(kProbe), "After"}};
+    panelLayout()["Inner"] = {{std::string(kProbe), "Deep1"}, {std::string(kProbe), "Deep2"}};
+    add(kProbe, "Last", RECT{10, 200, 50, 220});
+    add(kProbe, "First", RECT{10, 10, 50, 30});
+    outer = add(kPanel, "Outer", RECT{10, 50, 300, 150});
+    host->TabIndex("First", 0);
+    host->TabIndex("Outer", 1);
+    host->TabIndex("Last", 2);
+    innerCtl = dynamic_cast<Probe*>(outer->Controls().Item("Inner"));
+    outer->Controls().Visible("Hid", false);
+    EnableWindow(outer->Controls().windowOf("Dis"), false);
+    takeLog();
+  }
+  HWND w(std::string_view name) const {
+    if (name == "First" || name == "Outer" || name == "Last") return window(name);
+    if (name == "Inner" || name == "After" || name == "Hid" || name == "Dis")
+      return outer->Controls().windowOf(name);
+    return innerCtl->Controls().windowOf(name);
+  }
+  std::string nameOf(HWND h) const {
+    for (const char* n : {"First", "Outer", "Last", "Inner", "After", "Deep1", "Deep2"})
+      if (w(n) == h) return n;
+    return h ? "?" : "none";
+  }
+  Probe* outer = nullptr;
+  Probe* innerCtl = nullptr;
+};
+
+TEST_F(NestedFocus, TabAndShiftTabFollowTheTabOrderIntoNestedUserControlsAndWrap) {
+  ui.click(w("First"));
+  std::vector<std::string> forward, back;
+  for (int i = 0; i < 5; ++i) {
+    ui.key(VK_TAB);
+    forward.push_back(nameOf(ui.focused()));
+  }
+  for (int i = 0; i < 5; ++i) {
+    ui.key(VK_TAB, vbShiftMask);
+    back.push_back(nameOf(ui.focused()));
+  }
+  EXPECT_EQ(forward, (std::vector<std::string>{"Deep1", "Deep2", "After", "Last", "First"}));
+  EXPECT_EQ(back, (std::vector<std::string>{"Last", "After", "Deep2", "Deep1", "First"}));
+  // The form took the Tab: no control saw it.
+  for (const auto& line : takeLog()) EXPECT_EQ(line.find(" 9"), std::string::npos) << line;
+}
+
+TEST_F(NestedFocus, FocusEventsComeInOneOrderAcrossNestedUserControls) {
+  const struct {
+    const char* what;
+    const char* from;
+    const char* to;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"out of both user controls",
+       "Deep1",
+       "Last",
+       {"Deep1 LostFocus", "Deep1 ExitFocus", "ext Deep1 LostFocus", "Inner ExitFocus",
+        "ext Inner LostFocus", "Outer ExitFocus", "ext Outer LostFocus", "Last EnterFocus",
+        "ext Last GotFocus", "Last GotFocus"}},
+      {"out of the inner one only",
+       "Deep1",
+       "After",
+       {"Deep1 LostFocus", "Deep1 ExitFocus", "ext Deep1 LostFocus", "Inner ExitFocus",
+        "ext Inner LostFocus", "After EnterFocus", "ext After GotFocus", "After GotFocus"}},
+      {"into both",
+       "First",
+       "Deep2",
+       {"First LostFocus", "First ExitFocus", "ext First LostFocus", "Outer EnterFocus",
+        "ext Outer GotFocus", "Inner EnterFocus", "ext Inner GotFocus", "Deep2 EnterFocus",
+        "ext Deep2 GotFocus", "Deep2 GotFocus"}},
+      {"a user control given the focus passes it to its first constituent",
+       "Last",
+       "Outer",
+       {"Last LostFocus", "Last ExitFocus", "ext Last LostFocus", "Outer EnterFocus",
+        "ext Outer GotFocus", "Inner EnterFocus", "ext Inner GotFocus", "Deep1 EnterFocus",
+        "ext Deep1 GotFocus", "Deep1 GotFocus"}},
+  };
+  for (const auto& c : cases) {
+    SetFocus(w(c.from));
+    takeLog();
+    SetFocus(w(c.to));
+    EXPECT_EQ(takeLog(), c.expected) << c.what;
+  }
+}
+
+TEST_F(NestedFocus, ActiveControlOfEachFormAndUserControlFollowsTheFocus) {
+  SetFocus(w("Deep2"));
+  EXPECT_EQ(form.ActiveControl(), w("Outer"));
+  EXPECT_EQ(outer->ActiveControl(), w("Inner"));
+  EXPECT_EQ(innerCtl->ActiveControl(), w("Deep2"));
+  SetFocus(w("After"));
+  EXPECT_EQ(form.ActiveControl(), w("Outer"));
+  EXPECT_EQ(outer->ActiveControl(), w("After"));
+  SetFocus(w("Last"));
+  EXPECT_EQ(form.ActiveControl(), w("Last"));
+}
+
+TEST_F(NestedFocus, HidingOrDisablingTheFocusedControlMovesTheFocusOn) {
+  SetFocus(w("Deep2"));
+  innerCtl->Controls().Visible("Deep2", false);
+  EXPECT_EQ(nameOf(ui.focused()), "After");
+  EnableWindow(w("After"), false);
+  EXPECT_EQ(nameOf(ui.focused()), "Last");
+}
+
+TEST_F(NestedFocus, APressFocusesTheControlWhateverItsTabStopButNotAHiddenOne) {
+  putProperty(host->Extender("Last").get(), "TabStop", Variant(false));
+  ui.click(w("Last"));
+  EXPECT_EQ(nameOf(ui.focused()), "Last");
+  ui.key(VK_TAB);
+  EXPECT_EQ(nameOf(ui.focused()), "First");
+  EXPECT_EQ(errorOf([&] { ui::focusControl(w("Hid")); }), 5);
+  EXPECT_EQ(errorOf([&] { ui::focusControl(w("Dis")); }), 5);
+  EXPECT_EQ(nameOf(ui.focused()), "First");
+}
+
+// ---- Dialog keys --------------------------------------------------------------------------------
+
+thread_local int allKeysCalls = 0;
+
+LRESULT wantAllKeys(HWND h, UINT m, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR) {
+  const LRESULT r = DefSubclassProc(h, m, w, l);
+  if (m == WM_GETDLGCODE) {
+    ++allKeysCalls;
+    return r | DLGC_WANTALLKEYS;
+  }
+  return r;
+}
+
+class DialogKeys : public InputTest {
+ protected:
+  DialogKeys() {
+    edit = add(kProbe, "Edit", RECT{10, 10, 50, 30});
+    ok = add(kProbe, "OK", RECT{60, 10, 100, 30});
+    cancel = add(kProbe, "Cancel", RECT{110, 10, 150, 30});
+    other = add(kProbe, "Other", RECT{160, 10, 200, 30});
+    ok->DefaultCancel(true);
+    cancel->DefaultCancel(true);
+    other->DefaultCancel(true);
+    ui::setDefaultButton(form.hWnd(), window("OK"));
+    ui::setCancelButton(form.hWnd(), window("Cancel"));
+    ui.click(window("Edit"));
+    takeLog();
+  }
+  Probe *edit, *ok, *cancel, *other;
+};
+
+TEST_F(DialogKeys, EnterClicksTheDefaultButtonAndEscTheCancelButton) {
+  ui.key(VK_RETURN);
+  ui.key(VK_ESCAPE);
+  EXPECT_EQ(takeLog(),
+            (std::vector<std::string>{"OK AccessKeyPress 13", "Cancel AccessKeyPress 27"}));
+  EXPECT_EQ(ui.focused(), window("Edit"));
+}
+
+TEST_F(DialogKeys, AButtonWithTheFocusTakesEnterItself) {
+  ui.click(window("Other"));
+  takeLog();
+  ui.key(VK_RETURN);
+  EXPECT_EQ(takeLog(), (std::vector<std::string>{"Other KeyDown 13 0", "Other KeyPress 13",
+                                                 "Other KeyUp 13 0"}));
+}
+
+TEST_F(DialogKeys, AControlThatWantsAllKeysGetsTabEnterAndEsc) {
+  allKeysCalls = 0;
+  SetWindowSubclass(window("Edit"), wantAllKeys, 1, 0);
+  ui.key(VK_TAB);
+  ui.key(VK_RETURN);
+  ui.key(VK_ESCAPE);
+  EXPECT_EQ(takeLog(),
+            (std::vector<std::string>{"Edit KeyDown 9 0", "Edit KeyPress 9", "Edit KeyUp 9 0",
+                                      "Edit KeyDown 13 0", "Edit KeyPress 13", "Edit KeyUp 13 0",
+                                      "Edit KeyDown 27 0", "Edit KeyPress 27", "Edit KeyUp 27 0"}));
+  EXPECT_EQ(ui.focused(), window("Edit"));
+  EXPECT_GE(allKeysCalls, 3);
+  RemoveWindowSubclass(window("Edit"), wantAllKeys, 1);
+  ui.key(VK_TAB);
+  EXPECT_EQ(ui.focused(), window("OK"));
+}
+
+TEST_F(DialogKeys, WithoutADefaultButtonEnterIsAnOrdinaryKey) {
+  ui::setDefaultButton(form.hWnd(), 0);
+  ui::setCancelButton(form.hWnd(), 0);
+  ui.key(VK_RETURN);
+  ui.key(VK_ESCAPE);
+  EXPECT_EQ(takeLog(),
+            (std::vector<std::string>{"Edit KeyDown 13 0", "Edit KeyPress 13", "Edit KeyUp 13 0",
+                                      "Edit KeyDown 27 0", "Edit KeyPress 27", "Edit KeyUp 27 0"}));
+}
+
+TEST_F(DialogKeys, AHiddenDefaultButtonIsNotClicked) {
+  host->Visible("OK", false);
+  ui.key(VK_RETURN);
+  EXPECT_EQ(takeLog(),
+            (std::vector<std::string>{"Edit KeyDown 13 0", "Edit KeyPress 13", "Edit KeyUp 13 0"}));
+}
+
+}  // namespace

@@ -1,0 +1,197 @@
+// The harness GUI tests drive windows with: headless, on the manual clock, through the window
+// layer's one input router (never a handler directly), so what a window swallows a test sees
+// swallowed.
+//
+// - Points are in a control's client pixels, turned into screen points; the cursor stays where
+//   the last move put it; moveToScreen reaches any screen point, negative ones included.
+// - Every input call pumps after it: pump() dispatches until nothing is queued and nothing
+//   needs painting, without moving the clock; advance(ms) moves the clock, serving timers as
+//   they come due.
+// - onNextModal(callback) runs the callback inside the next modal loop that starts; a modal
+//   loop that starts with no callback waiting fails the test and is ended at once (its window
+//   hidden) instead of hanging.
+// - key(vk, shift) presses the key with the shift keys (1 Shift, 2 Ctrl, 4 Alt) held around it;
+//   type(text) types each character with the key and shift state VkKeyScan gives it, or posts
+//   the character itself when no key of the US table makes it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/ui/form.h"
+#include "platform/ui/input_router.h"
+#include "platform/ui/modal.h"
+#include "platform/win/clock.h"
+#include "platform/win/prompt.h"
+#include "platform/win/win.h"
+
+namespace testing_support {
+
+class UiHarness {
+ public:
+  using ModalCallback = std::function<void(plat::HWND window)>;
+
+  UiHarness() {
+    plat::ui::clearBeeps();
+    previousHook_ = plat::ui::setModalLoopHook([this](plat::HWND w) { onModal(w); });
+  }
+  ~UiHarness() {
+    plat::ui::setModalLoopHook(std::move(previousHook_));
+    for (int vk : {plat::VK_SHIFT, plat::VK_CONTROL, plat::VK_MENU, plat::VK_LBUTTON,
+                   plat::VK_RBUTTON, plat::VK_MBUTTON})
+      plat::setKeyState(vk, false);
+    plat::ReleaseCapture();
+    EXPECT_TRUE(modal_.empty()) << modal_.size() << " modal callback(s) never ran";
+  }
+  UiHarness(const UiHarness&) = delete;
+  UiHarness& operator=(const UiHarness&) = delete;
+
+  plat::ManualClock& clock() { return *clock_; }
+  plat::ScriptedPrompt& prompt() { return *prompt_; }
+
+  // ---- Mouse ---------------------------------------------------------------------------------
+  void moveTo(plat::HWND control, int x, int y) { moveToScreen(screenPoint(control, x, y)); }
+  void moveToScreen(plat::POINT p) {
+    plat::ui::Input::mouseMove(p);
+    pump();
+  }
+  void moveToScreen(int x, int y) { moveToScreen(plat::POINT{x, y}); }
+  void press(plat::HWND control, int button, int x, int y, int shift = 0) {
+    holdShift(shift, true);
+    plat::ui::Input::mouseButton(button, true, screenPoint(control, x, y));
+    pump();
+    holdShift(shift, false);
+  }
+  void release(plat::HWND control, int button, int x, int y, int shift = 0) {
+    holdShift(shift, true);
+    plat::ui::Input::mouseButton(button, false, screenPoint(control, x, y));
+    pump();
+    holdShift(shift, false);
+  }
+  void click(plat::HWND control, int button = plat::vbLeftButton, int x = 1, int y = 1,
+             int shift = 0) {
+    press(control, button, x, y, shift);
+    release(control, button, x, y, shift);
+  }
+  void doubleClick(plat::HWND control, int button = plat::vbLeftButton, int x = 1, int y = 1) {
+    click(control, button, x, y);
+    click(control, button, x, y);
+  }
+  void drag(plat::HWND control, plat::POINT from, plat::POINT to) {
+    moveTo(control, from.x, from.y);
+    press(control, plat::vbLeftButton, from.x, from.y);
+    moveTo(control, to.x, to.y);
+    release(control, plat::vbLeftButton, to.x, to.y);
+  }
+  void wheel(int delta, plat::HWND control) {
+    plat::POINT p{};
+    plat::GetCursorPos(&p);
+    if (control) p = screenPoint(control, 1, 1);
+    plat::ui::Input::wheel(delta, p);
+    pump();
+  }
+
+  // ---- Keys ----------------------------------------------------------------------------------
+  void keyDown(int vk) {
+    plat::ui::Input::key(vk, true);
+    pump();
+  }
+  void keyUp(int vk) {
+    plat::ui::Input::key(vk, false);
+    pump();
+  }
+  void key(int vk, int shift = 0) {
+    holdShift(shift, true);
+    keyDown(vk);
+    keyUp(vk);
+    holdShift(shift, false);
+  }
+  void type(std::string_view utf8) {
+    for (std::size_t i = 0; i < utf8.size();) {
+      const char32_t cp = nextCodePoint(utf8, i);
+      const std::int16_t scan = cp < 0x80 ? plat::VkKeyScan(static_cast<char>(cp)) : -1;
+      if (scan == -1) {
+        plat::ui::Input::character(cp);
+        pump();
+      } else {
+        key(scan & 0xFF, (scan >> 8) & 7);
+      }
+    }
+  }
+
+  // ---- Time and the queue --------------------------------------------------------------------
+  void pump() {
+    plat::MSG m;
+    while (plat::PeekMessage(&m, 0, 0, 0, plat::PM_REMOVE)) {
+      if (m.message == plat::WM_QUIT) {
+        plat::PostQuitMessage(static_cast<int>(m.wParam));
+        return;
+      }
+      plat::TranslateMessage(m);
+      plat::DispatchMessage(m);
+    }
+  }
+  void advance(std::uint32_t ms) {
+    plat::pumpMessagesFor(ms);
+    pump();
+  }
+
+  // ---- Modal loops ---------------------------------------------------------------------------
+  void onNextModal(ModalCallback callback) { modal_.push_back(std::move(callback)); }
+
+  // ---- State ---------------------------------------------------------------------------------
+  plat::HWND focused() const { return plat::GetFocus(); }
+  plat::HWND capture() const { return plat::GetCapture(); }
+  std::vector<plat::UINT> beeps() const { return plat::ui::beeps(); }
+
+  static plat::POINT screenPoint(plat::HWND control, int x, int y) {
+    plat::POINT p{x, y};
+    plat::ClientToScreen(control, &p);
+    return p;
+  }
+
+ private:
+  void holdShift(int shift, bool down) {
+    constexpr std::pair<int, int> kShiftKeys[] = {
+        {1, plat::VK_SHIFT}, {2, plat::VK_CONTROL}, {4, plat::VK_MENU}};
+    for (const auto& [bit, vk] : kShiftKeys)
+      if (shift & bit) {
+        plat::ui::Input::key(vk, down);
+        pump();
+      }
+  }
+  void onModal(plat::HWND window) {
+    if (modal_.empty()) {
+      ADD_FAILURE() << "a modal loop started with no onNextModal callback waiting";
+      if (plat::Form* f = plat::Form::fromWindow(window))
+        f->Hide();
+      else
+        plat::ShowWindow(window, plat::SW_HIDE);
+      return;
+    }
+    ModalCallback callback = std::move(modal_.front());
+    modal_.pop_front();
+    callback(window);
+  }
+  static char32_t nextCodePoint(std::string_view s, std::size_t& i) {
+    const auto b = static_cast<unsigned char>(s[i++]);
+    int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
+    char32_t cp = extra == 3 ? (b & 0x07) : extra == 2 ? (b & 0x0F) : extra == 1 ? (b & 0x1F) : b;
+    for (; extra > 0 && i < s.size(); --extra)
+      cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
+    return cp;
+  }
+
+  plat::ScopedManualClock clock_{1000};
+  plat::ScopedScriptedPrompt prompt_;
+  std::deque<ModalCallback> modal_;
+  plat::ui::ModalLoopHook previousHook_;
+};
+
+}  // namespace testing_support
