@@ -10,6 +10,8 @@
 // - onNextModal(callback) runs the callback inside the next modal loop that starts; a modal
 //   loop that starts with no callback waiting fails the test and is ended at once (its window
 //   hidden) instead of hanging.
+// - chooseMenuEntry(caption or shown position) and dismissMenu() answer the next pop-up menu
+//   that opens the same way, by a click on the entry or by Esc.
 // - key(vk, shift) presses the key with the shift keys (1 Shift, 2 Ctrl, 4 Alt) held around it;
 //   type(text) types each character with the key and shift state VkKeyScan gives it, or posts
 //   the character itself when no key of the US table makes it.
@@ -20,6 +22,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -27,6 +30,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/input_router.h"
 #include "platform/ui/modal.h"
+#include "platform/ui/popup_menu.h"
 #include "platform/win/clock.h"
 #include "platform/win/prompt.h"
 #include "platform/win/win.h"
@@ -40,14 +44,17 @@ class UiHarness {
   UiHarness() {
     plat::ui::clearBeeps();
     previousHook_ = plat::ui::setModalLoopHook([this](plat::HWND w) { onModal(w); });
+    previousMenuHook_ = plat::ui::setMenuLoopHook([this](plat::HWND w) { onMenu(w); });
   }
   ~UiHarness() {
     plat::ui::setModalLoopHook(std::move(previousHook_));
+    plat::ui::setMenuLoopHook(std::move(previousMenuHook_));
     for (int vk : {plat::VK_SHIFT, plat::VK_CONTROL, plat::VK_MENU, plat::VK_LBUTTON,
                    plat::VK_RBUTTON, plat::VK_MBUTTON})
       plat::setKeyState(vk, false);
     plat::ReleaseCapture();
     EXPECT_TRUE(modal_.empty()) << modal_.size() << " modal callback(s) never ran";
+    EXPECT_TRUE(menus_.empty()) << menus_.size() << " menu answer(s) never used";
   }
   UiHarness(const UiHarness&) = delete;
   UiHarness& operator=(const UiHarness&) = delete;
@@ -145,6 +152,25 @@ class UiHarness {
   // ---- Modal loops ---------------------------------------------------------------------------
   void onNextModal(ModalCallback callback) { modal_.push_back(std::move(callback)); }
 
+  // ---- Pop-up menus: each answers the next menu that opens ----------------------------------
+  // Clicks the shown entry with the caption (without its "&"), or at the shown position.
+  void chooseMenuEntry(std::string caption) {
+    menus_.push_back([this, caption](plat::HWND w) {
+      clickMenuRow(w, plat::ui::popupMenuEntryRect(w, caption), caption);
+    });
+  }
+  void chooseMenuEntry(int shownPosition) {
+    menus_.push_back([this, shownPosition](plat::HWND w) {
+      clickMenuRow(w, plat::ui::popupMenuEntryRect(w, shownPosition),
+                   std::to_string(shownPosition));
+    });
+  }
+  void dismissMenu() {
+    menus_.push_back([this](plat::HWND) { key(plat::VK_ESCAPE); });
+  }
+  // Any other answer (keys typed into the menu, for instance).
+  void onNextMenu(ModalCallback callback) { menus_.push_back(std::move(callback)); }
+
   // ---- State ---------------------------------------------------------------------------------
   plat::HWND focused() const { return plat::GetFocus(); }
   plat::HWND capture() const { return plat::GetCapture(); }
@@ -179,6 +205,27 @@ class UiHarness {
     modal_.pop_front();
     callback(window);
   }
+  void clickMenuRow(plat::HWND w, plat::RECT row, const std::string& what) {
+    if (row.bottom <= row.top) {
+      ADD_FAILURE() << "the menu shows no entry " << what;
+      key(plat::VK_ESCAPE);
+      return;
+    }
+    const int x = (row.left + row.right) / 2, y = (row.top + row.bottom) / 2;
+    moveTo(w, x, y);
+    press(w, plat::vbLeftButton, x, y);
+    release(w, plat::vbLeftButton, x, y);
+  }
+  void onMenu(plat::HWND window) {
+    if (menus_.empty()) {
+      ADD_FAILURE() << "a pop-up menu opened with no answer waiting";
+      key(plat::VK_ESCAPE);
+      return;
+    }
+    ModalCallback callback = std::move(menus_.front());
+    menus_.pop_front();
+    callback(window);
+  }
   static char32_t nextCodePoint(std::string_view s, std::size_t& i) {
     const auto b = static_cast<unsigned char>(s[i++]);
     int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
@@ -191,7 +238,9 @@ class UiHarness {
   plat::ScopedManualClock clock_{1000};
   plat::ScopedScriptedPrompt prompt_;
   std::deque<ModalCallback> modal_;
+  std::deque<ModalCallback> menus_;
   plat::ui::ModalLoopHook previousHook_;
+  plat::ui::MenuLoopHook previousMenuHook_;
 };
 
 }  // namespace testing_support

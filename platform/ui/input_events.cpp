@@ -10,6 +10,7 @@
 #include "platform/ui/input_router.h"
 #include "platform/ui/internal.h"
 #include "platform/ui/user_control.h"
+#include "platform/ui/window_paint.h"
 
 namespace plat {
 namespace ui_detail {
@@ -70,6 +71,7 @@ struct FaceEvents {
     if (uc) uc->UserControl_AccessKeyPress(keyAscii);
   }
   bool defaultCancel() const { return uc && uc->defaultCancel_; }
+  const std::string* accessKeys() const { return uc ? &uc->accessKeys_ : nullptr; }
   // The user control's own focus events and those of its extender.
   void gotFocus() const {
     if (uc) uc->UserControl_GotFocus();
@@ -254,6 +256,8 @@ void focusLeaving(HWND h) {
 
 // ---- Keys -----------------------------------------------------------------------------------
 
+inline constexpr int kAnyChar = -2;  // whatever character the taken key makes
+
 struct KeyRouting {
   int swallowChar = -1;  // the character of a dialog key the form took
   bool taken[256] = {};  // dialog keys taken on their way down: their release goes nowhere
@@ -346,11 +350,69 @@ std::vector<FaceEvents> keyFaces(HWND h) {
   return faces;
 }
 
+inline constexpr UINT kDlgcStatic = 0x0100;  // DLGC_STATIC: a label or a frame
+
+char lowerKey(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
+
+// The access key of a caption: the character after a single "&" ("&&" is a plain "&").
+char mnemonicOf(std::string_view caption) {
+  for (std::size_t i = 0; i + 1 < caption.size(); ++i)
+    if (caption[i] == '&') {
+      if (caption[i + 1] != '&') return lowerKey(caption[i + 1]);
+      ++i;
+    }
+  return 0;
+}
+
+// Alt+x (or x alone where the focus takes no characters): the control whose caption has the
+// access key x is clicked (a button), toggled (a check box: its click), chosen (an option
+// button), or a label or frame passes the focus to the next control after it.
+bool accessKey(HWND h, int vk) {
+  const int shift = shiftState();
+  if (!((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9')) || (shift & vbCtrlMask)) return false;
+  if (!(shift & vbAltMask) && (SendMessage(h, WM_GETDLGCODE, static_cast<WPARAM>(vk), 0) &
+                               (DLGC_WANTCHARS | DLGC_WANTALLKEYS)))
+    return false;
+  const char key = lowerKey(static_cast<char>(vk));
+  const HWND form = topLevelOf(h);
+  std::vector<TabEntry> order;
+  collectTabOrder(form, true, order);
+  for (const TabEntry& e : order) {
+    if (!canTakeFocus(e.h)) continue;
+    const FaceEvents face = FaceEvents::of(e.h);
+    const std::string* keys = face.accessKeys();
+    const bool byKeys =
+        keys && std::any_of(keys->begin(), keys->end(), [&](char c) { return lowerKey(c) == key; });
+    if (!byKeys && mnemonicOf(GetWindowText(e.h)) != key) continue;
+    if (byKeys) {
+      ui::focusControl(e.h);
+      face.accessKeyPress(key);
+      return true;
+    }
+    const LRESULT code = SendMessage(e.h, WM_GETDLGCODE, 0, 0);
+    if (code & kDlgcStatic) {
+      if (HWND next = ui::nextTabStop(e.h)) SetFocus(next);
+    } else if (code & DLGC_RADIOBUTTON) {
+      SetFocus(e.h);
+      SendMessage(e.h, BM_CLICK, static_cast<WPARAM>(key), 0);
+    } else {
+      SendMessage(e.h, BM_CLICK, static_cast<WPARAM>(key), 0);
+    }
+    return true;
+  }
+  return false;
+}
+
 LRESULT onKeyDown(HWND h, WPARAM wParam) {
   KeyRouting& k = keyRouting();
   const int vk = static_cast<int>(wParam & 0xFF);
   k.swallowChar = -1;
   k.taken[vk] = false;
+  if (accessKey(h, vk)) {
+    k.taken[vk] = true;
+    k.swallowChar = kAnyChar;
+    return 0;
+  }
   if (dialogKey(h, vk)) {
     k.taken[vk] = true;
     k.swallowChar = charOfDialogKey(vk);
@@ -384,7 +446,7 @@ LRESULT onKeyUp(HWND h, WPARAM wParam) {
 LRESULT onChar(HWND h, WPARAM wParam) {
   KeyRouting& k = keyRouting();
   const int ch = static_cast<int>(wParam);
-  if (k.swallowChar >= 0 && k.swallowChar == ch) {
+  if (k.swallowChar == kAnyChar || (k.swallowChar >= 0 && k.swallowChar == ch)) {
     k.swallowChar = -1;
     return 0;
   }
@@ -426,9 +488,74 @@ void focusOnPress(HWND h) {
   SetFocus(h);
 }
 
+// The windowless control a press went to, which keeps the mouse until the buttons are up.
+struct WindowlessPress {
+  HWND container = 0;
+  WindowlessControl* control = nullptr;
+  RECT place;
+};
+WindowlessPress& windowlessPress() {
+  static thread_local WindowlessPress p;
+  return p;
+}
+
+// The topmost windowless control of the window at a client point.
+const WindowData::Windowless* windowlessAt(HWND h, int x, int y) {
+  const WindowData* d = findWindowData(h);
+  if (!d) return nullptr;
+  for (auto it = d->windowless.rbegin(); it != d->windowless.rend(); ++it)
+    if (x >= it->place.left && x < it->place.right && y >= it->place.top && y < it->place.bottom)
+      return &*it;
+  return nullptr;
+}
+
+// Gives a mouse message to a windowless control of the window when one takes it.
+bool windowlessMouse(HWND h, UINT msg, int button, WPARAM wParam, int x, int y) {
+  using Kind = WindowlessControl::Mouse;
+  WindowlessPress& p = windowlessPress();
+  const bool down = msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN || msg == WM_MBUTTONDOWN;
+  const bool dbl = msg == WM_LBUTTONDBLCLK || msg == WM_RBUTTONDBLCLK || msg == WM_MBUTTONDBLCLK;
+  const bool up = msg == WM_LBUTTONUP || msg == WM_RBUTTONUP || msg == WM_MBUTTONUP;
+  WindowlessControl* target = nullptr;
+  RECT place{};
+  if (p.control && p.container == h) {  // still there? it may have been removed meanwhile
+    const WindowData* d = findWindowData(h);
+    if (!d || std::none_of(d->windowless.begin(), d->windowless.end(),
+                           [&](const auto& w) { return w.control == p.control; }))
+      p = WindowlessPress{};
+  }
+  if (p.control && p.container == h) {
+    target = p.control;
+    place = p.place;
+  } else if (const auto* w = windowlessAt(h, x, y)) {
+    target = w->control;
+    place = w->place;
+  }
+  if (!target) return false;
+  const int shift = mouseShift(wParam);
+  const POINT at{x - place.left, y - place.top};
+  if (msg == WM_MOUSEMOVE) {
+    target->mouse(Kind::Move, buttonsOf(wParam), shift, at);
+  } else if (down || dbl) {
+    p = WindowlessPress{h, target, place};
+    target->mouse(dbl && button == vbLeftButton ? Kind::DblClick : Kind::Down, button, shift, at);
+  } else if (up) {
+    const bool wasPressed = p.control == target && p.container == h;
+    if (!(wParam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON))) p = WindowlessPress{};
+    target->mouse(Kind::Up, button, shift, at);
+    if (wasPressed && button == vbLeftButton && at.x >= 0 && at.y >= 0 && at.x < place.width() &&
+        at.y < place.height())
+      target->mouse(Kind::Click, button, shift, at);
+  }
+  return true;
+}
+
 LRESULT onButton(HWND h, int button, bool down, bool dbl, WPARAM wParam, LPARAM lParam) {
   const FaceEvents face = FaceEvents::of(h);
   const int x = xOf(lParam), y = yOf(lParam);
+  if (windowlessMouse(h, down ? (dbl ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN) : WM_LBUTTONUP, button,
+                      wParam, x, y))
+    return 0;
   if (down) {
     focusOnPress(h);
     if (!IsWindow(h)) return 0;
@@ -468,6 +595,7 @@ std::optional<LRESULT> inputMessage(HWND h, UINT msg, WPARAM wParam, LPARAM lPar
   switch (msg) {
     case WM_NCHITTEST: return hitTestOf(h, lParam);
     case WM_MOUSEMOVE:
+      if (windowlessMouse(h, msg, 0, wParam, xOf(lParam), yOf(lParam))) return 0;
       FaceEvents::of(h).mouse(Mouse::Move, buttonsOf(wParam), mouseShift(wParam), xOf(lParam),
                               yOf(lParam));
       return 0;
@@ -489,7 +617,10 @@ std::optional<LRESULT> inputMessage(HWND h, UINT msg, WPARAM wParam, LPARAM lPar
     case WM_SETFOCUS: onSetFocus(h, static_cast<HWND>(wParam)); return 0;
     case WM_SHOWWINDOW:
     case WM_ENABLE:
-      if (!wParam) focusLeaving(h);
+      if (!wParam) {
+        focusLeaving(h);
+        (void)GetCapture();  // a hidden or disabled window loses the capture
+      }
       return std::nullopt;
     case WM_GETDLGCODE: {
       const FaceEvents f = FaceEvents::of(h);

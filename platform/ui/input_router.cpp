@@ -6,6 +6,7 @@
 
 #include "platform/ui/form.h"
 #include "platform/ui/modal.h"
+#include "platform/ui/popup_menu.h"
 #include "platform/win/clock.h"
 
 namespace plat {
@@ -107,6 +108,7 @@ void checkCapture() {
 }
 
 HWND keyTarget() {
+  if (HWND menu = ui::popupMenuWindow()) return menu;  // an open pop-up menu takes the keys
   if (HWND f = GetFocus(); f && IsWindow(f)) return f;
   if (Form* a = activeForm(); a && a->hWnd()) return a->hWnd();
   return 0;

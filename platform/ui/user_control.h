@@ -34,6 +34,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/draw/canvas.h"
@@ -104,6 +105,10 @@ class PLAT_API UserControl : public Implements<IHostedControl> {
   // Esc then).
   bool DefaultCancel() const { return defaultCancel_; }
   void DefaultCancel(bool on) { defaultCancel_ = on; }
+  // The access keys of the control: Alt with one of them focuses it and raises
+  // AccessKeyPress (the key alone too when the focused control takes no characters).
+  const std::string& AccessKeys() const { return accessKeys_; }
+  void AccessKeys(std::string_view keys) { accessKeys_ = std::string(keys); }
   // The window of the constituent that has the focus, or holds it within it; 0 for none.
   HWND ActiveControl() const;
 
@@ -155,6 +160,7 @@ class PLAT_API UserControl : public Implements<IHostedControl> {
   bool enabled_ = true;
   bool keyPreview_ = false;
   bool defaultCancel_ = false;
+  std::string accessKeys_;
   int borderStyle_ = 0;
   int appearance_ = 1;
   bool ready_ = false;  // InitProperties or ReadProperties has run

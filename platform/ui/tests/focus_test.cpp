@@ -212,6 +212,52 @@ TEST_F(DialogKeys, WithoutADefaultButtonEnterIsAnOrdinaryKey) {
                                       "Edit KeyDown 27 0", "Edit KeyPress 27", "Edit KeyUp 27 0"}));
 }
 
+constexpr LRESULT kStatic = 0x0100;  // what a label answers to WM_GETDLGCODE
+
+LRESULT answerStatic(HWND h, UINT m, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR) {
+  return m == WM_GETDLGCODE ? kStatic : DefSubclassProc(h, m, w, l);
+}
+
+TEST_F(DialogKeys, AccessKeysClickTheButtonAndALabelPassesTheFocusOn) {
+  SetWindowText(window("OK"), "&OK");
+  SetWindowText(window("Cancel"), "Save && &Quit");
+  add(kProbe, "Label", RECT{10, 40, 50, 60});  // a label: no characters, the access key "N"
+  SetWindowSubclass(window("Label"), answerStatic, 1, 0);
+  SetWindowText(window("Label"), "&Name");
+  host->TabIndex("Label", 1);  // between Edit and OK
+  const struct {
+    const char* what;
+    int vk, shift;
+    std::vector<std::string> expected;
+    const char* focus;
+  } cases[] = {
+      {"Alt+O clicks the OK button", 'O', vbAltMask, {"OK AccessKeyPress 111"}, "Edit"},
+      {"\"&&\" is a plain \"&\": no control answers",
+       'S',
+       vbAltMask,
+       {"Edit KeyDown 83 4", "Edit KeyUp 83 4"},
+       "Edit"},
+      {"the key after a single \"&\"", 'Q', vbAltMask, {"Cancel AccessKeyPress 113"}, "Edit"},
+      {"a label passes the focus to the control after it", 'N', vbAltMask, {}, "OK"},
+      {"without Alt the focused control takes the character",
+       'O',
+       0,
+       {"Edit KeyDown 79 0", "Edit KeyPress 111", "Edit KeyUp 79 0"},
+       "Edit"},
+  };
+  for (const auto& c : cases) {
+    ui.click(window("Edit"));
+    takeLog();
+    ui.key(c.vk, c.shift);
+    std::vector<std::string> log;
+    for (const auto& line : takeLog())
+      if (line.find(" 18 ") == std::string::npos && line.find("Focus") == std::string::npos)
+        log.push_back(line);  // the Alt key's own events and the focus moves aside
+    EXPECT_EQ(log, c.expected) << c.what;
+    EXPECT_EQ(ui.focused(), window(c.focus)) << c.what;
+  }
+}
+
 TEST_F(DialogKeys, AHiddenDefaultButtonIsNotClicked) {
   host->Visible("OK", false);
   ui.key(VK_RETURN);

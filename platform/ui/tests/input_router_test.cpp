@@ -8,6 +8,7 @@
 
 #include "platform/ui/focus.h"
 #include "platform/ui/tests/input_probe.h"
+#include "platform/ui/window_paint.h"
 #include "testing/error_of.h"
 
 using namespace plat;
@@ -182,6 +183,73 @@ TEST_F(MouseEvents, ASecondPressSoonAndNearIsADoubleClick) {
     EXPECT_EQ(takeLog(), expected) << c.what;
     ui.advance(1000);
   }
+}
+
+// A windowless label that logs the mouse events its container's hit test gives it.
+class MouseLabel final : public WindowlessControl {
+ public:
+  void paint(Canvas&) override {}
+  void mouse(Mouse kind, int button, int shift, POINT at) override {
+    static constexpr const char* kNames[] = {"MouseDown", "MouseMove", "MouseUp", "Click",
+                                             "DblClick"};
+    std::string line = std::string("Label ") + kNames[static_cast<int>(kind)];
+    if (kind != Mouse::Click && kind != Mouse::DblClick)
+      line +=
+          " " + std::to_string(button) + " " + std::to_string(at.x) + " " + std::to_string(at.y);
+    note(line);
+  }
+};
+
+TEST_F(MouseEvents, AWindowlessLabelOverAPictureTakesTheMouseWhereItLies) {
+  add(kProbe, "Picture", RECT{10, 10, 110, 60});
+  const HWND picture = window("Picture");
+  MouseLabel label;
+  addWindowless(picture, &label, RECT{5, 5, 45, 25});
+  ui.click(picture, vbLeftButton, 10, 10);
+  ui.advance(1000);
+  ui.click(picture, vbLeftButton, 60, 10);
+  ui.advance(1000);
+  ui.press(picture, vbLeftButton, 10, 10);
+  ui.moveTo(picture, 70, 40);
+  ui.release(picture, vbLeftButton, 70, 40);
+  EXPECT_EQ(withoutFocus(takeLog()),
+            (std::vector<std::string>{
+                "Label MouseDown 1 5 5", "Label MouseUp 1 5 5", "Label Click",
+                "Picture MouseDown 1 0 900 150", "Picture MouseUp 1 0 900 150", "Picture Click",
+                "Label MouseDown 1 5 5", "Label MouseMove 1 65 35", "Label MouseUp 1 65 35"}));
+  removeWindowless(picture, &label);
+}
+
+LRESULT noteCaptureChanged(HWND h, UINT m, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR) {
+  if (m == WM_CAPTURECHANGED) note("CAPTURECHANGED");
+  return DefSubclassProc(h, m, w, l);
+}
+
+TEST_F(MouseEvents, AnExplicitCaptureTakesEveryMoveUntilItsWindowIsHidden) {
+  add(kProbe, "Btn", RECT{10, 10, 50, 30});
+  add(kProbe, "Other", RECT{100, 10, 140, 30});
+  const HWND b = window("Btn");
+  SetWindowSubclass(b, noteCaptureChanged, 1, 0);
+  SetCapture(b);
+  ui.moveTo(window("Other"), 5, 5);
+  EXPECT_EQ(takeLog(), std::vector<std::string>{"Btn MouseMove 0 0 1425 75"});
+  host->Visible("Btn", false);
+  EXPECT_EQ(takeLog(), std::vector<std::string>{"CAPTURECHANGED"});
+  EXPECT_EQ(ui.capture(), 0u);
+  ui.moveTo(window("Other"), 6, 5);
+  EXPECT_EQ(takeLog(), std::vector<std::string>{"Other MouseMove 0 0 90 75"});
+}
+
+TEST_F(MouseEvents, APressIntoAnInactiveFormActivatesItBeforeItGetsThePress) {
+  ProbeForm second;
+  second.Move(6000, 0, 1500, 1500);
+  second.Show();
+  ASSERT_EQ(activeForm(), &second);
+  ui.click(form.hWnd(), vbLeftButton, 300, 200);
+  EXPECT_EQ(activeForm(), &form);
+  EXPECT_EQ(withoutFocus(takeLog()),
+            (std::vector<std::string>{"Form MouseDown 1 0 4500 3000", "Form MouseUp 1 0 4500 3000",
+                                      "Form Click"}));
 }
 
 thread_local std::vector<int> wheelDeltas;
