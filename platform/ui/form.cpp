@@ -208,6 +208,7 @@ LRESULT Form::onMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
         Form_Deactivate();
       else
         Form_Activate();
+      ui_detail::inputMessage(h, msg, wParam, lParam);  // the focus comes back to the form
       return 0;
     case WM_SIZE: {
       RECT client;

@@ -254,6 +254,26 @@ void focusLeaving(HWND h) {
   SetFocus(next && next != f ? next : 0);
 }
 
+// An activated form gets the focus back on its ActiveControl (its first tab stop the first
+// time); a form with nothing to focus takes the focus away from the other forms.
+void formActivated(HWND form) {
+  const HWND f = GetFocus();
+  if (f && (f == form || IsChild(form, f))) return;
+  // The window that had the focus: down the ActiveControls of the form and its user controls.
+  HWND target = ui::activeControl(form);
+  for (HWND inner = target; isUserControl(inner) && (inner = ui::activeControl(inner));)
+    target = inner;
+  if (canTakeFocus(target)) {
+    SetFocus(target);
+    return;
+  }
+  target = ui::nextTabStop(form);
+  if (canTakeFocus(target))
+    ui::focusControl(target);
+  else if (f)
+    SetFocus(0);
+}
+
 // ---- Keys -----------------------------------------------------------------------------------
 
 inline constexpr int kAnyChar = -2;  // whatever character the taken key makes
@@ -621,6 +641,9 @@ std::optional<LRESULT> inputMessage(HWND h, UINT msg, WPARAM wParam, LPARAM lPar
         focusLeaving(h);
         (void)GetCapture();  // a hidden or disabled window loses the capture
       }
+      return std::nullopt;
+    case WM_ACTIVATE:
+      if (wParam != WA_INACTIVE && IsWindow(h)) formActivated(h);
       return std::nullopt;
     case WM_GETDLGCODE: {
       const FaceEvents f = FaceEvents::of(h);

@@ -156,6 +156,11 @@ HWND GetCapture() {
   return router().capture;
 }
 
+HWND GetActiveWindow() {
+  const Form* f = activeForm();
+  return f ? f->hWnd() : 0;
+}
+
 void Beep() { router().beeps.push_back(0xFFFFFFFFu); }
 
 bool MessageBeep(UINT type) {

@@ -88,6 +88,9 @@ PLAT_API HWND SetCapture(HWND h);
 PLAT_API bool ReleaseCapture();
 PLAT_API HWND GetCapture();
 
+// The window of the thread's active form (Screen.ActiveForm); 0 for none.
+PLAT_API HWND GetActiveWindow();
+
 // Bells: recorded per thread (the live display rings).
 PLAT_API void Beep();
 PLAT_API bool MessageBeep(UINT type);

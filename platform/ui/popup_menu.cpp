@@ -278,8 +278,9 @@ MenuEntry& MenuEntry::item(std::string_view name, int index) {
 }
 
 int MenuEntry::count(std::string_view name) const {
-  return static_cast<int>(std::count_if(entries_.begin(), entries_.end(),
-                                        [&](const auto& e) { return sameMenuName(e->Name, name); }));
+  return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), [&](const auto& e) {
+    return sameMenuName(e->Name, name);
+  }));
 }
 
 MenuEntry& MenuEntry::Load(std::string_view name, int index) {

@@ -138,6 +138,32 @@ TEST_F(NestedFocus, APressFocusesTheControlWhateverItsTabStopButNotAHiddenOne) {
   EXPECT_EQ(nameOf(ui.focused()), "First");
 }
 
+TEST_F(NestedFocus, AnActivatedFormGetsTheFocusBackWhereItWas) {
+  SetFocus(w("Deep2"));
+  ProbeForm other;  // a form with nothing to focus takes the focus away
+  other.Move(6000, 0, 3000, 3000);
+  other.Show();
+  EXPECT_EQ(ui.focused(), 0u);
+  EXPECT_EQ(GetActiveWindow(), other.hWnd());
+  ui.click(form.hWnd(), vbLeftButton, 300, 230);  // an empty spot of the first form
+  EXPECT_EQ(GetActiveWindow(), form.hWnd());
+  EXPECT_EQ(nameOf(ui.focused()), "Deep2");
+}
+
+TEST_F(NestedFocus, AFormShownTheFirstTimeFocusesItsFirstTabStop) {
+  ProbeForm other;
+  other.Move(6000, 0, 3000, 3000);
+  other.Load();
+  ControlHost otherHost(other.hWnd(), &other.scale());
+  otherHost.Add(kProbe, "B");
+  otherHost.Add(kProbe, "A");
+  otherHost.TabIndex("A", 0);
+  for (const char* n : {"A", "B"}) otherHost.Visible(n, true);
+  other.Show();
+  EXPECT_EQ(ui.focused(), otherHost.windowOf("A"));
+  other.Unload();
+}
+
 // ---- Dialog keys --------------------------------------------------------------------------------
 
 thread_local int allKeysCalls = 0;
@@ -256,6 +282,38 @@ TEST_F(DialogKeys, AccessKeysClickTheButtonAndALabelPassesTheFocusOn) {
     EXPECT_EQ(log, c.expected) << c.what;
     EXPECT_EQ(ui.focused(), window(c.focus)) << c.what;
   }
+}
+
+LRESULT answerRadio(HWND h, UINT m, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR) {
+  return m == WM_GETDLGCODE ? DLGC_RADIOBUTTON : DefSubclassProc(h, m, w, l);
+}
+
+TEST_F(DialogKeys, ArrowsMoveAmongTheOptionButtonsOfOneContainerAndChooseThem) {
+  for (const char* n : {"Opt1", "Opt2", "Opt3"}) {
+    add(kProbe, n, RECT{10, 100, 50, 120});
+    SetWindowSubclass(window(n), answerRadio, 1, 0);
+  }
+  EnableWindow(window("Opt2"), false);
+  ui.click(window("Opt1"));
+  takeLog();
+  std::vector<std::string> focus;
+  for (int vk : {VK_DOWN, VK_DOWN, VK_UP, VK_LEFT}) {
+    ui.key(vk);
+    focus.push_back(ui.focused() == window("Opt1")   ? "Opt1"
+                    : ui.focused() == window("Opt3") ? "Opt3"
+                                                     : "?");
+  }
+  EXPECT_EQ(focus, (std::vector<std::string>{"Opt3", "Opt1", "Opt3", "Opt1"}));
+  std::vector<std::string> clicks;
+  for (const auto& line : takeLog())
+    if (line.find("AccessKeyPress") != std::string::npos) clicks.push_back(line);
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Opt3 AccessKeyPress 0", "Opt1 AccessKeyPress 0",
+                                              "Opt3 AccessKeyPress 0", "Opt1 AccessKeyPress 0"}));
+  // A control that wants the arrows keeps them.
+  ui.click(window("Edit"));
+  takeLog();
+  ui.key(VK_DOWN);
+  EXPECT_EQ(takeLog(), (std::vector<std::string>{"Edit KeyDown 40 0", "Edit KeyUp 40 0"}));
 }
 
 TEST_F(DialogKeys, AHiddenDefaultButtonIsNotClicked) {
