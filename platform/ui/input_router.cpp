@@ -2,12 +2,15 @@
 #include "platform/ui/input_router.h"
 
 #include <cstdlib>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/ui/form.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/popup_menu.h"
 #include "platform/win/clock.h"
+#include "platform/win/window_layout.h"
 
 namespace plat {
 namespace {
@@ -83,18 +86,86 @@ bool inRect(const RECT& r, POINT p) {
   return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
 }
 
-// The hit of a window's children at a screen point: the deepest window that answers for it.
-HWND hitChildren(HWND parent, POINT screen, LRESULT* hit) {
-  for (HWND c : GetChildren(parent)) {
-    RECT r;
-    if (!IsWindowVisible(c) || !GetWindowRect(c, &r) || !inRect(r, screen)) continue;
-    const LRESULT code = SendMessage(c, WM_NCHITTEST, 0, packPoint(screen));
+// The layout the hit test walks, kept while the thread's window layout stands still: the
+// top-level windows (topmost first, then the latest created) and, per window visited, its
+// children in z-order with their places in its client area.
+struct Placed {
+  HWND h;
+  RECT r;  // the window's rectangle: in the screen for a top-level one, else in the parent's
+           // client area
+  DWORD style;
+  int border;
+};
+using Layer = std::vector<Placed>;
+
+struct LayoutSnapshot {
+  std::uint64_t version = 0;
+  std::shared_ptr<const Layer> tops;
+  std::unordered_map<HWND, std::shared_ptr<const Layer>> children;
+};
+
+LayoutSnapshot& snapshot() {
+  static thread_local LayoutSnapshot s;
+  const std::uint64_t v = windowLayoutVersion();
+  if (s.version != v) {
+    s.version = v;
+    s.tops = nullptr;
+    s.children.clear();
+  }
+  return s;
+}
+
+Placed placed(HWND h, bool topLevel) {
+  Placed p{h, {}, static_cast<DWORD>(GetWindowLongPtr(h, GWL_STYLE)), windowBorderWidth(h)};
+  if (topLevel)
+    GetWindowRect(h, &p.r);
+  else
+    GetWindowRectInParent(h, &p.r);
+  return p;
+}
+
+std::shared_ptr<const Layer> topLayer() {
+  LayoutSnapshot& s = snapshot();
+  if (!s.tops) {
+    auto layer = std::make_shared<Layer>();
+    const std::vector<HWND> tops = GetThreadWindows();
+    for (bool topmost : {true, false})
+      for (auto it = tops.rbegin(); it != tops.rend(); ++it)
+        if (((static_cast<DWORD>(GetWindowLongPtr(*it, GWL_EXSTYLE)) & WS_EX_TOPMOST) != 0) ==
+            topmost)
+          layer->push_back(placed(*it, true));
+    s.tops = std::move(layer);
+  }
+  return s.tops;
+}
+
+std::shared_ptr<const Layer> childLayer(HWND parent) {
+  LayoutSnapshot& s = snapshot();
+  auto& slot = s.children[parent];
+  if (!slot) {
+    auto layer = std::make_shared<Layer>();
+    for (HWND c : GetChildren(parent)) layer->push_back(placed(c, false));
+    slot = std::move(layer);
+  }
+  return slot;
+}
+
+// The hit among a window's children: the deepest window that answers for the point (client
+// coordinates of the parent); 0 when none does or a disabled child covers it (the parent
+// takes the point then).
+HWND hitChildren(HWND parent, POINT screen, POINT inParent, LRESULT* hit) {
+  const std::shared_ptr<const Layer> layer = childLayer(parent);
+  for (const Placed& c : *layer) {
+    if (!(c.style & WS_VISIBLE) || !inRect(c.r, inParent) || !IsWindow(c.h)) continue;
+    const LRESULT code = SendMessage(c.h, WM_NCHITTEST, 0, packPoint(screen));
     if (code == HTNOWHERE || code == HTTRANSPARENT) continue;
-    if (!IsWindowEnabled(c)) return 0;  // passed over: the parent takes the point
-    if (code == HTCLIENT)
-      if (HWND deeper = hitChildren(c, screen, hit)) return deeper;
+    if (c.style & WS_DISABLED) return 0;
+    if (code == HTCLIENT) {
+      const POINT inChild{inParent.x - c.r.left - c.border, inParent.y - c.r.top - c.border};
+      if (HWND deeper = hitChildren(c.h, screen, inChild, hit)) return deeper;
+    }
     *hit = code;
-    return c;
+    return c.h;
   }
   return 0;
 }
@@ -176,34 +247,27 @@ void clearBeeps() { router().beeps.clear(); }
 HWND Input::hitTest(POINT screen, LRESULT* hit) {
   LRESULT code = HTNOWHERE;
   HWND found = 0;
-  const std::vector<HWND> tops = GetThreadWindows();
-  for (bool topmost : {true, false}) {
-    for (auto it = tops.rbegin(); it != tops.rend() && !found; ++it) {
-      const HWND t = *it;
-      const bool isTopmost =
-          (static_cast<DWORD>(GetWindowLongPtr(t, GWL_EXSTYLE)) & WS_EX_TOPMOST) != 0;
-      RECT r;
-      if (isTopmost != topmost || !IsWindowVisible(t) || !GetWindowRect(t, &r) ||
-          !inRect(r, screen))
-        continue;
-      if (!IsWindowEnabled(t)) {
-        found = t;
-        code = HTERROR;
-        break;
-      }
-      const LRESULT c = SendMessage(t, WM_NCHITTEST, 0, packPoint(screen));
-      if (c == HTNOWHERE || c == HTTRANSPARENT) continue;
-      found = t;
-      code = c;
-      if (c == HTCLIENT) {
-        LRESULT childHit = HTCLIENT;
-        if (HWND child = hitChildren(t, screen, &childHit)) {
-          found = child;
-          code = childHit;
-        }
+  const std::shared_ptr<const Layer> tops = topLayer();
+  for (const Placed& t : *tops) {
+    if (!(t.style & WS_VISIBLE) || !inRect(t.r, screen) || !IsWindow(t.h)) continue;
+    if (t.style & WS_DISABLED) {
+      found = t.h;
+      code = HTERROR;
+      break;
+    }
+    const LRESULT c = SendMessage(t.h, WM_NCHITTEST, 0, packPoint(screen));
+    if (c == HTNOWHERE || c == HTTRANSPARENT) continue;
+    found = t.h;
+    code = c;
+    if (c == HTCLIENT) {
+      LRESULT childHit = HTCLIENT;
+      const POINT inClient{screen.x - t.r.left - t.border, screen.y - t.r.top - t.border};
+      if (HWND child = hitChildren(t.h, screen, inClient, &childHit)) {
+        found = child;
+        code = childHit;
       }
     }
-    if (found) break;
+    break;
   }
   if (hit) *hit = code;
   return found;

@@ -8,6 +8,7 @@
 #include "platform/base/ascii.h"
 #include "platform/win/apartment.h"
 #include "platform/win/clock.h"
+#include "platform/win/window_layout.h"
 
 namespace plat {
 
@@ -298,7 +299,17 @@ void sendDestroy(Apartment& a, Window* w) {
     }
 }
 
+// A change of the window layout: the counter moves when it starts and again when it is done,
+// so that nothing seen half-way stays valid.
+struct LayoutChange {
+  LayoutChange() { ++apartment().layoutVersion; }
+  ~LayoutChange() { ++apartment().layoutVersion; }
+  LayoutChange(const LayoutChange&) = delete;
+  LayoutChange& operator=(const LayoutChange&) = delete;
+};
+
 void finishDestroy(Apartment& a, Window* w) {
+  const LayoutChange layoutChange;
   const std::vector<HWND> kids = w->children;
   for (HWND c : kids)
     if (Window* cw = a.find(c); cw && !cw->destroyed) finishDestroy(a, cw);
@@ -382,6 +393,7 @@ bool GetClassInfo(std::string_view className, WNDCLASS* out) {
 HWND CreateWindowEx(DWORD exStyle, std::string_view className, std::string_view title, DWORD style,
                     int x, int y, int width, int height, HWND parent, UINT_PTR id,
                     LPARAM createParam) {
+  const LayoutChange layoutChange;
   Apartment& a = apartment();
   const WindowClass* cls = findClass(className);
   if (!cls) return 0;
@@ -577,6 +589,7 @@ LONG_PTR GetWindowLongPtr(HWND h, int index) {
 }
 
 LONG_PTR SetWindowLongPtr(HWND h, int index, LONG_PTR value) {
+  const LayoutChange layoutChange;
   Window* w = localWindow(h);
   if (!w) return 0;
   LONG_PTR old = GetWindowLongPtr(h, index);
@@ -647,6 +660,7 @@ HWND GetParent(HWND h) {
 }
 
 HWND SetParent(HWND h, HWND newParent) {
+  const LayoutChange layoutChange;
   Apartment& a = apartment();
   Window* w = localWindow(h);
   if (!w || newParent == h) return 0;
@@ -820,6 +834,7 @@ int windowBorderWidth(HWND h) {
 }
 
 bool SetWindowPos(HWND h, HWND insertAfter, int x, int y, int width, int height, UINT flags) {
+  const LayoutChange layoutChange;
   Apartment& a = apartment();
   Window* w = localWindow(h);
   if (!w) return false;
@@ -922,6 +937,7 @@ LPARAM packPoint(int x, int y) {
 }  // namespace
 
 bool MoveWindow(HWND h, int x, int y, int width, int height) {
+  const LayoutChange layoutChange;
   Apartment& a = apartment();
   Window* w = localWindow(h);
   if (!w) return false;
@@ -934,6 +950,7 @@ bool MoveWindow(HWND h, int x, int y, int width, int height) {
 }
 
 bool ShowWindow(HWND h, int cmd) {
+  const LayoutChange layoutChange;
   Apartment& a = apartment();
   Window* w = localWindow(h);
   if (!w) return false;
@@ -957,6 +974,7 @@ bool IsWindowVisible(HWND h) {
 }
 
 bool EnableWindow(HWND h, bool enable) {
+  const LayoutChange layoutChange;
   Apartment& a = apartment();
   Window* w = localWindow(h);
   if (!w) return false;
@@ -991,6 +1009,8 @@ HWND SetFocus(HWND h) {
 }
 
 HWND GetFocus() { return apartment().focus; }
+
+std::uint64_t windowLayoutVersion() { return apartment().layoutVersion; }
 
 WindowExtension* GetWindowExtension(HWND h) {
   Window* w = localWindow(h);
