@@ -100,6 +100,44 @@ TEST_F(InputHitTest, FindsTheWindowThatAnswersForThePointThroughTheZOrder) {
   DestroyWindow(captioned);
 }
 
+TEST_F(InputHitTest, AControlMovedRestackedHiddenOrDisabledIsHitAsItIsNow) {
+  add(kProbe, "A", RECT{10, 10, 50, 30});
+  add(kProbe, "B", RECT{100, 10, 140, 30});
+  const POINT at{20, 20};
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    const char* expected;
+  } steps[] = {
+      {"as placed", [] {}, "A"},
+      {"B moved beneath A", [&] { host->Move("B", 150, 150, 600, 300); }, "A"},
+      {"B brought to the front", [&] { host->ZOrder("B", 0); }, "B"},
+      {"B hidden", [&] { host->Visible("B", false); }, "A"},
+      {"A disabled", [&] { EnableWindow(window("A"), false); }, "Form"},
+      {"A moved away and enabled",
+       [&] {
+         EnableWindow(window("A"), true);
+         host->Move("A", 3000, 3000, 600, 300);
+       },
+       "Form"},
+      {"a new control there",
+       [&] {
+         add(kProbe, "C", RECT{15, 15, 30, 30});
+       },
+       "C"},
+  };
+  for (const auto& s : steps) {
+    s.change();
+    const HWND h = ui::Input::hitTest(at);
+    const std::string name = h == form.hWnd()                        ? "Form"
+                             : h == window("A")                      ? "A"
+                             : h == window("B")                      ? "B"
+                             : host->Count() > 2 && h == window("C") ? "C"
+                                                                     : "?";
+    EXPECT_EQ(name, s.expected) << s.what;
+  }
+}
+
 TEST_F(InputHitTest, APressOnACaptionIsANonClientMessage) {
   static const ATOM caption =
       RegisterClass({"InputTestCaption2", [](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
