@@ -43,6 +43,7 @@ class UiHarness {
 
   UiHarness() {
     plat::ui::clearBeeps();
+    plat::ui::setScreenMousePointer(0);
     previousHook_ = plat::ui::setModalLoopHook([this](plat::HWND w) { onModal(w); });
     previousMenuHook_ = plat::ui::setMenuLoopHook([this](plat::HWND w) { onMenu(w); });
   }

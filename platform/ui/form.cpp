@@ -111,6 +111,11 @@ void Form::Show(int style, HWND owner) {
   ui::runModal(hwnd_);
 }
 
+void Form::MousePointer(int pointer) {
+  if (!ui::validMousePointer(pointer)) raiseError(380, "Form", "Invalid property value");
+  mousePointer_ = pointer;
+}
+
 HWND Form::ActiveControl() const { return hwnd_ ? ui::activeControl(hwnd_) : 0; }
 
 void Form::Hide() {

@@ -107,6 +107,9 @@ class PLAT_API Form {
   void KeyPreview(bool on) { keyPreview_ = on; }
   // The window of the control that has the focus, or holds it within it; 0 for none.
   HWND ActiveControl() const;
+  // The cursor over the form's own area (platform/ui/input_router.h); 380 for another value.
+  int MousePointer() const { return mousePointer_; }
+  void MousePointer(int pointer);
   // Shows the form modally (style 1: vbModal) and returns when it is hidden or unloaded.
   void Show(int style, HWND owner = 0);
 
@@ -151,6 +154,7 @@ class PLAT_API Form {
   bool placed_ = false;
   bool topmost_ = false;
   bool keyPreview_ = false;
+  int mousePointer_ = 0;
   HWND owner_ = 0;
   COLORREF backColor_;
   std::string caption_;

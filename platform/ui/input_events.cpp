@@ -26,6 +26,7 @@ struct FaceEvents {
   }
   explicit operator bool() const { return form || uc; }
   bool keyPreview() const { return form ? form->keyPreview_ : uc && uc->keyPreview_; }
+  int mousePointer() const { return form ? form->mousePointer_ : uc ? uc->mousePointer_ : 0; }
 
   float unitsX(int px) const {
     return static_cast<float>(form ? form->scale_.fromPixelX(px) : uc->scale_.fromPixelX(px));
@@ -642,6 +643,11 @@ std::optional<LRESULT> inputMessage(HWND h, UINT msg, WPARAM wParam, LPARAM lPar
         (void)GetCapture();  // a hidden or disabled window loses the capture
       }
       return std::nullopt;
+    case WM_SETCURSOR:
+      if (static_cast<HWND>(wParam) != h || (lParam & 0xFFFF) != HTCLIENT) return std::nullopt;
+      SetCursor(ui::cursorOfMousePointer(
+          ui::screenMousePointer() ? ui::screenMousePointer() : FaceEvents::of(h).mousePointer()));
+      return 1;
     case WM_ACTIVATE:
       if (wParam != WA_INACTIVE && IsWindow(h)) formActivated(h);
       return std::nullopt;

@@ -1,7 +1,9 @@
 // The input router: thread state first, then the target, then a posted message.
 #include "platform/ui/input_router.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -241,6 +243,42 @@ bool MessageBeep(UINT type) {
 
 namespace ui {
 
+namespace {
+struct PointerCursor {
+  int pointer;
+  HCURSOR cursor;
+};
+constexpr PointerCursor kPointerCursors[] = {
+    {0, IDC_ARROW}, {1, IDC_ARROW},      {2, 32515},  {3, IDC_IBEAM}, {4, 32641},
+    {5, 32646},     {6, 32643},          {7, 32645},  {8, 32642},     {9, 32644},
+    {10, 32516},    {11, IDC_WAIT},      {12, 32648}, {13, 32650},    {14, 32651},
+    {15, 32646},    {99, kCustomCursor},
+};
+int& screenPointer() {
+  static thread_local int p = 0;
+  return p;
+}
+}  // namespace
+
+bool validMousePointer(int pointer) {
+  return std::any_of(std::begin(kPointerCursors), std::end(kPointerCursors),
+                     [&](const PointerCursor& p) { return p.pointer == pointer; });
+}
+
+HCURSOR cursorOfMousePointer(int pointer) {
+  for (const PointerCursor& p : kPointerCursors)
+    if (p.pointer == pointer) return p.cursor;
+  return IDC_ARROW;
+}
+
+int screenMousePointer() { return screenPointer(); }
+
+void setScreenMousePointer(int pointer) {
+  if (!validMousePointer(pointer)) raiseError(380, "Screen", "Invalid property value");
+  screenPointer() = pointer;
+  if (pointer != 0) SetCursor(cursorOfMousePointer(pointer));
+}
+
 std::vector<UINT> beeps() { return router().beeps; }
 void clearBeeps() { router().beeps.clear(); }
 
@@ -289,6 +327,8 @@ void Input::mouseMove(POINT screen) {
     SendMessage(target, WM_SETCURSOR, target,
                 static_cast<LPARAM>((static_cast<std::uint64_t>(WM_MOUSEMOVE) << 16) |
                                     static_cast<std::uint16_t>(hit)));
+  if (const int screen = ui::screenMousePointer())  // wins over every window's own
+    SetCursor(ui::cursorOfMousePointer(screen));
   if (hit == HTERROR) return;
   if (hit == HTCLIENT)
     post(target, WM_MOUSEMOVE, mouseFlags(), packPoint(toClient(target, screen)));

@@ -112,6 +112,18 @@ class PLAT_API Input {
   static HWND hitTest(POINT screen, LRESULT* hit = nullptr);
 };
 
+// MousePointer of the form face: 0 default, 1 arrow, 2 cross, 3 I-beam, 4 icon, 5 size, 6 to 9
+// the size directions, 10 up arrow, 11 hourglass, 12 no drop, 13 arrow and hourglass, 14 arrow
+// and question mark, 15 size all, 99 custom. The cursor over a window is that of
+// Screen.MousePointer while it is not 0, else that of the form or user control under the
+// cursor (the arrow for 0), set as the window answers WM_SETCURSOR.
+inline constexpr HCURSOR kCustomCursor = 1;  // MousePointer 99: the control's own MouseIcon
+PLAT_API bool validMousePointer(int pointer);
+PLAT_API HCURSOR cursorOfMousePointer(int pointer);
+PLAT_API int screenMousePointer();
+// Raises 380 for a value that is no MousePointer.
+PLAT_API void setScreenMousePointer(int pointer);
+
 // The bells rung on this thread since the last clear (MessageBeep's type; 0xFFFFFFFF for Beep).
 PLAT_API std::vector<UINT> beeps();
 PLAT_API void clearBeeps();

@@ -176,6 +176,11 @@ void UserControl::Enabled(bool on) {
   if (hwnd_) EnableWindow(hwnd_, on);
 }
 
+void UserControl::MousePointer(int pointer) {
+  if (!ui::validMousePointer(pointer)) raiseError(380, "UserControl", "Invalid property value");
+  mousePointer_ = pointer;
+}
+
 HWND UserControl::ActiveControl() const { return hwnd_ ? ui::activeControl(hwnd_) : 0; }
 
 void UserControl::Refresh() {

@@ -111,6 +111,9 @@ class PLAT_API UserControl : public Implements<IHostedControl> {
   void AccessKeys(std::string_view keys) { accessKeys_ = std::string(keys); }
   // The window of the constituent that has the focus, or holds it within it; 0 for none.
   HWND ActiveControl() const;
+  // The cursor over the control's own area (platform/ui/input_router.h); 380 for another value.
+  int MousePointer() const { return mousePointer_; }
+  void MousePointer(int pointer);
 
  protected:
   UserControl();
@@ -160,6 +163,7 @@ class PLAT_API UserControl : public Implements<IHostedControl> {
   bool enabled_ = true;
   bool keyPreview_ = false;
   bool defaultCancel_ = false;
+  int mousePointer_ = 0;
   std::string accessKeys_;
   int borderStyle_ = 0;
   int appearance_ = 1;

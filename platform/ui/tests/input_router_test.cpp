@@ -290,6 +290,38 @@ TEST_F(MouseEvents, APressIntoAnInactiveFormActivatesItBeforeItGetsThePress) {
                                       "Form Click"}));
 }
 
+TEST_F(MouseEvents, TheCursorIsThatOfTheControlUnderItUnlessScreenMousePointerIsSet) {
+  auto* a = add(kProbe, "A", RECT{10, 10, 50, 30});
+  add(kProbe, "B", RECT{60, 10, 100, 30});
+  a->MousePointer(3);
+  form.MousePointer(11);
+  const struct {
+    const char* what;
+    int screenPointer;
+    const char* over;
+    HCURSOR expected;
+  } cases[] = {
+      {"a control's I-beam", 0, "A", IDC_IBEAM},
+      {"a control's default is the arrow", 0, "B", IDC_ARROW},
+      {"the form's hourglass over its own area", 0, "Form", IDC_WAIT},
+      {"Screen.MousePointer wins over the control", 2, "A", 32515},
+      {"and over the form", 13, "Form", 32650},
+      {"back to the control's own", 0, "A", IDC_IBEAM},
+  };
+  for (const auto& c : cases) {
+    ui::setScreenMousePointer(c.screenPointer);
+    if (std::string(c.over) == "Form")
+      ui.moveTo(form.hWnd(), 300, 200);
+    else
+      ui.moveTo(window(c.over), 5, 5);
+    EXPECT_EQ(GetCursor(), c.expected) << c.what;
+  }
+  EXPECT_EQ(errorOf([&] { a->MousePointer(16); }), 380);
+  EXPECT_EQ(a->MousePointer(), 3);
+  EXPECT_EQ(errorOf([] { ui::setScreenMousePointer(100); }), 380);
+  EXPECT_EQ(ui::screenMousePointer(), 0);
+}
+
 thread_local std::vector<int> wheelDeltas;
 thread_local WNDPROC pageProc = nullptr;
 thread_local WNDPROC formProc = nullptr;
