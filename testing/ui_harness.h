@@ -12,6 +12,8 @@
 //   hidden) instead of hanging.
 // - chooseMenuEntry(caption or shown position) and dismissMenu() answer the next pop-up menu
 //   that opens the same way, by a click on the entry or by Esc.
+// - displayList(window) and renderPng(window, path) show what a window painted;
+//   hostInDesignMode(progId) creates a control in a host whose ambient UserMode is False.
 // - key(vk, shift) presses the key with the shift keys (1 Shift, 2 Ctrl, 4 Alt) held around it;
 //   type(text) types each character with the key and shift state VkKeyScan gives it, or posts
 //   the character itself when no key of the US table makes it.
@@ -21,16 +23,22 @@
 
 #include <cstdint>
 #include <deque>
+#include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "platform/draw/picture_files.h"
+#include "platform/draw/raster_target.h"
+#include "platform/ui/control_host.h"
 #include "platform/ui/form.h"
 #include "platform/ui/input_router.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/popup_menu.h"
+#include "platform/ui/window_paint.h"
 #include "platform/win/clock.h"
 #include "platform/win/prompt.h"
 #include "platform/win/win.h"
@@ -54,6 +62,8 @@ class UiHarness {
                    plat::VK_RBUTTON, plat::VK_MBUTTON})
       plat::setKeyState(vk, false);
     plat::ReleaseCapture();
+    designHost_.reset();
+    designForm_.reset();
     EXPECT_TRUE(modal_.empty()) << modal_.size() << " modal callback(s) never ran";
     EXPECT_TRUE(menus_.empty()) << menus_.size() << " menu answer(s) never used";
   }
@@ -172,6 +182,37 @@ class UiHarness {
   // Any other answer (keys typed into the menu, for instance).
   void onNextMenu(ModalCallback callback) { menus_.push_back(std::move(callback)); }
 
+  // ---- Pictures and design mode -------------------------------------------------------------
+  // The window's display list of its last paint (after pumping; a window never painted is
+  // painted first).
+  const plat::Canvas* displayList(plat::HWND window) {
+    if (!plat::windowSurface(window)) plat::InvalidateRect(window, nullptr);
+    pump();
+    return plat::windowSurface(window);
+  }
+  // Renders the window with its children into a PNG file of its client size.
+  void renderPng(plat::HWND window, const std::string& path) {
+    pump();
+    plat::RECT client;
+    ASSERT_TRUE(plat::GetClientRect(window, &client));
+    plat::RasterTarget image(client.width(), client.height());
+    plat::renderWindow(window, image);
+    const std::vector<std::uint8_t> png = plat::writePng(image.snapshot());
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    ASSERT_TRUE(out.good()) << path;
+  }
+  // A control created by ProgID in a host whose ambient UserMode is False (a designer's).
+  plat::IHostedControl* hostInDesignMode(std::string_view progId) {
+    if (!designForm_) {
+      designForm_ = std::make_unique<plat::Form>();
+      designForm_->Load();
+      designHost_ = std::make_unique<plat::ControlHost>(designForm_->hWnd(), &designForm_->scale());
+      designHost_->setUserMode(false);
+    }
+    return designHost_->Add(progId, "Designed" + std::to_string(designHost_->Count() + 1));
+  }
+
   // ---- State ---------------------------------------------------------------------------------
   plat::HWND focused() const { return plat::GetFocus(); }
   plat::HWND capture() const { return plat::GetCapture(); }
@@ -241,6 +282,8 @@ class UiHarness {
   std::deque<ModalCallback> modal_;
   std::deque<ModalCallback> menus_;
   plat::ui::ModalLoopHook previousHook_;
+  std::unique_ptr<plat::Form> designForm_;
+  std::unique_ptr<plat::ControlHost> designHost_;
   plat::ui::MenuLoopHook previousMenuHook_;
 };
 
