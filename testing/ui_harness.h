@@ -12,6 +12,8 @@
 //   hidden) instead of hanging.
 // - chooseMenuEntry(caption or shown position) and dismissMenu() answer the next pop-up menu
 //   that opens the same way, by a click on the entry or by Esc.
+// - An error that escapes a handler is reported where the loop dispatches it; the harness
+//   fails the test at its end for each one the test did not take with errors().
 // - displayList(window) and renderPng(window, path) show what a window painted;
 //   hostInDesignMode(progId) creates a control in a host whose ambient UserMode is False.
 // - key(vk, shift) presses the key with the shift keys (1 Shift, 2 Ctrl, 4 Alt) held around it;
@@ -36,6 +38,7 @@
 #include "platform/ui/control_host.h"
 #include "platform/ui/form.h"
 #include "platform/ui/input_router.h"
+#include "platform/ui/loop_errors.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/popup_menu.h"
 #include "platform/ui/window_paint.h"
@@ -54,10 +57,16 @@ class UiHarness {
     plat::ui::setScreenMousePointer(0);
     previousHook_ = plat::ui::setModalLoopHook([this](plat::HWND w) { onModal(w); });
     previousMenuHook_ = plat::ui::setMenuLoopHook([this](plat::HWND w) { onMenu(w); });
+    previousReport_ =
+        plat::ui::setErrorReport([this](const plat::ComError& e) { errors_.push_back(e); });
   }
   ~UiHarness() {
     plat::ui::setModalLoopHook(std::move(previousHook_));
     plat::ui::setMenuLoopHook(std::move(previousMenuHook_));
+    plat::ui::setErrorReport(std::move(previousReport_));
+    for (const plat::ComError& e : errors_)
+      ADD_FAILURE() << "an error escaped a handler: " << e.number() << " " << e.source() << ": "
+                    << e.description();
     for (int vk : {plat::VK_SHIFT, plat::VK_CONTROL, plat::VK_MENU, plat::VK_LBUTTON,
                    plat::VK_RBUTTON, plat::VK_MBUTTON})
       plat::setKeyState(vk, false);
@@ -152,7 +161,7 @@ class UiHarness {
         return;
       }
       plat::TranslateMessage(m);
-      plat::DispatchMessage(m);
+      plat::ui::dispatchReporting(m);
     }
   }
   void advance(std::uint32_t ms) {
@@ -215,6 +224,8 @@ class UiHarness {
 
   // ---- State ---------------------------------------------------------------------------------
   plat::HWND focused() const { return plat::GetFocus(); }
+  // The errors that escaped handlers so far, taken: the test ends without failing for them.
+  std::vector<plat::ComError> errors() { return std::exchange(errors_, {}); }
   plat::HWND capture() const { return plat::GetCapture(); }
   std::vector<plat::UINT> beeps() const { return plat::ui::beeps(); }
 
@@ -281,6 +292,8 @@ class UiHarness {
   plat::ScopedScriptedPrompt prompt_;
   std::deque<ModalCallback> modal_;
   std::deque<ModalCallback> menus_;
+  std::vector<plat::ComError> errors_;
+  plat::ui::ErrorReport previousReport_;
   plat::ui::ModalLoopHook previousHook_;
   std::unique_ptr<plat::Form> designForm_;
   std::unique_ptr<plat::ControlHost> designHost_;

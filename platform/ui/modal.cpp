@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/ui/form.h"
+#include "platform/ui/loop_errors.h"
 
 namespace plat::ui {
 namespace {
@@ -78,7 +79,7 @@ bool runModal(HWND window) {
     }
     if (r < 0) break;
     TranslateMessage(m);
-    DispatchMessage(m);
+    dispatchReporting(m);
   }
   return !quit;
 }

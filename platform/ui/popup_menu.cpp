@@ -7,6 +7,7 @@
 #include "platform/draw/colors.h"
 #include "platform/ui/input_router.h"
 #include "platform/ui/internal.h"
+#include "platform/ui/loop_errors.h"
 #include "platform/ui/window_paint.h"
 
 namespace plat {
@@ -252,7 +253,7 @@ MenuEntry* runMenu(MenuEntry& menu, POINT screen, bool& closeAll) {
     }
     if (r < 0) break;
     TranslateMessage(msg);
-    DispatchMessage(msg);
+    ui::dispatchReporting(msg);
   }
   if (!IsWindow(h)) return nullptr;
   closeAll = m->closeAll;

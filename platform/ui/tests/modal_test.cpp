@@ -92,6 +92,25 @@ TEST_F(ModalForms, AFormDestroyedByATimerInsideItsOwnLoopEndsTheLoop) {
   EXPECT_TRUE(IsWindowEnabled(form.hWnd()));
 }
 
+thread_local int modalTicks = 0;
+
+void failOnceThenHide(HWND h, UINT, UINT_PTR id, DWORD) {
+  if (++modalTicks == 1) raiseError(7, "Timer", "Out of memory");
+  KillTimer(h, id);
+  ShowWindow(h, SW_HIDE);
+}
+
+TEST_F(ModalForms, AnErrorInAHandlerInsideTheLoopIsReportedAndTheLoopGoesOn) {
+  Dialog dlg(form);
+  modalTicks = 0;
+  ui.onNextModal([&](HWND w) { SetTimer(w, 9, 50, failOnceThenHide); });
+  dlg.form.Show(1);
+  EXPECT_EQ(modalTicks, 2);
+  const std::vector<ComError> errors = ui.errors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].number(), 7);
+}
+
 TEST_F(ModalForms, NestedModalFormsEachEndOnlyTheirOwnLoop) {
   Dialog outer(form);
   Dialog inner(outer.form);

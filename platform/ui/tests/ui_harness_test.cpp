@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/draw/picture_files.h"
+#include "platform/ui/focus.h"
 #include "platform/ui/tests/input_probe.h"
 #include "testing/temp_folder.h"
 
@@ -37,6 +38,24 @@ TEST_F(UiHarnessTest, HostsAControlInDesignMode) {
   auto* c = dynamic_cast<Probe*>(ui.hostInDesignMode(kProbe));
   ASSERT_NE(c, nullptr);
   EXPECT_FALSE(c->Ambient().UserMode);
+}
+
+TEST_F(UiHarnessTest, AnErrorThatEscapesAHandlerIsReportedAndTheNextMessageStillComes) {
+  add(kProbe, "Edit", RECT{10, 10, 50, 30});
+  auto* ok = add(kProbe, "OK", RECT{60, 10, 100, 30});
+  ok->DefaultCancel(true);
+  ui::setDefaultButton(form.hWnd(), window("OK"));
+  ok->onAccessKey = [](int) { raiseError(5, "OK", "Invalid procedure call or argument"); };
+  ui.click(window("Edit"));
+  ui.key(VK_RETURN);
+  takeLog();
+  ui.key('A');
+  EXPECT_EQ(takeLog(),
+            (std::vector<std::string>{"Edit KeyDown 65 0", "Edit KeyPress 97", "Edit KeyUp 65 0"}));
+  const std::vector<ComError> errors = ui.errors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].number(), 5);
+  EXPECT_EQ(errors[0].source(), "OK");
 }
 
 TEST_F(UiHarnessTest, AModalLoopWithNoCallbackWaitingFailsTheTestInsteadOfHanging) {
