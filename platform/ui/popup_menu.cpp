@@ -5,6 +5,7 @@
 
 #include "platform/base/ascii.h"
 #include "platform/draw/colors.h"
+#include "platform/ui/form.h"
 #include "platform/ui/input_router.h"
 #include "platform/ui/internal.h"
 #include "platform/ui/loop_errors.h"
@@ -222,6 +223,7 @@ MenuEntry* runMenu(MenuEntry& menu, POINT screen, bool& closeAll) {
   InvalidateRect(h, nullptr);
 
   MenuState& s = menuState();
+  const Form* const activeAtOpen = activeForm();  // the menu goes when another form is activated
   const HWND previousCapture = GetCapture();
   s.open.push_back(h);
   SetCapture(h);
@@ -244,7 +246,7 @@ MenuEntry* runMenu(MenuEntry& menu, POINT screen, bool& closeAll) {
     hook(h);
   }
   MSG msg;
-  while (IsWindow(h) && !m->done) {
+  while (IsWindow(h) && !m->done && activeForm() == activeAtOpen) {
     const int r = GetMessage(&msg);
     if (r == 0) {
       PostQuitMessage(static_cast<int>(msg.wParam));
@@ -256,6 +258,10 @@ MenuEntry* runMenu(MenuEntry& menu, POINT screen, bool& closeAll) {
     ui::dispatchReporting(msg);
   }
   if (!IsWindow(h)) return nullptr;
+  if (activeForm() != activeAtOpen) {
+    closeAll = true;
+    return nullptr;
+  }
   closeAll = m->closeAll;
   return m->chosen;
 }

@@ -11,7 +11,7 @@
 // - popupMenu shows the menu's visible entries as a topmost pop-up window at the point (moved
 //   to stay on the screen), with the mouse captured and the keys routed to it, and runs a
 //   nested loop until an entry is chosen or the menu is dismissed (Esc, a press outside, the
-//   owner's form losing the activation). The chosen entry's Click runs after the menu has
+//   active form changing). The chosen entry's Click runs after the menu has
 //   closed, before popupMenu returns. A menu without a visible entry shows nothing and returns
 //   at once.
 // - Keys in the menu: Up and Down move over the enabled entries (separators and disabled

@@ -75,6 +75,17 @@ TEST_F(PopupMenus, EscOrAPressOutsideReturnsWithoutAClick) {
   EXPECT_EQ(GetCapture(), 0u);
 }
 
+TEST_F(PopupMenus, AnotherFormActivatedWhileTheMenuIsOpenDismissesIt) {
+  ProbeForm other;
+  other.Move(6000, 0, 1500, 1500);
+  other.Load();
+  answer([&](HWND) { other.Show(); });
+  show();
+  EXPECT_TRUE(clicks.empty());
+  EXPECT_FALSE(IsWindow(lastMenu));
+  EXPECT_EQ(activeForm(), &other);
+}
+
 TEST_F(PopupMenus, AMenuWithoutAVisibleEntryShowsNothingAndReturnsAtOnce) {
   for (int i = 1; i <= 5; ++i) menu.item("Item", i).Visible = false;
   show();  // the harness fails the test when a menu opens unanswered
