@@ -5,10 +5,28 @@
 
 #include "platform/base/ascii.h"
 #include "platform/com/classes.h"
+#include "platform/ui/focus.h"
+#include "platform/ui/input_router.h"
 #include "platform/ui/internal.h"
 
 namespace plat {
 namespace {
+
+// Default and Cancel of a control that can be a button (it answers WM_GETDLGCODE with
+// DLGC_BUTTON): one of each per form, so setting one clears the one before.
+Variant formButton(HWND h, std::uint16_t kind, DispatchArgs& args, bool isDefault) {
+  HWND form = h;
+  while (form && (static_cast<DWORD>(GetWindowLongPtr(form, GWL_STYLE)) & WS_CHILD))
+    form = GetParent(form);
+  const HWND current = isDefault ? ui::defaultButton(form) : ui::cancelButton(form);
+  if (kind != DISPATCH_PROPERTYPUT) return Variant(h && current == h);
+  if (!(SendMessage(h, WM_GETDLGCODE, 0, 0) & DLGC_BUTTON))
+    raiseError(438, "Extender", "Object doesn't support this property or method");
+  const bool on = args.putValue().toBool();
+  if (on || current == h)
+    (isDefault ? ui::setDefaultButton : ui::setCancelButton)(form, on ? h : 0);
+  return Variant();
+}
 
 // A control's TabStop is its window's WS_TABSTOP, which the focus code reads.
 void setTabStopStyle(HWND h, bool on) {
@@ -162,6 +180,14 @@ class ControlHost::ExtenderObject final : public Implements<IDispatch> {
         {"Index", b + 13, get, 0, 0,
          [](void*, std::uint16_t, DispatchArgs&) -> Variant {
            raiseError(343, "Extender", "Object not an array");
+         }},
+        {"Default", b + 40, getPut, 0, 0,
+         [](void* p, std::uint16_t k, DispatchArgs& a) {
+           return formButton(self(p).host().entry(self(p).name_).hwnd, k, a, true);
+         }},
+        {"Cancel", b + 41, getPut, 0, 0,
+         [](void* p, std::uint16_t k, DispatchArgs& a) {
+           return formButton(self(p).host().entry(self(p).name_).hwnd, k, a, false);
          }},
     };
     return t;

@@ -30,6 +30,9 @@
 //   of a control that is not in a control array raises 343. Once its control is removed or
 //   the host is gone, an extender member that needs the host raises 91; Object, Name, Tag and
 //   ToolTipText still answer.
+// - Default and Cancel (extender members) make a control that can be a button (DLGC_BUTTON)
+//   its form's Default or Cancel button, clearing the one before (platform/ui/focus.h);
+//   another control raises 438.
 // - Events: a control raises an event through its site with the event's description (name and
 //   which arguments are by reference). The container's handler for that control and event
 //   (names without regard to case) runs first, then the generic ObjectEvent handler with the

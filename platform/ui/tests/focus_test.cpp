@@ -316,6 +316,27 @@ TEST_F(DialogKeys, ArrowsMoveAmongTheOptionButtonsOfOneContainerAndChooseThem) {
   EXPECT_EQ(takeLog(), (std::vector<std::string>{"Edit KeyDown 40 0", "Edit KeyUp 40 0"}));
 }
 
+TEST_F(DialogKeys, DefaultAndCancelAreExtenderPropertiesOfOneButtonPerForm) {
+  auto flag = [&](const char* control, const char* property) {
+    return getProperty(host->Extender(control).get(), property).toBool();
+  };
+  EXPECT_TRUE(flag("OK", "Default"));
+  putProperty(host->Extender("Other").get(), "Default", Variant(true));
+  EXPECT_FALSE(flag("OK", "Default"));
+  EXPECT_TRUE(flag("Other", "Default"));
+  ui.key(VK_RETURN);
+  EXPECT_EQ(takeLog(), std::vector<std::string>{"Other AccessKeyPress 13"});
+  putProperty(host->Extender("Other").get(), "Default", Variant(false));
+  EXPECT_EQ(ui::defaultButton(form.hWnd()), 0u);
+  putProperty(host->Extender("OK").get(), "Cancel", Variant(true));
+  EXPECT_FALSE(flag("Cancel", "Cancel"));
+  EXPECT_EQ(ui::cancelButton(form.hWnd()), window("OK"));
+  // A control that cannot be a button refuses, and nothing changes.
+  EXPECT_EQ(errorOf([&] { putProperty(host->Extender("Edit").get(), "Cancel", Variant(true)); }),
+            438);
+  EXPECT_EQ(ui::cancelButton(form.hWnd()), window("OK"));
+}
+
 TEST_F(DialogKeys, AHiddenDefaultButtonIsNotClicked) {
   host->Visible("OK", false);
   ui.key(VK_RETURN);
