@@ -189,6 +189,11 @@ class ControlHost::ExtenderObject final : public Implements<IDispatch> {
          [](void* p, std::uint16_t k, DispatchArgs& a) {
            return formButton(self(p).host().entry(self(p).name_).hwnd, k, a, false);
          }},
+        {"SetFocus", b + 42, DISPATCH_METHOD, 0, 0,
+         [](void* p, std::uint16_t, DispatchArgs&) {
+           ui::focusControl(self(p).host().entry(self(p).name_).hwnd);
+           return Variant();
+         }},
     };
     return t;
   }

@@ -32,7 +32,8 @@
 //   ToolTipText still answer.
 // - Default and Cancel (extender members) make a control that can be a button (DLGC_BUTTON)
 //   its form's Default or Cancel button, clearing the one before (platform/ui/focus.h);
-//   another control raises 438.
+//   another control raises 438. SetFocus gives the control the focus (platform/ui/focus.h: a
+//   hidden or disabled one raises 5).
 // - Events: a control raises an event through its site with the event's description (name and
 //   which arguments are by reference). The container's handler for that control and event
 //   (names without regard to case) runs first, then the generic ObjectEvent handler with the

@@ -127,15 +127,19 @@ TEST_F(NestedFocus, HidingOrDisablingTheFocusedControlMovesTheFocusOn) {
   EXPECT_EQ(nameOf(ui.focused()), "Last");
 }
 
-TEST_F(NestedFocus, APressFocusesTheControlWhateverItsTabStopButNotAHiddenOne) {
+TEST_F(NestedFocus, APressOrSetFocusFocusesTheControlWhateverItsTabStopButNotAHiddenOne) {
   putProperty(host->Extender("Last").get(), "TabStop", Variant(false));
   ui.click(w("Last"));
   EXPECT_EQ(nameOf(ui.focused()), "Last");
   ui.key(VK_TAB);
   EXPECT_EQ(nameOf(ui.focused()), "First");
+  callByName(outer->Controls().Extender("After").get(), "SetFocus", {});
+  EXPECT_EQ(nameOf(ui.focused()), "After");
+  EXPECT_EQ(errorOf([&] { callByName(outer->Controls().Extender("Hid").get(), "SetFocus", {}); }),
+            5);
   EXPECT_EQ(errorOf([&] { ui::focusControl(w("Hid")); }), 5);
   EXPECT_EQ(errorOf([&] { ui::focusControl(w("Dis")); }), 5);
-  EXPECT_EQ(nameOf(ui.focused()), "First");
+  EXPECT_EQ(nameOf(ui.focused()), "After");
 }
 
 TEST_F(NestedFocus, AnActivatedFormGetsTheFocusBackWhereItWas) {
