@@ -389,6 +389,64 @@ TEST_F(MouseEvents, BadInputIsRefusedAndPostsNothing) {
   EXPECT_EQ(GetKeyState(VK_LBUTTON) & 0x8000, 0);
 }
 
+struct Posted {
+  UINT msg;
+  WPARAM wParam;
+  LPARAM lParam;
+  bool operator==(const Posted&) const = default;
+};
+thread_local std::vector<Posted> postedToRecorder;
+
+LRESULT recordInput(HWND h, UINT m, WPARAM w, LPARAM l) {
+  if ((m >= WM_KEYFIRST && m <= WM_KEYLAST) || (m >= WM_MOUSEFIRST && m <= WM_MOUSEWHEEL))
+    postedToRecorder.push_back({m, w, l});
+  return DefWindowProc(h, m, w, l);
+}
+
+TEST_F(MouseEvents, TheRouterPostsTheMessagesWithTheirFlagsAndPoints) {
+  static const ATOM atom = RegisterClass({"InputTestRecorder", recordInput});
+  ASSERT_NE(atom, 0);
+  const HWND rec = CreateWindowEx(0, "InputTestRecorder", "", WS_CHILD | WS_VISIBLE, 10, 10, 40, 20,
+                                  form.hWnd());
+  postedToRecorder.clear();
+  SetFocus(rec);
+  ui.key('B');
+  ui.key('C', vbShiftMask);
+  ui.key('D', vbAltMask);
+  ui.press(rec, vbLeftButton, 3, 4, vbCtrlMask);
+  ui.moveTo(rec, -5, 30);
+  ui.release(rec, vbLeftButton, -5, 30);
+  ui.wheel(-120, rec);
+  const LPARAM up = static_cast<LPARAM>(0xC0000001u);
+  const auto at = [](int x, int y) {
+    return static_cast<LPARAM>((static_cast<std::uint32_t>(static_cast<std::uint16_t>(y)) << 16) |
+                               static_cast<std::uint16_t>(x));
+  };
+  const POINT wheelAt = testing_support::UiHarness::screenPoint(rec, 1, 1);
+  EXPECT_EQ(postedToRecorder,
+            (std::vector<Posted>{
+                {WM_KEYDOWN, 'B', 1},
+                {WM_CHAR, 'b', 1},
+                {WM_KEYUP, 'B', up},
+                {WM_KEYDOWN, VK_SHIFT, 1},
+                {WM_KEYDOWN, 'C', 1},
+                {WM_CHAR, 'C', 1},
+                {WM_KEYUP, 'C', up},
+                {WM_KEYUP, VK_SHIFT, up},
+                {WM_SYSKEYDOWN, VK_MENU, 1},
+                {WM_SYSKEYDOWN, 'D', 1},
+                {WM_SYSCHAR, 'd', 1},
+                {WM_SYSKEYUP, 'D', up},
+                {WM_SYSKEYUP, VK_MENU, up},
+                {WM_KEYDOWN, VK_CONTROL, 1},
+                {WM_LBUTTONDOWN, MK_LBUTTON | MK_CONTROL, at(3, 4)},
+                {WM_KEYUP, VK_CONTROL, up},
+                {WM_MOUSEMOVE, MK_LBUTTON, at(-5, 30)},
+                {WM_LBUTTONUP, 0, at(-5, 30)},
+                {WM_MOUSEWHEEL, static_cast<WPARAM>(0xFF88u) << 16, at(wheelAt.x, wheelAt.y)}}));
+  DestroyWindow(rec);
+}
+
 // ---- Keys ---------------------------------------------------------------------------------------
 
 using KeyRouting = InputTest;
