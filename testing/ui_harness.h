@@ -165,8 +165,11 @@ class UiHarness {
     }
   }
   void advance(std::uint32_t ms) {
-    plat::pumpMessagesFor(ms);
     pump();
+    for (std::uint32_t i = 0; i < ms; ++i) {  // a millisecond at a time: timers fire when due
+      clock_->advance(1);
+      pump();
+    }
   }
 
   // ---- Modal loops ---------------------------------------------------------------------------

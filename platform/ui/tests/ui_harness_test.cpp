@@ -58,6 +58,26 @@ TEST_F(UiHarnessTest, AnErrorThatEscapesAHandlerIsReportedAndTheNextMessageStill
   EXPECT_EQ(errors[0].source(), "OK");
 }
 
+thread_local std::vector<std::uint64_t> harnessTicks;
+
+void noteTickThenFail(HWND, UINT, UINT_PTR, DWORD) {
+  harnessTicks.push_back(currentClock().ticks());
+  if (harnessTicks.size() == 2) raiseError(6, "Timer", "Overflow");
+}
+
+TEST_F(UiHarnessTest, AdvanceServesTimersWhenDueAndReportsTheirErrors) {
+  harnessTicks.clear();
+  const std::uint64_t start = ui.clock().ticks();
+  SetTimer(form.hWnd(), 3, 300, noteTickThenFail);
+  ui.advance(1000);
+  KillTimer(form.hWnd(), 3);
+  EXPECT_EQ(harnessTicks, (std::vector<std::uint64_t>{start + 300, start + 600, start + 900}));
+  EXPECT_EQ(ui.clock().ticks(), start + 1000);
+  const std::vector<ComError> errors = ui.errors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].number(), 6);
+}
+
 TEST_F(UiHarnessTest, AModalLoopWithNoCallbackWaitingFailsTheTestInsteadOfHanging) {
   ProbeForm dialog;
   EXPECT_NONFATAL_FAILURE(dialog.Show(1), "no onNextModal callback waiting");
