@@ -19,6 +19,7 @@
 #include "platform/win/win.h"
 #include "standins/emulator/emulator_program.h"
 #include "testcomm/src/internal.h"
+#include "testing/data_items.h"
 #include "testing/doubles/component_container.h"
 #include "testing/doubles/scripted_gui.h"
 #include "testing/doubles/scripted_kernel.h"
@@ -109,43 +110,10 @@ class ListWorkerDB final : public plat::Implements<VXRHartComps::IDDWorkerDB> {
   std::vector<ComPtr<_CObject>> objects_;
 };
 
-inline ComPtr<_CVariable> variable(std::string_view name, enumDDVariableType kind,
-                                   std::int16_t size = 0) {
-  auto v = create<_CVariable>();
-  auto d = create<_CDefinition>();
-  d->Initialize(name, ddoKVariableDef);
-  v->Definition(d.get());
-  v->TypeInfo()->Kind(kind);
-  if (size > 0) v->TypeInfo()->Size(size);
-  return v;
-}
-
-inline ComPtr<_CDataItem> item(const ComPtr<_CVariable>& var, std::int32_t mask = 0) {
-  auto i = create<_CDataItem>();
-  i->Initialize(dddiTDefinition);
-  i->Definition(var->Definition().get());
-  i->Variable(var.get());
-  i->Mask(mask);
-  return i;
-}
-
-inline ComPtr<_CDataItem> constant(std::int32_t value, std::int32_t mask = 0) {
-  auto i = create<_CDataItem>();
-  i->Initialize(dddiTValue);
-  i->Value(Variant(value));
-  i->Mask(mask);
-  return i;
-}
-
-// An item that names a variable the kernel found no object for.
-inline ComPtr<_CDataItem> unboundItem(std::string_view name) {
-  auto i = create<_CDataItem>();
-  i->Initialize(dddiTDefinition);
-  auto d = create<_CDefinition>();
-  d->Initialize(name, ddoKVariableDef);
-  i->Definition(d.get());
-  return i;
-}
+using data_items::constant;
+using data_items::item;
+using data_items::unboundItem;
+using data_items::variable;
 
 inline ComPtr<_CTransaction> transaction(const std::vector<ComPtr<_CDataItem>>& request,
                                          const std::vector<ComPtr<_CDataItem>>& reply) {

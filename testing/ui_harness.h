@@ -38,11 +38,11 @@
 #include "platform/ui/control_host.h"
 #include "platform/ui/form.h"
 #include "platform/ui/input_router.h"
-#include "platform/ui/loop_errors.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/popup_menu.h"
 #include "platform/ui/window_paint.h"
 #include "platform/win/clock.h"
+#include "platform/win/error_report.h"
 #include "platform/win/prompt.h"
 #include "platform/win/win.h"
 
@@ -58,12 +58,12 @@ class UiHarness {
     previousHook_ = plat::ui::setModalLoopHook([this](plat::HWND w) { onModal(w); });
     previousMenuHook_ = plat::ui::setMenuLoopHook([this](plat::HWND w) { onMenu(w); });
     previousReport_ =
-        plat::ui::setErrorReport([this](const plat::ComError& e) { errors_.push_back(e); });
+        plat::setThreadErrorReport([this](const plat::ComError& e) { errors_.push_back(e); });
   }
   ~UiHarness() {
     plat::ui::setModalLoopHook(std::move(previousHook_));
     plat::ui::setMenuLoopHook(std::move(previousMenuHook_));
-    plat::ui::setErrorReport(std::move(previousReport_));
+    plat::setThreadErrorReport(std::move(previousReport_));
     for (const plat::ComError& e : errors_)
       ADD_FAILURE() << "an error escaped a handler: " << e.number() << " " << e.source() << ": "
                     << e.description();
@@ -161,7 +161,7 @@ class UiHarness {
         return;
       }
       plat::TranslateMessage(m);
-      plat::ui::dispatchReporting(m);
+      plat::DispatchMessage(m);
     }
   }
   void advance(std::uint32_t ms) {
@@ -296,7 +296,7 @@ class UiHarness {
   std::deque<ModalCallback> modal_;
   std::deque<ModalCallback> menus_;
   std::vector<plat::ComError> errors_;
-  plat::ui::ErrorReport previousReport_;
+  plat::ErrorReport previousReport_;
   plat::ui::ModalLoopHook previousHook_;
   std::unique_ptr<plat::Form> designForm_;
   std::unique_ptr<plat::ControlHost> designHost_;

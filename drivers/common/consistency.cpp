@@ -7,6 +7,7 @@
 
 #include "drivers/common/item_array.h"
 #include "drivers/common/member_collection.h"
+#include "drivers/common/refresh_list.h"
 #include "drivers/common/tables.h"
 #include "drivers/common/var_record.h"
 
@@ -25,7 +26,8 @@ std::string lower(std::string_view s) {
 
 class Checker {
  public:
-  Checker(const Driver& d, Coverage coverage) : d_(d), coverage_(coverage) {}
+  Checker(const Driver& d, Coverage coverage, std::span<const enumDDObjectKind> pending)
+      : d_(d), coverage_(coverage), pending_(pending) {}
 
   std::vector<std::string> run() {
     const Catalogue& c = d_.catalogue;
@@ -39,19 +41,21 @@ class Checker {
     registerAll(c.collections, ddoKCollectionDef);
 
     const Dispatch& t = d_.dispatch;
-    bindsExactly("variables", t.variables, c.variables);
-    bindsExactly("variable validity", t.variableValidity, c.variables);
-    bindsExactly("commands", t.commands, c.commands);
-    bindsExactly("menus", t.menus, c.menus);
-    bindsExactly("edit displays", t.editDisplays, c.editDisplays);
-    bindsExactly("methods", t.methods, c.methods);
-    bindsExactly("method validity", t.methodValidity, c.methods);
-    bindsExactly("method bodies", t.bodies, c.methods);
-    bindsExactly("refresh relations", t.refreshRelations, relationNames(ddoKRefreshDef));
-    bindsExactly("unit relations", t.unitRelations, relationNames(ddoKUnitDef));
-    bindsExactly("write-as-one relations", t.writeAsOneRelations, relationNames(ddoKWriteAsOneDef));
-    bindsExactly("arrays", t.arrays, c.arrays);
-    bindsExactly("collections", t.collections, c.collections);
+    bindsExactly(ddoKVariableDef, "variables", t.variables, c.variables);
+    bindsExactly(ddoKVariableDef, "variable validity", t.variableValidity, c.variables);
+    bindsExactly(ddoKCommandDef, "commands", t.commands, c.commands);
+    bindsExactly(ddoKMenuDef, "menus", t.menus, c.menus);
+    bindsExactly(ddoKEditDisplayDef, "edit displays", t.editDisplays, c.editDisplays);
+    bindsExactly(ddoKMethodDef, "methods", t.methods, c.methods);
+    bindsExactly(ddoKMethodDef, "method validity", t.methodValidity, c.methods);
+    bindsExactly(ddoKMethodDef, "method bodies", t.bodies, c.methods);
+    bindsExactly(ddoKRefreshDef, "refresh relations", t.refreshRelations,
+                 relationNames(ddoKRefreshDef));
+    bindsExactly(ddoKUnitDef, "unit relations", t.unitRelations, relationNames(ddoKUnitDef));
+    bindsExactly(ddoKWriteAsOneDef, "write-as-one relations", t.writeAsOneRelations,
+                 relationNames(ddoKWriteAsOneDef));
+    bindsExactly(ddoKArrayDef, "arrays", t.arrays, c.arrays);
+    bindsExactly(ddoKCollectionDef, "collections", t.collections, c.collections);
 
     for (const auto& b : t.variables) checkVariable(b);
     for (const auto& b : t.commands) checkCommand(b);
@@ -114,6 +118,19 @@ class Checker {
         for (std::string_view n : rec<RefreshRecord>(b).reread) refers(b.name, {n});
         for (const Reference& r : rec<RefreshRecord>(b).rereadReferences) checkReference(b.name, r);
       }
+    for (const auto& b : t.refreshRelations)
+      if (b.procedure == &fillRefreshList)
+        for (auto entries : {rec<RefreshListRecord>(b).reread, rec<RefreshListRecord>(b).changed})
+          for (const RefreshEntry& e : entries) {
+            if (e.reference) {
+              checkReference(b.name, *e.reference);
+            } else if (e.member) {
+              refers(b.name, {e.member->collection, ddoKCollectionDef});
+              hasMember(b.name, e.member->collection, e.member->ident);
+            } else {
+              refers(b.name, {e.name});
+            }
+          }
     for (const auto& b : t.unitRelations)
       if (b.procedure == &fillUnit) {
         if (const Reference* r = rec<UnitRecord>(b).unitReference)
@@ -152,8 +169,11 @@ class Checker {
   }
 
   template <class Entry, class Names>
-  void bindsExactly(std::string_view table, std::span<const Entry> entries, const Names& names) {
-    if (coverage_ == Coverage::Partial) return bindsInOrder(table, entries, names);
+  void bindsExactly(enumDDObjectKind kind, std::string_view table, std::span<const Entry> entries,
+                    const Names& names) {
+    if (coverage_ == Coverage::Partial ||
+        std::find(pending_.begin(), pending_.end(), kind) != pending_.end())
+      return bindsInOrder(table, entries, names);
     const std::size_t n = std::min(entries.size(), std::size(names));
     for (std::size_t i = 0; i < n; ++i) {
       if (entries[i].name != names[i])
@@ -277,6 +297,7 @@ class Checker {
 
   const Driver& d_;
   const Coverage coverage_;
+  const std::span<const enumDDObjectKind> pending_;
   std::unordered_map<std::string, enumDDObjectKind> kinds_;
   std::unordered_map<std::string, std::string> folded_;
   std::vector<std::string> findings_;
@@ -301,8 +322,63 @@ Counts countsOf(const Catalogue& c) {
   return n;
 }
 
-std::vector<std::string> consistencyFindings(const Driver& driver, Coverage coverage) {
-  return Checker(driver, coverage).run();
+std::vector<std::string> consistencyFindings(const Driver& driver, Coverage coverage,
+                                             std::span<const enumDDObjectKind> pending) {
+  return Checker(driver, coverage, pending).run();
+}
+
+namespace {
+
+// Whether a UTF-8 text holds a character of U+00C0 to U+00FF (the bytes 0xC3, then 0x80 to 0xBF).
+bool holdsLatinRendering(std::string_view text) {
+  for (std::size_t i = 0; i + 1 < text.size(); ++i)
+    if (static_cast<unsigned char>(text[i]) == 0xC3 &&
+        (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80)
+      return true;
+  return false;
+}
+
+// Each Russian part of Text: after "|ru|" up to the next "|xx|" or the end.
+void checkRussianParts(std::string_view from, std::string_view text,
+                       std::vector<std::string>* findings) {
+  for (std::size_t at = text.find("|ru|"); at != std::string_view::npos;
+       at = text.find("|ru|", at + 1)) {
+    const std::size_t begin = at + 4;
+    std::size_t end = begin;
+    auto letter = [](char ch) { return ch >= 'a' && ch <= 'z'; };
+    while (end < text.size() &&
+           !(text[end] == '|' && end + 3 < text.size() && text[end + 3] == '|' &&
+             letter(text[end + 1]) && letter(text[end + 2])))
+      ++end;
+    const std::string_view part = text.substr(begin, end - begin);
+    if (holdsLatinRendering(part))
+      findings->push_back("\"" + std::string(from) +
+                          "\" has a Russian part in Latin-1 rendering: \"" + std::string(part) +
+                          "\"");
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> russianRenderingFindings(const Driver& driver) {
+  std::vector<std::string> findings;
+  for (const auto& b : driver.dispatch.arrays)
+    if (b.procedure == &fillListedArray) {
+      const auto& r = *static_cast<const ListedArrayRecord*>(b.record);
+      for (std::string_view text : {r.label, r.help}) checkRussianParts(b.name, text, &findings);
+      for (const ListedElement& e : r.elements)
+        for (std::string_view text : {e.description, e.help})
+          checkRussianParts(b.name, text, &findings);
+    }
+  for (const auto& b : driver.dispatch.collections)
+    if (b.procedure == &fillMemberCollection) {
+      const auto& r = *static_cast<const MemberCollectionRecord*>(b.record);
+      for (std::string_view text : {r.label, r.help}) checkRussianParts(b.name, text, &findings);
+      for (const MemberRecord& m : r.members)
+        for (std::string_view text : {m.description, m.help})
+          checkRussianParts(b.name, text, &findings);
+    }
+  return findings;
 }
 
 }  // namespace DriverFramework

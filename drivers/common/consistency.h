@@ -11,12 +11,19 @@
 //   item names a member its collection has;
 // - every enumerator value fits its variable's size and stands once (a model's variable record:
 //   stands once; its action lists name methods);
-// - an item array's items and a member collection's members name registered items.
+// - an item array's items and a member collection's members name registered items; a listed
+//   refresh relation's names are variables, its collection members members of their collections.
+// A driver whose procedures of some kinds are still to come names those kinds as pending: their
+// tables are checked as Partial ones, every other table as Coverage says.
+// russianRenderingFindings answers one line per Russian part ("|ru|" up to the next language
+// part) of a listed array's or member collection's text that holds a character of U+00C0 to
+// U+00FF: a Latin-1 rendering of code-page 1251 bytes where the Cyrillic letters belong.
 // countsOf gives the number of items per kind, to compare with the counts a driver states.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -38,6 +45,8 @@ enum class Coverage : std::uint8_t { Complete, Partial };
 
 Counts countsOf(const Catalogue& catalogue);
 std::vector<std::string> consistencyFindings(const Driver& driver,
-                                             Coverage coverage = Coverage::Complete);
+                                             Coverage coverage = Coverage::Complete,
+                                             std::span<const enumDDObjectKind> pending = {});
+std::vector<std::string> russianRenderingFindings(const Driver& driver);
 
 }  // namespace DriverFramework

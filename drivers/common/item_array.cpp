@@ -25,8 +25,8 @@ ComPtr<_CArray> fillItemArray(const Context& c, _CArray* obj) {
 
 ComPtr<_CArray> fillListedArray(const Context& c, _CArray* obj) {
   const auto& r = recordOf<ListedArrayRecord>(c);
-  if (!r.help.empty()) obj->Help(r.help);
-  if (!r.label.empty()) obj->Label(r.label);
+  if (r.help.data()) obj->Help(r.help);
+  if (r.label.data()) obj->Label(r.label);
   auto elements = create<_CElementList>();
   obj->Elements(elements.get());
   for (const ListedElement& row : r.elements) {

@@ -7,10 +7,10 @@
 //   from it before keeps its elements); element i has the index first + i, refers to the i-th
 //   item (all of the record's kind) and carries the i-th texts, empty where the record has
 //   none. Label and help stay as the array holds them.
-// - fillListedArray: help, then label, where the record gives them (not empty; else they stay
-//   as the array holds them); then a new element list, one element per row in row order (not
-//   necessarily the order of the indices), each with its index, the named item or what its
-//   reference resolves to now (where it fails, the undefined definition the element was made
+// - fillListedArray: help, then label, where the record gives them ("" sets the empty text; a
+//   text left out, {}, leaves the array's own); then a new element list, one element per row in row
+//   order (not necessarily the order of the indices), each with its index, the named item or what
+//   its reference resolves to now (where it fails, the undefined definition the element was made
 //   with), its description and its help.
 #pragma once
 
@@ -47,8 +47,8 @@ struct ListedElement {
 };
 struct ListedArrayRecord {
   std::span<const ListedElement> elements;
-  std::string_view label = {};  // empty: left as it is
-  std::string_view help = {};
+  std::string_view label = {};  // {}: left as it is; "" sets the empty label
+  std::string_view help = {};   // the same
 };
 
 plat::ComPtr<VXRHartTypes::_CArray> fillListedArray(const Context&, VXRHartTypes::_CArray*);

@@ -7,8 +7,8 @@ using namespace VXRHartTypes;
 
 ComPtr<_CCollection> fillMemberCollection(const Context& c, _CCollection* obj) {
   const auto& r = recordOf<MemberCollectionRecord>(c);
-  if (!r.label.empty()) obj->Label(r.label);
-  if (!r.help.empty()) obj->Help(r.help);
+  if (r.label.data()) obj->Label(r.label);
+  if (r.help.data()) obj->Help(r.help);
   auto members = create<_CMemberSet>();
   for (const MemberRecord& row : r.members) {
     auto member = create<_CMember>();

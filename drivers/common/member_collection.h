@@ -2,10 +2,10 @@
 // own, each naming its item or given by a run-time reference, and its filler.
 //
 // Contract (fillMemberCollection): label and help are set only where the record gives them
-// (non-empty), else they stay as the collection holds them; the collection gets a new member
-// set, one member per row in row order, with its identifier, description and help. A member's
-// definition is the named item's, or the definition its reference resolves to now; where the
-// reference fails the member keeps the undefined definition it was made with.
+// ("" sets the empty text; a text left out, {}, leaves the collection's own); the collection gets a
+// new member set, one member per row in row order, with its identifier, description and help. A
+// member's definition is the named item's, or the definition its reference resolves to now; where
+// the reference fails the member keeps the undefined definition it was made with.
 #pragma once
 
 #include <span>
@@ -25,8 +25,8 @@ struct MemberRecord {
 };
 struct MemberCollectionRecord {
   std::span<const MemberRecord> members;
-  std::string_view label = {};  // empty: left as it is
-  std::string_view help = {};
+  std::string_view label = {};  // {}: left as it is; "" sets the empty label
+  std::string_view help = {};   // the same
 };
 
 plat::ComPtr<VXRHartTypes::_CCollection> fillMemberCollection(const Context&,

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "platform/base/ascii.h"
 #include "platform/com/classes.h"
+#include "platform/com/persistence.h"
 #include "platform/ui/focus.h"
 #include "platform/ui/input_router.h"
 #include "platform/ui/internal.h"
+#include "platform/ui/window_paint.h"
 
 namespace plat {
 namespace {
@@ -38,34 +41,59 @@ void setTabStopStyle(HWND h, bool on) {
 
 }  // namespace
 
-class ControlHost::Site final : public Implements<IControlSite> {
+// The control's way to its container, and the container's event sink: an event raised by
+// identifier is named by the control's event table.
+class ControlHost::Site final : public Implements<IControlSite, IDispatch> {
  public:
-  Site(ControlHost* host, IDispatch* extender, std::string name)
-      : host_(host), extender_(extender), name_(std::move(name)) {}
-  AmbientProperties Ambient() override { return host_ ? host_->ambient_ : AmbientProperties{}; }
+  Site(ControlHost* host, IDispatch* extender, std::string name, int index)
+      : host_(host), extender_(extender), name_(std::move(name)), index_(index) {}
+  AmbientProperties Ambient() override {
+    if (!host_) return AmbientProperties{};
+    AmbientProperties a = host_->ambient_;
+    a.DisplayName = name_;
+    return a;
+  }
   void PropertyChanged(std::string_view) override {
     if (host_) host_->dirty_ = true;
   }
   ComPtr<IDispatch> Extender() override { return host_ ? extender_ : nullptr; }
   void RaiseEvent(const ControlEvent& event, std::span<Variant> args) override {
-    if (host_) host_->raise(name_, event, args);
+    // A handler may remove the control (and so its site) or end the host.
+    const ComPtr<Site> keep(this);
+    if (host_) host_->raise(name_, index_, event, args);
+  }
+  HRESULT GetIDsOfNames(std::string_view name, DispId* id) override {
+    if (!id) return E_POINTER;
+    const ControlEvent* e = findEvent(events_, name);
+    *id = e ? e->dispId : DISPID_UNKNOWN;
+    return e ? S_OK : DISP_E_UNKNOWNNAME;
+  }
+  HRESULT Invoke(DispId id, std::uint16_t, std::vector<Variant>& args, Variant*) override {
+    const ControlEvent* e = findEvent(events_, id);
+    if (!e) return DISP_E_MEMBERNOTFOUND;
+    return boundary([&] { RaiseEvent(*e, args); });
   }
   void detach() {
     host_ = nullptr;
     extender_ = nullptr;
   }
+  void setEvents(EventTable events) { events_ = events; }
+  const std::string& name() const { return name_; }
+  int index() const { return index_; }
 
  private:
   ControlHost* host_;
   // The host's entry holds the extender (which holds the control): no counted cycle.
   IDispatch* extender_;
   std::string name_;
+  int index_;
+  EventTable events_;
 };
 
 class ControlHost::ExtenderObject final : public Implements<IDispatch> {
  public:
-  ExtenderObject(ControlHost* host, std::string name, ComPtr<IHostedControl> control)
-      : host_(host), name_(std::move(name)), control_(std::move(control)) {}
+  ExtenderObject(ControlHost* host, std::string name, int index, ComPtr<IHostedControl> control)
+      : host_(host), name_(std::move(name)), index_(index), control_(std::move(control)) {}
 
   HRESULT GetIDsOfNames(std::string_view name, DispId* id) override {
     if (!id) return E_POINTER;
@@ -81,6 +109,7 @@ class ControlHost::ExtenderObject final : public Implements<IDispatch> {
     return DISP_E_MEMBERNOTFOUND;
   }
   void detach() { host_ = nullptr; }
+  IHostedControl* control() const { return control_.get(); }
 
  private:
   static ExtenderObject& self(void* p) { return *static_cast<ExtenderObject*>(p); }
@@ -88,14 +117,16 @@ class ControlHost::ExtenderObject final : public Implements<IDispatch> {
     if (!host_) raiseError(91, "Extender", "Object variable or With block variable not set");
     return *host_;
   }
+  const Entry& entry() const { return host().entryOf(this); }
   // Left (0), Top (1), Width (2) or Height (3), read or written in the container's scale.
   static Variant place(void* p, std::uint16_t kind, DispatchArgs& args, int which) {
     ExtenderObject& e = self(p);
     ControlHost& h = e.host();
-    double v[4] = {h.Left(e.name_), h.Top(e.name_), h.Width(e.name_), h.Height(e.name_)};
+    const Entry& en = e.entry();
+    double v[4] = {h.place(en, 0), h.place(en, 1), h.place(en, 2), h.place(en, 3)};
     if (kind != DISPATCH_PROPERTYPUT) return Variant(v[which]);
     v[which] = args.putValue().toR8();
-    h.Move(e.name_, v[0], v[1], v[2], v[3]);
+    h.move(en, v[0], v[1], v[2], v[3]);
     return Variant();
   }
   static Variant text(void* p, std::uint16_t kind, DispatchArgs& args,
@@ -107,6 +138,7 @@ class ControlHost::ExtenderObject final : public Implements<IDispatch> {
   }
   static const DispatchTable& table() {
     constexpr std::uint16_t get = DISPATCH_PROPERTYGET, getPut = get | DISPATCH_PROPERTYPUT;
+    constexpr std::uint16_t getPutRef = getPut | DISPATCH_PROPERTYPUTREF;
     constexpr DispId b = kExtenderDispIdBase;
     static const DispatchTable t{
         {"Name", b + 1, get, 0, 0,
@@ -123,30 +155,34 @@ class ControlHost::ExtenderObject final : public Implements<IDispatch> {
          [](void* p, std::uint16_t, DispatchArgs& a) {
            ExtenderObject& e = self(p);
            ControlHost& h = e.host();
-           h.Move(e.name_, a.value(0).toR8(), a.value(1, Variant(h.Top(e.name_))).toR8(),
-                  a.value(2, Variant(h.Width(e.name_))).toR8(),
-                  a.value(3, Variant(h.Height(e.name_))).toR8());
+           const Entry& en = e.entry();
+           h.move(en, a.value(0).toR8(), a.value(1, Variant(h.place(en, 1))).toR8(),
+                  a.value(2, Variant(h.place(en, 2))).toR8(),
+                  a.value(3, Variant(h.place(en, 3))).toR8());
            return Variant();
          }},
         {"Visible", b + 7, getPut, 0, 0,
          [](void* p, std::uint16_t k, DispatchArgs& a) {
            ExtenderObject& e = self(p);
-           if (k != DISPATCH_PROPERTYPUT) return Variant(e.host().Visible(e.name_));
-           e.host().Visible(e.name_, a.putValue().toBool());
+           if (k != DISPATCH_PROPERTYPUT) return Variant(e.host().visible(e.entry()));
+           e.host().show(e.entry(), a.putValue().toBool());
            return Variant();
          }},
         {"ZOrder", b + 8, DISPATCH_METHOD, 0, 1,
          [](void* p, std::uint16_t, DispatchArgs& a) {
-           ExtenderObject& e = self(p);
-           e.host().ZOrder(e.name_, a.value(0, Variant(std::int32_t{0})).toI4());
+           const int position = a.value(0, Variant(std::int32_t{0})).toI4();
+           if (position != 0 && position != 1)
+             raiseError(5, "ZOrder", "Invalid procedure call or argument");
+           self(p).host().zOrder(self(p).entry(), position);
            return Variant();
          }},
         {"TabIndex", b + 9, getPut, 0, 0,
          [](void* p, std::uint16_t k, DispatchArgs& a) {
            ExtenderObject& e = self(p);
-           if (k != DISPATCH_PROPERTYPUT)
-             return Variant(static_cast<std::int32_t>(e.host().TabIndex(e.name_)));
-           e.host().TabIndex(e.name_, a.putValue().toI4());
+           ControlHost& h = e.host();
+           const Site* s = e.entry().site.get();
+           if (k != DISPATCH_PROPERTYPUT) return Variant(std::int32_t{h.tabIndexOf(s)});
+           h.setTabIndex(s, a.putValue().toI4());
            return Variant();
          }},
         {"Object", b + 10, get, 0, 0,
@@ -161,12 +197,23 @@ class ControlHost::ExtenderObject final : public Implements<IDispatch> {
          [](void* p, std::uint16_t k, DispatchArgs& a) {
            return text(p, k, a, &ExtenderObject::toolTipText_);
          }},
+        {"Index", b + 13, get, 0, 0,
+         [](void* p, std::uint16_t, DispatchArgs&) -> Variant {
+           const int index = self(p).index_;
+           if (index == kNoIndex) raiseError(343, "Extender", "Object not an array");
+           return Variant(static_cast<std::int16_t>(index));
+         }},
         {"Enabled", b + 14, getPut, 0, 0,
          [](void* p, std::uint16_t k, DispatchArgs& a) {
            ExtenderObject& e = self(p);
-           const HWND h = e.host().entry(e.name_).hwnd;
-           if (k != DISPATCH_PROPERTYPUT) return Variant(IsWindowEnabled(h));
-           EnableWindow(h, a.putValue().toBool());
+           const Entry& en = e.entry();
+           if (!en.hwnd) {  // a windowless control keeps its own
+             if (k != DISPATCH_PROPERTYPUT) return Variant(en.enabled);
+             const_cast<Entry&>(en).enabled = a.putValue().toBool();
+             return Variant();
+           }
+           if (k != DISPATCH_PROPERTYPUT) return Variant(IsWindowEnabled(en.hwnd));
+           EnableWindow(en.hwnd, a.putValue().toBool());
            return Variant();
          }},
         {"TabStop", b + 15, getPut, 0, 0,
@@ -174,24 +221,32 @@ class ControlHost::ExtenderObject final : public Implements<IDispatch> {
            ExtenderObject& e = self(p);
            if (k != DISPATCH_PROPERTYPUT) return Variant(e.tabStop_);
            e.tabStop_ = a.putValue().toBool();
-           setTabStopStyle(e.host().entry(e.name_).hwnd, e.tabStop_);
+           setTabStopStyle(e.entry().hwnd, e.tabStop_);
            return Variant();
          }},
-        {"Index", b + 13, get, 0, 0,
-         [](void*, std::uint16_t, DispatchArgs&) -> Variant {
-           raiseError(343, "Extender", "Object not an array");
+        {"Container", b + 16, getPutRef, 0, 0,
+         [](void* p, std::uint16_t k, DispatchArgs& a) {
+           ExtenderObject& e = self(p);
+           if (k == DISPATCH_PROPERTYGET) return e.host().containerOf(e.entry());
+           e.host().setContainer(e.entry(), a.putValue());
+           return Variant();
+         }},
+        {"Parent", b + 17, get, 0, 0,
+         [](void* p, std::uint16_t, DispatchArgs&) {
+           ControlHost& h = self(p).host();
+           return h.parent_ ? Variant(ComPtr<Unknown>(h.parent_)) : Variant(ComPtr<Unknown>());
          }},
         {"Default", b + 40, getPut, 0, 0,
          [](void* p, std::uint16_t k, DispatchArgs& a) {
-           return formButton(self(p).host().entry(self(p).name_).hwnd, k, a, true);
+           return formButton(self(p).entry().hwnd, k, a, true);
          }},
         {"Cancel", b + 41, getPut, 0, 0,
          [](void* p, std::uint16_t k, DispatchArgs& a) {
-           return formButton(self(p).host().entry(self(p).name_).hwnd, k, a, false);
+           return formButton(self(p).entry().hwnd, k, a, false);
          }},
         {"SetFocus", b + 42, DISPATCH_METHOD, 0, 0,
          [](void* p, std::uint16_t, DispatchArgs&) {
-           ui::focusControl(self(p).host().entry(self(p).name_).hwnd);
+           ui::focusControl(self(p).entry().hwnd);
            return Variant();
          }},
     };
@@ -200,6 +255,7 @@ class ControlHost::ExtenderObject final : public Implements<IDispatch> {
 
   ControlHost* host_;
   std::string name_;
+  int index_;
   ComPtr<IHostedControl> control_;
   std::string tag_;
   std::string toolTipText_;
@@ -209,6 +265,12 @@ class ControlHost::ExtenderObject final : public Implements<IDispatch> {
 namespace {
 
 bool sameName(std::string_view a, std::string_view b) { return equalsNoCaseAscii(a, b); }
+
+Unknown* identity(Unknown* p) { return p ? query<Unknown>(p).get() : nullptr; }
+
+std::string elementText(std::string_view name, int index) {
+  return std::string(name) + "(" + std::to_string(index) + ")";
+}
 
 }  // namespace
 
@@ -221,6 +283,7 @@ ControlHost::~ControlHost() {
     Entry e = std::move(entries_.back());
     entries_.pop_back();
     windows.push_back(e.hwnd);
+    if (e.windowless && e.shown) removeWindowless(e.container, e.windowless);
     e.site->detach();
     if (e.extender) e.extender->detach();
     if (e.control) e.control->SetSite(nullptr);
@@ -228,27 +291,111 @@ ControlHost::~ControlHost() {
   for (HWND h : windows) DestroyWindow(h);
 }
 
-std::size_t ControlHost::indexOf(std::string_view name) const {
+std::size_t ControlHost::find(std::string_view name, int index) const {
   for (std::size_t i = 0; i < entries_.size(); ++i)
-    if (sameName(entries_[i].name, name)) return i;
+    if (entries_[i].index == index && sameName(entries_[i].name, name)) return i;
   return std::string_view::npos;
+}
+
+const ControlHost::Entry& ControlHost::entry(std::string_view name, int index) const {
+  const std::size_t i = find(name, index);
+  if (i != std::string_view::npos) return entries_[i];
+  const bool array = !indexesOf(name).empty();
+  if (index == kNoIndex && array)
+    raiseError(343, "Controls", "'" + std::string(name) + "' is a control array: give an index");
+  if (index != kNoIndex && !array && find(name, kNoIndex) != std::string_view::npos)
+    raiseError(343, "Controls", "Object not an array");
+  if (index != kNoIndex && array)
+    raiseError(340, "Controls",
+               "Control array element '" + std::to_string(index) + "' doesn't exist");
+  raiseError(730, "Controls", "Control '" + std::string(name) + "' not found");
+}
+
+const ControlHost::Entry& ControlHost::entryOf(const ExtenderObject* extender) const {
+  for (const Entry& e : entries_)
+    if (e.extender.get() == extender) return e;
+  raiseError(91, "Extender", "Object variable or With block variable not set");
+}
+
+std::vector<int> ControlHost::indexesOf(std::string_view name) const {
+  std::vector<int> r;
+  for (const Entry& e : entries_)
+    if (e.index != kNoIndex && sameName(e.name, name)) r.push_back(e.index);
+  std::sort(r.begin(), r.end());
+  return r;
+}
+
+HWND ControlHost::containerWindow(std::string_view name, int index) const {
+  if (name.empty()) return container_;
+  const Entry& c = entry(name, index);
+  if (!query<IControlContainer>(c.control.get()) || !c.hwnd)
+    raiseError(5, "Controls", "'" + c.name + "' cannot hold controls");
+  return c.hwnd;
+}
+
+const ScaleSpace& ControlHost::scaleOf(const Entry& e) const { return scaleIn(e.container); }
+
+const ScaleSpace& ControlHost::scaleIn(HWND container) const {
+  if (container == container_) return *scale_;
+  for (const Entry& c : entries_)
+    if (c.hwnd == container)
+      if (auto holder = query<IControlContainer>(c.control.get())) return holder->ContainerScale();
+  return *scale_;
 }
 
 IHostedControl* ControlHost::Add(std::string_view progId, std::string_view name,
                                  IPropertyBag* saved) {
-  if (name.empty() || indexOf(name) != std::string_view::npos)
+  AddOptions options;
+  options.saved = saved;
+  return Add(progId, name, options);
+}
+
+IHostedControl* ControlHost::Add(std::string_view progId, std::string_view name,
+                                 const AddOptions& options) {
+  const int index = options.index;
+  if (index != kNoIndex && (index < 0 || index > 32767))
+    raiseError(380, "Controls", "Invalid property value");
+  bool used = name.empty();
+  for (const Entry& e : entries_)
+    if (sameName(e.name, name) && (index == kNoIndex || e.index == kNoIndex || e.index == index)) {
+      used = true;
+      if (index != kNoIndex && e.index == index)
+        raiseError(360, "Controls", "Object already loaded");
+    }
+  if (used)
     raiseError(727, "Controls",
                "There is already a control with the name '" + std::string(name) + "'");
+  const HWND parent = containerWindow(options.container, options.containerIndex);
   ComPtr<IHostedControl> control = createObject<IHostedControl>(progId);
-  auto extender = makeObject<ExtenderObject>(this, std::string(name), control);
-  auto site = makeObject<Site>(this, extender.get(), std::string(name));
-  Entry e{std::string(name), control, site, extender, 0};
+  auto extender = makeObject<ExtenderObject>(this, std::string(name), index, control);
+  auto site = makeObject<Site>(this, extender.get(), std::string(name), index);
+  Entry e{std::string(name),
+          index,
+          options.designed,
+          std::string(progId),
+          control,
+          site,
+          extender,
+          0,
+          parent,
+          {}};
+  if (auto events = query<IControlEvents>(control.get())) e.events = events->Events();
+  site->setEvents(e.events);
   try {
     control->SetSite(site.get());
-    e.hwnd = control->CreateControlWindow(container_);
-    if (e.hwnd) ShowWindow(e.hwnd, SW_HIDE);
-    if (saved) {
-      ControlPropertyBag bag(saved);
+    e.hwnd = control->CreateControlWindow(parent);
+    if (!e.hwnd) {
+      e.windowless = dynamic_cast<WindowlessControl*>(control.get());
+      if (options.place) e.place = *options.place;
+    }
+    if (e.hwnd) {
+      ShowWindow(e.hwnd, SW_HIDE);
+      SetWindowPos(e.hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+      if (const RECT* r = options.place)
+        MoveWindow(e.hwnd, r->left, r->top, r->width(), r->height());
+    }
+    if (options.saved) {
+      ControlPropertyBag bag(options.saved);
       control->ReadProperties(bag);
     } else {
       control->InitProperties();
@@ -264,22 +411,59 @@ IHostedControl* ControlHost::Add(std::string_view progId, std::string_view name,
     if (h) DestroyWindow(h);
     throw;
   }
-  tabOrder_.push_back(e.name);
+  tabOrder_.push_back(site.get());
   setTabStopStyle(e.hwnd, true);
   entries_.push_back(std::move(e));
   publishTabOrder();
   return control.get();
 }
 
-void ControlHost::Remove(std::string_view name) {
-  const std::size_t i = indexOf(name);
-  if (i == std::string_view::npos)
+IHostedControl* ControlHost::Load(std::string_view name, int index) {
+  const std::vector<int> loaded = indexesOf(name);
+  if (loaded.empty()) {
+    if (find(name, kNoIndex) != std::string_view::npos)
+      raiseError(343, "Controls", "Object not an array");
     raiseError(730, "Controls", "Control '" + std::string(name) + "' not found");
+  }
+  if (index < 0 || index > 32767) raiseError(380, "Controls", "Invalid property value");
+  const Entry& from = entries_[find(name, loaded.front())];
+  if (std::find(loaded.begin(), loaded.end(), index) != loaded.end())
+    raiseError(360, "Controls", "Object already loaded");
+  auto bag = makePropertyBag();
+  ControlPropertyBag saved(bag.get());
+  from.control->WriteProperties(saved);
+  std::string containerName;
+  int containerIndex = kNoIndex;
+  for (const Entry& c : entries_)
+    if (c.hwnd == from.container) containerName = c.name, containerIndex = c.index;
+  const std::string progId = from.progId;
+  const RECT place = rectOf(from);
+  AddOptions options;
+  options.container = containerName;
+  options.containerIndex = containerIndex;
+  options.saved = bag.get();
+  options.index = index;
+  IHostedControl* made = Add(progId, name, options);
+  const Entry& e = entries_.back();
+  if (e.hwnd) MoveWindow(e.hwnd, place.left, place.top, place.width(), place.height());
+  if (e.windowless) const_cast<Entry&>(e).place = place;
+  return made;
+}
+
+void ControlHost::Unload(std::string_view name, int index) {
+  const Entry& e = entry(name, index);
+  if (e.designed) raiseError(362, "Controls", "Can't unload controls created at design time");
+  remove(find(name, index));
+}
+
+void ControlHost::Remove(std::string_view name) { remove(find(entry(name).name, kNoIndex)); }
+
+void ControlHost::remove(std::size_t i) {
   Entry e = std::move(entries_[i]);
-  std::erase_if(tabOrder_, [&](const std::string& n) { return sameName(n, name); });
+  std::erase(tabOrder_, e.site.get());
   entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
   publishTabOrder();
-  if (e.hwnd) ShowWindow(e.hwnd, SW_HIDE);
+  show(e, false);
   e.site->detach();
   e.extender->detach();
   e.control->SetSite(nullptr);
@@ -289,11 +473,10 @@ void ControlHost::Remove(std::string_view name) {
   if (h) DestroyWindow(h);
 }
 
-IHostedControl* ControlHost::Item(std::string_view name) const {
-  const std::size_t i = indexOf(name);
-  if (i == std::string_view::npos)
-    raiseError(730, "Controls", "Control '" + std::string(name) + "' not found");
-  return entries_[i].control.get();
+IHostedControl* ControlHost::Item(std::string_view name) const { return entry(name).control.get(); }
+
+IHostedControl* ControlHost::Item(std::string_view name, int index) const {
+  return entry(name, index).control.get();
 }
 
 IHostedControl* ControlHost::Item(std::size_t index) const {
@@ -301,95 +484,168 @@ IHostedControl* ControlHost::Item(std::size_t index) const {
   return entries_[index].control.get();
 }
 
-HWND ControlHost::windowOf(std::string_view name) const {
-  const std::size_t i = indexOf(name);
+HWND ControlHost::windowOf(std::string_view name, int index) const {
+  const std::size_t i = find(name, index);
   return i == std::string_view::npos ? 0 : entries_[i].hwnd;
 }
 
-ComPtr<IDispatch> ControlHost::Extender(std::string_view name) const {
-  return entry(name).extender;
+ComPtr<IDispatch> ControlHost::Extender(std::string_view name, int index) const {
+  return entry(name, index).extender;
 }
 
-const ControlHost::Entry& ControlHost::entry(std::string_view name) const {
-  const std::size_t i = indexOf(name);
-  if (i == std::string_view::npos)
-    raiseError(730, "Controls", "Control '" + std::string(name) + "' not found");
-  return entries_[i];
+ComPtr<IDispatch> ControlHost::extenderOfWindow(HWND h) const {
+  if (!h) return nullptr;
+  for (const Entry& e : entries_)
+    if (e.hwnd == h) return e.extender;
+  return nullptr;
 }
 
-RECT ControlHost::rectOf(std::string_view name) const {
+RECT ControlHost::rectOf(const Entry& e) const {
+  if (!e.hwnd) return e.place;
   RECT r;
-  if (!GetWindowRectInParent(entry(name).hwnd, &r)) r = RECT{};
+  if (!GetWindowRectInParent(e.hwnd, &r)) r = RECT{};
   return r;
 }
 
-double ControlHost::Left(std::string_view name) const {
-  return scale_->fromPixelX(rectOf(name).left);
+double ControlHost::place(const Entry& e, int which) const {
+  const ScaleSpace& s = scaleOf(e);
+  const RECT r = rectOf(e);
+  switch (which) {
+    case 0: return s.fromPixelX(r.left);
+    case 1: return s.fromPixelY(r.top);
+    case 2: return s.scaleX(r.width(), vbPixels, s.scaleMode());
+    default: return s.scaleY(r.height(), vbPixels, s.scaleMode());
+  }
 }
 
-double ControlHost::Top(std::string_view name) const {
-  return scale_->fromPixelY(rectOf(name).top);
+void ControlHost::move(const Entry& e, double left, double top, double width, double height) {
+  const ScaleSpace& s = scaleOf(e);
+  const double w = s.scaleX(width, s.scaleMode(), vbPixels);
+  const double ht = s.scaleY(height, s.scaleMode(), vbPixels);
+  if (w < 0 || ht < 0) raiseError(380, "Move", "Invalid property value");
+  const int x = s.pixelX(left), y = s.pixelY(top);
+  const RECT r{x, y, x + static_cast<int>(std::lround(w)), y + static_cast<int>(std::lround(ht))};
+  if (!e.hwnd) {
+    const_cast<Entry&>(e).place = r;
+    if (e.windowless && e.shown) moveWindowless(e.container, e.windowless, r);
+    return;
+  }
+  MoveWindow(e.hwnd, r.left, r.top, r.width(), r.height());
 }
 
-double ControlHost::Width(std::string_view name) const {
-  return scale_->scaleX(rectOf(name).width(), vbPixels, scale_->scaleMode());
-}
-
-double ControlHost::Height(std::string_view name) const {
-  return scale_->scaleY(rectOf(name).height(), vbPixels, scale_->scaleMode());
-}
+double ControlHost::Left(std::string_view name) const { return place(entry(name), 0); }
+double ControlHost::Top(std::string_view name) const { return place(entry(name), 1); }
+double ControlHost::Width(std::string_view name) const { return place(entry(name), 2); }
+double ControlHost::Height(std::string_view name) const { return place(entry(name), 3); }
 
 void ControlHost::Move(std::string_view name, double left, double top, double width,
                        double height) {
-  const HWND h = entry(name).hwnd;
-  const double w = scale_->scaleX(width, scale_->scaleMode(), vbPixels);
-  const double ht = scale_->scaleY(height, scale_->scaleMode(), vbPixels);
-  if (w < 0 || ht < 0) raiseError(380, "Move", "Invalid property value");
-  MoveWindow(h, scale_->pixelX(left), scale_->pixelY(top), static_cast<int>(std::lround(w)),
-             static_cast<int>(std::lround(ht)));
+  move(entry(name), left, top, width, height);
 }
 
-bool ControlHost::Visible(std::string_view name) const {
-  return (GetWindowLongPtr(entry(name).hwnd, GWL_STYLE) & WS_VISIBLE) != 0;
+bool ControlHost::visible(const Entry& e) const {
+  if (!e.hwnd) return e.shown;
+  return (GetWindowLongPtr(e.hwnd, GWL_STYLE) & WS_VISIBLE) != 0;
 }
 
-void ControlHost::Visible(std::string_view name, bool on) {
-  ShowWindow(entry(name).hwnd, on ? SW_SHOW : SW_HIDE);
+void ControlHost::show(const Entry& e, bool on) {
+  if (e.hwnd) {
+    // The user controls inside a control of another kind (a picture box) learn it from here.
+    if (ShowWindow(e.hwnd, on ? SW_SHOW : SW_HIDE) != on && IsWindow(e.hwnd))
+      ui_detail::tellDescendantsShown(e.hwnd);
+    return;
+  }
+  if (on == e.shown) return;
+  const_cast<Entry&>(e).shown = on;
+  if (!e.windowless) return;
+  if (on)
+    addWindowless(e.container, e.windowless, e.place);
+  else
+    removeWindowless(e.container, e.windowless);
 }
 
-void ControlHost::ZOrder(std::string_view name, int position) {
-  const HWND h = entry(name).hwnd;
+void ControlHost::zOrder(const Entry& e, int position) {
   if (position != 0 && position != 1) raiseError(5, "ZOrder", "Invalid procedure call or argument");
-  SetWindowPos(h, position == 0 ? HWND_TOP : HWND_BOTTOM, 0, 0, 0, 0,
-               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  if (e.hwnd)
+    SetWindowPos(e.hwnd, position == 0 ? HWND_TOP : HWND_BOTTOM, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  else if (e.windowless && e.shown)
+    zOrderWindowless(e.container, e.windowless, position);
 }
 
-int ControlHost::TabIndex(std::string_view name) const {
-  (void)entry(name);
-  for (std::size_t i = 0; i < tabOrder_.size(); ++i)
-    if (sameName(tabOrder_[i], name)) return static_cast<int>(i);
-  return -1;
+bool ControlHost::Visible(std::string_view name) const { return visible(entry(name)); }
+
+void ControlHost::Visible(std::string_view name, bool on) { show(entry(name), on); }
+
+void ControlHost::ZOrder(std::string_view name, int position) { zOrder(entry(name), position); }
+
+int ControlHost::tabIndexOf(const Site* site) const {
+  const auto at = std::find(tabOrder_.begin(), tabOrder_.end(), site);
+  return at == tabOrder_.end() ? -1 : static_cast<int>(at - tabOrder_.begin());
 }
 
-void ControlHost::TabIndex(std::string_view name, int index) {
+void ControlHost::setTabIndex(const Site* site, int index) {
   if (index < 0) raiseError(380, "TabIndex", "Invalid property value");
-  const int from = TabIndex(name);
-  std::string moved = std::move(tabOrder_[static_cast<std::size_t>(from)]);
-  tabOrder_.erase(tabOrder_.begin() + from);
+  std::erase(tabOrder_, site);
   const std::size_t to = std::min<std::size_t>(static_cast<std::size_t>(index), tabOrder_.size());
-  tabOrder_.insert(tabOrder_.begin() + static_cast<std::ptrdiff_t>(to), std::move(moved));
+  tabOrder_.insert(tabOrder_.begin() + static_cast<std::ptrdiff_t>(to), site);
   publishTabOrder();
 }
 
+int ControlHost::TabIndex(std::string_view name) const {
+  return tabIndexOf(entry(name).site.get());
+}
+
+void ControlHost::TabIndex(std::string_view name, int index) {
+  setTabIndex(entry(name).site.get(), index);
+}
+
 void ControlHost::publishTabOrder() const {
+  // Windowless controls have no window and take no focus: they keep their place in the order
+  // and publish nothing.
+  std::unordered_map<const Site*, HWND> windows;
+  windows.reserve(entries_.size());
+  for (const Entry& e : entries_)
+    if (e.hwnd) windows.emplace(e.site.get(), e.hwnd);
   for (std::size_t i = 0; i < tabOrder_.size(); ++i)
-    if (auto* d = ui_detail::windowData(entry(tabOrder_[i]).hwnd))
-      d->tabIndex = static_cast<int>(i);
+    if (const auto at = windows.find(tabOrder_[i]); at != windows.end())
+      if (auto* d = ui_detail::windowData(at->second)) d->tabIndex = static_cast<int>(i);
+}
+
+Variant ControlHost::containerOf(const Entry& e) const {
+  for (const Entry& c : entries_)
+    if (c.hwnd && c.hwnd == e.container) return Variant(ComPtr<Unknown>(c.extender.get()));
+  return Variant(ComPtr<Unknown>(parent_));
+}
+
+void ControlHost::setContainer(const Entry& e, const Variant& container) {
+  Unknown* target = identity(container.objectPtr());
+  HWND to = 0;
+  if (target && target == identity(parent_)) to = container_;
+  for (const Entry& c : entries_)
+    if (target && (identity(c.extender.get()) == target || identity(c.control.get()) == target)) {
+      if (query<IControlContainer>(c.control.get())) to = c.hwnd;
+      break;
+    }
+  if (!to || to == e.hwnd || (e.hwnd && IsChild(e.hwnd, to)))
+    raiseError(5, "Container", "Invalid procedure call or argument");
+  if (to == e.container) return;
+  if (!e.hwnd) {  // a windowless control moves to the top of the new container's ones
+    const bool shown = e.shown;
+    show(e, false);
+    const_cast<Entry&>(e).container = to;
+    show(e, shown);
+    return;
+  }
+  if (!SetParent(e.hwnd, to)) raiseError(5, "Container", "Invalid procedure call or argument");
+  const_cast<Entry&>(e).container = to;
+  SetWindowPos(e.hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 std::vector<std::string> ControlHost::names() const {
   std::vector<std::string> r;
-  for (const Entry& e : entries_) r.push_back(e.name);
+  for (const Entry& e : entries_)
+    r.push_back(e.index == kNoIndex ? e.name : elementText(e.name, e.index));
   return r;
 }
 
@@ -412,33 +668,6 @@ void ControlHost::setBackColor(COLORREF color) {
   ambientChanged("BackColor");
 }
 
-void ControlHost::setHandler(std::string_view control, std::string_view event,
-                             ControlEventHandler handler) {
-  std::erase_if(handlers_, [&](const Handler& h) {
-    return sameName(h.control, control) && sameName(h.event, event);
-  });
-  if (handler) handlers_.push_back({std::string(control), std::string(event), std::move(handler)});
-}
-
-void ControlHost::raise(std::string_view control, const ControlEvent& event,
-                        std::span<Variant> args) {
-  // Each handler works on a copy; only the by-reference arguments come back.
-  const auto call = [&](const auto& fn, auto&&... names) {
-    std::vector<Variant> work(args.begin(), args.end());
-    fn(names..., std::span<Variant>(work));
-    for (std::size_t i = 0; i < args.size() && i < 32; ++i)
-      if (event.byRefMask & (1u << i)) args[i] = work[i];
-  };
-  ControlEventHandler typed;
-  for (const Handler& h : handlers_)
-    if (sameName(h.control, control) && sameName(h.event, event.name)) typed = h.fn;
-  if (typed) call(typed);
-  if (objectEvent_) {
-    const ObjectEventHandler generic = objectEvent_;  // a handler may replace it
-    call(generic, control, event.name);
-  }
-}
-
 void ControlHost::setForeColor(COLORREF color) {
   if (ambient_.ForeColor == color) return;
   ambient_.ForeColor = color;
@@ -451,10 +680,55 @@ void ControlHost::setFont(const FontSpec& font) {
   ambientChanged("Font");
 }
 
-void ControlHost::setDisplayName(std::string_view name) {
-  if (ambient_.DisplayName == name) return;
-  ambient_.DisplayName = std::string(name);
-  ambientChanged("DisplayName");
+void ControlHost::setHandler(std::string_view control, std::string_view event,
+                             ControlEventHandler handler) {
+  std::erase_if(handlers_, [&](const Handler& h) {
+    return sameName(h.control, control) && sameName(h.event, event);
+  });
+  if (handler) handlers_.push_back({std::string(control), std::string(event), std::move(handler)});
+}
+
+void ControlHost::raise(const std::string& name, int index, const ControlEvent& raised,
+                        std::span<Variant> args) {
+  const std::weak_ptr<int> alive = life_;
+  // An event raised without its arguments' description is described by the control's table.
+  ControlEvent event = raised;
+  bool described = !event.arguments.empty();
+  if (!described) {
+    const std::size_t i = find(name, index);
+    if (i != std::string_view::npos)
+      if (const ControlEvent* d = findEvent(entries_[i].events, event.name)) {
+        event.name = d->name;
+        event.arguments = d->arguments;
+        event.byRefMask |= d->byRefMask;
+        described = true;
+      }
+  }
+  const bool indexed = index != kNoIndex;
+  const std::size_t first = indexed ? 1 : 0;
+  // Each handler works on a copy (an array's element hands its Index first); only the
+  // by-reference arguments come back.
+  const auto call = [&](const auto& fn, auto&&... names) {
+    std::vector<Variant> work;
+    work.reserve(args.size() + first);
+    if (indexed) work.emplace_back(static_cast<std::int16_t>(index));
+    work.insert(work.end(), args.begin(), args.end());
+    fn(names..., std::span<Variant>(work));
+    for (std::size_t i = 0; i < args.size() && i < 32; ++i)
+      if (event.byRefMask & (1u << i)) args[i] = work[i + first];
+  };
+  ControlEventHandler typed;
+  for (const Handler& h : handlers_)
+    if (sameName(h.control, name) && sameName(h.event, event.name)) typed = h.fn;
+  if (typed) {
+    if (typed.signature && described) checkHandlerSignature(*typed.signature, event, indexed);
+    call(typed);
+    if (alive.expired()) return;  // the handler ended the host (its form unloaded)
+  }
+  if (objectEvent_) {
+    const ObjectEventHandler generic = objectEvent_;  // a handler may replace it
+    call(generic, std::string_view(name), event.name);
+  }
 }
 
 }  // namespace plat

@@ -9,20 +9,41 @@
 // - ReadProperty answers the stored value, or the default when the name is missing. The typed
 //   reads change the stored value to their kind; a value that is not of that kind raises 13
 //   (type mismatch) and the caller keeps what it had, since nothing is assigned.
+// - Font and picture objects are kept as byte images (an array of bytes): a font in its own
+//   layout (fontImage), a picture as a PNG file (an icon as an ICO file), and read back as new
+//   objects. A font is written only when it differs from the default font, a picture only when
+//   there is one (Nothing is the default); a missing name reads as a new default font or as
+//   Nothing. A value that is no byte array raises 13; a font image that does not read back
+//   raises 321 and a picture image 481, with no object made.
 // - requireRunTime raises 383 for a write and 394 for a read while the ambient UserMode is
 //   false: the one check of every run-time-only property.
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/automation/variant.h"
 #include "platform/com/persistence.h"
+#include "platform/com/unknown.h"
 #include "platform/draw/colors.h"
 #include "platform/draw/text_metric.h"
+#include "platform/win/picture.h"
 
 namespace plat {
+
+struct IFontObject;
+
+// A font's byte image (our own layout; numbers little-endian):
+//   0 4 magic "VXFN"; 4 2 version, 1; 6 4 the size in ten-thousandths of a point (above 0, at
+//   most 2,160 points); 10 2 the weight (0 to 1,000); 12 1 the character set; 13 1 flags (bit
+//   0 italic, 1 underline, 2 strikethrough; no other); 14 2 N, the name's byte count (1 to
+//   255); 16 N the name (UTF-8). Nothing after it.
+PLAT_API std::vector<std::uint8_t> fontImage(const FontSpec& font);
+// Raises 321 "Invalid file format" (with what is wrong) for anything but that layout.
+PLAT_API FontSpec fontFromImage(std::span<const std::uint8_t> image);
 
 class PLAT_API ControlPropertyBag {
  public:
@@ -39,6 +60,11 @@ class PLAT_API ControlPropertyBag {
   bool readBoolean(std::string_view name, bool defaultValue) const;
   // A colour is a long (an OLE colour).
   COLORREF readColor(std::string_view name, COLORREF defaultValue) const;
+
+  void writeFont(std::string_view name, IFontObject* font, const FontSpec& defaultFont);
+  ComPtr<IFontObject> readFont(std::string_view name, const FontSpec& defaultFont) const;
+  void writePicture(std::string_view name, IPicture* picture);
+  ComPtr<IPicture> readPicture(std::string_view name) const;
 
  private:
   Variant typed(std::string_view name, const Variant& defaultValue, VarType vt) const;

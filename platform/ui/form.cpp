@@ -40,6 +40,7 @@ void deactivateWindow(HWND h) {
 Form::Form() : backColor_(GetSysColor(COLOR_BTNFACE)) {}
 
 Form::~Form() {
+  controls_.reset();  // its controls go before its window
   if (!hwnd_) return;
   if (tActive == hwnd_) tActive = 0;
   if (auto* d = ui_detail::findWindowData(hwnd_)) d->form = nullptr;
@@ -71,6 +72,21 @@ void Form::Load() {
   RECT client;
   GetClientRect(h, &client);
   scale_.resize(client.width(), client.height());
+  controls_ = std::make_unique<ControlHost>(h, &scale_);
+  controls_->setBackColor(backColor_);
+  try {
+    loadDesignedControls(*controls_, designedControls());
+  } catch (...) {
+    controls_.reset();
+    d->form = nullptr;
+    hwnd_ = 0;
+    DestroyWindow(h);
+    throw;
+  }
+  if (autoRedraw_) {
+    autoRedraw_ = false;
+    AutoRedraw(true);
+  }
   Form_Load();
 }
 
@@ -95,6 +111,7 @@ void Form::Show() {
   place();
   if (!hwnd_) return;
   ShowWindow(hwnd_, SW_SHOW);
+  SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   activateWindow(hwnd_);
 }
 
@@ -116,7 +133,7 @@ void Form::MousePointer(int pointer) {
   mousePointer_ = pointer;
 }
 
-HWND Form::ActiveControl() const { return hwnd_ ? ui::activeControl(hwnd_) : 0; }
+HWND Form::activeControlWindow() const { return hwnd_ ? ui::activeControl(hwnd_) : 0; }
 
 void Form::Hide() {
   if (!hwnd_) return;
@@ -145,12 +162,77 @@ bool Form::unload(int mode) {
   if (cancel) return false;
   if (!hwnd_) return true;  // a handler unloaded it already
   deactivateWindow(hwnd_);
+  controls_.reset();
   if (auto* d = ui_detail::findWindowData(hwnd_)) d->form = nullptr;
   const HWND h = hwnd_;
   hwnd_ = 0;
   placed_ = false;
   DestroyWindow(h);
   return true;
+}
+
+void Form::ZOrder(int position) {
+  if (position != 0 && position != 1) raiseError(5, "Form", "Invalid procedure call or argument");
+  if (hwnd_)
+    SetWindowPos(hwnd_, position == 0 ? HWND_TOP : HWND_BOTTOM, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void Form::Icon(IPicture* icon) {
+  if (icon && icon->Type() != PictureType::Icon) raiseError(380, "Form", "Invalid property value");
+  icon_ = icon;
+}
+
+ControlHost& Form::Controls() {
+  if (!controls_) raiseError(91, "Form", "Object variable or With block variable not set");
+  return *controls_;
+}
+
+ComPtr<IDispatch> Form::ActiveControl() const {
+  if (!controls_) return nullptr;
+  // The innermost of the form's controls that is or holds the focus window.
+  for (HWND h = GetFocus(); h && h != hwnd_; h = GetParent(h))
+    if (auto extender = controls_->extenderOfWindow(h)) return extender;
+  return nullptr;
+}
+
+void Form::AutoRedraw(bool on) {
+  if (on == autoRedraw_) return;
+  autoRedraw_ = on;
+  if (!hwnd_) return;
+  if (on) {
+    // The persistent image starts as the window's paint (or its background) and keeps what is
+    // drawn on it.
+    UpdateWindow(hwnd_);
+    auto* d = ui_detail::windowData(hwnd_);
+    if (d && !d->surface) {
+      RECT client;
+      GetClientRect(hwnd_, &client);
+      d->surface = std::make_unique<Canvas>(client.width(), client.height());
+      d->surface->fillRect(client, backColor_);
+    }
+  } else {
+    InvalidateRect(hwnd_, nullptr);
+  }
+}
+
+Canvas& Form::drawing() {
+  auto* d = hwnd_ && autoRedraw_ ? ui_detail::windowData(hwnd_) : nullptr;
+  if (!d || !d->surface) raiseError(91, "Form", "Object variable or With block variable not set");
+  return *d->surface;
+}
+
+void Form::Cls() {
+  if (!hwnd_) return;
+  auto* d = autoRedraw_ ? ui_detail::windowData(hwnd_) : nullptr;
+  if (!d || !d->surface) {
+    InvalidateRect(hwnd_, nullptr);
+    return;
+  }
+  RECT client;
+  GetClientRect(hwnd_, &client);
+  d->surface->clearOps();
+  d->surface->fillRect(client, backColor_);
 }
 
 std::string Form::Caption() const { return caption_; }
@@ -224,15 +306,28 @@ LRESULT Form::onMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case WM_PAINT: {
+      const auto* d = autoRedraw_ ? ui_detail::findWindowData(h) : nullptr;
+      RECT client;
+      GetClientRect(h, &client);
+      if (d && d->surface && d->surface->width() == client.width() &&
+          d->surface->height() == client.height()) {
+        ValidateRect(h, nullptr);  // the persistent image is the paint
+        return 0;
+      }
       PAINTSTRUCT ps;
       if (Canvas* c = BeginPaint(h, &ps)) {
-        Form_Paint(*c);
+        if (!autoRedraw_) Form_Paint(*c);
         EndPaint(h, ps);
       }
       return 0;
     }
+    case WM_SHOWWINDOW:
+      ui_detail::inputMessage(h, msg, wParam, lParam);
+      ui_detail::tellDescendantsShown(h);
+      return DefWindowProc(h, msg, wParam, lParam);
     case WM_CLOSE: unload(vbFormControlMenu); return 0;
     case WM_NCDESTROY:  // destroyed from outside (its owner went): the form is unloaded
+      controls_.reset();
       if (tActive == h) tActive = 0;
       hwnd_ = 0;
       placed_ = false;

@@ -18,17 +18,32 @@
 //   ScaleSpace. A setter that changes nothing sends nothing.
 // - Caption goes to the window text (WM_SETTEXT). BackColor is the colour the paint erases
 //   with.
+// - ZOrder 0 brings the form to the front of the thread's top-level windows, 1 sends it to the
+//   back; showing a form brings it to the front. Another position raises 5.
+// - Icon is a picture (Nothing by default); a picture that is not an icon raises 380.
+// - Controls is the form's collection of controls (its host), there while the form is loaded
+//   (91 otherwise); the designed controls (designedControls) are made in it as the form loads,
+//   before its Load event; a row that fails fails the Load with the form unloaded. ActiveControl
+//   answers the extender of the control that has the focus or holds it, Nothing when none of the
+//   form's controls has it. KeyPreview is kept (false at first).
+// - AutoRedraw: while true the form's drawing goes to its persistent image (drawing()), and a
+//   paint repaints from it without raising Paint; Cls clears it to the background; a change of
+//   size starts it afresh. Turning it off keeps nothing and repaints with Paint.
 // - The object must outlive its window's messages: destroying a loaded form destroys its
 //   window without events.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/draw/canvas.h"
 #include "platform/errors/errors.h"
+#include "platform/ui/control_host.h"
+#include "platform/ui/designed_form.h"
 #include "platform/ui/scale.h"
+#include "platform/win/picture.h"
 #include "platform/win/win.h"
 
 namespace plat {
@@ -88,6 +103,24 @@ class PLAT_API Form {
   void Topmost(bool on);
   COLORREF BackColor() const { return backColor_; }
   void BackColor(COLORREF color);
+  void ZOrder(int position = 0);
+  ComPtr<IPicture> Icon() const { return icon_; }
+  void Icon(IPicture* icon);
+  // Key events reach the form first, before the focused control's (platform/ui/input_router.h).
+  bool KeyPreview() const { return keyPreview_; }
+  void KeyPreview(bool on) { keyPreview_ = on; }
+  ControlHost& Controls();
+  // The extender of the form's control that has the focus now, or holds it; null for none.
+  ComPtr<IDispatch> ActiveControl() const;
+  // The window of the control that has the focus, or holds it within it, as the focus code
+  // keeps it (it stays while another form is active, and gets the focus back when this one is
+  // activated); 0 for none.
+  HWND activeControlWindow() const;
+  bool AutoRedraw() const { return autoRedraw_; }
+  void AutoRedraw(bool on);
+  // The persistent image while AutoRedraw is on (91 otherwise or before Load).
+  Canvas& drawing();
+  void Cls();
 
   std::int32_t Left() const { return left_; }
   std::int32_t Top() const { return top_; }
@@ -102,11 +135,6 @@ class PLAT_API Form {
   ScaleSpace& scale() { return scale_; }
   const ScaleSpace& scale() const { return scale_; }
 
-  // Key events reach the form first, before the focused control's (platform/ui/input_router.h).
-  bool KeyPreview() const { return keyPreview_; }
-  void KeyPreview(bool on) { keyPreview_ = on; }
-  // The window of the control that has the focus, or holds it within it; 0 for none.
-  HWND ActiveControl() const;
   // The cursor over the form's own area (platform/ui/input_router.h); 380 for another value.
   int MousePointer() const { return mousePointer_; }
   void MousePointer(int pointer);
@@ -120,6 +148,9 @@ class PLAT_API Form {
   static Form* fromWindow(HWND h);
 
  protected:
+  // The designed controls, made as the form loads: a derived form answers its constexpr table.
+  virtual std::span<const DesignedControl> designedControls() const { return {}; }
+
   // The events. A handler sets cancel to keep the form.
   virtual void Form_Load() {}
   virtual void Form_QueryUnload(int& cancel, int unloadMode) {}
@@ -144,6 +175,7 @@ class PLAT_API Form {
   LRESULT onMessage(UINT msg, WPARAM wParam, LPARAM lParam);
   bool unload(int mode);
   void place();
+  void dropWindow();
 
   HWND hwnd_ = 0;
   std::int32_t left_ = 0, top_ = 0, width_ = 4800, height_ = 3600;  // twips
@@ -153,12 +185,16 @@ class PLAT_API Form {
   int startUpPosition_ = vbStartUpWindowsDefault;
   bool placed_ = false;
   bool topmost_ = false;
-  bool keyPreview_ = false;
   int mousePointer_ = 0;
   HWND owner_ = 0;
   COLORREF backColor_;
   std::string caption_;
   ScaleSpace scale_;
+  ComPtr<IPicture> icon_;
+  bool keyPreview_ = false;
+  bool autoRedraw_ = false;
+  std::unique_ptr<ControlHost> controls_;
+  std::unique_ptr<Canvas> image_;  // the persistent image while AutoRedraw is on
 };
 
 // Screen.ActiveForm: the thread's active form, null when none.

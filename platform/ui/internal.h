@@ -41,4 +41,11 @@ WindowData* findWindowData(HWND h);
 // hit-test messages raise the form face's events (input_events.cpp); nothing for the others.
 std::optional<LRESULT> inputMessage(HWND h, UINT msg, WPARAM wParam, LPARAM lParam);
 
+// WM_SHOWWINDOW's status when a window is shown or hidden because an ancestor was.
+inline constexpr LPARAM SW_PARENTCLOSING = 1, SW_PARENTOPENING = 3;
+// Tells the user controls below h (h itself left out) that whether they are on screen may have
+// changed: WM_SHOWWINDOW with SW_PARENTOPENING or SW_PARENTCLOSING, so that a procedure that
+// swallows it swallows their Show or Hide.
+void tellDescendantsShown(HWND h);
+
 }  // namespace plat::ui_detail

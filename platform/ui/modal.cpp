@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "platform/ui/form.h"
-#include "platform/ui/loop_errors.h"
 
 namespace plat::ui {
 namespace {
@@ -79,7 +78,7 @@ bool runModal(HWND window) {
     }
     if (r < 0) break;
     TranslateMessage(m);
-    dispatchReporting(m);
+    DispatchMessage(m);  // an escaping error goes to the thread's error report
   }
   return !quit;
 }

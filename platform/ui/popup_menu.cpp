@@ -8,7 +8,6 @@
 #include "platform/ui/form.h"
 #include "platform/ui/input_router.h"
 #include "platform/ui/internal.h"
-#include "platform/ui/loop_errors.h"
 #include "platform/ui/window_paint.h"
 
 namespace plat {
@@ -255,7 +254,7 @@ MenuEntry* runMenu(MenuEntry& menu, POINT screen, bool& closeAll) {
     }
     if (r < 0) break;
     TranslateMessage(msg);
-    ui::dispatchReporting(msg);
+    DispatchMessage(msg);  // an escaping error goes to the thread's error report
   }
   if (!IsWindow(h)) return nullptr;
   if (activeForm() != activeAtOpen) {

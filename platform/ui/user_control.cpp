@@ -20,6 +20,21 @@ int twipsToPixels(std::int32_t twips) {
 
 }  // namespace
 
+namespace ui_detail {
+
+void tellDescendantsShown(HWND h) {
+  const bool shown = IsWindowVisible(h);
+  for (HWND c : GetChildren(h)) {
+    if (!IsWindow(c)) continue;
+    if (const WindowData* d = findWindowData(c); d && d->userControl)
+      SendMessage(c, WM_SHOWWINDOW, shown ? 1 : 0, shown ? SW_PARENTOPENING : SW_PARENTCLOSING);
+    else
+      tellDescendantsShown(c);
+  }
+}
+
+}  // namespace ui_detail
+
 UserControl::UserControl()
     : backColor_(GetSysColor(COLOR_BTNFACE)), foreColor_(GetSysColor(COLOR_BTNTEXT)) {}
 
@@ -53,6 +68,16 @@ HWND UserControl::CreateControlWindow(HWND parent) {
   controls_->setForeColor(foreColor_);
   controls_->setFont(font_);
   controls_->setUserMode(Ambient().UserMode);
+  controls_->setParentObject(static_cast<IHostedControl*>(this));
+  try {
+    loadDesignedControls(*controls_, designedControls());
+  } catch (...) {
+    controls_.reset();
+    d->userControl = nullptr;
+    hwnd_ = 0;
+    DestroyWindow(h);
+    throw;
+  }
   InvalidateRect(h, nullptr);  // its first paint, once it is shown
   return h;
 }
@@ -85,6 +110,11 @@ AmbientProperties UserControl::Ambient() const {
 }
 
 ComPtr<IDispatch> UserControl::Extender() const { return site_ ? site_->Extender() : nullptr; }
+
+Variant UserControl::Parent() const {
+  const ComPtr<IDispatch> extender = Extender();
+  return extender ? getProperty(extender.get(), "Parent") : Variant(ComPtr<Unknown>());
+}
 
 void UserControl::requireRunTime(bool write, std::string_view property) const {
   plat::requireRunTime(Ambient(), write, property);
@@ -221,14 +251,21 @@ LRESULT UserControl::onMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
       }
       return 0;
     }
-    case WM_SHOWWINDOW:
+    case WM_SHOWWINDOW: {
       ui_detail::inputMessage(h, msg, wParam, lParam);
-      if (!ready_) return 0;
-      if (wParam)
-        UserControl_Show();
-      else
-        UserControl_Hide();
+      // Show and Hide follow whether the control is on screen: its own window and every
+      // ancestor shown.
+      const bool onScreen = ready_ && IsWindowVisible(h);
+      if (onScreen != onScreen_) {
+        onScreen_ = onScreen;
+        if (onScreen)
+          UserControl_Show();
+        else
+          UserControl_Hide();
+      }
+      if (IsWindow(h)) ui_detail::tellDescendantsShown(h);
       return 0;
+    }
     case WM_NCDESTROY:  // destroyed from outside (with its parent): the control has no window
       hwnd_ = 0;
       return DefWindowProc(h, msg, wParam, lParam);

@@ -11,8 +11,10 @@
 // - The life events come in this order: Initialize, InitProperties (new) or ReadProperties
 //   (from a bag), Resize, Show when its window is shown, then Paint as the window is painted,
 //   WriteProperties when saved, Hide when its window is hidden (removing the control hides it),
-//   Terminate. Resize is held back until the properties are set up (the window is created
-//   before them) and comes once then, and again on each change of size.
+//   Terminate. Show and Hide follow whether the control is on screen: its window and every
+//   ancestor shown (a constituent shows with its container, after it, and hides with it). Resize is
+//   held back until the properties are set up (the window is created before them) and comes once
+//   then, and again on each change of size.
 // - Width and Height are in twips (the window's size, 15 twips a pixel). ScaleMode and the
 //   scale of the client area are the control's ScaleSpace; the constituent controls are placed
 //   in it. A setter that changes nothing sends nothing.
@@ -28,7 +30,9 @@
 //   colour and font in Paint.
 // - The control is the container of its constituents: its BackColor, ForeColor and Font are
 //   their ambient properties, and its own ambient UserMode passes on to them; a change of one
-//   raises their AmbientChanged (after the control's own, for UserMode).
+//   raises their AmbientChanged (after the control's own, for UserMode). Its designed
+//   constituents (designedControls) are made with its window; the Parent of their extenders
+//   is the control.
 #pragma once
 
 #include <cstdint>
@@ -39,6 +43,7 @@
 
 #include "platform/draw/canvas.h"
 #include "platform/ui/control_host.h"
+#include "platform/ui/designed_form.h"
 #include "platform/ui/scale.h"
 #include "platform/win/win.h"
 
@@ -63,6 +68,8 @@ class PLAT_API UserControl : public Implements<IHostedControl> {
   // The extender the container gave the control (available from InitProperties or
   // ReadProperties on); null without a site.
   ComPtr<IDispatch> Extender() const;
+  // The object of the container (its extender's Parent); Nothing without a site.
+  Variant Parent() const;
   void PropertyChanged(std::string_view name);
   void requireRunTime(bool write, std::string_view property) const;
   // RaiseEvent: to the container's handlers through the site; by-reference arguments come back.
@@ -119,6 +126,10 @@ class PLAT_API UserControl : public Implements<IHostedControl> {
   UserControl();
   ~UserControl() override;
 
+  // The designed constituent controls, made with the window (before InitProperties or
+  // ReadProperties): a derived class answers its constexpr table.
+  virtual std::span<const DesignedControl> designedControls() const { return {}; }
+
   // The events.
   virtual void UserControl_InitProperties() {}
   virtual void UserControl_ReadProperties(ControlPropertyBag& bag) {}
@@ -167,7 +178,8 @@ class PLAT_API UserControl : public Implements<IHostedControl> {
   std::string accessKeys_;
   int borderStyle_ = 0;
   int appearance_ = 1;
-  bool ready_ = false;  // InitProperties or ReadProperties has run
+  bool ready_ = false;     // InitProperties or ReadProperties has run
+  bool onScreen_ = false;  // Show raised, Hide not since
 };
 
 }  // namespace plat

@@ -53,6 +53,33 @@ void bringUpToDate(HWND h, bool root) {
   for (HWND c : GetChildren(h)) bringUpToDate(c, false);
 }
 
+// Hands the target a canvas's operations moved by (dx, dy) and clipped.
+void handOver(const Canvas& c, std::int32_t dx, std::int32_t dy, const RECT& clip,
+              CanvasTarget& target) {
+  for (const DrawOp& op : c.ops()) {
+    DrawOp o = op;
+    for (POINT& p : o.points) p = POINT{p.x + dx, p.y + dy};
+    o.rect = moved(o.rect, dx, dy);
+    o.clip = intersectRect(moved(o.clip, dx, dy), clip);
+    target.execute(o);
+  }
+}
+
+// The border of a child window, around its client area at r (the window's rectangle in the
+// parent's client coordinates): a one-pixel frame in the window-frame colour, or the sunken
+// two-pixel client edge.
+void drawBorder(HWND h, const RECT& r, int width, std::int32_t dx, std::int32_t dy,
+                const RECT& clip, CanvasTarget& target) {
+  Canvas c(r.width(), r.height());
+  const RECT all{0, 0, r.width(), r.height()};
+  c.pushClip(all);
+  if (width == 1)
+    c.frameRect(all, GetSysColor(COLOR_WINDOWFRAME));
+  else
+    c.edge(all, false);
+  handOver(c, dx + r.left, dy + r.top, clip, target);
+}
+
 void compose(HWND h, std::int32_t dx, std::int32_t dy, const RECT& outerClip,
              CanvasTarget& target) {
   const RECT box = moved(clientRect(h), dx, dy);
@@ -89,6 +116,7 @@ void compose(HWND h, std::int32_t dx, std::int32_t dy, const RECT& outerClip,
     RECT r;
     GetWindowRectInParent(*it, &r);
     const int b = windowBorderWidth(*it);
+    if (b > 0) drawBorder(*it, r, b, dx, dy, clip, target);
     compose(*it, dx + r.left + b, dy + r.top + b, clip, target);
   }
 }

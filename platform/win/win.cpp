@@ -2,12 +2,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <thread>
+#include <utility>
 
 #include "platform/base/ascii.h"
 #include "platform/win/apartment.h"
 #include "platform/win/clock.h"
+#include "platform/win/error_report.h"
 #include "platform/win/window_layout.h"
 
 namespace plat {
@@ -861,6 +864,15 @@ bool SetWindowPos(HWND h, HWND insertAfter, int x, int y, int width, int height,
         kids.push_back(h);
       else
         kids.insert(std::find(kids.begin(), kids.end(), insertAfter) + 1, h);
+    } else if (!w->parent) {  // top-level windows: the last is on top
+      auto& order = a.topLevel;
+      std::erase(order, h);
+      if (insertAfter == HWND_TOP)
+        order.push_back(h);
+      else if (insertAfter == HWND_BOTTOM)
+        order.insert(order.begin(), h);
+      else
+        order.insert(std::find(order.begin(), order.end(), insertAfter), h);
     }
   }
   const RECT r = w->rect;
@@ -1091,23 +1103,55 @@ void WaitMessage() {
   while (!retrieve(a, &m, 0, 0, 0, false)) waitForMessage(a, 0, 0, 0, "WaitMessage");
 }
 
+namespace {
+
+thread_local ErrorReport tErrorReport;
+
+}  // namespace
+
+ErrorReport setThreadErrorReport(ErrorReport report) {
+  return std::exchange(tErrorReport, std::move(report));
+}
+
+void reportThreadError(const ComError& error) {
+  if (tErrorReport) {
+    const ErrorReport report = tErrorReport;  // it may replace itself
+    report(error);
+    return;
+  }
+  std::fprintf(stderr, "Run-time error '%d':\n\n%s\n", static_cast<int>(error.number()),
+               error.description().c_str());
+}
+
 LRESULT DispatchMessage(const MSG& msg) {
   Apartment& a = apartment();
-  if (msg.message == WM_TIMER && msg.lParam != 0) {
-    // Only a timer procedure that was set with SetTimer is ever called.
-    auto it = a.timers.find(TimerKey{msg.hwnd, msg.wParam});
-    if (it != a.timers.end() && reinterpret_cast<LPARAM>(it->second.proc) == msg.lParam)
-      it->second.proc(msg.hwnd, WM_TIMER, msg.wParam, GetTickCount());
+  try {
+    if (msg.message == WM_TIMER && msg.lParam != 0) {
+      // Only a timer procedure that was set with SetTimer is ever called.
+      auto it = a.timers.find(TimerKey{msg.hwnd, msg.wParam});
+      if (it != a.timers.end() && reinterpret_cast<LPARAM>(it->second.proc) == msg.lParam)
+        it->second.proc(msg.hwnd, WM_TIMER, msg.wParam, GetTickCount());
+      return 0;
+    }
+    if (msg.hwnd == 0) return 0;
+    Window* w = a.find(msg.hwnd);
+    if (!w) return 0;
+    const HWND h = msg.hwnd;
+    LRESULT result = 0;
+    try {
+      result = callWindow(a, w, msg.message, msg.wParam, msg.lParam);
+    } catch (const ComError&) {
+      if (msg.message == WM_PAINT)
+        if (Window* still = a.find(h)) still->update = RECT{};
+      throw;
+    }
+    if (msg.message == WM_PAINT)
+      if (Window* still = a.find(h)) still->update = RECT{};
+    return result;
+  } catch (const ComError& e) {
+    reportThreadError(e);
     return 0;
   }
-  if (msg.hwnd == 0) return 0;
-  Window* w = a.find(msg.hwnd);
-  if (!w) return 0;
-  const HWND h = msg.hwnd;
-  const LRESULT result = callWindow(a, w, msg.message, msg.wParam, msg.lParam);
-  if (msg.message == WM_PAINT)
-    if (Window* still = a.find(h)) still->update = RECT{};
-  return result;
 }
 
 bool InvalidateRect(HWND h, const RECT* r) {

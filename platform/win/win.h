@@ -99,7 +99,8 @@ PLAT_API HWND SetParent(HWND h, HWND newParent);
 PLAT_API HWND GetWindow(HWND h, UINT relation);
 PLAT_API bool IsChild(HWND parent, HWND h);  // any descendant
 PLAT_API std::vector<HWND> GetChildren(HWND h);
-// The top-level windows of the calling thread, in creation order.
+// The top-level windows of the calling thread, bottom first: in creation order until
+// SetWindowPos orders them.
 PLAT_API std::vector<HWND> GetThreadWindows();
 // The next child of `parent` after `after` (0: from the first) whose class and title match
 // (an empty text matches any); parent 0 searches the thread's top-level windows.
@@ -123,9 +124,9 @@ PLAT_API int windowBorderWidth(HWND h);
 // Moves and sizes the window (relative to its parent); sends WM_MOVE and WM_SIZE on change.
 PLAT_API bool MoveWindow(HWND h, int x, int y, int width, int height);
 // Moves, sizes and orders the window among its siblings (HWND_TOP, HWND_BOTTOM, or after a
-// sibling); HWND_TOPMOST and HWND_NOTOPMOST set and clear WS_EX_TOPMOST of a top-level window.
-// SWP_SHOWWINDOW and SWP_HIDEWINDOW show and hide it. A sibling that is not one answers false
-// with nothing changed.
+// sibling; a top-level window among the thread's top-level windows); HWND_TOPMOST and
+// HWND_NOTOPMOST set and clear WS_EX_TOPMOST of a top-level window. SWP_SHOWWINDOW and
+// SWP_HIDEWINDOW show and hide it. A sibling that is not one answers false with nothing changed.
 PLAT_API bool SetWindowPos(HWND h, HWND insertAfter, int x, int y, int width, int height,
                            UINT flags);
 // Point conversions between a window's client area and the screen; MapWindowPoints converts
@@ -199,7 +200,10 @@ PLAT_API void WaitMessage();
 // Posts WM_CHAR / WM_SYSCHAR for a key-down message that makes a character.
 PLAT_API bool TranslateMessage(const MSG& msg);
 // Runs the window procedure for the message (a timer procedure for its WM_TIMER); messages
-// without a window, or for a window that is gone, answer 0.
+// without a window, or for a window that is gone, answer 0. An automation error (ComError)
+// that escapes the procedure goes to the thread's error report and the message answers 0: the
+// loop that dispatched it goes on (platform/win/error_report.h). Other exceptions pass, and a
+// procedure called by SendMessage passes its errors to the sender.
 PLAT_API LRESULT DispatchMessage(const MSG& msg);
 // Treats what is pending now once (posted messages and due timers; what they post waits for
 // the next round) and answers how many were dispatched. A quit request stays pending.

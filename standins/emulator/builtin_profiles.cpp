@@ -95,10 +95,138 @@ value LvlPt04 6.1
 value VolPt04 46600
 )";
 
+// Model Kestrel R2: pulsed radar level transmitter, universal revision 5. A 6 m vertical tank
+// with flat ends and a radius of 1.2 m (about 4520 l a metre), the antenna 0.25 m above its top;
+// the level of 3.182 m (53 % of the range) and its volume from a strapping table of five
+// points; three echoes in the echo list (the surface, a weld seam, the tank top); a flow table of
+// six points that no measurement uses (the measure type is volume and level); three earlier
+// events in the history; no alarms.
+constexpr std::string_view kKestrelR2Profile = R"(# Model Kestrel R2
+universal 5
+manufacturer 0x56
+device_type 0x56E2
+device_id 0x1B07E4
+device_revision 3
+software_revision 2
+hardware_revision 5
+signalling 1
+preambles 5
+response_preambles 5
+device_variables 8
+distributor 0x56
+final_assembly 207318
+polling_address 0
+loop_current_mode 1
+tag "LT-204"
+descriptor "SUMP 2 LEVEL"
+message "PULSED RADAR ON WET WELL SUMP 2"
+date 9 10 2023
+additional_status 0 0 0 0
+driver VXRHCRV00005600E20301.DDDataModel
+value measure_type 1
+value primary_variable_code 0
+value secondary_variable_code 1
+value tertiary_variable_code 2
+value fourth_variable_code 3
+value level 3.182
+value level_units 45
+value volume_value 14395
+value volume_units 41
+value distance_value 3.068
+value echo_strength_value 62
+value echo_strength_units 251
+value flow_value 0
+value flow_units 17
+value head_value 0
+value totalizerR_value 0
+value totalizerNR_value 0
+value totalizer_units 41
+value current 12.485
+value percent_range 53.03
+value LevelUnitAlternate 45
+value lvl_set4mA 0
+value lvl_set20mA 6
+value VolumeUnitAlternate 41
+value vol_set4mA 0
+value vol_set20mA 27143
+value FlowUnitAlternate 17
+value flow_set4mA 0
+value flow_set20mA 120
+value lvl_upper_sensor_limit 15
+value lvl_lower_sensor_limit 0
+value lvl_minimum_span 0.1
+value vol_upper_sensor_limit 30000
+value vol_lower_sensor_limit 0
+value vol_minimum_span 100
+value flow_upper_sensor_limit 1000
+value flow_lower_sensor_limit 0
+value flow_minimum_span 1
+value damping 2
+value SysFault 1
+value level_transfer_function 0
+value transfer_function 0
+value write_protect 0
+value private_label_distributor 86
+value sensor_serial_number 418207
+value xmtr_specific_status_0 0
+value xmtr_specific_status_1 0
+value TankHeight 6
+value SensorOffset 0.25
+value vessel_type 4
+value radius 1.2
+value vol_strap_tbl_length 5
+value vol_tbl_type 0
+value LvlVolPt01 0
+value VolPt01 0
+value LvlVolPt02 1.5
+value VolPt02 6786
+value LvlVolPt03 3
+value VolPt03 13572
+value LvlVolPt04 4.5
+value VolPt04 20358
+value LvlVolPt05 6
+value VolPt05 27143
+value flow_strap_tbl_length 6
+value HeadFlowPt01 0
+value FlowPt01 0
+value HeadFlowPt02 0.1
+value FlowPt02 4.5
+value HeadFlowPt03 0.2
+value FlowPt03 12.7
+value HeadFlowPt04 0.3
+value FlowPt04 23.4
+value HeadFlowPt05 0.4
+value FlowPt05 36
+value HeadFlowPt06 0.45
+value FlowPt06 43
+value max_head 0.45
+value echo_list_length 3
+value echo_list_mode 0
+value echo_list_units 0
+value echo1_level 3.182
+value echo1_strength 62
+value echo2_level 4.31
+value echo2_strength 28
+value echo3_level 5.94
+value echo3_strength 17
+value echo_rejection_status 2
+value echo_profile_maturity 100
+value ftr_saved_location 4.6
+value Current_status_hist 0
+value RunTime 2315.75
+value Runtime_units 52
+value lowVDCcheckState 2
+value lowVDCcheckVoltage 17.8
+value FirmwareVersion "KR2 3.02"
+value CorvaneSerialNo "K2A04417"
+value local_tag "WET WELL 2"
+)";
+
 }  // namespace
 
 std::string_view builtinProfile(std::string_view project) {
   if (plat::equalsNoCaseAscii(project, "VXRHCRV56E50202")) return kVireo3xR2Profile;
+  if (plat::equalsNoCaseAscii(project, "VXRHCRV00005600E20301")) return kKestrelR2Profile;
   return {};
 }
 

@@ -133,6 +133,9 @@ struct DriverCommands::Plan {
   std::size_t requestBytes = 0;  // as the library counts them
   std::size_t requestNeed = 0;   // the bytes every request field lies in
   std::size_t replyBytes = 0;    // the reply's data after the status bytes
+  // The request's constant bytes by position: the transaction answers only a request that
+  // carries them.
+  std::vector<std::pair<std::size_t, std::uint8_t>> requestConstants;
   std::vector<int> indexSlots;
   bool broken = false;  // an index selected what the emulator cannot answer
 };
@@ -554,6 +557,9 @@ bool DriverCommands::compileTransactions(Command& cmd, plat::Unknown* command) {
     compileItems(tr->Request().get(), plan.request, 1);
     compileItems(tr->Reply().get(), plan.reply, 3);
     plan.requestBytes = layOut(plan.request);
+    for (const Plan::Item& it : plan.request)
+      if (it.constant && it.mask == 0)
+        plan.requestConstants.emplace_back(it.pos, static_cast<std::uint8_t>(it.constantValue));
     for (const Plan::Item& it : plan.request) {
       const std::size_t end = it.pos + (it.mask       ? it.width
                                         : it.constant ? 1
@@ -649,12 +655,26 @@ bool DriverCommands::decode(const Plan& plan, std::span<const std::uint8_t> requ
   return true;
 }
 
-std::size_t DriverCommands::chooseTransaction(const Command& c, std::size_t requestBytes) {
+std::size_t DriverCommands::chooseTransaction(const Command& c,
+                                              std::span<const std::uint8_t> request) {
   const std::size_t none = c.transactions.size();
-  for (std::size_t t = 0; t < none; ++t)
-    if (c.transactions[t].plan.requestBytes == requestBytes) return t;
-  for (std::size_t t = 0; t < none; ++t)
-    if (c.transactions[t].plan.requestBytes < requestBytes) return t;
+  auto carriesConstants = [&](const Plan& plan) {
+    for (const auto& [pos, value] : plan.requestConstants)
+      if (pos >= request.size() || request[pos] != value) return false;
+    return true;
+  };
+  // The transactions that take exactly the bytes received, else those that take fewer.
+  for (const bool exact : {true, false}) {
+    bool fits = false;
+    for (std::size_t t = 0; t < none; ++t) {
+      const Plan& plan = c.transactions[t].plan;
+      if (exact ? plan.requestBytes != request.size() : plan.requestBytes >= request.size())
+        continue;
+      fits = true;
+      if (carriesConstants(plan)) return t;
+    }
+    if (fits) return none + 1;
+  }
   return none;
 }
 
@@ -665,8 +685,8 @@ std::vector<DriverCommands::ReplyItem> DriverCommands::replyItems(
   auto found = commands_.find(command);
   if (found == commands_.end()) return items;
   Command& c = found->second;
-  const std::size_t chosen = chooseTransaction(c, request.size());
-  if (chosen == c.transactions.size()) return items;
+  const std::size_t chosen = chooseTransaction(c, request);
+  if (chosen >= c.transactions.size()) return items;
   const Plan& plan = *planFor(c, chosen);
   for (const Plan::Item& it : plan.reply) {
     ReplyItem& out = items.emplace_back();
@@ -710,8 +730,9 @@ std::uint8_t DriverCommands::exchange(std::uint16_t command, std::span<const std
   if (found == commands_.end()) return kNotImplemented;
   Command& c = found->second;
   writes = c.writes;
-  const std::size_t chosen = chooseTransaction(c, request.size());
+  const std::size_t chosen = chooseTransaction(c, request);
   if (chosen == c.transactions.size()) return kTooFewBytes;
+  if (chosen > c.transactions.size()) return kInvalidSelection;
   if (!decode(c.transactions[chosen].plan, request)) return kTooFewBytes;
   const Plan& plan = *planFor(c, chosen);
   if (plan.broken) return kInvalidSelection;

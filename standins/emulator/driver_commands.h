@@ -15,8 +15,12 @@
 // encoded from them. A transaction with INDEX items in its request is compiled again for each
 // new combination of index values (the driver may name other reply variables for another
 // index) and kept; an index that selects what the codec cannot carry answers response code 2.
-// The transaction answered is the first whose request takes exactly the bytes
-// received, else the first that takes fewer; none gives response code 5. Variables the driver
+// The transaction answered is chosen among those whose request takes exactly the bytes
+// received, else among those that take fewer: the first whose constant items equal the bytes
+// received at their places (a transaction without constants takes any). None that fits gives
+// response code 5; constants that match none of those that fit give response code 2, invalid
+// selection. So transactions with one request length answer by their selector bytes (a table
+// code, a start index, a parameter code), never all by the first. Variables the driver
 // reads from the store (ReadObject) or the kernel face come with the device's values.
 //
 // Values start at each variable's DD default; setValue puts a value by DD name. A command or
@@ -109,9 +113,9 @@ class DriverCommands {
   void compileCommand(const std::string& name);
   bool compileTransactions(Command& c, plat::Unknown* command);
   const Plan* planFor(Command& c, std::size_t transaction);
-  // The transaction whose request takes exactly the bytes, else the first that takes fewer;
-  // transactions.size() for none.
-  static std::size_t chooseTransaction(const Command& c, std::size_t requestBytes);
+  // The transaction that answers the request (see above); transactions.size() when none fits,
+  // transactions.size() + 1 when the constants of none that fits match.
+  static std::size_t chooseTransaction(const Command& c, std::span<const std::uint8_t> request);
   bool decode(const Plan& plan, std::span<const std::uint8_t> request);
 
   plat::ComPtr<VXRHartComps::IDDDataModel> dataModel_;

@@ -155,7 +155,8 @@ std::size_t HartDevice::longestReply(int command) const {
     if (const UniversalCommand* u =
             number <= 255 ? findUniversalCommand(number, p.universalRevision) : nullptr)
       return universalReplyBytes(*u, p);
-    if (process_ && findProcessCommand(number)) return processReplyBytes(number);
+    if (process_ && findProcessCommand(number, p.universalRevision))
+      return processReplyBytes(number, p.universalRevision);
     return driver_ ? driver_->replyBytes(number) : 0;
   };
   // Response code and device status; a 16-bit command carries its number after them.
@@ -247,8 +248,9 @@ Reply HartDevice::exchange(const Request& request) {
       const UniversalCommand* u = request.expanded && request.command > 255
                                       ? nullptr
                                       : findUniversalCommand(request.command, p.universalRevision);
-      const ProcessHandler process =
-          process_ && !request.expanded ? findProcessCommand(request.command) : nullptr;
+      const ProcessHandler process = process_ && !request.expanded
+                                         ? findProcessCommand(request.command, p.universalRevision)
+                                         : nullptr;
       if (process_ && request.command == 48) putStatusWords(*process_, *values_, state_);
       if (u) {
         ran = request.data.size() < u->minRequest ? kTooFewBytes : u->handler(state_, c, out);
@@ -256,9 +258,9 @@ Reply HartDevice::exchange(const Request& request) {
         ProcessContext pc{*process_, *values_, state_, c};
         ran = process(pc, out);
       } else if (driver_ && driver_->has(request.command)) {
-        ran = process_ ? prepareDeviceCommand(*process_, *values_, request.command, request.data,
-                                              state_.historyRead)
-                       : kSuccess;
+        ran = process_
+                  ? prepareDeviceCommand(*process_, *values_, state_, request.command, request.data)
+                  : kSuccess;
         if (ran == kSuccess) ran = driver_->exchange(request.command, request.data, out, c.writes);
       }
       if (!in.responseCode) rc = ran;

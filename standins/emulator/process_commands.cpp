@@ -18,6 +18,7 @@ constexpr std::uint8_t kLowerRangeTooHigh = 9, kLowerRangeTooLow = 10, kUpperRan
 constexpr std::uint8_t kTooHigh = 3, kTooLow = 4;
 constexpr std::uint8_t kMultidrop = 11, kNotFixed = 9, kInvalidCode = 11, kInvalidUnits = 12;
 constexpr std::uint8_t kNoEarlierEvent = 29;
+constexpr std::uint8_t kHours = 52;
 constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
 
 const DeviceVariableMap* deviceVariable(const ProcessContext& c, std::uint32_t code) {
@@ -26,9 +27,10 @@ const DeviceVariableMap* deviceVariable(const ProcessContext& c, std::uint32_t c
 std::uint32_t assigned(const ProcessContext& c, std::size_t slot) {
   return static_cast<std::uint32_t>(c.values.get(c.map.assignments[slot]));
 }
-double valueOf(const ProcessContext& c, std::string_view name) {
-  return name.empty() ? 0 : c.values.get(name);
+double valueOf(ProcessValues& values, std::string_view name) {
+  return name.empty() ? 0 : values.get(name);
 }
+double valueOf(const ProcessContext& c, std::string_view name) { return valueOf(c.values, name); }
 bool writeProtected(const ProcessContext& c) { return valueOf(c, c.map.writeProtect) == 1; }
 
 // Units and value of the device variable a code selects; the unused record for none.
@@ -58,7 +60,7 @@ std::uint8_t readDynamicVariables(ProcessContext& c, ByteWriter& out) {
 std::uint8_t readClassifications(ProcessContext& c, ByteWriter& out) {
   for (std::size_t slot = 0; slot < 4; ++slot) {
     const DeviceVariableMap* dv = deviceVariable(c, assigned(c, slot));
-    out.u8(dv ? static_cast<std::uint32_t>(c.values.get(dv->classification)) : 0);
+    out.u8(dv ? static_cast<std::uint32_t>(valueOf(c, dv->classification)) : 0);
   }
   return kSuccess;
 }
@@ -76,15 +78,15 @@ std::uint8_t readDeviceVariablesWithStatus(ProcessContext& c, ByteWriter& out) {
   for (std::uint8_t code : codes) {
     const DeviceVariableMap* dv = deviceVariable(c, code);
     out.u8(code);
-    out.u8(dv ? static_cast<std::uint32_t>(c.values.get(dv->classification)) : 0);
+    out.u8(dv ? static_cast<std::uint32_t>(valueOf(c, dv->classification)) : 0);
     unitsAndValue(c, code, out);
     if (!dv) {
       out.u8(0x30);  // bad, constant
       continue;
     }
-    const auto quality = static_cast<std::uint32_t>(c.values.get(dv->quality));
-    const auto limit = static_cast<std::uint32_t>(c.values.get(dv->limit));
-    const auto family = static_cast<std::uint32_t>(c.values.get(dv->familyStatus));
+    const auto quality = static_cast<std::uint32_t>(valueOf(c, dv->quality));
+    const auto limit = static_cast<std::uint32_t>(valueOf(c, dv->limit));
+    const auto family = static_cast<std::uint32_t>(valueOf(c, dv->familyStatus));
     out.u8((quality & 3) << 6 | (limit & 3) << 4 | (family & 0x0F));
   }
   return kSuccess;
@@ -110,17 +112,32 @@ std::uint8_t readSensorInfo(ProcessContext& c, ByteWriter& out) {
   return kSuccess;
 }
 
+// The range fields of the primary variable: its own where it names them, else the map's.
+struct Range {
+  std::string_view units, upper, lower, transferFunction;
+};
+Range rangeOf(const ProcessContext& c, const DeviceVariableMap* dv) {
+  auto own = [](std::string_view field, std::string_view shared) {
+    return field.empty() ? shared : field;
+  };
+  if (!dv) return {{}, c.map.upperRange, c.map.lowerRange, c.map.transferFunction};
+  return {own(dv->rangeUnits, dv->units), own(dv->upperRange, c.map.upperRange),
+          own(dv->lowerRange, c.map.lowerRange), own(dv->transferFunction, c.map.transferFunction)};
+}
+
 std::uint8_t readOutputInfo(ProcessContext& c, ByteWriter& out) {
   const DeviceVariableMap* dv = deviceVariable(c, assigned(c, 0));
+  const Range range = rangeOf(c, dv);
   out.u8(static_cast<std::uint32_t>(valueOf(c, c.map.alarm)));
-  out.u8(static_cast<std::uint32_t>(valueOf(c, c.map.transferFunction)));
-  out.u8(dv ? static_cast<std::uint32_t>(c.values.get(dv->units)) : kNotUsed);
-  out.f32(valueOf(c, c.map.upperRange));
-  out.f32(valueOf(c, c.map.lowerRange));
+  out.u8(static_cast<std::uint32_t>(valueOf(c, range.transferFunction)));
+  out.u8(dv ? static_cast<std::uint32_t>(valueOf(c, range.units)) : kNotUsed);
+  out.f32(valueOf(c, range.upper));
+  out.f32(valueOf(c, range.lower));
   out.f32(valueOf(c, c.map.damping));
   out.u8(static_cast<std::uint32_t>(valueOf(c, c.map.writeProtect)));
   out.u8(static_cast<std::uint32_t>(valueOf(c, c.map.distributor)));
-  out.u8(static_cast<std::uint32_t>(valueOf(c, c.map.channelFlags)));
+  if (c.state.profile.universalRevision >= 6)
+    out.u8(static_cast<std::uint32_t>(valueOf(c, c.map.channelFlags)));
   return kSuccess;
 }
 
@@ -141,7 +158,8 @@ std::uint8_t writeRangeValues(ProcessContext& c, ByteWriter& out) {
   const std::uint32_t units = in.u8();
   const double upper = in.f32(), lower = in.f32();
   const DeviceVariableMap* dv = deviceVariable(c, assigned(c, 0));
-  if (!dv || units != static_cast<std::uint32_t>(c.values.get(dv->units))) return kInvalidSelection;
+  const Range range = rangeOf(c, dv);
+  if (!dv || units != static_cast<std::uint32_t>(valueOf(c, range.units))) return kInvalidSelection;
   if (writeProtected(c)) return kWriteProtected;
   const double high = valueOf(c, dv->upperLimit), low = valueOf(c, dv->lowerLimit);
   const bool lowerOut = lower > high || lower<low, upperOut = upper> high || upper < low;
@@ -150,8 +168,8 @@ std::uint8_t writeRangeValues(ProcessContext& c, ByteWriter& out) {
   if (lower < low) return kLowerRangeTooLow;
   if (upper > high) return kUpperRangeTooHigh;
   if (upper < low) return kUpperRangeTooLow;
-  c.values.set(c.map.upperRange, upper);
-  c.values.set(c.map.lowerRange, lower);
+  c.values.set(range.upper, upper);
+  c.values.set(range.lower, lower);
   c.command.writes = true;
   out.u8(units);
   out.f32(upper);
@@ -229,29 +247,32 @@ std::uint8_t writeDeviceVariableUnits(ProcessContext& c, ByteWriter& out) {
 
 struct ProcessCommand {
   std::uint16_t number;
+  std::uint8_t minRevision;  // the lowest universal revision that has the command
   std::uint8_t minRequest;
   ProcessHandler handler;
-  std::uint8_t replyBytes;  // the longest reply's data
+  std::uint8_t replyBytes;  // the longest reply's data (from revision 6 on)
 };
 constexpr ProcessCommand kProcessCommands[] = {
-    {1, 0, readPv, 5},
-    {2, 0, readCurrentAndPercent, 8},
-    {3, 0, readDynamicVariables, 24},
-    {8, 0, readClassifications, 4},
-    {9, 1, readDeviceVariablesWithStatus, 33},
-    {14, 0, readSensorInfo, 16},
-    {15, 0, readOutputInfo, 18},
-    {33, 1, readDeviceVariables, 24},
-    {34, 4, writeDamping, 4},
-    {35, 9, writeRangeValues, 9},
-    {40, 4, fixCurrent, 4},
-    {44, 1, writePvUnits, 1},
-    {45, 4, trimCurrent, 4},
-    {46, 4, trimCurrent, 4},
-    {50, 0, readAssignments, 4},
-    {51, 4, writeAssignments, 4},
-    {53, 2, writeDeviceVariableUnits, 2},
+    {1, 5, 0, readPv, 5},
+    {2, 5, 0, readCurrentAndPercent, 8},
+    {3, 5, 0, readDynamicVariables, 24},
+    {8, 5, 0, readClassifications, 4},
+    {9, 6, 1, readDeviceVariablesWithStatus, 33},
+    {14, 5, 0, readSensorInfo, 16},
+    {15, 5, 0, readOutputInfo, 18},
+    {33, 5, 1, readDeviceVariables, 24},
+    {34, 5, 4, writeDamping, 4},
+    {35, 5, 9, writeRangeValues, 9},
+    {40, 5, 4, fixCurrent, 4},
+    {44, 5, 1, writePvUnits, 1},
+    {45, 5, 4, trimCurrent, 4},
+    {46, 5, 4, trimCurrent, 4},
+    {50, 5, 0, readAssignments, 4},
+    {51, 5, 4, writeAssignments, 4},
+    {53, 5, 2, writeDeviceVariableUnits, 2},
 };
+// Revision 5 ends command 15 before the analog channel flags.
+constexpr std::uint8_t kOutputInfoBytesRevision5 = 17;
 
 // Handlers check their request's length first: a short one answers response code 5.
 template <std::size_t I>
@@ -262,22 +283,66 @@ std::uint8_t guarded(ProcessContext& c, ByteWriter& out) {
 }
 template <std::size_t... I>
 constexpr auto guardedTable(std::index_sequence<I...>) {
-  return std::array<std::pair<std::uint16_t, ProcessHandler>, sizeof...(I)>{
-      std::pair<std::uint16_t, ProcessHandler>{kProcessCommands[I].number, &guarded<I>}...};
+  return std::array<ProcessHandler, sizeof...(I)>{&guarded<I>...};
 }
 constexpr auto kGuarded = guardedTable(std::make_index_sequence<std::size(kProcessCommands)>());
 
 // ---- the model Vireo 3x R2 ------------------------------------------------------------------
 
+// The range (commands 15 and 35) is the map's, whichever device variable is primary.
 constexpr DeviceVariableMap kVireoDeviceVariables[] = {
-    {"level_value", "level_units", "level_Classification", "level_PDQ", "level_LS", "level_Status",
-     "level_USL", "level_LSL", "level_MinimumSpan"},
-    {"volume_value", "volume_units", "volume_Classification", "volume_PDQ", "volume_LS",
-     "volume_Status", "volume_USL", "volume_LSL", "volume_MinimumSpan"},
-    {"ifclvl_value", "level_units", "level_Classification", "ifclvl_PDQ", "ifclvl_LS",
-     "ifclvl_Status", "level_USL", "level_LSL", "level_MinimumSpan"},
-    {"ifcvol_value", "volume_units", "volume_Classification", "ifcvol_PDQ", "ifcvol_LS",
-     "volume_Status", "volume_USL", "volume_LSL", "volume_MinimumSpan"},
+    {"level_value",
+     "level_units",
+     "level_Classification",
+     "level_PDQ",
+     "level_LS",
+     "level_Status",
+     "level_USL",
+     "level_LSL",
+     "level_MinimumSpan",
+     {},
+     {},
+     {},
+     {}},
+    {"volume_value",
+     "volume_units",
+     "volume_Classification",
+     "volume_PDQ",
+     "volume_LS",
+     "volume_Status",
+     "volume_USL",
+     "volume_LSL",
+     "volume_MinimumSpan",
+     {},
+     {},
+     {},
+     {}},
+    {"ifclvl_value",
+     "level_units",
+     "level_Classification",
+     "ifclvl_PDQ",
+     "ifclvl_LS",
+     "ifclvl_Status",
+     "level_USL",
+     "level_LSL",
+     "level_MinimumSpan",
+     {},
+     {},
+     {},
+     {}},
+    {"ifcvol_value",
+     "volume_units",
+     "volume_Classification",
+     "ifcvol_PDQ",
+     "ifcvol_LS",
+     "volume_Status",
+     "volume_USL",
+     "volume_LSL",
+     "volume_MinimumSpan",
+     {},
+     {},
+     {},
+     {}},
 };
 constexpr std::string_view kVireoEchoSamples[] = {
     "echoYval1",  "echoYval2",  "echoYval3",  "echoYval4",  "echoYval5",  "echoYval6",
@@ -290,6 +355,11 @@ constexpr HistoryEvent kVireoHistory[] = {
     {3, 1520.5, 52, 2.25, 52},
     {17, 980.0, 52, 0.5, 52},
     {8, 12.75, 52, 0.1, 52},
+};
+constexpr ProcedureEntry kVireoProcedures[] = {
+    {145, procedures::echoBlock},
+    {218, procedures::historyStart},  // a history read starts with the present status
+    {220, procedures::earlierEventOrNone},
 };
 constexpr ProcessMap kVireo3xR2{
     .project = "VXRHCRV56E50202",
@@ -308,6 +378,7 @@ constexpr ProcessMap kVireo3xR2{
     .channelFlags = "loop_flags",
     .sensorSerial = "sensor_serial_number",
     .statusWords = {"device_specific_status_0", "device_specific_status_1"},
+    .procedures = kVireoProcedures,
     .echoStart = "startIndex",
     .echoSamples = kVireoEchoSamples,
     .earlierEvent = {"Status_event_local", "Time_Occurred", "Occurred_units", "Duration",
@@ -315,7 +386,86 @@ constexpr ProcessMap kVireo3xR2{
     .history = kVireoHistory,
 };
 
-constexpr const ProcessMap* kMaps[] = {&kVireo3xR2};
+// ---- the model Kestrel R2 -------------------------------------------------------------------
+
+// Level, volume and flow each have a range of their own (the primary variable's is the one
+// commands 15 and 35 carry); the distance and the head are in the level's units, the two
+// totalizers share theirs. The device variables have no classification or status variables.
+constexpr DeviceVariableMap kKestrelDeviceVariables[] = {
+    {.value = "level",
+     .units = "level_units",
+     .upperLimit = "lvl_upper_sensor_limit",
+     .lowerLimit = "lvl_lower_sensor_limit",
+     .minimumSpan = "lvl_minimum_span",
+     .rangeUnits = "LevelUnitAlternate",
+     .upperRange = "lvl_set20mA",
+     .lowerRange = "lvl_set4mA",
+     .transferFunction = "level_transfer_function"},
+    {.value = "volume_value",
+     .units = "volume_units",
+     .upperLimit = "vol_upper_sensor_limit",
+     .lowerLimit = "vol_lower_sensor_limit",
+     .minimumSpan = "vol_minimum_span",
+     .rangeUnits = "VolumeUnitAlternate",
+     .upperRange = "vol_set20mA",
+     .lowerRange = "vol_set4mA",
+     .transferFunction = "transfer_function"},
+    {.value = "distance_value", .units = "level_units"},
+    {.value = "echo_strength_value", .units = "echo_strength_units"},
+    {.value = "flow_value",
+     .units = "flow_units",
+     .upperLimit = "flow_upper_sensor_limit",
+     .lowerLimit = "flow_lower_sensor_limit",
+     .minimumSpan = "flow_minimum_span",
+     .rangeUnits = "FlowUnitAlternate",
+     .upperRange = "flow_set20mA",
+     .lowerRange = "flow_set4mA",
+     .transferFunction = "transfer_function"},
+    {.value = "head_value", .units = "level_units"},
+    {.value = "totalizerR_value", .units = "totalizer_units"},
+    {.value = "totalizerNR_value", .units = "totalizer_units"},
+};
+// Three earlier events, newest first: an echo lost for a few minutes, a high volume alarm, the
+// start-up after installation (status codes of the driver's event list, times in hours).
+constexpr HistoryEvent kKestrelHistory[] = {
+    {19, 2210.5, 52, 0.05, 52},
+    {17, 1840.25, 52, 1.5, 52},
+    {15, 0.0, 52, 0.01, 52},
+};
+constexpr ProcedureEntry kKestrelProcedures[] = {
+    {153, procedures::rejectionProfile},
+    {154, procedures::rejectionState},
+    {249, procedures::historyStart},
+    {251, procedures::earlierEventOrNoEvent},
+    {253, procedures::reset},
+};
+constexpr ProcessMap kKestrelR2{
+    .project = "VXRHCRV00005600E20301",
+    .assignments = {"primary_variable_code", "secondary_variable_code", "tertiary_variable_code",
+                    "fourth_variable_code"},
+    .deviceVariables = kKestrelDeviceVariables,
+    .loopCurrent = "current",
+    .percentRange = "percent_range",
+    .damping = "damping",
+    .alarm = "SysFault",
+    .writeProtect = "write_protect",
+    .distributor = "private_label_distributor",
+    .sensorSerial = "sensor_serial_number",
+    .statusWords = {"xmtr_specific_status_0", "xmtr_specific_status_1"},
+    .procedures = kKestrelProcedures,
+    .earlierEvent = {"Status_event", "Time_Occurred", "Occurred_units", "Duration",
+                     "Duration_units"},
+    .history = kKestrelHistory,
+    .noEventStatus = 51,
+    .historyReset = 5,
+    .rejectionRequest = "new_saved_location",
+    .rejectionLocation = "ftr_saved_location",
+    .rejectionStatus = "echo_rejection_status",
+    .maturity = "echo_profile_maturity",
+    .rejectionDone = 2,
+};
+
+constexpr const ProcessMap* kMaps[] = {&kVireo3xR2, &kKestrelR2};
 
 }  // namespace
 
@@ -326,9 +476,10 @@ const ProcessMap* processMapFor(std::string_view driverProgId) {
   return nullptr;
 }
 
-std::size_t processReplyBytes(std::uint16_t number) {
+std::size_t processReplyBytes(std::uint16_t number, int universalRevision) {
   for (const ProcessCommand& c : kProcessCommands)
-    if (c.number == number) return c.replyBytes;
+    if (c.number == number && c.minRevision <= universalRevision)
+      return number == 15 && universalRevision < 6 ? kOutputInfoBytesRevision5 : c.replyBytes;
   return 0;
 }
 
@@ -340,18 +491,22 @@ bool mapsVariable(const ProcessMap& map, std::string_view name) {
   };
   for (const DeviceVariableMap& dv : map.deviceVariables)
     if (any(std::array{dv.value, dv.units, dv.classification, dv.quality, dv.limit, dv.familyStatus,
-                       dv.upperLimit, dv.lowerLimit, dv.minimumSpan}))
+                       dv.upperLimit, dv.lowerLimit, dv.minimumSpan, dv.rangeUnits, dv.upperRange,
+                       dv.lowerRange, dv.transferFunction}))
       return true;
   return any(map.assignments) || any(map.statusWords) || any(map.earlierEvent) ||
          any(map.echoSamples) ||
          any(std::array{map.loopCurrent, map.percentRange, map.upperRange, map.lowerRange,
                         map.damping, map.transferFunction, map.alarm, map.writeProtect,
-                        map.distributor, map.channelFlags, map.sensorSerial, map.echoStart});
+                        map.distributor, map.channelFlags, map.sensorSerial, map.echoStart,
+                        map.rejectionRequest, map.rejectionLocation, map.rejectionStatus,
+                        map.maturity});
 }
 
-ProcessHandler findProcessCommand(std::uint16_t number) {
-  for (const auto& [n, handler] : kGuarded)
-    if (n == number) return handler;
+ProcessHandler findProcessCommand(std::uint16_t number, int universalRevision) {
+  for (std::size_t i = 0; i < std::size(kProcessCommands); ++i)
+    if (kProcessCommands[i].number == number)
+      return kProcessCommands[i].minRevision <= universalRevision ? kGuarded[i] : nullptr;
   return nullptr;
 }
 
@@ -365,24 +520,86 @@ std::uint8_t echoSample(std::size_t index) {
   return static_cast<std::uint8_t>(std::min(v, 255.0));
 }
 
-std::uint8_t prepareDeviceCommand(const ProcessMap& map, ProcessValues& values,
-                                  std::uint16_t number, std::span<const std::uint8_t> request,
-                                  std::size_t& historyRead) {
-  if (number == 145 && request.size() >= 3 && !map.echoSamples.empty()) {
-    const std::size_t start = static_cast<std::size_t>(request[1]) << 8 | request[2];
-    for (std::size_t k = 0; k < map.echoSamples.size(); ++k)
-      values.set(map.echoSamples[k], echoSample(start + k));
+namespace procedures {
+
+std::uint8_t echoBlock(ProcedureContext& c) {
+  if (c.request.size() < 3) return kSuccess;  // the driver's definition answers 5
+  const std::size_t start = static_cast<std::size_t>(c.request[1]) << 8 | c.request[2];
+  for (std::size_t k = 0; k < c.map.echoSamples.size(); ++k)
+    c.values.set(c.map.echoSamples[k], echoSample(start + k));
+  return kSuccess;
+}
+
+std::uint8_t historyStart(ProcedureContext& c) {
+  c.state.historyRead = 0;
+  return kSuccess;
+}
+
+namespace {
+// Puts the next earlier event; false after the last.
+bool nextEarlierEvent(ProcedureContext& c) {
+  const std::size_t events = c.state.historyEmptied ? 0 : c.map.history.size();
+  if (c.state.historyRead >= events) return false;
+  const HistoryEvent& e = c.map.history[c.state.historyRead++];
+  const std::array<double, 5> fields = {static_cast<double>(e.status), e.occurred,
+                                        static_cast<double>(e.occurredUnits), e.duration,
+                                        static_cast<double>(e.durationUnits)};
+  for (std::size_t k = 0; k < fields.size(); ++k) c.values.set(c.map.earlierEvent[k], fields[k]);
+  return true;
+}
+}  // namespace
+
+std::uint8_t earlierEventOrNone(ProcedureContext& c) {
+  return nextEarlierEvent(c) ? kSuccess : kNoEarlierEvent;
+}
+
+std::uint8_t earlierEventOrNoEvent(ProcedureContext& c) {
+  if (nextEarlierEvent(c)) return kSuccess;
+  c.values.set(c.map.earlierEvent[0], c.map.noEventStatus);
+  for (std::size_t k = 1; k < c.map.earlierEvent.size(); ++k)
+    c.values.set(c.map.earlierEvent[k], k == 2 || k == 4 ? kHours : 0);
+  return kSuccess;
+}
+
+std::uint8_t reset(ProcedureContext& c) {
+  if (c.request.empty()) return kSuccess;  // the driver's definition answers 5
+  if (c.map.historyReset >= 0 && c.request[0] == c.map.historyReset) {
+    c.state.historyEmptied = true;
+    c.state.historyRead = 0;
   }
-  if (number == 218) historyRead = 0;  // a history read starts with the present status
-  if (number == 220 && !map.earlierEvent[0].empty()) {
-    if (historyRead >= map.history.size()) return kNoEarlierEvent;
-    const HistoryEvent& e = map.history[historyRead++];
-    values.set(map.earlierEvent[0], e.status);
-    values.set(map.earlierEvent[1], e.occurred);
-    values.set(map.earlierEvent[2], e.occurredUnits);
-    values.set(map.earlierEvent[3], e.duration);
-    values.set(map.earlierEvent[4], e.durationUnits);
+  return kSuccess;
+}
+
+std::uint8_t rejectionProfile(ProcedureContext& c) {
+  if (c.request.size() < 4) return kSuccess;  // the driver's definition answers 5
+  const double location = ByteReader(c.request).f32();
+  c.values.set(c.map.rejectionLocation, location);
+  c.values.set(c.map.maturity, 0);
+  c.state.rejectionMaturing = true;
+  return kSuccess;
+}
+
+std::uint8_t rejectionState(ProcedureContext& c) {
+  if (!c.state.rejectionMaturing) return kSuccess;
+  const double maturity =
+      std::min(100.0, valueOf(c.values, c.map.maturity) + static_cast<double>(c.map.maturityStep));
+  c.values.set(c.map.maturity, maturity);
+  if (maturity >= 100) {
+    c.state.rejectionMaturing = false;
+    c.values.set(c.map.rejectionStatus, c.map.rejectionDone);
   }
+  return kSuccess;
+}
+
+}  // namespace procedures
+
+std::uint8_t prepareDeviceCommand(const ProcessMap& map, ProcessValues& values, DeviceState& state,
+                                  std::uint16_t number, std::span<const std::uint8_t> request) {
+  for (const ProcedureEntry& e : map.procedures)
+    if (e.command == number) {
+      ProcedureContext c{map, values, state, request};
+      return e.run(c);
+    }
   return kSuccess;
 }
 

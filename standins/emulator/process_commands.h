@@ -2,17 +2,22 @@
 // profile maps onto its driver's variables: the primary variable and loop current (1, 2, 3),
 // classifications and device variables (8, 9, 33), sensor and output information (14, 15),
 // damping, range values and units (34, 35, 44, 53), the fixed current mode and its trims (40,
-// 45, 46) and the dynamic variable assignments (50, 51); and the device-specific procedures
-// that a model's generic commands need (the echo curve block of a start index, the history's
-// earlier events).
+// 45, 46) and the dynamic variable assignments (50, 51); and the device procedures that a
+// model's device-specific commands need (the echo curve block of a start index, the history's
+// events, a history reset, an echo rejection profile that matures), each model naming its own
+// commands for them.
 //
 // A ProcessMap names, per field, the variable of the model's driver that holds it; its values
 // live where the device keeps the driver's values (ProcessValues). A device whose profile names
 // no model with a map answers none of these commands itself: they stay with its driver's DD
 // definitions, as before.
 //
-// Layouts are those of universal revision 6. Handlers validate before they store: a refused
-// request changes nothing. Codes of device variables outside the map answer response code 2.
+// The device's universal revision decides the layouts: from revision 6 on command 15 ends in the
+// analog channel flags and command 9 exists; revision 5 has neither. The range of command 15 and
+// 35 (units, upper and lower value, transfer function) is the primary variable's: a device
+// variable that names range fields of its own has them, the others share the map's. Handlers
+// validate before they store: a refused request changes nothing. Codes of device variables
+// outside the map answer response code 2 (53: 11, invalid device variable code).
 #pragma once
 
 #include <array>
@@ -37,6 +42,9 @@ class ProcessValues {
 struct DeviceVariableMap {
   std::string_view value, units, classification, quality, limit, familyStatus;
   std::string_view upperLimit, lowerLimit, minimumSpan;
+  // The range of commands 15 and 35 while this is the primary variable; empty fields are the
+  // map's (rangeUnits: the device variable's units).
+  std::string_view rangeUnits, upperRange, lowerRange, transferFunction;
 };
 
 // One earlier event of the history, newest first.
@@ -48,6 +56,43 @@ struct HistoryEvent {
   std::uint8_t durationUnits;
 };
 
+struct ProcessMap;
+
+// A device procedure runs before the driver's definition of its command answers: it puts the
+// values the reply carries and moves the device's state on. Answers 0 to go on, or the response
+// code to answer instead.
+struct ProcedureContext {
+  const ProcessMap& map;
+  ProcessValues& values;
+  DeviceState& state;
+  std::span<const std::uint8_t> request;
+};
+using DeviceProcedure = std::uint8_t (*)(ProcedureContext&);
+struct ProcedureEntry {
+  std::uint16_t command;
+  DeviceProcedure run;
+};
+
+// The procedures a map can name.
+namespace procedures {
+// The block of map.echoSamples from the start index in request bytes 1 and 2.
+std::uint8_t echoBlock(ProcedureContext& c);
+// The present status is read: the earlier events start again from the newest.
+std::uint8_t historyStart(ProcedureContext& c);
+// The next earlier event; response code 29 after the last.
+std::uint8_t earlierEventOrNone(ProcedureContext& c);
+// The next earlier event; after the last, the status map.noEventStatus with zero times and
+// response code 0.
+std::uint8_t earlierEventOrNoEvent(ProcedureContext& c);
+// Request byte 0 is the reset type; map.historyReset empties the history, others are accepted.
+std::uint8_t reset(ProcedureContext& c);
+// A new echo rejection profile at the location of request bytes 0 to 3: its maturity starts at 0.
+std::uint8_t rejectionProfile(ProcedureContext& c);
+// The rejection profile's state: its maturity rises by map.maturityStep with each read, to 100,
+// when the rejection status becomes map.rejectionDone.
+std::uint8_t rejectionState(ProcedureContext& c);
+}  // namespace procedures
+
 struct ProcessMap {
   std::string_view project;  // the driver's project name, the prefix of its ProgIDs
   std::array<std::string_view, 4> assignments;  // the codes of PV, SV, TV and QV
@@ -55,12 +100,22 @@ struct ProcessMap {
   std::string_view loopCurrent, percentRange, upperRange, lowerRange, damping, transferFunction;
   std::string_view alarm, writeProtect, distributor, channelFlags, sensorSerial;
   std::array<std::string_view, 2> statusWords;  // command 48's device-specific status 0 and 1
-  // Command 145: the request's start index and the 24 samples of the reply.
+  // The device procedures of the model's commands.
+  std::span<const ProcedureEntry> procedures;
+  // The echo block: the request's start index and the samples of the reply.
   std::string_view echoStart;
   std::span<const std::string_view> echoSamples;
-  // Command 220: the reply's variables, in the order of HistoryEvent.
+  // The earlier events: the reply's variables, in the order of HistoryEvent; the status of "no
+  // event"; the reset type that empties the history.
   std::array<std::string_view, 5> earlierEvent;
   std::span<const HistoryEvent> history;
+  std::uint16_t noEventStatus = 0;
+  std::int32_t historyReset = -1;
+  // The echo rejection profile: the location requested and saved, the rejection status with its
+  // value once the profile is complete, the maturity and its rise with each read.
+  std::string_view rejectionRequest, rejectionLocation, rejectionStatus, maturity;
+  std::int32_t rejectionDone = 0;
+  std::int32_t maturityStep = 25;
 };
 
 // The map of the project whose driver a profile names ("Project.DDDataModel"), or null.
@@ -74,18 +129,16 @@ struct ProcessContext {
   CommandContext& command;
 };
 using ProcessHandler = std::uint8_t (*)(ProcessContext&, ByteWriter&);
-// The handler of a process command, or null.
-ProcessHandler findProcessCommand(std::uint16_t number);
-// The data bytes of a process command's longest reply (four device variables for 9 and 33);
-// 0 for a command that is none.
-std::size_t processReplyBytes(std::uint16_t number);
+// The handler of a process command for a device of that universal revision, or null.
+ProcessHandler findProcessCommand(std::uint16_t number, int universalRevision);
+// The data bytes of a process command's longest reply at that universal revision (four device
+// variables for 9 and 33); 0 for a command that is none.
+std::size_t processReplyBytes(std::uint16_t number, int universalRevision);
 
-// Before the driver's definition of a device-specific command answers: puts the values its reply
-// carries (the echo block at the requested start index; the next earlier event). Answers 0 to
-// go on, or the response code to answer instead (29 after the last earlier event).
-std::uint8_t prepareDeviceCommand(const ProcessMap& map, ProcessValues& values,
-                                  std::uint16_t number, std::span<const std::uint8_t> request,
-                                  std::size_t& historyRead);
+// Before the driver's definition of a device-specific command answers: runs the procedure the
+// map names for the command, if any. Answers 0 to go on, or the response code to answer instead.
+std::uint8_t prepareDeviceCommand(const ProcessMap& map, ProcessValues& values, DeviceState& state,
+                                  std::uint16_t number, std::span<const std::uint8_t> request);
 // The sample at a position of the emulated echo curve: a fiducial, the level and the end of the
 // probe over a low noise floor.
 std::uint8_t echoSample(std::size_t index);

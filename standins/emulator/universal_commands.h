@@ -37,8 +37,10 @@ struct DeviceState {
   // Per master, the command 48 bytes it last echoed or was last sent; always as many as
   // profile.additionalStatus holds (sizeAdditionalStatus sizes them together).
   std::array<std::vector<std::uint8_t>, 2> statusSeen;
-  bool fixedCurrent = false;    // the loop current is fixed (command 40)
-  std::size_t historyRead = 0;  // earlier events answered since the present status was read
+  bool fixedCurrent = false;       // the loop current is fixed (command 40)
+  std::size_t historyRead = 0;     // earlier events answered since the present status was read
+  bool historyEmptied = false;     // a reset emptied the history of earlier events
+  bool rejectionMaturing = false;  // an echo rejection profile is being built
 };
 
 // The request as a handler sees it.

@@ -56,10 +56,10 @@
 #include "interfaces/library/model_provider.h"
 #include "platform/automation/collection.h"
 #include "platform/com/weak_ref.h"
+#include "stdlib/codec/hart_stream.h"
 #include "stdlib/comm/comm_seam.h"
 #include "stdlib/comm/communication_object.h"
 #include "stdlib/comm/emulator_data.h"
-#include "stdlib/comm/hart_stream.h"
 #include "stdlib/infra/asynchronizer_link.h"
 
 namespace VXRAsynchronizer {

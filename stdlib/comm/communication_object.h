@@ -1,23 +1,13 @@
 // CCommunicationObject: the record of one request of the communication wrapper (a HART command
-// transaction, synchronous or asynchronous, a connect or a disconnect request), with the two
-// byte-level algorithms of the HART layer:
+// transaction, synchronous or asynchronous, a connect or a disconnect request):
 // - BuildRequestData / BuildReplyData write the request (or, for the emulator program, the
-//   reply) bytes from the data items of the transaction: a 16-bit command's number first;
-//   masked items share a group of 1 to 4 bytes that closes when every bit of it is taken;
-//   variables by their type (floats and doubles as IEEE values, a NaN or infinite float as
-//   7F A0 00 00, a NaN or infinite double as the 8-byte quiet NaN 7F F8 00 00 00 00 00 00;
-//   integers, unsigned kinds, ASCII and password texts by size; packed ASCII in size * 3 / 4
-//   bytes; dates in 3 bytes). Faults of the DD data go to the owner's DDL error report
-//   (texts 1000, 1010, 1011) and the build goes on with the next item.
-// - ReadReply decodes ResponseData (two status bytes, a 16-bit command's echo skipped, the
-//   data) into the reply variables with the same layout. A decoded variable gets its value,
-//   error code 0 and an empty error text, and becomes available. Items with the information
-//   qualifier and variables with an unsent change are consumed, not stored; a rejected date
-//   becomes 65792 (1 January 1900). Items at the end whose reference evaluated to nothing (a
-//   dynamic-variable slot the device does not use) end the decoding, their bytes passed over.
-//   A reply too short for its items marks the failing item's and every later item's variable
-//   that has no error yet with 0x100000 and text 1012 and, for response code 0, sets the
-//   owner's LastResult to -1.
+//   reply) bytes from the data items of the transaction, and ReadReply decodes ResponseData
+//   into the reply variables, through the item codec (stdlib/codec/item_codec.h) as the FDT
+//   wrapper runs it (kChannelOptions): faults of the DD data go to the owner's DDL error report
+//   (texts 1000, 1010, 1011) and the build goes on with the next item; a decoded variable gets
+//   error code 0 too; a rejected date becomes 65792 (1 January 1900); items at the end whose
+//   reference evaluated to nothing end the decoding. A reply too short for its items, for
+//   response code 0, sets the owner's LastResult to -1.
 // - IsTimeOut: a registered response-code monitor (its window open) decides; without one a
 //   request older than the time-out is declared timed out (SetTimeOut with the warning
 //   "Transaction <id>:C<n>T<t> timed out!" shown and traced).
@@ -33,10 +23,14 @@
 #include "ddtypes/ddtypes.h"
 #include "interfaces/hartcomps/components.h"
 #include "platform/com/weak_ref.h"
-#include "stdlib/comm/hart_stream.h"
+#include "stdlib/codec/item_codec.h"
 #include "stdlib/infra/locks.h"
 
 namespace VXRHCRVH__000Vav {
+
+using HartItemCodec::HartStream;
+using HartItemCodec::kDefaultDate;
+using HartItemCodec::kReplyTooShortCode;
 
 // What a request record reports to the wrapper that owns it.
 class CommOwner {
@@ -62,10 +56,9 @@ enum enumCommRequestKind : std::int32_t {
 
 inline constexpr std::string_view kResponseMonitorWindow = "Fieldloom Responsecode monitor";
 inline constexpr std::string_view kResponseMonitorProgId = "VXRFDTRespMon.ResponseMonitor";
-inline constexpr std::int32_t kReplyTooShortCode = 0x100000;
-inline constexpr std::int32_t kDefaultDate = 65792;  // 01 01 00: 1 January 1900
 
-class CCommunicationObject final : public plat::Implements<_CCommunicationObject> {
+class CCommunicationObject final : public plat::Implements<_CCommunicationObject>,
+                                   private HartItemCodec::ItemCodecOwner {
  public:
   CCommunicationObject() = default;
   ~CCommunicationObject() override;
@@ -111,7 +104,10 @@ class CCommunicationObject final : public plat::Implements<_CCommunicationObject
  private:
   void BuildData(VXRHartTypes::_CDataItemList* items, HartStream& target);
   void ShowCommunicationWarning(const std::string& text);
-  void report(std::int32_t textId, std::int16_t severity, std::string_view name);
+  // --- ItemCodecOwner ---
+  bool ItemFault(std::int32_t textId, bool critical, std::string_view name) override;
+  std::string ReplyTooShort() override;
+  plat::ComPtr<VXRHartComps::IDDWorkerDB> WorkerDB() override;
   void stamp();
 
   bool finished_ = false;

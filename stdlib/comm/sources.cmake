@@ -1,9 +1,9 @@
 # HART communication: the communication wrapper of a component model with its request record,
 # its FDT HART documents and its emulator exchange, and the channel client in front of the
 # frame's parent channel.
+list(APPEND VAV_LINKS hart_item_codec)
 list(APPEND VAV_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/comm_seam.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/hart_stream.cpp
   ${CMAKE_CURRENT_LIST_DIR}/communication_object.cpp
   ${CMAKE_CURRENT_LIST_DIR}/emulator_data.cpp
   ${CMAKE_CURRENT_LIST_DIR}/comm_wrapper.cpp

@@ -15,9 +15,10 @@
 //   command 0 through the kernel first; a device that stays unidentified gives message 1051.
 // - Reply processing gives LastStatus, LastResult, LastData and each reply variable's error
 //   code, text and decoded value (never over a pending edit or an Info item).
-// - DDL faults of the items are shown as messages 1000, 1010, 1011 (1010 not critical): a
-//   critical one, or one the user cancels, sets LastResult -1, which stops the encoding with an
-//   empty request.
+// - The items' bytes and their decoding are the item codec's (stdlib/codec/item_codec.h) as
+//   this wrapper runs it (kProgramOptions). DDL faults of the items are shown as messages 1000,
+//   1010, 1011 (1010 not critical): a critical one, or one the user cancels, sets LastResult
+//   -1, which stops the encoding with an empty request.
 // Everything runs on the thread that made the wrapper.
 #pragma once
 
@@ -35,7 +36,7 @@
 #include "platform/automation/variant.h"
 #include "platform/com/weak_ref.h"
 #include "platform/win/types.h"
-#include "testcomm/src/wrapper_stream.h"
+#include "stdlib/codec/item_codec.h"
 #include "testcomm/test_comm_wrapper.h"
 
 namespace VXRHartLib {
@@ -51,9 +52,6 @@ inline constexpr std::uint8_t kNoReplyCommStatus = 144;
 
 // The library's texts the wrapper shows.
 enum WrapperText : std::int32_t {
-  kTextUndefined = 1000,
-  kTextMaskOpen = 1010,
-  kTextUnsupported = 1011,
   kTextTooShort = 1012,
   kTextNoConnection = 1051,
   kTextCommunicationError = 1100,
@@ -68,11 +66,12 @@ enum WrapperText : std::int32_t {
 };
 
 // A value the encoder takes in place of a variable's own.
-using ValueOverrides = std::map<VXRHartTypes::_CVariable*, plat::Variant>;
+using HartItemCodec::ValueOverrides;
 
 class CDDTestCommWrapper final
     : public plat::Implements<_CDDTestCommWrapper, VXRHartComps::IDDCommWrapper,
-                              CommEmulatorApp::CommCallback> {
+                              CommEmulatorApp::CommCallback>,
+      private HartItemCodec::ItemCodecOwner {
  public:
   CDDTestCommWrapper();
   ~CDDTestCommWrapper() override;
@@ -152,10 +151,14 @@ class CDDTestCommWrapper final
                           const std::vector<std::uint8_t>& b);
   std::string ResponseCodeText(std::uint8_t r, VXRHartTypes::_CTransaction* T,
                                VXRHartTypes::_CCommand* command);
-  void DecodeBytes(VXRHartTypes::_CDataItemList* items, WrapperStream& s);
   void DecodeValues(VXRHartTypes::_CDataItemList* items, CommEmulatorApp::IInfoList* values);
   // The DDL error message of a text: critical ones and cancelled ones set LastResult -1.
   void ReportMessage(std::int32_t textId, bool critical, std::string_view name);
+
+  // --- ItemCodecOwner ---
+  bool ItemFault(std::int32_t textId, bool critical, std::string_view name) override;
+  std::string ReplyTooShort() override;
+  plat::ComPtr<VXRHartComps::IDDWorkerDB> WorkerDB() override { return workerDB(); }
 
   plat::WeakRef<VXRHartComps::IDDComponents> model_;
   std::string communicationMenu_{kDefaultCommunicationMenu};

@@ -3,6 +3,7 @@
 // messages.
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "interfaces/hartcomps/gui.h"
 #include "interfaces/hartcomps/workerdb.h"
@@ -19,119 +20,14 @@ using plat::Variant;
 using namespace VXRHartTypes;
 using namespace CommEmulatorApp;
 
-constexpr std::string_view kFloatNaN = "7F A0 00 00";
-constexpr std::string_view kDoubleNaN = "7F F8 00 00 00 00 00 00";
 constexpr std::uint8_t kLongFrameMarker = 254;
 constexpr std::uint8_t kCommunicationStatusBit = 0x80;
 constexpr std::uint8_t kBusyBit = 0x20;
 constexpr std::int32_t kLastStandardCode = 64;  // the texts 1700 to 1764
 
-// The bytes from the lowest byte up to the highest with a set bit of the mask (1 to 4).
-std::int32_t maskWidth(std::int32_t mask) {
-  const auto m = static_cast<std::uint32_t>(mask);
-  if (m > 0xFFFFFFu) return 4;
-  if (m > 0xFFFFu) return 3;
-  if (m > 0xFFu) return 2;
-  return 1;
-}
-
-bool groupFull(std::int32_t mask) {
-  const std::int32_t width = maskWidth(mask);
-  const std::uint32_t full = width >= 4 ? 0xFFFFFFFFu : (1u << (8 * width)) - 1u;
-  return (static_cast<std::uint32_t>(mask) & full) == full;
-}
-
-std::int32_t packedBytes(std::int32_t chars) {
-  return static_cast<std::int32_t>(std::nearbyint(chars * 3.0 / 4.0));
-}
-
-std::string itemName(_CDataItem* item) {
-  std::string name;
-  plat::ignoreErrors([&] {
-    if (ComPtr<_CDefinition> d = item->Definition()) name = d->Name();
-  });
-  return name;
-}
-
-enumDDVariableType kindOf(_CVariable* var, std::int32_t& size) {
-  ComPtr<_CType> type = var->TypeInfo();
-  const enumDDVariableType kind = type ? type->Kind() : ddvTUndefined;
-  size = kind == ddvTFloat || kind == ddvTDouble || !type ? 0 : type->Size();
-  return kind;
-}
-
-// The bytes a variable of the kind takes; -1 for a kind no transaction carries.
-std::int32_t fieldBytes(enumDDVariableType kind, std::int32_t size) {
-  switch (kind) {
-    case ddvTFloat: return 4;
-    case ddvTDouble: return 8;
-    case ddvTInt:
-    case ddvTUnsigned:
-    case ddvTEnumerator:
-    case ddvTBitEnumerator:
-    case ddvTIndex:
-    case ddvTASCII:
-    case ddvTPassword: return size;
-    case ddvTPackedASCII: return packedBytes(size);
-    case ddvTDate: return 3;
-    default: return -1;
-  }
-}
-
-// Writes a value by the kind; a value that cannot be written leaves its field zero.
-void writeField(WrapperStream& s, std::int32_t pos, enumDDVariableType kind, std::int32_t size,
-                const Variant& value) {
-  plat::ignoreErrors([&] {
-    switch (kind) {
-      case ddvTFloat: {
-        const double d = value.toR8();
-        if (!std::isfinite(d) || !std::isfinite(static_cast<float>(d))) {
-          WrapperStream nan;
-          nan.hex(kFloatNaN);
-          for (std::int32_t i = 0; i < 4; ++i) s.Unsigned(pos + i, 1, nan.Unsigned(i, 1));
-        } else {
-          s.Float(pos, static_cast<float>(d));
-        }
-        break;
-      }
-      case ddvTDouble: {
-        const double d = value.toR8();
-        if (!std::isfinite(d)) {
-          WrapperStream nan;
-          nan.hex(kDoubleNaN);
-          for (std::int32_t i = 0; i < 8; ++i) s.Unsigned(pos + i, 1, nan.Unsigned(i, 1));
-        } else {
-          s.Double(pos, d);
-        }
-        break;
-      }
-      case ddvTInt:
-      case ddvTDate: s.Signed(pos, kind == ddvTDate ? 3 : size, value.toI4()); break;
-      case ddvTASCII:
-      case ddvTPassword: s.ASCII(pos, size, value.toText()); break;
-      case ddvTPackedASCII: s.CompressedASCII(pos, size, value.toText()); break;
-      default: s.Unsigned(pos, size, value.toI4()); break;
-    }
-  });
-  const std::int32_t advance = fieldBytes(kind, size);
-  if (advance > 0 && s.Length() < pos + advance)
-    plat::ignoreErrors([&] { s.Unsigned(pos + advance - 1, 1, 0); });
-}
-
-// Reads a value by the kind; raises when the bytes run out.
-Variant readField(const WrapperStream& s, std::int32_t pos, enumDDVariableType kind,
-                  std::int32_t size) {
-  switch (kind) {
-    case ddvTFloat: return Variant(s.Float(pos));
-    case ddvTDouble: return Variant(s.Double(pos));
-    case ddvTInt: return Variant(s.Signed(pos, size));
-    case ddvTDate: return Variant(s.Signed(pos, 3));
-    case ddvTASCII:
-    case ddvTPassword: return Variant(s.ASCII(pos, size));
-    case ddvTPackedASCII: return Variant(s.CompressedASCII(pos, size));
-    default: return Variant(s.Unsigned(pos, size));
-  }
-}
+using HartItemCodec::fieldBytes;
+using HartItemCodec::itemName;
+using HartItemCodec::kProgramOptions;
 
 // A named value converted to the kind of its variable; nothing for a kind no reply carries.
 std::optional<Variant> convertByKind(const Variant& v, enumDDVariableType kind) {
@@ -149,14 +45,6 @@ std::optional<Variant> convertByKind(const Variant& v, enumDDVariableType kind) 
     case ddvTPassword: return Variant(v.toText());
     default: return std::nullopt;
   }
-}
-
-// A decoded value goes in only where neither the item nor a pending edit keeps it out.
-void store(_CDataItem* item, _CVariable* var, const Variant& v) {
-  if (item->Info() || var->ToBeWritten()) return;
-  var->ErrorText("");
-  var->Value(v);
-  var->Available(true);
 }
 
 // The named entry of a list; nothing when the list has none of that name.
@@ -265,81 +153,30 @@ void CDDTestCommWrapper::ReportMessage(std::int32_t textId, bool critical, std::
   if (critical || answer == VXRHartComps::BI_ABORT) lastResult_ = VXRHartComps::BI_ERROR;
 }
 
+bool CDDTestCommWrapper::ItemFault(std::int32_t textId, bool critical, std::string_view name) {
+  ReportMessage(textId, critical, name);
+  return lastResult_ == VXRHartComps::BI_ERROR;
+}
+
+std::string CDDTestCommWrapper::ReplyTooShort() {
+  if (status_[0] == 0) lastResult_ = VXRHartComps::BI_ERROR;
+  return resourceText(kTextTooShort);
+}
+
 // ---- encoding ------------------------------------------------------------------------------
 
 CDDTestCommWrapper::Encoded CDDTestCommWrapper::EncodeItems(_CDataItemList* items,
                                                             const ValueOverrides* overrides) {
+  // The values go straight into the program's value list.
+  struct InfoListValues final : HartItemCodec::NamedValues {
+    ComPtr<IInfoList> list = newInfoList();
+    void Add(std::string_view name, const Variant& value) override { list->Add(name, value); }
+    void Clear() override { list = newInfoList(); }
+  } values;
   lastResult_ = VXRHartComps::BI_SUCCESS;
-  Encoded out;
-  out.values = newInfoList();
-  WrapperStream s;
-  std::int32_t pos = 0;
-  std::int32_t group = 0;  // the accumulated mask of the open group
-  const std::int32_t n = items ? items->Count() : 0;
-  for (std::int32_t i = 1; i <= n; ++i) {
-    ComPtr<_CDataItem> item = items->Item(Variant(i));
-    const std::int32_t mask = item->Mask();
-    const bool isVariable = item->Kind() == dddiTDefinition;
-    if (mask == 0 && group != 0) {
-      ReportMessage(kTextMaskOpen, false, {});
-      pos += maskWidth(group);
-      group = 0;
-    }
-    Variant value(std::int32_t{0});
-    ComPtr<_CVariable> var;
-    bool inRecursion = false;
-    if (!isVariable) {
-      value = item->Value();
-      out.values->Add("", value);
-    } else if (!(var = item->Variable())) {
-      ReportMessage(kTextUndefined, true, itemName(item.get()));
-    } else {
-      inRecursion = var->InRecursion();
-      if (inRecursion) {
-        plat::ignoreErrors([&] {
-          ComPtr<VXRHartComps::IDDWorkerDB> db = workerDB();
-          ComPtr<_CObject> stored = db ? db->ReadObject(var->Definition().get()) : nullptr;
-          if (ComPtr<_CVariable> copy = stored ? stored->MakeVariable() : nullptr) var = copy;
-        });
-      }
-      const auto o =
-          overrides ? overrides->find(item->Variable().get()) : ValueOverrides::const_iterator{};
-      if (overrides && o != overrides->end())
-        value = o->second;
-      else
-        plat::ignoreErrors([&] { value = var->Value(); });
-      out.values->Add(itemName(item.get()), value);
-    }
-    if (mask != 0) {
-      group |= mask;
-      plat::ignoreErrors([&] { s.MaskUnsigned(pos, maskWidth(group), mask, value.toI4()); });
-      if (groupFull(group)) {
-        pos += maskWidth(group);
-        group = 0;
-      }
-    } else if (!isVariable) {
-      plat::ignoreErrors([&] { s.Unsigned(pos, 1, value.toI4()); });
-      pos += 1;
-    } else if (var) {
-      std::int32_t size = 0;
-      const enumDDVariableType kind = kindOf(var.get(), size);
-      const std::int32_t advance = fieldBytes(kind, size);
-      if (advance < 0) {
-        if (inRecursion) break;
-        ReportMessage(kTextUnsupported, true, itemName(item.get()));
-      } else {
-        writeField(s, pos, kind, size, value);
-        pos += advance;
-      }
-    }
-    if (lastResult_ == VXRHartComps::BI_ERROR) {
-      s.Length(0);
-      out.values = newInfoList();
-      break;
-    }
-  }
-  out.hex = s.hex();
-  return out;
+  const HartItemCodec::HartStream s =
+      HartItemCodec::encodeItems(kProgramOptions, *this, items, 0, &values, overrides);
+  return Encoded{s.hex(), values.list};
 }
 
 ValueOverrides CDDTestCommWrapper::ProposedReply(_CTransaction* T) {
@@ -395,7 +232,7 @@ bool CDDTestCommWrapper::ProcessReply(_CTransaction* T, _CCommand* command, Comm
   });
   const bool byValues = D && D->ResponseType() == 1;
   std::vector<std::uint8_t> bytes;
-  WrapperStream s;
+  HartItemCodec::HartStream s(kProgramOptions.errorSource);
   if (D) {
     if (byValues) D->ResponseData(EncodeItems(replyItems.get(), nullptr).hex);
     // Text that is no byte text is no reply.
@@ -468,7 +305,7 @@ bool CDDTestCommWrapper::ProcessReply(_CTransaction* T, _CCommand* command, Comm
     ComPtr<IInfoList> values = D->ResponseInfo();
     DecodeValues(replyItems.get(), values.get());
   } else if (lastResult_ == VXRHartComps::BI_SUCCESS) {
-    DecodeBytes(replyItems.get(), s);
+    HartItemCodec::decodeItems(kProgramOptions, *this, replyItems.get(), 0, s);
   }
   return finished;
 }
@@ -488,7 +325,7 @@ std::string CDDTestCommWrapper::ResponseCodeText(std::uint8_t r, _CTransaction* 
 
 void CDDTestCommWrapper::RebuildLongAddress(CommunicationData* D,
                                             const std::vector<std::uint8_t>& b) {
-  WrapperStream address;
+  HartItemCodec::HartStream address(kProgramOptions.errorSource);
   if (D->ResponseType() == 1) {
     // By name, as the byte form takes them: manufacturer (6 bits), device type, device id.
     ComPtr<IInfoList> values = D->ResponseInfo();
@@ -516,68 +353,6 @@ void CDDTestCommWrapper::RebuildLongAddress(CommunicationData* D,
   longAddr_ = D->LongAddr();
 }
 
-void CDDTestCommWrapper::DecodeBytes(_CDataItemList* items, WrapperStream& s) {
-  const std::int32_t n = items ? items->Count() : 0;
-  std::int32_t pos = 0;
-  std::int32_t group = 0;
-  std::int32_t i = 1;
-  try {
-    for (; i <= n; ++i) {
-      ComPtr<_CDataItem> item = items->Item(Variant(i));
-      const std::int32_t mask = item->Mask();
-      const bool isVariable = item->Kind() == dddiTDefinition;
-      if (mask == 0 && group != 0) {
-        ReportMessage(kTextMaskOpen, false, {});
-        pos += maskWidth(group);
-        group = 0;
-      }
-      if (lastResult_ == VXRHartComps::BI_ERROR) return;
-      ComPtr<_CVariable> var = isVariable ? item->Variable() : nullptr;
-      if (isVariable && !var) {
-        ReportMessage(kTextUndefined, true, itemName(item.get()));
-        return;
-      }
-      if (mask != 0) {
-        group |= mask;
-        const Variant value(s.MaskUnsigned(pos, maskWidth(group), mask));
-        if (var) store(item.get(), var.get(), value);
-        if (groupFull(group)) {
-          pos += maskWidth(group);
-          group = 0;
-        }
-        continue;
-      }
-      if (!var) {
-        (void)s.Unsigned(pos, 1);
-        pos += 1;
-        continue;
-      }
-      std::int32_t size = 0;
-      const enumDDVariableType kind = kindOf(var.get(), size);
-      const std::int32_t advance = fieldBytes(kind, size);
-      if (advance < 0) {
-        if (!var->InRecursion()) ReportMessage(kTextUnsupported, true, itemName(item.get()));
-        return;
-      }
-      const Variant value = readField(s, pos, kind, size);
-      pos += advance;
-      store(item.get(), var.get(), value);
-    }
-  } catch (const plat::ComError&) {
-    // Out of bytes: the variables from here on that carry no error yet say so.
-    const std::string text = resourceText(kTextTooShort);
-    for (std::int32_t j = i; j <= n; ++j) {
-      ComPtr<_CDataItem> item = items->Item(Variant(j));
-      if (item->Kind() != dddiTDefinition) continue;
-      ComPtr<_CVariable> var = item->Variable();
-      if (!var || var->ErrorCode() != 0) continue;
-      var->ErrorCode(kReplyErrorBase);
-      var->ErrorText(text);
-    }
-    if (status_[0] == 0) lastResult_ = VXRHartComps::BI_ERROR;
-  }
-}
-
 void CDDTestCommWrapper::DecodeValues(_CDataItemList* items, IInfoList* values) {
   const std::int32_t n = items ? items->Count() : 0;
   for (std::int32_t i = 1; i <= n; ++i) {
@@ -586,7 +361,7 @@ void CDDTestCommWrapper::DecodeValues(_CDataItemList* items, IInfoList* values) 
     ComPtr<_CVariable> var = item->Variable();
     if (!var) continue;
     std::int32_t size = 0;
-    const enumDDVariableType kind = kindOf(var.get(), size);
+    const enumDDVariableType kind = HartItemCodec::variableKind(var.get(), size);
     if (kind == ddvTUndefined) return;
     const std::optional<Variant> named = namedValue(values, itemName(item.get()));
     // A value the answer does not carry, or cannot be one of the variable's kind, leaves it.
@@ -597,7 +372,7 @@ void CDDTestCommWrapper::DecodeValues(_CDataItemList* items, IInfoList* values) 
       if (fieldBytes(kind, size) < 0) return;
       continue;
     }
-    store(item.get(), var.get(), *value);
+    HartItemCodec::storeDecoded(kProgramOptions, item.get(), var.get(), *value);
   }
 }
 

@@ -82,7 +82,10 @@ inline constexpr std::array kUnits = {
     // The library's string table (data only), also compiled into the test communication
     // wrapper, which shows the library's texts.
     Unit{"vav_string_table", "plat_base"},
-    Unit{"VXRHCRVH__000Vav", "interfaces vav_string_table"},
+    // The item codec of the HART communication wrappers: a shared library below the library
+    // and the test communication wrapper, which both link it.
+    Unit{"hart_item_codec", "interfaces"},
+    Unit{"VXRHCRVH__000Vav", "interfaces vav_string_table hart_item_codec"},
     // What builds on the library.
     Unit{"drivers", "VXRHCRVH__000Vav"},
     Unit{"fdtmain", "VXRHCRVH__000Vav"},
@@ -90,7 +93,7 @@ inline constexpr std::array kUnits = {
     Unit{"stdctrl", "ddcontrols"},
     Unit{"guifw", "VXRHCRVH__000Vav"},
     Unit{"sdkmodules", "VXRHCRVH__000Vav"},
-    Unit{"testcomm", "VXRHCRVH__000Vav vav_string_table"},
+    Unit{"testcomm", "VXRHCRVH__000Vav vav_string_table hart_item_codec"},
     Unit{"installer", "platform"},
     Unit{"standins", "platform interfaces"},
     Unit{"tools", "platform"},
@@ -121,6 +124,7 @@ inline constexpr std::array kPlaces = {
     Place{"ddtypes/", "VXRHartTypes"},
     Place{"interfaces/", "interfaces"},
     Place{"stdlib/infra/string_table.", "vav_string_table"},
+    Place{"stdlib/codec/", "hart_item_codec"},
     Place{"stdlib/", "VXRHCRVH__000Vav"},
     Place{"drivers/", "drivers"},
     Place{"fdtmain/", "fdtmain"},
@@ -139,6 +143,8 @@ inline constexpr std::array kFaces = {
     PublicFace{"LoomcastLib", "runtime/loomcast/loomcast.h runtime/loomcast/constants.h"},
     PublicFace{"VXRAsynchronizer", "runtime/asynchronizer/asynchronizer.h"},
     PublicFace{"VXRHartTypes", "ddtypes/ddtypes.h ddtypes/hart_date.h"},
+    PublicFace{"hart_item_codec",
+               "stdlib/codec/item_codec.h stdlib/codec/hart_stream.h stdlib/codec/codec_api.h"},
     // Other folders reach the library through the contracts and the class table only.
     PublicFace{"VXRHCRVH__000Vav", ""},
 };

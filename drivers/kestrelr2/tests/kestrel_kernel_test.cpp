@@ -35,6 +35,9 @@ class KestrelOnTheKernel : public ::testing::Test, protected driver_framework_te
     model->kernel(kernel);
     model->kernelExtension(kernel);
     comm->completeSynchronously(true);
+    // The values the fills read are the data set's own: no read goes to a device (the model's
+    // commands would find one for most of them).
+    comm->Emulate(true);
     kernel->InitializeDB("VXRHCRV00005600E20301.DDDataModel");
   }
   ~KestrelOnTheKernel() override {
@@ -95,8 +98,14 @@ TEST_F(KestrelOnTheKernel, TheDynamicVariablesAreTheDeviceVariablesTheirCodesSel
 }
 
 TEST_F(KestrelOnTheKernel, ADynamicVariableWithoutADeviceVariableIsReportedAndStays) {
-  db->WriteValue(definition("secondary_variable_code", ddoKVariableDef).get(),
-                 plat::Variant(std::int16_t{8}));
+  // The other codes held, so that filling the array reads no device (whose commands would
+  // report the missing element themselves).
+  const std::pair<const char*, std::int16_t> codes[] = {{"primary_variable_code", 0},
+                                                        {"secondary_variable_code", 8},
+                                                        {"tertiary_variable_code", 2},
+                                                        {"fourth_variable_code", 3}};
+  for (const auto& [name, code] : codes)
+    db->WriteValue(definition(name, ddoKVariableDef).get(), plat::Variant(code));
   const std::size_t marked = gui->callsOf("EvaluationError").size();
   ComPtr<_CArray> a = kernel->GetArray(definition("dynamic_variables", ddoKArrayDef).get());
   ASSERT_TRUE(a);

@@ -184,13 +184,12 @@ TEST_F(ControlHostTest, AmbientPropertiesReachTheControlsAndAChangeIsAnnounced) 
   ControlHost host(container_);
   auto c = asTest(host.Add(kTestProgId, "Gauge"));
   host.setBackColor(0x123456);
-  host.setDisplayName("Gauge");
   host.setUserMode(false);
   host.setUserMode(false);  // no change: nothing
   EXPECT_EQ(c->siteAmbient().BackColor, 0x123456u);
   EXPECT_FALSE(c->siteAmbient().UserMode);
   EXPECT_EQ(hostLog(), (Log{"Initialize", "InitProperties", "AmbientChanged BackColor",
-                            "AmbientChanged DisplayName", "AmbientChanged UserMode"}));
+                            "AmbientChanged UserMode"}));
   EXPECT_FALSE(host.dirty());
   c->Value(4);
   EXPECT_TRUE(host.dirty()) << "PropertyChanged marks the container dirty";
@@ -276,4 +275,14 @@ TEST_F(ControlHostTest, TabIndexRenumbersTheOthersAndZOrderMovesTheWindow) {
   host.Visible("C", true);
   EXPECT_TRUE(host.Visible("C"));
   EXPECT_EQ(errorOf([&] { host.Visible("Nobody", true); }), 730);
+}
+
+TEST_F(ControlHostTest, EachControlsDisplayNameIsItsOwnNameAndANewControlLiesOnTop) {
+  ControlHost host(container_);
+  auto a = asTest(host.Add(kTestProgId, "GaugeA"));
+  auto b = asTest(host.Add(kTestProgId, "GaugeB"));
+  EXPECT_EQ(a->siteAmbient().DisplayName, "GaugeA");
+  EXPECT_EQ(b->siteAmbient().DisplayName, "GaugeB");
+  EXPECT_EQ(GetChildren(container_).front(), host.windowOf("GaugeB"))
+      << "the control added last is on top of its siblings";
 }

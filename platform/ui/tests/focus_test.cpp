@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/dispatch/dispatch.h"
 #include "platform/ui/input_router.h"
 #include "platform/ui/tests/input_probe.h"
 #include "testing/error_of.h"
@@ -109,14 +110,14 @@ TEST_F(NestedFocus, FocusEventsComeInOneOrderAcrossNestedUserControls) {
 
 TEST_F(NestedFocus, ActiveControlOfEachFormAndUserControlFollowsTheFocus) {
   SetFocus(w("Deep2"));
-  EXPECT_EQ(form.ActiveControl(), w("Outer"));
+  EXPECT_EQ(form.activeControlWindow(), w("Outer"));
   EXPECT_EQ(outer->ActiveControl(), w("Inner"));
   EXPECT_EQ(innerCtl->ActiveControl(), w("Deep2"));
   SetFocus(w("After"));
-  EXPECT_EQ(form.ActiveControl(), w("Outer"));
+  EXPECT_EQ(form.activeControlWindow(), w("Outer"));
   EXPECT_EQ(outer->ActiveControl(), w("After"));
   SetFocus(w("Last"));
-  EXPECT_EQ(form.ActiveControl(), w("Last"));
+  EXPECT_EQ(form.activeControlWindow(), w("Last"));
 }
 
 TEST_F(NestedFocus, HidingOrDisablingTheFocusedControlMovesTheFocusOn) {
@@ -288,14 +289,47 @@ TEST_F(DialogKeys, AccessKeysClickTheButtonAndALabelPassesTheFocusOn) {
   }
 }
 
+TEST_F(InputTest, TheElementsOfAControlArrayEachHaveTheirPlaceInTheTabOrder) {
+  for (int i = 0; i < 3; ++i) {
+    const RECT place{10, 10 + 30 * i, 50, 30 + 30 * i};
+    AddOptions options;
+    options.index = i;
+    options.place = &place;
+    host->Add(kProbe, "Opt", options);
+    putProperty(host->Extender("Opt", i).get(), "Visible", Variant(true));
+  }
+  add<Probe>(kProbe, "Plain", RECT{100, 10, 140, 30});
+  putProperty(host->Extender("Opt", 2).get(), "TabIndex", Variant(std::int32_t{0}));
+  const auto nameOf = [&](HWND h) -> std::string {
+    for (int i = 0; i < 3; ++i)
+      if (host->windowOf("Opt", i) == h) return "Opt(" + std::to_string(i) + ")";
+    return h == window("Plain") ? "Plain" : "?";
+  };
+  const auto tabs = [&] {
+    std::vector<std::string> got;
+    for (int i = 0; i < 4; ++i) {
+      ui.key(VK_TAB);
+      got.push_back(nameOf(ui.focused()));
+    }
+    return got;
+  };
+  ui.click(host->windowOf("Opt", 2));
+  EXPECT_EQ(tabs(), (std::vector<std::string>{"Opt(0)", "Opt(1)", "Plain", "Opt(2)"}));
+  putProperty(host->Extender("Opt", 1).get(), "TabStop", Variant(false));
+  EXPECT_EQ(tabs(), (std::vector<std::string>{"Opt(0)", "Plain", "Opt(2)", "Opt(0)"}))
+      << "an element without TabStop is passed over";
+}
+
 LRESULT answerRadio(HWND h, UINT m, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR) {
   return m == WM_GETDLGCODE ? DLGC_RADIOBUTTON : DefSubclassProc(h, m, w, l);
 }
 
 TEST_F(DialogKeys, ArrowsMoveAmongTheOptionButtonsOfOneContainerAndChooseThem) {
+  int top = 100;
   for (const char* n : {"Opt1", "Opt2", "Opt3"}) {
-    add(kProbe, n, RECT{10, 100, 50, 120});
+    add(kProbe, n, RECT{10, top, 50, top + 20});
     SetWindowSubclass(window(n), answerRadio, 1, 0);
+    top += 30;
   }
   EnableWindow(window("Opt2"), false);
   ui.click(window("Opt1"));

@@ -110,7 +110,9 @@ TEST_F(InputHitTest, AControlMovedRestackedHiddenOrDisabledIsHitAsItIsNow) {
     const char* expected;
   } steps[] = {
       {"as placed", [] {}, "A"},
-      {"B moved beneath A", [&] { host->Move("B", 150, 150, 600, 300); }, "A"},
+      {"B moved over A (the control added last is on top)",
+       [&] { host->Move("B", 150, 150, 600, 300); }, "B"},
+      {"B sent to the back", [&] { host->ZOrder("B", 1); }, "A"},
       {"B brought to the front", [&] { host->ZOrder("B", 0); }, "B"},
       {"B hidden", [&] { host->Visible("B", false); }, "A"},
       {"A disabled", [&] { EnableWindow(window("A"), false); }, "Form"},

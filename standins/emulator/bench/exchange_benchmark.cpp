@@ -1,12 +1,15 @@
-// The cost of one exchange: command 0 from the universal table, and a device-specific command
-// (masked, float and packed items) from the driver's DD definition.
+// The cost of one exchange: command 0 from the universal table, a device-specific command
+// (masked, float and packed items) from the driver's DD definition, and the Kestrel R2's
+// strapping-table read, whose transaction the request's selector bytes pick among twenty.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
+#include "standins/emulator/builtin_profiles.h"
 #include "standins/emulator/driver_commands.h"
 #include "standins/emulator/hart_device.h"
 #include "standins/emulator/tests/test_driver.h"
+#include "testing/registered_servers.h"
 
 namespace {
 
@@ -45,8 +48,27 @@ void CommandZeroFrameExchange(benchmark::State& state) {
   }
 }
 
+// The last of the twenty transactions of 183: the flow table's points 19 and 20.
+void KestrelStrappingTableExchange(benchmark::State& state) {
+  testing_support::registerServersForProcess({"VXRHCRV00005600E20301"});
+  HartDevice device(readProfile(builtinProfile("VXRHCRV00005600E20301")));
+  const std::uint8_t selector[] = {1, 18};
+  Request r;
+  r.address.isLong = true;
+  r.address.longAddr = device.longAddress();
+  r.command = 183;
+  r.data = selector;
+  if (device.exchange(r).responseCode() != 0) state.SkipWithError("183 is not answered");
+  std::size_t n = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(device.exchange(r));
+    if (++n % 4096 == 0) device.clearTranscript();
+  }
+}
+
 }  // namespace
 
 BENCHMARK(CommandZeroExchange);
 BENCHMARK(DeviceSpecificExchange);
 BENCHMARK(CommandZeroFrameExchange);
+BENCHMARK(KestrelStrappingTableExchange);

@@ -76,6 +76,45 @@ TEST_F(DriverCommandsTest, ACommandTheCodecCannotCarryIsLeftOutWithItsReason) {
   EXPECT_NE(device().driver()->problems()[0].find("uptime"), std::string::npos);
 }
 
+// Transactions whose requests take as many bytes are told apart by their constant bytes,
+// wherever they stand in the request; constants no transaction carries are an invalid
+// selection, a request too short for every transaction too few bytes.
+TEST_F(DriverCommandsTest, TheTransactionWhoseConstantsMatchTheRequestAnswers) {
+  makeWithDriver(
+      "value level 2.5\nvalue offset 300\nvalue sensor_0 1\nvalue sensor_1 2\n"
+      "value level_units 44\n");
+  const Bytes quarter = {0x3E, 0x80, 0x00, 0x00};  // 0.25
+  auto with = [](Bytes head, std::initializer_list<std::uint8_t> tail) {
+    head.insert(head.end(), tail);
+    return head;
+  };
+  const struct {
+    std::uint16_t command;
+    Bytes request;
+    Bytes reply;
+  } cases[] = {
+      {136, {79}, {0x00, 0x00, 0x40, 0x20, 0x00, 0x00}},  // the first transaction: level
+      {136, {95}, {0x00, 0x00, 0x01, 0x2C}},              // the second: offset
+      {136, {255}, {0x00, 0x00, 'A', 'B', '1', '2'}},     // the last: serial
+      {136, {96}, {0x02, 0x00}},                          // no transaction carries 96
+      {136, {}, {0x05, 0x00}},
+      {137, with(quarter, {1, 2}), with({0x00, 0x40}, {0x3E, 0x80, 0x00, 0x00})},
+      {137, with(quarter, {1, 3}), {0x02, 0x40}},  // table right, start wrong
+      {137, with(quarter, {0}), {0x05, 0x40}},
+      {138, {0, 0}, {0x00, 0x40, 0x40, 0x20, 0x00, 0x00}},
+      {138, {0, 45}, {0x00, 0x40, 0x01, 0x2C}},  // a variable where the other has a constant
+      {138, {1, 0}, {0x02, 0x40}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.command << " with " << c.request.size() << " bytes");
+    EXPECT_EQ(bytes(ask(c.command, c.request)), c.reply);
+  }
+  // Only the matching transaction stored its request; a refused one stored nothing.
+  EXPECT_EQ(device().driver()->value("sensor_0"), "1");
+  EXPECT_EQ(device().driver()->value("sensor_1"), "0.25");
+  EXPECT_EQ(device().driver()->value("level_units"), "45");
+}
+
 TEST_F(DriverCommandsTest, ProfileValuesTheDriverRefusesNameTheProblem) {
   struct Case {
     const char* line;

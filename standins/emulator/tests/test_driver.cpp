@@ -86,6 +86,37 @@ const CommandRow kCommands[] = {
     {"read_uptime", 135, ddcoTRead, {}, {{"uptime"}}},
 };
 
+// Commands of several transactions with one request length, told apart by constant bytes.
+struct TransactionRow {
+  std::initializer_list<ItemRow> request;
+  std::initializer_list<ItemRow> reply;  // after response_code and device_status
+};
+struct SelectorCommandRow {
+  std::string_view name;
+  std::int16_t number;
+  enumDDCommandOperationType operation;
+  std::initializer_list<TransactionRow> transactions;  // numbered from 0
+};
+constexpr ItemRow constant(std::int32_t value) { return {"", 0, false, false, value}; }
+
+const SelectorCommandRow kSelectorCommands[] = {
+    {"read_by_code",
+     136,
+     ddcoTRead,
+     {{{constant(79)}, {{"level"}}},
+      {{constant(95)}, {{"offset"}}},
+      {{constant(255)}, {{"serial"}}}}},
+    {"write_sensor_at",
+     137,
+     ddcoTWrite,
+     {{{{"sensor_0"}, constant(0), constant(0)}, {{"sensor_0"}}},
+      {{{"sensor_1"}, constant(1), constant(2)}, {{"sensor_1"}}}}},
+    {"read_by_list",
+     138,
+     ddcoTRead,
+     {{{constant(0), constant(0)}, {{"level"}}}, {{constant(0), {"level_units"}}, {{"offset"}}}}},
+};
+
 ComPtr<_CDefinition> definition(std::string_view name, enumDDObjectKind kind) {
   auto d = create<_CDefinition>();
   d->Initialize(name, kind);
@@ -118,6 +149,12 @@ class SmallDriver final : public VXRHartComps::EmptyDataModel {
   }
   void InitCommands(IDDComponents* model, _CDefinitionList* commands, _CDefinitionList*) override {
     for (const CommandRow& r : kCommands) {
+      auto c = create<_CCommand>();
+      c->Definition()->Name(r.name);
+      model->DDWorkerDB()->AddObject(c->MakeObject().get());
+      commands->Add(c->Definition().get());
+    }
+    for (const SelectorCommandRow& r : kSelectorCommands) {
       auto c = create<_CCommand>();
       c->Definition()->Name(r.name);
       model->DDWorkerDB()->AddObject(c->MakeObject().get());
@@ -161,6 +198,21 @@ class SmallDriver final : public VXRHartComps::EmptyDataModel {
         t->Reply()->Add(item({"sensor_" + std::to_string(index)}).get());
       }
       c->Transactions()->Add(t.get());
+    }
+    for (const SelectorCommandRow& r : kSelectorCommands) {
+      if (r.name != name) continue;
+      c->Number(r.number);
+      c->Operation(r.operation);
+      std::int16_t tno = 0;
+      for (const TransactionRow& row : r.transactions) {
+        auto t = create<_CTransaction>();
+        t->TNo(tno++);
+        for (const ItemRow& i : row.request) t->Request()->Add(item(i).get());
+        t->Reply()->Add(item({"response_code"}).get());
+        t->Reply()->Add(item({"device_status"}).get());
+        for (const ItemRow& i : row.reply) t->Reply()->Add(item(i).get());
+        c->Transactions()->Add(t.get());
+      }
     }
     return ComPtr<_CCommand>(c);
   }

@@ -17,6 +17,11 @@
 //   134 read_constant   reply: the constant 7, then offset
 //   1000 read_totals    reply: total, offset, install_date, serial
 //   135 read_uptime     reply: uptime (left out by the emulator)
+//   136 read_by_code    three transactions, request one constant: 79 level, 95 offset,
+//                        255 serial
+//   137 write_sensor_at write, two transactions: request sensor_0, 0, 0 or sensor_1, 1, 2 (the
+//                        constants after the value); reply the sensor
+//   138 read_by_list    request 0, 0: level; request 0, then level_units: offset
 #pragma once
 
 #include "interfaces/hartcomps/driver.h"

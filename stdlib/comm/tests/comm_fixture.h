@@ -16,6 +16,7 @@
 #include "stdlib/comm/comm_wrapper.h"
 #include "stdlib/kernel/hart_kernel.h"
 #include "stdlib/workerdb/worker_db.h"
+#include "testing/data_items.h"
 #include "testing/doubles/business_object_double.h"
 #include "testing/doubles/component_container.h"
 #include "testing/doubles/recording_tracer.h"
@@ -51,23 +52,11 @@ inline ComPtr<_CVariable> variable(std::string_view name, enumDDVariableType kin
   return v;
 }
 
-inline ComPtr<_CDataItem> constant(std::int32_t value, std::int32_t mask = 0) {
-  auto i = create<_CDataItem>();
-  i->Initialize(dddiTValue);
-  i->Value(Variant(value));
-  i->Mask(mask);
-  return i;
-}
+using testing_support::data_items::constant;
 
 inline ComPtr<_CDataItem> ref(const ComPtr<_CVariable>& v, std::int32_t mask = 0,
                               bool info = false) {
-  auto i = create<_CDataItem>();
-  i->Initialize(dddiTDefinition);
-  i->Definition(v->Definition().get());
-  i->Variable(v.get());
-  i->Mask(mask);
-  i->Info(info);
-  return i;
+  return testing_support::data_items::item(v, mask, info);
 }
 
 inline ComPtr<_CTransaction> transaction(const std::vector<ComPtr<_CDataItem>>& request,

@@ -1,12 +1,12 @@
 // The runtime library's byte stream, called by dispatch identifier.
-#include "stdlib/comm/hart_stream.h"
+#include "stdlib/codec/hart_stream.h"
 
 #include "platform/automation/variant.h"
 #include "platform/com/classes.h"
 #include "platform/dispatch/dispatch.h"
 #include "runtime/loomcast/loomcast.h"
 
-namespace VXRHCRVH__000Vav {
+namespace HartItemCodec {
 namespace {
 
 using plat::Variant;
@@ -16,10 +16,10 @@ constexpr std::uint16_t kPut = plat::DISPATCH_PROPERTYPUT;
 
 }  // namespace
 
-HartStream::HartStream() {
+HartStream::HartStream(std::string_view source) {
   plat::check(
       plat::createInstance(LoomcastLib::IByteStream::clsid, plat::Unknown::iid, stream_.putVoid()),
-      "CDDCommWrapper");
+      source);
 }
 
 std::int32_t HartStream::Length() const {
@@ -100,4 +100,14 @@ std::string HartStream::compactHex() const {
   return out;
 }
 
-}  // namespace VXRHCRVH__000Vav
+std::string HartStream::hex() const {
+  if (Length() == 0) return {};
+  return HexString(0, -1);
+}
+
+void HartStream::hex(std::string_view text) {
+  Length(0);
+  if (!text.empty()) HexString(0, text);
+}
+
+}  // namespace HartItemCodec

@@ -1,7 +1,8 @@
-// A byte stream of the runtime library (LoomcastLib.ByteStream) as the communication wrapper
-// and its request records use it: HART fields at byte positions, most significant byte first,
+// A byte stream of the runtime library (LoomcastLib.ByteStream) as the communication wrappers
+// and their item codec use it: HART fields at byte positions, most significant byte first,
 // called late-bound. Positions count from 0; a negative position in a put appends. Reads past
 // the end raise the stream's error 65210 ("Index out of range!"); puts past the end extend it.
+// A stream that cannot be made raises under the name its maker gives.
 #pragma once
 
 #include <cstdint>
@@ -10,13 +11,14 @@
 #include <vector>
 
 #include "platform/com/unknown.h"
+#include "stdlib/codec/codec_api.h"
 
-namespace VXRHCRVH__000Vav {
+namespace HartItemCodec {
 
-class HartStream {
+class HART_CODEC_API HartStream {
  public:
-  // A new empty stream of the runtime library.
-  HartStream();
+  // A new empty stream of the runtime library; errors raised under source.
+  explicit HartStream(std::string_view source = "CDDCommWrapper");
   plat::Unknown* object() const { return stream_.get(); }
 
   std::int32_t Length() const;
@@ -45,9 +47,13 @@ class HartStream {
   std::vector<std::uint8_t> bytes() const;
   // The bytes as text of two upper-case digits a byte, without blanks ("" when empty).
   std::string compactHex() const;
+  // Every byte as "0A 1B FF" ("" when empty).
+  std::string hex() const;
+  // Replaces the contents with the bytes of a hexadecimal text.
+  void hex(std::string_view text);
 
  private:
   plat::ComPtr<plat::Unknown> stream_;
 };
 
-}  // namespace VXRHCRVH__000Vav
+}  // namespace HartItemCodec
