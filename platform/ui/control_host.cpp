@@ -2,14 +2,44 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "platform/base/ascii.h"
 #include "platform/com/classes.h"
 #include "platform/com/persistence.h"
+#include "platform/ui/focus.h"
+#include "platform/ui/input_router.h"
 #include "platform/ui/internal.h"
 #include "platform/ui/window_paint.h"
 
 namespace plat {
+namespace {
+
+// Default and Cancel of a control that can be a button (it answers WM_GETDLGCODE with
+// DLGC_BUTTON): one of each per form, so setting one clears the one before.
+Variant formButton(HWND h, std::uint16_t kind, DispatchArgs& args, bool isDefault) {
+  HWND form = h;
+  while (form && (static_cast<DWORD>(GetWindowLongPtr(form, GWL_STYLE)) & WS_CHILD))
+    form = GetParent(form);
+  const HWND current = isDefault ? ui::defaultButton(form) : ui::cancelButton(form);
+  if (kind != DISPATCH_PROPERTYPUT) return Variant(h && current == h);
+  if (!(SendMessage(h, WM_GETDLGCODE, 0, 0) & DLGC_BUTTON))
+    raiseError(438, "Extender", "Object doesn't support this property or method");
+  const bool on = args.putValue().toBool();
+  if (on || current == h)
+    (isDefault ? ui::setDefaultButton : ui::setCancelButton)(form, on ? h : 0);
+  return Variant();
+}
+
+// A control's TabStop is its window's WS_TABSTOP, which the focus code reads.
+void setTabStopStyle(HWND h, bool on) {
+  if (!h) return;
+  const auto style = static_cast<DWORD>(GetWindowLongPtr(h, GWL_STYLE));
+  SetWindowLongPtr(h, GWL_STYLE,
+                   static_cast<LONG_PTR>(on ? style | WS_TABSTOP : style & ~WS_TABSTOP));
+}
+
+}  // namespace
 
 // The control's way to its container, and the container's event sink: an event raised by
 // identifier is named by the control's event table.
@@ -191,6 +221,7 @@ class ControlHost::ExtenderObject final : public Implements<IDispatch> {
            ExtenderObject& e = self(p);
            if (k != DISPATCH_PROPERTYPUT) return Variant(e.tabStop_);
            e.tabStop_ = a.putValue().toBool();
+           setTabStopStyle(e.entry().hwnd, e.tabStop_);
            return Variant();
          }},
         {"Container", b + 16, getPutRef, 0, 0,
@@ -204,6 +235,19 @@ class ControlHost::ExtenderObject final : public Implements<IDispatch> {
          [](void* p, std::uint16_t, DispatchArgs&) {
            ControlHost& h = self(p).host();
            return h.parent_ ? Variant(ComPtr<Unknown>(h.parent_)) : Variant(ComPtr<Unknown>());
+         }},
+        {"Default", b + 40, getPut, 0, 0,
+         [](void* p, std::uint16_t k, DispatchArgs& a) {
+           return formButton(self(p).entry().hwnd, k, a, true);
+         }},
+        {"Cancel", b + 41, getPut, 0, 0,
+         [](void* p, std::uint16_t k, DispatchArgs& a) {
+           return formButton(self(p).entry().hwnd, k, a, false);
+         }},
+        {"SetFocus", b + 42, DISPATCH_METHOD, 0, 0,
+         [](void* p, std::uint16_t, DispatchArgs&) {
+           ui::focusControl(self(p).entry().hwnd);
+           return Variant();
          }},
     };
     return t;
@@ -368,7 +412,9 @@ IHostedControl* ControlHost::Add(std::string_view progId, std::string_view name,
     throw;
   }
   tabOrder_.push_back(site.get());
+  setTabStopStyle(e.hwnd, true);
   entries_.push_back(std::move(e));
+  publishTabOrder();
   return control.get();
 }
 
@@ -416,6 +462,7 @@ void ControlHost::remove(std::size_t i) {
   Entry e = std::move(entries_[i]);
   std::erase(tabOrder_, e.site.get());
   entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
+  publishTabOrder();
   show(e, false);
   e.site->detach();
   e.extender->detach();
@@ -542,6 +589,7 @@ void ControlHost::setTabIndex(const Site* site, int index) {
   std::erase(tabOrder_, site);
   const std::size_t to = std::min<std::size_t>(static_cast<std::size_t>(index), tabOrder_.size());
   tabOrder_.insert(tabOrder_.begin() + static_cast<std::ptrdiff_t>(to), site);
+  publishTabOrder();
 }
 
 int ControlHost::TabIndex(std::string_view name) const {
@@ -550,6 +598,18 @@ int ControlHost::TabIndex(std::string_view name) const {
 
 void ControlHost::TabIndex(std::string_view name, int index) {
   setTabIndex(entry(name).site.get(), index);
+}
+
+void ControlHost::publishTabOrder() const {
+  // Windowless controls have no window and take no focus: they keep their place in the order
+  // and publish nothing.
+  std::unordered_map<const Site*, HWND> windows;
+  windows.reserve(entries_.size());
+  for (const Entry& e : entries_)
+    if (e.hwnd) windows.emplace(e.site.get(), e.hwnd);
+  for (std::size_t i = 0; i < tabOrder_.size(); ++i)
+    if (const auto at = windows.find(tabOrder_[i]); at != windows.end())
+      if (auto* d = ui_detail::windowData(at->second)) d->tabIndex = static_cast<int>(i);
 }
 
 Variant ControlHost::containerOf(const Entry& e) const {

@@ -29,7 +29,10 @@
 //   scale units (the ScaleSpace given, twips without one); Visible shows and hides the window;
 //   ZOrder 0 brings it to the front of its siblings, 1 sends it to the back. TabIndex: a new
 //   control comes last; setting one moves the control to that place (clamped to the last) and
-//   renumbers the others of the container in order. An unknown name raises 730.
+//   renumbers the others of the container in order; each element of a control array has a
+//   place of its own. The order is published onto the controls' windows for the focus code
+//   (platform/ui/focus.h); a windowless control keeps its place but takes no focus. An unknown
+//   name raises 730.
 // - Extender(name) is the control's extender as its own late-bound object. A name is looked
 //   up among the extender's members first (Name, Left, Top, Width, Height, Move, Visible,
 //   Enabled, TabStop, ZOrder, TabIndex, Object, Tag, ToolTipText, Index, Container, Parent),
@@ -46,6 +49,10 @@
 //   itself or one inside it raises 5 with nothing changed. Once its control is removed or
 //   the host is gone, an extender member that needs the host raises 91; Object, Name, Tag and
 //   ToolTipText still answer.
+// - Default and Cancel (extender members) make a control that can be a button (DLGC_BUTTON)
+//   its form's Default or Cancel button, clearing the one before (platform/ui/focus.h);
+//   another control raises 438. SetFocus gives the control the focus (platform/ui/focus.h: a
+//   hidden or disabled one raises 5).
 // - Events (control_events.h): a control raises an event through its site with the event's
 //   description, or late bound by its identifier through the site's event sink (IDispatch),
 //   named by the control's event table. The container's handler for that control and event
@@ -228,6 +235,8 @@ class PLAT_API ControlHost {
   void setContainer(const Entry& e, const Variant& container);
   Variant containerOf(const Entry& e) const;
   void remove(std::size_t i);
+  // The focus code reads each windowed control's place in the tab order from its window.
+  void publishTabOrder() const;
   int tabIndexOf(const Site* site) const;
   void setTabIndex(const Site* site, int index);
   void ambientChanged(std::string_view property);

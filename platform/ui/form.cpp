@@ -3,7 +3,10 @@
 #include <cmath>
 
 #include "platform/draw/colors.h"
+#include "platform/ui/focus.h"
+#include "platform/ui/input_router.h"
 #include "platform/ui/internal.h"
+#include "platform/ui/modal.h"
 #include "platform/ui/window_paint.h"
 
 namespace plat {
@@ -55,7 +58,7 @@ Form* activeForm() { return tActive ? Form::fromWindow(tActive) : nullptr; }
 
 void Form::Load() {
   if (hwnd_) return;
-  static const ATOM atom = RegisterClass({kFormClass, &Form::windowProc});
+  static const ATOM atom = RegisterClass({kFormClass, &Form::windowProc, CS_DBLCLKS});
   if (!atom) raiseError(7, "Form", "Out of memory");
   const DWORD exStyle = topmost_ ? WS_EX_TOPMOST : 0;
   const HWND owner = Owner();
@@ -111,6 +114,26 @@ void Form::Show() {
   SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   activateWindow(hwnd_);
 }
+
+void Form::Show(int style, HWND owner) {
+  if (style != 0 && style != 1) raiseError(5, "Form", "Invalid procedure call or argument");
+  if (owner) owner_ = owner;
+  if (style == 0) {
+    Show();
+    return;
+  }
+  if (Visible()) raiseError(400, "Form", "Form already displayed; can't show modally");
+  Load();
+  place();
+  ui::runModal(hwnd_);
+}
+
+void Form::MousePointer(int pointer) {
+  if (!ui::validMousePointer(pointer)) raiseError(380, "Form", "Invalid property value");
+  mousePointer_ = pointer;
+}
+
+HWND Form::activeControlWindow() const { return hwnd_ ? ui::activeControl(hwnd_) : 0; }
 
 void Form::Hide() {
   if (!hwnd_) return;
@@ -272,6 +295,7 @@ LRESULT Form::onMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
         Form_Deactivate();
       else
         Form_Activate();
+      ui_detail::inputMessage(h, msg, wParam, lParam);  // the focus comes back to the form
       return 0;
     case WM_SIZE: {
       RECT client;
@@ -298,6 +322,7 @@ LRESULT Form::onMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case WM_SHOWWINDOW:
+      ui_detail::inputMessage(h, msg, wParam, lParam);
       ui_detail::tellDescendantsShown(h);
       return DefWindowProc(h, msg, wParam, lParam);
     case WM_CLOSE: unload(vbFormControlMenu); return 0;
@@ -307,7 +332,9 @@ LRESULT Form::onMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
       hwnd_ = 0;
       placed_ = false;
       return DefWindowProc(h, msg, wParam, lParam);
-    default: return DefWindowProc(h, msg, wParam, lParam);
+    default:
+      if (auto r = ui_detail::inputMessage(h, msg, wParam, lParam)) return *r;
+      return DefWindowProc(h, msg, wParam, lParam);
   }
 }
 

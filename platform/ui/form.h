@@ -47,6 +47,9 @@
 #include "platform/win/win.h"
 
 namespace plat {
+namespace ui_detail {
+struct FaceEvents;
+}
 
 enum FormBorderStyleConstants : int {
   vbBSNone = 0,
@@ -103,10 +106,16 @@ class PLAT_API Form {
   void ZOrder(int position = 0);
   ComPtr<IPicture> Icon() const { return icon_; }
   void Icon(IPicture* icon);
+  // Key events reach the form first, before the focused control's (platform/ui/input_router.h).
   bool KeyPreview() const { return keyPreview_; }
   void KeyPreview(bool on) { keyPreview_ = on; }
   ControlHost& Controls();
+  // The extender of the form's control that has the focus now, or holds it; null for none.
   ComPtr<IDispatch> ActiveControl() const;
+  // The window of the control that has the focus, or holds it within it, as the focus code
+  // keeps it (it stays while another form is active, and gets the focus back when this one is
+  // activated); 0 for none.
+  HWND activeControlWindow() const;
   bool AutoRedraw() const { return autoRedraw_; }
   void AutoRedraw(bool on);
   // The persistent image while AutoRedraw is on (91 otherwise or before Load).
@@ -126,6 +135,12 @@ class PLAT_API Form {
   ScaleSpace& scale() { return scale_; }
   const ScaleSpace& scale() const { return scale_; }
 
+  // The cursor over the form's own area (platform/ui/input_router.h); 380 for another value.
+  int MousePointer() const { return mousePointer_; }
+  void MousePointer(int pointer);
+  // Shows the form modally (style 1: vbModal) and returns when it is hidden or unloaded.
+  void Show(int style, HWND owner = 0);
+
   // Renders the form (its paint, then its children) onto the target.
   void render(CanvasTarget& target);
 
@@ -144,8 +159,18 @@ class PLAT_API Form {
   virtual void Form_Deactivate() {}
   virtual void Form_Resize() {}
   virtual void Form_Paint(Canvas& canvas) {}
+  // Input: buttons, shift state and coordinates in the form's scale units.
+  virtual void Form_MouseDown(int button, int shift, float x, float y) {}
+  virtual void Form_MouseMove(int button, int shift, float x, float y) {}
+  virtual void Form_MouseUp(int button, int shift, float x, float y) {}
+  virtual void Form_Click() {}
+  virtual void Form_DblClick() {}
+  virtual void Form_KeyDown(int& keyCode, int shift) {}
+  virtual void Form_KeyPress(int& keyAscii) {}
+  virtual void Form_KeyUp(int& keyCode, int shift) {}
 
  private:
+  friend struct ui_detail::FaceEvents;
   static LRESULT windowProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam);
   LRESULT onMessage(UINT msg, WPARAM wParam, LPARAM lParam);
   bool unload(int mode);
@@ -160,6 +185,7 @@ class PLAT_API Form {
   int startUpPosition_ = vbStartUpWindowsDefault;
   bool placed_ = false;
   bool topmost_ = false;
+  int mousePointer_ = 0;
   HWND owner_ = 0;
   COLORREF backColor_;
   std::string caption_;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/draw/canvas.h"
@@ -27,6 +28,7 @@ struct WindowData : WindowExtension {
     RECT place;
   };
   std::vector<Windowless> windowless;  // bottom first
+  int tabIndex = -1;                   // the place in its container's tab order; -1 unknown
 };
 
 // The layer's record of a window, made on first use; null for a window that is not there or
@@ -34,6 +36,10 @@ struct WindowData : WindowExtension {
 WindowData* windowData(HWND h);
 // Only when it is there already.
 WindowData* findWindowData(HWND h);
+
+// The input half of a form's or user control's window procedure: mouse, key, focus and
+// hit-test messages raise the form face's events (input_events.cpp); nothing for the others.
+std::optional<LRESULT> inputMessage(HWND h, UINT msg, WPARAM wParam, LPARAM lParam);
 
 // WM_SHOWWINDOW's status when a window is shown or hidden because an ancestor was.
 inline constexpr LPARAM SW_PARENTCLOSING = 1, SW_PARENTOPENING = 3;

@@ -4,6 +4,8 @@
 
 #include "platform/draw/colors.h"
 #include "platform/errors/errors.h"
+#include "platform/ui/focus.h"
+#include "platform/ui/input_router.h"
 #include "platform/ui/internal.h"
 #include "platform/ui/window_paint.h"
 
@@ -51,7 +53,7 @@ void UserControl::SetSite(IControlSite* site) { site_ = site; }
 
 HWND UserControl::CreateControlWindow(HWND parent) {
   if (hwnd_) raiseError(5, "UserControl", "Invalid procedure call or argument");
-  static const ATOM atom = RegisterClass({kUserControlClass, &UserControl::windowProc});
+  static const ATOM atom = RegisterClass({kUserControlClass, &UserControl::windowProc, CS_DBLCLKS});
   if (!atom) raiseError(7, "UserControl", "Out of memory");
   const HWND h = CreateWindowEx(0, kUserControlClass, "", WS_CHILD, 0, 0, twipsToPixels(width_),
                                 twipsToPixels(height_), parent);
@@ -204,6 +206,13 @@ void UserControl::Enabled(bool on) {
   if (hwnd_) EnableWindow(hwnd_, on);
 }
 
+void UserControl::MousePointer(int pointer) {
+  if (!ui::validMousePointer(pointer)) raiseError(380, "UserControl", "Invalid property value");
+  mousePointer_ = pointer;
+}
+
+HWND UserControl::ActiveControl() const { return hwnd_ ? ui::activeControl(hwnd_) : 0; }
+
 void UserControl::Refresh() {
   if (!hwnd_) return;
   InvalidateRect(hwnd_, nullptr);
@@ -243,6 +252,7 @@ LRESULT UserControl::onMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case WM_SHOWWINDOW: {
+      ui_detail::inputMessage(h, msg, wParam, lParam);
       // Show and Hide follow whether the control is on screen: its own window and every
       // ancestor shown.
       const bool onScreen = ready_ && IsWindowVisible(h);
@@ -259,7 +269,9 @@ LRESULT UserControl::onMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_NCDESTROY:  // destroyed from outside (with its parent): the control has no window
       hwnd_ = 0;
       return DefWindowProc(h, msg, wParam, lParam);
-    default: return DefWindowProc(h, msg, wParam, lParam);
+    default:
+      if (auto r = ui_detail::inputMessage(h, msg, wParam, lParam)) return *r;
+      return DefWindowProc(h, msg, wParam, lParam);
   }
 }
 

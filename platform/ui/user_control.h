@@ -38,6 +38,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/draw/canvas.h"
@@ -47,6 +48,9 @@
 #include "platform/win/win.h"
 
 namespace plat {
+namespace ui_detail {
+struct FaceEvents;
+}
 
 class PLAT_API UserControl : public Implements<IHostedControl> {
  public:
@@ -101,6 +105,22 @@ class PLAT_API UserControl : public Implements<IHostedControl> {
   void Enabled(bool on);
   // Paints the control at once.
   void Refresh();
+  // Key events reach the control first, before those of its focused constituent.
+  bool KeyPreview() const { return keyPreview_; }
+  void KeyPreview(bool on) { keyPreview_ = on; }
+  // The control may be its form's Default or Cancel button (its AccessKeyPress gets Enter or
+  // Esc then).
+  bool DefaultCancel() const { return defaultCancel_; }
+  void DefaultCancel(bool on) { defaultCancel_ = on; }
+  // The access keys of the control: Alt with one of them focuses it and raises
+  // AccessKeyPress (the key alone too when the focused control takes no characters).
+  const std::string& AccessKeys() const { return accessKeys_; }
+  void AccessKeys(std::string_view keys) { accessKeys_ = std::string(keys); }
+  // The window of the constituent that has the focus, or holds it within it; 0 for none.
+  HWND ActiveControl() const;
+  // The cursor over the control's own area (platform/ui/input_router.h); 380 for another value.
+  int MousePointer() const { return mousePointer_; }
+  void MousePointer(int pointer);
 
  protected:
   UserControl();
@@ -119,8 +139,25 @@ class PLAT_API UserControl : public Implements<IHostedControl> {
   virtual void UserControl_Show() {}
   virtual void UserControl_Hide() {}
   virtual void UserControl_AmbientChanged(std::string_view name) {}
+  // Input and focus (platform/ui/input_router.h): buttons, shift state and coordinates in the
+  // control's scale units. EnterFocus and ExitFocus come as the focus enters and leaves the
+  // control or any constituent; GotFocus and LostFocus only for the control's own window.
+  virtual void UserControl_MouseDown(int button, int shift, float x, float y) {}
+  virtual void UserControl_MouseMove(int button, int shift, float x, float y) {}
+  virtual void UserControl_MouseUp(int button, int shift, float x, float y) {}
+  virtual void UserControl_Click() {}
+  virtual void UserControl_DblClick() {}
+  virtual void UserControl_KeyDown(int& keyCode, int shift) {}
+  virtual void UserControl_KeyPress(int& keyAscii) {}
+  virtual void UserControl_KeyUp(int& keyCode, int shift) {}
+  virtual void UserControl_EnterFocus() {}
+  virtual void UserControl_ExitFocus() {}
+  virtual void UserControl_GotFocus() {}
+  virtual void UserControl_LostFocus() {}
+  virtual void UserControl_AccessKeyPress(int keyAscii) {}
 
  private:
+  friend struct ui_detail::FaceEvents;
   static LRESULT windowProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam);
   LRESULT onMessage(UINT msg, WPARAM wParam, LPARAM lParam);
   void propertiesReady();
@@ -135,6 +172,10 @@ class PLAT_API UserControl : public Implements<IHostedControl> {
   COLORREF foreColor_;
   FontSpec font_;
   bool enabled_ = true;
+  bool keyPreview_ = false;
+  bool defaultCancel_ = false;
+  int mousePointer_ = 0;
+  std::string accessKeys_;
   int borderStyle_ = 0;
   int appearance_ = 1;
   bool ready_ = false;     // InitProperties or ReadProperties has run

@@ -45,6 +45,10 @@ class PLAT_API WindowlessControl {
  public:
   virtual ~WindowlessControl();
   virtual void paint(Canvas& canvas) = 0;
+  // The mouse, from its container's hit test (topmost windowless sibling first), in its own
+  // pixels; a press keeps the following moves and the release until every button is up.
+  enum class Mouse { Down, Move, Up, Click, DblClick };
+  virtual void mouse(Mouse kind, int button, int shift, POINT at) {}
 };
 PLAT_API bool addWindowless(HWND container, WindowlessControl* control, const RECT& place);
 PLAT_API bool removeWindowless(HWND container, WindowlessControl* control);

@@ -110,6 +110,8 @@ struct Apartment {
   std::vector<HWND> paintOrder;
 
   std::vector<SubclassFrame> frames;
+  // Counts the changes of the windows' layout (window_layout.h).
+  std::uint64_t layoutVersion = 1;
   HWND focus = 0;
   std::uint8_t keys[256] = {};  // bit 7 down, bit 0 toggled
   POINT cursorPos;

@@ -25,6 +25,8 @@ std::string_view kindName(PromptKind k) {
     case PromptKind::OpenFile: return "open file";
     case PromptKind::SaveFile: return "save file";
     case PromptKind::Folder: return "folder";
+    case PromptKind::Colour: return "colour";
+    case PromptKind::Printer: return "printer";
   }
   return "question";
 }
@@ -39,7 +41,9 @@ PromptAnswer defaultAnswer(const Prompt& p) {
     case PromptKind::Input: return PromptAnswer{IDOK, p.initial};
     case PromptKind::OpenFile:
     case PromptKind::SaveFile:
-    case PromptKind::Folder: return PromptAnswer{IDCANCEL, {}};
+    case PromptKind::Folder:
+    case PromptKind::Colour:
+    case PromptKind::Printer: return PromptAnswer{IDCANCEL, {}};
     case PromptKind::Message: break;
   }
   static constexpr int kButtons[][3] = {

@@ -3,12 +3,15 @@
 // given. Tests script the answers and read back every question asked.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/errors/errors.h"
@@ -16,7 +19,8 @@
 
 namespace plat {
 
-enum class PromptKind { Message, Input, OpenFile, SaveFile, Folder };
+// Colour: a colour dialog; Printer: the choice of a printer (the drawing layer's one, "PDF").
+enum class PromptKind { Message, Input, OpenFile, SaveFile, Folder, Colour, Printer };
 
 struct Prompt {
   PromptKind kind = PromptKind::Message;
@@ -26,11 +30,21 @@ struct Prompt {
   UINT style = MB_OK;   // message boxes: buttons, icon and default button (MB_*)
   std::string initial;  // input: the default text; files: the proposed name or folder
   std::string filter;   // files: the type filter as the caller wrote it
+  int filterIndex = 1;  // files: the filter to start with, from 1
+  std::string defaultExt;
+  std::string initialDir;
+  UINT flags = 0;            // files: the caller's flags (overwrite question, must exist ...)
+  std::uint32_t colour = 0;  // colour: the initial colour, 0x00BBGGRR
 };
 
 struct PromptAnswer {
-  int button = IDOK;  // IDOK, IDCANCEL, IDYES ...
-  std::string text;   // input text, chosen file or folder
+  PromptAnswer() = default;
+  PromptAnswer(int button, std::string text, int filterIndex = 0)
+      : button(button), text(std::move(text)), filterIndex(filterIndex) {}
+  int button = IDOK;                    // IDOK, IDCANCEL, IDYES ...
+  std::string text;                     // input text, chosen file or folder, the printer chosen
+  int filterIndex = 0;                  // files: the filter chosen, from 1 (0: the one offered)
+  std::optional<std::uint32_t> colour;  // colour: the colour chosen (only this kind has one)
 };
 
 class PLAT_API UserPrompt {
@@ -40,7 +54,7 @@ class PLAT_API UserPrompt {
 };
 
 // What a user who only presses Enter would answer: the default button of a message box, the
-// proposed text of an input box, Cancel for file and folder choices.
+// proposed text of an input box, Cancel for file, folder, colour and printer choices.
 PLAT_API PromptAnswer defaultAnswer(const Prompt& p);
 
 // Logs each question (one line) and gives the default answer; answers are never logged.

@@ -11,6 +11,7 @@
 #include "platform/win/apartment.h"
 #include "platform/win/clock.h"
 #include "platform/win/error_report.h"
+#include "platform/win/window_layout.h"
 
 namespace plat {
 
@@ -301,7 +302,17 @@ void sendDestroy(Apartment& a, Window* w) {
     }
 }
 
+// A change of the window layout: the counter moves when it starts and again when it is done,
+// so that nothing seen half-way stays valid.
+struct LayoutChange {
+  LayoutChange() { ++apartment().layoutVersion; }
+  ~LayoutChange() { ++apartment().layoutVersion; }
+  LayoutChange(const LayoutChange&) = delete;
+  LayoutChange& operator=(const LayoutChange&) = delete;
+};
+
 void finishDestroy(Apartment& a, Window* w) {
+  const LayoutChange layoutChange;
   const std::vector<HWND> kids = w->children;
   for (HWND c : kids)
     if (Window* cw = a.find(c); cw && !cw->destroyed) finishDestroy(a, cw);
@@ -385,6 +396,7 @@ bool GetClassInfo(std::string_view className, WNDCLASS* out) {
 HWND CreateWindowEx(DWORD exStyle, std::string_view className, std::string_view title, DWORD style,
                     int x, int y, int width, int height, HWND parent, UINT_PTR id,
                     LPARAM createParam) {
+  const LayoutChange layoutChange;
   Apartment& a = apartment();
   const WindowClass* cls = findClass(className);
   if (!cls) return 0;
@@ -486,6 +498,8 @@ LRESULT DefWindowProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       return static_cast<LRESULT>(n);
     }
     case WM_SETREDRAW: w->noRedraw = wParam == 0; return 0;
+    case WM_MOUSEWHEEL:  // an unhandled wheel goes up to the parent
+      return w->parent ? SendMessage(w->parent, msg, wParam, lParam) : 0;
     case WM_PAINT: w->update = RECT{}; return 0;
     case WM_NCHITTEST: {
       RECT r;
@@ -578,6 +592,7 @@ LONG_PTR GetWindowLongPtr(HWND h, int index) {
 }
 
 LONG_PTR SetWindowLongPtr(HWND h, int index, LONG_PTR value) {
+  const LayoutChange layoutChange;
   Window* w = localWindow(h);
   if (!w) return 0;
   LONG_PTR old = GetWindowLongPtr(h, index);
@@ -648,6 +663,7 @@ HWND GetParent(HWND h) {
 }
 
 HWND SetParent(HWND h, HWND newParent) {
+  const LayoutChange layoutChange;
   Apartment& a = apartment();
   Window* w = localWindow(h);
   if (!w || newParent == h) return 0;
@@ -821,6 +837,7 @@ int windowBorderWidth(HWND h) {
 }
 
 bool SetWindowPos(HWND h, HWND insertAfter, int x, int y, int width, int height, UINT flags) {
+  const LayoutChange layoutChange;
   Apartment& a = apartment();
   Window* w = localWindow(h);
   if (!w) return false;
@@ -932,6 +949,7 @@ LPARAM packPoint(int x, int y) {
 }  // namespace
 
 bool MoveWindow(HWND h, int x, int y, int width, int height) {
+  const LayoutChange layoutChange;
   Apartment& a = apartment();
   Window* w = localWindow(h);
   if (!w) return false;
@@ -944,6 +962,7 @@ bool MoveWindow(HWND h, int x, int y, int width, int height) {
 }
 
 bool ShowWindow(HWND h, int cmd) {
+  const LayoutChange layoutChange;
   Apartment& a = apartment();
   Window* w = localWindow(h);
   if (!w) return false;
@@ -967,6 +986,7 @@ bool IsWindowVisible(HWND h) {
 }
 
 bool EnableWindow(HWND h, bool enable) {
+  const LayoutChange layoutChange;
   Apartment& a = apartment();
   Window* w = localWindow(h);
   if (!w) return false;
@@ -1001,6 +1021,8 @@ HWND SetFocus(HWND h) {
 }
 
 HWND GetFocus() { return apartment().focus; }
+
+std::uint64_t windowLayoutVersion() { return apartment().layoutVersion; }
 
 WindowExtension* GetWindowExtension(HWND h) {
   Window* w = localWindow(h);

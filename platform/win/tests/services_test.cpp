@@ -114,6 +114,8 @@ TEST(UserPromptService, DefaultAnswersWithoutAUser) {
       {PromptKind::Input, 0, "4.5", IDOK, "4.5"},
       {PromptKind::OpenFile, 0, "trend.xml", IDCANCEL, ""},
       {PromptKind::Folder, 0, "/tmp", IDCANCEL, ""},
+      {PromptKind::Colour, 0, "", IDCANCEL, ""},
+      {PromptKind::Printer, 0, "", IDCANCEL, ""},
   };
   std::vector<std::string> log;
   NonInteractivePrompt prompt([&](std::string_view line) { log.emplace_back(line); });

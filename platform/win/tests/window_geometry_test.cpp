@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/win/tests/test_windows.h"
+#include "platform/win/window_layout.h"
 
 using namespace plat;
 using namespace wintest;
@@ -122,4 +125,30 @@ TEST_F(WindowGeometry, WindowFromPointFindsTheDeepestVisibleWindowOnTop) {
   EXPECT_EQ(ChildWindowFromPoint(back, POINT{5, 5}), inner);
   EXPECT_EQ(ChildWindowFromPoint(back, POINT{50, 5}), back);
   EXPECT_EQ(ChildWindowFromPoint(back, POINT{500, 5}), 0u);
+}
+
+TEST_F(WindowGeometry, ReorderingTopLevelWindowsAndReparentingMoveTheLayoutVersion) {
+  // What keeps a hit-test of the layout (the input router's) relies on every such change.
+  HWND a = window(), b = window(), c = window();
+  HWND kid = window(a);
+  const struct {
+    const char* what;
+    std::function<void()> change;
+  } cases[] = {
+      {"a top-level window to the top",
+       [&] { SetWindowPos(a, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE); }},
+      {"a top-level window to the bottom",
+       [&] { SetWindowPos(c, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE); }},
+      {"a top-level window after another",
+       [&] { SetWindowPos(b, a, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE); }},
+      {"a child to another parent", [&] { SetParent(kid, b); }},
+      {"a child made top-level", [&] { SetParent(kid, 0); }},
+      {"a top-level window made a child", [&] { SetParent(kid, c); }},
+  };
+  for (const auto& k : cases) {
+    const std::uint64_t before = windowLayoutVersion();
+    k.change();
+    EXPECT_NE(windowLayoutVersion(), before) << k.what;
+  }
+  EXPECT_EQ(GetParent(kid), c);
 }

@@ -1,0 +1,421 @@
+// The input router: thread state first, then the target, then a posted message.
+#include "platform/ui/input_router.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/ui/form.h"
+#include "platform/ui/modal.h"
+#include "platform/ui/popup_menu.h"
+#include "platform/win/clock.h"
+#include "platform/win/window_layout.h"
+
+namespace plat {
+namespace {
+
+constexpr std::uint64_t kDoubleClickMs = 500;
+constexpr int kDoubleClickPixels = 4;
+constexpr LRESULT HTERROR = -2;  // a disabled top-level window: no window gets the press
+
+struct ButtonMessages {
+  int button;
+  int vk;
+  WPARAM mk;
+  UINT down, up, dblclk, ncDown, ncUp, ncDblclk;
+};
+constexpr ButtonMessages kButtons[] = {
+    {vbLeftButton, VK_LBUTTON, MK_LBUTTON, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK,
+     WM_NCLBUTTONDOWN, WM_NCLBUTTONUP, WM_NCLBUTTONDBLCLK},
+    {vbRightButton, VK_RBUTTON, MK_RBUTTON, WM_RBUTTONDOWN, WM_RBUTTONUP, WM_RBUTTONDBLCLK,
+     WM_NCRBUTTONDOWN, WM_NCRBUTTONUP, WM_NCRBUTTONDBLCLK},
+    {vbMiddleButton, VK_MBUTTON, MK_MBUTTON, WM_MBUTTONDOWN, WM_MBUTTONUP, WM_MBUTTONDBLCLK,
+     WM_NCMBUTTONDOWN, WM_NCMBUTTONUP, WM_NCMBUTTONDBLCLK},
+};
+
+struct LastPress {
+  HWND window = 0;
+  int button = 0;
+  std::uint64_t ticks = 0;
+  POINT at;
+};
+
+struct RouterState {
+  HWND capture = 0;
+  bool implicitCapture = false;
+  LastPress lastPress;
+  std::vector<UINT> beeps;
+};
+
+RouterState& router() {
+  static thread_local RouterState s;
+  return s;
+}
+
+bool fits16(std::int64_t v) { return v >= -32768 && v <= 32767; }
+
+void requirePoint(POINT p) {
+  if (!fits16(p.x) || !fits16(p.y))
+    raiseError(E_INVALIDARG, "Input", "The point is beyond 16 bits");
+}
+
+LPARAM packPoint(POINT p) {
+  return static_cast<LPARAM>((static_cast<std::uint32_t>(static_cast<std::uint16_t>(p.y)) << 16) |
+                             static_cast<std::uint16_t>(p.x));
+}
+
+bool keyDown(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
+
+WPARAM mouseFlags() {
+  WPARAM f = 0;
+  for (const auto& b : kButtons)
+    if (keyDown(b.vk)) f |= b.mk;
+  if (keyDown(VK_SHIFT)) f |= MK_SHIFT;
+  if (keyDown(VK_CONTROL)) f |= MK_CONTROL;
+  return f;
+}
+
+const ButtonMessages* buttonOf(int button) {
+  for (const auto& b : kButtons)
+    if (b.button == button) return &b;
+  return nullptr;
+}
+
+bool inRect(const RECT& r, POINT p) {
+  return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+}
+
+// The layout the hit test walks, kept while the thread's window layout stands still: the
+// top-level windows (topmost first, then the latest created) and, per window visited, its
+// children in z-order with their places in its client area.
+struct Placed {
+  HWND h;
+  RECT r;  // the window's rectangle: in the screen for a top-level one, else in the parent's
+           // client area
+  DWORD style;
+  int border;
+};
+using Layer = std::vector<Placed>;
+
+struct LayoutSnapshot {
+  std::uint64_t version = 0;
+  std::shared_ptr<const Layer> tops;
+  std::unordered_map<HWND, std::shared_ptr<const Layer>> children;
+};
+
+LayoutSnapshot& snapshot() {
+  static thread_local LayoutSnapshot s;
+  const std::uint64_t v = windowLayoutVersion();
+  if (s.version != v) {
+    s.version = v;
+    s.tops = nullptr;
+    s.children.clear();
+  }
+  return s;
+}
+
+Placed placed(HWND h, bool topLevel) {
+  Placed p{h, {}, static_cast<DWORD>(GetWindowLongPtr(h, GWL_STYLE)), windowBorderWidth(h)};
+  if (topLevel)
+    GetWindowRect(h, &p.r);
+  else
+    GetWindowRectInParent(h, &p.r);
+  return p;
+}
+
+std::shared_ptr<const Layer> topLayer() {
+  LayoutSnapshot& s = snapshot();
+  if (!s.tops) {
+    auto layer = std::make_shared<Layer>();
+    const std::vector<HWND> tops = GetThreadWindows();
+    for (bool topmost : {true, false})
+      for (auto it = tops.rbegin(); it != tops.rend(); ++it)
+        if (((static_cast<DWORD>(GetWindowLongPtr(*it, GWL_EXSTYLE)) & WS_EX_TOPMOST) != 0) ==
+            topmost)
+          layer->push_back(placed(*it, true));
+    s.tops = std::move(layer);
+  }
+  return s.tops;
+}
+
+std::shared_ptr<const Layer> childLayer(HWND parent) {
+  LayoutSnapshot& s = snapshot();
+  auto& slot = s.children[parent];
+  if (!slot) {
+    auto layer = std::make_shared<Layer>();
+    for (HWND c : GetChildren(parent)) layer->push_back(placed(c, false));
+    slot = std::move(layer);
+  }
+  return slot;
+}
+
+// The hit among a window's children: the deepest window that answers for the point (client
+// coordinates of the parent); 0 when none does or a disabled child covers it (the parent
+// takes the point then).
+HWND hitChildren(HWND parent, POINT screen, POINT inParent, LRESULT* hit) {
+  const std::shared_ptr<const Layer> layer = childLayer(parent);
+  for (const Placed& c : *layer) {
+    if (!(c.style & WS_VISIBLE) || !inRect(c.r, inParent) || !IsWindow(c.h)) continue;
+    const LRESULT code = SendMessage(c.h, WM_NCHITTEST, 0, packPoint(screen));
+    if (code == HTNOWHERE || code == HTTRANSPARENT) continue;
+    if (c.style & WS_DISABLED) return 0;
+    if (code == HTCLIENT) {
+      const POINT inChild{inParent.x - c.r.left - c.border, inParent.y - c.r.top - c.border};
+      if (HWND deeper = hitChildren(c.h, screen, inChild, hit)) return deeper;
+    }
+    *hit = code;
+    return c.h;
+  }
+  return 0;
+}
+
+// The window that holds the capture, once it lost its right to it (hidden, disabled, gone).
+void checkCapture() {
+  RouterState& s = router();
+  if (!s.capture) return;
+  if (IsWindow(s.capture) && IsWindowVisible(s.capture) && IsWindowEnabled(s.capture)) return;
+  ReleaseCapture();
+}
+
+HWND keyTarget() {
+  if (HWND menu = ui::popupMenuWindow()) return menu;  // an open pop-up menu takes the keys
+  if (HWND f = GetFocus(); f && IsWindow(f)) return f;
+  if (Form* a = activeForm(); a && a->hWnd()) return a->hWnd();
+  return 0;
+}
+
+void post(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (h && IsWindow(h)) PostMessage(h, msg, wParam, lParam);
+}
+
+POINT toClient(HWND h, POINT screen) {
+  POINT p = screen;
+  ScreenToClient(h, &p);
+  return p;
+}
+
+HWND topLevelOf(HWND h) {
+  while (h && (static_cast<DWORD>(GetWindowLongPtr(h, GWL_STYLE)) & WS_CHILD)) h = GetParent(h);
+  return h;
+}
+
+}  // namespace
+
+HWND SetCapture(HWND h) {
+  RouterState& s = router();
+  const HWND old = s.capture;
+  if (h && !IsWindow(h)) return old;
+  s.capture = h;
+  s.implicitCapture = false;
+  if (old && old != h && IsWindow(old))
+    SendMessage(old, WM_CAPTURECHANGED, 0, static_cast<LPARAM>(h));
+  return old;
+}
+
+bool ReleaseCapture() {
+  RouterState& s = router();
+  const HWND old = s.capture;
+  s.capture = 0;
+  s.implicitCapture = false;
+  if (old && IsWindow(old)) SendMessage(old, WM_CAPTURECHANGED, 0, 0);
+  return true;
+}
+
+HWND GetCapture() {
+  checkCapture();
+  return router().capture;
+}
+
+HWND GetActiveWindow() {
+  const Form* f = activeForm();
+  return f ? f->hWnd() : 0;
+}
+
+void Beep() { router().beeps.push_back(0xFFFFFFFFu); }
+
+bool MessageBeep(UINT type) {
+  router().beeps.push_back(type);
+  return true;
+}
+
+namespace ui {
+
+namespace {
+struct PointerCursor {
+  int pointer;
+  HCURSOR cursor;
+};
+constexpr PointerCursor kPointerCursors[] = {
+    {0, IDC_ARROW}, {1, IDC_ARROW},      {2, 32515},  {3, IDC_IBEAM}, {4, 32641},
+    {5, 32646},     {6, 32643},          {7, 32645},  {8, 32642},     {9, 32644},
+    {10, 32516},    {11, IDC_WAIT},      {12, 32648}, {13, 32650},    {14, 32651},
+    {15, 32646},    {99, kCustomCursor},
+};
+int& screenPointer() {
+  static thread_local int p = 0;
+  return p;
+}
+}  // namespace
+
+bool validMousePointer(int pointer) {
+  return std::any_of(std::begin(kPointerCursors), std::end(kPointerCursors),
+                     [&](const PointerCursor& p) { return p.pointer == pointer; });
+}
+
+HCURSOR cursorOfMousePointer(int pointer) {
+  for (const PointerCursor& p : kPointerCursors)
+    if (p.pointer == pointer) return p.cursor;
+  return IDC_ARROW;
+}
+
+int screenMousePointer() { return screenPointer(); }
+
+void setScreenMousePointer(int pointer) {
+  if (!validMousePointer(pointer)) raiseError(380, "Screen", "Invalid property value");
+  screenPointer() = pointer;
+  if (pointer != 0) SetCursor(cursorOfMousePointer(pointer));
+}
+
+std::vector<UINT> beeps() { return router().beeps; }
+void clearBeeps() { router().beeps.clear(); }
+
+HWND Input::hitTest(POINT screen, LRESULT* hit) {
+  LRESULT code = HTNOWHERE;
+  HWND found = 0;
+  const std::shared_ptr<const Layer> tops = topLayer();
+  for (const Placed& t : *tops) {
+    if (!(t.style & WS_VISIBLE) || !inRect(t.r, screen) || !IsWindow(t.h)) continue;
+    if (t.style & WS_DISABLED) {
+      found = t.h;
+      code = HTERROR;
+      break;
+    }
+    const LRESULT c = SendMessage(t.h, WM_NCHITTEST, 0, packPoint(screen));
+    if (c == HTNOWHERE || c == HTTRANSPARENT) continue;
+    found = t.h;
+    code = c;
+    if (c == HTCLIENT) {
+      LRESULT childHit = HTCLIENT;
+      const POINT inClient{screen.x - t.r.left - t.border, screen.y - t.r.top - t.border};
+      if (HWND child = hitChildren(t.h, screen, inClient, &childHit)) {
+        found = child;
+        code = childHit;
+      }
+    }
+    break;
+  }
+  if (hit) *hit = code;
+  return found;
+}
+
+void Input::mouseMove(POINT screen) {
+  requirePoint(screen);
+  SetCursorPos(screen.x, screen.y);
+  checkCapture();
+  RouterState& s = router();
+  if (s.capture) {
+    post(s.capture, WM_MOUSEMOVE, mouseFlags(), packPoint(toClient(s.capture, screen)));
+    return;
+  }
+  LRESULT hit = HTNOWHERE;
+  const HWND target = hitTest(screen, &hit);
+  if (!target) return;
+  if (hit != HTERROR)
+    SendMessage(target, WM_SETCURSOR, target,
+                static_cast<LPARAM>((static_cast<std::uint64_t>(WM_MOUSEMOVE) << 16) |
+                                    static_cast<std::uint16_t>(hit)));
+  if (const int screen = ui::screenMousePointer())  // wins over every window's own
+    SetCursor(ui::cursorOfMousePointer(screen));
+  if (hit == HTERROR) return;
+  if (hit == HTCLIENT)
+    post(target, WM_MOUSEMOVE, mouseFlags(), packPoint(toClient(target, screen)));
+  else
+    post(target, WM_NCMOUSEMOVE, static_cast<WPARAM>(hit), packPoint(screen));
+}
+
+void Input::mouseButton(int button, bool down, POINT screen) {
+  const ButtonMessages* b = buttonOf(button);
+  if (!b) raiseError(E_INVALIDARG, "Input", "Unknown mouse button");
+  requirePoint(screen);
+  SetCursorPos(screen.x, screen.y);
+  checkCapture();
+  RouterState& s = router();
+  LRESULT hit = HTCLIENT;
+  HWND target = s.capture;
+  if (!target) target = hitTest(screen, &hit);
+  if (down && hit == HTERROR) {
+    // A window a modal loop disabled: the press reaches nobody.
+    Beep();
+    if (HWND modal = modalWindow())
+      if (Form* f = Form::fromWindow(modal)) f->Activate();
+    return;
+  }
+  setKeyState(b->vk, down);
+  if (!target) return;
+  if (!down) {
+    if (hit == HTCLIENT)
+      post(target, b->up, mouseFlags(), packPoint(toClient(target, screen)));
+    else
+      post(target, b->ncUp, static_cast<WPARAM>(hit), packPoint(screen));
+    if (s.capture && s.implicitCapture &&
+        !(mouseFlags() & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON))) {
+      s.capture = 0;
+      s.implicitCapture = false;
+    }
+    return;
+  }
+  if (!s.capture) {
+    if (Form* f = Form::fromWindow(topLevelOf(target)); f && activeForm() != f) f->Activate();
+    if (!IsWindow(target)) return;
+  }
+  const std::uint64_t now = currentClock().ticks();
+  WNDCLASS cls;
+  const bool dblclks = GetClassInfo(GetClassName(target), &cls) && (cls.style & CS_DBLCLKS);
+  const LastPress& last = s.lastPress;
+  const bool isDouble = dblclks && last.window == target && last.button == button &&
+                        now - last.ticks <= kDoubleClickMs &&
+                        std::abs(screen.x - last.at.x) <= kDoubleClickPixels &&
+                        std::abs(screen.y - last.at.y) <= kDoubleClickPixels;
+  s.lastPress = isDouble ? LastPress{} : LastPress{target, button, now, screen};
+  if (hit == HTCLIENT) {
+    if (!s.capture) {
+      s.capture = target;
+      s.implicitCapture = true;
+    }
+    post(target, isDouble ? b->dblclk : b->down, mouseFlags(), packPoint(toClient(target, screen)));
+  } else {
+    post(target, isDouble ? b->ncDblclk : b->ncDown, static_cast<WPARAM>(hit), packPoint(screen));
+  }
+}
+
+void Input::wheel(int delta, POINT screen) {
+  if (!fits16(delta)) raiseError(E_INVALIDARG, "Input", "The wheel delta is beyond 16 bits");
+  requirePoint(screen);
+  SetCursorPos(screen.x, screen.y);
+  const WPARAM wParam =
+      (static_cast<WPARAM>(static_cast<std::uint16_t>(delta)) << 16) | (mouseFlags() & 0xFFFF);
+  post(keyTarget(), WM_MOUSEWHEEL, wParam, packPoint(screen));
+}
+
+void Input::key(int vk, bool down) {
+  if (vk < 0 || vk > 255) raiseError(E_INVALIDARG, "Input", "The key code is beyond 0 to 255");
+  const bool toggled = (GetKeyState(vk) & 1) != 0;
+  setKeyState(vk, down, down ? !toggled : toggled);
+  const bool alt = keyDown(VK_MENU) || vk == VK_MENU;
+  const bool sys = alt && !keyDown(VK_CONTROL);
+  const UINT msg = down ? (sys ? WM_SYSKEYDOWN : WM_KEYDOWN) : (sys ? WM_SYSKEYUP : WM_KEYUP);
+  const LPARAM lParam = down ? 1 : static_cast<LPARAM>(0xC0000001u);
+  post(keyTarget(), msg, static_cast<WPARAM>(vk), lParam);
+}
+
+void Input::character(char32_t codePoint) {
+  if (codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
+    raiseError(E_INVALIDARG, "Input", "The character is no Unicode scalar value");
+  post(keyTarget(), WM_CHAR, static_cast<WPARAM>(codePoint), 1);
+}
+
+}  // namespace ui
+}  // namespace plat

@@ -1,0 +1,146 @@
+#include "platform/ui/common_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/win/prompt.h"
+#include "testing/error_of.h"
+
+using namespace plat;
+using testing_support::errorOf;
+
+namespace {
+
+TEST(CommonDialogFiles, TheAnswerSetsTheNameTitleAndFilterAndTheDefaultExtensionIsAdded) {
+  const struct {
+    const char* what;
+    PromptAnswer answer;
+    std::string fileName, fileTitle;
+    int filterIndex;
+  } cases[] = {
+      {"a name without extension, filter 2",
+       {IDOK, "/data/trend", 2},
+       "/data/trend.xml",
+       "trend.xml",
+       2},
+      {"a name with its own extension",
+       {IDOK, "/data/trend.csv", 0},
+       "/data/trend.csv",
+       "trend.csv",
+       1},
+      {"a point only in the folder",
+       {IDOK, "/data.d/trend", 1},
+       "/data.d/trend.xml",
+       "trend.xml",
+       1},
+      {"cancel empties the name", {IDCANCEL, "", 0}, "", "", 1},
+  };
+  for (const auto& c : cases) {
+    ScopedScriptedPrompt script;
+    script->answer(c.answer);
+    CommonDialog dlg;
+    dlg.DialogTitle = "Open trend";
+    dlg.Filter = "Trend (*.xml)|*.xml|Text (*.csv)|*.csv";
+    dlg.FilterIndex = 1;
+    dlg.DefaultExt = "xml";
+    dlg.InitDir = "/data";
+    dlg.FileName = "old";
+    dlg.Flags = cdlOFNFileMustExist | cdlOFNHideReadOnly;
+    dlg.ShowOpen();
+    EXPECT_EQ(dlg.FileName, c.fileName) << c.what;
+    EXPECT_EQ(dlg.FileTitle, c.fileTitle) << c.what;
+    EXPECT_EQ(dlg.FilterIndex, c.filterIndex) << c.what;
+    ASSERT_EQ(script->questions().size(), 1u);
+    const Prompt& q = script->questions()[0];
+    EXPECT_EQ(q.kind, PromptKind::OpenFile);
+    EXPECT_EQ(q.title, "Open trend");
+    EXPECT_EQ(q.initial, "old");
+    EXPECT_EQ(q.filterIndex, 1);
+    EXPECT_EQ(q.defaultExt, "xml");
+    EXPECT_EQ(q.initialDir, "/data");
+    EXPECT_EQ(q.flags, static_cast<UINT>(cdlOFNFileMustExist | cdlOFNHideReadOnly));
+  }
+}
+
+TEST(CommonDialogFiles, CancelWithCancelErrorRaises32755) {
+  ScopedScriptedPrompt script;
+  script->answerButton(IDCANCEL);
+  CommonDialog dlg;
+  dlg.CancelError = true;
+  dlg.FileName = "keep";
+  const ComError e = testing_support::raised([&] { dlg.ShowSave(); });
+  EXPECT_EQ(e.number(), cdlCancel);
+  EXPECT_EQ(e.description(), "Cancel was selected.");
+  EXPECT_EQ(script->questions()[0].kind, PromptKind::SaveFile);
+}
+
+TEST(CommonDialogFiles, AFilterWithAnOddNumberOfPartsIsRefusedBeforeAnythingIsAsked) {
+  ScopedScriptedPrompt script;
+  CommonDialog dlg;
+  dlg.Filter = "Trend|*.xml|Text";
+  dlg.FileName = "keep";
+  EXPECT_EQ(errorOf([&] { dlg.ShowOpen(); }), static_cast<std::int32_t>(E_INVALIDARG));
+  EXPECT_TRUE(script->questions().empty());
+  EXPECT_EQ(dlg.FileName, "keep");
+}
+
+TEST(CommonDialogColour, TheColourKindAnswersAColourOrCancel) {
+  ScopedScriptedPrompt script;
+  PromptAnswer chosen{IDOK, ""};
+  chosen.colour = 0x00336699u;
+  script->answer(chosen).answerButton(IDCANCEL);
+  CommonDialog dlg;
+  dlg.Color = 0x000000FFu;
+  dlg.ShowColor();
+  EXPECT_EQ(dlg.Color, 0x00336699u);
+  EXPECT_EQ(script->questions()[0].kind, PromptKind::Colour);
+  EXPECT_EQ(script->questions()[0].colour, 0x000000FFu);
+  dlg.CancelError = true;
+  EXPECT_EQ(errorOf([&] { dlg.ShowColor(); }), cdlCancel);
+  EXPECT_EQ(dlg.Color, 0x00336699u);
+}
+
+TEST(CommonDialogColour, AnAnswerOfTheWrongKindFailsTheAskingCall) {
+  PromptAnswer colour{IDOK, ""};
+  colour.colour = 0x00FF0000u;
+  {
+    ScopedScriptedPrompt script;
+    script->answer(colour);
+    CommonDialog dlg;
+    dlg.FileName = "keep";
+    EXPECT_EQ(errorOf([&] { dlg.ShowOpen(); }), static_cast<std::int32_t>(E_UNEXPECTED));
+    EXPECT_EQ(dlg.FileName, "keep");
+  }
+  {
+    ScopedScriptedPrompt script;
+    script->answer(PromptAnswer{IDOK, "/data/trend.xml"});
+    CommonDialog dlg;
+    dlg.Color = 5;
+    EXPECT_EQ(errorOf([&] { dlg.ShowColor(); }), static_cast<std::int32_t>(E_UNEXPECTED));
+    EXPECT_EQ(dlg.Color, 5u);
+  }
+}
+
+TEST(CommonDialogPrinter, ThePrinterKindAnswersThePrinterOrCancel) {
+  ScopedScriptedPrompt script;
+  script->answer(PromptAnswer{IDOK, "PDF"}).answerButton(IDCANCEL);
+  CommonDialog dlg;
+  dlg.ShowPrinter();
+  EXPECT_EQ(script->questions()[0].kind, PromptKind::Printer);
+  dlg.CancelError = true;
+  EXPECT_EQ(errorOf([&] { dlg.ShowPrinter(); }), cdlCancel);
+}
+
+TEST(MsgBoxTest, AsksThroughTheServiceAndAnswersTheButton) {
+  ScopedScriptedPrompt script;
+  script->answerButton(IDNO);
+  EXPECT_EQ(MsgBox("Save the changes?", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, "Trend"), 7);
+  const Prompt& q = script->questions()[0];
+  EXPECT_EQ(q.kind, PromptKind::Message);
+  EXPECT_EQ(q.text, "Save the changes?");
+  EXPECT_EQ(q.title, "Trend");
+  EXPECT_EQ(q.style, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2);
+}
+
+}  // namespace

@@ -1,0 +1,385 @@
+#include "platform/ui/focus.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/dispatch/dispatch.h"
+#include "platform/ui/input_router.h"
+#include "platform/ui/tests/input_probe.h"
+#include "testing/error_of.h"
+
+using namespace plat;
+using namespace input_probe;
+using testing_support::errorOf;
+
+namespace {
+
+// First, then Outer (holding Inner with Deep1 and Deep2, a hidden and a disabled control, and
+// After), then Last; Last is created first and placed by its TabIndex.
+class NestedFocus : public InputTest {
+ protected:
+  NestedFocus() {
+    panelLayout()["Outer"] = {{std::string(kPanel), "Inner"},
+                              {std::string(kProbe), "Hid"},
+                              {std::string(kProbe), "Dis"},
+                              {std::string(kProbe), "After"}};
+    panelLayout()["Inner"] = {{std::string(kProbe), "Deep1"}, {std::string(kProbe), "Deep2"}};
+    add(kProbe, "Last", RECT{10, 200, 50, 220});
+    add(kProbe, "First", RECT{10, 10, 50, 30});
+    outer = add(kPanel, "Outer", RECT{10, 50, 300, 150});
+    host->TabIndex("First", 0);
+    host->TabIndex("Outer", 1);
+    host->TabIndex("Last", 2);
+    innerCtl = dynamic_cast<Probe*>(outer->Controls().Item("Inner"));
+    outer->Controls().Visible("Hid", false);
+    EnableWindow(outer->Controls().windowOf("Dis"), false);
+    takeLog();
+  }
+  HWND w(std::string_view name) const {
+    if (name == "First" || name == "Outer" || name == "Last") return window(name);
+    if (name == "Inner" || name == "After" || name == "Hid" || name == "Dis")
+      return outer->Controls().windowOf(name);
+    return innerCtl->Controls().windowOf(name);
+  }
+  std::string nameOf(HWND h) const {
+    for (const char* n : {"First", "Outer", "Last", "Inner", "After", "Deep1", "Deep2"})
+      if (w(n) == h) return n;
+    return h ? "?" : "none";
+  }
+  Probe* outer = nullptr;
+  Probe* innerCtl = nullptr;
+};
+
+TEST_F(NestedFocus, TabAndShiftTabFollowTheTabOrderIntoNestedUserControlsAndWrap) {
+  ui.click(w("First"));
+  std::vector<std::string> forward, back;
+  for (int i = 0; i < 5; ++i) {
+    ui.key(VK_TAB);
+    forward.push_back(nameOf(ui.focused()));
+  }
+  for (int i = 0; i < 5; ++i) {
+    ui.key(VK_TAB, vbShiftMask);
+    back.push_back(nameOf(ui.focused()));
+  }
+  EXPECT_EQ(forward, (std::vector<std::string>{"Deep1", "Deep2", "After", "Last", "First"}));
+  EXPECT_EQ(back, (std::vector<std::string>{"Last", "After", "Deep2", "Deep1", "First"}));
+  // The form took the Tab: no control saw it.
+  for (const auto& line : takeLog()) EXPECT_EQ(line.find(" 9"), std::string::npos) << line;
+}
+
+TEST_F(NestedFocus, FocusEventsComeInOneOrderAcrossNestedUserControls) {
+  const struct {
+    const char* what;
+    const char* from;
+    const char* to;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"out of both user controls",
+       "Deep1",
+       "Last",
+       {"Deep1 LostFocus", "Deep1 ExitFocus", "ext Deep1 LostFocus", "Inner ExitFocus",
+        "ext Inner LostFocus", "Outer ExitFocus", "ext Outer LostFocus", "Last EnterFocus",
+        "ext Last GotFocus", "Last GotFocus"}},
+      {"out of the inner one only",
+       "Deep1",
+       "After",
+       {"Deep1 LostFocus", "Deep1 ExitFocus", "ext Deep1 LostFocus", "Inner ExitFocus",
+        "ext Inner LostFocus", "After EnterFocus", "ext After GotFocus", "After GotFocus"}},
+      {"into both",
+       "First",
+       "Deep2",
+       {"First LostFocus", "First ExitFocus", "ext First LostFocus", "Outer EnterFocus",
+        "ext Outer GotFocus", "Inner EnterFocus", "ext Inner GotFocus", "Deep2 EnterFocus",
+        "ext Deep2 GotFocus", "Deep2 GotFocus"}},
+      {"a user control given the focus passes it to its first constituent",
+       "Last",
+       "Outer",
+       {"Last LostFocus", "Last ExitFocus", "ext Last LostFocus", "Outer EnterFocus",
+        "ext Outer GotFocus", "Inner EnterFocus", "ext Inner GotFocus", "Deep1 EnterFocus",
+        "ext Deep1 GotFocus", "Deep1 GotFocus"}},
+  };
+  for (const auto& c : cases) {
+    SetFocus(w(c.from));
+    takeLog();
+    SetFocus(w(c.to));
+    EXPECT_EQ(takeLog(), c.expected) << c.what;
+  }
+}
+
+TEST_F(NestedFocus, ActiveControlOfEachFormAndUserControlFollowsTheFocus) {
+  SetFocus(w("Deep2"));
+  EXPECT_EQ(form.activeControlWindow(), w("Outer"));
+  EXPECT_EQ(outer->ActiveControl(), w("Inner"));
+  EXPECT_EQ(innerCtl->ActiveControl(), w("Deep2"));
+  SetFocus(w("After"));
+  EXPECT_EQ(form.activeControlWindow(), w("Outer"));
+  EXPECT_EQ(outer->ActiveControl(), w("After"));
+  SetFocus(w("Last"));
+  EXPECT_EQ(form.activeControlWindow(), w("Last"));
+}
+
+TEST_F(NestedFocus, HidingOrDisablingTheFocusedControlMovesTheFocusOn) {
+  SetFocus(w("Deep2"));
+  innerCtl->Controls().Visible("Deep2", false);
+  EXPECT_EQ(nameOf(ui.focused()), "After");
+  EnableWindow(w("After"), false);
+  EXPECT_EQ(nameOf(ui.focused()), "Last");
+}
+
+TEST_F(NestedFocus, APressOrSetFocusFocusesTheControlWhateverItsTabStopButNotAHiddenOne) {
+  putProperty(host->Extender("Last").get(), "TabStop", Variant(false));
+  ui.click(w("Last"));
+  EXPECT_EQ(nameOf(ui.focused()), "Last");
+  ui.key(VK_TAB);
+  EXPECT_EQ(nameOf(ui.focused()), "First");
+  callByName(outer->Controls().Extender("After").get(), "SetFocus", {});
+  EXPECT_EQ(nameOf(ui.focused()), "After");
+  EXPECT_EQ(errorOf([&] { callByName(outer->Controls().Extender("Hid").get(), "SetFocus", {}); }),
+            5);
+  EXPECT_EQ(errorOf([&] { ui::focusControl(w("Hid")); }), 5);
+  EXPECT_EQ(errorOf([&] { ui::focusControl(w("Dis")); }), 5);
+  EXPECT_EQ(nameOf(ui.focused()), "After");
+}
+
+TEST_F(NestedFocus, AnActivatedFormGetsTheFocusBackWhereItWas) {
+  SetFocus(w("Deep2"));
+  ProbeForm other;  // a form with nothing to focus takes the focus away
+  other.Move(6000, 0, 3000, 3000);
+  other.Show();
+  EXPECT_EQ(ui.focused(), 0u);
+  EXPECT_EQ(GetActiveWindow(), other.hWnd());
+  ui.click(form.hWnd(), vbLeftButton, 300, 230);  // an empty spot of the first form
+  EXPECT_EQ(GetActiveWindow(), form.hWnd());
+  EXPECT_EQ(nameOf(ui.focused()), "Deep2");
+}
+
+TEST_F(NestedFocus, AFormShownTheFirstTimeFocusesItsFirstTabStop) {
+  ProbeForm other;
+  other.Move(6000, 0, 3000, 3000);
+  other.Load();
+  ControlHost otherHost(other.hWnd(), &other.scale());
+  otherHost.Add(kProbe, "B");
+  otherHost.Add(kProbe, "A");
+  otherHost.TabIndex("A", 0);
+  for (const char* n : {"A", "B"}) otherHost.Visible(n, true);
+  other.Show();
+  EXPECT_EQ(ui.focused(), otherHost.windowOf("A"));
+  other.Unload();
+}
+
+// ---- Dialog keys --------------------------------------------------------------------------------
+
+thread_local int allKeysCalls = 0;
+
+LRESULT wantAllKeys(HWND h, UINT m, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR) {
+  const LRESULT r = DefSubclassProc(h, m, w, l);
+  if (m == WM_GETDLGCODE) {
+    ++allKeysCalls;
+    return r | DLGC_WANTALLKEYS;
+  }
+  return r;
+}
+
+class DialogKeys : public InputTest {
+ protected:
+  DialogKeys() {
+    edit = add(kProbe, "Edit", RECT{10, 10, 50, 30});
+    ok = add(kProbe, "OK", RECT{60, 10, 100, 30});
+    cancel = add(kProbe, "Cancel", RECT{110, 10, 150, 30});
+    other = add(kProbe, "Other", RECT{160, 10, 200, 30});
+    ok->DefaultCancel(true);
+    cancel->DefaultCancel(true);
+    other->DefaultCancel(true);
+    ui::setDefaultButton(form.hWnd(), window("OK"));
+    ui::setCancelButton(form.hWnd(), window("Cancel"));
+    ui.click(window("Edit"));
+    takeLog();
+  }
+  Probe *edit, *ok, *cancel, *other;
+};
+
+TEST_F(DialogKeys, EnterClicksTheDefaultButtonAndEscTheCancelButton) {
+  ui.key(VK_RETURN);
+  ui.key(VK_ESCAPE);
+  EXPECT_EQ(takeLog(),
+            (std::vector<std::string>{"OK AccessKeyPress 13", "Cancel AccessKeyPress 27"}));
+  EXPECT_EQ(ui.focused(), window("Edit"));
+}
+
+TEST_F(DialogKeys, AButtonWithTheFocusTakesEnterItself) {
+  ui.click(window("Other"));
+  takeLog();
+  ui.key(VK_RETURN);
+  EXPECT_EQ(takeLog(), (std::vector<std::string>{"Other KeyDown 13 0", "Other KeyPress 13",
+                                                 "Other KeyUp 13 0"}));
+}
+
+TEST_F(DialogKeys, AControlThatWantsAllKeysGetsTabEnterAndEsc) {
+  allKeysCalls = 0;
+  SetWindowSubclass(window("Edit"), wantAllKeys, 1, 0);
+  ui.key(VK_TAB);
+  ui.key(VK_RETURN);
+  ui.key(VK_ESCAPE);
+  EXPECT_EQ(takeLog(),
+            (std::vector<std::string>{"Edit KeyDown 9 0", "Edit KeyPress 9", "Edit KeyUp 9 0",
+                                      "Edit KeyDown 13 0", "Edit KeyPress 13", "Edit KeyUp 13 0",
+                                      "Edit KeyDown 27 0", "Edit KeyPress 27", "Edit KeyUp 27 0"}));
+  EXPECT_EQ(ui.focused(), window("Edit"));
+  EXPECT_GE(allKeysCalls, 3);
+  RemoveWindowSubclass(window("Edit"), wantAllKeys, 1);
+  ui.key(VK_TAB);
+  EXPECT_EQ(ui.focused(), window("OK"));
+}
+
+TEST_F(DialogKeys, WithoutADefaultButtonEnterIsAnOrdinaryKey) {
+  ui::setDefaultButton(form.hWnd(), 0);
+  ui::setCancelButton(form.hWnd(), 0);
+  ui.key(VK_RETURN);
+  ui.key(VK_ESCAPE);
+  EXPECT_EQ(takeLog(),
+            (std::vector<std::string>{"Edit KeyDown 13 0", "Edit KeyPress 13", "Edit KeyUp 13 0",
+                                      "Edit KeyDown 27 0", "Edit KeyPress 27", "Edit KeyUp 27 0"}));
+}
+
+constexpr LRESULT kStatic = 0x0100;  // what a label answers to WM_GETDLGCODE
+
+LRESULT answerStatic(HWND h, UINT m, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR) {
+  return m == WM_GETDLGCODE ? kStatic : DefSubclassProc(h, m, w, l);
+}
+
+TEST_F(DialogKeys, AccessKeysClickTheButtonAndALabelPassesTheFocusOn) {
+  SetWindowText(window("OK"), "&OK");
+  SetWindowText(window("Cancel"), "Save && &Quit");
+  add(kProbe, "Label", RECT{10, 40, 50, 60});  // a label: no characters, the access key "N"
+  SetWindowSubclass(window("Label"), answerStatic, 1, 0);
+  SetWindowText(window("Label"), "&Name");
+  host->TabIndex("Label", 1);  // between Edit and OK
+  const struct {
+    const char* what;
+    int vk, shift;
+    std::vector<std::string> expected;
+    const char* focus;
+  } cases[] = {
+      {"Alt+O clicks the OK button", 'O', vbAltMask, {"OK AccessKeyPress 111"}, "Edit"},
+      {"\"&&\" is a plain \"&\": no control answers",
+       'S',
+       vbAltMask,
+       {"Edit KeyDown 83 4", "Edit KeyUp 83 4"},
+       "Edit"},
+      {"the key after a single \"&\"", 'Q', vbAltMask, {"Cancel AccessKeyPress 113"}, "Edit"},
+      {"a label passes the focus to the control after it", 'N', vbAltMask, {}, "OK"},
+      {"without Alt the focused control takes the character",
+       'O',
+       0,
+       {"Edit KeyDown 79 0", "Edit KeyPress 111", "Edit KeyUp 79 0"},
+       "Edit"},
+  };
+  for (const auto& c : cases) {
+    ui.click(window("Edit"));
+    takeLog();
+    ui.key(c.vk, c.shift);
+    std::vector<std::string> log;
+    for (const auto& line : takeLog())
+      if (line.find(" 18 ") == std::string::npos && line.find("Focus") == std::string::npos)
+        log.push_back(line);  // the Alt key's own events and the focus moves aside
+    EXPECT_EQ(log, c.expected) << c.what;
+    EXPECT_EQ(ui.focused(), window(c.focus)) << c.what;
+  }
+}
+
+TEST_F(InputTest, TheElementsOfAControlArrayEachHaveTheirPlaceInTheTabOrder) {
+  for (int i = 0; i < 3; ++i) {
+    const RECT place{10, 10 + 30 * i, 50, 30 + 30 * i};
+    AddOptions options;
+    options.index = i;
+    options.place = &place;
+    host->Add(kProbe, "Opt", options);
+    putProperty(host->Extender("Opt", i).get(), "Visible", Variant(true));
+  }
+  add<Probe>(kProbe, "Plain", RECT{100, 10, 140, 30});
+  putProperty(host->Extender("Opt", 2).get(), "TabIndex", Variant(std::int32_t{0}));
+  const auto nameOf = [&](HWND h) -> std::string {
+    for (int i = 0; i < 3; ++i)
+      if (host->windowOf("Opt", i) == h) return "Opt(" + std::to_string(i) + ")";
+    return h == window("Plain") ? "Plain" : "?";
+  };
+  const auto tabs = [&] {
+    std::vector<std::string> got;
+    for (int i = 0; i < 4; ++i) {
+      ui.key(VK_TAB);
+      got.push_back(nameOf(ui.focused()));
+    }
+    return got;
+  };
+  ui.click(host->windowOf("Opt", 2));
+  EXPECT_EQ(tabs(), (std::vector<std::string>{"Opt(0)", "Opt(1)", "Plain", "Opt(2)"}));
+  putProperty(host->Extender("Opt", 1).get(), "TabStop", Variant(false));
+  EXPECT_EQ(tabs(), (std::vector<std::string>{"Opt(0)", "Plain", "Opt(2)", "Opt(0)"}))
+      << "an element without TabStop is passed over";
+}
+
+LRESULT answerRadio(HWND h, UINT m, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR) {
+  return m == WM_GETDLGCODE ? DLGC_RADIOBUTTON : DefSubclassProc(h, m, w, l);
+}
+
+TEST_F(DialogKeys, ArrowsMoveAmongTheOptionButtonsOfOneContainerAndChooseThem) {
+  int top = 100;
+  for (const char* n : {"Opt1", "Opt2", "Opt3"}) {
+    add(kProbe, n, RECT{10, top, 50, top + 20});
+    SetWindowSubclass(window(n), answerRadio, 1, 0);
+    top += 30;
+  }
+  EnableWindow(window("Opt2"), false);
+  ui.click(window("Opt1"));
+  takeLog();
+  std::vector<std::string> focus;
+  for (int vk : {VK_DOWN, VK_DOWN, VK_UP, VK_LEFT}) {
+    ui.key(vk);
+    focus.push_back(ui.focused() == window("Opt1")   ? "Opt1"
+                    : ui.focused() == window("Opt3") ? "Opt3"
+                                                     : "?");
+  }
+  EXPECT_EQ(focus, (std::vector<std::string>{"Opt3", "Opt1", "Opt3", "Opt1"}));
+  std::vector<std::string> clicks;
+  for (const auto& line : takeLog())
+    if (line.find("AccessKeyPress") != std::string::npos) clicks.push_back(line);
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Opt3 AccessKeyPress 0", "Opt1 AccessKeyPress 0",
+                                              "Opt3 AccessKeyPress 0", "Opt1 AccessKeyPress 0"}));
+  // A control that wants the arrows keeps them.
+  ui.click(window("Edit"));
+  takeLog();
+  ui.key(VK_DOWN);
+  EXPECT_EQ(takeLog(), (std::vector<std::string>{"Edit KeyDown 40 0", "Edit KeyUp 40 0"}));
+}
+
+TEST_F(DialogKeys, DefaultAndCancelAreExtenderPropertiesOfOneButtonPerForm) {
+  auto flag = [&](const char* control, const char* property) {
+    return getProperty(host->Extender(control).get(), property).toBool();
+  };
+  EXPECT_TRUE(flag("OK", "Default"));
+  putProperty(host->Extender("Other").get(), "Default", Variant(true));
+  EXPECT_FALSE(flag("OK", "Default"));
+  EXPECT_TRUE(flag("Other", "Default"));
+  ui.key(VK_RETURN);
+  EXPECT_EQ(takeLog(), std::vector<std::string>{"Other AccessKeyPress 13"});
+  putProperty(host->Extender("Other").get(), "Default", Variant(false));
+  EXPECT_EQ(ui::defaultButton(form.hWnd()), 0u);
+  putProperty(host->Extender("OK").get(), "Cancel", Variant(true));
+  EXPECT_FALSE(flag("Cancel", "Cancel"));
+  EXPECT_EQ(ui::cancelButton(form.hWnd()), window("OK"));
+  // A control that cannot be a button refuses, and nothing changes.
+  EXPECT_EQ(errorOf([&] { putProperty(host->Extender("Edit").get(), "Cancel", Variant(true)); }),
+            438);
+  EXPECT_EQ(ui::cancelButton(form.hWnd()), window("OK"));
+}
+
+TEST_F(DialogKeys, AHiddenDefaultButtonIsNotClicked) {
+  host->Visible("OK", false);
+  ui.key(VK_RETURN);
+  EXPECT_EQ(takeLog(),
+            (std::vector<std::string>{"Edit KeyDown 13 0", "Edit KeyPress 13", "Edit KeyUp 13 0"}));
+}
+
+}  // namespace

@@ -1,0 +1,187 @@
+#include "platform/ui/modal.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/focus.h"
+#include "platform/ui/input_router.h"
+#include "platform/ui/tests/input_probe.h"
+#include "testing/error_of.h"
+
+using namespace plat;
+using namespace input_probe;
+
+namespace {
+
+// A dialog with a text field and an OK button that is its Default button.
+struct Dialog {
+  explicit Dialog(ProbeForm& owner) {
+    form.Move(1500, 1500, 3000, 1500);
+    form.Load();
+    host = std::make_unique<ControlHost>(form.hWnd(), &form.scale());
+    host->Add(kProbe, "Field");
+    host->Add(kProbe, "OK");
+    host->Move("OK", 750, 0, 600, 300);
+    for (const char* n : {"Field", "OK"}) host->Visible(n, true);
+    ok = dynamic_cast<Probe*>(host->Item("OK"));
+    ok->DefaultCancel(true);
+    ui::setDefaultButton(form.hWnd(), host->windowOf("OK"));
+    form.Owner(owner.hWnd());
+  }
+  ~Dialog() {
+    host.reset();
+    form.Unload();
+  }
+  HWND field() const { return host->windowOf("Field"); }
+  ProbeForm form;
+  std::unique_ptr<ControlHost> host;
+  Probe* ok = nullptr;
+};
+
+using ModalForms = InputTest;
+
+TEST_F(ModalForms, AModalFormIsDrivenInsideItsLoopAndHideReturnsWithTheFormLoaded) {
+  Dialog dlg(form);
+  dlg.ok->onAccessKey = [&](int) { dlg.form.Hide(); };
+  int depthInside = -1;
+  bool ownerEnabledInside = true;
+  ui.onNextModal([&](HWND w) {
+    EXPECT_EQ(w, dlg.form.hWnd());
+    depthInside = ui::modalLoopDepth();
+    ownerEnabledInside = IsWindowEnabled(form.hWnd());
+    ui.click(dlg.field());
+    ui.type("hi");
+    ui.key(VK_RETURN);
+  });
+  dlg.form.Show(1);
+  EXPECT_EQ(depthInside, 1);
+  EXPECT_FALSE(ownerEnabledInside);
+  EXPECT_EQ(ui::modalLoopDepth(), 0);
+  EXPECT_TRUE(IsWindowEnabled(form.hWnd()));
+  EXPECT_TRUE(dlg.form.loaded());
+  EXPECT_FALSE(dlg.form.Visible());
+  EXPECT_EQ(activeForm(), &form);
+  std::vector<std::string> keys;
+  for (const auto& line : takeLog())
+    if (line.find("KeyPress") != std::string::npos || line.find("Access") != std::string::npos)
+      keys.push_back(line);
+  EXPECT_EQ(keys, (std::vector<std::string>{"Field KeyPress 104", "Field KeyPress 105",
+                                            "OK AccessKeyPress 13"}));
+}
+
+TEST_F(ModalForms, UnloadInsideTheLoopEndsItWithTheFormGone) {
+  Dialog dlg(form);
+  ui.onNextModal([&](HWND) { dlg.form.Unload(); });
+  dlg.form.Show(1);
+  EXPECT_FALSE(dlg.form.loaded());
+  EXPECT_EQ(ui::modalLoopDepth(), 0);
+}
+
+void destroyOnTick(HWND h, UINT, UINT_PTR, DWORD) { DestroyWindow(h); }
+
+TEST_F(ModalForms, AFormDestroyedByATimerInsideItsOwnLoopEndsTheLoop) {
+  Dialog dlg(form);
+  ui.onNextModal([&](HWND w) { SetTimer(w, 7, 100, destroyOnTick); });
+  const auto before = ui.clock().ticks();
+  dlg.form.Show(1);
+  EXPECT_FALSE(dlg.form.loaded());
+  EXPECT_EQ(ui.clock().ticks() - before, 100u);
+  EXPECT_TRUE(IsWindowEnabled(form.hWnd()));
+}
+
+thread_local int modalTicks = 0;
+
+void failOnceThenHide(HWND h, UINT, UINT_PTR id, DWORD) {
+  if (++modalTicks == 1) raiseError(7, "Timer", "Out of memory");
+  KillTimer(h, id);
+  ShowWindow(h, SW_HIDE);
+}
+
+TEST_F(ModalForms, AnErrorInAHandlerInsideTheLoopIsReportedAndTheLoopGoesOn) {
+  Dialog dlg(form);
+  modalTicks = 0;
+  ui.onNextModal([&](HWND w) { SetTimer(w, 9, 50, failOnceThenHide); });
+  dlg.form.Show(1);
+  EXPECT_EQ(modalTicks, 2);
+  const std::vector<ComError> errors = ui.errors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].number(), 7);
+}
+
+TEST_F(ModalForms, NestedModalFormsEachEndOnlyTheirOwnLoop) {
+  Dialog outer(form);
+  Dialog inner(outer.form);
+  std::vector<int> depths;
+  ui.onNextModal([&](HWND) {
+    depths.push_back(ui::modalLoopDepth());
+    ui.onNextModal([&](HWND) {
+      depths.push_back(ui::modalLoopDepth());
+      EXPECT_FALSE(IsWindowEnabled(outer.form.hWnd()));
+      inner.form.Hide();
+    });
+    inner.form.Show(1);
+    depths.push_back(ui::modalLoopDepth());
+    EXPECT_TRUE(IsWindowEnabled(outer.form.hWnd()));
+    EXPECT_FALSE(IsWindowEnabled(form.hWnd()));
+    outer.form.Hide();
+  });
+  outer.form.Show(1);
+  EXPECT_EQ(depths, (std::vector<int>{1, 2, 1}));
+  EXPECT_EQ(ui::modalLoopDepth(), 0);
+  EXPECT_TRUE(IsWindowEnabled(form.hWnd()));
+}
+
+TEST_F(ModalForms, AClickOnTheDisabledOwnerBeepsAndReachesNoWindow) {
+  Dialog dlg(form);
+  ui.onNextModal([&](HWND) {
+    takeLog();
+    ui.click(form.hWnd(), vbLeftButton, 300, 200);
+    EXPECT_EQ(ui.beeps().size(), 1u);
+    EXPECT_EQ(activeForm(), &dlg.form);
+    EXPECT_TRUE(takeLog().empty());
+    dlg.form.Hide();
+  });
+  dlg.form.Show(1);
+}
+
+TEST_F(ModalForms, TheCloseBoxAsksQueryUnloadAndACancelKeepsTheForm) {
+  Dialog dlg(form);
+  dlg.form.cancelQuery = 1;
+  ui.onNextModal([&](HWND w) {
+    PostMessage(w, WM_CLOSE);
+    ui.pump();
+    EXPECT_TRUE(dlg.form.Visible());
+    dlg.form.cancelQuery = 0;
+    PostMessage(w, WM_CLOSE);
+  });
+  dlg.form.Show(1);
+  EXPECT_FALSE(dlg.form.loaded());
+  std::vector<std::string> queries;
+  for (const auto& line : takeLog())
+    if (line.find("QueryUnload") != std::string::npos) queries.push_back(line);
+  EXPECT_EQ(queries, (std::vector<std::string>{"Form QueryUnload 0", "Form QueryUnload 0"}));
+}
+
+TEST_F(ModalForms, AQuitRequestEndsTheLoopAndIsPostedAgainForTheOuterOne) {
+  Dialog dlg(form);
+  ui.onNextModal([&](HWND) { PostQuitMessage(3); });
+  dlg.form.Show(1);
+  EXPECT_EQ(ui::modalLoopDepth(), 0);
+  MSG m;
+  ASSERT_TRUE(PeekMessage(&m, 0, 0, 0, PM_REMOVE));
+  EXPECT_EQ(m.message, WM_QUIT);
+  EXPECT_EQ(m.wParam, 3u);
+  dlg.form.Hide();
+}
+
+TEST_F(ModalForms, ShowingAShownFormModallyIsRefused) {
+  Dialog dlg(form);
+  dlg.form.Show();
+  EXPECT_EQ(testing_support::errorOf([&] { dlg.form.Show(1); }), 400);
+  EXPECT_EQ(ui::modalLoopDepth(), 0);
+}
+
+}  // namespace
