@@ -2,10 +2,14 @@
 // keeps the validity it has), and the variables whose attributes are those of the Vireo 3x R2
 // and the Kestrel R2.
 #include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
 #include <string_view>
 
 #include "drivers/common/name_lists.h"
 #include "drivers/common/tables.h"
+#include "drivers/common/var_record.h"
 #include "drivers/heron/heron_content.h"
 #include "drivers/kestrelr2/kestrel_content.h"
 #include "drivers/vireo3xr2/content.h"
@@ -14,6 +18,7 @@ namespace Heron {
 
 using namespace VXRHartTypes;
 using namespace DriverFramework;
+using plat::ComPtr;
 
 namespace {
 
@@ -217,6 +222,491 @@ constexpr auto kVariableNames =
 
 static_assert(kVariableNames.size() == 445);
 
+// ---- rules that follow other variables ----------------------------------------------------------
+
+bool holds(const Context& c, std::string_view name, std::int32_t code) {
+  return equalsCode(readValue(c, name), code);
+}
+
+// Lengths: inches and centimetres one decimal, feet two, metres and the rest three.
+std::string_view levelFormat(const Context& c) {
+  const bool inches = holds(c, "level_units", 47);
+  const bool centimetres = holds(c, "level_units", 48);
+  if (inches || centimetres) return ".1f";
+  return holds(c, "level_units", 44) ? ".2f" : ".3f";
+}
+// Volumes: cubic feet, gallons and litres one decimal, the rest none.
+std::string_view volumeFormat(const Context& c) {
+  const bool cubicFeet = holds(c, "volume_units", 112);
+  const bool gallons = holds(c, "volume_units", 40);
+  const bool litres = holds(c, "volume_units", 41);
+  return cubicFeet || gallons || litres ? ".1f" : ".0f";
+}
+// Flows: per second one decimal, per minute two, the rest three.
+std::string_view flowFormat(const Context& c) {
+  const bool cubicFeet = holds(c, "flow_units", 26);
+  const bool litres = holds(c, "flow_units", 24);
+  if (cubicFeet || litres) return ".1f";
+  bool perMinute = false;
+  for (std::int32_t unit : {15, 16, 17}) perMinute |= holds(c, "flow_units", unit);
+  return perMinute ? ".2f" : ".3f";
+}
+// The totalizers show as many decimals as their places variable holds, 1 to 6: one read.
+template <Literal Places>
+std::string_view placesFormat(const Context& c) {
+  constexpr std::string_view kFormats[] = {".1f", ".2f", ".3f", ".4f", ".5f", ".6f"};
+  const plat::Variant places = readValue(c, Places.view());
+  for (std::int32_t n = 1; n <= 6; ++n)
+    if (equalsCode(places, n)) return kFormats[n - 1];
+  return "0.0f";
+}
+
+// The header shows the measurement header_read_index names (0 level, 1 flow, 2 volume), with
+// the format of the unit that measurement has; a unit it does not know keeps "%G".
+struct UnitFormat {
+  std::int32_t code;
+  std::string_view format;
+};
+constexpr UnitFormat kLevelFormats[] = {{47, ".1f"}, {48, ".1f"}, {44, ".2f"}, {45, ".3f"}};
+constexpr UnitFormat kFlowFormats[] = {{26, ".1f"},  {24, ".1f"}, {15, ".2f"},  {16, ".2f"},
+                                       {17, ".2f"},  {19, ".3f"}, {138, ".3f"}, {23, ".3f"},
+                                       {136, ".3f"}, {130, ".3f"}};
+constexpr UnitFormat kVolumeFormats[] = {
+    {112, ".1f"}, {40, ".1f"}, {41, ".1f"}, {113, ".0f"}, {241, ".0f"}};
+std::string_view unitFormat(const Context& c, std::string_view unit,
+                            std::span<const UnitFormat> formats) {
+  const plat::Variant code = readValue(c, unit);
+  for (const UnitFormat& f : formats)
+    if (equalsCode(code, f.code)) return f.format;
+  return "%G";
+}
+std::string_view headerFormat(const Context& c) {
+  const plat::Variant index = readValue(c, "header_read_index");
+  if (equalsCode(index, 0)) return unitFormat(c, "level_units", kLevelFormats);
+  if (equalsCode(index, 1)) return unitFormat(c, "flow_units", kFlowFormats);
+  if (equalsCode(index, 2)) return unitFormat(c, "volume_units", kVolumeFormats);
+  return ".1f";
+}
+ComPtr<_CVariable> headerLabel(const Context& c, _CVariable* v) {
+  v->Label("");
+  const plat::Variant index = readValue(c, "header_read_index");
+  if (equalsCode(index, 0))
+    v->Label("Level");
+  else if (equalsCode(index, 1))
+    v->Label("Flow");
+  else if (equalsCode(index, 2))
+    v->Label("Volume");
+  return v;
+}
+
+// The trend copies of the level and distance: from the integer 0 to the range.
+ComPtr<_CVariable> upToRange(const Context& c, _CVariable* v) {
+  ComPtr<_CType> t = v->TypeInfo();
+  t->MinValues(0, plat::Variant(static_cast<std::int16_t>(0)));
+  t->MaxValues(0, readValue(c, "RangeCopy"));
+  return v;
+}
+// The trend copies of the volume and flow: from the smaller to the larger set point, each
+// bound chosen by reading both and stored from a read of its own.
+template <Literal A, Literal B>
+ComPtr<_CVariable> betweenSetPoints(const Context& c, _CVariable* v) {
+  ComPtr<_CType> t = v->TypeInfo();
+  auto aLess = [&] {
+    const plat::Variant a = readValue(c, A.view());
+    const plat::Variant b = readValue(c, B.view());
+    return compare(a, b) == plat::VarCmp::Lt;
+  };
+  t->MinValues(0, readValue(c, aLess() ? A.view() : B.view()));
+  t->MaxValues(0, readValue(c, aLess() ? B.view() : A.view()));
+  return v;
+}
+
+// The dynamic variables' codes: the measurements the measure type offers, those it does not
+// serve marked as a conflict; another measure type offers none.
+constexpr std::string_view kFlowAndLevel[] = {"Level",
+                                              "Flow",
+                                              "Volume (Sys Conflict)",
+                                              "Head",
+                                              "Distance",
+                                              "NR Totalizer Flow",
+                                              "R Totalizer Flow",
+                                              "Transducer Temp",
+                                              "Custom Unit"};
+constexpr std::string_view kVolumeAndLevel[] = {"Level",
+                                                "Flow (Sys Conflict)",
+                                                "Volume",
+                                                "Head (Sys Conflict)",
+                                                "Distance",
+                                                "NR Totalizer Flow (Sys Conflict)",
+                                                "R Totalizer Flow (Sys Conflict)",
+                                                "Transducer Temp",
+                                                "Custom Unit"};
+constexpr std::string_view kLevelOnly[] = {"Level",
+                                           "Flow (Sys Conflict)",
+                                           "Volume (Sys Conflict)",
+                                           "Head (Sys Conflict)",
+                                           "Distance",
+                                           "NR Totalizer Flow (Sys Conflict)",
+                                           "R Totalizer Flow (Sys Conflict)",
+                                           "Transducer Temp",
+                                           "Custom Unit"};
+template <std::int32_t Highest>
+ComPtr<_CVariable> measurementsOffered(const Context& c, _CVariable* v) {
+  ComPtr<_CType> t = v->TypeInfo();
+  t->MaxEnumIndex(Highest);
+  const plat::Variant type = readValue(c, "measure_type");
+  const std::string_view* column = equalsCode(type, 1)   ? kFlowAndLevel
+                                   : equalsCode(type, 2) ? kVolumeAndLevel
+                                   : equalsCode(type, 0) ? kLevelOnly
+                                                         : nullptr;
+  if (!column) return v;
+  for (std::int32_t value = 0; value <= Highest; ++value) {
+    auto e = create<_CEnumerator>();
+    e->Value(value);
+    e->Description(column[value]);
+    e->Help("");
+    t->Enumerators(value, e.get());
+  }
+  return v;
+}
+
+// ---- process values, units and totalizers --------------------------------------------------
+
+constexpr auto C = ddvCCorrection, D = ddvCDynamic, Dev = ddvCDevice;
+constexpr auto RW = Handling::ReadWrite, Keep = Handling::Untouched;
+
+constexpr VarRecord measured(enumDDVariableClassType cls, std::string_view label,
+                             std::string_view help, FormatRule format,
+                             Procedure<_CVariable> range = nullptr) {
+  return {.kind = ddvTFloat,
+          .classes = cls,
+          .displayRule = format,
+          .label = label,
+          .help = help,
+          .rule = range,
+          .alsoClass = D};
+}
+constexpr std::string_view kLevelHelp = "Liquid level in vessel or flow element.";
+constexpr std::string_view kDistanceHelp =
+    "Distance from the face of the transducer to the surface of the liquid.";
+constexpr std::string_view kVolumeHelp = "Volume of liquid in vessel.";
+constexpr std::string_view kFlowHelp = "Flow rate of liquid.";
+constexpr VarRecord kLevelValue = measured(C, "Level", kLevelHelp, &levelFormat);
+constexpr VarRecord kLevelTrend = measured(C, "Level", kLevelHelp, &levelFormat, &upToRange);
+constexpr VarRecord kDistanceValue = measured(C, "Distance", kDistanceHelp, &levelFormat);
+constexpr VarRecord kDistanceTrend =
+    measured(C, "Distance", kDistanceHelp, &levelFormat, &upToRange);
+constexpr VarRecord kHeadValue =
+    measured(C, "Head", "Liquid level above the reference point in the flume/weir.", &levelFormat);
+constexpr VarRecord kVolumeValue = measured(C, "Volume", kVolumeHelp, &volumeFormat);
+constexpr VarRecord kVolumeTrend = measured(C, "Volume", kVolumeHelp, &volumeFormat,
+                                            &betweenSetPoints<"vol_set4mA", "vol_set20mA">);
+constexpr VarRecord kFlowValue = measured(C, "Flow", kFlowHelp, &flowFormat);
+constexpr VarRecord kFlowTrend =
+    measured(C, "Flow", kFlowHelp, &flowFormat, &betweenSetPoints<"flow_set4mA", "flow_set20mA">);
+constexpr VarRecord kCustomUnitValue{.kind = ddvTFloat,
+                                     .classes = C,
+                                     .displayFormat = ".2f",
+                                     .label = "Custom Unit",
+                                     .help = "Process measurement in customer designated units.",
+                                     .alsoClass = D};
+constexpr VarRecord temperature(std::string_view label, std::string_view help) {
+  return {.kind = ddvTFloat,
+          .classes = Dev,
+          .displayFormat = ".0f",
+          .label = label,
+          .help = help,
+          .alsoClass = ddvCDiagnostic,
+          .thirdClass = D};
+}
+constexpr VarRecord kTransducerTemp =
+    temperature("Temperature", "Present temperature measured at the transducer.");
+constexpr VarRecord kMinTemp =
+    temperature("Min Temperature", "Minimum temperature ever measured for the transducer.");
+constexpr VarRecord kMaxTemp =
+    temperature("Max Temperature", "Maximum temperature ever measured for the transducer.");
+
+constexpr VarRecord kCurrent{
+    .kind = ddvTFloat,
+    .classes = ddvCAnalogOutput,
+    .handling = RW,
+    .displayFormat = "5.2f",
+    .editFormat = "5.2f",
+    .label = "Loop",
+    .help =
+        "Analog Output Value- Value that tracks the Digital Value representation, under "
+        "normal operating modes.|fr|Valeur de sortie analogique- Valeur qui suit la "
+        "représentation numérique dans les modes de fonctionnement normaux.|de|Wert "
+        "Analogausgang- Wert der direkt der digitalen Variable folgt, unter normalen "
+        "Betriebsbedingungen.|kt|.b.AO (.e.anarogusyuturyokuti) - no-maru opere-thinngu "
+        "mo-dodeno dezitarutide hyouzisimasu.",
+    .constantUnit = "mA|kt|.b.mA.e.",
+    .alsoClass = D};
+constexpr VarRecord kPercentRange{
+    .kind = ddvTFloat,
+    .classes = ddvCAnalogOutput,
+    .displayFormat = "5.1f",
+    .label = "% Output",
+    .help =
+        "Percent of Range- Variable that tracks the Digital Value representation with "
+        "respect to the range defined by the Lower Range Value and Upper Range Value, for "
+        "normal operating modes. The units of this variable are always in "
+        "percent.|fr|Pourcentage d'échelle- Variable qui, dans les modes de fonctionnement "
+        "normaux, suit la représentation numérique sur l'étendue de mesure définie par les "
+        "valeurs haute et basse de l'échelle. Cette variable est toujours exprimée en "
+        "pourcentage.|de|Prozent Meßspanne- Variable, die den dig. Wert darstellt mit Bezug "
+        "zur Meßspanne, die durch Meßanfang und Meßende bestimmt ist. Für normale "
+        "Betriebsbedinungen. Die Einheit ist immer Prozent.|kt|%rennzi - no-maru "
+        "opere-thinngu mo-dodeno .b.Lower/Upper .e.rennzitiniyoru dezitaruti hyouzidesu. "
+        "tanniha tuneni pa-senntodesu.",
+    .constantUnit = "% ",
+    .alsoClass = D};
+
+// Unit codes.
+constexpr std::string_view kInchesHelp = "Inches|fr|Pouces|de|Inch|kt|innti";
+constexpr std::string_view kFeetHelp = "Feet|fr|Pieds|de|Fuß|kt|fwi-to";
+constexpr std::string_view kCentimetresHelp =
+    "Centimeters|fr|Centimètres|de|Zentimeter|kt|senntime-ta-";
+constexpr std::string_view kMetresHelp = "Meters|fr|Mètres|de|Meter|kt|me-ta-";
+constexpr std::string_view kInches = "in|fr|p|de|Zoll|kt|.b.in.e.";
+constexpr std::string_view kFeet = "ft|de|ft|kt|.b.ft.e.";
+constexpr std::string_view kCentimetres = "cm|kt|.b.cm.e.";
+constexpr std::string_view kMetres = "m|de|m|kt|.b.m.e.";
+constexpr EnumRow kLevelUnits[] = {{47, kInches, kInchesHelp},
+                                   {44, kFeet, kFeetHelp},
+                                   {48, kCentimetres, kCentimetresHelp},
+                                   {45, kMetres, kMetresHelp}};
+constexpr EnumRow kCustomUnitTexts[] = {{47, "in", kInchesHelp},
+                                        {44, "ft", kFeetHelp},
+                                        {48, "cm", kCentimetresHelp},
+                                        {45, "m", kMetresHelp}};
+constexpr std::string_view kLitresPerSecond = "L/s|fr|L/s|de|l/s|kt|.b.L/s.e.";
+constexpr EnumRow kFlowUnits[] = {
+    {26, "cfs",
+     "Cubic Feet Per Second|fr|Pieds cubes par seconde|de|Kubikfuß pro Sekunde|kt|kyu-biltuku "
+     "fwi-to pa- sekonndo"},
+    {15, "cfm",
+     "Cubic Feet Per Minute|fr|Pieds cubes par minute|de|Kubikfuß pro Minute|kt|kyu-biltuku "
+     "fwi-to pa- miniltutu"},
+    {130, "cfh",
+     "Cubic Feet Per Hour|fr|Pieds cubes par heure|de|Kubikfuß pro Stunde|kt|kyu-biltuku fwi-to "
+     "pa- awa-"},
+    {16, "GPM",
+     "Gallons Per Minute|fr|Gallons par minute|de|Gallonen pr.Minute|kt|garonn pa- miniltutu"},
+    {136, "GPH", "Gallons Per Hour|fr|Gallons par heure|de|Gallon.p.Stunde|kt|garonn pa- awa-"},
+    {23, "MGD",
+     "Million Gallons Per Day|fr|Millions de gallons par jour|de|Millionen Gall.pro Tag|kt|mirionn "
+     "garonn pa- dei"},
+    {24, kLitresPerSecond,
+     "Liters Per Second|fr|Litres par seconde|de|Liter pro Sekunde|kt|riltuta- pa- sekonndo"},
+    {17, "L/m",
+     "Liters Per Minute|fr|Litres par minute|de|Liter pro Minute|kt|riltuta- pa- miniltutu"},
+    {138, "L/h", "Liters Per Hour|fr|Litres par heure|de|Liter pr.Stunde|kt|riltuta- pa- awa-"},
+    {19, "m3h",
+     "Cubic Meter Per Hour|fr|Mètres cubes par heure|de|Kubikmeter pro Stunde|kt|kyu-biltuku "
+     "me-ta- pa- awa-"}};
+constexpr std::string_view kGallons = "gal|de|Gal|kt|.b.gal.e.";
+constexpr std::string_view kLitres = "L|fr|L|de|l|kt|.b.L.e.";
+constexpr EnumRow kTotalizerUnits[] = {{112, "ft3", ""}, {40, kGallons, ""},
+                                       {240, "MG", ""},  {41, kLitres, ""},
+                                       {242, "ML", ""},  {43, "Cum|fr|m3|de|m3|kt|.b.m3.e.", ""}};
+constexpr EnumRow kTemperatureUnits[] = {
+    {32, "degC|fr|°C|de|°C|kt|.b.degC.e.",
+     "Degrees Celsius|fr|Degrés Celsius|de|Grad Celsius|kt|.b.Deg .e.serusiusu"},
+    {33, "degF|fr|°F|de|°F|kt|.b.degF.e.",
+     "Degrees Fahrenheit|fr|Degrés Fahrenheit|de|Grad Fahrenheit|kt|.b.Deg .e.fwa-rennhaito"}};
+constexpr EnumRow kHeaderUnits[] = {
+    {47, kInches, ""},  {44, kFeet, ""}, {48, kCentimetres, ""},     {45, kMetres, ""},
+    {26, "cfs", ""},    {15, "cfm", ""}, {130, "cfh", ""},           {16, "GPM", ""},
+    {136, "GPH", ""},   {23, "MGD", ""}, {24, kLitresPerSecond, ""}, {17, "L/m", ""},
+    {138, "L/h", ""},   {19, "m3h", ""}, {112, "ft3", ""},           {113, "in3", ""},
+    {40, kGallons, ""}, {241, "mL", ""}, {41, kLitres, ""}};
+constexpr VarRecord unitCode(std::span<const EnumRow> rows, enumDDVariableClassType cls,
+                             Handling handling, std::string_view label,
+                             std::optional<std::string_view> help) {
+  return {.kind = ddvTEnumerator,
+          .size = 1,
+          .classes = cls,
+          .handling = handling,
+          .label = label,
+          .help = help,
+          .enumerators = rows};
+}
+constexpr VarRecord kLevelUnitsRecord = unitCode(kLevelUnits, ddvCInput, RW, "Level Units",
+                                                 "Select units of measurement for level output.");
+constexpr VarRecord kFlowUnitsRecord = unitCode(kFlowUnits, ddvCInput, RW, "Flow Units",
+                                                "Select units of measurement for flow output.");
+constexpr VarRecord kTotalizerUnitsRecord =
+    unitCode(kTotalizerUnits, Dev, RW, "Totalizer Units",
+             "Selects accumulated flow units for both totalizers.");
+constexpr VarRecord kTemperatureUnitsRecord =
+    unitCode(kTemperatureUnits, Dev, Handling::ReadOnly, "Temperature Units", std::nullopt);
+constexpr VarRecord kHeaderUnitRecord =
+    unitCode(kHeaderUnits, Dev, Handling::ReadOnly, "", std::nullopt);
+constexpr std::string_view kCustomUnitTextHelp =
+    "Text describing the units for the custom unit output.";
+constexpr VarRecord kCustomUnitTextFake =
+    unitCode(kCustomUnitTexts, ddvCInput, RW, "Custom Unit Text", kCustomUnitTextHelp);
+constexpr VarRecord kCustomUnitText{.kind = ddvTASCII,
+                                    .size = 3,
+                                    .classes = Dev,
+                                    .handling = RW,
+                                    .label = "Custom Unit Text",
+                                    .help = kCustomUnitTextHelp};
+constexpr VarRecord kCustomUnitMult{
+    .kind = ddvTFloat,
+    .classes = Dev,
+    .handling = RW,
+    .displayFormat = ".6f",
+    .label = "Custom Unit Multiplier",
+    .help = "Multiplier used to calculate the custom unit output from the level measurement."};
+constexpr EnumRow kRunAverages[] = {{0, "1", ""},  {1, "2", ""},  {2, "4", ""}, {3, "8", ""},
+                                    {4, "16", ""}, {5, "32", ""}, {6, "64", ""}};
+constexpr VarRecord kRunAverage = unitCode(kRunAverages, Dev, RW, "# Run Average",
+                                           "Selects the depth of the run average filter.");
+
+// Totalizers.
+constexpr VarRecord kTotalizerR = measured(
+    C, "R Totalizer Flow", "Total flow measured by this unit since the totalizer was last reset.",
+    &placesFormat<"totalizerR_places">);
+constexpr VarRecord kTotalizerNR =
+    measured(C, "NR Totalizer Flow",
+             "Non-resettable value representing the total flow measured by the unit.",
+             &placesFormat<"totalizerNR_places">);
+constexpr VarRecord places(std::string_view label, std::string_view help) {
+  return {.kind = ddvTUnsigned,
+          .size = 1,
+          .classes = Dev,
+          .label = label,
+          .help = help,
+          .alsoClass = D};
+}
+constexpr VarRecord kTotalizerRPlaces =
+    places("R Totalizer decimal places", "Resettable Totalizer decimal places.");
+constexpr VarRecord kTotalizerNRPlaces =
+    places("NR Totalizer decimal places", "Non-resettable Totalizer decimal places.");
+constexpr std::string_view kHours = "h|de|h|kt|.b.h.e.";
+constexpr VarRecord totalizerTime(std::string_view label, std::string_view help) {
+  return {.kind = ddvTFloat,
+          .classes = Dev,
+          .displayFormat = ".2f",
+          .label = label,
+          .help = help,
+          .constantUnit = kHours,
+          .alsoClass = D};
+}
+constexpr VarRecord kTotalizerRTime =
+    totalizerTime("R Totalizer Time",
+                  "Total time, since the totalizer was reset, over which the total flow occurred.");
+constexpr VarRecord kTotalizerNRTime = totalizerTime(
+    "NR Totalizer Time",
+    "Total time over which the total flow occurred.  Note that rollover to zero time will occur "
+    "when the total time exceeds 31.7 years.  A Factory Reset will also zero the time.");
+
+// The dynamic variables' codes: handling left as it is.
+constexpr VarRecord dynamicCode(std::string_view label, std::string_view help,
+                                Procedure<_CVariable> offered,
+                                std::span<const std::string_view> postEdit) {
+  return {.kind = ddvTEnumerator,
+          .size = 1,
+          .classes = ddvCHart,
+          .handling = Keep,
+          .label = label,
+          .help = help,
+          .rule = offered,
+          .postEditActions = postEdit};
+}
+constexpr std::string_view kPostEditDummy[] = {"post_edit_dummy"};
+constexpr VarRecord kPrimaryCode = dynamicCode(
+    "PV is",
+    "Primary Index into Dynamic Variables Array- An index location, that indicates which Field "
+    "Device dynamic variable has been mapped into the Primary Variable dynamic "
+    "variable.|fr|Index primaire de groupe de variables dynamiques- Index indiquant à quelle "
+    "variable dynamique d'instrument correspond la variable dynamique primaire.|de|Erster Index "
+    "in der Aufstellung dynamischer Variablen- ein Indexort, der anzeigt welche dynamische "
+    "Variable eines Feldgerätes eingetragen wurde als erste dynamische Variable.",
+    &measurementsOffered<2>, {});
+constexpr VarRecord kSecondaryCode = dynamicCode(
+    "SV is|fr|Var 2 est|de|SV ist|kt|.b.SV.e.ha",
+    "Secondary Index into Dynamic Variables Array- An index location, that indicates which "
+    "Field Device dynamic variable has been mapped into the Secondary Variable dynamic "
+    "variable.|fr|Index secondaire de groupe de variables dynamiques- Index indiquant à quelle "
+    "variable dynamique d'instrument correspond la variable dynamique secondaire.|de|Zweiter "
+    "Index in der Aufstellung dynamischer Variablen- ein Indexort, der anzeigt welche "
+    "dynamische Variable eines Feldgerätes eingetragen wurde als zweite dynamische Variable.",
+    &measurementsOffered<8>, kPostEditDummy);
+constexpr VarRecord kTertiaryCode = dynamicCode(
+    "TV is|fr|Var 3 est|de|TV ist|kt|.b.TV.e.ha",
+    "Tertiary Index into Dynamic Variables Array- An index location, that indicates which Field "
+    "Device dynamic variable has been mapped into the Tertiary Variable dynamic "
+    "variable.|fr|Index tertiaire de groupe de variables dynamiques- Index indiquant à quelle "
+    "variable dynamique d'instrument correspond la variable dynamique tertiaire.|de|Dritter "
+    "Index in der Aufstellung dynamischer Variablen- ein Indexort, der anzeigt welche "
+    "dynamische Variable eines Feldgerätes eingetragen wurde als dritte dynamische Variable.",
+    &measurementsOffered<8>, kPostEditDummy);
+constexpr VarRecord kFourthCode = dynamicCode(
+    "4V is|fr|Var 4 est|de|4V ist|kt|4.b.V.e.ha",
+    "Fourth Index into Dynamic Variables Array- An index location, that indicates which Field "
+    "Device dynamic variable has been mapped into the Fourth Variable dynamic "
+    "variable.|fr|Index quatrième de groupe de variables dynamiques- Index indiquant à quelle "
+    "variable dynamique d'instrument correspond la variable dynamique quatrième.|de|Vierter "
+    "Index in der Aufstellung dynamischer Variablen- ein Indexort, der anzeigt welche "
+    "dynamische Variable eines Feldgerätes eingetragen wurde als vierte dynamische Variable.",
+    &measurementsOffered<8>, kPostEditDummy);
+
+// The header's value: after a read the index is set anew, then the LED follows (the list holds
+// its methods in that order, each added in front).
+constexpr std::string_view kHeaderActions[] = {"Trigger_Header_LED", "set_header_read_index"};
+constexpr VarRecord kHeaderMeasValue{.kind = ddvTFloat,
+                                     .classes = Dev,
+                                     .displayRule = &headerFormat,
+                                     .rule = &headerLabel,
+                                     .postReadActions = kHeaderActions,
+                                     .alsoClass = D};
+
+constexpr auto kProcessAttrs = std::to_array<Binding<_CVariable>>({
+    var("primary_variable_code", kPrimaryCode),
+    var("secondary_variable_code", kSecondaryCode),
+    var("tertiary_variable_code", kTertiaryCode),
+    var("fourth_variable_code", kFourthCode),
+    var("level_units", kLevelUnitsRecord),
+    var("flow_units", kFlowUnitsRecord),
+    var("level_value", kLevelValue),
+    var("level_value_Trend", kLevelTrend),
+    var("distance_value", kDistanceValue),
+    var("distance_value_Trend", kDistanceTrend),
+    var("head_value", kHeadValue),
+    var("volume_value", kVolumeValue),
+    var("volume_value_Trend", kVolumeTrend),
+    var("flow_value", kFlowValue),
+    var("flow_value_Trend", kFlowTrend),
+    var("totalizerNR_value", kTotalizerNR),
+    var("totalizerR_value", kTotalizerR),
+    var("totalizerNR_value2", kTotalizerNR),
+    var("totalizerR_value2", kTotalizerR),
+    var("custom_unit_value", kCustomUnitValue),
+    var("current", kCurrent),
+    var("percent_range", kPercentRange),
+    var("run_average", kRunAverage),
+    var("custom_unit_text", kCustomUnitText),
+    var("custom_unit_text_fake", kCustomUnitTextFake),
+    var("custom_unit_mult", kCustomUnitMult),
+    var("transducer_temp", kTransducerTemp),
+    var("max_temp", kMaxTemp),
+    var("min_temp", kMinTemp),
+    var("temperature_units", kTemperatureUnitsRecord),
+    var("totalizer_units", kTotalizerUnitsRecord),
+    var("totalizerNR_places", kTotalizerNRPlaces),
+    var("totalizerR_places", kTotalizerRPlaces),
+    var("totalizerNR_time", kTotalizerNRTime),
+    var("totalizerR_time", kTotalizerRTime),
+    var("header_meas_value", kHeaderMeasValue),
+    var("header_unit", kHeaderUnitRecord),
+});
+static_assert(kProcessAttrs.size() == 37);
+
+constexpr auto kOwnAttrs = inCatalogueOrder(kVariableNames, kProcessAttrs);
+
 constexpr auto kValidity = [] {
   std::array<Binding<_CVariable>, 445> out{};
   for (std::size_t i = 0; i < 445; ++i) out[i] = {kVariableNames[i], &keepVariableValidity};
@@ -334,6 +824,6 @@ static_assert(kShared.size() == 259);
 
 }  // namespace
 
-const VariableBlock kVariableBlock{kVariableNames, {}, kValidity, kShared, {}};
+const VariableBlock kVariableBlock{kVariableNames, kOwnAttrs, kValidity, kShared, {}};
 
 }  // namespace Heron
