@@ -1,0 +1,279 @@
+// The model's own variables filled through its dispatch table on a kernel of the tests' own
+// (heron_kernel.h): formats that follow the unit chosen, with the reads each rule makes counted,
+// ranges of the trend copies, enumerations that follow other variables, and the variables whose
+// attributes are another model's.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ddtypes/ddtypes.h"
+#include "drivers/common/tests/frame_model.h"
+#include "drivers/heron/heron_driver.h"
+#include "drivers/heron/tests/heron_kernel.h"
+#include "drivers/vireo3xr2/content.h"
+
+namespace {
+
+using namespace VXRHartTypes;
+using namespace DriverFramework;
+using heron_tests::HeronKernel;
+using plat::ComPtr;
+
+class HeronVariables : public ::testing::Test, protected driver_framework_tests::FrameModel {
+ protected:
+  HeronVariables() {
+    kernel->ComponentModel(model.get());
+    // Metres, litres and litres per second unless a case says otherwise.
+    kernel->value("level_units", 45);
+    kernel->value("volume_units", 41);
+    kernel->value("flow_units", 24);
+  }
+  ComPtr<_CVariable> fill(std::string_view name, ComPtr<_CVariable> v = create<_CVariable>()) {
+    return dispatch(driver.dispatch.variables, Context{kernel.get(), model.get(), name, driver},
+                    v.get());
+  }
+  // The reads of a variable since the last call.
+  std::size_t readsSince(std::string_view name) {
+    const std::size_t now = kernel->readsOf(name);
+    const std::size_t before = seen[std::string(name)];
+    seen[std::string(name)] = now;
+    return now - before;
+  }
+  static std::vector<std::string> enumeratorTexts(const ComPtr<_CVariable>& v) {
+    std::vector<std::string> out;
+    ComPtr<_CType> t = v->TypeInfo();
+    for (std::int32_t i = 0; i <= t->MaxEnumIndex(); ++i)
+      if (ComPtr<_CEnumerator> e = t->Enumerators(i)) out.push_back(e->Description());
+    return out;
+  }
+
+  const Driver& driver = prepared(VXRHCRV56E40101::kDriver);
+  ComPtr<HeronKernel> kernel = plat::makeObject<HeronKernel>(driver);
+  std::map<std::string, std::size_t> seen;
+};
+
+// The display format by the unit chosen, with the reads of the unit each fill makes.
+TEST_F(HeronVariables, DisplayFormatsFollowTheUnitChosenReadOncePerCode) {
+  struct Case {
+    const char* unitVariable;
+    std::int32_t code;
+    const char* variable;
+    const char* display;
+    std::size_t reads;
+  };
+  const Case cases[] = {
+      {"level_units", 45, "level_value", ".3f", 3},
+      {"level_units", 47, "level_value", ".1f", 2},
+      {"level_units", 48, "level_value", ".1f", 2},
+      {"level_units", 44, "level_value", ".2f", 3},
+      {"level_units", 99, "level_value", ".3f", 3},
+      {"level_units", 44, "distance_value", ".2f", 3},
+      {"level_units", 47, "head_value", ".1f", 2},
+      {"level_units", 45, "level_value_Trend", ".3f", 3},
+      {"flow_units", 130, "flow_value", ".3f", 5},
+      {"flow_units", 26, "flow_value", ".1f", 2},
+      {"flow_units", 24, "flow_value", ".1f", 2},
+      {"flow_units", 16, "flow_value", ".2f", 5},
+      {"flow_units", 130, "flow_value_Trend", ".3f", 5},
+      {"volume_units", 113, "volume_value", ".0f", 3},
+      {"volume_units", 40, "volume_value", ".1f", 3},
+      {"totalizerR_places", 0, "totalizerR_value", "0.0f", 1},
+      {"totalizerR_places", 7, "totalizerR_value", "0.0f", 1},
+      {"totalizerR_places", 3, "totalizerR_value", ".3f", 1},
+      {"totalizerR_places", 3, "totalizerR_value2", ".3f", 1},
+      {"totalizerNR_places", 6, "totalizerNR_value", ".6f", 1},
+      {"totalizerNR_places", 1, "totalizerNR_value2", ".1f", 1},
+  };
+  for (const Case& c : cases) {
+    kernel->value(c.unitVariable, c.code);
+    kernel->value("RangeCopy", 10);
+    kernel->value("flow_set4mA", 1);
+    kernel->value("flow_set20mA", 2);
+    readsSince(c.unitVariable);
+    auto v = fill(c.variable);
+    EXPECT_EQ(v->TypeInfo()->DisplayFormat(), c.display) << c.variable << " " << c.code;
+    EXPECT_EQ(v->TypeInfo()->EditFormat(), "%G") << c.variable;
+    EXPECT_EQ(readsSince(c.unitVariable), c.reads) << c.variable << " " << c.code;
+  }
+}
+
+// The header shows the measurement header_read_index names, in the format of that unit; a unit
+// it does not know keeps "%G", an index it does not know gives ".1f" and no label.
+TEST_F(HeronVariables, TheHeaderValueFollowsItsIndexAndThatUnit) {
+  struct Case {
+    std::int32_t index;
+    const char* unitVariable;
+    std::int32_t code;
+    const char* label;
+    const char* display;
+  };
+  const Case cases[] = {
+      {0, "level_units", 45, "Level", ".3f"},    {0, "level_units", 47, "Level", ".1f"},
+      {0, "level_units", 48, "Level", ".1f"},    {0, "level_units", 44, "Level", ".2f"},
+      {0, "level_units", 99, "Level", "%G"},     {1, "flow_units", 130, "Flow", ".3f"},
+      {1, "flow_units", 26, "Flow", ".1f"},      {1, "flow_units", 99, "Flow", "%G"},
+      {2, "volume_units", 113, "Volume", ".0f"}, {2, "volume_units", 41, "Volume", ".1f"},
+      {3, "level_units", 45, "", ".1f"},
+  };
+  for (const Case& c : cases) {
+    kernel->value("header_read_index", c.index);
+    kernel->value(c.unitVariable, c.code);
+    readsSince("header_read_index");
+    readsSince(c.unitVariable);
+    auto v = create<_CVariable>();
+    v->Label("held");
+    fill("header_meas_value", v);
+    EXPECT_EQ(v->Label(), c.label) << c.index << " " << c.code;
+    EXPECT_EQ(v->TypeInfo()->DisplayFormat(), c.display) << c.index << " " << c.code;
+    EXPECT_EQ(readsSince("header_read_index"), 2u);
+    EXPECT_EQ(readsSince(c.unitVariable), c.index <= 2 ? 1u : 0u);
+    ComPtr<_CDefinitionList> actions = v->PostReadActions();
+    ASSERT_EQ(actions->Count(), 2);
+    EXPECT_EQ(actions->Item(plat::Variant(1))->Name(), "set_header_read_index");
+    EXPECT_EQ(actions->Item(plat::Variant(2))->Name(), "Trigger_Header_LED");
+  }
+}
+
+TEST_F(HeronVariables, TrendCopiesRangeBetweenTheSetPointsOrUpToTheRange) {
+  kernel->value("vol_set4mA", 100);
+  kernel->value("vol_set20mA", 10);
+  readsSince("vol_set4mA");
+  readsSince("vol_set20mA");
+  auto volume = fill("volume_value_Trend");
+  EXPECT_EQ(volume->TypeInfo()->MinValues(0).toI4(), 10);
+  EXPECT_EQ(volume->TypeInfo()->MaxValues(0).toI4(), 100);
+  EXPECT_EQ(readsSince("vol_set4mA") + readsSince("vol_set20mA"), 6u);
+
+  kernel->value("flow_set4mA", 3);
+  kernel->value("flow_set20mA", 30);
+  auto flow = fill("flow_value_Trend");
+  EXPECT_EQ(flow->TypeInfo()->MinValues(0).toI4(), 3);
+  EXPECT_EQ(flow->TypeInfo()->MaxValues(0).toI4(), 30);
+
+  kernel->value("RangeCopy", 25);
+  for (const char* name : {"level_value_Trend", "distance_value_Trend"}) {
+    readsSince("RangeCopy");
+    auto v = fill(name);
+    EXPECT_EQ(v->TypeInfo()->MinValues(0).toI4(), 0) << name;
+    EXPECT_EQ(v->TypeInfo()->MaxValues(0).toI4(), 25) << name;
+    EXPECT_EQ(readsSince("RangeCopy"), 1u) << name;
+  }
+  // The measured values themselves have no range bounds.
+  EXPECT_TRUE(fill("volume_value")->TypeInfo()->MinValues(0).isNull());
+}
+
+// The four codes offer the measurements the measure type serves; another type offers none.
+TEST_F(HeronVariables, TheDynamicVariablesCodesFollowTheMeasureType) {
+  const std::vector<std::string> flowAndLevel = {"Level",
+                                                 "Flow",
+                                                 "Volume (Sys Conflict)",
+                                                 "Head",
+                                                 "Distance",
+                                                 "NR Totalizer Flow",
+                                                 "R Totalizer Flow",
+                                                 "Transducer Temp",
+                                                 "Custom Unit"};
+  const std::vector<std::string> volumeAndLevel = {"Level",
+                                                   "Flow (Sys Conflict)",
+                                                   "Volume",
+                                                   "Head (Sys Conflict)",
+                                                   "Distance",
+                                                   "NR Totalizer Flow (Sys Conflict)",
+                                                   "R Totalizer Flow (Sys Conflict)",
+                                                   "Transducer Temp",
+                                                   "Custom Unit"};
+  struct Case {
+    std::int32_t type;
+    std::vector<std::string> codes;
+  };
+  const Case cases[] = {{1, flowAndLevel}, {2, volumeAndLevel}, {3, {}}, {1, flowAndLevel}};
+  for (const Case& c : cases) {
+    kernel->value("measure_type", c.type);
+    for (const char* name : {"primary_variable_code", "secondary_variable_code",
+                             "tertiary_variable_code", "fourth_variable_code"}) {
+      auto v = create<_CVariable>();
+      v->Handling(ddvhTWrite, false);  // the handling stays as it is
+      readsSince("measure_type");
+      fill(name, v);
+      fill(name, v);  // a second fill never doubles
+      const bool primary = std::string(name) == "primary_variable_code";
+      const std::vector<std::string> expected =
+          primary && !c.codes.empty()
+              ? std::vector<std::string>(c.codes.begin(), c.codes.begin() + 3)
+              : c.codes;
+      EXPECT_EQ(enumeratorTexts(v), expected) << name << " " << c.type;
+      EXPECT_EQ(readsSince("measure_type"), 2u) << name;
+      EXPECT_FALSE(v->Handling(ddvhTWrite)) << name;
+      EXPECT_TRUE(v->Handling(ddvhTRead)) << name;
+      ComPtr<_CDefinitionList> edit = v->PostEditActions();
+      EXPECT_EQ(edit ? edit->Count() : 0, primary ? 0 : 1) << name;
+      if (!primary) EXPECT_EQ(edit->Item(plat::Variant(1))->Name(), "post_edit_dummy");
+    }
+  }
+}
+
+TEST_F(HeronVariables, LoopAndPercentAndTheTexts) {
+  auto current = fill("current");
+  EXPECT_TRUE(current->Handling(ddvhTWrite));
+  EXPECT_TRUE(current->Handling(ddvhTRead));
+  EXPECT_EQ(current->TypeInfo()->EditFormat(), "5.2f");
+  EXPECT_EQ(current->TypeInfo()->DisplayFormat(), "5.2f");
+  EXPECT_EQ(current->ConstantUnit(), "mA|kt|.b.mA.e.");
+  auto percent = fill("percent_range");
+  EXPECT_FALSE(percent->Handling(ddvhTWrite));
+  EXPECT_EQ(percent->TypeInfo()->EditFormat(), "%G");
+  EXPECT_EQ(percent->ConstantUnit(), "% ");
+  EXPECT_TRUE(fill("totalizerNR_time")->Help().find("occurred.  Note") != std::string::npos);
+  auto header = fill("header_unit");
+  EXPECT_EQ(header->TypeInfo()->MaxEnumIndex(), 241);
+  EXPECT_EQ(enumeratorTexts(header).size(), 19u);
+  EXPECT_EQ(enumeratorTexts(fill("level_units")),
+            (std::vector<std::string>{"ft|de|ft|kt|.b.ft.e.", "m|de|m|kt|.b.m.e.",
+                                      "in|fr|p|de|Zoll|kt|.b.in.e.", "cm|kt|.b.cm.e."}));
+}
+
+// A float filled twice gets a new type object each time; an enumeration keeps its type and holds
+// each enumerator once.
+TEST_F(HeronVariables, AFloatGetsANewTypeAndAnEnumerationKeepsItsOwn) {
+  auto v = create<_CVariable>();
+  fill("level_value", v);
+  ComPtr<_CType> first = v->TypeInfo();
+  fill("level_value", v);
+  EXPECT_NE(v->TypeInfo().get(), first.get());
+  auto units = create<_CVariable>();
+  fill("flow_units", units);
+  ComPtr<_CType> kept = units->TypeInfo();
+  fill("flow_units", units);
+  EXPECT_EQ(units->TypeInfo().get(), kept.get());
+  EXPECT_EQ(enumeratorTexts(units).size(), 10u);
+}
+
+// Both units of the history's first row fill as the Vireo's run-time unit does.
+TEST_F(HeronVariables, TheFirstRowsUnitsFillAsTheVireosRunTimeUnit) {
+  const auto* runtime = findBinding(Vireo3xR2::kVariableBlock.attrs, "Runtime_units");
+  ASSERT_TRUE(runtime);
+  auto expected = create<_CVariable>();
+  runtime->procedure(Context{kernel.get(), model.get(), "Runtime_units", driver, runtime->record},
+                     expected.get());
+  for (const char* name : {"Occurred_units", "Duration_units"}) {
+    auto v = fill(name);
+    EXPECT_EQ(v->Label(), expected->Label()) << name;
+    EXPECT_EQ(v->Help(), expected->Help()) << name;
+    EXPECT_EQ(enumeratorTexts(v), enumeratorTexts(expected)) << name;
+  }
+}
+
+// Names are found exactly: another case, another kind or the empty name leave the object.
+TEST_F(HeronVariables, ANameNotInTheTableLeavesTheObject) {
+  for (const char* name : {"Level_value", "root_menu", ""}) {
+    auto v = create<_CVariable>();
+    v->Label("as it came");
+    EXPECT_EQ(fill(name, v).get(), v.get());
+    EXPECT_EQ(v->Label(), "as it came") << name;
+  }
+  EXPECT_EQ(fill("level_value")->Label(), "Level");
+}
+
+}  // namespace
