@@ -705,7 +705,213 @@ constexpr auto kProcessAttrs = std::to_array<Binding<_CVariable>>({
 });
 static_assert(kProcessAttrs.size() == 37);
 
-constexpr auto kOwnAttrs = inCatalogueOrder(kVariableNames, kProcessAttrs);
+// ---- configuration ------------------------------------------------------------------------------
+
+constexpr VarRecord kRangeCopy{.kind = ddvTFloat, .classes = Dev, .label = "RangeCopy"};
+constexpr VarRecord flowFactor(std::string_view label, std::string_view help) {
+  return {.kind = ddvTFloat,
+          .classes = Dev,
+          .handling = RW,
+          .displayFormat = ".6f",
+          .label = label,
+          .help = help};
+}
+constexpr VarRecord kFactorK =
+    flowFactor("K", "Factor K of the generic equation: Flow = K*(L-C*H)H^n where H = head.");
+constexpr VarRecord kFactorL =
+    flowFactor("L", "Factor L of the generic equation: Flow = K*(L-C*H)H^n where H = head.");
+constexpr VarRecord kFactorN =
+    flowFactor("n", "Factor n of the generic equation: Flow = K*(L-C*H)H^n where H = head.");
+constexpr VarRecord kSpeedOfSound{
+    .kind = ddvTFloat,
+    .classes = Dev,
+    .handling = RW,
+    .displayFormat = ".3f",
+    .label = "Speed of Sound",
+    .help = "Speed of sound at 0 degrees C used to calculate the level distance.",
+    .constantUnit = "m/s"};
+constexpr VarRecord kTempOffset{
+    .kind = ddvTFloat,
+    .classes = Dev,
+    .handling = RW,
+    .displayFormat = ".1f",
+    .label = "Temperature Offset",
+    .help =
+        "The difference between the transducer temperature and 20 degrees C when used for "
+        "Fixed temperature compensation mode.  It can also be used for offsetting the sensed "
+        "temperature."};
+constexpr VarRecord trim(std::string_view label) {
+  return {.kind = ddvTUnsigned,
+          .size = 2,
+          .classes = Dev,
+          .displayFormat = "5u",
+          .label = label,
+          .help = "Displayed for diagnostic purposes only.",
+          .alsoClass = ddvCDiagnostic,
+          .thirdClass = D};
+}
+constexpr VarRecord kTrim4mA = trim("4 mA Trim Value");
+constexpr VarRecord kTrim20mA = trim("20 mA Trim Value");
+constexpr EnumRow kTempCompModes[] = {{0, "On", ""}, {1, "Fixed", ""}};
+constexpr VarRecord kTempCompMode = unitCode(
+    kTempCompModes, Dev, RW, "Temperature Compensation Mode",
+    "Selects whether the temperature compensation is automatic (On) or manual (Fixed).  Note "
+    "that Fixed is based on a fixed temperature of 20 degrees C, and will not track changes in "
+    "transducer temperatures.");
+constexpr VarRecord kDamping{
+    .kind = ddvTFloat,
+    .classes = C,
+    .handling = RW,
+    .displayFormat = "4.0f",
+    .editFormat = "4.0f",
+    .label = "Damping",
+    .help =
+        "Damping Value- Damping time constant applied to both the Digital Value "
+        "representation and Analog Value of the respective Analog Output. The units of this "
+        "variable are always in seconds.|fr|Amortissement- Constante de temps "
+        "d'amortissement appliquée à la représentation numérique et à la valeur analogique "
+        "de la sortie analogique correspondante. Cette variable est toujours exprimée en "
+        "secondes.|de|Dämpfungswert- Dämpfungszeit, die auf den digitalen Ausgangswert als "
+        "auch auf den entsprechenden analogen Ausgang wirkt. Die Angabe erfolgt immer in "
+        "Sekunden.|kt|dannpinngu - dannpinngu taimuha dezitaruhyouzito "
+        "anarogusyuturyokunikannkeisuru anarogubaryu-no ryouhouni sayousimasu. tannihatuneni "
+        "byoude arawasimasu.",
+    .constantUnit = "s|kt|.b.s.e."};
+constexpr std::string_view kLowerRangeHelp =
+    "Lower Range Value- Defines the operational endpoint from which the Analog Value, and the "
+    "0% point of the Percent Range are derived. In addition, the Lower Range Value defines an "
+    "operational endpoint which the alarms associated with the Analog Value, and the alarms "
+    "associated with the Digital Value representation are derived.|fr|Valeur basse échelle- "
+    "Valeur extrême par rapport à laquelle la valeur analogique, le point 0% de l'échelle et les "
+    "alarmes correspondantes sont définis.|de|Meßanfang- bestimmt den Anfangspunkt für das "
+    "analoge Ausgangssignal und den 0% Punkt des entsprechenden Prozentbereiches. Zusätzlich "
+    "bestimmt der Meßanfang einen Arbeits-Endpunkt von dem die Alarme für den Analogausgang, als "
+    "auch für den entsprechenden digitalen Wert erlangt werden.|kt|.b.LRV (.e.roua- rennzi "
+    "baryu-) - anarogusyuturyokunitaisuru opere-syonnzyouno enndopoinntonokotode pa-sennto "
+    "rennzino 0%ni soutousimasu.";
+constexpr std::string_view kUpperRangeHelp =
+    "Upper Range Value- Defines the operational endpoint from which the Analog Value, and the "
+    "100% point of the Percent Range are derived. In addition, the Upper Range Value defines an "
+    "operational endpoint which the alarms associated with the Analog Value, and the alarms "
+    "associated with the Digital Value representation are derived.|fr|Valeur haute échelle- "
+    "Valeur extrême par rapport à laquelle la valeur analogique, le point 100% de l'échelle et "
+    "les alarmes correspondantes sont définis.|de|Meßende- bestimmt den Endpunkt für das "
+    "analoge Ausgangssignal und den 100% Punkt des entsprechenden Prozentbereiches. Zusätzlich "
+    "bestimmt das Meßende einen Arbeits-Endpunkt von dem die Alarme für den Analogausgang, als "
+    "auch für den entsprechenden digitalen Wert erlangt werden.|kt|.b.URV (.e.altupa- rennzi "
+    "baryu-) - anarogusyuturyokunitaisuru opere-syonnzyouno enndopoinntonokotode pa-sennto "
+    "rennzino 100%ni soutousimasu.";
+constexpr VarRecord volumeSetPoint(std::string_view label, std::string_view help) {
+  return {.kind = ddvTFloat,
+          .classes = ddvCAnalogOutput,
+          .handling = RW,
+          .displayFormat = ".1f",
+          .editFormat = ".1f",
+          .label = label,
+          .help = help};
+}
+constexpr VarRecord kVolSet4mA = volumeSetPoint("Vol 4 mA Set Point", kLowerRangeHelp);
+constexpr VarRecord kVolSet20mA = volumeSetPoint("Vol 20 mA Set Point", kUpperRangeHelp);
+constexpr EnumRow kMeasureTypes[] = {
+    {0, "Level Only", ""}, {1, "Flow & Level", ""}, {2, "Volume & Level", ""}};
+constexpr VarRecord kMeasureType =
+    unitCode(kMeasureTypes, Dev, RW, "Measurement Type", "Selection of Measurement Type.");
+constexpr EnumRow kVesselTypes[] = {{0, "Custom Table", "Custom Table"},
+                                    {1, "Vertical/Conical", "Vertical Conical"},
+                                    {2, "Vertical/Sphere", "Vertical with Spherical Ends"},
+                                    {3, "Vertical/Ellipse", "Vertical with Elliptical Ends"},
+                                    {4, "Vertical/Flat", "Vertical with Flat Ends"},
+                                    {5, "Spherical", "Spherical"},
+                                    {6, "Horizontal/Sphere", "Horizontal with Spherical Ends"},
+                                    {7, "Horizontal/Ellipse", "Horizontal with Elliptical Ends"},
+                                    {8, "Horizontal/Flat", "Horizontal with Flat Ends"},
+                                    {9, "Rectangular", "Rectangular"}};
+constexpr VarRecord kVesselType =
+    unitCode(kVesselTypes, Dev, RW, "Vessel Type", "Shape of the vessel.");
+constexpr VarRecord kLength{
+    .kind = ddvTFloat,
+    .classes = Dev,
+    .handling = RW,
+    .displayRule = &levelFormat,
+    .label = "Vessel Length",
+    .help =
+        "Horizontal length of the rectangular vessel or of the cylindrical portion of a "
+        "vessel with elliptical or spherical ends."};
+// A level distance: both formats by the level unit, each evaluation with reads of its own.
+constexpr VarRecord distance(std::string_view label, std::string_view help) {
+  return {.kind = ddvTFloat,
+          .classes = Dev,
+          .handling = RW,
+          .displayRule = &levelFormat,
+          .editRule = &levelFormat,
+          .label = label,
+          .help = help};
+}
+constexpr VarRecord kLevelOffset =
+    distance("Level Offset",
+             "Adjusts desired level reading when liquid surface is at the bottom of the range.");
+constexpr VarRecord kRange = distance(
+    "Range",
+    "The distance from the face of the transducer to the bottom of the vessel or flow element.");
+constexpr VarRecord kLowFlowCutoff = distance(
+    "Low Flow Cutoff",
+    "The low flow cutoff will force a zero flow value when the head is  below this point.");
+constexpr VarRecord kRefDist =
+    distance("Reference Distance",
+             "The reference distance is the distance from the face of the transducer to the "
+             "point of zero flow in the flow element.");
+constexpr VarRecord kMaxHead =
+    distance("Maximum Head",
+             "Maximum head is the highest level allowed for the selected flow element. This value "
+             "depends on which flow element is selected, and where the Model Heron is mounted.");
+constexpr VarRecord kSZHeight = distance(
+    "Safe Zone Height",
+    "Safe Zone Height - Enter a distance that defines a safe zone just below the Blocking "
+    "Distance.  If Safe Zone Fault is enabled, the transmitter will report a fault if the level "
+    "rises into this zone.");
+constexpr VarRecord kBlockingDist =
+    distance("Blocking Distance",
+             "Distance below the transducer face within which level is not sensed.  Operation "
+             "when the liquid level is within the blocking distance is undefined.");
+constexpr VarRecord kMaxFlow{.kind = ddvTFloat,
+                             .classes = Dev,
+                             .displayRule = &flowFormat,
+                             .editRule = &flowFormat,
+                             .label = "Maximum Flow",
+                             .help =
+                                 "The maximum flow is the maximum value that will be "
+                                 "displayed for flow. It is calculated from the Maximum Head.",
+                             .alsoClass = D};
+
+constexpr auto kConfigurationAttrs = std::to_array<Binding<_CVariable>>({
+    var("damping", kDamping),
+    var("vol_set4mA", kVolSet4mA),
+    var("vol_set20mA", kVolSet20mA),
+    var("Range", kRange),
+    var("RangeCopy", kRangeCopy),
+    var("vessel_type", kVesselType),
+    var("length", kLength),
+    var("factor_K", kFactorK),
+    var("factor_L", kFactorL),
+    var("factor_n", kFactorN),
+    var("level_offset", kLevelOffset),
+    var("measure_type", kMeasureType),
+    var("Trim4mA", kTrim4mA),
+    var("Trim20mA", kTrim20mA),
+    var("blocking_dist", kBlockingDist),
+    var("ref_dist", kRefDist),
+    var("max_flow", kMaxFlow),
+    var("max_head", kMaxHead),
+    var("low_flow_cutoff", kLowFlowCutoff),
+    var("speed_of_sound", kSpeedOfSound),
+    var("temp_comp_mode", kTempCompMode),
+    var("temp_offset", kTempOffset),
+    var("SZHeight", kSZHeight),
+});
+static_assert(kConfigurationAttrs.size() == 23);
+
+constexpr auto kOwnAttrs =
+    inCatalogueOrder(kVariableNames, join(kProcessAttrs, kConfigurationAttrs));
 
 constexpr auto kValidity = [] {
   std::array<Binding<_CVariable>, 445> out{};

@@ -265,15 +265,75 @@ TEST_F(HeronVariables, TheFirstRowsUnitsFillAsTheVireosRunTimeUnit) {
   }
 }
 
+// The level distances take both formats by the level unit, each evaluation with reads of its
+// own; the vessel's length its display format only; the maximum flow both by the flow unit.
+TEST_F(HeronVariables, ConfigurationFormatsFollowTheUnitForEachFormat) {
+  struct Case {
+    const char* unitVariable;
+    std::int32_t code;
+    const char* variable;
+    const char* display;
+    const char* edit;
+    std::size_t reads;
+  };
+  const Case cases[] = {
+      {"level_units", 45, "Range", ".3f", ".3f", 6},
+      {"level_units", 47, "Range", ".1f", ".1f", 4},
+      {"level_units", 48, "Range", ".1f", ".1f", 4},
+      {"level_units", 44, "Range", ".2f", ".2f", 6},
+      {"level_units", 99, "Range", ".3f", ".3f", 6},
+      {"level_units", 44, "blocking_dist", ".2f", ".2f", 6},
+      {"level_units", 47, "SZHeight", ".1f", ".1f", 4},
+      {"level_units", 47, "length", ".1f", "%G", 2},
+      {"level_units", 45, "length", ".3f", "%G", 3},
+      {"flow_units", 26, "max_flow", ".1f", ".1f", 4},
+      {"flow_units", 16, "max_flow", ".2f", ".2f", 10},
+      {"flow_units", 130, "max_flow", ".3f", ".3f", 10},
+  };
+  for (const Case& c : cases) {
+    kernel->value(c.unitVariable, c.code);
+    readsSince(c.unitVariable);
+    auto v = fill(c.variable);
+    EXPECT_EQ(v->TypeInfo()->DisplayFormat(), c.display) << c.variable << " " << c.code;
+    EXPECT_EQ(v->TypeInfo()->EditFormat(), c.edit) << c.variable << " " << c.code;
+    EXPECT_EQ(readsSince(c.unitVariable), c.reads) << c.variable << " " << c.code;
+  }
+}
+
+TEST_F(HeronVariables, ConfigurationHandlingAndTables) {
+  for (const char* name : {"Trim4mA", "Trim20mA", "max_flow", "RangeCopy"}) {
+    auto v = fill(name);
+    EXPECT_TRUE(v->Handling(ddvhTRead)) << name;
+    EXPECT_FALSE(v->Handling(ddvhTWrite)) << name;
+  }
+  for (const char* name : {"damping", "Range", "vessel_type", "measure_type", "factor_K",
+                           "temp_comp_mode", "vol_set4mA", "speed_of_sound"}) {
+    auto v = fill(name);
+    EXPECT_TRUE(v->Handling(ddvhTRead) && v->Handling(ddvhTWrite)) << name;
+  }
+  auto vessel = create<_CVariable>();
+  fill("vessel_type", vessel);
+  fill("vessel_type", vessel);
+  EXPECT_EQ(enumeratorTexts(vessel).size(), 10u);
+  EXPECT_EQ(vessel->TypeInfo()->Enumerators(1)->Description(), "Vertical/Conical");
+  EXPECT_EQ(vessel->TypeInfo()->Enumerators(1)->Help(), "Vertical Conical");
+  auto k = fill("factor_K");
+  EXPECT_EQ(k->TypeInfo()->DisplayFormat(), ".6f");
+  EXPECT_EQ(k->TypeInfo()->EditFormat(), "%G");
+  EXPECT_EQ(fill("damping")->TypeInfo()->EditFormat(), "4.0f");
+  EXPECT_NE(fill("low_flow_cutoff")->Help().find("head is  below"), std::string::npos);
+}
+
 // Names are found exactly: another case, another kind or the empty name leave the object.
 TEST_F(HeronVariables, ANameNotInTheTableLeavesTheObject) {
-  for (const char* name : {"Level_value", "root_menu", ""}) {
+  for (const char* name : {"Level_value", "range", "root_menu", ""}) {
     auto v = create<_CVariable>();
     v->Label("as it came");
     EXPECT_EQ(fill(name, v).get(), v.get());
     EXPECT_EQ(v->Label(), "as it came") << name;
   }
   EXPECT_EQ(fill("level_value")->Label(), "Level");
+  EXPECT_EQ(fill("Range")->Label(), "Range");
 }
 
 }  // namespace
