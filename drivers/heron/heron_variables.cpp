@@ -910,8 +910,145 @@ constexpr auto kConfigurationAttrs = std::to_array<Binding<_CVariable>>({
 });
 static_assert(kConfigurationAttrs.size() == 23);
 
+// ---- the echo list and its processing ----------------------------------------------------------
+
+constexpr VarRecord count(std::string_view label, std::string_view help) {
+  return {.kind = ddvTUnsigned, .size = 1, .classes = Dev, .label = label, .help = help};
+}
+constexpr VarRecord kEchoStrength1 = count("Echo 1 Strength", "Strength of Echo 1.");
+constexpr VarRecord kEchoStrength2 = count("Echo 2 Strength", "Strength of Echo 2.");
+constexpr VarRecord kEchoStrength3 = count("Echo 3 Strength", "Strength of Echo 3.");
+constexpr VarRecord kEchoStrength4 = count("Echo 4 Strength", "Strength of Echo 4.");
+constexpr VarRecord kEchoStrength5 = count("Echo 5 Strength", "Strength of Echo 5.");
+constexpr VarRecord kEchoStrength6 = count("Echo 6 Strength", "Strength of Echo 6.");
+constexpr VarRecord kEchoStrength7 = count("Echo 7 Strength", "Strength of Echo 7.");
+constexpr VarRecord kEchoStrength8 = count("Echo 8 Strength", "Strength of Echo 8.");
+constexpr VarRecord kEchoStrength9 = count("Echo 9 Strength", "Strength of Echo 9.");
+constexpr VarRecord kEchoListLength =
+    count("Echo List Length", "Number of echoes in echo profile list.");
+constexpr EnumRow kEchoListModes[] = {{0, "Distance", ""}, {1, "Level", ""}};
+constexpr VarRecord kEchoListMode =
+    unitCode(kEchoListModes, Dev, RW, "Echo List Mode",
+             "Selects whether the echo list is shown in terms of distance or level.");
+constexpr std::string_view kWriteEchoListMode[] = {"write_echo_list_mode_to_device"};
+constexpr VarRecord kEchoListModeHelper{.kind = ddvTUnsigned,
+                                        .size = 1,
+                                        .classes = ddvCLocal,
+                                        .handling = RW,
+                                        .label = "Echo List Mode Helper",
+                                        .postEditActions = kWriteEchoListMode};
+constexpr EnumRow kEchoRejectionStates[] = {
+    {0, "None", ""}, {1, "Disabled", ""}, {2, "Enabled", ""}};
+constexpr VarRecord kEchoRejectionStatus{.kind = ddvTEnumerator,
+                                         .size = 1,
+                                         .classes = Dev,
+                                         .handling = RW,
+                                         .label = "Echo Rejection Status",
+                                         .help = "",
+                                         .enumerators = kEchoRejectionStates,
+                                         .alsoClass = D};
+// Written only, by the method that builds a new rejection profile; no texts of its own.
+constexpr VarRecord kNewSavedLocation{.kind = ddvTFloat,
+                                      .classes = ddvCLocal,
+                                      .handling = Handling::WriteOnly,
+                                      .displayRule = &levelFormat,
+                                      .editRule = &levelFormat};
+constexpr VarRecord kNumEchos{.kind = ddvTUnsigned,
+                              .size = 1,
+                              .classes = Dev,
+                              .label = "Number of Echoes",
+                              .help = "Number of echoes detected.",
+                              .alsoClass = D};
+constexpr VarRecord kEchoStrength{.kind = ddvTUnsigned,
+                                  .size = 1,
+                                  .classes = Dev,
+                                  .label = "Echo Strength",
+                                  .help = "Relative strength of the echo used to calculate level.",
+                                  .alsoClass = ddvCDiagnostic,
+                                  .thirdClass = D};
+constexpr VarRecord kEchoMissing{.kind = ddvTUnsigned,
+                                 .size = 2,
+                                 .classes = Dev,
+                                 .label = "Echo Missing",
+                                 .help = "Length of time echoes have been missing.",
+                                 .constantUnit = "s",
+                                 .alsoClass = ddvCDiagnostic,
+                                 .thirdClass = D};
+constexpr std::string_view kAdjustHelp =
+    "Default setting is suitable for most installations.  Refer to I & O manual before "
+    "adjusting.";
+constexpr VarRecord kEchoLossDelay{
+    .kind = ddvTInt,
+    .size = 2,
+    .classes = Dev,
+    .handling = RW,
+    .label = "Echo Loss Delay",
+    .help =
+        "The time in seconds for a loss of echo to persist before an Echo Loss Fault alarm "
+        "is set.  Default setting is suitable for most installations.  Refer to I & O manual "
+        "before adjusting.",
+    .constantUnit = "s"};
+constexpr EnumRow kEchoLossFaults[] = {{0, "22 mA", ""}, {1, "3.6 mA", ""}, {2, "Hold", ""}};
+constexpr VarRecord kEchoLossFault{
+    .kind = ddvTEnumerator,
+    .size = 1,
+    .classes = ddvCAnalogOutput,
+    .handling = RW,
+    .label = "Echo Loss Fault",
+    .help =
+        "Echo Loss Fault defines how the Analog Output will respond when the transmitter "
+        "detects a loss of echo exceeding the delay time. Enable fault to ensure safe, "
+        "reliable high-level readings in critical applications. If Latch 3.6 or Latch 22 is "
+        "chosen, the unit will remain in alarm until it is manually cleared with the SZ Alarm "
+        "Reset.",
+    .enumerators = kEchoLossFaults,
+    .alsoClass = ddvCDiagnostic};
+constexpr EnumRow kAlgorithms[] = {{0, "Largest Amplitude", ""},
+                                   {1, "First Target", ""},
+                                   {2, "Amplitude/Distance", ""},
+                                   {3, "Algorithm 4", ""}};
+constexpr VarRecord kAlgorithm = unitCode(
+    kAlgorithms, Dev, RW, "Target Algorithm",
+    "The method used to select the echo pulse used for the level measurement. Largest selects "
+    "the largest echo.  First selects the first echo above the detection threshold.  "
+    "Height/Distance selects the echo with the largest height divided by distance ratio.");
+constexpr VarRecord kPeakThreshold{.kind = ddvTUnsigned,
+                                   .size = 1,
+                                   .classes = Dev,
+                                   .handling = RW,
+                                   .label = "Peak Threshold",
+                                   .help = kAdjustHelp};
+constexpr EnumRow kTvgSettings[] = {{1, "1", ""}, {2, "2", ""}, {3, "3", ""}, {4, "4", ""}};
+constexpr VarRecord kTvg = unitCode(kTvgSettings, Dev, RW, "TVG", kAdjustHelp);
+
+constexpr auto kEchoAttrs = std::to_array<Binding<_CVariable>>({
+    var("Peak_Threshold", kPeakThreshold),
+    var("TVG", kTvg),
+    var("Algorithm", kAlgorithm),
+    var("echo_list_mode", kEchoListMode),
+    var("echo_list_mode_helper", kEchoListModeHelper),
+    var("echo_missing", kEchoMissing),
+    var("echo_strength", kEchoStrength),
+    var("num_echos", kNumEchos),
+    var("echo_rejection_status", kEchoRejectionStatus),
+    var("echo_list_length", kEchoListLength),
+    var("echo_loss_fault", kEchoLossFault),
+    var("echo_loss_delay", kEchoLossDelay),
+    var("new_saved_location", kNewSavedLocation),
+    var("echo1_strength", kEchoStrength1),
+    var("echo2_strength", kEchoStrength2),
+    var("echo3_strength", kEchoStrength3),
+    var("echo4_strength", kEchoStrength4),
+    var("echo5_strength", kEchoStrength5),
+    var("echo6_strength", kEchoStrength6),
+    var("echo7_strength", kEchoStrength7),
+    var("echo8_strength", kEchoStrength8),
+    var("echo9_strength", kEchoStrength9),
+});
+static_assert(kEchoAttrs.size() == 22);
+
 constexpr auto kOwnAttrs =
-    inCatalogueOrder(kVariableNames, join(kProcessAttrs, kConfigurationAttrs));
+    inCatalogueOrder(kVariableNames, join(kProcessAttrs, kConfigurationAttrs, kEchoAttrs));
 
 constexpr auto kValidity = [] {
   std::array<Binding<_CVariable>, 445> out{};

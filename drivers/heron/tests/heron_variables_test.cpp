@@ -324,6 +324,64 @@ TEST_F(HeronVariables, ConfigurationHandlingAndTables) {
   EXPECT_NE(fill("low_flow_cutoff")->Help().find("head is  below"), std::string::npos);
 }
 
+TEST_F(HeronVariables, EchoVariablesKindsHandlingAndActions) {
+  struct Case {
+    const char* name;
+    enumDDVariableType kind;
+    std::int16_t size;
+    bool write;
+  };
+  const Case cases[] = {
+      {"echo1_strength", ddvTUnsigned, 1, false},
+      {"echo9_strength", ddvTUnsigned, 1, false},
+      {"echo_list_length", ddvTUnsigned, 1, false},
+      {"num_echos", ddvTUnsigned, 1, false},
+      {"echo_strength", ddvTUnsigned, 1, false},
+      {"echo_missing", ddvTUnsigned, 2, false},
+      {"echo_loss_delay", ddvTInt, 2, true},
+      {"Peak_Threshold", ddvTUnsigned, 1, true},
+      {"echo_list_mode_helper", ddvTUnsigned, 1, true},
+  };
+  for (const Case& c : cases) {
+    auto v = fill(c.name);
+    EXPECT_EQ(v->TypeInfo()->Kind(), c.kind) << c.name;
+    EXPECT_EQ(v->TypeInfo()->Size(), c.size) << c.name;
+    EXPECT_TRUE(v->Handling(ddvhTRead)) << c.name;
+    EXPECT_EQ(v->Handling(ddvhTWrite), c.write) << c.name;
+  }
+  EXPECT_EQ(fill("echo9_strength")->Label(), "Echo 9 Strength");
+  auto tvg = fill("TVG");
+  EXPECT_EQ(enumeratorTexts(tvg), (std::vector<std::string>{"1", "2", "3", "4"}));
+  EXPECT_FALSE(tvg->TypeInfo()->Enumerators(0));
+
+  for (std::int32_t code : {47, 44, 45}) {
+    kernel->value("level_units", code);
+    auto location = create<_CVariable>();
+    location->Label("held");
+    location->Help("held");
+    fill("new_saved_location", location);
+    EXPECT_FALSE(location->Handling(ddvhTRead));
+    EXPECT_TRUE(location->Handling(ddvhTWrite));
+    EXPECT_EQ(location->Label(), "held");
+    EXPECT_EQ(location->Help(), "held");
+    const char* format = code == 47 ? ".1f" : code == 44 ? ".2f" : ".3f";
+    EXPECT_EQ(location->TypeInfo()->DisplayFormat(), format);
+    EXPECT_EQ(location->TypeInfo()->EditFormat(), format);
+  }
+  auto helper = create<_CVariable>();
+  helper->Help("held");
+  fill("echo_list_mode_helper", helper);
+  fill("echo_list_mode_helper", helper);
+  ASSERT_EQ(helper->PostEditActions()->Count(), 1);
+  EXPECT_EQ(helper->PostEditActions()->Item(plat::Variant(1))->Name(),
+            "write_echo_list_mode_to_device");
+  EXPECT_EQ(helper->Help(), "held");
+  auto rejection = create<_CVariable>();
+  rejection->Help("held");
+  fill("echo_rejection_status", rejection);
+  EXPECT_EQ(rejection->Help(), "");
+}
+
 // Names are found exactly: another case, another kind or the empty name leave the object.
 TEST_F(HeronVariables, ANameNotInTheTableLeavesTheObject) {
   for (const char* name : {"Level_value", "range", "root_menu", ""}) {
