@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "drivers/common/name_lists.h"
@@ -1047,8 +1048,128 @@ constexpr auto kEchoAttrs = std::to_array<Binding<_CVariable>>({
 });
 static_assert(kEchoAttrs.size() == 22);
 
-constexpr auto kOwnAttrs =
-    inCatalogueOrder(kVariableNames, join(kProcessAttrs, kConfigurationAttrs, kEchoAttrs));
+// ---- the event history
+// ---------------------------------------------------------------------------
+
+constexpr EnumRow kEventStates[] = {
+    {0, "OK", ""},
+    {1, "System Warning", ""},
+    {2, "Initializing", ""},
+    {3, "Echo Rej Prof Invalid", ""},
+    {4, "Echo Rej Prof Corrupt", ""},
+    {5, "Lo Temperature", ""},
+    {6, "Hi Temperature", ""},
+    {7, "Noise", ""},
+    {8, "Low VDC 20 mA", ""},
+    {9, "Warning 1", ""},
+    {10, "High Flow Alarm", ""},
+    {11, "High Volume Alarm", ""},
+    {12, "Blocking Distance", ""},
+    {13, "Echo Lost", ""},
+    {14, "Safe Zone Alarm", ""},
+    {15, "Temperature Failure", ""},
+    {16, "Loop Failure", ""},
+    {17, "Hardware Failure", ""},
+    {18, "Configuration Conflict", ""},
+    {19, "Totalizer Params dflt", ""},
+    {20, "Cust Tbl Params dflt", ""},
+    {21, "HART Params dflt", ""},
+    {22, "Fact Cfg Params dflt", ""},
+    {23, "I/O Params dflt", ""},
+    {24, "Adv Cfg Params dflt", ""},
+    {25, "System Params dflt", ""},
+    {26, "Unknown Status", ""},
+};
+static_assert(std::size(kEventStates) == 27);
+
+// The digits that end an item's name: a history slot's number.
+std::string_view slotOf(const Context& c) {
+  return c.name.substr(c.name.find_first_of("0123456789"));
+}
+// A slot's status is labelled by the number its own marker holds: one-digit numbers with two
+// blanks, two-digit ones with one; another value leaves the label empty.
+ComPtr<_CVariable> slotLabel(const Context& c, _CVariable* v) {
+  constexpr std::string_view kLabels[] = {"Status",     "#1  Status", "#2  Status", "#3  Status",
+                                          "#4  Status", "#5  Status", "#6  Status", "#7  Status",
+                                          "#8  Status", "#9  Status", "#10 Status", "#11 Status",
+                                          "#12 Status", "#13 Status", "#14 Status", "#15 Status",
+                                          "#16 Status", "#17 Status", "#18 Status", "#19 Status"};
+  v->Label("");
+  const plat::Variant marker = readValue(c, "Marker" + std::string(slotOf(c)));
+  for (std::int32_t n = 0; n <= 19; ++n)
+    if (equalsCode(marker, n)) {
+      v->Label(kLabels[n]);
+      break;
+    }
+  return v;
+}
+// A slot's time in hours for the code 52, else in seconds.
+template <Literal UnitFamily>
+ComPtr<_CVariable> slotUnit(const Context& c, _CVariable* v) {
+  v->ConstantUnit("");
+  const std::string unit = std::string(UnitFamily.view()) + std::string(slotOf(c));
+  v->ConstantUnit(holds(c, unit, 52) ? "h" : "s");
+  return v;
+}
+
+constexpr std::string_view kEventHelp = "Describes a fault or warning event.";
+constexpr std::string_view kCopyStatusEvent[] = {"copy_status_event_value"};
+constexpr VarRecord kStatusEvent{.kind = ddvTEnumerator,
+                                 .size = 2,
+                                 .classes = Dev,
+                                 .label = "Dev. Status",
+                                 .help = kEventHelp,
+                                 .enumerators = kEventStates,
+                                 .postReadActions = kCopyStatusEvent,
+                                 .alsoClass = ddvCDiagnostic};
+constexpr VarRecord kStatusEventLocal{.kind = ddvTEnumerator,
+                                      .size = 2,
+                                      .label = "Status",
+                                      .help = kEventHelp,
+                                      .enumerators = kEventStates};
+constexpr VarRecord kSlotStatus{.kind = ddvTEnumerator,
+                                .size = 2,
+                                .help = "Describes a fault,warning or informational event.",
+                                .enumerators = kEventStates,
+                                .rule = &slotLabel};
+constexpr std::string_view kOccurredHelp = "The elapsed time when fault or warning occurred.";
+constexpr std::string_view kDurationHelp =
+    " When a fault or warning is cleared, the difference between the present elapsed time and "
+    "the time recorded when the event occurred is recorded as the duration.";
+constexpr VarRecord kTimeOccurred{.kind = ddvTFloat,
+                                  .classes = Dev,
+                                  .displayFormat = ".1f",
+                                  .label = "Occurred",
+                                  .help = kOccurredHelp,
+                                  .alsoClass = ddvCDiagnostic};
+constexpr VarRecord kTimeOccurred18{.kind = ddvTFloat,
+                                    .displayFormat = ".1f",
+                                    .label = "Occurred",
+                                    .help = kOccurredHelp,
+                                    .rule = &slotUnit<"Occurred_units">};
+constexpr VarRecord kDuration{.kind = ddvTFloat,
+                              .classes = Dev,
+                              .displayFormat = ".1f",
+                              .label = "Duration",
+                              .help = kDurationHelp,
+                              .alsoClass = ddvCDiagnostic};
+constexpr VarRecord kSlotDuration{.kind = ddvTFloat,
+                                  .displayFormat = ".1f",
+                                  .label = "Duration",
+                                  .help = kDurationHelp,
+                                  .rule = &slotUnit<"Duration_units">};
+
+constexpr auto kHistoryAttrs =
+    join(std::to_array<Binding<_CVariable>>(
+             {var("Status_event", kStatusEvent), var("Status_event_local", kStatusEventLocal),
+              var("Time_Occurred", kTimeOccurred), var("Duration", kDuration),
+              var("Time_Occurred18", kTimeOccurred18)}),
+         bindEach(kRun<"Status_event", 1, 19>, kSlotStatus),
+         bindEach(kRun<"Duration", 1, 19>, kSlotDuration));
+static_assert(kHistoryAttrs.size() == 43);
+
+constexpr auto kOwnAttrs = inCatalogueOrder(
+    kVariableNames, join(kProcessAttrs, kConfigurationAttrs, kEchoAttrs, kHistoryAttrs));
 
 constexpr auto kValidity = [] {
   std::array<Binding<_CVariable>, 445> out{};

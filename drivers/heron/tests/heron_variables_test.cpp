@@ -382,6 +382,61 @@ TEST_F(HeronVariables, EchoVariablesKindsHandlingAndActions) {
   EXPECT_EQ(rejection->Help(), "");
 }
 
+// A slot's status is labelled by the number its own marker holds, whatever the slot; its help
+// stays the same.
+TEST_F(HeronVariables, SlotLabelsFollowTheirOwnMarker) {
+  struct Case {
+    const char* slot;
+    const char* marker;
+    std::int32_t value;
+    const char* label;
+  };
+  const Case cases[] = {{"Status_event7", "Marker7", 7, "#7  Status"},
+                        {"Status_event12", "Marker12", 12, "#12 Status"},
+                        {"Status_event3", "Marker3", 17, "#17 Status"},
+                        {"Status_event4", "Marker4", 20, ""},
+                        {"Status_event4", "Marker4", -1, ""},
+                        {"Status_event19", "Marker19", 0, "Status"}};
+  for (const Case& c : cases) {
+    kernel->value(c.marker, c.value);
+    readsSince(c.marker);
+    auto v = create<_CVariable>();
+    v->Label("held");
+    fill(c.slot, v);
+    EXPECT_EQ(v->Label(), c.label) << c.slot << " " << c.value;
+    EXPECT_EQ(v->Help(), "Describes a fault,warning or informational event.");
+    EXPECT_EQ(readsSince(c.marker), 1u);
+    EXPECT_EQ(enumeratorTexts(v).size(), 27u);
+  }
+}
+
+TEST_F(HeronVariables, HistoryUnitsEnumerationsAndActions) {
+  for (std::int32_t code : {52, 51, 0}) {
+    kernel->value("Occurred_units18", code);
+    kernel->value("Duration_units5", code);
+    const char* unit = code == 52 ? "h" : "s";
+    EXPECT_EQ(fill("Time_Occurred18")->ConstantUnit(), unit) << code;
+    EXPECT_EQ(fill("Duration5")->ConstantUnit(), unit) << code;
+  }
+  EXPECT_EQ(fill("Time_Occurred")->ConstantUnit(), "");
+  EXPECT_TRUE(fill("Duration")->Help().starts_with(" When a fault"));
+  // A second fill holds each enumerator once; Status_event alone has an action.
+  for (const char* name : {"Status_event", "Status_event_local", "Status_event1"}) {
+    auto v = create<_CVariable>();
+    kernel->value("Marker1", 1);
+    fill(name, v);
+    fill(name, v);
+    const auto texts = enumeratorTexts(v);
+    ASSERT_EQ(texts.size(), 27u) << name;
+    EXPECT_EQ(texts.back(), "Unknown Status");
+    EXPECT_EQ(v->TypeInfo()->Size(), 2);
+    ComPtr<_CDefinitionList> actions = v->PostReadActions();
+    const bool device = std::string(name) == "Status_event";
+    EXPECT_EQ(actions ? actions->Count() : 0, device ? 1 : 0) << name;
+    if (device) EXPECT_EQ(actions->Item(plat::Variant(1))->Name(), "copy_status_event_value");
+  }
+}
+
 // Names are found exactly: another case, another kind or the empty name leave the object.
 TEST_F(HeronVariables, ANameNotInTheTableLeavesTheObject) {
   for (const char* name : {"Level_value", "range", "root_menu", ""}) {
