@@ -1168,8 +1168,55 @@ constexpr auto kHistoryAttrs =
          bindEach(kRun<"Duration", 1, 19>, kSlotDuration));
 static_assert(kHistoryAttrs.size() == 43);
 
+// ---- the strapping tables
+// ------------------------------------------------------------------------
+
+// A point's texts by its two-digit number: "Pt NN <own>" and the help naming the point's other
+// value ("Custom table <entry> entry corresponding to Pt NN <other>.").
+template <Literal Own, Literal Entry, Literal Other>
+ComPtr<_CVariable> pointTexts(const Context& c, _CVariable* v) {
+  const std::string number(slotOf(c));
+  v->Label("Pt " + number + " " + std::string(Own.view()));
+  v->Help("Custom table " + std::string(Entry.view()) + " entry corresponding to Pt " + number +
+          " " + std::string(Other.view()) + ".");
+  return v;
+}
+constexpr VarRecord point(FormatRule format, Procedure<_CVariable> texts) {
+  return {.kind = ddvTFloat,
+          .classes = Dev,
+          .handling = RW,
+          .displayRule = format,
+          .editRule = format,
+          .rule = texts};
+}
+constexpr VarRecord kVolumePoint = point(&volumeFormat, &pointTexts<"Vol", "volume", "Lvl">);
+constexpr VarRecord kLevelVolumePoint = point(&levelFormat, &pointTexts<"Lvl", "level", "Vol">);
+constexpr VarRecord kHeadPoint = point(&levelFormat, &pointTexts<"Head", "level", "Flow">);
+constexpr VarRecord kFlowPoint = point(&flowFormat, &pointTexts<"Flow", "flow", "Head">);
+constexpr VarRecord tableLength(std::string_view help) {
+  return {.kind = ddvTUnsigned, .size = 1, .classes = Dev, .label = "Table Length", .help = help};
+}
+constexpr VarRecord kVolStrapTblLength = tableLength(
+    "Number of valid level-volume pairs in the custom table.  A level-volume pair is "
+    "valid if both values are greater than all preceding level-volume pairs.");
+constexpr VarRecord kFlowStrapTblLength = tableLength(
+    "Number of valid level-volume pairs in the custom table.  A level-flow pair is "
+    "valid if both values are greater than all preceding level-flow pairs.");
+
+// The volume table and points 02 and 21 of the flow table; the flow table's other points are
+// the Kestrel R2's.
+constexpr auto kStrappingAttrs =
+    join(std::to_array<Binding<_CVariable>>(
+             {var("vol_strap_tbl_length", kVolStrapTblLength),
+              var("flow_strap_tbl_length", kFlowStrapTblLength), var("HeadFlowPt02", kHeadPoint),
+              var("HeadFlowPt21", kHeadPoint), var("FlowPt21", kFlowPoint)}),
+         bindEach(kRun<"LvlVolPt", 1, 21, 2>, kLevelVolumePoint),
+         bindEach(kRun<"VolPt", 1, 21, 2>, kVolumePoint));
+static_assert(kStrappingAttrs.size() == 47);
+
 constexpr auto kOwnAttrs = inCatalogueOrder(
-    kVariableNames, join(kProcessAttrs, kConfigurationAttrs, kEchoAttrs, kHistoryAttrs));
+    kVariableNames,
+    join(kProcessAttrs, kConfigurationAttrs, kEchoAttrs, kHistoryAttrs, kStrappingAttrs));
 
 constexpr auto kValidity = [] {
   std::array<Binding<_CVariable>, 445> out{};

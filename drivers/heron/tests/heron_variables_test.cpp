@@ -437,6 +437,61 @@ TEST_F(HeronVariables, HistoryUnitsEnumerationsAndActions) {
   }
 }
 
+// Both formats of a point follow its table's unit, each with reads of its own; the texts carry
+// the point's two-digit number.
+TEST_F(HeronVariables, StrappingPointsFollowTheirTablesUnit) {
+  struct Case {
+    const char* unitVariable;
+    std::int32_t code;
+    const char* point;
+    const char* format;
+    std::size_t reads;
+    const char* label;
+    const char* help;
+  };
+  const Case cases[] = {
+      {"volume_units", 113, "VolPt05", ".0f", 6, "Pt 05 Vol",
+       "Custom table volume entry corresponding to Pt 05 Lvl."},
+      {"volume_units", 40, "VolPt21", ".1f", 6, "Pt 21 Vol",
+       "Custom table volume entry corresponding to Pt 21 Lvl."},
+      {"level_units", 45, "LvlVolPt01", ".3f", 6, "Pt 01 Lvl",
+       "Custom table level entry corresponding to Pt 01 Vol."},
+      {"level_units", 47, "LvlVolPt12", ".1f", 4, "Pt 12 Lvl",
+       "Custom table level entry corresponding to Pt 12 Vol."},
+      {"level_units", 44, "HeadFlowPt02", ".2f", 6, "Pt 02 Head",
+       "Custom table level entry corresponding to Pt 02 Flow."},
+      {"level_units", 48, "HeadFlowPt21", ".1f", 4, "Pt 21 Head",
+       "Custom table level entry corresponding to Pt 21 Flow."},
+      {"flow_units", 26, "FlowPt21", ".1f", 4, "Pt 21 Flow",
+       "Custom table flow entry corresponding to Pt 21 Head."},
+      {"flow_units", 136, "FlowPt21", ".3f", 10, "Pt 21 Flow",
+       "Custom table flow entry corresponding to Pt 21 Head."},
+  };
+  for (const Case& c : cases) {
+    kernel->value(c.unitVariable, c.code);
+    readsSince(c.unitVariable);
+    auto v = fill(c.point);
+    EXPECT_EQ(v->TypeInfo()->DisplayFormat(), c.format) << c.point;
+    EXPECT_EQ(v->TypeInfo()->EditFormat(), c.format) << c.point;
+    EXPECT_EQ(readsSince(c.unitVariable), c.reads) << c.point;
+    EXPECT_EQ(v->Label(), c.label);
+    EXPECT_EQ(v->Help(), c.help);
+    EXPECT_EQ(v->ConstantUnit(), "") << c.point;
+    EXPECT_TRUE(v->Handling(ddvhTRead) && v->Handling(ddvhTWrite)) << c.point;
+  }
+  for (const char* name : {"vol_strap_tbl_length", "flow_strap_tbl_length"}) {
+    auto v = create<_CVariable>();
+    fill(name, v);
+    ComPtr<_CType> kept = v->TypeInfo();
+    fill(name, v);
+    EXPECT_EQ(v->TypeInfo().get(), kept.get()) << name;
+    EXPECT_EQ(v->TypeInfo()->Kind(), ddvTUnsigned);
+    EXPECT_EQ(v->TypeInfo()->Size(), 1);
+    EXPECT_FALSE(v->Handling(ddvhTWrite)) << name;
+    EXPECT_EQ(v->Label(), "Table Length");
+  }
+}
+
 // Names are found exactly: another case, another kind or the empty name leave the object.
 TEST_F(HeronVariables, ANameNotInTheTableLeavesTheObject) {
   for (const char* name : {"Level_value", "range", "root_menu", ""}) {
