@@ -106,7 +106,7 @@ DriverFramework::Driver kDriver{
      kArrayBlock.names,
      kCollectionBlock.names},
     {},
-    false,  // not yet promised: its variables' fills are still to come
+    true,  // its fills read values only through the kernel
     &prepare,
 };
 

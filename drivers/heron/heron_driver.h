@@ -9,10 +9,11 @@
 //   and its entries shared with the Vireo 3x R2, the Kestrel R2 and the Plover 2x R2, resolved
 //   in those models' blocks, in catalogue order. Preparing raises while a shared entry resolves
 //   to nothing.
-// - Every variable's validity and its relations, arrays and collections are bound; the
-//   attributes of the variables are bound where they are another model's, the model's own
-//   variables, its commands, menus and methods are registered and their procedures still to
-//   come (kPendingKinds: the consistency sweep takes their tables as partial ones).
+// - Every variable's validity, every relation, array and collection is bound, and every
+//   variable's attributes but those of private_label_distributor, which are the Plover 2x R2's
+//   and come with its variables; the commands, menus and methods are registered and their
+//   procedures still to come (kPendingKinds: the consistency sweep takes their tables, and the
+//   variables' for that one name, as partial ones).
 // - tableFindings answers the faults of that assembly (empty for a sound driver), for the
 //   tests' sweep.
 #pragma once

@@ -8,11 +8,13 @@
 #include <string>
 #include <string_view>
 
+#include "drivers/common/binary_shift.h"
 #include "drivers/common/name_lists.h"
 #include "drivers/common/tables.h"
 #include "drivers/common/var_record.h"
 #include "drivers/heron/heron_content.h"
 #include "drivers/kestrelr2/kestrel_content.h"
+#include "drivers/vireo3xr2/common_tables.h"
 #include "drivers/vireo3xr2/content.h"
 
 namespace Heron {
@@ -1214,9 +1216,395 @@ constexpr auto kStrappingAttrs =
          bindEach(kRun<"VolPt", 1, 21, 2>, kVolumePoint));
 static_assert(kStrappingAttrs.size() == 47);
 
-constexpr auto kOwnAttrs = inCatalogueOrder(
-    kVariableNames,
-    join(kProcessAttrs, kConfigurationAttrs, kEchoAttrs, kHistoryAttrs, kStrappingAttrs));
+// ---- device identity and status
+// ------------------------------------------------------------------
+
+// After a read the revision is checked, then the device marked online (each added in front).
+constexpr std::string_view kDeviceTypeActions[] = {"set_online_flag", "TK_check_transmitter_rev"};
+constexpr EnumRow kDeviceTypes[] = {{228, "Model Heron", ""}};
+constexpr VarRecord kDeviceType{
+    .kind = ddvTEnumerator,
+    .size = 1,
+    .classes = ddvCHart,
+    .label = "Model|fr|Type d'instrument|de|Gerätetyp|kt|moderu",
+    .help =
+        "Model- References the type of Field Device, usually an advertised model number, that "
+        "is unique to a single manufacturer.|fr|Modèle- Désigne le type d'instrument. C'est "
+        "généralement une désignation de modèle propre à un fabricant.|de|Gerätetyp- Typ des "
+        "Feldgerätes, üblicherweise eine bekannte Typenbezeichnung, die von einem Hersteller "
+        "allein verwendet wird.|kt|moderu - fwi-rudodebaisuno taipuwo arawasi, "
+        "me-ka-gotoni dokuzinikimerareta nannba-de tuuzyou debaisuno syoukaini siyousimasu.",
+    .enumerators = kDeviceTypes,
+    .postReadActions = kDeviceTypeActions};
+// Writable, as the DD has it, although its help says the host cannot change it.
+constexpr VarRecord kDeviceId{
+    .kind = ddvTUnsigned,
+    .size = 3,
+    .classes = ddvCHart,
+    .handling = RW,
+    .label = "Device ID",
+    .help =
+        "Field Device Identification- Uniquely identifies the Field Device when combined with "
+        "the Manufacturer Identification and Device Type. Therefore, this variable cannot be "
+        "modified by the Host user.|fr|Code d'identification d'instrument- Associé au code "
+        "d'identification du fabricant et au type d'instrument, identifie de façon unique "
+        "l'instrument. Cette variable ne peut donc pas être modifiée par "
+        "l'utilisateur.|de|Gerätebezeichnung- eindeutige Identifizierung des Feldgerätes in "
+        "Kombination mit dem Herstellernamen und Gerätetyp. Daher vom Anwender des "
+        "Abfragemediums nicht veränderbar.|kt|debaisu .b.ID .e.- fwi-rudodebaisunosikibetuniha "
+        "me-ka-meisyou oyobi debaisu taipuno kumiawasede okonaimasu. koreha yu-za-de "
+        "hennkousurukotohadekimasenn."};
+constexpr VarRecord kFirmwareVersion{
+    .kind = ddvTASCII,
+    .size = 24,
+    .classes = Dev,
+    .label = "Firmware Version",
+    .help =
+        "Field Device Software Revision- This revision corresponds to the software or "
+        "firmware, that is embedded in the Field Device.|fr|Indice logiciel- Indice de "
+        "révision du logiciel ou du micrologiciel interne à l'instrument.|de|Software Revision "
+        "Feldgerät- Revisionsstand der Software oder Firmware, die im Feldgerät vorhanden "
+        "ist.|kt|fwi-rudodebaisu sohutowhea rebizyonn - koreha sohutowheamataha "
+        "fwa-muwheano rebizyonnnokotode, fwi-rudodebaisuni kakikomareteimasu.",
+    .alsoClass = ddvCService};
+constexpr VarRecord factoryParameter(std::string_view text) {
+  return {.kind = ddvTInt, .size = 2, .classes = Dev, .handling = RW, .label = text, .help = text};
+}
+constexpr VarRecord kFactoryParam1 = factoryParameter("Factory Parameter 1");
+constexpr VarRecord kFactoryParam2 = factoryParameter("Factory Parameter 2");
+
+// The manufacturers 1 to 140 by the HART table's English names, then 250 to 253: a name alone
+// for the codes the DD gives so, a transcription for fifteen, the name repeated between ".b."
+// and ".e." for the other codes up to 89.
+struct Maker {
+  std::int32_t code;
+  std::string_view text;
+};
+constexpr Maker kMakerTexts[] = {
+    {5, "Elsag Bailey"},
+    {18, "Elsag Bailey"},
+    {22, "Elsag Bailey"},
+    {110, "Jordan Controls"},
+    {118, "Action Instruments"},
+    {137, "Action Instruments"},
+    {6, "Beckman|kt|beltukumann"},
+    {10, "Brooks Instrument|kt|burultukusu innsuturumennto"},
+    {19, "Fisher Controls|kt|fwiltusya- konntoro-rusu"},
+    {21, "Fuji|kt|huzidennki"},
+    {29, "M-System Co.|kt|.b.M-.e.sisutemu"},
+    {31, "Micro Motion|kt|maikuro mo-syonn"},
+    {34, "Ohkura Electric|kt|ookuradennki"},
+    {38, "Rezezared|kt|ro-zumaunnto"},
+    {42, "Siemens|kt|si-mennsu"},
+    {44, "Toshiba|kt|tousiba"},
+    {46, "Rezezared Analytic|kt|ro-zumaunnto anarithikaru"},
+    {53, "Xomox|kt|zo-moltukusu"},
+    {54, "Yamatake|kt|yamatake hanewheru"},
+    {55, "Yokogawa|kt|yokogawadennki"},
+    {100, "Oval|kt|o-baru"},
+};
+constexpr std::int32_t kNamesAlone[] = {39, 48, 51, 63, 79, 87};
+constexpr EnumRow kNoMakers[] = {
+    {250, "Not used|fr|Non utilisé|de|Nicht verwendet|kt|siyousinai", ""},
+    {251, "None|fr|Néant|de|Kein|kt|nasi", ""},
+    {252, "Unknown|fr|Inconnu|de|Unbekannt|kt|mikakuninn", ""},
+    {253, "Spcl|fr|Spécial|de|Sonder|kt|supesyaru", ""}};
+std::string makerText(std::int32_t code, std::string_view tableText) {
+  for (const Maker& m : kMakerTexts)
+    if (m.code == code) return std::string(m.text);
+  const std::string name(tableText.substr(0, tableText.find('|')));
+  bool alone = code >= 90;
+  for (std::int32_t c : kNamesAlone) alone |= c == code;
+  return alone ? name : name + "|kt|.b." + name + ".e.";
+}
+ComPtr<_CVariable> makers(const Context&, _CVariable* v) {
+  ComPtr<_CType> t = v->TypeInfo();
+  t->MaxEnumIndex(253);
+  auto add = [&](std::int32_t code, const std::string& text) {
+    auto e = create<_CEnumerator>();
+    e->Value(code);
+    e->Description(text);
+    e->Help("");
+    t->Enumerators(code, e.get());
+  };
+  for (std::int32_t code = 1; code <= 140; ++code)
+    for (const EnumRow& row : Vireo3xR2::kCompanyIdentificationCode.enumerators)
+      if (row.value == code) {
+        add(code, makerText(code, row.description));
+        break;
+      }
+  for (const EnumRow& row : kNoMakers) add(row.value, std::string(row.description));
+  return v;
+}
+constexpr VarRecord kCompanyIdentificationCode{
+    .kind = ddvTEnumerator, .size = 1, .handling = Keep, .rule = &makers};
+
+constexpr VarRecord kRunTime{
+    .kind = ddvTFloat,
+    .classes = Dev,
+    .displayFormat = ".1f",
+    .label = "Run Time",
+    .help =
+        "Elapsed time since power on.  Also, run time is reset to zero when the Status History "
+        "is cleared.",
+    .alsoClass = ddvCDiagnostic};
+constexpr EnumRow kSysFaults[] = {{0, "22 mA", ""}, {1, "3.6 mA", ""}, {239, "Hold", ""}};
+constexpr VarRecord kSysFault{.kind = ddvTEnumerator,
+                              .size = 1,
+                              .classes = ddvCAnalogOutput,
+                              .handling = RW,
+                              .label = "System Fault",
+                              .help =
+                                  "System Fault defines how the Analog Output will respond "
+                                  "when the transmitter detects a system fault.",
+                              .enumerators = kSysFaults,
+                              .alsoClass = ddvCDiagnostic};
+
+// The status bits with their output classes and status kinds.
+constexpr OutputClass kDvAlarm[] = {{ddosCDV, false, true}};
+constexpr OutputClass kAoAlarm[] = {{ddosCAO, false, true}};
+constexpr OutputClass kAoFixed[] = {{ddosCAO, true, false}};
+constexpr enumDDStatusOtherType kMore[] = {ddsoTMore};
+constexpr enumDDStatusOtherType kMisc[] = {ddsoTMisc};
+constexpr enumDDStatusOtherType kMiscIgnored[] = {ddsoTMisc, ddsoTIgnoreInHandheld};
+constexpr BitStatus kDvStatus{kDvAlarm};
+constexpr BitStatus kAoAlarmStatus{kAoAlarm};
+constexpr BitStatus kAoFixedStatus{kAoFixed};
+constexpr BitStatus kMoreStatus{{}, kMore};
+constexpr BitStatus kMiscStatus{{}, kMisc};
+constexpr BitStatus kMiscIgnoredStatus{{}, kMiscIgnored};
+// Bit 64's description has no "kt" part, as the DD has it.
+constexpr EnumRow kDeviceStatusBits[] = {
+    {1,
+     "Process applied to the primary variable is outside the operating limits of the field "
+     "device|fr|Variable primaire hors limites|de|Prozeß der Hauptvariablen ist außerhalb des "
+     "Arbeitsbereiches des Feldgeräts|kt|purosesuno itizinyuuryokuga fwi-rudodebaisuno "
+     "opere-thinngurimiltutowo koeteimasu",
+     "", &kDvStatus},
+    {2,
+     "Process applied to the non-primary variable is outside the operating limits of the field "
+     "device|fr|Variable non primaire hors lim.|de|Prozeß der Nebenvariablen ist außerhalb des "
+     "Arbeitsbereiches des Feldgeräts|kt|purosesuno itiziigainonyuuryokuga fwi-rudodebaisuno "
+     "opere-thinngurimiltutowo koeteimasu",
+     "", &kDvStatus},
+    {4,
+     "Analog output 1 and its digital representation are outside the operating range limits, "
+     "and not responding to input|fr|Var prim & sortie analog 1 sat|de|Analogausgang 1 und der "
+     "digitale Wert sind außerhalb Meßbereich, keine Reaktion auf "
+     "Eingangswert|kt|anarogusyuturyoku1to dezitaruhyouziga opere-thinngurennzirimiltutowo "
+     "koeteimasu, nyuuryokuni outousimasenn",
+     "", &kAoAlarmStatus},
+    {8,
+     "Analog output 1 and its digital representation are in fixed mode, and not responsive to "
+     "input changes|fr|Var prim & sortie analog 1 const|de|Analogausgang 1 und der digitale Wert "
+     "sind auf Festwert, keine Uebereinstimmung mit Eingangswert|kt|anarogusyuturyoku1to "
+     "dezitaruhyouziga koteimo-doni naltuteimasu, nyuuryokuga hennkasitemo outousimasenn",
+     "", &kAoFixedStatus},
+    {16,
+     "Field device has more status available|fr|Il y a d'autres infos d'état|de|Feldgerät hat "
+     "mehr Statusinformationen|kt|fwi-rudodebaisuniha madasute-tasuga nokoltuteimasu",
+     "", &kMoreStatus},
+    {32,
+     "A reset or self test of the field device has occurred, or power has been removed and "
+     "reapplied|fr|Démarrage initial|de|Feldgerät Kaltstart oder Selbsttest erfolgt, "
+     "bzw.Energiezufuhr war unterbrochen|kt|fwi-rudodebaisuwo riseltutomataha seruhutesutosuruka, "
+     "denngennwo irenaositekudasai",
+     "", &kMiscStatus},
+    {64,
+     "A modification has been made to the configuration of the field device|fr|La configuration "
+     "a changé|de|Feldgerät Konfiguration wurde verändert",
+     "", &kMiscIgnoredStatus},
+    {128,
+     "Field device has malfunctioned due to a hardware error or failure|fr|Mauvais "
+     "fonctionnement instr.|de|Fehlfunktion Feldgerät: Gerätefehler oder "
+     "Ausfall|kt|fwi-rudodebaisuha ha-dowheaera- mataha kosyounotame seizyounidousasimasenn",
+     "", &kMoreStatus},
+};
+constexpr VarRecord kDeviceStatus{
+    .kind = ddvTBitEnumerator,
+    .size = 1,
+    .classes = ddvCHart,
+    .label = "Device status|de|Gerätestatus",
+    .help =
+        "Field Device Status- Data indicating that the Field Device has detected condition(s) "
+        "in the Field Device relating to: its hardware / the validity of a variable / its "
+        "operating status / an internal process.|fr|Etat d'instrument- Données indiquant que "
+        "l'instrument a détecté, à son niveau, une ou plusieurs conditions relatives à son "
+        "module électronique / à la validité d'une variable / à son état de fonctionnement / "
+        "à un processus interne.|de|Status Feldgerät- Daten die anzeigen, daß das Feldgerät "
+        "Zustandsveränderungen festgestellt hat in Verbindung mit: seinen Bauteilen /die "
+        "Zulässigkeit von Variablen /seiner Arbeitsweise /ein interner Prozeß.|kt|"
+        "fwi-rudodebaisu sute-tasu - fwi-rudodebaisuno ha-dowhea / bariaburuno zyoutai / "
+        "opere-thinngu sute-tasu / naibusyorinitaisite kennsyutusareta konndhisyonnwo "
+        "hyouzisimasu.",
+    .enumerators = kDeviceStatusBits,
+    .alsoClass = D,
+    .thirdClass = ddvCDiagnostic};
+
+constexpr enumDDStatusOtherType kSoftwareSelf[] = {ddsoTSoftware, ddsoTSelfCorrecting};
+constexpr enumDDStatusOtherType kHardwareSelf[] = {ddsoTHardware, ddsoTSelfCorrecting};
+constexpr enumDDStatusOtherType kHardwareUncorrectable[] = {ddsoTHardware, ddsoTUncorrectable};
+constexpr enumDDStatusOtherType kHardwareCorrectable[] = {ddsoTHardware, ddsoTCorrectable};
+constexpr enumDDStatusOtherType kProcessCorrectable[] = {ddsoTProcess, ddsoTCorrectable};
+constexpr enumDDStatusOtherType kSoftwareUncorrectable[] = {ddsoTSoftware, ddsoTUncorrectable};
+constexpr enumDDStatusOtherType kMiscSelf[] = {ddsoTMisc, ddsoTSelfCorrecting};
+constexpr enumDDStatusOtherType kSoftwareCorrectable[] = {ddsoTSoftware, ddsoTCorrectable};
+constexpr BitStatus kSoftwareSelfStatus{{}, kSoftwareSelf};
+constexpr BitStatus kHardwareSelfStatus{{}, kHardwareSelf};
+constexpr BitStatus kHardwareUncorrectableStatus{{}, kHardwareUncorrectable};
+constexpr BitStatus kHardwareCorrectableStatus{{}, kHardwareCorrectable};
+constexpr BitStatus kProcessCorrectableStatus{{}, kProcessCorrectable};
+constexpr BitStatus kSoftwareUncorrectableStatus{{}, kSoftwareUncorrectable};
+constexpr BitStatus kMiscSelfStatus{{}, kMiscSelf};
+constexpr BitStatus kSoftwareCorrectableStatus{{}, kSoftwareCorrectable};
+constexpr std::string_view kHighLevelHelp =
+    "The measured level exceeds the highest level in the custom table by more than 5%, or the "
+    "applicable range of the equations / data sets involved.";
+// Bit 4 carries bit 8's help, and bit 256's help lacks a blank, as the DD has them.
+constexpr EnumRow kFaultBits[] = {
+    {32768, "System Params dflt",
+     "Non-volatile memory failure - System Config parameters defaulted; consult Factory if "
+     "problem persists.",
+     &kSoftwareSelfStatus},
+    {16384, "Adv Cfg Params dflt",
+     "Non-volatile memory failure - Advanced Config parameters defaulted; consult Factory if "
+     "problem persists.",
+     &kHardwareSelfStatus},
+    {8192, "I/O Params dflt",
+     "Non-volatile memory failure - I/O Config parameters defaulted; consult Factory if problem "
+     "persists.",
+     &kHardwareSelfStatus},
+    {4096, "Fact Cfg Params dflt",
+     "Non-volatile memory failure - Factory Config parameters defaulted; consult Factory if "
+     "problem persists.",
+     &kHardwareSelfStatus},
+    {2048, "HART Params dflt",
+     "Non-volatile memory failure - HART parameters defaulted; consult Factory if problem "
+     "persists.",
+     &kHardwareSelfStatus},
+    {1024, "Cust Tbl Params dflt",
+     "Non-volatile memory failure - Custom Table parameters defaulted; consult Factory if "
+     "problem persists.",
+     &kHardwareSelfStatus},
+    {512, "Totalizer Params dflt",
+     "Non-volatile memory failure - Totalizer parameters defaulted; consult Factory if problem "
+     "persists.",
+     &kHardwareSelfStatus},
+    {256, "Configuration Conflict",
+     "Configuration conflict. Measurement Type and PV isselections are incompatible.",
+     &kHardwareUncorrectableStatus},
+    {128, "Hardware Failure", "Failure detected in the echo generating/receiving circuitry.",
+     &kHardwareUncorrectableStatus},
+    {64, "Loop Failure",
+     "The actual current generated in the 4 - 20 mA loop differs significantly (> 1 mA) from the "
+     "intended loop current.",
+     &kHardwareUncorrectableStatus},
+    {32, "Temperature Failure",
+     "A short or open detected in the connection to the temperature sensor.",
+     &kHardwareUncorrectableStatus},
+    {16, "Blocking Distance", "Signals detected within the Blocking Distance.",
+     &kHardwareCorrectableStatus},
+    {8, "High Volume Alarm", kHighLevelHelp, &kHardwareCorrectableStatus},
+    {4, "High Flow Alarm", kHighLevelHelp, &kProcessCorrectableStatus},
+    {2, "Safe Zone Alarm",
+     "The measured level has risen to within the Safe Zone Height in front of the Blocking "
+     "Distance.",
+     &kHardwareUncorrectableStatus},
+    {1, "Echo Lost",
+     "No valid echo from the liquid surface has been received for a period exceeding the Echo "
+     "Loss Delay.",
+     &kHardwareCorrectableStatus},
+};
+constexpr EnumRow kWarningBits[] = {
+    {256, "Warning 1", "General Warning 1", &kSoftwareUncorrectableStatus},
+    {128, "Low VDC 20 mA",
+     "The transmitter's minimum voltage requirement may not be met when the loop is driven to "
+     "20 mA.",
+     &kHardwareCorrectableStatus},
+    {64, "Noise",
+     "Electrical noise signals have been detected that may affect measurement performance.",
+     &kSoftwareUncorrectableStatus},
+    {32, "Hi Temperature", "The transducer temperature is higher than 80°C.",
+     &kSoftwareUncorrectableStatus},
+    {16, "Lo Temperature", "The transducer temperature is lower than -40°C.", &kMiscSelfStatus},
+    {8, "Echo Rej Prof Corrupt", "Stored Echo Rejection Profile corrupt.",
+     &kProcessCorrectableStatus},
+    {4, "Echo Rej Prof Invalid", "Stored Echo Rejection Profile has been invalidated.",
+     &kProcessCorrectableStatus},
+    {2, "Initializing", "Unit is initializing.", &kHardwareCorrectableStatus},
+    {1, "System Warning",
+     "Unexpected but non-fatal software event has occurred.  If warning recurs frequently, "
+     "consult the factory.",
+     &kSoftwareCorrectableStatus},
+};
+constexpr VarRecord statusBytes(std::string_view label, std::span<const EnumRow> bits) {
+  return {.kind = ddvTBitEnumerator,
+          .size = 2,
+          .classes = Dev,
+          .label = label,
+          .enumerators = bits,
+          .alsoClass = ddvCDiagnostic,
+          .thirdClass = D};
+}
+constexpr VarRecord kFaults = statusBytes("Faults", kFaultBits);
+constexpr VarRecord kWarnings = statusBytes("Warnings", kWarningBits);
+
+// The header's LED: 0 for no bit set, 16 down to 1 the faults' bits from the highest, 25 down
+// to 17 the warnings' bits, each with its bit's description.
+constexpr auto kLedStates = [] {
+  std::array<EnumRow, 26> out{};
+  std::size_t at = 0;
+  out[at++] = {0, "OK", ""};
+  for (std::size_t i = 0; i < std::size(kFaultBits); ++i)
+    out[at++] = {static_cast<std::int32_t>(16 - i), kFaultBits[i].description, ""};
+  for (std::size_t i = 0; i < std::size(kWarningBits); ++i)
+    out[at++] = {static_cast<std::int32_t>(25 - i), kWarningBits[i].description, ""};
+  return out;
+}();
+// Red reads only, green writes only, yellow or anything else both.
+ComPtr<_CVariable> ledHandling(const Context& c, _CVariable* v) {
+  ClearVariableHandling(v);
+  if (holds(c, "DTM_LED_Handling", 1)) {
+    v->Handling(ddvhTRead, true);
+  } else if (holds(c, "DTM_LED_Handling", 2)) {
+    v->Handling(ddvhTWrite, true);
+  } else {
+    v->Handling(ddvhTRead, true);
+    v->Handling(ddvhTWrite, true);
+  }
+  return v;
+}
+constexpr VarRecord kHeaderLed{.kind = ddvTEnumerator,
+                               .size = 1,
+                               .handling = Keep,
+                               .label = "Device Status",
+                               .enumerators = kLedStates,
+                               .rule = &ledHandling};
+constexpr EnumRow kHeaderIndexes[] = {{0, "Level", ""}, {2, "Volume", ""}, {1, "Flow", ""}};
+constexpr VarRecord kHeaderReadIndex{
+    .kind = ddvTEnumerator, .size = 1, .handling = RW, .label = "", .enumerators = kHeaderIndexes};
+
+constexpr auto kIdentityAttrs = std::to_array<Binding<_CVariable>>({
+    var("company_identification_code", kCompanyIdentificationCode),
+    var("device_status", kDeviceStatus),
+    var("device_type", kDeviceType),
+    var("device_id", kDeviceId),
+    var("xmtr_specific_status_0", kFaults),
+    var("xmtr_specific_status_1", kWarnings),
+    var("sysfault", kSysFault),
+    var("factory_param_1", kFactoryParam1),
+    var("factory_param_2", kFactoryParam2),
+    var("FirmwareVersion", kFirmwareVersion),
+    var("RunTime", kRunTime),
+    var("header_read_index", kHeaderReadIndex),
+    var("DTM_Header_LED", kHeaderLed),
+});
+static_assert(kIdentityAttrs.size() == 13);
+
+constexpr auto kOwnAttrs =
+    inCatalogueOrder(kVariableNames, join(kProcessAttrs, kConfigurationAttrs, kEchoAttrs,
+                                          kHistoryAttrs, kStrappingAttrs, kIdentityAttrs));
+static_assert(kOwnAttrs.size() == 185);
 
 constexpr auto kValidity = [] {
   std::array<Binding<_CVariable>, 445> out{};

@@ -492,6 +492,78 @@ TEST_F(HeronVariables, StrappingPointsFollowTheirTablesUnit) {
   }
 }
 
+TEST_F(HeronVariables, IdentityAndStatusVariables) {
+  // The LED's handling by its colour: red reads, green writes, anything else both.
+  struct Led {
+    std::int32_t colour;
+    bool read, write;
+    std::size_t reads;
+  };
+  for (const Led& c : {Led{1, true, false, 1}, Led{2, false, true, 2}, Led{3, true, true, 2},
+                       Led{0, true, true, 2}}) {
+    kernel->value("DTM_LED_Handling", c.colour);
+    readsSince("DTM_LED_Handling");
+    auto led = fill("DTM_Header_LED");
+    EXPECT_EQ(led->Handling(ddvhTRead), c.read) << c.colour;
+    EXPECT_EQ(led->Handling(ddvhTWrite), c.write) << c.colour;
+    EXPECT_EQ(readsSince("DTM_LED_Handling"), c.reads) << c.colour;
+  }
+  // Its texts are the status bits' descriptions, value by value.
+  auto led = fill("DTM_Header_LED");
+  auto faults = create<_CVariable>();
+  fill("xmtr_specific_status_0", faults);
+  fill("xmtr_specific_status_0", faults);
+  auto warnings = fill("xmtr_specific_status_1");
+  EXPECT_EQ(led->TypeInfo()->Enumerators(0)->Description(), "OK");
+  for (std::int32_t n = 1; n <= 16; ++n)
+    EXPECT_EQ(led->TypeInfo()->Enumerators(n)->Description(),
+              faults->TypeInfo()->BitEnumerators(1 << (n - 1))->Description());
+  for (std::int32_t n = 17; n <= 25; ++n)
+    EXPECT_EQ(led->TypeInfo()->Enumerators(n)->Description(),
+              warnings->TypeInfo()->BitEnumerators(1 << (n - 17))->Description());
+  std::size_t bits = 0;
+  for (std::int32_t mask = 1; mask <= 32768; mask <<= 1)
+    if (faults->TypeInfo()->BitEnumerators(mask)) ++bits;
+  EXPECT_EQ(bits, 16u);
+  EXPECT_EQ(faults->TypeInfo()->BitEnumerators(4)->Help(),
+            faults->TypeInfo()->BitEnumerators(8)->Help());
+  EXPECT_TRUE(faults->TypeInfo()->BitEnumerators(256)->Status()->Other(ddsoTUncorrectable));
+
+  auto type = fill("device_type");
+  EXPECT_EQ(type->TypeInfo()->MaxEnumIndex(), 228);
+  EXPECT_EQ(type->TypeInfo()->Enumerators(228)->Description(), "Model Heron");
+  ASSERT_EQ(type->PostReadActions()->Count(), 2);
+  EXPECT_EQ(type->PostReadActions()->Item(plat::Variant(1))->Name(), "TK_check_transmitter_rev");
+  EXPECT_EQ(type->PostReadActions()->Item(plat::Variant(2))->Name(), "set_online_flag");
+
+  // The manufacturers: 144 entries, filled twice not doubled, no label or help, handling kept.
+  auto companies = create<_CVariable>();
+  fill("company_identification_code", companies);
+  fill("company_identification_code", companies);
+  const auto texts = enumeratorTexts(companies);
+  EXPECT_EQ(texts.size(), 144u);
+  ComPtr<_CType> t = companies->TypeInfo();
+  EXPECT_EQ(t->Enumerators(86)->Description(), "Corvane|kt|.b.Corvane.e.");
+  EXPECT_EQ(t->Enumerators(1)->Description(), "Acromag|kt|.b.Acromag.e.");
+  EXPECT_EQ(t->Enumerators(5)->Description(), "Elsag Bailey");
+  EXPECT_EQ(t->Enumerators(22)->Description(), "Elsag Bailey");
+  EXPECT_EQ(t->Enumerators(118)->Description(), "Action Instruments");
+  EXPECT_EQ(t->Enumerators(100)->Description(), "Oval|kt|o-baru");
+  EXPECT_EQ(t->Enumerators(90)->Description(), "Anderson Instrument Company");
+  EXPECT_FALSE(t->Enumerators(141));
+  EXPECT_EQ(t->Enumerators(253)->Description(), "Spcl|fr|Spécial|de|Sonder|kt|supesyaru");
+  EXPECT_EQ(companies->Label(), "");
+  EXPECT_TRUE(companies->Handling(ddvhTRead) && companies->Handling(ddvhTWrite));
+
+  auto index = fill("header_read_index");
+  ComPtr<_CType> it = index->TypeInfo();
+  EXPECT_EQ(it->MaxEnumIndex(), 2);
+  auto runTime = fill("RunTime");
+  EXPECT_EQ(runTime->TypeInfo()->DisplayFormat(), ".1f");
+  EXPECT_EQ(runTime->TypeInfo()->EditFormat(), "%G");
+  EXPECT_TRUE(fill("device_id")->Handling(ddvhTWrite));
+}
+
 // Names are found exactly: another case, another kind or the empty name leave the object.
 TEST_F(HeronVariables, ANameNotInTheTableLeavesTheObject) {
   for (const char* name : {"Level_value", "range", "root_menu", ""}) {
