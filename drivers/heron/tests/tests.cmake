@@ -4,6 +4,7 @@
 dtm_test(heron_driver_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/heron_identity_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/heron_content_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/heron_kernel_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/heron_tables_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/heron_variables_test.cpp
   LINKS VXRHCRV56E40101_objects dtm_heron dtm_vireo3xr2 dtm_kestrelr2 dtm_plover2xr2
