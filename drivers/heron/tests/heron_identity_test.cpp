@@ -250,6 +250,27 @@ TEST_F(HeronRegistration, TheDriversObjectStandsForANameTheHostAlsoRegisters) {
   }
 }
 
+// The offline and the online component model each register objects of their own.
+TEST_F(HeronRegistration, TwoComponentModelsShareNoObject) {
+  ASSERT_TRUE(dm);
+  registerAll();
+  driver_framework_tests::FrameModel online;
+  auto onlineCommands = create<_CDefinitionList>();
+  auto onlineRelations = create<_CDefinitionList>();
+  for (Init init : kInits)
+    (dm.get()->*init)(online.model.get(), onlineCommands.get(), onlineRelations.get());
+  ASSERT_EQ(online.db->Count(), 776);
+  for (std::int32_t position : {1, 200, 446, 591, 664, 694, 754, 776}) {
+    ComPtr<_CObject> offlineObject = db->Object(plat::Variant(position));
+    ComPtr<_CObject> onlineObject = online.db->Object(plat::Variant(position));
+    EXPECT_EQ(offlineObject->ObjectDefinition()->Name(), onlineObject->ObjectDefinition()->Name());
+    EXPECT_NE(offlineObject.get(), onlineObject.get()) << position;
+    EXPECT_NE(offlineObject->ObjectDefinition().get(), onlineObject->ObjectDefinition().get())
+        << position;
+  }
+  EXPECT_NE(commands->Item(plat::Variant(1)).get(), onlineCommands->Item(plat::Variant(1)).get());
+}
+
 TEST_F(HeronRegistration, EditDisplaysAddNothing) {
   ASSERT_TRUE(dm);
   registerAll();
