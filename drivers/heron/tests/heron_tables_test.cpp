@@ -1,0 +1,97 @@
+// The sweep of the driver's tables, walked as they stand (no kernel): the catalogue and its
+// counts, the entries shared with the other models, the records' references and texts.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ddtypes/ddtypes.h"
+#include "drivers/common/consistency.h"
+#include "drivers/common/shared_bindings.h"
+#include "drivers/common/tables.h"
+#include "drivers/heron/heron_content.h"
+#include "drivers/heron/heron_driver.h"
+#include "drivers/kestrelr2/kestrel_content.h"
+#include "drivers/plover2xr2/plover_content.h"
+#include "drivers/vireo3xr2/content.h"
+
+namespace {
+
+using namespace VXRHartTypes;
+using namespace DriverFramework;
+using VXRHCRV56E40101::kDriver;
+
+const Driver& heron() { return prepared(kDriver); }
+
+TEST(HeronTables, TheCatalogueHoldsEachNameOnceInItsCounts) {
+  const Counts counts = countsOf(kDriver.catalogue);
+  EXPECT_EQ(counts, (Counts{445, 145, 73, 0, 30, 11, 9, 40, 13, 10}));
+  EXPECT_EQ(counts.all(), 776u);
+}
+
+// Every name once (also case-blind), every table in catalogue order, every record's reference
+// naming a registered item of its kind, every entry shared with another model resolved; the kinds
+// whose procedures are still to come are swept as partial tables.
+TEST(HeronTables, TheSweepFindsNothing) {
+  EXPECT_EQ(VXRHCRV56E40101::tableFindings(), std::vector<std::string>{});
+  EXPECT_EQ(consistencyFindings(heron(), Coverage::Complete, VXRHCRV56E40101::kPendingKinds),
+            std::vector<std::string>{});
+  const Dispatch& d = heron().dispatch;
+  EXPECT_EQ(d.unitRelations.size(), 9u);
+  EXPECT_EQ(d.refreshRelations.size(), 11u);
+  EXPECT_EQ(d.writeAsOneRelations.size(), 40u);
+  EXPECT_EQ(d.arrays.size(), 13u);
+  EXPECT_EQ(d.collections.size(), 10u);
+  EXPECT_EQ(d.variableValidity.size(), 445u);
+}
+
+// Every entry shared with another model resolves there, and runs that model's procedure with
+// its record: both units of the history's first row are the Vireo's run-time unit, the volume
+// table's type the Kestrel's flow table type, the write-as-one relations the Kestrel's own.
+TEST(HeronTables, SharedEntriesBindTheOtherModelsProcedures) {
+  using namespace Heron;
+  for (const auto& e : kVariableBlock.sharedAttrs) EXPECT_TRUE(resolveShared(e)) << e.name;
+  for (const auto& e : kRelationBlock.sharedUnit) EXPECT_TRUE(resolveShared(e)) << e.name;
+  for (const auto& e : kRelationBlock.sharedRefresh) EXPECT_TRUE(resolveShared(e)) << e.name;
+  for (const auto& e : kRelationBlock.sharedWriteAsOne) EXPECT_TRUE(resolveShared(e)) << e.name;
+  for (const auto& e : kArrayBlock.sharedAttrs) EXPECT_TRUE(resolveShared(e)) << e.name;
+  for (const auto& e : kCollectionBlock.sharedAttrs) EXPECT_TRUE(resolveShared(e)) << e.name;
+  const Dispatch& d = heron().dispatch;
+  const auto* vireoRuntime = findBinding(Vireo3xR2::kVariableBlock.attrs, "Runtime_units");
+  ASSERT_TRUE(vireoRuntime);
+  for (const char* name : {"Occurred_units", "Duration_units", "Runtime_units"}) {
+    const auto* b = findBinding(d.variables, name);
+    ASSERT_TRUE(b) << name;
+    EXPECT_EQ(b->procedure, vireoRuntime->procedure) << name;
+    EXPECT_EQ(b->record, vireoRuntime->record) << name;
+  }
+  const auto* volumeType = findBinding(d.variables, "vol_tbl_type");
+  const auto* kestrelFlowType = findBinding(KestrelR2::kVariableBlock.attrs, "flow_tbl_type");
+  ASSERT_TRUE(volumeType && kestrelFlowType);
+  EXPECT_EQ(volumeType->record, kestrelFlowType->record);
+  const auto* custom = findBinding(d.unitRelations, "custom_units_relation");
+  const auto* ploverCustom = findBinding(Plover2xR2::kRelationBlock.unit, "custom_units_relation");
+  ASSERT_TRUE(custom && ploverCustom);
+  EXPECT_EQ(custom->record, ploverCustom->record);
+  ASSERT_EQ(d.writeAsOneRelations.size(), KestrelR2::kRelationBlock.writeAsOne.size());
+  for (std::size_t i = 0; i < d.writeAsOneRelations.size(); ++i) {
+    EXPECT_EQ(d.writeAsOneRelations[i].name, KestrelR2::kRelationBlock.writeAsOne[i].name);
+    EXPECT_EQ(d.writeAsOneRelations[i].record, KestrelR2::kRelationBlock.writeAsOne[i].record);
+  }
+  // Every variable keeps the validity it has.
+  for (const auto& b : d.variableValidity) EXPECT_EQ(b.procedure, &keepVariableValidity) << b.name;
+  // A shared entry whose name the other model lacks is a finding, never a silent gap.
+  const SharedBinding<_CUnit> missing[] = {
+      {"unit_rt", &Vireo3xR2::kRelationBlock.unit, "no_such_relation"}};
+  std::vector<std::string> findings;
+  const std::string_view names[] = {"unit_rt"};
+  EXPECT_TRUE(assembleTable<_CUnit>(names, {}, missing, &findings).empty());
+  EXPECT_EQ(findings.size(), 1u);
+}
+
+// No Russian part holds a Latin-1 rendering of code-page 1251 bytes.
+TEST(HeronTables, RussianPartsHoldNoLatinRendering) {
+  EXPECT_EQ(russianRenderingFindings(heron()), std::vector<std::string>{});
+}
+
+}  // namespace
