@@ -42,6 +42,12 @@ void TotalizerReset(const Context& c, _CObject* obj, bool inAbort);  // Totalize
 void ConfigReset(const Context& c, _CObject* obj, bool inAbort);     // ConfigReset_method
 void FactoryReset(const Context& c, _CObject* obj, bool inAbort);    // FactoryReset_method
 
+// The loop test, the DAC trim and the way back from a fixed loop current.
+void DacTrim(const Context& c, _CObject* obj, bool inAbort);   // dac_trim
+void LoopTest(const Context& c, _CObject* obj, bool inAbort);  // loop_test
+void LeaveFixedCurrentMode(const Context& c, _CObject* obj,
+                           bool inAbort);  // leave_fixed_current_mode
+
 // The low supply voltage check.
 void LowVdcCheck(const Context& c, _CObject* obj, bool inAbort);  // lowVDCcheck
 

@@ -130,6 +130,9 @@ constexpr SharedBinding<_CMethod> kSharedValidity[] = {
 
 // The bodies of this model's own, in DD order.
 constexpr BodyBinding kBodies[] = {
+    {"dac_trim", &Bodies::DacTrim},
+    {"loop_test", &Bodies::LoopTest},
+    {"leave_fixed_current_mode", &Bodies::LeaveFixedCurrentMode},
     {"warning_message", &Bodies::WarningMessage},
     {"update_header", &Bodies::UpdateHeader},
     {"update_var_local_TankHeight_max_value", &Bodies::UpdateTankHeightMaximum},

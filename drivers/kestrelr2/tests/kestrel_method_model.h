@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,7 +44,7 @@ struct KestrelMethodModel {
     model->kernel(kernel);
     model->kernelExtension(kernel);
     comm->decoder([this](VXRHartTypes::_CTransaction* t, const std::vector<std::uint8_t>& data) {
-      promptsBefore_.push_back(gui->messages().size());
+      noteExchange(t);
       testing_support::decodeTestDriverReply(t, data);
     });
     comm->completeSynchronously(true);
@@ -107,15 +108,16 @@ struct KestrelMethodModel {
     }
     return out;
   }
-  // The messages' prompts and the commands sent, interleaved in the order they happened.
+  // The messages' prompts and the exchanges, interleaved in the order they happened; an
+  // exchange is its command ("253", "200/1"), with the loop current its request carried for the
+  // loop current's commands ("40:4").
   std::vector<std::string> timeline() const {
     std::vector<std::string> out;
-    const std::vector<std::string> commands = sent();
     std::size_t p = 0;
     const auto& shown = gui->messages();
-    for (std::size_t i = 0; i < commands.size() && i < promptsBefore_.size(); ++i) {
+    for (std::size_t i = 0; i < exchanges_.size(); ++i) {
       for (; p < promptsBefore_[i]; ++p) out.push_back(shown[p].prompt);
-      out.push_back(commands[i]);
+      out.push_back(exchanges_[i]);
     }
     for (; p < shown.size(); ++p) out.push_back(shown[p].prompt);
     return out;
@@ -146,7 +148,23 @@ struct KestrelMethodModel {
       plat::query<VXRHartComps::IDDKernel>(plat::CreateObject("VXRHCRVH__000Vav.CHARTKernel"));
 
  private:
+  void noteExchange(VXRHartTypes::_CTransaction* t) {
+    promptsBefore_.push_back(gui->messages().size());
+    std::string exchange = sent().back();
+    const std::int16_t command = comm->calls().back().command;
+    if (command == 40 || command == 45 || command == 46) {
+      plat::ComPtr<VXRHartTypes::_CDataItemList> request = t->Request();
+      plat::ComPtr<VXRHartTypes::_CVariable> v =
+          request->Count() > 0 ? request->Item(plat::Variant(1))->Variable() : nullptr;
+      char text[32];
+      std::snprintf(text, sizeof text, "%g", v ? v->Value().toR8() : -1.0);
+      exchange += std::string(":") + text;
+    }
+    exchanges_.push_back(exchange);
+  }
+
   std::vector<std::size_t> promptsBefore_;
+  std::vector<std::string> exchanges_;
 };
 
 }  // namespace kestrel_tests
