@@ -42,6 +42,19 @@ void TotalizerReset(const Context& c, _CObject* obj, bool inAbort);  // Totalize
 void ConfigReset(const Context& c, _CObject* obj, bool inAbort);     // ConfigReset_method
 void FactoryReset(const Context& c, _CObject* obj, bool inAbort);    // FactoryReset_method
 
+// The status history.
+void HistoryClearAbort(const Context& c, _CObject* obj,
+                       bool inAbort);  // CRV_HISTORY_CLEAR_ABORT_METHOD
+void HistoryCancel(const Context& c, _CObject* obj,
+                   bool inAbort);  // __VXR__CRV_History_Cancel_Method
+void HistoryRefreshAbort(const Context& c, _CObject* obj,
+                         bool inAbort);  // CRV_HISTORY_REFRESH_ABORT_METHOD
+void HistoryClear(const Context& c, _CObject* obj,
+                  bool inAbort);                                  // __VXR__CRV_History_Clear_Method
+void HistoryRead(const Context& c, _CObject* obj, bool inAbort);  // __VXR__CRV_History_Read_Method
+void CopyStatusEventValue(const Context& c, _CObject* obj,
+                          bool inAbort);  // copy_status_event_value
+
 // The loop test, the DAC trim and the way back from a fixed loop current.
 void DacTrim(const Context& c, _CObject* obj, bool inAbort);   // dac_trim
 void LoopTest(const Context& c, _CObject* obj, bool inAbort);  // loop_test

@@ -130,6 +130,11 @@ constexpr SharedBinding<_CMethod> kSharedValidity[] = {
 
 // The bodies of this model's own, in DD order.
 constexpr BodyBinding kBodies[] = {
+    {"CRV_HISTORY_CLEAR_ABORT_METHOD", &Bodies::HistoryClearAbort},
+    {"__VXR__CRV_History_Cancel_Method", &Bodies::HistoryCancel},
+    {"CRV_HISTORY_REFRESH_ABORT_METHOD", &Bodies::HistoryRefreshAbort},
+    {"__VXR__CRV_History_Clear_Method", &Bodies::HistoryClear},
+    {"__VXR__CRV_History_Read_Method", &Bodies::HistoryRead},
     {"dac_trim", &Bodies::DacTrim},
     {"loop_test", &Bodies::LoopTest},
     {"leave_fixed_current_mode", &Bodies::LeaveFixedCurrentMode},
@@ -138,6 +143,7 @@ constexpr BodyBinding kBodies[] = {
     {"update_var_local_TankHeight_max_value", &Bodies::UpdateTankHeightMaximum},
     {"update_measure_type_change", &Bodies::UpdateMeasureTypeChange},
     {"update_var_local_Range_max_value", &Bodies::UpdateRangeMaximum},
+    {"copy_status_event_value", &Bodies::CopyStatusEventValue},
     {"TempReset_method", &Bodies::TempReset},
     {"SZAlarmReset_method", &Bodies::SZAlarmReset},
     {"TotalizerReset_method", &Bodies::TotalizerReset},

@@ -93,4 +93,39 @@ TEST_F(KestrelOnTheEmulatedLine, TheLowVoltageCheckShowsTheDevicesRating) {
   EXPECT_EQ(gui->unanswered(), 0u);
 }
 
+// The history read on the device: its three events, newest first, with markers 3, 2, 1 and the
+// entries past them empty; then a clear answered No leaves the clearing cancelled and the
+// history as read.
+TEST_F(KestrelOnTheEmulatedLine, TheHistoryReadTakesTheDevicesEvents) {
+  ASSERT_FALSE(comm->CommunicationReference().empty());
+  db->WriteValue(def("CRV_History_MaxNumberOfEvents").get(), Variant(std::int16_t{20}));
+  db->SetVariableAvailable(def("CRV_History_MaxNumberOfEvents").get(), true);
+  kernel->ExecuteMethod(def("__VXR__CRV_History_Read_Method", ddoKMethodDef).get(), nullptr, false);
+  // From the method's own 249 on (a value a builtin touches that is not read yet is read first).
+  std::vector<int> commands = asked();
+  commands.erase(commands.begin(), std::find(commands.begin(), commands.end(), 251) - 1);
+  EXPECT_EQ(commands, (std::vector<int>{249, 251, 251, 251, 251}));
+  EXPECT_EQ(stored("EventsFound")->Value().toI4(), 3);
+  EXPECT_EQ(stored("CRV_History_Status_viewer")->Value().toI4(), 129);
+  const int markers[] = {3, 2, 1, 0, -1};
+  for (int k = 1; k <= 5; ++k)
+    EXPECT_EQ(stored("Marker" + std::to_string(k))->Value().toI4(), markers[k - 1]) << k;
+  EXPECT_EQ(stored("Marker19")->Value().toI4(), -15);
+  EXPECT_EQ(stored("Status_event1")->Value().toI4(), 19);
+  EXPECT_FLOAT_EQ(static_cast<float>(stored("Time_Occurred2")->Value().toR8()), 1840.25f);
+  EXPECT_EQ(stored("Status_event4")->Value().toI4(), 50);
+  EXPECT_EQ(stored("Occurred_units4")->Value().toI4(), 0);
+  EXPECT_EQ(stored("Lastread")->Value().toR8(), stored("RunTime")->Value().toR8());
+
+  line.device.clearTranscript();
+  gui->answerInput(Variant(0));           // "Are You Sure?": No
+  gui->answer(VXRHartComps::BI_SUCCESS);  // the note of return_to_normal
+  kernel->ExecuteMethod(def("__VXR__CRV_History_Clear_Method", ddoKMethodDef).get(), nullptr,
+                        false);
+  EXPECT_TRUE(asked().empty());
+  EXPECT_EQ(stored("CRV_History_Status_viewer")->Value().toI4(), 3);
+  EXPECT_EQ(stored("EventsFound")->Value().toI4(), 3);
+  EXPECT_EQ(gui->unanswered(), 0u);
+}
+
 }  // namespace

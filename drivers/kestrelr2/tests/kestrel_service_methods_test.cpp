@@ -123,6 +123,26 @@ TEST(KestrelServiceMethods, ARevisionAboveThreeIsShownAndTheFlagSetOnline) {
   }
 }
 
+TEST(KestrelHistoryState, CancelTurnsOnlyAReadingIntoCancelledAndTheAbortMethodsSetTheirErrors) {
+  const struct Case {
+    const char* method;
+    std::int32_t before, after;
+  } cases[] = {
+      {"__VXR__CRV_History_Cancel_Method", 36, 130},
+      {"__VXR__CRV_History_Cancel_Method", 129, 129},
+      {"CRV_HISTORY_REFRESH_ABORT_METHOD", 36, 2},
+      {"CRV_HISTORY_CLEAR_ABORT_METHOD", 37, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.method << " " << c.before);
+    KestrelMethodModel f;
+    f.holds("CRV_History_Status_viewer", plat::Variant(std::int16_t(c.before)));
+    f.run(c.method);
+    EXPECT_EQ(f.value("CRV_History_Status_viewer").toI4(), c.after);
+    EXPECT_TRUE(f.sent().empty());
+  }
+}
+
 TEST(KestrelLowVoltageCheck, RunsItsStepsAndShowsTheDevicesRating) {
   const struct Case {
     const char* name;
