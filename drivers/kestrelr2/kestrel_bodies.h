@@ -61,6 +61,11 @@ void LoopTest(const Context& c, _CObject* obj, bool inAbort);  // loop_test
 void LeaveFixedCurrentMode(const Context& c, _CObject* obj,
                            bool inAbort);  // leave_fixed_current_mode
 
+// The echo rejection profile and the echo list.
+void NewEchoRejectionProfile(const Context& c, _CObject* obj,
+                             bool inAbort);                        // New_Echo_Rejection_Profile
+void CopyEchoList(const Context& c, _CObject* obj, bool inAbort);  // copy_EchoList
+
 // The low supply voltage check.
 void LowVdcCheck(const Context& c, _CObject* obj, bool inAbort);  // lowVDCcheck
 

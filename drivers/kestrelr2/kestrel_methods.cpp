@@ -149,6 +149,8 @@ constexpr BodyBinding kBodies[] = {
     {"TotalizerReset_method", &Bodies::TotalizerReset},
     {"ConfigReset_method", &Bodies::ConfigReset},
     {"FactoryReset_method", &Bodies::FactoryReset},
+    {"New_Echo_Rejection_Profile", &Bodies::NewEchoRejectionProfile},
+    {"copy_EchoList", &Bodies::CopyEchoList},
     {"lowVDCcheck", &Bodies::LowVdcCheck},
     {"TK_check_transmitter_rev", &Bodies::CheckTransmitterRev},
     {"Trigger_Header_LED", &Bodies::TriggerHeaderLed},
