@@ -53,6 +53,15 @@ struct MenuBlock {
 };
 extern const MenuBlock kMenuBlock;
 
+// A body this model binds to the Vireo's body of the name given (the same steps, run with this
+// driver's context): "our name, their bodies, their name".
+struct SharedBody {
+  std::string_view name;
+  const std::span<const DriverFramework::BodyBinding>* theirs;
+  std::string_view theirName = {};  // empty: the same name
+  std::string_view boundName() const { return theirName.empty() ? name : theirName; }
+};
+
 // kestrel_methods.cpp
 struct MethodBlock {
   Names names;
@@ -61,6 +70,7 @@ struct MethodBlock {
   std::span<const DriverFramework::BodyBinding> bodies;
   Shared<VXRHartTypes::_CMethod> sharedAttrs;
   Shared<VXRHartTypes::_CMethod> sharedValidity;
+  std::span<const SharedBody> sharedBodies;
 };
 extern const MethodBlock kMethodBlock;
 

@@ -1,10 +1,11 @@
-// The model's methods, in DD order: their validity and the attributes that are the Vireo 3x
-// R2's (some under another Vireo name).
+// The model's methods, in DD order: the attributes of its own nine methods, their validity and
+// the attributes that are the Vireo 3x R2's (some under another Vireo name).
 #include <array>
 #include <string_view>
 
 #include "drivers/common/name_lists.h"
 #include "drivers/common/tables.h"
+#include "drivers/kestrelr2/kestrel_bodies.h"
 #include "drivers/kestrelr2/kestrel_content.h"
 #include "drivers/vireo3xr2/content.h"
 
@@ -45,6 +46,53 @@ constexpr auto kMethodNames = names({"CRV_HISTORY_CLEAR_ABORT_METHOD",
                                      "Trigger_Header_LED"});
 static_assert(kMethodNames.size() == 28);
 
+// Label and help of the methods that are this model's own; none sets a class or the validity.
+constexpr MethodRecord kDacTrim{
+    "Trim Loop Current",
+    "Digital to Analog Trim- Allows the calibration of a selected Analog Output with an "
+    "external reference at the operating endpoints of the Analog Output.|fr|Ajustage de "
+    "sortie analogique- Permet l'étalonnage d'une sortie analogique sélectionnée par "
+    "rapport à une référence externe aux limites de la plage de fonctionnement de la "
+    "sortie analogique.|de|Digital zu Analog Abgleich- ermöglicht die Einstellung eines "
+    "gewählten Analogausgangs mit einem Referenznormal an den Endpunkten des analogen "
+    "Ausgangs.|kt|.b.D/A .e.torimu (dezitaru/anarogu torimu) - opere-thinngu "
+    "enndopoinntonitaisuru anarogusyuturyokuto gaibusizikeitono kyaribure-syonnwo "
+    "okonaimasu."},
+    kTempReset{"Reset Temperatures",
+               "Reset the maximum and minimum temperatures measured at the electronics"
+               " to the present temperature."},
+    kSZAlarmReset{"Reset Safe Zone Alarm", "Clear a latched Safe Zone Alarm"},
+    kTotalizerReset{"Reset Totalizer", "Reset the flow and time for the resettable totalizer."},
+    kConfigReset{"Reset Configuration", "Reset the configuration to factory defaults."},
+    kFactoryReset{"Reset Factory Defaults", "Reset all parameters to factory defaults."},
+    kNewEchoRejectionProfile{
+        "New Echo Rejection Profile",
+        "Echo Rejection procedure for creating a new echo rejection profile."
+        " Multiple level echos may be offered. Choose the echo that represents"
+        " the actual media location, closer echos will be cancelled. Enter the"
+        " correct echo number when prompted.  For an empty vessel, enter '0'."
+        " If the correct location is not offered for a partially filled vessel,"
+        " ensure that the tank dimensional information is correct. If the correct"
+        " location is not listed, enter '0'. "
+        " Enter the correct media location when prompted. For an empty vessel,"
+        " accept the default value presented."},
+    kCopyEchoList{"Refresh Echo List", ""},
+    kLowVdcCheck{"Manual Low VDC Check",
+                 "This check will estimate the terminal voltage at a loop current of 22 mA"};
+
+constexpr Binding<_CMethod> kOwn[] = {
+    method("dac_trim", kDacTrim),
+    method("TempReset_method", kTempReset),
+    method("SZAlarmReset_method", kSZAlarmReset),
+    method("TotalizerReset_method", kTotalizerReset),
+    method("ConfigReset_method", kConfigReset),
+    method("FactoryReset_method", kFactoryReset),
+    method("New_Echo_Rejection_Profile", kNewEchoRejectionProfile),
+    method("copy_EchoList", kCopyEchoList),
+    method("lowVDCcheck", kLowVdcCheck),
+};
+static_assert(std::size(kOwn) + 19 == kMethodNames.size());
+
 constexpr const auto* kVireo = &Vireo3xR2::kMethodBlock.attrs;
 constexpr SharedBinding<_CMethod> kShared[] = {
     {"CRV_HISTORY_CLEAR_ABORT_METHOD", kVireo},
@@ -80,8 +128,46 @@ constexpr auto kAlwaysValid = [] {
 constexpr SharedBinding<_CMethod> kSharedValidity[] = {
     {"__VXR__ResetCCFMethod", &Vireo3xR2::kMethodBlock.validity}};
 
+// The bodies of this model's own, in DD order.
+constexpr BodyBinding kBodies[] = {
+    {"CRV_HISTORY_CLEAR_ABORT_METHOD", &Bodies::HistoryClearAbort},
+    {"__VXR__CRV_History_Cancel_Method", &Bodies::HistoryCancel},
+    {"CRV_HISTORY_REFRESH_ABORT_METHOD", &Bodies::HistoryRefreshAbort},
+    {"__VXR__CRV_History_Clear_Method", &Bodies::HistoryClear},
+    {"__VXR__CRV_History_Read_Method", &Bodies::HistoryRead},
+    {"dac_trim", &Bodies::DacTrim},
+    {"loop_test", &Bodies::LoopTest},
+    {"leave_fixed_current_mode", &Bodies::LeaveFixedCurrentMode},
+    {"warning_message", &Bodies::WarningMessage},
+    {"update_header", &Bodies::UpdateHeader},
+    {"update_var_local_TankHeight_max_value", &Bodies::UpdateTankHeightMaximum},
+    {"update_measure_type_change", &Bodies::UpdateMeasureTypeChange},
+    {"update_var_local_Range_max_value", &Bodies::UpdateRangeMaximum},
+    {"copy_status_event_value", &Bodies::CopyStatusEventValue},
+    {"TempReset_method", &Bodies::TempReset},
+    {"SZAlarmReset_method", &Bodies::SZAlarmReset},
+    {"TotalizerReset_method", &Bodies::TotalizerReset},
+    {"ConfigReset_method", &Bodies::ConfigReset},
+    {"FactoryReset_method", &Bodies::FactoryReset},
+    {"New_Echo_Rejection_Profile", &Bodies::NewEchoRejectionProfile},
+    {"copy_EchoList", &Bodies::CopyEchoList},
+    {"lowVDCcheck", &Bodies::LowVdcCheck},
+    {"TK_check_transmitter_rev", &Bodies::CheckTransmitterRev},
+    {"Trigger_Header_LED", &Bodies::TriggerHeaderLed},
+};
+
+// The bodies whose steps are the Vireo's, step for step.
+constexpr const auto* kVireoBodies = &Vireo3xR2::kMethodBlock.bodies;
+constexpr SharedBody kSharedBodies[] = {
+    {"return_to_normal", kVireoBodies},
+    {"reset_config_changed", kVireoBodies},
+    {"__VXR__ResetCCFMethod", kVireoBodies},
+    {"set_online_flag", kVireoBodies},
+};
+
 }  // namespace
 
-const MethodBlock kMethodBlock{kMethodNames, {}, kAlwaysValid, {}, kShared, kSharedValidity};
+const MethodBlock kMethodBlock{kMethodNames,    kOwn,         kAlwaysValid, kBodies, kShared,
+                               kSharedValidity, kSharedBodies};
 
 }  // namespace KestrelR2

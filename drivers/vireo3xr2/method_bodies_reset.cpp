@@ -23,12 +23,9 @@ constexpr std::int16_t kResetConfigChanged = 38, kFixedCurrent = 40, kReadTrims 
 constexpr std::int32_t kTextSize = 60;
 constexpr std::int32_t kYes = 1;
 
-constexpr std::string_view kAreYouSure = "Are You Sure?";
-constexpr std::string_view kNoYes = "No;Yes";
-constexpr std::string_view kLoopNote =
-    "NOTE-Loop may be returned to automatic control|fr|NOTA- La boucle peut être remise en mode "
-    "automatique|de|HINWEIS- Autom. Steuerg ev. wieder einschalten|kt|.b.NOTE - .e.ru-puwo "
-    "o-tokonntoro-runi modositekudasai";
+using DriverFramework::kAreYouSure;
+using DriverFramework::kLoopNote;
+using DriverFramework::kNoYes;
 constexpr std::string_view kReturningOutput =
     "Returning fld dev to original output|fr|Rétablissement signal de sortie originel|de|"
     "Feldgerät zurück zu Original Ausgang|kt|fwi-rudodebaisuwo motono syuturyokuni modosimasu";

@@ -277,6 +277,11 @@ TEST_F(KestrelCommandsOnTheKernel, DescribesAResponseCodeAsTheAnsweringCommandDo
   holds("LevelUnitAlternate", plat::Variant(std::int16_t{45}));
   holds("lvl_set20mA", plat::Variant(12.5f));
   holds("lvl_set4mA", plat::Variant(0.5f));
+  // What the post-read actions of the level read (its header and status LED), so that they
+  // exchange nothing.
+  holds("measure_type", plat::Variant(std::int16_t{0}));
+  holds("xmtr_specific_status_0", plat::Variant(std::int32_t{0}));
+  holds("xmtr_specific_status_1", plat::Variant(std::int32_t{0}));
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.command) + " " + std::to_string(c.code));
     testing_support::CommReply r;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "ddtypes/ddtypes.h"
@@ -107,6 +108,9 @@ TEST(KestrelInformation, TheDefaultRegistryDescribesTheDriverAsItsIdentityDoes) 
   std::string local = info->GetLocalVersion();
   local.erase(0, local.find_first_not_of(' '));
   EXPECT_EQ(store.readString(key, "Version"), local);
+  // The parameter document lists the upload variables (the device has no exported-variables
+  // menu), as the other models of the family do.
+  EXPECT_EQ(store.readDword(key, "ExportUploadVariables"), std::optional<std::uint32_t>(1));
 }
 
 class KestrelRegistration : public ::testing::Test, public driver_framework_tests::FrameModel {

@@ -12,12 +12,21 @@
 #include "drivers/common/driver_classes.h"
 #include "drivers/common/shared_bindings.h"
 #include "drivers/common/tables.h"
+#include "drivers/kestrelr2/kestrel_bodies.h"
 #include "drivers/kestrelr2/kestrel_content.h"
 #include "drivers/kestrelr2/kestrel_driver.h"
 #include "drivers/vireo3xr2/content.h"
 #include "interfaces/hartcomps/driver.h"
 
 namespace {
+
+// The body a table binds to Name; null where it binds none.
+DriverFramework::MethodBody findBody(std::span<const DriverFramework::BodyBinding> bodies,
+                                     std::string_view name) {
+  for (const auto& b : bodies)
+    if (b.name == name) return b.body;
+  return nullptr;
+}
 
 using namespace VXRHartTypes;
 using namespace DriverFramework;
@@ -115,6 +124,25 @@ TEST(KestrelTables, EachSharedEntryReachesTheVireosProcedureAndRecord) {
             findBinding(Vireo3xR2::kVariableBlock.attrs, "Occurred_units1")->record);
   EXPECT_EQ(findBinding(d.dispatch.methods, "loop_test")->record,
             findBinding(Vireo3xR2::kMethodBlock.attrs, "transmitter_loop_test")->record);
+}
+
+// Every method has a body, in catalogue order: its own or the Vireo's of the same steps; every
+// abort method a body adds is a method of the catalogue.
+TEST(KestrelTables, EveryMethodHasABodyAndEveryAbortMethodIsAMethod) {
+  const Driver& d = kestrel();
+  const auto& names = d.catalogue.methods;
+  ASSERT_EQ(d.dispatch.bodies.size(), names.size());
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    EXPECT_EQ(d.dispatch.bodies[i].name, names[i]);
+    EXPECT_TRUE(d.dispatch.bodies[i].body) << names[i];
+  }
+  EXPECT_EQ(KestrelR2::kMethodBlock.bodies.size(), 24u);
+  EXPECT_EQ(KestrelR2::kMethodBlock.sharedBodies.size(), 4u);
+  for (const auto& e : KestrelR2::kMethodBlock.sharedBodies)
+    EXPECT_EQ(findBody(d.dispatch.bodies, e.name), findBody(Vireo3xR2::kMethodBlock.bodies, e.name))
+        << e.name;
+  for (std::string_view abort : KestrelR2::AbortMethods::kAll)
+    EXPECT_NE(std::find(names.begin(), names.end(), abort), names.end()) << abort;
 }
 
 TEST(KestrelTables, AnUnresolvedSharedNameIsAFindingAndIsLeftOut) {

@@ -1001,6 +1001,59 @@ testing_support::ProgramRun runProgram(const testing_support::TempFolder& folder
   return testing_support::runProgram(folder.path(), std::move(args), {"DTM_REGISTRY=" + registry});
 }
 
+// The installation with the Kestrel R2 registered beside the Vireo 3x R2: asked for by its type,
+// it connects to its emulated device, uploads, downloads a new tank height and prints it back.
+class KestrelMainJobRun : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    previous_ = new std::string(plat::registryPath());
+    folder_ = new testing_support::TempFolder;
+    const char* source = std::getenv("DTM_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    const std::string registry = folder_->make(
+        "registry.reg",
+        testing_support::TempFolder::read(std::string(source) + "/data/registry/default.reg"));
+    std::vector<std::string> libraries;
+    for (const char* server :
+         {"VXRHCRVFDT12Main", "VXRHCRVH__000Vav", "VXRHCRV56E50202", "VXRHCRV00005600E20301",
+          "VXRAsynchronizer", "VXRFDTTools", "LoomcastLib", "VXRHartTypes", "VXRHartComps"})
+      libraries.push_back(testing_support::libraryPath(server));
+    ASSERT_EQ(testing_support::runDtmreg(registry, "register", libraries), 0);
+    plat::useRegistryFile(registry);
+  }
+  static void TearDownTestSuite() {
+    plat::useRegistryFile(*previous_);
+    delete folder_;
+    delete previous_;
+  }
+
+  plat::ScopedManualClock clock;
+  static inline std::string* previous_ = nullptr;
+  static inline testing_support::TempFolder* folder_ = nullptr;
+};
+
+TEST_F(KestrelMainJobRun, UploadsDownloadsAndPrintsTheEmulatedKestrel) {
+  // Registry order: the Vireo stays the first installed type.
+  const std::vector<std::string> installed = installedSubDeviceTypes();
+  ASSERT_EQ(installed.size(), 2u);
+  EXPECT_TRUE(installed[0].starts_with("VXRHCRV56E50202"));
+  const RunResult r = runWith({"--device", "VXRHCRV00005600E20301.DDDataModel", "upload",
+                               "download", "TankHeight=5.5", "upload", "parameters"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(
+      r.out.starts_with("dtmframe: VXRHCRV00005600E20301.DDDataModel\nconnect: online\n"
+                        "upload: done\ndownload: done\nupload: done\nparameters document:"))
+      << r.out.substr(0, 300);
+  const std::string doc = document(r.out, "parameters");
+  EXPECT_TRUE(has(doc, "manufacturerId=\"86\" deviceTypeId=\"226\"")) << doc.substr(0, 600);
+  EXPECT_TRUE(has(doc,
+                  "<fdt:DtmVariable name=\"TankHeight\" descriptor=\"\" statusFlag=\"ok\">"
+                  "<fdt:Value readAccess=\"1\" writeAccess=\"1\"><fdt:Variant "
+                  "dataType=\"float\"><fdt:NumberData number=\"5.5\"/>"));
+  // No message of the DTM: no evaluation error, no failed method.
+  EXPECT_EQ(r.err, "");
+}
+
 TEST(CommandLineFrameProgram, ARegistryFileThatIsMissingOrNoFileEndsTheRunWithWhy) {
   testing_support::TempFolder folder;
   const std::string missing = folder / "none.reg";
