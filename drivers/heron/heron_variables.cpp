@@ -14,6 +14,7 @@
 #include "drivers/common/var_record.h"
 #include "drivers/heron/heron_content.h"
 #include "drivers/kestrelr2/kestrel_content.h"
+#include "drivers/plover2xr2/plover_content.h"
 #include "drivers/vireo3xr2/common_tables.h"
 #include "drivers/vireo3xr2/content.h"
 
@@ -1616,6 +1617,7 @@ constexpr auto kValidity = [] {
 
 constexpr const auto* kVireo = &Vireo3xR2::kVariableBlock.attrs;
 constexpr const auto* kKestrel = &KestrelR2::kVariableBlock.attrs;
+constexpr const auto* kPlover = &Plover2xR2::kVariableBlock.attrs;
 template <std::size_t N>
 constexpr auto sharedEach(const std::span<const Binding<_CVariable>>* theirs,
                           const std::array<std::string_view, N>& list) {
@@ -1710,16 +1712,17 @@ constexpr auto kKestrelEnumerated =
 static_assert(kKestrelEnumerated.size() == 42);
 
 // Both units of the history's first row are the Vireo's run-time unit; the volume table's type
-// is the Kestrel's flow table type.
+// is the Kestrel's flow table type; the distributor is the Plover 2x R2's.
 constexpr SharedBinding<_CVariable> kOtherItems[] = {
     {"Occurred_units", kVireo, "Runtime_units"},
     {"Duration_units", kVireo, "Runtime_units"},
     {"vol_tbl_type", kKestrel, "flow_tbl_type"},
+    {"private_label_distributor", kPlover},
 };
 
 constexpr auto kShared = join(kVireoNumeric, kVireoEnumerated, kKestrelNumeric, kKestrelEnumerated,
                               std::to_array(kOtherItems));
-static_assert(kShared.size() == 259);
+static_assert(kShared.size() == 260);
 
 }  // namespace
 

@@ -69,6 +69,12 @@ TEST(HeronTables, SharedEntriesBindTheOtherModelsProcedures) {
   const auto* kestrelFlowType = findBinding(KestrelR2::kVariableBlock.attrs, "flow_tbl_type");
   ASSERT_TRUE(volumeType && kestrelFlowType);
   EXPECT_EQ(volumeType->record, kestrelFlowType->record);
+  const auto* distributor = findBinding(d.variables, "private_label_distributor");
+  const auto* ploverDistributor =
+      findBinding(Plover2xR2::kVariableBlock.attrs, "private_label_distributor");
+  ASSERT_TRUE(distributor && ploverDistributor);
+  EXPECT_EQ(distributor->procedure, ploverDistributor->procedure);
+  EXPECT_EQ(distributor->record, ploverDistributor->record);
   const auto* custom = findBinding(d.unitRelations, "custom_units_relation");
   const auto* ploverCustom = findBinding(Plover2xR2::kRelationBlock.unit, "custom_units_relation");
   ASSERT_TRUE(custom && ploverCustom);
