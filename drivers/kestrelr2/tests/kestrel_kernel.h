@@ -1,106 +1,13 @@
-// A kernel for the tests of the model's relations, arrays and collections: arrays and
-// collections are filled by the driver's own procedures (kept once filled, as the library's
-// kernel keeps them), elements and members are read as the library's kernel reads them (the
-// first of that index or identifier; a collection's object for a collection, else a variable
-// object carrying the definition; nothing for an undefined one), variables answer the values a
-// test gives, every read counted.
+// The kernel the Kestrel R2's relation, array and collection tests run on: the drivers' listed
+// kernel (drivers/common/tests/listed_kernel.h).
 #pragma once
 
-#include <map>
-#include <string>
-
-#include "ddtypes/ddtypes.h"
-#include "drivers/common/driver_frame.h"
-#include "testing/doubles/scripted_kernel.h"
+#include "drivers/common/tests/listed_kernel.h"
 
 namespace kestrel_tests {
 
 using namespace VXRHartTypes;
 using plat::ComPtr;
-
-class KestrelKernel : public testing_support::ScriptedKernel {
- public:
-  explicit KestrelKernel(const DriverFramework::Driver& driver) : driver_(driver) {}
-
-  void value(const std::string& name, std::int32_t v) {
-    auto var = create<_CVariable>();
-    var->Definition(DriverFramework::definition(name, ddoKVariableDef).get());
-    var->Value(plat::Variant(static_cast<std::int16_t>(v)));
-    variable(name, var);
-  }
-  // Forgets the arrays and collections filled so far.
-  void invalidate() {
-    arrays_.clear();
-    collections_.clear();
-  }
-  std::size_t readsOf(std::string_view name) const {
-    std::size_t n = 0;
-    for (const std::string& r : reads())
-      if (r == name) ++n;
-    return n;
-  }
-
-  ComPtr<_CArray> GetArray(_CDefinition* d) override {
-    auto& kept = arrays_[d->Name()];
-    if (!kept) {
-      auto a = create<_CArray>();
-      a->Definition(DriverFramework::definition(d->Name(), ddoKArrayDef).get());
-      kept = DriverFramework::dispatch(driver_.dispatch.arrays, context(d->Name()), a.get());
-    }
-    return kept;
-  }
-  ComPtr<_CCollection> GetCollection(_CDefinition* d) override {
-    auto& kept = collections_[d->Name()];
-    if (!kept) {
-      auto c = create<_CCollection>();
-      c->Definition(DriverFramework::definition(d->Name(), ddoKCollectionDef).get());
-      kept = DriverFramework::dispatch(driver_.dispatch.collections, context(d->Name()), c.get());
-    }
-    return kept;
-  }
-  ComPtr<_CObject> ReadArrayElement(_CArray* a, const plat::Variant& index) override {
-    ComPtr<_CElementList> elements = a->Elements();
-    for (std::int32_t i = 1; i <= elements->Count(); ++i) {
-      ComPtr<_CElement> e = elements->Item(plat::Variant(i));
-      if (plat::compare(plat::Variant(e->Value()), index) == plat::VarCmp::Eq)
-        return objectOf(e->Definition());
-    }
-    return {};
-  }
-  ComPtr<_CObject> ReadCollectionMember(_CCollection* c, const plat::Variant& ident) override {
-    ComPtr<_CMemberSet> members = c->Members();
-    for (std::int32_t i = 1; i <= members->Count(); ++i) {
-      ComPtr<_CMember> m = members->Item(plat::Variant(i));
-      if (m->Ident() == ident.toText()) return objectOf(m->Definition());
-    }
-    return {};
-  }
-
- private:
-  DriverFramework::Context context(std::string_view name) {
-    return DriverFramework::Context{this, ComponentModel().get(), name, driver_};
-  }
-  ComPtr<_CObject> objectOf(const ComPtr<_CDefinition>& d) {
-    switch (d->Kind()) {
-      case ddoKArrayDef: return GetArray(d.get())->MakeObject();
-      case ddoKCollectionDef: return GetCollection(d.get())->MakeObject();
-      case ddoKVariableDef: {
-        auto v = create<_CVariable>();
-        v->Definition(d.get());
-        return v->MakeObject();
-      }
-      case ddoKCommandDef: {
-        auto cmd = create<_CCommand>();
-        cmd->Definition(d.get());
-        return cmd->MakeObject();
-      }
-      default: return {};  // the undefined definition of an unresolved element
-    }
-  }
-
-  const DriverFramework::Driver& driver_;
-  std::map<std::string, ComPtr<_CArray>> arrays_;
-  std::map<std::string, ComPtr<_CCollection>> collections_;
-};
+using KestrelKernel = driver_framework_tests::ListedKernel;
 
 }  // namespace kestrel_tests
