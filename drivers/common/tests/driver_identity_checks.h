@@ -8,7 +8,9 @@
 // - The expect* functions report through GoogleTest in the calling test; a failed ASSERT ends
 //   only the function that met it.
 // - RegisteredDriver creates the data model by the driver's ProgID; registerAll runs every Init
-//   member once more into its own lists, registerAllInto into another component model's.
+//   member once more into its own lists, registerAllInto into another component model's. Its
+//   expect* members check what every driver's data model does with names the host also
+//   registers, with names it does not know for a member, and with a method it does not know.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -31,6 +33,7 @@
 #include "interfaces/hartcomps/workerdb.h"
 #include "platform/registry/registry.h"
 #include "platform/win/picture.h"
+#include "testing/doubles/scripted_kernel.h"
 
 namespace driver_framework_tests {
 
@@ -203,6 +206,76 @@ struct RegisteredDriver : FrameModel {
       EXPECT_EQ(db->Object(plat::Variant(c.position))->ObjectDefinition()->Kind(), c.kind)
           << c.position;
     }
+  }
+
+  // Each host name registered after the driver's items leaves the driver's object and the count.
+  void expectHostNamesLeaveTheDriversObjects(std::span<const char* const> hosts,
+                                             std::int32_t count) {
+    using namespace VXRHartTypes;
+    registerAll();
+    for (const char* host : hosts) {
+      auto name = DriverFramework::definition(host, ddoKVariableDef);
+      db->WriteValue(name.get(), plat::Variant(std::int32_t{4711}));  // marks the driver's object
+      auto hostVariable = create<_CVariable>();
+      hostVariable->Definition(DriverFramework::definition(host, ddoKVariableDef).get());
+      db->AddObject(hostVariable->MakeObject().get());
+      EXPECT_EQ(db->Count(), count) << host;
+      EXPECT_EQ(db->ReadObject(name.get())->MakeVariable()->Value().toI4(), 4711) << host;
+    }
+  }
+
+  // Names are found exactly: a name of another case, with a blank before it, or of another
+  // kind (otherKind) runs nothing and hands the object back as it came.
+  void expectNamesNotRegisteredLeaveObjectsAsTheyCame(const std::string& otherKind) {
+    using namespace VXRHartTypes;
+    auto kernel = plat::makeObject<testing_support::ScriptedKernel>();
+    kernel->ComponentModel(model.get());
+    for (std::string name : {std::string("Root_menu"), std::string(" root_menu"),
+                             std::string("root_menu"), otherKind}) {
+      auto menu = create<_CMenu>();
+      menu->Label("as it came");
+      plat::ComPtr<_CMenu> menuBack =
+          dm->ComputeMenuAttrs(kernel.get(), model.get(), name, menu.get());
+      if (name != "root_menu") {
+        EXPECT_EQ(menuBack.get(), menu.get()) << name;
+        EXPECT_EQ(menu->Label(), "as it came") << name;
+      }
+      auto command = create<_CCommand>();
+      command->Number(77);
+      plat::ComPtr<_CCommand> commandBack =
+          dm->ComputeCmdAttrs(kernel.get(), model.get(), name, command.get());
+      EXPECT_EQ(commandBack.get(), command.get()) << name;
+      EXPECT_EQ(command->Number(), 77) << name;
+    }
+    // Relations of another kind are not found either: a unit relation's name asked of the
+    // refresh relations.
+    auto refresh = create<_CRefresh>();
+    std::string unitName = "flow_units_relation";
+    EXPECT_EQ(dm->ComputeRefreshSpecifier(kernel.get(), model.get(), unitName, refresh.get()).get(),
+              refresh.get());
+    EXPECT_EQ(refresh->Reread()->Count(), 0);
+    EXPECT_EQ(refresh->Changed()->Count(), 0);
+    EXPECT_EQ(unitName, "flow_units_relation");
+  }
+
+  void expectAnUnknownMethodRunsNothing() {
+    using namespace VXRHartTypes;
+    auto kernel = plat::makeObject<testing_support::ScriptedKernel>();
+    kernel->ComponentModel(model.get());
+    std::string name = "no_such_method";
+    for (bool validity : {true, false}) {
+      auto method = create<_CMethod>();
+      method->Validity(validity);
+      EXPECT_EQ(dm->ComputeMethodValidity(kernel.get(), model.get(), name, method.get()), validity);
+    }
+    auto method = create<_CMethod>();
+    method->Label("untouched");
+    plat::ComPtr<_CObject> obj = method->MakeObject();
+    for (bool inAbort : {false, true})
+      dm->ExecuteMethodBody(kernel.get(), model.get(), name, obj.get(), inAbort);
+    EXPECT_EQ(obj->ObjectDefinition()->Name(), "unknown");
+    EXPECT_EQ(obj->MakeMethod()->Label(), "untouched");
+    EXPECT_EQ(name, "no_such_method");
   }
 
   plat::ComPtr<VXRHartComps::IDDDataModel> dm;

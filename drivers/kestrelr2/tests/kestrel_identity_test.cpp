@@ -139,14 +139,8 @@ TEST_F(KestrelRegistration, EveryItemStandsInCatalogueOrderAndTheListsHoldTheirK
 // A name the host data model also registers after the driver: the driver's object stays.
 TEST_F(KestrelRegistration, TheDriversObjectStandsForANameTheHostAlsoRegisters) {
   ASSERT_TRUE(dm);
-  registerAll();
-  auto name = DriverFramework::definition("__VXR__DynAvailTime", ddoKVariableDef);
-  db->WriteValue(name.get(), plat::Variant(std::int32_t{4711}));  // marks the driver's object
-  auto host = create<_CVariable>();
-  host->Definition(DriverFramework::definition("__VXR__DynAvailTime", ddoKVariableDef).get());
-  db->AddObject(host->MakeObject().get());
-  EXPECT_EQ(db->Count(), 867);
-  EXPECT_EQ(db->ReadObject(name.get())->MakeVariable()->Value().toI4(), 4711);
+  constexpr const char* kHosts[] = {"__VXR__DynAvailTime"};
+  expectHostNamesLeaveTheDriversObjects(kHosts, 867);
 }
 
 TEST_F(KestrelRegistration, EditDisplaysAddNothing) {

@@ -13,7 +13,6 @@
 #include "drivers/plover2xr2/plover_driver.h"
 #include "interfaces/hartcomps/driver.h"
 #include "interfaces/hartcomps/workerdb.h"
-#include "testing/doubles/scripted_kernel.h"
 
 namespace {
 
@@ -131,16 +130,8 @@ TEST_F(PloverRegistration, ASecondRegistrationAppendsToTheListsAgain) {
 // Names the host data model also registers after the driver: the driver's objects stay.
 TEST_F(PloverRegistration, TheDriversObjectStandsForANameTheHostAlsoRegisters) {
   ASSERT_TRUE(dm);
-  registerAll();
-  for (const char* host : {"__VXR__DynAvailTime", "__VXR__abort_process"}) {
-    auto name = DriverFramework::definition(host, ddoKVariableDef);
-    db->WriteValue(name.get(), plat::Variant(std::int32_t{4711}));  // marks the driver's object
-    auto hostVariable = create<_CVariable>();
-    hostVariable->Definition(DriverFramework::definition(host, ddoKVariableDef).get());
-    db->AddObject(hostVariable->MakeObject().get());
-    EXPECT_EQ(db->Count(), 812) << host;
-    EXPECT_EQ(db->ReadObject(name.get())->MakeVariable()->Value().toI4(), 4711) << host;
-  }
+  constexpr const char* kHosts[] = {"__VXR__DynAvailTime", "__VXR__abort_process"};
+  expectHostNamesLeaveTheDriversObjects(kHosts, 812);
 }
 
 TEST_F(PloverRegistration, EditDisplaysAddNothing) {
@@ -156,52 +147,12 @@ TEST_F(PloverRegistration, EditDisplaysAddNothing) {
 // runs nothing and hands the object back as it came.
 TEST_F(PloverRegistration, ANameNotRegisteredForTheMemberLeavesTheObjectAsItCame) {
   ASSERT_TRUE(dm);
-  auto kernel = plat::makeObject<testing_support::ScriptedKernel>();
-  kernel->ComponentModel(model.get());
-  for (std::string name : {"Root_menu", " root_menu", "root_menu", "pv_units_relation"}) {
-    auto menu = create<_CMenu>();
-    menu->Label("as it came");
-    ComPtr<_CMenu> menuBack = dm->ComputeMenuAttrs(kernel.get(), model.get(), name, menu.get());
-    if (name != "root_menu") {
-      EXPECT_EQ(menuBack.get(), menu.get()) << name;
-      EXPECT_EQ(menu->Label(), "as it came") << name;
-    }
-    auto command = create<_CCommand>();
-    command->Number(77);
-    ComPtr<_CCommand> commandBack =
-        dm->ComputeCmdAttrs(kernel.get(), model.get(), name, command.get());
-    EXPECT_EQ(commandBack.get(), command.get()) << name;
-    EXPECT_EQ(command->Number(), 77) << name;
-  }
-  // Relations of another kind are not found either: a unit relation's name asked of the
-  // refresh relations.
-  auto refresh = create<_CRefresh>();
-  std::string unitName = "flow_units_relation";
-  EXPECT_EQ(dm->ComputeRefreshSpecifier(kernel.get(), model.get(), unitName, refresh.get()).get(),
-            refresh.get());
-  EXPECT_EQ(refresh->Reread()->Count(), 0);
-  EXPECT_EQ(refresh->Changed()->Count(), 0);
-  EXPECT_EQ(unitName, "flow_units_relation");
+  expectNamesNotRegisteredLeaveObjectsAsTheyCame("pv_units_relation");
 }
 
 TEST_F(PloverRegistration, AnUnknownMethodAnswersItsOwnValidityAndRunsNothing) {
   ASSERT_TRUE(dm);
-  auto kernel = plat::makeObject<testing_support::ScriptedKernel>();
-  kernel->ComponentModel(model.get());
-  std::string name = "no_such_method";
-  for (bool validity : {true, false}) {
-    auto method = create<_CMethod>();
-    method->Validity(validity);
-    EXPECT_EQ(dm->ComputeMethodValidity(kernel.get(), model.get(), name, method.get()), validity);
-  }
-  auto method = create<_CMethod>();
-  method->Label("untouched");
-  ComPtr<_CObject> obj = method->MakeObject();
-  for (bool inAbort : {false, true})
-    dm->ExecuteMethodBody(kernel.get(), model.get(), name, obj.get(), inAbort);
-  EXPECT_EQ(obj->ObjectDefinition()->Name(), "unknown");
-  EXPECT_EQ(obj->MakeMethod()->Label(), "untouched");
-  EXPECT_EQ(name, "no_such_method");
+  expectAnUnknownMethodRunsNothing();
 }
 
 }  // namespace
