@@ -9,6 +9,7 @@
 
 #include "ddtypes/ddtypes.h"
 #include "drivers/common/references.h"
+#include "drivers/common/tests/content_views.h"
 #include "drivers/common/tests/frame_model.h"
 #include "drivers/heron/heron_driver.h"
 #include "drivers/heron/tests/heron_kernel.h"
@@ -17,14 +18,15 @@ namespace {
 
 using namespace VXRHartTypes;
 using namespace DriverFramework;
+using driver_framework_tests::elementsOf;
+using driver_framework_tests::ElementView;
+using driver_framework_tests::member;
+using driver_framework_tests::membersOf;
+using driver_framework_tests::MemberView;
+using driver_framework_tests::nameOf;
 using heron_tests::HeronKernel;
 using plat::ComPtr;
 using Names = std::vector<std::string>;
-
-// A definition's name; an undefined one (kind -1, which has no name to read) as "(undefined)".
-std::string nameOf(const ComPtr<_CDefinition>& d) {
-  return d->Kind() == ddoKUndefined ? "(undefined)" : d->Name();
-}
 
 Names namesOf(const ComPtr<_CVariableDefinitionSet>& set) {
   Names out;
@@ -268,24 +270,6 @@ TEST_F(HeronContent, TheWriteAsOneRelationsAreTheKestrelsInItsOrder) {
 
 // ---- collections ----------------------------------------------------------------------------
 
-struct MemberView {
-  std::string ident, item, description, help;
-};
-std::vector<MemberView> membersOf(const ComPtr<_CCollection>& c) {
-  std::vector<MemberView> out;
-  ComPtr<_CMemberSet> members = c->Members();
-  for (std::int32_t i = 1; i <= members->Count(); ++i) {
-    ComPtr<_CMember> m = members->Item(plat::Variant(i));
-    out.push_back({m->Ident(), nameOf(m->Definition()), m->Description(), m->Help()});
-  }
-  return out;
-}
-const MemberView* member(const std::vector<MemberView>& members, std::string_view ident) {
-  for (const MemberView& m : members)
-    if (m.ident == ident) return &m;
-  return nullptr;
-}
-
 TEST_F(HeronContent, TheProcessReadingsListTheirFifteenMembersInTableOrder) {
   struct Case {
     std::string_view collection;
@@ -382,23 +366,6 @@ TEST_F(HeronContent, TheTwoMemberReadingsSetOnlyTheTextsTheirTableGives) {
 }
 
 // ---- arrays ---------------------------------------------------------------------------------
-
-struct ElementView {
-  std::int16_t index;
-  std::string item;
-  enumDDObjectKind kind;
-  std::string description, help;
-};
-std::vector<ElementView> elementsOf(const ComPtr<_CArray>& a) {
-  std::vector<ElementView> out;
-  ComPtr<_CElementList> elements = a->Elements();
-  for (std::int32_t i = 1; i <= elements->Count(); ++i) {
-    ComPtr<_CElement> e = elements->Item(plat::Variant(i));
-    ComPtr<_CDefinition> d = e->Definition();
-    out.push_back({e->Value(), nameOf(d), d->Kind(), e->Description(), e->Help()});
-  }
-  return out;
-}
 
 TEST_F(HeronContent, TheDynamicVariablesAreTheReadingsTheirCodesSelect) {
   struct Case {
