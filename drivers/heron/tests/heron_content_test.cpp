@@ -11,6 +11,7 @@
 #include "drivers/common/references.h"
 #include "drivers/common/tests/content_views.h"
 #include "drivers/common/tests/frame_model.h"
+#include "drivers/common/tests/listed_content.h"
 #include "drivers/heron/heron_driver.h"
 #include "drivers/heron/tests/heron_kernel.h"
 
@@ -24,7 +25,6 @@ using driver_framework_tests::member;
 using driver_framework_tests::membersOf;
 using driver_framework_tests::MemberView;
 using driver_framework_tests::nameOf;
-using heron_tests::HeronKernel;
 using plat::ComPtr;
 using Names = std::vector<std::string>;
 
@@ -58,47 +58,9 @@ Names operator+(Names a, const Names& b) {
   return a;
 }
 
-class HeronContent : public ::testing::Test, protected driver_framework_tests::FrameModel {
+class HeronContent : public ::testing::Test, protected driver_framework_tests::ListedContent {
  protected:
-  HeronContent() {
-    kernel->ComponentModel(model.get());
-    codes(1, 7, 5, 6);
-    marked = gui->callsOf("EvaluationError").size();
-  }
-  void codes(std::int32_t primary, std::int32_t secondary, std::int32_t tertiary,
-             std::int32_t fourth) {
-    kernel->value("primary_variable_code", primary);
-    kernel->value("secondary_variable_code", secondary);
-    kernel->value("tertiary_variable_code", tertiary);
-    kernel->value("fourth_variable_code", fourth);
-    kernel->invalidate();
-  }
-  Context context(std::string_view name) const {
-    return Context{kernel.get(), model.get(), name, driver};
-  }
-  template <class Obj>
-  ComPtr<Obj> fill(std::span<const Binding<Obj>> table, std::string_view name,
-                   ComPtr<Obj> obj = create<Obj>()) {
-    return dispatch(table, context(name), obj.get());
-  }
-  // The evaluation errors reported since the last call.
-  Names reports() {
-    Names out;
-    const auto calls = gui->callsOf("EvaluationError");
-    for (std::size_t i = marked; i < calls.size(); ++i) out.push_back(calls[i].text);
-    marked = calls.size();
-    return out;
-  }
-  // A set that holds an entry of another relation, as an object may arrive.
-  static ComPtr<_CVariableDefinitionSet> foreignSet() {
-    auto set = create<_CVariableDefinitionSet>();
-    set->Add(definition("foreign_variable", ddoKVariableDef).get());
-    return set;
-  }
-
-  const Driver& driver = prepared(VXRHCRV56E40101::kDriver);
-  ComPtr<HeronKernel> kernel = plat::makeObject<HeronKernel>(driver);
-  std::size_t marked = 0;
+  HeronContent() : ListedContent(VXRHCRV56E40101::kDriver, {1, 7, 5, 6}) {}
 };
 
 // ---- unit relations -------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "drivers/common/references.h"
 #include "drivers/common/tests/content_views.h"
 #include "drivers/common/tests/frame_model.h"
+#include "drivers/common/tests/listed_content.h"
 #include "drivers/plover2xr2/plover_driver.h"
 #include "drivers/plover2xr2/tests/plover_kernel.h"
 #include "testing/error_of.h"
@@ -44,47 +45,9 @@ std::string nothingAt(std::int32_t line, std::int32_t column) {
          std::string(kNothing);
 }
 
-class PloverContent : public ::testing::Test, protected driver_framework_tests::FrameModel {
+class PloverContent : public ::testing::Test, protected driver_framework_tests::ListedContent {
  protected:
-  PloverContent() {
-    kernel->ComponentModel(model.get());
-    codes(1, 2, 4, 3);
-    marked = gui->callsOf("EvaluationError").size();
-  }
-  void codes(std::int32_t primary, std::int32_t secondary, std::int32_t tertiary,
-             std::int32_t fourth) {
-    kernel->value("primary_variable_code", primary);
-    kernel->value("secondary_variable_code", secondary);
-    kernel->value("tertiary_variable_code", tertiary);
-    kernel->value("fourth_variable_code", fourth);
-    kernel->invalidate();
-  }
-  Context context(std::string_view name) const {
-    return Context{kernel.get(), model.get(), name, driver};
-  }
-  template <class Obj>
-  ComPtr<Obj> fill(std::span<const Binding<Obj>> table, std::string_view name,
-                   ComPtr<Obj> obj = create<Obj>()) {
-    return dispatch(table, context(name), obj.get());
-  }
-  // The evaluation errors reported since the last call.
-  Names reports() {
-    Names out;
-    const auto calls = gui->callsOf("EvaluationError");
-    for (std::size_t i = marked; i < calls.size(); ++i) out.push_back(calls[i].text);
-    marked = calls.size();
-    return out;
-  }
-  // A set that holds an entry of another relation, as an object may arrive.
-  static ComPtr<_CVariableDefinitionSet> foreignSet() {
-    auto set = create<_CVariableDefinitionSet>();
-    set->Add(definition("foreign_variable", ddoKVariableDef).get());
-    return set;
-  }
-
-  const Driver& driver = prepared(VXRHCRV56E10201::kDriver);
-  ComPtr<PloverKernel> kernel = plat::makeObject<PloverKernel>(driver);
-  std::size_t marked = 0;
+  PloverContent() : ListedContent(VXRHCRV56E10201::kDriver, {1, 2, 4, 3}) {}
 };
 
 // ---- unit relations -------------------------------------------------------------------------
