@@ -3,21 +3,16 @@
 // members, and what its data model does with names it does not know.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "ddtypes/ddtypes.h"
 #include "drivers/common/driver_frame.h"
-#include "drivers/common/family_icon.h"
+#include "drivers/common/tests/driver_identity_checks.h"
 #include "drivers/common/tests/frame_model.h"
 #include "drivers/heron/heron_driver.h"
 #include "interfaces/hartcomps/driver.h"
 #include "interfaces/hartcomps/workerdb.h"
-#include "platform/registry/registry.h"
-#include "platform/win/picture.h"
-#include "testing/doubles/scripted_kernel.h"
 
 namespace {
 
@@ -25,175 +20,75 @@ using namespace VXRHartTypes;
 using namespace VXRHartComps;
 using plat::ComPtr;
 
-ComPtr<IKernelInformation> heronInformation() {
-  return plat::query<IKernelInformation>(plat::CreateObject("VXRHCRV56E40101.KernelInformation"));
-}
+constexpr driver_framework_tests::ExpectedIdentity kHeron = {
+    .project = "VXRHCRV56E40101",
+    .driver = &VXRHCRV56E40101::kDriver,
+    .deviceName = "Model Heron",
+    .deviceDescription = "Level",
+    .ddSource = "C:\\Corvane\\DD\\Heron\\heron.ddl",
+    // Manufacturer 56, device type E4, device revision 01 and DD revision 01.
+    .idFields = {{{7, 2}, {9, 2}, {11, 2}, {13, 2}}},
+    .ddVersion = "2-86-228-1-1"};
 
 TEST(HeronInformation, AnswersTheDriversIdentity) {
-  auto info = heronInformation();
-  ASSERT_TRUE(info);
-  EXPECT_EQ(info->ManufacturerName(), "Corvane");
-  EXPECT_EQ(info->DeviceName(), "Model Heron");
-  EXPECT_EQ(info->DeviceDescription(), "Level");
-  EXPECT_EQ(info->GetLocalVersion(), " 1.4.164.132");
-  EXPECT_EQ(info->ServerName(), "VXRHCRV56E40101.dll");
-  EXPECT_EQ(info->ExternalHelpFile(), "");
-  for (std::int32_t index : {-1, 0, 1, 7, 1000}) EXPECT_EQ(info->ExtMenuEntry(index), "");
-  // The three by-reference arguments come back as they were passed.
-  enumApplicationID application = static_cast<enumApplicationID>(2048);
-  std::string name = "kept name", description = "kept description";
-  info->GetExtMenuDescription(3, application, name, description);
-  EXPECT_EQ(application, static_cast<enumApplicationID>(2048));
-  EXPECT_EQ(name, "kept name");
-  EXPECT_EQ(description, "kept description");
-  // Both icons are the family's picture.
-  const auto& identity = VXRHCRV56E40101::kDriver.identity;
-  EXPECT_EQ(identity.manufacturerIcon, &DriverFramework::kFamilyIcon);
-  EXPECT_EQ(identity.deviceIcon, &DriverFramework::kFamilyIcon);
-  for (auto icon : {info->ManufacturerIcon(), info->DeviceIcon()}) {
-    auto picture = plat::query<plat::IPicture>(icon.get());
-    ASSERT_TRUE(picture);
-    EXPECT_EQ(picture->Type(), plat::PictureType::Icon);
-    EXPECT_EQ(picture->Width(), 32);
-    EXPECT_EQ(picture->Height(), 32);
-  }
-  EXPECT_EQ(identity.ddSource, "C:\\Corvane\\DD\\Heron\\heron.ddl");
-  EXPECT_EQ(identity.lineShift, 0);
+  driver_framework_tests::expectInformationAnswersTheIdentity(kHeron);
 }
 
 TEST(HeronInformation, NamesARegisteredMenuForEachStandardFunctionItServes) {
-  auto info = heronInformation();
-  ASSERT_TRUE(info);
-  const struct {
-    std::int32_t id;
-    const char* menu;
-  } cases[] = {{0, ""},
-               {1, "upload_variables"},
-               {2, "offline_print_menu"},
-               {3, "root_menu"},
-               {4, "DTM_DynamicParameters"},
-               {5, ""},
-               {6, "DTM_Diagnosis"},
-               {7, ""},
-               {8, ""},
-               {9, ""},
-               {10, ""},
-               {11, ""},
-               {12, ""},
-               {-1, ""}};
-  const auto& menus = VXRHCRV56E40101::kDriver.catalogue.menus;
-  for (const auto& c : cases) {
-    const std::string menu = info->StdMenuEntry(static_cast<enumStdMenuEntrys>(c.id));
-    EXPECT_EQ(menu, c.menu) << c.id;
-    if (!menu.empty()) EXPECT_NE(std::find(menus.begin(), menus.end(), menu), menus.end()) << menu;
-  }
+  driver_framework_tests::expectStandardMenusAreRegistered(kHeron);
 }
 
-// The sub-device type under the family key and the driver key whose values agree with the
-// identity: the project name carries manufacturer 56, device type E4, device revision 01 and
-// DD revision 01 in hexadecimal; the local version is the product version after its blank.
 TEST(HeronInformation, TheDefaultRegistryDescribesTheDriverAsItsIdentityDoes) {
-  auto info = heronInformation();
-  ASSERT_TRUE(info);
-  plat::RegistryStore store;
-  store.loadFile(std::string(std::getenv("DTM_SOURCE_DIR")) + "/data/registry/default.reg");
-  const std::string dtms = "HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\DTMs";
-  EXPECT_TRUE(store.openKey(dtms + "\\CORVANE\\VXRHCRV56E40101.DDDataModel"));
-  const std::string key = dtms + "\\CRVH__000\\VXRHCRV56E40101.DDDataModel";
-  const std::string project = "VXRHCRV56E40101";
-  const auto hex = [&](std::size_t at, std::size_t n) {
-    return std::to_string(std::stoi(project.substr(at, n), nullptr, 16));
-  };
-  const std::string version =
-      "2-" + hex(7, 2) + "-" + hex(9, 2) + "-" + hex(11, 2) + "-" + hex(13, 2);
-  EXPECT_EQ(version, "2-86-228-1-1");
-  EXPECT_EQ(store.readString(key, "DDVersion"), version);
-  EXPECT_EQ(store.readString(key, "ManufacturerID"), hex(7, 2));
-  EXPECT_EQ(store.readString(key, "DeviceID"), hex(9, 2));
-  EXPECT_EQ(store.readString(key, "Description"), info->DeviceName());
-  EXPECT_EQ(store.readString(key, "DeviceDescription"), info->DeviceDescription());
-  EXPECT_EQ(store.readString(key, "Vendor"), info->ManufacturerName());
-  const std::string local = info->GetLocalVersion();
-  ASSERT_FALSE(local.empty());
-  EXPECT_EQ(local.front(), ' ');
-  EXPECT_EQ(store.readString(key, "Version"), local.substr(1));
+  driver_framework_tests::expectDefaultRegistryAgrees(kHeron);
 }
 
-class HeronRegistration : public ::testing::Test, public driver_framework_tests::FrameModel {
+class HeronRegistration : public ::testing::Test, public driver_framework_tests::RegisteredDriver {
  protected:
-  using Init = void (IDDDataModel::*)(IDDComponents*, _CDefinitionList*, _CDefinitionList*);
-  static constexpr Init kInits[] = {&IDDDataModel::InitVariables, &IDDDataModel::InitCommands,
-                                    &IDDDataModel::InitMenus,     &IDDDataModel::InitEditDisplays,
-                                    &IDDDataModel::InitMethods,   &IDDDataModel::InitRelations,
-                                    &IDDDataModel::InitArrays,    &IDDDataModel::InitCollections};
-  void registerAll() {
-    for (Init init : kInits) (dm.get()->*init)(model.get(), commands.get(), relations.get());
-  }
-  std::string nameAt(std::int32_t position) {
-    return db->Object(plat::Variant(position))->ObjectDefinition()->Name();
-  }
-  static std::vector<std::string> namesOf(const ComPtr<_CDefinitionList>& list) {
-    std::vector<std::string> out;
-    for (std::int32_t i = 1; i <= list->Count(); ++i)
-      out.push_back(list->Item(plat::Variant(i))->Name());
-    return out;
-  }
-
-  ComPtr<IDDDataModel> dm =
-      plat::query<IDDDataModel>(plat::CreateObject("VXRHCRV56E40101.DDDataModel"));
-  ComPtr<_CDefinitionList> commands = create<_CDefinitionList>();
-  ComPtr<_CDefinitionList> relations = create<_CDefinitionList>();
+  HeronRegistration() : RegisteredDriver(kHeron.project) {}
 };
 
 TEST_F(HeronRegistration, EveryItemStandsInCatalogueOrderAndTheListsHoldTheirKinds) {
   ASSERT_TRUE(dm);
   registerAll();
   ASSERT_EQ(db->Count(), 776);
-  const struct {
-    std::int32_t position;
-    const char* name;
-    enumDDObjectKind kind;
-  } cases[] = {{1, "__VXR__DynAvailTime", ddoKVariableDef},
-               {4, "__VXR__InterfaceVersion", ddoKVariableDef},
-               {42, "xmtr_specific_status_0", ddoKVariableDef},
-               {45, "xmtr_specific_status_3", ddoKVariableDef},
-               {47, "transmitter_variable_code_1", ddoKVariableDef},
-               {174, "LvlVolPt01", ddoKVariableDef},
-               {194, "LvlVolPt21", ddoKVariableDef},
-               {257, "FlowPt21", ddoKVariableDef},
-               {260, "echo1_level", ddoKVariableDef},
-               {277, "echo9_strength", ddoKVariableDef},
-               {280, "Status_event1", ddoKVariableDef},
-               {287, "Marker1", ddoKVariableDef},
-               {431, "Marker19", ddoKVariableDef},
-               {445, "DTM_LED_Handling", ddoKVariableDef},
-               {446, "read_unique_identifier", ddoKCommandDef},
-               {590, "read_lvlvol_01_02_03", ddoKCommandDef},
-               {591, "__VXR__connection_menu", ddoKMenuDef},
-               {594, "root_menu", ddoKMenuDef},
-               {636, "hist_dummy1", ddoKMenuDef},
-               {654, "hist_dummy19", ddoKMenuDef},
-               {663, "menu_header_LED", ddoKMenuDef},
-               {664, "dac_trim", ddoKMethodDef},
-               {687, "__VXR__ResetCCFMethod", ddoKMethodDef},
-               {693, "Trigger_Header_LED", ddoKMethodDef},
-               {694, "lvl_vol_01", ddoKWriteAsOneDef},
-               {713, "lvl_vol_20", ddoKWriteAsOneDef},
-               {714, "lvl_flow_01", ddoKWriteAsOneDef},
-               {733, "lvl_flow_20", ddoKWriteAsOneDef},
-               {734, "distance_units_relation", ddoKUnitDef},
-               {740, "primary_variable_code_refresh_relation", ddoKRefreshDef},
-               {752, "RefreshRelLastRead", ddoKRefreshDef},
-               {753, "head_unit_rel", ddoKUnitDef},
-               {754, "transmitter_variables", ddoKArrayDef},
-               {766, "Duration_unitsArray", ddoKArrayDef},
-               {767, "DTMData", ddoKCollectionDef},
-               {776, "custom_unit_reading", ddoKCollectionDef}};
-  for (const auto& c : cases) {
-    EXPECT_EQ(nameAt(c.position), c.name) << c.position;
-    EXPECT_EQ(db->Object(plat::Variant(c.position))->ObjectDefinition()->Kind(), c.kind)
-        << c.position;
-  }
+  const driver_framework_tests::ExpectedItem items[] = {
+      {1, "__VXR__DynAvailTime", ddoKVariableDef},
+      {4, "__VXR__InterfaceVersion", ddoKVariableDef},
+      {42, "xmtr_specific_status_0", ddoKVariableDef},
+      {45, "xmtr_specific_status_3", ddoKVariableDef},
+      {47, "transmitter_variable_code_1", ddoKVariableDef},
+      {174, "LvlVolPt01", ddoKVariableDef},
+      {194, "LvlVolPt21", ddoKVariableDef},
+      {257, "FlowPt21", ddoKVariableDef},
+      {260, "echo1_level", ddoKVariableDef},
+      {277, "echo9_strength", ddoKVariableDef},
+      {280, "Status_event1", ddoKVariableDef},
+      {287, "Marker1", ddoKVariableDef},
+      {431, "Marker19", ddoKVariableDef},
+      {445, "DTM_LED_Handling", ddoKVariableDef},
+      {446, "read_unique_identifier", ddoKCommandDef},
+      {590, "read_lvlvol_01_02_03", ddoKCommandDef},
+      {591, "__VXR__connection_menu", ddoKMenuDef},
+      {594, "root_menu", ddoKMenuDef},
+      {636, "hist_dummy1", ddoKMenuDef},
+      {654, "hist_dummy19", ddoKMenuDef},
+      {663, "menu_header_LED", ddoKMenuDef},
+      {664, "dac_trim", ddoKMethodDef},
+      {687, "__VXR__ResetCCFMethod", ddoKMethodDef},
+      {693, "Trigger_Header_LED", ddoKMethodDef},
+      {694, "lvl_vol_01", ddoKWriteAsOneDef},
+      {713, "lvl_vol_20", ddoKWriteAsOneDef},
+      {714, "lvl_flow_01", ddoKWriteAsOneDef},
+      {733, "lvl_flow_20", ddoKWriteAsOneDef},
+      {734, "distance_units_relation", ddoKUnitDef},
+      {740, "primary_variable_code_refresh_relation", ddoKRefreshDef},
+      {752, "RefreshRelLastRead", ddoKRefreshDef},
+      {753, "head_unit_rel", ddoKUnitDef},
+      {754, "transmitter_variables", ddoKArrayDef},
+      {766, "Duration_unitsArray", ddoKArrayDef},
+      {767, "DTMData", ddoKCollectionDef},
+      {776, "custom_unit_reading", ddoKCollectionDef}};
+  expectItemsAt(items);
 
   // Every command in command order, each the very definition its object holds.
   ASSERT_EQ(commands->Count(), 145);
@@ -237,17 +132,9 @@ TEST_F(HeronRegistration, ASecondRegistrationAppendsToTheListsAgain) {
 // Names the host data model also registers after the driver: the driver's objects stay.
 TEST_F(HeronRegistration, TheDriversObjectStandsForANameTheHostAlsoRegisters) {
   ASSERT_TRUE(dm);
-  registerAll();
-  for (const char* host : {"__VXR__DynAvailTime", "__VXR__StaticAvailTime",
-                           "__VXR__RefreshOnConnect", "__VXR__InterfaceVersion"}) {
-    auto name = DriverFramework::definition(host, ddoKVariableDef);
-    db->WriteValue(name.get(), plat::Variant(std::int32_t{4711}));  // marks the driver's object
-    auto hostVariable = create<_CVariable>();
-    hostVariable->Definition(DriverFramework::definition(host, ddoKVariableDef).get());
-    db->AddObject(hostVariable->MakeObject().get());
-    EXPECT_EQ(db->Count(), 776) << host;
-    EXPECT_EQ(db->ReadObject(name.get())->MakeVariable()->Value().toI4(), 4711) << host;
-  }
+  constexpr const char* kHosts[] = {"__VXR__DynAvailTime", "__VXR__StaticAvailTime",
+                                    "__VXR__RefreshOnConnect", "__VXR__InterfaceVersion"};
+  expectHostNamesLeaveTheDriversObjects(kHosts, 776);
 }
 
 // The offline and the online component model each register objects of their own.
@@ -257,8 +144,7 @@ TEST_F(HeronRegistration, TwoComponentModelsShareNoObject) {
   driver_framework_tests::FrameModel online;
   auto onlineCommands = create<_CDefinitionList>();
   auto onlineRelations = create<_CDefinitionList>();
-  for (Init init : kInits)
-    (dm.get()->*init)(online.model.get(), onlineCommands.get(), onlineRelations.get());
+  registerAllInto(online.model.get(), onlineCommands.get(), onlineRelations.get());
   ASSERT_EQ(online.db->Count(), 776);
   for (std::int32_t position : {1, 200, 446, 591, 664, 694, 754, 776}) {
     ComPtr<_CObject> offlineObject = db->Object(plat::Variant(position));
@@ -284,52 +170,12 @@ TEST_F(HeronRegistration, EditDisplaysAddNothing) {
 // runs nothing and hands the object back as it came.
 TEST_F(HeronRegistration, ANameNotRegisteredForTheMemberLeavesTheObjectAsItCame) {
   ASSERT_TRUE(dm);
-  auto kernel = plat::makeObject<testing_support::ScriptedKernel>();
-  kernel->ComponentModel(model.get());
-  for (std::string name : {"Root_menu", " root_menu", "root_menu", "lvl_vol_01"}) {
-    auto menu = create<_CMenu>();
-    menu->Label("as it came");
-    ComPtr<_CMenu> menuBack = dm->ComputeMenuAttrs(kernel.get(), model.get(), name, menu.get());
-    if (name != "root_menu") {
-      EXPECT_EQ(menuBack.get(), menu.get()) << name;
-      EXPECT_EQ(menu->Label(), "as it came") << name;
-    }
-    auto command = create<_CCommand>();
-    command->Number(77);
-    ComPtr<_CCommand> commandBack =
-        dm->ComputeCmdAttrs(kernel.get(), model.get(), name, command.get());
-    EXPECT_EQ(commandBack.get(), command.get()) << name;
-    EXPECT_EQ(command->Number(), 77) << name;
-  }
-  // Relations of another kind are not found either: a unit relation's name asked of the
-  // refresh relations.
-  auto refresh = create<_CRefresh>();
-  std::string unitName = "flow_units_relation";
-  EXPECT_EQ(dm->ComputeRefreshSpecifier(kernel.get(), model.get(), unitName, refresh.get()).get(),
-            refresh.get());
-  EXPECT_EQ(refresh->Reread()->Count(), 0);
-  EXPECT_EQ(refresh->Changed()->Count(), 0);
-  EXPECT_EQ(unitName, "flow_units_relation");
+  expectNamesNotRegisteredLeaveObjectsAsTheyCame("lvl_vol_01");
 }
 
 TEST_F(HeronRegistration, AnUnknownMethodAnswersItsOwnValidityAndRunsNothing) {
   ASSERT_TRUE(dm);
-  auto kernel = plat::makeObject<testing_support::ScriptedKernel>();
-  kernel->ComponentModel(model.get());
-  std::string name = "no_such_method";
-  for (bool validity : {true, false}) {
-    auto method = create<_CMethod>();
-    method->Validity(validity);
-    EXPECT_EQ(dm->ComputeMethodValidity(kernel.get(), model.get(), name, method.get()), validity);
-  }
-  auto method = create<_CMethod>();
-  method->Label("untouched");
-  ComPtr<_CObject> obj = method->MakeObject();
-  for (bool inAbort : {false, true})
-    dm->ExecuteMethodBody(kernel.get(), model.get(), name, obj.get(), inAbort);
-  EXPECT_EQ(obj->ObjectDefinition()->Name(), "unknown");
-  EXPECT_EQ(obj->MakeMethod()->Label(), "untouched");
-  EXPECT_EQ(name, "no_such_method");
+  expectAnUnknownMethodRunsNothing();
 }
 
 }  // namespace

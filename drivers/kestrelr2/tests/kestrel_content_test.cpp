@@ -9,6 +9,7 @@
 #include "ddtypes/ddtypes.h"
 #include "drivers/common/shared_bindings.h"
 #include "drivers/common/tests/frame_model.h"
+#include "drivers/common/tests/listed_content.h"
 #include "drivers/kestrelr2/kestrel_driver.h"
 #include "drivers/kestrelr2/tests/kestrel_kernel.h"
 
@@ -16,7 +17,6 @@ namespace {
 
 using namespace VXRHartTypes;
 using namespace DriverFramework;
-using kestrel_tests::KestrelKernel;
 using plat::ComPtr;
 
 std::vector<std::string> namesOf(const ComPtr<_CVariableDefinitionSet>& set) {
@@ -31,40 +31,9 @@ std::string at(std::int32_t line, std::int32_t column, std::string_view message)
   return "C:\\Corvane\\DD\\KestrelR2\\kestrelr2.ddl" + std::string(position) + std::string(message);
 }
 
-class KestrelContent : public ::testing::Test, protected driver_framework_tests::FrameModel {
+class KestrelContent : public ::testing::Test, protected driver_framework_tests::ListedContent {
  protected:
-  KestrelContent() {
-    kernel->ComponentModel(model.get());
-    codes(0, 1, 2, 3);
-    marked = gui->callsOf("EvaluationError").size();
-  }
-  void codes(std::int32_t primary, std::int32_t secondary, std::int32_t tertiary,
-             std::int32_t fourth) {
-    kernel->value("primary_variable_code", primary);
-    kernel->value("secondary_variable_code", secondary);
-    kernel->value("tertiary_variable_code", tertiary);
-    kernel->value("fourth_variable_code", fourth);
-    kernel->invalidate();
-  }
-  Context context(std::string_view name) const {
-    return Context{kernel.get(), model.get(), name, driver};
-  }
-  template <class Obj>
-  ComPtr<Obj> fill(std::span<const Binding<Obj>> table, std::string_view name,
-                   ComPtr<Obj> obj = create<Obj>()) {
-    return dispatch(table, context(name), obj.get());
-  }
-  std::vector<std::string> reports() {
-    std::vector<std::string> out;
-    const auto calls = gui->callsOf("EvaluationError");
-    for (std::size_t i = marked; i < calls.size(); ++i) out.push_back(calls[i].text);
-    marked = calls.size();
-    return out;
-  }
-
-  const Driver& driver = prepared(VXRHCRV00005600E20301::kDriver);
-  ComPtr<KestrelKernel> kernel = plat::makeObject<KestrelKernel>(driver);
-  std::size_t marked = 0;
+  KestrelContent() : ListedContent(VXRHCRV00005600E20301::kDriver, {0, 1, 2, 3}) {}
 };
 
 TEST_F(KestrelContent, ThePrimaryVariableChoosesWhatTheDynamicRelationsReread) {

@@ -9,7 +9,9 @@
 
 #include "ddtypes/ddtypes.h"
 #include "drivers/common/references.h"
+#include "drivers/common/tests/content_views.h"
 #include "drivers/common/tests/frame_model.h"
+#include "drivers/common/tests/listed_content.h"
 #include "drivers/plover2xr2/plover_driver.h"
 #include "drivers/plover2xr2/tests/plover_kernel.h"
 #include "testing/error_of.h"
@@ -19,15 +21,16 @@ namespace {
 
 using namespace VXRHartTypes;
 using namespace DriverFramework;
+using driver_framework_tests::elementsOf;
+using driver_framework_tests::ElementView;
+using driver_framework_tests::member;
+using driver_framework_tests::membersOf;
+using driver_framework_tests::MemberView;
+using driver_framework_tests::nameOf;
 using plat::ComPtr;
 using plover_tests::PloverKernel;
 using testing_support::errorOf;
 using Names = std::vector<std::string>;
-
-// A definition's name; an undefined one (kind -1, which has no name to read) as "(undefined)".
-std::string nameOf(const ComPtr<_CDefinition>& d) {
-  return d->Kind() == ddoKUndefined ? "(undefined)" : d->Name();
-}
 
 Names namesOf(const ComPtr<_CVariableDefinitionSet>& set) {
   Names out;
@@ -42,47 +45,9 @@ std::string nothingAt(std::int32_t line, std::int32_t column) {
          std::string(kNothing);
 }
 
-class PloverContent : public ::testing::Test, protected driver_framework_tests::FrameModel {
+class PloverContent : public ::testing::Test, protected driver_framework_tests::ListedContent {
  protected:
-  PloverContent() {
-    kernel->ComponentModel(model.get());
-    codes(1, 2, 4, 3);
-    marked = gui->callsOf("EvaluationError").size();
-  }
-  void codes(std::int32_t primary, std::int32_t secondary, std::int32_t tertiary,
-             std::int32_t fourth) {
-    kernel->value("primary_variable_code", primary);
-    kernel->value("secondary_variable_code", secondary);
-    kernel->value("tertiary_variable_code", tertiary);
-    kernel->value("fourth_variable_code", fourth);
-    kernel->invalidate();
-  }
-  Context context(std::string_view name) const {
-    return Context{kernel.get(), model.get(), name, driver};
-  }
-  template <class Obj>
-  ComPtr<Obj> fill(std::span<const Binding<Obj>> table, std::string_view name,
-                   ComPtr<Obj> obj = create<Obj>()) {
-    return dispatch(table, context(name), obj.get());
-  }
-  // The evaluation errors reported since the last call.
-  Names reports() {
-    Names out;
-    const auto calls = gui->callsOf("EvaluationError");
-    for (std::size_t i = marked; i < calls.size(); ++i) out.push_back(calls[i].text);
-    marked = calls.size();
-    return out;
-  }
-  // A set that holds an entry of another relation, as an object may arrive.
-  static ComPtr<_CVariableDefinitionSet> foreignSet() {
-    auto set = create<_CVariableDefinitionSet>();
-    set->Add(definition("foreign_variable", ddoKVariableDef).get());
-    return set;
-  }
-
-  const Driver& driver = prepared(VXRHCRV56E10201::kDriver);
-  ComPtr<PloverKernel> kernel = plat::makeObject<PloverKernel>(driver);
-  std::size_t marked = 0;
+  PloverContent() : ListedContent(VXRHCRV56E10201::kDriver, {1, 2, 4, 3}) {}
 };
 
 // ---- unit relations -------------------------------------------------------------------------
@@ -331,24 +296,6 @@ TEST_F(PloverContent, EachCalibrationPointIsWrittenAsOnePowerThenFlow) {
 
 // ---- collections ----------------------------------------------------------------------------
 
-struct MemberView {
-  std::string ident, item, description, help;
-};
-std::vector<MemberView> membersOf(const ComPtr<_CCollection>& c) {
-  std::vector<MemberView> out;
-  ComPtr<_CMemberSet> members = c->Members();
-  for (std::int32_t i = 1; i <= members->Count(); ++i) {
-    ComPtr<_CMember> m = members->Item(plat::Variant(i));
-    out.push_back({m->Ident(), nameOf(m->Definition()), m->Description(), m->Help()});
-  }
-  return out;
-}
-const MemberView* member(const std::vector<MemberView>& members, std::string_view ident) {
-  for (const MemberView& m : members)
-    if (m.ident == ident) return &m;
-  return nullptr;
-}
-
 TEST_F(PloverContent, ReadingsListTheirMembersInTableOrder) {
   struct Case {
     std::string_view collection;
@@ -473,23 +420,6 @@ TEST_F(PloverContent, ACollectionSetsOnlyTheTextsItsTableGives) {
 }
 
 // ---- arrays ---------------------------------------------------------------------------------
-
-struct ElementView {
-  std::int16_t index;
-  std::string item;
-  enumDDObjectKind kind;
-  std::string description, help;
-};
-std::vector<ElementView> elementsOf(const ComPtr<_CArray>& a) {
-  std::vector<ElementView> out;
-  ComPtr<_CElementList> elements = a->Elements();
-  for (std::int32_t i = 1; i <= elements->Count(); ++i) {
-    ComPtr<_CElement> e = elements->Item(plat::Variant(i));
-    ComPtr<_CDefinition> d = e->Definition();
-    out.push_back({e->Value(), nameOf(d), d->Kind(), e->Description(), e->Help()});
-  }
-  return out;
-}
 
 TEST_F(PloverContent, TheDynamicVariablesAreTheReadingsTheirCodesSelect) {
   struct Case {

@@ -3,21 +3,16 @@
 // members, and what its data model does with names it does not know.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "ddtypes/ddtypes.h"
 #include "drivers/common/driver_frame.h"
-#include "drivers/common/family_icon.h"
+#include "drivers/common/tests/driver_identity_checks.h"
 #include "drivers/common/tests/frame_model.h"
 #include "drivers/plover2xr2/plover_driver.h"
 #include "interfaces/hartcomps/driver.h"
 #include "interfaces/hartcomps/workerdb.h"
-#include "platform/registry/registry.h"
-#include "platform/win/picture.h"
-#include "testing/doubles/scripted_kernel.h"
 
 namespace {
 
@@ -25,174 +20,74 @@ using namespace VXRHartTypes;
 using namespace VXRHartComps;
 using plat::ComPtr;
 
-ComPtr<IKernelInformation> ploverInformation() {
-  return plat::query<IKernelInformation>(plat::CreateObject("VXRHCRV56E10201.KernelInformation"));
-}
+constexpr driver_framework_tests::ExpectedIdentity kPlover = {
+    .project = "VXRHCRV56E10201",
+    .driver = &VXRHCRV56E10201::kDriver,
+    .deviceName = "Model Plover 2x R2",
+    .deviceDescription = "Flow",
+    .ddSource = "C:\\Corvane\\DD\\Plover2xR2\\plover2xr2.ddl",
+    // Manufacturer 56, device type E1, device revision 02 and DD revision 01.
+    .idFields = {{{7, 2}, {9, 2}, {11, 2}, {13, 2}}},
+    .ddVersion = "2-86-225-2-1"};
 
 TEST(PloverInformation, AnswersTheDriversIdentity) {
-  auto info = ploverInformation();
-  ASSERT_TRUE(info);
-  EXPECT_EQ(info->ManufacturerName(), "Corvane");
-  EXPECT_EQ(info->DeviceName(), "Model Plover 2x R2");
-  EXPECT_EQ(info->DeviceDescription(), "Flow");
-  EXPECT_EQ(info->GetLocalVersion(), " 1.4.164.132");
-  EXPECT_EQ(info->ServerName(), "VXRHCRV56E10201.dll");
-  EXPECT_EQ(info->ExternalHelpFile(), "");
-  for (std::int32_t index : {-1, 0, 1, 7, 1000}) EXPECT_EQ(info->ExtMenuEntry(index), "");
-  // The three by-reference arguments come back as they were passed.
-  enumApplicationID application = static_cast<enumApplicationID>(2048);
-  std::string name = "kept name", description = "kept description";
-  info->GetExtMenuDescription(3, application, name, description);
-  EXPECT_EQ(application, static_cast<enumApplicationID>(2048));
-  EXPECT_EQ(name, "kept name");
-  EXPECT_EQ(description, "kept description");
-  // Both icons are the family's picture.
-  const auto& identity = VXRHCRV56E10201::kDriver.identity;
-  EXPECT_EQ(identity.manufacturerIcon, &DriverFramework::kFamilyIcon);
-  EXPECT_EQ(identity.deviceIcon, &DriverFramework::kFamilyIcon);
-  for (auto icon : {info->ManufacturerIcon(), info->DeviceIcon()}) {
-    auto picture = plat::query<plat::IPicture>(icon.get());
-    ASSERT_TRUE(picture);
-    EXPECT_EQ(picture->Type(), plat::PictureType::Icon);
-    EXPECT_EQ(picture->Width(), 32);
-    EXPECT_EQ(picture->Height(), 32);
-  }
-  EXPECT_EQ(identity.ddSource, "C:\\Corvane\\DD\\Plover2xR2\\plover2xr2.ddl");
-  EXPECT_EQ(identity.lineShift, 0);
+  driver_framework_tests::expectInformationAnswersTheIdentity(kPlover);
 }
 
 TEST(PloverInformation, NamesARegisteredMenuForEachStandardFunctionItServes) {
-  auto info = ploverInformation();
-  ASSERT_TRUE(info);
-  const struct {
-    std::int32_t id;
-    const char* menu;
-  } cases[] = {{0, ""},
-               {1, "upload_variables"},
-               {2, "offline_print_menu"},
-               {3, "root_menu"},
-               {4, "DTM_DynamicParameters"},
-               {5, ""},
-               {6, "DTM_Diagnosis"},
-               {7, ""},
-               {8, ""},
-               {9, ""},
-               {10, ""},
-               {11, ""},
-               {12, ""},
-               {-1, ""}};
-  const auto& menus = VXRHCRV56E10201::kDriver.catalogue.menus;
-  for (const auto& c : cases) {
-    const std::string menu = info->StdMenuEntry(static_cast<enumStdMenuEntrys>(c.id));
-    EXPECT_EQ(menu, c.menu) << c.id;
-    if (!menu.empty()) EXPECT_NE(std::find(menus.begin(), menus.end(), menu), menus.end()) << menu;
-  }
+  driver_framework_tests::expectStandardMenusAreRegistered(kPlover);
 }
 
-// The sub-device type under the family key and the driver key whose values agree with the
-// identity: the project name carries manufacturer 56, device type E1, device revision 02 and
-// DD revision 01 in hexadecimal; the local version is the product version after its blank.
 TEST(PloverInformation, TheDefaultRegistryDescribesTheDriverAsItsIdentityDoes) {
-  auto info = ploverInformation();
-  ASSERT_TRUE(info);
-  plat::RegistryStore store;
-  store.loadFile(std::string(std::getenv("DTM_SOURCE_DIR")) + "/data/registry/default.reg");
-  const std::string dtms = "HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\DTMs";
-  EXPECT_TRUE(store.openKey(dtms + "\\CORVANE\\VXRHCRV56E10201.DDDataModel"));
-  const std::string key = dtms + "\\CRVH__000\\VXRHCRV56E10201.DDDataModel";
-  const std::string project = "VXRHCRV56E10201";
-  const auto hex = [&](std::size_t at, std::size_t n) {
-    return std::to_string(std::stoi(project.substr(at, n), nullptr, 16));
-  };
-  const std::string version =
-      "2-" + hex(7, 2) + "-" + hex(9, 2) + "-" + hex(11, 2) + "-" + hex(13, 2);
-  EXPECT_EQ(version, "2-86-225-2-1");
-  EXPECT_EQ(store.readString(key, "DDVersion"), version);
-  EXPECT_EQ(store.readString(key, "ManufacturerID"), hex(7, 2));
-  EXPECT_EQ(store.readString(key, "DeviceID"), hex(9, 2));
-  EXPECT_EQ(store.readString(key, "Description"), info->DeviceName());
-  EXPECT_EQ(store.readString(key, "DeviceDescription"), info->DeviceDescription());
-  EXPECT_EQ(store.readString(key, "Vendor"), info->ManufacturerName());
-  const std::string local = info->GetLocalVersion();
-  ASSERT_FALSE(local.empty());
-  EXPECT_EQ(local.front(), ' ');
-  EXPECT_EQ(store.readString(key, "Version"), local.substr(1));
+  driver_framework_tests::expectDefaultRegistryAgrees(kPlover);
 }
 
-class PloverRegistration : public ::testing::Test, public driver_framework_tests::FrameModel {
+class PloverRegistration : public ::testing::Test, public driver_framework_tests::RegisteredDriver {
  protected:
-  using Init = void (IDDDataModel::*)(IDDComponents*, _CDefinitionList*, _CDefinitionList*);
-  static constexpr Init kInits[] = {&IDDDataModel::InitVariables, &IDDDataModel::InitCommands,
-                                    &IDDDataModel::InitMenus,     &IDDDataModel::InitEditDisplays,
-                                    &IDDDataModel::InitMethods,   &IDDDataModel::InitRelations,
-                                    &IDDDataModel::InitArrays,    &IDDDataModel::InitCollections};
-  void registerAll() {
-    for (Init init : kInits) (dm.get()->*init)(model.get(), commands.get(), relations.get());
-  }
-  std::string nameAt(std::int32_t position) {
-    return db->Object(plat::Variant(position))->ObjectDefinition()->Name();
-  }
-  static std::vector<std::string> namesOf(const ComPtr<_CDefinitionList>& list) {
-    std::vector<std::string> out;
-    for (std::int32_t i = 1; i <= list->Count(); ++i)
-      out.push_back(list->Item(plat::Variant(i))->Name());
-    return out;
-  }
-
-  ComPtr<IDDDataModel> dm =
-      plat::query<IDDDataModel>(plat::CreateObject("VXRHCRV56E10201.DDDataModel"));
-  ComPtr<_CDefinitionList> commands = create<_CDefinitionList>();
-  ComPtr<_CDefinitionList> relations = create<_CDefinitionList>();
+  PloverRegistration() : RegisteredDriver(kPlover.project) {}
 };
 
 TEST_F(PloverRegistration, EveryItemStandsInCatalogueOrderAndTheListsHoldTheirKinds) {
   ASSERT_TRUE(dm);
   registerAll();
   ASSERT_EQ(db->Count(), 812);
-  const struct {
-    std::int32_t position;
-    const char* name;
-    enumDDObjectKind kind;
-  } cases[] = {{1, "__VXR__DynAvailTime", ddoKVariableDef},
-               {4, "__VXR__InterfaceVersion", ddoKVariableDef},
-               {188, "flow_tbl_A_length", ddoKVariableDef},
-               {189, "PowerAPt01", ddoKVariableDef},
-               {248, "FlowAPt30", ddoKVariableDef},
-               {249, "flow_tbl_B_length", ddoKVariableDef},
-               {320, "Status_event1", ddoKVariableDef},
-               {327, "Marker1", ddoKVariableDef},
-               {399, "Marker10", ddoKVariableDef},
-               {430, "__VXR__abort_process", ddoKVariableDef},
-               {437, "temperature_value_Plover_A4", ddoKVariableDef},
-               {438, "read_unique_identifier", ddoKCommandDef},
-               {574, "read_Earlier_HistEvent", ddoKCommandDef},
-               {575, "__VXR__connection_menu", ddoKMenuDef},
-               {576, "root_menu", ddoKMenuDef},
-               {595, "hist_dummy1", ddoKMenuDef},
-               {658, "tktest", ddoKMenuDef},
-               {659, "dac_trim", ddoKMethodDef},
-               {667, "__VXR__CRV_History_Cancel_Method", ddoKMethodDef},
-               {669, "__VXR__CRV_History_Clear_Method", ddoKMethodDef},
-               {670, "__VXR__CRV_History_Read_Method", ddoKMethodDef},
-               {689, "__VXR__ResetCCFMethod", ddoKMethodDef},
-               {693, "__VXR__pre_download", ddoKMethodDef},
-               {695, "Trigger_Header_LED", ddoKMethodDef},
-               {696, "runtime_units_relation", ddoKUnitDef},
-               {699, "RefreshRelLastRead", ddoKRefreshDef},
-               {700, "pwr_flo_01_01", ddoKWriteAsOneDef},
-               {759, "pwr_flo_02_30", ddoKWriteAsOneDef},
-               {760, "flow_units_relation", ddoKUnitDef},
-               {780, "install_factors_refresh_relation", ddoKRefreshDef},
-               {782, "unit_sv_digital", ddoKUnitDef},
-               {783, "transmitter_variables", ddoKArrayDef},
-               {797, "factory_protection_array", ddoKArrayDef},
-               {798, "DTMData", ddoKCollectionDef},
-               {812, "custom_unit_reading", ddoKCollectionDef}};
-  for (const auto& c : cases) {
-    EXPECT_EQ(nameAt(c.position), c.name) << c.position;
-    EXPECT_EQ(db->Object(plat::Variant(c.position))->ObjectDefinition()->Kind(), c.kind)
-        << c.position;
-  }
+  const driver_framework_tests::ExpectedItem items[] = {
+      {1, "__VXR__DynAvailTime", ddoKVariableDef},
+      {4, "__VXR__InterfaceVersion", ddoKVariableDef},
+      {188, "flow_tbl_A_length", ddoKVariableDef},
+      {189, "PowerAPt01", ddoKVariableDef},
+      {248, "FlowAPt30", ddoKVariableDef},
+      {249, "flow_tbl_B_length", ddoKVariableDef},
+      {320, "Status_event1", ddoKVariableDef},
+      {327, "Marker1", ddoKVariableDef},
+      {399, "Marker10", ddoKVariableDef},
+      {430, "__VXR__abort_process", ddoKVariableDef},
+      {437, "temperature_value_Plover_A4", ddoKVariableDef},
+      {438, "read_unique_identifier", ddoKCommandDef},
+      {574, "read_Earlier_HistEvent", ddoKCommandDef},
+      {575, "__VXR__connection_menu", ddoKMenuDef},
+      {576, "root_menu", ddoKMenuDef},
+      {595, "hist_dummy1", ddoKMenuDef},
+      {658, "tktest", ddoKMenuDef},
+      {659, "dac_trim", ddoKMethodDef},
+      {667, "__VXR__CRV_History_Cancel_Method", ddoKMethodDef},
+      {669, "__VXR__CRV_History_Clear_Method", ddoKMethodDef},
+      {670, "__VXR__CRV_History_Read_Method", ddoKMethodDef},
+      {689, "__VXR__ResetCCFMethod", ddoKMethodDef},
+      {693, "__VXR__pre_download", ddoKMethodDef},
+      {695, "Trigger_Header_LED", ddoKMethodDef},
+      {696, "runtime_units_relation", ddoKUnitDef},
+      {699, "RefreshRelLastRead", ddoKRefreshDef},
+      {700, "pwr_flo_01_01", ddoKWriteAsOneDef},
+      {759, "pwr_flo_02_30", ddoKWriteAsOneDef},
+      {760, "flow_units_relation", ddoKUnitDef},
+      {780, "install_factors_refresh_relation", ddoKRefreshDef},
+      {782, "unit_sv_digital", ddoKUnitDef},
+      {783, "transmitter_variables", ddoKArrayDef},
+      {797, "factory_protection_array", ddoKArrayDef},
+      {798, "DTMData", ddoKCollectionDef},
+      {812, "custom_unit_reading", ddoKCollectionDef}};
+  expectItemsAt(items);
 
   // Every command in command order, each the very definition its object holds.
   ASSERT_EQ(commands->Count(), 137);
@@ -235,16 +130,8 @@ TEST_F(PloverRegistration, ASecondRegistrationAppendsToTheListsAgain) {
 // Names the host data model also registers after the driver: the driver's objects stay.
 TEST_F(PloverRegistration, TheDriversObjectStandsForANameTheHostAlsoRegisters) {
   ASSERT_TRUE(dm);
-  registerAll();
-  for (const char* host : {"__VXR__DynAvailTime", "__VXR__abort_process"}) {
-    auto name = DriverFramework::definition(host, ddoKVariableDef);
-    db->WriteValue(name.get(), plat::Variant(std::int32_t{4711}));  // marks the driver's object
-    auto hostVariable = create<_CVariable>();
-    hostVariable->Definition(DriverFramework::definition(host, ddoKVariableDef).get());
-    db->AddObject(hostVariable->MakeObject().get());
-    EXPECT_EQ(db->Count(), 812) << host;
-    EXPECT_EQ(db->ReadObject(name.get())->MakeVariable()->Value().toI4(), 4711) << host;
-  }
+  constexpr const char* kHosts[] = {"__VXR__DynAvailTime", "__VXR__abort_process"};
+  expectHostNamesLeaveTheDriversObjects(kHosts, 812);
 }
 
 TEST_F(PloverRegistration, EditDisplaysAddNothing) {
@@ -260,52 +147,12 @@ TEST_F(PloverRegistration, EditDisplaysAddNothing) {
 // runs nothing and hands the object back as it came.
 TEST_F(PloverRegistration, ANameNotRegisteredForTheMemberLeavesTheObjectAsItCame) {
   ASSERT_TRUE(dm);
-  auto kernel = plat::makeObject<testing_support::ScriptedKernel>();
-  kernel->ComponentModel(model.get());
-  for (std::string name : {"Root_menu", " root_menu", "root_menu", "pv_units_relation"}) {
-    auto menu = create<_CMenu>();
-    menu->Label("as it came");
-    ComPtr<_CMenu> menuBack = dm->ComputeMenuAttrs(kernel.get(), model.get(), name, menu.get());
-    if (name != "root_menu") {
-      EXPECT_EQ(menuBack.get(), menu.get()) << name;
-      EXPECT_EQ(menu->Label(), "as it came") << name;
-    }
-    auto command = create<_CCommand>();
-    command->Number(77);
-    ComPtr<_CCommand> commandBack =
-        dm->ComputeCmdAttrs(kernel.get(), model.get(), name, command.get());
-    EXPECT_EQ(commandBack.get(), command.get()) << name;
-    EXPECT_EQ(command->Number(), 77) << name;
-  }
-  // Relations of another kind are not found either: a unit relation's name asked of the
-  // refresh relations.
-  auto refresh = create<_CRefresh>();
-  std::string unitName = "flow_units_relation";
-  EXPECT_EQ(dm->ComputeRefreshSpecifier(kernel.get(), model.get(), unitName, refresh.get()).get(),
-            refresh.get());
-  EXPECT_EQ(refresh->Reread()->Count(), 0);
-  EXPECT_EQ(refresh->Changed()->Count(), 0);
-  EXPECT_EQ(unitName, "flow_units_relation");
+  expectNamesNotRegisteredLeaveObjectsAsTheyCame("pv_units_relation");
 }
 
 TEST_F(PloverRegistration, AnUnknownMethodAnswersItsOwnValidityAndRunsNothing) {
   ASSERT_TRUE(dm);
-  auto kernel = plat::makeObject<testing_support::ScriptedKernel>();
-  kernel->ComponentModel(model.get());
-  std::string name = "no_such_method";
-  for (bool validity : {true, false}) {
-    auto method = create<_CMethod>();
-    method->Validity(validity);
-    EXPECT_EQ(dm->ComputeMethodValidity(kernel.get(), model.get(), name, method.get()), validity);
-  }
-  auto method = create<_CMethod>();
-  method->Label("untouched");
-  ComPtr<_CObject> obj = method->MakeObject();
-  for (bool inAbort : {false, true})
-    dm->ExecuteMethodBody(kernel.get(), model.get(), name, obj.get(), inAbort);
-  EXPECT_EQ(obj->ObjectDefinition()->Name(), "unknown");
-  EXPECT_EQ(obj->MakeMethod()->Label(), "untouched");
-  EXPECT_EQ(name, "no_such_method");
+  expectAnUnknownMethodRunsNothing();
 }
 
 }  // namespace
