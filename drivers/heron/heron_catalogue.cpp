@@ -259,8 +259,8 @@ static_assert(kMethodNames.size() == 30);
 
 }  // namespace
 
-const CommandBlock kCommandBlock{kCommandNames, {}};
-const MenuBlock kMenuBlock{kMenuNames, {}};
-const MethodBlock kMethodBlock{kMethodNames, {}, {}, {}};
+const CommandBlock kCommandBlock{kCommandNames, {}, {}};
+const MenuBlock kMenuBlock{kMenuNames, {}, {}};
+const MethodBlock kMethodBlock{kMethodNames, {}, {}, {}, {}, {}, {}};
 
 }  // namespace Heron

@@ -17,88 +17,35 @@
 #include <span>
 #include <string_view>
 
-#include "drivers/common/driver_frame.h"
-#include "drivers/common/shared_bindings.h"
+#include "drivers/common/content_blocks.h"
 
 namespace KestrelR2 {
 
-template <class Obj>
-using Bindings = std::span<const DriverFramework::Binding<Obj>>;
-template <class Obj>
-using Shared = std::span<const DriverFramework::SharedBinding<Obj>>;
-using Names = std::span<const std::string_view>;
+using DriverFramework::ArrayBlock;
+using DriverFramework::Bindings;
+using DriverFramework::CollectionBlock;
+using DriverFramework::CommandBlock;
+using DriverFramework::MenuBlock;
+using DriverFramework::MethodBlock;
+using DriverFramework::Names;
+using DriverFramework::RelationBlock;
+using DriverFramework::Shared;
+using DriverFramework::SharedBody;
+using DriverFramework::VariableBlock;
 
 // kestrel_variables.cpp
-struct VariableBlock {
-  Names names;
-  Bindings<VXRHartTypes::_CVariable> attrs;
-  Bindings<VXRHartTypes::_CVariable> validity;
-  Shared<VXRHartTypes::_CVariable> sharedAttrs;
-};
 extern const VariableBlock kVariableBlock;
-
 // kestrel_commands.cpp
-struct CommandBlock {
-  Names names;
-  Bindings<VXRHartTypes::_CCommand> attrs;
-  Shared<VXRHartTypes::_CCommand> sharedAttrs;
-};
 extern const CommandBlock kCommandBlock;
-
 // kestrel_menus.cpp
-struct MenuBlock {
-  Names names;
-  Bindings<VXRHartTypes::_CMenu> attrs;
-  Shared<VXRHartTypes::_CMenu> sharedAttrs;
-};
 extern const MenuBlock kMenuBlock;
-
-// A body this model binds to the Vireo's body of the name given (the same steps, run with this
-// driver's context): "our name, their bodies, their name".
-struct SharedBody {
-  std::string_view name;
-  const std::span<const DriverFramework::BodyBinding>* theirs;
-  std::string_view theirName = {};  // empty: the same name
-  std::string_view boundName() const { return theirName.empty() ? name : theirName; }
-};
-
 // kestrel_methods.cpp
-struct MethodBlock {
-  Names names;
-  Bindings<VXRHartTypes::_CMethod> attrs;
-  Bindings<VXRHartTypes::_CMethod> validity;
-  std::span<const DriverFramework::BodyBinding> bodies;
-  Shared<VXRHartTypes::_CMethod> sharedAttrs;
-  Shared<VXRHartTypes::_CMethod> sharedValidity;
-  std::span<const SharedBody> sharedBodies;
-};
 extern const MethodBlock kMethodBlock;
-
 // kestrel_relations.cpp
-struct RelationBlock {
-  std::span<const DriverFramework::Item> items;  // refresh, unit and write-as-one, interleaved
-  Bindings<VXRHartTypes::_CRefresh> refresh;
-  Bindings<VXRHartTypes::_CUnit> unit;
-  Bindings<VXRHartTypes::_CWriteAsOne> writeAsOne;
-  Shared<VXRHartTypes::_CRefresh> sharedRefresh;
-  Shared<VXRHartTypes::_CUnit> sharedUnit;
-};
 extern const RelationBlock kRelationBlock;
-
 // kestrel_arrays.cpp
-struct ArrayBlock {
-  Names names;
-  Bindings<VXRHartTypes::_CArray> attrs;
-  Shared<VXRHartTypes::_CArray> sharedAttrs;
-};
 extern const ArrayBlock kArrayBlock;
-
 // kestrel_collections.cpp
-struct CollectionBlock {
-  Names names;
-  Bindings<VXRHartTypes::_CCollection> attrs;
-  Shared<VXRHartTypes::_CCollection> sharedAttrs;
-};
 extern const CollectionBlock kCollectionBlock;
 
 }  // namespace KestrelR2

@@ -317,7 +317,7 @@ constexpr SharedBinding<_CUnit> kSharedUnit[] = {
 
 }  // namespace
 
-const RelationBlock kRelationBlock{kRelationItems, kRefresh,       kUnit,
-                                   kWriteAsOne,    kSharedRefresh, kSharedUnit};
+const RelationBlock kRelationBlock{kRelationItems, kRefresh,    kUnit, kWriteAsOne,
+                                   kSharedRefresh, kSharedUnit, {}};
 
 }  // namespace KestrelR2

@@ -3064,6 +3064,6 @@ static_assert(kValidity.size() == 523);
 
 }  // namespace
 
-const VariableBlock kVariableBlock{kVariableNames, kOwnAttrs, kValidity, kShared};
+const VariableBlock kVariableBlock{kVariableNames, kOwnAttrs, kValidity, kShared, {}};
 
 }  // namespace KestrelR2

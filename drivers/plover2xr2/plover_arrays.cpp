@@ -259,6 +259,6 @@ constexpr Binding<_CArray> kOwn[] = {
 
 }  // namespace
 
-const ArrayBlock kArrayBlock{kArrayNames, kOwn};
+const ArrayBlock kArrayBlock{kArrayNames, kOwn, {}};
 
 }  // namespace Plover2xR2

@@ -267,8 +267,8 @@ static_assert(kMethodNames.size() == 37);
 
 }  // namespace
 
-const CommandBlock kCommandBlock{kCommandNames, {}};
-const MenuBlock kMenuBlock{kMenuNames, {}};
-const MethodBlock kMethodBlock{kMethodNames, {}, {}, {}};
+const CommandBlock kCommandBlock{kCommandNames, {}, {}};
+const MenuBlock kMenuBlock{kMenuNames, {}, {}};
+const MethodBlock kMethodBlock{kMethodNames, {}, {}, {}, {}, {}, {}};
 
 }  // namespace Plover2xR2

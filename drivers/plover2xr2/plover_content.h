@@ -18,71 +18,32 @@
 #include <span>
 #include <string_view>
 
-#include "drivers/common/driver_frame.h"
-#include "drivers/common/shared_bindings.h"
+#include "drivers/common/content_blocks.h"
 
 namespace Plover2xR2 {
 
-template <class Obj>
-using Bindings = std::span<const DriverFramework::Binding<Obj>>;
-template <class Obj>
-using Shared = std::span<const DriverFramework::SharedBinding<Obj>>;
-using Names = std::span<const std::string_view>;
+using DriverFramework::ArrayBlock;
+using DriverFramework::Bindings;
+using DriverFramework::CollectionBlock;
+using DriverFramework::CommandBlock;
+using DriverFramework::MenuBlock;
+using DriverFramework::MethodBlock;
+using DriverFramework::Names;
+using DriverFramework::RelationBlock;
+using DriverFramework::Shared;
+using DriverFramework::SharedBody;
+using DriverFramework::VariableBlock;
 
 // plover_catalogue.cpp
-struct VariableBlock {
-  Names names;
-  Bindings<VXRHartTypes::_CVariable> attrs;
-  Bindings<VXRHartTypes::_CVariable> validity;
-  Shared<VXRHartTypes::_CVariable> sharedAttrs;
-  Shared<VXRHartTypes::_CVariable> sharedValidity;
-};
 extern const VariableBlock kVariableBlock;
-
-struct CommandBlock {
-  Names names;
-  Bindings<VXRHartTypes::_CCommand> attrs;
-};
 extern const CommandBlock kCommandBlock;
-
-struct MenuBlock {
-  Names names;
-  Bindings<VXRHartTypes::_CMenu> attrs;
-};
 extern const MenuBlock kMenuBlock;
-
-struct MethodBlock {
-  Names names;
-  Bindings<VXRHartTypes::_CMethod> attrs;
-  Bindings<VXRHartTypes::_CMethod> validity;
-  std::span<const DriverFramework::BodyBinding> bodies;
-};
 extern const MethodBlock kMethodBlock;
-
 // plover_relations.cpp
-struct RelationBlock {
-  std::span<const DriverFramework::Item> items;  // refresh, unit and write-as-one, interleaved
-  Bindings<VXRHartTypes::_CRefresh> refresh;
-  Bindings<VXRHartTypes::_CUnit> unit;
-  Bindings<VXRHartTypes::_CWriteAsOne> writeAsOne;
-  Shared<VXRHartTypes::_CRefresh> sharedRefresh;
-  Shared<VXRHartTypes::_CUnit> sharedUnit;
-};
 extern const RelationBlock kRelationBlock;
-
 // plover_arrays.cpp
-struct ArrayBlock {
-  Names names;
-  Bindings<VXRHartTypes::_CArray> attrs;
-};
 extern const ArrayBlock kArrayBlock;
-
 // plover_collections.cpp
-struct CollectionBlock {
-  Names names;
-  Bindings<VXRHartTypes::_CCollection> attrs;
-  Shared<VXRHartTypes::_CCollection> sharedAttrs;
-};
 extern const CollectionBlock kCollectionBlock;
 
 }  // namespace Plover2xR2

@@ -288,7 +288,7 @@ constexpr SharedBinding<_CUnit> kSharedUnit[] = {
 
 }  // namespace
 
-const RelationBlock kRelationBlock{kRelationItems, kRefresh,       kUnit,
-                                   kWriteAsOne,    kSharedRefresh, kSharedUnit};
+const RelationBlock kRelationBlock{kRelationItems, kRefresh,    kUnit, kWriteAsOne,
+                                   kSharedRefresh, kSharedUnit, {}};
 
 }  // namespace Plover2xR2
