@@ -67,8 +67,10 @@ PLAT_API bool IsWindow(HWND h);
 PLAT_API LRESULT SendMessage(HWND h, UINT msg, WPARAM wParam = 0, LPARAM lParam = 0);
 PLAT_API LRESULT CallWindowProc(WNDPROC proc, HWND h, UINT msg, WPARAM wParam, LPARAM lParam);
 // The default procedure: WM_CLOSE destroys, WM_SETTEXT/WM_GETTEXT/WM_GETTEXTLENGTH keep the
-// window text (WM_GETTEXT: wParam the buffer size, lParam a char buffer), WM_NCHITTEST answers
-// HTCLIENT inside the window rectangle; everything else answers 0.
+// window text (WM_GETTEXT: wParam the buffer size, lParam a char buffer), WM_SETREDRAW holds
+// painting back or lets it go, WM_PAINT validates, WM_MOUSEWHEEL goes on to the parent (0 for a
+// top-level window), WM_NCHITTEST answers HTCLIENT inside the window rectangle and HTNOWHERE
+// outside; everything else answers 0.
 PLAT_API LRESULT DefWindowProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam);
 
 // Subclass chain: the newest subclass is called first; DefSubclassProc passes the message on to
