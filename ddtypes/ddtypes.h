@@ -17,6 +17,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -864,6 +865,36 @@ struct _CValueList : plat::IDispatch {
 
 // ---- keyed sets: unique keys made from the element, compared ignoring case ---------------
 // Item and FindItem of object sets hand out copies; NewEnum yields the stored elements.
+
+// What a C++ caller that only reads a keyed set's stored elements asks of it in place of
+// NewEnum: the elements the set holds when the call starts, in set order, each handed to Visit
+// as the enumerator would hand it out (the stored element itself), without the enumerator's
+// variants. The walk ends early when Visit answers false. Every keyed set of objects answers it.
+struct IDDSetElements : plat::Unknown {
+  PLAT_INTERFACE(plat::Unknown, "{6EDFEADE-B2E4-4795-A966-4A70A495E6AA}");
+  virtual void VisitElements(const std::function<bool(plat::Unknown*)>& Visit) = 0;
+};
+
+// Visits the stored elements of a keyed set of objects in set order as Element (those that are
+// not one are passed over) until visit answers false: through IDDSetElements, else through the
+// set's enumerator.
+template <class Element, class Set, class Visit>
+void visitSetElements(Set* set, Visit&& visit) {
+  if (ComPtr<IDDSetElements> elements = plat::query<IDDSetElements>(set)) {
+    elements->VisitElements([&](plat::Unknown* item) {
+      ComPtr<Element> e = plat::query<Element>(item);
+      return !e || visit(e.get());
+    });
+    return;
+  }
+  ComPtr<plat::IEnumVariant> members = set->NewEnum();
+  Variant item;
+  std::uint32_t got = 0;
+  while (members && members->Next(1, &item, &got) == plat::S_OK && got == 1) {
+    ComPtr<Element> e = plat::query<Element>(item.objectPtr());
+    if (e && !visit(e.get())) return;
+  }
+}
 
 #define DDT_SET_HEAD(I, E)             \
   virtual void Add(E* NewElement) = 0; \

@@ -99,8 +99,16 @@ std::string numKey(std::int64_t n) { return "I" + std::to_string(n); }
 // The shared shape of the object sets. Derived gives: key(E*), label, level0 (or nullptr),
 // emptiesOnCopy, membersRule, checkAdd(E*) and copyFlags(Derived*).
 template <class Derived, class I, class E>
-class ObjectSet : public Dual<I> {
+class ObjectSet : public Dual<I, IDDSetElements> {
  public:
+  void VisitElements(const std::function<bool(plat::Unknown*)>& Visit) override {
+    // A snapshot, as NewEnum takes: a visit that changes the set does not change the walk.
+    std::vector<ComPtr<E>> items;
+    items.reserve(store_.size());
+    for (std::size_t i = 0; i < store_.size(); ++i) items.push_back(store_.at(i));
+    for (const ComPtr<E>& e : items)
+      if (!Visit(static_cast<plat::Unknown*>(e.get()))) return;
+  }
   void Add(E* NewElement) override {
     self()->checkAdd(NewElement);
     if (!NewElement) raiseNoObject(Derived::source);

@@ -59,6 +59,43 @@ TEST(KeyedSet, ItemGivesACopyWhileEnumerationGivesTheStoredElement) {
   EXPECT_EQ(text(s->FindItem(-1)->ToString(1)), "ResponseCode{Description:busy}");
 }
 
+TEST(KeyedSet, VisitingGivesWhatEnumerationGivesOnASnapshotAndStopsWhenAsked) {
+  auto s = create<_CDefinitionSet>();
+  for (const char* name : {"a", "b", "c"}) s->Add(def(name, ddoKVariableDef).get());
+  ComPtr<IDDSetElements> elements = plat::query<IDDSetElements>(s);
+  ASSERT_TRUE(elements);
+  std::vector<plat::Unknown*> visited;
+  elements->VisitElements([&](plat::Unknown* e) {
+    visited.push_back(e);
+    // Changes of the set during the walk do not change the walk, as with an enumerator.
+    if (visited.size() == 1) {
+      s->Remove(def("c", ddoKVariableDef).get());
+      s->Add(def("d", ddoKVariableDef).get());
+    }
+    return true;
+  });
+  ASSERT_EQ(visited.size(), 3u);
+  std::vector<std::string> names;
+  visitSetElements<_CDefinition>(s.get(), [&](_CDefinition* d) {
+    names.push_back(d->Name());
+    return names.size() < 2;
+  });
+  EXPECT_EQ(names, (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(enumerated(s->NewEnum()).size(), 3u);  // a, b, d
+
+  auto members = create<_CMemberSet>();
+  auto m = create<_CMember>();
+  m->Ident("PV");
+  members->Add(m.get());
+  std::vector<plat::Unknown*> stored;
+  plat::query<IDDSetElements>(members)->VisitElements([&](plat::Unknown* e) {
+    stored.push_back(plat::query<plat::Unknown>(e).get());
+    return true;
+  });
+  EXPECT_EQ(stored, enumerated(members->NewEnum()));
+  EXPECT_EQ(stored, std::vector<plat::Unknown*>{identity(m)});
+}
+
 TEST(KeyedSet, InsertReplacesAndUnionPutsTheArgumentsElementsLast) {
   auto mk = [](std::int32_t v, const char* d) {
     auto e = create<_CEnumerator>();

@@ -21,13 +21,7 @@ T* required(const ComPtr<T>& p) {
 // Visits the members of a set in set order until visit answers true.
 template <class Element, class Set, class Visit>
 void forEachInSet(Set* set, Visit&& visit) {
-  ComPtr<plat::IEnumVariant> members = set->NewEnum();
-  plat::Variant item;
-  std::uint32_t got = 0;
-  while (members && members->Next(1, &item, &got) == plat::S_OK && got == 1) {
-    ComPtr<Element> e = plat::query<Element>(item.object());
-    if (e && visit(e.get())) return;
-  }
+  visitSetElements<Element>(set, [&](Element* e) { return !visit(e); });
 }
 
 // A DD type seen as what the display text needs of it.

@@ -20,13 +20,10 @@ T* required(T* p) {
 // Visits the stored elements of a keyed set in set order.
 template <class Element, class Set, class Visit>
 void forEachInSet(Set* set, Visit&& visit) {
-  plat::ComPtr<plat::IEnumVariant> members = set->NewEnum();
-  plat::Variant item;
-  std::uint32_t got = 0;
-  while (members && members->Next(1, &item, &got) == plat::S_OK && got == 1) {
-    plat::ComPtr<Element> e = plat::query<Element>(item.objectPtr());
-    if (e) visit(e.get());
-  }
+  VXRHartTypes::visitSetElements<Element>(set, [&](Element* e) {
+    visit(e);
+    return true;
+  });
 }
 
 // The element's attribute read in two tries: its typed value converted, else its plain value

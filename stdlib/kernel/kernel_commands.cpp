@@ -638,13 +638,13 @@ bool CHARTKernel::isCollectionMember(_CDefinition* collection, _CDefinition* d) 
   ComPtr<_CCollection> c = GetCollection(collection);
   if (!c) return false;
   bool found = false;
-  forEachInSet<_CMember>(c->Members().get(), [&](_CMember* m) {
-    if (found) return;
+  visitSetElements<_CMember>(c->Members().get(), [&](_CMember* m) {
     ComPtr<_CDefinition> md = m->Definition();
     if (sameDefinition(md.get(), d))
       found = true;
     else if (md && md->Kind() == ddoKCollectionDef)
       found = isCollectionMember(md.get(), d);
+    return !found;
   });
   return found;
 }
