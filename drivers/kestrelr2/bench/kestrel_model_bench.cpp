@@ -11,6 +11,7 @@
 
 #include "drivers/kestrelr2/tests/kestrel_method_model.h"
 #include "stdlib/kernel/component_model.h"
+#include "testing/doubles/recording_tracer.h"
 #include "testing/emulated_job_engine.h"
 #include "testing/registered_servers.h"
 #include "testing/test_driver/test_driver.h"
@@ -72,7 +73,10 @@ void BM_KestrelHistoryReadOfNineteenEvents(benchmark::State& state) {
   present.push_back(51);
   m.answers(249, 0, 0, present);
   m.answers(251, 0, 0, historyReply(11, 200.0f, 51, 1.5f));
-  for (auto _ : state) m.run("__VXR__CRV_History_Read_Method");
+  for (auto _ : state) {
+    m.run("__VXR__CRV_History_Read_Method");
+    m.gui->recordingTracer()->clear();  // the test double's record of the library's trace
+  }
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_KestrelHistoryReadOfNineteenEvents)->Unit(benchmark::kMillisecond);
