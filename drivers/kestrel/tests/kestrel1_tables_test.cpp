@@ -109,4 +109,13 @@ TEST(KestrelTables, RussianPartsHoldNoLatinRendering) {
   EXPECT_EQ(russianRenderingFindings(kestrel()), std::vector<std::string>{});
 }
 
+// Every text of the variable records the driver binds, its own and the other models', is well
+// formed: the Kestrel's own texts have no Russian part, the Kestrel R2's have.
+TEST(KestrelTables, VariableTextsAreWellFormed) {
+  constexpr std::string_view kLanguages[] = {"fr", "de", "kt", "ru"};
+  std::size_t records = 0;
+  EXPECT_EQ(variableTextFindings(kestrel(), kLanguages, &records), std::vector<std::string>{});
+  EXPECT_GT(records, 400u);
+}
+
 }  // namespace

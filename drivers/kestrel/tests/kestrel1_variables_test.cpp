@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ddtypes/ddtypes.h"
@@ -72,8 +72,8 @@ TEST_F(KestrelVariables, ASlotsStatusIsLabelledByItsMarker) {
   const struct Case {
     std::int32_t marker;
     const char* label;
-  } cases[] = {{0, "Status"}, {9, "#9  Status"}, {10, "#10 Status"}, {19, "#19 Status"},
-               {20, ""},      {-1, ""}};
+  } cases[] = {{0, "Status"},      {9, "#9  Status"}, {10, "#10 Status"},
+               {19, "#19 Status"}, {20, ""},          {-1, ""}};
   for (const Case& c : cases) {
     kernel->value("Marker4", c.marker);
     ComPtr<_CVariable> v = fill("Status_event4");
@@ -195,7 +195,8 @@ TEST_F(KestrelVariables, TankSettingsTakeTheirLengthFormatHandlingAndActions) {
   } formats[] = {{48, ".1f"}, {44, ".2f"}, {45, ".3f"}};
   for (const auto& f : formats) {
     kernel->value("level_units", f.unit);
-    for (const char* name : {"TankHeight", "TankHeight2", "SensorOffset", "LevelOffset", "PipeID"}) {
+    for (const char* name :
+         {"TankHeight", "TankHeight2", "SensorOffset", "LevelOffset", "PipeID"}) {
       ComPtr<_CVariable> v = fill(name);
       EXPECT_EQ(v->TypeInfo()->DisplayFormat(), f.format) << name << " " << f.unit;
       EXPECT_EQ(v->TypeInfo()->EditFormat(), f.format) << name << " " << f.unit;
