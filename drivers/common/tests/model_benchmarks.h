@@ -1,0 +1,78 @@
+// The benchmark bodies every model's registration benchmark runs: registering its catalogue
+// into the library's worker database with the making of its dispatch index, and filling every
+// variable through its data model (created by ProgID) on the library's kernel.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "ddtypes/ddtypes.h"
+#include "drivers/common/consistency.h"
+#include "drivers/common/driver_frame.h"
+#include "drivers/common/tests/frame_model.h"
+#include "interfaces/hartcomps/driver.h"
+#include "interfaces/hartcomps/kernel.h"
+#include "interfaces/hartcomps/workerdb.h"
+#include "platform/com/classes.h"
+#include "testing/doubles/component_container.h"
+#include "testing/doubles/recording_tracer.h"
+#include "testing/doubles/scripted_comm.h"
+#include "testing/host_data_model_stub.h"
+
+namespace driver_framework_tests {
+
+inline void registerCatalogueAndIndex(benchmark::State& state,
+                                      const DriverFramework::Driver& record) {
+  using namespace VXRHartTypes;
+  const DriverFramework::Driver& d = DriverFramework::prepared(record);
+  for (auto _ : state) {
+    auto model = plat::makeObject<testing_support::ComponentContainerDouble>();
+    model->workerDB(plat::query<VXRHartComps::IDDWorkerDB>(
+        plat::CreateObject("VXRHCRVH__000Vav.CDDWorkerDB").get()));
+    auto commands = create<_CDefinitionList>();
+    auto relations = create<_CDefinitionList>();
+    for (int k = ddoKVariableDef; k <= ddoKCollectionDef; ++k)
+      DriverFramework::registerItems(d.catalogue, static_cast<enumDDObjectKind>(k), model.get(),
+                                     commands.get(), relations.get());
+    DriverFramework::DispatchIndex index(d.dispatch);
+    benchmark::DoNotOptimize(index);
+    model->workerDB(nullptr);
+  }
+  state.SetItemsProcessed(state.iterations() *
+                          static_cast<std::int64_t>(DriverFramework::countsOf(d.catalogue).all()));
+}
+
+inline void fillVariablesThroughTheLibrarysKernel(benchmark::State& state,
+                                                  const DriverFramework::Driver& record) {
+  using namespace VXRHartTypes;
+  FrameModel m;
+  testing_support::ScopedHostDataModel host;
+  auto comm = plat::makeObject<testing_support::ScriptedCommWrapper>();
+  auto kernel = plat::query<VXRHartComps::IDDKernel>(
+      plat::CreateObject("VXRHCRVH__000Vav.CHARTKernel").get());
+  m.model->comm(comm);
+  m.model->kernel(kernel);
+  m.model->kernelExtension(kernel);
+  comm->completeSynchronously(true);
+  const std::string dataModel = std::string(record.identity.project) + ".DDDataModel";
+  kernel->InitializeDB(dataModel);
+  auto dm = plat::query<VXRHartComps::IDDDataModel>(plat::CreateObject(dataModel));
+  const auto names = DriverFramework::prepared(record).catalogue.variables;
+  for (auto _ : state) {
+    for (std::string_view name : names) {
+      auto v = create<_CVariable>();
+      plat::ignoreErrors([&] {
+        benchmark::DoNotOptimize(dm->ComputeVarAttrs(kernel.get(), m.model.get(), name, v.get()));
+      });
+    }
+    m.gui->recordingTracer()->clear();
+  }
+  m.model->kernelExtension(nullptr);
+  m.model->kernel(nullptr);
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(names.size()));
+}
+
+}  // namespace driver_framework_tests
