@@ -1,11 +1,15 @@
-// The model's HART commands, in DD order (the command list's order), and the commands whose
-// definitions are those of the Kestrel R2.
+// The model's HART commands, in DD order (the command list's order): those of its own, in the
+// Kestrel R2's record form, and those whose definitions are the Kestrel R2's and the Vireo 3x
+// R2's.
 #include <array>
+#include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "drivers/common/name_lists.h"
 #include "drivers/common/tables.h"
 #include "drivers/kestrel/kestrel1_content.h"
+#include "drivers/kestrelr2/kestrel_command_records.h"
 #include "drivers/kestrelr2/kestrel_content.h"
 #include "drivers/vireo3xr2/content.h"
 
@@ -154,6 +158,82 @@ constexpr auto kCommandNames = names({"read_unique_identifier",
                                       "reset_Commands"});
 static_assert(kCommandNames.size() == 136);
 
+// ---- tank, signal processing and calibration ------------------------------------------------
+
+using KestrelR2::CommandRecord;
+using KestrelR2::item;
+using KestrelR2::ItemRow;
+using KestrelR2::kWriteOnce;
+using KestrelR2::Rc;
+using KestrelR2::TransactionRow;
+
+// The tank height in two variables, one transaction each; no transaction 0.
+constexpr ItemRow kTankHeight[] = {item("TankHeight")};
+constexpr ItemRow kTankHeight2[] = {item("TankHeight2")};
+constexpr TransactionRow kReadTankHeights[] = {{1, {}, kTankHeight}, {2, {}, kTankHeight2}};
+
+constexpr ItemRow kTrimLevel[] = {item("TrimLevel")};
+constexpr ItemRow kConversionFactor[] = {item("ConversionFactor")};
+constexpr ItemRow kScaleOffset[] = {item("ScaleOffset")};
+constexpr ItemRow kTvg[] = {item("TVG_min"), item("TVG_max")};
+constexpr ItemRow kWindow[] = {item("window")};
+constexpr ItemRow kSystemGain[] = {item("SystemGain")};
+constexpr ItemRow kAdaptiveAverage[] = {item("AdaptiveAverage")};
+constexpr ItemRow kHighLimits[] = {item("ScatterHighLimit"), item("RateHighLimit")};
+constexpr ItemRow kMinThreshold[] = {item("MinThreshold")};
+constexpr ItemRow kMaxRate[] = {item("MaxRate")};
+constexpr ItemRow kMaxDistanceJump[] = {item("MaxDistanceJump")};
+constexpr ItemRow kVdcMidpoint[] = {item("VDCChkMidpoint")};
+constexpr ItemRow kEsDelay[] = {item("ESDelay")};
+constexpr ItemRow kFactoryParameters[] = {item("FactPar1"), item("FactPar2")};
+
+// The write family: no code 2; the tank's settings are not restricted.
+constexpr Rc kWriteValue[] = {Rc::k0, Rc::k3, Rc::k4, Rc::k5};
+constexpr Rc kWriteValueRestricted[] = {Rc::k0, Rc::k3, Rc::k4, Rc::k5, Rc::k16};
+constexpr Rc kSuccess[] = {Rc::k0};
+
+constexpr CommandRecord writeOf(std::int16_t number, std::span<const TransactionRow> transactions,
+                                std::span<const Rc> codes = kWriteValueRestricted) {
+  return {number, ddcoTWrite, transactions, codes};
+}
+constexpr CommandRecord kCmd193{193, ddcoTRead, kReadTankHeights, kSuccess};
+constexpr CommandRecord kCmd194 = writeOf(194, kWriteOnce<kTankHeight>, kWriteValue);
+constexpr CommandRecord kCmd196 = writeOf(196, kWriteOnce<kTrimLevel>, kWriteValue);
+constexpr CommandRecord kCmd208 = writeOf(208, kWriteOnce<kConversionFactor>);
+constexpr CommandRecord kCmd210 = writeOf(210, kWriteOnce<kScaleOffset>);
+constexpr CommandRecord kCmd216 = writeOf(216, kWriteOnce<kTvg>);
+constexpr CommandRecord kCmd218 = writeOf(218, kWriteOnce<kWindow>);
+constexpr CommandRecord kCmd222 = writeOf(222, kWriteOnce<kSystemGain>);
+constexpr CommandRecord kCmd228 = writeOf(228, kWriteOnce<kAdaptiveAverage>);
+constexpr CommandRecord kCmd230 = writeOf(230, kWriteOnce<kHighLimits>);
+constexpr CommandRecord kCmd236 = writeOf(236, kWriteOnce<kMinThreshold>);
+constexpr CommandRecord kCmd238 = writeOf(238, kWriteOnce<kMaxRate>);
+constexpr CommandRecord kCmd240 = writeOf(240, kWriteOnce<kMaxDistanceJump>);
+constexpr CommandRecord kCmd244 = writeOf(244, kWriteOnce<kVdcMidpoint>);
+constexpr CommandRecord kCmd246 = writeOf(246, kWriteOnce<kEsDelay>);
+constexpr CommandRecord kCmd248 = writeOf(248, kWriteOnce<kFactoryParameters>);
+
+constexpr Binding<_CCommand> kOwn[] = {
+    KestrelR2::command("read_TankHeight", kCmd193),
+    KestrelR2::command("set_TankHeight", kCmd194),
+    KestrelR2::command("set_TrimLevel", kCmd196),
+    KestrelR2::command("set_ConversionFactor", kCmd208),
+    KestrelR2::command("set_ScaleOffset", kCmd210),
+    KestrelR2::command("set_TVG_min_max", kCmd216),
+    KestrelR2::command("set_Window", kCmd218),
+    KestrelR2::command("set_SystemGain", kCmd222),
+    KestrelR2::command("set_AdaptiveAverage", kCmd228),
+    KestrelR2::command("set_ScatterHighLimit_and_RateHighLimit", kCmd230),
+    KestrelR2::command("set_MinThreshold", kCmd236),
+    KestrelR2::command("set_MaxRate", kCmd238),
+    KestrelR2::command("set_MaxDistanceJump", kCmd240),
+    KestrelR2::command("set_VDCChkMidpoint", kCmd244),
+    KestrelR2::command("set_ESDelay", kCmd246),
+    KestrelR2::command("set_FactPar1_and_FactPar2", kCmd248),
+};
+
+// ---- the commands of other models -------------------------------------------------------------
+
 constexpr const auto* kKestrelR2 = &KestrelR2::kCommandBlock.attrs;
 constexpr auto kShared = [] {
   constexpr auto list = names({"read_unique_identifier",
@@ -257,6 +337,6 @@ static_assert(kShared.size() == 93);
 
 }  // namespace
 
-const CommandBlock kCommandBlock{kCommandNames, {}, kShared};
+const CommandBlock kCommandBlock{kCommandNames, kOwn, kShared};
 
 }  // namespace Kestrel

@@ -1,0 +1,99 @@
+// The model's own commands filled through its dispatch table: transactions with their request
+// and reply items in wire order, and the response codes in ascending order.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ddtypes/ddtypes.h"
+#include "drivers/common/tests/frame_model.h"
+#include "drivers/common/tests/listed_kernel.h"
+#include "drivers/kestrel/kestrel1_driver.h"
+
+namespace {
+
+using namespace VXRHartTypes;
+using namespace DriverFramework;
+using plat::ComPtr;
+using Names = std::vector<std::string>;
+using Codes = std::vector<std::int32_t>;
+
+class KestrelCommands : public ::testing::Test, protected driver_framework_tests::FrameModel {
+ protected:
+  KestrelCommands() { kernel->ComponentModel(model.get()); }
+  ComPtr<_CCommand> fill(std::string_view name, ComPtr<_CCommand> c = create<_CCommand>()) {
+    return dispatch(driver.dispatch.commands, Context{kernel.get(), model.get(), name, driver},
+                    c.get());
+  }
+  static Names itemsOf(const ComPtr<_CDataItemList>& list) {
+    Names out;
+    for (std::int32_t i = 1; i <= list->Count(); ++i)
+      out.push_back(list->Item(plat::Variant(i))->Definition()->Name());
+    return out;
+  }
+  static Codes codesOf(const ComPtr<_CCommand>& c) {
+    Codes out;
+    ComPtr<_CResponseCodeSet> set = c->ResponseCodes();
+    for (std::int32_t i = 1; i <= set->Count(); ++i) out.push_back(set->Item(i)->Value());
+    return out;
+  }
+
+  const Driver& driver = prepared(VXRHCRV56E20101::kDriver);
+  ComPtr<driver_framework_tests::ListedKernel> kernel =
+      plat::makeObject<driver_framework_tests::ListedKernel>(driver);
+};
+
+// The write family: one transaction 0 that sends its variables and receives them back.
+TEST_F(KestrelCommands, TheWriteFamilySendsItsVariablesAndHasNoCodeTwo) {
+  const struct Case {
+    const char* name;
+    std::int16_t number;
+    Names items;
+    Codes codes;
+  } cases[] = {
+      {"set_TankHeight", 194, {"TankHeight"}, {0, 3, 4, 5}},
+      {"set_TrimLevel", 196, {"TrimLevel"}, {0, 3, 4, 5}},
+      {"set_Window", 218, {"window"}, {0, 3, 4, 5, 16}},
+      {"set_ScatterHighLimit_and_RateHighLimit",
+       230,
+       {"ScatterHighLimit", "RateHighLimit"},
+       {0, 3, 4, 5, 16}},
+      {"set_FactPar1_and_FactPar2", 248, {"FactPar1", "FactPar2"}, {0, 3, 4, 5, 16}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto command = create<_CCommand>();
+    for (int twice = 0; twice < 2; ++twice) fill(c.name, command);
+    EXPECT_EQ(command->Number(), c.number);
+    EXPECT_EQ(command->Operation(), ddcoTWrite);
+    ComPtr<_CTransactionSet> transactions = command->Transactions();
+    ASSERT_EQ(transactions->Count(), 1);
+    ComPtr<_CTransaction> t = transactions->Item(1);
+    EXPECT_EQ(t->TNo(), 0);
+    EXPECT_EQ(itemsOf(t->Request()), c.items);
+    Names reply{"response_code", "device_status"};
+    reply.insert(reply.end(), c.items.begin(), c.items.end());
+    EXPECT_EQ(itemsOf(t->Reply()), reply);
+    EXPECT_EQ(codesOf(command), c.codes);
+  }
+}
+
+// The tank height is read in two transactions, 1 and 2, one variable each.
+TEST_F(KestrelCommands, TheTankHeightIsReadIntoEitherVariable) {
+  ComPtr<_CCommand> command = fill("read_TankHeight");
+  EXPECT_EQ(command->Number(), 193);
+  EXPECT_EQ(command->Operation(), ddcoTRead);
+  ComPtr<_CTransactionSet> transactions = command->Transactions();
+  ASSERT_EQ(transactions->Count(), 2);
+  const Names replies[] = {{"response_code", "device_status", "TankHeight"},
+                           {"response_code", "device_status", "TankHeight2"}};
+  for (std::int32_t i = 1; i <= 2; ++i) {
+    ComPtr<_CTransaction> t = transactions->Item(i);
+    EXPECT_EQ(t->TNo(), i);
+    EXPECT_EQ(t->Request()->Count(), 0);
+    EXPECT_EQ(itemsOf(t->Reply()), replies[i - 1]);
+  }
+  EXPECT_EQ(codesOf(command), Codes{0});
+}
+
+}  // namespace
