@@ -213,7 +213,78 @@ constexpr CommandRecord kCmd244 = writeOf(244, kWriteOnce<kVdcMidpoint>);
 constexpr CommandRecord kCmd246 = writeOf(246, kWriteOnce<kEsDelay>);
 constexpr CommandRecord kCmd248 = writeOf(248, kWriteOnce<kFactoryParameters>);
 
+// ---- distance settings and the echo lists -----------------------------------------------------
+
+using KestrelR2::constant;
+
+constexpr ItemRow kSensorOffset[] = {item("SensorOffset")};
+constexpr ItemRow kLevelOffset[] = {item("LevelOffset")};
+constexpr ItemRow kBlockingDistance[] = {item("BlockingDistance")};
+constexpr ItemRow kLoeDelay[] = {item("LOEDelay")};
+constexpr ItemRow kSafeZoneHeight[] = {item("SZHeight")};
+
+// Nine transactions of three locations each: the list (0 echoes, 1 rejections) and the first
+// echo's number; the second set of rejections asks as the first does.
+template <std::size_t N>
+constexpr std::array<std::array<ItemRow, 3>, N / 3> triples(
+    const std::array<std::string_view, N>& names) {
+  std::array<std::array<ItemRow, 3>, N / 3> out{};
+  for (std::size_t i = 0; i < N; ++i) out[i / 3][i % 3] = item(names[i]);
+  return out;
+}
+constexpr auto kLocations =
+    triples(join(kRun<"echo", 1, 9, 1, "_level">, kRun<"echorej", 1, 9, 1, "_level">,
+                 kRun<"echorej", 1, 9, 1, "_level2">));
+constexpr std::array<std::array<ItemRow, 2>, 9> kLocationRequests = [] {
+  std::array<std::array<ItemRow, 2>, 9> out{};
+  for (std::size_t t = 0; t < 9; ++t)
+    out[t] = {constant(t < 3 ? 0 : 1), constant(static_cast<std::int16_t>(3 * (t % 3)))};
+  return out;
+}();
+constexpr std::array<TransactionRow, 9> kReadLocations = [] {
+  std::array<TransactionRow, 9> out{};
+  for (std::size_t t = 0; t < 9; ++t)
+    out[t] = {static_cast<std::int16_t>(t), kLocationRequests[t], kLocations[t]};
+  return out;
+}();
+
+// Four transactions of nine strengths each, after the signal units; the factory strengths ask
+// in the unit the echo list is shown in.
+template <std::size_t N>
+constexpr std::array<ItemRow, N + 1> strengths(const std::array<std::string_view, N>& names) {
+  std::array<ItemRow, N + 1> out{};
+  out[0] = item("disp_signal_units");
+  for (std::size_t i = 0; i < N; ++i) out[i + 1] = item(names[i]);
+  return out;
+}
+constexpr auto kEchoStrengths = strengths(kRun<"echo", 1, 9, 1, "_strength">);
+constexpr auto kRejectionStrengths = strengths(kRun<"echorej", 1, 9, 1, "_strength">);
+constexpr auto kFactoryStrengths = strengths(kRun<"echofact", 1, 9, 1, "_strength">);
+constexpr auto kRejectionStrengths2 = strengths(kRun<"echorej", 1, 9, 1, "_strength2">);
+constexpr ItemRow kEchoListRequest[] = {constant(0), constant(0)};
+constexpr ItemRow kRejectionListRequest[] = {constant(1), constant(0)};
+constexpr ItemRow kFactoryListRequest[] = {constant(0), item("echo_list_units")};
+constexpr TransactionRow kReadStrengths[] = {{0, kEchoListRequest, kEchoStrengths},
+                                             {1, kRejectionListRequest, kRejectionStrengths},
+                                             {2, kFactoryListRequest, kFactoryStrengths},
+                                             {3, kRejectionListRequest, kRejectionStrengths2}};
+
+constexpr CommandRecord kCmd140 = writeOf(140, kWriteOnce<kSensorOffset>, kWriteValue);
+constexpr CommandRecord kCmd142 = writeOf(142, kWriteOnce<kLevelOffset>, kWriteValue);
+constexpr CommandRecord kCmd144 = writeOf(144, kWriteOnce<kBlockingDistance>, kWriteValue);
+constexpr CommandRecord kCmd155{155, ddcoTRead, kReadLocations, kSuccess};
+constexpr CommandRecord kCmd156{156, ddcoTRead, kReadStrengths, kSuccess};
+constexpr CommandRecord kCmd178 = writeOf(178, kWriteOnce<kLoeDelay>, kWriteValue);
+constexpr CommandRecord kCmd180 = writeOf(180, kWriteOnce<kSafeZoneHeight>, kWriteValue);
+
 constexpr Binding<_CCommand> kOwn[] = {
+    KestrelR2::command("set_SensorOffset", kCmd140),
+    KestrelR2::command("set_LevelOffset", kCmd142),
+    KestrelR2::command("set_BlockingDistance", kCmd144),
+    KestrelR2::command("read_echo_list_locations", kCmd155),
+    KestrelR2::command("read_echo_list_strengths", kCmd156),
+    KestrelR2::command("set_LOEDelay", kCmd178),
+    KestrelR2::command("set_SZHeight", kCmd180),
     KestrelR2::command("read_TankHeight", kCmd193),
     KestrelR2::command("set_TankHeight", kCmd194),
     KestrelR2::command("set_TrimLevel", kCmd196),

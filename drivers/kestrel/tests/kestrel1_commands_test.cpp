@@ -25,10 +25,14 @@ class KestrelCommands : public ::testing::Test, protected driver_framework_tests
     return dispatch(driver.dispatch.commands, Context{kernel.get(), model.get(), name, driver},
                     c.get());
   }
+  // A variable item by its name, a constant as "=value".
   static Names itemsOf(const ComPtr<_CDataItemList>& list) {
     Names out;
-    for (std::int32_t i = 1; i <= list->Count(); ++i)
-      out.push_back(list->Item(plat::Variant(i))->Definition()->Name());
+    for (std::int32_t i = 1; i <= list->Count(); ++i) {
+      ComPtr<_CDataItem> item = list->Item(plat::Variant(i));
+      out.push_back(item->Kind() == dddiTValue ? "=" + std::to_string(item->Value().toI4())
+                                               : item->Definition()->Name());
+    }
     return out;
   }
   static Codes codesOf(const ComPtr<_CCommand>& c) {
@@ -51,6 +55,8 @@ TEST_F(KestrelCommands, TheWriteFamilySendsItsVariablesAndHasNoCodeTwo) {
     Names items;
     Codes codes;
   } cases[] = {
+      {"set_SensorOffset", 140, {"SensorOffset"}, {0, 3, 4, 5}},
+      {"set_LOEDelay", 178, {"LOEDelay"}, {0, 3, 4, 5}},
       {"set_TankHeight", 194, {"TankHeight"}, {0, 3, 4, 5}},
       {"set_TrimLevel", 196, {"TrimLevel"}, {0, 3, 4, 5}},
       {"set_Window", 218, {"window"}, {0, 3, 4, 5, 16}},
@@ -94,6 +100,32 @@ TEST_F(KestrelCommands, TheTankHeightIsReadIntoEitherVariable) {
     EXPECT_EQ(itemsOf(t->Reply()), replies[i - 1]);
   }
   EXPECT_EQ(codesOf(command), Codes{0});
+}
+
+// The echo locations: nine transactions of three, the second rejection set asking as the first.
+TEST_F(KestrelCommands, TheEchoListsAreReadInTheirTransactions) {
+  ComPtr<_CCommand> locations = fill("read_echo_list_locations");
+  ComPtr<_CTransactionSet> t = locations->Transactions();
+  ASSERT_EQ(t->Count(), 9);
+  EXPECT_EQ(itemsOf(t->Item(1)->Request()), (Names{"=0", "=0"}));
+  EXPECT_EQ(itemsOf(t->Item(5)->Request()), (Names{"=1", "=3"}));
+  EXPECT_EQ(itemsOf(t->Item(8)->Request()), (Names{"=1", "=3"}));
+  EXPECT_EQ(itemsOf(t->Item(8)->Reply()),
+            (Names{"response_code", "device_status", "echorej4_level2", "echorej5_level2",
+                   "echorej6_level2"}));
+  EXPECT_EQ(t->Item(9)->TNo(), 8);
+  EXPECT_EQ(codesOf(locations), Codes{0});
+
+  ComPtr<_CCommand> strengths = fill("read_echo_list_strengths");
+  ComPtr<_CTransactionSet> s = strengths->Transactions();
+  ASSERT_EQ(s->Count(), 4);
+  EXPECT_EQ(itemsOf(s->Item(3)->Request()), (Names{"=0", "echo_list_units"}));
+  EXPECT_EQ(itemsOf(s->Item(4)->Request()), (Names{"=1", "=0"}));
+  const Names reply = itemsOf(s->Item(4)->Reply());
+  ASSERT_EQ(reply.size(), 12u);
+  EXPECT_EQ(reply[2], "disp_signal_units");
+  EXPECT_EQ(reply[3], "echorej1_strength2");
+  EXPECT_EQ(reply[11], "echorej9_strength2");
 }
 
 }  // namespace
