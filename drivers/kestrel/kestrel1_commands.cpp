@@ -277,12 +277,37 @@ constexpr CommandRecord kCmd156{156, ddcoTRead, kReadStrengths, kSuccess};
 constexpr CommandRecord kCmd178 = writeOf(178, kWriteOnce<kLoeDelay>, kWriteValue);
 constexpr CommandRecord kCmd180 = writeOf(180, kWriteOnce<kSafeZoneHeight>, kWriteValue);
 
+// ---- identification and passwords -------------------------------------------------------------
+
+constexpr ItemRow kInitials[] = {item("Initials")};
+constexpr ItemRow kSerialNumber[] = {item("CorvaneSerialNo")};
+constexpr ItemRow kDeviceId[] = {item("device_id")};
+constexpr ItemRow kLocalTag[] = {item("local_tag")};
+constexpr ItemRow kEnteredPassword[] = {item("EnteredPassword")};
+constexpr ItemRow kUserPassword[] = {item("user_password")};
+constexpr Rc kWriteText[] = {Rc::k0, Rc::k5};
+constexpr Rc kWriteRestricted[] = {Rc::k0, Rc::k5, Rc::k16};
+constexpr Rc kWritePassword[] = {Rc::k0, Rc::k3, Rc::k5};
+
+constexpr CommandRecord kCmd160 = writeOf(160, kWriteOnce<kInitials>, kWriteText);
+constexpr CommandRecord kCmd162 = writeOf(162, kWriteOnce<kSerialNumber>, kWriteRestricted);
+constexpr CommandRecord kCmd164 = writeOf(164, kWriteOnce<kDeviceId>, kWriteRestricted);
+constexpr CommandRecord kCmd166 = writeOf(166, kWriteOnce<kLocalTag>, kWriteRestricted);
+constexpr CommandRecord kCmd168 = writeOf(168, kWriteOnce<kEnteredPassword>, kWritePassword);
+constexpr CommandRecord kCmd170 = writeOf(170, kWriteOnce<kUserPassword>, kWritePassword);
+
 constexpr Binding<_CCommand> kOwn[] = {
     KestrelR2::command("set_SensorOffset", kCmd140),
     KestrelR2::command("set_LevelOffset", kCmd142),
     KestrelR2::command("set_BlockingDistance", kCmd144),
     KestrelR2::command("read_echo_list_locations", kCmd155),
     KestrelR2::command("read_echo_list_strengths", kCmd156),
+    KestrelR2::command("set_Initials", kCmd160),
+    KestrelR2::command("set_CorvaneSerialNo", kCmd162),
+    KestrelR2::command("set_device_id", kCmd164),
+    KestrelR2::command("set_local_tag", kCmd166),
+    KestrelR2::command("set_EnteredPassword", kCmd168),
+    KestrelR2::command("write_user_password", kCmd170),
     KestrelR2::command("set_LOEDelay", kCmd178),
     KestrelR2::command("set_SZHeight", kCmd180),
     KestrelR2::command("read_TankHeight", kCmd193),

@@ -47,8 +47,8 @@ class KestrelCommands : public ::testing::Test, protected driver_framework_tests
       plat::makeObject<driver_framework_tests::ListedKernel>(driver);
 };
 
-// The write family: one transaction 0 that sends its variables and receives them back.
-TEST_F(KestrelCommands, TheWriteFamilySendsItsVariablesAndHasNoCodeTwo) {
+// A write: one transaction 0 that sends its variables and receives them back.
+TEST_F(KestrelCommands, WritesSendTheirVariablesAndHaveNoCodeTwo) {
   const struct Case {
     const char* name;
     std::int16_t number;
@@ -56,6 +56,10 @@ TEST_F(KestrelCommands, TheWriteFamilySendsItsVariablesAndHasNoCodeTwo) {
     Codes codes;
   } cases[] = {
       {"set_SensorOffset", 140, {"SensorOffset"}, {0, 3, 4, 5}},
+      {"set_Initials", 160, {"Initials"}, {0, 5}},
+      {"set_device_id", 164, {"device_id"}, {0, 5, 16}},
+      {"set_EnteredPassword", 168, {"EnteredPassword"}, {0, 3, 5}},
+      {"write_user_password", 170, {"user_password"}, {0, 3, 5}},
       {"set_LOEDelay", 178, {"LOEDelay"}, {0, 3, 4, 5}},
       {"set_TankHeight", 194, {"TankHeight"}, {0, 3, 4, 5}},
       {"set_TrimLevel", 196, {"TrimLevel"}, {0, 3, 4, 5}},
