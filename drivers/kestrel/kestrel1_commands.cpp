@@ -296,6 +296,50 @@ constexpr CommandRecord kCmd166 = writeOf(166, kWriteOnce<kLocalTag>, kWriteRest
 constexpr CommandRecord kCmd168 = writeOf(168, kWriteOnce<kEnteredPassword>, kWritePassword);
 constexpr CommandRecord kCmd170 = writeOf(170, kWriteOnce<kUserPassword>, kWritePassword);
 
+// ---- history, time and the strapping table ----------------------------------------------------
+
+using KestrelR2::kReadOnce;
+
+// The level-volume table, two points a transaction: the table (0) and the first point's number.
+constexpr auto kStrappingPoints = [] {
+  const auto levels = kRun<"LvlVolPt", 1, 20, 2>;
+  const auto volumes = kRun<"VolPt", 1, 20, 2>;
+  std::array<std::array<ItemRow, 4>, 10> out{};
+  for (std::size_t t = 0; t < 10; ++t)
+    out[t] = {item(levels[2 * t]), item(volumes[2 * t]), item(levels[2 * t + 1]),
+              item(volumes[2 * t + 1])};
+  return out;
+}();
+constexpr auto kStrappingSelectors = [] {
+  std::array<std::array<ItemRow, 2>, 10> out{};
+  for (std::size_t t = 0; t < 10; ++t)
+    out[t] = {constant(0), constant(static_cast<std::int16_t>(2 * t))};
+  return out;
+}();
+constexpr auto kReadStrapping = [] {
+  std::array<TransactionRow, 10> out{};
+  for (std::size_t t = 0; t < 10; ++t)
+    out[t] = {static_cast<std::int16_t>(t), kStrappingSelectors[t], kStrappingPoints[t]};
+  return out;
+}();
+
+constexpr ItemRow kStatusAndTime[] = {item("Status_event"), item("RunTime"), item("Runtime_units")};
+constexpr ItemRow kEventTimes[] = {item("Time_Occurred"), item("Occurred_units"), item("Duration"),
+                                   item("Duration_units")};
+constexpr ItemRow kLaterEvent[] = {item("Status_event"), item("Time_Occurred"),
+                                   item("Occurred_units"), item("Duration"),
+                                   item("Duration_units")};
+constexpr ItemRow kResetType[] = {item("reset_type")};
+constexpr TransactionRow kReset[] = {{0, kResetType, {}}};
+constexpr Rc kLaterEventCodes[] = {Rc::k0, Rc::k29Later};
+constexpr Rc kResetCodes[] = {Rc::k0, Rc::k5, Rc::k16};
+
+constexpr CommandRecord kCmd183{183, ddcoTRead, kReadStrapping, kSuccess};
+constexpr CommandRecord kCmd249{249, ddcoTRead, kReadOnce<kStatusAndTime>, kSuccess};
+constexpr CommandRecord kCmd250{250, ddcoTRead, kReadOnce<kEventTimes>, kSuccess};
+constexpr CommandRecord kCmd252{252, ddcoTRead, kReadOnce<kLaterEvent>, kLaterEventCodes};
+constexpr CommandRecord kCmd253{253, ddcoTCommand, kReset, kResetCodes};
+
 constexpr Binding<_CCommand> kOwn[] = {
     KestrelR2::command("set_SensorOffset", kCmd140),
     KestrelR2::command("set_LevelOffset", kCmd142),
@@ -310,6 +354,7 @@ constexpr Binding<_CCommand> kOwn[] = {
     KestrelR2::command("write_user_password", kCmd170),
     KestrelR2::command("set_LOEDelay", kCmd178),
     KestrelR2::command("set_SZHeight", kCmd180),
+    KestrelR2::command("read_strapping_table", kCmd183),
     KestrelR2::command("read_TankHeight", kCmd193),
     KestrelR2::command("set_TankHeight", kCmd194),
     KestrelR2::command("set_TrimLevel", kCmd196),
@@ -326,6 +371,10 @@ constexpr Binding<_CCommand> kOwn[] = {
     KestrelR2::command("set_VDCChkMidpoint", kCmd244),
     KestrelR2::command("set_ESDelay", kCmd246),
     KestrelR2::command("set_FactPar1_and_FactPar2", kCmd248),
+    KestrelR2::command("read_Status_and_Time", kCmd249),
+    KestrelR2::command("read_Time_variables", kCmd250),
+    KestrelR2::command("read_Later_HistEvent", kCmd252),
+    KestrelR2::command("reset_Commands", kCmd253),
 };
 
 // ---- the commands of other models -------------------------------------------------------------

@@ -132,4 +132,60 @@ TEST_F(KestrelCommands, TheEchoListsAreReadInTheirTransactions) {
   EXPECT_EQ(reply[11], "echorej9_strength2");
 }
 
+// The history's reads and the reset, and the strapping table read two points a transaction.
+TEST_F(KestrelCommands, TheHistoryResetAndStrappingTableReads) {
+  const struct Case {
+    const char* name;
+    std::int16_t number;
+    enumDDCommandOperationType operation;
+    Names request, reply;
+    Codes codes;
+  } cases[] = {
+      {"read_Status_and_Time",
+       249,
+       ddcoTRead,
+       {},
+       {"response_code", "device_status", "Status_event", "RunTime", "Runtime_units"},
+       {0}},
+      {"read_Time_variables",
+       250,
+       ddcoTRead,
+       {},
+       {"response_code", "device_status", "Time_Occurred", "Occurred_units", "Duration",
+        "Duration_units"},
+       {0}},
+      {"read_Later_HistEvent",
+       252,
+       ddcoTRead,
+       {},
+       {"response_code", "device_status", "Status_event", "Time_Occurred", "Occurred_units",
+        "Duration", "Duration_units"},
+       {0, 29}},
+      {"reset_Commands",
+       253,
+       ddcoTCommand,
+       {"reset_type"},
+       {"response_code", "device_status"},
+       {0, 5, 16}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ComPtr<_CCommand> command = fill(c.name);
+    EXPECT_EQ(command->Number(), c.number);
+    EXPECT_EQ(command->Operation(), c.operation);
+    ASSERT_EQ(command->Transactions()->Count(), 1);
+    ComPtr<_CTransaction> t = command->Transactions()->Item(1);
+    EXPECT_EQ(itemsOf(t->Request()), c.request);
+    EXPECT_EQ(itemsOf(t->Reply()), c.reply);
+    EXPECT_EQ(codesOf(command), c.codes);
+  }
+  ComPtr<_CCommand> table = fill("read_strapping_table");
+  ASSERT_EQ(table->Transactions()->Count(), 10);
+  ComPtr<_CTransaction> last = table->Transactions()->Item(10);
+  EXPECT_EQ(last->TNo(), 9);
+  EXPECT_EQ(itemsOf(last->Request()), (Names{"=0", "=18"}));
+  EXPECT_EQ(itemsOf(last->Reply()), (Names{"response_code", "device_status", "LvlVolPt19",
+                                           "VolPt19", "LvlVolPt20", "VolPt20"}));
+}
+
 }  // namespace
