@@ -340,7 +340,103 @@ constexpr CommandRecord kCmd250{250, ddcoTRead, kReadOnce<kEventTimes>, kSuccess
 constexpr CommandRecord kCmd252{252, ddcoTRead, kReadOnce<kLaterEvent>, kLaterEventCodes};
 constexpr CommandRecord kCmd253{253, ddcoTCommand, kReset, kResetCodes};
 
+// ---- the primary variable, the dynamic variables and the device variables --------------------
+
+using KestrelR2::ItemReference;
+using KestrelR2::ref;
+
+// A member of dynamic variable k's collection, both checks at one site of the model's source.
+constexpr ItemReference dynamicMember(std::int16_t k, std::string_view member, std::int16_t line,
+                                      std::int16_t column) {
+  return {
+      .array = "dynamic_variables", .index = k, .member = member, .line = line, .column = column};
+}
+constexpr ItemReference kPvUnits = dynamicMember(1, "DIGITAL_UNITS", 161, 41);
+constexpr ItemReference kPvValue = dynamicMember(1, "DIGITAL_VALUE", 162, 41);
+constexpr ItemReference kPvCurrent = dynamicMember(1, "ANALOG_VALUE", 197, 41);
+constexpr ItemReference kPvPercent = dynamicMember(1, "PERCENT_RANGE", 198, 41);
+constexpr ItemRow kPvByReference[] = {ref(kPvUnits), ref(kPvValue)};
+constexpr ItemRow kPv[] = {item("pv_digital_units"), item("pv_digital_value")};
+constexpr ItemRow kPvCurrentByReference[] = {ref(kPvCurrent), ref(kPvPercent)};
+constexpr ItemRow kPvCurrentItems[] = {item("pv_analog_value"), item("pv_percent_range")};
+constexpr TransactionRow kReadPv[] = {{1, {}, kPvByReference}, {2, {}, kPv}};
+constexpr TransactionRow kReadPvCurrent[] = {{1, {}, kPvCurrentByReference},
+                                             {2, {}, kPvCurrentItems}};
+
+// Command 3: transaction t's nine references stand on nine lines of their own block of the
+// model's source, the loop current first; transaction 1 stores the loop current, transaction
+// k (2 to 5) dynamic variable k - 1, every other item is for information.
+constexpr std::int16_t kDynamicBlockLine = 232;
+constexpr std::int16_t kDynamicBlockStep = 11;
+constexpr auto kDynamicRefs = [] {
+  std::array<std::array<ItemReference, 9>, 5> r{};
+  for (std::int16_t t = 0; t < 5; ++t) {
+    const auto line = static_cast<std::int16_t>(kDynamicBlockLine + kDynamicBlockStep * t);
+    r[t][0] = dynamicMember(1, "ANALOG_VALUE", line, 41);
+    for (std::int16_t k = 1; k <= 4; ++k) {
+      r[t][2 * k - 1] =
+          dynamicMember(k, "DIGITAL_UNITS", static_cast<std::int16_t>(line + 2 * k - 1), 41);
+      r[t][2 * k] = dynamicMember(k, "DIGITAL_VALUE", static_cast<std::int16_t>(line + 2 * k), 41);
+    }
+  }
+  return r;
+}();
+constexpr auto kDynamicReplies = [] {
+  std::array<std::array<ItemRow, 9>, 5> r{};
+  for (std::size_t t = 0; t < 5; ++t) {
+    r[t][0] = ref(kDynamicRefs[t][0], t != 0);
+    for (std::size_t k = 1; k <= 4; ++k) {
+      r[t][2 * k - 1] = ref(kDynamicRefs[t][2 * k - 1], t != k);
+      r[t][2 * k] = ref(kDynamicRefs[t][2 * k], t != k);
+    }
+  }
+  return r;
+}();
+constexpr TransactionRow kReadDynamic[] = {{1, {}, kDynamicReplies[0]},
+                                           {2, {}, kDynamicReplies[1]},
+                                           {3, {}, kDynamicReplies[2]},
+                                           {4, {}, kDynamicReplies[3]},
+                                           {5, {}, kDynamicReplies[4]}};
+
+// Command 33: the four device variables by code; the distance has no unit variable of its own.
+constexpr ItemRow kCodes0123[] = {constant(0), constant(1), constant(2), constant(3)};
+constexpr ItemRow kReadings[] = {constant(0),
+                                 item("level_units"),
+                                 item("level"),
+                                 constant(1),
+                                 item("volume_units"),
+                                 item("volume_value"),
+                                 constant(2),
+                                 constant(255),
+                                 item("distance_value"),
+                                 constant(3),
+                                 item("echo_strength_units"),
+                                 item("echo_strength_value")};
+constexpr ItemRow kTrends[] = {constant(0),
+                               item("level_units"),
+                               item("level_Trend"),
+                               constant(1),
+                               item("volume_units"),
+                               item("volume_value_Trend"),
+                               constant(2),
+                               constant(255),
+                               item("distance_value_Trend"),
+                               constant(3),
+                               item("echo_strength_units"),
+                               item("echo_strength_value")};
+constexpr TransactionRow kReadDeviceVariables[] = {{1, kCodes0123, kReadings},
+                                                   {2, kCodes0123, kTrends}};
+
+constexpr CommandRecord kCmd1{1, ddcoTRead, kReadPv, KestrelR2::rcs::dynamicRead};
+constexpr CommandRecord kCmd2{2, ddcoTRead, kReadPvCurrent, KestrelR2::rcs::dynamicRead};
+constexpr CommandRecord kCmd3{3, ddcoTRead, kReadDynamic, KestrelR2::rcs::dynamicRead};
+constexpr CommandRecord kCmd33{33, ddcoTRead, kReadDeviceVariables, KestrelR2::rcs::variablesRead};
+
 constexpr Binding<_CCommand> kOwn[] = {
+    KestrelR2::command("read_pv", kCmd1),
+    KestrelR2::command("read_pv_current_and_percent_range", kCmd2),
+    KestrelR2::command("read_dynamic_variables_and_pv_current", kCmd3),
+    KestrelR2::command("read_transmitter_variables", kCmd33),
     KestrelR2::command("set_SensorOffset", kCmd140),
     KestrelR2::command("set_LevelOffset", kCmd142),
     KestrelR2::command("set_BlockingDistance", kCmd144),

@@ -20,7 +20,14 @@ using Codes = std::vector<std::int32_t>;
 
 class KestrelCommands : public ::testing::Test, protected driver_framework_tests::FrameModel {
  protected:
-  KestrelCommands() { kernel->ComponentModel(model.get()); }
+  KestrelCommands() {
+    kernel->ComponentModel(model.get());
+    // The level as primary variable, then volume, distance and echo strength.
+    kernel->value("primary_variable_code", 0);
+    kernel->value("secondary_variable_code", 1);
+    kernel->value("tertiary_variable_code", 2);
+    kernel->value("fourth_variable_code", 3);
+  }
   ComPtr<_CCommand> fill(std::string_view name, ComPtr<_CCommand> c = create<_CCommand>()) {
     return dispatch(driver.dispatch.commands, Context{kernel.get(), model.get(), name, driver},
                     c.get());
@@ -186,6 +193,41 @@ TEST_F(KestrelCommands, TheHistoryResetAndStrappingTableReads) {
   EXPECT_EQ(itemsOf(last->Request()), (Names{"=0", "=18"}));
   EXPECT_EQ(itemsOf(last->Reply()), (Names{"response_code", "device_status", "LvlVolPt19",
                                            "VolPt19", "LvlVolPt20", "VolPt20"}));
+}
+
+// The dynamic variables reach their variables through the codes; each transaction stores its
+// own group, the other items are for information.
+TEST_F(KestrelCommands, TheDynamicVariablesAreReadThroughTheirCodes) {
+  ComPtr<_CCommand> pv = fill("read_pv");
+  EXPECT_EQ(itemsOf(pv->Transactions()->Item(1)->Reply()),
+            (Names{"response_code", "device_status", "level_units", "level"}));
+  EXPECT_EQ(itemsOf(pv->Transactions()->Item(2)->Reply()),
+            (Names{"response_code", "device_status", "pv_digital_units", "pv_digital_value"}));
+  EXPECT_EQ(codesOf(pv), (Codes{0, 6, 8, 16}));
+
+  ComPtr<_CCommand> dynamic = fill("read_dynamic_variables_and_pv_current");
+  ASSERT_EQ(dynamic->Transactions()->Count(), 5);
+  ComPtr<_CTransaction> secondary = dynamic->Transactions()->Item(3);
+  EXPECT_EQ(secondary->TNo(), 3);
+  ComPtr<_CDataItemList> reply = secondary->Reply();
+  EXPECT_EQ(itemsOf(reply),
+            (Names{"response_code", "device_status", "current", "level_units", "level",
+                   "volume_units", "volume_value", "level_units", "distance_value",
+                   "echo_strength_units", "echo_strength_value"}));
+  std::vector<bool> stored;
+  for (std::int32_t i = 3; i <= reply->Count(); ++i)
+    stored.push_back(!reply->Item(plat::Variant(i))->Info());
+  EXPECT_EQ(stored,
+            (std::vector<bool>{false, false, false, true, true, false, false, false, false}));
+
+  ComPtr<_CCommand> variables = fill("read_transmitter_variables");
+  ComPtr<_CTransaction> trends = variables->Transactions()->Item(2);
+  EXPECT_EQ(itemsOf(trends->Request()), (Names{"=0", "=1", "=2", "=3"}));
+  EXPECT_EQ(itemsOf(trends->Reply()),
+            (Names{"response_code", "device_status", "=0", "level_units", "level_Trend", "=1",
+                   "volume_units", "volume_value_Trend", "=2", "=255", "distance_value_Trend", "=3",
+                   "echo_strength_units", "echo_strength_value"}));
+  EXPECT_EQ(codesOf(variables), (Codes{0, 2, 5, 6, 8, 16}));
 }
 
 }  // namespace
