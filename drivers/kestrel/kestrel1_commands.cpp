@@ -432,11 +432,93 @@ constexpr CommandRecord kCmd2{2, ddcoTRead, kReadPvCurrent, KestrelR2::rcs::dyna
 constexpr CommandRecord kCmd3{3, ddcoTRead, kReadDynamic, KestrelR2::rcs::dynamicRead};
 constexpr CommandRecord kCmd33{33, ddcoTRead, kReadDeviceVariables, KestrelR2::rcs::variablesRead};
 
+// ---- the range write and the strapping table write: codes of texts of this model's own -------
+
+using DriverFramework::ResponseCodeRow;
+
+constexpr std::string_view kNoError =
+    "No specific error|fr|Pas d'erreur spécifique|de|Kein spez.Fehler|kt|tokuteino era-ha "
+    "arimasenn";
+constexpr std::string_view kTooFewBytes =
+    "Too few data bytes received|fr|Trop peu d'octets reçus|de|Zu wenig Datenbytes empfang|kt|"
+    "tadasiku tuusinnsaremasenndesita";
+
+// The range values of the primary variable, the units with them for information.
+constexpr ItemReference kRangeUnits = dynamicMember(1, "RANGE_UNITS", 318, 41);
+constexpr ItemReference kUpperRange = dynamicMember(1, "UPPER_RANGE_VALUE", 319, 41);
+constexpr ItemReference kLowerRange = dynamicMember(1, "LOWER_RANGE_VALUE", 320, 41);
+constexpr ItemRow kRangeItems[] = {ref(kRangeUnits, true), ref(kUpperRange), ref(kLowerRange)};
+// Code 6 here is the span too small, a miscellaneous error.
+constexpr ResponseCodeRow kRangeWriteCodes[] = {
+    {0, ddrcTSUCCESS, kNoError, ""},
+    {2, ddrcTDATA_ENTRY_ERROR,
+     "Invalid selection|fr|Mauvaise sélection|de|Ungültige Wahl|kt|mukouna senntakudesu", ""},
+    {5, ddrcTMISC_ERROR, kTooFewBytes, ""},
+    {6, ddrcTMISC_ERROR,
+     "Span too small|fr|Etendue de mesure réglée trop petite|de|Meßsp.zu klein|kt|supannwo "
+     "hirogetekudasai",
+     ""},
+    {9, ddrcTDATA_ENTRY_ERROR,
+     "Lower range value too high|fr|Val basse éch trop haute|de|Meßanfang zu hoch|kt|.b.Lower "
+     ".e.rennzino ataiga takasugimasu",
+     ""},
+    {10, ddrcTDATA_ENTRY_ERROR,
+     "Lower range value too low|fr|Val basse éch trop basse|de|Meßanfang zu niedrig|kt|.b.Lower "
+     ".e.rennzino ataiga hikusugimasu",
+     ""},
+    {11, ddrcTDATA_ENTRY_ERROR,
+     "Upper range value too high|fr|Valeur haute éch trop haute|de|Meßende zu hoch|kt|.b.Upper "
+     ".e.rennzino ataiga takasugimasu",
+     ""},
+    {12, ddrcTDATA_ENTRY_ERROR,
+     "Upper range value too low|fr|Valeur haute éch trop basse|de|Meßende zu niedrig|kt|.b.Upper "
+     ".e.rennzino ataiga hikusugimasu",
+     ""},
+    {13, ddrcTDATA_ENTRY_ERROR,
+     "Lower range value and upper range value out of limits|fr|Valeurs haute et basse éch hors "
+     "limites|de|Meßanfang und -ende außerhalb Meßgrenzen|kt|.b.Lower .e.rennzino ataito "
+     ".b.Upper .e.rennzino ataiga rimiltutowo koeteimasu",
+     ""}};
+constexpr TransactionRow kWriteRange[] = {{0, kRangeItems, kRangeItems}};
+
+// Two points a transaction: the four values first, then the table (0) and the first point.
+constexpr auto kStrappingWrites = [] {
+  std::array<std::array<ItemRow, 6>, 10> out{};
+  for (std::size_t t = 0; t < 10; ++t)
+    out[t] = {kStrappingPoints[t][0], kStrappingPoints[t][1],    kStrappingPoints[t][2],
+              kStrappingPoints[t][3], kStrappingSelectors[t][0], kStrappingSelectors[t][1]};
+  return out;
+}();
+constexpr auto kSetStrapping = [] {
+  std::array<TransactionRow, 10> out{};
+  for (std::size_t t = 0; t < 10; ++t)
+    out[t] = {static_cast<std::int16_t>(t), kStrappingWrites[t], kStrappingPoints[t]};
+  return out;
+}();
+constexpr ResponseCodeRow kStrappingWriteCodes[] = {
+    {0, ddrcTSUCCESS, kNoError, ""},
+    {5, ddrcTMISC_ERROR, kTooFewBytes, ""},
+    {8, ddrcTMISC_WARNING,
+     "Set to nearest possible value|fr|Prend la plus proche val possible|de|Auf nächstmögl.Wert "
+     "gesetzt|kt|tikai ataini seltutosimasu",
+     ""},
+    {9, ddrcTDATA_ENTRY_ERROR, "Level point value too high", ""},
+    {10, ddrcTDATA_ENTRY_ERROR, "Level point value too low", ""},
+    {11, ddrcTDATA_ENTRY_ERROR, "Volume point value too high", ""},
+    {12, ddrcTDATA_ENTRY_ERROR, "Volume point value too low", ""},
+    {13, ddrcTDATA_ENTRY_ERROR, "Lvl and Vol values out of range", ""},
+    {16, ddrcTMODE_ERROR,
+     "Access restricted|fr|Accès limité|de|Zugriff eingeschr|kt|siyouseigennsareteimasu", ""}};
+
+constexpr CommandRecord kCmd35{35, ddcoTWrite, kWriteRange, {}, kRangeWriteCodes};
+constexpr CommandRecord kCmd184{184, ddcoTWrite, kSetStrapping, {}, kStrappingWriteCodes};
+
 constexpr Binding<_CCommand> kOwn[] = {
     KestrelR2::command("read_pv", kCmd1),
     KestrelR2::command("read_pv_current_and_percent_range", kCmd2),
     KestrelR2::command("read_dynamic_variables_and_pv_current", kCmd3),
     KestrelR2::command("read_transmitter_variables", kCmd33),
+    KestrelR2::command("write_pv_range_values", kCmd35),
     KestrelR2::command("set_SensorOffset", kCmd140),
     KestrelR2::command("set_LevelOffset", kCmd142),
     KestrelR2::command("set_BlockingDistance", kCmd144),
@@ -451,6 +533,7 @@ constexpr Binding<_CCommand> kOwn[] = {
     KestrelR2::command("set_LOEDelay", kCmd178),
     KestrelR2::command("set_SZHeight", kCmd180),
     KestrelR2::command("read_strapping_table", kCmd183),
+    KestrelR2::command("set_strapping_table", kCmd184),
     KestrelR2::command("read_TankHeight", kCmd193),
     KestrelR2::command("set_TankHeight", kCmd194),
     KestrelR2::command("set_TrimLevel", kCmd196),

@@ -230,4 +230,26 @@ TEST_F(KestrelCommands, TheDynamicVariablesAreReadThroughTheirCodes) {
   EXPECT_EQ(codesOf(variables), (Codes{0, 2, 5, 6, 8, 16}));
 }
 
+// The range write carries the units for information and has codes of its own texts; the table
+// write sends its four values before the table and point bytes.
+TEST_F(KestrelCommands, TheRangeAndTableWritesCarryTheirOwnCodes) {
+  ComPtr<_CCommand> range = fill("write_pv_range_values");
+  ComPtr<_CTransaction> t = range->Transactions()->Item(1);
+  EXPECT_EQ(itemsOf(t->Request()), (Names{"level_units", "lvl_set20mA", "lvl_set4mA"}));
+  EXPECT_TRUE(t->Request()->Item(plat::Variant(1))->Info());
+  EXPECT_FALSE(t->Request()->Item(plat::Variant(2))->Info());
+  EXPECT_EQ(codesOf(range), (Codes{0, 2, 5, 6, 9, 10, 11, 12, 13}));
+  EXPECT_TRUE(range->ResponseCodes()->Item(4)->Description().starts_with("Span too small|fr|"));
+  EXPECT_EQ(range->ResponseCodes()->Item(4)->Kind(), ddrcTMISC_ERROR);
+
+  ComPtr<_CCommand> table = fill("set_strapping_table");
+  ASSERT_EQ(table->Transactions()->Count(), 10);
+  ComPtr<_CTransaction> fifth = table->Transactions()->Item(5);
+  EXPECT_EQ(fifth->TNo(), 4);
+  EXPECT_EQ(itemsOf(fifth->Request()),
+            (Names{"LvlVolPt09", "VolPt09", "LvlVolPt10", "VolPt10", "=0", "=8"}));
+  EXPECT_EQ(codesOf(table), (Codes{0, 5, 8, 9, 10, 11, 12, 13, 16}));
+  EXPECT_EQ(table->ResponseCodes()->Item(4)->Description(), "Level point value too high");
+}
+
 }  // namespace
