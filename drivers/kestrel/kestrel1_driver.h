@@ -8,10 +8,11 @@
 //   and its entries shared with the Kestrel R2, the Vireo 3x R2 and the Heron, resolved in
 //   those models' blocks, in catalogue order. Preparing raises while a shared entry resolves to
 //   nothing.
-// - Every variable, relation, array and collection is bound; the commands are bound where their
-//   procedures are another model's; the menus and methods are registered and their procedures
-//   still to come (kPendingKinds: the consistency sweep takes their tables, and that of the
-//   commands, as partial ones).
+// - Every variable, relation, array and collection is bound, and every command but the three
+//   whose definitions are the Heron's (read_pv_output_info, write_pv_units,
+//   write_transmitter_variable_assignments), which come with the Heron's commands; the menus
+//   and methods are registered and their procedures still to come (kPendingKinds: the
+//   consistency sweep takes their tables, and that of the commands, as partial ones).
 // - tableFindings answers the faults of that assembly (empty for a sound driver), for the
 //   tests' sweep.
 #pragma once
