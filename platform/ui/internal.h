@@ -17,6 +17,12 @@ class WindowlessControl;
 
 namespace plat::ui_detail {
 
+// The state an intrinsic control's window procedure keeps (the scroll bar's range, the edit
+// control's text), owned by the window record.
+struct ControlState {
+  virtual ~ControlState() = default;
+};
+
 struct WindowData : WindowExtension {
   std::unique_ptr<Canvas> surface;  // the display list of the last paint
   COLORREF backColor = GetSysColor(COLOR_BTNFACE);
@@ -27,8 +33,9 @@ struct WindowData : WindowExtension {
     WindowlessControl* control;
     RECT place;
   };
-  std::vector<Windowless> windowless;  // bottom first
-  int tabIndex = -1;                   // the place in its container's tab order; -1 unknown
+  std::vector<Windowless> windowless;     // bottom first
+  int tabIndex = -1;                      // the place in its container's tab order; -1 unknown
+  std::unique_ptr<ControlState> control;  // an intrinsic control's state
 };
 
 // The layer's record of a window, made on first use; null for a window that is not there or
@@ -36,6 +43,17 @@ struct WindowData : WindowExtension {
 WindowData* windowData(HWND h);
 // Only when it is there already.
 WindowData* findWindowData(HWND h);
+
+// The state of an intrinsic control of type T on its window, made on first use; null for a
+// window that is not there or keeps another kind of state.
+template <class T>
+T* controlState(HWND h) {
+  WindowData* d = windowData(h);
+  if (!d) return nullptr;
+  if (d->control) return dynamic_cast<T*>(d->control.get());
+  d->control = std::make_unique<T>();
+  return static_cast<T*>(d->control.get());
+}
 
 // The input half of a form's or user control's window procedure: mouse, key, focus and
 // hit-test messages raise the form face's events (input_events.cpp); nothing for the others.
