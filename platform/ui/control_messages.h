@@ -55,8 +55,8 @@ inline constexpr DWORD BS_PUSHBUTTON = 0x0, BS_DEFPUSHBUTTON = 0x1, BS_CHECKBOX 
                        BS_TYPEMASK = 0xF, BS_PUSHLIKE = 0x1000;
 inline constexpr UINT BM_GETCHECK = 0x00F0, BM_SETCHECK = 0x00F1, BM_GETSTATE = 0x00F2,
                       BM_SETSTATE = 0x00F3, BM_SETSTYLE = 0x00F4;  // BM_CLICK: input_router.h
-inline constexpr WPARAM BST_UNCHECKED = 0, BST_CHECKED = 1, BST_INDETERMINATE = 2,
-                        BST_PUSHED = 4, BST_FOCUS = 8;
+inline constexpr WPARAM BST_UNCHECKED = 0, BST_CHECKED = 1, BST_INDETERMINATE = 2, BST_PUSHED = 4,
+                        BST_FOCUS = 8;
 inline constexpr UINT BN_CLICKED = 0, BN_SETFOCUS = 6, BN_KILLFOCUS = 7;
 
 // Scroll bars: the bar a call means, styles, messages, codes and the SCROLLINFO masks.

@@ -182,12 +182,8 @@ void EditCore::placeCaret(std::size_t pos, bool extend) {
 void EditCore::move(Motion m, bool extend) {
   std::size_t to = caret_;
   switch (m) {
-    case Motion::Left:
-      to = (!extend && selLength()) ? selStart() : stepLeft(caret_);
-      break;
-    case Motion::Right:
-      to = (!extend && selLength()) ? selEnd() : stepRight(caret_);
-      break;
+    case Motion::Left: to = (!extend && selLength()) ? selStart() : stepLeft(caret_); break;
+    case Motion::Right: to = (!extend && selLength()) ? selEnd() : stepRight(caret_); break;
     case Motion::Home: to = lines()[lineOf(caret_)].start; break;
     case Motion::End: {
       const EditLine& l = lines()[lineOf(caret_)];

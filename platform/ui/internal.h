@@ -19,8 +19,27 @@ namespace plat::ui_detail {
 
 // The state an intrinsic control's window procedure keeps (the scroll bar's range, the edit
 // control's text), owned by the window record.
+// Its font and text colour (an automation colour) are set by its form face; the window's
+// background colour is the record's backColor.
 struct ControlState {
   virtual ~ControlState() = default;
+  FontSpec font;
+  COLORREF foreColor = 0x80000012u;  // button text
+};
+
+// The form face of an intrinsic control (a text box, a button): the events the input half of
+// its window procedure raises (inputMessage), with coordinates in the control's pixels.
+struct ControlFace {
+  virtual ~ControlFace() = default;
+  enum class Mouse { Down, Move, Up };
+  virtual void faceMouse(Mouse kind, int button, int shift, int x, int y) = 0;
+  virtual void faceClick() = 0;
+  virtual void faceDblClick() = 0;
+  virtual void faceKeyDown(int& keyCode, int shift) = 0;
+  virtual void faceKeyPress(int& keyAscii) = 0;
+  virtual void faceKeyUp(int& keyCode, int shift) = 0;
+  virtual void faceGotFocus() = 0;
+  virtual void faceLostFocus() = 0;
 };
 
 struct WindowData : WindowExtension {
@@ -36,6 +55,7 @@ struct WindowData : WindowExtension {
   std::vector<Windowless> windowless;     // bottom first
   int tabIndex = -1;                      // the place in its container's tab order; -1 unknown
   std::unique_ptr<ControlState> control;  // an intrinsic control's state
+  ControlFace* face = nullptr;            // the form face of the intrinsic control
 };
 
 // The layer's record of a window, made on first use; null for a window that is not there or
@@ -55,8 +75,16 @@ T* controlState(HWND h) {
   return static_cast<T*>(d->control.get());
 }
 
-// The input half of a form's or user control's window procedure: mouse, key, focus and
-// hit-test messages raise the form face's events (input_events.cpp); nothing for the others.
+// The point of a client mouse message (x and y signed 16-bit in lParam).
+inline POINT pointOf(LPARAM l) {
+  return POINT{static_cast<std::int16_t>(l & 0xFFFF),
+               static_cast<std::int16_t>((l >> 16) & 0xFFFF)};
+}
+
+// The input half of a form's, user control's or intrinsic control's window procedure: mouse,
+// key, focus and hit-test messages raise the form face's events (input_events.cpp); nothing for
+// the others. WM_KEYDOWN answers 1 when the form took the key (a dialog or access key: the
+// control leaves it alone), WM_CHAR the character after the KeyPress handlers (0: swallowed).
 std::optional<LRESULT> inputMessage(HWND h, UINT msg, WPARAM wParam, LPARAM lParam);
 
 // WM_SHOWWINDOW's status when a window is shown or hidden because an ancestor was.

@@ -28,7 +28,7 @@ struct ScrollState : ui_detail::ControlState {
   bool keyDown = false;
 };
 
-ScrollState* stateOf(HWND h) {
+ScrollState* scrollState(HWND h) {
   if (GetClassName(h) != kScrollBarClass) return nullptr;
   return ui_detail::controlState<ScrollState>(h);
 }
@@ -75,8 +75,8 @@ Geometry geometryOf(HWND h, const ScrollState& s) {
   const std::int64_t range = std::llabs(static_cast<std::int64_t>(s.max) - s.min);
   int thumb = g.thickness;
   if (s.page && s.min <= s.max)
-    thumb = std::max<int>(ui::kScrollThumbMin,
-                          static_cast<int>(static_cast<std::int64_t>(track) * s.page / (range + 1)));
+    thumb = std::max<int>(ui::kScrollThumbMin, static_cast<int>(static_cast<std::int64_t>(track) *
+                                                                s.page / (range + 1)));
   if (range == 0 || thumb > track || !IsWindowEnabled(h) ||
       (s.page && s.min <= s.max && s.page > static_cast<std::uint64_t>(range)))
     thumb = 0;
@@ -90,7 +90,9 @@ RECT partRect(const Geometry& g, ScrollPart part) {
   int from = 0, to = 0;
   switch (part) {
     case ScrollPart::UpArrow: from = 0, to = g.arrow; break;
-    case ScrollPart::PageUp: from = g.trackStart, to = g.thumbLength ? g.thumbStart : g.trackStart; break;
+    case ScrollPart::PageUp:
+      from = g.trackStart, to = g.thumbLength ? g.thumbStart : g.trackStart;
+      break;
     case ScrollPart::Thumb: from = g.thumbStart, to = g.thumbStart + g.thumbLength; break;
     case ScrollPart::PageDown:
       from = g.thumbLength ? g.thumbStart + g.thumbLength : g.trackEnd, to = g.trackEnd;
@@ -135,10 +137,6 @@ void endPress(HWND h, ScrollState& s) {
   s.pressed = -1;
   InvalidateRect(h, nullptr);
   if (active) notify(h, SB_ENDSCROLL);
-}
-
-POINT pointOf(LPARAM l) {
-  return POINT{static_cast<std::int16_t>(l & 0xFFFF), static_cast<std::int16_t>((l >> 16) & 0xFFFF)};
 }
 
 void drawArrow(Canvas& c, const RECT& r, bool vert, bool towardsEnd, bool enabled, bool down) {
@@ -225,7 +223,7 @@ void getInfo(const ScrollState& s, SCROLLINFO& info) {
 }
 
 LRESULT scrollBarProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
-  ScrollState* s = stateOf(h);
+  ScrollState* s = scrollState(h);
   if (!s) return DefWindowProc(h, msg, wParam, lParam);
   switch (msg) {
     case WM_PAINT: paint(h, *s); return 0;
@@ -243,7 +241,7 @@ LRESULT scrollBarProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
       if (GetWindowLongPtr(h, GWL_STYLE) & WS_TABSTOP) SetFocus(h);
-      const POINT p = pointOf(lParam);
+      const POINT p = ui_detail::pointOf(lParam);
       const Geometry g = geometryOf(h, *s);
       const int part = partAt(g, p);
       if (part < 0) return 0;
@@ -262,13 +260,13 @@ LRESULT scrollBarProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case WM_MOUSEMOVE: {
-      const POINT p = pointOf(lParam);
+      const POINT p = ui_detail::pointOf(lParam);
       s->mouse = p;
       if (!s->tracking) return 0;
       const Geometry g = geometryOf(h, *s);
       if (g.room() <= 0) return 0;
-      const int start = std::clamp((g.vert ? p.y : p.x) - s->grab, g.trackStart,
-                                   g.trackStart + g.room());
+      const int start =
+          std::clamp((g.vert ? p.y : p.x) - s->grab, g.trackStart, g.trackStart + g.room());
       const double fraction = static_cast<double>(start - g.trackStart) / g.room();
       const auto pos = clampPos(
           *s, s->min + std::llround(fraction * (static_cast<double>(lastPos(*s)) - s->min)));
@@ -316,7 +314,8 @@ LRESULT scrollBarProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     case SBM_GETPOS: return s->pos;
     case SBM_SETRANGE:
     case SBM_SETRANGEREDRAW: {
-      SCROLLINFO info{SIF_RANGE, static_cast<std::int32_t>(wParam), static_cast<std::int32_t>(lParam)};
+      SCROLLINFO info{SIF_RANGE, static_cast<std::int32_t>(wParam),
+                      static_cast<std::int32_t>(lParam)};
       const std::int32_t before = s->pos;
       setInfo(h, *s, info, msg == SBM_SETRANGEREDRAW);
       return before;
@@ -332,9 +331,7 @@ LRESULT scrollBarProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       if (!lParam) return 0;
       getInfo(*s, *reinterpret_cast<SCROLLINFO*>(lParam));
       return 1;
-    case SBM_ENABLE_ARROWS:
-      EnableWindow(h, wParam != ESB_DISABLE_BOTH);
-      return 1;
+    case SBM_ENABLE_ARROWS: EnableWindow(h, wParam != ESB_DISABLE_BOTH); return 1;
     default:
       if (auto r = ui_detail::inputMessage(h, msg, wParam, lParam)) return *r;
       return DefWindowProc(h, msg, wParam, lParam);
@@ -343,7 +340,7 @@ LRESULT scrollBarProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
 
 // The scroll bar a call names: the control itself for SB_CTL; 0 for a window's own bars,
 // which this layer does not keep.
-HWND barOf(HWND h, int bar) { return bar == SB_CTL && stateOf(h) ? h : 0; }
+HWND barOf(HWND h, int bar) { return bar == SB_CTL && scrollState(h) ? h : 0; }
 
 }  // namespace
 
@@ -355,7 +352,7 @@ ATOM registerScrollBarClass() {
 }
 
 RECT scrollBarPart(HWND bar, ScrollPart part) {
-  ScrollState* s = stateOf(bar);
+  ScrollState* s = scrollState(bar);
   return s ? partRect(geometryOf(bar, *s), part) : RECT{};
 }
 

@@ -37,8 +37,8 @@ class ScrollBarTest : public ::testing::Test {
     ui::registerScrollBarClass();
     form.Show();
     SetWindowSubclass(form.hWnd(), listenScroll, 1, 0);
-    bar = CreateWindowEx(0, kScrollBarClass, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | SBS_VERT,
-                         10, 10, 16, 200, form.hWnd());
+    bar = CreateWindowEx(0, kScrollBarClass, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | SBS_VERT, 10,
+                         10, 16, 200, form.hWnd());
   }
   std::vector<std::string> take() { return std::exchange(heard(), {}); }
   POINT centre(ui::ScrollPart part) const {
@@ -146,7 +146,7 @@ TEST_F(ScrollBarTest, PositionsBeyond16BitsTravelWholeThroughGetScrollInfo) {
 TEST_F(ScrollBarTest, KeysScrollWhileFocused) {
   setInfo(SIF_RANGE, 0, 100, 0);
   SetFocus(bar);
-  const std::pair<int, const char*> keys[] = {{VK_DOWN, "1"}, {VK_UP, "0"},   {VK_NEXT, "3"},
+  const std::pair<int, const char*> keys[] = {{VK_DOWN, "1"},  {VK_UP, "0"},   {VK_NEXT, "3"},
                                               {VK_PRIOR, "2"}, {VK_HOME, "6"}, {VK_END, "7"}};
   for (const auto& [vk, code] : keys) {
     ui.key(vk);
@@ -159,8 +159,8 @@ TEST_F(ScrollBarTest, PaintsArrowsAndThumbInTheClassicLook) {
   const Canvas* list = ui.displayList(bar);
   ASSERT_NE(list, nullptr);
   // The arrows and the thumb are filled with the face colour.
-  for (ui::ScrollPart part : {ui::ScrollPart::UpArrow, ui::ScrollPart::Thumb,
-                              ui::ScrollPart::DownArrow}) {
+  for (ui::ScrollPart part :
+       {ui::ScrollPart::UpArrow, ui::ScrollPart::Thumb, ui::ScrollPart::DownArrow}) {
     const RECT r = ui::scrollBarPart(bar, part);
     EXPECT_TRUE(std::any_of(list->ops().begin(), list->ops().end(), [&](const DrawOp& op) {
       return op.kind == OpKind::FillRect && op.rect == r &&
