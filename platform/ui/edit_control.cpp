@@ -38,6 +38,14 @@ bool down(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
 // The core follows the styles as they are now.
 void sync(HWND h, EditState& s) {
   const DWORD style = styleOf(h);
+  if (((style & ES_MULTILINE) != 0) != s.core.multiLine()) {  // set by the form face's MultiLine
+    EditCore core((style & ES_MULTILINE) != 0);
+    core.limit = s.core.limit;
+    core.setText(s.core.text());
+    s.core = std::move(core);
+    s.wrapWidth = -1;
+    s.firstLine = 0;
+  }
   s.core.upperCase = (style & ES_UPPERCASE) != 0;
   s.core.readOnly = (style & ES_READONLY) != 0;
   s.core.passwordChar = (style & ES_PASSWORD) ? s.passwordChar : 0;
@@ -149,8 +157,8 @@ void paint(HWND h, EditState& s) {
       const int x0 = x + s.core.xOf(from), x1 = x + s.core.xOf(to);
       c->fillRect(RECT{x0, y, x1, y + l.lineHeight}, resolveColor(ui::kSelectionColor));
       c->setTextColor(resolveColor(ui::kSelectionTextColor));
-      c->textOut(POINT{x0, y}, ui::toUtf8(std::u32string_view(shown).substr(from - line.start,
-                                                                              to - from)));
+      c->textOut(POINT{x0, y},
+                 ui::toUtf8(std::u32string_view(shown).substr(from - line.start, to - from)));
     }
   }
   if (focused) {
@@ -218,7 +226,6 @@ void onChar(HWND h, EditState& s, int ch) {
   after(h, s, s.core.type(static_cast<char32_t>(ch)), full);
 }
 
-
 LRESULT input(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
   const auto r = ui_detail::inputMessage(h, msg, wParam, lParam);
   return r ? *r : 0;
@@ -283,9 +290,7 @@ LRESULT editProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
         after(h, *s, EditCore::Outcome::Unchanged);
       }
       return 0;
-    case WM_LBUTTONUP:
-      s->selecting = false;
-      return input(h, msg, wParam, lParam);
+    case WM_LBUTTONUP: s->selecting = false; return input(h, msg, wParam, lParam);
     case WM_LBUTTONDBLCLK:
       input(h, msg, wParam, lParam);
       if (!IsWindow(h)) return 0;
@@ -359,9 +364,7 @@ LRESULT editProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case EM_GETPASSWORDCHAR: return (styleOf(h) & ES_PASSWORD) ? s->passwordChar : 0;
-    case EM_GETLINECOUNT:
-      layoutOf(h, *s);
-      return static_cast<LRESULT>(core.lines().size());
+    case EM_GETLINECOUNT: layoutOf(h, *s); return static_cast<LRESULT>(core.lines().size());
     case EM_LINEINDEX:
     case EM_LINELENGTH:
     case EM_LINEFROMCHAR: {
@@ -371,10 +374,10 @@ LRESULT editProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       if (msg == EM_LINEFROMCHAR)
         return static_cast<LRESULT>(
             core.lineOf(arg < 0 ? core.caret() : static_cast<std::size_t>(arg)));
-      const std::size_t line = msg == EM_LINELENGTH ? core.lineOf(arg < 0 ? core.caret()
-                                                                          : static_cast<std::size_t>(arg))
-                               : arg < 0 ? core.lineOf(core.caret())
-                                         : static_cast<std::size_t>(arg);
+      const std::size_t line =
+          msg == EM_LINELENGTH ? core.lineOf(arg < 0 ? core.caret() : static_cast<std::size_t>(arg))
+          : arg < 0            ? core.lineOf(core.caret())
+                               : static_cast<std::size_t>(arg);
       if (line >= lines.size()) return -1;
       return static_cast<LRESULT>(msg == EM_LINEINDEX ? lines[line].start : lines[line].length);
     }
@@ -395,9 +398,18 @@ LRESULT editProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       sync(h, *s);
       after(h, *s, core.undo());
       return 1;
-    case WM_CUT: sync(h, *s); after(h, *s, core.cut()); return 0;
-    case WM_COPY: sync(h, *s); core.copy(); return 0;
-    case WM_PASTE: sync(h, *s); after(h, *s, core.paste()); return 0;
+    case WM_CUT:
+      sync(h, *s);
+      after(h, *s, core.cut());
+      return 0;
+    case WM_COPY:
+      sync(h, *s);
+      core.copy();
+      return 0;
+    case WM_PASTE:
+      sync(h, *s);
+      after(h, *s, core.paste());
+      return 0;
     case WM_CLEAR:
       sync(h, *s);
       if (core.selLength()) after(h, *s, core.deleteForward());

@@ -3,10 +3,10 @@
 //
 // Contract:
 // - Styles are read at each use, so a style set later with SetWindowLongPtr(GWL_STYLE) takes
-//   effect at once: ES_MULTILINE (fixed at creation), ES_UPPERCASE (what is typed next is upper
-//   case; the text present stays), ES_PASSWORD (shown as the password character, '*' unless
-//   EM_SETPASSWORDCHAR names one; copy and cut refused), ES_READONLY, ES_CENTER and ES_RIGHT,
-//   ES_NOHIDESEL (the selection shows without the focus).
+//   effect at once: ES_MULTILINE (the text is kept, the undo step forgotten), ES_UPPERCASE (what is
+//   typed next is upper case; the text present stays), ES_PASSWORD (shown as the password
+//   character, '*' unless EM_SETPASSWORDCHAR names one; copy and cut refused), ES_READONLY,
+//   ES_CENTER and ES_RIGHT, ES_NOHIDESEL (the selection shows without the focus).
 // - Messages: WM_SETTEXT, WM_GETTEXT, WM_GETTEXTLENGTH (the text in UTF-8); EM_GETSEL (wParam
 //   and lParam may point at 32-bit ends; answers both in 16-bit halves), EM_SETSEL (clamped,
 //   -1 as the edit control takes it), EM_REPLACESEL (wParam: whether undoable; lParam the

@@ -1,0 +1,46 @@
+// The intrinsic controls of the form face, by ProgID: what a form or user control places with
+// ControlHost::Add or a designed-control row. Each is a thin layer over a window class of the
+// layer (control_messages.h): a property sends the class's message, an event is raised from a
+// message or notification its window gets, so a subclass that swallows the message swallows
+// the event.
+//
+// Contract:
+// - Every ControlHost can create them (the classes are in the process's class table once the
+//   first host is made).
+// - A property set to the value it has sends nothing and raises nothing. A value out of its
+//   range raises 380 ("Invalid property value") and changes nothing.
+// - The events of each control are in its event table (IControlEvents): Click, DblClick,
+//   MouseDown, MouseMove, MouseUp (Button, Shift, X, Y: X and Y in the container's scale,
+//   from the control's top left), KeyDown and KeyUp (KeyCode by reference, Shift), KeyPress
+//   (KeyAscii by reference: 0 swallows the character), and each control's own; GotFocus and
+//   LostFocus are raised as the focus comes and goes.
+// - Text box ("PlatUi.TextBox", the edit class): Text, SelStart, SelLength, SelText, MaxLength,
+//   Locked, PasswordChar, MultiLine (fixed when the window is made), ScrollBars (kept),
+//   Alignment (0 left, 1 right, 2 centre), BorderStyle (0 none, 1 fixed single) with
+//   Appearance (0 flat, 1 3-D), HideSelection, BackColor, ForeColor, FontName, FontSize,
+//   FontBold, hWnd; Change after every change of the text (EN_CHANGE).
+// - Scroll bars ("PlatUi.HScrollBar", "PlatUi.VScrollBar", the scroll-bar class): Min, Max,
+//   Value, SmallChange, LargeChange (32-bit; Min above Max reverses the bar); setting Min or
+//   Max so that Value lies outside moves Value to the nearest end and raises Change; Change
+//   after each change of Value by code or by a user action (a thumb drag: at its end), Scroll
+//   for each move of a dragged thumb.
+// - Timer ("PlatUi.Timer", no window of its own that shows: a hidden one for its window
+//   timer): Interval (ms, 0 stops it), Enabled; Timer each time the interval has passed;
+//   changing Interval or Enabled restarts the count.
+#pragma once
+
+#include <string_view>
+
+#include "platform/errors/errors.h"
+
+namespace plat::ui {
+
+inline constexpr std::string_view kTextBoxProgId = "PlatUi.TextBox";
+inline constexpr std::string_view kHScrollBarProgId = "PlatUi.HScrollBar";
+inline constexpr std::string_view kVScrollBarProgId = "PlatUi.VScrollBar";
+inline constexpr std::string_view kTimerProgId = "PlatUi.Timer";
+
+// Adds the intrinsic controls to the process's class table (once; ControlHost does it).
+PLAT_API void registerIntrinsicControls();
+
+}  // namespace plat::ui
