@@ -32,12 +32,11 @@ EditState* editState(HWND h) {
   return d ? dynamic_cast<EditState*>(d->control.get()) : nullptr;
 }
 
-DWORD styleOf(HWND h) { return static_cast<DWORD>(GetWindowLongPtr(h, GWL_STYLE)); }
 bool down(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
 
 // The core follows the styles as they are now.
 void sync(HWND h, EditState& s) {
-  const DWORD style = styleOf(h);
+  const DWORD style = ui_detail::styleOf(h);
   if (((style & ES_MULTILINE) != 0) != s.core.multiLine()) {  // set by the form face's MultiLine
     EditCore core((style & ES_MULTILINE) != 0);
     core.limit = s.core.limit;
@@ -87,7 +86,7 @@ Layout layoutOf(HWND h, EditState& s) {
 
 // Where a line starts across, for the alignment.
 int alignedLeft(HWND h, const EditState& s, const Layout& l, const ui::EditLine& line) {
-  const DWORD style = styleOf(h);
+  const DWORD style = ui_detail::styleOf(h);
   if (!(style & (ES_CENTER | ES_RIGHT))) return l.left;
   const int w = line.length ? s.core.xOf(line.start + line.length) : 0;
   return l.left + ((style & ES_RIGHT) ? l.width - w : (l.width - w) / 2);
@@ -137,7 +136,7 @@ void paint(HWND h, EditState& s) {
   if (!c) return;
   const Layout l = layoutOf(h, s);
   const bool focused = GetFocus() == h;
-  const bool showSelection = focused || (styleOf(h) & ES_NOHIDESEL);
+  const bool showSelection = focused || (ui_detail::styleOf(h) & ES_NOHIDESEL);
   c->setFont(s.font);
   c->setBkMode(TRANSPARENT);
   const COLORREF textColor =
@@ -226,11 +225,6 @@ void onChar(HWND h, EditState& s, int ch) {
   after(h, s, s.core.type(static_cast<char32_t>(ch)), full);
 }
 
-LRESULT input(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
-  const auto r = ui_detail::inputMessage(h, msg, wParam, lParam);
-  return r ? *r : 0;
-}
-
 LRESULT editProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg == WM_NCCREATE) {
     auto* d = ui_detail::windowData(h);
@@ -257,26 +251,27 @@ LRESULT editProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_SIZE:
     case WM_ENABLE:
       InvalidateRect(h, nullptr);
-      if (msg == WM_ENABLE) return input(h, msg, wParam, lParam);
+      if (msg == WM_ENABLE) return ui_detail::controlInput(h, msg, wParam, lParam);
       return 0;
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
-      input(h, msg, wParam, lParam);
+      ui_detail::controlInput(h, msg, wParam, lParam);
       if (!IsWindow(h)) return 0;
       InvalidateRect(h, nullptr);
       notifyParent(h, msg == WM_SETFOCUS ? EN_SETFOCUS : EN_KILLFOCUS);
       return 0;
     case WM_GETDLGCODE: return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
     case WM_KEYDOWN:
-      if (input(h, msg, wParam, lParam) == 0 && IsWindow(h))
+      if (ui_detail::controlInput(h, msg, wParam, lParam) == 0 && IsWindow(h))
         onKey(h, *s, static_cast<int>(wParam & 0xFF));
       return 0;
     case WM_CHAR:
-      if (const LRESULT ch = input(h, msg, wParam, lParam); ch != 0 && IsWindow(h))
+      if (const LRESULT ch = ui_detail::controlInput(h, msg, wParam, lParam);
+          ch != 0 && IsWindow(h))
         onChar(h, *s, static_cast<int>(ch));
       return 0;
     case WM_LBUTTONDOWN: {
-      input(h, msg, wParam, lParam);
+      ui_detail::controlInput(h, msg, wParam, lParam);
       if (!IsWindow(h)) return 0;
       core.placeCaret(positionAt(h, *s, ui_detail::pointOf(lParam)), (wParam & MK_SHIFT) != 0);
       s->selecting = true;
@@ -284,21 +279,21 @@ LRESULT editProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case WM_MOUSEMOVE:
-      input(h, msg, wParam, lParam);
+      ui_detail::controlInput(h, msg, wParam, lParam);
       if (IsWindow(h) && s->selecting && (wParam & MK_LBUTTON)) {
         core.placeCaret(positionAt(h, *s, ui_detail::pointOf(lParam)), true);
         after(h, *s, EditCore::Outcome::Unchanged);
       }
       return 0;
-    case WM_LBUTTONUP: s->selecting = false; return input(h, msg, wParam, lParam);
+    case WM_LBUTTONUP: s->selecting = false; return ui_detail::controlInput(h, msg, wParam, lParam);
     case WM_LBUTTONDBLCLK:
-      input(h, msg, wParam, lParam);
+      ui_detail::controlInput(h, msg, wParam, lParam);
       if (!IsWindow(h)) return 0;
       core.selectWordAt(positionAt(h, *s, ui_detail::pointOf(lParam)));
       after(h, *s, EditCore::Outcome::Unchanged);
       return 0;
     case WM_RBUTTONUP: {
-      input(h, msg, wParam, lParam);
+      ui_detail::controlInput(h, msg, wParam, lParam);
       POINT p = ui_detail::pointOf(lParam);
       ClientToScreen(h, &p);
       if (IsWindow(h) && GetParent(h))
@@ -351,19 +346,19 @@ LRESULT editProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     case EM_LIMITTEXT: core.limit = static_cast<std::size_t>(wParam); return 0;
     case EM_GETLIMITTEXT: return core.limit ? static_cast<LRESULT>(core.limit) : 0x7FFFFFFE;
     case EM_SETREADONLY: {
-      const DWORD style = styleOf(h);
+      const DWORD style = ui_detail::styleOf(h);
       SetWindowLongPtr(h, GWL_STYLE, wParam ? (style | ES_READONLY) : (style & ~ES_READONLY));
       InvalidateRect(h, nullptr);
       return 1;
     }
     case EM_SETPASSWORDCHAR: {
-      const DWORD style = styleOf(h);
+      const DWORD style = ui_detail::styleOf(h);
       if (wParam) s->passwordChar = static_cast<char32_t>(wParam);
       SetWindowLongPtr(h, GWL_STYLE, wParam ? (style | ES_PASSWORD) : (style & ~ES_PASSWORD));
       InvalidateRect(h, nullptr);
       return 0;
     }
-    case EM_GETPASSWORDCHAR: return (styleOf(h) & ES_PASSWORD) ? s->passwordChar : 0;
+    case EM_GETPASSWORDCHAR: return (ui_detail::styleOf(h) & ES_PASSWORD) ? s->passwordChar : 0;
     case EM_GETLINECOUNT: layoutOf(h, *s); return static_cast<LRESULT>(core.lines().size());
     case EM_LINEINDEX:
     case EM_LINELENGTH:

@@ -726,7 +726,12 @@ HWND nextTabStop(HWND from, bool previous) {
 }
 
 void setDefaultButton(HWND form, HWND button) {
-  ui_detail::formButtons()[form].defaultButton = button;
+  HWND& current = ui_detail::formButtons()[form].defaultButton;
+  if (current == button) return;
+  // The Default button draws a thicker frame: both repaint.
+  if (IsWindow(current)) InvalidateRect(current, nullptr);
+  current = button;
+  if (IsWindow(button)) InvalidateRect(button, nullptr);
 }
 void setCancelButton(HWND form, HWND button) {
   ui_detail::formButtons()[form].cancelButton = button;

@@ -87,6 +87,14 @@ inline POINT pointOf(LPARAM l) {
 // control leaves it alone), WM_CHAR the character after the KeyPress handlers (0: swallowed).
 std::optional<LRESULT> inputMessage(HWND h, UINT msg, WPARAM wParam, LPARAM lParam);
 
+// inputMessage for a control's procedure that handles the message itself afterwards: 0 when
+// the input half does nothing with it.
+inline LRESULT controlInput(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
+  const auto r = inputMessage(h, msg, wParam, lParam);
+  return r ? *r : 0;
+}
+inline DWORD styleOf(HWND h) { return static_cast<DWORD>(GetWindowLongPtr(h, GWL_STYLE)); }
+
 // WM_SHOWWINDOW's status when a window is shown or hidden because an ancestor was.
 inline constexpr LPARAM SW_PARENTCLOSING = 1, SW_PARENTOPENING = 3;
 // Tells the user controls below h (h itself left out) that whether they are on screen may have

@@ -27,6 +27,19 @@
 // - Timer ("PlatUi.Timer", no window of its own that shows: a hidden one for its window
 //   timer): Interval (ms, 0 stops it), Enabled; Timer each time the interval has passed;
 //   changing Interval or Enabled restarts the count.
+// - Command button ("PlatUi.CommandButton", the button class): Caption ("&" marks the access
+//   key), Value (True clicks it), Style (0 standard, 1 graphical: kept), Refresh, BackColor;
+//   Default and Cancel are the extender's. Click from BN_CLICKED: a left release inside after
+//   a press inside, Space released, Enter while it is the Default or the focused button, its
+//   access key, BM_CLICK.
+// - Check box ("PlatUi.CheckBox"): Caption, Value (0, 1, 2 grayed; another raises 380), Style
+//   (1: drawn as a button that stays down while checked); Click on every change of Value, by
+//   code or by the user (a click gives 1 from 0 and 0 otherwise), never for the value it has.
+// - Option button ("PlatUi.OptionButton"): Caption, Value (True clears the other option buttons
+//   of its container), Style; Click when it becomes True. The arrows move among the option
+//   buttons of one container.
+// - Frame ("PlatUi.Frame", a group box): Caption; a container of controls (placed in twips of
+//   its client area); disabling it stops the input to its controls, whose Enabled stays.
 #pragma once
 
 #include <string_view>
@@ -39,6 +52,10 @@ inline constexpr std::string_view kTextBoxProgId = "PlatUi.TextBox";
 inline constexpr std::string_view kHScrollBarProgId = "PlatUi.HScrollBar";
 inline constexpr std::string_view kVScrollBarProgId = "PlatUi.VScrollBar";
 inline constexpr std::string_view kTimerProgId = "PlatUi.Timer";
+inline constexpr std::string_view kCommandButtonProgId = "PlatUi.CommandButton";
+inline constexpr std::string_view kCheckBoxProgId = "PlatUi.CheckBox";
+inline constexpr std::string_view kOptionButtonProgId = "PlatUi.OptionButton";
+inline constexpr std::string_view kFrameProgId = "PlatUi.Frame";
 
 // Adds the intrinsic controls to the process's class table (once; ControlHost does it).
 PLAT_API void registerIntrinsicControls();

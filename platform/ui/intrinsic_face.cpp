@@ -35,9 +35,8 @@ IntrinsicControl::~IntrinsicControl() {
 
 HWND IntrinsicControl::CreateControlWindow(HWND parent) {
   if (hwnd_) raiseError(5, "Control", "Invalid procedure call or argument");
-  const HWND h =
-      CreateWindowEx(windowExStyle(), windowClass(), "", WS_CHILD | windowStyle(), 0, 0, 100, 25,
-                     parent);
+  const HWND h = CreateWindowEx(windowExStyle(), windowClass(), "", WS_CHILD | windowStyle(), 0, 0,
+                                100, 25, parent);
   if (!h) raiseError(7, "Control", "Out of memory");
   attachWindow(h);
   return h;
@@ -134,12 +133,10 @@ void IntrinsicControl::invalidValue(std::string_view source) {
 void IntrinsicControl::faceMouse(Mouse kind, int button, int shift, int x, int y) {
   const ScaleSpace* scale = containerScale(hwnd_);
   const int mode = scale ? scale->scaleMode() : vbTwips;
-  Variant args[] = {Variant(static_cast<std::int16_t>(button)),
-                    Variant(static_cast<std::int16_t>(shift)),
-                    Variant(static_cast<float>(scale ? scale->scaleX(x, vbPixels, mode)
-                                                     : x * kTwipsPerPixel)),
-                    Variant(static_cast<float>(scale ? scale->scaleY(y, vbPixels, mode)
-                                                     : y * kTwipsPerPixel))};
+  Variant args[] = {
+      Variant(static_cast<std::int16_t>(button)), Variant(static_cast<std::int16_t>(shift)),
+      Variant(static_cast<float>(scale ? scale->scaleX(x, vbPixels, mode) : x * kTwipsPerPixel)),
+      Variant(static_cast<float>(scale ? scale->scaleY(y, vbPixels, mode) : y * kTwipsPerPixel))};
   raise(kind == Mouse::Down ? "MouseDown" : kind == Mouse::Move ? "MouseMove" : "MouseUp", args);
 }
 
@@ -247,14 +244,54 @@ void registerIntrinsicControls() {
   static const bool done = [] {
     constexpr auto apartment = ThreadingModel::Apartment;
     const ClassEntry entries[] = {
-        {"TextBox", guid("{5B0C8E21-7A3D-4F61-9E52-1C7D3A9B6E01}"), kTextBoxProgId, {}, apartment,
+        {"TextBox",
+         guid("{5B0C8E21-7A3D-4F61-9E52-1C7D3A9B6E01}"),
+         kTextBoxProgId,
+         {},
+         apartment,
          &ui_detail::createTextBox},
-        {"HScrollBar", guid("{5B0C8E21-7A3D-4F61-9E52-1C7D3A9B6E02}"), kHScrollBarProgId, {},
-         apartment, &ui_detail::createHScrollBar},
-        {"VScrollBar", guid("{5B0C8E21-7A3D-4F61-9E52-1C7D3A9B6E03}"), kVScrollBarProgId, {},
-         apartment, &ui_detail::createVScrollBar},
-        {"Timer", guid("{5B0C8E21-7A3D-4F61-9E52-1C7D3A9B6E04}"), kTimerProgId, {}, apartment,
+        {"HScrollBar",
+         guid("{5B0C8E21-7A3D-4F61-9E52-1C7D3A9B6E02}"),
+         kHScrollBarProgId,
+         {},
+         apartment,
+         &ui_detail::createHScrollBar},
+        {"VScrollBar",
+         guid("{5B0C8E21-7A3D-4F61-9E52-1C7D3A9B6E03}"),
+         kVScrollBarProgId,
+         {},
+         apartment,
+         &ui_detail::createVScrollBar},
+        {"Timer",
+         guid("{5B0C8E21-7A3D-4F61-9E52-1C7D3A9B6E04}"),
+         kTimerProgId,
+         {},
+         apartment,
          &ui_detail::createTimer},
+        {"CommandButton",
+         guid("{5B0C8E21-7A3D-4F61-9E52-1C7D3A9B6E05}"),
+         kCommandButtonProgId,
+         {},
+         apartment,
+         &ui_detail::createCommandButton},
+        {"CheckBox",
+         guid("{5B0C8E21-7A3D-4F61-9E52-1C7D3A9B6E06}"),
+         kCheckBoxProgId,
+         {},
+         apartment,
+         &ui_detail::createCheckBox},
+        {"OptionButton",
+         guid("{5B0C8E21-7A3D-4F61-9E52-1C7D3A9B6E07}"),
+         kOptionButtonProgId,
+         {},
+         apartment,
+         &ui_detail::createOptionButton},
+        {"Frame",
+         guid("{5B0C8E21-7A3D-4F61-9E52-1C7D3A9B6E08}"),
+         kFrameProgId,
+         {},
+         apartment,
+         &ui_detail::createFrame},
     };
     addClasses(entries);
     return true;

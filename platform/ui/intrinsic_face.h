@@ -114,6 +114,10 @@ HRESULT createTextBox(const Iid& iid, void** out);
 HRESULT createHScrollBar(const Iid& iid, void** out);
 HRESULT createVScrollBar(const Iid& iid, void** out);
 HRESULT createTimer(const Iid& iid, void** out);
+HRESULT createCommandButton(const Iid& iid, void** out);
+HRESULT createCheckBox(const Iid& iid, void** out);
+HRESULT createOptionButton(const Iid& iid, void** out);
+HRESULT createFrame(const Iid& iid, void** out);
 
 // Drawing helpers the controls share: a caption with its access key ("&x") underlined.
 // Answers the caption without the "&" marks and the index of the underlined character in it

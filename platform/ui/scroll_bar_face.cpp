@@ -12,7 +12,10 @@ namespace plat::ui_detail {
 namespace {
 
 constexpr ControlEvent kScrollBarEvents[] = {
-    describeEvent("Change", 1), describeEvent("Scroll", 2), kKeyDownEvent, kKeyPressEvent,
+    describeEvent("Change", 1),
+    describeEvent("Scroll", 2),
+    kKeyDownEvent,
+    kKeyPressEvent,
     kKeyUpEvent,
 };
 
@@ -68,8 +71,10 @@ class ScrollBarControl final : public IntrinsicControl {
         dragging_ = false;
         value_ = before;  // the drag's moves were Scroll; its end is one Change
         const std::int32_t to = si.nTrackPos;
-        if (to != value_) setValue(to);
-        else SetScrollPos(hwnd_, SB_CTL, value_);
+        if (to != value_)
+          setValue(to);
+        else
+          SetScrollPos(hwnd_, SB_CTL, value_);
         break;
       }
       default: break;

@@ -10,8 +10,15 @@ namespace plat::ui_detail {
 namespace {
 
 constexpr ControlEvent kTextBoxEvents[] = {
-    describeEvent("Change", 1), kClickEvent,    kDblClickEvent,  kKeyDownEvent,  kKeyPressEvent,
-    kKeyUpEvent,                kMouseDownEvent, kMouseMoveEvent, kMouseUpEvent,
+    describeEvent("Change", 1),
+    kClickEvent,
+    kDblClickEvent,
+    kKeyDownEvent,
+    kKeyPressEvent,
+    kKeyUpEvent,
+    kMouseDownEvent,
+    kMouseMoveEvent,
+    kMouseUpEvent,
 };
 
 class TextBox final : public IntrinsicControl {

@@ -9,49 +9,15 @@
 #include "platform/ui/edit_core.h"
 #include "platform/ui/form.h"
 #include "platform/ui/scroll_bar.h"
+#include "platform/ui/tests/intrinsic_fixture.h"
 #include "testing/error_of.h"
 #include "testing/ui_harness.h"
 
 using namespace plat;
+using intrinsic_fixture::IntrinsicControlsTest;
 using testing_support::errorOf;
 
 namespace {
-
-class IntrinsicControlsTest : public ::testing::Test {
- protected:
-  IntrinsicControlsTest() {
-    ui::setClipboardText("");
-    form.Show();
-  }
-  ControlHost& host() { return form.Controls(); }
-  // Adds a control shown at a place in pixels.
-  HWND add(std::string_view progId, std::string_view name, RECT place) {
-    AddOptions options;
-    options.place = &place;
-    host().Add(progId, name, options);
-    host().Visible(name, true);
-    ui.pump();
-    return host().windowOf(name);
-  }
-  Variant get(std::string_view control, std::string_view property) {
-    return getProperty(host().Extender(control).get(), property);
-  }
-  void put(std::string_view control, std::string_view property, const Variant& v) {
-    putProperty(host().Extender(control).get(), property, v);
-  }
-  // Counts the control's event.
-  int& count(std::string_view control, std::string_view event) {
-    int& n = counts_.emplace_back(0);
-    host().setHandler(control, event, [&n](std::span<Variant>) { ++n; });
-    return n;
-  }
-
-  FixedTextMetric fixed_;
-  ScopedTextMetric metric_{fixed_};
-  testing_support::UiHarness ui;
-  Form form;
-  std::deque<int> counts_;
-};
 
 TEST_F(IntrinsicControlsTest, TextBoxRaisesChangeOncePerChangeByUserAndCode) {
   const HWND box = add(ui::kTextBoxProgId, "Text1", RECT{10, 10, 130, 31});

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/ui/button_control.h"
+#include "platform/ui/control_metrics.h"
+#include "platform/ui/focus.h"
+#include "platform/ui/intrinsic_controls.h"
+#include "platform/ui/tests/intrinsic_fixture.h"
+#include "testing/error_of.h"
+
+using namespace plat;
+using intrinsic_fixture::IntrinsicControlsTest;
+using testing_support::errorOf;
+
+namespace {
+
+using ButtonControlsTest = IntrinsicControlsTest;
+
+bool hasOp(const Canvas* list, const std::function<bool(const DrawOp&)>& pred) {
+  return list && std::any_of(list->ops().begin(), list->ops().end(), pred);
+}
+
+TEST_F(ButtonControlsTest, CommandButtonClicksOnAReleaseInsideAfterAPressInside) {
+  const HWND ok = add(ui::kCommandButtonProgId, "cmdOK", RECT{10, 10, 85, 33});
+  int& clicks = count("cmdOK", "Click");
+  ui.moveTo(ok, 5, 5);
+  ui.press(ok, vbLeftButton, 5, 5);
+  EXPECT_TRUE(SendMessage(ok, BM_GETSTATE) & BST_PUSHED);
+  ui.moveTo(ok, 100, 5);  // dragged out: the pressed look goes
+  EXPECT_FALSE(SendMessage(ok, BM_GETSTATE) & BST_PUSHED);
+  ui.release(ok, vbLeftButton, 100, 5);
+  EXPECT_EQ(clicks, 0);
+  ui.click(ok, vbLeftButton, 5, 5);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ButtonControlsTest, SpaceHeldShowsThePressedLookAndClicksOnceOnRelease) {
+  const HWND ok = add(ui::kCommandButtonProgId, "cmdOK", RECT{10, 10, 85, 33});
+  int& clicks = count("cmdOK", "Click");
+  SetFocus(ok);
+  ui.keyDown(VK_SPACE);
+  EXPECT_TRUE(SendMessage(ok, BM_GETSTATE) & BST_PUSHED);
+  EXPECT_EQ(clicks, 0);
+  ui.keyUp(VK_SPACE);
+  EXPECT_FALSE(SendMessage(ok, BM_GETSTATE) & BST_PUSHED);
+  EXPECT_EQ(clicks, 1);
+  SendMessage(ok, BM_SETSTATE, 1);  // the pressed look by message
+  EXPECT_TRUE(SendMessage(ok, BM_GETSTATE) & BST_PUSHED);
+}
+
+TEST_F(ButtonControlsTest, EnterClicksTheDefaultButtonFromATextBoxAndTheFocusedButtonItself) {
+  const HWND text = add(ui::kTextBoxProgId, "Text1", RECT{10, 10, 130, 31});
+  add(ui::kCommandButtonProgId, "cmdOK", RECT{10, 40, 85, 63});
+  const HWND other = add(ui::kCommandButtonProgId, "cmdOther", RECT{90, 40, 165, 63});
+  put("cmdOK", "Default", Variant(true));
+  int& ok = count("cmdOK", "Click");
+  int& otherClicks = count("cmdOther", "Click");
+  SetFocus(text);
+  ui.key(VK_RETURN);
+  EXPECT_EQ(ok, 1);
+  EXPECT_EQ(get("Text1", "Text").toText(), "");
+  SetFocus(other);
+  ui.key(VK_RETURN);
+  EXPECT_EQ(otherClicks, 1);
+  EXPECT_EQ(ok, 1);
+  put("cmdOK", "Value", Variant(true));  // a click from code
+  EXPECT_EQ(ok, 2);
+}
+
+TEST_F(ButtonControlsTest, MultiLineTextBoxEnterClicksTheDefaultAndCtrlEnterStartsALine) {
+  const HWND text = add(ui::kTextBoxProgId, "Text1", RECT{10, 10, 130, 60});
+  SetWindowLongPtr(text, GWL_STYLE, GetWindowLongPtr(text, GWL_STYLE) | ES_MULTILINE);
+  add(ui::kCommandButtonProgId, "cmdOK", RECT{10, 70, 85, 93});
+  int& ok = count("cmdOK", "Click");
+  SetFocus(text);
+  ui.key(VK_RETURN);
+  EXPECT_EQ(get("Text1", "Text").toText(), "\r\n");  // no Default button yet
+  put("cmdOK", "Default", Variant(true));
+  ui.key(VK_RETURN);
+  EXPECT_EQ(ok, 1);
+  ui.key(VK_RETURN, 2);
+  EXPECT_EQ(get("Text1", "Text").toText(), "\r\n\r\n");
+  EXPECT_EQ(ok, 1);
+}
+
+TEST_F(ButtonControlsTest, CheckBoxClickFollowsEveryChangeOfValue) {
+  const HWND chk = add(ui::kCheckBoxProgId, "chkLoop", RECT{10, 10, 110, 27});
+  int& clicks = count("chkLoop", "Click");
+  put("chkLoop", "Value", Variant(std::int32_t{1}));
+  EXPECT_EQ(clicks, 1);
+  put("chkLoop", "Value", Variant(std::int32_t{1}));
+  EXPECT_EQ(clicks, 1);
+  ui.click(chk, vbLeftButton, 5, 5);
+  EXPECT_EQ(get("chkLoop", "Value").toI4(), 0);
+  ui.advance(600);
+  ui.click(chk, vbLeftButton, 5, 5);
+  EXPECT_EQ(get("chkLoop", "Value").toI4(), 1);
+  put("chkLoop", "Value", Variant(std::int32_t{2}));
+  ui.advance(600);
+  ui.click(chk, vbLeftButton, 5, 5);  // a grayed box unchecks
+  EXPECT_EQ(get("chkLoop", "Value").toI4(), 0);
+  EXPECT_EQ(clicks, 5);
+  EXPECT_EQ(errorOf([&] { put("chkLoop", "Value", Variant(std::int32_t{3})); }), 380);
+  EXPECT_EQ(get("chkLoop", "Value").toI4(), 0);
+  // Space toggles on its release.
+  SetFocus(chk);
+  ui.keyDown(VK_SPACE);
+  EXPECT_EQ(get("chkLoop", "Value").toI4(), 0);
+  ui.keyUp(VK_SPACE);
+  EXPECT_EQ(get("chkLoop", "Value").toI4(), 1);
+}
+
+TEST_F(ButtonControlsTest, CheckBoxTogglesOnAPressAndReleaseSentFromAnotherWindow) {
+  const HWND chk = add(ui::kCheckBoxProgId, "chkEdit", RECT{10, 10, 110, 27});
+  int& clicks = count("chkEdit", "Click");
+  SendMessage(chk, WM_LBUTTONDOWN, MK_LBUTTON, 0);
+  SendMessage(chk, WM_LBUTTONUP, 0, 0);
+  EXPECT_EQ(get("chkEdit", "Value").toI4(), 1);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ButtonControlsTest, OptionButtonsInTwoFramesKeepOneSetEach) {
+  add(ui::kFrameProgId, "fraA", RECT{10, 10, 150, 100});
+  add(ui::kFrameProgId, "fraB", RECT{160, 10, 300, 100});
+  const HWND a1 = add(ui::kOptionButtonProgId, "optA1", RECT{10, 20, 120, 37}, "fraA");
+  const HWND a2 = add(ui::kOptionButtonProgId, "optA2", RECT{10, 45, 120, 62}, "fraA");
+  add(ui::kOptionButtonProgId, "optB1", RECT{10, 20, 120, 37}, "fraB");
+  add(ui::kOptionButtonProgId, "optB2", RECT{10, 45, 120, 62}, "fraB");
+  int& a1Clicks = count("optA1", "Click");
+  int& a2Clicks = count("optA2", "Click");
+  put("optA1", "Value", Variant(true));
+  put("optB1", "Value", Variant(true));
+  EXPECT_EQ(a1Clicks, 1);
+  ui.click(a2, vbLeftButton, 5, 5);
+  EXPECT_FALSE(get("optA1", "Value").toBool());
+  EXPECT_TRUE(get("optA2", "Value").toBool());
+  EXPECT_TRUE(get("optB1", "Value").toBool());
+  EXPECT_EQ(a2Clicks, 1);
+  ui.advance(600);
+  ui.click(a2, vbLeftButton, 5, 5);  // already set: no Click
+  EXPECT_EQ(a2Clicks, 1);
+  // The arrows move within frame A only, and wrap there.
+  ui.key(VK_DOWN);
+  EXPECT_EQ(ui.focused(), a1);
+  EXPECT_TRUE(get("optA1", "Value").toBool());
+  EXPECT_TRUE(get("optB1", "Value").toBool());
+  EXPECT_EQ(a1Clicks, 2);
+}
+
+TEST_F(ButtonControlsTest, ButtonsPaintTheirLayoutConstants) {
+  const HWND ok = add(ui::kCommandButtonProgId, "cmdOK", RECT{10, 10, 85, 33});
+  put("cmdOK", "Caption", Variant("&OK"));
+  put("cmdOK", "Default", Variant(true));
+  const Canvas* button = ui.displayList(ok);
+  EXPECT_TRUE(hasOp(button, [](const DrawOp& op) {
+    return op.kind == OpKind::FrameRect && op.rect == RECT{0, 0, 75, 23};
+  })) << "the Default button's frame";
+  EXPECT_TRUE(hasOp(button, [](const DrawOp& op) {
+    return op.kind == OpKind::Text && op.text == "OK" && op.points[0] == POINT{31, 5};
+  }));
+  EXPECT_TRUE(hasOp(button, [](const DrawOp& op) {  // "O" underlined
+    return op.kind == OpKind::Line && op.points[0] == POINT{31, 16} && op.points[1] == POINT{37, 16};
+  }));
+  const HWND chk = add(ui::kCheckBoxProgId, "chk", RECT{10, 40, 110, 57});
+  put("chk", "Caption", Variant("Loop"));
+  const Canvas* check = ui.displayList(chk);
+  EXPECT_TRUE(hasOp(check, [](const DrawOp& op) {
+    return op.kind == OpKind::FillRect && op.rect == RECT{0, 2, 13, 15};
+  }));
+  EXPECT_TRUE(hasOp(check, [](const DrawOp& op) {
+    return op.kind == OpKind::Text && op.points[0] == POINT{ui::checkCaptionLeft(), 2};
+  }));
+  const HWND frame = add(ui::kFrameProgId, "fra", RECT{10, 60, 150, 150});
+  put("fra", "Caption", Variant("Range"));
+  const Canvas* group = ui.displayList(frame);
+  EXPECT_TRUE(hasOp(group, [](const DrawOp& op) {
+    return op.kind == OpKind::Text && op.points[0] == POINT{10, 0};
+  }));
+  EXPECT_TRUE(hasOp(group, [](const DrawOp& op) {
+    return op.kind == OpKind::FrameRect && op.rect.top == 6;
+  }));
+}
+
+}  // namespace
