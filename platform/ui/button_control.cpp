@@ -5,8 +5,8 @@
 #include "platform/ui/control_metrics.h"
 #include "platform/ui/focus.h"
 #include "platform/ui/input_router.h"
-#include "platform/ui/intrinsic_face.h"
 #include "platform/ui/internal.h"
+#include "platform/ui/intrinsic_face.h"
 #include "platform/ui/window_paint.h"
 #include "platform/win/win.h"
 
@@ -39,7 +39,9 @@ HWND formOf(HWND h) {
   while (h && (ui_detail::styleOf(h) & WS_CHILD)) h = GetParent(h);
   return h;
 }
-bool isDefault(HWND h) { return ui::defaultButton(formOf(h)) == h || kindOf(h) == BS_DEFPUSHBUTTON; }
+bool isDefault(HWND h) {
+  return ui::defaultButton(formOf(h)) == h || kindOf(h) == BS_DEFPUSHBUTTON;
+}
 
 void setPushed(HWND h, ButtonState& s, bool on) {
   if (s.pushed == on) return;
@@ -129,9 +131,10 @@ void paintCheck(HWND h, Canvas& c, const ButtonState& s, const RECT& all, bool r
   const int top = ui::checkBoxTop(all.height());
   const RECT box{0, top, ui::kCheckBoxSize, top + ui::kCheckBoxSize};
   const bool grayed = s.check == BST_INDETERMINATE;
-  const COLORREF inner = resolveColor(
-      (!enabled || grayed || s.pushed) ? ui::kFaceColor : ui::kWindowColor);
-  const COLORREF mark = resolveColor(enabled && !grayed ? ui::kWindowTextColor : ui::kGrayTextColor);
+  const COLORREF inner =
+      resolveColor((!enabled || grayed || s.pushed) ? ui::kFaceColor : ui::kWindowColor);
+  const COLORREF mark =
+      resolveColor(enabled && !grayed ? ui::kWindowTextColor : ui::kGrayTextColor);
   if (radio) {
     c.setPen(Pen{resolveColor(ui::kShadowColor), 1, PS_SOLID});
     c.setBrush(Brush{inner, BS_SOLID});
@@ -196,7 +199,6 @@ void paint(HWND h, ButtonState& s) {
 }
 
 // ---- The procedure ---------------------------------------------------------------------------
-
 
 LRESULT buttonProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
   ButtonState* s = buttonState(h);
@@ -288,7 +290,8 @@ LRESULT buttonProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
                                   (GetFocus() == h ? BST_FOCUS : 0));
     case BM_SETSTATE: setPushed(h, *s, wParam != 0); return 0;
     case BM_SETSTYLE: {
-      const DWORD style = (ui_detail::styleOf(h) & ~BS_TYPEMASK) | (static_cast<DWORD>(wParam) & BS_TYPEMASK);
+      const DWORD style =
+          (ui_detail::styleOf(h) & ~BS_TYPEMASK) | (static_cast<DWORD>(wParam) & BS_TYPEMASK);
       SetWindowLongPtr(h, GWL_STYLE, style);
       InvalidateRect(h, nullptr);
       return 0;

@@ -10,7 +10,7 @@ namespace plat::ui_detail {
 namespace {
 
 constexpr ControlEvent kButtonEvents[] = {
-    kClickEvent,   kKeyDownEvent,   kKeyPressEvent,  kKeyUpEvent,
+    kClickEvent,     kKeyDownEvent,   kKeyPressEvent, kKeyUpEvent,
     kMouseDownEvent, kMouseMoveEvent, kMouseUpEvent,
 };
 constexpr ControlEvent kFrameEvents[] = {
@@ -37,8 +37,8 @@ class ButtonFace : public IntrinsicControl {
     SendMessage(hwnd_, BM_SETCHECK, v);
     if (kind_ == Kind::Option && v == BST_CHECKED) {
       for (HWND other : GetChildren(GetParent(hwnd_)))
-        if (other != hwnd_ && (GetWindowLongPtr(other, GWL_STYLE) & BS_TYPEMASK) ==
-                                  BS_AUTORADIOBUTTON)
+        if (other != hwnd_ &&
+            (GetWindowLongPtr(other, GWL_STYLE) & BS_TYPEMASK) == BS_AUTORADIOBUTTON)
           SendMessage(other, BM_SETCHECK, BST_UNCHECKED);
     }
     if (kind_ == Kind::Check || v == BST_CHECKED) raise("Click");

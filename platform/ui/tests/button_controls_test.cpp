@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "platform/draw/picture_files.h"
 #include "platform/ui/button_control.h"
 #include "platform/ui/control_metrics.h"
 #include "platform/ui/focus.h"
 #include "platform/ui/intrinsic_controls.h"
 #include "platform/ui/tests/intrinsic_fixture.h"
 #include "testing/error_of.h"
+#include "testing/temp_folder.h"
 
 using namespace plat;
 using intrinsic_fixture::IntrinsicControlsTest;
@@ -162,7 +167,8 @@ TEST_F(ButtonControlsTest, ButtonsPaintTheirLayoutConstants) {
     return op.kind == OpKind::Text && op.text == "OK" && op.points[0] == POINT{31, 5};
   }));
   EXPECT_TRUE(hasOp(button, [](const DrawOp& op) {  // "O" underlined
-    return op.kind == OpKind::Line && op.points[0] == POINT{31, 16} && op.points[1] == POINT{37, 16};
+    return op.kind == OpKind::Line && op.points[0] == POINT{31, 16} &&
+           op.points[1] == POINT{37, 16};
   }));
   const HWND chk = add(ui::kCheckBoxProgId, "chk", RECT{10, 40, 110, 57});
   put("chk", "Caption", Variant("Loop"));
@@ -179,9 +185,53 @@ TEST_F(ButtonControlsTest, ButtonsPaintTheirLayoutConstants) {
   EXPECT_TRUE(hasOp(group, [](const DrawOp& op) {
     return op.kind == OpKind::Text && op.points[0] == POINT{10, 0};
   }));
-  EXPECT_TRUE(hasOp(group, [](const DrawOp& op) {
-    return op.kind == OpKind::FrameRect && op.rect.top == 6;
-  }));
+  EXPECT_TRUE(hasOp(
+      group, [](const DrawOp& op) { return op.kind == OpKind::FrameRect && op.rect.top == 6; }));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ButtonControlsTest, AFormOfEachControlRendersToAPng) {
+  add(ui::kTextBoxProgId, "Text1", RECT{10, 10, 130, 31});
+  put("Text1", "Text", Variant("Hello, world"));
+  add(ui::kCommandButtonProgId, "cmdOK", RECT{140, 10, 215, 33});
+  put("cmdOK", "Caption", Variant("&OK"));
+  put("cmdOK", "Default", Variant(true));
+  add(ui::kCommandButtonProgId, "cmdOff", RECT{220, 10, 295, 33});
+  put("cmdOff", "Caption", Variant("&Cancel"));
+  put("cmdOff", "Enabled", Variant(false));
+  add(ui::kFrameProgId, "fra", RECT{10, 40, 150, 120});
+  put("fra", "Caption", Variant("&Mode"));
+  add(ui::kOptionButtonProgId, "opt1", RECT{8, 18, 130, 35}, "fra");
+  put("opt1", "Caption", Variant("First"));
+  put("opt1", "Value", Variant(true));
+  add(ui::kOptionButtonProgId, "opt2", RECT{8, 40, 130, 57}, "fra");
+  put("opt2", "Caption", Variant("Second"));
+  const HWND chk = add(ui::kCheckBoxProgId, "chk", RECT{160, 45, 290, 62});
+  put("chk", "Caption", Variant("&Loop"));
+  put("chk", "Value", Variant(std::int32_t{1}));
+  add(ui::kCheckBoxProgId, "chkGray", RECT{160, 70, 290, 87});
+  put("chkGray", "Caption", Variant("Grayed"));
+  put("chkGray", "Value", Variant(std::int32_t{2}));
+  add(ui::kVScrollBarProgId, "vsb", RECT{300, 10, 316, 120});
+  put("vsb", "Max", Variant(std::int32_t{10}));
+  put("vsb", "Value", Variant(std::int32_t{3}));
+  add(ui::kHScrollBarProgId, "hsb", RECT{10, 130, 300, 146});
+  SetFocus(chk);
+  const char* dir = std::getenv("PLAT_UI_PNG_DIR");
+  testing_support::TempFolder folder;
+  const std::string path = std::string(dir ? dir : folder.path().c_str()) + "/controls.png";
+  ui.renderPng(form.hWnd(), path);
+  std::ifstream in(path, std::ios::binary);
+  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                        std::istreambuf_iterator<char>());
+  const PictureRead png = readPng(bytes);
+  ASSERT_TRUE(png.ok());
+  // The text box's white background, the button face around the controls.
+  EXPECT_EQ(png.image.at(100, 25) & 0xFFFFFF, 0xFFFFFFu);
+  EXPECT_EQ(png.image.at(5, 5) & 0xFFFFFF, 0xC0C0C0u);
 }
 
 }  // namespace
