@@ -40,6 +40,12 @@
 //   buttons of one container.
 // - Frame ("PlatUi.Frame", a group box): Caption; a container of controls (placed in twips of
 //   its client area); disabling it stops the input to its controls, whose Enabled stays.
+// - Label ("PlatUi.Label", windowless: its container paints it and never gives it the focus):
+//   Caption (CR LF breaks lines; it wraps at the label's width unless AutoSize without
+//   WordWrap), Alignment (0 left, 1 right, 2 centre), BackStyle (0 transparent: the
+//   container's pixels show; 1 opaque), BorderStyle, AutoSize and WordWrap (kept), UseMnemonic
+//   ("&" marks shown as they are when False), Enabled (disabled text embossed), BackColor,
+//   ForeColor, the font; Click, DblClick and the mouse events.
 #pragma once
 
 #include <string_view>
@@ -56,6 +62,7 @@ inline constexpr std::string_view kCommandButtonProgId = "PlatUi.CommandButton";
 inline constexpr std::string_view kCheckBoxProgId = "PlatUi.CheckBox";
 inline constexpr std::string_view kOptionButtonProgId = "PlatUi.OptionButton";
 inline constexpr std::string_view kFrameProgId = "PlatUi.Frame";
+inline constexpr std::string_view kLabelProgId = "PlatUi.Label";
 
 // Adds the intrinsic controls to the process's class table (once; ControlHost does it).
 PLAT_API void registerIntrinsicControls();

@@ -85,27 +85,30 @@ void IntrinsicControl::made() {
     }
   }
   windowMade();
-  InvalidateRect(hwnd_, nullptr);
+  repaint();
 }
 
 void IntrinsicControl::setFont(const FontSpec& font) {
   if (font == font_) return;
   font_ = font;
   if (WindowData* d = findWindowData(hwnd_); d && d->control) d->control->font = font;
-  InvalidateRect(hwnd_, nullptr);
+  repaint();
 }
 
 void IntrinsicControl::setForeColor(COLORREF color) {
   if (color == foreColor_) return;
   foreColor_ = color;
   if (WindowData* d = findWindowData(hwnd_); d && d->control) d->control->foreColor = color;
-  InvalidateRect(hwnd_, nullptr);
+  repaint();
 }
 
 void IntrinsicControl::setBackColor(COLORREF color) {
   if (color == backColor_) return;
   backColor_ = color;
-  if (hwnd_) setWindowBackColor(hwnd_, resolveColor(color));
+  if (hwnd_)
+    setWindowBackColor(hwnd_, resolveColor(color));
+  else
+    repaint();
 }
 
 HRESULT IntrinsicControl::GetIDsOfNames(std::string_view name, DispId* id) {
@@ -292,6 +295,12 @@ void registerIntrinsicControls() {
          {},
          apartment,
          &ui_detail::createFrame},
+        {"Label",
+         guid("{5B0C8E21-7A3D-4F61-9E52-1C7D3A9B6E09}"),
+         kLabelProgId,
+         {},
+         apartment,
+         &ui_detail::createLabel},
     };
     addClasses(entries);
     return true;

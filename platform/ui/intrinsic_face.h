@@ -90,6 +90,8 @@ class IntrinsicControl : public Implements<IHostedControl, IControlEvents, IDisp
   virtual std::optional<LRESULT> onMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     return std::nullopt;
   }
+  // Shows a change of a property: the window repaints.
+  virtual void repaint() { InvalidateRect(hwnd_, nullptr); }
   // Makes the window the face's: its input events and its messages come here.
   void attachWindow(HWND h);
   // Properties: read (from the bag, or the defaults with an empty one) and written.
@@ -118,6 +120,7 @@ HRESULT createCommandButton(const Iid& iid, void** out);
 HRESULT createCheckBox(const Iid& iid, void** out);
 HRESULT createOptionButton(const Iid& iid, void** out);
 HRESULT createFrame(const Iid& iid, void** out);
+HRESULT createLabel(const Iid& iid, void** out);
 
 // Drawing helpers the controls share: a caption with its access key ("&x") underlined.
 // Answers the caption without the "&" marks and the index of the underlined character in it

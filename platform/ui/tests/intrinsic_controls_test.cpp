@@ -10,6 +10,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/scroll_bar.h"
 #include "platform/ui/tests/intrinsic_fixture.h"
+#include "platform/ui/window_paint.h"
 #include "testing/error_of.h"
 #include "testing/ui_harness.h"
 
@@ -179,6 +180,58 @@ TEST_F(IntrinsicControlsTest, TimerCreatedAtRunTimeTicksOnTheClock) {
   ui.advance(300);
   EXPECT_EQ(ticks.size(), 3u);
   EXPECT_EQ(errorOf([&] { put("tmrHit", "Interval", Variant(std::int32_t{-5})); }), 380);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(IntrinsicControlsTest, LabelPaintsOnItsContainerTransparentOrOpaque) {
+  add(ui::kLabelProgId, "lbl", RECT{20, 20, 80, 60});
+  put("lbl", "Caption", Variant("one\r\ntwo"));
+  put("lbl", "BackStyle", Variant(std::int32_t{0}));
+  put("lbl", "BackColor", Variant(std::int32_t{0x0000FF}));
+  // What the form renders, its windowless controls included.
+  struct Recorder : CanvasTarget {
+    std::vector<DrawOp> ops;
+    void execute(const DrawOp& op) override { ops.push_back(op); }
+  };
+  auto rendered = [&] {
+    ui.pump();
+    Recorder r;
+    renderWindow(form.hWnd(), r);
+    return r.ops;
+  };
+  auto texts = [&] {
+    std::vector<std::pair<std::string, POINT>> out;
+    for (const DrawOp& op : rendered())
+      if (op.kind == OpKind::Text) out.emplace_back(op.text, op.points[0]);
+    return out;
+  };
+  auto redFills = [&] {
+    int n = 0;
+    for (const DrawOp& op : rendered())
+      if (op.kind == OpKind::FillRect && op.color == 0x0000FF) ++n;
+    return n;
+  };
+  EXPECT_EQ(texts(), (std::vector<std::pair<std::string, POINT>>{{"one", POINT{20, 20}},
+                                                                 {"two", POINT{20, 33}}}));
+  EXPECT_EQ(redFills(), 0);  // transparent: the form's pixels show around the text
+  put("lbl", "BackStyle", Variant(std::int32_t{1}));
+  EXPECT_EQ(redFills(), 1);
+  EXPECT_EQ(errorOf([&] { put("lbl", "Alignment", Variant(std::int32_t{3})); }), 380);
+}
+
+TEST_F(IntrinsicControlsTest, LabelRaisesClickAndMouseEventsButTakesNoFocus) {
+  const HWND text = add(ui::kTextBoxProgId, "Text1", RECT{10, 100, 130, 121});
+  add(ui::kLabelProgId, "lbl", RECT{20, 20, 80, 60});
+  int& clicks = count("lbl", "Click");
+  int& downs = count("lbl", "MouseDown");
+  SetFocus(text);
+  ui.click(form.hWnd(), vbLeftButton, 30, 30);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(downs, 1);
+  EXPECT_EQ(ui.focused(), text);
 }
 
 }  // namespace
