@@ -147,17 +147,25 @@ void paint(HWND h, EditState& s) {
     const ui::EditLine& line = lines[i];
     const int y = l.top + static_cast<int>(i - s.firstLine) * l.lineHeight;
     const int x = alignedLeft(h, s, l, line) - s.scrollX;
-    const std::u32string shown = s.core.shown(line);
+    // The characters in view: a long single line draws only what shows.
+    std::size_t from = line.start, to = line.start + line.length;
+    if (!s.core.multiLine() && line.length) {
+      from = s.core.positionAt(i, s.scrollX);
+      if (from > line.start) --from;
+      to = std::min(to, s.core.positionAt(i, s.scrollX + l.width) + 1);
+    }
+    const std::u32string shown = s.core.shown(ui::EditLine{from, to - from});
+    const int x0 = x + s.core.xOf(from);
     c->setTextColor(textColor);
-    c->textOut(POINT{x, y}, ui::toUtf8(shown));
-    const std::size_t from = std::max(s.core.selStart(), line.start);
-    const std::size_t to = std::min(s.core.selEnd(), line.start + line.length);
-    if (showSelection && s.core.selLength() && from < to) {
-      const int x0 = x + s.core.xOf(from), x1 = x + s.core.xOf(to);
-      c->fillRect(RECT{x0, y, x1, y + l.lineHeight}, resolveColor(ui::kSelectionColor));
+    c->textOut(POINT{x0, y}, ui::toUtf8(shown));
+    const std::size_t selFrom = std::max(s.core.selStart(), from);
+    const std::size_t selTo = std::min(s.core.selEnd(), to);
+    if (showSelection && s.core.selLength() && selFrom < selTo) {
+      const int sx0 = x + s.core.xOf(selFrom), sx1 = x + s.core.xOf(selTo);
+      c->fillRect(RECT{sx0, y, sx1, y + l.lineHeight}, resolveColor(ui::kSelectionColor));
       c->setTextColor(resolveColor(ui::kSelectionTextColor));
-      c->textOut(POINT{x0, y},
-                 ui::toUtf8(std::u32string_view(shown).substr(from - line.start, to - from)));
+      c->textOut(POINT{sx0, y},
+                 ui::toUtf8(std::u32string_view(shown).substr(selFrom - from, selTo - selFrom)));
     }
   }
   if (focused) {

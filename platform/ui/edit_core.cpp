@@ -45,7 +45,9 @@ std::string toUtf8(std::u32string_view text) {
   return out;
 }
 
-EditCore::EditCore(bool multiLine) : multiLine_(multiLine) {}
+EditCore::EditCore(bool multiLine) : multiLine_(multiLine) {
+  std::fill(std::begin(asciiWidth_), std::end(asciiWidth_), -1);
+}
 
 const std::string& EditCore::text() const {
   if (!utf8Valid_) {
@@ -62,6 +64,7 @@ std::string EditCore::selText() const {
 void EditCore::changed() {
   utf8Valid_ = false;
   linesValid_ = false;
+  xKnown_ = false;
 }
 
 // ---- Code ------------------------------------------------------------------------------------
@@ -125,7 +128,9 @@ EditCore::Outcome EditCore::edit(std::size_t from, std::size_t to, std::u32strin
   text_.replace(from, to - from, with);
   anchor_ = caret_ = from + with.size();
   typingRun_ = typing;
+  const bool keepX = xKnown_ && !multiLine_ && from >= xPos_;  // the text before it is as it was
   changed();
+  xKnown_ = keepX;
   return Outcome::Changed;
 }
 
@@ -275,12 +280,25 @@ void EditCore::wrap(int width, Measure measure) {
   wrapWidth_ = width;
   measure_ = std::move(measure);
   linesValid_ = false;
+  xKnown_ = false;
+  std::fill(std::begin(asciiWidth_), std::end(asciiWidth_), -1);
+}
+
+int EditCore::charWidth(char32_t c) const {
+  if (passwordChar) c = passwordChar;
+  if (!measure_) return 1;
+  if (c < 0x80) {
+    int& w = asciiWidth_[c];
+    if (w < 0) w = measure_(std::u32string_view(&c, 1));
+    return w;
+  }
+  return measure_(std::u32string_view(&c, 1));
 }
 
 int EditCore::widthOf(std::u32string_view run) const {
-  if (run.empty()) return 0;
-  if (passwordChar) return measure_ ? measure_(std::u32string(run.size(), passwordChar)) : 0;
-  return measure_ ? measure_(run) : static_cast<int>(run.size());
+  int w = 0;
+  for (char32_t c : run) w += charWidth(c);
+  return w;
 }
 
 const std::vector<EditLine>& EditCore::lines() const {
@@ -344,17 +362,43 @@ std::u32string EditCore::shown(const EditLine& line) const {
 
 int EditCore::xOf(std::size_t pos) const {
   const EditLine& l = lines()[lineOf(pos)];
-  const std::size_t n = std::min(pos, l.start + l.length) - l.start;
-  return widthOf(std::u32string_view(text_).substr(l.start, n));
+  pos = std::min(pos, l.start + l.length);
+  const std::u32string_view t(text_);
+  if (multiLine_) return widthOf(t.substr(l.start, pos - l.start));
+  // One line: from the position whose x is known, forwards or backwards.
+  if (!xKnown_ || xPos_ > t.size()) xKnown_ = true, xPos_ = 0, x_ = 0;
+  if (pos >= xPos_)
+    x_ += widthOf(t.substr(xPos_, pos - xPos_));
+  else if (pos * 2 < xPos_)
+    x_ = widthOf(t.substr(0, pos));
+  else
+    x_ -= widthOf(t.substr(pos, xPos_ - pos));
+  xPos_ = pos;
+  return x_;
 }
 
 std::size_t EditCore::positionAt(std::size_t line, int x) const {
   const std::vector<EditLine>& ls = lines();
   if (ls.empty()) return 0;
   const EditLine& l = ls[std::min(line, ls.size() - 1)];
+  std::size_t i = 0;
   int left = 0;
-  for (std::size_t i = 0; i < l.length; ++i) {
-    const int w = widthOf(std::u32string_view(text_).substr(l.start + i, 1));
+  if (!multiLine_ && xKnown_ && xPos_ <= l.length) {  // from the known x, forwards or back
+    if (x >= x_) {
+      i = xPos_;
+      left = x_;
+    } else if (x > x_ / 2) {
+      int right = x_;
+      for (std::size_t j = xPos_; j > 0; --j) {
+        const int w = charWidth(text_[l.start + j - 1]);
+        if (x >= right - w + (w + 1) / 2) return l.start + j;
+        right -= w;
+      }
+      return l.start;
+    }
+  }
+  for (; i < l.length; ++i) {
+    const int w = charWidth(text_[l.start + i]);
     if (x < left + (w + 1) / 2) return l.start + i;
     left += w;
   }

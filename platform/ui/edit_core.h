@@ -25,6 +25,7 @@
 // - Moves: Left, Right (by a character), Home, End (of the line shown), Up, Down (to the line
 //   above or below, nearest the caret's x), TextStart, TextEnd; extend keeps the anchor.
 //   Without extend, Left and Right collapse a selection to its start or end.
+// - Widths: a run's width is the sum of its characters' widths (each measured once).
 // - Lines: a single-line core is one line. A multi-line core wraps at the width given by
 //   wrap (0: no wrapping) with the measure given: each line ends at a line break or, when the
 //   next word does not fit, after the last space that fits (a word longer than the width is
@@ -115,6 +116,7 @@ class PLAT_API EditCore {
   std::size_t stepLeft(std::size_t pos) const;
   std::size_t stepRight(std::size_t pos) const;
   int widthOf(std::u32string_view run) const;
+  int charWidth(char32_t c) const;
 
   bool multiLine_;
   std::u32string text_;
@@ -132,6 +134,12 @@ class PLAT_API EditCore {
   mutable bool linesValid_ = false;
   mutable std::string utf8_;
   mutable bool utf8Valid_ = true;
+  // The widths of the characters below 0x80 as measured (-1: not yet), and the x of one
+  // position of a single-line core: typing at the caret measures one character, not the line.
+  mutable int asciiWidth_[0x80];
+  mutable bool xKnown_ = false;
+  mutable std::size_t xPos_ = 0;
+  mutable int x_ = 0;
 };
 
 PLAT_API std::u32string toUtf32(std::string_view utf8);

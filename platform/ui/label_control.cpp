@@ -136,7 +136,9 @@ const DispatchTable& Label::table() const {
   using M = LabelMembers;
   static const DispatchMember own[] = {
       {"Caption", -518, getPut, 0, 0,
-       [](void* p, std::uint16_t k, DispatchArgs& a) { return M::field(p, k, a, &Label::caption_); }},
+       [](void* p, std::uint16_t k, DispatchArgs& a) {
+         return M::field(p, k, a, &Label::caption_);
+       }},
       {"Alignment", 1, getPut, 0, 0,
        [](void* p, std::uint16_t k, DispatchArgs& a) {
          return M::field(p, k, a, &Label::alignment_, 0, 2);
@@ -150,15 +152,21 @@ const DispatchTable& Label::table() const {
          return M::field(p, k, a, &Label::borderStyle_, 0, 1);
        }},
       {"AutoSize", 4, getPut, 0, 0,
-       [](void* p, std::uint16_t k, DispatchArgs& a) { return M::field(p, k, a, &Label::autoSize_); }},
+       [](void* p, std::uint16_t k, DispatchArgs& a) {
+         return M::field(p, k, a, &Label::autoSize_);
+       }},
       {"WordWrap", 5, getPut, 0, 0,
-       [](void* p, std::uint16_t k, DispatchArgs& a) { return M::field(p, k, a, &Label::wordWrap_); }},
+       [](void* p, std::uint16_t k, DispatchArgs& a) {
+         return M::field(p, k, a, &Label::wordWrap_);
+       }},
       {"UseMnemonic", 6, getPut, 0, 0,
        [](void* p, std::uint16_t k, DispatchArgs& a) {
          return M::field(p, k, a, &Label::useMnemonic_);
        }},
       {"Enabled", -514, getPut, 0, 0,
-       [](void* p, std::uint16_t k, DispatchArgs& a) { return M::field(p, k, a, &Label::enabled_); }},
+       [](void* p, std::uint16_t k, DispatchArgs& a) {
+         return M::field(p, k, a, &Label::enabled_);
+       }},
   };
   static const DispatchTable t(withCommonMembers(own));
   return t;
