@@ -46,6 +46,15 @@
 //   container's pixels show; 1 opaque), BorderStyle, AutoSize and WordWrap (kept), UseMnemonic
 //   ("&" marks shown as they are when False), Enabled (disabled text embossed), BackColor,
 //   ForeColor, the font; Click, DblClick and the mouse events.
+// - Picture box ("PlatUi.PictureBox"): a window and a container of controls placed in its own
+//   scale: ScaleMode, ScaleLeft, ScaleTop, ScaleWidth, ScaleHeight. A control's Left and Top
+//   (its extender's) are its offset in the client area plus ScaleLeft and ScaleTop; changing
+//   them moves no control and repaints nothing. BorderStyle (0, 1) with Appearance (0 flat: one
+//   pixel, 1 3-D: two), BackColor, Picture (drawn at the top left of the client area), AutoSize
+//   (the window takes the picture's size), AutoRedraw (the drawing goes to a persistent image
+//   a repaint shows without Paint), the drawing methods Cls, Line, PSet, Circle, Print,
+//   TextWidth, TextHeight, Image and hDC (platform/draw/form_drawing.h, gdi.h); it takes the
+//   focus and the keys; Click, DblClick, mouse (in its own scale), key, Resize and Paint events.
 #pragma once
 
 #include <string_view>
@@ -63,6 +72,7 @@ inline constexpr std::string_view kCheckBoxProgId = "PlatUi.CheckBox";
 inline constexpr std::string_view kOptionButtonProgId = "PlatUi.OptionButton";
 inline constexpr std::string_view kFrameProgId = "PlatUi.Frame";
 inline constexpr std::string_view kLabelProgId = "PlatUi.Label";
+inline constexpr std::string_view kPictureBoxProgId = "PlatUi.PictureBox";
 
 // Adds the intrinsic controls to the process's class table (once; ControlHost does it).
 PLAT_API void registerIntrinsicControls();

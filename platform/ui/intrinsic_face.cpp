@@ -16,6 +16,8 @@ const ScaleSpace* containerScale(HWND control) {
   if (!d) return nullptr;
   if (d->form) return &d->form->scale();
   if (d->userControl) return &d->userControl->scale();
+  if (auto* container = dynamic_cast<IControlContainer*>(d->face))  // a picture box, a frame
+    return &container->ContainerScale();
   return nullptr;
 }
 
@@ -301,6 +303,12 @@ void registerIntrinsicControls() {
          {},
          apartment,
          &ui_detail::createLabel},
+        {"PictureBox",
+         guid("{5B0C8E21-7A3D-4F61-9E52-1C7D3A9B6E0A}"),
+         kPictureBoxProgId,
+         {},
+         apartment,
+         &ui_detail::createPictureBox},
     };
     addClasses(entries);
     return true;

@@ -121,6 +121,7 @@ HRESULT createCheckBox(const Iid& iid, void** out);
 HRESULT createOptionButton(const Iid& iid, void** out);
 HRESULT createFrame(const Iid& iid, void** out);
 HRESULT createLabel(const Iid& iid, void** out);
+HRESULT createPictureBox(const Iid& iid, void** out);
 
 // Drawing helpers the controls share: a caption with its access key ("&x") underlined.
 // Answers the caption without the "&" marks and the index of the underlined character in it

@@ -6,9 +6,9 @@
 namespace {
 
 TEST(ControlBagCorpus, EveryBagImageReadsIntoEveryIntrinsicControl) {
-  EXPECT_GT(testing_support::replayCorpus("platform/com/tests/corpus",
-                                          plat::uifuzz::readControlsFromBag),
-            0u);
+  EXPECT_GT(
+      testing_support::replayCorpus("platform/com/tests/corpus", plat::uifuzz::readControlsFromBag),
+      0u);
 }
 
 }  // namespace
