@@ -725,17 +725,24 @@ HWND nextTabStop(HWND from, bool previous) {
   return 0;
 }
 
+namespace {
+// The form's entry, the entries of forms that are gone dropped first.
+ui_detail::FormButtons& buttonsOf(HWND form) {
+  auto& m = ui_detail::formButtons();
+  std::erase_if(m, [](const auto& e) { return !IsWindow(e.first); });
+  return m[form];
+}
+}  // namespace
+
 void setDefaultButton(HWND form, HWND button) {
-  HWND& current = ui_detail::formButtons()[form].defaultButton;
+  HWND& current = buttonsOf(form).defaultButton;
   if (current == button) return;
   // The Default button draws a thicker frame: both repaint.
   if (IsWindow(current)) InvalidateRect(current, nullptr);
   current = button;
   if (IsWindow(button)) InvalidateRect(button, nullptr);
 }
-void setCancelButton(HWND form, HWND button) {
-  ui_detail::formButtons()[form].cancelButton = button;
-}
+void setCancelButton(HWND form, HWND button) { buttonsOf(form).cancelButton = button; }
 HWND defaultButton(HWND form) {
   const auto& m = ui_detail::formButtons();
   const auto it = m.find(form);

@@ -17,9 +17,16 @@ namespace {
 constexpr std::string_view kPictureBoxClass = "PlatUiPictureBox";
 
 constexpr ControlEvent kPictureBoxEvents[] = {
-    kClickEvent,     kDblClickEvent,  kKeyDownEvent,        kKeyPressEvent,
-    kKeyUpEvent,     kMouseDownEvent, kMouseMoveEvent,      kMouseUpEvent,
-    describeEvent("Resize", 1), describeEvent("Paint", 2),
+    kClickEvent,
+    kDblClickEvent,
+    kKeyDownEvent,
+    kKeyPressEvent,
+    kKeyUpEvent,
+    kMouseDownEvent,
+    kMouseMoveEvent,
+    kMouseUpEvent,
+    describeEvent("Resize", 1),
+    describeEvent("Paint", 2),
 };
 
 // The class's procedure: its face (the picture box) does the paint; the rest is input and the
@@ -107,8 +114,7 @@ class PictureBox final : public IntrinsicControl, public IControlContainer {
     const WindowData* d = autoRedraw_ ? findWindowData(hwnd_) : nullptr;
     RECT c;
     GetClientRect(hwnd_, &c);
-    if (d && d->surface && d->surface->width() == c.width() &&
-        d->surface->height() == c.height()) {
+    if (d && d->surface && d->surface->width() == c.width() && d->surface->height() == c.height()) {
       ValidateRect(hwnd_, nullptr);  // the persistent image is the paint
       return;
     }

@@ -38,8 +38,9 @@ TEST_F(PictureBoxTest, AutoRedrawDrawingSurvivesARepaint) {
   const HWND box = add(ui::kPictureBoxProgId, "pic", RECT{10, 10, 110, 110});
   put("pic", "ScaleMode", Variant(std::int32_t{vbPixels}));
   put("pic", "AutoRedraw", Variant(true));
-  callByName(host().Extender("pic").get(), "Line",
-             {Variant(2.0), Variant(3.0), Variant(40.0), Variant(3.0), Variant(std::int32_t{0xFF})});
+  callByName(
+      host().Extender("pic").get(), "Line",
+      {Variant(2.0), Variant(3.0), Variant(40.0), Variant(3.0), Variant(std::int32_t{0xFF})});
   auto hasLine = [&] {
     const Canvas* list = ui.displayList(box);
     return list && std::any_of(list->ops().begin(), list->ops().end(), [](const DrawOp& op) {
