@@ -55,6 +55,16 @@
 //   a repaint shows without Paint), the drawing methods Cls, Line, PSet, Circle, Print,
 //   TextWidth, TextHeight, Image and hDC (platform/draw/form_drawing.h, gdi.h); it takes the
 //   focus and the keys; Click, DblClick, mouse (in its own scale), key, Resize and Paint events.
+// - Image ("PlatUi.Image", windowless): Picture, Stretch (False: the control takes the
+//   picture's size; True: the picture fills the control), BorderStyle; Click, DblClick and the
+//   mouse events. Placed partly outside its container, it shows the part inside.
+// - Line ("PlatUi.Line", windowless): X1, Y1, X2, Y2 in the container's scale (the control's
+//   place follows them), BorderColor, BorderWidth, BorderStyle (0 transparent, 1 solid, 2 dash,
+//   3 dot, 4 dash-dot, 5 dash-dot-dot, 6 inside solid), DrawMode (the pen's raster operation).
+// - Shape ("PlatUi.Shape", windowless): Shape (0 rectangle, 1 square, 2 oval, 3 circle, 4
+//   rounded rectangle, 5 rounded square; the rounded ones drawn with square corners),
+//   BackStyle, BackColor, FillStyle (0 solid, 1 transparent, 2 to 7 hatched), FillColor,
+//   BorderColor, BorderWidth, BorderStyle.
 #pragma once
 
 #include <string_view>
@@ -73,6 +83,9 @@ inline constexpr std::string_view kOptionButtonProgId = "PlatUi.OptionButton";
 inline constexpr std::string_view kFrameProgId = "PlatUi.Frame";
 inline constexpr std::string_view kLabelProgId = "PlatUi.Label";
 inline constexpr std::string_view kPictureBoxProgId = "PlatUi.PictureBox";
+inline constexpr std::string_view kImageProgId = "PlatUi.Image";
+inline constexpr std::string_view kLineProgId = "PlatUi.Line";
+inline constexpr std::string_view kShapeProgId = "PlatUi.Shape";
 
 // Adds the intrinsic controls to the process's class table (once; ControlHost does it).
 PLAT_API void registerIntrinsicControls();

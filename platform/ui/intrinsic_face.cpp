@@ -10,9 +10,10 @@ namespace plat {
 namespace ui_detail {
 namespace {
 
-// The scale the container of a control places it in: its form's or user control's.
-const ScaleSpace* containerScale(HWND control) {
-  const WindowData* d = findWindowData(GetParent(control));
+// The scale a container window places its controls in: its form's, user control's, picture
+// box's or frame's.
+const ScaleSpace* scaleOfContainer(HWND container) {
+  const WindowData* d = findWindowData(container);
   if (!d) return nullptr;
   if (d->form) return &d->form->scale();
   if (d->userControl) return &d->userControl->scale();
@@ -136,7 +137,7 @@ void IntrinsicControl::invalidValue(std::string_view source) {
 }
 
 void IntrinsicControl::faceMouse(Mouse kind, int button, int shift, int x, int y) {
-  const ScaleSpace* scale = containerScale(hwnd_);
+  const ScaleSpace* scale = scaleOfContainer(containerWindow());
   const int mode = scale ? scale->scaleMode() : vbTwips;
   Variant args[] = {
       Variant(static_cast<std::int16_t>(button)), Variant(static_cast<std::int16_t>(shift)),
@@ -228,6 +229,51 @@ std::vector<DispatchMember> IntrinsicControl::withCommonMembers(
   return members;
 }
 
+HWND WindowlessFace::CreateControlWindow(HWND parent) {
+  container_ = parent;
+  if (site_) setFont(site_->Ambient().Font);
+  return 0;  // windowless: the container paints it
+}
+
+void WindowlessFace::mouse(WindowlessControl::Mouse kind, int button, int shift, POINT at) {
+  using W = WindowlessControl::Mouse;
+  using F = ControlFace::Mouse;
+  switch (kind) {
+    case W::Down: faceMouse(F::Down, button, shift, at.x, at.y); break;
+    case W::Move: faceMouse(F::Move, button, shift, at.x, at.y); break;
+    case W::Up: faceMouse(F::Up, button, shift, at.x, at.y); break;
+    case W::Click: raise("Click"); break;
+    case W::DblClick: raise("DblClick"); break;
+  }
+}
+
+void WindowlessFace::repaint() {
+  if (IsWindow(container_)) InvalidateRect(container_, nullptr);
+}
+
+const ScaleSpace& WindowlessFace::containerScaleSpace() const {
+  static const ScaleSpace twips;
+  const ScaleSpace* s = scaleOfContainer(container_);
+  return s ? *s : twips;
+}
+
+void WindowlessFace::placeAt(const RECT& r) {
+  const ComPtr<IDispatch> extender = site_ ? site_->Extender() : nullptr;
+  if (!extender) return;
+  const ScaleSpace& s = containerScaleSpace();
+  const int mode = s.scaleMode();
+  try {
+    callByName(extender.get(), "Move",
+               {Variant(s.fromPixelX(r.left)), Variant(s.fromPixelY(r.top)),
+                Variant(s.scaleX(r.width(), vbPixels, mode)),
+                Variant(s.scaleY(r.height(), vbPixels, mode))});
+  } catch (const ComError& e) {
+    // While the host is still adding the control (reading its properties) it has no place
+    // to move yet: the one its design gives stands.
+    if (e.number() != 91) throw;
+  }
+}
+
 std::pair<std::string, std::size_t> captionParts(std::string_view caption) {
   std::string shown;
   std::size_t key = std::string::npos;
@@ -309,6 +355,24 @@ void registerIntrinsicControls() {
          {},
          apartment,
          &ui_detail::createPictureBox},
+        {"Image",
+         guid("{5B0C8E21-7A3D-4F61-9E52-1C7D3A9B6E0B}"),
+         kImageProgId,
+         {},
+         apartment,
+         &ui_detail::createImage},
+        {"Line",
+         guid("{5B0C8E21-7A3D-4F61-9E52-1C7D3A9B6E0C}"),
+         kLineProgId,
+         {},
+         apartment,
+         &ui_detail::createLine},
+        {"Shape",
+         guid("{5B0C8E21-7A3D-4F61-9E52-1C7D3A9B6E0D}"),
+         kShapeProgId,
+         {},
+         apartment,
+         &ui_detail::createShape},
     };
     addClasses(entries);
     return true;

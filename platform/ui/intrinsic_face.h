@@ -90,6 +90,8 @@ class IntrinsicControl : public Implements<IHostedControl, IControlEvents, IDisp
   virtual std::optional<LRESULT> onMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     return std::nullopt;
   }
+  // The window of the container the control sits in.
+  virtual HWND containerWindow() const { return hwnd_ ? GetParent(hwnd_) : 0; }
   // Shows a change of a property: the window repaints.
   virtual void repaint() { InvalidateRect(hwnd_, nullptr); }
   // Makes the window the face's: its input events and its messages come here.
@@ -111,6 +113,28 @@ class IntrinsicControl : public Implements<IHostedControl, IControlEvents, IDisp
   bool ready_ = false;
 };
 
+// A windowless control of the form face (a label, an image, a line, a shape): its container
+// paints it (window_paint.h) and gives it the mouse; it takes no focus.
+class WindowlessFace : public IntrinsicControl, public WindowlessControl {
+ public:
+  HWND CreateControlWindow(HWND parent) override;
+  void mouse(WindowlessControl::Mouse kind, int button, int shift, POINT at) override;
+
+ protected:
+  using IntrinsicControl::IntrinsicControl;
+  std::string_view windowClass() const override { return {}; }
+  DWORD windowStyle() const override { return 0; }
+  void repaint() override;
+  HWND containerWindow() const override { return container_; }
+  // The scale of the container the control is placed in (twips when it has none).
+  const ScaleSpace& containerScaleSpace() const;
+  // Places the control at a rectangle of its container's client area, in pixels (nothing while
+  // the host is still adding it).
+  void placeAt(const RECT& pixels);
+
+  HWND container_ = 0;
+};
+
 // The controls' factories (the class table's rows).
 HRESULT createTextBox(const Iid& iid, void** out);
 HRESULT createHScrollBar(const Iid& iid, void** out);
@@ -122,6 +146,9 @@ HRESULT createOptionButton(const Iid& iid, void** out);
 HRESULT createFrame(const Iid& iid, void** out);
 HRESULT createLabel(const Iid& iid, void** out);
 HRESULT createPictureBox(const Iid& iid, void** out);
+HRESULT createImage(const Iid& iid, void** out);
+HRESULT createLine(const Iid& iid, void** out);
+HRESULT createShape(const Iid& iid, void** out);
 
 // Drawing helpers the controls share: a caption with its access key ("&x") underlined.
 // Answers the caption without the "&" marks and the index of the underlined character in it

@@ -12,16 +12,10 @@ constexpr ControlEvent kLabelEvents[] = {
     kClickEvent, kDblClickEvent, kMouseDownEvent, kMouseMoveEvent, kMouseUpEvent,
 };
 
-class Label final : public IntrinsicControl, public WindowlessControl {
+class Label final : public WindowlessFace {
  public:
-  Label() : IntrinsicControl(ui::kButtonTextColor, ui::kFaceColor) {}
+  Label() : WindowlessFace(ui::kButtonTextColor, ui::kFaceColor) {}
   EventTable Events() override { return kLabelEvents; }
-
-  HWND CreateControlWindow(HWND parent) override {
-    container_ = parent;
-    if (site_) setFont(site_->Ambient().Font);
-    return 0;  // windowless: the container paints it
-  }
 
   void paint(Canvas& c) override {
     const RECT all{0, 0, c.width(), c.height()};
@@ -49,25 +43,8 @@ class Label final : public IntrinsicControl, public WindowlessControl {
     c.drawText(caption_, text, flags);
   }
 
-  void mouse(WindowlessControl::Mouse kind, int button, int shift, POINT at) override {
-    using W = WindowlessControl::Mouse;
-    using F = ControlFace::Mouse;
-    switch (kind) {
-      case W::Down: faceMouse(F::Down, button, shift, at.x, at.y); break;
-      case W::Move: faceMouse(F::Move, button, shift, at.x, at.y); break;
-      case W::Up: faceMouse(F::Up, button, shift, at.x, at.y); break;
-      case W::Click: raise("Click"); break;
-      case W::DblClick: raise("DblClick"); break;
-    }
-  }
-
  private:
   const DispatchTable& table() const override;
-  std::string_view windowClass() const override { return {}; }
-  DWORD windowStyle() const override { return 0; }
-  void repaint() override {
-    if (IsWindow(container_)) InvalidateRect(container_, nullptr);
-  }
   void readProperties(ControlPropertyBag& bag) override {
     const std::int32_t alignment = bag.readLong("Alignment", 0);
     const std::int32_t backStyle = bag.readLong("BackStyle", 1);
@@ -101,7 +78,6 @@ class Label final : public IntrinsicControl, public WindowlessControl {
   }
 
   friend struct LabelMembers;
-  HWND container_ = 0;
   std::string caption_;
   std::int32_t alignment_ = 0, backStyle_ = 1, borderStyle_ = 0;
   bool autoSize_ = false, wordWrap_ = false, useMnemonic_ = true, enabled_ = true;

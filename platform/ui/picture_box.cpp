@@ -57,7 +57,7 @@ class PictureBox final : public IntrinsicControl, public IControlContainer {
   std::uint32_t Release() override { return IntrinsicControl::Release(); }
   const ScaleSpace& ContainerScale() override { return scale_; }
 
-  // Mouse coordinates are in the box's own scale.
+  // Mouse coordinates are in the box's own scale, its origin included.
   void faceMouse(Mouse kind, int button, int shift, int x, int y) override {
     Variant args[] = {Variant(static_cast<std::int16_t>(button)),
                       Variant(static_cast<std::int16_t>(shift)),
