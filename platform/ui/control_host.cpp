@@ -11,6 +11,7 @@
 #include "platform/ui/input_router.h"
 #include "platform/ui/internal.h"
 #include "platform/ui/intrinsic_controls.h"
+#include "platform/ui/tooltip.h"
 #include "platform/ui/window_paint.h"
 
 namespace plat {
@@ -196,7 +197,11 @@ class ControlHost::ExtenderObject final : public Implements<IDispatch> {
          }},
         {"ToolTipText", b + 12, getPut, 0, 0,
          [](void* p, std::uint16_t k, DispatchArgs& a) {
-           return text(p, k, a, &ExtenderObject::toolTipText_);
+           const Variant r = text(p, k, a, &ExtenderObject::toolTipText_);
+           ExtenderObject& e = self(p);
+           if (k == DISPATCH_PROPERTYPUT && e.host_)  // the window shows it (tooltip.h)
+             if (const HWND h = e.entry().hwnd) ui::setToolTipText(h, e.toolTipText_);
+           return r;
          }},
         {"Index", b + 13, get, 0, 0,
          [](void* p, std::uint16_t, DispatchArgs&) -> Variant {

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/draw/canvas.h"
@@ -56,6 +57,7 @@ struct WindowData : WindowExtension {
   int tabIndex = -1;                      // the place in its container's tab order; -1 unknown
   std::unique_ptr<ControlState> control;  // an intrinsic control's state
   ControlFace* face = nullptr;            // the form face of the intrinsic control
+  std::string toolTip;                    // the ToolTipText of the control
 };
 
 // The layer's record of a window, made on first use; null for a window that is not there or

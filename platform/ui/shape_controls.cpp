@@ -16,8 +16,8 @@ constexpr ControlEvent kImageEvents[] = {
 
 // BorderStyle of lines and shapes: 0 transparent, 1 solid, 2 dash, 3 dot, 4 dash-dot,
 // 5 dash-dot-dot, 6 inside solid; as the pen's style.
-constexpr int kPenOfBorderStyle[] = {PS_NULL,       PS_SOLID,      PS_DASH,       PS_DOT,
-                                     PS_DASHDOT,    PS_DASHDOTDOT, PS_INSIDEFRAME};
+constexpr int kPenOfBorderStyle[] = {PS_NULL,    PS_SOLID,      PS_DASH,       PS_DOT,
+                                     PS_DASHDOT, PS_DASHDOTDOT, PS_INSIDEFRAME};
 
 // A property kept as a number in a range (380 outside it), repainting after a change.
 template <class C>
@@ -219,13 +219,21 @@ const DispatchTable& LineControl::table() const {
   using L = LineControl;
   static const DispatchTable t{
       {"X1", 1, getPut, 0, 0,
-       [](void* p, std::uint16_t k, DispatchArgs& a) { return LineMembers::end(p, k, a, &L::x1_); }},
+       [](void* p, std::uint16_t k, DispatchArgs& a) {
+         return LineMembers::end(p, k, a, &L::x1_);
+       }},
       {"Y1", 2, getPut, 0, 0,
-       [](void* p, std::uint16_t k, DispatchArgs& a) { return LineMembers::end(p, k, a, &L::y1_); }},
+       [](void* p, std::uint16_t k, DispatchArgs& a) {
+         return LineMembers::end(p, k, a, &L::y1_);
+       }},
       {"X2", 3, getPut, 0, 0,
-       [](void* p, std::uint16_t k, DispatchArgs& a) { return LineMembers::end(p, k, a, &L::x2_); }},
+       [](void* p, std::uint16_t k, DispatchArgs& a) {
+         return LineMembers::end(p, k, a, &L::x2_);
+       }},
       {"Y2", 4, getPut, 0, 0,
-       [](void* p, std::uint16_t k, DispatchArgs& a) { return LineMembers::end(p, k, a, &L::y2_); }},
+       [](void* p, std::uint16_t k, DispatchArgs& a) {
+         return LineMembers::end(p, k, a, &L::y2_);
+       }},
       {"BorderWidth", 5, getPut, 0, 0,
        [](void* p, std::uint16_t k, DispatchArgs& a) {
          return ranged(p, k, a, &L::borderWidth_, 1, 8192);
@@ -266,7 +274,7 @@ class ShapeControl final : public WindowlessFace {
     }
     c.setPen(Pen{resolveColor(borderColor_), borderWidth_,
                  kPenOfBorderStyle[static_cast<std::size_t>(borderStyle_)]});
-    c.setBrush(fillStyle_ == 1 ? Brush{0, BS_NULL}
+    c.setBrush(fillStyle_ == 1   ? Brush{0, BS_NULL}
                : fillStyle_ == 0 ? Brush{resolveColor(fillColor_), BS_SOLID}
                                  : Brush{resolveColor(fillColor_), BS_HATCHED, fillStyle_ - 2});
     round ? c.ellipse(r) : c.rectangle(r);

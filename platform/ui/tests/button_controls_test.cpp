@@ -250,3 +250,38 @@ TEST_F(ButtonControlsTest, AFormOfEachControlRendersToAPng) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ButtonControlsTest, ATooltipOpensAfterAHalfSecondRestAndClosesOnAMoveOff) {
+  const HWND ok = add(ui::kCommandButtonProgId, "cmdOK", RECT{10, 10, 85, 33});
+  put("cmdOK", "ToolTipText", Variant("Apply the settings"));
+  ui.moveTo(ok, 5, 5);
+  ui.advance(499);
+  EXPECT_EQ(ui.tooltip(), "");
+  ui.advance(1);
+  EXPECT_EQ(ui.tooltip(), "Apply the settings");
+  const HWND tip = ui::toolTipWindow();
+  EXPECT_TRUE(IsWindowVisible(tip));
+  RECT r;
+  GetWindowRect(tip, &r);
+  EXPECT_EQ(r.top, testing_support::UiHarness::screenPoint(ok, 5, 5).y + ui::kTooltipBelowCursor);
+  ui.moveTo(ok, 8, 6);  // within the control: it stays
+  EXPECT_EQ(ui.tooltip(), "Apply the settings");
+  ui.moveTo(form.hWnd(), 200, 200);  // off the control
+  EXPECT_EQ(ui.tooltip(), "");
+  // A changed text shows at the next rest; a press closes it; so do 5 s.
+  put("cmdOK", "ToolTipText", Variant("Changed"));
+  ui.moveTo(ok, 5, 5);
+  ui.advance(500);
+  EXPECT_EQ(ui.tooltip(), "Changed");
+  ui.advance(ui::kTooltipShowMs);
+  EXPECT_EQ(ui.tooltip(), "");
+  ui.moveTo(ok, 6, 5);
+  ui.advance(500);
+  ui.press(ok, vbLeftButton, 6, 5);
+  EXPECT_EQ(ui.tooltip(), "");
+  ui.release(ok, vbLeftButton, 6, 5);
+}
+
+}  // namespace
