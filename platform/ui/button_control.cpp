@@ -20,6 +20,7 @@ struct ButtonState : ui_detail::ControlState {
   bool pushed = false;     // the pressed look
   bool mouseDown = false;  // a left press inside, not yet released
   bool spaceDown = false;
+  ui::ButtonPictures pictures;
 };
 
 ButtonState* buttonState(HWND h) {
@@ -102,15 +103,32 @@ TextSize captionSize(std::string_view caption, const FontSpec& font) {
   return currentTextMetric().extent(font, ui_detail::captionParts(caption).first);
 }
 
+// The picture a graphical button shows now, its mask colour see-through.
+std::shared_ptr<const Pixmap> shownPicture(HWND h, const ButtonState& s, bool down) {
+  const ui::ButtonPictures& p = s.pictures;
+  std::shared_ptr<const Pixmap> picture = p.normal;
+  if (!IsWindowEnabled(h) && p.disabled) picture = p.disabled;
+  if (down && p.down) picture = p.down;
+  if (!picture || !p.maskColor) return picture;
+  Pixmap masked = *picture;
+  const COLORREF mask = resolveColor(*p.maskColor);
+  for (std::uint32_t& px : masked.pixels)
+    if (RGB(static_cast<std::uint8_t>(px >> 16), static_cast<std::uint8_t>(px >> 8),
+            static_cast<std::uint8_t>(px)) == mask)
+      px = 0;
+  return std::make_shared<const Pixmap>(std::move(masked));
+}
+
 void paintPush(HWND h, Canvas& c, const ButtonState& s, const RECT& all, bool down) {
   const bool enabled = IsWindowEnabled(h);
+  const bool graphical = (ui_detail::styleOf(h) & BS_BITMAP) != 0;
   RECT face = all;
   if (isDefault(h) && isPush(kindOf(h))) {
     c.frameRect(face, GetSysColor(COLOR_WINDOWFRAME));
     face = RECT{face.left + ui::kDefaultFrame, face.top + ui::kDefaultFrame,
                 face.right - ui::kDefaultFrame, face.bottom - ui::kDefaultFrame};
   }
-  c.fillRect(face, windowBackColor(h));
+  c.fillRect(face, graphical ? windowBackColor(h) : resolveColor(ui::kFaceColor));
   if (down)
     c.frameRect(face, resolveColor(ui::kShadowColor));
   else
@@ -118,8 +136,19 @@ void paintPush(HWND h, Canvas& c, const ButtonState& s, const RECT& all, bool do
   const std::string caption = GetWindowText(h);
   const TextSize size = captionSize(caption, s.font);
   const int shift = down ? ui::kPressedShift : 0;
-  const POINT at{all.left + ui::centredLeft(all.width(), size.cx) + shift,
-                 all.top + ui::centredLeft(all.height(), size.cy) + shift};
+  POINT at{all.left + ui::centredLeft(all.width(), size.cx) + shift,
+           all.top + ui::centredLeft(all.height(), size.cy) + shift};
+  if (graphical) {
+    // The picture centred above the caption, the caption at the bottom.
+    const int captionTop = caption.empty() ? all.bottom : all.bottom - ui::kFocusInset - size.cy;
+    if (const auto picture = shownPicture(h, s, down)) {
+      const int x = all.left + ui::centredLeft(all.width(), picture->width) + shift;
+      const int y = all.top + ui::centredLeft(captionTop - all.top, picture->height) + shift;
+      c.drawImage(RECT{x, y, x + picture->width, y + picture->height}, picture,
+                  RECT{0, 0, picture->width, picture->height});
+    }
+    at.y = captionTop + shift;
+  }
   drawCaption(c, caption, at, resolveColor(s.foreColor), enabled, s.font);
   if (GetFocus() == h)
     c.focusRect(RECT{all.left + ui::kFocusInset, all.top + ui::kFocusInset,
@@ -307,6 +336,13 @@ LRESULT buttonProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 namespace ui {
+
+void setButtonPictures(HWND button, ButtonPictures pictures) {
+  if (ButtonState* s = buttonState(button)) {
+    s->pictures = std::move(pictures);
+    InvalidateRect(button, nullptr);
+  }
+}
 
 ATOM registerButtonClass() {
   static const ATOM atom = RegisterClass({kButtonClass, &buttonProc, CS_DBLCLKS});

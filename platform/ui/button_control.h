@@ -27,8 +27,16 @@
 //   right; a grayed check box shows its mark in grey on the face colour. A group box's etched
 //   edge runs through the middle of its caption's line, interrupted by the caption 8 pixels
 //   from the left.
+// - BS_BITMAP (the graphical style): the face is the button's background colour and shows its
+//   picture centred above the caption (the caption at the bottom): the down picture while
+//   pressed or checked, the disabled one while disabled, when given; pixels of the mask colour
+//   show the face (setButtonPictures).
 #pragma once
 
+#include <memory>
+#include <optional>
+
+#include "platform/draw/canvas.h"
 #include "platform/errors/errors.h"
 #include "platform/ui/control_messages.h"
 #include "platform/win/types.h"
@@ -36,5 +44,13 @@
 namespace plat::ui {
 
 PLAT_API ATOM registerButtonClass();
+
+// The pictures of a graphical button (null: none) and the colour its pictures show the face
+// in (none: every pixel shows).
+struct ButtonPictures {
+  std::shared_ptr<const Pixmap> normal, down, disabled;
+  std::optional<COLORREF> maskColor;
+};
+PLAT_API void setButtonPictures(HWND button, ButtonPictures pictures);
 
 }  // namespace plat::ui

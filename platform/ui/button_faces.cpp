@@ -2,6 +2,7 @@
 // button class. Click comes from BN_CLICKED (reflected by the container), never from the
 // router's own click, so that a key, an access key or a message clicks as the mouse does.
 #include "platform/com/classes.h"
+#include "platform/draw/image_picture.h"
 #include "platform/ui/button_control.h"
 #include "platform/ui/control_metrics.h"
 #include "platform/ui/intrinsic_face.h"
@@ -83,9 +84,17 @@ class ButtonFace : public IntrinsicControl {
     }
     setBackColor(bag.readColor("BackColor", ui::kFaceColor));
     setForeColor(bag.readColor("ForeColor", ui::kButtonTextColor));
+    ComPtr<IPicture> pictures[3];
+    for (std::size_t i = 0; i < 3; ++i) pictures[i] = bag.readPicture(kPictureNames[i]);
     style_ = style;
-    if (style_ == 1 && (kind_ == Kind::Check || kind_ == Kind::Option))
-      SetWindowLongPtr(hwnd_, GWL_STYLE, GetWindowLongPtr(hwnd_, GWL_STYLE) | BS_PUSHLIKE);
+    if (style_ == 1)  // graphical: a check box or option button is drawn as a button
+      SetWindowLongPtr(hwnd_, GWL_STYLE,
+                       GetWindowLongPtr(hwnd_, GWL_STYLE) | BS_BITMAP |
+                           (kind_ == Kind::Command ? 0 : BS_PUSHLIKE));
+    for (std::size_t i = 0; i < 3; ++i) pictures_[i] = pictures[i];
+    maskColor_ = bag.readColor("MaskColor", 0xC0C0C0);
+    useMaskColor_ = bag.readBoolean("UseMaskColor", false);
+    applyPictures();
     SetWindowText(hwnd_, bag.readString("Caption", ""));
     SendMessage(hwnd_, BM_SETCHECK, static_cast<WPARAM>(value));
   }
@@ -101,7 +110,26 @@ class ButtonFace : public IntrinsicControl {
                       Variant(static_cast<std::int32_t>(ui::kFaceColor)));
     bag.WriteProperty("ForeColor", Variant(static_cast<std::int32_t>(foreColor())),
                       Variant(static_cast<std::int32_t>(ui::kButtonTextColor)));
+    for (std::size_t i = 0; i < 3; ++i) bag.writePicture(kPictureNames[i], pictures_[i].get());
+    bag.WriteProperty("MaskColor", Variant(static_cast<std::int32_t>(maskColor_)),
+                      Variant(std::int32_t{0xC0C0C0}));
+    bag.WriteProperty("UseMaskColor", Variant(useMaskColor_), Variant(false));
   }
+
+  // The pictures go to the window as pixels.
+  void applyPictures() {
+    ui::ButtonPictures p;
+    std::shared_ptr<const Pixmap>* slots[] = {&p.normal, &p.down, &p.disabled};
+    for (std::size_t i = 0; i < 3; ++i)
+      if (pictures_[i]) *slots[i] = picturePixels(pictures_[i].get());
+    if (useMaskColor_) p.maskColor = maskColor_;
+    ui::setButtonPictures(hwnd_, std::move(p));
+  }
+
+  static constexpr const char* kPictureNames[] = {"Picture", "DownPicture", "DisabledPicture"};
+  ComPtr<IPicture> pictures_[3];
+  COLORREF maskColor_ = 0xC0C0C0;
+  bool useMaskColor_ = false;
 
   friend struct ButtonMembers;
   Kind kind_;
@@ -166,6 +194,28 @@ struct ButtonMembers {
   static Variant style(void* p, std::uint16_t, DispatchArgs&) {
     return Variant(IntrinsicControl::self<B>(p).style_);
   }
+  static Variant picture(void* p, std::uint16_t k, DispatchArgs& a, std::size_t which) {
+    B& b = IntrinsicControl::self<B>(p);
+    if (k == DISPATCH_PROPERTYGET) return Variant(ComPtr<Unknown>(b.pictures_[which].get()));
+    const Variant v = a.putValue();
+    b.pictures_[which] = v.isObject() ? query<IPicture>(v.objectPtr()) : nullptr;
+    b.applyPictures();
+    return Variant();
+  }
+  static Variant maskColor(void* p, std::uint16_t k, DispatchArgs& a) {
+    B& b = IntrinsicControl::self<B>(p);
+    if (k != DISPATCH_PROPERTYPUT) return Variant(static_cast<std::int32_t>(b.maskColor_));
+    b.maskColor_ = static_cast<COLORREF>(a.putValue().toI4());
+    b.applyPictures();
+    return Variant();
+  }
+  static Variant useMaskColor(void* p, std::uint16_t k, DispatchArgs& a) {
+    B& b = IntrinsicControl::self<B>(p);
+    if (k != DISPATCH_PROPERTYPUT) return Variant(b.useMaskColor_);
+    b.useMaskColor_ = a.putValue().toBool();
+    b.applyPictures();
+    return Variant();
+  }
   static Variant refresh(void* p, std::uint16_t, DispatchArgs&) {
     const HWND h = IntrinsicControl::self<B>(p).hwnd_;
     InvalidateRect(h, nullptr);
@@ -181,6 +231,20 @@ const DispatchTable& ButtonFace::table() const {
       {"Value", 0, getPut, 0, 0, &ButtonMembers::value},
       {"Style", 1, get, 0, 0, &ButtonMembers::style},
       {"Refresh", -550, DISPATCH_METHOD, 0, 0, &ButtonMembers::refresh},
+      {"Picture", 2, getPut | DISPATCH_PROPERTYPUTREF, 0, 0,
+       [](void* p, std::uint16_t k, DispatchArgs& a) {
+         return ButtonMembers::picture(p, k, a, 0);
+       }},
+      {"DownPicture", 3, getPut | DISPATCH_PROPERTYPUTREF, 0, 0,
+       [](void* p, std::uint16_t k, DispatchArgs& a) {
+         return ButtonMembers::picture(p, k, a, 1);
+       }},
+      {"DisabledPicture", 4, getPut | DISPATCH_PROPERTYPUTREF, 0, 0,
+       [](void* p, std::uint16_t k, DispatchArgs& a) {
+         return ButtonMembers::picture(p, k, a, 2);
+       }},
+      {"MaskColor", 5, getPut, 0, 0, &ButtonMembers::maskColor},
+      {"UseMaskColor", 6, getPut, 0, 0, &ButtonMembers::useMaskColor},
   };
   static const DispatchTable t(withCommonMembers(own));
   return t;

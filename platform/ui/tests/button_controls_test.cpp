@@ -7,12 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/draw/image_picture.h"
 #include "platform/draw/picture_files.h"
+#include "platform/draw/raster_target.h"
 #include "platform/ui/button_control.h"
 #include "platform/ui/control_metrics.h"
 #include "platform/ui/focus.h"
 #include "platform/ui/intrinsic_controls.h"
 #include "platform/ui/tests/intrinsic_fixture.h"
+#include "platform/ui/window_paint.h"
 #include "testing/error_of.h"
 #include "testing/temp_folder.h"
 
@@ -282,6 +285,44 @@ TEST_F(ButtonControlsTest, ATooltipOpensAfterAHalfSecondRestAndClosesOnAMoveOff)
   ui.press(ok, vbLeftButton, 6, 5);
   EXPECT_EQ(ui.tooltip(), "");
   ui.release(ok, vbLeftButton, 6, 5);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ButtonControlsTest, AGraphicalButtonShowsItsPictureWithTheMaskSeeThroughOnItsBackColor) {
+  auto store = makePropertyBag();
+  store->Write("Style", Variant(std::int32_t{1}));
+  AddOptions options;
+  const RECT place{10, 10, 50, 50};
+  options.place = &place;
+  options.saved = store.get();
+  host().Add(ui::kCommandButtonProgId, "cmdColour", options);
+  host().Visible("cmdColour", true);
+  const HWND button = host().windowOf("cmdColour");
+  // 32 x 32: a red square inside a frame of the mask colour (magenta).
+  Pixmap p{32, 32, std::vector<std::uint32_t>(32 * 32, 0xFFFF00FFu)};
+  for (int y = 8; y < 24; ++y)
+    for (int x = 8; x < 24; ++x) p.pixels[static_cast<std::size_t>(y * 32 + x)] = 0xFFFF0000u;
+  putProperty(host().Extender("cmdColour").get(), "Picture",
+              Variant(ComPtr<Unknown>(makeImagePicture(PictureType::Bitmap, std::move(p)).get())));
+  put("cmdColour", "MaskColor", Variant(static_cast<std::int32_t>(RGB(255, 0, 255))));
+  put("cmdColour", "UseMaskColor", Variant(true));
+  put("cmdColour", "BackColor", Variant(std::int32_t{0x00FF00}));  // a colour swatch
+  const Canvas* list = ui.displayList(button);
+  EXPECT_TRUE(hasOp(list, [](const DrawOp& op) {
+    return op.kind == OpKind::FillRect && op.color == 0x00FF00u;
+  })) << "the face is the BackColor";
+  EXPECT_TRUE(hasOp(list, [](const DrawOp& op) {
+    return op.kind == OpKind::Image && op.image && op.image->at(0, 0) >> 24 == 0 &&
+           op.image->at(10, 10) == 0xFFFF0000u && op.rect == RECT{4, 4, 36, 36};
+  })) << "the picture centred, its mask colour see-through";
+  ui.pump();
+  RasterTarget image(320, 240);
+  renderWindow(form.hWnd(), image);
+  EXPECT_EQ(image.pixel(POINT{10 + 6, 10 + 6}), 0x00FF00u);    // the mask shows the face
+  EXPECT_EQ(image.pixel(POINT{10 + 20, 10 + 20}), 0x0000FFu);  // the picture's red
 }
 
 }  // namespace
