@@ -26,9 +26,13 @@ inline constexpr std::string_view kEditClass = "Edit";
 inline constexpr std::string_view kButtonClass = "Button";
 inline constexpr std::string_view kScrollBarClass = "ScrollBar";
 
-// Window styles of the scroll bars a window carries itself.
+// Window styles of the scroll bars a window carries itself, and their thickness (taken from
+// its client area by platform/win).
 inline constexpr DWORD WS_VSCROLL = 0x00200000u;
 inline constexpr DWORD WS_HSCROLL = 0x00100000u;
+inline constexpr int kWindowScrollBarSize = 16;
+inline constexpr LRESULT HTHSCROLL = 6;
+inline constexpr LRESULT HTVSCROLL = 7;
 
 // Edit styles.
 inline constexpr DWORD ES_LEFT = 0x0000, ES_CENTER = 0x0001, ES_RIGHT = 0x0002,

@@ -9,6 +9,7 @@
 
 #include "platform/draw/colors.h"
 #include "platform/draw/text_metric.h"
+#include "platform/ui/control_messages.h"
 #include "platform/win/types.h"
 
 namespace plat::ui {
@@ -93,6 +94,7 @@ static_assert(centredLeft(75, 2 * fixedAdvance(13, false)) == 31);
 static_assert(centredLeft(23, fixedLineHeight(8.25)) == 5);
 // A frame's caption at x 8 + 2, its edge at y 6 for 13-pixel lines.
 static_assert(kFrameCaptionIndent + kFrameCaptionGap == 10 && frameEdgeTop(13) == 6);
+static_assert(kScrollBarThickness == kWindowScrollBarSize);
 static_assert(kScrollRepeatDelayMs > kScrollRepeatMs && kTooltipShowMs > kTooltipRestMs);
 static_assert(resolveColor(kFaceColor) == RGB(192, 192, 192) &&
               resolveColor(kGrayTextColor) == RGB(128, 128, 128) &&

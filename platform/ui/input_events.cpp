@@ -619,12 +619,15 @@ LRESULT hitTestOf(HWND h, LPARAM lParam) {
   ScreenToClient(h, &p);
   RECT client;
   GetClientRect(h, &client);
-  return (p.x >= 0 && p.y >= 0 && p.x < client.right && p.y < client.bottom) ? HTCLIENT : HTBORDER;
+  if (p.x >= 0 && p.y >= 0 && p.x < client.right && p.y < client.bottom) return HTCLIENT;
+  const LRESULT bar = ownScrollBarHit(h, p);
+  return bar != HTNOWHERE ? bar : HTBORDER;
 }
 
 }  // namespace
 
 std::optional<LRESULT> inputMessage(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (auto r = ownScrollBarMessage(h, msg, wParam, lParam)) return r;
   switch (msg) {
     case WM_NCHITTEST: return hitTestOf(h, lParam);
     case WM_MOUSEMOVE:

@@ -53,11 +53,12 @@ struct WindowData : WindowExtension {
     WindowlessControl* control;
     RECT place;
   };
-  std::vector<Windowless> windowless;     // bottom first
-  int tabIndex = -1;                      // the place in its container's tab order; -1 unknown
-  std::unique_ptr<ControlState> control;  // an intrinsic control's state
-  ControlFace* face = nullptr;            // the form face of the intrinsic control
-  std::string toolTip;                    // the ToolTipText of the control
+  std::vector<Windowless> windowless;        // bottom first
+  int tabIndex = -1;                         // the place in its container's tab order; -1 unknown
+  std::unique_ptr<ControlState> control;     // an intrinsic control's state
+  ControlFace* face = nullptr;               // the form face of the intrinsic control
+  std::string toolTip;                       // the ToolTipText of the control
+  std::unique_ptr<ControlState> scrollBars;  // the window's own scroll bars
 };
 
 // The layer's record of a window, made on first use; null for a window that is not there or
@@ -96,6 +97,12 @@ inline LRESULT controlInput(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
   return r ? *r : 0;
 }
 inline DWORD styleOf(HWND h) { return static_cast<DWORD>(GetWindowLongPtr(h, GWL_STYLE)); }
+
+// A window's own scroll bars (scroll_bar.cpp): their mouse and timer messages, the hit code
+// of a client point over one (HTNOWHERE for none), and their drawing in client coordinates.
+std::optional<LRESULT> ownScrollBarMessage(HWND h, UINT msg, WPARAM wParam, LPARAM lParam);
+LRESULT ownScrollBarHit(HWND h, POINT client);
+void drawOwnScrollBars(HWND h, Canvas& canvas);
 
 // WM_SHOWWINDOW's status when a window is shown or hidden because an ancestor was.
 inline constexpr LPARAM SW_PARENTCLOSING = 1, SW_PARENTOPENING = 3;

@@ -26,6 +26,7 @@ struct ScrollState : ui_detail::ControlState {
   POINT mouse{};     // the cursor during a press
   int grab = 0;      // where the thumb was taken, from its start
   bool keyDown = false;
+  bool disabled = false;  // EnableScrollBar with ESB_DISABLE_BOTH (a window's own bars)
 };
 
 ScrollState* scrollState(HWND h) {
@@ -33,7 +34,47 @@ ScrollState* scrollState(HWND h) {
   return ui_detail::controlState<ScrollState>(h);
 }
 
-bool vertical(HWND h) { return (GetWindowLongPtr(h, GWL_STYLE) & SBS_VERT) != 0; }
+// A window's own scroll bars (WS_HSCROLL, WS_VSCROLL), kept on its record.
+struct WindowBars : ui_detail::ControlState {
+  ScrollState bars[2];  // SB_HORZ, SB_VERT
+};
+
+// One scroll bar: the control (SB_CTL) or one of a window's own.
+struct Bar {
+  HWND h = 0;
+  int which = SB_CTL;
+  ScrollState* s = nullptr;
+  explicit operator bool() const { return s != nullptr; }
+  bool own() const { return which != SB_CTL; }
+};
+
+ScrollState* windowBar(HWND h, int which) {
+  auto* d = ui_detail::windowData(h);
+  if (!d) return nullptr;
+  if (!d->scrollBars) d->scrollBars = std::make_unique<WindowBars>();
+  auto* bars = static_cast<WindowBars*>(d->scrollBars.get());
+  return &bars->bars[which == SB_VERT ? 1 : 0];
+}
+
+Bar barOf(HWND h, int which) {
+  if (which == SB_CTL) return Bar{h, which, scrollState(h)};
+  if ((which != SB_HORZ && which != SB_VERT) || !IsWindow(h)) return Bar{};
+  return Bar{h, which, windowBar(h, which)};
+}
+
+bool vertical(const Bar& b) {
+  return b.own() ? b.which == SB_VERT : (GetWindowLongPtr(b.h, GWL_STYLE) & SBS_VERT) != 0;
+}
+bool enabled(const Bar& b) { return IsWindowEnabled(b.h) && !b.s->disabled; }
+// Where the bar lies: the control's client area, or a window's bar beside its client area (in
+// client coordinates).
+RECT areaOf(const Bar& b) {
+  RECT c;
+  GetClientRect(b.h, &c);
+  if (!b.own()) return c;
+  if (b.which == SB_VERT) return RECT{c.right, 0, c.right + kWindowScrollBarSize, c.bottom};
+  return RECT{0, c.bottom, c.right, c.bottom + kWindowScrollBarSize};
+}
 
 // The highest position the thumb can reach: the maximum less the page (not for a reversed bar).
 std::int32_t lastPos(const ScrollState& s) {
@@ -47,7 +88,9 @@ std::int32_t clampPos(const ScrollState& s, std::int64_t pos) {
   return static_cast<std::int32_t>(std::clamp(pos, std::min(a, b), std::max(a, b)));
 }
 
+// The parts along the bar, in the coordinates of its area (0 at its top or left end).
 struct Geometry {
+  RECT area{};
   bool vert = true;
   int length = 0, thickness = 0, arrow = 0;
   int trackStart = 0, trackEnd = 0;
@@ -61,13 +104,13 @@ double fractionOf(const ScrollState& s, std::int32_t pos) {
   return span == 0 ? 0.0 : (static_cast<double>(pos) - s.min) / span;
 }
 
-Geometry geometryOf(HWND h, const ScrollState& s) {
+Geometry geometryOf(const Bar& b) {
+  const ScrollState& s = *b.s;
   Geometry g;
-  RECT c;
-  GetClientRect(h, &c);
-  g.vert = vertical(h);
-  g.length = g.vert ? c.height() : c.width();
-  g.thickness = g.vert ? c.width() : c.height();
+  g.area = areaOf(b);
+  g.vert = vertical(b);
+  g.length = g.vert ? g.area.height() : g.area.width();
+  g.thickness = g.vert ? g.area.width() : g.area.height();
   g.arrow = std::min(g.thickness, g.length / 2);
   g.trackStart = g.arrow;
   g.trackEnd = g.length - g.arrow;
@@ -77,7 +120,7 @@ Geometry geometryOf(HWND h, const ScrollState& s) {
   if (s.page && s.min <= s.max)
     thumb = std::max<int>(ui::kScrollThumbMin, static_cast<int>(static_cast<std::int64_t>(track) *
                                                                 s.page / (range + 1)));
-  if (range == 0 || thumb > track || !IsWindowEnabled(h) ||
+  if (range == 0 || thumb > track || !enabled(b) ||
       (s.page && s.min <= s.max && s.page > static_cast<std::uint64_t>(range)))
     thumb = 0;
   g.thumbLength = thumb;
@@ -86,6 +129,7 @@ Geometry geometryOf(HWND h, const ScrollState& s) {
   return g;
 }
 
+// A part's rectangle in the coordinates of the bar's window's client area.
 RECT partRect(const Geometry& g, ScrollPart part) {
   int from = 0, to = 0;
   switch (part) {
@@ -99,7 +143,9 @@ RECT partRect(const Geometry& g, ScrollPart part) {
       break;
     case ScrollPart::DownArrow: from = g.trackEnd, to = g.length; break;
   }
-  return g.vert ? RECT{0, from, g.thickness, to} : RECT{from, 0, to, g.thickness};
+  const RECT& a = g.area;
+  return g.vert ? RECT{a.left, a.top + from, a.right, a.top + to}
+                : RECT{a.left + from, a.top, a.left + to, a.bottom};
 }
 
 int partAt(const Geometry& g, POINT p) {
@@ -110,33 +156,96 @@ int partAt(const Geometry& g, POINT p) {
   return -1;
 }
 
-void notify(HWND h, int code, std::int32_t pos = 0) {
-  const HWND parent = GetParent(h);
-  if (!parent) return;
-  SendMessage(parent, vertical(h) ? WM_VSCROLL : WM_HSCROLL,
+// The control tells its parent; a window's own bar tells the window itself.
+void notify(const Bar& b, int code, std::int32_t pos = 0) {
+  const HWND to = b.own() ? b.h : GetParent(b.h);
+  if (!to) return;
+  SendMessage(to, vertical(b) ? WM_VSCROLL : WM_HSCROLL,
               MAKEWPARAM(static_cast<unsigned>(code), static_cast<unsigned>(pos)),
-              static_cast<LPARAM>(h));
+              b.own() ? 0 : static_cast<LPARAM>(b.h));
 }
 
 constexpr int kPartCode[] = {SB_LINEUP, SB_PAGEUP, -1, SB_PAGEDOWN, SB_LINEDOWN};
+// The repeat timer of a window's own bars (the control's is kRepeatTimer).
+constexpr UINT_PTR kOwnRepeatTimer[] = {0x5B10, 0x5B11};
+UINT_PTR repeatTimerOf(const Bar& b) {
+  return b.own() ? kOwnRepeatTimer[b.which == SB_VERT ? 1 : 0] : kRepeatTimer;
+}
+
+void redraw(const Bar& b) {
+  if (!b.own()) {
+    InvalidateRect(b.h, nullptr);
+    return;
+  }
+  // A window's own bar lies outside its client area: the next render draws it as it is.
+  if (auto* d = ui_detail::findWindowData(b.h)) (void)d;
+}
 
 // One step of a held part; false once the cursor is off it (the thumb reached it).
-bool step(HWND h, ScrollState& s) {
-  if (s.pressed < 0 || partAt(geometryOf(h, s), s.mouse) != s.pressed) return false;
-  notify(h, kPartCode[s.pressed]);
+bool step(const Bar& b) {
+  ScrollState& s = *b.s;
+  if (s.pressed < 0 || partAt(geometryOf(b), s.mouse) != s.pressed) return false;
+  notify(b, kPartCode[s.pressed]);
   return true;
 }
 
-void endPress(HWND h, ScrollState& s) {
+void endPress(const Bar& b) {
+  ScrollState& s = *b.s;
   const bool active = s.tracking || s.pressed >= 0;
-  KillTimer(h, kRepeatTimer);
+  KillTimer(b.h, repeatTimerOf(b));
   if (s.tracking) {
     s.tracking = false;
-    notify(h, SB_THUMBPOSITION, s.trackPos);
+    notify(b, SB_THUMBPOSITION, s.trackPos);
   }
   s.pressed = -1;
-  InvalidateRect(h, nullptr);
-  if (active) notify(h, SB_ENDSCROLL);
+  redraw(b);
+  if (active) notify(b, SB_ENDSCROLL);
+}
+
+void press(const Bar& b, POINT p) {
+  ScrollState& s = *b.s;
+  const Geometry g = geometryOf(b);
+  const int part = partAt(g, p);
+  if (part < 0) return;
+  s.mouse = p;
+  if (part == static_cast<int>(ScrollPart::Thumb)) {
+    s.tracking = true;
+    s.trackPos = s.pos;
+    s.grab = (g.vert ? p.y - g.area.top : p.x - g.area.left) - g.thumbStart;
+    redraw(b);
+    return;
+  }
+  s.pressed = part;
+  redraw(b);
+  step(b);
+  SetTimer(b.h, repeatTimerOf(b), ui::kScrollRepeatDelayMs);
+}
+
+void drag(const Bar& b, POINT p) {
+  ScrollState& s = *b.s;
+  s.mouse = p;
+  if (!s.tracking) return;
+  const Geometry g = geometryOf(b);
+  if (g.room() <= 0) return;
+  const int along = g.vert ? p.y - g.area.top : p.x - g.area.left;
+  const int start = std::clamp(along - s.grab, g.trackStart, g.trackStart + g.room());
+  const double fraction = static_cast<double>(start - g.trackStart) / g.room();
+  const auto pos =
+      clampPos(s, s.min + std::llround(fraction * (static_cast<double>(lastPos(s)) - s.min)));
+  if (pos == s.trackPos) return;
+  s.trackPos = pos;
+  redraw(b);
+  notify(b, SB_THUMBTRACK, pos);
+}
+
+void repeat(const Bar& b) {
+  ScrollState& s = *b.s;
+  if (s.pressed < 0) {
+    KillTimer(b.h, repeatTimerOf(b));
+    return;
+  }
+  step(b);
+  SetTimer(b.h, repeatTimerOf(b), ui::kScrollRepeatMs);
 }
 
 void drawArrow(Canvas& c, const RECT& r, bool vert, bool towardsEnd, bool enabled, bool down) {
@@ -166,29 +275,33 @@ COLORREF trackColor() {
              static_cast<std::uint8_t>((GetBValue(a) + GetBValue(b)) / 2));
 }
 
-void paint(HWND h, ScrollState& s) {
-  PAINTSTRUCT ps;
-  Canvas* c = BeginPaint(h, &ps);
-  if (!c) return;
-  const Geometry g = geometryOf(h, s);
-  const bool enabled = IsWindowEnabled(h);
-  RECT all;
-  GetClientRect(h, &all);
-  c->fillRect(all, trackColor());
+// Draws the bar in its window's client coordinates, moved by (dx, dy).
+void drawBar(const Bar& b, Canvas& c, bool focused) {
+  const ScrollState& s = *b.s;
+  const Geometry g = geometryOf(b);
+  const bool on = enabled(b);
+  c.fillRect(g.area, trackColor());
   for (ScrollPart track : {ScrollPart::PageUp, ScrollPart::PageDown})
     if (s.pressed == static_cast<int>(track))
-      c->fillRect(partRect(g, track), GetSysColor(COLOR_3DDKSHADOW));
-  drawArrow(*c, partRect(g, ScrollPart::UpArrow), g.vert, false, enabled,
+      c.fillRect(partRect(g, track), GetSysColor(COLOR_3DDKSHADOW));
+  drawArrow(c, partRect(g, ScrollPart::UpArrow), g.vert, false, on,
             s.pressed == static_cast<int>(ScrollPart::UpArrow));
-  drawArrow(*c, partRect(g, ScrollPart::DownArrow), g.vert, true, enabled,
+  drawArrow(c, partRect(g, ScrollPart::DownArrow), g.vert, true, on,
             s.pressed == static_cast<int>(ScrollPart::DownArrow));
   if (g.thumbLength) {
     const RECT thumb = partRect(g, ScrollPart::Thumb);
-    c->fillRect(thumb, resolveColor(ui::kFaceColor));
-    c->edge(thumb, true);
-    if (GetFocus() == h)
-      c->focusRect(RECT{thumb.left + 2, thumb.top + 2, thumb.right - 2, thumb.bottom - 2});
+    c.fillRect(thumb, resolveColor(ui::kFaceColor));
+    c.edge(thumb, true);
+    if (focused)
+      c.focusRect(RECT{thumb.left + 2, thumb.top + 2, thumb.right - 2, thumb.bottom - 2});
   }
+}
+
+void paint(HWND h) {
+  PAINTSTRUCT ps;
+  Canvas* c = BeginPaint(h, &ps);
+  if (!c) return;
+  drawBar(barOf(h, SB_CTL), *c, GetFocus() == h);
   EndPaint(h, ps);
 }
 
@@ -207,11 +320,12 @@ int codeOfKey(int vk) {
   }
 }
 
-int setInfo(HWND h, ScrollState& s, const SCROLLINFO& info, bool redraw) {
+int setInfo(const Bar& b, const SCROLLINFO& info, bool redrawNow) {
+  ScrollState& s = *b.s;
   if (info.fMask & SIF_RANGE) s.min = info.nMin, s.max = info.nMax;
   if (info.fMask & SIF_PAGE) s.page = info.nPage;
   s.pos = clampPos(s, (info.fMask & SIF_POS) ? info.nPos : s.pos);
-  if (redraw) InvalidateRect(h, nullptr);
+  if (redrawNow) redraw(b);
   return s.pos;
 }
 
@@ -223,10 +337,11 @@ void getInfo(const ScrollState& s, SCROLLINFO& info) {
 }
 
 LRESULT scrollBarProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
-  ScrollState* s = scrollState(h);
-  if (!s) return DefWindowProc(h, msg, wParam, lParam);
+  const Bar b = barOf(h, SB_CTL);
+  if (!b) return DefWindowProc(h, msg, wParam, lParam);
+  ScrollState* s = b.s;
   switch (msg) {
-    case WM_PAINT: paint(h, *s); return 0;
+    case WM_PAINT: paint(h); return 0;
     case WM_ERASEBKGND: return 1;
     case WM_SIZE:
     case WM_ENABLE:
@@ -239,56 +354,17 @@ LRESULT scrollBarProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_GETDLGCODE: return DLGC_WANTARROWS;
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: {
+    case WM_LBUTTONDBLCLK:
       if (GetWindowLongPtr(h, GWL_STYLE) & WS_TABSTOP) SetFocus(h);
-      const POINT p = ui_detail::pointOf(lParam);
-      const Geometry g = geometryOf(h, *s);
-      const int part = partAt(g, p);
-      if (part < 0) return 0;
-      s->mouse = p;
-      if (part == static_cast<int>(ScrollPart::Thumb)) {
-        s->tracking = true;
-        s->trackPos = s->pos;
-        s->grab = (g.vert ? p.y : p.x) - g.thumbStart;
-        InvalidateRect(h, nullptr);
-        return 0;
-      }
-      s->pressed = part;
-      InvalidateRect(h, nullptr);
-      step(h, *s);
-      SetTimer(h, kRepeatTimer, ui::kScrollRepeatDelayMs);
+      press(b, ui_detail::pointOf(lParam));
       return 0;
-    }
-    case WM_MOUSEMOVE: {
-      const POINT p = ui_detail::pointOf(lParam);
-      s->mouse = p;
-      if (!s->tracking) return 0;
-      const Geometry g = geometryOf(h, *s);
-      if (g.room() <= 0) return 0;
-      const int start =
-          std::clamp((g.vert ? p.y : p.x) - s->grab, g.trackStart, g.trackStart + g.room());
-      const double fraction = static_cast<double>(start - g.trackStart) / g.room();
-      const auto pos = clampPos(
-          *s, s->min + std::llround(fraction * (static_cast<double>(lastPos(*s)) - s->min)));
-      if (pos != s->trackPos) {
-        s->trackPos = pos;
-        InvalidateRect(h, nullptr);
-        notify(h, SB_THUMBTRACK, pos);
-      }
-      return 0;
-    }
-    case WM_LBUTTONUP: endPress(h, *s); return 0;
+    case WM_MOUSEMOVE: drag(b, ui_detail::pointOf(lParam)); return 0;
+    case WM_LBUTTONUP: endPress(b); return 0;
     case WM_CAPTURECHANGED:
-      if (s->tracking || s->pressed >= 0) endPress(h, *s);
+      if (s->tracking || s->pressed >= 0) endPress(b);
       return 0;
     case WM_TIMER:
-      if (wParam != kRepeatTimer) return 0;
-      if (s->pressed < 0) {
-        KillTimer(h, kRepeatTimer);
-        return 0;
-      }
-      step(h, *s);
-      SetTimer(h, kRepeatTimer, ui::kScrollRepeatMs);
+      if (wParam == kRepeatTimer) repeat(b);
       return 0;
     case WM_KEYDOWN:
     case WM_KEYUP: {
@@ -296,10 +372,10 @@ LRESULT scrollBarProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       if (code >= 0 && !(GetKeyState(VK_MENU) & 0x8000)) {
         if (msg == WM_KEYDOWN) {
           s->keyDown = true;
-          notify(h, code);
+          notify(b, code);
         } else if (s->keyDown) {
           s->keyDown = false;
-          notify(h, SB_ENDSCROLL);
+          notify(b, SB_ENDSCROLL);
         }
       }
       if (auto r = ui_detail::inputMessage(h, msg, wParam, lParam)) return *r;
@@ -317,7 +393,7 @@ LRESULT scrollBarProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       SCROLLINFO info{SIF_RANGE, static_cast<std::int32_t>(wParam),
                       static_cast<std::int32_t>(lParam)};
       const std::int32_t before = s->pos;
-      setInfo(h, *s, info, msg == SBM_SETRANGEREDRAW);
+      setInfo(b, info, msg == SBM_SETRANGEREDRAW);
       return before;
     }
     case SBM_GETRANGE:
@@ -325,7 +401,7 @@ LRESULT scrollBarProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       if (lParam) *reinterpret_cast<std::int32_t*>(lParam) = s->max;
       return 0;
     case SBM_SETSCROLLINFO:
-      return lParam ? setInfo(h, *s, *reinterpret_cast<const SCROLLINFO*>(lParam), wParam != 0)
+      return lParam ? setInfo(b, *reinterpret_cast<const SCROLLINFO*>(lParam), wParam != 0)
                     : s->pos;
     case SBM_GETSCROLLINFO:
       if (!lParam) return 0;
@@ -338,11 +414,80 @@ LRESULT scrollBarProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
   }
 }
 
-// The scroll bar a call names: the control itself for SB_CTL; 0 for a window's own bars,
-// which this layer does not keep.
-HWND barOf(HWND h, int bar) { return bar == SB_CTL && scrollState(h) ? h : 0; }
+// The window's own bar that a press at a client point went to, and whether one is held.
+int heldOwnBar(HWND h) {
+  const auto* d = ui_detail::findWindowData(h);
+  if (!d || !d->scrollBars) return -1;
+  const auto* bars = static_cast<const WindowBars*>(d->scrollBars.get());
+  for (int i = 0; i < 2; ++i)
+    if (bars->bars[i].tracking || bars->bars[i].pressed >= 0) return i == 1 ? SB_VERT : SB_HORZ;
+  return -1;
+}
+
+bool hasOwnBar(HWND h, int which) {
+  const auto style = static_cast<DWORD>(GetWindowLongPtr(h, GWL_STYLE));
+  return (style & (which == SB_VERT ? WS_VSCROLL : WS_HSCROLL)) != 0;
+}
 
 }  // namespace
+
+namespace ui_detail {
+
+std::optional<LRESULT> ownScrollBarMessage(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
+  switch (msg) {
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK: {
+      if (wParam != static_cast<WPARAM>(HTVSCROLL) && wParam != static_cast<WPARAM>(HTHSCROLL))
+        return std::nullopt;
+      POINT p{static_cast<std::int16_t>(lParam & 0xFFFF),
+              static_cast<std::int16_t>((lParam >> 16) & 0xFFFF)};
+      ScreenToClient(h, &p);
+      press(barOf(h, wParam == static_cast<WPARAM>(HTVSCROLL) ? SB_VERT : SB_HORZ), p);
+      return 0;
+    }
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONUP:
+    case WM_NCMOUSEMOVE:
+    case WM_NCLBUTTONUP:
+    case WM_CAPTURECHANGED: {
+      const int which = heldOwnBar(h);
+      if (which < 0) return std::nullopt;
+      const Bar b = barOf(h, which);
+      POINT p = pointOf(lParam);
+      if (msg == WM_NCMOUSEMOVE || msg == WM_NCLBUTTONUP) ScreenToClient(h, &p);  // screen points
+      if (msg == WM_MOUSEMOVE || msg == WM_NCMOUSEMOVE)
+        drag(b, p);
+      else
+        endPress(b);
+      return 0;
+    }
+    case WM_TIMER:
+      for (int which : {SB_HORZ, SB_VERT})
+        if (wParam == repeatTimerOf(Bar{h, which, nullptr})) {
+          repeat(barOf(h, which));
+          return 0;
+        }
+      return std::nullopt;
+    default: return std::nullopt;
+  }
+}
+
+LRESULT ownScrollBarHit(HWND h, POINT client) {
+  for (int which : {SB_VERT, SB_HORZ}) {
+    if (!hasOwnBar(h, which)) continue;
+    const RECT r = areaOf(Bar{h, which, nullptr});
+    if (client.x >= r.left && client.x < r.right && client.y >= r.top && client.y < r.bottom)
+      return which == SB_VERT ? HTVSCROLL : HTHSCROLL;
+  }
+  return HTNOWHERE;
+}
+
+void drawOwnScrollBars(HWND h, Canvas& canvas) {
+  for (int which : {SB_VERT, SB_HORZ})
+    if (hasOwnBar(h, which)) drawBar(barOf(h, which), canvas, false);
+}
+
+}  // namespace ui_detail
 
 namespace ui {
 
@@ -351,55 +496,92 @@ ATOM registerScrollBarClass() {
   return atom;
 }
 
-RECT scrollBarPart(HWND bar, ScrollPart part) {
-  ScrollState* s = scrollState(bar);
-  return s ? partRect(geometryOf(bar, *s), part) : RECT{};
+RECT scrollBarPart(HWND bar, ScrollPart part, int which) {
+  const Bar b = barOf(bar, which);
+  return b ? partRect(geometryOf(b), part) : RECT{};
 }
 
 }  // namespace ui
 
 int SetScrollInfo(HWND h, int bar, const SCROLLINFO* info, bool redraw) {
-  const HWND b = barOf(h, bar);
+  const Bar b = barOf(h, bar);
   if (!b || !info) return 0;
-  return static_cast<int>(
-      SendMessage(b, SBM_SETSCROLLINFO, redraw ? 1 : 0, reinterpret_cast<LPARAM>(info)));
+  if (!b.own())
+    return static_cast<int>(
+        SendMessage(h, SBM_SETSCROLLINFO, redraw ? 1 : 0, reinterpret_cast<LPARAM>(info)));
+  return setInfo(b, *info, redraw);
 }
 
 bool GetScrollInfo(HWND h, int bar, SCROLLINFO* info) {
-  const HWND b = barOf(h, bar);
+  const Bar b = barOf(h, bar);
   if (!b || !info) return false;
-  return SendMessage(b, SBM_GETSCROLLINFO, 0, reinterpret_cast<LPARAM>(info)) != 0;
+  if (!b.own()) return SendMessage(h, SBM_GETSCROLLINFO, 0, reinterpret_cast<LPARAM>(info)) != 0;
+  getInfo(*b.s, *info);
+  return true;
 }
 
 int SetScrollPos(HWND h, int bar, int pos, bool redraw) {
-  const HWND b = barOf(h, bar);
-  return b ? static_cast<int>(SendMessage(b, SBM_SETPOS, static_cast<WPARAM>(pos), redraw)) : 0;
+  const Bar b = barOf(h, bar);
+  if (!b) return 0;
+  const std::int32_t before = b.s->pos;
+  SCROLLINFO info{SIF_POS, 0, 0, 0, pos};
+  if (!b.own())
+    return static_cast<int>(SendMessage(h, SBM_SETPOS, static_cast<WPARAM>(pos), redraw));
+  setInfo(b, info, redraw);
+  return before;
 }
 
 int GetScrollPos(HWND h, int bar) {
-  const HWND b = barOf(h, bar);
-  return b ? static_cast<int>(SendMessage(b, SBM_GETPOS)) : 0;
+  const Bar b = barOf(h, bar);
+  return b ? b.s->pos : 0;
 }
 
 bool SetScrollRange(HWND h, int bar, int min, int max, bool redraw) {
-  const HWND b = barOf(h, bar);
+  const Bar b = barOf(h, bar);
   if (!b) return false;
-  SendMessage(b, redraw ? SBM_SETRANGEREDRAW : SBM_SETRANGE, static_cast<WPARAM>(min), max);
+  SCROLLINFO info{SIF_RANGE, min, max};
+  setInfo(b, info, redraw);
   return true;
 }
 
 bool ShowScrollBar(HWND h, int bar, bool show) {
-  const HWND b = barOf(h, bar);
-  if (!b) return false;
-  ShowWindow(b, show ? SW_SHOW : SW_HIDE);
+  if (bar == SB_CTL) {
+    if (!barOf(h, SB_CTL)) return false;
+    ShowWindow(h, show ? SW_SHOW : SW_HIDE);
+    return true;
+  }
+  if (!IsWindow(h)) return false;
+  // A window's own bars: the style takes their room from the client area or gives it back.
+  DWORD bits = 0;
+  if (bar == SB_VERT || bar == SB_BOTH) bits |= WS_VSCROLL;
+  if (bar == SB_HORZ || bar == SB_BOTH) bits |= WS_HSCROLL;
+  const auto style = static_cast<DWORD>(GetWindowLongPtr(h, GWL_STYLE));
+  const DWORD next = show ? (style | bits) : (style & ~bits);
+  if (next != style) {
+    SetWindowLongPtr(h, GWL_STYLE, next);
+    RECT r;
+    GetWindowRectInParent(h, &r);
+    MoveWindow(h, r.left, r.top, r.width(), r.height());
+    SendMessage(h, WM_SIZE, 0, 0);
+    InvalidateRect(h, nullptr);
+  }
   return true;
 }
 
 bool EnableScrollBar(HWND h, UINT bar, UINT arrows) {
-  const HWND b = barOf(h, static_cast<int>(bar));
-  if (!b) return false;
-  EnableWindow(b, arrows != ESB_DISABLE_BOTH);
-  return true;
+  if (bar == SB_CTL) {
+    if (!barOf(h, SB_CTL)) return false;
+    EnableWindow(h, arrows != ESB_DISABLE_BOTH);
+    return true;
+  }
+  bool any = false;
+  for (int which : {SB_HORZ, SB_VERT})
+    if (static_cast<int>(bar) == which || bar == static_cast<UINT>(SB_BOTH))
+      if (const Bar b = barOf(h, which)) {
+        b.s->disabled = arrows == ESB_DISABLE_BOTH;
+        any = true;
+      }
+  return any;
 }
 
 }  // namespace plat

@@ -23,6 +23,14 @@
 //   whole one.
 // - ShowScrollBar shows or hides the control; EnableScrollBar with ESB_DISABLE_BOTH disables
 //   it and ESB_ENABLE_BOTH enables it. The bar argument is SB_CTL for the control itself.
+// - A window's own scroll bars (WS_VSCROLL on the right, WS_HSCROLL at the bottom, each
+//   kWindowScrollBarSize thick, taken from its client area) take the same calls with SB_VERT
+//   and SB_HORZ: their range and position are kept on the window's record; ShowScrollBar sets
+//   and clears the style. They answer the hit test with HTVSCROLL and HTHSCROLL; a press, a
+//   drag and a held part act as on the control, and the codes go to the window itself as
+//   WM_VSCROLL or WM_HSCROLL (lParam 0). The windows of forms and user controls (whatever
+//   hands its messages to the layer's input half) serve them; the render draws them beside the
+//   client area.
 #pragma once
 
 #include <cstdint>
@@ -54,8 +62,10 @@ namespace ui {
 
 // The parts of a scroll bar, top (left) to bottom (right).
 enum class ScrollPart { UpArrow, PageUp, Thumb, PageDown, DownArrow };
-// A part's rectangle in the bar's client area (empty for a track part the thumb fills).
-PLAT_API RECT scrollBarPart(HWND bar, ScrollPart part);
+// A part's rectangle in the client coordinates of the bar's window (empty for a track part the
+// thumb fills): of the control (SB_CTL), or of a window's own bar (SB_HORZ, SB_VERT), which lies
+// beside its client area.
+PLAT_API RECT scrollBarPart(HWND bar, ScrollPart part, int which = SB_CTL);
 // Registers the class (done by the first control that needs it; answers the atom).
 PLAT_API ATOM registerScrollBarClass();
 

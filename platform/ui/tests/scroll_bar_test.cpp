@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/draw/raster_target.h"
 #include "platform/ui/control_metrics.h"
 #include "platform/ui/form.h"
+#include "platform/ui/window_paint.h"
 #include "testing/ui_harness.h"
 
 using namespace plat;
@@ -172,6 +174,68 @@ TEST_F(ScrollBarTest, PaintsArrowsAndThumbInTheClassicLook) {
   EXPECT_EQ(ui::scrollBarPart(bar, ui::ScrollPart::Thumb).bottom -
                 ui::scrollBarPart(bar, ui::ScrollPart::Thumb).top,
             0);  // a disabled bar shows no thumb
+}
+
+}  // namespace
+
+namespace {
+
+struct Heard {
+  HWND from;
+  std::string what;
+};
+std::vector<Heard>& heardByWindow() {
+  static thread_local std::vector<Heard> v;
+  return v;
+}
+LRESULT listenOwnScroll(HWND h, UINT msg, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR) {
+  if (msg == WM_VSCROLL)
+    heardByWindow().push_back({static_cast<HWND>(l), std::to_string(LOWORD(w))});
+  return DefSubclassProc(h, msg, w, l);
+}
+
+TEST_F(ScrollBarTest, AWindowsOwnScrollBarTakesItsRoomAndSendsWmVscrollToTheWindow) {
+  heardByWindow().clear();
+  // The form's own window carries the bar (a form's procedure serves it, as a user control's).
+  const HWND w = form.hWnd();
+  RECT before;
+  GetClientRect(w, &before);
+  ASSERT_TRUE(ShowScrollBar(w, SB_VERT, true));
+  RECT after;
+  GetClientRect(w, &after);
+  EXPECT_EQ(after.right, before.right - ui::kScrollBarThickness);
+  SCROLLINFO si{SIF_RANGE | SIF_POS, 0, 100000, 0, 70000};
+  EXPECT_EQ(SetScrollInfo(w, SB_VERT, &si), 70000);
+  EXPECT_EQ(GetScrollPos(w, SB_VERT), 70000);
+  SetWindowSubclass(w, listenOwnScroll, 2, 0);
+  const RECT down = ui::scrollBarPart(w, ui::ScrollPart::DownArrow, SB_VERT);
+  EXPECT_EQ(down.left, after.right);
+  const int x = (down.left + down.right) / 2, y = (down.top + down.bottom) / 2;
+  ui.moveTo(w, x, y);
+  ui.press(w, vbLeftButton, x, y);
+  ui.advance(360);  // held: it repeats once
+  ui.release(w, vbLeftButton, x, y);
+  ASSERT_EQ(heardByWindow().size(), 3u);
+  EXPECT_EQ(heardByWindow()[0].from, 0u) << "lParam 0: the window's own bar";
+  EXPECT_EQ(heardByWindow()[0].what, "1");
+  EXPECT_EQ(heardByWindow()[1].what, "1");
+  EXPECT_EQ(heardByWindow()[2].what, "8");
+}
+
+TEST_F(ScrollBarTest, TheRenderDrawsAChildWindowsOwnBarBesideItsClientArea) {
+  // The bar control's window itself carries an own horizontal bar here: any child window can.
+  const HWND child = CreateWindowEx(0, kScrollBarClass, "", WS_CHILD | WS_VISIBLE | SBS_VERT, 100,
+                                    10, 60, 60, form.hWnd());
+  ShowScrollBar(child, SB_HORZ, true);
+  SCROLLINFO si{SIF_RANGE | SIF_POS, 0, 10, 0, 5};
+  SetScrollInfo(child, SB_HORZ, &si);
+  ui.pump();
+  RasterTarget image(320, 240);
+  renderWindow(form.hWnd(), image);
+  const RECT thumb = ui::scrollBarPart(child, ui::ScrollPart::Thumb, SB_HORZ);
+  EXPECT_EQ(thumb.top, 44);
+  EXPECT_EQ(image.pixel(POINT{100 + (thumb.left + thumb.right) / 2, 10 + 52}),
+            resolveColor(ui::kFaceColor));
 }
 
 }  // namespace
