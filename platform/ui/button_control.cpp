@@ -237,9 +237,6 @@ LRESULT buttonProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT: paint(h, *s); return 0;
     case WM_SIZE:
     case WM_ENABLE:
-      InvalidateRect(h, nullptr);
-      if (msg == WM_ENABLE) return ui_detail::controlInput(h, msg, wParam, lParam);
-      return 0;
     case WM_SETTEXT: {
       const LRESULT r = DefWindowProc(h, msg, wParam, lParam);
       InvalidateRect(h, nullptr);
@@ -247,15 +244,11 @@ LRESULT buttonProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     }
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
-      ui_detail::controlInput(h, msg, wParam, lParam);
-      if (!IsWindow(h)) return 0;
-      if (msg == WM_KILLFOCUS && s->spaceDown) {
+      if (msg == WM_KILLFOCUS && s->spaceDown) {  // the held Space clicks nothing now
         s->spaceDown = false;
         setPushed(h, *s, false);
       }
-      InvalidateRect(h, nullptr);
-      notifyParent(h, msg == WM_SETFOCUS ? BN_SETFOCUS : BN_KILLFOCUS);
-      return 0;
+      return *ui_detail::controlWindowMessage(h, msg, wParam, lParam, BN_SETFOCUS, BN_KILLFOCUS);
     case WM_GETDLGCODE:
       if (kind == BS_GROUPBOX) return kDlgcStatic;
       if (isRadio(kind)) return DLGC_RADIOBUTTON;

@@ -258,16 +258,9 @@ LRESULT editProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT: paint(h, *s); return 0;
     case WM_SIZE:
     case WM_ENABLE:
-      InvalidateRect(h, nullptr);
-      if (msg == WM_ENABLE) return ui_detail::controlInput(h, msg, wParam, lParam);
-      return 0;
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
-      ui_detail::controlInput(h, msg, wParam, lParam);
-      if (!IsWindow(h)) return 0;
-      InvalidateRect(h, nullptr);
-      notifyParent(h, msg == WM_SETFOCUS ? EN_SETFOCUS : EN_KILLFOCUS);
-      return 0;
+      return *ui_detail::controlWindowMessage(h, msg, wParam, lParam, EN_SETFOCUS, EN_KILLFOCUS);
     case WM_GETDLGCODE: return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
     case WM_KEYDOWN:
       if (ui_detail::controlInput(h, msg, wParam, lParam) == 0 && IsWindow(h))

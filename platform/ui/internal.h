@@ -96,6 +96,14 @@ inline LRESULT controlInput(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
   const auto r = inputMessage(h, msg, wParam, lParam);
   return r ? *r : 0;
 }
+// What the edit and button classes do alike: WM_SIZE and WM_ENABLE repaint (WM_ENABLE goes on
+// to the input half), WM_SETFOCUS and WM_KILLFOCUS go to the input half, repaint and tell the
+// parent (WM_COMMAND with the code given); nullopt for other messages.
+std::optional<LRESULT> controlWindowMessage(HWND h, UINT msg, WPARAM wParam, LPARAM lParam,
+                                            UINT setFocusCode, UINT killFocusCode);
+// A window's border by the form face's BorderStyle (0 none, 1 fixed single) and Appearance
+// (0 flat: one pixel, WS_BORDER; 1 3-D: the client edge); it repaints.
+void applyBorderStyle(HWND h, int borderStyle, int appearance);
 inline DWORD styleOf(HWND h) { return static_cast<DWORD>(GetWindowLongPtr(h, GWL_STYLE)); }
 
 // A window's own scroll bars (scroll_bar.cpp): their mouse and timer messages, the hit code

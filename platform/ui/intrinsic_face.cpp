@@ -146,6 +146,29 @@ void IntrinsicControl::faceMouse(Mouse kind, int button, int shift, int x, int y
   raise(kind == Mouse::Down ? "MouseDown" : kind == Mouse::Move ? "MouseMove" : "MouseUp", args);
 }
 
+void IntrinsicControl::applyBorder() {
+  applyBorderStyle(hwnd_, borderStyle_, appearance_);
+  bordersChanged();
+}
+
+void IntrinsicControl::writeBorder(ControlPropertyBag& bag) const {
+  bag.WriteProperty("BorderStyle", Variant(borderStyle_), Variant(std::int32_t{1}));
+  bag.WriteProperty("Appearance", Variant(appearance_), Variant(std::int32_t{1}));
+}
+
+Variant IntrinsicControl::borderProperty(void* p, std::uint16_t kind, DispatchArgs& args,
+                                         bool appearance) {
+  IntrinsicControl& c = self<IntrinsicControl>(p);
+  std::int32_t& field = appearance ? c.appearance_ : c.borderStyle_;
+  if (kind != DISPATCH_PROPERTYPUT) return Variant(field);
+  const std::int32_t v = args.putValue().toI4();
+  if (v < 0 || v > 1) invalidValue(appearance ? "Appearance" : "BorderStyle");
+  if (v == field) return Variant();
+  field = v;
+  c.applyBorder();
+  return Variant();
+}
+
 void IntrinsicControl::faceClick() { raise("Click"); }
 void IntrinsicControl::faceDblClick() { raise("DblClick"); }
 

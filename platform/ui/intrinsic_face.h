@@ -100,8 +100,20 @@ class IntrinsicControl : public Implements<IHostedControl, IControlEvents, IDisp
   virtual void readProperties(ControlPropertyBag& bag) = 0;
   virtual void writeProperties(ControlPropertyBag& bag) = 0;
 
+  // BorderStyle (0 none, 1 fixed single) and Appearance (0 flat, 1 3-D) of a control with a
+  // border (a text box, a picture box): the window's border follows them.
+  void applyBorder();
+  virtual void bordersChanged() {}
+  static bool validBorder(std::int32_t borderStyle, std::int32_t appearance) {
+    return borderStyle >= 0 && borderStyle <= 1 && appearance >= 0 && appearance <= 1;
+  }
+  void writeBorder(ControlPropertyBag& bag) const;
+  // The BorderStyle (false) or Appearance (true) member: 380 outside 0 and 1.
+  static Variant borderProperty(void* p, std::uint16_t kind, DispatchArgs& args, bool appearance);
+
   ComPtr<IControlSite> site_;
   HWND hwnd_ = 0;
+  std::int32_t borderStyle_ = 1, appearance_ = 1;
 
  private:
   static LRESULT faceSubclass(HWND h, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR id,

@@ -141,21 +141,10 @@ class PictureBox final : public IntrinsicControl, public IControlContainer {
     EndPaint(hwnd_, ps);
   }
 
-  void applyBorder() {
-    DWORD s = styleOf(hwnd_) & ~WS_BORDER;
-    auto ex = static_cast<DWORD>(GetWindowLongPtr(hwnd_, GWL_EXSTYLE)) & ~WS_EX_CLIENTEDGE;
-    if (borderStyle_ == 1) {
-      if (appearance_ == 1)
-        ex |= WS_EX_CLIENTEDGE;
-      else
-        s |= WS_BORDER;
-    }
-    SetWindowLongPtr(hwnd_, GWL_STYLE, s);
-    SetWindowLongPtr(hwnd_, GWL_EXSTYLE, ex);
+  void bordersChanged() override {
     RECT c;
     GetClientRect(hwnd_, &c);
     scale_.resize(c.width(), c.height());
-    InvalidateRect(hwnd_, nullptr);
   }
   void autoSize() {
     if (!autoSize_ || !picture_) return;
@@ -181,8 +170,7 @@ class PictureBox final : public IntrinsicControl, public IControlContainer {
     const std::int32_t border = bag.readLong("BorderStyle", 1);
     const std::int32_t appearance = bag.readLong("Appearance", 1);
     const std::int32_t mode = bag.readLong("ScaleMode", vbTwips);
-    if (border < 0 || border > 1 || appearance < 0 || appearance > 1 || mode < 0 || mode > 8)
-      invalidValue("PictureBox");
+    if (!validBorder(border, appearance) || mode < 0 || mode > 8) invalidValue("PictureBox");
     ComPtr<IPicture> picture = bag.readPicture("Picture");
     setBackColor(bag.readColor("BackColor", ui::kFaceColor));
     setForeColor(bag.readColor("ForeColor", ui::kButtonTextColor));
@@ -197,8 +185,7 @@ class PictureBox final : public IntrinsicControl, public IControlContainer {
     ready_ = true;
   }
   void writeProperties(ControlPropertyBag& bag) override {
-    bag.WriteProperty("BorderStyle", Variant(borderStyle_), Variant(std::int32_t{1}));
-    bag.WriteProperty("Appearance", Variant(appearance_), Variant(std::int32_t{1}));
+    writeBorder(bag);
     bag.WriteProperty("ScaleMode", Variant(static_cast<std::int32_t>(scale_.scaleMode())),
                       Variant(std::int32_t{vbTwips}));
     bag.WriteProperty("AutoSize", Variant(autoSize_), Variant(false));
@@ -212,7 +199,6 @@ class PictureBox final : public IntrinsicControl, public IControlContainer {
 
   friend struct PictureBoxMembers;
   ScaleSpace scale_;
-  std::int32_t borderStyle_ = 1, appearance_ = 1;
   bool autoSize_ = false, autoRedraw_ = false, ready_ = false;
   ComPtr<IPicture> picture_;
   Canvas* painting_ = nullptr;
@@ -245,16 +231,6 @@ struct PictureBoxMembers {
     ScaleSpace& s = self(p).scale_;
     if (k != DISPATCH_PROPERTYPUT) return Variant(static_cast<std::int16_t>(s.scaleMode()));
     s.setScaleMode(a.putValue().toI4());
-    return Variant();
-  }
-  static Variant border(void* p, std::uint16_t k, DispatchArgs& a, std::int32_t P::*field) {
-    P& b = self(p);
-    if (k != DISPATCH_PROPERTYPUT) return Variant(b.*field);
-    const std::int32_t v = a.putValue().toI4();
-    if (v < 0 || v > 1) IntrinsicControl::invalidValue("PictureBox");
-    if (v == b.*field) return Variant();
-    b.*field = v;
-    b.applyBorder();
     return Variant();
   }
   static Variant picture(void* p, std::uint16_t k, DispatchArgs& a) {
@@ -302,13 +278,9 @@ const DispatchTable& PictureBox::table() const {
        [](void* p, std::uint16_t k, DispatchArgs& a) { return M::scalePart(p, k, a, 3); }},
       {"ScaleMode", 5, getPut, 0, 0, &M::scaleMode},
       {"BorderStyle", 6, getPut, 0, 0,
-       [](void* p, std::uint16_t k, DispatchArgs& a) {
-         return M::border(p, k, a, &PictureBox::borderStyle_);
-       }},
+       [](void* p, std::uint16_t k, DispatchArgs& a) { return borderProperty(p, k, a, false); }},
       {"Appearance", 7, getPut, 0, 0,
-       [](void* p, std::uint16_t k, DispatchArgs& a) {
-         return M::border(p, k, a, &PictureBox::appearance_);
-       }},
+       [](void* p, std::uint16_t k, DispatchArgs& a) { return borderProperty(p, k, a, true); }},
       {"Picture", 8, getPutRef, 0, 0, &M::picture},
       {"AutoRedraw", 9, getPut, 0, 0,
        [](void* p, std::uint16_t k, DispatchArgs& a) { return M::flag(p, k, a, true); }},

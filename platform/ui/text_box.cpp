@@ -45,20 +45,6 @@ class TextBox final : public IntrinsicControl {
     SetWindowLongPtr(hwnd_, GWL_STYLE, next);
     InvalidateRect(hwnd_, nullptr);
   }
-  void applyBorder() {
-    DWORD s = style() & ~WS_BORDER;
-    auto ex = static_cast<DWORD>(GetWindowLongPtr(hwnd_, GWL_EXSTYLE)) & ~WS_EX_CLIENTEDGE;
-    if (borderStyle_ == 1) {
-      if (appearance_ == 1)
-        ex |= WS_EX_CLIENTEDGE;
-      else
-        s |= WS_BORDER;
-    }
-    SetWindowLongPtr(hwnd_, GWL_STYLE, s);
-    SetWindowLongPtr(hwnd_, GWL_EXSTYLE, ex);
-    InvalidateRect(hwnd_, nullptr);
-  }
-
   std::uint32_t selStart() const {
     std::uint32_t a = 0, b = 0;
     SendMessage(hwnd_, EM_GETSEL, reinterpret_cast<WPARAM>(&a), reinterpret_cast<LPARAM>(&b));
@@ -75,8 +61,7 @@ class TextBox final : public IntrinsicControl {
     const std::int32_t alignment = bag.readLong("Alignment", 0);
     const std::int32_t border = bag.readLong("BorderStyle", 1);
     const std::int32_t appearance = bag.readLong("Appearance", 1);
-    if (maxLength < 0 || alignment < 0 || alignment > 2 || border < 0 || border > 1 ||
-        appearance < 0 || appearance > 1)
+    if (maxLength < 0 || alignment < 0 || alignment > 2 || !validBorder(border, appearance))
       invalidValue("TextBox");
     setBackColor(bag.readColor("BackColor", ui::kWindowColor));
     setForeColor(bag.readColor("ForeColor", ui::kWindowTextColor));
@@ -103,8 +88,7 @@ class TextBox final : public IntrinsicControl {
     bag.WriteProperty("Locked", Variant((style() & ES_READONLY) != 0), Variant(false));
     bag.WriteProperty("PasswordChar", Variant(passwordChar()), Variant(""));
     bag.WriteProperty("Alignment", Variant(alignment()), Variant(std::int32_t{0}));
-    bag.WriteProperty("BorderStyle", Variant(borderStyle_), Variant(std::int32_t{1}));
-    bag.WriteProperty("Appearance", Variant(appearance_), Variant(std::int32_t{1}));
+    writeBorder(bag);
     bag.WriteProperty("HideSelection", Variant(!(style() & ES_NOHIDESEL)), Variant(true));
     bag.WriteProperty("BackColor", Variant(static_cast<std::int32_t>(backColor())),
                       Variant(static_cast<std::int32_t>(ui::kWindowColor)));
@@ -133,8 +117,6 @@ class TextBox final : public IntrinsicControl {
 
   friend struct TextBoxMembers;
   std::int32_t scrollBars_ = 0;
-  std::int32_t borderStyle_ = 1;
-  std::int32_t appearance_ = 1;
 };
 
 struct TextBoxMembers {
@@ -206,16 +188,6 @@ struct TextBoxMembers {
     t.setAlignment(a.putValue().toI4());
     return Variant();
   }
-  static Variant border(void* p, std::uint16_t k, DispatchArgs& a, std::int32_t T::*field) {
-    T& t = IntrinsicControl::self<T>(p);
-    if (k != DISPATCH_PROPERTYPUT) return Variant(t.*field);
-    const std::int32_t v = a.putValue().toI4();
-    if (v < 0 || v > 1) IntrinsicControl::invalidValue("TextBox");
-    if (v == t.*field) return Variant();
-    t.*field = v;
-    t.applyBorder();
-    return Variant();
-  }
   static Variant hideSelection(void* p, std::uint16_t k, DispatchArgs& a) {
     T& t = IntrinsicControl::self<T>(p);
     if (k != DISPATCH_PROPERTYPUT) return Variant(!(t.style() & ES_NOHIDESEL));
@@ -239,13 +211,9 @@ const DispatchTable& TextBox::table() const {
       {"ScrollBars", 8, get, 0, 0, &M::scrollBars},
       {"Alignment", 9, getPut, 0, 0, &M::alignment},
       {"BorderStyle", 10, getPut, 0, 0,
-       [](void* p, std::uint16_t k, DispatchArgs& a) {
-         return M::border(p, k, a, &TextBox::borderStyle_);
-       }},
+       [](void* p, std::uint16_t k, DispatchArgs& a) { return borderProperty(p, k, a, false); }},
       {"Appearance", 11, getPut, 0, 0,
-       [](void* p, std::uint16_t k, DispatchArgs& a) {
-         return M::border(p, k, a, &TextBox::appearance_);
-       }},
+       [](void* p, std::uint16_t k, DispatchArgs& a) { return borderProperty(p, k, a, true); }},
       {"HideSelection", 12, getPut, 0, 0, &M::hideSelection},
   };
   static const DispatchTable t(withCommonMembers(own));

@@ -186,20 +186,10 @@ void UserControl::Appearance(int appearance) {
 
 void UserControl::applyBorder() {
   if (!hwnd_) return;
-  auto style = static_cast<DWORD>(GetWindowLongPtr(hwnd_, GWL_STYLE)) & ~WS_BORDER;
-  auto exStyle = static_cast<DWORD>(GetWindowLongPtr(hwnd_, GWL_EXSTYLE)) & ~WS_EX_CLIENTEDGE;
-  if (borderStyle_ == 1) {
-    if (appearance_ == 1)
-      exStyle |= WS_EX_CLIENTEDGE;
-    else
-      style |= WS_BORDER;
-  }
-  SetWindowLongPtr(hwnd_, GWL_STYLE, static_cast<LONG_PTR>(style));
-  SetWindowLongPtr(hwnd_, GWL_EXSTYLE, static_cast<LONG_PTR>(exStyle));
+  ui_detail::applyBorderStyle(hwnd_, borderStyle_, appearance_);
   RECT client;
   GetClientRect(hwnd_, &client);
   scale_.resize(client.width(), client.height());
-  InvalidateRect(hwnd_, nullptr);
 }
 
 void UserControl::Enabled(bool on) {
