@@ -222,6 +222,10 @@ ComPtr<_CCommand> fillKestrelCommand(const Context& c, _CCommand* obj) {
     t->Reply(itemList(c, tr.reply, kStatusItems).get());
     transactions->Insert(t.get());
   }
+  if (!r.ownCodes.empty()) {
+    obj->ResponseCodes(DriverFramework::responseCodeSet(r.ownCodes).get());
+    return obj;
+  }
   std::array<ResponseCodeRow, 16> codes{};
   std::size_t n = 0;
   for (Rc key : r.codes) codes[n++] = kestrelCode(key);
