@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ddtypes/ddtypes.h"
+#include "drivers/common/bench/kernel_fills.h"
 #include "drivers/common/driver_frame.h"
 #include "drivers/common/tests/frame_model.h"
 #include "drivers/kestrelr2/kestrel_driver.h"
@@ -112,31 +113,8 @@ BENCHMARK(BM_FillKestrel523Variables)->Unit(benchmark::kMillisecond);
 // kernel on the library's worker database (the driver registered by InitializeDB): the figure
 // to set beside the Vireo 3x R2's BM_FillAllVariables, a variable for a variable.
 void BM_FillKestrel523VariablesThroughTheLibrarysKernel(benchmark::State& state) {
-  driver_framework_tests::FrameModel m;
-  testing_support::ScopedHostDataModel host;
-  auto comm = plat::makeObject<testing_support::ScriptedCommWrapper>();
-  auto kernel = plat::query<VXRHartComps::IDDKernel>(
-      plat::CreateObject("VXRHCRVH__000Vav.CHARTKernel").get());
-  m.model->comm(comm);
-  m.model->kernel(kernel);
-  m.model->kernelExtension(kernel);
-  comm->completeSynchronously(true);
-  kernel->InitializeDB("VXRHCRV00005600E20301.DDDataModel");
-  auto dm = plat::query<VXRHartComps::IDDDataModel>(
-      plat::CreateObject("VXRHCRV00005600E20301.DDDataModel"));
-  const auto names = prepared(VXRHCRV00005600E20301::kDriver).catalogue.variables;
-  for (auto _ : state) {
-    for (std::string_view name : names) {
-      auto v = create<_CVariable>();
-      plat::ignoreErrors([&] {
-        benchmark::DoNotOptimize(dm->ComputeVarAttrs(kernel.get(), m.model.get(), name, v.get()));
-      });
-    }
-    m.gui->recordingTracer()->clear();
-  }
-  m.model->kernelExtension(nullptr);
-  m.model->kernel(nullptr);
-  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(names.size()));
+  driver_bench::fillEveryVariableThroughTheLibrarysKernel(state,
+                                                          prepared(VXRHCRV00005600E20301::kDriver));
 }
 BENCHMARK(BM_FillKestrel523VariablesThroughTheLibrarysKernel)->Unit(benchmark::kMillisecond);
 
