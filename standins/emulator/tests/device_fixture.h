@@ -1,10 +1,12 @@
-// Helpers of the emulator's tests: a device made from profile text, and requests to it at its
-// long address (or a polling address) from either master.
+// Helpers of the emulator's tests: a device made from profile text, requests to it at its long
+// address (or a polling address) from either master, and data bytes as the wire carries them.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +32,19 @@ inline constexpr const char* kIdentity =
     "config_counter 1\n"
     "distributor 0x37\n"
     "device_profile 1\n";
+
+// A float as the wire carries it: IEEE 754, most significant byte first.
+inline Bytes floatBytes(float v) {
+  std::uint32_t bits;
+  std::memcpy(&bits, &v, 4);
+  return {static_cast<std::uint8_t>(bits >> 24), static_cast<std::uint8_t>(bits >> 16),
+          static_cast<std::uint8_t>(bits >> 8), static_cast<std::uint8_t>(bits)};
+}
+inline Bytes join(std::initializer_list<Bytes> parts) {
+  Bytes all;
+  for (const Bytes& p : parts) all.insert(all.end(), p.begin(), p.end());
+  return all;
+}
 
 // The text of the ProfileError the step throws; a failure of the test when it throws none.
 inline std::string profileErrorOf(const std::function<void()>& step) {
