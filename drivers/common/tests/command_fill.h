@@ -21,6 +21,20 @@ namespace driver_framework_tests {
 
 using ItemNames = std::vector<std::string>;
 
+// The reply of commands 0 and 11 after the two status items, as namesOf gives it: the constant
+// 254, the identity bytes, the revision byte the two masked items share, flags and device id.
+inline const ItemNames kIdentityReply = {"#254",
+                                         "manufacturer_id",
+                                         "device_type",
+                                         "request_preambles",
+                                         "universal_revision",
+                                         "transmitter_revision",
+                                         "software_revision",
+                                         "hardware_revision/F8",
+                                         "physical_signaling_code/7",
+                                         "device_flags",
+                                         "device_id"};
+
 // An evaluation report at a site: the source, ":", line in four places, ",", column in three.
 inline std::string reportAt(std::string_view source, std::int32_t line, std::int32_t column,
                             std::string_view message) {

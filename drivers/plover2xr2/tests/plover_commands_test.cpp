@@ -46,17 +46,7 @@ class PloverCommandFill : public driver_framework_tests::CommandFill {
 // One row per shape of layout: the items of a transaction in wire order and their bytes, the
 // reply after its two status items and with their two bytes.
 TEST_F(PloverCommandFill, LaysOutEachShapeInWireOrder) {
-  const ItemNames identity = {"#254",
-                              "manufacturer_id",
-                              "device_type",
-                              "request_preambles",
-                              "universal_revision",
-                              "transmitter_revision",
-                              "software_revision",
-                              "hardware_revision/F8",
-                              "physical_signaling_code/7",
-                              "device_flags",
-                              "device_id"};
+  const ItemNames& identity = driver_framework_tests::kIdentityReply;
   const struct Case {
     std::string_view command;
     std::int16_t number;

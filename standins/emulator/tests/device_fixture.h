@@ -8,10 +8,13 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "platform/win/clock.h"
+#include "standins/emulator/driver_commands.h"
+#include "standins/emulator/hart_codec.h"
 #include "standins/emulator/hart_device.h"
 
 namespace HartEmulatorTest {
@@ -81,6 +84,18 @@ class DeviceTest : public ::testing::Test {
     r.command = command;
     r.data = data;
     return device_->exchange(r);
+  }
+  // Every command of a driver answers (33 with the device variable codes given); the driver's
+  // commands load without a problem and hold every device-specific one.
+  void expectEveryCommandAnswered(std::span<const std::uint16_t> commands, const Bytes& codes33) {
+    EXPECT_TRUE(device().driver()->problems().empty())
+        << ::testing::PrintToString(device().driver()->problems());
+    for (std::uint16_t command : commands) {
+      SCOPED_TRACE(command);
+      const HartEmulator::Reply r = ask(command, command == 33 ? codes33 : Bytes{});
+      if (command != 11) EXPECT_NE(r.responseCode(), HartEmulator::kNotImplemented);
+      if (command > 128) EXPECT_TRUE(device().driver()->has(command));
+    }
   }
   static Bytes bytes(const HartEmulator::Reply& r) {
     return Bytes(r.bytes().begin(), r.bytes().end());

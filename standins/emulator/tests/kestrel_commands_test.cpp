@@ -52,15 +52,7 @@ class KestrelCommands : public DeviceTest {
 // Universal and common-practice commands from the emulator's tables and the process map,
 // device-specific ones from the driver's definitions: none is left unanswered.
 TEST_F(KestrelCommands, AnswersEveryCommandOfItsDriver) {
-  EXPECT_TRUE(device().driver()->problems().empty())
-      << ::testing::PrintToString(device().driver()->problems());
-  for (std::uint16_t command : kDriverCommands) {
-    SCOPED_TRACE(command);
-    const Bytes request = command == 33 ? Bytes{0, 1, 2, 3} : Bytes{};
-    const HartEmulator::Reply r = ask(command, request);
-    if (command != 11) EXPECT_NE(r.responseCode(), HartEmulator::kNotImplemented);
-    if (command > 128) EXPECT_TRUE(device().driver()->has(command));
-  }
+  expectEveryCommandAnswered(kDriverCommands, Bytes{0, 1, 2, 3});
 }
 
 // Each transaction of a selector command answers the request that carries its own constants;
