@@ -5,8 +5,8 @@
 #include <cctype>
 #include <unordered_map>
 
-#include "drivers/common/command_records.h"
 #include "drivers/common/item_array.h"
+#include "drivers/common/item_commands.h"
 #include "drivers/common/member_collection.h"
 #include "drivers/common/refresh_list.h"
 #include "drivers/common/tables.h"

@@ -4,7 +4,7 @@
 //
 // Contract:
 // - fillKestrelCommand builds the transactions as the framework's command records do
-//   (command_records.h: wire order, references resolved on every fill, a second fill gives the
+//   (item_commands.h: wire order, references resolved on every fill, a second fill gives the
 //   same command) and puts a new response-code set whose codes ascend, each value once, help "".
 #pragma once
 
@@ -12,7 +12,7 @@
 #include <span>
 #include <string_view>
 
-#include "drivers/common/command_records.h"
+#include "drivers/common/item_commands.h"
 #include "drivers/common/tables.h"
 
 namespace KestrelR2 {

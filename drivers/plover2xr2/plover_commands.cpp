@@ -1,4 +1,4 @@
-// The model's 137 HART commands as command records (command_records.h), bound in DD order (the
+// The model's 137 HART commands as command records (item_commands.h), bound in DD order (the
 // order the kernel searches for a variable's read and write command): the universal and
 // common-practice commands, the device's own with their selector constants, the calibration
 // tables' reads and writes, and command 33, whose last three transactions reach the device
@@ -6,7 +6,7 @@
 // driver's texts, which keep the device maker's wording.
 #include <string_view>
 
-#include "drivers/common/command_records.h"
+#include "drivers/common/item_commands.h"
 #include "drivers/common/name_lists.h"
 #include "drivers/common/references.h"
 #include "drivers/common/tables.h"

@@ -10,6 +10,7 @@
 
 #include "ddtypes/ddtypes.h"
 #include "drivers/common/tests/commands_on_kernel.h"
+#include "interfaces/hartcomps/driver.h"
 #include "testing/test_driver/test_driver.h"
 
 namespace {
@@ -41,8 +42,14 @@ TEST_F(PloverCommandsOnTheKernel, SplitsTheSharedRevisionByteOfTheIdentity) {
   EXPECT_EQ(stored("device_id")->Value().toI4(), 0x2C41F7);
 }
 
-// Command 53 names the units of the device variable the code holds when it is filled.
+// Command 53 names the units of the device variable the code holds when it is filled: the
+// driver promises fills that read only through the kernel, which keeps a filled command while
+// the values it read hold and fills it anew after the code changes.
 TEST_F(PloverCommandsOnTheKernel, TheUnitsCommandFollowsTheCodeHeldAtEachFill) {
+  auto promise = plat::query<VXRHartComps::IDDFillPromise>(
+      plat::CreateObject("VXRHCRV56E10201.DDDataModel").get());
+  ASSERT_TRUE(promise);
+  EXPECT_TRUE(promise->FillsReadThroughKernel());
   const struct {
     std::int16_t code;
     const char* units;

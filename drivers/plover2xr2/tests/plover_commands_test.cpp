@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "ddtypes/ddtypes.h"
-#include "drivers/common/command_records.h"
+#include "drivers/common/item_commands.h"
 #include "drivers/common/references.h"
 #include "drivers/common/tests/command_fill.h"
 #include "drivers/plover2xr2/plover_driver.h"

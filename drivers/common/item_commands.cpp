@@ -1,6 +1,6 @@
 // The filler of command records: items in wire order, built last first, references resolved on
 // every fill.
-#include "drivers/common/command_records.h"
+#include "drivers/common/item_commands.h"
 
 #include "drivers/common/references.h"
 
