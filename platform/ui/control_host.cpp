@@ -414,7 +414,9 @@ IHostedControl* ControlHost::Add(std::string_view progId, std::string_view name,
   tabOrder_.push_back(site.get());
   setTabStopStyle(e.hwnd, true);
   entries_.push_back(std::move(e));
-  publishTabOrder();
+  // Last in the tab order: every other entry keeps its place, only the new one is published.
+  if (const HWND h = entries_.back().hwnd)
+    if (auto* d = ui_detail::windowData(h)) d->tabIndex = static_cast<int>(tabOrder_.size() - 1);
   return control.get();
 }
 
