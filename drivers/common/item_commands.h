@@ -43,6 +43,19 @@ struct ItemReference {
   std::int16_t column = 0;
 };
 
+// A member of dynamic variable k's collection (the DD's array "dynamic_variables"), both checks
+// at one site.
+constexpr ItemReference dynamicMember(std::int16_t k, std::string_view member,
+                                      std::string_view source, std::int16_t line,
+                                      std::int16_t column) {
+  return {.array = "dynamic_variables",
+          .index = k,
+          .member = member,
+          .source = source,
+          .line = line,
+          .column = column};
+}
+
 struct ItemRow {
   std::string_view variable = {};            // empty: a reference or a constant
   const ItemReference* reference = nullptr;  // resolved when the command is filled

@@ -60,6 +60,7 @@ inline constexpr std::size_t kKestrelCodeCount = 35;
 const DriverFramework::ResponseCodeRow& kestrelCode(Rc key);
 
 using DriverFramework::constant;
+using DriverFramework::dynamicMember;
 using DriverFramework::indexItem;
 using DriverFramework::infoItem;
 using DriverFramework::item;

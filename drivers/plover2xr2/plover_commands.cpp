@@ -19,18 +19,6 @@ using namespace DriverFramework;
 
 namespace {
 
-// A member of dynamic variable k's collection, both checks at one site.
-constexpr ItemReference dynamicMember(std::int16_t k, std::string_view member,
-                                      std::string_view source, std::int16_t line,
-                                      std::int16_t column) {
-  return {.array = "dynamic_variables",
-          .index = k,
-          .member = member,
-          .source = source,
-          .line = line,
-          .column = column};
-}
-
 // ---- response codes ---------------------------------------------------------------------
 
 constexpr std::string_view kNoError =

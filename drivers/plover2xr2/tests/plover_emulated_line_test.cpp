@@ -8,8 +8,7 @@
 
 #include "ddtypes/ddtypes.h"
 #include "drivers/common/driver_frame.h"
-#include "testing/emulated_wrapper_model.h"
-#include "testing/registered_servers.h"
+#include "drivers/common/tests/emulated_line.h"
 
 namespace {
 
@@ -18,24 +17,9 @@ using DriverFramework::definition;
 using plat::ComPtr;
 using plat::Variant;
 
-class PloverOnTheEmulatedLine : public ::testing::Test,
-                                public testing_support::EmulatedWrapperModel {
+class PloverOnTheEmulatedLine : public driver_framework_tests::EmulatedLine {
  protected:
-  static void SetUpTestSuite() {
-    if (!servers_) servers_ = new testing_support::RegisteredServers({"VXRAsynchronizer"});
-  }
-  PloverOnTheEmulatedLine() : EmulatedWrapperModel("VXRHCRV56E10201") {}
-
-  ComPtr<_CVariable> stored(std::string_view name) const {
-    return db->ReadObject(definition(name, ddoKVariableDef).get())->MakeVariable();
-  }
-  std::vector<int> asked() const {
-    std::vector<int> out;
-    for (const HartEmulator::Exchange& e : line.device.transcript()) out.push_back(e.command);
-    return out;
-  }
-
-  static inline testing_support::RegisteredServers* servers_ = nullptr;
+  PloverOnTheEmulatedLine() : EmulatedLine("VXRHCRV56E10201") {}
 };
 
 // The readings come from the device through the commands the kernel picks for them.
