@@ -221,6 +221,40 @@ TEST_F(PloverOnTheKernel, TheVariablesCountsHoldOnTheKernelsFill) {
   EXPECT_GT(records, 390);
 }
 
+// Thirteen labels follow other variables: the bore by the sensor, the two digital values by
+// their assignment, the ten event statuses by their markers. Every other label is the same
+// whatever those hold.
+TEST_F(PloverOnTheKernel, ThirteenLabelsFollowOtherVariables) {
+  const auto& variables = DriverFramework::prepared(VXRHCRV56E10201::kDriver).dispatch.variables;
+  const auto labels = [&] {
+    std::vector<std::string> out;
+    for (const auto& binding : variables) {
+      ComPtr<_CVariable> v = create<_CVariable>();
+      v->Label("?");
+      dm->ComputeVarAttrs(kernel.get(), model.get(), binding.name, v.get());
+      out.push_back(v->Label());
+    }
+    return out;
+  };
+  const auto state = [&](std::int32_t sensor, std::int32_t primary, std::int32_t secondary,
+                         std::int32_t marker) {
+    holds("sensor_type", sensor);
+    holds("primary_variable_code", primary);
+    holds("secondary_variable_code", secondary);
+    for (int k = 1; k <= 10; ++k) holds("Marker" + std::to_string(k), marker);
+  };
+  state(0, 0, 0, 0);
+  const std::vector<std::string> one = labels();
+  state(3, 1, 2, 1);
+  const std::vector<std::string> other = labels();
+  std::set<std::string> following;
+  for (std::size_t i = 0; i < one.size(); ++i)
+    if (one[i] != other[i]) following.insert(std::string(variables[i].name));
+  std::set<std::string> expected = {"diameter", "pv_digital_value", "sv_digital_value"};
+  for (int k = 1; k <= 10; ++k) expected.insert("Status_event" + std::to_string(k));
+  EXPECT_EQ(following, expected);
+}
+
 // Every enumerator a copied table holds stands in its source table with the description
 // copied, read from the source the kernel fills.
 TEST_F(PloverOnTheKernel, CopiedDescriptionsStandInTheirSourceTables) {
