@@ -164,6 +164,10 @@ const ResponseCodeRow& kestrelCode(Rc key) { return kCodes[static_cast<std::size
 ComPtr<_CCommand> fillKestrelCommand(const Context& c, _CCommand* obj) {
   const auto& r = recordOf<CommandRecord>(c);
   DriverFramework::fillTransactions(c, obj, r.number, r.operation, r.transactions);
+  if (!r.ownCodes.empty()) {
+    obj->ResponseCodes(DriverFramework::responseCodeSet(r.ownCodes).get());
+    return obj;
+  }
   std::array<ResponseCodeRow, 16> codes{};
   std::size_t n = 0;
   for (Rc key : r.codes) codes[n++] = kestrelCode(key);

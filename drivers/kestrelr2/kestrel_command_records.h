@@ -5,7 +5,8 @@
 // Contract:
 // - fillKestrelCommand builds the transactions as the framework's command records do
 //   (item_commands.h: wire order, references resolved on every fill, a second fill gives the
-//   same command) and puts a new response-code set whose codes ascend, each value once, help "".
+//   same command) and puts a new response-code set whose codes ascend, each value once, help ""
+//   (the record's own codes where it gives them).
 #pragma once
 
 #include <cstdint>
@@ -76,6 +77,9 @@ struct CommandRecord {
   VXRHartTypes::enumDDCommandOperationType operation;
   std::span<const TransactionRow> transactions;  // ascending by number
   std::span<const Rc> codes;                     // one of the named sets
+  // A model that binds this record form with codes of texts of its own gives them here, in
+  // ascending order, in place of codes.
+  std::span<const DriverFramework::ResponseCodeRow> ownCodes = {};
 };
 
 plat::ComPtr<VXRHartTypes::_CCommand> fillKestrelCommand(const DriverFramework::Context& context,

@@ -6,24 +6,43 @@
 
 #include <string_view>
 
-#include "drivers/common/bench/kernel_fills.h"
+#include "ddtypes/ddtypes.h"
+#include "drivers/common/driver_frame.h"
+#include "drivers/common/tests/model_benchmarks.h"
 #include "drivers/kestrelr2/kestrel_driver.h"
+#include "interfaces/hartcomps/kernel.h"
+#include "interfaces/hartcomps/workerdb.h"
+#include "platform/com/classes.h"
+#include "testing/doubles/component_container.h"
+#include "testing/doubles/scripted_comm.h"
+#include "testing/doubles/scripted_gui.h"
+#include "testing/host_data_model_stub.h"
+#include "testing/test_driver/test_driver.h"
 
 namespace {
 
-constexpr std::string_view kCodes[] = {"primary_variable_code", "secondary_variable_code",
-                                       "tertiary_variable_code", "fourth_variable_code",
-                                       "transmitter_variable_code"};
+using namespace VXRHartTypes;
+using plat::ComPtr;
+
+ComPtr<_CDefinition> named(std::string_view name, enumDDObjectKind kind = ddoKVariableDef) {
+  auto d = create<_CDefinition>();
+  d->Initialize(name, kind);
+  return d;
+}
+
+using KestrelOnTheLibrarysKernel = driver_framework_tests::ModelOnTheLibrarysKernel;
 
 void BM_FillKestrel142Commands(benchmark::State& state) {
-  driver_bench::fillEveryCommand(state, DriverFramework::prepared(VXRHCRV00005600E20301::kDriver),
-                                 kCodes);
+  driver_framework_tests::fillCommandsOnTheLibrarysKernel(state, VXRHCRV00005600E20301::kDriver);
 }
 BENCHMARK(BM_FillKestrel142Commands)->Unit(benchmark::kMillisecond);
 
 // FlowPt20 is read by the last transaction of read_strapping_table, three quarters down the list.
 void BM_FindTheReadCommandOfFlowPt20(benchmark::State& state) {
-  driver_bench::findTheReadCommandOf(state, "VXRHCRV00005600E20301", "FlowPt20", kCodes);
+  KestrelOnTheLibrarysKernel k("VXRHCRV00005600E20301");
+  auto point = named("FlowPt20");
+  k.kernel->FindReadCommand(point.get(), nullptr);  // fills the list once
+  for (auto _ : state) benchmark::DoNotOptimize(k.kernel->FindReadCommand(point.get(), nullptr));
 }
 BENCHMARK(BM_FindTheReadCommandOfFlowPt20)->Unit(benchmark::kMicrosecond);
 

@@ -4,25 +4,21 @@
 // of the list, reads. Figures to reach in the release build: 3 ms and 1 ms.
 #include <benchmark/benchmark.h>
 
-#include <string_view>
-
-#include "drivers/common/bench/kernel_fills.h"
+#include "drivers/common/tests/model_benchmarks.h"
 #include "drivers/plover2xr2/plover_driver.h"
 
 namespace {
 
-constexpr std::string_view kCodes[] = {"primary_variable_code", "secondary_variable_code",
-                                       "tertiary_variable_code", "fourth_variable_code",
-                                       "transmitter_variable_code"};
-
 void BM_FillPlover137Commands(benchmark::State& state) {
-  driver_bench::fillEveryCommand(state, DriverFramework::prepared(VXRHCRV56E10201::kDriver),
-                                 kCodes);
+  driver_framework_tests::fillCommandsOnTheLibrarysKernel(state, VXRHCRV56E10201::kDriver);
 }
 BENCHMARK(BM_FillPlover137Commands)->Unit(benchmark::kMillisecond);
 
 void BM_FindTheReadCommandOfTheLastCommand(benchmark::State& state) {
-  driver_bench::findTheReadCommandOf(state, "VXRHCRV56E10201", "Duration", kCodes);
+  driver_framework_tests::ModelOnTheLibrarysKernel k("VXRHCRV56E10201");
+  auto duration = DriverFramework::definition("Duration", VXRHartTypes::ddoKVariableDef);
+  k.kernel->FindReadCommand(duration.get(), nullptr);  // fills the list once
+  for (auto _ : state) benchmark::DoNotOptimize(k.kernel->FindReadCommand(duration.get(), nullptr));
 }
 BENCHMARK(BM_FindTheReadCommandOfTheLastCommand)->Unit(benchmark::kMicrosecond);
 

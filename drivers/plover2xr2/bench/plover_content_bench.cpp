@@ -4,14 +4,13 @@
 // variable for a variable (at most the Vireo's per-variable figure on the same build).
 #include <benchmark/benchmark.h>
 
-#include "drivers/common/bench/kernel_fills.h"
+#include "drivers/common/tests/model_benchmarks.h"
 #include "drivers/plover2xr2/plover_driver.h"
 
 namespace {
 
 void BM_FillPlover437VariablesThroughTheLibrarysKernel(benchmark::State& state) {
-  driver_bench::fillEveryVariableThroughTheLibrarysKernel(
-      state, DriverFramework::prepared(VXRHCRV56E10201::kDriver));
+  driver_framework_tests::fillVariablesThroughTheLibrarysKernel(state, VXRHCRV56E10201::kDriver);
 }
 BENCHMARK(BM_FillPlover437VariablesThroughTheLibrarysKernel)->Unit(benchmark::kMillisecond);
 
