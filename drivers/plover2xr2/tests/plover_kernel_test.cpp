@@ -174,6 +174,32 @@ TEST_F(PloverOnTheKernel, ASecondFillNeverDoubles) {
   }
 }
 
+// What a fill sets on a variable, as one text: kind, formats, the enumerators and bits with
+// their texts, classes, handling, the action lists, label, help and constant unit.
+std::string attributesOf(_CVariable* v) {
+  std::string out;
+  const ComPtr<_CType> t = v->TypeInfo();
+  const enumDDVariableType kind = t->Kind();
+  out += std::to_string(kind) + "\n";
+  if (kind >= ddvTFloat && kind <= ddvTUnsigned)
+    out += t->DisplayFormat() + " " + t->EditFormat() + "\n";
+  if (kind == ddvTEnumerator) {
+    const ComPtr<_CEnumeratorSet> set = t->EnumeratorSet();
+    for (std::int32_t i = 1; i <= set->Count(); ++i)
+      out +=
+          "e " + std::to_string(set->Item(i)->Value()) + " " + set->Item(i)->Description() + "\n";
+  }
+  if (kind == ddvTBitEnumerator)
+    out += "bits " + std::to_string(t->BitEnumeratorSet()->Count()) + "\n";
+  for (int k = 0; k <= 12; ++k)
+    out += v->Class()->ClassInfo(static_cast<enumDDVariableClassType>(k)) ? "c" : "-";
+  out += std::string(v->Handling(ddvhTRead) ? " r" : " -") + (v->Handling(ddvhTWrite) ? "w" : "-");
+  for (const ComPtr<_CDefinitionList>& list :
+       {v->PostReadActions(), v->PreWriteActions(), v->PostWriteActions(), v->PostEditActions()})
+    out += " " + std::to_string(list ? list->Count() : 0);
+  return out + "\n" + v->Label() + "\n" + v->Help() + "\n" + v->ConstantUnit();
+}
+
 // The counts of the model's variables on the kernel's fill: a fill into an object without
 // handling, label or unit leaves either so where the procedure has no such step; the validity
 // blocks are the records' own.
@@ -192,6 +218,10 @@ TEST_F(PloverOnTheKernel, TheVariablesCountsHoldOnTheKernelsFill) {
     v->ConstantUnit("?");
     v->Label("?");
     ASSERT_TRUE(dm->ComputeVarAttrs(kernel.get(), model.get(), binding.name, v.get()));
+    // A second fill into the same object gives the same attributes, nothing doubled.
+    const std::string firstFill = attributesOf(v.get());
+    ASSERT_TRUE(dm->ComputeVarAttrs(kernel.get(), model.get(), binding.name, v.get()));
+    EXPECT_EQ(attributesOf(v.get()), firstFill);
     const bool read = v->Handling(ddvhTRead), write = v->Handling(ddvhTWrite);
     ++handling[read && write ? "read and write" : read ? "read" : write ? "write" : "untouched"];
     labelled += v->Label() != "?";
