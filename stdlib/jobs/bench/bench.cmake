@@ -1,10 +1,8 @@
 dtm_benchmark(vav_gui_manager_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/gui_manager_bench.cpp
   LINKS VXRHCRVH__000Vav_objects VXRHartTypes_objects plat_dispatch plat_win plat_registry)
-# The Vireo 3x R2 and the Kestrel R2 in the library: their component models, and uploads against
-# the in-process emulator.
+# The Vireo 3x R2 in the library: its component model, and uploads against the in-process emulator.
 dtm_benchmark(vav_emulated_upload_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/emulated_upload_bench.cpp
-  LINKS VXRHCRV56E50202_objects dtm_vireo3xr2 VXRHCRV00005600E20301_objects dtm_kestrelr2
-        VXRHCRVH__000Vav_objects VXRHartTypes_objects
+  LINKS VXRHCRV56E50202_objects dtm_vireo3xr2 VXRHCRVH__000Vav_objects VXRHartTypes_objects
         LoomcastLib_objects dtm_fdt_doubles dtm_testing_doubles hart_emulator fdt_frame
         plat_dispatch plat_win plat_registry GTest::gtest)
 if(TARGET vav_emulated_upload_bench)

@@ -1,8 +1,7 @@
-// The cost of the models Vireo 3x R2 and Kestrel R2 in the library: building the component model
-// as the business object does (1,596 and 867 driver items and the host items), and the upload
-// job against the in-process emulator, per HART transaction of the driver's upload list; for the
-// Vireo also per variable of a generated 1,600-variable menu. Figures to reach for the Kestrel R2
-// in the release build: at most 10 ms and at least 90 transactions per CPU-second.
+// The cost of the model Vireo 3x R2 in the library: building its component model as the business
+// object does (1,596 driver items and the host items), and the upload job against the
+// in-process emulator, per HART transaction of the driver's upload list and per variable of a
+// generated 1,600-variable menu.
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -22,7 +21,6 @@ using plat::ComPtr;
 using testing_support::EmulatedJobEngine;
 
 constexpr std::string_view kProject = "VXRHCRV56E50202";
-constexpr std::string_view kKestrelR2Project = "VXRHCRV00005600E20301";
 constexpr std::string_view kGeneratedMenu = "generated_upload_menu";
 constexpr int kGeneratedItems = 1600;
 
@@ -43,11 +41,11 @@ std::int64_t upload(EmulatedJobEngine& m, benchmark::State& state) {
   return static_cast<std::int64_t>(m.line.device.transcript().size());
 }
 
-void BM_BuildTheComponentModel(benchmark::State& state, std::string_view project) {
+void BM_BuildTheComponentModel(benchmark::State& state) {
   testing_support::registerServersForProcess({"VXRAsynchronizer"});
   for (auto _ : state) {
     auto m = plat::createObject<VXRHCRVH__000Vav::_CDDComponents>("VXRHCRVH__000Vav.CDDComponents");
-    m->DataModelClass(std::string(project) + ".DDDataModel");
+    m->DataModelClass(std::string(kProject) + ".DDDataModel");
     m->KernelExtensionClass("VXRHCRVH__000Vav.clsSecureKernel");
     m->CommWrapperClass("VXRHCRVH__000Vav.CDDCommWrapper");
     m->Initialize(true);
@@ -55,23 +53,18 @@ void BM_BuildTheComponentModel(benchmark::State& state, std::string_view project
     m->PrepareTermination();
   }
 }
-BENCHMARK_CAPTURE(BM_BuildTheComponentModel, Vireo3xR2, kProject)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_BuildTheComponentModel, KestrelR2, kKestrelR2Project)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildTheComponentModel)->Unit(benchmark::kMillisecond);
 
 // The driver's upload list, read again on every iteration; items are transactions.
-void BM_EmulatedUploadPerTransaction(benchmark::State& state, std::string_view project) {
+void BM_EmulatedUploadPerTransaction(benchmark::State& state) {
   testing_support::registerServersForProcess({"VXRAsynchronizer"});
-  EmulatedJobEngine m(project);
+  EmulatedJobEngine m(kProject);
   if (!m.connect()) state.SkipWithError("no connection");
   std::int64_t transactions = 0;
   for (auto _ : state) transactions += upload(m, state);
   state.SetItemsProcessed(transactions);
 }
-BENCHMARK_CAPTURE(BM_EmulatedUploadPerTransaction, Vireo3xR2, kProject)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_EmulatedUploadPerTransaction, KestrelR2, kKestrelR2Project)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EmulatedUploadPerTransaction)->Unit(benchmark::kMillisecond);
 
 // The device variables of the driver that the emulated device answers: every variable of a
 // device-read command, in registration order (the library's own and local ones left out).
