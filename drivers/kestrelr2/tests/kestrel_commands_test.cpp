@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "ddtypes/ddtypes.h"
-#include "drivers/common/tests/frame_model.h"
+#include "drivers/common/tests/command_fill.h"
 #include "drivers/kestrelr2/kestrel_command_records.h"
 #include "drivers/kestrelr2/kestrel_driver.h"
 #include "drivers/kestrelr2/tests/kestrel_kernel.h"
@@ -21,153 +21,26 @@ namespace {
 
 using namespace VXRHartTypes;
 using namespace DriverFramework;
+using driver_framework_tests::ItemNames;
+using driver_framework_tests::reportAt;
 using kestrel_tests::KestrelKernel;
 using plat::ComPtr;
-using ItemNames = std::vector<std::string>;
 
-std::string reportAt(std::string_view source, std::int32_t line, std::int32_t column,
-                     std::string_view message) {
-  char position[32];
-  std::snprintf(position, sizeof position, ":%4d,%3d: ", line, column);
-  return std::string(source) + position + std::string(message);
-}
 constexpr std::string_view kDeviceSource = "C:\\Corvane\\DD\\KestrelR2\\kestrelr2.ddl";
 
-// A variable asked for comes with its attributes, filled by the driver once (a
-// variable that copies another's type asks for that one so).
-class AttributeFillingKernel final : public KestrelKernel {
- public:
-  explicit AttributeFillingKernel(const Driver& driver) : KestrelKernel(driver), driver_(driver) {}
-  ComPtr<_CVariable> GetVariable(_CDefinition* d) override {
-    return filled(KestrelKernel::GetVariable(d), d->Name());
-  }
-  ComPtr<_CVariable> ReadVariable(_CDefinition* d) override {
-    return filled(KestrelKernel::ReadVariable(d), d->Name());
-  }
-
- private:
-  ComPtr<_CVariable> filled(ComPtr<_CVariable> v, const std::string& name) {
-    if (v && filled_.insert(name).second)
-      dispatch(driver_.dispatch.variables, Context{this, ComponentModel().get(), name, driver_},
-               v.get());
-    return v;
-  }
-
-  const Driver& driver_;
-  std::set<std::string> filled_;
-};
-
-class KestrelCommandFill : public ::testing::Test, protected driver_framework_tests::FrameModel {
+class KestrelCommandFill : public driver_framework_tests::CommandFill {
  protected:
-  KestrelCommandFill() {
-    kernel->ComponentModel(model.get());
-    // Every variable answers a value, so that the rules a variable's fill reads find one.
-    for (std::string_view name : driver.catalogue.variables) kernel->value(std::string(name), 0);
+  KestrelCommandFill() : CommandFill(prepared(VXRHCRV00005600E20301::kDriver)) {
     assign(0, 1, 2, 3);
     kernel->value("transmitter_variable_code", 0);
     marked = gui->callsOf("EvaluationError").size();
   }
-  void assign(std::int32_t primary, std::int32_t secondary, std::int32_t tertiary,
-              std::int32_t fourth) {
-    kernel->value("primary_variable_code", primary);
-    kernel->value("secondary_variable_code", secondary);
-    kernel->value("tertiary_variable_code", tertiary);
-    kernel->value("fourth_variable_code", fourth);
-    kernel->invalidate();
-  }
-  ComPtr<_CCommand> command(std::string_view name, ComPtr<_CCommand> obj = create<_CCommand>()) {
-    return dispatch(driver.dispatch.commands, Context{kernel.get(), model.get(), name, driver},
-                    obj.get());
-  }
-  std::vector<std::string> reports() {
-    std::vector<std::string> out;
-    const auto calls = gui->callsOf("EvaluationError");
-    for (std::size_t i = marked; i < calls.size(); ++i) out.push_back(calls[i].text);
-    marked = calls.size();
-    return out;
-  }
-  static ComPtr<_CTransaction> transaction(const ComPtr<_CCommand>& c, std::int16_t number) {
-    return c->Transactions()->FindItem(number);
-  }
-  // An item as a name: "#v" a constant, the variable's name (or "?" without a definition), then
-  // "/MASK" in hex, "+info" and "+index" as set.
-  static ItemNames namesOf(const ComPtr<_CDataItemList>& list) {
-    ItemNames out;
-    for (std::int32_t i = 1; i <= list->Count(); ++i) {
-      ComPtr<_CDataItem> item = list->Item(i);
-      if (item->Kind() == dddiTValue) {
-        out.push_back("#" + std::to_string(item->Value().toI4()));
-        continue;
-      }
-      ComPtr<_CDefinition> d = item->Definition();
-      std::string name = d && d->Kind() == ddoKVariableDef ? d->Name() : "?";
-      if (item->Mask() != 0) {
-        char mask[16];
-        std::snprintf(mask, sizeof mask, "/%X", static_cast<unsigned>(item->Mask()));
-        name += mask;
-      }
-      if (item->Info()) name += "+info";
-      if (item->Index()) name += "+index";
-      out.push_back(name);
-    }
-    return out;
-  }
-  // The bytes a list takes on the wire: a constant one, a variable its type's width, a run of
-  // masked items the one byte they share.
-  int bytesOf(const ComPtr<_CDataItemList>& list) {
-    int bytes = 0;
-    bool inMaskedRun = false;
-    for (std::int32_t i = 1; i <= list->Count(); ++i) {
-      ComPtr<_CDataItem> item = list->Item(i);
-      if (item->Kind() == dddiTValue) {
-        bytes += 1;
-        inMaskedRun = false;
-        continue;
-      }
-      if (item->Mask() != 0) {
-        if (!inMaskedRun) bytes += 1;
-        inMaskedRun = true;
-        continue;
-      }
-      inMaskedRun = false;
-      const int width = widthOf(item->Definition()->Name());
-      EXPECT_GT(width, 0) << item->Definition()->Name();
-      bytes += width;
-    }
-    return bytes;
-  }
-  int widthOf(const std::string& variable) {
-    ComPtr<_CVariable> v = kernel->GetVariable(definition(variable, ddoKVariableDef).get());
-    ComPtr<_CType> type = v->TypeInfo();
-    if (!type) return 0;
-    switch (type->Kind()) {
-      case ddvTFloat: return 4;
-      case ddvTDouble: return 8;
-      case ddvTPackedASCII: return type->Size() * 3 / 4;
-      case ddvTDate: return 3;
-      default: return type->Size();
-    }
-  }
-
-  const Driver& driver = prepared(VXRHCRV00005600E20301::kDriver);
-  ComPtr<AttributeFillingKernel> kernel = plat::makeObject<AttributeFillingKernel>(driver);
-  std::size_t marked = 0;
 };
 
 // One row per shape of layout: the items of a transaction in wire order and their bytes, the
 // reply with its two status bytes.
 TEST_F(KestrelCommandFill, LaysOutEachShapeInWireOrder) {
-  const ItemNames identity = {"#254",
-                              "manufacturer_id",
-                              "device_type",
-                              "request_preambles",
-                              "universal_revision",
-                              "transmitter_revision",
-                              "software_revision",
-                              "hardware_revision/F8",
-                              "physical_signaling_code/7",
-                              "device_flags",
-                              "device_id"};
+  const ItemNames& identity = driver_framework_tests::kIdentityReply;
   const struct Case {
     std::string_view command;
     std::int16_t number;
