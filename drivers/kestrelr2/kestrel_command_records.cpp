@@ -5,13 +5,10 @@
 #include <array>
 #include <vector>
 
-#include "drivers/common/references.h"
-
 namespace KestrelR2 {
 
 using namespace VXRHartTypes;
 using DriverFramework::Context;
-using DriverFramework::definition;
 using DriverFramework::recordOf;
 using DriverFramework::ResponseCodeRow;
 
@@ -158,52 +155,6 @@ static_assert([] {
   return true;
 }());
 
-ComPtr<_CDefinition> resolveReference(const Context& c, const ItemReference& r) {
-  const DriverFramework::Site site{r.line, r.column, r.source};
-  const DriverFramework::MemberStep member[] = {{r.member, site}};
-  const DriverFramework::Reference reference{
-      .array = r.array,
-      .indexVariable = r.indexVariable,
-      .index = r.index,
-      .element = site,
-      .members = r.member.empty() ? std::span<const DriverFramework::MemberStep>{}
-                                  : std::span<const DriverFramework::MemberStep>(member),
-      .target = DriverFramework::Target::Variable,
-      .variableSite = site,
-      .wrongKind = DriverFramework::kMustBeVariable};
-  return DriverFramework::resolve(c, reference);
-}
-
-ComPtr<_CDataItem> newItem(const Context& c, const ItemRow& row) {
-  auto item = create<_CDataItem>();
-  if (row.variable.empty() && !row.reference) {
-    item->Initialize(dddiTValue);
-    item->Value(plat::Variant(row.constant));
-    return item;
-  }
-  item->Initialize(dddiTDefinition);
-  if (!row.reference)
-    item->Definition(definition(row.variable, ddoKVariableDef).get());
-  else if (ComPtr<_CDefinition> d = resolveReference(c, *row.reference))
-    item->Definition(d.get());
-  item->Mask(row.mask);
-  if (row.info) item->Info(true);
-  if (row.index) item->Index(true);
-  return item;
-}
-
-// Built last item first, each in front of the ones already there: the list reads in wire order.
-ComPtr<_CDataItemList> itemList(const Context& c, std::span<const ItemRow> rows,
-                                std::span<const ItemRow> leading = {}) {
-  auto list = create<_CDataItemList>();
-  for (auto it = rows.rbegin(); it != rows.rend(); ++it) list->Add(newItem(c, *it).get(), 1, 0);
-  for (auto it = leading.rbegin(); it != leading.rend(); ++it)
-    list->Add(newItem(c, *it).get(), 1, 0);
-  return list;
-}
-
-constexpr ItemRow kStatusItems[] = {item("response_code"), item("device_status")};
-
 }  // namespace
 
 const std::span<const NamedCodeSet> kNamedCodeSets{kSets};
@@ -212,21 +163,11 @@ const ResponseCodeRow& kestrelCode(Rc key) { return kCodes[static_cast<std::size
 
 ComPtr<_CCommand> fillKestrelCommand(const Context& c, _CCommand* obj) {
   const auto& r = recordOf<CommandRecord>(c);
-  obj->Number(r.number);
-  obj->Operation(r.operation);
-  ComPtr<_CTransactionSet> transactions = obj->Transactions();
-  for (const TransactionRow& tr : r.transactions) {
-    auto t = create<_CTransaction>();
-    t->TNo(tr.number);
-    t->Request(itemList(c, tr.request).get());
-    t->Reply(itemList(c, tr.reply, kStatusItems).get());
-    transactions->Insert(t.get());
-  }
   std::array<ResponseCodeRow, 16> codes{};
   std::size_t n = 0;
-  for (Rc key : r.codes) codes[n++] = kestrelCode(key);
-  obj->ResponseCodes(DriverFramework::responseCodeSet(std::span(codes.data(), n)).get());
-  return obj;
+  for (Rc key : r.codes) codes.at(n++) = kestrelCode(key);
+  return DriverFramework::fillCommandParts(c, obj, r.number, r.operation, r.transactions,
+                                           std::span(codes.data(), n));
 }
 
 }  // namespace KestrelR2

@@ -7,17 +7,15 @@
 //   (replacing one of the same number, so a second fill gives the same command), each list
 //   built last item first in front of the items already in it, and puts a new response-code set
 //   whose codes ascend, each value once, help "".
-// - Every reply begins with "response_code" and "device_status"; the records list only what
-//   follows them.
-// - A constant item is one byte holding a 16-bit value. A reference item resolves through the
-//   kernel on every fill (element, then member, both checks at the item's one site); one that
-//   fails stays in its place without a definition, its mask and flags set as the row gives.
+// - The rows are the toolkit's (command_rows.h): every reply begins with "response_code" and
+//   "device_status", which the rows leave out; constants and reference items as it fills them.
 #pragma once
 
 #include <cstdint>
 #include <span>
 #include <string_view>
 
+#include "drivers/common/command_rows.h"
 #include "drivers/common/tables.h"
 
 namespace KestrelR2 {
@@ -64,52 +62,16 @@ enum class Rc : std::uint8_t {
 inline constexpr std::size_t kKestrelCodeCount = 35;
 const DriverFramework::ResponseCodeRow& kestrelCode(Rc key);
 
-// A reference item: array[index].member, the index a constant or an index variable's value at
-// the fill; both checks report at one site.
-struct ItemReference {
-  std::string_view array;
-  std::int16_t index = 0;
-  std::string_view indexVariable = {};
-  std::string_view member = {};
-  std::string_view source = {};  // empty: the driver's own
-  std::int16_t line = 0;
-  std::int16_t column = 0;
-};
-
-struct ItemRow {
-  std::string_view variable = {};            // empty: a reference or a constant
-  const ItemReference* reference = nullptr;  // resolved when the command is filled
-  std::int16_t constant = 0;
-  bool info = false;
-  bool index = false;
-  std::int32_t mask = 0;
-};
-constexpr ItemRow item(std::string_view variable, std::int32_t mask = 0) {
-  return {.variable = variable, .mask = mask};
-}
-constexpr ItemRow infoItem(std::string_view variable) {
-  return {.variable = variable, .info = true};
-}
-constexpr ItemRow indexItem(std::string_view variable) {
-  return {.variable = variable, .info = true, .index = true};
-}
-constexpr ItemRow constant(std::int16_t value) { return {.constant = value}; }
-constexpr ItemRow ref(const ItemReference& r, bool info = false) {
-  return {.reference = &r, .info = info};
-}
-
-struct TransactionRow {
-  std::int16_t number;
-  std::span<const ItemRow> request;
-  std::span<const ItemRow> reply;  // after response_code and device_status
-};
-
-// One transaction, number 0: a read sends nothing and receives the items, a write sends the
-// items and receives them back.
-template <const auto& items>
-inline constexpr TransactionRow kReadOnce[] = {{0, {}, items}};
-template <const auto& items>
-inline constexpr TransactionRow kWriteOnce[] = {{0, items, items}};
+using DriverFramework::constant;
+using DriverFramework::indexItem;
+using DriverFramework::infoItem;
+using DriverFramework::item;
+using DriverFramework::ItemReference;
+using DriverFramework::ItemRow;
+using DriverFramework::kReadOnce;
+using DriverFramework::kWriteOnce;
+using DriverFramework::ref;
+using DriverFramework::TransactionRow;
 
 struct CommandRecord {
   std::int16_t number;

@@ -1,0 +1,103 @@
+// The filler of command records given as rows.
+#include "drivers/common/command_rows.h"
+
+#include <array>
+
+#include "drivers/common/references.h"
+#include "platform/errors/errors.h"
+
+namespace DriverFramework {
+
+using namespace VXRHartTypes;
+
+namespace {
+
+ComPtr<_CDefinition> resolveReference(const Context& c, const ItemReference& r) {
+  const Site site{r.line, r.column, r.source};
+  const MemberStep member[] = {{r.member, site}};
+  const Reference reference{.array = r.array,
+                            .indexVariable = r.indexVariable,
+                            .index = r.index,
+                            .element = site,
+                            .members = r.member.empty() ? std::span<const MemberStep>{}
+                                                        : std::span<const MemberStep>(member),
+                            .target = Target::Variable,
+                            .variableSite = site,
+                            .wrongKind = kMustBeVariable};
+  return resolve(c, reference);
+}
+
+// The member of a named collection, unchecked: what the kernel gives is taken as it stands.
+ComPtr<_CDefinition> collectionMember(const Context& c, std::string_view collection,
+                                      std::string_view member) {
+  ComPtr<_CCollection> found =
+      c.kernel->GetCollection(definition(collection, ddoKCollectionDef).get());
+  if (!found) plat::raiseError(plat::rt::ObjectNotSet);
+  ComPtr<_CObject> object = c.kernel->ReadCollectionMember(
+      found->MakeObject()->MakeCollection().get(), plat::Variant(std::string(member)));
+  if (!object) plat::raiseError(plat::rt::ObjectNotSet);
+  return object->ObjectDefinition();
+}
+
+ComPtr<_CDataItem> newItem(const Context& c, const ItemRow& row) {
+  auto item = create<_CDataItem>();
+  if (row.variable.empty() && !row.reference && row.collection.empty()) {
+    item->Initialize(dddiTValue);
+    item->Value(plat::Variant(row.constant));
+    return item;
+  }
+  item->Initialize(dddiTDefinition);
+  if (!row.collection.empty())
+    item->Definition(collectionMember(c, row.collection, row.member).get());
+  else if (!row.reference)
+    item->Definition(definition(row.variable, ddoKVariableDef).get());
+  else if (ComPtr<_CDefinition> d = resolveReference(c, *row.reference))
+    item->Definition(d.get());
+  item->Mask(row.mask);
+  if (row.info) item->Info(true);
+  if (row.index) item->Index(true);
+  return item;
+}
+
+// Built last item first, each in front of the ones already there: the list reads in wire order.
+ComPtr<_CDataItemList> itemList(const Context& c, std::span<const ItemRow> rows,
+                                std::span<const ItemRow> leading = {}) {
+  auto list = create<_CDataItemList>();
+  for (auto it = rows.rbegin(); it != rows.rend(); ++it) list->Add(newItem(c, *it).get(), 1, 0);
+  for (auto it = leading.rbegin(); it != leading.rend(); ++it)
+    list->Add(newItem(c, *it).get(), 1, 0);
+  return list;
+}
+
+constexpr ItemRow kStatusItems[] = {item("response_code"), item("device_status")};
+
+}  // namespace
+
+ComPtr<_CCommand> fillCommandParts(const Context& c, _CCommand* obj, std::int16_t number,
+                                   enumDDCommandOperationType operation,
+                                   std::span<const TransactionRow> transactions,
+                                   std::span<const ResponseCodeRow> codes) {
+  obj->Number(number);
+  obj->Operation(operation);
+  ComPtr<_CTransactionSet> set = obj->Transactions();
+  for (const TransactionRow& tr : transactions) {
+    auto t = create<_CTransaction>();
+    t->TNo(tr.number);
+    t->Request(itemList(c, tr.request).get());
+    t->Reply(itemList(c, tr.reply, kStatusItems).get());
+    set->Insert(t.get());
+  }
+  obj->ResponseCodes(responseCodeSet(codes).get());
+  return obj;
+}
+
+ComPtr<_CCommand> fillCommandRows(const Context& c, _CCommand* obj) {
+  const auto& r = recordOf<CommandRows>(c);
+  std::array<ResponseCodeRow, 16> codes{};
+  std::size_t n = 0;
+  for (const ResponseCodeRow* row : r.codes) codes.at(n++) = *row;
+  return fillCommandParts(c, obj, r.number, r.operation, r.transactions,
+                          std::span(codes.data(), n));
+}
+
+}  // namespace DriverFramework
