@@ -51,8 +51,7 @@ TEST(HeronProfile, IsKnownByItsProjectName) {
   EXPECT_EQ(p.deviceRevision, 1);
   EXPECT_EQ(p.driver, "VXRHCRV56E40101.DDDataModel");
   EXPECT_EQ(HartEmulator::builtinProfile("vxrhcrv56e40101"), HartEmulator::builtinProfile(kHeron));
-  const HartEmulator::ProcessMap* map =
-      HartEmulator::processMapFor("VXRHCRV56E40101.DDDataModel");
+  const HartEmulator::ProcessMap* map = HartEmulator::processMapFor("VXRHCRV56E40101.DDDataModel");
   ASSERT_TRUE(map);
   EXPECT_EQ(map->deviceVariables.size(), 9u);
   EXPECT_NE(HartEmulator::processMapFor("VXRHCRV00005600E20301.DDDataModel"), map);
@@ -134,8 +133,8 @@ TEST_F(HeronDevice, KeepsWhatItIsWritten) {
   EXPECT_EQ(value("flow_set20mA"), "120");
   const Bytes output = data(ask(15));
   EXPECT_EQ(Bytes(output.begin() + 2, output.begin() + 11), levelRange);
-  const Bytes points = joined({floatOf(0), floatOf(0), floatOf(0.25f), floatOf(210),
-                               floatOf(0.5f), floatOf(420)});
+  const Bytes points =
+      joined({floatOf(0), floatOf(0), floatOf(0.25f), floatOf(210), floatOf(0.5f), floatOf(420)});
   EXPECT_EQ(data(ask(252, points)), points);
   EXPECT_EQ(data(ask(253)), points);
   EXPECT_EQ(value("VolPt03"), "420");
