@@ -57,7 +57,8 @@ class HeronOnTheEmulatedLine : public ::testing::Test,
 // enumerated value read is one its enumeration lists.
 TEST_F(HeronOnTheEmulatedLine, TheUploadListReadsEveryValueFromTheDevice) {
   ASSERT_FALSE(comm->CommunicationReference().empty());
-  ComPtr<_CMenuItemList> items = kernel->GetMenu(def("upload_variables", ddoKMenuDef).get())->Items();
+  ComPtr<_CMenuItemList> items =
+      kernel->GetMenu(def("upload_variables", ddoKMenuDef).get())->Items();
   ASSERT_EQ(items->Count(), 86);  // flow and level, the flow's set points
   for (std::int32_t i = 1; i <= items->Count(); ++i) {
     const std::string name = items->Item(Variant(i))->Definition()->Name();
