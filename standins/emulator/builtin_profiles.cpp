@@ -71,6 +71,7 @@ value damping 1
 value transfer_function 0
 value loop_alarm_code 0
 value write_protect 0
+value private_label_distributor 86
 value loop_flags 0
 value sensor_serial_number 583920
 value device_specific_status_0 0
@@ -165,6 +166,7 @@ value SysFault 1
 value level_transfer_function 0
 value transfer_function 0
 value write_protect 0
+value private_label_distributor 86
 value sensor_serial_number 418207
 value xmtr_specific_status_0 0
 value xmtr_specific_status_1 0

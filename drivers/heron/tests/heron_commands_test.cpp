@@ -14,7 +14,7 @@
 #include "ddtypes/ddtypes.h"
 #include "drivers/common/references.h"
 #include "drivers/common/tests/command_views.h"
-#include "drivers/common/tests/frame_model.h"
+#include "drivers/common/tests/listed_content.h"
 #include "drivers/heron/heron_command_records.h"
 #include "drivers/heron/heron_driver.h"
 
@@ -32,33 +32,16 @@ constexpr std::string_view kDeviceSource = "C:\\Corvane\\DD\\Heron\\heron.ddl";
 constexpr std::string_view kNothing = "reference evaluates to Nothing";
 constexpr std::string_view kNotAVariable = "reference must evaluate to variable";
 
-class HeronCommandFill : public ::testing::Test, protected driver_framework_tests::FrameModel {
+class HeronCommandFill : public ::testing::Test, protected driver_framework_tests::ListedContent {
  protected:
-  HeronCommandFill() {
-    kernel->ComponentModel(model.get());
+  // PV level, SV flow, TV volume, QV the R totalizer.
+  HeronCommandFill() : ListedContent(VXRHCRV56E40101::kDriver, {0, 1, 2, 5}) {
+    widths->ComponentModel(model.get());
     // Every variable answers a value, so that the rules a variable's fill reads find one.
-    for (std::string_view name : driver.catalogue.variables) kernel->value(std::string(name), 0);
-    assign(0, 1, 2, 5);
-    marked = gui->callsOf("EvaluationError").size();
-  }
-  void assign(std::int32_t primary, std::int32_t secondary, std::int32_t tertiary,
-              std::int32_t fourth) {
-    kernel->value("primary_variable_code", primary);
-    kernel->value("secondary_variable_code", secondary);
-    kernel->value("tertiary_variable_code", tertiary);
-    kernel->value("fourth_variable_code", fourth);
-    kernel->invalidate();
+    for (std::string_view name : driver.catalogue.variables) widths->value(std::string(name), 0);
   }
   ComPtr<_CCommand> command(std::string_view name, ComPtr<_CCommand> obj = create<_CCommand>()) {
-    return dispatch(driver.dispatch.commands, Context{kernel.get(), model.get(), name, driver},
-                    obj.get());
-  }
-  std::vector<std::string> reports() {
-    std::vector<std::string> out;
-    const auto calls = gui->callsOf("EvaluationError");
-    for (std::size_t i = marked; i < calls.size(); ++i) out.push_back(calls[i].text);
-    marked = calls.size();
-    return out;
+    return fill(driver.dispatch.commands, name, obj);
   }
   static ComPtr<_CTransaction> transaction(const ComPtr<_CCommand>& c, std::int16_t number) {
     return c->Transactions()->FindItem(number);
@@ -69,13 +52,12 @@ class HeronCommandFill : public ::testing::Test, protected driver_framework_test
     for (std::int32_t i = 1; i <= set->Count(); ++i) numbers.push_back(set->Item(i)->TNo());
     return numbers;
   }
+  // Widths come from the variables' types, filled by the driver on a kernel of their own.
   int bytesOf(const ComPtr<_CDataItemList>& list) {
-    return driver_framework_tests::listBytes(*kernel, list);
+    return driver_framework_tests::listBytes(*widths, list);
   }
 
-  const Driver& driver = prepared(VXRHCRV56E40101::kDriver);
-  ComPtr<AttributeFillingKernel> kernel = plat::makeObject<AttributeFillingKernel>(driver);
-  std::size_t marked = 0;
+  ComPtr<AttributeFillingKernel> widths = plat::makeObject<AttributeFillingKernel>(driver);
 };
 
 // One row per shape of layout: the items of a transaction in wire order and their bytes, the

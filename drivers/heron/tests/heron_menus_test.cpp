@@ -12,31 +12,22 @@
 
 #include "ddtypes/ddtypes.h"
 #include "drivers/common/tests/command_views.h"
-#include "drivers/common/tests/frame_model.h"
+#include "drivers/common/tests/listed_content.h"
 #include "drivers/heron/heron_driver.h"
-#include "drivers/heron/tests/heron_kernel.h"
 
 namespace {
 
 using namespace VXRHartTypes;
 using namespace DriverFramework;
 using driver_framework_tests::reportAt;
-using heron_tests::HeronKernel;
 using plat::ComPtr;
 using Names = std::vector<std::string>;
 
 constexpr std::string_view kMenuSource = "C:\\Corvane\\DD\\Heron\\heron.ddl";
 
-class HeronMenus : public ::testing::Test, protected driver_framework_tests::FrameModel {
+class HeronMenus : public ::testing::Test, protected driver_framework_tests::ListedContent {
  protected:
-  HeronMenus() {
-    kernel->ComponentModel(model.get());
-    for (const char* code :
-         {"secondary_variable_code", "tertiary_variable_code", "fourth_variable_code"})
-      kernel->value(code, 2);
-    set(0, 0);
-    marked = gui->callsOf("EvaluationError").size();
-  }
+  HeronMenus() : ListedContent(VXRHCRV56E40101::kDriver, {0, 2, 2, 2}) { set(0, 0); }
   void set(std::int32_t measure, std::int32_t primary) {
     kernel->value("measure_type", measure);
     kernel->value("primary_variable_code", primary);
@@ -49,7 +40,7 @@ class HeronMenus : public ::testing::Test, protected driver_framework_tests::Fra
     return m;
   }
   void fill(std::string_view name, const ComPtr<_CMenu>& m) {
-    dispatch(driver.dispatch.menus, Context{kernel.get(), model.get(), name, driver}, m.get());
+    ListedContent::fill(driver.dispatch.menus, name, m);
   }
   static Names itemNames(const ComPtr<_CMenu>& m) {
     Names out;
@@ -90,17 +81,6 @@ class HeronMenus : public ::testing::Test, protected driver_framework_tests::Fra
     return seen;
   }
   std::size_t reads(std::string_view name) const { return kernel->readsOf(name); }
-  std::vector<std::string> reports() {
-    std::vector<std::string> out;
-    const auto calls = gui->callsOf("EvaluationError");
-    for (std::size_t i = marked; i < calls.size(); ++i) out.push_back(calls[i].text);
-    marked = calls.size();
-    return out;
-  }
-
-  const Driver& driver = prepared(VXRHCRV56E40101::kDriver);
-  ComPtr<HeronKernel> kernel = plat::makeObject<HeronKernel>(driver);
-  std::size_t marked = 0;
 };
 
 // The measurement decides which set-up menus either tree reaches.

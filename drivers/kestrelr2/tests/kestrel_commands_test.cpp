@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ddtypes/ddtypes.h"
+#include "drivers/common/tests/command_views.h"
 #include "drivers/common/tests/frame_model.h"
 #include "drivers/kestrelr2/kestrel_command_records.h"
 #include "drivers/kestrelr2/kestrel_driver.h"
@@ -21,41 +22,14 @@ namespace {
 
 using namespace VXRHartTypes;
 using namespace DriverFramework;
+using driver_framework_tests::AttributeFillingKernel;
+using driver_framework_tests::itemNames;
+using driver_framework_tests::ItemNames;
+using driver_framework_tests::reportAt;
 using kestrel_tests::KestrelKernel;
 using plat::ComPtr;
-using ItemNames = std::vector<std::string>;
 
-std::string reportAt(std::string_view source, std::int32_t line, std::int32_t column,
-                     std::string_view message) {
-  char position[32];
-  std::snprintf(position, sizeof position, ":%4d,%3d: ", line, column);
-  return std::string(source) + position + std::string(message);
-}
 constexpr std::string_view kDeviceSource = "C:\\Corvane\\DD\\KestrelR2\\kestrelr2.ddl";
-
-// A variable asked for comes with its attributes, filled by the driver once (a
-// variable that copies another's type asks for that one so).
-class AttributeFillingKernel final : public KestrelKernel {
- public:
-  explicit AttributeFillingKernel(const Driver& driver) : KestrelKernel(driver), driver_(driver) {}
-  ComPtr<_CVariable> GetVariable(_CDefinition* d) override {
-    return filled(KestrelKernel::GetVariable(d), d->Name());
-  }
-  ComPtr<_CVariable> ReadVariable(_CDefinition* d) override {
-    return filled(KestrelKernel::ReadVariable(d), d->Name());
-  }
-
- private:
-  ComPtr<_CVariable> filled(ComPtr<_CVariable> v, const std::string& name) {
-    if (v && filled_.insert(name).second)
-      dispatch(driver_.dispatch.variables, Context{this, ComponentModel().get(), name, driver_},
-               v.get());
-    return v;
-  }
-
-  const Driver& driver_;
-  std::set<std::string> filled_;
-};
 
 class KestrelCommandFill : public ::testing::Test, protected driver_framework_tests::FrameModel {
  protected:
@@ -89,64 +63,8 @@ class KestrelCommandFill : public ::testing::Test, protected driver_framework_te
   static ComPtr<_CTransaction> transaction(const ComPtr<_CCommand>& c, std::int16_t number) {
     return c->Transactions()->FindItem(number);
   }
-  // An item as a name: "#v" a constant, the variable's name (or "?" without a definition), then
-  // "/MASK" in hex, "+info" and "+index" as set.
-  static ItemNames namesOf(const ComPtr<_CDataItemList>& list) {
-    ItemNames out;
-    for (std::int32_t i = 1; i <= list->Count(); ++i) {
-      ComPtr<_CDataItem> item = list->Item(i);
-      if (item->Kind() == dddiTValue) {
-        out.push_back("#" + std::to_string(item->Value().toI4()));
-        continue;
-      }
-      ComPtr<_CDefinition> d = item->Definition();
-      std::string name = d && d->Kind() == ddoKVariableDef ? d->Name() : "?";
-      if (item->Mask() != 0) {
-        char mask[16];
-        std::snprintf(mask, sizeof mask, "/%X", static_cast<unsigned>(item->Mask()));
-        name += mask;
-      }
-      if (item->Info()) name += "+info";
-      if (item->Index()) name += "+index";
-      out.push_back(name);
-    }
-    return out;
-  }
-  // The bytes a list takes on the wire: a constant one, a variable its type's width, a run of
-  // masked items the one byte they share.
   int bytesOf(const ComPtr<_CDataItemList>& list) {
-    int bytes = 0;
-    bool inMaskedRun = false;
-    for (std::int32_t i = 1; i <= list->Count(); ++i) {
-      ComPtr<_CDataItem> item = list->Item(i);
-      if (item->Kind() == dddiTValue) {
-        bytes += 1;
-        inMaskedRun = false;
-        continue;
-      }
-      if (item->Mask() != 0) {
-        if (!inMaskedRun) bytes += 1;
-        inMaskedRun = true;
-        continue;
-      }
-      inMaskedRun = false;
-      const int width = widthOf(item->Definition()->Name());
-      EXPECT_GT(width, 0) << item->Definition()->Name();
-      bytes += width;
-    }
-    return bytes;
-  }
-  int widthOf(const std::string& variable) {
-    ComPtr<_CVariable> v = kernel->GetVariable(definition(variable, ddoKVariableDef).get());
-    ComPtr<_CType> type = v->TypeInfo();
-    if (!type) return 0;
-    switch (type->Kind()) {
-      case ddvTFloat: return 4;
-      case ddvTDouble: return 8;
-      case ddvTPackedASCII: return type->Size() * 3 / 4;
-      case ddvTDate: return 3;
-      default: return type->Size();
-    }
+    return driver_framework_tests::listBytes(*kernel, list);
   }
 
   const Driver& driver = prepared(VXRHCRV00005600E20301::kDriver);
@@ -343,8 +261,8 @@ TEST_F(KestrelCommandFill, LaysOutEachShapeInWireOrder) {
     ASSERT_TRUE(t);
     ItemNames reply = {"response_code", "device_status"};
     reply.insert(reply.end(), c.reply.begin(), c.reply.end());
-    EXPECT_EQ(namesOf(t->Request()), c.request);
-    EXPECT_EQ(namesOf(t->Reply()), reply);
+    EXPECT_EQ(itemNames(t->Request()), c.request);
+    EXPECT_EQ(itemNames(t->Reply()), reply);
     if (c.requestBytes >= 0) EXPECT_EQ(bytesOf(t->Request()), c.requestBytes);
     if (c.replyBytes >= 0) EXPECT_EQ(bytesOf(t->Reply()), c.replyBytes);
   }
@@ -388,11 +306,11 @@ TEST_F(KestrelCommandFill, NumbersItsTransactionsAsEachLayoutDoes) {
 // Command 3 stores, per transaction, only its own pair (the loop current in transaction 1).
 TEST_F(KestrelCommandFill, TheDynamicVariablesStoreOnlyTheirOwnPairPerTransaction) {
   ComPtr<_CCommand> c = command("read_dynamic_variables_and_pv_current");
-  EXPECT_EQ(namesOf(transaction(c, 1)->Reply()),
+  EXPECT_EQ(itemNames(transaction(c, 1)->Reply()),
             (ItemNames{"response_code", "device_status", "current", "UnitDummy+info", "level+info",
                        "UnitDummy+info", "volume_value+info", "UnitDummy+info",
                        "distance_value+info", "UnitDummy+info", "echo_strength_value+info"}));
-  EXPECT_EQ(namesOf(transaction(c, 4)->Reply()),
+  EXPECT_EQ(itemNames(transaction(c, 4)->Reply()),
             (ItemNames{"response_code", "device_status", "current+info", "UnitDummy+info",
                        "level+info", "UnitDummy+info", "volume_value+info", "UnitDummy",
                        "distance_value", "UnitDummy+info", "echo_strength_value+info"}));
@@ -403,33 +321,33 @@ TEST_F(KestrelCommandFill, TheDynamicVariablesStoreOnlyTheirOwnPairPerTransactio
 
 TEST_F(KestrelCommandFill, TheOutputInfoCarriesTheRangeOfEachKindOfPrimaryVariable) {
   ComPtr<_CCommand> c = command("read_pv_output_info");
-  EXPECT_EQ(namesOf(transaction(c, 2)->Reply()),
+  EXPECT_EQ(itemNames(transaction(c, 2)->Reply()),
             (ItemNames{"response_code", "device_status", "SysFault", "level_transfer_function",
                        "LevelUnitAlternate", "lvl_set20mA", "lvl_set4mA", "damping",
                        "write_protect", "private_label_distributor"}));
-  EXPECT_EQ(namesOf(transaction(c, 1)->Reply())[4], "FlowUnitAlternate");
-  EXPECT_EQ(namesOf(transaction(c, 3)->Reply())[6], "vol_set4mA");
+  EXPECT_EQ(itemNames(transaction(c, 1)->Reply())[4], "FlowUnitAlternate");
+  EXPECT_EQ(itemNames(transaction(c, 3)->Reply())[6], "vol_set4mA");
   EXPECT_EQ(bytesOf(transaction(c, 2)->Reply()), 19);  // 17 data bytes, no channel flags
 
   ComPtr<_CCommand> vars = command("read_transmitter_variables");
-  EXPECT_EQ(namesOf(transaction(vars, 3)->Request()), (ItemNames{"#0", "#1", "#2", "#4"}));
-  EXPECT_EQ(namesOf(transaction(vars, 2)->Reply()),
+  EXPECT_EQ(itemNames(transaction(vars, 3)->Request()), (ItemNames{"#0", "#1", "#2", "#4"}));
+  EXPECT_EQ(itemNames(transaction(vars, 2)->Reply()),
             (ItemNames{"response_code", "device_status", "#4", "UnitDummy", "flow_value", "#5",
                        "UnitDummy", "head_value", "#6", "totalizer_units", "totalizerR_value", "#7",
                        "#255", "totalizerNR_value"}));
-  EXPECT_EQ(namesOf(transaction(command("write_pv_range_values"), 3)->Request()),
+  EXPECT_EQ(itemNames(transaction(command("write_pv_range_values"), 3)->Request()),
             (ItemNames{"VolumeUnitAlternate", "vol_set20mA", "vol_set4mA"}));
 }
 
 // The primary variable's references follow its code: volume in place of level.
 TEST_F(KestrelCommandFill, TheReferencesFollowThePrimaryVariable) {
   assign(1, 0, 2, 3);
-  EXPECT_EQ(namesOf(transaction(command("read_pv"), 1)->Reply()),
+  EXPECT_EQ(itemNames(transaction(command("read_pv"), 1)->Reply()),
             (ItemNames{"response_code", "device_status", "UnitDummy", "volume_value"}));
-  EXPECT_EQ(namesOf(transaction(command("read_pv_sensor_info"), 0)->Reply()).size(), 7u);
-  EXPECT_EQ(namesOf(transaction(command("write_pv_damping_value"), 0)->Request()),
+  EXPECT_EQ(itemNames(transaction(command("read_pv_sensor_info"), 0)->Reply()).size(), 7u);
+  EXPECT_EQ(itemNames(transaction(command("write_pv_damping_value"), 0)->Request()),
             ItemNames{"damping"});
-  EXPECT_EQ(namesOf(transaction(command("trim_pv_current_dac_gain"), 0)->Reply()),
+  EXPECT_EQ(itemNames(transaction(command("trim_pv_current_dac_gain"), 0)->Reply()),
             (ItemNames{"response_code", "device_status", "current"}));
   EXPECT_TRUE(reports().empty());
 }
@@ -446,7 +364,7 @@ TEST_F(KestrelCommandFill, AMissingDynamicVariableIsReportedTwiceInEachTransacti
         reportAt(kDeviceSource, 236 + 7 * (t - 1) + 2, 66, "reference evaluates to Nothing");
     expected.push_back(nothing);
     expected.push_back(nothing);
-    ItemNames names = namesOf(transaction(c, t)->Reply());
+    ItemNames names = itemNames(transaction(c, t)->Reply());
     ASSERT_EQ(names.size(), 11u);
     EXPECT_EQ(names[6], t == 3 ? "?" : "?+info");
     EXPECT_EQ(names[8], t == 4 ? "distance_value" : "distance_value+info");
@@ -485,7 +403,7 @@ TEST_F(KestrelCommandFill, ADampingThatIsNoVariableIsReportedOncePerTransaction)
   for (std::int16_t t = 1; t <= 3; ++t) {
     expected.push_back(
         reportAt(kDeviceSource, 301 + 9 * (t - 1) + 5, 48, "reference must evaluate to variable"));
-    ItemNames names = namesOf(transaction(c, t)->Reply());
+    ItemNames names = itemNames(transaction(c, t)->Reply());
     ASSERT_EQ(names.size(), 10u);
     EXPECT_EQ(names[7], "?");
     EXPECT_EQ(names[2], "SysFault");
@@ -502,7 +420,7 @@ TEST_F(KestrelCommandFill, AFillRepeatedKeepsOneTransactionPerNumberAndTheCodesO
   ASSERT_EQ(ts->Count(), 20);
   for (std::int32_t i = 1; i <= 20; ++i) EXPECT_EQ(ts->Item(i)->TNo(), i - 1);
   EXPECT_EQ(c->ResponseCodes()->Count(), 1);
-  EXPECT_EQ(namesOf(transaction(c, 19)->Reply()),
+  EXPECT_EQ(itemNames(transaction(c, 19)->Reply()),
             (ItemNames{"response_code", "device_status", "HeadFlowPt19", "FlowPt19", "HeadFlowPt20",
                        "FlowPt20"}));
 }
