@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
+#include <span>
+#include <string>
 #include <unordered_map>
 
 #include "drivers/common/item_array.h"
@@ -246,18 +249,32 @@ class Checker {
                         "\", which it lacks");
   }
 
-  // A model's variable record: its action lists name methods, its enumerators stand once.
+  // Each enumerator value stands once and, unless the size is unset, fits in the size.
+  template <class Row>
+  void checkEnumerators(std::string_view name, std::optional<std::int32_t> size,
+                        std::span<const Row> rows) {
+    const std::int32_t bytes = size.value_or(4);
+    const double limit = bytes >= 4 ? 4294967296.0 : static_cast<double>(1LL << (8 * bytes));
+    std::vector<std::int32_t> seen;
+    for (const Row& e : rows) {
+      if (size && (e.value < 0 || static_cast<double>(e.value) >= limit))
+        findings_.push_back("\"" + std::string(name) + "\" has the enumerator " +
+                            std::to_string(e.value) + ", beyond its size");
+      if (std::find(seen.begin(), seen.end(), e.value) != seen.end())
+        findings_.push_back("\"" + std::string(name) + "\" has the enumerator " +
+                            std::to_string(e.value) + " twice");
+      seen.push_back(e.value);
+    }
+  }
+
+  // A model's variable record: its action lists name methods, its enumerators stand once
+  // within the size it sets.
   void checkVarRecord(const Binding<_CVariable>& b) {
     const auto& r = rec<VarRecord>(b);
     for (auto list : {r.postReadActions, r.preWriteActions, r.postWriteActions, r.postEditActions})
       for (std::string_view n : list) refers(b.name, {n, ddoKMethodDef});
-    std::vector<std::int32_t> seen;
-    for (const EnumRow& e : r.enumerators) {
-      if (std::find(seen.begin(), seen.end(), e.value) != seen.end())
-        findings_.push_back("\"" + std::string(b.name) + "\" has the enumerator " +
-                            std::to_string(e.value) + " twice");
-      seen.push_back(e.value);
-    }
+    checkEnumerators(b.name, r.size > 0 ? std::optional<std::int32_t>(r.size) : std::nullopt,
+                     r.enumerators);
   }
 
   void checkVariable(const Binding<_CVariable>& b) {
@@ -268,17 +285,7 @@ class Checker {
     for (std::string_view n : r.preWriteActions) refers(b.name, {n, ddoKMethodDef});
     for (std::string_view n : r.postReadActions) refers(b.name, {n, ddoKMethodDef});
     if (!r.indexedArray.empty()) refers(b.name, {r.indexedArray, ddoKArrayDef});
-    std::vector<std::int32_t> seen;
-    const double limit = r.size >= 4 ? 4294967296.0 : static_cast<double>(1LL << (8 * r.size));
-    for (const EnumeratorRow& e : r.enumerators) {
-      if (e.value < 0 || static_cast<double>(e.value) >= limit)
-        findings_.push_back("\"" + std::string(b.name) + "\" has the enumerator " +
-                            std::to_string(e.value) + ", beyond its size");
-      if (std::find(seen.begin(), seen.end(), e.value) != seen.end())
-        findings_.push_back("\"" + std::string(b.name) + "\" has the enumerator " +
-                            std::to_string(e.value) + " twice");
-      seen.push_back(e.value);
-    }
+    checkEnumerators(b.name, std::optional<std::int32_t>(r.size), r.enumerators);
   }
 
   void checkCommand(const Binding<_CCommand>& b) {
@@ -378,6 +385,65 @@ std::vector<std::string> russianRenderingFindings(const Driver& driver) {
         for (std::string_view text : {m.description, m.help})
           checkRussianParts(b.name, text, &findings);
     }
+  return findings;
+}
+
+namespace {
+
+// One text's faults: parts in pairs after the first, known languages, none empty, every symbol
+// closed, no Latin-1 rendering in a Russian part.
+void checkText(std::string_view where, std::string_view text,
+               std::span<const std::string_view> languages, std::vector<std::string>& findings) {
+  if (text.empty()) return;
+  std::vector<std::string_view> parts;
+  for (std::size_t at = 0;;) {
+    const std::size_t bar = text.find('|', at);
+    parts.push_back(text.substr(at, bar == std::string_view::npos ? bar : bar - at));
+    if (bar == std::string_view::npos) break;
+    at = bar + 1;
+  }
+  const auto fault = [&](std::string_view what, std::string_view of) {
+    findings.push_back(std::string(where) + ": " + std::string(what) + " " + std::string(of));
+  };
+  if (parts.size() % 2 == 0) return fault("odd parts", text);
+  const auto count = [](std::string_view body, std::string_view mark) {
+    std::size_t n = 0;
+    for (std::size_t p = body.find(mark); p != std::string_view::npos; p = body.find(mark, p + 1))
+      ++n;
+    return n;
+  };
+  for (std::size_t i = 1; i + 1 < parts.size(); i += 2) {
+    const std::string_view lang = parts[i];
+    const std::string_view body = parts[i + 1];
+    if (std::find(languages.begin(), languages.end(), lang) == languages.end())
+      fault("language", lang);
+    if (body.empty()) fault("empty", lang);
+    if (count(body, ".b.") != count(body, ".e.")) fault("symbol", body);
+    if (lang == "ru" && body.find('\xC3') != std::string_view::npos) fault("Latin-1 in", body);
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> variableTextFindings(const Driver& driver,
+                                              std::span<const std::string_view> languages,
+                                              std::size_t* records) {
+  std::vector<std::string> findings;
+  std::size_t seen = 0;
+  for (const auto& b : driver.dispatch.variables) {
+    if (b.procedure != &fillVarRecord || !b.record) continue;
+    ++seen;
+    const auto& r = *static_cast<const VarRecord*>(b.record);
+    const std::string name(b.name);
+    if (r.label) checkText(name + " label", *r.label, languages, findings);
+    if (r.help) checkText(name + " help", *r.help, languages, findings);
+    if (r.constantUnit) checkText(name + " unit", *r.constantUnit, languages, findings);
+    for (const EnumRow& e : r.enumerators) {
+      checkText(name + " " + std::to_string(e.value), e.description, languages, findings);
+      checkText(name + " " + std::to_string(e.value) + " help", e.help, languages, findings);
+    }
+  }
+  if (records) *records = seen;
   return findings;
 }
 

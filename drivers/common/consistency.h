@@ -10,7 +10,7 @@
 //   index variable) names a registered item of the kind it says; a menu's collection-member
 //   item names a member its collection has;
 // - every enumerator value fits its variable's size and stands once (a model's variable record:
-//   stands once; its action lists name methods);
+//   fits the size it sets, if any; its action lists name methods);
 // - an item array's items and a member collection's members name registered items; a listed
 //   refresh relation's names are variables, its collection members members of their collections.
 // A driver whose procedures of some kinds are still to come names those kinds as pending: their
@@ -18,6 +18,11 @@
 // russianRenderingFindings answers one line per Russian part ("|ru|" up to the next language
 // part) of a listed array's or member collection's text that holds a character of U+00C0 to
 // U+00FF: a Latin-1 rendering of code-page 1251 bytes where the Cyrillic letters belong.
+// variableTextFindings answers one line per fault of a text of a model's variable records
+// (label, help, constant unit, enumerator descriptions and helps): its parts are "text" then
+// pairs of a language of `languages` and a text that is not empty, every ".b." closed by an
+// ".e.", and no Russian part holding a Latin-1 rendering; records, if given, gets the number of
+// records walked.
 // countsOf gives the number of items per kind, to compare with the counts a driver states.
 #pragma once
 
@@ -25,6 +30,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "drivers/common/driver_frame.h"
@@ -48,5 +54,8 @@ std::vector<std::string> consistencyFindings(const Driver& driver,
                                              Coverage coverage = Coverage::Complete,
                                              std::span<const enumDDObjectKind> pending = {});
 std::vector<std::string> russianRenderingFindings(const Driver& driver);
+std::vector<std::string> variableTextFindings(const Driver& driver,
+                                              std::span<const std::string_view> languages,
+                                              std::size_t* records = nullptr);
 
 }  // namespace DriverFramework

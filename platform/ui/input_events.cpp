@@ -713,12 +713,17 @@ HWND nextTabStop(HWND from, bool previous) {
   return 0;
 }
 
-void setDefaultButton(HWND form, HWND button) {
-  ui_detail::formButtons()[form].defaultButton = button;
+namespace {
+// The form's entry, the entries of forms that are gone dropped first.
+ui_detail::FormButtons& buttonsOf(HWND form) {
+  auto& m = ui_detail::formButtons();
+  std::erase_if(m, [](const auto& e) { return !IsWindow(e.first); });
+  return m[form];
 }
-void setCancelButton(HWND form, HWND button) {
-  ui_detail::formButtons()[form].cancelButton = button;
-}
+}  // namespace
+
+void setDefaultButton(HWND form, HWND button) { buttonsOf(form).defaultButton = button; }
+void setCancelButton(HWND form, HWND button) { buttonsOf(form).cancelButton = button; }
 HWND defaultButton(HWND form) {
   const auto& m = ui_detail::formButtons();
   const auto it = m.find(form);

@@ -171,6 +171,22 @@ TEST_F(HeronRegistration, EditDisplaysAddNothing) {
 TEST_F(HeronRegistration, ANameNotRegisteredForTheMemberLeavesTheObjectAsItCame) {
   ASSERT_TRUE(dm);
   expectNamesNotRegisteredLeaveObjectsAsTheyCame("lvl_vol_01");
+  // A variable's name is no unit relation, nor a menu's a variable.
+  auto kernel = plat::makeObject<testing_support::ScriptedKernel>();
+  kernel->ComponentModel(model.get());
+  auto unit = create<_CUnit>();
+  const ComPtr<_CDefinition> unitBefore = unit->Unit();
+  std::string variableName = "lvl_vol_01";
+  EXPECT_EQ(dm->ComputeUnitSpecifier(kernel.get(), model.get(), variableName, unit.get()).get(),
+            unit.get());
+  EXPECT_EQ(unit->Unit().get(), unitBefore.get());
+  EXPECT_EQ(unit->Reread()->Count(), 0);
+  auto variable = create<_CVariable>();
+  variable->Label("as it came");
+  std::string menuName = "root_menu";
+  EXPECT_EQ(dm->ComputeVarAttrs(kernel.get(), model.get(), menuName, variable.get()).get(),
+            variable.get());
+  EXPECT_EQ(variable->Label(), "as it came");
 }
 
 TEST_F(HeronRegistration, AnUnknownMethodAnswersItsOwnValidityAndRunsNothing) {

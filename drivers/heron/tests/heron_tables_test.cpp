@@ -136,4 +136,12 @@ TEST(HeronTables, RussianPartsHoldNoLatinRendering) {
   EXPECT_EQ(russianRenderingFindings(heron()), std::vector<std::string>{});
 }
 
+// The Heron's texts have no Russian part at all; every text is well formed.
+TEST(HeronTables, VariableTextsAreWellFormedWithoutARussianPart) {
+  constexpr std::string_view kLanguages[] = {"fr", "de", "kt"};
+  std::size_t records = 0;
+  EXPECT_EQ(variableTextFindings(heron(), kLanguages, &records), std::vector<std::string>{});
+  EXPECT_GT(records, 180u);
+}
+
 }  // namespace

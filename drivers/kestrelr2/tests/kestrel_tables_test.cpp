@@ -160,6 +160,14 @@ TEST(KestrelTables, AnUnresolvedSharedNameIsAFindingAndIsLeftOut) {
                           "\"a\" shares \"missing\", which the other table does not bind"});
 }
 
+// Every text of the Kestrel R2's variable records is well formed.
+TEST(KestrelTables, VariableTextsAreWellFormed) {
+  constexpr std::string_view kLanguages[] = {"fr", "de", "kt", "ru"};
+  std::size_t records = 0;
+  EXPECT_EQ(variableTextFindings(kestrel(), kLanguages, &records), std::vector<std::string>{});
+  EXPECT_GT(records, 400u);
+}
+
 class KestrelDispatch : public ::testing::Test {
  protected:
   ComPtr<VXRHartComps::IDDDataModel> dm = plat::query<VXRHartComps::IDDDataModel>(

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ddtypes/ddtypes.h"
+#include "drivers/common/consistency.h"
 #include "drivers/common/driver_frame.h"
 #include "drivers/common/var_record.h"
 #include "drivers/kestrelr2/kestrel_content.h"
@@ -1001,54 +1002,11 @@ TEST_F(PloverVariables, AKeptTypeOfAnotherKindRaises) {
 // part holding a Latin-1 rendering of Cyrillic.
 TEST(PloverVariableTexts, EveryRecordsTextsAreWellFormed) {
   using namespace DriverFramework;
-  const auto& d = prepared(VXRHCRV56E10201::kDriver).dispatch;
-  std::vector<std::string> findings;
-  const auto check = [&](std::string_view where, std::string_view text) {
-    if (text.empty()) return;
-    const std::string t(text);
-    std::size_t at = 0;
-    std::vector<std::string> parts;
-    while (true) {
-      const std::size_t bar = t.find('|', at);
-      parts.push_back(t.substr(at, bar == std::string::npos ? std::string::npos : bar - at));
-      if (bar == std::string::npos) break;
-      at = bar + 1;
-    }
-    if (parts.size() % 2 == 0) return findings.push_back(std::string(where) + ": odd parts " + t);
-    for (std::size_t i = 1; i + 1 < parts.size(); i += 2) {
-      const std::string& lang = parts[i];
-      const std::string& body = parts[i + 1];
-      if (lang != "fr" && lang != "de" && lang != "kt" && lang != "ru")
-        findings.push_back(std::string(where) + ": language " + lang);
-      if (body.empty()) findings.push_back(std::string(where) + ": empty " + lang);
-      std::size_t opened = 0, closed = 0;
-      for (std::size_t p = body.find(".b."); p != std::string::npos; p = body.find(".b.", p + 1))
-        ++opened;
-      for (std::size_t p = body.find(".e."); p != std::string::npos; p = body.find(".e.", p + 1))
-        ++closed;
-      if (opened != closed) findings.push_back(std::string(where) + ": symbol " + body);
-      if (lang == "ru")
-        for (std::size_t c = 0; c + 1 < body.size(); ++c)
-          if (static_cast<unsigned char>(body[c]) == 0xC3)
-            findings.push_back(std::string(where) + ": Latin-1 in " + body);
-    }
-  };
+  constexpr std::string_view kLanguages[] = {"fr", "de", "kt", "ru"};
   std::size_t records = 0;
-  for (const auto& b : d.variables) {
-    if (b.procedure != &fillVarRecord || !b.record) continue;
-    ++records;
-    const auto& r = *static_cast<const VarRecord*>(b.record);
-    const std::string name(b.name);
-    if (r.label) check(name + " label", *r.label);
-    if (r.help) check(name + " help", *r.help);
-    if (r.constantUnit) check(name + " unit", *r.constantUnit);
-    for (const EnumRow& e : r.enumerators) {
-      check(name + " " + std::to_string(e.value), e.description);
-      check(name + " " + std::to_string(e.value) + " help", e.help);
-    }
-  }
+  EXPECT_EQ(variableTextFindings(prepared(VXRHCRV56E10201::kDriver), kLanguages, &records),
+            std::vector<std::string>{});
   EXPECT_GT(records, 390u);
-  EXPECT_EQ(findings, std::vector<std::string>{});
 }
 
 TEST_F(PloverVariables, TheOperatingModeLeavesLabelAndHelpAndTheModelChecksItsRevision) {
