@@ -15,7 +15,8 @@
 // - An error that escapes a handler is reported where the loop dispatches it; the harness
 //   fails the test at its end for each one the test did not take with errors().
 // - displayList(window) and renderPng(window, path) show what a window painted;
-//   hostInDesignMode(progId) creates a control in a host whose ambient UserMode is False.
+//   hostInDesignMode(progId) creates a control in a host whose ambient UserMode is False;
+//   tooltip() answers the text of the tooltip shown.
 // - key(vk, shift) presses the key with the shift keys (1 Shift, 2 Ctrl, 4 Alt) held around it;
 //   type(text) types each character with the key and shift state VkKeyScan gives it, or posts
 //   the character itself when no key of the US table makes it.
@@ -40,6 +41,7 @@
 #include "platform/ui/input_router.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/popup_menu.h"
+#include "platform/ui/tooltip.h"
 #include "platform/ui/window_paint.h"
 #include "platform/win/clock.h"
 #include "platform/win/error_report.h"
@@ -231,6 +233,8 @@ class UiHarness {
   std::vector<plat::ComError> errors() { return std::exchange(errors_, {}); }
   plat::HWND capture() const { return plat::GetCapture(); }
   std::vector<plat::UINT> beeps() const { return plat::ui::beeps(); }
+  // The text of the tooltip shown now; empty while none shows.
+  std::string tooltip() const { return plat::ui::shownToolTip(); }
 
   static plat::POINT screenPoint(plat::HWND control, int x, int y) {
     plat::POINT p{x, y};

@@ -154,4 +154,72 @@ bool equalsCode(const plat::Variant& value, std::int32_t code) {
   return compare(value, plat::Variant(code)) == plat::VarCmp::Eq;
 }
 
+std::string_view levelUnitFormat(const Context& c) {
+  const bool inches = equalsCode(readValue(c, "level_units"), 47);
+  const bool centimetres = equalsCode(readValue(c, "level_units"), 48);
+  if (inches || centimetres) return ".1f";
+  return equalsCode(readValue(c, "level_units"), 44) ? ".2f" : ".3f";
+}
+
+std::string_view volumeUnitFormat(const Context& c) {
+  const bool cubicFeet = equalsCode(readValue(c, "volume_units"), 112);
+  const bool gallons = equalsCode(readValue(c, "volume_units"), 40);
+  const bool litres = equalsCode(readValue(c, "volume_units"), 41);
+  return cubicFeet || gallons || litres ? ".1f" : ".0f";
+}
+
+std::string_view primaryValueFormat(const Context& c) {
+  bool oneDecimal = false;
+  for (std::int32_t unit : {47, 48, 40, 41})
+    oneDecimal |= equalsCode(readValue(c, "pv_digital_units"), unit);
+  if (oneDecimal) return ".1f";
+  return equalsCode(readValue(c, "level_units"), 44) ? ".2f" : ".3f";
+}
+
+plat::ComPtr<VXRHartTypes::_CVariable> upToLargerOf(const Context& c, VXRHartTypes::_CVariable* v,
+                                                    std::string_view upper,
+                                                    std::string_view lower) {
+  plat::ComPtr<VXRHartTypes::_CType> t = v->TypeInfo();
+  t->MinValues(0, plat::Variant(static_cast<std::int16_t>(0)));
+  const plat::Variant high = readValue(c, upper);
+  const plat::Variant low = readValue(c, lower);
+  const bool upperLarger = compare(high, low) == plat::VarCmp::Gt;
+  t->MaxValues(0, readValue(c, upperLarger ? upper : lower));
+  return v;
+}
+
+plat::ComPtr<VXRHartTypes::_CVariable> handlingByLedSetting(const Context& c,
+                                                            VXRHartTypes::_CVariable* v) {
+  using VXRHartTypes::ddvhTRead;
+  using VXRHartTypes::ddvhTWrite;
+  ClearVariableHandling(v);
+  if (equalsCode(readValue(c, "DTM_LED_Handling"), 1)) {
+    v->Handling(ddvhTRead, true);
+  } else if (equalsCode(readValue(c, "DTM_LED_Handling"), 2)) {
+    v->Handling(ddvhTWrite, true);
+  } else {
+    v->Handling(ddvhTRead, true);
+    v->Handling(ddvhTWrite, true);
+  }
+  return v;
+}
+
+plat::ComPtr<VXRHartTypes::_CVariable> historySlotLabel(const Context& c,
+                                                        VXRHartTypes::_CVariable* v) {
+  constexpr std::string_view kLabels[] = {"Status",     "#1  Status", "#2  Status", "#3  Status",
+                                          "#4  Status", "#5  Status", "#6  Status", "#7  Status",
+                                          "#8  Status", "#9  Status", "#10 Status", "#11 Status",
+                                          "#12 Status", "#13 Status", "#14 Status", "#15 Status",
+                                          "#16 Status", "#17 Status", "#18 Status", "#19 Status"};
+  v->Label("");
+  const std::string_view slot = c.name.substr(c.name.find_first_of("0123456789"));
+  const plat::Variant marker = readValue(c, "Marker" + std::string(slot));
+  for (std::int32_t n = 0; n <= 19; ++n)
+    if (equalsCode(marker, n)) {
+      v->Label(kLabels[n]);
+      break;
+    }
+  return v;
+}
+
 }  // namespace DriverFramework

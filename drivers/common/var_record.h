@@ -124,4 +124,34 @@ plat::Variant readValue(const Context& context, std::string_view name);
 // Whether a value equals an integer code by the automation comparison (Empty equals 0).
 bool equalsCode(const plat::Variant& value, std::int32_t code);
 
+// Lengths by the level unit (level_units, read anew for each comparison): inches and
+// centimetres one decimal, feet two, metres and the rest three.
+std::string_view levelUnitFormat(const Context& c);
+// Volumes by the volume unit (volume_units): cubic feet, gallons and litres one decimal, the
+// rest none.
+std::string_view volumeUnitFormat(const Context& c);
+// The primary variable's value: one decimal in inches, centimetres, gallons and litres (by
+// pv_digital_units), two in feet (read from level_units), three else.
+std::string_view primaryValueFormat(const Context& c);
+// Range 0 of a trend from 0 to the larger of two set points (the upper one where it is larger,
+// else the lower one), each read anew.
+plat::ComPtr<VXRHartTypes::_CVariable> upToLargerOf(const Context& c, VXRHartTypes::_CVariable* v,
+                                                    std::string_view upper, std::string_view lower);
+template <Literal Upper, Literal Lower>
+plat::ComPtr<VXRHartTypes::_CVariable> upToLargerSetPointOf(const Context& c,
+                                                            VXRHartTypes::_CVariable* v) {
+  return upToLargerOf(c, v, Upper.view(), Lower.view());
+}
+
+// The handling of a header status that the setting DTM_LED_Handling decides (read anew for each
+// comparison): 1 read only, 2 write only, any other value read and write.
+plat::ComPtr<VXRHartTypes::_CVariable> handlingByLedSetting(const Context& c,
+                                                            VXRHartTypes::_CVariable* v);
+
+// The label of a history slot's status (the variable's name ends in the slot's number): the
+// number its own marker (Marker<slot>) holds, "Status" for 0, "#1  Status" to "#9  Status"
+// (two blanks), "#10 Status" to "#19 Status"; any other value leaves it empty.
+plat::ComPtr<VXRHartTypes::_CVariable> historySlotLabel(const Context& c,
+                                                        VXRHartTypes::_CVariable* v);
+
 }  // namespace DriverFramework

@@ -1089,23 +1089,6 @@ static_assert(std::size(kEventStates) == 27);
 std::string_view slotOf(const Context& c) {
   return c.name.substr(c.name.find_first_of("0123456789"));
 }
-// A slot's status is labelled by the number its own marker holds: one-digit numbers with two
-// blanks, two-digit ones with one; another value leaves the label empty.
-ComPtr<_CVariable> slotLabel(const Context& c, _CVariable* v) {
-  constexpr std::string_view kLabels[] = {"Status",     "#1  Status", "#2  Status", "#3  Status",
-                                          "#4  Status", "#5  Status", "#6  Status", "#7  Status",
-                                          "#8  Status", "#9  Status", "#10 Status", "#11 Status",
-                                          "#12 Status", "#13 Status", "#14 Status", "#15 Status",
-                                          "#16 Status", "#17 Status", "#18 Status", "#19 Status"};
-  v->Label("");
-  const plat::Variant marker = readValue(c, "Marker" + std::string(slotOf(c)));
-  for (std::int32_t n = 0; n <= 19; ++n)
-    if (equalsCode(marker, n)) {
-      v->Label(kLabels[n]);
-      break;
-    }
-  return v;
-}
 // A slot's time in hours for the code 52, else in seconds.
 template <Literal UnitFamily>
 ComPtr<_CVariable> slotUnit(const Context& c, _CVariable* v) {
@@ -1134,7 +1117,7 @@ constexpr VarRecord kSlotStatus{.kind = ddvTEnumerator,
                                 .size = 2,
                                 .help = "Describes a fault,warning or informational event.",
                                 .enumerators = kEventStates,
-                                .rule = &slotLabel};
+                                .rule = &historySlotLabel};
 constexpr std::string_view kOccurredHelp = "The elapsed time when fault or warning occurred.";
 constexpr std::string_view kDurationHelp =
     " When a fault or warning is cleared, the difference between the present elapsed time and "
@@ -1562,25 +1545,12 @@ constexpr auto kLedStates = [] {
     out[at++] = {static_cast<std::int32_t>(25 - i), kWarningBits[i].description, ""};
   return out;
 }();
-// Red reads only, green writes only, yellow or anything else both.
-ComPtr<_CVariable> ledHandling(const Context& c, _CVariable* v) {
-  ClearVariableHandling(v);
-  if (holds(c, "DTM_LED_Handling", 1)) {
-    v->Handling(ddvhTRead, true);
-  } else if (holds(c, "DTM_LED_Handling", 2)) {
-    v->Handling(ddvhTWrite, true);
-  } else {
-    v->Handling(ddvhTRead, true);
-    v->Handling(ddvhTWrite, true);
-  }
-  return v;
-}
 constexpr VarRecord kHeaderLed{.kind = ddvTEnumerator,
                                .size = 1,
                                .handling = Keep,
                                .label = "Device Status",
                                .enumerators = kLedStates,
-                               .rule = &ledHandling};
+                               .rule = &handlingByLedSetting};
 constexpr EnumRow kHeaderIndexes[] = {{0, "Level", ""}, {2, "Volume", ""}, {1, "Flow", ""}};
 constexpr VarRecord kHeaderReadIndex{
     .kind = ddvTEnumerator, .size = 1, .handling = RW, .label = "", .enumerators = kHeaderIndexes};

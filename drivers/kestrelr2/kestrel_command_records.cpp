@@ -163,6 +163,9 @@ const ResponseCodeRow& kestrelCode(Rc key) { return kCodes[static_cast<std::size
 
 ComPtr<_CCommand> fillKestrelCommand(const Context& c, _CCommand* obj) {
   const auto& r = recordOf<CommandRecord>(c);
+  if (!r.ownCodes.empty())
+    return DriverFramework::fillCommandParts(c, obj, r.number, r.operation, r.transactions,
+                                             r.ownCodes);
   std::array<ResponseCodeRow, 16> codes{};
   std::size_t n = 0;
   for (Rc key : r.codes) codes.at(n++) = kestrelCode(key);

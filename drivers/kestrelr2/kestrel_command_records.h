@@ -6,7 +6,7 @@
 // - fillKestrelCommand puts Number and Operation, inserts each transaction in ascending number
 //   (replacing one of the same number, so a second fill gives the same command), each list
 //   built last item first in front of the items already in it, and puts a new response-code set
-//   whose codes ascend, each value once, help "".
+//   whose codes ascend, each value once, help "" (the record's own codes where it gives them).
 // - The rows are the toolkit's (command_rows.h): every reply begins with "response_code" and
 //   "device_status", which the rows leave out; constants and reference items as it fills them.
 #pragma once
@@ -78,6 +78,9 @@ struct CommandRecord {
   VXRHartTypes::enumDDCommandOperationType operation;
   std::span<const TransactionRow> transactions;  // ascending by number
   std::span<const Rc> codes;                     // one of the named sets
+  // A model that binds this record form with codes of texts of its own gives them here, in
+  // ascending order, in place of codes.
+  std::span<const DriverFramework::ResponseCodeRow> ownCodes = {};
 };
 
 plat::ComPtr<VXRHartTypes::_CCommand> fillKestrelCommand(const DriverFramework::Context& context,

@@ -325,20 +325,6 @@ std::string_view entryOf(const Context& c) {
   return c.name.substr(c.name.find_first_of("0123456789"));
 }
 
-// Lengths: inches and centimetres one decimal, feet two, metres and the rest three.
-std::string_view levelFormat(const Context& c) {
-  const bool inches = holds(c, "level_units", 47);
-  const bool centimetres = holds(c, "level_units", 48);
-  if (inches || centimetres) return ".1f";
-  return holds(c, "level_units", 44) ? ".2f" : ".3f";
-}
-// Volumes: cubic feet, gallons and litres one decimal, the rest none.
-std::string_view volumeFormat(const Context& c) {
-  const bool cubicFeet = holds(c, "volume_units", 112);
-  const bool gallons = holds(c, "volume_units", 40);
-  const bool litres = holds(c, "volume_units", 41);
-  return cubicFeet || gallons || litres ? ".1f" : ".0f";
-}
 // Flows: per second one decimal, per minute two, the rest three.
 std::string_view flowFormat(const Context& c) {
   const bool cubicFeet = holds(c, "flow_units", 26);
@@ -433,14 +419,7 @@ std::string_view placesFormat(const Context& c) {
   return "0.0f";
 }
 
-// The primary variable's value: one decimal in inches, centimetres, gallons and litres, two in
-// feet (read from the level's unit), three else; labelled by the primary variable's kind.
-std::string_view pvDigitalFormat(const Context& c) {
-  bool oneDecimal = false;
-  for (std::int32_t unit : {47, 48, 40, 41}) oneDecimal |= holds(c, "pv_digital_units", unit);
-  if (oneDecimal) return ".1f";
-  return holds(c, "level_units", 44) ? ".2f" : ".3f";
-}
+// The primary variable's value is labelled by the primary variable's kind.
 ComPtr<_CVariable> pvDigitalLabel(const Context& c, _CVariable* v) {
   v->Label("");
   v->Label(holds(c, "primary_variable_code", 0)   ? "Level"
@@ -456,16 +435,6 @@ ComPtr<_CVariable> upToTankHeight(const Context& c, _CVariable* v) {
   ComPtr<_CType> t = v->TypeInfo();
   t->MinValues(0, plat::Variant(static_cast<std::int16_t>(0)));
   t->MaxValues(0, readValue(c, "var_local_TankHeight_or_Range_max_value"));
-  return v;
-}
-template <Literal Upper, Literal Lower>
-ComPtr<_CVariable> upToLargerSetPoint(const Context& c, _CVariable* v) {
-  ComPtr<_CType> t = v->TypeInfo();
-  t->MinValues(0, plat::Variant(static_cast<std::int16_t>(0)));
-  const plat::Variant upper = readValue(c, Upper.view());
-  const plat::Variant lower = readValue(c, Lower.view());
-  const bool upperLarger = compare(upper, lower) == plat::VarCmp::Gt;
-  t->MaxValues(0, readValue(c, upperLarger ? Upper.view() : Lower.view()));
   return v;
 }
 
@@ -642,34 +611,34 @@ constexpr std::string_view kLevelActions[] = {"Trigger_Header_LED", "update_head
 constexpr std::string_view kHeaderAction[] = {"update_header"};
 constexpr VarRecord kLevel{.kind = ddvTFloat,
                            .classes = I,
-                           .displayRule = &levelFormat,
+                           .displayRule = &levelUnitFormat,
                            .label = "Level",
                            .help = kLevelHelp,
                            .postReadActions = kLevelActions,
                            .alsoClass = D};
 constexpr VarRecord kLevelTrend{.kind = ddvTFloat,
                                 .classes = I,
-                                .displayRule = &levelFormat,
+                                .displayRule = &levelUnitFormat,
                                 .label = "Level",
                                 .help = kLevelHelp,
                                 .rule = &upToTankHeight,
                                 .postReadActions = kHeaderAction,
                                 .alsoClass = D};
 constexpr VarRecord kTankHeightOrRange{.kind = ddvTFloat, .label = ""};
-constexpr VarRecord kVolumeValue = measured(P, "Volume", kVolumeHelp, &volumeFormat);
-constexpr VarRecord kVolumeTrend = measured(P, "Volume", kVolumeHelp, &volumeFormat,
-                                            &upToLargerSetPoint<"vol_set20mA", "vol_set4mA">);
-constexpr VarRecord kDistanceValue = measured(I, "Distance", kDistanceHelp, &levelFormat);
+constexpr VarRecord kVolumeValue = measured(P, "Volume", kVolumeHelp, &volumeUnitFormat);
+constexpr VarRecord kVolumeTrend = measured(P, "Volume", kVolumeHelp, &volumeUnitFormat,
+                                            &upToLargerSetPointOf<"vol_set20mA", "vol_set4mA">);
+constexpr VarRecord kDistanceValue = measured(I, "Distance", kDistanceHelp, &levelUnitFormat);
 constexpr VarRecord kDistanceTrend =
-    measured(I, "Distance", kDistanceHelp, &levelFormat, &upToTankHeight);
+    measured(I, "Distance", kDistanceHelp, &levelUnitFormat, &upToTankHeight);
 constexpr VarRecord kEchoStrength =
     measured(I, "Echo Strength", "Strength of signal reflection, best values are >20.", nullptr,
              nullptr, "2.0f");
-constexpr VarRecord kFlowValue = measured(C, "Flow", kFlowHelp, &levelFormat);
-constexpr VarRecord kFlowTrend = measured(C, "Flow", kFlowHelp, &levelFormat,
-                                          &upToLargerSetPoint<"flow_set20mA", "flow_set4mA">);
-constexpr VarRecord kHeadValue =
-    measured(C, "Head", "Liquid level above the reference point in the plume/weir.", &levelFormat);
+constexpr VarRecord kFlowValue = measured(C, "Flow", kFlowHelp, &levelUnitFormat);
+constexpr VarRecord kFlowTrend = measured(C, "Flow", kFlowHelp, &levelUnitFormat,
+                                          &upToLargerSetPointOf<"flow_set20mA", "flow_set4mA">);
+constexpr VarRecord kHeadValue = measured(
+    C, "Head", "Liquid level above the reference point in the plume/weir.", &levelUnitFormat);
 constexpr VarRecord kTotalizerNR =
     measured(C, "NR Totalizer Flow",
              "Non-resettable value representing the total flow measured by the unit.",
@@ -723,7 +692,7 @@ constexpr VarRecord kEchoAmplitude{.kind = ddvTFloat,
                                    .help = kFactoryHelp,
                                    .constantUnit = "V|fr|Volt|de|Volt|kt|.b.V.e.",
                                    .alsoClass = D};
-constexpr VarRecord kRateOfChange = measured(C, "ROC per minute", kFactoryHelp, &levelFormat);
+constexpr VarRecord kRateOfChange = measured(C, "ROC per minute", kFactoryHelp, &levelUnitFormat);
 constexpr VarRecord kRate{.kind = ddvTUnsigned,
                           .size = 1,
                           .classes = C,
@@ -741,7 +710,7 @@ constexpr VarRecord kDummy1Byte{.kind = ddvTUnsigned, .size = 1, .label = "dummy
 constexpr VarRecord kDummy4Byte{.kind = ddvTFloat, .label = "dummy_4_byte"};
 constexpr VarRecord kPvDigitalValue{.kind = ddvTFloat,
                                     .classes = C,
-                                    .displayRule = &pvDigitalFormat,
+                                    .displayRule = &primaryValueFormat,
                                     .help = "",
                                     .rule = &pvDigitalLabel,
                                     .alsoClass = D};
@@ -933,7 +902,7 @@ constexpr VarRecord whole(enumDDVariableType kind, std::int16_t size, enumDDVari
           .label = label,
           .help = help};
 }
-constexpr auto Lv = &levelFormat;
+constexpr auto Lv = &levelUnitFormat;
 constexpr VarRecord levelBoth(enumDDVariableClassType cls, std::string_view label,
                               std::string_view help) {
   return real({cls, RW, label, help, Lv, Lv});
@@ -1014,10 +983,10 @@ constexpr Named kLimits[] = {
                             D)),
     named("lvl_set4mA", levelBoth(Out, "Lvl 4 mA Set Point", kLowerRangeHelp)),
     named("lvl_set20mA", levelBoth(Out, "Lvl 20 mA Set Point", kUpperRangeHelp)),
-    named("vol_set4mA",
-          real({Out, RW, "Vol 4 mA Set Point", kLowerRangeHelp, &volumeFormat, &volumeFormat})),
-    named("vol_set20mA",
-          real({Out, RW, "Vol 20 mA Set Point", kUpperRangeHelp, &volumeFormat, &volumeFormat})),
+    named("vol_set4mA", real({Out, RW, "Vol 4 mA Set Point", kLowerRangeHelp, &volumeUnitFormat,
+                              &volumeUnitFormat})),
+    named("vol_set20mA", real({Out, RW, "Vol 20 mA Set Point", kUpperRangeHelp, &volumeUnitFormat,
+                               &volumeUnitFormat})),
     named("flow_set4mA",
           real({Out, RW, "Flow 4 mA Set Point", kLowerRangeHelp, nullptr, nullptr, ".1f", ".1f"})),
     named("flow_set20mA",
@@ -1227,8 +1196,8 @@ ComPtr<_CVariable> numberedTexts(const Context& c, _CVariable* v) {
 constexpr VarRecord echoLocation(Procedure<_CVariable> texts) {
   return {.kind = ddvTFloat,
           .classes = Dev,
-          .displayRule = &levelFormat,
-          .editRule = &levelFormat,
+          .displayRule = &levelUnitFormat,
+          .editRule = &levelUnitFormat,
           .rule = texts};
 }
 constexpr VarRecord echoStrength(Procedure<_CVariable> texts, bool dynamic) {
@@ -1261,16 +1230,16 @@ constexpr VarRecord kEchoProfileMaturity{.kind = ddvTUnsigned,
 constexpr VarRecord kSavedLocation{
     .kind = ddvTFloat,
     .classes = Diag,
-    .displayRule = &levelFormat,
-    .editRule = &levelFormat,
+    .displayRule = &levelUnitFormat,
+    .editRule = &levelUnitFormat,
     .label = "Saved Media Location",
     .help = "Location of saved level used to establish an echo rejection profile.",
     .alsoClass = D};
 constexpr VarRecord kNewSavedLocation{.kind = ddvTFloat,
                                       .classes = Dev,
                                       .handling = W,
-                                      .displayRule = &levelFormat,
-                                      .editRule = &levelFormat};
+                                      .displayRule = &levelUnitFormat,
+                                      .editRule = &levelUnitFormat};
 constexpr VarRecord kVolumeTableLength{
     .kind = ddvTInt,
     .size = 1,
@@ -1299,15 +1268,15 @@ constexpr VarRecord tablePoint(FormatRule format, Procedure<_CVariable> texts) {
           .rule = texts};
 }
 constexpr VarRecord kLevelPoint =
-    tablePoint(&levelFormat,
+    tablePoint(&levelUnitFormat,
                &numberedTexts<"Point ", " Level",
                               "Strapping table level entry corresponding to Point ", " Volume.">);
 constexpr VarRecord kVolumePoint =
-    tablePoint(&volumeFormat,
+    tablePoint(&volumeUnitFormat,
                &numberedTexts<"Point ", " Volume",
                               "Strapping table volume entry corresponding to Point ", " Level.">);
 constexpr VarRecord kHeadPoint = tablePoint(
-    &levelFormat,
+    &levelUnitFormat,
     &numberedTexts<"Pt ", " Head", "Custom table level entry corresponding to Pt ", " Flow.">);
 constexpr VarRecord kFlowPoint = tablePoint(
     &flowFormat,
@@ -2371,19 +2340,6 @@ constexpr auto kHeaderCodes = [] {
     rows[at++] = {std::countr_zero(static_cast<unsigned>(warning.value)) + 17, warning.description};
   return rows;
 }();
-// Red (1) read only, green (2) write only, else both: one read, a second where the first failed.
-ComPtr<_CVariable> headerHandling(const Context& c, _CVariable* v) {
-  ClearVariableHandling(v);
-  if (holds(c, "DTM_LED_Handling", 1)) {
-    v->Handling(ddvhTRead, true);
-  } else if (holds(c, "DTM_LED_Handling", 2)) {
-    v->Handling(ddvhTWrite, true);
-  } else {
-    v->Handling(ddvhTRead, true);
-    v->Handling(ddvhTWrite, true);
-  }
-  return v;
-}
 constexpr VarRecord statusWord(std::int16_t size, std::string_view label,
                                std::optional<std::string_view> help,
                                std::span<const EnumRow> bits) {
@@ -2491,7 +2447,7 @@ constexpr Named kDeviceStatus[] = {
                                       .handling = Keep,
                                       .label = "Device Status",
                                       .enumerators = kHeaderCodes,
-                                      .rule = &headerHandling}),
+                                      .rule = &handlingByLedSetting}),
 };
 static_assert(std::size(kDeviceStatus) == 13);
 constexpr auto kDeviceStatusAttrs = bindNamed<std::size(kDeviceStatus)>(kDeviceStatus);

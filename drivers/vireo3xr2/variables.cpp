@@ -533,25 +533,11 @@ bool holds(const Context& c, std::string_view name, std::int32_t code) {
   return equalsCode(readValue(c, name), code);
 }
 
-// Lengths: inches and centimetres one decimal, feet two, metres and the rest three.
-std::string_view lengthFormat(const Context& c) {
-  const bool inches = holds(c, "level_units", 47);
-  const bool centimetres = holds(c, "level_units", 48);
-  if (inches || centimetres) return ".1f";
-  return holds(c, "level_units", 44) ? ".2f" : ".3f";
-}
-// Volumes: cubic feet, gallons and litres one decimal, the rest none.
-std::string_view volumeFormat(const Context& c) {
-  const bool cubicFeet = holds(c, "volume_units", 112);
-  const bool gallons = holds(c, "volume_units", 40);
-  const bool litres = holds(c, "volume_units", 41);
-  return cubicFeet || gallons || litres ? ".1f" : ".0f";
-}
 // The range of the primary variable in the format of its kind: a level or a volume.
 std::string_view pvRangeFormat(const Context& c) {
   const bool level = holds(c, "primary_variable_code", 0);
   const bool interfaceLevel = holds(c, "primary_variable_code", 2);
-  return level || interfaceLevel ? lengthFormat(c) : volumeFormat(c);
+  return level || interfaceLevel ? levelUnitFormat(c) : volumeUnitFormat(c);
 }
 std::string_view pvDigitalFormat(const Context& c) {
   bool oneDecimal = false;
@@ -688,12 +674,12 @@ constexpr VarRecord measured(enumDDVariableClassType first, std::string_view lab
 }
 constexpr VarRecord kLevelValue{.kind = ddvTFloat,
                                 .classes = C,
-                                .displayRule = &lengthFormat,
+                                .displayRule = &levelUnitFormat,
                                 .label = "Level",
                                 .help = kLevelHelp,
                                 .lastRule = &levelActions,
                                 .alsoClass = D};
-constexpr VarRecord kIfcLevelValue = measured(C, "Ifc Level", kIfcLevelHelp, &lengthFormat);
+constexpr VarRecord kIfcLevelValue = measured(C, "Ifc Level", kIfcLevelHelp, &levelUnitFormat);
 constexpr VarRecord kVolumeValue{.kind = ddvTFloat,
                                  .classes = C,
                                  .displayFormat = ".2f",
@@ -779,13 +765,13 @@ constexpr VarRecord rangeCopy(std::string_view label, FormatRule format,
           .validity = validity};
 }
 constexpr VarRecord kUpperRange1 =
-                        rangeCopy("PV URV", &lengthFormat, validWithLevelPv, kEditUpper1),
+                        rangeCopy("PV URV", &levelUnitFormat, validWithLevelPv, kEditUpper1),
                     kLowerRange1 =
-                        rangeCopy("PV LRV", &lengthFormat, validWithLevelPv, kEditLower1),
+                        rangeCopy("PV LRV", &levelUnitFormat, validWithLevelPv, kEditLower1),
                     kUpperRange2 =
-                        rangeCopy("PV URV", &volumeFormat, validWithVolumePv, kEditUpper2),
+                        rangeCopy("PV URV", &volumeUnitFormat, validWithVolumePv, kEditUpper2),
                     kLowerRange2 =
-                        rangeCopy("PV LRV", &volumeFormat, validWithVolumePv, kEditLower2);
+                        rangeCopy("PV LRV", &volumeUnitFormat, validWithVolumePv, kEditLower2);
 constexpr VarRecord limit(std::string_view label, std::string_view help, FormatRule format) {
   return {.kind = ddvTFloat,
           .classes = ddvCDevice,
@@ -825,18 +811,19 @@ constexpr VarRecord trim(std::string_view label) {
 constexpr VarRecord kTrimLevel{.kind = ddvTFloat,
                                .classes = ddvCDevice,
                                .handling = Handling::ReadWrite,
-                               .displayRule = &lengthFormat,
-                               .editRule = &lengthFormat,
+                               .displayRule = &levelUnitFormat,
+                               .editRule = &levelUnitFormat,
                                .label = "Trim Level",
                                .help = kTrimLevelHelp};
-constexpr VarRecord kLevelUSL = limit("Level USL", kUpperLimitHelp, &lengthFormat),
-                    kLevelLSL = limit("Level LSL", kLowerLimitHelp, &lengthFormat),
-                    kLevelSpan = limit("Level Min Span", kMinimumSpanHelp, &lengthFormat),
-                    kVolumeUSL = limit("Volume USL", kUpperLimitHelp, &volumeFormat),
-                    kVolumeLSL = limit("Volume LSL", kLowerLimitHelp, &volumeFormat),
-                    kVolumeSpan = limit("Volume Min Span", kMinimumSpanHelp, &volumeFormat);
-constexpr VarRecord kLvlSet4 = setPoint("Lvl 4mA Set Point", kLowerRangeHelp, &lengthFormat, {}),
-                    kLvlSet20 = setPoint("Lvl 20mA Set Point", kUpperRangeHelp, &lengthFormat, {}),
+constexpr VarRecord kLevelUSL = limit("Level USL", kUpperLimitHelp, &levelUnitFormat),
+                    kLevelLSL = limit("Level LSL", kLowerLimitHelp, &levelUnitFormat),
+                    kLevelSpan = limit("Level Min Span", kMinimumSpanHelp, &levelUnitFormat),
+                    kVolumeUSL = limit("Volume USL", kUpperLimitHelp, &volumeUnitFormat),
+                    kVolumeLSL = limit("Volume LSL", kLowerLimitHelp, &volumeUnitFormat),
+                    kVolumeSpan = limit("Volume Min Span", kMinimumSpanHelp, &volumeUnitFormat);
+constexpr VarRecord kLvlSet4 = setPoint("Lvl 4mA Set Point", kLowerRangeHelp, &levelUnitFormat, {}),
+                    kLvlSet20 =
+                        setPoint("Lvl 20mA Set Point", kUpperRangeHelp, &levelUnitFormat, {}),
                     kVolSet4 = setPoint("Vol 4mA Set Point", kLowerRangeHelp, nullptr, ".2f"),
                     kVolSet20 = setPoint("Vol 20mA Set Point", kUpperRangeHelp, nullptr, ".2f");
 constexpr VarRecord kTrim4 = trim("4mA Trim Value"), kTrim20 = trim("20mA Trim Value");
@@ -899,8 +886,8 @@ constexpr std::array<VarRecord, N> strappingPoints(const std::array<std::string_
               .handling = Handling::ReadWrite,
               .displayFormat = level ? std::string_view() : ".2f",
               .editFormat = level ? std::string_view() : ".2f",
-              .displayRule = level ? &lengthFormat : nullptr,
-              .editRule = level ? &lengthFormat : nullptr,
+              .displayRule = level ? &levelUnitFormat : nullptr,
+              .editRule = level ? &levelUnitFormat : nullptr,
               .label = labels[i],
               .help = helps[i],
               .validity = validWithVolume};
@@ -1018,8 +1005,8 @@ constexpr VarRecord probeLength(std::string_view label, std::string_view help) {
   return {.kind = ddvTFloat,
           .classes = ddvCDevice,
           .handling = Handling::ReadWrite,
-          .displayRule = &lengthFormat,
-          .editRule = &lengthFormat,
+          .displayRule = &levelUnitFormat,
+          .editRule = &levelUnitFormat,
           .label = label,
           .help = help};
 }

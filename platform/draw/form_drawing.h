@@ -29,10 +29,9 @@
 #include "platform/draw/font_object.h"
 #include "platform/draw/image_picture.h"
 #include "platform/draw/raster_target.h"
+#include "platform/draw/scale_modes.h"
 
 namespace plat {
-
-inline constexpr int vbTwips = 1, vbPixels = 3;
 
 enum class LineForm : std::uint8_t { Plain, Box, FilledBox };
 

@@ -2,7 +2,8 @@
 //
 // Contract:
 // - A library makes its App from an address inside it (a function or an object of its own)
-//   and its row of the build's version table.
+//   and its row of the build's version table (interfaces/library/library_versions.h: major,
+//   minor and revision of the row).
 // - Path is the folder of the library's file, without a closing separator; EXEName the file's
 //   name without its folder and extension.
 // - hInstance is a stable nonzero 32-bit number of the loaded library: the same for every App

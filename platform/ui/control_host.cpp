@@ -10,6 +10,8 @@
 #include "platform/ui/focus.h"
 #include "platform/ui/input_router.h"
 #include "platform/ui/internal.h"
+#include "platform/ui/intrinsic_controls.h"
+#include "platform/ui/tooltip.h"
 #include "platform/ui/window_paint.h"
 
 namespace plat {
@@ -195,7 +197,11 @@ class ControlHost::ExtenderObject final : public Implements<IDispatch> {
          }},
         {"ToolTipText", b + 12, getPut, 0, 0,
          [](void* p, std::uint16_t k, DispatchArgs& a) {
-           return text(p, k, a, &ExtenderObject::toolTipText_);
+           const Variant r = text(p, k, a, &ExtenderObject::toolTipText_);
+           ExtenderObject& e = self(p);
+           if (k == DISPATCH_PROPERTYPUT && e.host_)  // the window shows it (tooltip.h)
+             if (const HWND h = e.entry().hwnd) ui::setToolTipText(h, e.toolTipText_);
+           return r;
          }},
         {"Index", b + 13, get, 0, 0,
          [](void* p, std::uint16_t, DispatchArgs&) -> Variant {
@@ -207,7 +213,13 @@ class ControlHost::ExtenderObject final : public Implements<IDispatch> {
          [](void* p, std::uint16_t k, DispatchArgs& a) {
            ExtenderObject& e = self(p);
            const Entry& en = e.entry();
-           if (!en.hwnd) {  // a windowless control keeps its own
+           if (!en.hwnd) {  // a control without a window answers its own, or the extender keeps it
+             DispId own = 0;
+             if (auto d = query<IDispatch>(e.control_.get());
+                 d && d->GetIDsOfNames("Enabled", &own) == S_OK)
+               return k == DISPATCH_PROPERTYPUT
+                          ? (putProperty(d.get(), "Enabled", a.putValue()), Variant())
+                          : getProperty(d.get(), "Enabled");
              if (k != DISPATCH_PROPERTYPUT) return Variant(en.enabled);
              const_cast<Entry&>(en).enabled = a.putValue().toBool();
              return Variant();
@@ -275,7 +287,9 @@ std::string elementText(std::string_view name, int index) {
 }  // namespace
 
 ControlHost::ControlHost(HWND container, const ScaleSpace* scale)
-    : container_(container), scale_(scale ? scale : &twips_) {}
+    : container_(container), scale_(scale ? scale : &twips_) {
+  ui::registerIntrinsicControls();
+}
 
 ControlHost::~ControlHost() {
   std::vector<HWND> windows;
@@ -414,7 +428,9 @@ IHostedControl* ControlHost::Add(std::string_view progId, std::string_view name,
   tabOrder_.push_back(site.get());
   setTabStopStyle(e.hwnd, true);
   entries_.push_back(std::move(e));
-  publishTabOrder();
+  // Last in the tab order: every other entry keeps its place, only the new one is published.
+  if (const HWND h = entries_.back().hwnd)
+    if (auto* d = ui_detail::windowData(h)) d->tabIndex = static_cast<int>(tabOrder_.size() - 1);
   return control.get();
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/draw/colors.h"
+#include "platform/ui/control_messages.h"
 #include "platform/ui/focus.h"
 #include "platform/ui/input_router.h"
 #include "platform/ui/internal.h"
@@ -334,6 +335,7 @@ LRESULT Form::onMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
       return DefWindowProc(h, msg, wParam, lParam);
     default:
       if (auto r = ui_detail::inputMessage(h, msg, wParam, lParam)) return *r;
+      if (auto r = ui_detail::reflectNotification(h, msg, wParam, lParam)) return *r;
       return DefWindowProc(h, msg, wParam, lParam);
   }
 }

@@ -19,12 +19,13 @@ namespace ui_detail {
 struct FaceEvents {
   Form* form = nullptr;
   UserControl* uc = nullptr;
+  ControlFace* face = nullptr;
 
   static FaceEvents of(HWND h) {
     const WindowData* d = findWindowData(h);
-    return d ? FaceEvents{d->form, d->userControl} : FaceEvents{};
+    return d ? FaceEvents{d->form, d->userControl, d->face} : FaceEvents{};
   }
-  explicit operator bool() const { return form || uc; }
+  explicit operator bool() const { return form || uc || face; }
   bool keyPreview() const { return form ? form->keyPreview_ : uc && uc->keyPreview_; }
   int mousePointer() const { return form ? form->mousePointer_ : uc ? uc->mousePointer_ : 0; }
 
@@ -36,6 +37,10 @@ struct FaceEvents {
   }
   enum class Mouse { Down, Move, Up };
   void mouse(Mouse kind, int button, int shift, int px, int py) const {
+    if (face) {
+      face->faceMouse(static_cast<ControlFace::Mouse>(kind), button, shift, px, py);
+      return;
+    }
     if (!*this) return;
     const float x = unitsX(px), y = unitsY(py);
     if (form) {
@@ -49,22 +54,27 @@ struct FaceEvents {
     }
   }
   void click() const {
+    if (face) face->faceClick();
     if (form) form->Form_Click();
     if (uc) uc->UserControl_Click();
   }
   void dblClick() const {
+    if (face) face->faceDblClick();
     if (form) form->Form_DblClick();
     if (uc) uc->UserControl_DblClick();
   }
   void keyDown(int& keyCode, int shift) const {
+    if (face) face->faceKeyDown(keyCode, shift);
     if (form) form->Form_KeyDown(keyCode, shift);
     if (uc) uc->UserControl_KeyDown(keyCode, shift);
   }
   void keyUp(int& keyCode, int shift) const {
+    if (face) face->faceKeyUp(keyCode, shift);
     if (form) form->Form_KeyUp(keyCode, shift);
     if (uc) uc->UserControl_KeyUp(keyCode, shift);
   }
   void keyPress(int& keyAscii) const {
+    if (face) face->faceKeyPress(keyAscii);
     if (form) form->Form_KeyPress(keyAscii);
     if (uc) uc->UserControl_KeyPress(keyAscii);
   }
@@ -75,9 +85,11 @@ struct FaceEvents {
   const std::string* accessKeys() const { return uc ? &uc->accessKeys_ : nullptr; }
   // The user control's own focus events and those of its extender.
   void gotFocus() const {
+    if (face) face->faceGotFocus();
     if (uc) uc->UserControl_GotFocus();
   }
   void lostFocus() const {
+    if (face) face->faceLostFocus();
     if (uc) uc->UserControl_LostFocus();
   }
   void enterFocus() const {
@@ -432,12 +444,12 @@ LRESULT onKeyDown(HWND h, WPARAM wParam) {
   if (accessKey(h, vk)) {
     k.taken[vk] = true;
     k.swallowChar = kAnyChar;
-    return 0;
+    return 1;
   }
   if (dialogKey(h, vk)) {
     k.taken[vk] = true;
     k.swallowChar = charOfDialogKey(vk);
-    return 0;
+    return 1;
   }
   int keyCode = vk;
   const int shift = shiftState();
@@ -476,7 +488,7 @@ LRESULT onChar(HWND h, WPARAM wParam) {
     f.keyPress(keyAscii);
     if (keyAscii == 0) break;
   }
-  return 0;
+  return keyAscii;
 }
 
 // ---- Mouse ----------------------------------------------------------------------------------
@@ -607,12 +619,15 @@ LRESULT hitTestOf(HWND h, LPARAM lParam) {
   ScreenToClient(h, &p);
   RECT client;
   GetClientRect(h, &client);
-  return (p.x >= 0 && p.y >= 0 && p.x < client.right && p.y < client.bottom) ? HTCLIENT : HTBORDER;
+  if (p.x >= 0 && p.y >= 0 && p.x < client.right && p.y < client.bottom) return HTCLIENT;
+  const LRESULT bar = ownScrollBarHit(h, p);
+  return bar != HTNOWHERE ? bar : HTBORDER;
 }
 
 }  // namespace
 
 std::optional<LRESULT> inputMessage(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (auto r = ownScrollBarMessage(h, msg, wParam, lParam)) return r;
   switch (msg) {
     case WM_NCHITTEST: return hitTestOf(h, lParam);
     case WM_MOUSEMOVE:
@@ -722,7 +737,14 @@ ui_detail::FormButtons& buttonsOf(HWND form) {
 }
 }  // namespace
 
-void setDefaultButton(HWND form, HWND button) { buttonsOf(form).defaultButton = button; }
+void setDefaultButton(HWND form, HWND button) {
+  HWND& current = buttonsOf(form).defaultButton;
+  if (current == button) return;
+  // The Default button draws a thicker frame: both repaint.
+  if (IsWindow(current)) InvalidateRect(current, nullptr);
+  current = button;
+  if (IsWindow(button)) InvalidateRect(button, nullptr);
+}
 void setCancelButton(HWND form, HWND button) { buttonsOf(form).cancelButton = button; }
 HWND defaultButton(HWND form) {
   const auto& m = ui_detail::formButtons();

@@ -11,6 +11,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/popup_menu.h"
+#include "platform/ui/tooltip.h"
 #include "platform/win/clock.h"
 #include "platform/win/window_layout.h"
 
@@ -329,6 +330,7 @@ void Input::mouseMove(POINT screen) {
                                     static_cast<std::uint16_t>(hit)));
   if (const int screen = ui::screenMousePointer())  // wins over every window's own
     SetCursor(ui::cursorOfMousePointer(screen));
+  ui::detail::toolTipMouseMove(hit == HTCLIENT ? target : 0, screen);
   if (hit == HTERROR) return;
   if (hit == HTCLIENT)
     post(target, WM_MOUSEMOVE, mouseFlags(), packPoint(toClient(target, screen)));
@@ -343,6 +345,7 @@ void Input::mouseButton(int button, bool down, POINT screen) {
   SetCursorPos(screen.x, screen.y);
   checkCapture();
   RouterState& s = router();
+  if (down) ui::detail::toolTipDismiss();
   LRESULT hit = HTCLIENT;
   HWND target = s.capture;
   if (!target) target = hitTest(screen, &hit);
@@ -403,6 +406,7 @@ void Input::wheel(int delta, POINT screen) {
 void Input::key(int vk, bool down) {
   if (vk < 0 || vk > 255) raiseError(E_INVALIDARG, "Input", "The key code is beyond 0 to 255");
   const bool toggled = (GetKeyState(vk) & 1) != 0;
+  if (down) ui::detail::toolTipDismiss();
   setKeyState(vk, down, down ? !toggled : toggled);
   const bool alt = keyDown(VK_MENU) || vk == VK_MENU;
   const bool sys = alt && !keyDown(VK_CONTROL);

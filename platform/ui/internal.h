@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/draw/canvas.h"
@@ -17,6 +18,31 @@ class WindowlessControl;
 
 namespace plat::ui_detail {
 
+// The state an intrinsic control's window procedure keeps (the scroll bar's range, the edit
+// control's text), owned by the window record.
+// Its font and text colour (an automation colour) are set by its form face; the window's
+// background colour is the record's backColor.
+struct ControlState {
+  virtual ~ControlState() = default;
+  FontSpec font;
+  COLORREF foreColor = 0x80000012u;  // button text
+};
+
+// The form face of an intrinsic control (a text box, a button): the events the input half of
+// its window procedure raises (inputMessage), with coordinates in the control's pixels.
+struct ControlFace {
+  virtual ~ControlFace() = default;
+  enum class Mouse { Down, Move, Up };
+  virtual void faceMouse(Mouse kind, int button, int shift, int x, int y) = 0;
+  virtual void faceClick() = 0;
+  virtual void faceDblClick() = 0;
+  virtual void faceKeyDown(int& keyCode, int shift) = 0;
+  virtual void faceKeyPress(int& keyAscii) = 0;
+  virtual void faceKeyUp(int& keyCode, int shift) = 0;
+  virtual void faceGotFocus() = 0;
+  virtual void faceLostFocus() = 0;
+};
+
 struct WindowData : WindowExtension {
   std::unique_ptr<Canvas> surface;  // the display list of the last paint
   COLORREF backColor = GetSysColor(COLOR_BTNFACE);
@@ -27,8 +53,12 @@ struct WindowData : WindowExtension {
     WindowlessControl* control;
     RECT place;
   };
-  std::vector<Windowless> windowless;  // bottom first
-  int tabIndex = -1;                   // the place in its container's tab order; -1 unknown
+  std::vector<Windowless> windowless;        // bottom first
+  int tabIndex = -1;                         // the place in its container's tab order; -1 unknown
+  std::unique_ptr<ControlState> control;     // an intrinsic control's state
+  ControlFace* face = nullptr;               // the form face of the intrinsic control
+  std::string toolTip;                       // the ToolTipText of the control
+  std::unique_ptr<ControlState> scrollBars;  // the window's own scroll bars
 };
 
 // The layer's record of a window, made on first use; null for a window that is not there or
@@ -37,9 +67,50 @@ WindowData* windowData(HWND h);
 // Only when it is there already.
 WindowData* findWindowData(HWND h);
 
-// The input half of a form's or user control's window procedure: mouse, key, focus and
-// hit-test messages raise the form face's events (input_events.cpp); nothing for the others.
+// The state of an intrinsic control of type T on its window, made on first use; null for a
+// window that is not there or keeps another kind of state.
+template <class T>
+T* controlState(HWND h) {
+  WindowData* d = windowData(h);
+  if (!d) return nullptr;
+  if (d->control) return dynamic_cast<T*>(d->control.get());
+  d->control = std::make_unique<T>();
+  return static_cast<T*>(d->control.get());
+}
+
+// The point of a client mouse message (x and y signed 16-bit in lParam).
+inline POINT pointOf(LPARAM l) {
+  return POINT{static_cast<std::int16_t>(l & 0xFFFF),
+               static_cast<std::int16_t>((l >> 16) & 0xFFFF)};
+}
+
+// The input half of a form's, user control's or intrinsic control's window procedure: mouse,
+// key, focus and hit-test messages raise the form face's events (input_events.cpp); nothing for
+// the others. WM_KEYDOWN answers 1 when the form took the key (a dialog or access key: the
+// control leaves it alone), WM_CHAR the character after the KeyPress handlers (0: swallowed).
 std::optional<LRESULT> inputMessage(HWND h, UINT msg, WPARAM wParam, LPARAM lParam);
+
+// inputMessage for a control's procedure that handles the message itself afterwards: 0 when
+// the input half does nothing with it.
+inline LRESULT controlInput(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
+  const auto r = inputMessage(h, msg, wParam, lParam);
+  return r ? *r : 0;
+}
+// What the edit and button classes do alike: WM_SIZE and WM_ENABLE repaint (WM_ENABLE goes on
+// to the input half), WM_SETFOCUS and WM_KILLFOCUS go to the input half, repaint and tell the
+// parent (WM_COMMAND with the code given); nullopt for other messages.
+std::optional<LRESULT> controlWindowMessage(HWND h, UINT msg, WPARAM wParam, LPARAM lParam,
+                                            UINT setFocusCode, UINT killFocusCode);
+// A window's border by the form face's BorderStyle (0 none, 1 fixed single) and Appearance
+// (0 flat: one pixel, WS_BORDER; 1 3-D: the client edge); it repaints.
+void applyBorderStyle(HWND h, int borderStyle, int appearance);
+inline DWORD styleOf(HWND h) { return static_cast<DWORD>(GetWindowLongPtr(h, GWL_STYLE)); }
+
+// A window's own scroll bars (scroll_bar.cpp): their mouse and timer messages, the hit code
+// of a client point over one (HTNOWHERE for none), and their drawing in client coordinates.
+std::optional<LRESULT> ownScrollBarMessage(HWND h, UINT msg, WPARAM wParam, LPARAM lParam);
+LRESULT ownScrollBarHit(HWND h, POINT client);
+void drawOwnScrollBars(HWND h, Canvas& canvas);
 
 // WM_SHOWWINDOW's status when a window is shown or hidden because an ancestor was.
 inline constexpr LPARAM SW_PARENTCLOSING = 1, SW_PARENTOPENING = 3;

@@ -17,22 +17,11 @@
 
 #include <cstdint>
 
+#include "platform/draw/scale_modes.h"
 #include "platform/errors/errors.h"
 #include "platform/win/types.h"
 
 namespace plat {
-
-enum ScaleModeConstants : int {
-  vbUser = 0,
-  vbTwips = 1,
-  vbPoints = 2,
-  vbPixels = 3,
-  vbCharacters = 4,
-  vbInches = 5,
-  vbMillimeters = 6,
-  vbCentimeters = 7,
-  vbHimetric = 8,
-};
 
 inline constexpr int kTwipsPerPixel = 15;
 

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "platform/draw/colors.h"
+#include "platform/draw/image_picture.h"
 #include "platform/errors/errors.h"
+#include "platform/ui/control_messages.h"
 #include "platform/ui/focus.h"
 #include "platform/ui/input_router.h"
 #include "platform/ui/internal.h"
@@ -184,20 +186,10 @@ void UserControl::Appearance(int appearance) {
 
 void UserControl::applyBorder() {
   if (!hwnd_) return;
-  auto style = static_cast<DWORD>(GetWindowLongPtr(hwnd_, GWL_STYLE)) & ~WS_BORDER;
-  auto exStyle = static_cast<DWORD>(GetWindowLongPtr(hwnd_, GWL_EXSTYLE)) & ~WS_EX_CLIENTEDGE;
-  if (borderStyle_ == 1) {
-    if (appearance_ == 1)
-      exStyle |= WS_EX_CLIENTEDGE;
-    else
-      style |= WS_BORDER;
-  }
-  SetWindowLongPtr(hwnd_, GWL_STYLE, static_cast<LONG_PTR>(style));
-  SetWindowLongPtr(hwnd_, GWL_EXSTYLE, static_cast<LONG_PTR>(exStyle));
+  ui_detail::applyBorderStyle(hwnd_, borderStyle_, appearance_);
   RECT client;
   GetClientRect(hwnd_, &client);
   scale_.resize(client.width(), client.height());
-  InvalidateRect(hwnd_, nullptr);
 }
 
 void UserControl::Enabled(bool on) {
@@ -209,6 +201,45 @@ void UserControl::Enabled(bool on) {
 void UserControl::MousePointer(int pointer) {
   if (!ui::validMousePointer(pointer)) raiseError(380, "UserControl", "Invalid property value");
   mousePointer_ = pointer;
+}
+
+void UserControl::BackStyle(int style) {
+  if (style != 0 && style != 1) raiseError(380, "UserControl", "Invalid property value");
+  if (style == backStyle_) return;
+  backStyle_ = style;
+  if (hwnd_) InvalidateRect(hwnd_, nullptr);
+}
+
+void UserControl::MaskPicture(IPicture* picture) {
+  maskPicture_ = picture;
+  if (hwnd_) InvalidateRect(hwnd_, nullptr);
+}
+
+void UserControl::MaskColor(COLORREF color) {
+  if (color == maskColor_) return;
+  maskColor_ = color;
+  if (hwnd_) InvalidateRect(hwnd_, nullptr);
+}
+
+namespace {
+
+// Whether the mask's pixel at p belongs to the shape: inside the picture, not see-through and
+// not the mask colour.
+bool maskCovers(const Pixmap& mask, COLORREF maskColor, POINT p) {
+  if (p.x < 0 || p.y < 0 || p.x >= mask.width || p.y >= mask.height) return false;
+  const std::uint32_t argb = mask.at(p.x, p.y);
+  if ((argb >> 24) == 0) return false;
+  const COLORREF c = RGB(static_cast<std::uint8_t>(argb >> 16),
+                         static_cast<std::uint8_t>(argb >> 8), static_cast<std::uint8_t>(argb));
+  return c != resolveColor(maskColor);
+}
+
+}  // namespace
+
+bool UserControl::inShape(POINT client) const {
+  if (backStyle_ != 0 || !maskPicture_) return true;
+  const auto mask = picturePixels(maskPicture_.get());
+  return mask && maskCovers(*mask, maskColor_, client);
 }
 
 HWND UserControl::ActiveControl() const { return hwnd_ ? ui::activeControl(hwnd_) : 0; }
@@ -266,11 +297,39 @@ LRESULT UserControl::onMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
       if (IsWindow(h)) ui_detail::tellDescendantsShown(h);
       return 0;
     }
+    case WM_ERASEBKGND: {
+      if (backStyle_ == 1) return 0;  // the paint erases with BackColor
+      // Transparent: the background only where the mask shapes the control, row by row.
+      const auto mask = maskPicture_ ? picturePixels(maskPicture_.get()) : nullptr;
+      auto* canvas = reinterpret_cast<Canvas*>(wParam);
+      if (!mask || !canvas) return 1;
+      for (int y = 0; y < mask->height; ++y)
+        for (int x = 0; x < mask->width;) {
+          if (!maskCovers(*mask, maskColor_, POINT{x, y})) {
+            ++x;
+            continue;
+          }
+          int end = x;
+          while (end < mask->width && maskCovers(*mask, maskColor_, POINT{end, y})) ++end;
+          canvas->fillRect(RECT{x, y, end, y + 1}, resolveColor(backColor_));
+          x = end;
+        }
+      return 1;
+    }
+    case WM_NCHITTEST: {
+      const LRESULT hit = ui_detail::inputMessage(h, msg, wParam, lParam).value_or(HTNOWHERE);
+      if (hit != HTCLIENT) return hit;
+      POINT p{static_cast<std::int16_t>(lParam & 0xFFFF),
+              static_cast<std::int16_t>((lParam >> 16) & 0xFFFF)};
+      ScreenToClient(h, &p);
+      return inShape(p) ? HTCLIENT : HTTRANSPARENT;
+    }
     case WM_NCDESTROY:  // destroyed from outside (with its parent): the control has no window
       hwnd_ = 0;
       return DefWindowProc(h, msg, wParam, lParam);
     default:
       if (auto r = ui_detail::inputMessage(h, msg, wParam, lParam)) return *r;
+      if (auto r = ui_detail::reflectNotification(h, msg, wParam, lParam)) return *r;
       return DefWindowProc(h, msg, wParam, lParam);
   }
 }

@@ -45,6 +45,7 @@
 #include "platform/ui/control_host.h"
 #include "platform/ui/designed_form.h"
 #include "platform/ui/scale.h"
+#include "platform/win/picture.h"
 #include "platform/win/win.h"
 
 namespace plat {
@@ -105,6 +106,14 @@ class PLAT_API UserControl : public Implements<IHostedControl> {
   void Enabled(bool on);
   // Paints the control at once.
   void Refresh();
+  int BackStyle() const { return backStyle_; }
+  void BackStyle(int style);
+  ComPtr<IPicture> MaskPicture() const { return maskPicture_; }
+  void MaskPicture(IPicture* picture);
+  COLORREF MaskColor() const { return maskColor_; }
+  void MaskColor(COLORREF color);
+  // Whether a client point is part of the control's shape (always, unless shaped).
+  bool inShape(POINT client) const;
   // Key events reach the control first, before those of its focused constituent.
   bool KeyPreview() const { return keyPreview_; }
   void KeyPreview(bool on) { keyPreview_ = on; }
@@ -178,6 +187,9 @@ class PLAT_API UserControl : public Implements<IHostedControl> {
   std::string accessKeys_;
   int borderStyle_ = 0;
   int appearance_ = 1;
+  int backStyle_ = 1;
+  ComPtr<IPicture> maskPicture_;
+  COLORREF maskColor_ = 0x8000000Fu;
   bool ready_ = false;     // InitProperties or ReadProperties has run
   bool onScreen_ = false;  // Show raised, Hide not since
 };

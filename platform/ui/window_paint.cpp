@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/ui/control_messages.h"
 #include "platform/ui/internal.h"
 
 namespace plat {
@@ -80,6 +81,16 @@ void drawBorder(HWND h, const RECT& r, int width, std::int32_t dx, std::int32_t 
   handOver(c, dx + r.left, dy + r.top, clip, target);
 }
 
+// A child window's own scroll bars, beside its client area inside its border.
+void drawScrollBars(HWND h, const RECT& r, int border, std::int32_t dx, std::int32_t dy,
+                    const RECT& clip, CanvasTarget& target) {
+  if (!(GetWindowLongPtr(h, GWL_STYLE) & (WS_VSCROLL | WS_HSCROLL))) return;
+  Canvas c(r.width() - 2 * border, r.height() - 2 * border);
+  c.pushClip(RECT{0, 0, c.width(), c.height()});
+  ui_detail::drawOwnScrollBars(h, c);
+  handOver(c, dx + r.left + border, dy + r.top + border, clip, target);
+}
+
 void compose(HWND h, std::int32_t dx, std::int32_t dy, const RECT& outerClip,
              CanvasTarget& target) {
   const RECT box = moved(clientRect(h), dx, dy);
@@ -117,6 +128,7 @@ void compose(HWND h, std::int32_t dx, std::int32_t dy, const RECT& outerClip,
     GetWindowRectInParent(*it, &r);
     const int b = windowBorderWidth(*it);
     if (b > 0) drawBorder(*it, r, b, dx, dy, clip, target);
+    drawScrollBars(*it, r, b, dx, dy, clip, target);
     compose(*it, dx + r.left + b, dy + r.top + b, clip, target);
   }
 }

@@ -781,9 +781,17 @@ int borderOf(const Window* w) {
   return (w->style & WS_BORDER) ? 1 : 0;
 }
 
+// A window's own scroll bars (WS_VSCROLL on the right, WS_HSCROLL at the bottom) and their
+// thickness, as the window layer draws them (platform/ui/control_messages.h).
+constexpr DWORD kStyleVScroll = 0x00200000u, kStyleHScroll = 0x00100000u;
+constexpr int kOwnScrollBarSize = 16;
+
 RECT clientOf(const Window* w) {
   const int b = borderOf(w);
-  return RECT{0, 0, std::max(0, w->rect.width() - 2 * b), std::max(0, w->rect.height() - 2 * b)};
+  const int v = (w->style & kStyleVScroll) ? kOwnScrollBarSize : 0;
+  const int hb = (w->style & kStyleHScroll) ? kOwnScrollBarSize : 0;
+  return RECT{0, 0, std::max(0, w->rect.width() - 2 * b - v),
+              std::max(0, w->rect.height() - 2 * b - hb)};
 }
 
 // Where the window's client area starts on the screen.

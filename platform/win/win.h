@@ -119,7 +119,9 @@ PLAT_API bool GetWindowRectInParent(HWND h, RECT* r);
 // The rectangle in screen coordinates.
 PLAT_API bool GetWindowRect(HWND h, RECT* r);
 // The client rectangle: (0, 0, width, height) of the window less its border on every side:
-// none, one pixel (WS_BORDER) or two (WS_EX_CLIENTEDGE).
+// none, one pixel (WS_BORDER) or two (WS_EX_CLIENTEDGE), and less its own scroll bars
+// (the styles 0x00200000 on the right and 0x00100000 at the bottom, 16 pixels each; the window
+// layer names and draws them).
 PLAT_API bool GetClientRect(HWND h, RECT* r);
 // The border's width in pixels on each side.
 PLAT_API int windowBorderWidth(HWND h);

@@ -341,12 +341,108 @@ value CorvaneSSN "H1-00031877"
 value local_tag "FLUME 3"
 )";
 
+// Model Kestrel: the Kestrel R2's earlier revision (device revision 1), universal revision 5, on
+// a 6 m vertical tank of the same geometry: level 3.182 m and its volume from a strapping table
+// of five points; three echoes in the echo list; three earlier events in the history; no flow,
+// totalizer or vessel shape of its own; no alarms.
+constexpr std::string_view kKestrelProfile = R"(# Model Kestrel
+universal 5
+manufacturer 0x56
+device_type 0x56E2
+device_id 0x0C41A2
+device_revision 1
+software_revision 2
+hardware_revision 5
+signalling 1
+preambles 5
+response_preambles 5
+device_variables 8
+distributor 0x56
+final_assembly 205114
+polling_address 0
+loop_current_mode 1
+tag "LT-117"
+descriptor "TANK 3 LEVEL"
+message "PULSED RADAR ON DAY TANK 3"
+date 9 10 2023
+additional_status 0 0 0 0
+driver VXRHCRV56E20101.DDDataModel
+value measure_type 1
+value primary_variable_code 0
+value secondary_variable_code 1
+value tertiary_variable_code 2
+value fourth_variable_code 3
+value level 3.182
+value level_units 45
+value volume_value 14395
+value volume_units 41
+value distance_value 3.068
+value echo_strength_value 62
+value echo_strength_units 251
+value current 12.485
+value percent_range 53.03
+value lvl_set4mA 0
+value lvl_set20mA 6
+value vol_set4mA 0
+value vol_set20mA 27143
+value lvl_upper_sensor_limit 15
+value lvl_lower_sensor_limit 0
+value lvl_minimum_span 0.1
+value vol_upper_sensor_limit 30000
+value vol_lower_sensor_limit 0
+value vol_minimum_span 100
+value damping 2
+value SysFault 1
+value level_transfer_function 0
+value transfer_function 0
+value write_protect 0
+value private_label_distributor 86
+value sensor_serial_number 402981
+value xmtr_specific_status_0 0
+value xmtr_specific_status_1 0
+value TankHeight 6
+value TankHeight2 6
+value SensorOffset 0.25
+value vol_strap_tbl_length 5
+value vol_tbl_type 0
+value LvlVolPt01 0
+value VolPt01 0
+value LvlVolPt02 1.5
+value VolPt02 6786
+value LvlVolPt03 3
+value VolPt03 13572
+value LvlVolPt04 4.5
+value VolPt04 20358
+value LvlVolPt05 6
+value VolPt05 27143
+value echo_list_length 3
+value echo_list_mode 0
+value echo_list_units 0
+value echo1_level 3.182
+value echo1_strength 62
+value echo2_level 4.31
+value echo2_strength 28
+value echo3_level 5.94
+value echo3_strength 17
+value echo_rejection_status 2
+value echo_profile_maturity 100
+value ftr_saved_location 4.6
+value RunTime 2315.75
+value Runtime_units 52
+value lowVDCcheckState 2
+value lowVDCcheckVoltage 17.8
+value FirmwareVersion "K1 2.14"
+value CorvaneSerialNo "K1A01268"
+value local_tag "DAY TANK 3"
+)";
+
 }  // namespace
 
 std::string_view builtinProfile(std::string_view project) {
   if (plat::equalsNoCaseAscii(project, "VXRHCRV56E50202")) return kVireo3xR2Profile;
   if (plat::equalsNoCaseAscii(project, "VXRHCRV00005600E20301")) return kKestrelR2Profile;
   if (plat::equalsNoCaseAscii(project, "VXRHCRV56E40101")) return kHeronProfile;
+  if (plat::equalsNoCaseAscii(project, "VXRHCRV56E20101")) return kKestrelProfile;
   return {};
 }
 

@@ -465,6 +465,65 @@ constexpr ProcessMap kKestrelR2{
     .rejectionDone = 2,
 };
 
+// ---- the model Kestrel ------------------------------------------------------------------------
+
+// Level and volume each have a range of their own, in their own units (the primary variable's is
+// the one commands 15 and 35 carry); the distance is in the level's units. The history is the
+// Kestrel R2's; an earlier event past the last is refused with 29.
+constexpr DeviceVariableMap kKestrel1DeviceVariables[] = {
+    {.value = "level",
+     .units = "level_units",
+     .upperLimit = "lvl_upper_sensor_limit",
+     .lowerLimit = "lvl_lower_sensor_limit",
+     .minimumSpan = "lvl_minimum_span",
+     .rangeUnits = "level_units",
+     .upperRange = "lvl_set20mA",
+     .lowerRange = "lvl_set4mA",
+     .transferFunction = "level_transfer_function"},
+    {.value = "volume_value",
+     .units = "volume_units",
+     .upperLimit = "vol_upper_sensor_limit",
+     .lowerLimit = "vol_lower_sensor_limit",
+     .minimumSpan = "vol_minimum_span",
+     .rangeUnits = "volume_units",
+     .upperRange = "vol_set20mA",
+     .lowerRange = "vol_set4mA",
+     .transferFunction = "transfer_function"},
+    {.value = "distance_value", .units = "level_units"},
+    {.value = "echo_strength_value", .units = "echo_strength_units"},
+};
+constexpr ProcedureEntry kKestrel1Procedures[] = {
+    {153, procedures::rejectionProfile},
+    {154, procedures::rejectionState},
+    {249, procedures::historyStart},
+    {251, procedures::earlierEventOrNone},
+    {253, procedures::reset},
+};
+constexpr ProcessMap kKestrel{
+    .project = "VXRHCRV56E20101",
+    .assignments = {"primary_variable_code", "secondary_variable_code", "tertiary_variable_code",
+                    "fourth_variable_code"},
+    .deviceVariables = kKestrel1DeviceVariables,
+    .loopCurrent = "current",
+    .percentRange = "percent_range",
+    .damping = "damping",
+    .alarm = "SysFault",
+    .writeProtect = "write_protect",
+    .distributor = "private_label_distributor",
+    .sensorSerial = "sensor_serial_number",
+    .statusWords = {"xmtr_specific_status_0", "xmtr_specific_status_1"},
+    .procedures = kKestrel1Procedures,
+    .earlierEvent = {"Status_event", "Time_Occurred", "Occurred_units", "Duration",
+                     "Duration_units"},
+    .history = kKestrelHistory,
+    .historyReset = 5,
+    .rejectionRequest = "new_saved_location",
+    .rejectionLocation = "ftr_saved_location",
+    .rejectionStatus = "echo_rejection_status",
+    .maturity = "echo_profile_maturity",
+    .rejectionDone = 2,
+};
+
 // ---- the model Heron ------------------------------------------------------------------------
 
 // Level, flow and volume each have a range of their own (the primary variable's is the one
@@ -531,7 +590,7 @@ constexpr ProcessMap kHeron{
     .history = kHeronHistory,
 };
 
-constexpr const ProcessMap* kMaps[] = {&kVireo3xR2, &kKestrelR2, &kHeron};
+constexpr const ProcessMap* kMaps[] = {&kVireo3xR2, &kKestrelR2, &kKestrel, &kHeron};
 
 }  // namespace
 

@@ -48,6 +48,7 @@
 #include "interfaces/hartcomps/tracing.h"
 #include "interfaces/library/business_object.h"
 #include "interfaces/library/fdt_callbacks.h"
+#include "interfaces/library/library_versions.h"
 #include "interfaces/library/model_provider.h"
 #include "interfaces/sdk/sdk_manager.h"
 #include "platform/automation/collection.h"
@@ -87,7 +88,10 @@ inline constexpr std::int32_t kPersistentDataVersionUnknown = static_cast<std::i
 struct FileVersion {
   std::uint16_t major, minor, build, revision;
 };
-inline constexpr FileVersion kLibraryFileVersion{1, 0, 0, 1};
+inline constexpr FileVersion kLibraryFileVersion = [] {
+  const LibraryVersions::Row& r = *LibraryVersions::libraryVersion("VXRHCRVH__000Vav");
+  return FileVersion{r.major, r.minor, r.build, r.revision};
+}();
 std::string LocalVersionText(const FileVersion& v);
 
 // The class interface: the two members of the business object's own.

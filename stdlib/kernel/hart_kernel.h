@@ -286,6 +286,9 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   ComPtr<VXRHartTypes::_CCommand> keptCommand(const Parts& p, const std::string& name);
   // The same for an array or a collection.
   ComPtr<plat::Unknown> keptGroup(const Parts& p, const std::string& name);
+  // The stored object's last change level as a ReadObject would answer it, without the copy
+  // where the worker database answers it directly; raises 91 where ReadObject answers nothing.
+  std::int32_t storedLastChange(const Parts& p, _CDefinition* definition);
   // Every variable the kept fill of the name read holds the value it read, available.
   bool readsHold(const Parts& p, const std::string& name);
   // Forgets every fill kept.

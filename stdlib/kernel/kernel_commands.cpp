@@ -162,8 +162,7 @@ ComPtr<_CCommand> CHARTKernel::getCommand(_CDefinition* Definition, bool refill)
       keptCommands_.erase(name);
     }
   }
-  ComPtr<_CObject> again = required(p.db->ReadObject(Definition));
-  stored->AttributesAvailable(again->LastChangeLevel() == lastChange);
+  stored->AttributesAvailable(storedLastChange(p, Definition) == lastChange);
   p.db->WriteObject(stored.get());
   t.line(1, "COMMAND ", name, " calculated");
   if (t.linesTraced()) t.line(2, "COMMAND ", name, "=", c->ToString(t.level()).toText());

@@ -71,6 +71,16 @@ bool CHARTKernel::readsHold(const Parts& p, const std::string& name) {
   return true;
 }
 
+std::int32_t CHARTKernel::storedLastChange(const Parts& p, _CDefinition* definition) {
+  if (ComPtr<IStoredReading> stored = plat::query<IStoredReading>(p.db)) {
+    std::int32_t level = 0;
+    if (!stored->ReadLastChangeLevel(definition, level))
+      plat::raiseError(plat::rt::ObjectNotSet, kSource);
+    return level;
+  }
+  return required(p.db->ReadObject(definition))->LastChangeLevel();
+}
+
 ComPtr<_CCommand> CHARTKernel::keptCommand(const Parts& p, const std::string& name) {
   if (!keepsFills()) return nullptr;
   auto kept = keptCommands_.find(name);

@@ -122,8 +122,7 @@ ComPtr<T> CHARTKernel::getGroup(_CDefinition* Definition, std::string_view entry
     else
       keptGroups_.erase(name);
   }
-  ComPtr<_CObject> again = required(p.db->ReadObject(Definition));
-  stored->AttributesAvailable(again->LastChangeLevel() == lastChange);
+  stored->AttributesAvailable(storedLastChange(p, Definition) == lastChange);
   p.db->WriteObject(stored.get());
   t.line(1, kindWord, name, " calculated");
   if (t.linesTraced()) t.line(2, kindWord, name, "=", group->ToString(t.level()).toText());

@@ -103,8 +103,7 @@ ComPtr<_CVariable> CHARTKernel::GetVariable(_CDefinition* Definition) {
     v->VariableUnit(modDDPrintF::GetVariableDisplayString(unit.get()));
   });
   step([&] {
-    ComPtr<_CObject> again = required(p.db->ReadObject(Definition));
-    stored->AttributesAvailable(again->LastChangeLevel() == lastChange);
+    stored->AttributesAvailable(storedLastChange(p, Definition) == lastChange);
     p.db->WriteObject(stored.get());
   });
   step([&] {

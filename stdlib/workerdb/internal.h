@@ -163,6 +163,7 @@ class CDDWorkerDB final
   ComPtr<_CObject> ReadObject(_CDefinition* Definition) override;
   // --- IStoredReading ----------------------------------------------------------------------
   bool ReadAvailableValue(_CDefinition* Definition, plat::Variant& Value) override;
+  bool ReadLastChangeLevel(_CDefinition* Definition, std::int32_t& Level) override;
   // --- IStoredVariables --------------------------------------------------------------------
   bool AvailablePlainAt(std::int32_t Position) override;
   bool ReadStoredVariable(_CDefinition* Definition,

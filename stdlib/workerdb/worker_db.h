@@ -97,15 +97,19 @@ struct _CDDWorkerDB : plat::Unknown {
   virtual void CommitBackups(const std::shared_ptr<plat::Collection>& Definitions) = 0;
 };
 
-// What a caller that only compares a stored variable's reading needs, without the copy of the
-// whole object ReadObject hands out: the same steps as ReadObject (the sign of life, the state
-// of the object's attributes), then the variable's availability and value.
+// What a caller that only compares a stored variable's reading, or only looks at an object's
+// last change, needs without the copy of the whole object ReadObject hands out: the same steps
+// as ReadObject (the sign of life, the state of the object's attributes), then the variable's
+// availability and value, or the object's last change level.
 struct IStoredReading : plat::Unknown {
   PLAT_INTERFACE(plat::Unknown, "{425C1DC8-DABE-455A-8E07-04FDE136FECD}");
   // True when the stored variable is available, with its value in Value; False (Value left
   // as it was) for a variable not available, an object not stored or not a variable, or a
   // read that fails.
   virtual bool ReadAvailableValue(_CDefinition* Definition, plat::Variant& Value) = 0;
+  // The stored object's LastChangeLevel, as the copy ReadObject hands out has it, in Level;
+  // False (Level left as it was) where ReadObject would hand out nothing.
+  virtual bool ReadLastChangeLevel(_CDefinition* Definition, std::int32_t& Level) = 0;
 };
 
 // What a save needs of the stored variables without the copies Object and ReadObject hand

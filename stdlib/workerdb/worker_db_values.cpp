@@ -81,6 +81,17 @@ bool CDDWorkerDB::ReadAvailableValue(_CDefinition* Definition, plat::Variant& Va
   }
 }
 
+bool CDDWorkerDB::ReadLastChangeLevel(_CDefinition* Definition, std::int32_t& Level) {
+  try {
+    Entry* e = readEntry(Definition);
+    if (!e) return false;
+    Level = e->object->LastChangeLevel();
+    return true;
+  } catch (const plat::ComError&) {
+    return false;
+  }
+}
+
 bool CDDWorkerDB::ReadStoredVariable(_CDefinition* Definition,
                                      const std::function<void(_CVariable&)>& read) {
   Entry* e = nullptr;

@@ -81,6 +81,8 @@ struct ExpectedIdentity {
   std::span<const StandardMenuCase> standardMenus = kFamilyStandardMenus;
   // Whether the driver key says the parameter document lists the upload variables.
   bool exportsUploadVariables = false;
+  // The device's picture: the family's, unless the driver draws its own.
+  const plat::PictureImage* deviceIcon = &DriverFramework::kFamilyIcon;
 };
 
 inline plat::ComPtr<VXRHartComps::IKernelInformation> kernelInformation(std::string_view project) {
@@ -105,10 +107,10 @@ inline void expectInformationAnswersTheIdentity(const ExpectedIdentity& expected
   EXPECT_EQ(application, static_cast<VXRHartComps::enumApplicationID>(2048));
   EXPECT_EQ(name, "kept name");
   EXPECT_EQ(description, "kept description");
-  // Both icons are the family's picture.
+  // The maker's icon is the family's picture, the device's the expected one.
   const auto& identity = expected.driver->identity;
   EXPECT_EQ(identity.manufacturerIcon, &DriverFramework::kFamilyIcon);
-  EXPECT_EQ(identity.deviceIcon, &DriverFramework::kFamilyIcon);
+  EXPECT_EQ(identity.deviceIcon, expected.deviceIcon);
   for (auto icon : {info->ManufacturerIcon(), info->DeviceIcon()}) {
     auto picture = plat::query<plat::IPicture>(icon.get());
     ASSERT_TRUE(picture);

@@ -8,6 +8,7 @@
 
 #include "ddtypes/ddtypes.h"
 #include "drivers/common/driver_frame.h"
+#include "drivers/common/tests/model_benchmarks.h"
 #include "drivers/kestrelr2/kestrel_driver.h"
 #include "interfaces/hartcomps/kernel.h"
 #include "interfaces/hartcomps/workerdb.h"
@@ -29,64 +30,16 @@ ComPtr<_CDefinition> named(std::string_view name, enumDDObjectKind kind = ddoKVa
   return d;
 }
 
-// The library's kernel with the model registered, the assignment codes held.
-struct KestrelOnTheLibrarysKernel {
-  KestrelOnTheLibrarysKernel() {
-    model->workerDB(db);
-    model->gui(gui);
-    model->comm(comm);
-    model->kernel(kernel);
-    model->kernelExtension(kernel);
-    comm->decoder(&testing_support::decodeTestDriverReply);
-    comm->completeSynchronously(true);
-    kernel->InitializeDB("VXRHCRV00005600E20301.DDDataModel");
-    const std::string_view codes[] = {"primary_variable_code", "secondary_variable_code",
-                                      "tertiary_variable_code", "fourth_variable_code",
-                                      "transmitter_variable_code"};
-    std::int16_t code = 0;
-    for (std::string_view name : codes) {
-      db->WriteValue(named(name).get(), plat::Variant(static_cast<std::int16_t>(code++ % 4)));
-      db->SetVariableAvailable(named(name).get(), true);
-    }
-  }
-  ~KestrelOnTheLibrarysKernel() {
-    model->kernelExtension(nullptr);
-    model->kernel(nullptr);
-  }
-
-  testing_support::ScopedHostDataModel host;
-  ComPtr<testing_support::ComponentContainerDouble> model =
-      plat::makeObject<testing_support::ComponentContainerDouble>();
-  ComPtr<VXRHartComps::IDDWorkerDB> db =
-      plat::query<VXRHartComps::IDDWorkerDB>(plat::CreateObject("VXRHCRVH__000Vav.CDDWorkerDB"));
-  ComPtr<testing_support::ScriptedGuiManager> gui =
-      plat::makeObject<testing_support::ScriptedGuiManager>();
-  ComPtr<testing_support::ScriptedCommWrapper> comm =
-      plat::makeObject<testing_support::ScriptedCommWrapper>();
-  ComPtr<VXRHartComps::IDDKernel> kernel =
-      plat::query<VXRHartComps::IDDKernel>(plat::CreateObject("VXRHCRVH__000Vav.CHARTKernel"));
-};
+using KestrelOnTheLibrarysKernel = driver_framework_tests::ModelOnTheLibrarysKernel;
 
 void BM_FillKestrel142Commands(benchmark::State& state) {
-  KestrelOnTheLibrarysKernel k;
-  const DriverFramework::Driver& d = DriverFramework::prepared(VXRHCRV00005600E20301::kDriver);
-  for (auto _ : state) {
-    for (std::string_view name : d.catalogue.commands) {
-      auto c = create<_CCommand>();
-      c->Definition(named(name, ddoKCommandDef).get());
-      benchmark::DoNotOptimize(DriverFramework::dispatch(
-          d.dispatch.commands, DriverFramework::Context{k.kernel.get(), k.model.get(), name, d},
-          c.get()));
-    }
-  }
-  state.SetItemsProcessed(state.iterations() *
-                          static_cast<std::int64_t>(d.catalogue.commands.size()));
+  driver_framework_tests::fillCommandsOnTheLibrarysKernel(state, VXRHCRV00005600E20301::kDriver);
 }
 BENCHMARK(BM_FillKestrel142Commands)->Unit(benchmark::kMillisecond);
 
 // FlowPt20 is read by the last transaction of read_strapping_table, three quarters down the list.
 void BM_FindTheReadCommandOfFlowPt20(benchmark::State& state) {
-  KestrelOnTheLibrarysKernel k;
+  KestrelOnTheLibrarysKernel k("VXRHCRV00005600E20301");
   auto point = named("FlowPt20");
   k.kernel->FindReadCommand(point.get(), nullptr);  // fills the list once
   for (auto _ : state) benchmark::DoNotOptimize(k.kernel->FindReadCommand(point.get(), nullptr));

@@ -11,6 +11,7 @@
 #include "ddtypes/ddtypes.h"
 #include "drivers/common/driver_frame.h"
 #include "drivers/common/tests/frame_model.h"
+#include "drivers/common/tests/model_benchmarks.h"
 #include "drivers/kestrelr2/kestrel_driver.h"
 #include "drivers/kestrelr2/tests/kestrel_kernel.h"
 #include "interfaces/hartcomps/driver.h"
@@ -29,21 +30,7 @@ using namespace DriverFramework;
 using plat::ComPtr;
 
 void BM_RegisterKestrelCatalogueAndIndex(benchmark::State& state) {
-  const Driver& d = prepared(VXRHCRV00005600E20301::kDriver);
-  for (auto _ : state) {
-    auto model = plat::makeObject<testing_support::ComponentContainerDouble>();
-    model->workerDB(plat::query<VXRHartComps::IDDWorkerDB>(
-        plat::CreateObject("VXRHCRVH__000Vav.CDDWorkerDB").get()));
-    auto commands = create<_CDefinitionList>();
-    auto relations = create<_CDefinitionList>();
-    for (int k = ddoKVariableDef; k <= ddoKCollectionDef; ++k)
-      registerItems(d.catalogue, static_cast<enumDDObjectKind>(k), model.get(), commands.get(),
-                    relations.get());
-    DispatchIndex index(d.dispatch);
-    benchmark::DoNotOptimize(index);
-    model->workerDB(nullptr);
-  }
-  state.SetItemsProcessed(state.iterations() * 867);
+  driver_framework_tests::registerCatalogueAndIndex(state, VXRHCRV00005600E20301::kDriver);
 }
 BENCHMARK(BM_RegisterKestrelCatalogueAndIndex)->Unit(benchmark::kMillisecond);
 
@@ -112,31 +99,8 @@ BENCHMARK(BM_FillKestrel523Variables)->Unit(benchmark::kMillisecond);
 // kernel on the library's worker database (the driver registered by InitializeDB): the figure
 // to set beside the Vireo 3x R2's BM_FillAllVariables, a variable for a variable.
 void BM_FillKestrel523VariablesThroughTheLibrarysKernel(benchmark::State& state) {
-  driver_framework_tests::FrameModel m;
-  testing_support::ScopedHostDataModel host;
-  auto comm = plat::makeObject<testing_support::ScriptedCommWrapper>();
-  auto kernel = plat::query<VXRHartComps::IDDKernel>(
-      plat::CreateObject("VXRHCRVH__000Vav.CHARTKernel").get());
-  m.model->comm(comm);
-  m.model->kernel(kernel);
-  m.model->kernelExtension(kernel);
-  comm->completeSynchronously(true);
-  kernel->InitializeDB("VXRHCRV00005600E20301.DDDataModel");
-  auto dm = plat::query<VXRHartComps::IDDDataModel>(
-      plat::CreateObject("VXRHCRV00005600E20301.DDDataModel"));
-  const auto names = prepared(VXRHCRV00005600E20301::kDriver).catalogue.variables;
-  for (auto _ : state) {
-    for (std::string_view name : names) {
-      auto v = create<_CVariable>();
-      plat::ignoreErrors([&] {
-        benchmark::DoNotOptimize(dm->ComputeVarAttrs(kernel.get(), m.model.get(), name, v.get()));
-      });
-    }
-    m.gui->recordingTracer()->clear();
-  }
-  m.model->kernelExtension(nullptr);
-  m.model->kernel(nullptr);
-  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(names.size()));
+  driver_framework_tests::fillVariablesThroughTheLibrarysKernel(state,
+                                                                VXRHCRV00005600E20301::kDriver);
 }
 BENCHMARK(BM_FillKestrel523VariablesThroughTheLibrarysKernel)->Unit(benchmark::kMillisecond);
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "drivers/kestrelr2/tests/kestrel_method_model.h"
+#include "testing/test_driver/test_driver.h"
 
 namespace {
 
@@ -79,6 +80,47 @@ TEST(KestrelEchoRejection, EchoZeroPresentsTheTrimLevelOrTheEmptyTanksDistance) 
     ASSERT_GE(t.size(), 4u);
     EXPECT_TRUE(t[2].starts_with(c.mode == 0 ? "Enter the level" : "Enter the distance")) << t[2];
     EXPECT_TRUE(f.sent().empty()) << testing::PrintToString(f.sent());
+  }
+}
+
+// The device builds the profile: it reports its maturity to 154 until 100 (or never), the
+// method polls, then reads the list back in its order and shows the note.
+TEST(KestrelEchoRejection, PollsTheMaturityToCompleteOrSixHundredTimesThenReadsTheListBack) {
+  const Strings readBack = {"154",   "149",   "150",   "151",   "154",   "155",
+                            "155/1", "155/2", "155/3", "155/4", "155/5", "156/1"};
+  const struct Case {
+    const char* name;
+    std::vector<std::uint8_t> maturities;  // 154 answers these in turn, the last repeats
+    std::size_t polls;
+  } cases[] = {{"30, 70, 100", {30, 70, 100}, 3}, {"never complete", {40}, 600}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EchoModel f;
+    f.holds("echo_list_mode", plat::Variant(std::int16_t{0}));
+    f.answers(153, 0, 0);
+    for (std::uint8_t m : c.maturities) {
+      std::vector<std::uint8_t> state = testing_support::floatBytes(0.0f);
+      state.push_back(0);
+      state.push_back(m);
+      f.answers(154, 0, 0, state);
+    }
+    for (std::int16_t command : {149, 150, 151}) f.answers(command, 0, 0);
+    for (std::int16_t t = 0; t <= 5; ++t) f.answers(155, t, 0);
+    f.answers(156, 1, 0);
+    f.user("c");
+    f.enters(2);
+    f.user("c");  // the selected location
+    // The progress before the first poll and after each, the two waits of the read-back, the
+    // note.
+    for (std::size_t i = 0; i < c.polls + 4; ++i) f.user("c");
+    f.run("New_Echo_Rejection_Profile");
+    Strings expected{"153"};
+    expected.insert(expected.end(), c.polls, "154");
+    expected.insert(expected.end(), readBack.begin(), readBack.end());
+    EXPECT_EQ(f.sent(), expected);
+    ASSERT_FALSE(f.gui->messages().empty());
+    EXPECT_EQ(f.gui->messages().back().prompt, kNotePrompt);
+    EXPECT_EQ(f.gui->unanswered(), 0u);
   }
 }
 

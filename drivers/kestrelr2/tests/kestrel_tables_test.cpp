@@ -55,44 +55,63 @@ TEST(KestrelTables, TheCatalogueHoldsEachNameOnceInItsCounts) {
   EXPECT_EQ(names, 867u);
 }
 
-// Each table binds names of its kind's catalogue only, in catalogue order, each once, to a
-// procedure; a shared entry that resolves to nothing is a finding.
-TEST(KestrelTables, EveryTableBindsCatalogueNamesInOrderAndEverySharedNameResolves) {
+// The full sweep: each table binds exactly its kind's catalogue, in order, each name once, to a
+// procedure; every shared name resolves; every reference names a registered item of its kind.
+// Of the 1,446 entries, 170 are bound through the Vireo's attribute, validity, relation, array
+// and collection tables, 485 keep the object's own validity, 791 are the model's own (four of
+// them bodies whose steps are the Vireo's, bound through its body table).
+TEST(KestrelTables, TheFullSweepBindsEveryTableToItsCatalogueAndCountsItsEntries) {
   EXPECT_EQ(VXRHCRV00005600E20301::tableFindings(), std::vector<std::string>{});
-  // What the tables bind so far names registered items of the kinds it gives.
-  EXPECT_EQ(consistencyFindings(kestrel(), Coverage::Partial), std::vector<std::string>{});
   const Driver& d = kestrel();
-  auto inOrder = [](const auto& table, auto names, std::string_view what) {
-    std::size_t at = 0;
-    for (const auto& b : table) {
-      while (at < names.size() && names[at] != b.name) ++at;
-      EXPECT_LT(at, names.size()) << what << ": " << b.name;
-      EXPECT_TRUE(b.procedure) << what << ": " << b.name;
-      ++at;
+  EXPECT_EQ(consistencyFindings(d, Coverage::Complete), std::vector<std::string>{});
+  const Dispatch& t = d.dispatch;
+  const Catalogue& c = d.catalogue;
+  auto exactly = [](const auto& table, auto names, std::string_view what) {
+    ASSERT_EQ(table.size(), names.size()) << what;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      EXPECT_EQ(table[i].name, names[i]) << what;
+      EXPECT_TRUE(table[i].procedure) << what << ": " << names[i];
     }
   };
-  const Catalogue& c = d.catalogue;
-  inOrder(d.dispatch.variables, c.variables, "variables");
-  inOrder(d.dispatch.variableValidity, c.variables, "variable validity");
-  inOrder(d.dispatch.commands, c.commands, "commands");
-  inOrder(d.dispatch.menus, c.menus, "menus");
-  inOrder(d.dispatch.methods, c.methods, "methods");
-  inOrder(d.dispatch.methodValidity, c.methods, "method validity");
-  inOrder(d.dispatch.arrays, c.arrays, "arrays");
-  inOrder(d.dispatch.collections, c.collections, "collections");
-  // The entries shared with the Vireo (170) and the always-valid ones (485).
+  exactly(t.variables, c.variables, "variables");
+  exactly(t.variableValidity, c.variables, "variable validity");
+  exactly(t.commands, c.commands, "commands");
+  exactly(t.menus, c.menus, "menus");
+  exactly(t.methods, c.methods, "methods");
+  exactly(t.methodValidity, c.methods, "method validity");
+  exactly(t.arrays, c.arrays, "arrays");
+  exactly(t.collections, c.collections, "collections");
+  std::size_t relations = 0;
+  for (const Item& i : c.relations) {
+    const bool bound = findBinding(t.refreshRelations, i.name) ||
+                       findBinding(t.unitRelations, i.name) ||
+                       findBinding(t.writeAsOneRelations, i.name);
+    EXPECT_TRUE(bound) << i.name;
+    relations += bound;
+  }
+  EXPECT_EQ(relations,
+            t.refreshRelations.size() + t.unitRelations.size() + t.writeAsOneRelations.size());
+  const std::size_t entries = t.variables.size() + t.variableValidity.size() + t.commands.size() +
+                              t.menus.size() + t.editDisplays.size() + t.methods.size() +
+                              t.methodValidity.size() + t.bodies.size() +
+                              t.refreshRelations.size() + t.unitRelations.size() +
+                              t.writeAsOneRelations.size() + t.arrays.size() + t.collections.size();
+  EXPECT_EQ(entries, 1446u);
   const std::size_t shared =
-      KestrelR2::kVariableBlock.sharedAttrs.size() + KestrelR2::kCommandBlock.sharedAttrs.size() +
-      KestrelR2::kMenuBlock.sharedAttrs.size() + KestrelR2::kMethodBlock.sharedAttrs.size() +
-      KestrelR2::kMethodBlock.sharedValidity.size() +
+      KestrelR2::kVariableBlock.sharedAttrs.size() +
+      KestrelR2::kVariableBlock.sharedValidity.size() +
+      KestrelR2::kCommandBlock.sharedAttrs.size() + KestrelR2::kMenuBlock.sharedAttrs.size() +
+      KestrelR2::kMethodBlock.sharedAttrs.size() + KestrelR2::kMethodBlock.sharedValidity.size() +
       KestrelR2::kRelationBlock.sharedRefresh.size() + KestrelR2::kRelationBlock.sharedUnit.size() +
+      KestrelR2::kRelationBlock.sharedWriteAsOne.size() +
       KestrelR2::kArrayBlock.sharedAttrs.size() + KestrelR2::kCollectionBlock.sharedAttrs.size();
   EXPECT_EQ(shared, 170u);
-  EXPECT_EQ(KestrelR2::kVariableBlock.validity.size() + KestrelR2::kMethodBlock.validity.size(),
-            550u);
-  // 458 always valid, 65 by their rule.
-  EXPECT_EQ(d.dispatch.variableValidity.size(), 523u);
-  EXPECT_EQ(d.dispatch.methodValidity.size(), 28u);  // 27 always valid, one the Vireo's
+  std::size_t alwaysValid = 0;
+  for (const auto& b : t.variableValidity) alwaysValid += b.procedure == &keepVariableValidity;
+  for (const auto& b : t.methodValidity) alwaysValid += b.procedure == &keepMethodValidity;
+  EXPECT_EQ(alwaysValid, 485u);  // 458 variables, 27 methods
+  EXPECT_EQ(entries - shared - alwaysValid, 791u);
+  EXPECT_EQ(KestrelR2::kMethodBlock.sharedBodies.size(), 4u);
 }
 
 // Each shared entry is the Vireo's own binding of the item named there: procedure and record.

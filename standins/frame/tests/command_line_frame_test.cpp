@@ -1054,6 +1054,23 @@ TEST_F(KestrelMainJobRun, UploadsDownloadsAndPrintsTheEmulatedKestrel) {
   EXPECT_EQ(r.err, "");
 }
 
+// A Kestrel R2 of device revision 4: connecting shows the driver's revision message (answered
+// with its default button) and the upload goes on.
+TEST_F(KestrelMainJobRun, ADeviceOfALaterRevisionIsNamedAndStillUploaded) {
+  const std::string profile = folder_->make(
+      "revision4.prof", testing_support::builtinProfileWith(
+                            "VXRHCRV00005600E20301", "device_revision 3", "device_revision 4"));
+  const RunResult r =
+      runWith({"--device", "VXRHCRV00005600E20301", "--profile", profile, "upload", "parameters"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(has(r.out,
+                  "This DTM matches to devices with device rev. 1 - 3. Your device shows device "
+                  "rev. 4"))
+      << r.out.substr(0, 600);
+  EXPECT_TRUE(has(r.out, "upload: done\nparameters document:")) << r.out.substr(0, 600);
+  EXPECT_EQ(r.err, "");
+}
+
 TEST(CommandLineFrameProgram, ARegistryFileThatIsMissingOrNoFileEndsTheRunWithWhy) {
   testing_support::TempFolder folder;
   const std::string missing = folder / "none.reg";

@@ -116,6 +116,42 @@ TEST(WorkerDBStoredReading, CountsAsAReadForTheLifeSignal) {
   EXPECT_EQ(m.gui->callsOf("LifeSignal").size(), 1u);
 }
 
+TEST(WorkerDBStoredReading, LastChangeLevelIsTheOneReadObjectsCopyCarries) {
+  Model m;
+  m.add({.name = "v", .value = plat::Variant(1.0)});
+  m.add("cmd", ddoKCommandDef);
+  m.add("menu", ddoKMenuDef);
+  compute(m, "cmd");
+  m.write("v", plat::Variant(2.0));
+  compute(m, "menu");
+  ComPtr<VXRHCRVH__000Vav::IStoredReading> reading =
+      plat::query<VXRHCRVH__000Vav::IStoredReading>(m.db);
+  for (const char* name : {"V", "cmd", "menu"}) {
+    SCOPED_TRACE(name);
+    std::int32_t level = -7;
+    ASSERT_TRUE(reading->ReadLastChangeLevel(def(name).get(), level));
+    EXPECT_EQ(level, m.store->ReadObject(def(name).get())->LastChangeLevel());
+  }
+  EXPECT_NE(m.store->ReadObject(def("cmd").get())->LastChangeLevel(),
+            m.store->ReadObject(def("menu").get())->LastChangeLevel());
+  std::int32_t untouched = -7;
+  EXPECT_FALSE(reading->ReadLastChangeLevel(def("never").get(), untouched));
+  EXPECT_FALSE(reading->ReadLastChangeLevel(nullptr, untouched));
+  EXPECT_EQ(untouched, -7);
+}
+
+TEST(WorkerDBStoredReading, LastChangeLevelCountsAsAReadForTheLifeSignal) {
+  Model m;
+  m.add("cmd", ddoKCommandDef);
+  ComPtr<VXRHCRVH__000Vav::IStoredReading> reading =
+      plat::query<VXRHCRVH__000Vav::IStoredReading>(m.db);
+  std::int32_t level = 0;
+  for (int i = 0; i < 25; ++i) reading->ReadLastChangeLevel(def("cmd").get(), level);
+  EXPECT_TRUE(m.gui->callsOf("LifeSignal").empty());
+  m.store->ReadObject(def("cmd").get());
+  EXPECT_EQ(m.gui->callsOf("LifeSignal").size(), 1u);
+}
+
 TEST(WorkerDBReadObject, ConditionalObjectIsRefilledOnceItsDynamicVariableExpires) {
   plat::ScopedManualClock clock;
   Model m;

@@ -1,0 +1,35 @@
+// The device driver of the model Kestrel (deliverable VXRHCRV56E20101): its identity and the
+// content blocks of drivers/kestrel/ assembled into one driver record, registered in the order
+// variables, commands, menus, edit displays (none), methods, relations, arrays, collections.
+//
+// Contract:
+// - The record's dispatch tables are complete once the driver is prepared (prepared(kDriver),
+//   which its classes do before their first use): each table holds the model's own bindings
+//   and its entries shared with the Kestrel R2, the Vireo 3x R2 and the Heron, resolved in
+//   those models' blocks, in catalogue order. Preparing raises while a shared entry resolves to
+//   nothing.
+// - Every variable, relation, array and collection is bound, and every command but the three
+//   whose definitions are the Heron's (read_pv_output_info, write_pv_units,
+//   write_transmitter_variable_assignments), which come with the Heron's commands; the menus
+//   and methods are registered and their procedures still to come (kPendingKinds: the
+//   consistency sweep takes their tables, and that of the commands, as partial ones).
+// - tableFindings answers the faults of that assembly (empty for a sound driver), for the
+//   tests' sweep.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "drivers/common/driver_frame.h"
+
+namespace VXRHCRV56E20101 {
+
+extern DriverFramework::Driver kDriver;
+
+inline constexpr std::array<VXRHartTypes::enumDDObjectKind, 3> kPendingKinds = {
+    VXRHartTypes::ddoKCommandDef, VXRHartTypes::ddoKMenuDef, VXRHartTypes::ddoKMethodDef};
+
+std::vector<std::string> tableFindings();
+
+}  // namespace VXRHCRV56E20101

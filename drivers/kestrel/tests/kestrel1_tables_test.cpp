@@ -1,0 +1,121 @@
+// The sweep of the driver's tables, walked as they stand (no kernel): the catalogue and its
+// counts, the entries shared with the other models, the records' references and texts.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ddtypes/ddtypes.h"
+#include "drivers/common/consistency.h"
+#include "drivers/common/shared_bindings.h"
+#include "drivers/common/tables.h"
+#include "drivers/heron/heron_content.h"
+#include "drivers/kestrel/kestrel1_content.h"
+#include "drivers/kestrel/kestrel1_driver.h"
+#include "drivers/kestrelr2/kestrel_content.h"
+#include "drivers/vireo3xr2/content.h"
+
+namespace {
+
+using namespace VXRHartTypes;
+using namespace DriverFramework;
+using VXRHCRV56E20101::kDriver;
+
+const Driver& kestrel() { return prepared(kDriver); }
+
+TEST(KestrelTables, TheCatalogueHoldsEachNameOnceInItsCounts) {
+  const Counts counts = countsOf(kDriver.catalogue);
+  EXPECT_EQ(counts, (Counts{437, 136, 70, 0, 27, 25, 8, 20, 13, 5}));
+  EXPECT_EQ(counts.all(), 741u);
+  std::set<std::string> folded;
+  auto add = [&](std::string_view n) {
+    std::string f(n);
+    std::transform(f.begin(), f.end(), f.begin(),
+                   [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+    EXPECT_TRUE(folded.insert(f).second) << n;
+  };
+  const Catalogue& c = kDriver.catalogue;
+  for (auto list : {c.variables, c.commands, c.menus, c.methods, c.arrays, c.collections})
+    for (std::string_view n : list) add(n);
+  for (const Item& i : c.relations) add(i.name);
+  EXPECT_EQ(folded.size(), 741u);
+  // None of the jobs' hook methods.
+  for (std::string_view hook :
+       {"__VXR__init_upload", "__VXR__pre_upload", "__VXR__post_upload", "__VXR__init_download",
+        "__VXR__pre_download", "__VXR__post_download"})
+    EXPECT_EQ(std::find(c.methods.begin(), c.methods.end(), hook), c.methods.end()) << hook;
+}
+
+// Every table in catalogue order, every record's reference naming a registered item of its
+// kind, every entry shared with another model resolved; the kinds whose own procedures are
+// still to come are swept as partial tables.
+TEST(KestrelTables, TheSweepFindsNothing) {
+  EXPECT_EQ(VXRHCRV56E20101::tableFindings(), std::vector<std::string>{});
+  EXPECT_EQ(consistencyFindings(kestrel(), Coverage::Complete, VXRHCRV56E20101::kPendingKinds),
+            std::vector<std::string>{});
+  const Dispatch& d = kestrel().dispatch;
+  EXPECT_EQ(d.refreshRelations.size(), 25u);
+  EXPECT_EQ(d.unitRelations.size(), 8u);
+  EXPECT_EQ(d.writeAsOneRelations.size(), 20u);
+  EXPECT_EQ(d.arrays.size(), 13u);
+  EXPECT_EQ(d.collections.size(), 5u);
+  EXPECT_EQ(d.variableValidity.size(), 437u);
+  // 172 and 60 of the Kestrel R2, 88 and 64 of the Vireo 3x R2, four of the Heron.
+  EXPECT_EQ(Kestrel::kVariableBlock.sharedAttrs.size(), 388u);
+  // 92 of the Kestrel R2 and one of the Vireo 3x R2.
+  EXPECT_EQ(Kestrel::kCommandBlock.sharedAttrs.size(), 93u);
+}
+
+template <class Obj>
+void expectSameBinding(std::span<const Binding<Obj>> ours, std::string_view name,
+                       std::span<const Binding<Obj>> theirs, std::string_view theirName) {
+  const auto* mine = findBinding(ours, name);
+  const auto* other = findBinding(theirs, theirName);
+  ASSERT_TRUE(mine && other) << name;
+  EXPECT_EQ(mine->procedure, other->procedure) << name;
+  EXPECT_EQ(mine->record, other->record) << name;
+}
+
+// Shared entries run the other model's procedure with its record, also where they name an item
+// of another name there.
+TEST(KestrelTables, SharedEntriesBindTheOtherModelsProcedures) {
+  const Dispatch& d = kestrel().dispatch;
+  for (const char* name : {"Occurred_units", "Duration_units", "Runtime_units"})
+    expectSameBinding(d.variables, name, Vireo3xR2::kVariableBlock.attrs, "Runtime_units");
+  expectSameBinding(d.variables, "level", KestrelR2::kVariableBlock.attrs, "level");
+  expectSameBinding(d.variables, "RunTime", Heron::kVariableBlock.attrs, "RunTime");
+  expectSameBinding(d.commands, "read_unique_identifier", KestrelR2::kCommandBlock.attrs,
+                    "read_unique_identifier");
+  expectSameBinding(d.commands, "reset_configuration_change_flag", Vireo3xR2::kCommandBlock.attrs,
+                    "reset_configuration_change_flag");
+  expectSameBinding(d.refreshRelations, "echo_rej_status_refresh_relation",
+                    KestrelR2::kRelationBlock.refresh, "echo_rej_status_refresh_relation2");
+  expectSameBinding(d.unitRelations, "UnitRelLastRead", Vireo3xR2::kRelationBlock.unit,
+                    "UnitRelLastRead");
+  expectSameBinding(d.collections, "distance_reading", KestrelR2::kCollectionBlock.attrs,
+                    "distance_reading");
+  expectSameBinding(d.arrays, "MarkerArray", Vireo3xR2::kArrayBlock.attrs, "MarkerArray");
+  for (const auto& b : d.writeAsOneRelations)
+    expectSameBinding(d.writeAsOneRelations, b.name, KestrelR2::kRelationBlock.writeAsOne, b.name);
+  // Every variable keeps the validity it has but the header's measured value.
+  for (const auto& b : d.variableValidity)
+    EXPECT_EQ(b.procedure == &keepVariableValidity, b.name != "header_meas_value") << b.name;
+}
+
+TEST(KestrelTables, RussianPartsHoldNoLatinRendering) {
+  EXPECT_EQ(russianRenderingFindings(kestrel()), std::vector<std::string>{});
+}
+
+// Every text of the variable records the driver binds, its own and the other models', is well
+// formed: the Kestrel's own texts have no Russian part, the Kestrel R2's have.
+TEST(KestrelTables, VariableTextsAreWellFormed) {
+  constexpr std::string_view kLanguages[] = {"fr", "de", "kt", "ru"};
+  std::size_t records = 0;
+  EXPECT_EQ(variableTextFindings(kestrel(), kLanguages, &records), std::vector<std::string>{});
+  EXPECT_GT(records, 400u);
+}
+
+}  // namespace

@@ -1,0 +1,237 @@
+#include "platform/ui/intrinsic_controls.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/draw/text_metric.h"
+#include "platform/ui/edit_core.h"
+#include "platform/ui/form.h"
+#include "platform/ui/scroll_bar.h"
+#include "platform/ui/tests/intrinsic_fixture.h"
+#include "platform/ui/window_paint.h"
+#include "testing/error_of.h"
+#include "testing/ui_harness.h"
+
+using namespace plat;
+using intrinsic_fixture::IntrinsicControlsTest;
+using testing_support::errorOf;
+
+namespace {
+
+TEST_F(IntrinsicControlsTest, TextBoxRaisesChangeOncePerChangeByUserAndCode) {
+  const HWND box = add(ui::kTextBoxProgId, "Text1", RECT{10, 10, 130, 31});
+  int& changes = count("Text1", "Change");
+  put("Text1", "Text", Variant("abc"));
+  EXPECT_EQ(changes, 1);
+  put("Text1", "Text", Variant("abc"));  // the same text again
+  EXPECT_EQ(changes, 1);
+  SetFocus(box);
+  put("Text1", "SelStart", Variant(std::int32_t{1}));
+  put("Text1", "SelLength", Variant(std::int32_t{1}));
+  EXPECT_EQ(get("Text1", "SelText").toText(), "b");
+  ui.type("XY");
+  EXPECT_EQ(get("Text1", "Text").toText(), "aXYc");
+  EXPECT_EQ(changes, 3);
+  put("Text1", "SelText", Variant("!"));
+  EXPECT_EQ(get("Text1", "Text").toText(), "aXY!c");
+  EXPECT_EQ(changes, 4);
+}
+
+TEST_F(IntrinsicControlsTest, AChangeHandlerThatChangesTheTextIsCalledAgain) {
+  add(ui::kTextBoxProgId, "Text1", RECT{10, 10, 130, 31});
+  std::vector<std::string> seen;
+  bool busy = false;
+  host().setHandler("Text1", "Change", [&](std::span<Variant>) {
+    seen.push_back(get("Text1", "Text").toText());
+    if (busy) return;  // the guard a handler keeps
+    busy = true;
+    put("Text1", "Text", Variant("fixed"));
+    busy = false;
+  });
+  put("Text1", "Text", Variant("typed"));
+  EXPECT_EQ(seen, (std::vector<std::string>{"typed", "fixed"}));
+}
+
+TEST_F(IntrinsicControlsTest, TextBoxPropertiesReachTheEditControl) {
+  const HWND box = add(ui::kTextBoxProgId, "Text1", RECT{10, 10, 130, 31});
+  put("Text1", "MaxLength", Variant(std::int32_t{3}));
+  SetFocus(box);
+  ui::clearBeeps();
+  ui.type("abcd");
+  EXPECT_EQ(get("Text1", "Text").toText(), "abc");
+  EXPECT_EQ(ui.beeps().size(), 1u);
+  EXPECT_EQ(errorOf([&] { put("Text1", "MaxLength", Variant(std::int32_t{-1})); }), 380);
+  EXPECT_EQ(get("Text1", "MaxLength").toI4(), 3);
+  put("Text1", "Text", Variant("longer by code"));  // code is not limited
+  EXPECT_EQ(get("Text1", "Text").toText(), "longer by code");
+  put("Text1", "Locked", Variant(true));
+  put("Text1", "SelStart", Variant(std::int32_t{0}));
+  ui.type("x");
+  EXPECT_EQ(get("Text1", "Text").toText(), "longer by code");
+  put("Text1", "PasswordChar", Variant("*"));
+  EXPECT_EQ(SendMessage(box, EM_GETPASSWORDCHAR), '*');
+  put("Text1", "Alignment", Variant(std::int32_t{1}));
+  EXPECT_TRUE(GetWindowLongPtr(box, GWL_STYLE) & ES_RIGHT);
+  EXPECT_EQ(errorOf([&] { put("Text1", "Alignment", Variant(std::int32_t{3})); }), 380);
+  put("Text1", "BorderStyle", Variant(std::int32_t{0}));
+  EXPECT_FALSE(GetWindowLongPtr(box, GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
+}
+
+TEST_F(IntrinsicControlsTest, TextBoxKeyPressCanSwallowACharacter) {
+  const HWND box = add(ui::kTextBoxProgId, "Text1", RECT{10, 10, 130, 31});
+  host().setHandler("Text1", "KeyPress", typedHandler<std::int16_t&>([](std::int16_t& key) {
+                      if (key == 'x') key = 0;
+                    }));
+  SetFocus(box);
+  ui.type("axb");
+  EXPECT_EQ(get("Text1", "Text").toText(), "ab");
+}
+
+TEST_F(IntrinsicControlsTest, ScrollBarMaxBelowValueClampsAndRaisesChangeOnce) {
+  add(ui::kVScrollBarProgId, "Bar", RECT{10, 10, 26, 210});
+  int& changes = count("Bar", "Change");
+  put("Bar", "Max", Variant(std::int32_t{100}));
+  put("Bar", "Value", Variant(std::int32_t{80}));
+  EXPECT_EQ(changes, 1);
+  put("Bar", "Max", Variant(std::int32_t{50}));
+  EXPECT_EQ(get("Bar", "Value").toI4(), 50);
+  EXPECT_EQ(changes, 2);
+  put("Bar", "Value", Variant(std::int32_t{50}));
+  EXPECT_EQ(changes, 2);
+  EXPECT_EQ(errorOf([&] { put("Bar", "Value", Variant(std::int32_t{51})); }), 380);
+  EXPECT_EQ(errorOf([&] { put("Bar", "SmallChange", Variant(std::int32_t{-1})); }), 380);
+}
+
+TEST_F(IntrinsicControlsTest, ScrollBarThumbDragGivesScrollsThenOneChange) {
+  const HWND bar = add(ui::kVScrollBarProgId, "Bar", RECT{10, 10, 26, 210});
+  put("Bar", "Max", Variant(std::int32_t{152}));
+  int& changes = count("Bar", "Change");
+  int& scrolls = count("Bar", "Scroll");
+  const RECT thumb = ui::scrollBarPart(bar, ui::ScrollPart::Thumb);
+  const int x = 8, y = (thumb.top + thumb.bottom) / 2;
+  ui.moveTo(bar, x, y);
+  ui.press(bar, vbLeftButton, x, y);
+  ui.moveTo(bar, x, y + 10);
+  ui.moveTo(bar, x, y + 20);
+  EXPECT_EQ(get("Bar", "Value").toI4(), 20);
+  ui.release(bar, vbLeftButton, x, y + 20);
+  EXPECT_EQ(scrolls, 2);
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(get("Bar", "Value").toI4(), 20);
+}
+
+TEST_F(IntrinsicControlsTest, ScrollBarValuesBeyond16BitsAndAReversedBar) {
+  const HWND bar = add(ui::kHScrollBarProgId, "Bar", RECT{10, 10, 210, 26});
+  put("Bar", "Max", Variant(std::int32_t{1000000}));
+  put("Bar", "Value", Variant(std::int32_t{700000}));
+  SCROLLINFO si{SIF_ALL};
+  GetScrollInfo(bar, SB_CTL, &si);
+  EXPECT_EQ(si.nPos, 700000);
+  EXPECT_EQ(si.nMax, 1000000);
+  // Min 100, Max 0: the right arrow moves towards Max, down from 100.
+  put("Bar", "Value", Variant(std::int32_t{0}));
+  put("Bar", "Max", Variant(std::int32_t{0}));
+  put("Bar", "Min", Variant(std::int32_t{100}));
+  EXPECT_EQ(get("Bar", "Value").toI4(), 0);
+  put("Bar", "Value", Variant(std::int32_t{100}));
+  put("Bar", "SmallChange", Variant(std::int32_t{5}));
+  const RECT right = ui::scrollBarPart(bar, ui::ScrollPart::DownArrow);
+  ui.click(bar, vbLeftButton, right.left + 4, 8);
+  EXPECT_EQ(get("Bar", "Value").toI4(), 95);
+}
+
+TEST_F(IntrinsicControlsTest, HeldScrollArrowRepeatsOnTheClock) {
+  const HWND bar = add(ui::kVScrollBarProgId, "Bar", RECT{10, 10, 26, 210});
+  put("Bar", "Max", Variant(std::int32_t{100}));
+  int& changes = count("Bar", "Change");
+  const RECT down = ui::scrollBarPart(bar, ui::ScrollPart::DownArrow);
+  ui.moveTo(bar, 8, down.top + 4);
+  ui.press(bar, vbLeftButton, 8, down.top + 4);
+  ui.advance(349);
+  EXPECT_EQ(changes, 1);
+  ui.advance(1);
+  EXPECT_EQ(changes, 2);
+  ui.advance(100);
+  EXPECT_EQ(changes, 4);
+  ui.release(bar, vbLeftButton, 8, down.top + 4);
+  EXPECT_EQ(get("Bar", "Value").toI4(), 4);
+}
+
+TEST_F(IntrinsicControlsTest, TimerCreatedAtRunTimeTicksOnTheClock) {
+  host().Add(ui::kTimerProgId, "tmrHit");
+  put("tmrHit", "Interval", Variant(std::int32_t{70}));
+  std::vector<std::uint64_t> ticks;
+  host().setHandler("tmrHit", "Timer",
+                    [&](std::span<Variant>) { ticks.push_back(GetTickCount64()); });
+  const std::uint64_t start = GetTickCount64();
+  ui.advance(215);
+  ASSERT_EQ(ticks.size(), 3u);
+  EXPECT_EQ(ticks[0] - start, 70u);
+  EXPECT_EQ(ticks[1] - start, 140u);
+  EXPECT_EQ(ticks[2] - start, 210u);
+  put("tmrHit", "Enabled", Variant(false));
+  EXPECT_FALSE(get("tmrHit", "Enabled").toBool());
+  ui.advance(300);
+  EXPECT_EQ(ticks.size(), 3u);
+  put("tmrHit", "Enabled", Variant(true));
+  put("tmrHit", "Interval", Variant(std::int32_t{0}));
+  ui.advance(300);
+  EXPECT_EQ(ticks.size(), 3u);
+  EXPECT_EQ(errorOf([&] { put("tmrHit", "Interval", Variant(std::int32_t{-5})); }), 380);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(IntrinsicControlsTest, LabelPaintsOnItsContainerTransparentOrOpaque) {
+  add(ui::kLabelProgId, "lbl", RECT{20, 20, 80, 60});
+  put("lbl", "Caption", Variant("one\r\ntwo"));
+  put("lbl", "BackStyle", Variant(std::int32_t{0}));
+  put("lbl", "BackColor", Variant(std::int32_t{0x0000FF}));
+  // What the form renders, its windowless controls included.
+  struct Recorder : CanvasTarget {
+    std::vector<DrawOp> ops;
+    void execute(const DrawOp& op) override { ops.push_back(op); }
+  };
+  auto rendered = [&] {
+    ui.pump();
+    Recorder r;
+    renderWindow(form.hWnd(), r);
+    return r.ops;
+  };
+  auto texts = [&] {
+    std::vector<std::pair<std::string, POINT>> out;
+    for (const DrawOp& op : rendered())
+      if (op.kind == OpKind::Text) out.emplace_back(op.text, op.points[0]);
+    return out;
+  };
+  auto redFills = [&] {
+    int n = 0;
+    for (const DrawOp& op : rendered())
+      if (op.kind == OpKind::FillRect && op.color == 0x0000FF) ++n;
+    return n;
+  };
+  EXPECT_EQ(texts(), (std::vector<std::pair<std::string, POINT>>{{"one", POINT{20, 20}},
+                                                                 {"two", POINT{20, 33}}}));
+  EXPECT_EQ(redFills(), 0);  // transparent: the form's pixels show around the text
+  put("lbl", "BackStyle", Variant(std::int32_t{1}));
+  EXPECT_EQ(redFills(), 1);
+  EXPECT_EQ(errorOf([&] { put("lbl", "Alignment", Variant(std::int32_t{3})); }), 380);
+}
+
+TEST_F(IntrinsicControlsTest, LabelRaisesClickAndMouseEventsButTakesNoFocus) {
+  const HWND text = add(ui::kTextBoxProgId, "Text1", RECT{10, 100, 130, 121});
+  add(ui::kLabelProgId, "lbl", RECT{20, 20, 80, 60});
+  int& clicks = count("lbl", "Click");
+  int& downs = count("lbl", "MouseDown");
+  SetFocus(text);
+  ui.click(form.hWnd(), vbLeftButton, 30, 30);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(downs, 1);
+  EXPECT_EQ(ui.focused(), text);
+}
+
+}  // namespace

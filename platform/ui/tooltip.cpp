@@ -1,0 +1,149 @@
+#include "platform/ui/tooltip.h"
+
+#include <algorithm>
+
+#include "platform/ui/control_metrics.h"
+#include "platform/ui/input_router.h"
+#include "platform/ui/internal.h"
+#include "platform/ui/scale.h"
+#include "platform/ui/window_paint.h"
+
+namespace plat::ui {
+namespace {
+
+constexpr std::string_view kToolTipClass = "PlatUiToolTip";
+constexpr UINT_PTR kRestTimer = 1, kShowTimer = 2;
+
+struct ToolTipState {
+  HWND popup = 0;
+  HWND hover = 0;  // the window the cursor rests on
+  std::string shown;
+  bool visible = false;
+};
+ToolTipState& state() {
+  static thread_local ToolTipState s;
+  return s;
+}
+
+FontSpec toolTipFont() { return FontSpec{}; }
+
+void hide() {
+  ToolTipState& s = state();
+  if (!s.popup || !IsWindow(s.popup)) return;
+  KillTimer(s.popup, kShowTimer);
+  if (s.visible) ShowWindow(s.popup, SW_HIDE);
+  s.visible = false;
+  s.shown.clear();
+}
+
+void show() {
+  ToolTipState& s = state();
+  const std::string text = toolTipText(s.hover);
+  if (text.empty() || !IsWindow(s.hover)) return;
+  POINT cursor;
+  GetCursorPos(&cursor);
+  Canvas measure(1, 1);
+  measure.setFont(toolTipFont());
+  RECT r{0, 0, kTooltipWrapWidth, 0};
+  measure.drawText(text, r, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+  const int width = r.width() + 2 * (kTooltipMargin + 1);
+  const int height = r.height() + 2 * (kTooltipMargin + 1);
+  const ScreenMetrics& screen = screenMetrics();
+  const int x = std::clamp(cursor.x, 0, std::max(0, screen.widthPixels - width));
+  int y = cursor.y + kTooltipBelowCursor;
+  if (y + height > screen.heightPixels) y = std::max(0, cursor.y - height);
+  s.shown = text;
+  SetWindowText(s.popup, text);
+  SetWindowPos(s.popup, HWND_TOPMOST, x, y, width, height, SWP_SHOWWINDOW | SWP_NOACTIVATE);
+  InvalidateRect(s.popup, nullptr);
+  s.visible = true;
+  SetTimer(s.popup, kShowTimer, kTooltipShowMs);
+}
+
+LRESULT toolTipProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
+  switch (msg) {
+    case WM_NCHITTEST: return HTTRANSPARENT;
+    case WM_TIMER:
+      KillTimer(h, wParam);
+      if (wParam == kRestTimer) {
+        POINT cursor;
+        GetCursorPos(&cursor);
+        if (Input::hitTest(cursor) == state().hover) show();
+      } else if (wParam == kShowTimer) {
+        hide();
+      }
+      return 0;
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      if (Canvas* c = BeginPaint(h, &ps)) {
+        RECT all;
+        GetClientRect(h, &all);
+        c->fillRect(all, resolveColor(kTooltipBackColor));
+        c->frameRect(all, GetSysColor(COLOR_WINDOWFRAME));
+        c->setFont(toolTipFont());
+        c->setBkMode(TRANSPARENT);
+        c->setTextColor(resolveColor(kTooltipTextColor));
+        RECT text{kTooltipMargin + 1, kTooltipMargin + 1, all.right - kTooltipMargin - 1,
+                  all.bottom - kTooltipMargin - 1};
+        c->drawText(state().shown, text, DT_WORDBREAK | DT_NOPREFIX);
+        EndPaint(h, ps);
+      }
+      return 0;
+    }
+    default: return DefWindowProc(h, msg, wParam, lParam);
+  }
+}
+
+HWND popup() {
+  ToolTipState& s = state();
+  if (s.popup && IsWindow(s.popup)) return s.popup;
+  static const ATOM atom = RegisterClass({kToolTipClass, &toolTipProc, 0});
+  if (!atom) return 0;
+  s.popup = CreateWindowEx(WS_EX_TOPMOST, kToolTipClass, "", WS_POPUP, 0, 0, 1, 1, 0);
+  s.visible = false;
+  return s.popup;
+}
+
+}  // namespace
+
+void setToolTipText(HWND h, std::string_view text) {
+  if (auto* d = ui_detail::windowData(h)) d->toolTip = std::string(text);
+}
+
+std::string toolTipText(HWND h) {
+  const auto* d = ui_detail::findWindowData(h);
+  return d ? d->toolTip : std::string();
+}
+
+std::string shownToolTip() {
+  const ToolTipState& s = state();
+  return s.visible ? s.shown : std::string();
+}
+
+HWND toolTipWindow() { return state().popup; }
+
+namespace detail {
+
+void toolTipMouseMove(HWND h, POINT) {
+  ToolTipState& s = state();
+  if (h == s.popup && h) return;
+  if (h != s.hover) {
+    hide();
+    s.hover = h;
+  }
+  if (s.visible) return;  // moves within the window keep it
+  if (!h || toolTipText(h).empty()) {
+    if (s.popup && IsWindow(s.popup)) KillTimer(s.popup, kRestTimer);
+    return;
+  }
+  if (const HWND p = popup()) SetTimer(p, kRestTimer, kTooltipRestMs);
+}
+
+void toolTipDismiss() {
+  ToolTipState& s = state();
+  hide();
+  if (s.popup && IsWindow(s.popup)) KillTimer(s.popup, kRestTimer);
+}
+
+}  // namespace detail
+}  // namespace plat::ui
