@@ -14,7 +14,8 @@
 // - Tab order: the children of a container by their TabIndex (those without one after them, in
 //   child order); a control is a stop when it has WS_TABSTOP and is visible and enabled; user
 //   controls with constituents that can take the focus and windows with WS_EX_CONTROLPARENT
-//   are entered, not stopped at; the order wraps at the form's end.
+//   are entered, not stopped at; the order wraps at the form's end. Of the option buttons
+//   (DLGC_RADIOBUTTON) of one container only the set one is a stop while one is set.
 // - Dialog keys, before a key reaches the focused control's events, unless the focus window
 //   answers WM_GETDLGCODE with DLGC_WANTALLKEYS: Tab and Shift+Tab move the focus (unless
 //   DLGC_WANTTAB); Enter clicks the form's Default button unless the focus is on a button

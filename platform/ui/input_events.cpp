@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/ui/control_messages.h"
 #include "platform/ui/focus.h"
 #include "platform/ui/form.h"
 #include "platform/ui/input_router.h"
@@ -164,14 +165,24 @@ HWND firstFocusable(HWND container) {
   return 0;
 }
 
+bool isOption(HWND h) { return (SendMessage(h, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON) != 0; }
+// A frame or a label (DLGC_STATIC) never takes the focus; its controls do.
+bool isStatic(HWND h) { return (SendMessage(h, WM_GETDLGCODE, 0, 0) & 0x0100) != 0; }
+bool isSet(HWND h) { return SendMessage(h, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
 void collectTabOrder(HWND container, bool usable, std::vector<TabEntry>& out) {
   std::vector<HWND> kids = GetChildren(container);
   std::stable_sort(kids.begin(), kids.end(), [](HWND a, HWND b) { return tabKey(a) < tabKey(b); });
+  // Tab enters the option buttons of a container at the set one (at each while none is set).
+  const bool anOptionIsSet = std::any_of(kids.begin(), kids.end(), [](HWND c) {
+    return IsWindowVisible(c) && isOption(c) && isSet(c);
+  });
   for (HWND c : kids) {
     const bool ok = usable && IsWindowVisible(c) && IsWindowEnabled(c);
     const bool entered =
         isUserControl(c) ? firstFocusable(c) != 0 : (exStyleOf(c) & WS_EX_CONTROLPARENT) != 0;
-    out.push_back({c, ok && !entered && (styleOf(c) & WS_TABSTOP) != 0});
+    const bool passed = (anOptionIsSet && isOption(c) && !isSet(c)) || isStatic(c);
+    out.push_back({c, ok && !entered && !passed && (styleOf(c) & WS_TABSTOP) != 0});
     collectTabOrder(c, ok, out);
   }
 }
@@ -515,7 +526,7 @@ int yOf(LPARAM l) { return static_cast<std::int16_t>((l >> 16) & 0xFFFF); }
 
 // A press gives the focus to the control pressed, whatever its TabStop.
 void focusOnPress(HWND h) {
-  if (!isChild(h) || !canTakeFocus(h)) return;
+  if (!isChild(h) || !canTakeFocus(h) || isStatic(h)) return;
   const HWND f = GetFocus();
   if (f == h || (f && IsChild(h, f))) return;
   SetFocus(h);

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "drivers/kestrelr2/tests/kestrel_method_model.h"
-#include "stdlib/kernel/component_model.h"
 #include "testing/doubles/recording_tracer.h"
 #include "testing/emulated_job_engine.h"
+#include "testing/library_component_model.h"
 #include "testing/registered_servers.h"
 #include "testing/test_driver/test_driver.h"
 
@@ -24,15 +24,8 @@ constexpr std::string_view kProject = "VXRHCRV00005600E20301";
 
 void BM_BuildTheKestrelComponentModel(benchmark::State& state) {
   testing_support::registerServersForProcess({"VXRAsynchronizer"});
-  for (auto _ : state) {
-    auto m = plat::createObject<VXRHCRVH__000Vav::_CDDComponents>("VXRHCRVH__000Vav.CDDComponents");
-    m->DataModelClass(std::string(kProject) + ".DDDataModel");
-    m->KernelExtensionClass("VXRHCRVH__000Vav.clsSecureKernel");
-    m->CommWrapperClass("VXRHCRVH__000Vav.CDDCommWrapper");
-    m->Initialize(true);
-    benchmark::DoNotOptimize(m->DDWorkerDB()->Count());
-    m->PrepareTermination();
-  }
+  for (auto _ : state)
+    benchmark::DoNotOptimize(testing_support::buildAndEndComponentModel(kProject));
 }
 BENCHMARK(BM_BuildTheKestrelComponentModel)->Unit(benchmark::kMillisecond);
 

@@ -326,3 +326,21 @@ TEST_F(ButtonControlsTest, AGraphicalButtonShowsItsPictureWithTheMaskSeeThroughO
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ButtonControlsTest, TabEntersTheOptionButtonsAtTheSetOne) {
+  const HWND text = add(ui::kTextBoxProgId, "Text1", RECT{10, 10, 130, 31});
+  add(ui::kFrameProgId, "fra", RECT{10, 40, 150, 120});
+  add(ui::kOptionButtonProgId, "opt1", RECT{8, 18, 130, 35}, "fra");
+  const HWND opt2 = add(ui::kOptionButtonProgId, "opt2", RECT{8, 40, 130, 57}, "fra");
+  const HWND ok = add(ui::kCommandButtonProgId, "cmdOK", RECT{160, 10, 235, 33});
+  put("opt2", "Value", Variant(true));
+  SetFocus(text);
+  ui.key(VK_TAB);
+  EXPECT_EQ(ui.focused(), opt2);
+  ui.key(VK_TAB);
+  EXPECT_EQ(ui.focused(), ok);
+}
+
+}  // namespace

@@ -1,0 +1,30 @@
+// The library's own component model of a driver built as the business object builds it (data
+// model, secure kernel extension and the library's communication wrapper, by ProgID), for the
+// drivers' benchmarks, which may not reach the library's class headers themselves.
+//
+// Contract: buildAndEndComponentModel builds the model of the driver's project, answers the
+// number of objects its worker database holds and ends the model; the servers it needs must be
+// registered by the caller.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/com/classes.h"
+#include "stdlib/kernel/component_model.h"
+
+namespace testing_support {
+
+inline std::int32_t buildAndEndComponentModel(std::string_view project) {
+  auto m = plat::createObject<VXRHCRVH__000Vav::_CDDComponents>("VXRHCRVH__000Vav.CDDComponents");
+  m->DataModelClass(std::string(project) + ".DDDataModel");
+  m->KernelExtensionClass("VXRHCRVH__000Vav.clsSecureKernel");
+  m->CommWrapperClass("VXRHCRVH__000Vav.CDDCommWrapper");
+  m->Initialize(true);
+  const std::int32_t count = m->DDWorkerDB()->Count();
+  m->PrepareTermination();
+  return count;
+}
+
+}  // namespace testing_support
