@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ddtypes/ddtypes.h"
+#include "drivers/common/tests/kernel_model.h"
 #include "interfaces/hartcomps/kernel.h"
 #include "interfaces/hartcomps/workerdb.h"
 #include "platform/com/classes.h"
@@ -25,33 +26,12 @@ using namespace VXRHartTypes;
 using plat::ComPtr;
 using testing_support::replyBytes;
 
-class KestrelCommandsOnTheKernel : public ::testing::Test {
+class KestrelCommandsOnTheKernel : public ::testing::Test,
+                                   protected driver_framework_tests::KernelModel {
  protected:
-  KestrelCommandsOnTheKernel() {
-    model->workerDB(db);
-    model->gui(gui);
-    model->comm(comm);
-    model->kernel(kernel);
-    model->kernelExtension(kernel);
-    comm->decoder(&testing_support::decodeTestDriverReply);
-    comm->completeSynchronously(true);
-    model->builtinLibClass("VXRHCRVH__000Vav.CDDBuiltinLib");
-    kernel->InitializeDB("VXRHCRV00005600E20301.DDDataModel");
+  KestrelCommandsOnTheKernel() : KernelModel("VXRHCRV00005600E20301.DDDataModel") {
     assign(0, 1, 2, 3);
     holds("transmitter_variable_code", plat::Variant(std::int16_t{0}));
-  }
-  ~KestrelCommandsOnTheKernel() override {
-    model->kernelExtension(nullptr);
-    model->kernel(nullptr);
-  }
-  static ComPtr<_CDefinition> def(std::string_view name, enumDDObjectKind kind = ddoKVariableDef) {
-    auto d = create<_CDefinition>();
-    d->Initialize(name, kind);
-    return d;
-  }
-  void holds(std::string_view name, const plat::Variant& value) {
-    db->WriteValue(def(name).get(), value);
-    db->SetVariableAvailable(def(name).get(), true);
   }
   // The dynamic variables' codes held, as a read would give them, so that the references read
   // no device.
@@ -64,9 +44,6 @@ class KestrelCommandsOnTheKernel : public ::testing::Test {
   }
   ComPtr<_CCommand> command(std::string_view name) {
     return kernel->GetCommand(def(name, ddoKCommandDef).get());
-  }
-  ComPtr<_CVariable> stored(std::string_view name) {
-    return db->ReadObject(def(name).get())->MakeVariable();
   }
   std::string reader(std::string_view variable) {
     return named(kernel->FindReadCommand(def(variable).get(), nullptr));
@@ -94,18 +71,6 @@ class KestrelCommandsOnTheKernel : public ::testing::Test {
     return out;
   }
   std::size_t reportCount() { return gui->callsOf("EvaluationError").size(); }
-
-  testing_support::ScopedHostDataModel host;
-  ComPtr<testing_support::ComponentContainerDouble> model =
-      plat::makeObject<testing_support::ComponentContainerDouble>();
-  ComPtr<VXRHartComps::IDDWorkerDB> db =
-      plat::query<VXRHartComps::IDDWorkerDB>(plat::CreateObject("VXRHCRVH__000Vav.CDDWorkerDB"));
-  ComPtr<testing_support::ScriptedGuiManager> gui =
-      plat::makeObject<testing_support::ScriptedGuiManager>();
-  ComPtr<testing_support::ScriptedCommWrapper> comm =
-      plat::makeObject<testing_support::ScriptedCommWrapper>();
-  ComPtr<VXRHartComps::IDDKernel> kernel =
-      plat::query<VXRHartComps::IDDKernel>(plat::CreateObject("VXRHCRVH__000Vav.CHARTKernel"));
 };
 
 TEST_F(KestrelCommandsOnTheKernel, SplitsTheSharedRevisionByteOfTheIdentity) {
