@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "drivers/common/item_array.h"
+#include "drivers/common/item_commands.h"
 #include "drivers/common/member_collection.h"
 #include "drivers/common/refresh_list.h"
 #include "drivers/common/tables.h"
@@ -289,6 +290,7 @@ class Checker {
   }
 
   void checkCommand(const Binding<_CCommand>& b) {
+    if (b.procedure == &fillItemCommand) return checkItemCommand(b);
     if (b.procedure != &fillCommand) return;
     for (const TransactionRecord& t : rec<CommandRecord>(b).transactions)
       for (auto items : {t.request, t.reply})
@@ -300,6 +302,26 @@ class Checker {
           else
             refers(b.name, {i.name});
         }
+  }
+
+  // Items naming registered variables, references their arrays and index variables, codes
+  // ascending by value.
+  void checkItemCommand(const Binding<_CCommand>& b) {
+    const auto& r = rec<ItemCommandRecord>(b);
+    for (const TransactionRow& t : r.transactions)
+      for (auto items : {t.request, t.reply})
+        for (const ItemRow& i : items) {
+          if (i.reference) {
+            refers(b.name, {i.reference->array, ddoKArrayDef});
+            if (!i.reference->indexVariable.empty()) refers(b.name, {i.reference->indexVariable});
+          } else if (!i.variable.empty()) {
+            refers(b.name, {i.variable});
+          }
+        }
+    for (std::size_t i = 1; i < r.codes.size(); ++i)
+      if (r.codes[i].value <= r.codes[i - 1].value)
+        findings_.push_back("\"" + std::string(b.name) + "\" has the response code " +
+                            std::to_string(r.codes[i].value) + " out of order");
   }
 
   const Driver& d_;

@@ -8,7 +8,7 @@
 // - every reference of a toolkit record (menu items, elements, members, relation variables,
 //   command items, unit variables, actions, an index's array, a run-time reference's array and
 //   index variable) names a registered item of the kind it says; a menu's collection-member
-//   item names a member its collection has;
+//   item names a member its collection has; a command record's response codes ascend;
 // - every enumerator value fits its variable's size and stands once (a model's variable record:
 //   fits the size it sets, if any; its action lists name methods);
 // - an item array's items and a member collection's members name registered items; a listed

@@ -1,7 +1,7 @@
 // The command records of the model Heron: its 32 response codes, the sets its commands carry,
 // and the records of its 128 own commands (heron_commands_process.cpp: the universal and
-// common-practice ones; heron_commands_device.cpp: 129 to 253), which the toolkit's row filler
-// turns into DD commands (command_rows.h).
+// common-practice ones; heron_commands_device.cpp: 129 to 253), which fillHeronCommand turns
+// into DD commands through the toolkit's item rows (item_commands.h).
 //
 // Contract:
 // - kHeronCodes holds one row per (value, kind, text) the commands use, ascending by value;
@@ -17,11 +17,10 @@
 #include <span>
 #include <string_view>
 
-#include "drivers/common/command_rows.h"
+#include "drivers/common/item_commands.h"
 
 namespace Heron {
 
-using DriverFramework::CommandRows;
 using DriverFramework::ResponseCodeRow;
 
 // The rows of kHeronCodes by key: the value, then the letter that tells its texts apart.
@@ -91,6 +90,22 @@ inline constexpr Set volumeTableWrite[] = {rc(k0),   rc(k5),   rc(k8a),  rc(k9a)
 inline constexpr Set lastVolumeGroupWrite[] = {rc(k0),   rc(k5),   rc(k8a),  rc(k9a), rc(k10a),
                                                rc(k11b), rc(k12b), rc(k13c), rc(k16)};
 }  // namespace rcs
+
+// A command of the model: its transactions as the toolkit's rows (item_commands.h), its codes
+// rows of kHeronCodes.
+struct CommandRows {
+  std::int16_t number;
+  VXRHartTypes::enumDDCommandOperationType operation;
+  std::span<const DriverFramework::TransactionRow> transactions;  // ascending by number
+  std::span<const ResponseCodeRow* const> codes;                  // ascending by value
+};
+// Fills the transactions through the toolkit, then a new set of the record's codes.
+plat::ComPtr<VXRHartTypes::_CCommand> fillHeronCommand(const DriverFramework::Context& context,
+                                                       VXRHartTypes::_CCommand* obj);
+constexpr DriverFramework::Binding<VXRHartTypes::_CCommand> commandRows(std::string_view name,
+                                                                        const CommandRows& r) {
+  return {name, &fillHeronCommand, &r};
+}
 
 struct NamedCodeSet {
   std::string_view name;

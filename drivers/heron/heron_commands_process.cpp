@@ -11,6 +11,7 @@ namespace Heron {
 
 using namespace VXRHartTypes;
 using DriverFramework::constant;
+using DriverFramework::dynamicMember;
 using DriverFramework::item;
 using DriverFramework::ItemReference;
 using DriverFramework::ItemRow;
@@ -21,6 +22,7 @@ using DriverFramework::kWriteOnce;
 using DriverFramework::memberOf;
 using DriverFramework::ref;
 using DriverFramework::TransactionRow;
+using plat::ComPtr;
 
 namespace {
 
@@ -148,18 +150,6 @@ static_assert([] {
 }());
 
 // ---- reference items ------------------------------------------------------------------------
-
-// A member of dynamic variable k's collection, both checks at one site.
-constexpr ItemReference dynamicMember(std::int16_t k, std::string_view member,
-                                      std::string_view source, std::int16_t line,
-                                      std::int16_t column) {
-  return {.array = "dynamic_variables",
-          .index = k,
-          .member = member,
-          .source = source,
-          .line = line,
-          .column = column};
-}
 
 // Command 1 as the universal commands' source has it.
 constexpr ItemReference kPvUnits = dynamicMember(1, "DIGITAL_UNITS", kUniversalSource, 232, 48);
@@ -325,6 +315,22 @@ constexpr TransactionRow kReadInformation[] = {{1, kFlowCode, kFlowInformation},
 }  // namespace
 
 const std::span<const NamedCodeSet> kNamedCodeSets{kSets};
+
+ComPtr<_CCommand> fillHeronCommand(const DriverFramework::Context& c, _CCommand* obj) {
+  const auto& r = DriverFramework::recordOf<CommandRows>(c);
+  DriverFramework::fillTransactions(c, obj, r.number, r.operation, r.transactions);
+  auto codes = create<_CResponseCodeSet>();
+  for (const ResponseCodeRow* row : r.codes) {
+    auto code = create<_CResponseCode>();
+    code->Value(row->value);
+    code->Kind(row->kind);
+    code->Description(row->description);
+    code->Help(row->help);
+    codes->Add(code.get());
+  }
+  obj->ResponseCodes(codes.get());
+  return obj;
+}
 
 constexpr CommandRows kCmd1{1, ddcoTRead, kReadOnce<kPv>, rcs::dynamicRead};
 constexpr CommandRows kCmd2{2, ddcoTRead, kReadOnce<kPvCurrent>, rcs::dynamicRead};

@@ -163,14 +163,16 @@ const ResponseCodeRow& kestrelCode(Rc key) { return kCodes[static_cast<std::size
 
 ComPtr<_CCommand> fillKestrelCommand(const Context& c, _CCommand* obj) {
   const auto& r = recordOf<CommandRecord>(c);
-  if (!r.ownCodes.empty())
-    return DriverFramework::fillCommandParts(c, obj, r.number, r.operation, r.transactions,
-                                             r.ownCodes);
+  DriverFramework::fillTransactions(c, obj, r.number, r.operation, r.transactions);
+  if (!r.ownCodes.empty()) {
+    obj->ResponseCodes(DriverFramework::responseCodeSet(r.ownCodes).get());
+    return obj;
+  }
   std::array<ResponseCodeRow, 16> codes{};
   std::size_t n = 0;
-  for (Rc key : r.codes) codes.at(n++) = kestrelCode(key);
-  return DriverFramework::fillCommandParts(c, obj, r.number, r.operation, r.transactions,
-                                           std::span(codes.data(), n));
+  for (Rc key : r.codes) codes[n++] = kestrelCode(key);
+  obj->ResponseCodes(DriverFramework::responseCodeSet(std::span(codes.data(), n)).get());
+  return obj;
 }
 
 }  // namespace KestrelR2

@@ -3,19 +3,17 @@
 // of the model's 26 named sets over the entries the driver defines.
 //
 // Contract:
-// - fillKestrelCommand puts Number and Operation, inserts each transaction in ascending number
-//   (replacing one of the same number, so a second fill gives the same command), each list
-//   built last item first in front of the items already in it, and puts a new response-code set
-//   whose codes ascend, each value once, help "" (the record's own codes where it gives them).
-// - The rows are the toolkit's (command_rows.h): every reply begins with "response_code" and
-//   "device_status", which the rows leave out; constants and reference items as it fills them.
+// - fillKestrelCommand builds the transactions as the framework's command records do
+//   (item_commands.h: wire order, references resolved on every fill, a second fill gives the
+//   same command) and puts a new response-code set whose codes ascend, each value once, help ""
+//   (the record's own codes where it gives them).
 #pragma once
 
 #include <cstdint>
 #include <span>
 #include <string_view>
 
-#include "drivers/common/command_rows.h"
+#include "drivers/common/item_commands.h"
 #include "drivers/common/tables.h"
 
 namespace KestrelR2 {
@@ -63,6 +61,7 @@ inline constexpr std::size_t kKestrelCodeCount = 35;
 const DriverFramework::ResponseCodeRow& kestrelCode(Rc key);
 
 using DriverFramework::constant;
+using DriverFramework::dynamicMember;
 using DriverFramework::indexItem;
 using DriverFramework::infoItem;
 using DriverFramework::item;

@@ -17,18 +17,6 @@ namespace {
 
 // ---- reference items ------------------------------------------------------------------------
 
-// A member of dynamic variable k's collection, both checks at one site.
-constexpr ItemReference dynamicMember(std::int16_t k, std::string_view member,
-                                      std::string_view source, std::int16_t line,
-                                      std::int16_t column) {
-  return {.array = "dynamic_variables",
-          .index = k,
-          .member = member,
-          .source = source,
-          .line = line,
-          .column = column};
-}
-
 constexpr ItemReference kPvValue = dynamicMember(1, "DIGITAL_VALUE", {}, 171, 105);
 constexpr ItemReference kPvCurrent = dynamicMember(1, "ANALOG_VALUE", {}, 207, 94);
 constexpr ItemReference kPvPercent = dynamicMember(1, "PERCENT_RANGE", {}, 207, 131);

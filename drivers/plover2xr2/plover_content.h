@@ -34,9 +34,11 @@ using DriverFramework::Shared;
 using DriverFramework::SharedBody;
 using DriverFramework::VariableBlock;
 
-// plover_catalogue.cpp
+// plover_variables.cpp
 extern const VariableBlock kVariableBlock;
+// plover_commands.cpp
 extern const CommandBlock kCommandBlock;
+// plover_catalogue.cpp
 extern const MenuBlock kMenuBlock;
 extern const MethodBlock kMethodBlock;
 // plover_relations.cpp

@@ -62,7 +62,7 @@ DriverFramework::Driver kDriver{
      kArrayBlock.names,
      kCollectionBlock.names},
     {},
-    false,  // not yet promised: its variables' fills are still to come
+    true,  // every command, array and collection procedure reads only through the kernel
     &prepare,
 };
 

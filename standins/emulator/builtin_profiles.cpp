@@ -436,12 +436,121 @@ value CorvaneSerialNo "K1A01268"
 value local_tag "DAY TANK 3"
 )";
 
+// Model Plover 2x R2: thermal mass flow meter for gas, universal revision 5, the model Plover-A4
+// (second loop and pulse output present) on a 4-inch line. The flow of 642.3 SCFM (42.82 % of a
+// 0 to 1500 SCFM range) is the primary variable, its mass about 2947 lbs/H of air; the process
+// temperature of 21.4 degC (of 0 to 100) the secondary, on the second loop; the two totalizers
+// in standard cubic feet the third and fourth. Calibration table A of ten points (power in mW
+// against velocity in SFPM), table B empty; no alarms.
+constexpr std::string_view kPlover2xR2Profile = R"(# Model Plover 2x R2
+universal 5
+manufacturer 0x56
+device_type 0x56E1
+device_id 0x2C41F7
+device_revision 2
+software_revision 4
+hardware_revision 5
+signalling 1
+preambles 5
+response_preambles 5
+device_variables 6
+distributor 0x56
+final_assembly 316204
+polling_address 0
+loop_current_mode 1
+tag "FT-301"
+descriptor "BOILER GAS FEED"
+message "THERMAL MASS FLOW ON 4 INCH LINE"
+date 21 6 2024
+additional_status 0 0 0 0
+driver VXRHCRV56E10201.DDDataModel
+value primary_variable_code 1
+value secondary_variable_code 2
+value tertiary_variable_code 4
+value fourth_variable_code 3
+value specific_model 0
+value sensor_type 5
+value flow1_value 642.3
+value flow2_value 642.3
+value flow_units 123
+value flow_places 1
+value flow1_set4mA 0
+value flow1_set20mA 1500
+value flow2_set4mA 0
+value flow2_set20mA 1500
+value flow_lower_transducer_limit 0
+value flow_upper_transducer_limit 2000
+value flow_minimum_span 50
+value mass1_value 2947.5
+value mass2_value 2947.5
+value mass_units 82
+value mass_places 1
+value mass1_set4mA 0
+value mass1_set20mA 6885
+value mass2_set4mA 0
+value mass2_set20mA 6885
+value mass_lower_transducer_limit 0
+value mass_upper_transducer_limit 9180
+value mass_minimum_span 230
+value temperature_value 21.4
+value temperature_value_Plover_A4 21.4
+value temperature_units 32
+value temp_set4mA 0
+value temp_set20mA 100
+value temp_lower_transducer_limit -40
+value temp_upper_transducer_limit 200
+value temp_minimum_span 10
+value totalizerNR_value 1843210
+value totalizerR_value 25874
+value totalizer_units 168
+value current 10.851
+value percent_range 42.82
+value SV_current 7.424
+value SV_percent_range 21.4
+value damping 2
+value transfer_function 0
+value fault 1
+value write_protect 0
+value private_label_distributor 250
+value sensor_serial_number 731642
+value xmtr_specific_status_0 0
+value xmtr_specific_status_1 0
+value diameter 4.026
+value area 0.0884
+value signal 38.6
+value custom_unit_value 0
+value custom_unit_text_fake 47
+value flow_tbl_A_length 10
+value flow_tbl_B_length 0
+value PowerAPt01 0
+value FlowAPt01 0
+value PowerAPt02 18.2
+value FlowAPt02 25
+value PowerAPt03 24.6
+value FlowAPt03 60
+value PowerAPt04 31.5
+value FlowAPt04 150
+value PowerAPt05 37.9
+value FlowAPt05 400
+value PowerAPt06 42.3
+value FlowAPt06 900
+value PowerAPt07 45.8
+value FlowAPt07 1800
+value PowerAPt08 48.1
+value FlowAPt08 3500
+value PowerAPt09 49.6
+value FlowAPt09 6000
+value PowerAPt10 50.7
+value FlowAPt10 9500
+)";
+
 }  // namespace
 
 std::string_view builtinProfile(std::string_view project) {
   if (plat::equalsNoCaseAscii(project, "VXRHCRV56E50202")) return kVireo3xR2Profile;
   if (plat::equalsNoCaseAscii(project, "VXRHCRV00005600E20301")) return kKestrelR2Profile;
   if (plat::equalsNoCaseAscii(project, "VXRHCRV56E40101")) return kHeronProfile;
+  if (plat::equalsNoCaseAscii(project, "VXRHCRV56E10201")) return kPlover2xR2Profile;
   if (plat::equalsNoCaseAscii(project, "VXRHCRV56E20101")) return kKestrelProfile;
   return {};
 }

@@ -524,6 +524,51 @@ constexpr ProcessMap kKestrel{
     .rejectionDone = 2,
 };
 
+// ---- the model Plover 2x R2 -----------------------------------------------------------------
+
+// Mass and flow each have a range of their own on the first loop (the primary variable's is the
+// one commands 15, 35 and 44 act on); the temperature, the totalizers and the custom unit have
+// none. The device variables have no classification or status variables.
+constexpr DeviceVariableMap kPloverDeviceVariables[] = {
+    {.value = "mass1_value",
+     .units = "mass_units",
+     .upperLimit = "mass_upper_transducer_limit",
+     .lowerLimit = "mass_lower_transducer_limit",
+     .minimumSpan = "mass_minimum_span",
+     .upperRange = "mass1_set20mA",
+     .lowerRange = "mass1_set4mA"},
+    {.value = "flow1_value",
+     .units = "flow_units",
+     .upperLimit = "flow_upper_transducer_limit",
+     .lowerLimit = "flow_lower_transducer_limit",
+     .minimumSpan = "flow_minimum_span",
+     .upperRange = "flow1_set20mA",
+     .lowerRange = "flow1_set4mA"},
+    {.value = "temperature_value",
+     .units = "temperature_units",
+     .upperLimit = "temp_upper_transducer_limit",
+     .lowerLimit = "temp_lower_transducer_limit",
+     .minimumSpan = "temp_minimum_span"},
+    {.value = "totalizerR_value", .units = "totalizer_units"},
+    {.value = "totalizerNR_value", .units = "totalizer_units"},
+    {.value = "custom_unit_value", .units = "custom_unit_text_fake"},
+};
+constexpr ProcessMap kPlover2xR2{
+    .project = "VXRHCRV56E10201",
+    .assignments = {"primary_variable_code", "secondary_variable_code", "tertiary_variable_code",
+                    "fourth_variable_code"},
+    .deviceVariables = kPloverDeviceVariables,
+    .loopCurrent = "current",
+    .percentRange = "percent_range",
+    .damping = "damping",
+    .transferFunction = "transfer_function",
+    .alarm = "fault",
+    .writeProtect = "write_protect",
+    .distributor = "private_label_distributor",
+    .sensorSerial = "sensor_serial_number",
+    .statusWords = {"xmtr_specific_status_0", "xmtr_specific_status_1"},
+};
+
 // ---- the model Heron ------------------------------------------------------------------------
 
 // Level, flow and volume each have a range of their own (the primary variable's is the one
@@ -590,7 +635,7 @@ constexpr ProcessMap kHeron{
     .history = kHeronHistory,
 };
 
-constexpr const ProcessMap* kMaps[] = {&kVireo3xR2, &kKestrelR2, &kKestrel, &kHeron};
+constexpr const ProcessMap* kMaps[] = {&kVireo3xR2, &kKestrelR2, &kKestrel, &kPlover2xR2, &kHeron};
 
 }  // namespace
 

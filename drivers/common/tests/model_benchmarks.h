@@ -2,8 +2,7 @@
 // into the library's worker database with the making of its dispatch index, filling every
 // variable through its data model (created by ProgID) on the library's kernel, and filling every
 // command from its table on the library's kernel with the model registered and the assignment
-// codes held (0 to 3 for the four dynamic variables, 0 for the transmitter variable code), and
-// filling every menu it binds the same way, with values of its own held besides.
+// codes held (0 to 3 for the four dynamic variables, 0 for the transmitter variable code).
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -18,7 +17,7 @@
 #include "drivers/common/consistency.h"
 #include "drivers/common/driver_frame.h"
 #include "drivers/common/tests/frame_model.h"
-#include "drivers/common/tests/kernel_model.h"
+#include "drivers/common/tests/library_kernel_model.h"
 #include "interfaces/hartcomps/driver.h"
 #include "interfaces/hartcomps/kernel.h"
 #include "interfaces/hartcomps/workerdb.h"
@@ -26,9 +25,7 @@
 #include "testing/doubles/component_container.h"
 #include "testing/doubles/recording_tracer.h"
 #include "testing/doubles/scripted_comm.h"
-#include "testing/doubles/scripted_gui.h"
 #include "testing/host_data_model_stub.h"
-#include "testing/test_driver/test_driver.h"
 
 namespace driver_framework_tests {
 
@@ -83,18 +80,6 @@ inline void fillVariablesThroughTheLibrarysKernel(benchmark::State& state,
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(names.size()));
 }
 
-// The library's kernel with a model registered, the assignment codes held.
-struct ModelOnTheLibrarysKernel : KernelModel {
-  explicit ModelOnTheLibrarysKernel(std::string_view project)
-      : KernelModel(std::string(project) + ".DDDataModel") {
-    const std::string_view codes[] = {"primary_variable_code", "secondary_variable_code",
-                                      "tertiary_variable_code", "fourth_variable_code",
-                                      "transmitter_variable_code"};
-    std::int16_t code = 0;
-    for (std::string_view name : codes) holds(name, plat::Variant(std::int16_t(code++ % 4)));
-  }
-};
-
 inline void fillCommandsOnTheLibrarysKernel(benchmark::State& state,
                                             const DriverFramework::Driver& record) {
   using namespace VXRHartTypes;
@@ -114,13 +99,17 @@ inline void fillCommandsOnTheLibrarysKernel(benchmark::State& state,
 }
 
 // Every menu the model binds, filled from its table on the library's kernel with the model
-// registered, the assignment codes held and the values a test holds besides.
+// registered, the assignment codes held and the values a benchmark holds besides.
 inline void fillMenusOnTheLibrarysKernel(benchmark::State& state,
                                          const DriverFramework::Driver& record,
                                          std::span<const std::pair<std::string_view, int>> held) {
   using namespace VXRHartTypes;
   ModelOnTheLibrarysKernel k(record.identity.project);
-  for (const auto& [name, value] : held) k.holds(name, plat::Variant(std::int16_t(value)));
+  for (const auto& [name, value] : held) {
+    auto d = DriverFramework::definition(name, ddoKVariableDef);
+    k.db->WriteValue(d.get(), plat::Variant(static_cast<std::int16_t>(value)));
+    k.db->SetVariableAvailable(d.get(), true);
+  }
   const DriverFramework::Driver& d = DriverFramework::prepared(record);
   for (auto _ : state) {
     for (const auto& b : d.dispatch.menus) {

@@ -630,8 +630,8 @@ TEST_F(HeronCommandFill, EveryCommandHoldsTheLayoutsCountsAndRules) {
   std::set<std::int16_t> numbers;
   std::set<std::int16_t> own;
   for (const auto& b : driver.dispatch.commands)
-    if (b.procedure == &fillCommandRows)
-      own.insert(static_cast<const CommandRows*>(b.record)->number);
+    if (b.procedure == &Heron::fillHeronCommand)
+      own.insert(static_cast<const Heron::CommandRows*>(b.record)->number);
   // Strapping point -> (read transactions, write transactions).
   std::map<std::string, std::pair<int, int>> points;
   std::int16_t lastNumber = -1;

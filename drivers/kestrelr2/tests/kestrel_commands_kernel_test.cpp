@@ -10,14 +10,7 @@
 #include <vector>
 
 #include "ddtypes/ddtypes.h"
-#include "drivers/common/tests/kernel_model.h"
-#include "interfaces/hartcomps/kernel.h"
-#include "interfaces/hartcomps/workerdb.h"
-#include "platform/com/classes.h"
-#include "testing/doubles/component_container.h"
-#include "testing/doubles/scripted_comm.h"
-#include "testing/doubles/scripted_gui.h"
-#include "testing/host_data_model_stub.h"
+#include "drivers/common/tests/commands_on_kernel.h"
 #include "testing/test_driver/test_driver.h"
 
 namespace {
@@ -26,51 +19,12 @@ using namespace VXRHartTypes;
 using plat::ComPtr;
 using testing_support::replyBytes;
 
-class KestrelCommandsOnTheKernel : public ::testing::Test,
-                                   protected driver_framework_tests::KernelModel {
+class KestrelCommandsOnTheKernel : public driver_framework_tests::CommandsOnTheKernel {
  protected:
-  KestrelCommandsOnTheKernel() : KernelModel("VXRHCRV00005600E20301.DDDataModel") {
+  KestrelCommandsOnTheKernel() : CommandsOnTheKernel("VXRHCRV00005600E20301") {
     assign(0, 1, 2, 3);
     holds("transmitter_variable_code", plat::Variant(std::int16_t{0}));
   }
-  // The dynamic variables' codes held, as a read would give them, so that the references read
-  // no device.
-  void assign(std::int16_t primary, std::int16_t secondary, std::int16_t tertiary,
-              std::int16_t fourth) {
-    holds("primary_variable_code", plat::Variant(primary));
-    holds("secondary_variable_code", plat::Variant(secondary));
-    holds("tertiary_variable_code", plat::Variant(tertiary));
-    holds("fourth_variable_code", plat::Variant(fourth));
-  }
-  ComPtr<_CCommand> command(std::string_view name) {
-    return kernel->GetCommand(def(name, ddoKCommandDef).get());
-  }
-  std::string reader(std::string_view variable) {
-    return named(kernel->FindReadCommand(def(variable).get(), nullptr));
-  }
-  std::string writer(std::string_view variable) {
-    return named(kernel->FindWriteCommand(def(variable).get()));
-  }
-  static std::string named(const ComPtr<_CTransactionDef>& t) {
-    if (!t) return "-";
-    return std::to_string(t->Command()->Number()) + "/" + std::to_string(t->Number());
-  }
-  static std::vector<std::string> definitionsOf(const ComPtr<_CDataItemList>& list) {
-    std::vector<std::string> out;
-    for (std::int32_t i = 1; i <= list->Count(); ++i) {
-      ComPtr<_CDataItem> item = list->Item(i);
-      ComPtr<_CDefinition> d = item->Kind() == dddiTDefinition ? item->Definition() : nullptr;
-      out.push_back(d && d->Kind() == ddoKVariableDef ? d->Name() : "?");
-    }
-    return out;
-  }
-  std::vector<std::string> reportsSince(std::size_t from) {
-    std::vector<std::string> out;
-    const auto calls = gui->callsOf("EvaluationError");
-    for (std::size_t i = from; i < calls.size(); ++i) out.push_back(calls[i].text);
-    return out;
-  }
-  std::size_t reportCount() { return gui->callsOf("EvaluationError").size(); }
 };
 
 TEST_F(KestrelCommandsOnTheKernel, SplitsTheSharedRevisionByteOfTheIdentity) {

@@ -12,8 +12,7 @@
 #include <vector>
 
 #include "ddtypes/ddtypes.h"
-#include "drivers/common/tests/command_views.h"
-#include "drivers/common/tests/frame_model.h"
+#include "drivers/common/tests/command_fill.h"
 #include "drivers/kestrelr2/kestrel_command_records.h"
 #include "drivers/kestrelr2/kestrel_driver.h"
 #include "drivers/kestrelr2/tests/kestrel_kernel.h"
@@ -22,8 +21,6 @@ namespace {
 
 using namespace VXRHartTypes;
 using namespace DriverFramework;
-using driver_framework_tests::AttributeFillingKernel;
-using driver_framework_tests::itemNames;
 using driver_framework_tests::ItemNames;
 using driver_framework_tests::reportAt;
 using kestrel_tests::KestrelKernel;
@@ -31,61 +28,19 @@ using plat::ComPtr;
 
 constexpr std::string_view kDeviceSource = "C:\\Corvane\\DD\\KestrelR2\\kestrelr2.ddl";
 
-class KestrelCommandFill : public ::testing::Test, protected driver_framework_tests::FrameModel {
+class KestrelCommandFill : public driver_framework_tests::CommandFill {
  protected:
-  KestrelCommandFill() {
-    kernel->ComponentModel(model.get());
-    // Every variable answers a value, so that the rules a variable's fill reads find one.
-    for (std::string_view name : driver.catalogue.variables) kernel->value(std::string(name), 0);
+  KestrelCommandFill() : CommandFill(prepared(VXRHCRV00005600E20301::kDriver)) {
     assign(0, 1, 2, 3);
     kernel->value("transmitter_variable_code", 0);
     marked = gui->callsOf("EvaluationError").size();
   }
-  void assign(std::int32_t primary, std::int32_t secondary, std::int32_t tertiary,
-              std::int32_t fourth) {
-    kernel->value("primary_variable_code", primary);
-    kernel->value("secondary_variable_code", secondary);
-    kernel->value("tertiary_variable_code", tertiary);
-    kernel->value("fourth_variable_code", fourth);
-    kernel->invalidate();
-  }
-  ComPtr<_CCommand> command(std::string_view name, ComPtr<_CCommand> obj = create<_CCommand>()) {
-    return dispatch(driver.dispatch.commands, Context{kernel.get(), model.get(), name, driver},
-                    obj.get());
-  }
-  std::vector<std::string> reports() {
-    std::vector<std::string> out;
-    const auto calls = gui->callsOf("EvaluationError");
-    for (std::size_t i = marked; i < calls.size(); ++i) out.push_back(calls[i].text);
-    marked = calls.size();
-    return out;
-  }
-  static ComPtr<_CTransaction> transaction(const ComPtr<_CCommand>& c, std::int16_t number) {
-    return c->Transactions()->FindItem(number);
-  }
-  int bytesOf(const ComPtr<_CDataItemList>& list) {
-    return driver_framework_tests::listBytes(*kernel, list);
-  }
-
-  const Driver& driver = prepared(VXRHCRV00005600E20301::kDriver);
-  ComPtr<AttributeFillingKernel> kernel = plat::makeObject<AttributeFillingKernel>(driver);
-  std::size_t marked = 0;
 };
 
 // One row per shape of layout: the items of a transaction in wire order and their bytes, the
 // reply with its two status bytes.
 TEST_F(KestrelCommandFill, LaysOutEachShapeInWireOrder) {
-  const ItemNames identity = {"#254",
-                              "manufacturer_id",
-                              "device_type",
-                              "request_preambles",
-                              "universal_revision",
-                              "transmitter_revision",
-                              "software_revision",
-                              "hardware_revision/F8",
-                              "physical_signaling_code/7",
-                              "device_flags",
-                              "device_id"};
+  const ItemNames& identity = driver_framework_tests::kIdentityReply;
   const struct Case {
     std::string_view command;
     std::int16_t number;
@@ -261,8 +216,8 @@ TEST_F(KestrelCommandFill, LaysOutEachShapeInWireOrder) {
     ASSERT_TRUE(t);
     ItemNames reply = {"response_code", "device_status"};
     reply.insert(reply.end(), c.reply.begin(), c.reply.end());
-    EXPECT_EQ(itemNames(t->Request()), c.request);
-    EXPECT_EQ(itemNames(t->Reply()), reply);
+    EXPECT_EQ(namesOf(t->Request()), c.request);
+    EXPECT_EQ(namesOf(t->Reply()), reply);
     if (c.requestBytes >= 0) EXPECT_EQ(bytesOf(t->Request()), c.requestBytes);
     if (c.replyBytes >= 0) EXPECT_EQ(bytesOf(t->Reply()), c.replyBytes);
   }
@@ -306,11 +261,11 @@ TEST_F(KestrelCommandFill, NumbersItsTransactionsAsEachLayoutDoes) {
 // Command 3 stores, per transaction, only its own pair (the loop current in transaction 1).
 TEST_F(KestrelCommandFill, TheDynamicVariablesStoreOnlyTheirOwnPairPerTransaction) {
   ComPtr<_CCommand> c = command("read_dynamic_variables_and_pv_current");
-  EXPECT_EQ(itemNames(transaction(c, 1)->Reply()),
+  EXPECT_EQ(namesOf(transaction(c, 1)->Reply()),
             (ItemNames{"response_code", "device_status", "current", "UnitDummy+info", "level+info",
                        "UnitDummy+info", "volume_value+info", "UnitDummy+info",
                        "distance_value+info", "UnitDummy+info", "echo_strength_value+info"}));
-  EXPECT_EQ(itemNames(transaction(c, 4)->Reply()),
+  EXPECT_EQ(namesOf(transaction(c, 4)->Reply()),
             (ItemNames{"response_code", "device_status", "current+info", "UnitDummy+info",
                        "level+info", "UnitDummy+info", "volume_value+info", "UnitDummy",
                        "distance_value", "UnitDummy+info", "echo_strength_value+info"}));
@@ -321,33 +276,33 @@ TEST_F(KestrelCommandFill, TheDynamicVariablesStoreOnlyTheirOwnPairPerTransactio
 
 TEST_F(KestrelCommandFill, TheOutputInfoCarriesTheRangeOfEachKindOfPrimaryVariable) {
   ComPtr<_CCommand> c = command("read_pv_output_info");
-  EXPECT_EQ(itemNames(transaction(c, 2)->Reply()),
+  EXPECT_EQ(namesOf(transaction(c, 2)->Reply()),
             (ItemNames{"response_code", "device_status", "SysFault", "level_transfer_function",
                        "LevelUnitAlternate", "lvl_set20mA", "lvl_set4mA", "damping",
                        "write_protect", "private_label_distributor"}));
-  EXPECT_EQ(itemNames(transaction(c, 1)->Reply())[4], "FlowUnitAlternate");
-  EXPECT_EQ(itemNames(transaction(c, 3)->Reply())[6], "vol_set4mA");
+  EXPECT_EQ(namesOf(transaction(c, 1)->Reply())[4], "FlowUnitAlternate");
+  EXPECT_EQ(namesOf(transaction(c, 3)->Reply())[6], "vol_set4mA");
   EXPECT_EQ(bytesOf(transaction(c, 2)->Reply()), 19);  // 17 data bytes, no channel flags
 
   ComPtr<_CCommand> vars = command("read_transmitter_variables");
-  EXPECT_EQ(itemNames(transaction(vars, 3)->Request()), (ItemNames{"#0", "#1", "#2", "#4"}));
-  EXPECT_EQ(itemNames(transaction(vars, 2)->Reply()),
+  EXPECT_EQ(namesOf(transaction(vars, 3)->Request()), (ItemNames{"#0", "#1", "#2", "#4"}));
+  EXPECT_EQ(namesOf(transaction(vars, 2)->Reply()),
             (ItemNames{"response_code", "device_status", "#4", "UnitDummy", "flow_value", "#5",
                        "UnitDummy", "head_value", "#6", "totalizer_units", "totalizerR_value", "#7",
                        "#255", "totalizerNR_value"}));
-  EXPECT_EQ(itemNames(transaction(command("write_pv_range_values"), 3)->Request()),
+  EXPECT_EQ(namesOf(transaction(command("write_pv_range_values"), 3)->Request()),
             (ItemNames{"VolumeUnitAlternate", "vol_set20mA", "vol_set4mA"}));
 }
 
 // The primary variable's references follow its code: volume in place of level.
 TEST_F(KestrelCommandFill, TheReferencesFollowThePrimaryVariable) {
   assign(1, 0, 2, 3);
-  EXPECT_EQ(itemNames(transaction(command("read_pv"), 1)->Reply()),
+  EXPECT_EQ(namesOf(transaction(command("read_pv"), 1)->Reply()),
             (ItemNames{"response_code", "device_status", "UnitDummy", "volume_value"}));
-  EXPECT_EQ(itemNames(transaction(command("read_pv_sensor_info"), 0)->Reply()).size(), 7u);
-  EXPECT_EQ(itemNames(transaction(command("write_pv_damping_value"), 0)->Request()),
+  EXPECT_EQ(namesOf(transaction(command("read_pv_sensor_info"), 0)->Reply()).size(), 7u);
+  EXPECT_EQ(namesOf(transaction(command("write_pv_damping_value"), 0)->Request()),
             ItemNames{"damping"});
-  EXPECT_EQ(itemNames(transaction(command("trim_pv_current_dac_gain"), 0)->Reply()),
+  EXPECT_EQ(namesOf(transaction(command("trim_pv_current_dac_gain"), 0)->Reply()),
             (ItemNames{"response_code", "device_status", "current"}));
   EXPECT_TRUE(reports().empty());
 }
@@ -364,7 +319,7 @@ TEST_F(KestrelCommandFill, AMissingDynamicVariableIsReportedTwiceInEachTransacti
         reportAt(kDeviceSource, 236 + 7 * (t - 1) + 2, 66, "reference evaluates to Nothing");
     expected.push_back(nothing);
     expected.push_back(nothing);
-    ItemNames names = itemNames(transaction(c, t)->Reply());
+    ItemNames names = namesOf(transaction(c, t)->Reply());
     ASSERT_EQ(names.size(), 11u);
     EXPECT_EQ(names[6], t == 3 ? "?" : "?+info");
     EXPECT_EQ(names[8], t == 4 ? "distance_value" : "distance_value+info");
@@ -403,7 +358,7 @@ TEST_F(KestrelCommandFill, ADampingThatIsNoVariableIsReportedOncePerTransaction)
   for (std::int16_t t = 1; t <= 3; ++t) {
     expected.push_back(
         reportAt(kDeviceSource, 301 + 9 * (t - 1) + 5, 48, "reference must evaluate to variable"));
-    ItemNames names = itemNames(transaction(c, t)->Reply());
+    ItemNames names = namesOf(transaction(c, t)->Reply());
     ASSERT_EQ(names.size(), 10u);
     EXPECT_EQ(names[7], "?");
     EXPECT_EQ(names[2], "SysFault");
@@ -420,7 +375,7 @@ TEST_F(KestrelCommandFill, AFillRepeatedKeepsOneTransactionPerNumberAndTheCodesO
   ASSERT_EQ(ts->Count(), 20);
   for (std::int32_t i = 1; i <= 20; ++i) EXPECT_EQ(ts->Item(i)->TNo(), i - 1);
   EXPECT_EQ(c->ResponseCodes()->Count(), 1);
-  EXPECT_EQ(itemNames(transaction(c, 19)->Reply()),
+  EXPECT_EQ(namesOf(transaction(c, 19)->Reply()),
             (ItemNames{"response_code", "device_status", "HeadFlowPt19", "FlowPt19", "HeadFlowPt20",
                        "FlowPt20"}));
 }

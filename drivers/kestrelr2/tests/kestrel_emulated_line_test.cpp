@@ -8,8 +8,7 @@
 #include <vector>
 
 #include "ddtypes/ddtypes.h"
-#include "testing/emulated_wrapper_model.h"
-#include "testing/registered_servers.h"
+#include "drivers/common/tests/emulated_line.h"
 
 namespace {
 
@@ -23,24 +22,9 @@ ComPtr<_CDefinition> def(std::string_view name, enumDDObjectKind kind = ddoKVari
   return d;
 }
 
-class KestrelOnTheEmulatedLine : public ::testing::Test,
-                                 public testing_support::EmulatedWrapperModel {
+class KestrelOnTheEmulatedLine : public driver_framework_tests::EmulatedLine {
  protected:
-  static void SetUpTestSuite() {
-    if (!servers_) servers_ = new testing_support::RegisteredServers({"VXRAsynchronizer"});
-  }
-  KestrelOnTheEmulatedLine() : EmulatedWrapperModel("VXRHCRV00005600E20301") {}
-
-  ComPtr<_CVariable> stored(std::string_view name) const {
-    return db->ReadObject(def(name).get())->MakeVariable();
-  }
-  std::vector<int> asked() const {
-    std::vector<int> out;
-    for (const HartEmulator::Exchange& e : line.device.transcript()) out.push_back(e.command);
-    return out;
-  }
-
-  static inline testing_support::RegisteredServers* servers_ = nullptr;
+  KestrelOnTheEmulatedLine() : EmulatedLine("VXRHCRV00005600E20301") {}
 };
 
 // The device refuses the measurement type's write (148) with 16: the read back (147) gives the

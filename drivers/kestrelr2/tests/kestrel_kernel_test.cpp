@@ -13,6 +13,7 @@
 #include "ddtypes/ddtypes.h"
 #include "drivers/common/driver_frame.h"
 #include "drivers/common/tests/frame_model.h"
+#include "drivers/common/tests/kernel_checks.h"
 #include "drivers/common/var_record.h"
 #include "drivers/kestrelr2/kestrel_content.h"
 #include "interfaces/hartcomps/driver.h"
@@ -222,28 +223,8 @@ TEST_F(KestrelOnTheKernel, EveryOwnVariableHoldsSoundEnumeratorsTextsAndActions)
 // the variables shows) and the trace of a write through the kernel show the mask, never the
 // value.
 TEST_F(KestrelOnTheKernel, ThePasswordsValuesNeverShowInTheirTextsOrTraces) {
-  for (const char* name : {"EnteredPassword", "user_password"}) {
-    SCOPED_TRACE(name);
-    ComPtr<_CVariable> v = kernel->GetVariable(definition(name, ddoKVariableDef).get());
-    ASSERT_TRUE(v);
-    // The audit trail and the parameter documents mask by the library's one rule, by name.
-    EXPECT_TRUE(isSecretVariable(v->TypeInfo()->Kind(), name));
-    v->Value(plat::Variant(static_cast<std::int32_t>(4711)));
-    const std::string text = v->ToString(5).toText();
-    EXPECT_EQ(text.find("4711"), std::string::npos) << text;
-    EXPECT_NE(text.find(std::string(kSecretMask)), std::string::npos) << text;
-
-    gui->recordingTracer()->clear();
-    plat::ignoreErrors([&] {
-      kernel->WriteVariable(definition(name, ddoKVariableDef).get(),
-                            plat::Variant(static_cast<std::int32_t>(4712)));
-    });
-    const std::vector<std::string> lines = gui->recordingTracer()->lines();
-    EXPECT_NE(
-        std::find(lines.begin(), lines.end(), "TraceStack: > Val: " + std::string(kSecretMask)),
-        lines.end());
-    for (const std::string& line : lines) EXPECT_EQ(line.find("4712"), std::string::npos) << line;
-  }
+  for (const char* name : {"EnteredPassword", "user_password"})
+    driver_framework_tests::expectSecretNeverShown(kernel.get(), gui.get(), name);
 }
 
 // The counts of the model's own variables, read from the objects the library's kernel fills: a
@@ -304,16 +285,7 @@ TEST_F(KestrelOnTheKernel, TheOwnVariablesCountsHoldOnTheKernelsFill) {
     ComPtr<_CVariable> source = kernel->GetVariable(definition(copy.source, ddoKVariableDef).get());
     ASSERT_TRUE(v && source);
     ComPtr<_CType> from = source->TypeInfo();
-    std::vector<std::pair<std::int32_t, std::string>> copied;
-    if (v->TypeInfo()->Kind() == ddvTBitEnumerator) {
-      ComPtr<_CBitEnumeratorSet> set = v->TypeInfo()->BitEnumeratorSet();
-      for (std::int32_t i = 1; i <= set->Count(); ++i)
-        copied.emplace_back(set->Item(i)->Value(), set->Item(i)->Description());
-    } else {
-      ComPtr<_CEnumeratorSet> set = v->TypeInfo()->EnumeratorSet();
-      for (std::int32_t i = 1; i <= set->Count(); ++i)
-        copied.emplace_back(set->Item(i)->Value(), set->Item(i)->Description());
-    }
+    const auto copied = driver_framework_tests::entriesOf(v->TypeInfo());
     EXPECT_FALSE(copied.empty());
     for (const auto& [value, description] : copied) {
       ComPtr<_CEnumerator> original = from->Enumerators(value);

@@ -3,3 +3,13 @@ dtm_benchmark(plover2xr2_registration_bench
   LINKS VXRHCRV56E10201_objects dtm_plover2xr2 dtm_vireo3xr2 VXRHCRVH__000Vav_objects
         VXRHartTypes_objects LoomcastLib_objects dtm_test_driver dtm_testing_doubles plat_dispatch
         plat_win plat_registry)
+dtm_benchmark(plover2xr2_content_bench
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/plover_content_bench.cpp
+  LINKS VXRHCRV56E10201_objects dtm_plover2xr2 dtm_vireo3xr2 dtm_kestrelr2
+        VXRHCRVH__000Vav_objects VXRHartTypes_objects LoomcastLib_objects dtm_test_driver
+        dtm_testing_doubles plat_dispatch plat_win plat_registry)
+dtm_benchmark(plover2xr2_commands_bench
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/plover_commands_bench.cpp
+  LINKS VXRHCRV56E10201_objects dtm_plover2xr2 dtm_vireo3xr2 dtm_kestrelr2
+        VXRHCRVH__000Vav_objects VXRHartTypes_objects LoomcastLib_objects dtm_test_driver
+        dtm_testing_doubles plat_dispatch plat_win plat_registry)

@@ -18,6 +18,7 @@
 #include "drivers/vireo3xr2/content.h"
 #include "interfaces/hartcomps/driver.h"
 #include "testing/doubles/scripted_kernel.h"
+#include "testing/language_text.h"
 
 namespace {
 
@@ -781,6 +782,8 @@ TEST_F(PloverVariables, ReadingUnitsOfferTheGasFlowRowsInTheirOrder) {
   EXPECT_EQ(valuesOf(flow->TypeInfo()), gas);
   EXPECT_EQ(flow->TypeInfo()->MaxEnumIndex(), 249);
   EXPECT_EQ(flow->Label(), "Flow Units|ru|Единицы расхода");
+  EXPECT_EQ(testing_support::languagePart(flow->Label(), "ru"), "Единицы расхода");
+  EXPECT_EQ(testing_support::languagePart(flow->Label(), "en"), "Flow Units");
   std::vector<std::int32_t> pv = gas;
   pv.insert(pv.end(), mass.begin(), mass.end());
   EXPECT_EQ(valuesOf(attrs("pv_digital_units")->TypeInfo()), pv);
@@ -1053,6 +1056,8 @@ TEST_F(PloverVariables, VariablesWithoutAConditionKeepTheirValidity) {
   auto v = create<_CVariable>();
   v->Validity(false);
   EXPECT_FALSE(validity("sensor_type", v));
+  // A name of another case is no variable of the model: the object keeps its validity.
+  EXPECT_FALSE(validity("Area", v));
   EXPECT_TRUE(kernel->reads().empty());
 }
 

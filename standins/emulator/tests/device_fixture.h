@@ -1,15 +1,20 @@
-// Helpers of the emulator's tests: a device made from profile text, and requests to it at its
-// long address (or a polling address) from either master.
+// Helpers of the emulator's tests: a device made from profile text, requests to it at its long
+// address (or a polling address) from either master, and data bytes as the wire carries them.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "platform/win/clock.h"
+#include "standins/emulator/driver_commands.h"
+#include "standins/emulator/hart_codec.h"
 #include "standins/emulator/hart_device.h"
 
 namespace HartEmulatorTest {
@@ -30,6 +35,19 @@ inline constexpr const char* kIdentity =
     "config_counter 1\n"
     "distributor 0x37\n"
     "device_profile 1\n";
+
+// A float as the wire carries it: IEEE 754, most significant byte first.
+inline Bytes floatBytes(float v) {
+  std::uint32_t bits;
+  std::memcpy(&bits, &v, 4);
+  return {static_cast<std::uint8_t>(bits >> 24), static_cast<std::uint8_t>(bits >> 16),
+          static_cast<std::uint8_t>(bits >> 8), static_cast<std::uint8_t>(bits)};
+}
+inline Bytes join(std::initializer_list<Bytes> parts) {
+  Bytes all;
+  for (const Bytes& p : parts) all.insert(all.end(), p.begin(), p.end());
+  return all;
+}
 
 // The text of the ProfileError the step throws; a failure of the test when it throws none.
 inline std::string profileErrorOf(const std::function<void()>& step) {
@@ -66,6 +84,18 @@ class DeviceTest : public ::testing::Test {
     r.command = command;
     r.data = data;
     return device_->exchange(r);
+  }
+  // Every command of a driver answers (33 with the device variable codes given); the driver's
+  // commands load without a problem and hold every device-specific one.
+  void expectEveryCommandAnswered(std::span<const std::uint16_t> commands, const Bytes& codes33) {
+    EXPECT_TRUE(device().driver()->problems().empty())
+        << ::testing::PrintToString(device().driver()->problems());
+    for (std::uint16_t command : commands) {
+      SCOPED_TRACE(command);
+      const HartEmulator::Reply r = ask(command, command == 33 ? codes33 : Bytes{});
+      if (command != 11) EXPECT_NE(r.responseCode(), HartEmulator::kNotImplemented);
+      if (command > 128) EXPECT_TRUE(device().driver()->has(command));
+    }
   }
   static Bytes bytes(const HartEmulator::Reply& r) {
     return Bytes(r.bytes().begin(), r.bytes().end());

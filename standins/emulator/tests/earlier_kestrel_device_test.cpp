@@ -16,18 +16,6 @@ namespace {
 
 constexpr const char* kEarlierKestrel = "VXRHCRV56E20101";
 
-Bytes bigEndian(float v) {
-  std::uint32_t bits;
-  std::memcpy(&bits, &v, 4);
-  return {static_cast<std::uint8_t>(bits >> 24), static_cast<std::uint8_t>(bits >> 16),
-          static_cast<std::uint8_t>(bits >> 8), static_cast<std::uint8_t>(bits)};
-}
-Bytes joined(std::initializer_list<Bytes> parts) {
-  Bytes all;
-  for (const Bytes& p : parts) all.insert(all.end(), p.begin(), p.end());
-  return all;
-}
-
 class EarlierKestrelDevice : public DeviceTest {
  protected:
   EarlierKestrelDevice() {
@@ -81,24 +69,24 @@ TEST_F(EarlierKestrelDevice, IdentifiesItselfInTheTwelveBytesOfRevisionFive) {
 
 // The present status, then the three earlier events newest first, then 29.
 TEST_F(EarlierKestrelDevice, WalksItsHistoryFromThePresentStatus) {
-  EXPECT_EQ(data(ask(249)), joined({{0, 0}, bigEndian(2315.75f), {52}}));
-  EXPECT_EQ(data(ask(251)), joined({{0, 19}, bigEndian(2210.5f), {52}, bigEndian(0.05f), {52}}));
+  EXPECT_EQ(data(ask(249)), join({{0, 0}, floatBytes(2315.75f), {52}}));
+  EXPECT_EQ(data(ask(251)), join({{0, 19}, floatBytes(2210.5f), {52}, floatBytes(0.05f), {52}}));
   EXPECT_EQ(ask(251).responseCode(), 0);
   EXPECT_EQ(ask(251).responseCode(), 0);
   EXPECT_EQ(ask(251).responseCode(), 29);
   ask(249);
-  EXPECT_EQ(data(ask(251)), joined({{0, 19}, bigEndian(2210.5f), {52}, bigEndian(0.05f), {52}}));
+  EXPECT_EQ(data(ask(251)), join({{0, 19}, floatBytes(2210.5f), {52}, floatBytes(0.05f), {52}}));
 }
 
 // The echo list by list and start, the second set of rejections asking as the first; a
 // strapping point pair written through 184 reads back through 183.
 TEST_F(EarlierKestrelDevice, AnswersItsEchoListAndStrappingTable) {
   EXPECT_EQ(data(ask(155, {0, 0})),
-            joined({bigEndian(3.182f), bigEndian(4.31f), bigEndian(5.94f)}));
+            join({floatBytes(3.182f), floatBytes(4.31f), floatBytes(5.94f)}));
   EXPECT_EQ(ask(155, {1, 3}).responseCode(), 0);
   EXPECT_EQ(data(ask(156, {1, 0})).size(), 19u);
   const Bytes points =
-      joined({bigEndian(0.5f), bigEndian(2262.0f), bigEndian(1.0f), bigEndian(4524.0f)});
+      join({floatBytes(0.5f), floatBytes(2262.0f), floatBytes(1.0f), floatBytes(4524.0f)});
   Bytes write = points;
   write.insert(write.end(), {0, 8});
   EXPECT_EQ(ask(184, write).responseCode(), 0);

@@ -14,18 +14,6 @@ namespace {
 
 constexpr const char* kKestrelProject = "VXRHCRV00005600E20301";
 
-Bytes wire(float v) {
-  std::uint32_t bits;
-  std::memcpy(&bits, &v, 4);
-  return {static_cast<std::uint8_t>(bits >> 24), static_cast<std::uint8_t>(bits >> 16),
-          static_cast<std::uint8_t>(bits >> 8), static_cast<std::uint8_t>(bits)};
-}
-Bytes concat(std::initializer_list<Bytes> parts) {
-  Bytes all;
-  for (const Bytes& p : parts) all.insert(all.end(), p.begin(), p.end());
-  return all;
-}
-
 // The 142 commands of the driver.
 constexpr std::uint16_t kDriverCommands[] = {
     0,   1,   2,   3,   6,   11,  12,  13,  14,  15,  16,  17,  18,  19,  33,  34,  35,  38,
@@ -51,11 +39,11 @@ class KestrelCommands : public DeviceTest {
   std::string value(const char* name) { return device().driver()->value(name); }
   // An event of the history as command 251 carries it: status, occurred, units, duration, units.
   static Bytes event(std::uint16_t status, float occurred, float duration) {
-    return concat({{static_cast<std::uint8_t>(status >> 8), static_cast<std::uint8_t>(status)},
-                   wire(occurred),
-                   {52},
-                   wire(duration),
-                   {52}});
+    return join({{static_cast<std::uint8_t>(status >> 8), static_cast<std::uint8_t>(status)},
+                 floatBytes(occurred),
+                 {52},
+                 floatBytes(duration),
+                 {52}});
   }
 
   testing_support::RegisteredServers servers_{{kKestrelProject}};
@@ -64,15 +52,7 @@ class KestrelCommands : public DeviceTest {
 // Universal and common-practice commands from the emulator's tables and the process map,
 // device-specific ones from the driver's definitions: none is left unanswered.
 TEST_F(KestrelCommands, AnswersEveryCommandOfItsDriver) {
-  EXPECT_TRUE(device().driver()->problems().empty())
-      << ::testing::PrintToString(device().driver()->problems());
-  for (std::uint16_t command : kDriverCommands) {
-    SCOPED_TRACE(command);
-    const Bytes request = command == 33 ? Bytes{0, 1, 2, 3} : Bytes{};
-    const HartEmulator::Reply r = ask(command, request);
-    if (command != 11) EXPECT_NE(r.responseCode(), HartEmulator::kNotImplemented);
-    if (command > 128) EXPECT_TRUE(device().driver()->has(command));
-  }
+  expectEveryCommandAnswered(kDriverCommands, Bytes{0, 1, 2, 3});
 }
 
 // Each transaction of a selector command answers the request that carries its own constants;
@@ -84,10 +64,16 @@ TEST_F(KestrelCommands, AnswersTheTransactionItsSelectorBytesName) {
     std::uint8_t code;
     Bytes reply;
   } cases[] = {
-      {130, {96}, 0, wire(0.45f)},  // max_head, transaction 3
-      {130, {94}, 2, {}},           // no parameter 94
-      {183, {1, 4}, 0, concat({wire(0.4f), wire(36), wire(0.45f), wire(43)})},  // 05 and 06
-      {183, {0, 2}, 0, concat({wire(3), wire(13572), wire(4.5f), wire(20358)})},
+      {130, {96}, 0, floatBytes(0.45f)},  // max_head, transaction 3
+      {130, {94}, 2, {}},                 // no parameter 94
+      {183,
+       {1, 4},
+       0,
+       join({floatBytes(0.4f), floatBytes(36), floatBytes(0.45f), floatBytes(43)})},  // 05 and 06
+      {183,
+       {0, 2},
+       0,
+       join({floatBytes(3), floatBytes(13572), floatBytes(4.5f), floatBytes(20358)})},
       {183, {2, 0}, 2, {}},  // no third table
       {183, {0, 3}, 2, {}},  // no odd start index
       {183, {1}, 5, {}},
@@ -111,8 +97,9 @@ TEST_F(KestrelCommands, WritesSettingsAndReadsThemBack) {
   EXPECT_EQ(data(ask(147)), (Bytes{2}));
   EXPECT_EQ(value("measure_type"), "2");
   // Points 03 and 04 of the volume table: the four values, then table 0 and start index 2.
-  const Bytes pair = concat({wire(1.25f), wire(5655), wire(2.75f), wire(12441)});
-  EXPECT_EQ(data(ask(184, concat({pair, {0, 2}}))), pair);
+  const Bytes pair =
+      join({floatBytes(1.25f), floatBytes(5655), floatBytes(2.75f), floatBytes(12441)});
+  EXPECT_EQ(data(ask(184, join({pair, {0, 2}}))), pair);
   EXPECT_EQ(data(ask(183, {0, 2})), pair);
   EXPECT_EQ(value("VolPt04"), "12441");
   EXPECT_EQ(value("LvlVolPt05"), "6");  // the next pair is left as it was
@@ -137,7 +124,7 @@ TEST_F(KestrelCommands, AScriptedResponseCodeRefusesTheWrite) {
 // 249 reads the present status and starts the history again; each 251 gives the next earlier
 // event, and after the last "No Event" (51) with code 0.
 TEST_F(KestrelCommands, ReadsTheHistoryNewestFirstUntilNoEvent) {
-  EXPECT_EQ(data(ask(249)), concat({{0, 0}, wire(2315.75f), {52}}));
+  EXPECT_EQ(data(ask(249)), join({{0, 0}, floatBytes(2315.75f), {52}}));
   EXPECT_EQ(data(ask(251)), event(19, 2210.5f, 0.05f));
   EXPECT_EQ(data(ask(251)), event(17, 1840.25f, 1.5f));
   EXPECT_EQ(data(ask(251)), event(15, 0, 0.01f));
@@ -163,12 +150,12 @@ TEST_F(KestrelCommands, AHistoryResetEmptiesTheHistoryAndOtherResetsKeepIt) {
 // at 100 the rejection is enabled.
 TEST_F(KestrelCommands, ARejectionProfileMaturesWithEachRead) {
   device().driver()->setValue("echo_rejection_status", "1");
-  EXPECT_EQ(ask(153, wire(4.2f)).responseCode(), 0);
+  EXPECT_EQ(ask(153, floatBytes(4.2f)).responseCode(), 0);
   std::vector<int> maturity;
   for (int read = 0; read < 6; ++read) {
     const Bytes state = data(ask(154));
     ASSERT_EQ(state.size(), 6u);
-    EXPECT_EQ(Bytes(state.begin(), state.begin() + 4), wire(4.2f));
+    EXPECT_EQ(Bytes(state.begin(), state.begin() + 4), floatBytes(4.2f));
     maturity.push_back(state[5]);
   }
   EXPECT_EQ(maturity, (std::vector<int>{25, 50, 75, 100, 100, 100}));
@@ -178,14 +165,14 @@ TEST_F(KestrelCommands, ARejectionProfileMaturesWithEachRead) {
 
 TEST_F(KestrelCommands, AScriptedRefusalKeepsTheSavedProfile) {
   makeKestrel("fault 153 response 11\n");
-  EXPECT_EQ(ask(153, wire(4.2f)).responseCode(), 11);
-  EXPECT_EQ(data(ask(154)), concat({wire(4.6f), {2, 100}}));
+  EXPECT_EQ(ask(153, floatBytes(4.2f)).responseCode(), 11);
+  EXPECT_EQ(data(ask(154)), join({floatBytes(4.6f), {2, 100}}));
 }
 
 // The low-voltage check: its three steps accepted, the state and voltage of the profile read.
 TEST_F(KestrelCommands, RunsTheLowVoltageCheck) {
   for (std::uint8_t step : {0, 1}) EXPECT_EQ(ask(200, {step}).responseCode(), 0);
-  EXPECT_EQ(data(ask(201)), concat({{2}, wire(17.8f)}));
+  EXPECT_EQ(data(ask(201)), join({{2}, floatBytes(17.8f)}));
   EXPECT_EQ(ask(200, {2}).responseCode(), 0);
 }
 
@@ -193,8 +180,9 @@ TEST_F(KestrelCommands, RunsTheLowVoltageCheck) {
 // the request sends.
 TEST_F(KestrelCommands, ReadsTheEchoListByListAndStart) {
   EXPECT_EQ(data(ask(150)), (Bytes{3}));
-  EXPECT_EQ(data(ask(155, {0, 0})), concat({wire(3.182f), wire(4.31f), wire(5.94f)}));
-  EXPECT_EQ(data(ask(155, {0, 3})), concat({wire(0), wire(0), wire(0)}));
+  EXPECT_EQ(data(ask(155, {0, 0})),
+            join({floatBytes(3.182f), floatBytes(4.31f), floatBytes(5.94f)}));
+  EXPECT_EQ(data(ask(155, {0, 3})), join({floatBytes(0), floatBytes(0), floatBytes(0)}));
   EXPECT_EQ(ask(155, {1, 6}).responseCode(), 0);
   const Bytes strengths = data(ask(156, {0, 0}));
   ASSERT_EQ(strengths.size(), 19u);

@@ -16,18 +16,6 @@ namespace {
 
 constexpr const char* kKestrel = "VXRHCRV00005600E20301";
 
-Bytes floatBytes(float v) {
-  std::uint32_t bits;
-  std::memcpy(&bits, &v, 4);
-  return {static_cast<std::uint8_t>(bits >> 24), static_cast<std::uint8_t>(bits >> 16),
-          static_cast<std::uint8_t>(bits >> 8), static_cast<std::uint8_t>(bits)};
-}
-Bytes join(std::initializer_list<Bytes> parts) {
-  Bytes all;
-  for (const Bytes& p : parts) all.insert(all.end(), p.begin(), p.end());
-  return all;
-}
-
 class KestrelDevice : public DeviceTest {
  protected:
   KestrelDevice() {

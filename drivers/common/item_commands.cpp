@@ -1,7 +1,6 @@
-// The filler of command records given as rows.
-#include "drivers/common/command_rows.h"
-
-#include <array>
+// The filler of command records: items in wire order, built last first, references resolved on
+// every fill.
+#include "drivers/common/item_commands.h"
 
 #include "drivers/common/references.h"
 #include "platform/errors/errors.h"
@@ -73,10 +72,9 @@ constexpr ItemRow kStatusItems[] = {item("response_code"), item("device_status")
 
 }  // namespace
 
-ComPtr<_CCommand> fillCommandParts(const Context& c, _CCommand* obj, std::int16_t number,
-                                   enumDDCommandOperationType operation,
-                                   std::span<const TransactionRow> transactions,
-                                   std::span<const ResponseCodeRow> codes) {
+void fillTransactions(const Context& c, _CCommand* obj, std::int16_t number,
+                      enumDDCommandOperationType operation,
+                      std::span<const TransactionRow> transactions) {
   obj->Number(number);
   obj->Operation(operation);
   ComPtr<_CTransactionSet> set = obj->Transactions();
@@ -87,17 +85,13 @@ ComPtr<_CCommand> fillCommandParts(const Context& c, _CCommand* obj, std::int16_
     t->Reply(itemList(c, tr.reply, kStatusItems).get());
     set->Insert(t.get());
   }
-  obj->ResponseCodes(responseCodeSet(codes).get());
-  return obj;
 }
 
-ComPtr<_CCommand> fillCommandRows(const Context& c, _CCommand* obj) {
-  const auto& r = recordOf<CommandRows>(c);
-  std::array<ResponseCodeRow, 16> codes{};
-  std::size_t n = 0;
-  for (const ResponseCodeRow* row : r.codes) codes.at(n++) = *row;
-  return fillCommandParts(c, obj, r.number, r.operation, r.transactions,
-                          std::span(codes.data(), n));
+ComPtr<_CCommand> fillItemCommand(const Context& c, _CCommand* obj) {
+  const auto& r = recordOf<ItemCommandRecord>(c);
+  fillTransactions(c, obj, r.number, r.operation, r.transactions);
+  obj->ResponseCodes(responseCodeSet(r.codes).get());
+  return obj;
 }
 
 }  // namespace DriverFramework
