@@ -3,6 +3,7 @@
 #include "drivers/common/item_commands.h"
 
 #include "drivers/common/references.h"
+#include "platform/errors/errors.h"
 
 namespace DriverFramework {
 
@@ -25,15 +26,29 @@ ComPtr<_CDefinition> resolveReference(const Context& c, const ItemReference& r) 
   return resolve(c, reference);
 }
 
+// The member of a named collection, unchecked: what the kernel gives is taken as it stands.
+ComPtr<_CDefinition> collectionMember(const Context& c, std::string_view collection,
+                                      std::string_view member) {
+  ComPtr<_CCollection> found =
+      c.kernel->GetCollection(definition(collection, ddoKCollectionDef).get());
+  if (!found) plat::raiseError(plat::rt::ObjectNotSet);
+  ComPtr<_CObject> object = c.kernel->ReadCollectionMember(
+      found->MakeObject()->MakeCollection().get(), plat::Variant(std::string(member)));
+  if (!object) plat::raiseError(plat::rt::ObjectNotSet);
+  return object->ObjectDefinition();
+}
+
 ComPtr<_CDataItem> newItem(const Context& c, const ItemRow& row) {
   auto item = create<_CDataItem>();
-  if (row.variable.empty() && !row.reference) {
+  if (row.variable.empty() && !row.reference && row.collection.empty()) {
     item->Initialize(dddiTValue);
     item->Value(plat::Variant(row.constant));
     return item;
   }
   item->Initialize(dddiTDefinition);
-  if (!row.reference)
+  if (!row.collection.empty())
+    item->Definition(collectionMember(c, row.collection, row.member).get());
+  else if (!row.reference)
     item->Definition(definition(row.variable, ddoKVariableDef).get());
   else if (ComPtr<_CDefinition> d = resolveReference(c, *row.reference))
     item->Definition(d.get());

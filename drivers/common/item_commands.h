@@ -57,12 +57,14 @@ constexpr ItemReference dynamicMember(std::int16_t k, std::string_view member,
 }
 
 struct ItemRow {
-  std::string_view variable = {};            // empty: a reference or a constant
+  std::string_view variable = {};            // empty: a reference, a member or a constant
   const ItemReference* reference = nullptr;  // resolved when the command is filled
   std::int16_t constant = 0;
   bool info = false;
   bool index = false;
   std::int32_t mask = 0;
+  std::string_view collection = {};  // with member: that member of the named collection
+  std::string_view member = {};
 };
 constexpr ItemRow item(std::string_view variable, std::int32_t mask = 0) {
   return {.variable = variable, .mask = mask};
@@ -76,6 +78,11 @@ constexpr ItemRow indexItem(std::string_view variable) {
 constexpr ItemRow constant(std::int16_t value) { return {.constant = value}; }
 constexpr ItemRow ref(const ItemReference& r, bool info = false) {
   return {.reference = &r, .info = info};
+}
+// collection.member, resolved unchecked (GetCollection, then ReadCollectionMember): a kernel or
+// type error, a missing member among them, ends the fill with its error.
+constexpr ItemRow memberOf(std::string_view collection, std::string_view member) {
+  return {.collection = collection, .member = member};
 }
 
 struct TransactionRow {

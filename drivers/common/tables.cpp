@@ -146,14 +146,21 @@ ComPtr<_CMenu> fillMenu(const Context& c, _CMenu* obj) {
   obj->Label(labelOr(r.label, c));
   auto items = create<_CMenuItemList>();
   obj->Items(items.get());
-  Condition group = nullptr;
-  bool groupHolds = true;
+  Condition group = nullptr, inner = nullptr;
+  bool groupHolds = true, innerHolds = true;
   for (const MenuItemRow& row : r.items) {
     if (row.condition != group) {
       group = row.condition;
       groupHolds = !group || group(c);
+      inner = nullptr;
+      innerHolds = true;
     }
     if (!groupHolds) continue;
+    if (row.inner != inner) {
+      inner = row.inner;
+      innerHolds = !inner || inner(c);
+    }
+    if (!innerHolds) continue;
     auto item = create<_CMenuItem>();
     if (row.reference) {
       if (ComPtr<_CDefinition> d = resolve(c, *row.reference)) item->Definition(d.get());

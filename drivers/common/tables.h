@@ -12,10 +12,12 @@
 // - A menu takes its label, then a new item list, then its items in table order: a list is never
 //   doubled by computing the menu again. A conditional item stands in the menu only while its
 //   condition holds; a run of rows with the same condition is one group, whose condition is
-//   decided once, where the group stands. An item takes its qualifiers (display value, read
-//   only) as the row gives them. A collection-member item references the object the member
-//   stands for, as the kernel resolves it (GetCollection, then ReadCollectionMember). A failing
-//   kernel call ends the fill with its error; the items appended before it stay. An item given
+//   decided once, where the group stands. Within a group that holds, a run of rows with the
+//   same inner condition is decided once the same way (a test nested in the group's). An
+//   item takes its qualifiers (display value, read only) as the row gives them. A
+//   collection-member item references the object the member stands for, as the kernel resolves
+//   it (GetCollection, then ReadCollectionMember). A failing kernel call ends the fill with its
+//   error; the items appended before it stay. An item given
 //   by a run-time reference (a menu item target: variable, menu, edit display or method) is
 //   added in every case; where the reference fails it keeps the undefined definition it was
 //   made with.
@@ -127,6 +129,7 @@ struct MenuItemRow {
   std::uint8_t qualifiers = 0;
   std::string_view member = {};  // of the collection `item`: the item is what the member names
   const Reference* reference = nullptr;  // in place of item, resolved on every fill
+  Condition inner = nullptr;             // a second test within the group, made only while it holds
 };
 struct MenuRecord {
   std::span<const MenuItemRow> items;

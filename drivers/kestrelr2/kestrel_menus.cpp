@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "drivers/common/menu_rows.h"
 #include "drivers/common/name_lists.h"
 #include "drivers/common/references.h"
 #include "drivers/common/tables.h"
@@ -81,35 +82,6 @@ static_assert(kMenuNames.size() == 76);
 
 // ---- rows -----------------------------------------------------------------------------------
 
-constexpr std::uint8_t kD = kDisplayValue;
-constexpr std::uint8_t kDR = kDisplayValue | kReadOnly;
-
-constexpr MenuItemRow v(std::string_view name, std::uint8_t q = 0, Condition c = nullptr) {
-  return {{name}, c, q};
-}
-constexpr MenuItemRow sub(std::string_view name, std::uint8_t q = 0, Condition c = nullptr) {
-  return {{name, ddoKMenuDef}, c, q};
-}
-constexpr MenuItemRow run(std::string_view name) { return {{name, ddoKMethodDef}}; }
-
-// Variables, each with the same qualifiers and condition.
-template <std::size_t N>
-constexpr std::array<MenuItemRow, N> vars(const std::array<std::string_view, N>& list,
-                                          std::uint8_t q = 0, Condition c = nullptr) {
-  std::array<MenuItemRow, N> out{};
-  for (std::size_t i = 0; i < N; ++i) out[i] = v(list[i], q, c);
-  return out;
-}
-template <std::size_t N>
-constexpr std::array<MenuItemRow, N> rows(const MenuItemRow (&list)[N]) {
-  return std::to_array(list);
-}
-
-// A condition: Variable, read anew, equals Code.
-template <Literal Variable, std::int32_t Code>
-bool when(const Context& c) {
-  return readEquals(c, Variable.view(), {Code});
-}
 constexpr Condition kPvLevel = &when<"primary_variable_code", 0>;
 constexpr Condition kPvVolume = &when<"primary_variable_code", 1>;
 constexpr Condition kPvFlow = &when<"primary_variable_code", 4>;

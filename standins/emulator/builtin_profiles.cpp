@@ -222,6 +222,125 @@ value CorvaneSerialNo "K2A04417"
 value local_tag "WET WELL 2"
 )";
 
+// Model Heron: ultrasonic open-channel flow transmitter, universal revision 5. The transducer
+// 1.5 m above the floor of a flume (the point of zero flow); a head of 0.362 m gives 42.7 L/s
+// (36 % of the 120 L/s range) from a flow table of four points; the resettable totalizer counts
+// in m3; the transducer at 14.5 degC; three echoes in the echo list (the water surface, a
+// multiple, the flume's floor); three earlier events in the history; no alarms.
+constexpr std::string_view kHeronProfile = R"(# Model Heron
+universal 5
+manufacturer 0x56
+device_type 0x56E4
+device_id 0x2C0F93
+device_revision 1
+software_revision 4
+hardware_revision 3
+signalling 1
+preambles 5
+response_preambles 5
+device_variables 9
+distributor 0x56
+final_assembly 318402
+polling_address 0
+loop_current_mode 1
+tag "FT-310"
+descriptor "FLUME 3 FLOW"
+message "ULTRASONIC OVER PARSHALL FLUME 3"
+date 22 5 2025
+additional_status 0 0 0 0
+driver VXRHCRV56E40101.DDDataModel
+value measure_type 1
+value primary_variable_code 1
+value secondary_variable_code 0
+value tertiary_variable_code 5
+value fourth_variable_code 7
+value header_read_index 1
+value level_value 0.362
+value level_units 45
+value head_value 0.362
+value distance_value 1.138
+value flow_value 42.7
+value flow_units 24
+value volume_value 0
+value totalizerR_value 15234.5
+value totalizerNR_value 482113
+value totalizerR_value2 15234.5
+value totalizerNR_value2 482113
+value totalizer_units 43
+value totalizerR_mode 1
+value totalizerNR_mult 0
+value totalizerR_mult 0
+value totalizerNR_places 1
+value totalizerR_places 1
+value transducer_temp 14.5
+value max_temp 38.2
+value min_temp -6.1
+value temperature_units 32
+value current 9.693
+value percent_range 35.58
+value lvl_set4mA 0
+value lvl_set20mA 0.6
+value flow_set4mA 0
+value flow_set20mA 120
+value vol_set4mA 0
+value vol_set20mA 1000
+value lvl_upper_sensor_limit 10
+value lvl_lower_sensor_limit 0
+value lvl_minimum_span 0.1
+value flow_upper_sensor_limit 1000
+value flow_lower_sensor_limit 0
+value flow_minimum_span 1
+value vol_upper_sensor_limit 100000
+value vol_lower_sensor_limit 0
+value vol_minimum_span 10
+value damping 2
+value transfer_function 0
+value sysfault 0
+value write_protect 0
+value sensor_serial_number 640215
+value xmtr_specific_status_0 0
+value xmtr_specific_status_1 0
+value Range 1.5
+value RangeCopy 1.5
+value ref_dist 1.5
+value max_head 0.6
+value max_flow 120
+value blocking_dist 0.3
+value low_flow_cutoff 0.5
+value speed_of_sound 343.2
+value flow_strap_tbl_length 4
+value HeadFlowPt01 0
+value FlowPt01 0
+value HeadFlowPt02 0.2
+value FlowPt02 18.5
+value HeadFlowPt03 0.4
+value FlowPt03 52.3
+value HeadFlowPt04 0.6
+value FlowPt04 96.1
+value vol_strap_tbl_length 3
+value LvlVolPt01 0
+value VolPt01 0
+value LvlVolPt02 0.5
+value VolPt02 400
+value LvlVolPt03 1
+value VolPt03 800
+value echo_list_length 3
+value echo1_level 1.138
+value echo1_strength 71
+value echo2_level 2.276
+value echo2_strength 24
+value echo3_level 1.5
+value echo3_strength 12
+value echo_strength 71
+value num_echos 3
+value Status_event 0
+value RunTime 1622.5
+value Runtime_units 52
+value FirmwareVersion "HRN 1.04"
+value CorvaneSSN "H1-00031877"
+value local_tag "FLUME 3"
+)";
+
 // Model Kestrel: the Kestrel R2's earlier revision (device revision 1), universal revision 5, on
 // a 6 m vertical tank of the same geometry: level 3.182 m and its volume from a strapping table
 // of five points; three echoes in the echo list; three earlier events in the history; no flow,
@@ -430,6 +549,7 @@ value FlowAPt10 9500
 std::string_view builtinProfile(std::string_view project) {
   if (plat::equalsNoCaseAscii(project, "VXRHCRV56E50202")) return kVireo3xR2Profile;
   if (plat::equalsNoCaseAscii(project, "VXRHCRV00005600E20301")) return kKestrelR2Profile;
+  if (plat::equalsNoCaseAscii(project, "VXRHCRV56E40101")) return kHeronProfile;
   if (plat::equalsNoCaseAscii(project, "VXRHCRV56E10201")) return kPlover2xR2Profile;
   if (plat::equalsNoCaseAscii(project, "VXRHCRV56E20101")) return kKestrelProfile;
   return {};

@@ -7,7 +7,8 @@
 namespace HartEmulator {
 
 // The profile text of the model whose driver has that project name ("VXRHCRV56E50202",
-// "VXRHCRV00005600E20301", compared without regard to case); empty for a model without one.
+// "VXRHCRV00005600E20301", "VXRHCRV56E40101", compared without regard to case); empty for a
+// model without one.
 std::string_view builtinProfile(std::string_view project);
 
 }  // namespace HartEmulator

@@ -17,7 +17,7 @@ constexpr std::uint8_t kLowerRangeTooHigh = 9, kLowerRangeTooLow = 10, kUpperRan
                        kUpperRangeTooLow = 12, kBothRangesOut = 13, kSpanTooSmall = 14;
 constexpr std::uint8_t kTooHigh = 3, kTooLow = 4;
 constexpr std::uint8_t kMultidrop = 11, kNotFixed = 9, kInvalidCode = 11, kInvalidUnits = 12;
-constexpr std::uint8_t kNoEarlierEvent = 29;
+constexpr std::uint8_t kNoEarlierEvent = 29, kNoLaterEvent = 29;
 constexpr std::uint8_t kHours = 52;
 constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
 
@@ -36,7 +36,7 @@ bool writeProtected(const ProcessContext& c) { return valueOf(c, c.map.writeProt
 // Units and value of the device variable a code selects; the unused record for none.
 void unitsAndValue(const ProcessContext& c, std::uint32_t code, ByteWriter& out) {
   const DeviceVariableMap* dv = deviceVariable(c, code);
-  out.u8(dv ? static_cast<std::uint32_t>(c.values.get(dv->units)) : kNotUsed);
+  out.u8(dv ? static_cast<std::uint32_t>(valueOf(c, dv->units)) : kNotUsed);
   out.f32(dv ? c.values.get(dv->value) : kNan);
 }
 
@@ -569,7 +569,73 @@ constexpr ProcessMap kPlover2xR2{
     .statusWords = {"xmtr_specific_status_0", "xmtr_specific_status_1"},
 };
 
-constexpr const ProcessMap* kMaps[] = {&kVireo3xR2, &kKestrelR2, &kKestrel, &kPlover2xR2};
+// ---- the model Heron ------------------------------------------------------------------------
+
+// Level, flow and volume each have a range of their own (the primary variable's is the one
+// commands 15 and 35 carry, in the device variable's units); the head is in the level's units,
+// the distance has none, the two totalizers share theirs.
+constexpr DeviceVariableMap kHeronDeviceVariables[] = {
+    {.value = "level_value",
+     .units = "level_units",
+     .upperLimit = "lvl_upper_sensor_limit",
+     .lowerLimit = "lvl_lower_sensor_limit",
+     .minimumSpan = "lvl_minimum_span",
+     .upperRange = "lvl_set20mA",
+     .lowerRange = "lvl_set4mA"},
+    {.value = "flow_value",
+     .units = "flow_units",
+     .upperLimit = "flow_upper_sensor_limit",
+     .lowerLimit = "flow_lower_sensor_limit",
+     .minimumSpan = "flow_minimum_span",
+     .upperRange = "flow_set20mA",
+     .lowerRange = "flow_set4mA"},
+    {.value = "volume_value",
+     .units = "volume_units",
+     .upperLimit = "vol_upper_sensor_limit",
+     .lowerLimit = "vol_lower_sensor_limit",
+     .minimumSpan = "vol_minimum_span",
+     .upperRange = "vol_set20mA",
+     .lowerRange = "vol_set4mA"},
+    {.value = "head_value", .units = "level_units"},
+    {.value = "distance_value"},
+    {.value = "totalizerR_value", .units = "totalizer_units"},
+    {.value = "totalizerNR_value", .units = "totalizer_units"},
+    {.value = "transducer_temp", .units = "temperature_units"},
+    {.value = "custom_unit_value", .units = "custom_unit_text_fake"},
+};
+// Three earlier events, newest first: an echo lost in a storm, a high flow alarm, the start-up
+// after installation (status codes of the driver's event list, times in hours).
+constexpr HistoryEvent kHeronHistory[] = {
+    {13, 1411.25, 52, 0.2, 52},
+    {10, 906.5, 52, 1.75, 52},
+    {2, 0.0, 52, 0.02, 52},
+};
+constexpr ProcedureEntry kHeronProcedures[] = {
+    {210, procedures::historyStart},
+    {212, procedures::earlierEventOrNone},
+    {213, procedures::laterEventOrNone},
+};
+constexpr ProcessMap kHeron{
+    .project = "VXRHCRV56E40101",
+    .assignments = {"primary_variable_code", "secondary_variable_code", "tertiary_variable_code",
+                    "fourth_variable_code"},
+    .deviceVariables = kHeronDeviceVariables,
+    .loopCurrent = "current",
+    .percentRange = "percent_range",
+    .damping = "damping",
+    .transferFunction = "transfer_function",
+    .alarm = "sysfault",
+    .writeProtect = "write_protect",
+    .distributor = "private_label_distributor",
+    .sensorSerial = "sensor_serial_number",
+    .statusWords = {"xmtr_specific_status_0", "xmtr_specific_status_1"},
+    .procedures = kHeronProcedures,
+    .earlierEvent = {"Status_event", "Time_Occurred", "Occurred_units", "Duration",
+                     "Duration_units"},
+    .history = kHeronHistory,
+};
+
+constexpr const ProcessMap* kMaps[] = {&kVireo3xR2, &kKestrelR2, &kKestrel, &kPlover2xR2, &kHeron};
 
 }  // namespace
 
@@ -640,21 +706,33 @@ std::uint8_t historyStart(ProcedureContext& c) {
 }
 
 namespace {
-// Puts the next earlier event; false after the last.
-bool nextEarlierEvent(ProcedureContext& c) {
-  const std::size_t events = c.state.historyEmptied ? 0 : c.map.history.size();
-  if (c.state.historyRead >= events) return false;
-  const HistoryEvent& e = c.map.history[c.state.historyRead++];
+// Puts the event at that place of the history (0: the newest).
+void putEvent(ProcedureContext& c, std::size_t place) {
+  const HistoryEvent& e = c.map.history[place];
   const std::array<double, 5> fields = {static_cast<double>(e.status), e.occurred,
                                         static_cast<double>(e.occurredUnits), e.duration,
                                         static_cast<double>(e.durationUnits)};
   for (std::size_t k = 0; k < fields.size(); ++k) c.values.set(c.map.earlierEvent[k], fields[k]);
+}
+// Puts the next earlier event; false after the last.
+bool nextEarlierEvent(ProcedureContext& c) {
+  const std::size_t events = c.state.historyEmptied ? 0 : c.map.history.size();
+  if (c.state.historyRead >= events) return false;
+  putEvent(c, c.state.historyRead++);
   return true;
 }
 }  // namespace
 
 std::uint8_t earlierEventOrNone(ProcedureContext& c) {
   return nextEarlierEvent(c) ? kSuccess : kNoEarlierEvent;
+}
+
+std::uint8_t laterEventOrNone(ProcedureContext& c) {
+  // historyRead is the place of the event answered last, counted from 1.
+  if (c.state.historyEmptied || c.state.historyRead <= 1) return kNoLaterEvent;
+  --c.state.historyRead;
+  putEvent(c, c.state.historyRead - 1);
+  return kSuccess;
 }
 
 std::uint8_t earlierEventOrNoEvent(ProcedureContext& c) {

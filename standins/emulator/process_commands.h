@@ -81,6 +81,9 @@ std::uint8_t echoBlock(ProcedureContext& c);
 std::uint8_t historyStart(ProcedureContext& c);
 // The next earlier event; response code 29 after the last.
 std::uint8_t earlierEventOrNone(ProcedureContext& c);
+// The next later event than the one answered last; response code 29 at the newest (or before
+// any earlier event was answered).
+std::uint8_t laterEventOrNone(ProcedureContext& c);
 // The next earlier event; after the last, the status map.noEventStatus with zero times and
 // response code 0.
 std::uint8_t earlierEventOrNoEvent(ProcedureContext& c);

@@ -234,11 +234,13 @@ struct RegisteredDriver : FrameModel {
     kernel->ComponentModel(model.get());
     for (std::string name : {std::string("Root_menu"), std::string(" root_menu"),
                              std::string("root_menu"), otherKind}) {
-      auto menu = create<_CMenu>();
-      menu->Label("as it came");
-      plat::ComPtr<_CMenu> menuBack =
-          dm->ComputeMenuAttrs(kernel.get(), model.get(), name, menu.get());
+      // root_menu is a menu: only the command table is asked for it (its menu procedure may
+      // need more of a kernel than this one has).
       if (name != "root_menu") {
+        auto menu = create<_CMenu>();
+        menu->Label("as it came");
+        plat::ComPtr<_CMenu> menuBack =
+            dm->ComputeMenuAttrs(kernel.get(), model.get(), name, menu.get());
         EXPECT_EQ(menuBack.get(), menu.get()) << name;
         EXPECT_EQ(menu->Label(), "as it came") << name;
       }

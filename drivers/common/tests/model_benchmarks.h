@@ -8,8 +8,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "ddtypes/ddtypes.h"
 #include "drivers/common/consistency.h"
@@ -94,6 +96,31 @@ inline void fillCommandsOnTheLibrarysKernel(benchmark::State& state,
   }
   state.SetItemsProcessed(state.iterations() *
                           static_cast<std::int64_t>(d.catalogue.commands.size()));
+}
+
+// Every menu the model binds, filled from its table on the library's kernel with the model
+// registered, the assignment codes held and the values a benchmark holds besides.
+inline void fillMenusOnTheLibrarysKernel(benchmark::State& state,
+                                         const DriverFramework::Driver& record,
+                                         std::span<const std::pair<std::string_view, int>> held) {
+  using namespace VXRHartTypes;
+  ModelOnTheLibrarysKernel k(record.identity.project);
+  for (const auto& [name, value] : held) {
+    auto d = DriverFramework::definition(name, ddoKVariableDef);
+    k.db->WriteValue(d.get(), plat::Variant(static_cast<std::int16_t>(value)));
+    k.db->SetVariableAvailable(d.get(), true);
+  }
+  const DriverFramework::Driver& d = DriverFramework::prepared(record);
+  for (auto _ : state) {
+    for (const auto& b : d.dispatch.menus) {
+      auto m = create<_CMenu>();
+      m->Definition(DriverFramework::definition(b.name, ddoKMenuDef).get());
+      benchmark::DoNotOptimize(DriverFramework::dispatch(
+          d.dispatch.menus, DriverFramework::Context{k.kernel.get(), k.model.get(), b.name, d},
+          m.get()));
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(d.dispatch.menus.size()));
 }
 
 }  // namespace driver_framework_tests

@@ -3,3 +3,8 @@ dtm_benchmark(heron_registration_bench
   LINKS VXRHCRV56E40101_objects dtm_heron dtm_vireo3xr2 dtm_kestrelr2 dtm_plover2xr2
         VXRHCRVH__000Vav_objects VXRHartTypes_objects LoomcastLib_objects dtm_test_driver
         dtm_testing_doubles plat_dispatch plat_win plat_registry)
+dtm_benchmark(heron_content_bench
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/heron_content_bench.cpp
+  LINKS VXRHCRV56E40101_objects dtm_heron dtm_vireo3xr2 dtm_kestrelr2 dtm_plover2xr2
+        VXRHCRVH__000Vav_objects VXRHartTypes_objects LoomcastLib_objects dtm_test_driver
+        dtm_testing_doubles plat_dispatch plat_win plat_registry)

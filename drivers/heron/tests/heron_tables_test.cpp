@@ -2,7 +2,9 @@
 // counts, the entries shared with the other models, the records' references and texts.
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ddtypes/ddtypes.h"
@@ -43,6 +45,40 @@ TEST(HeronTables, TheSweepFindsNothing) {
   EXPECT_EQ(d.arrays.size(), 13u);
   EXPECT_EQ(d.collections.size(), 10u);
   EXPECT_EQ(d.variableValidity.size(), 445u);
+  // Every command is bound, and every menu but the one that comes with the history methods.
+  EXPECT_EQ(d.commands.size(), 145u);
+  std::vector<std::string_view> unbound;
+  for (std::string_view name : kDriver.catalogue.menus)
+    if (!findBinding(d.menus, name)) unbound.push_back(name);
+  EXPECT_EQ(unbound, std::vector<std::string_view>{VXRHCRV56E40101::kMenuStillToCome});
+  EXPECT_EQ(d.menus.size(), 72u);
+}
+
+// The commands and menus shared with the Kestrel R2 and the Vireo 3x R2 run those models'
+// procedures with their records.
+TEST(HeronTables, SharedCommandsAndMenusAreTheOtherModelsOwn) {
+  using namespace Heron;
+  for (const auto& e : kCommandBlock.sharedAttrs) EXPECT_TRUE(resolveShared(e)) << e.name;
+  for (const auto& e : kMenuBlock.sharedAttrs) EXPECT_TRUE(resolveShared(e)) << e.name;
+  EXPECT_EQ(kCommandBlock.sharedAttrs.size(), 17u);
+  EXPECT_EQ(kMenuBlock.sharedAttrs.size(), 32u);
+  const Dispatch& d = heron().dispatch;
+  const struct {
+    std::string_view name;
+    std::span<const Binding<_CCommand>> theirs;
+  } commands[] = {{"read_unique_identifier", KestrelR2::kCommandBlock.attrs},
+                  {"trim_pv_current_dac_gain", KestrelR2::kCommandBlock.attrs},
+                  {"reset_configuration_change_flag", Vireo3xR2::kCommandBlock.attrs}};
+  for (const auto& c : commands) {
+    const auto* ours = findBinding(d.commands, c.name);
+    const auto* theirs = findBinding(c.theirs, c.name);
+    ASSERT_TRUE(ours && theirs) << c.name;
+    EXPECT_EQ(ours->record, theirs->record) << c.name;
+  }
+  const auto* offline = findBinding(d.menus, "offline_print_menu");
+  const auto* kestrelOffline = findBinding(KestrelR2::kMenuBlock.attrs, "offline_print_menu");
+  ASSERT_TRUE(offline && kestrelOffline);
+  EXPECT_EQ(offline->record, kestrelOffline->record);
 }
 
 // Every entry shared with another model resolves there, and runs that model's procedure with
