@@ -8,6 +8,7 @@
 
 #include "drivers/common/name_lists.h"
 #include "drivers/common/tables.h"
+#include "drivers/heron/heron_content.h"
 #include "drivers/kestrel/kestrel1_content.h"
 #include "drivers/kestrelr2/kestrel_command_records.h"
 #include "drivers/kestrelr2/kestrel_content.h"
@@ -652,12 +653,16 @@ constexpr auto kShared = [] {
                                "read_ESDelay",
                                "read_FactPar1_and_FactPar2",
                                "read_Earlier_HistEvent"});
-  std::array<SharedBinding<_CCommand>, list.size() + 1> out{};
+  std::array<SharedBinding<_CCommand>, list.size() + 4> out{};
   for (std::size_t i = 0; i < list.size(); ++i) out[i] = {list[i], kKestrelR2};
   out[list.size()] = {"reset_configuration_change_flag", &Vireo3xR2::kCommandBlock.attrs};
+  // Commands 15, 44 and 51 are the Heron's.
+  out[list.size() + 1] = {"read_pv_output_info", &Heron::kCommandBlock.attrs};
+  out[list.size() + 2] = {"write_pv_units", &Heron::kCommandBlock.attrs};
+  out[list.size() + 3] = {"write_transmitter_variable_assignments", &Heron::kCommandBlock.attrs};
   return out;
 }();
-static_assert(kShared.size() == 93);
+static_assert(kShared.size() == 96);
 
 }  // namespace
 

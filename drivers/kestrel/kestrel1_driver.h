@@ -8,11 +8,9 @@
 //   and its entries shared with the Kestrel R2, the Vireo 3x R2 and the Heron, resolved in
 //   those models' blocks, in catalogue order. Preparing raises while a shared entry resolves to
 //   nothing.
-// - Every variable, relation, array and collection is bound, and every command but the three
-//   whose definitions are the Heron's (read_pv_output_info, write_pv_units,
-//   write_transmitter_variable_assignments), which come with the Heron's commands; the menus
-//   and methods are registered and their procedures still to come (kPendingKinds: the
-//   consistency sweep takes their tables, and that of the commands, as partial ones).
+// - Every variable, command, relation, array and collection is bound (commands 15, 44 and 51 are
+//   the Heron's); the menus and methods are registered and their procedures still to come
+//   (kPendingKinds: the consistency sweep takes their tables as partial ones).
 // - tableFindings answers the faults of that assembly (empty for a sound driver), for the
 //   tests' sweep.
 #pragma once
@@ -27,8 +25,8 @@ namespace VXRHCRV56E20101 {
 
 extern DriverFramework::Driver kDriver;
 
-inline constexpr std::array<VXRHartTypes::enumDDObjectKind, 3> kPendingKinds = {
-    VXRHartTypes::ddoKCommandDef, VXRHartTypes::ddoKMenuDef, VXRHartTypes::ddoKMethodDef};
+inline constexpr std::array<VXRHartTypes::enumDDObjectKind, 2> kPendingKinds = {
+    VXRHartTypes::ddoKMenuDef, VXRHartTypes::ddoKMethodDef};
 
 std::vector<std::string> tableFindings();
 

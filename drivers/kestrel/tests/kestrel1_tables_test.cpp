@@ -65,8 +65,16 @@ TEST(KestrelTables, TheSweepFindsNothing) {
   EXPECT_EQ(d.variableValidity.size(), 437u);
   // 172 and 60 of the Kestrel R2, 88 and 64 of the Vireo 3x R2, four of the Heron.
   EXPECT_EQ(Kestrel::kVariableBlock.sharedAttrs.size(), 388u);
-  // 92 of the Kestrel R2 and one of the Vireo 3x R2.
-  EXPECT_EQ(Kestrel::kCommandBlock.sharedAttrs.size(), 93u);
+  // 92 of the Kestrel R2, one of the Vireo 3x R2 and three of the Heron; every command bound.
+  EXPECT_EQ(Kestrel::kCommandBlock.sharedAttrs.size(), 96u);
+  EXPECT_EQ(d.commands.size(), 136u);
+  for (const char* name :
+       {"read_pv_output_info", "write_pv_units", "write_transmitter_variable_assignments"}) {
+    const auto* ours = findBinding(d.commands, name);
+    const auto* heron = findBinding(Heron::kCommandBlock.attrs, name);
+    ASSERT_TRUE(ours && heron) << name;
+    EXPECT_EQ(ours->record, heron->record) << name;
+  }
 }
 
 template <class Obj>
