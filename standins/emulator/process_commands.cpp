@@ -469,7 +469,8 @@ constexpr ProcessMap kKestrelR2{
 
 // Level and volume each have a range of their own, in their own units (the primary variable's is
 // the one commands 15 and 35 carry); the distance is in the level's units. The history is the
-// Kestrel R2's; an earlier event past the last is refused with 29.
+// Kestrel R2's, walked earlier by 251 and later again by 252; a step past either end is refused
+// with 29.
 constexpr DeviceVariableMap kKestrel1DeviceVariables[] = {
     {.value = "level",
      .units = "level_units",
@@ -493,11 +494,9 @@ constexpr DeviceVariableMap kKestrel1DeviceVariables[] = {
     {.value = "echo_strength_value", .units = "echo_strength_units"},
 };
 constexpr ProcedureEntry kKestrel1Procedures[] = {
-    {153, procedures::rejectionProfile},
-    {154, procedures::rejectionState},
-    {249, procedures::historyStart},
-    {251, procedures::earlierEventOrNone},
-    {253, procedures::reset},
+    {153, procedures::rejectionProfile}, {154, procedures::rejectionState},
+    {249, procedures::historyStart},     {251, procedures::earlierEventOrNone},
+    {252, procedures::laterEventOrNone}, {253, procedures::reset},
 };
 constexpr ProcessMap kKestrel{
     .project = "VXRHCRV56E20101",

@@ -67,11 +67,16 @@ TEST_F(EarlierKestrelDevice, IdentifiesItselfInTheTwelveBytesOfRevisionFive) {
   EXPECT_EQ(data(ask(0)), identity);
 }
 
-// The present status, then the three earlier events newest first, then 29.
+// The present status, then the three earlier events newest first, then 29; 252 walks back to
+// the newer ones, 29 past the newest.
 TEST_F(EarlierKestrelDevice, WalksItsHistoryFromThePresentStatus) {
+  const Bytes newest = join({{0, 19}, floatBytes(2210.5f), {52}, floatBytes(0.05f), {52}});
   EXPECT_EQ(data(ask(249)), join({{0, 0}, floatBytes(2315.75f), {52}}));
-  EXPECT_EQ(data(ask(251)), join({{0, 19}, floatBytes(2210.5f), {52}, floatBytes(0.05f), {52}}));
+  EXPECT_EQ(data(ask(251)), newest);
   EXPECT_EQ(ask(251).responseCode(), 0);
+  EXPECT_EQ(data(ask(252)), newest);
+  EXPECT_EQ(ask(252).responseCode(), 29);
+  ask(251);
   EXPECT_EQ(ask(251).responseCode(), 0);
   EXPECT_EQ(ask(251).responseCode(), 29);
   ask(249);
