@@ -1,16 +1,16 @@
 // The device description content of the model Plover 2x R2, one block per item kind, each in a
 // file of its own: the item names in DD order (the order the driver registers them in), the
 // dispatch entries of the procedures this model has of its own, and the entries it shares with
-// the model Vireo 3x R2 (shared_bindings.h: bound to the Vireo's own binding of the item named,
-// its procedure and its record). The deliverable VXRHCRV56E10201 assembles them into its driver
-// record (plover_driver.cpp), once, before its tables are first used; the model Plover 2x binds
-// most of its items to these blocks.
+// the models Vireo 3x R2 and Kestrel R2 (shared_bindings.h: bound to that model's own binding of
+// the item named, its procedure and its record). The deliverable VXRHCRV56E10201 assembles them
+// into its driver record (plover_driver.cpp), once, before its tables are first used; the model
+// Plover 2x binds most of its items to these blocks.
 //
 // Contract:
 // - Each block lists its names once, in DD order; its own bindings stand in that order, and
 //   own and shared entries together name each item at most once. An item neither binds runs
-//   nothing yet (the framework's rule for a name a table lacks): the variables, commands, menus
-//   and methods are named here and bound by their own blocks later.
+//   nothing (the framework's rule for a name a table lacks): the menus and methods are named
+//   here and bound by their own blocks later.
 // - Relations interleave their kinds in one list; each kind has its own entries.
 // - The blocks are constant data: they are complete before any code of the library runs.
 #pragma once

@@ -6,8 +6,8 @@
 // Contract:
 // - The record's dispatch tables are complete once the driver is prepared (prepared(kDriver),
 //   which its classes do before their first use): each table holds the model's own bindings
-//   and its entries shared with the Vireo 3x R2, resolved in the Vireo's blocks, in catalogue
-//   order. Preparing raises while a shared entry resolves to nothing.
+//   and its entries shared with the Vireo 3x R2 and the Kestrel R2, resolved in their blocks,
+//   in catalogue order. Preparing raises while a shared entry resolves to nothing.
 // - Every variable has its attribute and its validity procedure, in both tables in catalogue
 //   order, and every command its procedure. The menus and methods are registered; their
 //   procedures are still to come (kPendingKinds: the consistency sweep takes their tables as
