@@ -38,4 +38,31 @@ std::int16_t statusByte(_CCharArray* status, std::int32_t index) {
   return static_cast<std::int16_t>(status->Char(index));
 }
 
+void leaveFixedCurrent(MethodRun& run, _CCharArray* status, _CCharArray* text,
+                       const std::function<void()>& publish) {
+  constexpr std::int16_t kFixedCurrent = 40;
+  constexpr std::int32_t kReturningDelay = 3;
+  // The device may never let the loop go, and a run as an abort method must end.
+  constexpr int kMostRefusals = 20;
+  auto& lib = run.lib();
+  int refusals = 0;
+  std::int16_t code = 0;
+  do {
+    const std::string waiting = putPrompt(run, text, kReturningOutput);
+    publish();
+    const bool abortedBefore = lib.IsAbort();
+    run.Delay(kReturningDelay, waiting, kNoIds);
+    if (!abortedBefore && lib.IsAbort()) return;
+    run.Send(kFixedCurrent, status);
+    code = statusByte(status);
+    if (code != 0) {
+      run.DisplayResponseStatus(kFixedCurrent, code);
+      if (++refusals == kMostRefusals) return;
+    }
+  } while (code != 0);
+  const std::string note = putPrompt(run, text, kLoopNote);
+  publish();
+  run.Acknowledge(note, kNoIds);
+}
+
 }  // namespace DriverFramework

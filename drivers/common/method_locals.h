@@ -13,9 +13,17 @@
 // - statusByte(status, i) is byte i of a command's status (0 the response code, 1 the
 //   communication status, 2 the device status) as an unsigned value 0 to 255; a byte the status
 //   never received is 0.
+// - leaveFixedCurrent sends command 40 (the loop current already set to 0) until the device
+//   accepts it, the waiting message "Returning fld dev to original output" for 3 s before each
+//   attempt and each refusal's response text after it, then the loop note. As an abort method
+//   a body runs on past a cancel, so the passes also end when a waiting message is cancelled
+//   (a cancel that ends no run before it) or after the 20th refusal, then without the note: the
+//   current may still be fixed. Publish puts the body's locals into the method state before
+//   each prompt.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -59,5 +67,15 @@ std::string putPrompt(MethodRun& run, VXRHartTypes::_CCharArray* local, std::str
 
 // Byte Index of a command's status, unsigned.
 std::int16_t statusByte(VXRHartTypes::_CCharArray* status, std::int32_t index = 0);
+
+// The waiting message of leaving a fixed loop current.
+inline constexpr std::string_view kReturningOutput =
+    "Returning fld dev to original output|fr|Rétablissement signal de sortie originel|de|"
+    "Feldgerät zurück zu Original Ausgang|kt|fwi-rudodebaisuwo motono syuturyokuni modosimasu";
+
+// The passes of leaving a fixed loop current through command 40: Status receives each reply's
+// status, Text carries the prompts.
+void leaveFixedCurrent(MethodRun& run, VXRHartTypes::_CCharArray* status,
+                       VXRHartTypes::_CCharArray* text, const std::function<void()>& publish);
 
 }  // namespace DriverFramework

@@ -9,6 +9,7 @@
 #include "drivers/common/method_locals.h"
 #include "drivers/common/method_run.h"
 #include "drivers/kestrelr2/kestrel_bodies.h"
+#include "drivers/kestrelr2/kestrel_body_forms.h"
 
 namespace KestrelR2::Bodies {
 
@@ -47,14 +48,18 @@ constexpr std::string_view kSelectedLocation =
     "The selected media location is: %[0.3f]{location} %{0}. "
     "If this is correct, press 'OK' to store a new "
     "echo rejection profile.";
-constexpr std::string_view kProgress = "The echo rejection process is: %{maturity}%% complete.";
+constexpr std::int16_t kStrengthsReadBack[] = {1};
+constexpr EchoProfileForm kEchoProfile{"The echo rejection process is: %{maturity}%% complete.", 5,
+                                       kStrengthsReadBack};
 constexpr std::string_view kListUpdated = "Echo list has been updated.";
 
 constexpr std::array<std::string_view, 9> kEchoLevels = {
     "echo1_level", "echo2_level", "echo3_level", "echo4_level", "echo5_level",
     "echo6_level", "echo7_level", "echo8_level", "echo9_level"};
 
-void newEchoRejectionProfile(MethodRun& run) {
+}  // namespace
+
+void newEchoRejectionProfile(MethodRun& run, const EchoProfileForm& form) {
   auto status = charArray(3);
   auto disp_string1 = charArray(kTextSize);
   std::int32_t slen1 = 0, good_echo_number = 0, list_mode = 0, number_of_echos = 0, maturity = 0;
@@ -116,12 +121,12 @@ void newEchoRejectionProfile(MethodRun& run) {
     run.DisplayResponseStatus(kRequestProfile, code);
   } else {
     publish();
-    run.Delay(1, kProgress, var_id);
+    run.Delay(1, form.progress, var_id);
     for (int polls = 0; polls < kMostPolls && maturity < kComplete; ++polls) {
       run.Send(kReadMaturity, status.get());
       maturity = lib.IntValue("echo_profile_maturity");
       publish();
-      run.Delay(1, kProgress, var_id);
+      run.Delay(1, form.progress, var_id);
     }
     run.Send(kReadMaturity, status.get());
     publish();
@@ -132,13 +137,15 @@ void newEchoRejectionProfile(MethodRun& run) {
     run.SendCommand(kReadListLength);
     run.SendCommand(kReadListMode);
     run.Send(kReadMaturity, status.get());
-    for (std::int16_t t = 0; t <= 5; ++t) run.SendCommandTrans(kReadLocations, t);
-    run.SendCommandTrans(kReadStrengths, 1);
+    for (std::int16_t t = 0; t <= form.lastLocations; ++t) run.SendCommandTrans(kReadLocations, t);
+    for (std::int16_t t : form.strengths) run.SendCommandTrans(kReadStrengths, t);
   }
   const std::string note = putPrompt(run, disp_string1.get(), kLoopNote);
   publish();
   run.Acknowledge(note, kNoIds);
 }
+
+namespace {
 
 void copyEchoList(MethodRun& run) {
   ignoreAllStatus(run.lib());
@@ -155,7 +162,7 @@ void copyEchoList(MethodRun& run) {
 }  // namespace
 
 void NewEchoRejectionProfile(const Context& c, _CObject* obj, bool inAbort) {
-  runBody(c, obj, inAbort, &newEchoRejectionProfile);
+  runBody(c, obj, inAbort, [](MethodRun& run) { newEchoRejectionProfile(run, kEchoProfile); });
 }
 void CopyEchoList(const Context& c, _CObject* obj, bool inAbort) {
   runBody(c, obj, inAbort, &copyEchoList);

@@ -9,6 +9,7 @@
 #include "drivers/common/method_run.h"
 #include "drivers/common/references.h"
 #include "drivers/kestrelr2/kestrel_bodies.h"
+#include "drivers/kestrelr2/kestrel_body_forms.h"
 
 namespace KestrelR2::Bodies {
 
@@ -22,10 +23,7 @@ namespace {
 constexpr std::int16_t kFixedCurrent = 40;
 constexpr std::int16_t kValueTooHigh = 3, kValueTooLow = 4;
 constexpr std::int32_t kTextSize = 60;
-constexpr std::int32_t kErrorDelay = 2, kReturningDelay = 3;
-// Refusals of command 40 after which leaving the fixed current gives up: the device may never
-// let the loop go, and a run as an abort method must end.
-constexpr int kMostRefusals = 20;
+constexpr std::int32_t kErrorDelay = 2;
 
 constexpr std::string_view kAbortingOnError =
     "Aborting method due to last error|fr|Abandon dû à la dernière erreur|de|Abbruch Vorgang wg. "
@@ -40,10 +38,6 @@ constexpr std::string_view kOutput = "Output|fr|Sortie|de|Ausgang|kt|syuturyoku"
 constexpr std::string_view kFixedAt =
     "Fld dev output is fixed at %0 mA|fr|La sortie de l'instrument est fixée à %0 mA|de|Ausgang "
     "Feldgerät fest auf %0 mA|kt|fwi-rudodebaisuno syuturyokuwo %0 .b.mA.e.ni koteisiteimasu";
-constexpr std::string_view kReturningOutput =
-    "Returning fld dev to original output|fr|Rétablissement signal de sortie originel|de|"
-    "Feldgerät zurück zu Original Ausgang|kt|fwi-rudodebaisuwo motono syuturyokuni modosimasu";
-
 // The loop current's reference at one place of a body: the element and the member checked at
 // that place's position in the model's DD source.
 constexpr BodyReference loopCurrentAt(std::int32_t line, std::int32_t column) {
@@ -53,18 +47,16 @@ constexpr BodyReference loopCurrentAt(std::int32_t line, std::int32_t column) {
                        .memberSite = {line, column}};
 }
 // loop_test: 4 mA, 20 mA, Other, and the confirmation.
-constexpr BodyReference kLoopTestAt4mA = loopCurrentAt(2127, 32),
-                        kLoopTestAt20mA = loopCurrentAt(2130, 32),
-                        kLoopTestOther = loopCurrentAt(2134, 54),
-                        kLoopTestFixed = loopCurrentAt(2156, 34);
+constexpr LoopTestSites kLoopTestSites{loopCurrentAt(2127, 32), loopCurrentAt(2130, 32),
+                                       loopCurrentAt(2134, 54), loopCurrentAt(2156, 34)};
 // leave_fixed_current_mode.
 constexpr BodyReference kLeaveAt = loopCurrentAt(2187, 17);
 // dac_trim: the 4 mA level, the prompt's id, the 20 mA level, and per trim point the meter
 // entry and the level put back.
-constexpr BodyReference kTrimAt4mA = loopCurrentAt(2262, 29), kTrimId = loopCurrentAt(2272, 27),
-                        kTrimAt20mA = loopCurrentAt(2301, 29), kZeroMeter = loopCurrentAt(2280, 57),
-                        kZeroLevel = loopCurrentAt(2284, 29), kGainMeter = loopCurrentAt(2309, 57),
-                        kGainLevel = loopCurrentAt(2313, 29);
+constexpr DacTrimSites kDacTrimSites{loopCurrentAt(2262, 29), loopCurrentAt(2272, 27),
+                                     loopCurrentAt(2301, 29), loopCurrentAt(2280, 57),
+                                     loopCurrentAt(2284, 29), loopCurrentAt(2309, 57),
+                                     loopCurrentAt(2313, 29)};
 
 constexpr std::int16_t kTrimZero = 45, kTrimGain = 46;
 constexpr std::int32_t kNo = 1;
@@ -90,7 +82,9 @@ std::string loopCurrent(MethodRun& run, const BodyReference& at) {
   return referencedName(run.context(), at, Variant(std::int32_t{1}));
 }
 
-void loopTest(MethodRun& run) {
+}  // namespace
+
+void loopTest(MethodRun& run, const LoopTestSites& sites) {
   auto status = charArray(3);
   auto disp_string1 = charArray(kTextSize);
   auto disp_string2 = charArray(kTextSize);
@@ -129,11 +123,11 @@ void loopTest(MethodRun& run) {
     publish();
     choice = run.SelectFromList(question, kNoIds, options);
     switch (choice) {
-      case 0: lib.AssignFloat(loopCurrent(run, kLoopTestAt4mA), 4.0f); break;
-      case 1: lib.AssignFloat(loopCurrent(run, kLoopTestAt20mA), 20.0f); break;
+      case 0: lib.AssignFloat(loopCurrent(run, sites.at4mA), 4.0f); break;
+      case 1: lib.AssignFloat(loopCurrent(run, sites.at20mA), 20.0f); break;
       case 2: {
         putPrompt(run, disp_string1.get(), kOutput);
-        const std::string name = loopCurrent(run, kLoopTestOther);
+        const std::string name = loopCurrent(run, sites.other);
         publish();
         run.GetDevVarValue(disp_string1->text(), kNoIds, name);
         break;
@@ -157,19 +151,15 @@ void loopTest(MethodRun& run) {
       run.DisplayResponseStatus(kFixedCurrent, code);
       if (code != kValueTooHigh && code != kValueTooLow) errorExit();
     } else {
-      var_id.arrayForWrite().put(
-          0, Variant(std::int32_t{run.VARID(loopCurrent(run, kLoopTestFixed))}));
+      var_id.arrayForWrite().put(0,
+                                 Variant(std::int32_t{run.VARID(loopCurrent(run, sites.fixed))}));
       run.Acknowledge(prompt(kFixedAt), var_id);
     }
   } while (choice < 3);
   run.ProcessAbort();
 }
 
-// Sends command 40 with a loop current of 0 until the device accepts it, a waiting message
-// before each attempt. As an abort method it runs on past a cancel, so it also ends when its
-// waiting message is cancelled or after the 20th refusal, then without the note: the current
-// may still be fixed.
-void leaveFixedCurrentMode(MethodRun& run) {
+void leaveFixedCurrentMode(MethodRun& run, const BodyReference& at) {
   auto status = charArray(3);
   auto disp_string1 = charArray(kTextSize);
   Variant var_id = longArray(1);
@@ -181,30 +171,15 @@ void leaveFixedCurrentMode(MethodRun& run) {
                      {"slen1", Variant::byRef(&slen1)}});
   };
   auto& lib = run.lib();
-  lib.AssignFloat(loopCurrent(run, kLeaveAt), 0.0f);
+  lib.AssignFloat(loopCurrent(run, at), 0.0f);
   lib.SetAllRespCode(ddbhT__IGNORE__);
   lib.SetXmtrAllRespCode(ddbhT__IGNORE__);
   lib.SetDeviceStatus(255, ddbhT__IGNORE__);
   lib.SetXmtrDeviceStatus(255, ddbhT__IGNORE__);
-  int refusals = 0;
-  std::int16_t code = 0;
-  do {
-    const std::string waiting = putPrompt(run, disp_string1.get(), kReturningOutput);
-    publish();
-    const bool abortedBefore = lib.IsAbort();
-    run.Delay(kReturningDelay, waiting, kNoIds);
-    if (!abortedBefore && lib.IsAbort()) return;
-    run.Send(kFixedCurrent, status.get());
-    code = statusByte(status.get());
-    if (code != 0) {
-      run.DisplayResponseStatus(kFixedCurrent, code);
-      if (++refusals == kMostRefusals) return;
-    }
-  } while (code != 0);
-  const std::string note = putPrompt(run, disp_string1.get(), kLoopNote);
-  publish();
-  run.Acknowledge(note, kNoIds);
+  leaveFixedCurrent(run, status.get(), disp_string1.get(), publish);
 }
+
+namespace {
 
 // One trim point: where the device leaves the current.
 struct TrimPoint {
@@ -214,7 +189,9 @@ struct TrimPoint {
   const BodyReference& level;
 };
 
-void dacTrim(MethodRun& run) {
+}  // namespace
+
+void dacTrim(MethodRun& run, const DacTrimSites& sites) {
   std::int32_t retry = 0, slen1 = kTextSize, slen2 = kTextSize;
   auto status = charArray(3);
   Variant var_ids = longArray(2);
@@ -276,25 +253,25 @@ void dacTrim(MethodRun& run) {
   run.Acknowledge(prompt(kConnectMeter), kNoIds);
   ignoreAllStatus(lib);
   run.Acknowledge(prompt(kSetting4mA), kNoIds);
-  fixCurrent(kTrimAt4mA, 4.0f);
+  fixCurrent(sites.at4mA, 4.0f);
   lib.RemoveAbortMethod(AbortMethods::kReturnToNormal);
   lib.AddAbortMethod(AbortMethods::kLeaveFixedCurrentMode);
-  var_ids.arrayForWrite().put(0, Variant(std::int32_t{run.VARID(loopCurrent(run, kTrimId))}));
-  trim({kTrimZero, 4.0f, kZeroMeter, kZeroLevel});
+  var_ids.arrayForWrite().put(0, Variant(std::int32_t{run.VARID(loopCurrent(run, sites.id))}));
+  trim({kTrimZero, 4.0f, sites.zeroMeter, sites.zeroLevel});
   run.Acknowledge(prompt(kSetting20mA), kNoIds);
-  fixCurrent(kTrimAt20mA, 20.0f);
-  trim({kTrimGain, 20.0f, kGainMeter, kGainLevel});
+  fixCurrent(sites.at20mA, 20.0f);
+  trim({kTrimGain, 20.0f, sites.gainMeter, sites.gainLevel});
   run.ProcessAbort();
 }
 
-}  // namespace
-
-void DacTrim(const Context& c, _CObject* obj, bool inAbort) { runBody(c, obj, inAbort, &dacTrim); }
+void DacTrim(const Context& c, _CObject* obj, bool inAbort) {
+  runBody(c, obj, inAbort, [](MethodRun& run) { dacTrim(run, kDacTrimSites); });
+}
 void LoopTest(const Context& c, _CObject* obj, bool inAbort) {
-  runBody(c, obj, inAbort, &loopTest);
+  runBody(c, obj, inAbort, [](MethodRun& run) { loopTest(run, kLoopTestSites); });
 }
 void LeaveFixedCurrentMode(const Context& c, _CObject* obj, bool inAbort) {
-  runBody(c, obj, inAbort, &leaveFixedCurrentMode);
+  runBody(c, obj, inAbort, [](MethodRun& run) { leaveFixedCurrentMode(run, kLeaveAt); });
 }
 
 }  // namespace KestrelR2::Bodies

@@ -6,6 +6,7 @@
 #include "drivers/common/method_locals.h"
 #include "drivers/common/method_run.h"
 #include "drivers/kestrelr2/kestrel_bodies.h"
+#include "drivers/kestrelr2/kestrel_body_forms.h"
 
 namespace KestrelR2::Bodies {
 
@@ -20,7 +21,7 @@ constexpr std::int32_t kTextSize = 60;
 constexpr std::int32_t kYes = 1;
 
 // The reset types of the methods (the values of `reset_type`).
-enum ResetType : std::int32_t {
+enum ResetType : std::int16_t {
   kTemperatures = 0,
   kSafeZoneAlarm = 1,
   kTotalizer = 2,
@@ -28,7 +29,9 @@ enum ResetType : std::int32_t {
   kFactory = 4
 };
 
-void reset(MethodRun& run, ResetType type, bool withLoopTexts) {
+}  // namespace
+
+void reset(MethodRun& run, std::int16_t type, bool withLoopTexts) {
   auto status = charArray(3);
   auto disp_string1 = charArray(kTextSize);
   std::int32_t slen1 = kTextSize, result = 0;
@@ -51,7 +54,7 @@ void reset(MethodRun& run, ResetType type, bool withLoopTexts) {
     publish();
     run.Acknowledge(warning, kNoIds);
   }
-  lib.AssignInt("reset_type", static_cast<std::int16_t>(type));
+  lib.AssignInt("reset_type", type);
   run.Send(kReset, status.get());
   if (const std::int16_t code = statusByte(status.get()); code != 0)
     run.DisplayResponseStatus(kReset, code);
@@ -61,8 +64,6 @@ void reset(MethodRun& run, ResetType type, bool withLoopTexts) {
     run.Acknowledge(note, kNoIds);
   }
 }
-
-}  // namespace
 
 void TempReset(const Context& c, _CObject* obj, bool inAbort) {
   runBody(c, obj, inAbort, [](MethodRun& run) { reset(run, kTemperatures, false); });

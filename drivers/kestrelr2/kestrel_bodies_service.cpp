@@ -8,6 +8,7 @@
 #include "drivers/common/method_locals.h"
 #include "drivers/common/method_run.h"
 #include "drivers/kestrelr2/kestrel_bodies.h"
+#include "drivers/kestrelr2/kestrel_body_forms.h"
 
 namespace KestrelR2::Bodies {
 
@@ -106,17 +107,21 @@ constexpr std::string_view kRevisionMismatch =
     "|de|Dieser DTM passt zu Geräten mit Geräte Rev. 1 - 3. Ihr Gerät zeigt Geräte Rev. %{0} an.";
 constexpr std::int32_t kHighestMatchingRevision = 3;
 
-void checkTransmitterRev(MethodRun& run) {
+}  // namespace
+
+void checkTransmitterRev(MethodRun& run, std::int32_t highest, std::string_view mismatch) {
   Variant ids = longArray(2);
   std::int32_t t_rev = 0;
   ids.arrayForWrite().put(0, Variant(std::int32_t{run.VARID("transmitter_revision")}));
   t_rev = run.lib().IvarValue("transmitter_revision");
-  if (t_rev > kHighestMatchingRevision) {
+  if (t_rev > highest) {
     run.methodState({{"ids", Variant::byRef(&ids)}, {"t_rev", Variant::byRef(&t_rev)}});
-    run.Acknowledge(kRevisionMismatch, ids);
+    run.Acknowledge(mismatch, ids);
   }
   run.lib().SaveValues();
 }
+
+namespace {
 
 // The warning's buffer holds 126 characters (the text is cut there); its length local says 125.
 constexpr std::int32_t kWarningSize = 126, kWarningLength = 125;
@@ -154,7 +159,9 @@ void UpdateMeasureTypeChange(const Context& c, _CObject* obj, bool inAbort) {
   runBody(c, obj, inAbort, &updateMeasureTypeChange);
 }
 void CheckTransmitterRev(const Context& c, _CObject* obj, bool inAbort) {
-  runBody(c, obj, inAbort, &checkTransmitterRev);
+  runBody(c, obj, inAbort, [](MethodRun& run) {
+    checkTransmitterRev(run, kHighestMatchingRevision, kRevisionMismatch);
+  });
 }
 void WarningMessage(const Context& c, _CObject* obj, bool inAbort) {
   runBody(c, obj, inAbort, &warningMessage);

@@ -18,17 +18,15 @@ using VXRHartComps::ddbhT__IGNORE__;
 
 namespace {
 
-constexpr std::int16_t kResetConfigChanged = 38, kFixedCurrent = 40, kReadTrims = 163,
-                       kResetTemperatures = 205, kClearSZAlarm = 206;
+constexpr std::int16_t kResetConfigChanged = 38, kReadTrims = 163, kResetTemperatures = 205,
+                       kClearSZAlarm = 206;
 constexpr std::int32_t kTextSize = 60;
 constexpr std::int32_t kYes = 1;
 
 using DriverFramework::kAreYouSure;
 using DriverFramework::kLoopNote;
 using DriverFramework::kNoYes;
-constexpr std::string_view kReturningOutput =
-    "Returning fld dev to original output|fr|Rétablissement signal de sortie originel|de|"
-    "Feldgerät zurück zu Original Ausgang|kt|fwi-rudodebaisuwo motono syuturyokuni modosimasu";
+using DriverFramework::leaveFixedCurrent;
 
 constexpr std::string_view kClearFlagQuestion =
     "|en|Clear Configuration Changed Flag?|de|Löschen des Konfigurationsmerkers?";
@@ -38,11 +36,6 @@ constexpr std::string_view kFlagCleared =
 constexpr std::string_view kFlagNotCleared =
     "|en|Configuration Changed Flag NOT cleared.|de|Der Konfigurationsmerker wurde nicht "
     "zurückgesetzt!";
-
-// How long the waiting message of leaving fixed current mode stays, and how many refusals of
-// command 40 end the attempts: the device may never let the loop go, and the run must end.
-constexpr std::int32_t kReturningDelay = 3;
-constexpr int kMostRefusals = 20;
 
 // The masks of the resets that ask first: every device-status bit and response code ignored.
 void ignoreDeviceStatusAndCodes(VXRHartComps::IDDBuiltinLib& lib) {
@@ -124,10 +117,7 @@ void returnToNormal(MethodRun& run) {
   run.Acknowledge(note, kNoIds);
 }
 
-// Sends command 40 with a loop current of 0 until the device accepts it, a waiting message
-// before each attempt. As an abort method it runs on past a cancel, so it also ends when its
-// waiting message is cancelled or after the 20th refusal, then without the note: the current
-// may still be fixed.
+// Sets the loop current to 0 and leaves the fixed current (leaveFixedCurrent).
 void leaveFixedCurrentMode(MethodRun& run) {
   auto status = charArray(3);
   auto disp_string1 = charArray(kTextSize);
@@ -142,24 +132,7 @@ void leaveFixedCurrentMode(MethodRun& run) {
   auto& lib = run.lib();
   lib.SetAllRespCode(ddbhT__IGNORE__);
   lib.Fassign("pv_analog_value", 0.0f);
-  int refusals = 0;
-  std::int16_t code = 0;
-  do {
-    const std::string waiting = putPrompt(run, disp_string1.get(), kReturningOutput);
-    publish();
-    const bool abortedBefore = lib.IsAbort();
-    run.Delay(kReturningDelay, waiting, kNoIds);
-    if (!abortedBefore && lib.IsAbort()) return;
-    run.Send(kFixedCurrent, status.get());
-    code = statusByte(status.get());
-    if (code != 0) {
-      run.DisplayResponseStatus(kFixedCurrent, code);
-      if (++refusals == kMostRefusals) return;
-    }
-  } while (code != 0);
-  const std::string note = putPrompt(run, disp_string1.get(), kLoopNote);
-  publish();
-  run.Acknowledge(note, kNoIds);
+  leaveFixedCurrent(run, status.get(), disp_string1.get(), publish);
 }
 
 }  // namespace

@@ -216,8 +216,10 @@ ComPtr<_CCommand> CHARTKernel::searchCommand(const Parts& p, _CDefinition* Defin
 
 void CHARTKernel::prepareRequest(const Parts&, _CDataItemList* request, KernelTrace& t,
                                  std::string_view invalidExit) {
+  // An item whose reference reached nothing has no variable to send: it goes to the wrapper as
+  // it is, which reports it and builds the request without it.
   forEachItem(request, [&](_CDataItem* i) {
-    if (!isDefinitionItem(i)) return;
+    if (!isDefinitionItem(i) || isUnresolvedItem(i)) return;
     ComPtr<_CDefinition> def = i->Definition();
     if (!i->Info() || !i->Variable()) i->Variable(GetVariable(def.get()).get());
     ComPtr<_CVariable> v = required(i->Variable());

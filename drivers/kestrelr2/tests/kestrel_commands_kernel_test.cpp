@@ -229,3 +229,82 @@ TEST_F(KestrelCommandsOnTheKernel, DescribesAResponseCodeAsTheAnsweringCommandDo
 }
 
 }  // namespace
+
+// The upload list for a volume measured with the level as primary variable, item by item: each
+// variable has a command that reads it and one that writes it, so that a download passes none
+// by.
+TEST_F(KestrelCommandsOnTheKernel, EveryUploadedVariableHasItsReadAndItsWriteCommand) {
+  std::vector<std::string> uploaded = {"level_units",
+                                       "volume_units",
+                                       "flow_units",
+                                       "measure_type",
+                                       "primary_variable_code",
+                                       "secondary_variable_code",
+                                       "tertiary_variable_code",
+                                       "fourth_variable_code",
+                                       "lvl_set4mA",
+                                       "lvl_set20mA",
+                                       "LevelUnitAlternate",
+                                       "SensorOffset",
+                                       "TankTop",
+                                       "TankHeight",
+                                       "BlockingDistance",
+                                       "LevelOffset",
+                                       "Dielectric",
+                                       "Turbulence",
+                                       "Foam",
+                                       "RateChange",
+                                       "damping",
+                                       "SysFault",
+                                       "LOEFault",
+                                       "LOEDelay",
+                                       "SZFault",
+                                       "SZHeight",
+                                       "TrimLevel",
+                                       "vessel_type",
+                                       "radius",
+                                       "ellipse_height",
+                                       "conical_height",
+                                       "width",
+                                       "length",
+                                       "ellipse_end",
+                                       "PipeID",
+                                       "local_tag",
+                                       "tag",
+                                       "descriptor",
+                                       "date",
+                                       "message",
+                                       "Initials",
+                                       "vol_tbl_type"};
+  for (int p = 1; p <= 20; ++p) {
+    char level[16], volume[16];
+    std::snprintf(level, sizeof level, "LvlVolPt%02d", p);
+    std::snprintf(volume, sizeof volume, "VolPt%02d", p);
+    uploaded.push_back(level);
+    uploaded.push_back(volume);
+  }
+  ASSERT_EQ(uploaded.size(), 82u);
+  std::vector<std::string> unwritten;
+  for (const std::string& v : uploaded) {
+    EXPECT_NE(reader(v), "-") << v;
+    if (writer(v) == "-") unwritten.push_back(v);
+  }
+  EXPECT_EQ(unwritten, (std::vector<std::string>{}));
+}
+
+// Command 40 while the primary variable has no loop current: its request item reached nothing,
+// and the request is handed to the wrapper without a variable for it (the wrapper reports the
+// item and builds the request without it), where the kernel once failed on the item.
+TEST_F(KestrelCommandsOnTheKernel, ARequestItemThatReachedNothingGoesToTheWrapperWithoutVariable) {
+  assign(2, 1, 2, 3);
+  comm->reply(40, 0, replyBytes(5, 0));
+  ComPtr<_CCommand> fixed = command("enter_exit_fixed_pv_current_mode");
+  kernel->ExecuteCommand(fixed.get(), 0);
+  ASSERT_FALSE(comm->calls().empty());
+  EXPECT_EQ(comm->calls().back().command, 40);
+  ComPtr<_CDataItemList> request = fixed->Transactions()->FindItem(0)->Request();
+  ASSERT_EQ(request->Count(), 1);
+  ComPtr<_CDataItem> item = request->Item(1);
+  EXPECT_EQ(item->Definition()->Kind(), ddoKUndefined);
+  EXPECT_FALSE(item->Variable());
+}

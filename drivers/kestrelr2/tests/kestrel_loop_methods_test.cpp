@@ -187,3 +187,20 @@ TEST(KestrelDacTrim, EachAnswerLeadsToItsTrimsAndWayOut) {
 }
 
 }  // namespace
+
+// A primary variable without loop current (code 2 selects no element): the reference gives
+// "!Nothing!", the assignment reports the undefined variable and aborts, command 40 still goes
+// out without its item (the wrapper reports the item) and the abort check after it ends the run
+// through return_to_normal.
+TEST(KestrelDacTrim, ALoopCurrentThatReachesNothingEndsTheRunAtTheNextAbortCheck) {
+  LoopModel f;
+  f.holds("primary_variable_code", plat::Variant(std::int16_t{2}));
+  f.user("cccc");
+  f.fixedCurrentAnswers({5});
+  f.run("dac_trim");
+  EXPECT_EQ(f.timeline(), (Strings{kWarningPrompt, padded("Connect reference meter"),
+                                   padded("Setting fld dev output to 4mA"), "40:-1", kNotePrompt}));
+  EXPECT_EQ(f.lastTitle(), "Aborting return to normal");
+  EXPECT_EQ(f.reported("Variable \"!Nothing!\" not defined!"), 1);
+  EXPECT_EQ(f.gui->unanswered(), 0u);
+}

@@ -1,7 +1,7 @@
-// Method runs of the model Kestrel R2 on the library's real kernel and builtin library: the
-// device answers through the scripted communication wrapper, the user through the scripted GUI
-// manager, time comes from the manual clock. What a run leaves shows as the data set's values,
-// the commands sent and the messages shown, interleaved in the order they happened.
+// Method runs of the model Kestrel R2 (or of the earlier Kestrel) on the library's real kernel and
+// builtin library: the device answers through the scripted communication wrapper, the user through
+// the scripted GUI manager, time comes from the manual clock. What a run leaves shows as the data
+// set's values, the commands sent and the messages shown, interleaved in the order they happened.
 #pragma once
 
 #include <cstdint>
@@ -37,7 +37,8 @@ inline const std::string kWarningPrompt =
 inline const std::string kNotePrompt = padded("NOTE-Loop may be returned to automatic control");
 
 struct KestrelMethodModel {
-  KestrelMethodModel() {
+  // The model of that project (the Kestrel R2's by default).
+  explicit KestrelMethodModel(std::string_view project = "VXRHCRV00005600E20301") {
     model->workerDB(db);
     model->gui(gui);
     model->comm(comm);
@@ -49,7 +50,7 @@ struct KestrelMethodModel {
     });
     comm->completeSynchronously(true);
     model->builtinLibClass("VXRHCRVH__000Vav.CDDBuiltinLib");
-    kernel->InitializeDB("VXRHCRV00005600E20301.DDDataModel");
+    kernel->InitializeDB(std::string(project) + ".DDDataModel");
     gui->LanguageID("en");
     for (const char* code : {"primary_variable_code", "secondary_variable_code",
                              "tertiary_variable_code", "fourth_variable_code"})
