@@ -3,18 +3,22 @@
 // the conditions on a variable's value read through the kernel.
 //
 // Contract:
-// - v, sub and run name an item of kind variable, menu and method; vars gives one row per name,
+// - v, sub and run name an item of kind variable, menu and method; otherwise puts a row in the
+//   ELSE branch of its condition's IF; vars gives one row per name,
 //   each with the same qualifiers and condition; rows turns a braced list into an array that
 //   join (name_lists.h) puts together.
 // - when<Variable, Code> reads Variable anew on every test and holds while it equals Code (an
 //   empty value counts as 0, a Null one matches nothing). whenAgain is the same test as a
 //   condition of its own, for a block that tests again right after a block of the same test.
+// - historyColumn gives one variable row per row of the 19-row event history, each shown while
+//   that row holds an event: its marker (Marker1 to Marker19), read anew, is above 0.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 #include "drivers/common/name_lists.h"
 #include "drivers/common/tables.h"
@@ -31,6 +35,12 @@ constexpr MenuItemRow sub(std::string_view name, std::uint8_t q = 0, Condition c
   return {{name, VXRHartTypes::ddoKMenuDef}, c, q};
 }
 constexpr MenuItemRow run(std::string_view name) { return {{name, VXRHartTypes::ddoKMethodDef}}; }
+
+// The row as an item of the ELSE branch of the IF its condition names.
+constexpr MenuItemRow otherwise(MenuItemRow row) {
+  row.otherwise = true;
+  return row;
+}
 
 template <std::size_t N>
 constexpr std::array<MenuItemRow, N> vars(const std::array<std::string_view, N>& list,
@@ -51,6 +61,23 @@ bool when(const Context& c) {
 template <Literal Variable, std::int32_t Code>
 bool whenAgain(const Context& c) {
   return readEquals(c, Variable.view(), {Code});
+}
+
+inline constexpr std::size_t kHistoryRows = 19;
+template <std::size_t Row>
+bool historyRowFilled(const Context& c) {
+  return readAbove(c, kRun<"Marker", 1, kHistoryRows>[Row], 0);
+}
+inline constexpr auto kHistoryRowFilled = []<std::size_t... Row>(std::index_sequence<Row...>) {
+  return std::array<Condition, kHistoryRows>{&historyRowFilled<Row>...};
+}
+(std::make_index_sequence<kHistoryRows>{});
+constexpr std::array<MenuItemRow, kHistoryRows> historyColumn(
+    const std::array<std::string_view, kHistoryRows>& column) {
+  std::array<MenuItemRow, kHistoryRows> out{};
+  for (std::size_t row = 0; row < kHistoryRows; ++row)
+    out[row] = v(column[row], 0, kHistoryRowFilled[row]);
+  return out;
 }
 
 }  // namespace DriverFramework

@@ -147,15 +147,21 @@ ComPtr<_CMenu> fillMenu(const Context& c, _CMenu* obj) {
   auto items = create<_CMenuItemList>();
   obj->Items(items.get());
   Condition group = nullptr, inner = nullptr;
-  bool groupHolds = true, innerHolds = true;
+  bool groupValue = true, inElse = false, innerHolds = true;
   for (const MenuItemRow& row : r.items) {
-    if (row.condition != group) {
+    if (row.condition != group || (inElse && !row.otherwise)) {
       group = row.condition;
-      groupHolds = !group || group(c);
+      groupValue = !group || group(c);
+      inElse = false;
       inner = nullptr;
       innerHolds = true;
     }
-    if (!groupHolds) continue;
+    if (row.otherwise && !inElse) {
+      inElse = true;
+      inner = nullptr;
+      innerHolds = true;
+    }
+    if (row.otherwise == groupValue) continue;
     if (row.inner != inner) {
       inner = row.inner;
       innerHolds = !inner || inner(c);

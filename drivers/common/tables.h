@@ -13,8 +13,11 @@
 //   doubled by computing the menu again. A conditional item stands in the menu only while its
 //   condition holds; a run of rows with the same condition is one group, whose condition is
 //   decided once, where the group stands. Within a group that holds, a run of rows with the
-//   same inner condition is decided once the same way (a test nested in the group's). An
-//   item takes its qualifiers (display value, read only) as the row gives them. A
+//   same inner condition is decided once the same way (a test nested in the group's). Rows
+//   marked otherwise that follow a group, with its condition, are its ELSE branch: they stand
+//   while the group's one decision does not hold (their inner tests made only then); a row of
+//   the same condition after them opens a new group, decided anew. An item takes its
+//   qualifiers (display value, read only) as the row gives them. A
 //   collection-member item references the object the member stands for, as the kernel resolves
 //   it (GetCollection, then ReadCollectionMember). A failing kernel call ends the fill with its
 //   error; the items appended before it stay. An item given
@@ -130,6 +133,7 @@ struct MenuItemRow {
   std::string_view member = {};  // of the collection `item`: the item is what the member names
   const Reference* reference = nullptr;  // in place of item, resolved on every fill
   Condition inner = nullptr;             // a second test within the group, made only while it holds
+  bool otherwise = false;  // of the ELSE branch: shown while the group's condition does not hold
 };
 struct MenuRecord {
   std::span<const MenuItemRow> items;

@@ -32,8 +32,9 @@ using DriverFramework::VariableBlock;
 extern const VariableBlock kVariableBlock;
 // kestrel1_commands.cpp
 extern const CommandBlock kCommandBlock;
-// kestrel1_catalogue.cpp
+// kestrel1_menus.cpp
 extern const MenuBlock kMenuBlock;
+// kestrel1_methods.cpp
 extern const MethodBlock kMethodBlock;
 // kestrel1_relations.cpp
 extern const RelationBlock kRelationBlock;

@@ -8,9 +8,9 @@
 //   and its entries shared with the Kestrel R2, the Vireo 3x R2 and the Heron, resolved in
 //   those models' blocks, in catalogue order. Preparing raises while a shared entry resolves to
 //   nothing.
-// - Every variable, command, relation, array and collection is bound (commands 15, 44 and 51 are
-//   the Heron's); the menus and methods are registered and their procedures still to come
-//   (kPendingKinds: the consistency sweep takes their tables as partial ones).
+// - Every variable, command, menu, relation, array and collection is bound (commands 15, 44 and
+//   51 are the Heron's); the methods are registered and their procedures still to come
+//   (kPendingKinds: the consistency sweep takes their table as a partial one).
 // - tableFindings answers the faults of that assembly (empty for a sound driver), for the
 //   tests' sweep.
 #pragma once
@@ -25,8 +25,8 @@ namespace VXRHCRV56E20101 {
 
 extern DriverFramework::Driver kDriver;
 
-inline constexpr std::array<VXRHartTypes::enumDDObjectKind, 2> kPendingKinds = {
-    VXRHartTypes::ddoKMenuDef, VXRHartTypes::ddoKMethodDef};
+inline constexpr std::array<VXRHartTypes::enumDDObjectKind, 1> kPendingKinds = {
+    VXRHartTypes::ddoKMethodDef};
 
 std::vector<std::string> tableFindings();
 

@@ -1,69 +1,22 @@
-// The model's menus and methods, in DD order; their procedures come with their own blocks.
+// The model's methods, in DD order: the attributes of its own one, those that are the Vireo 3x
+// R2's, the Kestrel R2's and the Heron's, the Vireo's validity for all, and the bodies, its own
+// and those whose steps are another model's.
 #include <array>
 #include <string_view>
 
 #include "drivers/common/name_lists.h"
+#include "drivers/common/tables.h"
+#include "drivers/kestrel/kestrel1_bodies.h"
 #include "drivers/kestrel/kestrel1_content.h"
+#include "drivers/kestrelr2/kestrel_content.h"
+#include "drivers/vireo3xr2/content.h"
 
 namespace Kestrel {
 
+using namespace VXRHartTypes;
 using namespace DriverFramework;
 
 namespace {
-
-constexpr auto kMenuNames =
-    join(kRun<"hist_dummy", 1, 19>, names({"root_menu",
-                                           "device_setup_menu",
-                                           "initials_menu",
-                                           "basic_configuration_menu",
-                                           "volume_cust_table_menu",
-                                           "pv_range_menu",
-                                           "var_select_menu",
-                                           "echo_profile_menu",
-                                           "echo_rejection_profile_menu",
-                                           "advanced_configuration_menu",
-                                           "FactoryParams_menu",
-                                           "FactoryCalib_menu",
-                                           "echo_fact_profile_menu",
-                                           "device_description_menu",
-                                           "diagnostics_menu",
-                                           "present_status_menu",
-                                           "status_history_menu",
-                                           "extended_diagnostics_menu",
-                                           "review_menu",
-                                           "process_variables_root_menu",
-                                           "process_variables_ams_menu",
-                                           "identity_menu",
-                                           "HART_menu",
-                                           "device_root_menu",
-                                           "basic_configuration_AMS_menu",
-                                           "echo_profiles_AMS_menu",
-                                           "echo_profile_AMS_menu",
-                                           "echo_rejection_profile_AMS_menu",
-                                           "diagnostic_root_menu",
-                                           "present_status_AMS_menu",
-                                           "upload_variables",
-                                           "__VXR__connection_menu",
-                                           "menu_root_offline",
-                                           "basic_configuration_menu_offline",
-                                           "pv_range_menu_offline",
-                                           "var_select_menu_offline",
-                                           "volume_cust_table_menu_offline",
-                                           "advanced_configuration_menu_offline",
-                                           "device_description_menu_offline",
-                                           "initials_menu_offline",
-                                           "offline_print_menu",
-                                           "menu_diagnosis_vars",
-                                           "DTM_DynamicParameters",
-                                           "DTM_DynamicParametersTrend",
-                                           "DTM_Diagnosis",
-                                           "menu_header",
-                                           "menu_SaveToFile_validty_controls",
-                                           "menu_SaveToFile_offline",
-                                           "menu_SaveToFile_online",
-                                           "labelrefs",
-                                           "menu_header_LED"}));
-static_assert(kMenuNames.size() == 70);
 
 constexpr auto kMethodNames = names({"CRV_HISTORY_CLEAR_ABORT_METHOD",
                                      "__VXR__CRV_History_Cancel_Method",
@@ -94,9 +47,96 @@ constexpr auto kMethodNames = names({"CRV_HISTORY_CLEAR_ABORT_METHOD",
                                      "Trigger_Header_LED"});
 static_assert(kMethodNames.size() == 27);
 
+// The low supply voltage check: a device and diagnostic method.
+constexpr enumDDMethodClass kDeviceDiagnostic[] = {ddmCDevice, ddmCDiagnostic};
+constexpr MethodRecord kLowVdcCheck{
+    "Manual Low VDC Check",
+    "This check will estimate the terminal voltage at a loop current of 22 mA", kDeviceDiagnostic,
+    true};
+constexpr Binding<_CMethod> kOwn[] = {method("lowVDCcheck", kLowVdcCheck)};
+
+// The attributes of the other models: the loop test's is the Vireo's transmitter loop test, the
+// two value copies have the Vireo's empty label.
+constexpr const auto* kVireo = &Vireo3xR2::kMethodBlock.attrs;
+constexpr const auto* kKestrelR2 = &KestrelR2::kMethodBlock.attrs;
+constexpr SharedBinding<_CMethod> kShared[] = {
+    {"CRV_HISTORY_CLEAR_ABORT_METHOD", kVireo},
+    {"__VXR__CRV_History_Cancel_Method", kVireo},
+    {"CRV_HISTORY_REFRESH_ABORT_METHOD", kVireo},
+    {"__VXR__CRV_History_Clear_Method", kVireo},
+    {"__VXR__CRV_History_Read_Method", kVireo},
+    {"dac_trim", kKestrelR2},
+    {"loop_test", kVireo, "transmitter_loop_test"},
+    {"return_to_normal", kVireo},
+    {"leave_fixed_current_mode", kVireo},
+    {"warning_message", kVireo},
+    {"update_header", kVireo, "post_edit_lowerRange_value_2"},
+    {"sync1", kVireo, "post_edit_lowerRange_value_2"},
+    {"copy_status_event_value", kVireo},
+    {"TempReset_method", kKestrelR2},
+    {"SZAlarmReset_method", kKestrelR2},
+    {"ConfigReset_method", kKestrelR2},
+    {"FactoryReset_method", kKestrelR2},
+    {"New_Echo_Rejection_Profile", kKestrelR2},
+    {"__VXR__ResetCCFMethod", kVireo},
+    {"TK_check_transmitter_rev", kVireo},
+    {"set_online_flag", kVireo},
+    {"Trigger_Header_LED", kVireo},
+};
+static_assert(std::size(kOwn) + std::size(kShared) + 4 == kMethodNames.size());
+
+// Every method keeps its validity but __VXR__ResetCCFMethod, whose validity is the Vireo's.
+constexpr auto kAlwaysValid = [] {
+  std::array<Binding<_CMethod>, 26> out{};
+  std::size_t at = 0;
+  for (std::string_view n : kMethodNames)
+    if (n != "__VXR__ResetCCFMethod") out[at++] = {n, &keepMethodValidity};
+  return out;
+}();
+constexpr SharedBinding<_CMethod> kSharedValidity[] = {
+    {"__VXR__ResetCCFMethod", &Vireo3xR2::kMethodBlock.validity}};
+
+// The bodies of this model's own, in DD order.
+constexpr BodyBinding kBodies[] = {
+    {"__VXR__CRV_History_Clear_Method", &Bodies::HistoryClear},
+    {"__VXR__CRV_History_Read_Method", &Bodies::HistoryRead},
+    {"dac_trim", &Bodies::DacTrim},
+    {"loop_test", &Bodies::LoopTest},
+    {"leave_fixed_current_mode", &Bodies::LeaveFixedCurrentMode},
+    {"update_header", &Bodies::UpdateHeader},
+    {"sync1", &Bodies::Sync1},
+    {"TempReset_method", &Bodies::TempReset},
+    {"Echo_Profile_Warning_Reset_method", &Bodies::EchoWarningReset},
+    {"SZAlarmReset_method", &Bodies::SZAlarmReset},
+    {"ConfigReset_method", &Bodies::ConfigReset},
+    {"FactoryReset_method", &Bodies::FactoryReset},
+    {"HistReset_method", &Bodies::HistReset},
+    {"ViewHistory_method", &Bodies::ViewHistory},
+    {"New_Echo_Rejection_Profile", &Bodies::NewEchoRejectionProfile},
+    {"TK_check_transmitter_rev", &Bodies::CheckTransmitterRev},
+};
+
+// The bodies whose steps are another model's, step for step: the Vireo's history abort methods,
+// cancel, note, event copy, flag reset and online flag; the Kestrel R2's echo list refresh, low
+// supply voltage check and header LED.
+constexpr const auto* kVireoBodies = &Vireo3xR2::kMethodBlock.bodies;
+constexpr const auto* kKestrelR2Bodies = &KestrelR2::kMethodBlock.bodies;
+constexpr SharedBody kSharedBodies[] = {
+    {"CRV_HISTORY_CLEAR_ABORT_METHOD", kVireoBodies},
+    {"__VXR__CRV_History_Cancel_Method", kVireoBodies},
+    {"CRV_HISTORY_REFRESH_ABORT_METHOD", kVireoBodies},
+    {"return_to_normal", kVireoBodies},
+    {"copy_status_event_value", kVireoBodies},
+    {"copy_EchoList", kKestrelR2Bodies},
+    {"lowVDCcheck", kKestrelR2Bodies},
+    {"__VXR__ResetCCFMethod", kVireoBodies},
+    {"set_online_flag", kVireoBodies},
+    {"Trigger_Header_LED", kKestrelR2Bodies},
+};
+
 }  // namespace
 
-const MenuBlock kMenuBlock{kMenuNames, {}, {}};
-const MethodBlock kMethodBlock{kMethodNames, {}, {}, {}, {}, {}, {}};
+const MethodBlock kMethodBlock{kMethodNames,    kOwn,         kAlwaysValid, kBodies, kShared,
+                               kSharedValidity, kSharedBodies};
 
 }  // namespace Kestrel

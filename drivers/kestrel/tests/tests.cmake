@@ -4,6 +4,9 @@
 dtm_test(kestrel_driver_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/kestrel1_identity_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/kestrel1_tables_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/kestrel1_menus_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/kestrel1_methods_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/kestrel1_history_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/kestrel1_content_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/kestrel1_variables_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/kestrel1_commands_test.cpp

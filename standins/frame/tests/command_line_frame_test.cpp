@@ -1001,8 +1001,8 @@ testing_support::ProgramRun runProgram(const testing_support::TempFolder& folder
   return testing_support::runProgram(folder.path(), std::move(args), {"DTM_REGISTRY=" + registry});
 }
 
-// The installation with the Kestrel R2 registered beside the Vireo 3x R2: asked for by its type,
-// it connects to its emulated device, uploads, downloads a new tank height and prints it back.
+// The installation with the Kestrel R2 and the earlier Kestrel registered beside the Vireo 3x R2:
+// asked for by its type, each connects to its emulated device, uploads, downloads and prints.
 class KestrelMainJobRun : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -1014,9 +1014,9 @@ class KestrelMainJobRun : public ::testing::Test {
         "registry.reg",
         testing_support::TempFolder::read(std::string(source) + "/data/registry/default.reg"));
     std::vector<std::string> libraries;
-    for (const char* server :
-         {"VXRHCRVFDT12Main", "VXRHCRVH__000Vav", "VXRHCRV56E50202", "VXRHCRV00005600E20301",
-          "VXRAsynchronizer", "VXRFDTTools", "LoomcastLib", "VXRHartTypes", "VXRHartComps"})
+    for (const char* server : {"VXRHCRVFDT12Main", "VXRHCRVH__000Vav", "VXRHCRV56E50202",
+                               "VXRHCRV00005600E20301", "VXRHCRV56E20101", "VXRAsynchronizer",
+                               "VXRFDTTools", "LoomcastLib", "VXRHartTypes", "VXRHartComps"})
       libraries.push_back(testing_support::libraryPath(server));
     ASSERT_EQ(testing_support::runDtmreg(registry, "register", libraries), 0);
     plat::useRegistryFile(registry);
@@ -1033,10 +1033,11 @@ class KestrelMainJobRun : public ::testing::Test {
 };
 
 TEST_F(KestrelMainJobRun, UploadsDownloadsAndPrintsTheEmulatedKestrel) {
-  // Registry order: the Vireo stays the first installed type.
+  // Registry order: the Vireo stays the first installed type, the earlier Kestrel comes last.
   const std::vector<std::string> installed = installedSubDeviceTypes();
-  ASSERT_EQ(installed.size(), 2u);
+  ASSERT_EQ(installed.size(), 3u);
   EXPECT_TRUE(installed[0].starts_with("VXRHCRV56E50202"));
+  EXPECT_TRUE(installed[2].starts_with("VXRHCRV56E20101"));
   const RunResult r = runWith({"--device", "VXRHCRV00005600E20301.DDDataModel", "upload",
                                "download", "TankHeight=5.5", "upload", "parameters"});
   ASSERT_EQ(r.status, 0) << r.err;
@@ -1050,6 +1051,59 @@ TEST_F(KestrelMainJobRun, UploadsDownloadsAndPrintsTheEmulatedKestrel) {
                   "<fdt:DtmVariable name=\"TankHeight\" descriptor=\"\" statusFlag=\"ok\">"
                   "<fdt:Value readAccess=\"1\" writeAccess=\"1\"><fdt:Variant "
                   "dataType=\"float\"><fdt:NumberData number=\"5.5\"/>"));
+  // The profile's volume measured with the level as primary variable: the upload list's 82
+  // variables, each uploaded.
+  std::vector<std::string> uploaded = {"level_units",
+                                       "volume_units",
+                                       "flow_units",
+                                       "measure_type",
+                                       "primary_variable_code",
+                                       "secondary_variable_code",
+                                       "tertiary_variable_code",
+                                       "fourth_variable_code",
+                                       "lvl_set4mA",
+                                       "lvl_set20mA",
+                                       "LevelUnitAlternate",
+                                       "SensorOffset",
+                                       "TankTop",
+                                       "TankHeight",
+                                       "BlockingDistance",
+                                       "LevelOffset",
+                                       "Dielectric",
+                                       "Turbulence",
+                                       "Foam",
+                                       "RateChange",
+                                       "damping",
+                                       "SysFault",
+                                       "LOEFault",
+                                       "LOEDelay",
+                                       "SZFault",
+                                       "SZHeight",
+                                       "TrimLevel",
+                                       "vessel_type",
+                                       "radius",
+                                       "ellipse_height",
+                                       "conical_height",
+                                       "width",
+                                       "length",
+                                       "ellipse_end",
+                                       "PipeID",
+                                       "local_tag",
+                                       "tag",
+                                       "descriptor",
+                                       "date",
+                                       "message",
+                                       "Initials",
+                                       "vol_tbl_type"};
+  for (int p = 1; p <= 20; ++p) {
+    const std::string n = (p < 10 ? "0" : "") + std::to_string(p);
+    uploaded.push_back("LvlVolPt" + n);
+    uploaded.push_back("VolPt" + n);
+  }
+  ASSERT_EQ(uploaded.size(), 82u);
+  for (const std::string& v : uploaded)
+    EXPECT_TRUE(has(doc, "<fdt:DtmVariable name=\"" + v + "\" descriptor=\"\" statusFlag=\"ok\">"))
+        << v;
   // No message of the DTM: no evaluation error, no failed method.
   EXPECT_EQ(r.err, "");
 }
@@ -1068,6 +1122,42 @@ TEST_F(KestrelMainJobRun, ADeviceOfALaterRevisionIsNamedAndStillUploaded) {
                   "rev. 4"))
       << r.out.substr(0, 600);
   EXPECT_TRUE(has(r.out, "upload: done\nparameters document:")) << r.out.substr(0, 600);
+  EXPECT_EQ(r.err, "");
+}
+
+// The earlier Kestrel: its upload list read, the offline values written back through it, its
+// values in the parameter document.
+TEST_F(KestrelMainJobRun, UploadsDownloadsAndPrintsTheEmulatedEarlierKestrel) {
+  const RunResult r = runWith({"--device", "VXRHCRV56E20101.DDDataModel", "upload", "download",
+                               "TankHeight=5.5", "upload", "parameters"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(
+      r.out.starts_with("dtmframe: VXRHCRV56E20101.DDDataModel\nconnect: online\n"
+                        "upload: done\ndownload: done\nupload: done\nparameters document:"))
+      << r.out.substr(0, 300);
+  const std::string doc = document(r.out, "parameters");
+  EXPECT_TRUE(has(doc, "manufacturerId=\"86\" deviceTypeId=\"226\"")) << doc.substr(0, 600);
+  EXPECT_TRUE(has(doc,
+                  "<fdt:DtmVariable name=\"TankHeight\" descriptor=\"\" statusFlag=\"ok\">"
+                  "<fdt:Value readAccess=\"1\" writeAccess=\"1\"><fdt:Variant "
+                  "dataType=\"float\"><fdt:NumberData number=\"5.5\"/>"));
+  EXPECT_TRUE(has(doc, "<fdt:DtmVariable name=\"tag\" descriptor=\"\" statusFlag=\"ok\">"))
+      << doc.substr(0, 600);
+  EXPECT_EQ(r.err, "");
+}
+
+// An earlier Kestrel of device revision 3: connecting names the revision, the upload goes on.
+TEST_F(KestrelMainJobRun, AnEarlierKestrelOfALaterRevisionIsNamedAndStillUploaded) {
+  const std::string profile = folder_->make(
+      "revision3.prof", testing_support::builtinProfileWith("VXRHCRV56E20101", "device_revision 1",
+                                                            "device_revision 3"));
+  const RunResult r =
+      runWith({"--device", "VXRHCRV56E20101", "--profile", profile, "upload", "parameters"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::size_t named = r.out.find(
+      "This DTM matches to devices with device rev. 1 and 2. Your device shows device rev. 3");
+  EXPECT_NE(named, std::string::npos) << r.out.substr(0, 600);
+  EXPECT_LT(named, r.out.find("upload: done"));
   EXPECT_EQ(r.err, "");
 }
 
