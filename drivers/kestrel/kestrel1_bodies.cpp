@@ -50,8 +50,8 @@ constexpr BodyReference kLeaveAt = loopCurrentAt(kCommonTablesSource, 435, 63);
 // The progress text as the method gives it ("% %%" and all); the read-back takes every
 // location transaction and the strengths of the echo rejection and factory profiles.
 constexpr std::int16_t kStrengthsReadBack[] = {1, 3};
-constexpr EchoProfileForm kEchoProfile{
-    "The echo rejection process is: %{maturity}% %% complete.", 8, kStrengthsReadBack};
+constexpr EchoProfileForm kEchoProfile{"The echo rejection process is: %{maturity}% %% complete.",
+                                       8, kStrengthsReadBack};
 
 constexpr std::int32_t kHighestMatchingRevision = 2;
 constexpr std::string_view kRevisionMismatch =
@@ -81,8 +81,7 @@ void EchoWarningReset(const Context& c, _CObject* obj, bool inAbort) {
 }
 
 void DacTrim(const Context& c, _CObject* obj, bool inAbort) {
-  runBody(c, obj, inAbort,
-          [](MethodRun& run) { KestrelR2::Bodies::dacTrim(run, kDacTrimSites); });
+  runBody(c, obj, inAbort, [](MethodRun& run) { KestrelR2::Bodies::dacTrim(run, kDacTrimSites); });
 }
 void LoopTest(const Context& c, _CObject* obj, bool inAbort) {
   runBody(c, obj, inAbort,
@@ -94,9 +93,8 @@ void LeaveFixedCurrentMode(const Context& c, _CObject* obj, bool inAbort) {
 }
 
 void NewEchoRejectionProfile(const Context& c, _CObject* obj, bool inAbort) {
-  runBody(c, obj, inAbort, [](MethodRun& run) {
-    KestrelR2::Bodies::newEchoRejectionProfile(run, kEchoProfile);
-  });
+  runBody(c, obj, inAbort,
+          [](MethodRun& run) { KestrelR2::Bodies::newEchoRejectionProfile(run, kEchoProfile); });
 }
 
 void CheckTransmitterRev(const Context& c, _CObject* obj, bool inAbort) {

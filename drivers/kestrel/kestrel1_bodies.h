@@ -20,8 +20,7 @@
 namespace Kestrel {
 
 // The DD include files the bodies' references sit in.
-inline constexpr std::string_view kCommonMethodsSource =
-    "C:\\Corvane\\DD\\HCF\\common_methods.ddl";
+inline constexpr std::string_view kCommonMethodsSource = "C:\\Corvane\\DD\\HCF\\common_methods.ddl";
 inline constexpr std::string_view kCommonTablesSource = "C:\\Corvane\\DD\\HCF\\common_tables.ddl";
 inline constexpr std::string_view kHistorySource = "C:\\Corvane\\DD\\Kestrel\\kestrel_history.ddl";
 
@@ -33,11 +32,11 @@ using DriverFramework::Context;
 using VXRHartTypes::_CObject;
 
 // Device resets (command 253 with the reset type).
-void TempReset(const Context& c, _CObject* obj, bool inAbort);         // TempReset_method
-void SZAlarmReset(const Context& c, _CObject* obj, bool inAbort);      // SZAlarmReset_method
-void ConfigReset(const Context& c, _CObject* obj, bool inAbort);       // ConfigReset_method
-void FactoryReset(const Context& c, _CObject* obj, bool inAbort);      // FactoryReset_method
-void HistReset(const Context& c, _CObject* obj, bool inAbort);         // HistReset_method
+void TempReset(const Context& c, _CObject* obj, bool inAbort);     // TempReset_method
+void SZAlarmReset(const Context& c, _CObject* obj, bool inAbort);  // SZAlarmReset_method
+void ConfigReset(const Context& c, _CObject* obj, bool inAbort);   // ConfigReset_method
+void FactoryReset(const Context& c, _CObject* obj, bool inAbort);  // FactoryReset_method
+void HistReset(const Context& c, _CObject* obj, bool inAbort);     // HistReset_method
 void EchoWarningReset(const Context& c, _CObject* obj,
                       bool inAbort);  // Echo_Profile_Warning_Reset_method
 
@@ -53,7 +52,7 @@ void NewEchoRejectionProfile(const Context& c, _CObject* obj,
 
 // Variable actions.
 void CheckTransmitterRev(const Context& c, _CObject* obj,
-                         bool inAbort);                          // TK_check_transmitter_rev
+                         bool inAbort);                            // TK_check_transmitter_rev
 void Sync1(const Context& c, _CObject* obj, bool inAbort);         // sync1
 void UpdateHeader(const Context& c, _CObject* obj, bool inAbort);  // update_header
 

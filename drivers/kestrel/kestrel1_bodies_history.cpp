@@ -29,8 +29,8 @@ constexpr std::string_view kViewer = "CRV_History_Status_viewer";
 constexpr std::int32_t kReadFailed = 2, kClearFailed = 3, kReading = 36, kClearing = 37,
                        kReadDone = 129, kCleared = 132, kClearCancelled = 133;
 constexpr std::int16_t kNoEvent = 50, kSeconds = 51, kSystemCode = 1;
-constexpr std::int16_t kReadStatusAndTime = 249, kReadEarlierEvent = 251,
-                       kReadLaterEvent = 252, kReset = 253;
+constexpr std::int16_t kReadStatusAndTime = 249, kReadEarlierEvent = 251, kReadLaterEvent = 252,
+                       kReset = 253;
 constexpr std::int16_t kNoFurtherEvent = 29;
 constexpr std::int16_t kHistoryReset = 5;
 constexpr std::int32_t kYes = 1;
@@ -64,8 +64,8 @@ using Sites = std::array<BodyReference, 6>;
 constexpr Sites sitesOnLines(const std::array<std::int32_t, 6>& lines, std::int32_t column) {
   Sites sites{};
   for (std::size_t a = 0; a < sites.size(); ++a)
-    sites[a] = BodyReference{.array = kArrays[a].name,
-                             .element = {lines[a], column, kHistorySource}};
+    sites[a] =
+        BodyReference{.array = kArrays[a].name, .element = {lines[a], column, kHistorySource}};
   return sites;
 }
 // The clear's emptying loop, the read's emptying loop and its copying loop.
@@ -213,9 +213,9 @@ constexpr std::string_view kNoEvents = "No events in Status History.";
 constexpr std::string_view kEarlierOrLater = "Get earlier event;Get later event";
 
 std::string currentStatusPrompt(std::int32_t runUnits) {
-  return std::string("Current Status:\r\n %{0} \r\n") +
-         (runUnits == kSeconds ? "Run Time: %[#.0f]{runtime} %{2}"
-                               : "Run Time: %[.1f]{runtime} %{2}");
+  return std::string("Current Status:\r\n %{0} \r\n") + (runUnits == kSeconds
+                                                             ? "Run Time: %[#.0f]{runtime} %{2}"
+                                                             : "Run Time: %[.1f]{runtime} %{2}");
 }
 
 std::string eventPrompt(std::int32_t event, std::int32_t occurUnits, std::int32_t durUnits) {
@@ -257,8 +257,8 @@ void viewHistory(MethodRun& run) {
   };
   auto& lib = run.lib();
   historyHandling(lib);
-  constexpr std::string_view kShown[] = {"Status_event",   "RunTime",  "Runtime_units",
-                                         "Time_Occurred",  "Occurred_units", "Duration",
+  constexpr std::string_view kShown[] = {"Status_event",  "RunTime",        "Runtime_units",
+                                         "Time_Occurred", "Occurred_units", "Duration",
                                          "Duration_units"};
   for (std::int32_t k = 0; k < 7; ++k)
     var_id.arrayForWrite().put(k, Variant(std::int32_t{run.VARID(kShown[k])}));

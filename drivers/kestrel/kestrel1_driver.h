@@ -8,14 +8,12 @@
 //   and its entries shared with the Kestrel R2, the Vireo 3x R2 and the Heron, resolved in
 //   those models' blocks, in catalogue order. Preparing raises while a shared entry resolves to
 //   nothing.
-// - Every variable, command, menu, relation, array and collection is bound (commands 15, 44 and
-//   51 are the Heron's); the methods are registered and their procedures still to come
-//   (kPendingKinds: the consistency sweep takes their table as a partial one).
+// - Every variable, command, menu, method, relation, array and collection is bound (commands 15,
+//   44 and 51 are the Heron's): the consistency sweep takes every table as a complete one.
 // - tableFindings answers the faults of that assembly (empty for a sound driver), for the
 //   tests' sweep.
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -24,9 +22,6 @@
 namespace VXRHCRV56E20101 {
 
 extern DriverFramework::Driver kDriver;
-
-inline constexpr std::array<VXRHartTypes::enumDDObjectKind, 1> kPendingKinds = {
-    VXRHartTypes::ddoKMethodDef};
 
 std::vector<std::string> tableFindings();
 

@@ -88,33 +88,27 @@ bool volumeAssigned(const Context& c) {
 // The 4 and 20 mA set points of the primary variable: the level's while it is the level, the
 // volume's otherwise; one read decides the pair.
 constexpr auto setPoints(std::uint8_t q) {
-  return std::to_array<MenuItemRow>(
-      {v("lvl_set4mA", q, kPvLevel), v("lvl_set20mA", q, kPvLevel),
-       otherwise(v("vol_set4mA", q, kPvLevel)), otherwise(v("vol_set20mA", q, kPvLevel))});
+  return std::to_array<MenuItemRow>({v("lvl_set4mA", q, kPvLevel), v("lvl_set20mA", q, kPvLevel),
+                                     otherwise(v("vol_set4mA", q, kPvLevel)),
+                                     otherwise(v("vol_set20mA", q, kPvLevel))});
 }
 
 constexpr auto kVolumePairs = interleave(kRun<"LvlVolPt", 1, 20, 2>, kRun<"VolPt", 1, 20, 2>);
 
 // ---- main and configuration menus -----------------------------------------------------------
 
-constexpr MenuItemRow kRoot[] = {sub("device_setup_menu"),
-                                 v("level", 0, kPvLevel),
-                                 v("volume_value", kDR, kVolume),
-                                 v("distance_value", kDR),
-                                 v("echo_strength_value", kDR),
-                                 v("percent_range", kDR),
-                                 v("current", kDR),
-                                 sub("diagnostics_menu"),
-                                 v("local_tag", kDR)};
+constexpr MenuItemRow kRoot[] = {
+    sub("device_setup_menu"), v("level", 0, kPvLevel),       v("volume_value", kDR, kVolume),
+    v("distance_value", kDR), v("echo_strength_value", kDR), v("percent_range", kDR),
+    v("current", kDR),        sub("diagnostics_menu"),       v("local_tag", kDR)};
 
-constexpr auto kMeasurement = vars(names({"SensorOffset", "TankTop", "TankHeight",
-                                          "BlockingDistance", "LevelOffset", "Dielectric",
-                                          "Turbulence", "Foam", "RateChange"}),
-                                   kD);
-constexpr auto kOutput = vars(
-    names({"damping", "SysFault", "LOEFault", "LOEDelay", "SZFault", "SZHeight", "TrimLevel",
-           "PipeID"}),
-    kD);
+constexpr auto kMeasurement =
+    vars(names({"SensorOffset", "TankTop", "TankHeight", "BlockingDistance", "LevelOffset",
+                "Dielectric", "Turbulence", "Foam", "RateChange"}),
+         kD);
+constexpr auto kOutput = vars(names({"damping", "SysFault", "LOEFault", "LOEDelay", "SZFault",
+                                     "SZHeight", "TrimLevel", "PipeID"}),
+                              kD);
 // The three basic configurations: the volume items under the measurement (online), under the
 // dynamic variables' codes (offline) or always (AMS).
 constexpr auto kBasicConfiguration =
@@ -146,31 +140,31 @@ constexpr auto kPvRange = setPoints(0);
 constexpr MenuItemRow kAdvancedConfiguration[] = {run("dac_trim"), v("local_tag", kD),
                                                   v("user_password"), v("AntennaMount", kD),
                                                   sub("FactoryParams_menu")};
-constexpr auto kFactoryParams = join(
-    rows({v("EnteredPassword"), run("TempReset_method"), sub("echo_fact_profile_menu")}),
-    vars(names({"Algorithm", "TVG_min", "TVG_max", "PeakDetectReference", "PeakDetectThreshold",
-                "MinThreshold", "RunAverage", "AdaptiveAverage", "ScatterHighLimit",
-                "RateHighLimit"}),
-         kD),
-    vars(names({"Scatter", "lvl_ROC_per_min", "LevelVelocity"}), kDR),
-    vars(names({"MaxRate", "MaxDistanceJump"}), kD), rows({v("Boundary_State", kDR)}),
-    vars(names({"ESDelay", "FactPar1", "FactPar2", "NSPValue"}), kD),
-    rows({sub("FactoryCalib_menu")}));
+constexpr auto kFactoryParams =
+    join(rows({v("EnteredPassword"), run("TempReset_method"), sub("echo_fact_profile_menu")}),
+         vars(names({"Algorithm", "TVG_min", "TVG_max", "PeakDetectReference",
+                     "PeakDetectThreshold", "MinThreshold", "RunAverage", "AdaptiveAverage",
+                     "ScatterHighLimit", "RateHighLimit"}),
+              kD),
+         vars(names({"Scatter", "lvl_ROC_per_min", "LevelVelocity"}), kDR),
+         vars(names({"MaxRate", "MaxDistanceJump"}), kD), rows({v("Boundary_State", kDR)}),
+         vars(names({"ESDelay", "FactPar1", "FactPar2", "NSPValue"}), kD),
+         rows({sub("FactoryCalib_menu")}));
 static_assert(kFactoryParams.size() == 24);
 
 // ---- diagnostics and status -----------------------------------------------------------------
 
-constexpr MenuItemRow kDiagnosticRoot[] = {sub("present_status_AMS_menu"),
-                                           sub("status_history_menu"),
-                                           sub("extended_diagnostics_menu")};
-constexpr MenuItemRow kPresentStatus[] = {
-    v("device_status", kDR), v("xmtr_specific_status_0", kDR), v("xmtr_specific_status_1", kDR),
-    v("diag_info_bits", kDR)};
+constexpr MenuItemRow kDiagnosticRoot[] = {
+    sub("present_status_AMS_menu"), sub("status_history_menu"), sub("extended_diagnostics_menu")};
+constexpr MenuItemRow kPresentStatus[] = {v("device_status", kDR), v("xmtr_specific_status_0", kDR),
+                                          v("xmtr_specific_status_1", kDR),
+                                          v("diag_info_bits", kDR)};
 constexpr MenuItemRow kExtendedDiagnostics[] = {
-    run("loop_test"),           run("lowVDCcheck"),     v("lowVDCcheckState", kDR),
-    v("lowVDCcheckVoltage", kDR), v("VDCChkMidpoint", kD), v("electronics_temp", kDR),
-    v("max_temp", kDR),         v("min_temp", kDR),     run("SZAlarmReset_method"),
-    v("FirmwareVersion", kDR)};
+    run("loop_test"),           run("lowVDCcheck"),
+    v("lowVDCcheckState", kDR), v("lowVDCcheckVoltage", kDR),
+    v("VDCChkMidpoint", kD),    v("electronics_temp", kDR),
+    v("max_temp", kDR),         v("min_temp", kDR),
+    run("SZAlarmReset_method"), v("FirmwareVersion", kDR)};
 
 // The event history: the read and the clear, and each filled row's status, time and duration.
 constexpr auto kStatusHistory =
@@ -188,88 +182,66 @@ constexpr auto kDeviceDescription =
     vars(names({"tag", "descriptor", "date", "message", "polling_address", "CorvaneSerialNo",
                 "device_id", "final_assembly_number"}),
          kD);
-constexpr auto kDeviceDescriptionOffline = vars(names({"tag", "descriptor", "date", "message"}), kD);
+constexpr auto kDeviceDescriptionOffline =
+    vars(names({"tag", "descriptor", "date", "message"}), kD);
 
-constexpr auto kReview = join(vars(names({"device_type",
-                                          "manufacturer_id",
-                                          "CorvaneSerialNo",
-                                          "FirmwareVersion",
-                                          "tag",
-                                          "descriptor",
-                                          "date",
-                                          "message",
-                                          "final_assembly_number",
-                                          "polling_address",
-                                          "local_tag",
-                                          "device_id",
-                                          "Initials",
-                                          "universal_revision",
-                                          "transmitter_revision",
-                                          "software_revision",
-                                          "request_preambles",
-                                          "measure_type",
-                                          "level_units"}),
-                                   kDR),
-                              rows({v("volume_units", kDR, kVolume)}),
-                              vars(names({"SensorOffset",
-                                          "TankTop",
-                                          "TankHeight",
-                                          "BlockingDistance",
-                                          "LevelOffset",
-                                          "Dielectric",
-                                          "Turbulence",
-                                          "Foam",
-                                          "RateChange",
-                                          "primary_variable_code",
-                                          "secondary_variable_code",
-                                          "tertiary_variable_code",
-                                          "fourth_variable_code"}),
-                                   kDR),
-                              setPoints(kDR),
-                              vars(names({"damping",
-                                          "SysFault",
-                                          "LOEFault",
-                                          "LOEDelay",
-                                          "SZFault",
-                                          "SZHeight",
-                                          "TrimLevel",
-                                          "PipeID",
-                                          "Trim4mA",
-                                          "Trim20mA",
-                                          "VDCChkMidpoint",
-                                          "AntennaMount",
-                                          "Algorithm",
-                                          "TVG_min",
-                                          "TVG_max",
-                                          "PeakDetectReference",
-                                          "PeakDetectThreshold",
-                                          "MinThreshold",
-                                          "RunAverage",
-                                          "AdaptiveAverage",
-                                          "ScatterHighLimit",
-                                          "RateHighLimit",
-                                          "MaxRate",
-                                          "MaxDistanceJump",
-                                          "ESDelay",
-                                          "window",
-                                          "ConversionFactor",
-                                          "ScaleOffset",
-                                          "SystemGain"}),
-                                   kDR));
+constexpr auto kReview = join(
+    vars(names({"device_type", "manufacturer_id", "CorvaneSerialNo", "FirmwareVersion", "tag",
+                "descriptor", "date", "message", "final_assembly_number", "polling_address",
+                "local_tag", "device_id", "Initials", "universal_revision", "transmitter_revision",
+                "software_revision", "request_preambles", "measure_type", "level_units"}),
+         kDR),
+    rows({v("volume_units", kDR, kVolume)}),
+    vars(names({"SensorOffset", "TankTop", "TankHeight", "BlockingDistance", "LevelOffset",
+                "Dielectric", "Turbulence", "Foam", "RateChange", "primary_variable_code",
+                "secondary_variable_code", "tertiary_variable_code", "fourth_variable_code"}),
+         kDR),
+    setPoints(kDR),
+    vars(names({"damping",
+                "SysFault",
+                "LOEFault",
+                "LOEDelay",
+                "SZFault",
+                "SZHeight",
+                "TrimLevel",
+                "PipeID",
+                "Trim4mA",
+                "Trim20mA",
+                "VDCChkMidpoint",
+                "AntennaMount",
+                "Algorithm",
+                "TVG_min",
+                "TVG_max",
+                "PeakDetectReference",
+                "PeakDetectThreshold",
+                "MinThreshold",
+                "RunAverage",
+                "AdaptiveAverage",
+                "ScatterHighLimit",
+                "RateHighLimit",
+                "MaxRate",
+                "MaxDistanceJump",
+                "ESDelay",
+                "window",
+                "ConversionFactor",
+                "ScaleOffset",
+                "SystemGain"}),
+         kDR));
 static_assert(kReview.size() == 66);  // 64 shown: one set-point pair stands
 
 constexpr MenuItemRow kProcessVariables[] = {
-    v("level", 0, kPvLevel), v("volume_value", kDR, kVolume), v("distance_value", kDR),
-    v("echo_strength_value", kDR), v("percent_range", kDR), v("current", kDR),
-    sub("identity_menu"), sub("HART_menu")};
+    v("level", 0, kPvLevel),  v("volume_value", kDR, kVolume),
+    v("distance_value", kDR), v("echo_strength_value", kDR),
+    v("percent_range", kDR),  v("current", kDR),
+    sub("identity_menu"),     sub("HART_menu")};
 constexpr MenuItemRow kDynamicParameters[] = {
     v("level", kReadOnly),          v("percent_range", kReadOnly),
     v("current", kReadOnly),        v("volume_value", kDR, kVolume),
     v("distance_value", kReadOnly), v("echo_strength_value", kReadOnly)};
 constexpr MenuItemRow kDynamicParametersTrend[] = {
-    v("level_Trend", kReadOnly),          v("volume_value_Trend", kReadOnly, kVolume),
+    v("level_Trend", kReadOnly),         v("volume_value_Trend", kReadOnly, kVolume),
     v("echo_strength_value", kReadOnly), v("distance_value_Trend", kReadOnly),
-    v("percent_range", kReadOnly),        v("current", kReadOnly)};
+    v("percent_range", kReadOnly),       v("current", kReadOnly)};
 constexpr MenuItemRow kMenuHeader[] = {v("header_meas_value"), v("header_unit")};
 
 // ---- upload and save-to-file lists ----------------------------------------------------------
@@ -443,14 +415,27 @@ constexpr auto kShared = [] {
   for (std::string_view n : {"process_variables_root_menu", "HART_menu", "__VXR__connection_menu",
                              "DTM_Diagnosis", "menu_header_LED"})
     out[at++] = {n, kVireo};
-  for (std::string_view n :
-       {"device_setup_menu", "var_select_menu", "echo_profile_menu", "echo_rejection_profile_menu",
-        "FactoryCalib_menu", "echo_fact_profile_menu", "diagnostics_menu", "identity_menu",
-        "device_root_menu", "echo_profiles_AMS_menu", "echo_profile_AMS_menu",
-        "echo_rejection_profile_AMS_menu", "menu_root_offline", "var_select_menu_offline",
-        "volume_cust_table_menu_offline", "advanced_configuration_menu_offline",
-        "initials_menu_offline", "offline_print_menu", "menu_diagnosis_vars",
-        "menu_SaveToFile_validty_controls", "labelrefs"})
+  for (std::string_view n : {"device_setup_menu",
+                             "var_select_menu",
+                             "echo_profile_menu",
+                             "echo_rejection_profile_menu",
+                             "FactoryCalib_menu",
+                             "echo_fact_profile_menu",
+                             "diagnostics_menu",
+                             "identity_menu",
+                             "device_root_menu",
+                             "echo_profiles_AMS_menu",
+                             "echo_profile_AMS_menu",
+                             "echo_rejection_profile_AMS_menu",
+                             "menu_root_offline",
+                             "var_select_menu_offline",
+                             "volume_cust_table_menu_offline",
+                             "advanced_configuration_menu_offline",
+                             "initials_menu_offline",
+                             "offline_print_menu",
+                             "menu_diagnosis_vars",
+                             "menu_SaveToFile_validty_controls",
+                             "labelrefs"})
     out[at++] = {n, kKestrelR2};
   out[at++] = {"initials_menu", kKestrelR2, "initials_menu_offline"};
   out[at++] = {"volume_cust_table_menu", kKestrelR2, "volume_cust_table_menu_offline"};

@@ -1,11 +1,12 @@
 // The model's methods, in DD order: the attributes of its own one, those that are the Vireo 3x
 // R2's, the Kestrel R2's and the Heron's, the Vireo's validity for all, and the bodies, its own
-// and those whose steps are another model's.
+// and those whose steps are another model's: every method bound.
 #include <array>
 #include <string_view>
 
 #include "drivers/common/name_lists.h"
 #include "drivers/common/tables.h"
+#include "drivers/heron/heron_content.h"
 #include "drivers/kestrel/kestrel1_bodies.h"
 #include "drivers/kestrel/kestrel1_content.h"
 #include "drivers/kestrelr2/kestrel_content.h"
@@ -59,6 +60,7 @@ constexpr Binding<_CMethod> kOwn[] = {method("lowVDCcheck", kLowVdcCheck)};
 // two value copies have the Vireo's empty label.
 constexpr const auto* kVireo = &Vireo3xR2::kMethodBlock.attrs;
 constexpr const auto* kKestrelR2 = &KestrelR2::kMethodBlock.attrs;
+constexpr const auto* kHeron = &Heron::kMethodBlock.attrs;
 constexpr SharedBinding<_CMethod> kShared[] = {
     {"CRV_HISTORY_CLEAR_ABORT_METHOD", kVireo},
     {"__VXR__CRV_History_Cancel_Method", kVireo},
@@ -74,16 +76,20 @@ constexpr SharedBinding<_CMethod> kShared[] = {
     {"sync1", kVireo, "post_edit_lowerRange_value_2"},
     {"copy_status_event_value", kVireo},
     {"TempReset_method", kKestrelR2},
+    {"Echo_Profile_Warning_Reset_method", kHeron},
     {"SZAlarmReset_method", kKestrelR2},
     {"ConfigReset_method", kKestrelR2},
     {"FactoryReset_method", kKestrelR2},
+    {"HistReset_method", kHeron},
+    {"ViewHistory_method", kHeron},
     {"New_Echo_Rejection_Profile", kKestrelR2},
+    {"copy_EchoList", kHeron},
     {"__VXR__ResetCCFMethod", kVireo},
     {"TK_check_transmitter_rev", kVireo},
     {"set_online_flag", kVireo},
     {"Trigger_Header_LED", kVireo},
 };
-static_assert(std::size(kOwn) + std::size(kShared) + 4 == kMethodNames.size());
+static_assert(std::size(kOwn) + std::size(kShared) == kMethodNames.size());
 
 // Every method keeps its validity but __VXR__ResetCCFMethod, whose validity is the Vireo's.
 constexpr auto kAlwaysValid = [] {
@@ -117,15 +123,17 @@ constexpr BodyBinding kBodies[] = {
 };
 
 // The bodies whose steps are another model's, step for step: the Vireo's history abort methods,
-// cancel, note, event copy, flag reset and online flag; the Kestrel R2's echo list refresh, low
-// supply voltage check and header LED.
+// cancel, note, event copy, flag reset and online flag; the Heron's warning before a send; the
+// Kestrel R2's echo list refresh, low supply voltage check and header LED.
 constexpr const auto* kVireoBodies = &Vireo3xR2::kMethodBlock.bodies;
+constexpr const auto* kHeronBodies = &Heron::kMethodBlock.bodies;
 constexpr const auto* kKestrelR2Bodies = &KestrelR2::kMethodBlock.bodies;
 constexpr SharedBody kSharedBodies[] = {
     {"CRV_HISTORY_CLEAR_ABORT_METHOD", kVireoBodies},
     {"__VXR__CRV_History_Cancel_Method", kVireoBodies},
     {"CRV_HISTORY_REFRESH_ABORT_METHOD", kVireoBodies},
     {"return_to_normal", kVireoBodies},
+    {"warning_message", kHeronBodies},
     {"copy_status_event_value", kVireoBodies},
     {"copy_EchoList", kKestrelR2Bodies},
     {"lowVDCcheck", kKestrelR2Bodies},

@@ -47,8 +47,8 @@ void leaveFixedCurrentMode(MethodRun& run, const BodyReference& loopCurrent);
 // transactions of commands 155 and 156 that read the echo list back.
 struct EchoProfileForm {
   std::string_view progress;
-  std::int16_t lastLocations;                       // 155 transactions 0 to this
-  std::span<const std::int16_t> strengths;          // 156 transactions, in order
+  std::int16_t lastLocations;               // 155 transactions 0 to this
+  std::span<const std::int16_t> strengths;  // 156 transactions, in order
 };
 void newEchoRejectionProfile(MethodRun& run, const EchoProfileForm& form);
 

@@ -128,8 +128,8 @@ TEST_F(KestrelMenus, TheBasicConfigurationsShowTheVolumeByTheirOwnTest) {
 TEST_F(KestrelMenus, TheSetPointsAreTheLevelsOrElseTheVolumesOneReadEach) {
   for (std::int32_t primary : {0, 1, 2, 9}) {
     set(0, primary);
-    const Names expected = primary == 0 ? Names{"lvl_set4mA", "lvl_set20mA"}
-                                        : Names{"vol_set4mA", "vol_set20mA"};
+    const Names expected =
+        primary == 0 ? Names{"lvl_set4mA", "lvl_set20mA"} : Names{"vol_set4mA", "vol_set20mA"};
     for (std::string_view menu : {"pv_range_menu", "pv_range_menu_offline"}) {
       const std::size_t before = reads("primary_variable_code");
       auto m = compute(menu);
@@ -162,9 +162,8 @@ TEST_F(KestrelMenus, TheReviewAndUploadListsFollowTheirConditions) {
     auto review = compute("review_menu");
     const Names r = items(review);
     EXPECT_EQ(r.size(), c.review);
-    EXPECT_TRUE(std::all_of(r.begin(), r.end(), [](const std::string& s) {
-      return s.ends_with(":01");
-    }));
+    EXPECT_TRUE(
+        std::all_of(r.begin(), r.end(), [](const std::string& s) { return s.ends_with(":01"); }));
     EXPECT_FALSE(review->Review());
     const std::string pair = c.primary == 0 ? "lvl_set4mA:01" : "vol_set4mA:01";
     EXPECT_EQ(std::count(r.begin(), r.end(), pair), 1);

@@ -150,8 +150,8 @@ TEST(KestrelLoop, LeavingTheFixedCurrentTriesUntilTheDeviceLetsGo) {
     f.answers(40, 0, 16);
     f.answers(40, 0, 0);
     f.run("leave_fixed_current_mode");
-    EXPECT_EQ(f.timeline(), (Strings{kReturning, "40:0", "Access restricted", kReturning, "40:0",
-                                     kNotePrompt}));
+    EXPECT_EQ(f.timeline(),
+              (Strings{kReturning, "40:0", "Access restricted", kReturning, "40:0", kNotePrompt}));
   }
   {
     SCOPED_TRACE("as the loop test's abort method, refused 20 times: no note");
@@ -195,8 +195,8 @@ TEST(KestrelLoop, ALoopCurrentThatReachesNothingEndsTheRunAfterTheCommand) {
   f.user("c0c");
   f.answers(40, 0, 5);
   f.run("loop_test");
-  EXPECT_EQ(f.timeline(), (Strings{kWarningPrompt, padded("Choose analog output level"), "40:-1",
-                                   kNotePrompt}));
+  EXPECT_EQ(f.timeline(),
+            (Strings{kWarningPrompt, padded("Choose analog output level"), "40:-1", kNotePrompt}));
   EXPECT_EQ(f.reported("Variable \"!Nothing!\" not defined!"), 1);
 }
 
@@ -218,9 +218,9 @@ TEST(KestrelEcho, TheProfileTakesAnAcceptedEchoAndFollowsItsMaturity) {
   f.user("ccccccc");
   f.run("New_Echo_Rejection_Profile");
   EXPECT_EQ(f.own({"153", "154", "149", "150", "151", "155", "156"}),
-            (Strings{"153", "154", "154", "154", "154", "149", "150", "151", "154", "155",
-                     "155/1", "155/2", "155/3", "155/4", "155/5", "155/6", "155/7", "155/8",
-                     "156/1", "156/3"}));
+            (Strings{"153",   "154",   "154",   "154",   "154",   "149",   "150",
+                     "151",   "154",   "155",   "155/1", "155/2", "155/3", "155/4",
+                     "155/5", "155/6", "155/7", "155/8", "156/1", "156/3"}));
   const Strings t = f.timeline();
   EXPECT_EQ(std::count(t.begin(), t.end(), "The echo rejection process is: 0 % complete."), 1);
   EXPECT_EQ(t[2], "The echo number must be between 0 and 3.");

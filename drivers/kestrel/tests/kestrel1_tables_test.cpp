@@ -49,13 +49,11 @@ TEST(KestrelTables, TheCatalogueHoldsEachNameOnceInItsCounts) {
     EXPECT_EQ(std::find(c.methods.begin(), c.methods.end(), hook), c.methods.end()) << hook;
 }
 
-// Every table in catalogue order, every record's reference naming a registered item of its
-// kind, every entry shared with another model resolved; the kinds whose own procedures are
-// still to come are swept as partial tables.
+// Every table in catalogue order and complete, every record's reference naming a registered
+// item of its kind, every entry shared with another model resolved.
 TEST(KestrelTables, TheSweepFindsNothing) {
   EXPECT_EQ(VXRHCRV56E20101::tableFindings(), std::vector<std::string>{});
-  EXPECT_EQ(consistencyFindings(kestrel(), Coverage::Complete, VXRHCRV56E20101::kPendingKinds),
-            std::vector<std::string>{});
+  EXPECT_EQ(consistencyFindings(kestrel(), Coverage::Complete), std::vector<std::string>{});
   const Dispatch& d = kestrel().dispatch;
   EXPECT_EQ(d.refreshRelations.size(), 25u);
   EXPECT_EQ(d.unitRelations.size(), 8u);
@@ -63,6 +61,10 @@ TEST(KestrelTables, TheSweepFindsNothing) {
   EXPECT_EQ(d.arrays.size(), 13u);
   EXPECT_EQ(d.collections.size(), 5u);
   EXPECT_EQ(d.variableValidity.size(), 437u);
+  EXPECT_EQ(d.menus.size(), 70u);
+  EXPECT_EQ(d.methods.size(), 27u);
+  EXPECT_EQ(d.methodValidity.size(), 27u);
+  EXPECT_EQ(d.bodies.size(), 27u);
   // 172 and 60 of the Kestrel R2, 88 and 64 of the Vireo 3x R2, four of the Heron.
   EXPECT_EQ(Kestrel::kVariableBlock.sharedAttrs.size(), 388u);
   // 92 of the Kestrel R2, one of the Vireo 3x R2 and three of the Heron; every command bound.

@@ -6,6 +6,7 @@ dtm_test(kestrel_driver_tests
           ${CMAKE_CURRENT_LIST_DIR}/kestrel1_tables_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/kestrel1_menus_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/kestrel1_methods_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/kestrel1_method_attrs_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/kestrel1_history_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/kestrel1_content_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/kestrel1_variables_test.cpp
