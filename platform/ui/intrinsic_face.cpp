@@ -1,5 +1,7 @@
 #include "platform/ui/intrinsic_face.h"
 
+#include <cmath>
+
 #include "platform/com/classes.h"
 #include "platform/ui/form.h"
 #include "platform/ui/intrinsic_controls.h"
@@ -294,6 +296,23 @@ void WindowlessFace::placeAt(const RECT& r) {
     // While the host is still adding the control (reading its properties) it has no place
     // to move yet: the one its design gives stands.
     if (e.number() != 91) throw;
+  }
+}
+
+std::optional<RECT> WindowlessFace::currentPlace() const {
+  const ComPtr<IDispatch> extender = site_ ? site_->Extender() : nullptr;
+  if (!extender) return std::nullopt;
+  const ScaleSpace& s = containerScaleSpace();
+  const int mode = s.scaleMode();
+  const auto read = [&](std::string_view name) { return getProperty(extender.get(), name).toR8(); };
+  try {
+    const int left = s.pixelX(read("Left")), top = s.pixelY(read("Top"));
+    const auto width = static_cast<int>(std::lround(s.scaleX(read("Width"), mode, vbPixels)));
+    const auto height = static_cast<int>(std::lround(s.scaleY(read("Height"), mode, vbPixels)));
+    return RECT{left, top, left + width, top + height};
+  } catch (const ComError& e) {
+    if (e.number() != 91) throw;  // a control its host let go of has no place
+    return std::nullopt;
   }
 }
 

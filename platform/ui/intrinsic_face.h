@@ -140,9 +140,10 @@ class WindowlessFace : public IntrinsicControl, public WindowlessControl {
   HWND containerWindow() const override { return container_; }
   // The scale of the container the control is placed in (twips when it has none).
   const ScaleSpace& containerScaleSpace() const;
-  // Places the control at a rectangle of its container's client area, in pixels (nothing while
-  // the host is still adding it).
+  // Places the control at a rectangle of its container's client area, in pixels.
   void placeAt(const RECT& pixels);
+  // Its place in its container's client area, in pixels (nullopt without a site).
+  std::optional<RECT> currentPlace() const;
 
   HWND container_ = 0;
 };

@@ -287,6 +287,42 @@ TEST_F(ButtonControlsTest, ATooltipOpensAfterAHalfSecondRestAndClosesOnAMoveOff)
   ui.release(ok, vbLeftButton, 6, 5);
 }
 
+TEST_F(ButtonControlsTest, AWindowlessControlShowsItsOwnTooltipOrElseItsContainers) {
+  add(ui::kLabelProgId, "lblUnit", RECT{20, 20, 80, 40});
+  add(ui::kImageProgId, "imgState", RECT{100, 20, 132, 52});
+  put("lblUnit", "ToolTipText", Variant("The unit"));
+  const HWND f = form.hWnd();
+  ui.moveTo(f, 30, 30);
+  ui.advance(499);
+  EXPECT_EQ(ui.tooltip(), "");
+  ui.advance(1);
+  EXPECT_EQ(ui.tooltip(), "The unit");
+  ui.moveTo(f, 35, 32);  // within the label: it stays
+  EXPECT_EQ(ui.tooltip(), "The unit");
+  ui.moveTo(f, 110, 30);  // onto the image, which has none: it closes, nothing opens
+  EXPECT_EQ(ui.tooltip(), "");
+  ui.advance(600);
+  EXPECT_EQ(ui.tooltip(), "");
+  put("imgState", "ToolTipText", Variant("The state"));
+  ui.moveTo(f, 111, 30);
+  ui.advance(500);
+  EXPECT_EQ(ui.tooltip(), "The state");
+  // A rest that ends on another windowless control than it began on shows nothing.
+  ui.moveTo(f, 30, 30);
+  ui.advance(300);
+  ui.moveTo(f, 110, 30);
+  ui.advance(200);
+  EXPECT_EQ(ui.tooltip(), "");
+  ui.advance(300);
+  EXPECT_EQ(ui.tooltip(), "The state");
+  // A removed control's text goes with it.
+  ui.moveTo(f, 200, 200);
+  host().Remove("lblUnit");
+  ui.moveTo(f, 30, 30);
+  ui.advance(500);
+  EXPECT_EQ(ui.tooltip(), "");
+}
+
 }  // namespace
 
 namespace {
