@@ -14,6 +14,11 @@
 //   from the control's top left), KeyDown and KeyUp (KeyCode by reference, Shift), KeyPress
 //   (KeyAscii by reference: 0 swallows the character), and each control's own; GotFocus and
 //   LostFocus are raised as the focus comes and goes.
+// - Every control has a Font (an object of platform/draw/font_object.h, the container's ambient
+//   font until it is given one): kept in its saved properties as "Font" (written when it is not
+//   the ambient font), assigned by reference (the controls given one object share it, and a
+//   change of the object shows on each), another value than a font object raises 380.
+//   FontName, FontSize and FontBold read the font and change the object.
 // - Text box ("PlatUi.TextBox", the edit class): Text, SelStart, SelLength, SelText, MaxLength,
 //   Locked, PasswordChar, MultiLine (fixed when the window is made), ScrollBars (fixed so too:
 //   1 horizontal, 2 vertical, 3 both; a multi-line box's own bars, a horizontal one ending the

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/draw/font_object.h"
 #include "platform/draw/text_metric.h"
 #include "platform/ui/edit_core.h"
 #include "platform/ui/form.h"
@@ -323,6 +324,47 @@ TEST_F(IntrinsicControlsTest, ALabelsAccessKeyPassesTheFocusToTheControlAfterIt)
   SetFocus(inside);
   ui.key('I', vbAltMask);
   EXPECT_EQ(ui.focused(), after);
+}
+
+TEST_F(IntrinsicControlsTest, AControlsFontIsAnObjectInItsSavedPropertiesAndSharedByReference) {
+  FontSpec arial;
+  arial.name = "Arial";
+  arial.sizePoints = 12;
+  arial.weight = 700;
+  auto bag = makePropertyBag();
+  ControlPropertyBag(bag.get()).writeFont("Font", makeFont(arial).get(), FontSpec{});
+  ASSERT_EQ(bag->Write("Caption", Variant("Unit")), S_OK);
+  ASSERT_EQ(bag->Write("AutoSize", Variant(true)), S_OK);
+  AddOptions options;
+  options.saved = bag.get();
+  host().Add(ui::kLabelProgId, "lblUnit", options);
+  EXPECT_EQ(get("lblUnit", "FontName").toText(), "Arial");
+  EXPECT_TRUE(get("lblUnit", "FontBold").toBool());
+  EXPECT_EQ(get("lblUnit", "Width").toR8(), 4 * 10 * 15) << "laid out in the saved bold font";
+
+  // Written back only when it is not the ambient font.
+  auto written = makePropertyBag();
+  ControlPropertyBag out(written.get());
+  host().Item("lblUnit")->WriteProperties(out);
+  EXPECT_EQ(out.readFont("Font", FontSpec{})->spec(), arial);
+  add(ui::kTextBoxProgId, "txtPlain", RECT{10, 10, 130, 31});
+  auto plain = makePropertyBag();
+  ControlPropertyBag plainOut(plain.get());
+  host().Item("txtPlain")->WriteProperties(plainOut);
+  EXPECT_TRUE(plainOut.ReadProperty("Font", Variant::missing()).isMissing());
+
+  // One object given to two controls: a change of it, or of FontSize on either, shows on both.
+  const Variant shared = get("lblUnit", "Font");
+  put("txtPlain", "Font", shared);  // by reference: an object
+  EXPECT_EQ(get("txtPlain", "FontName").toText(), "Arial");
+  query<IFontObject>(shared.objectPtr())->Italic(true);
+  EXPECT_TRUE(query<IFontObject>(get("txtPlain", "Font").objectPtr())->Italic());
+  put("txtPlain", "FontSize", Variant(8.25));
+  EXPECT_EQ(get("lblUnit", "FontSize").toR8(), 8.25);
+  EXPECT_EQ(get("lblUnit", "Width").toR8(), 4 * 7 * 15) << "the label laid out again";
+  EXPECT_EQ(errorOf([&] { put("txtPlain", "FontSize", Variant(0.0)); }), 380);
+  EXPECT_EQ(errorOf([&] { put("txtPlain", "Font", Variant(std::int32_t{5})); }), 380);
+  EXPECT_EQ(get("txtPlain", "FontName").toText(), "Arial");
 }
 
 TEST_F(IntrinsicControlsTest, LabelRaisesClickAndMouseEventsButTakesNoFocus) {
