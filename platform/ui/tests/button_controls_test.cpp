@@ -14,6 +14,7 @@
 #include "platform/ui/control_metrics.h"
 #include "platform/ui/focus.h"
 #include "platform/ui/intrinsic_controls.h"
+#include "platform/ui/scroll_bar.h"
 #include "platform/ui/tests/intrinsic_fixture.h"
 #include "platform/ui/window_paint.h"
 #include "testing/error_of.h"
@@ -237,6 +238,28 @@ TEST_F(ButtonControlsTest, AFormOfEachControlRendersToAPng) {
   put("lin", "Y1", Variant(160.0 * 15));
   put("lin", "X2", Variant(300.0 * 15));
   put("lin", "Y2", Variant(225.0 * 15));
+  // A multi-line box with both bars, an AutoSize label with its access key and a border, a
+  // label in a bold font, and the form's own vertical bar.
+  auto memo = makePropertyBag();
+  ASSERT_EQ(memo->Write("MultiLine", Variant(true)), S_OK);
+  ASSERT_EQ(memo->Write("ScrollBars", Variant(std::int32_t{3})), S_OK);
+  ASSERT_EQ(memo->Write("Text", Variant("First line of the notes\r\nsecond\r\nthird\r\nfourth")),
+            S_OK);
+  const RECT memoPlace{330, 40, 450, 110};
+  AddOptions memoOptions;
+  memoOptions.saved = memo.get();
+  memoOptions.place = &memoPlace;
+  host().Add(ui::kTextBoxProgId, "txtNotes", memoOptions);
+  host().Visible("txtNotes", true);
+  add(ui::kLabelProgId, "lblName", RECT{160, 95, 200, 110});
+  put("lblName", "AutoSize", Variant(true));
+  put("lblName", "BorderStyle", Variant(std::int32_t{1}));
+  put("lblName", "Caption", Variant("&Name"));
+  add(ui::kLabelProgId, "lblBold", RECT{330, 10, 440, 25});
+  put("lblBold", "FontBold", Variant(true));
+  put("lblBold", "Caption", Variant("Bold caption"));
+  form.Move(0, 0, 480 * 15, 260 * 15);
+  ShowScrollBar(form.hWnd(), SB_VERT, true);
   SetFocus(chk);
   const char* dir = std::getenv("PLAT_UI_PNG_DIR");
   testing_support::TempFolder folder;
