@@ -10,12 +10,13 @@
 #include "drivers/common/method_run.h"
 #include "drivers/common/references.h"
 #include "drivers/kestrel/kestrel1_bodies.h"
+#include "drivers/kestrelr2/kestrel_body_forms.h"
 
 namespace Kestrel::Bodies {
 
 using namespace DriverFramework;
+using namespace KestrelR2::Bodies;
 using plat::Variant;
-using VXRHartComps::ddbhT__ABORT__;
 using VXRHartComps::ddbhT__IGNORE__;
 
 namespace {
@@ -37,35 +38,13 @@ constexpr std::int32_t kYes = 1;
 // The rows of the table, and the events the read's working tables hold (entries 1 to 49).
 constexpr std::int32_t kRows = 19, kStore = 50, kStored = kStore - 1;
 
-// The six arrays of the table in the order of the emptying loop, with the value each row takes
-// there.
-struct HistoryArray {
-  std::string_view name;
-  float emptied;
-  bool isFloat;
-};
-enum ArrayIndex : std::size_t {
-  kMarker,
-  kStatus,
-  kOccurred,
-  kOccurredUnits,
-  kDuration,
-  kDurationUnits
-};
-constexpr std::array<HistoryArray, 6> kArrays{{{"MarkerArray", 0, false},
-                                               {"Status_eventArray", kNoEvent, false},
-                                               {"Time_OccurredArray", 0, true},
-                                               {"Occurred_unitsArray", kSeconds, false},
-                                               {"DurationArray", 0, true},
-                                               {"Duration_unitsArray", kSeconds, false}}};
-
 // A row's reference per array at its place in the history's DD source, by array.
-using Sites = std::array<BodyReference, 6>;
+using Sites = HistorySites;
 constexpr Sites sitesOnLines(const std::array<std::int32_t, 6>& lines, std::int32_t column) {
   Sites sites{};
   for (std::size_t a = 0; a < sites.size(); ++a)
-    sites[a] =
-        BodyReference{.array = kArrays[a].name, .element = {lines[a], column, kHistorySource}};
+    sites[a] = BodyReference{.array = kHistoryArrays[a].name,
+                             .element = {lines[a], column, kHistorySource}};
   return sites;
 }
 // The clear's emptying loop, the read's emptying loop and its copying loop.
@@ -73,46 +52,19 @@ constexpr Sites kClearSites = sitesOnLines({545, 546, 547, 548, 549, 550}, 60),
                 kEmptySites = sitesOnLines({621, 622, 623, 624, 625, 626}, 60),
                 kCopySites = sitesOnLines({749, 750, 751, 746, 752, 747}, 68);
 
-void assignRow(MethodRun& run, const BodyReference& at, std::int32_t row, float value,
-               bool isFloat) {
-  const std::string name = referencedName(run.context(), at, Variant(row));
-  if (isFloat)
-    run.lib().Fassign(name, value);
-  else
-    run.lib().Iassign(name, static_cast<std::int16_t>(value));
-}
-
-void emptyRow(MethodRun& run, const Sites& sites, std::int32_t row) {
-  for (std::size_t a = 0; a < kArrays.size(); ++a)
-    assignRow(run, sites[a], row, kArrays[a].emptied, kArrays[a].isFloat);
-}
-
-// Every status bit and code ignored but the device's Cold Start, on which a send aborts.
-void historyHandling(VXRHartComps::IDDBuiltinLib& lib) {
-  ignoreAllStatus(lib);
-  lib.SetDeviceStatus(32, ddbhT__ABORT__);
-}
-
-// The read's working tables, entry k the k-th event read (newest first); entry 0 unused.
-struct EventStore {
-  std::array<std::int32_t, kStore> status{}, occurredUnits{}, durationUnits{};
-  std::array<float, kStore> occurred{}, duration{};
-};
-
 // The present status and run time, then the earlier events one by one until the device has
 // none or the most asked for are taken; the working tables end at entry 49, where a read stops
 // as if the most asked for were taken.
 void historyRead(MethodRun& run) {
   auto status = charArray(3);
-  EventStore store;
+  HistoryEventStore store;
   auto& lib = run.lib();
   historyHandling(lib);
   lib.AddAbortMethod(kRefreshAbort);
   lib.Iassign("EventsFound", 0);
   lib.Lassign("Status_event_local", kNoEvent);
   for (std::int32_t row = 1; row <= kRows; ++row) {
-    emptyRow(run, kEmptySites, row);
-    store.status[static_cast<std::size_t>(row)] = kNoEvent;
+    emptyHistoryRow(run, kEmptySites, row);
   }
   const std::int32_t most = lib.IvarValue("CRV_History_MaxNumberOfEvents");
   lib.Lassign(kViewer, kReading);
@@ -140,12 +92,7 @@ void historyRead(MethodRun& run) {
       break;  // only as an abort method, which reads no further
     }
     ++count;
-    const auto at = static_cast<std::size_t>(count);
-    store.status[at] = lib.IvarValue("Status_event");
-    store.occurred[at] = static_cast<float>(lib.FvarValue("Time_Occurred"));
-    store.occurredUnits[at] = lib.IvarValue("Occurred_units");
-    store.duration[at] = static_cast<float>(lib.FvarValue("Duration"));
-    store.durationUnits[at] = lib.IvarValue("Duration_units");
+    takeHistoryEvent(lib, store, count);
     lib.Vassign("Status_event_local", "Status_event");
     lib.Lassign(kViewer, kReading);
     lib.Iassign("EventsFound", static_cast<std::int16_t>(count));
@@ -153,17 +100,7 @@ void historyRead(MethodRun& run) {
   }
   lib.Iassign("EventsFound", static_cast<std::int16_t>(count));
   lib.Vassign("Status_event_local", "Status_event");
-  for (std::int32_t row = 1; row <= kRows; ++row) {
-    const auto at = static_cast<std::size_t>(row);
-    assignRow(run, kCopySites[kOccurredUnits], row, static_cast<float>(store.occurredUnits[at]),
-              false);
-    assignRow(run, kCopySites[kDurationUnits], row, static_cast<float>(store.durationUnits[at]),
-              false);
-    assignRow(run, kCopySites[kMarker], row, static_cast<float>(count - row + 1), false);
-    assignRow(run, kCopySites[kStatus], row, static_cast<float>(store.status[at]), false);
-    assignRow(run, kCopySites[kOccurred], row, store.occurred[at], true);
-    assignRow(run, kCopySites[kDuration], row, store.duration[at], true);
-  }
+  copyHistoryRows(run, store, kCopySites, count);
   lib.Vassign("Lastread", "RunTime");
   lib.Vassign("Lastreadunit", "Runtime_units");
   lib.Lassign("Status_event_local", saved);
@@ -199,7 +136,7 @@ void historyClear(MethodRun& run) {
       lib.Iassign("EventsFound", 0);
       lib.Lassign("Status_event_local", kNoEvent);
       lib.Fassign("RunTime", 0.0f);
-      for (i = 1; i <= kRows; ++i) emptyRow(run, kClearSites, i);
+      for (i = 1; i <= kRows; ++i) emptyHistoryRow(run, kClearSites, i);
       lib.Lassign(kViewer, kCleared);
     }
   } else {

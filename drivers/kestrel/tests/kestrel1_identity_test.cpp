@@ -30,7 +30,14 @@ driver_framework_tests::ExpectedIdentity kestrelIdentity() {
           // Manufacturer 56, device type E2, device revision 01 and DD revision 01.
           .idFields = {{{7, 2}, {9, 2}, {11, 2}, {13, 2}}},
           .ddVersion = "2-86-226-1-1",
+          // The parameter document lists the upload variables, as the family's other models do.
+          .exportsUploadVariables = true,
           .deviceIcon = VXRHCRV56E20101::kDriver.identity.deviceIcon};
+}
+
+// The sub-device type under the family key, named as the documents announce it.
+TEST(KestrelInformation, TheDefaultRegistryDescribesTheDriverAsItsIdentityDoes) {
+  driver_framework_tests::expectDefaultRegistryAgrees(kestrelIdentity());
 }
 
 TEST(KestrelInformation, AnswersTheDriversIdentity) {

@@ -15,6 +15,7 @@
 #include "drivers/heron/heron_content.h"
 #include "drivers/kestrel/kestrel1_content.h"
 #include "drivers/kestrel/kestrel1_driver.h"
+#include "drivers/kestrelr2/kestrel_bodies.h"
 #include "drivers/kestrelr2/kestrel_content.h"
 #include "drivers/vireo3xr2/content.h"
 
@@ -113,6 +114,32 @@ TEST(KestrelTables, SharedEntriesBindTheOtherModelsProcedures) {
   // Every variable keeps the validity it has but the header's measured value.
   for (const auto& b : d.variableValidity)
     EXPECT_EQ(b.procedure == &keepVariableValidity, b.name != "header_meas_value") << b.name;
+}
+
+const BodyBinding* bodyOf(std::span<const BodyBinding> bodies, std::string_view name) {
+  for (const BodyBinding& b : bodies)
+    if (b.name == name) return &b;
+  return nullptr;
+}
+
+// Every method runs a body; the abort methods the bodies register are methods of the model.
+TEST(KestrelTables, EveryMethodHasABodyAndEveryAbortMethodIsAMethod) {
+  const Driver& d = kestrel();
+  const auto& names = d.catalogue.methods;
+  ASSERT_EQ(d.dispatch.bodies.size(), names.size());
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    EXPECT_EQ(d.dispatch.bodies[i].name, names[i]);
+    EXPECT_TRUE(d.dispatch.bodies[i].body) << names[i];
+  }
+  for (std::string_view abort : KestrelR2::AbortMethods::kAll)
+    EXPECT_NE(std::find(names.begin(), names.end(), abort), names.end()) << abort;
+  // The bodies bound from the other models run their procedures.
+  for (const auto& e : Kestrel::kMethodBlock.sharedBodies) {
+    const BodyBinding* ours = bodyOf(d.dispatch.bodies, e.name);
+    const BodyBinding* theirs = bodyOf(*e.theirs, e.boundName());
+    ASSERT_TRUE(ours && theirs) << e.name;
+    EXPECT_EQ(ours->body, theirs->body) << e.name;
+  }
 }
 
 TEST(KestrelTables, RussianPartsHoldNoLatinRendering) {

@@ -11,6 +11,7 @@
 
 #include "ddtypes/ddtypes.h"
 #include "drivers/common/tests/commands_on_kernel.h"
+#include "drivers/kestrelr2/tests/kestrel_upload_list.h"
 #include "testing/test_driver/test_driver.h"
 
 namespace {
@@ -234,55 +235,7 @@ TEST_F(KestrelCommandsOnTheKernel, DescribesAResponseCodeAsTheAnsweringCommandDo
 // variable has a command that reads it and one that writes it, so that a download passes none
 // by.
 TEST_F(KestrelCommandsOnTheKernel, EveryUploadedVariableHasItsReadAndItsWriteCommand) {
-  std::vector<std::string> uploaded = {"level_units",
-                                       "volume_units",
-                                       "flow_units",
-                                       "measure_type",
-                                       "primary_variable_code",
-                                       "secondary_variable_code",
-                                       "tertiary_variable_code",
-                                       "fourth_variable_code",
-                                       "lvl_set4mA",
-                                       "lvl_set20mA",
-                                       "LevelUnitAlternate",
-                                       "SensorOffset",
-                                       "TankTop",
-                                       "TankHeight",
-                                       "BlockingDistance",
-                                       "LevelOffset",
-                                       "Dielectric",
-                                       "Turbulence",
-                                       "Foam",
-                                       "RateChange",
-                                       "damping",
-                                       "SysFault",
-                                       "LOEFault",
-                                       "LOEDelay",
-                                       "SZFault",
-                                       "SZHeight",
-                                       "TrimLevel",
-                                       "vessel_type",
-                                       "radius",
-                                       "ellipse_height",
-                                       "conical_height",
-                                       "width",
-                                       "length",
-                                       "ellipse_end",
-                                       "PipeID",
-                                       "local_tag",
-                                       "tag",
-                                       "descriptor",
-                                       "date",
-                                       "message",
-                                       "Initials",
-                                       "vol_tbl_type"};
-  for (int p = 1; p <= 20; ++p) {
-    char level[16], volume[16];
-    std::snprintf(level, sizeof level, "LvlVolPt%02d", p);
-    std::snprintf(volume, sizeof volume, "VolPt%02d", p);
-    uploaded.push_back(level);
-    uploaded.push_back(volume);
-  }
+  const std::vector<std::string> uploaded = kestrel_tests::volumeUploadList();
   ASSERT_EQ(uploaded.size(), 82u);
   std::vector<std::string> unwritten;
   for (const std::string& v : uploaded) {

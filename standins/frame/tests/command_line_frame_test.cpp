@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "ddtypes/ddtypes.h"
+#include "drivers/kestrelr2/tests/kestrel_upload_list.h"
 #include "interfaces/hartcomps/gui.h"
 #include "platform/com/classes.h"
 #include "platform/dispatch/dispatch.h"
@@ -1053,53 +1054,7 @@ TEST_F(KestrelMainJobRun, UploadsDownloadsAndPrintsTheEmulatedKestrel) {
                   "dataType=\"float\"><fdt:NumberData number=\"5.5\"/>"));
   // The profile's volume measured with the level as primary variable: the upload list's 82
   // variables, each uploaded.
-  std::vector<std::string> uploaded = {"level_units",
-                                       "volume_units",
-                                       "flow_units",
-                                       "measure_type",
-                                       "primary_variable_code",
-                                       "secondary_variable_code",
-                                       "tertiary_variable_code",
-                                       "fourth_variable_code",
-                                       "lvl_set4mA",
-                                       "lvl_set20mA",
-                                       "LevelUnitAlternate",
-                                       "SensorOffset",
-                                       "TankTop",
-                                       "TankHeight",
-                                       "BlockingDistance",
-                                       "LevelOffset",
-                                       "Dielectric",
-                                       "Turbulence",
-                                       "Foam",
-                                       "RateChange",
-                                       "damping",
-                                       "SysFault",
-                                       "LOEFault",
-                                       "LOEDelay",
-                                       "SZFault",
-                                       "SZHeight",
-                                       "TrimLevel",
-                                       "vessel_type",
-                                       "radius",
-                                       "ellipse_height",
-                                       "conical_height",
-                                       "width",
-                                       "length",
-                                       "ellipse_end",
-                                       "PipeID",
-                                       "local_tag",
-                                       "tag",
-                                       "descriptor",
-                                       "date",
-                                       "message",
-                                       "Initials",
-                                       "vol_tbl_type"};
-  for (int p = 1; p <= 20; ++p) {
-    const std::string n = (p < 10 ? "0" : "") + std::to_string(p);
-    uploaded.push_back("LvlVolPt" + n);
-    uploaded.push_back("VolPt" + n);
-  }
+  const std::vector<std::string> uploaded = kestrel_tests::volumeUploadList();
   ASSERT_EQ(uploaded.size(), 82u);
   for (const std::string& v : uploaded)
     EXPECT_TRUE(has(doc, "<fdt:DtmVariable name=\"" + v + "\" descriptor=\"\" statusFlag=\"ok\">"))
