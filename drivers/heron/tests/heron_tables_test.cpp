@@ -32,12 +32,11 @@ TEST(HeronTables, TheCatalogueHoldsEachNameOnceInItsCounts) {
 }
 
 // Every name once (also case-blind), every table in catalogue order, every record's reference
-// naming a registered item of its kind, every entry shared with another model resolved; the kinds
-// whose procedures are still to come are swept as partial tables.
+// naming a registered item of its kind, every entry shared with another model resolved, every
+// item bound.
 TEST(HeronTables, TheSweepFindsNothing) {
   EXPECT_EQ(VXRHCRV56E40101::tableFindings(), std::vector<std::string>{});
-  EXPECT_EQ(consistencyFindings(heron(), Coverage::Complete, VXRHCRV56E40101::kPendingKinds),
-            std::vector<std::string>{});
+  EXPECT_EQ(consistencyFindings(heron(), Coverage::Complete), std::vector<std::string>{});
   const Dispatch& d = heron().dispatch;
   EXPECT_EQ(d.unitRelations.size(), 9u);
   EXPECT_EQ(d.refreshRelations.size(), 11u);
@@ -45,13 +44,11 @@ TEST(HeronTables, TheSweepFindsNothing) {
   EXPECT_EQ(d.arrays.size(), 13u);
   EXPECT_EQ(d.collections.size(), 10u);
   EXPECT_EQ(d.variableValidity.size(), 445u);
-  // Every command is bound, and every menu but the one that comes with the history methods.
   EXPECT_EQ(d.commands.size(), 145u);
-  std::vector<std::string_view> unbound;
-  for (std::string_view name : kDriver.catalogue.menus)
-    if (!findBinding(d.menus, name)) unbound.push_back(name);
-  EXPECT_EQ(unbound, std::vector<std::string_view>{VXRHCRV56E40101::kMenuStillToCome});
-  EXPECT_EQ(d.menus.size(), 72u);
+  EXPECT_EQ(d.menus.size(), 73u);
+  EXPECT_EQ(d.methods.size(), 30u);
+  EXPECT_EQ(d.methodValidity.size(), 30u);
+  EXPECT_EQ(d.bodies.size(), 30u);
 }
 
 // The commands and menus shared with the Kestrel R2 and the Vireo 3x R2 run those models'
