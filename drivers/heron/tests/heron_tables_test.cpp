@@ -2,6 +2,7 @@
 // counts, the entries shared with the other models, the records' references and texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <span>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "drivers/common/consistency.h"
 #include "drivers/common/shared_bindings.h"
 #include "drivers/common/tables.h"
+#include "drivers/heron/heron_bodies.h"
 #include "drivers/heron/heron_content.h"
 #include "drivers/heron/heron_driver.h"
 #include "drivers/kestrelr2/kestrel_content.h"
@@ -49,6 +51,30 @@ TEST(HeronTables, TheSweepFindsNothing) {
   EXPECT_EQ(d.methods.size(), 30u);
   EXPECT_EQ(d.methodValidity.size(), 30u);
   EXPECT_EQ(d.bodies.size(), 30u);
+}
+
+// Every method has a body, in catalogue order: its own or the Vireo's of the same steps; every
+// abort method a body adds is a method of the catalogue.
+TEST(HeronTables, EveryMethodHasABodyAndEveryAbortMethodIsAMethod) {
+  const Driver& d = heron();
+  const auto& names = d.catalogue.methods;
+  ASSERT_EQ(d.dispatch.bodies.size(), names.size());
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    EXPECT_EQ(d.dispatch.bodies[i].name, names[i]);
+    EXPECT_TRUE(d.dispatch.bodies[i].body) << names[i];
+  }
+  EXPECT_EQ(Heron::kMethodBlock.bodies.size(), 22u);
+  EXPECT_EQ(Heron::kMethodBlock.sharedBodies.size(), 8u);
+  const auto bodyOf = [](std::span<const BodyBinding> table, std::string_view name) {
+    const auto at = std::find_if(table.begin(), table.end(),
+                                 [&](const BodyBinding& b) { return b.name == name; });
+    return at == table.end() ? MethodBody{} : at->body;
+  };
+  for (const auto& e : Heron::kMethodBlock.sharedBodies)
+    EXPECT_EQ(bodyOf(d.dispatch.bodies, e.name), bodyOf(Vireo3xR2::kMethodBlock.bodies, e.name))
+        << e.name;
+  for (std::string_view abort : Heron::AbortMethods::kAll)
+    EXPECT_NE(std::find(names.begin(), names.end(), abort), names.end()) << abort;
 }
 
 // The commands and menus shared with the Kestrel R2 and the Vireo 3x R2 run those models'
