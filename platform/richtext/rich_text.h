@@ -79,6 +79,12 @@ class PLAT_API RichText {
   std::string TextRTF() const;
   void TextRTF(std::string_view rtf);
 
+  // The selection as RTF (its characters with their formatting and the formats of the
+  // paragraphs it touches); set, the selection is replaced by the text read, with its
+  // formatting (errors as TextRTF's, the model unchanged).
+  std::string SelRTF() const;
+  void SelRTF(std::string_view rtf);
+
   std::int32_t SelStart() const { return static_cast<std::int32_t>(selStart_); }
   void SelStart(std::int32_t start);
   std::int32_t SelLength() const { return static_cast<std::int32_t>(selLength_); }
