@@ -241,6 +241,7 @@ bool comboKeyDown(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
 LRESULT editSubclass(HWND e, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR ref) {
   const auto h = static_cast<HWND>(ref);
   ComboState* s = comboState(h);
+  if (s && msg == WM_CHAR) sync(h, *s);  // the combo's styles, read at each use
   if (s && (msg == WM_KEYDOWN || msg == WM_SYSKEYDOWN)) {
     const int vk = static_cast<int>(wParam & 0xFF);
     const bool wanted = vk == VK_UP || vk == VK_DOWN || vk == VK_PRIOR || vk == VK_NEXT ||

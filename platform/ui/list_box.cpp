@@ -26,6 +26,9 @@ struct ListBoxState : ui_detail::ControlState {
   int lastChecked = -1;
   int anchor = -1;
   bool sizing = false;
+  bool ready = false;  // past WM_CREATE
+  int requested = -1;  // the height the window was given
+  int applied = -1;    // the height it has after rounding
   ListBoxState() { foreColor = ui::kWindowTextColor; }
 };
 
@@ -65,6 +68,24 @@ void syncScroll(HWND h, ListBoxState& s) {
     SetScrollInfo(h, SB_VERT, &si);
   }
   InvalidateRect(h, nullptr);
+}
+
+// The height follows the styles as they are now: as given, or rounded down to whole rows.
+void fitHeight(HWND h, ListBoxState& s) {
+  if (s.sizing) return;
+  RECT w, c;
+  GetWindowRectInParent(h, &w);
+  GetClientRect(h, &c);
+  if (w.height() != s.applied) s.requested = w.height();  // placed anew
+  int want = s.requested;
+  const int border = w.height() - c.height(), rows = s.requested - border, row = rowHeight(h, s);
+  if (!(ui_detail::styleOf(h) & LBS_NOINTEGRALHEIGHT) && rows > row)
+    want = border + rows - rows % row;
+  s.applied = want;
+  if (want == w.height()) return;
+  s.sizing = true;
+  MoveWindow(h, w.left, w.top, w.width(), want);
+  s.sizing = false;
 }
 
 void ensureVisible(HWND h, ListBoxState& s, int i) {
@@ -133,17 +154,6 @@ std::optional<LRESULT> message(HWND h, ListBoxState& s, UINT msg, WPARAM wParam,
   switch (msg) {
     case WM_PAINT: paint(h, s); return 0;
     case WM_SIZE: {
-      if (!(ui_detail::styleOf(h) & LBS_NOINTEGRALHEIGHT) && !s.sizing) {
-        RECT c, w;
-        GetClientRect(h, &c);
-        const int extra = c.height() % rowHeight(h, s);
-        if (extra && c.height() > extra) {  // whole rows: the window shrinks to them
-          GetWindowRectInParent(h, &w);
-          s.sizing = true;
-          MoveWindow(h, w.left, w.top, w.width(), w.height() - extra);
-          s.sizing = false;
-        }
-      }
       syncScroll(h, s);
       return ui_detail::controlWindowMessage(h, msg, wParam, lParam, LBN_SETFOCUS, LBN_KILLFOCUS);
     }
@@ -275,6 +285,8 @@ LRESULT listBoxProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
   }
   ListBoxState* s = listState(h);
   if (!s) return DefWindowProc(h, msg, wParam, lParam);
+  if (msg == WM_CREATE) s->ready = true;
+  if (s->ready && msg != WM_NCDESTROY && msg != WM_DESTROY) fitHeight(h, *s);
   if (auto r = message(h, *s, msg, wParam, lParam)) return *r;
   if (auto r = ui_detail::inputMessage(h, msg, wParam, lParam)) return *r;
   return DefWindowProc(h, msg, wParam, lParam);
