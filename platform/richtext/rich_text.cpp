@@ -32,7 +32,11 @@ void RichText::Text(std::string_view text) {
   formats_.assign(text_.size(), f);
   paras_.assign(static_cast<std::size_t>(std::count(text_.begin(), text_.end(), U'\n')) + 1, p);
   selStart_ = selLength_ = 0;
-  pending_.reset();
+  // An empty text keeps its formatting for what is inserted next.
+  if (text_.empty())
+    pending_ = f;
+  else
+    pending_.reset();
 }
 
 void RichText::SelStart(std::int32_t start) {

@@ -10,6 +10,8 @@
 //   character before it, or what was set there since). Setting applies to the selection, or
 //   to the insertion point when nothing is selected. Paragraph properties apply to every
 //   paragraph the selection touches.
+// - Setting Text gives every character the formatting of the first one (an empty text keeps it
+//   for the insertion point).
 // - SelText replaces the selection; the inserted text takes the formatting at the insertion
 //   point, and the selection becomes empty after it.
 // - Sizes: font size in points (RTF keeps half points), character offset in points (up is

@@ -237,6 +237,8 @@ PLAT_API ATOM registerRichTextWindowClass();
 // changed the model it calls richEditModelChanged, which repaints and notifies the parent.
 PLAT_API RichText* richEditModel(HWND h);
 PLAT_API void richEditModelChanged(HWND h, bool textChanged);
+// WM_SETFONT with the font itself: the whole text's and the insertion point's.
+PLAT_API void richEditSetFont(HWND h, const FontSpec& font);
 
 // The pixels of an image list's image (null for a bad handle or index), for its form face.
 PLAT_API std::shared_ptr<const Pixmap> imageListImage(HIMAGELIST list, int index);

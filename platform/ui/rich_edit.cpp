@@ -43,8 +43,11 @@ RichEditState* richState(HWND h) {
 bool richKeyDown(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
 bool multiLine(HWND h) { return (ui_detail::styleOf(h) & ES_MULTILINE) != 0; }
 
+// The text starts this far inside the client area: as in a text box within a border, at the
+// edge without one (so a character's position measures the text before it).
 int inset(HWND h) {
-  return ui::editInset((GetWindowLongPtr(h, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) != 0);
+  if (GetWindowLongPtr(h, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) return ui::kEditInset3D;
+  return (GetWindowLongPtr(h, GWL_STYLE) & WS_BORDER) ? ui::kEditInsetFlat : 0;
 }
 
 // The width lines wrap at.
@@ -490,6 +493,13 @@ ATOM registerRichTextWindowClass() {
 RichText* richEditModel(HWND h) {
   RichEditState* s = richState(h);
   return s ? &s->model : nullptr;
+}
+
+void richEditSetFont(HWND h, const FontSpec& font) {
+  if (RichEditState* s = richState(h)) {
+    setFont(*s, font);
+    InvalidateRect(h, nullptr);
+  }
 }
 
 void richEditModelChanged(HWND h, bool textChanged) {

@@ -70,17 +70,15 @@ class RichTextBox final : public IntrinsicControl {
     if (HIWORD(wParam) == EN_SELCHANGE) raise("SelChange");
     return 0;
   }
-  void windowMade() override {
-    // The text starts in the control's font.
-    const FontSpec& f = font();
-    RichText& m = model();
-    m.SelStart(0);
-    m.SelLength(static_cast<std::int32_t>(m.characters().size()));
-    m.SelFontName(f.name);
-    m.SelFontSize(f.sizePoints);
-    m.SelBold(f.bold());
-    m.SelItalic(f.italic);
-    m.SelStart(0);
+  void windowMade() override { applyFont(); }
+  // The control's font is the whole text's and the insertion point's.
+  void repaint() override {
+    if (hwnd_ && font() != applied_) applyFont();
+    IntrinsicControl::repaint();
+  }
+  void applyFont() {
+    applied_ = font();
+    ui::richEditSetFont(hwnd_, applied_);
   }
 
   void readProperties(ControlPropertyBag& bag) override {
@@ -129,6 +127,7 @@ class RichTextBox final : public IntrinsicControl {
   friend struct RichMembers;
   std::int32_t scrollBars_ = 0;
   std::int32_t rightMargin_ = 0;
+  FontSpec applied_;
 };
 
 struct RichMembers {

@@ -43,6 +43,7 @@ class TabStripFace final : public IntrinsicControl {
     for (auto& tab : tabs_) tab->owner = nullptr;
   }
   EventTable Events() override { return kTabStripEvents; }
+  void faceClick() override {}  // Click follows the selection, from the notification
 
   std::vector<std::string> keys() const {
     std::vector<std::string> out;
