@@ -13,6 +13,8 @@ namespace {
 
 constexpr std::string_view kImageListWindowClass = "PlatUiImageList";
 constexpr std::string_view kImageListSource = "ImageList";
+// The largest image side a list takes, in pixels.
+constexpr std::int32_t kMaxImageSize = 1024;
 
 class ImageListFace;
 
@@ -129,7 +131,8 @@ class ImageListFace final : public IntrinsicControl {
   void readProperties(ControlPropertyBag& bag) override {
     const std::int32_t width = bag.readLong("ImageWidth", 0);
     const std::int32_t height = bag.readLong("ImageHeight", 0);
-    if (width < 0 || height < 0) invalidValue("ImageList");
+    if (width < 0 || height < 0 || width > kMaxImageSize || height > kMaxImageSize)
+      invalidValue("ImageList");
     setBackColor(bag.readColor("BackColor", ui::kWindowColor));
     maskColor_ = bag.readColor("MaskColor", 0xC0C0C0);
     useMaskColor_ = bag.readBoolean("UseMaskColor", true);
@@ -139,7 +142,7 @@ class ImageListFace final : public IntrinsicControl {
     for (std::int32_t i = 1; i <= n; ++i) {
       const std::string suffix = std::to_string(i);
       const ComPtr<IPicture> picture = bag.readPicture("Picture" + suffix);
-      if (!picture) continue;
+      if (!picture) break;
       auto item = add(Variant::missing(), Variant(bag.readString("Key" + suffix, "")), picture);
       item->tag = Variant(bag.readString("Tag" + suffix, ""));
     }
@@ -270,7 +273,8 @@ struct ImageListMembers {
     if (!(k & kPuts)) return Variant(std::int32_t{horizontal ? cx : cy});
     const std::int32_t v = a.putValue().toI4();
     if (v == (horizontal ? cx : cy)) return Variant();
-    if (v < 0) IntrinsicControl::invalidValue(horizontal ? "ImageWidth" : "ImageHeight");
+    if (v < 0 || v > kMaxImageSize)
+      IntrinsicControl::invalidValue(horizontal ? "ImageWidth" : "ImageHeight");
     if (f.count())
       raiseError(35611, std::string(kImageListSource),
                  "Property is read-only if image list contains images");

@@ -167,38 +167,30 @@ class ListFace : public IntrinsicControl {
     const DWORD next = on ? (s | bits) : (s & ~bits);
     if (next != s) SetWindowLongPtr(hwnd_, GWL_STYLE, next);
   }
-  // The items a saved control carries ("List" and "ItemData", one line each).
+  // The items a saved control carries: "ListCount", then "List1", "ItemData1" and so on (the
+  // items read stop at the first one missing).
   void readItems(ControlPropertyBag& bag) {
-    const std::string list = bag.readString("List", "");
-    const std::string data = bag.readString("ItemData", "");
-    std::size_t at = 0, dataAt = 0;
-    while (at < list.size()) {
-      std::size_t end = list.find("\r\n", at);
-      if (end == std::string::npos) end = list.size();
-      addItem(list.substr(at, end - at), Variant::missing());
-      std::size_t dataEnd = data.find("\r\n", dataAt);
-      if (dataEnd == std::string::npos) dataEnd = data.size();
-      if (dataAt < data.size()) {
-        const std::string d = data.substr(dataAt, dataEnd - dataAt);
-        char* stop = nullptr;
-        const long long v = std::strtoll(d.c_str(), &stop, 10);
-        SendMessage(hwnd_, m_.setData, static_cast<WPARAM>(newIndex_),
-                    static_cast<LPARAM>(static_cast<std::uint32_t>(v)));
-      }
-      dataAt = dataEnd + 2;
-      at = end + 2;
+    const std::int32_t n = bag.readLong("ListCount", 0);
+    for (std::int32_t i = 1; i <= n; ++i) {
+      const std::string suffix = std::to_string(i);
+      const Variant text = bag.ReadProperty("List" + suffix, Variant::missing());
+      if (text.isMissing()) break;
+      addItem(text.toText(), Variant::missing());
+      SendMessage(
+          hwnd_, m_.setData, static_cast<WPARAM>(newIndex_),
+          static_cast<LPARAM>(static_cast<std::uint32_t>(bag.readLong("ItemData" + suffix, 0))));
     }
   }
   void writeItems(ControlPropertyBag& bag) const {
-    std::string list, data;
+    bag.WriteProperty("ListCount", Variant(count()), Variant(std::int32_t{0}));
     for (std::int32_t i = 0; i < count(); ++i) {
-      if (i) list += "\r\n", data += "\r\n";
-      list += item(i);
-      data += std::to_string(
-          static_cast<std::int32_t>(SendMessage(hwnd_, m_.getData, static_cast<WPARAM>(i))));
+      const std::string suffix = std::to_string(i + 1);
+      bag.WriteProperty("List" + suffix, Variant(item(i)));
+      bag.WriteProperty("ItemData" + suffix,
+                        Variant(static_cast<std::int32_t>(
+                            SendMessage(hwnd_, m_.getData, static_cast<WPARAM>(i)))),
+                        Variant(std::int32_t{0}));
     }
-    bag.WriteProperty("List", Variant(list), Variant(""));
-    bag.WriteProperty("ItemData", Variant(data), Variant(""));
   }
 
   const ListFaceMessages& m_;
@@ -215,6 +207,7 @@ class ComboFace final : public ListFace {
   const DispatchTable& table() const override;
   std::string_view windowClass() const override { return kComboBoxClass; }
   DWORD windowStyle() const override { return WS_TABSTOP | CBS_DROPDOWN; }
+  DWORD windowExStyle() const override { return WS_EX_CLIENTEDGE; }
   DWORD sortStyle() const override { return CBS_SORT; }
 
   std::optional<LRESULT> onMessage(UINT msg, WPARAM wParam, LPARAM) override {

@@ -27,6 +27,8 @@ class ProgressFace final : public IntrinsicControl {
   DWORD windowStyle() const override { return 0; }
   DWORD windowExStyle() const override { return WS_EX_CLIENTEDGE; }
 
+  // The bar's positions are 32-bit.
+  static bool inRange(double v) { return v >= -2147483520.0 && v <= 2147483520.0; }
   static WPARAM position(float v) {
     return static_cast<WPARAM>(
         static_cast<std::uint32_t>(static_cast<std::int32_t>(std::lround(v))));
@@ -46,7 +48,8 @@ class ProgressFace final : public IntrinsicControl {
     const double min = bag.readDouble("Min", 0), max = bag.readDouble("Max", 100);
     const std::int32_t scrolling = bag.readLong("Scrolling", 0);
     const std::int32_t orientation = bag.readLong("Orientation", 0);
-    if (!(min < max) || scrolling < 0 || scrolling > 1 || orientation < 0 || orientation > 1)
+    if (!(min < max) || !inRange(min) || !inRange(max) || scrolling < 0 || scrolling > 1 ||
+        orientation < 0 || orientation > 1)
       invalidValue("ProgressBar");
     min_ = static_cast<float>(min);
     max_ = static_cast<float>(max);
@@ -76,7 +79,10 @@ struct ProgressMembers {
     F& f = IntrinsicControl::self<F>(p);
     float* fields[] = {&f.min_, &f.max_, &f.value_};
     if (k != DISPATCH_PROPERTYPUT) return Variant(*fields[which]);
-    const auto v = static_cast<float>(a.putValue().toR8());
+    const double given = a.putValue().toR8();
+    if (!F::inRange(given))
+      IntrinsicControl::invalidValue(which == 0 ? "Min" : which == 1 ? "Max" : "Value");
+    const auto v = static_cast<float>(given);
     if (v == *fields[which]) return Variant();
     const float min = which == 0 ? v : f.min_, max = which == 1 ? v : f.max_;
     const float value = which == 2 ? v : std::clamp(f.value_, min, max);

@@ -70,7 +70,11 @@ class RichTextBox final : public IntrinsicControl {
     if (HIWORD(wParam) == EN_SELCHANGE) raise("SelChange");
     return 0;
   }
-  void windowMade() override { applyFont(); }
+  // A box read with its text keeps that text's formatting; an empty one starts in the font.
+  void windowMade() override {
+    applied_ = font();
+    if (model().characters().empty()) ui::richEditSetFont(hwnd_, applied_);
+  }
   // The control's font is the whole text's and the insertion point's.
   void repaint() override {
     if (hwnd_ && font() != applied_) applyFont();

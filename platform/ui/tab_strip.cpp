@@ -12,6 +12,7 @@ namespace plat::ui_detail {
 namespace {
 
 constexpr std::string_view kTabSource = "TabStrip";
+constexpr double kMaxTabWidth = 32767.0 * 15;  // twips: what the control's 16-bit size holds
 
 constexpr EventArgument kCancelArgs[] = {{"Cancel", VT_I2, true}};
 constexpr ControlEvent kTabStripEvents[] = {
@@ -195,7 +196,7 @@ class TabStripFace final : public IntrinsicControl {
     setStyleBits(TCS_FIXEDWIDTH, v == 2);
   }
   void setFixedWidth(double width) {
-    if (width < 0) invalidValue("TabFixedWidth");
+    if (!(width >= 0 && width <= kMaxTabWidth)) invalidValue("TabFixedWidth");
     fixedWidth_ = width;
     SendMessage(
         hwnd_, TCM_SETITEMSIZE, 0,

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "platform/com/persistence.h"
 #include "platform/draw/gdi.h"
 #include "platform/draw/image_picture.h"
 #include "platform/draw/raster_target.h"
@@ -10,6 +14,7 @@
 #include "platform/ui/intrinsic_controls.h"
 #include "platform/ui/tests/intrinsic_fixture.h"
 #include "testing/error_of.h"
+#include "testing/temp_folder.h"
 
 using namespace plat;
 using testing_support::errorOf;
@@ -246,6 +251,71 @@ TEST(ImageListMessages, MaskColourAndMaskBitmapMakePixelsTransparent) {
   DeleteObject(image);
   DeleteObject(mask);
   canvas.detach(&target);
+}
+
+}  // namespace
+
+namespace {
+
+using RenderTest = TabStripTest;
+
+TEST_F(RenderTest, AFormOfEachListTabProgressAndRichControlRendersToAPng) {
+  {
+    auto store = makePropertyBag();
+    store->Write("Style", Variant(std::int32_t{2}));
+    AddOptions options;
+    const RECT place{10, 10, 130, 31};
+    options.place = &place;
+    options.saved = store.get();
+    host().Add(ui::kComboBoxProgId, "cboList", options);
+    host().Visible("cboList", true);
+  }
+  for (const char* item : {"Millibar", "Pascal", "Psi"})
+    callByName(host().Extender("cboList").get(), "AddItem", {Variant(item)});
+  put("cboList", "ListIndex", Variant(std::int32_t{0}));
+  add(ui::kListBoxProgId, "lst", RECT{10, 40, 130, 120});
+  for (const char* item : {"Pressure", "Temperature", "Level", "Flow"})
+    callByName(host().Extender("lst").get(), "AddItem", {Variant(item)});
+  put("lst", "ListIndex", Variant(std::int32_t{1}));
+  const HWND h = strip(RECT{140, 10, 400, 130});
+  add(ui::kImageListProgId, "images", RECT{0, 0, 1, 1});
+  callByName(get("images", "ListImages").objectPtr(), "Add",
+             {Variant::missing(), Variant("red"), picture(16, 16, kRed)});
+  putProperty(host().Extender("tabs").get(), "ImageList",
+              Variant::dispatch(host().Extender("images")));
+  addTab("a", "General", Variant(std::int32_t{1}));
+  addTab("b", "Limits");
+  addTab("c", "Units");
+  add(ui::kProgressBarProgId, "blocks", RECT{10, 140, 200, 160});
+  put("blocks", "Value", Variant(60.0f));
+  add(ui::kProgressBarProgId, "smooth", RECT{210, 140, 400, 160});
+  put("smooth", "Scrolling", Variant(std::int32_t{1}));
+  put("smooth", "Value", Variant(35.0f));
+  add(ui::kRichTextBoxProgId, "rtb", RECT{10, 170, 400, 240});
+  put("rtb", "SelBold", Variant(true));
+  put("rtb", "SelText", Variant("Bold "));
+  put("rtb", "SelBold", Variant(false));
+  put("rtb", "SelColor", Variant(std::int32_t{0x0000FF}));
+  put("rtb", "SelText", Variant("red and a long line that wraps at the width of the box"));
+  SetFocus(host().windowOf("cboList"));
+  SendMessage(host().windowOf("cboList"), CB_SHOWDROPDOWN, 1);
+  const char* dir = std::getenv("PLAT_UI_PNG_DIR");
+  testing_support::TempFolder folder;
+  const std::string base = std::string(dir ? dir : folder.path().c_str());
+  ui.renderPng(form.hWnd(), base + "/list_controls.png");
+  ui.renderPng(GetCapture(), base + "/combo_drop_down.png");
+  std::ifstream in(base + "/list_controls.png", std::ios::binary);
+  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                        std::istreambuf_iterator<char>());
+  const PictureRead png = readPng(bytes);
+  ASSERT_TRUE(png.ok());
+  // The tab's picture, the selected row's highlight, the first block of the bar.
+  const RECT first = tabRect(h, 0);
+  EXPECT_EQ(png.image.at(140 + first.left + 7, 10 + first.top + 5) & 0xFFFFFF, 0xFF0000u);
+  EXPECT_EQ(png.image.at(10 + 2 + 100, 40 + 2 + 13 + 2) & 0xFFFFFF,
+            resolveColor(ui::kSelectionColor) == RGB(0, 0, 128) ? 0x000080u : 0u);
+  EXPECT_EQ(png.image.at(10 + 2 + 3, 140 + 2 + 3) & 0xFFFFFF, 0x000080u);
+  SendMessage(host().windowOf("cboList"), CB_SHOWDROPDOWN, 0);
 }
 
 }  // namespace
