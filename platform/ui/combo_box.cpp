@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/ui/common_controls.h"
+#include "platform/ui/control_class.h"
 #include "platform/ui/control_metrics.h"
 #include "platform/ui/edit_control.h"
 #include "platform/ui/input_router.h"
@@ -506,25 +507,21 @@ std::optional<LRESULT> message(HWND h, ComboState& s, UINT msg, WPARAM wParam, L
 }
 
 LRESULT comboProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (msg == WM_NCCREATE) {
-    auto* d = ui_detail::windowData(h);
-    if (!d) return 0;
-    d->backColor = resolveColor(ui::kWindowColor);
-    d->control = std::make_unique<ComboState>();
-    return DefWindowProc(h, msg, wParam, lParam);
-  }
-  ComboState* s = comboState(h);
-  if (!s) return DefWindowProc(h, msg, wParam, lParam);
-  if (msg == WM_NCDESTROY) {
-    if (s->popup) DestroyWindow(s->popup);
-    s->popup = 0;
-    return DefWindowProc(h, msg, wParam, lParam);
-  }
-  if (msg == WM_CREATE) s->ready = true;
-  if (s->ready) sync(h, *s);
-  if (auto r = message(h, *s, msg, wParam, lParam)) return *r;
-  if (auto r = ui_detail::inputMessage(h, msg, wParam, lParam)) return *r;
-  return DefWindowProc(h, msg, wParam, lParam);
+  return ui_detail::controlClassProc(
+      h, msg, wParam, lParam,
+      []() -> std::unique_ptr<ui_detail::ControlState> { return std::make_unique<ComboState>(); },
+      ui::kWindowColor,
+      [](HWND h, ui_detail::ControlState& c, UINT msg, WPARAM wParam, LPARAM lParam) {
+        auto& s = static_cast<ComboState&>(c);
+        if (msg == WM_NCDESTROY) {
+          if (s.popup) DestroyWindow(s.popup);
+          s.popup = 0;
+          return std::optional<LRESULT>();
+        }
+        if (msg == WM_CREATE) s.ready = true;
+        if (s.ready) sync(h, s);
+        return message(h, s, msg, wParam, lParam);
+      });
 }
 
 }  // namespace

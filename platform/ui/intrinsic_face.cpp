@@ -148,6 +148,14 @@ void IntrinsicControl::faceMouse(Mouse kind, int button, int shift, int x, int y
   raise(kind == Mouse::Down ? "MouseDown" : kind == Mouse::Move ? "MouseMove" : "MouseUp", args);
 }
 
+void IntrinsicControl::setStyleBits(DWORD bits, bool on) {
+  const DWORD s = styleOf(hwnd_);
+  const DWORD next = on ? (s | bits) : (s & ~bits);
+  if (next == s) return;
+  SetWindowLongPtr(hwnd_, GWL_STYLE, next);
+  InvalidateRect(hwnd_, nullptr);
+}
+
 double IntrinsicControl::containerLength(int pixels, bool horizontal) const {
   const ScaleSpace* scale = scaleOfContainer(containerWindow());
   if (!scale) return pixels * kTwipsPerPixel;

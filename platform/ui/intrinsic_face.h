@@ -99,6 +99,9 @@ class IntrinsicControl : public Implements<IHostedControl, IControlEvents, IDisp
   double containerLength(int pixels, bool horizontal) const;
   double containerPosition(int pixels, bool horizontal) const;
   int pixelsOfLength(double length, bool horizontal) const;
+  // Sets or clears style bits of the window (styles its class reads at each use); a change
+  // repaints.
+  void setStyleBits(DWORD bits, bool on);
   // Makes the window the face's: its input events and its messages come here.
   void attachWindow(HWND h);
   // Properties: read (from the bag, or the defaults with an empty one) and written.

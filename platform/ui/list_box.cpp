@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/ui/common_controls.h"
+#include "platform/ui/control_class.h"
 #include "platform/ui/control_metrics.h"
 #include "platform/ui/input_router.h"
 #include "platform/ui/internal.h"
@@ -31,11 +32,6 @@ struct ListBoxState : ui_detail::ControlState {
   int applied = -1;    // the height it has after rounding
   ListBoxState() { foreColor = ui::kWindowTextColor; }
 };
-
-ListBoxState* listState(HWND h) {
-  const auto* d = ui_detail::findWindowData(h);
-  return d ? dynamic_cast<ListBoxState*>(d->control.get()) : nullptr;
-}
 
 bool checkBoxes(HWND h) { return (ui_detail::styleOf(h) & LBS_CHECKBOXES) != 0; }
 bool multiSelect(HWND h) {
@@ -276,20 +272,16 @@ std::optional<LRESULT> message(HWND h, ListBoxState& s, UINT msg, WPARAM wParam,
 }
 
 LRESULT listBoxProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (msg == WM_NCCREATE) {
-    auto* d = ui_detail::windowData(h);
-    if (!d) return 0;
-    d->backColor = resolveColor(ui::kWindowColor);
-    d->control = std::make_unique<ListBoxState>();
-    return DefWindowProc(h, msg, wParam, lParam);
-  }
-  ListBoxState* s = listState(h);
-  if (!s) return DefWindowProc(h, msg, wParam, lParam);
-  if (msg == WM_CREATE) s->ready = true;
-  if (s->ready && msg != WM_NCDESTROY && msg != WM_DESTROY) fitHeight(h, *s);
-  if (auto r = message(h, *s, msg, wParam, lParam)) return *r;
-  if (auto r = ui_detail::inputMessage(h, msg, wParam, lParam)) return *r;
-  return DefWindowProc(h, msg, wParam, lParam);
+  return ui_detail::controlClassProc(
+      h, msg, wParam, lParam,
+      []() -> std::unique_ptr<ui_detail::ControlState> { return std::make_unique<ListBoxState>(); },
+      ui::kWindowColor,
+      [](HWND h, ui_detail::ControlState& c, UINT msg, WPARAM wParam, LPARAM lParam) {
+        auto& s = static_cast<ListBoxState&>(c);
+        if (msg == WM_CREATE) s.ready = true;
+        if (s.ready && msg != WM_NCDESTROY && msg != WM_DESTROY) fitHeight(h, s);
+        return message(h, s, msg, wParam, lParam);
+      });
 }
 
 }  // namespace

@@ -154,6 +154,25 @@ class ListFace : public IntrinsicControl {
   static Variant newIndexMember(void* p, std::uint16_t, DispatchArgs&) {
     return Variant(self<ListFace>(p).newIndex_);
   }
+  // The members both offer (identifiers 1 to 9) after the class's own.
+  static std::vector<DispatchMember> withListMembers(std::span<const DispatchMember> own) {
+    constexpr std::uint16_t get = DISPATCH_PROPERTYGET, getPut = get | DISPATCH_PROPERTYPUT;
+    using L = ListFace;
+    std::vector<DispatchMember> members(own.begin(), own.end());
+    members.insert(members.end(),
+                   {
+                       {"AddItem", 1, DISPATCH_METHOD, 1, 2, &L::addItemMember},
+                       {"RemoveItem", 2, DISPATCH_METHOD, 1, 1, &L::removeItemMember},
+                       {"Clear", 3, DISPATCH_METHOD, 0, 0, &L::clearMember},
+                       {"List", 4, getPut, 1, 1, &L::listMember},
+                       {"ListCount", 5, get, 0, 0, &L::listCountMember},
+                       {"ListIndex", 6, getPut, 0, 0, &L::listIndexMember},
+                       {"ItemData", 7, getPut, 1, 1, &L::itemDataMember},
+                       {"NewIndex", 8, get, 0, 0, &L::newIndexMember},
+                       {"Sorted", 9, get, 0, 0, &L::sortedMember},
+                   });
+    return members;
+  }
   static Variant sortedMember(void* p, std::uint16_t, DispatchArgs&) {
     ListFace& f = self<ListFace>(p);
     return Variant((styleOf(f.hwnd_) & f.sortStyle()) != 0);
@@ -162,14 +181,11 @@ class ListFace : public IntrinsicControl {
  protected:
   virtual DWORD sortStyle() const = 0;
   virtual void itemReplaced(std::int32_t) {}
-  void setStyleBits(DWORD bits, bool on) {
-    const DWORD s = styleOf(hwnd_);
-    const DWORD next = on ? (s | bits) : (s & ~bits);
-    if (next != s) SetWindowLongPtr(hwnd_, GWL_STYLE, next);
-  }
-  // The items a saved control carries: "ListCount", then "List1", "ItemData1" and so on (the
-  // items read stop at the first one missing).
+  // The colours and items a saved control carries: "ListCount", then "List1", "ItemData1" and
+  // so on (the items read stop at the first one missing).
   void readItems(ControlPropertyBag& bag) {
+    setBackColor(bag.readColor("BackColor", ui::kWindowColor));
+    setForeColor(bag.readColor("ForeColor", ui::kWindowTextColor));
     const std::int32_t n = bag.readLong("ListCount", 0);
     for (std::int32_t i = 1; i <= n; ++i) {
       const std::string suffix = std::to_string(i);
@@ -182,6 +198,10 @@ class ListFace : public IntrinsicControl {
     }
   }
   void writeItems(ControlPropertyBag& bag) const {
+    bag.WriteProperty("BackColor", Variant(static_cast<std::int32_t>(backColor())),
+                      Variant(static_cast<std::int32_t>(ui::kWindowColor)));
+    bag.WriteProperty("ForeColor", Variant(static_cast<std::int32_t>(foreColor())),
+                      Variant(static_cast<std::int32_t>(ui::kWindowTextColor)));
     bag.WriteProperty("ListCount", Variant(count()), Variant(std::int32_t{0}));
     for (std::int32_t i = 0; i < count(); ++i) {
       const std::string suffix = std::to_string(i + 1);
@@ -235,8 +255,6 @@ class ComboFace final : public ListFace {
   void readProperties(ControlPropertyBag& bag) override {
     const std::int32_t style = bag.readLong("Style", 0);
     if (style < 0 || style > 2) invalidValue("Style");
-    setBackColor(bag.readColor("BackColor", ui::kWindowColor));
-    setForeColor(bag.readColor("ForeColor", ui::kWindowTextColor));
     constexpr DWORD kTypes[] = {CBS_DROPDOWN, CBS_SIMPLE, CBS_DROPDOWNLIST};
     SetWindowLongPtr(hwnd_, GWL_STYLE,
                      (styleOf(hwnd_) & ~CBS_TYPEMASK) | kTypes[static_cast<std::size_t>(style)]);
@@ -252,10 +270,6 @@ class ComboFace final : public ListFace {
     bag.WriteProperty("Locked", Variant((styleOf(hwnd_) & CBS_LOCKED) != 0), Variant(false));
     if (style() != 2) bag.WriteProperty("Text", Variant(GetWindowText(hwnd_)), Variant(""));
     writeItems(bag);
-    bag.WriteProperty("BackColor", Variant(static_cast<std::int32_t>(backColor())),
-                      Variant(static_cast<std::int32_t>(ui::kWindowColor)));
-    bag.WriteProperty("ForeColor", Variant(static_cast<std::int32_t>(foreColor())),
-                      Variant(static_cast<std::int32_t>(ui::kWindowTextColor)));
   }
 
   friend struct ComboMembers;
@@ -291,23 +305,13 @@ struct ComboMembers {
 
 const DispatchTable& ComboFace::table() const {
   constexpr std::uint16_t get = DISPATCH_PROPERTYGET, getPut = get | DISPATCH_PROPERTYPUT;
-  using L = ListFace;
   using M = ComboMembers;
   static const DispatchMember own[] = {
       {"Text", 0, getPut, 0, 0, &M::text},
-      {"AddItem", 1, DISPATCH_METHOD, 1, 2, &L::addItemMember},
-      {"RemoveItem", 2, DISPATCH_METHOD, 1, 1, &L::removeItemMember},
-      {"Clear", 3, DISPATCH_METHOD, 0, 0, &L::clearMember},
-      {"List", 4, getPut, 1, 1, &L::listMember},
-      {"ListCount", 5, get, 0, 0, &L::listCountMember},
-      {"ListIndex", 6, getPut, 0, 0, &L::listIndexMember},
-      {"ItemData", 7, getPut, 1, 1, &L::itemDataMember},
-      {"NewIndex", 8, get, 0, 0, &L::newIndexMember},
-      {"Sorted", 9, get, 0, 0, &L::sortedMember},
       {"Locked", 10, getPut, 0, 0, &M::locked},
       {"Style", 11, get, 0, 0, &M::style},
   };
-  static const DispatchTable t(withCommonMembers(own));
+  static const DispatchTable t(withCommonMembers(withListMembers(own)));
   return t;
 }
 
@@ -353,8 +357,6 @@ class ListBoxFace final : public ListFace {
     const std::int32_t style = bag.readLong("Style", 0);
     const std::int32_t multiSelect = bag.readLong("MultiSelect", 0);
     if (style < 0 || style > 1 || multiSelect < 0 || multiSelect > 2) invalidValue("ListBox");
-    setBackColor(bag.readColor("BackColor", ui::kWindowColor));
-    setForeColor(bag.readColor("ForeColor", ui::kWindowTextColor));
     setStyleBits(LBS_CHECKBOXES, style == 1);
     setStyleBits(LBS_MULTIPLESEL, multiSelect == 1);
     setStyleBits(LBS_EXTENDEDSEL, multiSelect == 2);
@@ -374,10 +376,6 @@ class ListBoxFace final : public ListFace {
     bag.WriteProperty("Sorted", Variant((s & LBS_SORT) != 0), Variant(false));
     bag.WriteProperty("IntegralHeight", Variant(!(s & LBS_NOINTEGRALHEIGHT)), Variant(true));
     writeItems(bag);
-    bag.WriteProperty("BackColor", Variant(static_cast<std::int32_t>(backColor())),
-                      Variant(static_cast<std::int32_t>(ui::kWindowColor)));
-    bag.WriteProperty("ForeColor", Variant(static_cast<std::int32_t>(foreColor())),
-                      Variant(static_cast<std::int32_t>(ui::kWindowTextColor)));
   }
 
   friend struct ListBoxMembers;
@@ -450,19 +448,9 @@ struct ListBoxMembers {
 
 const DispatchTable& ListBoxFace::table() const {
   constexpr std::uint16_t get = DISPATCH_PROPERTYGET, getPut = get | DISPATCH_PROPERTYPUT;
-  using L = ListFace;
   using M = ListBoxMembers;
   static const DispatchMember own[] = {
       {"Text", 0, get, 0, 0, &M::text},
-      {"AddItem", 1, DISPATCH_METHOD, 1, 2, &L::addItemMember},
-      {"RemoveItem", 2, DISPATCH_METHOD, 1, 1, &L::removeItemMember},
-      {"Clear", 3, DISPATCH_METHOD, 0, 0, &L::clearMember},
-      {"List", 4, getPut, 1, 1, &L::listMember},
-      {"ListCount", 5, get, 0, 0, &L::listCountMember},
-      {"ListIndex", 6, getPut, 0, 0, &L::listIndexMember},
-      {"ItemData", 7, getPut, 1, 1, &L::itemDataMember},
-      {"NewIndex", 8, get, 0, 0, &L::newIndexMember},
-      {"Sorted", 9, get, 0, 0, &L::sortedMember},
       {"Selected", 10, getPut, 1, 1, &M::selected},
       {"SelCount", 11, get, 0, 0, &M::selCount},
       {"TopIndex", 12, getPut, 0, 0, &M::topIndex},
@@ -470,7 +458,7 @@ const DispatchTable& ListBoxFace::table() const {
       {"MultiSelect", 14, get, 0, 0, &M::multiSelect},
       {"IntegralHeight", 15, get, 0, 0, &M::integralHeight},
   };
-  static const DispatchTable t(withCommonMembers(own));
+  static const DispatchTable t(withCommonMembers(withListMembers(own)));
   return t;
 }
 

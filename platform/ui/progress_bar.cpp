@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "platform/ui/common_controls.h"
+#include "platform/ui/control_class.h"
 #include "platform/ui/control_metrics.h"
 #include "platform/ui/internal.h"
 #include "platform/ui/window_paint.h"
@@ -13,11 +14,6 @@ struct ProgressState : ui_detail::ControlState {
   std::int32_t low = 0, high = 100, pos = 0, step = 10;
   ProgressState() { foreColor = ui::kSelectionColor; }
 };
-
-ProgressState* progressState(HWND h) {
-  const auto* d = ui_detail::findWindowData(h);
-  return d ? dynamic_cast<ProgressState*>(d->control.get()) : nullptr;
-}
 
 // Answers the previous position.
 std::int32_t setPos(HWND h, ProgressState& s, std::int64_t pos) {
@@ -57,55 +53,58 @@ void paint(HWND h, ProgressState& s) {
   EndPaint(h, ps);
 }
 
-LRESULT progressProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (msg == WM_NCCREATE) {
-    auto* d = ui_detail::windowData(h);
-    if (!d) return 0;
-    d->control = std::make_unique<ProgressState>();
-    return DefWindowProc(h, msg, wParam, lParam);
-  }
-  ProgressState* s = progressState(h);
-  if (!s) return DefWindowProc(h, msg, wParam, lParam);
+std::optional<LRESULT> message(HWND h, ProgressState& s, UINT msg, WPARAM wParam, LPARAM lParam) {
   switch (msg) {
-    case WM_PAINT: paint(h, *s); return 0;
+    case WM_PAINT: paint(h, s); return 0;
     case WM_SIZE:
-    case WM_ENABLE: InvalidateRect(h, nullptr); break;
+    case WM_ENABLE: InvalidateRect(h, nullptr); return std::nullopt;
     case PBM_SETRANGE:
     case PBM_SETRANGE32: {
-      const PBRANGE was{s->low, s->high};
+      const PBRANGE was{s.low, s.high};
       if (msg == PBM_SETRANGE) {
-        s->low = static_cast<std::int16_t>(LOWORD(static_cast<std::uint64_t>(lParam)));
-        s->high = static_cast<std::int16_t>(HIWORD(static_cast<std::uint64_t>(lParam)));
+        s.low = static_cast<std::int16_t>(LOWORD(static_cast<std::uint64_t>(lParam)));
+        s.high = static_cast<std::int16_t>(HIWORD(static_cast<std::uint64_t>(lParam)));
       } else {
-        s->low = static_cast<std::int32_t>(wParam);
-        s->high = static_cast<std::int32_t>(lParam);
+        s.low = static_cast<std::int32_t>(wParam);
+        s.high = static_cast<std::int32_t>(lParam);
       }
-      setPos(h, *s, s->pos);
+      setPos(h, s, s.pos);
       InvalidateRect(h, nullptr);
       return static_cast<LRESULT>((was.iLow & 0xFFFF) | ((was.iHigh & 0xFFFF) << 16));
     }
     case PBM_GETRANGE:
-      if (lParam) *reinterpret_cast<PBRANGE*>(lParam) = PBRANGE{s->low, s->high};
-      return wParam ? s->low : s->high;
-    case PBM_SETPOS: return setPos(h, *s, static_cast<std::int32_t>(wParam));
+      if (lParam) *reinterpret_cast<PBRANGE*>(lParam) = PBRANGE{s.low, s.high};
+      return wParam ? s.low : s.high;
+    case PBM_SETPOS: return setPos(h, s, static_cast<std::int32_t>(wParam));
     case PBM_DELTAPOS:
-      return setPos(h, *s, static_cast<std::int64_t>(s->pos) + static_cast<std::int32_t>(wParam));
+      return setPos(h, s, static_cast<std::int64_t>(s.pos) + static_cast<std::int32_t>(wParam));
     case PBM_SETSTEP: {
-      const std::int32_t was = s->step;
-      s->step = static_cast<std::int32_t>(wParam);
+      const std::int32_t was = s.step;
+      s.step = static_cast<std::int32_t>(wParam);
       return was;
     }
     case PBM_STEPIT: {
-      std::int64_t next = static_cast<std::int64_t>(s->pos) + s->step;
-      if (next > s->high) next = s->low + (next - s->high);  // past the end: again from the start
-      if (next < s->low) next = s->high - (s->low - next);
-      return setPos(h, *s, next);
+      std::int64_t next = static_cast<std::int64_t>(s.pos) + s.step;
+      if (next > s.high) next = s.low + (next - s.high);  // past the end: again from the start
+      if (next < s.low) next = s.high - (s.low - next);
+      return setPos(h, s, next);
     }
-    case PBM_GETPOS: return s->pos;
-    default: break;
+    case PBM_GETPOS: return s.pos;
+    default: return std::nullopt;
   }
-  if (auto r = ui_detail::inputMessage(h, msg, wParam, lParam)) return *r;
-  return DefWindowProc(h, msg, wParam, lParam);
+}
+
+LRESULT progressProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
+  return ui_detail::controlClassProc(
+      h, msg, wParam, lParam,
+      []() -> std::unique_ptr<ui_detail::ControlState> {
+        return std::make_unique<ProgressState>();
+      },
+      std::nullopt,
+      [](HWND h, ui_detail::ControlState& c, UINT msg, WPARAM wParam, LPARAM lParam) {
+        auto& s = static_cast<ProgressState&>(c);
+        return message(h, s, msg, wParam, lParam);
+      });
 }
 
 }  // namespace

@@ -37,13 +37,6 @@ class ProgressFace final : public IntrinsicControl {
     SendMessage(hwnd_, PBM_SETRANGE32, position(min_), static_cast<LPARAM>(std::lround(max_)));
     SendMessage(hwnd_, PBM_SETPOS, position(value_));
   }
-  void setStyleBits(DWORD bits, bool on) {
-    const DWORD s = styleOf(hwnd_);
-    const DWORD next = on ? (s | bits) : (s & ~bits);
-    if (next == s) return;
-    SetWindowLongPtr(hwnd_, GWL_STYLE, next);
-    InvalidateRect(hwnd_, nullptr);
-  }
   void readProperties(ControlPropertyBag& bag) override {
     const double min = bag.readDouble("Min", 0), max = bag.readDouble("Max", 100);
     const std::int32_t scrolling = bag.readLong("Scrolling", 0);

@@ -7,6 +7,7 @@
 
 #include "platform/richtext/rich_text.h"
 #include "platform/ui/common_controls.h"
+#include "platform/ui/control_class.h"
 #include "platform/ui/control_metrics.h"
 #include "platform/ui/edit_core.h"
 #include "platform/ui/input_router.h"
@@ -467,18 +468,16 @@ std::optional<LRESULT> message(HWND h, RichEditState& s, UINT msg, WPARAM wParam
 }
 
 LRESULT richEditProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (msg == WM_NCCREATE) {
-    auto* d = ui_detail::windowData(h);
-    if (!d) return 0;
-    d->backColor = resolveColor(ui::kWindowColor);
-    d->control = std::make_unique<RichEditState>();
-    return DefWindowProc(h, msg, wParam, lParam);
-  }
-  RichEditState* s = richState(h);
-  if (!s) return DefWindowProc(h, msg, wParam, lParam);
-  if (auto r = message(h, *s, msg, wParam, lParam)) return *r;
-  if (auto r = ui_detail::inputMessage(h, msg, wParam, lParam)) return *r;
-  return DefWindowProc(h, msg, wParam, lParam);
+  return ui_detail::controlClassProc(
+      h, msg, wParam, lParam,
+      []() -> std::unique_ptr<ui_detail::ControlState> {
+        return std::make_unique<RichEditState>();
+      },
+      ui::kWindowColor,
+      [](HWND h, ui_detail::ControlState& c, UINT msg, WPARAM wParam, LPARAM lParam) {
+        auto& s = static_cast<RichEditState&>(c);
+        return message(h, s, msg, wParam, lParam);
+      });
 }
 
 }  // namespace

@@ -39,13 +39,6 @@ class RichTextBox final : public IntrinsicControl {
     return *m;
   }
   void changed(bool text) { ui::richEditModelChanged(hwnd_, text); }
-  void setStyleBits(DWORD bits, bool on) {
-    const DWORD s = styleOf(hwnd_);
-    const DWORD next = on ? (s | bits) : (s & ~bits);
-    if (next == s) return;
-    SetWindowLongPtr(hwnd_, GWL_STYLE, next);
-    InvalidateRect(hwnd_, nullptr);
-  }
   void setRightMargin(std::int32_t twips) {
     if (twips < 0) invalidValue("RightMargin");
     rightMargin_ = twips;

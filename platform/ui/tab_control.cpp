@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "platform/ui/common_controls.h"
+#include "platform/ui/control_class.h"
 #include "platform/ui/control_metrics.h"
 #include "platform/ui/input_router.h"
 #include "platform/ui/internal.h"
@@ -30,11 +31,6 @@ struct TabState : ui_detail::ControlState {
   FontSpec laidFont;
   TabState() { foreColor = ui::kButtonTextColor; }
 };
-
-TabState* tabState(HWND h) {
-  const auto* d = ui_detail::findWindowData(h);
-  return d ? dynamic_cast<TabState*>(d->control.get()) : nullptr;
-}
 
 int lineHeight(const TabState& s) { return std::max(1, currentTextMetric().lineHeight(s.font)); }
 
@@ -307,17 +303,14 @@ std::optional<LRESULT> message(HWND h, TabState& s, UINT msg, WPARAM wParam, LPA
 }
 
 LRESULT tabProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (msg == WM_NCCREATE) {
-    auto* d = ui_detail::windowData(h);
-    if (!d) return 0;
-    d->control = std::make_unique<TabState>();
-    return DefWindowProc(h, msg, wParam, lParam);
-  }
-  TabState* s = tabState(h);
-  if (!s) return DefWindowProc(h, msg, wParam, lParam);
-  if (auto r = message(h, *s, msg, wParam, lParam)) return *r;
-  if (auto r = ui_detail::inputMessage(h, msg, wParam, lParam)) return *r;
-  return DefWindowProc(h, msg, wParam, lParam);
+  return ui_detail::controlClassProc(
+      h, msg, wParam, lParam,
+      []() -> std::unique_ptr<ui_detail::ControlState> { return std::make_unique<TabState>(); },
+      std::nullopt,
+      [](HWND h, ui_detail::ControlState& c, UINT msg, WPARAM wParam, LPARAM lParam) {
+        auto& s = static_cast<TabState&>(c);
+        return message(h, s, msg, wParam, lParam);
+      });
 }
 
 }  // namespace

@@ -170,13 +170,6 @@ class TabStripFace final : public IntrinsicControl {
     if (header->code == TCN_SELCHANGE) raise("Click");
     return 0;
   }
-  void setStyleBits(DWORD bits, bool on) {
-    const DWORD s = styleOf(hwnd_);
-    const DWORD next = on ? (s | bits) : (s & ~bits);
-    if (next == s) return;
-    SetWindowLongPtr(hwnd_, GWL_STYLE, next);
-    InvalidateRect(hwnd_, nullptr);
-  }
   std::int32_t style() const {
     const DWORD s = styleOf(hwnd_);
     return (s & TCS_FLATBUTTONS) ? 2 : (s & TCS_BUTTONS) ? 1 : 0;

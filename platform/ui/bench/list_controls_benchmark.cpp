@@ -72,7 +72,8 @@ void BM_ToggleACheckListBySpace(benchmark::State& state) {
   ControlHost host(form.hWnd(), &form.scale());
   const HWND list = addStyled(host, ui::kListBoxProgId, 1, RECT{0, 0, 150, 300});
   for (int i = 0; i < 1000; ++i)
-    SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(("Bit " + std::to_string(i)).c_str()));
+    SendMessage(list, LB_ADDSTRING, 0,
+                reinterpret_cast<LPARAM>(("Bit " + std::to_string(i)).c_str()));
   SendMessage(list, LB_SETCURSEL, 500);
   SetFocus(list);
   serveListQueue();
