@@ -254,6 +254,8 @@ const DispatchTable& ListImage::dispatchTable() {
          auto& image = *static_cast<ListImage*>(p);
          ImageListFace& face = ownerOf(image);
          const std::int32_t style = a.value(3, Variant(std::int32_t{0})).toI4();
+         // Drawn normally, the see-through pixels show the control's BackColor.
+         ImageList_SetBkColor(face.handle(), resolveColor(face.backColor()));
          ImageList_Draw(face.handle(), static_cast<int>(face.positionOf(&image)),
                         static_cast<HDC>(a.value(0).toI4()), a.value(1, Variant(0)).toI4(),
                         a.value(2, Variant(0)).toI4(), style == 1 ? ILD_TRANSPARENT : ILD_NORMAL);

@@ -207,6 +207,15 @@ void onKey(HWND h, RichEditState& s, int vk) {
       [[fallthrough]];
     case VK_UP:
     case VK_DOWN: moveByLine(h, s, vk, shift); return;
+    case VK_PRIOR:
+    case VK_NEXT: {  // a page of lines
+      RECT c;
+      GetClientRect(h, &c);
+      const int lines = std::max(
+          1, (c.height() - 2 * inset(h)) / std::max(1, currentTextMetric().lineHeight(s.font)));
+      for (int i = 0; i < lines; ++i) moveByLine(h, s, vk == VK_PRIOR ? VK_UP : VK_DOWN, shift);
+      return;
+    }
     case VK_DELETE: after(h, s, core, shift ? core.cut() : core.deleteForward()); return;
     default: return;
   }

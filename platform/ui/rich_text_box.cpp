@@ -134,7 +134,8 @@ struct RichMembers {
   static Variant text(void* p, std::uint16_t k, DispatchArgs& a) {
     R& r = box(p);
     if (k != DISPATCH_PROPERTYPUT) return Variant(r.model().Text());
-    SetWindowText(r.hwnd_, a.putValue().toText());
+    const std::string v = a.putValue().toText();
+    if (v != r.model().Text()) SetWindowText(r.hwnd_, v);
     return Variant();
   }
   // TextRTF (sel false) or SelRTF (true): a text the model cannot read raises its error and
@@ -145,6 +146,7 @@ struct RichMembers {
     if (k != DISPATCH_PROPERTYPUT) return Variant(sel ? m.SelRTF() : m.TextRTF());
     const std::string v = a.putValue().toText();
     const std::string before = m.TextRTF();
+    if (!sel && v == before) return Variant();
     if (sel)
       m.SelRTF(v);
     else

@@ -7,6 +7,7 @@
 #include "platform/ui/control_metrics.h"
 #include "platform/ui/intrinsic_face.h"
 #include "platform/ui/keyed_items.h"
+#include "platform/ui/tooltip.h"
 
 namespace plat::ui_detail {
 namespace {
@@ -160,6 +161,7 @@ class TabStripFace final : public IntrinsicControl {
   DWORD windowStyle() const override { return WS_TABSTOP; }
 
   std::optional<LRESULT> onMessage(UINT msg, WPARAM, LPARAM lParam) override {
+    if (msg == WM_MOUSEMOVE) showTabToolTip(pointOf(lParam));
     if (msg != OCM_NOTIFY || !lParam) return std::nullopt;
     const auto* header = reinterpret_cast<const NMHDR*>(lParam);
     if (header->code == TCN_SELCHANGING) {
@@ -169,6 +171,22 @@ class TabStripFace final : public IntrinsicControl {
     }
     if (header->code == TCN_SELCHANGE) raise("Click");
     return 0;
+  }
+  // The tooltip over a tab is the tab's ToolTipText where it has one, else the control's own.
+  void showTabToolTip(POINT at) {
+    std::string text;
+    for (const auto& tab : tabs_) {
+      const RECT r = tabRect(*tab);
+      if (at.x >= r.left && at.x < r.right && at.y >= r.top && at.y < r.bottom) text = tab->toolTip;
+    }
+    if (!text.empty()) {
+      if (!showingTabTip_) ownTip_ = ui::toolTipText(hwnd_);
+      showingTabTip_ = true;
+      ui::setToolTipText(hwnd_, text);
+    } else if (showingTabTip_) {
+      showingTabTip_ = false;
+      ui::setToolTipText(hwnd_, ownTip_);
+    }
   }
   std::int32_t style() const {
     const DWORD s = styleOf(hwnd_);
@@ -239,6 +257,8 @@ class TabStripFace final : public IntrinsicControl {
   friend struct TabStripMembers;
   std::vector<ComPtr<TabItem>> tabs_;
   ComPtr<IDispatch> imageList_;
+  std::string ownTip_;
+  bool showingTabTip_ = false;
   std::int32_t tabWidthStyle_ = 0;
   double fixedWidth_ = 0;
 };

@@ -11,6 +11,7 @@
 #include "platform/draw/image_picture.h"
 #include "platform/draw/raster_target.h"
 #include "platform/ui/common_controls.h"
+#include "platform/ui/control_metrics.h"
 #include "platform/ui/intrinsic_controls.h"
 #include "platform/ui/tests/intrinsic_fixture.h"
 #include "testing/error_of.h"
@@ -153,6 +154,21 @@ TEST_F(TabStripTest, ClientAreaLiesInsideTheFrameBelowOrAboveTheHeader) {
   EXPECT_DOUBLE_EQ(get("tabs", "ClientTop").toR8(), 2.0 * 15);
   EXPECT_DOUBLE_EQ(get("tabs", "ClientHeight").toR8(), 173.0 * 15);
   EXPECT_EQ(errorOf([&] { put("tabs", "Placement", Variant(std::int32_t{2})); }), 380);
+}
+
+TEST_F(TabStripTest, ATabsToolTipTextShowsOverItsHeader) {
+  const HWND h = strip(RECT{0, 0, 300, 150});
+  put("tabs", "ToolTipText", Variant("The pages"));
+  addTab("a", "General");
+  putProperty(addTab("b", "Limits").objectPtr(), "ToolTipText", Variant("Range limits"));
+  const RECT second = tabRect(h, 1), first = tabRect(h, 0);
+  ui.moveTo(h, second.left + 4, second.top + 4);
+  ui.advance(ui::kTooltipRestMs);
+  EXPECT_EQ(ui.tooltip(), "Range limits");
+  ui.moveTo(form.hWnd(), 10, 170);  // off the strip, then onto a tab without one
+  ui.moveTo(h, first.left + 4, first.top + 4);
+  ui.advance(ui::kTooltipRestMs);
+  EXPECT_EQ(ui.tooltip(), "The pages");
 }
 
 TEST_F(TabStripTest, MultiRowWrapsTabsAndTheClientAreaMovesDown) {
