@@ -14,8 +14,15 @@
 //   from the control's top left), KeyDown and KeyUp (KeyCode by reference, Shift), KeyPress
 //   (KeyAscii by reference: 0 swallows the character), and each control's own; GotFocus and
 //   LostFocus are raised as the focus comes and goes.
+// - Every control has a Font (an object of platform/draw/font_object.h, the container's ambient
+//   font until it is given one): kept in its saved properties as "Font" (written when it is not
+//   the ambient font), assigned by reference (the controls given one object share it, and a
+//   change of the object shows on each), another value than a font object raises 380.
+//   FontName, FontSize and FontBold read the font and change the object.
 // - Text box ("PlatUi.TextBox", the edit class): Text, SelStart, SelLength, SelText, MaxLength,
-//   Locked, PasswordChar, MultiLine (fixed when the window is made), ScrollBars (kept),
+//   Locked, PasswordChar, MultiLine (fixed when the window is made), ScrollBars (fixed so too:
+//   1 horizontal, 2 vertical, 3 both; a multi-line box's own bars, a horizontal one ending the
+//   wrapping; a single-line box keeps it and shows none),
 //   Alignment (0 left, 1 right, 2 centre), BorderStyle (0 none, 1 fixed single) with
 //   Appearance (0 flat, 1 3-D), HideSelection, BackColor, ForeColor, FontName, FontSize,
 //   FontBold, hWnd; Change after every change of the text (EN_CHANGE).
@@ -43,9 +50,13 @@
 // - Label ("PlatUi.Label", windowless: its container paints it and never gives it the focus):
 //   Caption (CR LF breaks lines; it wraps at the label's width unless AutoSize without
 //   WordWrap), Alignment (0 left, 1 right, 2 centre), BackStyle (0 transparent: the
-//   container's pixels show; 1 opaque), BorderStyle, AutoSize and WordWrap (kept), UseMnemonic
-//   ("&" marks shown as they are when False), Enabled (disabled text embossed), BackColor,
-//   ForeColor, the font; Click, DblClick and the mouse events.
+//   container's pixels show; 1 opaque), BorderStyle, AutoSize (the size follows the caption,
+//   the top left corner stays: without WordWrap its widest line and its lines, with WordWrap
+//   the width stays and the height takes the wrapped lines; also as it is added), WordWrap,
+//   UseMnemonic (True: the "&" key is the label's access key, which passes the focus to the
+//   next control after the label in its container's tab order; False: "&" marks shown as they
+//   are), Enabled (disabled text embossed, no access key), BackColor, ForeColor, the font;
+//   Click, DblClick and the mouse events.
 // - Picture box ("PlatUi.PictureBox"): a window and a container of controls placed in its own
 //   scale: ScaleMode, ScaleLeft, ScaleTop, ScaleWidth, ScaleHeight. A control's Left and Top
 //   (its extender's) are its offset in the client area plus ScaleLeft and ScaleTop; changing

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/dispatch/dispatch.h"
+#include "platform/draw/font_object.h"
 #include "platform/ui/control_host.h"
 #include "platform/ui/internal.h"
 
@@ -31,7 +32,8 @@ inline constexpr ControlEvent kMouseMoveEvent = describeEvent("MouseMove", -606,
 inline constexpr ControlEvent kMouseUpEvent = describeEvent("MouseUp", -607, kMouseEventArgs);
 
 class IntrinsicControl : public Implements<IHostedControl, IControlEvents, IDispatch>,
-                         public ControlFace {
+                         public ControlFace,
+                         private FontListener {
  public:
   ~IntrinsicControl() override;
 
@@ -71,6 +73,10 @@ class IntrinsicControl : public Implements<IHostedControl, IControlEvents, IDisp
 
   const FontSpec& font() const { return font_; }
   void setFont(const FontSpec& font);
+  // The Font object (made from the font on first use). Assigning one shares it: a change of
+  // any of its properties shows on the control.
+  IFontObject* fontObject();
+  void setFontObject(ComPtr<IFontObject> font);
   COLORREF foreColor() const { return foreColor_; }
   void setForeColor(COLORREF color);
   COLORREF backColor() const { return backColor_; }
@@ -127,7 +133,10 @@ class IntrinsicControl : public Implements<IHostedControl, IControlEvents, IDisp
   static LRESULT faceSubclass(HWND h, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                               DWORD_PTR refData);
   void made();
+  void FontChanged(std::string_view property) override;
+  FontSpec ambientFont() const;
   FontSpec font_;
+  ComPtr<IFontObject> fontObject_;
   COLORREF foreColor_;
   COLORREF backColor_;
   bool ready_ = false;
@@ -148,9 +157,10 @@ class WindowlessFace : public IntrinsicControl, public WindowlessControl {
   HWND containerWindow() const override { return container_; }
   // The scale of the container the control is placed in (twips when it has none).
   const ScaleSpace& containerScaleSpace() const;
-  // Places the control at a rectangle of its container's client area, in pixels (nothing while
-  // the host is still adding it).
+  // Places the control at a rectangle of its container's client area, in pixels.
   void placeAt(const RECT& pixels);
+  // Its place in its container's client area, in pixels (nullopt without a site).
+  std::optional<RECT> currentPlace() const;
 
   HWND container_ = 0;
 };
