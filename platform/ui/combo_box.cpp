@@ -36,6 +36,7 @@ struct ComboState : ui_detail::ControlState {
   bool sizing = false;
   bool settingText = false;
   bool ready = false;  // past WM_CREATE: the edit field may be made
+  bool makingEdit = false;
   ComboState() { foreColor = ui::kWindowTextColor; }
 };
 
@@ -68,10 +69,12 @@ LRESULT editSubclass(HWND h, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, D
 // CBS_UPPERCASE, read-only while locked; the window's height follows the font.
 void sync(HWND h, ComboState& s) {
   const bool wantEdit = comboType(h) != CBS_DROPDOWNLIST;
-  if (wantEdit && !s.edit) {
+  if (wantEdit && !s.edit && !s.makingEdit) {
     ui::registerEditClass();
+    s.makingEdit = true;  // the new child's notification comes back here
     s.edit = CreateWindowEx(0, kEditClass, "", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 0, 0, 10, 10,
                             h, kEditId);
+    s.makingEdit = false;
     SetWindowSubclass(s.edit, &editSubclass, 1, static_cast<DWORD_PTR>(h));
     if (auto* ed = ui_detail::findWindowData(s.edit); ed && ed->control) ed->control->font = s.font;
     if (auto* d = ui_detail::findWindowData(h)) ui_detail::windowData(s.edit)->face = d->face;
