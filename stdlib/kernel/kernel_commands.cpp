@@ -12,6 +12,7 @@
 #include "stdlib/infra/empty_error_handler.h"
 #include "stdlib/infra/xml_converter_detail.h"
 #include "stdlib/kernel/kernel_trace.h"
+#include "stdlib/workerdb/worker_db.h"
 
 namespace VXRHCRVH__000Vav {
 
@@ -813,6 +814,8 @@ ComPtr<_CTransactionDef> CHARTKernel::FindReadCommand(_CDefinition* Definition,
     const KeptReads* kept = nullptr;  // a kept command's reads, for the first pass
   };
   const std::string wanted = readKey(Definition);
+  // The worker database's look-up of a command's in-recursion flag by a name the search has.
+  const ComPtr<IStoredReading> stored = plat::query<IStoredReading>(p.db);
   std::vector<Seen> seen(static_cast<std::size_t>(count > 0 ? count + 1 : 1));
   for (int pass = 1; pass <= 2; ++pass) {
     bool skipping = Trans != nullptr;
@@ -829,10 +832,15 @@ ComPtr<_CTransactionDef> CHARTKernel::FindReadCommand(_CDefinition* Definition,
       const bool isPrevious = skipping && sameDefinition(c.get(), prevDef.get());
       if (skipping && !isPrevious) continue;
       skipping = false;
-      if (p.db->IsCommandInRecursion(c.get())) continue;
-      // The name, asked for once (an uninitialised definition raises where the search asks).
-      const std::string name = isPrevious ? std::string() : c->Name();
-      ComPtr<_CCommand> k = isPrevious ? prevCommand : searchCommand(p, c.get(), false, &name);
+      // The name, asked for once; an uninitialised definition has none (it raises where the
+      // search asks for it).
+      const bool named = c->Kind() >= 0;
+      const std::string name = named ? c->Name() : std::string();
+      if (stored && named ? stored->CommandInRecursionNamed(name)
+                          : p.db->IsCommandInRecursion(c.get()))
+        continue;
+      ComPtr<_CCommand> k =
+          isPrevious ? prevCommand : searchCommand(p, c.get(), false, named ? &name : nullptr);
       const bool again = pass == 2 && known.got;
       if (pass == 1) known.got = true;
       if (!k || k->Operation() != ddcoTRead) continue;
