@@ -10,8 +10,8 @@
 // - when<Variable, Code> reads Variable anew on every test and holds while it equals Code (an
 //   empty value counts as 0, a Null one matches nothing). whenAgain is the same test as a
 //   condition of its own, for a block that tests again right after a block of the same test.
-// - historyColumn gives one variable row per row of the 19-row event history, each shown while
-//   that row holds an event: its marker (Marker1 to Marker19), read anew, is above 0.
+// - perHistoryEntry shows each of the status history's 19 entry variables while the entry's
+//   marker, read anew, is above 0 (an empty value counts as 0).
 #pragma once
 
 #include <array>
@@ -63,20 +63,22 @@ bool whenAgain(const Context& c) {
   return readEquals(c, Variable.view(), {Code});
 }
 
-inline constexpr std::size_t kHistoryRows = 19;
-template <std::size_t Row>
-bool historyRowFilled(const Context& c) {
-  return readAbove(c, kRun<"Marker", 1, kHistoryRows>[Row], 0);
+// The status history's shown entry K (0 to 18) is filled: its marker (Marker1 to Marker19), read
+// anew on every test, is above 0.
+template <std::size_t K>
+bool historyEntryFilled(const Context& c) {
+  return readAbove(c, kRun<"Marker", 1, 19>[K], 0);
 }
-inline constexpr auto kHistoryRowFilled = []<std::size_t... Row>(std::index_sequence<Row...>) {
-  return std::array<Condition, kHistoryRows>{&historyRowFilled<Row>...};
+template <std::size_t... K>
+constexpr std::array<Condition, 19> historyEntryConditions(std::index_sequence<K...>) {
+  return {&historyEntryFilled<K>...};
 }
-(std::make_index_sequence<kHistoryRows>{});
-constexpr std::array<MenuItemRow, kHistoryRows> historyColumn(
-    const std::array<std::string_view, kHistoryRows>& column) {
-  std::array<MenuItemRow, kHistoryRows> out{};
-  for (std::size_t row = 0; row < kHistoryRows; ++row)
-    out[row] = v(column[row], 0, kHistoryRowFilled[row]);
+inline constexpr auto kHistoryEntryFilled = historyEntryConditions(std::make_index_sequence<19>());
+// The variables of the 19 entries, each shown while its entry is filled.
+constexpr std::array<MenuItemRow, 19> perHistoryEntry(
+    const std::array<std::string_view, 19>& list) {
+  std::array<MenuItemRow, 19> out{};
+  for (std::size_t k = 0; k < 19; ++k) out[k] = v(list[k], 0, kHistoryEntryFilled[k]);
   return out;
 }
 

@@ -1,51 +1,55 @@
 // The model's own method bodies but the history's: the resets, the loop test, the DAC trim and
-// the way back from a fixed loop current (the Kestrel R2's forms with this model's reference
-// sites), the new echo rejection profile, the revision check and the two value copies.
+// the way back from a fixed loop current (the shared bodies with this model's reference sites),
+// the new echo rejection profile (the Kestrel R2's form), the revision check and the two value
+// copies.
 #include <cstdint>
 #include <string_view>
 
+#include "drivers/common/loop_bodies.h"
 #include "drivers/common/method_run.h"
 #include "drivers/common/references.h"
+#include "drivers/common/service_bodies.h"
 #include "drivers/kestrel/kestrel1_bodies.h"
 #include "drivers/kestrelr2/kestrel_body_forms.h"
 
 namespace Kestrel::Bodies {
 
 using namespace DriverFramework;
-using KestrelR2::Bodies::DacTrimSites;
 using KestrelR2::Bodies::EchoProfileForm;
-using KestrelR2::Bodies::LoopTestSites;
+using LoopBodies::LoopCurrentSites;
+using ServiceBodies::ResetSpec;
 
 namespace {
 
-// The reset types (`reset_type`) and the form of each reset.
-constexpr std::int16_t kTemperatures = 0, kSafeZoneAlarm = 1, kConfiguration = 3, kFactory = 4,
-                       kHistory = 5, kEchoWarning = 6;
-constexpr bool kLong = true, kShort = false;
+// The resets by the values of `reset_type`, each with command 253; none saves values.
+constexpr std::int16_t kReset = 253;
+constexpr ResetSpec kTemperatures{kReset, 0, false, false}, kSafeZoneAlarm{kReset, 1, true, false},
+    kConfiguration{kReset, 3, true, false}, kFactory{kReset, 4, true, false},
+    kHistory{kReset, 5, false, false}, kEchoWarning{kReset, 6, true, false};
 
-template <std::int16_t Type, bool WithLoopTexts>
+template <const ResetSpec& Spec>
 void reset(MethodRun& run) {
-  KestrelR2::Bodies::reset(run, Type, WithLoopTexts);
+  ServiceBodies::reset(run, Spec);
 }
 
 // The loop current dynamic_variables[1].ANALOG_VALUE at one place of the common-practice
 // methods: the element's site and the member's, six columns on.
-constexpr BodyReference loopCurrentAt(std::string_view source, std::int32_t line,
-                                      std::int32_t column) {
-  return BodyReference{.array = "dynamic_variables",
-                       .element = {line, column, source},
-                       .member = "ANALOG_VALUE",
-                       .memberSite = {line, column + 6, source}};
-}
 constexpr BodyReference methodsAt(std::int32_t line, std::int32_t column) {
-  return loopCurrentAt(kCommonMethodsSource, line, column);
+  return LoopBodies::loopCurrentAt(line, column, column + 6, kCommonMethodsSource);
 }
-constexpr LoopTestSites kLoopTestSites{methodsAt(64, 79), methodsAt(68, 79), methodsAt(73, 103),
-                                       methodsAt(107, 84)};
-constexpr DacTrimSites kDacTrimSites{methodsAt(152, 63), methodsAt(165, 69), methodsAt(191, 63),
-                                     methodsAt(169, 95), methodsAt(171, 71), methodsAt(203, 95),
-                                     methodsAt(205, 71)};
-constexpr BodyReference kLeaveAt = loopCurrentAt(kCommonTablesSource, 435, 63);
+constexpr LoopCurrentSites kLoopSites{
+    .loopTestAt4mA = methodsAt(64, 79),
+    .loopTestAt20mA = methodsAt(68, 79),
+    .loopTestOther = methodsAt(73, 103),
+    .loopTestFixed = methodsAt(107, 84),
+    .leave = LoopBodies::loopCurrentAt(435, 63, 69, LoopBodies::kCommonTablesSource),
+    .trimAt4mA = methodsAt(152, 63),
+    .trimId = methodsAt(165, 69),
+    .trimAt20mA = methodsAt(191, 63),
+    .zeroMeter = methodsAt(169, 95),
+    .zeroLevel = methodsAt(171, 71),
+    .gainMeter = methodsAt(203, 95),
+    .gainLevel = methodsAt(205, 71)};
 
 // The progress text as the method gives it ("% %%" and all); the read-back takes every
 // location transaction and the strengths of the echo rejection and factory profiles.
@@ -62,34 +66,33 @@ constexpr std::string_view kRevisionMismatch =
 }  // namespace
 
 void TempReset(const Context& c, _CObject* obj, bool inAbort) {
-  runBody(c, obj, inAbort, &reset<kTemperatures, kShort>);
+  runBody(c, obj, inAbort, &reset<kTemperatures>);
 }
 void SZAlarmReset(const Context& c, _CObject* obj, bool inAbort) {
-  runBody(c, obj, inAbort, &reset<kSafeZoneAlarm, kLong>);
+  runBody(c, obj, inAbort, &reset<kSafeZoneAlarm>);
 }
 void ConfigReset(const Context& c, _CObject* obj, bool inAbort) {
-  runBody(c, obj, inAbort, &reset<kConfiguration, kLong>);
+  runBody(c, obj, inAbort, &reset<kConfiguration>);
 }
 void FactoryReset(const Context& c, _CObject* obj, bool inAbort) {
-  runBody(c, obj, inAbort, &reset<kFactory, kLong>);
+  runBody(c, obj, inAbort, &reset<kFactory>);
 }
 void HistReset(const Context& c, _CObject* obj, bool inAbort) {
-  runBody(c, obj, inAbort, &reset<kHistory, kShort>);
+  runBody(c, obj, inAbort, &reset<kHistory>);
 }
 void EchoWarningReset(const Context& c, _CObject* obj, bool inAbort) {
-  runBody(c, obj, inAbort, &reset<kEchoWarning, kLong>);
+  runBody(c, obj, inAbort, &reset<kEchoWarning>);
 }
 
 void DacTrim(const Context& c, _CObject* obj, bool inAbort) {
-  runBody(c, obj, inAbort, [](MethodRun& run) { KestrelR2::Bodies::dacTrim(run, kDacTrimSites); });
+  runBody(c, obj, inAbort, [](MethodRun& run) { LoopBodies::dacTrim(run, kLoopSites); });
 }
 void LoopTest(const Context& c, _CObject* obj, bool inAbort) {
-  runBody(c, obj, inAbort,
-          [](MethodRun& run) { KestrelR2::Bodies::loopTest(run, kLoopTestSites); });
+  runBody(c, obj, inAbort, [](MethodRun& run) { LoopBodies::loopTest(run, kLoopSites); });
 }
 void LeaveFixedCurrentMode(const Context& c, _CObject* obj, bool inAbort) {
   runBody(c, obj, inAbort,
-          [](MethodRun& run) { KestrelR2::Bodies::leaveFixedCurrentMode(run, kLeaveAt); });
+          [](MethodRun& run) { LoopBodies::leaveFixedCurrentMode(run, kLoopSites); });
 }
 
 void NewEchoRejectionProfile(const Context& c, _CObject* obj, bool inAbort) {
@@ -99,7 +102,7 @@ void NewEchoRejectionProfile(const Context& c, _CObject* obj, bool inAbort) {
 
 void CheckTransmitterRev(const Context& c, _CObject* obj, bool inAbort) {
   runBody(c, obj, inAbort, [](MethodRun& run) {
-    KestrelR2::Bodies::checkTransmitterRev(run, kHighestMatchingRevision, kRevisionMismatch);
+    ServiceBodies::checkTransmitterRev(run, kHighestMatchingRevision, kRevisionMismatch);
   });
 }
 

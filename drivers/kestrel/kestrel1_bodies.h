@@ -1,7 +1,7 @@
 // The bodies of the DD methods that are the model Kestrel's own, one C++ procedure per DD method;
 // the bodies whose steps are another model's are bound to that model's procedures
 // (kestrel1_methods.cpp). Several run the Kestrel R2's body forms with this model's parameters
-// (drivers/kestrelr2/kestrel_body_forms.h).
+// (drivers/kestrelr2/kestrel_body_forms.h) or the bodies several models share (drivers/common).
 //
 // Contract:
 // - Each procedure is the MethodBody of the DD method named beside it; the method block binds
@@ -21,7 +21,6 @@ namespace Kestrel {
 
 // The DD include files the bodies' references sit in.
 inline constexpr std::string_view kCommonMethodsSource = "C:\\Corvane\\DD\\HCF\\common_methods.ddl";
-inline constexpr std::string_view kCommonTablesSource = "C:\\Corvane\\DD\\HCF\\common_tables.ddl";
 inline constexpr std::string_view kHistorySource = "C:\\Corvane\\DD\\Kestrel\\kestrel_history.ddl";
 
 }  // namespace Kestrel

@@ -169,11 +169,11 @@ constexpr MenuItemRow kExtendedDiagnostics[] = {
 // The event history: the read and the clear, and each filled row's status, time and duration.
 constexpr auto kStatusHistory =
     join(rows({run("__VXR__CRV_History_Read_Method"), v("Status_event_local")}),
-         historyColumn(kRun<"Status_event", 1, 19>),
+         perHistoryEntry(kRun<"Status_event", 1, 19>),
          rows({run("__VXR__CRV_History_Clear_Method"), v("RunTime")}),
-         historyColumn(kRun<"Time_Occurred", 1, 19>),
+         perHistoryEntry(kRun<"Time_Occurred", 1, 19>),
          rows({v("EventsFound"), v("CRV_History_Status_viewer")}),
-         historyColumn(kRun<"Duration", 1, 19>));
+         perHistoryEntry(kRun<"Duration", 1, 19>));
 static_assert(kStatusHistory.size() == 63);
 
 // ---- description, review and process values -------------------------------------------------

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <utility>
 
 #include "drivers/common/menu_rows.h"
 #include "drivers/common/name_lists.h"
@@ -332,11 +333,11 @@ constexpr MenuItemRow kDynamicParametersTrend[] = {v("level_Trend", kReadOnly),
 // The status history: each entry's status, run time and duration while its marker is above 0.
 constexpr auto kStatusHistory =
     join(rows({run("__VXR__CRV_History_Read_Method"), v("Current_status_hist")}),
-         historyColumn(kRun<"Status_event", 1, 19>),
+         perHistoryEntry(kRun<"Status_event", 1, 19>),
          rows({run("__VXR__CRV_History_Clear_Method"), v("RunTime")}),
-         historyColumn(kRun<"Time_Occurred", 1, 19>),
+         perHistoryEntry(kRun<"Time_Occurred", 1, 19>),
          rows({v("EnteredPassword"), v("CRV_History_Status_viewer")}),
-         historyColumn(kRun<"Duration", 1, 19>));
+         perHistoryEntry(kRun<"Duration", 1, 19>));
 static_assert(kStatusHistory.size() == 63);
 
 // ---- upload and review lists ----------------------------------------------------------------

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <utility>
 
-#include "drivers/common/tests/library_model_benchmarks.h"
 #include "drivers/common/tests/model_benchmarks.h"
+#include "drivers/common/tests/model_run_benchmarks.h"
 #include "drivers/kestrel/kestrel1_driver.h"
 
 namespace {
@@ -20,11 +20,16 @@ constexpr std::string_view kProject = "VXRHCRV56E20101";
 // conditional item of the menus stands.
 void BM_ComputeKestrel70Menus(benchmark::State& state) {
   static constexpr std::pair<std::string_view, int> kHeld[] = {
-      {"measure_type", 1},  {"primary_variable_code", 1}, {"Marker1", 1},  {"Marker2", 1},
-      {"Marker3", 1},       {"Marker4", 1},               {"Marker5", 1},  {"Marker6", 1},
-      {"Marker7", 1},       {"Marker8", 1},               {"Marker9", 1},  {"Marker10", 1},
-      {"Marker11", 1},      {"Marker12", 1},              {"Marker13", 1}, {"Marker14", 1},
-      {"Marker15", 1},      {"Marker16", 1},              {"Marker17", 1}, {"Marker18", 1},
+      {"measure_type", 1}, {"primary_variable_code", 1},
+      {"Marker1", 1},      {"Marker2", 1},
+      {"Marker3", 1},      {"Marker4", 1},
+      {"Marker5", 1},      {"Marker6", 1},
+      {"Marker7", 1},      {"Marker8", 1},
+      {"Marker9", 1},      {"Marker10", 1},
+      {"Marker11", 1},     {"Marker12", 1},
+      {"Marker13", 1},     {"Marker14", 1},
+      {"Marker15", 1},     {"Marker16", 1},
+      {"Marker17", 1},     {"Marker18", 1},
       {"Marker19", 1}};
   driver_framework_tests::fillMenusOnTheLibrarysKernel(state, VXRHCRV56E20101::kDriver, kHeld);
 }

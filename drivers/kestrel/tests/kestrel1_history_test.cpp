@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "drivers/kestrelr2/tests/kestrel_method_model.h"
+#include "drivers/common/tests/method_model.h"
 #include "testing/test_driver/test_driver.h"
 
 namespace {
@@ -24,10 +24,10 @@ void append(std::vector<std::uint8_t>& to, const std::vector<std::uint8_t>& more
 
 // A device whose present status is 7 after its run time (1000 s unless given), with earlier
 // events of status 10 + k at 100 k seconds, lasting k hours; a read takes at most Max events.
-struct HistoryModel : kestrel_tests::KestrelMethodModel {
+struct HistoryModel : driver_tests::MethodModel {
   explicit HistoryModel(std::int16_t max = 19, float runTime = 1000.0f,
                         std::uint8_t runUnits = kSeconds)
-      : KestrelMethodModel("VXRHCRV56E20101") {
+      : MethodModel("VXRHCRV56E20101.DDDataModel") {
     holds("CRV_History_MaxNumberOfEvents", plat::Variant(max));
     holds("RunTime", plat::Variant(0.0f));
     holds("Runtime_units", plat::Variant(std::int16_t{kSeconds}));

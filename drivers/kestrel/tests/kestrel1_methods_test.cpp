@@ -7,23 +7,23 @@
 #include <string>
 #include <vector>
 
-#include "drivers/kestrelr2/tests/kestrel_method_model.h"
+#include "drivers/common/tests/method_model.h"
 #include "testing/test_driver/test_driver.h"
 
 namespace {
 
-using kestrel_tests::kNotePrompt;
-using kestrel_tests::kWarningPrompt;
-using kestrel_tests::padded;
+using driver_tests::kNotePrompt;
+using driver_tests::kWarningPrompt;
+using driver_tests::padded;
 using Strings = std::vector<std::string>;
 
 constexpr const char* kSure = "Are You Sure?";
 const std::string kReturning = padded("Returning fld dev to original output");
 
-struct KestrelModel : kestrel_tests::KestrelMethodModel {
+struct KestrelModel : driver_tests::MethodModel {
   // The values the prompts and the refresh relations read, held as a read gives them, so that
   // no read of them comes between.
-  KestrelModel() : KestrelMethodModel("VXRHCRV56E20101") {
+  KestrelModel() : MethodModel("VXRHCRV56E20101.DDDataModel") {
     holds("measure_type", plat::Variant(std::int16_t{1}));
     holds("level_units", plat::Variant(std::int16_t{45}));
   }

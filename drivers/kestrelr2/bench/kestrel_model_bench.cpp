@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "drivers/common/tests/library_model_benchmarks.h"
+#include "drivers/common/tests/model_run_benchmarks.h"
 #include "drivers/kestrelr2/tests/kestrel_method_model.h"
 #include "testing/doubles/recording_tracer.h"
 #include "testing/test_driver/test_driver.h"
@@ -23,6 +23,7 @@ void BM_BuildTheKestrelComponentModel(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildTheKestrelComponentModel)->Unit(benchmark::kMillisecond);
 
+// The driver's upload list, read again on every iteration; items are transactions.
 void BM_KestrelEmulatedUploadPerTransaction(benchmark::State& state) {
   driver_framework_tests::emulatedUploadPerTransaction(state, kProject);
 }

@@ -1,6 +1,6 @@
-// The benchmark bodies of a model in the library: building its component model as the business
-// object does, and the upload job against its in-process emulated device per HART transaction
-// (the driver's upload list read again on every iteration).
+// The benchmark bodies of a model served in the library: building its component model as the
+// business object does, and the upload job against the model's in-process emulated device (its
+// built-in profile), counted per HART transaction.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -22,6 +22,7 @@ inline void buildComponentModel(benchmark::State& state, std::string_view projec
     benchmark::DoNotOptimize(testing_support::buildAndEndComponentModel(project));
 }
 
+// The driver's upload list, read again on every iteration; items are transactions.
 inline void emulatedUploadPerTransaction(benchmark::State& state, std::string_view project) {
   testing_support::registerServersForProcess({"VXRAsynchronizer"});
   testing_support::EmulatedJobEngine m(project);
