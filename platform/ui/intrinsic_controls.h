@@ -45,8 +45,10 @@
 // - Option button ("PlatUi.OptionButton"): Caption, Value (True clears the other option buttons
 //   of its container), Style; Click when it becomes True. The arrows move among the option
 //   buttons of one container.
-// - Frame ("PlatUi.Frame", a group box): Caption; a container of controls (placed in twips of
-//   its client area); disabling it stops the input to its controls, whose Enabled stays.
+// - Frame ("PlatUi.Frame", a group box): Caption; BorderStyle (0: neither edge nor caption, 1)
+//   and Appearance (0: a flat edge, 1: etched), which move none of its controls; a container
+//   of controls (placed in twips of its client area); disabling it stops the input to its
+//   controls, whose Enabled stays.
 // - Label ("PlatUi.Label", windowless: its container paints it and never gives it the focus):
 //   Caption (CR LF breaks lines; it wraps at the label's width unless AutoSize without
 //   WordWrap), Alignment (0 left, 1 right, 2 centre), BackStyle (0 transparent: the
