@@ -18,7 +18,9 @@
 //   font until it is given one): kept in its saved properties as "Font" (written when it is not
 //   the ambient font), assigned by reference (the controls given one object share it, and a
 //   change of the object shows on each), another value than a font object raises 380.
-//   FontName, FontSize and FontBold read the font and change the object.
+//   FontName, FontSize and FontBold read the font and change the object. Saved properties
+//   without a "Font" (a design table's) may give FontName, FontSize, FontBold, FontItalic and
+//   FontUnderline over the ambient font (an empty name or a size out of range: 380).
 // - Text box ("PlatUi.TextBox", the edit class): Text, SelStart, SelLength, SelText, MaxLength,
 //   Locked, PasswordChar, MultiLine (fixed when the window is made), ScrollBars (fixed so too:
 //   1 horizontal, 2 vertical, 3 both; a multi-line box's own bars, a horizontal one ending the

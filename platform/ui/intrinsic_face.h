@@ -128,6 +128,9 @@ class IntrinsicControl : public Implements<IHostedControl, IControlEvents, IDisp
   void made();
   void FontChanged(std::string_view property) override;
   FontSpec ambientFont() const;
+  // The saved "Font", or else the font of the design properties FontName, FontSize, FontBold,
+  // FontItalic and FontUnderline over the ambient one.
+  ComPtr<IFontObject> readFontProperties(ControlPropertyBag& bag) const;
   FontSpec font_;
   ComPtr<IFontObject> fontObject_;
   COLORREF foreColor_;
