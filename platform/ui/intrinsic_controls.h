@@ -80,6 +80,35 @@
 //   rounded rectangle, 5 rounded square; the rounded ones drawn with square corners),
 //   BackStyle, BackColor, FillStyle (0 solid, 1 transparent, 2 to 7 hatched), FillColor,
 //   BorderColor, BorderWidth, BorderStyle.
+// - Combo box ("PlatUi.ComboBox", the combo class: Style 0 a drop-down combo, 1 simple, 2 a
+//   drop-down list) and list box ("PlatUi.ListBox", the list class: Style 0 standard, 1 check
+//   boxes): AddItem (text, index), RemoveItem, Clear, List(i), ListCount, ListIndex (-1 none;
+//   below -1 or past the end 380), ItemData(i), NewIndex, Sorted; an index outside the list
+//   raises 381, AddItem past ListCount 5. Click on every change of the selection, by code or by
+//   the user. The combo: Text (style 2: the text of an item selects it, another raises 383),
+//   Locked (the user can neither select nor open the list), DropDown before the list opens,
+//   Change for typing; a set Height is ignored (it follows the font). The list box: Selected(i)
+//   (style 1: the check, raising ItemCheck(Item) for each change by code or user), SelCount,
+//   MultiSelect (0, 1, 2), TopIndex, IntegralHeight; DblClick, Scroll.
+// - Tab strip ("PlatUi.TabStrip", the tab control class): Tabs (Add(Index, Key, Caption, Image),
+//   Remove, Clear, Count, Item by index from 1 or key; keys compared ignoring case; 35600,
+//   35601, 35602 for a bad index, a missing key, a duplicate key, with nothing changed); a tab's
+//   Caption, Key, Tag, Index, Selected, ToolTipText, Image, Left, Top, Width, Height;
+//   SelectedItem (set: Click); ClientLeft, ClientTop, ClientWidth, ClientHeight; Style,
+//   Placement (0 top, 1 bottom), MultiRow, TabWidthStyle, TabFixedWidth, ImageList (an image
+//   list control). The first tab added is selected without Click; removing the selected tab
+//   selects the one that takes its place (else the new last) without Click; Clear leaves none.
+//   The user's change raises BeforeClick(Cancel) and, not cancelled, Click.
+// - Image list ("PlatUi.ImageList", no window that shows): ListImages (Add(Index, Key,
+//   Picture), Remove, Clear, Count, Item by index or key), a ListImage's Picture, Key, Tag,
+//   Index, Draw(hDC, x, y, style); ImageWidth, ImageHeight (fixed by the first picture),
+//   MaskColor, UseMaskColor, BackColor, hImageList (the list a tab strip shares).
+// - Progress bar ("PlatUi.ProgressBar", the progress class): Min, Max, Value (outside the range
+//   380), Scrolling (0 blocks, 1 smooth), Orientation (0 horizontal, 1 vertical).
+// - Rich text box ("PlatUi.RichTextBox", the rich-edit class, which it loads): Text, TextRTF,
+//   SelRTF, SelStart, SelLength, SelText and the Sel* formatting of the rich-text model (Null
+//   where the selection mixes values), Locked, MultiLine, ScrollBars, BorderStyle, Appearance,
+//   HideSelection, RightMargin (twips; 0 wraps at the width), MaxLength; Change, SelChange.
 #pragma once
 
 #include <string_view>
@@ -101,6 +130,12 @@ inline constexpr std::string_view kPictureBoxProgId = "PlatUi.PictureBox";
 inline constexpr std::string_view kImageProgId = "PlatUi.Image";
 inline constexpr std::string_view kLineProgId = "PlatUi.Line";
 inline constexpr std::string_view kShapeProgId = "PlatUi.Shape";
+inline constexpr std::string_view kComboBoxProgId = "PlatUi.ComboBox";
+inline constexpr std::string_view kListBoxProgId = "PlatUi.ListBox";
+inline constexpr std::string_view kTabStripProgId = "PlatUi.TabStrip";
+inline constexpr std::string_view kImageListProgId = "PlatUi.ImageList";
+inline constexpr std::string_view kProgressBarProgId = "PlatUi.ProgressBar";
+inline constexpr std::string_view kRichTextBoxProgId = "PlatUi.RichTextBox";
 
 // Adds the intrinsic controls to the process's class table (once; ControlHost does it).
 PLAT_API void registerIntrinsicControls();

@@ -208,6 +208,35 @@ void IntrinsicControl::faceMouse(Mouse kind, int button, int shift, int x, int y
   raise(kind == Mouse::Down ? "MouseDown" : kind == Mouse::Move ? "MouseMove" : "MouseUp", args);
 }
 
+void IntrinsicControl::setStyleBits(DWORD bits, bool on) {
+  const DWORD s = styleOf(hwnd_);
+  const DWORD next = on ? (s | bits) : (s & ~bits);
+  if (next == s) return;
+  SetWindowLongPtr(hwnd_, GWL_STYLE, next);
+  InvalidateRect(hwnd_, nullptr);
+}
+
+double IntrinsicControl::containerLength(int pixels, bool horizontal) const {
+  const ScaleSpace* scale = scaleOfContainer(containerWindow());
+  if (!scale) return pixels * kTwipsPerPixel;
+  return horizontal ? scale->scaleX(pixels, vbPixels, scale->scaleMode())
+                    : scale->scaleY(pixels, vbPixels, scale->scaleMode());
+}
+
+double IntrinsicControl::containerPosition(int pixels, bool horizontal) const {
+  const ScaleSpace* scale = scaleOfContainer(containerWindow());
+  if (!scale) return pixels * kTwipsPerPixel;
+  return horizontal ? scale->fromPixelX(pixels) : scale->fromPixelY(pixels);
+}
+
+int IntrinsicControl::pixelsOfLength(double length, bool horizontal) const {
+  const ScaleSpace* scale = scaleOfContainer(containerWindow());
+  if (!scale) return static_cast<int>(std::lround(length / kTwipsPerPixel));
+  return static_cast<int>(std::lround(horizontal
+                                          ? scale->scaleX(length, scale->scaleMode(), vbPixels)
+                                          : scale->scaleY(length, scale->scaleMode(), vbPixels)));
+}
+
 void IntrinsicControl::applyBorder() {
   applyBorderStyle(hwnd_, borderStyle_, appearance_);
   bordersChanged();
@@ -478,6 +507,42 @@ void registerIntrinsicControls() {
          {},
          apartment,
          &ui_detail::createShape},
+        {"ComboBox",
+         guid("{5B0C8E21-7A3D-4F61-9E52-1C7D3A9B6E0E}"),
+         kComboBoxProgId,
+         {},
+         apartment,
+         &ui_detail::createComboBox},
+        {"ListBox",
+         guid("{5B0C8E21-7A3D-4F61-9E52-1C7D3A9B6E0F}"),
+         kListBoxProgId,
+         {},
+         apartment,
+         &ui_detail::createListBox},
+        {"TabStrip",
+         guid("{5B0C8E21-7A3D-4F61-9E52-1C7D3A9B6E10}"),
+         kTabStripProgId,
+         {},
+         apartment,
+         &ui_detail::createTabStrip},
+        {"ImageList",
+         guid("{5B0C8E21-7A3D-4F61-9E52-1C7D3A9B6E11}"),
+         kImageListProgId,
+         {},
+         apartment,
+         &ui_detail::createImageList},
+        {"ProgressBar",
+         guid("{5B0C8E21-7A3D-4F61-9E52-1C7D3A9B6E12}"),
+         kProgressBarProgId,
+         {},
+         apartment,
+         &ui_detail::createProgressBar},
+        {"RichTextBox",
+         guid("{5B0C8E21-7A3D-4F61-9E52-1C7D3A9B6E13}"),
+         kRichTextBoxProgId,
+         {},
+         apartment,
+         &ui_detail::createRichTextBox},
     };
     addClasses(entries);
     return true;

@@ -100,6 +100,14 @@ class IntrinsicControl : public Implements<IHostedControl, IControlEvents, IDisp
   virtual HWND containerWindow() const { return hwnd_ ? GetParent(hwnd_) : 0; }
   // Shows a change of a property: the window repaints.
   virtual void repaint() { InvalidateRect(hwnd_, nullptr); }
+  // The container's scale (twips when it has none): a length in pixels across (horizontal) or
+  // down in it, a point of its client area in it, and a length in it in pixels.
+  double containerLength(int pixels, bool horizontal) const;
+  double containerPosition(int pixels, bool horizontal) const;
+  int pixelsOfLength(double length, bool horizontal) const;
+  // Sets or clears style bits of the window (styles its class reads at each use); a change
+  // repaints.
+  void setStyleBits(DWORD bits, bool on);
   // Makes the window the face's: its input events and its messages come here.
   void attachWindow(HWND h);
   // Properties: read (from the bag, or the defaults with an empty one) and written.
@@ -175,6 +183,12 @@ HRESULT createPictureBox(const Iid& iid, void** out);
 HRESULT createImage(const Iid& iid, void** out);
 HRESULT createLine(const Iid& iid, void** out);
 HRESULT createShape(const Iid& iid, void** out);
+HRESULT createComboBox(const Iid& iid, void** out);
+HRESULT createListBox(const Iid& iid, void** out);
+HRESULT createTabStrip(const Iid& iid, void** out);
+HRESULT createImageList(const Iid& iid, void** out);
+HRESULT createProgressBar(const Iid& iid, void** out);
+HRESULT createRichTextBox(const Iid& iid, void** out);
 
 // Drawing helpers the controls share: a caption with its access key ("&x") underlined.
 // Answers the caption without the "&" marks and the index of the underlined character in it

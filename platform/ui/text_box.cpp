@@ -38,13 +38,6 @@ class TextBox final : public IntrinsicControl {
   }
 
   DWORD style() const { return static_cast<DWORD>(GetWindowLongPtr(hwnd_, GWL_STYLE)); }
-  void setStyleBits(DWORD bits, bool on) {
-    const DWORD s = style();
-    const DWORD next = on ? (s | bits) : (s & ~bits);
-    if (next == s) return;
-    SetWindowLongPtr(hwnd_, GWL_STYLE, next);
-    InvalidateRect(hwnd_, nullptr);
-  }
   std::uint32_t selStart() const {
     std::uint32_t a = 0, b = 0;
     SendMessage(hwnd_, EM_GETSEL, reinterpret_cast<WPARAM>(&a), reinterpret_cast<LPARAM>(&b));
