@@ -33,10 +33,13 @@
 //   (IDDFillPromise) has its filled commands, arrays and collections kept: while every variable
 //   a fill read (through ReadVariable, with the fills nested in it) is available with the value
 //   it read, the kept object is copied instead of filled anew, whatever the worker database
-//   says of its last evaluation. A fill that failed, reported an evaluation error, met a cyclic
-//   command or read an unavailable variable is not kept; InitializeDB, DataModel and
-//   DetectConditionalObjects drop what is kept, and so does a refill that gives another result.
-//   A search uses a kept command as it is and hands out copies only.
+//   says of its last evaluation. A fill that failed, met a cyclic command or read an unavailable
+//   variable is not kept, nor one that reported an evaluation error, except a command fill whose
+//   errors were all reported at its own level (no kernel call of the fill open): it is kept with
+//   their texts, and GetCommand reports them again in its frame wherever the kept command stands
+//   in for a fill. InitializeDB, DataModel and DetectConditionalObjects drop what is kept, and so
+//   does a refill that gives another result. A search uses a kept command that reports nothing
+//   as it is and hands out copies only; one that reports is taken through GetSafeCommand.
 // - Within one outermost call of the members that exchange or run relations (reads, writes,
 //   command execution and its asynchronous end, relations), a device read that failed is not
 //   sent again: the variables it left unavailable or in error are not read again until that
