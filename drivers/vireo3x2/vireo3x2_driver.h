@@ -25,9 +25,8 @@ namespace VXRHCRV56E50101A {
 
 extern DriverFramework::Driver kDriver;
 
-inline constexpr std::array<VXRHartTypes::enumDDObjectKind, 4> kPendingKinds = {
-    VXRHartTypes::ddoKVariableDef, VXRHartTypes::ddoKCommandDef, VXRHartTypes::ddoKMenuDef,
-    VXRHartTypes::ddoKMethodDef};
+inline constexpr std::array<VXRHartTypes::enumDDObjectKind, 3> kPendingKinds = {
+    VXRHartTypes::ddoKCommandDef, VXRHartTypes::ddoKMenuDef, VXRHartTypes::ddoKMethodDef};
 
 std::vector<std::string> tableFindings();
 

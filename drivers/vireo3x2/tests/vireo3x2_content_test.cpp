@@ -74,10 +74,10 @@ TEST_F(Vireo3x2Content, UnitRelationsNameTheirUnitAndTheVariablesItGives) {
                                "SZHysteresis"} +
                          points("LvlPt");
   ASSERT_EQ(distance.size(), 33u);
-  const Names volume = Names{"volume_value",           "ifcvol_value", "vol_minimum_span",
-                             "vol_upper_sensor_limit", "vol_lower_sensor_limit",
-                             "vol_set20mA",            "vol_set4mA"} +
-                       points("VolPt") + Names{"volume_value_header"};
+  const Names volume =
+      Names{"volume_value",           "ifcvol_value", "vol_minimum_span", "vol_upper_sensor_limit",
+            "vol_lower_sensor_limit", "vol_set20mA",  "vol_set4mA"} +
+      points("VolPt") + Names{"volume_value_header"};
   ASSERT_EQ(volume.size(), 28u);
   const struct Case {
     std::string_view relation;
@@ -231,8 +231,9 @@ TEST_F(Vireo3x2Content, TheDynamicVariablesAreTheReadingsTheirCodesSelect) {
     EXPECT_EQ(items, c.items);
     EXPECT_EQ(reports(), c.reports);
     EXPECT_EQ(array->Label(), "kept");
-    EXPECT_TRUE(array->Help().starts_with("Dynamic Variable- Digital measurement that changes "
-                                          "with respect to time without user intervention.|fr|"));
+    EXPECT_TRUE(
+        array->Help().starts_with("Dynamic Variable- Digital measurement that changes "
+                                  "with respect to time without user intervention.|fr|"));
   }
   EXPECT_TRUE(nothingAt(6091, 38).ends_with(":6091, 38: reference evaluates to Nothing"));
 }
