@@ -25,8 +25,8 @@ namespace VXRHCRV56E50101A {
 
 extern DriverFramework::Driver kDriver;
 
-inline constexpr std::array<VXRHartTypes::enumDDObjectKind, 3> kPendingKinds = {
-    VXRHartTypes::ddoKCommandDef, VXRHartTypes::ddoKMenuDef, VXRHartTypes::ddoKMethodDef};
+inline constexpr std::array<VXRHartTypes::enumDDObjectKind, 2> kPendingKinds = {
+    VXRHartTypes::ddoKMenuDef, VXRHartTypes::ddoKMethodDef};
 
 std::vector<std::string> tableFindings();
 

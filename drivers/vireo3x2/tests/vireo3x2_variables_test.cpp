@@ -84,9 +84,9 @@ TEST_F(Vireo3x2Variables, LevelFormatsFollowTheLevelUnit) {
       unset("level_units");
     else
       kernel->value("level_units", c.unit);
-    for (const char* name : {"level_value", "ifclvl_value", "level_value_Trend",
-                             "ifclvl_value_Trend", "ProbeLength", "ProbeLength2", "TrimLevel2",
-                             "LvlPt01", "LvlPt20"}) {
+    for (const char* name :
+         {"level_value", "ifclvl_value", "level_value_Trend", "ifclvl_value_Trend", "ProbeLength",
+          "ProbeLength2", "TrimLevel2", "LvlPt01", "LvlPt20"}) {
       const std::size_t before = kernel->readsOf("level_units");
       ComPtr<_CType> t = fill(name)->TypeInfo();
       EXPECT_EQ(t->DisplayFormat(), c.format) << name;
@@ -94,8 +94,7 @@ TEST_F(Vireo3x2Variables, LevelFormatsFollowTheLevelUnit) {
       EXPECT_EQ(t->EditFormat(), editsByUnit ? c.format : "%G") << name;
       // Inches and centimetres take two reads per format (both compared), the rest three.
       const std::size_t perFormat = c.unit == 47 || c.unit == 48 || c.unit < 0 ? 2 : 3;
-      EXPECT_EQ(kernel->readsOf("level_units") - before, perFormat * (editsByUnit ? 2 : 1))
-          << name;
+      EXPECT_EQ(kernel->readsOf("level_units") - before, perFormat * (editsByUnit ? 2 : 1)) << name;
     }
   }
   for (const char* name : {"volume_value", "ifcvol_value", "IfcVol", "VolPt01", "VolPt20",
@@ -122,8 +121,7 @@ TEST_F(Vireo3x2Variables, TheLevelUpdatesTheVolumeHeaderOnlyWhereAVolumeIsMeasur
   }
   EXPECT_EQ(fill("ifclvl_value")->PostReadActions()->Count(), 0);
   // Only the primary variable's code warns after an edit.
-  EXPECT_EQ(actionsOf(fill("primary_variable_code")->PostEditActions()),
-            Texts{"warning_message"});
+  EXPECT_EQ(actionsOf(fill("primary_variable_code")->PostEditActions()), Texts{"warning_message"});
   for (const char* code :
        {"secondary_variable_code", "tertiary_variable_code", "fourth_variable_code"}) {
     ComPtr<_CVariable> v = fill(code);
@@ -162,8 +160,8 @@ TEST_F(Vireo3x2Variables, TrendsRunFromZeroToTheirTop) {
 // 0 (or a marker that holds no value: its first enumerator) read and write, 1 read only; the
 // parameters themselves and the probe's copy do not follow the marker.
 TEST_F(Vireo3x2Variables, TwinsAreWritableOnlyWhileTheMarkerAllowsIt) {
-  const char* twins[] = {"Fid_Gain2",     "NegThreshAmpl2", "PosThreshAmpl2", "Sensitivity2",
-                         "MZq3_Corr2",    "TargOperMode2",  "CompMode2",      "TrimLevel2"};
+  const char* twins[] = {"Fid_Gain2",  "NegThreshAmpl2", "PosThreshAmpl2", "Sensitivity2",
+                         "MZq3_Corr2", "TargOperMode2",  "CompMode2",      "TrimLevel2"};
   for (std::int32_t marker : {0, 1, -1}) {
     SCOPED_TRACE(marker);
     if (marker < 0)
@@ -194,9 +192,9 @@ TEST_F(Vireo3x2Variables, TwinsAreWritableOnlyWhileTheMarkerAllowsIt) {
 }
 
 TEST_F(Vireo3x2Variables, EnumerationsListTheirValuesInTableOrder) {
-  EXPECT_EQ(valuesOf(fill("ProbeModel")), (Values{0,  1,  2,  3,  4,  5,  6,  7,  8,
-                                                  22, 9,  10, 19, 20, 21, 11, 12, 13,
-                                                  14, 15, 16, 17, 18, 23, 24}));
+  EXPECT_EQ(valuesOf(fill("ProbeModel")),
+            (Values{0,  1,  2,  3,  4,  5,  6,  7,  8,  22, 9,  10, 19,
+                    20, 21, 11, 12, 13, 14, 15, 16, 17, 18, 23, 24}));
   EXPECT_EQ(fill("ProbeModel")->TypeInfo()->Enumerators(24)->Description(), "Type 25");
   ComPtr<_CVariable> fault = fill("sysfault");
   EXPECT_EQ(valuesOf(fault), (Values{0, 1, 239}));
