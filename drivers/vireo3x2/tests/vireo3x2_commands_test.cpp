@@ -113,17 +113,9 @@ TEST_F(Vireo3x2Commands, ParametersTravelWithTheirTwins) {
        {"TargOperMode", "TargOperMode2"},
        {0, 2, 5, 16, 28, 29}},
       {"read_NegThreshAmpl", 182, ddcoTRead, {"NegThreshAmpl", "NegThreshAmpl2"}, {0}},
-      {"set_NegThreshAmpl",
-       183,
-       ddcoTWrite,
-       {"NegThreshAmpl", "NegThreshAmpl2"},
-       {0, 3, 4, 5, 16}},
+      {"set_NegThreshAmpl", 183, ddcoTWrite, {"NegThreshAmpl", "NegThreshAmpl2"}, {0, 3, 4, 5, 16}},
       {"read_PosThreshAmpl", 184, ddcoTRead, {"PosThreshAmpl", "PosThreshAmpl2"}, {0}},
-      {"set_PosThreshAmpl",
-       185,
-       ddcoTWrite,
-       {"PosThreshAmpl", "PosThreshAmpl2"},
-       {0, 3, 4, 5, 16}},
+      {"set_PosThreshAmpl", 185, ddcoTWrite, {"PosThreshAmpl", "PosThreshAmpl2"}, {0, 3, 4, 5, 16}},
       {"read_CompMode", 192, ddcoTRead, {"CompMode", "CompMode2"}, {0}},
       {"set_CompMode", 193, ddcoTWrite, {"CompMode", "CompMode2"}, {0, 2, 5, 16}},
       {"read_MZq3_Corr", 194, ddcoTRead, {"MZq3_Corr", "MZq3_Corr2"}, {0}},
@@ -186,9 +178,9 @@ TEST_F(Vireo3x2Commands, TheHistoryAndTheFaultStateTravelInOneTransaction) {
 // The primary variable's reads name the members of the reading its code selects at this fill;
 // their second transaction names the fixed PV variables.
 TEST_F(Vireo3x2Commands, ProcessValuesFollowTheDynamicVariablesCodes) {
-  for (const auto& [pv, units, value] :
-       {std::tuple{0, "level_units", "level_value"}, {1, "volume_units", "volume_value"},
-        {3, "volume_units", "ifcvol_value"}}) {
+  for (const auto& [pv, units, value] : {std::tuple{0, "level_units", "level_value"},
+                                         {1, "volume_units", "volume_value"},
+                                         {3, "volume_units", "ifcvol_value"}}) {
     SCOPED_TRACE(pv);
     assign(pv, 0, 1, 2);
     ComPtr<_CCommand> one = fill("read_pv");
@@ -204,10 +196,9 @@ TEST_F(Vireo3x2Commands, ProcessValuesFollowTheDynamicVariablesCodes) {
     EXPECT_EQ(replyOf(two, 2),
               (Names{"response_code", "device_status", "pv_analog_value", "pv_percent_range"}));
     ComPtr<_CCommand> three = fill("read_dynamic_variables_and_pv_current");
-    EXPECT_EQ(replyOf(three, 0),
-              (Names{"response_code", "device_status", "current", units, value, "level_units",
-                     "level_value", "volume_units", "volume_value", "level_units",
-                     "ifclvl_value"}));
+    EXPECT_EQ(replyOf(three, 0), (Names{"response_code", "device_status", "current", units, value,
+                                        "level_units", "level_value", "volume_units",
+                                        "volume_value", "level_units", "ifclvl_value"}));
   }
   EXPECT_EQ(reports(), Names{});
 }
@@ -224,12 +215,12 @@ TEST_F(Vireo3x2Commands, AMissingPrimaryVariableIsReportedTwicePerSite) {
   const std::string own = "C:\\Corvane\\DD\\Vireo3x2\\vireo3x2.ddl";
   ComPtr<_CCommand> one = fill("read_pv");
   EXPECT_EQ(replyOf(one, 1), (Names{"response_code", "device_status", "?", "?"}));
-  EXPECT_EQ(reports(), (Names{at(own, 439, 140), at(own, 439, 140), at(own, 439, 102),
-                              at(own, 439, 102)}));
+  EXPECT_EQ(reports(),
+            (Names{at(own, 439, 140), at(own, 439, 140), at(own, 439, 102), at(own, 439, 102)}));
   EXPECT_TRUE(at(own, 439, 102).ends_with(": 439,102: reference evaluates to Nothing"));
   fill("read_pv_current_and_percent_range");
-  EXPECT_EQ(reports(), (Names{at(own, 478, 147), at(own, 478, 147), at(own, 478, 110),
-                              at(own, 478, 110)}));
+  EXPECT_EQ(reports(),
+            (Names{at(own, 478, 147), at(own, 478, 147), at(own, 478, 110), at(own, 478, 110)}));
   ComPtr<_CCommand> three = fill("read_dynamic_variables_and_pv_current");
   EXPECT_EQ(replyOf(three, 0)[2], "?");
   EXPECT_EQ(replyOf(three, 0)[5], "volume_units");
@@ -245,14 +236,12 @@ TEST_F(Vireo3x2Commands, TheDeviceVariablesAreAskedForByCode) {
   ComPtr<_CCommand> c = fill("read_transmitter_variables");
   EXPECT_EQ(c->Number(), 33);
   for (std::int16_t t : {1, 2}) EXPECT_EQ(requestOf(c, t), (Names{"=0", "=1", "=2", "=3"}));
-  EXPECT_EQ(replyOf(c, 1),
-            (Names{"response_code", "device_status", "=0", "level_units", "level_value", "=1",
-                   "volume_units", "volume_value", "=2", "=255", "ifclvl_value", "=3", "=255",
-                   "ifcvol_value"}));
-  EXPECT_EQ(replyOf(c, 2),
-            (Names{"response_code", "device_status", "=0", "level_units", "level_value_Trend",
-                   "=1", "volume_units", "volume_value_Trend", "=2", "=255",
-                   "ifclvl_value_Trend", "=3", "=255", "IfcVol"}));
+  EXPECT_EQ(replyOf(c, 1), (Names{"response_code", "device_status", "=0", "level_units",
+                                  "level_value", "=1", "volume_units", "volume_value", "=2", "=255",
+                                  "ifclvl_value", "=3", "=255", "ifcvol_value"}));
+  EXPECT_EQ(replyOf(c, 2), (Names{"response_code", "device_status", "=0", "level_units",
+                                  "level_value_Trend", "=1", "volume_units", "volume_value_Trend",
+                                  "=2", "=255", "ifclvl_value_Trend", "=3", "=255", "IfcVol"}));
   EXPECT_EQ(codesOf(c), (Codes{0, 2, 5, 6, 8, 16}));
   EXPECT_EQ(c->ResponseCodes()->Item(2)->Kind(), ddrcTMISC_ERROR);
 }
@@ -287,14 +276,22 @@ TEST_F(Vireo3x2CommandsOnTheKernel, PicksTheCommandAndTransactionOfEachVariable)
     std::string read;
     std::string write;
   } cases[] = {
-      {"ProbeLength", "131/1", "132/0"},  {"ProbeLength2", "131/2", "-"},
-      {"TrimLevel2", "139/2", "140/2"},   {"Sensitivity", "159/1", "160/1"},
-      {"Sensitivity_test", "159/2", "160/2"}, {"Sensitivity2", "159/3", "160/3"},
-      {"MZq3_Corr2", "194/2", "195/2"},   {"TargOperMode2", "173/2", "174/2"},
-      {"IfcVol", "33/2", "-"},            {"level_value_Trend", "33/2", "-"},
-      {"sysfault", "15/0", "144/0"},      {"Status_event", "218/0", "-"},
-      {"pv_digital_value", "1/2", "-"},   {"pv_percent_range", "2/2", "-"},
-      {"TargetAmpl", "178/0", "-"},       {"device_id", "0/0", "164/0"},
+      {"ProbeLength", "131/1", "132/0"},
+      {"ProbeLength2", "131/2", "-"},
+      {"TrimLevel2", "139/2", "140/2"},
+      {"Sensitivity", "159/1", "160/1"},
+      {"Sensitivity_test", "159/2", "160/2"},
+      {"Sensitivity2", "159/3", "160/3"},
+      {"MZq3_Corr2", "194/2", "195/2"},
+      {"TargOperMode2", "173/2", "174/2"},
+      {"IfcVol", "33/2", "-"},
+      {"level_value_Trend", "33/2", "-"},
+      {"sysfault", "15/0", "144/0"},
+      {"Status_event", "218/0", "-"},
+      {"pv_digital_value", "1/2", "-"},
+      {"pv_percent_range", "2/2", "-"},
+      {"TargetAmpl", "178/0", "-"},
+      {"device_id", "0/0", "164/0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.variable));
