@@ -10,3 +10,12 @@ dtm_test(vireo3x2_driver_tests
   LINKS VXRHCRV56E50101A_objects dtm_vireo3x2 dtm_kestrel dtm_kestrelr2 dtm_vireo3xr2 dtm_heron
         dtm_plover2xr2 VXRHCRVH__000Vav_objects VXRHartTypes_objects LoomcastLib_objects
         dtm_test_driver dtm_testing_doubles plat_dispatch plat_win plat_registry)
+
+# The model on the library's real component model: the communication wrapper on an emulated line.
+dtm_test(vireo3x2_transfer_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/vireo3x2_emulated_line_test.cpp
+  LINKS VXRHCRV56E50101A_objects dtm_vireo3x2 dtm_kestrel dtm_kestrelr2 dtm_vireo3xr2 dtm_heron
+        dtm_plover2xr2 VXRHCRVH__000Vav_objects VXRHartTypes_objects LoomcastLib_objects
+        dtm_test_driver dtm_fdt_doubles dtm_testing_doubles fdt_frame plat_dispatch plat_win
+        plat_registry
+  DEPENDS VXRAsynchronizer dtmreg)
