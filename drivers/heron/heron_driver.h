@@ -11,7 +11,7 @@
 //   to nothing.
 // - Every variable's attributes and validity, every command, relation, array and collection is
 //   bound, and every menu but status_history_menu (kMenuStillToCome), which comes with the
-//   history methods; the methods are registered and their procedures still to come
+//   history methods; every method's attributes and validity are bound, its bodies partly
 //   (kPendingKinds: the consistency sweep takes those tables as partial ones).
 // - tableFindings answers the faults of that assembly (empty for a sound driver), for the
 //   tests' sweep.

@@ -11,6 +11,7 @@ dtm_test(heron_driver_tests
           ${CMAKE_CURRENT_LIST_DIR}/heron_commands_kernel_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/heron_menus_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/heron_menus_kernel_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/heron_method_attrs_test.cpp
   LINKS VXRHCRV56E40101_objects dtm_heron dtm_vireo3xr2 dtm_kestrelr2 dtm_plover2xr2
         VXRHCRVH__000Vav_objects VXRHartTypes_objects LoomcastLib_objects dtm_test_driver
         dtm_testing_doubles plat_dispatch plat_win plat_registry)
