@@ -1,6 +1,6 @@
 // The model's menus and methods, in DD order, with the entries whose procedures are another
-// model's; the model's own procedures, and those that are the Heron's and the Plover 2x R2's
-// methods, come with their blocks.
+// model's; the model's own procedures, the Heron's status history menu and the Plover 2x R2's
+// header lamp body come with their blocks.
 #include <array>
 #include <string_view>
 
@@ -122,6 +122,8 @@ constexpr SharedBinding<_CMethod> kSharedMethods[] = {
     {"copy_status_event_value", kVireoMethods},
     {"SZAlarmReset_method", kVireoMethods},
     {"TempReset_method", kVireoMethods},
+    {"HistReset_method", &Heron::kMethodBlock.attrs},
+    {"ViewHistory_method", &Heron::kMethodBlock.attrs},
     {"clear_EnteredPassword", kVireoMethods},
     {"__VXR__ResetCCFMethod", kVireoMethods},
     {"TK_check_transmitter_rev", kVireoMethods},
@@ -150,6 +152,8 @@ constexpr const auto* kVireoBodies = &Vireo3xR2::kMethodBlock.bodies;
 constexpr SharedBody kSharedBodies[] = {
     {"CRV_HISTORY_CLEAR_ABORT_METHOD", kVireoBodies},
     {"__VXR__CRV_History_Cancel_Method", kVireoBodies},
+    {"CRV_HISTORY_REFRESH_ABORT_METHOD", kVireoBodies},
+    {"warning_message", &Heron::kMethodBlock.bodies},
     {"return_to_normal", kVireoBodies},
     {"update_volume_value_header", kVireoBodies},
     {"copy_status_event_value", kVireoBodies},

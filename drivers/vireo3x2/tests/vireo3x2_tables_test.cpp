@@ -110,9 +110,10 @@ TEST(Vireo3x2Tables, SharedEntriesStandInTheCountsOfEachModel) {
   const auto& t = kMethodBlock;
   EXPECT_EQ(boundTo(t.sharedAttrs, &Vireo3xR2::kMethodBlock.attrs), 24u);
   EXPECT_EQ(boundTo(t.sharedAttrs, &KestrelR2::kMethodBlock.attrs), 1u);
+  EXPECT_EQ(boundTo(t.sharedAttrs, &Heron::kMethodBlock.attrs), 2u);
   EXPECT_EQ(t.validity.size(), 29u);
   EXPECT_EQ(t.sharedValidity.size(), 1u);
-  EXPECT_EQ(t.sharedBodies.size(), 13u);
+  EXPECT_EQ(t.sharedBodies.size(), 15u);
 }
 
 template <class Obj>

@@ -72,9 +72,14 @@ TEST_F(Vireo3x2Device, IdentifiesItselfInTheTwelveBytesOfRevisionFive) {
 TEST_F(Vireo3x2Device, AnswersTheProcessValuesByTheirMeaning) {
   EXPECT_EQ(data(ask(1)), join({{45}, floatBytes(2.437f)}));
   EXPECT_EQ(data(ask(2)), join({floatBytes(10.392f), floatBytes(39.95f)}));
-  EXPECT_EQ(data(ask(33, {0, 1, 2, 3})),
-            join({{0, 45}, floatBytes(2.437f), {1, 41}, floatBytes(18620.0f), {2, 45},
-                  floatBytes(0.0f), {3, 41}, floatBytes(0.0f)}));
+  EXPECT_EQ(data(ask(33, {0, 1, 2, 3})), join({{0, 45},
+                                               floatBytes(2.437f),
+                                               {1, 41},
+                                               floatBytes(18620.0f),
+                                               {2, 45},
+                                               floatBytes(0.0f),
+                                               {3, 41},
+                                               floatBytes(0.0f)}));
 }
 
 // The present status, then the three earlier events newest first, then 29; 221 walks back to
