@@ -50,6 +50,10 @@ TEST(Vireo3x2Information, NamesARegisteredMenuForEachStandardFunctionItServes) {
   driver_framework_tests::expectStandardMenusAreRegistered(vireo3x2Identity());
 }
 
+TEST(Vireo3x2Information, TheDefaultRegistryDescribesTheDriverAsItsInformationDoes) {
+  driver_framework_tests::expectDefaultRegistryAgrees(vireo3x2Identity());
+}
+
 class Vireo3x2Registration : public ::testing::Test,
                              public driver_framework_tests::RegisteredDriver {
  protected:
