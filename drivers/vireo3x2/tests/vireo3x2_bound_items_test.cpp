@@ -3,12 +3,12 @@
 // description says of the item.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "ddtypes/ddtypes.h"
 #include "drivers/common/references.h"
+#include "drivers/common/tests/command_fill.h"
 #include "drivers/common/tests/frame_model.h"
 #include "drivers/common/tests/listed_kernel.h"
 #include "drivers/vireo3x2/vireo3x2_driver.h"
@@ -68,8 +68,8 @@ class Vireo3x2BoundItems : public ::testing::Test, protected driver_framework_te
 };
 
 TEST_F(Vireo3x2BoundItems, TheHistorySlotsAndMarkerAreAsDescribed) {
-  for (const auto& [slot, marker] : {std::pair{"Status_event6", "Marker6"},
-                                     {"Status_event17", "Marker17"}}) {
+  for (const auto& [slot, marker] :
+       {std::pair{"Status_event6", "Marker6"}, {"Status_event17", "Marker17"}}) {
     for (const auto& [value, label] :
          {std::pair{0, "Status"}, {9, "#9  Status"}, {10, "#10 Status"}, {20, ""}, {-1, ""}}) {
       kernel->value(marker, value);
@@ -98,9 +98,9 @@ TEST_F(Vireo3x2BoundItems, TheSimpleCommandsAreAsDescribed) {
   EXPECT_EQ(itemsOf(password->Transactions()->FindItem(0)->Request()), Items{"EnteredPassword"});
   EXPECT_EQ(itemsOf(password->Transactions()->FindItem(0)->Reply()),
             (Items{"response_code", "device_status", "EnteredPassword"}));
-  EXPECT_EQ(codesOf(password), (std::vector<std::pair<std::int32_t, enumDDResponseCodeType>>{
-                                   {0, ddrcTSUCCESS}, {3, ddrcTDATA_ENTRY_ERROR},
-                                   {5, ddrcTMISC_ERROR}}));
+  EXPECT_EQ(codesOf(password),
+            (std::vector<std::pair<std::int32_t, enumDDResponseCodeType>>{
+                {0, ddrcTSUCCESS}, {3, ddrcTDATA_ENTRY_ERROR}, {5, ddrcTMISC_ERROR}}));
   EXPECT_EQ(password->ResponseCodes()->Item(3)->Description(),
             "Too few data bytes received|fr|Trop peu d'octets reçus|de|Zu wenig Datenbytes "
             "empfang|kt|tadasiku tuusinnsaremasenndesita");
@@ -137,13 +137,11 @@ TEST_F(Vireo3x2BoundItems, TheCommonPracticeCommandsAreAsDescribed) {
   command("write_pv_units");
   command("trim_pv_current_dac_gain");
   auto at = [](int line, int column) {
-    char position[32];
-    std::snprintf(position, sizeof position, ":%4d,%3d: ", line, column);
-    return std::string(kCommonPracticeSource) + position + std::string(kNothing);
+    return driver_framework_tests::reportAt(kCommonPracticeSource, line, column, kNothing);
   };
-  EXPECT_EQ(reports(), (std::vector<std::string>{at(459, 48), at(459, 48), at(464, 78),
-                                                 at(464, 78), at(522, 48), at(522, 48),
-                                                 at(527, 78), at(527, 78)}));
+  EXPECT_EQ(reports(),
+            (std::vector<std::string>{at(459, 48), at(459, 48), at(464, 78), at(464, 78),
+                                      at(522, 48), at(522, 48), at(527, 78), at(527, 78)}));
 }
 
 }  // namespace

@@ -5,15 +5,13 @@
 // transaction the kernel picks for a variable, and what a reply stores).
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "ddtypes/ddtypes.h"
 #include "drivers/common/references.h"
-#include "drivers/common/tests/frame_model.h"
-#include "drivers/common/tests/kernel_model.h"
-#include "drivers/common/tests/listed_kernel.h"
+#include "drivers/common/tests/command_fill.h"
+#include "drivers/common/tests/commands_on_kernel.h"
 #include "drivers/vireo3x2/vireo3x2_driver.h"
 
 namespace {
@@ -24,42 +22,14 @@ using plat::ComPtr;
 using Names = std::vector<std::string>;
 using Codes = std::vector<std::int32_t>;
 
-class Vireo3x2Commands : public ::testing::Test, protected driver_framework_tests::FrameModel {
+class Vireo3x2Commands : public driver_framework_tests::CommandFill {
  protected:
-  Vireo3x2Commands() {
-    kernel->ComponentModel(model.get());
-    assign(0, 1, 2, 3);
+  Vireo3x2Commands() : CommandFill(prepared(VXRHCRV56E50101A::kDriver)) { assign(0, 1, 2, 3); }
+  static Names replyOf(const ComPtr<_CCommand>& c, std::int16_t number) {
+    return namesOf(transaction(c, number)->Reply());
   }
-  void assign(std::int32_t pv, std::int32_t sv, std::int32_t tv, std::int32_t qv) {
-    kernel->value("primary_variable_code", pv);
-    kernel->value("secondary_variable_code", sv);
-    kernel->value("tertiary_variable_code", tv);
-    kernel->value("fourth_variable_code", qv);
-    kernel->invalidate();
-  }
-  ComPtr<_CCommand> fill(std::string_view name, ComPtr<_CCommand> c = create<_CCommand>()) {
-    return dispatch(driver.dispatch.commands, Context{kernel.get(), model.get(), name, driver},
-                    c.get());
-  }
-  // A variable item by its name, a constant as "=value", an item without definition as "?".
-  static Names itemsOf(const ComPtr<_CDataItemList>& list) {
-    Names out;
-    for (std::int32_t i = 1; i <= list->Count(); ++i) {
-      ComPtr<_CDataItem> item = list->Item(plat::Variant(i));
-      if (item->Kind() == dddiTValue) {
-        out.push_back("=" + std::to_string(item->Value().toI4()));
-        continue;
-      }
-      ComPtr<_CDefinition> d = item->Definition();
-      out.push_back(d && d->Kind() == ddoKVariableDef ? d->Name() : "?");
-    }
-    return out;
-  }
-  static Names replyOf(const ComPtr<_CCommand>& c, std::int16_t transaction) {
-    return itemsOf(c->Transactions()->FindItem(transaction)->Reply());
-  }
-  static Names requestOf(const ComPtr<_CCommand>& c, std::int16_t transaction) {
-    return itemsOf(c->Transactions()->FindItem(transaction)->Request());
+  static Names requestOf(const ComPtr<_CCommand>& c, std::int16_t number) {
+    return namesOf(transaction(c, number)->Request());
   }
   static Codes codesOf(const ComPtr<_CCommand>& c) {
     Codes out;
@@ -67,18 +37,6 @@ class Vireo3x2Commands : public ::testing::Test, protected driver_framework_test
     for (std::int32_t i = 1; i <= set->Count(); ++i) out.push_back(set->Item(i)->Value());
     return out;
   }
-  std::vector<std::string> reports() {
-    std::vector<std::string> out;
-    const auto calls = gui->callsOf("EvaluationError");
-    for (std::size_t i = marked; i < calls.size(); ++i) out.push_back(calls[i].text);
-    marked = calls.size();
-    return out;
-  }
-
-  const Driver& driver = prepared(VXRHCRV56E50101A::kDriver);
-  ComPtr<driver_framework_tests::ListedKernel> kernel =
-      plat::makeObject<driver_framework_tests::ListedKernel>(driver);
-  std::size_t marked = 0;
 };
 
 // Every transaction of a parameter's command carries one variable: the parameter, then its twin
@@ -123,23 +81,22 @@ TEST_F(Vireo3x2Commands, ParametersTravelWithTheirTwins) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    auto command = create<_CCommand>();
-    for (int twice = 0; twice < 2; ++twice) fill(c.name, command);
-    EXPECT_EQ(command->Number(), c.number);
-    EXPECT_EQ(command->Operation(), c.operation);
-    ASSERT_EQ(command->Transactions()->Count(), static_cast<std::int32_t>(c.variables.size()));
+    auto filled = create<_CCommand>();
+    for (int twice = 0; twice < 2; ++twice) command(c.name, filled);
+    EXPECT_EQ(filled->Number(), c.number);
+    EXPECT_EQ(filled->Operation(), c.operation);
+    ASSERT_EQ(filled->Transactions()->Count(), static_cast<std::int32_t>(c.variables.size()));
     for (std::size_t t = 0; t < c.variables.size(); ++t) {
       const auto number = static_cast<std::int16_t>(t + 1);
-      EXPECT_EQ(replyOf(command, number),
-                (Names{"response_code", "device_status", c.variables[t]}));
-      EXPECT_EQ(requestOf(command, number),
+      EXPECT_EQ(replyOf(filled, number), (Names{"response_code", "device_status", c.variables[t]}));
+      EXPECT_EQ(requestOf(filled, number),
                 c.operation == ddcoTWrite ? Names{c.variables[t]} : Names{});
-      EXPECT_EQ(command->Transactions()->FindItem(number)->ResponseCodes()->Count(), 0);
+      EXPECT_EQ(filled->Transactions()->FindItem(number)->ResponseCodes()->Count(), 0);
     }
-    EXPECT_EQ(codesOf(command), c.codes);
+    EXPECT_EQ(codesOf(filled), c.codes);
   }
   // The two texts without language parts, and the kinds of the codes.
-  ComPtr<_CResponseCodeSet> target = fill("set_TargOperMode")->ResponseCodes();
+  ComPtr<_CResponseCodeSet> target = command("set_TargOperMode")->ResponseCodes();
   EXPECT_EQ(target->Item(5)->Description(), "No Target detected");
   EXPECT_EQ(target->Item(6)->Description(), "Comp Mode not AUTO or a measurement fault exists");
   EXPECT_EQ(target->Item(6)->Kind(), ddrcTDATA_ENTRY_ERROR);
@@ -150,7 +107,7 @@ TEST_F(Vireo3x2Commands, ParametersTravelWithTheirTwins) {
 }
 
 TEST_F(Vireo3x2Commands, TheHistoryAndTheFaultStateTravelInOneTransaction) {
-  ComPtr<_CCommand> times = fill("read_Time_variables");
+  ComPtr<_CCommand> times = command("read_Time_variables");
   EXPECT_EQ(times->Number(), 219);
   EXPECT_EQ(replyOf(times, 0), (Names{"response_code", "device_status", "Time_Occurred",
                                       "Occurred_units", "Duration", "Duration_units"}));
@@ -158,7 +115,7 @@ TEST_F(Vireo3x2Commands, TheHistoryAndTheFaultStateTravelInOneTransaction) {
   for (const auto& [name, number, text] :
        {std::tuple{"read_Earlier_HistEvent", 220, "No earlier event"},
         {"read_Later_HistEvent", 221, "No later event"}}) {
-    ComPtr<_CCommand> c = fill(name);
+    ComPtr<_CCommand> c = command(name);
     EXPECT_EQ(c->Number(), number);
     EXPECT_EQ(replyOf(c, 0),
               (Names{"response_code", "device_status", "Status_event", "Time_Occurred",
@@ -168,7 +125,7 @@ TEST_F(Vireo3x2Commands, TheHistoryAndTheFaultStateTravelInOneTransaction) {
     EXPECT_EQ(none->Kind(), ddrcTSUCCESS);
     EXPECT_EQ(none->Description(), text);
   }
-  ComPtr<_CCommand> fault = fill("set_sysfault");
+  ComPtr<_CCommand> fault = command("set_sysfault");
   EXPECT_EQ(fault->Number(), 144);
   EXPECT_EQ(fault->Operation(), ddcoTWrite);
   EXPECT_EQ(requestOf(fault, 0), Names{"sysfault"});
@@ -183,19 +140,19 @@ TEST_F(Vireo3x2Commands, ProcessValuesFollowTheDynamicVariablesCodes) {
                                          {3, "volume_units", "ifcvol_value"}}) {
     SCOPED_TRACE(pv);
     assign(pv, 0, 1, 2);
-    ComPtr<_CCommand> one = fill("read_pv");
+    ComPtr<_CCommand> one = command("read_pv");
     EXPECT_EQ(one->Number(), 1);
     EXPECT_EQ(replyOf(one, 1), (Names{"response_code", "device_status", units, value}));
     EXPECT_EQ(replyOf(one, 2),
               (Names{"response_code", "device_status", "pv_digital_units", "pv_digital_value"}));
     EXPECT_EQ(codesOf(one), (Codes{0, 6, 8, 16}));
     EXPECT_EQ(one->ResponseCodes()->Item(3)->Kind(), ddrcTMISC_WARNING);
-    ComPtr<_CCommand> two = fill("read_pv_current_and_percent_range");
+    ComPtr<_CCommand> two = command("read_pv_current_and_percent_range");
     EXPECT_EQ(replyOf(two, 1),
               (Names{"response_code", "device_status", "current", "percent_range"}));
     EXPECT_EQ(replyOf(two, 2),
               (Names{"response_code", "device_status", "pv_analog_value", "pv_percent_range"}));
-    ComPtr<_CCommand> three = fill("read_dynamic_variables_and_pv_current");
+    ComPtr<_CCommand> three = command("read_dynamic_variables_and_pv_current");
     EXPECT_EQ(replyOf(three, 0), (Names{"response_code", "device_status", "current", units, value,
                                         "level_units", "level_value", "volume_units",
                                         "volume_value", "level_units", "ifclvl_value"}));
@@ -208,20 +165,18 @@ TEST_F(Vireo3x2Commands, ProcessValuesFollowTheDynamicVariablesCodes) {
 TEST_F(Vireo3x2Commands, AMissingPrimaryVariableIsReportedTwicePerSite) {
   kernel->drop("dynamic_variables", "1");
   auto at = [](std::string_view source, int line, int column) {
-    char position[32];
-    std::snprintf(position, sizeof position, ":%4d,%3d: ", line, column);
-    return std::string(source) + position + std::string(kNothing);
+    return driver_framework_tests::reportAt(source, line, column, kNothing);
   };
   const std::string own = "C:\\Corvane\\DD\\Vireo3x2\\vireo3x2.ddl";
-  ComPtr<_CCommand> one = fill("read_pv");
+  ComPtr<_CCommand> one = command("read_pv");
   EXPECT_EQ(replyOf(one, 1), (Names{"response_code", "device_status", "?", "?"}));
   EXPECT_EQ(reports(),
             (Names{at(own, 439, 140), at(own, 439, 140), at(own, 439, 102), at(own, 439, 102)}));
   EXPECT_TRUE(at(own, 439, 102).ends_with(": 439,102: reference evaluates to Nothing"));
-  fill("read_pv_current_and_percent_range");
+  command("read_pv_current_and_percent_range");
   EXPECT_EQ(reports(),
             (Names{at(own, 478, 147), at(own, 478, 147), at(own, 478, 110), at(own, 478, 110)}));
-  ComPtr<_CCommand> three = fill("read_dynamic_variables_and_pv_current");
+  ComPtr<_CCommand> three = command("read_dynamic_variables_and_pv_current");
   EXPECT_EQ(replyOf(three, 0)[2], "?");
   EXPECT_EQ(replyOf(three, 0)[5], "volume_units");
   const Names dynamic = reports();
@@ -233,39 +188,71 @@ TEST_F(Vireo3x2Commands, AMissingPrimaryVariableIsReportedTwicePerSite) {
 // Command 33 asks for the four device variables by code; its second transaction stores the
 // trend copies. The interface values' unit bytes are received and dropped.
 TEST_F(Vireo3x2Commands, TheDeviceVariablesAreAskedForByCode) {
-  ComPtr<_CCommand> c = fill("read_transmitter_variables");
+  ComPtr<_CCommand> c = command("read_transmitter_variables");
   EXPECT_EQ(c->Number(), 33);
-  for (std::int16_t t : {1, 2}) EXPECT_EQ(requestOf(c, t), (Names{"=0", "=1", "=2", "=3"}));
-  EXPECT_EQ(replyOf(c, 1), (Names{"response_code", "device_status", "=0", "level_units",
-                                  "level_value", "=1", "volume_units", "volume_value", "=2", "=255",
-                                  "ifclvl_value", "=3", "=255", "ifcvol_value"}));
-  EXPECT_EQ(replyOf(c, 2), (Names{"response_code", "device_status", "=0", "level_units",
-                                  "level_value_Trend", "=1", "volume_units", "volume_value_Trend",
-                                  "=2", "=255", "ifclvl_value_Trend", "=3", "=255", "IfcVol"}));
+  for (std::int16_t t : {1, 2}) EXPECT_EQ(requestOf(c, t), (Names{"#0", "#1", "#2", "#3"}));
+  EXPECT_EQ(replyOf(c, 1), (Names{"response_code", "device_status", "#0", "level_units",
+                                  "level_value", "#1", "volume_units", "volume_value", "#2", "#255",
+                                  "ifclvl_value", "#3", "#255", "ifcvol_value"}));
+  EXPECT_EQ(replyOf(c, 2), (Names{"response_code", "device_status", "#0", "level_units",
+                                  "level_value_Trend", "#1", "volume_units", "volume_value_Trend",
+                                  "#2", "#255", "ifclvl_value_Trend", "#3", "#255", "IfcVol"}));
   EXPECT_EQ(codesOf(c), (Codes{0, 2, 5, 6, 8, 16}));
   EXPECT_EQ(c->ResponseCodes()->Item(2)->Kind(), ddrcTMISC_ERROR);
 }
 
+// The bytes each transaction takes on the wire, the two status bytes of a reply included: every
+// transaction of one command has the same widths.
+TEST_F(Vireo3x2Commands, EachCommandHasItsWireWidths) {
+  const struct Case {
+    const char* name;
+    int request, reply;
+  } cases[] = {
+      {"read_pv", 0, 7},
+      {"read_pv_current_and_percent_range", 0, 10},
+      {"read_dynamic_variables_and_pv_current", 0, 26},
+      {"read_transmitter_variables", 4, 26},
+      {"read_ProbeLength", 0, 6},
+      {"read_TrimLevel", 0, 6},
+      {"set_TrimLevel", 4, 6},
+      {"set_sysfault", 1, 3},
+      {"read_Fid_Gain", 0, 3},
+      {"set_Fid_Gain", 1, 3},
+      {"read_Sensitivity", 0, 3},
+      {"set_Sensitivity", 1, 3},
+      {"read_TargOperMode", 0, 3},
+      {"set_TargOperMode", 1, 3},
+      {"read_NegThreshAmpl", 0, 3},
+      {"set_NegThreshAmpl", 1, 3},
+      {"read_PosThreshAmpl", 0, 3},
+      {"set_PosThreshAmpl", 1, 3},
+      {"read_CompMode", 0, 3},
+      {"set_CompMode", 1, 3},
+      {"read_MZq3_Corr", 0, 4},
+      {"set_MZq3_Corr", 2, 4},
+      {"read_Time_variables", 0, 12},
+      {"read_Earlier_HistEvent", 0, 14},
+      {"read_Later_HistEvent", 0, 14},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ComPtr<_CCommand> filled = command(c.name);
+    ComPtr<_CTransactionSet> set = filled->Transactions();
+    ASSERT_GT(set->Count(), 0);
+    for (std::int32_t i = 1; i <= set->Count(); ++i) {
+      ComPtr<_CTransaction> t = set->Item(i);
+      EXPECT_EQ(bytesOf(t->Request()), c.request) << t->TNo();
+      EXPECT_EQ(bytesOf(t->Reply()), c.reply) << t->TNo();
+    }
+  }
+  EXPECT_EQ(reports(), Names{});
+}
+
 // ---- on the library's kernel ------------------------------------------------------------------
 
-class Vireo3x2CommandsOnTheKernel : public ::testing::Test,
-                                    protected driver_framework_tests::KernelModel {
+class Vireo3x2CommandsOnTheKernel : public driver_framework_tests::CommandsOnTheKernel {
  protected:
-  Vireo3x2CommandsOnTheKernel() : KernelModel("VXRHCRV56E50101A.DDDataModel") {
-    for (const char* code : {"primary_variable_code", "secondary_variable_code",
-                             "tertiary_variable_code", "fourth_variable_code"})
-      holds(code, plat::Variant(std::int16_t{0}));
-  }
-  std::string reader(std::string_view variable) {
-    return named(kernel->FindReadCommand(def(variable).get(), nullptr));
-  }
-  std::string writer(std::string_view variable) {
-    return named(kernel->FindWriteCommand(def(variable).get()));
-  }
-  static std::string named(const ComPtr<_CTransactionDef>& t) {
-    if (!t) return "-";
-    return std::to_string(t->Command()->Number()) + "/" + std::to_string(t->Number());
-  }
+  Vireo3x2CommandsOnTheKernel() : CommandsOnTheKernel("VXRHCRV56E50101A") { assign(0, 0, 0, 0); }
 };
 
 // The kernel takes the first command of the list that carries the variable, with the

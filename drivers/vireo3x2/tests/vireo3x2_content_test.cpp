@@ -10,6 +10,7 @@
 
 #include "ddtypes/ddtypes.h"
 #include "drivers/common/references.h"
+#include "drivers/common/tests/command_fill.h"
 #include "drivers/common/tests/content_views.h"
 #include "drivers/common/tests/listed_content.h"
 #include "drivers/kestrel/kestrel1_texts.h"
@@ -31,9 +32,8 @@ Names setNames(const ComPtr<_CVariableDefinitionSet>& set) {
 }
 
 std::string nothingAt(std::int32_t line, std::int32_t column) {
-  char position[32];
-  std::snprintf(position, sizeof position, ":%4d,%3d: ", line, column);
-  return "C:\\Corvane\\DD\\Vireo3x2\\vireo3x2.ddl" + std::string(position) + std::string(kNothing);
+  return driver_framework_tests::reportAt("C:\\Corvane\\DD\\Vireo3x2\\vireo3x2.ddl", line, column,
+                                          kNothing);
 }
 
 Names points(const char* prefix) {
