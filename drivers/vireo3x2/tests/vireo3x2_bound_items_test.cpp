@@ -12,6 +12,7 @@
 #include "drivers/common/tests/frame_model.h"
 #include "drivers/common/tests/listed_kernel.h"
 #include "drivers/vireo3x2/vireo3x2_driver.h"
+#include "drivers/vireo3xr2/content.h"
 
 namespace {
 
@@ -142,6 +143,28 @@ TEST_F(Vireo3x2BoundItems, TheCommonPracticeCommandsAreAsDescribed) {
   EXPECT_EQ(reports(),
             (std::vector<std::string>{at(459, 48), at(459, 48), at(464, 78), at(464, 78),
                                       at(522, 48), at(522, 48), at(527, 78), at(527, 78)}));
+}
+
+// Methods bound under names of their own fill as the procedures they name: no rule takes
+// anything from the name asked for.
+TEST_F(Vireo3x2BoundItems, MethodsBoundUnderOtherNamesFillAsTheirProcedures) {
+  auto method = [&](std::string_view name) {
+    auto m = create<_CMethod>();
+    m->Label("as it came");
+    m->Help("help as it came");
+    return dispatch(driver.dispatch.methods, context(name), m.get());
+  };
+  for (const char* name : {"sync1", "Ext_download_warning_msg", "copy_status_event_value"})
+    EXPECT_EQ(method(name)->Label(), "") << name;
+  ComPtr<_CMethod> online = method("set_online_flag");
+  EXPECT_EQ(online->Label(), "as it came");
+  EXPECT_EQ(online->Help(), "help as it came");
+  auto theirs = create<_CMethod>();
+  dispatch(Vireo3xR2::kMethodBlock.attrs, context("transmitter_loop_test"), theirs.get());
+  ComPtr<_CMethod> loop = method("loop_test");
+  EXPECT_EQ(loop->Label(), theirs->Label());
+  EXPECT_EQ(loop->Help(), theirs->Help());
+  EXPECT_NE(loop->Label(), "as it came");
 }
 
 }  // namespace

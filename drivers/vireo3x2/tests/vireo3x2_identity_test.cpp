@@ -186,6 +186,43 @@ TEST_F(Vireo3x2Registration, ANameNotRegisteredForTheMemberLeavesTheObjectAsItCa
   }
 }
 
+// The last name of each table is reached like the first, through the data model's members.
+TEST_F(Vireo3x2Registration, TheLastNameOfEachTableIsReached) {
+  ASSERT_TRUE(dm);
+  auto kernel = plat::makeObject<testing_support::ScriptedKernel>();
+  kernel->ComponentModel(model.get());
+  std::string name = "DTM_LED_Handling";
+  auto variable = create<_CVariable>();
+  dm->ComputeVarAttrs(kernel.get(), model.get(), name, variable.get());
+  EXPECT_EQ(variable->TypeInfo()->Kind(), ddvTEnumerator);
+  name = "read_lvlvol_01_02";
+  auto command = create<_CCommand>();
+  dm->ComputeCmdAttrs(kernel.get(), model.get(), name, command.get());
+  EXPECT_EQ(command->Number(), 253);
+  name = "Trigger_Header_LED";
+  auto method = create<_CMethod>();
+  method->Label("as it came");
+  dm->ComputeMethodAttrs(kernel.get(), model.get(), name, method.get());
+  EXPECT_NE(method->Label(), "as it came");
+  name = "Factory_Param1_refresh";
+  auto refresh = create<_CRefresh>();
+  dm->ComputeRefreshSpecifier(kernel.get(), model.get(), name, refresh.get());
+  EXPECT_EQ(refresh->Changed()->Item(1)->Name(), "Factory_Param1");
+  name = "second_pv_unit_relation";
+  auto unit = create<_CUnit>();
+  dm->ComputeUnitSpecifier(kernel.get(), model.get(), name, unit.get());
+  EXPECT_EQ(unit->Unit()->Name(), "pv_digital_units");
+  name = "loop_warning_variables";
+  auto array = create<_CArray>();
+  dm->ComputeArrayAttrs(kernel.get(), model.get(), name, array.get());
+  EXPECT_EQ(array->Elements()->Count(), 76);
+  name = "ifcvol_reading";
+  auto collection = create<_CCollection>();
+  dm->ComputeCollectionAttrs(kernel.get(), model.get(), name, collection.get());
+  EXPECT_EQ(collection->Members()->Count(), 15);
+  EXPECT_EQ(name, "ifcvol_reading");
+}
+
 TEST_F(Vireo3x2Registration, AnUnknownMethodAnswersItsOwnValidityAndRunsNothing) {
   ASSERT_TRUE(dm);
   expectAnUnknownMethodRunsNothing();

@@ -167,4 +167,17 @@ TEST(Vireo3x2Tables, SharedEntriesBindTheOtherModelsProcedures) {
     EXPECT_EQ(b.procedure == &keepMethodValidity, b.name != "__VXR__ResetCCFMethod") << b.name;
 }
 
+// The passwords the model holds are secrets by the library's rule (their names), so that no
+// trace, document or dump shows their values.
+TEST(Vireo3x2Tables, ThePasswordsAreSecretsByTheirNames) {
+  for (std::string_view name : {"EnteredPassword", "VXRsingleStorage___EnteredPassword",
+                                "UserPassword", "local_EnteredPassword"}) {
+    EXPECT_NE(
+        std::find(kDriver.catalogue.variables.begin(), kDriver.catalogue.variables.end(), name),
+        kDriver.catalogue.variables.end())
+        << name;
+    EXPECT_TRUE(isSecretVariable(ddvTUnsigned, name)) << name;
+  }
+}
+
 }  // namespace
