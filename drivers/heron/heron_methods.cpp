@@ -7,6 +7,7 @@
 #include "drivers/common/loop_bodies.h"
 #include "drivers/common/name_lists.h"
 #include "drivers/common/tables.h"
+#include "drivers/heron/heron_bodies.h"
 #include "drivers/heron/heron_content.h"
 #include "drivers/kestrelr2/kestrel_content.h"
 #include "drivers/vireo3xr2/content.h"
@@ -136,8 +137,30 @@ constexpr SharedBinding<_CMethod> kSharedValidity[] = {
 
 // The bodies of this model's own, in DD order.
 constexpr BodyBinding kBodies[] = {
+    {"dac_trim", &Bodies::DacTrim},
+    {"loop_test", &Bodies::LoopTest},
     {"warning_message", &LoopBodies::WarningMessage},
+    {"leave_fixed_current_mode", &Bodies::LeaveFixedCurrentMode},
+    {"post_edit_dummy", &Bodies::PostEditDummy},
+    {"write_echo_list_mode_to_device", &Bodies::WriteEchoListMode},
+    {"TempReset_method", &Bodies::TempReset},
+    {"Echo_Profile_Warning_Reset_method", &Bodies::EchoProfileWarningReset},
+    {"SZAlarmReset_method", &Bodies::SZAlarmReset},
+    {"TotalizerReset_method", &Bodies::TotalizerReset},
+    {"ConfigReset_method", &Bodies::ConfigReset},
+    {"FactoryReset_method", &Bodies::FactoryReset},
+    {"HistReset_method", &Bodies::HistReset},
+    {"ViewHistory_method", &Bodies::ViewHistory},
+    {"New_Echo_Rejection_Profile", &Bodies::NewEchoRejectionProfile},
+    {"copy_EchoList", &Bodies::CopyEchoList},
+    {"CRV_HISTORY_REFRESH_ABORT_METHOD", &Bodies::HistoryRefreshAbort},
+    {"__VXR__CRV_History_Clear_Method", &Bodies::HistoryClear},
+    {"__VXR__CRV_History_Read_Method", &Bodies::HistoryRead},
+    {"TK_check_transmitter_rev", &Bodies::CheckTransmitterRev},
+    {"set_header_read_index", &Bodies::SetHeaderReadIndex},
+    {"Trigger_Header_LED", &Bodies::TriggerHeaderLed},
 };
+static_assert(std::size(kBodies) == 22);
 
 // The bodies whose steps are the Vireo's, step for step.
 constexpr const auto* kVireoBodies = &Vireo3xR2::kMethodBlock.bodies;
