@@ -1,6 +1,6 @@
 // The model's menus and methods, in DD order, with the entries whose procedures are another
-// model's; the model's own procedures, the Heron's status history menu and the Plover 2x R2's
-// header lamp body come with their blocks.
+// model's; the model's own procedures and the Plover 2x R2's header lamp body come with their
+// blocks.
 #include <array>
 #include <string_view>
 
@@ -87,7 +87,7 @@ static_assert(kMethodNames.size() == 30);
 
 constexpr const auto* kVireoMenus = &Vireo3xR2::kMenuBlock.attrs;
 constexpr auto kSharedMenus = [] {
-  std::array<SharedBinding<_CMenu>, 29> out{};
+  std::array<SharedBinding<_CMenu>, 30> out{};
   std::size_t at = 0;
   out[at++] = {"__VXR__connection_menu", kVireoMenus};
   for (std::string_view n : kRun<"hist_dummy", 1, 19>) out[at++] = {n, kVireoMenus};
@@ -96,8 +96,8 @@ constexpr auto kSharedMenus = [] {
     out[at++] = {n, kVireoMenus};
   for (std::string_view n : {"var_select_menu", "menu_diagnosis_vars"})
     out[at++] = {n, &KestrelR2::kMenuBlock.attrs};
-  // The Heron's status history menu is still to come with its menus.
-  out[at++] = {"present_status_menu", &Heron::kMenuBlock.attrs};
+  for (std::string_view n : {"present_status_menu", "status_history_menu"})
+    out[at++] = {n, &Heron::kMenuBlock.attrs};
   return out;
 }();
 
@@ -147,12 +147,13 @@ constexpr auto kAlwaysValid = [] {
 constexpr SharedBinding<_CMethod> kSharedValidity[] = {
     {"__VXR__ResetCCFMethod", &Vireo3xR2::kMethodBlock.validity}};
 
-// The bodies whose steps are the Vireo's, step for step.
+// The bodies whose steps are the Vireo's, step for step, and the Heron's history refresh abort
+// and loop warning.
 constexpr const auto* kVireoBodies = &Vireo3xR2::kMethodBlock.bodies;
 constexpr SharedBody kSharedBodies[] = {
     {"CRV_HISTORY_CLEAR_ABORT_METHOD", kVireoBodies},
     {"__VXR__CRV_History_Cancel_Method", kVireoBodies},
-    {"CRV_HISTORY_REFRESH_ABORT_METHOD", kVireoBodies},
+    {"CRV_HISTORY_REFRESH_ABORT_METHOD", &Heron::kMethodBlock.bodies},
     {"warning_message", &Heron::kMethodBlock.bodies},
     {"return_to_normal", kVireoBodies},
     {"update_volume_value_header", kVireoBodies},

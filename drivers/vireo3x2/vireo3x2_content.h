@@ -10,8 +10,8 @@
 // - Each block lists its names once, in DD order; its own bindings stand in that order, and
 //   own and shared entries together name each item at most once. An item neither binds runs
 //   nothing yet (the framework's rule for a name a table lacks): the model's own menus and
-//   methods, the Heron's status history menu and the Plover 2x R2's header lamp body are named
-//   here and bound by their blocks later.
+//   methods and the Plover 2x R2's header lamp body are named here and bound by their blocks
+//   later.
 // - Relations interleave their kinds in one list; each kind has its own entries.
 // - The blocks are constant data: they are complete before any code of the library runs.
 #pragma once

@@ -106,7 +106,7 @@ TEST(Vireo3x2Tables, SharedEntriesStandInTheCountsOfEachModel) {
   const auto& m = kMenuBlock;
   EXPECT_EQ(boundTo(m.sharedAttrs, &Vireo3xR2::kMenuBlock.attrs), 26u);
   EXPECT_EQ(boundTo(m.sharedAttrs, &KestrelR2::kMenuBlock.attrs), 2u);
-  EXPECT_EQ(boundTo(m.sharedAttrs, &Heron::kMenuBlock.attrs), 1u);
+  EXPECT_EQ(boundTo(m.sharedAttrs, &Heron::kMenuBlock.attrs), 2u);
   const auto& t = kMethodBlock;
   EXPECT_EQ(boundTo(t.sharedAttrs, &Vireo3xR2::kMethodBlock.attrs), 24u);
   EXPECT_EQ(boundTo(t.sharedAttrs, &KestrelR2::kMethodBlock.attrs), 1u);
@@ -114,6 +114,9 @@ TEST(Vireo3x2Tables, SharedEntriesStandInTheCountsOfEachModel) {
   EXPECT_EQ(t.validity.size(), 29u);
   EXPECT_EQ(t.sharedValidity.size(), 1u);
   EXPECT_EQ(t.sharedBodies.size(), 15u);
+  std::size_t heronBodies = 0;
+  for (const SharedBody& b : t.sharedBodies) heronBodies += b.theirs == &Heron::kMethodBlock.bodies;
+  EXPECT_EQ(heronBodies, 2u);
 }
 
 template <class Obj>
