@@ -1,6 +1,8 @@
 // Locals, prompts and status bytes of the method bodies.
 #include "drivers/common/method_locals.h"
 
+#include "drivers/common/loop_texts.h"
+
 namespace DriverFramework {
 
 using namespace VXRHartTypes;
@@ -48,7 +50,7 @@ void leaveFixedCurrent(MethodRun& run, _CCharArray* status, _CCharArray* text,
   int refusals = 0;
   std::int16_t code = 0;
   do {
-    const std::string waiting = putPrompt(run, text, kReturningOutput);
+    const std::string waiting = putPrompt(run, text, LoopTexts::kReturningOutput);
     publish();
     const bool abortedBefore = lib.IsAbort();
     run.Delay(kReturningDelay, waiting, kNoIds);

@@ -22,6 +22,7 @@
 //   each prompt.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -41,6 +42,18 @@ inline constexpr std::string_view kLoopNote =
     "NOTE-Loop may be returned to automatic control|fr|NOTA- La boucle peut être remise en mode "
     "automatique|de|HINWEIS- Autom. Steuerg ev. wieder einschalten|kt|.b.NOTE - .e.ru-puwo "
     "o-tokonntoro-runi modositekudasai";
+
+// The abort methods the models' bodies register, by their DD names: the note that the loop may
+// go back to automatic control, leaving a fixed loop current, and the ends of the history's read
+// and clear.
+namespace AbortMethods {
+inline constexpr std::string_view kReturnToNormal = "return_to_normal";
+inline constexpr std::string_view kLeaveFixedCurrentMode = "leave_fixed_current_mode";
+inline constexpr std::string_view kHistoryRefreshAbort = "CRV_HISTORY_REFRESH_ABORT_METHOD";
+inline constexpr std::string_view kHistoryClearAbort = "CRV_HISTORY_CLEAR_ABORT_METHOD";
+inline constexpr std::array kAll = {kReturnToNormal, kLeaveFixedCurrentMode, kHistoryRefreshAbort,
+                                    kHistoryClearAbort};
+}  // namespace AbortMethods
 
 // The confirmation question of the resets and its options (0 No, 1 Yes).
 inline constexpr std::string_view kAreYouSure = "Are You Sure?";
@@ -67,11 +80,6 @@ std::string putPrompt(MethodRun& run, VXRHartTypes::_CCharArray* local, std::str
 
 // Byte Index of a command's status, unsigned.
 std::int16_t statusByte(VXRHartTypes::_CCharArray* status, std::int32_t index = 0);
-
-// The waiting message of leaving a fixed loop current.
-inline constexpr std::string_view kReturningOutput =
-    "Returning fld dev to original output|fr|Rétablissement signal de sortie originel|de|"
-    "Feldgerät zurück zu Original Ausgang|kt|fwi-rudodebaisuwo motono syuturyokuni modosimasu";
 
 // The passes of leaving a fixed loop current through command 40: Status receives each reply's
 // status, Text carries the prompts.

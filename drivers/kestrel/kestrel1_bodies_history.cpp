@@ -6,45 +6,38 @@
 #include <string>
 #include <string_view>
 
+#include "drivers/common/history_bodies.h"
 #include "drivers/common/method_locals.h"
 #include "drivers/common/method_run.h"
 #include "drivers/common/references.h"
 #include "drivers/kestrel/kestrel1_bodies.h"
-#include "drivers/kestrelr2/kestrel_body_forms.h"
 
 namespace Kestrel::Bodies {
 
 using namespace DriverFramework;
-using namespace KestrelR2::Bodies;
+using namespace HistoryBodies;
 using plat::Variant;
 using VXRHartComps::ddbhT__IGNORE__;
 
 namespace {
 
-constexpr std::string_view kRefreshAbort = "CRV_HISTORY_REFRESH_ABORT_METHOD";
-constexpr std::string_view kClearAbort = "CRV_HISTORY_CLEAR_ABORT_METHOD";
-constexpr std::string_view kReturnToNormal = "return_to_normal";
-
 constexpr std::string_view kViewer = "CRV_History_Status_viewer";
 // The viewer's states.
 constexpr std::int32_t kReadFailed = 2, kClearFailed = 3, kReading = 36, kClearing = 37,
                        kReadDone = 129, kCleared = 132, kClearCancelled = 133;
-constexpr std::int16_t kNoEvent = 50, kSeconds = 51, kSystemCode = 1;
+constexpr std::int16_t kNoEvent = 50, kSystemCode = 1;
 constexpr std::int16_t kReadStatusAndTime = 249, kReadEarlierEvent = 251, kReadLaterEvent = 252,
                        kReset = 253;
 constexpr std::int16_t kNoFurtherEvent = 29;
 constexpr std::int16_t kHistoryReset = 5;
 constexpr std::int32_t kYes = 1;
-// The rows of the table, and the events the read's working tables hold (entries 1 to 49).
-constexpr std::int32_t kRows = 19, kStore = 50, kStored = kStore - 1;
 
 // A row's reference per array at its place in the history's DD source, by array.
-using Sites = HistorySites;
 constexpr Sites sitesOnLines(const std::array<std::int32_t, 6>& lines, std::int32_t column) {
   Sites sites{};
   for (std::size_t a = 0; a < sites.size(); ++a)
-    sites[a] = BodyReference{.array = kHistoryArrays[a].name,
-                             .element = {lines[a], column, kHistorySource}};
+    sites[a] =
+        BodyReference{.array = kArrayNames[a], .element = {lines[a], column, kHistorySource}};
   return sites;
 }
 // The clear's emptying loop, the read's emptying loop and its copying loop.
@@ -57,14 +50,15 @@ constexpr Sites kClearSites = sitesOnLines({545, 546, 547, 548, 549, 550}, 60),
 // as if the most asked for were taken.
 void historyRead(MethodRun& run) {
   auto status = charArray(3);
-  HistoryEventStore store;
+  EventStore store;
   auto& lib = run.lib();
-  historyHandling(lib);
-  lib.AddAbortMethod(kRefreshAbort);
+  readHandling(lib);
+  lib.AddAbortMethod(AbortMethods::kHistoryRefreshAbort);
   lib.Iassign("EventsFound", 0);
   lib.Lassign("Status_event_local", kNoEvent);
-  for (std::int32_t row = 1; row <= kRows; ++row) {
-    emptyHistoryRow(run, kEmptySites, row);
+  for (std::int32_t row = 1; row <= kShown; ++row) {
+    clearEntry(run, kEmptySites, row, kNoEvent);
+    store.status[static_cast<std::size_t>(row)] = kNoEvent;
   }
   const std::int32_t most = lib.IvarValue("CRV_History_MaxNumberOfEvents");
   lib.Lassign(kViewer, kReading);
@@ -92,7 +86,7 @@ void historyRead(MethodRun& run) {
       break;  // only as an abort method, which reads no further
     }
     ++count;
-    takeHistoryEvent(lib, store, count);
+    takeEvent(lib, store, count);
     lib.Vassign("Status_event_local", "Status_event");
     lib.Lassign(kViewer, kReading);
     lib.Iassign("EventsFound", static_cast<std::int16_t>(count));
@@ -100,7 +94,7 @@ void historyRead(MethodRun& run) {
   }
   lib.Iassign("EventsFound", static_cast<std::int16_t>(count));
   lib.Vassign("Status_event_local", "Status_event");
-  copyHistoryRows(run, store, kCopySites, count);
+  copyEntries(run, kCopySites, store, count);
   lib.Vassign("Lastread", "RunTime");
   lib.Vassign("Lastreadunit", "Runtime_units");
   lib.Lassign("Status_event_local", saved);
@@ -114,8 +108,8 @@ void historyClear(MethodRun& run) {
   auto disp_string1 = charArray(60);
   std::int32_t slen1 = 60, result = 0, i = 0;
   auto& lib = run.lib();
-  lib.AddAbortMethod(kClearAbort);
-  lib.AddAbortMethod(kReturnToNormal);
+  lib.AddAbortMethod(AbortMethods::kHistoryClearAbort);
+  lib.AddAbortMethod(AbortMethods::kReturnToNormal);
   lib.Lassign(kViewer, kClearing);
   lib.SetDeviceStatus(255, ddbhT__IGNORE__);
   lib.SetXmtrDeviceStatus(255, ddbhT__IGNORE__);
@@ -136,7 +130,7 @@ void historyClear(MethodRun& run) {
       lib.Iassign("EventsFound", 0);
       lib.Lassign("Status_event_local", kNoEvent);
       lib.Fassign("RunTime", 0.0f);
-      for (i = 1; i <= kRows; ++i) emptyHistoryRow(run, kClearSites, i);
+      for (i = 1; i <= kShown; ++i) clearEntry(run, kClearSites, i, kNoEvent);
       lib.Lassign(kViewer, kCleared);
     }
   } else {
@@ -193,12 +187,12 @@ void viewHistory(MethodRun& run) {
                      {"duration", Variant::byRef(&duration)}});
   };
   auto& lib = run.lib();
-  historyHandling(lib);
-  constexpr std::string_view kShown[] = {"Status_event",  "RunTime",        "Runtime_units",
-                                         "Time_Occurred", "Occurred_units", "Duration",
-                                         "Duration_units"};
+  readHandling(lib);
+  constexpr std::string_view kPrompted[] = {"Status_event",  "RunTime",        "Runtime_units",
+                                            "Time_Occurred", "Occurred_units", "Duration",
+                                            "Duration_units"};
   for (std::int32_t k = 0; k < 7; ++k)
-    var_id.arrayForWrite().put(k, Variant(std::int32_t{run.VARID(kShown[k])}));
+    var_id.arrayForWrite().put(k, Variant(std::int32_t{run.VARID(kPrompted[k])}));
   run.SendCommand(kReadStatusAndTime);
   run_units = lib.IvarValue("Runtime_units") & 0xFF;
   runtime = Variant(static_cast<float>(lib.FvarValue("RunTime")));

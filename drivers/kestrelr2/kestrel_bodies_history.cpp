@@ -6,17 +6,16 @@
 #include <string>
 #include <string_view>
 
+#include "drivers/common/history_bodies.h"
 #include "drivers/common/method_locals.h"
 #include "drivers/common/method_run.h"
 #include "drivers/common/references.h"
 #include "drivers/kestrelr2/kestrel_bodies.h"
-#include "drivers/kestrelr2/kestrel_body_forms.h"
 
 namespace KestrelR2::Bodies {
 
 using namespace DriverFramework;
 using plat::Variant;
-using VXRHartComps::ddbhT__ABORT__;
 using VXRHartComps::ddbhT__IGNORE__;
 
 namespace {
@@ -29,18 +28,8 @@ constexpr std::int16_t kUnknownEvent = 50, kNoEvent = 51;
 constexpr std::int16_t kReadStatusAndTime = 249, kReadEarlierEvent = 251, kReset = 253;
 constexpr std::int16_t kHistoryReset = 5;
 constexpr std::int32_t kYes = 1;
-// The entries the arrays show, and the events the local store holds (entries 1 to 49).
-constexpr std::int32_t kShown = 19, kStore = 50, kStored = kStore - 1;
+using namespace HistoryBodies;
 
-// An entry's reference at its place in the model's DD source, one line per array.
-using Sites = HistorySites;
-constexpr Sites sixSites(std::int32_t firstLine, std::int32_t column) {
-  Sites sites{};
-  for (std::size_t a = 0; a < sites.size(); ++a)
-    sites[a] = BodyReference{.array = kHistoryArrays[a].name,
-                             .element = {firstLine + static_cast<std::int32_t>(a), column}};
-  return sites;
-}
 // The clear loops of the read, of the clear and of the clear's re-read; the copy loops of the
 // read and of the re-read.
 constexpr Sites kReadClearSites = sixSites(3412, 33), kClearClearSites = sixSites(3471, 33),
@@ -51,13 +40,14 @@ constexpr Sites kReadClearSites = sixSites(3412, 33), kClearClearSites = sixSite
 // one by one until the device has none or the most asked for (or the store's 49) are taken.
 void readHistory(MethodRun& run, const Sites& clearSites, const Sites& copySites) {
   auto status = charArray(3);
-  HistoryEventStore store;
+  EventStore store;
   auto& lib = run.lib();
   lib.AddAbortMethod(AbortMethods::kHistoryRefreshAbort);
   lib.Iassign("EventsFound", 0);
   lib.Lassign("Status_event_local", kUnknownEvent);
   for (std::int32_t k = 1; k <= kShown; ++k) {
-    emptyHistoryRow(run, clearSites, k);
+    clearEntry(run, clearSites, k, kUnknownEvent);
+    store.status[static_cast<std::size_t>(k)] = kUnknownEvent;
   }
   lib.SaveValues();
   const std::int32_t most = lib.IvarValue("CRV_History_MaxNumberOfEvents");
@@ -80,14 +70,14 @@ void readHistory(MethodRun& run, const Sites& clearSites, const Sites& copySites
     if (const std::int16_t code = statusByte(status.get()); code != 0)
       failed(kReadEarlierEvent, code);
     ++n;
-    takeHistoryEvent(lib, store, n);
+    takeEvent(lib, store, n);
     lib.Lassign(kViewer, kReading);
     lib.Iassign("EventsFound", static_cast<std::int16_t>(n));
     // The store ends at entry 49: a read stops there as if the most asked for were taken.
     done = n >= most || n >= kStored;
   }
   lib.Iassign("EventsFound", static_cast<std::int16_t>(n));
-  copyHistoryRows(run, store, copySites, n);
+  copyEntries(run, copySites, store, n);
   lib.SaveValues();
   lib.Vassign("Lastread", "RunTime");
   lib.Vassign("Lastreadunit", "Runtime_units");
@@ -96,7 +86,7 @@ void readHistory(MethodRun& run, const Sites& clearSites, const Sites& copySites
 }
 
 void historyRead(MethodRun& run) {
-  historyHandling(run.lib());
+  readHandling(run.lib());
   readHistory(run, kReadClearSites, kReadCopySites);
 }
 
@@ -108,7 +98,7 @@ void historyClear(MethodRun& run) {
                max_counter = 0, iloopcounter = 0, escape = 0, devstatus = 0;
   Variant var_id = longArray(7);
   auto& lib = run.lib();
-  historyHandling(lib);
+  readHandling(lib);
   lib.AddAbortMethod(AbortMethods::kHistoryClearAbort);
   lib.AddAbortMethod(AbortMethods::kReturnToNormal);
   lib.Lassign(kViewer, kClearing);
@@ -147,7 +137,7 @@ void historyClear(MethodRun& run) {
       run.DisplayResponseStatus(kReset, code);
     } else {
       lib.Iassign("EventsFound", 0);
-      for (i = 1; i <= kShown; ++i) emptyHistoryRow(run, kClearClearSites, i);
+      for (i = 1; i <= kShown; ++i) clearEntry(run, kClearClearSites, i, kUnknownEvent);
       lib.SaveValues();
       run.Send(kReadStatusAndTime, status.get());
       if (const std::int16_t code = statusByte(status.get()); code != 0) {
@@ -174,49 +164,6 @@ void viewerTo(MethodRun& run) {
 }
 
 }  // namespace
-
-void assignHistoryRow(MethodRun& run, const BodyReference& at, std::int32_t row, float value,
-                      bool isFloat) {
-  const std::string name = referencedName(run.context(), at, Variant(row));
-  if (isFloat)
-    run.lib().Fassign(name, value);
-  else
-    run.lib().Iassign(name, static_cast<std::int16_t>(value));
-}
-
-void emptyHistoryRow(MethodRun& run, const HistorySites& sites, std::int32_t row) {
-  for (std::size_t a = 0; a < kHistoryArrays.size(); ++a)
-    assignHistoryRow(run, sites[a], row, kHistoryArrays[a].emptied, kHistoryArrays[a].isFloat);
-}
-
-void historyHandling(VXRHartComps::IDDBuiltinLib& lib) {
-  ignoreAllStatus(lib);
-  lib.SetDeviceStatus(32, ddbhT__ABORT__);
-}
-
-void takeHistoryEvent(VXRHartComps::IDDBuiltinLib& lib, HistoryEventStore& store, std::int32_t n) {
-  const auto at = static_cast<std::size_t>(n);
-  store.status[at] = lib.IvarValue("Status_event");
-  store.occurred[at] = static_cast<float>(lib.FvarValue("Time_Occurred"));
-  store.occurredUnits[at] = lib.IvarValue("Occurred_units");
-  store.duration[at] = static_cast<float>(lib.FvarValue("Duration"));
-  store.durationUnits[at] = lib.IvarValue("Duration_units");
-}
-
-void copyHistoryRows(MethodRun& run, const HistoryEventStore& store, const HistorySites& sites,
-                     std::int32_t count) {
-  for (std::int32_t row = 1; row <= 19; ++row) {
-    const auto at = static_cast<std::size_t>(row);
-    assignHistoryRow(run, sites[kOccurredUnits], row, static_cast<float>(store.occurredUnits[at]),
-                     false);
-    assignHistoryRow(run, sites[kDurationUnits], row, static_cast<float>(store.durationUnits[at]),
-                     false);
-    assignHistoryRow(run, sites[kMarker], row, static_cast<float>(count - row + 1), false);
-    assignHistoryRow(run, sites[kStatus], row, static_cast<float>(store.status[at]), false);
-    assignHistoryRow(run, sites[kOccurred], row, store.occurred[at], true);
-    assignHistoryRow(run, sites[kDuration], row, store.duration[at], true);
-  }
-}
 
 void CopyStatusEventValue(const Context& c, _CObject* obj, bool inAbort) {
   runBody(c, obj, inAbort, [](MethodRun& run) {
