@@ -147,15 +147,21 @@ ComPtr<_CMenu> fillMenu(const Context& c, _CMenu* obj) {
   auto items = create<_CMenuItemList>();
   obj->Items(items.get());
   Condition group = nullptr, inner = nullptr;
-  bool groupHolds = true, innerHolds = true;
+  bool groupValue = true, inElse = false, innerHolds = true;
   for (const MenuItemRow& row : r.items) {
-    if (row.condition != group) {
+    if (row.condition != group || (inElse && !row.otherwise)) {
       group = row.condition;
-      groupHolds = !group || group(c);
+      groupValue = !group || group(c);
+      inElse = false;
       inner = nullptr;
       innerHolds = true;
     }
-    if (!groupHolds) continue;
+    if (row.otherwise && !inElse) {
+      inElse = true;
+      inner = nullptr;
+      innerHolds = true;
+    }
+    if (row.otherwise == groupValue) continue;
     if (row.inner != inner) {
       inner = row.inner;
       innerHolds = !inner || inner(c);
@@ -233,7 +239,8 @@ ComPtr<_CCollection> fillCollection(const Context& c, _CCollection* obj) {
 
 ComPtr<_CMethod> fillMethod(const Context& c, _CMethod* obj) {
   const auto& r = recordOf<MethodRecord>(c);
-  if (r.setsValidity) obj->Validity(true);
+  if (r.setsValidity || r.validWhen) obj->Validity(true);
+  if (r.validWhen) obj->Validity(r.validWhen(c));
   if (r.setsClass) {
     ComPtr<_CMethodClass> classes = obj->Class();
     ClearMethodClass(classes.get());
@@ -241,6 +248,13 @@ ComPtr<_CMethod> fillMethod(const Context& c, _CMethod* obj) {
   }
   if (r.label) obj->Label(*r.label);
   if (r.help) obj->Help(*r.help);
+  return obj;
+}
+
+ComPtr<_CMethod> conditionalMethodValidity(const Context& c, _CMethod* obj) {
+  const auto& r = recordOf<MethodRecord>(c);
+  obj->Validity(true);
+  if (r.validWhen) obj->Validity(r.validWhen(c));
   return obj;
 }
 

@@ -27,18 +27,20 @@ TEST(PloverTables, TheCatalogueHoldsEachNameOnceInItsCounts) {
 }
 
 // Every name once (also case-blind), every table in catalogue order, every record's reference
-// naming a registered item of its kind, every entry shared with the Vireo resolved; the kinds
-// whose procedures are still to come are swept as partial tables.
+// naming a registered item of its kind, every entry shared with the Vireo resolved.
 TEST(PloverTables, TheSweepFindsNothing) {
   EXPECT_EQ(VXRHCRV56E10201::tableFindings(), std::vector<std::string>{});
-  EXPECT_EQ(consistencyFindings(plover(), Coverage::Complete, VXRHCRV56E10201::kPendingKinds),
-            std::vector<std::string>{});
+  EXPECT_EQ(consistencyFindings(plover(), Coverage::Complete), std::vector<std::string>{});
   const Dispatch& d = plover().dispatch;
   EXPECT_EQ(d.unitRelations.size(), 15u);
   EXPECT_EQ(d.refreshRelations.size(), 12u);
   EXPECT_EQ(d.writeAsOneRelations.size(), 60u);
   EXPECT_EQ(d.arrays.size(), 15u);
   EXPECT_EQ(d.collections.size(), 15u);
+  EXPECT_EQ(d.menus.size(), 84u);
+  EXPECT_EQ(d.methods.size(), 37u);
+  EXPECT_EQ(d.methodValidity.size(), 37u);
+  EXPECT_EQ(d.bodies.size(), 37u);
 }
 
 TEST(PloverTables, SharedEntriesBindTheVireosProcedures) {

@@ -9,6 +9,7 @@ dtm_test(plover2xr2_driver_tests
           ${CMAKE_CURRENT_LIST_DIR}/plover_variables_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/plover_commands_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/plover_commands_kernel_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/plover_menus_test.cpp
   LINKS VXRHCRV56E10201_objects dtm_plover2xr2 dtm_vireo3xr2 dtm_kestrelr2 VXRHCRVH__000Vav_objects
         VXRHartTypes_objects LoomcastLib_objects dtm_test_driver dtm_testing_doubles
         plat_dispatch plat_win plat_registry)
