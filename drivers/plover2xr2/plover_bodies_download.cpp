@@ -81,8 +81,43 @@ void checkTransmitterRev(MethodRun& run) {
   run.lib().SaveValues();
 }
 
+// DTM_LED_Handling: red for a fault, yellow for a warning, green for neither; DTM_Header_LED: 0
+// OK, 1 to 16 the faults by bit, 17 to 32 the warnings by bit, the highest bit set.
+constexpr std::int16_t kRed = 1, kGreen = 2, kYellow = 3;
+constexpr std::int16_t kFirstFault = 1, kFirstWarning = 17;
+
+// The highest of the word's 16 bits that is set; -1 for none.
+constexpr int highestBit(std::int32_t word) {
+  for (int bit = 15; bit >= 0; --bit)
+    if (word & (1 << bit)) return bit;
+  return -1;
+}
+static_assert(highestBit(0x0005) == 2 && highestBit(0x8001) == 15 && highestBit(0x10000) == -1);
+
+void triggerHeaderLed(MethodRun& run) {
+  auto& lib = run.lib();
+  const std::int32_t faults = lib.LvarValue("xmtr_specific_status_0");
+  const std::int32_t warnings = lib.LvarValue("xmtr_specific_status_1");
+  std::int16_t lamp = kGreen, event = 0;
+  if (faults != 0) {
+    lamp = kRed;
+    if (const int bit = highestBit(faults); bit >= 0)
+      event = static_cast<std::int16_t>(kFirstFault + bit);
+  } else if (warnings != 0) {
+    lamp = kYellow;
+    if (const int bit = highestBit(warnings); bit >= 0)
+      event = static_cast<std::int16_t>(kFirstWarning + bit);
+  }
+  lib.Iassign("DTM_LED_Handling", lamp);
+  lib.Iassign("DTM_Header_LED", event);
+  lib.SaveValues();
+}
+
 }  // namespace
 
+void TriggerHeaderLed(const Context& c, _CObject* obj, bool inAbort) {
+  runBody(c, obj, inAbort, &triggerHeaderLed);
+}
 void PreDownload(const Context& c, _CObject* obj, bool inAbort) {
   runBody(c, obj, inAbort, &preDownload);
 }

@@ -316,8 +316,9 @@ constexpr BodyBinding kBodies[] = {
     {"TK_check_transmitter_rev", &Bodies::CheckTransmitterRev},
     {"SynCDevice_specific_model", &Bodies::SyncDeviceSpecificModel},
     {"__VXR__pre_download", &Bodies::PreDownload},
+    {"Trigger_Header_LED", &Bodies::TriggerHeaderLed},
 };
-static_assert(std::size(kBodies) == 33);
+static_assert(std::size(kBodies) == 34);
 
 // The bodies whose steps are the Vireo's, step for step (set_online_flag's is the Vireo's: no
 // method of this model's own sets the flag).
@@ -326,7 +327,6 @@ constexpr SharedBody kSharedBodies[] = {
     {"warning_message", kVireoBodies},
     {"set_online_flag", kVireoBodies},
     {"init_download_abort", kVireoBodies},
-    {"Trigger_Header_LED", kVireoBodies},
 };
 }  // namespace
 
