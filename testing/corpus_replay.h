@@ -5,12 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include "testing/source_tree.h"
 
 namespace testing_support {
 
@@ -19,13 +20,8 @@ namespace testing_support {
 template <class Entry>
 std::size_t replayCorpus(const std::string& folder, Entry entry) {
   namespace fs = std::filesystem;
-  const char* source = std::getenv("DTM_SOURCE_DIR");
-  if (!source) {
-    ADD_FAILURE() << "DTM_SOURCE_DIR is not set";
-    return 0;
-  }
   std::vector<fs::path> inputs;
-  for (const auto& e : fs::directory_iterator(fs::path(source) / folder))
+  for (const auto& e : fs::directory_iterator(sourceTree() / folder))
     if (e.is_regular_file()) inputs.push_back(e.path());
   for (const fs::path& p : inputs) {
     SCOPED_TRACE(p.filename().string());

@@ -204,12 +204,14 @@ class UiHarness {
     pump();
     return plat::windowSurface(window);
   }
-  // Renders the window with its children into a PNG file of its client size.
+  // Renders the window with its children into a PNG file of its size inside its border (its
+  // client area and its own scroll bars).
   void renderPng(plat::HWND window, const std::string& path) {
     pump();
-    plat::RECT client;
-    ASSERT_TRUE(plat::GetClientRect(window, &client));
-    plat::RasterTarget image(client.width(), client.height());
+    plat::RECT outer;
+    ASSERT_TRUE(plat::GetWindowRect(window, &outer));
+    const int border = plat::windowBorderWidth(window);
+    plat::RasterTarget image(outer.width() - 2 * border, outer.height() - 2 * border);
     plat::renderWindow(window, image);
     const std::vector<std::uint8_t> png = plat::writePng(image.snapshot());
     std::ofstream out(path, std::ios::binary);

@@ -11,12 +11,15 @@
 // - when<Variable, Code> reads Variable anew on every test and holds while it equals Code (an
 //   empty value counts as 0, a Null one matches nothing). whenAgain is the same test as a
 //   condition of its own, for a block that tests again right after a block of the same test.
+// - perHistoryEntry shows each of the status history's 19 entry variables while the entry's
+//   marker, read anew, is above 0 (an empty value counts as 0).
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 #include "drivers/common/name_lists.h"
 #include "drivers/common/tables.h"
@@ -92,6 +95,25 @@ bool when(const Context& c) {
 template <Literal Variable, std::int32_t Code>
 bool whenAgain(const Context& c) {
   return readEquals(c, Variable.view(), {Code});
+}
+
+// The status history's shown entry K (0 to 18) is filled: its marker (Marker1 to Marker19), read
+// anew on every test, is above 0.
+template <std::size_t K>
+bool historyEntryFilled(const Context& c) {
+  return readAbove(c, kRun<"Marker", 1, 19>[K], 0);
+}
+template <std::size_t... K>
+constexpr std::array<Condition, 19> historyEntryConditions(std::index_sequence<K...>) {
+  return {&historyEntryFilled<K>...};
+}
+inline constexpr auto kHistoryEntryFilled = historyEntryConditions(std::make_index_sequence<19>());
+// The variables of the 19 entries, each shown while its entry is filled.
+constexpr std::array<MenuItemRow, 19> perHistoryEntry(
+    const std::array<std::string_view, 19>& list) {
+  std::array<MenuItemRow, 19> out{};
+  for (std::size_t k = 0; k < 19; ++k) out[k] = v(list[k], 0, kHistoryEntryFilled[k]);
+  return out;
 }
 
 }  // namespace DriverFramework

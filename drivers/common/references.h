@@ -37,8 +37,6 @@ namespace DriverFramework {
 inline constexpr std::string_view kUniversalSource = "C:\\Corvane\\DD\\HCF\\universal.ddl";
 inline constexpr std::string_view kCommonPracticeSource =
     "C:\\Corvane\\DD\\HCF\\common_practice.ddl";
-// The foundation's methods of an analog output (loop test, D/A trim, leaving a fixed current).
-inline constexpr std::string_view kAnalogOutputSource = "C:\\Corvane\\DD\\HCF\\analog_output.ddl";
 
 // The texts of failed references, as the DD sources' sites give them.
 inline constexpr std::string_view kMustBeVariable = "reference must evaluate to variable";

@@ -34,10 +34,13 @@ using DriverFramework::Shared;
 using DriverFramework::SharedBody;
 using DriverFramework::VariableBlock;
 
-// heron_catalogue.cpp
+// heron_variables.cpp
 extern const VariableBlock kVariableBlock;
+// heron_commands.cpp
 extern const CommandBlock kCommandBlock;
+// heron_menus.cpp
 extern const MenuBlock kMenuBlock;
+// heron_methods.cpp
 extern const MethodBlock kMethodBlock;
 // heron_relations.cpp
 extern const RelationBlock kRelationBlock;

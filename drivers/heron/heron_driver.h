@@ -9,17 +9,14 @@
 //   and its entries shared with the Vireo 3x R2, the Kestrel R2 and the Plover 2x R2, resolved
 //   in those models' blocks, in catalogue order. Preparing raises while a shared entry resolves
 //   to nothing.
-// - Every variable's attributes and validity, every command, relation, array and collection is
-//   bound, and every menu but status_history_menu (kMenuStillToCome), which comes with the
-//   history methods; the methods are registered and their procedures still to come
-//   (kPendingKinds: the consistency sweep takes those tables as partial ones).
+// - Every item of the catalogue is bound: every variable's attributes and validity, every
+//   command, menu, relation, array and collection, and every method's attributes, validity and
+//   body.
 // - tableFindings answers the faults of that assembly (empty for a sound driver), for the
 //   tests' sweep.
 #pragma once
 
-#include <array>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "drivers/common/driver_frame.h"
@@ -27,10 +24,6 @@
 namespace VXRHCRV56E40101 {
 
 extern DriverFramework::Driver kDriver;
-
-inline constexpr std::array<VXRHartTypes::enumDDObjectKind, 2> kPendingKinds = {
-    VXRHartTypes::ddoKMenuDef, VXRHartTypes::ddoKMethodDef};
-inline constexpr std::string_view kMenuStillToCome = "status_history_menu";
 
 std::vector<std::string> tableFindings();
 

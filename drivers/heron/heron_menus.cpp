@@ -1,5 +1,5 @@
 // The model's menus, in DD order: its own in the toolkit's menu form, and those that are the
-// Vireo 3x R2's and the Kestrel R2's. The status history menu comes with the history methods.
+// Vireo 3x R2's and the Kestrel R2's.
 #include <array>
 #include <cstdint>
 #include <span>
@@ -443,6 +443,16 @@ static_assert(kSaveOffline.size() == 140);
 constexpr auto kDebugHistory =
     join(rows({run("ViewHistory_method"), run("HistReset_method")}), kHistory);
 
+// The history page: the events' variables only while their entry is filled.
+constexpr auto kStatusHistory =
+    join(rows({run("__VXR__CRV_History_Read_Method"), v("Status_event_local")}),
+         perHistoryEntry(kRun<"Status_event", 1, 19>),
+         rows({run("__VXR__CRV_History_Clear_Method"), v("RunTime")}),
+         perHistoryEntry(kRun<"Time_Occurred", 1, 19>),
+         rows({v("EventsFound"), v("CRV_History_Status_viewer")}),
+         perHistoryEntry(kRun<"Duration", 1, 19>));
+static_assert(kStatusHistory.size() == 63);
+
 // ---- records --------------------------------------------------------------------------------
 
 constexpr MenuRecord kAddTrendMenu{kAddTrend, "test"};
@@ -465,6 +475,7 @@ constexpr MenuRecord kAdvancedConfigMenu{kAdvancedConfig, "Advanced Config"};
 constexpr MenuRecord kEchoProfileMenu{kEchoProfile, "Echo Profile"};
 constexpr MenuRecord kDiagnosticsMenu{kDiagnostics, "Diagnostics"};
 constexpr MenuRecord kPresentStatusMenu{kPresentStatus, "Present Status"};
+constexpr MenuRecord kStatusHistoryMenu{kStatusHistory, "Status History"};
 constexpr MenuRecord kAmsStatusHistoryMenu{kAmsStatusHistory, "Status History"};
 constexpr MenuRecord kFactoryMenu{kFactory, "Factory Config"};
 constexpr MenuRecord kDeviceDescriptionMenu{kDeviceDescription, "Device Description"};
@@ -506,6 +517,7 @@ constexpr Binding<_CMenu> kOwn[] = {
     menu("echo_profile_menu", kEchoProfileMenu),
     menu("diagnostics_menu", kDiagnosticsMenu),
     menu("present_status_menu", kPresentStatusMenu),
+    menu("status_history_menu", kStatusHistoryMenu),
     menu("AMS_present_status_menu", kPresentStatusMenu),
     menu("AMS_status_history_menu", kAmsStatusHistoryMenu),
     menu("factory_menu", kFactoryMenu),
@@ -527,7 +539,7 @@ constexpr Binding<_CMenu> kOwn[] = {
     menu("menu_header", kMenuHeaderMenu),
     menu("debug_hist", kDebugHistoryMenu),
 };
-static_assert(std::size(kOwn) == 40);
+static_assert(std::size(kOwn) == 41);
 
 constexpr const auto* kVireo = &Vireo3xR2::kMenuBlock.attrs;
 constexpr const auto* kKestrel = &KestrelR2::kMenuBlock.attrs;

@@ -69,7 +69,7 @@ void CopyEchoList(const Context& c, _CObject* obj, bool inAbort);  // copy_EchoL
 // The low supply voltage check.
 void LowVdcCheck(const Context& c, _CObject* obj, bool inAbort);  // lowVDCcheck
 
-// Variable actions and the loop warning.
+// Variable actions.
 void UpdateRangeMaximum(const Context& c, _CObject* obj,
                         bool inAbort);  // update_var_local_Range_max_value
 void UpdateTankHeightMaximum(const Context& c, _CObject* obj,
@@ -79,7 +79,6 @@ void TriggerHeaderLed(const Context& c, _CObject* obj, bool inAbort);  // Trigge
 void UpdateMeasureTypeChange(const Context& c, _CObject* obj,
                              bool inAbort);  // update_measure_type_change
 void CheckTransmitterRev(const Context& c, _CObject* obj,
-                         bool inAbort);                              // TK_check_transmitter_rev
-void WarningMessage(const Context& c, _CObject* obj, bool inAbort);  // warning_message
+                         bool inAbort);  // TK_check_transmitter_rev
 
 }  // namespace KestrelR2::Bodies

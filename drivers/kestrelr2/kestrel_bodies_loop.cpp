@@ -1,300 +1,46 @@
-// The loop test, the DAC trim and the way back from a fixed loop current: commands 40, 45 and 46
-// carry the loop current, the variable the reference dynamic_variables[1].ANALOG_VALUE names
-// where it is used.
-#include <cstdint>
-#include <string>
-#include <string_view>
-
-#include "drivers/common/method_locals.h"
+// The loop test, the DAC trim and the way back from a fixed loop current: the shared bodies with
+// the places of this model's DD source where they name the loop current.
+#include "drivers/common/loop_bodies.h"
 #include "drivers/common/method_run.h"
-#include "drivers/common/references.h"
 #include "drivers/kestrelr2/kestrel_bodies.h"
 
 namespace KestrelR2::Bodies {
 
 using namespace DriverFramework;
-using plat::Variant;
-using VXRHartComps::ddbhT__IGNORE__;
-using VXRHartTypes::_CCharArray;
+using LoopBodies::loopCurrentAt;
 
 namespace {
 
-constexpr std::int16_t kFixedCurrent = 40;
-constexpr std::int16_t kValueTooHigh = 3, kValueTooLow = 4;
-constexpr std::int32_t kTextSize = 60;
-constexpr std::int32_t kErrorDelay = 2, kReturningDelay = 3;
-// Refusals of command 40 after which leaving the fixed current gives up: the device may never
-// let the loop go, and a run as an abort method must end.
-constexpr int kMostRefusals = 20;
-
-constexpr std::string_view kAbortingOnError =
-    "Aborting method due to last error|fr|Abandon dû à la dernière erreur|de|Abbruch Vorgang wg. "
-    "letzt. Fehler|kt|era-niyori tyuusisimasita";
-constexpr std::string_view kChooseLevel =
-    "Choose analog output level|fr|Choisir le niveau de sortie analogique|de|Wert Analogausgang "
-    "wählen|kt|anarogusyuturyoku reberuwo senntakusitekudasai";
-constexpr std::string_view kLevels =
-    "4mA;20mA;Other;End|fr|4mA;20mA;Autre;Fin|de|4mA;20mA;Anderer Wert;Ende|kt|4.b.mA;20mA;.e."
-    "sonota;syuuryou";
-constexpr std::string_view kOutput = "Output|fr|Sortie|de|Ausgang|kt|syuturyoku";
-constexpr std::string_view kFixedAt =
-    "Fld dev output is fixed at %0 mA|fr|La sortie de l'instrument est fixée à %0 mA|de|Ausgang "
-    "Feldgerät fest auf %0 mA|kt|fwi-rudodebaisuno syuturyokuwo %0 .b.mA.e.ni koteisiteimasu";
-constexpr std::string_view kReturningOutput =
-    "Returning fld dev to original output|fr|Rétablissement signal de sortie originel|de|"
-    "Feldgerät zurück zu Original Ausgang|kt|fwi-rudodebaisuwo motono syuturyokuni modosimasu";
-
-// The loop current's reference at one place of a body: the element and the member checked at
-// that place's position in the model's DD source.
-constexpr BodyReference loopCurrentAt(std::int32_t line, std::int32_t column) {
-  return BodyReference{.array = "dynamic_variables",
-                       .element = {line, column},
-                       .member = "ANALOG_VALUE",
-                       .memberSite = {line, column}};
-}
-// loop_test: 4 mA, 20 mA, Other, and the confirmation.
-constexpr BodyReference kLoopTestAt4mA = loopCurrentAt(2127, 32),
-                        kLoopTestAt20mA = loopCurrentAt(2130, 32),
-                        kLoopTestOther = loopCurrentAt(2134, 54),
-                        kLoopTestFixed = loopCurrentAt(2156, 34);
-// leave_fixed_current_mode.
-constexpr BodyReference kLeaveAt = loopCurrentAt(2187, 17);
-// dac_trim: the 4 mA level, the prompt's id, the 20 mA level, and per trim point the meter
-// entry and the level put back.
-constexpr BodyReference kTrimAt4mA = loopCurrentAt(2262, 29), kTrimId = loopCurrentAt(2272, 27),
-                        kTrimAt20mA = loopCurrentAt(2301, 29), kZeroMeter = loopCurrentAt(2280, 57),
-                        kZeroLevel = loopCurrentAt(2284, 29), kGainMeter = loopCurrentAt(2309, 57),
-                        kGainLevel = loopCurrentAt(2313, 29);
-
-constexpr std::int16_t kTrimZero = 45, kTrimGain = 46;
-constexpr std::int32_t kNo = 1;
-constexpr std::string_view kConnectMeter =
-    "Connect reference meter|fr|Relier indicateur de réf|de|Referenzanzeige anschl|kt|kizyunnno "
-    "sokuteikini setuzokusimasu";
-constexpr std::string_view kSetting4mA =
-    "Setting fld dev output to 4mA|fr|Réglage de la sortie de l'instrument à 4mA|de|Setzen "
-    "Ausg.Feldgerät auf 4mA|kt|fwi-rudodebaisuno syuturyokuwo 4.b.mA.e.nisimasu";
-constexpr std::string_view kSetting20mA =
-    "Setting fld dev output to 20mA|fr|Réglage de la sortie de l'instrument à 20 mA|de|Setzen "
-    "Ausg.Feldgerät auf 20mA|kt|fwi-rudodebaisuno syuturyokuwo 20.b.mA.e.nisimasu";
-constexpr std::string_view kEnterMeterValue =
-    "Enter meter value|fr|Saisir la valeur de l'indicateur|de|Wert Anzeige eing|kt|me-ta-no "
-    "suutiwo nyuuryokusitekudasai";
-constexpr std::string_view kEqualToMeter =
-    "Fld dev output %0 mA equal to reference meter?|fr|%0 mA instrument égal à référence "
-    "?|de|Ausg.Feldgerät %0 mA gleich m. Ref. Anzeige?|kt|fwi-rudodebaisuno syuturyoku %0 "
-    ".b.mA.e.to dennryuukeino hyouziha altuteimasuka?";
-constexpr std::string_view kYesNo = "Yes;No|fr|Oui;Non|de|Ja;Nein|kt|.b.Yes;No.e.";
-
-std::string loopCurrent(MethodRun& run, const BodyReference& at) {
-  return referencedName(run.context(), at, Variant(std::int32_t{1}));
+// Each place checks the element and the member at the same column.
+constexpr BodyReference at(std::int32_t line, std::int32_t column) {
+  return loopCurrentAt(line, column, column);
 }
 
-void loopTest(MethodRun& run) {
-  auto status = charArray(3);
-  auto disp_string1 = charArray(kTextSize);
-  auto disp_string2 = charArray(kTextSize);
-  std::int32_t choice = 0, use_abort_method = 0, slen1 = kTextSize, slen2 = kTextSize;
-  Variant var_id = longArray(1);
-  auto publish = [&] {
-    run.methodState({{"status", local(status.get())},
-                     {"choice", Variant::byRef(&choice)},
-                     {"var_id", Variant::byRef(&var_id)},
-                     {"use_abort_method", Variant::byRef(&use_abort_method)},
-                     {"disp_string1", local(disp_string1.get())},
-                     {"disp_string2", local(disp_string2.get())},
-                     {"slen1", Variant::byRef(&slen1)},
-                     {"slen2", Variant::byRef(&slen2)}});
-  };
-  auto prompt = [&](std::string_view text) {
-    std::string p = putPrompt(run, disp_string1.get(), text);
-    publish();
-    return p;
-  };
-  auto errorExit = [&] {
-    run.Delay(kErrorDelay, prompt(kAbortingOnError), kNoIds);
-    run.ProcessAbort();
-  };
-  auto& lib = run.lib();
-  run.Acknowledge(prompt(kLoopWarning), kNoIds);
-  lib.AddAbortMethod(AbortMethods::kReturnToNormal);
-  lib.SetAllRespCode(ddbhT__IGNORE__);
-  lib.SetDeviceStatus(255, ddbhT__IGNORE__);
-  lib.SetXmtrDeviceStatus(255, ddbhT__IGNORE__);
-  lib.SetXmtrAllRespCode(ddbhT__IGNORE__);
-  use_abort_method = 0;
-  do {
-    const std::string question = putPrompt(run, disp_string1.get(), kChooseLevel);
-    const std::string options = putPrompt(run, disp_string2.get(), kLevels);
-    publish();
-    choice = run.SelectFromList(question, kNoIds, options);
-    switch (choice) {
-      case 0: lib.AssignFloat(loopCurrent(run, kLoopTestAt4mA), 4.0f); break;
-      case 1: lib.AssignFloat(loopCurrent(run, kLoopTestAt20mA), 20.0f); break;
-      case 2: {
-        putPrompt(run, disp_string1.get(), kOutput);
-        const std::string name = loopCurrent(run, kLoopTestOther);
-        publish();
-        run.GetDevVarValue(disp_string1->text(), kNoIds, name);
-        break;
-      }
-      default: run.ProcessAbort(); break;
-    }
-    run.Send(kFixedCurrent, status.get());
-    if (use_abort_method == 0) {
-      const std::int16_t code = statusByte(status.get());
-      if (code != 0 && code != kValueTooHigh && code != kValueTooLow) {
-        run.DisplayResponseStatus(kFixedCurrent, code);
-        errorExit();
-      }
-      if (code == 0) {
-        lib.RemoveAbortMethod(AbortMethods::kReturnToNormal);
-        lib.AddAbortMethod(AbortMethods::kLeaveFixedCurrentMode);
-        use_abort_method = 1;
-      }
-    }
-    if (const std::int16_t code = statusByte(status.get()); code != 0) {
-      run.DisplayResponseStatus(kFixedCurrent, code);
-      if (code != kValueTooHigh && code != kValueTooLow) errorExit();
-    } else {
-      var_id.arrayForWrite().put(
-          0, Variant(std::int32_t{run.VARID(loopCurrent(run, kLoopTestFixed))}));
-      run.Acknowledge(prompt(kFixedAt), var_id);
-    }
-  } while (choice < 3);
-  run.ProcessAbort();
-}
-
-// Sends command 40 with a loop current of 0 until the device accepts it, a waiting message
-// before each attempt. As an abort method it runs on past a cancel, so it also ends when its
-// waiting message is cancelled or after the 20th refusal, then without the note: the current
-// may still be fixed.
-void leaveFixedCurrentMode(MethodRun& run) {
-  auto status = charArray(3);
-  auto disp_string1 = charArray(kTextSize);
-  Variant var_id = longArray(1);
-  std::int32_t slen1 = kTextSize;
-  auto publish = [&] {
-    run.methodState({{"status", local(status.get())},
-                     {"var_id", Variant::byRef(&var_id)},
-                     {"disp_string1", local(disp_string1.get())},
-                     {"slen1", Variant::byRef(&slen1)}});
-  };
-  auto& lib = run.lib();
-  lib.AssignFloat(loopCurrent(run, kLeaveAt), 0.0f);
-  lib.SetAllRespCode(ddbhT__IGNORE__);
-  lib.SetXmtrAllRespCode(ddbhT__IGNORE__);
-  lib.SetDeviceStatus(255, ddbhT__IGNORE__);
-  lib.SetXmtrDeviceStatus(255, ddbhT__IGNORE__);
-  int refusals = 0;
-  std::int16_t code = 0;
-  do {
-    const std::string waiting = putPrompt(run, disp_string1.get(), kReturningOutput);
-    publish();
-    const bool abortedBefore = lib.IsAbort();
-    run.Delay(kReturningDelay, waiting, kNoIds);
-    if (!abortedBefore && lib.IsAbort()) return;
-    run.Send(kFixedCurrent, status.get());
-    code = statusByte(status.get());
-    if (code != 0) {
-      run.DisplayResponseStatus(kFixedCurrent, code);
-      if (++refusals == kMostRefusals) return;
-    }
-  } while (code != 0);
-  const std::string note = putPrompt(run, disp_string1.get(), kLoopNote);
-  publish();
-  run.Acknowledge(note, kNoIds);
-}
-
-// One trim point: where the device leaves the current.
-struct TrimPoint {
-  std::int16_t command;
-  float milliamps;
-  const BodyReference& meter;
-  const BodyReference& level;
+constexpr LoopBodies::LoopCurrentSites kSites{
+    .loopTestAt4mA = at(2127, 32),
+    .loopTestAt20mA = at(2130, 32),
+    .loopTestOther = at(2134, 54),
+    .loopTestFixed = at(2156, 34),
+    .leave = at(2187, 17),
+    .trimAt4mA = at(2262, 29),
+    .trimId = at(2272, 27),
+    .trimAt20mA = at(2301, 29),
+    .zeroMeter = at(2280, 57),
+    .zeroLevel = at(2284, 29),
+    .gainMeter = at(2309, 57),
+    .gainLevel = at(2313, 29),
 };
-
-void dacTrim(MethodRun& run) {
-  std::int32_t retry = 0, slen1 = kTextSize, slen2 = kTextSize;
-  auto status = charArray(3);
-  Variant var_ids = longArray(2);
-  auto disp_string1 = charArray(kTextSize);
-  auto disp_string2 = charArray(kTextSize);
-  auto publish = [&] {
-    run.methodState({{"retry", Variant::byRef(&retry)},
-                     {"status", local(status.get())},
-                     {"var_ids", Variant::byRef(&var_ids)},
-                     {"disp_string1", local(disp_string1.get())},
-                     {"disp_string2", local(disp_string2.get())},
-                     {"slen1", Variant::byRef(&slen1)},
-                     {"slen2", Variant::byRef(&slen2)}});
-  };
-  auto prompt = [&](std::string_view text) {
-    std::string p = putPrompt(run, disp_string1.get(), text);
-    publish();
-    return p;
-  };
-  auto errorExit = [&](std::int16_t command, std::int16_t code) {
-    run.DisplayResponseStatus(command, code);
-    run.Delay(kErrorDelay, prompt(kAbortingOnError), kNoIds);
-    run.ProcessAbort();
-  };
-  // The level fixed; any refusal ends the run.
-  auto fixCurrent = [&](const BodyReference& at, float milliamps) {
-    run.lib().AssignFloat(loopCurrent(run, at), milliamps);
-    run.Send(kFixedCurrent, status.get());
-    if (const std::int16_t code = statusByte(status.get()); code != 0)
-      errorExit(kFixedCurrent, code);
-  };
-  // The meter's reading sent until the user finds the output equal to the meter; 3 and 4 ask
-  // for the reading again without the question.
-  auto trim = [&](const TrimPoint& point) {
-    do {
-      putPrompt(run, disp_string1.get(), kEnterMeterValue);
-      const std::string name = loopCurrent(run, point.meter);
-      publish();
-      run.GetDevVarValue(disp_string1->text(), kNoIds, name);
-      run.Send(point.command, status.get());
-      run.lib().AssignFloat(loopCurrent(run, point.level), point.milliamps);
-      const std::int16_t code = statusByte(status.get());
-      if (code == kValueTooHigh || code == kValueTooLow) {
-        run.DisplayResponseStatus(point.command, code);
-        retry = kNo;
-      } else if (code != 0) {
-        errorExit(point.command, code);
-      } else {
-        const std::string question = putPrompt(run, disp_string1.get(), kEqualToMeter);
-        const std::string options = putPrompt(run, disp_string2.get(), kYesNo);
-        publish();
-        retry = run.SelectFromList(question, var_ids, options);
-      }
-    } while (retry != 0);
-  };
-  auto& lib = run.lib();
-  run.Acknowledge(prompt(kLoopWarning), kNoIds);
-  lib.AddAbortMethod(AbortMethods::kReturnToNormal);
-  run.Acknowledge(prompt(kConnectMeter), kNoIds);
-  ignoreAllStatus(lib);
-  run.Acknowledge(prompt(kSetting4mA), kNoIds);
-  fixCurrent(kTrimAt4mA, 4.0f);
-  lib.RemoveAbortMethod(AbortMethods::kReturnToNormal);
-  lib.AddAbortMethod(AbortMethods::kLeaveFixedCurrentMode);
-  var_ids.arrayForWrite().put(0, Variant(std::int32_t{run.VARID(loopCurrent(run, kTrimId))}));
-  trim({kTrimZero, 4.0f, kZeroMeter, kZeroLevel});
-  run.Acknowledge(prompt(kSetting20mA), kNoIds);
-  fixCurrent(kTrimAt20mA, 20.0f);
-  trim({kTrimGain, 20.0f, kGainMeter, kGainLevel});
-  run.ProcessAbort();
-}
 
 }  // namespace
 
-void DacTrim(const Context& c, _CObject* obj, bool inAbort) { runBody(c, obj, inAbort, &dacTrim); }
+void DacTrim(const Context& c, _CObject* obj, bool inAbort) {
+  runBody(c, obj, inAbort, [](MethodRun& run) { LoopBodies::dacTrim(run, kSites); });
+}
 void LoopTest(const Context& c, _CObject* obj, bool inAbort) {
-  runBody(c, obj, inAbort, &loopTest);
+  runBody(c, obj, inAbort, [](MethodRun& run) { LoopBodies::loopTest(run, kSites); });
 }
 void LeaveFixedCurrentMode(const Context& c, _CObject* obj, bool inAbort) {
-  runBody(c, obj, inAbort, &leaveFixedCurrentMode);
+  runBody(c, obj, inAbort, [](MethodRun& run) { LoopBodies::leaveFixedCurrentMode(run, kSites); });
 }
 
 }  // namespace KestrelR2::Bodies

@@ -1,83 +1,41 @@
-// The device resets: one procedure sending command 253 with the reset type of each method, after
-// the confirmation question; the long form between the loop warning and the loop note.
+// The device resets: command 253 with the reset type of each method, after the confirmation
+// question; the long form between the loop warning and the loop note. No reset saves values.
 #include <cstdint>
-#include <string>
 
-#include "drivers/common/method_locals.h"
 #include "drivers/common/method_run.h"
+#include "drivers/common/service_bodies.h"
 #include "drivers/kestrelr2/kestrel_bodies.h"
 
 namespace KestrelR2::Bodies {
 
 using namespace DriverFramework;
-using plat::Variant;
-using VXRHartComps::ddbhT__IGNORE__;
+using ServiceBodies::ResetSpec;
 
 namespace {
 
 constexpr std::int16_t kReset = 253;
-constexpr std::int32_t kTextSize = 60;
-constexpr std::int32_t kYes = 1;
 
-// The reset types of the methods (the values of `reset_type`).
-enum ResetType : std::int32_t {
-  kTemperatures = 0,
-  kSafeZoneAlarm = 1,
-  kTotalizer = 2,
-  kConfiguration = 3,
-  kFactory = 4
-};
-
-void reset(MethodRun& run, ResetType type, bool withLoopTexts) {
-  auto status = charArray(3);
-  auto disp_string1 = charArray(kTextSize);
-  std::int32_t slen1 = kTextSize, result = 0;
-  auto publish = [&] {
-    run.methodState({{"status", local(status.get())},
-                     {"disp_string1", local(disp_string1.get())},
-                     {"slen1", Variant::byRef(&slen1)},
-                     {"result", Variant::byRef(&result)}});
-  };
-  auto& lib = run.lib();
-  lib.AddAbortMethod(AbortMethods::kReturnToNormal);
-  lib.SetDeviceStatus(255, ddbhT__IGNORE__);
-  lib.SetXmtrDeviceStatus(255, ddbhT__IGNORE__);
-  lib.SetAllRespCode(ddbhT__IGNORE__);
-  publish();
-  result = run.SelectFromList(kAreYouSure, kNoIds, kNoYes);
-  if (result != kYes) return;
-  if (withLoopTexts) {
-    const std::string warning = putPrompt(run, disp_string1.get(), kLoopWarning);
-    publish();
-    run.Acknowledge(warning, kNoIds);
-  }
-  lib.AssignInt("reset_type", static_cast<std::int16_t>(type));
-  run.Send(kReset, status.get());
-  if (const std::int16_t code = statusByte(status.get()); code != 0)
-    run.DisplayResponseStatus(kReset, code);
-  if (withLoopTexts) {
-    const std::string note = putPrompt(run, disp_string1.get(), kLoopNote);
-    publish();
-    run.Acknowledge(note, kNoIds);
-  }
-}
+// The resets by the values of `reset_type`.
+constexpr ResetSpec kTemperatures{kReset, 0, false, false}, kSafeZoneAlarm{kReset, 1, true, false},
+    kTotalizer{kReset, 2, false, false}, kConfiguration{kReset, 3, true, false},
+    kFactory{kReset, 4, true, false};
 
 }  // namespace
 
 void TempReset(const Context& c, _CObject* obj, bool inAbort) {
-  runBody(c, obj, inAbort, [](MethodRun& run) { reset(run, kTemperatures, false); });
+  runBody(c, obj, inAbort, [](MethodRun& run) { ServiceBodies::reset(run, kTemperatures); });
 }
 void SZAlarmReset(const Context& c, _CObject* obj, bool inAbort) {
-  runBody(c, obj, inAbort, [](MethodRun& run) { reset(run, kSafeZoneAlarm, true); });
+  runBody(c, obj, inAbort, [](MethodRun& run) { ServiceBodies::reset(run, kSafeZoneAlarm); });
 }
 void TotalizerReset(const Context& c, _CObject* obj, bool inAbort) {
-  runBody(c, obj, inAbort, [](MethodRun& run) { reset(run, kTotalizer, false); });
+  runBody(c, obj, inAbort, [](MethodRun& run) { ServiceBodies::reset(run, kTotalizer); });
 }
 void ConfigReset(const Context& c, _CObject* obj, bool inAbort) {
-  runBody(c, obj, inAbort, [](MethodRun& run) { reset(run, kConfiguration, true); });
+  runBody(c, obj, inAbort, [](MethodRun& run) { ServiceBodies::reset(run, kConfiguration); });
 }
 void FactoryReset(const Context& c, _CObject* obj, bool inAbort) {
-  runBody(c, obj, inAbort, [](MethodRun& run) { reset(run, kFactory, true); });
+  runBody(c, obj, inAbort, [](MethodRun& run) { ServiceBodies::reset(run, kFactory); });
 }
 
 }  // namespace KestrelR2::Bodies

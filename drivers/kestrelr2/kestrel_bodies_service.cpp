@@ -1,12 +1,12 @@
 // The post-read and post-edit actions of variables: the derived maximum, the header's value and
-// status LED, the measurement type's re-reads, the revision check; and the loop warning before a
-// send.
+// status LED, the measurement type's re-reads, the revision check.
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "drivers/common/method_locals.h"
 #include "drivers/common/method_run.h"
+#include "drivers/common/service_bodies.h"
 #include "drivers/kestrelr2/kestrel_bodies.h"
 
 namespace KestrelR2::Bodies {
@@ -51,38 +51,8 @@ void updateHeader(MethodRun& run) {
   lib.SaveValues();
 }
 
-// DTM_LED_Handling: red for a fault, yellow for a warning, green for neither.
-constexpr std::int16_t kRed = 1, kGreen = 2, kYellow = 3;
-// DTM_Header_LED: 0 OK, 1 to 16 the faults by bit, 17 to 31 the warnings by bit.
-constexpr std::int16_t kFirstFault = 1, kFirstWarning = 17;
-
-// The highest set bit among bits 0 to Top of the word; -1 for none.
-constexpr int highestBit(std::int32_t word, int top) {
-  for (int bit = top; bit >= 0; --bit)
-    if (word & (1 << bit)) return bit;
-  return -1;
-}
-static_assert(highestBit(0x0012, 15) == 4 && highestBit(0x8000, 14) == -1);
-
-// A warning word of bit 15 alone is yellow with the status OK: that bit has no header status.
-void triggerHeaderLed(MethodRun& run) {
-  auto& lib = run.lib();
-  const std::int32_t faults = lib.LvarValue("xmtr_specific_status_0");
-  const std::int32_t warnings = lib.LvarValue("xmtr_specific_status_1");
-  std::int16_t handling = kGreen, led = 0;
-  if (faults != 0) {
-    handling = kRed;
-    if (const int bit = highestBit(faults, 15); bit >= 0)
-      led = static_cast<std::int16_t>(kFirstFault + bit);
-  } else if (warnings != 0) {
-    handling = kYellow;
-    if (const int bit = highestBit(warnings, 14); bit >= 0)
-      led = static_cast<std::int16_t>(kFirstWarning + bit);
-  }
-  lib.Iassign("DTM_LED_Handling", handling);
-  lib.Iassign("DTM_Header_LED", led);
-  lib.SaveValues();
-}
+// Warning bits 0 to 14 have a header status; bit 15 shows yellow with the status OK.
+constexpr int kTopWarning = 14;
 
 constexpr std::int16_t kReadTankHeight = 193, kReadSensorOffset = 139, kReadFlowParameters = 130;
 
@@ -106,36 +76,6 @@ constexpr std::string_view kRevisionMismatch =
     "|de|Dieser DTM passt zu Geräten mit Geräte Rev. 1 - 3. Ihr Gerät zeigt Geräte Rev. %{0} an.";
 constexpr std::int32_t kHighestMatchingRevision = 3;
 
-void checkTransmitterRev(MethodRun& run) {
-  Variant ids = longArray(2);
-  std::int32_t t_rev = 0;
-  ids.arrayForWrite().put(0, Variant(std::int32_t{run.VARID("transmitter_revision")}));
-  t_rev = run.lib().IvarValue("transmitter_revision");
-  if (t_rev > kHighestMatchingRevision) {
-    run.methodState({{"ids", Variant::byRef(&ids)}, {"t_rev", Variant::byRef(&t_rev)}});
-    run.Acknowledge(kRevisionMismatch, ids);
-  }
-  run.lib().SaveValues();
-}
-
-// The warning's buffer holds 126 characters (the text is cut there); its length local says 125.
-constexpr std::int32_t kWarningSize = 126, kWarningLength = 125;
-constexpr std::string_view kSendingWarning =
-    "WARN-Remove loop from automatic control before sending. You may return loop to automatic "
-    "control after sending.|fr|ATTENTION- Sortir la boucle du mode automatique avant de "
-    "transmettre. vous|de|WARNUNG-Vor Senden die automatische Steuerung abschalten. Nach Senden "
-    "autom. Steuerg. ev. wieder einschalten.|kt|.b.WARN - .e.de-tawo sousinnsurumaeni ru-puno "
-    "o-tokonntoro-ruwo kaizyositekudasai. sousinnwo syuuryousitara ru-puwo o-tokonntoro-runi "
-    "modositekudasai.";
-
-void warningMessage(MethodRun& run) {
-  auto disp_string1 = charArray(kWarningSize);
-  std::int32_t slen1 = kWarningLength;
-  const std::string prompt = putPrompt(run, disp_string1.get(), kSendingWarning);
-  run.methodState({{"disp_string1", local(disp_string1.get())}, {"slen1", Variant::byRef(&slen1)}});
-  run.Acknowledge(prompt, kNoIds);
-}
-
 }  // namespace
 
 void UpdateRangeMaximum(const Context& c, _CObject* obj, bool inAbort) {
@@ -148,16 +88,16 @@ void UpdateHeader(const Context& c, _CObject* obj, bool inAbort) {
   runBody(c, obj, inAbort, &updateHeader);
 }
 void TriggerHeaderLed(const Context& c, _CObject* obj, bool inAbort) {
-  runBody(c, obj, inAbort, &triggerHeaderLed);
+  runBody(c, obj, inAbort,
+          [](MethodRun& run) { ServiceBodies::triggerHeaderLed(run, kTopWarning); });
 }
 void UpdateMeasureTypeChange(const Context& c, _CObject* obj, bool inAbort) {
   runBody(c, obj, inAbort, &updateMeasureTypeChange);
 }
 void CheckTransmitterRev(const Context& c, _CObject* obj, bool inAbort) {
-  runBody(c, obj, inAbort, &checkTransmitterRev);
-}
-void WarningMessage(const Context& c, _CObject* obj, bool inAbort) {
-  runBody(c, obj, inAbort, &warningMessage);
+  runBody(c, obj, inAbort, [](MethodRun& run) {
+    ServiceBodies::checkTransmitterRev(run, kHighestMatchingRevision, kRevisionMismatch);
+  });
 }
 
 }  // namespace KestrelR2::Bodies

@@ -88,23 +88,6 @@ constexpr Condition kPvFlow = &when<"primary_variable_code", 4>;
 constexpr Condition kVolume = &when<"measure_type", 1>;
 constexpr Condition kFlow = &when<"measure_type", 2>;
 
-// The history entry K (0 to 18) is filled: its marker, read anew, is above 0.
-template <std::size_t K>
-bool filled(const Context& c) {
-  return readAbove(c, kRun<"Marker", 1, 19>[K], 0);
-}
-template <std::size_t... K>
-constexpr std::array<Condition, 19> filledConditions(std::index_sequence<K...>) {
-  return {&filled<K>...};
-}
-constexpr auto kFilled = filledConditions(std::make_index_sequence<19>());
-// The variables of the filled entries, each under its own marker.
-constexpr std::array<MenuItemRow, 19> perEntry(const std::array<std::string_view, 19>& list) {
-  std::array<MenuItemRow, 19> out{};
-  for (std::size_t k = 0; k < 19; ++k) out[k] = v(list[k], 0, kFilled[k]);
-  return out;
-}
-
 constexpr auto kEchoLevels = kRun<"echo", 1, 9, 1, "_level">;
 constexpr auto kEchoStrengths = kRun<"echo", 1, 9, 1, "_strength">;
 constexpr auto kRejectionLevels = kRun<"echorej", 1, 9, 1, "_level">;
@@ -350,11 +333,11 @@ constexpr MenuItemRow kDynamicParametersTrend[] = {v("level_Trend", kReadOnly),
 // The status history: each entry's status, run time and duration while its marker is above 0.
 constexpr auto kStatusHistory =
     join(rows({run("__VXR__CRV_History_Read_Method"), v("Current_status_hist")}),
-         perEntry(kRun<"Status_event", 1, 19>),
+         perHistoryEntry(kRun<"Status_event", 1, 19>),
          rows({run("__VXR__CRV_History_Clear_Method"), v("RunTime")}),
-         perEntry(kRun<"Time_Occurred", 1, 19>),
+         perHistoryEntry(kRun<"Time_Occurred", 1, 19>),
          rows({v("EnteredPassword"), v("CRV_History_Status_viewer")}),
-         perEntry(kRun<"Duration", 1, 19>));
+         perHistoryEntry(kRun<"Duration", 1, 19>));
 static_assert(kStatusHistory.size() == 63);
 
 // ---- upload and review lists ----------------------------------------------------------------

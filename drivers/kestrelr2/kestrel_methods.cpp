@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "drivers/common/loop_bodies.h"
 #include "drivers/common/name_lists.h"
 #include "drivers/common/tables.h"
 #include "drivers/kestrelr2/kestrel_bodies.h"
@@ -138,7 +139,7 @@ constexpr BodyBinding kBodies[] = {
     {"dac_trim", &Bodies::DacTrim},
     {"loop_test", &Bodies::LoopTest},
     {"leave_fixed_current_mode", &Bodies::LeaveFixedCurrentMode},
-    {"warning_message", &Bodies::WarningMessage},
+    {"warning_message", &LoopBodies::WarningMessage},
     {"update_header", &Bodies::UpdateHeader},
     {"update_var_local_TankHeight_max_value", &Bodies::UpdateTankHeightMaximum},
     {"update_measure_type_change", &Bodies::UpdateMeasureTypeChange},

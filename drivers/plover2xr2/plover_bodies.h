@@ -19,7 +19,7 @@
 #include <string_view>
 
 #include "drivers/common/driver_frame.h"
-#include "drivers/common/loop_methods.h"
+#include "drivers/common/loop_bodies.h"
 
 namespace Plover2xR2::AbortMethods {
 
@@ -91,7 +91,7 @@ void LeaveFixedCurrentMode2(const Context& c, _CObject* obj,
                             bool inAbort);                           // leave_fixed_current_mode2
 void ReturnToNormal(const Context& c, _CObject* obj, bool inAbort);  // return_to_normal
 // The texts of the methods that may disturb the loop current (the warning, the note).
-const DriverFramework::LoopTexts& loopTexts();
+const DriverFramework::LoopBodies::LoopTexts& loopTexts();
 
 // The probe's calibrations and tests and the exits of their device modes.
 void RtdCalibration(const Context& c, _CObject* obj, bool inAbort);     // RTD_Calibration

@@ -1,9 +1,11 @@
-// The download check, the password entry, the two specific-model copies and the revision check.
+// The download check, the password entry, the two specific-model copies, the revision check and
+// the header lamp.
 #include <cstdint>
 #include <string_view>
 
 #include "drivers/common/method_locals.h"
 #include "drivers/common/method_run.h"
+#include "drivers/common/service_bodies.h"
 #include "drivers/plover2xr2/plover_bodies.h"
 
 namespace Plover2xR2::Bodies {
@@ -69,54 +71,10 @@ constexpr std::string_view kRevisionMismatch =
     "%{0}.|ru|Этот DTM подходит к приборам с версией 2. Ваш прибор показывает версию %{0}.";
 constexpr std::int32_t kMatchingRevision = 2;
 
-void checkTransmitterRev(MethodRun& run) {
-  Variant ids = longArray(2);
-  std::int32_t t_rev = 0;
-  ids.arrayForWrite().put(0, Variant(std::int32_t{run.VARID("transmitter_revision")}));
-  t_rev = run.lib().IvarValue("transmitter_revision");
-  if (t_rev > kMatchingRevision) {
-    run.methodState({{"ids", Variant::byRef(&ids)}, {"t_rev", Variant::byRef(&t_rev)}});
-    run.Acknowledge(kRevisionMismatch, ids);
-  }
-  run.lib().SaveValues();
-}
-
-// DTM_LED_Handling: red for a fault, yellow for a warning, green for neither; DTM_Header_LED: 0
-// OK, 1 to 16 the faults by bit, 17 to 32 the warnings by bit, the highest bit set.
-constexpr std::int16_t kRed = 1, kGreen = 2, kYellow = 3;
-constexpr std::int16_t kFirstFault = 1, kFirstWarning = 17;
-
-// The highest of the word's 16 bits that is set; -1 for none.
-constexpr int highestBit(std::int32_t word) {
-  for (int bit = 15; bit >= 0; --bit)
-    if (word & (1 << bit)) return bit;
-  return -1;
-}
-static_assert(highestBit(0x0005) == 2 && highestBit(0x8001) == 15 && highestBit(0x10000) == -1);
-
-void triggerHeaderLed(MethodRun& run) {
-  auto& lib = run.lib();
-  const std::int32_t faults = lib.LvarValue("xmtr_specific_status_0");
-  const std::int32_t warnings = lib.LvarValue("xmtr_specific_status_1");
-  std::int16_t lamp = kGreen, event = 0;
-  if (faults != 0) {
-    lamp = kRed;
-    if (const int bit = highestBit(faults); bit >= 0)
-      event = static_cast<std::int16_t>(kFirstFault + bit);
-  } else if (warnings != 0) {
-    lamp = kYellow;
-    if (const int bit = highestBit(warnings); bit >= 0)
-      event = static_cast<std::int16_t>(kFirstWarning + bit);
-  }
-  lib.Iassign("DTM_LED_Handling", lamp);
-  lib.Iassign("DTM_Header_LED", event);
-  lib.SaveValues();
-}
-
 }  // namespace
 
 void TriggerHeaderLed(const Context& c, _CObject* obj, bool inAbort) {
-  runBody(c, obj, inAbort, &triggerHeaderLed);
+  runBody(c, obj, inAbort, [](MethodRun& run) { ServiceBodies::triggerHeaderLed(run, 15); });
 }
 void PreDownload(const Context& c, _CObject* obj, bool inAbort) {
   runBody(c, obj, inAbort, &preDownload);
@@ -133,7 +91,9 @@ void SyncDeviceSpecificModel(const Context& c, _CObject* obj, bool inAbort) {
           [](MethodRun& run) { copyModel(run, "specific_model", "local_specific_model"); });
 }
 void CheckTransmitterRev(const Context& c, _CObject* obj, bool inAbort) {
-  runBody(c, obj, inAbort, &checkTransmitterRev);
+  runBody(c, obj, inAbort, [](MethodRun& run) {
+    ServiceBodies::checkTransmitterRev(run, kMatchingRevision, kRevisionMismatch);
+  });
 }
 
 }  // namespace Plover2xR2::Bodies

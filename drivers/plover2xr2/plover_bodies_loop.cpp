@@ -1,9 +1,9 @@
 // The loop tests, the D/A trims and the way back from a fixed current of the two analog
-// outputs: loop 1 with commands 40, 45 and 46 at the sites of the foundation's analog-output
-// methods, loop 2 with 155, 156 and 157 (and 158 to read its current back) at the model's own.
+// outputs: loop 1 with commands 40, 45 and 46 at its sites in the foundation's common tables,
+// loop 2 with 155, 156 and 157 (and 158 to read its current back) at the model's own.
 #include <string_view>
 
-#include "drivers/common/loop_methods.h"
+#include "drivers/common/loop_bodies.h"
 #include "drivers/common/method_run.h"
 #include "drivers/common/references.h"
 #include "drivers/plover2xr2/plover_bodies.h"
@@ -11,6 +11,7 @@
 namespace Plover2xR2::Bodies {
 
 using namespace DriverFramework;
+using namespace DriverFramework::LoopBodies;
 
 namespace {
 
@@ -68,50 +69,48 @@ constexpr LoopTexts kTexts{
         "altuteimasuka?|ru|Выход прибора %0 мА равен показанию эталона?",
     .yesNo = "Yes;No|fr|Oui;Non|de|Ja;Nein|kt|.b.Yes;No.e.|ru|Да;Нет"};
 
-constexpr LoopMethods kLoop1{.element = 1,
-                             .fixedCurrent = 40,
-                             .trimZero = 45,
-                             .trimGain = 46,
-                             .leaveMethod = AbortMethods::kLeaveFixedCurrentMode,
-                             .returnToNormal = AbortMethods::kReturnToNormal,
-                             .texts = &kTexts,
-                             .source = kAnalogOutputSource,
-                             .testAt4mA = {64, 79, 85},
-                             .testAt20mA = {68, 79, 85},
-                             .testOther = {73, 103, 109},
-                             .testFixed = {107, 84, 90},
-                             .leaveAt = {435, 63, 69},
-                             .trimAt4mA = {152, 63, 69},
-                             .trimId = {165, 69, 75},
-                             .zeroMeter = {169, 95, 101},
-                             .zeroLevel = {171, 71, 77},
-                             .trimAt20mA = {191, 63, 69},
-                             .gainMeter = {203, 95, 101},
-                             .gainLevel = {205, 71, 77}};
+constexpr BodyReference loop1At(std::int32_t line, std::int32_t element, std::int32_t member) {
+  return loopCurrentAt(line, element, member, kCommonTablesSource);
+}
+constexpr LoopCurrentSites kLoop1Sites{.loopTestAt4mA = loop1At(64, 79, 85),
+                                       .loopTestAt20mA = loop1At(68, 79, 85),
+                                       .loopTestOther = loop1At(73, 103, 109),
+                                       .loopTestFixed = loop1At(107, 84, 90),
+                                       .leave = loop1At(435, 63, 69),
+                                       .trimAt4mA = loop1At(152, 63, 69),
+                                       .trimId = loop1At(165, 69, 75),
+                                       .trimAt20mA = loop1At(191, 63, 69),
+                                       .zeroMeter = loop1At(169, 95, 101),
+                                       .zeroLevel = loop1At(171, 71, 77),
+                                       .gainMeter = loop1At(203, 95, 101),
+                                       .gainLevel = loop1At(205, 71, 77)};
+// Loop 2 names its current in the model's own source; its loop test shows the current read back.
+constexpr LoopCurrentSites kLoop2Sites{.loopTestAt4mA = loopCurrentAt(11518, 47, 53),
+                                       .loopTestAt20mA = loopCurrentAt(11522, 47, 53),
+                                       .loopTestOther = loopCurrentAt(11527, 71, 77),
+                                       .loopTestFixed = {},
+                                       .leave = loopCurrentAt(11739, 47, 53),
+                                       .trimAt4mA = loopCurrentAt(11631, 39, 45),
+                                       .trimId = loopCurrentAt(11645, 44, 50),
+                                       .trimAt20mA = loopCurrentAt(11679, 39, 45),
+                                       .zeroMeter = loopCurrentAt(11650, 67, 73),
+                                       .zeroLevel = loopCurrentAt(11654, 43, 49),
+                                       .gainMeter = loopCurrentAt(11694, 67, 73),
+                                       .gainLevel = loopCurrentAt(11698, 43, 49)};
 
-constexpr LoopMethods kLoop2{.element = 2,
-                             .fixedCurrent = 155,
-                             .trimZero = 156,
-                             .trimGain = 157,
-                             .readBack = 158,
-                             .readBackVariable = "SV_current",
-                             .leaveMethod = AbortMethods::kLeaveFixedCurrentMode2,
-                             .returnToNormal = AbortMethods::kReturnToNormal,
-                             .statusFirst = true,
-                             .trimIds = "var_id",
-                             .trimIdCount = 1,
-                             .texts = &kTexts,
-                             .testAt4mA = {11518, 47, 53},
-                             .testAt20mA = {11522, 47, 53},
-                             .testOther = {11527, 71, 77},
-                             .leaveAt = {11739, 47, 53},
-                             .trimAt4mA = {11631, 39, 45},
-                             .trimId = {11645, 44, 50},
-                             .zeroMeter = {11650, 67, 73},
-                             .zeroLevel = {11654, 43, 49},
-                             .trimAt20mA = {11679, 39, 45},
-                             .gainMeter = {11694, 67, 73},
-                             .gainLevel = {11698, 43, 49}};
+constexpr Loop kLoop1{.sites = &kLoop1Sites, .texts = &kTexts};
+constexpr Loop kLoop2{.sites = &kLoop2Sites,
+                      .texts = &kTexts,
+                      .element = 2,
+                      .fixedCurrent = 155,
+                      .trimZero = 156,
+                      .trimGain = 157,
+                      .readBack = 158,
+                      .readBackVariable = "SV_current",
+                      .leaveMethod = AbortMethods::kLeaveFixedCurrentMode2,
+                      .statusFirst = true,
+                      .trimIds = "var_id",
+                      .trimIdCount = 1};
 
 }  // namespace
 
@@ -128,10 +127,10 @@ void Loop2DacTrim(const Context& c, _CObject* obj, bool inAbort) {
   runBody(c, obj, inAbort, [](MethodRun& run) { dacTrim(run, kLoop2); });
 }
 void LeaveFixedCurrentMode(const Context& c, _CObject* obj, bool inAbort) {
-  runBody(c, obj, inAbort, [](MethodRun& run) { leaveFixedCurrent(run, kLoop1); });
+  runBody(c, obj, inAbort, [](MethodRun& run) { leaveFixedCurrentMode(run, kLoop1); });
 }
 void LeaveFixedCurrentMode2(const Context& c, _CObject* obj, bool inAbort) {
-  runBody(c, obj, inAbort, [](MethodRun& run) { leaveFixedCurrent(run, kLoop2); });
+  runBody(c, obj, inAbort, [](MethodRun& run) { leaveFixedCurrentMode(run, kLoop2); });
 }
 void ReturnToNormal(const Context& c, _CObject* obj, bool inAbort) {
   runBody(c, obj, inAbort, [](MethodRun& run) { returnToNormal(run, kTexts); });

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "drivers/common/loop_methods.h"
+#include "drivers/common/loop_bodies.h"
 #include "drivers/common/method_locals.h"
 #include "drivers/common/method_run.h"
 #include "drivers/plover2xr2/plover_bodies.h"

@@ -307,6 +307,15 @@ HFONT CreateFontIndirect(const LOGFONT& font) {
   return t.add(Object{GdiFont{fontSpecOf(font)}, false, 0});
 }
 
+std::optional<FontSpec> fontSpecOfObject(HFONT font) {
+  Table& t = table();
+  std::lock_guard lock(t.mutex);
+  const Object* o = t.object(font);
+  const auto* f = o ? std::get_if<GdiFont>(&o->value) : nullptr;
+  if (!f) return std::nullopt;
+  return f->font;
+}
+
 HGDIOBJ GetStockObject(int index) {
   Table& t = table();
   std::lock_guard lock(t.mutex);

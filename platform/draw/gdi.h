@@ -23,6 +23,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -88,6 +89,8 @@ PLAT_API HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
 PLAT_API bool DeleteObject(HGDIOBJ object);
 // The font an object describes, as the canvas takes it.
 PLAT_API FontSpec fontSpecOf(const LOGFONT& font);
+// The font of a font object (nullopt for a handle that is no font).
+PLAT_API std::optional<FontSpec> fontSpecOfObject(HFONT font);
 
 PLAT_API COLORREF SetTextColor(HDC dc, COLORREF color);
 PLAT_API COLORREF SetBkColor(HDC dc, COLORREF color);

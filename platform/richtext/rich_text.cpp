@@ -32,7 +32,11 @@ void RichText::Text(std::string_view text) {
   formats_.assign(text_.size(), f);
   paras_.assign(static_cast<std::size_t>(std::count(text_.begin(), text_.end(), U'\n')) + 1, p);
   selStart_ = selLength_ = 0;
-  pending_.reset();
+  // An empty text keeps its formatting for what is inserted next.
+  if (text_.empty())
+    pending_ = f;
+  else
+    pending_.reset();
 }
 
 void RichText::SelStart(std::int32_t start) {
@@ -81,6 +85,40 @@ void RichText::SelText(std::string_view text) {
                  formats_.begin() + static_cast<std::ptrdiff_t>(selStart_ + selLength_));
   formats_.insert(formats_.begin() + static_cast<std::ptrdiff_t>(selStart_), inserted.size(), f);
   selStart_ += inserted.size();
+  selLength_ = 0;
+  pending_.reset();
+}
+
+std::string RichText::SelRTF() const {
+  RichText part;
+  part.text_ = text_.substr(selStart_, selLength_);
+  part.formats_.assign(formats_.begin() + static_cast<std::ptrdiff_t>(selStart_),
+                       formats_.begin() + static_cast<std::ptrdiff_t>(selStart_ + selLength_));
+  part.paras_.assign(
+      paras_.begin() + static_cast<std::ptrdiff_t>(paragraphOf(selStart_)),
+      paras_.begin() + static_cast<std::ptrdiff_t>(paragraphOf(selStart_ + selLength_) + 1));
+  return part.TextRTF();
+}
+
+void RichText::SelRTF(std::string_view rtf) {
+  RichText part;
+  part.TextRTF(rtf);  // raises before anything here changes
+  const std::size_t firstPara = paragraphOf(selStart_);
+  const std::size_t removedBreaks = static_cast<std::size_t>(
+      std::count(text_.begin() + static_cast<std::ptrdiff_t>(selStart_),
+                 text_.begin() + static_cast<std::ptrdiff_t>(selStart_ + selLength_), U'\n'));
+  paras_.erase(paras_.begin() + static_cast<std::ptrdiff_t>(firstPara + 1),
+               paras_.begin() + static_cast<std::ptrdiff_t>(firstPara + 1 + removedBreaks));
+  // The paragraph the text goes into takes the first one read; each break read brings its own.
+  paras_[firstPara] = part.paras_.front();
+  paras_.insert(paras_.begin() + static_cast<std::ptrdiff_t>(firstPara + 1),
+                part.paras_.begin() + 1, part.paras_.end());
+  text_.replace(selStart_, selLength_, part.text_);
+  formats_.erase(formats_.begin() + static_cast<std::ptrdiff_t>(selStart_),
+                 formats_.begin() + static_cast<std::ptrdiff_t>(selStart_ + selLength_));
+  formats_.insert(formats_.begin() + static_cast<std::ptrdiff_t>(selStart_), part.formats_.begin(),
+                  part.formats_.end());
+  selStart_ += part.text_.size();
   selLength_ = 0;
   pending_.reset();
 }

@@ -10,6 +10,8 @@
 //   character before it, or what was set there since). Setting applies to the selection, or
 //   to the insertion point when nothing is selected. Paragraph properties apply to every
 //   paragraph the selection touches.
+// - Setting Text gives every character the formatting of the first one (an empty text keeps it
+//   for the insertion point).
 // - SelText replaces the selection; the inserted text takes the formatting at the insertion
 //   point, and the selection becomes empty after it.
 // - Sizes: font size in points (RTF keeps half points), character offset in points (up is
@@ -78,6 +80,12 @@ class PLAT_API RichText {
   void Text(std::string_view text);
   std::string TextRTF() const;
   void TextRTF(std::string_view rtf);
+
+  // The selection as RTF (its characters with their formatting and the formats of the
+  // paragraphs it touches); set, the selection is replaced by the text read, with its
+  // formatting (errors as TextRTF's, the model unchanged).
+  std::string SelRTF() const;
+  void SelRTF(std::string_view rtf);
 
   std::int32_t SelStart() const { return static_cast<std::int32_t>(selStart_); }
   void SelStart(std::int32_t start);

@@ -199,8 +199,13 @@ class ControlHost::ExtenderObject final : public Implements<IDispatch> {
          [](void* p, std::uint16_t k, DispatchArgs& a) {
            const Variant r = text(p, k, a, &ExtenderObject::toolTipText_);
            ExtenderObject& e = self(p);
-           if (k == DISPATCH_PROPERTYPUT && e.host_)  // the window shows it (tooltip.h)
-             if (const HWND h = e.entry().hwnd) ui::setToolTipText(h, e.toolTipText_);
+           if (k == DISPATCH_PROPERTYPUT && e.host_) {  // the window shows it (tooltip.h)
+             const Entry& en = e.entry();
+             if (en.hwnd)
+               ui::setToolTipText(en.hwnd, e.toolTipText_);
+             else if (en.windowless)
+               ui::setToolTipText(en.windowless, e.toolTipText_);
+           }
            return r;
          }},
         {"Index", b + 13, get, 0, 0,
@@ -326,6 +331,7 @@ const ControlHost::Entry& ControlHost::entry(std::string_view name, int index) c
 }
 
 const ControlHost::Entry& ControlHost::entryOf(const ExtenderObject* extender) const {
+  if (adding_ && adding_->extender.get() == extender) return *adding_;
   for (const Entry& e : entries_)
     if (e.extender.get() == extender) return e;
   raiseError(91, "Extender", "Object variable or With block variable not set");
@@ -408,6 +414,14 @@ IHostedControl* ControlHost::Add(std::string_view progId, std::string_view name,
       if (const RECT* r = options.place)
         MoveWindow(e.hwnd, r->left, r->top, r->width(), r->height());
     }
+    // The control may place itself as it reads its properties (an image takes its picture's
+    // size, a line its ends): its extender answers for the entry being added.
+    struct Adding {
+      const Entry*& slot;
+      const Entry* before;
+      ~Adding() { slot = before; }
+    } adding{adding_, adding_};
+    adding_ = &e;
     if (options.saved) {
       ControlPropertyBag bag(options.saved);
       control->ReadProperties(bag);
@@ -429,8 +443,7 @@ IHostedControl* ControlHost::Add(std::string_view progId, std::string_view name,
   setTabStopStyle(e.hwnd, true);
   entries_.push_back(std::move(e));
   // Last in the tab order: every other entry keeps its place, only the new one is published.
-  if (const HWND h = entries_.back().hwnd)
-    if (auto* d = ui_detail::windowData(h)) d->tabIndex = static_cast<int>(tabOrder_.size() - 1);
+  publishTabIndex(entries_.back(), static_cast<int>(tabOrder_.size() - 1));
   return control.get();
 }
 
@@ -617,15 +630,20 @@ void ControlHost::TabIndex(std::string_view name, int index) {
 }
 
 void ControlHost::publishTabOrder() const {
-  // Windowless controls have no window and take no focus: they keep their place in the order
-  // and publish nothing.
-  std::unordered_map<const Site*, HWND> windows;
-  windows.reserve(entries_.size());
-  for (const Entry& e : entries_)
-    if (e.hwnd) windows.emplace(e.site.get(), e.hwnd);
+  // Windowless controls take no focus: they keep their place in the order (a label's access key
+  // passes the focus on from there).
+  std::unordered_map<const Site*, const Entry*> placed;
+  placed.reserve(entries_.size());
+  for (const Entry& e : entries_) placed.emplace(e.site.get(), &e);
   for (std::size_t i = 0; i < tabOrder_.size(); ++i)
-    if (const auto at = windows.find(tabOrder_[i]); at != windows.end())
-      if (auto* d = ui_detail::windowData(at->second)) d->tabIndex = static_cast<int>(i);
+    if (const auto at = placed.find(tabOrder_[i]); at != placed.end())
+      publishTabIndex(*at->second, static_cast<int>(i));
+}
+
+void ControlHost::publishTabIndex(const Entry& e, int index) {
+  if (e.windowless) e.windowless->tabIndex = index;
+  if (e.hwnd)
+    if (auto* d = ui_detail::windowData(e.hwnd)) d->tabIndex = index;
 }
 
 Variant ControlHost::containerOf(const Entry& e) const {

@@ -239,6 +239,7 @@ class PLAT_API ControlHost {
   // The focus code reads each windowed control's place in the tab order from its window.
   void publishTabOrder() const;
   int tabIndexOf(const Site* site) const;
+  static void publishTabIndex(const Entry& e, int index);
   void setTabIndex(const Site* site, int index);
   void ambientChanged(std::string_view property);
   // name and index are the site's own copies (the site lives through the raise).
@@ -254,6 +255,7 @@ class PLAT_API ControlHost {
   const ScaleSpace* scale_;
   Unknown* parent_ = nullptr;
   std::vector<Entry> entries_;
+  const Entry* adding_ = nullptr;  // the control Add is reading the properties of
   std::vector<const Site*> tabOrder_;
   AmbientProperties ambient_;
   std::vector<Handler> handlers_;

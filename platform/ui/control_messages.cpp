@@ -46,8 +46,11 @@ void applyBorderStyle(HWND h, int borderStyle, int appearance) {
 }
 
 std::optional<LRESULT> reflectNotification(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (msg != WM_COMMAND && msg != WM_HSCROLL && msg != WM_VSCROLL) return std::nullopt;
-  const auto control = static_cast<HWND>(lParam);
+  if (msg != WM_COMMAND && msg != WM_HSCROLL && msg != WM_VSCROLL && msg != WM_NOTIFY)
+    return std::nullopt;
+  // WM_NOTIFY names its sender in the header lParam points at (its first field).
+  const auto control = msg == WM_NOTIFY ? (lParam ? *reinterpret_cast<const HWND*>(lParam) : 0)
+                                        : static_cast<HWND>(lParam);
   if (!control || control == h || !IsWindow(control) || GetParent(control) != h)
     return std::nullopt;
   return SendMessage(control, OCM_BASE + msg, wParam, lParam);

@@ -7,6 +7,8 @@
 //   low word and the code in the high word; lParam: the control's window) and WM_HSCROLL or
 //   WM_VSCROLL (wParam: the code in the low word, a 16-bit position in the high word; lParam:
 //   the control's window).
+// - WM_NOTIFY (wParam: the control's id; lParam: a header whose first field is the control's
+//   window, common_controls.h) carries the notifications of the tab control.
 // - The windows of forms and user controls reflect these notifications, after their own
 //   subclasses have seen them, to the control that sent them as OCM_ plus the message
 //   (reflectNotification), so that a control's form face raises its events from its own
@@ -97,8 +99,8 @@ inline constexpr unsigned HIWORD(std::uint64_t v) {
 PLAT_API void notifyParent(HWND control, UINT code);
 
 namespace ui_detail {
-// A container's procedure: hands WM_COMMAND, WM_HSCROLL and WM_VSCROLL from a child control to
-// that control as OCM_ messages; nothing for other messages.
+// A container's procedure: hands WM_COMMAND, WM_HSCROLL, WM_VSCROLL and WM_NOTIFY from a child
+// control to that control as OCM_ messages; nothing for other messages.
 std::optional<LRESULT> reflectNotification(HWND h, UINT msg, WPARAM wParam, LPARAM lParam);
 }  // namespace ui_detail
 

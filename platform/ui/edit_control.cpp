@@ -7,6 +7,7 @@
 #include "platform/ui/edit_core.h"
 #include "platform/ui/input_router.h"
 #include "platform/ui/internal.h"
+#include "platform/ui/scroll_bar.h"
 #include "platform/ui/window_paint.h"
 #include "platform/win/win.h"
 
@@ -73,7 +74,8 @@ Layout layoutOf(HWND h, EditState& s) {
     l.top = ui::editLineTop(c.height(), l.lineHeight);
     l.height = l.lineHeight;
   }
-  const int wrapWidth = s.core.multiLine() ? l.width : 0;
+  // A multi-line box wraps at its width, unless it has a horizontal scroll bar.
+  const int wrapWidth = s.core.multiLine() && !(ui_detail::styleOf(h) & WS_HSCROLL) ? l.width : 0;
   if (wrapWidth != s.wrapWidth || s.font != s.wrapFont) {
     s.wrapWidth = wrapWidth;
     s.wrapFont = s.font;
@@ -92,17 +94,76 @@ int alignedLeft(HWND h, const EditState& s, const Layout& l, const ui::EditLine&
   return l.left + ((style & ES_RIGHT) ? l.width - w : (l.width - w) / 2);
 }
 
+// The widest line's width in pixels.
+int widestLine(const EditState& s) {
+  int widest = 0;
+  for (const ui::EditLine& line : s.core.lines())
+    widest = std::max(widest, line.length ? s.core.xOf(line.start + line.length) : 0);
+  return widest;
+}
+
+// A multi-line box's own scroll bars (WS_VSCROLL, WS_HSCROLL) show the lines and the width in
+// view: the range of lines with a page of the visible ones, the width with a page of the box's.
+void updateBars(HWND h, EditState& s, const Layout& l) {
+  const DWORD style = ui_detail::styleOf(h);
+  if (!s.core.multiLine() || !(style & (WS_VSCROLL | WS_HSCROLL))) return;
+  if (style & WS_VSCROLL) {
+    const SCROLLINFO v{SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL, 0,
+                       static_cast<std::int32_t>(s.core.lines().size()) - 1,
+                       static_cast<UINT>(l.visibleLines), static_cast<std::int32_t>(s.firstLine)};
+    SetScrollInfo(h, SB_VERT, &v, false);
+  }
+  if (style & WS_HSCROLL) {
+    const SCROLLINFO across{SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL, 0,
+                            std::max(0, widestLine(s) - 1), static_cast<UINT>(l.width), s.scrollX};
+    SetScrollInfo(h, SB_HORZ, &across, false);
+  }
+}
+
 void ensureVisible(HWND h, EditState& s) {
   const Layout l = layoutOf(h, s);
+  const int x = s.core.xOf(s.core.caret());
   if (s.core.multiLine()) {
     const std::size_t line = s.core.lineOf(s.core.caret());
     if (line < s.firstLine) s.firstLine = line;
     if (line >= s.firstLine + l.visibleLines) s.firstLine = line - l.visibleLines + 1;
-    return;
+    if (s.wrapWidth != 0) {  // wrapped lines fit across
+      updateBars(h, s, l);
+      return;
+    }
   }
-  const int x = s.core.xOf(s.core.caret());
   if (x - s.scrollX > l.width) s.scrollX = x - l.width;
   if (x < s.scrollX) s.scrollX = x;
+  updateBars(h, s, l);
+}
+
+// WM_VSCROLL and WM_HSCROLL from the box's own bars: lines, pages, the thumb, the ends.
+void onScroll(HWND h, EditState& s, int which, int code) {
+  const Layout l = layoutOf(h, s);
+  SCROLLINFO info{SIF_ALL};
+  if (!GetScrollInfo(h, which, &info)) return;
+  const std::int64_t line = which == SB_VERT ? 1 : std::max(1, l.lineHeight);
+  const std::int64_t page = std::max<std::int64_t>(1, info.nPage);
+  std::int64_t pos = info.nPos;
+  switch (code) {
+    case SB_LINEUP: pos -= line; break;
+    case SB_LINEDOWN: pos += line; break;
+    case SB_PAGEUP: pos -= page; break;
+    case SB_PAGEDOWN: pos += page; break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: pos = info.nTrackPos; break;
+    case SB_TOP: pos = info.nMin; break;
+    case SB_BOTTOM: pos = info.nMax; break;
+    default: return;
+  }
+  const std::int64_t last = std::max<std::int64_t>(0, info.nMax - page + 1);
+  pos = std::clamp<std::int64_t>(pos, 0, last);
+  if (which == SB_VERT)
+    s.firstLine = static_cast<std::size_t>(pos);
+  else
+    s.scrollX = static_cast<int>(pos);
+  updateBars(h, s, l);
+  InvalidateRect(h, nullptr);
 }
 
 std::size_t positionAt(HWND h, EditState& s, POINT p) {
@@ -135,6 +196,7 @@ void paint(HWND h, EditState& s) {
   Canvas* c = BeginPaint(h, &ps);
   if (!c) return;
   const Layout l = layoutOf(h, s);
+  updateBars(h, s, l);
   const bool focused = GetFocus() == h;
   const bool showSelection = focused || (ui_detail::styleOf(h) & ES_NOHIDESEL);
   c->setFont(s.font);
@@ -314,6 +376,7 @@ LRESULT editProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       s->firstLine = 0;
       s->scrollX = 0;
       const bool changed = core.setText(text);
+      updateBars(h, *s, layoutOf(h, *s));
       InvalidateRect(h, nullptr);
       if (changed) notifyParent(h, EN_CHANGE);
       return 1;
@@ -385,9 +448,15 @@ LRESULT editProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       const auto top = std::max<std::int64_t>(0, count - static_cast<std::int64_t>(l.visibleLines));
       const std::int64_t want = static_cast<std::int64_t>(s->firstLine) + lParam;
       s->firstLine = static_cast<std::size_t>(std::clamp<std::int64_t>(want, 0, top));
+      updateBars(h, *s, l);
       InvalidateRect(h, nullptr);
       return 1;
     }
+    case WM_VSCROLL:
+    case WM_HSCROLL:
+      if (lParam == 0)  // the box's own bar
+        onScroll(h, *s, msg == WM_VSCROLL ? SB_VERT : SB_HORZ, static_cast<int>(LOWORD(wParam)));
+      return 0;
     case EM_CANUNDO: return core.canUndo() ? 1 : 0;
     case EM_UNDO:
     case WM_UNDO:

@@ -30,6 +30,11 @@
 //   none), a single line centred vertically, the selection in the highlight colours while
 //   focused, and the caret as a one-pixel line while focused (it does not blink). A multi-line
 //   box wraps its lines at its width and scrolls to keep the caret in view.
+// - A multi-line box's own scroll bars (WS_VSCROLL, WS_HSCROLL, set or cleared at any time):
+//   the vertical one ranges over the lines with a page of the lines in view and its position
+//   the first line shown; the horizontal one over the widest line's pixels with a page of the
+//   box's width, and with it the lines do not wrap. Their WM_VSCROLL and WM_HSCROLL scroll the
+//   box (a line, a page, the thumb's track position, the ends).
 #pragma once
 
 #include "platform/errors/errors.h"

@@ -26,6 +26,12 @@ char32_t upper(char32_t c) {
 void setClipboardText(std::string_view utf8) { clipboard() = std::string(utf8); }
 std::string clipboardText() { return clipboard(); }
 
+std::string toUpperText(std::string_view utf8) {
+  std::u32string text = toUtf32(utf8);
+  for (char32_t& c : text) c = upper(c);
+  return toUtf8(text);
+}
+
 std::u32string toUtf32(std::string_view utf8) {
   std::u32string out;
   out.reserve(utf8.size());

@@ -144,5 +144,7 @@ class PLAT_API EditCore {
 
 PLAT_API std::u32string toUtf32(std::string_view utf8);
 PLAT_API std::string toUtf8(std::u32string_view text);
+// The text upper-cased as typing under upperCase does it.
+PLAT_API std::string toUpperText(std::string_view utf8);
 
 }  // namespace plat::ui

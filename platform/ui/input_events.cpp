@@ -105,6 +105,15 @@ struct FaceEvents {
   }
 };
 
+const WindowData::Windowless* windowlessAt(HWND h, int x, int y) {
+  const WindowData* d = findWindowData(h);
+  if (!d) return nullptr;
+  for (auto it = d->windowless.rbegin(); it != d->windowless.rend(); ++it)
+    if (x >= it->place.left && x < it->place.right && y >= it->place.top && y < it->place.bottom)
+      return &*it;
+  return nullptr;
+}
+
 namespace {
 
 using Mouse = FaceEvents::Mouse;
@@ -408,6 +417,42 @@ char mnemonicOf(std::string_view caption) {
   return 0;
 }
 
+// The first tab stop after a windowless control (a label) at tab place `tabIndex` of a container:
+// from the first of the container's windows that follows it in the tab order, or else from
+// what follows the container's last window.
+HWND tabStopAfter(const std::vector<TabEntry>& order, HWND container, int tabIndex) {
+  const std::size_t n = order.size();
+  std::size_t at = n;
+  for (std::size_t k = 0; k < n && at == n; ++k)
+    if (GetParent(order[k].h) == container && tabKey(order[k].h) > tabIndex) at = k;
+  if (at == n) {
+    at = 0;
+    for (std::size_t k = 0; k < n; ++k)
+      if (order[k].h == container || IsChild(container, order[k].h)) at = k + 1;
+  }
+  for (std::size_t step = 0; step < n; ++step)
+    if (const TabEntry& e = order[(at + step) % n]; e.stop) return e.h;
+  return 0;
+}
+
+// The access key of a windowless control (a label) shown in the form or one of its usable
+// containers: the focus goes to the next tab stop after it.
+bool windowlessAccessKey(HWND form, const std::vector<TabEntry>& order, char key) {
+  std::vector<HWND> containers{form};
+  for (const TabEntry& e : order)
+    if (IsWindowVisible(e.h) && IsWindowEnabled(e.h)) containers.push_back(e.h);
+  for (HWND c : containers) {
+    const WindowData* d = findWindowData(c);
+    if (!d) continue;
+    for (const WindowData::Windowless& w : d->windowless) {
+      if (w.control->accessKey() != key) continue;
+      if (HWND next = tabStopAfter(order, c, w.control->tabIndex)) SetFocus(next);
+      return true;
+    }
+  }
+  return false;
+}
+
 // Alt+x (or x alone where the focus takes no characters): the control whose caption has the
 // access key x is clicked (a button), toggled (a check box: its click), chosen (an option
 // button), or a label or frame passes the focus to the next control after it.
@@ -444,7 +489,7 @@ bool accessKey(HWND h, int vk) {
     }
     return true;
   }
-  return false;
+  return windowlessAccessKey(form, order, key);
 }
 
 LRESULT onKeyDown(HWND h, WPARAM wParam) {
@@ -541,16 +586,6 @@ struct WindowlessPress {
 WindowlessPress& windowlessPress() {
   static thread_local WindowlessPress p;
   return p;
-}
-
-// The topmost windowless control of the window at a client point.
-const WindowData::Windowless* windowlessAt(HWND h, int x, int y) {
-  const WindowData* d = findWindowData(h);
-  if (!d) return nullptr;
-  for (auto it = d->windowless.rbegin(); it != d->windowless.rend(); ++it)
-    if (x >= it->place.left && x < it->place.right && y >= it->place.top && y < it->place.bottom)
-      return &*it;
-  return nullptr;
 }
 
 // Gives a mouse message to a windowless control of the window when one takes it.

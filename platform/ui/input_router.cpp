@@ -383,6 +383,8 @@ void Input::mouseButton(int button, bool down, POINT screen) {
                         std::abs(screen.x - last.at.x) <= kDoubleClickPixels &&
                         std::abs(screen.y - last.at.y) <= kDoubleClickPixels;
   s.lastPress = isDouble ? LastPress{} : LastPress{target, button, now, screen};
+  notifyParentOfPress(target, b->down, screen);
+  if (!IsWindow(target)) return;
   if (hit == HTCLIENT) {
     if (!s.capture) {
       s.capture = target;

@@ -67,6 +67,9 @@ WindowData* windowData(HWND h);
 // Only when it is there already.
 WindowData* findWindowData(HWND h);
 
+// The topmost windowless control of window h at a client point; null for none.
+const WindowData::Windowless* windowlessAt(HWND h, int x, int y);
+
 // The state of an intrinsic control of type T on its window, made on first use; null for a
 // window that is not there or keeps another kind of state.
 template <class T>

@@ -14,8 +14,15 @@
 //   from the control's top left), KeyDown and KeyUp (KeyCode by reference, Shift), KeyPress
 //   (KeyAscii by reference: 0 swallows the character), and each control's own; GotFocus and
 //   LostFocus are raised as the focus comes and goes.
+// - Every control has a Font (an object of platform/draw/font_object.h, the container's ambient
+//   font until it is given one): kept in its saved properties as "Font" (written when it is not
+//   the ambient font), assigned by reference (the controls given one object share it, and a
+//   change of the object shows on each), another value than a font object raises 380.
+//   FontName, FontSize and FontBold read the font and change the object.
 // - Text box ("PlatUi.TextBox", the edit class): Text, SelStart, SelLength, SelText, MaxLength,
-//   Locked, PasswordChar, MultiLine (fixed when the window is made), ScrollBars (kept),
+//   Locked, PasswordChar, MultiLine (fixed when the window is made), ScrollBars (fixed so too:
+//   1 horizontal, 2 vertical, 3 both; a multi-line box's own bars, a horizontal one ending the
+//   wrapping; a single-line box keeps it and shows none),
 //   Alignment (0 left, 1 right, 2 centre), BorderStyle (0 none, 1 fixed single) with
 //   Appearance (0 flat, 1 3-D), HideSelection, BackColor, ForeColor, FontName, FontSize,
 //   FontBold, hWnd; Change after every change of the text (EN_CHANGE).
@@ -43,9 +50,13 @@
 // - Label ("PlatUi.Label", windowless: its container paints it and never gives it the focus):
 //   Caption (CR LF breaks lines; it wraps at the label's width unless AutoSize without
 //   WordWrap), Alignment (0 left, 1 right, 2 centre), BackStyle (0 transparent: the
-//   container's pixels show; 1 opaque), BorderStyle, AutoSize and WordWrap (kept), UseMnemonic
-//   ("&" marks shown as they are when False), Enabled (disabled text embossed), BackColor,
-//   ForeColor, the font; Click, DblClick and the mouse events.
+//   container's pixels show; 1 opaque), BorderStyle, AutoSize (the size follows the caption,
+//   the top left corner stays: without WordWrap its widest line and its lines, with WordWrap
+//   the width stays and the height takes the wrapped lines; also as it is added), WordWrap,
+//   UseMnemonic (True: the "&" key is the label's access key, which passes the focus to the
+//   next control after the label in its container's tab order; False: "&" marks shown as they
+//   are), Enabled (disabled text embossed, no access key), BackColor, ForeColor, the font;
+//   Click, DblClick and the mouse events.
 // - Picture box ("PlatUi.PictureBox"): a window and a container of controls placed in its own
 //   scale: ScaleMode, ScaleLeft, ScaleTop, ScaleWidth, ScaleHeight. A control's Left and Top
 //   (its extender's) are its offset in the client area plus ScaleLeft and ScaleTop; changing
@@ -65,6 +76,35 @@
 //   rounded rectangle, 5 rounded square; the rounded ones drawn with square corners),
 //   BackStyle, BackColor, FillStyle (0 solid, 1 transparent, 2 to 7 hatched), FillColor,
 //   BorderColor, BorderWidth, BorderStyle.
+// - Combo box ("PlatUi.ComboBox", the combo class: Style 0 a drop-down combo, 1 simple, 2 a
+//   drop-down list) and list box ("PlatUi.ListBox", the list class: Style 0 standard, 1 check
+//   boxes): AddItem (text, index), RemoveItem, Clear, List(i), ListCount, ListIndex (-1 none;
+//   below -1 or past the end 380), ItemData(i), NewIndex, Sorted; an index outside the list
+//   raises 381, AddItem past ListCount 5. Click on every change of the selection, by code or by
+//   the user. The combo: Text (style 2: the text of an item selects it, another raises 383),
+//   Locked (the user can neither select nor open the list), DropDown before the list opens,
+//   Change for typing; a set Height is ignored (it follows the font). The list box: Selected(i)
+//   (style 1: the check, raising ItemCheck(Item) for each change by code or user), SelCount,
+//   MultiSelect (0, 1, 2), TopIndex, IntegralHeight; DblClick, Scroll.
+// - Tab strip ("PlatUi.TabStrip", the tab control class): Tabs (Add(Index, Key, Caption, Image),
+//   Remove, Clear, Count, Item by index from 1 or key; keys compared ignoring case; 35600,
+//   35601, 35602 for a bad index, a missing key, a duplicate key, with nothing changed); a tab's
+//   Caption, Key, Tag, Index, Selected, ToolTipText, Image, Left, Top, Width, Height;
+//   SelectedItem (set: Click); ClientLeft, ClientTop, ClientWidth, ClientHeight; Style,
+//   Placement (0 top, 1 bottom), MultiRow, TabWidthStyle, TabFixedWidth, ImageList (an image
+//   list control). The first tab added is selected without Click; removing the selected tab
+//   selects the one that takes its place (else the new last) without Click; Clear leaves none.
+//   The user's change raises BeforeClick(Cancel) and, not cancelled, Click.
+// - Image list ("PlatUi.ImageList", no window that shows): ListImages (Add(Index, Key,
+//   Picture), Remove, Clear, Count, Item by index or key), a ListImage's Picture, Key, Tag,
+//   Index, Draw(hDC, x, y, style); ImageWidth, ImageHeight (fixed by the first picture),
+//   MaskColor, UseMaskColor, BackColor, hImageList (the list a tab strip shares).
+// - Progress bar ("PlatUi.ProgressBar", the progress class): Min, Max, Value (outside the range
+//   380), Scrolling (0 blocks, 1 smooth), Orientation (0 horizontal, 1 vertical).
+// - Rich text box ("PlatUi.RichTextBox", the rich-edit class, which it loads): Text, TextRTF,
+//   SelRTF, SelStart, SelLength, SelText and the Sel* formatting of the rich-text model (Null
+//   where the selection mixes values), Locked, MultiLine, ScrollBars, BorderStyle, Appearance,
+//   HideSelection, RightMargin (twips; 0 wraps at the width), MaxLength; Change, SelChange.
 #pragma once
 
 #include <string_view>
@@ -86,6 +126,12 @@ inline constexpr std::string_view kPictureBoxProgId = "PlatUi.PictureBox";
 inline constexpr std::string_view kImageProgId = "PlatUi.Image";
 inline constexpr std::string_view kLineProgId = "PlatUi.Line";
 inline constexpr std::string_view kShapeProgId = "PlatUi.Shape";
+inline constexpr std::string_view kComboBoxProgId = "PlatUi.ComboBox";
+inline constexpr std::string_view kListBoxProgId = "PlatUi.ListBox";
+inline constexpr std::string_view kTabStripProgId = "PlatUi.TabStrip";
+inline constexpr std::string_view kImageListProgId = "PlatUi.ImageList";
+inline constexpr std::string_view kProgressBarProgId = "PlatUi.ProgressBar";
+inline constexpr std::string_view kRichTextBoxProgId = "PlatUi.RichTextBox";
 
 // Adds the intrinsic controls to the process's class table (once; ControlHost does it).
 PLAT_API void registerIntrinsicControls();

@@ -1,5 +1,7 @@
 #include "platform/ui/intrinsic_face.h"
 
+#include <cmath>
+
 #include "platform/com/classes.h"
 #include "platform/ui/form.h"
 #include "platform/ui/intrinsic_controls.h"
@@ -28,6 +30,7 @@ IntrinsicControl::IntrinsicControl(COLORREF foreColor, COLORREF backColor)
     : foreColor_(foreColor), backColor_(backColor) {}
 
 IntrinsicControl::~IntrinsicControl() {
+  if (fontObject_) fontObject_->unadvise(this);
   if (!hwnd_) return;
   if (WindowData* d = findWindowData(hwnd_); d && d->face == this) d->face = nullptr;
   RemoveWindowSubclass(hwnd_, &IntrinsicControl::faceSubclass, 1);
@@ -71,11 +74,51 @@ void IntrinsicControl::InitProperties() {
 }
 
 void IntrinsicControl::ReadProperties(ControlPropertyBag& bag) {
-  readProperties(bag);
+  // The Font first, so that what the properties lay out uses it; put back when they fail.
+  ComPtr<IFontObject> font = bag.readFont("Font", ambientFont());
+  const ComPtr<IFontObject> before = fontObject_;
+  const FontSpec beforeSpec = font_;
+  setFontObject(std::move(font));
+  try {
+    readProperties(bag);
+  } catch (...) {
+    if (before)
+      setFontObject(before);
+    else
+      setFont(beforeSpec);
+    throw;
+  }
   made();
 }
 
-void IntrinsicControl::WriteProperties(ControlPropertyBag& bag) { writeProperties(bag); }
+void IntrinsicControl::WriteProperties(ControlPropertyBag& bag) {
+  bag.writeFont("Font", fontObject(), ambientFont());
+  writeProperties(bag);
+}
+
+FontSpec IntrinsicControl::ambientFont() const {
+  return site_ ? site_->Ambient().Font : FontSpec{};
+}
+
+IFontObject* IntrinsicControl::fontObject() {
+  if (!fontObject_) {
+    fontObject_ = makeFont(font_);
+    fontObject_->advise(this);
+  }
+  return fontObject_.get();
+}
+
+void IntrinsicControl::setFontObject(ComPtr<IFontObject> font) {
+  if (!font || font == fontObject_) return;
+  if (fontObject_) fontObject_->unadvise(this);
+  fontObject_ = std::move(font);
+  fontObject_->advise(this);
+  setFont(fontObject_->spec());
+}
+
+void IntrinsicControl::FontChanged(std::string_view) {
+  if (fontObject_) setFont(fontObject_->spec());
+}
 
 void IntrinsicControl::made() {
   ready_ = true;
@@ -92,6 +135,10 @@ void IntrinsicControl::made() {
 }
 
 void IntrinsicControl::setFont(const FontSpec& font) {
+  if (fontObject_ && fontObject_->spec() != font) {  // a font of its own now, not the object's
+    fontObject_->unadvise(this);
+    fontObject_ = nullptr;
+  }
   if (font == font_) return;
   font_ = font;
   if (WindowData* d = findWindowData(hwnd_); d && d->control) d->control->font = font;
@@ -144,6 +191,35 @@ void IntrinsicControl::faceMouse(Mouse kind, int button, int shift, int x, int y
       Variant(static_cast<float>(scale ? scale->scaleX(x, vbPixels, mode) : x * kTwipsPerPixel)),
       Variant(static_cast<float>(scale ? scale->scaleY(y, vbPixels, mode) : y * kTwipsPerPixel))};
   raise(kind == Mouse::Down ? "MouseDown" : kind == Mouse::Move ? "MouseMove" : "MouseUp", args);
+}
+
+void IntrinsicControl::setStyleBits(DWORD bits, bool on) {
+  const DWORD s = styleOf(hwnd_);
+  const DWORD next = on ? (s | bits) : (s & ~bits);
+  if (next == s) return;
+  SetWindowLongPtr(hwnd_, GWL_STYLE, next);
+  InvalidateRect(hwnd_, nullptr);
+}
+
+double IntrinsicControl::containerLength(int pixels, bool horizontal) const {
+  const ScaleSpace* scale = scaleOfContainer(containerWindow());
+  if (!scale) return pixels * kTwipsPerPixel;
+  return horizontal ? scale->scaleX(pixels, vbPixels, scale->scaleMode())
+                    : scale->scaleY(pixels, vbPixels, scale->scaleMode());
+}
+
+double IntrinsicControl::containerPosition(int pixels, bool horizontal) const {
+  const ScaleSpace* scale = scaleOfContainer(containerWindow());
+  if (!scale) return pixels * kTwipsPerPixel;
+  return horizontal ? scale->fromPixelX(pixels) : scale->fromPixelY(pixels);
+}
+
+int IntrinsicControl::pixelsOfLength(double length, bool horizontal) const {
+  const ScaleSpace* scale = scaleOfContainer(containerWindow());
+  if (!scale) return static_cast<int>(std::lround(length / kTwipsPerPixel));
+  return static_cast<int>(std::lround(horizontal
+                                          ? scale->scaleX(length, scale->scaleMode(), vbPixels)
+                                          : scale->scaleY(length, scale->scaleMode(), vbPixels)));
 }
 
 void IntrinsicControl::applyBorder() {
@@ -218,33 +294,36 @@ std::vector<DispatchMember> IntrinsicControl::withCommonMembers(
          c.setBackColor(static_cast<COLORREF>(a.putValue().toI4()));
          return Variant();
        }},
+      {"Font", -512, getPut | DISPATCH_PROPERTYPUTREF, 0, 0,
+       [](void* p, std::uint16_t k, DispatchArgs& a) {
+         C& c = self<C>(p);
+         if (k == DISPATCH_PROPERTYGET) return Variant(ComPtr<Unknown>(c.fontObject()));
+         const Variant v = a.putValue();
+         ComPtr<IFontObject> font = v.isObject() ? query<IFontObject>(v.objectPtr()) : nullptr;
+         if (!font) invalidValue("Font");
+         c.setFontObject(std::move(font));
+         return Variant();
+       }},
+      // FontName, FontSize and FontBold change the Font object (and so every control sharing it).
       {"FontName", 0x7001, getPut, 0, 0,
        [](void* p, std::uint16_t k, DispatchArgs& a) {
          C& c = self<C>(p);
          if (k != DISPATCH_PROPERTYPUT) return Variant(c.font_.name);
-         FontSpec f = c.font_;
-         f.name = a.putValue().toText();
-         c.setFont(f);
+         c.fontObject()->Name(a.putValue().toText());
          return Variant();
        }},
       {"FontSize", 0x7002, getPut, 0, 0,
        [](void* p, std::uint16_t k, DispatchArgs& a) {
          C& c = self<C>(p);
          if (k != DISPATCH_PROPERTYPUT) return Variant(c.font_.sizePoints);
-         const double size = a.putValue().toR8();
-         if (!(size > 0 && size <= 2160)) invalidValue("FontSize");
-         FontSpec f = c.font_;
-         f.sizePoints = size;
-         c.setFont(f);
+         c.fontObject()->Size(a.putValue().toR8());
          return Variant();
        }},
       {"FontBold", 0x7003, getPut, 0, 0,
        [](void* p, std::uint16_t k, DispatchArgs& a) {
          C& c = self<C>(p);
          if (k != DISPATCH_PROPERTYPUT) return Variant(c.font_.bold());
-         FontSpec f = c.font_;
-         f.weight = a.putValue().toBool() ? 700 : 400;
-         c.setFont(f);
+         c.fontObject()->Bold(a.putValue().toBool());
          return Variant();
        }},
   };
@@ -294,6 +373,23 @@ void WindowlessFace::placeAt(const RECT& r) {
     // While the host is still adding the control (reading its properties) it has no place
     // to move yet: the one its design gives stands.
     if (e.number() != 91) throw;
+  }
+}
+
+std::optional<RECT> WindowlessFace::currentPlace() const {
+  const ComPtr<IDispatch> extender = site_ ? site_->Extender() : nullptr;
+  if (!extender) return std::nullopt;
+  const ScaleSpace& s = containerScaleSpace();
+  const int mode = s.scaleMode();
+  const auto read = [&](std::string_view name) { return getProperty(extender.get(), name).toR8(); };
+  try {
+    const int left = s.pixelX(read("Left")), top = s.pixelY(read("Top"));
+    const auto width = static_cast<int>(std::lround(s.scaleX(read("Width"), mode, vbPixels)));
+    const auto height = static_cast<int>(std::lround(s.scaleY(read("Height"), mode, vbPixels)));
+    return RECT{left, top, left + width, top + height};
+  } catch (const ComError& e) {
+    if (e.number() != 91) throw;  // a control its host let go of has no place
+    return std::nullopt;
   }
 }
 
@@ -396,6 +492,42 @@ void registerIntrinsicControls() {
          {},
          apartment,
          &ui_detail::createShape},
+        {"ComboBox",
+         guid("{5B0C8E21-7A3D-4F61-9E52-1C7D3A9B6E0E}"),
+         kComboBoxProgId,
+         {},
+         apartment,
+         &ui_detail::createComboBox},
+        {"ListBox",
+         guid("{5B0C8E21-7A3D-4F61-9E52-1C7D3A9B6E0F}"),
+         kListBoxProgId,
+         {},
+         apartment,
+         &ui_detail::createListBox},
+        {"TabStrip",
+         guid("{5B0C8E21-7A3D-4F61-9E52-1C7D3A9B6E10}"),
+         kTabStripProgId,
+         {},
+         apartment,
+         &ui_detail::createTabStrip},
+        {"ImageList",
+         guid("{5B0C8E21-7A3D-4F61-9E52-1C7D3A9B6E11}"),
+         kImageListProgId,
+         {},
+         apartment,
+         &ui_detail::createImageList},
+        {"ProgressBar",
+         guid("{5B0C8E21-7A3D-4F61-9E52-1C7D3A9B6E12}"),
+         kProgressBarProgId,
+         {},
+         apartment,
+         &ui_detail::createProgressBar},
+        {"RichTextBox",
+         guid("{5B0C8E21-7A3D-4F61-9E52-1C7D3A9B6E13}"),
+         kRichTextBoxProgId,
+         {},
+         apartment,
+         &ui_detail::createRichTextBox},
     };
     addClasses(entries);
     return true;

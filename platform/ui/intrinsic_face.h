@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/dispatch/dispatch.h"
+#include "platform/draw/font_object.h"
 #include "platform/ui/control_host.h"
 #include "platform/ui/internal.h"
 
@@ -31,7 +32,8 @@ inline constexpr ControlEvent kMouseMoveEvent = describeEvent("MouseMove", -606,
 inline constexpr ControlEvent kMouseUpEvent = describeEvent("MouseUp", -607, kMouseEventArgs);
 
 class IntrinsicControl : public Implements<IHostedControl, IControlEvents, IDispatch>,
-                         public ControlFace {
+                         public ControlFace,
+                         private FontListener {
  public:
   ~IntrinsicControl() override;
 
@@ -71,6 +73,10 @@ class IntrinsicControl : public Implements<IHostedControl, IControlEvents, IDisp
 
   const FontSpec& font() const { return font_; }
   void setFont(const FontSpec& font);
+  // The Font object (made from the font on first use). Assigning one shares it: a change of
+  // any of its properties shows on the control.
+  IFontObject* fontObject();
+  void setFontObject(ComPtr<IFontObject> font);
   COLORREF foreColor() const { return foreColor_; }
   void setForeColor(COLORREF color);
   COLORREF backColor() const { return backColor_; }
@@ -94,6 +100,14 @@ class IntrinsicControl : public Implements<IHostedControl, IControlEvents, IDisp
   virtual HWND containerWindow() const { return hwnd_ ? GetParent(hwnd_) : 0; }
   // Shows a change of a property: the window repaints.
   virtual void repaint() { InvalidateRect(hwnd_, nullptr); }
+  // The container's scale (twips when it has none): a length in pixels across (horizontal) or
+  // down in it, a point of its client area in it, and a length in it in pixels.
+  double containerLength(int pixels, bool horizontal) const;
+  double containerPosition(int pixels, bool horizontal) const;
+  int pixelsOfLength(double length, bool horizontal) const;
+  // Sets or clears style bits of the window (styles its class reads at each use); a change
+  // repaints.
+  void setStyleBits(DWORD bits, bool on);
   // Makes the window the face's: its input events and its messages come here.
   void attachWindow(HWND h);
   // Properties: read (from the bag, or the defaults with an empty one) and written.
@@ -119,7 +133,10 @@ class IntrinsicControl : public Implements<IHostedControl, IControlEvents, IDisp
   static LRESULT faceSubclass(HWND h, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                               DWORD_PTR refData);
   void made();
+  void FontChanged(std::string_view property) override;
+  FontSpec ambientFont() const;
   FontSpec font_;
+  ComPtr<IFontObject> fontObject_;
   COLORREF foreColor_;
   COLORREF backColor_;
   bool ready_ = false;
@@ -140,9 +157,10 @@ class WindowlessFace : public IntrinsicControl, public WindowlessControl {
   HWND containerWindow() const override { return container_; }
   // The scale of the container the control is placed in (twips when it has none).
   const ScaleSpace& containerScaleSpace() const;
-  // Places the control at a rectangle of its container's client area, in pixels (nothing while
-  // the host is still adding it).
+  // Places the control at a rectangle of its container's client area, in pixels.
   void placeAt(const RECT& pixels);
+  // Its place in its container's client area, in pixels (nullopt without a site).
+  std::optional<RECT> currentPlace() const;
 
   HWND container_ = 0;
 };
@@ -161,6 +179,12 @@ HRESULT createPictureBox(const Iid& iid, void** out);
 HRESULT createImage(const Iid& iid, void** out);
 HRESULT createLine(const Iid& iid, void** out);
 HRESULT createShape(const Iid& iid, void** out);
+HRESULT createComboBox(const Iid& iid, void** out);
+HRESULT createListBox(const Iid& iid, void** out);
+HRESULT createTabStrip(const Iid& iid, void** out);
+HRESULT createImageList(const Iid& iid, void** out);
+HRESULT createProgressBar(const Iid& iid, void** out);
+HRESULT createRichTextBox(const Iid& iid, void** out);
 
 // Drawing helpers the controls share: a caption with its access key ("&x") underlined.
 // Answers the caption without the "&" marks and the index of the underlined character in it

@@ -1,5 +1,8 @@
 // The label of the form face: a windowless control its container paints (window_paint.h). It
 // never takes the focus.
+#include <algorithm>
+#include <optional>
+
 #include "platform/com/classes.h"
 #include "platform/ui/control_metrics.h"
 #include "platform/ui/intrinsic_face.h"
@@ -27,11 +30,7 @@ class Label final : public WindowlessFace {
     }
     c.setFont(font());
     c.setBkMode(TRANSPARENT);
-    // The caption wraps at the label's width, but for an AutoSize label without WordWrap.
-    std::uint32_t flags = (autoSize_ && !wordWrap_) ? 0 : DT_WORDBREAK;
-    if (alignment_ == 1) flags |= DT_RIGHT;
-    if (alignment_ == 2) flags |= DT_CENTER;
-    if (!useMnemonic_) flags |= DT_NOPREFIX;
+    const std::uint32_t flags = textFlags();
     if (!enabled_) {
       RECT emboss{text.left + 1, text.top + 1, text.right + 1, text.bottom + 1};
       c.setTextColor(resolveColor(ui::kHighlightColor));
@@ -42,9 +41,49 @@ class Label final : public WindowlessFace {
     }
     c.drawText(caption_, text, flags);
   }
+  char accessKey() const override {
+    if (!useMnemonic_ || !enabled_) return 0;
+    const auto [text, at] = captionParts(caption_);
+    if (at == std::string::npos) return 0;
+    const char k = text[at];
+    return k >= 'A' && k <= 'Z' ? static_cast<char>(k + 32) : k;
+  }
+
+ protected:
+  // A change shows: an AutoSize label first takes the size of its caption.
+  void repaint() override {
+    fitCaption();
+    WindowlessFace::repaint();
+  }
 
  private:
   const DispatchTable& table() const override;
+  std::uint32_t textFlags() const {
+    // The caption wraps at the label's width, but for an AutoSize label without WordWrap.
+    std::uint32_t flags = (autoSize_ && !wordWrap_) ? 0 : DT_WORDBREAK;
+    if (alignment_ == 1) flags |= DT_RIGHT;
+    if (alignment_ == 2) flags |= DT_CENTER;
+    if (!useMnemonic_) flags |= DT_NOPREFIX;
+    return flags;
+  }
+  // AutoSize: the label's size follows its caption: without WordWrap its widest line and its
+  // lines; with WordWrap its width stays and its height takes the wrapped lines. The top left
+  // corner stays.
+  void fitCaption() {
+    if (!autoSize_) return;
+    const std::optional<RECT> now = currentPlace();
+    if (!now) return;
+    const int border = borderStyle_ == 1 ? 1 : 0;
+    Canvas measure(1, 1);
+    measure.setFont(font());
+    RECT text{0, 0, wordWrap_ ? std::max(0, now->width() - 2 * border) : 0, 0};
+    const std::string_view caption = caption_.empty() ? std::string_view(" ") : caption_;
+    measure.drawText(caption, text, textFlags() | DT_CALCRECT);
+    const int width = wordWrap_ ? now->width() : (caption_.empty() ? 0 : text.width()) + 2 * border;
+    const RECT fitted{now->left, now->top, now->left + width,
+                      now->top + text.height() + 2 * border};
+    if (fitted != *now) placeAt(fitted);
+  }
   void readProperties(ControlPropertyBag& bag) override {
     const std::int32_t alignment = bag.readLong("Alignment", 0);
     const std::int32_t backStyle = bag.readLong("BackStyle", 1);

@@ -43,15 +43,6 @@ Variant colour(void* p, std::uint16_t k, DispatchArgs& a, COLORREF C::*field) {
   return Variant();
 }
 
-// A place property of the extender, 0 while the host is still adding the control.
-double getPropertyOr(IDispatch* extender, std::string_view name) {
-  try {
-    return getProperty(extender, name).toR8();
-  } catch (const ComError&) {
-    return 0;
-  }
-}
-
 // ---- Image -----------------------------------------------------------------------------------
 
 class ImageControl final : public WindowlessFace {
@@ -78,14 +69,11 @@ class ImageControl final : public WindowlessFace {
   void fitPicture() {
     if (stretch_ || !picture_) return;
     const auto pixels = picturePixels(picture_.get());
-    const ComPtr<IDispatch> extender = site_ ? site_->Extender() : nullptr;
-    if (!pixels || !extender) return;
-    const ScaleSpace& s = containerScaleSpace();
+    const std::optional<RECT> now = currentPlace();
+    if (!pixels || !now) return;
     const int border = borderStyle_ == 1 ? 2 : 0;
-    const double left = getPropertyOr(extender.get(), "Left");
-    const double top = getPropertyOr(extender.get(), "Top");
-    placeAt(RECT{s.pixelX(left), s.pixelY(top), s.pixelX(left) + pixels->width + border,
-                 s.pixelY(top) + pixels->height + border});
+    placeAt(RECT{now->left, now->top, now->left + pixels->width + border,
+                 now->top + pixels->height + border});
   }
   void readProperties(ControlPropertyBag& bag) override {
     const std::int32_t border = bag.readLong("BorderStyle", 0);

@@ -38,13 +38,6 @@ class TextBox final : public IntrinsicControl {
   }
 
   DWORD style() const { return static_cast<DWORD>(GetWindowLongPtr(hwnd_, GWL_STYLE)); }
-  void setStyleBits(DWORD bits, bool on) {
-    const DWORD s = style();
-    const DWORD next = on ? (s | bits) : (s & ~bits);
-    if (next == s) return;
-    SetWindowLongPtr(hwnd_, GWL_STYLE, next);
-    InvalidateRect(hwnd_, nullptr);
-  }
   std::uint32_t selStart() const {
     std::uint32_t a = 0, b = 0;
     SendMessage(hwnd_, EM_GETSEL, reinterpret_cast<WPARAM>(&a), reinterpret_cast<LPARAM>(&b));
@@ -61,12 +54,19 @@ class TextBox final : public IntrinsicControl {
     const std::int32_t alignment = bag.readLong("Alignment", 0);
     const std::int32_t border = bag.readLong("BorderStyle", 1);
     const std::int32_t appearance = bag.readLong("Appearance", 1);
-    if (maxLength < 0 || alignment < 0 || alignment > 2 || !validBorder(border, appearance))
+    const std::int32_t scrollBars = bag.readLong("ScrollBars", 0);
+    if (maxLength < 0 || alignment < 0 || alignment > 2 || !validBorder(border, appearance) ||
+        scrollBars < 0 || scrollBars > 3)
       invalidValue("TextBox");
     setBackColor(bag.readColor("BackColor", ui::kWindowColor));
     setForeColor(bag.readColor("ForeColor", ui::kWindowTextColor));
-    setStyleBits(ES_MULTILINE, bag.readBoolean("MultiLine", false));
-    scrollBars_ = bag.readLong("ScrollBars", 0);
+    const bool multiLine = bag.readBoolean("MultiLine", false);
+    setStyleBits(ES_MULTILINE, multiLine);
+    // ScrollBars (1 horizontal, 2 vertical, 3 both) give a multi-line box its own bars; a
+    // horizontal one stops the wrapping. A single-line box keeps the setting and shows none.
+    scrollBars_ = scrollBars;
+    setStyleBits(WS_HSCROLL, multiLine && (scrollBars & 1));
+    setStyleBits(WS_VSCROLL, multiLine && (scrollBars & 2));
     setStyleBits(ES_NOHIDESEL, !bag.readBoolean("HideSelection", true));
     SendMessage(hwnd_, EM_LIMITTEXT, static_cast<WPARAM>(maxLength));
     SendMessage(hwnd_, EM_SETREADONLY, bag.readBoolean("Locked", false) ? 1 : 0);

@@ -1,6 +1,7 @@
 #include "platform/ui/tooltip.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "platform/ui/control_metrics.h"
 #include "platform/ui/input_router.h"
@@ -16,9 +17,11 @@ constexpr UINT_PTR kRestTimer = 1, kShowTimer = 2;
 
 struct ToolTipState {
   HWND popup = 0;
-  HWND hover = 0;  // the window the cursor rests on
+  HWND hover = 0;                                // the window the cursor rests on
+  const WindowlessControl* hoverPart = nullptr;  // and the windowless control in it
   std::string shown;
   bool visible = false;
+  std::unordered_map<const WindowlessControl*, std::string> windowlessTexts;
 };
 ToolTipState& state() {
   static thread_local ToolTipState s;
@@ -26,6 +29,22 @@ ToolTipState& state() {
 }
 
 FontSpec toolTipFont() { return FontSpec{}; }
+
+// The windowless control of window h under a screen point (null for none).
+const WindowlessControl* windowlessUnder(HWND h, POINT screen) {
+  if (!h) return nullptr;
+  ScreenToClient(h, &screen);
+  const auto* w = ui_detail::windowlessAt(h, screen.x, screen.y);
+  return w ? w->control : nullptr;
+}
+
+// The text for the window and windowless control the cursor rests on.
+std::string hoverText(HWND h, const WindowlessControl* part) {
+  const ToolTipState& s = state();
+  if (part)
+    if (auto it = s.windowlessTexts.find(part); it != s.windowlessTexts.end()) return it->second;
+  return toolTipText(h);
+}
 
 void hide() {
   ToolTipState& s = state();
@@ -38,7 +57,7 @@ void hide() {
 
 void show() {
   ToolTipState& s = state();
-  const std::string text = toolTipText(s.hover);
+  const std::string text = hoverText(s.hover, s.hoverPart);
   if (text.empty() || !IsWindow(s.hover)) return;
   POINT cursor;
   GetCursorPos(&cursor);
@@ -68,7 +87,8 @@ LRESULT toolTipProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       if (wParam == kRestTimer) {
         POINT cursor;
         GetCursorPos(&cursor);
-        if (Input::hitTest(cursor) == state().hover) show();
+        const HWND under = Input::hitTest(cursor);
+        if (under == state().hover && windowlessUnder(under, cursor) == state().hoverPart) show();
       } else if (wParam == kShowTimer) {
         hide();
       }
@@ -115,6 +135,16 @@ std::string toolTipText(HWND h) {
   return d ? d->toolTip : std::string();
 }
 
+void setToolTipText(const WindowlessControl* control, std::string_view text) {
+  if (!control) return;
+  ToolTipState& s = state();
+  if (text.empty())
+    s.windowlessTexts.erase(control);
+  else
+    s.windowlessTexts[control] = std::string(text);
+  if (text.empty() && s.hoverPart == control) s.hoverPart = nullptr;
+}
+
 std::string shownToolTip() {
   const ToolTipState& s = state();
   return s.visible ? s.shown : std::string();
@@ -124,15 +154,17 @@ HWND toolTipWindow() { return state().popup; }
 
 namespace detail {
 
-void toolTipMouseMove(HWND h, POINT) {
+void toolTipMouseMove(HWND h, POINT screen) {
   ToolTipState& s = state();
   if (h == s.popup && h) return;
-  if (h != s.hover) {
+  const WindowlessControl* part = windowlessUnder(h, screen);
+  if (h != s.hover || part != s.hoverPart) {
     hide();
     s.hover = h;
+    s.hoverPart = part;
   }
   if (s.visible) return;  // moves within the window keep it
-  if (!h || toolTipText(h).empty()) {
+  if (!h || hoverText(h, part).empty()) {
     if (s.popup && IsWindow(s.popup)) KillTimer(s.popup, kRestTimer);
     return;
   }

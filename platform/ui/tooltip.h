@@ -2,6 +2,8 @@
 //
 // Contract:
 // - A window's text is set by its control's extender (ToolTipText); an empty one shows nothing.
+//   A windowless control (a label, an image) has a text of its own: resting on it shows its
+//   text, or its container's while it has none; the control clears its text before it goes.
 // - The cursor resting kTooltipRestMs of clock time on a window with a text (no move in
 //   between; a move restarts the rest) opens a top-level pop-up, drawn on the canvas: the
 //   tooltip background (0x80000018), a one-pixel frame, the text wrapped at kTooltipWrapWidth
@@ -18,10 +20,15 @@
 #include "platform/errors/errors.h"
 #include "platform/win/types.h"
 
+namespace plat {
+class WindowlessControl;
+}
+
 namespace plat::ui {
 
 PLAT_API void setToolTipText(HWND h, std::string_view text);
 PLAT_API std::string toolTipText(HWND h);
+PLAT_API void setToolTipText(const WindowlessControl* control, std::string_view text);
 // The text of the tooltip shown now; empty while none shows.
 PLAT_API std::string shownToolTip();
 // The pop-up's window (0 before the first tooltip).

@@ -5,6 +5,7 @@
 
 #include "platform/ui/control_messages.h"
 #include "platform/ui/internal.h"
+#include "platform/ui/tooltip.h"
 
 namespace plat {
 namespace ui_detail {
@@ -186,7 +187,7 @@ const Canvas* windowSurface(HWND h) {
   return d ? d->surface.get() : nullptr;
 }
 
-WindowlessControl::~WindowlessControl() = default;
+WindowlessControl::~WindowlessControl() { ui::setToolTipText(this, {}); }
 
 namespace {
 
@@ -247,7 +248,17 @@ void renderWindow(HWND h, CanvasTarget& target) {
   if (!IsWindow(h)) return;
   bringUpToDate(h, true);
   if (!IsWindow(h)) return;
-  compose(h, 0, 0, clientRect(h), target);
+  const RECT client = clientRect(h);
+  compose(h, 0, 0, client, target);
+  // A top-level window's own scroll bars, right of and below its client area (a child's are
+  // drawn by its parent's composition, with its border).
+  if (!(GetWindowLongPtr(h, GWL_STYLE) & WS_CHILD)) {
+    RECT outer;
+    GetWindowRect(h, &outer);
+    const int border = windowBorderWidth(h);
+    drawScrollBars(h, RECT{0, 0, outer.width(), outer.height()}, border, -border, -border,
+                   RECT{0, 0, outer.width() - 2 * border, outer.height() - 2 * border}, target);
+  }
 }
 
 }  // namespace plat

@@ -11,7 +11,9 @@
 // - renderWindow first paints every visible window of the tree that has an update area or was
 //   never painted, then hands the target the operations of the window, then of its visible
 //   children from the bottom of the order to the top (the first child is on top), each moved
-//   to its place and clipped to its own client area and those of its ancestors.
+//   to its place and clipped to its own client area and those of its ancestors. A window's own
+//   scroll bars (WS_VSCROLL, WS_HSCROLL) lie beside its client area: a child's are drawn with
+//   its border, a top-level window's right of and below its client area in the target.
 // - The surface follows the client size: a window whose size changed starts a new one.
 #pragma once
 
@@ -49,6 +51,11 @@ class PLAT_API WindowlessControl {
   // pixels; a press keeps the following moves and the release until every button is up.
   enum class Mouse { Down, Move, Up, Click, DblClick };
   virtual void mouse(Mouse kind, int button, int shift, POINT at) {}
+  // The access key of its caption (lower case; 0 for none): pressed, it passes the focus to
+  // the next control after it in its container's tab order.
+  virtual char accessKey() const { return 0; }
+  // Its place in its container's tab order, set by the host that places it (-1 unknown).
+  int tabIndex = -1;
 };
 PLAT_API bool addWindowless(HWND container, WindowlessControl* control, const RECT& place);
 PLAT_API bool removeWindowless(HWND container, WindowlessControl* control);

@@ -337,6 +337,29 @@ void finishDestroy(Apartment& a, Window* w) {
   if (w->callDepth > 0) a.zombies.insert(std::move(node));
 }
 
+// WM_PARENTNOTIFY up the chain from w (see win.h); `point` is in w's client area for a press,
+// nullptr for creation and destruction (lParam the child's handle).
+void notifyParents(Apartment& a, HWND from, WPARAM wParam, const POINT* point) {
+  const HWND child = from;
+  POINT at = point ? *point : POINT{};
+  while (Window* w = a.find(from)) {
+    if (!(w->style & WS_CHILD) || (w->exStyle & WS_EX_NOPARENTNOTIFY)) return;
+    Window* p = a.find(w->parent);
+    if (!p || p->destroying) return;
+    if (point) MapWindowPoints(from, p->handle, &at, 1);
+    const LPARAM lParam =
+        point ? static_cast<LPARAM>((static_cast<std::uint32_t>(at.y & 0xFFFF) << 16) |
+                                    static_cast<std::uint32_t>(at.x & 0xFFFF))
+              : static_cast<LPARAM>(child);
+    from = p->handle;
+    sendTo(a, p, WM_PARENTNOTIFY, wParam, lParam);
+  }
+}
+
+WPARAM lifeEvent(UINT event, const Window* w) {
+  return static_cast<WPARAM>(event) | (static_cast<WPARAM>(w->id & 0xFFFF) << 16);
+}
+
 }  // namespace
 }  // namespace detail
 
@@ -442,12 +465,16 @@ HWND CreateWindowEx(DWORD exStyle, std::string_view className, std::string_view 
     DestroyWindow(h);
     throw;
   }
+  if (Window* made = a.find(h)) notifyParents(a, h, lifeEvent(WM_CREATE, made), nullptr);
   return IsWindow(h) ? h : 0;
 }
 
 bool DestroyWindow(HWND h) {
   Apartment& a = apartment();
   Window* w = localWindow(h);
+  if (!w || w->destroying) return false;
+  notifyParents(a, h, lifeEvent(WM_DESTROY, w), nullptr);
+  w = localWindow(h);  // the notification may have destroyed it already
   if (!w || w->destroying) return false;
   w->destroying = true;
   // Owned windows go first.
@@ -922,6 +949,15 @@ bool MapWindowPoints(HWND from, HWND to, POINT* points, unsigned count) {
   for (unsigned i = 0; i < count; ++i)
     points[i] = POINT{points[i].x + of.x - ot.x, points[i].y + of.y - ot.y};
   return true;
+}
+
+void notifyParentOfPress(HWND child, UINT buttonDown, POINT screen) {
+  Apartment& a = apartment();
+  Window* w = localWindow(child);
+  if (!w || w->destroying) return;
+  POINT at = screen;
+  ScreenToClient(child, &at);
+  notifyParents(a, child, static_cast<WPARAM>(buttonDown), &at);
 }
 
 HWND WindowFromPoint(POINT screen) {

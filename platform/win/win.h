@@ -60,6 +60,17 @@ PLAT_API HWND CreateWindowEx(DWORD exStyle, std::string_view className, std::str
 // first; their timers stop, their subclasses go, their handles become invalid. Messages still
 // queued for them are dropped when they come up.
 PLAT_API bool DestroyWindow(HWND h);
+// WM_PARENTNOTIFY: a child tells its parent chain of its creation (just before CreateWindowEx
+// answers), of its destruction (before DestroyWindow does anything else) and of a mouse press
+// (from the input router, before the press reaches the child). wParam: the event (WM_CREATE,
+// WM_DESTROY, WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MBUTTONDOWN, also for a double click) in the
+// low word and, for creation and destruction, the child's identifier in the high word; lParam:
+// the child's handle, or for a press the point in the receiving window's client area (x, y
+// signed 16-bit). It climbs while the window it comes from is a child without
+// WS_EX_NOPARENTNOTIFY: a window with that style tells its parent nothing, its own and its
+// descendants' notifications end at it. Set later with SetWindowLongPtr, the style counts at
+// once. A window being destroyed is told nothing.
+PLAT_API void notifyParentOfPress(HWND child, UINT buttonDown, POINT screen);
 PLAT_API bool IsWindow(HWND h);
 
 // Calls the window procedure through the subclass chain, on the calling thread, at once.

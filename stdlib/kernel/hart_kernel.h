@@ -234,9 +234,11 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   ComPtr<VXRHartTypes::_CCommand> getCommand(_CDefinition* Definition, bool refill);
   ComPtr<VXRHartTypes::_CCommand> safeCommand(_CDefinition* Definition, bool refill);
   // The command of the list as the running search filled it (filled now, once per search).
-  // inRecursion: the worker database's in-recursion flag of the command, looked up by the caller.
+  // inRecursion: the worker database's in-recursion flag of the command, looked up by the caller;
+  // name: the definition's name where the caller has it already.
   ComPtr<VXRHartTypes::_CCommand> searchCommand(const Parts& p, _CDefinition* Definition,
-                                                bool inRecursion);
+                                                bool inRecursion,
+                                                const std::string* name = nullptr);
   // Drops the commands the searches kept, when the outermost one ends.
   void forgetSearch();
   // The values a fill read (kernel_fills.cpp): every fill of a command, array or collection
@@ -274,23 +276,26 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   };
   // Adds the reads to the recording; a variable read with another value makes it incomplete.
   static void mergeReads(FillReads& to, const std::vector<FillRead>& from);
-  // What the kept fill of the name read, taken again: the read counter advances as the fill
-  // advanced it, and the running recording gets its reads.
-  void replayFill(const std::string& name);
+  // What a kept fill read (as keptCommand or keptGroup handed it out), taken again: the read
+  // counter advances as the fill advanced it, and the running recording gets its reads.
+  void replayFill(const FillReads& reads);
   // Adds a read of ReadVariable to the running recording.
   void noteRead(_CDefinition* variable, VXRHartTypes::_CVariable* read);
   // Adds what the stored object's fill read to the running recording (incomplete when unknown).
   void noteStoredFill(const std::string& name);
+  void noteStoredFill(const FillReads* reads);
   // The command as its last complete fill left it, when every variable that fill read still
-  // holds the value it read and is available; null otherwise.
-  ComPtr<VXRHartTypes::_CCommand> keptCommand(const Parts& p, const std::string& name);
+  // holds the value it read and is available; null otherwise. reads: what that fill read.
+  ComPtr<VXRHartTypes::_CCommand> keptCommand(const Parts& p, const std::string& name,
+                                              const FillReads** reads);
   // The same for an array or a collection.
-  ComPtr<plat::Unknown> keptGroup(const Parts& p, const std::string& name);
+  ComPtr<plat::Unknown> keptGroup(const Parts& p, const std::string& name, const FillReads** reads);
   // The stored object's last change level as a ReadObject would answer it, without the copy
   // where the worker database answers it directly; raises 91 where ReadObject answers nothing.
   std::int32_t storedLastChange(const Parts& p, _CDefinition* definition);
-  // Every variable the kept fill of the name read holds the value it read, available.
-  bool readsHold(const Parts& p, const std::string& name);
+  // What the kept fill of the name read, when every variable it read holds the value it read,
+  // available; null otherwise.
+  const FillReads* readsHolding(const Parts& p, const std::string& name);
   // Forgets every fill kept.
   void forgetFills();
   // The command is one the kernel keeps (never to be changed: a copy is).
@@ -328,8 +333,8 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
     std::vector<std::unordered_set<std::string>> reads;
     bool indexed = false;
   };
-  // The reads of the command when it is the one kept under the definition's name; null otherwise.
-  const KeptReads* keptReads(_CDefinition* definition, VXRHartTypes::_CCommand* k);
+  // The reads of the command when it is the one kept under the name; null otherwise.
+  const KeptReads* keptReads(const std::string& name, VXRHartTypes::_CCommand* k);
   // Relations.
   bool dependsOn(const Parts& p, _CDefinition* object, _CDefinition* variable);
   void executeOneRelation(_CDefinition* relation, _CDefinition* variable);

@@ -12,6 +12,7 @@
 #include "stdlib/infra/empty_error_handler.h"
 #include "stdlib/infra/xml_converter_detail.h"
 #include "stdlib/kernel/kernel_trace.h"
+#include "stdlib/workerdb/worker_db.h"
 
 namespace VXRHCRVH__000Vav {
 
@@ -113,11 +114,12 @@ ComPtr<_CCommand> CHARTKernel::getCommand(_CDefinition* Definition, bool refill)
   });
   const std::int32_t lastChange = stored->LastChangeLevel();
   // The fill kept stands in for a new one while what it read holds.
-  if (ComPtr<_CCommand> kept = refill ? nullptr : keptCommand(p, name)) {
+  const FillReads* keptRead = nullptr;
+  if (ComPtr<_CCommand> kept = refill ? nullptr : keptCommand(p, name, &keptRead)) {
     Restore<ComPtr<_CDefinition>> computing(objectBeingComputed_, Definition);
     const std::int32_t reads = readCounter_;
     c->SetFromObject(kept.get());
-    replayFill(name);
+    replayFill(*keptRead);
     recordIfStatic(p, reads, c->MakeObject().get());
     c->InRecursion(false);
     original->InRecursion(false);
@@ -195,15 +197,17 @@ ComPtr<_CCommand> CHARTKernel::safeCommand(_CDefinition* Definition, bool refill
 }
 
 ComPtr<_CCommand> CHARTKernel::searchCommand(const Parts& p, _CDefinition* Definition,
-                                             bool inRecursion) {
+                                             bool inRecursion, const std::string* knownName) {
   // A command in recursion answers as it did without the search's store, and is not kept.
   if (inRecursion) return GetSafeCommand(Definition);
-  const std::string name = Definition->Name();
+  const std::string ownName = knownName ? std::string() : Definition->Name();
+  const std::string& name = knownName ? *knownName : ownName;
   if (auto found = searchFills_.find(name); found != searchFills_.end()) return found->second;
   // A kept command serves the search as it is: the search reads it, a result carries a copy,
   // and a search that would change it takes a copy first (isKept).
-  if (ComPtr<_CCommand> kept = keptCommand(p, name)) {
-    replayFill(name);
+  const FillReads* keptRead = nullptr;
+  if (ComPtr<_CCommand> kept = keptCommand(p, name, &keptRead)) {
+    replayFill(*keptRead);
     searchFills_.emplace(name, kept);
     return kept;
   }
@@ -606,9 +610,8 @@ std::string readKey(_CDefinition* d) {
 }
 }  // namespace
 
-const CHARTKernel::KeptReads* CHARTKernel::keptReads(_CDefinition* definition, _CCommand* k) {
+const CHARTKernel::KeptReads* CHARTKernel::keptReads(const std::string& name, _CCommand* k) {
   if (!k || keptCommands_.empty()) return nullptr;
-  const std::string name = definition->Name();
   auto kept = keptCommands_.find(name);
   if (kept == keptCommands_.end() || kept->second.get() != k) return nullptr;
   KeptReads& known = keptReads_[name];
@@ -811,6 +814,8 @@ ComPtr<_CTransactionDef> CHARTKernel::FindReadCommand(_CDefinition* Definition,
     const KeptReads* kept = nullptr;  // a kept command's reads, for the first pass
   };
   const std::string wanted = readKey(Definition);
+  // The worker database's look-up of a command's in-recursion flag by a name the search has.
+  const ComPtr<IStoredReading> stored = plat::query<IStoredReading>(p.db);
   std::vector<Seen> seen(static_cast<std::size_t>(count > 0 ? count + 1 : 1));
   for (int pass = 1; pass <= 2; ++pass) {
     bool skipping = Trans != nullptr;
@@ -827,13 +832,20 @@ ComPtr<_CTransactionDef> CHARTKernel::FindReadCommand(_CDefinition* Definition,
       const bool isPrevious = skipping && sameDefinition(c.get(), prevDef.get());
       if (skipping && !isPrevious) continue;
       skipping = false;
-      if (p.db->IsCommandInRecursion(c.get())) continue;
-      ComPtr<_CCommand> k = isPrevious ? prevCommand : searchCommand(p, c.get(), false);
+      // The name, asked for once; an uninitialised definition has none (it raises where the
+      // search asks for it).
+      const bool named = c->Kind() >= 0;
+      const std::string name = named ? c->Name() : std::string();
+      if (stored && named ? stored->CommandInRecursionNamed(name)
+                          : p.db->IsCommandInRecursion(c.get()))
+        continue;
+      ComPtr<_CCommand> k =
+          isPrevious ? prevCommand : searchCommand(p, c.get(), false, named ? &name : nullptr);
       const bool again = pass == 2 && known.got;
       if (pass == 1) known.got = true;
       if (!k || k->Operation() != ddcoTRead) continue;
       if (!again) {
-        known.kept = isPrevious ? nullptr : keptReads(c.get(), k.get());
+        known.kept = isPrevious ? nullptr : keptReads(name, k.get());
         if (known.kept) {
           known.transactions = known.kept->transactions;
           known.indexed = known.kept->indexed;

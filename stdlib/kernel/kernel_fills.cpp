@@ -43,32 +43,40 @@ void CHARTKernel::noteRead(_CDefinition* variable, _CVariable* read) {
 
 void CHARTKernel::noteStoredFill(const std::string& name) {
   if (recordings_.empty()) return;
-  FillReads& running = *recordings_.back();
   auto found = fillReads_.find(name);
-  if (found == fillReads_.end() || !found->second.complete) {
+  noteStoredFill(found == fillReads_.end() ? nullptr : &found->second);
+}
+
+void CHARTKernel::noteStoredFill(const FillReads* reads) {
+  if (recordings_.empty()) return;
+  FillReads& running = *recordings_.back();
+  if (!reads || !reads->complete) {
     running.complete = false;
     return;
   }
-  mergeReads(running, found->second.reads);
+  mergeReads(running, reads->reads);
 }
 
-bool CHARTKernel::readsHold(const Parts& p, const std::string& name) {
-  auto reads = fillReads_.find(name);
-  if (reads == fillReads_.end() || !reads->second.complete) return false;
+const CHARTKernel::FillReads* CHARTKernel::readsHolding(const Parts& p, const std::string& name) {
+  auto found = fillReads_.find(name);
+  if (found == fillReads_.end() || !found->second.complete) return nullptr;
+  const FillReads& reads = found->second;
+  // A fill that read nothing holds (most do): the database is not asked.
+  if (reads.reads.empty()) return &reads;
   // The worker database's own reading spares the copy of each variable ReadObject makes.
   ComPtr<IStoredReading> stored = plat::query<IStoredReading>(p.db);
-  for (const FillRead& r : reads->second.reads) {
+  for (const FillRead& r : reads.reads) {
     if (stored) {
       plat::Variant value;
       if (!stored->ReadAvailableValue(r.variable.get(), value) || !sameReading(value, r.value))
-        return false;
+        return nullptr;
       continue;
     }
     ComPtr<_CObject> o = p.db->ReadObject(r.variable.get());
     ComPtr<_CVariable> v = o ? o->MakeVariable() : nullptr;
-    if (!v || !v->Available() || !sameReading(v->Value(), r.value)) return false;
+    if (!v || !v->Available() || !sameReading(v->Value(), r.value)) return nullptr;
   }
-  return true;
+  return &reads;
 }
 
 std::int32_t CHARTKernel::storedLastChange(const Parts& p, _CDefinition* definition) {
@@ -81,18 +89,22 @@ std::int32_t CHARTKernel::storedLastChange(const Parts& p, _CDefinition* definit
   return required(p.db->ReadObject(definition))->LastChangeLevel();
 }
 
-ComPtr<_CCommand> CHARTKernel::keptCommand(const Parts& p, const std::string& name) {
+ComPtr<_CCommand> CHARTKernel::keptCommand(const Parts& p, const std::string& name,
+                                           const FillReads** reads) {
   if (!keepsFills()) return nullptr;
   auto kept = keptCommands_.find(name);
-  if (kept == keptCommands_.end() || !readsHold(p, name)) return nullptr;
-  return kept->second;
+  if (kept == keptCommands_.end()) return nullptr;
+  *reads = readsHolding(p, name);
+  return *reads ? kept->second : nullptr;
 }
 
-ComPtr<plat::Unknown> CHARTKernel::keptGroup(const Parts& p, const std::string& name) {
+ComPtr<plat::Unknown> CHARTKernel::keptGroup(const Parts& p, const std::string& name,
+                                             const FillReads** reads) {
   if (!keepsFills()) return nullptr;
   auto kept = keptGroups_.find(name);
-  if (kept == keptGroups_.end() || !readsHold(p, name)) return nullptr;
-  return kept->second;
+  if (kept == keptGroups_.end()) return nullptr;
+  *reads = readsHolding(p, name);
+  return *reads ? kept->second : nullptr;
 }
 
 bool CHARTKernel::isKept(_CCommand* k) const {
@@ -139,10 +151,9 @@ void CHARTKernel::Recording::file() {
   kernel_.fillReads_[name_] = reads_;
 }
 
-void CHARTKernel::replayFill(const std::string& name) {
-  const FillReads& reads = fillReads_.at(name);
+void CHARTKernel::replayFill(const FillReads& reads) {
   for (std::int32_t n = 0; n < reads.readCount; ++n) advanceReadCounter();
-  noteStoredFill(name);
+  noteStoredFill(&reads);
 }
 
 void CHARTKernel::mergeReads(FillReads& to, const std::vector<FillRead>& from) {

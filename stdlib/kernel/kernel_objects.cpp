@@ -104,11 +104,12 @@ ComPtr<T> CHARTKernel::getGroup(_CDefinition* Definition, std::string_view entry
   }
   const std::int32_t lastChange = stored->LastChangeLevel();
   // The fill kept stands in for a new one while what it read holds.
-  if (ComPtr<T> kept = plat::query<T>(keptGroup(p, name).get())) {
+  const FillReads* keptRead = nullptr;
+  if (ComPtr<T> kept = plat::query<T>(keptGroup(p, name, &keptRead).get())) {
     Restore<ComPtr<_CDefinition>> computing(objectBeingComputed_, Definition);
     const std::int32_t reads = readCounter_;
     group->SetFromObject(kept.get());
-    replayFill(name);
+    replayFill(*keptRead);
     recordIfStatic(p, reads, group->MakeObject().get());
   } else {
     Recording recording(*this, name);

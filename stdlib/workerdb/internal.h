@@ -164,6 +164,7 @@ class CDDWorkerDB final
   // --- IStoredReading ----------------------------------------------------------------------
   bool ReadAvailableValue(_CDefinition* Definition, plat::Variant& Value) override;
   bool ReadLastChangeLevel(_CDefinition* Definition, std::int32_t& Level) override;
+  bool CommandInRecursionNamed(std::string_view Name) override;
   // --- IStoredVariables --------------------------------------------------------------------
   bool AvailablePlainAt(std::int32_t Position) override;
   bool ReadStoredVariable(_CDefinition* Definition,

@@ -324,6 +324,10 @@ void CDDWorkerDB::SetCommandInRecursion(_CDefinition* Definition, bool NewValue)
 bool CDDWorkerDB::IsCommandInRecursion(_CDefinition* Definition) {
   return flagOf(Definition, kCommandFlag);
 }
+bool CDDWorkerDB::CommandInRecursionNamed(std::string_view Name) {
+  Entry* e = find(Name);
+  return e && ofKind(*e, kCommandFlag) && kCommandFlag.get(*e);
+}
 void CDDWorkerDB::SetVariableInRecursion(_CDefinition* Definition, bool NewValue) {
   setFlag(Definition, kVariableFlag, NewValue);
 }

@@ -110,6 +110,9 @@ struct IStoredReading : plat::Unknown {
   // The stored object's LastChangeLevel, as the copy ReadObject hands out has it, in Level;
   // False (Level left as it was) where ReadObject would hand out nothing.
   virtual bool ReadLastChangeLevel(_CDefinition* Definition, std::int32_t& Level) = 0;
+  // What IsCommandInRecursion answers for a definition of that name, for a caller that has the
+  // name already (IsCommandInRecursion asks the definition for a copy of it).
+  virtual bool CommandInRecursionNamed(std::string_view Name) = 0;
 };
 
 // What a save needs of the stored variables without the copies Object and ReadObject hand

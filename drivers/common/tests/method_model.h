@@ -23,7 +23,7 @@
 #include "testing/host_data_model_stub.h"
 #include "testing/test_driver/test_driver.h"
 
-namespace driver_framework_tests {
+namespace driver_tests {
 
 // A prompt as a character-array local of that Size carries it: padded with blanks.
 inline std::string padded(std::string_view text, std::size_t size = 60) {
@@ -34,10 +34,15 @@ inline std::string padded(std::string_view text, std::size_t size = 60) {
   return s;
 }
 
+inline const std::string kWarningPrompt =
+    padded("WARN-Loop should be removed from automatic control");
+inline const std::string kNotePrompt = padded("NOTE-Loop may be returned to automatic control");
+
+// The model of the driver whose data model has that ProgID ("VXRHCRV56E40101.DDDataModel"); an
+// exchange of one of LoopCommands shows the loop current its request carried.
 struct MethodModel {
-  // The model of that deliverable; an exchange of one of LoopCommands shows the loop current its
-  // request carried.
-  MethodModel(std::string_view project, std::vector<std::int16_t> loopCommands)
+  explicit MethodModel(std::string_view dataModel,
+                       std::vector<std::int16_t> loopCommands = {40, 45, 46})
       : loopCommands_(std::move(loopCommands)) {
     model->workerDB(db);
     model->gui(gui);
@@ -50,7 +55,7 @@ struct MethodModel {
     });
     comm->completeSynchronously(true);
     model->builtinLibClass("VXRHCRVH__000Vav.CDDBuiltinLib");
-    kernel->InitializeDB(std::string(project) + ".DDDataModel");
+    kernel->InitializeDB(dataModel);
     gui->LanguageID("en");
     for (const char* code : {"primary_variable_code", "secondary_variable_code",
                              "tertiary_variable_code", "fourth_variable_code"})
@@ -169,4 +174,4 @@ struct MethodModel {
   std::vector<std::string> exchanges_;
 };
 
-}  // namespace driver_framework_tests
+}  // namespace driver_tests

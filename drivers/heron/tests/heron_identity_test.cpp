@@ -28,7 +28,9 @@ constexpr driver_framework_tests::ExpectedIdentity kHeron = {
     .ddSource = "C:\\Corvane\\DD\\Heron\\heron.ddl",
     // Manufacturer 56, device type E4, device revision 01 and DD revision 01.
     .idFields = {{{7, 2}, {9, 2}, {11, 2}, {13, 2}}},
-    .ddVersion = "2-86-228-1-1"};
+    .ddVersion = "2-86-228-1-1",
+    // The driver has no "__VXR__ExportedVariables" menu: its upload list is exported.
+    .exportsUploadVariables = true};
 
 TEST(HeronInformation, AnswersTheDriversIdentity) {
   driver_framework_tests::expectInformationAnswersTheIdentity(kHeron);

@@ -27,7 +27,10 @@ constexpr std::string_view kMenuSource = "C:\\Corvane\\DD\\Heron\\heron.ddl";
 
 class HeronMenus : public ::testing::Test, protected driver_framework_tests::ListedContent {
  protected:
-  HeronMenus() : ListedContent(VXRHCRV56E40101::kDriver, {0, 2, 2, 2}) { set(0, 0); }
+  HeronMenus() : ListedContent(VXRHCRV56E40101::kDriver, {0, 2, 2, 2}) {
+    for (std::int32_t k = 1; k <= 19; ++k) kernel->value("Marker" + std::to_string(k), 0);
+    set(0, 0);
+  }
   void set(std::int32_t measure, std::int32_t primary) {
     kernel->value("measure_type", measure);
     kernel->value("primary_variable_code", primary);
@@ -415,11 +418,52 @@ TEST_F(HeronMenus, TheAuxiliaryMenusCarryTheirLabels) {
   EXPECT_EQ(names("echo_profile_menu")[12], "copy_EchoList");
   // The shared menus run the other models' procedures.
   EXPECT_EQ(names("offline_print_menu"), (Names{"__VXR__connection_menu", "menu_root_offline"}));
-  // The history menu comes with the history methods: its name runs nothing yet.
-  auto history = create<_CMenu>();
-  history->Label("as it came");
-  fill(VXRHCRV56E40101::kMenuStillToCome, history);
-  EXPECT_EQ(history->Label(), "as it came");
+}
+
+// The history page holds its six fixed entries and, per filled entry, its status, time and
+// duration: each of the 57 conditional rows reads its marker anew; an empty marker fails.
+TEST_F(HeronMenus, TheHistoryPageShowsTheFilledEntriesOnly) {
+  const struct Case {
+    const char* name;
+    std::int32_t filled;  // markers filled..1 on entries 1..filled, 0 and below after
+    bool empty;           // every marker without a value
+    std::size_t items;
+  } cases[] = {{"every marker 0", 0, false, 6},
+               {"markers 5 ... 1", 5, false, 21},
+               {"every marker above 0", 19, false, 63},
+               {"every marker empty", 0, true, 6}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (std::int32_t k = 1; k <= 19; ++k) {
+      const std::string marker = "Marker" + std::to_string(k);
+      if (c.empty) {
+        auto unset = create<_CVariable>();
+        unset->Definition(definition(marker, ddoKVariableDef).get());
+        kernel->variable(marker, unset);
+      } else {
+        kernel->value(marker, c.filled - k + 1);
+      }
+    }
+    kernel->invalidate();
+    const auto markerReads = [&] {
+      std::size_t n = 0;
+      for (std::int32_t k = 1; k <= 19; ++k) n += reads("Marker" + std::to_string(k));
+      return n;
+    };
+    const std::size_t before = markerReads();
+    auto m = create<_CMenu>();
+    fill("status_history_menu", m);
+    EXPECT_EQ(m->Label(), "Status History");
+    const Names items = itemNames(m);
+    ASSERT_EQ(items.size(), c.items);
+    EXPECT_EQ(Names(items.begin(), items.begin() + 2),
+              (Names{"__VXR__CRV_History_Read_Method", "Status_event_local"}));
+    EXPECT_EQ(items.back(), c.filled > 0 ? "Duration" + std::to_string(c.filled)
+                                         : std::string("CRV_History_Status_viewer"));
+    EXPECT_EQ(qualified(m, ddmiqTDisplayValue), Names{});
+    EXPECT_EQ(qualified(m, ddmiqTReadOnly), Names{});
+    EXPECT_EQ(markerReads() - before, 57u);
+  }
 }
 
 }  // namespace

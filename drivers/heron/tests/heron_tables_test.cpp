@@ -2,6 +2,7 @@
 // counts, the entries shared with the other models, the records' references and texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <span>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "drivers/common/consistency.h"
 #include "drivers/common/shared_bindings.h"
 #include "drivers/common/tables.h"
+#include "drivers/heron/heron_bodies.h"
 #include "drivers/heron/heron_content.h"
 #include "drivers/heron/heron_driver.h"
 #include "drivers/kestrelr2/kestrel_content.h"
@@ -32,12 +34,11 @@ TEST(HeronTables, TheCatalogueHoldsEachNameOnceInItsCounts) {
 }
 
 // Every name once (also case-blind), every table in catalogue order, every record's reference
-// naming a registered item of its kind, every entry shared with another model resolved; the kinds
-// whose procedures are still to come are swept as partial tables.
+// naming a registered item of its kind, every entry shared with another model resolved, every
+// item bound.
 TEST(HeronTables, TheSweepFindsNothing) {
   EXPECT_EQ(VXRHCRV56E40101::tableFindings(), std::vector<std::string>{});
-  EXPECT_EQ(consistencyFindings(heron(), Coverage::Complete, VXRHCRV56E40101::kPendingKinds),
-            std::vector<std::string>{});
+  EXPECT_EQ(consistencyFindings(heron(), Coverage::Complete), std::vector<std::string>{});
   const Dispatch& d = heron().dispatch;
   EXPECT_EQ(d.unitRelations.size(), 9u);
   EXPECT_EQ(d.refreshRelations.size(), 11u);
@@ -45,13 +46,35 @@ TEST(HeronTables, TheSweepFindsNothing) {
   EXPECT_EQ(d.arrays.size(), 13u);
   EXPECT_EQ(d.collections.size(), 10u);
   EXPECT_EQ(d.variableValidity.size(), 445u);
-  // Every command is bound, and every menu but the one that comes with the history methods.
   EXPECT_EQ(d.commands.size(), 145u);
-  std::vector<std::string_view> unbound;
-  for (std::string_view name : kDriver.catalogue.menus)
-    if (!findBinding(d.menus, name)) unbound.push_back(name);
-  EXPECT_EQ(unbound, std::vector<std::string_view>{VXRHCRV56E40101::kMenuStillToCome});
-  EXPECT_EQ(d.menus.size(), 72u);
+  EXPECT_EQ(d.menus.size(), 73u);
+  EXPECT_EQ(d.methods.size(), 30u);
+  EXPECT_EQ(d.methodValidity.size(), 30u);
+  EXPECT_EQ(d.bodies.size(), 30u);
+}
+
+// Every method has a body, in catalogue order: its own or the Vireo's of the same steps; every
+// abort method a body adds is a method of the catalogue.
+TEST(HeronTables, EveryMethodHasABodyAndEveryAbortMethodIsAMethod) {
+  const Driver& d = heron();
+  const auto& names = d.catalogue.methods;
+  ASSERT_EQ(d.dispatch.bodies.size(), names.size());
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    EXPECT_EQ(d.dispatch.bodies[i].name, names[i]);
+    EXPECT_TRUE(d.dispatch.bodies[i].body) << names[i];
+  }
+  EXPECT_EQ(Heron::kMethodBlock.bodies.size(), 22u);
+  EXPECT_EQ(Heron::kMethodBlock.sharedBodies.size(), 8u);
+  const auto bodyOf = [](std::span<const BodyBinding> table, std::string_view name) {
+    const auto at = std::find_if(table.begin(), table.end(),
+                                 [&](const BodyBinding& b) { return b.name == name; });
+    return at == table.end() ? MethodBody{} : at->body;
+  };
+  for (const auto& e : Heron::kMethodBlock.sharedBodies)
+    EXPECT_EQ(bodyOf(d.dispatch.bodies, e.name), bodyOf(Vireo3xR2::kMethodBlock.bodies, e.name))
+        << e.name;
+  for (std::string_view abort : Heron::AbortMethods::kAll)
+    EXPECT_NE(std::find(names.begin(), names.end(), abort), names.end()) << abort;
 }
 
 // The commands and menus shared with the Kestrel R2 and the Vireo 3x R2 run those models'

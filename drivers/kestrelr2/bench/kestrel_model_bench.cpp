@@ -9,42 +9,23 @@
 #include <string>
 #include <vector>
 
+#include "drivers/common/tests/model_run_benchmarks.h"
 #include "drivers/kestrelr2/tests/kestrel_method_model.h"
 #include "testing/doubles/recording_tracer.h"
-#include "testing/emulated_job_engine.h"
-#include "testing/library_component_model.h"
-#include "testing/registered_servers.h"
 #include "testing/test_driver/test_driver.h"
 
 namespace {
 
-using testing_support::EmulatedJobEngine;
-
 constexpr std::string_view kProject = "VXRHCRV00005600E20301";
 
 void BM_BuildTheKestrelComponentModel(benchmark::State& state) {
-  testing_support::registerServersForProcess({"VXRAsynchronizer"});
-  for (auto _ : state)
-    benchmark::DoNotOptimize(testing_support::buildAndEndComponentModel(kProject));
+  driver_framework_tests::buildComponentModel(state, kProject);
 }
 BENCHMARK(BM_BuildTheKestrelComponentModel)->Unit(benchmark::kMillisecond);
 
 // The driver's upload list, read again on every iteration; items are transactions.
 void BM_KestrelEmulatedUploadPerTransaction(benchmark::State& state) {
-  testing_support::registerServersForProcess({"VXRAsynchronizer"});
-  EmulatedJobEngine m(kProject);
-  if (!m.connect()) state.SkipWithError("no connection");
-  std::int64_t transactions = 0;
-  for (auto _ : state) {
-    m.line.device.clearTranscript();
-    m.frame->clearCalls();
-    m.engine->StartJob("up", VXRHCRVH__000Vav::jkUpload);
-    if (!m.runJobs() ||
-        m.frameCalls("OnUploadFinished") != std::vector<std::string>{"OnUploadFinished DTM1 up 1"})
-      state.SkipWithError("the upload failed");
-    transactions += static_cast<std::int64_t>(m.line.device.transcript().size());
-  }
-  state.SetItemsProcessed(transactions);
+  driver_framework_tests::emulatedUploadPerTransaction(state, kProject);
 }
 BENCHMARK(BM_KestrelEmulatedUploadPerTransaction)->Unit(benchmark::kMillisecond);
 

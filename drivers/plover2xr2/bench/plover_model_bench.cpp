@@ -11,19 +11,16 @@
 
 #include "ddtypes/ddtypes.h"
 #include "drivers/common/tests/listed_kernel.h"
+#include "drivers/common/tests/model_run_benchmarks.h"
 #include "drivers/plover2xr2/plover_driver.h"
 #include "platform/errors/errors.h"
 #include "testing/doubles/component_container.h"
 #include "testing/doubles/scripted_gui.h"
-#include "testing/emulated_job_engine.h"
-#include "testing/library_component_model.h"
-#include "testing/registered_servers.h"
 
 namespace {
 
 using namespace VXRHartTypes;
 using namespace DriverFramework;
-using testing_support::EmulatedJobEngine;
 
 constexpr std::string_view kProject = "VXRHCRV56E10201";
 
@@ -58,28 +55,12 @@ void BM_ComputePlover84Menus(benchmark::State& state) {
 BENCHMARK(BM_ComputePlover84Menus)->Unit(benchmark::kMillisecond);
 
 void BM_BuildThePloverComponentModel(benchmark::State& state) {
-  testing_support::registerServersForProcess({"VXRAsynchronizer"});
-  for (auto _ : state)
-    benchmark::DoNotOptimize(testing_support::buildAndEndComponentModel(kProject));
+  driver_framework_tests::buildComponentModel(state, kProject);
 }
 BENCHMARK(BM_BuildThePloverComponentModel)->Unit(benchmark::kMillisecond);
 
-// The driver's upload list, read again on every iteration; items are transactions.
 void BM_PloverEmulatedUploadPerTransaction(benchmark::State& state) {
-  testing_support::registerServersForProcess({"VXRAsynchronizer"});
-  EmulatedJobEngine m(kProject);
-  if (!m.connect()) state.SkipWithError("no connection");
-  std::int64_t transactions = 0;
-  for (auto _ : state) {
-    m.line.device.clearTranscript();
-    m.frame->clearCalls();
-    m.engine->StartJob("up", VXRHCRVH__000Vav::jkUpload);
-    if (!m.runJobs() ||
-        m.frameCalls("OnUploadFinished") != std::vector<std::string>{"OnUploadFinished DTM1 up 1"})
-      state.SkipWithError("the upload failed");
-    transactions += static_cast<std::int64_t>(m.line.device.transcript().size());
-  }
-  state.SetItemsProcessed(transactions);
+  driver_framework_tests::emulatedUploadPerTransaction(state, kProject);
 }
 BENCHMARK(BM_PloverEmulatedUploadPerTransaction)->Unit(benchmark::kMillisecond);
 

@@ -13,15 +13,14 @@
 
 namespace plover_tests {
 
-using driver_framework_tests::padded;
+using driver_tests::padded;
 using Strings = std::vector<std::string>;
 
-inline const std::string kWarningPrompt =
-    padded("WARN-Loop should be removed from automatic control");
-inline const std::string kNotePrompt = padded("NOTE-Loop may be returned to automatic control");
+using driver_tests::kNotePrompt;
+using driver_tests::kWarningPrompt;
 
-struct PloverMethodModel : driver_framework_tests::MethodModel {
-  PloverMethodModel() : MethodModel("VXRHCRV56E10201", {40, 45, 46, 155, 156, 157}) {
+struct PloverMethodModel : driver_tests::MethodModel {
+  PloverMethodModel() : MethodModel("VXRHCRV56E10201.DDDataModel", {40, 45, 46, 155, 156, 157}) {
     holds("current", plat::Variant(12.0f));
     holds("SV_current", plat::Variant(12.0f));
     holds("specific_model", plat::Variant(std::int16_t{0}));

@@ -21,9 +21,10 @@ namespace {
 }
 
 constexpr std::string_view kProgIds[] = {
-    ui::kTextBoxProgId,      ui::kHScrollBarProgId,    ui::kVScrollBarProgId,
-    ui::kTimerProgId,        ui::kCommandButtonProgId, ui::kCheckBoxProgId,
-    ui::kOptionButtonProgId, ui::kFrameProgId,         ui::kLabelProgId,
+    ui::kTextBoxProgId,       ui::kHScrollBarProgId,  ui::kVScrollBarProgId,   ui::kTimerProgId,
+    ui::kCommandButtonProgId, ui::kCheckBoxProgId,    ui::kOptionButtonProgId, ui::kFrameProgId,
+    ui::kLabelProgId,         ui::kComboBoxProgId,    ui::kListBoxProgId,      ui::kTabStripProgId,
+    ui::kImageListProgId,     ui::kProgressBarProgId, ui::kRichTextBoxProgId,
 };
 
 std::vector<std::uint8_t> written(ControlHost& host, std::string_view name) {

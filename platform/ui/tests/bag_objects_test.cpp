@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,6 +11,7 @@
 #include "platform/draw/image_picture.h"
 #include "platform/ui/control_properties.h"
 #include "testing/error_of.h"
+#include "testing/source_tree.h"
 
 using namespace plat;
 using testing_support::errorOf;
@@ -36,9 +36,7 @@ ComPtr<IPicture> smallPicture(PictureType type) {
 }
 
 std::vector<std::uint8_t> bagObjectsFile(const std::string& relative) {
-  const char* source = std::getenv("DTM_SOURCE_DIR");
-  if (!source) return {};
-  std::ifstream in(std::filesystem::path(source) / relative, std::ios::binary);
+  std::ifstream in(testing_support::sourceTree() / relative, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 

@@ -14,6 +14,7 @@
 #include "platform/ui/control_metrics.h"
 #include "platform/ui/focus.h"
 #include "platform/ui/intrinsic_controls.h"
+#include "platform/ui/scroll_bar.h"
 #include "platform/ui/tests/intrinsic_fixture.h"
 #include "platform/ui/window_paint.h"
 #include "testing/error_of.h"
@@ -237,6 +238,28 @@ TEST_F(ButtonControlsTest, AFormOfEachControlRendersToAPng) {
   put("lin", "Y1", Variant(160.0 * 15));
   put("lin", "X2", Variant(300.0 * 15));
   put("lin", "Y2", Variant(225.0 * 15));
+  // A multi-line box with both bars, an AutoSize label with its access key and a border, a
+  // label in a bold font, and the form's own vertical bar.
+  auto memo = makePropertyBag();
+  ASSERT_EQ(memo->Write("MultiLine", Variant(true)), S_OK);
+  ASSERT_EQ(memo->Write("ScrollBars", Variant(std::int32_t{3})), S_OK);
+  ASSERT_EQ(memo->Write("Text", Variant("First line of the notes\r\nsecond\r\nthird\r\nfourth")),
+            S_OK);
+  const RECT memoPlace{330, 40, 450, 110};
+  AddOptions memoOptions;
+  memoOptions.saved = memo.get();
+  memoOptions.place = &memoPlace;
+  host().Add(ui::kTextBoxProgId, "txtNotes", memoOptions);
+  host().Visible("txtNotes", true);
+  add(ui::kLabelProgId, "lblName", RECT{160, 95, 200, 110});
+  put("lblName", "AutoSize", Variant(true));
+  put("lblName", "BorderStyle", Variant(std::int32_t{1}));
+  put("lblName", "Caption", Variant("&Name"));
+  add(ui::kLabelProgId, "lblBold", RECT{330, 10, 440, 25});
+  put("lblBold", "FontBold", Variant(true));
+  put("lblBold", "Caption", Variant("Bold caption"));
+  form.Move(0, 0, 480 * 15, 260 * 15);
+  ShowScrollBar(form.hWnd(), SB_VERT, true);
   SetFocus(chk);
   const char* dir = std::getenv("PLAT_UI_PNG_DIR");
   testing_support::TempFolder folder;
@@ -285,6 +308,42 @@ TEST_F(ButtonControlsTest, ATooltipOpensAfterAHalfSecondRestAndClosesOnAMoveOff)
   ui.press(ok, vbLeftButton, 6, 5);
   EXPECT_EQ(ui.tooltip(), "");
   ui.release(ok, vbLeftButton, 6, 5);
+}
+
+TEST_F(ButtonControlsTest, AWindowlessControlShowsItsOwnTooltipOrElseItsContainers) {
+  add(ui::kLabelProgId, "lblUnit", RECT{20, 20, 80, 40});
+  add(ui::kImageProgId, "imgState", RECT{100, 20, 132, 52});
+  put("lblUnit", "ToolTipText", Variant("The unit"));
+  const HWND f = form.hWnd();
+  ui.moveTo(f, 30, 30);
+  ui.advance(499);
+  EXPECT_EQ(ui.tooltip(), "");
+  ui.advance(1);
+  EXPECT_EQ(ui.tooltip(), "The unit");
+  ui.moveTo(f, 35, 32);  // within the label: it stays
+  EXPECT_EQ(ui.tooltip(), "The unit");
+  ui.moveTo(f, 110, 30);  // onto the image, which has none: it closes, nothing opens
+  EXPECT_EQ(ui.tooltip(), "");
+  ui.advance(600);
+  EXPECT_EQ(ui.tooltip(), "");
+  put("imgState", "ToolTipText", Variant("The state"));
+  ui.moveTo(f, 111, 30);
+  ui.advance(500);
+  EXPECT_EQ(ui.tooltip(), "The state");
+  // A rest that ends on another windowless control than it began on shows nothing.
+  ui.moveTo(f, 30, 30);
+  ui.advance(300);
+  ui.moveTo(f, 110, 30);
+  ui.advance(200);
+  EXPECT_EQ(ui.tooltip(), "");
+  ui.advance(300);
+  EXPECT_EQ(ui.tooltip(), "The state");
+  // A removed control's text goes with it.
+  ui.moveTo(f, 200, 200);
+  host().Remove("lblUnit");
+  ui.moveTo(f, 30, 30);
+  ui.advance(500);
+  EXPECT_EQ(ui.tooltip(), "");
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "platform/ui/control_metrics.h"
 #include "platform/ui/edit_core.h"
 #include "platform/ui/form.h"
+#include "platform/ui/internal.h"
+#include "platform/ui/scroll_bar.h"
 #include "testing/ui_harness.h"
 
 using namespace plat;
@@ -24,6 +26,17 @@ int& editChanges() {
 // The form's window, subclassed as a page subclasses its container, counts EN_CHANGE.
 LRESULT countChanges(HWND h, UINT msg, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR) {
   if (msg == WM_COMMAND && HIWORD(w) == EN_CHANGE) ++editChanges();
+  return DefSubclassProc(h, msg, w, l);
+}
+
+// The form's window hears of its children's presses (WM_PARENTNOTIFY): the point it was told.
+std::vector<POINT>& pressesHeard() {
+  static thread_local std::vector<POINT> v;
+  return v;
+}
+LRESULT hearPresses(HWND h, UINT msg, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR) {
+  if (msg == WM_PARENTNOTIFY && LOWORD(w) == WM_LBUTTONDOWN)
+    pressesHeard().push_back(ui_detail::pointOf(l));
   return DefSubclassProc(h, msg, w, l);
 }
 
@@ -170,6 +183,66 @@ TEST_F(EditControlTest, MultiLineWrapsAndScrollsWithTheWheel) {
   EXPECT_EQ(SendMessage(h, EM_GETFIRSTVISIBLELINE), 0);
   ui.wheel(-WHEEL_DELTA, h);
   EXPECT_EQ(SendMessage(h, EM_GETFIRSTVISIBLELINE), 1);
+}
+
+TEST_F(EditControlTest, AMultiLineBoxsOwnScrollBarsShowAndMoveWhatIsInView) {
+  const HWND h = edit(ES_MULTILINE | WS_VSCROLL, "", 4 + 2 * 2 + 3 * 13);  // three lines show
+  SetWindowText(h, "l1\r\nl2\r\nl3\r\nl4\r\nl5");
+  SCROLLINFO v{SIF_ALL};
+  ASSERT_TRUE(GetScrollInfo(h, SB_VERT, &v));
+  EXPECT_EQ(v.nMin, 0);
+  EXPECT_EQ(v.nMax, 4);
+  EXPECT_EQ(v.nPage, 3u);
+  EXPECT_EQ(v.nPos, 0);
+  // A click on the bar's down arrow scrolls a line; a page stops at the last page.
+  const RECT down = ui::scrollBarPart(h, ui::ScrollPart::DownArrow, SB_VERT);
+  const int x = (down.left + down.right) / 2, y = (down.top + down.bottom) / 2;
+  ui.moveTo(h, x, y);
+  ui.click(h, vbLeftButton, x, y);
+  EXPECT_EQ(SendMessage(h, EM_GETFIRSTVISIBLELINE), 1);
+  EXPECT_EQ(GetScrollPos(h, SB_VERT), 1);
+  SendMessage(h, WM_VSCROLL, SB_PAGEDOWN, 0);
+  EXPECT_EQ(SendMessage(h, EM_GETFIRSTVISIBLELINE), 2);
+  SendMessage(h, WM_VSCROLL, SB_TOP, 0);
+  EXPECT_EQ(SendMessage(h, EM_GETFIRSTVISIBLELINE), 0);
+  // The caret moving down scrolls the box and its bar along.
+  SendMessage(h, EM_SETSEL, 16, 16);  // on the fifth line
+  EXPECT_EQ(GetScrollPos(h, SB_VERT), 2);
+
+  // A horizontal bar set later: the lines stop wrapping and the bar follows the caret across.
+  SetWindowLongPtr(h, GWL_STYLE, GetWindowLongPtr(h, GWL_STYLE) | WS_HSCROLL);
+  SetWindowText(h, "aaaa bbbb cccc dddd eeee");  // 144 pixels in a 96-pixel line
+  EXPECT_EQ(SendMessage(h, EM_GETLINECOUNT), 1);
+  SCROLLINFO across{SIF_ALL};
+  ASSERT_TRUE(GetScrollInfo(h, SB_HORZ, &across));
+  EXPECT_EQ(across.nMax, 143);
+  EXPECT_EQ(across.nPage, 96u);
+  SetFocus(h);
+  ui.key(VK_END);
+  EXPECT_EQ(GetScrollPos(h, SB_HORZ), 144 - 96);
+  SendMessage(h, WM_HSCROLL, SB_LEFT, 0);
+  EXPECT_EQ(GetScrollPos(h, SB_HORZ), 0);
+  const Canvas* list = ui.displayList(h);
+  ASSERT_NE(list, nullptr);
+  const auto text = std::find_if(list->ops().begin(), list->ops().end(),
+                                 [](const DrawOp& op) { return op.kind == OpKind::Text; });
+  ASSERT_NE(text, list->ops().end());
+  EXPECT_EQ(text->points[0].x, ui::kEditInset3D);
+}
+
+TEST_F(EditControlTest, APressOnTheBoxTellsTheFormUnlessTheBoxHasNoParentNotify) {
+  const HWND h = edit(0, "text");
+  pressesHeard().clear();
+  SetWindowSubclass(form.hWnd(), hearPresses, 2, 0);
+  ui.click(h, vbLeftButton, 5, 6);
+  ASSERT_EQ(pressesHeard().size(), 1u);
+  POINT inForm{5, 6};
+  MapWindowPoints(h, form.hWnd(), &inForm, 1);
+  EXPECT_EQ(pressesHeard()[0], inForm);
+  SetWindowLongPtr(h, GWL_EXSTYLE, GetWindowLongPtr(h, GWL_EXSTYLE) | WS_EX_NOPARENTNOTIFY);
+  ui.click(h, vbLeftButton, 5, 6);
+  EXPECT_EQ(pressesHeard().size(), 1u);
+  RemoveWindowSubclass(form.hWnd(), hearPresses, 2);
 }
 
 TEST_F(EditControlTest, EnterStartsALineUnlessTheFormHasADefaultButton) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/draw/font_object.h"
 #include "platform/draw/text_metric.h"
 #include "platform/ui/edit_core.h"
 #include "platform/ui/form.h"
@@ -77,6 +78,38 @@ TEST_F(IntrinsicControlsTest, TextBoxPropertiesReachTheEditControl) {
   EXPECT_EQ(errorOf([&] { put("Text1", "Alignment", Variant(std::int32_t{3})); }), 380);
   put("Text1", "BorderStyle", Variant(std::int32_t{0}));
   EXPECT_FALSE(GetWindowLongPtr(box, GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
+}
+
+TEST_F(IntrinsicControlsTest, TextBoxScrollBarsGiveAMultiLineBoxItsOwnBars) {
+  struct Case {
+    bool multiLine;
+    std::int32_t scrollBars;
+    DWORD bars;
+  };
+  constexpr Case kCases[] = {
+      {true, 0, 0},          {true, 1, WS_HSCROLL},
+      {true, 2, WS_VSCROLL}, {true, 3, WS_HSCROLL | WS_VSCROLL},
+      {false, 3, 0},
+  };
+  int n = 0;
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(n);
+    auto bag = makePropertyBag();
+    ASSERT_EQ(bag->Write("MultiLine", Variant(c.multiLine)), S_OK);
+    ASSERT_EQ(bag->Write("ScrollBars", Variant(c.scrollBars)), S_OK);
+    AddOptions options;
+    options.saved = bag.get();
+    const std::string name = "txt" + std::to_string(n++);
+    host().Add(ui::kTextBoxProgId, name, options);
+    const auto style = static_cast<DWORD>(GetWindowLongPtr(host().windowOf(name), GWL_STYLE));
+    EXPECT_EQ(style & (WS_HSCROLL | WS_VSCROLL), c.bars);
+    EXPECT_EQ(get(name, "ScrollBars").toI4(), c.scrollBars) << "kept as it was read";
+  }
+  auto bad = makePropertyBag();
+  ASSERT_EQ(bad->Write("ScrollBars", Variant(std::int32_t{4})), S_OK);
+  AddOptions options;
+  options.saved = bad.get();
+  EXPECT_EQ(errorOf([&] { host().Add(ui::kTextBoxProgId, "txtBad", options); }), 380);
 }
 
 TEST_F(IntrinsicControlsTest, TextBoxKeyPressCanSwallowACharacter) {
@@ -220,6 +253,118 @@ TEST_F(IntrinsicControlsTest, LabelPaintsOnItsContainerTransparentOrOpaque) {
   put("lbl", "BackStyle", Variant(std::int32_t{1}));
   EXPECT_EQ(redFills(), 1);
   EXPECT_EQ(errorOf([&] { put("lbl", "Alignment", Variant(std::int32_t{3})); }), 380);
+}
+
+TEST_F(IntrinsicControlsTest, AnAutoSizeLabelTakesTheSizeOfItsCaption) {
+  add(ui::kLabelProgId, "lbl", RECT{20, 20, 80, 60});
+  const auto pixels = [&](std::string_view p) { return get("lbl", p).toR8() / 15; };
+  put("lbl", "Caption", Variant("Pressure\r\nLevel"));
+  EXPECT_EQ(pixels("Width"), 60) << "no effect without AutoSize";
+  put("lbl", "AutoSize", Variant(true));
+  EXPECT_EQ(pixels("Width"), 8 * 6) << "the widest line";
+  EXPECT_EQ(pixels("Height"), 2 * 13);
+  EXPECT_EQ(pixels("Left"), 20);
+  put("lbl", "BorderStyle", Variant(std::int32_t{1}));
+  EXPECT_EQ(pixels("Width"), 8 * 6 + 2);
+  put("lbl", "BorderStyle", Variant(std::int32_t{0}));
+  // WordWrap keeps the width and fits the height to the wrapped lines.
+  put("lbl", "Width", Variant(40.0 * 15));
+  put("lbl", "WordWrap", Variant(true));
+  put("lbl", "Caption", Variant("one two three"));
+  EXPECT_EQ(pixels("Width"), 40);
+  EXPECT_EQ(pixels("Height"), 3 * 13);
+  // Read from saved properties as the label is added.
+  auto bag = makePropertyBag();
+  ASSERT_EQ(bag->Write("Caption", Variant("Unit")), S_OK);
+  ASSERT_EQ(bag->Write("AutoSize", Variant(true)), S_OK);
+  AddOptions options;
+  options.saved = bag.get();
+  const RECT designed{100, 100, 200, 200};
+  options.place = &designed;
+  host().Add(ui::kLabelProgId, "lblSaved", options);
+  EXPECT_EQ(get("lblSaved", "Width").toR8(), 4 * 6 * 15);
+  EXPECT_EQ(get("lblSaved", "Height").toR8(), 13 * 15);
+}
+
+TEST_F(IntrinsicControlsTest, ALabelsAccessKeyPassesTheFocusToTheControlAfterIt) {
+  const HWND first = add(ui::kTextBoxProgId, "txtFirst", RECT{10, 10, 130, 31});
+  add(ui::kLabelProgId, "lblName", RECT{10, 40, 60, 55});
+  const HWND name = add(ui::kTextBoxProgId, "txtName", RECT{70, 40, 190, 61});
+  const HWND ok = add(ui::kCommandButtonProgId, "cmdOK", RECT{10, 100, 85, 123});
+  put("lblName", "Caption", Variant("&Name"));
+  SetFocus(first);
+  ui.key('N', vbAltMask);
+  EXPECT_EQ(ui.focused(), name);
+  // The key alone where the focus takes no characters; typed into a text box otherwise.
+  SetFocus(ok);
+  ui.key('N');
+  EXPECT_EQ(ui.focused(), name);
+  ui.key('N');
+  EXPECT_EQ(get("txtName", "Text").toText(), "n");
+  // The label's place in the tab order counts, not its place on the form.
+  put("lblName", "TabIndex", Variant(std::int32_t{0}));
+  SetFocus(ok);
+  ui.key('N', vbAltMask);
+  EXPECT_EQ(ui.focused(), first);
+  // Without UseMnemonic, or disabled, the label has no access key.
+  put("lblName", "UseMnemonic", Variant(false));
+  SetFocus(ok);
+  ui.key('N', vbAltMask);
+  EXPECT_EQ(ui.focused(), ok);
+  put("lblName", "UseMnemonic", Variant(true));
+  put("lblName", "Enabled", Variant(false));
+  ui.key('N', vbAltMask);
+  EXPECT_EQ(ui.focused(), ok);
+  // A label last in a picture box passes the focus to what follows the box's controls.
+  add(ui::kPictureBoxProgId, "pic", RECT{200, 10, 300, 110});
+  const HWND inside = add(ui::kTextBoxProgId, "txtInside", RECT{5, 5, 60, 26}, "pic");
+  add(ui::kLabelProgId, "lblInside", RECT{5, 40, 60, 55}, "pic");
+  const HWND after = add(ui::kTextBoxProgId, "txtAfter", RECT{200, 150, 300, 171});
+  put("lblInside", "Caption", Variant("&Inside"));
+  SetFocus(inside);
+  ui.key('I', vbAltMask);
+  EXPECT_EQ(ui.focused(), after);
+}
+
+TEST_F(IntrinsicControlsTest, AControlsFontIsAnObjectInItsSavedPropertiesAndSharedByReference) {
+  FontSpec arial;
+  arial.name = "Arial";
+  arial.sizePoints = 12;
+  arial.weight = 700;
+  auto bag = makePropertyBag();
+  ControlPropertyBag(bag.get()).writeFont("Font", makeFont(arial).get(), FontSpec{});
+  ASSERT_EQ(bag->Write("Caption", Variant("Unit")), S_OK);
+  ASSERT_EQ(bag->Write("AutoSize", Variant(true)), S_OK);
+  AddOptions options;
+  options.saved = bag.get();
+  host().Add(ui::kLabelProgId, "lblUnit", options);
+  EXPECT_EQ(get("lblUnit", "FontName").toText(), "Arial");
+  EXPECT_TRUE(get("lblUnit", "FontBold").toBool());
+  EXPECT_EQ(get("lblUnit", "Width").toR8(), 4 * 10 * 15) << "laid out in the saved bold font";
+
+  // Written back only when it is not the ambient font.
+  auto written = makePropertyBag();
+  ControlPropertyBag out(written.get());
+  host().Item("lblUnit")->WriteProperties(out);
+  EXPECT_EQ(out.readFont("Font", FontSpec{})->spec(), arial);
+  add(ui::kTextBoxProgId, "txtPlain", RECT{10, 10, 130, 31});
+  auto plain = makePropertyBag();
+  ControlPropertyBag plainOut(plain.get());
+  host().Item("txtPlain")->WriteProperties(plainOut);
+  EXPECT_TRUE(plainOut.ReadProperty("Font", Variant::missing()).isMissing());
+
+  // One object given to two controls: a change of it, or of FontSize on either, shows on both.
+  const Variant shared = get("lblUnit", "Font");
+  put("txtPlain", "Font", shared);  // by reference: an object
+  EXPECT_EQ(get("txtPlain", "FontName").toText(), "Arial");
+  query<IFontObject>(shared.objectPtr())->Italic(true);
+  EXPECT_TRUE(query<IFontObject>(get("txtPlain", "Font").objectPtr())->Italic());
+  put("txtPlain", "FontSize", Variant(8.25));
+  EXPECT_EQ(get("lblUnit", "FontSize").toR8(), 8.25);
+  EXPECT_EQ(get("lblUnit", "Width").toR8(), 4 * 7 * 15) << "the label laid out again";
+  EXPECT_EQ(errorOf([&] { put("txtPlain", "FontSize", Variant(0.0)); }), 380);
+  EXPECT_EQ(errorOf([&] { put("txtPlain", "Font", Variant(std::int32_t{5})); }), 380);
+  EXPECT_EQ(get("txtPlain", "FontName").toText(), "Arial");
 }
 
 TEST_F(IntrinsicControlsTest, LabelRaisesClickAndMouseEventsButTakesNoFocus) {

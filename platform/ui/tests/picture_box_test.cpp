@@ -108,6 +108,39 @@ TEST_F(PictureBoxTest, AnImageAboveTheTopOfASmallBoxShowsOnlyTheRowsInside) {
   EXPECT_NE(image.pixel(POINT{15, 52}), RGB(80, 0, 0)) << "nothing below the box";
 }
 
+TEST_F(PictureBoxTest, AnImageAndALineFromSavedPropertiesTakeTheirPlaceAsTheyAreAdded) {
+  add(ui::kPictureBoxProgId, "pic", RECT{10, 10, 210, 110});
+  put("pic", "BorderStyle", Variant(std::int32_t{0}));
+  put("pic", "ScaleMode", Variant(std::int32_t{vbPixels}));
+  auto imageBag = makePropertyBag();
+  ControlPropertyBag(imageBag.get()).writePicture("Picture", rowsPicture(20, 30).get());
+  const RECT designed{5, 6, 105, 106};
+  AddOptions options;
+  options.saved = imageBag.get();
+  options.place = &designed;
+  options.container = "pic";
+  host().Add(ui::kImageProgId, "imgSaved", options);
+  EXPECT_EQ(get("imgSaved", "Left").toR8(), 5.0);
+  EXPECT_EQ(get("imgSaved", "Width").toR8(), 20.0) << "the picture's size, not the design's";
+  EXPECT_EQ(get("imgSaved", "Height").toR8(), 30.0);
+
+  auto lineBag = makePropertyBag();
+  for (const auto& [name, value] :
+       {std::pair{"X1", 40.0}, {"Y1", 50.0}, {"X2", 140.0}, {"Y2", 50.0}})
+    ASSERT_EQ(lineBag->Write(name, Variant(value)), S_OK);
+  ASSERT_EQ(lineBag->Write("BorderColor", Variant(std::int32_t{0xFF})), S_OK);
+  options.saved = lineBag.get();
+  options.place = nullptr;
+  host().Add(ui::kLineProgId, "linSaved", options);
+  host().Visible("linSaved", true);
+  EXPECT_EQ(get("linSaved", "X2").toR8(), 140.0);
+  ui.pump();
+  RasterTarget image(320, 240);
+  renderWindow(form.hWnd(), image);
+  EXPECT_EQ(image.pixel(POINT{10 + 40, 10 + 50}), 0xFFu);
+  EXPECT_EQ(image.pixel(POINT{10 + 139, 10 + 50}), 0xFFu) << "the whole line, to its far end";
+}
+
 TEST_F(PictureBoxTest, ALineOfWidthThreeInTwipsAndInPixels) {
   add(ui::kLineProgId, "linTwips", RECT{0, 0, 1, 1});
   put("linTwips", "X1", Variant(150.0));

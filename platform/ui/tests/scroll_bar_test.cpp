@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "platform/draw/picture_files.h"
 #include "platform/draw/raster_target.h"
 #include "platform/ui/control_metrics.h"
 #include "platform/ui/form.h"
 #include "platform/ui/window_paint.h"
+#include "testing/temp_folder.h"
 #include "testing/ui_harness.h"
 
 using namespace plat;
@@ -236,6 +240,40 @@ TEST_F(ScrollBarTest, TheRenderDrawsAChildWindowsOwnBarBesideItsClientArea) {
   EXPECT_EQ(thumb.top, 44);
   EXPECT_EQ(image.pixel(POINT{100 + (thumb.left + thumb.right) / 2, 10 + 52}),
             resolveColor(ui::kFaceColor));
+}
+
+TEST_F(ScrollBarTest, TheRenderDrawsATopLevelWindowsOwnBarsBesideItsClientArea) {
+  const HWND w = form.hWnd();
+  ShowScrollBar(w, SB_VERT, true);
+  ShowScrollBar(w, SB_HORZ, true);
+  SCROLLINFO si{SIF_RANGE | SIF_POS, 0, 10, 0, 0};
+  SetScrollInfo(w, SB_VERT, &si);
+  RECT client;
+  GetClientRect(w, &client);
+  ui.pump();
+  RasterTarget image(client.right + ui::kScrollBarThickness,
+                     client.bottom + ui::kScrollBarThickness);
+  renderWindow(w, image);
+  // The vertical bar's up arrow and thumb at the top of the strip right of the client area.
+  const RECT thumb = ui::scrollBarPart(w, ui::ScrollPart::Thumb, SB_VERT);
+  EXPECT_EQ(thumb.left, client.right);
+  EXPECT_EQ(image.pixel(POINT{(thumb.left + thumb.right) / 2, (thumb.top + thumb.bottom) / 2}),
+            resolveColor(ui::kFaceColor));
+  const RECT up = ui::scrollBarPart(w, ui::ScrollPart::UpArrow, SB_VERT);
+  EXPECT_NE(image.pixel(POINT{(up.left + up.right) / 2, (up.top + up.bottom) / 2}), 0xFFFFFFu);
+  EXPECT_NE(image.pixel(POINT{client.right / 2, client.bottom + 8}), 0xFFFFFFu)
+      << "the horizontal bar below";
+  // The harness's picture takes the bars in.
+  testing_support::TempFolder folder;
+  const std::string path = folder.path() + "/form.png";
+  ui.renderPng(w, path);
+  std::ifstream in(path, std::ios::binary);
+  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                        std::istreambuf_iterator<char>());
+  const PictureRead png = readPng(bytes);
+  ASSERT_TRUE(png.ok());
+  EXPECT_EQ(png.image.width, client.right + ui::kScrollBarThickness);
+  EXPECT_EQ(png.image.height, client.bottom + ui::kScrollBarThickness);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "platform/win/tests/test_windows.h"
 
@@ -326,4 +328,63 @@ TEST_F(WindowTest, KeysTranslateToCharacters) {
   MSG m;
   ASSERT_TRUE(PeekMessage(&m, h, 0, 0, PM_REMOVE));
   EXPECT_EQ(m.pt, (POINT{30, 40}));
+}
+
+TEST_F(WindowTest, AChildTellsItsParentChainOfItsCreationDestructionAndPresses) {
+  HWND top = window(), mid = window(top);
+  MoveWindow(mid, 20, 30, 100, 100);
+  seen().clear();
+  auto notices = [] {
+    std::vector<std::tuple<HWND, WPARAM, LPARAM>> got;
+    for (auto& s : seenOf({WM_PARENTNOTIFY})) got.emplace_back(s.hwnd, s.wParam, s.lParam);
+    seen().clear();
+    return got;
+  };
+  using Got = std::vector<std::tuple<HWND, WPARAM, LPARAM>>;
+
+  const HWND leaf = CreateWindowEx(0, recordingClass(), "", WS_CHILD, 5, 6, 10, 10, mid, 7);
+  const WPARAM created = WM_CREATE | (7u << 16);
+  EXPECT_EQ(notices(), (Got{{mid, created, leaf}, {top, created, leaf}}));
+
+  // A press: the point in each receiver's client area.
+  SetCursorPos(0, 0);
+  notifyParentOfPress(leaf, WM_LBUTTONDOWN, POINT{30, 40});
+  EXPECT_EQ(notices(),
+            (Got{{mid, WM_LBUTTONDOWN, (10 << 16) | 10}, {top, WM_LBUTTONDOWN, (40 << 16) | 30}}));
+
+  // The style set later ends the chain at the window that has it.
+  SetWindowLongPtr(mid, GWL_EXSTYLE, WS_EX_NOPARENTNOTIFY);
+  notifyParentOfPress(leaf, WM_RBUTTONDOWN, POINT{30, 40});
+  EXPECT_EQ(notices(), (Got{{mid, WM_RBUTTONDOWN, (10 << 16) | 10}}));
+  SetWindowLongPtr(leaf, GWL_EXSTYLE, WS_EX_NOPARENTNOTIFY);
+  notifyParentOfPress(leaf, WM_LBUTTONDOWN, POINT{30, 40});
+  EXPECT_TRUE(notices().empty());
+  SetWindowLongPtr(leaf, GWL_EXSTYLE, 0);
+  SetWindowLongPtr(mid, GWL_EXSTYLE, 0);
+
+  // Destruction is told before the child gets WM_DESTROY; its descendants, going with it, and a
+  // window whose parent is going tell nothing.
+  const HWND inner = window(leaf);
+  seen().clear();
+  ASSERT_TRUE(DestroyWindow(leaf));
+  const auto all = seenOf({WM_PARENTNOTIFY, WM_DESTROY});
+  ASSERT_EQ(all.size(), 4u);
+  EXPECT_EQ(all[0].msg, WM_PARENTNOTIFY);
+  EXPECT_EQ(all[0].hwnd, mid);
+  EXPECT_EQ(all[0].lParam, static_cast<LPARAM>(leaf));
+  EXPECT_EQ(all[0].wParam, WM_DESTROY | (7u << 16));
+  EXPECT_EQ(all[1].hwnd, top);
+  EXPECT_EQ(all[2].hwnd, leaf);
+  EXPECT_EQ(all[3].hwnd, inner);
+  seen().clear();
+  DestroyWindow(top);
+  windows_.clear();
+  EXPECT_TRUE(notices().empty());
+
+  // A top-level window has no parent to tell.
+  const HWND owner = window();
+  const HWND popup = CreateWindowEx(0, recordingClass(), "", WS_POPUP, 0, 0, 1, 1, owner);
+  EXPECT_TRUE(notices().empty());
+  DestroyWindow(popup);
+  EXPECT_TRUE(notices().empty());
 }

@@ -288,6 +288,16 @@ bool has(const std::string& text, std::string_view part) {
   return text.find(part) != std::string::npos;
 }
 
+// The number a variable of the parameters document shows.
+std::string numberOf(const std::string& document, std::string_view variable) {
+  const std::size_t at = document.find("<fdt:DtmVariable name=\"" + std::string(variable) + "\"");
+  if (at == std::string::npos) return "(no variable)";
+  const std::size_t number = document.find("number=\"", at);
+  if (number == std::string::npos) return "(no number)";
+  const std::size_t start = number + 8;
+  return document.substr(start, document.find('"', start) - start);
+}
+
 class CommandLineFrameRun : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -923,15 +933,6 @@ class MainJobRun : public ::testing::Test {
     EXPECT_TRUE(!installed.empty() && installed[0].starts_with("VXRHCRV56E50202"));
     return installed.empty() ? std::string() : installed[0];
   }
-  // The number a variable of the parameters document shows.
-  static std::string numberOf(const std::string& document, std::string_view variable) {
-    const std::size_t at = document.find("<fdt:DtmVariable name=\"" + std::string(variable) + "\"");
-    if (at == std::string::npos) return "(no variable)";
-    const std::size_t number = document.find("number=\"", at);
-    if (number == std::string::npos) return "(no number)";
-    const std::size_t start = number + 8;
-    return document.substr(start, document.find('"', start) - start);
-  }
 
   plat::ScopedManualClock clock;
   static inline std::string* previous_ = nullptr;
@@ -1001,11 +1002,11 @@ testing_support::ProgramRun runProgram(const testing_support::TempFolder& folder
   return testing_support::runProgram(folder.path(), std::move(args), {"DTM_REGISTRY=" + registry});
 }
 
-// The installation with the Kestrel R2 registered beside the Vireo 3x R2: asked for by its type,
-// it connects to its emulated device, uploads, downloads a new tank height and prints it back.
-class KestrelMainJobRun : public ::testing::Test {
+// The installation with one more model registered beside the Vireo 3x R2 (its deliverable's
+// server), the default registry of the source tree and the model's emulated device.
+class ModelMainJobRun : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
+  static void install(const char* model) {
     previous_ = new std::string(plat::registryPath());
     folder_ = new testing_support::TempFolder;
     const char* source = std::getenv("DTM_SOURCE_DIR");
@@ -1015,8 +1016,8 @@ class KestrelMainJobRun : public ::testing::Test {
         testing_support::TempFolder::read(std::string(source) + "/data/registry/default.reg"));
     std::vector<std::string> libraries;
     for (const char* server :
-         {"VXRHCRVFDT12Main", "VXRHCRVH__000Vav", "VXRHCRV56E50202", "VXRHCRV00005600E20301",
-          "VXRAsynchronizer", "VXRFDTTools", "LoomcastLib", "VXRHartTypes", "VXRHartComps"})
+         {"VXRHCRVFDT12Main", "VXRHCRVH__000Vav", "VXRHCRV56E50202", model, "VXRAsynchronizer",
+          "VXRFDTTools", "LoomcastLib", "VXRHartTypes", "VXRHartComps"})
       libraries.push_back(testing_support::libraryPath(server));
     ASSERT_EQ(testing_support::runDtmreg(registry, "register", libraries), 0);
     plat::useRegistryFile(registry);
@@ -1030,6 +1031,13 @@ class KestrelMainJobRun : public ::testing::Test {
   plat::ScopedManualClock clock;
   static inline std::string* previous_ = nullptr;
   static inline testing_support::TempFolder* folder_ = nullptr;
+};
+
+// The Kestrel R2 asked for by its type connects to its emulated device, uploads, downloads a new
+// tank height and prints it back.
+class KestrelMainJobRun : public ModelMainJobRun {
+ protected:
+  static void SetUpTestSuite() { install("VXRHCRV00005600E20301"); }
 };
 
 TEST_F(KestrelMainJobRun, UploadsDownloadsAndPrintsTheEmulatedKestrel) {
@@ -1068,6 +1076,70 @@ TEST_F(KestrelMainJobRun, ADeviceOfALaterRevisionIsNamedAndStillUploaded) {
                   "rev. 4"))
       << r.out.substr(0, 600);
   EXPECT_TRUE(has(r.out, "upload: done\nparameters document:")) << r.out.substr(0, 600);
+  EXPECT_EQ(r.err, "");
+}
+
+// The Heron asked for by its type: connects to its emulated device, uploads and prints the
+// device's values; a download of the damping goes out through 34 and the device keeps it.
+class HeronMainJobRun : public ModelMainJobRun {
+ protected:
+  static void SetUpTestSuite() { install("VXRHCRV56E40101"); }
+};
+
+TEST_F(HeronMainJobRun, UploadsAndPrintsTheEmulatedHeron) {
+  // Registry order: the Vireo stays the first installed type, the Heron comes after it.
+  const std::vector<std::string> installed = installedSubDeviceTypes();
+  ASSERT_GE(installed.size(), 2u);
+  EXPECT_TRUE(installed.front().starts_with("VXRHCRV56E50202"));
+  EXPECT_TRUE(installed.back().starts_with("VXRHCRV56E40101"));
+  const RunResult r = runWith({"--device", "VXRHCRV56E40101.DDDataModel", "upload", "parameters"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(
+      r.out.starts_with("dtmframe: VXRHCRV56E40101.DDDataModel\nconnect: online\n"
+                        "upload: done\nparameters document:"))
+      << r.out.substr(0, 300);
+  const std::string doc = document(r.out, "parameters");
+  EXPECT_TRUE(has(doc, "manufacturerId=\"86\" deviceTypeId=\"228\"")) << doc.substr(0, 600);
+  EXPECT_TRUE(has(doc, "<fdt:VersionInformation name=\"Model Heron\"")) << doc.substr(0, 600);
+  // The upload list with the profile's values: the level's, the flow's and the totalizer's
+  // units, the flow range, the damping.
+  const auto unitOf = [&](std::string_view variable) {
+    const std::size_t at = doc.find("<fdt:DtmVariable name=\"" + std::string(variable) + "\"");
+    const std::size_t entry = doc.find("<fdt:Variable><fdt:EnumeratorEntry index=\"", at);
+    if (at == std::string::npos || entry == std::string::npos) return std::string("(none)");
+    const std::size_t start = entry + 42;
+    return doc.substr(start, doc.find('"', start) - start);
+  };
+  EXPECT_EQ(unitOf("level_units"), "45");
+  EXPECT_EQ(unitOf("flow_units"), "24");
+  EXPECT_EQ(unitOf("totalizer_units"), "43");
+  EXPECT_FLOAT_EQ(std::stof(numberOf(doc, "flow_set20mA")), 120.0f);
+  EXPECT_FLOAT_EQ(std::stof(numberOf(doc, "damping")), 2.0f);
+  EXPECT_EQ(r.err, "");
+}
+
+TEST_F(HeronMainJobRun, ADownloadOfTheDampingIsWhatTheDeviceUploadsAgain) {
+  const RunResult r = runWith(
+      {"--device", "VXRHCRV56E40101", "upload", "download", "damping=3", "upload", "parameters"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(has(r.out, "upload: done\ndownload: done\nupload: done\n")) << r.out.substr(0, 400);
+  EXPECT_FLOAT_EQ(std::stof(numberOf(document(r.out, "parameters"), "damping")), 3.0f);
+  EXPECT_EQ(r.err, "");
+}
+
+// A Heron of device revision 2: connecting shows the driver's revision message (answered with its
+// default button) and the upload goes on.
+TEST_F(HeronMainJobRun, ADeviceOfALaterRevisionIsNamedAndStillUploaded) {
+  const std::string profile = folder_->make(
+      "revision2.prof", testing_support::builtinProfileWith("VXRHCRV56E40101", "device_revision 1",
+                                                            "device_revision 2"));
+  const RunResult r =
+      runWith({"--device", "VXRHCRV56E40101", "--profile", profile, "upload", "parameters"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::size_t message =
+      r.out.find("This DTM matches to devices with device rev. 1. Your device shows device rev. 2");
+  EXPECT_NE(message, std::string::npos) << r.out.substr(0, 600);
+  EXPECT_LT(message, r.out.find("upload: done")) << r.out.substr(0, 600);
   EXPECT_EQ(r.err, "");
 }
 

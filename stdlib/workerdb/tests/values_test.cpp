@@ -152,6 +152,27 @@ TEST(WorkerDBStoredReading, LastChangeLevelCountsAsAReadForTheLifeSignal) {
   EXPECT_EQ(m.gui->callsOf("LifeSignal").size(), 1u);
 }
 
+TEST(WorkerDBStoredReading, CommandInRecursionByNameIsWhatTheDefinitionsFlagSays) {
+  Model m;
+  m.add({.name = "v"});
+  m.add("busy", ddoKCommandDef);
+  m.add("idle", ddoKCommandDef);
+  m.store->SetCommandInRecursion(def("busy").get(), true);
+  m.store->SetVariableInRecursion(def("v").get(), true);
+  ComPtr<VXRHCRVH__000Vav::IStoredReading> reading =
+      plat::query<VXRHCRVH__000Vav::IStoredReading>(m.db);
+  for (const char* name : {"busy", "BUSY", "idle", "v", "never", ""}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(reading->CommandInRecursionNamed(name),
+              m.store->IsCommandInRecursion(def(name).get()));
+  }
+  EXPECT_TRUE(reading->CommandInRecursionNamed("Busy"));
+  EXPECT_FALSE(reading->CommandInRecursionNamed("v"));
+  // A flag, not a read: no sign of life however often it is asked.
+  for (int i = 0; i < 30; ++i) reading->CommandInRecursionNamed("busy");
+  EXPECT_TRUE(m.gui->callsOf("LifeSignal").empty());
+}
+
 TEST(WorkerDBReadObject, ConditionalObjectIsRefilledOnceItsDynamicVariableExpires) {
   plat::ScopedManualClock clock;
   Model m;

@@ -1,11 +1,15 @@
-// The loop test, the D/A trim and the way back from a fixed loop current.
-#include "drivers/common/loop_methods.h"
+// The loop test, the DAC trim, the way back from a fixed loop current and the loop warning before
+// a send: the loop's commands carry the loop current, the variable the reference
+// dynamic_variables[element].ANALOG_VALUE names where it is used.
+#include "drivers/common/loop_bodies.h"
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "drivers/common/method_locals.h"
 
-namespace DriverFramework {
+namespace DriverFramework::LoopBodies {
 
 using plat::Variant;
 using VXRHartComps::ddbhT__IGNORE__;
@@ -15,19 +19,77 @@ namespace {
 constexpr std::int16_t kValueTooHigh = 3, kValueTooLow = 4;
 constexpr std::int32_t kTextSize = 60;
 constexpr std::int32_t kErrorDelay = 2, kReturningDelay = 3;
+// Refusals of the fixed-current command after which leaving the fixed current gives up: the
+// device may never let the loop go, and a run as an abort method must end.
+constexpr int kMostRefusals = 20;
 
-std::string loopCurrent(MethodRun& run, const LoopMethods& loop, const LoopSite& at) {
-  const BodyReference reference{.array = "dynamic_variables",
-                                .element = {at.line, at.elementColumn, loop.source},
-                                .member = "ANALOG_VALUE",
-                                .memberSite = {at.line, at.memberColumn, loop.source}};
-  return referencedName(run.context(), reference, Variant(std::int32_t{loop.element}));
+constexpr std::string_view kAbortingOnError =
+    "Aborting method due to last error|fr|Abandon dû à la dernière erreur|de|Abbruch Vorgang wg. "
+    "letzt. Fehler|kt|era-niyori tyuusisimasita";
+constexpr std::string_view kChooseLevel =
+    "Choose analog output level|fr|Choisir le niveau de sortie analogique|de|Wert Analogausgang "
+    "wählen|kt|anarogusyuturyoku reberuwo senntakusitekudasai";
+constexpr std::string_view kLevels =
+    "4mA;20mA;Other;End|fr|4mA;20mA;Autre;Fin|de|4mA;20mA;Anderer Wert;Ende|kt|4.b.mA;20mA;.e."
+    "sonota;syuuryou";
+constexpr std::string_view kOutput = "Output|fr|Sortie|de|Ausgang|kt|syuturyoku";
+constexpr std::string_view kFixedAt =
+    "Fld dev output is fixed at %0 mA|fr|La sortie de l'instrument est fixée à %0 mA|de|Ausgang "
+    "Feldgerät fest auf %0 mA|kt|fwi-rudodebaisuno syuturyokuwo %0 .b.mA.e.ni koteisiteimasu";
+constexpr std::string_view kReturningOutput =
+    "Returning fld dev to original output|fr|Rétablissement signal de sortie originel|de|"
+    "Feldgerät zurück zu Original Ausgang|kt|fwi-rudodebaisuwo motono syuturyokuni modosimasu";
+
+constexpr std::string_view kConnectMeter =
+    "Connect reference meter|fr|Relier indicateur de réf|de|Referenzanzeige anschl|kt|kizyunnno "
+    "sokuteikini setuzokusimasu";
+constexpr std::string_view kSetting4mA =
+    "Setting fld dev output to 4mA|fr|Réglage de la sortie de l'instrument à 4mA|de|Setzen "
+    "Ausg.Feldgerät auf 4mA|kt|fwi-rudodebaisuno syuturyokuwo 4.b.mA.e.nisimasu";
+constexpr std::string_view kSetting20mA =
+    "Setting fld dev output to 20mA|fr|Réglage de la sortie de l'instrument à 20 mA|de|Setzen "
+    "Ausg.Feldgerät auf 20mA|kt|fwi-rudodebaisuno syuturyokuwo 20.b.mA.e.nisimasu";
+constexpr std::string_view kEnterMeterValue =
+    "Enter meter value|fr|Saisir la valeur de l'indicateur|de|Wert Anzeige eing|kt|me-ta-no "
+    "suutiwo nyuuryokusitekudasai";
+constexpr std::string_view kEqualToMeter =
+    "Fld dev output %0 mA equal to reference meter?|fr|%0 mA instrument égal à référence "
+    "?|de|Ausg.Feldgerät %0 mA gleich m. Ref. Anzeige?|kt|fwi-rudodebaisuno syuturyoku %0 "
+    ".b.mA.e.to dennryuukeino hyouziha altuteimasuka?";
+constexpr std::string_view kYesNo = "Yes;No|fr|Oui;Non|de|Ja;Nein|kt|.b.Yes;No.e.";
+
+std::string loopCurrent(MethodRun& run, const Loop& loop, const BodyReference& at) {
+  return referencedName(run.context(), at, Variant(std::int32_t{loop.element}));
 }
+
+// One trim point: where the device leaves the current.
+struct TrimPoint {
+  std::int16_t command;
+  float milliamps;
+  const BodyReference& meter;
+  const BodyReference& level;
+};
 
 }  // namespace
 
-void loopTest(MethodRun& run, const LoopMethods& loop) {
+const LoopTexts kLoopTexts{.warning = kLoopWarning,
+                           .chooseLevel = kChooseLevel,
+                           .levels = kLevels,
+                           .output = kOutput,
+                           .abortingOnError = kAbortingOnError,
+                           .fixedAt = kFixedAt,
+                           .returning = kReturningOutput,
+                           .note = kLoopNote,
+                           .connectMeter = kConnectMeter,
+                           .setting4mA = kSetting4mA,
+                           .setting20mA = kSetting20mA,
+                           .enterMeterValue = kEnterMeterValue,
+                           .equalToMeter = kEqualToMeter,
+                           .yesNo = kYesNo};
+
+void loopTest(MethodRun& run, const Loop& loop) {
   const LoopTexts& t = *loop.texts;
+  const LoopCurrentSites& sites = *loop.sites;
   auto status = charArray(3);
   auto disp_string1 = charArray(kTextSize);
   auto disp_string2 = charArray(kTextSize);
@@ -61,7 +123,7 @@ void loopTest(MethodRun& run, const LoopMethods& loop) {
   };
   if (loop.statusFirst) statusHandling();
   run.Acknowledge(prompt(t.warning), kNoIds);
-  lib.AddAbortMethod(loop.returnToNormal);
+  lib.AddAbortMethod(kReturnToNormal);
   if (!loop.statusFirst) statusHandling();
   use_abort_method = 0;
   do {
@@ -70,11 +132,11 @@ void loopTest(MethodRun& run, const LoopMethods& loop) {
     publish();
     choice = run.SelectFromList(question, kNoIds, options);
     switch (choice) {
-      case 0: lib.AssignFloat(loopCurrent(run, loop, loop.testAt4mA), 4.0f); break;
-      case 1: lib.AssignFloat(loopCurrent(run, loop, loop.testAt20mA), 20.0f); break;
+      case 0: lib.AssignFloat(loopCurrent(run, loop, sites.loopTestAt4mA), 4.0f); break;
+      case 1: lib.AssignFloat(loopCurrent(run, loop, sites.loopTestAt20mA), 20.0f); break;
       case 2: {
         putPrompt(run, disp_string1.get(), t.output);
-        const std::string name = loopCurrent(run, loop, loop.testOther);
+        const std::string name = loopCurrent(run, loop, sites.loopTestOther);
         publish();
         run.GetDevVarValue(disp_string1->text(), kNoIds, name);
         break;
@@ -89,7 +151,7 @@ void loopTest(MethodRun& run, const LoopMethods& loop) {
         errorExit();
       }
       if (code == 0) {
-        lib.RemoveAbortMethod(loop.returnToNormal);
+        lib.RemoveAbortMethod(kReturnToNormal);
         lib.AddAbortMethod(loop.leaveMethod);
         use_abort_method = 1;
       }
@@ -103,7 +165,7 @@ void loopTest(MethodRun& run, const LoopMethods& loop) {
         run.Send(loop.readBack, status.get());
         shown = std::string(loop.readBackVariable);
       } else {
-        shown = loopCurrent(run, loop, loop.testFixed);
+        shown = loopCurrent(run, loop, sites.loopTestFixed);
       }
       var_id.arrayForWrite().put(0, Variant(std::int32_t{run.VARID(shown)}));
       run.Acknowledge(prompt(t.fixedAt), var_id);
@@ -112,7 +174,11 @@ void loopTest(MethodRun& run, const LoopMethods& loop) {
   run.ProcessAbort();
 }
 
-void leaveFixedCurrent(MethodRun& run, const LoopMethods& loop) {
+// Sends the fixed-current command with a loop current of 0 until the device accepts it, a
+// waiting message before each attempt. As an abort method it runs on past a cancel, so it also
+// ends when its waiting message is cancelled or after the 20th refusal, then without the note:
+// the current may still be fixed.
+void leaveFixedCurrentMode(MethodRun& run, const Loop& loop) {
   const LoopTexts& t = *loop.texts;
   auto status = charArray(3);
   auto disp_string1 = charArray(kTextSize);
@@ -125,7 +191,7 @@ void leaveFixedCurrent(MethodRun& run, const LoopMethods& loop) {
                      {"slen1", Variant::byRef(&slen1)}});
   };
   auto& lib = run.lib();
-  lib.AssignFloat(loopCurrent(run, loop, loop.leaveAt), 0.0f);
+  lib.AssignFloat(loopCurrent(run, loop, loop.sites->leave), 0.0f);
   lib.SetAllRespCode(ddbhT__IGNORE__);
   lib.SetXmtrAllRespCode(ddbhT__IGNORE__);
   lib.SetDeviceStatus(255, ddbhT__IGNORE__);
@@ -142,7 +208,7 @@ void leaveFixedCurrent(MethodRun& run, const LoopMethods& loop) {
     code = statusByte(status.get());
     if (code != 0) {
       run.DisplayResponseStatus(loop.fixedCurrent, code);
-      if (++refusals == kMostFixedCurrentRefusals) return;
+      if (++refusals == kMostRefusals) return;
     }
   } while (code != 0);
   const std::string note = putPrompt(run, disp_string1.get(), t.note);
@@ -150,8 +216,9 @@ void leaveFixedCurrent(MethodRun& run, const LoopMethods& loop) {
   run.Acknowledge(note, kNoIds);
 }
 
-void dacTrim(MethodRun& run, const LoopMethods& loop) {
+void dacTrim(MethodRun& run, const Loop& loop) {
   const LoopTexts& t = *loop.texts;
+  const LoopCurrentSites& sites = *loop.sites;
   std::int32_t retry = 0, slen1 = kTextSize, slen2 = kTextSize;
   auto status = charArray(3);
   Variant ids = longArray(loop.trimIdCount);
@@ -177,7 +244,7 @@ void dacTrim(MethodRun& run, const LoopMethods& loop) {
     run.ProcessAbort();
   };
   // The level fixed; any refusal ends the run.
-  auto fixCurrent = [&](const LoopSite& at, float milliamps) {
+  auto fixCurrent = [&](const BodyReference& at, float milliamps) {
     run.lib().AssignFloat(loopCurrent(run, loop, at), milliamps);
     run.Send(loop.fixedCurrent, status.get());
     if (const std::int16_t code = statusByte(status.get()); code != 0)
@@ -185,21 +252,20 @@ void dacTrim(MethodRun& run, const LoopMethods& loop) {
   };
   // The meter's reading sent until the user finds the output equal to the meter; 3 and 4 ask
   // for the reading again without the question.
-  auto trim = [&](std::int16_t command, float milliamps, const LoopSite& meter,
-                  const LoopSite& level) {
+  auto trim = [&](const TrimPoint& point) {
     do {
       putPrompt(run, disp_string1.get(), t.enterMeterValue);
-      const std::string name = loopCurrent(run, loop, meter);
+      const std::string name = loopCurrent(run, loop, point.meter);
       publish();
       run.GetDevVarValue(disp_string1->text(), kNoIds, name);
-      run.Send(command, status.get());
-      run.lib().AssignFloat(loopCurrent(run, loop, level), milliamps);
+      run.Send(point.command, status.get());
+      run.lib().AssignFloat(loopCurrent(run, loop, point.level), point.milliamps);
       const std::int16_t code = statusByte(status.get());
       if (code == kValueTooHigh || code == kValueTooLow) {
-        run.DisplayResponseStatus(command, code);
+        run.DisplayResponseStatus(point.command, code);
         retry = 1;
       } else if (code != 0) {
-        errorExit(command, code);
+        errorExit(point.command, code);
       } else {
         const std::string question = putPrompt(run, disp_string1.get(), t.equalToMeter);
         const std::string options = putPrompt(run, disp_string2.get(), t.yesNo);
@@ -211,18 +277,19 @@ void dacTrim(MethodRun& run, const LoopMethods& loop) {
   auto& lib = run.lib();
   if (loop.statusFirst) ignoreAllStatus(lib);
   run.Acknowledge(prompt(t.warning), kNoIds);
-  lib.AddAbortMethod(loop.returnToNormal);
+  lib.AddAbortMethod(kReturnToNormal);
   run.Acknowledge(prompt(t.connectMeter), kNoIds);
   if (!loop.statusFirst) ignoreAllStatus(lib);
   run.Acknowledge(prompt(t.setting4mA), kNoIds);
-  fixCurrent(loop.trimAt4mA, 4.0f);
-  lib.RemoveAbortMethod(loop.returnToNormal);
+  fixCurrent(sites.trimAt4mA, 4.0f);
+  lib.RemoveAbortMethod(kReturnToNormal);
   lib.AddAbortMethod(loop.leaveMethod);
-  ids.arrayForWrite().put(0, Variant(std::int32_t{run.VARID(loopCurrent(run, loop, loop.trimId))}));
-  trim(loop.trimZero, 4.0f, loop.zeroMeter, loop.zeroLevel);
+  ids.arrayForWrite().put(0,
+                          Variant(std::int32_t{run.VARID(loopCurrent(run, loop, sites.trimId))}));
+  trim({loop.trimZero, 4.0f, sites.zeroMeter, sites.zeroLevel});
   run.Acknowledge(prompt(t.setting20mA), kNoIds);
-  fixCurrent(loop.trimAt20mA, 20.0f);
-  trim(loop.trimGain, 20.0f, loop.gainMeter, loop.gainLevel);
+  fixCurrent(sites.trimAt20mA, 20.0f);
+  trim({loop.trimGain, 20.0f, sites.gainMeter, sites.gainLevel});
   run.ProcessAbort();
 }
 
@@ -234,4 +301,30 @@ void returnToNormal(MethodRun& run, const LoopTexts& texts) {
   run.Acknowledge(note, kNoIds);
 }
 
-}  // namespace DriverFramework
+namespace {
+
+// The warning's buffer holds 126 characters (the text is cut there); its length local says 125.
+constexpr std::int32_t kWarningSize = 126, kWarningLength = 125;
+constexpr std::string_view kSendingWarning =
+    "WARN-Remove loop from automatic control before sending. You may return loop to automatic "
+    "control after sending.|fr|ATTENTION- Sortir la boucle du mode automatique avant de "
+    "transmettre. vous|de|WARNUNG-Vor Senden die automatische Steuerung abschalten. Nach Senden "
+    "autom. Steuerg. ev. wieder einschalten.|kt|.b.WARN - .e.de-tawo sousinnsurumaeni ru-puno "
+    "o-tokonntoro-ruwo kaizyositekudasai. sousinnwo syuuryousitara ru-puwo o-tokonntoro-runi "
+    "modositekudasai.";
+
+void warningMessage(MethodRun& run) {
+  auto disp_string1 = charArray(kWarningSize);
+  std::int32_t slen1 = kWarningLength;
+  const std::string prompt = putPrompt(run, disp_string1.get(), kSendingWarning);
+  run.methodState({{"disp_string1", local(disp_string1.get())}, {"slen1", Variant::byRef(&slen1)}});
+  run.Acknowledge(prompt, kNoIds);
+}
+
+}  // namespace
+
+void WarningMessage(const Context& c, VXRHartTypes::_CObject* obj, bool inAbort) {
+  runBody(c, obj, inAbort, &warningMessage);
+}
+
+}  // namespace DriverFramework::LoopBodies

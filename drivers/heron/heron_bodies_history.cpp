@@ -1,0 +1,299 @@
+// The status history: the viewer that walks the events in the device one at a time, the read
+// into the 19 shown entries, the clear, and the read's abort method. The shown history is six DD
+// arrays of 19 entries, each entry's variable resolved where it is written.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "drivers/common/method_locals.h"
+#include "drivers/common/method_run.h"
+#include "drivers/common/references.h"
+#include "drivers/heron/heron_bodies.h"
+
+namespace Heron::Bodies {
+
+using namespace DriverFramework;
+using plat::Variant;
+using VXRHartComps::ddbhT__ABORT__;
+using VXRHartComps::ddbhT__IGNORE__;
+
+namespace {
+
+constexpr std::string_view kViewer = "CRV_History_Status_viewer";
+// The viewer's states.
+constexpr std::int32_t kReadFailed = 2, kClearFailed = 3, kReading = 36, kClearing = 37,
+                       kReadDone = 129, kCleared = 132, kClearCancelled = 133;
+constexpr std::int16_t kUnknownStatus = 26, kSeconds = 51, kSystemWarning = 1;
+constexpr std::int16_t kReadStatusAndTime = 210, kReadEarlierEvent = 212, kReadLaterEvent = 213,
+                       kReset = 198;
+constexpr std::int16_t kHistoryReset = 5;
+// The response code of 212 and 213 when there is no such event.
+constexpr std::int16_t kNoSuchEvent = 29;
+constexpr std::int32_t kYes = 1;
+constexpr std::int32_t kColdStart = 0x20;
+// The entries the arrays show, and the events the local store holds (entries 1 to 49).
+constexpr std::int32_t kShown = 19, kStore = 50, kStored = kStore - 1;
+
+// The six history arrays in the order of the clear loop, with the value each entry takes there.
+struct HistoryArray {
+  std::string_view name;
+  float cleared;
+  bool isFloat;
+};
+enum ArrayIndex : std::size_t {
+  kMarker,
+  kStatus,
+  kOccurred,
+  kOccurredUnits,
+  kDuration,
+  kDurationUnits
+};
+constexpr std::array<HistoryArray, 6> kArrays{{{"MarkerArray", 0, false},
+                                               {"Status_eventArray", kUnknownStatus, false},
+                                               {"Time_OccurredArray", 0, true},
+                                               {"Occurred_unitsArray", kSeconds, false},
+                                               {"DurationArray", 0, true},
+                                               {"Duration_unitsArray", kSeconds, false}}};
+
+// An entry's reference at its place in the model's DD source, one line per array, in the order
+// of kArrays.
+using Sites = std::array<BodyReference, 6>;
+constexpr Sites sixSites(std::int32_t firstLine, std::int32_t column) {
+  Sites sites{};
+  for (std::size_t a = 0; a < sites.size(); ++a)
+    sites[a] = BodyReference{.array = kArrays[a].name,
+                             .element = {firstLine + static_cast<std::int32_t>(a), column}};
+  return sites;
+}
+// The clear loops of the read and of the clear; the copy loop of the read.
+constexpr Sites kReadClearSites = sixSites(2841, 21), kClearClearSites = sixSites(2953, 25),
+                kReadCopySites = sixSites(2902, 21);
+
+void assignEntry(MethodRun& run, const BodyReference& at, std::int32_t k, float value,
+                 bool isFloat) {
+  const std::string name = referencedName(run.context(), at, Variant(k));
+  if (isFloat)
+    run.lib().Fassign(name, value);
+  else
+    run.lib().Iassign(name, static_cast<std::int16_t>(value));
+}
+
+void clearEntry(MethodRun& run, const Sites& sites, std::int32_t k) {
+  for (std::size_t a = 0; a < kArrays.size(); ++a)
+    assignEntry(run, sites[a], k, kArrays[a].cleared, kArrays[a].isFloat);
+}
+
+// Every status bit and code ignored but the device's cold start, on which a send aborts.
+void historyHandling(VXRHartComps::IDDBuiltinLib& lib) {
+  ignoreAllStatus(lib);
+  lib.SetDeviceStatus(kColdStart, ddbhT__ABORT__);
+}
+
+// The events read, entry n the n-th (the most recent first); entry 0 unused.
+struct EventStore {
+  std::array<std::int32_t, kStore> status{}, occurredUnits{}, durationUnits{};
+  std::array<float, kStore> occurred{}, duration{};
+};
+
+// The present status and run time, then the earlier events one by one until the device has
+// none or the most asked for (or the store's 49) are taken; the first 19 are shown.
+void historyRead(MethodRun& run) {
+  auto status = charArray(3);
+  EventStore store;
+  auto& lib = run.lib();
+  historyHandling(lib);
+  lib.AddAbortMethod(AbortMethods::kHistoryRefreshAbort);
+  lib.Iassign("EventsFound", 0);
+  lib.Lassign("Status_event_local", kUnknownStatus);
+  for (std::int32_t k = 1; k <= kShown; ++k) {
+    clearEntry(run, kReadClearSites, k);
+    store.status[static_cast<std::size_t>(k)] = kUnknownStatus;
+  }
+  const std::int32_t most = lib.IvarValue("CRV_History_MaxNumberOfEvents");
+  lib.Lassign(kViewer, kReading);
+  const auto failed = [&](std::int16_t command, std::int16_t code) {
+    run.DisplayResponseStatus(command, code);
+    lib.Lassign(kViewer, kReadFailed);
+    run.ProcessAbort();
+  };
+  run.Send(kReadStatusAndTime, status.get());
+  if (const std::int16_t code = statusByte(status.get()); code != 0)
+    failed(kReadStatusAndTime, code);
+  const std::int32_t current = lib.IvarValue("Status_event");
+  lib.Vassign("Status_event_local", "Status_event");
+  std::int32_t count = 0;
+  for (bool done = false; !done;) {
+    run.Send(kReadEarlierEvent, status.get());
+    const std::int16_t code = statusByte(status.get());
+    if (code == kNoSuchEvent) {
+      lib.Lassign(kViewer, kReadDone);
+      lib.Vassign("Status_event_local", "Status_event");
+      break;
+    }
+    if (code != 0) failed(kReadEarlierEvent, code);
+    ++count;
+    const auto at = static_cast<std::size_t>(count);
+    store.status[at] = lib.IvarValue("Status_event");
+    store.occurred[at] = static_cast<float>(lib.FvarValue("Time_Occurred"));
+    store.occurredUnits[at] = lib.IvarValue("Occurred_units");
+    store.duration[at] = static_cast<float>(lib.FvarValue("Duration"));
+    store.durationUnits[at] = lib.IvarValue("Duration_units");
+    lib.Vassign("Status_event_local", "Status_event");
+    lib.Lassign(kViewer, kReading);
+    lib.Iassign("EventsFound", static_cast<std::int16_t>(count));
+    // The store ends at entry 49: a read stops there as if the most asked for were taken.
+    done = count >= most || count >= kStored;
+  }
+  lib.Iassign("EventsFound", static_cast<std::int16_t>(count));
+  lib.Vassign("Status_event_local", "Status_event");
+  for (std::int32_t k = 1; k <= kShown; ++k) {
+    const auto at = static_cast<std::size_t>(k);
+    const Sites& s = kReadCopySites;
+    assignEntry(run, s[kOccurredUnits], k, static_cast<float>(store.occurredUnits[at]), false);
+    assignEntry(run, s[kDurationUnits], k, static_cast<float>(store.durationUnits[at]), false);
+    assignEntry(run, s[kMarker], k, static_cast<float>(count - k + 1), false);
+    assignEntry(run, s[kStatus], k, static_cast<float>(store.status[at]), false);
+    assignEntry(run, s[kOccurred], k, store.occurred[at], true);
+    assignEntry(run, s[kDuration], k, store.duration[at], true);
+  }
+  lib.Vassign("Lastread", "RunTime");
+  lib.Vassign("Lastreadunit", "Runtime_units");
+  lib.Lassign("Status_event_local", current);
+  lib.Lassign(kViewer, kReadDone);
+  lib.SaveValues();
+}
+
+// Confirmed, clears the history in the device (198 with reset type 5) and the shown entries.
+void historyClear(MethodRun& run) {
+  auto status = charArray(3);
+  auto disp_string1 = charArray(60);
+  std::int32_t slen1 = 60, result = 0, i = 0;
+  auto& lib = run.lib();
+  lib.AddAbortMethod(AbortMethods::kHistoryClearAbort);
+  lib.AddAbortMethod(AbortMethods::kReturnToNormal);
+  lib.Lassign(kViewer, kClearing);
+  lib.SetDeviceStatus(255, ddbhT__IGNORE__);
+  lib.SetXmtrDeviceStatus(255, ddbhT__IGNORE__);
+  lib.SetAllRespCode(ddbhT__IGNORE__);
+  run.methodState({{"status", local(status.get())},
+                   {"disp_string1", local(disp_string1.get())},
+                   {"slen1", Variant::byRef(&slen1)},
+                   {"result", Variant::byRef(&result)},
+                   {"i", Variant::byRef(&i)}});
+  result = run.SelectFromList(kAreYouSure, kNoIds, kNoYes);
+  if (result == kYes) {
+    lib.AssignInt("reset_type", kHistoryReset);
+    run.Send(kReset, status.get());
+    if (const std::int16_t code = statusByte(status.get()); code != 0) {
+      lib.Lassign(kViewer, kClearFailed);
+      run.DisplayResponseStatus(kReset, code);
+    } else {
+      lib.Iassign("EventsFound", 0);
+      lib.Lassign("Status_event_local", kUnknownStatus);
+      lib.Fassign("RunTime", 0.0f);
+      for (i = 1; i <= kShown; ++i) clearEntry(run, kClearClearSites, i);
+      lib.Lassign(kViewer, kCleared);
+    }
+  } else {
+    lib.Lassign(kViewer, kClearCancelled);
+  }
+  lib.SaveValues();
+}
+
+void historyRefreshAbort(MethodRun& run) {
+  run.lib().Lassign(kViewer, kReadFailed);
+  run.lib().SaveValues();
+}
+
+// The viewer's texts: the present status and run time, then one event; a unit other than seconds
+// shows one decimal, a system warning's duration is its code.
+constexpr std::string_view kCurrentInSeconds =
+    "Current Status:\r\n %{0} \r\nRun Time: %[.0f]{runtime} %{2}";
+constexpr std::string_view kCurrentInHours =
+    "Current Status:\r\n %{0} \r\nRun Time: %[.1f]{runtime} %{2}";
+constexpr std::string_view kNoEvents = "No events in Status History.";
+constexpr std::string_view kEventOptions = "Get earlier event;Get later event";
+
+std::string eventText(std::int32_t statEvent, std::uint8_t occurUnits, std::uint8_t durUnits) {
+  std::string text = "Status Event:\r\n %{0} \r\nOccurred: ";
+  text += occurUnits == kSeconds ? "%[.0f]" : "%[.1f]";
+  text += "{timeoccurred} %{4} \r\n";
+  if (statEvent == kSystemWarning)
+    text += "Code: %[.0f]{duration}";
+  else
+    text += std::string("Duration: ") + (durUnits == kSeconds ? "%[.0f]" : "%[.1f]") +
+            "{duration} %{6}";
+  return text;
+}
+
+// Walks the device's history from the present status on, one event per answer, earlier or later;
+// only a cancel or a cold start ends it.
+void viewHistory(MethodRun& run) {
+  auto status = charArray(3);
+  Variant var_id = longArray(7);
+  std::uint8_t run_units = 0, occur_units = 0, dur_units = 0;
+  std::int32_t stat_event = 0, key_selected = 0;
+  float runtime = 0, timeoccurred = 0, duration = 0;
+  auto publish = [&] {
+    run.methodState({{"status", local(status.get())},
+                     {"var_id", Variant::byRef(&var_id)},
+                     {"run_units", Variant::byRef(&run_units)},
+                     {"occur_units", Variant::byRef(&occur_units)},
+                     {"dur_units", Variant::byRef(&dur_units)},
+                     {"stat_event", Variant::byRef(&stat_event)},
+                     {"key_selected", Variant::byRef(&key_selected)},
+                     {"runtime", Variant::byRef(&runtime)},
+                     {"timeoccurred", Variant::byRef(&timeoccurred)},
+                     {"duration", Variant::byRef(&duration)}});
+  };
+  auto& lib = run.lib();
+  historyHandling(lib);
+  constexpr std::array<std::string_view, 7> kShownVariables = {
+      "Status_event",   "RunTime",  "Runtime_units", "Time_Occurred",
+      "Occurred_units", "Duration", "Duration_units"};
+  for (std::int32_t k = 0; k < 7; ++k)
+    var_id.arrayForWrite().put(
+        k, Variant(std::int32_t{run.VARID(kShownVariables[static_cast<std::size_t>(k)])}));
+  run.SendCommand(kReadStatusAndTime);
+  run_units = static_cast<std::uint8_t>(lib.IvarValue("Runtime_units") & 0xFF);
+  runtime = static_cast<float>(lib.FvarValue("RunTime"));
+  publish();
+  run.Acknowledge(run_units == kSeconds ? kCurrentInSeconds : kCurrentInHours, var_id);
+  run.Send(kReadEarlierEvent, status.get());
+  if (statusByte(status.get()) == kNoSuchEvent) {
+    run.Acknowledge(kNoEvents, kNoIds);
+    run.ProcessAbort();
+    return;
+  }
+  do {
+    stat_event = lib.IvarValue("Status_event");
+    occur_units = static_cast<std::uint8_t>(lib.IvarValue("Occurred_units") & 0xFF);
+    dur_units = static_cast<std::uint8_t>(lib.IvarValue("Duration_units") & 0xFF);
+    timeoccurred = static_cast<float>(lib.FvarValue("Time_Occurred"));
+    duration = static_cast<float>(lib.FvarValue("Duration"));
+    const std::string text = eventText(stat_event, occur_units, dur_units);
+    publish();
+    key_selected = run.SelectFromList(text, var_id, kEventOptions);
+    const std::int16_t command = key_selected != 0 ? kReadLaterEvent : kReadEarlierEvent;
+    run.Send(command, status.get());
+    if (statusByte(status.get()) == kNoSuchEvent) run.DisplayResponseStatus(command, kNoSuchEvent);
+  } while (key_selected < 2);
+}
+
+}  // namespace
+
+void ViewHistory(const Context& c, _CObject* obj, bool inAbort) {
+  runBody(c, obj, inAbort, &viewHistory);
+}
+void HistoryRefreshAbort(const Context& c, _CObject* obj, bool inAbort) {
+  runBody(c, obj, inAbort, &historyRefreshAbort);
+}
+void HistoryClear(const Context& c, _CObject* obj, bool inAbort) {
+  runBody(c, obj, inAbort, &historyClear);
+}
+void HistoryRead(const Context& c, _CObject* obj, bool inAbort) {
+  runBody(c, obj, inAbort, &historyRead);
+}
+
+}  // namespace Heron::Bodies

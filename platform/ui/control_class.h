@@ -1,0 +1,22 @@
+// Inside the window layer: the window procedure of the list, combo, tab, progress and rich-edit
+// classes. Each keeps its state on the window record and handles its own messages; what it
+// leaves goes to the input half (mouse, key and focus events) and then to DefWindowProc.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "platform/ui/internal.h"
+
+namespace plat::ui_detail {
+
+// A class's own messages, with the state its window was made with; nullopt passes one on.
+using ClassHandler = std::optional<LRESULT> (*)(HWND h, ControlState& state, UINT msg,
+                                                WPARAM wParam, LPARAM lParam);
+using StateMaker = std::unique_ptr<ControlState> (*)();
+
+// WM_NCCREATE gives the window its state and background colour (the button face without one).
+LRESULT controlClassProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam, StateMaker make,
+                         std::optional<COLORREF> back, ClassHandler handler);
+
+}  // namespace plat::ui_detail

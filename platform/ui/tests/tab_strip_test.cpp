@@ -1,0 +1,337 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/com/persistence.h"
+#include "platform/draw/gdi.h"
+#include "platform/draw/image_picture.h"
+#include "platform/draw/raster_target.h"
+#include "platform/ui/common_controls.h"
+#include "platform/ui/control_metrics.h"
+#include "platform/ui/intrinsic_controls.h"
+#include "platform/ui/tests/intrinsic_fixture.h"
+#include "testing/error_of.h"
+#include "testing/temp_folder.h"
+
+using namespace plat;
+using testing_support::errorOf;
+
+namespace {
+
+constexpr std::uint32_t kRed = 0xFFFF0000u, kBlue = 0xFF0000FFu, kGreen = 0xFF00FF00u;
+
+Pixmap solid(int width, int height, std::uint32_t argb) {
+  Pixmap p;
+  p.width = width;
+  p.height = height;
+  p.pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), argb);
+  return p;
+}
+
+Variant picture(int width, int height, std::uint32_t argb) {
+  return Variant::dispatch(makeImagePicture(PictureType::Bitmap, solid(width, height, argb)));
+}
+
+class TabStripTest : public intrinsic_fixture::IntrinsicControlsTest {
+ protected:
+  HWND strip(RECT place = RECT{0, 0, 300, 200}) {
+    const HWND h = add(ui::kTabStripProgId, "tabs", place);
+    tabs_ = get("tabs", "Tabs").objectPtr();
+    return h;
+  }
+  Variant addTab(const char* key, const char* caption, Variant image = Variant::missing()) {
+    return callByName(tabs_.get(), "Add",
+                      {Variant::missing(), Variant(key), Variant(caption), image});
+  }
+  Variant tab(const Variant& indexOrKey) { return callByName(tabs_.get(), "Item", {indexOrKey}); }
+  std::int32_t selectedIndex() {
+    const Variant selected = get("tabs", "SelectedItem");
+    return selected.objectPtr() ? getProperty(selected.objectPtr(), "Index").toI4() : 0;
+  }
+  RECT tabRect(HWND h, int index) {
+    RECT r{};
+    SendMessage(h, TCM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&r));
+    return r;
+  }
+  ComPtr<Unknown> tabs_;
+};
+
+TEST_F(TabStripTest, TabsSelectByCodeAndByUserWithBeforeClickAndClick) {
+  const HWND h = strip();
+  std::vector<std::string> events;
+  std::int16_t cancel = 0;
+  host().setHandler("tabs", "Click", [&](std::span<Variant>) {
+    events.push_back("Click " + std::to_string(selectedIndex()));
+  });
+  host().setHandler("tabs", "BeforeClick", typedHandler<std::int16_t&>([&](std::int16_t& c) {
+                      events.push_back("BeforeClick " + std::to_string(selectedIndex()));
+                      c = cancel;
+                    }));
+  const char* keys[] = {"general", "limits", "units"};
+  const char* captions[] = {"General", "Limits", "Units"};
+  for (int i = 0; i < 3; ++i) {
+    const Variant t = addTab(keys[i], captions[i]);
+    putProperty(t.objectPtr(), "Tag", Variant("tag" + std::to_string(i + 1)));
+  }
+  EXPECT_EQ(selectedIndex(), 1);  // the first one added, without Click
+  EXPECT_TRUE(events.empty());
+  EXPECT_EQ(getProperty(tab(Variant("LIMITS")).objectPtr(), "Tag").toText(), "tag2");
+  putProperty(host().Extender("tabs").get(), "SelectedItem", tab(Variant("units")));
+  putProperty(host().Extender("tabs").get(), "SelectedItem", tab(Variant("units")));
+  const RECT second = tabRect(h, 1);
+  ui.click(h, vbLeftButton, second.left + 5, second.top + 5);
+  cancel = -1;
+  const RECT first = tabRect(h, 0);
+  ui.click(h, vbLeftButton, first.left + 5, first.top + 5);
+  EXPECT_EQ(selectedIndex(), 2);
+  cancel = 0;
+  SetFocus(h);
+  ui.key(VK_RIGHT);
+  ui.key(VK_TAB, 2);  // Ctrl+Tab cycles to the first
+  EXPECT_EQ(events,
+            (std::vector<std::string>{"Click 3", "BeforeClick 3", "Click 2", "BeforeClick 2",
+                                      "BeforeClick 2", "Click 3", "BeforeClick 3", "Click 1"}));
+}
+
+TEST_F(TabStripTest, RemovingAndClearingFollowTheSelectionRulesWithoutClick) {
+  strip();
+  int& clicks = count("tabs", "Click");
+  addTab("a", "First");
+  addTab("b", "Second");
+  addTab("c", "Third");
+  putProperty(host().Extender("tabs").get(), "SelectedItem", tab(Variant(std::int32_t{2})));
+  EXPECT_EQ(clicks, 1);
+  callByName(tabs_.get(), "Remove", {Variant(std::int32_t{2})});
+  EXPECT_EQ(getProperty(get("tabs", "SelectedItem").objectPtr(), "Caption").toText(), "Third");
+  EXPECT_EQ(selectedIndex(), 2);
+  callByName(tabs_.get(), "Remove", {Variant("C")});  // the last: the new last
+  EXPECT_EQ(getProperty(get("tabs", "SelectedItem").objectPtr(), "Key").toText(), "a");
+  callByName(tabs_.get(), "Clear");
+  EXPECT_EQ(get("tabs", "SelectedItem").objectPtr(), nullptr);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(TabStripTest, BadKeysAndIndexesRaiseAndChangeNothing) {
+  strip();
+  addTab("a", "First");
+  const std::pair<std::function<void()>, std::int32_t> cases[] = {
+      {[&] { addTab("A", "Again"); }, 35602},
+      {[&] { tab(Variant(std::int32_t{2})); }, 35600},
+      {[&] { tab(Variant(std::int32_t{0})); }, 35600},
+      {[&] { tab(Variant("b")); }, 35601},
+      {[&] { callByName(tabs_.get(), "Remove", {Variant("zz")}); }, 35601},
+      {[&] {
+         callByName(tabs_.get(), "Add", {Variant(std::int32_t{3}), Variant("x"), Variant("X")});
+       },
+       35600},
+  };
+  for (const auto& [call, number] : cases) EXPECT_EQ(errorOf(call), number);
+  EXPECT_EQ(getProperty(tabs_.get(), "Count").toI4(), 1);
+}
+
+TEST_F(TabStripTest, ClientAreaLiesInsideTheFrameBelowOrAboveTheHeader) {
+  const HWND h = strip();
+  addTab("a", "Tab");  // 3 characters: 18 + 12 wide
+  EXPECT_DOUBLE_EQ(get("tabs", "ClientLeft").toR8(), 2.0 * 15);
+  EXPECT_DOUBLE_EQ(get("tabs", "ClientTop").toR8(), 25.0 * 15);
+  EXPECT_DOUBLE_EQ(get("tabs", "ClientWidth").toR8(), 296.0 * 15);
+  EXPECT_DOUBLE_EQ(get("tabs", "ClientHeight").toR8(), 173.0 * 15);
+  RECT r{0, 0, 300, 200};
+  SendMessage(h, TCM_ADJUSTRECT, 0, reinterpret_cast<LPARAM>(&r));
+  EXPECT_EQ(r, (RECT{2, 25, 298, 198}));
+  SendMessage(h, TCM_ADJUSTRECT, 1, reinterpret_cast<LPARAM>(&r));
+  EXPECT_EQ(r, (RECT{0, 0, 300, 200}));
+  EXPECT_EQ(tabRect(h, 0), (RECT{2, 2, 32, 23}));
+  const Variant t = tab(Variant(std::int32_t{1}));
+  EXPECT_DOUBLE_EQ(getProperty(t.objectPtr(), "Width").toR8(), 30.0 * 15);
+  EXPECT_DOUBLE_EQ(getProperty(t.objectPtr(), "Height").toR8(), 21.0 * 15);
+  put("tabs", "Placement", Variant(std::int32_t{1}));
+  EXPECT_EQ(tabRect(h, 0), (RECT{2, 177, 32, 198}));
+  EXPECT_DOUBLE_EQ(get("tabs", "ClientTop").toR8(), 2.0 * 15);
+  EXPECT_DOUBLE_EQ(get("tabs", "ClientHeight").toR8(), 173.0 * 15);
+  EXPECT_EQ(errorOf([&] { put("tabs", "Placement", Variant(std::int32_t{2})); }), 380);
+}
+
+TEST_F(TabStripTest, ATabsToolTipTextShowsOverItsHeader) {
+  const HWND h = strip(RECT{0, 0, 300, 150});
+  put("tabs", "ToolTipText", Variant("The pages"));
+  addTab("a", "General");
+  putProperty(addTab("b", "Limits").objectPtr(), "ToolTipText", Variant("Range limits"));
+  const RECT second = tabRect(h, 1), first = tabRect(h, 0);
+  ui.moveTo(h, second.left + 4, second.top + 4);
+  ui.advance(ui::kTooltipRestMs);
+  EXPECT_EQ(ui.tooltip(), "Range limits");
+  ui.moveTo(form.hWnd(), 10, 170);  // off the strip, then onto a tab without one
+  ui.moveTo(h, first.left + 4, first.top + 4);
+  ui.advance(ui::kTooltipRestMs);
+  EXPECT_EQ(ui.tooltip(), "The pages");
+}
+
+TEST_F(TabStripTest, MultiRowWrapsTabsAndTheClientAreaMovesDown) {
+  const HWND h = strip(RECT{0, 0, 100, 100});
+  put("tabs", "MultiRow", Variant(true));
+  for (const char* c : {"One", "Two", "Three"}) addTab("", c);
+  EXPECT_EQ(SendMessage(h, TCM_GETROWCOUNT), 2);
+  EXPECT_DOUBLE_EQ(get("tabs", "ClientTop").toR8(), (2.0 + 2 * 21 + 2) * 15);
+  put("tabs", "TabWidthStyle", Variant(std::int32_t{2}));
+  put("tabs", "TabFixedWidth", Variant(20.0 * 15));
+  EXPECT_EQ(tabRect(h, 2).right - tabRect(h, 2).left, 20);
+}
+
+TEST_F(TabStripTest, HeadersDrawTheImageListPicturesSharedWithTheForm) {
+  const HWND h = strip();
+  add(ui::kImageListProgId, "images", RECT{0, 0, 1, 1});
+  const ComPtr<Unknown> images = get("images", "ListImages").objectPtr();
+  callByName(images.get(), "Add", {Variant::missing(), Variant("red"), picture(16, 16, kRed)});
+  callByName(images.get(), "Add",
+             {Variant(std::int32_t{1}), Variant("green"), picture(8, 8, kGreen)});
+  EXPECT_EQ(get("images", "ImageWidth").toI4(), 16);  // the first picture fixed the size
+  putProperty(host().Extender("tabs").get(), "ImageList",
+              Variant::dispatch(host().Extender("images")));
+  addTab("a", "Tab", Variant("red"));
+  EXPECT_EQ(tabRect(h, 0).right - tabRect(h, 0).left, 18 + 12 + 16 + 3);
+  auto imageOps = [&] {
+    std::vector<DrawOp> out;
+    for (const DrawOp& op : ui.displayList(h)->ops())
+      if (op.kind == OpKind::Image) out.push_back(op);
+    return out;
+  };
+  std::vector<DrawOp> ops = imageOps();
+  ASSERT_EQ(ops.size(), 1u);
+  EXPECT_EQ(ops[0].rect, (RECT{2 + 6, 2 + 2, 2 + 6 + 16, 2 + 2 + 16}));
+  EXPECT_EQ(ops[0].image->at(0, 0), kRed);
+  // The green one went first and was stretched to the list's size.
+  const Variant green = callByName(images.get(), "Item", {Variant(std::int32_t{1})});
+  EXPECT_EQ(getProperty(green.objectPtr(), "Key").toText(), "green");
+  EXPECT_EQ(
+      ui::imageListImage(static_cast<HIMAGELIST>(get("images", "hImageList").toI4()), 0)->width,
+      16);
+  // A replaced picture shows in the strip and in what the form reads.
+  const Variant red = callByName(images.get(), "Item", {Variant("red")});
+  putProperty(red.objectPtr(), "Picture", picture(16, 16, kBlue));
+  ops = imageOps();
+  ASSERT_EQ(ops.size(), 1u);
+  EXPECT_EQ(ops[0].image->at(5, 5), kBlue);
+  EXPECT_EQ(
+      picturePixels(query<IPicture>(getProperty(red.objectPtr(), "Picture").objectPtr()).get())
+          ->at(0, 0),
+      kBlue);
+  EXPECT_EQ(errorOf([&] { callByName(images.get(), "Item", {Variant(std::int32_t{3})}); }), 35600);
+  EXPECT_EQ(
+      errorOf([&] {
+        callByName(images.get(), "Add", {Variant::missing(), Variant("RED"), picture(4, 4, kRed)});
+      }),
+      35602);
+}
+
+TEST(ImageListMessages, MaskColourAndMaskBitmapMakePixelsTransparent) {
+  const HIMAGELIST list = ImageList_Create(4, 4, ILC_COLOR32 | ILC_MASK, 2, 2);
+  ASSERT_NE(list, 0u);
+  std::uint32_t* bits = nullptr;
+  const HBITMAP image = CreateDIBSection(4, 4, &bits);
+  for (int i = 0; i < 16; ++i) bits[i] = (i % 4 == 0) ? 0xFF00FF : 0x00FF00;  // magenta column
+  EXPECT_EQ(ImageList_AddMasked(list, image, RGB(255, 0, 255)), 0);
+  std::uint32_t* maskBits = nullptr;
+  const HBITMAP mask = CreateDIBSection(4, 4, &maskBits);
+  for (int i = 0; i < 16; ++i) maskBits[i] = i < 4 ? 0xFFFFFF : 0;  // the top row see-through
+  EXPECT_EQ(ImageList_Add(list, image, mask), 1);
+  EXPECT_EQ(ImageList_GetImageCount(list), 2);
+  ImageList_SetBkColor(list, RGB(0, 0, 0));
+  Canvas canvas(10, 4);
+  RasterTarget target(10, 4, RGB(255, 255, 255));
+  canvas.attach(&target);
+  const HDC dc = createDC(canvas, DcKind::Memory);
+  EXPECT_TRUE(ImageList_Draw(list, 0, dc, 0, 0, ILD_TRANSPARENT));
+  EXPECT_TRUE(ImageList_Draw(list, 1, dc, 5, 0, ILD_NORMAL));  // the background under the mask
+  EXPECT_FALSE(ImageList_Draw(list, 2, dc, 0, 0, ILD_NORMAL));
+  const Pixmap shown = target.snapshot();
+  EXPECT_EQ(shown.at(0, 1) & 0xFFFFFF, 0xFFFFFFu);  // magenta: the white beneath shows
+  EXPECT_EQ(shown.at(1, 1) & 0xFFFFFF, 0x00FF00u);
+  EXPECT_EQ(shown.at(6, 0) & 0xFFFFFF, 0x000000u);  // the list's background colour
+  EXPECT_EQ(shown.at(6, 1) & 0xFFFFFF, 0x00FF00u);
+  // An icon out of the list goes back in place of another image.
+  const HICON icon = ImageList_GetIcon(list, 0, 0);
+  EXPECT_EQ(ImageList_ReplaceIcon(list, 1, icon), 1);
+  EXPECT_EQ(ui::imageListImage(list, 1)->at(0, 0) >> 24, 0u);
+  EXPECT_EQ(ImageList_ReplaceIcon(list, -1, icon), 2);
+  EXPECT_EQ(ImageList_ReplaceIcon(list, 7, icon), -1);
+  EXPECT_TRUE(DestroyIcon(icon));
+  EXPECT_TRUE(ImageList_Destroy(list));
+  EXPECT_EQ(ImageList_GetImageCount(list), 0);
+  EXPECT_FALSE(ImageList_Draw(list, 0, dc, 0, 0, ILD_NORMAL));
+  DeleteDC(dc);
+  DeleteObject(image);
+  DeleteObject(mask);
+  canvas.detach(&target);
+}
+
+}  // namespace
+
+namespace {
+
+using RenderTest = TabStripTest;
+
+TEST_F(RenderTest, AFormOfEachListTabProgressAndRichControlRendersToAPng) {
+  {
+    auto store = makePropertyBag();
+    store->Write("Style", Variant(std::int32_t{2}));
+    AddOptions options;
+    const RECT place{10, 10, 130, 31};
+    options.place = &place;
+    options.saved = store.get();
+    host().Add(ui::kComboBoxProgId, "cboList", options);
+    host().Visible("cboList", true);
+  }
+  for (const char* item : {"Millibar", "Pascal", "Psi"})
+    callByName(host().Extender("cboList").get(), "AddItem", {Variant(item)});
+  put("cboList", "ListIndex", Variant(std::int32_t{0}));
+  add(ui::kListBoxProgId, "lst", RECT{10, 40, 130, 120});
+  for (const char* item : {"Pressure", "Temperature", "Level", "Flow"})
+    callByName(host().Extender("lst").get(), "AddItem", {Variant(item)});
+  put("lst", "ListIndex", Variant(std::int32_t{1}));
+  const HWND h = strip(RECT{140, 10, 400, 130});
+  add(ui::kImageListProgId, "images", RECT{0, 0, 1, 1});
+  callByName(get("images", "ListImages").objectPtr(), "Add",
+             {Variant::missing(), Variant("red"), picture(16, 16, kRed)});
+  putProperty(host().Extender("tabs").get(), "ImageList",
+              Variant::dispatch(host().Extender("images")));
+  addTab("a", "General", Variant(std::int32_t{1}));
+  addTab("b", "Limits");
+  addTab("c", "Units");
+  add(ui::kProgressBarProgId, "blocks", RECT{10, 140, 200, 160});
+  put("blocks", "Value", Variant(60.0f));
+  add(ui::kProgressBarProgId, "smooth", RECT{210, 140, 400, 160});
+  put("smooth", "Scrolling", Variant(std::int32_t{1}));
+  put("smooth", "Value", Variant(35.0f));
+  add(ui::kRichTextBoxProgId, "rtb", RECT{10, 170, 400, 240});
+  put("rtb", "SelBold", Variant(true));
+  put("rtb", "SelText", Variant("Bold "));
+  put("rtb", "SelBold", Variant(false));
+  put("rtb", "SelColor", Variant(std::int32_t{0x0000FF}));
+  put("rtb", "SelText", Variant("red and a long line that wraps at the width of the box"));
+  SetFocus(host().windowOf("cboList"));
+  SendMessage(host().windowOf("cboList"), CB_SHOWDROPDOWN, 1);
+  const char* dir = std::getenv("PLAT_UI_PNG_DIR");
+  testing_support::TempFolder folder;
+  const std::string base = std::string(dir ? dir : folder.path().c_str());
+  ui.renderPng(form.hWnd(), base + "/list_controls.png");
+  ui.renderPng(GetCapture(), base + "/combo_drop_down.png");
+  std::ifstream in(base + "/list_controls.png", std::ios::binary);
+  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                        std::istreambuf_iterator<char>());
+  const PictureRead png = readPng(bytes);
+  ASSERT_TRUE(png.ok());
+  // The tab's picture, the selected row's highlight, the first block of the bar.
+  const RECT first = tabRect(h, 0);
+  EXPECT_EQ(png.image.at(140 + first.left + 7, 10 + first.top + 5) & 0xFFFFFF, 0xFF0000u);
+  EXPECT_EQ(png.image.at(10 + 2 + 100, 40 + 2 + 13 + 2) & 0xFFFFFF,
+            resolveColor(ui::kSelectionColor) == RGB(0, 0, 128) ? 0x000080u : 0u);
+  EXPECT_EQ(png.image.at(10 + 2 + 3, 140 + 2 + 3) & 0xFFFFFF, 0x000080u);
+  SendMessage(host().windowOf("cboList"), CB_SHOWDROPDOWN, 0);
+}
+
+}  // namespace
