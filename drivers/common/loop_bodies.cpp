@@ -7,10 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "drivers/common/loop_texts.h"
 #include "drivers/common/method_locals.h"
 
 namespace DriverFramework::LoopBodies {
 
+using namespace LoopTexts;
 using plat::Variant;
 using VXRHartComps::ddbhT__IGNORE__;
 
@@ -22,41 +24,6 @@ constexpr std::int32_t kErrorDelay = 2, kReturningDelay = 3;
 // Refusals of the fixed-current command after which leaving the fixed current gives up: the
 // device may never let the loop go, and a run as an abort method must end.
 constexpr int kMostRefusals = 20;
-
-constexpr std::string_view kAbortingOnError =
-    "Aborting method due to last error|fr|Abandon dû à la dernière erreur|de|Abbruch Vorgang wg. "
-    "letzt. Fehler|kt|era-niyori tyuusisimasita";
-constexpr std::string_view kChooseLevel =
-    "Choose analog output level|fr|Choisir le niveau de sortie analogique|de|Wert Analogausgang "
-    "wählen|kt|anarogusyuturyoku reberuwo senntakusitekudasai";
-constexpr std::string_view kLevels =
-    "4mA;20mA;Other;End|fr|4mA;20mA;Autre;Fin|de|4mA;20mA;Anderer Wert;Ende|kt|4.b.mA;20mA;.e."
-    "sonota;syuuryou";
-constexpr std::string_view kOutput = "Output|fr|Sortie|de|Ausgang|kt|syuturyoku";
-constexpr std::string_view kFixedAt =
-    "Fld dev output is fixed at %0 mA|fr|La sortie de l'instrument est fixée à %0 mA|de|Ausgang "
-    "Feldgerät fest auf %0 mA|kt|fwi-rudodebaisuno syuturyokuwo %0 .b.mA.e.ni koteisiteimasu";
-constexpr std::string_view kReturningOutput =
-    "Returning fld dev to original output|fr|Rétablissement signal de sortie originel|de|"
-    "Feldgerät zurück zu Original Ausgang|kt|fwi-rudodebaisuwo motono syuturyokuni modosimasu";
-
-constexpr std::string_view kConnectMeter =
-    "Connect reference meter|fr|Relier indicateur de réf|de|Referenzanzeige anschl|kt|kizyunnno "
-    "sokuteikini setuzokusimasu";
-constexpr std::string_view kSetting4mA =
-    "Setting fld dev output to 4mA|fr|Réglage de la sortie de l'instrument à 4mA|de|Setzen "
-    "Ausg.Feldgerät auf 4mA|kt|fwi-rudodebaisuno syuturyokuwo 4.b.mA.e.nisimasu";
-constexpr std::string_view kSetting20mA =
-    "Setting fld dev output to 20mA|fr|Réglage de la sortie de l'instrument à 20 mA|de|Setzen "
-    "Ausg.Feldgerät auf 20mA|kt|fwi-rudodebaisuno syuturyokuwo 20.b.mA.e.nisimasu";
-constexpr std::string_view kEnterMeterValue =
-    "Enter meter value|fr|Saisir la valeur de l'indicateur|de|Wert Anzeige eing|kt|me-ta-no "
-    "suutiwo nyuuryokusitekudasai";
-constexpr std::string_view kEqualToMeter =
-    "Fld dev output %0 mA equal to reference meter?|fr|%0 mA instrument égal à référence "
-    "?|de|Ausg.Feldgerät %0 mA gleich m. Ref. Anzeige?|kt|fwi-rudodebaisuno syuturyoku %0 "
-    ".b.mA.e.to dennryuukeino hyouziha altuteimasuka?";
-constexpr std::string_view kYesNo = "Yes;No|fr|Oui;Non|de|Ja;Nein|kt|.b.Yes;No.e.";
 
 std::string loopCurrent(MethodRun& run, const Loop& loop, const BodyReference& at) {
   return referencedName(run.context(), at, Variant(std::int32_t{loop.element}));
@@ -72,23 +39,23 @@ struct TrimPoint {
 
 }  // namespace
 
-const LoopTexts kLoopTexts{.warning = kLoopWarning,
-                           .chooseLevel = kChooseLevel,
-                           .levels = kLevels,
-                           .output = kOutput,
-                           .abortingOnError = kAbortingOnError,
-                           .fixedAt = kFixedAt,
-                           .returning = kReturningOutput,
-                           .note = kLoopNote,
-                           .connectMeter = kConnectMeter,
-                           .setting4mA = kSetting4mA,
-                           .setting20mA = kSetting20mA,
-                           .enterMeterValue = kEnterMeterValue,
-                           .equalToMeter = kEqualToMeter,
-                           .yesNo = kYesNo};
+const LoopPrompts kLoopPrompts{.warning = kLoopWarning,
+                               .chooseLevel = kChooseLevel,
+                               .levels = kLevels,
+                               .output = kOutput,
+                               .abortingOnError = kAbortingOnError,
+                               .fixedAt = kFixedAt,
+                               .returning = kReturningOutput,
+                               .note = kLoopNote,
+                               .connectMeter = kConnectMeter,
+                               .setting4mA = kSetting4mA,
+                               .setting20mA = kSetting20mA,
+                               .enterMeterValue = kEnterMeterValue,
+                               .equalToMeter = kEqualToMeter,
+                               .yesNo = kYesNo};
 
 void loopTest(MethodRun& run, const Loop& loop) {
-  const LoopTexts& t = *loop.texts;
+  const LoopPrompts& t = *loop.texts;
   const LoopCurrentSites& sites = *loop.sites;
   auto status = charArray(3);
   auto disp_string1 = charArray(kTextSize);
@@ -123,7 +90,7 @@ void loopTest(MethodRun& run, const Loop& loop) {
   };
   if (loop.statusFirst) statusHandling();
   run.Acknowledge(prompt(t.warning), kNoIds);
-  lib.AddAbortMethod(kReturnToNormal);
+  lib.AddAbortMethod(AbortMethods::kReturnToNormal);
   if (!loop.statusFirst) statusHandling();
   use_abort_method = 0;
   do {
@@ -151,7 +118,7 @@ void loopTest(MethodRun& run, const Loop& loop) {
         errorExit();
       }
       if (code == 0) {
-        lib.RemoveAbortMethod(kReturnToNormal);
+        lib.RemoveAbortMethod(AbortMethods::kReturnToNormal);
         lib.AddAbortMethod(loop.leaveMethod);
         use_abort_method = 1;
       }
@@ -179,7 +146,7 @@ void loopTest(MethodRun& run, const Loop& loop) {
 // ends when its waiting message is cancelled or after the 20th refusal, then without the note:
 // the current may still be fixed.
 void leaveFixedCurrentMode(MethodRun& run, const Loop& loop) {
-  const LoopTexts& t = *loop.texts;
+  const LoopPrompts& t = *loop.texts;
   auto status = charArray(3);
   auto disp_string1 = charArray(kTextSize);
   Variant var_id = longArray(1);
@@ -217,7 +184,7 @@ void leaveFixedCurrentMode(MethodRun& run, const Loop& loop) {
 }
 
 void dacTrim(MethodRun& run, const Loop& loop) {
-  const LoopTexts& t = *loop.texts;
+  const LoopPrompts& t = *loop.texts;
   const LoopCurrentSites& sites = *loop.sites;
   std::int32_t retry = 0, slen1 = kTextSize, slen2 = kTextSize;
   auto status = charArray(3);
@@ -277,12 +244,12 @@ void dacTrim(MethodRun& run, const Loop& loop) {
   auto& lib = run.lib();
   if (loop.statusFirst) ignoreAllStatus(lib);
   run.Acknowledge(prompt(t.warning), kNoIds);
-  lib.AddAbortMethod(kReturnToNormal);
+  lib.AddAbortMethod(AbortMethods::kReturnToNormal);
   run.Acknowledge(prompt(t.connectMeter), kNoIds);
   if (!loop.statusFirst) ignoreAllStatus(lib);
   run.Acknowledge(prompt(t.setting4mA), kNoIds);
   fixCurrent(sites.trimAt4mA, 4.0f);
-  lib.RemoveAbortMethod(kReturnToNormal);
+  lib.RemoveAbortMethod(AbortMethods::kReturnToNormal);
   lib.AddAbortMethod(loop.leaveMethod);
   ids.arrayForWrite().put(0,
                           Variant(std::int32_t{run.VARID(loopCurrent(run, loop, sites.trimId))}));
@@ -293,7 +260,7 @@ void dacTrim(MethodRun& run, const Loop& loop) {
   run.ProcessAbort();
 }
 
-void returnToNormal(MethodRun& run, const LoopTexts& texts) {
+void returnToNormal(MethodRun& run, const LoopPrompts& texts) {
   auto disp_string1 = charArray(kTextSize);
   std::int32_t slen1 = kTextSize;
   const std::string note = putPrompt(run, disp_string1.get(), texts.note);

@@ -5,7 +5,7 @@
 //
 // A model with a second loop, or texts of its own, describes each loop once (Loop: its element
 // of dynamic_variables, its commands, its leave method, its sites and texts); the forms that take
-// the sites alone run loop 1 with commands 40, 45 and 46 and the texts of kLoopTexts.
+// the sites alone run loop 1 with commands 40, 45 and 46 and the texts of kLoopPrompts.
 //
 // Contract:
 // - The loop current is the variable dynamic_variables[element].ANALOG_VALUE names, resolved
@@ -30,13 +30,11 @@
 #include <string_view>
 
 #include "drivers/common/driver_frame.h"
+#include "drivers/common/method_locals.h"
 #include "drivers/common/method_run.h"
 #include "drivers/common/references.h"
 
 namespace DriverFramework::LoopBodies {
-
-inline constexpr std::string_view kReturnToNormal = "return_to_normal";
-inline constexpr std::string_view kLeaveFixedCurrentMode = "leave_fixed_current_mode";
 
 // The HART foundation's common tables, where some models' methods name the loop current.
 inline constexpr std::string_view kCommonTablesSource = "C:\\Corvane\\DD\\HCF\\common_tables.ddl";
@@ -63,21 +61,21 @@ struct LoopCurrentSites {
 };
 
 // The texts of the three bodies and of return_to_normal's note.
-struct LoopTexts {
+struct LoopPrompts {
   std::string_view warning, chooseLevel, levels, output, abortingOnError, fixedAt, returning, note,
       connectMeter, setting4mA, setting20mA, enterMeterValue, equalToMeter, yesNo;
 };
-// Their texts in English, French, German and Japanese.
-extern const LoopTexts kLoopTexts;
+// Their texts in English, French, German and Japanese (loop_texts.h).
+extern const LoopPrompts kLoopPrompts;
 
 struct Loop {
   const LoopCurrentSites* sites;
-  const LoopTexts* texts = &kLoopTexts;
+  const LoopPrompts* texts = &kLoopPrompts;
   std::int16_t element = 1;  // of dynamic_variables
   std::int16_t fixedCurrent = 40, trimZero = 45, trimGain = 46;
   std::int16_t readBack = 0;               // sent before the fixed level is shown; 0: none
   std::string_view readBackVariable = {};  // shown then, in place of the reference
-  std::string_view leaveMethod = kLeaveFixedCurrentMode;
+  std::string_view leaveMethod = AbortMethods::kLeaveFixedCurrentMode;
   bool statusFirst = false;              // the status handling before the warning
   std::string_view trimIds = "var_ids";  // the trim's id array local, and its size
   std::uint32_t trimIdCount = 2;
@@ -87,7 +85,7 @@ void dacTrim(MethodRun& run, const Loop& loop);
 void loopTest(MethodRun& run, const Loop& loop);
 void leaveFixedCurrentMode(MethodRun& run, const Loop& loop);
 // return_to_normal: the note that the loop may go back to automatic control.
-void returnToNormal(MethodRun& run, const LoopTexts& texts);
+void returnToNormal(MethodRun& run, const LoopPrompts& texts);
 
 inline void dacTrim(MethodRun& run, const LoopCurrentSites& sites) { dacTrim(run, Loop{&sites}); }
 inline void loopTest(MethodRun& run, const LoopCurrentSites& sites) { loopTest(run, Loop{&sites}); }

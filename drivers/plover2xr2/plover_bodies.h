@@ -91,7 +91,7 @@ void LeaveFixedCurrentMode2(const Context& c, _CObject* obj,
                             bool inAbort);                           // leave_fixed_current_mode2
 void ReturnToNormal(const Context& c, _CObject* obj, bool inAbort);  // return_to_normal
 // The texts of the methods that may disturb the loop current (the warning, the note).
-const DriverFramework::LoopBodies::LoopTexts& loopTexts();
+const DriverFramework::LoopBodies::LoopPrompts& loopTexts();
 
 // The probe's calibrations and tests and the exits of their device modes.
 void RtdCalibration(const Context& c, _CObject* obj, bool inAbort);     // RTD_Calibration

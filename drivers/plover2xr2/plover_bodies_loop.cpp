@@ -15,7 +15,7 @@ using namespace DriverFramework::LoopBodies;
 
 namespace {
 
-constexpr LoopTexts kTexts{
+constexpr LoopPrompts kTexts{
     .warning =
         "WARN-Loop should be removed from automatic control|fr|ATTENTION- Sortir la boucle "
         "du mode automatique|de|WARNUNG-Automat. Steuerg. sollte abgeschaltet "
@@ -135,6 +135,6 @@ void LeaveFixedCurrentMode2(const Context& c, _CObject* obj, bool inAbort) {
 void ReturnToNormal(const Context& c, _CObject* obj, bool inAbort) {
   runBody(c, obj, inAbort, [](MethodRun& run) { returnToNormal(run, kTexts); });
 }
-const LoopTexts& loopTexts() { return kTexts; }
+const LoopPrompts& loopTexts() { return kTexts; }
 
 }  // namespace Plover2xR2::Bodies
