@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "drivers/common/history_bodies.h"
 #include "drivers/common/method_locals.h"
 #include "drivers/common/method_run.h"
 #include "drivers/common/references.h"
@@ -14,8 +15,8 @@
 namespace Plover2xR2::Bodies {
 
 using namespace DriverFramework;
+using namespace DriverFramework::HistoryBodies;
 using plat::Variant;
-using VXRHartComps::ddbhT__ABORT__;
 using VXRHartComps::ddbhT__IGNORE__;
 
 namespace {
@@ -27,34 +28,22 @@ constexpr std::string_view kViewer = "CRV_History_Status_viewer";
 // The viewer's states.
 constexpr std::int32_t kReadFailed = 2, kClearFailed = 3, kReading = 36, kClearing = 37,
                        kReadDone = 129, kReadCancelled = 130, kCleared = 132, kClearCancelled = 133;
-constexpr std::int16_t kUnknownEvent = 40, kNoEvent = 42, kSeconds = 51;
+constexpr std::int16_t kUnknownEvent = 40, kNoEvent = 42;
 constexpr std::int16_t kReadStatusAndTime = 240, kReadEvent = 241, kReset = 253;
 constexpr std::int16_t kHistoryReset = 3;
 constexpr std::int32_t kYes = 1;
-// The rows the table shows, and the events the lists hold (entries 1 to 49).
-constexpr std::int32_t kRows = 10, kListSize = 50, kMostEvents = kListSize - 1;
+// The rows the table shows; the lists are the shared store (events 1 to 49).
+constexpr std::int32_t kRows = 10, kMostEvents = kStored;
 
-enum Column : std::size_t {
-  kMarker,
-  kStatus,
-  kOccurred,
-  kOccurredUnits,
-  kDuration,
-  kDurationUnits
-};
-constexpr std::array<std::string_view, 6> kArrays = {"MarkerArray",        "Status_eventArray",
-                                                     "Time_OccurredArray", "Occurred_unitsArray",
-                                                     "DurationArray",      "Duration_unitsArray"};
-
-constexpr BodyReference rowAt(Column column, std::int32_t line, std::int32_t at) {
-  return BodyReference{.array = kArrays[column], .element = {line, at, kHistorySource}};
+constexpr BodyReference rowAt(Array column, std::int32_t line, std::int32_t at) {
+  return BodyReference{.array = kArrayNames[column], .element = {line, at, kHistorySource}};
 }
 // A row's six variables in the order a loop writes them, each at its own line.
-using RowSites = std::array<BodyReference, 6>;
+using RowSites = Sites;
 constexpr RowSites clearingAt(std::int32_t firstLine, std::int32_t column) {
   RowSites sites{};
   for (std::size_t a = 0; a < sites.size(); ++a)
-    sites[a] = rowAt(static_cast<Column>(a), firstLine + static_cast<std::int32_t>(a), column);
+    sites[a] = rowAt(static_cast<Array>(a), firstLine + static_cast<std::int32_t>(a), column);
   return sites;
 }
 constexpr RowSites kReadClearing = clearingAt(648, 60), kClearClearing = clearingAt(566, 68);
@@ -68,27 +57,14 @@ std::string rowVariable(MethodRun& run, const BodyReference& at, std::int32_t k)
 }
 
 void clearRow(MethodRun& run, const RowSites& sites, std::int32_t k) {
-  auto& lib = run.lib();
-  lib.Iassign(rowVariable(run, sites[kMarker], k), 0);
-  lib.Iassign(rowVariable(run, sites[kStatus], k), kUnknownEvent);
-  lib.Fassign(rowVariable(run, sites[kOccurred], k), 0);
-  lib.Iassign(rowVariable(run, sites[kOccurredUnits], k), kSeconds);
-  lib.Fassign(rowVariable(run, sites[kDuration], k), 0);
-  lib.Iassign(rowVariable(run, sites[kDurationUnits], k), kSeconds);
+  clearEntry(run, sites, k, kUnknownEvent);
 }
-
-// The events read, entry n the n-th; entry 0 unused.
-struct EventLists {
-  std::array<std::int32_t, kListSize> status{}, occurredUnits{}, durationUnits{};
-  std::array<float, kListSize> occurred{}, duration{};
-};
 
 void readHistory(MethodRun& run) {
   auto status = charArray(3);
-  EventLists lists;
+  EventStore lists;
   auto& lib = run.lib();
-  ignoreAllStatus(lib);
-  lib.SetDeviceStatus(32, ddbhT__ABORT__);
+  readHandling(lib);
   lib.AddAbortMethod(AbortMethods::kHistoryRefreshAbort);
   lib.Iassign("EventsFound", 0);
   lib.Lassign("Status_event_local", kUnknownEvent);
