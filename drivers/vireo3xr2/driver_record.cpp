@@ -2,11 +2,10 @@
 #include "drivers/vireo3xr2/driver_record.h"
 
 #include <array>
-#include <cstdint>
 
 #include "drivers/common/family_icon.h"
 #include "drivers/vireo3xr2/content.h"
-#include "platform/win/picture.h"
+#include "drivers/vireo3xr2/device_icon.h"
 
 namespace VXRHCRV56E50202 {
 
@@ -18,18 +17,6 @@ namespace {
 constexpr DriverFramework::StandardMenus kStandardMenus = {
     "", "upload_variables", "offline_print_menu", "root_menu", "process_variables_ams_menu",
     "", "DTM_Diagnosis"};
-
-using DriverFramework::iconPixels;
-constexpr std::uint8_t kWhite = 15, kGrey = 8, kSilver = 7, kGreen = 10;
-// The device: a housing on a guided-wave probe over a green liquid.
-constexpr auto kDevicePixels = iconPixels([](std::size_t x, std::size_t y) -> std::uint8_t {
-  if (y < 10 && x >= 8 && x < 24) return kGrey;
-  if (x >= 15 && x < 17 && y < 30) return kSilver;
-  if (y >= 22) return kGreen;
-  return kWhite;
-});
-constexpr plat::PictureImage kDeviceIcon{32, 32, 4, plat::kStandardPalette, kDevicePixels};
-static_assert(plat::pictureImageFits(kDeviceIcon));
 
 }  // namespace
 
@@ -43,7 +30,7 @@ const DriverFramework::Driver kDriver{
      .standardMenus = kStandardMenus,
      .ddSource = "C:\\Corvane\\DD\\Vireo3xR2\\vireo3xr2.ddl",
      .manufacturerIcon = &DriverFramework::kFamilyIcon,
-     .deviceIcon = &kDeviceIcon},
+     .deviceIcon = &Vireo3xR2::kDeviceIcon},
     {kVariableBlock.names,
      kCommandBlock.names,
      kMenuBlock.names,

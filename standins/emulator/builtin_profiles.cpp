@@ -436,6 +436,109 @@ value CorvaneSerialNo "K1A01268"
 value local_tag "DAY TANK 3"
 )";
 
+// Model Vireo 3x 2: the Vireo 3x R2's earlier revision (device revision 1), universal revision
+// 5, on the Vireo 3x R2's tank: the level of a 6.1 m rigid single rod probe at 2.437 m (40 % of
+// the range), its volume in litres from a strapping table of four points (about 7640 l a
+// metre), no interface; each protected parameter's twin holds the parameter's value; three
+// earlier events in the history; no alarms.
+constexpr std::string_view kVireo3x2Profile = R"(# Model Vireo 3x 2
+universal 5
+manufacturer 0x56
+device_type 0x56E5
+device_id 0x0A1F37
+device_revision 1
+software_revision 2
+hardware_revision 4
+signalling 1
+preambles 5
+response_preambles 5
+device_variables 4
+distributor 0x56
+final_assembly 98412
+polling_address 0
+loop_current_mode 1
+tag "LT-102"
+descriptor "TANK 5 LEVEL"
+message "GUIDED WAVE RADAR ON TANK 5"
+date 22 5 2019
+additional_status 0 0 0 0
+driver VXRHCRV56E50101A.DDDataModel
+value primary_variable_code 0
+value secondary_variable_code 1
+value tertiary_variable_code 2
+value fourth_variable_code 3
+value MeasType 1
+value level_value 2.437
+value level_units 45
+value volume_value 18620
+value volume_units 41
+value ifclvl_value 0
+value ifcvol_value 0
+value lvl_upper_sensor_limit 6.1
+value lvl_lower_sensor_limit 0
+value lvl_minimum_span 0.15
+value vol_upper_sensor_limit 60000
+value vol_lower_sensor_limit 0
+value vol_minimum_span 1000
+value lvl_set4mA 0
+value lvl_set20mA 6.1
+value vol_set4mA 0
+value vol_set20mA 46600
+value current 10.392
+value percent_range 39.95
+value damping 1
+value transfer_function 0
+value sysfault 0
+value write_protect 0
+value private_label_distributor 86
+value sensor_serial_number 583920
+value xmtr_specific_status_0 0
+value xmtr_specific_status_1 0
+value ProbeModel 8
+value ProbeLength 6.1
+value ProbeLength2 6.1
+value ProbeMount 0
+value DielRange 1
+value LevelOffset 0
+value TrimLevel 0
+value TrimLevel2 0
+value Sensitivity 50
+value Sensitivity_test 50
+value Sensitivity2 50
+value Fid_Gain 40
+value Fid_Gain2 40
+value NegThreshAmpl 30
+value NegThreshAmpl2 30
+value PosThreshAmpl 25
+value PosThreshAmpl2 25
+value MZq3_Corr 0
+value MZq3_Corr2 0
+value TargOperMode 2
+value TargOperMode2 2
+value CompMode 0
+value CompMode2 0
+value BlockingDist 0.3
+value Trim4mA 512
+value Trim20mA 3890
+value IfcMedium 4
+value ElecTemp 31
+value MaxTemp 58
+value MinTemp -12
+value StrapTblLength 4
+value LvlPt01 0
+value VolPt01 0
+value LvlPt02 2
+value VolPt02 15280
+value LvlPt03 4
+value VolPt03 30560
+value LvlPt04 6.1
+value VolPt04 46600
+value Status_event 0
+value RunTime 2315.75
+value Runtime_units 52
+value CorvaneSSN "H1-00058392"
+)";
+
 // Model Plover 2x R2: thermal mass flow meter for gas, universal revision 5, the model Plover-A4
 // (second loop and pulse output present) on a 4-inch line. The flow of 642.3 SCFM (42.82 % of a
 // 0 to 1500 SCFM range) is the primary variable, its mass about 2947 lbs/H of air; the process
@@ -552,6 +655,7 @@ std::string_view builtinProfile(std::string_view project) {
   if (plat::equalsNoCaseAscii(project, "VXRHCRV56E40101")) return kHeronProfile;
   if (plat::equalsNoCaseAscii(project, "VXRHCRV56E10201")) return kPlover2xR2Profile;
   if (plat::equalsNoCaseAscii(project, "VXRHCRV56E20101")) return kKestrelProfile;
+  if (plat::equalsNoCaseAscii(project, "VXRHCRV56E50101A")) return kVireo3x2Profile;
   return {};
 }
 

@@ -523,6 +523,79 @@ constexpr ProcessMap kKestrel{
     .rejectionDone = 2,
 };
 
+// ---- the model Vireo 3x 2 ---------------------------------------------------------------------
+
+// Level and volume each have a range of their own, in their own units (the primary variable's is
+// the one commands 15 and 35 carry); the interface level and volume share them. The device
+// variables have no classification or status variables. The history is walked earlier by 220
+// and later again by 221, from the present status that 218 reads; a step past either end is
+// refused with 29.
+constexpr DeviceVariableMap kVireo3x2DeviceVariables[] = {
+    {.value = "level_value",
+     .units = "level_units",
+     .upperLimit = "lvl_upper_sensor_limit",
+     .lowerLimit = "lvl_lower_sensor_limit",
+     .minimumSpan = "lvl_minimum_span",
+     .rangeUnits = "level_units",
+     .upperRange = "lvl_set20mA",
+     .lowerRange = "lvl_set4mA"},
+    {.value = "volume_value",
+     .units = "volume_units",
+     .upperLimit = "vol_upper_sensor_limit",
+     .lowerLimit = "vol_lower_sensor_limit",
+     .minimumSpan = "vol_minimum_span",
+     .rangeUnits = "volume_units",
+     .upperRange = "vol_set20mA",
+     .lowerRange = "vol_set4mA"},
+    {.value = "ifclvl_value",
+     .units = "level_units",
+     .upperLimit = "lvl_upper_sensor_limit",
+     .lowerLimit = "lvl_lower_sensor_limit",
+     .minimumSpan = "lvl_minimum_span",
+     .rangeUnits = "level_units",
+     .upperRange = "lvl_set20mA",
+     .lowerRange = "lvl_set4mA"},
+    {.value = "ifcvol_value",
+     .units = "volume_units",
+     .upperLimit = "vol_upper_sensor_limit",
+     .lowerLimit = "vol_lower_sensor_limit",
+     .minimumSpan = "vol_minimum_span",
+     .rangeUnits = "volume_units",
+     .upperRange = "vol_set20mA",
+     .lowerRange = "vol_set4mA"},
+};
+// Three earlier events, newest first: a safety zone alarm, a weak signal, the start-up after
+// installation (codes of the driver's event list, times in hours).
+constexpr HistoryEvent kVireo3x2History[] = {
+    {20, 1520.5, 52, 2.25, 52},
+    {2, 980.0, 52, 0.5, 52},
+    {5, 0.0, 52, 0.01, 52},
+};
+constexpr ProcedureEntry kVireo3x2Procedures[] = {
+    {218, procedures::historyStart},
+    {220, procedures::earlierEventOrNone},
+    {221, procedures::laterEventOrNone},
+};
+constexpr ProcessMap kVireo3x2{
+    .project = "VXRHCRV56E50101A",
+    .assignments = {"primary_variable_code", "secondary_variable_code", "tertiary_variable_code",
+                    "fourth_variable_code"},
+    .deviceVariables = kVireo3x2DeviceVariables,
+    .loopCurrent = "current",
+    .percentRange = "percent_range",
+    .damping = "damping",
+    .transferFunction = "transfer_function",
+    .alarm = "sysfault",
+    .writeProtect = "write_protect",
+    .distributor = "private_label_distributor",
+    .sensorSerial = "sensor_serial_number",
+    .statusWords = {"xmtr_specific_status_0", "xmtr_specific_status_1"},
+    .procedures = kVireo3x2Procedures,
+    .earlierEvent = {"Status_event", "Time_Occurred", "Occurred_units", "Duration",
+                     "Duration_units"},
+    .history = kVireo3x2History,
+};
+
 // ---- the model Plover 2x R2 -----------------------------------------------------------------
 
 // Mass and flow each have a range of their own on the first loop (the primary variable's is the
@@ -634,7 +707,8 @@ constexpr ProcessMap kHeron{
     .history = kHeronHistory,
 };
 
-constexpr const ProcessMap* kMaps[] = {&kVireo3xR2, &kKestrelR2, &kKestrel, &kPlover2xR2, &kHeron};
+constexpr const ProcessMap* kMaps[] = {&kVireo3xR2, &kKestrelR2,  &kKestrel,
+                                       &kVireo3x2,  &kPlover2xR2, &kHeron};
 
 }  // namespace
 

@@ -1,0 +1,5 @@
+dtm_benchmark(vireo3x2_registration_bench
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/vireo3x2_registration_bench.cpp
+  LINKS VXRHCRV56E50101A_objects dtm_vireo3x2 dtm_kestrel dtm_kestrelr2 dtm_vireo3xr2 dtm_heron
+        dtm_plover2xr2 VXRHCRVH__000Vav_objects VXRHartTypes_objects LoomcastLib_objects
+        dtm_test_driver dtm_testing_doubles plat_dispatch plat_win plat_registry)

@@ -1,0 +1,71 @@
+// The driver record of the model Vireo 3x 2.
+#include "drivers/vireo3x2/vireo3x2_driver.h"
+
+#include <string>
+#include <vector>
+
+#include "drivers/common/content_blocks.h"
+#include "drivers/common/family_icon.h"
+#include "drivers/vireo3x2/vireo3x2_content.h"
+#include "drivers/vireo3xr2/device_icon.h"
+#include "platform/errors/errors.h"
+
+namespace VXRHCRV56E50101A {
+
+using namespace Vireo3x2;
+using namespace DriverFramework;
+
+namespace {
+
+// The DD menus of the standard functions 1 to 11.
+constexpr StandardMenus kStandardMenus = {
+    "", "upload_variables", "offline_print_menu", "root_menu", "DTM_DynamicParameters",
+    "", "DTM_Diagnosis"};
+
+ContentTables assemble() {
+  return assembleContent({kVariableBlock, kCommandBlock, kMenuBlock, kMethodBlock, kRelationBlock,
+                          kArrayBlock, kCollectionBlock});
+}
+
+void prepare() {
+  static const bool done = [] {
+    static const ContentTables t = assemble();
+    if (!t.findings.empty())
+      plat::raiseError(plat::rt::ObjectNotSet, "VXRHCRV56E50101A", t.findings.front());
+    kDriver.dispatch = t.dispatch();
+    return true;
+  }();
+  (void)done;
+}
+
+}  // namespace
+
+// Not const: prepare completes its dispatch tables once, before they are first used.
+DriverFramework::Driver kDriver{
+    {.project = "VXRHCRV56E50101A",
+     .manufacturer = "Corvane",
+     .deviceName = "Model Vireo 3x 2",
+     .deviceDescription = "Level (Glidepath Guided Wave Radar)",
+     .version = " 1.4.164.132",
+     .helpFile = {},
+     .standardMenus = kStandardMenus,
+     .ddSource = "C:\\Corvane\\DD\\Vireo3x2\\vireo3x2.ddl",
+     .lineShift = 0,
+     .manufacturerIcon = &kFamilyIcon,
+     .deviceIcon = &Vireo3xR2::kDeviceIcon},
+    {kVariableBlock.names,
+     kCommandBlock.names,
+     kMenuBlock.names,
+     {},
+     kMethodBlock.names,
+     kRelationBlock.items,
+     kArrayBlock.names,
+     kCollectionBlock.names},
+    {},
+    true,  // its fills read values only through the kernel
+    &prepare,
+};
+
+std::vector<std::string> tableFindings() { return assemble().findings; }
+
+}  // namespace VXRHCRV56E50101A
