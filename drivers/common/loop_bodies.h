@@ -3,10 +3,16 @@
 // send. Each model binds them under its own DD names in its method block, with the places in
 // its DD sources where the loop current is named; they run with the running driver's context.
 //
+// A model with a second loop, or texts of its own, describes each loop once (Loop: its element
+// of dynamic_variables, its commands, its leave method, its sites and texts); the forms that take
+// the sites alone run loop 1 with commands 40, 45 and 46 and the texts of kLoopPrompts.
+//
 // Contract:
-// - The loop current is the variable dynamic_variables[1].ANALOG_VALUE names, resolved anew at
-//   each of the places of LoopCurrentSites (referencedName: a failed reference reports at that
-//   place and hands the builtin "!Nothing!").
+// - The loop current is the variable dynamic_variables[element].ANALOG_VALUE names, resolved
+//   anew at each of the places of LoopCurrentSites (referencedName: a failed reference reports
+//   at that place and hands the builtin "!Nothing!").
+// - A loop with statusFirst sets its status handling before its warning; one with a read-back
+//   command sends it before showing the fixed level, which it names by readBackVariable.
 // - loopTest and dacTrim register return_to_normal first and exchange it for
 //   leave_fixed_current_mode once the device has taken a fixed current (the loop test on the first
 //   command 40 answered 0, the trim after its first command 40); they end with ProcessAbort, which
@@ -24,6 +30,7 @@
 #include <string_view>
 
 #include "drivers/common/driver_frame.h"
+#include "drivers/common/method_locals.h"
 #include "drivers/common/method_run.h"
 #include "drivers/common/references.h"
 
@@ -53,9 +60,38 @@ struct LoopCurrentSites {
   BodyReference trimAt4mA, trimId, trimAt20mA, zeroMeter, zeroLevel, gainMeter, gainLevel;
 };
 
-void dacTrim(MethodRun& run, const LoopCurrentSites& sites);
-void loopTest(MethodRun& run, const LoopCurrentSites& sites);
-void leaveFixedCurrentMode(MethodRun& run, const LoopCurrentSites& sites);
+// The texts of the three bodies and of return_to_normal's note.
+struct LoopPrompts {
+  std::string_view warning, chooseLevel, levels, output, abortingOnError, fixedAt, returning, note,
+      connectMeter, setting4mA, setting20mA, enterMeterValue, equalToMeter, yesNo;
+};
+// Their texts in English, French, German and Japanese (loop_texts.h).
+extern const LoopPrompts kLoopPrompts;
+
+struct Loop {
+  const LoopCurrentSites* sites;
+  const LoopPrompts* texts = &kLoopPrompts;
+  std::int16_t element = 1;  // of dynamic_variables
+  std::int16_t fixedCurrent = 40, trimZero = 45, trimGain = 46;
+  std::int16_t readBack = 0;               // sent before the fixed level is shown; 0: none
+  std::string_view readBackVariable = {};  // shown then, in place of the reference
+  std::string_view leaveMethod = AbortMethods::kLeaveFixedCurrentMode;
+  bool statusFirst = false;              // the status handling before the warning
+  std::string_view trimIds = "var_ids";  // the trim's id array local, and its size
+  std::uint32_t trimIdCount = 2;
+};
+
+void dacTrim(MethodRun& run, const Loop& loop);
+void loopTest(MethodRun& run, const Loop& loop);
+void leaveFixedCurrentMode(MethodRun& run, const Loop& loop);
+// return_to_normal: the note that the loop may go back to automatic control.
+void returnToNormal(MethodRun& run, const LoopPrompts& texts);
+
+inline void dacTrim(MethodRun& run, const LoopCurrentSites& sites) { dacTrim(run, Loop{&sites}); }
+inline void loopTest(MethodRun& run, const LoopCurrentSites& sites) { loopTest(run, Loop{&sites}); }
+inline void leaveFixedCurrentMode(MethodRun& run, const LoopCurrentSites& sites) {
+  leaveFixedCurrentMode(run, Loop{&sites});
+}
 
 void WarningMessage(const Context& c, VXRHartTypes::_CObject* obj, bool inAbort);
 

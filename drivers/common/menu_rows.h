@@ -6,7 +6,8 @@
 // - v, sub and run name an item of kind variable, menu and method; otherwise puts a row in the
 //   ELSE branch of its condition's IF; vars gives one row per name,
 //   each with the same qualifiers and condition; rows turns a braced list into an array that
-//   join (name_lists.h) puts together.
+//   join (name_lists.h) puts together. elementMember and member are the items a reference
+//   gives: a member of an array's element, checked at its site, or of a collection.
 // - when<Variable, Code> reads Variable anew on every test and holds while it equals Code (an
 //   empty value counts as 0, a Null one matches nothing). whenAgain is the same test as a
 //   condition of its own, for a block that tests again right after a block of the same test.
@@ -52,6 +53,39 @@ constexpr std::array<MenuItemRow, N> vars(const std::array<std::string_view, N>&
 template <std::size_t N>
 constexpr std::array<MenuItemRow, N> rows(const MenuItemRow (&list)[N]) {
   return std::to_array(list);
+}
+
+// Member of the collection that element Index of Array is (with IndexVariable, the element its
+// value selects), as a menu item: a variable, menu, edit display or method, every check of the
+// chain reported at the one site Line, Column of the model's own source.
+template <Literal Array, std::int16_t Index, Literal Member, std::int32_t Line, std::int32_t Column,
+          Literal IndexVariable = "">
+struct ElementMember {
+  static constexpr MemberStep steps[] = {{Member.view(), {Line, Column}}};
+  static constexpr Reference reference{.array = Array.view(),
+                                       .indexVariable = IndexVariable.view(),
+                                       .index = Index,
+                                       .element = {Line, Column},
+                                       .members = steps,
+                                       .target = Target::MenuItem,
+                                       .variableSite = {Line, Column},
+                                       .wrongKind = kMustBeMenuItems};
+};
+template <Literal Array, std::int16_t Index, Literal Member, std::int32_t Line, std::int32_t Column,
+          Literal IndexVariable = "">
+constexpr MenuItemRow elementMember(std::uint8_t q) {
+  return {
+      .item = {},
+      .qualifiers = q,
+      .reference = &ElementMember<Array, Index, Member, Line, Column, IndexVariable>::reference};
+}
+// Member of Collection as a menu item, without checks.
+constexpr MenuItemRow member(std::string_view collection, std::string_view ident,
+                             std::uint8_t q = 0, Condition c = nullptr) {
+  return {.item = {collection, VXRHartTypes::ddoKCollectionDef},
+          .condition = c,
+          .qualifiers = q,
+          .member = ident};
 }
 
 template <Literal Variable, std::int32_t Code>

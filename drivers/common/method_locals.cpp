@@ -1,8 +1,6 @@
 // Locals, prompts and status bytes of the method bodies.
 #include "drivers/common/method_locals.h"
 
-#include "drivers/common/loop_texts.h"
-
 namespace DriverFramework {
 
 using namespace VXRHartTypes;
@@ -40,9 +38,8 @@ std::int16_t statusByte(_CCharArray* status, std::int32_t index) {
   return static_cast<std::int16_t>(status->Char(index));
 }
 
-void leaveFixedCurrent(MethodRun& run, _CCharArray* status, _CCharArray* text,
-                       const std::function<void()>& publish) {
-  constexpr std::int16_t kFixedCurrent = 40;
+void leaveFixedCurrent(MethodRun& run, const LeavePasses& passes, _CCharArray* status,
+                       _CCharArray* text, const std::function<void()>& publish) {
   constexpr std::int32_t kReturningDelay = 3;
   // The device may never let the loop go, and a run as an abort method must end.
   constexpr int kMostRefusals = 20;
@@ -50,19 +47,19 @@ void leaveFixedCurrent(MethodRun& run, _CCharArray* status, _CCharArray* text,
   int refusals = 0;
   std::int16_t code = 0;
   do {
-    const std::string waiting = putPrompt(run, text, LoopTexts::kReturningOutput);
+    const std::string waiting = putPrompt(run, text, passes.returning);
     publish();
     const bool abortedBefore = lib.IsAbort();
     run.Delay(kReturningDelay, waiting, kNoIds);
     if (!abortedBefore && lib.IsAbort()) return;
-    run.Send(kFixedCurrent, status);
+    run.Send(passes.fixedCurrent, status);
     code = statusByte(status);
     if (code != 0) {
-      run.DisplayResponseStatus(kFixedCurrent, code);
+      run.DisplayResponseStatus(passes.fixedCurrent, code);
       if (++refusals == kMostRefusals) return;
     }
   } while (code != 0);
-  const std::string note = putPrompt(run, text, kLoopNote);
+  const std::string note = putPrompt(run, text, passes.note);
   publish();
   run.Acknowledge(note, kNoIds);
 }

@@ -13,9 +13,9 @@
 // - statusByte(status, i) is byte i of a command's status (0 the response code, 1 the
 //   communication status, 2 the device status) as an unsigned value 0 to 255; a byte the status
 //   never received is 0.
-// - leaveFixedCurrent sends command 40 (the loop current already set to 0) until the device
-//   accepts it, the waiting message "Returning fld dev to original output" for 3 s before each
-//   attempt and each refusal's response text after it, then the loop note. As an abort method
+// - leaveFixedCurrent sends the fixed-current command (the loop current already set to 0) until
+//   the device accepts it, the waiting message for 3 s before each attempt and each refusal's
+//   response text after it, then the note. As an abort method
 //   a body runs on past a cancel, so the passes also end when a waiting message is cancelled
 //   (a cancel that ends no run before it) or after the 20th refusal, then without the note: the
 //   current may still be fixed. Publish puts the body's locals into the method state before
@@ -81,9 +81,14 @@ std::string putPrompt(MethodRun& run, VXRHartTypes::_CCharArray* local, std::str
 // Byte Index of a command's status, unsigned.
 std::int16_t statusByte(VXRHartTypes::_CCharArray* status, std::int32_t index = 0);
 
-// The passes of leaving a fixed loop current through command 40: Status receives each reply's
-// status, Text carries the prompts.
-void leaveFixedCurrent(MethodRun& run, VXRHartTypes::_CCharArray* status,
+// The passes of leaving a fixed loop current: the fixed-current command, the waiting message
+// and the note at the end.
+struct LeavePasses {
+  std::int16_t fixedCurrent;
+  std::string_view returning, note;
+};
+// Status receives each reply's status, Text carries the prompts.
+void leaveFixedCurrent(MethodRun& run, const LeavePasses& passes, VXRHartTypes::_CCharArray* status,
                        VXRHartTypes::_CCharArray* text, const std::function<void()>& publish);
 
 }  // namespace DriverFramework

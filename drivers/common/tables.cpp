@@ -239,7 +239,8 @@ ComPtr<_CCollection> fillCollection(const Context& c, _CCollection* obj) {
 
 ComPtr<_CMethod> fillMethod(const Context& c, _CMethod* obj) {
   const auto& r = recordOf<MethodRecord>(c);
-  if (r.setsValidity) obj->Validity(true);
+  if (r.setsValidity || r.validWhen) obj->Validity(true);
+  if (r.validWhen) obj->Validity(r.validWhen(c));
   if (r.setsClass) {
     ComPtr<_CMethodClass> classes = obj->Class();
     ClearMethodClass(classes.get());
@@ -247,6 +248,13 @@ ComPtr<_CMethod> fillMethod(const Context& c, _CMethod* obj) {
   }
   if (r.label) obj->Label(*r.label);
   if (r.help) obj->Help(*r.help);
+  return obj;
+}
+
+ComPtr<_CMethod> conditionalMethodValidity(const Context& c, _CMethod* obj) {
+  const auto& r = recordOf<MethodRecord>(c);
+  obj->Validity(true);
+  if (r.validWhen) obj->Validity(r.validWhen(c));
   return obj;
 }
 

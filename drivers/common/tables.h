@@ -16,16 +16,17 @@
 //   same inner condition is decided once the same way (a test nested in the group's). Rows
 //   marked otherwise that follow a group, with its condition, are its ELSE branch: they stand
 //   while the group's one decision does not hold (their inner tests made only then); a row of
-//   the same condition after them opens a new group, decided anew. An item takes its
-//   qualifiers (display value, read only) as the row gives them. A
-//   collection-member item references the object the member stands for, as the kernel resolves
-//   it (GetCollection, then ReadCollectionMember). A failing kernel call ends the fill with its
-//   error; the items appended before it stay. An item given
-//   by a run-time reference (a menu item target: variable, menu, edit display or method) is
-//   added in every case; where the reference fails it keeps the undefined definition it was
-//   made with.
+//   the same condition after them opens a new group, decided anew. An item takes its qualifiers
+//   (display value, read only) as the row gives them. A collection-member item references the
+//   object the member stands for, as the kernel resolves it (GetCollection, then
+//   ReadCollectionMember). A failing kernel call ends the fill with its error; the items appended
+//   before it stay. An item given by a run-time reference (a menu item target: variable, menu, edit
+//   display or method) is added in every case; where the reference fails it keeps the undefined
+//   definition it was made with.
 // - A method takes, where its record gives them, its class (cleared first), label and help;
-//   `setsValidity` puts Validity True. An empty record leaves the method as it came.
+//   `setsValidity` puts Validity True, and a `validWhen` condition then its outcome, first of
+//   all (as the record's validity procedure computes it). An empty record leaves the method as it
+//   came.
 // - A row or entry given by a run-time reference (references.h) resolves it on every fill: a
 //   command item, array element or collection member that it fails keeps no definition (an item
 //   none, an element or member the undefined one it was made with), a unit relation keeps its
@@ -174,6 +175,7 @@ struct MethodRecord {
   std::span<const VXRHartTypes::enumDDMethodClass> classes = {};
   bool setsClass = false;  // clears the class, then sets `classes`
   bool setsValidity = false;
+  Condition validWhen = nullptr;  // Validity True, then whether it holds (read anew each time)
 };
 
 // Conditions of DD items: Variable, read through the kernel once per compared value (every read
@@ -224,6 +226,9 @@ plat::ComPtr<VXRHartTypes::_CVariable> keepVariableValidity(const Context&,
 plat::ComPtr<VXRHartTypes::_CMethod> keepMethodValidity(const Context&, VXRHartTypes::_CMethod*);
 // A validity procedure that puts Validity True.
 plat::ComPtr<VXRHartTypes::_CMethod> alwaysValidMethod(const Context&, VXRHartTypes::_CMethod*);
+// The validity procedure of a record with validWhen: Validity True, then whether it holds.
+plat::ComPtr<VXRHartTypes::_CMethod> conditionalMethodValidity(const Context&,
+                                                               VXRHartTypes::_CMethod*);
 
 // ---- bindings of records --------------------------------------------------------------------
 

@@ -38,8 +38,9 @@ using DriverFramework::VariableBlock;
 extern const VariableBlock kVariableBlock;
 // plover_commands.cpp
 extern const CommandBlock kCommandBlock;
-// plover_catalogue.cpp
+// plover_menus.cpp
 extern const MenuBlock kMenuBlock;
+// plover_methods.cpp
 extern const MethodBlock kMethodBlock;
 // plover_relations.cpp
 extern const RelationBlock kRelationBlock;

@@ -9,9 +9,8 @@
 //   and its entries shared with the Vireo 3x R2 and the Kestrel R2, resolved in their blocks,
 //   in catalogue order. Preparing raises while a shared entry resolves to nothing.
 // - Every variable has its attribute and its validity procedure, in both tables in catalogue
-//   order, and every command its procedure. The menus and methods are registered; their
-//   procedures are still to come (kPendingKinds: the consistency sweep takes their tables as
-//   partial ones).
+//   order, every command its procedure, every menu its procedure and every method its attribute,
+//   validity and body procedures.
 // - Its fills read variable values only through the kernel (fillsReadThroughKernel): the kernel
 //   keeps its filled commands, arrays and collections while the values they read hold.
 // - tableFindings answers the faults of that assembly (empty for a sound driver), for the
@@ -27,9 +26,6 @@
 namespace VXRHCRV56E10201 {
 
 extern DriverFramework::Driver kDriver;
-
-inline constexpr std::array<VXRHartTypes::enumDDObjectKind, 2> kPendingKinds = {
-    VXRHartTypes::ddoKMenuDef, VXRHartTypes::ddoKMethodDef};
 
 std::vector<std::string> tableFindings();
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "drivers/common/loop_texts.h"
 #include "drivers/common/method_run.h"
 #include "drivers/vireo3xr2/method_bodies.h"
 #include "drivers/vireo3xr2/method_body_support.h"
@@ -18,8 +19,9 @@ using VXRHartComps::ddbhT__IGNORE__;
 
 namespace {
 
-constexpr std::int16_t kResetConfigChanged = 38, kReadTrims = 163, kResetTemperatures = 205,
-                       kClearSZAlarm = 206;
+using DriverFramework::LoopTexts::kReturningOutput;
+constexpr std::int16_t kResetConfigChanged = 38, kFixedCurrent = 40, kReadTrims = 163,
+                       kResetTemperatures = 205, kClearSZAlarm = 206;
 constexpr std::int32_t kTextSize = 60;
 constexpr std::int32_t kYes = 1;
 
@@ -132,7 +134,8 @@ void leaveFixedCurrentMode(MethodRun& run) {
   auto& lib = run.lib();
   lib.SetAllRespCode(ddbhT__IGNORE__);
   lib.Fassign("pv_analog_value", 0.0f);
-  leaveFixedCurrent(run, status.get(), disp_string1.get(), publish);
+  leaveFixedCurrent(run, {kFixedCurrent, kReturningOutput, kLoopNote}, status.get(),
+                    disp_string1.get(), publish);
 }
 
 }  // namespace

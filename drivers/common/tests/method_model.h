@@ -4,10 +4,12 @@
 // sent and the messages shown, interleaved in the order they happened.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ddtypes/ddtypes.h"
@@ -36,9 +38,12 @@ inline const std::string kWarningPrompt =
     padded("WARN-Loop should be removed from automatic control");
 inline const std::string kNotePrompt = padded("NOTE-Loop may be returned to automatic control");
 
-// The model of the driver whose data model has that ProgID ("VXRHCRV56E40101.DDDataModel").
+// The model of the driver whose data model has that ProgID ("VXRHCRV56E40101.DDDataModel"); an
+// exchange of one of LoopCommands shows the loop current its request carried.
 struct MethodModel {
-  explicit MethodModel(std::string_view dataModel) {
+  explicit MethodModel(std::string_view dataModel,
+                       std::vector<std::int16_t> loopCommands = {40, 45, 46})
+      : loopCommands_(std::move(loopCommands)) {
     model->workerDB(db);
     model->gui(gui);
     model->comm(comm);
@@ -153,7 +158,7 @@ struct MethodModel {
     promptsBefore_.push_back(gui->messages().size());
     std::string exchange = sent().back();
     const std::int16_t command = comm->calls().back().command;
-    if (command == 40 || command == 45 || command == 46) {
+    if (std::find(loopCommands_.begin(), loopCommands_.end(), command) != loopCommands_.end()) {
       plat::ComPtr<VXRHartTypes::_CDataItemList> request = t->Request();
       plat::ComPtr<VXRHartTypes::_CVariable> v =
           request->Count() > 0 ? request->Item(plat::Variant(1))->Variable() : nullptr;
@@ -164,6 +169,7 @@ struct MethodModel {
     exchanges_.push_back(exchange);
   }
 
+  std::vector<std::int16_t> loopCommands_;
   std::vector<std::size_t> promptsBefore_;
   std::vector<std::string> exchanges_;
 };

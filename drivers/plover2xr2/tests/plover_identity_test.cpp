@@ -28,7 +28,8 @@ constexpr driver_framework_tests::ExpectedIdentity kPlover = {
     .ddSource = "C:\\Corvane\\DD\\Plover2xR2\\plover2xr2.ddl",
     // Manufacturer 56, device type E1, device revision 02 and DD revision 01.
     .idFields = {{{7, 2}, {9, 2}, {11, 2}, {13, 2}}},
-    .ddVersion = "2-86-225-2-1"};
+    .ddVersion = "2-86-225-2-1",
+    .exportsUploadVariables = true};
 
 TEST(PloverInformation, AnswersTheDriversIdentity) {
   driver_framework_tests::expectInformationAnswersTheIdentity(kPlover);

@@ -2,12 +2,14 @@
 // counts, the entries shared with the Vireo 3x R2, the records' references and texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "ddtypes/ddtypes.h"
 #include "drivers/common/consistency.h"
 #include "drivers/common/shared_bindings.h"
+#include "drivers/plover2xr2/plover_bodies.h"
 #include "drivers/plover2xr2/plover_content.h"
 #include "drivers/plover2xr2/plover_driver.h"
 #include "drivers/vireo3xr2/content.h"
@@ -27,18 +29,20 @@ TEST(PloverTables, TheCatalogueHoldsEachNameOnceInItsCounts) {
 }
 
 // Every name once (also case-blind), every table in catalogue order, every record's reference
-// naming a registered item of its kind, every entry shared with the Vireo resolved; the kinds
-// whose procedures are still to come are swept as partial tables.
+// naming a registered item of its kind, every entry shared with the Vireo resolved.
 TEST(PloverTables, TheSweepFindsNothing) {
   EXPECT_EQ(VXRHCRV56E10201::tableFindings(), std::vector<std::string>{});
-  EXPECT_EQ(consistencyFindings(plover(), Coverage::Complete, VXRHCRV56E10201::kPendingKinds),
-            std::vector<std::string>{});
+  EXPECT_EQ(consistencyFindings(plover(), Coverage::Complete), std::vector<std::string>{});
   const Dispatch& d = plover().dispatch;
   EXPECT_EQ(d.unitRelations.size(), 15u);
   EXPECT_EQ(d.refreshRelations.size(), 12u);
   EXPECT_EQ(d.writeAsOneRelations.size(), 60u);
   EXPECT_EQ(d.arrays.size(), 15u);
   EXPECT_EQ(d.collections.size(), 15u);
+  EXPECT_EQ(d.menus.size(), 84u);
+  EXPECT_EQ(d.methods.size(), 37u);
+  EXPECT_EQ(d.methodValidity.size(), 37u);
+  EXPECT_EQ(d.bodies.size(), 37u);
 }
 
 TEST(PloverTables, SharedEntriesBindTheVireosProcedures) {
@@ -59,6 +63,22 @@ TEST(PloverTables, SharedEntriesBindTheVireosProcedures) {
   const std::string_view names[] = {"unit_rt"};
   EXPECT_TRUE(assembleTable<_CUnit>(names, {}, missing, &findings).empty());
   EXPECT_EQ(findings.size(), 1u);
+}
+
+// Every method has its body, the shared ones the Vireo's own; every abort method a body adds is
+// a method of the catalogue.
+TEST(PloverTables, EveryMethodRunsAndEveryAbortMethodIsOne) {
+  const Driver& d = plover();
+  const auto& names = d.catalogue.methods;
+  for (std::string_view name : names) EXPECT_TRUE(findBinding(d.dispatch.bodies, name)) << name;
+  for (const auto& e : Plover2xR2::kMethodBlock.sharedBodies) {
+    const BodyBinding* ours = findBinding(d.dispatch.bodies, e.name);
+    const BodyBinding* theirs = findBinding(Vireo3xR2::kMethodBlock.bodies, e.name);
+    ASSERT_TRUE(ours && theirs) << e.name;
+    EXPECT_EQ(ours->body, theirs->body) << e.name;
+  }
+  for (std::string_view abort : Plover2xR2::AbortMethods::kAll)
+    EXPECT_NE(std::find(names.begin(), names.end(), abort), names.end()) << abort;
 }
 
 // No Russian part holds a Latin-1 rendering of code-page 1251 bytes.

@@ -1,0 +1,91 @@
+// The model served end to end: the command-line frame, through the build tree's registry, makes
+// a Plover 2x R2 instance, connects to the emulated device, uploads, downloads and prints the
+// parameter document; the download check refuses a data set of another specific model at every
+// try, and a device of a newer revision shows its message before the upload ends.
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "testing/profile_text.h"
+#include "testing/program_run.h"
+#include "testing/temp_folder.h"
+
+namespace {
+
+constexpr std::string_view kDevice = "VXRHCRV56E10201.DDDataModel";
+
+// tools/run-main on the build tree with the frame's arguments, on the Plover 2x R2.
+testing_support::ProgramRun runPlover(const testing_support::TempFolder& folder,
+                                      std::vector<std::string> frameArgs) {
+  std::vector<std::string> args{std::string(std::getenv("DTM_SOURCE_DIR")) + "/tools/run-main",
+                                std::getenv("DTM_BUILD_DIR"), "--device", std::string(kDevice)};
+  args.insert(args.end(), frameArgs.begin(), frameArgs.end());
+  return testing_support::runProgram(folder.path(), std::move(args));
+}
+
+bool holds(const std::string& text, std::string_view part) {
+  return text.find(part) != std::string::npos;
+}
+
+std::size_t occurrences(const std::string& text, std::string_view part) {
+  std::size_t n = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+TEST(PloverFrameRun, UploadsTheEmulatedDeviceAndPrintsItsParameterDocument) {
+  testing_support::TempFolder folder;
+  const testing_support::ProgramRun run = runPlover(folder, {});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(holds(run.out, "dtmframe: " + std::string(kDevice) + "\n")) << run.out;
+  EXPECT_TRUE(holds(run.out, "connect: online\n")) << run.out;
+  EXPECT_TRUE(holds(run.out, "upload: done\n")) << run.out;
+  const auto document = run.out.find("parameters document:\n<?xml");
+  ASSERT_NE(document, std::string::npos) << run.out;
+  const std::string doc = run.out.substr(document);
+  EXPECT_TRUE(holds(doc, "deviceTypeId=\"225\"")) << doc;
+  const auto password = doc.find("<fdt:DtmVariable name=\"entered_password\"");
+  ASSERT_NE(password, std::string::npos);
+  EXPECT_EQ(doc.substr(password, 400).find("********") == std::string::npos, false);
+  // The data set's model is the device's: the read's own action copied it.
+  const auto local = doc.find("<fdt:DtmVariable name=\"local_specific_model\"");
+  ASSERT_NE(local, std::string::npos);
+  EXPECT_TRUE(holds(doc.substr(local, 400), "Plover-A4")) << doc.substr(local, 400);
+  EXPECT_FALSE(holds(run.out, "Evaluation Error"));
+  EXPECT_FALSE(holds(run.err, "Evaluation Error")) << run.err;
+  EXPECT_FALSE(holds(run.out, "message:")) << "a device of the driver's revision shows nothing";
+}
+
+TEST(PloverFrameRun, TheDownloadCheckPassesTheSameModelAndRefusesAnotherAtEveryTry) {
+  testing_support::TempFolder folder;
+  const testing_support::ProgramRun same = runPlover(folder, {"upload", "download"});
+  EXPECT_EQ(same.status, 0) << same.err;
+  EXPECT_TRUE(same.out.ends_with("download: done\n")) << same.out;
+
+  const testing_support::ProgramRun other =
+      runPlover(folder, {"upload", "download", "local_specific_model=1", "download"});
+  EXPECT_EQ(other.status, 1) << other.err;
+  EXPECT_EQ(occurrences(other.err, "Download aborted, specific model number does not match"), 4u)
+      << other.err;
+  EXPECT_FALSE(holds(other.out, "download: done")) << other.out;
+}
+
+TEST(PloverFrameRun, ANewerRevisionShowsItsMessageBeforeTheUploadEnds) {
+  testing_support::TempFolder folder;
+  const std::string profile = testing_support::builtinProfileWith(
+      "VXRHCRV56E10201", "device_revision 2", "device_revision 3");
+  ASSERT_NE(profile.find("\ndevice_revision 3\n"), std::string::npos);
+  const std::string file = folder.make("revision3.txt", profile);
+  const testing_support::ProgramRun run = runPlover(folder, {"--profile", file});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto message = run.out.find(
+      "This DTM matches to devices with device rev. 2. Your device shows device rev. 3.");
+  ASSERT_NE(message, std::string::npos) << run.out;
+  const auto upload = run.out.find("upload: done\n");
+  ASSERT_NE(upload, std::string::npos) << run.out;
+  EXPECT_LT(message, upload);
+}
+
+}  // namespace
