@@ -93,6 +93,10 @@ class DataModel : public plat::Implements<DefaultInterface, VXRHartComps::IDDFil
   }
   bool FillsReadThroughKernel() override { return D.fillsReadThroughKernel; }
   std::uint64_t EvaluationErrorsReported() override { return evaluationErrorsReported(); }
+  bool EvaluationErrorTexts(std::uint64_t from, std::uint64_t to,
+                            std::vector<std::string>& texts) override {
+    return evaluationErrorTexts(from, to, texts);
+  }
   void InitVariables(IDDComponents* m, List* c, List* r) override {
     core_.init(VXRHartTypes::ddoKVariableDef, m, c, r);
   }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <deque>
 #include <string>
 
 namespace DriverFramework {
@@ -112,13 +113,24 @@ namespace {
 
 std::atomic<std::uint64_t> gEvaluationErrors{0};
 
+// The latest reports of this thread with their numbers (a fill that reported asks for them
+// right after it).
+struct HeldReport {
+  std::uint64_t number;
+  std::string text;
+};
+constexpr std::size_t kReportsHeld = 32;
+thread_local std::deque<HeldReport> tReports;
+
 void report(const Context& context, std::string_view source, std::int32_t line, std::int32_t column,
             std::string_view message) {
-  gEvaluationErrors.fetch_add(1, std::memory_order_relaxed);
+  const std::uint64_t number = gEvaluationErrors.fetch_add(1, std::memory_order_relaxed);
   char position[32];
   std::snprintf(position, sizeof position, ":%4d,%3d: ", line, column);
   std::string text(source);
   text.append(position).append(message);
+  if (tReports.size() == kReportsHeld) tReports.pop_front();
+  tReports.push_back({number, text});
   if (ComPtr<VXRHartComps::IDDDTMGUI> gui = context.model->DDGUI()) gui->EvaluationError(text);
 }
 
@@ -126,6 +138,16 @@ void report(const Context& context, std::string_view source, std::int32_t line, 
 
 std::uint64_t evaluationErrorsReported() {
   return gEvaluationErrors.load(std::memory_order_relaxed);
+}
+
+bool evaluationErrorTexts(std::uint64_t from, std::uint64_t to, std::vector<std::string>& texts) {
+  texts.clear();
+  if (to < from || to - from > tReports.size()) return false;
+  for (const HeldReport& r : tReports)
+    if (r.number >= from && r.number < to) texts.push_back(r.text);
+  if (texts.size() == to - from) return true;
+  texts.clear();
+  return false;
 }
 
 void reportEvaluationError(const Context& context, std::int32_t line, std::int32_t column,

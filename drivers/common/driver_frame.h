@@ -233,6 +233,9 @@ struct Site {
 void reportEvaluationError(const Context& context, const Site& site, std::string_view message);
 // How many evaluation errors the drivers of this process have reported so far.
 std::uint64_t evaluationErrorsReported();
+// The texts of the reports counted from `from` up to `to`, in order, when this thread made them
+// all and they are among the latest it keeps; false (texts left empty) otherwise.
+bool evaluationErrorTexts(std::uint64_t from, std::uint64_t to, std::vector<std::string>& texts);
 inline constexpr std::string_view kNothing = "reference evaluates to Nothing";
 
 // A new definition of that name and kind.

@@ -7,10 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "drivers/common/loop_texts.h"
 #include "drivers/common/method_locals.h"
 
 namespace DriverFramework::LoopBodies {
 
+using namespace LoopTexts;
 using plat::Variant;
 using VXRHartComps::ddbhT__IGNORE__;
 
@@ -24,42 +26,8 @@ constexpr std::int32_t kErrorDelay = 2, kReturningDelay = 3;
 // let the loop go, and a run as an abort method must end.
 constexpr int kMostRefusals = 20;
 
-constexpr std::string_view kAbortingOnError =
-    "Aborting method due to last error|fr|Abandon dû à la dernière erreur|de|Abbruch Vorgang wg. "
-    "letzt. Fehler|kt|era-niyori tyuusisimasita";
-constexpr std::string_view kChooseLevel =
-    "Choose analog output level|fr|Choisir le niveau de sortie analogique|de|Wert Analogausgang "
-    "wählen|kt|anarogusyuturyoku reberuwo senntakusitekudasai";
-constexpr std::string_view kLevels =
-    "4mA;20mA;Other;End|fr|4mA;20mA;Autre;Fin|de|4mA;20mA;Anderer Wert;Ende|kt|4.b.mA;20mA;.e."
-    "sonota;syuuryou";
-constexpr std::string_view kOutput = "Output|fr|Sortie|de|Ausgang|kt|syuturyoku";
-constexpr std::string_view kFixedAt =
-    "Fld dev output is fixed at %0 mA|fr|La sortie de l'instrument est fixée à %0 mA|de|Ausgang "
-    "Feldgerät fest auf %0 mA|kt|fwi-rudodebaisuno syuturyokuwo %0 .b.mA.e.ni koteisiteimasu";
-constexpr std::string_view kReturningOutput =
-    "Returning fld dev to original output|fr|Rétablissement signal de sortie originel|de|"
-    "Feldgerät zurück zu Original Ausgang|kt|fwi-rudodebaisuwo motono syuturyokuni modosimasu";
-
 constexpr std::int16_t kTrimZero = 45, kTrimGain = 46;
 constexpr std::int32_t kNo = 1;
-constexpr std::string_view kConnectMeter =
-    "Connect reference meter|fr|Relier indicateur de réf|de|Referenzanzeige anschl|kt|kizyunnno "
-    "sokuteikini setuzokusimasu";
-constexpr std::string_view kSetting4mA =
-    "Setting fld dev output to 4mA|fr|Réglage de la sortie de l'instrument à 4mA|de|Setzen "
-    "Ausg.Feldgerät auf 4mA|kt|fwi-rudodebaisuno syuturyokuwo 4.b.mA.e.nisimasu";
-constexpr std::string_view kSetting20mA =
-    "Setting fld dev output to 20mA|fr|Réglage de la sortie de l'instrument à 20 mA|de|Setzen "
-    "Ausg.Feldgerät auf 20mA|kt|fwi-rudodebaisuno syuturyokuwo 20.b.mA.e.nisimasu";
-constexpr std::string_view kEnterMeterValue =
-    "Enter meter value|fr|Saisir la valeur de l'indicateur|de|Wert Anzeige eing|kt|me-ta-no "
-    "suutiwo nyuuryokusitekudasai";
-constexpr std::string_view kEqualToMeter =
-    "Fld dev output %0 mA equal to reference meter?|fr|%0 mA instrument égal à référence "
-    "?|de|Ausg.Feldgerät %0 mA gleich m. Ref. Anzeige?|kt|fwi-rudodebaisuno syuturyoku %0 "
-    ".b.mA.e.to dennryuukeino hyouziha altuteimasuka?";
-constexpr std::string_view kYesNo = "Yes;No|fr|Oui;Non|de|Ja;Nein|kt|.b.Yes;No.e.";
 
 std::string loopCurrent(MethodRun& run, const BodyReference& at) {
   return referencedName(run.context(), at, Variant(std::int32_t{1}));
@@ -102,7 +70,7 @@ void loopTest(MethodRun& run, const LoopCurrentSites& sites) {
   };
   auto& lib = run.lib();
   run.Acknowledge(prompt(kLoopWarning), kNoIds);
-  lib.AddAbortMethod(kReturnToNormal);
+  lib.AddAbortMethod(AbortMethods::kReturnToNormal);
   lib.SetAllRespCode(ddbhT__IGNORE__);
   lib.SetDeviceStatus(255, ddbhT__IGNORE__);
   lib.SetXmtrDeviceStatus(255, ddbhT__IGNORE__);
@@ -133,8 +101,8 @@ void loopTest(MethodRun& run, const LoopCurrentSites& sites) {
         errorExit();
       }
       if (code == 0) {
-        lib.RemoveAbortMethod(kReturnToNormal);
-        lib.AddAbortMethod(kLeaveFixedCurrentMode);
+        lib.RemoveAbortMethod(AbortMethods::kReturnToNormal);
+        lib.AddAbortMethod(AbortMethods::kLeaveFixedCurrentMode);
         use_abort_method = 1;
       }
     }
@@ -249,13 +217,13 @@ void dacTrim(MethodRun& run, const LoopCurrentSites& sites) {
   };
   auto& lib = run.lib();
   run.Acknowledge(prompt(kLoopWarning), kNoIds);
-  lib.AddAbortMethod(kReturnToNormal);
+  lib.AddAbortMethod(AbortMethods::kReturnToNormal);
   run.Acknowledge(prompt(kConnectMeter), kNoIds);
   ignoreAllStatus(lib);
   run.Acknowledge(prompt(kSetting4mA), kNoIds);
   fixCurrent(sites.trimAt4mA, 4.0f);
-  lib.RemoveAbortMethod(kReturnToNormal);
-  lib.AddAbortMethod(kLeaveFixedCurrentMode);
+  lib.RemoveAbortMethod(AbortMethods::kReturnToNormal);
+  lib.AddAbortMethod(AbortMethods::kLeaveFixedCurrentMode);
   var_ids.arrayForWrite().put(0, Variant(std::int32_t{run.VARID(loopCurrent(run, sites.trimId))}));
   trim({kTrimZero, 4.0f, sites.zeroMeter, sites.zeroLevel});
   run.Acknowledge(prompt(kSetting20mA), kNoIds);

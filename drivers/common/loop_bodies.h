@@ -29,9 +29,6 @@
 
 namespace DriverFramework::LoopBodies {
 
-inline constexpr std::string_view kReturnToNormal = "return_to_normal";
-inline constexpr std::string_view kLeaveFixedCurrentMode = "leave_fixed_current_mode";
-
 // The HART foundation's common tables, where some models' methods name the loop current.
 inline constexpr std::string_view kCommonTablesSource = "C:\\Corvane\\DD\\HCF\\common_tables.ddl";
 

@@ -15,6 +15,7 @@
 //   never received is 0.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -33,6 +34,18 @@ inline constexpr std::string_view kLoopNote =
     "NOTE-Loop may be returned to automatic control|fr|NOTA- La boucle peut être remise en mode "
     "automatique|de|HINWEIS- Autom. Steuerg ev. wieder einschalten|kt|.b.NOTE - .e.ru-puwo "
     "o-tokonntoro-runi modositekudasai";
+
+// The abort methods the models' bodies register, by their DD names: the note that the loop may
+// go back to automatic control, leaving a fixed loop current, and the ends of the history's read
+// and clear.
+namespace AbortMethods {
+inline constexpr std::string_view kReturnToNormal = "return_to_normal";
+inline constexpr std::string_view kLeaveFixedCurrentMode = "leave_fixed_current_mode";
+inline constexpr std::string_view kHistoryRefreshAbort = "CRV_HISTORY_REFRESH_ABORT_METHOD";
+inline constexpr std::string_view kHistoryClearAbort = "CRV_HISTORY_CLEAR_ABORT_METHOD";
+inline constexpr std::array kAll = {kReturnToNormal, kLeaveFixedCurrentMode, kHistoryRefreshAbort,
+                                    kHistoryClearAbort};
+}  // namespace AbortMethods
 
 // The confirmation question of the resets and its options (0 No, 1 Yes).
 inline constexpr std::string_view kAreYouSure = "Are You Sure?";

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 
-#include "drivers/common/loop_bodies.h"
 #include "drivers/common/method_locals.h"
 
 namespace DriverFramework::ServiceBodies {
@@ -44,7 +43,7 @@ void reset(MethodRun& run, const ResetSpec& spec) {
                      {"result", Variant::byRef(&result)}});
   };
   auto& lib = run.lib();
-  lib.AddAbortMethod(LoopBodies::kReturnToNormal);
+  lib.AddAbortMethod(AbortMethods::kReturnToNormal);
   lib.SetDeviceStatus(255, ddbhT__IGNORE__);
   lib.SetXmtrDeviceStatus(255, ddbhT__IGNORE__);
   lib.SetAllRespCode(ddbhT__IGNORE__);

@@ -12,23 +12,15 @@
 //   driver.
 #pragma once
 
-#include <array>
-#include <string_view>
-
 #include "drivers/common/driver_frame.h"
+#include "drivers/common/method_locals.h"
 
-namespace Heron::AbortMethods {
+namespace Heron {
 
-inline constexpr std::string_view kReturnToNormal = "return_to_normal";
-inline constexpr std::string_view kLeaveFixedCurrentMode = "leave_fixed_current_mode";
-inline constexpr std::string_view kHistoryRefreshAbort = "CRV_HISTORY_REFRESH_ABORT_METHOD";
-inline constexpr std::string_view kHistoryClearAbort = "CRV_HISTORY_CLEAR_ABORT_METHOD";
+// Every name a body adds to its abort list (AbortMethods::kAll).
+namespace AbortMethods = DriverFramework::AbortMethods;
 
-// Every name a body adds to its abort list.
-inline constexpr std::array kAll = {kReturnToNormal, kLeaveFixedCurrentMode, kHistoryRefreshAbort,
-                                    kHistoryClearAbort};
-
-}  // namespace Heron::AbortMethods
+}  // namespace Heron
 
 namespace Heron::Bodies {
 

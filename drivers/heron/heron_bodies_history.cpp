@@ -6,16 +6,15 @@
 #include <string>
 #include <string_view>
 
+#include "drivers/common/history_bodies.h"
 #include "drivers/common/method_locals.h"
 #include "drivers/common/method_run.h"
-#include "drivers/common/references.h"
 #include "drivers/heron/heron_bodies.h"
 
 namespace Heron::Bodies {
 
 using namespace DriverFramework;
 using plat::Variant;
-using VXRHartComps::ddbhT__ABORT__;
 using VXRHartComps::ddbhT__IGNORE__;
 
 namespace {
@@ -24,77 +23,18 @@ constexpr std::string_view kViewer = "CRV_History_Status_viewer";
 // The viewer's states.
 constexpr std::int32_t kReadFailed = 2, kClearFailed = 3, kReading = 36, kClearing = 37,
                        kReadDone = 129, kCleared = 132, kClearCancelled = 133;
-constexpr std::int16_t kUnknownStatus = 26, kSeconds = 51, kSystemWarning = 1;
+constexpr std::int16_t kUnknownStatus = 26, kSystemWarning = 1;
 constexpr std::int16_t kReadStatusAndTime = 210, kReadEarlierEvent = 212, kReadLaterEvent = 213,
                        kReset = 198;
 constexpr std::int16_t kHistoryReset = 5;
 // The response code of 212 and 213 when there is no such event.
 constexpr std::int16_t kNoSuchEvent = 29;
 constexpr std::int32_t kYes = 1;
-constexpr std::int32_t kColdStart = 0x20;
-// The entries the arrays show, and the events the local store holds (entries 1 to 49).
-constexpr std::int32_t kShown = 19, kStore = 50, kStored = kStore - 1;
+using namespace HistoryBodies;
 
-// The six history arrays in the order of the clear loop, with the value each entry takes there.
-struct HistoryArray {
-  std::string_view name;
-  float cleared;
-  bool isFloat;
-};
-enum ArrayIndex : std::size_t {
-  kMarker,
-  kStatus,
-  kOccurred,
-  kOccurredUnits,
-  kDuration,
-  kDurationUnits
-};
-constexpr std::array<HistoryArray, 6> kArrays{{{"MarkerArray", 0, false},
-                                               {"Status_eventArray", kUnknownStatus, false},
-                                               {"Time_OccurredArray", 0, true},
-                                               {"Occurred_unitsArray", kSeconds, false},
-                                               {"DurationArray", 0, true},
-                                               {"Duration_unitsArray", kSeconds, false}}};
-
-// An entry's reference at its place in the model's DD source, one line per array, in the order
-// of kArrays.
-using Sites = std::array<BodyReference, 6>;
-constexpr Sites sixSites(std::int32_t firstLine, std::int32_t column) {
-  Sites sites{};
-  for (std::size_t a = 0; a < sites.size(); ++a)
-    sites[a] = BodyReference{.array = kArrays[a].name,
-                             .element = {firstLine + static_cast<std::int32_t>(a), column}};
-  return sites;
-}
 // The clear loops of the read and of the clear; the copy loop of the read.
 constexpr Sites kReadClearSites = sixSites(2841, 21), kClearClearSites = sixSites(2953, 25),
                 kReadCopySites = sixSites(2902, 21);
-
-void assignEntry(MethodRun& run, const BodyReference& at, std::int32_t k, float value,
-                 bool isFloat) {
-  const std::string name = referencedName(run.context(), at, Variant(k));
-  if (isFloat)
-    run.lib().Fassign(name, value);
-  else
-    run.lib().Iassign(name, static_cast<std::int16_t>(value));
-}
-
-void clearEntry(MethodRun& run, const Sites& sites, std::int32_t k) {
-  for (std::size_t a = 0; a < kArrays.size(); ++a)
-    assignEntry(run, sites[a], k, kArrays[a].cleared, kArrays[a].isFloat);
-}
-
-// Every status bit and code ignored but the device's cold start, on which a send aborts.
-void historyHandling(VXRHartComps::IDDBuiltinLib& lib) {
-  ignoreAllStatus(lib);
-  lib.SetDeviceStatus(kColdStart, ddbhT__ABORT__);
-}
-
-// The events read, entry n the n-th (the most recent first); entry 0 unused.
-struct EventStore {
-  std::array<std::int32_t, kStore> status{}, occurredUnits{}, durationUnits{};
-  std::array<float, kStore> occurred{}, duration{};
-};
 
 // The present status and run time, then the earlier events one by one until the device has
 // none or the most asked for (or the store's 49) are taken; the first 19 are shown.
@@ -102,12 +42,12 @@ void historyRead(MethodRun& run) {
   auto status = charArray(3);
   EventStore store;
   auto& lib = run.lib();
-  historyHandling(lib);
+  readHandling(lib);
   lib.AddAbortMethod(AbortMethods::kHistoryRefreshAbort);
   lib.Iassign("EventsFound", 0);
   lib.Lassign("Status_event_local", kUnknownStatus);
   for (std::int32_t k = 1; k <= kShown; ++k) {
-    clearEntry(run, kReadClearSites, k);
+    clearEntry(run, kReadClearSites, k, kUnknownStatus);
     store.status[static_cast<std::size_t>(k)] = kUnknownStatus;
   }
   const std::int32_t most = lib.IvarValue("CRV_History_MaxNumberOfEvents");
@@ -147,16 +87,7 @@ void historyRead(MethodRun& run) {
   }
   lib.Iassign("EventsFound", static_cast<std::int16_t>(count));
   lib.Vassign("Status_event_local", "Status_event");
-  for (std::int32_t k = 1; k <= kShown; ++k) {
-    const auto at = static_cast<std::size_t>(k);
-    const Sites& s = kReadCopySites;
-    assignEntry(run, s[kOccurredUnits], k, static_cast<float>(store.occurredUnits[at]), false);
-    assignEntry(run, s[kDurationUnits], k, static_cast<float>(store.durationUnits[at]), false);
-    assignEntry(run, s[kMarker], k, static_cast<float>(count - k + 1), false);
-    assignEntry(run, s[kStatus], k, static_cast<float>(store.status[at]), false);
-    assignEntry(run, s[kOccurred], k, store.occurred[at], true);
-    assignEntry(run, s[kDuration], k, store.duration[at], true);
-  }
+  copyEntries(run, kReadCopySites, store, count);
   lib.Vassign("Lastread", "RunTime");
   lib.Vassign("Lastreadunit", "Runtime_units");
   lib.Lassign("Status_event_local", current);
@@ -192,7 +123,7 @@ void historyClear(MethodRun& run) {
       lib.Iassign("EventsFound", 0);
       lib.Lassign("Status_event_local", kUnknownStatus);
       lib.Fassign("RunTime", 0.0f);
-      for (i = 1; i <= kShown; ++i) clearEntry(run, kClearClearSites, i);
+      for (i = 1; i <= kShown; ++i) clearEntry(run, kClearClearSites, i, kUnknownStatus);
       lib.Lassign(kViewer, kCleared);
     }
   } else {
@@ -248,7 +179,7 @@ void viewHistory(MethodRun& run) {
                      {"duration", Variant::byRef(&duration)}});
   };
   auto& lib = run.lib();
-  historyHandling(lib);
+  readHandling(lib);
   constexpr std::array<std::string_view, 7> kShownVariables = {
       "Status_event",   "RunTime",  "Runtime_units", "Time_Occurred",
       "Occurred_units", "Duration", "Duration_units"};

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "drivers/common/history_bodies.h"
 #include "drivers/common/method_locals.h"
 #include "drivers/common/method_run.h"
 #include "drivers/common/references.h"
@@ -15,7 +16,6 @@ namespace KestrelR2::Bodies {
 
 using namespace DriverFramework;
 using plat::Variant;
-using VXRHartComps::ddbhT__ABORT__;
 using VXRHartComps::ddbhT__IGNORE__;
 
 namespace {
@@ -24,74 +24,17 @@ constexpr std::string_view kViewer = "CRV_History_Status_viewer";
 // The viewer's states.
 constexpr std::int32_t kReadFailed = 2, kClearFailed = 3, kReading = 36, kClearing = 37,
                        kReadDone = 129, kReadCancelled = 130, kCleared = 132, kClearCancelled = 133;
-constexpr std::int16_t kUnknownEvent = 50, kNoEvent = 51, kSeconds = 51;
+constexpr std::int16_t kUnknownEvent = 50, kNoEvent = 51;
 constexpr std::int16_t kReadStatusAndTime = 249, kReadEarlierEvent = 251, kReset = 253;
 constexpr std::int16_t kHistoryReset = 5;
 constexpr std::int32_t kYes = 1;
-// The entries the arrays show, and the events the local store holds (entries 1 to 49).
-constexpr std::int32_t kShown = 19, kStore = 50, kStored = kStore - 1;
+using namespace HistoryBodies;
 
-// The six history arrays in the order of the clear loop, with the value each entry takes there.
-struct HistoryArray {
-  std::string_view name;
-  float cleared;
-  bool isFloat;
-};
-enum ArrayIndex : std::size_t {
-  kMarker,
-  kStatus,
-  kOccurred,
-  kOccurredUnits,
-  kDuration,
-  kDurationUnits
-};
-constexpr std::array<HistoryArray, 6> kArrays{{{"MarkerArray", 0, false},
-                                               {"Status_eventArray", kUnknownEvent, false},
-                                               {"Time_OccurredArray", 0, true},
-                                               {"Occurred_unitsArray", kSeconds, false},
-                                               {"DurationArray", 0, true},
-                                               {"Duration_unitsArray", kSeconds, false}}};
-
-// An entry's reference at its place in the model's DD source, one line per array.
-using Sites = std::array<BodyReference, 6>;
-constexpr Sites sixSites(std::int32_t firstLine, std::int32_t column) {
-  Sites sites{};
-  for (std::size_t a = 0; a < sites.size(); ++a)
-    sites[a] = BodyReference{.array = kArrays[a].name,
-                             .element = {firstLine + static_cast<std::int32_t>(a), column}};
-  return sites;
-}
 // The clear loops of the read, of the clear and of the clear's re-read; the copy loops of the
 // read and of the re-read.
 constexpr Sites kReadClearSites = sixSites(3412, 33), kClearClearSites = sixSites(3471, 33),
                 kRereadClearSites = sixSites(3496, 33), kReadCopySites = sixSites(3441, 33),
                 kRereadCopySites = sixSites(3525, 33);
-
-void assignEntry(MethodRun& run, const BodyReference& at, std::int32_t k, float value,
-                 bool isFloat) {
-  const std::string name = referencedName(run.context(), at, Variant(k));
-  if (isFloat)
-    run.lib().Fassign(name, value);
-  else
-    run.lib().Iassign(name, static_cast<std::int16_t>(value));
-}
-
-void clearEntry(MethodRun& run, const Sites& sites, std::int32_t k) {
-  for (std::size_t a = 0; a < kArrays.size(); ++a)
-    assignEntry(run, sites[a], k, kArrays[a].cleared, kArrays[a].isFloat);
-}
-
-// Every status bit and code ignored but the device's Cold Start, on which a send aborts.
-void historyHandling(VXRHartComps::IDDBuiltinLib& lib) {
-  ignoreAllStatus(lib);
-  lib.SetDeviceStatus(32, ddbhT__ABORT__);
-}
-
-// The local store of the events read, entry n the n-th; entry 0 unused.
-struct EventStore {
-  std::array<std::int32_t, kStore> marker{}, status{}, occurredUnits{}, durationUnits{};
-  std::array<float, kStore> occurred{}, duration{};
-};
 
 // The read from its abort method on: the present status and run time, then the earlier events
 // one by one until the device has none or the most asked for (or the store's 49) are taken.
@@ -103,7 +46,7 @@ void readHistory(MethodRun& run, const Sites& clearSites, const Sites& copySites
   lib.Iassign("EventsFound", 0);
   lib.Lassign("Status_event_local", kUnknownEvent);
   for (std::int32_t k = 1; k <= kShown; ++k) {
-    clearEntry(run, clearSites, k);
+    clearEntry(run, clearSites, k, kUnknownEvent);
     store.status[static_cast<std::size_t>(k)] = kUnknownEvent;
   }
   lib.SaveValues();
@@ -128,7 +71,6 @@ void readHistory(MethodRun& run, const Sites& clearSites, const Sites& copySites
       failed(kReadEarlierEvent, code);
     ++n;
     const auto at = static_cast<std::size_t>(n);
-    store.marker[at] = n;
     store.status[at] = lib.IvarValue("Status_event");
     store.occurred[at] = static_cast<float>(lib.FvarValue("Time_Occurred"));
     store.occurredUnits[at] = lib.IvarValue("Occurred_units");
@@ -140,17 +82,7 @@ void readHistory(MethodRun& run, const Sites& clearSites, const Sites& copySites
     done = n >= most || n >= kStored;
   }
   lib.Iassign("EventsFound", static_cast<std::int16_t>(n));
-  for (std::int32_t k = 1; k <= kShown; ++k) {
-    const auto at = static_cast<std::size_t>(k);
-    assignEntry(run, copySites[kOccurredUnits], k, static_cast<float>(store.occurredUnits[at]),
-                false);
-    assignEntry(run, copySites[kDurationUnits], k, static_cast<float>(store.durationUnits[at]),
-                false);
-    assignEntry(run, copySites[kMarker], k, static_cast<float>(n - k + 1), false);
-    assignEntry(run, copySites[kStatus], k, static_cast<float>(store.status[at]), false);
-    assignEntry(run, copySites[kOccurred], k, store.occurred[at], true);
-    assignEntry(run, copySites[kDuration], k, store.duration[at], true);
-  }
+  copyEntries(run, copySites, store, n);
   lib.SaveValues();
   lib.Vassign("Lastread", "RunTime");
   lib.Vassign("Lastreadunit", "Runtime_units");
@@ -159,7 +91,7 @@ void readHistory(MethodRun& run, const Sites& clearSites, const Sites& copySites
 }
 
 void historyRead(MethodRun& run) {
-  historyHandling(run.lib());
+  readHandling(run.lib());
   readHistory(run, kReadClearSites, kReadCopySites);
 }
 
@@ -171,7 +103,7 @@ void historyClear(MethodRun& run) {
                max_counter = 0, iloopcounter = 0, escape = 0, devstatus = 0;
   Variant var_id = longArray(7);
   auto& lib = run.lib();
-  historyHandling(lib);
+  readHandling(lib);
   lib.AddAbortMethod(AbortMethods::kHistoryClearAbort);
   lib.AddAbortMethod(AbortMethods::kReturnToNormal);
   lib.Lassign(kViewer, kClearing);
@@ -210,7 +142,7 @@ void historyClear(MethodRun& run) {
       run.DisplayResponseStatus(kReset, code);
     } else {
       lib.Iassign("EventsFound", 0);
-      for (i = 1; i <= kShown; ++i) clearEntry(run, kClearClearSites, i);
+      for (i = 1; i <= kShown; ++i) clearEntry(run, kClearClearSites, i, kUnknownEvent);
       lib.SaveValues();
       run.Send(kReadStatusAndTime, status.get());
       if (const std::int16_t code = statusByte(status.get()); code != 0) {

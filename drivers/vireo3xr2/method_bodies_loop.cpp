@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "drivers/common/loop_texts.h"
 #include "drivers/common/method_run.h"
 #include "drivers/vireo3xr2/method_bodies.h"
 #include "drivers/vireo3xr2/method_body_support.h"
@@ -17,44 +18,14 @@ using VXRHartTypes::_CCharArray;
 
 namespace {
 
+// The loop texts every model that carries these methods shares.
+using namespace DriverFramework::LoopTexts;
+
 constexpr std::int16_t kFixedCurrent = 40, kTrimZero = 45, kTrimGain = 46;
 constexpr std::string_view kLoopCurrent = "pv_analog_value";
 constexpr std::int16_t kValueTooHigh = 3, kValueTooLow = 4;
 constexpr std::int32_t kTextSize = 60;
 constexpr std::int32_t kErrorDelay = 2;
-
-constexpr std::string_view kAbortingOnError =
-    "Aborting method due to last error|fr|Abandon dû à la dernière erreur|de|Abbruch Vorgang wg. "
-    "letzt. Fehler|kt|era-niyori tyuusisimasita";
-// loop test
-constexpr std::string_view kChooseLevel =
-    "Choose analog output level|fr|Choisir le niveau de sortie analogique|de|Wert Analogausgang "
-    "wählen|kt|anarogusyuturyoku reberuwo senntakusitekudasai";
-constexpr std::string_view kLevels =
-    "4mA;20mA;Other;End|fr|4mA;20mA;Autre;Fin|de|4mA;20mA;Anderer Wert;Ende|kt|4.b.mA;20mA;.e."
-    "sonota;syuuryou";
-constexpr std::string_view kOutput = "Output|fr|Sortie|de|Ausgang|kt|syuturyoku";
-constexpr std::string_view kFixedAt =
-    "Fld dev output is fixed at %0 mA|fr|La sortie de l'instrument est fixée à %0 mA|de|Ausgang "
-    "Feldgerät fest auf %0 mA|kt|fwi-rudodebaisuno syuturyokuwo %0 .b.mA.e.ni koteisiteimasu";
-// DAC trim
-constexpr std::string_view kConnectMeter =
-    "Connect reference meter|fr|Relier indicateur de réf|de|Referenzanzeige anschl|kt|kizyunnno "
-    "sokuteikini setuzokusimasu";
-constexpr std::string_view kSetting4mA =
-    "Setting fld dev output to 4mA|fr|Réglage de la sortie de l'instrument à 4mA|de|Setzen "
-    "Ausg.Feldgerät auf 4mA|kt|fwi-rudodebaisuno syuturyokuwo 4.b.mA.e.nisimasu";
-constexpr std::string_view kEnterMeterValue =
-    "Enter meter value|fr|Saisir la valeur de l'indicateur|de|Wert Anzeige eing|kt|me-ta-no "
-    "suutiwo nyuuryokusitekudasai";
-constexpr std::string_view kEqualToMeter =
-    "Fld dev output %0 mA equal to reference meter?|fr|%0 mA instrument égal à référence "
-    "?|de|Ausg.Feldgerät %0 mA gleich m. Ref. Anzeige?|kt|fwi-rudodebaisuno syuturyoku %0 "
-    ".b.mA.e.to dennryuukeino hyouziha altuteimasuka?";
-constexpr std::string_view kYesNo = "Yes;No|fr|Oui;Non|de|Ja;Nein|kt|.b.Yes;No.e.";
-constexpr std::string_view kSetting20mA =
-    "Setting fld dev output to 20mA|fr|Réglage de la sortie de l'instrument à 20 mA|de|Setzen "
-    "Ausg.Feldgerät auf 20mA|kt|fwi-rudodebaisuno syuturyokuwo 20.b.mA.e.nisimasu";
 
 // The locals every prompt of these two bodies publishes, in their declared order; `flag` is
 // `use_abort_method` and `choice` in the loop test, `retry` in the DAC trim.

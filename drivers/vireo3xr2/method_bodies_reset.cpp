@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "drivers/common/loop_texts.h"
 #include "drivers/common/method_run.h"
 #include "drivers/vireo3xr2/method_bodies.h"
 #include "drivers/vireo3xr2/method_body_support.h"
@@ -18,6 +19,7 @@ using VXRHartComps::ddbhT__IGNORE__;
 
 namespace {
 
+using DriverFramework::LoopTexts::kReturningOutput;
 constexpr std::int16_t kResetConfigChanged = 38, kFixedCurrent = 40, kReadTrims = 163,
                        kResetTemperatures = 205, kClearSZAlarm = 206;
 constexpr std::int32_t kTextSize = 60;
@@ -26,9 +28,6 @@ constexpr std::int32_t kYes = 1;
 using DriverFramework::kAreYouSure;
 using DriverFramework::kLoopNote;
 using DriverFramework::kNoYes;
-constexpr std::string_view kReturningOutput =
-    "Returning fld dev to original output|fr|Rétablissement signal de sortie originel|de|"
-    "Feldgerät zurück zu Original Ausgang|kt|fwi-rudodebaisuwo motono syuturyokuni modosimasu";
 
 constexpr std::string_view kClearFlagQuestion =
     "|en|Clear Configuration Changed Flag?|de|Löschen des Konfigurationsmerkers?";

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "interfaces/hartcomps/enums.h"
 #include "interfaces/hartcomps/fwd.h"
@@ -32,11 +33,17 @@ using VXRHartTypes::_CWriteAsOne;
 // give the same object again for the same values read. The kernel then keeps a filled command
 // and hands out a copy of it while every variable its fill read is available with the value
 // read, instead of filling it anew. EvaluationErrorsReported counts the evaluation errors the
-// data model has reported to the GUI manager so far (a fill that reported one is not kept).
+// data model has reported to the GUI manager so far; EvaluationErrorTexts gives the texts of
+// the reports counted from From up to To (two answers of EvaluationErrorsReported), in the
+// order they were reported, when the calling thread made them all and they are still held
+// (the latest few are): a fill that reported only at its own level is kept with them, and
+// they are reported again wherever the kept object stands in for a fill.
 struct IDDFillPromise : plat::Unknown {
   PLAT_INTERFACE(plat::Unknown, "{6B0E4C2A-93D1-4F57-A8E2-5C1D7F3B9A64}");
   virtual bool FillsReadThroughKernel() = 0;
   virtual std::uint64_t EvaluationErrorsReported() = 0;
+  virtual bool EvaluationErrorTexts(std::uint64_t From, std::uint64_t To,
+                                    std::vector<std::string>& Texts) = 0;
 };
 
 struct IDDDataModel : plat::Unknown {

@@ -21,6 +21,7 @@ struct ButtonState : ui_detail::ControlState {
   bool mouseDown = false;  // a left press inside, not yet released
   bool spaceDown = false;
   ui::ButtonPictures pictures;
+  bool groupBorder = true;  // a group box's edge and caption shown
 };
 
 ButtonState* buttonState(HWND h) {
@@ -193,13 +194,18 @@ void paintCheck(HWND h, Canvas& c, const ButtonState& s, const RECT& all, bool r
 }
 
 void paintGroup(HWND h, Canvas& c, const ButtonState& s, const RECT& all) {
+  if (!s.groupBorder) return;
   const int line = currentTextMetric().lineHeight(s.font);
   const int y = ui::frameEdgeTop(line);
   const RECT frame{all.left, all.top + y, all.right, all.bottom};
-  c.frameRect(RECT{frame.left, frame.top, frame.right - 1, frame.bottom - 1},
-              resolveColor(ui::kShadowColor));
-  c.frameRect(RECT{frame.left + 1, frame.top + 1, frame.right, frame.bottom},
-              resolveColor(ui::kHighlightColor));
+  if (ui_detail::styleOf(h) & BS_FLAT) {
+    c.frameRect(frame, GetSysColor(COLOR_WINDOWFRAME));
+  } else {
+    c.frameRect(RECT{frame.left, frame.top, frame.right - 1, frame.bottom - 1},
+                resolveColor(ui::kShadowColor));
+    c.frameRect(RECT{frame.left + 1, frame.top + 1, frame.right, frame.bottom},
+                resolveColor(ui::kHighlightColor));
+  }
   const std::string caption = GetWindowText(h);
   if (caption.empty()) return;
   const TextSize size = captionSize(caption, s.font);
@@ -335,6 +341,13 @@ void setButtonPictures(HWND button, ButtonPictures pictures) {
     s->pictures = std::move(pictures);
     InvalidateRect(button, nullptr);
   }
+}
+
+void setGroupBoxBorder(HWND box, bool shown) {
+  ButtonState* s = buttonState(box);
+  if (!s || s->groupBorder == shown) return;
+  s->groupBorder = shown;
+  InvalidateRect(box, nullptr);
 }
 
 ATOM registerButtonClass() {

@@ -26,7 +26,8 @@
 //   check box's or option button's 13 x 13 box vertically centred, the caption 4 pixels to its
 //   right; a grayed check box shows its mark in grey on the face colour. A group box's etched
 //   edge runs through the middle of its caption's line, interrupted by the caption 8 pixels
-//   from the left.
+//   from the left; with BS_FLAT the edge is one line in the window-frame colour; a group box
+//   whose border is off (setGroupBoxBorder) draws neither edge nor caption.
 // - BS_BITMAP (the graphical style): the face is the button's background colour and shows its
 //   picture centred above the caption (the caption at the bottom): the down picture while
 //   pressed or checked, the disabled one while disabled, when given; pixels of the mask colour
@@ -52,5 +53,7 @@ struct ButtonPictures {
   std::optional<COLORREF> maskColor;
 };
 PLAT_API void setButtonPictures(HWND button, ButtonPictures pictures);
+// Whether a group box draws its edge and caption (on when made).
+PLAT_API void setGroupBoxBorder(HWND box, bool shown);
 
 }  // namespace plat::ui

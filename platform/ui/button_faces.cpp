@@ -75,6 +75,9 @@ class ButtonFace : public IntrinsicControl {
   void readProperties(ControlPropertyBag& bag) override {
     const std::int32_t style = bag.readLong("Style", 0);
     if (style < 0 || style > 1) invalidValue("Style");
+    const std::int32_t border = bag.readLong("BorderStyle", 1);
+    const std::int32_t appearance = bag.readLong("Appearance", 1);
+    if (kind_ == Kind::Frame && !validBorder(border, appearance)) invalidValue("Frame");
     std::int32_t value = 0;
     if (kind_ == Kind::Check) {
       value = bag.readLong("Value", 0);
@@ -95,6 +98,11 @@ class ButtonFace : public IntrinsicControl {
     maskColor_ = bag.readColor("MaskColor", 0xC0C0C0);
     useMaskColor_ = bag.readBoolean("UseMaskColor", false);
     applyPictures();
+    if (kind_ == Kind::Frame) {
+      borderStyle_ = border;
+      appearance_ = appearance;
+      applyBorder();
+    }
     SetWindowText(hwnd_, bag.readString("Caption", ""));
     SendMessage(hwnd_, BM_SETCHECK, static_cast<WPARAM>(value));
   }
@@ -114,6 +122,18 @@ class ButtonFace : public IntrinsicControl {
     bag.WriteProperty("MaskColor", Variant(static_cast<std::int32_t>(maskColor_)),
                       Variant(std::int32_t{0xC0C0C0}));
     bag.WriteProperty("UseMaskColor", Variant(useMaskColor_), Variant(false));
+    if (kind_ == Kind::Frame) writeBorder(bag);
+  }
+  // A frame's BorderStyle (0: neither edge nor caption) and Appearance (0: a flat edge).
+  void applyBorder() override {
+    if (kind_ != Kind::Frame) return;
+    const auto style = static_cast<DWORD>(GetWindowLongPtr(hwnd_, GWL_STYLE));
+    const DWORD flat = appearance_ == 0 ? (style | BS_FLAT) : (style & ~BS_FLAT);
+    if (flat != style) {
+      SetWindowLongPtr(hwnd_, GWL_STYLE, flat);
+      InvalidateRect(hwnd_, nullptr);
+    }
+    ui::setGroupBoxBorder(hwnd_, borderStyle_ == 1);
   }
 
   // The pictures go to the window as pixels.
@@ -160,6 +180,7 @@ class FrameFace final : public ButtonFace, public IControlContainer {
 
  private:
   ScaleSpace scale_;
+  const DispatchTable& table() const override;
 };
 
 struct ButtonMembers {
@@ -224,29 +245,39 @@ struct ButtonMembers {
   }
 };
 
+constexpr std::uint16_t kGet = DISPATCH_PROPERTYGET, kGetPut = kGet | DISPATCH_PROPERTYPUT;
+
+const DispatchMember kButtonMembers[] = {
+    {"Caption", -518, kGetPut, 0, 0, &ButtonMembers::caption},
+    {"Value", 0, kGetPut, 0, 0, &ButtonMembers::value},
+    {"Style", 1, kGet, 0, 0, &ButtonMembers::style},
+    {"Refresh", -550, DISPATCH_METHOD, 0, 0, &ButtonMembers::refresh},
+    {"Picture", 2, kGetPut | DISPATCH_PROPERTYPUTREF, 0, 0,
+     [](void* p, std::uint16_t k, DispatchArgs& a) { return ButtonMembers::picture(p, k, a, 0); }},
+    {"DownPicture", 3, kGetPut | DISPATCH_PROPERTYPUTREF, 0, 0,
+     [](void* p, std::uint16_t k, DispatchArgs& a) { return ButtonMembers::picture(p, k, a, 1); }},
+    {"DisabledPicture", 4, kGetPut | DISPATCH_PROPERTYPUTREF, 0, 0,
+     [](void* p, std::uint16_t k, DispatchArgs& a) { return ButtonMembers::picture(p, k, a, 2); }},
+    {"MaskColor", 5, kGetPut, 0, 0, &ButtonMembers::maskColor},
+    {"UseMaskColor", 6, kGetPut, 0, 0, &ButtonMembers::useMaskColor},
+};
+
 const DispatchTable& ButtonFace::table() const {
-  constexpr std::uint16_t get = DISPATCH_PROPERTYGET, getPut = get | DISPATCH_PROPERTYPUT;
-  static const DispatchMember own[] = {
-      {"Caption", -518, getPut, 0, 0, &ButtonMembers::caption},
-      {"Value", 0, getPut, 0, 0, &ButtonMembers::value},
-      {"Style", 1, get, 0, 0, &ButtonMembers::style},
-      {"Refresh", -550, DISPATCH_METHOD, 0, 0, &ButtonMembers::refresh},
-      {"Picture", 2, getPut | DISPATCH_PROPERTYPUTREF, 0, 0,
-       [](void* p, std::uint16_t k, DispatchArgs& a) {
-         return ButtonMembers::picture(p, k, a, 0);
-       }},
-      {"DownPicture", 3, getPut | DISPATCH_PROPERTYPUTREF, 0, 0,
-       [](void* p, std::uint16_t k, DispatchArgs& a) {
-         return ButtonMembers::picture(p, k, a, 1);
-       }},
-      {"DisabledPicture", 4, getPut | DISPATCH_PROPERTYPUTREF, 0, 0,
-       [](void* p, std::uint16_t k, DispatchArgs& a) {
-         return ButtonMembers::picture(p, k, a, 2);
-       }},
-      {"MaskColor", 5, getPut, 0, 0, &ButtonMembers::maskColor},
-      {"UseMaskColor", 6, getPut, 0, 0, &ButtonMembers::useMaskColor},
-  };
-  static const DispatchTable t(withCommonMembers(own));
+  static const DispatchTable t(withCommonMembers(kButtonMembers));
+  return t;
+}
+
+const DispatchTable& FrameFace::table() const {
+  static const DispatchTable t([] {
+    std::vector<DispatchMember> own(std::begin(kButtonMembers), std::end(kButtonMembers));
+    own.push_back({"BorderStyle", 7, kGetPut, 0, 0, [](void* p, std::uint16_t k, DispatchArgs& a) {
+                     return borderProperty(p, k, a, false);
+                   }});
+    own.push_back({"Appearance", 8, kGetPut, 0, 0, [](void* p, std::uint16_t k, DispatchArgs& a) {
+                     return borderProperty(p, k, a, true);
+                   }});
+    return withCommonMembers(own);
+  }());
   return t;
 }
 

@@ -37,6 +37,8 @@ struct ComboState : ui_detail::ControlState {
   bool settingText = false;
   bool ready = false;  // past WM_CREATE: the edit field may be made
   bool makingEdit = false;
+  int requested = -1;  // the height the window was given
+  int applied = -1;    // the height it has
   ComboState() { foreColor = ui::kWindowTextColor; }
 };
 
@@ -95,12 +97,16 @@ void sync(HWND h, ComboState& s) {
   RECT c;
   GetClientRect(h, &c);
   const int field = fieldHeight(s);
-  if (comboType(h) != CBS_SIMPLE && !s.sizing) {
+  if (!s.sizing) {
+    // The height follows the font, whatever was set; a simple combo keeps the one given.
     RECT w;
     GetWindowRectInParent(h, &w);
-    if (w.height() != field) {  // the height follows the font, whatever was set
+    if (w.height() != s.applied) s.requested = w.height();
+    const int want = comboType(h) == CBS_SIMPLE ? s.requested : field;
+    s.applied = want;
+    if (w.height() != want) {
       s.sizing = true;
-      MoveWindow(h, w.left, w.top, w.width(), field);
+      MoveWindow(h, w.left, w.top, w.width(), want);
       s.sizing = false;
       GetClientRect(h, &c);
     }

@@ -58,7 +58,7 @@ inline constexpr UINT EN_SETFOCUS = 0x0100, EN_KILLFOCUS = 0x0200, EN_CHANGE = 0
 inline constexpr DWORD BS_PUSHBUTTON = 0x0, BS_DEFPUSHBUTTON = 0x1, BS_CHECKBOX = 0x2,
                        BS_AUTOCHECKBOX = 0x3, BS_RADIOBUTTON = 0x4, BS_3STATE = 0x5,
                        BS_AUTO3STATE = 0x6, BS_GROUPBOX = 0x7, BS_AUTORADIOBUTTON = 0x9,
-                       BS_TYPEMASK = 0xF, BS_BITMAP = 0x80, BS_PUSHLIKE = 0x1000;
+                       BS_TYPEMASK = 0xF, BS_BITMAP = 0x80, BS_PUSHLIKE = 0x1000, BS_FLAT = 0x8000;
 inline constexpr UINT BM_GETCHECK = 0x00F0, BM_SETCHECK = 0x00F1, BM_GETSTATE = 0x00F2,
                       BM_SETSTATE = 0x00F3, BM_SETSTYLE = 0x00F4;  // BM_CLICK: input_router.h
 inline constexpr WPARAM BST_UNCHECKED = 0, BST_CHECKED = 1, BST_INDETERMINATE = 2, BST_PUSHED = 4,

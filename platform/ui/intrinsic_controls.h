@@ -18,7 +18,9 @@
 //   font until it is given one): kept in its saved properties as "Font" (written when it is not
 //   the ambient font), assigned by reference (the controls given one object share it, and a
 //   change of the object shows on each), another value than a font object raises 380.
-//   FontName, FontSize and FontBold read the font and change the object.
+//   FontName, FontSize and FontBold read the font and change the object. Saved properties
+//   without a "Font" (a design table's) may give FontName, FontSize, FontBold, FontItalic and
+//   FontUnderline over the ambient font (an empty name or a size out of range: 380).
 // - Text box ("PlatUi.TextBox", the edit class): Text, SelStart, SelLength, SelText, MaxLength,
 //   Locked, PasswordChar, MultiLine (fixed when the window is made), ScrollBars (fixed so too:
 //   1 horizontal, 2 vertical, 3 both; a multi-line box's own bars, a horizontal one ending the
@@ -45,8 +47,10 @@
 // - Option button ("PlatUi.OptionButton"): Caption, Value (True clears the other option buttons
 //   of its container), Style; Click when it becomes True. The arrows move among the option
 //   buttons of one container.
-// - Frame ("PlatUi.Frame", a group box): Caption; a container of controls (placed in twips of
-//   its client area); disabling it stops the input to its controls, whose Enabled stays.
+// - Frame ("PlatUi.Frame", a group box): Caption; BorderStyle (0: neither edge nor caption, 1)
+//   and Appearance (0: a flat edge, 1: etched), which move none of its controls; a container
+//   of controls (placed in twips of its client area); disabling it stops the input to its
+//   controls, whose Enabled stays.
 // - Label ("PlatUi.Label", windowless: its container paints it and never gives it the focus):
 //   Caption (CR LF breaks lines; it wraps at the label's width unless AutoSize without
 //   WordWrap), Alignment (0 left, 1 right, 2 centre), BackStyle (0 transparent: the

@@ -75,7 +75,7 @@ void IntrinsicControl::InitProperties() {
 
 void IntrinsicControl::ReadProperties(ControlPropertyBag& bag) {
   // The Font first, so that what the properties lay out uses it; put back when they fail.
-  ComPtr<IFontObject> font = bag.readFont("Font", ambientFont());
+  ComPtr<IFontObject> font = readFontProperties(bag);
   const ComPtr<IFontObject> before = fontObject_;
   const FontSpec beforeSpec = font_;
   setFontObject(std::move(font));
@@ -94,6 +94,21 @@ void IntrinsicControl::ReadProperties(ControlPropertyBag& bag) {
 void IntrinsicControl::WriteProperties(ControlPropertyBag& bag) {
   bag.writeFont("Font", fontObject(), ambientFont());
   writeProperties(bag);
+}
+
+ComPtr<IFontObject> IntrinsicControl::readFontProperties(ControlPropertyBag& bag) const {
+  if (!bag.ReadProperty("Font", Variant::missing()).isMissing())
+    return bag.readFont("Font", ambientFont());
+  // A design table gives the font by its parts, over the ambient font.
+  FontSpec f = ambientFont();
+  f.name = bag.readString("FontName", f.name);
+  f.sizePoints = bag.readDouble("FontSize", f.sizePoints);
+  if (const bool bold = bag.readBoolean("FontBold", f.bold()); bold != f.bold())
+    f.weight = bold ? 700 : 400;
+  f.italic = bag.readBoolean("FontItalic", f.italic);
+  f.underline = bag.readBoolean("FontUnderline", f.underline);
+  if (f.name.empty() || !(f.sizePoints > 0 && f.sizePoints <= 2160)) invalidValue("Font");
+  return makeFont(f);
 }
 
 FontSpec IntrinsicControl::ambientFont() const {

@@ -115,8 +115,9 @@ class IntrinsicControl : public Implements<IHostedControl, IControlEvents, IDisp
   virtual void writeProperties(ControlPropertyBag& bag) = 0;
 
   // BorderStyle (0 none, 1 fixed single) and Appearance (0 flat, 1 3-D) of a control with a
-  // border (a text box, a picture box): the window's border follows them.
-  void applyBorder();
+  // border (a text box, a picture box): the window's border follows them (a frame draws its
+  // own edge instead).
+  virtual void applyBorder();
   virtual void bordersChanged() {}
   static bool validBorder(std::int32_t borderStyle, std::int32_t appearance) {
     return borderStyle >= 0 && borderStyle <= 1 && appearance >= 0 && appearance <= 1;
@@ -135,6 +136,9 @@ class IntrinsicControl : public Implements<IHostedControl, IControlEvents, IDisp
   void made();
   void FontChanged(std::string_view property) override;
   FontSpec ambientFont() const;
+  // The saved "Font", or else the font of the design properties FontName, FontSize, FontBold,
+  // FontItalic and FontUnderline over the ambient one.
+  ComPtr<IFontObject> readFontProperties(ControlPropertyBag& bag) const;
   FontSpec font_;
   ComPtr<IFontObject> fontObject_;
   COLORREF foreColor_;

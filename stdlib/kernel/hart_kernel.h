@@ -33,10 +33,13 @@
 //   (IDDFillPromise) has its filled commands, arrays and collections kept: while every variable
 //   a fill read (through ReadVariable, with the fills nested in it) is available with the value
 //   it read, the kept object is copied instead of filled anew, whatever the worker database
-//   says of its last evaluation. A fill that failed, reported an evaluation error, met a cyclic
-//   command or read an unavailable variable is not kept; InitializeDB, DataModel and
-//   DetectConditionalObjects drop what is kept, and so does a refill that gives another result.
-//   A search uses a kept command as it is and hands out copies only.
+//   says of its last evaluation. A fill that failed, met a cyclic command or read an unavailable
+//   variable is not kept, nor one that reported an evaluation error, except a command fill whose
+//   errors were all reported at its own level (no kernel call of the fill open): it is kept with
+//   their texts, and GetCommand reports them again in its frame wherever the kept command stands
+//   in for a fill. InitializeDB, DataModel and DetectConditionalObjects drop what is kept, and so
+//   does a refill that gives another result. A search uses a kept command that reports nothing
+//   as it is and hands out copies only; one that reports is taken through GetSafeCommand.
 // - Within one outermost call of the members that exchange or run relations (reads, writes,
 //   command execution and its asynchronous end, relations), a device read that failed is not
 //   sent again: the variables it left unavailable or in error are not read again until that
@@ -253,6 +256,11 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
     std::vector<FillRead> reads;
     std::int32_t readCount = 0;  // how far the fill advanced the read counter
     bool complete = true;
+    // The evaluation errors the fill reported at its own level (no kernel call open inside it),
+    // to be reported again where the kept object stands in for a fill; whether one was reported
+    // inside a kernel call the fill made (such a fill is not kept).
+    std::vector<std::string> reports;
+    bool nestedReports = false;
   };
   // Records one fill (the kernel's readings go to the innermost recording); on its end the
   // reads go to the recording around it, and one that ends by an error is incomplete.
@@ -266,6 +274,9 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
     void file();
     bool complete() const { return reads_.complete; }
     void incomplete() { reads_.complete = false; }
+    bool nestedReports() const { return reads_.nestedReports; }
+    // The evaluation errors the fill reported at its own level, filed with what it read.
+    void reported(std::vector<std::string> texts) { reads_.reports = std::move(texts); }
 
    private:
     CHARTKernel& kernel_;
@@ -286,8 +297,9 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   void noteStoredFill(const FillReads* reads);
   // The command as its last complete fill left it, when every variable that fill read still
   // holds the value it read and is available; null otherwise. reads: what that fill read.
+  // reporting: a fill kept with evaluation errors to report again counts.
   ComPtr<VXRHartTypes::_CCommand> keptCommand(const Parts& p, const std::string& name,
-                                              const FillReads** reads);
+                                              const FillReads** reads, bool reporting);
   // The same for an array or a collection.
   ComPtr<plat::Unknown> keptGroup(const Parts& p, const std::string& name, const FillReads** reads);
   // The stored object's last change level as a ReadObject would answer it, without the copy
@@ -295,7 +307,12 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   std::int32_t storedLastChange(const Parts& p, _CDefinition* definition);
   // What the kept fill of the name read, when every variable it read holds the value it read,
   // available; null otherwise.
-  const FillReads* readsHolding(const Parts& p, const std::string& name);
+  const FillReads* readsHolding(const Parts& p, const std::string& name, bool reporting = true);
+  // A kernel frame opens: true, with the evaluation errors counted so far, while a fill is
+  // recorded. It closes: errors counted meanwhile were reported inside a kernel call of the
+  // fills recorded.
+  bool reportsCounted(std::uint64_t& reports);
+  void frameClosed(std::uint64_t reportsBefore);
   // Forgets every fill kept.
   void forgetFills();
   // The command is one the kernel keeps (never to be changed: a copy is).

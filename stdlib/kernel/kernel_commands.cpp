@@ -115,11 +115,14 @@ ComPtr<_CCommand> CHARTKernel::getCommand(_CDefinition* Definition, bool refill)
   const std::int32_t lastChange = stored->LastChangeLevel();
   // The fill kept stands in for a new one while what it read holds.
   const FillReads* keptRead = nullptr;
-  if (ComPtr<_CCommand> kept = refill ? nullptr : keptCommand(p, name, &keptRead)) {
+  if (ComPtr<_CCommand> kept = refill ? nullptr : keptCommand(p, name, &keptRead, true)) {
     Restore<ComPtr<_CDefinition>> computing(objectBeingComputed_, Definition);
     const std::int32_t reads = readCounter_;
     c->SetFromObject(kept.get());
+    const std::vector<std::string> reports = keptRead->reports;
     replayFill(*keptRead);
+    // What the fill reported, reported again where it would have been: in this frame.
+    for (const std::string& text : reports) p.gui->EvaluationError(text);
     recordIfStatic(p, reads, c->MakeObject().get());
     c->InRecursion(false);
     original->InRecursion(false);
@@ -154,9 +157,16 @@ ComPtr<_CCommand> CHARTKernel::getCommand(_CDefinition* Definition, bool refill)
         if (isDefinitionItem(i) && info->IsInSet(i->Definition().get())) i->Info(true);
       });
     }
-    // Kept where the data models filled the stored command itself, reporting nothing.
-    if (keepsFills() && c.get() == original.get() &&
-        fillPromise_->EvaluationErrorsReported() == errors && recording.complete()) {
+    // Kept where the data models filled the stored command itself, reporting nothing or only
+    // at the fill's own level (kept with the texts to report again).
+    std::vector<std::string> reports;
+    auto reportsKept = [&] {
+      const std::uint64_t now = fillPromise_->EvaluationErrorsReported();
+      return now == errors || (!recording.nestedReports() &&
+                               fillPromise_->EvaluationErrorTexts(errors, now, reports));
+    };
+    if (keepsFills() && c.get() == original.get() && recording.complete() && reportsKept()) {
+      recording.reported(std::move(reports));
       recording.file();
       keptCommands_[name] = c->GetCopy();
     } else {
@@ -205,8 +215,9 @@ ComPtr<_CCommand> CHARTKernel::searchCommand(const Parts& p, _CDefinition* Defin
   if (auto found = searchFills_.find(name); found != searchFills_.end()) return found->second;
   // A kept command serves the search as it is: the search reads it, a result carries a copy,
   // and a search that would change it takes a copy first (isKept).
+  // One kept with errors to report goes through GetCommand, which reports them in its frame.
   const FillReads* keptRead = nullptr;
-  if (ComPtr<_CCommand> kept = keptCommand(p, name, &keptRead)) {
+  if (ComPtr<_CCommand> kept = keptCommand(p, name, &keptRead, false)) {
     replayFill(*keptRead);
     searchFills_.emplace(name, kept);
     return kept;

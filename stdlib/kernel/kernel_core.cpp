@@ -27,6 +27,11 @@ KernelTrace::KernelTrace(const CHARTKernel::Parts& p, std::string_view entry)
   level_ = static_cast<std::int16_t>(tracer_->TraceInfoLevel());
   if (auto passes = plat::query<ITraceTextsPassedOn>(tracer_))
     linesTraced_ = passes->PassesTextsOn();
+  if (p.kernel && p.kernel->reportsCounted(reportsBefore_)) recordingKernel_ = p.kernel;
+}
+
+KernelTrace::~KernelTrace() {
+  if (recordingKernel_) recordingKernel_->frameClosed(reportsBefore_);
 }
 
 void KernelTrace::text(std::string_view label, std::string_view value) {
@@ -125,7 +130,21 @@ CHARTKernel::Parts CHARTKernel::parts() {
   p.model = required(componentModel_.get());
   p.db = p.model->DDWorkerDB();
   p.gui = p.model->DDGUI();
+  p.kernel = this;
   return p;
+}
+
+bool CHARTKernel::reportsCounted(std::uint64_t& reports) {
+  if (recordings_.empty() || !fillPromise_) return false;
+  reports = fillPromise_->EvaluationErrorsReported();
+  return true;
+}
+
+void CHARTKernel::frameClosed(std::uint64_t reportsBefore) {
+  // The recordings open now are the ones open when the frame opened (fills nest in frames).
+  if (recordings_.empty() || !fillPromise_) return;
+  if (fillPromise_->EvaluationErrorsReported() == reportsBefore) return;
+  for (FillReads* r : recordings_) r->nestedReports = true;
 }
 
 void CHARTKernel::advanceReadCounter() {

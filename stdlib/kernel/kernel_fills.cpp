@@ -50,17 +50,21 @@ void CHARTKernel::noteStoredFill(const std::string& name) {
 void CHARTKernel::noteStoredFill(const FillReads* reads) {
   if (recordings_.empty()) return;
   FillReads& running = *recordings_.back();
-  if (!reads || !reads->complete) {
+  // A fill that reported errors reports them inside the call that stands in for it: the fill
+  // around it has no errors of its own level only.
+  if (!reads || !reads->complete || !reads->reports.empty()) {
     running.complete = false;
     return;
   }
   mergeReads(running, reads->reads);
 }
 
-const CHARTKernel::FillReads* CHARTKernel::readsHolding(const Parts& p, const std::string& name) {
+const CHARTKernel::FillReads* CHARTKernel::readsHolding(const Parts& p, const std::string& name,
+                                                        bool reporting) {
   auto found = fillReads_.find(name);
   if (found == fillReads_.end() || !found->second.complete) return nullptr;
   const FillReads& reads = found->second;
+  if (!reporting && !reads.reports.empty()) return nullptr;
   // A fill that read nothing holds (most do): the database is not asked.
   if (reads.reads.empty()) return &reads;
   // The worker database's own reading spares the copy of each variable ReadObject makes.
@@ -90,11 +94,11 @@ std::int32_t CHARTKernel::storedLastChange(const Parts& p, _CDefinition* definit
 }
 
 ComPtr<_CCommand> CHARTKernel::keptCommand(const Parts& p, const std::string& name,
-                                           const FillReads** reads) {
+                                           const FillReads** reads, bool reporting) {
   if (!keepsFills()) return nullptr;
   auto kept = keptCommands_.find(name);
   if (kept == keptCommands_.end()) return nullptr;
-  *reads = readsHolding(p, name);
+  *reads = readsHolding(p, name, reporting);
   return *reads ? kept->second : nullptr;
 }
 

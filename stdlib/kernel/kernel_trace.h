@@ -21,11 +21,15 @@ struct CHARTKernel::Parts {
   plat::ComPtr<VXRHartComps::IDDComponents> model;
   plat::ComPtr<VXRHartComps::IDDWorkerDB> db;
   plat::ComPtr<VXRHartComps::IDDDTMGUI> gui;
+  CHARTKernel* kernel = nullptr;  // told of the frames that open while a fill is recorded
 };
 
 class KernelTrace {
  public:
   KernelTrace(const CHARTKernel::Parts& p, std::string_view entry);
+  ~KernelTrace();
+  KernelTrace(const KernelTrace&) = delete;
+  KernelTrace& operator=(const KernelTrace&) = delete;
   // The common opening of a member with one definition: "> Def: " and the database line.
   KernelTrace(const CHARTKernel::Parts& p, std::string_view entry,
               VXRHartTypes::_CDefinition* definition)
@@ -70,6 +74,10 @@ class KernelTrace {
 
  private:
   plat::ComPtr<VXRHartComps::IDDDebugTracer> tracer_;
+  // The kernel whose fill recording this frame opened within, and the evaluation errors counted
+  // when it opened (null: opened outside a fill).
+  CHARTKernel* recordingKernel_ = nullptr;
+  std::uint64_t reportsBefore_ = 0;
   std::string_view entry_;
   std::int16_t level_ = 1;
   bool linesTraced_ = true;

@@ -12,6 +12,7 @@
 #include "drivers/vireo3xr2/item_chains.h"
 #include "drivers/vireo3xr2/tests/vireo_fixture.h"
 #include "drivers/vireo3xr2/tests/vireo_kernel_model.h"
+#include "testing/doubles/recording_tracer.h"
 
 namespace {
 
@@ -383,5 +384,77 @@ TEST(VireoKeptCommandsOnTheKernel, ReadSearchesFollowTheSlotsOfTheCommandKeptNow
     hold(fresh, codes);
     nine(kept);
     EXPECT_EQ(readers(kept), readers(fresh));
+  }
+}
+
+namespace {
+
+// Notes each evaluation error with the call stack open when it reaches the GUI manager.
+class StackAtEachReport final : public plat::Implements<VXRHartComps::IDDErrorHandler> {
+ public:
+  explicit StackAtEachReport(const testing_support::RecordingTracer* tracer) : tracer_(tracer) {}
+  VXRHartComps::enumHandlerResult ObjectError(_CObject*, std::int32_t) override {
+    return VXRHartComps::ddhrStandard;
+  }
+  VXRHartComps::enumHandlerResult ResponseCodeError(std::span<const std::uint8_t>,
+                                                    _CTransactionDef*) override {
+    return VXRHartComps::ddhrStandard;
+  }
+  VXRHartComps::enumHandlerResult EvaluationError(std::string_view text) override {
+    std::string report(text);
+    for (const std::string& step : tracer_->stack()) report.append(" | ").append(step);
+    reports.push_back(report);
+    return VXRHartComps::ddhrStandard;
+  }
+  std::vector<std::string> reports;
+
+ private:
+  const testing_support::RecordingTracer* tracer_;  // the GUI manager's, which outlives this
+};
+
+}  // namespace
+
+// A command whose fill reports evaluation errors only at its own level (command slots whose
+// references reach nothing) is kept with them: each time the kept command stands in for a fill
+// after a write, the same errors reach the GUI manager at the same call stack as on a new
+// kernel, which fills it; the driver fills it once.
+TEST(VireoKeptCommandsOnTheKernel, ReportTheErrorsOfTheirFillAgainAtTheSameStack) {
+  auto reportsOf = [](vireo_tests::VireoKernelModel& k, std::string_view command) {
+    auto handler = plat::makeObject<StackAtEachReport>(k.gui->recordingTracer());
+    k.gui->ErrorHandler(handler.get());
+    k.kernel->GetCommand(k.def(command, ddoKCommandDef).get());
+    k.gui->ErrorHandler(nullptr);
+    return handler->reports;
+  };
+  // The commands that report on a new kernel with the codes held.
+  std::vector<std::string_view> reporting;
+  for (std::string_view command : VXRHCRV56E50202::kDriver.catalogue.commands) {
+    vireo_tests::VireoKernelModel fresh;
+    fresh.holdCodes();
+    if (!reportsOf(fresh, command).empty()) reporting.push_back(command);
+  }
+  ASSERT_FALSE(reporting.empty());
+  vireo_tests::VireoKernelModel kept;
+  kept.holdCodes();
+  for (int step = 0; step < 3; ++step) {
+    kept.db->WriteValue(kept.def("primary_variable_code").get(), plat::Variant(std::int32_t{0}));
+    for (std::string_view command : reporting) {
+      SCOPED_TRACE(std::string(command) + " step " + std::to_string(step));
+      vireo_tests::VireoKernelModel fresh;
+      fresh.holdCodes();
+      fresh.db->WriteValue(fresh.def("primary_variable_code").get(),
+                           plat::Variant(std::int32_t{0}));
+      const std::vector<std::string> expected = reportsOf(fresh, command);
+      const std::vector<std::string> got = reportsOf(kept, command);
+      EXPECT_EQ(got, expected);
+      EXPECT_EQ(
+          kept.kernel->GetCommand(kept.def(command, ddoKCommandDef).get())->ToString(2).toText(),
+          fresh.kernel->GetCommand(fresh.def(command, ddoKCommandDef).get())->ToString(2).toText());
+    }
+  }
+  for (std::string_view command : reporting) {
+    const std::string fill = "ComputeCmdAttrs " + std::string(command);
+    const auto calls = kept.host.last()->callsStartingWith(fill);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), fill), 1) << command;
   }
 }

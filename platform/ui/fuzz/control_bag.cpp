@@ -23,7 +23,8 @@ namespace {
 constexpr std::string_view kProgIds[] = {
     ui::kTextBoxProgId,       ui::kHScrollBarProgId,  ui::kVScrollBarProgId,   ui::kTimerProgId,
     ui::kCommandButtonProgId, ui::kCheckBoxProgId,    ui::kOptionButtonProgId, ui::kFrameProgId,
-    ui::kLabelProgId,         ui::kComboBoxProgId,    ui::kListBoxProgId,      ui::kTabStripProgId,
+    ui::kLabelProgId,         ui::kPictureBoxProgId,  ui::kImageProgId,        ui::kLineProgId,
+    ui::kShapeProgId,         ui::kComboBoxProgId,    ui::kListBoxProgId,      ui::kTabStripProgId,
     ui::kImageListProgId,     ui::kProgressBarProgId, ui::kRichTextBoxProgId,
 };
 

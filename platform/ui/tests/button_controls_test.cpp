@@ -193,6 +193,46 @@ TEST_F(ButtonControlsTest, ButtonsPaintTheirLayoutConstants) {
       group, [](const DrawOp& op) { return op.kind == OpKind::FrameRect && op.rect.top == 6; }));
 }
 
+TEST_F(ButtonControlsTest, AFramesBorderStyleAndAppearanceDrawItsEdge) {
+  const HWND frame = add(ui::kFrameProgId, "fra", RECT{10, 60, 150, 150});
+  put("fra", "Caption", Variant("Range"));
+  add(ui::kCheckBoxProgId, "chkInside", RECT{8, 20, 100, 37}, "fra");
+  RECT clientBefore;
+  GetClientRect(frame, &clientBefore);
+  const auto edges = [&] {
+    std::vector<COLORREF> colours;
+    for (const DrawOp& op : ui.displayList(frame)->ops())
+      if (op.kind == OpKind::FrameRect) colours.push_back(op.color);
+    return colours;
+  };
+  const auto hasCaption = [&] {
+    return hasOp(ui.displayList(frame), [](const DrawOp& op) { return op.kind == OpKind::Text; });
+  };
+  EXPECT_EQ(edges(), (std::vector<COLORREF>{resolveColor(ui::kShadowColor),
+                                            resolveColor(ui::kHighlightColor)}))
+      << "etched";
+  put("fra", "Appearance", Variant(std::int32_t{0}));
+  EXPECT_EQ(edges(), (std::vector<COLORREF>{GetSysColor(COLOR_WINDOWFRAME)})) << "flat";
+  EXPECT_TRUE(hasCaption());
+  put("fra", "BorderStyle", Variant(std::int32_t{0}));
+  EXPECT_TRUE(edges().empty());
+  EXPECT_FALSE(hasCaption());
+  RECT clientAfter;
+  GetClientRect(frame, &clientAfter);
+  EXPECT_EQ(clientAfter, clientBefore) << "its controls stay where they are";
+  EXPECT_EQ(errorOf([&] { put("fra", "BorderStyle", Variant(std::int32_t{2})); }), 380);
+  EXPECT_EQ(get("fra", "BorderStyle").toI4(), 0);
+  // Kept in its saved properties.
+  auto saved = makePropertyBag();
+  ControlPropertyBag out(saved.get());
+  host().Item("fra")->WriteProperties(out);
+  AddOptions options;
+  options.saved = saved.get();
+  host().Add(ui::kFrameProgId, "fraCopy", options);
+  EXPECT_EQ(get("fraCopy", "BorderStyle").toI4(), 0);
+  EXPECT_EQ(get("fraCopy", "Appearance").toI4(), 0);
+}
+
 }  // namespace
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include "platform/draw/font_object.h"
 #include "platform/draw/text_metric.h"
+#include "platform/ui/designed_form.h"
 #include "platform/ui/edit_core.h"
 #include "platform/ui/form.h"
 #include "platform/ui/scroll_bar.h"
@@ -365,6 +366,35 @@ TEST_F(IntrinsicControlsTest, AControlsFontIsAnObjectInItsSavedPropertiesAndShar
   EXPECT_EQ(errorOf([&] { put("txtPlain", "FontSize", Variant(0.0)); }), 380);
   EXPECT_EQ(errorOf([&] { put("txtPlain", "Font", Variant(std::int32_t{5})); }), 380);
   EXPECT_EQ(get("txtPlain", "FontName").toText(), "Arial");
+}
+
+constexpr DesignProperty kCommentProps[] = {{"MultiLine", true},
+                                            {"MaxLength", std::int32_t{300}},
+                                            {"FontName", "Lucida Console"},
+                                            {"FontSize", 9.75}};
+constexpr DesignProperty kHeadingProps[] = {
+    {"Caption", "Notes"}, {"AutoSize", true}, {"FontBold", true}, {"FontItalic", true}};
+constexpr DesignedControl kNotesDesign[] = {
+    {"tbComments", ui::kTextBoxProgId, {}, 240, 240, 10095, 2055, kCommentProps},
+    {"lblHeading", ui::kLabelProgId, {}, 240, 0, 1500, 240, kHeadingProps},
+};
+constexpr DesignProperty kTinyFontProps[] = {{"FontSize", 0.0}};
+constexpr DesignedControl kTinyFontDesign[] = {
+    {"lblTiny", ui::kLabelProgId, {}, 0, 0, 300, 300, kTinyFontProps},
+};
+
+TEST_F(IntrinsicControlsTest, ADesignTableGivesAControlsFontByItsParts) {
+  loadDesignedControls(host(), kNotesDesign);
+  EXPECT_EQ(get("tbComments", "FontName").toText(), "Lucida Console");
+  EXPECT_EQ(get("tbComments", "FontSize").toR8(), 9.75);
+  EXPECT_FALSE(get("tbComments", "FontBold").toBool());
+  const ComPtr<IFontObject> heading = query<IFontObject>(get("lblHeading", "Font").objectPtr());
+  ASSERT_TRUE(heading);
+  EXPECT_TRUE(heading->Bold());
+  EXPECT_TRUE(heading->Italic());
+  EXPECT_EQ(heading->Name(), host().ambient().Font.name) << "the rest is the ambient font";
+  EXPECT_EQ(get("lblHeading", "Width").toR8(), 5 * 7 * 15) << "laid out bold as it was added";
+  EXPECT_EQ(errorOf([&] { loadDesignedControls(host(), kTinyFontDesign); }), 380);
 }
 
 TEST_F(IntrinsicControlsTest, LabelRaisesClickAndMouseEventsButTakesNoFocus) {

@@ -7,6 +7,7 @@
 #include "platform/com/persistence.h"
 #include "platform/ui/common_controls.h"
 #include "platform/ui/intrinsic_controls.h"
+#include "platform/ui/scale.h"
 #include "platform/ui/tests/intrinsic_fixture.h"
 #include "testing/error_of.h"
 
@@ -126,6 +127,39 @@ TEST_F(ListControlsTest, DropDownListOfManyItemsShowsEightRowsAndScrolls) {
   EXPECT_EQ(GetScrollPos(list, SB_VERT), 12);
   ui.key(VK_RETURN);
   EXPECT_EQ(listIndex("cbo"), 19);
+}
+
+TEST_F(ListControlsTest, DropDownListOpensAboveWithoutRoomBelowAndTheWheelScrollsIt) {
+  form.Top(static_cast<std::int32_t>((screenMetrics().heightPixels - 60) * kTwipsPerPixel));
+  const HWND cbo = addSaved(ui::kComboBoxProgId, "cbo", RECT{10, 10, 130, 31},
+                            {{"Style", Variant(std::int32_t{2})}});
+  for (int i = 0; i < 20; ++i)
+    callByName(host().Extender("cbo").get(), "AddItem", {Variant("Item " + std::to_string(i))});
+  SetFocus(cbo);
+  ui.key(VK_F4);
+  RECT combo, drop;
+  GetWindowRect(cbo, &combo);
+  GetWindowRect(openList(), &drop);
+  EXPECT_EQ(drop.bottom, combo.top);
+  ui.wheel(-WHEEL_DELTA, cbo);
+  EXPECT_EQ(GetScrollPos(openList(), SB_VERT), 3);
+  ui.key(VK_ESCAPE);
+  EXPECT_EQ(listIndex("cbo"), -1);
+}
+
+TEST_F(ListControlsTest, SimpleComboShowsItsListBelowTheField) {
+  const HWND cbo = addSaved(ui::kComboBoxProgId, "cbo", RECT{10, 10, 130, 110},
+                            {{"Style", Variant(std::int32_t{1})}});
+  addItems("cbo", {"one", "two", "three"});
+  int& clicks = count("cbo", "Click");
+  RECT r;
+  GetWindowRect(cbo, &r);
+  EXPECT_EQ(r.height(), 100);  // a simple combo keeps its height
+  ui.click(cbo, vbLeftButton, 20, 21 + 13 + 5);
+  EXPECT_EQ(get("cbo", "Text").toText(), "two");
+  EXPECT_EQ(clicks, 1);
+  SendMessage(cbo, CB_SHOWDROPDOWN, 1);  // nothing to drop down
+  EXPECT_EQ(SendMessage(cbo, CB_GETDROPPEDSTATE), 0);
 }
 
 TEST_F(ListControlsTest, LockedComboRefusesTheUserButNotCode) {
