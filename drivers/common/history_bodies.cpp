@@ -12,6 +12,11 @@ using plat::Variant;
 namespace {
 
 constexpr std::int32_t kColdStart = 0x20;
+constexpr std::string_view kViewer = "CRV_History_Status_viewer";
+// The viewer's states of a clear.
+constexpr std::int32_t kClearFailed = 3, kClearing = 37, kCleared = 132, kClearCancelled = 133;
+constexpr std::int16_t kHistoryReset = 5;
+constexpr std::int32_t kYes = 1;
 
 void assignEntry(MethodRun& run, const BodyReference& at, std::int32_t k, float value,
                  bool isFloat) {
@@ -52,6 +57,43 @@ void copyEntries(MethodRun& run, const Sites& sites, const EventStore& store, st
     assignEntry(run, sites[kOccurred], k, store.occurred[at], true);
     assignEntry(run, sites[kDuration], k, store.duration[at], true);
   }
+}
+
+void clearHistory(MethodRun& run, std::int16_t resetCommand, std::int16_t unknownStatus,
+                  const Sites& sites) {
+  auto status = charArray(3);
+  auto disp_string1 = charArray(60);
+  std::int32_t slen1 = 60, result = 0, i = 0;
+  auto& lib = run.lib();
+  lib.AddAbortMethod(AbortMethods::kHistoryClearAbort);
+  lib.AddAbortMethod(AbortMethods::kReturnToNormal);
+  lib.Lassign(kViewer, kClearing);
+  lib.SetDeviceStatus(255, VXRHartComps::ddbhT__IGNORE__);
+  lib.SetXmtrDeviceStatus(255, VXRHartComps::ddbhT__IGNORE__);
+  lib.SetAllRespCode(VXRHartComps::ddbhT__IGNORE__);
+  run.methodState({{"status", local(status.get())},
+                   {"disp_string1", local(disp_string1.get())},
+                   {"slen1", Variant::byRef(&slen1)},
+                   {"result", Variant::byRef(&result)},
+                   {"i", Variant::byRef(&i)}});
+  result = run.SelectFromList(kAreYouSure, kNoIds, kNoYes);
+  if (result == kYes) {
+    lib.AssignInt("reset_type", kHistoryReset);
+    run.Send(resetCommand, status.get());
+    if (const std::int16_t code = statusByte(status.get()); code != 0) {
+      lib.Lassign(kViewer, kClearFailed);
+      run.DisplayResponseStatus(resetCommand, code);
+    } else {
+      lib.Iassign("EventsFound", 0);
+      lib.Lassign("Status_event_local", unknownStatus);
+      lib.Fassign("RunTime", 0.0f);
+      for (i = 1; i <= kShown; ++i) clearEntry(run, sites, i, unknownStatus);
+      lib.Lassign(kViewer, kCleared);
+    }
+  } else {
+    lib.Lassign(kViewer, kClearCancelled);
+  }
+  lib.SaveValues();
 }
 
 void readHandling(VXRHartComps::IDDBuiltinLib& lib) {

@@ -13,6 +13,11 @@
 //   past the events read takes the store's own values (status as the read set it, the rest 0).
 // - takeEvent puts the event the last command 251 brought (Status_event, Time_Occurred,
 //   Occurred_units, Duration, Duration_units) into the store's entry N.
+// - clearHistory asks "Are You Sure?" (the clear's and return_to_normal's abort methods
+//   registered, every status bit and response code ignored); confirmed, it sends the model's
+//   reset command with reset type 5 and, accepted, empties every entry at the clear loop's
+//   sites, the viewer at 132; refused, the response text and the viewer at 3; declined, the
+//   viewer at 133. It saves the values in every case.
 // - readHandling ignores every device-status bit and response code, the transmitter's too, but
 //   the cold start, on which a send aborts.
 #pragma once
@@ -56,6 +61,9 @@ struct EventStore {
 void clearEntry(MethodRun& run, const Sites& sites, std::int32_t k, std::int16_t unknownStatus);
 void takeEvent(VXRHartComps::IDDBuiltinLib& lib, EventStore& store, std::int32_t n);
 void copyEntries(MethodRun& run, const Sites& sites, const EventStore& store, std::int32_t count);
+// The clear of the history in the device and of the shown entries.
+void clearHistory(MethodRun& run, std::int16_t resetCommand, std::int16_t unknownStatus,
+                  const Sites& sites);
 void readHandling(VXRHartComps::IDDBuiltinLib& lib);
 
 }  // namespace DriverFramework::HistoryBodies

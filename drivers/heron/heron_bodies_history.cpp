@@ -21,15 +21,12 @@ namespace {
 
 constexpr std::string_view kViewer = "CRV_History_Status_viewer";
 // The viewer's states.
-constexpr std::int32_t kReadFailed = 2, kClearFailed = 3, kReading = 36, kClearing = 37,
-                       kReadDone = 129, kCleared = 132, kClearCancelled = 133;
+constexpr std::int32_t kReadFailed = 2, kReading = 36, kReadDone = 129;
 constexpr std::int16_t kUnknownStatus = 26, kSystemWarning = 1;
 constexpr std::int16_t kReadStatusAndTime = 210, kReadEarlierEvent = 212, kReadLaterEvent = 213,
                        kReset = 198;
-constexpr std::int16_t kHistoryReset = 5;
 // The response code of 212 and 213 when there is no such event.
 constexpr std::int16_t kNoSuchEvent = 29;
-constexpr std::int32_t kYes = 1;
 using namespace HistoryBodies;
 
 // The clear loops of the read and of the clear; the copy loop of the read.
@@ -91,41 +88,7 @@ void historyRead(MethodRun& run) {
 }
 
 // Confirmed, clears the history in the device (198 with reset type 5) and the shown entries.
-void historyClear(MethodRun& run) {
-  auto status = charArray(3);
-  auto disp_string1 = charArray(60);
-  std::int32_t slen1 = 60, result = 0, i = 0;
-  auto& lib = run.lib();
-  lib.AddAbortMethod(AbortMethods::kHistoryClearAbort);
-  lib.AddAbortMethod(AbortMethods::kReturnToNormal);
-  lib.Lassign(kViewer, kClearing);
-  lib.SetDeviceStatus(255, ddbhT__IGNORE__);
-  lib.SetXmtrDeviceStatus(255, ddbhT__IGNORE__);
-  lib.SetAllRespCode(ddbhT__IGNORE__);
-  run.methodState({{"status", local(status.get())},
-                   {"disp_string1", local(disp_string1.get())},
-                   {"slen1", Variant::byRef(&slen1)},
-                   {"result", Variant::byRef(&result)},
-                   {"i", Variant::byRef(&i)}});
-  result = run.SelectFromList(kAreYouSure, kNoIds, kNoYes);
-  if (result == kYes) {
-    lib.AssignInt("reset_type", kHistoryReset);
-    run.Send(kReset, status.get());
-    if (const std::int16_t code = statusByte(status.get()); code != 0) {
-      lib.Lassign(kViewer, kClearFailed);
-      run.DisplayResponseStatus(kReset, code);
-    } else {
-      lib.Iassign("EventsFound", 0);
-      lib.Lassign("Status_event_local", kUnknownStatus);
-      lib.Fassign("RunTime", 0.0f);
-      for (i = 1; i <= kShown; ++i) clearEntry(run, kClearClearSites, i, kUnknownStatus);
-      lib.Lassign(kViewer, kCleared);
-    }
-  } else {
-    lib.Lassign(kViewer, kClearCancelled);
-  }
-  lib.SaveValues();
-}
+void historyClear(MethodRun& run) { clearHistory(run, kReset, kUnknownStatus, kClearClearSites); }
 
 void historyRefreshAbort(MethodRun& run) {
   run.lib().Lassign(kViewer, kReadFailed);

@@ -23,14 +23,11 @@ namespace {
 
 constexpr std::string_view kViewer = "CRV_History_Status_viewer";
 // The viewer's states.
-constexpr std::int32_t kReadFailed = 2, kClearFailed = 3, kReading = 36, kClearing = 37,
-                       kReadDone = 129, kCleared = 132, kClearCancelled = 133;
+constexpr std::int32_t kReadFailed = 2, kReading = 36, kReadDone = 129;
 constexpr std::int16_t kNoEvent = 50, kSystemCode = 1;
 constexpr std::int16_t kReadStatusAndTime = 249, kReadEarlierEvent = 251, kReadLaterEvent = 252,
                        kReset = 253;
 constexpr std::int16_t kNoFurtherEvent = 29;
-constexpr std::int16_t kHistoryReset = 5;
-constexpr std::int32_t kYes = 1;
 
 // A row's reference per array at its place in the history's DD source, by array.
 constexpr Sites sitesOnLines(const std::array<std::int32_t, 6>& lines, std::int32_t column) {
@@ -103,41 +100,7 @@ void historyRead(MethodRun& run) {
 }
 
 // Confirmed, clears the history in the device (253 with reset type 5) and empties the table.
-void historyClear(MethodRun& run) {
-  auto status = charArray(3);
-  auto disp_string1 = charArray(60);
-  std::int32_t slen1 = 60, result = 0, i = 0;
-  auto& lib = run.lib();
-  lib.AddAbortMethod(AbortMethods::kHistoryClearAbort);
-  lib.AddAbortMethod(AbortMethods::kReturnToNormal);
-  lib.Lassign(kViewer, kClearing);
-  lib.SetDeviceStatus(255, ddbhT__IGNORE__);
-  lib.SetXmtrDeviceStatus(255, ddbhT__IGNORE__);
-  lib.SetAllRespCode(ddbhT__IGNORE__);
-  run.methodState({{"status", local(status.get())},
-                   {"disp_string1", local(disp_string1.get())},
-                   {"slen1", Variant::byRef(&slen1)},
-                   {"result", Variant::byRef(&result)},
-                   {"i", Variant::byRef(&i)}});
-  result = run.SelectFromList(kAreYouSure, kNoIds, kNoYes);
-  if (result == kYes) {
-    lib.AssignInt("reset_type", kHistoryReset);
-    run.Send(kReset, status.get());
-    if (const std::int16_t code = statusByte(status.get()); code != 0) {
-      lib.Lassign(kViewer, kClearFailed);
-      run.DisplayResponseStatus(kReset, code);
-    } else {
-      lib.Iassign("EventsFound", 0);
-      lib.Lassign("Status_event_local", kNoEvent);
-      lib.Fassign("RunTime", 0.0f);
-      for (i = 1; i <= kShown; ++i) clearEntry(run, kClearSites, i, kNoEvent);
-      lib.Lassign(kViewer, kCleared);
-    }
-  } else {
-    lib.Lassign(kViewer, kClearCancelled);
-  }
-  lib.SaveValues();
-}
+void historyClear(MethodRun& run) { clearHistory(run, kReset, kNoEvent, kClearSites); }
 
 // The browser's prompts: a time in seconds shows as a whole number, in hours with one decimal.
 constexpr std::string_view kNoEvents = "No events in Status History.";

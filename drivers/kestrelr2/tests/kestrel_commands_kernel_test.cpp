@@ -11,7 +11,7 @@
 
 #include "ddtypes/ddtypes.h"
 #include "drivers/common/tests/commands_on_kernel.h"
-#include "drivers/kestrelr2/tests/kestrel_upload_list.h"
+#include "testing/kestrel_upload_list.h"
 #include "testing/test_driver/test_driver.h"
 
 namespace {

@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "ddtypes/ddtypes.h"
-#include "drivers/kestrelr2/tests/kestrel_upload_list.h"
 #include "interfaces/hartcomps/gui.h"
 #include "platform/com/classes.h"
 #include "platform/dispatch/dispatch.h"
@@ -27,6 +26,7 @@
 #include "standins/frame/console_presenter.h"
 #include "standins/frame/frame_command_line.h"
 #include "standins/frame/frame_session.h"
+#include "testing/kestrel_upload_list.h"
 #include "testing/profile_text.h"
 #include "testing/program_run.h"
 #include "testing/registered_servers.h"
