@@ -64,6 +64,26 @@ void layout(HWND h, TabState& s) {
     x += w;
   }
   s.rows = row + 1;
+  // Justified rows: every full row but the last is stretched to the strip's width, its spare
+  // pixels shared out from the left.
+  if ((style & TCS_MULTILINE) && !(style & (TCS_RAGGEDRIGHT | TCS_FIXEDWIDTH))) {
+    std::size_t first = 0;
+    while (first < s.rects.size() && s.rects[first].top < s.rows - 1) {
+      std::size_t end = first;
+      while (end < s.rects.size() && s.rects[end].top == s.rects[first].top) ++end;
+      const int tabs = static_cast<int>(end - first);
+      const int spare = std::max(0, right - s.rects[end - 1].right);
+      int shift = 0;
+      for (std::size_t i = first; i < end; ++i) {
+        const int k = static_cast<int>(i - first);
+        const int grow = spare / tabs + (k < spare % tabs ? 1 : 0);
+        s.rects[i].left += shift;
+        shift += grow;
+        s.rects[i].right += shift;
+      }
+      first = end;
+    }
+  }
   const bool bottom = (style & TCS_BOTTOM) != 0;
   for (RECT& r : s.rects) {
     const int rowIndex = r.top;

@@ -182,6 +182,30 @@ TEST_F(TabStripTest, MultiRowWrapsTabsAndTheClientAreaMovesDown) {
   EXPECT_EQ(tabRect(h, 2).right - tabRect(h, 2).left, 20);
 }
 
+TEST_F(TabStripTest, JustifiedRowsStretchToTheStripsWidthAllButTheLast) {
+  const HWND h = strip(RECT{0, 0, 100, 100});
+  for (const char* c : {"One", "Two", "Three"}) addTab("", c);  // 30, 30 and 42 wide
+  struct Case {
+    bool multiRow;
+    std::int32_t widthStyle;
+    std::vector<RECT> rects;
+  };
+  const Case cases[] = {
+      // Justified: the first row fills 2..98, its 36 spare pixels shared; the last keeps its own.
+      {true, 0, {{2, 23, 50, 44}, {50, 23, 98, 44}, {2, 2, 44, 23}}},
+      {true, 1, {{2, 23, 32, 44}, {32, 23, 62, 44}, {2, 2, 44, 23}}},
+      // One row is never stretched, whatever the width style.
+      {false, 0, {{2, 2, 32, 23}, {32, 2, 62, 23}, {62, 2, 104, 23}}},
+  };
+  for (const Case& c : cases) {
+    put("tabs", "MultiRow", Variant(c.multiRow));
+    put("tabs", "TabWidthStyle", Variant(c.widthStyle));
+    for (std::size_t i = 0; i < c.rects.size(); ++i)
+      EXPECT_EQ(tabRect(h, static_cast<int>(i)), c.rects[i])
+          << c.multiRow << " style " << c.widthStyle << " tab " << i;
+  }
+}
+
 TEST_F(TabStripTest, HeadersDrawTheImageListPicturesSharedWithTheForm) {
   const HWND h = strip();
   add(ui::kImageListProgId, "images", RECT{0, 0, 1, 1});
