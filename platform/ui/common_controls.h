@@ -33,7 +33,9 @@
 //   kTabClientInset inside the sides and the far edge and kTabClientInset past the header rows.
 //   A click or Left / Right (Ctrl+Tab, Ctrl+Shift+Tab cycling) asks the parent with
 //   TCN_SELCHANGING (WM_NOTIFY; non-zero refuses), then selects and sends TCN_SELCHANGE.
-//   TCM_SETCURSEL sends nothing. TCS_BOTTOM puts the header below the client area.
+//   TCM_SETCURSEL sends nothing. TCS_BOTTOM puts the header below the client area. With
+//   TCS_MULTILINE every row but the last is stretched to the width (not with TCS_RAGGEDRIGHT
+//   or TCS_FIXEDWIDTH), and the selected tab's row lies next to the client area.
 // - Progress bar ("msctls_progress32"): a range (16-bit by PBM_SETRANGE, 32-bit by
 //   PBM_SETRANGE32), a position clamped into it, a step; PBM_STEPIT past the maximum starts
 //   again at the minimum. PBS_SMOOTH fills a solid bar, otherwise blocks kProgressBlock wide

@@ -26,7 +26,7 @@ struct TabState : ui_detail::ControlState {
   std::vector<RECT> rects;
   int rows = 1;
   bool laidOut = false;
-  int width = -1, height = -1;
+  int width = -1, height = -1, laidCurrent = -1;
   DWORD style = 0;
   FontSpec laidFont;
   TabState() { foreColor = ui::kButtonTextColor; }
@@ -39,12 +39,13 @@ void layout(HWND h, TabState& s) {
   GetClientRect(h, &c);
   const DWORD style = ui_detail::styleOf(h);
   if (s.laidOut && c.width() == s.width && c.height() == s.height && style == s.style &&
-      s.font == s.laidFont)
+      s.font == s.laidFont && s.current == s.laidCurrent)
     return;
   s.width = c.width();
   s.height = c.height();
   s.style = style;
   s.laidFont = s.font;
+  s.laidCurrent = s.current;
   const int rowHeight = ui::tabRowHeight(lineHeight(s));
   int imageWidth = 0;
   if (s.images) ImageList_GetIconSize(s.images, &imageWidth, nullptr);
@@ -85,8 +86,12 @@ void layout(HWND h, TabState& s) {
     }
   }
   const bool bottom = (style & TCS_BOTTOM) != 0;
+  // The selected tab's row lies next to the client area, the rows keeping their cyclic order.
+  const int selectedRow = s.current >= 0 && s.current < static_cast<int>(s.rects.size())
+                              ? s.rects[static_cast<std::size_t>(s.current)].top
+                              : 0;
   for (RECT& r : s.rects) {
-    const int rowIndex = r.top;
+    const int rowIndex = (r.top - selectedRow + s.rows) % s.rows;
     const int top = bottom ? c.height() - ui::kTabRaise - (rowIndex + 1) * rowHeight
                            : ui::kTabRaise + (s.rows - 1 - rowIndex) * rowHeight;
     r.top = top;

@@ -206,6 +206,31 @@ TEST_F(TabStripTest, JustifiedRowsStretchToTheStripsWidthAllButTheLast) {
   }
 }
 
+TEST_F(TabStripTest, TheSelectedTabsRowMovesNextToTheClientArea) {
+  for (const std::int32_t placement : {0, 1}) {
+    const HWND h = strip(RECT{0, 0, 100, 100});
+    put("tabs", "MultiRow", Variant(true));
+    put("tabs", "Placement", Variant(placement));
+    for (const char* c : {"One", "Two", "Three"}) addTab("", c);
+    const int nearRow = placement == 0 ? 23 : 100 - 2 - 21,
+              farRow = placement == 0 ? 2 : 100 - 2 - 42;
+    EXPECT_EQ(tabRect(h, 0).top, nearRow);
+    EXPECT_EQ(tabRect(h, 2).top, farRow);
+    put("tabs", "SelectedItem", tab(Variant(std::int32_t{3})));  // in code
+    EXPECT_EQ(tabRect(h, 2).top, nearRow);
+    EXPECT_EQ(tabRect(h, 0).top, farRow);
+    EXPECT_EQ(tabRect(h, 1).top, farRow);
+    const RECT first = tabRect(h, 0);
+    ui.click(h, vbLeftButton, first.left + 4, first.top + 4);  // by the user
+    EXPECT_EQ(selectedIndex(), 1);
+    EXPECT_EQ(tabRect(h, 0).top, nearRow);
+    EXPECT_EQ(tabRect(h, 2).top, farRow);
+    EXPECT_DOUBLE_EQ(get("tabs", placement == 0 ? "ClientTop" : "ClientHeight").toR8(),
+                     (placement == 0 ? 2.0 + 2 * 21 + 2 : 100 - 4 - 2 * 21 - 2.0) * 15);
+    host().Remove("tabs");
+  }
+}
+
 TEST_F(TabStripTest, HeadersDrawTheImageListPicturesSharedWithTheForm) {
   const HWND h = strip();
   add(ui::kImageListProgId, "images", RECT{0, 0, 1, 1});
