@@ -35,7 +35,10 @@
 //   TCN_SELCHANGING (WM_NOTIFY; non-zero refuses), then selects and sends TCN_SELCHANGE.
 //   TCM_SETCURSEL sends nothing. TCS_BOTTOM puts the header below the client area. With
 //   TCS_MULTILINE every row but the last is stretched to the width (not with TCS_RAGGEDRIGHT
-//   or TCS_FIXEDWIDTH), and the selected tab's row lies next to the client area.
+//   or TCS_FIXEDWIDTH), and the selected tab's row lies next to the client area. A single row
+//   that overflows shows a pair of scroll arrows (kTabArrowWidth each) at its end: they move
+//   the first tab shown, the tabs before it lying left of the window (TCM_GETITEMRECT), and a
+//   newly selected tab is scrolled into view.
 // - Progress bar ("msctls_progress32"): a range (16-bit by PBM_SETRANGE, 32-bit by
 //   PBM_SETRANGE32), a position clamped into it, a step; PBM_STEPIT past the maximum starts
 //   again at the minimum. PBS_SMOOTH fills a solid bar, otherwise blocks kProgressBlock wide
@@ -194,6 +197,7 @@ inline constexpr int kTabPadding = 12;
 inline constexpr int kTabImageGap = 3;
 inline constexpr int kTabRaise = 2;
 inline constexpr int kTabClientInset = 2;
+inline constexpr int kTabArrowWidth = 16;  // each of the pair of scroll arrows
 inline constexpr int kProgressBlock = 10;
 inline constexpr int kProgressGap = 2;
 

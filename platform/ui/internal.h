@@ -114,6 +114,9 @@ inline DWORD styleOf(HWND h) { return static_cast<DWORD>(GetWindowLongPtr(h, GWL
 std::optional<LRESULT> ownScrollBarMessage(HWND h, UINT msg, WPARAM wParam, LPARAM lParam);
 LRESULT ownScrollBarHit(HWND h, POINT client);
 void drawOwnScrollBars(HWND h, Canvas& canvas);
+// A scroll arrow's button in r, its point towards the end (down or right) or the start, pressed
+// when down.
+void drawScrollArrow(Canvas& c, const RECT& r, bool vert, bool towardsEnd, bool enabled, bool down);
 
 // WM_SHOWWINDOW's status when a window is shown or hidden because an ancestor was.
 inline constexpr LPARAM SW_PARENTCLOSING = 1, SW_PARENTOPENING = 3;

@@ -25,6 +25,9 @@ struct TabState : ui_detail::ControlState {
   // The layout: each tab's rectangle and the rows, valid until something changes.
   std::vector<RECT> rects;
   int rows = 1;
+  // A single row too long for the strip: the scroll arrows, the first tab shown and its bound.
+  bool arrows = false;
+  int first = 0, lastFirst = 0;
   bool laidOut = false;
   int width = -1, height = -1, laidCurrent = -1;
   DWORD style = 0;
@@ -45,6 +48,7 @@ void layout(HWND h, TabState& s) {
   s.height = c.height();
   s.style = style;
   s.laidFont = s.font;
+  const bool selectionMoved = s.current != s.laidCurrent;
   s.laidCurrent = s.current;
   const int rowHeight = ui::tabRowHeight(lineHeight(s));
   int imageWidth = 0;
@@ -86,6 +90,26 @@ void layout(HWND h, TabState& s) {
     }
   }
   const bool bottom = (style & TCS_BOTTOM) != 0;
+  s.arrows = !(style & TCS_MULTILINE) && !s.rects.empty() && s.rects.back().right > right;
+  if (!s.arrows) {
+    s.first = s.lastFirst = 0;
+  } else {
+    const int room = c.width() - 2 * ui::kTabArrowWidth - ui::kTabClientInset;
+    const int last = static_cast<int>(s.rects.size()) - 1;
+    const auto span = [&](int from, int to) {
+      return s.rects[static_cast<std::size_t>(to)].right -
+             s.rects[static_cast<std::size_t>(from)].left;
+    };
+    s.lastFirst = last;
+    while (s.lastFirst > 0 && span(s.lastFirst - 1, last) <= room) --s.lastFirst;
+    if (selectionMoved && s.current >= 0 && s.current <= last) {
+      if (s.current < s.first) s.first = s.current;
+      while (s.first < s.current && span(s.first, s.current) > room) ++s.first;
+    }
+    s.first = std::clamp(s.first, 0, s.lastFirst);
+    const int shift = s.rects[static_cast<std::size_t>(s.first)].left - ui::kTabClientInset;
+    for (RECT& r : s.rects) r.left -= shift, r.right -= shift;
+  }
   // The selected tab's row lies next to the client area, the rows keeping their cyclic order.
   const int selectedRow = s.current >= 0 && s.current < static_cast<int>(s.rects.size())
                               ? s.rects[static_cast<std::size_t>(s.current)].top
@@ -98,6 +122,13 @@ void layout(HWND h, TabState& s) {
     r.bottom = top + rowHeight;
   }
   s.laidOut = true;
+}
+
+// The pair of scroll arrows at the end of the single row (the left one first half).
+RECT arrowsRect(const TabState& s, int width) {
+  const RECT& row = s.rects.front();
+  const int top = row.top + (row.bottom - row.top - ui::kTabArrowWidth) / 2;
+  return RECT{width - 2 * ui::kTabArrowWidth, top, width, top + ui::kTabArrowWidth};
 }
 
 void relayout(HWND h, TabState& s) {
@@ -193,6 +224,19 @@ void paint(HWND h, TabState& s) {
       c->focusRect(RECT{s.rects[i].left + 3, s.rects[i].top + 3, s.rects[i].right - 3,
                         s.rects[i].bottom - 3});
   }
+  if (s.arrows) {  // the arrows cover the end of the row
+    const RECT a = arrowsRect(s, client.right);
+    const RECT& row = s.rects.front();
+    c->fillRect(
+        RECT{a.left, bottom ? row.top : 0, client.right, bottom ? client.bottom : row.bottom},
+        resolveColor(ui::kFaceColor));
+    const int middle = a.left + ui::kTabArrowWidth;
+    const bool on = IsWindowEnabled(h);
+    ui_detail::drawScrollArrow(*c, RECT{a.left, a.top, middle, a.bottom}, false, false,
+                               on && s.first > 0, false);
+    ui_detail::drawScrollArrow(*c, RECT{middle, a.top, a.right, a.bottom}, false, true,
+                               on && s.first < s.lastFirst, false);
+  }
   EndPaint(h, ps);
 }
 
@@ -228,6 +272,19 @@ std::optional<LRESULT> message(HWND h, TabState& s, UINT msg, WPARAM wParam, LPA
       if (!IsWindow(h)) return 0;
       layout(h, s);
       const POINT p = ui_detail::pointOf(lParam);
+      if (s.arrows) {
+        RECT client;
+        GetClientRect(h, &client);
+        const RECT a = arrowsRect(s, client.right);
+        if (p.x >= a.left) {
+          const int to = p.x < a.left + ui::kTabArrowWidth ? s.first - 1 : s.first + 1;
+          if (p.y >= a.top && p.y < a.bottom && to >= 0 && to <= s.lastFirst) {
+            s.first = to;
+            relayout(h, s);
+          }
+          return 0;
+        }
+      }
       for (std::size_t i = 0; i < s.rects.size(); ++i) {
         const RECT& r = s.rects[i];
         if (p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom) {
