@@ -353,25 +353,14 @@ std::optional<LRESULT> message(HWND h, RichEditState& s, UINT msg, WPARAM wParam
       RECT c;
       GetClientRect(h, &c);
       const int line = std::max(1, currentTextMetric().lineHeight(s.font));
-      switch (static_cast<int>(LOWORD(wParam))) {
-        case SB_LINEUP: s.scrollY -= line; break;
-        case SB_LINEDOWN: s.scrollY += line; break;
-        case SB_PAGEUP: s.scrollY -= c.height(); break;
-        case SB_PAGEDOWN: s.scrollY += c.height(); break;
-        case SB_THUMBTRACK:
-        case SB_THUMBPOSITION: {
-          SCROLLINFO si;
-          si.fMask = SIF_TRACKPOS;
-          GetScrollInfo(h, SB_VERT, &si);
-          s.scrollY = si.nTrackPos;
-          break;
-        }
-        default: return 0;
-      }
       int total = 0;
       for (const RichLine& l : s.model.layout(wrapWidth(h, s)))
         total = std::max(total, l.top + l.height);
-      s.scrollY = std::clamp(s.scrollY, 0, std::max(0, total - (c.height() - 2 * inset(h))));
+      const auto to =
+          ui_detail::scrolledPosition(h, SB_VERT, static_cast<int>(LOWORD(wParam)), s.scrollY, line,
+                                      c.height(), total - (c.height() - 2 * inset(h)));
+      if (!to) return 0;
+      s.scrollY = *to;
       if (ui_detail::styleOf(h) & WS_VSCROLL) SetScrollPos(h, SB_VERT, s.scrollY);
       InvalidateRect(h, nullptr);
       return 0;

@@ -434,6 +434,29 @@ void drawScrollArrow(Canvas& c, const RECT& r, bool vert, bool towardsEnd, bool 
   }
 }
 
+std::optional<int> scrolledPosition(HWND h, int bar, int code, int pos, int line, int page,
+                                    int last) {
+  std::int64_t to = pos;
+  switch (code) {
+    case SB_LINEUP: to -= line; break;
+    case SB_LINEDOWN: to += line; break;
+    case SB_PAGEUP: to -= page; break;
+    case SB_PAGEDOWN: to += page; break;
+    case SB_TOP: to = 0; break;
+    case SB_BOTTOM: to = last; break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: {
+      SCROLLINFO si;
+      si.fMask = SIF_TRACKPOS;
+      GetScrollInfo(h, bar, &si);
+      to = si.nTrackPos;
+      break;
+    }
+    default: return std::nullopt;
+  }
+  return static_cast<int>(std::clamp<std::int64_t>(to, 0, std::max(0, last)));
+}
+
 std::optional<LRESULT> ownScrollBarMessage(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
   switch (msg) {
     case WM_NCLBUTTONDOWN:
