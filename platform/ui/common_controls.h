@@ -18,6 +18,8 @@
 //   list (CBN_DROPDOWN first). With it open, the keys move the highlight, Enter or a click
 //   chooses, Esc closes with no change (CBN_CLOSEUP either way); a press outside or a lost focus
 //   closes it. CBS_UPPERCASE (read at each use) upper-cases items added afterwards and typing.
+//   The simple combo's list shows a scroll bar (a child scroll-bar control) while its rows
+//   overflow; a selection, by the user or by code, is scrolled into view.
 // - List box: one row per item, the line height high (at least kCheckRowHeight with
 //   LBS_CHECKBOXES, the layer's own style: a 13-pixel box before each item); a window of
 //   LBS_NOINTEGRALHEIGHT keeps its height, otherwise it is rounded down to whole rows. A click
@@ -49,7 +51,10 @@
 //   a POINT filled with the client position of the character at index lParam; at the text's
 //   length the place after the last character). Typing, keys, the mouse, the clipboard and undo
 //   are the edit control's, the inserted text taking the formatting at the insertion point;
-//   EN_CHANGE after every change, EN_SELCHANGE after every move of the selection.
+//   EN_CHANGE after every change, EN_SELCHANGE after every move of the selection. Lines wrap
+//   at the window's width, at the target width of EM_SETTARGETDEVICE (lParam twips; 1: no
+//   wrapping), and not at all with WS_HSCROLL and no target width; the own bars (WS_VSCROLL,
+//   WS_HSCROLL) scroll the text, the caret is kept in view.
 // - Image lists: 32-bit handles (never 0) to lists of images of one size. The first image fixes
 //   the size when the list was made with 0 x 0; an image of another size is stretched to it.
 //   ImageList_Add takes an image and a mask bitmap (the mask's white pixels are transparent),
