@@ -54,7 +54,8 @@
 //   EN_CHANGE after every change, EN_SELCHANGE after every move of the selection. Lines wrap
 //   at the window's width, at the target width of EM_SETTARGETDEVICE (lParam twips; 1: no
 //   wrapping), and not at all with WS_HSCROLL and no target width; the own bars (WS_VSCROLL,
-//   WS_HSCROLL) scroll the text, the caret is kept in view.
+//   WS_HSCROLL) scroll the text; the caret is kept in view (across only with WS_HSCROLL or
+//   ES_AUTOHSCROLL).
 // - Image lists: 32-bit handles (never 0) to lists of images of one size. The first image fixes
 //   the size when the list was made with 0 x 0; an image of another size is stretched to it.
 //   ImageList_Add takes an image and a mask bitmap (the mask's white pixels are transparent),

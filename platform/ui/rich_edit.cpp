@@ -132,8 +132,14 @@ void scrollToCaret(HWND h, RichEditState& s) {
   if (at.y < s.scrollY) s.scrollY = at.y;
   if (at.y + lineHeight > s.scrollY + visible) s.scrollY = at.y + lineHeight - visible;
   s.scrollY = std::clamp(s.scrollY, 0, std::max(0, e.height - visible));
-  if (at.x < s.scrollX) s.scrollX = at.x;
-  if (at.x >= s.scrollX + e.visibleWidth) s.scrollX = at.x + 1 - e.visibleWidth;
+  // Across only where asked (a horizontal bar or ES_AUTOHSCROLL): elsewhere client positions
+  // stay those of the text itself, which is how a width is measured.
+  if (ui_detail::styleOf(h) & (WS_HSCROLL | ES_AUTOHSCROLL)) {
+    if (at.x < s.scrollX) s.scrollX = at.x;
+    if (at.x >= s.scrollX + e.visibleWidth) s.scrollX = at.x + 1 - e.visibleWidth;
+  } else {
+    s.scrollX = 0;
+  }
   s.scrollX = std::clamp(s.scrollX, 0, lastScrollX(e));
   if (ui_detail::styleOf(h) & WS_VSCROLL) {
     SCROLLINFO si;

@@ -229,6 +229,10 @@ TEST_F(ProgressRichTextTest, HorizontalScrollBarKeepsLinesWholeAndScrollsAcross)
   EXPECT_EQ(xOf(static_cast<int>(text.size())), in + visible - 1);
   ui.key(VK_HOME);
   EXPECT_EQ(xOf(0), in);
+  ui.key(VK_END);
+  put("rtb", "ScrollBars", Variant(std::int32_t{0}));  // wrapped again, nothing scrolled across
+  EXPECT_GT(SendMessage(h, EM_GETLINECOUNT), 1);
+  EXPECT_EQ(xOf(0), in);
 }
 
 TEST_F(ProgressRichTextTest, HiddenReportBoxGivesTheExpectedRtf) {
