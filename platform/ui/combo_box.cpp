@@ -93,14 +93,7 @@ void syncSimpleList(HWND h, ComboState& s, bool showCurrentItem = false) {
     GetWindowRectInParent(s.bar, &at);
     if (at != want) MoveWindow(s.bar, want.left, want.top, want.width(), want.height());
     if (IsWindowVisible(s.bar) != need) ShowWindow(s.bar, need ? SW_SHOW : SW_HIDE);
-    if (need) {
-      SCROLLINFO si;
-      si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
-      si.nMax = n - 1;
-      si.nPage = static_cast<UINT>(rows);
-      si.nPos = s.dropTop;
-      SetScrollInfo(s.bar, SB_CTL, &si);
-    }
+    if (need) ui_detail::setRowScroll(s.bar, SB_CTL, n, rows, s.dropTop);
   }
   InvalidateRect(h, nullptr);
 }
@@ -184,14 +177,8 @@ void ensureHighlightShown(ComboState& s) {
   if (s.highlight >= s.dropTop + rows) s.dropTop = s.highlight - rows + 1;
   s.dropTop = std::clamp(s.dropTop, 0, std::max(0, s.list.count() - rows));
   if (s.popup) {
-    if (s.list.count() > rows) {
-      SCROLLINFO si;
-      si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
-      si.nMax = s.list.count() - 1;
-      si.nPage = static_cast<UINT>(rows);
-      si.nPos = s.dropTop;
-      SetScrollInfo(s.popup, SB_VERT, &si);
-    }
+    if (s.list.count() > rows)
+      ui_detail::setRowScroll(s.popup, SB_VERT, s.list.count(), rows, s.dropTop);
     InvalidateRect(s.popup, nullptr);
   }
 }

@@ -119,6 +119,8 @@ void drawOwnScrollBars(HWND h, Canvas& canvas);
 // kept within 0..last; nothing for a code that moves nothing.
 std::optional<int> scrolledPosition(HWND h, int bar, int code, int pos, int line, int page,
                                     int last);
+// Sets a bar (SB_CTL for the control h) over rows: count of them, page shown, the first at top.
+void setRowScroll(HWND h, int bar, int count, int page, int top);
 // A scroll arrow's button in r, its point towards the end (down or right) or the start, pressed
 // when down.
 void drawScrollArrow(Canvas& c, const RECT& r, bool vert, bool towardsEnd, bool enabled, bool down);

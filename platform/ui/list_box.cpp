@@ -55,14 +55,7 @@ void syncScroll(HWND h, ListBoxState& s) {
   s.top = std::clamp(s.top, 0, std::max(0, n - page));
   const bool need = n > page;
   if (need != ((ui_detail::styleOf(h) & WS_VSCROLL) != 0)) ShowScrollBar(h, SB_VERT, need);
-  if (need) {
-    SCROLLINFO si;
-    si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
-    si.nMax = n - 1;
-    si.nPage = static_cast<UINT>(page);
-    si.nPos = s.top;
-    SetScrollInfo(h, SB_VERT, &si);
-  }
+  if (need) ui_detail::setRowScroll(h, SB_VERT, n, page, s.top);
   InvalidateRect(h, nullptr);
 }
 

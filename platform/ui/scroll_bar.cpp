@@ -457,6 +457,15 @@ std::optional<int> scrolledPosition(HWND h, int bar, int code, int pos, int line
   return static_cast<int>(std::clamp<std::int64_t>(to, 0, std::max(0, last)));
 }
 
+void setRowScroll(HWND h, int bar, int count, int page, int top) {
+  SCROLLINFO si;
+  si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+  si.nMax = count - 1;
+  si.nPage = static_cast<UINT>(page);
+  si.nPos = top;
+  SetScrollInfo(h, bar, &si);
+}
+
 std::optional<LRESULT> ownScrollBarMessage(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
   switch (msg) {
     case WM_NCLBUTTONDOWN:
