@@ -73,15 +73,22 @@ enum enumDDVariableType : std::int32_t {
 // ---- secrets -----------------------------------------------------------------------------
 
 // A variable's value is a secret when its type is the password kind, or when its name holds
-// "passwd" or "password" in any letter case, whatever its kind (a device's password may be a
-// number). Every text written for people (audit trail, text forms, traces, dumps) shows such a
-// value and its default as kSecretMask; the device data exchange and the stored image of the
-// data keep the value.
+// "passwd" or "password" in any letter case, or "pw" as a word of its own (between underscores or
+// the name's ends: `var_old_pw`), whatever its kind (a device's password may be a number). Every
+// text written for people (audit trail, text forms, traces, dumps) shows such a value and its
+// default as kSecretMask; the device data exchange and the stored image of the data keep the value.
 inline constexpr std::string_view kSecretMask = "********";
 inline bool isSecretVariable(std::int32_t kind, std::string_view name) {
   if (kind == ddvTPassword) return true;
   const std::string lower = plat::toLowerAscii(name);
-  return lower.find("passwd") != std::string::npos || lower.find("password") != std::string::npos;
+  if (lower.find("passwd") != std::string::npos || lower.find("password") != std::string::npos)
+    return true;
+  for (std::size_t at = lower.find("pw"); at != std::string::npos; at = lower.find("pw", at + 1)) {
+    const bool wordStart = at == 0 || lower[at - 1] == '_';
+    const bool wordEnd = at + 2 == lower.size() || lower[at + 2] == '_';
+    if (wordStart && wordEnd) return true;
+  }
+  return false;
 }
 
 enum enumDDVariableClassType : std::int32_t {

@@ -168,3 +168,22 @@ TEST(CharArray, TextIsCutAndPaddedByCharacters) {
     EXPECT_EQ(a->text(), c.read) << c.text;
   }
 }
+
+// A secret is known by its kind or its name: a password word anywhere in it, or "pw" as a word
+// of its own; names that merely hold the letters (power, pwm) stay plain.
+TEST(Type, ASecretIsKnownByItsKindOrAPasswordWordInItsName) {
+  struct Case {
+    std::int32_t kind;
+    std::string_view name;
+    bool secret;
+  };
+  const Case cases[] = {
+      {ddvTPassword, "anything", true},    {ddvTUnsigned, "EnteredPassword", true},
+      {ddvTASCII, "device_PASSWD", true},  {ddvTUnsigned, "var_old_pw", true},
+      {ddvTUnsigned, "PW", true},          {ddvTUnsigned, "pw_new", true},
+      {ddvTUnsigned, "old_pw_2", true},    {ddvTFloat, "pwr_supply", false},
+      {ddvTUnsigned, "heater_pwm", false}, {ddvTUnsigned, "upwards", false},
+      {ddvTUnsigned, "device_id", false},  {ddvTUnsigned, "", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(isSecretVariable(c.kind, c.name), c.secret) << c.name;
+}

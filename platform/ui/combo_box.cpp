@@ -24,15 +24,16 @@ constexpr ui_detail::ListMessages kComboMessages{
     CB_SETITEMDATA, CB_FINDSTRING,   CB_FINDSTRINGEXACT, CB_ERR};
 constexpr std::string_view kComboProp = "PlatUi.Combo";
 constexpr UINT kRecapture = WM_USER + 0x7F0;
-constexpr UINT_PTR kEditId = 1001;
+constexpr UINT_PTR kEditId = 1001, kListBarId = 1002;
 
 struct ComboState : ui_detail::ControlState {
   ListItems list;
   HWND edit = 0;
   HWND popup = 0;
+  HWND bar = 0;  // the simple list's scroll bar, made when its rows first overflow
   bool dropped = false;
   int highlight = -1;
-  int dropTop = 0;
+  int dropTop = 0;  // the first row shown: of the dropped list, or of the simple one
   bool sizing = false;
   bool settingText = false;
   bool ready = false;  // past WM_CREATE: the edit field may be made
@@ -53,6 +54,50 @@ int lineHeight(const ComboState& s) { return std::max(1, currentTextMetric().lin
 int fieldHeight(const ComboState& s) { return ui::comboHeight(lineHeight(s)); }
 int dropRows(const ComboState& s) { return std::clamp(s.list.count(), 1, ui::kComboDropRows); }
 
+// The simple combo's list: below the field, inside its frame, less the scroll bar when shown.
+RECT simpleListRect(HWND h, const ComboState& s) {
+  RECT c;
+  GetClientRect(h, &c);
+  const int bar = s.bar && IsWindowVisible(s.bar) ? kWindowScrollBarSize : 0;
+  return RECT{1, fieldHeight(s), std::max(1, c.right - 1 - bar),
+              std::max(fieldHeight(s), c.bottom - 1)};
+}
+int simpleRows(HWND h, const ComboState& s) {
+  return std::max(1, simpleListRect(h, s).height() / lineHeight(s));
+}
+
+// The simple list's scroll bar follows its rows: shown while some are hidden, the first row
+// shown kept in range (and moved to show the current item when asked).
+void syncSimpleList(HWND h, ComboState& s, bool showCurrentItem = false) {
+  if (comboType(h) != CBS_SIMPLE) {
+    if (s.bar) ShowWindow(s.bar, SW_HIDE);
+    return;
+  }
+  const int rows = simpleRows(h, s), n = s.list.count();
+  if (showCurrentItem && s.list.valid(s.list.current)) {
+    if (s.list.current < s.dropTop) s.dropTop = s.list.current;
+    if (s.list.current >= s.dropTop + rows) s.dropTop = s.list.current - rows + 1;
+  }
+  s.dropTop = std::clamp(s.dropTop, 0, std::max(0, n - rows));
+  RECT c;
+  GetClientRect(h, &c);
+  const bool need = n > rows;
+  if (need && !s.bar) {
+    ui::registerScrollBarClass();
+    s.bar = CreateWindowEx(0, kScrollBarClass, "", WS_CHILD | SBS_VERT, 0, 0, 1, 1, h, kListBarId);
+  }
+  if (s.bar) {
+    const RECT want{c.right - 1 - kWindowScrollBarSize, fieldHeight(s), c.right - 1,
+                    std::max(fieldHeight(s), c.bottom - 1)};
+    RECT at;
+    GetWindowRectInParent(s.bar, &at);
+    if (at != want) MoveWindow(s.bar, want.left, want.top, want.width(), want.height());
+    if (IsWindowVisible(s.bar) != need) ShowWindow(s.bar, need ? SW_SHOW : SW_HIDE);
+    if (need) ui_detail::setRowScroll(s.bar, SB_CTL, n, rows, s.dropTop);
+  }
+  InvalidateRect(h, nullptr);
+}
+
 // The field's text shows the current item.
 void showCurrent(HWND h, ComboState& s) {
   if (s.edit) {
@@ -62,6 +107,7 @@ void showCurrent(HWND h, ComboState& s) {
                               : std::string());
     s.settingText = false;
   }
+  if (comboType(h) == CBS_SIMPLE) syncSimpleList(h, s, true);
   InvalidateRect(h, nullptr);
 }
 
@@ -131,14 +177,8 @@ void ensureHighlightShown(ComboState& s) {
   if (s.highlight >= s.dropTop + rows) s.dropTop = s.highlight - rows + 1;
   s.dropTop = std::clamp(s.dropTop, 0, std::max(0, s.list.count() - rows));
   if (s.popup) {
-    if (s.list.count() > rows) {
-      SCROLLINFO si;
-      si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
-      si.nMax = s.list.count() - 1;
-      si.nPage = static_cast<UINT>(rows);
-      si.nPos = s.dropTop;
-      SetScrollInfo(s.popup, SB_VERT, &si);
-    }
+    if (s.list.count() > rows)
+      ui_detail::setRowScroll(s.popup, SB_VERT, s.list.count(), rows, s.dropTop);
     InvalidateRect(s.popup, nullptr);
   }
 }
@@ -306,12 +346,13 @@ void paint(HWND h, ComboState& s) {
                  resolveColor(ui::kShadowColor));
     c->setFont(s.font);
     c->setBkMode(TRANSPARENT);
-    for (int i = 0; i < s.list.count(); ++i) {
-      const int y = fieldHeight(s) + i * lineHeight(s);
-      if (y >= client.bottom) break;
+    const RECT rows = simpleListRect(h, s);
+    for (int i = s.dropTop; i < s.list.count(); ++i) {
+      const int y = rows.top + (i - s.dropTop) * lineHeight(s);
+      if (y >= rows.bottom) break;
       const bool lit = i == s.list.current;
       if (lit)
-        c->fillRect(RECT{1, y, client.right - 1, y + lineHeight(s)},
+        c->fillRect(RECT{rows.left, y, rows.right, y + lineHeight(s)},
                     resolveColor(ui::kSelectionColor));
       c->setTextColor(lit ? resolveColor(ui::kSelectionTextColor) : text);
       c->textOut(POINT{ui::kListTextInset, y}, s.list.items[static_cast<std::size_t>(i)].text);
@@ -401,6 +442,7 @@ std::optional<LRESULT> message(HWND h, ComboState& s, UINT msg, WPARAM wParam, L
     case WM_PAINT: paint(h, s); return 0;
     case WM_SIZE:
     case WM_ENABLE:
+      if (msg == WM_SIZE) syncSimpleList(h, s);
       InvalidateRect(h, nullptr);
       return ui_detail::controlWindowMessage(h, msg, wParam, lParam, CBN_SETFOCUS, CBN_KILLFOCUS);
     case WM_SETFOCUS:
@@ -446,8 +488,9 @@ std::optional<LRESULT> message(HWND h, ComboState& s, UINT msg, WPARAM wParam, L
       if (!IsWindow(h) || locked(h)) return 0;
       const POINT p = ui_detail::pointOf(lParam);
       if (comboType(h) == CBS_SIMPLE) {
-        const int i = (p.y - fieldHeight(s)) / lineHeight(s);
-        if (p.y >= fieldHeight(s)) choose(h, s, i);
+        const RECT rows = simpleListRect(h, s);
+        if (p.y >= rows.top && p.y < rows.bottom && p.x < rows.right)
+          choose(h, s, s.dropTop + (p.y - rows.top) / lineHeight(s));
         return 0;
       }
       RECT c;
@@ -470,7 +513,23 @@ std::optional<LRESULT> message(HWND h, ComboState& s, UINT msg, WPARAM wParam, L
         s.highlight = keep;
         return 0;
       }
+      if (comboType(h) == CBS_SIMPLE) {
+        s.dropTop -= 3 * (static_cast<std::int16_t>(HIWORD(wParam)) / WHEEL_DELTA);
+        syncSimpleList(h, s);
+        return 0;
+      }
       return std::nullopt;
+    case WM_VSCROLL: {
+      if (!s.bar || static_cast<HWND>(lParam) != s.bar) return std::nullopt;
+      const int rows = simpleRows(h, s);
+      if (const auto to =
+              ui_detail::scrolledPosition(s.bar, SB_CTL, static_cast<int>(LOWORD(wParam)),
+                                          s.dropTop, 1, rows, s.list.count() - rows)) {
+        s.dropTop = *to;
+        syncSimpleList(h, s);
+      }
+      return 0;
+    }
     case WM_SETTEXT:
       if (s.edit) return SendMessage(s.edit, msg, wParam, lParam);
       return std::nullopt;
@@ -512,6 +571,7 @@ std::optional<LRESULT> message(HWND h, ComboState& s, UINT msg, WPARAM wParam, L
   if (r && list.current != current) showCurrent(h, s);
   if (r && msg == CB_RESETCONTENT) showCurrent(h, s);
   if (r && s.dropped) ensureHighlightShown(s);
+  if (r && comboType(h) == CBS_SIMPLE) syncSimpleList(h, s);
   return r;
 }
 

@@ -18,6 +18,8 @@
 //   list (CBN_DROPDOWN first). With it open, the keys move the highlight, Enter or a click
 //   chooses, Esc closes with no change (CBN_CLOSEUP either way); a press outside or a lost focus
 //   closes it. CBS_UPPERCASE (read at each use) upper-cases items added afterwards and typing.
+//   The simple combo's list shows a scroll bar (a child scroll-bar control) while its rows
+//   overflow; a selection, by the user or by code, is scrolled into view.
 // - List box: one row per item, the line height high (at least kCheckRowHeight with
 //   LBS_CHECKBOXES, the layer's own style: a 13-pixel box before each item); a window of
 //   LBS_NOINTEGRALHEIGHT keeps its height, otherwise it is rounded down to whole rows. A click
@@ -33,7 +35,12 @@
 //   kTabClientInset inside the sides and the far edge and kTabClientInset past the header rows.
 //   A click or Left / Right (Ctrl+Tab, Ctrl+Shift+Tab cycling) asks the parent with
 //   TCN_SELCHANGING (WM_NOTIFY; non-zero refuses), then selects and sends TCN_SELCHANGE.
-//   TCM_SETCURSEL sends nothing. TCS_BOTTOM puts the header below the client area.
+//   TCM_SETCURSEL sends nothing. TCS_BOTTOM puts the header below the client area. With
+//   TCS_MULTILINE every row but the last is stretched to the width (not with TCS_RAGGEDRIGHT
+//   or TCS_FIXEDWIDTH), and the selected tab's row lies next to the client area. A single row
+//   that overflows shows a pair of scroll arrows (kTabArrowWidth each) at its end: they move
+//   the first tab shown, the tabs before it lying left of the window (TCM_GETITEMRECT), and a
+//   newly selected tab is scrolled into view.
 // - Progress bar ("msctls_progress32"): a range (16-bit by PBM_SETRANGE, 32-bit by
 //   PBM_SETRANGE32), a position clamped into it, a step; PBM_STEPIT past the maximum starts
 //   again at the minimum. PBS_SMOOTH fills a solid bar, otherwise blocks kProgressBlock wide
@@ -44,7 +51,11 @@
 //   a POINT filled with the client position of the character at index lParam; at the text's
 //   length the place after the last character). Typing, keys, the mouse, the clipboard and undo
 //   are the edit control's, the inserted text taking the formatting at the insertion point;
-//   EN_CHANGE after every change, EN_SELCHANGE after every move of the selection.
+//   EN_CHANGE after every change, EN_SELCHANGE after every move of the selection. Lines wrap
+//   at the window's width, at the target width of EM_SETTARGETDEVICE (lParam twips; 1: no
+//   wrapping), and not at all with WS_HSCROLL and no target width; the own bars (WS_VSCROLL,
+//   WS_HSCROLL) scroll the text; the caret is kept in view (across only with WS_HSCROLL or
+//   ES_AUTOHSCROLL).
 // - Image lists: 32-bit handles (never 0) to lists of images of one size. The first image fixes
 //   the size when the list was made with 0 x 0; an image of another size is stretched to it.
 //   ImageList_Add takes an image and a mask bitmap (the mask's white pixels are transparent),
@@ -113,7 +124,7 @@ inline constexpr LRESULT LB_ERR = -1;
 
 // Tab controls.
 inline constexpr DWORD TCS_BOTTOM = 0x2, TCS_FLATBUTTONS = 0x8, TCS_BUTTONS = 0x100,
-                       TCS_MULTILINE = 0x200, TCS_FIXEDWIDTH = 0x400;
+                       TCS_MULTILINE = 0x200, TCS_FIXEDWIDTH = 0x400, TCS_RAGGEDRIGHT = 0x800;
 inline constexpr UINT TCM_SETIMAGELIST = 0x1303, TCM_GETITEMCOUNT = 0x1304, TCM_GETITEM = 0x1305,
                       TCM_SETITEM = 0x1306, TCM_INSERTITEM = 0x1307, TCM_DELETEITEM = 0x1308,
                       TCM_DELETEALLITEMS = 0x1309, TCM_GETITEMRECT = 0x130A, TCM_GETCURSEL = 0x130B,
@@ -192,6 +203,7 @@ inline constexpr int kTabPadding = 12;
 inline constexpr int kTabImageGap = 3;
 inline constexpr int kTabRaise = 2;
 inline constexpr int kTabClientInset = 2;
+inline constexpr int kTabArrowWidth = 16;  // each of the pair of scroll arrows
 inline constexpr int kProgressBlock = 10;
 inline constexpr int kProgressGap = 2;
 

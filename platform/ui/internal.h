@@ -114,6 +114,16 @@ inline DWORD styleOf(HWND h) { return static_cast<DWORD>(GetWindowLongPtr(h, GWL
 std::optional<LRESULT> ownScrollBarMessage(HWND h, UINT msg, WPARAM wParam, LPARAM lParam);
 LRESULT ownScrollBarHit(HWND h, POINT client);
 void drawOwnScrollBars(HWND h, Canvas& canvas);
+// The position a scroll code (WM_VSCROLL or WM_HSCROLL's low word) asks of bar (SB_CTL for the
+// control h, else h's own bar): lines and pages of the sizes given, the thumb's track position,
+// kept within 0..last; nothing for a code that moves nothing.
+std::optional<int> scrolledPosition(HWND h, int bar, int code, int pos, int line, int page,
+                                    int last);
+// Sets a bar (SB_CTL for the control h) over rows: count of them, page shown, the first at top.
+void setRowScroll(HWND h, int bar, int count, int page, int top);
+// A scroll arrow's button in r, its point towards the end (down or right) or the start, pressed
+// when down.
+void drawScrollArrow(Canvas& c, const RECT& r, bool vert, bool towardsEnd, bool enabled, bool down);
 
 // WM_SHOWWINDOW's status when a window is shown or hidden because an ancestor was.
 inline constexpr LPARAM SW_PARENTCLOSING = 1, SW_PARENTOPENING = 3;

@@ -55,14 +55,7 @@ void syncScroll(HWND h, ListBoxState& s) {
   s.top = std::clamp(s.top, 0, std::max(0, n - page));
   const bool need = n > page;
   if (need != ((ui_detail::styleOf(h) & WS_VSCROLL) != 0)) ShowScrollBar(h, SB_VERT, need);
-  if (need) {
-    SCROLLINFO si;
-    si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
-    si.nMax = n - 1;
-    si.nPage = static_cast<UINT>(page);
-    si.nPos = s.top;
-    SetScrollInfo(h, SB_VERT, &si);
-  }
+  if (need) ui_detail::setRowScroll(h, SB_VERT, n, page, s.top);
   InvalidateRect(h, nullptr);
 }
 
@@ -202,23 +195,10 @@ std::optional<LRESULT> message(HWND h, ListBoxState& s, UINT msg, WPARAM wParam,
     }
     case WM_VSCROLL: {
       const int page = pageRows(h, s);
-      switch (static_cast<int>(LOWORD(wParam))) {
-        case SB_LINEUP: --s.top; break;
-        case SB_LINEDOWN: ++s.top; break;
-        case SB_PAGEUP: s.top -= page; break;
-        case SB_PAGEDOWN: s.top += page; break;
-        case SB_TOP: s.top = 0; break;
-        case SB_BOTTOM: s.top = list.count(); break;
-        case SB_THUMBTRACK:
-        case SB_THUMBPOSITION: {
-          SCROLLINFO si;
-          si.fMask = SIF_TRACKPOS;
-          GetScrollInfo(h, SB_VERT, &si);
-          s.top = si.nTrackPos;
-          break;
-        }
-        default: return 0;
-      }
+      const auto to = ui_detail::scrolledPosition(h, SB_VERT, static_cast<int>(LOWORD(wParam)),
+                                                  s.top, 1, page, list.count() - page);
+      if (!to) return 0;
+      s.top = *to;
       syncScroll(h, s);
       return 0;
     }

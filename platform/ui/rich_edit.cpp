@@ -31,7 +31,7 @@ struct RichEditState : ui_detail::ControlState {
   std::size_t anchor = 0, caret = 0;
   std::size_t limit = 0;
   std::int32_t targetTwips = 0;  // 0: wrap at the window; 1: no wrapping
-  int scrollY = 0;
+  int scrollY = 0, scrollX = 0;
   bool selecting = false;
   RichEditState() { foreColor = ui::kWindowTextColor; }
 };
@@ -51,9 +51,10 @@ int inset(HWND h) {
   return (GetWindowLongPtr(h, GWL_STYLE) & WS_BORDER) ? ui::kEditInsetFlat : 0;
 }
 
-// The width lines wrap at.
+// The width lines wrap at: none with a horizontal scroll bar, unless a right margin is set.
 int wrapWidth(HWND h, const RichEditState& s) {
   if (!multiLine(h) || s.targetTwips == 1) return kNoWrap;
+  if (s.targetTwips == 0 && (ui_detail::styleOf(h) & WS_HSCROLL)) return kNoWrap;
   if (s.targetTwips > 1) return std::max(1, s.targetTwips / 15);
   RECT c;
   GetClientRect(h, &c);
@@ -89,29 +90,66 @@ EditCore coreOf(HWND h, const RichEditState& s) {
   return core;
 }
 
-void scrollToCaret(HWND h, RichEditState& s) {
+// The laid-out text's extent: its height and its widest line, and what of it the window shows.
+struct Extent {
+  int width = 0, height = 0, visibleWidth = 1, visibleHeight = 1;
+};
+Extent extentOf(HWND h, const RichEditState& s) {
   RECT c;
   GetClientRect(h, &c);
+  Extent e;
+  const int wrap = wrapWidth(h, s);
+  for (const RichLine& l : s.model.layout(wrap)) {
+    e.height = std::max(e.height, l.top + l.height);
+    const auto end = static_cast<std::int32_t>(l.start + l.length);
+    e.width = std::max(e.width, s.model.characterPosition(end, wrap).x);
+  }
+  e.visibleWidth = std::max(1, c.width() - 2 * inset(h));
+  e.visibleHeight = std::max(1, c.height() - 2 * inset(h));
+  return e;
+}
+// The furthest scroll across: the caret after the widest line still shows.
+int lastScrollX(const Extent& e) { return std::max(0, e.width + 1 - e.visibleWidth); }
+
+void syncHorizontalBar(HWND h, const RichEditState& s, const Extent& e) {
+  if (!(ui_detail::styleOf(h) & WS_HSCROLL)) return;
+  SCROLLINFO si;
+  si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL;
+  si.nMax = e.width;
+  si.nPage = static_cast<UINT>(e.visibleWidth);
+  si.nPos = s.scrollX;
+  SetScrollInfo(h, SB_HORZ, &si);
+}
+
+void scrollToCaret(HWND h, RichEditState& s) {
   const int width = wrapWidth(h, s);
   const POINT at = s.model.characterPosition(static_cast<std::int32_t>(s.caret), width);
-  const auto lines = s.model.layout(width);
-  int lineHeight = 13, total = 0;
-  for (const RichLine& l : lines) {
+  int lineHeight = 13;
+  for (const RichLine& l : s.model.layout(width))
     if (l.top == at.y) lineHeight = l.height;
-    total = std::max(total, l.top + l.height);
-  }
-  const int visible = std::max(1, c.height() - 2 * inset(h));
+  const Extent e = extentOf(h, s);
+  const int visible = e.visibleHeight;
   if (at.y < s.scrollY) s.scrollY = at.y;
   if (at.y + lineHeight > s.scrollY + visible) s.scrollY = at.y + lineHeight - visible;
-  s.scrollY = std::clamp(s.scrollY, 0, std::max(0, total - visible));
+  s.scrollY = std::clamp(s.scrollY, 0, std::max(0, e.height - visible));
+  // Across only where asked (a horizontal bar or ES_AUTOHSCROLL): elsewhere client positions
+  // stay those of the text itself, which is how a width is measured.
+  if (ui_detail::styleOf(h) & (WS_HSCROLL | ES_AUTOHSCROLL)) {
+    if (at.x < s.scrollX) s.scrollX = at.x;
+    if (at.x >= s.scrollX + e.visibleWidth) s.scrollX = at.x + 1 - e.visibleWidth;
+  } else {
+    s.scrollX = 0;
+  }
+  s.scrollX = std::clamp(s.scrollX, 0, lastScrollX(e));
   if (ui_detail::styleOf(h) & WS_VSCROLL) {
     SCROLLINFO si;
     si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL;
-    si.nMax = std::max(0, total - 1);
+    si.nMax = std::max(0, e.height - 1);
     si.nPage = static_cast<UINT>(visible);
     si.nPos = s.scrollY;
     SetScrollInfo(h, SB_VERT, &si);
   }
+  syncHorizontalBar(h, s, e);
 }
 
 // After an action: the change goes into the model as one replaced range, then the parent hears.
@@ -154,7 +192,7 @@ std::size_t positionAt(HWND h, const RichEditState& s, POINT p) {
   const RichLine* line = &lines.front();
   for (const RichLine& l : lines)
     if (y >= l.top) line = &l;
-  const int x = p.x - inset(h);
+  const int x = p.x - inset(h) + s.scrollX;
   std::size_t best = line->start;
   for (std::size_t i = line->start; i <= line->start + line->length; ++i) {
     const POINT at = s.model.characterPosition(static_cast<std::int32_t>(i), width);
@@ -184,8 +222,9 @@ void moveByLine(HWND h, RichEditState& s, int vk, bool extend) {
     if ((vk == VK_UP && index == 0) || (vk == VK_DOWN && index + 1 >= lines.size())) return;
     const RichLine& target = lines[vk == VK_UP ? index - 1 : index + 1];
     const POINT at = s.model.characterPosition(static_cast<std::int32_t>(s.caret), width);
-    to = positionAt(h, s,
-                    POINT{at.x + inset(h), target.top - s.scrollY + inset(h) + target.height / 2});
+    to = positionAt(
+        h, s,
+        POINT{at.x + inset(h) - s.scrollX, target.top - s.scrollY + inset(h) + target.height / 2});
   }
   EditCore core = coreOf(h, s);
   core.placeCaret(to, extend);
@@ -266,19 +305,21 @@ void paint(HWND h, RichEditState& s) {
       if (a >= b) continue;
       const int x0 = s.model.characterPosition(static_cast<std::int32_t>(a), width).x;
       const int x1 = s.model.characterPosition(static_cast<std::int32_t>(b), width).x;
-      c->fillRect(RECT{in + x0, in + l.top - s.scrollY, in + x1, in + l.top + l.height - s.scrollY},
+      c->fillRect(RECT{in + x0 - s.scrollX, in + l.top - s.scrollY, in + x1 - s.scrollX,
+                       in + l.top + l.height - s.scrollY},
                   resolveColor(ui::kSelectionColor));
     }
   }
-  s.model.paint(*c, RECT{in, in - s.scrollY, in + width, in - s.scrollY + (1 << 24)});
+  s.model.paint(
+      *c, RECT{in - s.scrollX, in - s.scrollY, in - s.scrollX + width, in - s.scrollY + (1 << 24)});
   if (focused) {
     const POINT at = s.model.characterPosition(static_cast<std::int32_t>(s.caret), width);
     int height = 13;
     for (const RichLine& l : s.model.layout(width))
       if (l.top == at.y) height = l.height;
     c->setPen(Pen{resolveColor(ui::kWindowTextColor), 1, PS_SOLID});
-    c->line(POINT{in + at.x, in + at.y - s.scrollY},
-            POINT{in + at.x, in + at.y - s.scrollY + height});
+    c->line(POINT{in + at.x - s.scrollX, in + at.y - s.scrollY},
+            POINT{in + at.x - s.scrollX, in + at.y - s.scrollY + height});
   }
   c->popClip();
   EndPaint(h, ps);
@@ -349,30 +390,19 @@ std::optional<LRESULT> message(HWND h, RichEditState& s, UINT msg, WPARAM wParam
         SendMessage(h, WM_VSCROLL, notches > 0 ? SB_LINEUP : SB_LINEDOWN);
       return 0;
     }
-    case WM_VSCROLL: {
-      RECT c;
-      GetClientRect(h, &c);
+    case WM_VSCROLL:
+    case WM_HSCROLL: {
+      const Extent e = extentOf(h, s);
       const int line = std::max(1, currentTextMetric().lineHeight(s.font));
-      switch (static_cast<int>(LOWORD(wParam))) {
-        case SB_LINEUP: s.scrollY -= line; break;
-        case SB_LINEDOWN: s.scrollY += line; break;
-        case SB_PAGEUP: s.scrollY -= c.height(); break;
-        case SB_PAGEDOWN: s.scrollY += c.height(); break;
-        case SB_THUMBTRACK:
-        case SB_THUMBPOSITION: {
-          SCROLLINFO si;
-          si.fMask = SIF_TRACKPOS;
-          GetScrollInfo(h, SB_VERT, &si);
-          s.scrollY = si.nTrackPos;
-          break;
-        }
-        default: return 0;
-      }
-      int total = 0;
-      for (const RichLine& l : s.model.layout(wrapWidth(h, s)))
-        total = std::max(total, l.top + l.height);
-      s.scrollY = std::clamp(s.scrollY, 0, std::max(0, total - (c.height() - 2 * inset(h))));
-      if (ui_detail::styleOf(h) & WS_VSCROLL) SetScrollPos(h, SB_VERT, s.scrollY);
+      const bool vert = msg == WM_VSCROLL;
+      const auto to = ui_detail::scrolledPosition(
+          h, vert ? SB_VERT : SB_HORZ, static_cast<int>(LOWORD(wParam)),
+          vert ? s.scrollY : s.scrollX, line, vert ? e.visibleHeight : e.visibleWidth,
+          vert ? e.height - e.visibleHeight : lastScrollX(e));
+      if (!to) return 0;
+      (vert ? s.scrollY : s.scrollX) = *to;
+      if (ui_detail::styleOf(h) & (vert ? WS_VSCROLL : WS_HSCROLL))
+        SetScrollPos(h, vert ? SB_VERT : SB_HORZ, *to);
       InvalidateRect(h, nullptr);
       return 0;
     }
@@ -382,7 +412,7 @@ std::optional<LRESULT> message(HWND h, RichEditState& s, UINT msg, WPARAM wParam
       const bool changed = text != s.model.Text();
       s.model.Text(text);
       s.anchor = s.caret = 0;
-      s.scrollY = 0;
+      s.scrollY = s.scrollX = 0;
       s.hasUndo = false;
       InvalidateRect(h, nullptr);
       if (changed) notifyParent(h, EN_CHANGE);
@@ -442,7 +472,7 @@ std::optional<LRESULT> message(HWND h, RichEditState& s, UINT msg, WPARAM wParam
       if (!p) return -1;
       const POINT at =
           s.model.characterPosition(static_cast<std::int32_t>(lParam), wrapWidth(h, s));
-      *p = POINT{at.x + inset(h), at.y + inset(h) - s.scrollY};
+      *p = POINT{at.x + inset(h) - s.scrollX, at.y + inset(h) - s.scrollY};
       return 0;
     }
     case EM_LIMITTEXT: s.limit = static_cast<std::size_t>(wParam); return 0;

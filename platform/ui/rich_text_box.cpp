@@ -49,6 +49,7 @@ class RichTextBox final : public IntrinsicControl {
     scrollBars_ = v;
     setStyleBits(WS_HSCROLL, (v & 1) != 0);
     setStyleBits(WS_VSCROLL, (v & 2) != 0);
+    SendMessage(hwnd_, EM_SETTARGETDEVICE, 0, rightMargin_);  // the wrapping follows the bars
   }
 
  private:

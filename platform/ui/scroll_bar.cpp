@@ -248,25 +248,6 @@ void repeat(const Bar& b) {
   SetTimer(b.h, repeatTimerOf(b), ui::kScrollRepeatMs);
 }
 
-void drawArrow(Canvas& c, const RECT& r, bool vert, bool towardsEnd, bool enabled, bool down) {
-  c.fillRect(r, resolveColor(ui::kFaceColor));
-  if (down)
-    c.frameRect(r, resolveColor(ui::kShadowColor));
-  else
-    c.edge(r, true);
-  const int shift = down ? 1 : 0;
-  const int cx = (r.left + r.right) / 2 + shift, cy = (r.top + r.bottom) / 2 + shift;
-  const COLORREF color = resolveColor(enabled ? ui::kButtonTextColor : ui::kGrayTextColor);
-  c.setPen(Pen{color, 1, PS_SOLID});
-  for (int k = 0; k < 4; ++k) {  // a triangle of four rows, its point towards the arrow's end
-    const int row = towardsEnd ? 1 - k : k - 2;
-    if (vert)
-      c.line(POINT{cx - k, cy + row}, POINT{cx + k + 1, cy + row});
-    else
-      c.line(POINT{cx + row, cy - k}, POINT{cx + row, cy + k + 1});
-  }
-}
-
 // The track: the classic dither of the face and the highlight, as one colour.
 COLORREF trackColor() {
   const COLORREF a = resolveColor(ui::kFaceColor), b = resolveColor(ui::kHighlightColor);
@@ -284,10 +265,10 @@ void drawBar(const Bar& b, Canvas& c, bool focused) {
   for (ScrollPart track : {ScrollPart::PageUp, ScrollPart::PageDown})
     if (s.pressed == static_cast<int>(track))
       c.fillRect(partRect(g, track), GetSysColor(COLOR_3DDKSHADOW));
-  drawArrow(c, partRect(g, ScrollPart::UpArrow), g.vert, false, on,
-            s.pressed == static_cast<int>(ScrollPart::UpArrow));
-  drawArrow(c, partRect(g, ScrollPart::DownArrow), g.vert, true, on,
-            s.pressed == static_cast<int>(ScrollPart::DownArrow));
+  ui_detail::drawScrollArrow(c, partRect(g, ScrollPart::UpArrow), g.vert, false, on,
+                             s.pressed == static_cast<int>(ScrollPart::UpArrow));
+  ui_detail::drawScrollArrow(c, partRect(g, ScrollPart::DownArrow), g.vert, true, on,
+                             s.pressed == static_cast<int>(ScrollPart::DownArrow));
   if (g.thumbLength) {
     const RECT thumb = partRect(g, ScrollPart::Thumb);
     c.fillRect(thumb, resolveColor(ui::kFaceColor));
@@ -432,6 +413,58 @@ bool hasOwnBar(HWND h, int which) {
 }  // namespace
 
 namespace ui_detail {
+
+void drawScrollArrow(Canvas& c, const RECT& r, bool vert, bool towardsEnd, bool enabled,
+                     bool down) {
+  c.fillRect(r, resolveColor(ui::kFaceColor));
+  if (down)
+    c.frameRect(r, resolveColor(ui::kShadowColor));
+  else
+    c.edge(r, true);
+  const int shift = down ? 1 : 0;
+  const int cx = (r.left + r.right) / 2 + shift, cy = (r.top + r.bottom) / 2 + shift;
+  const COLORREF color = resolveColor(enabled ? ui::kButtonTextColor : ui::kGrayTextColor);
+  c.setPen(Pen{color, 1, PS_SOLID});
+  for (int k = 0; k < 4; ++k) {  // a triangle of four rows, its point towards the arrow's end
+    const int row = towardsEnd ? 1 - k : k - 2;
+    if (vert)
+      c.line(POINT{cx - k, cy + row}, POINT{cx + k + 1, cy + row});
+    else
+      c.line(POINT{cx + row, cy - k}, POINT{cx + row, cy + k + 1});
+  }
+}
+
+std::optional<int> scrolledPosition(HWND h, int bar, int code, int pos, int line, int page,
+                                    int last) {
+  std::int64_t to = pos;
+  switch (code) {
+    case SB_LINEUP: to -= line; break;
+    case SB_LINEDOWN: to += line; break;
+    case SB_PAGEUP: to -= page; break;
+    case SB_PAGEDOWN: to += page; break;
+    case SB_TOP: to = 0; break;
+    case SB_BOTTOM: to = last; break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: {
+      SCROLLINFO si;
+      si.fMask = SIF_TRACKPOS;
+      GetScrollInfo(h, bar, &si);
+      to = si.nTrackPos;
+      break;
+    }
+    default: return std::nullopt;
+  }
+  return static_cast<int>(std::clamp<std::int64_t>(to, 0, std::max(0, last)));
+}
+
+void setRowScroll(HWND h, int bar, int count, int page, int top) {
+  SCROLLINFO si;
+  si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+  si.nMax = count - 1;
+  si.nPage = static_cast<UINT>(page);
+  si.nPos = top;
+  SetScrollInfo(h, bar, &si);
+}
 
 std::optional<LRESULT> ownScrollBarMessage(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
   switch (msg) {

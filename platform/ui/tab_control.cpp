@@ -25,8 +25,11 @@ struct TabState : ui_detail::ControlState {
   // The layout: each tab's rectangle and the rows, valid until something changes.
   std::vector<RECT> rects;
   int rows = 1;
+  // A single row too long for the strip: the scroll arrows, the first tab shown and its bound.
+  bool arrows = false;
+  int first = 0, lastFirst = 0;
   bool laidOut = false;
-  int width = -1, height = -1;
+  int width = -1, height = -1, laidCurrent = -1;
   DWORD style = 0;
   FontSpec laidFont;
   TabState() { foreColor = ui::kButtonTextColor; }
@@ -39,12 +42,14 @@ void layout(HWND h, TabState& s) {
   GetClientRect(h, &c);
   const DWORD style = ui_detail::styleOf(h);
   if (s.laidOut && c.width() == s.width && c.height() == s.height && style == s.style &&
-      s.font == s.laidFont)
+      s.font == s.laidFont && s.current == s.laidCurrent)
     return;
   s.width = c.width();
   s.height = c.height();
   s.style = style;
   s.laidFont = s.font;
+  const bool selectionMoved = s.current != s.laidCurrent;
+  s.laidCurrent = s.current;
   const int rowHeight = ui::tabRowHeight(lineHeight(s));
   int imageWidth = 0;
   if (s.images) ImageList_GetIconSize(s.images, &imageWidth, nullptr);
@@ -64,15 +69,66 @@ void layout(HWND h, TabState& s) {
     x += w;
   }
   s.rows = row + 1;
+  // Justified rows: every full row but the last is stretched to the strip's width, its spare
+  // pixels shared out from the left.
+  if ((style & TCS_MULTILINE) && !(style & (TCS_RAGGEDRIGHT | TCS_FIXEDWIDTH))) {
+    std::size_t first = 0;
+    while (first < s.rects.size() && s.rects[first].top < s.rows - 1) {
+      std::size_t end = first;
+      while (end < s.rects.size() && s.rects[end].top == s.rects[first].top) ++end;
+      const int tabs = static_cast<int>(end - first);
+      const int spare = std::max(0, right - s.rects[end - 1].right);
+      int shift = 0;
+      for (std::size_t i = first; i < end; ++i) {
+        const int k = static_cast<int>(i - first);
+        const int grow = spare / tabs + (k < spare % tabs ? 1 : 0);
+        s.rects[i].left += shift;
+        shift += grow;
+        s.rects[i].right += shift;
+      }
+      first = end;
+    }
+  }
   const bool bottom = (style & TCS_BOTTOM) != 0;
+  s.arrows = !(style & TCS_MULTILINE) && !s.rects.empty() && s.rects.back().right > right;
+  if (!s.arrows) {
+    s.first = s.lastFirst = 0;
+  } else {
+    const int room = c.width() - 2 * ui::kTabArrowWidth - ui::kTabClientInset;
+    const int last = static_cast<int>(s.rects.size()) - 1;
+    const auto span = [&](int from, int to) {
+      return s.rects[static_cast<std::size_t>(to)].right -
+             s.rects[static_cast<std::size_t>(from)].left;
+    };
+    s.lastFirst = last;
+    while (s.lastFirst > 0 && span(s.lastFirst - 1, last) <= room) --s.lastFirst;
+    if (selectionMoved && s.current >= 0 && s.current <= last) {
+      if (s.current < s.first) s.first = s.current;
+      while (s.first < s.current && span(s.first, s.current) > room) ++s.first;
+    }
+    s.first = std::clamp(s.first, 0, s.lastFirst);
+    const int shift = s.rects[static_cast<std::size_t>(s.first)].left - ui::kTabClientInset;
+    for (RECT& r : s.rects) r.left -= shift, r.right -= shift;
+  }
+  // The selected tab's row lies next to the client area, the rows keeping their cyclic order.
+  const int selectedRow = s.current >= 0 && s.current < static_cast<int>(s.rects.size())
+                              ? s.rects[static_cast<std::size_t>(s.current)].top
+                              : 0;
   for (RECT& r : s.rects) {
-    const int rowIndex = r.top;
+    const int rowIndex = (r.top - selectedRow + s.rows) % s.rows;
     const int top = bottom ? c.height() - ui::kTabRaise - (rowIndex + 1) * rowHeight
                            : ui::kTabRaise + (s.rows - 1 - rowIndex) * rowHeight;
     r.top = top;
     r.bottom = top + rowHeight;
   }
   s.laidOut = true;
+}
+
+// The pair of scroll arrows at the end of the single row (the left one first half).
+RECT arrowsRect(const TabState& s, int width) {
+  const RECT& row = s.rects.front();
+  const int top = row.top + (row.bottom - row.top - ui::kTabArrowWidth) / 2;
+  return RECT{width - 2 * ui::kTabArrowWidth, top, width, top + ui::kTabArrowWidth};
 }
 
 void relayout(HWND h, TabState& s) {
@@ -168,6 +224,19 @@ void paint(HWND h, TabState& s) {
       c->focusRect(RECT{s.rects[i].left + 3, s.rects[i].top + 3, s.rects[i].right - 3,
                         s.rects[i].bottom - 3});
   }
+  if (s.arrows) {  // the arrows cover the end of the row
+    const RECT a = arrowsRect(s, client.right);
+    const RECT& row = s.rects.front();
+    c->fillRect(
+        RECT{a.left, bottom ? row.top : 0, client.right, bottom ? client.bottom : row.bottom},
+        resolveColor(ui::kFaceColor));
+    const int middle = a.left + ui::kTabArrowWidth;
+    const bool on = IsWindowEnabled(h);
+    ui_detail::drawScrollArrow(*c, RECT{a.left, a.top, middle, a.bottom}, false, false,
+                               on && s.first > 0, false);
+    ui_detail::drawScrollArrow(*c, RECT{middle, a.top, a.right, a.bottom}, false, true,
+                               on && s.first < s.lastFirst, false);
+  }
   EndPaint(h, ps);
 }
 
@@ -203,6 +272,19 @@ std::optional<LRESULT> message(HWND h, TabState& s, UINT msg, WPARAM wParam, LPA
       if (!IsWindow(h)) return 0;
       layout(h, s);
       const POINT p = ui_detail::pointOf(lParam);
+      if (s.arrows) {
+        RECT client;
+        GetClientRect(h, &client);
+        const RECT a = arrowsRect(s, client.right);
+        if (p.x >= a.left) {
+          const int to = p.x < a.left + ui::kTabArrowWidth ? s.first - 1 : s.first + 1;
+          if (p.y >= a.top && p.y < a.bottom && to >= 0 && to <= s.lastFirst) {
+            s.first = to;
+            relayout(h, s);
+          }
+          return 0;
+        }
+      }
       for (std::size_t i = 0; i < s.rects.size(); ++i) {
         const RECT& r = s.rects[i];
         if (p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom) {

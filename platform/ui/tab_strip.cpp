@@ -205,6 +205,7 @@ class TabStripFace final : public IntrinsicControl {
     if (v < 0 || v > 2) invalidValue("TabWidthStyle");
     tabWidthStyle_ = v;
     setStyleBits(TCS_FIXEDWIDTH, v == 2);
+    setStyleBits(TCS_RAGGEDRIGHT, v == 1);
   }
   void setFixedWidth(double width) {
     if (!(width >= 0 && width <= kMaxTabWidth)) invalidValue("TabFixedWidth");

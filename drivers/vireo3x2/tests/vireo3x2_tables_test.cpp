@@ -171,10 +171,10 @@ TEST(Vireo3x2Tables, SharedEntriesBindTheOtherModelsProcedures) {
 }
 
 // The passwords the model holds are secrets by the library's rule (their names), so that no
-// trace, document or dump shows their values.
+// trace, document or dump shows their values: var_old_pw holds the saved online password.
 TEST(Vireo3x2Tables, ThePasswordsAreSecretsByTheirNames) {
   for (std::string_view name : {"EnteredPassword", "VXRsingleStorage___EnteredPassword",
-                                "UserPassword", "local_EnteredPassword"}) {
+                                "UserPassword", "local_EnteredPassword", "var_old_pw"}) {
     EXPECT_NE(
         std::find(kDriver.catalogue.variables.begin(), kDriver.catalogue.variables.end(), name),
         kDriver.catalogue.variables.end())

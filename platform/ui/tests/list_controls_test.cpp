@@ -162,6 +162,34 @@ TEST_F(ListControlsTest, SimpleComboShowsItsListBelowTheField) {
   EXPECT_EQ(SendMessage(cbo, CB_GETDROPPEDSTATE), 0);
 }
 
+TEST_F(ListControlsTest, SimpleCombosOverflowingListScrollsByItsBarAndToTheSelection) {
+  const HWND cbo = addSaved(ui::kComboBoxProgId, "cbo", RECT{10, 10, 130, 110},
+                            {{"Style", Variant(std::int32_t{1})}});
+  // Inside the client edge (116 x 96): rows of 13 from 21 to 95, five shown; the bar, when
+  // there, takes 99..115 of them, its arrows 16 high at either end.
+  addItems("cbo", {"i0", "i1", "i2", "i3", "i4"});
+  const int barX = 107, firstRowY = 21 + 5;
+  auto clickRow = [&](int x, int row) {
+    ui.click(cbo, vbLeftButton, x, firstRowY + row * 13);
+    return listIndex("cbo");
+  };
+  EXPECT_EQ(clickRow(barX, 0), 0);  // five fit: no bar, the row reaches the frame
+  addItems("cbo", {"i5", "i6", "i7", "i8", "i9"});
+  ui.click(cbo, vbLeftButton, barX, 90);  // the bar's down arrow: one row on
+  EXPECT_EQ(listIndex("cbo"), 0);
+  EXPECT_EQ(clickRow(20, 0), 1);
+  ui.click(cbo, vbLeftButton, barX, 75);  // the track below the thumb: a page, kept in range
+  EXPECT_EQ(clickRow(20, 0), 5);
+  EXPECT_EQ(clickRow(20, 4), 9);
+  ui.wheel(WHEEL_DELTA, cbo);  // three rows back
+  EXPECT_EQ(clickRow(20, 0), 2);
+  put("cbo", "ListIndex", Variant(std::int32_t{8}));  // code scrolls the selection into view
+  EXPECT_EQ(clickRow(20, 4), 8);
+  callByName(host().Extender("cbo").get(), "Clear", {});
+  addItems("cbo", {"only"});
+  EXPECT_EQ(clickRow(barX, 0), 0);  // the bar went with the rows
+}
+
 TEST_F(ListControlsTest, LockedComboRefusesTheUserButNotCode) {
   const HWND cbo = dropDownList();
   int& clicks = count("cbo", "Click");

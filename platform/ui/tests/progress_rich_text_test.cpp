@@ -192,6 +192,49 @@ TEST_F(ProgressRichTextTest, EscapeReachesKeyDownFirstAndIsSwallowedThere) {
   EXPECT_EQ(get("rtb", "Text").toText(), "tip");
 }
 
+TEST_F(ProgressRichTextTest, HorizontalScrollBarKeepsLinesWholeAndScrollsAcross) {
+  const HWND h = add(ui::kRichTextBoxProgId, "rtb", RECT{10, 10, 110, 60});
+  const std::string text =
+      "abcdefghijklmnopqrstuvwxyz0123abcdefghijklmnopqrstuvwxyz0123";  // 360 pixels, one line
+  put("rtb", "Text", Variant(text));
+  EXPECT_GT(SendMessage(h, EM_GETLINECOUNT), 1);  // wrapped at the width
+  put("rtb", "ScrollBars", Variant(std::int32_t{1}));
+  EXPECT_EQ(SendMessage(h, EM_GETLINECOUNT), 1);
+  auto xOf = [&](int index) {
+    POINT p{};
+    SendMessage(h, EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&p), index);
+    return p.x;
+  };
+  const int in = xOf(0);
+  RECT c;
+  GetClientRect(h, &c);
+  const int visible = c.width() - 2 * in, last = 360 + 1 - visible;
+  SCROLLINFO si;
+  si.fMask = SIF_ALL;
+  ASSERT_TRUE(GetScrollInfo(h, SB_HORZ, &si));
+  EXPECT_EQ(si.nMax, 360);
+  EXPECT_EQ(si.nPage, static_cast<UINT>(visible));
+  const std::pair<int, int> steps[] = {
+      {SB_LINEDOWN, 13},   {SB_PAGEDOWN, 13 + visible}, {SB_BOTTOM, last},
+      {SB_LINEDOWN, last}, {SB_LINEUP, last - 13},      {SB_TOP, 0},
+      {SB_LINEUP, 0},
+  };
+  for (const auto& [code, scrolled] : steps) {
+    SendMessage(h, WM_HSCROLL, static_cast<WPARAM>(code));
+    EXPECT_EQ(xOf(0), in - scrolled) << "code " << code;
+    EXPECT_EQ(GetScrollPos(h, SB_HORZ), scrolled) << "code " << code;
+  }
+  SetFocus(h);
+  ui.key(VK_END);  // the caret at the end is scrolled into view
+  EXPECT_EQ(xOf(static_cast<int>(text.size())), in + visible - 1);
+  ui.key(VK_HOME);
+  EXPECT_EQ(xOf(0), in);
+  ui.key(VK_END);
+  put("rtb", "ScrollBars", Variant(std::int32_t{0}));  // wrapped again, nothing scrolled across
+  EXPECT_GT(SendMessage(h, EM_GETLINECOUNT), 1);
+  EXPECT_EQ(xOf(0), in);
+}
+
 TEST_F(ProgressRichTextTest, HiddenReportBoxGivesTheExpectedRtf) {
   // Never shown: the box works on its model alone.
   AddOptions options;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -180,6 +181,106 @@ TEST_F(TabStripTest, MultiRowWrapsTabsAndTheClientAreaMovesDown) {
   put("tabs", "TabWidthStyle", Variant(std::int32_t{2}));
   put("tabs", "TabFixedWidth", Variant(20.0 * 15));
   EXPECT_EQ(tabRect(h, 2).right - tabRect(h, 2).left, 20);
+}
+
+TEST_F(TabStripTest, JustifiedRowsStretchToTheStripsWidthAllButTheLast) {
+  const HWND h = strip(RECT{0, 0, 100, 100});
+  for (const char* c : {"One", "Two", "Three"}) addTab("", c);  // 30, 30 and 42 wide
+  struct Case {
+    bool multiRow;
+    std::int32_t widthStyle;
+    std::vector<RECT> rects;
+  };
+  const Case cases[] = {
+      // Justified: the first row fills 2..98, its 36 spare pixels shared; the last keeps its own.
+      {true, 0, {{2, 23, 50, 44}, {50, 23, 98, 44}, {2, 2, 44, 23}}},
+      {true, 1, {{2, 23, 32, 44}, {32, 23, 62, 44}, {2, 2, 44, 23}}},
+      // One row is never stretched, whatever the width style.
+      {false, 0, {{2, 2, 32, 23}, {32, 2, 62, 23}, {62, 2, 104, 23}}},
+  };
+  for (const Case& c : cases) {
+    put("tabs", "MultiRow", Variant(c.multiRow));
+    put("tabs", "TabWidthStyle", Variant(c.widthStyle));
+    for (std::size_t i = 0; i < c.rects.size(); ++i)
+      EXPECT_EQ(tabRect(h, static_cast<int>(i)), c.rects[i])
+          << c.multiRow << " style " << c.widthStyle << " tab " << i;
+  }
+}
+
+TEST_F(TabStripTest, TheSelectedTabsRowMovesNextToTheClientArea) {
+  for (const std::int32_t placement : {0, 1}) {
+    const HWND h = strip(RECT{0, 0, 100, 100});
+    put("tabs", "MultiRow", Variant(true));
+    put("tabs", "Placement", Variant(placement));
+    for (const char* c : {"One", "Two", "Three"}) addTab("", c);
+    const int nearRow = placement == 0 ? 23 : 100 - 2 - 21,
+              farRow = placement == 0 ? 2 : 100 - 2 - 42;
+    EXPECT_EQ(tabRect(h, 0).top, nearRow);
+    EXPECT_EQ(tabRect(h, 2).top, farRow);
+    put("tabs", "SelectedItem", tab(Variant(std::int32_t{3})));  // in code
+    EXPECT_EQ(tabRect(h, 2).top, nearRow);
+    EXPECT_EQ(tabRect(h, 0).top, farRow);
+    EXPECT_EQ(tabRect(h, 1).top, farRow);
+    const RECT first = tabRect(h, 0);
+    ui.click(h, vbLeftButton, first.left + 4, first.top + 4);  // by the user
+    EXPECT_EQ(selectedIndex(), 1);
+    EXPECT_EQ(tabRect(h, 0).top, nearRow);
+    EXPECT_EQ(tabRect(h, 2).top, farRow);
+    EXPECT_DOUBLE_EQ(get("tabs", placement == 0 ? "ClientTop" : "ClientHeight").toR8(),
+                     (placement == 0 ? 2.0 + 2 * 21 + 2 : 100 - 4 - 2 * 21 - 2.0) * 15);
+    host().Remove("tabs");
+  }
+}
+
+TEST_F(TabStripTest, AnOverflowingRowScrollsByItsArrowsAndToTheSelectedTab) {
+  const HWND h = strip(RECT{0, 0, 100, 100});
+  for (const char* c : {"One", "Two", "Three", "Four"}) addTab("", c);  // 30, 30, 42, 36 wide
+  // The arrows fill 68..100 of the row (16 high, centred): left one, then right one; the tabs
+  // have 2..68, so the last tab shown first is the fourth.
+  const int leftArrow = 75, rightArrow = 90, arrowY = 10;
+  auto firstShown = [&] {
+    for (int i = 0; i < 4; ++i)
+      if (tabRect(h, i).left == 2) return i + 1;
+    return 0;
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    int selected, first;
+  };
+  const Step steps[] = {
+      {"right arrow", [&] { ui.click(h, vbLeftButton, rightArrow, arrowY); }, 1, 2},
+      {"left arrow", [&] { ui.click(h, vbLeftButton, leftArrow, arrowY); }, 1, 1},
+      {"left arrow at the start", [&] { ui.click(h, vbLeftButton, leftArrow, arrowY); }, 1, 1},
+      {"a click on a tab's shown part", [&] { ui.click(h, vbLeftButton, 64, arrowY); }, 3, 3},
+      {"right arrow twice",
+       [&] {
+         ui.click(h, vbLeftButton, rightArrow, arrowY);
+         ui.click(h, vbLeftButton, rightArrow, arrowY);
+       },
+       3, 4},
+      {"selected in code before the first",
+       [&] { put("tabs", "SelectedItem", tab(Variant(std::int32_t{2}))); }, 2, 2},
+      {"Right key to a tab past the arrows",
+       [&] {
+         SetFocus(h);
+         ui.key(VK_RIGHT);
+         ui.key(VK_RIGHT);
+       },
+       4, 4},
+  };
+  EXPECT_EQ(firstShown(), 1);
+  EXPECT_EQ(tabRect(h, 2), (RECT{62, 2, 104, 23}));
+  for (const Step& step : steps) {
+    step.act();
+    EXPECT_EQ(selectedIndex(), step.selected) << step.what;
+    EXPECT_EQ(firstShown(), step.first) << step.what;
+  }
+  EXPECT_EQ(tabRect(h, 0), (RECT{2 - 30 - 30 - 42, 2, 2 - 30 - 42, 23}));
+  // Wide enough again, or in rows: no arrows and nothing scrolled.
+  put("tabs", "MultiRow", Variant(true));
+  EXPECT_EQ(tabRect(h, 0).left, 2);
+  EXPECT_LE(tabRect(h, 3).right, 98);
 }
 
 TEST_F(TabStripTest, HeadersDrawTheImageListPicturesSharedWithTheForm) {
