@@ -12,7 +12,7 @@
 // - The bodies add abort methods only by the names of AbortMethods, each a DD method of the
 //   driver.
 // - Loops that wait on the device end after kMostPasses passes or a Cancel; the leave methods
-//   after kMostRefusals refusals or a Cancel of their waiting message.
+//   after the shared leave loop's 20 refusals (leaveFixedCurrent) or a Cancel of its message.
 #pragma once
 
 #include <array>
@@ -55,8 +55,6 @@ using VXRHartTypes::_CObject;
 
 // The passes a loop that waits on the device makes at most.
 inline constexpr int kMostPasses = 600;
-// The refusals after which leaving a fixed loop current gives up.
-inline constexpr int kMostRefusals = 20;
 
 // The download check and the housekeeping actions.
 void PreDownload(const Context& c, _CObject* obj, bool inAbort);           // __VXR__pre_download

@@ -159,7 +159,7 @@ struct PBRANGE {
 
 // Rich edit.
 inline constexpr UINT EM_POSFROMCHAR = 0x00D6, EM_EXGETSEL = WM_USER + 52,
-                      EM_EXSETSEL = WM_USER + 55;
+                      EM_EXSETSEL = WM_USER + 55, EM_SETTARGETDEVICE = WM_USER + 72;
 inline constexpr UINT EN_SELCHANGE = 0x0702;
 struct CHARRANGE {
   std::int32_t cpMin = 0;

@@ -21,7 +21,6 @@ namespace {
 using ui::EditCore;
 using Outcome = EditCore::Outcome;
 
-constexpr UINT EM_SETTARGETDEVICE = WM_USER + 72;
 constexpr int kNoWrap = 1 << 24;
 
 struct RichEditState : ui_detail::ControlState {

@@ -8,8 +8,6 @@
 namespace plat::ui_detail {
 namespace {
 
-constexpr UINT EM_SETTARGETDEVICE = WM_USER + 72;
-
 constexpr ControlEvent kRichTextEvents[] = {
     describeEvent("Change", 1),
     describeEvent("SelChange", 2),
