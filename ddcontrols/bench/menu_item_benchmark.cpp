@@ -44,6 +44,15 @@ void PaintTwoHundredActionItems(benchmark::State& state) {
     pump();
     benchmark::DoNotOptimize(plat::windowSurface(windows.back()));
   }
+  // What the last item painted: its icon and its two caption lines.
+  const plat::Canvas* last = plat::windowSurface(windows.back());
+  int texts = 0, images = 0;
+  for (const plat::DrawOp& op : last ? last->ops() : std::vector<plat::DrawOp>{}) {
+    texts += op.kind == plat::OpKind::Text;
+    images += op.kind == plat::OpKind::Image;
+  }
+  state.counters["lines"] = texts;
+  state.counters["icons"] = images;
 }
 BENCHMARK(PaintTwoHundredActionItems)->Unit(benchmark::kMillisecond);
 

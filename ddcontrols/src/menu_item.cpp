@@ -64,14 +64,19 @@ void VXRMenuItem::changed(std::string_view property) {
   repaint();
 }
 
+template <class T>
+void VXRMenuItem::assign(T& field, const T& value, std::string_view property) {
+  if (value == field) return;
+  field = value;
+  changed(property);
+}
+
 void VXRMenuItem::repaint() {
   if (UserControl::hWnd()) WinSDK::InvalidateWindow(UserControl::hWnd());
 }
 
 void VXRMenuItem::Caption(std::string_view caption) {
-  if (caption == caption_) return;
-  caption_ = std::string(caption);
-  changed("Caption");
+  assign(caption_, std::string(caption), "Caption");
 }
 
 void VXRMenuItem::BackColor(std::uint32_t color) {
@@ -105,23 +110,11 @@ void VXRMenuItem::ForeColor(std::uint32_t color) {
   changed("ForeColor");
 }
 
-void VXRMenuItem::Alignment(std::int32_t alignment) {
-  if (alignment == alignment_) return;
-  alignment_ = alignment;
-  changed("Alignment");
-}
+void VXRMenuItem::Alignment(std::int32_t alignment) { assign(alignment_, alignment, "Alignment"); }
 
-void VXRMenuItem::ShowFocusRect(bool on) {
-  if (on == showFocusRect_) return;
-  showFocusRect_ = on;
-  changed("ShowFocusRect");
-}
+void VXRMenuItem::ShowFocusRect(bool on) { assign(showFocusRect_, on, "ShowFocusRect"); }
 
-void VXRMenuItem::Margin(std::int32_t pixels) {
-  if (pixels == margin_) return;
-  margin_ = pixels;
-  changed("Margin");
-}
+void VXRMenuItem::Margin(std::int32_t pixels) { assign(margin_, pixels, "Margin"); }
 
 void VXRMenuItem::BorderStyle(std::int16_t style) {
   if (style == UserControl::BorderStyle()) return;
@@ -152,9 +145,7 @@ void VXRMenuItem::IconDisabled(plat::IPicture* picture) {
 }
 
 void VXRMenuItem::IconAlignment(std::int32_t alignment) {
-  if (alignment == iconAlignment_) return;
-  iconAlignment_ = alignment;
-  changed("IconAlignment");
+  assign(iconAlignment_, alignment, "IconAlignment");
 }
 
 bool VXRMenuItem::Redraw() {
@@ -169,11 +160,7 @@ void VXRMenuItem::Redraw(bool on) {
   if (repaints) repaint();
 }
 
-void VXRMenuItem::AutoShadeIcon(bool on) {
-  if (on == autoShadeIcon_) return;
-  autoShadeIcon_ = on;
-  changed("AutoShadeIcon");
-}
+void VXRMenuItem::AutoShadeIcon(bool on) { assign(autoShadeIcon_, on, "AutoShadeIcon"); }
 
 // ---- Persistence -----------------------------------------------------------------------------
 

@@ -91,6 +91,9 @@ class VXRMenuItem final : public ControlBase<_VXRMenuItem>, private plat::FontLi
   void FontChanged(std::string_view property) override;
 
   void changed(std::string_view property);
+  // The setter pattern: a new value is stored, marked changed and repainted.
+  template <class T>
+  void assign(T& field, const T& value, std::string_view property);
   void repaint();
   void useFont(plat::IFontObject* font);
   bool isItemEnabled();

@@ -1,7 +1,7 @@
 // The entries of the control library: its three controls, created by ProgID.
 #include "platform/com/server.h"
-#include "ddcontrols/src/state_image_list.h"
 #include "ddcontrols/src/menu_item.h"
+#include "ddcontrols/src/state_image_list.h"
 #include "ddcontrols/src/tooltip_control.h"
 
 namespace VXRControls {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ddcontrols/src/wrap_text.h"
 #include "platform/automation/codepage.h"
 #include "platform/sys/files.h"
 #include "platform/ui/intrinsic_controls.h"
@@ -129,12 +130,6 @@ void replaceAll(std::string& s, std::string_view what, std::string_view with) {
   if (what.empty()) return;
   for (std::size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + with.size()))
     s.replace(at, what.size(), with);
-}
-
-std::int32_t characterCount(std::string_view s) {
-  std::int32_t n = 0;
-  for (char c : s) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return n;
 }
 
 std::string escapeRtf(std::string_view text) {

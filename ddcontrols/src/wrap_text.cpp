@@ -7,13 +7,6 @@ namespace {
 
 bool isContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
-std::size_t characters(std::string_view s) {
-  std::size_t n = 0;
-  for (char c : s)
-    if (!isContinuation(c)) ++n;
-  return n;
-}
-
 // The byte offset where character n (from 0) starts; the size past the end.
 std::size_t offsetOf(std::string_view s, std::size_t n) {
   std::size_t i = 0;
@@ -46,6 +39,12 @@ std::size_t lastBlankAtOrBefore(std::string_view s, std::size_t from) {
 
 }  // namespace
 
+std::int32_t characterCount(std::string_view text) {
+  std::int32_t n = 0;
+  for (char c : text) n += !isContinuation(c);
+  return n;
+}
+
 std::string WrapText(std::string_view text, double width, const TextWidthFn& textWidth) {
   if (!(width > 0)) return std::string(text);
   std::string result;
@@ -60,7 +59,7 @@ std::string WrapText(std::string_view text, double width, const TextWidthFn& tex
         result.append("\r\n").append(line);
         break;
       }
-      auto n = static_cast<long long>(characters(line));
+      auto n = static_cast<long long>(characterCount(line));
       while (w > width) {
         n = static_cast<long long>(width / w * static_cast<double>(n));
         w = textWidth(line.substr(0, offsetOf(line, static_cast<std::size_t>(n < 0 ? 0 : n))));

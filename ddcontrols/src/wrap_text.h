@@ -11,6 +11,7 @@
 // - The lines are joined by CR LF. Lengths count characters (UTF-8 code points).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,9 @@
 namespace VXRControls {
 
 using TextWidthFn = std::function<double(std::string_view)>;
+
+// The number of characters (UTF-8 code points) of a text.
+std::int32_t characterCount(std::string_view text);
 
 std::string WrapText(std::string_view text, double width, const TextWidthFn& textWidth);
 
