@@ -4,7 +4,10 @@
 
 #include "ddcontrols/src/wrap_text.h"
 #include "platform/automation/codepage.h"
+#include "platform/richtext/rich_text.h"
 #include "platform/sys/files.h"
+#include "platform/ui/common_controls.h"
+#include "platform/ui/control_metrics.h"
 #include "platform/ui/intrinsic_controls.h"
 
 namespace VXRControls {
@@ -16,10 +19,13 @@ constexpr int kVkEscape = 27;
 constexpr std::int32_t kTooltipBackground = static_cast<std::int32_t>(0x80000018u);
 
 constexpr plat::DesignProperty kPaneLook[] = {
-    {"Visible", false}, {"FontName", "Arial"},
-    {"FontSize", 8.25}, {"BorderStyle", 1},
-    {"Appearance", 0},  {"ScrollBars", 2},
-    {"Locked", true},   {"BackColor", kTooltipBackground},
+    {"Visible", false},
+    {"FontName", "Arial"},
+    {"FontSize", 8.25},
+    {"BorderStyle", 1},
+    {"Appearance", 0},
+    {"Locked", true},
+    {"BackColor", kTooltipBackground},
 };
 constexpr plat::DesignedControl kToolTipDesign[] = {
     {kPane, plat::ui::kRichTextBoxProgId, {}, 0, 0, 3600, 2400, kPaneLook},
@@ -165,10 +171,12 @@ plat::Unknown* VXRToolTip::pane() { return Controls().Item(kPane); }
 std::string VXRToolTip::Text() { return plat::getProperty(pane(), "Text").toText(); }
 void VXRToolTip::Text(std::string_view text) {
   plat::putProperty(pane(), "Text", plat::Variant(std::string(text)));
+  fitScrollBar();
 }
 std::string VXRToolTip::TextRTF() { return plat::getProperty(pane(), "TextRTF").toText(); }
 void VXRToolTip::TextRTF(std::string_view rtf) {
   plat::putProperty(pane(), "TextRTF", plat::Variant(std::string(rtf)));
+  fitScrollBar();
 }
 
 plat::Variant VXRToolTip::selection(int attribute) {
@@ -176,6 +184,24 @@ plat::Variant VXRToolTip::selection(int attribute) {
 }
 void VXRToolTip::selection(int attribute, const plat::Variant& v) {
   plat::putProperty(pane(), kSelectionAttributes[attribute], v);
+  fitScrollBar();
+}
+
+// The vertical bar shows while the laid-out text is taller than the pane.
+void VXRToolTip::fitScrollBar() {
+  const plat::HWND h = Controls().windowOf(kPane);
+  const plat::RichText* model = plat::ui::richEditModel(h);
+  if (!model) return;
+  plat::RECT client;
+  plat::GetClientRect(h, &client);
+  const bool shown = (plat::GetWindowLongPtr(h, plat::GWL_STYLE) & plat::WS_VSCROLL) != 0;
+  std::int32_t height = 0;
+  for (const plat::RichLine& line :
+       model->layout(client.width() + (shown ? plat::ui::kScrollBarThickness : 0)))
+    height = std::max(height, line.top + line.height);
+  const bool needed = height > client.height();
+  if (needed != shown)
+    plat::putProperty(pane(), "ScrollBars", plat::Variant(std::int32_t{needed ? 2 : 0}));
 }
 
 plat::ComPtr<plat::IDispatch> VXRToolTip::RichTextControl() {
@@ -203,6 +229,7 @@ void VXRToolTip::AddText(std::string_view text, const plat::Variant& insertPos) 
   const std::int32_t target = std::clamp(at, 0, length);
   if (!empty || target != start) plat::putProperty(pane(), "SelStart", plat::Variant(at));
   plat::putProperty(pane(), "SelText", plat::Variant(std::string(text)));
+  fitScrollBar();
 }
 
 bool VXRToolTip::Redraw() {

@@ -13,8 +13,8 @@
 // - Escape with no Shift, Ctrl or Alt is swallowed (the pane never sees it) and raises TTClose.
 // - The pane is invisible until the control is first shown; then Redraw becomes True and the
 //   pane's RTF is read and written back once. Redraw is run time only (394 / 383).
-// - The pane's look: the tooltip background colour, a single flat border, a vertical scroll bar,
-//   read-only for the user.
+// - The pane's look: the tooltip background colour, a single flat border, a vertical scroll bar
+//   while the text is taller than the pane, read-only for the user.
 // - Late bound, the members answer by name or by dispatch identifier: 0x60030000 plus their
 //   place in the interface (RelatedControl 0 ... hWnd 21).
 #pragma once
@@ -87,6 +87,7 @@ class VXRToolTip final : public ControlBase<_VXRToolTip> {
   plat::Variant selection(int attribute);
   void selection(int attribute, const plat::Variant& v);
   void showPane();
+  void fitScrollBar();
 
   plat::Variant relatedControl_;
   bool redraw_ = false;

@@ -101,6 +101,28 @@ TEST_F(ToolTipTest, TextAddedBeforeTheFirstShowAppearsWholeThen) {
   savePng(form.hWnd(), "tooltip_first_show");
 }
 
+TEST_F(ToolTipTest, ThePaneFillsTheControlAndScrollsOnlyALongText) {
+  auto tip = addTip("Tip");
+  const plat::HWND pane = paneOf("Tip");
+  plat::RECT paneRect, tipRect;
+  plat::GetWindowRect(pane, &paneRect);
+  plat::GetWindowRect(tip->hWnd(), &tipRect);
+  EXPECT_EQ(paneRect, tipRect);
+  const auto scrolls = [&] {
+    return (plat::GetWindowLongPtr(pane, plat::GWL_STYLE) & plat::WS_VSCROLL) != 0;
+  };
+  tip->AddText("A short help text.");
+  EXPECT_FALSE(scrolls());
+  for (int i = 0; i < 10; ++i) tip->AddText("\r\nOne more line of help");
+  EXPECT_TRUE(scrolls()) << "ten lines of 13 pixels are taller than 100";
+  tip->Text("Short again");
+  EXPECT_FALSE(scrolls());
+  host().Move("Tip", 10 * 15, 10 * 15, 300 * 15, 200 * 15);
+  plat::GetWindowRect(pane, &paneRect);
+  plat::GetWindowRect(tip->hWnd(), &tipRect);
+  EXPECT_EQ(paneRect, tipRect) << "a resize takes the pane along";
+}
+
 TEST_F(ToolTipTest, TheFormattingOfHelpTextsComesBackFromTheRtf) {
   auto tip = addTip("Tip");
   tip->FontName(plat::Variant(std::string("Arial")));
