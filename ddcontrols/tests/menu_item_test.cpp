@@ -350,3 +350,46 @@ TEST_F(MenuItemTest, TheCaptionWrapsAndAlignsBesideTheIcon) {
     EXPECT_EQ(lines[1].points[0].y, 9) << "one line below the other";
   }
 }
+
+TEST_F(MenuItemTest, TheFrameAndFocusRectangleFollowTheModeAndTheFocus) {
+  // The focus rectangle lies at Margin \ 2 + 1 inside the edges, its corners inclusive.
+  const auto focusRect = [&]() -> std::optional<plat::RECT> {
+    for (const plat::DrawOp& op : ui.displayList(h)->ops())
+      if (op.kind == plat::OpKind::FocusRect) return op.rect;
+    return std::nullopt;
+  };
+  struct Case {
+    const char* name;
+    vxrButtonMode mode;
+    bool showFocusRect;
+    bool keyboardFocus;
+    Frame frame;
+    bool focusRectangle;
+  };
+  const Case cases[] = {
+      {"flat, no focus", vxrButtonFlat, false, false, Frame::None, false},
+      {"flat, keyboard focus", vxrButtonFlat, false, true, Frame::Raised, false},
+      {"flat, keyboard focus, ShowFocusRect", vxrButtonFlat, true, true, Frame::Raised, true},
+      {"embossed, no focus", vxrButtonEmbossed, false, false, Frame::Raised, false},
+      {"embossed, keyboard focus", vxrButtonEmbossed, false, true, Frame::Raised, true},
+      {"none, keyboard focus, ShowFocusRect", vxrbuttonNone, true, true, Frame::None, false},
+  };
+  for (const Case& c : cases) {
+    plat::SetFocus(0);
+    ui.pump();
+    item->ButtonMode(c.mode);
+    item->ShowFocusRect(c.showFocusRect);
+    if (c.keyboardFocus) focusByKeyboard();
+    EXPECT_EQ(frame(), c.frame) << c.name;
+    const std::optional<plat::RECT> rect = focusRect();
+    EXPECT_EQ(rect.has_value(), c.focusRectangle) << c.name;
+    if (rect) EXPECT_EQ(*rect, (plat::RECT{4, 4, kWidth - 4, kHeight - 4})) << c.name;
+  }
+  item->ButtonMode(vxrButtonEmbossed);
+  plat::SetFocus(0);
+  focusByKeyboard();
+  item->Margin(10);
+  EXPECT_EQ(focusRect(), (plat::RECT{6, 6, kWidth - 6, kHeight - 6})) << "Margin 10";
+  item->Caption("Embossed");
+  savePng(form.hWnd(), "menu_item_embossed_focus");
+}
