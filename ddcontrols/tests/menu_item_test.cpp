@@ -92,6 +92,19 @@ TEST_F(MenuItemTest, ReleasingOutsideDoesNotClickAndTheFrameStopsLookingPressed)
   EXPECT_EQ(counts["Click"], 1) << "press and release inside";
 }
 
+TEST_F(MenuItemTest, AClickHandlersErrorGoesNoFurther) {
+  host().setHandler("Item", "Click", [this](std::span<plat::Variant>) {
+    ++counts["Click"];
+    plat::raiseError(5, "Handler");
+  });
+  ui.moveTo(h, 5, 5);
+  ui.click(h, plat::vbLeftButton, 5, 5);
+  focusByKeyboard();
+  ui.key(' ');
+  EXPECT_EQ(counts["Click"], 2);
+  EXPECT_TRUE(ui.errors().empty()) << "nothing escaped to the loop";
+}
+
 TEST_F(MenuItemTest, SpaceHeldLooksPressedAndItsReleaseClicksOnce) {
   focusByKeyboard();
   EXPECT_EQ(frame(), Frame::Raised) << "the keyboard focus shows the flat frame";
