@@ -27,12 +27,14 @@ namespace VXRControls {
 inline constexpr std::string_view kImageListProgId = "VXRControls.VXRImageList";
 inline constexpr std::string_view kMenuItemProgId = "VXRControls.VXRMenuItem";
 inline constexpr std::string_view kToolTipProgId = "VXRControls.VXRToolTip";
+inline constexpr std::string_view kEditProgId = "VXRControls.VXREdit";
 
 inline constexpr plat::Iid kImageListEventsIid =
     plat::guid("{D1769E2D-9EA1-11D4-85D6-0080AD38DE26}");
 inline constexpr plat::Iid kMenuItemEventsIid =
     plat::guid("{D1769E24-9EA1-11D4-85D6-0080AD38DE26}");
 inline constexpr plat::Iid kToolTipEventsIid = plat::guid("{D1769E43-9EA1-11D4-85D6-0080AD38DE26}");
+inline constexpr plat::Iid kEditEventsIid = plat::guid("{D1769E13-9EA1-11D4-85D6-0080AD38DE26}");
 
 // The pictures of the state and message icons, by vxrImageId. No events.
 struct _VXRImageList : plat::Unknown {
@@ -140,6 +142,146 @@ struct _VXRToolTip : plat::IDispatch {
   virtual bool Redraw() = 0;
   virtual void Redraw(bool on) = 0;
   virtual plat::HWND hWnd() = 0;
+};
+
+// One value in a row: a label, a typed value editor with validation, a unit and two state
+// icons, with a context menu. Events, by dispatch identifier: 1 Change, 2 ItemCheck(Item),
+// 3 BackgroundClick, 4 LabelClick, 5 UnitClick, 6 Icon1Click, 7 Icon2Click, 8 MenuClick(Index),
+// 9 Click, 10 StartEdit, 11 EndEdit(bChanged), 12 KeyDown(KeyCode, Shift), 13 KeyPress(KeyAscii),
+// 14 KeyUp(KeyCode, Shift), 15 StatusChange; every argument by reference.
+struct _VXREdit : plat::Unknown {
+  PLAT_CLASS_INTERFACE(plat::Unknown, "{D1769E11-9EA1-11D4-85D6-0080AD38DE26}",
+                       "{4C0A2B12-7784-11D4-85B9-0080AD38DE26}");
+  virtual vxrValueType ValueType() = 0;
+  virtual void ValueType(vxrValueType type) = 0;
+  virtual std::uint32_t BackColor() = 0;
+  virtual void BackColor(std::uint32_t color) = 0;
+  virtual std::uint32_t ForeColor() = 0;
+  virtual void ForeColor(std::uint32_t color) = 0;
+  virtual bool Enabled() = 0;
+  virtual void Enabled(bool on) = 0;
+  virtual plat::ComPtr<plat::IFontObject> Font() = 0;
+  virtual void Font(plat::IFontObject* font) = 0;
+  virtual std::int32_t HorizontalSpacing() = 0;
+  virtual void HorizontalSpacing(std::int32_t pixels) = 0;
+  virtual std::int32_t Alignment() = 0;
+  virtual void Alignment(std::int32_t alignment) = 0;
+  // Reading never raises: a value that does not read is Null, and ValueError says why.
+  virtual plat::Variant Value() = 0;
+  virtual void Value(const plat::Variant& value) = 0;
+  virtual std::string ValueText() = 0;
+  virtual void ValueText(std::string_view text) = 0;
+  virtual bool ValueChanged() = 0;
+  virtual void ValueChanged(bool on) = 0;
+  virtual vxrErrorCode ValueError() = 0;
+  // Run time only (394 to read, 383 to write in design mode), as are ValueCount, ValueNames
+  // and ValueItems.
+  virtual bool Redraw() = 0;
+  virtual void Redraw(bool on) = 0;
+  virtual plat::HWND hWnd() = 0;
+  virtual std::int32_t LabelWidth() = 0;
+  virtual void LabelWidth(std::int32_t pixels) = 0;
+  virtual bool LabelVisible() = 0;
+  virtual void LabelVisible(bool on) = 0;
+  virtual std::int32_t LabelAlignment() = 0;
+  virtual void LabelAlignment(std::int32_t alignment) = 0;
+  virtual std::string LabelToolTip() = 0;
+  virtual void LabelToolTip(std::string_view text) = 0;
+  virtual std::string LabelText() = 0;
+  virtual void LabelText(std::string_view text) = 0;
+  // Icons by number, 1 or 2 (Icon1Column, Icon2Column and so on).
+  virtual std::int32_t IconColumn(int icon) = 0;
+  virtual void IconColumn(int icon, std::int32_t column) = 0;
+  virtual std::string IconToolTip(int icon) = 0;
+  virtual void IconToolTip(int icon, std::string_view text) = 0;
+  virtual plat::ComPtr<plat::IPicture> IconPicture(int icon) = 0;
+  virtual void IconPicture(int icon, plat::IPicture* picture) = 0;
+  virtual bool IconVisible(int icon) = 0;
+  virtual void IconVisible(int icon, bool on) = 0;
+  virtual bool IconHidden(int icon) = 0;
+  virtual void IconHidden(int icon, bool on) = 0;
+  virtual vxrButtonMode IconButtonMode(int icon) = 0;
+  virtual void IconButtonMode(int icon, vxrButtonMode mode) = 0;
+  // The same by the published names.
+  std::int32_t Icon1Column() { return IconColumn(1); }
+  void Icon1Column(std::int32_t column) { IconColumn(1, column); }
+  std::string Icon1ToolTip() { return IconToolTip(1); }
+  void Icon1ToolTip(std::string_view text) { IconToolTip(1, text); }
+  plat::ComPtr<plat::IPicture> Icon1Picture() { return IconPicture(1); }
+  void Icon1Picture(plat::IPicture* picture) { IconPicture(1, picture); }
+  bool Icon1Visible() { return IconVisible(1); }
+  void Icon1Visible(bool on) { IconVisible(1, on); }
+  bool Icon1Hidden() { return IconHidden(1); }
+  void Icon1Hidden(bool on) { IconHidden(1, on); }
+  vxrButtonMode Icon1ButtonMode() { return IconButtonMode(1); }
+  void Icon1ButtonMode(vxrButtonMode mode) { IconButtonMode(1, mode); }
+  std::int32_t Icon2Column() { return IconColumn(2); }
+  void Icon2Column(std::int32_t column) { IconColumn(2, column); }
+  std::string Icon2ToolTip() { return IconToolTip(2); }
+  void Icon2ToolTip(std::string_view text) { IconToolTip(2, text); }
+  plat::ComPtr<plat::IPicture> Icon2Picture() { return IconPicture(2); }
+  void Icon2Picture(plat::IPicture* picture) { IconPicture(2, picture); }
+  bool Icon2Visible() { return IconVisible(2); }
+  void Icon2Visible(bool on) { IconVisible(2, on); }
+  bool Icon2Hidden() { return IconHidden(2); }
+  void Icon2Hidden(bool on) { IconHidden(2, on); }
+  vxrButtonMode Icon2ButtonMode() { return IconButtonMode(2); }
+  void Icon2ButtonMode(vxrButtonMode mode) { IconButtonMode(2, mode); }
+  virtual std::int32_t ValueWidth() = 0;
+  virtual void ValueWidth(std::int32_t pixels) = 0;
+  virtual bool ValueVisible() = 0;
+  virtual void ValueVisible(bool on) = 0;
+  virtual std::string ValueToolTip() = 0;
+  virtual void ValueToolTip(std::string_view text) = 0;
+  virtual std::int32_t ValueAlignment() = 0;
+  virtual void ValueAlignment(std::int32_t alignment) = 0;
+  virtual bool Locked() = 0;
+  virtual void Locked(bool on) = 0;
+  virtual std::uint32_t ValueForeColor() = 0;
+  virtual void ValueForeColor(std::uint32_t color) = 0;
+  virtual bool ValueUpperCase() = 0;
+  virtual void ValueUpperCase(bool on) = 0;
+  virtual std::int32_t ValueMaxLength() = 0;
+  virtual void ValueMaxLength(std::int32_t length) = 0;
+  virtual std::string ValueRule() = 0;
+  virtual void ValueRule(std::string_view rule) = 0;
+  virtual std::string ValueCharSet() = 0;
+  virtual void ValueCharSet(std::string_view charSet) = 0;
+  virtual std::int32_t UnitWidth() = 0;
+  virtual void UnitWidth(std::int32_t pixels) = 0;
+  virtual bool UnitVisible() = 0;
+  virtual void UnitVisible(bool on) = 0;
+  virtual std::string UnitText() = 0;
+  virtual void UnitText(std::string_view text) = 0;
+  virtual std::string UnitToolTip() = 0;
+  virtual void UnitToolTip(std::string_view text) = 0;
+  virtual std::int32_t UnitAlignment() = 0;
+  virtual void UnitAlignment(std::int32_t alignment) = 0;
+  virtual std::int16_t ValueCount() = 0;
+  virtual void ValueCount(std::int16_t count) = 0;
+  virtual plat::Variant ValueNames(std::int16_t i) = 0;
+  virtual void ValueNames(std::int16_t i, const plat::Variant& text) = 0;
+  virtual plat::Variant ValueItems(std::int16_t i) = 0;
+  virtual void ValueItems(std::int16_t i, const plat::Variant& value) = 0;
+  virtual std::string ValueFormat() = 0;
+  virtual void ValueFormat(std::string_view format) = 0;
+  virtual bool Password() = 0;
+  virtual void Password(bool on) = 0;
+  // Context-menu entries: null where none can be had. Entry 0 is a placeholder never shown.
+  virtual plat::MenuEntry* AddMenuItem(std::string_view menuCaption) = 0;
+  virtual plat::MenuEntry* GetMenuItem(std::int32_t index) = 0;
+  virtual void RemoveMenuItem(std::int32_t index) = 0;
+  virtual void RemoveMenu() = 0;
+  virtual void SetSelection(std::int32_t startSel, std::int32_t selLength) = 0;
+  // Measurements of the row in pixels.
+  virtual std::int32_t GetMinHeight() = 0;
+  virtual std::int32_t GetIcon1Width() = 0;
+  virtual std::int32_t GetIcon2Width() = 0;
+  virtual std::int32_t GetMinLabelWidth() = 0;
+  virtual std::int32_t GetMinValueWidth() = 0;
+  virtual std::int32_t GetMinUnitWidth() = 0;
+  virtual std::int32_t GetMinWidth() = 0;
+  virtual std::int32_t GetMinBruttoWidth() = 0;
 };
 
 }  // namespace VXRControls

@@ -21,7 +21,8 @@ namespace {
   std::abort();
 }
 
-constexpr std::string_view kLibraryProgIds[] = {kImageListProgId, kMenuItemProgId, kToolTipProgId};
+constexpr std::string_view kLibraryProgIds[] = {kImageListProgId, kMenuItemProgId, kToolTipProgId,
+                                                kEditProgId};
 
 std::vector<std::uint8_t> savedImage(plat::ControlHost& host, std::string_view name) {
   plat::ComPtr<plat::PropertyBag> out = plat::makePropertyBag();

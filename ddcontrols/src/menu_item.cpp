@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ddcontrols/src/control_constants.h"
 #include "ddcontrols/src/win_sdk.h"
 #include "ddcontrols/src/wrap_text.h"
 #include "platform/dispatch/dispatch.h"
@@ -13,20 +14,10 @@
 namespace VXRControls {
 namespace {
 
-constexpr std::string_view kEntries = "mnuContextItem";
-constexpr std::string_view kHitTimer = "tmrHit";
-constexpr std::int32_t kHitInterval = 70;
-
-constexpr std::uint32_t kButtonFace = 0x8000000F, kButtonText = 0x80000012,
-                        kButtonShadow = 0x80000010, kButtonHighlight = 0x80000014,
-                        kGrayText = 0x80000011;
+using namespace shared;
+constexpr std::string_view kEntries = kContextEntries;
 constexpr std::int32_t kDefaultMargin = 6;
-constexpr int kVkSpace = 32, kVkF10 = 121, kVkEnter = 13, kShiftBit = 1;
 
-constexpr plat::EventArgument kIndexArgument[] = {{"Index", plat::VT_I2, true}};
-constexpr plat::EventArgument kKeyArguments[] = {{"KeyCode", plat::VT_I2, true},
-                                                 {"Shift", plat::VT_I2, true}};
-constexpr plat::EventArgument kKeyAsciiArgument[] = {{"KeyAscii", plat::VT_I2, true}};
 constexpr plat::ControlEvent kMenuItemEvents[] = {
     plat::describeEvent("Click", 1),
     plat::describeEvent("MenuClick", 2, kIndexArgument),
@@ -38,7 +29,6 @@ constexpr const plat::ControlEvent& kClick = kMenuItemEvents[0];
 constexpr const plat::ControlEvent& kMenuClick = kMenuItemEvents[1];
 
 plat::Variant colorValue(std::uint32_t c) { return plat::Variant(static_cast<std::int32_t>(c)); }
-plat::Variant integer(int v) { return plat::Variant(static_cast<std::int16_t>(v)); }
 
 }  // namespace
 
@@ -477,17 +467,7 @@ void VXRMenuItem::UserControl_Paint(plat::Canvas& canvas) {
   if (buttonMode_ != vxrbuttonNone &&
       (mouseOver_ || (hasFocus_ && keyboardFocus_) || buttonMode_ == vxrButtonEmbossed)) {
     const bool pressed = (leftButtonDown_ && mouseOver_) || spaceKeyDown_;
-    const plat::COLORREF first = plat::resolveColor(pressed ? kButtonShadow : kButtonHighlight);
-    const plat::COLORREF second = plat::resolveColor(pressed ? kButtonHighlight : kButtonShadow);
-    const plat::Pen pen = canvas.pen();
-    canvas.setPen(plat::Pen{first, 1});
-    canvas.moveTo(plat::POINT{0, h - 1});
-    canvas.lineTo(plat::POINT{0, 0});
-    canvas.lineTo(plat::POINT{w - 1, 0});
-    canvas.setPen(plat::Pen{second, 1});
-    canvas.lineTo(plat::POINT{w - 1, h - 1});
-    canvas.lineTo(plat::POINT{0, h - 1});
-    canvas.setPen(pen);
+    WinSDK::DrawEdgeFrame(canvas, plat::RECT{0, 0, w - 1, h - 1}, pressed);
   }
 
   if (hasFocus_ && (showFocusRect_ || (keyboardFocus_ && buttonMode_ == vxrButtonEmbossed))) {

@@ -1,5 +1,6 @@
 // The entries of the control library: its three controls, created by ProgID.
 #include "platform/com/server.h"
+#include "ddcontrols/src/edit_item.h"
 #include "ddcontrols/src/menu_item.h"
 #include "ddcontrols/src/state_image_list.h"
 #include "ddcontrols/src/tooltip_control.h"
@@ -13,7 +14,17 @@ const plat::ClassEntry kClasses[] = {
     plat::classEntry<VXRImageList, _VXRImageList>("VXRImageList", kImageListProgId),
     plat::classEntry<VXRMenuItem, _VXRMenuItem>("VXRMenuItem", kMenuItemProgId),
     plat::classEntry<VXRToolTip, _VXRToolTip>("VXRToolTip", kToolTipProgId),
+    plat::classEntry<VXREdit, _VXREdit>("VXREdit", kEditProgId),
 };
+
+// The edit item's editor hosts: in the class table of the process that loads the library, never
+// in the registry.
+const plat::ClassEntry kPrivateClasses[] = {
+    plat::classEntry<VXRCheck, _VXRCheck>("VXRCheck", kCheckHostProgId),
+    plat::classEntry<VXRDropList, _VXRDropList>("VXRDropList", kDropListHostProgId),
+    plat::classEntry<VXRBitList, _VXRBitList>("VXRBitList", kBitListHostProgId),
+};
+const bool kPrivateClassesAdded = (plat::addClasses(kPrivateClasses), true);
 
 }  // namespace
 }  // namespace VXRControls

@@ -93,4 +93,17 @@ void ShowComboDropDown(plat::HWND combo, bool show, bool& focusCondition) {
   plat::SendMessage(combo, plat::CB_SHOWDROPDOWN, show ? static_cast<plat::WPARAM>(-1) : 0, 0);
 }
 
+void DrawEdgeFrame(plat::Canvas& canvas, plat::RECT r, bool sunken) {
+  constexpr std::uint32_t kShadow = 0x80000010, kHighlight = 0x80000014;
+  const plat::Pen pen = canvas.pen();
+  canvas.setPen(plat::Pen{plat::resolveColor(sunken ? kShadow : kHighlight), 1});
+  canvas.moveTo(plat::POINT{r.left, r.bottom});
+  canvas.lineTo(plat::POINT{r.left, r.top});
+  canvas.lineTo(plat::POINT{r.right, r.top});
+  canvas.setPen(plat::Pen{plat::resolveColor(sunken ? kHighlight : kShadow), 1});
+  canvas.lineTo(plat::POINT{r.right, r.bottom});
+  canvas.lineTo(plat::POINT{r.left, r.bottom});
+  canvas.setPen(pen);
+}
+
 }  // namespace VXRControls::WinSDK

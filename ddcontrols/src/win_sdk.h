@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "platform/com/unknown.h"
+#include "platform/draw/canvas.h"
 #include "platform/draw/gdi.h"
 #include "platform/win/win.h"
 
@@ -46,6 +47,11 @@ void SendKeyStroke(plat::HWND window, std::int16_t keyCode);
 // Opens (show) or closes the list; with focusCondition, only while the focus is on the combo
 // box or on a child of it (its edit field).
 void ShowComboDropDown(plat::HWND combo, bool show, bool& focusCondition);
+
+// A one-pixel frame from (left, bottom) up to (left, top) and on to (right, top) in the
+// button highlight (shadow when sunken), then to (right, bottom) and back in the other colour;
+// the canvas's pen is restored.
+void DrawEdgeFrame(plat::Canvas& canvas, plat::RECT inclusive, bool sunken);
 
 // The lParam of a point: x in the low word, y in the high word, each 16-bit two's complement.
 constexpr plat::LPARAM packPoint(std::int32_t x, std::int32_t y) {
