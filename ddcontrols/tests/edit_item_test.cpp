@@ -5,6 +5,7 @@
 #include <map>
 
 #include "ddcontrols/controls.h"
+#include "ddcontrols/src/value_editors.h"
 #include "ddcontrols/tests/control_fixture.h"
 #include "platform/automation/locale.h"
 #include "platform/com/persistence.h"
@@ -13,6 +14,8 @@
 #include "platform/ui/common_controls.h"
 #include "platform/ui/control_messages.h"
 #include "platform/ui/control_properties.h"
+#include "platform/ui/input_router.h"
+#include "platform/ui/intrinsic_controls.h"
 #include "testing/error_of.h"
 
 using namespace VXRControls;
@@ -754,4 +757,93 @@ TEST_F(EditItemTest, EveryEditorKindRenders) {
   savePng(form.hWnd(), "edit_items");
   const auto image = render(form.hWnd());
   EXPECT_GT(image->width(), 0);
+}
+
+TEST_F(EditItemTest, ClicksNeedAPressOnTheItemAndAReleaseInsideThePart) {
+  edit->IconColumn(1, 0);
+  edit->IconColumn(2, 0);
+  ui.pump();
+  const plat::HWND h = edit->hWnd();
+  struct Case {
+    plat::POINT press;  // {-1, -1}: pressed on another control
+    plat::POINT release;
+    const char* raised;  // nullptr: nothing
+  };
+  // The label at 0 to 100, the text box at 104 to 204, the unit at 208 to 308.
+  const Case cases[] = {
+      {{5, 5}, {6, 6}, "LabelClick"},
+      {{210, 5}, {212, 6}, "UnitClick"},
+      {{360, 5}, {361, 6}, "BackgroundClick"},
+      {{110, 5}, {112, 6}, "Click"},
+      {{5, 5}, {150, 6}, nullptr},
+      {{-1, -1}, {6, 6}, nullptr},
+  };
+  auto other = addEdit("Other", 40);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.press.x << " to " << c.release.x);
+    events.clear();
+    if (c.press.x < 0) {
+      ui.press(other->hWnd(), plat::vbLeftButton, 360, 5);
+      ui.moveTo(h, c.release.x, c.release.y);
+      ui.release(h, plat::vbLeftButton, c.release.x, c.release.y);
+    } else {
+      ui.moveTo(h, c.press.x, c.press.y);
+      ui.press(h, plat::vbLeftButton, c.press.x, c.press.y);
+      ui.moveTo(h, c.release.x, c.release.y);
+      ui.release(h, plat::vbLeftButton, c.release.x, c.release.y);
+    }
+    ui.advance(1000);
+    std::vector<std::string> clicks;
+    for (const std::string& e : events)
+      if (e.ends_with("Click")) clicks.push_back(e);
+    EXPECT_EQ(clicks, c.raised ? std::vector<std::string>{c.raised} : std::vector<std::string>{});
+  }
+}
+
+TEST_F(EditItemTest, HiddenIconsGoAtOnceWhileOtherSwitchesWaitForRedraw) {
+  edit->IconPicture(1, iconPicture(16).get());
+  const plat::HWND box = focusEditor();
+  edit->Redraw(false);
+  edit->IconHidden(1, true);
+  edit->LabelVisible(false);
+  // The label's text (cells from (20, 4)) shows until the row is laid out; the icon's blue at
+  // (8, 10) goes at once.
+  const plat::COLORREF blue = plat::RGB(0, 0, 255), face = plat::resolveColor(0x8000000F);
+  auto image = render(edit->hWnd());
+  EXPECT_NE(image->pixel({8, 10}), blue) << "hidden at once";
+  bool labelShown = false;
+  for (int x = 20; x < 50; ++x)
+    for (int y = 4; y < 17; ++y) labelShown |= image->pixel({x, y}) != face;
+  EXPECT_TRUE(labelShown) << "the label stays until the row is laid out";
+  EXPECT_EQ(editorPlace(edit->hWnd(), box).first, 16 + 4 + 104);
+  edit->Redraw(true);
+  EXPECT_EQ(editorPlace(edit->hWnd(), box).first, 16 + 4) << "the icon keeps its place";
+}
+
+TEST(EditSubclass, TheFirstWindowStaysSubclassedAndAnswersForAllKeys) {
+  plat::FixedTextMetric fixed;
+  plat::ScopedTextMetric metric(fixed);
+  testing_support::UiHarness ui;
+  plat::Form form;
+  form.Show();
+  form.Controls().Add(plat::ui::kTextBoxProgId, "txtA");
+  form.Controls().Add(plat::ui::kTextBoxProgId, "txtB");
+  const plat::HWND a = form.Controls().windowOf("txtA"), b = form.Controls().windowOf("txtB");
+  const auto wantsAll = [](plat::HWND h) {
+    return (plat::SendMessage(h, 0x0087) & plat::DLGC_WANTALLKEYS) != 0;
+  };
+  ASSERT_FALSE(wantsAll(a));
+  {
+    clsVXREDitSubClass subclass;
+    subclass.hWnd(a);
+    subclass.hWnd(b);
+    EXPECT_EQ(subclass.hWnd(), a);
+    EXPECT_TRUE(wantsAll(a));
+    EXPECT_FALSE(wantsAll(b));
+    subclass.hWnd(0);
+    EXPECT_FALSE(wantsAll(a));
+    subclass.hWnd(b);
+    EXPECT_TRUE(wantsAll(b));
+  }
+  EXPECT_FALSE(wantsAll(b)) << "the end detaches";
 }
