@@ -27,6 +27,7 @@ TEST(RegisteredControlLibrary, ItsControlsAreCreatedByProgIdWithTheirClassIdenti
       {kImageListProgId, _VXRImageList::clsid, _VXRImageList::iid},
       {kMenuItemProgId, _VXRMenuItem::clsid, _VXRMenuItem::iid},
       {kToolTipProgId, _VXRToolTip::clsid, _VXRToolTip::iid},
+      {kEditProgId, _VXREdit::clsid, _VXREdit::iid},
   };
   int n = 0;
   for (const Case& c : cases) {
@@ -40,4 +41,12 @@ TEST(RegisteredControlLibrary, ItsControlsAreCreatedByProgIdWithTheirClassIdenti
   EXPECT_EQ(item->Caption(), "Menu");
   auto list = plat::query<_VXRImageList>(form.Controls().Item("Control1"));
   EXPECT_EQ(list->GetNextFreeImageIndex(), 19);
+  // The edit item makes its editors from the library's own classes.
+  auto edit = plat::query<_VXREdit>(form.Controls().Item("Control4"));
+  ASSERT_TRUE(edit);
+  for (vxrValueType type : {vxrTypeBoolean, vxrTypeList, vxrTypeBitfield, vxrTypeString}) {
+    edit->ValueType(type);
+    edit->ValueText("1");
+    EXPECT_EQ(edit->ValueError(), vxrErrorNone) << type;
+  }
 }
