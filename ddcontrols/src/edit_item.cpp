@@ -69,13 +69,12 @@ std::int32_t roundEven(double v) { return static_cast<std::int32_t>(std::nearbyi
 
 }  // namespace
 
-VXREdit::VXREdit() : context_(std::make_unique<plat::MenuEntry>("mnuContext", "")) {
+VXREdit::VXREdit()
+    : context_([this](int index) {
+        plat::Variant args[] = {integer(index)};
+        raise(kEditEvents[7], args);
+      }) {
   icons_[1].column = 4;
-  plat::MenuEntry& help = context_->add(std::string(kContextEntries), "&Help", 0);
-  help.Click = [this](int index) {
-    plat::Variant args[] = {integer(index)};
-    raise(kEditEvents[7], args);
-  };
 }
 
 VXREdit::~VXREdit() {
@@ -933,11 +932,11 @@ bool VXREdit::IsMouseOverIcon(int icon) {
 
 void VXREdit::TrackIconHover(int icon) {
   if (IsMouseOverIcon(icon)) {
-    if (hitTimer_) return;
+    if (hitTimer_.running()) return;
     hoverIcon_ = icon;
     StartHitTimer();
     InvalidateIcon(icon);
-  } else if (hitTimer_) {
+  } else if (hitTimer_.running()) {
     StopHitTimer();
     InvalidateIcon(hoverIcon_);
     hoverIcon_ = 0;
@@ -945,22 +944,10 @@ void VXREdit::TrackIconHover(int icon) {
 }
 
 void VXREdit::StartHitTimer() {
-  plat::ignoreErrors([&] {
-    plat::IHostedControl* timer = Controls().Add(plat::ui::kTimerProgId, kHitTimer);
-    hitTimer_ = true;
-    Controls().setHandler(kHitTimer, "Timer", [this](std::span<plat::Variant>) { hitTimerTick(); });
-    plat::putProperty(timer, "Interval", plat::Variant(kHitInterval));
-    plat::putProperty(timer, "Enabled", plat::Variant(true));
-  });
+  hitTimer_.Start(Controls(), [this] { hitTimerTick(); });
 }
 
-void VXREdit::StopHitTimer() {
-  if (!hitTimer_) return;
-  hitTimer_ = false;
-  plat::ignoreErrors(
-      [&] { plat::putProperty(Controls().Item(kHitTimer), "Enabled", plat::Variant(false)); },
-      [&] { Controls().Remove(kHitTimer); });
-}
+void VXREdit::StopHitTimer() { hitTimer_.Stop(Controls()); }
 
 void VXREdit::hitTimerTick() {
   if (IsMouseOverIcon(hoverIcon_)) return;
@@ -980,43 +967,15 @@ void VXREdit::HandleRightButtonUp(int buttons, bool menuAllowed) {
 }
 
 void VXREdit::ShowContextMenu(bool byKeyboard) {
-  if (context_->count(kContextEntries) < 2) return;
-  context_->item(kContextEntries, 0).Visible = false;
-  if (byKeyboard) {
-    const plat::POINT at{static_cast<std::int32_t>(std::lround(ScaleWidth())) / 3,
-                         static_cast<std::int32_t>(std::lround(ScaleHeight() * 2)) / 3};
-    plat::ui::popupMenu(*context_, UserControl::hWnd(), at);
-  } else {
-    plat::ui::popupMenu(*context_, UserControl::hWnd());
-  }
+  context_.Show(UserControl::hWnd(), byKeyboard, ScaleWidth(), ScaleHeight());
 }
 
 plat::MenuEntry* VXREdit::AddMenuItem(std::string_view menuCaption) {
-  plat::MenuEntry* entry = nullptr;
-  plat::ignoreErrors([&] {
-    const int index = context_->count(kContextEntries);
-    plat::ignoreErrors([&] { context_->Load(kContextEntries, index); });
-    entry = &context_->item(kContextEntries, index);
-    entry->Caption = std::string(menuCaption);
-  });
-  return entry;
+  return context_.Add(menuCaption);
 }
-
-plat::MenuEntry* VXREdit::GetMenuItem(std::int32_t index) {
-  plat::MenuEntry* entry = nullptr;
-  plat::ignoreErrors([&] { entry = &context_->item(kContextEntries, index); });
-  return entry;
-}
-
-void VXREdit::RemoveMenuItem(std::int32_t index) {
-  if (index <= 0) return;
-  plat::ignoreErrors([&] { context_->Unload(kContextEntries, index); });
-}
-
-void VXREdit::RemoveMenu() {
-  for (int i = context_->count(kContextEntries) - 1; i >= 1; --i)
-    plat::ignoreErrors([&] { context_->Unload(kContextEntries, i); });
-}
+plat::MenuEntry* VXREdit::GetMenuItem(std::int32_t index) { return context_.Get(index); }
+void VXREdit::RemoveMenuItem(std::int32_t index) { context_.Remove(index); }
+void VXREdit::RemoveMenu() { context_.RemoveAll(); }
 
 void VXREdit::SetSelection(std::int32_t startSel, std::int32_t selLength) {
   if (editorKind_ != kTextEditor) return;

@@ -30,6 +30,7 @@
 #include <string>
 
 #include "ddcontrols/controls.h"
+#include "ddcontrols/src/context_menu.h"
 #include "ddcontrols/src/control_base.h"
 #include "ddcontrols/src/value_editors.h"
 
@@ -266,14 +267,14 @@ class VXREdit final : public ControlBase<_VXREdit>, private plat::FontListener {
   bool droppedBeforeFocus_ = false;
   int hoverIcon_ = 0;  // 1 or 2 while hovering; a number, never a reference to the image
   bool leftButtonDown_ = false, rightButtonDown_ = false;
-  bool hitTimer_ = false;
+  HitTimer hitTimer_;
   int changeDepth_ = 0, itemDepth_ = 0;
   Icon icons_[2];
   plat::ComPtr<plat::IFontObject> font_;
   EditorKind editorKind_ = kNoEditor;
   plat::ComPtr<IVXREditorHost> editorHost_;
   std::unique_ptr<clsVXREDitSubClass> subclass_;
-  std::unique_ptr<plat::MenuEntry> context_;
+  ContextMenu context_;
 };
 
 }  // namespace VXRControls

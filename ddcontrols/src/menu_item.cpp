@@ -15,7 +15,6 @@ namespace VXRControls {
 namespace {
 
 using namespace shared;
-constexpr std::string_view kEntries = kContextEntries;
 constexpr std::int32_t kDefaultMargin = 6;
 
 constexpr plat::ControlEvent kMenuItemEvents[] = {
@@ -32,13 +31,11 @@ plat::Variant colorValue(std::uint32_t c) { return plat::Variant(static_cast<std
 
 }  // namespace
 
-VXRMenuItem::VXRMenuItem() : context_(std::make_unique<plat::MenuEntry>("mnuContext", "")) {
-  plat::MenuEntry& help = context_->add(std::string(kEntries), "&Help", 0);
-  help.Click = [this](int index) {
-    plat::Variant args[] = {integer(index)};
-    raise(kMenuClick, args);
-  };
-}
+VXRMenuItem::VXRMenuItem()
+    : context_([this](int index) {
+        plat::Variant args[] = {integer(index)};
+        raise(kMenuClick, args);
+      }) {}
 
 VXRMenuItem::~VXRMenuItem() {
   stopHitTimer();
@@ -218,45 +215,15 @@ void VXRMenuItem::UserControl_Show() { redraw_ = true; }
 
 // ---- The context menu ------------------------------------------------------------------------
 
-int VXRMenuItem::entryCount() const { return context_->count(kEntries); }
-
 plat::MenuEntry* VXRMenuItem::AddMenuItem(std::string_view menuCaption) {
-  plat::MenuEntry* entry = nullptr;
-  plat::ignoreErrors([&] {
-    const int index = entryCount();
-    plat::ignoreErrors([&] { context_->Load(kEntries, index); });
-    entry = &context_->item(kEntries, index);
-    entry->Caption = std::string(menuCaption);
-  });
-  return entry;
+  return context_.Add(menuCaption);
 }
-
-plat::MenuEntry* VXRMenuItem::GetMenuItem(std::int32_t index) {
-  plat::MenuEntry* entry = nullptr;
-  plat::ignoreErrors([&] { entry = &context_->item(kEntries, index); });
-  return entry;
-}
-
-void VXRMenuItem::RemoveMenuItem(std::int32_t index) {
-  if (index <= 0) return;
-  plat::ignoreErrors([&] { context_->Unload(kEntries, index); });
-}
-
-void VXRMenuItem::RemoveMenu() {
-  for (int i = entryCount() - 1; i >= 1; --i)
-    plat::ignoreErrors([&] { context_->Unload(kEntries, i); });
-}
+plat::MenuEntry* VXRMenuItem::GetMenuItem(std::int32_t index) { return context_.Get(index); }
+void VXRMenuItem::RemoveMenuItem(std::int32_t index) { context_.Remove(index); }
+void VXRMenuItem::RemoveMenu() { context_.RemoveAll(); }
 
 void VXRMenuItem::showContextMenu(bool fromKeyboard) {
-  if (entryCount() < 2) return;
-  context_->item(kEntries, 0).Visible = false;
-  if (fromKeyboard) {
-    const plat::POINT at{static_cast<std::int32_t>(std::lround(ScaleWidth())) / 3,
-                         static_cast<std::int32_t>(std::lround(ScaleHeight() * 2)) / 3};
-    plat::ui::popupMenu(*context_, UserControl::hWnd(), at);
-  } else {
-    plat::ui::popupMenu(*context_, UserControl::hWnd());
-  }
+  context_.Show(UserControl::hWnd(), fromKeyboard, ScaleWidth(), ScaleHeight());
 }
 
 // ---- Interaction -----------------------------------------------------------------------------
@@ -285,22 +252,10 @@ void VXRMenuItem::fireClick() {
 }
 
 void VXRMenuItem::startHitTimer() {
-  plat::ignoreErrors([&] {
-    plat::IHostedControl* timer = Controls().Add(plat::ui::kTimerProgId, kHitTimer);
-    hitTimer_ = true;
-    Controls().setHandler(kHitTimer, "Timer", [this](std::span<plat::Variant>) { hitTimerTick(); });
-    plat::putProperty(timer, "Interval", plat::Variant(kHitInterval));
-    plat::putProperty(timer, "Enabled", plat::Variant(true));
-  });
+  hitTimer_.Start(Controls(), [this] { hitTimerTick(); });
 }
 
-void VXRMenuItem::stopHitTimer() {
-  if (!hitTimer_) return;
-  hitTimer_ = false;
-  plat::ignoreErrors(
-      [&] { plat::putProperty(Controls().Item(kHitTimer), "Enabled", plat::Variant(false)); },
-      [&] { Controls().Remove(kHitTimer); });
-}
+void VXRMenuItem::stopHitTimer() { hitTimer_.Stop(Controls()); }
 
 void VXRMenuItem::hitTimerTick() {
   mouseOver_ = isMouseOverItem();
@@ -328,10 +283,10 @@ void VXRMenuItem::UserControl_MouseDown(int button, int, float, float) {
 void VXRMenuItem::UserControl_MouseMove(int, int, float x, float y) {
   if (buttonMode_ == vxrbuttonNone) return;
   mouseOver_ = inside(x, y);
-  if (mouseOver_ && !hitTimer_) {
+  if (mouseOver_ && !hitTimer_.running()) {
     startHitTimer();
     repaint();
-  } else if (!mouseOver_ && hitTimer_) {
+  } else if (!mouseOver_ && hitTimer_.running()) {
     stopHitTimer();
     repaint();
   }

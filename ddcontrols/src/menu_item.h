@@ -23,6 +23,7 @@
 #include <memory>
 
 #include "ddcontrols/controls.h"
+#include "ddcontrols/src/context_menu.h"
 #include "ddcontrols/src/control_base.h"
 
 namespace VXRControls {
@@ -106,7 +107,6 @@ class VXRMenuItem final : public ControlBase<_VXRMenuItem>, private plat::FontLi
   void hitTimerTick();
   bool inside(float x, float y) const;
   void raiseKey(std::string_view event, int& keyCode, int shift);
-  int entryCount() const;
 
   std::string caption_ = "Menu";
   plat::ComPtr<plat::IFontObject> font_;
@@ -126,9 +126,9 @@ class VXRMenuItem final : public ControlBase<_VXRMenuItem>, private plat::FontLi
   bool spaceKeyDown_ = false;
   bool hasFocus_ = false;
   bool keyboardFocus_ = false;
-  bool hitTimer_ = false;
+  HitTimer hitTimer_;
 
-  std::unique_ptr<plat::MenuEntry> context_;
+  ContextMenu context_;
 };
 
 }  // namespace VXRControls
