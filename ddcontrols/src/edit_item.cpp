@@ -211,14 +211,35 @@ void VXREdit::Redraw(bool on) {
   if (layout) ArrangeParts();
 }
 
-std::int32_t VXREdit::LabelWidth() { return roundEven(Controls().Width(kLabel)); }
-void VXREdit::LabelWidth(std::int32_t pixels) {
-  if (Controls().Width(kLabel) == static_cast<double>(pixels)) return;
+// A designed part's property, on the part itself or on its extender.
+plat::Variant VXREdit::partValue(std::string_view part, std::string_view property, bool extender) {
   plat::ControlHost& c = Controls();
-  c.Move(kLabel, c.Left(kLabel), c.Top(kLabel), pixels, c.Height(kLabel));
-  changed("LabelWidth");
+  if (extender) return plat::getProperty(c.Extender(part).get(), property);
+  return plat::getProperty(c.Item(part), property);
+}
+
+void VXREdit::setPart(std::string_view part, std::string_view property, bool extender,
+                      const plat::Variant& value, std::string_view persisted) {
+  if (plat::compare(partValue(part, property, extender), value) == plat::VarCmp::Eq) return;
+  plat::ControlHost& c = Controls();
+  if (extender)
+    plat::putProperty(c.Extender(part).get(), property, value);
+  else
+    plat::putProperty(c.Item(part), property, value);
+  changed(persisted);
+}
+
+// The widths compare as doubles with the part's own.
+void VXREdit::setPartWidth(std::string_view part, std::int32_t pixels, std::string_view persisted) {
+  plat::ControlHost& c = Controls();
+  if (c.Width(part) == static_cast<double>(pixels)) return;
+  c.Move(part, c.Left(part), c.Top(part), pixels, c.Height(part));
+  changed(persisted);
   ArrangeParts();
 }
+
+std::int32_t VXREdit::LabelWidth() { return roundEven(Controls().Width(kLabel)); }
+void VXREdit::LabelWidth(std::int32_t pixels) { setPartWidth(kLabel, pixels, "LabelWidth"); }
 
 void VXREdit::LabelVisible(bool on) {
   if (on == labelVisible_) return;
@@ -227,31 +248,19 @@ void VXREdit::LabelVisible(bool on) {
   ArrangeParts();
 }
 
-std::int32_t VXREdit::LabelAlignment() {
-  return plat::getProperty(Controls().Item(kLabel), "Alignment").toI4();
-}
+std::int32_t VXREdit::LabelAlignment() { return partValue(kLabel, "Alignment", false).toI4(); }
 void VXREdit::LabelAlignment(std::int32_t alignment) {
-  if (alignment == LabelAlignment()) return;
-  plat::putProperty(Controls().Item(kLabel), "Alignment", plat::Variant(alignment));
-  changed("LabelAlignment");
+  setPart(kLabel, "Alignment", false, plat::Variant(alignment), "LabelAlignment");
 }
 
-std::string VXREdit::LabelToolTip() {
-  return plat::getProperty(Controls().Extender(kLabel).get(), "ToolTipText").toText();
-}
+std::string VXREdit::LabelToolTip() { return partValue(kLabel, "ToolTipText", true).toText(); }
 void VXREdit::LabelToolTip(std::string_view s) {
-  if (s == LabelToolTip()) return;
-  plat::putProperty(Controls().Extender(kLabel).get(), "ToolTipText", text(s));
-  changed("LabelToolTip");
+  setPart(kLabel, "ToolTipText", true, text(s), "LabelToolTip");
 }
 
-std::string VXREdit::LabelText() {
-  return plat::getProperty(Controls().Item(kLabel), "Caption").toText();
-}
+std::string VXREdit::LabelText() { return partValue(kLabel, "Caption", false).toText(); }
 void VXREdit::LabelText(std::string_view s) {
-  if (s == LabelText()) return;
-  plat::putProperty(Controls().Item(kLabel), "Caption", text(s));
-  changed("LabelText");
+  setPart(kLabel, "Caption", false, text(s), "LabelText");
 }
 
 void VXREdit::IconColumn(int icon, std::int32_t column) {
@@ -263,13 +272,11 @@ void VXREdit::IconColumn(int icon, std::int32_t column) {
 }
 
 std::string VXREdit::IconToolTip(int icon) {
-  return plat::getProperty(Controls().Extender(kIconNames[slot(icon)]).get(), "ToolTipText")
-      .toText();
+  return partValue(kIconNames[slot(icon)], "ToolTipText", true).toText();
 }
 void VXREdit::IconToolTip(int icon, std::string_view s) {
-  if (s == IconToolTip(icon)) return;
-  plat::putProperty(Controls().Extender(kIconNames[slot(icon)]).get(), "ToolTipText", text(s));
-  changed(icon == 1 ? "Icon1ToolTip" : "Icon2ToolTip");
+  setPart(kIconNames[slot(icon)], "ToolTipText", true, text(s),
+          icon == 1 ? "Icon1ToolTip" : "Icon2ToolTip");
 }
 
 plat::ComPtr<plat::IPicture> VXREdit::IconPicture(int icon) { return icons_[slot(icon)].picture; }
@@ -391,13 +398,7 @@ void VXREdit::ValueCharSet(std::string_view charSet) {
 }
 
 std::int32_t VXREdit::UnitWidth() { return roundEven(Controls().Width(kUnit)); }
-void VXREdit::UnitWidth(std::int32_t pixels) {
-  if (Controls().Width(kUnit) == static_cast<double>(pixels)) return;
-  plat::ControlHost& c = Controls();
-  c.Move(kUnit, c.Left(kUnit), c.Top(kUnit), pixels, c.Height(kUnit));
-  changed("UnitWidth");
-  ArrangeParts();
-}
+void VXREdit::UnitWidth(std::int32_t pixels) { setPartWidth(kUnit, pixels, "UnitWidth"); }
 
 void VXREdit::UnitVisible(bool on) {
   if (on == unitVisible_) return;
@@ -406,31 +407,19 @@ void VXREdit::UnitVisible(bool on) {
   ArrangeParts();
 }
 
-std::string VXREdit::UnitText() {
-  return plat::getProperty(Controls().Item(kUnit), "Caption").toText();
-}
+std::string VXREdit::UnitText() { return partValue(kUnit, "Caption", false).toText(); }
 void VXREdit::UnitText(std::string_view s) {
-  if (s == UnitText()) return;
-  plat::putProperty(Controls().Item(kUnit), "Caption", text(s));
-  changed("UnitText");
+  setPart(kUnit, "Caption", false, text(s), "UnitText");
 }
 
-std::string VXREdit::UnitToolTip() {
-  return plat::getProperty(Controls().Extender(kUnit).get(), "ToolTipText").toText();
-}
+std::string VXREdit::UnitToolTip() { return partValue(kUnit, "ToolTipText", true).toText(); }
 void VXREdit::UnitToolTip(std::string_view s) {
-  if (s == UnitToolTip()) return;
-  plat::putProperty(Controls().Extender(kUnit).get(), "ToolTipText", text(s));
-  changed("UnitToolTip");
+  setPart(kUnit, "ToolTipText", true, text(s), "UnitToolTip");
 }
 
-std::int32_t VXREdit::UnitAlignment() {
-  return plat::getProperty(Controls().Item(kUnit), "Alignment").toI4();
-}
+std::int32_t VXREdit::UnitAlignment() { return partValue(kUnit, "Alignment", false).toI4(); }
 void VXREdit::UnitAlignment(std::int32_t alignment) {
-  if (alignment == UnitAlignment()) return;
-  plat::putProperty(Controls().Item(kUnit), "Alignment", plat::Variant(alignment));
-  changed("UnitAlignment");
+  setPart(kUnit, "Alignment", false, plat::Variant(alignment), "UnitAlignment");
 }
 
 void VXREdit::ValueFormat(std::string_view format) {

@@ -175,6 +175,10 @@ class VXREdit final : public ControlBase<_VXREdit>, private plat::FontListener {
   static int slot(int icon);
   void hookParts();
   void changed(std::string_view property) { PropertyChanged(property); }
+  plat::Variant partValue(std::string_view part, std::string_view property, bool extender);
+  void setPart(std::string_view part, std::string_view property, bool extender,
+               const plat::Variant& value, std::string_view persisted);
+  void setPartWidth(std::string_view part, std::int32_t pixels, std::string_view persisted);
   void raiseNamed(std::string_view event, std::span<plat::Variant> args = {});
 
   // Editors.
