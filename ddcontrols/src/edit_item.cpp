@@ -157,17 +157,11 @@ void VXREdit::FontChanged(std::string_view) {
 }
 
 void VXREdit::HorizontalSpacing(std::int32_t pixels) {
-  if (pixels == spacing_) return;
-  spacing_ = pixels;
-  changed("HorizontalSpacing");
-  ArrangeParts();
+  assign(spacing_, pixels, "HorizontalSpacing", true);
 }
 
 void VXREdit::Alignment(std::int32_t alignment) {
-  if (alignment == alignment_) return;
-  alignment_ = alignment;
-  changed("Alignment");
-  ArrangeParts();
+  assign(alignment_, alignment, "Alignment", true);
 }
 
 plat::Variant VXREdit::Value() {
@@ -211,6 +205,14 @@ void VXREdit::Redraw(bool on) {
   if (layout) ArrangeParts();
 }
 
+template <class T>
+void VXREdit::assign(T& field, const T& value, std::string_view property, bool layout) {
+  if (value == field) return;
+  field = value;
+  changed(property);
+  if (layout) ArrangeParts();
+}
+
 // A designed part's property, on the part itself or on its extender.
 plat::Variant VXREdit::partValue(std::string_view part, std::string_view property, bool extender) {
   plat::ControlHost& c = Controls();
@@ -241,12 +243,7 @@ void VXREdit::setPartWidth(std::string_view part, std::int32_t pixels, std::stri
 std::int32_t VXREdit::LabelWidth() { return roundEven(Controls().Width(kLabel)); }
 void VXREdit::LabelWidth(std::int32_t pixels) { setPartWidth(kLabel, pixels, "LabelWidth"); }
 
-void VXREdit::LabelVisible(bool on) {
-  if (on == labelVisible_) return;
-  labelVisible_ = on;
-  changed("LabelVisible");
-  ArrangeParts();
-}
+void VXREdit::LabelVisible(bool on) { assign(labelVisible_, on, "LabelVisible", true); }
 
 std::int32_t VXREdit::LabelAlignment() { return partValue(kLabel, "Alignment", false).toI4(); }
 void VXREdit::LabelAlignment(std::int32_t alignment) {
@@ -332,12 +329,7 @@ void VXREdit::ValueWidth(std::int32_t pixels) {
   ArrangeParts();
 }
 
-void VXREdit::ValueVisible(bool on) {
-  if (on == valueVisible_) return;
-  valueVisible_ = on;
-  changed("ValueVisible");
-  ArrangeParts();
-}
+void VXREdit::ValueVisible(bool on) { assign(valueVisible_, on, "ValueVisible", true); }
 
 std::string VXREdit::ValueToolTip() {
   requireEditor();
@@ -386,26 +378,17 @@ void VXREdit::ValueMaxLength(std::int32_t length) {
 }
 
 void VXREdit::ValueRule(std::string_view rule) {
-  if (rule == rule_) return;
-  rule_ = std::string(rule);
-  changed("ValueRule");
+  assign(rule_, std::string(rule), "ValueRule", false);
 }
 
 void VXREdit::ValueCharSet(std::string_view charSet) {
-  if (charSet == charSet_) return;
-  charSet_ = std::string(charSet);
-  changed("ValueCharSet");
+  assign(charSet_, std::string(charSet), "ValueCharSet", false);
 }
 
 std::int32_t VXREdit::UnitWidth() { return roundEven(Controls().Width(kUnit)); }
 void VXREdit::UnitWidth(std::int32_t pixels) { setPartWidth(kUnit, pixels, "UnitWidth"); }
 
-void VXREdit::UnitVisible(bool on) {
-  if (on == unitVisible_) return;
-  unitVisible_ = on;
-  changed("UnitVisible");
-  ArrangeParts();
-}
+void VXREdit::UnitVisible(bool on) { assign(unitVisible_, on, "UnitVisible", true); }
 
 std::string VXREdit::UnitText() { return partValue(kUnit, "Caption", false).toText(); }
 void VXREdit::UnitText(std::string_view s) {
@@ -423,9 +406,7 @@ void VXREdit::UnitAlignment(std::int32_t alignment) {
 }
 
 void VXREdit::ValueFormat(std::string_view format) {
-  if (format == format_) return;
-  format_ = std::string(format);
-  changed("ValueFormat");
+  assign(format_, std::string(format), "ValueFormat", false);
 }
 
 void VXREdit::Password(bool on) {

@@ -175,6 +175,9 @@ class VXREdit final : public ControlBase<_VXREdit>, private plat::FontListener {
   static int slot(int icon);
   void hookParts();
   void changed(std::string_view property) { PropertyChanged(property); }
+  // The setter pattern on a field: a new value is stored, told and laid out where asked.
+  template <class T>
+  void assign(T& field, const T& value, std::string_view property, bool layout);
   plat::Variant partValue(std::string_view part, std::string_view property, bool extender);
   void setPart(std::string_view part, std::string_view property, bool extender,
                const plat::Variant& value, std::string_view persisted);
