@@ -847,3 +847,43 @@ TEST(EditSubclass, TheFirstWindowStaysSubclassedAndAnswersForAllKeys) {
   }
   EXPECT_FALSE(wantsAll(b)) << "the end detaches";
 }
+
+TEST_F(EditItemTest, IconButtonFramesFollowModeHoverAndPress) {
+  enum class Frame { None, Raised, Sunken };
+  edit->IconPicture(1, iconPicture(16).get());
+  const plat::HWND h = edit->hWnd();
+  // A button icon sits at (1, 2): its frame runs from (0, 18) up to (0, 1) first.
+  const auto frame = [&] {
+    plat::InvalidateRect(h, nullptr);
+    ui.pump();
+    for (const plat::DrawOp& op : ui.displayList(h)->ops())
+      if (op.kind == plat::OpKind::Line && op.points[0] == plat::POINT{0, 18} &&
+          op.points[1] == plat::POINT{0, 1})
+        return op.pen.color == plat::RGB(128, 128, 128) ? Frame::Sunken : Frame::Raised;
+    return Frame::None;
+  };
+  edit->IconButtonMode(1, vxrButtonEmbossed);
+  EXPECT_EQ(frame(), Frame::Raised) << "embossed, not hovered";
+  edit->IconButtonMode(1, vxrButtonFlat);
+  EXPECT_EQ(frame(), Frame::None) << "flat, not hovered";
+  ui.moveTo(h, 5, 5);
+  ui.moveTo(h, 6, 5);
+  EXPECT_EQ(frame(), Frame::Raised) << "hovered";
+  ui.press(h, plat::vbLeftButton, 6, 5);
+  EXPECT_EQ(frame(), Frame::Sunken) << "pressed";
+  ui.release(h, plat::vbLeftButton, 6, 5);
+  ui.moveToScreen(0, 0);
+  ui.advance(70);
+  EXPECT_EQ(frame(), Frame::None) << "the poll ended the hover";
+  EXPECT_EQ(count("Icon1Click"), 1);
+}
+
+TEST_F(EditItemTest, NoEditorReadsNoValueAndAnUnknownError) {
+  edit->ValueType(static_cast<vxrValueType>(-1));
+  EXPECT_TRUE(edit->Value().isNull());
+  EXPECT_EQ(edit->ValueText(), "");
+  EXPECT_EQ(edit->ValueError(), vxrErrorUnknown);
+  EXPECT_EQ(errorOf([&] { edit->Value(plat::Variant(std::int32_t{1})); }), 0);
+  edit->ValueType(vxrTypeLong);
+  EXPECT_EQ(edit->ValueText(), "") << "a new text box after no editor";
+}
