@@ -6,6 +6,7 @@
 
 #include "ddcontrols/controls.h"
 #include "ddcontrols/src/value_editors.h"
+#include "ddcontrols/src/win_sdk.h"
 #include "ddcontrols/tests/control_fixture.h"
 #include "platform/automation/locale.h"
 #include "platform/com/persistence.h"
@@ -886,4 +887,30 @@ TEST_F(EditItemTest, NoEditorReadsNoValueAndAnUnknownError) {
   EXPECT_EQ(errorOf([&] { edit->Value(plat::Variant(std::int32_t{1})); }), 0);
   edit->ValueType(vxrTypeLong);
   EXPECT_EQ(edit->ValueText(), "") << "a new text box after no editor";
+}
+
+TEST_F(EditItemTest, AListDroppedBeforeTheFocusDropsAgainWithIt) {
+  auto next = addEdit("Next", 40);
+  edit->ValueType(vxrTypeList);
+  fillList({"a", "b"});
+  const plat::HWND combo = focusEditor();
+  const auto dropped = [&] { return plat::SendMessage(combo, plat::CB_GETDROPPEDSTATE) != 0; };
+  plat::SetFocus(next->hWnd());
+  ui.pump();
+  bool anyFocus = false;
+  WinSDK::ShowComboDropDown(combo, true, anyFocus);
+  ui.pump();
+  WinSDK::ShowComboDropDown(combo, false, anyFocus);
+  ui.pump();
+  ASSERT_FALSE(dropped());
+  events.clear();
+  focusEditor();
+  EXPECT_TRUE(dropped()) << "dropped again as the focus came";
+  EXPECT_EQ(count("StartEdit"), 1);
+  WinSDK::ShowComboDropDown(combo, false, anyFocus);
+  ui.pump();
+  plat::SetFocus(next->hWnd());
+  ui.pump();
+  focusEditor();
+  EXPECT_FALSE(dropped()) << "once only";
 }
