@@ -256,4 +256,43 @@ TEST(EvaluationErrors, NameTheRunningDriversSourceAndShiftedLine) {
   model->gui(nullptr);
 }
 
+// A driver whose source moves its lines by regions: a site takes the shift of the first region
+// holding its line (both ends included), a line outside them the driver's own shift; a site in
+// the running driver's history source names that driver's history file and keeps its line.
+constexpr LineRegion kRegions[] = {{100, 199, -7}, {150, 160, -99}, {300, 300, -53}};
+const Driver kRegional{{.project = "regional",
+                        .ddSource = "C:\\dd\\regional.ddl",
+                        .lineShift = 5,
+                        .lineRegions = kRegions,
+                        .historySource = "C:\\dd\\regional_history.ddl"},
+                       {},
+                       {}};
+
+TEST(EvaluationErrors, ShiftALineByTheFirstRegionHoldingItAndNameTheRunningHistorySource) {
+  auto gui = plat::makeObject<testing_support::ScriptedGuiManager>();
+  auto model = plat::makeObject<testing_support::ComponentContainerDouble>();
+  model->gui(gui);
+  const Context c{nullptr, model.get(), "x", kRegional};
+  struct Case {
+    Site site;
+    std::string_view expected;
+  };
+  const Case cases[] = {
+      {{100, 3}, "C:\\dd\\regional.ddl:  93,  3: "},
+      {{155, 12}, "C:\\dd\\regional.ddl: 148, 12: "},  // the first region holding it
+      {{199, 1}, "C:\\dd\\regional.ddl: 192,  1: "},
+      {{200, 1}, "C:\\dd\\regional.ddl: 205,  1: "},  // outside: the driver's own shift
+      {{300, 62}, "C:\\dd\\regional.ddl: 247, 62: "},
+      {{10216, 43}, "C:\\dd\\regional.ddl:10221, 43: "},
+      {{566, 68, kRunningHistorySource}, "C:\\dd\\regional_history.ddl: 566, 68: "},
+      {{566, 68, "C:\\dd\\shared.ddl"}, "C:\\dd\\shared.ddl: 566, 68: "},
+  };
+  for (const Case& k : cases) reportEvaluationError(c, k.site, kNothing);
+  const auto calls = gui->callsOf("EvaluationError");
+  ASSERT_EQ(calls.size(), std::size(cases));
+  for (std::size_t i = 0; i < calls.size(); ++i)
+    EXPECT_EQ(calls[i].text, std::string(cases[i].expected) + std::string(kNothing));
+  model->gui(nullptr);
+}
+
 }  // namespace
