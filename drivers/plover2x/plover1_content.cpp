@@ -81,9 +81,7 @@ const std::span<const std::string_view> kLackedMethods = kMethodsLacked;
 
 Content::Content() {
   using namespace Plover2xR2;
-  const ContentTables base =
-      assembleContent({kVariableBlock, kCommandBlock, kMenuBlock, kMethodBlock, kRelationBlock,
-                       kArrayBlock, kCollectionBlock});
+  const ContentTables base = assembledContent();
   std::vector<std::string>& f = tables.findings;
   f = base.findings;
 

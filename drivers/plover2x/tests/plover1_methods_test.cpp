@@ -6,24 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "drivers/common/tests/method_model.h"
+#include "drivers/plover2xr2/tests/plover_method_model.h"
 
 namespace {
 
-using Strings = std::vector<std::string>;
+using plover_tests::DownloadModel;
+using plover_tests::PloverMethodModel;
+using plover_tests::Strings;
 
-struct Plover2xMethodModel : driver_tests::MethodModel {
-  Plover2xMethodModel() : MethodModel("VXRHCRV56E10101.DDDataModel", {40, 45, 46, 155, 156, 157}) {
-    holds("current", plat::Variant(12.0f));
-    holds("specific_model", plat::Variant(std::int16_t{0}));
-  }
-  std::int32_t verdict() { return value("__VXR__abort_process").toI4(); }
-  std::int32_t dataSetModel() { return value("local_specific_model").toI4(); }
-  void check() {
-    holds("__VXR__abort_process", plat::Variant(std::int16_t{0}));
-    run("__VXR__pre_download");
-  }
-};
+constexpr std::string_view kDataModel = "VXRHCRV56E10101.DDDataModel";
 
 // The download check reads the device's model alone (143, transaction 1): no password is sent
 // and no abort method registered. A model of another number is refused at every try, the data
@@ -41,7 +32,7 @@ TEST(Plover2xDownloadCheck, TheDataSetsModelMustBeTheDevicesAndNothingElseIsSent
                         {"no answer: no verdict", 0, -1, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Plover2xMethodModel f;
+    DownloadModel f(kDataModel);
     f.holds("local_specific_model", plat::Variant(c.dataSet));
     if (c.device >= 0) {
       f.answers(143, 1, 0, {static_cast<std::uint8_t>(c.device)});
@@ -63,7 +54,7 @@ TEST(Plover2xDownloadCheck, TheDataSetsModelMustBeTheDevicesAndNothingElseIsSent
 // The revision check: silent for 0 and 1, its message naming the device's revision above.
 TEST(Plover2xRevisionCheck, ARevisionAboveOneShowsItsMessage) {
   for (const std::int16_t revision : {0, 1, 2, 5}) {
-    Plover2xMethodModel f;
+    PloverMethodModel f(kDataModel);
     f.holds("transmitter_revision", plat::Variant(revision));
     f.user("c");
     f.run("TK_check_transmitter_rev");
@@ -77,7 +68,7 @@ TEST(Plover2xRevisionCheck, ARevisionAboveOneShowsItsMessage) {
     }
   }
   // Cancelled, the message ends the run: nothing further is shown or sent.
-  Plover2xMethodModel f;
+  PloverMethodModel f(kDataModel);
   f.holds("transmitter_revision", plat::Variant(std::int16_t{3}));
   f.user("x");
   f.run("TK_check_transmitter_rev");
@@ -88,18 +79,16 @@ TEST(Plover2xRevisionCheck, ARevisionAboveOneShowsItsMessage) {
 // A body of the Plover 2x R2 that ends through its abort method runs that method as this
 // driver's: the D/A trim refused at its first 40 returns the loop through return_to_normal.
 TEST(Plover2xSharedBodies, AnAbortedSharedBodyRunsItsAbortMethodThroughThisDriver) {
-  Plover2xMethodModel f;
+  PloverMethodModel f(kDataModel);
   f.user("cccccc");
   f.answers(40, 0, 16);
   f.run("dac_trim");
   const Strings shown = f.timeline();
   ASSERT_GE(shown.size(), 4u);
   EXPECT_EQ(shown[3], "40:4");
-  EXPECT_EQ(std::count(shown.begin(), shown.end(), "40:0"), 0);
-  EXPECT_NE(std::find(shown.begin(), shown.end(),
-                      driver_tests::padded("Aborting method due to last error")),
-            shown.end());
-  EXPECT_EQ(shown.back(), driver_tests::kNotePrompt);
+  EXPECT_EQ(f.count("40:0"), 0u);
+  EXPECT_EQ(f.count(plover_tests::padded("Aborting method due to last error")), 1u);
+  EXPECT_EQ(shown.back(), plover_tests::kNotePrompt);
 }
 
 }  // namespace

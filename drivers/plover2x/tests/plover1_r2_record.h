@@ -11,9 +11,7 @@ namespace plover2x_tests {
 
 inline const DriverFramework::Driver& ploverR2() {
   using namespace Plover2xR2;
-  static const DriverFramework::ContentTables tables =
-      DriverFramework::assembleContent({kVariableBlock, kCommandBlock, kMenuBlock, kMethodBlock,
-                                        kRelationBlock, kArrayBlock, kCollectionBlock});
+  static const DriverFramework::ContentTables tables = assembledContent();
   static const DriverFramework::Driver record{
       {.project = "VXRHCRV56E10201",
        .ddSource = "C:\\Corvane\\DD\\Plover2xR2\\plover2xr2.ddl",
