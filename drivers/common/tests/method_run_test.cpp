@@ -85,6 +85,17 @@ void namesAVariable(const Context& c, _CObject* obj, bool inAbort) {
   runBody(c, obj, inAbort, &namesAVariableStatements);
 }
 
+// Its abort list names a registered method no body is bound to (a method the running driver's
+// table lacks): that entry runs nothing, and the kernel is still asked for it.
+void abortsToAMethodWithoutBodyStatements(MethodRun& run) {
+  run.lib().AddAbortMethod("no_body");
+  run.lib().AddAbortMethod("cleanup_one");
+  run.ProcessAbort();
+}
+void abortsToAMethodWithoutBody(const Context& c, _CObject* obj, bool inAbort) {
+  runBody(c, obj, inAbort, &abortsToAMethodWithoutBodyStatements);
+}
+
 // Publishes two locals, then changes them before its prompt: the prompt reads them as they are
 // then, through the state's references.
 void publishesLocalsStatements(MethodRun& run) {
@@ -107,7 +118,8 @@ constexpr std::string_view kVariables[] = {"a_variable"};
 constexpr std::string_view kMethods[] = {"cleanup_one",       "cleanup_two",
                                          "aborting_cleanup",  "aborts_after_listed",
                                          "aborts_at_the_end", "aborts_at_the_next_test",
-                                         "names_a_variable",  "publishes_locals"};
+                                         "names_a_variable",  "publishes_locals",
+                                         "no_body",           "aborts_to_a_method_without_body"};
 constexpr BodyBinding kOwnBodies[] = {
     {"cleanup_one", &cleanup},
     {"cleanup_two", &cleanup},
@@ -117,6 +129,7 @@ constexpr BodyBinding kOwnBodies[] = {
     {"aborts_at_the_next_test", &abortsAtTheNextTest},
     {"names_a_variable", &namesAVariable},
     {"publishes_locals", &publishesLocals},
+    {"aborts_to_a_method_without_body", &abortsToAMethodWithoutBody},
 };
 const Driver kOwn{
     {.project = "own"}, {.variables = kVariables, .methods = kMethods}, {.bodies = kOwnBodies}};
@@ -171,6 +184,13 @@ TEST_F(MethodRunTest, AnAbortAfterAListedBuiltinRunsTheAbortMethodsInOrderThenRe
                                                "own:cleanup_two+", "asked cleanup_one",
                                                "asked aborting_cleanup", "asked cleanup_two"}));
   EXPECT_EQ(seenObject, object.get());
+}
+
+TEST_F(MethodRunTest, AnAbortMethodWithoutBodyRunsNothingAndIsStillAskedFor) {
+  registerDriver(kOwn);
+  run(kOwn, "aborts_to_a_method_without_body");
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"own:cleanup_one+", "asked no_body", "asked cleanup_one"}));
 }
 
 TEST_F(MethodRunTest, InAbortTheBodyRunsOnWithoutItsAbortMethods) {
