@@ -53,9 +53,24 @@ constexpr VarRecord withRows(VarRecord r, std::span<const EnumRow> rows) {
   return r;
 }
 
+// Writable here; its help keeps the maker's words that the host cannot modify it, in four
+// languages.
 constexpr VarRecord kDeviceId = [] {
   VarRecord r = Plover2xR2::kDeviceId;
   r.handling = Handling::ReadWrite;
+  r.help =
+      "Field Device Identification- Uniquely identifies the Field Device when combined with "
+      "the Manufacturer Identification and Device Type. Therefore, this variable cannot be "
+      "modified by the Host user.|fr|Code d'identification d'instrument- Associé au code "
+      "d'identification du fabricant et au type d'instrument, identifie de façon unique "
+      "l'instrument. Cette variable ne peut donc pas être modifiée par "
+      "l'utilisateur.|de|Gerätebezeichnung- eindeutige Identifizierung des Feldgerätes in "
+      "Kombination mit dem Herstellernamen und Gerätetyp. Daher vom Anwender des "
+      "Abfragemediums nicht veränderbar.|kt|debaisu .b.ID .e.- fwi-rudodebaisunosikibetuniha "
+      "me-ka-meisyou oyobi debaisu taipuno kumiawasede okonaimasu. koreha yu-za-de "
+      "hennkousurukotohadekimasenn.|ru|Идентификация полевого прибора- Вместе с кодом "
+      "производителя и типом прибора однозначно определяет полевой прибор. Поэтому "
+      "пользователь ведущего устройства не может изменить эту переменную.";
   return r;
 }();
 constexpr VarRecord kFlowUnits = withRows(Plover2xR2::kFlowUnits, kFlowRows);

@@ -72,6 +72,13 @@ TEST_F(Plover2xVariables, TheDeviceIdIsReadAndWriteOfClassHartAlone) {
   EXPECT_EQ(v->TypeInfo()->Size(), 3);
   EXPECT_EQ(languagePart(v->Label(), "en"), "Device ID");
   EXPECT_NE(std::string(v->Help()).find("cannot be modified by the Host user"), std::string::npos);
+  const std::string help = v->Help();
+  std::size_t at = 0;
+  for (const char* part : {"|fr|", "|de|", "|kt|", "|ru|"}) {
+    at = help.find(part, at);
+    EXPECT_NE(at, std::string::npos) << part;
+  }
+  EXPECT_EQ(languagePart(v->Label(), "ru"), "Идентификатор прибора");
 }
 
 // The unit selections offer this revision's rows, in their order; a second fill rebuilds them.
