@@ -14,6 +14,7 @@
 #include "drivers/common/tests/listed_kernel.h"
 #include "drivers/plover2x/plover1_driver.h"
 #include "drivers/plover2x/tests/plover1_r2_record.h"
+#include "testing/error_of.h"
 
 namespace {
 
@@ -243,6 +244,29 @@ TEST_F(Plover2xMenus, SharedMenusReportThePlover2xR2sMessagesAtThisRevisionsLine
     EXPECT_EQ(ours, theirs);
     EXPECT_EQ(static_cast<std::size_t>(std::count(ours.begin(), ours.end(), c.expected)), c.times);
   }
+}
+
+// The status history's row references name this revision's history source at the Plover 2x
+// R2's lines: the read's clearing of row 1 without element 1 of the markers' array.
+TEST_F(Plover2xMenus, AHistoryRowReferenceNamesThisRevisionsHistorySource) {
+  model->builtinLibClass("VXRHCRVH__000Vav.CDDBuiltinLib");
+  auto lists = create<_CDefinitionList>();
+  for (enumDDObjectKind kind : {ddoKVariableDef, ddoKMethodDef})
+    registerItems(driver.catalogue, kind, model.get(), lists.get(), lists.get());
+  kernel->drop("MarkerArray", "1");
+  const std::size_t marked = gui->callsOf("EvaluationError").size();
+  ComPtr<_CObject> obj = create<_CVariable>()->MakeObject();
+  // The run ends where the device would answer (this model has no line, and the run's error is
+  // not looked at); the clearing before it reports.
+  testing_support::errorOf([&] {
+    executeMethodBody(Context{kernel.get(), model.get(), "__VXR__CRV_History_Read_Method", driver},
+                      obj.get(), false);
+  });
+  const auto calls = gui->callsOf("EvaluationError");
+  ASSERT_GT(calls.size(), marked);
+  EXPECT_EQ(calls[marked].text,
+            "C:\\Corvane\\DD\\Plover2x\\plover2x_history.ddl: 648, 60: reference "
+            "evaluates to Nothing");
 }
 
 }  // namespace
