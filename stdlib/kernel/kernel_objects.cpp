@@ -60,8 +60,7 @@ ComPtr<_CMethod> CHARTKernel::GetMethod(_CDefinition* Definition) {
   p.db->WriteObject(stored.get());
   const std::string name = Definition->Name();
   t.line(1, "METHOD ", name, " calculated");
-  if (t.linesTraced()) t.line(2, "METHOD ", name, "=", m->ToString(t.level()).toText());
-  t.result(m.get());
+  t.lineAndResult(2, "METHOD ", name, "=", m.get());
   t.leave(2);
   return m;
 }
@@ -126,8 +125,7 @@ ComPtr<T> CHARTKernel::getGroup(_CDefinition* Definition, std::string_view entry
   stored->AttributesAvailable(storedLastChange(p, Definition) == lastChange);
   p.db->WriteObject(stored.get());
   t.line(1, kindWord, name, " calculated");
-  if (t.linesTraced()) t.line(2, kindWord, name, "=", group->ToString(t.level()).toText());
-  t.result(group.get());
+  t.lineAndResult(2, kindWord, name, "=", group.get());
   t.leave(2);
   return group;
 }
