@@ -116,16 +116,21 @@ TEST(WorkerDBStoredReading, CountsAsAReadForTheLifeSignal) {
   EXPECT_EQ(m.gui->callsOf("LifeSignal").size(), 1u);
 }
 
-TEST(WorkerDBStoredReading, LastChangeLevelIsTheOneReadObjectsCopyCarries) {
-  Model m;
+// The variable v, the command "cmd" filled before v changed (stale since) and the menu "menu"
+// filled after; the database's stored reading.
+ComPtr<VXRHCRVH__000Vav::IStoredReading> staleCommandAndFilledMenu(Model& m) {
   m.add({.name = "v", .value = plat::Variant(1.0)});
   m.add("cmd", ddoKCommandDef);
   m.add("menu", ddoKMenuDef);
   compute(m, "cmd");
   m.write("v", plat::Variant(2.0));
   compute(m, "menu");
-  ComPtr<VXRHCRVH__000Vav::IStoredReading> reading =
-      plat::query<VXRHCRVH__000Vav::IStoredReading>(m.db);
+  return plat::query<VXRHCRVH__000Vav::IStoredReading>(m.db);
+}
+
+TEST(WorkerDBStoredReading, LastChangeLevelIsTheOneReadObjectsCopyCarries) {
+  Model m;
+  ComPtr<VXRHCRVH__000Vav::IStoredReading> reading = staleCommandAndFilledMenu(m);
   for (const char* name : {"V", "cmd", "menu"}) {
     SCOPED_TRACE(name);
     std::int32_t level = -7;
@@ -156,14 +161,7 @@ TEST(WorkerDBStoredReading, LastChangeLevelCountsAsAReadForTheLifeSignal) {
 // (the filled object itself, else a copy); the steps, and so the sign of life, are taken once.
 TEST(WorkerDBStoredReading, TwoStepReadAnswersAsReadObject) {
   Model m;
-  m.add({.name = "v", .value = plat::Variant(1.0)});
-  m.add("cmd", ddoKCommandDef);
-  m.add("menu", ddoKMenuDef);
-  compute(m, "cmd");
-  m.write("v", plat::Variant(2.0));
-  compute(m, "menu");
-  ComPtr<VXRHCRVH__000Vav::IStoredReading> reading =
-      plat::query<VXRHCRVH__000Vav::IStoredReading>(m.db);
+  ComPtr<VXRHCRVH__000Vav::IStoredReading> reading = staleCommandAndFilledMenu(m);
   const struct Case {
     const char* name;
     bool available;
