@@ -44,9 +44,7 @@ constexpr Heron::Bodies::HistoryReadForm kRead{kReadStatusAndTime, kReadEarlierE
                                                kUnknownStatus, &kEmptySites, &kCopySites};
 
 void historyRead(MethodRun& run) { Heron::Bodies::readHistory(run, kRead); }
-void historyClear(MethodRun& run) {
-  clearHistory(run, kResetHistory, kUnknownStatus, kClearSites);
-}
+void historyClear(MethodRun& run) { clearHistory(run, kResetHistory, kUnknownStatus, kClearSites); }
 
 // The browser's prompts: a time in seconds shows as a whole number, in other units with one
 // decimal; a system warning's duration is its code.

@@ -88,23 +88,29 @@ constexpr MenuItemRow kDeviceSetup[] = {sub("calibration_menu"), sub("basic_setu
 constexpr auto kBasicSetup = vars(
     names({"tag", "descriptor", "date", "message", "polling_address", "final_assembly_number"}));
 
-constexpr auto kCalibration = join(
-    vars(names({"ProbeModel", "ProbeMount", "MeasType", "level_units", "ProbeLength",
-                "LevelOffset"})),
-    rows({sub("volume_param_menu"), v("DielRange"), v("Sensitivity"),
-          v("primary_variable_code", kD), sub("var_select_menu")}),
-    setPoints(0),
-    vars(names({"damping", "sysfault", "BlockingDist", "SZFault", "SZHeight"})),
-    rows({run("SZAlarmReset_method"), v("Threshold"), sub("ifc_param_menu"), v("TrimLevel"),
-          v("Initials")}));
+constexpr auto kCalibration =
+    join(vars(names({"ProbeModel", "ProbeMount", "MeasType", "level_units", "ProbeLength",
+                     "LevelOffset"})),
+         rows({sub("volume_param_menu"), v("DielRange"), v("Sensitivity"),
+               v("primary_variable_code", kD), sub("var_select_menu")}),
+         setPoints(0), vars(names({"damping", "sysfault", "BlockingDist", "SZFault", "SZHeight"})),
+         rows({run("SZAlarmReset_method"), v("Threshold"), sub("ifc_param_menu"), v("TrimLevel"),
+               v("Initials")}));
 static_assert(kCalibration.size() == 25);  // 23 shown: one set-point pair stands
 
-constexpr MenuItemRow kAdvancedSetup[] = {
-    run("dac_trim"),       v("local_EnteredPassword"), v("FiducialType"),
-    v("Fid_Gain"),         v("NegThreshAmpl"),         v("PosThreshAmpl"),
-    sub("compensation_menu"), sub("factory_menu"),     v("SZHysteresis"),
-    v("MaxTemp"),          v("MinTemp"),               run("TempReset_method"),
-    v("UserPassword")};
+constexpr MenuItemRow kAdvancedSetup[] = {run("dac_trim"),
+                                          v("local_EnteredPassword"),
+                                          v("FiducialType"),
+                                          v("Fid_Gain"),
+                                          v("NegThreshAmpl"),
+                                          v("PosThreshAmpl"),
+                                          sub("compensation_menu"),
+                                          sub("factory_menu"),
+                                          v("SZHysteresis"),
+                                          v("MaxTemp"),
+                                          v("MinTemp"),
+                                          run("TempReset_method"),
+                                          v("UserPassword")};
 
 constexpr auto kDiagnostics =
     join(rows({run("loop_test"), sub("present_status_menu"), sub("status_history_menu")}),
@@ -123,11 +129,13 @@ constexpr MenuItemRow kObserve[] = {
     v("level_value", kReadOnly),  v("percent_range", kReadOnly),
     v("current", kReadOnly),      v("volume_value", kReadOnly, kVolume),
     v("ifclvl_value", kReadOnly), v("ifcvol_value", kReadOnly, kVolume)};
-constexpr MenuItemRow kObserveTrend[] = {
-    v("level_value_Trend", kReadOnly),        v("Signal", kReadOnly),
-    v("percent_range", kReadOnly),            v("current", kReadOnly),
-    v("volume_value_Trend", kReadOnly, kVolume), v("ifclvl_value_Trend", kReadOnly),
-    v("IfcVol", kReadOnly, kVolume)};
+constexpr MenuItemRow kObserveTrend[] = {v("level_value_Trend", kReadOnly),
+                                         v("Signal", kReadOnly),
+                                         v("percent_range", kReadOnly),
+                                         v("current", kReadOnly),
+                                         v("volume_value_Trend", kReadOnly, kVolume),
+                                         v("ifclvl_value_Trend", kReadOnly),
+                                         v("IfcVol", kReadOnly, kVolume)};
 constexpr auto kObserveTrendCond = vars(names({"ProbeLength2", "vol_set20mA", "vol_set4mA"}));
 
 // ---- volume and strapping table -------------------------------------------------------------
@@ -164,10 +172,10 @@ constexpr auto kSaveOffline = join(
     kTestedPoints);
 static_assert(kSaveOffline.size() == 69);
 
-constexpr auto kSaveOnline = join(
-    kSaveOffline, vars(names({"Status_event", "RunTime", "CRV_History_MaxNumberOfEvents"})),
-    vars(interleave(kRun<"Marker", 1, 19>, kRun<"Status_event", 1, 19>,
-                    kRun<"Time_Occurred", 1, 19>, kRun<"Duration", 1, 19>)));
+constexpr auto kSaveOnline =
+    join(kSaveOffline, vars(names({"Status_event", "RunTime", "CRV_History_MaxNumberOfEvents"})),
+         vars(interleave(kRun<"Marker", 1, 19>, kRun<"Status_event", 1, 19>,
+                         kRun<"Time_Occurred", 1, 19>, kRun<"Duration", 1, 19>)));
 static_assert(kSaveOnline.size() == 148);
 
 constexpr auto kSaveControls =
@@ -200,59 +208,43 @@ constexpr auto kUploadTwins = [] {
   return out;
 }();
 
-constexpr auto kUpload =
-    join(vars(names({"VXRsingleStorage___ExtendedDownload",
-                     "VXRsingleStorage___ExtendedDownload_marker",
-                     "VXRsingleStorage___ExtendedDownload_mode",
-                     "VXRsingleStorage___ExtendedDownload_rw_marker",
-                     "VXRsingleStorage___EnteredPassword", "volume_value_header"})),
-         vars(kVariableCodes),
-         vars(names({"level_units", "volume_units", "ProbeModel", "ProbeMount", "MeasType",
-                     "ProbeLength", "LevelOffset", "DielRange"})),
-         setPoints(0), vars(kConfiguration), vars(kStrapPairs), kUploadTwins);
+constexpr auto kUpload = join(
+    vars(names({"VXRsingleStorage___ExtendedDownload", "VXRsingleStorage___ExtendedDownload_marker",
+                "VXRsingleStorage___ExtendedDownload_mode",
+                "VXRsingleStorage___ExtendedDownload_rw_marker",
+                "VXRsingleStorage___EnteredPassword", "volume_value_header"})),
+    vars(kVariableCodes),
+    vars(names({"level_units", "volume_units", "ProbeModel", "ProbeMount", "MeasType",
+                "ProbeLength", "LevelOffset", "DielRange"})),
+    setPoints(0), vars(kConfiguration), vars(kStrapPairs), kUploadTwins);
 static_assert(kUpload.size() == 91);  // 79 or 81 shown
 
 constexpr auto kUploadShow = join(
     rows({v("VXRsingleStorage___ExtendedDownload")}),
     vars(join(names({"VXRsingleStorage___EnteredPassword"}), kTwins), 0, kExtendedSwitchedOn),
     rows({v("level_units"), v("volume_units", 0, kVolume)}),
-    vars(names({"ProbeModel", "ProbeMount", "MeasType", "ProbeLength", "LevelOffset",
-                "DielRange"})),
+    vars(
+        names({"ProbeModel", "ProbeMount", "MeasType", "ProbeLength", "LevelOffset", "DielRange"})),
     vars(kVariableCodes), setPoints(0), vars(kConfiguration), vars(kStrapPairs));
 static_assert(kUploadShow.size() == 79);  // 77 at most shown
 
-constexpr auto kReview = join(
-    vars(names({"device_type", "manufacturer_id", "CorvaneSSN", "FirmwareVersion", "tag",
-                "descriptor", "date", "message", "polling_address", "final_assembly_number",
-                "device_id", "ProbeModel", "ProbeMount", "MeasType", "level_units", "ProbeLength",
-                "LevelOffset"}),
-         kDR),
-    rows({v("volume_units", kDR, kVolume)}),
-    vars(join(names({"DielRange", "Sensitivity"}), kVariableCodes), kDR), setPoints(kDR),
-    vars(names({"damping",
-                "sysfault",
-                "BlockingDist",
-                "SZFault",
-                "SZHeight",
-                "TrimLevel",
-                "Trim4mA",
-                "Trim20mA",
-                "Threshold",
-                "IfcThreshold",
-                "FiducialType",
-                "Fid_Gain",
-                "NegThreshAmpl",
-                "PosThreshAmpl",
-                "IfcThreshAmpl",
-                "CompMode",
-                "UprDielectric",
-                "MZq3_Corr",
-                "SZHysteresis",
-                "universal_revision",
-                "transmitter_revision",
-                "software_revision",
-                "request_preambles"}),
-         kDR));
+constexpr auto kReview =
+    join(vars(names({"device_type", "manufacturer_id", "CorvaneSSN", "FirmwareVersion", "tag",
+                     "descriptor", "date", "message", "polling_address", "final_assembly_number",
+                     "device_id", "ProbeModel", "ProbeMount", "MeasType", "level_units",
+                     "ProbeLength", "LevelOffset"}),
+              kDR),
+         rows({v("volume_units", kDR, kVolume)}),
+         vars(join(names({"DielRange", "Sensitivity"}), kVariableCodes), kDR), setPoints(kDR),
+         vars(names({"damping",           "sysfault",           "BlockingDist",
+                     "SZFault",           "SZHeight",           "TrimLevel",
+                     "Trim4mA",           "Trim20mA",           "Threshold",
+                     "IfcThreshold",      "FiducialType",       "Fid_Gain",
+                     "NegThreshAmpl",     "PosThreshAmpl",      "IfcThreshAmpl",
+                     "CompMode",          "UprDielectric",      "MZq3_Corr",
+                     "SZHysteresis",      "universal_revision", "transmitter_revision",
+                     "software_revision", "request_preambles"}),
+              kDR));
 static_assert(kReview.size() == 51);  // 48 or 49 shown
 
 // ---- the records ----------------------------------------------------------------------------
@@ -261,17 +253,15 @@ constexpr std::string_view kObserveLabel = "Observe|de|Beobachten";
 constexpr MenuRecord kRootMenu{kRoot, "Main Menu"}, kDeviceSetupMenu{kDeviceSetup, "Device Setup"},
     kBasicSetupMenu{kBasicSetup, "Basic Setup"}, kCalibrationMenu{kCalibration, "Calibration"},
     kAdvancedSetupMenu{kAdvancedSetup, "Advanced Setup"},
-    kDiagnosticsMenu{kDiagnostics, "Diagnostics"},
-    kCompensationMenu{kCompensation, "Compensation"},
+    kDiagnosticsMenu{kDiagnostics, "Diagnostics"}, kCompensationMenu{kCompensation, "Compensation"},
     kTargetCalibrationMenu{kTargetCalibration, "Target Calibration"},
     kInterfaceMenu{kInterface, "Interface Params"}, kObserveMenu{kObserve, kObserveLabel},
     kObserveTrendMenu{kObserveTrend, kObserveLabel},
     kObserveTrendCondMenu{kObserveTrendCond, kObserveLabel},
     kVolumeParametersMenu{kVolumeParameters, "Volume Parameters"},
     kStrapTableMenu{kStrapTable, "Strapping Table"}, kSaveOfflineMenu{kSaveOffline},
-    kSaveOnlineMenu{kSaveOnline}, kSaveControlsMenu{kSaveControls},
-    kUploadMenu{kUpload, "Offline"}, kUploadShowMenu{kUploadShow, "Offline"},
-    kReviewMenu{kReview, "Review"};
+    kSaveOnlineMenu{kSaveOnline}, kSaveControlsMenu{kSaveControls}, kUploadMenu{kUpload, "Offline"},
+    kUploadShowMenu{kUploadShow, "Offline"}, kReviewMenu{kReview, "Review"};
 
 // In DD order.
 constexpr Binding<_CMenu> kOwn[] = {

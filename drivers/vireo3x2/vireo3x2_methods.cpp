@@ -55,10 +55,9 @@ static_assert(kMethodNames.size() == 30);
 
 // The target calibration and its abort method: correction methods; the hook after a download.
 constexpr enumDDMethodClass kCorrection[] = {ddmCCorrection};
-constexpr MethodRecord
-    kAutoTargCalib{"Auto Target Calib",
-                   "Captures time-of-flight to target on steam probe types at room ambient.",
-                   kCorrection, true},
+constexpr MethodRecord kAutoTargCalib{
+    "Auto Target Calib", "Captures time-of-flight to target on steam probe types at room ambient.",
+    kCorrection, true},
     kAbortFromTargCal{"Targ Cal Abort", {}, kCorrection, true},
     kPostDownload{"check after download"};
 constexpr Binding<_CMethod> kOwn[] = {

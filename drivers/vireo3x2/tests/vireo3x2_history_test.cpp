@@ -100,8 +100,7 @@ TEST(Vireo3x2HistoryRead, TheMarkersCountTheEventsReadDownFromTheNewest) {
     EXPECT_EQ(f.number("Status_event_local"), 7);
     const Numbers codes = f.column("Status_event");
     for (std::int32_t k = 1; k <= 19; ++k)
-      EXPECT_EQ(codes[static_cast<std::size_t>(k - 1)],
-                k <= c.found ? 10 + k % 16 : kUnknownStatus)
+      EXPECT_EQ(codes[static_cast<std::size_t>(k - 1)], k <= c.found ? 10 + k % 16 : kUnknownStatus)
           << k;
     EXPECT_TRUE(f.gui->messages().empty());
   }

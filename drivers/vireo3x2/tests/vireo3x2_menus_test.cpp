@@ -120,8 +120,7 @@ TEST_F(Vireo3x2Menus, TheObserveMenusShowTheVolumeOnTheVolumeSideOnly) {
   } cases[] = {
       {0,
        {"level_value:1", "percent_range:1", "current:1", "ifclvl_value:1"},
-       {"level_value_Trend:1", "Signal:1", "percent_range:1", "current:1",
-        "ifclvl_value_Trend:1"}},
+       {"level_value_Trend:1", "Signal:1", "percent_range:1", "current:1", "ifclvl_value_Trend:1"}},
       {3,
        {"level_value:1", "percent_range:1", "current:1", "volume_value:1", "ifclvl_value:1",
         "ifcvol_value:1"},
@@ -129,8 +128,7 @@ TEST_F(Vireo3x2Menus, TheObserveMenusShowTheVolumeOnTheVolumeSideOnly) {
         "ifclvl_value_Trend:1", "IfcVol:1"}},
       {9,
        {"level_value:1", "percent_range:1", "current:1", "ifclvl_value:1"},
-       {"level_value_Trend:1", "Signal:1", "percent_range:1", "current:1",
-        "ifclvl_value_Trend:1"}},
+       {"level_value_Trend:1", "Signal:1", "percent_range:1", "current:1", "ifclvl_value_Trend:1"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.primary);
@@ -209,14 +207,47 @@ TEST_F(Vireo3x2Menus, TheSaveToFileListsFollowTheSideOfThePrimaryVariable) {
     EXPECT_EQ(readsOfOne("menu_SaveToFile_validty_controls"), 0u);
   }
   set(1);
-  EXPECT_EQ(items(compute("menu_SaveToFile_offline")),
-            (Names{"volume_units", "ProbeModel", "ProbeMount", "MeasType", "primary_variable_code",
-                   "secondary_variable_code", "tertiary_variable_code", "fourth_variable_code",
-                   "vol_set4mA", "vol_set20mA", "damping", "sysfault", "SZFault", "Threshold",
-                   "IfcThreshold", "UprDielectric", "Initials", "tag", "descriptor", "date",
-                   "message", "VolPt01", "VolPt02", "VolPt03", "VolPt04", "VolPt05", "VolPt06",
-                   "VolPt07", "VolPt08", "VolPt09", "VolPt10", "VolPt11", "VolPt12", "VolPt13",
-                   "VolPt14", "VolPt15", "VolPt16", "VolPt17", "VolPt18", "VolPt19", "VolPt20"}));
+  EXPECT_EQ(items(compute("menu_SaveToFile_offline")), (Names{"volume_units",
+                                                              "ProbeModel",
+                                                              "ProbeMount",
+                                                              "MeasType",
+                                                              "primary_variable_code",
+                                                              "secondary_variable_code",
+                                                              "tertiary_variable_code",
+                                                              "fourth_variable_code",
+                                                              "vol_set4mA",
+                                                              "vol_set20mA",
+                                                              "damping",
+                                                              "sysfault",
+                                                              "SZFault",
+                                                              "Threshold",
+                                                              "IfcThreshold",
+                                                              "UprDielectric",
+                                                              "Initials",
+                                                              "tag",
+                                                              "descriptor",
+                                                              "date",
+                                                              "message",
+                                                              "VolPt01",
+                                                              "VolPt02",
+                                                              "VolPt03",
+                                                              "VolPt04",
+                                                              "VolPt05",
+                                                              "VolPt06",
+                                                              "VolPt07",
+                                                              "VolPt08",
+                                                              "VolPt09",
+                                                              "VolPt10",
+                                                              "VolPt11",
+                                                              "VolPt12",
+                                                              "VolPt13",
+                                                              "VolPt14",
+                                                              "VolPt15",
+                                                              "VolPt16",
+                                                              "VolPt17",
+                                                              "VolPt18",
+                                                              "VolPt19",
+                                                              "VolPt20"}));
   EXPECT_EQ(compute("menu_SaveToFile_online")->Label(), "menu_SaveToFile_online");
 }
 
@@ -316,9 +347,9 @@ TEST_F(Vireo3x2Menus, TheTreeHoldsItsMenusAndMethods) {
   EXPECT_EQ(items(compute("device_setup_menu")),
             (Names{"calibration_menu/menu", "basic_setup_menu/menu", "advanced_setup_menu/menu",
                    "diagnostics_menu/menu", "review_menu/menu:1"}));
-  EXPECT_EQ(items(compute("basic_setup_menu")),
-            (Names{"tag", "descriptor", "date", "message", "polling_address",
-                   "final_assembly_number"}));
+  EXPECT_EQ(
+      items(compute("basic_setup_menu")),
+      (Names{"tag", "descriptor", "date", "message", "polling_address", "final_assembly_number"}));
   const Names advanced = items(compute("advanced_setup_menu"));
   ASSERT_EQ(advanced.size(), 13u);
   EXPECT_EQ(advanced[0], "dac_trim/method");
@@ -366,18 +397,18 @@ TEST_F(Vireo3x2Menus, TheRootMenuKeepsItsFiveItemsWhateverItsReferencesReach) {
 TEST_F(Vireo3x2Menus, SharedMenusAreTheOtherModelsForms) {
   const Dispatch& d = driver.dispatch;
   const auto sameAs = [&](std::string_view name, const Bindings<_CMenu>& other) {
-    const auto own = std::find_if(d.menus.begin(), d.menus.end(),
-                                   [&](const auto& b) { return b.name == name; });
-    const auto theirs = std::find_if(other.begin(), other.end(),
-                                      [&](const auto& b) { return b.name == name; });
+    const auto own =
+        std::find_if(d.menus.begin(), d.menus.end(), [&](const auto& b) { return b.name == name; });
+    const auto theirs =
+        std::find_if(other.begin(), other.end(), [&](const auto& b) { return b.name == name; });
     ASSERT_NE(own, d.menus.end()) << name;
     ASSERT_NE(theirs, other.end()) << name;
     EXPECT_EQ(own->procedure, theirs->procedure) << name;
     EXPECT_EQ(own->record, theirs->record) << name;
   };
-  for (std::string_view n : {"__VXR__connection_menu", "hist_dummy7", "device_var_menu",
-                             "factory_menu", "DTM_Header", "DTM_Diagnosis", "offline_print_menu",
-                             "menu_header_LED"})
+  for (std::string_view n :
+       {"__VXR__connection_menu", "hist_dummy7", "device_var_menu", "factory_menu", "DTM_Header",
+        "DTM_Diagnosis", "offline_print_menu", "menu_header_LED"})
     sameAs(n, Vireo3xR2::kMenuBlock.attrs);
   for (std::string_view n : {"var_select_menu", "menu_diagnosis_vars"})
     sameAs(n, KestrelR2::kMenuBlock.attrs);

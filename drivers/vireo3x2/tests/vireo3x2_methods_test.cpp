@@ -23,7 +23,8 @@ constexpr const char* kWrong =
 constexpr const char* kRight = "The download will also include the extended part. Start download?";
 
 struct Vireo3x2Model : driver_tests::MethodModel {
-  Vireo3x2Model() : MethodModel("VXRHCRV56E50101A.DDDataModel") {}
+  // An exchange of 40, 45, 46 or 164 shows the value its request carried.
+  Vireo3x2Model() : MethodModel("VXRHCRV56E50101A.DDDataModel", {40, 45, 46, 164}) {}
   std::int32_t number(std::string_view name) { return value(name).toI4(); }
   Strings prompts() const {
     Strings out;
@@ -53,42 +54,57 @@ TEST(Vireo3x2Download, TheHookJudgesThePasswordAndRecordsTheUsersAnswer) {
     int mode, marker, readOnly, inUse, abortProcess;
   } cases[] = {
       {"switched off: nothing sent", 0, {}, "", {}, kKept, kKept, kKept, 0, 0},
-      {"the test read fails: a standard download",
-       1,
-       {0, 5},
-       "",
-       {"171", "159/2"},
-       0, 1, 0, 0, 0},
+      {"the test read fails: a standard download", 1, {0, 5}, "", {"171", "159/2"}, 0, 1, 0, 0, 0},
       {"wrong password, Yes: the twins stay read only",
        1,
        {0, 0, 16},
        "1",
        {"171", "159/2", "160/2", kWrong},
-       0, 1, 1, 0, 0},
+       0,
+       1,
+       1,
+       0,
+       0},
       {"wrong password, No: stopped",
        1,
        {0, 0, 16},
        "0",
        {"171", "159/2", "160/2", kWrong},
-       0, 1, 0, 0, 2},
+       0,
+       1,
+       0,
+       0,
+       2},
       {"right password, Yes: extended",
        1,
        {0, 0, 0},
        "0",
        {"171", "159/2", "160/2", kRight},
-       1, 2, 0, 2, 0},
+       1,
+       2,
+       0,
+       2,
+       0},
       {"right password, No: stopped all the same with the markers set",
        1,
        {0, 0, 0},
        "1",
        {"171", "159/2", "160/2", kRight},
-       1, 2, 0, 2, 1},
+       1,
+       2,
+       0,
+       2,
+       1},
       {"the question cancelled: stopped as aborted",
        1,
        {0, 0, 0},
        "x",
        {"171", "159/2", "160/2", kRight},
-       0, 1, 0, 0, 3},
+       0,
+       1,
+       0,
+       0,
+       3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -175,9 +191,10 @@ TEST(Vireo3x2Actions, TheRevisionCheckNamesARevisionAboveOne) {
     const Strings shown = f.prompts();
     ASSERT_EQ(shown.size(), revision > 1 ? 1u : 0u);
     if (revision > 1)
-      EXPECT_EQ(shown[0], "This DTM matches to devices with device rev. 1. Your device shows device "
-                          "rev. " +
-                              std::to_string(revision) + " ");
+      EXPECT_EQ(shown[0],
+                "This DTM matches to devices with device rev. 1. Your device shows device "
+                "rev. " +
+                    std::to_string(revision) + " ");
   }
 }
 
@@ -201,6 +218,35 @@ TEST(Vireo3x2Actions, TheHeaderLedIsThePloversOwnOnThisModel) {
     f.holds("xmtr_specific_status_1", plat::Variant(c.warnings));
     f.run("Trigger_Header_LED");
     EXPECT_EQ(f.number("DTM_LED_Handling"), c.faults ? 1 : c.warnings ? 3 : 2);
+  }
+}
+
+// An edit of the local device id: the device's id takes it and command 164 carries it; where the
+// device refuses it, or the message is cancelled, the device's id keeps the device's value.
+TEST(Vireo3x2Actions, AnEditedDeviceIdIsSentAndKeptOnlyWhenTheDeviceTookIt) {
+  const struct Case {
+    const char* name;
+    const char* user;
+    std::uint8_t code;
+    Strings timeline;
+    std::int32_t deviceId;
+  } cases[] = {
+      {"accepted", "c", 0, {"670802", "164:670802"}, 0x0A3C52},
+      {"refused", "cc", 16, {"670802", "164:670802"}, 0x123456},
+      {"cancelled", "x", 0, {"670802"}, 0x123456},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Vireo3x2Model f;
+    f.holds("device_id", plat::Variant(std::int32_t{0x123456}));
+    f.holds("device_id_lcl", plat::Variant(std::int32_t{0x0A3C52}));
+    f.answers(164, 0, c.code, {0x0A, 0x3C, 0x52});
+    f.user(c.user);
+    f.runOn("assign_dev_id", "device_id_lcl");
+    Strings t = f.timeline();
+    if (t.size() > c.timeline.size()) t.resize(c.timeline.size());  // the refusal's text
+    EXPECT_EQ(t, c.timeline);
+    EXPECT_EQ(f.number("device_id"), c.deviceId);
   }
 }
 
