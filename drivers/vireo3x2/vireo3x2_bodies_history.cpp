@@ -28,18 +28,10 @@ constexpr std::int16_t kReadStatusAndTime = 218, kReadEarlierEvent = 220, kReadL
 // The response code of 220 and 221 when there is no such event.
 constexpr std::int16_t kNoSuchEvent = 29;
 
-// A row's reference per array at its place in the history include, by array.
-constexpr Sites sitesOnLines(const std::array<std::int32_t, 6>& lines, std::int32_t column) {
-  Sites sites{};
-  for (std::size_t a = 0; a < sites.size(); ++a)
-    sites[a] =
-        BodyReference{.array = kArrayNames[a], .element = {lines[a], column, kHistorySource}};
-  return sites;
-}
 // The clear's emptying loop, the read's emptying loop and its copying loop.
-constexpr Sites kClearSites = sitesOnLines({545, 546, 547, 548, 549, 550}, 60),
-                kEmptySites = sitesOnLines({621, 622, 623, 624, 625, 626}, 60),
-                kCopySites = sitesOnLines({749, 750, 751, 746, 752, 747}, 68);
+constexpr Sites kClearSites = sitesOnLines({545, 546, 547, 548, 549, 550}, 60, kHistorySource),
+                kEmptySites = sitesOnLines({621, 622, 623, 624, 625, 626}, 60, kHistorySource),
+                kCopySites = sitesOnLines({749, 750, 751, 746, 752, 747}, 68, kHistorySource);
 constexpr Heron::Bodies::HistoryReadForm kRead{kReadStatusAndTime, kReadEarlierEvent,
                                                kUnknownStatus, &kEmptySites, &kCopySites};
 

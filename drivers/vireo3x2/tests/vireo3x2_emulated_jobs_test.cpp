@@ -54,7 +54,7 @@ TEST_F(Vireo3x2Jobs, TheExtendedDownloadWritesTheTwinsOnlyWithTheRightPassword) 
     std::uint32_t testWriteCode;
     std::int32_t answer;
     const char* prompt;
-    std::vector<int> twins;  // the twins' write commands after the check
+    std::vector<int> twins;                 // the twins' write commands after the check
     std::vector<std::uint8_t> sensitivity;  // the request of 160 among them
   } cases[] = {
       {"right password, Yes", 0, 0, kRight, {160, 140, 158, 183, 185, 195}, {60}},
@@ -98,8 +98,9 @@ TEST_F(Vireo3x2Jobs, TheExtendedDownloadWritesTheTwinsOnlyWithTheRightPassword) 
       for (int twin : {160, 140, 158, 183, 185, 195})
         if (transcript[i].command == twin) {
           twins.push_back(twin);
-          if (twin == 160) sensitivity.assign(transcript[i].requestBytes().begin(),
-                                              transcript[i].requestBytes().end());
+          if (twin == 160)
+            sensitivity.assign(transcript[i].requestBytes().begin(),
+                               transcript[i].requestBytes().end());
         }
     EXPECT_EQ(twins, c.twins);
     EXPECT_EQ(sensitivity, c.sensitivity);
