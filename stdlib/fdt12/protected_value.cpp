@@ -51,10 +51,8 @@ bool integral(plat::VarType vt) noexcept {
     case plat::VT_UI4:
     case plat::VT_I8:
     case plat::VT_UI8:
-    case plat::VT_BOOL:
-      return true;
-    default:
-      return false;
+    case plat::VT_BOOL: return true;
+    default: return false;
   }
 }
 
@@ -130,9 +128,7 @@ std::optional<plat::Variant> revealValue(const plat::Variant& stored, std::strin
     if (n != wanted) unreadable(item);
   };
   switch (vt) {
-    case plat::VT_BOOL:
-      expect(8);
-      return plat::Variant(getLow(payload, 8) != 0);
+    case plat::VT_BOOL: expect(8); return plat::Variant(getLow(payload, 8) != 0);
     case plat::VT_UI8:
       expect(8);
       return plat::Variant(static_cast<unsigned long long>(getLow(payload, 8)));
@@ -152,16 +148,14 @@ std::optional<plat::Variant> revealValue(const plat::Variant& stored, std::strin
     }
     case plat::VT_BSTR:
       return plat::Variant(std::string_view(reinterpret_cast<const char*>(payload), n));
-    default:
-      break;
+    default: break;
   }
   if (integral(vt)) {
     expect(8);
     const auto v = static_cast<long long>(getLow(payload, 8));
     return plat::Variant(v).changeType(vt);
   }
-  return plat::Variant(std::string_view(reinterpret_cast<const char*>(payload), n))
-      .changeType(vt);
+  return plat::Variant(std::string_view(reinterpret_cast<const char*>(payload), n)).changeType(vt);
 }
 
 }  // namespace VXRHCRVH__000Vav::ProtectedValue

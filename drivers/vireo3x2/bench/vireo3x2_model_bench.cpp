@@ -17,14 +17,34 @@ namespace {
 constexpr std::string_view kProject = "VXRHCRV56E50101A";
 
 // A volume primary variable, the strapping table measured, the extended download switched on and
-// its parameters in use with the steam probe: every conditional item of the menus stands.
+// its parameters in use with the steam probe, every history row filled: every conditional item of
+// the menus stands.
 void BM_ComputeVireo3x2Menus(benchmark::State& state) {
   static constexpr std::pair<std::string_view, int> kHeld[] = {
       {"primary_variable_code", 3},
       {"MeasType", 1},
       {"ProbeModel", 13},
       {"var_use_ExtendedDownloadParameters", 2},
-      {"VXRsingleStorage___ExtendedDownload", 1}};
+      {"VXRsingleStorage___ExtendedDownload", 1},
+      {"Marker1", 1},
+      {"Marker2", 1},
+      {"Marker3", 1},
+      {"Marker4", 1},
+      {"Marker5", 1},
+      {"Marker6", 1},
+      {"Marker7", 1},
+      {"Marker8", 1},
+      {"Marker9", 1},
+      {"Marker10", 1},
+      {"Marker11", 1},
+      {"Marker12", 1},
+      {"Marker13", 1},
+      {"Marker14", 1},
+      {"Marker15", 1},
+      {"Marker16", 1},
+      {"Marker17", 1},
+      {"Marker18", 1},
+      {"Marker19", 1}};
   driver_framework_tests::fillMenusOnTheLibrarysKernel(state, VXRHCRV56E50101A::kDriver, kHeld);
 }
 BENCHMARK(BM_ComputeVireo3x2Menus)->Unit(benchmark::kMillisecond);

@@ -40,7 +40,8 @@ TEST(ProtectedValue, EveryTypeReadsBackTheSameWithoutItsCharacters) {
     const std::string form = PV::protectValue(c.value, PV::kDefaultKey);
     EXPECT_TRUE(form.starts_with(PV::kTag));
     EXPECT_EQ(form.find(c.text), std::string::npos) << form;
-    EXPECT_TRUE(std::none_of(form.begin(), form.end(), [](char ch) { return ch >= '0' && ch <= '9'; }));
+    EXPECT_TRUE(
+        std::none_of(form.begin(), form.end(), [](char ch) { return ch >= '0' && ch <= '9'; }));
     const auto back = PV::revealValue(Variant(form), PV::kDefaultKey, "item");
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(back->vt(), c.value.vt());
