@@ -622,7 +622,11 @@ value sensor_serial_number 731642
 value xmtr_specific_status_0 0
 value xmtr_specific_status_1 0
 value diameter 4.026
+value diameter_units 47
 value area 0.0884
+value area_units 242
+value density_units 94
+value low_pv_cutoff_units 123
 value signal 38.6
 value custom_unit_value 0
 value custom_unit_text_fake 47
