@@ -76,7 +76,8 @@ enum enumDDVariableType : std::int32_t {
 // "passwd" or "password" in any letter case, or "pw" as a word of its own (between underscores or
 // the name's ends: `var_old_pw`), whatever its kind (a device's password may be a number). Every
 // text written for people (audit trail, text forms, traces, dumps) shows such a value and its
-// default as kSecretMask; the device data exchange and the stored image of the data keep the value.
+// default as kSecretMask; the device data exchange keeps the value, the stored image of the data
+// keeps it in a protected form.
 inline constexpr std::string_view kSecretMask = "********";
 inline bool isSecretVariable(std::int32_t kind, std::string_view name) {
   if (kind == ddvTPassword) return true;

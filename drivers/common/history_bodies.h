@@ -51,6 +51,15 @@ constexpr Sites sixSites(std::int32_t firstLine, std::int32_t column) {
                              .element = {firstLine + static_cast<std::int32_t>(a), column}};
   return sites;
 }
+// The same with each array's line of its own (the arrays in their order) in the DD include
+// Source.
+constexpr Sites sitesOnLines(const std::array<std::int32_t, 6>& lines, std::int32_t column,
+                             std::string_view source) {
+  Sites sites{};
+  for (std::size_t a = 0; a < sites.size(); ++a)
+    sites[a] = BodyReference{.array = kArrayNames[a], .element = {lines[a], column, source}};
+  return sites;
+}
 
 // The events read, entry n the n-th (the most recent first); entry 0 unused.
 struct EventStore {

@@ -37,6 +37,8 @@
 //   value, so that each of its values passes the value check.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -224,6 +226,18 @@ plat::ComPtr<VXRHartTypes::_CResponseCodeSet> responseCodeSet(
 plat::ComPtr<VXRHartTypes::_CVariable> keepVariableValidity(const Context&,
                                                             VXRHartTypes::_CVariable*);
 plat::ComPtr<VXRHartTypes::_CMethod> keepMethodValidity(const Context&, VXRHartTypes::_CMethod*);
+// The validity bindings of a model's methods that all keep their validity but Except, whose
+// validity another model's procedure gives (a shared entry beside them). Names must hold Except
+// once: the table is made while compiling, which refuses it otherwise.
+template <std::size_t N>
+consteval std::array<Binding<VXRHartTypes::_CMethod>, N - 1> keepValidityBut(
+    const std::array<std::string_view, N>& names, std::string_view except) {
+  std::array<Binding<VXRHartTypes::_CMethod>, N - 1> out{};
+  std::size_t at = 0;
+  for (std::string_view n : names)
+    if (n != except) out[at++] = {n, &keepMethodValidity};
+  return out;
+}
 // A validity procedure that puts Validity True.
 plat::ComPtr<VXRHartTypes::_CMethod> alwaysValidMethod(const Context&, VXRHartTypes::_CMethod*);
 // The validity procedure of a record with validWhen: Validity True, then whether it holds.

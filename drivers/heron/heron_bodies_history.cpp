@@ -10,6 +10,7 @@
 #include "drivers/common/method_locals.h"
 #include "drivers/common/method_run.h"
 #include "drivers/heron/heron_bodies.h"
+#include "drivers/heron/heron_body_forms.h"
 
 namespace Heron::Bodies {
 
@@ -32,60 +33,10 @@ using namespace HistoryBodies;
 // The clear loops of the read and of the clear; the copy loop of the read.
 constexpr Sites kReadClearSites = sixSites(2841, 21), kClearClearSites = sixSites(2953, 25),
                 kReadCopySites = sixSites(2902, 21);
+constexpr HistoryReadForm kHistoryRead{kReadStatusAndTime, kReadEarlierEvent, kUnknownStatus,
+                                       &kReadClearSites, &kReadCopySites};
 
-// The present status and run time, then the earlier events one by one until the device has
-// none or the most asked for (or the store's 49) are taken; the first 19 are shown.
-void historyRead(MethodRun& run) {
-  auto status = charArray(3);
-  EventStore store;
-  auto& lib = run.lib();
-  readHandling(lib);
-  lib.AddAbortMethod(AbortMethods::kHistoryRefreshAbort);
-  lib.Iassign("EventsFound", 0);
-  lib.Lassign("Status_event_local", kUnknownStatus);
-  for (std::int32_t k = 1; k <= kShown; ++k) {
-    clearEntry(run, kReadClearSites, k, kUnknownStatus);
-    store.status[static_cast<std::size_t>(k)] = kUnknownStatus;
-  }
-  const std::int32_t most = lib.IvarValue("CRV_History_MaxNumberOfEvents");
-  lib.Lassign(kViewer, kReading);
-  const auto failed = [&](std::int16_t command, std::int16_t code) {
-    run.DisplayResponseStatus(command, code);
-    lib.Lassign(kViewer, kReadFailed);
-    run.ProcessAbort();
-  };
-  run.Send(kReadStatusAndTime, status.get());
-  if (const std::int16_t code = statusByte(status.get()); code != 0)
-    failed(kReadStatusAndTime, code);
-  const std::int32_t current = lib.IvarValue("Status_event");
-  lib.Vassign("Status_event_local", "Status_event");
-  std::int32_t count = 0;
-  for (bool done = false; !done;) {
-    run.Send(kReadEarlierEvent, status.get());
-    const std::int16_t code = statusByte(status.get());
-    if (code == kNoSuchEvent) {
-      lib.Lassign(kViewer, kReadDone);
-      lib.Vassign("Status_event_local", "Status_event");
-      break;
-    }
-    if (code != 0) failed(kReadEarlierEvent, code);
-    ++count;
-    takeEvent(lib, store, count);
-    lib.Vassign("Status_event_local", "Status_event");
-    lib.Lassign(kViewer, kReading);
-    lib.Iassign("EventsFound", static_cast<std::int16_t>(count));
-    // The store ends at entry 49: a read stops there as if the most asked for were taken.
-    done = count >= most || count >= kStored;
-  }
-  lib.Iassign("EventsFound", static_cast<std::int16_t>(count));
-  lib.Vassign("Status_event_local", "Status_event");
-  copyEntries(run, kReadCopySites, store, count);
-  lib.Vassign("Lastread", "RunTime");
-  lib.Vassign("Lastreadunit", "Runtime_units");
-  lib.Lassign("Status_event_local", current);
-  lib.Lassign(kViewer, kReadDone);
-  lib.SaveValues();
-}
+void historyRead(MethodRun& run) { readHistory(run, kHistoryRead); }
 
 // Confirmed, clears the history in the device (198 with reset type 5) and the shown entries.
 void historyClear(MethodRun& run) { clearHistory(run, kReset, kUnknownStatus, kClearClearSites); }
@@ -171,6 +122,60 @@ void viewHistory(MethodRun& run) {
 }
 
 }  // namespace
+
+// The present status and run time, then the earlier events one by one until the device has
+// none or the most asked for (or the store's 49) are taken; the first 19 are shown.
+void readHistory(MethodRun& run, const HistoryReadForm& form) {
+  auto status = charArray(3);
+  EventStore store;
+  auto& lib = run.lib();
+  readHandling(lib);
+  lib.AddAbortMethod(AbortMethods::kHistoryRefreshAbort);
+  lib.Iassign("EventsFound", 0);
+  lib.Lassign("Status_event_local", form.unknownStatus);
+  for (std::int32_t k = 1; k <= kShown; ++k) {
+    clearEntry(run, *form.emptySites, k, form.unknownStatus);
+    store.status[static_cast<std::size_t>(k)] = form.unknownStatus;
+  }
+  const std::int32_t most = lib.IvarValue("CRV_History_MaxNumberOfEvents");
+  lib.Lassign(kViewer, kReading);
+  const auto failed = [&](std::int16_t command, std::int16_t code) {
+    run.DisplayResponseStatus(command, code);
+    lib.Lassign(kViewer, kReadFailed);
+    run.ProcessAbort();
+  };
+  run.Send(form.readStatusAndTime, status.get());
+  if (const std::int16_t code = statusByte(status.get()); code != 0)
+    failed(form.readStatusAndTime, code);
+  const std::int32_t current = lib.IvarValue("Status_event");
+  lib.Vassign("Status_event_local", "Status_event");
+  std::int32_t count = 0;
+  for (bool done = false; !done;) {
+    run.Send(form.readEarlierEvent, status.get());
+    const std::int16_t code = statusByte(status.get());
+    if (code == kNoSuchEvent) {
+      lib.Lassign(kViewer, kReadDone);
+      lib.Vassign("Status_event_local", "Status_event");
+      break;
+    }
+    if (code != 0) failed(form.readEarlierEvent, code);
+    ++count;
+    takeEvent(lib, store, count);
+    lib.Vassign("Status_event_local", "Status_event");
+    lib.Lassign(kViewer, kReading);
+    lib.Iassign("EventsFound", static_cast<std::int16_t>(count));
+    // The store ends at entry 49: a read stops there as if the most asked for were taken.
+    done = count >= most || count >= kStored;
+  }
+  lib.Iassign("EventsFound", static_cast<std::int16_t>(count));
+  lib.Vassign("Status_event_local", "Status_event");
+  copyEntries(run, *form.copySites, store, count);
+  lib.Vassign("Lastread", "RunTime");
+  lib.Vassign("Lastreadunit", "Runtime_units");
+  lib.Lassign("Status_event_local", current);
+  lib.Lassign(kViewer, kReadDone);
+  lib.SaveValues();
+}
 
 void ViewHistory(const Context& c, _CObject* obj, bool inAbort) {
   runBody(c, obj, inAbort, &viewHistory);

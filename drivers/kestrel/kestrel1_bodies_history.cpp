@@ -29,18 +29,10 @@ constexpr std::int16_t kReadStatusAndTime = 249, kReadEarlierEvent = 251, kReadL
                        kReset = 253;
 constexpr std::int16_t kNoFurtherEvent = 29;
 
-// A row's reference per array at its place in the history's DD source, by array.
-constexpr Sites sitesOnLines(const std::array<std::int32_t, 6>& lines, std::int32_t column) {
-  Sites sites{};
-  for (std::size_t a = 0; a < sites.size(); ++a)
-    sites[a] =
-        BodyReference{.array = kArrayNames[a], .element = {lines[a], column, kHistorySource}};
-  return sites;
-}
 // The clear's emptying loop, the read's emptying loop and its copying loop.
-constexpr Sites kClearSites = sitesOnLines({545, 546, 547, 548, 549, 550}, 60),
-                kEmptySites = sitesOnLines({621, 622, 623, 624, 625, 626}, 60),
-                kCopySites = sitesOnLines({749, 750, 751, 746, 752, 747}, 68);
+constexpr Sites kClearSites = sitesOnLines({545, 546, 547, 548, 549, 550}, 60, kHistorySource),
+                kEmptySites = sitesOnLines({621, 622, 623, 624, 625, 626}, 60, kHistorySource),
+                kCopySites = sitesOnLines({749, 750, 751, 746, 752, 747}, 68, kHistorySource);
 
 // The present status and run time, then the earlier events one by one until the device has
 // none or the most asked for are taken; the working tables end at entry 49, where a read stops

@@ -92,13 +92,7 @@ constexpr SharedBinding<_CMethod> kShared[] = {
 static_assert(std::size(kOwn) + std::size(kShared) == kMethodNames.size());
 
 // Every method keeps its validity but __VXR__ResetCCFMethod, whose validity is the Vireo's.
-constexpr auto kAlwaysValid = [] {
-  std::array<Binding<_CMethod>, 26> out{};
-  std::size_t at = 0;
-  for (std::string_view n : kMethodNames)
-    if (n != "__VXR__ResetCCFMethod") out[at++] = {n, &keepMethodValidity};
-  return out;
-}();
+constexpr auto kAlwaysValid = keepValidityBut(kMethodNames, "__VXR__ResetCCFMethod");
 constexpr SharedBinding<_CMethod> kSharedValidity[] = {
     {"__VXR__ResetCCFMethod", &Vireo3xR2::kMethodBlock.validity}};
 

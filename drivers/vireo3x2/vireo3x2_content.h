@@ -8,10 +8,7 @@
 //
 // Contract:
 // - Each block lists its names once, in DD order; its own bindings stand in that order, and
-//   own and shared entries together name each item at most once. An item neither binds runs
-//   nothing yet (the framework's rule for a name a table lacks): the model's own menus and
-//   methods and the Plover 2x R2's header lamp body are named here and bound by their blocks
-//   later.
+//   own and shared entries together name each item at most once; every item is bound.
 // - Relations interleave their kinds in one list; each kind has its own entries.
 // - The blocks are constant data: they are complete before any code of the library runs.
 #pragma once
@@ -32,8 +29,9 @@ using DriverFramework::VariableBlock;
 extern const VariableBlock kVariableBlock;
 // vireo3x2_commands.cpp
 extern const CommandBlock kCommandBlock;
-// vireo3x2_catalogue.cpp
+// vireo3x2_menus.cpp
 extern const MenuBlock kMenuBlock;
+// vireo3x2_methods.cpp
 extern const MethodBlock kMethodBlock;
 // vireo3x2_relations.cpp
 extern const RelationBlock kRelationBlock;

@@ -8,14 +8,11 @@
 //   and its entries shared with the Vireo 3x R2, the Kestrel R2, the Heron and the Kestrel,
 //   resolved in those models' blocks, in catalogue order, found through the framework's name
 //   index. Preparing raises while a shared entry resolves to nothing.
-// - Every variable, command, relation, array and collection is bound; the menus and methods are
-//   registered, those shared with the other models bound, and the model's own procedures still
-//   to come (kPendingKinds: the consistency sweep takes their tables as partial ones).
+// - Every item is bound: its own procedure or another model's.
 // - tableFindings answers the faults of that assembly (empty for a sound driver), for the
 //   tests' sweep.
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -24,9 +21,6 @@
 namespace VXRHCRV56E50101A {
 
 extern DriverFramework::Driver kDriver;
-
-inline constexpr std::array<VXRHartTypes::enumDDObjectKind, 2> kPendingKinds = {
-    VXRHartTypes::ddoKMenuDef, VXRHartTypes::ddoKMethodDef};
 
 std::vector<std::string> tableFindings();
 

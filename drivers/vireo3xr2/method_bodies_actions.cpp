@@ -119,16 +119,24 @@ void assignDevIdLcl(MethodRun& run) {
   run.lib().SaveValues();
 }
 
-// The edited id is shown, then sent with command 164; the device's id takes it only once the
-// command went out. This model defines no command 164, so the edit ends at the send with the
-// library's report and the device's id stays as the device gave it.
+// The device's id takes the edited one, which is shown and sent with command 164. When the
+// command did not go out or the device refused it (the run aborted: a model without command 164,
+// a refusal the status handling aborts on, a cancelled message), the device's id gets its
+// previous value back, so that the data set never holds an id the device does not.
 void assignDevId(MethodRun& run) {
-  std::int32_t l_dev_id_lcl = run.lib().LvarValue("device_id_lcl");
-  run.methodState({{"l_dev_id_lcl", Variant::byRef(&l_dev_id_lcl)}});
-  run.Acknowledge(std::to_string(l_dev_id_lcl), kNoIds);
-  run.SendCommand(164);
-  run.lib().Lassign("device_id", l_dev_id_lcl);
-  run.lib().SaveValues();
+  auto& lib = run.lib();
+  std::int32_t l_dev_id_lcl = lib.LvarValue("device_id_lcl");
+  const std::int32_t previous = lib.LvarValue("device_id");
+  lib.Lassign("device_id", l_dev_id_lcl);
+  bool sent = false;
+  try {
+    run.methodState({{"l_dev_id_lcl", Variant::byRef(&l_dev_id_lcl)}});
+    run.Acknowledge(std::to_string(l_dev_id_lcl), kNoIds);
+    sent = run.SendCommand(164) == VXRHartComps::BI_SUCCESS && !lib.IsAbort();
+  } catch (const MethodRun::Aborted&) {
+  }
+  if (!sent) lib.Lassign("device_id", previous);
+  lib.SaveValues();
 }
 
 // ---- the loop warning -----------------------------------------------------------------------

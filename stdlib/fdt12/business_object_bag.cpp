@@ -16,7 +16,9 @@
 #include "platform/automation/text.h"
 #include "stdlib/fdt12/business_object_detail.h"
 #include "stdlib/fdt12/fdt_business_object.h"
+#include "stdlib/fdt12/protected_value.h"
 #include "stdlib/hostdata/data_set_state.h"
+#include "stdlib/infra/reg_util.h"
 #include "stdlib/infra/resource_text.h"
 #include "stdlib/infra/resource_util.h"
 #include "stdlib/infra/vaziruze_error.h"
@@ -144,12 +146,39 @@ void traceUnreadable(VXRHartComps::IDDWorkerDB* db, std::string_view name,
     tracer->TraceText(-1, std::string(kTraceUnreadable) + std::string(name) + "\r\n" + description);
 }
 
-// Sets one variable from its value and attribute entries.
-void ReadVariableEntries(const PersistItemList& list, _CVariable* variable) {
-  const std::string name = std::string(kItemPrefix) + variable->Definition()->Name();
+// The key of the secrets' protected form: the driver's setting, else the library's, else the
+// default.
+std::string secretKeyOf(const std::string& driverName) {
+  return RegUtil::ReadRegistryValue(driverName + ".DDDataModel", kLibraryKey,
+                                    ProtectedValue::kKeySetting,
+                                    Variant(ProtectedValue::kDefaultKey))
+      .toText();
+}
+
+// Each secret of a list read from the bag reads back under the key: a damaged one, or one
+// stored under another key, refuses the bag. The items keep their protected form.
+void checkSecrets(const PersistItemList& list, std::string_view secretKey) {
+  for (const Variant& entry : list.Items()) {
+    auto item = plat::query<_clsFDT12PersistData>(entry.objectPtr());
+    if (!item) continue;
+    const std::string name = item->Name();
+    std::string_view shown = name;
+    if (shown.starts_with(kItemPrefix)) shown.remove_prefix(kItemPrefix.size());
+    ProtectedValue::revealValue(item->data(), secretKey, shown);
+  }
+}
+
+// Sets one variable from its value and attribute entries; a secret stored protected takes its
+// value back.
+void ReadVariableEntries(const PersistItemList& list, _CVariable* variable,
+                         std::string_view secretKey) {
+  const std::string variableName = variable->Definition()->Name();
+  const std::string name = std::string(kItemPrefix) + variableName;
   if (auto entry = FindPersistItem(list, name)) {
     const Variant data = entry->data();
-    if (data.isString() && data.str() == kEmptyMarker)
+    if (auto secret = ProtectedValue::revealValue(data, secretKey, variableName))
+      variable->Value(*secret);
+    else if (data.isString() && data.str() == kEmptyMarker)
       variable->Value(Variant());
     else if (data.isString() && data.str() == kNullMarker)
       variable->Value(Variant::null());
@@ -189,10 +218,16 @@ void ReadVariableEntries(const PersistItemList& list, _CVariable* variable) {
   }
 }
 
-void WriteVariableEntries(PersistItemList& list, _CVariable* variable, bool online) {
+// A secret's value (by its name: the stored variables are not asked for their type) is written
+// in its protected form.
+void WriteVariableEntries(PersistItemList& list, _CVariable* variable, bool online,
+                          std::string_view secretKey) {
   Variant value = variable->GetValuePlain();
-  const std::string name = std::string(kItemPrefix) + variable->Definition()->Name();
-  if (value.isEmpty())
+  const std::string variableName = variable->Definition()->Name();
+  const std::string name = std::string(kItemPrefix) + variableName;
+  if (VXRHartTypes::isSecretVariable(-1, variableName) && ProtectedValue::protects(value))
+    value = Variant(ProtectedValue::protectValue(value, secretKey));
+  else if (value.isEmpty())
     value = Variant(kEmptyMarker);
   else if (value.isNull())
     value = Variant(kNullMarker);
@@ -216,7 +251,7 @@ void WriteVariableEntries(PersistItemList& list, _CVariable* variable, bool onli
 }
 
 void WriteVariableSet(PersistItemList& list, VXRHartComps::IDDWorkerDB* db, const Definitions& set,
-                      bool online) {
+                      bool online, std::string_view secretKey) {
   // The online entries read only what reads the same on the stored variable as on a copy, so
   // they are written from the stored variables; the offline ones ask Available, which expires.
   const plat::ComPtr<IStoredVariables> stored =
@@ -225,14 +260,14 @@ void WriteVariableSet(PersistItemList& list, VXRHartComps::IDDWorkerDB* db, cons
     try {
       if (stored) {
         if (!stored->ReadStoredVariable(definition.get(), [&](_CVariable& variable) {
-              WriteVariableEntries(list, &variable, true);
+              WriteVariableEntries(list, &variable, true, secretKey);
             }))
           plat::raiseError(plat::rt::ObjectNotSet);
         continue;
       }
       auto variable = detail::readVariable(db, definition.get());
       if (!variable) plat::raiseError(plat::rt::ObjectNotSet);
-      WriteVariableEntries(list, variable.get(), online);
+      WriteVariableEntries(list, variable.get(), online, secretKey);
     } catch (const plat::ComError& e) {
       traceUnreadable(db, definition->Name(), e.description());
     }
@@ -289,6 +324,11 @@ void clsFDT12BusinessObject::Class_ReadProperties(plat::IPropertyBag* bag) {
     raisePersistError(kPersistentDataVersionUnknown, 25001, LanguageCode);
   }
   std::string driverName = readKey(bag, "VXRCLASS", Variant("")).toText();
+  // The secrets stored protected read back under the key of this driver's setting; one that
+  // does not refuses the bag.
+  const std::string secretKey = secretKeyOf(driverName);
+  checkSecrets(*offline, secretKey);
+  checkSecrets(*online, secretKey);
   // Nothing is taken over before everything that can refuse the bag has been read.
   OfflineItems = std::move(offline);
   OnlineItems = std::move(online);
@@ -307,6 +347,7 @@ void clsFDT12BusinessObject::Class_ReadProperties(plat::IPropertyBag* bag) {
 void clsFDT12BusinessObject::ApplyVariableEntries(const PersistItemList& list,
                                                   VXRHartComps::IDDWorkerDB* workerDB) {
   if (!workerDB) plat::raiseError(plat::rt::ObjectNotSet);
+  const std::string secretKey = secretKeyOf(DriverName_);
   for (const Variant& entry : list.Items()) {
     auto item = plat::query<_clsFDT12PersistData>(entry.objectPtr());
     if (!item) continue;
@@ -320,7 +361,7 @@ void clsFDT12BusinessObject::ApplyVariableEntries(const PersistItemList& list,
     });
     if (!variable) continue;
     try {
-      ReadVariableEntries(list, variable.get());
+      ReadVariableEntries(list, variable.get(), secretKey);
     } catch (const plat::ComError& e) {
       traceUnreadable(workerDB, variableName, e.description());
     }
@@ -397,6 +438,7 @@ void clsFDT12BusinessObject::Class_WriteProperties(plat::IPropertyBag* bag) {
   }
   OfflineItems = std::make_shared<PersistItemList>();
   OnlineItems = std::make_shared<PersistItemList>();
+  const std::string secretKey = secretKeyOf(DriverName_);
   ComPtr<VXRHartComps::IDDWorkerDB> offlineDb = OfflineComponents->DDWorkerDB();
   Definitions offlineSet, onlineSet;
   DefinitionSet offlineNames;
@@ -435,7 +477,7 @@ void clsFDT12BusinessObject::Class_WriteProperties(plat::IPropertyBag* bag) {
   offlineSet = offlineNames.take();
   if (haveMenu) {
     plat::ignoreErrors(
-        [&] { WriteVariableSet(*OfflineItems, offlineDb.get(), offlineSet, false); },
+        [&] { WriteVariableSet(*OfflineItems, offlineDb.get(), offlineSet, false, secretKey); },
         [&] {
           auto extension = plat::query<IDataBaseExtension>(offlineDb);
           AddPersistItem(*OfflineItems, kSynchronizedFlag,
@@ -460,7 +502,7 @@ void clsFDT12BusinessObject::Class_WriteProperties(plat::IPropertyBag* bag) {
           }
           onlineSet = set.take();
           haveOnline = true;
-          WriteVariableSet(*OnlineItems, onlineDb.get(), onlineSet, true);
+          WriteVariableSet(*OnlineItems, onlineDb.get(), onlineSet, true, secretKey);
         });
   }
   const Definitions& audited = haveOnline ? onlineSet : offlineSet;

@@ -2,6 +2,7 @@
 # faces, property bag and persisted items, lifecycle calls, import and export.
 list(APPEND VAV_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/persist_data.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/protected_value.cpp
   ${CMAKE_CURRENT_LIST_DIR}/fdt_business_object.cpp
   ${CMAKE_CURRENT_LIST_DIR}/business_object_settings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/business_object_models.cpp

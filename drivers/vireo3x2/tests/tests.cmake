@@ -8,15 +8,20 @@ dtm_test(vireo3x2_driver_tests
           ${CMAKE_CURRENT_LIST_DIR}/vireo3x2_variables_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/vireo3x2_commands_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/vireo3x2_bound_items_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/vireo3x2_menus_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/vireo3x2_methods_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/vireo3x2_history_test.cpp
   LINKS VXRHCRV56E50101A_objects dtm_vireo3x2 dtm_kestrel dtm_kestrelr2 dtm_vireo3xr2 dtm_heron
         dtm_plover2xr2 VXRHCRVH__000Vav_objects VXRHartTypes_objects LoomcastLib_objects
         dtm_test_driver dtm_testing_doubles plat_dispatch plat_win plat_registry)
 
-# The model on the library's real component model: the communication wrapper on an emulated line.
+# The model on the library's real component model: the communication wrapper on an emulated line,
+# and the download and a method through the library's job engine on the emulated device.
 dtm_test(vireo3x2_transfer_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/vireo3x2_emulated_line_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/vireo3x2_emulated_jobs_test.cpp
   LINKS VXRHCRV56E50101A_objects dtm_vireo3x2 dtm_kestrel dtm_kestrelr2 dtm_vireo3xr2 dtm_heron
         dtm_plover2xr2 VXRHCRVH__000Vav_objects VXRHartTypes_objects LoomcastLib_objects
-        dtm_test_driver dtm_fdt_doubles dtm_testing_doubles fdt_frame plat_dispatch plat_win
-        plat_registry
+        dtm_test_driver dtm_fdt_doubles dtm_testing_doubles hart_emulator fdt_frame plat_dispatch
+        plat_win plat_registry
   DEPENDS VXRAsynchronizer dtmreg)

@@ -167,4 +167,35 @@ TEST_F(Vireo3x2BoundItems, MethodsBoundUnderOtherNamesFillAsTheirProcedures) {
   EXPECT_NE(loop->Label(), "as it came");
 }
 
+// The model's own method attributes: the target calibration and its abort method clear every
+// class bit and set the correction bit, the calibration with its help; the hook after a download
+// has its label alone. Every method is always valid but the configuration flag's reset.
+TEST_F(Vireo3x2BoundItems, OwnMethodAttributesSetTheirLabelClassAndHelp) {
+  const struct Case {
+    const char* name;
+    const char* label;
+    const char* help;
+    bool correction;
+  } cases[] = {
+      {"AutoTargCalib_method", "Auto Target Calib",
+       "Captures time-of-flight to target on steam probe types at room ambient.", true},
+      {"abort_from_targ_cal", "Targ Cal Abort", "help as it came", true},
+      {"__VXR__post_download", "check after download", "help as it came", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto m = create<_CMethod>();
+    m->Help("help as it came");
+    auto classes = m->Class();
+    classes->ClassInfo(ddmCService, true);
+    ComPtr<_CMethod> filled = dispatch(driver.dispatch.methods, context(c.name), m.get());
+    EXPECT_EQ(filled->Label(), c.label);
+    EXPECT_EQ(filled->Help(), c.help);
+    EXPECT_EQ(filled->Class()->ClassInfo(ddmCCorrection), c.correction);
+    EXPECT_EQ(filled->Class()->ClassInfo(ddmCService), !c.correction);
+    auto valid = create<_CMethod>();
+    EXPECT_TRUE(dispatch(driver.dispatch.methodValidity, context(c.name), valid.get())->Validity());
+  }
+}
+
 }  // namespace

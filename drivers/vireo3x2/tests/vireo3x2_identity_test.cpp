@@ -33,6 +33,7 @@ driver_framework_tests::ExpectedIdentity vireo3x2Identity() {
           // Manufacturer 56, device type E5, device revision 01 and DD revision 01.
           .idFields = {{{7, 2}, {9, 2}, {11, 2}, {13, 2}}},
           .ddVersion = "2-86-229-1-1",
+          .exportsUploadVariables = true,
           .deviceIcon = &Vireo3xR2::kDeviceIcon};
 }
 

@@ -15,6 +15,7 @@
 #include "drivers/heron/heron_content.h"
 #include "drivers/kestrel/kestrel1_content.h"
 #include "drivers/kestrelr2/kestrel_content.h"
+#include "drivers/plover2xr2/plover_content.h"
 #include "drivers/vireo3x2/vireo3x2_content.h"
 #include "drivers/vireo3x2/vireo3x2_driver.h"
 #include "drivers/vireo3xr2/content.h"
@@ -59,8 +60,7 @@ TEST(Vireo3x2Tables, TheCatalogueHoldsEachNameOnceInItsCounts) {
 // kind, every entry shared with another model resolved.
 TEST(Vireo3x2Tables, TheSweepFindsNothing) {
   EXPECT_EQ(VXRHCRV56E50101A::tableFindings(), std::vector<std::string>{});
-  EXPECT_EQ(consistencyFindings(vireo3x2(), Coverage::Complete, VXRHCRV56E50101A::kPendingKinds),
-            std::vector<std::string>{});
+  EXPECT_EQ(consistencyFindings(vireo3x2(), Coverage::Complete), std::vector<std::string>{});
   const Dispatch& d = vireo3x2().dispatch;
   EXPECT_EQ(d.refreshRelations.size(), 10u);
   EXPECT_EQ(d.unitRelations.size(), 8u);
@@ -113,10 +113,19 @@ TEST(Vireo3x2Tables, SharedEntriesStandInTheCountsOfEachModel) {
   EXPECT_EQ(boundTo(t.sharedAttrs, &Heron::kMethodBlock.attrs), 2u);
   EXPECT_EQ(t.validity.size(), 29u);
   EXPECT_EQ(t.sharedValidity.size(), 1u);
-  EXPECT_EQ(t.sharedBodies.size(), 15u);
-  std::size_t heronBodies = 0;
-  for (const SharedBody& b : t.sharedBodies) heronBodies += b.theirs == &Heron::kMethodBlock.bodies;
-  EXPECT_EQ(heronBodies, 2u);
+  // Ten bodies of its own; the Vireo's 13 and its target calibration, the Heron's 2, the earlier
+  // Kestrel's three loop bodies and the Plover 2x R2's header lamp.
+  EXPECT_EQ(t.bodies.size(), 10u);
+  EXPECT_EQ(t.sharedBodies.size(), 20u);
+  const auto bodiesOf = [&](const auto* block) {
+    std::size_t n = 0;
+    for (const SharedBody& b : t.sharedBodies) n += b.theirs == block;
+    return n;
+  };
+  EXPECT_EQ(bodiesOf(&Vireo3xR2::kMethodBlock.bodies), 14u);
+  EXPECT_EQ(bodiesOf(&Heron::kMethodBlock.bodies), 2u);
+  EXPECT_EQ(bodiesOf(&Kestrel::kMethodBlock.bodies), 3u);
+  EXPECT_EQ(bodiesOf(&Plover2xR2::kMethodBlock.bodies), 1u);
 }
 
 template <class Obj>

@@ -172,7 +172,7 @@ TEST_F(VariableAction, IdentityReadsSetTheOnlineFlagAndTheLocalDeviceId) {
 }
 
 // The edited id is shown and sent with command 164, which this model does not define: the edit
-// ends at the send and the device's id stays as the device gave it.
+// ends at the send and the device's id gets back the value the device gave it.
 TEST_F(VariableAction, AnEditedLocalDeviceIdLeavesTheDevicesId) {
   for (const auto user : {BI_SUCCESS, BI_ABORT}) {
     SCOPED_TRACE(user);

@@ -1216,6 +1216,51 @@ TEST(CommandLineFrameProgram, ARegistryFileThatIsMissingOrNoFileEndsTheRunWithWh
   }
 }
 
+// The Vireo 3x 2 asked for by its type: its upload list read, the password entered offline shown
+// masked in the document, a standard download (the extended one switched off); a device of
+// revision 2 is named before the upload ends.
+class Vireo3x2MainJobRun : public ModelMainJobRun {
+ protected:
+  static void SetUpTestSuite() { install("VXRHCRV56E50101A"); }
+};
+
+TEST_F(Vireo3x2MainJobRun, UploadsDownloadsAndPrintsTheEmulatedVireo3x2) {
+  const std::vector<std::string> installed = installedSubDeviceTypes();
+  ASSERT_GE(installed.size(), 2u);
+  EXPECT_TRUE(installed.front().starts_with("VXRHCRV56E50202"));
+  const RunResult r = runWith({"--device", "VXRHCRV56E50101A.DDDataModel", "upload", "parameters",
+                               "download", "damping=2.5", "upload", "parameters"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(
+      r.out.starts_with("dtmframe: VXRHCRV56E50101A.DDDataModel\nconnect: online\n"
+                        "upload: done\nparameters document:"))
+      << r.out.substr(0, 300);
+  EXPECT_TRUE(has(r.out, "download: done\nupload: done\n")) << r.out.substr(0, 300);
+  const std::string doc = document(r.out, "parameters", 1);
+  EXPECT_TRUE(has(doc, "manufacturerId=\"86\" deviceTypeId=\"229\"")) << doc.substr(0, 600);
+  EXPECT_TRUE(has(doc, "<fdt:VersionInformation name=\"Model Vireo 3x 2\"")) << doc.substr(0, 600);
+  EXPECT_EQ(numberOf(doc, "damping"), "2.5");
+  const std::size_t password =
+      doc.find("<fdt:DtmVariable name=\"VXRsingleStorage___EnteredPassword\"");
+  ASSERT_NE(password, std::string::npos);
+  EXPECT_NE(doc.find("********", password), std::string::npos) << doc.substr(password, 400);
+  EXPECT_EQ(r.err, "");
+}
+
+TEST_F(Vireo3x2MainJobRun, ADeviceOfRevisionTwoIsNamedBeforeTheUploadEnds) {
+  const std::string profile = folder_->make(
+      "revision2.prof", testing_support::builtinProfileWith("VXRHCRV56E50101A", "device_revision 1",
+                                                            "device_revision 2"));
+  const RunResult r =
+      runWith({"--device", "VXRHCRV56E50101A", "--profile", profile, "upload", "parameters"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::size_t named =
+      r.out.find("This DTM matches to devices with device rev. 1. Your device shows device rev. 2");
+  EXPECT_NE(named, std::string::npos) << r.out.substr(0, 600);
+  EXPECT_LT(named, r.out.find("upload: done"));
+  EXPECT_EQ(r.err, "");
+}
+
 TEST(CommandLineFrameProgram, ExitStatusTellsHelpUsageErrorsAndAnInstallationWithoutDriver) {
   testing_support::TempFolder folder;
   const std::string registry = folder.make(

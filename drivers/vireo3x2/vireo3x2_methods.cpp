@@ -1,13 +1,16 @@
-// The model's menus and methods, in DD order, with the entries whose procedures are another
-// model's; the model's own procedures and the Plover 2x R2's header lamp body come with their
-// blocks.
+// The model's methods, in DD order: the attributes of its own three, those that are the Vireo 3x
+// R2's, the Heron's and the Kestrel R2's, every method always valid but the configuration flag's
+// reset, and the bodies, its own and those whose steps are another model's: every method bound.
 #include <array>
 #include <string_view>
 
 #include "drivers/common/name_lists.h"
 #include "drivers/common/tables.h"
 #include "drivers/heron/heron_content.h"
+#include "drivers/kestrel/kestrel1_content.h"
 #include "drivers/kestrelr2/kestrel_content.h"
+#include "drivers/plover2xr2/plover_content.h"
+#include "drivers/vireo3x2/vireo3x2_bodies.h"
 #include "drivers/vireo3x2/vireo3x2_content.h"
 #include "drivers/vireo3xr2/content.h"
 
@@ -17,39 +20,6 @@ using namespace VXRHartTypes;
 using namespace DriverFramework;
 
 namespace {
-
-constexpr auto kMenuNames =
-    join(names({"menu_SaveToFile_validty_controls", "menu_SaveToFile_offline",
-                "menu_SaveToFile_online", "__VXR__connection_menu"}),
-         kRun<"hist_dummy", 1, 19>,
-         names({"root_menu",
-                "device_var_menu",
-                "device_setup_menu",
-                "calibration_menu",
-                "volume_param_menu",
-                "strap_table_menu",
-                "var_select_menu",
-                "ifc_param_menu",
-                "basic_setup_menu",
-                "advanced_setup_menu",
-                "compensation_menu",
-                "targ_calib_menu",
-                "factory_menu",
-                "diagnostics_menu",
-                "present_status_menu",
-                "status_history_menu",
-                "review_menu",
-                "upload_variables",
-                "DTM_DynamicParametersTrend",
-                "DTM_Header",
-                "DTM_DynamicParametersTrend_cond",
-                "DTM_Diagnosis",
-                "menu_diagnosis_vars",
-                "DTM_DynamicParameters",
-                "offline_print_menu",
-                "upload_variables_show",
-                "menu_header_LED"}));
-static_assert(kMenuNames.size() == 50);
 
 constexpr auto kMethodNames = names({"CRV_HISTORY_CLEAR_ABORT_METHOD",
                                      "__VXR__CRV_History_Cancel_Method",
@@ -83,29 +53,22 @@ constexpr auto kMethodNames = names({"CRV_HISTORY_CLEAR_ABORT_METHOD",
                                      "Trigger_Header_LED"});
 static_assert(kMethodNames.size() == 30);
 
-// ---- menus of other models ------------------------------------------------------------------
+// The target calibration and its abort method: correction methods; the hook after a download.
+constexpr enumDDMethodClass kCorrection[] = {ddmCCorrection};
+constexpr MethodRecord kAutoTargCalib{
+    "Auto Target Calib", "Captures time-of-flight to target on steam probe types at room ambient.",
+    kCorrection, true},
+    kAbortFromTargCal{"Targ Cal Abort", {}, kCorrection, true},
+    kPostDownload{"check after download"};
+constexpr Binding<_CMethod> kOwn[] = {
+    method("AutoTargCalib_method", kAutoTargCalib),
+    method("abort_from_targ_cal", kAbortFromTargCal),
+    method("__VXR__post_download", kPostDownload),
+};
 
-constexpr const auto* kVireoMenus = &Vireo3xR2::kMenuBlock.attrs;
-constexpr auto kSharedMenus = [] {
-  std::array<SharedBinding<_CMenu>, 30> out{};
-  std::size_t at = 0;
-  out[at++] = {"__VXR__connection_menu", kVireoMenus};
-  for (std::string_view n : kRun<"hist_dummy", 1, 19>) out[at++] = {n, kVireoMenus};
-  for (std::string_view n : {"device_var_menu", "factory_menu", "DTM_Header", "DTM_Diagnosis",
-                             "offline_print_menu", "menu_header_LED"})
-    out[at++] = {n, kVireoMenus};
-  for (std::string_view n : {"var_select_menu", "menu_diagnosis_vars"})
-    out[at++] = {n, &KestrelR2::kMenuBlock.attrs};
-  for (std::string_view n : {"present_status_menu", "status_history_menu"})
-    out[at++] = {n, &Heron::kMenuBlock.attrs};
-  return out;
-}();
-
-// ---- methods of other models ----------------------------------------------------------------
-
-constexpr const auto* kVireoMethods = &Vireo3xR2::kMethodBlock.attrs;
 // The Vireo's attributes; three methods it does not have take those of its methods that only
-// set an empty label, and loop_test those of its loop test.
+// set an empty label or leave the method as it is, and loop_test those of its loop test.
+constexpr const auto* kVireoMethods = &Vireo3xR2::kMethodBlock.attrs;
 constexpr SharedBinding<_CMethod> kSharedMethods[] = {
     {"CRV_HISTORY_CLEAR_ABORT_METHOD", kVireoMethods},
     {"__VXR__CRV_History_Cancel_Method", kVireoMethods},
@@ -135,43 +98,61 @@ constexpr SharedBinding<_CMethod> kSharedMethods[] = {
     {"init_download_abort", kVireoMethods},
     {"Trigger_Header_LED", kVireoMethods},
 };
+static_assert(std::size(kOwn) + std::size(kSharedMethods) == kMethodNames.size());
 
 // Every method is always valid but __VXR__ResetCCFMethod, whose validity is the Vireo's.
-constexpr auto kAlwaysValid = [] {
-  std::array<Binding<_CMethod>, 29> out{};
-  std::size_t at = 0;
-  for (std::string_view n : kMethodNames)
-    if (n != "__VXR__ResetCCFMethod") out[at++] = {n, &keepMethodValidity};
-  return out;
-}();
+constexpr auto kAlwaysValid = keepValidityBut(kMethodNames, "__VXR__ResetCCFMethod");
 constexpr SharedBinding<_CMethod> kSharedValidity[] = {
     {"__VXR__ResetCCFMethod", &Vireo3xR2::kMethodBlock.validity}};
 
-// The bodies whose steps are the Vireo's, step for step, and the Heron's history refresh abort
-// and loop warning.
+// The bodies of this model's own, in DD order.
+constexpr BodyBinding kBodies[] = {
+    {"__VXR__CRV_History_Clear_Method", &Bodies::HistoryClear},
+    {"__VXR__CRV_History_Read_Method", &Bodies::HistoryRead},
+    {"sync1", &Bodies::Sync1},
+    {"HistReset_method", &Bodies::HistReset},
+    {"ViewHistory_method", &Bodies::ViewHistory},
+    {"TK_check_transmitter_rev", &Bodies::CheckTransmitterRev},
+    {"Ext_download_warning_msg", &Bodies::ExtDownloadWarning},
+    {"__VXR__pre_download", &Bodies::PreDownload},
+    {"init_download_abort", &Bodies::InitDownloadAbort},
+    {"__VXR__post_download", &Bodies::PostDownload},
+};
+
+// The bodies whose steps are another model's, step for step: the Vireo's history abort methods,
+// cancel, note, resets, target calibration and its abort, password entry, flag reset, online
+// flag and device id; the Heron's history refresh abort and loop warning; the earlier Kestrel's
+// loop test, DAC trim and way back from a fixed current (the loop current named at the same
+// places of the common-practice methods); the Plover 2x R2's header lamp.
 constexpr const auto* kVireoBodies = &Vireo3xR2::kMethodBlock.bodies;
+constexpr const auto* kKestrelBodies = &Kestrel::kMethodBlock.bodies;
 constexpr SharedBody kSharedBodies[] = {
     {"CRV_HISTORY_CLEAR_ABORT_METHOD", kVireoBodies},
     {"__VXR__CRV_History_Cancel_Method", kVireoBodies},
     {"CRV_HISTORY_REFRESH_ABORT_METHOD", &Heron::kMethodBlock.bodies},
-    {"warning_message", &Heron::kMethodBlock.bodies},
+    {"dac_trim", kKestrelBodies},
+    {"loop_test", kKestrelBodies},
     {"return_to_normal", kVireoBodies},
+    {"warning_message", &Heron::kMethodBlock.bodies},
+    {"leave_fixed_current_mode", kKestrelBodies},
     {"update_volume_value_header", kVireoBodies},
     {"copy_status_event_value", kVireoBodies},
     {"SZAlarmReset_method", kVireoBodies},
     {"TempReset_method", kVireoBodies},
+    {"AutoTargCalib_method", kVireoBodies},
     {"abort_from_targ_cal", kVireoBodies},
     {"clear_EnteredPassword", kVireoBodies},
     {"__VXR__ResetCCFMethod", kVireoBodies},
     {"set_online_flag", kVireoBodies},
     {"assign_dev_id", kVireoBodies},
     {"assign_dev_id_lcl", kVireoBodies},
+    {"Trigger_Header_LED", &Plover2xR2::kMethodBlock.bodies},
 };
+static_assert(std::size(kBodies) + std::size(kSharedBodies) == kMethodNames.size());
 
 }  // namespace
 
-const MenuBlock kMenuBlock{kMenuNames, {}, kSharedMenus};
-const MethodBlock kMethodBlock{kMethodNames,    {},           kAlwaysValid, {}, kSharedMethods,
+const MethodBlock kMethodBlock{kMethodNames,    kOwn,         kAlwaysValid, kBodies, kSharedMethods,
                                kSharedValidity, kSharedBodies};
 
 }  // namespace Vireo3x2
