@@ -65,6 +65,8 @@ TEST(CommandLineFrame, CommandLineReadsStepsInOrder) {
         {StepKind::Documentation, {}, {}},
         {StepKind::DeviceStatus, {}, {}},
         {StepKind::Compare, {}, {}}}},
+      {{"window", "1", "render", "-2", "w.png", "--windows", "tree.txt"},
+       {{StepKind::Window, {}, {}, 1}, {StepKind::Render, "w.png", {}, -2}}},
   };
   for (const CommandLineCase& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.args));
@@ -79,6 +81,8 @@ TEST(CommandLineFrame, CommandLineReadsStepsInOrder) {
   EXPECT_EQ(o.tag, "TAG9");
   EXPECT_TRUE(o.trace);
   EXPECT_TRUE(parseCommandLine(std::vector<std::string>{"--help"}).help);
+  EXPECT_EQ(parseCommandLine(std::vector<std::string>{"--windows", "t", "window", "2"}).windows,
+            "t");
 }
 
 TEST(CommandLineFrame, CommandLineRefusesWhatItCannotRead) {
@@ -89,6 +93,11 @@ TEST(CommandLineFrame, CommandLineRefusesWhatItCannotRead) {
       {{"import", ""}, "import needs a file"},
       {{"--profile"}, "--profile needs a value"},
       {{"download", "=3"}, "download: \"=3\" names no variable"},
+      {{"window"}, "window needs a function number"},
+      {{"window", "one"}, "window: \"one\" is no function number"},
+      {{"render", "1x", "a.png"}, "render: \"1x\" is no function number"},
+      {{"render", "1"}, "render needs a file"},
+      {{"--windows"}, "--windows needs a value"},
   };
   for (const auto& [args, message] : cases) {
     SCOPED_TRACE(message);
@@ -102,7 +111,7 @@ TEST(CommandLineFrame, CommandLineRefusesWhatItCannotRead) {
 }
 
 TEST(CommandLineFrame, HelpListsEveryStep) {
-  for (int k = 0; k <= static_cast<int>(StepKind::Import); ++k)
+  for (int k = 0; k <= static_cast<int>(StepKind::Render); ++k)
     EXPECT_NE(usageText().find(stepWord(static_cast<StepKind>(k))), std::string_view::npos)
         << stepWord(static_cast<StepKind>(k));
 }
@@ -954,6 +963,31 @@ TEST_F(MainJobRun, WithoutStepsItUploadsTheFirstInstalledDeviceAndPrintsItsParam
   EXPECT_TRUE(has(doc,
                   "<fdt:DtmVariable name=\"damping\" descriptor=\"\" statusFlag=\"ok\">"
                   "<fdt:Value readAccess=\"1\" writeAccess=\"1\">"));
+}
+
+// The control library is not installed here: the Vireo's function window names a control the
+// registry lacks, and neither step shows anything.
+TEST_F(MainJobRun, AFunctionWindowWhoseControlIsMissingSaysSoAndWritesNoPicture) {
+  testing_support::TempFolder files;
+  const std::string picture = files / "window.png";
+  RunResult r = run({"render", "1", picture});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(has(r.err,
+                  "dtmframe: render: no control \"VXRHCRVH__000Ctrl.ctrlGUIContainer\" is "
+                  "installed for function 1\n"))
+      << r.err;
+  EXPECT_FALSE(std::filesystem::exists(picture));
+  EXPECT_TRUE(std::filesystem::is_empty(files.path()));
+
+  const char* display = std::getenv("DISPLAY");
+  const std::string kept = display ? display : "";
+  ::unsetenv("DISPLAY");
+  r = run({"window", "1"});
+  if (display) ::setenv("DISPLAY", kept.c_str(), 1);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err,
+            "dtmframe: window: no display (DISPLAY is not set); 'render FUNCTION FILE' writes the "
+            "window to a picture\n");
 }
 
 TEST_F(MainJobRun, ADownloadOfDampingAndProbeLengthChangesTheReuploadedValues) {

@@ -1,0 +1,46 @@
+// The window step's live part: the frame's function window on the X display.
+#include "platform/display/display.h"
+#include "platform/win/win.h"
+#include "standins/frame/function_window.h"
+
+namespace FdtFrame {
+
+namespace {
+// The longest pause of the idle loop: X events, posts and timers end it sooner.
+constexpr std::uint32_t kIdleWaitMs = 1000;
+}  // namespace
+
+void runOnDisplay(FunctionWindow& window, const std::function<void()>& idleAfterPaint,
+                  const std::function<void()>& kept) {
+  std::unique_ptr<plat::display::Display> display;
+  try {
+    display = std::make_unique<plat::display::Display>();
+  } catch (const plat::display::DisplayError& e) {
+    throw WindowStepFailed(std::string("window: ") + e.what());
+  }
+  for (;;) {
+    if (window.closeWanted()) {
+      if (window.release()) return;
+      kept();
+      window.closeRefused();
+    }
+    plat::MSG m;
+    while (plat::PeekMessage(&m, 0, 0, 0, plat::PM_REMOVE)) {
+      if (m.message == plat::WM_QUIT) {
+        plat::PostQuitMessage(static_cast<int>(m.wParam));
+        break;
+      }
+      plat::TranslateMessage(m);
+      plat::DispatchMessage(m);
+    }
+    if (display->update()) idleAfterPaint();
+    if (!display->connected()) {
+      window.release();
+      throw WindowStepFailed("window: the display connection was lost");
+    }
+    if (window.closeWanted() || plat::queuedMessageCount() > 0) continue;
+    plat::waitForMessages(kIdleWaitMs);
+  }
+}
+
+}  // namespace FdtFrame
