@@ -2,6 +2,10 @@
 
 #include <cairo/cairo-xcb.h>
 #include <xcb/xcb.h>
+// The XKB protocol header names a member "explicit", a keyword of C++.
+#define explicit explicit_components
+#include <xcb/xkb.h>
+#undef explicit
 #include <xkbcommon/xkbcommon-x11.h>
 #include <xkbcommon/xkbcommon.h>
 
@@ -35,11 +39,11 @@ struct CursorGlyph {
 constexpr CursorGlyph kCursorGlyphs[] = {
     {IDC_ARROW, 68}, {IDC_IBEAM, 152}, {IDC_WAIT, 150}, {IDC_HAND, 60}};
 
-constexpr std::uint32_t kEventMask =
-    XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_KEY_RELEASE | XCB_EVENT_MASK_BUTTON_PRESS |
-    XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_POINTER_MOTION |
-    XCB_EVENT_MASK_ENTER_WINDOW | XCB_EVENT_MASK_LEAVE_WINDOW | XCB_EVENT_MASK_EXPOSURE |
-    XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_FOCUS_CHANGE;
+constexpr std::uint32_t kEventMask = XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_KEY_RELEASE |
+                                     XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE |
+                                     XCB_EVENT_MASK_POINTER_MOTION | XCB_EVENT_MASK_ENTER_WINDOW |
+                                     XCB_EVENT_MASK_LEAVE_WINDOW | XCB_EVENT_MASK_EXPOSURE |
+                                     XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_FOCUS_CHANGE;
 
 // WM_NORMAL_HINTS flags.
 constexpr std::uint32_t kUSPosition = 1, kPSize = 8, kPMinSize = 16, kPMaxSize = 32;
@@ -137,6 +141,7 @@ struct Display::State final : InputSink {
   int fd = -1;
   bool lost = false;
   std::size_t errorCount = 0;
+  std::size_t keymapLoads = 0;
   TranslationAtoms atoms;
   std::uint32_t netWmName = 0, utf8String = 0;
   XkbKeys keys;
@@ -195,7 +200,24 @@ struct Display::State final : InputSink {
     if (!f || (f->BorderStyle() != vbSizable && f->BorderStyle() != vbSizableToolWindow)) return;
     f->Move(f->Left(), f->Top(), width * kTwipsPerPixel, height * kTwipsPerPixel);
   }
-  void keymapChanged() override { keys.load(c); }
+  void keymapChanged() override {
+    keys.load(c);
+    ++keymapLoads;
+  }
+
+  // Dispatches what the router posted, as the test harness does after each input: a key's
+  // characters are made while its shift state holds, and in the order the keys came.
+  static void serveQueue() {
+    MSG m;
+    while (PeekMessage(&m, 0, 0, 0, PM_REMOVE)) {
+      if (m.message == WM_QUIT) {
+        PostQuitMessage(static_cast<int>(m.wParam));
+        return;
+      }
+      TranslateMessage(m);
+      DispatchMessage(m);
+    }
+  }
 
   void handle(xcb_generic_event_t* e) {
     if (e->response_type == 0) {
@@ -203,6 +225,7 @@ struct Display::State final : InputSink {
       return;
     }
     translator->translate(std::span(reinterpret_cast<const std::uint8_t*>(e), 32));
+    serveQueue();
   }
 
   void readEvents() {
@@ -212,6 +235,7 @@ struct Display::State final : InputSink {
       std::free(e);
     }
     translator->flush();
+    serveQueue();
     alive();
   }
 
@@ -256,14 +280,14 @@ struct Display::State final : InputSink {
     s.caption = GetWindowText(h);
     const bool managed = Form::fromWindow(h) != nullptr;
     const std::uint32_t values[] = {screen->white_pixel, managed ? 0u : 1u, kEventMask};
-    xcb_create_window(c, XCB_COPY_FROM_PARENT, s.xid, screen->root,
-                      static_cast<std::int16_t>(at.x), static_cast<std::int16_t>(at.y),
-                      static_cast<std::uint16_t>(s.width), static_cast<std::uint16_t>(s.height),
-                      0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, s.xid, screen->root, static_cast<std::int16_t>(at.x),
+                      static_cast<std::int16_t>(at.y), static_cast<std::uint16_t>(s.width),
+                      static_cast<std::uint16_t>(s.height), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      screen->root_visual,
                       XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK, values);
     if (managed) {
-      xcb_change_property(c, XCB_PROP_MODE_REPLACE, s.xid, atoms.wmProtocols, XCB_ATOM_ATOM, 32,
-                          1, &atoms.wmDeleteWindow);
+      xcb_change_property(c, XCB_PROP_MODE_REPLACE, s.xid, atoms.wmProtocols, XCB_ATOM_ATOM, 32, 1,
+                          &atoms.wmDeleteWindow);
       setTitle(s);
       setSizeHints(s, at, fixedSize(h));
     }
@@ -325,9 +349,9 @@ struct Display::State final : InputSink {
     s.toRender.clear();
     if (s.toCopy.empty()) return false;
     auto& pixels = s.image->pixels();
-    cairo_surface_t* source = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(pixels.data()), CAIRO_FORMAT_RGB24, s.width, s.height,
-        s.width * 4);
+    cairo_surface_t* source =
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()),
+                                            CAIRO_FORMAT_RGB24, s.width, s.height, s.width * 4);
     cairo_t* cr = cairo_create(s.surface);
     cairo_set_source_surface(cr, source, 0, 0);
     for (const RECT& a : s.toCopy)
@@ -390,6 +414,19 @@ struct Display::State final : InputSink {
   }
 };
 
+namespace {
+
+// The display of the thread, brought up to date on its refresh timer in every loop, modal
+// ones included.
+thread_local Display* tDisplay = nullptr;
+constexpr UINT kRefreshMs = 30;
+
+void refresh(HWND, UINT, UINT_PTR, DWORD) {
+  if (tDisplay) tDisplay->update();
+}
+
+}  // namespace
+
 Display::Display(std::string_view name) : s_(std::make_unique<State>()) {
   const std::string display(name);
   int screenNumber = 0;
@@ -421,11 +458,22 @@ Display::Display(std::string_view name) : s_(std::make_unique<State>()) {
   s_->utf8String = atom(s_->c, "UTF8_STRING");
   std::uint16_t major = 0, minor = 0;
   std::uint8_t base = 0, errorBase = 0;
-  if (xkb_x11_setup_xkb_extension(s_->c, XKB_X11_MIN_MAJOR_XKB_VERSION,
-                                  XKB_X11_MIN_MINOR_XKB_VERSION,
-                                  XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, &major, &minor, &base,
-                                  &errorBase))
+  if (xkb_x11_setup_xkb_extension(
+          s_->c, XKB_X11_MIN_MAJOR_XKB_VERSION, XKB_X11_MIN_MINOR_XKB_VERSION,
+          XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, &major, &minor, &base, &errorBase)) {
     s_->keys.load(s_->c);
+    s_->keymapLoads = 1;
+    s_->atoms.xkbEventBase = base;
+    // A new keyboard or a change of its map (a program binding a spare key) is taken up at once.
+    constexpr std::uint16_t kEvents =
+        XCB_XKB_EVENT_TYPE_NEW_KEYBOARD_NOTIFY | XCB_XKB_EVENT_TYPE_MAP_NOTIFY;
+    constexpr std::uint16_t kParts =
+        XCB_XKB_MAP_PART_KEY_TYPES | XCB_XKB_MAP_PART_KEY_SYMS | XCB_XKB_MAP_PART_MODIFIER_MAP |
+        XCB_XKB_MAP_PART_EXPLICIT_COMPONENTS | XCB_XKB_MAP_PART_KEY_ACTIONS |
+        XCB_XKB_MAP_PART_VIRTUAL_MODS | XCB_XKB_MAP_PART_VIRTUAL_MOD_MAP;
+    xcb_xkb_select_events(s_->c, XCB_XKB_ID_USE_CORE_KBD, kEvents, 0, kEvents, kParts, kParts,
+                          nullptr);
+  }
   s_->translator = std::make_unique<EventTranslator>(s_->atoms, s_->keys, *s_);
   setScreenSize(s_->screen->width_in_pixels, s_->screen->height_in_pixels);
   s_->bellsRung = ui::beeps().size();
@@ -439,9 +487,14 @@ Display::Display(std::string_view name) : s_(std::make_unique<State>()) {
     xcb_disconnect(s_->c);
     throw DisplayError("the display needs the system clock");
   }
+  previousDisplay_ = tDisplay;
+  tDisplay = this;
+  refreshTimer_ = SetTimer(0, 0, kRefreshMs, refresh);
 }
 
 Display::~Display() {
+  KillTimer(0, refreshTimer_);
+  tDisplay = previousDisplay_;
   setPaintObserver(std::move(s_->previousObserver));
   removeWaitSource(s_->fd);
   for (State::Shown& s : s_->shown) s_->drop(s);
@@ -498,5 +551,7 @@ void Display::sendClose(HWND h) {
 }
 
 std::size_t Display::errors() const { return s_->errorCount; }
+
+std::size_t Display::keymapLoads() const { return s_->keymapLoads; }
 
 }  // namespace plat::display

@@ -8,16 +8,18 @@
 //   connection's error in words. The connection's descriptor becomes a wait source of the
 //   thread (platform/win/wait_source.h), so the message loop wakes for X events; that needs
 //   the system clock. Screen.Width and Height come from the screen; 15 twips a pixel stay.
-// - update() (call it when the loop falls idle) makes one X window per visible top-level
-//   window of the thread at the window's place and size: forms as managed windows titled with
-//   the caption (fixed-size forms give the window manager equal minimum and maximum sizes),
-//   every other one (pop-up menus, drop-down lists, tooltips) override-redirect. Windows the
-//   layer hid or destroyed go; a changed caption or size follows. What the layer painted since
+// - update() (the back end calls it on a timer of the thread every 30 ms, so every loop keeps
+//   the screen up to date, modal ones included; a loop may call it too) makes one X window per
+//   visible top-level window of the thread at the window's place and size: forms as managed windows
+//   titled with the caption (fixed-size forms give the window manager equal minimum and maximum
+//   sizes), every other one (pop-up menus, drop-down lists, tooltips) override-redirect. Windows
+//   the layer hid or destroyed go; a changed caption or size follows. What the layer painted since
 //   the last update (the paint observer of platform/ui/screen_image.h) is rendered into the
 //   window's image and copied to the X window, and so is what an Expose asks for; update
 //   answers whether anything was copied. The cursor follows the layer's (arrow, I-beam,
 //   hourglass, hand from the core cursor font) and each new bell of the layer rings.
-// - X events go through the event translation (event_translation.h) to the router; the close
+// - X events go through the event translation (event_translation.h) to the router, and what
+//   the router posted for one event is dispatched before the next is translated; the close
 //   box's WM_DELETE_WINDOW posts WM_CLOSE to the form; focus in activates the form; a size
 //   change of a sizable form resizes it; a press in a window without the input focus takes it.
 // - An X error of a single request is counted (errors()) and never ends the program. A lost
@@ -61,10 +63,15 @@ class PLAT_API Display {
   // Sends the close message a window manager sends (WM_DELETE_WINDOW) to the window's X window.
   void sendClose(HWND h);
   std::size_t errors() const;
+  // Counts the loads of the keyboard's layout: one at the start, one for each change of the
+  // keyboard map the server announced.
+  std::size_t keymapLoads() const;
 
  private:
   struct State;
   std::unique_ptr<State> s_;
+  Display* previousDisplay_ = nullptr;
+  UINT_PTR refreshTimer_ = 0;
 };
 
 }  // namespace plat::display

@@ -12,11 +12,12 @@
 // - Keys: the key symbol of the layout for the key code and state gives the virtual key
 //   through kKeySymbols; the layout's text for the key is given as a character instead of the
 //   key when it is printable and the US table would not make the same of the virtual key under
-//   the event's Shift (Ctrl and Alt held always give the key): so "u umlaut" typed on a German
-//   layout arrives as that character. A key whose symbol the table lacks and that makes no
-//   printable text is dropped; its release too. A release followed at once by a press of the
-//   same key at the same time is auto-repeat: the release is dropped and the press is a
-//   repeated key-down. A release waits for the next record or flush() to know.
+//   the Shift keys the router was told of (Ctrl and Alt in the event's state always give the
+//   key; an event sent with Shift in its state but no Shift key pressed gives the character): so "u
+//   umlaut" typed on a German layout arrives as that character. A key whose symbol the table lacks
+//   and that makes no printable text is dropped; its release too. A release followed at once by a
+//   press of the same key at the same time is auto-repeat: the release is dropped and the press is
+//   a repeated key-down. A release waits for the next record or flush() to know.
 // - Focus in and out activate and deactivate the window (NotifyGrab, NotifyUngrab and pointer
 //   details dropped); Expose hands its rectangle over; ConfigureNotify the new size;
 //   ClientMessage WM_PROTOCOLS with WM_DELETE_WINDOW (format 32) is a close; MappingNotify of
@@ -104,6 +105,7 @@ class PLAT_API EventTranslator {
   bool hasPending_ = false;
   PendingRelease pending_;
   std::uint32_t focus_ = 0;
+  int shiftKeys_ = 0;  // the Shift keys held, as the router was told
 };
 
 }  // namespace plat::display

@@ -16,8 +16,8 @@ class AnyKeys final : public KeyLookup {
     return keycode * 257u + state;
   }
   std::string text(std::uint8_t keycode, std::uint16_t state) const override {
-    static const char* const kTexts[] = {"", "a", "\xC3\xBC", "\x7F", "\xF0\x9F\x98\x80",
-                                         "\xC3", "\xED\xA0\x80"};
+    static const char* const kTexts[] = {
+        "", "a", "\xC3\xBC", "\x7F", "\xF0\x9F\x98\x80", "\xC3", "\xED\xA0\x80"};
     return kTexts[(keycode + state) % std::size(kTexts)];
   }
 };

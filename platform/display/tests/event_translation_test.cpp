@@ -42,9 +42,9 @@ const std::map<std::uint8_t, LayoutKey> kGermanKeys = {
     {50, {0xffe1, 0xffe1, "", ""}},
     {37, {0xffe3, 0xffe3, "", ""}},
     {64, {0xffe9, 0xffe9, "", ""}},
-    {67, {0xffbe, 0xffbe, "", ""}},   // F1
-    {96, {0xffc9, 0xffc9, "", ""}},   // F12
-    {87, {0xffb1, 0xff9c, "1", ""}},  // keypad 1 / End
+    {67, {0xffbe, 0xffbe, "", ""}},      // F1
+    {96, {0xffc9, 0xffc9, "", ""}},      // F12
+    {87, {0xffb1, 0xff9c, "1", ""}},     // keypad 1 / End
     {20, {0xdf, '?', "\xC3\x9F", "?"}},  // sharp s, question mark
     {61, {'-', '_', "-", "_"}},
     {111, {0xff52, 0xff52, "", ""}},
@@ -193,33 +193,47 @@ TEST(XEventTranslation, KeysBecomeVirtualKeysOrTheLayoutsCharacters) {
     std::vector<Record> events;
     Calls calls;
   } cases[] = {
-      {"a letter the US table makes alike", {keyPress(38), keyRelease(38)},
+      {"a letter the US table makes alike",
+       {keyPress(38), keyRelease(38)},
        {"key down 0x41", "key up 0x41"}},
-      {"a capital with Shift", {keyPress(38, kShift), keyRelease(38, kShift)},
-       {"key down 0x41", "key up 0x41"}},
-      {"the German y key is the Y key", {keyPress(52), keyRelease(52)},
+      {"a capital with Shift",
+       {keyPress(50), keyPress(38, kShift), keyRelease(38, kShift), keyRelease(50)},
+       {"key down 0x10", "key down 0x41", "key up 0x41", "key up 0x10"}},
+      {"a capital sent with Shift in its state but no Shift key is the character",
+       {keyPress(38, kShift), keyRelease(38, kShift)},
+       {"char U+0041"}},
+      {"the German y key is the Y key",
+       {keyPress(52), keyRelease(52)},
        {"key down 0x59", "key up 0x59"}},
-      {"a shifted digit", {keyPress(10, kShift), keyRelease(10, kShift)},
-       {"key down 0x31", "key up 0x31"}},
+      {"a shifted digit",
+       {keyPress(50), keyPress(10, kShift), keyRelease(10, kShift)},
+       {"key down 0x10", "key down 0x31", "key up 0x31"}},
       {"u umlaut comes as its character, its release as nothing",
        {keyPress(34), keyRelease(34)},
        {"char U+00FC"}},
-      {"capital u umlaut", {keyPress(34, kShift), keyRelease(34, kShift)}, {"char U+00DC"}},
+      {"capital u umlaut",
+       {keyPress(50), keyPress(34, kShift), keyRelease(34, kShift)},
+       {"key down 0x10", "char U+00DC"}},
       {"a question mark on another key is the US question-mark key",
-       {keyPress(20, kShift), keyRelease(20, kShift)},
-       {"key down 0xBF", "key up 0xBF"}},
+       {keyPress(50), keyPress(20, kShift), keyRelease(20, kShift)},
+       {"key down 0x10", "key down 0xBF", "key up 0xBF"}},
       {"sharp s comes as its character", {keyPress(20)}, {"char U+00DF"}},
       {"a letter under caps lock stays the key", {keyPress(38, kLock)}, {"key down 0x41"}},
-      {"Return, Escape and Tab", {keyPress(36), keyPress(9), keyPress(23)},
+      {"Return, Escape and Tab",
+       {keyPress(36), keyPress(9), keyPress(23)},
        {"key down 0x0D", "key down 0x1B", "key down 0x09"}},
       {"left tab is Tab with Shift", {keyPress(23, kShift)}, {"key down 0x09"}},
-      {"Delete makes no character", {keyPress(119), keyRelease(119)},
+      {"Delete makes no character",
+       {keyPress(119), keyRelease(119)},
        {"key down 0x2E", "key up 0x2E"}},
-      {"Ctrl with a letter stays the key", {keyPress(37), keyPress(38, kControl)},
+      {"Ctrl with a letter stays the key",
+       {keyPress(37), keyPress(38, kControl)},
        {"key down 0x11", "key down 0x41"}},
-      {"Alt with a letter stays the key", {keyPress(64), keyPress(24, kAlt)},
+      {"Alt with a letter stays the key",
+       {keyPress(64), keyPress(24, kAlt)},
        {"key down 0x12", "key down 0x51"}},
-      {"Shift, F1, F12 and the up arrow", {keyPress(50), keyPress(67), keyPress(96), keyPress(111)},
+      {"Shift, F1, F12 and the up arrow",
+       {keyPress(50), keyPress(67), keyPress(96), keyPress(111)},
        {"key down 0x10", "key down 0x70", "key down 0x7B", "key down 0x26"}},
       {"the keypad's End with Shift", {keyPress(87, kShift)}, {"key down 0x23"}},
       {"a minus key is the US minus key", {keyPress(61)}, {"key down 0xBD"}},
@@ -266,12 +280,14 @@ TEST(XEventTranslation, ButtonsWheelAndMotionReachTheRouterAtScreenPoints) {
       {"a press in the focused window asks for nothing",
        {focus(true, kWindow), input(4, 3, kWindow, 0, 0)},
        {"activate window", "down 2 100,50"}},
-      {"button 2 is the middle button", {focus(true, kOther), input(4, 2, kOther, -3, 4)},
+      {"button 2 is the middle button",
+       {focus(true, kOther), input(4, 2, kOther, -3, 4)},
        {"activate other", "down 4 397,304"}},
       {"buttons 4 and 5 are the wheel, their releases nothing",
        {input(4, 4, kWindow, 1, 1), input(5, 4, kWindow, 1, 1), input(4, 5, kWindow, 1, 1)},
        {"wheel 120 101,51", "wheel -120 101,51"}},
-      {"buttons beyond 5 are dropped", {input(4, 6, kWindow, 1, 1), input(4, 9, kWindow, 1, 1)},
+      {"buttons beyond 5 are dropped",
+       {input(4, 6, kWindow, 1, 1), input(4, 9, kWindow, 1, 1)},
        {}},
       {"motion, entering and leaving are moves",
        {input(6, 0, kWindow, 7, 8), input(7, 0, kOther, 0, 0), input(8, 0, kOther, 2, 2)},
@@ -279,7 +295,8 @@ TEST(XEventTranslation, ButtonsWheelAndMotionReachTheRouterAtScreenPoints) {
       {"an unknown window's events are dropped",
        {input(4, 1, kUnknown, 1, 1), input(6, 0, kUnknown, 1, 1), keyPress(38) /* known */},
        {"key down 0x41"}},
-      {"a sent event counts as the event", {[] {
+      {"a sent event counts as the event",
+       {[] {
          Record r = input(6, 0, kWindow, 1, 2);
          r[0] |= 0x80;
          return r;
@@ -295,8 +312,7 @@ TEST(XEventTranslation, WindowEventsCloseActivateExposeAndResize) {
     std::vector<Record> events;
     Calls calls;
   } cases[] = {
-      {"WM_DELETE_WINDOW closes", {clientMessage(kWindow, kProtocols, kDelete)},
-       {"close window"}},
+      {"WM_DELETE_WINDOW closes", {clientMessage(kWindow, kProtocols, kDelete)}, {"close window"}},
       {"another protocol is dropped", {clientMessage(kWindow, kProtocols, 999)}, {}},
       {"another message type is dropped", {clientMessage(kWindow, 123, kDelete)}, {}},
       {"a format other than 32 is dropped", {clientMessage(kWindow, kProtocols, kDelete, 8)}, {}},
@@ -310,12 +326,14 @@ TEST(XEventTranslation, WindowEventsCloseActivateExposeAndResize) {
          return r;
        }()},
        {}},
-      {"focus in and out", {focus(true, kWindow), focus(false, kWindow)},
+      {"focus in and out",
+       {focus(true, kWindow), focus(false, kWindow)},
        {"activate window", "deactivate window"}},
       {"focus changes of grabs and of the pointer are dropped",
        {focus(true, kWindow, 3, 1), focus(false, kWindow, 3, 2), focus(true, kWindow, 5)},
        {}},
-      {"expose hands its rectangle over", {expose(kWindow, 3, 4, 10, 20)},
+      {"expose hands its rectangle over",
+       {expose(kWindow, 3, 4, 10, 20)},
        {"expose window 3,4-13,24"}},
       {"a configure tells the size", {configure(kOther, 640, 480)}, {"resized other 640x480"}},
       {"a keyboard mapping change", {mapping(1), mapping(0), mapping(2)}, {"keymap"}},

@@ -94,8 +94,8 @@ class FunctionWindowTest : public ::testing::Test {
  protected:
   FunctionWindowTest() {
     script() = ControlScript{};
-    plat::addClass(plat::classEntry<FunctionControl, FunctionControlClass>("FunctionControl",
-                                                                          kControlProgId));
+    plat::addClass(
+        plat::classEntry<FunctionControl, FunctionControlClass>("FunctionControl", kControlProgId));
     state_->script.activeXProgId = std::string(kControlProgId);
     dtm_ = plat::makeObject<testing_support::DtmBusinessObjectDouble>(state_);
     frame_ = plat::makeObject<FrameContainer>();
@@ -122,7 +122,8 @@ class FunctionWindowTest : public ::testing::Test {
   static std::size_t visibleWindows() {
     std::size_t n = 0;
     for (plat::HWND h : plat::GetThreadWindows())
-      if (plat::IsWindowVisible(h) && !(plat::GetWindowLongPtr(h, plat::GWL_STYLE) & plat::WS_CHILD))
+      if (plat::IsWindowVisible(h) &&
+          !(plat::GetWindowLongPtr(h, plat::GWL_STYLE) & plat::WS_CHILD))
         ++n;
     return n;
   }
@@ -166,8 +167,8 @@ TEST_F(FunctionWindowTest, RenderWritesThePictureOfTheFramedWindow) {
   const std::string file = folder_ / "window.png";
   writeWindowPicture(*window, file);
   const std::string bytes = testing_support::TempFolder::read(file);
-  const plat::PictureRead png = plat::readPng(
-      std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+  const plat::PictureRead png =
+      plat::readPng(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
   ASSERT_TRUE(png.ok());
   ASSERT_EQ(png.image.width, 200 + plat::kFramedExtraWidth);
   ASSERT_EQ(png.image.height, 100 + plat::kFramedExtraHeight);
@@ -233,8 +234,8 @@ TEST_F(FunctionWindowTest, AFailureSaysWhyAndLeavesNoWindowAndNoFile) {
     writeWindowPicture(*window, file);
     ADD_FAILURE() << "written";
   } catch (const WindowStepFailed& e) {
-    EXPECT_EQ(std::string(e.what()), "render: cannot write " + file + ": " +
-                                         plat::fileResultText(ENOENT));
+    EXPECT_EQ(std::string(e.what()),
+              "render: cannot write " + file + ": " + plat::fileResultText(ENOENT));
   }
   EXPECT_FALSE(std::filesystem::exists(file));
 }
