@@ -536,13 +536,16 @@ void Session::functionWindow(const FrameStep& step) {
       plat::ignoreErrors([&] { dtm->PrivateDialogEnabled(0, &ignored); });
     }
   } restore{dtm.get()};
+  // The display is reached first: a display that cannot be reached opens no window.
+  std::unique_ptr<FrameDisplay> display;
+  if (step.kind == StepKind::Window) display = std::make_unique<FrameDisplay>();
   auto window = std::make_unique<FunctionWindow>(entry_.get(), frame_.get(), request);
   if (step.kind == StepKind::Render) {
     writeWindowPicture(*window, step.file);
     writeWindows();
     out_ << "render: " << step.file << std::endl;
   } else {
-    runOnDisplay(
+    display->run(
         *window, [&] { writeWindows(); },
         [&] { err_ << "dtmframe: window: the DTM keeps the window open" << std::endl; });
   }

@@ -20,13 +20,14 @@
 //   time, and writes the form's framed image (the layer's caption and border around the
 //   client area) as a PNG, replacing FILE in one step: a failure leaves no file and throws
 //   "render: cannot write FILE: <reason>".
-// - runOnDisplay shows the window on the display DISPLAY names (every visible window of the
-//   layer gets its X window) and serves the loop until the window is closed: the user closed
-//   it or the DTM asked the frame to, and release() answered true. A False answer calls kept
-//   and the window stays open; idleAfterPaint runs each time the loop falls idle after
-//   something was copied to the screen. A display that cannot be opened throws "window: " and
-//   the connection's error; a connection lost while the window is open asks PrepareToRelease,
-//   lets the window go and throws "window: the display connection was lost".
+// - FrameDisplay connects to the display DISPLAY names (a display that cannot be opened throws
+//   "window: " and the connection's error), so the window step connects before it opens the
+//   window. run() shows the window there (every visible window of the layer gets its X window)
+//   and serves the loop until the window is closed: the user closed it or the DTM asked the
+//   frame to, and release() answered true. A False answer calls kept and the window stays
+//   open; idleAfterPaint runs each time the loop falls idle after something was copied to the
+//   screen. A connection lost while the window is open asks PrepareToRelease, lets the window
+//   go and throws "window: the display connection was lost".
 // - windowTree() lists the thread's visible top-level windows and their visible descendants,
 //   one a line, indented by two blanks a level: the control's name (its extender name, else
 //   the window's class), the window class, the caption in quotes and the screen rectangle
@@ -46,7 +47,10 @@
 
 namespace plat {
 class Form;
+namespace display {
+class Display;
 }
+}  // namespace plat
 
 namespace FdtFrame {
 
@@ -98,8 +102,18 @@ class FunctionWindow {
 // Serves the loop and writes the picture (see above).
 void writeWindowPicture(FunctionWindow& window, const std::string& file);
 
-void runOnDisplay(FunctionWindow& window, const std::function<void()>& idleAfterPaint,
-                  const std::function<void()>& kept);
+class FrameDisplay {
+ public:
+  FrameDisplay();
+  ~FrameDisplay();
+  FrameDisplay(const FrameDisplay&) = delete;
+  FrameDisplay& operator=(const FrameDisplay&) = delete;
+  void run(FunctionWindow& window, const std::function<void()>& idleAfterPaint,
+           const std::function<void()>& kept);
+
+ private:
+  std::unique_ptr<plat::display::Display> display_;
+};
 
 std::string windowTree();
 

@@ -10,14 +10,19 @@ namespace {
 constexpr std::uint32_t kIdleWaitMs = 1000;
 }  // namespace
 
-void runOnDisplay(FunctionWindow& window, const std::function<void()>& idleAfterPaint,
-                  const std::function<void()>& kept) {
-  std::unique_ptr<plat::display::Display> display;
+FrameDisplay::FrameDisplay() {
   try {
-    display = std::make_unique<plat::display::Display>();
+    display_ = std::make_unique<plat::display::Display>();
   } catch (const plat::display::DisplayError& e) {
     throw WindowStepFailed(std::string("window: ") + e.what());
   }
+}
+
+FrameDisplay::~FrameDisplay() = default;
+
+void FrameDisplay::run(FunctionWindow& window, const std::function<void()>& idleAfterPaint,
+                       const std::function<void()>& kept) {
+  plat::display::Display* display = display_.get();
   for (;;) {
     if (window.closeWanted()) {
       if (window.release()) return;
