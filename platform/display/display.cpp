@@ -14,6 +14,7 @@
 #include <cstring>
 #include <span>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/display/event_translation.h"
 #include "platform/draw/raster_target.h"
@@ -105,22 +106,6 @@ class XkbKeys final : public KeyLookup {
   }
 };
 
-// Hands a target the operations that touch one area.
-class AreaTarget final : public CanvasTarget {
- public:
-  AreaTarget(CanvasTarget& inner, const RECT& area) : inner_(inner), area_(area) {}
-  void execute(const DrawOp& op) override {
-    DrawOp o = op;
-    o.clip = intersectRect(o.clip, area_);
-    if (isEmptyRect(o.clip)) return;
-    inner_.execute(o);
-  }
-
- private:
-  CanvasTarget& inner_;
-  RECT area_;
-};
-
 }  // namespace
 
 struct Display::State final : InputSink {
@@ -142,6 +127,7 @@ struct Display::State final : InputSink {
   bool lost = false;
   std::size_t errorCount = 0;
   std::size_t keymapLoads = 0;
+  bool changed = false;  // copied to the screen since screenChanged() was asked
   TranslationAtoms atoms;
   std::uint32_t netWmName = 0, utf8String = 0;
   XkbKeys keys;
@@ -341,8 +327,7 @@ struct Display::State final : InputSink {
       for (const RECT& a : areas) {
         const RECT area = intersectRect(a, RECT{0, 0, s.width, s.height});
         if (isEmptyRect(area)) continue;
-        AreaTarget target(*s.image, area);
-        renderWindow(s.hwnd, target);
+        renderArea(s.hwnd, *s.image, area);
         s.toCopy.push_back(area);
       }
     }
@@ -410,6 +395,7 @@ struct Display::State final : InputSink {
       bellsRung = rung;
     }
     xcb_flush(c);
+    changed = changed || copied;
     return copied;
   }
 };
@@ -510,6 +496,8 @@ bool Display::connected() const { return s_->alive(); }
 bool Display::update() { return s_->update(); }
 
 void Display::pump() { s_->readEvents(); }
+
+bool Display::screenChanged() { return std::exchange(s_->changed, false); }
 
 std::uint32_t Display::windowOf(HWND h) const {
   const State::Shown* s = s_->byWindow(h);

@@ -53,6 +53,9 @@ class PLAT_API Display {
 
   bool connected() const;
   bool update();
+  // Whether anything was copied to the screen since the last call (by any update, the
+  // refresh timer's included).
+  bool screenChanged();
   // Reads what the server holds of this thread's events now and hands them on.
   void pump();
   // The X window that shows a layer window; 0 for none.

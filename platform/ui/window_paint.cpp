@@ -119,10 +119,13 @@ void drawScrollBars(HWND h, const RECT& r, int border, std::int32_t dx, std::int
   handOver(c, dx + r.left + border, dy + r.top + border, clip, target);
 }
 
-void compose(HWND h, std::int32_t dx, std::int32_t dy, const RECT& outerClip,
-             CanvasTarget& target) {
+// skipOutside: a window (with its children) that lies wholly outside the clip hands nothing
+// over, instead of operations with an empty clip.
+void compose(HWND h, std::int32_t dx, std::int32_t dy, const RECT& outerClip, CanvasTarget& target,
+             bool skipOutside = false) {
   const RECT box = moved(clientRect(h), dx, dy);
   const RECT clip = intersectRect(box, outerClip);
+  if (skipOutside && isEmptyRect(clip)) return;
   if (const WindowData* d = findWindowData(h); d && d->surface) {
     for (const DrawOp& op : d->surface->ops()) {
       DrawOp o = op;
@@ -136,6 +139,7 @@ void compose(HWND h, std::int32_t dx, std::int32_t dy, const RECT& outerClip,
     const auto windowless = d->windowless;  // a paint may change the list
     for (const auto& w : windowless) {
       if (isEmptyRect(w.place)) continue;
+      if (skipOutside && isEmptyRect(intersectRect(moved(w.place, dx, dy), clip))) continue;
       Canvas own(w.place.width(), w.place.height());
       own.pushClip(RECT{0, 0, w.place.width(), w.place.height()});
       w.control->paint(own);
@@ -155,9 +159,10 @@ void compose(HWND h, std::int32_t dx, std::int32_t dy, const RECT& outerClip,
     RECT r;
     GetWindowRectInParent(*it, &r);
     const int b = windowBorderWidth(*it);
+    if (skipOutside && isEmptyRect(intersectRect(moved(r, dx, dy), clip))) continue;
     if (b > 0) drawBorder(*it, r, b, dx, dy, clip, target);
     drawScrollBars(*it, r, b, dx, dy, clip, target);
-    compose(*it, dx + r.left + b, dy + r.top + b, clip, target);
+    compose(*it, dx + r.left + b, dy + r.top + b, clip, target, skipOutside);
   }
 }
 
@@ -303,6 +308,15 @@ void renderWindow(HWND h, CanvasTarget& target) {
   }
 }
 
+void renderArea(HWND h, CanvasTarget& target, const RECT& area) {
+  if (!IsWindow(h)) return;
+  bringUpToDate(h, true);
+  if (!IsWindow(h)) return;
+  const RECT clip = intersectRect(clientRect(h), area);
+  if (isEmptyRect(clip)) return;
+  compose(h, 0, 0, clip, target, true);
+}
+
 PaintObserver setPaintObserver(PaintObserver observer) {
   return std::exchange(paintObserver(), std::move(observer));
 }
@@ -334,7 +348,10 @@ Pixmap framedImage(HWND h) {
   frame.detach(&image);
   OffsetTarget body(image, inside.left, inside.top, inside);
   renderWindow(h, body);
-  return image.snapshot();
+  // The image's pixels become the picture's (opaque), without a copy.
+  Pixmap picture{width, height, std::move(image.pixels())};
+  for (std::uint32_t& p : picture.pixels) p |= 0xFF000000u;
+  return picture;
 }
 
 }  // namespace plat

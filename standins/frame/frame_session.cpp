@@ -20,7 +20,9 @@
 #include "platform/com/streams.h"
 #include "platform/fileio/fileio.h"
 #include "platform/registry/registry.h"
+#include "platform/ui/window_prompt.h"
 #include "platform/win/clock.h"
+#include "platform/win/prompt.h"
 #include "platform/win/win.h"
 #include "platform/xml/xml.h"
 #include "standins/emulator/builtin_profiles.h"
@@ -536,9 +538,20 @@ void Session::functionWindow(const FrameStep& step) {
       plat::ignoreErrors([&] { dtm->PrivateDialogEnabled(0, &ignored); });
     }
   } restore{dtm.get()};
-  // The display is reached first: a display that cannot be reached opens no window.
+  // The display is reached first: a display that cannot be reached opens no window. While the
+  // window shows, the questions of the system (message boxes, file dialogs) ask in windows.
   std::unique_ptr<FrameDisplay> display;
-  if (step.kind == StepKind::Window) display = std::make_unique<FrameDisplay>();
+  struct WindowQuestions {
+    bool installed = false;
+    ~WindowQuestions() {
+      if (installed) plat::setThreadUserPrompt(nullptr);
+    }
+  } questions;
+  if (step.kind == StepKind::Window) {
+    display = std::make_unique<FrameDisplay>();
+    plat::setThreadUserPrompt(std::make_shared<plat::ui::WindowPrompt>());
+    questions.installed = true;
+  }
   auto window = std::make_unique<FunctionWindow>(entry_.get(), frame_.get(), request);
   if (step.kind == StepKind::Render) {
     writeWindowPicture(*window, step.file);

@@ -38,7 +38,8 @@ void FrameDisplay::run(FunctionWindow& window, const std::function<void()>& idle
       plat::TranslateMessage(m);
       plat::DispatchMessage(m);
     }
-    if (display->update()) idleAfterPaint();
+    display->update();
+    if (display->screenChanged()) idleAfterPaint();
     if (!display->connected()) {
       window.release();
       throw WindowStepFailed("window: the display connection was lost");

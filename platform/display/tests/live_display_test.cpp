@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/display/display.h"
 #include "platform/dispatch/dispatch.h"
+#include "platform/display/display.h"
 #include "platform/draw/raster_target.h"
 #include "platform/draw/text_metric.h"
 #include "platform/ui/form.h"
@@ -134,8 +134,7 @@ class LiveForm final : public plat::Form {
     add("PlatUi.CheckBox", "OnlineCheck", {90, 50, 250, 74});
     add("PlatUi.CommandButton", "OK", {210, 96, 300, 126});
     plat::putProperty(Controls().Extender("NameLabel").get(), "Caption", plat::Variant("Name"));
-    plat::putProperty(Controls().Extender("OnlineCheck").get(), "Caption",
-                      plat::Variant("Online"));
+    plat::putProperty(Controls().Extender("OnlineCheck").get(), "Caption", plat::Variant("Online"));
     plat::putProperty(Controls().Extender("OK").get(), "Caption", plat::Variant("OK"));
     plat::putProperty(Controls().Extender("OK").get(), "Default", plat::Variant(true));
     Controls().setHandler("OK", "Click", [this](std::span<plat::Variant>) { ++okClicks; });
@@ -189,8 +188,7 @@ bool bindSpareKey(const std::string& displayName, std::uint32_t symbol) {
   const xcb_setup_t* setup = xcb_get_setup(c);
   const std::uint8_t first = setup->min_keycode, last = setup->max_keycode;
   xcb_get_keyboard_mapping_reply_t* map = xcb_get_keyboard_mapping_reply(
-      c, xcb_get_keyboard_mapping(c, first, static_cast<std::uint8_t>(last - first + 1)),
-      nullptr);
+      c, xcb_get_keyboard_mapping(c, first, static_cast<std::uint8_t>(last - first + 1)), nullptr);
   bool bound = false;
   if (map) {
     const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(map);
@@ -247,10 +245,13 @@ TEST(LiveDisplay, TypingClickingAndEnterReachTheFormAndTheScreenShowsItsRender) 
   xdo({"type", "--delay", "5", "Vireo \xC3\xBC"});
   xdo({"mousemove", "--window", window, "100", "62", "click", "1"});
   xdo({"key", "Return"});
-  ASSERT_TRUE(serveUntil(display, [&] {
-    return form.get("NameText", "Text").toText() == "Vireo \xC3\xBC" &&
-           form.get("OnlineCheck", "Value").toI4() == 1 && form.okClicks == 1;
-  })) << "text \"" << form.get("NameText", "Text").toText() << "\", check box "
+  ASSERT_TRUE(serveUntil(display,
+                         [&] {
+                           return form.get("NameText", "Text").toText() == "Vireo \xC3\xBC" &&
+                                  form.get("OnlineCheck", "Value").toI4() == 1 &&
+                                  form.okClicks == 1;
+                         }))
+      << "text \"" << form.get("NameText", "Text").toText() << "\", check box "
       << form.get("OnlineCheck", "Value").toI4() << ", OK clicked " << form.okClicks;
   EXPECT_EQ(display.errors(), 0u);
 
@@ -293,7 +294,8 @@ TEST(LiveDisplay, AnUnreachableDisplayIsAnErrorInWords) {
     plat::display::Display display(":987654");
     ADD_FAILURE() << "connected";
   } catch (const plat::display::DisplayError& e) {
-    EXPECT_TRUE(std::string(e.what()).starts_with("cannot open the display \":987654\"")) << e.what();
+    EXPECT_TRUE(std::string(e.what()).starts_with("cannot open the display \":987654\""))
+        << e.what();
   }
 }
 
