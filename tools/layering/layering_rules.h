@@ -92,8 +92,9 @@ inline constexpr std::array kUnits = {
     // What builds on the library.
     Unit{"drivers", "VXRHCRVH__000Vav"},
     Unit{"fdtmain", "VXRHCRVH__000Vav"},
-    Unit{"ddcontrols", "VXRHCRVH__000Vav"},
-    Unit{"stdctrl", "ddcontrols"},
+    // The control library knows nothing of the DDs: it stands on the platform alone.
+    Unit{"ddcontrols", "platform"},
+    Unit{"stdctrl", "ddcontrols VXRHCRVH__000Vav"},
     Unit{"guifw", "VXRHCRVH__000Vav"},
     Unit{"sdkmodules", "VXRHCRVH__000Vav"},
     Unit{"testcomm", "VXRHCRVH__000Vav vav_string_table hart_item_codec"},
@@ -149,6 +150,8 @@ inline constexpr std::array kFaces = {
     PublicFace{"VXRHartTypes", "ddtypes/ddtypes.h ddtypes/hart_date.h"},
     PublicFace{"hart_item_codec",
                "stdlib/codec/item_codec.h stdlib/codec/hart_stream.h stdlib/codec/codec_api.h"},
+    // The control library's callers see its control interfaces and enumerations.
+    PublicFace{"ddcontrols", "ddcontrols/controls.h ddcontrols/enumerations.h"},
     // Other folders reach the library through the contracts and the class table only.
     PublicFace{"VXRHCRVH__000Vav", ""},
 };
