@@ -114,6 +114,7 @@ struct Display::State final : InputSink {
     std::uint32_t xid = 0;
     std::string caption;
     std::int32_t width = 0, height = 0;
+    POINT at{0, 0};  // the client area's place on the layer's screen
     std::unique_ptr<RasterTarget> image;
     cairo_surface_t* surface = nullptr;
     std::vector<RECT> toRender;
@@ -194,14 +195,7 @@ struct Display::State final : InputSink {
   // Dispatches what the router posted, as the test harness does after each input: a key's
   // characters are made while its shift state holds, and in the order the keys came.
   static void serveQueue() {
-    MSG m;
-    while (PeekMessage(&m, 0, 0, 0, PM_REMOVE)) {
-      if (m.message == WM_QUIT) {
-        PostQuitMessage(static_cast<int>(m.wParam));
-        return;
-      }
-      TranslateMessage(m);
-      DispatchMessage(m);
+    while (DoEvents() > 0) {
     }
   }
 
@@ -264,6 +258,7 @@ struct Display::State final : InputSink {
     s.width = std::max(1, r.width());
     s.height = std::max(1, r.height());
     s.caption = GetWindowText(h);
+    s.at = at;
     const bool managed = Form::fromWindow(h) != nullptr;
     const std::uint32_t values[] = {screen->white_pixel, managed ? 0u : 1u, kEventMask};
     xcb_create_window(c, XCB_COPY_FROM_PARENT, s.xid, screen->root, static_cast<std::int16_t>(at.x),
@@ -300,6 +295,12 @@ struct Display::State final : InputSink {
     POINT at{0, 0};
     ClientToScreen(s.hwnd, &at);
     translator->moveWindow(s.xid, at);
+    if (at.x != s.at.x || at.y != s.at.y) {
+      s.at = at;
+      const std::uint32_t place[] = {static_cast<std::uint32_t>(at.x),
+                                     static_cast<std::uint32_t>(at.y)};
+      xcb_configure_window(c, s.xid, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
+    }
     const std::int32_t w = std::max(1, r.width()), h = std::max(1, r.height());
     if (w != s.width || h != s.height) {
       s.width = w;

@@ -1,7 +1,5 @@
 #include "platform/ui/window_prompt.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -10,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/ascii.h"
+#include "platform/base/wildcard.h"
 #include "platform/com/persistence.h"
 #include "platform/dispatch/dispatch.h"
 #include "platform/draw/canvas.h"
@@ -25,9 +23,7 @@ namespace {
 constexpr int kPixels = 3;  // ScaleMode vbPixels
 constexpr int kMargin = 12, kGap = 6, kButtonWidth = 75, kButtonHeight = 23;
 
-constexpr COLORREF rgb(int r, int g, int b) {
-  return static_cast<COLORREF>(r | g << 8 | b << 16);
-}
+constexpr COLORREF rgb(int r, int g, int b) { return static_cast<COLORREF>(r | g << 8 | b << 16); }
 constexpr COLORREF kBasic[kBasicColourCount] = {
     rgb(255, 128, 128), rgb(255, 255, 128), rgb(128, 255, 128), rgb(0, 255, 128),
     rgb(128, 255, 255), rgb(0, 128, 255),   rgb(255, 128, 192), rgb(255, 128, 255),
@@ -61,10 +57,9 @@ struct ButtonText {
   int id;
   const char* caption;
 };
-constexpr ButtonText kButtonTexts[] = {{IDOK, "OK"},        {IDCANCEL, "Cancel"},
-                                       {IDABORT, "&Abort"}, {IDRETRY, "&Retry"},
-                                       {IDIGNORE, "&Ignore"}, {IDYES, "&Yes"},
-                                       {IDNO, "&No"}};
+constexpr ButtonText kButtonTexts[] = {
+    {IDOK, "OK"},          {IDCANCEL, "Cancel"}, {IDABORT, "&Abort"}, {IDRETRY, "&Retry"},
+    {IDIGNORE, "&Ignore"}, {IDYES, "&Yes"},      {IDNO, "&No"}};
 // The icon of a style: its colour and its letter.
 struct IconLook {
   UINT style;
@@ -304,36 +299,11 @@ std::vector<FileFilter> filtersOf(std::string_view filter) {
   return filters;
 }
 
-// A name against a pattern of "*" and "?" (without regard to case).
-bool matches(std::string_view name, std::string_view pattern) {
-  if (pattern == "*.*") pattern = "*";
-  std::size_t n = 0, p = 0, starP = std::string_view::npos, starN = 0;
-  while (n < name.size()) {
-    if (p < pattern.size() && (pattern[p] == '?' || lowerAscii(pattern[p]) == lowerAscii(name[n]))) {
-      ++n;
-      ++p;
-    } else if (p < pattern.size() && pattern[p] == '*') {
-      starP = p++;
-      starN = n;
-    } else if (starP != std::string_view::npos) {
-      p = starP + 1;
-      n = ++starN;
-    } else {
-      return false;
-    }
-  }
-  while (p < pattern.size() && pattern[p] == '*') ++p;
-  return p == pattern.size();
+bool isFolder(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::is_directory(path, ec);
 }
 
-bool isFolder(const std::string& path) {
-  struct stat st {};
-  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-bool exists(const std::string& path) {
-  struct stat st {};
-  return ::stat(path.c_str(), &st) == 0;
-}
 std::string joined(const std::string& folder, const std::string& name) {
   if (!name.empty() && name.front() == '/') return name;
   return folder == "/" ? "/" + name : folder + "/" + name;
@@ -350,8 +320,7 @@ class FileDialog {
       initial = initial.substr(slash + 1);
     }
     std::error_code ec;
-    if (folder_.empty() || !isFolder(folder_))
-      folder_ = std::filesystem::current_path(ec).string();
+    if (folder_.empty() || !isFolder(folder_)) folder_ = std::filesystem::current_path(ec).string();
     folder_ = std::filesystem::weakly_canonical(folder_, ec).string();
     build(initial);
   }
@@ -378,7 +347,7 @@ class FileDialog {
     d_.add(kLabelProgId, "FilterLabel", RECT{kMargin, 266, 90, 282});
     d_.set("FilterLabel", "Caption", Variant("Files of &type:"));
     d_.add(kComboBoxProgId, "Filter", RECT{90, 262, 330, 283});
-      for (const FileFilter& f : filters_)
+    for (const FileFilter& f : filters_)
       invokeByName(d_.host().Extender("Filter").get(), "AddItem", DISPATCH_METHOD,
                    {Variant(f.text)});
     d_.set("Filter", "ListIndex", Variant(filter_ - 1));
@@ -386,7 +355,10 @@ class FileDialog {
       filter_ = d_.get("Filter", "ListIndex").toI4() + 1;
       fill();
     });
-    d_.button("OK", save() ? "&Save" : folderOnly() ? "OK" : "&Open",
+    d_.button("OK",
+              save()         ? "&Save"
+              : folderOnly() ? "OK"
+                             : "&Open",
               RECT{343, 229, 418, 252}, [this] { accept(); });
     d_.button("Cancel", "Cancel", RECT{343, 261, 418, 284}, [this] { d_.done(); });
     d_.defaultButton("OK");
@@ -411,8 +383,9 @@ class FileDialog {
         folders.push_back(name);
       } else if (!folderOnly()) {
         const FileFilter& f = filters_[static_cast<std::size_t>(filter_ - 1)];
-        if (std::any_of(f.patterns.begin(), f.patterns.end(),
-                        [&](const std::string& pattern) { return matches(name, pattern); }))
+        if (std::any_of(f.patterns.begin(), f.patterns.end(), [&](const std::string& pattern) {
+              return wildcardMatch(pattern == "*.*" ? "*" : pattern, name);
+            }))
           files.push_back(name);
       }
     }
@@ -446,7 +419,8 @@ class FileDialog {
   }
   void enter(const std::string& name) {
     std::error_code ec;
-    const std::string target = std::filesystem::weakly_canonical(joined(folder_, name), ec).string();
+    const std::string target =
+        std::filesystem::weakly_canonical(joined(folder_, name), ec).string();
     if (ec || !isFolder(target)) return;
     folder_ = target;
     d_.set("Name", "Text", Variant(std::string()));
@@ -480,7 +454,8 @@ class FileDialog {
         name += f.patterns[0].substr(1);
     }
     const std::string path = joined(folder_, name);
-    if (save() && (p_.flags & cdlOFNOverwritePrompt) && exists(path)) {
+    std::error_code ec;
+    if (save() && (p_.flags & cdlOFNOverwritePrompt) && std::filesystem::exists(path, ec)) {
       Prompt q;
       q.owner = d_.form().hWnd();
       q.title = p_.title.empty() ? "Save" : p_.title;
@@ -488,7 +463,7 @@ class FileDialog {
       q.style = MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2;
       if (messageBox(q).button != IDYES) return;
     }
-    if (!save() && (p_.flags & cdlOFNFileMustExist) && !exists(path)) {
+    if (!save() && (p_.flags & cdlOFNFileMustExist) && !std::filesystem::exists(path, ec)) {
       Prompt q;
       q.owner = d_.form().hWnd();
       q.title = p_.title.empty() ? "Open" : p_.title;
@@ -595,8 +570,7 @@ PromptAnswer printerDialog(const Prompt& p) {
   d.add(kLabelProgId, "PrinterLabel", RECT{kMargin, 16, 70, 32});
   d.set("PrinterLabel", "Caption", Variant("&Printer:"));
   d.form().firstFocus = d.add(kComboBoxProgId, "Printer", RECT{75, 12, width - kMargin, 33});
-  invokeByName(d.host().Extender("Printer").get(), "AddItem", DISPATCH_METHOD,
-               {Variant("PDF")});
+  invokeByName(d.host().Extender("Printer").get(), "AddItem", DISPATCH_METHOD, {Variant("PDF")});
   d.set("Printer", "ListIndex", Variant(0));
   d.add(kOptionButtonProgId, "Portrait", RECT{75, 44, 170, 64});
   d.set("Portrait", "Caption", Variant("P&ortrait"));

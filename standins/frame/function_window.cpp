@@ -135,16 +135,7 @@ void writeWindowPicture(FunctionWindow& window, const std::string& file) {
   const std::uint64_t start = clock.ticks();
   for (;;) {
     bool served = false;
-    plat::MSG m;
-    while (plat::PeekMessage(&m, 0, 0, 0, plat::PM_REMOVE)) {
-      if (m.message == plat::WM_QUIT) {
-        plat::PostQuitMessage(static_cast<int>(m.wParam));
-        break;
-      }
-      plat::TranslateMessage(m);
-      plat::DispatchMessage(m);
-      served = true;
-    }
+    while (plat::DoEvents() > 0) served = true;
     if (!window.open() || clock.ticks() - start >= kRenderLimitMs) break;
     if (!served && !plat::waitForMessages(kSettleMs)) break;
   }

@@ -29,14 +29,7 @@ void FrameDisplay::run(FunctionWindow& window, const std::function<void()>& idle
       kept();
       window.closeRefused();
     }
-    plat::MSG m;
-    while (plat::PeekMessage(&m, 0, 0, 0, plat::PM_REMOVE)) {
-      if (m.message == plat::WM_QUIT) {
-        plat::PostQuitMessage(static_cast<int>(m.wParam));
-        break;
-      }
-      plat::TranslateMessage(m);
-      plat::DispatchMessage(m);
+    while (plat::DoEvents() > 0) {
     }
     display->update();
     if (display->screenChanged()) idleAfterPaint();

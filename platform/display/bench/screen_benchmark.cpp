@@ -35,12 +35,12 @@ constexpr auto kScreenDesign = [] {
     const int row = i % 20, group = i / 20;
     const int left = group * 3000 + 60, top = row * 465 + 60;
     const auto at = [&](int column) { return static_cast<std::size_t>(i * 3 + column); };
-    t[at(0)] = DesignedControl{"txtValue", ui::kTextBoxProgId, {}, left, top, 1000, 285,
-                               kBoxProps, i};
-    t[at(1)] = DesignedControl{"cmdApply", ui::kCommandButtonProgId, {}, left + 1050, top, 900,
-                               285, kButtonProps, i};
-    t[at(2)] = DesignedControl{"chkLoop", ui::kCheckBoxProgId, {}, left + 2000, top, 900, 255,
-                               kCheckProps, i};
+    t[at(0)] =
+        DesignedControl{"txtValue", ui::kTextBoxProgId, {}, left, top, 1000, 285, kBoxProps, i};
+    t[at(1)] = DesignedControl{
+        "cmdApply", ui::kCommandButtonProgId, {}, left + 1050, top, 900, 285, kButtonProps, i};
+    t[at(2)] = DesignedControl{"chkLoop", ui::kCheckBoxProgId, {}, left + 2000, top, 900,
+                               255,       kCheckProps,         i};
   }
   return t;
 }();
@@ -87,8 +87,8 @@ void BM_CopyTheChangedAreaOfATextBoxAfterAKeystroke(benchmark::State& state) {
   RasterTarget image(1015, 635);
   renderWindow(screen.form.hWnd(), image);
   std::vector<RECT> changed;
-  const PaintObserver previous = setPaintObserver(
-      [&](HWND, const RECT& area) { changed.push_back(area); });
+  const PaintObserver previous =
+      setPaintObserver([&](HWND, const RECT& area) { changed.push_back(area); });
   const HWND box = screen.form.Controls().windowOf("txtValue", 57);
   SetFocus(box);
   serveScreenQueue();

@@ -159,10 +159,7 @@ class LiveForm final : public plat::Form {
 
 // One round of the loop as the frame serves it: the queue, then the screen.
 void serve(plat::display::Display& display) {
-  plat::MSG m;
-  while (plat::PeekMessage(&m, 0, 0, 0, plat::PM_REMOVE)) {
-    plat::TranslateMessage(m);
-    plat::DispatchMessage(m);
+  while (plat::DoEvents() > 0) {
   }
   display.update();
 }

@@ -51,13 +51,23 @@ TEST_F(WindowPromptTest, MessageBoxesShowTheirButtonsInOrderAndEscOrTheCloseBoxC
     std::function<void(testing_support::UiHarness&, HWND)> answer;
     int button;
   } cases[] = {
-      {"Yes, No, Cancel answered with Esc", MB_YESNOCANCEL | MB_ICONQUESTION,
-       {"&Yes", "&No", "Cancel"}, [](auto& ui, HWND) { ui.key(VK_ESCAPE); }, IDCANCEL},
-      {"the second button is the default: Enter", MB_YESNOCANCEL | MB_DEFBUTTON2,
-       {"&Yes", "&No", "Cancel"}, [](auto& ui, HWND) { ui.key(VK_RETURN); }, IDNO},
-      {"OK alone: Esc is OK", MB_OK | MB_ICONINFORMATION, {"OK"},
-       [](auto& ui, HWND) { ui.key(VK_ESCAPE); }, IDOK},
-      {"Yes and No: Esc and the close box do nothing, a click answers", MB_YESNO,
+      {"Yes, No, Cancel answered with Esc",
+       MB_YESNOCANCEL | MB_ICONQUESTION,
+       {"&Yes", "&No", "Cancel"},
+       [](auto& ui, HWND) { ui.key(VK_ESCAPE); },
+       IDCANCEL},
+      {"the second button is the default: Enter",
+       MB_YESNOCANCEL | MB_DEFBUTTON2,
+       {"&Yes", "&No", "Cancel"},
+       [](auto& ui, HWND) { ui.key(VK_RETURN); },
+       IDNO},
+      {"OK alone: Esc is OK",
+       MB_OK | MB_ICONINFORMATION,
+       {"OK"},
+       [](auto& ui, HWND) { ui.key(VK_ESCAPE); },
+       IDOK},
+      {"Yes and No: Esc and the close box do nothing, a click answers",
+       MB_YESNO,
        {"&Yes", "&No"},
        [](auto& ui, HWND w) {
          ui.key(VK_ESCAPE);
@@ -67,15 +77,19 @@ TEST_F(WindowPromptTest, MessageBoxesShowTheirButtonsInOrderAndEscOrTheCloseBoxC
          ui.click(control(w, "Button2"));
        },
        IDNO},
-      {"Retry and Cancel: the close box cancels", MB_RETRYCANCEL | MB_ICONERROR,
+      {"Retry and Cancel: the close box cancels",
+       MB_RETRYCANCEL | MB_ICONERROR,
        {"&Retry", "Cancel"},
        [](auto& ui, HWND w) {
          PostMessage(w, WM_CLOSE);
          ui.pump();
        },
        IDCANCEL},
-      {"Abort, Retry, Ignore: the third by its access key", MB_ABORTRETRYIGNORE | MB_DEFBUTTON3,
-       {"&Abort", "&Retry", "&Ignore"}, [](auto& ui, HWND) { ui.key('I', vbAltMask); }, IDIGNORE},
+      {"Abort, Retry, Ignore: the third by its access key",
+       MB_ABORTRETRYIGNORE | MB_DEFBUTTON3,
+       {"&Abort", "&Retry", "&Ignore"},
+       [](auto& ui, HWND) { ui.key('I', vbAltMask); },
+       IDIGNORE},
   };
   for (const auto& c : cases) {
     ui.onNextModal([&](HWND w) {
@@ -194,7 +208,8 @@ TEST_F(WindowPromptTest, TheColourGridAndTheFieldsGiveTheColour) {
     std::function<void(testing_support::UiHarness&, HWND)> answer;
     std::optional<std::uint32_t> colour;
   } cases[] = {
-      {"a click on the grid's red", [](auto& ui, HWND w) {
+      {"a click on the grid's red",
+       [](auto& ui, HWND w) {
          // The ninth swatch: the first of the second row.
          ui.click(w, vbLeftButton, 12 + 10, 12 + 24 + 10);
          EXPECT_EQ(property(w, "Red", "Text").toText(), "255");
@@ -202,18 +217,18 @@ TEST_F(WindowPromptTest, TheColourGridAndTheFieldsGiveTheColour) {
          ui.key(VK_RETURN);
        },
        0x0000FFu},
-      {"the fields", [](auto& ui, HWND w) {
+      {"the fields",
+       [](auto& ui, HWND w) {
          putProperty(Form::fromWindow(w)->Controls().Extender("Red").get(), "Text", Variant("10"));
          putProperty(Form::fromWindow(w)->Controls().Extender("Green").get(), "Text",
                      Variant("20"));
-         putProperty(Form::fromWindow(w)->Controls().Extender("Blue").get(), "Text",
-                     Variant("30"));
+         putProperty(Form::fromWindow(w)->Controls().Extender("Blue").get(), "Text", Variant("30"));
          ui.key(VK_RETURN);
        },
        0x1E140Au},
-      {"a number beyond 255 keeps the colour", [](auto& ui, HWND w) {
-         putProperty(Form::fromWindow(w)->Controls().Extender("Red").get(), "Text",
-                     Variant("300"));
+      {"a number beyond 255 keeps the colour",
+       [](auto& ui, HWND w) {
+         putProperty(Form::fromWindow(w)->Controls().Extender("Red").get(), "Text", Variant("300"));
          ui.key(VK_RETURN);
        },
        0x123456u},
