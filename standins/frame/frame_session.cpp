@@ -495,8 +495,23 @@ void Session::runStep(const FrameStep& step) {
 std::string Session::functionLabel(int functionId) {
   std::string list;
   if (plat::failed(face<FDT::IDtm>()->GetFunctions(kOperationState, &list))) list.clear();
+  // The list names the frame's schemas: each one the reader lacks is added from the frame's
+  // folder and the list read again.
   plat::XmlDocument doc;
-  if (!list.empty() && doc.loadXML(list)) {
+  bool read = !list.empty() && doc.loadXML(list);
+  for (int added = 0; !read && !list.empty() && added < 8; ++added) {
+    const std::string schema = doc.parseError().url;
+    if (schema.empty() || plat::XmlSchemaCache::contains("x-schema:" + schema)) break;
+    bool found = true;
+    try {
+      plat::XmlSchemaCache::addFromFolder(FrameContainer::defaultSchemaFolder(), schema);
+    } catch (const std::exception&) {
+      found = false;
+    }
+    read = found && doc.loadXML(list);
+    if (!found) break;
+  }
+  if (read) {
     const std::string id = std::to_string(functionId);
     for (std::string_view element : {"Function", "StandardFunction"})
       for (const plat::XmlNode& f : doc.getElementsByTagName(element)) {

@@ -21,11 +21,15 @@
 #include "interfaces/hartcomps/gui.h"
 #include "platform/com/classes.h"
 #include "platform/dispatch/dispatch.h"
+#include "platform/draw/picture_files.h"
+#include "platform/draw/text_metric.h"
 #include "platform/registry/registry.h"
+#include "platform/ui/screen_image.h"
 #include "platform/win/clock.h"
 #include "standins/frame/console_presenter.h"
 #include "standins/frame/frame_command_line.h"
 #include "standins/frame/frame_session.h"
+#include "standins/frame/tests/function_control.h"
 #include "testing/kestrel_upload_list.h"
 #include "testing/profile_text.h"
 #include "testing/program_run.h"
@@ -988,6 +992,43 @@ TEST_F(MainJobRun, AFunctionWindowWhoseControlIsMissingSaysSoAndWritesNoPicture)
   EXPECT_EQ(r.err,
             "dtmframe: window: no display (DISPLAY is not set); 'render FUNCTION FILE' writes the "
             "window to a picture\n");
+}
+
+// With a control installed under the container's ProgID, render draws the function's window:
+// the control gets the function call and the instance, the picture has the framed window's
+// size, the windows file names the form and the control, and the window is released.
+TEST_F(MainJobRun, RenderDrawsTheFunctionsWindowAndTheWindowsFileNamesItsControls) {
+  test_control::ScopedFunctionControl control("VXRHCRVH__000Ctrl.ctrlGUIContainer");
+  plat::FixedTextMetric fixed;
+  plat::ScopedTextMetric metric(fixed);
+  testing_support::TempFolder files;
+  const std::string picture = files / "window.png", tree = files / "windows.txt";
+  RunResult r = run({"--windows", tree, "render", "1", picture});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(has(r.out, "render: " + picture + "\n")) << r.out;
+  const std::string bytes = testing_support::TempFolder::read(picture);
+  const plat::PictureRead png =
+      plat::readPng(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+  ASSERT_TRUE(png.ok());
+  EXPECT_EQ(png.image.width, 200 + plat::kFramedExtraWidth);
+  EXPECT_EQ(png.image.height, 100 + plat::kFramedExtraHeight);
+  const auto& calls = test_control::script().calls;
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_TRUE(calls[0].starts_with("Init {")) << calls[0];
+  EXPECT_TRUE(has(calls[0], "functionId=\"1\"")) << calls[0];
+  EXPECT_NE(test_control::script().initDtm, nullptr);
+  EXPECT_EQ(calls[1], "PrepareToRelease");
+  const std::string windows = testing_support::TempFolder::read(tree);
+  // The frame form is captioned with the tag and the function's name from the function list.
+  EXPECT_TRUE(windows.starts_with("Form PlatUiForm \"DTM1: Offline Parameters\" ")) << windows;
+  EXPECT_TRUE(has(windows, "\n  FunctionControl ")) << windows;
+
+  // A DTM that keeps its window: the run says so and goes on.
+  test_control::script().releaseAnswers = {0};
+  r = run({"render", "1", picture, "functions"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(has(r.err, "dtmframe: render: the DTM keeps the window open\n")) << r.err;
+  EXPECT_TRUE(has(r.out, "functions document:")) << r.out.substr(0, 300);
 }
 
 TEST_F(MainJobRun, ADownloadOfDampingAndProbeLengthChangesTheReuploadedValues) {

@@ -19,6 +19,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/screen_image.h"
 #include "platform/ui/user_control.h"
+#include "standins/frame/tests/function_control.h"
 #include "testing/doubles/dtm_business_object_double.h"
 #include "testing/temp_folder.h"
 #include "testing/ui_harness.h"
@@ -28,79 +29,17 @@ namespace {
 
 using FDT::FdtBool;
 using plat::HRESULT;
+using namespace test_control;
 
 constexpr std::string_view kControlProgId = "FrameWindowTests.FunctionControl";
 constexpr std::string_view kCall = "<FDT><FDTFunctionCall functionId=\"7\"/></FDT>";
-constexpr plat::COLORREF kBack = 0x00C000;  // green
-constexpr plat::COLORREF kMark = 0x0000FF;  // red
-constexpr plat::RECT kMarkPlace{20, 10, 60, 40};
-
-// What the test control was told and answers.
-struct ControlScript {
-  std::vector<std::string> calls;
-  FdtBool initAnswer = -1;
-  std::deque<FdtBool> releaseAnswers;  // then True
-  plat::Unknown* initDtm = nullptr;
-};
-ControlScript& script() {
-  static ControlScript s;
-  return s;
-}
-
-struct FunctionControlClass {
-  static constexpr plat::Clsid clsid = plat::guid("{2E1F7A90-63C4-4B8E-9D15-7A0B5C3E4F21}");
-};
-
-// A function window of 200 x 100 pixels, green, with a red mark.
-class FunctionControl final : public plat::UserControl, public FDT::IDtmActiveXControl {
- public:
-  HRESULT QueryInterface(const plat::Iid& iid, void** out) override {
-    if (out && iid == FDT::IDtmActiveXControl::iid) {
-      *out = static_cast<FDT::IDtmActiveXControl*>(this);
-      AddRef();
-      return plat::S_OK;
-    }
-    return UserControl::QueryInterface(iid, out);
-  }
-  std::uint32_t AddRef() override { return UserControl::AddRef(); }
-  std::uint32_t Release() override { return UserControl::Release(); }
-
-  HRESULT Init(std::string_view invokeId, std::string_view functionCall, FDT::IDtm* dtm,
-               FdtBool* result) override {
-    script().calls.push_back("Init " + std::string(invokeId) + " " + std::string(functionCall));
-    script().initDtm = dtm;
-    *result = script().initAnswer;
-    return plat::S_OK;
-  }
-  HRESULT PrepareToRelease(FdtBool* result) override {
-    script().calls.push_back("PrepareToRelease");
-    *result = -1;
-    if (!script().releaseAnswers.empty()) {
-      *result = script().releaseAnswers.front();
-      script().releaseAnswers.pop_front();
-    }
-    return plat::S_OK;
-  }
-
- protected:
-  void UserControl_InitProperties() override {
-    Size(200 * 15, 100 * 15);
-    BackColor(kBack);
-  }
-  void UserControl_Paint(plat::Canvas& canvas) override { canvas.fillRect(kMarkPlace, kMark); }
-};
-
 class FunctionWindowTest : public ::testing::Test {
  protected:
   FunctionWindowTest() {
-    script() = ControlScript{};
-    plat::addClass(
-        plat::classEntry<FunctionControl, FunctionControlClass>("FunctionControl", kControlProgId));
     state_->script.activeXProgId = std::string(kControlProgId);
     dtm_ = plat::makeObject<testing_support::DtmBusinessObjectDouble>(state_);
     frame_ = plat::makeObject<FrameContainer>();
   }
-  ~FunctionWindowTest() override { plat::removeClass(FunctionControlClass::clsid); }
 
   FunctionWindowRequest request(std::string step = "window") const {
     return {std::move(step), 7, std::string(kCall), "DTM1: Parameters"};
@@ -128,6 +67,7 @@ class FunctionWindowTest : public ::testing::Test {
     return n;
   }
 
+  ScopedFunctionControl control_{kControlProgId};
   plat::FixedTextMetric fixed_;
   plat::ScopedTextMetric metric_{fixed_};
   testing_support::UiHarness ui_;
