@@ -1006,9 +1006,7 @@ TEST_F(MainJobRun, RenderDrawsTheFunctionsWindowAndTheWindowsFileNamesItsControl
   RunResult r = run({"--windows", tree, "render", "1", picture});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(has(r.out, "render: " + picture + "\n")) << r.out;
-  const std::string bytes = testing_support::TempFolder::read(picture);
-  const plat::PictureRead png =
-      plat::readPng(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+  const plat::PictureRead png = test_control::readPicture(picture);
   ASSERT_TRUE(png.ok());
   EXPECT_EQ(png.image.width, 200 + plat::kFramedExtraWidth);
   EXPECT_EQ(png.image.height, 100 + plat::kFramedExtraHeight);

@@ -1,17 +1,20 @@
 // A function window for the frame's tests: a control of 200 x 100 pixels, green with a red
 // mark, that answers IDtmActiveXControl as its script says and records what it was told.
-// ScopedFunctionControl puts its class into the class table under a ProgID (and a fresh
-// script) for the life of the object.
+// readPicture reads a PNG file back. ScopedFunctionControl puts its class into the class table
+// under a ProgID (and a fresh script) for the life of the object.
 #pragma once
 
 #include <deque>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "interfaces/fdt/activex_control.h"
 #include "platform/com/classes.h"
+#include "platform/draw/picture_files.h"
 #include "platform/ui/user_control.h"
+#include "testing/temp_folder.h"
 
 namespace FdtFrame::test_control {
 
@@ -76,6 +79,13 @@ class FunctionControl final : public plat::UserControl, public FDT::IDtmActiveXC
   }
   void UserControl_Paint(plat::Canvas& canvas) override { canvas.fillRect(kMarkPlace, kMark); }
 };
+
+// A PNG file read back.
+inline plat::PictureRead readPicture(const std::string& file) {
+  const std::string bytes = testing_support::TempFolder::read(file);
+  return plat::readPng(
+      std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+}
 
 class ScopedFunctionControl {
  public:

@@ -106,9 +106,7 @@ TEST_F(FunctionWindowTest, RenderWritesThePictureOfTheFramedWindow) {
   auto window = open("render");
   const std::string file = folder_ / "window.png";
   writeWindowPicture(*window, file);
-  const std::string bytes = testing_support::TempFolder::read(file);
-  const plat::PictureRead png =
-      plat::readPng(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+  const plat::PictureRead png = readPicture(file);
   ASSERT_TRUE(png.ok());
   ASSERT_EQ(png.image.width, 200 + plat::kFramedExtraWidth);
   ASSERT_EQ(png.image.height, 100 + plat::kFramedExtraHeight);
