@@ -12,6 +12,7 @@
 
 #include "platform/display/fuzz/x_events.h"
 #include "platform/ui/input_router.h"
+#include "testing/corpus_replay.h"
 
 namespace {
 
@@ -350,6 +351,9 @@ TEST(XEventTranslation, RandomRecordsAreDroppedWithoutACrash) {
   }
   const std::uint8_t empty = 0;
   plat::display::translateEventBytes(&empty, 0);
+  EXPECT_GE(testing_support::replayCorpus("platform/display/tests/x_event_corpus",
+                                          plat::display::translateEventBytes),
+            6u);
 }
 
 }  // namespace
