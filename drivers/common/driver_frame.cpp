@@ -150,15 +150,23 @@ bool evaluationErrorTexts(std::uint64_t from, std::uint64_t to, std::vector<std:
   return false;
 }
 
+std::int32_t shiftedLine(const Identity& identity, std::int32_t line) {
+  for (const LineRegion& r : identity.lineRegions)
+    if (line >= r.first && line <= r.last) return line + r.shift;
+  return line + identity.lineShift;
+}
+
 void reportEvaluationError(const Context& context, std::int32_t line, std::int32_t column,
                            std::string_view message) {
   const Identity& id = context.driver.identity;
-  report(context, id.ddSource, line + id.lineShift, column, message);
+  report(context, id.ddSource, shiftedLine(id, line), column, message);
 }
 
 void reportEvaluationError(const Context& context, const Site& site, std::string_view message) {
   if (site.source.empty()) return reportEvaluationError(context, site.line, site.column, message);
-  report(context, site.source, site.line, site.column, message);
+  const std::string_view source =
+      site.source == kRunningHistorySource ? context.driver.identity.historySource : site.source;
+  report(context, source, site.line, site.column, message);
 }
 
 void executeMethodBody(const Context& context, _CObject* obj, bool inAbort) {

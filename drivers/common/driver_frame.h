@@ -74,6 +74,14 @@ struct BodyBinding {
   MethodBody body;
 };
 
+// A stretch of the lines of a DD source (first to last, both included) that the driver's own
+// source holds moved by shift lines.
+struct LineRegion {
+  std::int32_t first;
+  std::int32_t last;
+  std::int32_t shift;
+};
+
 // A catalogue entry; only relations mix kinds in one table.
 struct Item {
   std::string_view name;
@@ -122,13 +130,18 @@ struct Identity {
   // Where the information answers a fixed server name and no folder (the tests' driver);
   // empty: "<project>.dll" and the loaded library's folder.
   std::string_view fixedServerName = {};
-  // The DD source evaluation errors name, and the lines the driver's sites are shifted by.
+  // The DD source evaluation errors name, and the lines the driver's sites are shifted by: the
+  // shift of the first of lineRegions that holds the site's line, else lineShift.
   std::string_view ddSource = {};
   std::int32_t lineShift = 0;
   // The images of ManufacturerIcon and DeviceIcon (one 32 x 32, 16-colour image each, see
   // platform/win/picture.h); null: the member answers no picture.
   const plat::PictureImage* manufacturerIcon = nullptr;
   const plat::PictureImage* deviceIcon = nullptr;
+  std::span<const LineRegion> lineRegions = {};
+  // The DD source of the driver's status history, which sites naming kRunningHistorySource
+  // report.
+  std::string_view historySource = {};
 };
 
 struct Driver {
@@ -224,7 +237,9 @@ void executeMethodBody(const Context& context, VXRHartTypes::_CObject* obj, bool
 void reportEvaluationError(const Context& context, std::int32_t line, std::int32_t column,
                            std::string_view message);
 // A place in a DD source. Without a source it is in the running driver's own, its line moved by
-// the driver's line shift; a site naming a source (a shared include) is reported as it stands.
+// the driver's line shift; a site naming kRunningHistorySource is in the running driver's
+// history source, as it stands; a site naming another source (a shared include) is reported as
+// it stands.
 struct Site {
   std::int32_t line = 0;
   std::int32_t column = 0;
@@ -237,6 +252,9 @@ std::uint64_t evaluationErrorsReported();
 // all and they are among the latest it keeps; false (texts left empty) otherwise.
 bool evaluationErrorTexts(std::uint64_t from, std::uint64_t to, std::vector<std::string>& texts);
 inline constexpr std::string_view kNothing = "reference evaluates to Nothing";
+inline constexpr std::string_view kRunningHistorySource = "<the running driver's history source>";
+// A line of the driver's own source as the identity moves it.
+std::int32_t shiftedLine(const Identity& identity, std::int32_t line);
 
 // A new definition of that name and kind.
 plat::ComPtr<VXRHartTypes::_CDefinition> definition(std::string_view name, enumDDObjectKind kind);

@@ -21,6 +21,10 @@
 #include "drivers/common/driver_frame.h"
 #include "drivers/common/loop_bodies.h"
 
+namespace DriverFramework {
+class MethodRun;
+}
+
 namespace Plover2xR2::AbortMethods {
 
 inline constexpr std::string_view kReturnToNormal = "return_to_normal";
@@ -56,7 +60,10 @@ using VXRHartTypes::_CObject;
 // The passes a loop that waits on the device makes at most.
 inline constexpr int kMostPasses = 600;
 
-// The download check and the housekeeping actions.
+// The download check and the housekeeping actions. refuseAnotherModel is the check's last
+// step: the device's model (command 143, transaction 1) against the data set's, read before
+// it; another model sets __VXR__abort_process to 4 and puts the data set's model back.
+void refuseAnotherModel(DriverFramework::MethodRun& run);
 void PreDownload(const Context& c, _CObject* obj, bool inAbort);           // __VXR__pre_download
 void ClearEnteredPassword(const Context& c, _CObject* obj, bool inAbort);  // clear_entered_password
 void SyncLocalSpecificModel(const Context& c, _CObject* obj,

@@ -22,21 +22,14 @@ constexpr std::string_view kAbortProcess = "__VXR__abort_process";
 constexpr std::int16_t kModelMismatch = 4;
 
 // Hands the device the data set's password (its answer is not looked at), then refuses the
-// download when the device's model is not the data set's. Reading the device's model copies it
-// into the data set's (the read's own action): after a mismatch the data set's model is put
-// back, so that a second download is refused as well.
+// download when the device's model is not the data set's.
 void preDownload(MethodRun& run) {
   auto status = charArray(3);
   auto& lib = run.lib();
   ignoreAllStatus(lib);
   lib.AddAbortMethod(AbortMethods::kInitDownloadAbort);
   run.Send(kSetEnteredPassword, status.get());
-  const std::int16_t dataSetModel = lib.IvarValue("local_specific_model");
-  run.SendCommandTrans(kReadSpecificModel, 1);
-  if (lib.IvarValue("specific_model") == dataSetModel) return;
-  lib.Iassign(kAbortProcess, kModelMismatch);
-  lib.Iassign("local_specific_model", dataSetModel);
-  lib.SaveValues();
+  refuseAnotherModel(run);
 }
 
 // Sends the password just typed and clears the entry; a refused one is shown and ends the run.
@@ -72,6 +65,18 @@ constexpr std::string_view kRevisionMismatch =
 constexpr std::int32_t kMatchingRevision = 2;
 
 }  // namespace
+
+// Reading the device's model copies it into the data set's (the read's own action): after a
+// mismatch the data set's model is put back, so that a second download is refused as well.
+void refuseAnotherModel(MethodRun& run) {
+  auto& lib = run.lib();
+  const std::int16_t dataSetModel = lib.IvarValue("local_specific_model");
+  run.SendCommandTrans(kReadSpecificModel, 1);
+  if (lib.IvarValue("specific_model") == dataSetModel) return;
+  lib.Iassign(kAbortProcess, kModelMismatch);
+  lib.Iassign("local_specific_model", dataSetModel);
+  lib.SaveValues();
+}
 
 void TriggerHeaderLed(const Context& c, _CObject* obj, bool inAbort) {
   runBody(c, obj, inAbort, [](MethodRun& run) { ServiceBodies::triggerHeaderLed(run, 15); });

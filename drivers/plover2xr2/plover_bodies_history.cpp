@@ -21,8 +21,9 @@ using VXRHartComps::ddbhT__IGNORE__;
 
 namespace {
 
-// The source that defines the history's arrays and methods.
-constexpr std::string_view kHistorySource = "C:\\Corvane\\DD\\Plover2xR2\\plover2xr2_history.ddl";
+// The source that defines the history's arrays and methods: the running driver's (the same
+// lines in each revision's).
+constexpr std::string_view kHistorySource = kRunningHistorySource;
 
 constexpr std::string_view kViewer = "CRV_History_Status_viewer";
 // The viewer's states.

@@ -251,4 +251,9 @@ constexpr SharedBinding<_CCollection> kShared[] = {{"DTMData", &Vireo3xR2::kColl
 
 const CollectionBlock kCollectionBlock{kCollectionNames, kOwn, kShared};
 
+DriverFramework::ContentTables assembledContent() {
+  return DriverFramework::assembleContent({kVariableBlock, kCommandBlock, kMenuBlock, kMethodBlock,
+                                           kRelationBlock, kArrayBlock, kCollectionBlock});
+}
+
 }  // namespace Plover2xR2

@@ -1428,5 +1428,6 @@ static_assert(std::size(kCommands) == kCommandNames.size());
 }  // namespace
 
 const CommandBlock kCommandBlock{kCommandNames, kCommands, {}};
+constexpr ResponseCodeRow kPlainWriteCodes[3] = {kCodes0_5_16[0], kCodes0_5_16[1], kCodes0_5_16[2]};
 
 }  // namespace Plover2xR2

@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "drivers/common/content_blocks.h"
+#include "drivers/common/tables.h"
 
 namespace Plover2xR2 {
 
@@ -48,5 +49,14 @@ extern const RelationBlock kRelationBlock;
 extern const ArrayBlock kArrayBlock;
 // plover_collections.cpp
 extern const CollectionBlock kCollectionBlock;
+
+// plover_collections.cpp: the blocks assembled into the model's dispatch tables, with the
+// faults of the assembly, as its deliverable serves them (and its earlier revision derives its
+// own from them).
+DriverFramework::ContentTables assembledContent();
+
+// plover_commands.cpp: the response codes of the model's plain writes, with its texts: 0 no
+// error, 5 too few data bytes, 16 access restricted.
+extern const DriverFramework::ResponseCodeRow kPlainWriteCodes[3];
 
 }  // namespace Plover2xR2

@@ -22,14 +22,9 @@ constexpr StandardMenus kStandardMenus = {
     "", "upload_variables", "offline_print_menu", "root_menu", "DTM_DynamicParameters",
     "", "DTM_Diagnosis"};
 
-ContentTables assemble() {
-  return assembleContent({kVariableBlock, kCommandBlock, kMenuBlock, kMethodBlock, kRelationBlock,
-                          kArrayBlock, kCollectionBlock});
-}
-
 void prepare() {
   static const bool done = [] {
-    static const ContentTables t = assemble();
+    static const ContentTables t = assembledContent();
     if (!t.findings.empty())
       plat::raiseError(plat::rt::ObjectNotSet, "VXRHCRV56E10201", t.findings.front());
     kDriver.dispatch = t.dispatch();
@@ -52,7 +47,8 @@ DriverFramework::Driver kDriver{
      .ddSource = "C:\\Corvane\\DD\\Plover2xR2\\plover2xr2.ddl",
      .lineShift = 0,
      .manufacturerIcon = &kFamilyIcon,
-     .deviceIcon = &kFamilyIcon},
+     .deviceIcon = &kFamilyIcon,
+     .historySource = "C:\\Corvane\\DD\\Plover2xR2\\plover2xr2_history.ddl"},
     {kVariableBlock.names,
      kCommandBlock.names,
      kMenuBlock.names,
@@ -66,6 +62,6 @@ DriverFramework::Driver kDriver{
     &prepare,
 };
 
-std::vector<std::string> tableFindings() { return assemble().findings; }
+std::vector<std::string> tableFindings() { return assembledContent().findings; }
 
 }  // namespace VXRHCRV56E10201

@@ -15,6 +15,7 @@
 #include "drivers/common/var_record.h"
 #include "drivers/kestrelr2/kestrel_content.h"
 #include "drivers/plover2xr2/plover_content.h"
+#include "drivers/plover2xr2/plover_unit_records.h"
 #include "drivers/vireo3xr2/content.h"
 
 namespace Plover2xR2 {
@@ -505,14 +506,6 @@ constexpr VarRecord kSoftwareRevision = identity(
     "mataha fa-muuea no ribizyonn desu."
     "|ru|Редакция ПО полевого прибора- Редакция программного обеспечения или микропрограммы, "
     "встроенной в полевой прибор.");
-constexpr VarRecord kDeviceId = identity(
-    Hart, 3, {}, {}, "Device ID|ru|Идентификатор прибора",
-    "Field Device Identification- Uniquely identifies the Field Device when combined with the "
-    "Manufacturer Identification and Device Type. Therefore, this variable cannot be modified by "
-    "the Host user."
-    "|ru|Идентификация полевого прибора- Вместе с кодом производителя и типом прибора "
-    "однозначно определяет полевой прибор. Поэтому пользователь ведущего устройства не может "
-    "изменить эту переменную.");
 constexpr VarRecord kPollingAddress = identity(
     Hart, 1, {}, 15, "Poll Address|ru|Адрес опроса",
     "Polling Address- Address used by the Host to identify a Field Device, and changeable by the "
@@ -642,26 +635,6 @@ constexpr VarRecord kFourthCode = assignment(
     kFurtherCodes);
 
 // The unit variables.
-// The mass-flow rows, as the readings' unit lists hold them too.
-constexpr std::string_view kPoundsPerDay =
-    "Pounds Per Day|fr|Livres par jour|de|Pfund pro Tag|kt|ponndo pa- dei";
-constexpr std::string_view kPoundsPerHour =
-    "Pounds Per Hour|fr|Livres par heure|de|Pfund pr.Stunde|kt|ponndo pa- awa-";
-constexpr std::string_view kPoundsPerMinute =
-    "Pounds Per Minute|fr|Livres par minute|de|Pfund pro Minute|kt|ponndo pa- miniltutu";
-constexpr std::string_view kKilogramsPerHour =
-    "Kilograms Per Hour|fr|Kilogrammes par heure|de|Kilogramm p.Stunde|kt|kiroguramu pa- awa-";
-constexpr std::string_view kKilogramsPerMinute =
-    "Kilograms Per Minute|fr|Kilogrammes par minute|de|Kilogramm pr.Minute|kt|kiroguramu pa- "
-    "miniltutu";
-constexpr EnumRow kMassUnits[] = {
-    {83, "lbs/d", kPoundsPerDay},
-    {82, "lbs/H", kPoundsPerHour},
-    {81, "lbs/min", kPoundsPerMinute},
-    {76, "kg/d|ru|кг/д",
-     "Kilograms Per Day|fr|Kilogrammes par jour|de|Kilogramm pr.Tag|kt|kiroguramu pa- dei"},
-    {75, "kg/h|ru|кг/ч", kKilogramsPerHour},
-    {74, "kg/min|ru|кг/мин", kKilogramsPerMinute}};
 constexpr EnumRow kTemperatureUnits[] = {
     {32, "°C|ru|°C", "Degrees Celsius|fr|Degrés Celsius|de|Grad Celsius|kt|.b.Deg .e.serusiusu"},
     {33, "°F|ru|°F",
@@ -690,11 +663,6 @@ constexpr VarRecord unit(std::string_view label, std::string_view help,
                          std::span<const EnumRow> rows) {
   return list(Comp, Keep, label, help, rows);
 }
-constexpr VarRecord kMassUnitsVar =
-    unit("Mass Units|ru|Единицы массового расхода",
-         "The unit the mass flow readings show in.|ru|Единица, в которой показываются значения "
-         "массового расхода.",
-         kMassUnits);
 constexpr VarRecord kTemperatureUnitsVar =
     unit("Temperature Units|ru|Единицы температуры",
          "The unit the temperature readings show in.|ru|Единица, в которой показываются "
@@ -1966,13 +1934,7 @@ std::string_view totalizerFormat(const Context& c) {
   return "0.0f";
 }
 
-// The cut-off shows in the primary variable's unit: mass units for the mass (0), else flow
-// units; a code outside the list gives the list's first text. One read of the code, one of the
-// unit.
-struct UnitText {
-  std::int32_t code;
-  std::string_view text;
-};
+// The cut-off's unit texts, mass and flow (cutoffUnitIn).
 constexpr UnitText kCutoffMassUnits[] = {{82, "lbs/H"},        {81, "lbs/min"},
                                          {75, "kg/h|ru|кг/ч"}, {74, "kg/min|ru|кг/мин"},
                                          {83, "lbs/d"},        {76, "kg/d|ru|кг/д"}};
@@ -1982,20 +1944,13 @@ constexpr UnitText kCutoffFlowUnits[] = {
     {242, "SCFD"},         {244, "Nm3/d|ru|Нм3/д"},     {243, "Nm3/min|ru|Нм3/мин"},
     {249, "Nl/d|ru|Нл/д"}, {248, "Nl/min|ru|Нл/мин"}};
 plat::ComPtr<_CVariable> cutoffUnit(const Context& c, _CVariable* v) {
-  v->ConstantUnit("");
-  const bool mass = holds(c, "primary_variable_code", 0);
-  const std::span<const UnitText> list = mass ? std::span<const UnitText>(kCutoffMassUnits)
-                                              : std::span<const UnitText>(kCutoffFlowUnits);
-  const plat::Variant unit = readValue(c, mass ? "mass_units" : "flow_units");
-  std::string_view text = list.front().text;
-  for (const UnitText& u : list)
-    if (equalsCode(unit, u.code)) {
-      text = u.text;
-      break;
-    }
-  v->ConstantUnit(text);
-  return v;
+  return cutoffUnitIn(c, v, kCutoffMassUnits, kCutoffFlowUnits);
 }
+constexpr VarRecord kLowPvCutoff = [] {
+  VarRecord r = kLowPvCutoffWithoutUnit;
+  r.rule = &cutoffUnit;
+  return r;
+}();
 
 constexpr VarRecord kMass1Trend = [] {
   VarRecord r = reading("PV Mass|ru|PV масса", &placesFormat<"mass_places">);
@@ -2026,20 +1981,6 @@ constexpr VarRecord kTotalizerRValue{
         "Сбрасываемый сумматор расхода показывает общий расхода со времени последнего "
         "сброса.",
     .alsoClass = Dyn};
-constexpr VarRecord kLowPvCutoff{
-    .kind = ddvTFloat,
-    .classes = Dev,
-    .handling = RW,
-    .displayFormat = ".2f",
-    .editFormat = ".2f",
-    .label = "Low Flow Cutoff|ru|Точка малого расхода",
-    .help =
-        "Low Flow Cutoff - primary variable reading below which the indicated value will be "
-        "forced to zero. This is useful if a non-zero PV is indicated when a no flow "
-        "condition exists.|ru|Точка малого расхода – значение основной измеряемой "
-        "величины, ниже которого измеренное значение будет равно нулю. Это полезно когда "
-        "измеренное значение не равно нулю при отсутствии потока.",
-    .rule = &cutoffUnit};
 constexpr EnumRow kAllTestPulses[] = {{0, "    5"}, {1, "   10"}, {2, "   25"}, {3, "   50"},
                                       {4, "  100"}, {5, "  250"}, {6, "  500"}, {7, " 1000"},
                                       {8, " 2500"}, {9, " 5000"}, {10, "10000"}};
@@ -2065,65 +2006,6 @@ constexpr auto kComputedAttrs = std::array{
 
 // ---- unit enumerations of the readings
 // -----------------------------------------------------------
-
-// The secondary reading's units: the temperature rows, the gas-flow rows and the mass-flow rows;
-// the primary reading's and the flow units are stretches of it.
-constexpr EnumRow kReadingUnits[] = {
-    {32, "°C|ru|°C", "Degrees Celsius|fr|Degrés Celsius|de|Grad Celsius|kt|.b.Deg .e.serusiusu"},
-    {33, "°F|ru|°F",
-     "Degrees Fahrenheit|fr|Degrés Fahrenheit|de|Grad Fahrenheit|kt|.b.Deg .e.fwa-rennhaito"},
-    {240, "MM SCFD|ru|MM SCFD", "Million standard cubic feet per day."},
-    {241, "MSCFD", "Thousand standard cubic feet per day."},
-    {242, "SCFD", "Standard cubic feet per day."},
-    {130, "SCFH|ru|SCFH", "Standard cubic feet per hour."},
-    {123, "SCFM|ru|SCFM", "Standard cubic feet per minute."},
-    {244, "Nm3/d|ru|Нм3/д", "Normal cubic meters per day."},
-    {121, "Nm3/h|ru|Нм3/ч", "Normal cubic meters per hour."},
-    {243, "Nm3/min|ru|Нм3/мин", "Normal cubic meters per minute."},
-    {249, "Nl/d|ru|Нл/д", "Normal liters per day."},
-    {122, "Nl/h|ru|Нл/ч", "Normal liters per hour."},
-    {248, "Nl/min|ru|Нл/мин", "Normal liters per minute."},
-    {83, "lbs/d", kPoundsPerDay},
-    {82, "lbs/H", kPoundsPerHour},
-    {81, "lbs/min", kPoundsPerMinute},
-    {76, "kg/d|ru|кг/д",
-     "Kilograms Per Day|fr|Kilogrammes par jour|de|Kilogramm pr.Tag|kt|"
-     "kiroguramu pa- dei"},
-    {75, "kg/h|ru|кг/ч", kKilogramsPerHour},
-    {74, "kg/min|ru|кг/мин", kKilogramsPerMinute}};
-constexpr std::span<const EnumRow> kGasFlowRows = std::span(kReadingUnits).subspan(2, 11);
-constexpr EnumRow kCutoffUnits[] = {kReadingUnits[6],
-                                    kReadingUnits[5],
-                                    kReadingUnits[8],
-                                    kReadingUnits[11],
-                                    kReadingUnits[2],
-                                    {82, "lb/h|de|lb/h|kt|.b.lb/h.e.", kPoundsPerHour},
-                                    {81, "lb/min|de|lb/min|kt|.b.lb/min.e.", kPoundsPerMinute},
-                                    {75, "kg/h|de|kg/h|kt|.b.kg/h.e.", kKilogramsPerHour},
-                                    {74, "kg/min|kt|.b.kg/min.e.", kKilogramsPerMinute}};
-constexpr VarRecord kFlowUnits{
-    .kind = ddvTEnumerator,
-    .size = 1,
-    .classes = Comp,
-    .handling = Keep,
-    .label = "Flow Units|ru|Единицы расхода",
-    .help =
-        "Flow Units - Select the units of measurement for the mass volumetric flow rate.|ru|"
-        "Единицы расхода - выберете единицы измерения расхода",
-    .enumerators = kGasFlowRows};
-constexpr VarRecord kPvDigitalUnits{.kind = ddvTEnumerator,
-                                    .size = 1,
-                                    .classes = ddvCInput,
-                                    .enumerators = std::span(kReadingUnits).subspan(2, 17)};
-constexpr VarRecord kSvDigitalUnits{
-    .kind = ddvTEnumerator, .size = 1, .classes = ddvCInput, .enumerators = kReadingUnits};
-constexpr VarRecord kLowPvCutoffUnits{
-    .kind = ddvTEnumerator,
-    .size = 1,
-    .classes = Comp,
-    .label = "Units",
-    .help = "Units - Select the units of measurement for the low flow cutoff.",
-    .enumerators = kCutoffUnits};
 
 constexpr auto kReadingUnitAttrs = std::array{
     var("flow_units", kFlowUnits), var("pv_digital_units", kPvDigitalUnits),
@@ -3109,6 +2991,23 @@ constexpr auto kOwnAttrs =
          kEventAttrs, kCodeTableAttrs);
 
 }  // namespace
+
+plat::ComPtr<_CVariable> cutoffUnitIn(const Context& c, _CVariable* v,
+                                      std::span<const UnitText> massUnits,
+                                      std::span<const UnitText> flowUnits) {
+  v->ConstantUnit("");
+  const bool mass = holds(c, "primary_variable_code", 0);
+  const std::span<const UnitText> list = mass ? massUnits : flowUnits;
+  const plat::Variant unit = readValue(c, mass ? "mass_units" : "flow_units");
+  std::string_view text = list.front().text;
+  for (const UnitText& u : list)
+    if (equalsCode(unit, u.code)) {
+      text = u.text;
+      break;
+    }
+  v->ConstantUnit(text);
+  return v;
+}
 
 const VariableBlock kVariableBlock{kVariableNames, kOwnAttrs, kValidity, kShared, {}};
 

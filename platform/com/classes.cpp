@@ -2,6 +2,9 @@
 
 #include <dlfcn.h>
 
+#include <array>
+#include <atomic>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <unordered_map>
@@ -23,6 +26,24 @@ struct ClassTable {
 ClassTable& table() {
   static ClassTable* t = new ClassTable;  // lives as long as the process, like the libraries
   return *t;
+}
+
+// Counts the table's changes (a class added or removed), under the table's lock; 0 is never
+// current, so an empty slot of a thread's recent classes never matches.
+std::atomic<std::uint64_t> tableGeneration{1};
+
+// The classes a thread created last, by class identifier (one slot per hash bucket): a slot
+// serves while the table has not changed since it was filled, so a creation in a loop takes no
+// lock and no look-up in the table.
+struct RecentClass {
+  Clsid clsid;
+  CreateFn create = nullptr;
+  std::uint64_t generation = 0;
+};
+thread_local std::array<RecentClass, 64> recentClasses{};
+
+RecentClass& recentSlot(const Clsid& clsid) {
+  return recentClasses[std::hash<Clsid>{}(clsid) % recentClasses.size()];
 }
 
 using GetClassObjectFn = HRESULT (*)(const Guid*, const Guid*, void**);
@@ -90,6 +111,7 @@ void addClass(const ClassEntry& e) {
   auto& t = table();
   std::lock_guard lock(t.mutex);
   if (!t.byClsid.emplace(e.clsid, e).second) return;
+  tableGeneration.fetch_add(1, std::memory_order_acq_rel);
   if (!e.progId.empty()) t.byProgId.emplace(toLowerAscii(e.progId), e.clsid);
   if (!e.versionedProgId.empty()) t.byProgId.emplace(toLowerAscii(e.versionedProgId), e.clsid);
 }
@@ -110,6 +132,7 @@ void removeClass(const Clsid& clsid) {
       ++p;
   }
   t.byClsid.erase(it);
+  tableGeneration.fetch_add(1, std::memory_order_acq_rel);
 }
 
 const ClassEntry* findClass(const Clsid& clsid) {
@@ -146,7 +169,14 @@ std::optional<std::string> progIdFromClsid(const Clsid& clsid) {
 HRESULT createInstance(const Clsid& clsid, const Iid& iid, void** out) {
   if (!out) return E_POINTER;
   *out = nullptr;
-  if (const ClassEntry* e = findClass(clsid)) return e->create(iid, out);
+  // The generation is taken before the look-up: a change meanwhile leaves the slot stale.
+  const std::uint64_t generation = tableGeneration.load(std::memory_order_acquire);
+  RecentClass& recent = recentSlot(clsid);
+  if (recent.generation == generation && recent.clsid == clsid) return recent.create(iid, out);
+  if (const ClassEntry* e = findClass(clsid)) {
+    if (e->create) recent = {clsid, e->create, generation};
+    return e->create(iid, out);
+  }
   return createFromRegistry(clsid, iid, out);
 }
 

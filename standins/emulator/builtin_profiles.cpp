@@ -1,5 +1,8 @@
 #include "standins/emulator/builtin_profiles.h"
 
+#include <string>
+#include <utility>
+
 #include "platform/base/ascii.h"
 
 namespace HartEmulator {
@@ -619,7 +622,11 @@ value sensor_serial_number 731642
 value xmtr_specific_status_0 0
 value xmtr_specific_status_1 0
 value diameter 4.026
+value diameter_units 47
 value area 0.0884
+value area_units 242
+value density_units 94
+value low_pv_cutoff_units 123
 value signal 38.6
 value custom_unit_value 0
 value custom_unit_text_fake 47
@@ -647,6 +654,21 @@ value PowerAPt10 50.7
 value FlowAPt10 9500
 )";
 
+// Model Plover 2x: the Plover 2x R2's device at device revision 1, for the earlier revision's
+// driver (its flow and mass units are among that driver's too).
+std::string_view plover2xProfile() {
+  static const std::string text = [] {
+    std::string t(kPlover2xR2Profile);
+    const std::pair<std::string_view, std::string_view> changes[] = {
+        {"# Model Plover 2x R2\n", "# Model Plover 2x\n"},
+        {"\ndevice_revision 2\n", "\ndevice_revision 1\n"},
+        {"\ndriver VXRHCRV56E10201.DDDataModel\n", "\ndriver VXRHCRV56E10101.DDDataModel\n"}};
+    for (const auto& [from, to] : changes) t.replace(t.find(from), from.size(), to);
+    return t;
+  }();
+  return text;
+}
+
 }  // namespace
 
 std::string_view builtinProfile(std::string_view project) {
@@ -656,6 +678,7 @@ std::string_view builtinProfile(std::string_view project) {
   if (plat::equalsNoCaseAscii(project, "VXRHCRV56E10201")) return kPlover2xR2Profile;
   if (plat::equalsNoCaseAscii(project, "VXRHCRV56E20101")) return kKestrelProfile;
   if (plat::equalsNoCaseAscii(project, "VXRHCRV56E50101A")) return kVireo3x2Profile;
+  if (plat::equalsNoCaseAscii(project, "VXRHCRV56E10101")) return plover2xProfile();
   return {};
 }
 

@@ -596,7 +596,7 @@ constexpr ProcessMap kVireo3x2{
     .history = kVireo3x2History,
 };
 
-// ---- the model Plover 2x R2 -----------------------------------------------------------------
+// ---- the model Plover 2x R2 and its earlier revision, the Plover 2x ----------------------------
 
 // Mass and flow each have a range of their own on the first loop (the primary variable's is the
 // one commands 15, 35 and 44 act on); the temperature, the totalizers and the custom unit have
@@ -627,6 +627,7 @@ constexpr DeviceVariableMap kPloverDeviceVariables[] = {
 };
 constexpr ProcessMap kPlover2xR2{
     .project = "VXRHCRV56E10201",
+    .earlierProject = "VXRHCRV56E10101",
     .assignments = {"primary_variable_code", "secondary_variable_code", "tertiary_variable_code",
                     "fourth_variable_code"},
     .deviceVariables = kPloverDeviceVariables,
@@ -715,7 +716,8 @@ constexpr const ProcessMap* kMaps[] = {&kVireo3xR2, &kKestrelR2,  &kKestrel,
 const ProcessMap* processMapFor(std::string_view driverProgId) {
   const std::string_view project = driverProgId.substr(0, driverProgId.find('.'));
   for (const ProcessMap* m : kMaps)
-    if (m->project == project) return m;
+    if (m->project == project || (!m->earlierProject.empty() && m->earlierProject == project))
+      return m;
   return nullptr;
 }
 

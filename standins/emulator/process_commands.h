@@ -98,6 +98,8 @@ std::uint8_t rejectionState(ProcedureContext& c);
 
 struct ProcessMap {
   std::string_view project;  // the driver's project name, the prefix of its ProgIDs
+  // The project of an earlier revision's driver the same map serves (empty: none).
+  std::string_view earlierProject = {};
   std::array<std::string_view, 4> assignments;  // the codes of PV, SV, TV and QV
   std::span<const DeviceVariableMap> deviceVariables;
   std::string_view loopCurrent, percentRange, upperRange, lowerRange, damping, transferFunction;

@@ -177,8 +177,7 @@ ComPtr<_CCommand> CHARTKernel::getCommand(_CDefinition* Definition, bool refill)
   stored->AttributesAvailable(storedLastChange(p, Definition) == lastChange);
   p.db->WriteObject(stored.get());
   t.line(1, "COMMAND ", name, " calculated");
-  if (t.linesTraced()) t.line(2, "COMMAND ", name, "=", c->ToString(t.level()).toText());
-  t.result(c.get());
+  t.lineAndResult(2, "COMMAND ", name, "=", c.get());
   t.leave(2);
   return c;
 }

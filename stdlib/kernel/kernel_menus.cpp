@@ -71,8 +71,7 @@ ComPtr<T> CHARTKernel::getFilled(_CDefinition* Definition, std::string_view entr
   p.db->WriteObject(stored.get());
   const std::string name = Definition->Name();
   t.line(1, kindWord, name, " calculated");
-  if (t.linesTraced()) t.line(2, kindWord, name, "=", filled->ToString(t.level()).toText());
-  t.result(filled.get());
+  t.lineAndResult(2, kindWord, name, "=", filled.get());
   t.leave(2);
   return filled;
 }

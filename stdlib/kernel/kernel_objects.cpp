@@ -60,8 +60,7 @@ ComPtr<_CMethod> CHARTKernel::GetMethod(_CDefinition* Definition) {
   p.db->WriteObject(stored.get());
   const std::string name = Definition->Name();
   t.line(1, "METHOD ", name, " calculated");
-  if (t.linesTraced()) t.line(2, "METHOD ", name, "=", m->ToString(t.level()).toText());
-  t.result(m.get());
+  t.lineAndResult(2, "METHOD ", name, "=", m.get());
   t.leave(2);
   return m;
 }
@@ -92,26 +91,49 @@ ComPtr<T> CHARTKernel::getGroup(_CDefinition* Definition, std::string_view entry
   Parts p = parts();
   KernelTrace t(p, entryText, Definition);
   advanceReadCounter();
-  ComPtr<_CObject> stored = required(p.db->ReadObject(Definition));
+  // The stored object is taken (as a copy, when it is to be filled) only where it is handed out
+  // or filled: a refill from a kept fill writes a copy of the kept object instead.
+  const ComPtr<IStoredReading> reading = plat::query<IStoredReading>(p.db);
+  ComPtr<_CObject> stored;
+  bool available = false;
+  std::int32_t lastChange = 0;
+  if (reading) {
+    if (!reading->ReadObjectState(Definition, available, lastChange))
+      plat::raiseError(plat::rt::ObjectNotSet, kSource);
+  } else {
+    stored = required(p.db->ReadObject(Definition));
+    available = stored->AttributesAvailable();
+    lastChange = stored->LastChangeLevel();
+  }
+  auto storedGroup = [&] {
+    if (!stored) stored = required(reading->ObjectAsRead(Definition));
+    return ComPtr<T>(required(plat::query<T>(stored->UntypedObject().get())));
+  };
   recordDependency(p, Definition, false);
-  ComPtr<T> group = required(plat::query<T>(stored->UntypedObject().get()));
   const std::string name = Definition->Name();
-  if (stored->AttributesAvailable()) {
+  // Without a kept fill of that name the stored object is checked and taken at once, as always.
+  ComPtr<T> group = available || !reading || !keptGroups_.contains(name) ? storedGroup() : nullptr;
+  if (available) {
     noteStoredFill(name);
     t.result(stored.get());
     t.leave(1);
     return group;
   }
-  const std::int32_t lastChange = stored->LastChangeLevel();
   // The fill kept stands in for a new one while what it read holds.
   const FillReads* keptRead = nullptr;
   if (ComPtr<T> kept = plat::query<T>(keptGroup(p, name, &keptRead).get())) {
     Restore<ComPtr<_CDefinition>> computing(objectBeingComputed_, Definition);
     const std::int32_t reads = readCounter_;
-    group->SetFromObject(kept.get());
+    if (group) {
+      group->SetFromObject(kept.get());
+    } else {
+      group = kept->GetCopy();
+      stored = group->MakeObject();
+    }
     replayFill(*keptRead);
     recordIfStatic(p, reads, group->MakeObject().get());
   } else {
+    if (!group) group = storedGroup();
     Recording recording(*this, name);
     const std::uint64_t errors = fillPromise_ ? fillPromise_->EvaluationErrorsReported() : 0;
     ComPtr<T> own = group;
@@ -126,8 +148,7 @@ ComPtr<T> CHARTKernel::getGroup(_CDefinition* Definition, std::string_view entry
   stored->AttributesAvailable(storedLastChange(p, Definition) == lastChange);
   p.db->WriteObject(stored.get());
   t.line(1, kindWord, name, " calculated");
-  if (t.linesTraced()) t.line(2, kindWord, name, "=", group->ToString(t.level()).toText());
-  t.result(group.get());
+  t.lineAndResult(2, kindWord, name, "=", group.get());
   t.leave(2);
   return group;
 }

@@ -69,6 +69,15 @@ class KernelTrace {
     if (!linesTraced_) return;
     text("<Result: ", object ? object->ToString(level_).toText() : std::string());
   }
+  // A filled object's text as the line "a b c" and then as the result, built once.
+  template <class T>
+  void lineAndResult(std::int32_t traceLevel, std::string_view a, std::string_view b,
+                     std::string_view c, T* object) {
+    if (!linesTraced_) return;
+    const std::string s = object->ToString(level_).toText();
+    line(traceLevel, a, b, c, s);
+    text("<Result: ", s);
+  }
   void leave(int exitNumber);
   void leaveWith(std::string_view exitText);
 

@@ -115,8 +115,7 @@ ComPtr<_CVariable> CHARTKernel::GetVariable(_CDefinition* Definition) {
   suppress.reset();
   step([&] {
     t.line(1, "VARIABLE ", name, " calculated");
-    if (t.linesTraced()) t.line(2, "VARIABLE ", name, "=", v->ToString(t.level()).toText());
-    t.result(v.get());
+    t.lineAndResult(2, "VARIABLE ", name, "=", v.get());
     t.leave(2);
   });
   return v;
@@ -247,8 +246,7 @@ ComPtr<_CVariable> CHARTKernel::readVariable(_CDefinition* Definition) {
   clearNow();
   p.gui->ShowObject(v->MakeObject().get());
   t.line(1, "Read VARIABLE ", name, " completed");
-  if (t.linesTraced()) t.line(2, "VARIABLE ", name, ":", v->ToString(t.level()).toText());
-  t.result(v.get());
+  t.lineAndResult(2, "VARIABLE ", name, ":", v.get());
   t.leave(3);
   return v;
 }

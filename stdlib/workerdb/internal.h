@@ -165,6 +165,9 @@ class CDDWorkerDB final
   bool ReadAvailableValue(_CDefinition* Definition, plat::Variant& Value) override;
   bool ReadLastChangeLevel(_CDefinition* Definition, std::int32_t& Level) override;
   bool CommandInRecursionNamed(std::string_view Name) override;
+  bool ReadObjectState(_CDefinition* Definition, bool& AttributesAvailable,
+                       std::int32_t& LastChangeLevel) override;
+  ComPtr<_CObject> ObjectAsRead(_CDefinition* Definition) override;
   // --- IStoredVariables --------------------------------------------------------------------
   bool AvailablePlainAt(std::int32_t Position) override;
   bool ReadStoredVariable(_CDefinition* Definition,

@@ -113,6 +113,15 @@ struct IStoredReading : plat::Unknown {
   // What IsCommandInRecursion answers for a definition of that name, for a caller that has the
   // name already (IsCommandInRecursion asks the definition for a copy of it).
   virtual bool CommandInRecursionNamed(std::string_view Name) = 0;
+  // ReadObject in two steps, for a caller that needs the copy only in some cases: ReadObjectState
+  // takes ReadObject's steps and gives the state of the object's attributes and its
+  // LastChangeLevel as ReadObject's answer would carry them (False, both left as they were,
+  // where ReadObject would hand out nothing); ObjectAsRead then hands out what ReadObject would
+  // have (the stored object or its copy), without taking the steps again. Between the two the
+  // caller changes nothing of that object.
+  virtual bool ReadObjectState(_CDefinition* Definition, bool& AttributesAvailable,
+                               std::int32_t& LastChangeLevel) = 0;
+  virtual ComPtr<_CObject> ObjectAsRead(_CDefinition* Definition) = 0;
 };
 
 // What a save needs of the stored variables without the copies Object and ReadObject hand

@@ -58,13 +58,42 @@ Entry* CDDWorkerDB::readEntry(_CDefinition* Definition) {
   return e;
 }
 
+namespace {
+// What ReadObject hands out of an entry whose steps are taken: a filled object other than a
+// variable as it is stored, else a copy.
+ComPtr<_CObject> handedOut(const Entry& e) {
+  _CObject* object = e.object.get();
+  if (object->AttributesAvailable() && e.kind != ddoKVariableDef) return e.object;
+  return object->GetCopy();
+}
+}  // namespace
+
 ComPtr<_CObject> CDDWorkerDB::ReadObject(_CDefinition* Definition) {
   try {
     Entry* e = readEntry(Definition);
-    if (!e) return nullptr;
-    _CObject* object = e->object.get();
-    if (object->AttributesAvailable() && e->kind != ddoKVariableDef) return e->object;
-    return object->GetCopy();
+    return e ? handedOut(*e) : nullptr;
+  } catch (const plat::ComError&) {
+    return nullptr;
+  }
+}
+
+bool CDDWorkerDB::ReadObjectState(_CDefinition* Definition, bool& AttributesAvailable,
+                                  std::int32_t& LastChangeLevel) {
+  try {
+    Entry* e = readEntry(Definition);
+    if (!e) return false;
+    AttributesAvailable = e->object->AttributesAvailable();
+    LastChangeLevel = e->object->LastChangeLevel();
+    return true;
+  } catch (const plat::ComError&) {
+    return false;
+  }
+}
+
+ComPtr<_CObject> CDDWorkerDB::ObjectAsRead(_CDefinition* Definition) {
+  try {
+    Entry* e = Definition ? find(Definition) : nullptr;
+    return e ? handedOut(*e) : nullptr;
   } catch (const plat::ComError&) {
     return nullptr;
   }

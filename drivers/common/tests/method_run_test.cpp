@@ -85,6 +85,17 @@ void namesAVariable(const Context& c, _CObject* obj, bool inAbort) {
   runBody(c, obj, inAbort, &namesAVariableStatements);
 }
 
+// Its abort list names a registered method no body is bound to (a method the running driver's
+// table lacks): that entry runs nothing, and the kernel is still asked for it.
+void abortsToAMethodWithoutBodyStatements(MethodRun& run) {
+  run.lib().AddAbortMethod("no_body");
+  run.lib().AddAbortMethod("cleanup_one");
+  run.ProcessAbort();
+}
+void abortsToAMethodWithoutBody(const Context& c, _CObject* obj, bool inAbort) {
+  runBody(c, obj, inAbort, &abortsToAMethodWithoutBodyStatements);
+}
+
 // Publishes two locals, then changes them before its prompt: the prompt reads them as they are
 // then, through the state's references.
 void publishesLocalsStatements(MethodRun& run) {
@@ -107,7 +118,8 @@ constexpr std::string_view kVariables[] = {"a_variable"};
 constexpr std::string_view kMethods[] = {"cleanup_one",       "cleanup_two",
                                          "aborting_cleanup",  "aborts_after_listed",
                                          "aborts_at_the_end", "aborts_at_the_next_test",
-                                         "names_a_variable",  "publishes_locals"};
+                                         "names_a_variable",  "publishes_locals",
+                                         "no_body",           "aborts_to_a_method_without_body"};
 constexpr BodyBinding kOwnBodies[] = {
     {"cleanup_one", &cleanup},
     {"cleanup_two", &cleanup},
@@ -117,6 +129,7 @@ constexpr BodyBinding kOwnBodies[] = {
     {"aborts_at_the_next_test", &abortsAtTheNextTest},
     {"names_a_variable", &namesAVariable},
     {"publishes_locals", &publishesLocals},
+    {"aborts_to_a_method_without_body", &abortsToAMethodWithoutBody},
 };
 const Driver kOwn{
     {.project = "own"}, {.variables = kVariables, .methods = kMethods}, {.bodies = kOwnBodies}};
@@ -171,6 +184,13 @@ TEST_F(MethodRunTest, AnAbortAfterAListedBuiltinRunsTheAbortMethodsInOrderThenRe
                                                "own:cleanup_two+", "asked cleanup_one",
                                                "asked aborting_cleanup", "asked cleanup_two"}));
   EXPECT_EQ(seenObject, object.get());
+}
+
+TEST_F(MethodRunTest, AnAbortMethodWithoutBodyRunsNothingAndIsStillAskedFor) {
+  registerDriver(kOwn);
+  run(kOwn, "aborts_to_a_method_without_body");
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"own:cleanup_one+", "asked no_body", "asked cleanup_one"}));
 }
 
 TEST_F(MethodRunTest, InAbortTheBodyRunsOnWithoutItsAbortMethods) {
@@ -253,6 +273,45 @@ TEST(EvaluationErrors, NameTheRunningDriversSourceAndShiftedLine) {
   ASSERT_EQ(calls.size(), 2u);
   EXPECT_EQ(calls[0].text, "C:\\dd\\first.ddl: 120,  7: reference evaluates to Nothing");
   EXPECT_EQ(calls[1].text, "C:\\dd\\second.ddl:10000,  7: reference evaluates to Nothing");
+  model->gui(nullptr);
+}
+
+// A driver whose source moves its lines by regions: a site takes the shift of the first region
+// holding its line (both ends included), a line outside them the driver's own shift; a site in
+// the running driver's history source names that driver's history file and keeps its line.
+constexpr LineRegion kRegions[] = {{100, 199, -7}, {150, 160, -99}, {300, 300, -53}};
+const Driver kRegional{{.project = "regional",
+                        .ddSource = "C:\\dd\\regional.ddl",
+                        .lineShift = 5,
+                        .lineRegions = kRegions,
+                        .historySource = "C:\\dd\\regional_history.ddl"},
+                       {},
+                       {}};
+
+TEST(EvaluationErrors, ShiftALineByTheFirstRegionHoldingItAndNameTheRunningHistorySource) {
+  auto gui = plat::makeObject<testing_support::ScriptedGuiManager>();
+  auto model = plat::makeObject<testing_support::ComponentContainerDouble>();
+  model->gui(gui);
+  const Context c{nullptr, model.get(), "x", kRegional};
+  struct Case {
+    Site site;
+    std::string_view expected;
+  };
+  const Case cases[] = {
+      {{100, 3}, "C:\\dd\\regional.ddl:  93,  3: "},
+      {{155, 12}, "C:\\dd\\regional.ddl: 148, 12: "},  // the first region holding it
+      {{199, 1}, "C:\\dd\\regional.ddl: 192,  1: "},
+      {{200, 1}, "C:\\dd\\regional.ddl: 205,  1: "},  // outside: the driver's own shift
+      {{300, 62}, "C:\\dd\\regional.ddl: 247, 62: "},
+      {{10216, 43}, "C:\\dd\\regional.ddl:10221, 43: "},
+      {{566, 68, kRunningHistorySource}, "C:\\dd\\regional_history.ddl: 566, 68: "},
+      {{566, 68, "C:\\dd\\shared.ddl"}, "C:\\dd\\shared.ddl: 566, 68: "},
+  };
+  for (const Case& k : cases) reportEvaluationError(c, k.site, kNothing);
+  const auto calls = gui->callsOf("EvaluationError");
+  ASSERT_EQ(calls.size(), std::size(cases));
+  for (std::size_t i = 0; i < calls.size(); ++i)
+    EXPECT_EQ(calls[i].text, std::string(cases[i].expected) + std::string(kNothing));
   model->gui(nullptr);
 }
 

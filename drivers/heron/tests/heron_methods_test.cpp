@@ -108,6 +108,34 @@ TEST(HeronLoopTest, EachAnswerLeadsToItsCurrentsTextsAndWayOut) {
   }
 }
 
+// A primary variable code that selects no reading (5): the loop current's reference gives
+// "!Nothing!", the assignment reports the undefined variable, command 40 still goes out without
+// the item and the abort check after it ends the run through the registered return_to_normal.
+// No fill of a command fails on the way, and no kernel fault reaches the user.
+TEST(HeronLoopTest, ALoopCurrentThatReachesNothingEndsTheRunThroughTheAbortMethod) {
+  const struct Case {
+    const char* name;
+    const char* user;
+  } cases[] = {
+      {"4 mA chosen", "c0c"},
+      {"20 mA chosen", "c1c"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoopModel f;
+    f.holds("primary_variable_code", plat::Variant(std::int16_t{5}));
+    f.user(c.user);
+    f.fixedCurrentAnswers({0});
+    f.run("loop_test");
+    EXPECT_EQ(f.timeline(), (Strings{kWarningPrompt, kChoose, "40:-1", kNotePrompt}));
+    EXPECT_EQ(f.lastTitle(), "Aborting return to normal");
+    EXPECT_EQ(f.reported("Variable \"!Nothing!\" not defined!"), 1);
+    for (const auto& call : f.gui->callsOf("EvaluationError"))
+      EXPECT_EQ(call.text.find("Object reference not set"), std::string::npos) << call.text;
+    EXPECT_EQ(f.gui->unanswered(), 0u);
+  }
+}
+
 TEST(HeronLeaveFixedCurrent, TriesUntilTheDeviceLetsGoOrGivesUp) {
   {
     SCOPED_TRACE("run directly: refused twice, then accepted");

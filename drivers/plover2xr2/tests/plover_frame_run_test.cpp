@@ -1,7 +1,8 @@
 // The model served end to end: the command-line frame, through the build tree's registry, makes
 // a Plover 2x R2 instance, connects to the emulated device, uploads, downloads and prints the
 // parameter document; the download check refuses a data set of another specific model at every
-// try, and a device of a newer revision shows its message before the upload ends.
+// try, and a device of a newer revision shows its message before the upload ends. The same for
+// its earlier revision, the Plover 2x, on the same emulated device at device revision 1.
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -15,12 +16,15 @@
 namespace {
 
 constexpr std::string_view kDevice = "VXRHCRV56E10201.DDDataModel";
+constexpr std::string_view kEarlierDevice = "VXRHCRV56E10101.DDDataModel";
 
-// tools/run-main on the build tree with the frame's arguments, on the Plover 2x R2.
+// tools/run-main on the build tree with the frame's arguments, on the Plover 2x R2 (or the
+// device given).
 testing_support::ProgramRun runPlover(const testing_support::TempFolder& folder,
-                                      std::vector<std::string> frameArgs) {
+                                      std::vector<std::string> frameArgs,
+                                      std::string_view device = kDevice) {
   std::vector<std::string> args{std::string(std::getenv("DTM_SOURCE_DIR")) + "/tools/run-main",
-                                std::getenv("DTM_BUILD_DIR"), "--device", std::string(kDevice)};
+                                std::getenv("DTM_BUILD_DIR"), "--device", std::string(device)};
   args.insert(args.end(), frameArgs.begin(), frameArgs.end());
   return testing_support::runProgram(folder.path(), std::move(args));
 }
@@ -82,6 +86,64 @@ TEST(PloverFrameRun, ANewerRevisionShowsItsMessageBeforeTheUploadEnds) {
   ASSERT_EQ(run.status, 0) << run.err;
   const auto message = run.out.find(
       "This DTM matches to devices with device rev. 2. Your device shows device rev. 3.");
+  ASSERT_NE(message, std::string::npos) << run.out;
+  const auto upload = run.out.find("upload: done\n");
+  ASSERT_NE(upload, std::string::npos) << run.out;
+  EXPECT_LT(message, upload);
+}
+
+// ---- the earlier revision, the Plover 2x ------------------------------------------------------
+
+TEST(Plover2xFrameRun, UploadsTheEmulatedDeviceAndPrintsItsParameterDocument) {
+  testing_support::TempFolder folder;
+  const testing_support::ProgramRun run = runPlover(folder, {}, kEarlierDevice);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(holds(run.out, "dtmframe: " + std::string(kEarlierDevice) + "\n")) << run.out;
+  EXPECT_TRUE(holds(run.out, "upload: done\n")) << run.out;
+  const auto document = run.out.find("parameters document:\n<?xml");
+  ASSERT_NE(document, std::string::npos) << run.out;
+  const std::string doc = run.out.substr(document);
+  EXPECT_TRUE(holds(doc, "deviceTypeId=\"225\"")) << doc;
+  EXPECT_TRUE(holds(doc, "<fdt:DtmVariable name=\"low_pv_cutoff_units\"")) << doc;
+  EXPECT_FALSE(holds(doc, "name=\"entered_password\"")) << doc;
+  EXPECT_FALSE(holds(doc, "AutoSwitching")) << doc;
+  EXPECT_FALSE(holds(run.out, "Evaluation Error"));
+  EXPECT_FALSE(holds(run.err, "Evaluation Error")) << run.err;
+  EXPECT_FALSE(holds(run.out, "message:")) << "a device of the driver's revision shows nothing";
+}
+
+// The download check reads the device's model alone: a download of the device's own data goes
+// through; a data set of another model is refused at each of two tries.
+TEST(Plover2xFrameRun, TheDownloadCheckPassesTheSameModelAndRefusesAnotherAtEveryTry) {
+  testing_support::TempFolder folder;
+  const testing_support::ProgramRun same =
+      runPlover(folder, {"--trace", "upload", "download"}, kEarlierDevice);
+  EXPECT_EQ(same.status, 0) << same.err;
+  EXPECT_TRUE(same.out.ends_with("download: done\n")) << same.out;
+  // The trace: the check sends 143 and never the password's 172.
+  const auto hook = same.err.find("METHOD __VXR__pre_download");
+  ASSERT_NE(hook, std::string::npos);
+  EXPECT_NE(same.err.find("commandNumber=\"143\"", hook), std::string::npos);
+  EXPECT_FALSE(holds(same.err, "commandNumber=\"172\""));
+
+  const testing_support::ProgramRun other = runPlover(
+      folder, {"upload", "download", "local_specific_model=1", "download"}, kEarlierDevice);
+  EXPECT_EQ(other.status, 1) << other.err;
+  EXPECT_EQ(occurrences(other.err, "Download aborted, specific model number does not match"), 4u)
+      << other.err;
+  EXPECT_FALSE(holds(other.out, "download: done")) << other.out;
+}
+
+TEST(Plover2xFrameRun, ARevisionAboveOneShowsItsMessageBeforeTheUploadEnds) {
+  testing_support::TempFolder folder;
+  const std::string profile = testing_support::builtinProfileWith(
+      "VXRHCRV56E10101", "device_revision 1", "device_revision 2");
+  ASSERT_NE(profile.find("\ndevice_revision 2\n"), std::string::npos);
+  const std::string file = folder.make("revision2.txt", profile);
+  const testing_support::ProgramRun run = runPlover(folder, {"--profile", file}, kEarlierDevice);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto message = run.out.find(
+      "This DTM matches to devices with device rev. 1. Your device shows device rev. 2.");
   ASSERT_NE(message, std::string::npos) << run.out;
   const auto upload = run.out.find("upload: done\n");
   ASSERT_NE(upload, std::string::npos) << run.out;

@@ -19,8 +19,10 @@ using Strings = std::vector<std::string>;
 using driver_tests::kNotePrompt;
 using driver_tests::kWarningPrompt;
 
+// The model's data model, or that of its earlier revision, the Plover 2x.
 struct PloverMethodModel : driver_tests::MethodModel {
-  PloverMethodModel() : MethodModel("VXRHCRV56E10201.DDDataModel", {40, 45, 46, 155, 156, 157}) {
+  explicit PloverMethodModel(std::string_view dataModel = "VXRHCRV56E10201.DDDataModel")
+      : MethodModel(dataModel, {40, 45, 46, 155, 156, 157}) {
     holds("current", plat::Variant(12.0f));
     holds("SV_current", plat::Variant(12.0f));
     holds("specific_model", plat::Variant(std::int16_t{0}));
@@ -47,6 +49,17 @@ struct PloverMethodModel : driver_tests::MethodModel {
   std::size_t count(std::string_view entry) const {
     const Strings t = timeline();
     return static_cast<std::size_t>(std::count(t.begin(), t.end(), entry));
+  }
+};
+
+// The download check's run, with the verdict it leaves and the data set's model.
+struct DownloadModel : PloverMethodModel {
+  using PloverMethodModel::PloverMethodModel;
+  std::int32_t verdict() { return value("__VXR__abort_process").toI4(); }
+  std::int32_t dataSetModel() { return value("local_specific_model").toI4(); }
+  void check() {
+    holds("__VXR__abort_process", plat::Variant(std::int16_t{0}));
+    run("__VXR__pre_download");
   }
 };
 

@@ -8,6 +8,7 @@
 
 namespace {
 
+using plover_tests::DownloadModel;
 using plover_tests::kNotePrompt;
 using plover_tests::PloverMethodModel;
 using plover_tests::Strings;
@@ -87,15 +88,6 @@ TEST(PloverResets, TheConfigurationChangedFlag) {
   f.run("reset_config_changed");
   EXPECT_EQ(f.timeline(), (Strings{kSure, "38"}));
 }
-
-struct DownloadModel : PloverMethodModel {
-  std::int32_t verdict() { return value("__VXR__abort_process").toI4(); }
-  std::int32_t dataSetModel() { return value("local_specific_model").toI4(); }
-  void check() {
-    holds("__VXR__abort_process", plat::Variant(std::int16_t{0}));
-    run("__VXR__pre_download");
-  }
-};
 
 TEST(PloverDownloadCheck, TheDataSetsModelMustBeTheDevicesAtEveryTry) {
   {

@@ -139,5 +139,44 @@ TEST_F(PloverDevice, AScriptedResponseCodeRefusesTheWrite) {
   EXPECT_EQ(value("sensor_type"), "5");
 }
 
+// ---- the earlier revision, the Plover 2x ------------------------------------------------------
+
+constexpr const char* kPlover2x = "VXRHCRV56E10101";
+
+// The Plover 2x R2's device at device revision 1 for the earlier driver, on the same process map.
+TEST(Plover2xProfile, IsThePlover2xR2sAtDeviceRevisionOne) {
+  const HartEmulator::DeviceProfile p =
+      HartEmulator::readProfile(HartEmulator::builtinProfile(kPlover2x));
+  const HartEmulator::DeviceProfile r2 =
+      HartEmulator::readProfile(HartEmulator::builtinProfile(kPlover));
+  EXPECT_EQ(p.deviceRevision, 1);
+  EXPECT_EQ(p.driver, "VXRHCRV56E10101.DDDataModel");
+  EXPECT_EQ(p.deviceType, r2.deviceType);
+  EXPECT_EQ(p.universalRevision, r2.universalRevision);
+  EXPECT_EQ(p.values, r2.values);
+  EXPECT_EQ(HartEmulator::processMapFor("VXRHCRV56E10101.DDDataModel"),
+            HartEmulator::processMapFor("VXRHCRV56E10201.DDDataModel"));
+  EXPECT_EQ(HartEmulator::processMapFor("VXRHCRV56E10102.DDDataModel"), nullptr);
+}
+
+class Plover2xDevice : public DeviceTest {
+ protected:
+  Plover2xDevice() {
+    device_ = std::make_unique<HartEmulator::HartDevice>(
+        HartEmulator::readProfile(HartEmulator::builtinProfile(kPlover2x)));
+  }
+  testing_support::RegisteredServers servers_{{kPlover2x}};
+};
+
+// The earlier driver's values load (each among its units), and set_device_id (124) takes the
+// identifier over the driver's definition and answers it back.
+TEST_F(Plover2xDevice, LoadsItsValuesAndTakesANewDeviceIdentifier) {
+  EXPECT_EQ(device().driver()->value("flow_units"), "123");
+  EXPECT_EQ(device().driver()->value("mass_units"), "82");
+  const HartEmulator::Reply r = ask(124, {0x12, 0x34, 0x56});
+  EXPECT_EQ(r.responseCode(), 0);
+  EXPECT_EQ(Bytes(r.bytes().begin() + 2, r.bytes().end()), (Bytes{0x12, 0x34, 0x56}));
+}
+
 }  // namespace
 }  // namespace HartEmulatorTest

@@ -116,16 +116,21 @@ TEST(WorkerDBStoredReading, CountsAsAReadForTheLifeSignal) {
   EXPECT_EQ(m.gui->callsOf("LifeSignal").size(), 1u);
 }
 
-TEST(WorkerDBStoredReading, LastChangeLevelIsTheOneReadObjectsCopyCarries) {
-  Model m;
+// The variable v, the command "cmd" filled before v changed (stale since) and the menu "menu"
+// filled after; the database's stored reading.
+ComPtr<VXRHCRVH__000Vav::IStoredReading> staleCommandAndFilledMenu(Model& m) {
   m.add({.name = "v", .value = plat::Variant(1.0)});
   m.add("cmd", ddoKCommandDef);
   m.add("menu", ddoKMenuDef);
   compute(m, "cmd");
   m.write("v", plat::Variant(2.0));
   compute(m, "menu");
-  ComPtr<VXRHCRVH__000Vav::IStoredReading> reading =
-      plat::query<VXRHCRVH__000Vav::IStoredReading>(m.db);
+  return plat::query<VXRHCRVH__000Vav::IStoredReading>(m.db);
+}
+
+TEST(WorkerDBStoredReading, LastChangeLevelIsTheOneReadObjectsCopyCarries) {
+  Model m;
+  ComPtr<VXRHCRVH__000Vav::IStoredReading> reading = staleCommandAndFilledMenu(m);
   for (const char* name : {"V", "cmd", "menu"}) {
     SCOPED_TRACE(name);
     std::int32_t level = -7;
@@ -149,6 +154,56 @@ TEST(WorkerDBStoredReading, LastChangeLevelCountsAsAReadForTheLifeSignal) {
   for (int i = 0; i < 25; ++i) reading->ReadLastChangeLevel(def("cmd").get(), level);
   EXPECT_TRUE(m.gui->callsOf("LifeSignal").empty());
   m.store->ReadObject(def("cmd").get());
+  EXPECT_EQ(m.gui->callsOf("LifeSignal").size(), 1u);
+}
+
+// The read in two steps answers as ReadObject: the state its answer carries, then that answer
+// (the filled object itself, else a copy); the steps, and so the sign of life, are taken once.
+TEST(WorkerDBStoredReading, TwoStepReadAnswersAsReadObject) {
+  Model m;
+  ComPtr<VXRHCRVH__000Vav::IStoredReading> reading = staleCommandAndFilledMenu(m);
+  const struct Case {
+    const char* name;
+    bool available;
+    bool shared;  // the stored object itself, not a copy
+  } cases[] = {{"V", false, false}, {"cmd", false, false}, {"MENU", true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    bool available = !c.available;
+    std::int32_t level = -7;
+    ASSERT_TRUE(reading->ReadObjectState(def(c.name).get(), available, level));
+    EXPECT_EQ(available, c.available);
+    ComPtr<_CObject> read = m.store->ReadObject(def(c.name).get());
+    EXPECT_EQ(read->AttributesAvailable(), available);
+    EXPECT_EQ(read->LastChangeLevel(), level);
+    ComPtr<_CObject> handed = reading->ObjectAsRead(def(c.name).get());
+    ASSERT_TRUE(handed);
+    EXPECT_EQ(handed.get() == read.get(), c.shared);
+    EXPECT_TRUE(handed->Compare(read.get()));
+  }
+  bool untouched = true;
+  std::int32_t level = -7;
+  EXPECT_FALSE(reading->ReadObjectState(def("never").get(), untouched, level));
+  EXPECT_FALSE(reading->ReadObjectState(nullptr, untouched, level));
+  EXPECT_TRUE(untouched);
+  EXPECT_EQ(level, -7);
+  EXPECT_FALSE(reading->ObjectAsRead(def("never").get()));
+  EXPECT_FALSE(reading->ObjectAsRead(nullptr));
+}
+
+TEST(WorkerDBStoredReading, TwoStepReadGivesTheSignOfLifeOfOneRead) {
+  Model m;
+  m.add("cmd", ddoKCommandDef);
+  ComPtr<VXRHCRVH__000Vav::IStoredReading> reading =
+      plat::query<VXRHCRVH__000Vav::IStoredReading>(m.db);
+  bool available = false;
+  std::int32_t level = 0;
+  for (int i = 0; i < 25; ++i) {
+    reading->ReadObjectState(def("cmd").get(), available, level);
+    reading->ObjectAsRead(def("cmd").get());
+  }
+  EXPECT_TRUE(m.gui->callsOf("LifeSignal").empty());
+  reading->ReadObjectState(def("cmd").get(), available, level);
   EXPECT_EQ(m.gui->callsOf("LifeSignal").size(), 1u);
 }
 
