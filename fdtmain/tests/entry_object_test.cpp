@@ -405,7 +405,7 @@ const std::vector<ForwardCase>& forwardCases() {
        "InvokeFunctionRequest I1", "True"},
       {"PrivateDialogEnabled",
        flagCall<IDtm>([](IDtm* d, FdtBool* r) { return d->PrivateDialogEnabled(kTrue, r); }),
-       "PrivateDialogEnabled", "True"},
+       "PrivateDialogEnabled 1", "True"},
       {"GetActiveXGuid",
        textCall<IDtmActiveXInformation>(
            [](IDtmActiveXInformation* a, std::string* r) { return a->GetActiveXGuid("", r); }),

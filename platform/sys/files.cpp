@@ -1,5 +1,6 @@
 #include "platform/sys/files.h"
 #include "platform/base/ascii.h"
+#include "platform/base/wildcard.h"
 #include "platform/fileio/fileio.h"
 
 #include <dirent.h>
@@ -93,27 +94,6 @@ class FolderListings {
 std::shared_ptr<const std::vector<std::string>> searchedFolder(const std::string& folder) {
   static auto* listings = new FolderListings;
   return listings->entries(folder);
-}
-
-// Windows-style wildcard match without regard to case.
-bool wildMatch(std::string_view pat, std::string_view name) {
-  std::size_t p = 0, n = 0, star = std::string_view::npos, mark = 0;
-  while (n < name.size()) {
-    if (p < pat.size() && (pat[p] == '?' || lowerAscii(pat[p]) == lowerAscii(name[n]))) {
-      ++p;
-      ++n;
-    } else if (p < pat.size() && pat[p] == '*') {
-      star = p++;
-      mark = n;
-    } else if (star != std::string_view::npos) {
-      p = star + 1;
-      n = ++mark;
-    } else {
-      return false;
-    }
-  }
-  while (p < pat.size() && pat[p] == '*') ++p;
-  return p == pat.size();
 }
 
 [[noreturn]] void fileError(int number, std::string_view what, std::string_view path, int err) {
@@ -220,7 +200,7 @@ std::vector<FoundFile> findFiles(std::string_view pattern) {
   }
   if (last == "*.*") last = "*";
   for (const std::string& n : listFolder(dir))
-    if (wildMatch(last, n)) found.push_back(FoundFile{n, isFolder(dir.empty() ? n : dir + n)});
+    if (wildcardMatch(last, n)) found.push_back(FoundFile{n, isFolder(dir.empty() ? n : dir + n)});
   return found;
 }
 

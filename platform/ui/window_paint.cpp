@@ -1,10 +1,13 @@
 #include "platform/ui/window_paint.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
+#include "platform/draw/raster_target.h"
 #include "platform/ui/control_messages.h"
 #include "platform/ui/internal.h"
+#include "platform/ui/screen_image.h"
 #include "platform/ui/tooltip.h"
 
 namespace plat {
@@ -37,6 +40,30 @@ RECT clientRect(HWND h) {
 RECT moved(const RECT& r, std::int32_t dx, std::int32_t dy) {
   return RECT{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
 }
+
+PaintObserver& paintObserver() {
+  static thread_local PaintObserver observer;
+  return observer;
+}
+
+// Hands a target's operations on moved by (dx, dy), within clip.
+class OffsetTarget final : public CanvasTarget {
+ public:
+  OffsetTarget(CanvasTarget& inner, std::int32_t dx, std::int32_t dy, const RECT& clip)
+      : inner_(inner), dx_(dx), dy_(dy), clip_(clip) {}
+  void execute(const DrawOp& op) override {
+    DrawOp o = op;
+    for (POINT& p : o.points) p = POINT{p.x + dx_, p.y + dy_};
+    o.rect = moved(o.rect, dx_, dy_);
+    o.clip = intersectRect(moved(o.clip, dx_, dy_), clip_);
+    inner_.execute(o);
+  }
+
+ private:
+  CanvasTarget& inner_;
+  std::int32_t dx_, dy_;
+  RECT clip_;
+};
 
 bool isShown(HWND h) { return (GetWindowLongPtr(h, GWL_STYLE) & WS_VISIBLE) != 0; }
 
@@ -92,10 +119,13 @@ void drawScrollBars(HWND h, const RECT& r, int border, std::int32_t dx, std::int
   handOver(c, dx + r.left + border, dy + r.top + border, clip, target);
 }
 
-void compose(HWND h, std::int32_t dx, std::int32_t dy, const RECT& outerClip,
-             CanvasTarget& target) {
+// skipOutside: a window (with its children) that lies wholly outside the clip hands nothing
+// over, instead of operations with an empty clip.
+void compose(HWND h, std::int32_t dx, std::int32_t dy, const RECT& outerClip, CanvasTarget& target,
+             bool skipOutside = false) {
   const RECT box = moved(clientRect(h), dx, dy);
   const RECT clip = intersectRect(box, outerClip);
+  if (skipOutside && isEmptyRect(clip)) return;
   if (const WindowData* d = findWindowData(h); d && d->surface) {
     for (const DrawOp& op : d->surface->ops()) {
       DrawOp o = op;
@@ -109,6 +139,7 @@ void compose(HWND h, std::int32_t dx, std::int32_t dy, const RECT& outerClip,
     const auto windowless = d->windowless;  // a paint may change the list
     for (const auto& w : windowless) {
       if (isEmptyRect(w.place)) continue;
+      if (skipOutside && isEmptyRect(intersectRect(moved(w.place, dx, dy), clip))) continue;
       Canvas own(w.place.width(), w.place.height());
       own.pushClip(RECT{0, 0, w.place.width(), w.place.height()});
       w.control->paint(own);
@@ -128,9 +159,10 @@ void compose(HWND h, std::int32_t dx, std::int32_t dy, const RECT& outerClip,
     RECT r;
     GetWindowRectInParent(*it, &r);
     const int b = windowBorderWidth(*it);
+    if (skipOutside && isEmptyRect(intersectRect(moved(r, dx, dy), clip))) continue;
     if (b > 0) drawBorder(*it, r, b, dx, dy, clip, target);
     drawScrollBars(*it, r, b, dx, dy, clip, target);
-    compose(*it, dx + r.left + b, dy + r.top + b, clip, target);
+    compose(*it, dx + r.left + b, dy + r.top + b, clip, target, skipOutside);
   }
 }
 
@@ -160,11 +192,26 @@ Canvas* BeginPaint(HWND h, PAINTSTRUCT* ps) {
   return c;
 }
 
-bool EndPaint(HWND h, const PAINTSTRUCT&) {
+bool EndPaint(HWND h, const PAINTSTRUCT& ps) {
   WindowData* d = findWindowData(h);
   if (!d || !d->surface || d->paintDepth == 0) return false;
   --d->paintDepth;
   d->surface->popClip();
+  if (paintObserver() && !isEmptyRect(ps.rcPaint)) {
+    // The area in the client coordinates of the top-level window.
+    HWND top = h;
+    POINT origin{0, 0};
+    while (GetWindowLongPtr(top, GWL_STYLE) & WS_CHILD) {
+      const HWND parent = GetParent(top);
+      if (!parent) break;
+      top = parent;
+    }
+    if (top != h) {
+      ClientToScreen(h, &origin);
+      ScreenToClient(top, &origin);
+    }
+    paintObserver()(top, moved(ps.rcPaint, origin.x, origin.y));
+  }
   return true;
 }
 
@@ -259,6 +306,52 @@ void renderWindow(HWND h, CanvasTarget& target) {
     drawScrollBars(h, RECT{0, 0, outer.width(), outer.height()}, border, -border, -border,
                    RECT{0, 0, outer.width() - 2 * border, outer.height() - 2 * border}, target);
   }
+}
+
+void renderArea(HWND h, CanvasTarget& target, const RECT& area) {
+  if (!IsWindow(h)) return;
+  bringUpToDate(h, true);
+  if (!IsWindow(h)) return;
+  const RECT clip = intersectRect(clientRect(h), area);
+  if (isEmptyRect(clip)) return;
+  compose(h, 0, 0, clip, target, true);
+}
+
+PaintObserver setPaintObserver(PaintObserver observer) {
+  return std::exchange(paintObserver(), std::move(observer));
+}
+
+Pixmap framedImage(HWND h) {
+  RECT client{};
+  if (IsWindow(h)) GetClientRect(h, &client);
+  const std::int32_t width = client.width() + kFramedExtraWidth;
+  const std::int32_t height = client.height() + kFramedExtraHeight;
+  RasterTarget image(width, height);
+  Canvas frame(width, height);
+  frame.attach(&image);
+  frame.fillRect(RECT{0, 0, width, height}, GetSysColor(COLOR_WINDOWFRAME));
+  RECT caption{kFrameBorder, kFrameBorder, width - kFrameBorder, kFrameBorder + kCaptionHeight};
+  frame.fillRect(caption, GetSysColor(COLOR_ACTIVECAPTION));
+  frame.setBkMode(TRANSPARENT);
+  frame.setTextColor(GetSysColor(COLOR_CAPTIONTEXT));
+  FontSpec bold = frame.font();
+  bold.weight = 700;
+  frame.setFont(bold);
+  caption.left += 4;
+  frame.pushClip(caption);
+  frame.drawText(GetWindowText(h), caption,
+                 DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+  frame.popClip();
+  const RECT inside{kFrameBorder, kFrameBorder + kCaptionHeight, width - kFrameBorder,
+                    height - kFrameBorder};
+  frame.fillRect(inside, windowBackColor(h));
+  frame.detach(&image);
+  OffsetTarget body(image, inside.left, inside.top, inside);
+  renderWindow(h, body);
+  // The image's pixels become the picture's (opaque), without a copy.
+  Pixmap picture{width, height, std::move(image.pixels())};
+  for (std::uint32_t& p : picture.pixels) p |= 0xFF000000u;
+  return picture;
 }
 
 }  // namespace plat

@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -122,6 +123,15 @@ struct Apartment {
   std::condition_variable inboxSignal;
   std::vector<MSG> inbox;
   std::atomic<bool> inboxFull{false};
+
+  // Descriptors the thread's waits watch (addWaitSource), and the event descriptor that wakes
+  // such a wait when another thread posts (-1 until the first source is added).
+  struct WaitSource {
+    int fd;
+    std::function<void()> onReadable;
+  };
+  std::vector<WaitSource> waitSources;
+  std::atomic<int> wakeFd{-1};
 
   Window* find(HWND h) {
     auto it = windows.find(h);

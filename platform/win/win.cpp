@@ -1,9 +1,12 @@
+#include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -11,6 +14,7 @@
 #include "platform/win/apartment.h"
 #include "platform/win/clock.h"
 #include "platform/win/error_report.h"
+#include "platform/win/wait_source.h"
 #include "platform/win/window_layout.h"
 
 namespace plat {
@@ -54,6 +58,7 @@ Apartment::Apartment() {
 }
 
 Apartment::~Apartment() {
+  if (const int fd = wakeFd.exchange(-1); fd >= 0) ::close(fd);
   {
     auto& r = registry();
     std::lock_guard lock(r.mutex);
@@ -93,6 +98,10 @@ void postToOtherThread(Apartment& target, const MSG& m) {
     target.inboxFull.store(true, std::memory_order_release);
   }
   target.inboxSignal.notify_all();
+  if (const int fd = target.wakeFd.load(); fd >= 0) {
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const ssize_t n = ::write(fd, &one, sizeof one);
+  }
 }
 
 MSG makeMsg(Apartment& a, HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -215,6 +224,40 @@ std::uint64_t nextTimerDue(Apartment& a, HWND filter, UINT first, UINT last) {
   return 0;
 }
 
+// Waits on the system clock until another thread posts, a wait source becomes readable (its
+// handler has run then) or the time (none: forever) has passed.
+void waitForSignal(Apartment& a, std::optional<std::uint64_t> ms) {
+  if (a.waitSources.empty()) {
+    std::unique_lock lock(a.inboxMutex);
+    auto ready = [&] { return a.inboxFull.load(std::memory_order_relaxed); };
+    if (ms)
+      a.inboxSignal.wait_for(lock, std::chrono::milliseconds(*ms), ready);
+    else
+      a.inboxSignal.wait(lock, ready);
+    return;
+  }
+  if (a.inboxFull.load(std::memory_order_acquire)) return;
+  std::vector<pollfd> fds;
+  fds.reserve(a.waitSources.size() + 1);
+  fds.push_back(pollfd{a.wakeFd.load(), POLLIN, 0});
+  for (const auto& source : a.waitSources) fds.push_back(pollfd{source.fd, POLLIN, 0});
+  const int timeout = ms ? static_cast<int>(std::min<std::uint64_t>(*ms, INT32_MAX)) : -1;
+  if (::poll(fds.data(), fds.size(), timeout) <= 0) return;
+  if (fds[0].revents) {
+    std::uint64_t count = 0;
+    [[maybe_unused]] const ssize_t n = ::read(fds[0].fd, &count, sizeof count);
+  }
+  for (std::size_t i = 1; i < fds.size(); ++i) {
+    if (!fds[i].revents) continue;
+    // The handler may add or remove sources: look the descriptor up again.
+    const auto it = std::find_if(a.waitSources.begin(), a.waitSources.end(),
+                                 [&](const auto& s) { return s.fd == fds[i].fd; });
+    if (it == a.waitSources.end()) continue;
+    const std::function<void()> handler = it->onReadable;
+    if (handler) handler();
+  }
+}
+
 // Lets time pass until a message for the filter may be there.
 void waitForMessage(Apartment& a, HWND filter, UINT first, UINT last, const char* who) {
   Clock& c = currentClock();
@@ -229,13 +272,11 @@ void waitForMessage(Apartment& a, HWND filter, UINT first, UINT last, const char
     if (due > now) c.advance(due - now);
     return;
   }
-  std::unique_lock lock(a.inboxMutex);
-  auto ready = [&] { return a.inboxFull.load(std::memory_order_relaxed); };
   if (due == 0) {
-    a.inboxSignal.wait(lock, ready);
+    waitForSignal(a, std::nullopt);
   } else {
     const std::uint64_t now = c.ticks();
-    if (due > now) a.inboxSignal.wait_for(lock, std::chrono::milliseconds(due - now), ready);
+    if (due > now) waitForSignal(a, due - now);
   }
 }
 
@@ -1296,9 +1337,7 @@ bool pumpMessagesFor(std::uint32_t ms) {
     if (c.isManual()) {
       if (due > now) c.advance(due - now);
     } else {
-      std::unique_lock lock(a.inboxMutex);
-      a.inboxSignal.wait_for(lock, std::chrono::milliseconds(due > now ? due - now : 0),
-                             [&] { return a.inboxFull.load(std::memory_order_relaxed); });
+      waitForSignal(a, due > now ? due - now : 0);
     }
   }
 }
@@ -1329,10 +1368,27 @@ bool waitForMessages(std::uint32_t ms) {
     if (now >= end) return false;
     std::uint64_t due = nextTimerDue(a, 0, 0, 0);
     if (due == 0 || due > end) due = end;
-    std::unique_lock lock(a.inboxMutex);
-    a.inboxSignal.wait_for(lock, std::chrono::milliseconds(due > now ? due - now : 0),
-                           [&] { return a.inboxFull.load(std::memory_order_relaxed); });
+    waitForSignal(a, due > now ? due - now : 0);
   }
+}
+
+bool addWaitSource(int fd, std::function<void()> onReadable) {
+  Apartment& a = apartment();
+  if (fd < 0 || currentClock().isManual()) return false;
+  for (const auto& source : a.waitSources)
+    if (source.fd == fd) return false;
+  if (a.wakeFd.load() < 0) {
+    const int wake = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (wake < 0) return false;
+    a.wakeFd.store(wake);
+  }
+  a.waitSources.push_back({fd, std::move(onReadable)});
+  return true;
+}
+
+bool removeWaitSource(int fd) {
+  Apartment& a = apartment();
+  return std::erase_if(a.waitSources, [&](const auto& s) { return s.fd == fd; }) > 0;
 }
 
 std::size_t queuedMessageCount() {

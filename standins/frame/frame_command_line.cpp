@@ -1,13 +1,14 @@
 #include "standins/frame/frame_command_line.h"
 
 #include <algorithm>
+#include <charconv>
 #include <iterator>
 
 namespace FdtFrame {
 
 namespace {
 
-enum class Takes { Nothing, File, Assignments };
+enum class Takes { Nothing, File, Assignments, Function, FunctionAndFile };
 
 struct StepWord {
   std::string_view word;
@@ -29,8 +30,10 @@ constexpr StepWord kSteps[] = {
     {"load", StepKind::Load, Takes::File},
     {"export", StepKind::Export, Takes::File},
     {"import", StepKind::Import, Takes::File},
+    {"window", StepKind::Window, Takes::Function},
+    {"render", StepKind::Render, Takes::FunctionAndFile},
 };
-static_assert(std::size(kSteps) == static_cast<std::size_t>(StepKind::Import) + 1);
+static_assert(std::size(kSteps) == static_cast<std::size_t>(StepKind::Render) + 1);
 
 constexpr std::string_view kUsage =
     "usage: dtmframe [options] [step...]\n"
@@ -43,6 +46,8 @@ constexpr std::string_view kUsage =
     "  --answers FILE   answers to the device's questions, one a line: ok, ok VALUE, cancel\n"
     "                   (default: each question's default button)\n"
     "  --tag TAG        system tag of the instance (default: DTM1)\n"
+    "  --windows FILE   while a window or render step runs, write the tree of the open\n"
+    "                   windows (name, class, caption, screen rectangle) to FILE\n"
     "  --trace          print the library's trace on standard error\n"
     "  --help           print this text\n"
     "\n"
@@ -54,8 +59,13 @@ constexpr std::string_view kUsage =
     "                              print that document\n"
     "  save FILE, load FILE        save the instance; load it into a new instance\n"
     "  export FILE, import FILE    export the data set; import it into the instance\n"
+    "  window FUNCTION             open the window of a function (its number in the list\n"
+    "                              'functions' prints) on the display DISPLAY names, until\n"
+    "                              it is closed\n"
+    "  render FUNCTION FILE        draw that window without a display into a PNG picture\n"
     "\n"
-    "Messages of the device's methods go to standard output, errors to standard error.\n"
+    "Messages of the device's methods go to standard output, errors to standard error;\n"
+    "with a window step they are shown in windows instead.\n"
     "A step that fails is reported and the run goes on with the next one.\n"
     "Exit status: 0 when every step succeeded, 1 when one failed, 2 for a usage error.\n";
 
@@ -92,10 +102,25 @@ FrameOptions parseCommandLine(std::span<const std::string> args) {
       o.answers = valueOf(a);
     } else if (a == "--tag") {
       o.tag = valueOf(a);
+    } else if (a == "--windows") {
+      o.windows = valueOf(a);
     } else if (const StepWord* s = findStep(a)) {
       FrameStep step;
       step.kind = s->kind;
-      if (s->takes == Takes::File) {
+      if (s->takes == Takes::Function || s->takes == Takes::FunctionAndFile) {
+        if (i + 1 >= args.size() || args[i + 1].empty())
+          throw UsageError(std::string(s->word) + " needs a function number");
+        const std::string& number = args[++i];
+        const char* end = number.data() + number.size();
+        const auto [at, ec] = std::from_chars(number.data(), end, step.function);
+        if (ec != std::errc() || at != end)
+          throw UsageError(std::string(s->word) + ": \"" + number + "\" is no function number");
+        if (s->takes == Takes::FunctionAndFile) {
+          if (i + 1 >= args.size() || args[i + 1].empty())
+            throw UsageError(std::string(s->word) + " needs a file");
+          step.file = args[++i];
+        }
+      } else if (s->takes == Takes::File) {
         if (i + 1 >= args.size() || args[i + 1].empty())
           throw UsageError(std::string(s->word) + " needs a file");
         step.file = args[++i];

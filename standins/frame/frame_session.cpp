@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -19,8 +20,11 @@
 #include "platform/com/streams.h"
 #include "platform/fileio/fileio.h"
 #include "platform/registry/registry.h"
+#include "platform/ui/window_prompt.h"
 #include "platform/win/clock.h"
+#include "platform/win/prompt.h"
 #include "platform/win/win.h"
+#include "platform/xml/xml.h"
 #include "standins/emulator/builtin_profiles.h"
 #include "standins/emulator/device_profile.h"
 #include "standins/emulator/emulator_program.h"
@@ -30,6 +34,7 @@
 #include "standins/frame/console_text.h"
 #include "standins/frame/console_tracer.h"
 #include "standins/frame/frame_container.h"
+#include "standins/frame/function_window.h"
 #include "standins/frame/hart_channel.h"
 #include "standins/frame/parameter_values.h"
 
@@ -282,6 +287,12 @@ class Session {
   void setValues(const Assignments& values);
   void writeFile(const FrameStep& step);
   void importFile(const FrameStep& step);
+  // The window and render steps (function_window.h).
+  void functionWindow(const FrameStep& step);
+  // The label of a function in the DTM's function list ("function N" when it lists none).
+  std::string functionLabel(int functionId);
+  // Writes the tree of the open windows to the --windows file, when one is given.
+  void writeWindows();
 
   template <class I>
   ComPtr<I> face() {
@@ -337,9 +348,12 @@ class Session {
   std::size_t observed_ = 0;
   std::vector<std::string> errors_;
   int invokeCount_ = 0;
+  // Windows the DTM kept open when asked to release them: they go with the run.
+  std::vector<std::unique_ptr<FunctionWindow>> keptWindows_;
 };
 
 Session::~Session() {
+  keptWindows_.clear();
   plat::ignoreErrors([&] { releaseInstance(); });
   if (device_) {
     HartEmulator::detachDevice(device_.get());
@@ -392,6 +406,8 @@ int Session::run() {
         throw;
       } catch (const StepFailed& e) {
         fail("", e.what());
+      } catch (const WindowStepFailed& e) {
+        fail("", e.what());
       } catch (const plat::ComError& e) {
         fail(word + ": ", oneLine(e.what()));
       }
@@ -401,6 +417,7 @@ int Session::run() {
   } catch (const StepFailed& e) {
     fail("", e.what());
   }
+  keptWindows_.clear();
   plat::ignoreErrors([&] { releaseInstance(); });
   observeFrame();
   return failed ? 1 : 0;
@@ -470,6 +487,99 @@ void Session::runStep(const FrameStep& step) {
       out_ << "load: " << step.file << std::endl;
       return;
     case StepKind::Import: importFile(step); return;
+    case StepKind::Window:
+    case StepKind::Render: functionWindow(step); return;
+  }
+}
+
+std::string Session::functionLabel(int functionId) {
+  std::string list;
+  if (plat::failed(face<FDT::IDtm>()->GetFunctions(kOperationState, &list))) list.clear();
+  // The list names the frame's schemas: each one the reader lacks is added from the frame's
+  // folder and the list read again.
+  plat::XmlDocument doc;
+  bool read = !list.empty() && doc.loadXML(list);
+  for (int added = 0; !read && !list.empty() && added < 8; ++added) {
+    const std::string schema = doc.parseError().url;
+    if (schema.empty() || plat::XmlSchemaCache::contains("x-schema:" + schema)) break;
+    bool found = true;
+    try {
+      plat::XmlSchemaCache::addFromFolder(FrameContainer::defaultSchemaFolder(), schema);
+    } catch (const std::exception&) {
+      found = false;
+    }
+    read = found && doc.loadXML(list);
+    if (!found) break;
+  }
+  if (read) {
+    const std::string id = std::to_string(functionId);
+    for (std::string_view element : {"Function", "StandardFunction"})
+      for (const plat::XmlNode& f : doc.getElementsByTagName(element)) {
+        if (f.getAttribute("functionId").value_or("") != id) continue;
+        std::string label = f.getAttribute("label").value_or("");
+        if (label.empty()) label = f.getAttribute("name").value_or("");
+        if (!label.empty()) return label;
+      }
+  }
+  return "function " + std::to_string(functionId);
+}
+
+void Session::writeWindows() {
+  if (options_.windows.empty()) return;
+  if (const int err = plat::replaceFileContents(options_.windows, windowTree()))
+    err_ << "dtmframe: --windows: " << fileProblem(options_.windows, err, false) << std::endl;
+}
+
+void Session::functionWindow(const FrameStep& step) {
+  const std::string word(stepWord(step.kind));
+  if (step.kind == StepKind::Window) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display)
+      throw StepFailed(
+          "window: no display (DISPLAY is not set); 'render FUNCTION FILE' writes the window to "
+          "a picture");
+  }
+  ensureInstance();
+  FunctionWindowRequest request{word, step.function, functionCall(step.function),
+                                options_.tag + ": " + functionLabel(step.function)};
+  // The DTM may show its own dialogs while its window is open.
+  auto dtm = face<FDT::IDtm>();
+  FdtBool answered = 0;
+  dtm->PrivateDialogEnabled(-1, &answered);
+  struct Restore {
+    FDT::IDtm* dtm;
+    ~Restore() {
+      FdtBool ignored = 0;
+      plat::ignoreErrors([&] { dtm->PrivateDialogEnabled(0, &ignored); });
+    }
+  } restore{dtm.get()};
+  // The display is reached first: a display that cannot be reached opens no window. While the
+  // window shows, the questions of the system (message boxes, file dialogs) ask in windows.
+  std::unique_ptr<FrameDisplay> display;
+  struct WindowQuestions {
+    bool installed = false;
+    ~WindowQuestions() {
+      if (installed) plat::setThreadUserPrompt(nullptr);
+    }
+  } questions;
+  if (step.kind == StepKind::Window) {
+    display = std::make_unique<FrameDisplay>();
+    plat::setThreadUserPrompt(std::make_shared<plat::ui::WindowPrompt>());
+    questions.installed = true;
+  }
+  auto window = std::make_unique<FunctionWindow>(entry_.get(), frame_.get(), request);
+  if (step.kind == StepKind::Render) {
+    writeWindowPicture(*window, step.file);
+    writeWindows();
+    out_ << "render: " << step.file << std::endl;
+  } else {
+    display->run(
+        *window, [&] { writeWindows(); },
+        [&] { err_ << "dtmframe: window: the DTM keeps the window open" << std::endl; });
+  }
+  if (window->open() && !window->release()) {
+    err_ << "dtmframe: " << word << ": the DTM keeps the window open" << std::endl;
+    keptWindows_.push_back(std::move(window));
   }
 }
 
@@ -861,7 +971,12 @@ int runFrame(const FrameOptions& options, std::ostream& out, std::ostream& err,
         return 1;
       }
     }
-    ConsolePresenter::registerClass();
+    // With a window step the DD methods' messages show in windows (the control library's
+    // message object), not on the console.
+    const bool windowStep =
+        std::any_of(options.steps.begin(), options.steps.end(),
+                    [](const FrameStep& s) { return s.kind == StepKind::Window; });
+    if (!windowStep) ConsolePresenter::registerClass();
     console().out = &out;
     console().answers.clear();
     if (!options.answers.empty())

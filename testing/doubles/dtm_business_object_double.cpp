@@ -136,14 +136,19 @@ HRESULT DtmBusinessObjectDouble::InvokeFunctionRequest(std::string_view invokeId
                                                        FdtBool* result) {
   return answer("InvokeFunctionRequest " + std::string(invokeId), result);
 }
-HRESULT DtmBusinessObjectDouble::PrivateDialogEnabled(FdtBool, FdtBool* result) {
-  return answer("PrivateDialogEnabled", result);
+HRESULT DtmBusinessObjectDouble::PrivateDialogEnabled(FdtBool enabled, FdtBool* result) {
+  return answer(enabled != 0 ? "PrivateDialogEnabled 1" : "PrivateDialogEnabled 0", result);
 }
 HRESULT DtmBusinessObjectDouble::GetActiveXGuid(std::string_view, std::string* result) {
   return answerText("GetActiveXGuid", result);
 }
-HRESULT DtmBusinessObjectDouble::GetActiveXProgId(std::string_view, std::string* result) {
-  return answerText("GetActiveXProgId", result);
+HRESULT DtmBusinessObjectDouble::GetActiveXProgId(std::string_view functionCall,
+                                                  std::string* result) {
+  if (state_->script.activeXProgId.empty()) return answerText("GetActiveXProgId", result);
+  if (!result) return E_POINTER;
+  *result = state_->script.activeXProgId;
+  state_->calls.push_back("GetActiveXProgId " + std::string(functionCall));
+  return S_OK;
 }
 HRESULT DtmBusinessObjectDouble::GetChannels(FDT::IFdtChannelCollection** result) {
   state_->calls.push_back("GetChannels");

@@ -7,7 +7,8 @@
 //   GetParameters answers "<Parameters image="HEX"/>" of it.
 // - Export writes the image after whatever the stream holds (4-byte count, then the bytes);
 //   Import reads it back from the stream's position and answers True.
-// - GetInformation answers the scripted document and result code.
+// - GetInformation answers the scripted document and result code; GetActiveXProgId the
+//   scripted ProgID (logged with the function call: "GetActiveXProgId <call>").
 // - Environment answers the scripted truth value; every other FDT member answers True, and a
 //   text member "<member>" answers the member's name in angle brackets.
 // - It persists its image as the entry "Image" of a property bag, and through the bag in the
@@ -49,6 +50,7 @@ struct DtmScript {
   bool offersPersistStream = false;
   bool offersPersistence = true;  // the property-bag, stream and storage forms
   bool raises = false;            // Environment and the members that answer True raise an error
+  std::string activeXProgId;      // GetActiveXProgId's answer; empty: "<GetActiveXProgId>"
 };
 
 // What every object of one registered class shares.

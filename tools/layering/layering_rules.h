@@ -70,6 +70,9 @@ inline constexpr std::array kUnits = {
     Unit{"plat_richtext", "plat_draw"},
     // The window layer: controls as windows, hosting, forms, scale modes, the paint cycle.
     Unit{"plat_ui", "plat_dispatch plat_richtext"},
+    // The live display (X11): not part of the platform the DTM libraries stand on; only the
+    // frame that shows windows uses it.
+    Unit{"plat_display", "plat_ui"},
     Unit{"plat_sys", "plat_com"},
     Unit{"plat_xml", "plat_automation plat_fileio"},
     Unit{"platform", "plat_ui plat_sys plat_xml"},
@@ -96,7 +99,7 @@ inline constexpr std::array kUnits = {
     Unit{"sdkmodules", "VXRHCRVH__000Vav"},
     Unit{"testcomm", "VXRHCRVH__000Vav vav_string_table hart_item_codec"},
     Unit{"installer", "platform"},
-    Unit{"standins", "platform interfaces"},
+    Unit{"standins", "platform interfaces plat_display"},
     Unit{"tools", "platform"},
     // Test fixtures: above everything they stand in for.
     Unit{"testing", "drivers fdtmain stdctrl guifw sdkmodules testcomm installer standins tools"},
@@ -116,6 +119,7 @@ inline constexpr std::array kPlaces = {
     Place{"platform/draw/", "plat_draw"},
     Place{"platform/richtext/", "plat_richtext"},
     Place{"platform/ui/", "plat_ui"},
+    Place{"platform/display/", "plat_display"},
     Place{"platform/sys/", "plat_sys"},
     Place{"platform/xml/", "plat_xml"},
     Place{"platform/", "platform"},

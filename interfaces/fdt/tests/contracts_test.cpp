@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "interfaces/emulator/comm_emulator.h"
+#include "interfaces/fdt/activex_control.h"
 #include "interfaces/fdt/fdt.h"
 #include "interfaces/fdtmain/entry_interfaces.h"
 #include "interfaces/fdttools/fdt_tools.h"
@@ -33,6 +34,8 @@ TEST(FdtContracts, CarryThePublishedIdentifiers) {
        "{E4F31A10-45BF-11D4-BBB3-0060080993FF}"},
       {"IFdtFunctionWindows", FDT::IFdtFunctionWindows::iid,
        "{5959F485-2C51-4A55-80A7-DD3C45D8BAF2}"},
+      {"IDtmActiveXControl", FDT::IDtmActiveXControl::iid,
+       "{036D1486-387B-11D4-86E1-00E0987270B9}"},
       {"IActiveXCallBack", VXRHCRVH__000Vav::IActiveXCallBack::iid,
        "{7E4C95EB-E873-4CF6-8992-10F67D92EC46}"},
       {"IComponentProvider", VXRHCRVH__000Vav::IComponentProvider::iid,

@@ -21,11 +21,15 @@
 #include "interfaces/hartcomps/gui.h"
 #include "platform/com/classes.h"
 #include "platform/dispatch/dispatch.h"
+#include "platform/draw/picture_files.h"
+#include "platform/draw/text_metric.h"
 #include "platform/registry/registry.h"
+#include "platform/ui/screen_image.h"
 #include "platform/win/clock.h"
 #include "standins/frame/console_presenter.h"
 #include "standins/frame/frame_command_line.h"
 #include "standins/frame/frame_session.h"
+#include "standins/frame/tests/function_control.h"
 #include "testing/kestrel_upload_list.h"
 #include "testing/profile_text.h"
 #include "testing/program_run.h"
@@ -65,6 +69,8 @@ TEST(CommandLineFrame, CommandLineReadsStepsInOrder) {
         {StepKind::Documentation, {}, {}},
         {StepKind::DeviceStatus, {}, {}},
         {StepKind::Compare, {}, {}}}},
+      {{"window", "1", "render", "-2", "w.png", "--windows", "tree.txt"},
+       {{StepKind::Window, {}, {}, 1}, {StepKind::Render, "w.png", {}, -2}}},
   };
   for (const CommandLineCase& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.args));
@@ -79,6 +85,8 @@ TEST(CommandLineFrame, CommandLineReadsStepsInOrder) {
   EXPECT_EQ(o.tag, "TAG9");
   EXPECT_TRUE(o.trace);
   EXPECT_TRUE(parseCommandLine(std::vector<std::string>{"--help"}).help);
+  EXPECT_EQ(parseCommandLine(std::vector<std::string>{"--windows", "t", "window", "2"}).windows,
+            "t");
 }
 
 TEST(CommandLineFrame, CommandLineRefusesWhatItCannotRead) {
@@ -89,6 +97,11 @@ TEST(CommandLineFrame, CommandLineRefusesWhatItCannotRead) {
       {{"import", ""}, "import needs a file"},
       {{"--profile"}, "--profile needs a value"},
       {{"download", "=3"}, "download: \"=3\" names no variable"},
+      {{"window"}, "window needs a function number"},
+      {{"window", "one"}, "window: \"one\" is no function number"},
+      {{"render", "1x", "a.png"}, "render: \"1x\" is no function number"},
+      {{"render", "1"}, "render needs a file"},
+      {{"--windows"}, "--windows needs a value"},
   };
   for (const auto& [args, message] : cases) {
     SCOPED_TRACE(message);
@@ -102,7 +115,7 @@ TEST(CommandLineFrame, CommandLineRefusesWhatItCannotRead) {
 }
 
 TEST(CommandLineFrame, HelpListsEveryStep) {
-  for (int k = 0; k <= static_cast<int>(StepKind::Import); ++k)
+  for (int k = 0; k <= static_cast<int>(StepKind::Render); ++k)
     EXPECT_NE(usageText().find(stepWord(static_cast<StepKind>(k))), std::string_view::npos)
         << stepWord(static_cast<StepKind>(k));
 }
@@ -954,6 +967,66 @@ TEST_F(MainJobRun, WithoutStepsItUploadsTheFirstInstalledDeviceAndPrintsItsParam
   EXPECT_TRUE(has(doc,
                   "<fdt:DtmVariable name=\"damping\" descriptor=\"\" statusFlag=\"ok\">"
                   "<fdt:Value readAccess=\"1\" writeAccess=\"1\">"));
+}
+
+// The control library is not installed here: the Vireo's function window names a control the
+// registry lacks, and neither step shows anything.
+TEST_F(MainJobRun, AFunctionWindowWhoseControlIsMissingSaysSoAndWritesNoPicture) {
+  testing_support::TempFolder files;
+  const std::string picture = files / "window.png";
+  RunResult r = run({"render", "1", picture});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(has(r.err,
+                  "dtmframe: render: no control \"VXRHCRVH__000Ctrl.ctrlGUIContainer\" is "
+                  "installed for function 1\n"))
+      << r.err;
+  EXPECT_FALSE(std::filesystem::exists(picture));
+  EXPECT_TRUE(std::filesystem::is_empty(files.path()));
+
+  const char* display = std::getenv("DISPLAY");
+  const std::string kept = display ? display : "";
+  ::unsetenv("DISPLAY");
+  r = run({"window", "1"});
+  if (display) ::setenv("DISPLAY", kept.c_str(), 1);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err,
+            "dtmframe: window: no display (DISPLAY is not set); 'render FUNCTION FILE' writes the "
+            "window to a picture\n");
+}
+
+// With a control installed under the container's ProgID, render draws the function's window:
+// the control gets the function call and the instance, the picture has the framed window's
+// size, the windows file names the form and the control, and the window is released.
+TEST_F(MainJobRun, RenderDrawsTheFunctionsWindowAndTheWindowsFileNamesItsControls) {
+  test_control::ScopedFunctionControl control("VXRHCRVH__000Ctrl.ctrlGUIContainer");
+  plat::FixedTextMetric fixed;
+  plat::ScopedTextMetric metric(fixed);
+  testing_support::TempFolder files;
+  const std::string picture = files / "window.png", tree = files / "windows.txt";
+  RunResult r = run({"--windows", tree, "render", "1", picture});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(has(r.out, "render: " + picture + "\n")) << r.out;
+  const plat::PictureRead png = test_control::readPicture(picture);
+  ASSERT_TRUE(png.ok());
+  EXPECT_EQ(png.image.width, 200 + plat::kFramedExtraWidth);
+  EXPECT_EQ(png.image.height, 100 + plat::kFramedExtraHeight);
+  const auto& calls = test_control::script().calls;
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_TRUE(calls[0].starts_with("Init {")) << calls[0];
+  EXPECT_TRUE(has(calls[0], "functionId=\"1\"")) << calls[0];
+  EXPECT_NE(test_control::script().initDtm, nullptr);
+  EXPECT_EQ(calls[1], "PrepareToRelease");
+  const std::string windows = testing_support::TempFolder::read(tree);
+  // The frame form is captioned with the tag and the function's name from the function list.
+  EXPECT_TRUE(windows.starts_with("Form PlatUiForm \"DTM1: Offline Parameters\" ")) << windows;
+  EXPECT_TRUE(has(windows, "\n  FunctionControl ")) << windows;
+
+  // A DTM that keeps its window: the run says so and goes on.
+  test_control::script().releaseAnswers = {0};
+  r = run({"render", "1", picture, "functions"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(has(r.err, "dtmframe: render: the DTM keeps the window open\n")) << r.err;
+  EXPECT_TRUE(has(r.out, "functions document:")) << r.out.substr(0, 300);
 }
 
 TEST_F(MainJobRun, ADownloadOfDampingAndProbeLengthChangesTheReuploadedValues) {

@@ -1,0 +1,299 @@
+// The live display end to end: a display server without a screen (Xvfb, on a display number
+// it picks itself), a form of the window layer shown through the back end on the system
+// clock, and real input from xdotool, run as a child process: typing, a check box, Enter on
+// the default button; the screen's pixels against the layer's render; the close message a
+// window manager sends. The only test that needs a display server; every wait is bounded and
+// ends as soon as what it waits for is there.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+#include <filesystem>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/dispatch/dispatch.h"
+#include "platform/display/display.h"
+#include "platform/draw/raster_target.h"
+#include "platform/draw/text_metric.h"
+#include "platform/ui/form.h"
+#include "platform/ui/window_paint.h"
+#include "platform/win/clock.h"
+#include "platform/win/win.h"
+#include "testing/program_run.h"
+#include "testing/temp_folder.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr std::uint64_t kWaitLimitMs = 10'000;
+constexpr std::string_view kBootstrap =
+    "is not installed: tools/bootstrap installs it (the live display's end-to-end test needs "
+    "xvfb and xdotool)";
+
+std::string programPath(std::string_view name) {
+  for (const char* folder : {"/usr/bin", "/usr/local/bin", "/bin"}) {
+    const std::string path = std::string(folder) + "/" + std::string(name);
+    if (::access(path.c_str(), X_OK) == 0) return path;
+  }
+  return {};
+}
+
+// Xvfb on a display it picks (-displayfd), 1024 x 768 x 24, no TCP listener.
+class DisplayServer {
+ public:
+  DisplayServer() {
+    const std::string xvfb = programPath("Xvfb");
+    if (xvfb.empty()) {
+      failure_ = "Xvfb " + std::string(kBootstrap);
+      return;
+    }
+    int fds[2];
+    if (::pipe(fds) != 0) {
+      failure_ = "no pipe";
+      return;
+    }
+    std::vector<std::string> args = {xvfb,        "-displayfd", std::to_string(fds[1]),
+                                     "-screen",   "0",          "1024x768x24",
+                                     "-nolisten", "tcp"};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addclose(&fa, fds[0]);
+    posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
+    const int spawned = posix_spawn(&pid_, argv[0], &fa, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&fa);
+    ::close(fds[1]);
+    if (spawned != 0) {
+      ::close(fds[0]);
+      pid_ = 0;
+      failure_ = "Xvfb did not start";
+      return;
+    }
+    // The server writes its display number once it listens.
+    std::string number;
+    const std::uint64_t start = plat::currentClock().ticks();
+    while (number.find('\n') == std::string::npos &&
+           plat::currentClock().ticks() - start < kWaitLimitMs) {
+      pollfd p{fds[0], POLLIN, 0};
+      if (::poll(&p, 1, 200) <= 0) continue;
+      char buffer[32];
+      const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
+      if (n <= 0) break;
+      number.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fds[0]);
+    if (number.find('\n') == std::string::npos) {
+      failure_ = "Xvfb named no display within the time";
+      return;
+    }
+    name_ = ":" + number.substr(0, number.find('\n'));
+  }
+  ~DisplayServer() { stop(); }
+  void stop() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGTERM);
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+    pid_ = 0;
+  }
+  const std::string& name() const { return name_; }
+  const std::string& failure() const { return failure_; }
+
+ private:
+  pid_t pid_ = 0;
+  std::string name_;
+  std::string failure_;
+};
+
+// The form the test drives: a label, a text box, a check box and the default button "OK".
+class LiveForm final : public plat::Form {
+ public:
+  std::vector<int> queryUnloads;  // the unload modes QueryUnload got
+  int okClicks = 0;
+
+  void build() {
+    Caption("Live form");
+    BorderStyle(plat::vbFixedSingle);
+    StartUpPosition(plat::vbStartUpManual);
+    Move(100 * 15, 80 * 15, 320 * 15, 140 * 15);
+    Load();
+    add("PlatUi.Label", "NameLabel", {10, 12, 80, 30});
+    add("PlatUi.TextBox", "NameText", {90, 10, 300, 34});
+    add("PlatUi.CheckBox", "OnlineCheck", {90, 50, 250, 74});
+    add("PlatUi.CommandButton", "OK", {210, 96, 300, 126});
+    plat::putProperty(Controls().Extender("NameLabel").get(), "Caption", plat::Variant("Name"));
+    plat::putProperty(Controls().Extender("OnlineCheck").get(), "Caption", plat::Variant("Online"));
+    plat::putProperty(Controls().Extender("OK").get(), "Caption", plat::Variant("OK"));
+    plat::putProperty(Controls().Extender("OK").get(), "Default", plat::Variant(true));
+    Controls().setHandler("OK", "Click", [this](std::span<plat::Variant>) { ++okClicks; });
+  }
+  plat::Variant get(std::string_view control, std::string_view property) {
+    return plat::getProperty(Controls().Extender(control).get(), property);
+  }
+
+ protected:
+  void Form_QueryUnload(int& cancel, int unloadMode) override {
+    queryUnloads.push_back(unloadMode);
+  }
+
+ private:
+  void add(std::string_view progId, std::string_view name, plat::RECT place) {
+    plat::AddOptions options;
+    options.place = &place;
+    Controls().Add(progId, name, options);
+    Controls().Visible(name, true);
+  }
+};
+
+// One round of the loop as the frame serves it: the queue, then the screen.
+void serve(plat::display::Display& display) {
+  while (plat::DoEvents() > 0) {
+  }
+  display.update();
+}
+
+// Serves the loop until done() holds, at most kWaitLimitMs of clock time; answers done().
+bool serveUntil(plat::display::Display& display, const std::function<bool()>& done) {
+  const std::uint64_t start = plat::currentClock().ticks();
+  for (;;) {
+    serve(display);
+    if (done()) return true;
+    if (plat::currentClock().ticks() - start >= kWaitLimitMs) return false;
+    plat::waitForMessages(100);
+  }
+}
+
+// Binds a key symbol to a key code the layout leaves free, through a connection of its own.
+bool bindSpareKey(const std::string& displayName, std::uint32_t symbol) {
+  xcb_connection_t* c = xcb_connect(displayName.c_str(), nullptr);
+  if (xcb_connection_has_error(c)) {
+    xcb_disconnect(c);
+    return false;
+  }
+  const xcb_setup_t* setup = xcb_get_setup(c);
+  const std::uint8_t first = setup->min_keycode, last = setup->max_keycode;
+  xcb_get_keyboard_mapping_reply_t* map = xcb_get_keyboard_mapping_reply(
+      c, xcb_get_keyboard_mapping(c, first, static_cast<std::uint8_t>(last - first + 1)), nullptr);
+  bool bound = false;
+  if (map) {
+    const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(map);
+    const int per = map->keysyms_per_keycode;
+    for (int code = last; code >= first && !bound; --code) {
+      bool free = true;
+      for (int i = 0; i < per; ++i) free = free && syms[(code - first) * per + i] == 0;
+      if (!free) continue;
+      std::vector<xcb_keysym_t> row(static_cast<std::size_t>(per), 0);
+      row[0] = row[1] = symbol;
+      xcb_change_keyboard_mapping(c, 1, static_cast<std::uint8_t>(code),
+                                  static_cast<std::uint8_t>(per), row.data());
+      std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+      bound = true;
+    }
+    std::free(map);
+  }
+  xcb_disconnect(c);
+  return bound;
+}
+
+TEST(LiveDisplay, TypingClickingAndEnterReachTheFormAndTheScreenShowsItsRender) {
+  const std::string xdotool = programPath("xdotool");
+  ASSERT_FALSE(xdotool.empty()) << "xdotool " << kBootstrap;
+  DisplayServer server;
+  ASSERT_TRUE(server.failure().empty()) << server.failure();
+  plat::FixedTextMetric fixed;
+  plat::ScopedTextMetric metric(fixed);
+  testing_support::TempFolder folder;
+  auto xdo = [&](std::vector<std::string> args) {
+    args.insert(args.begin(), xdotool);
+    const testing_support::ProgramRun r =
+        testing_support::runProgram(folder.path(), args, {"DISPLAY=" + server.name()});
+    EXPECT_EQ(r.status, 0) << r.err;
+    return r.out;
+  };
+
+  plat::display::Display display(server.name());
+  LiveForm form;
+  form.build();
+  form.Show();
+  ASSERT_TRUE(serveUntil(display, [&] { return display.windowOf(form.hWnd()) != 0; }));
+  // The layout lacks the u umlaut: a spare key gets it, and the back end takes the new map up.
+  const std::size_t loads = display.keymapLoads();
+  ASSERT_TRUE(bindSpareKey(server.name(), 0xfc));
+  ASSERT_TRUE(serveUntil(display, [&] { return display.keymapLoads() > loads; }));
+
+  const std::string id = xdo({"search", "--name", "^Live form$"});
+  ASSERT_EQ(std::stoul(id), display.windowOf(form.hWnd()));
+  const std::string window = std::to_string(display.windowOf(form.hWnd()));
+  // Real input through the server's test extension: the pointer is moved onto the window's
+  // points, the keys go where the input focus is.
+  xdo({"mousemove", "--window", window, "150", "22", "click", "1"});
+  xdo({"type", "--delay", "5", "Vireo \xC3\xBC"});
+  xdo({"mousemove", "--window", window, "100", "62", "click", "1"});
+  xdo({"key", "Return"});
+  ASSERT_TRUE(serveUntil(display,
+                         [&] {
+                           return form.get("NameText", "Text").toText() == "Vireo \xC3\xBC" &&
+                                  form.get("OnlineCheck", "Value").toI4() == 1 &&
+                                  form.okClicks == 1;
+                         }))
+      << "text \"" << form.get("NameText", "Text").toText() << "\", check box "
+      << form.get("OnlineCheck", "Value").toI4() << ", OK clicked " << form.okClicks;
+  EXPECT_EQ(display.errors(), 0u);
+
+  // What the screen shows is the layer's render.
+  ASSERT_TRUE(serveUntil(display, [&] { return !display.update(); }));
+  plat::RECT client{};
+  plat::GetClientRect(form.hWnd(), &client);
+  plat::RasterTarget render(client.width(), client.height());
+  plat::renderWindow(form.hWnd(), render);
+  const std::vector<std::uint32_t> screen = display.readPixels(form.hWnd(), client);
+  ASSERT_EQ(screen.size(), render.pixels().size());
+  int compared = 0, differing = 0;
+  for (std::int32_t y = 1; y < client.height(); y += 7)
+    for (std::int32_t x = 1; x < client.width(); x += 5) {
+      const std::size_t at = static_cast<std::size_t>(y * client.width() + x);
+      ++compared;
+      if (screen[at] != render.pixels()[at]) ++differing;
+    }
+  EXPECT_EQ(differing, 0) << "of " << compared << " points";
+
+  // The close box of a window manager: QueryUnload runs and the form goes.
+  display.sendClose(form.hWnd());
+  ASSERT_TRUE(serveUntil(display, [&] { return !form.loaded(); }));
+  EXPECT_EQ(form.queryUnloads, std::vector<int>{plat::vbFormControlMenu});
+  EXPECT_EQ(display.windowOf(form.hWnd()), 0u);
+
+  // A display that goes away while a window is open: a state, never the end of the process.
+  LiveForm second;
+  second.build();
+  second.Show();
+  ASSERT_TRUE(serveUntil(display, [&] { return display.windowOf(second.hWnd()) != 0; }));
+  server.stop();
+  EXPECT_TRUE(serveUntil(display, [&] { return !display.connected(); }));
+  EXPECT_FALSE(display.update());
+  second.Unload();
+}
+
+TEST(LiveDisplay, AnUnreachableDisplayIsAnErrorInWords) {
+  try {
+    plat::display::Display display(":987654");
+    ADD_FAILURE() << "connected";
+  } catch (const plat::display::DisplayError& e) {
+    EXPECT_TRUE(std::string(e.what()).starts_with("cannot open the display \":987654\""))
+        << e.what();
+  }
+}
+
+}  // namespace

@@ -1,0 +1,189 @@
+#include "standins/frame/function_window.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "interfaces/fdt/activex_control.h"
+#include "interfaces/fdt/fdt.h"
+#include "platform/com/guid.h"
+#include "platform/dispatch/dispatch.h"
+#include "platform/draw/picture_files.h"
+#include "platform/fileio/fileio.h"
+#include "platform/ui/form.h"
+#include "platform/ui/screen_image.h"
+#include "platform/win/clock.h"
+#include "platform/win/win.h"
+#include "standins/frame/console_text.h"
+
+namespace FdtFrame {
+
+namespace {
+
+constexpr std::string_view kControlName = "FunctionControl";
+
+std::string noControl(const FunctionWindowRequest& r, std::string_view progId) {
+  return r.step + ": no control \"" + printable(progId) + "\" is installed for function " +
+         std::to_string(r.functionId);
+}
+
+}  // namespace
+
+// The frame form: the close box asks the frame first, which asks the DTM.
+class FunctionWindow::FrameForm final : public plat::Form {
+ public:
+  bool closeWanted = false;
+  bool releasing = false;
+  plat::ComPtr<plat::Unknown> control;
+
+ protected:
+  void Form_QueryUnload(int& cancel, int unloadMode) override {
+    if (releasing || unloadMode != plat::vbFormControlMenu) return;
+    closeWanted = true;
+    cancel = 1;
+  }
+};
+
+FunctionWindow::FunctionWindow(plat::Unknown* instance, const FrameContainer* frame,
+                               const FunctionWindowRequest& request)
+    : frame_(frame), invokeId_(plat::Guid::create().toString()) {
+  if (frame_) closeCallsSeen_ = frame_->calls().size();
+  if (auto info = plat::query<FDT::IDtmActiveXInformation>(instance)) {
+    std::string answer;
+    if (plat::succeeded(info->GetActiveXProgId(request.functionCall, &answer)))
+      progId_ = std::move(answer);
+  }
+  form_ = std::make_unique<FrameForm>();
+  form_->Caption(request.caption);
+  form_->BorderStyle(plat::vbFixedSingle);
+  form_->StartUpPosition(plat::vbStartUpScreen);
+  form_->Load();
+  plat::ControlHost& host = form_->Controls();
+  plat::IHostedControl* hosted = nullptr;
+  try {
+    hosted = host.Add(progId_, kControlName);
+  } catch (const plat::ComError&) {
+    throw WindowStepFailed(noControl(request, progId_));
+  }
+  form_->control = hosted;
+  auto window = plat::query<FDT::IDtmActiveXControl>(hosted);
+  if (!window) throw WindowStepFailed(noControl(request, progId_));
+  // The form's client area takes the control's own size.
+  const auto width = static_cast<std::int32_t>(host.Width(kControlName));
+  const auto height = static_cast<std::int32_t>(host.Height(kControlName));
+  form_->Move(form_->Left(), form_->Top(), width, height);
+  host.Move(kControlName, 0, 0, width, height);
+  host.Visible(kControlName, true);
+  FDT::FdtBool ok = 0;
+  const plat::HRESULT hr =
+      window->Init(invokeId_, request.functionCall, plat::query<FDT::IDtm>(instance).get(), &ok);
+  if (plat::failed(hr) || ok == 0)
+    throw WindowStepFailed(request.step + ": the DTM refused the window of function " +
+                           std::to_string(request.functionId));
+  form_->Show();
+}
+
+FunctionWindow::~FunctionWindow() {
+  if (!form_) return;
+  form_->releasing = true;
+  plat::ignoreErrors([&] {
+    if (form_->loaded()) form_->Unload();
+  });
+  form_->control = nullptr;
+}
+
+plat::Form& FunctionWindow::form() { return *form_; }
+
+plat::Unknown* FunctionWindow::control() const { return form_ ? form_->control.get() : nullptr; }
+
+bool FunctionWindow::open() const { return form_ && form_->loaded(); }
+
+bool FunctionWindow::closeWanted() const {
+  if (!open()) return true;
+  if (form_->closeWanted) return true;
+  if (!frame_) return false;
+  const std::string call = "CloseFunctionWindow " + invokeId_;
+  const auto& calls = frame_->calls();
+  for (std::size_t i = closeCallsSeen_; i < calls.size(); ++i)
+    if (calls[i] == call) return true;
+  return false;
+}
+
+void FunctionWindow::closeRefused() {
+  if (form_) form_->closeWanted = false;
+  if (frame_) closeCallsSeen_ = frame_->calls().size();
+}
+
+bool FunctionWindow::release() {
+  if (!form_) return true;
+  FDT::FdtBool ok = -1;
+  if (auto window = plat::query<FDT::IDtmActiveXControl>(form_->control)) {
+    const plat::HRESULT hr = window->PrepareToRelease(&ok);
+    if (plat::failed(hr)) ok = -1;  // a window that cannot answer does not hold the frame
+  }
+  if (ok == 0) return false;
+  form_->releasing = true;
+  plat::ignoreErrors([&] {
+    if (form_->loaded()) form_->Unload();
+  });
+  form_->control = nullptr;
+  form_.reset();
+  return true;
+}
+
+void writeWindowPicture(FunctionWindow& window, const std::string& file) {
+  plat::Clock& clock = plat::currentClock();
+  const std::uint64_t start = clock.ticks();
+  for (;;) {
+    bool served = false;
+    while (plat::DoEvents() > 0) served = true;
+    if (!window.open() || clock.ticks() - start >= kRenderLimitMs) break;
+    if (!served && !plat::waitForMessages(kSettleMs)) break;
+  }
+  if (!window.open()) throw WindowStepFailed("render: the window closed before it was drawn");
+  const std::vector<std::uint8_t> png = plat::writePng(plat::framedImage(window.form().hWnd()));
+  const std::string_view bytes(reinterpret_cast<const char*>(png.data()), png.size());
+  if (const int err = plat::replaceFileContents(file, bytes))
+    throw WindowStepFailed("render: cannot write " + printable(file) + ": " +
+                           plat::fileResultText(err));
+}
+
+namespace {
+
+std::string nameOf(plat::HWND h) {
+  for (plat::HWND a = plat::GetParent(h); a; a = plat::GetParent(a)) {
+    plat::Form* f = plat::Form::fromWindow(a);
+    if (!f) continue;
+    std::string name;
+    plat::ignoreErrors([&] {
+      if (auto extender = f->Controls().extenderOfWindow(h))
+        name = plat::invokeByName(extender.get(), "Name", plat::DISPATCH_PROPERTYGET).toText();
+    });
+    if (!name.empty()) return name;
+    break;
+  }
+  return plat::Form::fromWindow(h) ? "Form" : plat::GetClassName(h);
+}
+
+void listWindow(plat::HWND h, int depth, std::string& out) {
+  plat::RECT r{};
+  plat::GetWindowRect(h, &r);
+  char place[64];
+  std::snprintf(place, sizeof place, "%d,%d %dx%d", r.left, r.top, r.width(), r.height());
+  out.append(static_cast<std::size_t>(depth) * 2, ' ');
+  out += nameOf(h) + " " + plat::GetClassName(h) + " \"" + printable(plat::GetWindowText(h)) +
+         "\" " + place + "\n";
+  for (plat::HWND c : plat::GetChildren(h))
+    if (plat::IsWindowVisible(c)) listWindow(c, depth + 1, out);
+}
+
+}  // namespace
+
+std::string windowTree() {
+  std::string out;
+  for (plat::HWND h : plat::GetThreadWindows())
+    if (!(plat::GetWindowLongPtr(h, plat::GWL_STYLE) & plat::WS_CHILD) && plat::IsWindowVisible(h))
+      listWindow(h, 0, out);
+  return out;
+}
+
+}  // namespace FdtFrame
