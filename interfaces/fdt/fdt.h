@@ -54,18 +54,18 @@ struct IDtm : plat::Unknown {
 };
 
 struct IDtmActiveXInformation : plat::Unknown {
-  PLAT_INTERFACE(plat::Unknown, "{81468037-236A-4202-8E3F-8734997A97B4}");
+  PLAT_INTERFACE(plat::Unknown, "{036D1480-387B-11D4-86E1-00E0987270B9}");
   virtual HRESULT GetActiveXGuid(std::string_view functionCall, std::string* result) = 0;
   virtual HRESULT GetActiveXProgId(std::string_view functionCall, std::string* result) = 0;
 };
 
 struct IDtmChannel : plat::Unknown {
-  PLAT_INTERFACE(plat::Unknown, "{4311338E-E6FA-47C2-BC39-A22E86E83D8F}");
+  PLAT_INTERFACE(plat::Unknown, "{036D1489-387B-11D4-86E1-00E0987270B9}");
   virtual HRESULT GetChannels(IFdtChannelCollection** result) = 0;
 };
 
 struct IDtmDiagnosis : plat::Unknown {
-  PLAT_INTERFACE(plat::Unknown, "{7956F95A-B16B-480C-A565-B953D72BA43E}");
+  PLAT_INTERFACE(plat::Unknown, "{036D1476-387B-11D4-86E1-00E0987270B9}");
   virtual HRESULT Verify(FdtBool* result) = 0;
   virtual HRESULT InitCompare(std::string_view systemTag, FdtBool* result) = 0;
   virtual HRESULT Compare(FdtBool* result) = 0;
@@ -73,29 +73,29 @@ struct IDtmDiagnosis : plat::Unknown {
 };
 
 struct IDtmDocumentation : plat::Unknown {
-  PLAT_INTERFACE(plat::Unknown, "{E9FA962F-0981-4A2E-B60D-AF54565940C7}");
+  PLAT_INTERFACE(plat::Unknown, "{036D147C-387B-11D4-86E1-00E0987270B9}");
   virtual HRESULT GetDocumentation(std::string_view functionCall, std::string* result) = 0;
 };
 
 struct IDtmImportExport : plat::Unknown {
-  PLAT_INTERFACE(plat::Unknown, "{D9BB4438-C3C0-420B-AA61-DED3CF52863F}");
+  PLAT_INTERFACE(plat::Unknown, "{036D148E-387B-11D4-86E1-00E0987270B9}");
   virtual HRESULT Import(plat::IStream* stream, FdtBool* result) = 0;
   virtual HRESULT Export(plat::IStream* stream, FdtBool* result) = 0;
 };
 
 struct IDtmInformation : plat::Unknown {
-  PLAT_INTERFACE(plat::Unknown, "{E8D3C918-36FA-44D4-A368-148DAFAD111D}");
+  PLAT_INTERFACE(plat::Unknown, "{036D147F-387B-11D4-86E1-00E0987270B9}");
   virtual HRESULT GetInformation(std::string* result) = 0;
 };
 
 struct IDtmOnlineDiagnosis : plat::Unknown {
-  PLAT_INTERFACE(plat::Unknown, "{65FD8096-C01B-4D9A-BD41-AD6D2BB1F137}");
+  PLAT_INTERFACE(plat::Unknown, "{036D1477-387B-11D4-86E1-00E0987270B9}");
   virtual HRESULT Compare(std::string* result) = 0;
   virtual HRESULT GetDeviceStatus(std::string* result) = 0;
 };
 
 struct IDtmOnlineParameter : plat::Unknown {
-  PLAT_INTERFACE(plat::Unknown, "{6CEB6825-2026-4614-B78D-67AFBF1E32CF}");
+  PLAT_INTERFACE(plat::Unknown, "{036D1483-387B-11D4-86E1-00E0987270B9}");
   virtual HRESULT CancelAction(std::string_view invokeId, FdtBool* result) = 0;
   virtual HRESULT DownloadRequest(std::string_view invokeId, std::string_view parameterPath,
                                   FdtBool* result) = 0;
@@ -104,7 +104,7 @@ struct IDtmOnlineParameter : plat::Unknown {
 };
 
 struct IDtmParameter : plat::Unknown {
-  PLAT_INTERFACE(plat::Unknown, "{B9D63319-3A16-4508-BEA3-789CE1CE7200}");
+  PLAT_INTERFACE(plat::Unknown, "{036D147D-387B-11D4-86E1-00E0987270B9}");
   virtual HRESULT GetParameters(std::string_view parameterPath, std::string* result) = 0;
   virtual HRESULT SetParameters(std::string_view parameterPath, std::string_view document,
                                 FdtBool* result) = 0;
@@ -112,7 +112,7 @@ struct IDtmParameter : plat::Unknown {
 
 // The frame tells the DTM of changes of other DTMs and of the data set's lock.
 struct IFdtEvents : plat::Unknown {
-  PLAT_INTERFACE(plat::Unknown, "{D23DD311-3766-4CC2-8C23-14F0DF1FD1D0}");
+  PLAT_INTERFACE(plat::Unknown, "{036D1478-387B-11D4-86E1-00E0987270B9}");
   virtual HRESULT OnChildParameterChanged(std::string_view systemTag) = 0;
   virtual HRESULT OnParameterChanged(std::string_view systemTag, std::string_view document) = 0;
   virtual HRESULT OnLockDataSet(std::string_view systemTag, std::string_view document) = 0;
@@ -122,7 +122,7 @@ struct IFdtEvents : plat::Unknown {
 
 // Responses of the parent channel to the DTM's requests.
 struct IFdtCommunicationEvents : plat::Unknown {
-  PLAT_INTERFACE(plat::Unknown, "{290AC8ED-F6C5-4F6A-A3B7-EBB5E3D44B41}");
+  PLAT_INTERFACE(plat::Unknown, "{036D1485-387B-11D4-86E1-00E0987270B9}");
   virtual HRESULT OnAbort(std::string_view communicationReference) = 0;
   virtual HRESULT OnConnectResponse(std::string_view invokeId, std::string_view response) = 0;
   virtual HRESULT OnDisconnectResponse(std::string_view invokeId, std::string_view response) = 0;
