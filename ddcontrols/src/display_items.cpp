@@ -7,7 +7,9 @@ namespace VXRControls {
 namespace {
 
 plat::Variant i4(std::int32_t v) { return plat::Variant(v); }
-plat::Variant i2(const plat::Variant& v) { return plat::Variant(static_cast<std::int16_t>(v.toI4())); }
+plat::Variant i2(const plat::Variant& v) {
+  return plat::Variant(static_cast<std::int16_t>(v.toI4()));
+}
 
 }  // namespace
 
@@ -59,10 +61,10 @@ void ItemEntry::relay(std::string_view event, std::function<void(std::span<plat:
   if (!p) return;
   // The handler holds the entry weakly: the host keeps it, the entry may go first.
   plat::WeakRef<plat::Unknown> self(identity());
-  p->ControlsCollection().setHandler(
-      name_, event, [self, fn = std::move(fn)](std::span<plat::Variant> args) {
-        if (plat::ComPtr<plat::Unknown> alive = self.get()) fn(args);
-      });
+  p->ControlsCollection().setHandler(name_, event,
+                                     [self, fn = std::move(fn)](std::span<plat::Variant> args) {
+                                       if (plat::ComPtr<plat::Unknown> alive = self.get()) fn(args);
+                                     });
   events_.emplace_back(event);
 }
 
@@ -75,6 +77,7 @@ void ItemEntry::detach() {
   if (plat::ComPtr<IItemPage> p = page())
     for (const std::string& event : events_) p->ControlsCollection().setHandler(name_, event, {});
   events_.clear();
+  name_.clear();
 }
 
 void ItemEntry::relayFocusAndKeys(bool showErrors) {
@@ -88,12 +91,10 @@ void ItemEntry::relayFocusAndKeys(bool showErrors) {
       }
     };
   };
-  relay("GotFocus", guarded(true, [this](std::span<plat::Variant>) {
-          announce(ItemEvent::ItemGotFocus);
-        }));
-  relay("LostFocus", guarded(true, [this](std::span<plat::Variant>) {
-          announce(ItemEvent::ItemLostFocus);
-        }));
+  relay("GotFocus",
+        guarded(true, [this](std::span<plat::Variant>) { announce(ItemEvent::ItemGotFocus); }));
+  relay("LostFocus",
+        guarded(true, [this](std::span<plat::Variant>) { announce(ItemEvent::ItemLostFocus); }));
   relay("MenuClick", guarded(showErrors, [this](std::span<plat::Variant> a) {
           const plat::Variant args[] = {i4(a[0].toI4())};
           announce(ItemEvent::ItemMenuClick, args);
@@ -228,14 +229,9 @@ void clsVXRParam::TakeEditState() {
     case vxrErrorTypeMismatch:
     case vxrErrorSyntax:
     case vxrErrorLength:
-    case vxrErrorCharSet:
-      state |= vxrStateError;
-      break;
-    case vxrErrorRange:
-      state |= vxrStateError | vxrStateRangeError;
-      break;
-    default:
-      break;
+    case vxrErrorCharSet: state |= vxrStateError; break;
+    case vxrErrorRange: state |= vxrStateError | vxrStateRangeError; break;
+    default: break;
   }
   state_ = state;
   if (state_ != oldState || error_ != oldError) RefreshStateDisplay(true);
@@ -243,9 +239,7 @@ void clsVXRParam::TakeEditState() {
 
 // ---- action entries
 
-plat::ComPtr<_VXRMenuItem> clsVXRAction::menuItem() {
-  return plat::query<_VXRMenuItem>(hosted());
-}
+plat::ComPtr<_VXRMenuItem> clsVXRAction::menuItem() { return plat::query<_VXRMenuItem>(hosted()); }
 
 void clsVXRAction::AttachControl(IItemPage* owner, std::string_view name) {
   attach(owner, name);
@@ -270,8 +264,7 @@ void clsVXRAction::SetDefaultLayout(ddtypeAction actionType) {
   plat::ComPtr<IItemPage> p = page();
   if (id != vxrImageBlank && p)
     if (plat::ComPtr<_VXRMenuItem> m = menuItem())
-      if (plat::ComPtr<_VXRImageList> images = p->ImageList())
-        m->Icon(images->Image(id).get());
+      if (plat::ComPtr<_VXRImageList> images = p->ImageList()) m->Icon(images->Image(id).get());
   announce(ItemEvent::ActionLayout);
 }
 
@@ -385,8 +378,9 @@ void clsVXRCollection::Remove(const plat::Variant& selector) {
     entry = entryOf(list_.Item(selector));  // the list's error for an unknown one
   }
   plat::ComPtr<ItemEntry> keep(entry);
+  const std::string name = entry->controlName();
   entry->detach();
-  if (plat::ComPtr<IItemPage> p = page()) p->ControlsCollection().Remove(entry->controlName());
+  if (plat::ComPtr<IItemPage> p = page()) p->ControlsCollection().Remove(name);
   list_.Remove(at);
 }
 

@@ -79,8 +79,8 @@ struct StateDisplayRow {
   vxrImageId picture;
   std::uint32_t foreColor;
 };
-inline constexpr std::uint32_t kStateRed = 0x0000FF, kStateGreen = 0x007F00,
-                               kStateBlue = 0xFF0000, kStateBlack = 0x000000;
+inline constexpr std::uint32_t kStateRed = 0x0000FF, kStateGreen = 0x007F00, kStateBlue = 0xFF0000,
+                               kStateBlack = 0x000000;
 inline constexpr StateDisplayRow kStateDisplay[] = {
     {vxrStateRangeError, vxrImageRangeErr, kStateRed},
     {vxrStateError, vxrImageInputErr, kStateRed},
@@ -107,7 +107,7 @@ class ItemEntry : public plat::Implements<IVXRClassName, plat::WeakReferenceable
 
   // Library-internal: the collection hands the entry its fresh control (by name) and its page.
   virtual void AttachControl(IItemPage* owner, std::string_view name) = 0;
-  // The control leaves the page: its events reach the entry no longer.
+  // The control leaves the page: its events reach the entry no longer, Control is null.
   void detach();
 
  protected:

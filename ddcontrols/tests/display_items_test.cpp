@@ -13,10 +13,10 @@ using testing_support::errorOf;
 namespace {
 
 constexpr const char* kAnnouncedNames[] = {
-    "ItemGotFocus",        "ItemLostFocus",       "ItemMenuClick",      "ItemKeyDown",
-    "ItemKeyPress",        "ItemKeyUp",           "ActionLayout",       "ActionClick",
-    "ParameterLayout",     "ParameterChange",     "ParameterItemCheck", "ParameterIcon1Click",
-    "ParameterIcon2Click", "ParameterClick",      "ParameterStartEdit", "ParameterEndEdit",
+    "ItemGotFocus",         "ItemLostFocus",   "ItemMenuClick",      "ItemKeyDown",
+    "ItemKeyPress",         "ItemKeyUp",       "ActionLayout",       "ActionClick",
+    "ParameterLayout",      "ParameterChange", "ParameterItemCheck", "ParameterIcon1Click",
+    "ParameterIcon2Click",  "ParameterClick",  "ParameterStartEdit", "ParameterEndEdit",
     "ParameterStatusChange"};
 
 // A page as the items see it: the form's controls, an image list on it, and a log of what the
@@ -26,8 +26,7 @@ class ItemsPage final : public plat::Implements<IItemPage, plat::WeakReferenceab
   ItemsPage(plat::ControlHost& host, plat::ComPtr<_VXRImageList> images)
       : host_(host), images_(std::move(images)) {}
   // Made first, then handed to its items (a weak reference needs a counted object).
-  static plat::ComPtr<ItemsPage> make(plat::ControlHost& host,
-                                      plat::ComPtr<_VXRImageList> images) {
+  static plat::ComPtr<ItemsPage> make(plat::ControlHost& host, plat::ComPtr<_VXRImageList> images) {
     plat::ComPtr<ItemsPage> page = plat::makeObject<ItemsPage>(host, std::move(images));
     page->items_ = plat::makeObject<clsVXRCollection>();
     page->items_->SetParentDisplay(page.get());
@@ -39,13 +38,16 @@ class ItemsPage final : public plat::Implements<IItemPage, plat::WeakReferenceab
   clsVXRCollection* Items() override { return items_.get(); }
   void FireItemEvent(ItemEvent event, std::int32_t index,
                      std::span<const plat::Variant> args) override {
-    std::string s = std::string(kAnnouncedNames[static_cast<int>(event)]) + "(" + std::to_string(index);
+    if (failing) throw plat::ComError(5, "Page");
+    std::string s =
+        std::string(kAnnouncedNames[static_cast<int>(event)]) + "(" + std::to_string(index);
     for (const plat::Variant& a : args) s += "," + a.toText();
     log.push_back(s + ")");
   }
   void FirePageClick() override { log.push_back("PageClick"); }
 
   std::vector<std::string> log;
+  bool failing = false;
   plat::ComPtr<clsVXRCollection> items_;
 
  private:
@@ -57,6 +59,7 @@ class DisplayItemsTest : public controls_fixture::HostedControlsTest {
  protected:
   DisplayItemsTest() {
     images = add<_VXRImageList>(kImageListProgId, "imlImages", {0, 0, 10, 10});
+    host().Visible("imlImages", false);  // a page's list is never seen
     page = ItemsPage::make(host(), images);
     items = page->items_;
   }
@@ -74,6 +77,18 @@ class DisplayItemsTest : public controls_fixture::HostedControlsTest {
   }
   plat::IPicture* picture(vxrImageId id) { return images->Image(id).get(); }
   std::vector<std::string> take() { return std::exchange(page->log, {}); }
+  bool logged(const std::string& entry) {
+    return std::find(page->log.begin(), page->log.end(), entry) != page->log.end();
+  }
+  // Shows an item's control at a row of the form.
+  plat::HWND place(ItemEntry& e, int row) {
+    const plat::ScaleSpace& sc = host().scale();
+    host().Move(e.controlName(), sc.fromPixelX(0), sc.fromPixelY(row * 30),
+                sc.fromPixelX(200) - sc.fromPixelX(0), sc.fromPixelY(26) - sc.fromPixelY(0));
+    host().Visible(e.controlName(), true);
+    ui.pump();
+    return host().windowOf(e.controlName());
+  }
 
   plat::ComPtr<_VXRImageList> images;
   plat::ComPtr<ItemsPage> page;
@@ -198,11 +213,16 @@ TEST_F(DisplayItemsTest, StateDisplayTakesTheFirstMatchingRow) {
   constexpr std::uint32_t red = 0x0000FF, green = 0x007F00, blue = 0xFF0000, black = 0;
   const Case cases[] = {
       {1, vxrImageLocked, black, true},
-      {17, vxrImageInputErr, red, true},        {36, vxrImageRangeErr, red, false},
-      {64 | 8, vxrImageError, red, false},      {8 | 4, vxrImageNeeded, green, false},
-      {128 | 512, vxrImageChanged, blue, false}, {512 | 2, vxrImageDynOffline, green, false},
-      {2 | 256, vxrImageDynamic1, green, false}, {256 | 1, vxrImageInitValue, black, true},
-      {6, vxrImageChanged, blue, false},        {0, vxrImageInfo, black, false},
+      {17, vxrImageInputErr, red, true},
+      {36, vxrImageRangeErr, red, false},
+      {64 | 8, vxrImageError, red, false},
+      {8 | 4, vxrImageNeeded, green, false},
+      {128 | 512, vxrImageChanged, blue, false},
+      {512 | 2, vxrImageDynOffline, green, false},
+      {2 | 256, vxrImageDynamic1, green, false},
+      {256 | 1, vxrImageInitValue, black, true},
+      {6, vxrImageChanged, blue, false},
+      {0, vxrImageInfo, black, false},
   };
   auto p = items->AddParameter("P", vxrTypeString);
   auto e = editOf(*p);
@@ -269,4 +289,92 @@ TEST_F(DisplayItemsTest, EditErrorsBecomeStateBitsAndKeepTheHostsBits) {
   e->ValueText("12");
   EXPECT_EQ(p->ParamError(), vxrErrorNone);
   EXPECT_EQ(p->ParamState() & ~vxrStateChanged, vxrStateNeeded);
+}
+
+TEST_F(DisplayItemsTest, ParameterEventsReachThePageWithTheCurrentPosition) {
+  auto a = items->AddParameter("A", vxrTypeString);
+  auto b = items->AddParameter("B", vxrTypeString);
+  place(*a, 0);
+  const plat::HWND hb = place(*b, 1);
+  take();
+  plat::SetFocus(hb);
+  ui.pump();
+  EXPECT_TRUE(logged("ItemGotFocus(2)"));
+  ui.type("x");
+  EXPECT_TRUE(logged("ItemKeyPress(2,120)"));
+  EXPECT_TRUE(logged("ParameterChange(2)"));
+  EXPECT_TRUE(logged("ParameterStatusChange(2)")) << "typing marks the value changed";
+  EXPECT_EQ(b->ParamState(), vxrStateChanged);
+  take();
+  items->Remove(plat::Variant(std::string("A")));  // the position follows the collection
+  ui.key(plat::VK_END);
+  EXPECT_TRUE(logged("ItemKeyDown(1,35,0)"));
+  EXPECT_TRUE(logged("ItemKeyUp(1,35,0)"));
+  plat::SetFocus(form.hWnd());
+  ui.pump();
+  EXPECT_TRUE(logged("ItemLostFocus(1)"));
+}
+
+TEST_F(DisplayItemsTest, ActionClicksAndStates) {
+  auto act = items->AddAction("Run", ddtypeMethod);
+  const plat::HWND h = place(*act, 0);
+  take();
+  ui.moveTo(h, 20, 10);
+  ui.click(h, plat::vbLeftButton, 20, 10);
+  ui.clock().advance(1000);
+  EXPECT_EQ(take(), (std::vector<std::string>{"ItemGotFocus(1)", "ActionClick(1)"}));
+  menuOf(*act)->ButtonMode(vxrbuttonNone);
+  ui.moveTo(h, 20, 10);
+  ui.click(h, plat::vbLeftButton, 20, 10);
+  ui.clock().advance(1000);
+  EXPECT_FALSE(logged("ActionClick(1)")) << "a menu item without button mode raises no Click";
+  take();
+  act->ActionState(vxrActStateReadOnly);
+  EXPECT_FALSE(menuOf(*act)->Enabled());
+  act->ActionState(vxrActStateReadOnly);
+  act->ActionState(vxrActStateNormal);
+  EXPECT_TRUE(menuOf(*act)->Enabled());
+  EXPECT_EQ(take(), (std::vector<std::string>{"ItemLostFocus(1)", "ParameterStatusChange(1)",
+                                              "ParameterStatusChange(1)"}))
+      << "disabled, the item loses the focus";
+}
+
+TEST_F(DisplayItemsTest, RelayErrorsShownForFocusAndActionsButNotForParameters) {
+  auto p = items->AddParameter("P", vxrTypeString);
+  auto act = items->AddAction("Run", ddtypeMethod);
+  const plat::HWND hp = place(*p, 0), ha = place(*act, 1);
+  page->failing = true;
+  ui.prompt().answerButton(plat::IDOK);
+  plat::SetFocus(hp);
+  ui.pump();
+  ASSERT_EQ(ui.prompt().questions().size(), 1u) << "the focus relay shows its error";
+  EXPECT_EQ(ui.prompt().questions()[0].text.rfind("Error 5 from Page: ", 0), 0u);
+  ui.type("x");
+  EXPECT_EQ(ui.prompt().questions().size(), 1u) << "a parameter relay ends silently";
+  ui.prompt().answerButton(plat::IDOK);
+  ui.prompt().answerButton(plat::IDOK);
+  ui.prompt().answerButton(plat::IDOK);
+  ui.moveTo(ha, 20, 10);
+  ui.click(ha, plat::vbLeftButton, 20, 10);
+  EXPECT_GE(ui.prompt().questions().size(), 3u) << "focus moved to the action, then its click";
+}
+
+TEST_F(DisplayItemsTest, ARemovedEntryHearsNothingAndItsNameServesTheNext) {
+  auto old = items->AddParameter("", vxrTypeString);
+  items->Remove(plat::Variant(std::int32_t{1}));
+  auto fresh = items->AddAction("", ddtypeMenu);
+  EXPECT_EQ(fresh->controlName(), "Action1");
+  auto again = items->AddParameter("", vxrTypeString);
+  EXPECT_EQ(again->controlName(), "Parameter2");
+  items->Remove(plat::Variant(plat::ComPtr<plat::Unknown>(again->identity())));
+  auto reused = items->AddParameter("Parameter2", vxrTypeString);
+  const plat::HWND h = place(*reused, 0);
+  take();
+  plat::SetFocus(h);
+  ui.pump();
+  ui.type("x");
+  EXPECT_EQ(std::count(page->log.begin(), page->log.end(), "ParameterChange(2)"), 1)
+      << "only the new entry relays";
+  EXPECT_EQ(again->ParamState(), 0);
+  EXPECT_FALSE(again->Control());
 }
