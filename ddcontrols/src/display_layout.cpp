@@ -74,7 +74,8 @@ ParameterWidths shareParameterWidth(const ColumnRules& rules,
   const std::int32_t shared = std::max(free, 1);
   for (int c = 0; c < 3; ++c)
     if (!rules.isAutomatic(c))
-      width[c] = static_cast<std::int32_t>(std::floor(rules.weights[c] * static_cast<double>(shared)));
+      width[c] =
+          static_cast<std::int32_t>(std::floor(rules.weights[c] * static_cast<double>(shared)));
   ParameterWidths out{width[0], width[1], width[2]};
   if (!unitVisible) out.value += out.unit;
   return out;
@@ -152,14 +153,13 @@ TitleBar titleBar(bool hasTitle, double width, double lineHeight, Box close, Box
   if (!maxRstHidden) captionWidth = roundEven(captionWidth - (maxRst.width + 4));
   t.close = close;
   t.maxRst = maxRst;
-  t.caption = {static_cast<double>(b),
-               std::floor(roundEven(t.height - lineHeight + 1) / 2.0),
+  t.caption = {static_cast<double>(b), std::floor(roundEven(t.height - lineHeight + 1) / 2.0),
                static_cast<double>(std::max(captionWidth, 1)), lineHeight + 1};
   return t;
 }
 
-DisplayFrame displayFrame(double width, double height, std::int32_t titleHeight, const Margins& margins,
-            std::int32_t buttonHeight) {
+DisplayFrame displayFrame(double width, double height, std::int32_t titleHeight,
+                          const Margins& margins, std::int32_t buttonHeight) {
   DisplayFrame f;
   f.container.left = margins.left;
   f.container.top = titleHeight + margins.top;
@@ -178,6 +178,24 @@ DisplayFrame displayFrame(double width, double height, std::int32_t titleHeight,
                  static_cast<double>(std::max(roundEven(width - left - right), 1)),
                  static_cast<double>(buttonHeight)};
   return f;
+}
+
+Box toolTipPlace(const Box& item, double displayHeight, double lineHeight, double lines) {
+  const double bottom = item.top + item.height;
+  double h = std::max(displayHeight - bottom, item.top);
+  h = std::min(h, lineHeight * lines + 8);
+  h = std::min(h, item.width / 2);
+  h = std::max(h, lineHeight + 8);
+  const double top = bottom + h <= displayHeight ? bottom : std::max(item.top - h, 0.0);
+  return {item.left, top, item.width, h};
+}
+
+std::int32_t wheelScroll(std::int32_t value, std::int32_t maximum, double innerHeight,
+                         std::int32_t itemCount, bool awayFromUser) {
+  const std::int64_t step = itemCount > 0 ? roundEven(innerHeight / itemCount) : maximum;
+  const std::int64_t next = awayFromUser ? value - step : value + step;
+  return static_cast<std::int32_t>(
+      std::clamp<std::int64_t>(next, awayFromUser ? 0 : value, awayFromUser ? value : maximum));
 }
 
 std::int32_t horizontalSpacing(std::int32_t setting, double zeroWidth) {

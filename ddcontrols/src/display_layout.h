@@ -99,8 +99,19 @@ struct Margins {
 struct DisplayFrame {
   Box container, buttonBar;
 };
-DisplayFrame displayFrame(double width, double height, std::int32_t titleHeight, const Margins& margins,
-            std::int32_t buttonHeight);
+DisplayFrame displayFrame(double width, double height, std::int32_t titleHeight,
+                          const Margins& margins, std::int32_t buttonHeight);
+
+// The tooltip beside an item (its box in display coordinates) in a display H high: the larger
+// of the space below and above, at most L x lines + 8 and half the item's width, at least L + 8;
+// below the item when it fits, else above it (not above the top). Left and width the item's.
+Box toolTipPlace(const Box& item, double displayHeight, double lineHeight, double lines);
+
+// The scroll value after a wheel turn: the step is the inner height divided by the item count
+// (rounded), or the maximum without items; away from the user scrolls up, not beyond 0, towards
+// the user down, not beyond the maximum.
+std::int32_t wheelScroll(std::int32_t value, std::int32_t maximum, double innerHeight,
+                         std::int32_t itemCount, bool awayFromUser);
 
 // The derived spacings: a negative setting takes the font's measure.
 std::int32_t horizontalSpacing(std::int32_t setting, double zeroWidth);

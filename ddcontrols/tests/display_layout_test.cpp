@@ -31,7 +31,7 @@ TEST(DisplayLayout, ProportionalColumnsShareTheFreeWidthByFloor) {
     ParameterWidths w;
   } cases[] = {
       {300, 40, true, {65, 130, 65}},
-      {301, 40, true, {65, 130, 65}},  // 261: 65.25, 130.5, 65.25
+      {301, 40, true, {65, 130, 65}},   // 261: 65.25, 130.5, 65.25
       {300, 40, false, {65, 195, 65}},  // a hidden unit's width goes to the value
       {80, 90, true, {0, 0, 0}},        // no free width: 1 shared
   };
@@ -162,4 +162,41 @@ TEST(DisplayLayout, ContainerAndButtonBarShareTheHeight) {
   EXPECT_EQ(bar.container.top + bar.container.height + 15, bar.buttonBar.top)
       << "the container ends G above the bar";
   EXPECT_EQ(displayFrame(4, 4, 22, {5, 5, 5, 5}, 30).container.height, 1) << "at least 1";
+}
+
+TEST(DisplayLayout, ToolTipGoesBelowTheItemWhenItFitsElseAbove) {
+  const struct {
+    Box item;
+    double lines;
+    Box place;
+  } cases[] = {
+      {{10, 20, 200, 26}, 3, {10, 46, 200, 47}},    // L x 3 + 8 below
+      {{10, 20, 200, 26}, 30, {10, 46, 200, 100}},  // half the width at most
+      {{10, 20, 40, 26}, 3, {10, 46, 40, 21}},      // but at least L + 8
+      {{10, 250, 200, 26}, 3, {10, 203, 200, 47}},  // no room below: above
+      {{10, 5, 200, 285}, 3, {10, 0, 200, 21}},     // room nowhere: above, not beyond 0
+  };
+  for (const auto& c : cases) {
+    const Box b = toolTipPlace(c.item, 300, 13, c.lines);
+    EXPECT_EQ(b.left, c.place.left);
+    EXPECT_EQ(b.top, c.place.top) << c.item.top << " " << c.lines;
+    EXPECT_EQ(b.width, c.place.width);
+    EXPECT_EQ(b.height, c.place.height) << c.item.top << " " << c.lines;
+  }
+}
+
+TEST(DisplayLayout, WheelStepsByInnerHeightPerItemAndStopsAtTheEnds) {
+  const struct {
+    std::int32_t value, maximum;
+    std::int32_t items;
+    bool away;
+    std::int32_t next;
+  } cases[] = {
+      {100, 500, 8, true, 75},   {100, 500, 8, false, 125}, {10, 500, 8, true, 0},
+      {490, 500, 8, false, 500}, {0, 500, 0, false, 500},   {500, 500, 0, true, 0},
+      {0, 500, 16, false, 12},  // 200 / 16 = 12.5: to the even neighbour
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(wheelScroll(c.value, c.maximum, 200, c.items, c.away), c.next)
+        << c.value << " " << c.items << " " << c.away;
 }
