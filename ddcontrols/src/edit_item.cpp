@@ -757,19 +757,29 @@ void VXREdit::ApplyPassword() {
 void VXREdit::WriteEditorValue(const plat::Variant& value) {
   lastValue_ = value;
   plat::IHostedControl* editor = GetValueEditor();
+  // The reference first, so that the editor's Change compares with the new one; a value the
+  // editor refuses keeps the old.
+  const auto put = [&](std::string_view property, const plat::Variant& reference) {
+    const plat::Variant before = reference_;
+    reference_ = reference;
+    try {
+      plat::putProperty(editor, property, reference);
+    } catch (...) {
+      reference_ = before;
+      throw;
+    }
+  };
   switch (editorKind_) {
     case kNoEditor: return;
     case kCheckEditor: {
       const plat::Variant state = integer(value.toBool() ? 1 : 0);
-      plat::putProperty(editor, "Value", state);
-      reference_ = state;
+      put("Value", state);
       return;
     }
     case kDropList: {
       const std::int32_t index =
           value.isNumeric() ? value.toI4() : VXRHelpers::FindListEntry(editor, value.toText());
-      plat::putProperty(editor, "ListIndex", plat::Variant(index));
-      reference_ = plat::Variant(index);
+      put("ListIndex", plat::Variant(index));
       return;
     }
     case kBitList: {
@@ -790,8 +800,7 @@ void VXREdit::WriteEditorValue(const plat::Variant& value) {
     case kTextEditor: {
       const std::string s =
           valueType_ == vxrTypeString ? value.toText() : VXRHelpers::editorText(value, format_);
-      plat::putProperty(editor, "Text", text(s));
-      reference_ = text(s);
+      put("Text", text(s));
       return;
     }
   }

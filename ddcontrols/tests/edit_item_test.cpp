@@ -441,6 +441,30 @@ TEST_F(EditItemTest, ChangeTrackingAgainstTheReference) {
   EXPECT_EQ(count("StatusChange"), 1);
 }
 
+TEST_F(EditItemTest, AValueFromTheClientIsNoChangeInsideItsOwnChangeEvent) {
+  struct Case {
+    vxrValueType type;
+    plat::Variant value;
+  };
+  const Case cases[] = {
+      {vxrTypeString, plat::Variant(std::string("abc"))},
+      {vxrTypeInteger, plat::Variant(std::int32_t{12})},
+      {vxrTypeList, plat::Variant(std::int32_t{1})},
+  };
+  std::vector<bool> changedInside;
+  host().setHandler("Edit", "Change", [&](std::span<plat::Variant>) {
+    changedInside.push_back(edit->ValueChanged());
+  });
+  for (const Case& c : cases) {
+    edit->ValueType(c.type);
+    if (c.type == vxrTypeList) fillList({"zero", "one"});
+    changedInside.clear();
+    edit->Value(c.value);
+    EXPECT_EQ(changedInside, std::vector<bool>(changedInside.size(), false)) << c.type;
+    EXPECT_FALSE(edit->ValueChanged()) << c.type;
+  }
+}
+
 TEST_F(EditItemTest, AChangeHandlersOwnEditRaisesNoSecondChange) {
   host().setHandler("Edit", "Change", [this](std::span<plat::Variant>) {
     events.push_back("Change");
