@@ -52,6 +52,10 @@ FunctionWindow::FunctionWindow(plat::Unknown* instance, const FrameContainer* fr
     if (plat::succeeded(info->GetActiveXProgId(request.functionCall, &answer)))
       progId_ = std::move(answer);
   }
+  // A function the DTM knows no window for (or no function at all) names no control.
+  if (progId_.empty())
+    throw WindowStepFailed(request.step + ": the DTM has no window for function " +
+                           std::to_string(request.functionId));
   form_ = std::make_unique<FrameForm>();
   form_->Caption(request.caption);
   form_->BorderStyle(plat::vbFixedSingle);

@@ -6,8 +6,9 @@
 //   the control; it is created by that ProgID (the class table, then the registry's installed
 //   classes) and hosted in a frame form captioned "<tag>: <function label>" whose client area
 //   takes the control's own size (its Width and Height). Init of IDtmActiveXControl gets a new
-//   invoke identifier (a GUID), the document and the instance. A ProgID that names no control
-//   fails with "<step>: no control "<ProgID>" is installed for function N"; Init answering
+//   invoke identifier (a GUID), the document and the instance. A function the DTM names no
+//   control for fails with "<step>: the DTM has no window for function N"; a ProgID that names no
+//   control fails with "<step>: no control "<ProgID>" is installed for function N"; Init answering
 //   False (or failing) with "<step>: the DTM refused the window of function N". A failure
 //   leaves no form behind.
 // - release() asks PrepareToRelease: True lets the form and the control go and answers true;

@@ -144,9 +144,9 @@ HRESULT DtmBusinessObjectDouble::GetActiveXGuid(std::string_view, std::string* r
 }
 HRESULT DtmBusinessObjectDouble::GetActiveXProgId(std::string_view functionCall,
                                                   std::string* result) {
-  if (state_->script.activeXProgId.empty()) return answerText("GetActiveXProgId", result);
+  if (!state_->script.activeXProgId) return answerText("GetActiveXProgId", result);
   if (!result) return E_POINTER;
-  *result = state_->script.activeXProgId;
+  *result = *state_->script.activeXProgId;
   state_->calls.push_back("GetActiveXProgId " + std::string(functionCall));
   return S_OK;
 }

@@ -23,6 +23,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,7 +51,8 @@ struct DtmScript {
   bool offersPersistStream = false;
   bool offersPersistence = true;  // the property-bag, stream and storage forms
   bool raises = false;            // Environment and the members that answer True raise an error
-  std::string activeXProgId;      // GetActiveXProgId's answer; empty: "<GetActiveXProgId>"
+  std::optional<std::string>
+      activeXProgId;  // GetActiveXProgId's answer; unset: "<GetActiveXProgId>"
 };
 
 // What every object of one registered class shares.

@@ -151,6 +151,8 @@ TEST_F(FunctionWindowTest, AFailureSaysWhyAndLeavesNoWindowAndNoFile) {
       {"a control that is not installed, for a window", "FrameWindowTests.NoSuchControl", -1,
        "window",
        "window: no control \"FrameWindowTests.NoSuchControl\" is installed for function 7"},
+      {"a function the DTM has no window for", "", -1, "render",
+       "render: the DTM has no window for function 7"},
       {"Init answering False", std::string(kControlProgId), 0, "render",
        "render: the DTM refused the window of function 7"},
       {"Init answering False for a window", std::string(kControlProgId), 0, "window",
