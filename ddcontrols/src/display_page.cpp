@@ -100,6 +100,13 @@ plat::Variant objectValue(plat::Unknown* u) {
 }
 plat::Variant colourValue(std::uint32_t c) { return plat::Variant(static_cast<std::int32_t>(c)); }
 
+// Moves a part, its place kept within reach of the window layer.
+void moveTo(plat::ControlHost& c, std::string_view name, double left, double top, double width,
+            double height) {
+  using DisplayLayout::withinReach;
+  c.Move(name, withinReach(left), withinReach(top), withinReach(width), withinReach(height));
+}
+
 }  // namespace
 
 // ---- the link
@@ -681,7 +688,7 @@ void VXRDisplay::ArrangeDisplay() {
   if (titleStyle_ != vxrTitleNone) {
     for (const auto& [name, b] : {std::pair{kClose, title.close}, std::pair{kMaxRst, title.maxRst},
                                   std::pair{kTitle, title.caption}})
-      c.Move(name, b.left, b.top, b.width, b.height);
+      moveTo(c, name, b.left, b.top, b.width, b.height);
   }
   std::int32_t buttonHeight = 0;
   if (buttons_ && buttons_->Count() > 0)
@@ -692,13 +699,13 @@ void VXRDisplay::ArrangeDisplay() {
                                  static_cast<double>(margins_[3])};
   const DisplayLayout::DisplayFrame frame =
       DisplayLayout::displayFrame(w, h, title.height, m, buttonHeight);
-  c.Move(kContainer, frame.container.left, frame.container.top, frame.container.width,
+  moveTo(c, kContainer, frame.container.left, frame.container.top, frame.container.width,
          frame.container.height);
   LayoutControls(false);
   if (buttonBar_) {
     c.Visible(kButtonBar, buttonHeight > 0);
     if (buttonHeight > 0)
-      c.Move(kButtonBar, frame.buttonBar.left, frame.buttonBar.top, frame.buttonBar.width,
+      moveTo(c, kButtonBar, frame.buttonBar.left, frame.buttonBar.top, frame.buttonBar.width,
              frame.buttonBar.height);
   }
   placeToolTip();
@@ -719,7 +726,7 @@ void VXRDisplay::LayoutControls(bool adjustParamsOnly) {
   const double innerHeight = containerScale("ScaleHeight");
   const double barWidth = c.Width(kScrollBar);
   const double a = std::floor(innerWidth - barWidth);
-  c.Move(kScrollBar, a, containerScale("ScaleTop"), barWidth, innerHeight);
+  moveTo(c, kScrollBar, a, containerScale("ScaleTop"), barWidth, innerHeight);
 
   const std::vector<plat::ComPtr<ItemEntry>> entries = items_->NewEnum();
   std::array<std::int32_t, 3> widest{};
@@ -741,7 +748,9 @@ void VXRDisplay::LayoutControls(bool adjustParamsOnly) {
 
   const std::int32_t hs = GetHorizontalSpacing(), vs = GetVerticalSpacing(),
                      mh = GetMenuItemHeight();
-  std::int32_t y = 0, pending = 0, tab = 0;
+  // Page coordinates in 64 bits: spacings from saved properties may be far out.
+  std::int64_t y = 0, pending = 0;
+  std::int32_t tab = 0;
   for (const auto& e : entries) {
     const std::string& name = e->controlName();
     if (!WinSDK::HasVisibleStyle(c.windowOf(name))) continue;
@@ -751,7 +760,7 @@ void VXRDisplay::LayoutControls(bool adjustParamsOnly) {
       menu->Margin(hs);
       if (y > 0 && pending > 0) y += pending;
       c.TabIndex(name, ++tab);
-      c.Move(name, 0, y, std::max<double>(a - hs, 80), mh);
+      moveTo(c, name, 0, static_cast<double>(y), std::max<double>(a - hs, 80), mh);
       plat::ignoreErrors([&] { menu->Redraw(true); });
       pending = 0;
       y += mh;
@@ -759,16 +768,16 @@ void VXRDisplay::LayoutControls(bool adjustParamsOnly) {
       plat::ComPtr<_VXREdit> edit = plat::query<_VXREdit>(c.Item(name));
       plat::ignoreErrors([&] { edit->Redraw(false); });
       edit->HorizontalSpacing(hs);
-      const std::int32_t u = std::max(static_cast<std::int32_t>(a) - 2 * hs, 80);
+      const std::int32_t u = DisplayLayout::roundEven(std::max(a - 2.0 * hs, 80.0));
       const DisplayLayout::ParameterWidths widths = DisplayLayout::shareParameterWidth(
           rules_, widest, u, edit->GetMinBruttoWidth(), edit->UnitVisible());
       edit->LabelWidth(widths.label);
       edit->UnitWidth(widths.unit);
       edit->ValueWidth(widths.value);
       const std::int32_t height = edit->GetMinHeight();
-      if (y > 0) y += std::max(vs, pending);
+      if (y > 0) y += std::max<std::int64_t>(vs, pending);
       c.TabIndex(name, ++tab);
-      c.Move(name, hs, y, u, height);
+      moveTo(c, name, hs, static_cast<double>(y), u, height);
       plat::ignoreErrors([&] { edit->Redraw(true); });
       pending = vs;
       y += height;
@@ -776,8 +785,9 @@ void VXRDisplay::LayoutControls(bool adjustParamsOnly) {
   }
 
   plat::IHostedControl* bar = c.Item(kScrollBar);
-  if (innerHeight < y) {
-    plat::putProperty(bar, "Max", longValue(DisplayLayout::roundEven(y - innerHeight)));
+  if (innerHeight < static_cast<double>(y)) {
+    plat::putProperty(bar, "Max",
+                      longValue(DisplayLayout::roundEven(static_cast<double>(y) - innerHeight)));
     plat::putProperty(bar, "LargeChange",
                       longValue(std::max(DisplayLayout::roundEven(innerHeight), 1)));
     plat::putProperty(bar, "SmallChange", longValue(std::max(mh, 1)));
@@ -804,7 +814,7 @@ void VXRDisplay::LayoutButtons() {
   std::int32_t tab = items_->Count();
   for (std::size_t i = 0; i < all.size(); ++i) {
     const std::string& name = all[i]->controlName();
-    c.Move(name, places[i].left, 0, places[i].width, c.Height(name));
+    moveTo(c, name, places[i].left, 0, places[i].width, c.Height(name));
     c.TabIndex(name, ++tab);
   }
 }
@@ -872,7 +882,7 @@ void VXRDisplay::onScroll() {
   if (d == 0) return;
   for (const auto& e : items_->NewEnum()) {
     const std::string& name = e->controlName();
-    c.Move(name, c.Left(name), c.Top(name) + d, c.Width(name), c.Height(name));
+    moveTo(c, name, c.Left(name), c.Top(name) + d, c.Width(name), c.Height(name));
   }
   plat::putProperty(c.Item(kContainer), "ScaleTop", plat::Variant(static_cast<double>(value)));
   placeToolTip();
@@ -1032,7 +1042,7 @@ void VXRDisplay::placeToolTip() {
                                   c.Width(name), c.Height(name)};
     const DisplayLayout::Box place =
         DisplayLayout::toolTipPlace(item, ScaleHeight(), lineHeight(), toolTipLines_);
-    c.Move(kToolTip, place.left, place.top, place.width, place.height);
+    moveTo(c, kToolTip, place.left, place.top, place.width, place.height);
   });
 }
 

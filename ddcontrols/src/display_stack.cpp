@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ddcontrols/src/control_constants.h"
+#include "ddcontrols/src/display_layout.h"
 #include "platform/dispatch/dispatch.h"
 #include "platform/ui/input_router.h"
 
@@ -397,18 +398,19 @@ void VXRDisplayStack::PageMaximize(std::int32_t pageIndex) {
 void VXRDisplayStack::LayoutPage(std::int32_t page, std::optional<bool> maximized) {
   plat::ComPtr<_VXRDisplay> d = display(page);
   const bool max = maximized.value_or(d->Maximized());
-  std::int32_t l = 0, t = 0;
+  // In 64 bits: indents and heights from saved properties may be far out.
+  std::int64_t l = 0, t = 0;
   if (!max) {
-    l = (page - 1) * leftIndent_;
-    t = (page - 1) * topIndent_;
+    l = std::int64_t{page - 1} * leftIndent_;
+    t = std::int64_t{page - 1} * topIndent_;
   }
-  std::int32_t w = static_cast<std::int32_t>(ScaleWidth()) - l;
-  std::int32_t h = static_cast<std::int32_t>(ScaleHeight()) - t;
+  std::int64_t w = static_cast<std::int64_t>(ScaleWidth()) - l;
+  std::int64_t h = static_cast<std::int64_t>(ScaleHeight()) - t;
   if (!max && d->TitleStyle() == vxrTitleDialog) {
-    const std::int32_t mih = d->GetMenuItemHeight();
+    const std::int64_t mih = d->GetMenuItemHeight();
     // The page keeps its minimum size: it gives up the indent on the far side first, then
     // moves towards the origin.
-    const auto fit = [](std::int32_t& size, std::int32_t& start, std::int32_t minimum) {
+    const auto fit = [](std::int64_t& size, std::int64_t& start, std::int64_t minimum) {
       if (size - start >= minimum) {
         size -= start;
       } else if (size > minimum) {
@@ -426,9 +428,12 @@ void VXRDisplayStack::LayoutPage(std::int32_t page, std::optional<bool> maximize
     fit(w, l, mih * 10);
     fit(h, t, mih * 7);
   }
-  w = std::max(w, 1);
-  h = std::max(h, 1);
-  Controls().Move(record(page)->name(), l, t, w, h);
+  w = std::max<std::int64_t>(w, 1);
+  h = std::max<std::int64_t>(h, 1);
+  using DisplayLayout::withinReach;
+  Controls().Move(record(page)->name(), withinReach(static_cast<double>(l)),
+                  withinReach(static_cast<double>(t)), withinReach(static_cast<double>(w)),
+                  withinReach(static_cast<double>(h)));
   if (maximized) d->Maximized(*maximized);
 }
 

@@ -421,3 +421,26 @@ TEST_F(DisplayPageTest, TheEngravedFrameAndTheTitleSeparatorArePainted) {
   EXPECT_EQ(image->pixel({200, kLine + 9 - 1}), shadow);
   EXPECT_EQ(image->pixel({200, kLine + 9}), highlight);
 }
+
+TEST_F(DisplayPageTest, SavedSizesFarOutArrangeWithoutOverflow) {
+  auto bag = plat::makePropertyBag();
+  plat::ControlPropertyBag props(bag.get());
+  for (const char* margin : {"LeftMargin", "TopMargin", "RightMargin", "BottomMargin"})
+    props.WriteProperty(margin, plat::Variant(std::int32_t{INT32_MIN}));
+  props.WriteProperty("VerticalSpacing", plat::Variant(std::int32_t{INT32_MAX}));
+  props.WriteProperty("MenuItemHeight", plat::Variant(std::int32_t{INT32_MAX}));
+  plat::AddOptions options;
+  options.saved = bag.get();
+  plat::RECT place{0, 0, 200, 150};
+  options.place = &place;
+  auto far = plat::query<_VXRDisplay>(host().Add(kDisplayProgId, "Far", options));
+  host().Visible("Far", true);
+  ui.pump();
+  EXPECT_EQ(far->LeftMargin(), INT32_MIN) << "kept as saved";
+  auto a = far->Items()->AddAction("", ddtypeMenu);
+  far->ControlsCollection().Visible(a->controlName(), true);
+  far->Items()->AddAction("", ddtypeMenu);
+  far->LayoutControls(false);
+  EXPECT_EQ(far->ControlsCollection().Left("pbxContainer"), -DisplayLayout::kFarthest);
+  EXPECT_TRUE(ui.errors().empty());
+}
