@@ -100,8 +100,8 @@ void HeapOfAStackOfSixPages(benchmark::State& state) {
     const plat::RECT place{0, 0, 480, 360};
     plat::AddOptions options;
     options.place = &place;
-    auto stack = plat::query<_VXRDisplayStack>(
-        form.Controls().Add(kDisplayStackProgId, "Stack", options));
+    auto stack =
+        plat::query<_VXRDisplayStack>(form.Controls().Add(kDisplayStackProgId, "Stack", options));
     form.Controls().Visible("Stack", true);
     for (int i = 0; i < 6; ++i) {
       plat::ComPtr<plat::IDispatch> extender = stack->AddPage("", "Page", false);

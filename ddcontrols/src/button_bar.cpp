@@ -164,10 +164,13 @@ void clsVXRButtons::stopTimer() {
   timer_ = false;
   plat::ComPtr<IButtonPage> p = page();
   if (!p) return;
-  plat::ControlHost& host = p->ControlsCollection();
   plat::ignoreErrors(
-      [&] { plat::putProperty(host.Item(kFireTimer), "Enabled", plat::Variant(false)); },
-      [&] { host.setHandler(kFireTimer, "Timer", {}); }, [&] { host.Remove(kFireTimer); });
+      [&] {
+        plat::putProperty(p->ControlsCollection().Item(kFireTimer), "Enabled",
+                          plat::Variant(false));
+      },
+      [&] { p->ControlsCollection().setHandler(kFireTimer, "Timer", {}); },
+      [&] { p->ControlsCollection().Remove(kFireTimer); });
 }
 
 void clsVXRButtons::tick() {

@@ -161,6 +161,8 @@ VXRDisplay::~VXRDisplay() {
     if (buttonBar_) Controls().Remove(kButtonBar);
   });
   if (font_) font_->unadvise(this);
+  buttons_ = nullptr;  // while the link still reaches the display
+  items_ = nullptr;
   link->clear();
 }
 

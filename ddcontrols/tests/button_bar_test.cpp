@@ -217,3 +217,32 @@ TEST_F(ButtonBarTest, ANarrowBarTakesWidthFromTheFirstButtonsFirst) {
     }
   }
 }
+
+TEST_F(ButtonBarTest, ACodePostedToAnotherTargetReachesItsCallback) {
+  auto b = addButton("Target");
+  take();
+  frmPostCode form;
+  form.PostThisCode(b->identity(), plat::Variant(std::int32_t{1}));
+  form.PostThisCode(b->identity(), plat::Variant(std::int32_t{1}));  // the latest post wins, once
+  EXPECT_EQ(take(), std::vector<std::string>{});
+  ui.pump();
+  EXPECT_EQ(take(), std::vector<std::string>{"ButtonClick(1)"});
+  form.PostThisCode(b->identity(), plat::Variant(std::int32_t{1}));
+  form.CancelPostCode();
+  ui.pump();
+  EXPECT_EQ(take(), std::vector<std::string>{}) << "cancelled";
+}
+
+TEST_F(ButtonBarTest, ADesignerSeesAPreviewOfEachKind) {
+  plat::Form designer;
+  designer.Show();
+  plat::ControlHost designHost(designer.hWnd(), &designer.scale());
+  designHost.setUserMode(false);
+  auto designed = plat::query<_VXRDisplay>(designHost.Add(kDisplayProgId, "Designed"));
+  designHost.Visible("Designed", true);
+  ui.pump();
+  EXPECT_EQ(designed->Items()->Count(), 2);
+  ASSERT_EQ(designed->Buttons()->Count(), 1);
+  EXPECT_EQ(plat::getProperty(designed->ControlsCollection().Item("Button1"), "Caption").toText(),
+            "OK");
+}

@@ -444,3 +444,82 @@ TEST_F(DisplayPageTest, SavedSizesFarOutArrangeWithoutOverflow) {
   EXPECT_EQ(far->ControlsCollection().Left("pbxContainer"), -DisplayLayout::kFarthest);
   EXPECT_TRUE(ui.errors().empty());
 }
+
+TEST_F(DisplayPageTest, TabWalksTheItemsThenTheButtonsInLayoutOrder) {
+  // Actions: the edit items keep the dialog keys for their host.
+  // Made second, placed first: the layout, not the making, sets the order.
+  addAction("Second");
+  parts().Visible(items().AddAction("First", ddtypeMenu, at(1))->controlName(), true);
+  auto ok = display->Buttons()->AddButton("", "&OK");
+  parts().Visible(ok->controlName(), true);
+  arrange();
+  display->SetItemFocus(at(1));
+  take();
+  ui.key(9);
+  EXPECT_EQ(display->GetActiveItem(false), 2);
+  ui.key(9);
+  EXPECT_EQ(plat::GetFocus(), parts().windowOf(ok->controlName())) << "then the buttons";
+  ui.key(9, 1);
+  EXPECT_EQ(display->GetActiveItem(false), 2) << "Shift+Tab goes back";
+}
+
+// The page the in-place message box builds: a dialog without maximise and close icons, centred
+// buttons, an action with a tooltip text, a Long parameter and an item tooltip.
+TEST_F(DisplayPageTest, TheMessageBoxPageRaisesWhatItsHostListensTo) {
+  display->TitleStyle(vxrTitleDialog);
+  display->BorderStyle(vxrEdgeBorder);
+  display->IconMaxRstHidden(true);
+  display->IconCloseHidden(false);
+  display->ButtonsAlignment(2);
+  display->MenuItemHeight(40);
+  display->SetColumnLayout(0, 1, 0, 0);
+  display->Title("Question");
+  auto action = items().AddAction("", ddtypeEditBox);
+  action->Tag(plat::Variant(std::int32_t{7}));
+  plat::query<_VXRMenuItem>(parts().Item(action->controlName()))->Caption("Proceed?");
+  plat::putProperty(action->Control().get(), "ToolTipText", plat::Variant(std::string("Why")));
+  plat::query<_VXRMenuItem>(parts().Item(action->controlName()))
+      ->Icon(display->ImageList()->Image(vxrImageQuestion).get());
+  parts().Visible(action->controlName(), true);
+  auto value = items().AddParameter("", vxrTypeLong);
+  auto edit = plat::query<_VXREdit>(parts().Item(value->controlName()));
+  edit->Icon2Visible(false);
+  edit->Value(plat::Variant(std::int32_t{12}));
+  parts().Visible(value->controlName(), true);
+  auto ok = display->Buttons()->AddButton("", "&OK");
+  auto cancel = display->Buttons()->AddButton("", "Cancel");
+  ok->Tag(plat::Variant(std::int32_t{1}));
+  for (auto& b : {ok, cancel}) parts().Visible(b->controlName(), true);
+  arrange();
+  take();
+
+  auto tip = display->DisplayToolTip(plat::Variant(std::int32_t{2}), 2);
+  ASSERT_TRUE(tip);
+  tip->ParagraphAlignment(plat::Variant(std::int32_t{2}));
+  tip->AddText("Between 0 and 100");
+  const plat::RECT item = placeOf(value->controlName());
+  const int itemBottom = item.bottom + static_cast<int>(parts().Top("pbxContainer"));
+  EXPECT_EQ(parts().Top("ctlToolTip"), itemBottom) << "below its item";
+  EXPECT_EQ(parts().Height("ctlToolTip"), 2 * kLine + 8);
+
+  value->ParamState(vxrStateError);
+  ui.advance(1000);
+  ui.click(parts().windowOf(action->controlName()), plat::vbLeftButton, 5, 5);
+  ui.key(13);
+  ui.advance(1000);
+  ui.click(parts().windowOf(ok->controlName()), plat::vbLeftButton, 5, 5);
+  ui.advance(1000);
+  ui.click(parts().windowOf("imgClose"), plat::vbLeftButton, 3, 3);
+  const auto seen = [&](const std::string& e) {
+    return std::find(log.begin(), log.end(), e) != log.end();
+  };
+  EXPECT_TRUE(seen("ParameterStatusChange(2)"));
+  EXPECT_TRUE(seen("ActionClick(1)"));
+  EXPECT_TRUE(seen("KeyDown(13,0)"));
+  EXPECT_TRUE(seen("ButtonClick(1)"));
+  EXPECT_TRUE(seen("DisplayClose()"));
+  const double bar = plat::getProperty(parts().Item("pbxButtons"), "ScaleWidth").toR8();
+  EXPECT_EQ(placeOf(ok->controlName()).left,
+            DisplayLayout::roundEven((bar - (2 * 12 * kChar + (kLine + 10) / 2)) / 2))
+      << "centred";
+}

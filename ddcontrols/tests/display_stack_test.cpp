@@ -303,3 +303,53 @@ TEST_F(DisplayStackTest, PageEventsReachTheHostWithThePageNumberAndKeysFlowBack)
       << "the page stopped the key: the item never saw it go down";
   EXPECT_EQ(std::count(seen.begin(), seen.end(), "ItemKeyUp(2,1,66,0)"), 1);
 }
+
+TEST_F(DisplayStackTest, FontAndBackColourReachEveryPageAndTheIndentsPersist) {
+  addPages(2);
+  plat::FontSpec big;
+  big.name = "Arial";
+  big.sizePoints = 12;
+  plat::ComPtr<plat::IFontObject> font = plat::makeFont(big);
+  stack->Font(font.get());
+  stack->BackColor(0x00FF00);
+  for (std::int32_t i : {1, 2}) {
+    EXPECT_EQ(page(i)->Font()->spec(), big) << i;
+    EXPECT_EQ(page(i)->BackColor(), 0x00FF00u) << i;
+  }
+
+  auto bag = plat::makePropertyBag();
+  plat::ControlPropertyBag props(bag.get());
+  host().Item("Stack")->WriteProperties(props);
+  EXPECT_EQ(bag->names(), std::vector<std::string>{}) << "Font and BackColor are not kept";
+  stack->LeftIndent(12);
+  stack->HideDisabledControls(false);
+  stack->Enabled(false);
+  host().Item("Stack")->WriteProperties(props);
+  std::vector<std::string> names = bag->names();
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"Enabled", "HideDisabledControls", "LeftIndent"}));
+  plat::AddOptions options;
+  options.saved = bag.get();
+  auto loaded = plat::query<_VXRDisplayStack>(host().Add(kDisplayStackProgId, "Loaded", options));
+  EXPECT_EQ(loaded->LeftIndent(), 12);
+  EXPECT_EQ(loaded->TopIndent(), 20);
+  EXPECT_FALSE(loaded->HideDisabledControls());
+  EXPECT_FALSE(loaded->Enabled());
+  EXPECT_EQ(placeOf(2), (plat::RECT{12, 20, 300, 200})) << "a changed indent lays out again";
+}
+
+TEST_F(DisplayStackTest, ADesignerSeesTwoSamplePages) {
+  plat::Form designer;
+  designer.Show();
+  plat::ControlHost designHost(designer.hWnd(), &designer.scale());
+  designHost.setUserMode(false);
+  auto designed = plat::query<_VXRDisplayStack>(designHost.Add(kDisplayStackProgId, "Designed"));
+  designHost.Visible("Designed", true);
+  ui.pump();
+  EXPECT_EQ(designed->Count(), 2);
+  EXPECT_EQ(plat::query<_VXRDisplay>(
+                plat::getProperty(designed->Pages(plat::Variant(std::int32_t{2})).get(), "Object")
+                    .object())
+                ->Title(),
+            "Page2");
+}
