@@ -71,6 +71,7 @@ void ItemEntry::relay(std::string_view event, std::function<void(std::span<plat:
 void ItemEntry::attach(IItemPage* owner, std::string_view name) {
   page_.Item(owner);
   name_ = std::string(name);
+  control_ = owner->ControlsCollection().Item(name_);
 }
 
 void ItemEntry::detach() {
@@ -78,6 +79,7 @@ void ItemEntry::detach() {
     for (const std::string& event : events_) p->ControlsCollection().setHandler(name_, event, {});
   events_.clear();
   name_.clear();
+  control_ = nullptr;
 }
 
 void ItemEntry::relayFocusAndKeys(bool showErrors) {

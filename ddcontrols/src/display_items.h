@@ -104,6 +104,9 @@ class ItemEntry : public plat::Implements<IVXRClassName, plat::WeakReferenceable
   // The control's extender; null once the control has left the page.
   plat::ComPtr<plat::IDispatch> Control();
   const std::string& controlName() const { return name_; }
+  // The control as it was attached (null once detached): what a page's layout reads without a
+  // look-up by name.
+  plat::IHostedControl* itemControl() const { return control_.get(); }
 
   // Library-internal: the collection hands the entry its fresh control (by name) and its page.
   virtual void AttachControl(IItemPage* owner, std::string_view name) = 0;
@@ -124,6 +127,7 @@ class ItemEntry : public plat::Implements<IVXRClassName, plat::WeakReferenceable
   plat::Variant tag_;
   HiddenRef page_;
   std::string name_;
+  plat::ComPtr<plat::IHostedControl> control_;
   std::vector<std::string> events_;
 };
 

@@ -731,16 +731,32 @@ void VXRDisplay::LayoutControls(bool adjustParamsOnly) {
   moveTo(c, kScrollBar, a, containerScale("ScaleTop"), barWidth, innerHeight);
 
   const std::vector<plat::ComPtr<ItemEntry>> entries = items_->NewEnum();
+  const auto controlOf = [&](const ItemEntry& e) {
+    plat::IHostedControl* control = e.itemControl();
+    return control ? control : c.Item(e.controlName());
+  };
   std::array<std::int32_t, 3> widest{};
   if (rules_.anyAutomatic()) {
     std::vector<DisplayLayout::ColumnWidths> columns;
     for (const auto& e : entries) {
       if (!dynamic_cast<clsVXRParam*>(e.get())) continue;
-      plat::ComPtr<_VXREdit> edit = plat::query<_VXREdit>(c.Item(e->controlName()));
+      plat::ComPtr<_VXREdit> edit = plat::query<_VXREdit>(controlOf(*e));
       if (!edit) continue;
-      columns.push_back(
-          {{edit->GetMinLabelWidth(), edit->GetMinValueWidth(), edit->GetMinUnitWidth()},
-           {edit->LabelWidth(), edit->ValueWidth(), edit->UnitWidth()}});
+      // Only the automatic columns are measured: a value's minimum reads its editor.
+      DisplayLayout::ColumnWidths w;
+      if (rules_.isAutomatic(0)) {
+        w.minimum[0] = edit->GetMinLabelWidth();
+        w.current[0] = edit->LabelWidth();
+      }
+      if (rules_.isAutomatic(1)) {
+        w.minimum[1] = edit->GetMinValueWidth();
+        w.current[1] = edit->ValueWidth();
+      }
+      if (rules_.isAutomatic(2)) {
+        w.minimum[2] = edit->GetMinUnitWidth();
+        w.current[2] = edit->UnitWidth();
+      }
+      columns.push_back(w);
     }
     widest = DisplayLayout::widestMinimums(rules_, columns);
     if (adjustParamsOnly && !DisplayLayout::adjustNeeded(rules_, columns)) return;
@@ -757,7 +773,7 @@ void VXRDisplay::LayoutControls(bool adjustParamsOnly) {
     const std::string& name = e->controlName();
     if (!WinSDK::HasVisibleStyle(c.windowOf(name))) continue;
     if (dynamic_cast<clsVXRAction*>(e.get())) {
-      plat::ComPtr<_VXRMenuItem> menu = plat::query<_VXRMenuItem>(c.Item(name));
+      plat::ComPtr<_VXRMenuItem> menu = plat::query<_VXRMenuItem>(controlOf(*e));
       plat::ignoreErrors([&] { menu->Redraw(false); });
       menu->Margin(hs);
       if (y > 0 && pending > 0) y += pending;
@@ -767,7 +783,7 @@ void VXRDisplay::LayoutControls(bool adjustParamsOnly) {
       pending = 0;
       y += mh;
     } else if (dynamic_cast<clsVXRParam*>(e.get())) {
-      plat::ComPtr<_VXREdit> edit = plat::query<_VXREdit>(c.Item(name));
+      plat::ComPtr<_VXREdit> edit = plat::query<_VXREdit>(controlOf(*e));
       plat::ignoreErrors([&] { edit->Redraw(false); });
       edit->HorizontalSpacing(hs);
       const std::int32_t u = DisplayLayout::roundEven(std::max(a - 2.0 * hs, 80.0));
