@@ -4,6 +4,7 @@
 
 #include "platform/com/server.h"
 #include "stdctrl/ctrl_interfaces.h"
+#include "stdctrl/src/browser_subclass.h"
 
 namespace VXRHCRVH__000Ctrl {
 namespace {
@@ -25,6 +26,7 @@ const std::span<const plat::ClassEntry> kClasses{};
 // registry.
 const plat::ClassEntry kPrivateClasses[] = {
     plat::classEntry<SubclassInterfaceClass, ISubclass>("ISubclass", kSubclassProgId),
+    plat::classEntry<clsIESubclass, _clsIESubclass>("clsIESubclass", kIESubclassProgId),
 };
 const bool kPrivateClassesAdded = (plat::addClasses(kPrivateClasses), true);
 
