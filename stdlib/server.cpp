@@ -12,6 +12,7 @@
 #include "stdlib/hostdata/diagnosis.h"
 #include "stdlib/hostdata/dialog_provider.h"
 #include "stdlib/hostdata/document_support.h"
+#include "stdlib/hostdata/dtm_functions.h"
 #include "stdlib/hostdata/fdt_data_model.h"
 #include "stdlib/infra/empty_error_handler.h"
 #include "stdlib/infra/ext_trace_conn.h"
@@ -33,7 +34,7 @@ namespace {
 // The creatable classes of the library, in registration order.
 const plat::ClassEntry kClasses[] = {
     plat::classEntry<CIniCollection>("CIniCollection", "VXRHCRVH__000Vav.CIniCollection"),
-    plat::classEntry<Tools>("Tools", "VXRHCRVH__000Vav.Tools"),
+    plat::classEntry<Tools>("Tools", kToolsProgId),
     plat::classEntry<CTraceObj, _CTraceObj>("CTraceObj", "VXRHCRVH__000Vav.CTraceObj"),
     plat::classEntry<CExtTraceConn, _CExtTraceConn>("CExtTraceConn",
                                                     "VXRHCRVH__000Vav.CExtTraceConn"),
@@ -47,7 +48,7 @@ const plat::ClassEntry kClasses[] = {
     plat::classEntry<EmptyCOCXLoader>("IDDCOCXLoader", "VXRHCRVH__000Vav.IDDCOCXLoader"),
     plat::classEntry<HartEnums>("HartEnums", "VXRHCRVH__000Vav.HartEnums"),
     plat::classEntry<CHARTKernel, _CHARTKernel>("CHARTKernel", "VXRHCRVH__000Vav.CHARTKernel"),
-    plat::classEntry<CDDDTMGUI, _CDDDTMGUI>("CDDDTMGUI", "VXRHCRVH__000Vav.CDDDTMGUI"),
+    plat::classEntry<CDDDTMGUI, _CDDDTMGUI>("CDDDTMGUI", kGuiManagerProgId),
     plat::classEntry<workerdb::CDDWorkerDB, _CDDWorkerDB>("CDDWorkerDB",
                                                           "VXRHCRVH__000Vav.CDDWorkerDB"),
     plat::classEntry<CDataBaseExtension>("IDataBaseExtension",
@@ -80,6 +81,14 @@ const plat::ClassEntry kClasses[] = {
     plat::classEntry<EmptyActiveXCallBack, IActiveXCallBack>("IActiveXCallBack",
                                                              "VXRHCRVH__000Vav.IActiveXCallBack"),
 };
+
+// Private classes: in the class table of the process that loads the library, never in the
+// registry.
+const plat::ClassEntry kPrivateClasses[] = {
+    plat::classEntry<DtmFunctionReader, IDtmFunctionReader>("DtmFunctionReader",
+                                                            kDtmFunctionReaderProgId),
+};
+const bool kPrivateClassesAdded = (plat::addClasses(kPrivateClasses), true);
 
 // Every kernel of the library drives the library's host data model after the driver's, and
 // every component model gets the library's GUI manager; tests may install others.
