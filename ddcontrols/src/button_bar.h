@@ -31,8 +31,8 @@
 
 #include "ddcontrols/controls.h"
 #include "ddcontrols/src/hidden_ref.h"
+#include "ddcontrols/src/keyed_entries.h"
 #include "ddcontrols/src/vxr_errors.h"
-#include "platform/automation/collection.h"
 #include "platform/com/weak_ref.h"
 #include "platform/ui/control_host.h"
 #include "platform/ui/form.h"
@@ -79,7 +79,8 @@ class frmPostCode final : public plat::Form {
 };
 
 class clsVXRButton final
-    : public plat::Implements<IVXRClassName, IPostCodeTarget, plat::WeakReferenceable> {
+    : public plat::Implements<IVXRClassName, IPostCodeTarget, plat::WeakReferenceable>,
+      public PageControlEntry {
  public:
   ~clsVXRButton() override;
 
@@ -98,8 +99,8 @@ class clsVXRButton final
 
   // Library-internal: the bar hands the entry its fresh push button (by name) and its page.
   void AttachControl(IButtonPage* page, std::string_view name);
-  void detach();
-  const std::string& controlName() const { return name_; }
+  void detach() override;
+  const std::string& controlName() const override { return name_; }
   std::string_view ClassName() override { return "clsVXRButton"; }
 
  private:
@@ -139,7 +140,7 @@ class clsVXRButtons final : public plat::Implements<IVXRClassName> {
   void tick();
 
   HiddenRef page_;
-  plat::Collection list_;
+  PageControlList list_;
   bool timer_ = false;
 };
 

@@ -287,43 +287,20 @@ plat::ComPtr<IItemPage> clsVXRCollection::page() const {
 }
 
 ItemEntry* clsVXRCollection::entryOf(const plat::Variant& v) {
-  if (v.vt() != plat::VT_UNKNOWN && v.vt() != plat::VT_DISPATCH) return nullptr;
-  return dynamic_cast<ItemEntry*>(v.object().get());
-}
-
-std::string clsVXRCollection::freeName(std::string_view base) const {
-  for (std::int64_t n = static_cast<std::int64_t>(Count()) + 1;; ++n) {
-    std::string name = std::string(base) + std::to_string(n);
-    if (!list_.Contains(name)) return name;
-  }
+  return dynamic_cast<ItemEntry*>(PageControlList::entryOf(v));
 }
 
 void clsVXRCollection::add(ItemEntry& entry, std::string_view ctlName, std::string_view base,
                            std::string_view progId, const plat::Variant& atPosition) {
   plat::ComPtr<IItemPage> p = page();
   if (!p) VXRErrors::RaiseError(VXRErrors::kObjectNotInitialized, identity());
-  const std::string name = ctlName.empty() ? freeName(base) : std::string(ctlName);
+  const std::string name = list_.nameFor(ctlName, base);
   const std::string container = p->ItemsContainerName();
   plat::AddOptions options;
   options.container = container;
   plat::ControlHost& host = p->ControlsCollection();
   if (!host.Add(progId, name, options)) return;
-  std::int32_t at = 0;
-  if (!atPosition.isMissing()) try {
-      at = GetIndexOf(atPosition);
-    } catch (const plat::ComError&) {
-      at = 0;
-    }
-  const plat::Variant item(plat::ComPtr<plat::Unknown>(entry.identity()));
-  try {
-    if (at >= 1 && at <= Count())
-      list_.Add(item, plat::Variant(name), plat::Variant(at));
-    else
-      list_.Add(item, plat::Variant(name));
-  } catch (...) {
-    host.Remove(name);  // the list refused the key: the page keeps no orphan control
-    throw;
-  }
+  list_.insert(entry.identity(), name, atPosition, host, identity());
   entry.AttachControl(p.get(), name);
 }
 
@@ -354,36 +331,16 @@ std::vector<plat::ComPtr<ItemEntry>> clsVXRCollection::NewEnum() const {
 }
 
 std::int32_t clsVXRCollection::GetIndexOf(const plat::Variant& selector) {
-  ItemEntry* wanted = entryOf(selector);
-  plat::Variant found;
-  if (!wanted && list_.TryItem(selector, &found)) wanted = entryOf(found);
-  if (wanted)
-    for (std::int32_t i = Count(); i >= 1; --i)
-      if (entryOf(list_.Item(plat::Variant(i))) == wanted) return i;
-  VXRErrors::RaiseError(VXRErrors::kObjectNotInCollection, identity());
+  return list_.indexOf(selector, identity());
 }
 
 plat::ComPtr<ItemEntry> clsVXRCollection::Item(const plat::Variant& selector) {
-  if (entryOf(selector)) return entryOf(list_.Item(plat::Variant(GetIndexOf(selector))));
-  return entryOf(list_.Item(selector));
+  return entryOf(list_.item(selector, identity()));
 }
 
 void clsVXRCollection::Remove(const plat::Variant& selector) {
-  plat::Variant at = selector;
-  ItemEntry* entry = entryOf(selector);
-  if (entry) {
-    std::int32_t i = Count();
-    while (i >= 1 && entryOf(list_.Item(plat::Variant(i))) != entry) --i;
-    if (i == 0) return;
-    at = plat::Variant(i);
-  } else {
-    entry = entryOf(list_.Item(selector));  // the list's error for an unknown one
-  }
-  plat::ComPtr<ItemEntry> keep(entry);
-  const std::string name = entry->controlName();
-  entry->detach();
-  if (plat::ComPtr<IItemPage> p = page()) p->ControlsCollection().Remove(name);
-  list_.Remove(at);
+  plat::ComPtr<IItemPage> p = page();
+  list_.remove(selector, p ? &p->ControlsCollection() : nullptr);
 }
 
 void clsVXRCollection::RemoveAll() {

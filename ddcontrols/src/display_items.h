@@ -28,8 +28,8 @@
 
 #include "ddcontrols/controls.h"
 #include "ddcontrols/src/hidden_ref.h"
+#include "ddcontrols/src/keyed_entries.h"
 #include "ddcontrols/src/vxr_errors.h"
-#include "platform/automation/collection.h"
 #include "platform/com/weak_ref.h"
 #include "platform/ui/control_host.h"
 
@@ -97,13 +97,14 @@ inline constexpr StateDisplayRow kStateDisplay[] = {
 StateDisplayRow stateDisplayOf(std::int32_t state, int dynamicPhase);
 
 // What the two entry kinds share: the control they own on the page and its event relay.
-class ItemEntry : public plat::Implements<IVXRClassName, plat::WeakReferenceable> {
+class ItemEntry : public plat::Implements<IVXRClassName, plat::WeakReferenceable>,
+                  public PageControlEntry {
  public:
   plat::Variant Tag() const { return tag_; }
   void Tag(const plat::Variant& tag) { tag_ = tag; }
   // The control's extender; null once the control has left the page.
   plat::ComPtr<plat::IDispatch> Control();
-  const std::string& controlName() const { return name_; }
+  const std::string& controlName() const override { return name_; }
   // The control as it was attached (null once detached): what a page's layout reads without a
   // look-up by name.
   plat::IHostedControl* itemControl() const { return control_.get(); }
@@ -111,7 +112,7 @@ class ItemEntry : public plat::Implements<IVXRClassName, plat::WeakReferenceable
   // Library-internal: the collection hands the entry its fresh control (by name) and its page.
   virtual void AttachControl(IItemPage* owner, std::string_view name) = 0;
   // The control leaves the page: its events reach the entry no longer, Control is null.
-  void detach();
+  void detach() override;
 
  protected:
   plat::ComPtr<IItemPage> page() const { return plat::query<IItemPage>(page_.Item().get()); }
@@ -189,14 +190,13 @@ class clsVXRCollection final : public plat::Implements<IVXRClassName> {
 
  private:
   plat::ComPtr<IItemPage> page() const;
-  std::string freeName(std::string_view base) const;
   // Steps 1 to 4 of adding: the control, the entry in the list, attached.
   void add(ItemEntry& entry, std::string_view ctlName, std::string_view base,
            std::string_view progId, const plat::Variant& atPosition);
   static ItemEntry* entryOf(const plat::Variant& v);
 
   HiddenRef page_;
-  plat::Collection list_;
+  PageControlList list_;
 };
 
 }  // namespace VXRControls

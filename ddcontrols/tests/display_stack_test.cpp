@@ -5,39 +5,22 @@
 #include <vector>
 
 #include "ddcontrols/src/display_items.h"
-#include "ddcontrols/tests/control_fixture.h"
+#include "ddcontrols/tests/display_fixture.h"
 #include "platform/ui/input_router.h"
 
 using namespace VXRControls;
 
 namespace {
 
-constexpr const char* kStackEventNames[] = {"ItemGotFocus",
-                                            "ItemLostFocus",
-                                            "ItemMenuClick",
-                                            "ItemKeyDown",
-                                            "ItemKeyPress",
-                                            "ItemKeyUp",
-                                            "ActionLayout",
-                                            "ActionClick",
-                                            "ParameterLayout",
-                                            "ParameterChange",
-                                            "ParameterItemCheck",
-                                            "ParameterIcon1Click",
-                                            "ParameterIcon2Click",
-                                            "ParameterClick",
-                                            "ParameterStartEdit",
-                                            "ParameterEndEdit",
-                                            "ParameterStatusChange",
-                                            "ButtonLayout",
-                                            "ButtonClick",
-                                            "KeyDown",
-                                            "KeyPress",
-                                            "KeyUp",
-                                            "PageLayout",
-                                            "PageActivate",
-                                            "PageDeactivate",
-                                            "PageClose"};
+// The page's events 1 to 22 with the page number in front, then the stack's own.
+constexpr const char* kStackOwnEvents[] = {"PageLayout", "PageActivate", "PageDeactivate",
+                                           "PageClose"};
+std::vector<const char*> stackEventNames() {
+  std::vector<const char*> names(std::begin(controls_fixture::kDisplayEventNames),
+                                 std::begin(controls_fixture::kDisplayEventNames) + 22);
+  names.insert(names.end(), std::begin(kStackOwnEvents), std::end(kStackOwnEvents));
+  return names;
+}
 
 // A stack of 300 x 200 pixels on a wide form; its page events logged as "Event(args...)", the
 // item and key events only when asked for.
@@ -45,7 +28,7 @@ class DisplayStackTest : public controls_fixture::HostedControlsTest {
  protected:
   DisplayStackTest() {
     form.Move(0, 0, 500 * 15, 400 * 15);
-    for (const char* event : kStackEventNames)
+    for (const char* event : stackEventNames())
       host().setHandler("Stack", event, [this, event](std::span<plat::Variant> args) {
         const std::string e(event);
         std::string s = e + "(";
