@@ -24,16 +24,16 @@ void pumpMessages() {
 // Fills a page the way the parameter page does: every item set up and shown, the page hidden.
 void fill(_VXRDisplay& page) {
   plat::ControlHost& parts = page.ControlsCollection();
-  clsVXRCollection& items = *page.Items();
+  clsVXRCollection& items = *dynamic_cast<clsVXRCollection*>(page.Items());
   for (int i = 0; i < 80; ++i) {
     std::string name;
     if (i % 8 == 7) {
-      auto a = items.AddAction("", ddtypeMenu);
+      auto a = items.addAction("", ddtypeMenu);
       plat::query<_VXRMenuItem>(parts.Item(a->controlName()))
           ->Caption("Sub-menu " + std::to_string(i));
       name = a->controlName();
     } else {
-      auto p = items.AddParameter("", vxrTypeString);
+      auto p = items.addParameter("", vxrTypeString);
       auto edit = plat::query<_VXREdit>(parts.Item(p->controlName()));
       edit->LabelText("Device variable " + std::to_string(i));
       edit->UnitText("mA");

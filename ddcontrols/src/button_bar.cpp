@@ -173,13 +173,13 @@ void clsVXRButtons::stopTimer() {
 }
 
 void clsVXRButtons::tick() {
-  for (const plat::ComPtr<clsVXRButton>& b : NewEnum()) {
+  for (const plat::ComPtr<clsVXRButton>& b : buttons()) {
     if (b->AutoFireDelay() < 0) continue;
     b->AutoFireDelay(std::max(b->AutoFireDelay() - kFireInterval, 0));
   }
 }
 
-plat::ComPtr<clsVXRButton> clsVXRButtons::AddButton(std::string_view ctlName,
+plat::ComPtr<clsVXRButton> clsVXRButtons::addButton(std::string_view ctlName,
                                                     std::string_view caption,
                                                     const plat::Variant& atPosition) {
   plat::ComPtr<IButtonPage> p = page();
@@ -198,8 +198,20 @@ plat::ComPtr<clsVXRButton> clsVXRButtons::AddButton(std::string_view ctlName,
   return entry;
 }
 
-std::vector<plat::ComPtr<clsVXRButton>> clsVXRButtons::NewEnum() const {
+plat::ComPtr<_clsVXRButton> clsVXRButtons::AddButton(std::string_view ctlName,
+                                                     std::string_view caption,
+                                                     const plat::Variant& atPosition) {
+  return plat::ComPtr<_clsVXRButton>(addButton(ctlName, caption, atPosition).get());
+}
+
+std::vector<plat::ComPtr<clsVXRButton>> clsVXRButtons::buttons() const {
   std::vector<plat::ComPtr<clsVXRButton>> entries;
+  for (const plat::Variant& v : list_.Items()) entries.emplace_back(entryOf(v));
+  return entries;
+}
+
+std::vector<plat::ComPtr<_clsVXRButton>> clsVXRButtons::NewEnum() {
+  std::vector<plat::ComPtr<_clsVXRButton>> entries;
   for (const plat::Variant& v : list_.Items()) entries.emplace_back(entryOf(v));
   return entries;
 }
@@ -208,7 +220,11 @@ std::int32_t clsVXRButtons::GetIndexOf(const plat::Variant& selector) {
   return list_.indexOf(selector, identity());
 }
 
-plat::ComPtr<clsVXRButton> clsVXRButtons::Item(const plat::Variant& selector) {
+plat::ComPtr<_clsVXRButton> clsVXRButtons::Item(const plat::Variant& selector) {
+  return plat::ComPtr<_clsVXRButton>(entryOf(list_.item(selector, identity())));
+}
+
+plat::ComPtr<clsVXRButton> clsVXRButtons::button(const plat::Variant& selector) {
   return entryOf(list_.item(selector, identity()));
 }
 

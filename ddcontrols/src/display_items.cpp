@@ -25,7 +25,7 @@ StateDisplayRow stateDisplayOf(std::int32_t state, int dynamicPhase) {
 
 // ---- the shared part of the entries
 
-plat::ComPtr<plat::IDispatch> ItemEntry::Control() {
+plat::ComPtr<plat::IDispatch> ItemEntry::control() {
   plat::ComPtr<IItemPage> p = page();
   if (!p || name_.empty()) return {};
   try {
@@ -49,7 +49,7 @@ std::int32_t ItemEntry::position() {
   plat::ComPtr<IItemPage> p = page();
   clsVXRCollection* items = p ? p->Items() : nullptr;
   if (!items) return 0;
-  return items->GetIndexOf(plat::Variant(plat::ComPtr<plat::Unknown>(identity())));
+  return items->GetIndexOf(plat::Variant(plat::ComPtr<plat::Unknown>(entryIdentity())));
 }
 
 void ItemEntry::announce(ItemEvent event, std::span<const plat::Variant> args) {
@@ -60,7 +60,7 @@ void ItemEntry::relay(std::string_view event, std::function<void(std::span<plat:
   plat::ComPtr<IItemPage> p = page();
   if (!p) return;
   // The handler holds the entry weakly: the host keeps it, the entry may go first.
-  plat::WeakRef<plat::Unknown> self(identity());
+  plat::WeakRef<plat::Unknown> self(entryIdentity());
   p->ControlsCollection().setHandler(name_, event,
                                      [self, fn = std::move(fn)](std::span<plat::Variant> args) {
                                        if (plat::ComPtr<plat::Unknown> alive = self.get()) fn(args);
@@ -300,11 +300,11 @@ void clsVXRCollection::add(ItemEntry& entry, std::string_view ctlName, std::stri
   options.container = container;
   plat::ControlHost& host = p->ControlsCollection();
   if (!host.Add(progId, name, options)) return;
-  list_.insert(entry.identity(), name, atPosition, host, identity());
+  list_.insert(entry.entryIdentity(), name, atPosition, host, identity());
   entry.AttachControl(p.get(), name);
 }
 
-plat::ComPtr<clsVXRParam> clsVXRCollection::AddParameter(std::string_view ctlName,
+plat::ComPtr<clsVXRParam> clsVXRCollection::addParameter(std::string_view ctlName,
                                                          vxrValueType paramType,
                                                          const plat::Variant& atPosition) {
   plat::ComPtr<clsVXRParam> entry = plat::makeObject<clsVXRParam>();
@@ -314,7 +314,7 @@ plat::ComPtr<clsVXRParam> clsVXRCollection::AddParameter(std::string_view ctlNam
   return entry;
 }
 
-plat::ComPtr<clsVXRAction> clsVXRCollection::AddAction(std::string_view ctlName,
+plat::ComPtr<clsVXRAction> clsVXRCollection::addAction(std::string_view ctlName,
                                                        ddtypeAction actionType,
                                                        const plat::Variant& atPosition) {
   plat::ComPtr<clsVXRAction> entry = plat::makeObject<clsVXRAction>();
@@ -324,17 +324,39 @@ plat::ComPtr<clsVXRAction> clsVXRCollection::AddAction(std::string_view ctlName,
   return entry;
 }
 
-std::vector<plat::ComPtr<ItemEntry>> clsVXRCollection::NewEnum() const {
-  std::vector<plat::ComPtr<ItemEntry>> entries;
-  for (const plat::Variant& v : list_.Items()) entries.emplace_back(entryOf(v));
-  return entries;
+plat::ComPtr<_clsVXRAction> clsVXRCollection::AddAction(std::string_view ctlName,
+                                                        ddtypeAction actionType,
+                                                        const plat::Variant& atPosition) {
+  return plat::ComPtr<_clsVXRAction>(addAction(ctlName, actionType, atPosition).get());
+}
+
+plat::ComPtr<_clsVXRParam> clsVXRCollection::AddParameter(std::string_view ctlName,
+                                                          vxrValueType paramType,
+                                                          const plat::Variant& atPosition) {
+  return plat::ComPtr<_clsVXRParam>(addParameter(ctlName, paramType, atPosition).get());
+}
+
+std::vector<plat::ComPtr<ItemEntry>> clsVXRCollection::entries() const {
+  std::vector<plat::ComPtr<ItemEntry>> out;
+  for (const plat::Variant& v : list_.Items()) out.emplace_back(entryOf(v));
+  return out;
+}
+
+std::vector<plat::ComPtr<plat::Unknown>> clsVXRCollection::NewEnum() {
+  std::vector<plat::ComPtr<plat::Unknown>> out;
+  for (const plat::Variant& v : list_.Items()) out.push_back(v.object());
+  return out;
+}
+
+plat::ComPtr<plat::Unknown> clsVXRCollection::Item(const plat::Variant& selector) {
+  return list_.item(selector, identity()).object();
 }
 
 std::int32_t clsVXRCollection::GetIndexOf(const plat::Variant& selector) {
   return list_.indexOf(selector, identity());
 }
 
-plat::ComPtr<ItemEntry> clsVXRCollection::Item(const plat::Variant& selector) {
+plat::ComPtr<ItemEntry> clsVXRCollection::entry(const plat::Variant& selector) {
   return entryOf(list_.item(selector, identity()));
 }
 

@@ -118,7 +118,7 @@ VXRDisplay& DisplayLink::live() const {
 plat::ComPtr<_VXRImageList> DisplayLink::ImageList() { return live().ImageList(); }
 plat::ControlHost& DisplayLink::ControlsCollection() { return live().ControlsCollection(); }
 std::string DisplayLink::ItemsContainerName() { return std::string(kContainer); }
-clsVXRCollection* DisplayLink::Items() { return display_ ? display_->Items() : nullptr; }
+clsVXRCollection* DisplayLink::Items() { return display_ ? display_->itemList() : nullptr; }
 void DisplayLink::FireItemEvent(ItemEvent event, std::int32_t index,
                                 std::span<const plat::Variant> args) {
   if (display_) display_->FireItemEvent(event, index, args);
@@ -127,7 +127,7 @@ void DisplayLink::FirePageClick() {
   if (display_) display_->FirePageClick();
 }
 std::string DisplayLink::ButtonsContainerName() { return live().ButtonsContainerName(); }
-clsVXRButtons* DisplayLink::Buttons() { return display_ ? display_->Buttons() : nullptr; }
+clsVXRButtons* DisplayLink::Buttons() { return display_ ? display_->buttonBar() : nullptr; }
 double DisplayLink::ButtonTextWidth(std::string_view s) { return live().textWidth(s); }
 double DisplayLink::ButtonTextHeight(std::string_view s) { return live().textHeight(s); }
 void DisplayLink::FireButtonLayout(std::int32_t index) {
@@ -316,9 +316,9 @@ void VXRDisplay::UserControl_Show() {
     previewed_ = true;
     plat::ignoreErrors([&] {
       plat::ControlHost& c = Controls();
-      if (auto a = items_->AddAction("", ddtypeMenu)) c.Visible(a->controlName(), true);
-      if (auto p = items_->AddParameter("", vxrTypeString)) c.Visible(p->controlName(), true);
-      if (auto b = Buttons()->AddButton("", "OK")) c.Visible(b->controlName(), true);
+      if (auto a = items_->addAction("", ddtypeMenu)) c.Visible(a->controlName(), true);
+      if (auto p = items_->addParameter("", vxrTypeString)) c.Visible(p->controlName(), true);
+      if (auto b = buttonBar()->addButton("", "OK")) c.Visible(b->controlName(), true);
     });
   }
   // A display shown again after it was hidden takes the wheel again.
@@ -619,7 +619,9 @@ plat::ComPtr<plat::IDispatch> VXRDisplay::ButtonsContainer() {
   return Controls().Extender(ButtonsContainerName());
 }
 
-clsVXRButtons* VXRDisplay::Buttons() {
+_clsVXRButtons* VXRDisplay::Buttons() { return buttonBar(); }
+
+clsVXRButtons* VXRDisplay::buttonBar() {
   if (!buttons_) {
     buttons_ = plat::makeObject<clsVXRButtons>();
     buttons_->SetParentDisplay(link_.get());
@@ -695,7 +697,7 @@ void VXRDisplay::ArrangeDisplay() {
   std::int32_t buttonHeight = 0;
   if (buttons_ && buttons_->Count() > 0)
     buttonHeight = static_cast<std::int32_t>(
-        c.Height(buttons_->Item(plat::Variant(std::int32_t{1}))->controlName()));
+        c.Height(buttons_->button(plat::Variant(std::int32_t{1}))->controlName()));
   const DisplayLayout::Margins m{static_cast<double>(margins_[0]), static_cast<double>(margins_[1]),
                                  static_cast<double>(margins_[2]),
                                  static_cast<double>(margins_[3])};
@@ -730,7 +732,7 @@ void VXRDisplay::LayoutControls(bool adjustParamsOnly) {
   const double a = std::floor(innerWidth - barWidth);
   moveTo(c, kScrollBar, a, containerScale("ScaleTop"), barWidth, innerHeight);
 
-  const std::vector<plat::ComPtr<ItemEntry>> entries = items_->NewEnum();
+  const std::vector<plat::ComPtr<ItemEntry>> entries = items_->entries();
   const auto controlOf = [&](const ItemEntry& e) {
     plat::IHostedControl* control = e.itemControl();
     return control ? control : c.Item(e.controlName());
@@ -822,7 +824,7 @@ void VXRDisplay::LayoutControls(bool adjustParamsOnly) {
 void VXRDisplay::LayoutButtons() {
   if (!buttons_ || buttons_->Count() == 0 || !buttonBar_) return;
   plat::ControlHost& c = Controls();
-  const std::vector<plat::ComPtr<clsVXRButton>> all = buttons_->NewEnum();
+  const std::vector<plat::ComPtr<clsVXRButton>> all = buttons_->buttons();
   const std::int32_t g = static_cast<std::int32_t>(c.Height(all.front()->controlName())) / 2;
   const double s = plat::getProperty(c.Item(kButtonBar), "ScaleWidth").toR8();
   std::vector<DisplayLayout::ButtonSize> sizes;
@@ -898,7 +900,7 @@ void VXRDisplay::onScroll() {
   const std::int32_t value = scrollValue();
   const double d = containerScale("ScaleTop") - value;
   if (d == 0) return;
-  for (const auto& e : items_->NewEnum()) {
+  for (const auto& e : items_->entries()) {
     const std::string& name = e->controlName();
     moveTo(c, name, c.Left(name), c.Top(name) + d, c.Width(name), c.Height(name));
   }
@@ -908,7 +910,7 @@ void VXRDisplay::onScroll() {
 
 void VXRDisplay::scrollIntoView(std::int32_t index) {
   plat::ControlHost& c = Controls();
-  const std::string name = items_->Item(plat::Variant(index))->controlName();
+  const std::string name = items_->entry(plat::Variant(index))->controlName();
   const double top = c.Top(name), height = c.Height(name);
   const double inner = containerScale("ScaleHeight");
   double v = scrollValue();
@@ -934,7 +936,7 @@ void VXRDisplay::SetItemFocus(const plat::Variant& itemSelector) {
   plat::ControlHost& c = Controls();
   plat::ignoreErrors([&] {
     std::string name;
-    plat::ignoreErrors([&] { name = items_->Item(itemSelector)->controlName(); });
+    plat::ignoreErrors([&] { name = items_->entry(itemSelector)->controlName(); });
     if (name.empty())
       plat::callByName(c.Extender(kContainer).get(), "SetFocus");
     else
@@ -949,7 +951,7 @@ std::int32_t VXRDisplay::GetActiveItem(bool acceptMouseHit) {
     const plat::HWND active = ActiveControl();
     const std::int32_t n = items_->Count();
     for (std::int32_t i = 1; i <= n; ++i) {
-      const plat::HWND h = c.windowOf(items_->Item(plat::Variant(i))->controlName());
+      const plat::HWND h = c.windowOf(items_->entry(plat::Variant(i))->controlName());
       if (active && (h == active || plat::IsChild(h, active))) {
         remembered = -i;
         return;
@@ -1054,7 +1056,7 @@ void VXRDisplay::placeToolTip() {
   plat::ignoreErrors([&] {
     plat::ControlHost& c = Controls();
     plat::ComPtr<_VXRToolTip> tip = plat::query<_VXRToolTip>(c.Item(kToolTip));
-    const std::string name = items_->Item(tip->RelatedControl())->controlName();
+    const std::string name = items_->entry(tip->RelatedControl())->controlName();
     const DisplayLayout::Box item{c.Left(name) - containerScale("ScaleLeft") + c.Left(kContainer),
                                   c.Top(name) - containerScale("ScaleTop") + c.Top(kContainer),
                                   c.Width(name), c.Height(name)};
@@ -1075,7 +1077,7 @@ void VXRDisplay::RemoveToolTip(bool restoreFocus) {
   if (restoreFocus)
     plat::ignoreErrors([&] {
       plat::ComPtr<_VXRToolTip> tip = plat::query<_VXRToolTip>(c.Item(kToolTip));
-      const std::string name = items_->Item(tip->RelatedControl())->controlName();
+      const std::string name = items_->entry(tip->RelatedControl())->controlName();
       plat::callByName(c.Extender(name).get(), "SetFocus");
     });
   plat::ignoreErrors([&] { c.Remove(kToolTip); });

@@ -8,6 +8,7 @@
 #include "testing/error_of.h"
 
 using namespace VXRControls;
+using controls_fixture::buttonsOf;
 using controls_fixture::DisplayTest;
 using controls_fixture::kChar;
 using controls_fixture::kLine;
@@ -17,10 +18,10 @@ namespace {
 
 class ButtonBarTest : public DisplayTest {
  protected:
-  clsVXRButtons& buttons() { return *display->Buttons(); }
+  clsVXRButtons& buttons() { return buttonsOf(*display); }
   // A button shown, as its host shows it.
   plat::ComPtr<clsVXRButton> addButton(std::string_view caption, std::string_view name = "") {
-    auto b = buttons().AddButton(name, caption);
+    auto b = buttons().addButton(name, caption);
     parts().Visible(b->controlName(), true);
     return b;
   }
@@ -174,7 +175,7 @@ TEST_F(ButtonBarTest, TheTimerGoesWithTheLastButtonAndComesBackWithTheNext) {
 TEST_F(ButtonBarTest, TheBarTakesItsMarginsFromTheButtonHeight) {
   for (const char* caption : {"A", "B", "C"}) addButton(caption);
   for (const std::string name : {"Button1", "Button2", "Button3"}) parts().Move(name, 0, 0, 80, 30);
-  for (auto& b : buttons().NewEnum()) {
+  for (auto& b : buttons().buttons()) {
     b->MinWidth(50);
     b->StdWidth(80);
   }
@@ -200,7 +201,7 @@ TEST_F(ButtonBarTest, ANarrowBarTakesWidthFromTheFirstButtonsFirst) {
       {400, 1, {{120, 0, 200, 0}, {210, 0, 290, 0}, {300, 0, 380, 0}}},
   };
   for (const char* caption : {"A", "B", "C"}) addButton(caption);
-  for (auto& b : buttons().NewEnum()) {
+  for (auto& b : buttons().buttons()) {
     parts().Move(b->controlName(), 0, 0, 80, 20);
     b->MinWidth(50);
     b->StdWidth(80);

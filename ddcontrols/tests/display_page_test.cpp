@@ -13,6 +13,7 @@
 #include "testing/error_of.h"
 
 using namespace VXRControls;
+using controls_fixture::buttonsOf;
 using controls_fixture::DisplayTest;
 using controls_fixture::kChar;
 using controls_fixture::kLine;
@@ -437,7 +438,7 @@ TEST_F(DisplayPageTest, SavedSizesFarOutArrangeWithoutOverflow) {
   host().Visible("Far", true);
   ui.pump();
   EXPECT_EQ(far->LeftMargin(), INT32_MIN) << "kept as saved";
-  auto a = far->Items()->AddAction("", ddtypeMenu);
+  auto a = dynamic_cast<clsVXRCollection*>(far->Items())->addAction("", ddtypeMenu);
   far->ControlsCollection().Visible(a->controlName(), true);
   far->Items()->AddAction("", ddtypeMenu);
   far->LayoutControls(false);
@@ -449,8 +450,8 @@ TEST_F(DisplayPageTest, TabWalksTheItemsThenTheButtonsInLayoutOrder) {
   // Actions: the edit items keep the dialog keys for their host.
   // Made second, placed first: the layout, not the making, sets the order.
   addAction("Second");
-  parts().Visible(items().AddAction("First", ddtypeMenu, at(1))->controlName(), true);
-  auto ok = display->Buttons()->AddButton("", "&OK");
+  parts().Visible(items().addAction("First", ddtypeMenu, at(1))->controlName(), true);
+  auto ok = buttonsOf(*display).addButton("", "&OK");
   parts().Visible(ok->controlName(), true);
   arrange();
   display->SetItemFocus(at(1));
@@ -474,22 +475,33 @@ TEST_F(DisplayPageTest, TheMessageBoxPageRaisesWhatItsHostListensTo) {
   display->MenuItemHeight(40);
   display->SetColumnLayout(0, 1, 0, 0);
   display->Title("Question");
-  auto action = items().AddAction("", ddtypeEditBox);
+  // Through the published interfaces only, as another library calls them.
+  const auto nameOf = [](plat::IDispatch* control) {
+    return plat::getProperty(control, "Name").toText();
+  };
+  plat::ComPtr<_clsVXRAction> action = display->Items()->AddAction("", ddtypeEditBox);
   action->Tag(plat::Variant(std::int32_t{7}));
-  plat::query<_VXRMenuItem>(parts().Item(action->controlName()))->Caption("Proceed?");
+  const std::string actionName = nameOf(action->Control().get());
+  auto menu =
+      plat::query<_VXRMenuItem>(plat::getProperty(action->Control().get(), "Object").object());
+  menu->Caption("Proceed?");
+  menu->Icon(display->ImageList()->Image(vxrImageQuestion).get());
   plat::putProperty(action->Control().get(), "ToolTipText", plat::Variant(std::string("Why")));
-  plat::query<_VXRMenuItem>(parts().Item(action->controlName()))
-      ->Icon(display->ImageList()->Image(vxrImageQuestion).get());
-  parts().Visible(action->controlName(), true);
-  auto value = items().AddParameter("", vxrTypeLong);
-  auto edit = plat::query<_VXREdit>(parts().Item(value->controlName()));
+  plat::putProperty(action->Control().get(), "Visible", plat::Variant(true));
+  plat::ComPtr<_clsVXRParam> value = display->Items()->AddParameter("", vxrTypeLong);
+  const std::string valueName = nameOf(value->Control().get());
+  auto edit = plat::query<_VXREdit>(plat::getProperty(value->Control().get(), "Object").object());
   edit->Icon2Visible(false);
   edit->Value(plat::Variant(std::int32_t{12}));
-  parts().Visible(value->controlName(), true);
-  auto ok = display->Buttons()->AddButton("", "&OK");
-  auto cancel = display->Buttons()->AddButton("", "Cancel");
+  plat::putProperty(value->Control().get(), "Visible", plat::Variant(true));
+  plat::ComPtr<_clsVXRButton> ok = display->Buttons()->AddButton("", "&OK");
+  plat::ComPtr<_clsVXRButton> cancel = display->Buttons()->AddButton("", "Cancel");
   ok->Tag(plat::Variant(std::int32_t{1}));
-  for (auto& b : {ok, cancel}) parts().Visible(b->controlName(), true);
+  for (auto& b : {ok, cancel})
+    plat::putProperty(b->Control().get(), "Visible", plat::Variant(true));
+  const std::string okName = nameOf(ok->Control().get());
+  EXPECT_EQ(display->Items()->Count(), 2);
+  EXPECT_EQ(display->Buttons()->Count(), 2);
   arrange();
   take();
 
@@ -497,17 +509,17 @@ TEST_F(DisplayPageTest, TheMessageBoxPageRaisesWhatItsHostListensTo) {
   ASSERT_TRUE(tip);
   tip->ParagraphAlignment(plat::Variant(std::int32_t{2}));
   tip->AddText("Between 0 and 100");
-  const plat::RECT item = placeOf(value->controlName());
+  const plat::RECT item = placeOf(valueName);
   const int itemBottom = item.bottom + static_cast<int>(parts().Top("pbxContainer"));
   EXPECT_EQ(parts().Top("ctlToolTip"), itemBottom) << "below its item";
   EXPECT_EQ(parts().Height("ctlToolTip"), 2 * kLine + 8);
 
   value->ParamState(vxrStateError);
   ui.advance(1000);
-  ui.click(parts().windowOf(action->controlName()), plat::vbLeftButton, 5, 5);
+  ui.click(parts().windowOf(actionName), plat::vbLeftButton, 5, 5);
   ui.key(13);
   ui.advance(1000);
-  ui.click(parts().windowOf(ok->controlName()), plat::vbLeftButton, 5, 5);
+  ui.click(parts().windowOf(okName), plat::vbLeftButton, 5, 5);
   ui.advance(1000);
   ui.click(parts().windowOf("imgClose"), plat::vbLeftButton, 3, 3);
   const auto seen = [&](const std::string& e) {
@@ -519,7 +531,7 @@ TEST_F(DisplayPageTest, TheMessageBoxPageRaisesWhatItsHostListensTo) {
   EXPECT_TRUE(seen("ButtonClick(1)"));
   EXPECT_TRUE(seen("DisplayClose()"));
   const double bar = plat::getProperty(parts().Item("pbxButtons"), "ScaleWidth").toR8();
-  EXPECT_EQ(placeOf(ok->controlName()).left,
+  EXPECT_EQ(placeOf(okName).left,
             DisplayLayout::roundEven((bar - (2 * 12 * kChar + (kLine + 10) / 2)) / 2))
       << "centred";
 }

@@ -263,7 +263,7 @@ TEST_F(DisplayStackTest, PageEventsReachTheHostWithThePageNumberAndKeysFlowBack)
   addPages(2);
   logAll = true;
   plat::ComPtr<_VXRDisplay> top = page(2);
-  auto p = top->Items()->AddParameter("", vxrTypeString);
+  auto p = controls_fixture::itemsOf(*top).addParameter("", vxrTypeString);
   top->ControlsCollection().Visible(p->controlName(), true);
   top->LayoutControls(false);
   EXPECT_EQ(take(), v({"ParameterStatusChange(2,1)", "ParameterLayout(2,1)"}));
