@@ -84,6 +84,11 @@ constexpr std::string_view kPageOwnEvents[] = {"Click", "DisplayClose", "Display
 
 plat::Variant longOf(std::int32_t v) { return plat::Variant(v); }
 
+// The page's event of a dispatch identifier 1 to 26.
+std::string_view pageEventName(int id) {
+  return id <= kRelayedEvents ? kStackEvents[id - 1].name : kPageOwnEvents[id - kRelayedEvents - 1];
+}
+
 }  // namespace
 
 // ---- the page record
@@ -94,11 +99,14 @@ void clsDisplayPage::Attach(plat::ControlHost& host, std::string_view name,
   index_ = pageIndex;
   control_ = host.Extender(name_);
   for (int id = 1; id <= kRelayedEvents + 4; ++id) {
-    const std::string_view event =
-        id <= kRelayedEvents ? kStackEvents[id - 1].name : kPageOwnEvents[id - kRelayedEvents - 1];
+    const std::string_view event = pageEventName(id);
     // The host outlives its handlers; the record is held weakly by them through the extender.
     host.setHandler(name_, event, [this, id](std::span<plat::Variant> args) { relay(id, args); });
   }
+}
+
+void clsDisplayPage::Detach(plat::ControlHost& host) {
+  for (int id = 1; id <= kRelayedEvents + 4; ++id) host.setHandler(name_, pageEventName(id), {});
 }
 
 void clsDisplayPage::relay(int dispId, std::span<plat::Variant> args) {
@@ -331,6 +339,7 @@ plat::ComPtr<plat::IDispatch> VXRDisplayStack::AddPage(std::string_view pageName
 void VXRDisplayStack::removeTop() {
   plat::ComPtr<clsDisplayPage> top = record(Count());
   pages_.Remove(longOf(Count()));
+  top->Detach(Controls());
   Controls().Remove(top->name());
 }
 
