@@ -240,9 +240,9 @@ void ctrlGUIContainer::UpdatePageState() {
       [&] { provider = plat::query<VXRHCRVH__000Vav::IFdtModelProvider>(dtm_.get()); });
   if (!components_ || !IsModelReady() || lockControls_) return;
   bool changed = false;
-  step([&] {
-    if (!onlineStateVar_) findOnlineStateVariable();
-  });
+  // The variable is read anew at every update: what the kernel hands out is a copy of the
+  // stored variable, which a later change of the online state does not reach.
+  step([&] { findOnlineStateVariable(); });
   step([&] {
     if (!onlineStateVar_)
       plat::raiseError(91, std::string(kPageSource),

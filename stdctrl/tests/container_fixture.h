@@ -18,6 +18,7 @@
 #include "interfaces/hartcomps/gui_defaults.h"
 #include "interfaces/library/gui_interfaces.h"
 #include "platform/com/classes.h"
+#include "platform/dispatch/dispatch.h"
 #include "platform/draw/text_metric.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/form.h"
@@ -194,11 +195,29 @@ inline void registerTestPages() {
   (void)added;
 }
 
+// The recording page stands in for the default page class while an object of this lives.
+class ScopedDefaultPage {
+ public:
+  struct Class : plat::Unknown {
+    PLAT_CLASS_INTERFACE(plat::Unknown, "{975AC165-2C1C-48A4-9902-508BFD53780C}",
+                         "{3774EB30-71EC-41BF-9E9B-5A50072FA8A2}");
+  };
+  ScopedDefaultPage() {
+    static const plat::ClassEntry kEntry =
+        plat::classEntry<RecordingPage, Class>("ctrlStdParam", VXRHCRVH__000Ctrl::kStdParamProgId);
+    plat::addClass(kEntry);
+  }
+  ~ScopedDefaultPage() { plat::removeClass(Class::clsid); }
+};
+
 inline std::string functionCall(std::string_view id) {
   return R"(<FDT><FDTFunctionCall func:functionId=")" + std::string(id) + R"("/></FDT>)";
 }
 
 class ContainerTest : public ::testing::Test {
+ public:
+  struct Window;
+
  protected:
   static void SetUpTestSuite() {
     if (!servers_)
@@ -216,6 +235,7 @@ class ContainerTest : public ::testing::Test {
   }
   ~ContainerTest() override {
     windows_.clear();
+    dtm_ = nullptr;
     for (auto& dtm : instances_) {
       FDT::FdtBool ok = 0;
       dtm->PrepareToRelease(&ok);
@@ -266,6 +286,7 @@ class ContainerTest : public ::testing::Test {
   }
 
   // A window of the container on a form of its own.
+ public:
   struct Window {
     std::unique_ptr<plat::Form> form;
     ctrlGUIContainer* container = nullptr;
@@ -277,17 +298,46 @@ class ContainerTest : public ::testing::Test {
     w->form->Show();
     plat::IHostedControl* c =
         w->form->Controls().Add(VXRHCRVH__000Ctrl::kGuiContainerProgId, "container");
+    w->form->Controls().Visible("container", true);
     w->container = dynamic_cast<ctrlGUIContainer*>(c);
     w->control = plat::query<FDT::IDtmActiveXControl>(c);
     windows_.push_back(std::move(w));
     return *windows_.back();
   }
+
+ protected:
   // Init with the function call; answers Init's result (raises as the member raised).
   static bool init(Window& w, FDT::IDtm* dtm, std::string_view call,
                    std::string_view invokeId = "{INVOKE-1}") {
     FDT::FdtBool ok = 0;
     plat::check(w.control->Init(invokeId, call, dtm, &ok));
     return ok != 0;
+  }
+  // The window of a registry function (20, "page_menu" on a recording page, offline or online)
+  // of a new instance.
+  Window& pageWindow(bool online = false, std::string_view language = "") {
+    registryFunction("Pages", 20, "Pages|de|Seiten", online, "page_menu", kRecordingPage);
+    dtm_ = instance(language);
+    Window& w = window();
+    EXPECT_TRUE(init(w, dtm_.get(), functionCall("20")));
+    return w;
+  }
+  // The model's host variable of the online state.
+  static void onlineState(Window& w, std::int32_t state) {
+    auto d = VXRHartTypes::create<VXRHartTypes::_CDefinition>();
+    d->Initialize("__VXR__DTMOnlineState", VXRHartTypes::ddoKVariableDef);
+    w.container->ComponentModel()->DDWorkerDB()->WriteValue(d.get(), Variant(state));
+  }
+  static std::int32_t tabCount(Window& w) {
+    Variant tabs =
+        plat::getProperty(w.container->Controls().Extender("tabSelection").get(), "Tabs");
+    return plat::getProperty(tabs.objectPtr(), "Count").toI4();
+  }
+  static bool enabled(Window& w, std::string_view control) {
+    return plat::getProperty(w.container->Controls().Extender(control).get(), "Enabled").toBool();
+  }
+  static bool visible(Window& w, std::string_view control) {
+    return w.container->Controls().Visible(control);
   }
   static bool prepareToRelease(Window& w) {
     FDT::FdtBool ok = 0;
@@ -300,6 +350,7 @@ class ContainerTest : public ::testing::Test {
   testing_support::UiHarness ui;
   ComPtr<FdtFrame::FrameContainer> frame = plat::makeObject<FdtFrame::FrameContainer>();
   std::vector<ComPtr<FDT::IDtm>> instances_;
+  ComPtr<FDT::IDtm> dtm_;
   std::vector<std::unique_ptr<Window>> windows_;
   static inline testing_support::RegisteredServers* servers_ = nullptr;
 };

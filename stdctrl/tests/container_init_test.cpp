@@ -11,21 +11,6 @@
 namespace container_tests {
 namespace {
 
-// The recording page stands in for the default page class while an object of this lives.
-class ScopedDefaultPage {
- public:
-  struct Class : plat::Unknown {
-    PLAT_CLASS_INTERFACE(plat::Unknown, "{975AC165-2C1C-48A4-9902-508BFD53780C}",
-                         "{3774EB30-71EC-41BF-9E9B-5A50072FA8A2}");
-  };
-  ScopedDefaultPage() {
-    static const plat::ClassEntry kEntry =
-        plat::classEntry<RecordingPage, Class>("ctrlStdParam", VXRHCRVH__000Ctrl::kStdParamProgId);
-    plat::addClass(kEntry);
-  }
-  ~ScopedDefaultPage() { plat::removeClass(Class::clsid); }
-};
-
 ComPtr<VXRHartComps::IDDComponents> model(FDT::IDtm* dtm, bool online) {
   auto provider = plat::query<VXRHCRVH__000Vav::IFdtModelProvider>(dtm);
   return online ? provider->OnlineComponentsObject() : provider->OfflineComponentsObject();
