@@ -9,6 +9,7 @@
 #include "platform/dispatch/dispatch.h"
 #include "platform/draw/text_metric.h"
 #include "platform/errors/errors.h"
+#include "platform/ui/common_controls.h"
 #include "runtime/asynchronizer/asynchronizer.h"
 #include "stdctrl/src/gui_container.h"
 #include "stdctrl/src/page_keys.h"
@@ -51,8 +52,25 @@ ComPtr<plat::Unknown> ctrlGUIContainer::tabs() {
   return ComPtr<plat::Unknown>(property("tabSelection", "Tabs").objectPtr());
 }
 
-std::int32_t ctrlGUIContainer::tabCount() {
-  return plat::getProperty(tabs().get(), "Count").toI4();
+std::int32_t ctrlGUIContainer::tabCount() { return static_cast<std::int32_t>(tabKeys_.size()); }
+
+plat::HWND ctrlGUIContainer::childWindow(std::string_view name) {
+  for (const auto& [n, h] : childWindows_)
+    if (n == name) return h;
+  const plat::HWND h = Controls().windowOf(name);
+  childWindows_.emplace_back(std::string(name), h);
+  return h;
+}
+
+void ctrlGUIContainer::setEnabled(std::string_view name, bool on) {
+  const plat::HWND h = childWindow(name);
+  if (h && plat::IsWindowEnabled(h) == on) return;
+  setProperty(name, "Enabled", Variant(on));
+}
+
+void ctrlGUIContainer::setVisible(std::string_view name, plat::HWND h, bool on) {
+  if (h && ((plat::GetWindowLongPtr(h, plat::GWL_STYLE) & plat::WS_VISIBLE) != 0) == on) return;
+  Controls().Visible(name, on);
 }
 
 ComPtr<plat::Unknown> ctrlGUIContainer::tab(const Variant& indexOrKey) {
@@ -61,6 +79,8 @@ ComPtr<plat::Unknown> ctrlGUIContainer::tab(const Variant& indexOrKey) {
 
 void ctrlGUIContainer::removeTab(const std::string& key) {
   plat::callByName(tabs().get(), "Remove", {Variant(key)});
+  if (auto it = std::find(tabKeys_.begin(), tabKeys_.end(), key); it != tabKeys_.end())
+    tabKeys_.erase(it);
 }
 
 void ctrlGUIContainer::selectTab(const Variant& indexOrKey) {
@@ -68,10 +88,12 @@ void ctrlGUIContainer::selectTab(const Variant& indexOrKey) {
 }
 
 std::string ctrlGUIContainer::selectedTabTag() {
-  const Variant selected = property("tabSelection", "SelectedItem");
-  ComPtr<plat::Unknown> t(selected.objectPtr());
-  if (!t) t = tab(Variant(1));
-  return plat::getProperty(t.get(), "Tag").toText();
+  if (tabKeys_.empty()) return {};
+  const plat::LRESULT selected =
+      plat::SendMessage(childWindow("tabSelection"), plat::TCM_GETCURSEL);
+  return selected >= 0 && static_cast<std::size_t>(selected) < tabKeys_.size()
+             ? tabKeys_[static_cast<std::size_t>(selected)]
+             : tabKeys_.front();
 }
 
 ctrlGUIContainer::PageEntry* ctrlGUIContainer::findPage(std::vector<PageEntry>& list,
@@ -140,8 +162,9 @@ bool ctrlGUIContainer::StartMenu(std::string_view HartName, std::string& Title,
   ComPtr<plat::Unknown> t(
       plat::callByName(tabs().get(), "Add", {Variant::missing(), Variant(key)}).objectPtr());
   plat::putProperty(t.get(), "Tag", Variant(key));
+  tabKeys_.push_back(key);
   ComPtr<plat::Unknown> object(Controls().Item(key));
-  pages_.push_back({key, object});
+  pages_.push_back({key, object, Controls().windowOf(key)});
   ComPtr<IGuiCtrl> page = plat::query<IGuiCtrl>(object.get());
   if (!page) plat::raiseError(13, std::string(kPageSource), "Type mismatch");
   page->ActionType(static_cast<VXRHCRVH__000Vav::enumGuiActions>(ActionType));
@@ -230,6 +253,7 @@ void ctrlGUIContainer::RemoveAllMenus() {
   sdkPages_.clear();
   menus_.clear();
   pages_.clear();
+  tabKeys_.clear();
 }
 
 // ---- the state update ----------------------------------------------------------------------
@@ -240,52 +264,53 @@ void ctrlGUIContainer::UpdatePageState() {
       [&] { provider = plat::query<VXRHCRVH__000Vav::IFdtModelProvider>(dtm_.get()); });
   if (!components_ || !IsModelReady() || lockControls_) return;
   bool changed = false;
-  // The variable is read anew at every update: what the kernel hands out is a copy of the
-  // stored variable, which a later change of the online state does not reach.
-  step([&] { findOnlineStateVariable(); });
   step([&] {
-    if (!onlineStateVar_)
+    if (!onlineStateVar_) findOnlineStateVariable();
+  });
+  // The state is read from the model at every update: what the kernel handed out is a copy of
+  // the stored variable, which a later change of the online state does not reach.
+  const std::optional<std::int32_t> state = onlineStateValue();
+  step([&] {
+    if (!state)
       plat::raiseError(91, std::string(kPageSource),
                        "Object variable or With block variable not set");
-    const bool connected = onlineStateVar_->Value().toI4() == 100;
+    const bool connected = *state == 100;
     if (isOnline_ != connected) {
       isOnline_ = connected;
       changed = true;
     }
   });
   step([&] { LifeSignal(VXRHartComps::enumGuiLifeSignal(1), Variant()); });
-  for (std::string_view button : kTransferButtons) step([&] { Controls().Visible(button, false); });
+  for (std::string_view button : kTransferButtons)
+    step([&] { setVisible(button, childWindow(button), false); });
   step([&] {
     const bool help = (!externalHelpFile_.empty() || helpAvailable_) && provider &&
                       provider->PrivateDialogsEnabled();
-    for (std::string_view b : {"cmdDownload", "cmdUpload", "cmdWrite"})
-      setProperty(b, "Enabled", Variant(isOnline_));
-    setProperty("cmdHelp", "Enabled", Variant(help));
-    setProperty("cmdSetDefault", "Enabled", Variant(!isOnlineFunction_));
-    for (std::string_view b : {"cmdDownloadS", "cmdUploadS", "cmdWriteS"})
-      setProperty(b, "Enabled", Variant(isOnline_));
-    setProperty("cmdHelpS", "Enabled", Variant(help));
-    setProperty("cmdSetDefaultS", "Enabled", Variant(!isOnlineFunction_));
+    for (std::string_view b : {"cmdDownload", "cmdUpload", "cmdWrite"}) setEnabled(b, isOnline_);
+    setEnabled("cmdHelp", help);
+    setEnabled("cmdSetDefault", !isOnlineFunction_);
+    for (std::string_view b : {"cmdDownloadS", "cmdUploadS", "cmdWriteS"}) setEnabled(b, isOnline_);
+    setEnabled("cmdHelpS", help);
+    setEnabled("cmdSetDefaultS", !isOnlineFunction_);
   });
   step([&] {
     bool reconnect = false, refresh = false;
-    if (onlineStateVar_) {
-      const std::int32_t state = onlineStateVar_->Value().toI4();
-      refresh = state == 100 && isOnlineFunction_;
-      reconnect = (state == 1 || state == 2 || state == 3) && isOnlineFunction_;
+    if (state) {
+      refresh = *state == 100 && isOnlineFunction_;
+      reconnect = (*state == 1 || *state == 2 || *state == 3) && isOnlineFunction_;
     }
-    setProperty("cmdReconnect", "Enabled", Variant(reconnect));
-    setProperty("cmdReconnectS", "Enabled", Variant(reconnect));
-    setProperty("cmdRefresh", "Enabled", Variant(refresh));
-    setProperty("cmdRefreshS", "Enabled", Variant(refresh));
+    setEnabled("cmdReconnect", reconnect);
+    setEnabled("cmdReconnectS", reconnect);
+    setEnabled("cmdRefresh", refresh);
+    setEnabled("cmdRefreshS", refresh);
   });
   step([&] {
     if (printAllowed_) {
-      setProperty("cmdPrint", "Enabled", Variant(!printDisabledForFunction_));
-      setProperty("cmdPrintS", "Enabled", Variant(!printDisabledForFunction_));
+      setEnabled("cmdPrint", !printDisabledForFunction_);
+      setEnabled("cmdPrintS", !printDisabledForFunction_);
     } else {
-      Controls().Visible("cmdPrint", false);
-      Controls().Visible("cmdPrintS", false);
+      setVisible("cmdPrint", childWindow("cmdPrint"), false);
+      setVisible("cmdPrintS", childWindow("cmdPrintS"), false);
     }
   });
   const bool pagesShow = isOnline_ || !isOnlineFunction_;
@@ -294,43 +319,41 @@ void ctrlGUIContainer::UpdatePageState() {
     const std::int32_t n = tabCount();
     if (n == 0) return;
     selected = selectedTabTag();
-    Controls().Visible("tabSelection", n > 1 && pagesShow);
+    setVisible("tabSelection", childWindow("tabSelection"), n > 1 && pagesShow);
   });
   step([&] {
     const bool statusPage = isOnlineFunction_ && !isOnline_;
-    Controls().Visible("picOnlineState", statusPage);
+    setVisible("picOnlineState", childWindow("picOnlineState"), statusPage);
     if (statusPage)
       showOnlineStatusPage();
     else
       closeOnlineStatusPage();
   });
-  std::int32_t n = 0;
-  plat::ignoreErrors([&] { n = tabCount(); });
-  for (std::int32_t i = 1; i <= n; ++i) {
+  for (const std::string& tag : std::vector<std::string>(tabKeys_)) {
     plat::ignoreErrors([&] {
-      const std::string tag = plat::getProperty(tab(Variant(i)).get(), "Tag").toText();
       PageEntry* entry = findPage(pages_, tag);
       if (!entry) {
-        if (findPage(sdkPages_, tag)) Controls().Visible(tag, tag == selected ? pagesShow : false);
+        if (PageEntry* module = findPage(sdkPages_, tag))
+          setVisible(tag, module->hwnd, tag == selected ? pagesShow : false);
         return;
       }
       ComPtr<IGuiCtrl> page = plat::query<IGuiCtrl>(entry->object.get());
       page->IsOnline(isOnline_);
       if (tag != selected) {
-        Controls().Visible(tag, false);
+        setVisible(tag, entry->hwnd, false);
         return;
       }
       if (!lockControls_) {
         const std::int32_t actions = page->ActionType();
         const bool pageOnline = page->IsOnline() && isOnline_;
-        setProperty("cmdDownload", "Enabled", Variant((actions & 2) != 0 && pageOnline));
-        setProperty("cmdDownloadS", "Enabled", Variant((actions & 2) != 0 && pageOnline));
-        setProperty("cmdUpload", "Enabled", Variant((actions & 1) != 0 && pageOnline));
-        setProperty("cmdUploadS", "Enabled", Variant((actions & 1) != 0 && pageOnline));
-        setProperty("cmdWrite", "Enabled", Variant((actions & 4) != 0 && pageOnline));
-        setProperty("cmdWriteS", "Enabled", Variant((actions & 4) != 0 && pageOnline));
+        setEnabled("cmdDownload", (actions & 2) != 0 && pageOnline);
+        setEnabled("cmdDownloadS", (actions & 2) != 0 && pageOnline);
+        setEnabled("cmdUpload", (actions & 1) != 0 && pageOnline);
+        setEnabled("cmdUploadS", (actions & 1) != 0 && pageOnline);
+        setEnabled("cmdWrite", (actions & 4) != 0 && pageOnline);
+        setEnabled("cmdWriteS", (actions & 4) != 0 && pageOnline);
       }
-      Controls().Visible(tag, pagesShow);
+      setVisible(tag, entry->hwnd, pagesShow);
     });
   }
   if (changed && components_)

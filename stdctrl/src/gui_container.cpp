@@ -416,6 +416,7 @@ void ctrlGUIContainer::unbind() {
         manager->ObservedDataChangeEvent();
     });
   onlineStateVar_ = nullptr;
+  onlineStateItems_ = nullptr;
   components_ = nullptr;
   findOnlineStateVariable();
 }
@@ -424,10 +425,26 @@ void ctrlGUIContainer::findOnlineStateVariable() {
   if (!components_) return;
   plat::ignoreErrors([&] {
     ComPtr<VXRHartComps::IDDKernel> kernel = components_->DDKernelExtension();
-    if (ComPtr<VXRHartTypes::_CVariable> v =
-            kernel->ReadVariable(variableDefinition(kOnlineStateVariable).get()))
+    ComPtr<VXRHartTypes::_CDefinition> definition = variableDefinition(kOnlineStateVariable);
+    if (ComPtr<VXRHartTypes::_CVariable> v = kernel->ReadVariable(definition.get())) {
       onlineStateVar_ = v;
+      auto item = VXRHartTypes::create<VXRHartTypes::_CDataItem>();
+      item->Initialize(VXRHartTypes::dddiTDefinition);
+      item->Definition(definition.get());
+      auto items = VXRHartTypes::create<VXRHartTypes::_CDataItemList>();
+      items->Add(item.get());
+      onlineStateItems_ = items;
+    }
   });
+}
+
+std::optional<std::int32_t> ctrlGUIContainer::onlineStateValue() {
+  if (!onlineStateVar_) return std::nullopt;
+  std::optional<std::int32_t> value;
+  plat::ignoreErrors([&] {
+    value = components_->DDWorkerDB()->ReadValues(onlineStateItems_.get())->Item(Variant(1)).toI4();
+  });
+  return value ? value : std::optional<std::int32_t>(onlineStateVar_->Value().toI4());
 }
 
 bool ctrlGUIContainer::IsModelReady() {

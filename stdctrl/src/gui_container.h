@@ -38,6 +38,7 @@
 #include "interfaces/fdt/activex_control.h"
 #include "interfaces/hartcomps/hartcomps.h"
 #include "interfaces/library/gui_interfaces.h"
+#include "interfaces/library/model_provider.h"
 #include "platform/com/weak_ref.h"
 #include "platform/ui/user_control.h"
 #include "stdctrl/ctrl_interfaces.h"
@@ -195,6 +196,7 @@ class ctrlGUIContainer final : public plat::UserControl,
   struct PageEntry {
     std::string key;
     plat::ComPtr<plat::Unknown> object;
+    plat::HWND hwnd = 0;
   };
   class Sink;
 
@@ -210,6 +212,8 @@ class ctrlGUIContainer final : public plat::UserControl,
   void unbind();
   void readModelSettings(VXRHartComps::IDDComponents* model);
   void findOnlineStateVariable();
+  // The online state as the model stores it now; nothing while the variable is not found.
+  std::optional<std::int32_t> onlineStateValue();
   bool prepareToRelease();
   bool announceWindowClosed();
   // The label of the modal SDK function of an identifier; "" without SDK configuration.
@@ -227,6 +231,11 @@ class ctrlGUIContainer final : public plat::UserControl,
   void removeTab(const std::string& key);
   void selectTab(const plat::Variant& indexOrKey);
   std::string selectedTabTag();
+  // The window of a designed child, looked up once.
+  plat::HWND childWindow(std::string_view name);
+  // A child's Enabled and Visible, written only when its window's state differs.
+  void setEnabled(std::string_view name, bool on);
+  void setVisible(std::string_view name, plat::HWND h, bool on);
   // Steps run while the error handler is on are skipped when they fail.
   template <class Step>
   void step(Step&& s) {
@@ -258,6 +267,9 @@ class ctrlGUIContainer final : public plat::UserControl,
   std::int32_t releaseState_ = 0;
   plat::ComPtr<VXRHartComps::IDDComponents> components_;
   std::vector<PageEntry> pages_, sdkPages_;
+  // The tabs' keys (their tags) in the tab strip's order.
+  std::vector<std::string> tabKeys_;
+  std::vector<std::pair<std::string, plat::HWND>> childWindows_;
   std::vector<std::pair<std::string, std::string>> menus_;
   std::int32_t minPageHeight_ = 0, minPageWidth_ = 0;
   std::int32_t bottomBarStyle_ = 2;
@@ -267,6 +279,9 @@ class ctrlGUIContainer final : public plat::UserControl,
   plat::ComPtr<plat::Unknown> headerCtrl_;
   bool lockUpdate_ = false;
   plat::ComPtr<VXRHartTypes::_CVariable> onlineStateVar_;
+  // The variable's stored value is read through one data item (a copy of the variable each
+  // time would also copy its type).
+  plat::ComPtr<VXRHartTypes::_CDataItemList> onlineStateItems_;
   bool isOnlineFunction_ = false;
   std::string externalHelpFile_;
   bool disablePrintButton_ = false;
