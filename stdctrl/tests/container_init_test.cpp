@@ -224,3 +224,52 @@ TEST_F(ContainerTest, TheRegistrySizeInPixelsGivesTheControlsTwips) {
 }
 
 }  // namespace container_tests
+
+namespace container_tests {
+
+TEST_F(ContainerTest, ThePrintCommandFollowsTheFunctionAndTheWindowSettings) {
+  ScopedDefaultPage page;
+  struct Case {
+    std::string_view function;
+    std::optional<std::uint32_t> disable;  // DisablePrintButton, driver key
+    std::string_view disabledFunctions;    // DisablePrintButton4Functions, family key
+    bool allowed, disabledForFunction;
+  };
+  const Case cases[] = {
+      {"1", std::nullopt, "", true, false},       {"64", std::nullopt, "16;64", true, true},
+      {"64", std::nullopt, "164;6", true, false}, {"1", 1u, "", false, false},
+      {"20", std::nullopt, "20", false, true},  // a registry function is never printed
+  };
+  registryFunction("Pages", 20, "Pages", false, "page_menu", kRecordingPage);
+  for (const Case& c : cases) {
+    plat::registry().createKey(kDriverKeyPath).removeValue("DisablePrintButton");
+    if (c.disable) setting(kDriverKeyPath, "DisablePrintButton", *c.disable);
+    plat::registry()
+        .createKey(std::string(kFamilyKeyPath))
+        .setString("DisablePrintButton4Functions", c.disabledFunctions);
+    ComPtr<FDT::IDtm> dtm = instance();
+    Window& w = window();
+    ASSERT_TRUE(init(w, dtm.get(), functionCall(c.function))) << c.function;
+    EXPECT_EQ(w.container->PrintAllowed(), c.allowed) << c.function << " " << c.disabledFunctions;
+    EXPECT_EQ(w.container->PrintDisabledForFunction(), c.disabledForFunction)
+        << c.function << " " << c.disabledFunctions;
+    EXPECT_EQ(visible(w, "cmdPrint"), c.allowed) << c.function;
+    if (c.allowed) EXPECT_EQ(enabled(w, "cmdPrint"), !c.disabledForFunction) << c.function;
+  }
+}
+
+TEST_F(ContainerTest, TheClientAreaAndTheSizeAreInTheControlsScale) {
+  Window& w = window();
+  w.container->width(6000);
+  w.container->height(3000);
+  EXPECT_EQ(w.container->width(), 6000);
+  EXPECT_EQ(w.container->height(), 3000);
+  float width = 0, height = 0, text = 0;
+  w.container->GetClientAreaInfo(width, height, text);
+  EXPECT_FLOAT_EQ(width, static_cast<float>(w.container->ScaleWidth()));
+  EXPECT_FLOAT_EQ(height, static_cast<float>(w.container->ScaleHeight()));
+  EXPECT_FLOAT_EQ(
+      text, static_cast<float>(15 * plat::currentTextMetric().lineHeight(w.container->Font())));
+}
+
+}  // namespace container_tests

@@ -10,11 +10,9 @@ TEST(RegisteredControlLibrary, RegistersTheContainerAndKeepsItsPrivateClassesOut
   testing_support::RegisteredServers servers({"VXRHCRVH__000Ctrl"});
   EXPECT_EQ(plat::clsidFromProgId(VXRHCRVH__000Ctrl::kGuiContainerProgId),
             VXRHCRVH__000Ctrl::_ctrlGUIContainer::clsid);
-  for (std::string_view progId :
-       {"VXRHCRVH__000Ctrl.ISubclass", "VXRHCRVH__000Ctrl.clsIESubclass",
-        "VXRHCRVH__000Ctrl.clsSyncAccess"})
-    EXPECT_FALSE(plat::registry().openKey("HKEY_CLASSES_ROOT\\" + std::string(progId)))
-        << progId;
+  for (std::string_view progId : {"VXRHCRVH__000Ctrl.ISubclass", "VXRHCRVH__000Ctrl.clsIESubclass",
+                                  "VXRHCRVH__000Ctrl.clsSyncAccess"})
+    EXPECT_FALSE(plat::registry().openKey("HKEY_CLASSES_ROOT\\" + std::string(progId))) << progId;
   EXPECT_TRUE(plat::registry().openKey("HKEY_CLASSES_ROOT\\" +
                                        std::string(VXRHCRVH__000Ctrl::kGuiContainerProgId)));
 }
