@@ -1,0 +1,36 @@
+// What the module's procedures share.
+#include "stdctrl/tools/shared_tools.h"
+
+#include "platform/com/classes.h"
+#include "stdctrl/src/ctrl_strings.h"
+#include "stdctrl/src/std_code_ctl_compat.h"
+#include "stdctrl/tools/tools_module.h"
+
+namespace VXRHCRVH__000Ctrl::ToolsModule {
+
+VXRHCRVH__000Vav::_Tools* sharedTools() {
+  thread_local plat::ComPtr<VXRHCRVH__000Vav::_Tools> tools;
+  if (!tools) tools = plat::createObject<VXRHCRVH__000Vav::_Tools>(VXRHCRVH__000Vav::kToolsProgId);
+  return tools.get();
+}
+
+std::string currentLanguageCode() { return StdCodeCtlCompat::LanguageKey(); }
+
+std::string controlLibraryString(std::int32_t id) { return std::string(findCtrlString(id)); }
+
+std::string displayText(std::string_view ddText) {
+  std::string text = GetLangText(ddText);
+  return sharedTools()->FilterCtrlChars(text);
+}
+
+plat::ComPtr<VXRHartTypes::_CType> typeOf(VXRHartTypes::_CVariable* variable) {
+  plat::ComPtr<VXRHartTypes::_CType> type = variable->TypeInfo();
+  if (!type) plat::raiseError(plat::rt::ObjectNotSet, "ToolsModule", "The variable has no type");
+  return type;
+}
+
+plat::ComPtr<GuiManager> guiManagerOf(VXRHartComps::IDDComponents* model) {
+  return plat::query<GuiManager>(model->DDGUI().get());
+}
+
+}  // namespace VXRHCRVH__000Ctrl::ToolsModule

@@ -1,0 +1,31 @@
+// What the module's procedures share: the library's Tools object of the thread (made on first
+// use), the thread's current language code, the control library's own strings, the display text
+// of a DD text and the GUI manager of a component model.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "ddtypes/ddtypes.h"
+#include "interfaces/hartcomps/components.h"
+#include "interfaces/library/gui_manager_class.h"
+#include "interfaces/library/library_tools.h"
+
+namespace VXRHCRVH__000Ctrl::ToolsModule {
+
+using GuiManager = VXRHCRVH__000Vav::_CDDDTMGUI;
+
+VXRHCRVH__000Vav::_Tools* sharedTools();
+// "|" and the language last set, as the compatibility module keeps it; "" before any.
+std::string currentLanguageCode();
+// The multi-language text of one of the control library's own strings.
+std::string controlLibraryString(std::int32_t id);
+// A DD text cut to the current language and cleaned of control characters.
+std::string displayText(std::string_view ddText);
+// The variable's type; a variable without one raises 91, as a call on Nothing does.
+plat::ComPtr<VXRHartTypes::_CType> typeOf(VXRHartTypes::_CVariable* variable);
+// The component model's GUI manager; null when it has none.
+plat::ComPtr<GuiManager> guiManagerOf(VXRHartComps::IDDComponents* model);
+
+}  // namespace VXRHCRVH__000Ctrl::ToolsModule
