@@ -294,6 +294,42 @@ struct _VXREdit : plat::Unknown {
   virtual std::int32_t GetMinBruttoWidth() = 0;
 };
 
+// An entry of a display page's items as other deliverables reach it: a parameter (its control a
+// VXREdit) or an action (its control a VXRMenuItem). Control is the control's extender, null once
+// the control has left the page. The members of the other kind raise 438.
+struct _VXRItem : plat::Unknown {
+  PLAT_INTERFACE(plat::Unknown, "{4C0A2B70-7784-11D4-85B9-0080AD38DE26}");
+  virtual bool IsParameter() = 0;
+  virtual std::string ControlName() = 0;
+  virtual plat::Variant Tag() = 0;
+  virtual void Tag(const plat::Variant& tag) = 0;
+  virtual plat::ComPtr<plat::IDispatch> Control() = 0;
+  virtual std::int32_t ParamState() = 0;
+  virtual void ParamState(std::int32_t state) = 0;
+  virtual vxrErrorCode ParamError() = 0;
+  virtual plat::Variant ParamValue() = 0;
+  virtual void ParamValue(const plat::Variant& value) = 0;
+  virtual vxrActionState ActionState() = 0;
+  virtual void ActionState(vxrActionState state) = 0;
+};
+
+// A display page's items (its clsVXRCollection) as other deliverables reach them; the members
+// behave as the collection's own. An item passed as a selector stands for its entry.
+struct _VXRItems : plat::Unknown {
+  PLAT_INTERFACE(plat::Unknown, "{4C0A2B71-7784-11D4-85B9-0080AD38DE26}");
+  virtual plat::ComPtr<_VXRItem> AddAction(
+      std::string_view ctlName, ddtypeAction actionType,
+      const plat::Variant& atPosition = plat::Variant::missing()) = 0;
+  virtual plat::ComPtr<_VXRItem> AddParameter(
+      std::string_view ctlName, vxrValueType paramType,
+      const plat::Variant& atPosition = plat::Variant::missing()) = 0;
+  virtual void Remove(const plat::Variant& selector) = 0;
+  virtual void RemoveAll() = 0;
+  virtual std::int32_t Count() = 0;
+  virtual std::int32_t GetIndexOf(const plat::Variant& selector) = 0;
+  virtual plat::ComPtr<_VXRItem> Item(const plat::Variant& selector) = 0;
+};
+
 // One display page: a title bar with a caption and the close and maximise/restore icons, a
 // scrolling container of items (parameters and actions), a button bar and an item tooltip.
 // Events, by dispatch identifier: 1 ItemGotFocus(ItemIndex), 2 ItemLostFocus(ItemIndex),
@@ -386,6 +422,8 @@ struct _VXRDisplay : plat::Unknown {
   virtual clsVXRButtons* Buttons() = 0;
   virtual std::int32_t ButtonsAlignment() = 0;
   virtual void ButtonsAlignment(std::int32_t alignment) = 0;
+  // The page's Items as _VXRItems.
+  virtual plat::ComPtr<_VXRItems> PageItems() = 0;
 };
 
 // A stack of display pages, page 1 at the bottom, each further one shifted by the indents.

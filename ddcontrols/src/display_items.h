@@ -195,4 +195,9 @@ class clsVXRCollection final : public plat::Implements<IVXRClassName> {
   plat::Collection list_;
 };
 
+// The public faces of a collection and of its entries (ddcontrols/src/item_faces.cpp): made
+// afresh at each call, each holding its collection or entry.
+plat::ComPtr<_VXRItems> itemsFace(clsVXRCollection* items);
+plat::ComPtr<_VXRItem> itemFace(ItemEntry* entry);
+
 }  // namespace VXRControls

@@ -27,8 +27,8 @@ std::uint8_t cp1251ByteOf(char16_t unit) {
   static const std::array<Entry, 128> kTable = [] {
     std::array<Entry, 128> t{};
     for (int b = 0x80; b <= 0xFF; ++b)
-      t[b - 0x80] = {static_cast<char16_t>(plat::byteToUnicode(static_cast<std::uint8_t>(b),
-                                                               plat::CP_WINDOWS_1251)),
+      t[b - 0x80] = {static_cast<char16_t>(
+                         plat::byteToUnicode(static_cast<std::uint8_t>(b), plat::CP_WINDOWS_1251)),
                      static_cast<std::uint8_t>(b)};
     return t;
   }();

@@ -20,15 +20,6 @@ using VXRHartTypes::_CObject;
 
 namespace {
 
-// Runs a step whose failure is to be ignored.
-template <class F>
-void ignoringFailure(F&& step) {
-  try {
-    step();
-  } catch (const plat::ComError&) {
-  }
-}
-
 // The progress title around one kernel call: the title set and shown before, shown again after.
 class ProgressTitle {
  public:

@@ -2,6 +2,7 @@
 #include "stdctrl/tools/shared_tools.h"
 
 #include "platform/com/classes.h"
+#include "platform/dispatch/dispatch.h"
 #include "stdctrl/src/ctrl_strings.h"
 #include "stdctrl/src/std_code_ctl_compat.h"
 #include "stdctrl/tools/tools_module.h"
@@ -27,6 +28,26 @@ plat::ComPtr<VXRHartTypes::_CType> typeOf(VXRHartTypes::_CVariable* variable) {
   plat::ComPtr<VXRHartTypes::_CType> type = variable->TypeInfo();
   if (!type) plat::raiseError(plat::rt::ObjectNotSet, "ToolsModule", "The variable has no type");
   return type;
+}
+
+plat::ComPtr<VXRHartTypes::_CObject> objectIn(const plat::Variant& v) {
+  return plat::query<VXRHartTypes::_CObject>(v.deref().objectPtr());
+}
+
+plat::ComPtr<plat::Unknown> controlOf(plat::IDispatch* extender) {
+  return plat::getProperty(extender, "Object").object();
+}
+
+bool isVisible(plat::IDispatch* extender) {
+  return plat::getProperty(extender, "Visible").toBool();
+}
+
+void setVisible(plat::IDispatch* extender, bool on) {
+  plat::putProperty(extender, "Visible", plat::Variant(on));
+}
+
+plat::ComPtr<VXRControls::_VXRDisplay> pageOf(plat::IDispatch* extender) {
+  return plat::query<VXRControls::_VXRDisplay>(plat::getProperty(extender, "Parent").objectPtr());
 }
 
 plat::ComPtr<GuiManager> guiManagerOf(VXRHartComps::IDDComponents* model) {

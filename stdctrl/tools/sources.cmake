@@ -7,4 +7,6 @@ list(APPEND CTRL_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/value_rules.cpp
   ${CMAKE_CURRENT_LIST_DIR}/value_settings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/menu_start.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/device_write.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/device_write.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/refresh_item.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/page_values.cpp)

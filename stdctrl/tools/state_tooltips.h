@@ -23,14 +23,20 @@ struct StateToolTipRow {
 };
 
 inline constexpr ErrorToolTipRow kErrorToolTips[] = {
-    {VXRControls::vxrErrorUnknown, {1350, false}},  {VXRControls::vxrErrorTypeMismatch, {1351, false}},
-    {VXRControls::vxrErrorSyntax, {1352, false}},   {VXRControls::vxrErrorRange, {1353, true}},
-    {VXRControls::vxrErrorLength, {1354, false}},   {VXRControls::vxrErrorCharSet, {1355, false}},
+    {VXRControls::vxrErrorUnknown, {1350, false}},
+    {VXRControls::vxrErrorTypeMismatch, {1351, false}},
+    {VXRControls::vxrErrorSyntax, {1352, false}},
+    {VXRControls::vxrErrorRange, {1353, true}},
+    {VXRControls::vxrErrorLength, {1354, false}},
+    {VXRControls::vxrErrorCharSet, {1355, false}},
 };
 inline constexpr StateToolTipRow kStateToolTips[] = {
-    {VXRControls::vxrStateRangeError, {1353, true}}, {VXRControls::vxrStateOtherError, {1350, false}},
-    {VXRControls::vxrStateNeeded, {1301, false}},    {VXRControls::vxrStateChanged, {1300, false}},
-    {VXRControls::vxrStateDynamic, {1302, false}},   {VXRControls::vxrStateInitValue, {1305, false}},
+    {VXRControls::vxrStateRangeError, {1353, true}},
+    {VXRControls::vxrStateOtherError, {1350, false}},
+    {VXRControls::vxrStateNeeded, {1301, false}},
+    {VXRControls::vxrStateChanged, {1300, false}},
+    {VXRControls::vxrStateDynamic, {1302, false}},
+    {VXRControls::vxrStateInitValue, {1305, false}},
     {VXRControls::vxrStateReadOnly, {1303, false}},
 };
 inline constexpr StateToolTip kNoStateToolTip{1304, false};

@@ -28,6 +28,20 @@
 //   without any) and ValueFormat from the display format; on an error the edit keeps what was
 //   written before it.
 // - Value settings (the item refresh's type table) and their inverse: see value_settings.h.
+// - RefreshItem brings a page item up to date with a DD object: skipped whole for an unchanged,
+//   unavailable variable (unless forced); the Tag replaced by a copy; actions get visibility,
+//   enabled state and caption; a variable being edited by the user keeps everything but the Tag
+//   (unless forced); else unit, help tooltip (50 characters + " ..."), label (ampersands
+//   doubled), font character set, visibility, the state word (the error bit, the read-only
+//   marker and every bit from 1024 up kept, the rest computed) and the value settings, then the
+//   state tooltip. The page is laid out again only when visibility or a shown unit changed.
+// - SetParamStateToolTip: the state icon's tooltip from the value error, else the first state
+//   bit (range rule appended for range errors); data-dirty clears other-error.
+// - GetObjectValue: the edited value of an item (else of the item being committed) for a DD
+//   object, Null for another object, an error state or an unchanged edit.
+// - CommitEditDisplay writes every object of an edit display page into the worker database
+//   (write-as-one members checked, the relation complete and not in progress), then reads each
+//   back, writes it to the device where marked and shows it through the GUI manager.
 // - WriteVariableToDevice writes only while the data set is synchronized and the variable is
 //   marked to be written; the variables it relates to go first, each variable at most once per
 //   call, so a cycle of relations ends.
@@ -41,6 +55,7 @@
 #include "ddtypes/ddtypes.h"
 #include "interfaces/hartcomps/components.h"
 #include "interfaces/hartcomps/kernel.h"
+#include "interfaces/library/gui_interfaces.h"
 
 namespace VXRHCRVH__000Ctrl::ToolsModule {
 
@@ -70,11 +85,27 @@ inline constexpr std::string_view kProgressTitleVariable = "__VXR__ProgressTitle
 inline constexpr std::int32_t kStartMenuTitle = 2112, kExecuteMenuTitle = 2113;
 
 plat::ComPtr<VXRHartTypes::_CMenu> StartMenu(VXRHartComps::IDDKernel* kernel,
-                                             VXRHartTypes::_CDefinition* definition,
-                                             bool online);
+                                             VXRHartTypes::_CDefinition* definition, bool online);
 void ExecuteMenu(VXRHartComps::IDDKernel* kernel, VXRHartTypes::_CMenu* menu,
                  VXRHartTypes::_CObject* object, bool entered, bool online);
 
 void WriteVariableToDevice(VXRHartComps::IDDComponents* model, VXRHartTypes::_CObject* object);
+
+// ---- page items ---------------------------------------------------------------------------
+// The read-only marker of an item whose menu entry is read-only: every bit from 15 up.
+inline constexpr std::int32_t kReadOnlyMarker = static_cast<std::int32_t>(0xFFFF8000u);
+
+void FocusFirstValidItem(VXRControls::_VXRDisplay* page);
+void RefreshItem(VXRControls::_VXRItem* item, VXRHartTypes::_CObject* object,
+                 VXRHCRVH__000Vav::IGuiCtrl* guiControl, bool force,
+                 const plat::Variant& extra = {});
+void SetParamStateToolTip(VXRControls::_VXRItem* item);
+
+// The item whose edit is being committed (one per thread); GetObjectValue falls back on it.
+plat::ComPtr<VXRControls::_VXRItem> CommittingParam();
+void CommittingParam(VXRControls::_VXRItem* item);
+plat::Variant GetObjectValue(VXRControls::_VXRItem* item, VXRHartTypes::_CObject* object);
+void CommitEditDisplay(VXRHartComps::IDDComponents* model, VXRControls::_VXRDisplayStack* stack,
+                       std::int32_t pageIndex, VXRHCRVH__000Vav::IGuiCtrl* guiControl = nullptr);
 
 }  // namespace VXRHCRVH__000Ctrl::ToolsModule

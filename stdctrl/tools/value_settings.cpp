@@ -22,6 +22,9 @@ namespace ddt = VXRHartTypes;
 
 namespace {
 
+// Every flag the refresh computes, cleared first: kept are the error bit (16), which the edit
+// sets, and every bit from 1024 up (the read-only marker among them).
+constexpr std::int32_t kKeptStateBits = -1008;
 constexpr double kUnsignedSpan = 65536.0;
 constexpr double kLargestUnsigned32 = 4294967295.0;
 constexpr int kFirstDateYear = 1900, kLastDateYear = 2155;
@@ -236,9 +239,7 @@ bool applyValueSettings(_VXREdit* edit, _CVariable* variable, _CType* previousTy
     case ddt::ddvTASCII:
     case ddt::ddvTPackedASCII:
     case ddt::ddvTPassword:
-    case ddt::ddvTBitString:
-      setText(edit, variable, type.get(), kind, setParamValue);
-      return true;
+    case ddt::ddvTBitString: setText(edit, variable, type.get(), kind, setParamValue); return true;
     case ddt::ddvTDate:
     case ddt::ddvTTime:
     case ddt::ddvTDateAndTime:
@@ -249,6 +250,34 @@ bool applyValueSettings(_VXREdit* edit, _CVariable* variable, _CType* previousTy
       return true;
     default: return false;
   }
+}
+
+std::int32_t refreshedParamState(std::int32_t previous, ddt::_CVariable* variable,
+                                 VXRHCRVH__000Vav::IGuiCtrl* guiControl, bool editDisplayPage,
+                                 bool review) {
+  ComPtr<ddt::_CVariableClass> classes = variable->Class();
+  const bool dynamic = classes->ClassInfo(ddt::ddvCDynamic);
+  const bool toBeWritten = variable->ToBeWritten();
+  std::int32_t state = previous & kKeptStateBits;
+  if (toBeWritten) state |= VXRControls::vxrStateChanged;
+  if (dynamic) {
+    state |= VXRControls::vxrStateDynamic;
+    if (guiControl && !guiControl->IsOnline()) state |= VXRControls::vxrStateDynOffline;
+  }
+  if (!variable->IsChecked()) state |= VXRControls::vxrStateNeeded;
+  if (variable->InitialValue()) state |= VXRControls::vxrStateInitValue;
+  if (toBeWritten) state |= VXRControls::vxrStateDataDirty;
+  if (!toBeWritten && variable->ErrorCode() != 0) state |= VXRControls::vxrStateOtherError;
+  if (!variable->Handling(ddt::ddvhTWrite)) state |= VXRControls::vxrStateReadOnly;
+  ddt::enumDDVariableType ownKind = typeOf(variable)->Kind();
+  if (!variable->IsLegalValue(variable->Value(), &ownKind))
+    state |= VXRControls::vxrStateRangeError;
+  if (!editDisplayPage && !variable->Available() && !toBeWritten && !dynamic &&
+      !classes->ClassInfo(ddt::ddvCLocal))
+    state |= VXRControls::vxrStateNeeded;
+  if (review) state |= VXRControls::vxrStateReadOnly;
+  if (state & kReadOnlyMarker) state |= VXRControls::vxrStateReadOnly;
+  return state;
 }
 
 Variant editedValue(_VXREdit* edit, _CVariable* variable) {

@@ -1,7 +1,13 @@
-// The value settings of an edit item per DD variable type (type kinds 0 to 14), and their inverse:
-// the variable's value as the edit shows it and the edited value as the variable takes it.
+// What the item refresh computes from a DD variable: the item's state word, the value settings of
+// its edit per type kind (0 to 14), and their inverse (the edited value as the variable takes it).
 //
 // Contract:
+// - refreshedParamState keeps the error bit (16) and every bit from 1024 up of the previous word,
+//   then adds in order: changed (to be written), dynamic (and dynamic offline with an offline
+//   page control), needed (not checked), initial value, data-dirty (to be written), other error
+//   (an error code while not to be written), read-only (not writable), range error (an illegal
+//   value), needed (not available, to be written, dynamic nor local, off edit display pages),
+//   read-only (review menus, and while any bit from 15 up is set).
 // - applyValueSettings sets, in the table's order, the edit's value type, list, character set,
 //   length limit and rule for the type's kind, and hands the value to show to setParamValue
 //   (the item's ParamValue) at its place in that order:
@@ -33,6 +39,7 @@
 
 #include "ddcontrols/controls.h"
 #include "ddtypes/ddtypes.h"
+#include "interfaces/library/gui_interfaces.h"
 
 namespace VXRHCRVH__000Ctrl::ToolsModule {
 
@@ -40,6 +47,10 @@ inline constexpr std::string_view kPackedAsciiCharSet = "@-_ !-?";
 inline constexpr std::string_view kBitStringCharSet = "01";
 // The day numbers of 1 January 1900 and 31 December 2155: what three date bytes can hold.
 inline constexpr std::string_view kDateRule = "2..93503";
+
+std::int32_t refreshedParamState(std::int32_t previous, VXRHartTypes::_CVariable* variable,
+                                 VXRHCRVH__000Vav::IGuiCtrl* guiControl, bool editDisplayPage,
+                                 bool review);
 
 bool applyValueSettings(VXRControls::_VXREdit* edit, VXRHartTypes::_CVariable* variable,
                         VXRHartTypes::_CType* previousType,

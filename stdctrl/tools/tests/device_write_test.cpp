@@ -37,7 +37,7 @@ TEST_F(ToolsDeviceWrite, RelatedVariablesFirstEachOnce) {
   add("damping", 2.5, true, {"limit", "mode", "pv"});
   add("limit", 20, true, {"alarm"});
   add("alarm", 3, true);
-  add("mode", 1, false);  // not marked: not written
+  add("mode", 1, false);            // not marked: not written
   add("pv", 7, true, {"damping"});  // back to the first: a cycle
   write("damping");
   EXPECT_THAT(log, ElementsAre("WriteVariable alarm 3", "WriteVariable limit 20",

@@ -13,7 +13,9 @@ namespace {
 namespace tm = VXRHCRVH__000Ctrl::ToolsModule;
 
 // UTF-8 of one character.
-std::string ch(char32_t c) { return plat::utf16ToUtf8(std::u16string(1, static_cast<char16_t>(c))); }
+std::string ch(char32_t c) {
+  return plat::utf16ToUtf8(std::u16string(1, static_cast<char16_t>(c)));
+}
 
 TEST(ToolsItemKeys, JoinNamePositionAndSuffix) {
   struct Case {
@@ -38,8 +40,8 @@ TEST(ToolsItemKeys, PrefixFindsEveryItemOfAnObjectWithoutRegardToCase) {
     bool found;
   };
   const Case cases[] = {
-      {tm::MenuItemKey("pv", 3), true},      {tm::EditItemKey("PV", 1), true},
-      {tm::DisplayItemKey("Pv", 9), true},   {tm::WriteAsOneItemKey("pv", 1, 2), true},
+      {tm::MenuItemKey("pv", 3), true},       {tm::EditItemKey("PV", 1), true},
+      {tm::DisplayItemKey("Pv", 9), true},    {tm::WriteAsOneItemKey("pv", 1, 2), true},
       {tm::MenuItemKey("pv_unit", 1), false}, {tm::MenuItemKey("p", 1), false},
   };
   for (const Case& c : cases) EXPECT_EQ(tm::keyHasPrefix(c.key, prefix), c.found) << c.key;

@@ -12,6 +12,7 @@
 
 #include "ddcontrols/controls.h"
 #include "ddtypes/ddtypes.h"
+#include "platform/dispatch/dispatch.h"
 #include "platform/draw/text_metric.h"
 #include "platform/ui/form.h"
 #include "stdctrl/src/std_code_ctl_compat.h"
@@ -92,7 +93,69 @@ inline ComPtr<_CVariable> variableOf(std::string_view name, enumDDVariableType k
   if (kind != ddvTFloat && kind != ddvTDouble) t->Size(size);
   if (kind <= ddvTUnsigned) t->ScalingFactor(Variant(factor));
   v->TypeInfo(t.get());
+  v->Validity(true);
   return v;
+}
+
+// A display stack shown on the form, with pages of items as the page procedures make them.
+class HostedStackTest : public HostedEditTest {
+ protected:
+  HostedStackTest() {
+    plat::RECT place{0, 0, 430, 290};
+    plat::AddOptions options;
+    options.place = &place;
+    stack = plat::query<VXRControls::_VXRDisplayStack>(
+        form.Controls().Add(VXRControls::kDisplayStackProgId, "Stack", options));
+    form.Controls().Visible("Stack", true);
+    ui.pump();
+  }
+  ~HostedStackTest() override {
+    if (form.Controls().Count() > 0) form.Controls().Remove("Stack");
+  }
+  // A page on top of the stack showing extra (a menu or an edit display), shown.
+  ComPtr<VXRControls::_VXRDisplay> addPage(std::string_view name, const Variant& extra) {
+    ComPtr<plat::IDispatch> page = stack->AddPage(name, name, false);
+    auto display =
+        plat::query<VXRControls::_VXRDisplay>(plat::getProperty(page.get(), "Object").objectPtr());
+    display->ExtraData(extra);
+    plat::putProperty(page.get(), "Visible", Variant(true));
+    display->Redraw(true);
+    ui.pump();
+    return display;
+  }
+  static ComPtr<VXRControls::_VXREdit> editOf(VXRControls::_VXRItem* item) {
+    return plat::query<VXRControls::_VXREdit>(
+        plat::getProperty(item->Control().get(), "Object").objectPtr());
+  }
+  static ComPtr<VXRControls::_VXRMenuItem> menuItemOf(VXRControls::_VXRItem* item) {
+    return plat::query<VXRControls::_VXRMenuItem>(
+        plat::getProperty(item->Control().get(), "Object").objectPtr());
+  }
+  static bool visible(VXRControls::_VXRItem* item) {
+    return plat::getProperty(item->Control().get(), "Visible").toBool();
+  }
+
+  ComPtr<VXRControls::_VXRDisplayStack> stack;
+};
+
+inline ComPtr<_CDefinition> definitionOf(std::string_view name, enumDDObjectKind kind) {
+  auto d = create<_CDefinition>();
+  d->Initialize(name, kind);
+  return d;
+}
+
+// A menu of the definition name as a page's ExtraData holds it.
+inline Variant menuExtra(std::string_view name, bool review = false) {
+  auto m = create<_CMenu>();
+  m->Definition(definitionOf(name, ddoKMenuDef).get());
+  m->Review(review);
+  return Variant(ComPtr<plat::Unknown>(m));
+}
+
+inline Variant editDisplayExtra(std::string_view name) {
+  auto e = create<_CEditDisplay>();
+  e->Definition(definitionOf(name, ddoKEditDisplayDef).get());
+  return Variant(ComPtr<plat::Unknown>(e));
 }
 
 }  // namespace tools_tests

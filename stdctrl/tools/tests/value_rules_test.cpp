@@ -5,8 +5,8 @@
 
 #include "platform/automation/locale.h"
 #include "stdctrl/tools/tests/tools_fixture.h"
-#include "testing/error_of.h"
 #include "stdctrl/tools/tools_module.h"
+#include "testing/error_of.h"
 
 namespace tools_tests {
 namespace {
@@ -20,9 +20,9 @@ TEST(ToolsRangeBound, LocaleIndependentNumberWithLeadingZero) {
     std::string expected;
   };
   const Case cases[] = {
-      {Variant(100), " 100"},       {Variant(-40), "-40"},        {Variant(0.5), " 0.5"},
-      {Variant(-0.25), "-0.25"},    {Variant(0), " 0"},           {Variant("0.5"), " 0.5"},
-      {Variant("-40.00"), "-40"},   {Variant(" 85.0"), " 85"},    {Variant(1e20), " 1E+20"},
+      {Variant(100), " 100"},      {Variant(-40), "-40"},     {Variant(0.5), " 0.5"},
+      {Variant(-0.25), "-0.25"},   {Variant(0), " 0"},        {Variant("0.5"), " 0.5"},
+      {Variant("-40.00"), "-40"},  {Variant(" 85.0"), " 85"}, {Variant(1e20), " 1E+20"},
       {Variant(12.75f), " 12.75"},
   };
   for (const Case& c : cases) EXPECT_EQ(tm::FormatRangeBound(c.value), c.expected) << c.expected;
@@ -60,7 +60,8 @@ TEST_F(ToolsValueRule, RangesOfTheTypeJoinedBySemicolons) {
       {ddvTUnsigned, {{std::nullopt, std::nullopt}}, "0.."},
       {ddvTFloat, {{-40, 85}, {100, std::nullopt}}, "-40.. 85; 100.."},
       {ddvTFloat, {{std::nullopt, 85}}, ".. 85"},
-      {ddvTFloat, {{0.5, std::nullopt}, {std::nullopt, std::nullopt}, {-0.25, 0}},
+      {ddvTFloat,
+       {{0.5, std::nullopt}, {std::nullopt, std::nullopt}, {-0.25, 0}},
        " 0.5..;-0.25.. 0"},
       {ddvTFloat, {}, ""},
       {ddvTInt, {{-5, 5}}, "-5.. 5"},

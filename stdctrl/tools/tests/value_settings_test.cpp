@@ -156,12 +156,9 @@ TEST_F(ToolsValueSettings, BitEnumerationsFirstBitRightmost) {
     Variant shown;  // Empty: not set
   };
   const Case cases[] = {
-      {{1, 2, 4}, Variant(5), Variant("101")},
-      {{1, 2, 4}, Variant(2), Variant("010")},
-      {{1, 2, 4}, Variant(0), Variant("000")},
-      {{4, 1}, Variant(4), Variant("01")},
-      {{1, 2}, Variant("not a number"), Variant("00")},
-      {{}, Variant(3), Variant()},
+      {{1, 2, 4}, Variant(5), Variant("101")},          {{1, 2, 4}, Variant(2), Variant("010")},
+      {{1, 2, 4}, Variant(0), Variant("000")},          {{4, 1}, Variant(4), Variant("01")},
+      {{1, 2}, Variant("not a number"), Variant("00")}, {{}, Variant(3), Variant()},
   };
   ComPtr<_VXREdit> edit = addEdit("Edit");
   for (const Case& c : cases) {
@@ -274,11 +271,9 @@ TEST_F(ToolsEditedValue, InverseOfTheKindTable) {
       {"unsigned scaled", valued(ddvTUnsigned, 2, 2, Variant(0)), Variant(6), Variant(3.0)},
       {"unsigned 4 max", valued(ddvTUnsigned, 4, 1, Variant(0)), Variant(4294967295.0),
        Variant(-1)},
-      {"unsigned 4 high", valued(ddvTUnsigned, 4, 1, Variant(0)), Variant(65536),
-       Variant(65536)},
+      {"unsigned 4 high", valued(ddvTUnsigned, 4, 1, Variant(0)), Variant(65536), Variant(65536)},
       // Shown scaled, written back unscaled; rounded, and never wrapped.
-      {"unsigned 4 scaled", valued(ddvTUnsigned, 4, 0.1, Variant(0)), Variant(25.3),
-       Variant(253)},
+      {"unsigned 4 scaled", valued(ddvTUnsigned, 4, 0.1, Variant(0)), Variant(25.3), Variant(253)},
       {"unsigned 4 negative", valued(ddvTUnsigned, 4, 0.1, Variant(0)), Variant(-1), Variant()},
       {"unsigned 4 too big", valued(ddvTUnsigned, 4, 1, Variant(0)), Variant(4294967296.0),
        Variant()},
@@ -298,8 +293,7 @@ TEST_F(ToolsEditedValue, InverseOfTheKindTable) {
     if (c.expected.isEmpty())
       EXPECT_TRUE(got.isEmpty()) << c.name << ": " << got.toText();
     else
-      EXPECT_EQ(plat::compare(got, c.expected), plat::VarCmp::Eq)
-          << c.name << ": " << got.toText();
+      EXPECT_EQ(plat::compare(got, c.expected), plat::VarCmp::Eq) << c.name << ": " << got.toText();
   }
 }
 
