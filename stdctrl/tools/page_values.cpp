@@ -86,8 +86,7 @@ Variant GetObjectValue(_VXRItem* given, ddt::_CObject* object) {
     edit = control ? plat::query<vxr::_VXREdit>(controlOf(control.get()).get()) : nullptr;
     variable = object->MakeVariable();
     if (!edit || !variable) return Variant::null();
-    if (item->ParamState() & (vxr::vxrStateError | vxr::vxrStateRangeError))
-      return Variant::null();
+    if (item->ParamState() & (vxr::vxrStateError | vxr::vxrStateRangeError)) return Variant::null();
   } catch (const plat::ComError&) {
     return Variant::null();
   }
@@ -98,7 +97,8 @@ Variant GetObjectValue(_VXRItem* given, ddt::_CObject* object) {
 void CommitEditDisplay(VXRHartComps::IDDComponents* model, vxr::_VXRDisplayStack* stack,
                        std::int32_t pageIndex, VXRHCRVH__000Vav::IGuiCtrl*) {
   ComPtr<VXRHartComps::IDDWorkerDB> db = model->DDWorkerDB();
-  auto page = plat::query<vxr::_VXRDisplay>(controlOf(stack->Pages(Variant(pageIndex)).get()).get());
+  auto page =
+      plat::query<vxr::_VXRDisplay>(controlOf(stack->Pages(Variant(pageIndex)).get()).get());
   if (!page) plat::raiseError(plat::rt::ObjectNotSet, "ToolsModule", "No page at that index");
   auto display = plat::query<ddt::_CEditDisplay>(page->ExtraData().deref().objectPtr());
   if (!display) plat::raiseError(plat::rt::TypeMismatch, "ToolsModule", "No edit display page");

@@ -65,8 +65,7 @@ void refreshAction(_VXRItem* item, ddt::_CObject* object, ddt::enumDDObjectKind 
   }
   setVisible(control, visible);
   if (kind != ddt::ddoKMenuDef)
-    ignoringFailure(
-        [&] { menuItem->Enabled(item->ActionState() == vxr::vxrActStateNormal); });
+    ignoringFailure([&] { menuItem->Enabled(item->ActionState() == vxr::vxrActStateNormal); });
   menuItem->Caption(displayText(label));
 }
 
@@ -78,16 +77,17 @@ bool userIsEditing(_VXRItem* item, const PageFacts& facts, vxr::_VXREdit* edit,
     if (force || !facts.page) return;
     const std::int32_t active = facts.page->GetActiveItem(true);
     ComPtr<_VXRItem> activeItem = facts.page->PageItems()->Item(Variant(active));
-    editing = activeItem && plat::StrComp(activeItem->ControlName(), item->ControlName(),
-                                          plat::CompareMethod::Text) == 0 &&
+    editing = activeItem &&
+              plat::StrComp(activeItem->ControlName(), item->ControlName(),
+                            plat::CompareMethod::Text) == 0 &&
               edit->ValueChanged() && !variable->ToBeWritten();
   });
   return editing;
 }
 
 void refreshVariable(_VXRItem* item, ddt::_CObject* object, ddt::_CObject* previous,
-                     VXRHCRVH__000Vav::IGuiCtrl* guiControl, bool force,
-                     plat::IDispatch* control, const PageFacts& facts) {
+                     VXRHCRVH__000Vav::IGuiCtrl* guiControl, bool force, plat::IDispatch* control,
+                     const PageFacts& facts) {
   auto edit = plat::query<vxr::_VXREdit>(controlOf(control).get());
   if (!edit) plat::raiseError(plat::rt::TypeMismatch, "ToolsModule", "The item has no edit");
   ComPtr<ddt::_CVariable> variable = object->MakeVariable();
@@ -118,8 +118,8 @@ void refreshVariable(_VXRItem* item, ddt::_CObject* object, ddt::_CObject* previ
   if (relayout)
     if (ComPtr<_VXRDisplay> page = pageOf(control)) page->LayoutControls(false);
 
-  item->ParamState(
-      refreshedParamState(item->ParamState(), variable.get(), guiControl, facts.editDisplay, facts.review));
+  item->ParamState(refreshedParamState(item->ParamState(), variable.get(), guiControl,
+                                       facts.editDisplay, facts.review));
 
   ComPtr<ddt::_CType> previousType;
   if (previous && previous->ObjectDefinition()->Kind() == ddt::ddoKVariableDef)

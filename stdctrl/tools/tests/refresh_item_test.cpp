@@ -30,8 +30,8 @@ ComPtr<_CVariable> plainFloat(std::string_view name, double value = 1.5) {
   return v;
 }
 
-ComPtr<_CObject> actionObject(enumDDObjectKind kind, std::string_view name,
-                              std::string_view label, bool valid = true) {
+ComPtr<_CObject> actionObject(enumDDObjectKind kind, std::string_view name, std::string_view label,
+                              bool valid = true) {
   ComPtr<_CDefinition> d = definitionOf(name, kind);
   if (kind == ddoKMenuDef) {
     auto m = create<_CMenu>();
@@ -194,9 +194,8 @@ TEST_F(ToolsRefresh, StateWordKeepsMarkerAndErrorBitAndComputesTheRest) {
        vxrStateReadOnly},
       {"dynamic offline", [](_CVariable* v) { v->Class()->ClassInfo(ddvCDynamic, true); }, 0,
        offline.get(), vxrStateDynamic | vxrStateDynOffline},
-      {"dynamic without a control",
-       [](_CVariable* v) { v->Class()->ClassInfo(ddvCDynamic, true); }, 0, nullptr,
-       vxrStateDynamic},
+      {"dynamic without a control", [](_CVariable* v) { v->Class()->ClassInfo(ddvCDynamic, true); },
+       0, nullptr, vxrStateDynamic},
   };
   for (const Case& c : cases) {
     ComPtr<_CVariable> v = plainFloat("damping");
@@ -355,8 +354,8 @@ TEST_F(ToolsRefresh, FocusGoesToTheFirstUsableItem) {
   refresh(first.get(), invalid.get());
   ComPtr<_VXRItem> unbound = parameter("loose");
   ComPtr<_VXRItem> sub = action("settings_menu", vxr::ddtypeMenu);
-  tm::RefreshItem(sub.get(), actionObject(ddoKMenuDef, "settings_menu", "Settings").get(),
-                  nullptr, false);
+  tm::RefreshItem(sub.get(), actionObject(ddoKMenuDef, "settings_menu", "Settings").get(), nullptr,
+                  false);
   ui.pump();
   tm::FocusFirstValidItem(page.get());
   ui.pump();
