@@ -330,6 +330,25 @@ struct _VXRItems : plat::Unknown {
   virtual plat::ComPtr<_VXRItem> Item(const plat::Variant& selector) = 0;
 };
 
+// A button of a display page's button bar (its clsVXRButton): the host's code in Tag and the
+// button control's extender (Default, Visible ...), null once the control has left the page.
+struct _VXRButton : plat::Unknown {
+  PLAT_INTERFACE(plat::Unknown, "{4C0A2B72-7784-11D4-85B9-0080AD38DE26}");
+  virtual plat::Variant Tag() = 0;
+  virtual void Tag(const plat::Variant& tag) = 0;
+  virtual plat::ComPtr<plat::IDispatch> Control() = 0;
+};
+
+// A display page's buttons (its clsVXRButtons); the members behave as the collection's own.
+struct _VXRButtons : plat::Unknown {
+  PLAT_INTERFACE(plat::Unknown, "{4C0A2B73-7784-11D4-85B9-0080AD38DE26}");
+  virtual plat::ComPtr<_VXRButton> AddButton(
+      std::string_view ctlName, std::string_view caption,
+      const plat::Variant& atPosition = plat::Variant::missing()) = 0;
+  virtual std::int32_t Count() = 0;
+  virtual plat::ComPtr<_VXRButton> Item(const plat::Variant& selector) = 0;
+};
+
 // One display page: a title bar with a caption and the close and maximise/restore icons, a
 // scrolling container of items (parameters and actions), a button bar and an item tooltip.
 // Events, by dispatch identifier: 1 ItemGotFocus(ItemIndex), 2 ItemLostFocus(ItemIndex),
@@ -422,8 +441,9 @@ struct _VXRDisplay : plat::Unknown {
   virtual clsVXRButtons* Buttons() = 0;
   virtual std::int32_t ButtonsAlignment() = 0;
   virtual void ButtonsAlignment(std::int32_t alignment) = 0;
-  // The page's Items as _VXRItems.
+  // The page's Items as _VXRItems, its Buttons as _VXRButtons.
   virtual plat::ComPtr<_VXRItems> PageItems() = 0;
+  virtual plat::ComPtr<_VXRButtons> PageButtons() = 0;
 };
 
 // A stack of display pages, page 1 at the bottom, each further one shifted by the indents.

@@ -195,9 +195,12 @@ class clsVXRCollection final : public plat::Implements<IVXRClassName> {
   plat::Collection list_;
 };
 
-// The public faces of a collection and of its entries (ddcontrols/src/item_faces.cpp): made
+// The public faces of a collection and of its entries, and of a button bar's buttons
+// (ddcontrols/src/item_faces.cpp): made
 // afresh at each call, each holding its collection or entry.
 plat::ComPtr<_VXRItems> itemsFace(clsVXRCollection* items);
 plat::ComPtr<_VXRItem> itemFace(ItemEntry* entry);
+class clsVXRButtons;
+plat::ComPtr<_VXRButtons> buttonsFace(clsVXRButtons* buttons);
 
 }  // namespace VXRControls

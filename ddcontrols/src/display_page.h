@@ -78,6 +78,7 @@ class VXRDisplay final : public ControlBase<_VXRDisplay>, private plat::FontList
   void ExtraData(const plat::Variant& data) override { extraData_ = data; }
   clsVXRCollection* Items() override { return items_.get(); }
   plat::ComPtr<_VXRItems> PageItems() override { return itemsFace(items_.get()); }
+  plat::ComPtr<_VXRButtons> PageButtons() override { return buttonsFace(Buttons()); }
   plat::ControlHost& ControlsCollection() override { return Controls(); }
   plat::ComPtr<plat::IDispatch> ControlsContainer() override;
   plat::ComPtr<plat::IDispatch> ButtonsContainer() override;

@@ -1,5 +1,6 @@
-// The public faces of a display page's items: thin objects that hand every call on to the
-// collection or entry they hold.
+// The public faces of a display page's items and buttons: thin objects that hand every call on to
+// the collection or entry they hold.
+#include "ddcontrols/src/button_bar.h"
 #include "ddcontrols/src/display_items.h"
 
 namespace VXRControls {
@@ -48,7 +49,8 @@ class ItemsFace final : public plat::Implements<_VXRItems> {
 
   plat::ComPtr<_VXRItem> AddAction(std::string_view ctlName, ddtypeAction actionType,
                                    const plat::Variant& atPosition) override {
-    plat::ComPtr<clsVXRAction> a = items_->AddAction(ctlName, actionType, entrySelector(atPosition));
+    plat::ComPtr<clsVXRAction> a =
+        items_->AddAction(ctlName, actionType, entrySelector(atPosition));
     return a ? itemFace(a.get()) : nullptr;
   }
   plat::ComPtr<_VXRItem> AddParameter(std::string_view ctlName, vxrValueType paramType,
@@ -79,7 +81,41 @@ class ItemsFace final : public plat::Implements<_VXRItems> {
   plat::ComPtr<clsVXRCollection> items_;
 };
 
+class ButtonFace final : public plat::Implements<_VXRButton> {
+ public:
+  explicit ButtonFace(clsVXRButton* button) : button_(button) {}
+  plat::Variant Tag() override { return button_->Tag(); }
+  void Tag(const plat::Variant& tag) override { button_->Tag(tag); }
+  plat::ComPtr<plat::IDispatch> Control() override { return button_->Control(); }
+
+ private:
+  plat::ComPtr<clsVXRButton> button_;
+};
+
+class ButtonsFace final : public plat::Implements<_VXRButtons> {
+ public:
+  explicit ButtonsFace(clsVXRButtons* buttons) : buttons_(buttons) {}
+  plat::ComPtr<_VXRButton> AddButton(std::string_view ctlName, std::string_view caption,
+                                     const plat::Variant& atPosition) override {
+    return face(buttons_->AddButton(ctlName, caption, atPosition));
+  }
+  std::int32_t Count() override { return buttons_->Count(); }
+  plat::ComPtr<_VXRButton> Item(const plat::Variant& selector) override {
+    return face(buttons_->Item(selector));
+  }
+
+ private:
+  static plat::ComPtr<_VXRButton> face(const plat::ComPtr<clsVXRButton>& b) {
+    return b ? plat::makeObject<ButtonFace>(b.get()) : nullptr;
+  }
+  plat::ComPtr<clsVXRButtons> buttons_;
+};
+
 }  // namespace
+
+plat::ComPtr<_VXRButtons> buttonsFace(clsVXRButtons* buttons) {
+  return buttons ? plat::makeObject<ButtonsFace>(buttons) : nullptr;
+}
 
 plat::ComPtr<_VXRItems> itemsFace(clsVXRCollection* items) {
   return items ? plat::makeObject<ItemsFace>(items) : nullptr;

@@ -133,6 +133,8 @@ void refreshVariable(_VXRItem* item, ddt::_CObject* object, ddt::_CObject* previ
 
 void RefreshItem(_VXRItem* item, ddt::_CObject* object, VXRHCRVH__000Vav::IGuiCtrl* guiControl,
                  bool force, const Variant&) {
+  if (!item || !object)
+    plat::raiseError(plat::rt::ObjectNotSet, "ToolsModule", "No item or no DD object to show");
   const ddt::enumDDObjectKind kind = object->ObjectDefinition()->Kind();
   ComPtr<ddt::_CObject> previous = objectIn(item->Tag());
   if (!force && previous && kind == ddt::ddoKVariableDef && object->Compare(previous.get()) &&

@@ -9,4 +9,5 @@ list(APPEND CTRL_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/menu_start.cpp
   ${CMAKE_CURRENT_LIST_DIR}/device_write.cpp
   ${CMAKE_CURRENT_LIST_DIR}/refresh_item.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/page_values.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/page_values.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pages.cpp)

@@ -42,6 +42,18 @@
 // - CommitEditDisplay writes every object of an edit display page into the worker database
 //   (write-as-one members checked, the relation complete and not in progress), then reads each
 //   back, writes it to the device where marked and shows it through the GUI manager.
+// - Pages: ShowDDObject refreshes every item of a variable or method on every page (found by the
+//   key prefix; a page laid out again only where an item's visibility changed) and builds the
+//   page of a menu or edit display. BuildMenuPage adds the page (title in the current language,
+//   not modal), or rebuilds the topmost page of that name, and refuses with an error while a
+//   page of that name lies below the topmost one; ExtraData holds a copy of the menu before the
+//   first item; one item per variable, menu, edit display or method, keyed with its menu
+//   position; read-only entries marked; the bottom page without a title while alone.
+//   BuildEditDisplayPage adds a modal page (refused: an error, nothing changed) with the edit
+//   items (one per write-as-one member), the display items read-only, the buttons "bOk" (Tag 1,
+//   Default) and "bCancel" (Tag 2), the focus on item 1. UpdateMenuPage adjusts the topmost page
+//   of the menu item by item and answers whether anything changed; entries that make no item
+//   take no page position. HideObjectItems hides an object's items on every page.
 // - WriteVariableToDevice writes only while the data set is synchronized and the variable is
 //   marked to be written; the variables it relates to go first, each variable at most once per
 //   call, so a cycle of relations ends.
@@ -105,6 +117,19 @@ void SetParamStateToolTip(VXRControls::_VXRItem* item);
 plat::ComPtr<VXRControls::_VXRItem> CommittingParam();
 void CommittingParam(VXRControls::_VXRItem* item);
 plat::Variant GetObjectValue(VXRControls::_VXRItem* item, VXRHartTypes::_CObject* object);
+// ---- pages ----------------------------------------------------------------------------------
+void ShowDDObject(VXRControls::_VXRDisplayStack* stack, VXRHartTypes::_CObject* object,
+                  VXRHCRVH__000Vav::IGuiCtrl* guiControl, std::int16_t& refreshFlag,
+                  const plat::Variant& extra = {});
+void BuildMenuPage(VXRControls::_VXRDisplayStack* stack, VXRHartTypes::_CMenu* menu,
+                   VXRHCRVH__000Vav::IGuiCtrl* guiControl, const plat::Variant& extra = {});
+void BuildEditDisplayPage(VXRControls::_VXRDisplayStack* stack,
+                          VXRHartTypes::_CEditDisplay* editDisplay,
+                          VXRHCRVH__000Vav::IGuiCtrl* guiControl);
+bool UpdateMenuPage(VXRControls::_VXRDisplayStack* stack, VXRHartTypes::_CMenu* menu,
+                    VXRHCRVH__000Vav::IGuiCtrl* guiControl);
+void HideObjectItems(VXRControls::_VXRDisplayStack* stack, VXRHartTypes::_CObject* object);
+
 void CommitEditDisplay(VXRHartComps::IDDComponents* model, VXRControls::_VXRDisplayStack* stack,
                        std::int32_t pageIndex, VXRHCRVH__000Vav::IGuiCtrl* guiControl = nullptr);
 

@@ -92,8 +92,8 @@ TEST_F(ToolsCommitEditDisplay, WritesToTheDeviceOnlyWhileSynchronized) {
   log.clear();
   extension->IsSynchronized(true);
   commitPage();
-  EXPECT_THAT(log, ElementsAre("WriteVariable mode 1", "show mode 1", "show limit 7",
-                               "show damping 0.5"));
+  EXPECT_THAT(
+      log, ElementsAre("WriteVariable mode 1", "show mode 1", "show limit 7", "show damping 0.5"));
 }
 
 }  // namespace
