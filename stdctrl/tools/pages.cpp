@@ -29,9 +29,7 @@ ComPtr<_VXRDisplay> displayOf(plat::IDispatch* page) {
   return plat::query<_VXRDisplay>(controlOf(page).get());
 }
 
-std::string pageName(plat::IDispatch* page) {
-  return plat::getProperty(page, "Name").toText();
-}
+std::string pageName(plat::IDispatch* page) { return plat::getProperty(page, "Name").toText(); }
 
 bool sameName(std::string_view a, std::string_view b) {
   return plat::StrComp(a, b, plat::CompareMethod::Text) == 0;
@@ -50,9 +48,9 @@ Variant copyOf(plat::Unknown* object) { return Variant(ComPtr<plat::Unknown>(obj
 
 // The page item of a menu entry at menu position `position` (none for commands and relations),
 // refreshed at once.
-ComPtr<_VXRItem> addMenuItem(vxr::_VXRItems* items, ddt::_CMenuItem* entry,
-                             std::int32_t position, VXRHCRVH__000Vav::IGuiCtrl* guiControl,
-                             const Variant& extra, const Variant& atPosition) {
+ComPtr<_VXRItem> addMenuItem(vxr::_VXRItems* items, ddt::_CMenuItem* entry, std::int32_t position,
+                             VXRHCRVH__000Vav::IGuiCtrl* guiControl, const Variant& extra,
+                             const Variant& atPosition) {
   ComPtr<ddt::_CDefinition> definition = entry->Definition();
   const std::string key = MenuItemKey(definition->Name(), position);
   ComPtr<_VXRItem> item;
@@ -92,9 +90,8 @@ bool makesItem(ddt::_CMenuItem* entry) {
   }
 }
 
-ComPtr<_VXRItem> addParameter(vxr::_VXRItems* items, const std::string& key,
-                              ddt::_CObject* object, VXRHCRVH__000Vav::IGuiCtrl* guiControl,
-                              std::int32_t stateBits = 0) {
+ComPtr<_VXRItem> addParameter(vxr::_VXRItems* items, const std::string& key, ddt::_CObject* object,
+                              VXRHCRVH__000Vav::IGuiCtrl* guiControl, std::int32_t stateBits = 0) {
   ComPtr<_VXRItem> item = items->AddParameter(key, vxr::vxrTypeDouble);
   if (stateBits) item->ParamState(item->ParamState() | stateBits);
   RefreshItem(item.get(), object, guiControl, false);
@@ -104,14 +101,14 @@ ComPtr<_VXRItem> addParameter(vxr::_VXRItems* items, const std::string& key,
 // The DD object an edit display's entry refers to; one without raises 91.
 ComPtr<ddt::_CObject> referredObject(ddt::_CEditDisplayItem* entry) {
   ComPtr<ddt::_CObject> object = entry->obj();
-  if (!object) plat::raiseError(plat::rt::ObjectNotSet, "ToolsModule", "An entry without its object");
+  if (!object)
+    plat::raiseError(plat::rt::ObjectNotSet, "ToolsModule", "An entry without its object");
   return object;
 }
 
 // Whether the window with the keyboard focus lies inside the page's item container.
 bool focusInside(_VXRDisplay* page) {
-  const std::string container =
-      plat::getProperty(page->ControlsContainer().get(), "Name").toText();
+  const std::string container = plat::getProperty(page->ControlsContainer().get(), "Name").toText();
   const plat::HWND box = page->ControlsCollection().windowOf(container);
   const plat::HWND focus = plat::GetFocus();
   return box && focus && (focus == box || plat::IsChild(box, focus));
@@ -143,7 +140,9 @@ void ShowDDObject(_VXRDisplayStack* stack, ddt::_CObject* object,
       }
       return;
     }
-    case ddt::ddoKMenuDef: BuildMenuPage(stack, object->MakeMenu().get(), guiControl, extra); return;
+    case ddt::ddoKMenuDef:
+      BuildMenuPage(stack, object->MakeMenu().get(), guiControl, extra);
+      return;
     case ddt::ddoKEditDisplayDef:
       BuildEditDisplayPage(stack, object->MakeEditDisplay().get(), guiControl);
       return;
