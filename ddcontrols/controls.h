@@ -1,8 +1,9 @@
 // The control interfaces of the library, as other deliverables call them: the state image list,
-// the menu item, the tooltip, the edit item, the display page and the display stack. Each control's
-// class identifier is its default interface's; its events are in its event table (the control
-// answers plat::IControlEvents), whose interface identifier is given beside it. ProgIDs are
-// "VXRControls." and the class name.
+// the menu item, the tooltip, the edit item, the display page and the display stack, and the faces
+// of a page's items and buttons (_VXRItems, _VXRItem, _VXRButtons, _VXRButton, given by the page's
+// PageItems and PageButtons). Each control's class identifier is its default interface's; its
+// events are in its event table (the control answers plat::IControlEvents), whose interface
+// identifier is given beside it. ProgIDs are "VXRControls." and the class name.
 //
 // Contract (the behaviour of each member is told at the control's implementation):
 // - Colours are automation colours (a system colour with the top bit set); alignment is 0 left,
@@ -14,6 +15,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ddcontrols/enumerations.h"
 #include "platform/automation/variant.h"
@@ -328,6 +330,9 @@ struct _VXRItems : plat::Unknown {
   virtual std::int32_t Count() = 0;
   virtual std::int32_t GetIndexOf(const plat::Variant& selector) = 0;
   virtual plat::ComPtr<_VXRItem> Item(const plat::Variant& selector) = 0;
+  // The positions of the items whose control names begin with prefix (without regard to case),
+  // in order.
+  virtual std::vector<std::int32_t> PositionsWithPrefix(std::string_view prefix) = 0;
 };
 
 // A button of a display page's button bar (its clsVXRButton): the host's code in Tag and the

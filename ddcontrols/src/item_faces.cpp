@@ -2,6 +2,7 @@
 // the collection or entry they hold.
 #include "ddcontrols/src/button_bar.h"
 #include "ddcontrols/src/display_items.h"
+#include "platform/base/ascii.h"
 
 namespace VXRControls {
 namespace {
@@ -68,6 +69,15 @@ class ItemsFace final : public plat::Implements<_VXRItems> {
   plat::ComPtr<_VXRItem> Item(const plat::Variant& selector) override {
     plat::ComPtr<ItemEntry> e = items_->Item(entrySelector(selector));
     return e ? itemFace(e.get()) : nullptr;
+  }
+  std::vector<std::int32_t> PositionsWithPrefix(std::string_view prefix) override {
+    std::vector<std::int32_t> found;
+    std::int32_t at = 0;
+    for (const plat::ComPtr<ItemEntry>& e : items_->NewEnum()) {
+      ++at;
+      if (plat::startsWithNoCaseAscii(e->controlName(), prefix)) found.push_back(at);
+    }
+    return found;
   }
 
  private:

@@ -106,6 +106,20 @@ ComPtr<ddt::_CObject> referredObject(ddt::_CEditDisplayItem* entry) {
   return object;
 }
 
+// Runs fn for every item of the object of that name on every page of the stack (its key begins
+// with the name and "^I").
+template <class F>
+void forEachItemOf(_VXRDisplayStack* stack, std::string_view name, F&& fn) {
+  const std::string prefix = ItemKeyPrefix(name);
+  const std::int32_t pages = stack->Count();
+  for (std::int32_t p = 1; p <= pages; ++p) {
+    ComPtr<_VXRDisplay> page = displayOf(stack->Pages(Variant(p)).get());
+    ComPtr<vxr::_VXRItems> items = page->PageItems();
+    for (std::int32_t i : items->PositionsWithPrefix(prefix))
+      fn(page.get(), items->Item(Variant(i)).get());
+  }
+}
+
 // Whether the window with the keyboard focus lies inside the page's item container.
 bool focusInside(_VXRDisplay* page) {
   const std::string container = plat::getProperty(page->ControlsContainer().get(), "Name").toText();
@@ -123,21 +137,12 @@ void ShowDDObject(_VXRDisplayStack* stack, ddt::_CObject* object,
   switch (definition->Kind()) {
     case ddt::ddoKVariableDef:
     case ddt::ddoKMethodDef: {
-      const std::string prefix = ItemKeyPrefix(definition->Name());
-      const std::int32_t pages = stack->Count();
-      for (std::int32_t p = 1; p <= pages; ++p) {
-        ComPtr<_VXRDisplay> page = displayOf(stack->Pages(Variant(p)).get());
-        ComPtr<vxr::_VXRItems> items = page->PageItems();
-        const std::int32_t count = items->Count();
-        for (std::int32_t i = 1; i <= count; ++i) {
-          ComPtr<_VXRItem> item = items->Item(Variant(i));
-          if (!keyHasPrefix(item->ControlName(), prefix)) continue;
-          ComPtr<plat::IDispatch> control = item->Control();
-          const bool visible = isVisible(control.get());
-          RefreshItem(item.get(), object, guiControl, refreshFlag != 0, extra);
-          if (isVisible(control.get()) != visible) page->LayoutControls(false);
-        }
-      }
+      forEachItemOf(stack, definition->Name(), [&](_VXRDisplay* page, _VXRItem* item) {
+        ComPtr<plat::IDispatch> control = item->Control();
+        const bool visible = isVisible(control.get());
+        RefreshItem(item, object, guiControl, refreshFlag != 0, extra);
+        if (isVisible(control.get()) != visible) page->LayoutControls(false);
+      });
       return;
     }
     case ddt::ddoKMenuDef:
@@ -279,20 +284,11 @@ void HideObjectItems(_VXRDisplayStack* stack, ddt::_CObject* object) {
   ComPtr<ddt::_CDefinition> definition = object->ObjectDefinition();
   if (definition->Kind() != ddt::ddoKVariableDef && definition->Kind() != ddt::ddoKMethodDef)
     return;
-  const std::string prefix = ItemKeyPrefix(definition->Name());
-  const std::int32_t pages = stack->Count();
-  for (std::int32_t p = 1; p <= pages; ++p) {
-    ComPtr<_VXRDisplay> page = displayOf(stack->Pages(Variant(p)).get());
-    ComPtr<vxr::_VXRItems> items = page->PageItems();
-    const std::int32_t count = items->Count();
-    for (std::int32_t i = 1; i <= count; ++i) {
-      ComPtr<_VXRItem> item = items->Item(Variant(i));
-      if (!keyHasPrefix(item->ControlName(), prefix)) continue;
-      setVisible(item->Control().get(), false);
-      item->Tag(copyOf(object->GetCopy().get()));
-      page->LayoutControls(false);
-    }
-  }
+  forEachItemOf(stack, definition->Name(), [&](_VXRDisplay* page, _VXRItem* item) {
+    setVisible(item->Control().get(), false);
+    item->Tag(copyOf(object->GetCopy().get()));
+    page->LayoutControls(false);
+  });
 }
 
 }  // namespace VXRHCRVH__000Ctrl::ToolsModule

@@ -42,8 +42,8 @@ struct Scene {
     testing_support::registerServersForProcess({"VXRHCRVH__000Vav", "VXRHartTypes", "LoomcastLib",
                                                 "VXRControls", "VXRAsynchronizer",
                                                 "VXRHCRV56E50202"});
-    library = std::make_unique<testing_support::LibraryComponentModel>(
-        "VXRHCRV56E50202.DDDataModel");
+    library =
+        std::make_unique<testing_support::LibraryComponentModel>("VXRHCRV56E50202.DDDataModel");
     model = library->model();
     form.Move(0, 0, 500 * 15, 400 * 15);
     form.Show();

@@ -114,6 +114,16 @@ TEST_F(ToolsLanguageText, PartOfTheGivenOrCurrentLanguage) {
   }
 }
 
+TEST_F(ToolsLanguageText, LocalTextAnswersAsGetLangText) {
+  for (std::string_view key : {"|ru", "|de", ""}) {
+    LanguageScope language(key);
+    for (std::string_view text :
+         {kSaveText, std::string_view("Level|de|Pegel"), std::string_view("Прибор")})
+      EXPECT_EQ(VXRHCRVH__000Ctrl::StdCodeCtlCompat::LocalText(text), tm::GetLangText(text))
+          << key << " " << text;
+  }
+}
+
 TEST_F(ToolsLanguageText, CharacterSetIsCyrillicOnlyForRussian) {
   struct Case {
     std::string_view key;
