@@ -7,6 +7,7 @@
 #include "stdctrl/tools/tools_module.h"
 #include "stdctrl/tools/value_settings.h"
 #include "testing/doubles/recording_gui_control.h"
+#include "testing/error_of.h"
 
 namespace tools_tests {
 namespace {
@@ -405,6 +406,40 @@ TEST_F(ToolsRefresh, EditedValueOnlyOfTheBoundObjectWhenChanged) {
   // An item in an error state gives Null.
   item->ParamState(vxr::vxrStateRangeError);
   EXPECT_TRUE(tm::GetObjectValue(item.get(), damping.get()).isNull());
+}
+
+}  // namespace
+}  // namespace tools_tests
+
+namespace tools_tests {
+namespace {
+
+// ---- the page's item faces as the module drives them ------------------------------------------
+
+class ToolsItemFaces : public HostedStackTest {};
+
+TEST_F(ToolsItemFaces, AFaceStandsForItsEntry) {
+  ComPtr<VXRControls::_VXRDisplay> page = addPage("settings_menu", menuExtra("settings_menu"));
+  ComPtr<VXRControls::_VXRItems> items = page->PageItems();
+  ComPtr<VXRControls::_VXRItem> mode =
+      items->AddParameter("mode^I0001", VXRControls::vxrTypeDouble);
+  ComPtr<VXRControls::_VXRItem> menu = items->AddAction("sub^I0002", VXRControls::ddtypeMenu);
+  ComPtr<VXRControls::_VXRItem> limit =
+      items->AddParameter("limit^I0003", VXRControls::vxrTypeDouble);
+  // A face as a selector, and a face as the place to insert at.
+  EXPECT_EQ(items->GetIndexOf(Variant(ComPtr<plat::Unknown>(menu))), 2);
+  items->AddParameter("new^I0004", VXRControls::vxrTypeDouble,
+                      Variant(ComPtr<plat::Unknown>(limit)));
+  EXPECT_EQ(items->Item(Variant(3))->ControlName(), "new^I0004");
+  items->Remove(Variant(ComPtr<plat::Unknown>(mode)));
+  EXPECT_EQ(items->Count(), 3);
+  EXPECT_EQ(items->Item(Variant(1))->ControlName(), "sub^I0002");
+  EXPECT_EQ(items->PositionsWithPrefix("LIMIT^I"), std::vector<std::int32_t>{3});
+  // The members of the other kind raise 438.
+  EXPECT_EQ(testing_support::errorOf([&] { menu->ParamState(); }), plat::rt::NoSuchMember);
+  EXPECT_EQ(testing_support::errorOf([&] { limit->ActionState(); }), plat::rt::NoSuchMember);
+  EXPECT_TRUE(limit->IsParameter());
+  EXPECT_FALSE(menu->IsParameter());
 }
 
 }  // namespace
