@@ -15,14 +15,14 @@ namespace VXRHCRVH__000Ctrl::ToolsModule {
 
 using plat::ComPtr;
 using plat::Variant;
-using VXRControls::_VXRItem;
+using VXRControls::_clsVXRParam;
 namespace ddt = VXRHartTypes;
 namespace vxr = VXRControls;
 
 namespace {
 
-ComPtr<_VXRItem>& committingParam() {
-  thread_local ComPtr<_VXRItem> item;
+ComPtr<_clsVXRParam>& committingParam() {
+  thread_local ComPtr<_clsVXRParam> item;
   return item;
 }
 
@@ -37,7 +37,7 @@ bool usable(ddt::_CObject* object) {
 
 }  // namespace
 
-void SetParamStateToolTip(_VXRItem* item) {
+void SetParamStateToolTip(_clsVXRParam* item) {
   ComPtr<plat::IDispatch> control;
   ignoringFailure([&] { control = item->Control(); });
   if (!control) return;
@@ -54,27 +54,27 @@ void SetParamStateToolTip(_VXRItem* item) {
 
 void FocusFirstValidItem(vxr::_VXRDisplay* page) {
   ignoringFailure([&] {
-    ComPtr<vxr::_VXRItems> items = page->PageItems();
+    vxr::_clsVXRCollection* items = page->Items();
     const std::int32_t count = items->Count();
     for (std::int32_t i = 1; i <= count; ++i) {
       bool taken = false;
       ignoringFailure([&] {
-        ComPtr<_VXRItem> item = items->Item(Variant(i));
-        ComPtr<ddt::_CObject> object = objectIn(item->Tag());
+        const PageItem item(items->Item(Variant(i)).get());
+        ComPtr<ddt::_CObject> object = objectIn(item.Tag());
         if (!object || !usable(object.get())) return;
         taken = true;
-        plat::callByName(item->Control().get(), "SetFocus");
+        plat::callByName(item.Control().get(), "SetFocus");
       });
       if (taken) return;
     }
   });
 }
 
-ComPtr<_VXRItem> CommittingParam() { return committingParam(); }
-void CommittingParam(_VXRItem* item) { committingParam() = item; }
+ComPtr<_clsVXRParam> CommittingParam() { return committingParam(); }
+void CommittingParam(_clsVXRParam* item) { committingParam() = item; }
 
-Variant GetObjectValue(_VXRItem* given, ddt::_CObject* object) {
-  ComPtr<_VXRItem> item = given ? ComPtr<_VXRItem>(given) : committingParam();
+Variant GetObjectValue(_clsVXRParam* given, ddt::_CObject* object) {
+  ComPtr<_clsVXRParam> item = given ? ComPtr<_clsVXRParam>(given) : committingParam();
   ComPtr<vxr::_VXREdit> edit;
   ComPtr<ddt::_CVariable> variable;
   try {

@@ -15,7 +15,6 @@ using plat::ComPtr;
 using plat::Variant;
 using VXRControls::_VXRDisplay;
 using VXRControls::_VXRDisplayStack;
-using VXRControls::_VXRItem;
 namespace ddt = VXRHartTypes;
 namespace vxr = VXRControls;
 
@@ -48,35 +47,37 @@ Variant copyOf(plat::Unknown* object) { return Variant(ComPtr<plat::Unknown>(obj
 
 // The page item of a menu entry at menu position `position` (none for commands and relations),
 // refreshed at once.
-ComPtr<_VXRItem> addMenuItem(vxr::_VXRItems* items, ddt::_CMenuItem* entry, std::int32_t position,
-                             VXRHCRVH__000Vav::IGuiCtrl* guiControl, const Variant& extra,
-                             const Variant& atPosition) {
+void addMenuItem(vxr::_clsVXRCollection* items, ddt::_CMenuItem* entry, std::int32_t position,
+                 VXRHCRVH__000Vav::IGuiCtrl* guiControl, const Variant& extra,
+                 const Variant& atPosition) {
   ComPtr<ddt::_CDefinition> definition = entry->Definition();
   const std::string key = MenuItemKey(definition->Name(), position);
-  ComPtr<_VXRItem> item;
+  ComPtr<plat::Unknown> item;
   switch (definition->Kind()) {
-    case ddt::ddoKVariableDef:
-      item = items->AddParameter(key, vxr::vxrTypeDouble, atPosition);
-      if (entry->Qualification(ddt::ddmiqTReadOnly))
-        item->ParamState(item->ParamState() | vxr::vxrStateReadOnly | kReadOnlyMarker);
+    case ddt::ddoKVariableDef: {
+      ComPtr<vxr::_clsVXRParam> param = items->AddParameter(key, vxr::vxrTypeDouble, atPosition);
+      if (param && entry->Qualification(ddt::ddmiqTReadOnly))
+        param->ParamState(param->ParamState() | vxr::vxrStateReadOnly | kReadOnlyMarker);
+      item = param;
       break;
+    }
     case ddt::ddoKMenuDef: item = items->AddAction(key, vxr::ddtypeMenu, atPosition); break;
     case ddt::ddoKEditDisplayDef:
       item = items->AddAction(key, vxr::ddtypeEditBox, atPosition);
       break;
     case ddt::ddoKMethodDef: {
-      item = items->AddAction(key, vxr::ddtypeMethod, atPosition);
+      ComPtr<vxr::_clsVXRAction> action = items->AddAction(key, vxr::ddtypeMethod, atPosition);
       bool readOnly = true;  // an unreadable qualifier counts as read-only
       ignoringFailure([&] { readOnly = entry->Qualification(ddt::ddmiqTReadOnly); });
-      if (readOnly)
-        item->ActionState(
-            static_cast<vxr::vxrActionState>(item->ActionState() | vxr::vxrActStateReadOnly));
+      if (action && readOnly)
+        action->ActionState(
+            static_cast<vxr::vxrActionState>(action->ActionState() | vxr::vxrActStateReadOnly));
+      item = action;
       break;
     }
-    default: return nullptr;
+    default: return;
   }
   RefreshItem(item.get(), entry->obj().get(), guiControl, false, extra);
-  return item;
 }
 
 // Whether a menu entry of this kind makes a page item.
@@ -90,12 +91,11 @@ bool makesItem(ddt::_CMenuItem* entry) {
   }
 }
 
-ComPtr<_VXRItem> addParameter(vxr::_VXRItems* items, const std::string& key, ddt::_CObject* object,
-                              VXRHCRVH__000Vav::IGuiCtrl* guiControl, std::int32_t stateBits = 0) {
-  ComPtr<_VXRItem> item = items->AddParameter(key, vxr::vxrTypeDouble);
-  if (stateBits) item->ParamState(item->ParamState() | stateBits);
+void addParameter(vxr::_clsVXRCollection* items, const std::string& key, ddt::_CObject* object,
+                  VXRHCRVH__000Vav::IGuiCtrl* guiControl, std::int32_t stateBits = 0) {
+  ComPtr<vxr::_clsVXRParam> item = items->AddParameter(key, vxr::vxrTypeDouble);
+  if (item && stateBits) item->ParamState(item->ParamState() | stateBits);
   RefreshItem(item.get(), object, guiControl, false);
-  return item;
 }
 
 // The DD object an edit display's entry refers to; one without raises 91.
@@ -114,7 +114,7 @@ void forEachItemOf(_VXRDisplayStack* stack, std::string_view name, F&& fn) {
   const std::int32_t pages = stack->Count();
   for (std::int32_t p = 1; p <= pages; ++p) {
     ComPtr<_VXRDisplay> page = displayOf(stack->Pages(Variant(p)).get());
-    ComPtr<vxr::_VXRItems> items = page->PageItems();
+    vxr::_clsVXRCollection* items = page->Items();
     for (std::int32_t i : items->PositionsWithPrefix(prefix))
       fn(page.get(), items->Item(Variant(i)).get());
   }
@@ -137,8 +137,8 @@ void ShowDDObject(_VXRDisplayStack* stack, ddt::_CObject* object,
   switch (definition->Kind()) {
     case ddt::ddoKVariableDef:
     case ddt::ddoKMethodDef: {
-      forEachItemOf(stack, definition->Name(), [&](_VXRDisplay* page, _VXRItem* item) {
-        ComPtr<plat::IDispatch> control = item->Control();
+      forEachItemOf(stack, definition->Name(), [&](_VXRDisplay* page, plat::Unknown* item) {
+        ComPtr<plat::IDispatch> control = PageItem(item).Control();
         const bool visible = isVisible(control.get());
         RefreshItem(item, object, guiControl, refreshFlag != 0, extra);
         if (isVisible(control.get()) != visible) page->LayoutControls(false);
@@ -169,14 +169,13 @@ void BuildMenuPage(_VXRDisplayStack* stack, ddt::_CMenu* menu,
     rebuilt = true;
   }
   ComPtr<_VXRDisplay> display = displayOf(page.get());
-  ComPtr<vxr::_VXRItems> items = display->PageItems();
+  vxr::_clsVXRCollection* items = display->Items();
   if (rebuilt) items->RemoveAll();
   display->ExtraData(copyOf(menu->GetCopy().get()));
   ComPtr<ddt::_CMenuItemList> entries = menu->Items();
   const std::int32_t count = entries->Count();
   for (std::int32_t i = 1; i <= count; ++i)
-    addMenuItem(items.get(), entries->Item(Variant(i)).get(), i, guiControl, extra,
-                Variant::missing());
+    addMenuItem(items, entries->Item(Variant(i)).get(), i, guiControl, extra, Variant::missing());
   showPage(page.get(), display.get());
   displayOf(stack->Pages(Variant(1)).get())
       ->TitleStyle(stack->Count() == 1 ? vxr::vxrTitleNone : vxr::vxrTitleStandard);
@@ -191,15 +190,15 @@ void BuildEditDisplayPage(_VXRDisplayStack* stack, ddt::_CEditDisplay* editDispl
                      "The edit display \"" + name + "\" is shown already");
   ComPtr<_VXRDisplay> display = displayOf(page.get());
   display->ExtraData(copyOf(editDisplay->GetCopy().get()));
-  ComPtr<vxr::_VXRItems> items = display->PageItems();
+  vxr::_clsVXRCollection* items = display->Items();
 
   ComPtr<ddt::_CEditDisplayItemList> edits = editDisplay->EditItems();
   for (std::int32_t i = 1; i <= edits->Count(); ++i) {
     ComPtr<ddt::_CEditDisplayItem> entry = edits->Item(Variant(i));
     ComPtr<ddt::_CDefinition> definition = entry->Definition();
     if (definition->Kind() == ddt::ddoKVariableDef) {
-      addParameter(items.get(), EditItemKey(definition->Name(), i),
-                   referredObject(entry.get()).get(), guiControl);
+      addParameter(items, EditItemKey(definition->Name(), i), referredObject(entry.get()).get(),
+                   guiControl);
     } else if (definition->Kind() == ddt::ddoKWriteAsOneDef) {
       ComPtr<ddt::_CVariableItemList> members =
           referredObject(entry.get())->MakeWriteAsOne()->Modified();
@@ -208,7 +207,7 @@ void BuildEditDisplayPage(_VXRDisplayStack* stack, ddt::_CEditDisplay* editDispl
         ComPtr<ddt::_CVariable> variable = member->Variable();
         if (!variable)
           plat::raiseError(plat::rt::ObjectNotSet, "ToolsModule", "A member without its variable");
-        addParameter(items.get(), WriteAsOneItemKey(member->Definition()->Name(), j, i),
+        addParameter(items, WriteAsOneItemKey(member->Definition()->Name(), j, i),
                      variable->MakeObject().get(), guiControl);
       }
     }
@@ -218,19 +217,19 @@ void BuildEditDisplayPage(_VXRDisplayStack* stack, ddt::_CEditDisplay* editDispl
     ComPtr<ddt::_CEditDisplayItem> entry = shown->Item(Variant(i));
     ComPtr<ddt::_CDefinition> definition = entry->Definition();
     if (definition->Kind() == ddt::ddoKVariableDef)
-      addParameter(items.get(), DisplayItemKey(definition->Name(), i),
-                   referredObject(entry.get()).get(), guiControl, vxr::vxrStateReadOnly);
+      addParameter(items, DisplayItemKey(definition->Name(), i), referredObject(entry.get()).get(),
+                   guiControl, vxr::vxrStateReadOnly);
   }
 
-  ComPtr<vxr::_VXRButtons> buttons = display->PageButtons();
+  vxr::_clsVXRButtons* buttons = display->Buttons();
   const auto standardText = [](std::int32_t id) {
     return GetLangText(sharedTools()->AccessStandardString(id).toText());
   };
-  ComPtr<vxr::_VXRButton> ok = buttons->AddButton("bOk", standardText(kOkString));
+  ComPtr<vxr::_clsVXRButton> ok = buttons->AddButton("bOk", standardText(kOkString));
   ok->Tag(Variant(kOkCode));
   plat::putProperty(ok->Control().get(), "Default", Variant(true));
   setVisible(ok->Control().get(), true);
-  ComPtr<vxr::_VXRButton> cancel = buttons->AddButton("bCancel", standardText(kCancelString));
+  ComPtr<vxr::_clsVXRButton> cancel = buttons->AddButton("bCancel", standardText(kCancelString));
   cancel->Tag(Variant(kCancelCode));
   setVisible(cancel->Control().get(), true);
 
@@ -245,7 +244,7 @@ bool UpdateMenuPage(_VXRDisplayStack* stack, ddt::_CMenu* menu,
   if (!page || !sameName(pageName(page.get()), menu->Definition()->Name())) return false;
   ComPtr<_VXRDisplay> display = displayOf(page.get());
   display->ExtraData(copyOf(menu->GetCopy().get()));
-  ComPtr<vxr::_VXRItems> items = display->PageItems();
+  vxr::_clsVXRCollection* items = display->Items();
   ComPtr<ddt::_CMenuItemList> entries = menu->Items();
   bool changed = false;
   // Entries that make no item (commands, relations) take no page position: the page's items
@@ -258,14 +257,14 @@ bool UpdateMenuPage(_VXRDisplayStack* stack, ddt::_CMenu* menu,
     ++at;
     if (items->Count() < at) {
       changed = true;
-      addMenuItem(items.get(), entry.get(), i, guiControl, Variant(), Variant::missing());
+      addMenuItem(items, entry.get(), i, guiControl, Variant(), Variant::missing());
       continue;
     }
-    ComPtr<ddt::_CObject> bound = objectIn(items->Item(Variant(at))->Tag());
+    ComPtr<ddt::_CObject> bound = objectIn(PageItem(items->Item(Variant(at)).get()).Tag());
     if (bound && bound->ObjectDefinition()->Compare(entry->Definition().get())) continue;
     changed = true;
     items->Remove(Variant(at));
-    addMenuItem(items.get(), entry.get(), i, guiControl, Variant(), Variant(at));
+    addMenuItem(items, entry.get(), i, guiControl, Variant(), Variant(at));
   }
   for (std::int32_t i = items->Count(); i > at; --i) {
     items->Remove(Variant(i));
@@ -284,9 +283,10 @@ void HideObjectItems(_VXRDisplayStack* stack, ddt::_CObject* object) {
   ComPtr<ddt::_CDefinition> definition = object->ObjectDefinition();
   if (definition->Kind() != ddt::ddoKVariableDef && definition->Kind() != ddt::ddoKMethodDef)
     return;
-  forEachItemOf(stack, definition->Name(), [&](_VXRDisplay* page, _VXRItem* item) {
-    setVisible(item->Control().get(), false);
-    item->Tag(copyOf(object->GetCopy().get()));
+  forEachItemOf(stack, definition->Name(), [&](_VXRDisplay* page, plat::Unknown* entry) {
+    const PageItem item(entry);
+    setVisible(item.Control().get(), false);
+    item.Tag(copyOf(object->GetCopy().get()));
     page->LayoutControls(false);
   });
 }

@@ -12,8 +12,9 @@ namespace VXRHCRVH__000Ctrl::ToolsModule {
 
 using plat::ComPtr;
 using plat::Variant;
+using VXRControls::_clsVXRAction;
+using VXRControls::_clsVXRParam;
 using VXRControls::_VXRDisplay;
-using VXRControls::_VXRItem;
 namespace ddt = VXRHartTypes;
 namespace vxr = VXRControls;
 
@@ -49,7 +50,7 @@ std::string helpTip(std::string_view help) {
   return plat::Left(text, kHelpLength) + " ...";
 }
 
-void refreshAction(_VXRItem* item, ddt::_CObject* object, ddt::enumDDObjectKind kind,
+void refreshAction(_clsVXRAction* item, ddt::_CObject* object, ddt::enumDDObjectKind kind,
                    plat::IDispatch* control) {
   auto menuItem = plat::query<vxr::_VXRMenuItem>(controlOf(control).get());
   std::string label;
@@ -70,22 +71,21 @@ void refreshAction(_VXRItem* item, ddt::_CObject* object, ddt::enumDDObjectKind 
 }
 
 // Whether the user is typing a value not taken over yet into the page's active item.
-bool userIsEditing(_VXRItem* item, const PageFacts& facts, vxr::_VXREdit* edit,
+bool userIsEditing(_clsVXRParam* item, const PageFacts& facts, vxr::_VXREdit* edit,
                    ddt::_CVariable* variable, bool force) {
   bool editing = false;
   ignoringFailure([&] {
     if (force || !facts.page) return;
     const std::int32_t active = facts.page->GetActiveItem(true);
-    ComPtr<_VXRItem> activeItem = facts.page->PageItems()->Item(Variant(active));
-    editing = activeItem &&
-              plat::StrComp(activeItem->ControlName(), item->ControlName(),
-                            plat::CompareMethod::Text) == 0 &&
-              edit->ValueChanged() && !variable->ToBeWritten();
+    // Keys are unique without regard to case: the entry at the active position is the item.
+    ComPtr<plat::Unknown> activeItem = facts.page->Items()->Item(Variant(active));
+    editing = activeItem && plat::sameObject(activeItem.get(), item) && edit->ValueChanged() &&
+              !variable->ToBeWritten();
   });
   return editing;
 }
 
-void refreshVariable(_VXRItem* item, ddt::_CObject* object, ddt::_CObject* previous,
+void refreshVariable(_clsVXRParam* item, ddt::_CObject* object, ddt::_CObject* previous,
                      VXRHCRVH__000Vav::IGuiCtrl* guiControl, bool force, plat::IDispatch* control,
                      const PageFacts& facts) {
   auto edit = plat::query<vxr::_VXREdit>(controlOf(control).get());
@@ -131,26 +131,36 @@ void refreshVariable(_VXRItem* item, ddt::_CObject* object, ddt::_CObject* previ
 
 }  // namespace
 
-void RefreshItem(_VXRItem* item, ddt::_CObject* object, VXRHCRVH__000Vav::IGuiCtrl* guiControl,
-                 bool force, const Variant&) {
-  if (!item || !object)
+void RefreshItem(plat::Unknown* entry, ddt::_CObject* object,
+                 VXRHCRVH__000Vav::IGuiCtrl* guiControl, bool force, const Variant&) {
+  if (!entry || !object)
     plat::raiseError(plat::rt::ObjectNotSet, "ToolsModule", "No item or no DD object to show");
+  const PageItem item(entry);
+  if (!item) plat::raiseError(plat::rt::TypeMismatch, "ToolsModule", "Not an item of a page");
   const ddt::enumDDObjectKind kind = object->ObjectDefinition()->Kind();
-  ComPtr<ddt::_CObject> previous = objectIn(item->Tag());
+  ComPtr<ddt::_CObject> previous = objectIn(item.Tag());
   if (!force && previous && kind == ddt::ddoKVariableDef && object->Compare(previous.get()) &&
       !previous->MakeVariable()->Available())
     return;
 
-  ComPtr<plat::IDispatch> control = item->Control();
+  const bool action =
+      kind == ddt::ddoKMenuDef || kind == ddt::ddoKEditDisplayDef || kind == ddt::ddoKMethodDef;
+  if (kind == ddt::ddoKVariableDef && !item.param)
+    plat::raiseError(plat::rt::TypeMismatch, "ToolsModule", "The item has no edit");
+  if (action && !item.action)
+    plat::raiseError(plat::rt::TypeMismatch, "ToolsModule", "The item has no menu item");
+
+  ComPtr<plat::IDispatch> control = item.Control();
   const PageFacts facts = pageFactsOf(control.get());
-  item->Tag(Variant(ComPtr<plat::Unknown>(object->GetCopy())));
+  item.Tag(Variant(ComPtr<plat::Unknown>(object->GetCopy())));
   switch (kind) {
     case ddt::ddoKVariableDef:
-      refreshVariable(item, object, previous.get(), guiControl, force, control.get(), facts);
+      refreshVariable(item.param.get(), object, previous.get(), guiControl, force, control.get(),
+                      facts);
       return;
     case ddt::ddoKMenuDef:
     case ddt::ddoKEditDisplayDef:
-    case ddt::ddoKMethodDef: refreshAction(item, object, kind, control.get()); return;
+    case ddt::ddoKMethodDef: refreshAction(item.action.get(), object, kind, control.get()); return;
     default: return;
   }
 }

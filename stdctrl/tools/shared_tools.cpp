@@ -50,6 +50,27 @@ plat::ComPtr<VXRControls::_VXRDisplay> pageOf(plat::IDispatch* extender) {
   return plat::query<VXRControls::_VXRDisplay>(plat::getProperty(extender, "Parent").objectPtr());
 }
 
+PageItem::PageItem(plat::Unknown* entry)
+    : param(plat::query<VXRControls::_clsVXRParam>(entry)),
+      action(param ? nullptr : plat::query<VXRControls::_clsVXRAction>(entry)) {}
+
+plat::Variant PageItem::Tag() const {
+  if (param) return param->Tag();
+  return action ? action->Tag() : plat::Variant();
+}
+
+void PageItem::Tag(const plat::Variant& tag) const {
+  if (param)
+    param->Tag(tag);
+  else if (action)
+    action->Tag(tag);
+}
+
+plat::ComPtr<plat::IDispatch> PageItem::Control() const {
+  if (param) return param->Control();
+  return action ? action->Control() : nullptr;
+}
+
 plat::ComPtr<GuiManager> guiManagerOf(VXRHartComps::IDDComponents* model) {
   return plat::query<GuiManager>(model->DDGUI().get());
 }

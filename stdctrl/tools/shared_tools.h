@@ -43,6 +43,18 @@ plat::ComPtr<plat::Unknown> controlOf(plat::IDispatch* extender);
 bool isVisible(plat::IDispatch* extender);
 void setVisible(plat::IDispatch* extender, bool on);
 plat::ComPtr<VXRControls::_VXRDisplay> pageOf(plat::IDispatch* extender);
+// An entry of a page's Items as either kind answers it: a parameter or an action (both null for
+// anything else). Tag and Control are the entry's own.
+struct PageItem {
+  explicit PageItem(plat::Unknown* entry);
+  explicit operator bool() const { return param || action; }
+  plat::Variant Tag() const;
+  void Tag(const plat::Variant& tag) const;
+  plat::ComPtr<plat::IDispatch> Control() const;
+
+  plat::ComPtr<VXRControls::_clsVXRParam> param;
+  plat::ComPtr<VXRControls::_clsVXRAction> action;
+};
 // The component model's GUI manager; null when it has none.
 plat::ComPtr<GuiManager> guiManagerOf(VXRHartComps::IDDComponents* model);
 

@@ -108,15 +108,16 @@ void WriteVariableToDevice(VXRHartComps::IDDComponents* model, VXRHartTypes::_CO
 inline constexpr std::int32_t kReadOnlyMarker = static_cast<std::int32_t>(0xFFFF8000u);
 
 void FocusFirstValidItem(VXRControls::_VXRDisplay* page);
-void RefreshItem(VXRControls::_VXRItem* item, VXRHartTypes::_CObject* object,
+// item: an entry of a page's Items, a parameter or an action.
+void RefreshItem(plat::Unknown* item, VXRHartTypes::_CObject* object,
                  VXRHCRVH__000Vav::IGuiCtrl* guiControl, bool force,
                  const plat::Variant& extra = {});
-void SetParamStateToolTip(VXRControls::_VXRItem* item);
+void SetParamStateToolTip(VXRControls::_clsVXRParam* item);
 
 // The item whose edit is being committed (one per thread); GetObjectValue falls back on it.
-plat::ComPtr<VXRControls::_VXRItem> CommittingParam();
-void CommittingParam(VXRControls::_VXRItem* item);
-plat::Variant GetObjectValue(VXRControls::_VXRItem* item, VXRHartTypes::_CObject* object);
+plat::ComPtr<VXRControls::_clsVXRParam> CommittingParam();
+void CommittingParam(VXRControls::_clsVXRParam* item);
+plat::Variant GetObjectValue(VXRControls::_clsVXRParam* item, VXRHartTypes::_CObject* object);
 // ---- pages ----------------------------------------------------------------------------------
 void ShowDDObject(VXRControls::_VXRDisplayStack* stack, VXRHartTypes::_CObject* object,
                   VXRHCRVH__000Vav::IGuiCtrl* guiControl, std::int16_t& refreshFlag,

@@ -70,13 +70,20 @@ class ToolsPages : public HostedStackTest {
   }
   std::vector<std::string> keys(std::int32_t page) {
     std::vector<std::string> out;
-    ComPtr<vxr::_VXRItems> items = pageAt(page)->PageItems();
+    vxr::_clsVXRCollection* items = pageAt(page)->Items();
     for (std::int32_t i = 1; i <= items->Count(); ++i)
-      out.push_back(items->Item(Variant(i))->ControlName());
+      out.push_back(keyOf(items->Item(Variant(i)).get()));
     return out;
   }
-  ComPtr<vxr::_VXRItem> itemAt(std::int32_t page, std::int32_t i) {
-    return pageAt(page)->PageItems()->Item(Variant(i));
+  ComPtr<plat::Unknown> itemAt(std::int32_t page, std::int32_t i) {
+    return pageAt(page)->Items()->Item(Variant(i));
+  }
+  // The parameter at a position; null for an action.
+  ComPtr<vxr::_clsVXRParam> paramAt(std::int32_t page, std::int32_t i) {
+    return plat::query<vxr::_clsVXRParam>(itemAt(page, i));
+  }
+  ComPtr<vxr::_clsVXRAction> actionAt(std::int32_t page, std::int32_t i) {
+    return plat::query<vxr::_clsVXRAction>(itemAt(page, i));
   }
   void show(_CObject* object) {
     std::int16_t flag = 0;
@@ -96,8 +103,8 @@ TEST_F(ToolsPages, FirstMenuWithoutTitleASubMenuGivesTheBottomPageItsTitle) {
   ComPtr<_CMenu> extra = plat::query<_CMenu>(pageAt(1)->ExtraData().objectPtr());
   ASSERT_TRUE(extra);
   EXPECT_EQ(extra->Definition()->Name(), "root_menu");
-  EXPECT_TRUE(itemAt(1, 1)->IsParameter());
-  EXPECT_FALSE(itemAt(1, 2)->IsParameter());
+  EXPECT_TRUE(paramAt(1, 1));
+  EXPECT_FALSE(paramAt(1, 2));
 
   show(menu("settings_menu")->MakeObject().get());
   ASSERT_EQ(stack->Count(), 2);
@@ -107,11 +114,11 @@ TEST_F(ToolsPages, FirstMenuWithoutTitleASubMenuGivesTheBottomPageItsTitle) {
 
 TEST_F(ToolsPages, ShowingTheTopmostMenuAgainRebuildsIt) {
   show(menu("settings_menu")->MakeObject().get());
-  editOf(itemAt(1, 2).get())->LabelText("stale");
+  editOf(paramAt(1, 2).get())->LabelText("stale");
   show(menu("settings_menu")->MakeObject().get());
   ASSERT_EQ(stack->Count(), 1);
   EXPECT_THAT(keys(1), ElementsAre("mode^I0001", "damping^I0002", "limit^I0003"));
-  EXPECT_NE(editOf(itemAt(1, 2).get())->LabelText(), "stale");
+  EXPECT_NE(editOf(paramAt(1, 2).get())->LabelText(), "stale");
 }
 
 TEST_F(ToolsPages, AMenuShownBelowTheTopmostPageIsRefused) {
@@ -128,22 +135,22 @@ TEST_F(ToolsPages, ReadOnlyEntriesAreMarked) {
   ComPtr<_CMenu> m = menu("root_menu");
   for (std::int32_t i : {1, 4}) m->Items()->Item(Variant(i))->Qualification(ddmiqTReadOnly, true);
   tm::BuildMenuPage(stack.get(), m.get(), nullptr);
-  EXPECT_EQ(itemAt(1, 1)->ParamState() & (tm::kReadOnlyMarker | vxr::vxrStateReadOnly),
+  EXPECT_EQ(paramAt(1, 1)->ParamState() & (tm::kReadOnlyMarker | vxr::vxrStateReadOnly),
             tm::kReadOnlyMarker | vxr::vxrStateReadOnly);
-  EXPECT_EQ(itemAt(1, 4)->ActionState(), vxr::vxrActStateReadOnly);
-  EXPECT_EQ(itemAt(1, 2)->ActionState(), vxr::vxrActStateNormal);
+  EXPECT_EQ(actionAt(1, 4)->ActionState(), vxr::vxrActStateReadOnly);
+  EXPECT_EQ(actionAt(1, 2)->ActionState(), vxr::vxrActStateNormal);
 }
 
 TEST_F(ToolsPages, UpdateOfAnUnchangedMenuTouchesNothing) {
   ComPtr<_CMenu> m = menu("settings_menu");
   tm::BuildMenuPage(stack.get(), m.get(), nullptr);
-  for (std::int32_t i = 1; i <= 3; ++i) editOf(itemAt(1, i).get())->LabelText("untouched");
-  plat::callByName(itemAt(1, 2)->Control().get(), "SetFocus");
+  for (std::int32_t i = 1; i <= 3; ++i) editOf(paramAt(1, i).get())->LabelText("untouched");
+  plat::callByName(paramAt(1, 2)->Control().get(), "SetFocus");
   ui.pump();
   const plat::HWND focus = plat::GetFocus();
   EXPECT_FALSE(tm::UpdateMenuPage(stack.get(), m.get(), nullptr));
   for (std::int32_t i = 1; i <= 3; ++i)
-    EXPECT_EQ(editOf(itemAt(1, i).get())->LabelText(), "untouched");
+    EXPECT_EQ(editOf(paramAt(1, i).get())->LabelText(), "untouched");
   EXPECT_EQ(plat::GetFocus(), focus);
   // Only the topmost page of that menu is updated.
   EXPECT_FALSE(tm::UpdateMenuPage(stack.get(), menu("root_menu").get(), nullptr));
@@ -182,15 +189,15 @@ TEST_F(ToolsPages, WriteAsOneEditDisplayPage) {
   ASSERT_EQ(stack->Count(), 2);
   EXPECT_THAT(keys(2), ElementsAre("tag^I0001^WAO0001", "mode^I0002^WAO0001",
                                    "damping^I0003^WAO0001", "pv^I0001^DisplayItem"));
-  EXPECT_EQ(itemAt(2, 4)->ParamState() & tm::kReadOnlyMarker, 0);
-  EXPECT_TRUE(itemAt(2, 4)->ParamState() & vxr::vxrStateReadOnly);
+  EXPECT_EQ(paramAt(2, 4)->ParamState() & tm::kReadOnlyMarker, 0);
+  EXPECT_TRUE(paramAt(2, 4)->ParamState() & vxr::vxrStateReadOnly);
   ComPtr<_CEditDisplay> extra = plat::query<_CEditDisplay>(pageAt(2)->ExtraData().objectPtr());
   ASSERT_TRUE(extra);
   EXPECT_EQ(extra->Definition()->Name(), "edit_triple");
-  ComPtr<vxr::_VXRButtons> buttons = pageAt(2)->PageButtons();
+  vxr::_clsVXRButtons* buttons = pageAt(2)->Buttons();
   ASSERT_EQ(buttons->Count(), 2);
-  ComPtr<vxr::_VXRButton> ok = buttons->Item(Variant("bOk"));
-  ComPtr<vxr::_VXRButton> cancel = buttons->Item(Variant("bCancel"));
+  ComPtr<vxr::_clsVXRButton> ok = buttons->Item(Variant("bOk"));
+  ComPtr<vxr::_clsVXRButton> cancel = buttons->Item(Variant("bCancel"));
   EXPECT_EQ(ok->Tag().toI4(), 1);
   EXPECT_EQ(cancel->Tag().toI4(), 2);
   EXPECT_EQ(plat::getProperty(ok->Control().get(), "Caption").toText(), "OK");
@@ -208,7 +215,7 @@ TEST_F(ToolsPages, WriteAsOneEditDisplayPage) {
 TEST_F(ToolsPages, EditDisplayButtonsInGerman) {
   LanguageScope german("|de");
   tm::BuildEditDisplayPage(stack.get(), editDisplay("edit_range").get(), nullptr);
-  ComPtr<vxr::_VXRButtons> buttons = pageAt(1)->PageButtons();
+  vxr::_clsVXRButtons* buttons = pageAt(1)->Buttons();
   EXPECT_EQ(plat::getProperty(buttons->Item(Variant(1))->Control().get(), "Caption").toText(),
             "OK");
   EXPECT_EQ(plat::getProperty(buttons->Item(Variant(2))->Control().get(), "Caption").toText(),
@@ -223,8 +230,8 @@ TEST_F(ToolsPages, AVariableOnTwoPagesIsRefreshedOnBoth) {
   ComPtr<_CVariable> damping = variableNow("damping");
   damping->Label("Renamed");
   show(damping->MakeObject().get());
-  EXPECT_EQ(editOf(itemAt(1, 2).get())->LabelText(), "Renamed");
-  EXPECT_EQ(editOf(itemAt(2, 3).get())->LabelText(), "Renamed");
+  EXPECT_EQ(editOf(paramAt(1, 2).get())->LabelText(), "Renamed");
+  EXPECT_EQ(editOf(paramAt(2, 3).get())->LabelText(), "Renamed");
   damping->Validity(false);
   show(damping->MakeObject().get());
   EXPECT_FALSE(visible(itemAt(1, 2).get()));

@@ -14,10 +14,11 @@ namespace {
 
 namespace tm = VXRHCRVH__000Ctrl::ToolsModule;
 namespace vxr = VXRControls;
-using vxr::_VXRItem;
+using vxr::_clsVXRAction;
+using vxr::_clsVXRParam;
 
-ComPtr<_CObject> tagObject(_VXRItem* item) {
-  return plat::query<_CObject>(item->Tag().objectPtr());
+ComPtr<_CObject> tagObject(plat::Unknown* item) {
+  return plat::query<_CObject>(ToolsPageItem(item).Tag().objectPtr());
 }
 
 // A float variable that is valid, writable, checked and available, its value in range.
@@ -56,21 +57,21 @@ ComPtr<_CObject> actionObject(enumDDObjectKind kind, std::string_view name, std:
 class ToolsRefresh : public HostedStackTest {
  protected:
   ToolsRefresh() { page = addPage("settings_menu", menuExtra("settings_menu")); }
-  ComPtr<_VXRItem> parameter(std::string_view name) {
-    return page->PageItems()->AddParameter(tm::MenuItemKey(name, ++count_), vxr::vxrTypeDouble);
+  ComPtr<_clsVXRParam> parameter(std::string_view name) {
+    return page->Items()->AddParameter(tm::MenuItemKey(name, ++count_), vxr::vxrTypeDouble);
   }
-  ComPtr<_VXRItem> action(std::string_view name, vxr::ddtypeAction type) {
-    return page->PageItems()->AddAction(tm::MenuItemKey(name, ++count_), type);
+  ComPtr<_clsVXRAction> action(std::string_view name, vxr::ddtypeAction type) {
+    return page->Items()->AddAction(tm::MenuItemKey(name, ++count_), type);
   }
   // The user selects the item's whole value and types text over it.
-  void typeInto(_VXRItem* item, std::string_view text) {
+  void typeInto(_clsVXRParam* item, std::string_view text) {
     plat::callByName(item->Control().get(), "SetFocus");
     ui.pump();
     editOf(item)->SetSelection(0, -1);
     ui.type(text);
     ui.pump();
   }
-  void refresh(_VXRItem* item, _CVariable* v, bool force = false,
+  void refresh(_clsVXRParam* item, _CVariable* v, bool force = false,
                VXRHCRVH__000Vav::IGuiCtrl* gui = nullptr) {
     tm::RefreshItem(item, v->MakeObject().get(), gui, force);
   }
@@ -103,7 +104,7 @@ TEST_F(ToolsRefresh, ActionsTakeCaptionVisibilityAndEnabledState) {
        false, true},
   };
   for (const Case& c : cases) {
-    ComPtr<_VXRItem> item = action("action", c.type);
+    ComPtr<_clsVXRAction> item = action("action", c.type);
     item->ActionState(c.state);
     ComPtr<_CObject> object = actionObject(c.kind, "action", c.label, c.valid);
     tm::RefreshItem(item.get(), object.get(), nullptr, false);
@@ -115,7 +116,7 @@ TEST_F(ToolsRefresh, ActionsTakeCaptionVisibilityAndEnabledState) {
 }
 
 TEST_F(ToolsRefresh, UnchangedUnavailableVariableIsSkippedUnlessForced) {
-  ComPtr<_VXRItem> item = parameter("damping");
+  ComPtr<_clsVXRParam> item = parameter("damping");
   ComPtr<_CVariable> v = plainFloat("damping", 1.5);
   v->Available(false);
   refresh(item.get(), v.get());
@@ -136,7 +137,7 @@ TEST_F(ToolsRefresh, UnchangedUnavailableVariableIsSkippedUnlessForced) {
 }
 
 TEST_F(ToolsRefresh, PendingUserInputKeptUnlessForced) {
-  ComPtr<_VXRItem> item = parameter("damping");
+  ComPtr<_clsVXRParam> item = parameter("damping");
   ComPtr<_CVariable> v = plainFloat("damping", 1.5);
   refresh(item.get(), v.get());
   typeInto(item.get(), "7.25");
@@ -206,7 +207,7 @@ TEST_F(ToolsRefresh, StateWordKeepsMarkerAndErrorBitAndComputesTheRest) {
 }
 
 TEST_F(ToolsRefresh, ReadOnlyMarkerSurvivesEveryRefresh) {
-  ComPtr<_VXRItem> item = parameter("damping");
+  ComPtr<_clsVXRParam> item = parameter("damping");
   item->ParamState(vxr::vxrStateReadOnly | tm::kReadOnlyMarker);
   ComPtr<_CVariable> v = plainFloat("damping");
   for (int i = 0; i < 2; ++i) {
@@ -224,8 +225,8 @@ TEST_F(ToolsRefresh, EditDisplayAndReviewPagesMarkDifferently) {
   ComPtr<_CVariable> unavailable = plainFloat("damping");
   unavailable->Available(false);
   ComPtr<vxr::_VXRDisplay> display = addPage("edit_settings", editDisplayExtra("edit_settings"));
-  ComPtr<_VXRItem> onDisplay =
-      display->PageItems()->AddParameter(tm::EditItemKey("damping", 1), vxr::vxrTypeDouble);
+  ComPtr<_clsVXRParam> onDisplay =
+      display->Items()->AddParameter(tm::EditItemKey("damping", 1), vxr::vxrTypeDouble);
   refresh(onDisplay.get(), unavailable.get());
   EXPECT_EQ(onDisplay->ParamState(), 0);
   unavailable->IsChecked(false);
@@ -233,15 +234,15 @@ TEST_F(ToolsRefresh, EditDisplayAndReviewPagesMarkDifferently) {
   EXPECT_EQ(onDisplay->ParamState(), vxr::vxrStateNeeded);
 
   ComPtr<vxr::_VXRDisplay> review = addPage("review_menu", menuExtra("review_menu", true));
-  ComPtr<_VXRItem> reviewed =
-      review->PageItems()->AddParameter(tm::MenuItemKey("damping", 1), vxr::vxrTypeDouble);
+  ComPtr<_clsVXRParam> reviewed =
+      review->Items()->AddParameter(tm::MenuItemKey("damping", 1), vxr::vxrTypeDouble);
   refresh(reviewed.get(), plainFloat("damping").get());
   EXPECT_EQ(reviewed->ParamState(), vxr::vxrStateReadOnly);
 }
 
 TEST_F(ToolsRefresh, TextsOfTheVariable) {
   LanguageScope german("|de");
-  ComPtr<_VXRItem> item = parameter("damping");
+  ComPtr<_clsVXRParam> item = parameter("damping");
   ComPtr<_CVariable> v = plainFloat("damping");
   v->Label("Level & flow|de|Füllstand & Fluss");
   v->ConstantUnit("  s|de|  Sek ");
@@ -269,7 +270,7 @@ TEST_F(ToolsRefresh, TextsOfTheVariable) {
 }
 
 TEST_F(ToolsRefresh, ValidityDecidesVisibility) {
-  ComPtr<_VXRItem> item = parameter("damping");
+  ComPtr<_clsVXRParam> item = parameter("damping");
   ComPtr<_CVariable> v = plainFloat("damping");
   refresh(item.get(), v.get());
   EXPECT_TRUE(visible(item.get()));
@@ -279,7 +280,7 @@ TEST_F(ToolsRefresh, ValidityDecidesVisibility) {
 }
 
 TEST_F(ToolsRefresh, KindOutsideTheTableKeepsTheValueSettings) {
-  ComPtr<_VXRItem> item = parameter("damping");
+  ComPtr<_clsVXRParam> item = parameter("damping");
   ComPtr<_CVariable> v = plainFloat("damping", 2.5);
   refresh(item.get(), v.get());
   ComPtr<_CVariable> odd = create<_CVariable>();
@@ -316,7 +317,7 @@ TEST_F(ToolsRefresh, StateTooltipsInEnglishAndGerman) {
       {"|de", vxrStateRangeError, "Bereichsverletzung ( 0.. 100)"},
       {"", vxrStateOtherError | vxrStateDataDirty, "specific error"},
   };
-  ComPtr<_VXRItem> item = parameter("damping");
+  ComPtr<_clsVXRParam> item = parameter("damping");
   ComPtr<vxr::_VXREdit> edit = editOf(item.get());
   edit->ValueRule(" 0.. 100");
   for (const Case& c : cases) {
@@ -329,7 +330,7 @@ TEST_F(ToolsRefresh, StateTooltipsInEnglishAndGerman) {
 }
 
 TEST_F(ToolsRefresh, ValueErrorsChooseBeforeTheStateBits) {
-  ComPtr<_VXRItem> item = parameter("damping");
+  ComPtr<_clsVXRParam> item = parameter("damping");
   ComPtr<vxr::_VXREdit> edit = editOf(item.get());
   refresh(item.get(), plainFloat("damping").get());
   edit->ValueRule(" 0.. 100");
@@ -351,10 +352,10 @@ TEST_F(ToolsRefresh, ValueErrorsChooseBeforeTheStateBits) {
 TEST_F(ToolsRefresh, FocusGoesToTheFirstUsableItem) {
   ComPtr<_CVariable> invalid = plainFloat("damping");
   invalid->Validity(false);
-  ComPtr<_VXRItem> first = parameter("damping");
+  ComPtr<_clsVXRParam> first = parameter("damping");
   refresh(first.get(), invalid.get());
-  ComPtr<_VXRItem> unbound = parameter("loose");
-  ComPtr<_VXRItem> sub = action("settings_menu", vxr::ddtypeMenu);
+  ComPtr<_clsVXRParam> unbound = parameter("loose");
+  ComPtr<_clsVXRAction> sub = action("settings_menu", vxr::ddtypeMenu);
   tm::RefreshItem(sub.get(), actionObject(ddoKMenuDef, "settings_menu", "Settings").get(), nullptr,
                   false);
   ui.pump();
@@ -366,17 +367,17 @@ TEST_F(ToolsRefresh, FocusGoesToTheFirstUsableItem) {
 TEST_F(ToolsRefresh, FocusStaysWithoutAUsableItem) {
   ComPtr<_CVariable> invalid = plainFloat("damping");
   invalid->Validity(false);
-  ComPtr<_VXRItem> usable = parameter("limit");
+  ComPtr<_clsVXRParam> usable = parameter("limit");
   refresh(usable.get(), plainFloat("limit").get());
-  ComPtr<_VXRItem> first = parameter("damping");
-  ComPtr<_VXRItem> second = parameter("damping");
+  ComPtr<_clsVXRParam> first = parameter("damping");
+  ComPtr<_clsVXRParam> second = parameter("damping");
   refresh(first.get(), invalid.get());
   refresh(second.get(), invalid.get());
   plat::callByName(usable->Control().get(), "SetFocus");
   ui.pump();
   ComPtr<vxr::_VXRDisplay> invalidOnly = addPage("service_menu", menuExtra("service_menu"));
-  ComPtr<_VXRItem> third =
-      invalidOnly->PageItems()->AddParameter(tm::MenuItemKey("damping", 1), vxr::vxrTypeDouble);
+  ComPtr<_clsVXRParam> third =
+      invalidOnly->Items()->AddParameter(tm::MenuItemKey("damping", 1), vxr::vxrTypeDouble);
   refresh(third.get(), invalid.get());
   const plat::HWND before = plat::GetFocus();
   tm::FocusFirstValidItem(invalidOnly.get());
@@ -387,7 +388,7 @@ TEST_F(ToolsRefresh, FocusStaysWithoutAUsableItem) {
 // ---- edited values ---------------------------------------------------------------------------
 
 TEST_F(ToolsRefresh, EditedValueOnlyOfTheBoundObjectWhenChanged) {
-  ComPtr<_VXRItem> item = parameter("damping");
+  ComPtr<_clsVXRParam> item = parameter("damping");
   ComPtr<_CVariable> v = plainFloat("damping", 2.0);
   v->TypeInfo(variableOf("damping", ddvTFloat, 4, 0.1)->TypeInfo().get());
   refresh(item.get(), v.get());
@@ -414,32 +415,55 @@ TEST_F(ToolsRefresh, EditedValueOnlyOfTheBoundObjectWhenChanged) {
 namespace tools_tests {
 namespace {
 
-// ---- the page's item faces as the module drives them ------------------------------------------
+// ---- a page's entries as the module drives them ---------------------------------------------
 
-class ToolsItemFaces : public HostedStackTest {};
+class ToolsPageEntries : public HostedStackTest {};
 
-TEST_F(ToolsItemFaces, AFaceStandsForItsEntry) {
+TEST_F(ToolsPageEntries, AnEntryAnsweredByItemServesAsSelectorAndInsertPosition) {
   ComPtr<VXRControls::_VXRDisplay> page = addPage("settings_menu", menuExtra("settings_menu"));
-  ComPtr<VXRControls::_VXRItems> items = page->PageItems();
-  ComPtr<VXRControls::_VXRItem> mode =
-      items->AddParameter("mode^I0001", VXRControls::vxrTypeDouble);
-  ComPtr<VXRControls::_VXRItem> menu = items->AddAction("sub^I0002", VXRControls::ddtypeMenu);
-  ComPtr<VXRControls::_VXRItem> limit =
-      items->AddParameter("limit^I0003", VXRControls::vxrTypeDouble);
-  // A face as a selector, and a face as the place to insert at.
-  EXPECT_EQ(items->GetIndexOf(Variant(ComPtr<plat::Unknown>(menu))), 2);
-  items->AddParameter("new^I0004", VXRControls::vxrTypeDouble,
-                      Variant(ComPtr<plat::Unknown>(limit)));
-  EXPECT_EQ(items->Item(Variant(3))->ControlName(), "new^I0004");
-  items->Remove(Variant(ComPtr<plat::Unknown>(mode)));
+  VXRControls::_clsVXRCollection* items = page->Items();
+  items->AddParameter("mode^I0001", VXRControls::vxrTypeDouble);
+  items->AddAction("sub^I0002", VXRControls::ddtypeMenu);
+  items->AddParameter("limit^I0003", VXRControls::vxrTypeDouble);
+  ComPtr<plat::Unknown> mode = items->Item(Variant(1));
+  ComPtr<plat::Unknown> menu = items->Item(Variant("SUB^I0002"));
+  ComPtr<plat::Unknown> limit = items->Item(Variant(3));
+  EXPECT_EQ(items->GetIndexOf(Variant(menu)), 2);
+  items->AddParameter("new^I0004", VXRControls::vxrTypeDouble, Variant(limit));
+  EXPECT_EQ(keyOf(items->Item(Variant(3)).get()), "new^I0004");
+  items->Remove(Variant(mode));
   EXPECT_EQ(items->Count(), 3);
-  EXPECT_EQ(items->Item(Variant(1))->ControlName(), "sub^I0002");
+  EXPECT_EQ(keyOf(items->Item(Variant(1)).get()), "sub^I0002");
   EXPECT_EQ(items->PositionsWithPrefix("LIMIT^I"), std::vector<std::int32_t>{3});
-  // The members of the other kind raise 438.
-  EXPECT_EQ(testing_support::errorOf([&] { menu->ParamState(); }), plat::rt::NoSuchMember);
-  EXPECT_EQ(testing_support::errorOf([&] { limit->ActionState(); }), plat::rt::NoSuchMember);
-  EXPECT_TRUE(limit->IsParameter());
-  EXPECT_FALSE(menu->IsParameter());
+  // Each entry answers its own kind only.
+  EXPECT_TRUE(ToolsPageItem(limit.get()).param);
+  EXPECT_FALSE(ToolsPageItem(limit.get()).action);
+  EXPECT_TRUE(ToolsPageItem(menu.get()).action);
+  EXPECT_FALSE(ToolsPageItem(menu.get()).param);
+}
+
+TEST_F(ToolsPageEntries, AnObjectOfTheOtherKindIsRefusedAndTheTagKept) {
+  ComPtr<VXRControls::_VXRDisplay> page = addPage("settings_menu", menuExtra("settings_menu"));
+  ComPtr<VXRControls::_clsVXRParam> parameter =
+      page->Items()->AddParameter("calibrate^I0001", VXRControls::vxrTypeDouble);
+  ComPtr<VXRControls::_clsVXRAction> menu =
+      page->Items()->AddAction("damping^I0002", VXRControls::ddtypeMenu);
+  ComPtr<_CObject> method = actionObject(ddoKMethodDef, "calibrate", "Calibrate");
+  ComPtr<_CObject> variable = plainFloat("damping")->MakeObject();
+  struct Case {
+    plat::Unknown* item;
+    _CObject* object;
+  };
+  const Case cases[] = {{parameter.get(), method.get()}, {menu.get(), variable.get()}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(testing_support::errorOf([&] { tm::RefreshItem(c.item, c.object, nullptr, true); }),
+              plat::rt::TypeMismatch);
+    EXPECT_FALSE(tagObject(c.item));
+  }
+  // Something that is no entry of a page at all.
+  EXPECT_EQ(
+      testing_support::errorOf([&] { tm::RefreshItem(page.get(), variable.get(), nullptr, true); }),
+      plat::rt::TypeMismatch);
 }
 
 }  // namespace

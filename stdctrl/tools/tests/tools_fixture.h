@@ -16,6 +16,7 @@
 #include "platform/draw/text_metric.h"
 #include "platform/ui/form.h"
 #include "stdctrl/src/std_code_ctl_compat.h"
+#include "stdctrl/tools/shared_tools.h"
 #include "testing/registered_servers.h"
 #include "testing/ui_harness.h"
 
@@ -23,6 +24,7 @@ namespace tools_tests {
 
 using plat::ComPtr;
 using plat::Variant;
+using ToolsPageItem = VXRHCRVH__000Ctrl::ToolsModule::PageItem;
 using namespace VXRHartTypes;
 
 inline void registerToolsServers() {
@@ -123,16 +125,20 @@ class HostedStackTest : public HostedEditTest {
     ui.pump();
     return display;
   }
-  static ComPtr<VXRControls::_VXREdit> editOf(VXRControls::_VXRItem* item) {
+  static ComPtr<VXRControls::_VXREdit> editOf(VXRControls::_clsVXRParam* item) {
     return plat::query<VXRControls::_VXREdit>(
         plat::getProperty(item->Control().get(), "Object").objectPtr());
   }
-  static ComPtr<VXRControls::_VXRMenuItem> menuItemOf(VXRControls::_VXRItem* item) {
+  static ComPtr<VXRControls::_VXRMenuItem> menuItemOf(VXRControls::_clsVXRAction* item) {
     return plat::query<VXRControls::_VXRMenuItem>(
         plat::getProperty(item->Control().get(), "Object").objectPtr());
   }
-  static bool visible(VXRControls::_VXRItem* item) {
-    return plat::getProperty(item->Control().get(), "Visible").toBool();
+  // Either kind of a page's entries.
+  static bool visible(plat::Unknown* item) {
+    return plat::getProperty(ToolsPageItem(item).Control().get(), "Visible").toBool();
+  }
+  static std::string keyOf(plat::Unknown* item) {
+    return plat::getProperty(ToolsPageItem(item).Control().get(), "Name").toText();
   }
 
   ComPtr<VXRControls::_VXRDisplayStack> stack;
