@@ -184,7 +184,17 @@ plat::Variant clsVXRParam::ParamValue() {
 
 void clsVXRParam::ParamValue(const plat::Variant& value) {
   dynamicPhase_ ^= 1;
-  if (plat::ComPtr<_VXREdit> e = edit()) e->Value(value);
+  if (plat::ComPtr<_VXREdit> e = edit()) {
+    // The host's value is no edit by the user: the state it set (changed, errors) stands.
+    const bool outer = std::exchange(hostValue_, true);
+    try {
+      e->Value(value);
+    } catch (...) {
+      hostValue_ = outer;
+      throw;
+    }
+    hostValue_ = outer;
+  }
   if (state_ & vxrStateDynamic) RefreshStateDisplay(false);
 }
 
@@ -218,7 +228,7 @@ void clsVXRParam::RefreshStateDisplay(bool announceIt) {
 
 void clsVXRParam::TakeEditState() {
   plat::ComPtr<_VXREdit> e = edit();
-  if (!e) return;
+  if (!e || hostValue_) return;
   const std::int32_t oldState = state_;
   const vxrErrorCode oldError = error_;
   error_ = e->ValueError();

@@ -17,7 +17,9 @@
 // - A parameter's state display is the first matching row of kStateDisplay; Locked exactly
 //   while ReadOnly (1) is set; without a picture icon 2 is hidden and shows the blank.
 //   TakeEditState (on Change, ItemCheck, Click, EndEdit, StatusChange) takes ValueError, bit 4
-//   from ValueChanged, bits 16/32 from the error, and announces only a real change.
+//   from ValueChanged, bits 16/32 from the error, and announces only a real change. The events
+//   the edit raises while ParamValue hands it the host's value take nothing: ParamState and
+//   ParamError stay as the host left them (the events are still relayed).
 // - Every control event is relayed to the page with the entry's position, as copies. Errors in
 //   the focus relays and the action relays are shown; in the parameter relays they end it.
 // - The page is held weakly: an entry whose page is gone relays nothing.
@@ -168,6 +170,8 @@ class clsVXRParam final
   std::int32_t state_ = 0;
   vxrErrorCode error_ = vxrErrorNone;
   int dynamicPhase_ = 0;
+  // True while ParamValue hands the host's value to the edit.
+  bool hostValue_ = false;
 };
 
 class clsVXRAction final

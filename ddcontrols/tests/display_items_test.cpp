@@ -293,6 +293,37 @@ TEST_F(DisplayItemsTest, NoPictureHidesTheStateIcon) {
   EXPECT_FALSE(e->Icon2Hidden());
 }
 
+TEST_F(DisplayItemsTest, AValueFromTheHostLeavesTheStateAsTheHostSetIt) {
+  struct Case {
+    std::int32_t state;
+    vxrImageId picture;
+  };
+  const Case cases[] = {
+      {vxrStateChanged | vxrStateDataDirty, vxrImageChanged},
+      {vxrStateDynamic | vxrStateChanged, vxrImageChanged},
+      {vxrStateRangeError, vxrImageRangeErr},
+      {vxrStateError | vxrStateNeeded, vxrImageInputErr},
+      {0, vxrImageInfo},
+  };
+  auto p = items->addParameter("P", vxrTypeInteger);
+  auto e = editOf(*p);
+  std::int32_t value = 10;
+  for (const Case& c : cases) {
+    p->ParamState(c.state);
+    take();
+    p->ParamValue(plat::Variant(++value));
+    EXPECT_EQ(e->ValueText(), std::to_string(value));
+    EXPECT_EQ(p->ParamState(), c.state);
+    EXPECT_EQ(p->ParamError(), vxrErrorNone);
+    EXPECT_EQ(e->Icon2Picture().get(), picture(c.picture)) << c.state;
+    EXPECT_EQ(take(), std::vector<std::string>{"ParameterChange(1)"}) << c.state;
+  }
+  // What the edit reports afterwards is taken as before.
+  e->ValueText("abc");
+  EXPECT_EQ(p->ParamError(), vxrErrorTypeMismatch);
+  EXPECT_EQ(p->ParamState(), vxrStateError);
+}
+
 TEST_F(DisplayItemsTest, EditErrorsBecomeStateBitsAndKeepTheHostsBits) {
   auto p = items->addParameter("P", vxrTypeInteger);
   auto e = editOf(*p);

@@ -215,10 +215,42 @@ TEST_F(ToolsRefresh, ReadOnlyMarkerSurvivesEveryRefresh) {
     EXPECT_EQ(item->ParamState(), vxr::vxrStateReadOnly | tm::kReadOnlyMarker);
     EXPECT_TRUE(editOf(item.get())->Locked());
   }
-  // Marked to be written: data-dirty shows (the entry takes the changed bit from its edit).
+  // Marked to be written: changed and data-dirty show beside the marker.
   v->ToBeWritten(true);
   refresh(item.get(), v.get(), true);
-  EXPECT_TRUE(item->ParamState() & vxr::vxrStateDataDirty);
+  EXPECT_EQ(item->ParamState(), vxr::vxrStateReadOnly | tm::kReadOnlyMarker | vxr::vxrStateChanged |
+                                    vxr::vxrStateDataDirty);
+}
+
+TEST_F(ToolsRefresh, TheValueShownKeepsTheComputedStateAndItsTooltip) {
+  struct Case {
+    std::string_view name;
+    std::function<void(_CVariable*)> change;
+    std::int32_t state;
+    std::string tip;
+  };
+  const Case cases[] = {
+      {"plain", [](_CVariable*) {}, 0, "click the icon or press <F1>"},
+      {"to be written", [](_CVariable* v) { v->ToBeWritten(true); },
+       vxr::vxrStateChanged | vxr::vxrStateDataDirty, "value changed by user"},
+      {"dynamic and to be written",
+       [](_CVariable* v) {
+         v->ToBeWritten(true);
+         v->Class()->ClassInfo(ddvCDynamic, true);
+       },
+       vxr::vxrStateChanged | vxr::vxrStateDataDirty | vxr::vxrStateDynamic,
+       "value changed by user"},
+  };
+  ComPtr<_clsVXRParam> item = parameter("damping");
+  double value = 1;
+  for (const Case& c : cases) {
+    ComPtr<_CVariable> v = plainFloat("damping", ++value);
+    c.change(v.get());
+    refresh(item.get(), v.get(), true);
+    EXPECT_EQ(editOf(item.get())->Value().toR8(), value) << c.name;
+    EXPECT_EQ(item->ParamState(), c.state) << c.name;
+    EXPECT_EQ(editOf(item.get())->Icon2ToolTip(), c.tip) << c.name;
+  }
 }
 
 TEST_F(ToolsRefresh, EditDisplayAndReviewPagesMarkDifferently) {
