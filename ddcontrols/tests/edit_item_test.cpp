@@ -759,6 +759,28 @@ TEST_F(EditItemTest, ASpacingAtEitherEndOfItsRangeMeasuresAndPlacesTheRow) {
   }
 }
 
+TEST_F(EditItemTest, AWidthThatIsNoNumberLeavesThePartWithoutWidth) {
+  struct Case {
+    const char* property;
+    std::int32_t (_VXREdit::*width)();
+  };
+  const Case cases[] = {{"LabelWidth", &_VXREdit::LabelWidth}, {"UnitWidth", &_VXREdit::UnitWidth}};
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.property);
+    auto bag = plat::makePropertyBag();
+    bag->Write(c.property, plat::Variant(std::numeric_limits<float>::quiet_NaN()));
+    plat::AddOptions options;
+    options.saved = bag.get();
+    const std::string name = "Unmeasured" + std::to_string(n++);
+    auto loaded = plat::query<_VXREdit>(host().Add(kEditProgId, name, options));
+    ASSERT_TRUE(loaded);
+    host().Visible(name, true);
+    ui.pump();
+    EXPECT_EQ(((*loaded).*c.width)(), 0);
+  }
+}
+
 TEST_F(EditItemTest, PressMoveAndReleaseOnACheckItemsLabelTogglesTheBox) {
   edit->IconColumn(1, 0);
   edit->IconColumn(2, 0);
