@@ -4,6 +4,8 @@
 
 #include "platform/com/server.h"
 #include "stdctrl/ctrl_interfaces.h"
+#include "stdctrl/src/browser_subclass.h"
+#include "stdctrl/src/sync_access.h"
 
 namespace VXRHCRVH__000Ctrl {
 namespace {
@@ -25,6 +27,8 @@ const std::span<const plat::ClassEntry> kClasses{};
 // registry.
 const plat::ClassEntry kPrivateClasses[] = {
     plat::classEntry<SubclassInterfaceClass, ISubclass>("ISubclass", kSubclassProgId),
+    plat::classEntry<clsIESubclass, _clsIESubclass>("clsIESubclass", kIESubclassProgId),
+    plat::classEntry<clsSyncAccess, _clsSyncAccess>("clsSyncAccess", kSyncAccessProgId),
 };
 const bool kPrivateClassesAdded = (plat::addClasses(kPrivateClasses), true);
 
