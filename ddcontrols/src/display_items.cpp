@@ -365,12 +365,10 @@ plat::ComPtr<plat::Unknown> clsVXRCollection::Item(const plat::Variant& selector
 }
 
 std::vector<std::int32_t> clsVXRCollection::PositionsWithPrefix(std::string_view prefix) {
+  // By the keys, which are the controls' names: no entry handed out on the way.
   std::vector<std::int32_t> found;
-  std::int32_t at = 0;
-  for (const plat::Variant& v : list_.Items()) {
-    ++at;
-    if (plat::startsWithNoCaseAscii(entryOf(v)->controlName(), prefix)) found.push_back(at);
-  }
+  for (std::int32_t at = 1, n = list_.Count(); at <= n; ++at)
+    if (plat::startsWithNoCaseAscii(list_.keyAt(at), prefix)) found.push_back(at);
   return found;
 }
 

@@ -41,6 +41,8 @@ class PageControlList {
  public:
   std::int32_t Count() const { return list_.Count(); }
   std::vector<plat::Variant> Items() const { return list_.Items(); }
+  // The key (the control's name) of the entry at a position in 1..Count.
+  std::string keyAt(std::int32_t position) const { return list_.KeyAt(position); }
   std::string nameFor(std::string_view ctlName, std::string_view base) const;
   void insert(plat::Unknown* entry, const std::string& name, const plat::Variant& atPosition,
               plat::ControlHost& host, plat::Unknown* raiser);
