@@ -1,0 +1,7 @@
+# The observe, simulation and trend pages' private controls and their shared range arithmetic.
+list(APPEND CTRL_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/src/range_calc.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/observe_control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/bar_control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/indicator_control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/observe_classes.cpp)

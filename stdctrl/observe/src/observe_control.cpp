@@ -1,0 +1,15 @@
+#include "stdctrl/observe/src/observe_control.h"
+
+#include <cmath>
+
+#include "platform/errors/errors.h"
+
+namespace VXRHCRVH__000Ctrl {
+
+std::int32_t roundToLong(double v) {
+  const double r = std::nearbyint(v);
+  if (!(r >= -2147483648.0 && r <= 2147483647.0)) plat::raiseError(plat::rt::Overflow);
+  return static_cast<std::int32_t>(r);
+}
+
+}  // namespace VXRHCRVH__000Ctrl

@@ -1,0 +1,65 @@
+// The private controls of the observe, simulation and trend pages, as their owners drive them:
+// each is created at run time by the ProgID of the library's name, a point and the control's
+// name (never registered, in no type library), and read no saved properties when made so.
+//
+// Contract (the behaviour of each member is told at the control's implementation):
+// - Colours are 0x00BBGGRR; Booleans are C++ bool.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/com/unknown.h"
+#include "platform/win/picture.h"
+
+namespace VXRHCRVH__000Ctrl {
+
+inline constexpr std::string_view kBarProgId = "VXRHCRVH__000Ctrl.ctrlBar";
+inline constexpr std::string_view kIndicatorProgId = "VXRHCRVH__000Ctrl.ctrlIndicator";
+inline constexpr std::string_view kSliderButtonProgId = "VXRHCRVH__000Ctrl.ctrlSliderButton";
+inline constexpr std::string_view kSliderProgId = "VXRHCRVH__000Ctrl.ctrlSlider";
+inline constexpr std::string_view kBarGraphProgId = "VXRHCRVH__000Ctrl.ctrlBarGraph";
+
+// One horizontal bar filled in proportion to a value, with the value or a caption across it.
+// No events.
+struct _ctrlBar : plat::Unknown {
+  PLAT_CLASS_INTERFACE(plat::Unknown, "{3F7C2A10-6B1D-4E8F-9A25-1C0D7E4B5A01}",
+                       "{3F7C2A10-6B1D-4E8F-9A25-1C0D7E4B5A02}");
+  virtual double MinValue() = 0;
+  virtual void MinValue(double v) = 0;
+  virtual double MaxValue() = 0;
+  virtual void MaxValue(double v) = 0;
+  virtual double Value() = 0;
+  virtual void Value(double v) = 0;
+  virtual std::int32_t BarColor() = 0;
+  virtual void BarColor(std::int32_t color) = 0;
+  virtual std::int32_t BackColor() = 0;
+  virtual void BackColor(std::int32_t color) = 0;
+  virtual std::int32_t Alignment() = 0;
+  virtual void Alignment(std::int32_t alignment) = 0;
+  virtual std::int32_t LabelStyle() = 0;
+  virtual void LabelStyle(std::int32_t style) = 0;
+  virtual std::string Caption() = 0;
+  virtual void Caption(std::string_view caption) = 0;
+  virtual bool FontBold() = 0;
+  virtual void FontBold(bool on) = 0;
+  virtual std::int32_t BorderStyle() = 0;
+  virtual void BorderStyle(std::int32_t style) = 0;
+  virtual std::string CurrentFormat() = 0;
+  virtual void CurrentFormat(std::string_view format) = 0;
+  virtual bool AutoCalcFormat() = 0;
+  virtual void AutoCalcFormat(bool on) = 0;
+};
+
+// A small picture whose pixels of the mask colour are transparent. No events.
+struct _ctrlIndicator : plat::Unknown {
+  PLAT_CLASS_INTERFACE(plat::Unknown, "{3F7C2A10-6B1D-4E8F-9A25-1C0D7E4B5A11}",
+                       "{3F7C2A10-6B1D-4E8F-9A25-1C0D7E4B5A12}");
+  virtual plat::ComPtr<plat::IPicture> Picture() = 0;
+  virtual void Picture(plat::IPicture* picture) = 0;
+  virtual std::int32_t MaskColor() = 0;
+  virtual void MaskColor(std::int32_t color) = 0;
+};
+
+}  // namespace VXRHCRVH__000Ctrl
