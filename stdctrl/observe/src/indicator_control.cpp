@@ -9,15 +9,15 @@
 namespace VXRHCRVH__000Ctrl {
 namespace {
 
-constexpr std::int32_t kSide = 13;
-constexpr plat::COLORREF kRed = 0x0000FF;
+constexpr std::int32_t kIndicatorSide = 13;
+constexpr plat::COLORREF kMaskRed = 0x0000FF;
 constexpr std::int32_t kWidthTwips = 585, kHeightTwips = 525;
 
 // A picture of one colour, 13 x 13 pixels.
 plat::ComPtr<plat::IPicture> plainPicture(plat::COLORREF color) {
   plat::Pixmap image;
-  image.width = image.height = kSide;
-  image.pixels.assign(kSide * kSide, 0xFF000000u | plat::pixelOf(color));
+  image.width = image.height = kIndicatorSide;
+  image.pixels.assign(kIndicatorSide * kIndicatorSide, 0xFF000000u | plat::pixelOf(color));
   return plat::makeImagePicture(plat::PictureType::Bitmap, std::move(image));
 }
 
@@ -27,7 +27,7 @@ ctrlIndicator::ctrlIndicator() {
   ScaleMode(plat::vbPixels);
   BackStyle(0);
   plat::UserControl::BackColor(0xFFFFFF);
-  plat::UserControl::MaskColor(kRed);
+  plat::UserControl::MaskColor(kMaskRed);
 }
 
 void ctrlIndicator::Picture(plat::IPicture* picture) {
@@ -43,7 +43,7 @@ void ctrlIndicator::MaskColor(std::int32_t color) {
 
 void ctrlIndicator::UserControl_InitProperties() {
   Size(kWidthTwips, kHeightTwips);
-  Picture(plainPicture(kRed).get());
+  Picture(plainPicture(kMaskRed).get());
 }
 
 void ctrlIndicator::UserControl_ReadProperties(plat::ControlPropertyBag& bag) {

@@ -62,4 +62,33 @@ struct _ctrlIndicator : plat::Unknown {
   virtual void MaskColor(std::int32_t color) = 0;
 };
 
+// The thumb of the slider: a value text the user edits, committed three seconds after the last
+// accepted edit. Events: 1 ValueChange(Text), 2 MouseDown, 3 MouseMove, 4 MouseUp (Button,
+// Shift, X, Y), 5 ValidateValue(Text, IsValid).
+struct _ctrlSliderButton : plat::Unknown {
+  PLAT_CLASS_INTERFACE(plat::Unknown, "{3F7C2A10-6B1D-4E8F-9A25-1C0D7E4B5A21}",
+                       "{3F7C2A10-6B1D-4E8F-9A25-1C0D7E4B5A22}");
+  virtual bool Enabled() = 0;
+  virtual void Enabled(bool on) = 0;
+  virtual std::string ValueText() = 0;
+  virtual void ValueText(std::string_view text) = 0;
+  virtual void SetValue(std::string& text) = 0;
+};
+
+// A number set on a horizontal scale by dragging or typing. Event: ValueChanged(Value).
+struct _ctrlSlider : plat::Unknown {
+  PLAT_CLASS_INTERFACE(plat::Unknown, "{3F7C2A10-6B1D-4E8F-9A25-1C0D7E4B5A31}",
+                       "{3F7C2A10-6B1D-4E8F-9A25-1C0D7E4B5A32}");
+  virtual void SetRange(double low, double high, double resolution) = 0;
+  virtual void SetActualRange(double min, double max) = 0;
+  virtual double Value() = 0;
+  virtual void Value(double v) = 0;
+  virtual bool SliderEnabled() = 0;
+  virtual void SliderEnabled(bool on) = 0;
+  virtual std::string DisplayFormat() = 0;
+  virtual void DisplayFormat(std::string_view format) = 0;
+  virtual std::int16_t GetMargin() = 0;
+  virtual void SetValue(double& value) = 0;
+};
+
 }  // namespace VXRHCRVH__000Ctrl

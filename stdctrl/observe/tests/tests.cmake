@@ -6,4 +6,7 @@ endif()
 dtm_test(observe_controls_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/range_calc_test.cpp ${CMAKE_CURRENT_LIST_DIR}/bar_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/indicator_test.cpp
-  LINKS ${OBSERVE_CONTROL_OBJECTS} VXRHartTypes plat_ui plat_com)
+          ${CMAKE_CURRENT_LIST_DIR}/slider_button_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/slider_test.cpp
+  LINKS ${OBSERVE_CONTROL_OBJECTS} VXRHartTypes plat_ui plat_com
+  DEPENDS CURVIXLib dtmreg)
