@@ -33,7 +33,7 @@ namespace {
 // The creatable classes of the library, in registration order.
 const plat::ClassEntry kClasses[] = {
     plat::classEntry<CIniCollection>("CIniCollection", "VXRHCRVH__000Vav.CIniCollection"),
-    plat::classEntry<Tools>("Tools", "VXRHCRVH__000Vav.Tools"),
+    plat::classEntry<Tools>("Tools", kToolsProgId),
     plat::classEntry<CTraceObj, _CTraceObj>("CTraceObj", "VXRHCRVH__000Vav.CTraceObj"),
     plat::classEntry<CExtTraceConn, _CExtTraceConn>("CExtTraceConn",
                                                     "VXRHCRVH__000Vav.CExtTraceConn"),
@@ -47,7 +47,7 @@ const plat::ClassEntry kClasses[] = {
     plat::classEntry<EmptyCOCXLoader>("IDDCOCXLoader", "VXRHCRVH__000Vav.IDDCOCXLoader"),
     plat::classEntry<HartEnums>("HartEnums", "VXRHCRVH__000Vav.HartEnums"),
     plat::classEntry<CHARTKernel, _CHARTKernel>("CHARTKernel", "VXRHCRVH__000Vav.CHARTKernel"),
-    plat::classEntry<CDDDTMGUI, _CDDDTMGUI>("CDDDTMGUI", "VXRHCRVH__000Vav.CDDDTMGUI"),
+    plat::classEntry<CDDDTMGUI, _CDDDTMGUI>("CDDDTMGUI", kGuiManagerProgId),
     plat::classEntry<workerdb::CDDWorkerDB, _CDDWorkerDB>("CDDWorkerDB",
                                                           "VXRHCRVH__000Vav.CDDWorkerDB"),
     plat::classEntry<CDataBaseExtension>("IDataBaseExtension",

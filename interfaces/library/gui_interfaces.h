@@ -106,8 +106,8 @@ struct IGuiContainer : plat::Unknown {
                        "{0AF8CB00-8B6D-4B52-9399-2C926E8A09D1}");
   virtual bool SyncProcessLock() = 0;
   virtual void SyncProcessLock(bool v) = 0;
-  // The component model a page works on; Synchoneous asks for a synchronous access.
-  virtual ComPtr<VXRHartComps::IDDComponents> GetComponentModel(bool Synchoneous) = 0;
+  // The component model a page works on; Synchronous asks for a synchronous access.
+  virtual ComPtr<VXRHartComps::IDDComponents> GetComponentModel(bool Synchronous) = 0;
   virtual bool LockControls() = 0;
   virtual void LockControls(bool v) = 0;
   virtual void RemoveAllMenus() = 0;

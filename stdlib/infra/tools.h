@@ -1,4 +1,5 @@
-// The library's public utility class for the GUI controls: standard texts, language parts,
+// The library's public utility class for the GUI controls (its contract:
+// interfaces/library/library_tools.h): standard texts, language parts,
 // DD prompt and value display texts, display patterns and the parts of standard menu entries.
 #pragma once
 
@@ -6,38 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/automation/collection.h"
-#include "platform/automation/variant.h"
-#include "platform/com/unknown.h"
-
-namespace VXRHartTypes {
-struct _CType;
-struct _CVariable;
-}  // namespace VXRHartTypes
+#include "interfaces/library/library_tools.h"
 
 namespace VXRHCRVH__000Vav {
-
-struct _Tools : plat::Unknown {
-  PLAT_CLASS_INTERFACE(plat::Unknown, "{971C6F4C-2271-45CB-853D-AB0AD4AD9813}",
-                       "{CEC73143-0308-4D57-9DC5-39A277A4815E}");
-  // The prompt with its %-references expanded by the values of the variables in colData.
-  virtual std::string FormatDDString(std::string_view Prompt, const plat::Collection* colData) = 0;
-  // The standard text ID (enumDDResourceIDs) in its multi-language form; empty when none.
-  virtual plat::Variant AccessStandardString(std::int32_t ID) = 0;
-  // The DD error text 1200 + ID in its multi-language form; raises 6 when the sum overflows.
-  virtual std::string GetDDErrorCode(std::int32_t ID) = 0;
-  virtual std::string LangText(std::string_view Text, const plat::Variant& strLangID) = 0;
-  // Consumes str up to its first NUL (see StdCodeLibCompat::FilterCtrlChars).
-  virtual std::string FilterCtrlChars(std::string& str) = 0;
-  // "Device Setup [ctrlStdParam]" gives "Device Setup" and "ctrlStdParam".
-  virtual std::string StripMenuName(std::string_view MenuEntry) = 0;
-  virtual std::string StripMenuGuiClass(std::string_view MenuEntry,
-                                        std::string_view DefaultVal = {}) = 0;
-  virtual std::string CFormatToVBFormat(std::string_view Format) = 0;
-  virtual std::string GetVariableDisplayString(VXRHartTypes::_CVariable* Variable) = 0;
-  virtual std::string GetValueDisplayString(const plat::Variant& Value,
-                                            VXRHartTypes::_CType* TypeInfo) = 0;
-};
 
 class Tools final : public plat::Implements<_Tools> {
  public:

@@ -41,6 +41,7 @@
 #include "interfaces/hartcomps/gui.h"
 #include "interfaces/hartcomps/tracing.h"
 #include "interfaces/library/gui_interfaces.h"
+#include "interfaces/library/gui_manager_class.h"
 #include "platform/automation/collection.h"
 #include "platform/com/weak_ref.h"
 #include "stdlib/infra/asynchronizer_link.h"
@@ -59,30 +60,6 @@ using VXRHartTypes::_CDefinitionSet;
 using VXRHartTypes::_CObject;
 using VXRHartTypes::_CObjectSet;
 using VXRHartTypes::_CTransactionDef;
-
-// The class's own members beside its interfaces.
-struct _CDDDTMGUI : plat::Unknown {
-  PLAT_CLASS_INTERFACE(plat::Unknown, "{0E322AEE-7511-49E3-AEA5-26986E043723}",
-                       "{3E9AEE60-67EE-4148-A3C3-AB9643B81CD5}");
-  // The GUI container that has the focus.
-  virtual plat::ComPtr<VXRHartComps::IDDDTMGUI> ActiveControl() = 0;
-  virtual void ActiveControl(VXRHartComps::IDDDTMGUI* v) = 0;
-  // The modal message object of the business object.
-  virtual plat::ComPtr<VXRHartComps::IDDDTMGUI> MessageControl() = 0;
-  virtual void MessageControl(VXRHartComps::IDDDTMGUI* v) = 0;
-  virtual plat::ComPtr<_CExtTraceConn> ExternalTracer() = 0;
-  virtual void ExternalTracer(_CExtTraceConn* v) = 0;
-  // While true the message control answers user messages itself with 0.
-  virtual bool InplaceAcknowledge() = 0;
-  virtual void InplaceAcknowledge(bool v) = 0;
-  virtual void StackInformation(std::shared_ptr<plat::Collection> v) = 0;
-  virtual void RegisterCtrl(plat::Unknown* nobj) = 0;
-  virtual void UnregisterCtrl(plat::Unknown* nobj) = 0;
-  // Library-internal: set by the business object.
-  virtual void PrivateDialogsEnabled(bool v) = 0;
-  // Library-internal: kept, never read.
-  virtual void SDKManager(plat::Unknown* v) = 0;
-};
 
 // The instance handle of this library as its containers report it (IGuiCont2 hAppInstance):
 // a container of the same library and thread shares definition sets with the manager.

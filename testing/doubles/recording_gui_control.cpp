@@ -45,8 +45,8 @@ void RecordingGuiControl::SyncProcessLock(bool v) {
   syncLock_ = v;
 }
 
-ComPtr<VXRHartComps::IDDComponents> RecordingGuiControl::GetComponentModel(bool Synchoneous) {
-  record("GetComponentModel" + flag(Synchoneous));
+ComPtr<VXRHartComps::IDDComponents> RecordingGuiControl::GetComponentModel(bool Synchronous) {
+  record("GetComponentModel" + flag(Synchronous));
   return model_;
 }
 

@@ -65,7 +65,7 @@ class RecordingGuiControl final
   // --- IGuiContainer ------------------------------------------------------------------------
   bool SyncProcessLock() override { return syncLock_; }
   void SyncProcessLock(bool v) override;
-  ComPtr<VXRHartComps::IDDComponents> GetComponentModel(bool Synchoneous) override;
+  ComPtr<VXRHartComps::IDDComponents> GetComponentModel(bool Synchronous) override;
   bool LockControls() override { return lockControls_; }
   void LockControls(bool v) override;
   void RemoveAllMenus() override;

@@ -94,7 +94,10 @@ inline constexpr std::array kUnits = {
     Unit{"fdtmain", "VXRHCRVH__000Vav"},
     // The control library knows nothing of the DDs: it stands on the platform alone.
     Unit{"ddcontrols", "platform"},
-    Unit{"stdctrl", "ddcontrols VXRHCRVH__000Vav"},
+    // The GUI container's control library: the platform, the runtime's public headers, the
+    // contracts and the public headers of ddcontrols; the standard-code library it reaches
+    // through the contracts and the class table only.
+    Unit{"stdctrl", "ddcontrols interfaces"},
     Unit{"guifw", "VXRHCRVH__000Vav"},
     Unit{"sdkmodules", "VXRHCRVH__000Vav"},
     Unit{"testcomm", "VXRHCRVH__000Vav vav_string_table hart_item_codec"},
@@ -152,6 +155,8 @@ inline constexpr std::array kFaces = {
                "stdlib/codec/item_codec.h stdlib/codec/hart_stream.h stdlib/codec/codec_api.h"},
     // The control library's callers see its control interfaces and enumerations.
     PublicFace{"ddcontrols", "ddcontrols/controls.h ddcontrols/enumerations.h"},
+    // The GUI container's library: its ProgIDs and public interfaces.
+    PublicFace{"stdctrl", "stdctrl/ctrl_interfaces.h"},
     // Other folders reach the library through the contracts and the class table only.
     PublicFace{"VXRHCRVH__000Vav", ""},
 };

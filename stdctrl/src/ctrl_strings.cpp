@@ -1,0 +1,49 @@
+// The texts of the control library's string table.
+#include "stdctrl/src/ctrl_strings.h"
+
+#include <algorithm>
+
+namespace VXRHCRVH__000Ctrl {
+namespace {
+
+// One row a text, as long as its text: the table reads best unwrapped. Rows in id order; the
+// pages' texts join in their places.
+// clang-format off
+constexpr CtrlStringEntry kTable[] = {
+    // The bottom bar's tooltips.
+    {1370, "Attemp to reconnect to the device|de|Versuche erneut, mit dem Gerät zu verbinden|ru|Попытка повторного подключения к устройству"},
+    {1380, "Refresh Online Data|de|Online-Datensatz aktualisieren|ru|Обновить онлайн-данные"},
+    // The status area.
+    {1401, "Disturbed|de|Gestört|fr|Déréglée|ru|Нарушено"},
+    // The about page.
+    {21504, "Device|de|für Gerät|ru|Устройство"},
+    {21505, "Manufacturer|de|Hersteller|ru|Изготовитель"},
+    {21506, "Version|ru|Версия"},
+    {21507, "Device Description Version|de|DD-Version|ru|Версия описания устройства"},
+    {21508, "Installation Paths|de|Installationspfade|ru|Пути установки"},
+    {21509, "Standard Code|de|Standard-Code|ru|Стандартный код"},
+    {21510, "Device Code|de|Geräte-Code|ru|Код устройства"},
+    {21511, "This DTM was automatically generated with|de|Der DTM wurde generiert mit|ru|Этот DTM был автоматически создан с помощью"},
+    // The container's release.
+    {21600, "Please close the function \"%TITLE%\" first.|de|Bitte zuerst Funktion \"%TITLE%\" schließen.|ru|Сначала закройте функцию \"%TITLE%\"."},
+};
+// clang-format on
+
+constexpr bool inIdOrder() {
+  for (std::size_t i = 1; i < std::size(kTable); ++i)
+    if (kTable[i - 1].id >= kTable[i].id) return false;
+  return true;
+}
+static_assert(inIdOrder(), "the string table lists each id once, in ascending order");
+
+}  // namespace
+
+std::span<const CtrlStringEntry> ctrlStringTable() noexcept { return kTable; }
+
+std::string_view findCtrlString(std::int32_t id) noexcept {
+  auto it = std::lower_bound(std::begin(kTable), std::end(kTable), id,
+                             [](const CtrlStringEntry& e, std::int32_t v) { return e.id < v; });
+  return it != std::end(kTable) && it->id == id ? it->text : std::string_view{};
+}
+
+}  // namespace VXRHCRVH__000Ctrl

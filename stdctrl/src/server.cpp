@@ -1,0 +1,43 @@
+// The entries of the control library: its public classes in the registry, its private ones in
+// the class table of the process that loads it.
+#include <span>
+
+#include "platform/com/server.h"
+#include "stdctrl/ctrl_interfaces.h"
+#include "stdctrl/observe/src/bar_control.h"
+#include "stdctrl/observe/src/indicator_control.h"
+#include "stdctrl/observe/src/slider_button.h"
+#include "stdctrl/observe/src/slider_control.h"
+
+namespace VXRHCRVH__000Ctrl {
+namespace {
+
+constexpr plat::Guid kTypeLib = plat::guid("{E0507BAE-33DE-4326-9D44-6EB60287C734}");
+
+// The interface class of subclassing: its own member does nothing and answers 0.
+class SubclassInterfaceClass final : public plat::Implements<ISubclass> {
+ public:
+  std::int32_t WindowProc(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {
+    return 0;
+  }
+};
+
+// Public classes: registered with the library.
+const std::span<const plat::ClassEntry> kClasses{};
+
+// Private classes: in the class table of the process that loads the library, never in the
+// registry.
+const plat::ClassEntry kPrivateClasses[] = {
+    plat::classEntry<SubclassInterfaceClass, ISubclass>("ISubclass", kSubclassProgId),
+    plat::classEntry<ctrlBar, _ctrlBar>("ctrlBar", kBarProgId),
+    plat::classEntry<ctrlIndicator, _ctrlIndicator>("ctrlIndicator", kIndicatorProgId),
+    plat::classEntry<ctrlSliderButton, _ctrlSliderButton>("ctrlSliderButton", kSliderButtonProgId),
+    plat::classEntry<ctrlSlider, _ctrlSlider>("ctrlSlider", kSliderProgId),
+};
+const bool kPrivateClassesAdded = (plat::addClasses(kPrivateClasses), true);
+
+}  // namespace
+}  // namespace VXRHCRVH__000Ctrl
+
+PLAT_SERVER(kCtrlServer, "VXRHCRVH__000Ctrl", VXRHCRVH__000Ctrl::kTypeLib,
+            VXRHCRVH__000Ctrl::kClasses)
