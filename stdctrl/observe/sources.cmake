@@ -6,4 +6,5 @@ list(APPEND CTRL_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/src/indicator_control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/observe_pictures.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/slider_button.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/src/slider_control.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/src/slider_control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/bar_graph.cpp)

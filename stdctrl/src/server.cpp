@@ -5,6 +5,7 @@
 #include "platform/com/server.h"
 #include "stdctrl/ctrl_interfaces.h"
 #include "stdctrl/observe/src/bar_control.h"
+#include "stdctrl/observe/src/bar_graph.h"
 #include "stdctrl/observe/src/indicator_control.h"
 #include "stdctrl/observe/src/slider_button.h"
 #include "stdctrl/observe/src/slider_control.h"
@@ -33,6 +34,7 @@ const plat::ClassEntry kPrivateClasses[] = {
     plat::classEntry<ctrlIndicator, _ctrlIndicator>("ctrlIndicator", kIndicatorProgId),
     plat::classEntry<ctrlSliderButton, _ctrlSliderButton>("ctrlSliderButton", kSliderButtonProgId),
     plat::classEntry<ctrlSlider, _ctrlSlider>("ctrlSlider", kSliderProgId),
+    plat::classEntry<ctrlBarGraph, _ctrlBarGraph>("ctrlBarGraph", kBarGraphProgId),
 };
 const bool kPrivateClassesAdded = (plat::addClasses(kPrivateClasses), true);
 

@@ -39,4 +39,7 @@ static_assert(inverseColor(0) == 0xFFFFFF && inverseColor(0xFF0000) == 0x00FFFF)
 // for what no 32-bit integer holds.
 std::int32_t roundToLong(double v);
 
+// The clock's present time in whole seconds.
+std::int64_t wholeSecondsNow();
+
 }  // namespace VXRHCRVH__000Ctrl

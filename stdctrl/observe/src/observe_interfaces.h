@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/automation/variant.h"
 #include "platform/com/unknown.h"
 #include "platform/win/picture.h"
 
@@ -89,6 +90,39 @@ struct _ctrlSlider : plat::Unknown {
   virtual void DisplayFormat(std::string_view format) = 0;
   virtual std::int16_t GetMargin() = 0;
   virtual void SetValue(double& value) = 0;
+};
+
+// One number as a bar over the chart's value axis, with an optional slider above it and
+// optional markers of the smallest and largest numbers shown. Event:
+// SliderValueChange(Value) when the user has set a number with the slider.
+struct _ctrlBarGraph : plat::Unknown {
+  PLAT_CLASS_INTERFACE(plat::Unknown, "{3F7C2A10-6B1D-4E8F-9A25-1C0D7E4B5A41}",
+                       "{3F7C2A10-6B1D-4E8F-9A25-1C0D7E4B5A42}");
+  virtual std::int16_t BorderStyle() = 0;
+  virtual void BorderStyle(std::int16_t style) = 0;
+  virtual void SetRange(double low, double high) = 0;
+  virtual void GetRange(double& low, double& high) = 0;
+  virtual double Value() = 0;
+  virtual void Value(double v) = 0;
+  virtual std::string Label() = 0;
+  virtual void Label(std::string_view label) = 0;
+  virtual std::string Unit() = 0;
+  virtual void Unit(std::string_view unit) = 0;
+  virtual plat::Variant id() = 0;
+  virtual void id(const plat::Variant& v) = 0;
+  virtual bool SliderVisible() = 0;
+  virtual void SliderVisible(bool on) = 0;
+  virtual bool SliderEnabled() = 0;
+  virtual void SliderEnabled(bool on) = 0;
+  virtual void SetSliderValue(double& value) = 0;
+  virtual std::int32_t BarColor() = 0;
+  virtual void BarColor(std::int32_t color) = 0;
+  virtual double SliderValue() = 0;
+  virtual void SliderValue(double v) = 0;
+  virtual bool ScaleInteractive() = 0;
+  virtual void ScaleInteractive(bool on) = 0;
+  virtual bool IndicatorsVisible() = 0;
+  virtual void IndicatorsVisible(bool on) = 0;
 };
 
 }  // namespace VXRHCRVH__000Ctrl

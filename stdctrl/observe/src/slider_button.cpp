@@ -52,12 +52,6 @@ constexpr plat::ControlEvent kButtonEvents[] = {
 };
 enum ButtonEvent { kValueChange, kMouseDown, kMouseMove, kMouseUp, kValidateValue };
 
-// The clock's time in whole seconds.
-std::int64_t wholeSecondsNow() {
-  const auto ms = std::llround(plat::currentClock().now() * 86400000.0);
-  return ms / 1000;
-}
-
 }  // namespace
 
 ctrlSliderButton::ctrlSliderButton() {
