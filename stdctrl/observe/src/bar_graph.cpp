@@ -21,6 +21,7 @@ constexpr std::string_view kGraphAxis = "DScale", kImages = "ImageListIndicators
                            kLineTemp = "lnRangeTemp", kLineFull = "lnRangeFull";
 constexpr std::string_view kMarkerNames[] = {"ImgTempMin", "ImgTempMax", "ImgFullMin",
                                              "ImgFullMax"};
+constexpr std::string_view kLineNames[] = {kLineTemp, kLineFull};
 constexpr std::int32_t kCyan = 0xFFFF00, kYellowLine = 0x00FFFF, kMarkerRed = 0x0000FF;
 constexpr std::int64_t kRecentSeconds = 300;
 constexpr std::int32_t kLeastWidth = 70;
@@ -172,12 +173,53 @@ void ctrlBarGraph::IndicatorsVisible(bool on) {
 }
 
 void ctrlBarGraph::hideMarkers() {
+  hidePair(1);
+  hidePair(0);
+}
+
+void ctrlBarGraph::hidePair(int pair) {
   plat::ControlHost& c = Controls();
-  for (std::string_view marker :
-       {kMarkerNames[3], kMarkerNames[2], kMarkerNames[1], kMarkerNames[0]})
-    c.Visible(marker, false);
-  c.Visible(kLineTemp, false);
-  c.Visible(kLineFull, false);
+  for (int i : {2 * pair + 1, 2 * pair}) {
+    if (markers_[i].shown) c.Visible(kMarkerNames[i], false);
+    markers_[i].shown = false;
+  }
+  if (lines_[pair].shown) c.Visible(kLineNames[pair], false);
+  lines_[pair].shown = false;
+}
+
+void ctrlBarGraph::showMarker(int marker, std::int32_t left, std::int32_t top,
+                              const std::string& tip) {
+  plat::ControlHost& c = Controls();
+  MarkerShown& m = markers_[marker];
+  const std::string_view name = kMarkerNames[marker];
+  if (left != m.left || top != m.top) {
+    c.Move(name, left, top, c.Width(name), c.Height(name));
+    m.left = left;
+    m.top = top;
+  }
+  if (!m.shown) c.Visible(name, true);
+  m.shown = true;
+  if (tip != m.tip) {
+    plat::putProperty(c.Extender(name).get(), "ToolTipText", Variant(tip));
+    m.tip = tip;
+  }
+}
+
+void ctrlBarGraph::showMarkerLine(int line, std::int32_t from, std::int32_t to, std::int32_t y) {
+  LineShown& l = lines_[line];
+  plat::ControlHost& c = Controls();
+  if (from != l.from || to != l.to || y != l.y) {
+    plat::Unknown* stroke = c.Item(kLineNames[line]);
+    plat::putProperty(stroke, "X1", Variant(double(from)));
+    plat::putProperty(stroke, "Y1", Variant(double(y)));
+    plat::putProperty(stroke, "X2", Variant(double(to)));
+    plat::putProperty(stroke, "Y2", Variant(double(y)));
+    l.from = from;
+    l.to = to;
+    l.y = y;
+  }
+  if (!l.shown) c.Visible(kLineNames[line], true);
+  l.shown = true;
 }
 
 void ctrlBarGraph::scaleRangeChanged() {
@@ -264,53 +306,39 @@ void ctrlBarGraph::updateIndicators() {
     hideMarkers();
     return;
   }
-  placePair(tempMin_, tempMax_, kMarkerNames[0], kMarkerNames[1], kLineTemp, top, 4);
-  placePair(fullMin_, fullMax_, kMarkerNames[2], kMarkerNames[3], kLineFull, top, 1);
+  placePair(0, tempMin_, tempMax_, top, 4);
+  placePair(1, fullMin_, fullMax_, top, 1);
 }
 
-void ctrlBarGraph::placePair(double low, double high, std::string_view lowMarker,
-                             std::string_view highMarker, std::string_view line, std::int32_t top,
+void ctrlBarGraph::placePair(int pair, double low, double high, std::int32_t top,
                              std::int32_t lineOffset) {
-  plat::ControlHost& c = Controls();
   plat::Unknown* axis = scale();
   const Variant window(static_cast<std::int32_t>(hWnd()));
-  double places[2] = {0, 0};
-  bool placed[2] = {false, false};
   const double values[2] = {low, high};
-  for (int i = 0; i < 2; ++i) {
+  double places[2] = {0, 0};
+  bool placed = true;
+  for (int i = 0; i < 2; ++i) {  // both are always asked
     Variant x, y;
-    placed[i] =
-        plat::invokeById(axis, chart::kValueToPoint, plat::DISPATCH_METHOD,
-                         {window, Variant(values[i]), Variant::byRef(&x), Variant::byRef(&y)})
-            .toBool();
+    placed = plat::invokeById(axis, chart::kValueToPoint, plat::DISPATCH_METHOD,
+                              {window, Variant(values[i]), Variant::byRef(&x), Variant::byRef(&y)})
+                 .toBool() &&
+             placed;
     places[i] = x.toR8();
   }
-  if (!placed[0] || !placed[1]) {
-    c.Visible(lowMarker, false);
-    c.Visible(highMarker, false);
-    c.Visible(line, false);
+  if (!placed) {
+    hidePair(pair);
     return;
   }
   const double width = ScaleWidth();
+  const double axisLeft = Controls().Left(kGraphAxis);
   const std::string format = bar()->CurrentFormat();
   std::int32_t lefts[2];
-  const std::string_view markers[2] = {lowMarker, highMarker};
   for (int i = 0; i < 2; ++i) {
-    const double left = std::clamp(c.Left(kGraphAxis) + places[i] - kTip, -double{kBeyondEdge},
-                                   width + kBeyondEdge);
-    lefts[i] = roundToLong(left);
-    c.Move(markers[i], lefts[i], top, c.Width(markers[i]), c.Height(markers[i]));
-    c.Visible(markers[i], true);
-    plat::putProperty(c.Extender(markers[i]).get(), "ToolTipText",
-                      Variant(plat::Format(Variant(values[i]), format)));
+    lefts[i] = roundToLong(
+        std::clamp(axisLeft + places[i] - kTip, -double{kBeyondEdge}, width + kBeyondEdge));
+    showMarker(2 * pair + i, lefts[i], top, plat::Format(Variant(values[i]), format));
   }
-  plat::Unknown* stroke = c.Item(line);
-  const double y = top + lineOffset;
-  plat::putProperty(stroke, "X1", Variant(double(lefts[0] + kTip)));
-  plat::putProperty(stroke, "Y1", Variant(y));
-  plat::putProperty(stroke, "X2", Variant(double(lefts[1] + kTip)));
-  plat::putProperty(stroke, "Y2", Variant(y));
-  c.Visible(line, true);
+  showMarkerLine(pair, lefts[0] + kTip, lefts[1] + kTip, top + lineOffset);
 }
 
 }  // namespace VXRHCRVH__000Ctrl

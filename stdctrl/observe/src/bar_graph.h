@@ -71,9 +71,22 @@ class ctrlBarGraph final : public ObserveControl<_ctrlBarGraph> {
   void scaleRangeChanged();
   void trackMinMax(double v);
   void updateIndicators();
-  void placePair(double low, double high, std::string_view lowMarker, std::string_view highMarker,
-                 std::string_view line, std::int32_t top, std::int32_t lineOffset);
+  // Pair 0 the recent extremes (markers 0 and 1, line 0), pair 1 the overall ones.
+  void placePair(int pair, double low, double high, std::int32_t top, std::int32_t lineOffset);
   void hideMarkers();
+  // What the markers and lines show, so that a number that moves nothing touches nothing.
+  struct MarkerShown {
+    bool shown = false;
+    std::int32_t left = 0, top = 0;
+    std::string tip;
+  };
+  struct LineShown {
+    bool shown = false;
+    std::int32_t from = 0, to = 0, y = 0;
+  };
+  void showMarker(int marker, std::int32_t left, std::int32_t top, const std::string& tip);
+  void showMarkerLine(int line, std::int32_t from, std::int32_t to, std::int32_t y);
+  void hidePair(int pair);
 
   double zoom_ = 0;
   std::string label_, unit_;
@@ -83,6 +96,8 @@ class ctrlBarGraph final : public ObserveControl<_ctrlBarGraph> {
   bool haveMinMax_ = false;
   double fullMin_ = 0, fullMax_ = 0, tempMin_ = 0, tempMax_ = 0;
   std::deque<std::pair<std::int64_t, double>> samples_;  // whole seconds and number
+  MarkerShown markers_[4];
+  LineShown lines_[2];
 };
 
 }  // namespace VXRHCRVH__000Ctrl
