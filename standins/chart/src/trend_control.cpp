@@ -115,6 +115,32 @@ plat::COLORREF colorOf(const Variant& v) {
   return static_cast<plat::COLORREF>(c);
 }
 
+// The chart itself, a scale or a curve, as a member's arguments name it.
+TrendModel& chartItem(void* p, const DispatchArgs&) { return modelOf(p); }
+ValueScale& scaleItem(void* p, const DispatchArgs& a) {
+  return modelOf(p).scales[scaleIndex(a) - 1];
+}
+TrendCurve& curveItem(void* p, const DispatchArgs& a) { return modelOf(p).curves[curveIndex(a)]; }
+
+Variant asVariant(const std::string& v) { return Variant(v); }
+Variant asVariant(std::int32_t v) { return Variant(v); }
+Variant asVariant(plat::COLORREF v) { return colorValue(v); }
+void fromPut(const Variant& v, std::string& field) { field = v.toText(); }
+void fromPut(const Variant& v, std::int32_t& field) { field = v.toI4(); }
+void fromPut(const Variant& v, plat::COLORREF& field) { field = colorOf(v); }
+
+// A text, number or colour of the chart, a scale or a curve, shown at once when set.
+template <class Item, Item& (*At)(void*, const DispatchArgs&), class T, T Item::*Field>
+Variant shownMember(void* p, std::uint16_t kind, DispatchArgs& a) {
+  Item& item = At(p, a);
+  if (kind == kTrendGet) return asVariant(item.*Field);
+  T value{};
+  fromPut(a.putValue(), value);
+  item.*Field = std::move(value);
+  trendOf(p).redraw();
+  return {};
+}
+
 }  // namespace
 
 const plat::DispatchTable& TrendControl::dispatchTable() {
@@ -143,19 +169,9 @@ const plat::DispatchTable& TrendControl::dispatchTable() {
       {"DialogsAllowed", trend_id::DialogsAllowed, kTrendGet | kTrendPut, 0, 0,
        &flagMember<&TrendModel::dialogsAllowed>},
       {"TimeTitle", trend_id::TimeTitle, kTrendGet | kTrendPut, 0, 0,
-       [](void* p, std::uint16_t k, DispatchArgs& a) {
-         if (k == kTrendGet) return Variant(modelOf(p).timeTitle);
-         modelOf(p).timeTitle = a.putValue().toText();
-         trendOf(p).redraw();
-         return Variant();
-       }},
+       &shownMember<TrendModel, &chartItem, std::string, &TrendModel::timeTitle>},
       {"LanguageId", trend_id::LanguageId, kTrendGet | kTrendPut, 0, 0,
-       [](void* p, std::uint16_t k, DispatchArgs& a) {
-         if (k == kTrendGet) return Variant(modelOf(p).languageId);
-         modelOf(p).languageId = a.putValue().toI4();
-         trendOf(p).redraw();
-         return Variant();
-       }},
+       &shownMember<TrendModel, &chartItem, std::int32_t, &TrendModel::languageId>},
       {"TimeMin", trend_id::TimeMin, kTrendGet | kTrendPut, 0, 0,
        &timeMember<&TrendModel::timeMin>},
       {"TimeMax", trend_id::TimeMax, kTrendGet | kTrendPut, 0, 0,
@@ -249,21 +265,9 @@ const plat::DispatchTable& TrendControl::dispatchTable() {
          return Variant();
        }},
       {"ScaleTitle", trend_id::ScaleTitle, kTrendGet | kTrendPut, 1, 1,
-       [](void* p, std::uint16_t k, DispatchArgs& a) {
-         ValueScale& s = modelOf(p).scales[scaleIndex(a) - 1];
-         if (k == kTrendGet) return Variant(s.title);
-         s.title = a.putValue().toText();
-         trendOf(p).redraw();
-         return Variant();
-       }},
+       &shownMember<ValueScale, &scaleItem, std::string, &ValueScale::title>},
       {"ScaleColor", trend_id::ScaleColor, kTrendGet | kTrendPut, 1, 1,
-       [](void* p, std::uint16_t k, DispatchArgs& a) {
-         ValueScale& s = modelOf(p).scales[scaleIndex(a) - 1];
-         if (k == kTrendGet) return colorValue(s.color);
-         s.color = colorOf(a.putValue());
-         trendOf(p).redraw();
-         return Variant();
-       }},
+       &shownMember<ValueScale, &scaleItem, plat::COLORREF, &ValueScale::color>},
       {"ScaleRangeMin", trend_id::ScaleRangeMin, kTrendGet | kTrendPut, 1, 1,
        &scaleNumber<&ValueScale::rangeMin>},
       {"ScaleRangeMax", trend_id::ScaleRangeMax, kTrendGet | kTrendPut, 1, 1,
@@ -277,21 +281,9 @@ const plat::DispatchTable& TrendControl::dispatchTable() {
          return Variant(modelOf(p).valuesOfScale(scaleIndex(a)).any);
        }},
       {"CurveLabel", trend_id::CurveLabel, kTrendGet | kTrendPut, 1, 1,
-       [](void* p, std::uint16_t k, DispatchArgs& a) {
-         TrendCurve& c = modelOf(p).curves[curveIndex(a)];
-         if (k == kTrendGet) return Variant(c.label);
-         c.label = a.putValue().toText();
-         trendOf(p).redraw();
-         return Variant();
-       }},
+       &shownMember<TrendCurve, &curveItem, std::string, &TrendCurve::label>},
       {"CurveColor", trend_id::CurveColor, kTrendGet | kTrendPut, 1, 1,
-       [](void* p, std::uint16_t k, DispatchArgs& a) {
-         TrendCurve& c = modelOf(p).curves[curveIndex(a)];
-         if (k == kTrendGet) return colorValue(c.color);
-         c.color = colorOf(a.putValue());
-         trendOf(p).redraw();
-         return Variant();
-       }},
+       &shownMember<TrendCurve, &curveItem, plat::COLORREF, &TrendCurve::color>},
       {"NewPointTime", trend_id::NewPointTime, kTrendGet | kTrendPut, 1, 1,
        [](void* p, std::uint16_t k, DispatchArgs& a) {
          const int c = curveIndex(a);

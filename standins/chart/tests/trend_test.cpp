@@ -3,6 +3,7 @@
 // state kept across a print.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -252,6 +253,121 @@ TEST_F(TrendTest, ADoubleClickOnAValueAxisRecoloursItsScaleAndTellsTheHost) {
   ui.doubleClick(form.Controls().windowOf("Chart"), plat::vbLeftButton, 30, 200);
   EXPECT_EQ(recoloured, (std::vector<std::int32_t>{3}));
   EXPECT_EQ(get(t(), tid::ScaleColor, {Variant(3)}).toI4(), 0x00AA00);
+}
+
+// Everything the chart draws for a size, as text operations.
+std::vector<std::string> textsDrawn(plat::IDispatch* chart, std::int32_t width, std::int32_t height,
+                                    plat::DcKind kind) {
+  plat::Canvas canvas(width, height);
+  const plat::HDC dc = plat::createDC(canvas, kind);
+  plat::invokeById(chart, tid::DrawToDC, plat::DISPATCH_METHOD,
+                   {Variant(static_cast<std::int32_t>(dc)), Variant(0), Variant(0), Variant(width),
+                    Variant(height), Variant(0), Variant(3)});
+  plat::DeleteDC(dc);
+  std::vector<std::string> texts;
+  for (const plat::DrawOp& op : canvas.ops())
+    if (op.kind == plat::OpKind::Text) texts.push_back(op.text);
+  return texts;
+}
+
+bool holds(const std::vector<std::string>& texts, std::string_view text) {
+  return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+TEST_F(TrendTest, TheLanguageChoosesTheDateOfTheTimeTitle) {
+  put(t(), tid::TimeMin, Variant(kDay0));
+  put(t(), tid::TimeMax, Variant(kDay0 + 60 * kSecond));
+  struct Case {
+    std::int32_t language;
+    std::string_view title, expected;
+  };
+  const Case cases[] = {
+      {7, "Zeit", "Zeit (18.12.2026)"},
+      {12, "Temps", "Temps (18/12/2026)"},
+      {9, "Time", "Time (12/18/2026)"},
+      {25, "Time", "Time (12/18/2026)"},
+  };
+  for (const Case& c : cases) {
+    put(t(), tid::LanguageId, Variant(c.language));
+    put(t(), tid::TimeTitle, Variant(std::string(c.title)));
+    const auto texts = textsDrawn(t(), 640, 480, plat::DcKind::Window);
+    EXPECT_TRUE(holds(texts, c.expected)) << c.language;
+    EXPECT_TRUE(holds(texts, "00:00:00")) << "the time labels";
+  }
+  put(t(), tid::DisplayOption19, Variant(false));
+  EXPECT_FALSE(holds(textsDrawn(t(), 640, 480, plat::DcKind::Window), "Time (12/18/2026)"))
+      << "no time title while the option is off";
+}
+
+TEST_F(TrendTest, AMetafileTargetOfAnySizeTakesTheDrawing) {
+  put(t(), tid::CurveScale, Variant(1), {Variant(0)});
+  put(t(), tid::CurveLabel, Variant(std::string("Level")), {Variant(0)});
+  put(t(), tid::ScaleTitle, Variant(std::string("m")), {Variant(1)});
+  for (const auto& [w, h] : {std::pair{320, 200}, std::pair{1600, 1200}}) {
+    plat::Canvas canvas(w, h);
+    const plat::HDC dc = plat::createDC(canvas, plat::DcKind::Metafile);
+    call(t(), tid::DrawToDC,
+         {Variant(static_cast<std::int32_t>(dc)), Variant(0), Variant(0), Variant(w), Variant(h),
+          Variant(0), Variant(3)});
+    plat::DeleteDC(dc);
+    bool border = false, legend = false, title = false;
+    for (const plat::DrawOp& op : canvas.ops()) {
+      if (op.kind == plat::OpKind::FrameRect && op.rect.right == w && op.rect.bottom == h)
+        border = true;
+      if (op.kind == plat::OpKind::Text && op.text == "Level") legend = true;
+      if (op.kind == plat::OpKind::Text && op.text == "m") title = true;
+    }
+    EXPECT_TRUE(border && legend && title) << w << " x " << h;
+  }
+  EXPECT_EQ(testing_support::errorOf([&] {
+              call(t(), tid::DrawToDC,
+                   {Variant(987654), Variant(0), Variant(0), Variant(10), Variant(10), Variant(0),
+                    Variant(3)});
+            }),
+            5)
+      << "no device context";
+}
+
+TEST_F(TrendTest, UpdateLockHoldsTheRedrawUntilItIsReleased) {
+  put(t(), tid::CurveScale, Variant(1), {Variant(0)});
+  const plat::HWND h = form.Controls().windowOf("Chart");
+  auto shown = [&](std::string_view text) {
+    for (const plat::DrawOp& op : ui.displayList(h)->ops())
+      if (op.kind == plat::OpKind::Text && op.text == text) return true;
+    return false;
+  };
+  ui.pump();
+  put(t(), tid::UpdateLock, Variant(true));
+  put(t(), tid::ScaleTitle, Variant(std::string("Pressure")), {Variant(1)});
+  ui.pump();
+  EXPECT_FALSE(shown("Pressure"));
+  put(t(), tid::UpdateLock, Variant(false));
+  ui.pump();
+  EXPECT_TRUE(shown("Pressure"));
+}
+
+TEST_F(TrendTest, ALoopZoomShowsTheDraggedRectangle) {
+  for (plat::DispId option :
+       {tid::DisplayOption17, tid::DisplayOption18, tid::DisplayOption19, tid::DisplayOption22})
+    put(t(), option, Variant(false));
+  put(t(), tid::BorderStyle, Variant(0));
+  put(t(), tid::CurveScale, Variant(1), {Variant(0)});
+  put(t(), tid::TimeMin, Variant(kDay0));
+  put(t(), tid::TimeMax, Variant(kDay0 + 577 * kSecond));
+  const std::int32_t lh = fixed_.lineHeight(plat::FontSpec{});
+  const std::int32_t top = 8 + lh, bottom = 468 - lh;  // the plot, as drawn with nothing else
+  put(t(), tid::ScaleMin, Variant(0.0), {Variant(1)});
+  put(t(), tid::ScaleMax, Variant(double(bottom - 1 - top)), {Variant(1)});  // a value a pixel
+  const plat::HWND h = form.Controls().windowOf("Chart");
+  ui.drag(h, {156, bottom - 1 - 50}, {356, bottom - 1 - 150});
+  EXPECT_DOUBLE_EQ(get(t(), tid::TimeMin).toR8(), kDay0) << "zooming is off";
+  put(t(), tid::LoopZoom, Variant(true));
+  ui.advance(1000);  // not a double click
+  ui.drag(h, {156, bottom - 1 - 50}, {356, bottom - 1 - 150});
+  EXPECT_NEAR(get(t(), tid::TimeMin).toR8(), kDay0 + 100 * kSecond, 1e-9);
+  EXPECT_NEAR(get(t(), tid::TimeMax).toR8(), kDay0 + 300 * kSecond, 1e-9);
+  EXPECT_NEAR(get(t(), tid::ScaleMin, {Variant(1)}).toR8(), 50, 1e-9);
+  EXPECT_NEAR(get(t(), tid::ScaleMax, {Variant(1)}).toR8(), 150, 1e-9);
 }
 
 }  // namespace

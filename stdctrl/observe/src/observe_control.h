@@ -5,27 +5,13 @@
 #include <cstdint>
 
 #include "platform/ui/control_events.h"
-#include "platform/ui/user_control.h"
+#include "platform/ui/user_control_faces.h"
 
 namespace VXRHCRVH__000Ctrl {
 
 template <class Default>
-class ObserveControl : public plat::UserControl, public Default, public plat::IControlEvents {
+class ObserveControl : public plat::UserControlFaces<Default, plat::IControlEvents> {
  public:
-  plat::HRESULT QueryInterface(const plat::Iid& iid, void** out) override {
-    if (!out) return plat::E_POINTER;
-    *out = nullptr;
-    if (iid != plat::Unknown::iid &&
-        (plat::detail::castTo<Default>(static_cast<Default*>(this), iid, out) ||
-         plat::detail::castTo<plat::IControlEvents>(static_cast<plat::IControlEvents*>(this), iid,
-                                                    out))) {
-      AddRef();
-      return plat::S_OK;
-    }
-    return plat::UserControl::QueryInterface(iid, out);
-  }
-  std::uint32_t AddRef() override { return plat::UserControl::AddRef(); }
-  std::uint32_t Release() override { return plat::UserControl::Release(); }
   plat::EventTable Events() override { return {}; }
 };
 
