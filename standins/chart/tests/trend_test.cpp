@@ -238,21 +238,45 @@ TEST_F(TrendTest, TheConfigurationDialogNamesTheDrawnCurvesAndChangesNothing) {
   EXPECT_EQ(call(t(), tid::SaveDisplayState).toText(), state.toText());
 }
 
-TEST_F(TrendTest, ADoubleClickOnAValueAxisRecoloursItsScaleAndTellsTheHost) {
-  for (plat::DispId option :
-       {tid::DisplayOption17, tid::DisplayOption18, tid::DisplayOption19, tid::DisplayOption22})
+TEST_F(TrendTest, ADoubleClickOnAnAxisOrALegendEntryRecoloursItAndTellsTheHost) {
+  for (plat::DispId option : {tid::DisplayOption17, tid::DisplayOption19, tid::DisplayOption22})
     put(t(), option, Variant(false));
   put(t(), tid::CurveScale, Variant(3), {Variant(2)});
-  std::vector<std::int32_t> recoloured;
-  form.Controls().setHandler(
-      "Chart", "ScaleColorChanged",
-      plat::typedHandler<std::int32_t>([&](std::int32_t scale) { recoloured.push_back(scale); }));
-  plat::PromptAnswer chosen;
-  chosen.colour = 0x00AA00;
-  ui.prompt().answer(chosen);
-  ui.doubleClick(form.Controls().windowOf("Chart"), plat::vbLeftButton, 30, 200);
-  EXPECT_EQ(recoloured, (std::vector<std::int32_t>{3}));
-  EXPECT_EQ(get(t(), tid::ScaleColor, {Variant(3)}).toI4(), 0x00AA00);
+  put(t(), tid::CurveLabel, Variant(std::string("Level")), {Variant(2)});
+  std::vector<std::pair<std::string, std::int32_t>> told;
+  for (const char* event : {"ScaleColorChanged", "CurveColorChanged"})
+    form.Controls().setHandler("Chart", event,
+                               plat::typedHandler<std::int32_t>([&told, event](std::int32_t i) {
+                                 told.push_back({event, i});
+                               }));
+  const plat::HWND h = form.Controls().windowOf("Chart");
+  struct Case {
+    plat::POINT at;  // the axis band of scale 3, left of the plot; the legend's first entry
+    std::uint32_t colour;
+    std::pair<std::string, std::int32_t> event;
+    plat::DispId member;
+    std::int32_t index;
+  };
+  const Case cases[] = {
+      {{30, 200}, 0x00AA00, {"ScaleColorChanged", 3}, tid::ScaleColor, 3},
+      {{10, 8}, 0x0000AA, {"CurveColorChanged", 2}, tid::CurveColor, 2},
+  };
+  for (const Case& c : cases) {
+    plat::PromptAnswer chosen;
+    chosen.colour = c.colour;
+    ui.prompt().answer(chosen);
+    ui.advance(1000);
+    ui.doubleClick(h, plat::vbLeftButton, c.at.x, c.at.y);
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.back(), c.event);
+    EXPECT_EQ(get(t(), c.member, {Variant(c.index)}).toI4(), static_cast<std::int32_t>(c.colour));
+  }
+  EXPECT_EQ(told.size(), 2u);
+  // Without dialogs a double click asks nothing.
+  put(t(), tid::DialogsAllowed, Variant(false));
+  ui.advance(1000);
+  ui.doubleClick(h, plat::vbLeftButton, 30, 200);
+  EXPECT_EQ(told.size(), 2u);
 }
 
 // Everything the chart draws for a size, as text operations.
