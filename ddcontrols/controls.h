@@ -1,7 +1,8 @@
 // The control interfaces of the library, as other deliverables call them: the state image list,
-// the menu item and the tooltip. Each control's class identifier is its default interface's;
-// its events are in its event table (the control answers plat::IControlEvents), whose
-// interface identifier is given beside it. ProgIDs are "VXRControls." and the class name.
+// the menu item, the tooltip, the edit item, the display page and the display stack. Each control's
+// class identifier is its default interface's; its events are in its event table (the control
+// answers plat::IControlEvents), whose interface identifier is given beside it. ProgIDs are
+// "VXRControls." and the class name.
 //
 // Contract (the behaviour of each member is told at the control's implementation):
 // - Colours are automation colours (a system colour with the top bit set); alignment is 0 left,
@@ -18,6 +19,7 @@
 #include "platform/automation/variant.h"
 #include "platform/dispatch/dispatch.h"
 #include "platform/draw/font_object.h"
+#include "platform/ui/control_host.h"
 #include "platform/ui/popup_menu.h"
 #include "platform/win/picture.h"
 #include "platform/win/types.h"
@@ -28,6 +30,8 @@ inline constexpr std::string_view kImageListProgId = "VXRControls.VXRImageList";
 inline constexpr std::string_view kMenuItemProgId = "VXRControls.VXRMenuItem";
 inline constexpr std::string_view kToolTipProgId = "VXRControls.VXRToolTip";
 inline constexpr std::string_view kEditProgId = "VXRControls.VXREdit";
+inline constexpr std::string_view kDisplayProgId = "VXRControls.VXRDisplay";
+inline constexpr std::string_view kDisplayStackProgId = "VXRControls.VXRDisplayStack";
 
 inline constexpr plat::Iid kImageListEventsIid =
     plat::guid("{D1769E2D-9EA1-11D4-85D6-0080AD38DE26}");
@@ -35,6 +39,12 @@ inline constexpr plat::Iid kMenuItemEventsIid =
     plat::guid("{D1769E24-9EA1-11D4-85D6-0080AD38DE26}");
 inline constexpr plat::Iid kToolTipEventsIid = plat::guid("{D1769E43-9EA1-11D4-85D6-0080AD38DE26}");
 inline constexpr plat::Iid kEditEventsIid = plat::guid("{D1769E13-9EA1-11D4-85D6-0080AD38DE26}");
+inline constexpr plat::Iid kDisplayEventsIid = plat::guid("{D1769E3A-9EA1-11D4-85D6-0080AD38DE26}");
+inline constexpr plat::Iid kDisplayStackEventsIid =
+    plat::guid("{D1769E3E-9EA1-11D4-85D6-0080AD38DE26}");
+
+class clsVXRCollection;  // ddcontrols/src/display_items.h
+class clsVXRButtons;     // ddcontrols/src/button_bar.h
 
 // The pictures of the state and message icons, by vxrImageId. No events.
 struct _VXRImageList : plat::Unknown {
@@ -282,6 +292,132 @@ struct _VXREdit : plat::Unknown {
   virtual std::int32_t GetMinUnitWidth() = 0;
   virtual std::int32_t GetMinWidth() = 0;
   virtual std::int32_t GetMinBruttoWidth() = 0;
+};
+
+// One display page: a title bar with a caption and the close and maximise/restore icons, a
+// scrolling container of items (parameters and actions), a button bar and an item tooltip.
+// Events, by dispatch identifier: 1 ItemGotFocus(ItemIndex), 2 ItemLostFocus(ItemIndex),
+// 3 ItemMenuClick(ItemIndex, MenuItemIndex), 4 ItemKeyDown(ItemIndex, KeyCode, Shift),
+// 5 ItemKeyPress(ItemIndex, KeyAscii), 6 ItemKeyUp(ItemIndex, KeyCode, Shift),
+// 7 ActionLayout(ItemIndex), 8 ActionClick(ItemIndex), 9 ParameterLayout(ItemIndex),
+// 10 ParameterChange(ItemIndex), 11 ParameterItemCheck(ItemIndex, Item),
+// 12 ParameterIcon1Click, 13 ParameterIcon2Click, 14 ParameterClick, 15 ParameterStartEdit (each
+// ItemIndex), 16 ParameterEndEdit(ItemIndex, bChanged), 17 ParameterStatusChange(ItemIndex),
+// 18 ButtonLayout(ButtonIndex), 19 ButtonClick(ButtonIndex), 20 KeyDown(KeyCode, Shift),
+// 21 KeyPress(KeyAscii), 22 KeyUp(KeyCode, Shift), 23 Click, 24 DisplayClose,
+// 25 DisplayRestore, 26 DisplayMaximize. Every argument is by reference; only what a handler
+// writes into 20 to 22 takes effect (0 swallows the key).
+struct _VXRDisplay : plat::Unknown {
+  PLAT_CLASS_INTERFACE(plat::Unknown, "{D1769E37-9EA1-11D4-85D6-0080AD38DE26}",
+                       "{4C0A2B3C-7784-11D4-85B9-0080AD38DE26}");
+  virtual plat::Variant ExtraData() = 0;
+  virtual void ExtraData(const plat::Variant& data) = 0;
+  virtual clsVXRCollection* Items() = 0;
+  // The display's own controls: item, button and tooltip controls are made in it by ProgID.
+  virtual plat::ControlHost& ControlsCollection() = 0;
+  // The extenders of the item container and of the button bar (made on first read).
+  virtual plat::ComPtr<plat::IDispatch> ControlsContainer() = 0;
+  virtual plat::ComPtr<plat::IDispatch> ButtonsContainer() = 0;
+  // The first read makes an image list of the display's own; setting one removes that.
+  virtual plat::ComPtr<_VXRImageList> ImageList() = 0;
+  virtual void ImageList(_VXRImageList* images) = 0;
+  virtual void RemoveControls() = 0;
+  virtual void LayoutControls(bool adjustParamsOnly) = 0;
+  virtual void LayoutButtons() = 0;
+  virtual std::string Title() = 0;
+  virtual void Title(std::string_view title) = 0;
+  virtual void SetColumnLayout(std::int32_t labelWeight, std::int32_t valueWeight,
+                               std::int32_t unitWeight, float tolerance) = 0;
+  virtual std::uint32_t BackColor() = 0;
+  virtual void BackColor(std::uint32_t color) = 0;
+  virtual std::uint32_t ForeColor() = 0;
+  virtual void ForeColor(std::uint32_t color) = 0;
+  virtual plat::ComPtr<plat::IFontObject> Font() = 0;
+  virtual void Font(plat::IFontObject* font) = 0;
+  virtual vxrEdgeType BorderStyle() = 0;
+  virtual void BorderStyle(vxrEdgeType style) = 0;
+  virtual bool Enabled() = 0;
+  virtual void Enabled(bool on) = 0;
+  virtual bool Maximized() = 0;
+  virtual void Maximized(bool on) = 0;
+  virtual bool IconCloseHidden() = 0;
+  virtual void IconCloseHidden(bool on) = 0;
+  virtual bool IconMaxRstHidden() = 0;
+  virtual void IconMaxRstHidden(bool on) = 0;
+  virtual vxrTitleStyle TitleStyle() = 0;
+  virtual void TitleStyle(vxrTitleStyle style) = 0;
+  // Run time only: 394 to read and 383 to write in design mode.
+  virtual bool Redraw() = 0;
+  virtual void Redraw(bool on) = 0;
+  virtual plat::HWND hWnd() = 0;
+  virtual void RemoveToolTip(bool restoreFocus) = 0;
+  // The tooltip control shown beside the item, null when none could be made.
+  virtual plat::ComPtr<_VXRToolTip> DisplayToolTip(const plat::Variant& relatedControl,
+                                                   float estimatedLines) = 0;
+  virtual std::string MaxButtonToolTip() = 0;
+  virtual void MaxButtonToolTip(std::string_view text) = 0;
+  virtual std::string RstButtonToolTip() = 0;
+  virtual void RstButtonToolTip(std::string_view text) = 0;
+  virtual std::string CloseButtonToolTip() = 0;
+  virtual void CloseButtonToolTip(std::string_view text) = 0;
+  virtual std::int32_t LeftMargin() = 0;
+  virtual void LeftMargin(std::int32_t pixels) = 0;
+  virtual std::int32_t TopMargin() = 0;
+  virtual void TopMargin(std::int32_t pixels) = 0;
+  virtual std::int32_t RightMargin() = 0;
+  virtual void RightMargin(std::int32_t pixels) = 0;
+  virtual std::int32_t BottomMargin() = 0;
+  virtual void BottomMargin(std::int32_t pixels) = 0;
+  // Stored values; -1 takes the value from the font (the Get members answer what is used).
+  virtual std::int32_t VerticalSpacing() = 0;
+  virtual void VerticalSpacing(std::int32_t pixels) = 0;
+  virtual std::int32_t HorizontalSpacing() = 0;
+  virtual void HorizontalSpacing(std::int32_t pixels) = 0;
+  virtual std::int32_t MenuItemHeight() = 0;
+  virtual void MenuItemHeight(std::int32_t pixels) = 0;
+  virtual std::int32_t GetHorizontalSpacing() = 0;
+  virtual std::int32_t GetVerticalSpacing() = 0;
+  virtual std::int32_t GetMenuItemHeight() = 0;
+  // By position or key; anything that selects no item focuses the item container.
+  virtual void SetItemFocus(const plat::Variant& itemSelector) = 0;
+  virtual std::int32_t GetActiveItem(bool acceptMouseHit) = 0;
+  virtual bool Active() = 0;
+  virtual void Active(bool on) = 0;
+  virtual clsVXRButtons* Buttons() = 0;
+  virtual std::int32_t ButtonsAlignment() = 0;
+  virtual void ButtonsAlignment(std::int32_t alignment) = 0;
+};
+
+// A stack of display pages, page 1 at the bottom, each further one shifted by the indents.
+// Events, by dispatch identifier: 1 to 22 the page's events of the same numbers with the page
+// number (PageIndex) in front (only what a handler writes into 20 to 22 reaches the page),
+// 23 PageLayout(PageIndex), 24 PageActivate(PageIndex), 25 PageDeactivate(PageIndex),
+// 26 PageClose(PageIndex, bCancel): the last four's page numbers by value.
+struct _VXRDisplayStack : plat::Unknown {
+  PLAT_CLASS_INTERFACE(plat::Unknown, "{D1769E3C-9EA1-11D4-85D6-0080AD38DE26}",
+                       "{4C0A2B3F-7784-11D4-85B9-0080AD38DE26}");
+  virtual plat::Variant ExtraData() = 0;
+  virtual void ExtraData(const plat::Variant& data) = 0;
+  // The page's extender (its Object is the page's _VXRDisplay), by number or name; the list's
+  // error for an unknown one.
+  virtual plat::ComPtr<plat::IDispatch> Pages(const plat::Variant& selector) = 0;
+  virtual std::int32_t Count() = 0;
+  virtual std::int32_t LeftIndent() = 0;
+  virtual void LeftIndent(std::int32_t pixels) = 0;
+  virtual std::int32_t TopIndent() = 0;
+  virtual void TopIndent(std::int32_t pixels) = 0;
+  virtual bool HideDisabledControls() = 0;
+  virtual void HideDisabledControls(bool on) = 0;
+  virtual void ActivatePage(std::int32_t pageIndex) = 0;
+  // The new top page's extender, null when no page could be made.
+  virtual plat::ComPtr<plat::IDispatch> AddPage(std::string_view pageName, std::string_view title,
+                                                bool modal) = 0;
+  virtual bool Enabled() = 0;
+  virtual void Enabled(bool on) = 0;
+  virtual plat::ComPtr<plat::IFontObject> Font() = 0;
+  virtual void Font(plat::IFontObject* font) = 0;
+  virtual std::uint32_t BackColor() = 0;
+  virtual void BackColor(std::uint32_t color) = 0;
 };
 
 }  // namespace VXRControls

@@ -12,6 +12,7 @@
 #include "stdlib/hostdata/diagnosis.h"
 #include "stdlib/hostdata/dialog_provider.h"
 #include "stdlib/hostdata/document_support.h"
+#include "stdlib/hostdata/dtm_functions.h"
 #include "stdlib/hostdata/fdt_data_model.h"
 #include "stdlib/infra/empty_error_handler.h"
 #include "stdlib/infra/ext_trace_conn.h"
@@ -80,6 +81,14 @@ const plat::ClassEntry kClasses[] = {
     plat::classEntry<EmptyActiveXCallBack, IActiveXCallBack>("IActiveXCallBack",
                                                              "VXRHCRVH__000Vav.IActiveXCallBack"),
 };
+
+// Private classes: in the class table of the process that loads the library, never in the
+// registry.
+const plat::ClassEntry kPrivateClasses[] = {
+    plat::classEntry<DtmFunctionReader, IDtmFunctionReader>("DtmFunctionReader",
+                                                            kDtmFunctionReaderProgId),
+};
+const bool kPrivateClassesAdded = (plat::addClasses(kPrivateClasses), true);
 
 // Every kernel of the library drives the library's host data model after the driver's, and
 // every component model gets the library's GUI manager; tests may install others.

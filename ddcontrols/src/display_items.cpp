@@ -301,7 +301,7 @@ void clsVXRCollection::add(ItemEntry& entry, std::string_view ctlName, std::stri
   plat::ComPtr<IItemPage> p = page();
   if (!p) VXRErrors::RaiseError(VXRErrors::kObjectNotInitialized, identity());
   const std::string name = ctlName.empty() ? freeName(base) : std::string(ctlName);
-  const std::string container = p->ControlsContainer();
+  const std::string container = p->ItemsContainerName();
   plat::AddOptions options;
   options.container = container;
   plat::ControlHost& host = p->ControlsCollection();

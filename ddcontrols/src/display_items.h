@@ -66,7 +66,7 @@ struct IItemPage : plat::Unknown {
   virtual plat::ControlHost& ControlsCollection() = 0;
   // The item container's control name in the controls collection ("" for the collection's own
   // window).
-  virtual std::string ControlsContainer() = 0;
+  virtual std::string ItemsContainerName() = 0;
   virtual clsVXRCollection* Items() = 0;
   virtual void FireItemEvent(ItemEvent event, std::int32_t index,
                              std::span<const plat::Variant> args) = 0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "ddcontrols/src/control_constants.h"
 #include "ddcontrols/src/vxr_helpers.h"
@@ -65,7 +67,17 @@ constexpr EditorRow kEditorRows[] = {
 plat::Variant color(std::uint32_t c) { return plat::Variant(static_cast<std::int32_t>(c)); }
 plat::Variant text(std::string_view s) { return plat::Variant(std::string(s)); }
 plat::Variant object(plat::Unknown* u) { return plat::Variant(plat::ComPtr<plat::Unknown>(u)); }
-std::int32_t roundEven(double v) { return static_cast<std::int32_t>(std::nearbyint(v)); }
+// A layout figure rounded to whole pixels; one past the 32-bit range (a spacing or width a saved
+// form may hold) stops at its end.
+std::int32_t roundEven(double v) {
+  constexpr double kLeast = std::numeric_limits<std::int32_t>::min();
+  constexpr double kMost = std::numeric_limits<std::int32_t>::max();
+  return static_cast<std::int32_t>(std::clamp(std::nearbyint(v), kLeast, kMost));
+}
+std::int32_t pixels(std::int64_t sum) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+      sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
 
 }  // namespace
 
@@ -1347,21 +1359,21 @@ std::int32_t VXREdit::GetMinValueWidth() {
 }
 
 std::int32_t VXREdit::GetMinBruttoWidth() {
-  std::int32_t width = 0;
+  std::int64_t width = 0;
   for (int i = 0; i < 2; ++i)
-    if (iconPlaced(i)) width += iconWidth(i) + spacing_;
+    if (iconPlaced(i)) width += std::int64_t{iconWidth(i)} + spacing_;
   for (bool part : {labelVisible_, valueVisible_, unitVisible_})
     if (part) width += spacing_;
-  return width - spacing_;
+  return pixels(width - spacing_);
 }
 
 std::int32_t VXREdit::GetMinWidth() {
-  std::int32_t width = 0;
+  std::int64_t width = 0;
   for (int i = 0; i < 2; ++i)
-    if (iconPlaced(i)) width += iconWidth(i) + spacing_;
-  if (labelVisible_) width += GetMinLabelWidth() + spacing_;
-  if (valueVisible_) width += GetMinValueWidth() + spacing_;
-  return unitVisible_ ? width + GetMinUnitWidth() : width - spacing_;
+    if (iconPlaced(i)) width += std::int64_t{iconWidth(i)} + spacing_;
+  if (labelVisible_) width += std::int64_t{GetMinLabelWidth()} + spacing_;
+  if (valueVisible_) width += std::int64_t{GetMinValueWidth()} + spacing_;
+  return pixels(unitVisible_ ? width + GetMinUnitWidth() : width - spacing_);
 }
 
 void VXREdit::PlaceIcons(double& x, std::int32_t column, double rowHeight, bool measureOnly) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "ddcontrols/src/control_constants.h"
 #include "ddcontrols/src/win_sdk.h"
@@ -359,7 +361,12 @@ void VXRMenuItem::UserControl_Paint(plat::Canvas& canvas) {
   const bool enabled = UserControl::Enabled();
   const double width = ScaleWidth(), height = ScaleHeight();
   const std::int32_t lineHeight = canvas.textExtent("|").cy;
-  const auto px = [](double v) { return static_cast<std::int32_t>(std::lround(v)); };
+  // Whole pixels; a figure past the 32-bit range (a margin a saved form may hold) stops at its end.
+  constexpr double kLeast = std::numeric_limits<std::int32_t>::min();
+  constexpr double kMost = std::numeric_limits<std::int32_t>::max();
+  const auto px = [&](double v) {
+    return static_cast<std::int32_t>(std::clamp(std::round(v), kLeast, kMost));
+  };
 
   plat::IPicture* picture = enabled || !iconDisabled_ ? icon_.get() : iconDisabled_.get();
   double iconColumn = 0;
@@ -368,7 +375,9 @@ void VXRMenuItem::UserControl_Paint(plat::Canvas& canvas) {
     const double x = iconAlignment_ == 0   ? margin_
                      : iconAlignment_ == 1 ? width - margin_ - w
                                            : (width - w) / 2;
-    const plat::RECT at{px(x), px((height - h) / 2), px(x) + w, px((height - h) / 2) + h};
+    const std::int32_t left = px(x), top = px((height - h) / 2);
+    const plat::RECT at{left, top, px(static_cast<double>(left) + w),
+                        px(static_cast<double>(top) + h)};
     plat::renderPicture(picture, canvas, at, plat::RECT{0, 0, w, h});
     if (!enabled && autoShadeIcon_) {
       for (const auto& [rop, grey] : {std::pair{plat::R2_MERGEPEN, std::uint8_t{128}},

@@ -1,5 +1,7 @@
-// The entries of the control library: its three controls, created by ProgID.
+// The entries of the control library: its controls, created by ProgID.
 #include "platform/com/server.h"
+#include "ddcontrols/src/display_page.h"
+#include "ddcontrols/src/display_stack.h"
 #include "ddcontrols/src/edit_item.h"
 #include "ddcontrols/src/menu_item.h"
 #include "ddcontrols/src/state_image_list.h"
@@ -15,6 +17,8 @@ const plat::ClassEntry kClasses[] = {
     plat::classEntry<VXRMenuItem, _VXRMenuItem>("VXRMenuItem", kMenuItemProgId),
     plat::classEntry<VXRToolTip, _VXRToolTip>("VXRToolTip", kToolTipProgId),
     plat::classEntry<VXREdit, _VXREdit>("VXREdit", kEditProgId),
+    plat::classEntry<VXRDisplay, _VXRDisplay>("VXRDisplay", kDisplayProgId),
+    plat::classEntry<VXRDisplayStack, _VXRDisplayStack>("VXRDisplayStack", kDisplayStackProgId),
 };
 
 // The edit item's editor hosts: in the class table of the process that loads the library, never

@@ -258,7 +258,49 @@ plat::ComPtr<plat::IPicture> pictureOf(const Packed<N>& p) {
   return plat::makePicture(plat::PictureType::Icon, image);
 }
 
+// ---- The title bar's icons (16 x 16) ------------------------------------------------------
+
+constexpr Painter<16> titleIcon(int index) {
+  Painter<16> p;
+  const int c = index % 2 == 0 ? kBlack : kGrey;
+  switch (index / 2) {
+    case 0:  // close: a cross
+      for (int i = 0; i < 8; ++i) {
+        p.box(4 + i, 4 + i, 5 + i, 4 + i, c);
+        p.box(10 - i, 4 + i, 11 - i, 4 + i, c);
+      }
+      break;
+    case 1:  // maximise: one window with a thick title edge
+      p.box(3, 3, 12, 4, c);
+      p.box(3, 3, 3, 12, c);
+      p.box(12, 3, 12, 12, c);
+      p.box(3, 12, 12, 12, c);
+      break;
+    default:  // restore: two overlapping windows
+      p.box(6, 2, 13, 3, c);
+      p.box(13, 2, 13, 9, c);
+      p.box(11, 9, 13, 9, c);
+      p.box(6, 2, 6, 5, c);
+      p.box(2, 6, 10, 7, c);
+      p.box(2, 6, 2, 13, c);
+      p.box(10, 6, 10, 13, c);
+      p.box(2, 13, 10, 13, c);
+      break;
+  }
+  return p;
+}
+
+template <int... I>
+constexpr std::array<Packed<16>, sizeof...(I)> titleIcons(std::integer_sequence<int, I...>) {
+  return {pack(titleIcon(I))...};
+}
+constexpr auto kTitleIcons = titleIcons(std::make_integer_sequence<int, 6>{});
+
 }  // namespace
+
+plat::ComPtr<plat::IPicture> titleIconPicture(TitleIcon icon) {
+  return pictureOf(kTitleIcons[static_cast<std::size_t>(icon)]);
+}
 
 plat::ComPtr<plat::IPicture> statePicture(std::int32_t index) {
   if (index < 0 || index >= kStatePictureCount) return nullptr;

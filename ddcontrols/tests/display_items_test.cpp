@@ -34,7 +34,7 @@ class ItemsPage final : public plat::Implements<IItemPage, plat::WeakReferenceab
   }
   plat::ComPtr<_VXRImageList> ImageList() override { return images_; }
   plat::ControlHost& ControlsCollection() override { return host_; }
-  std::string ControlsContainer() override { return ""; }
+  std::string ItemsContainerName() override { return ""; }
   clsVXRCollection* Items() override { return items_.get(); }
   void FireItemEvent(ItemEvent event, std::int32_t index,
                      std::span<const plat::Variant> args) override {

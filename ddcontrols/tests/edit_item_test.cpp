@@ -730,6 +730,35 @@ TEST_F(EditItemTest, TheRowIsPlacedByItsAlignment) {
   EXPECT_EQ(editorPlace(edit->hWnd(), box).first, 0);
 }
 
+TEST_F(EditItemTest, ASpacingAtEitherEndOfItsRangeMeasuresAndPlacesTheRow) {
+  // A saved form may hold any 32-bit spacing: the sums of the row stop at the ends of the range.
+  constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t kLeast = std::numeric_limits<std::int32_t>::min();
+  struct Case {
+    std::int32_t spacing;
+    std::int32_t minWidth, minBruttoWidth;
+  };
+  const Case cases[] = {{kMost, kMost, kMost}, {kLeast, kLeast, kLeast}};
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.spacing);
+    auto bag = plat::makePropertyBag();
+    plat::ControlPropertyBag props(bag.get());
+    props.WriteProperty("HorizontalSpacing", plat::Variant(c.spacing));
+    plat::AddOptions options;
+    options.saved = bag.get();
+    const std::string name = "Spaced" + std::to_string(n++);
+    auto spaced = plat::query<_VXREdit>(host().Add(kEditProgId, name, options));
+    ASSERT_TRUE(spaced);
+    host().Visible(name, true);
+    ui.pump();
+    EXPECT_EQ(spaced->HorizontalSpacing(), c.spacing);
+    EXPECT_EQ(spaced->GetMinWidth(), c.minWidth);
+    EXPECT_EQ(spaced->GetMinBruttoWidth(), c.minBruttoWidth);
+    for (std::int32_t alignment : {0, 1, 2}) spaced->Alignment(alignment);
+  }
+}
+
 TEST_F(EditItemTest, PressMoveAndReleaseOnACheckItemsLabelTogglesTheBox) {
   edit->IconColumn(1, 0);
   edit->IconColumn(2, 0);

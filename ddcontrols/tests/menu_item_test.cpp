@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "ddcontrols/controls.h"
 #include "ddcontrols/tests/control_fixture.h"
 #include "platform/com/persistence.h"
@@ -361,6 +363,36 @@ TEST_F(MenuItemTest, TheCaptionWrapsAndAlignsBesideTheIcon) {
     EXPECT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].points[0].y, -5);
     EXPECT_EQ(lines[1].points[0].y, 9) << "one line below the other";
+  }
+}
+
+TEST_F(MenuItemTest, AMarginAtEitherEndOfItsRangePaintsTheIconAndCaption) {
+  // A saved form may hold any 32-bit margin: the icon and a caption aligned by the margin are
+  // placed towards the ends of the range, out of sight.
+  constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t kLeast = std::numeric_limits<std::int32_t>::min();
+  item->Icon(iconPicture(0xFF808080).get());
+  item->Caption("Open");
+  struct Case {
+    std::int32_t margin, iconAlignment;
+  };
+  const Case cases[] = {{kMost, 0}, {kMost, 1}, {kLeast, 0}, {kLeast, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.margin << " " << c.iconAlignment);
+    item->Margin(c.margin);
+    item->IconAlignment(c.iconAlignment);
+    for (std::int32_t alignment : {0, 1, 2}) {
+      item->Alignment(alignment);
+      ui.pump();
+      bool caption = false;
+      for (const plat::DrawOp& op : ui.displayList(h)->ops()) {
+        if (op.kind != plat::OpKind::Text) continue;
+        caption = true;
+        if (alignment != 2)  // a centred caption keeps the middle whatever the margin
+          EXPECT_FALSE(op.points[0].x >= 0 && op.points[0].x < kWidth) << "outside the item";
+      }
+      EXPECT_TRUE(caption);
+    }
   }
 }
 

@@ -2,7 +2,10 @@
 #include "drivers/common/content_blocks.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
+
+#include "platform/errors/errors.h"
 
 namespace DriverFramework {
 
@@ -86,6 +89,13 @@ ContentTables assembleContent(const ContentBlocks& b) {
 Dispatch ContentTables::dispatch() const {
   return {variables, variableValidity, commands, menus,      {},     methods,    methodValidity,
           bodies,    refresh,          unit,     writeAsOne, arrays, collections};
+}
+
+void completeDispatch(Driver& driver, const ContentTables& tables) {
+  if (!tables.findings.empty())
+    plat::raiseError(plat::rt::ObjectNotSet, std::string(driver.identity.project),
+                     tables.findings.front());
+  driver.dispatch = tables.dispatch();
 }
 
 }  // namespace DriverFramework

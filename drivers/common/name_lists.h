@@ -10,6 +10,8 @@
 // - interleave(a, b, ...) of equally long lists gives a[0], b[0], ..., a[1], b[1], ...
 // - join(a, b, ...) gives the elements of a, then of b, ... in one array.
 // - inCatalogueOrder(catalogue, entries) sorts named entries into the catalogue's order.
+// - without<M>(list, dropped) gives the list less the names dropped, in its order, M names;
+//   a dropped name the list lacks, or a count other than M, does not compile.
 #pragma once
 
 #include <algorithm>
@@ -148,6 +150,23 @@ constexpr std::array<Entry, M> inCatalogueOrder(const std::array<std::string_vie
 template <std::size_t N>
 constexpr std::array<std::string_view, N> names(const std::string_view (&list)[N]) {
   return std::to_array(list);
+}
+
+// A list less some of its names (an earlier revision's list of a later one's): M are left.
+template <std::size_t M, std::size_t N, std::size_t K>
+constexpr std::array<std::string_view, M> without(const std::array<std::string_view, N>& list,
+                                                  const std::array<std::string_view, K>& dropped) {
+  static_assert(M + K == N, "each dropped name stands once in the list");
+  std::array<std::string_view, M> out{};
+  std::size_t at = 0, found = 0;
+  for (std::string_view name : list) {
+    if (std::find(dropped.begin(), dropped.end(), name) != dropped.end())
+      ++found;
+    else if (at < M)
+      out[at++] = name;
+  }
+  if (found != K || at != M) throw "a dropped name is not in the list";
+  return out;
 }
 
 }  // namespace DriverFramework

@@ -7,7 +7,6 @@
 #include "drivers/common/content_blocks.h"
 #include "drivers/common/family_icon.h"
 #include "drivers/kestrel/kestrel1_content.h"
-#include "platform/errors/errors.h"
 
 namespace VXRHCRV56E20101 {
 
@@ -42,13 +41,8 @@ ContentTables assemble() {
 }
 
 void prepare() {
-  static const bool done = [] {
-    static const ContentTables t = assemble();
-    if (!t.findings.empty())
-      plat::raiseError(plat::rt::ObjectNotSet, "VXRHCRV56E20101", t.findings.front());
-    kDriver.dispatch = t.dispatch();
-    return true;
-  }();
+  static const ContentTables t = assemble();
+  static const bool done = (completeDispatch(kDriver, t), true);
   (void)done;
 }
 

@@ -8,7 +8,6 @@
 #include "drivers/common/family_icon.h"
 #include "drivers/plover2x/plover1_content.h"
 #include "drivers/plover2xr2/plover_content.h"
-#include "platform/errors/errors.h"
 
 namespace VXRHCRV56E10101 {
 
@@ -33,12 +32,10 @@ const Plover2x::Content& content() {
 void prepare() {
   static const bool done = [] {
     const Plover2x::Content& c = content();
-    if (!c.tables.findings.empty())
-      plat::raiseError(plat::rt::ObjectNotSet, "VXRHCRV56E10101", c.tables.findings.front());
+    completeDispatch(kDriver, c.tables);
     kDriver.catalogue.variables = c.variables;
     kDriver.catalogue.commands = c.commands;
     kDriver.catalogue.methods = c.methods;
-    kDriver.dispatch = c.tables.dispatch();
     return true;
   }();
   (void)done;

@@ -7,7 +7,6 @@
 #include "drivers/common/content_blocks.h"
 #include "drivers/common/family_icon.h"
 #include "drivers/plover2xr2/plover_content.h"
-#include "platform/errors/errors.h"
 
 namespace VXRHCRV56E10201 {
 
@@ -23,13 +22,8 @@ constexpr StandardMenus kStandardMenus = {
     "", "DTM_Diagnosis"};
 
 void prepare() {
-  static const bool done = [] {
-    static const ContentTables t = assembledContent();
-    if (!t.findings.empty())
-      plat::raiseError(plat::rt::ObjectNotSet, "VXRHCRV56E10201", t.findings.front());
-    kDriver.dispatch = t.dispatch();
-    return true;
-  }();
+  static const ContentTables t = assembledContent();
+  static const bool done = (completeDispatch(kDriver, t), true);
   (void)done;
 }
 

@@ -8,7 +8,6 @@
 #include "drivers/common/family_icon.h"
 #include "drivers/vireo3x2/vireo3x2_content.h"
 #include "drivers/vireo3xr2/device_icon.h"
-#include "platform/errors/errors.h"
 
 namespace VXRHCRV56E50101A {
 
@@ -28,13 +27,8 @@ ContentTables assemble() {
 }
 
 void prepare() {
-  static const bool done = [] {
-    static const ContentTables t = assemble();
-    if (!t.findings.empty())
-      plat::raiseError(plat::rt::ObjectNotSet, "VXRHCRV56E50101A", t.findings.front());
-    kDriver.dispatch = t.dispatch();
-    return true;
-  }();
+  static const ContentTables t = assemble();
+  static const bool done = (completeDispatch(kDriver, t), true);
   (void)done;
 }
 

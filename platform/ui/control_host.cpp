@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <unordered_map>
 
 #include "platform/base/ascii.h"
@@ -553,7 +554,13 @@ void ControlHost::move(const Entry& e, double left, double top, double width, do
   const double ht = s.scaleY(height, s.scaleMode(), vbPixels);
   if (w < 0 || ht < 0) raiseError(380, "Move", "Invalid property value");
   const int x = s.pixelX(left), y = s.pixelY(top);
-  const RECT r{x, y, x + static_cast<int>(std::lround(w)), y + static_cast<int>(std::lround(ht))};
+  // A place past the 32-bit range (a layout figure from a saved form) stops at its end.
+  const auto edge = [](int from, double size) {
+    return static_cast<int>(std::clamp(from + std::round(size),
+                                       double{std::numeric_limits<int>::min()},
+                                       double{std::numeric_limits<int>::max()}));
+  };
+  const RECT r{x, y, edge(x, w), edge(y, ht)};
   if (!e.hwnd) {
     const_cast<Entry&>(e).place = r;
     if (e.windowless && e.shown) moveWindowless(e.container, e.windowless, r);

@@ -1,6 +1,8 @@
 #include "platform/ui/scale.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace plat {
 namespace {
@@ -11,7 +13,14 @@ constexpr double kTwipsPerInch = 1440.0;
 
 bool knownMode(int mode) { return mode >= vbUser && mode <= vbHimetric; }
 
-std::int32_t roundHalfAway(double v) { return static_cast<std::int32_t>(std::lround(v)); }
+std::int32_t roundHalfAway(double v) {
+  // A place past the 32-bit range stops at its end.
+  const double r = std::round(v);
+  if (!(r > std::numeric_limits<std::int32_t>::min()))
+    return std::numeric_limits<std::int32_t>::min();
+  if (r > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
+  return static_cast<std::int32_t>(r);
+}
 
 ScreenMetrics& screen() {
   static ScreenMetrics s;

@@ -1,6 +1,7 @@
 #include "standins/emulator/process_commands.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -287,6 +288,48 @@ constexpr auto guardedTable(std::index_sequence<I...>) {
 }
 constexpr auto kGuarded = guardedTable(std::make_index_sequence<std::size(kProcessCommands)>());
 
+// ---- what the models share ------------------------------------------------------------------
+
+// A device variable's sensor limits and the set points of its range, named by its measurement.
+constexpr DeviceVariableMap kLevelRange{.units = "level_units",
+                                        .upperLimit = "lvl_upper_sensor_limit",
+                                        .lowerLimit = "lvl_lower_sensor_limit",
+                                        .minimumSpan = "lvl_minimum_span",
+                                        .upperRange = "lvl_set20mA",
+                                        .lowerRange = "lvl_set4mA"};
+constexpr DeviceVariableMap kVolumeRange{.units = "volume_units",
+                                         .upperLimit = "vol_upper_sensor_limit",
+                                         .lowerLimit = "vol_lower_sensor_limit",
+                                         .minimumSpan = "vol_minimum_span",
+                                         .upperRange = "vol_set20mA",
+                                         .lowerRange = "vol_set4mA"};
+constexpr DeviceVariableMap kFlowRange{.units = "flow_units",
+                                       .upperLimit = "flow_upper_sensor_limit",
+                                       .lowerLimit = "flow_lower_sensor_limit",
+                                       .minimumSpan = "flow_minimum_span",
+                                       .upperRange = "flow_set20mA",
+                                       .lowerRange = "flow_set4mA"};
+
+// The device variable value with a range of that measurement, its units and transfer function.
+constexpr DeviceVariableMap ranged(DeviceVariableMap range, std::string_view value,
+                                   std::string_view rangeUnits = {},
+                                   std::string_view transferFunction = {}) {
+  range.value = value;
+  range.rangeUnits = rangeUnits;
+  range.transferFunction = transferFunction;
+  return range;
+}
+
+// The codes of the dynamic variables, the transmitter's two status words and the variables of
+// an earlier event, as most models name them.
+constexpr std::array<std::string_view, 4> kDynamicCodes = {
+    "primary_variable_code", "secondary_variable_code", "tertiary_variable_code",
+    "fourth_variable_code"};
+constexpr std::array<std::string_view, 2> kTransmitterStatus = {"xmtr_specific_status_0",
+                                                                "xmtr_specific_status_1"};
+constexpr std::array<std::string_view, 5> kEventRecord = {
+    "Status_event", "Time_Occurred", "Occurred_units", "Duration", "Duration_units"};
+
 // ---- the model Vireo 3x R2 ------------------------------------------------------------------
 
 // The range (commands 15 and 35) is the map's, whichever device variable is primary.
@@ -392,35 +435,11 @@ constexpr ProcessMap kVireo3xR2{
 // commands 15 and 35 carry); the distance and the head are in the level's units, the two
 // totalizers share theirs. The device variables have no classification or status variables.
 constexpr DeviceVariableMap kKestrelDeviceVariables[] = {
-    {.value = "level",
-     .units = "level_units",
-     .upperLimit = "lvl_upper_sensor_limit",
-     .lowerLimit = "lvl_lower_sensor_limit",
-     .minimumSpan = "lvl_minimum_span",
-     .rangeUnits = "LevelUnitAlternate",
-     .upperRange = "lvl_set20mA",
-     .lowerRange = "lvl_set4mA",
-     .transferFunction = "level_transfer_function"},
-    {.value = "volume_value",
-     .units = "volume_units",
-     .upperLimit = "vol_upper_sensor_limit",
-     .lowerLimit = "vol_lower_sensor_limit",
-     .minimumSpan = "vol_minimum_span",
-     .rangeUnits = "VolumeUnitAlternate",
-     .upperRange = "vol_set20mA",
-     .lowerRange = "vol_set4mA",
-     .transferFunction = "transfer_function"},
+    ranged(kLevelRange, "level", "LevelUnitAlternate", "level_transfer_function"),
+    ranged(kVolumeRange, "volume_value", "VolumeUnitAlternate", "transfer_function"),
     {.value = "distance_value", .units = "level_units"},
     {.value = "echo_strength_value", .units = "echo_strength_units"},
-    {.value = "flow_value",
-     .units = "flow_units",
-     .upperLimit = "flow_upper_sensor_limit",
-     .lowerLimit = "flow_lower_sensor_limit",
-     .minimumSpan = "flow_minimum_span",
-     .rangeUnits = "FlowUnitAlternate",
-     .upperRange = "flow_set20mA",
-     .lowerRange = "flow_set4mA",
-     .transferFunction = "transfer_function"},
+    ranged(kFlowRange, "flow_value", "FlowUnitAlternate", "transfer_function"),
     {.value = "head_value", .units = "level_units"},
     {.value = "totalizerR_value", .units = "totalizer_units"},
     {.value = "totalizerNR_value", .units = "totalizer_units"},
@@ -441,8 +460,7 @@ constexpr ProcedureEntry kKestrelProcedures[] = {
 };
 constexpr ProcessMap kKestrelR2{
     .project = "VXRHCRV00005600E20301",
-    .assignments = {"primary_variable_code", "secondary_variable_code", "tertiary_variable_code",
-                    "fourth_variable_code"},
+    .assignments = kDynamicCodes,
     .deviceVariables = kKestrelDeviceVariables,
     .loopCurrent = "current",
     .percentRange = "percent_range",
@@ -451,10 +469,9 @@ constexpr ProcessMap kKestrelR2{
     .writeProtect = "write_protect",
     .distributor = "private_label_distributor",
     .sensorSerial = "sensor_serial_number",
-    .statusWords = {"xmtr_specific_status_0", "xmtr_specific_status_1"},
+    .statusWords = kTransmitterStatus,
     .procedures = kKestrelProcedures,
-    .earlierEvent = {"Status_event", "Time_Occurred", "Occurred_units", "Duration",
-                     "Duration_units"},
+    .earlierEvent = kEventRecord,
     .history = kKestrelHistory,
     .noEventStatus = 51,
     .historyReset = 5,
@@ -472,24 +489,8 @@ constexpr ProcessMap kKestrelR2{
 // Kestrel R2's, walked earlier by 251 and later again by 252; a step past either end is refused
 // with 29.
 constexpr DeviceVariableMap kKestrel1DeviceVariables[] = {
-    {.value = "level",
-     .units = "level_units",
-     .upperLimit = "lvl_upper_sensor_limit",
-     .lowerLimit = "lvl_lower_sensor_limit",
-     .minimumSpan = "lvl_minimum_span",
-     .rangeUnits = "level_units",
-     .upperRange = "lvl_set20mA",
-     .lowerRange = "lvl_set4mA",
-     .transferFunction = "level_transfer_function"},
-    {.value = "volume_value",
-     .units = "volume_units",
-     .upperLimit = "vol_upper_sensor_limit",
-     .lowerLimit = "vol_lower_sensor_limit",
-     .minimumSpan = "vol_minimum_span",
-     .rangeUnits = "volume_units",
-     .upperRange = "vol_set20mA",
-     .lowerRange = "vol_set4mA",
-     .transferFunction = "transfer_function"},
+    ranged(kLevelRange, "level", "level_units", "level_transfer_function"),
+    ranged(kVolumeRange, "volume_value", "volume_units", "transfer_function"),
     {.value = "distance_value", .units = "level_units"},
     {.value = "echo_strength_value", .units = "echo_strength_units"},
 };
@@ -500,8 +501,7 @@ constexpr ProcedureEntry kKestrel1Procedures[] = {
 };
 constexpr ProcessMap kKestrel{
     .project = "VXRHCRV56E20101",
-    .assignments = {"primary_variable_code", "secondary_variable_code", "tertiary_variable_code",
-                    "fourth_variable_code"},
+    .assignments = kDynamicCodes,
     .deviceVariables = kKestrel1DeviceVariables,
     .loopCurrent = "current",
     .percentRange = "percent_range",
@@ -510,10 +510,9 @@ constexpr ProcessMap kKestrel{
     .writeProtect = "write_protect",
     .distributor = "private_label_distributor",
     .sensorSerial = "sensor_serial_number",
-    .statusWords = {"xmtr_specific_status_0", "xmtr_specific_status_1"},
+    .statusWords = kTransmitterStatus,
     .procedures = kKestrel1Procedures,
-    .earlierEvent = {"Status_event", "Time_Occurred", "Occurred_units", "Duration",
-                     "Duration_units"},
+    .earlierEvent = kEventRecord,
     .history = kKestrelHistory,
     .historyReset = 5,
     .rejectionRequest = "new_saved_location",
@@ -531,38 +530,10 @@ constexpr ProcessMap kKestrel{
 // and later again by 221, from the present status that 218 reads; a step past either end is
 // refused with 29.
 constexpr DeviceVariableMap kVireo3x2DeviceVariables[] = {
-    {.value = "level_value",
-     .units = "level_units",
-     .upperLimit = "lvl_upper_sensor_limit",
-     .lowerLimit = "lvl_lower_sensor_limit",
-     .minimumSpan = "lvl_minimum_span",
-     .rangeUnits = "level_units",
-     .upperRange = "lvl_set20mA",
-     .lowerRange = "lvl_set4mA"},
-    {.value = "volume_value",
-     .units = "volume_units",
-     .upperLimit = "vol_upper_sensor_limit",
-     .lowerLimit = "vol_lower_sensor_limit",
-     .minimumSpan = "vol_minimum_span",
-     .rangeUnits = "volume_units",
-     .upperRange = "vol_set20mA",
-     .lowerRange = "vol_set4mA"},
-    {.value = "ifclvl_value",
-     .units = "level_units",
-     .upperLimit = "lvl_upper_sensor_limit",
-     .lowerLimit = "lvl_lower_sensor_limit",
-     .minimumSpan = "lvl_minimum_span",
-     .rangeUnits = "level_units",
-     .upperRange = "lvl_set20mA",
-     .lowerRange = "lvl_set4mA"},
-    {.value = "ifcvol_value",
-     .units = "volume_units",
-     .upperLimit = "vol_upper_sensor_limit",
-     .lowerLimit = "vol_lower_sensor_limit",
-     .minimumSpan = "vol_minimum_span",
-     .rangeUnits = "volume_units",
-     .upperRange = "vol_set20mA",
-     .lowerRange = "vol_set4mA"},
+    ranged(kLevelRange, "level_value", "level_units"),
+    ranged(kVolumeRange, "volume_value", "volume_units"),
+    ranged(kLevelRange, "ifclvl_value", "level_units"),
+    ranged(kVolumeRange, "ifcvol_value", "volume_units"),
 };
 // Three earlier events, newest first: a safety zone alarm, a weak signal, the start-up after
 // installation (codes of the driver's event list, times in hours).
@@ -578,8 +549,7 @@ constexpr ProcedureEntry kVireo3x2Procedures[] = {
 };
 constexpr ProcessMap kVireo3x2{
     .project = "VXRHCRV56E50101A",
-    .assignments = {"primary_variable_code", "secondary_variable_code", "tertiary_variable_code",
-                    "fourth_variable_code"},
+    .assignments = kDynamicCodes,
     .deviceVariables = kVireo3x2DeviceVariables,
     .loopCurrent = "current",
     .percentRange = "percent_range",
@@ -589,10 +559,9 @@ constexpr ProcessMap kVireo3x2{
     .writeProtect = "write_protect",
     .distributor = "private_label_distributor",
     .sensorSerial = "sensor_serial_number",
-    .statusWords = {"xmtr_specific_status_0", "xmtr_specific_status_1"},
+    .statusWords = kTransmitterStatus,
     .procedures = kVireo3x2Procedures,
-    .earlierEvent = {"Status_event", "Time_Occurred", "Occurred_units", "Duration",
-                     "Duration_units"},
+    .earlierEvent = kEventRecord,
     .history = kVireo3x2History,
 };
 
@@ -628,8 +597,7 @@ constexpr DeviceVariableMap kPloverDeviceVariables[] = {
 constexpr ProcessMap kPlover2xR2{
     .project = "VXRHCRV56E10201",
     .earlierProject = "VXRHCRV56E10101",
-    .assignments = {"primary_variable_code", "secondary_variable_code", "tertiary_variable_code",
-                    "fourth_variable_code"},
+    .assignments = kDynamicCodes,
     .deviceVariables = kPloverDeviceVariables,
     .loopCurrent = "current",
     .percentRange = "percent_range",
@@ -639,7 +607,7 @@ constexpr ProcessMap kPlover2xR2{
     .writeProtect = "write_protect",
     .distributor = "private_label_distributor",
     .sensorSerial = "sensor_serial_number",
-    .statusWords = {"xmtr_specific_status_0", "xmtr_specific_status_1"},
+    .statusWords = kTransmitterStatus,
 };
 
 // ---- the model Heron ------------------------------------------------------------------------
@@ -648,27 +616,9 @@ constexpr ProcessMap kPlover2xR2{
 // commands 15 and 35 carry, in the device variable's units); the head is in the level's units,
 // the distance has none, the two totalizers share theirs.
 constexpr DeviceVariableMap kHeronDeviceVariables[] = {
-    {.value = "level_value",
-     .units = "level_units",
-     .upperLimit = "lvl_upper_sensor_limit",
-     .lowerLimit = "lvl_lower_sensor_limit",
-     .minimumSpan = "lvl_minimum_span",
-     .upperRange = "lvl_set20mA",
-     .lowerRange = "lvl_set4mA"},
-    {.value = "flow_value",
-     .units = "flow_units",
-     .upperLimit = "flow_upper_sensor_limit",
-     .lowerLimit = "flow_lower_sensor_limit",
-     .minimumSpan = "flow_minimum_span",
-     .upperRange = "flow_set20mA",
-     .lowerRange = "flow_set4mA"},
-    {.value = "volume_value",
-     .units = "volume_units",
-     .upperLimit = "vol_upper_sensor_limit",
-     .lowerLimit = "vol_lower_sensor_limit",
-     .minimumSpan = "vol_minimum_span",
-     .upperRange = "vol_set20mA",
-     .lowerRange = "vol_set4mA"},
+    ranged(kLevelRange, "level_value"),
+    ranged(kFlowRange, "flow_value"),
+    ranged(kVolumeRange, "volume_value"),
     {.value = "head_value", .units = "level_units"},
     {.value = "distance_value"},
     {.value = "totalizerR_value", .units = "totalizer_units"},
@@ -690,8 +640,7 @@ constexpr ProcedureEntry kHeronProcedures[] = {
 };
 constexpr ProcessMap kHeron{
     .project = "VXRHCRV56E40101",
-    .assignments = {"primary_variable_code", "secondary_variable_code", "tertiary_variable_code",
-                    "fourth_variable_code"},
+    .assignments = kDynamicCodes,
     .deviceVariables = kHeronDeviceVariables,
     .loopCurrent = "current",
     .percentRange = "percent_range",
@@ -701,10 +650,9 @@ constexpr ProcessMap kHeron{
     .writeProtect = "write_protect",
     .distributor = "private_label_distributor",
     .sensorSerial = "sensor_serial_number",
-    .statusWords = {"xmtr_specific_status_0", "xmtr_specific_status_1"},
+    .statusWords = kTransmitterStatus,
     .procedures = kHeronProcedures,
-    .earlierEvent = {"Status_event", "Time_Occurred", "Occurred_units", "Duration",
-                     "Duration_units"},
+    .earlierEvent = kEventRecord,
     .history = kHeronHistory,
 };
 

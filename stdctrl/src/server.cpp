@@ -9,6 +9,8 @@
 #include "stdctrl/observe/src/indicator_control.h"
 #include "stdctrl/observe/src/slider_button.h"
 #include "stdctrl/observe/src/slider_control.h"
+#include "stdctrl/src/browser_subclass.h"
+#include "stdctrl/src/sync_access.h"
 
 namespace VXRHCRVH__000Ctrl {
 namespace {
@@ -30,6 +32,8 @@ const std::span<const plat::ClassEntry> kClasses{};
 // registry.
 const plat::ClassEntry kPrivateClasses[] = {
     plat::classEntry<SubclassInterfaceClass, ISubclass>("ISubclass", kSubclassProgId),
+    plat::classEntry<clsIESubclass, _clsIESubclass>("clsIESubclass", kIESubclassProgId),
+    plat::classEntry<clsSyncAccess, _clsSyncAccess>("clsSyncAccess", kSyncAccessProgId),
     plat::classEntry<ctrlBar, _ctrlBar>("ctrlBar", kBarProgId),
     plat::classEntry<ctrlIndicator, _ctrlIndicator>("ctrlIndicator", kIndicatorProgId),
     plat::classEntry<ctrlSliderButton, _ctrlSliderButton>("ctrlSliderButton", kSliderButtonProgId),

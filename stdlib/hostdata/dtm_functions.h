@@ -15,9 +15,24 @@
 #include <string>
 #include <string_view>
 
+#include "interfaces/library/dtm_function_reader.h"
+
 namespace VXRHCRVH__000Vav::FDTObjectsConst {
 
 bool ReadDtmFunction(std::int32_t FunctionId, std::string_view SubKey, std::string& Label,
                      std::string& StartObject, bool& OnlineUse);
 
 }  // namespace VXRHCRVH__000Vav::FDTObjectsConst
+
+namespace VXRHCRVH__000Vav {
+
+// The reader as the GUI containers reach it through the class table (a private class).
+class DtmFunctionReader final : public plat::Implements<IDtmFunctionReader> {
+ public:
+  bool ReadDtmFunction(std::int32_t FunctionId, std::string_view SubKey, std::string& Label,
+                       std::string& StartObject, bool& OnlineUse) override {
+    return FDTObjectsConst::ReadDtmFunction(FunctionId, SubKey, Label, StartObject, OnlineUse);
+  }
+};
+
+}  // namespace VXRHCRVH__000Vav

@@ -1,6 +1,8 @@
 // Looking up a DTM function entry of a driver in the registry.
 #include <gtest/gtest.h>
 
+#include "platform/com/classes.h"
+#include "platform/registry/registry.h"
 #include "stdlib/hostdata/dtm_functions.h"
 #include "testing/temp_registry.h"
 
@@ -61,6 +63,27 @@ TEST(DtmFunctionEntries, FindTheFirstMatchingEntryAndJoinItsStartControl) {
     EXPECT_EQ(l.online, c.online) << c.id;
   }
   EXPECT_FALSE(lookup(5, "VXRHCRVOther.DDDataModel").found);
+}
+
+TEST(DtmFunctionEntries, TheClassTableServesTheSameReaderByItsPrivateProgId) {
+  testing_support::TempRegistry registry(
+      kFunctions +
+      "\\A]\n\"FUNCTIONID\"=dword:00000005\n\"LABEL\"=\"Trend|de|Verlauf\"\n"
+      "\"ONLINEUSE\"=dword:00000001\n\"STARTOBJECT\"=\"trend_menu\"\n");
+  auto reader = plat::createObject<VXRHCRVH__000Vav::IDtmFunctionReader>(
+      VXRHCRVH__000Vav::kDtmFunctionReaderProgId);
+  ASSERT_TRUE(reader);
+  Lookup l;
+  EXPECT_TRUE(reader->ReadDtmFunction(5, kDriver, l.label, l.start, l.online));
+  EXPECT_EQ(l.label, "Trend|de|Verlauf");
+  EXPECT_EQ(l.start, "trend_menu");
+  EXPECT_TRUE(l.online);
+  Lookup missing;
+  EXPECT_FALSE(reader->ReadDtmFunction(6, kDriver, missing.label, missing.start, missing.online));
+  EXPECT_EQ(missing.label, "before");
+  // Private: the registry does not name it.
+  EXPECT_FALSE(plat::registry().openKey("\\HKEY_CLASSES_ROOT\\" +
+                                        std::string(VXRHCRVH__000Vav::kDtmFunctionReaderProgId)));
 }
 
 TEST(DtmFunctionEntries, AnEarlierEntryWithoutIdentifierEndsTheLookup) {
