@@ -13,7 +13,7 @@ dtm_test(observe_controls_tests
 # The controls' reading of saved properties, shared by the fuzz target and the test that replays
 # the corpus through it; whoever links it links the library's objects too (their class table).
 add_library(observe_bag_fuzz_entry STATIC ${CMAKE_CURRENT_LIST_DIR}/../fuzz/observe_bag.cpp)
-target_link_libraries(observe_bag_fuzz_entry PUBLIC plat_ui plat_com plat_draw plat_automation)
+target_link_libraries(observe_bag_fuzz_entry PUBLIC plat_ui_fuzz_entry plat_ui)
 
 dtm_fuzzer(observe_controls_bag_fuzzer SOURCES ${CMAKE_CURRENT_LIST_DIR}/../fuzz/fuzz_main.cpp
   LINKS observe_bag_fuzz_entry VXRHCRVH__000Ctrl_objects VXRHartTypes CORPUS observe/fuzz/corpus)
