@@ -2,6 +2,8 @@
 // interfaces its callers see.
 //
 // Contract:
+// - _ctrlGUIContainer is the default interface of the GUI container, the control of a DTM
+//   function's window (kGuiContainerProgId); its members in slot order.
 // - ISubclass is the callback of window subclassing: a client registered for a message of a
 //   window gets that message in WindowProc and answers the window procedure's result. Its own
 //   class answers 0 and is in the class table only, never in the registry.
@@ -9,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "platform/com/unknown.h"
@@ -17,6 +20,40 @@ namespace VXRHCRVH__000Ctrl {
 
 inline constexpr std::string_view kLibraryName = "VXRHCRVH__000Ctrl";
 inline constexpr std::string_view kSubclassProgId = "VXRHCRVH__000Ctrl.ISubclass";
+inline constexpr std::string_view kGuiContainerProgId = "VXRHCRVH__000Ctrl.ctrlGUIContainer";
+// The default page control of a menu.
+inline constexpr std::string_view kStdParamProgId = "VXRHCRVH__000Ctrl.ctrlStdParam";
+
+struct _ctrlGUIContainer : plat::Unknown {
+  PLAT_CLASS_INTERFACE(plat::Unknown, "{56C8459A-8847-4589-BB91-98F4A9F09962}",
+                       "{13F25900-0F09-4F1A-AC68-4D88B0C48D66}");
+  // The control of a page's item the pages name as active; held weakly where it allows.
+  virtual plat::ComPtr<plat::Unknown> ActiveCtrl() = 0;
+  virtual void ActiveCtrl(plat::Unknown* v) = 0;
+  // A flag kept for the pages.
+  virtual bool TemporaryFocusChange() = 0;
+  virtual void TemporaryFocusChange(bool v) = 0;
+  // The bottom bar's commands.
+  virtual void DoDownload() = 0;
+  virtual void DoUpload() = 0;
+  virtual void DoWrite() = 0;
+  // Starts a DD menu as a new page and selects it; an empty SubCtrlName becomes the default
+  // page control (written back).
+  virtual bool StartMenu(std::string_view HartName, std::string& Title, std::int32_t& ActionType,
+                         std::string& SubCtrlName) = 0;
+  virtual void RemoveMenu(std::string_view HartName, std::string& SubCtrlName) = 0;
+  virtual void DoPrint() = 0;
+  virtual bool IGuiContainer_LockControls() = 0;
+  virtual void IGuiContainer_LockControls(bool v) = 0;
+  // The inner width and height and the height of "|", in the control's scale.
+  virtual void GetClientAreaInfo(float& width, float& height, float& TextHeight) = 0;
+  virtual bool QueryClose() = 0;
+  // The control's size in twips, rounded.
+  virtual std::int32_t width() = 0;
+  virtual void width(std::int32_t v) = 0;
+  virtual std::int32_t height() = 0;
+  virtual void height(std::int32_t v) = 0;
+};
 
 struct ISubclass : plat::Unknown {
   PLAT_CLASS_INTERFACE(plat::Unknown, "{0CB1F553-8C63-47DB-BFF5-2373D0BE4961}",

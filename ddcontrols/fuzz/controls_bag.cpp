@@ -8,8 +8,9 @@
 namespace VXRControls::fuzz {
 namespace {
 
-constexpr std::string_view kLibraryProgIds[] = {kImageListProgId, kMenuItemProgId, kToolTipProgId,
-                                                kEditProgId};
+constexpr std::string_view kLibraryProgIds[] = {kImageListProgId, kMenuItemProgId,
+                                                kToolTipProgId,   kEditProgId,
+                                                kDisplayProgId,   kDisplayStackProgId};
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "stdctrl/observe/src/slider_button.h"
 #include "stdctrl/observe/src/slider_control.h"
 #include "stdctrl/src/browser_subclass.h"
+#include "stdctrl/src/gui_container.h"
 #include "stdctrl/src/sync_access.h"
 
 namespace VXRHCRVH__000Ctrl {
@@ -26,7 +27,9 @@ class SubclassInterfaceClass final : public plat::Implements<ISubclass> {
 };
 
 // Public classes: registered with the library.
-const std::span<const plat::ClassEntry> kClasses{};
+const plat::ClassEntry kClasses[] = {
+    plat::classEntry<ctrlGUIContainer, _ctrlGUIContainer>("ctrlGUIContainer", kGuiContainerProgId),
+};
 
 // Private classes: in the class table of the process that loads the library, never in the
 // registry.

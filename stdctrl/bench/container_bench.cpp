@@ -1,0 +1,175 @@
+// The GUI container on the offline model of a configured Vireo 3x R2 instance on the stand-in
+// frame: a function window with two pages opened (Init), refreshed by its start signal,
+// released and destroyed, window after window; and the state update of a window with five
+// pages.
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "interfaces/fdt/activex_control.h"
+#include "interfaces/library/gui_interfaces.h"
+#include "platform/com/classes.h"
+#include "platform/draw/text_metric.h"
+#include "platform/registry/registry.h"
+#include "platform/ui/form.h"
+#include "platform/ui/user_control.h"
+#include "platform/win/win.h"
+#include "stdctrl/ctrl_interfaces.h"
+#include "stdctrl/src/gui_container.h"
+#include "testing/doubles/message_control_double.h"
+#include "testing/registered_servers.h"
+#include "testing/stand_in_frame.h"
+
+namespace {
+
+constexpr std::string_view kVireoServer = "VXRHCRV56E50202";
+constexpr std::string_view kLibraryKey =
+    "HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\DTMs\\CRVH__000";
+constexpr std::string_view kPage = "ContainerBench.Page";
+constexpr std::string_view kCall = R"(<FDT><FDTFunctionCall func:functionId="20"/></FDT>)";
+
+// A page that does nothing.
+struct _BenchPage : plat::Unknown {
+  PLAT_CLASS_INTERFACE(plat::Unknown, "{0D7E1C5A-6B2F-4E3A-9C81-5F4A3B2E1D10}",
+                       "{0D7E1C5A-6B2F-4E3A-9C81-5F4A3B2E1D11}");
+};
+class BenchPage final : public plat::UserControl,
+                        public _BenchPage,
+                        public VXRHCRVH__000Vav::IGuiCtrl {
+ public:
+  plat::HRESULT QueryInterface(const plat::Iid& iid, void** out) override {
+    if (!out) return plat::E_POINTER;
+    *out = nullptr;
+    using plat::detail::castTo;
+    if (iid != plat::Unknown::iid &&
+        (castTo<_BenchPage>(static_cast<_BenchPage*>(this), iid, out) ||
+         castTo<VXRHCRVH__000Vav::IGuiCtrl>(static_cast<VXRHCRVH__000Vav::IGuiCtrl*>(this), iid,
+                                            out))) {
+      AddRef();
+      return plat::S_OK;
+    }
+    return plat::UserControl::QueryInterface(iid, out);
+  }
+  std::uint32_t AddRef() override { return plat::UserControl::AddRef(); }
+  std::uint32_t Release() override { return plat::UserControl::Release(); }
+  void SetStartMenu(std::string_view) override {}
+  std::string Title() override { return {}; }
+  void Title(std::string_view) override {}
+  bool Enabled() override { return true; }
+  void Enabled(bool) override {}
+  void CollectRefreshData(VXRHartTypes::_CDefinitionSet*) override {}
+  bool QueryClose() override { return true; }
+  bool IsOnline() override { return online_; }
+  void IsOnline(bool v) override { online_ = v; }
+  VXRHCRVH__000Vav::enumGuiActions ActionType() override { return actions_; }
+  void ActionType(VXRHCRVH__000Vav::enumGuiActions v) override { actions_ = v; }
+  void RefreshAllData() override {}
+  bool SynchronousMode() override { return false; }
+  void SynchronousMode(bool) override {}
+
+ private:
+  bool online_ = false;
+  VXRHCRVH__000Vav::enumGuiActions actions_{};
+};
+
+void pump() {
+  plat::MSG m;
+  while (plat::PeekMessage(&m, 0, 0, 0, plat::PM_REMOVE)) plat::DispatchMessage(m);
+}
+
+// A configured Vireo instance on the stand-in frame with a registry function of two pages.
+struct Vireo {
+  Vireo() {
+    testing_support::registerServersForProcess({std::string(kVireoServer), "VXRHartTypes",
+                                                "VXRHartComps", "VXRAsynchronizer", "VXRFDTTools",
+                                                "LoomcastLib", "VXRHCRVH__000Vav"});
+    testing_support::MessageControlDouble::registerClass();
+    static const plat::ClassEntry kEntry = plat::classEntry<BenchPage, _BenchPage>("Page", kPage);
+    plat::addClass(kEntry);
+    const std::string driver =
+        std::string(kLibraryKey) + "\\" + std::string(kVireoServer) + ".DDDataModel";
+    plat::registry().createKey(driver).setString("Description", "Model Vireo 3x R2");
+    plat::RegKey& f = plat::registry().createKey(driver + "\\Functions\\Pages");
+    f.setDword("FUNCTIONID", 20);
+    f.setString("LABEL", "Pages|de|Seiten");
+    f.setString("NAME", "Pages");
+    f.setDword("ONLINEUSE", 0);
+    f.setString("STARTOBJECT", "device_setup");
+    f.setString("STARTCONTROL", kPage);
+    dtm = plat::createObject<FDT::IDtm>("VXRHCRVH__000Vav.clsFDT12BusinessObject");
+    if (!dtm) std::abort();
+    frame->host("DTM1", dtm.get());
+    FDT::FdtBool ok = 0;
+    dtm->InitNew(R"(<FDT xmlns:fdt="urn:fdt"><fdt:DtmDeviceType subDeviceType=")" +
+                     std::string(kVireoServer) + R"(.DDDataModel"/></FDT>)",
+                 &ok);
+    dtm->Config(
+        R"(<FDT><FDTUserInformation userLevel="planningEngineer" projectName="P" userName="U"/></FDT>)",
+        &ok);
+    form.Show();
+  }
+  ~Vireo() {
+    FDT::FdtBool ok = 0;
+    dtm->PrepareToRelease(&ok);
+    frame->remove("DTM1");
+  }
+
+  // A window with pages (the function's, then more); null when it failed.
+  VXRHCRVH__000Ctrl::ctrlGUIContainer* open(int pages) {
+    plat::IHostedControl* c = form.Controls().Add(VXRHCRVH__000Ctrl::kGuiContainerProgId, "window");
+    form.Controls().Visible("window", true);
+    auto* container = dynamic_cast<VXRHCRVH__000Ctrl::ctrlGUIContainer*>(c);
+    FDT::FdtBool ok = 0;
+    plat::query<FDT::IDtmActiveXControl>(c)->Init("{BENCH}", kCall, dtm.get(), &ok);
+    if (!ok) std::abort();
+    for (int i = 1; i < pages; ++i) {
+      std::string title = "More", progId(kPage);
+      std::int32_t actions = 7;
+      container->StartMenu("more_" + std::to_string(i), title, actions, progId);
+    }
+    return container;
+  }
+  void close(VXRHCRVH__000Ctrl::ctrlGUIContainer* container) {
+    FDT::FdtBool ok = 0;
+    static_cast<FDT::IDtmActiveXControl*>(container)->PrepareToRelease(&ok);
+    form.Controls().Remove("window");
+    pump();
+  }
+
+  plat::FixedTextMetric fixed;
+  plat::ScopedTextMetric metric{fixed};
+  plat::ComPtr<FdtFrame::FrameContainer> frame = plat::makeObject<FdtFrame::FrameContainer>();
+  plat::ComPtr<FDT::IDtm> dtm;
+  plat::Form form;
+};
+
+Vireo& vireo() {
+  static Vireo* v = new Vireo;
+  return *v;
+}
+
+// One window: Init with two pages, the start signal's refresh, the release and destruction.
+void BM_FunctionWindowWithTwoPages(benchmark::State& state) {
+  Vireo& v = vireo();
+  for (auto _ : state) {
+    VXRHCRVH__000Ctrl::ctrlGUIContainer* container = v.open(2);
+    pump();
+    v.close(container);
+  }
+}
+BENCHMARK(BM_FunctionWindowWithTwoPages)->Unit(benchmark::kMillisecond);
+
+// The state update of a window with five pages, 10,000 times an iteration.
+void BM_StateUpdateWithFivePages(benchmark::State& state) {
+  Vireo& v = vireo();
+  VXRHCRVH__000Ctrl::ctrlGUIContainer* container = v.open(5);
+  pump();
+  for (auto _ : state)
+    for (int i = 0; i < 10000; ++i) container->UpdatePageState();
+  v.close(container);
+}
+BENCHMARK(BM_StateUpdateWithFivePages)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,612 @@
+// The GUI container: its creation, Init, the binding to a component model, the events of its
+// asynchronizer and of its window, and the release.
+#include "stdctrl/src/gui_container.h"
+
+#include <cmath>
+
+#include "interfaces/fdt/fdt.h"
+#include "interfaces/library/dtm_function_reader.h"
+#include "interfaces/library/fdt_callbacks.h"
+#include "interfaces/library/gui_manager_class.h"
+#include "interfaces/library/library_tools.h"
+#include "interfaces/library/model_provider.h"
+#include "platform/com/classes.h"
+#include "platform/dispatch/dispatch.h"
+#include "platform/registry/registry.h"
+#include "platform/ui/intrinsic_controls.h"
+#include "platform/win/clock.h"
+#include "runtime/asynchronizer/asynchronizer.h"
+#include "stdctrl/src/container_settings.h"
+#include "stdctrl/src/ctrl_app.h"
+#include "stdctrl/src/page_keys.h"
+#include "stdctrl/src/std_code_ctl_compat.h"
+
+namespace VXRHCRVH__000Ctrl {
+
+using plat::ComPtr;
+using plat::Variant;
+using VXRHCRVH__000Vav::IFdtModelProvider;
+
+namespace {
+
+constexpr std::string_view kContainerSource = "VXRHCRVH__000Ctrl.ctrlGUIContainer";
+constexpr std::int32_t kTimerMs = 200;
+// Deferred release: the state goes from 2 up by one a timer tick; above this the frame is told.
+constexpr std::int32_t kReleaseTicks = 21;
+constexpr std::string_view kConnectionMenu = "__VXR__connection_menu";
+constexpr std::string_view kOnlineStateVariable = "__VXR__DTMOnlineState";
+constexpr std::string_view kModalFunctionVariable = "__VXR__ACTIVEMODALFUNCTIONID";
+constexpr std::string_view kEmptyDocument = "<?xml version=\"1.0\"?><FDT/>";
+
+// The functions the container opens itself.
+struct StandardFunction {
+  std::int32_t id;
+  bool online;
+  std::int32_t menuEntry;  // the driver's standard menu number
+  std::int32_t title;      // the library's standard text
+  std::int32_t actionType;
+};
+constexpr StandardFunction kStandardFunctions[] = {
+    {1, false, 2, 1501, 7},  {2, true, 6, 1504, 0},   {16, true, 4, 1512, 0},
+    {32, true, 11, 1502, 5}, {64, true, 3, 1502, 5},  {128, true, 8, 1509, 5},
+    {256, true, 5, 1513, 0}, {512, true, 7, 1512, 0}, {1024, true, 10, 1512, 0},
+};
+// The connection page before the offline page.
+constexpr std::int32_t kConnectionTitle = 1500;
+
+const StandardFunction* standardFunction(std::int32_t id) {
+  for (const StandardFunction& f : kStandardFunctions)
+    if (f.id == id) return &f;
+  return nullptr;
+}
+
+// Pixels of the design, in twips.
+constexpr std::int32_t px(std::int32_t pixels) { return pixels * 15; }
+
+// The designed form: every child at its designed size; the layout places them.
+constexpr plat::DesignedControl kDesign[] = {
+    {"tabSelection", plat::ui::kTabStripProgId, "", 0, 0, px(400), px(300)},
+    {"picOnlineState", plat::ui::kPictureBoxProgId, "", 0, 0, px(400), px(300)},
+    {"imgOnline", plat::ui::kImageProgId, "picOnlineState", 0, 0, px(32), px(32)},
+    {"BigBar", plat::ui::kPictureBoxProgId, "", 0, px(300), px(400), px(48)},
+    {"cmdUpload", plat::ui::kCommandButtonProgId, "BigBar", px(2), px(2), px(44), px(44)},
+    {"cmdDownload", plat::ui::kCommandButtonProgId, "BigBar", px(46), px(2), px(44), px(44)},
+    {"cmdWrite", plat::ui::kCommandButtonProgId, "BigBar", px(90), px(2), px(44), px(44)},
+    {"cmdSetDefault", plat::ui::kCommandButtonProgId, "BigBar", px(134), px(2), px(44), px(44)},
+    {"cmdReconnect", plat::ui::kCommandButtonProgId, "BigBar", px(178), px(2), px(44), px(44)},
+    {"cmdRefresh", plat::ui::kCommandButtonProgId, "BigBar", px(222), px(2), px(44), px(44)},
+    {"cmdPrint", plat::ui::kCommandButtonProgId, "BigBar", px(266), px(2), px(44), px(44)},
+    {"cmdHelp", plat::ui::kCommandButtonProgId, "BigBar", px(310), px(2), px(44), px(44)},
+    {"Indicator", plat::ui::kPictureBoxProgId, "BigBar", px(354), px(2), px(124), px(42)},
+    {"imgRadar", plat::ui::kImageProgId, "Indicator", 0, 0, px(32), px(32)},
+    {"imgMan", plat::ui::kImageProgId, "Indicator", px(40), 0, px(32), px(32)},
+    {"SmallBar", plat::ui::kPictureBoxProgId, "", 0, px(348), px(400), px(24)},
+    {"cmdUploadS", plat::ui::kCommandButtonProgId, "SmallBar", px(1), px(1), px(46), px(22)},
+    {"cmdDownloadS", plat::ui::kCommandButtonProgId, "SmallBar", px(47), px(1), px(46), px(22)},
+    {"cmdWriteS", plat::ui::kCommandButtonProgId, "SmallBar", px(93), px(1), px(46), px(22)},
+    {"cmdSetDefaultS", plat::ui::kCommandButtonProgId, "SmallBar", px(139), px(1), px(46), px(22)},
+    {"cmdReconnectS", plat::ui::kCommandButtonProgId, "SmallBar", px(185), px(1), px(46), px(22)},
+    {"cmdRefreshS", plat::ui::kCommandButtonProgId, "SmallBar", px(231), px(1), px(46), px(22)},
+    {"cmdPrintS", plat::ui::kCommandButtonProgId, "SmallBar", px(277), px(1), px(22), px(22)},
+    {"cmdHelpS", plat::ui::kCommandButtonProgId, "SmallBar", px(299), px(1), px(22), px(22)},
+    {"IndicatorS", plat::ui::kPictureBoxProgId, "SmallBar", px(321), px(4), px(16), px(16)},
+    {"imgIndicatorS", plat::ui::kImageProgId, "IndicatorS", 0, 0, px(16), px(16)},
+    {"SmallIndicatorImg", plat::ui::kImageListProgId, "", 0, 0, px(32), px(32)},
+};
+
+// The leading part of a server name up to its first point.
+std::string projectOf(std::string_view serverName) {
+  return std::string(serverName.substr(0, serverName.find('.')));
+}
+
+ComPtr<VXRHartTypes::_CDefinition> variableDefinition(std::string_view name) {
+  auto d = VXRHartTypes::create<VXRHartTypes::_CDefinition>();
+  d->Initialize(name, VXRHartTypes::ddoKVariableDef);
+  return d;
+}
+
+ComPtr<VXRHCRVH__000Vav::_Tools> tools() {
+  return plat::createObject<VXRHCRVH__000Vav::_Tools>(VXRHCRVH__000Vav::kToolsProgId);
+}
+
+}  // namespace
+
+std::int32_t ctrlGUIContainer::activeLoops() {
+  std::int32_t n = 0;
+  plat::ignoreErrors([&] {
+    ComPtr<VXRAsynchronizer::IMessageLoopMT> loop;
+    plat::check(plat::createInstance(VXRAsynchronizer::IMessageLoopMT::clsid,
+                                     VXRAsynchronizer::IMessageLoopMT::iid, loop.putVoid()));
+    plat::check(loop->GetActiveLoopsCount(&n));
+  });
+  return n;
+}
+
+// Receives the asynchronizer's events for the container, which detaches it when it goes.
+class ctrlGUIContainer::Sink final : public plat::Implements<plat::IDispatch> {
+ public:
+  explicit Sink(ctrlGUIContainer* owner) : owner_(owner) {}
+  void detach() { owner_ = nullptr; }
+  plat::HRESULT GetIDsOfNames(std::string_view, plat::DispId*) override {
+    return plat::DISP_E_UNKNOWNNAME;
+  }
+  plat::HRESULT Invoke(plat::DispId id, std::uint16_t, std::vector<Variant>& args,
+                       Variant*) override {
+    if (!owner_) return plat::S_OK;
+    ComPtr<Sink> keep(this);
+    if (id == VXRAsynchronizer::event::SignalEvent)
+      owner_->SignalEvent(args.empty() ? Variant() : args[0]);
+    else if (id == VXRAsynchronizer::event::TimerEvent)
+      owner_->TimerEvent();
+    return plat::S_OK;
+  }
+
+ private:
+  ctrlGUIContainer* owner_;
+};
+
+ctrlGUIContainer::ctrlGUIContainer() { initialize(); }
+
+ctrlGUIContainer::~ctrlGUIContainer() { terminate(); }
+
+plat::HRESULT ctrlGUIContainer::QueryInterface(const plat::Iid& iid, void** out) {
+  if (!out) return plat::E_POINTER;
+  *out = nullptr;
+  using plat::detail::castTo;
+  if (iid != plat::Unknown::iid &&
+      (castTo<_ctrlGUIContainer>(static_cast<_ctrlGUIContainer*>(this), iid, out) ||
+       castTo<FDT::IDtmActiveXControl>(static_cast<FDT::IDtmActiveXControl*>(this), iid, out) ||
+       castTo<VXRHartComps::IDDDTMGUI>(static_cast<VXRHartComps::IDDDTMGUI*>(this), iid, out) ||
+       castTo<VXRHartComps::IDDDTMGUIUpdateControl>(
+           static_cast<VXRHartComps::IDDDTMGUIUpdateControl*>(this), iid, out) ||
+       castTo<VXRHartComps::IDDPrint>(static_cast<VXRHartComps::IDDPrint*>(this), iid, out) ||
+       castTo<IGuiContainer>(static_cast<IGuiContainer*>(this), iid, out) ||
+       castTo<IGuiCont2>(static_cast<IGuiCont2*>(this), iid, out))) {
+    AddRef();
+    return plat::S_OK;
+  }
+  return plat::UserControl::QueryInterface(iid, out);
+}
+
+std::span<const plat::DesignedControl> ctrlGUIContainer::designedControls() const {
+  return kDesign;
+}
+
+// ---- creation and end ----------------------------------------------------------------------
+
+void ctrlGUIContainer::initialize() {
+  // The asynchronizer: its 200 ms timer and the posted signals.
+  plat::ignoreErrors([&] {
+    auto asynchronizer = plat::createObject<VXRAsynchronizer::IAsynchronizerObject>(
+        "VXRAsynchronizer.Asynchroniser");
+    auto container = plat::query<plat::IConnectionPointContainer>(asynchronizer);
+    if (!container) return;
+    ComPtr<plat::IConnectionPoint> point;
+    plat::check(container->FindConnectionPoint(VXRAsynchronizer::kAsynchronizerObjectEventsIid,
+                                               point.put()));
+    auto sink = plat::makeObject<Sink>(this);
+    plat::check(point->Advise(sink.get(), &cookie_));
+    asynchronizer_ = std::move(asynchronizer);
+    sink_ = std::move(sink);
+    plat::check(asynchronizer_->SetTimer(kTimerMs));
+  });
+  // The size: the family key's pixels at 15 twips a pixel.
+  const ContainerSettings settings;
+  Size(static_cast<std::int32_t>(std::lround(settings.number("Width") * 15.0)),
+       static_cast<std::int32_t>(std::lround(settings.number("Height") * 15.0)));
+}
+
+void ctrlGUIContainer::SetSite(plat::IControlSite* site) {
+  if (!site) {
+    plat::ignoreErrors([&] { ClosePages(); });
+    dtmEvents_ = nullptr;
+    plat::ignoreErrors([&] { ComponentModel(nullptr); });
+    dtm_ = nullptr;
+  }
+  plat::UserControl::SetSite(site);
+}
+
+void ctrlGUIContainer::terminate() {
+  plat::ignoreErrors([&] { ClosePages(); });
+  dtmEvents_ = nullptr;
+  plat::ignoreErrors([&] { ComponentModel(nullptr); });
+  if (sink_) sink_->detach();
+  plat::ignoreErrors([&] {
+    if (!asynchronizer_) return;
+    asynchronizer_->KillTimer();
+    auto container = plat::query<plat::IConnectionPointContainer>(asynchronizer_);
+    ComPtr<plat::IConnectionPoint> point;
+    if (container && plat::succeeded(container->FindConnectionPoint(
+                         VXRAsynchronizer::kAsynchronizerObjectEventsIid, point.put())))
+      point->Unadvise(cookie_);
+  });
+  asynchronizer_ = nullptr;
+  sink_ = nullptr;
+}
+
+// ---- Init ----------------------------------------------------------------------------------
+
+plat::HRESULT ctrlGUIContainer::Init(std::string_view invokeId, std::string_view functionCall,
+                                     FDT::IDtm* dtm, FDT::FdtBool* result) {
+  if (!result) return plat::E_POINTER;
+  *result = 0;
+  return plat::boundary([&] { *result = init(invokeId, functionCall, dtm) ? -1 : 0; });
+}
+
+bool ctrlGUIContainer::init(std::string_view invokeId, std::string_view functionCall,
+                            FDT::IDtm* dtm) {
+  if (!dtm) return false;
+  dtm_ = dtm;
+  invokeId_ = std::string(invokeId);
+  ComPtr<IFdtModelProvider> provider = plat::query<IFdtModelProvider>(dtm);
+  if (!provider) return false;
+  dtmEvents_ = plat::query<FDT::IDtmEvents>(provider->ParentContainer().get());
+  systemTag_ = provider->systemTag();
+  ComPtr<VXRHartComps::IKernelInformation> information = provider->InformationObject();
+  if (!information) return false;
+  // The language of the offline model's GUI manager.
+  if (ComPtr<VXRHartComps::IDDComponents> offline = provider->OfflineComponentsObject())
+    if (ComPtr<VXRHartComps::IDDDTMGUI> gui = offline->DDGUI()) LanguageID(gui->LanguageID());
+  const std::string driverKey = projectOf(information->ServerName()) + ".DDDataModel";
+  const ContainerSettings window(driverKey);
+  if (window.number("CBF71PatchEnable") != 0) {
+    // The control's parent, grandparent and great-grandparent take part in the dialog keys.
+    plat::HWND h = hWnd();
+    for (int level = 0; level < 3 && h; ++level) {
+      h = plat::GetParent(h);
+      if (h)
+        plat::SetWindowLongPtr(
+            h, plat::GWL_EXSTYLE,
+            plat::GetWindowLongPtr(h, plat::GWL_EXSTYLE) | plat::WS_EX_CONTROLPARENT);
+    }
+  }
+  disablePrintButton_ = window.number("DisablePrintButton") != 0;
+  externalHelpFile_ = information->ExternalHelpFile();
+
+  functionCall_ = std::string(functionCall);
+  const std::optional<std::int32_t> id = FunctionIdOfCall(functionCall_);
+  if (!id) return false;
+  functionId_ = *id;
+  const std::string traceText = "FDT-Call: IDtmActiveXControl_Init\r\nInvokeID: " + invokeId_ +
+                                "functionCall: " + functionCall_;
+  for (std::string list = window.text("DisablePrintButton4Functions"); !list.empty();) {
+    const std::string element = PopToken(list, ";");
+    plat::ignoreErrors([&] {
+      if (!element.empty() && Variant(element).toR8() == functionId_)
+        printDisabledForFunction_ = true;
+    });
+  }
+
+  if (ComPtr<VXRHCRVH__000Vav::IActiveXCallBack> callback =
+          plat::query<VXRHCRVH__000Vav::IActiveXCallBack>(dtm)) {
+    if (!callback->ActiveXControlInit(functionId_)) return false;
+    callback->ActiveXControlOpened(invokeId_);
+    announced_ = true;
+  }
+  printAllowed_ = !disablePrintButton_ && standardFunction(functionId_) != nullptr;
+
+  // The SDK modules' windows are started by the SDK manager; without one the container opens
+  // the function itself.
+  sdkManager_ = provider->SdkManager();
+  if (standardFunction(functionId_))
+    startStandardFunction(information.get(), provider.get(), traceText);
+  else
+    startRegistryFunction(provider.get(), traceText);
+
+  if (tabCount() > 0) selectTab(Variant(1));
+  UpdatePageState();
+  if (asynchronizer_) plat::check(asynchronizer_->AddSignal(Variant(0)));
+  return true;
+}
+
+void ctrlGUIContainer::startStandardFunction(VXRHartComps::IKernelInformation* information,
+                                             IFdtModelProvider* provider,
+                                             const std::string& initTrace) {
+  const StandardFunction& f = *standardFunction(functionId_);
+  ComPtr<VXRHartComps::IDDComponents> model =
+      f.online ? provider->OnlineComponentsObject() : provider->OfflineComponentsObject();
+  if (model)
+    if (ComPtr<VXRHartComps::IDDDTMGUI> gui = model->DDGUI())
+      if (ComPtr<VXRHartComps::IDDDebugTracer> tracer = gui->TraceObject())
+        tracer->TraceText(0, initTrace);
+  ComponentModel(model.get());
+  isOnlineFunction_ = f.online;
+  ComPtr<VXRHCRVH__000Vav::_Tools> t = tools();
+  const std::string entry =
+      information->StdMenuEntry(static_cast<VXRHartComps::enumStdMenuEntrys>(f.menuEntry));
+  std::string menu = t->StripMenuName(entry);
+  std::string pageClass = t->StripMenuGuiClass(entry, "");
+  std::string title = t->AccessStandardString(f.title).toText();
+  std::int32_t actionType = f.actionType;
+  if (f.id == 1 && useConnectionMenu_) {
+    std::string connectionTitle = t->AccessStandardString(kConnectionTitle).toText();
+    std::string connectionClass;
+    std::int32_t connectionAction = f.actionType;
+    StartMenu(kConnectionMenu, connectionTitle, connectionAction, connectionClass);
+  }
+  if (f.id == 1 && entry.empty()) return;
+  StartMenu(menu, title, actionType, pageClass);
+}
+
+void ctrlGUIContainer::startRegistryFunction(IFdtModelProvider* provider,
+                                             const std::string& initTrace) {
+  ComPtr<VXRHartComps::IKernelInformation> information = provider->InformationObject();
+  const std::string driverKey = projectOf(information->ServerName()) + ".DDDataModel";
+  auto reader = plat::createObject<VXRHCRVH__000Vav::IDtmFunctionReader>(
+      VXRHCRVH__000Vav::kDtmFunctionReaderProgId);
+  std::string label, startObject;
+  bool online = false;
+  if (!reader->ReadDtmFunction(functionId_, driverKey, label, startObject, online)) return;
+  isOnlineFunction_ = online;
+  ComPtr<VXRHartComps::IDDComponents> model =
+      online ? provider->OnlineComponentsObject() : provider->OfflineComponentsObject();
+  ComponentModel(model.get());
+  traceText(0, initTrace);
+  ComPtr<VXRHCRVH__000Vav::_Tools> t = tools();
+  std::string title = StdCodeCtlCompat::LocalText(label);
+  std::string pageClass = t->StripMenuGuiClass(startObject, "");
+  std::int32_t actionType = 0;
+  StartMenu(t->StripMenuName(startObject), title, actionType, pageClass);
+}
+
+// ---- the component model -------------------------------------------------------------------
+
+void ctrlGUIContainer::ComponentModel(VXRHartComps::IDDComponents* v) {
+  if (v)
+    bind(v);
+  else
+    unbind();
+}
+
+void ctrlGUIContainer::bind(VXRHartComps::IDDComponents* model) {
+  ComPtr<VXRHartComps::IDDDTMGUI> gui = model->DDGUI();
+  auto manager = plat::query<VXRHCRVH__000Vav::_CDDDTMGUI>(gui.get());
+  if (!manager)
+    plat::raiseError(plat::E_NOINTERFACE, std::string(kContainerSource), "No GUI manager");
+  manager->RegisterCtrl(static_cast<VXRHartComps::IDDDTMGUI*>(this));
+  bottomBarStyle_ = 2;
+  useConnectionMenu_ = true;
+  useErrorHandler_ = true;
+  plat::ignoreErrors([&] { readModelSettings(model); });
+  if (auto update = plat::query<VXRHartComps::IDDDTMGUIUpdateControl>(gui.get()))
+    lockUpdate_ = update->LockUpdate();
+  components_ = model;
+  findOnlineStateVariable();
+}
+
+void ctrlGUIContainer::readModelSettings(VXRHartComps::IDDComponents* model) {
+  const std::string serverName = model->KernelInformation()->ServerName();
+  const std::size_t point = serverName.find('.');
+  const std::string driverKey =
+      (point == std::string::npos ? serverName : serverName.substr(0, point + 1)) + "DDDataModel";
+  const ContainerSettings settings(driverKey);
+  if (!settings.familyExists()) return;
+  bottomBarStyle_ = static_cast<std::int32_t>(std::nearbyint(settings.number("BottomBarStyle")));
+  useConnectionMenu_ = settings.number("UseConnectionMenu") != 0;
+  useErrorHandler_ = settings.number("UseErrorHandler") != 0;
+  const std::string header = settings.text("HeaderControl");
+  if (!header.empty() && !headerCtrl_) {
+    plat::IHostedControl* control = Controls().Add(header, "ManufacturerSpecHeader");
+    headerCtrl_ = control;
+  }
+}
+
+void ctrlGUIContainer::unbind() {
+  if (!components_) return;
+  ComPtr<VXRHartComps::IDDComponents> model = components_;
+  auto leave = [&] {
+    ComPtr<VXRHartComps::IDDDTMGUI> gui = model->DDGUI();
+    auto manager = plat::query<VXRHCRVH__000Vav::_CDDDTMGUI>(gui.get());
+    if (!manager)
+      plat::raiseError(plat::E_NOINTERFACE, std::string(kContainerSource), "No GUI manager");
+    ComPtr<VXRHartComps::IDDDTMGUI> active = manager->ActiveControl();
+    if (active.get() == static_cast<VXRHartComps::IDDDTMGUI*>(this))
+      manager->ActiveControl(nullptr);
+    try {
+      manager->UnregisterCtrl(static_cast<VXRHartComps::IDDDTMGUI*>(this));
+    } catch (const plat::ComError&) {
+      if (!useErrorHandler_) throw;
+      manager->UnregisterCtrl(nullptr);
+    }
+  };
+  step(leave);
+  if (isOnlineFunction_)
+    plat::ignoreErrors([&] {
+      if (auto manager = plat::query<VXRHCRVH__000Vav::IGuiManager>(model->DDGUI().get()))
+        manager->ObservedDataChangeEvent();
+    });
+  onlineStateVar_ = nullptr;
+  onlineStateItems_ = nullptr;
+  components_ = nullptr;
+  findOnlineStateVariable();
+}
+
+void ctrlGUIContainer::findOnlineStateVariable() {
+  if (!components_) return;
+  plat::ignoreErrors([&] {
+    ComPtr<VXRHartComps::IDDKernel> kernel = components_->DDKernelExtension();
+    ComPtr<VXRHartTypes::_CDefinition> definition = variableDefinition(kOnlineStateVariable);
+    if (ComPtr<VXRHartTypes::_CVariable> v = kernel->ReadVariable(definition.get())) {
+      onlineStateVar_ = v;
+      auto item = VXRHartTypes::create<VXRHartTypes::_CDataItem>();
+      item->Initialize(VXRHartTypes::dddiTDefinition);
+      item->Definition(definition.get());
+      auto items = VXRHartTypes::create<VXRHartTypes::_CDataItemList>();
+      items->Add(item.get());
+      onlineStateItems_ = items;
+    }
+  });
+}
+
+std::optional<std::int32_t> ctrlGUIContainer::onlineStateValue() {
+  if (!onlineStateVar_) return std::nullopt;
+  std::optional<std::int32_t> value;
+  plat::ignoreErrors([&] {
+    value = components_->DDWorkerDB()->ReadValues(onlineStateItems_.get())->Item(Variant(1)).toI4();
+  });
+  return value ? value : std::optional<std::int32_t>(onlineStateVar_->Value().toI4());
+}
+
+bool ctrlGUIContainer::IsModelReady() {
+  bool ready = false;
+  plat::ignoreErrors([&] { ready = components_ && components_->DDKernel(); });
+  return ready;
+}
+
+bool ctrlGUIContainer::IsBusy() {
+  return activeLoops() > 0 && (syncProcessLock_ || (!lockUpdate_ && lockControls_));
+}
+
+ComPtr<VXRHartComps::IDDDTMGUI> ctrlGUIContainer::modelGui() const {
+  return components_ ? components_->DDGUI() : nullptr;
+}
+
+void ctrlGUIContainer::traceText(std::int32_t level, std::string_view text) {
+  if (ComPtr<VXRHartComps::IDDDTMGUI> gui = modelGui())
+    if (ComPtr<VXRHartComps::IDDDebugTracer> tracer = gui->TraceObject())
+      tracer->TraceText(level, text);
+}
+
+// ---- events --------------------------------------------------------------------------------
+
+void ctrlGUIContainer::SignalEvent(const Variant&) {
+  if (IsModelReady()) RefreshView();
+}
+
+void ctrlGUIContainer::TimerEvent() {
+  if (releaseState_ != 0) prepareToRelease();
+}
+
+void ctrlGUIContainer::UserControl_EnterFocus() {
+  if (!IsModelReady()) return;
+  if (auto manager = plat::query<VXRHCRVH__000Vav::_CDDDTMGUI>(modelGui().get()))
+    manager->ActiveControl(static_cast<VXRHartComps::IDDDTMGUI*>(this));
+}
+
+void ctrlGUIContainer::UserControl_ExitFocus() {
+  if (!IsModelReady()) return;
+  if (auto manager = plat::query<VXRHCRVH__000Vav::_CDDDTMGUI>(modelGui().get()))
+    if (manager->ActiveControl().get() == static_cast<VXRHartComps::IDDDTMGUI*>(this))
+      manager->ActiveControl(nullptr);
+}
+
+void ctrlGUIContainer::UserControl_Show() {
+  if (components_ && !IsModelReady()) return;
+  const std::vector<PageEntry>& first = sdkPages_.empty() ? pages_ : sdkPages_;
+  if (!first.empty()) Controls().Visible(first.front().key, true);
+  setButtonToolTips();
+  UpdatePageState();
+  layout();
+}
+
+void ctrlGUIContainer::UserControl_Hide() {
+  if (!IsBusy()) ClosePages();
+}
+
+bool ctrlGUIContainer::QueryClose() {
+  if (syncProcessLock_ || lockControls_) return false;
+  if (auto header = plat::query<IGuiCtrl>(headerCtrl_.get())) header->QueryClose();
+  for (const PageEntry& page : std::vector<PageEntry>(pages_))
+    if (auto p = plat::query<IGuiCtrl>(page.object.get())) p->QueryClose();
+  syncProcessLock_ = true;
+  return true;
+}
+
+// ---- release -------------------------------------------------------------------------------
+
+plat::HRESULT ctrlGUIContainer::PrepareToRelease(FDT::FdtBool* result) {
+  if (!result) return plat::E_POINTER;
+  *result = 0;
+  return plat::boundary([&] { *result = prepareToRelease() ? -1 : 0; });
+}
+
+bool ctrlGUIContainer::prepareToRelease() {
+  if (!components_) {
+    if (dtmEvents_) dtmEvents_->OnInvokedFunctionFinished(systemTag_, invokeId_, -1);
+    dtmEvents_ = nullptr;
+    return true;
+  }
+  // Another modal function open keeps this window.
+  std::int32_t modal = 0;
+  plat::ignoreErrors([&] {
+    ComPtr<VXRHartComps::IDDKernel> kernel = components_->DDKernel();
+    if (ComPtr<VXRHartTypes::_CVariable> v =
+            kernel->GetVariable(variableDefinition(kModalFunctionVariable).get()))
+      modal = v->Value().toI4();
+  });
+  if (modal != 0 && modal != functionId_) {
+    std::string message = StdCodeCtlCompat::LocalString(21600);
+    const std::string label = StdCodeCtlCompat::LocalText(ModalFunctionLabel(modal));
+    if (const std::size_t at = message.find("%TITLE%"); at != std::string::npos)
+      message.replace(at, 7, label);
+    std::int32_t displayId = -1;
+    if (ComPtr<VXRHartComps::IDDDTMGUI> gui = modelGui())
+      gui->ShowUserMessage(displayId, VXRHartComps::ddmiExclamation, "Warning", message, "", -1,
+                           nullptr);
+    return false;
+  }
+  if (IsBusy() || !IsModelReady()) {
+    if (releaseState_ == 0) {
+      releaseState_ = 2;
+    } else if (releaseState_ > kReleaseTicks) {
+      if (announceWindowClosed()) releaseState_ = 1;
+    } else if (releaseState_ > 1) {
+      ++releaseState_;
+    }
+    if (IsModelReady()) traceText(0, "FDT-Call: IDtmActiveXControl_PrepareToRelease");
+    return true;
+  }
+  traceText(0, "FDT-Call: IDtmActiveXControl_PrepareToRelease");
+  announceWindowClosed();
+  ClosePages();
+  dtmEvents_ = nullptr;
+  ComponentModel(nullptr);
+  releaseState_ = 0;
+  return true;
+}
+
+bool ctrlGUIContainer::announceWindowClosed() {
+  if (releaseState_ == 1 || !dtmEvents_) return false;
+  return plat::ignoreErrors([&] {
+           plat::check(dtmEvents_->OnParameterChanged(systemTag_, kEmptyDocument));
+           plat::check(dtmEvents_->OnInvokedFunctionFinished(systemTag_, invokeId_, -1));
+         }) == 0;
+}
+
+std::string ctrlGUIContainer::ModalFunctionLabel(std::int32_t) { return {}; }
+
+void ctrlGUIContainer::ClosePages() {
+  if (!dtm_) return;
+  ++closeDepth_;
+  struct Depth {
+    std::int16_t& depth;
+    ~Depth() { --depth; }
+  } depth{closeDepth_};
+  if (closeDepth_ != 1) return;
+  closeOnlineStatusPage();
+  // A window without model (an identifier nothing opens) still gives its function back to the
+  // business object it announced itself to, or the data set would stay locked.
+  if (!components_ && !announced_) return;
+  if (components_) {
+    if (asynchronizer_) asynchronizer_->KillTimer();
+    RemoveAllMenus();
+  }
+  plat::ignoreErrors([&] {
+    if (auto callback = plat::query<VXRHCRVH__000Vav::IActiveXCallBack>(dtm_.get())) {
+      callback->ActiveXControlClosed(invokeId_);
+      callback->ActiveXControlRelease(functionId_);
+    }
+  });
+  announced_ = false;
+  dtm_ = nullptr;
+}
+
+// ---- IGuiCont2 -----------------------------------------------------------------------------
+
+std::int32_t ctrlGUIContainer::threadid() {
+  return static_cast<std::int32_t>(plat::GetCurrentThreadId());
+}
+
+std::int32_t ctrlGUIContainer::hAppInstance() { return dtm_ ? App().hInstance() : 0; }
+
+}  // namespace VXRHCRVH__000Ctrl

@@ -1,0 +1,306 @@
+// ctrlGUIContainer: the control of a DTM function's window. The frame creates it by its ProgID,
+// binds it to the DTM with Init and releases it with PrepareToRelease; it binds to one of the
+// business object's two component models, registers with that model's GUI manager and shows
+// DD menus as pages in its tab strip.
+//
+// Contract:
+// - Init answers False for a DTM without model provider or information object, a function call
+//   without identifier and a window the business object refuses; it raises 0x80041004 when the
+//   identifier cannot be read. The standard functions open their menus on their model, another
+//   identifier the driver's registry entry (its label's current-language part as the title);
+//   an identifier without entry leaves the window without model and page, and Init answers
+//   True. The first view refresh comes from the start signal after Init returned.
+// - ComponentModel set registers the container with the model's GUI manager, reads the model
+//   settings (family key first; a value of the wrong type gives the default) and adds the
+//   header control once; set to null it leaves the manager (every control of it when leaving
+//   fails) and forgets the model.
+// - StartMenu adds a page control named by its page key: a used name or a class that is not
+//   installed answers False and changes nothing; a control that is no page raises and stays; a
+//   page that fails to start is reported to the GUI manager and removed.
+// - UpdatePageState recomputes the online state from the host variable, the commands' states,
+//   which page shows and whether the tab strip shows; a change of the online state is told to
+//   the GUI manager once.
+// - GetComponentModel hands out one synchronised access at a time (a second synchronous request
+//   is traced and answers null).
+// - PrepareToRelease answers False while another modal function is open (with its warning) and
+//   defers the release while the container is busy or its model not ready: the 200 ms timer
+//   retries, and after 21 ticks the frame is told once that the window closed.
+// - Everything runs on the frame's thread.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ddtypes/ddtypes.h"
+#include "interfaces/fdt/activex_control.h"
+#include "interfaces/hartcomps/hartcomps.h"
+#include "interfaces/library/gui_interfaces.h"
+#include "interfaces/library/model_provider.h"
+#include "platform/com/weak_ref.h"
+#include "platform/ui/user_control.h"
+#include "stdctrl/ctrl_interfaces.h"
+
+namespace VXRAsynchronizer {
+struct IAsynchronizerObject;
+}
+
+namespace VXRHCRVH__000Ctrl {
+
+using VXRHCRVH__000Vav::IGuiCont2;
+using VXRHCRVH__000Vav::IGuiContainer;
+using VXRHCRVH__000Vav::IGuiCtrl;
+
+// The settings keys of the container.
+inline constexpr std::string_view kFamilyKey =
+    "\\HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\DTMs\\CRVH__000";
+
+class ctrlGUIContainer final : public plat::UserControl,
+                               public _ctrlGUIContainer,
+                               public FDT::IDtmActiveXControl,
+                               public VXRHartComps::IDDDTMGUI,
+                               public VXRHartComps::IDDDTMGUIUpdateControl,
+                               public VXRHartComps::IDDPrint,
+                               public IGuiContainer,
+                               public IGuiCont2 {
+ public:
+  ctrlGUIContainer();
+  ~ctrlGUIContainer() override;
+
+  plat::HRESULT QueryInterface(const plat::Iid& iid, void** out) override;
+  std::uint32_t AddRef() override { return plat::UserControl::AddRef(); }
+  std::uint32_t Release() override { return plat::UserControl::Release(); }
+  // Taken out of its container, the control ends as its Terminate event ends it: the GUI
+  // manager it registered with holds it, so its destruction alone would never come.
+  void SetSite(plat::IControlSite* site) override;
+
+  // --- _ctrlGUIContainer --------------------------------------------------------------------
+  plat::ComPtr<plat::Unknown> ActiveCtrl() override;
+  void ActiveCtrl(plat::Unknown* v) override;
+  bool TemporaryFocusChange() override { return temporaryFocusChange_; }
+  void TemporaryFocusChange(bool v) override { temporaryFocusChange_ = v; }
+  void DoDownload() override {}
+  void DoUpload() override {}
+  void DoWrite() override {}
+  bool StartMenu(std::string_view HartName, std::string& Title, std::int32_t& ActionType,
+                 std::string& SubCtrlName) override;
+  void RemoveMenu(std::string_view HartName, std::string& SubCtrlName) override;
+  void DoPrint() override {}
+  bool IGuiContainer_LockControls() override { return lockControls_; }
+  void IGuiContainer_LockControls(bool v) override { LockControls(v); }
+  void GetClientAreaInfo(float& width, float& height, float& TextHeight) override;
+  bool QueryClose() override;
+  std::int32_t width() override { return Width(); }
+  void width(std::int32_t v) override { Size(v, Height()); }
+  std::int32_t height() override { return Height(); }
+  void height(std::int32_t v) override { Size(Width(), v); }
+
+  // --- IDtmActiveXControl -------------------------------------------------------------------
+  plat::HRESULT Init(std::string_view invokeId, std::string_view functionCall, FDT::IDtm* dtm,
+                     FDT::FdtBool* result) override;
+  plat::HRESULT PrepareToRelease(FDT::FdtBool* result) override;
+
+  // --- IDDDTMGUI ----------------------------------------------------------------------------
+  void ErrorHandler(VXRHartComps::IDDErrorHandler*) override {}
+  plat::ComPtr<VXRHartComps::IDDErrorHandler> ErrorHandler() override { return {}; }
+  void ComponentModel(VXRHartComps::IDDComponents* v) override;
+  plat::ComPtr<VXRHartComps::IDDComponents> ComponentModel() override { return components_; }
+  void LanguageID(std::string_view v) override;
+  std::string LanguageID() override;
+  plat::ComPtr<VXRHartComps::IDDDebugTracer> TraceObject() override { return {}; }
+  void ShowObject(VXRHartTypes::_CObject*) override {}
+  void HideObject(VXRHartTypes::_CObject* DDObject) override;
+  void ObjectError(VXRHartTypes::_CObject*, std::int32_t) override;
+  void ResponseCodeError(std::span<const std::uint8_t>, VXRHartTypes::_CTransactionDef*) override;
+  void EvaluationError(std::string_view) override;
+  plat::Variant GetObjectValue(VXRHartTypes::_CObject* DDObject) override;
+  VXRHartComps::enumDDBuiltinResponses ShowUserMessage(std::int32_t&,
+                                                       VXRHartComps::enumDDMessageIcon,
+                                                       std::string_view, std::string_view,
+                                                       std::string_view, std::int32_t,
+                                                       VXRHartTypes::_CVariable*) override;
+  void HideUserMessage(std::int32_t) override {}
+  void LifeSignal(VXRHartComps::enumGuiLifeSignal, const plat::Variant&) override {}
+  void StopCurrentEditing() override;
+  std::int32_t SetUILock() override { return 0; }
+  bool IsUILocked() override { return false; }
+  void ReleaseUILock(std::int32_t) override {}
+
+  // --- IDDDTMGUIUpdateControl ---------------------------------------------------------------
+  bool LockUpdate() override { return lockUpdate_; }
+  void LockUpdate(bool v) override;
+  void RefreshView() override;
+
+  // --- IDDPrint -----------------------------------------------------------------------------
+  bool DoPrint(std::string_view FunctionID, std::string_view PrintType,
+               plat::Variant& PrintResult) override;
+
+  // --- IGuiContainer ------------------------------------------------------------------------
+  bool SyncProcessLock() override { return syncProcessLock_; }
+  void SyncProcessLock(bool v) override;
+  plat::ComPtr<VXRHartComps::IDDComponents> GetComponentModel(bool Synchronous) override;
+  bool LockControls() override { return lockControls_; }
+  void LockControls(bool v) override;
+  void RemoveAllMenus() override;
+  void ExternalHelpFile(std::string_view v) override { externalHelpFile_ = std::string(v); }
+  VXRHCRVH__000Vav::enumBottomBarStyle BottomBarStyle() override {
+    return static_cast<VXRHCRVH__000Vav::enumBottomBarStyle>(bottomBarStyle_);
+  }
+  void BottomBarStyle(VXRHCRVH__000Vav::enumBottomBarStyle v) override { bottomBarStyle_ = v; }
+
+  // --- IGuiCont2 ----------------------------------------------------------------------------
+  std::int32_t threadid() override;
+  std::int32_t hAppInstance() override;
+  void CollectRefreshData(VXRHartTypes::_CDefinitionSet* DynData) override;
+  void CollectObservedData(VXRHartTypes::_CDefinitionSet* ObsData) override;
+
+  // --- the asynchronizer's events -----------------------------------------------------------
+  void SignalEvent(const plat::Variant& id);
+  void TimerEvent();
+
+  // --- what tests and the next parts read ---------------------------------------------------
+  std::int32_t FunctionId() const { return functionId_; }
+  bool IsOnlineFunction() const { return isOnlineFunction_; }
+  bool IsOnline() const { return isOnline_; }
+  std::int32_t ReleaseState() const { return releaseState_; }
+  std::int32_t MinPageWidth() const { return minPageWidth_; }
+  std::int32_t MinPageHeight() const { return minPageHeight_; }
+  std::int32_t BottomBarStyleValue() const { return bottomBarStyle_; }
+  bool UseConnectionMenu() const { return useConnectionMenu_; }
+  bool UseErrorHandler() const { return useErrorHandler_; }
+  bool PrintAllowed() const { return printAllowed_; }
+  bool PrintDisabledForFunction() const { return printDisabledForFunction_; }
+  bool DisablePrintButton() const { return disablePrintButton_; }
+  // The page keys, in the order started.
+  std::vector<std::string> PageKeys() const;
+  std::vector<std::string> SdkPageKeys() const;
+  // The title a page was started with (its multi-language text).
+  std::string MenuTitle(const std::string& key) const;
+  bool HasHeaderControl() const { return static_cast<bool>(headerCtrl_); }
+  bool IsBusy();
+  bool IsModelReady();
+  void UpdatePageState();
+  void FocusFirstPage();
+  void ClosePages();
+
+ protected:
+  std::span<const plat::DesignedControl> designedControls() const override;
+  void UserControl_Show() override;
+  void UserControl_Hide() override;
+  void UserControl_EnterFocus() override;
+  void UserControl_ExitFocus() override;
+
+ private:
+  struct PageEntry {
+    std::string key;
+    plat::ComPtr<plat::Unknown> object;
+    plat::HWND hwnd = 0;
+  };
+  class Sink;
+
+  void initialize();
+  void terminate();
+  bool init(std::string_view invokeId, std::string_view functionCall, FDT::IDtm* dtm);
+  void startStandardFunction(VXRHartComps::IKernelInformation* information,
+                             VXRHCRVH__000Vav::IFdtModelProvider* provider,
+                             const std::string& initTrace);
+  void startRegistryFunction(VXRHCRVH__000Vav::IFdtModelProvider* provider,
+                             const std::string& initTrace);
+  void bind(VXRHartComps::IDDComponents* model);
+  void unbind();
+  void readModelSettings(VXRHartComps::IDDComponents* model);
+  void findOnlineStateVariable();
+  // The online state as the model stores it now; nothing while the variable is not found.
+  std::optional<std::int32_t> onlineStateValue();
+  bool prepareToRelease();
+  bool announceWindowClosed();
+  // The label of the modal SDK function of an identifier; "" without SDK configuration.
+  std::string ModalFunctionLabel(std::int32_t functionId);
+  void traceText(std::int32_t level, std::string_view text);
+  // The number of nested message loops active on the thread.
+  static std::int32_t activeLoops();
+  plat::ComPtr<VXRHartComps::IDDDTMGUI> modelGui() const;
+  // A page's extender property, the tab strip and its tabs, late bound.
+  void setProperty(std::string_view control, std::string_view property, const plat::Variant& v);
+  plat::Variant property(std::string_view control, std::string_view property);
+  plat::ComPtr<plat::Unknown> tabs();
+  std::int32_t tabCount();
+  plat::ComPtr<plat::Unknown> tab(const plat::Variant& indexOrKey);
+  void removeTab(const std::string& key);
+  void selectTab(const plat::Variant& indexOrKey);
+  std::string selectedTabTag();
+  // The window of a designed child, looked up once.
+  plat::HWND childWindow(std::string_view name);
+  // A child's Enabled and Visible, written only when its window's state differs.
+  void setEnabled(std::string_view name, bool on);
+  void setVisible(std::string_view name, plat::HWND h, bool on);
+  // Steps run while the error handler is on are skipped when they fail.
+  template <class Step>
+  void step(Step&& s) {
+    if (useErrorHandler_)
+      plat::ignoreErrors(std::forward<Step>(s));
+    else
+      s();
+  }
+  bool addPageControl(const std::string& progId, const std::string& key);
+  void measureMinimumSize(const std::string& key);
+  PageEntry* findPage(std::vector<PageEntry>& list, const std::string& key);
+  void setMenuTitle(const std::string& key, const std::string& title);
+  void removeMenuTitle(const std::string& key);
+
+  // The designed children not yet made by other parts answer nothing here.
+  void showOnlineStatusPage() {}
+  void closeOnlineStatusPage() {}
+  void layout() {}
+  void setButtonToolTips() {}
+
+  // Members (the Part's m_ names without the prefix).
+  std::string invokeId_;
+  std::int32_t functionId_ = 0;
+  std::string functionCall_;
+  plat::ComPtr<plat::Unknown> sdkManager_;
+  plat::ComPtr<plat::Unknown> dtm_;
+  plat::ComPtr<FDT::IDtmEvents> dtmEvents_;
+  std::string systemTag_;
+  std::int32_t releaseState_ = 0;
+  plat::ComPtr<VXRHartComps::IDDComponents> components_;
+  std::vector<PageEntry> pages_, sdkPages_;
+  // The tabs' keys (their tags) in the tab strip's order.
+  std::vector<std::string> tabKeys_;
+  std::vector<std::pair<std::string, plat::HWND>> childWindows_;
+  std::vector<std::pair<std::string, std::string>> menus_;
+  std::int32_t minPageHeight_ = 0, minPageWidth_ = 0;
+  std::int32_t bottomBarStyle_ = 2;
+  bool useConnectionMenu_ = true;
+  bool useErrorHandler_ = true;
+  bool helpAvailable_ = false;
+  plat::ComPtr<plat::Unknown> headerCtrl_;
+  bool lockUpdate_ = false;
+  plat::ComPtr<VXRHartTypes::_CVariable> onlineStateVar_;
+  // The variable's stored value is read through one data item (a copy of the variable each
+  // time would also copy its type).
+  plat::ComPtr<VXRHartTypes::_CDataItemList> onlineStateItems_;
+  bool isOnlineFunction_ = false;
+  std::string externalHelpFile_;
+  bool disablePrintButton_ = false;
+  bool printDisabledForFunction_ = false;
+  bool printAllowed_ = false;
+  std::int16_t closeDepth_ = 0;
+  // The business object was told the window opened.
+  bool announced_ = false;
+  bool syncProcessLock_ = false;
+  bool lockControls_ = false;
+  bool isOnline_ = false;
+  std::string languageId_;
+  bool temporaryFocusChange_ = false;
+  plat::WeakRef<plat::Unknown> activeCtrlWeak_;
+  plat::ComPtr<plat::Unknown> activeCtrlStrong_;
+
+  plat::ComPtr<VXRAsynchronizer::IAsynchronizerObject> asynchronizer_;
+  plat::ComPtr<Sink> sink_;
+  std::uint32_t cookie_ = 0;
+};
+
+}  // namespace VXRHCRVH__000Ctrl
