@@ -4,6 +4,11 @@
 
 #include "platform/com/server.h"
 #include "stdctrl/ctrl_interfaces.h"
+#include "stdctrl/observe/src/bar_control.h"
+#include "stdctrl/observe/src/bar_graph.h"
+#include "stdctrl/observe/src/indicator_control.h"
+#include "stdctrl/observe/src/slider_button.h"
+#include "stdctrl/observe/src/slider_control.h"
 #include "stdctrl/src/browser_subclass.h"
 #include "stdctrl/src/gui_container.h"
 #include "stdctrl/src/sync_access.h"
@@ -32,6 +37,11 @@ const plat::ClassEntry kPrivateClasses[] = {
     plat::classEntry<SubclassInterfaceClass, ISubclass>("ISubclass", kSubclassProgId),
     plat::classEntry<clsIESubclass, _clsIESubclass>("clsIESubclass", kIESubclassProgId),
     plat::classEntry<clsSyncAccess, _clsSyncAccess>("clsSyncAccess", kSyncAccessProgId),
+    plat::classEntry<ctrlBar, _ctrlBar>("ctrlBar", kBarProgId),
+    plat::classEntry<ctrlIndicator, _ctrlIndicator>("ctrlIndicator", kIndicatorProgId),
+    plat::classEntry<ctrlSliderButton, _ctrlSliderButton>("ctrlSliderButton", kSliderButtonProgId),
+    plat::classEntry<ctrlSlider, _ctrlSlider>("ctrlSlider", kSliderProgId),
+    plat::classEntry<ctrlBarGraph, _ctrlBarGraph>("ctrlBarGraph", kBarGraphProgId),
 };
 const bool kPrivateClassesAdded = (plat::addClasses(kPrivateClasses), true);
 

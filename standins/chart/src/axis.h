@@ -1,0 +1,28 @@
+// The arithmetic both chart classes draw their axes with: a value's place on an axis and the
+// ticks of a shown range on a 1-2-5 step.
+//
+// Contract:
+// - placeOnAxis maps lo to from and hi to to, linearly, also beyond either end; it answers
+//   nullopt for a value that is not finite and for a range of zero width or not finite.
+// - tickStep answers the smallest step of the form {1, 2, 5} x 10^k whose ticks lie at least
+//   minSpacing pixels apart over the given length; 0 when no step fits (a range of zero width,
+//   a length below one pixel, values that are not finite).
+// - ticksOf lists the multiples of the step inside [lo, hi] (either order), at most kMaxTicks.
+// - tickLabel writes a tick with as many decimals as the step needs, "-0" never.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace CURVIXLib {
+
+inline constexpr std::size_t kMaxTicks = 200;
+
+std::optional<double> placeOnAxis(double value, double lo, double hi, double from, double to);
+double tickStep(double lo, double hi, double lengthPixels, double minSpacing);
+std::vector<double> ticksOf(double lo, double hi, double step);
+int decimalsOf(double step);
+std::string tickLabel(double value, int decimals);
+
+}  // namespace CURVIXLib

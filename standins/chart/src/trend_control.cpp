@@ -1,0 +1,451 @@
+#include "standins/chart/src/trend_control.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/automation/oledate.h"
+#include "platform/draw/gdi.h"
+#include "platform/draw/image_picture.h"
+#include "platform/draw/raster_target.h"
+#include "platform/draw/scale_modes.h"
+#include "platform/ui/input_router.h"
+#include "platform/win/prompt.h"
+
+namespace CURVIXLib {
+namespace {
+
+constexpr plat::EventArgument kCurveArg[] = {{"Curve", plat::VT_I4, false}};
+constexpr plat::EventArgument kScaleArg[] = {{"Scale", plat::VT_I4, false}};
+constexpr plat::ControlEvent kTrendEvents[] = {
+    plat::describeEvent("CurveColorChanged", trend_id::CurveColorChangedEvent, kCurveArg),
+    plat::describeEvent("ScaleColorChanged", trend_id::ScaleColorChangedEvent, kScaleArg),
+};
+constexpr std::int32_t kLeastZoom = 3;  // pixels a zoom rectangle spans at least
+
+using TrendSelf = TrendControl;
+using plat::DispatchArgs;
+using plat::Variant;
+constexpr std::uint16_t kTrendGet = plat::DISPATCH_PROPERTYGET,
+                        kTrendPut = plat::DISPATCH_PROPERTYPUT, kTrendCall = plat::DISPATCH_METHOD;
+
+TrendSelf& trendOf(void* p) { return *static_cast<TrendSelf*>(p); }
+TrendModel& modelOf(void* p) { return trendOf(p).model(); }
+
+[[noreturn]] void invalidTrendValue() { plat::raiseError(380, "Trend", "Invalid property value"); }
+
+double finite(const Variant& v) {
+  const double d = v.toR8();
+  if (!std::isfinite(d)) invalidTrendValue();
+  return d;
+}
+
+int curveIndex(const DispatchArgs& a, std::size_t i = 0) {
+  const std::int32_t c = a.value(i).toI4();
+  if (c < 0 || c >= kCurveCount) plat::raiseError(plat::rt::SubscriptOutOfRange, "Trend");
+  return c;
+}
+int scaleIndex(const DispatchArgs& a) {
+  const std::int32_t k = a.value(0).toI4();
+  if (k < 1 || k > kScaleCount) plat::raiseError(plat::rt::SubscriptOutOfRange, "Trend");
+  return k;
+}
+const TrendPoint& pointAt(void* p, const DispatchArgs& a) {
+  const auto& points = modelOf(p).curves[curveIndex(a)].points;
+  const std::int32_t k = a.value(1).toI4();
+  if (k < 1 || static_cast<std::size_t>(k) > points.size())
+    plat::raiseError(plat::rt::SubscriptOutOfRange, "Trend");
+  return points[static_cast<std::size_t>(k - 1)];
+}
+
+// A Boolean display setting: 0 to 3 the options 17, 18, 19, 22.
+template <int Option>
+Variant optionMember(void* p, std::uint16_t kind, DispatchArgs& a) {
+  if (kind == kTrendGet) return Variant(modelOf(p).options[Option]);
+  modelOf(p).options[Option] = a.putValue().toBool();
+  trendOf(p).redraw();
+  return {};
+}
+
+template <bool TrendModel::*Flag>
+Variant flagMember(void* p, std::uint16_t kind, DispatchArgs& a) {
+  if (kind == kTrendGet) return Variant(modelOf(p).*Flag);
+  modelOf(p).*Flag = a.putValue().toBool();
+  return {};
+}
+
+template <double TrendModel::*Field>
+Variant timeMember(void* p, std::uint16_t kind, DispatchArgs& a) {
+  if (kind == kTrendGet) return Variant(modelOf(p).*Field);
+  modelOf(p).*Field = finite(a.putValue());
+  trendOf(p).redraw();
+  return {};
+}
+
+template <double ValueScale::*Field>
+Variant scaleNumber(void* p, std::uint16_t kind, DispatchArgs& a) {
+  ValueScale& s = modelOf(p).scales[scaleIndex(a) - 1];
+  if (kind == kTrendGet) return Variant(s.*Field);
+  s.*Field = finite(a.putValue());
+  trendOf(p).redraw();
+  return {};
+}
+
+template <bool Largest>
+Variant scaleValues(void* p, std::uint16_t, DispatchArgs& a) {
+  const TrendModel::Extent e = modelOf(p).valuesOfScale(scaleIndex(a));
+  return Variant(Largest ? e.valueMax : e.valueMin);
+}
+
+template <std::int32_t TrendCurve::*Field, bool Redraw>
+Variant curveNumber(void* p, std::uint16_t kind, DispatchArgs& a) {
+  TrendCurve& c = modelOf(p).curves[curveIndex(a)];
+  if (kind == kTrendGet) return Variant(c.*Field);
+  const std::int32_t v = a.putValue().toI4();
+  if (Field == &TrendCurve::scale && (v < 0 || v > kScaleCount)) invalidTrendValue();
+  c.*Field = v;
+  if (Redraw) trendOf(p).redraw();
+  return {};
+}
+
+Variant colorValue(plat::COLORREF c) { return Variant(static_cast<std::int32_t>(c)); }
+plat::COLORREF colorOf(const Variant& v) {
+  const std::int32_t c = v.toI4();
+  if (c < 0 || c > 0xFFFFFF) invalidTrendValue();
+  return static_cast<plat::COLORREF>(c);
+}
+
+// The chart itself, a scale or a curve, as a member's arguments name it.
+TrendModel& chartItem(void* p, const DispatchArgs&) { return modelOf(p); }
+ValueScale& scaleItem(void* p, const DispatchArgs& a) {
+  return modelOf(p).scales[scaleIndex(a) - 1];
+}
+TrendCurve& curveItem(void* p, const DispatchArgs& a) { return modelOf(p).curves[curveIndex(a)]; }
+
+Variant asVariant(const std::string& v) { return Variant(v); }
+Variant asVariant(std::int32_t v) { return Variant(v); }
+Variant asVariant(plat::COLORREF v) { return colorValue(v); }
+void fromPut(const Variant& v, std::string& field) { field = v.toText(); }
+void fromPut(const Variant& v, std::int32_t& field) { field = v.toI4(); }
+void fromPut(const Variant& v, plat::COLORREF& field) { field = colorOf(v); }
+
+// A text, number or colour of the chart, a scale or a curve, shown at once when set.
+template <class Item, Item& (*At)(void*, const DispatchArgs&), class T, T Item::*Field>
+Variant shownMember(void* p, std::uint16_t kind, DispatchArgs& a) {
+  Item& item = At(p, a);
+  if (kind == kTrendGet) return asVariant(item.*Field);
+  T value{};
+  fromPut(a.putValue(), value);
+  item.*Field = std::move(value);
+  trendOf(p).redraw();
+  return {};
+}
+
+}  // namespace
+
+const plat::DispatchTable& TrendControl::dispatchTable() {
+  static const plat::DispatchTable table{
+      {"UpdateLock", trend_id::UpdateLock, kTrendGet | kTrendPut, 0, 0,
+       [](void* p, std::uint16_t k, DispatchArgs& a) {
+         if (k == kTrendGet) return Variant(trendOf(p).updateLock());
+         trendOf(p).updateLock(a.putValue().toBool());
+         return Variant();
+       }},
+      {"DisplayOption17", trend_id::DisplayOption17, kTrendGet | kTrendPut, 0, 0, &optionMember<0>},
+      {"DisplayOption18", trend_id::DisplayOption18, kTrendGet | kTrendPut, 0, 0, &optionMember<1>},
+      {"DisplayOption19", trend_id::DisplayOption19, kTrendGet | kTrendPut, 0, 0, &optionMember<2>},
+      {"DisplayOption22", trend_id::DisplayOption22, kTrendGet | kTrendPut, 0, 0, &optionMember<3>},
+      {"BorderStyle", trend_id::BorderStyle, kTrendGet | kTrendPut, 0, 0,
+       [](void* p, std::uint16_t k, DispatchArgs& a) {
+         if (k == kTrendGet) return Variant(modelOf(p).borderStyle);
+         const std::int32_t v = a.putValue().toI4();
+         if (v != 0 && v != 1) invalidTrendValue();
+         modelOf(p).borderStyle = v;
+         trendOf(p).redraw();
+         return Variant();
+       }},
+      {"LoopZoom", trend_id::LoopZoom, kTrendGet | kTrendPut, 0, 0,
+       &flagMember<&TrendModel::loopZoom>},
+      {"DialogsAllowed", trend_id::DialogsAllowed, kTrendGet | kTrendPut, 0, 0,
+       &flagMember<&TrendModel::dialogsAllowed>},
+      {"TimeTitle", trend_id::TimeTitle, kTrendGet | kTrendPut, 0, 0,
+       &shownMember<TrendModel, &chartItem, std::string, &TrendModel::timeTitle>},
+      {"LanguageId", trend_id::LanguageId, kTrendGet | kTrendPut, 0, 0,
+       &shownMember<TrendModel, &chartItem, std::int32_t, &TrendModel::languageId>},
+      {"TimeMin", trend_id::TimeMin, kTrendGet | kTrendPut, 0, 0,
+       &timeMember<&TrendModel::timeMin>},
+      {"TimeMax", trend_id::TimeMax, kTrendGet | kTrendPut, 0, 0,
+       &timeMember<&TrendModel::timeMax>},
+      {"TimeDataMin", trend_id::TimeDataMin, kTrendGet | kTrendPut, 0, 0,
+       &timeMember<&TrendModel::timeDataMin>},
+      {"TimeDataMax", trend_id::TimeDataMax, kTrendGet | kTrendPut, 0, 0,
+       &timeMember<&TrendModel::timeDataMax>},
+      {"Picture", trend_id::Picture, kTrendGet, 0, 0,
+       [](void* p, std::uint16_t, DispatchArgs&) {
+         return Variant::dispatch(plat::ComPtr<plat::Unknown>(trendOf(p).picture()));
+       }},
+      {"AddPointTime", trend_id::AddPointTime, kTrendCall, 2, 3,
+       [](void* p, std::uint16_t, DispatchArgs& a) {
+         const int c = curveIndex(a);
+         modelOf(p).append(c, finite(a.value(1)), 0, 0);
+         trendOf(p).redraw();
+         return Variant(true);
+       }},
+      {"AddPointValue", trend_id::AddPointValue, kTrendCall, 2, 5,
+       [](void* p, std::uint16_t, DispatchArgs& a) {
+         auto& points = modelOf(p).curves[curveIndex(a)].points;
+         if (points.empty()) plat::raiseError(plat::rt::InvalidCall, "Trend");
+         const double value = a.value(1).toR8();
+         const std::int32_t status = a.value(2, Variant(std::int32_t{0})).toI4();
+         points.back().value = value;
+         points.back().status = status;
+         trendOf(p).redraw();
+         return Variant(true);
+       }},
+      {"ClearCurve", trend_id::ClearCurve, kTrendCall, 1, 1,
+       [](void* p, std::uint16_t, DispatchArgs& a) {
+         modelOf(p).clear(curveIndex(a));
+         trendOf(p).redraw();
+         return Variant();
+       }},
+      {"CurvePointCount", trend_id::CurvePointCount, kTrendGet | kTrendCall, 1, 1,
+       [](void* p, std::uint16_t, DispatchArgs& a) {
+         return Variant(static_cast<std::int32_t>(modelOf(p).curves[curveIndex(a)].points.size()));
+       }},
+      {"CurveSampleCount", trend_id::CurveSampleCount, kTrendGet | kTrendCall, 1, 1,
+       [](void* p, std::uint16_t, DispatchArgs& a) {
+         return Variant(modelOf(p).curves[curveIndex(a)].samples);
+       }},
+      {"GetPointTime", trend_id::GetPointTime, kTrendCall, 3, 4,
+       [](void* p, std::uint16_t, DispatchArgs& a) {
+         a.setRef(2, Variant(pointAt(p, a).time));
+         return Variant(true);
+       }},
+      {"GetPointValue", trend_id::GetPointValue, kTrendCall, 4, 6,
+       [](void* p, std::uint16_t, DispatchArgs& a) {
+         const TrendPoint& point = pointAt(p, a);
+         a.setRef(2, Variant(point.value));
+         a.setRef(3, Variant(point.status));
+         return Variant(true);
+       }},
+      {"GetCurveExtent", trend_id::GetCurveExtent, kTrendCall, 5, 5,
+       [](void* p, std::uint16_t, DispatchArgs& a) {
+         const TrendModel::Extent e = modelOf(p).extentOf(curveIndex(a));
+         a.setRef(1, Variant(e.timeMin));
+         a.setRef(2, Variant(e.timeMax));
+         a.setRef(3, Variant(e.valueMin));
+         a.setRef(4, Variant(e.valueMax));
+         return Variant(e.any);
+       }},
+      {"ToChartTime", trend_id::ToChartTime, kTrendCall | kTrendGet, 6, 7,
+       [](void* p, std::uint16_t, DispatchArgs& a) {
+         const auto day =
+             plat::partsToDate(a.value(0).toI4(), a.value(1).toI4(), a.value(2).toI4(),
+                               a.value(3).toI4(), a.value(4).toI4(), a.value(5).toI4());
+         if (!day) plat::raiseError(plat::rt::InvalidCall, "Trend");
+         const double ms = a.value(6, Variant(0.0)).toR8();
+         return Variant(*day + ms / 86400000.0);
+       }},
+      {"SaveDisplayState", trend_id::SaveDisplayState, kTrendCall | kTrendGet, 0, 0,
+       [](void* p, std::uint16_t, DispatchArgs&) { return Variant(modelOf(p).encodeState()); }},
+      {"RestoreDisplayState", trend_id::RestoreDisplayState, kTrendCall, 1, 2,
+       [](void* p, std::uint16_t, DispatchArgs& a) {
+         trendOf(p).restoreState(a.value(0).toText(), a.value(1, Variant(true)).toBool());
+         return Variant();
+       }},
+      {"DrawToDC", trend_id::DrawToDC, kTrendCall, 5, 7,
+       [](void* p, std::uint16_t, DispatchArgs& a) {
+         trendOf(p).drawToDC(static_cast<plat::HDC>(a.value(0).toI4()), a.value(1).toI4(),
+                             a.value(2).toI4(), a.value(3).toI4(), a.value(4).toI4());
+         return Variant();
+       }},
+      {"ShowConfigDialog", trend_id::ShowConfigDialog, kTrendCall, 0, 0,
+       [](void* p, std::uint16_t, DispatchArgs&) {
+         trendOf(p).showConfigDialog();
+         return Variant();
+       }},
+      {"ScaleTitle", trend_id::ScaleTitle, kTrendGet | kTrendPut, 1, 1,
+       &shownMember<ValueScale, &scaleItem, std::string, &ValueScale::title>},
+      {"ScaleColor", trend_id::ScaleColor, kTrendGet | kTrendPut, 1, 1,
+       &shownMember<ValueScale, &scaleItem, plat::COLORREF, &ValueScale::color>},
+      {"ScaleRangeMin", trend_id::ScaleRangeMin, kTrendGet | kTrendPut, 1, 1,
+       &scaleNumber<&ValueScale::rangeMin>},
+      {"ScaleRangeMax", trend_id::ScaleRangeMax, kTrendGet | kTrendPut, 1, 1,
+       &scaleNumber<&ValueScale::rangeMax>},
+      {"ScaleMin", trend_id::ScaleMin, kTrendGet | kTrendPut, 1, 1, &scaleNumber<&ValueScale::min>},
+      {"ScaleMax", trend_id::ScaleMax, kTrendGet | kTrendPut, 1, 1, &scaleNumber<&ValueScale::max>},
+      {"ScaleValueMin", trend_id::ScaleValueMin, kTrendGet, 1, 1, &scaleValues<false>},
+      {"ScaleValueMax", trend_id::ScaleValueMax, kTrendGet, 1, 1, &scaleValues<true>},
+      {"ScaleHasData", trend_id::ScaleHasData, kTrendGet, 1, 1,
+       [](void* p, std::uint16_t, DispatchArgs& a) {
+         return Variant(modelOf(p).valuesOfScale(scaleIndex(a)).any);
+       }},
+      {"CurveLabel", trend_id::CurveLabel, kTrendGet | kTrendPut, 1, 1,
+       &shownMember<TrendCurve, &curveItem, std::string, &TrendCurve::label>},
+      {"CurveColor", trend_id::CurveColor, kTrendGet | kTrendPut, 1, 1,
+       &shownMember<TrendCurve, &curveItem, plat::COLORREF, &TrendCurve::color>},
+      {"NewPointTime", trend_id::NewPointTime, kTrendGet | kTrendPut, 1, 1,
+       [](void* p, std::uint16_t k, DispatchArgs& a) {
+         const int c = curveIndex(a);
+         const auto& points = modelOf(p).curves[c].points;
+         if (k == kTrendGet) return Variant(points.empty() ? 0.0 : points.back().time);
+         modelOf(p).appendLive(c, finite(a.putValue()));
+         trendOf(p).redraw();
+         return Variant();
+       }},
+      {"NewPointValue", trend_id::NewPointValue, kTrendGet | kTrendPut, 1, 1,
+       [](void* p, std::uint16_t k, DispatchArgs& a) {
+         TrendCurve& c = modelOf(p).curves[curveIndex(a)];
+         if (k == kTrendGet) return Variant(c.newValue);
+         c.newValue = a.putValue().toR8();
+         return Variant();
+       }},
+      {"NewPointStatus", trend_id::NewPointStatus, kTrendGet | kTrendPut, 1, 1,
+       [](void* p, std::uint16_t k, DispatchArgs& a) {
+         const int c = curveIndex(a);
+         if (k == kTrendGet) return Variant(modelOf(p).statusToShow(c));
+         modelOf(p).curves[c].pendingStatus = a.putValue().toI4();
+         return Variant();
+       }},
+      {"CurveScale", trend_id::CurveScale, kTrendGet | kTrendPut, 1, 1,
+       &curveNumber<&TrendCurve::scale, true>},
+      {"CurveStyle", trend_id::CurveStyle, kTrendGet | kTrendPut, 1, 1,
+       &curveNumber<&TrendCurve::style, true>},
+  };
+  return table;
+}
+
+TrendControl::TrendControl() {
+  ScaleMode(plat::vbPixels);
+  BackColor(0xFFFFFF);
+}
+
+plat::EventTable TrendControl::Events() { return kTrendEvents; }
+
+void TrendControl::updateLock(bool on) {
+  updateLock_ = on;
+  redraw();
+}
+
+void TrendControl::redraw() {
+  if (!updateLock_ && hWnd()) plat::InvalidateRect(hWnd(), nullptr);
+}
+
+plat::RECT TrendControl::clientArea() const {
+  return {0, 0, static_cast<std::int32_t>(ScaleWidth()), static_cast<std::int32_t>(ScaleHeight())};
+}
+
+void TrendControl::UserControl_Paint(plat::Canvas& canvas) {
+  paintTrend(model_, canvas, clientArea());
+}
+
+void TrendControl::drawToDC(plat::HDC dc, std::int32_t x, std::int32_t y, std::int32_t width,
+                            std::int32_t height) {
+  plat::Canvas* canvas = plat::canvasOf(dc);
+  if (!canvas) plat::raiseError(plat::rt::InvalidCall, "Trend", "Invalid device context");
+  paintTrend(model_, *canvas, {x, y, x + std::max(width, 0), y + std::max(height, 0)});
+}
+
+plat::ComPtr<plat::IPicture> TrendControl::picture() {
+  const plat::RECT area = clientArea();
+  const std::int32_t width = std::max(area.width(), 1), height = std::max(area.height(), 1);
+  plat::Canvas canvas(width, height);
+  canvas.setRecording(false);
+  plat::RasterTarget image(width, height, plat::resolveColor(BackColor()));
+  canvas.attach(&image);
+  paintTrend(model_, canvas, {0, 0, width, height});
+  canvas.detach(&image);
+  return plat::makeImagePicture(plat::PictureType::Bitmap, image.snapshot());
+}
+
+void TrendControl::restoreState(std::string_view state, bool redrawNow) {
+  if (!model_.decodeState(state))
+    plat::raiseError(plat::rt::InvalidCall, "Trend", "Not a display state of this chart");
+  if (redrawNow) redraw();
+}
+
+void TrendControl::showConfigDialog() {
+  std::string text;
+  for (int c = 0; c < kCurveCount; ++c) {
+    const TrendCurve& curve = model_.curves[c];
+    if (curve.scale == 0) continue;
+    char line[96];
+    std::snprintf(line, sizeof line, "Curve %d: colour &H%06X, scale %d: ", c,
+                  static_cast<unsigned>(curve.color), curve.scale);
+    text += line + curve.label + "\n";
+  }
+  if (text.empty()) text = "No curve is drawn.";
+  plat::MessageBox(hWnd(), text, "Chart", plat::MB_OK);
+}
+
+void TrendControl::UserControl_MouseDown(int button, int, float x, float y) {
+  lastPress_ = {static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)};
+  zooming_ = model_.loopZoom && button == plat::vbLeftButton;
+  zoomFrom_ = lastPress_;
+}
+
+// The dragged rectangle, within the plot, becomes the shown time range and every drawn
+// scale's shown range.
+void TrendControl::UserControl_MouseUp(int button, int, float x, float y) {
+  if (!zooming_ || button != plat::vbLeftButton) return;
+  zooming_ = false;
+  plat::Canvas measure(1, 1);
+  const plat::RECT plot = layoutTrend(model_, measure, clientArea()).plot;
+  auto clampX = [&](double v) { return std::clamp<double>(v, plot.left, plot.right - 1); };
+  auto clampY = [&](double v) { return std::clamp<double>(v, plot.top, plot.bottom - 1); };
+  const double x0 = clampX(std::min<double>(zoomFrom_.x, x)),
+               x1 = clampX(std::max<double>(zoomFrom_.x, x));
+  const double y0 = clampY(std::min<double>(zoomFrom_.y, y)),
+               y1 = clampY(std::max<double>(zoomFrom_.y, y));
+  if (x1 - x0 < kLeastZoom || y1 - y0 < kLeastZoom) return;
+  const double width = plot.right - 1 - plot.left, height = plot.bottom - 1 - plot.top;
+  const double t0 = model_.timeMin, t1 = model_.timeMax;
+  model_.timeMin = t0 + (t1 - t0) * (x0 - plot.left) / width;
+  model_.timeMax = t0 + (t1 - t0) * (x1 - plot.left) / width;
+  for (int k : model_.drawnScales()) {
+    ValueScale& s = model_.scales[k - 1];
+    const double lo = s.min, hi = s.max;
+    s.min = lo + (hi - lo) * (plot.bottom - 1 - y1) / height;
+    s.max = lo + (hi - lo) * (plot.bottom - 1 - y0) / height;
+  }
+  redraw();
+}
+
+void TrendControl::UserControl_DblClick() {
+  if (!model_.dialogsAllowed) return;
+  plat::Canvas measure(1, 1);
+  const TrendLayout l = layoutTrend(model_, measure, clientArea());
+  auto inside = [&](const plat::RECT& r) {
+    return lastPress_.x >= r.left && lastPress_.x < r.right && lastPress_.y >= r.top &&
+           lastPress_.y < r.bottom;
+  };
+  auto askColour = [&](plat::COLORREF now) {
+    plat::Prompt question;
+    question.kind = plat::PromptKind::Colour;
+    question.owner = hWnd();
+    question.colour = now;
+    return plat::userPrompt().ask(question).colour;
+  };
+  for (const auto& [k, band] : l.axisBands) {
+    if (!inside(band)) continue;
+    const auto chosen = askColour(model_.scales[k - 1].color);
+    if (!chosen) return;
+    model_.scales[k - 1].color = *chosen & 0xFFFFFF;
+    redraw();
+    Variant args[] = {Variant(static_cast<std::int32_t>(k))};
+    RaiseEvent(kTrendEvents[1], args);
+    return;
+  }
+  for (const auto& [c, entry] : l.legend) {
+    if (!inside(entry)) continue;
+    const auto chosen = askColour(model_.curves[c].color);
+    if (!chosen) return;
+    model_.curves[c].color = *chosen & 0xFFFFFF;
+    redraw();
+    Variant args[] = {Variant(static_cast<std::int32_t>(c))};
+    RaiseEvent(kTrendEvents[0], args);
+    return;
+  }
+}
+
+}  // namespace CURVIXLib

@@ -1,0 +1,352 @@
+#include "standins/chart/src/trend_model.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/automation/oledate.h"
+#include "standins/chart/src/axis.h"
+
+namespace CURVIXLib {
+namespace {
+
+constexpr plat::COLORREF kPalette[kCurveCount] = {
+    0x0000FF, 0x008000, 0xFF0000, 0x008080, 0x800080, 0x808000,
+    0x000080, 0x00FF00, 0x800000, 0x00FFFF, 0xFF00FF, 0x808080,
+};
+constexpr double kSecondsPerDay = 86400;
+// The steps of the time axis, in seconds.
+constexpr double kTimeSteps[] = {1,     2,     5,      10,     15,      30,      60,      120,
+                                 300,   600,   900,    1800,   3600,    7200,    10800,   21600,
+                                 43200, 86400, 172800, 604800, 1209600, 2592000, 7776000, 31536000};
+constexpr std::int32_t kMargin = 6, kTick = 4, kLegendSwatch = 14;
+constexpr plat::COLORREF kGridColor = 0xC0C0C0;
+constexpr double kFarOut = 1e5;  // pixel places are kept within this, far beyond any target
+
+std::int32_t pixel(double place) {
+  return static_cast<std::int32_t>(std::lround(std::clamp(place, -kFarOut, kFarOut)));
+}
+
+bool drawable(const TrendPoint& p) {
+  return p.status != kBreakStatus && std::isfinite(p.value) && std::isfinite(p.time);
+}
+
+void widen(TrendModel::Extent& e, double time, double value) {
+  if (!e.any) {
+    e = {time, time, value, value, true};
+    return;
+  }
+  e.timeMin = std::min(e.timeMin, time);
+  e.timeMax = std::max(e.timeMax, time);
+  e.valueMin = std::min(e.valueMin, value);
+  e.valueMax = std::max(e.valueMax, value);
+}
+
+double timeStep(double spanSeconds, double pixels, double minSpacing) {
+  if (!(spanSeconds > 0) || !(pixels >= 1)) return 0;
+  const double wanted = spanSeconds * minSpacing / pixels;
+  for (double s : kTimeSteps)
+    if (s >= wanted) return s;
+  return 0;
+}
+
+void drawMarker(plat::Canvas& canvas, plat::POINT p, std::int32_t style) {
+  const plat::RECT box{p.x - 2, p.y - 2, p.x + 3, p.y + 3};
+  switch (style % 3) {
+    case 0: canvas.rectangle(box); break;
+    case 1: canvas.ellipse(box); break;
+    default:
+      canvas.line({box.left, box.top}, {box.right, box.bottom});
+      canvas.line({box.left, box.bottom - 1}, {box.right, box.top - 1});
+  }
+}
+
+void drawCurve(const TrendModel& model, const TrendCurve& curve, plat::Canvas& canvas,
+               const plat::RECT& plot) {
+  const ValueScale& scale = model.scales[curve.scale - 1];
+  if (model.timeMax == model.timeMin || scale.max == scale.min) return;
+  const double xPerDay = (plot.right - 1 - plot.left) / (model.timeMax - model.timeMin);
+  const double yPerValue = (plot.top - (plot.bottom - 1)) / (scale.max - scale.min);
+  canvas.setPen(plat::Pen{curve.color, 1, plat::PS_SOLID});
+  canvas.setBrush(plat::Brush{curve.color, plat::BS_SOLID, 0});
+  std::vector<plat::POINT> run;
+  run.reserve(curve.points.size());
+  auto flush = [&] {
+    if (run.size() == 1) canvas.setPixel(run[0], curve.color);
+    if (run.size() > 1) canvas.polyline(run);
+    run.clear();
+  };
+  for (const TrendPoint& p : curve.points) {
+    if (!drawable(p)) {
+      flush();
+      continue;
+    }
+    const plat::POINT at{pixel(plot.left + (p.time - model.timeMin) * xPerDay),
+                         pixel(plot.bottom - 1 + (p.value - scale.min) * yPerValue)};
+    if (run.empty() || run.back().x != at.x || run.back().y != at.y) run.push_back(at);
+    if (curve.style >= 0) drawMarker(canvas, at, curve.style);
+  }
+  flush();
+}
+
+}  // namespace
+
+TrendModel::TrendModel() {
+  for (int c = 0; c < kCurveCount; ++c) curves[c].color = kPalette[c];
+  for (int k = 0; k < kScaleCount; ++k) scales[k].color = kPalette[k];
+}
+
+void TrendModel::append(int curve, double time, double value, std::int32_t status) {
+  curves[curve].points.push_back({time, value, status});
+  if (!haveTimeData) {
+    timeDataMin = timeDataMax = time;
+    haveTimeData = true;
+  } else {
+    timeDataMin = std::min(timeDataMin, time);
+    timeDataMax = std::max(timeDataMax, time);
+  }
+}
+
+void TrendModel::appendLive(int curve, double time) {
+  TrendCurve& c = curves[curve];
+  append(curve, time, c.newValue, c.pendingStatus.value_or(0));
+  c.pendingStatus.reset();
+  ++c.samples;
+}
+
+std::int32_t TrendModel::statusToShow(int curve) const {
+  const TrendCurve& c = curves[curve];
+  if (c.pendingStatus) return *c.pendingStatus;
+  return c.points.empty() ? 0 : c.points.back().status;
+}
+
+void TrendModel::clear(int curve) {
+  curves[curve].points.clear();
+  curves[curve].samples = 0;
+  curves[curve].pendingStatus.reset();
+}
+
+TrendModel::Extent TrendModel::extentOf(int curve) const {
+  Extent e;
+  for (const TrendPoint& p : curves[curve].points)
+    if (drawable(p)) widen(e, p.time, p.value);
+  return e;
+}
+
+TrendModel::Extent TrendModel::valuesOfScale(int k) const {
+  Extent e;
+  for (int c = 0; c < kCurveCount; ++c) {
+    if (curves[c].scale != k) continue;
+    const Extent one = extentOf(c);
+    if (one.any) {
+      widen(e, one.timeMin, one.valueMin);
+      widen(e, one.timeMax, one.valueMax);
+    }
+  }
+  return e;
+}
+
+std::vector<int> TrendModel::drawnScales() const {
+  std::vector<int> out;
+  for (int k = 1; k <= kScaleCount; ++k)
+    for (const TrendCurve& c : curves)
+      if (c.scale == k) {
+        out.push_back(k);
+        break;
+      }
+  return out;
+}
+
+// "TS1" then fields separated by ';': the four options, the border, the time range, per scale
+// its limits and shown range, per curve its style. Numbers as %.17g: they read back exactly.
+std::string TrendModel::encodeState() const {
+  std::string s = "TS1";
+  char buf[64];
+  auto add = [&](double v) {
+    std::snprintf(buf, sizeof buf, ";%.17g", v);
+    s += buf;
+  };
+  for (bool on : options) add(on ? 1 : 0);
+  add(borderStyle);
+  add(timeMin);
+  add(timeMax);
+  for (const ValueScale& k : scales) {
+    add(k.rangeMin);
+    add(k.rangeMax);
+    add(k.min);
+    add(k.max);
+  }
+  for (const TrendCurve& c : curves) add(c.style);
+  return s;
+}
+
+bool TrendModel::decodeState(std::string_view text) {
+  constexpr std::size_t kFields = 4 + 1 + 2 + 4 * kScaleCount + kCurveCount;
+  if (text.substr(0, 3) != "TS1") return false;
+  std::vector<double> v;
+  std::size_t at = 3;
+  while (at < text.size()) {
+    if (text[at] != ';' || v.size() == kFields) return false;
+    const std::size_t end = std::min(text.find(';', at + 1), text.size());
+    const std::string field(text.substr(at + 1, end - at - 1));
+    char* stop = nullptr;
+    const double d = std::strtod(field.c_str(), &stop);
+    if (field.empty() || *stop != '\0' || !std::isfinite(d)) return false;
+    v.push_back(d);
+    at = end;
+  }
+  if (v.size() != kFields) return false;
+  for (std::size_t i = 0; i < 4; ++i)
+    if (v[i] != 0 && v[i] != 1) return false;
+  if (v[4] != 0 && v[4] != 1) return false;
+  for (std::size_t i = 0; i < kCurveCount; ++i)
+    if (v[31 + i] != std::trunc(v[31 + i]) || std::fabs(v[31 + i]) > 1e6) return false;
+  for (std::size_t i = 0; i < 4; ++i) options[i] = v[i] != 0;
+  borderStyle = static_cast<std::int32_t>(v[4]);
+  timeMin = v[5];
+  timeMax = v[6];
+  for (int k = 0; k < kScaleCount; ++k) {
+    scales[k].rangeMin = v[7 + 4 * k];
+    scales[k].rangeMax = v[8 + 4 * k];
+    scales[k].min = v[9 + 4 * k];
+    scales[k].max = v[10 + 4 * k];
+  }
+  for (int c = 0; c < kCurveCount; ++c) curves[c].style = static_cast<std::int32_t>(v[31 + c]);
+  return true;
+}
+
+std::string dateTextIn(double serial, std::int32_t languageId) {
+  const auto parts = plat::dateToParts(serial);
+  if (!parts) return {};
+  char buf[32];
+  if (languageId == 7)
+    std::snprintf(buf, sizeof buf, "%02d.%02d.%04d", parts->day, parts->month, parts->year);
+  else if (languageId == 12)
+    std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", parts->day, parts->month, parts->year);
+  else
+    std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", parts->month, parts->day, parts->year);
+  return buf;
+}
+
+std::string timeOfDayText(double serial) {
+  const auto parts = plat::dateToParts(serial);
+  if (!parts) return {};
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", parts->hour, parts->minute, parts->second);
+  return buf;
+}
+
+TrendLayout layoutTrend(const TrendModel& model, const plat::Canvas& canvas, plat::RECT area) {
+  TrendLayout l;
+  l.lineHeight = canvas.textExtent("0").cy;
+  const std::int32_t lh = l.lineHeight;
+  plat::RECT inner = area;
+  if (model.borderStyle != 0)
+    inner = {area.left + 1, area.top + 1, area.right - 1, area.bottom - 1};
+  std::int32_t top = inner.top + kMargin;
+  if (model.options[1]) {
+    std::int32_t x = inner.left + kMargin;
+    for (int c = 0; c < kCurveCount; ++c) {
+      const TrendCurve& curve = model.curves[c];
+      if (curve.scale == 0) continue;
+      const std::int32_t width = kLegendSwatch + 4 + canvas.textExtent(curve.label).cx;
+      l.legend.push_back({c, plat::RECT{x, top, x + width, top + lh}});
+      x += width + 12;
+    }
+    top += lh + 4;
+  }
+  top += lh + 2;  // the titles of the value scales
+  const std::vector<int> drawn = model.drawnScales();
+  const auto bands = static_cast<std::int32_t>(drawn.size());
+  const std::int32_t left = inner.left + kMargin + kAxisBand * bands;
+  std::int32_t bottom = inner.bottom - kMargin - (kTick + 2 + lh);
+  if (model.options[2]) bottom -= lh + 2;
+  l.plot = {left, top, std::max(left + 1, inner.right - kMargin), std::max(top + 1, bottom)};
+  for (std::int32_t i = 0; i < bands; ++i)
+    l.axisBands.push_back(
+        {drawn[i], plat::RECT{left - kAxisBand * (i + 1), top, left - kAxisBand * i, bottom}});
+  return l;
+}
+
+void paintTrend(const TrendModel& model, plat::Canvas& canvas, plat::RECT area) {
+  if (isEmptyRect(area)) return;
+  canvas.pushClip(area);
+  const TrendLayout l = layoutTrend(model, canvas, area);
+  const plat::RECT& plot = l.plot;
+  canvas.setBkMode(plat::TRANSPARENT);
+  if (model.borderStyle != 0) canvas.frameRect(area, 0);
+  for (const auto& [c, entry] : l.legend) {
+    const TrendCurve& curve = model.curves[c];
+    const std::int32_t y = entry.top + l.lineHeight / 2;
+    canvas.setPen(plat::Pen{curve.color, 1, plat::PS_SOLID});
+    canvas.line({entry.left, y}, {entry.left + kLegendSwatch, y});
+    canvas.setTextColor(curve.color);
+    canvas.textOut({entry.left + kLegendSwatch + 4, entry.top}, curve.label);
+  }
+  // Value axes, nearest the plot first.
+  for (const auto& [k, band] : l.axisBands) {
+    const ValueScale& scale = model.scales[k - 1];
+    const std::int32_t x = band.right - 1;
+    canvas.setPen(plat::Pen{scale.color, 1, plat::PS_SOLID});
+    canvas.setTextColor(scale.color);
+    canvas.line({x, plot.top}, {x, plot.bottom});
+    canvas.textOut({band.left + 2, plot.top - l.lineHeight - 2}, scale.title);
+    const double step =
+        tickStep(scale.min, scale.max, plot.bottom - 1 - plot.top, l.lineHeight * 2.0);
+    const int decimals = decimalsOf(step);
+    for (double v : ticksOf(scale.min, scale.max, step)) {
+      const auto place = placeOnAxis(v, scale.min, scale.max, plot.bottom - 1, plot.top);
+      if (!place) continue;
+      const std::int32_t y = pixel(*place);
+      canvas.line({x - kTick, y}, {x, y});
+      const std::string label = tickLabel(v, decimals);
+      canvas.textOut({x - kTick - 2 - canvas.textExtent(label).cx, y - l.lineHeight / 2}, label);
+      if (model.options[0] && k == l.axisBands.front().first) {
+        canvas.setPen(plat::Pen{kGridColor, 1, plat::PS_DOT});
+        canvas.line({plot.left, y}, {plot.right, y});
+        canvas.setPen(plat::Pen{scale.color, 1, plat::PS_SOLID});
+      }
+    }
+  }
+  // The time axis.
+  canvas.setPen(plat::Pen{0, 1, plat::PS_SOLID});
+  canvas.setTextColor(0);
+  canvas.line({plot.left, plot.bottom}, {plot.right, plot.bottom});
+  const double spanSeconds = (model.timeMax - model.timeMin) * kSecondsPerDay;
+  const double minSpacing = canvas.textExtent("00:00:00").cx + 12.0;
+  const double step = timeStep(spanSeconds, plot.right - 1 - plot.left, minSpacing);
+  if (step > 0) {
+    const double first = std::ceil(model.timeMin * kSecondsPerDay / step - 1e-9) * step;
+    for (double s = first; s <= model.timeMax * kSecondsPerDay + 1e-6; s += step) {
+      const auto place =
+          placeOnAxis(s / kSecondsPerDay, model.timeMin, model.timeMax, plot.left, plot.right - 1);
+      if (!place) break;
+      const std::int32_t x = pixel(*place);
+      canvas.line({x, plot.bottom}, {x, plot.bottom + kTick + 1});
+      const std::string label = timeOfDayText(s / kSecondsPerDay);
+      canvas.textOut({x - canvas.textExtent(label).cx / 2, plot.bottom + kTick + 2}, label);
+      if (model.options[0]) {
+        canvas.setPen(plat::Pen{kGridColor, 1, plat::PS_DOT});
+        canvas.line({x, plot.top}, {x, plot.bottom});
+        canvas.setPen(plat::Pen{0, 1, plat::PS_SOLID});
+      }
+    }
+  }
+  if (model.options[2]) {
+    std::string title = model.timeTitle;
+    const std::string date = dateTextIn(model.timeMin, model.languageId);
+    if (!date.empty()) title += " (" + date + ")";
+    canvas.textOut({(plot.left + plot.right - canvas.textExtent(title).cx) / 2,
+                    plot.bottom + kTick + 4 + l.lineHeight},
+                   title);
+  }
+  if (model.options[3]) canvas.frameRect({plot.left, plot.top, plot.right, plot.bottom + 1}, 0);
+  canvas.pushClip({plot.left, plot.top, plot.right, plot.bottom + 1});
+  for (const TrendCurve& curve : model.curves)
+    if (curve.scale >= 1 && curve.scale <= kScaleCount) drawCurve(model, curve, canvas, plot);
+  canvas.popClip();
+  canvas.popClip();
+}
+
+}  // namespace CURVIXLib

@@ -1,0 +1,110 @@
+// The data and display state of a trend chart, and how it is drawn: curves of points over a
+// time axis, each against one of six value scales.
+//
+// Contract:
+// - Curves 0 to 11, scales 1 to 6; a curve whose scale is 0 is not drawn. Times are the
+//   automation runtime's date numbers.
+// - A point of status -1 is a break: the curve's polyline ends before it and starts afresh
+//   after it, and the point itself is not drawn; so is a point whose value is not finite.
+// - appendLive adds a point with the status set since the last appended point (else 0) and
+//   forgets that pending status. statusToShow answers the pending status, else the status of
+//   the curve's last point, else 0.
+// - The layout is deterministic (layoutTrend): an optional one-pixel border, the legend band
+//   (option 18), the title line of the value scales, one 50-pixel axis band per drawn scale left
+//   of the plot, the time axis with its labels beneath it and the time title (option 19);
+//   option 22 frames the plot and option 17 draws the grid. Time labels are "hh:mm:ss"; the
+//   time title carries the date of the shown start in the form of the language (7 German
+//   "dd.mm.yyyy", 12 French "dd/mm/yyyy", any other English "mm/dd/yyyy").
+// - A point's place: x from TimeMin (plot left) to TimeMax (plot right), y from the scale's
+//   min (plot bottom) to its max (plot top), rounded to the nearest pixel; the plot clips.
+// - encodeState / decodeState: the display options, the border, the time range, each scale's
+//   limits and shown range and each curve's style as one text; decodeState answers false for
+//   a text it cannot read, leaving the model unchanged.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/draw/canvas.h"
+
+namespace CURVIXLib {
+
+inline constexpr int kCurveCount = 12, kScaleCount = 6;
+inline constexpr int kBreakStatus = -1;
+inline constexpr std::int32_t kAxisBand = 50;
+
+struct TrendPoint {
+  double time = 0;
+  double value = 0;
+  std::int32_t status = 0;
+};
+
+struct TrendCurve {
+  std::string label;
+  plat::COLORREF color = 0;
+  std::int32_t scale = 0;
+  std::int32_t style = -1;
+  std::vector<TrendPoint> points;
+  std::int32_t samples = 0;  // points appended live since the last clear
+  double newValue = 0;
+  std::optional<std::int32_t> pendingStatus;
+};
+
+struct ValueScale {
+  std::string title;
+  plat::COLORREF color = 0;
+  double rangeMin = -1e6, rangeMax = 1e6;
+  double min = 0, max = 100;
+};
+
+struct TrendModel {
+  TrendModel();
+
+  std::array<TrendCurve, kCurveCount> curves;
+  std::array<ValueScale, kScaleCount> scales;  // scale k at index k - 1
+  double timeMin = 0, timeMax = 0;
+  double timeDataMin = 0, timeDataMax = 0;
+  bool haveTimeData = false;
+  std::array<bool, 4> options{true, true, true, true};  // 17, 18, 19, 22
+  std::int32_t borderStyle = 1;
+  bool loopZoom = false;
+  bool dialogsAllowed = true;
+  std::string timeTitle = "Time";
+  std::int32_t languageId = 9;
+
+  void append(int curve, double time, double value, std::int32_t status);
+  void appendLive(int curve, double time);
+  std::int32_t statusToShow(int curve) const;
+  void clear(int curve);
+  // The smallest and largest time and value of the curve's points that are not breaks.
+  struct Extent {
+    double timeMin = 0, timeMax = 0, valueMin = 0, valueMax = 0;
+    bool any = false;
+  };
+  Extent extentOf(int curve) const;
+  // Of the drawn curves' values against scale k.
+  Extent valuesOfScale(int k) const;
+  // The scales some drawn curve uses, ascending.
+  std::vector<int> drawnScales() const;
+
+  std::string encodeState() const;
+  bool decodeState(std::string_view text);
+};
+
+struct TrendLayout {
+  plat::RECT plot;
+  std::vector<std::pair<int, plat::RECT>> axisBands;  // scale k and its band, nearest first
+  std::vector<std::pair<int, plat::RECT>> legend;     // curve and its legend entry
+  std::int32_t lineHeight = 0;
+};
+
+TrendLayout layoutTrend(const TrendModel& model, const plat::Canvas& canvas, plat::RECT area);
+void paintTrend(const TrendModel& model, plat::Canvas& canvas, plat::RECT area);
+std::string dateTextIn(double serial, std::int32_t languageId);
+std::string timeOfDayText(double serial);
+
+}  // namespace CURVIXLib

@@ -1,0 +1,64 @@
+#include "standins/chart/src/axis.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace CURVIXLib;
+
+TEST(ChartAxis, PlacesValuesLinearlyAlsoBeyondTheEnds) {
+  struct Case {
+    double value, lo, hi;
+    double expected;
+  };
+  const Case cases[] = {
+      {0, 0, 100, 30},    {100, 0, 100, 330}, {50, 0, 100, 180}, {-50, 0, 100, -120},
+      {200, 0, 100, 630}, {15, 10, 20, 180},  {0, 100, 0, 330},
+  };
+  for (const Case& c : cases) {
+    const auto place = placeOnAxis(c.value, c.lo, c.hi, 30, 330);
+    ASSERT_TRUE(place) << c.value;
+    EXPECT_DOUBLE_EQ(*place, c.expected) << c.value;
+  }
+}
+
+TEST(ChartAxis, CannotPlaceWhatIsNoFiniteNumberOrOnARangeOfZeroWidth) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  EXPECT_FALSE(placeOnAxis(nan, 0, 100, 0, 300));
+  EXPECT_FALSE(placeOnAxis(inf, 0, 100, 0, 300));
+  EXPECT_FALSE(placeOnAxis(-inf, 0, 100, 0, 300));
+  EXPECT_FALSE(placeOnAxis(5, 7, 7, 0, 300));
+  EXPECT_FALSE(placeOnAxis(5, 0, inf, 0, 300));
+}
+
+TEST(ChartAxis, TicksFollowTheOneTwoFiveSteps) {
+  struct Case {
+    double lo, hi, pixels;
+    double step;
+    std::size_t ticks;
+    int decimals;
+  };
+  const Case cases[] = {
+      {0, 100, 300, 20, 6, 0},    {0, 100, 400, 10, 11, 0}, {0, 22, 240, 5, 5, 0},
+      {0, 1, 200, 0.2, 6, 1},     {-7, 3, 400, 1, 11, 0},   {10, 20, 244, 2, 6, 0},
+      {0, 0.05, 300, 0.01, 6, 2}, {100, 0, 300, 20, 6, 0},
+  };
+  for (const Case& c : cases) {
+    const double step = tickStep(c.lo, c.hi, c.pixels, 40);
+    EXPECT_DOUBLE_EQ(step, c.step) << c.lo << ".." << c.hi;
+    EXPECT_EQ(ticksOf(c.lo, c.hi, step).size(), c.ticks) << c.lo << ".." << c.hi;
+    EXPECT_EQ(decimalsOf(step), c.decimals) << c.lo << ".." << c.hi;
+  }
+  EXPECT_EQ(tickStep(5, 5, 300, 40), 0);
+  EXPECT_EQ(tickStep(0, 1, 0, 40), 0);
+  EXPECT_TRUE(ticksOf(0, 1, 0).empty());
+}
+
+TEST(ChartAxis, LabelsCarryTheStepsDecimalsAndNoNegativeZero) {
+  EXPECT_EQ(tickLabel(0.2, 1), "0.2");
+  EXPECT_EQ(tickLabel(-1e-17, 1), "0.0");
+  EXPECT_EQ(tickLabel(-3, 0), "-3");
+  EXPECT_EQ(tickLabel(1000000, 0), "1000000");
+}

@@ -1,0 +1,397 @@
+// The trend chart as the trend page drives it: points appended and read back, the chart time,
+// the break points of offline stretches, the drawing into a device context and the display
+// state kept across a print.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "platform/draw/gdi.h"
+#include "platform/draw/image_picture.h"
+#include "platform/draw/raster_target.h"
+#include "platform/errors/errors.h"
+#include "platform/win/prompt.h"
+#include "standins/chart/tests/chart_fixture.h"
+#include "testing/error_of.h"
+
+using namespace CURVIXLib;
+namespace tid = CURVIXLib::trend_id;
+using plat::Variant;
+
+namespace {
+
+constexpr double kDay0 = 46374;  // 2026-12-18
+constexpr double kSecond = 1.0 / 86400;
+
+class TrendTest : public chart_fixture::ChartHostTest {
+ protected:
+  TrendTest() { trend = add(kTrendProgId, "Chart", plat::RECT{0, 0, 640, 480}); }
+  plat::IDispatch* t() { return trend.get(); }
+  void appendLive(int curve, double time, double value) {
+    put(t(), tid::NewPointValue, Variant(value), {Variant(curve)});
+    put(t(), tid::NewPointTime, Variant(time), {Variant(curve)});
+  }
+  std::int32_t count(plat::DispId which, int curve) {
+    return get(t(), which, {Variant(curve)}).toI4();
+  }
+  std::pair<double, std::int32_t> point(int curve, int k) {
+    Variant value, status, time;
+    call(t(), tid::GetPointValue,
+         {Variant(curve), Variant(k), Variant::byRef(&value), Variant::byRef(&status),
+          Variant(false), Variant(1)});
+    return {value.toR8(), status.toI4()};
+  }
+
+  plat::ComPtr<plat::IDispatch> trend;
+};
+
+TEST_F(TrendTest, PointsAppendedEitherWayAreCountedReadBackAndMeasured) {
+  put(t(), tid::CurveScale, Variant(1), {Variant(0)});
+  call(t(), tid::AddPointTime, {Variant(0), Variant(kDay0), Variant(1)});
+  call(t(), tid::AddPointValue, {Variant(0), Variant(4.5), Variant(0), Variant(false), Variant(1)});
+  appendLive(0, kDay0 + kSecond, -2.0);
+  appendLive(0, kDay0 + 2 * kSecond, 7.25);
+  EXPECT_EQ(count(tid::CurvePointCount, 0), 3);
+  EXPECT_EQ(count(tid::CurveSampleCount, 0), 2) << "the live points since the clear";
+  Variant time;
+  call(t(), tid::GetPointTime, {Variant(0), Variant(2), Variant::byRef(&time), Variant(1)});
+  EXPECT_DOUBLE_EQ(time.toR8(), kDay0 + kSecond);
+  EXPECT_EQ(point(0, 1), (std::pair<double, std::int32_t>{4.5, 0}));
+  EXPECT_EQ(point(0, 3), (std::pair<double, std::int32_t>{7.25, 0}));
+  EXPECT_EQ(testing_support::errorOf([&] { point(0, 4); }), 9);
+  EXPECT_EQ(testing_support::errorOf([&] { point(12, 1); }), 9);
+
+  Variant t0, t1, y0, y1;
+  EXPECT_TRUE(call(t(), tid::GetCurveExtent,
+                   {Variant(0), Variant::byRef(&t0), Variant::byRef(&t1), Variant::byRef(&y0),
+                    Variant::byRef(&y1)})
+                  .toBool());
+  EXPECT_DOUBLE_EQ(t0.toR8(), kDay0);
+  EXPECT_DOUBLE_EQ(t1.toR8(), kDay0 + 2 * kSecond);
+  EXPECT_EQ(y0.toR8(), -2);
+  EXPECT_EQ(y1.toR8(), 7.25);
+  EXPECT_EQ(get(t(), tid::ScaleValueMin, {Variant(1)}).toR8(), -2);
+  EXPECT_EQ(get(t(), tid::ScaleValueMax, {Variant(1)}).toR8(), 7.25);
+  EXPECT_TRUE(get(t(), tid::ScaleHasData, {Variant(1)}).toBool());
+  EXPECT_FALSE(get(t(), tid::ScaleHasData, {Variant(2)}).toBool());
+  EXPECT_DOUBLE_EQ(get(t(), tid::TimeDataMin).toR8(), kDay0);
+  EXPECT_DOUBLE_EQ(get(t(), tid::TimeDataMax).toR8(), kDay0 + 2 * kSecond);
+
+  call(t(), tid::ClearCurve, {Variant(0)});
+  EXPECT_EQ(count(tid::CurvePointCount, 0), 0);
+  EXPECT_EQ(count(tid::CurveSampleCount, 0), 0);
+  EXPECT_FALSE(get(t(), tid::ScaleHasData, {Variant(1)}).toBool());
+  appendLive(0, kDay0 + 3 * kSecond, 1.0);
+  EXPECT_EQ(count(tid::CurveSampleCount, 0), 1) << "1 after a cleared curve's first live point";
+}
+
+TEST_F(TrendTest, ChartTimeIsTheAutomationRuntimesDateNumber) {
+  struct Case {
+    int y, mo, d, h, mi, s, ms;
+    double expected;
+  };
+  const Case cases[] = {
+      {2026, 12, 18, 0, 0, 0, 0, kDay0},
+      {2026, 12, 18, 12, 0, 0, 0, kDay0 + 0.5},
+      {2026, 12, 18, 9, 30, 15, 0, kDay0 + (9 * 3600 + 30 * 60 + 15) * kSecond},
+      {2026, 12, 18, 0, 0, 1, 500, kDay0 + 1.5 * kSecond},
+      {2000, 2, 29, 6, 0, 0, 0, 36585.25},
+      {1899, 12, 30, 0, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    const double v = call(t(), tid::ToChartTime,
+                          {Variant(c.y), Variant(c.mo), Variant(c.d), Variant(c.h), Variant(c.mi),
+                           Variant(c.s), Variant(c.ms)})
+                         .toR8();
+    EXPECT_NEAR(v, c.expected, 1e-9) << c.y << "-" << c.mo << "-" << c.d << " " << c.h;
+  }
+}
+
+TEST_F(TrendTest, ABreakStatusMarksOnlyThePointAppendedAfterIt) {
+  put(t(), tid::CurveScale, Variant(1), {Variant(2)});
+  auto status = [&] { return get(t(), tid::NewPointStatus, {Variant(2)}).toI4(); };
+  EXPECT_EQ(status(), 0) << "an empty curve";
+  appendLive(2, kDay0, 5.0);
+  put(t(), tid::NewPointStatus, Variant(-1), {Variant(2)});
+  EXPECT_EQ(status(), -1) << "pending";
+  appendLive(2, kDay0 + kSecond, 5.0);
+  EXPECT_EQ(status(), -1) << "the last point is the break: no second one is asked for";
+  appendLive(2, kDay0 + 2 * kSecond, 6.0);
+  appendLive(2, kDay0 + 3 * kSecond, 7.0);
+  EXPECT_EQ(status(), 0);
+  EXPECT_EQ(point(2, 1).second, 0);
+  EXPECT_EQ(point(2, 2).second, -1);
+  EXPECT_EQ(point(2, 3).second, 0);
+  EXPECT_EQ(point(2, 4).second, 0);
+  // A break point holds no value of the curve's extent.
+  Variant t0, t1, y0, y1;
+  put(t(), tid::NewPointValue, Variant(-100.0), {Variant(2)});
+  put(t(), tid::NewPointStatus, Variant(-1), {Variant(2)});
+  put(t(), tid::NewPointTime, Variant(kDay0 + 4 * kSecond), {Variant(2)});
+  call(t(), tid::GetCurveExtent,
+       {Variant(2), Variant::byRef(&t0), Variant::byRef(&t1), Variant::byRef(&y0),
+        Variant::byRef(&y1)});
+  EXPECT_EQ(y0.toR8(), 5);
+  EXPECT_EQ(y1.toR8(), 7);
+}
+
+// Drawn with every decoration off: the plot from (56, 8 + lh) to (634, 468 - lh), one value
+// axis band of 50 pixels left of it, the time axis along its bottom.
+TEST_F(TrendTest, DrawToDCPlacesAxesAndPointsWhereTheLayoutPutsThem) {
+  for (plat::DispId option :
+       {tid::DisplayOption17, tid::DisplayOption18, tid::DisplayOption19, tid::DisplayOption22})
+    put(t(), option, Variant(false));
+  put(t(), tid::BorderStyle, Variant(0));
+  put(t(), tid::CurveScale, Variant(1), {Variant(0)});
+  put(t(), tid::CurveColor, Variant(0x0000FF), {Variant(0)});
+  put(t(), tid::ScaleColor, Variant(0x008000), {Variant(1)});
+  put(t(), tid::TimeMin, Variant(kDay0));
+  put(t(), tid::TimeMax, Variant(kDay0 + 100 * kSecond));
+  // A line at 20 from 0 s to 25 s, a break at 50 s, a line at 20 from 75 s to 100 s.
+  for (double s : {0.0, 25.0, 50.0, 75.0, 100.0}) {
+    put(t(), tid::NewPointValue, Variant(20.0), {Variant(0)});
+    if (s == 50) put(t(), tid::NewPointStatus, Variant(-1), {Variant(0)});
+    put(t(), tid::NewPointTime, Variant(kDay0 + s * kSecond), {Variant(0)});
+  }
+  plat::Canvas canvas(640, 480);
+  plat::RasterTarget image(640, 480);
+  canvas.attach(&image);
+  const plat::HDC dc = plat::createDC(canvas, plat::DcKind::Window);
+  call(t(), tid::DrawToDC,
+       {Variant(static_cast<std::int32_t>(dc)), Variant(0), Variant(0), Variant(640), Variant(480),
+        Variant(0), Variant(3)});
+  plat::DeleteDC(dc);
+
+  const std::int32_t lh = fixed_.lineHeight(plat::FontSpec{});
+  const std::int32_t top = 8 + lh, bottom = 468 - lh, left = 56, right = 634;
+  auto at = [&](std::int32_t x, std::int32_t y) { return image.pixel({x, y}); };
+  for (std::int32_t x : {left, 300, right - 1}) EXPECT_EQ(at(x, bottom), 0u) << "time axis " << x;
+  for (std::int32_t y : {top, 200, bottom - 1}) EXPECT_EQ(at(55, y), 0x008000u) << "value axis";
+  const auto y20 = static_cast<std::int32_t>(std::lround(bottom - 1 - 0.2 * (bottom - 1 - top)));
+  const double xPerSecond = (right - 1 - left) / 100.0;
+  for (double s : {0.0, 10.0, 24.0, 76.0, 99.0})
+    EXPECT_EQ(at(static_cast<std::int32_t>(std::lround(left + s * xPerSecond)), y20), 0x0000FFu)
+        << "curve at " << s << " s";
+  for (double s : {35.0, 50.0, 65.0})
+    EXPECT_EQ(at(static_cast<std::int32_t>(std::lround(left + s * xPerSecond)), y20), 0xFFFFFFu)
+        << "the break at " << s << " s";
+}
+
+TEST_F(TrendTest, ARestoredDisplayStateGivesTheChartBackUnchanged) {
+  put(t(), tid::CurveScale, Variant(1), {Variant(0)});
+  put(t(), tid::CurveStyle, Variant(-1), {Variant(0)});
+  put(t(), tid::TimeMin, Variant(kDay0));
+  put(t(), tid::TimeMax, Variant(kDay0 + 0.01));
+  put(t(), tid::ScaleMin, Variant(-3.5), {Variant(1)});
+  put(t(), tid::ScaleMax, Variant(12.25), {Variant(1)});
+  appendLive(0, kDay0 + 0.005, 4.0);
+  auto pixelsOf = [&] {
+    auto p = plat::query<plat::IPicture>(get(t(), tid::Picture).object().get());
+    EXPECT_TRUE(p && p->Type() == plat::PictureType::Bitmap);
+    const auto pixels = p ? plat::picturePixels(p.get()) : nullptr;
+    return pixels ? pixels->pixels : std::vector<std::uint32_t>{};
+  };
+  ASSERT_FALSE(pixelsOf().empty());
+  const auto before = pixelsOf();
+  const Variant state = call(t(), tid::SaveDisplayState);
+
+  // What a print changes.
+  put(t(), tid::UpdateLock, Variant(true));
+  put(t(), tid::CurveStyle, Variant(0), {Variant(0)});
+  for (plat::DispId option :
+       {tid::DisplayOption22, tid::DisplayOption17, tid::DisplayOption19, tid::DisplayOption18})
+    put(t(), option, Variant(false));
+  put(t(), tid::BorderStyle, Variant(0));
+  put(t(), tid::ScaleMax, Variant(99.0), {Variant(1)});
+  put(t(), tid::TimeMax, Variant(kDay0 + 1));
+  EXPECT_NE(pixelsOf(), before);
+
+  call(t(), tid::RestoreDisplayState, {state, Variant(true)});
+  put(t(), tid::UpdateLock, Variant(false));
+  EXPECT_EQ(pixelsOf(), before);
+  EXPECT_EQ(get(t(), tid::CurveStyle, {Variant(0)}).toI4(), -1);
+  EXPECT_EQ(get(t(), tid::ScaleMax, {Variant(1)}).toR8(), 12.25);
+  EXPECT_TRUE(get(t(), tid::DisplayOption18).toBool());
+  EXPECT_EQ(get(t(), tid::BorderStyle).toI4(), 1);
+
+  // A text the chart did not write is refused with nothing changed.
+  for (const char* bad : {"", "TS1", "TS1;1;1;1;1;1;0;1", "XX1;1", "TS1;nan"}) {
+    EXPECT_EQ(testing_support::errorOf([&] {
+                call(t(), tid::RestoreDisplayState, {Variant(std::string(bad)), Variant(true)});
+              }),
+              5)
+        << bad;
+  }
+  EXPECT_EQ(pixelsOf(), before);
+}
+
+TEST_F(TrendTest, TheConfigurationDialogNamesTheDrawnCurvesAndChangesNothing) {
+  put(t(), tid::CurveScale, Variant(2), {Variant(1)});
+  put(t(), tid::CurveLabel, Variant(std::string("Distance")), {Variant(1)});
+  put(t(), tid::CurveColor, Variant(0x123456), {Variant(1)});
+  const Variant state = call(t(), tid::SaveDisplayState);
+  ui.prompt().answerButton(plat::IDOK);
+  call(t(), tid::ShowConfigDialog);
+  ASSERT_EQ(ui.prompt().questions().size(), 1u);
+  EXPECT_EQ(ui.prompt().questions()[0].text, "Curve 1: colour &H123456, scale 2: Distance\n");
+  EXPECT_EQ(call(t(), tid::SaveDisplayState).toText(), state.toText());
+}
+
+TEST_F(TrendTest, ADoubleClickOnAnAxisOrALegendEntryRecoloursItAndTellsTheHost) {
+  for (plat::DispId option : {tid::DisplayOption17, tid::DisplayOption19, tid::DisplayOption22})
+    put(t(), option, Variant(false));
+  put(t(), tid::CurveScale, Variant(3), {Variant(2)});
+  put(t(), tid::CurveLabel, Variant(std::string("Level")), {Variant(2)});
+  std::vector<std::pair<std::string, std::int32_t>> told;
+  for (const char* event : {"ScaleColorChanged", "CurveColorChanged"})
+    form.Controls().setHandler("Chart", event,
+                               plat::typedHandler<std::int32_t>([&told, event](std::int32_t i) {
+                                 told.push_back({event, i});
+                               }));
+  const plat::HWND h = form.Controls().windowOf("Chart");
+  struct Case {
+    plat::POINT at;  // the axis band of scale 3, left of the plot; the legend's first entry
+    std::uint32_t colour;
+    std::pair<std::string, std::int32_t> event;
+    plat::DispId member;
+    std::int32_t index;
+  };
+  const Case cases[] = {
+      {{30, 200}, 0x00AA00, {"ScaleColorChanged", 3}, tid::ScaleColor, 3},
+      {{10, 8}, 0x0000AA, {"CurveColorChanged", 2}, tid::CurveColor, 2},
+  };
+  for (const Case& c : cases) {
+    plat::PromptAnswer chosen;
+    chosen.colour = c.colour;
+    ui.prompt().answer(chosen);
+    ui.advance(1000);
+    ui.doubleClick(h, plat::vbLeftButton, c.at.x, c.at.y);
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.back(), c.event);
+    EXPECT_EQ(get(t(), c.member, {Variant(c.index)}).toI4(), static_cast<std::int32_t>(c.colour));
+  }
+  EXPECT_EQ(told.size(), 2u);
+  // Without dialogs a double click asks nothing.
+  put(t(), tid::DialogsAllowed, Variant(false));
+  ui.advance(1000);
+  ui.doubleClick(h, plat::vbLeftButton, 30, 200);
+  EXPECT_EQ(told.size(), 2u);
+}
+
+// Everything the chart draws for a size, as text operations.
+std::vector<std::string> textsDrawn(plat::IDispatch* chart, std::int32_t width, std::int32_t height,
+                                    plat::DcKind kind) {
+  plat::Canvas canvas(width, height);
+  const plat::HDC dc = plat::createDC(canvas, kind);
+  plat::invokeById(chart, tid::DrawToDC, plat::DISPATCH_METHOD,
+                   {Variant(static_cast<std::int32_t>(dc)), Variant(0), Variant(0), Variant(width),
+                    Variant(height), Variant(0), Variant(3)});
+  plat::DeleteDC(dc);
+  std::vector<std::string> texts;
+  for (const plat::DrawOp& op : canvas.ops())
+    if (op.kind == plat::OpKind::Text) texts.push_back(op.text);
+  return texts;
+}
+
+bool holds(const std::vector<std::string>& texts, std::string_view text) {
+  return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+TEST_F(TrendTest, TheLanguageChoosesTheDateOfTheTimeTitle) {
+  put(t(), tid::TimeMin, Variant(kDay0));
+  put(t(), tid::TimeMax, Variant(kDay0 + 60 * kSecond));
+  struct Case {
+    std::int32_t language;
+    std::string_view title, expected;
+  };
+  const Case cases[] = {
+      {7, "Zeit", "Zeit (18.12.2026)"},
+      {12, "Temps", "Temps (18/12/2026)"},
+      {9, "Time", "Time (12/18/2026)"},
+      {25, "Time", "Time (12/18/2026)"},
+  };
+  for (const Case& c : cases) {
+    put(t(), tid::LanguageId, Variant(c.language));
+    put(t(), tid::TimeTitle, Variant(std::string(c.title)));
+    const auto texts = textsDrawn(t(), 640, 480, plat::DcKind::Window);
+    EXPECT_TRUE(holds(texts, c.expected)) << c.language;
+    EXPECT_TRUE(holds(texts, "00:00:00")) << "the time labels";
+  }
+  put(t(), tid::DisplayOption19, Variant(false));
+  EXPECT_FALSE(holds(textsDrawn(t(), 640, 480, plat::DcKind::Window), "Time (12/18/2026)"))
+      << "no time title while the option is off";
+}
+
+TEST_F(TrendTest, AMetafileTargetOfAnySizeTakesTheDrawing) {
+  put(t(), tid::CurveScale, Variant(1), {Variant(0)});
+  put(t(), tid::CurveLabel, Variant(std::string("Level")), {Variant(0)});
+  put(t(), tid::ScaleTitle, Variant(std::string("m")), {Variant(1)});
+  for (const auto& [w, h] : {std::pair{320, 200}, std::pair{1600, 1200}}) {
+    plat::Canvas canvas(w, h);
+    const plat::HDC dc = plat::createDC(canvas, plat::DcKind::Metafile);
+    call(t(), tid::DrawToDC,
+         {Variant(static_cast<std::int32_t>(dc)), Variant(0), Variant(0), Variant(w), Variant(h),
+          Variant(0), Variant(3)});
+    plat::DeleteDC(dc);
+    bool border = false, legend = false, title = false;
+    for (const plat::DrawOp& op : canvas.ops()) {
+      if (op.kind == plat::OpKind::FrameRect && op.rect.right == w && op.rect.bottom == h)
+        border = true;
+      if (op.kind == plat::OpKind::Text && op.text == "Level") legend = true;
+      if (op.kind == plat::OpKind::Text && op.text == "m") title = true;
+    }
+    EXPECT_TRUE(border && legend && title) << w << " x " << h;
+  }
+  EXPECT_EQ(testing_support::errorOf([&] {
+              call(t(), tid::DrawToDC,
+                   {Variant(987654), Variant(0), Variant(0), Variant(10), Variant(10), Variant(0),
+                    Variant(3)});
+            }),
+            5)
+      << "no device context";
+}
+
+TEST_F(TrendTest, UpdateLockHoldsTheRedrawUntilItIsReleased) {
+  put(t(), tid::CurveScale, Variant(1), {Variant(0)});
+  const plat::HWND h = form.Controls().windowOf("Chart");
+  auto shown = [&](std::string_view text) {
+    for (const plat::DrawOp& op : ui.displayList(h)->ops())
+      if (op.kind == plat::OpKind::Text && op.text == text) return true;
+    return false;
+  };
+  ui.pump();
+  put(t(), tid::UpdateLock, Variant(true));
+  put(t(), tid::ScaleTitle, Variant(std::string("Pressure")), {Variant(1)});
+  ui.pump();
+  EXPECT_FALSE(shown("Pressure"));
+  put(t(), tid::UpdateLock, Variant(false));
+  ui.pump();
+  EXPECT_TRUE(shown("Pressure"));
+}
+
+TEST_F(TrendTest, ALoopZoomShowsTheDraggedRectangle) {
+  for (plat::DispId option :
+       {tid::DisplayOption17, tid::DisplayOption18, tid::DisplayOption19, tid::DisplayOption22})
+    put(t(), option, Variant(false));
+  put(t(), tid::BorderStyle, Variant(0));
+  put(t(), tid::CurveScale, Variant(1), {Variant(0)});
+  put(t(), tid::TimeMin, Variant(kDay0));
+  put(t(), tid::TimeMax, Variant(kDay0 + 577 * kSecond));
+  const std::int32_t lh = fixed_.lineHeight(plat::FontSpec{});
+  const std::int32_t top = 8 + lh, bottom = 468 - lh;  // the plot, as drawn with nothing else
+  put(t(), tid::ScaleMin, Variant(0.0), {Variant(1)});
+  put(t(), tid::ScaleMax, Variant(double(bottom - 1 - top)), {Variant(1)});  // a value a pixel
+  const plat::HWND h = form.Controls().windowOf("Chart");
+  ui.drag(h, {156, bottom - 1 - 50}, {356, bottom - 1 - 150});
+  EXPECT_DOUBLE_EQ(get(t(), tid::TimeMin).toR8(), kDay0) << "zooming is off";
+  put(t(), tid::LoopZoom, Variant(true));
+  ui.advance(1000);  // not a double click
+  ui.drag(h, {156, bottom - 1 - 50}, {356, bottom - 1 - 150});
+  EXPECT_NEAR(get(t(), tid::TimeMin).toR8(), kDay0 + 100 * kSecond, 1e-9);
+  EXPECT_NEAR(get(t(), tid::TimeMax).toR8(), kDay0 + 300 * kSecond, 1e-9);
+  EXPECT_NEAR(get(t(), tid::ScaleMin, {Variant(1)}).toR8(), 50, 1e-9);
+  EXPECT_NEAR(get(t(), tid::ScaleMax, {Variant(1)}).toR8(), 150, 1e-9);
+}
+
+}  // namespace

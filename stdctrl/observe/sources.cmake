@@ -1,0 +1,10 @@
+# The observe, simulation and trend pages' private controls and their shared range arithmetic.
+list(APPEND CTRL_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/src/range_calc.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/observe_control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/bar_control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/indicator_control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/observe_pictures.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/slider_button.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/slider_control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/bar_graph.cpp)

@@ -1,0 +1,23 @@
+// The pictures the observe part draws with, made from constant tables: the slider button's
+// shape and the four markers of the bar graph.
+//
+// Contract:
+// - sliderButtonPicture: 61 x 51 pixels, white (the mask colour) around a black value window
+//   across the top (rows 0 to 37) and a black pointer below it whose tip and needle lie at
+//   x = 30 (the needle down to the last row).
+// - markerPicture(i), i from 1 to 4: 13 x 13 pixels on red (the mask colour), a triangle
+//   pointing down with its tip at (6, 6): cyan with a minus, cyan with a plus, yellow with a
+//   minus, yellow with a plus.
+#pragma once
+
+#include "platform/win/picture.h"
+
+namespace VXRHCRVH__000Ctrl {
+
+inline constexpr std::int32_t kSliderButtonWidth = 61, kSliderButtonHeight = 51;
+inline constexpr std::int32_t kMarkerSide = 13;
+
+plat::ComPtr<plat::IPicture> sliderButtonPicture();
+plat::ComPtr<plat::IPicture> markerPicture(int index);
+
+}  // namespace VXRHCRVH__000Ctrl

@@ -1,0 +1,19 @@
+# The observe part's white-box tests: the library's objects linked in; the chart component the
+# controls place is registered by the tests.
+dtm_test(observe_controls_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/range_calc_test.cpp ${CMAKE_CURRENT_LIST_DIR}/bar_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/indicator_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/slider_button_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/slider_test.cpp ${CMAKE_CURRENT_LIST_DIR}/bar_graph_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/markers_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/observe_bag_corpus_test.cpp
+  LINKS observe_bag_fuzz_entry VXRHCRVH__000Ctrl_objects VXRHartTypes plat_ui plat_com
+  DEPENDS CURVIXLib dtmreg)
+
+# The controls' reading of saved properties, shared by the fuzz target and the test that replays
+# the corpus through it; whoever links it links the library's objects too (their class table).
+add_library(observe_bag_fuzz_entry STATIC ${CMAKE_CURRENT_LIST_DIR}/../fuzz/observe_bag.cpp)
+target_link_libraries(observe_bag_fuzz_entry PUBLIC plat_ui_fuzz_entry plat_ui)
+
+dtm_fuzzer(observe_controls_bag_fuzzer SOURCES ${CMAKE_CURRENT_LIST_DIR}/../fuzz/fuzz_main.cpp
+  LINKS observe_bag_fuzz_entry VXRHCRVH__000Ctrl_objects VXRHartTypes CORPUS observe/fuzz/corpus)
