@@ -40,10 +40,10 @@ struct ToolTip {
   bool standard;
 };
 constexpr ToolTip kToolTips[] = {
-    {"cmdUpload", "cmdUploadS", 1604, true},       {"cmdDownload", "cmdDownloadS", 1606, true},
-    {"cmdWrite", "cmdWriteS", 1608, true},         {"cmdSetDefault", "cmdSetDefaultS", 1612, true},
-    {"cmdHelp", "cmdHelpS", 1614, true},           {"cmdPrint", "cmdPrintS", 1610, true},
-    {"cmdReconnect", "", 1370, false},             {"cmdRefresh", "", 1380, false},
+    {"cmdUpload", "cmdUploadS", 1604, true}, {"cmdDownload", "cmdDownloadS", 1606, true},
+    {"cmdWrite", "cmdWriteS", 1608, true},   {"cmdSetDefault", "cmdSetDefaultS", 1612, true},
+    {"cmdHelp", "cmdHelpS", 1614, true},     {"cmdPrint", "cmdPrintS", 1610, true},
+    {"cmdReconnect", "", 1370, false},       {"cmdRefresh", "", 1380, false},
 };
 
 ComPtr<VXRHCRVH__000Vav::_Tools> libraryTools() {
@@ -126,8 +126,7 @@ bool ctrlGUIContainer::FindHelpFile(const std::string& base, std::string& path) 
 }
 
 std::string ctrlGUIContainer::GetHelpFilePath() {
-  const std::string base =
-      App().Path() + "/VXRHCRVH__000Vav/VXRHCRVH__000VavHELP/HELP-DTM";
+  const std::string base = App().Path() + "/VXRHCRVH__000Vav/VXRHCRVH__000VavHELP/HELP-DTM";
   const std::string lang = LanguageID();
   std::string path;
   if (FindHelpFile(base + "-" + lang, path)) return path;
@@ -173,10 +172,14 @@ void ctrlGUIContainer::connectBarHandlers() {
     void (ctrlGUIContainer::*run)();
   };
   const Command commands[] = {
-      {"cmdUpload", &ctrlGUIContainer::DoUpload},     {"cmdUploadS", &ctrlGUIContainer::DoUpload},
-      {"cmdDownload", &ctrlGUIContainer::DoDownload}, {"cmdDownloadS", &ctrlGUIContainer::DoDownload},
-      {"cmdWrite", &ctrlGUIContainer::DoWrite},       {"cmdWriteS", &ctrlGUIContainer::DoWrite},
-      {"cmdPrint", &ctrlGUIContainer::DoPrint},       {"cmdPrintS", &ctrlGUIContainer::DoPrint},
+      {"cmdUpload", &ctrlGUIContainer::DoUpload},
+      {"cmdUploadS", &ctrlGUIContainer::DoUpload},
+      {"cmdDownload", &ctrlGUIContainer::DoDownload},
+      {"cmdDownloadS", &ctrlGUIContainer::DoDownload},
+      {"cmdWrite", &ctrlGUIContainer::DoWrite},
+      {"cmdWriteS", &ctrlGUIContainer::DoWrite},
+      {"cmdPrint", &ctrlGUIContainer::DoPrint},
+      {"cmdPrintS", &ctrlGUIContainer::DoPrint},
   };
   for (const Command& c : commands) {
     const std::string button(c.button);
@@ -187,9 +190,12 @@ void ctrlGUIContainer::connectBarHandlers() {
     });
   }
   const Command plain[] = {
-      {"cmdHelp", &ctrlGUIContainer::OpenHelp},       {"cmdHelpS", &ctrlGUIContainer::OpenHelp},
-      {"cmdReconnect", &ctrlGUIContainer::Reconnect}, {"cmdReconnectS", &ctrlGUIContainer::Reconnect},
-      {"cmdRefresh", &ctrlGUIContainer::Refresh},     {"cmdRefreshS", &ctrlGUIContainer::Refresh},
+      {"cmdHelp", &ctrlGUIContainer::OpenHelp},
+      {"cmdHelpS", &ctrlGUIContainer::OpenHelp},
+      {"cmdReconnect", &ctrlGUIContainer::Reconnect},
+      {"cmdReconnectS", &ctrlGUIContainer::Reconnect},
+      {"cmdRefresh", &ctrlGUIContainer::Refresh},
+      {"cmdRefreshS", &ctrlGUIContainer::Refresh},
   };
   for (const Command& c : plain) {
     const auto run = c.run;

@@ -13,8 +13,7 @@ namespace {
 constexpr std::int32_t kTwips = 15;
 
 // Lays the container out at an inner size in pixels with a bar style.
-void layOut(ContainerTest::Window& w, std::int32_t style, std::int32_t width,
-            std::int32_t height) {
+void layOut(ContainerTest::Window& w, std::int32_t style, std::int32_t width, std::int32_t height) {
   w.container->BottomBarStyle(static_cast<VXRHCRVH__000Vav::enumBottomBarStyle>(style));
   // A size that changes nothing lays out nothing: pass by another one.
   w.container->Size((width + 1) * kTwips, (height + 1) * kTwips);
@@ -62,9 +61,8 @@ TEST_F(ContainerLayoutTest, TheBarsPlaceTheirCommandsFromBothEdges) {
     ASSERT_TRUE(init(w, dtm.get(), functionCall(c.call)));
     if (c.state >= 0) onlineState(w, c.state);
     layOut(w, c.big ? 2 : 1, 800, 600);
-    const std::string trace = std::string(c.call) + (c.big ? " big" : " small") +
-                              " state " + std::to_string(c.state) +
-                              (c.disablePrint ? " no print" : "");
+    const std::string trace = std::string(c.call) + (c.big ? " big" : " small") + " state " +
+                              std::to_string(c.state) + (c.disablePrint ? " no print" : "");
     const std::string_view help = c.big ? "cmdHelp" : "cmdHelpS";
     const std::string_view print = c.big ? "cmdPrint" : "cmdPrintS";
     const std::string_view indicator = c.big ? "Indicator" : "IndicatorS";
@@ -93,8 +91,8 @@ TEST_F(ContainerLayoutTest, PagesFillTheAreaBetweenHeaderAndBar) {
   struct Case {
     std::int32_t style;
     bool secondTab;
-    std::int32_t height;      // the container's, in pixels
-    double areaHeight;        // the tab strip's, in pixels
+    std::int32_t height;  // the container's, in pixels
+    double areaHeight;    // the tab strip's, in pixels
     bool tabsShow;
   };
   const Case cases[] = {
@@ -126,8 +124,7 @@ TEST_F(ContainerLayoutTest, PagesFillTheAreaBetweenHeaderAndBar) {
     auto tabs = host.Extender("tabSelection");
     if (c.tabsShow) {
       EXPECT_EQ(host.Top(key), plat::getProperty(tabs.get(), "ClientTop").toR8()) << trace;
-      EXPECT_EQ(host.Height(key), plat::getProperty(tabs.get(), "ClientHeight").toR8())
-          << trace;
+      EXPECT_EQ(host.Height(key), plat::getProperty(tabs.get(), "ClientHeight").toR8()) << trace;
       EXPECT_LT(host.Height(key), host.Height("tabSelection")) << trace;
     } else {
       EXPECT_EQ(host.Top(key), 0) << trace;
@@ -148,8 +145,8 @@ TEST_F(ContainerLayoutTest, TheContainerKeepsTheSizeThePagesNeed) {
   layOut(w, 2, 100, 50);
   plat::ControlHost& host = w.container->Controls();
   auto tabs = host.Extender("tabSelection");
-  const double tabExtra = host.Height("tabSelection") -
-                          plat::getProperty(tabs.get(), "ClientHeight").toR8();
+  const double tabExtra =
+      host.Height("tabSelection") - plat::getProperty(tabs.get(), "ClientHeight").toR8();
   EXPECT_GT(tabExtra, 0);
   EXPECT_EQ(w.container->Height(), 300 * kTwips + 44 * kTwips + tabExtra);
   EXPECT_GE(w.container->Width(), 400 * kTwips);

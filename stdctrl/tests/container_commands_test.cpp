@@ -1,0 +1,192 @@
+// The bottom bars' commands as the DTM receives them: the requests' invoke identifiers,
+// parameter paths and function-call documents, and a failing print reported to the user.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "stdctrl/tests/container_fixture.h"
+
+namespace container_tests {
+namespace {
+
+// The business object of an instance behind a recorder of the requests the bars send; every
+// other interface is the business object's own.
+class RecordingDtm final
+    : public plat::Implements<FDT::IDtm, FDT::IDtmOnlineParameter, FDT::IDtmDocumentation> {
+ public:
+  using HRESULT = plat::HRESULT;
+  using FdtBool = FDT::FdtBool;
+  explicit RecordingDtm(FDT::IDtm* inner) : inner_(inner) {}
+
+  HRESULT QueryInterface(const plat::Iid& iid, void** out) override {
+    const HRESULT own = Implements::QueryInterface(iid, out);
+    return own == plat::S_OK ? own : inner_->QueryInterface(iid, out);
+  }
+
+  std::vector<std::string> requests;
+  bool printFails = false;
+
+  HRESULT Environment(std::string_view t, FDT::IFdtContainer* c, FdtBool* r) override {
+    return inner_->Environment(t, c, r);
+  }
+  HRESULT InitNew(std::string_view d, FdtBool* r) override { return inner_->InitNew(d, r); }
+  HRESULT Config(std::string_view u, FdtBool* r) override { return inner_->Config(u, r); }
+  HRESULT SetCommunication(FDT::IFdtCommunication* c, FdtBool* r) override {
+    return inner_->SetCommunication(c, r);
+  }
+  HRESULT PrepareToRelease(FdtBool* r) override { return inner_->PrepareToRelease(r); }
+  HRESULT PrepareToReleaseCommunication(FdtBool* r) override {
+    return inner_->PrepareToReleaseCommunication(r);
+  }
+  HRESULT ReleaseCommunication(FdtBool* r) override { return inner_->ReleaseCommunication(r); }
+  HRESULT PrepareToDelete(FdtBool* r) override { return inner_->PrepareToDelete(r); }
+  HRESULT SetLanguage(std::int32_t l, FdtBool* r) override { return inner_->SetLanguage(l, r); }
+  HRESULT GetFunctions(std::string_view s, std::string* r) override {
+    return inner_->GetFunctions(s, r);
+  }
+  HRESULT InvokeFunctionRequest(std::string_view id, std::string_view call,
+                                FdtBool* r) override {
+    requests.push_back("InvokeFunctionRequest " + std::string(id) + " " + std::string(call));
+    *r = -1;
+    return plat::S_OK;
+  }
+  HRESULT PrivateDialogEnabled(FdtBool e, FdtBool* r) override {
+    return inner_->PrivateDialogEnabled(e, r);
+  }
+  HRESULT CancelAction(std::string_view, FdtBool* r) override {
+    *r = -1;
+    return plat::S_OK;
+  }
+  HRESULT DownloadRequest(std::string_view id, std::string_view path, FdtBool* r) override {
+    requests.push_back("DownloadRequest " + std::string(id) + " " + std::string(path));
+    *r = -1;
+    return plat::S_OK;
+  }
+  HRESULT UploadRequest(std::string_view id, std::string_view path, FdtBool* r) override {
+    requests.push_back("UploadRequest " + std::string(id) + " " + std::string(path));
+    *r = -1;
+    return plat::S_OK;
+  }
+  HRESULT GetDocumentation(std::string_view call, std::string*) override {
+    requests.push_back("GetDocumentation " + std::string(call));
+    return plat::boundary([&] {
+      if (printFails) plat::raiseError(5, "Printer", "No printer\r\n\tfound");
+    });
+  }
+
+ private:
+  ComPtr<FDT::IDtm> inner_;
+};
+
+// An identifier text as a new GUID gives it: four upper-case hexadecimal words.
+bool isGuidHex(std::string_view s) {
+  int words = 1;
+  for (char ch : s) {
+    if (ch == '-')
+      ++words;
+    else if (!((ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'F')))
+      return false;
+  }
+  return words == 4 && !s.empty();
+}
+
+class ContainerCommandsTest : public ContainerTest {
+ protected:
+  // The offline parameter function on a recorder of the instance.
+  ContainerTest::Window& commandWindow(ComPtr<RecordingDtm>& dtm) {
+    dtm = plat::makeObject<RecordingDtm>(instance().get());
+    Window& w = window();
+    EXPECT_TRUE(init(w, dtm.get(), functionCall("1")));
+    return w;
+  }
+  ScopedDefaultPage page_;
+};
+
+TEST_F(ContainerCommandsTest, EachCommandSendsItsRequest) {
+  struct Case {
+    void (ctrlGUIContainer::*run)();
+    std::string_view member;  // the request's first word
+    std::string_view invokeId;  // "" for a new identifier, "INTERNAL" for one behind it
+    std::string_view rest;
+  };
+  const Case cases[] = {
+      {&ctrlGUIContainer::DoUpload, "UploadRequest", "", "FDT"},
+      {&ctrlGUIContainer::DoDownload, "DownloadRequest", "", "FDT"},
+      {&ctrlGUIContainer::DoWrite, "DownloadRequest", "WriteChanges", "FDT"},
+      {&ctrlGUIContainer::Reconnect, "InvokeFunctionRequest", "INTERNAL",
+       R"xml(<?xml version="1.0"?><FDT xmlns="x-schema:DTMFunctionCallSchema.xml" xmlns:func="x-schema:DTMFunctionsSchema.xml"  xmlns:appId="x-schema:FDTApplicationIdSchema.xml" xmlns:ops="x-schema:FDTOperationPhaseSchema.xml" ><FDTFunctionCall func:functionId="-1"/></FDT>)xml"},
+      {&ctrlGUIContainer::Refresh, "InvokeFunctionRequest", "INTERNAL",
+       R"xml(<?xml version="1.0"?><FDT xmlns="x-schema:DTMFunctionCallSchema.xml" xmlns:func="x-schema:DTMFunctionsSchema.xml"  xmlns:appId="x-schema:FDTApplicationIdSchema.xml" xmlns:ops="x-schema:FDTOperationPhaseSchema.xml" ><FDTFunctionCall func:functionId="-2"/></FDT>)xml"},
+  };
+  for (const Case& c : cases) {
+    ComPtr<RecordingDtm> dtm;
+    Window& w = commandWindow(dtm);
+    dtm->requests.clear();
+    (w.container->*c.run)();
+    ASSERT_EQ(dtm->requests.size(), 1u) << c.member;
+    const std::string& r = dtm->requests[0];
+    const std::size_t first = r.find(' '), second = r.find(' ', first + 1);
+    EXPECT_EQ(r.substr(0, first), c.member);
+    const std::string id = r.substr(first + 1, second - first - 1);
+    EXPECT_EQ(r.substr(second + 1), c.rest) << c.member;
+    if (c.invokeId.empty()) {
+      EXPECT_TRUE(isGuidHex(id)) << id;
+    } else if (c.invokeId == "INTERNAL") {
+      EXPECT_EQ(id.substr(0, 8), "INTERNAL");
+      EXPECT_TRUE(isGuidHex(id.substr(8))) << id;
+    } else {
+      EXPECT_EQ(id, c.invokeId);
+    }
+  }
+}
+
+TEST_F(ContainerCommandsTest, PrintAsksForTheFunctionsDocumentationAndReportsAFailure) {
+  for (bool fails : {false, true}) {
+    ComPtr<RecordingDtm> dtm;
+    Window& w = commandWindow(dtm);
+    dtm->requests.clear();
+    dtm->printFails = fails;
+    testing_support::MessageControlDouble* messages = testing_support::MessageControlDouble::last();
+    const std::size_t before = messages ? messages->messages().size() : 0;
+    w.container->DoPrint();
+    ASSERT_EQ(dtm->requests.size(), 1u);
+    EXPECT_EQ(dtm->requests[0], "GetDocumentation INTERNAL" + functionCall("1"));
+    messages = testing_support::MessageControlDouble::last();
+    std::vector<std::string> reported;
+    if (messages)
+      for (std::size_t i = before; i < messages->messages().size(); ++i)
+        if (messages->messages()[i].find("Error On Printing: ") != std::string::npos)
+          reported.push_back(messages->messages()[i]);
+    if (fails) {
+      ASSERT_EQ(reported.size(), 1u);
+      EXPECT_NE(reported[0].find("Error On Printing: No printer"), std::string::npos)
+          << reported[0];
+      EXPECT_EQ(reported[0].find_first_of("\r\n\t"), std::string::npos) << reported[0];
+    } else {
+      EXPECT_TRUE(reported.empty());
+    }
+  }
+}
+
+TEST_F(ContainerCommandsTest, TheButtonsShowTheirTooltipsAndTheSmallTwinsCopyThem) {
+  ComPtr<RecordingDtm> dtm;
+  Window& w = commandWindow(dtm);
+  const auto tip = [&](std::string_view button) {
+    return plat::getProperty(w.container->Controls().Extender(button).get(), "ToolTipText")
+        .toText();
+  };
+  EXPECT_EQ(tip("cmdReconnect"), "Attemp to reconnect to the device");
+  EXPECT_EQ(tip("cmdRefresh"), "Refresh Online Data");
+  EXPECT_EQ(tip("cmdReconnectS"), "");
+  EXPECT_EQ(tip("cmdRefreshS"), "");
+  for (std::string_view button :
+       {"cmdUpload", "cmdDownload", "cmdWrite", "cmdSetDefault", "cmdHelp", "cmdPrint"}) {
+    EXPECT_FALSE(tip(button).empty()) << button;
+    EXPECT_EQ(tip(std::string(button) + "S"), tip(button)) << button;
+  }
+}
+
+}  // namespace
+}  // namespace container_tests
