@@ -513,6 +513,7 @@ TEST_F(DisplayPageTest, TheMessageBoxPageRaisesWhatItsHostListensTo) {
   const int itemBottom = item.bottom + static_cast<int>(parts().Top("pbxContainer"));
   EXPECT_EQ(parts().Top("ctlToolTip"), itemBottom) << "below its item";
   EXPECT_EQ(parts().Height("ctlToolTip"), 2 * kLine + 8);
+  savePng(form.hWnd(), "message_box_page");
 
   value->ParamState(vxrStateError);
   ui.advance(1000);
