@@ -8,6 +8,7 @@
 #include "interfaces/fdt/fdt.h"
 #include "interfaces/library/library_tools.h"
 #include "platform/dispatch/dispatch.h"
+#include "platform/draw/font_object.h"
 #include "platform/sys/files.h"
 #include "platform/ui/common_dialog.h"
 #include "stdctrl/src/ctrl_api32_helpers.h"
@@ -45,6 +46,12 @@ constexpr ToolTip kToolTips[] = {
     {"cmdHelp", "cmdHelpS", 1614, true},     {"cmdPrint", "cmdPrintS", 1610, true},
     {"cmdReconnect", "", 1370, false},       {"cmdRefresh", "", 1380, false},
 };
+
+// The controls whose font follows the language's character set (the container's own too).
+constexpr std::string_view kCharsetControls[] = {
+    "tabSelection", "cmdUpload",  "cmdDownload",  "cmdWrite",     "cmdSetDefault",
+    "cmdHelp",      "cmdUploadS", "cmdDownloadS", "cmdWriteS",    "cmdSetDefaultS",
+    "cmdHelpS",     "cmdPrint",   "cmdPrintS",    "cmdReconnect", "cmdRefresh"};
 
 ComPtr<VXRHCRVH__000Vav::_Tools> libraryTools() {
   return plat::createObject<VXRHCRVH__000Vav::_Tools>(VXRHCRVH__000Vav::kToolsProgId);
@@ -162,6 +169,44 @@ void ctrlGUIContainer::setButtonToolTips() {
     step([&] { setProperty(t.button, "ToolTipText", Variant(text)); });
     if (!t.twin.empty()) step([&] { setProperty(t.twin, "ToolTipText", Variant(text)); });
   }
+}
+
+void ctrlGUIContainer::applyLanguageCharset(std::string_view language) {
+  // Cyrillic for Russian; the default character set for every other language.
+  const std::uint8_t charset = language == "ru" ? 204 : 0;
+  plat::FontSpec font = Font();
+  font.charset = charset;
+  Font(font);
+  for (std::string_view control : kCharsetControls)
+    step([&] {
+      auto f = plat::query<plat::IFontObject>(property(control, "Font").objectPtr());
+      if (f && f->Charset() != charset) f->Charset(charset);
+    });
+}
+
+void ctrlGUIContainer::setOnlineStateToolTips() {
+  std::string text;
+  plat::ignoreErrors([&] { text = libraryTools()->AccessStandardString(2000).toText(); });
+  text = StdCodeCtlCompat::LocalText(text);
+  setProperty("imgOnline", "ToolTipText", Variant(text));
+  setProperty("picOnlineState", "ToolTipText", Variant(text));
+}
+
+void ctrlGUIContainer::ExternalHelpFile(std::string_view v) {
+  ComPtr<VXRHCRVH__000Vav::IFdtModelProvider> provider;
+  plat::ignoreErrors(
+      [&] { provider = plat::query<VXRHCRVH__000Vav::IFdtModelProvider>(dtm_.get()); });
+  externalHelpFile_ = std::string(v);
+  bool privateDialogs = false;
+  plat::ignoreErrors([&] { privateDialogs = provider && provider->PrivateDialogsEnabled(); });
+  const bool on = (!externalHelpFile_.empty() && privateDialogs) || helpAvailable_;
+  setProperty("cmdHelp", "Enabled", Variant(on));
+  setProperty("cmdHelpS", "Enabled", Variant(on));
+}
+
+VXRHCRVH__000Vav::enumBottomBarStyle ctrlGUIContainer::BottomBarStyle() {
+  if (IsModelReady()) layout();
+  return static_cast<VXRHCRVH__000Vav::enumBottomBarStyle>(bottomBarStyle_);
 }
 
 void ctrlGUIContainer::connectBarHandlers() {

@@ -435,6 +435,7 @@ void ctrlGUIContainer::RefreshView() {
 
 void ctrlGUIContainer::LanguageID(std::string_view v) {
   languageId_ = std::string(v);
+  applyLanguageCharset(v);
   if (auto header = plat::query<VXRHartComps::IDDDTMGUI>(headerCtrl_.get())) header->LanguageID(v);
   for (const PageEntry& p : pages_)
     if (auto page = plat::query<VXRHartComps::IDDDTMGUI>(p.object.get())) page->LanguageID(v);
@@ -447,6 +448,7 @@ void ctrlGUIContainer::LanguageID(std::string_view v) {
       const std::string title = MenuTitle(plat::getProperty(t.get(), "Tag").toText());
       plat::putProperty(t.get(), "Caption", Variant(StdCodeCtlCompat::LocalText(title)));
     });
+  step([&] { setOnlineStateToolTips(); });
   step([&] {
     if (auto header = plat::query<IGuiCtrl>(headerCtrl_.get())) header->RefreshAllData();
     for (const PageEntry& p : pages_)

@@ -144,10 +144,8 @@ class ctrlGUIContainer final : public plat::UserControl,
   bool LockControls() override { return lockControls_; }
   void LockControls(bool v) override;
   void RemoveAllMenus() override;
-  void ExternalHelpFile(std::string_view v) override { externalHelpFile_ = std::string(v); }
-  VXRHCRVH__000Vav::enumBottomBarStyle BottomBarStyle() override {
-    return static_cast<VXRHCRVH__000Vav::enumBottomBarStyle>(bottomBarStyle_);
-  }
+  void ExternalHelpFile(std::string_view v) override;
+  VXRHCRVH__000Vav::enumBottomBarStyle BottomBarStyle() override;
   void BottomBarStyle(VXRHCRVH__000Vav::enumBottomBarStyle v) override { bottomBarStyle_ = v; }
 
   // --- IGuiCont2 ----------------------------------------------------------------------------
@@ -272,6 +270,9 @@ class ctrlGUIContainer final : public plat::UserControl,
   static bool FindHelpFile(const std::string& base, std::string& path);
   void setButtonToolTips();
   void connectBarHandlers();
+  // The language's character set on the container's and the bars' fonts.
+  void applyLanguageCharset(std::string_view language);
+  void setOnlineStateToolTips();
 
   // The designed children not yet made by other parts answer nothing here.
   void showOnlineStatusPage() {}

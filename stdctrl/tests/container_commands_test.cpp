@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/draw/font_object.h"
 #include "stdctrl/tests/container_fixture.h"
 
 namespace container_tests {
@@ -46,8 +47,7 @@ class RecordingDtm final
   HRESULT GetFunctions(std::string_view s, std::string* r) override {
     return inner_->GetFunctions(s, r);
   }
-  HRESULT InvokeFunctionRequest(std::string_view id, std::string_view call,
-                                FdtBool* r) override {
+  HRESULT InvokeFunctionRequest(std::string_view id, std::string_view call, FdtBool* r) override {
     requests.push_back("InvokeFunctionRequest " + std::string(id) + " " + std::string(call));
     *r = -1;
     return plat::S_OK;
@@ -107,7 +107,7 @@ class ContainerCommandsTest : public ContainerTest {
 TEST_F(ContainerCommandsTest, EachCommandSendsItsRequest) {
   struct Case {
     void (ctrlGUIContainer::*run)();
-    std::string_view member;  // the request's first word
+    std::string_view member;    // the request's first word
     std::string_view invokeId;  // "" for a new identifier, "INTERNAL" for one behind it
     std::string_view rest;
   };
@@ -186,6 +186,56 @@ TEST_F(ContainerCommandsTest, TheButtonsShowTheirTooltipsAndTheSmallTwinsCopyThe
     EXPECT_FALSE(tip(button).empty()) << button;
     EXPECT_EQ(tip(std::string(button) + "S"), tip(button)) << button;
   }
+}
+
+TEST_F(ContainerCommandsTest, RussianTakesTheCyrillicCharacterSetOnTheWindowsFonts) {
+  ComPtr<RecordingDtm> dtm;
+  Window& w = commandWindow(dtm);
+  const auto charset = [&](std::string_view control) {
+    auto font = plat::query<plat::IFontObject>(
+        plat::getProperty(w.container->Controls().Extender(control).get(), "Font").objectPtr());
+    return font ? font->Charset() : -1;
+  };
+  struct Case {
+    std::string_view language;
+    std::int32_t charset;
+  };
+  const Case cases[] = {{"ru", 204}, {"RU", 0}, {"ru", 204}, {"de", 0}};
+  for (const Case& c : cases) {
+    w.container->LanguageID(c.language);
+    EXPECT_EQ(w.container->LanguageID(), c.language);
+    EXPECT_EQ(w.container->Font().charset, c.charset) << c.language;
+    for (std::string_view control : {"tabSelection", "cmdUpload", "cmdHelpS", "cmdPrint",
+                                     "cmdReconnect", "cmdRefresh", "cmdSetDefaultS"})
+      EXPECT_EQ(charset(control), c.charset) << c.language << " " << control;
+  }
+  w.container->LanguageID("en");
+}
+
+TEST_F(ContainerCommandsTest, GermanSwitchesTheCaptionsAndTooltips) {
+  ComPtr<RecordingDtm> dtm;
+  Window& w = commandWindow(dtm);
+  const auto tip = [&](std::string_view button) {
+    return plat::getProperty(w.container->Controls().Extender(button).get(), "ToolTipText")
+        .toText();
+  };
+  w.container->LanguageID("de");
+  EXPECT_EQ(tip("cmdRefresh"), "Online-Datensatz aktualisieren");
+  EXPECT_EQ(tip("cmdReconnect"), "Versuche erneut, mit dem Gerät zu verbinden");
+  EXPECT_EQ(tip("picOnlineState"), "") << "the library has no text 2000";
+  w.container->LanguageID("en");
+  EXPECT_EQ(tip("cmdRefresh"), "Refresh Online Data");
+}
+
+TEST_F(ContainerCommandsTest, TheBarStyleIsLaidOutOnlyWhenAskedFor) {
+  ComPtr<RecordingDtm> dtm;
+  Window& w = commandWindow(dtm);
+  ASSERT_TRUE(w.container->Controls().Visible("BigBar"));
+  w.container->BottomBarStyle(VXRHCRVH__000Vav::enumBottomBarStyle(1));
+  EXPECT_TRUE(w.container->Controls().Visible("BigBar")) << "a let alone moves nothing";
+  EXPECT_EQ(w.container->BottomBarStyle(), 1);
+  EXPECT_FALSE(w.container->Controls().Visible("BigBar"));
+  EXPECT_TRUE(w.container->Controls().Visible("SmallBar"));
 }
 
 }  // namespace
