@@ -2,11 +2,14 @@
 // parameter paths and function-call documents, and a failing print reported to the user.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/draw/font_object.h"
+#include "stdctrl/src/ctrl_app.h"
 #include "stdctrl/tests/container_fixture.h"
 
 namespace container_tests {
@@ -236,6 +239,38 @@ TEST_F(ContainerCommandsTest, TheBarStyleIsLaidOutOnlyWhenAskedFor) {
   EXPECT_EQ(w.container->BottomBarStyle(), 1);
   EXPECT_FALSE(w.container->Controls().Visible("BigBar"));
   EXPECT_TRUE(w.container->Controls().Visible("SmallBar"));
+}
+
+TEST_F(ContainerCommandsTest, TheManualIsLookedForByLanguageThenEnglishThenWithoutSuffix) {
+  ComPtr<RecordingDtm> dtm;
+  Window& w = commandWindow(dtm);
+  const std::filesystem::path folder = std::filesystem::path(VXRHCRVH__000Ctrl::App().Path()) /
+                                       "VXRHCRVH__000Vav" / "VXRHCRVH__000VavHELP";
+  std::filesystem::create_directories(folder);
+  struct Case {
+    std::string_view language;
+    std::vector<std::string_view> files;
+    std::string_view found;  // "" for none
+  };
+  const Case cases[] = {
+      {"de", {"HELP-DTM-EN.pdf"}, "HELP-DTM-EN.pdf"},
+      {"de", {"HELP-DTM-de.htm", "HELP-DTM-de.html", "HELP-DTM-EN.pdf"}, "HELP-DTM-de.html"},
+      {"de", {"HELP-DTM.chm"}, "HELP-DTM.chm"},
+      {"en", {"HELP-DTM.chm"}, "HELP-DTM.chm"},
+      {"EN", {"HELP-DTM-EN.pdf", "HELP-DTM.htm"}, "HELP-DTM-EN.pdf"},
+      {"de", {}, ""},
+  };
+  for (const Case& c : cases) {
+    for (std::string_view f : c.files) std::ofstream(folder / f) << "manual";
+    w.container->LanguageID(c.language);
+    const std::string path = w.container->GetHelpFilePath();
+    if (c.found.empty())
+      EXPECT_EQ(path, "") << c.language;
+    else
+      EXPECT_EQ(std::filesystem::path(path), folder / c.found) << c.language;
+    for (std::string_view f : c.files) std::filesystem::remove(folder / f);
+  }
+  w.container->LanguageID("en");
 }
 
 }  // namespace
