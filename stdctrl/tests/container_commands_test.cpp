@@ -273,5 +273,43 @@ TEST_F(ContainerCommandsTest, TheManualIsLookedForByLanguageThenEnglishThenWitho
   w.container->LanguageID("en");
 }
 
+TEST_F(ContainerCommandsTest, DataIsCollectedOnlyFromUnlockedWindowsThatMayShowIt) {
+  struct Case {
+    bool online;
+    std::int32_t state;  // -1: not written
+    bool locked, observes;
+    std::string_view expected;  // the page's call, "" for none
+  };
+  const Case cases[] = {
+      {false, -1, false, true, "CollectObservedData"},
+      {true, 0, false, true, ""},  // an online window that is not connected
+      {true, 100, false, true, "CollectObservedData"},
+      {false, -1, true, true, ""},
+      {false, -1, false, false, "CollectRefreshData"},
+      {false, -1, true, false, ""},
+  };
+  for (const Case& c : cases) {
+    pageScript().observes = c.observes;
+    Window& w = pageWindow(c.online);
+    pageScript() = PageScript{};
+    if (c.state >= 0) onlineState(w, c.state);
+    w.container->UpdatePageState();
+    if (c.locked) w.container->LockControls(true);
+    pageLog().clear();
+    auto set = VXRHartTypes::create<VXRHartTypes::_CDefinitionSet>();
+    if (c.observes)
+      w.container->CollectObservedData(set.get());
+    else
+      w.container->CollectRefreshData(set.get());
+    const std::vector<std::string> calls = logOf("Collect");
+    if (c.expected.empty())
+      EXPECT_TRUE(calls.empty()) << c.state << " " << ::testing::PrintToString(calls);
+    else
+      EXPECT_EQ(calls, std::vector<std::string>{"page_menu: " + std::string(c.expected)})
+          << c.state;
+    if (c.locked) w.container->LockControls(false);
+  }
+}
+
 }  // namespace
 }  // namespace container_tests
