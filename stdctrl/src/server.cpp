@@ -5,6 +5,7 @@
 #include "platform/com/server.h"
 #include "stdctrl/ctrl_interfaces.h"
 #include "stdctrl/src/browser_subclass.h"
+#include "stdctrl/src/dtm_status.h"
 #include "stdctrl/src/gui_container.h"
 #include "stdctrl/src/sync_access.h"
 
@@ -32,6 +33,7 @@ const plat::ClassEntry kPrivateClasses[] = {
     plat::classEntry<SubclassInterfaceClass, ISubclass>("ISubclass", kSubclassProgId),
     plat::classEntry<clsIESubclass, _clsIESubclass>("clsIESubclass", kIESubclassProgId),
     plat::classEntry<clsSyncAccess, _clsSyncAccess>("clsSyncAccess", kSyncAccessProgId),
+    plat::classEntry<ctrlDTMStatus, _ctrlDTMStatus>("ctrlDTMStatus", kDtmStatusProgId),
 };
 const bool kPrivateClassesAdded = (plat::addClasses(kPrivateClasses), true);
 
