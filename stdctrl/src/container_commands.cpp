@@ -14,6 +14,7 @@
 #include "stdctrl/src/ctrl_api32_helpers.h"
 #include "stdctrl/src/ctrl_app.h"
 #include "stdctrl/src/ctrl_strings.h"
+#include "stdctrl/src/dtm_status.h"
 #include "stdctrl/src/gui_container.h"
 #include "stdctrl/src/std_code_ctl_compat.h"
 
@@ -173,6 +174,7 @@ void ctrlGUIContainer::setButtonToolTips() {
 
 void ctrlGUIContainer::applyLanguageCharset(std::string_view language) {
   // Cyrillic for Russian; the default character set for every other language.
+  if (statusCtrl_) step([&] { statusCtrl_->SetLanguageCharset(language); });
   const std::uint8_t charset = language == "ru" ? 204 : 0;
   plat::FontSpec font = Font();
   font.charset = charset;

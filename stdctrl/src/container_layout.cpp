@@ -8,6 +8,7 @@
 
 #include "platform/dispatch/dispatch.h"
 #include "platform/ui/scale.h"
+#include "stdctrl/src/dtm_status.h"
 #include "stdctrl/src/gui_container.h"
 
 namespace VXRHCRVH__000Ctrl {
@@ -20,6 +21,7 @@ namespace {
 constexpr std::int32_t kConnected = 100;
 // The header control's name among the container's children.
 constexpr std::string_view kHeaderName = "ManufacturerSpecHeader";
+constexpr std::string_view kStatusName = "ctrlDTMStatus";
 
 // One bar's commands: the big bar's and the small bar's twins.
 struct BarControls {
@@ -87,9 +89,32 @@ void ctrlGUIContainer::layoutBar(bool big) {
   (big ? bigBarLeftEnd_ : smallBarLeftEnd_) = leftEnd;
 }
 
+void ctrlGUIContainer::addStatusControl() {
+  if (statusCtrl_) return;
+  plat::IHostedControl* control = Controls().Add(kDtmStatusProgId, kStatusName);
+  statusCtrl_ = dynamic_cast<ctrlDTMStatus*>(control);
+  Controls().Visible(kStatusName, true);
+  Controls().ZOrder(kStatusName, 0);
+}
+
+void ctrlGUIContainer::placeStatusControl(bool big, double top) {
+  if (!statusCtrl_) return;
+  plat::ControlHost& host = Controls();
+  host.Visible(kStatusName, true);
+  const double indicator = host.Left(big ? kBigBar.indicator : kSmallBar.indicator);
+  const std::int32_t leftEnd = big ? bigBarLeftEnd_ : smallBarLeftEnd_;
+  // Left where it is when it does not fit between the left command and the indicator.
+  if (!(indicator - 1 > leftEnd)) return;
+  statusCtrl_->DoubleHeight(big);
+  const double unit = ScaleX(1, plat::vbPixels, ScaleMode());
+  host.Move(kStatusName, leftEnd * unit, top, (indicator - leftEnd) * unit,
+            host.Height(kStatusName));
+}
+
 void ctrlGUIContainer::layout() {
   if (!components_ || !IsModelReady()) return;
   plat::ControlHost& host = Controls();
+  plat::ignoreErrors([&] { addStatusControl(); });
   const double width = ScaleWidth(), height = ScaleHeight();
   // A style other than the small or the big bar shows no bar.
   const std::int32_t style = bottomBarStyle_ == 1 || bottomBarStyle_ == 2 ? bottomBarStyle_ : 0;
@@ -132,6 +157,7 @@ void ctrlGUIContainer::layout() {
   if (style == 0) {
     host.Visible(kBigBar.bar, false);
     host.Visible(kSmallBar.bar, false);
+    if (statusCtrl_) host.Visible(kStatusName, false);
   } else {
     host.Visible(hidden, false);
     host.Visible(shown, true);
@@ -139,6 +165,7 @@ void ctrlGUIContainer::layout() {
     host.Move(shown, 0, height - barHeight, width, barHeight);
     layoutBar(big);
     bottom = host.Top(shown);
+    placeStatusControl(big, bottom);
   }
 
   const double onePx = ScaleY(1, plat::vbPixels, ScaleMode());

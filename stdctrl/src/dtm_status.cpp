@@ -18,22 +18,27 @@ namespace {
 constexpr std::int32_t statusTwips(std::int32_t pixels) { return pixels * 15; }
 
 constexpr plat::DesignedControl kStatusDesign[] = {
-    {"picBar", plat::ui::kPictureBoxProgId, "", statusTwips(38), statusTwips(1), statusTwips(100), statusTwips(20)},
-    {"lblText1", plat::ui::kLabelProgId, "picBar", statusTwips(1), statusTwips(1), statusTwips(100), statusTwips(16)},
+    {"picBar", plat::ui::kPictureBoxProgId, "", statusTwips(38), statusTwips(1), statusTwips(100),
+     statusTwips(20)},
+    {"lblText1", plat::ui::kLabelProgId, "picBar", statusTwips(1), statusTwips(1), statusTwips(100),
+     statusTwips(16)},
     {"picProgress", plat::ui::kPictureBoxProgId, "picBar", 0, 0, statusTwips(10), statusTwips(20)},
-    {"lblText2", plat::ui::kLabelProgId, "picProgress", statusTwips(1), statusTwips(1), statusTwips(100), statusTwips(16)},
-    {"picAutoProgress", plat::ui::kPictureBoxProgId, "picBar", 0, 0, statusTwips(32), statusTwips(32)},
-    {"lblText3", plat::ui::kLabelProgId, "picAutoProgress", statusTwips(1), statusTwips(1), statusTwips(100), statusTwips(16)},
-    {"picIcon", plat::ui::kPictureBoxProgId, "", statusTwips(1), statusTwips(1), statusTwips(35), statusTwips(20)},
+    {"lblText2", plat::ui::kLabelProgId, "picProgress", statusTwips(1), statusTwips(1),
+     statusTwips(100), statusTwips(16)},
+    {"picAutoProgress", plat::ui::kPictureBoxProgId, "picBar", 0, 0, statusTwips(32),
+     statusTwips(32)},
+    {"lblText3", plat::ui::kLabelProgId, "picAutoProgress", statusTwips(1), statusTwips(1),
+     statusTwips(100), statusTwips(16)},
+    {"picIcon", plat::ui::kPictureBoxProgId, "", statusTwips(1), statusTwips(1), statusTwips(35),
+     statusTwips(20)},
     {"imgStatusIcon", plat::ui::kImageProgId, "picIcon", 0, 0, statusTwips(32), statusTwips(80)},
 };
 
 // The picture boxes that place their children in pixels.
 constexpr std::string_view kStatusBoxes[] = {"picBar", "picProgress", "picAutoProgress", "picIcon"};
 // The controls whose font follows the language's character set.
-constexpr std::string_view kStatusCharsetControls[] = {"picBar",   "picProgress", "lblText1",
-                                                 "lblText2", "lblText3",    "picAutoProgress",
-                                                 "picIcon"};
+constexpr std::string_view kStatusCharsetControls[] = {
+    "picBar", "picProgress", "lblText1", "lblText2", "lblText3", "picAutoProgress", "picIcon"};
 constexpr double kStatusMarkerRun = 200;
 
 // Int(v + 0.5): the largest integer not above v + 0.5.
@@ -54,7 +59,9 @@ plat::HRESULT ctrlDTMStatus::QueryInterface(const plat::Iid& iid, void** out) {
   return plat::UserControl::QueryInterface(iid, out);
 }
 
-std::span<const plat::DesignedControl> ctrlDTMStatus::designedControls() const { return kStatusDesign; }
+std::span<const plat::DesignedControl> ctrlDTMStatus::designedControls() const {
+  return kStatusDesign;
+}
 
 void ctrlDTMStatus::set(std::string_view control, std::string_view property, const Variant& v) {
   plat::putProperty(Controls().Extender(control).get(), property, v);
@@ -65,7 +72,8 @@ void ctrlDTMStatus::UserControl_InitProperties() {
     set(box, "ScaleMode", Variant(std::int32_t{plat::vbPixels}));
     set(box, "BorderStyle", Variant(std::int32_t{0}));
   }
-  for (std::string_view label : {"lblText1", "lblText2", "lblText3"}) Controls().Visible(label, true);
+  for (std::string_view label : {"lblText1", "lblText2", "lblText3"})
+    Controls().Visible(label, true);
   for (std::string_view c : {"picBar", "picIcon", "imgStatusIcon"}) Controls().Visible(c, true);
   text("");
   Controls().Visible("picAutoProgress", false);

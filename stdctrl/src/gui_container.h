@@ -53,6 +53,8 @@ using VXRHCRVH__000Vav::IGuiCont2;
 using VXRHCRVH__000Vav::IGuiContainer;
 using VXRHCRVH__000Vav::IGuiCtrl;
 
+class ctrlDTMStatus;
+
 // The settings keys of the container.
 inline constexpr std::string_view kFamilyKey =
     "\\HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\DTMs\\CRVH__000";
@@ -179,6 +181,7 @@ class ctrlGUIContainer final : public plat::UserControl,
   // The first free x of a bar right of its left command, in pixels (0 without one).
   std::int32_t BigBarLeftEnd() const { return bigBarLeftEnd_; }
   std::int32_t SmallBarLeftEnd() const { return smallBarLeftEnd_; }
+  ctrlDTMStatus* StatusControl() const { return statusCtrl_; }
   bool HasHeaderControl() const { return static_cast<bool>(headerCtrl_); }
   bool IsBusy();
   bool IsModelReady();
@@ -264,6 +267,8 @@ class ctrlGUIContainer final : public plat::UserControl,
   void layout();
   void layoutBar(bool big);
   void prepareBar(std::string_view bar);
+  void addStatusControl();
+  void placeStatusControl(bool big, double top);
   // The bars' commands.
   void onlineParameterRequest(bool upload, const std::string& invokeId);
   void invokeInternalFunction(std::int32_t functionId);
@@ -296,6 +301,8 @@ class ctrlGUIContainer final : public plat::UserControl,
   std::int32_t minPageHeight_ = 0, minPageWidth_ = 0;
   std::int32_t bigBarLeftEnd_ = 0, smallBarLeftEnd_ = 0;
   bool barHandlersConnected_ = false;
+  // The status control, made by the first layout; the host holds it.
+  ctrlDTMStatus* statusCtrl_ = nullptr;
   std::int32_t bottomBarStyle_ = 2;
   bool useConnectionMenu_ = true;
   bool useErrorHandler_ = true;

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "stdctrl/src/dtm_status.h"
 #include "stdctrl/tests/container_fixture.h"
 
 namespace container_tests {
@@ -84,7 +85,30 @@ TEST_F(ContainerLayoutTest, TheBarsPlaceTheirCommandsFromBothEdges) {
     EXPECT_FALSE(visible(w, c.big ? "SmallBar" : "BigBar")) << trace;
     EXPECT_EQ(w.container->Controls().Height(bar), barHeight * kTwips) << trace;
     EXPECT_EQ(top(w, bar), (600 - barHeight) * kTwips) << trace;
+    // The status control between the left command and the indicator.
+    ASSERT_TRUE(w.container->StatusControl()) << trace;
+    EXPECT_TRUE(visible(w, "ctrlDTMStatus")) << trace;
+    EXPECT_EQ(left(w, "ctrlDTMStatus"), c.leftEnd * kTwips) << trace;
+    EXPECT_EQ(w.container->Controls().Width("ctrlDTMStatus"), (c.indicator - c.leftEnd) * kTwips)
+        << trace;
+    EXPECT_EQ(top(w, "ctrlDTMStatus"), top(w, bar)) << trace;
+    EXPECT_EQ(w.container->StatusControl()->DoubleHeight(), c.big) << trace;
   }
+}
+
+TEST_F(ContainerLayoutTest, TheStatusControlStaysWhereItIsWhenItDoesNotFit) {
+  Window& w = pageWindow();
+  layOut(w, 2, 800, 600);
+  const double placed = left(w, "ctrlDTMStatus"),
+               width = w.container->Controls().Width("ctrlDTMStatus");
+  // 150 pixels: the indicator would start left of the bar.
+  layOut(w, 2, 150, 600);
+  EXPECT_LT(left(w, "Indicator"), 45);
+  EXPECT_TRUE(visible(w, "ctrlDTMStatus"));
+  EXPECT_EQ(left(w, "ctrlDTMStatus"), placed);
+  EXPECT_EQ(w.container->Controls().Width("ctrlDTMStatus"), width);
+  layOut(w, 0, 800, 600);
+  EXPECT_FALSE(visible(w, "ctrlDTMStatus")) << "no bar, no status";
 }
 
 TEST_F(ContainerLayoutTest, PagesFillTheAreaBetweenHeaderAndBar) {

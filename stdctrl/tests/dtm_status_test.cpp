@@ -73,7 +73,7 @@ TEST_F(DtmStatusTest, ProgressFillsItsShareOfTheBar) {
     bool shows;
     double filled;
   };
-  const Case cases[] = {{0, false, 0},  {-1, false, 0},  {0.5, true, 1},
+  const Case cases[] = {{0, false, 0},    {-1, false, 0},    {0.5, true, 1},
                         {33.3, true, 33}, {99.6, true, 100}, {150, true, 100}};
   for (const Case& c : cases) {
     status->Value(c.value);
