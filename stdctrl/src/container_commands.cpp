@@ -173,17 +173,8 @@ void ctrlGUIContainer::setButtonToolTips() {
 }
 
 void ctrlGUIContainer::applyLanguageCharset(std::string_view language) {
-  // Cyrillic for Russian; the default character set for every other language.
   if (statusCtrl_) step([&] { statusCtrl_->SetLanguageCharset(language); });
-  const std::uint8_t charset = language == "ru" ? 204 : 0;
-  plat::FontSpec font = Font();
-  font.charset = charset;
-  Font(font);
-  for (std::string_view control : kCharsetControls)
-    step([&] {
-      auto f = plat::query<plat::IFontObject>(property(control, "Font").objectPtr());
-      if (f && f->Charset() != charset) f->Charset(charset);
-    });
+  setFontCharset(*this, kCharsetControls, languageCharset(language));
 }
 
 void ctrlGUIContainer::setOnlineStateToolTips() {

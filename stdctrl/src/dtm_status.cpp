@@ -192,16 +192,21 @@ void ctrlDTMStatus::AutoProgress() {
   drawAutoProgress();
 }
 
-void ctrlDTMStatus::SetLanguageCharset(std::string_view language) {
-  const std::uint8_t charset = language == "ru" ? 204 : 0;
-  plat::FontSpec font = Font();
+void setFontCharset(plat::UserControl& control, std::span<const std::string_view> children,
+                    std::uint8_t charset) {
+  plat::FontSpec font = control.Font();
   font.charset = charset;
-  Font(font);
-  for (std::string_view control : kStatusCharsetControls) {
-    auto f = plat::query<plat::IFontObject>(
-        plat::getProperty(Controls().Extender(control).get(), "Font").objectPtr());
-    if (f && f->Charset() != charset) f->Charset(charset);
-  }
+  control.Font(font);
+  for (std::string_view child : children)
+    plat::ignoreErrors([&] {
+      auto f = plat::query<plat::IFontObject>(
+          plat::getProperty(control.Controls().Extender(child).get(), "Font").objectPtr());
+      if (f && f->Charset() != charset) f->Charset(charset);
+    });
+}
+
+void ctrlDTMStatus::SetLanguageCharset(std::string_view language) {
+  setFontCharset(*this, kStatusCharsetControls, languageCharset(language));
 }
 
 }  // namespace VXRHCRVH__000Ctrl

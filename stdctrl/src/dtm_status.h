@@ -16,12 +16,21 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "platform/ui/user_control.h"
 
 namespace VXRHCRVH__000Ctrl {
+
+// The font character set of a language: Cyrillic (204) for exactly "ru", else the default (0).
+inline constexpr std::uint8_t languageCharset(std::string_view language) {
+  return language == "ru" ? 204 : 0;
+}
+// Sets a character set on a control's own font and on its children's (their Font objects).
+void setFontCharset(plat::UserControl& control, std::span<const std::string_view> children,
+                    std::uint8_t charset);
 
 inline constexpr std::string_view kDtmStatusProgId = "VXRHCRVH__000Ctrl.ctrlDTMStatus";
 

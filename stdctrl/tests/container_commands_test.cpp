@@ -10,6 +10,7 @@
 
 #include "platform/draw/font_object.h"
 #include "stdctrl/src/ctrl_app.h"
+#include "stdctrl/src/dtm_status.h"
 #include "stdctrl/tests/container_fixture.h"
 
 namespace container_tests {
@@ -208,6 +209,14 @@ TEST_F(ContainerCommandsTest, RussianTakesTheCyrillicCharacterSetOnTheWindowsFon
     w.container->LanguageID(c.language);
     EXPECT_EQ(w.container->LanguageID(), c.language);
     EXPECT_EQ(w.container->Font().charset, c.charset) << c.language;
+    ASSERT_TRUE(w.container->StatusControl());
+    EXPECT_EQ(w.container->StatusControl()->Font().charset, c.charset) << c.language;
+    auto barFont = plat::query<plat::IFontObject>(
+        plat::getProperty(w.container->StatusControl()->Controls().Extender("lblText1").get(),
+                          "Font")
+            .objectPtr());
+    ASSERT_TRUE(barFont);
+    EXPECT_EQ(barFont->Charset(), c.charset) << c.language;
     for (std::string_view control : {"tabSelection", "cmdUpload", "cmdHelpS", "cmdPrint",
                                      "cmdReconnect", "cmdRefresh", "cmdSetDefaultS"})
       EXPECT_EQ(charset(control), c.charset) << c.language << " " << control;
