@@ -172,4 +172,17 @@ void BM_StateUpdateWithFivePages(benchmark::State& state) {
 }
 BENCHMARK(BM_StateUpdateWithFivePages)->Unit(benchmark::kMillisecond);
 
+// The layout of a window with two tabs and the big bar, 1,000 times an iteration (reading the
+// bar style lays the window out).
+void BM_LayoutWithTwoTabsAndTheBigBar(benchmark::State& state) {
+  Vireo& v = vireo();
+  VXRHCRVH__000Ctrl::ctrlGUIContainer* container = v.open(2);
+  pump();
+  container->BottomBarStyle(VXRHCRVH__000Vav::enumBottomBarStyle(2));
+  for (auto _ : state)
+    for (int i = 0; i < 1000; ++i) benchmark::DoNotOptimize(container->BottomBarStyle());
+  v.close(container);
+}
+BENCHMARK(BM_LayoutWithTwoTabsAndTheBigBar)->Unit(benchmark::kMillisecond);
+
 }  // namespace

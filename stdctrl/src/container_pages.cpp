@@ -435,6 +435,7 @@ void ctrlGUIContainer::RefreshView() {
 
 void ctrlGUIContainer::LanguageID(std::string_view v) {
   languageId_ = std::string(v);
+  applyLanguageCharset(v);
   if (auto header = plat::query<VXRHartComps::IDDDTMGUI>(headerCtrl_.get())) header->LanguageID(v);
   for (const PageEntry& p : pages_)
     if (auto page = plat::query<VXRHartComps::IDDDTMGUI>(p.object.get())) page->LanguageID(v);
@@ -447,6 +448,7 @@ void ctrlGUIContainer::LanguageID(std::string_view v) {
       const std::string title = MenuTitle(plat::getProperty(t.get(), "Tag").toText());
       plat::putProperty(t.get(), "Caption", Variant(StdCodeCtlCompat::LocalText(title)));
     });
+  step([&] { setOnlineStateToolTips(); });
   step([&] {
     if (auto header = plat::query<IGuiCtrl>(headerCtrl_.get())) header->RefreshAllData();
     for (const PageEntry& p : pages_)
@@ -517,15 +519,25 @@ bool ctrlGUIContainer::DoPrint(std::string_view FunctionID, std::string_view Pri
 }
 
 void ctrlGUIContainer::CollectRefreshData(VXRHartTypes::_CDefinitionSet* DynData) {
-  if (auto header = plat::query<IGuiCtrl>(headerCtrl_.get())) header->CollectRefreshData(DynData);
+  if (!IsModelReady() || lockControls_) return;
+  plat::ignoreErrors([&] {
+    if (auto header = plat::query<IGuiCtrl>(headerCtrl_.get())) header->CollectRefreshData(DynData);
+  });
+  // A page that collects observed data is refreshed through those.
   for (const PageEntry& p : pages_)
-    if (auto page = plat::query<IGuiCtrl>(p.object.get())) page->CollectRefreshData(DynData);
+    plat::ignoreErrors([&] {
+      if (plat::query<VXRHCRVH__000Vav::IGuiCtrl2>(p.object.get())) return;
+      if (auto page = plat::query<IGuiCtrl>(p.object.get())) page->CollectRefreshData(DynData);
+    });
 }
 
 void ctrlGUIContainer::CollectObservedData(VXRHartTypes::_CDefinitionSet* ObsData) {
+  if (!IsModelReady() || lockControls_ || (isOnlineFunction_ && !isOnline_)) return;
   for (const PageEntry& p : pages_)
-    if (auto page = plat::query<VXRHCRVH__000Vav::IGuiCtrl2>(p.object.get()))
-      page->CollectObservedData(ObsData);
+    plat::ignoreErrors([&] {
+      if (auto page = plat::query<VXRHCRVH__000Vav::IGuiCtrl2>(p.object.get()))
+        page->CollectObservedData(ObsData);
+    });
 }
 
 // ---- the container's own members -----------------------------------------------------------

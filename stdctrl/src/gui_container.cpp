@@ -491,6 +491,10 @@ void ctrlGUIContainer::UserControl_ExitFocus() {
 }
 
 void ctrlGUIContainer::UserControl_Show() {
+  if (!barHandlersConnected_) {
+    connectBarHandlers();
+    barHandlersConnected_ = true;
+  }
   if (components_ && !IsModelReady()) return;
   const std::vector<PageEntry>& first = sdkPages_.empty() ? pages_ : sdkPages_;
   if (!first.empty()) Controls().Visible(first.front().key, true);

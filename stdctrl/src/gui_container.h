@@ -53,6 +53,8 @@ using VXRHCRVH__000Vav::IGuiCont2;
 using VXRHCRVH__000Vav::IGuiContainer;
 using VXRHCRVH__000Vav::IGuiCtrl;
 
+class ctrlDTMStatus;
+
 // The settings keys of the container.
 inline constexpr std::string_view kFamilyKey =
     "\\HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\DTMs\\CRVH__000";
@@ -81,13 +83,13 @@ class ctrlGUIContainer final : public plat::UserControl,
   void ActiveCtrl(plat::Unknown* v) override;
   bool TemporaryFocusChange() override { return temporaryFocusChange_; }
   void TemporaryFocusChange(bool v) override { temporaryFocusChange_ = v; }
-  void DoDownload() override {}
-  void DoUpload() override {}
-  void DoWrite() override {}
+  void DoDownload() override;
+  void DoUpload() override;
+  void DoWrite() override;
   bool StartMenu(std::string_view HartName, std::string& Title, std::int32_t& ActionType,
                  std::string& SubCtrlName) override;
   void RemoveMenu(std::string_view HartName, std::string& SubCtrlName) override;
-  void DoPrint() override {}
+  void DoPrint() override;
   bool IGuiContainer_LockControls() override { return lockControls_; }
   void IGuiContainer_LockControls(bool v) override { LockControls(v); }
   void GetClientAreaInfo(float& width, float& height, float& TextHeight) override;
@@ -144,10 +146,8 @@ class ctrlGUIContainer final : public plat::UserControl,
   bool LockControls() override { return lockControls_; }
   void LockControls(bool v) override;
   void RemoveAllMenus() override;
-  void ExternalHelpFile(std::string_view v) override { externalHelpFile_ = std::string(v); }
-  VXRHCRVH__000Vav::enumBottomBarStyle BottomBarStyle() override {
-    return static_cast<VXRHCRVH__000Vav::enumBottomBarStyle>(bottomBarStyle_);
-  }
+  void ExternalHelpFile(std::string_view v) override;
+  VXRHCRVH__000Vav::enumBottomBarStyle BottomBarStyle() override;
   void BottomBarStyle(VXRHCRVH__000Vav::enumBottomBarStyle v) override { bottomBarStyle_ = v; }
 
   // --- IGuiCont2 ----------------------------------------------------------------------------
@@ -178,16 +178,29 @@ class ctrlGUIContainer final : public plat::UserControl,
   std::vector<std::string> SdkPageKeys() const;
   // The title a page was started with (its multi-language text).
   std::string MenuTitle(const std::string& key) const;
+  // The first free x of a bar right of its left command, in pixels (0 without one).
+  std::int32_t BigBarLeftEnd() const { return bigBarLeftEnd_; }
+  std::int32_t SmallBarLeftEnd() const { return smallBarLeftEnd_; }
+  ctrlDTMStatus* StatusControl() const { return statusCtrl_; }
   bool HasHeaderControl() const { return static_cast<bool>(headerCtrl_); }
   bool IsBusy();
   bool IsModelReady();
   void UpdatePageState();
   void FocusFirstPage();
+  // The bars' commands: reconnect and refresh ask the DTM for its internal functions -1 and
+  // -2; Help opens the DTM manual (GetHelpFilePath: "" when none is found).
+  void Reconnect();
+  void Refresh();
+  void OpenHelp();
+  std::string GetHelpFilePath();
+  // The function-call document of an internal function.
+  static std::string InternalFunctionCall(std::int32_t functionId);
   void ClosePages();
 
  protected:
   std::span<const plat::DesignedControl> designedControls() const override;
   void UserControl_Show() override;
+  void UserControl_Resize() override;
   void UserControl_Hide() override;
   void UserControl_EnterFocus() override;
   void UserControl_ExitFocus() override;
@@ -250,11 +263,25 @@ class ctrlGUIContainer final : public plat::UserControl,
   void setMenuTitle(const std::string& key, const std::string& title);
   void removeMenuTitle(const std::string& key);
 
+  // The layout: the whole container, and one bar's commands (the big or the small bar).
+  void layout();
+  void layoutBar(bool big);
+  void prepareBar(std::string_view bar);
+  void addStatusControl();
+  void placeStatusControl(bool big, double top);
+  // The bars' commands.
+  void onlineParameterRequest(bool upload, const std::string& invokeId);
+  void invokeInternalFunction(std::int32_t functionId);
+  static bool FindHelpFile(const std::string& base, std::string& path);
+  void setButtonToolTips();
+  void connectBarHandlers();
+  // The language's character set on the container's and the bars' fonts.
+  void applyLanguageCharset(std::string_view language);
+  void setOnlineStateToolTips();
+
   // The designed children not yet made by other parts answer nothing here.
   void showOnlineStatusPage() {}
   void closeOnlineStatusPage() {}
-  void layout() {}
-  void setButtonToolTips() {}
 
   // Members (the Part's m_ names without the prefix).
   std::string invokeId_;
@@ -272,6 +299,10 @@ class ctrlGUIContainer final : public plat::UserControl,
   std::vector<std::pair<std::string, plat::HWND>> childWindows_;
   std::vector<std::pair<std::string, std::string>> menus_;
   std::int32_t minPageHeight_ = 0, minPageWidth_ = 0;
+  std::int32_t bigBarLeftEnd_ = 0, smallBarLeftEnd_ = 0;
+  bool barHandlersConnected_ = false;
+  // The status control, made by the first layout; the host holds it.
+  ctrlDTMStatus* statusCtrl_ = nullptr;
   std::int32_t bottomBarStyle_ = 2;
   bool useConnectionMenu_ = true;
   bool useErrorHandler_ = true;

@@ -10,6 +10,7 @@
 #include "stdctrl/observe/src/slider_button.h"
 #include "stdctrl/observe/src/slider_control.h"
 #include "stdctrl/src/browser_subclass.h"
+#include "stdctrl/src/dtm_status.h"
 #include "stdctrl/src/gui_container.h"
 #include "stdctrl/src/sync_access.h"
 
@@ -42,6 +43,7 @@ const plat::ClassEntry kPrivateClasses[] = {
     plat::classEntry<ctrlSliderButton, _ctrlSliderButton>("ctrlSliderButton", kSliderButtonProgId),
     plat::classEntry<ctrlSlider, _ctrlSlider>("ctrlSlider", kSliderProgId),
     plat::classEntry<ctrlBarGraph, _ctrlBarGraph>("ctrlBarGraph", kBarGraphProgId),
+    plat::classEntry<ctrlDTMStatus, _ctrlDTMStatus>("ctrlDTMStatus", kDtmStatusProgId),
 };
 const bool kPrivateClassesAdded = (plat::addClasses(kPrivateClasses), true);
 

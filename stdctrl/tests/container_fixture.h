@@ -62,6 +62,7 @@ struct PageScript {
   bool failSetStartMenu = false;
   std::int32_t minWidth = 0, minHeight = 0;  // twips the page keeps at least
   bool queryClose = true;
+  bool observes = false;  // the page collects observed data (IGuiCtrl2)
 };
 inline PageScript& pageScript() {
   static PageScript script;
@@ -78,7 +79,8 @@ class RecordingPage final : public plat::UserControl,
                             public VXRHCRVH__000Vav::IGuiCtrl,
                             public VXRHartComps::GuiDefaults,
                             public VXRHartComps::IDDDTMGUIUpdateControl,
-                            public VXRHartComps::IDDPrint {
+                            public VXRHartComps::IDDPrint,
+                            public VXRHCRVH__000Vav::IGuiCtrl2 {
  public:
   plat::HRESULT QueryInterface(const plat::Iid& iid, void** out) override {
     if (!out) return plat::E_POINTER;
@@ -91,7 +93,9 @@ class RecordingPage final : public plat::UserControl,
          castTo<VXRHartComps::IDDDTMGUI>(static_cast<VXRHartComps::IDDDTMGUI*>(this), iid, out) ||
          castTo<VXRHartComps::IDDDTMGUIUpdateControl>(
              static_cast<VXRHartComps::IDDDTMGUIUpdateControl*>(this), iid, out) ||
-         castTo<VXRHartComps::IDDPrint>(static_cast<VXRHartComps::IDDPrint*>(this), iid, out))) {
+         castTo<VXRHartComps::IDDPrint>(static_cast<VXRHartComps::IDDPrint*>(this), iid, out) ||
+         (observes_ && castTo<VXRHCRVH__000Vav::IGuiCtrl2>(
+                           static_cast<VXRHCRVH__000Vav::IGuiCtrl2*>(this), iid, out)))) {
       AddRef();
       return plat::S_OK;
     }
@@ -161,7 +165,13 @@ class RecordingPage final : public plat::UserControl,
   void record(std::string call) {
     pageLog().push_back((menu_.empty() ? "?" : menu_) + ": " + call);
   }
+  // IGuiCtrl2
+  void CollectObservedData(VXRHartTypes::_CDefinitionSet*) override {
+    record("CollectObservedData");
+  }
+
   std::string menu_;
+  const bool observes_ = pageScript().observes;
   bool enabled_ = true, online_ = false, synchronous_ = false, lockUpdate_ = false;
   VXRHCRVH__000Vav::enumGuiActions actions_{};
 };

@@ -1,0 +1,324 @@
+// The bottom bars' commands as the DTM receives them: the requests' invoke identifiers,
+// parameter paths and function-call documents, and a failing print reported to the user.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/draw/font_object.h"
+#include "stdctrl/src/ctrl_app.h"
+#include "stdctrl/src/dtm_status.h"
+#include "stdctrl/tests/container_fixture.h"
+
+namespace container_tests {
+namespace {
+
+// The business object of an instance behind a recorder of the requests the bars send; every
+// other interface is the business object's own.
+class RecordingDtm final
+    : public plat::Implements<FDT::IDtm, FDT::IDtmOnlineParameter, FDT::IDtmDocumentation> {
+ public:
+  using HRESULT = plat::HRESULT;
+  using FdtBool = FDT::FdtBool;
+  explicit RecordingDtm(FDT::IDtm* inner) : inner_(inner) {}
+
+  HRESULT QueryInterface(const plat::Iid& iid, void** out) override {
+    const HRESULT own = Implements::QueryInterface(iid, out);
+    return own == plat::S_OK ? own : inner_->QueryInterface(iid, out);
+  }
+
+  std::vector<std::string> requests;
+  bool printFails = false;
+
+  HRESULT Environment(std::string_view t, FDT::IFdtContainer* c, FdtBool* r) override {
+    return inner_->Environment(t, c, r);
+  }
+  HRESULT InitNew(std::string_view d, FdtBool* r) override { return inner_->InitNew(d, r); }
+  HRESULT Config(std::string_view u, FdtBool* r) override { return inner_->Config(u, r); }
+  HRESULT SetCommunication(FDT::IFdtCommunication* c, FdtBool* r) override {
+    return inner_->SetCommunication(c, r);
+  }
+  HRESULT PrepareToRelease(FdtBool* r) override { return inner_->PrepareToRelease(r); }
+  HRESULT PrepareToReleaseCommunication(FdtBool* r) override {
+    return inner_->PrepareToReleaseCommunication(r);
+  }
+  HRESULT ReleaseCommunication(FdtBool* r) override { return inner_->ReleaseCommunication(r); }
+  HRESULT PrepareToDelete(FdtBool* r) override { return inner_->PrepareToDelete(r); }
+  HRESULT SetLanguage(std::int32_t l, FdtBool* r) override { return inner_->SetLanguage(l, r); }
+  HRESULT GetFunctions(std::string_view s, std::string* r) override {
+    return inner_->GetFunctions(s, r);
+  }
+  HRESULT InvokeFunctionRequest(std::string_view id, std::string_view call, FdtBool* r) override {
+    requests.push_back("InvokeFunctionRequest " + std::string(id) + " " + std::string(call));
+    *r = -1;
+    return plat::S_OK;
+  }
+  HRESULT PrivateDialogEnabled(FdtBool e, FdtBool* r) override {
+    return inner_->PrivateDialogEnabled(e, r);
+  }
+  HRESULT CancelAction(std::string_view, FdtBool* r) override {
+    *r = -1;
+    return plat::S_OK;
+  }
+  HRESULT DownloadRequest(std::string_view id, std::string_view path, FdtBool* r) override {
+    requests.push_back("DownloadRequest " + std::string(id) + " " + std::string(path));
+    *r = -1;
+    return plat::S_OK;
+  }
+  HRESULT UploadRequest(std::string_view id, std::string_view path, FdtBool* r) override {
+    requests.push_back("UploadRequest " + std::string(id) + " " + std::string(path));
+    *r = -1;
+    return plat::S_OK;
+  }
+  HRESULT GetDocumentation(std::string_view call, std::string*) override {
+    requests.push_back("GetDocumentation " + std::string(call));
+    return plat::boundary([&] {
+      if (printFails) plat::raiseError(5, "Printer", "No printer\r\n\tfound");
+    });
+  }
+
+ private:
+  ComPtr<FDT::IDtm> inner_;
+};
+
+// An identifier text as a new GUID gives it: four upper-case hexadecimal words.
+bool isGuidHex(std::string_view s) {
+  int words = 1;
+  for (char ch : s) {
+    if (ch == '-')
+      ++words;
+    else if (!((ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'F')))
+      return false;
+  }
+  return words == 4 && !s.empty();
+}
+
+class ContainerCommandsTest : public ContainerTest {
+ protected:
+  // The offline parameter function on a recorder of the instance.
+  ContainerTest::Window& commandWindow(ComPtr<RecordingDtm>& dtm) {
+    dtm = plat::makeObject<RecordingDtm>(instance().get());
+    Window& w = window();
+    EXPECT_TRUE(init(w, dtm.get(), functionCall("1")));
+    return w;
+  }
+  ScopedDefaultPage page_;
+};
+
+TEST_F(ContainerCommandsTest, EachCommandSendsItsRequest) {
+  struct Case {
+    void (ctrlGUIContainer::*run)();
+    std::string_view member;    // the request's first word
+    std::string_view invokeId;  // "" for a new identifier, "INTERNAL" for one behind it
+    std::string_view rest;
+  };
+  const Case cases[] = {
+      {&ctrlGUIContainer::DoUpload, "UploadRequest", "", "FDT"},
+      {&ctrlGUIContainer::DoDownload, "DownloadRequest", "", "FDT"},
+      {&ctrlGUIContainer::DoWrite, "DownloadRequest", "WriteChanges", "FDT"},
+      {&ctrlGUIContainer::Reconnect, "InvokeFunctionRequest", "INTERNAL",
+       R"xml(<?xml version="1.0"?><FDT xmlns="x-schema:DTMFunctionCallSchema.xml" xmlns:func="x-schema:DTMFunctionsSchema.xml"  xmlns:appId="x-schema:FDTApplicationIdSchema.xml" xmlns:ops="x-schema:FDTOperationPhaseSchema.xml" ><FDTFunctionCall func:functionId="-1"/></FDT>)xml"},
+      {&ctrlGUIContainer::Refresh, "InvokeFunctionRequest", "INTERNAL",
+       R"xml(<?xml version="1.0"?><FDT xmlns="x-schema:DTMFunctionCallSchema.xml" xmlns:func="x-schema:DTMFunctionsSchema.xml"  xmlns:appId="x-schema:FDTApplicationIdSchema.xml" xmlns:ops="x-schema:FDTOperationPhaseSchema.xml" ><FDTFunctionCall func:functionId="-2"/></FDT>)xml"},
+  };
+  for (const Case& c : cases) {
+    ComPtr<RecordingDtm> dtm;
+    Window& w = commandWindow(dtm);
+    dtm->requests.clear();
+    (w.container->*c.run)();
+    ASSERT_EQ(dtm->requests.size(), 1u) << c.member;
+    const std::string& r = dtm->requests[0];
+    const std::size_t first = r.find(' '), second = r.find(' ', first + 1);
+    EXPECT_EQ(r.substr(0, first), c.member);
+    const std::string id = r.substr(first + 1, second - first - 1);
+    EXPECT_EQ(r.substr(second + 1), c.rest) << c.member;
+    if (c.invokeId.empty()) {
+      EXPECT_TRUE(isGuidHex(id)) << id;
+    } else if (c.invokeId == "INTERNAL") {
+      EXPECT_EQ(id.substr(0, 8), "INTERNAL");
+      EXPECT_TRUE(isGuidHex(id.substr(8))) << id;
+    } else {
+      EXPECT_EQ(id, c.invokeId);
+    }
+  }
+}
+
+TEST_F(ContainerCommandsTest, PrintAsksForTheFunctionsDocumentationAndReportsAFailure) {
+  for (bool fails : {false, true}) {
+    ComPtr<RecordingDtm> dtm;
+    Window& w = commandWindow(dtm);
+    dtm->requests.clear();
+    dtm->printFails = fails;
+    testing_support::MessageControlDouble* messages = testing_support::MessageControlDouble::last();
+    const std::size_t before = messages ? messages->messages().size() : 0;
+    w.container->DoPrint();
+    ASSERT_EQ(dtm->requests.size(), 1u);
+    EXPECT_EQ(dtm->requests[0], "GetDocumentation INTERNAL" + functionCall("1"));
+    messages = testing_support::MessageControlDouble::last();
+    std::vector<std::string> reported;
+    if (messages)
+      for (std::size_t i = before; i < messages->messages().size(); ++i)
+        if (messages->messages()[i].find("Error On Printing: ") != std::string::npos)
+          reported.push_back(messages->messages()[i]);
+    if (fails) {
+      ASSERT_EQ(reported.size(), 1u);
+      EXPECT_NE(reported[0].find("Error On Printing: No printer"), std::string::npos)
+          << reported[0];
+      EXPECT_EQ(reported[0].find_first_of("\r\n\t"), std::string::npos) << reported[0];
+    } else {
+      EXPECT_TRUE(reported.empty());
+    }
+  }
+}
+
+TEST_F(ContainerCommandsTest, TheButtonsShowTheirTooltipsAndTheSmallTwinsCopyThem) {
+  ComPtr<RecordingDtm> dtm;
+  Window& w = commandWindow(dtm);
+  const auto tip = [&](std::string_view button) {
+    return plat::getProperty(w.container->Controls().Extender(button).get(), "ToolTipText")
+        .toText();
+  };
+  EXPECT_EQ(tip("cmdReconnect"), "Attemp to reconnect to the device");
+  EXPECT_EQ(tip("cmdRefresh"), "Refresh Online Data");
+  EXPECT_EQ(tip("cmdReconnectS"), "");
+  EXPECT_EQ(tip("cmdRefreshS"), "");
+  for (std::string_view button :
+       {"cmdUpload", "cmdDownload", "cmdWrite", "cmdSetDefault", "cmdHelp", "cmdPrint"}) {
+    EXPECT_FALSE(tip(button).empty()) << button;
+    EXPECT_EQ(tip(std::string(button) + "S"), tip(button)) << button;
+  }
+}
+
+TEST_F(ContainerCommandsTest, RussianTakesTheCyrillicCharacterSetOnTheWindowsFonts) {
+  ComPtr<RecordingDtm> dtm;
+  Window& w = commandWindow(dtm);
+  const auto charset = [&](std::string_view control) {
+    auto font = plat::query<plat::IFontObject>(
+        plat::getProperty(w.container->Controls().Extender(control).get(), "Font").objectPtr());
+    return font ? font->Charset() : -1;
+  };
+  struct Case {
+    std::string_view language;
+    std::int32_t charset;
+  };
+  const Case cases[] = {{"ru", 204}, {"RU", 0}, {"ru", 204}, {"de", 0}};
+  for (const Case& c : cases) {
+    w.container->LanguageID(c.language);
+    EXPECT_EQ(w.container->LanguageID(), c.language);
+    EXPECT_EQ(w.container->Font().charset, c.charset) << c.language;
+    ASSERT_TRUE(w.container->StatusControl());
+    EXPECT_EQ(w.container->StatusControl()->Font().charset, c.charset) << c.language;
+    auto barFont = plat::query<plat::IFontObject>(
+        plat::getProperty(w.container->StatusControl()->Controls().Extender("lblText1").get(),
+                          "Font")
+            .objectPtr());
+    ASSERT_TRUE(barFont);
+    EXPECT_EQ(barFont->Charset(), c.charset) << c.language;
+    for (std::string_view control : {"tabSelection", "cmdUpload", "cmdHelpS", "cmdPrint",
+                                     "cmdReconnect", "cmdRefresh", "cmdSetDefaultS"})
+      EXPECT_EQ(charset(control), c.charset) << c.language << " " << control;
+  }
+  w.container->LanguageID("en");
+}
+
+TEST_F(ContainerCommandsTest, GermanSwitchesTheCaptionsAndTooltips) {
+  ComPtr<RecordingDtm> dtm;
+  Window& w = commandWindow(dtm);
+  const auto tip = [&](std::string_view button) {
+    return plat::getProperty(w.container->Controls().Extender(button).get(), "ToolTipText")
+        .toText();
+  };
+  w.container->LanguageID("de");
+  EXPECT_EQ(tip("cmdRefresh"), "Online-Datensatz aktualisieren");
+  EXPECT_EQ(tip("cmdReconnect"), "Versuche erneut, mit dem Gerät zu verbinden");
+  EXPECT_EQ(tip("picOnlineState"), "") << "the library has no text 2000";
+  w.container->LanguageID("en");
+  EXPECT_EQ(tip("cmdRefresh"), "Refresh Online Data");
+}
+
+TEST_F(ContainerCommandsTest, TheBarStyleIsLaidOutOnlyWhenAskedFor) {
+  ComPtr<RecordingDtm> dtm;
+  Window& w = commandWindow(dtm);
+  ASSERT_TRUE(w.container->Controls().Visible("BigBar"));
+  w.container->BottomBarStyle(VXRHCRVH__000Vav::enumBottomBarStyle(1));
+  EXPECT_TRUE(w.container->Controls().Visible("BigBar")) << "a let alone moves nothing";
+  EXPECT_EQ(w.container->BottomBarStyle(), 1);
+  EXPECT_FALSE(w.container->Controls().Visible("BigBar"));
+  EXPECT_TRUE(w.container->Controls().Visible("SmallBar"));
+}
+
+TEST_F(ContainerCommandsTest, TheManualIsLookedForByLanguageThenEnglishThenWithoutSuffix) {
+  ComPtr<RecordingDtm> dtm;
+  Window& w = commandWindow(dtm);
+  const std::filesystem::path folder = std::filesystem::path(VXRHCRVH__000Ctrl::App().Path()) /
+                                       "VXRHCRVH__000Vav" / "VXRHCRVH__000VavHELP";
+  std::filesystem::create_directories(folder);
+  struct Case {
+    std::string_view language;
+    std::vector<std::string_view> files;
+    std::string_view found;  // "" for none
+  };
+  const Case cases[] = {
+      {"de", {"HELP-DTM-EN.pdf"}, "HELP-DTM-EN.pdf"},
+      {"de", {"HELP-DTM-de.htm", "HELP-DTM-de.html", "HELP-DTM-EN.pdf"}, "HELP-DTM-de.html"},
+      {"de", {"HELP-DTM.chm"}, "HELP-DTM.chm"},
+      {"en", {"HELP-DTM.chm"}, "HELP-DTM.chm"},
+      {"EN", {"HELP-DTM-EN.pdf", "HELP-DTM.htm"}, "HELP-DTM-EN.pdf"},
+      {"de", {}, ""},
+  };
+  for (const Case& c : cases) {
+    for (std::string_view f : c.files) std::ofstream(folder / f) << "manual";
+    w.container->LanguageID(c.language);
+    const std::string path = w.container->GetHelpFilePath();
+    if (c.found.empty())
+      EXPECT_EQ(path, "") << c.language;
+    else
+      EXPECT_EQ(std::filesystem::path(path), folder / c.found) << c.language;
+    for (std::string_view f : c.files) std::filesystem::remove(folder / f);
+  }
+  w.container->LanguageID("en");
+}
+
+TEST_F(ContainerCommandsTest, DataIsCollectedOnlyFromUnlockedWindowsThatMayShowIt) {
+  struct Case {
+    bool online;
+    std::int32_t state;  // -1: not written
+    bool locked, observes;
+    std::string_view expected;  // the page's call, "" for none
+  };
+  const Case cases[] = {
+      {false, -1, false, true, "CollectObservedData"},
+      {true, 0, false, true, ""},  // an online window that is not connected
+      {true, 100, false, true, "CollectObservedData"},
+      {false, -1, true, true, ""},
+      {false, -1, false, false, "CollectRefreshData"},
+      {false, -1, true, false, ""},
+  };
+  for (const Case& c : cases) {
+    pageScript().observes = c.observes;
+    Window& w = pageWindow(c.online);
+    pageScript() = PageScript{};
+    if (c.state >= 0) onlineState(w, c.state);
+    w.container->UpdatePageState();
+    if (c.locked) w.container->LockControls(true);
+    pageLog().clear();
+    auto set = VXRHartTypes::create<VXRHartTypes::_CDefinitionSet>();
+    if (c.observes)
+      w.container->CollectObservedData(set.get());
+    else
+      w.container->CollectRefreshData(set.get());
+    const std::vector<std::string> calls = logOf("Collect");
+    if (c.expected.empty())
+      EXPECT_TRUE(calls.empty()) << c.state << " " << ::testing::PrintToString(calls);
+    else
+      EXPECT_EQ(calls, std::vector<std::string>{"page_menu: " + std::string(c.expected)})
+          << c.state;
+    if (c.locked) w.container->LockControls(false);
+  }
+}
+
+}  // namespace
+}  // namespace container_tests
