@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ddcontrols/enumerations.h"
 #include "platform/automation/variant.h"
@@ -42,9 +43,6 @@ inline constexpr plat::Iid kEditEventsIid = plat::guid("{D1769E13-9EA1-11D4-85D6
 inline constexpr plat::Iid kDisplayEventsIid = plat::guid("{D1769E3A-9EA1-11D4-85D6-0080AD38DE26}");
 inline constexpr plat::Iid kDisplayStackEventsIid =
     plat::guid("{D1769E3E-9EA1-11D4-85D6-0080AD38DE26}");
-
-class clsVXRCollection;  // ddcontrols/src/display_items.h
-class clsVXRButtons;     // ddcontrols/src/button_bar.h
 
 // The pictures of the state and message icons, by vxrImageId. No events.
 struct _VXRImageList : plat::Unknown {
@@ -294,6 +292,84 @@ struct _VXREdit : plat::Unknown {
   virtual std::int32_t GetMinBruttoWidth() = 0;
 };
 
+// The entries of a display page's Items: a parameter owns one edit item, an action one menu
+// item; Control is the control's extender (null once it has left the page). The collection keys
+// them by control name (without regard to case), positions 1 to Count; a selector is a position,
+// a key or an entry. Item and NewEnum answer the entries, which answer _clsVXRParam or
+// _clsVXRAction. GetIndexOf raises 0x80040003 "Object not in collection." for no match.
+struct _clsVXRParam : plat::Unknown {
+  PLAT_INTERFACE(plat::Unknown, "{4C0A2B68-7784-11D4-85B9-0080AD38DE26}");
+  virtual plat::Variant Tag() = 0;
+  virtual void Tag(const plat::Variant& tag) = 0;
+  virtual plat::ComPtr<plat::IDispatch> Control() = 0;
+  virtual void SetDefaultLayout(vxrValueType paramType) = 0;
+  // Bits of vxrParamState.
+  virtual std::int32_t ParamState() = 0;
+  virtual void ParamState(std::int32_t state) = 0;
+  virtual vxrErrorCode ParamError() = 0;
+  virtual plat::Variant ParamValue() = 0;
+  virtual void ParamValue(const plat::Variant& value) = 0;
+};
+
+struct _clsVXRAction : plat::Unknown {
+  PLAT_INTERFACE(plat::Unknown, "{4C0A2B69-7784-11D4-85B9-0080AD38DE26}");
+  virtual plat::Variant Tag() = 0;
+  virtual void Tag(const plat::Variant& tag) = 0;
+  virtual plat::ComPtr<plat::IDispatch> Control() = 0;
+  virtual void SetDefaultLayout(ddtypeAction actionType) = 0;
+  virtual vxrActionState ActionState() = 0;
+  virtual void ActionState(vxrActionState state) = 0;
+};
+
+struct _clsVXRCollection : plat::Unknown {
+  PLAT_INTERFACE(plat::Unknown, "{4C0A2B6A-7784-11D4-85B9-0080AD38DE26}");
+  // An empty name generates "Action"/"Parameter" + n; null when no control could be made.
+  virtual plat::ComPtr<_clsVXRAction> AddAction(
+      std::string_view ctlName, ddtypeAction actionType,
+      const plat::Variant& atPosition = plat::Variant::missing()) = 0;
+  virtual plat::ComPtr<_clsVXRParam> AddParameter(
+      std::string_view ctlName, vxrValueType paramType,
+      const plat::Variant& atPosition = plat::Variant::missing()) = 0;
+  virtual void Remove(const plat::Variant& selector) = 0;
+  virtual void RemoveAll() = 0;
+  virtual std::int32_t Count() = 0;
+  virtual std::vector<plat::ComPtr<plat::Unknown>> NewEnum() = 0;
+  virtual std::int32_t GetIndexOf(const plat::Variant& selector) = 0;
+  virtual plat::ComPtr<plat::Unknown> Item(const plat::Variant& selector) = 0;
+};
+
+// A push button of a display page's button bar and the bar itself (the page's Buttons), keyed
+// and selected as the items are. A click is announced as the page's ButtonClick once the click
+// handler has returned; AutoFireDelay (ms, -1 none) clicks the button when it runs out.
+struct _clsVXRButton : plat::Unknown {
+  PLAT_INTERFACE(plat::Unknown, "{4C0A2B6B-7784-11D4-85B9-0080AD38DE26}");
+  virtual plat::Variant Tag() = 0;
+  virtual void Tag(const plat::Variant& tag) = 0;
+  virtual std::int32_t AutoFireDelay() = 0;
+  virtual void AutoFireDelay(std::int32_t ms) = 0;
+  virtual std::int32_t MinWidth() = 0;
+  virtual void MinWidth(std::int32_t pixels) = 0;
+  virtual std::int32_t StdWidth() = 0;
+  virtual void StdWidth(std::int32_t pixels) = 0;
+  virtual void Callback(const plat::Variant& code) = 0;
+  virtual plat::ComPtr<plat::IDispatch> Control() = 0;
+  virtual void SetDefaultLayout(std::string_view caption) = 0;
+};
+
+struct _clsVXRButtons : plat::Unknown {
+  PLAT_INTERFACE(plat::Unknown, "{4C0A2B6C-7784-11D4-85B9-0080AD38DE26}");
+  // An empty name generates "Button" + n; null when no control could be made.
+  virtual plat::ComPtr<_clsVXRButton> AddButton(
+      std::string_view ctlName, std::string_view caption,
+      const plat::Variant& atPosition = plat::Variant::missing()) = 0;
+  virtual void Remove(const plat::Variant& selector) = 0;
+  virtual void RemoveAll() = 0;
+  virtual std::int32_t Count() = 0;
+  virtual std::vector<plat::ComPtr<_clsVXRButton>> NewEnum() = 0;
+  virtual std::int32_t GetIndexOf(const plat::Variant& selector) = 0;
+  virtual plat::ComPtr<_clsVXRButton> Item(const plat::Variant& selector) = 0;
+};
+
 // One display page: a title bar with a caption and the close and maximise/restore icons, a
 // scrolling container of items (parameters and actions), a button bar and an item tooltip.
 // Events, by dispatch identifier: 1 ItemGotFocus(ItemIndex), 2 ItemLostFocus(ItemIndex),
@@ -312,7 +388,7 @@ struct _VXRDisplay : plat::Unknown {
                        "{4C0A2B3C-7784-11D4-85B9-0080AD38DE26}");
   virtual plat::Variant ExtraData() = 0;
   virtual void ExtraData(const plat::Variant& data) = 0;
-  virtual clsVXRCollection* Items() = 0;
+  virtual _clsVXRCollection* Items() = 0;
   // The display's own controls: item, button and tooltip controls are made in it by ProgID.
   virtual plat::ControlHost& ControlsCollection() = 0;
   // The extenders of the item container and of the button bar (made on first read).
@@ -383,7 +459,7 @@ struct _VXRDisplay : plat::Unknown {
   virtual std::int32_t GetActiveItem(bool acceptMouseHit) = 0;
   virtual bool Active() = 0;
   virtual void Active(bool on) = 0;
-  virtual clsVXRButtons* Buttons() = 0;
+  virtual _clsVXRButtons* Buttons() = 0;
   virtual std::int32_t ButtonsAlignment() = 0;
   virtual void ButtonsAlignment(std::int32_t alignment) = 0;
 };

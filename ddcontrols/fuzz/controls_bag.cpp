@@ -21,8 +21,9 @@ namespace {
   std::abort();
 }
 
-constexpr std::string_view kLibraryProgIds[] = {kImageListProgId, kMenuItemProgId, kToolTipProgId,
-                                                kEditProgId};
+constexpr std::string_view kLibraryProgIds[] = {kImageListProgId, kMenuItemProgId,
+                                                kToolTipProgId,   kEditProgId,
+                                                kDisplayProgId,   kDisplayStackProgId};
 
 std::vector<std::uint8_t> savedImage(plat::ControlHost& host, std::string_view name) {
   plat::ComPtr<plat::PropertyBag> out = plat::makePropertyBag();

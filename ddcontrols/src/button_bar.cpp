@@ -137,8 +137,7 @@ plat::ComPtr<IButtonPage> clsVXRButtons::page() const {
 }
 
 clsVXRButton* clsVXRButtons::entryOf(const plat::Variant& v) {
-  if (v.vt() != plat::VT_UNKNOWN && v.vt() != plat::VT_DISPATCH) return nullptr;
-  return dynamic_cast<clsVXRButton*>(v.object().get());
+  return dynamic_cast<clsVXRButton*>(PageControlList::entryOf(v));
 }
 
 void clsVXRButtons::SetParentDisplay(IButtonPage* owner) {
@@ -164,92 +163,74 @@ void clsVXRButtons::stopTimer() {
   timer_ = false;
   plat::ComPtr<IButtonPage> p = page();
   if (!p) return;
-  plat::ControlHost& host = p->ControlsCollection();
   plat::ignoreErrors(
-      [&] { plat::putProperty(host.Item(kFireTimer), "Enabled", plat::Variant(false)); },
-      [&] { host.setHandler(kFireTimer, "Timer", {}); }, [&] { host.Remove(kFireTimer); });
+      [&] {
+        plat::putProperty(p->ControlsCollection().Item(kFireTimer), "Enabled",
+                          plat::Variant(false));
+      },
+      [&] { p->ControlsCollection().setHandler(kFireTimer, "Timer", {}); },
+      [&] { p->ControlsCollection().Remove(kFireTimer); });
 }
 
 void clsVXRButtons::tick() {
-  for (const plat::ComPtr<clsVXRButton>& b : NewEnum()) {
+  for (const plat::ComPtr<clsVXRButton>& b : buttons()) {
     if (b->AutoFireDelay() < 0) continue;
     b->AutoFireDelay(std::max(b->AutoFireDelay() - kFireInterval, 0));
   }
 }
 
-plat::ComPtr<clsVXRButton> clsVXRButtons::AddButton(std::string_view ctlName,
+plat::ComPtr<clsVXRButton> clsVXRButtons::addButton(std::string_view ctlName,
                                                     std::string_view caption,
                                                     const plat::Variant& atPosition) {
   plat::ComPtr<IButtonPage> p = page();
   if (!p) VXRErrors::RaiseError(VXRErrors::kObjectNotInitialized, identity());
-  std::string name(ctlName);
-  for (std::int64_t n = static_cast<std::int64_t>(Count()) + 1; name.empty(); ++n)
-    if (!list_.Contains("Button" + std::to_string(n))) name = "Button" + std::to_string(n);
+  const std::string name = list_.nameFor(ctlName, "Button");
   const std::string container = p->ButtonsContainerName();
   plat::AddOptions options;
   options.container = container;
   plat::ControlHost& host = p->ControlsCollection();
   if (!host.Add(plat::ui::kCommandButtonProgId, name, options)) return {};
-  std::int32_t at = 0;
-  if (!atPosition.isMissing()) try {
-      at = GetIndexOf(atPosition);
-    } catch (const plat::ComError&) {
-      at = 0;
-    }
   plat::ComPtr<clsVXRButton> entry = plat::makeObject<clsVXRButton>();
-  const plat::Variant item(plat::ComPtr<plat::Unknown>(entry->identity()));
-  try {
-    if (at >= 1 && at <= Count())
-      list_.Add(item, plat::Variant(name), plat::Variant(at));
-    else
-      list_.Add(item, plat::Variant(name));
-  } catch (...) {
-    host.Remove(name);  // the list refused the key: the page keeps no orphan control
-    throw;
-  }
+  list_.insert(entry->identity(), name, atPosition, host, identity());
   entry->AttachControl(p.get(), name);
   startTimer();
   entry->SetDefaultLayout(caption);
   return entry;
 }
 
-std::vector<plat::ComPtr<clsVXRButton>> clsVXRButtons::NewEnum() const {
+plat::ComPtr<_clsVXRButton> clsVXRButtons::AddButton(std::string_view ctlName,
+                                                     std::string_view caption,
+                                                     const plat::Variant& atPosition) {
+  return plat::ComPtr<_clsVXRButton>(addButton(ctlName, caption, atPosition).get());
+}
+
+std::vector<plat::ComPtr<clsVXRButton>> clsVXRButtons::buttons() const {
   std::vector<plat::ComPtr<clsVXRButton>> entries;
   for (const plat::Variant& v : list_.Items()) entries.emplace_back(entryOf(v));
   return entries;
 }
 
-std::int32_t clsVXRButtons::GetIndexOf(const plat::Variant& selector) {
-  clsVXRButton* wanted = entryOf(selector);
-  plat::Variant found;
-  if (!wanted && list_.TryItem(selector, &found)) wanted = entryOf(found);
-  if (wanted)
-    for (std::int32_t i = Count(); i >= 1; --i)
-      if (entryOf(list_.Item(plat::Variant(i))) == wanted) return i;
-  VXRErrors::RaiseError(VXRErrors::kObjectNotInCollection, identity());
+std::vector<plat::ComPtr<_clsVXRButton>> clsVXRButtons::NewEnum() {
+  std::vector<plat::ComPtr<_clsVXRButton>> entries;
+  for (const plat::Variant& v : list_.Items()) entries.emplace_back(entryOf(v));
+  return entries;
 }
 
-plat::ComPtr<clsVXRButton> clsVXRButtons::Item(const plat::Variant& selector) {
-  if (entryOf(selector)) return entryOf(list_.Item(plat::Variant(GetIndexOf(selector))));
-  return entryOf(list_.Item(selector));
+std::int32_t clsVXRButtons::GetIndexOf(const plat::Variant& selector) {
+  return list_.indexOf(selector, identity());
+}
+
+plat::ComPtr<_clsVXRButton> clsVXRButtons::Item(const plat::Variant& selector) {
+  return plat::ComPtr<_clsVXRButton>(entryOf(list_.item(selector, identity())));
+}
+
+plat::ComPtr<clsVXRButton> clsVXRButtons::button(const plat::Variant& selector) {
+  return entryOf(list_.item(selector, identity()));
 }
 
 void clsVXRButtons::Remove(const plat::Variant& selector) {
-  plat::Variant at = selector;
-  clsVXRButton* entry = entryOf(selector);
-  if (entry) {
-    std::int32_t i = Count();
-    while (i >= 1 && entryOf(list_.Item(plat::Variant(i))) != entry) --i;
-    if (i == 0) return;
-    at = plat::Variant(i);
-  } else {
-    entry = entryOf(list_.Item(selector));  // the list's error for an unknown one
-  }
-  plat::ComPtr<clsVXRButton> keep(entry);
-  const std::string name = entry->controlName();
-  entry->detach();
-  if (plat::ComPtr<IButtonPage> p = page()) p->ControlsCollection().Remove(name);
-  list_.Remove(at);
+  plat::ComPtr<IButtonPage> p = page();
+  list_.remove(selector, p ? &p->ControlsCollection() : nullptr);
   if (Count() == 0) stopTimer();
 }
 

@@ -31,13 +31,15 @@
 
 #include "ddcontrols/controls.h"
 #include "ddcontrols/src/hidden_ref.h"
+#include "ddcontrols/src/keyed_entries.h"
 #include "ddcontrols/src/vxr_errors.h"
-#include "platform/automation/collection.h"
 #include "platform/com/weak_ref.h"
 #include "platform/ui/control_host.h"
 #include "platform/ui/form.h"
 
 namespace VXRControls {
+
+class clsVXRButtons;
 
 inline constexpr std::string_view kFireTimer = "tmrButtonFire";
 inline constexpr std::int32_t kFireInterval = 100;
@@ -78,28 +80,29 @@ class frmPostCode final : public plat::Form {
   HiddenRef other_;
 };
 
-class clsVXRButton final
-    : public plat::Implements<IVXRClassName, IPostCodeTarget, plat::WeakReferenceable> {
+class clsVXRButton final : public plat::Implements<_clsVXRButton, IVXRClassName, IPostCodeTarget,
+                                                   plat::WeakReferenceable>,
+                           public PageControlEntry {
  public:
   ~clsVXRButton() override;
 
-  plat::Variant Tag() const { return tag_; }
-  void Tag(const plat::Variant& tag) { tag_ = tag; }
-  std::int32_t AutoFireDelay() const { return autoFireDelay_; }
-  void AutoFireDelay(std::int32_t ms);
-  std::int32_t MinWidth() const { return minWidth_; }
-  void MinWidth(std::int32_t pixels) { minWidth_ = pixels; }
-  std::int32_t StdWidth() const { return stdWidth_; }
-  void StdWidth(std::int32_t pixels) { stdWidth_ = pixels; }
+  plat::Variant Tag() override { return tag_; }
+  void Tag(const plat::Variant& tag) override { tag_ = tag; }
+  std::int32_t AutoFireDelay() override { return autoFireDelay_; }
+  void AutoFireDelay(std::int32_t ms) override;
+  std::int32_t MinWidth() override { return minWidth_; }
+  void MinWidth(std::int32_t pixels) override { minWidth_ = pixels; }
+  std::int32_t StdWidth() override { return stdWidth_; }
+  void StdWidth(std::int32_t pixels) override { stdWidth_ = pixels; }
   void Callback(const plat::Variant& code) override;
   // The push button's extender; null once it has left the page.
-  plat::ComPtr<plat::IDispatch> Control();
-  void SetDefaultLayout(std::string_view caption);
+  plat::ComPtr<plat::IDispatch> Control() override;
+  void SetDefaultLayout(std::string_view caption) override;
 
   // Library-internal: the bar hands the entry its fresh push button (by name) and its page.
   void AttachControl(IButtonPage* page, std::string_view name);
-  void detach();
-  const std::string& controlName() const { return name_; }
+  void detach() override;
+  const std::string& controlName() const override { return name_; }
   std::string_view ClassName() override { return "clsVXRButton"; }
 
  private:
@@ -114,20 +117,25 @@ class clsVXRButton final
   std::unique_ptr<frmPostCode> form_;
 };
 
-class clsVXRButtons final : public plat::Implements<IVXRClassName> {
+class clsVXRButtons final : public plat::Implements<_clsVXRButtons, IVXRClassName> {
  public:
   ~clsVXRButtons() override;
 
-  plat::ComPtr<clsVXRButton> AddButton(std::string_view ctlName, std::string_view caption,
-                                       const plat::Variant& atPosition = plat::Variant::missing());
-  void Remove(const plat::Variant& selector);
-  void RemoveAll();
-  std::int32_t Count() const { return list_.Count(); }
-  std::vector<plat::ComPtr<clsVXRButton>> NewEnum() const;
-  std::int32_t GetIndexOf(const plat::Variant& selector);
-  plat::ComPtr<clsVXRButton> Item(const plat::Variant& selector);
+  plat::ComPtr<_clsVXRButton> AddButton(std::string_view ctlName, std::string_view caption,
+                                        const plat::Variant& atPosition) override;
+  void Remove(const plat::Variant& selector) override;
+  void RemoveAll() override;
+  std::int32_t Count() override { return list_.Count(); }
+  std::vector<plat::ComPtr<_clsVXRButton>> NewEnum() override;
+  std::int32_t GetIndexOf(const plat::Variant& selector) override;
+  plat::ComPtr<_clsVXRButton> Item(const plat::Variant& selector) override;
 
-  // Library-internal: the page hands itself over once, right after making its bar.
+  // Library-internal: the same with the entries' own class.
+  plat::ComPtr<clsVXRButton> addButton(std::string_view ctlName, std::string_view caption,
+                                       const plat::Variant& atPosition = plat::Variant::missing());
+  std::vector<plat::ComPtr<clsVXRButton>> buttons() const;
+  plat::ComPtr<clsVXRButton> button(const plat::Variant& selector);
+  // The page hands itself over once, right after making its bar.
   void SetParentDisplay(IButtonPage* page);
   std::string_view ClassName() override { return "clsVXRButtons"; }
 
@@ -139,7 +147,7 @@ class clsVXRButtons final : public plat::Implements<IVXRClassName> {
   void tick();
 
   HiddenRef page_;
-  plat::Collection list_;
+  PageControlList list_;
   bool timer_ = false;
 };
 

@@ -25,7 +25,7 @@ StateDisplayRow stateDisplayOf(std::int32_t state, int dynamicPhase) {
 
 // ---- the shared part of the entries
 
-plat::ComPtr<plat::IDispatch> ItemEntry::Control() {
+plat::ComPtr<plat::IDispatch> ItemEntry::control() {
   plat::ComPtr<IItemPage> p = page();
   if (!p || name_.empty()) return {};
   try {
@@ -49,7 +49,7 @@ std::int32_t ItemEntry::position() {
   plat::ComPtr<IItemPage> p = page();
   clsVXRCollection* items = p ? p->Items() : nullptr;
   if (!items) return 0;
-  return items->GetIndexOf(plat::Variant(plat::ComPtr<plat::Unknown>(identity())));
+  return items->GetIndexOf(plat::Variant(plat::ComPtr<plat::Unknown>(entryIdentity())));
 }
 
 void ItemEntry::announce(ItemEvent event, std::span<const plat::Variant> args) {
@@ -60,7 +60,7 @@ void ItemEntry::relay(std::string_view event, std::function<void(std::span<plat:
   plat::ComPtr<IItemPage> p = page();
   if (!p) return;
   // The handler holds the entry weakly: the host keeps it, the entry may go first.
-  plat::WeakRef<plat::Unknown> self(identity());
+  plat::WeakRef<plat::Unknown> self(entryIdentity());
   p->ControlsCollection().setHandler(name_, event,
                                      [self, fn = std::move(fn)](std::span<plat::Variant> args) {
                                        if (plat::ComPtr<plat::Unknown> alive = self.get()) fn(args);
@@ -71,6 +71,7 @@ void ItemEntry::relay(std::string_view event, std::function<void(std::span<plat:
 void ItemEntry::attach(IItemPage* owner, std::string_view name) {
   page_.Item(owner);
   name_ = std::string(name);
+  control_ = owner->ControlsCollection().Item(name_);
 }
 
 void ItemEntry::detach() {
@@ -78,6 +79,7 @@ void ItemEntry::detach() {
     for (const std::string& event : events_) p->ControlsCollection().setHandler(name_, event, {});
   events_.clear();
   name_.clear();
+  control_ = nullptr;
 }
 
 void ItemEntry::relayFocusAndKeys(bool showErrors) {
@@ -285,47 +287,24 @@ plat::ComPtr<IItemPage> clsVXRCollection::page() const {
 }
 
 ItemEntry* clsVXRCollection::entryOf(const plat::Variant& v) {
-  if (v.vt() != plat::VT_UNKNOWN && v.vt() != plat::VT_DISPATCH) return nullptr;
-  return dynamic_cast<ItemEntry*>(v.object().get());
-}
-
-std::string clsVXRCollection::freeName(std::string_view base) const {
-  for (std::int64_t n = static_cast<std::int64_t>(Count()) + 1;; ++n) {
-    std::string name = std::string(base) + std::to_string(n);
-    if (!list_.Contains(name)) return name;
-  }
+  return dynamic_cast<ItemEntry*>(PageControlList::entryOf(v));
 }
 
 void clsVXRCollection::add(ItemEntry& entry, std::string_view ctlName, std::string_view base,
                            std::string_view progId, const plat::Variant& atPosition) {
   plat::ComPtr<IItemPage> p = page();
   if (!p) VXRErrors::RaiseError(VXRErrors::kObjectNotInitialized, identity());
-  const std::string name = ctlName.empty() ? freeName(base) : std::string(ctlName);
+  const std::string name = list_.nameFor(ctlName, base);
   const std::string container = p->ItemsContainerName();
   plat::AddOptions options;
   options.container = container;
   plat::ControlHost& host = p->ControlsCollection();
   if (!host.Add(progId, name, options)) return;
-  std::int32_t at = 0;
-  if (!atPosition.isMissing()) try {
-      at = GetIndexOf(atPosition);
-    } catch (const plat::ComError&) {
-      at = 0;
-    }
-  const plat::Variant item(plat::ComPtr<plat::Unknown>(entry.identity()));
-  try {
-    if (at >= 1 && at <= Count())
-      list_.Add(item, plat::Variant(name), plat::Variant(at));
-    else
-      list_.Add(item, plat::Variant(name));
-  } catch (...) {
-    host.Remove(name);  // the list refused the key: the page keeps no orphan control
-    throw;
-  }
+  list_.insert(entry.entryIdentity(), name, atPosition, host, identity());
   entry.AttachControl(p.get(), name);
 }
 
-plat::ComPtr<clsVXRParam> clsVXRCollection::AddParameter(std::string_view ctlName,
+plat::ComPtr<clsVXRParam> clsVXRCollection::addParameter(std::string_view ctlName,
                                                          vxrValueType paramType,
                                                          const plat::Variant& atPosition) {
   plat::ComPtr<clsVXRParam> entry = plat::makeObject<clsVXRParam>();
@@ -335,7 +314,7 @@ plat::ComPtr<clsVXRParam> clsVXRCollection::AddParameter(std::string_view ctlNam
   return entry;
 }
 
-plat::ComPtr<clsVXRAction> clsVXRCollection::AddAction(std::string_view ctlName,
+plat::ComPtr<clsVXRAction> clsVXRCollection::addAction(std::string_view ctlName,
                                                        ddtypeAction actionType,
                                                        const plat::Variant& atPosition) {
   plat::ComPtr<clsVXRAction> entry = plat::makeObject<clsVXRAction>();
@@ -345,43 +324,45 @@ plat::ComPtr<clsVXRAction> clsVXRCollection::AddAction(std::string_view ctlName,
   return entry;
 }
 
-std::vector<plat::ComPtr<ItemEntry>> clsVXRCollection::NewEnum() const {
-  std::vector<plat::ComPtr<ItemEntry>> entries;
-  for (const plat::Variant& v : list_.Items()) entries.emplace_back(entryOf(v));
-  return entries;
+plat::ComPtr<_clsVXRAction> clsVXRCollection::AddAction(std::string_view ctlName,
+                                                        ddtypeAction actionType,
+                                                        const plat::Variant& atPosition) {
+  return plat::ComPtr<_clsVXRAction>(addAction(ctlName, actionType, atPosition).get());
+}
+
+plat::ComPtr<_clsVXRParam> clsVXRCollection::AddParameter(std::string_view ctlName,
+                                                          vxrValueType paramType,
+                                                          const plat::Variant& atPosition) {
+  return plat::ComPtr<_clsVXRParam>(addParameter(ctlName, paramType, atPosition).get());
+}
+
+std::vector<plat::ComPtr<ItemEntry>> clsVXRCollection::entries() const {
+  std::vector<plat::ComPtr<ItemEntry>> out;
+  for (const plat::Variant& v : list_.Items()) out.emplace_back(entryOf(v));
+  return out;
+}
+
+std::vector<plat::ComPtr<plat::Unknown>> clsVXRCollection::NewEnum() {
+  std::vector<plat::ComPtr<plat::Unknown>> out;
+  for (const plat::Variant& v : list_.Items()) out.push_back(v.object());
+  return out;
+}
+
+plat::ComPtr<plat::Unknown> clsVXRCollection::Item(const plat::Variant& selector) {
+  return list_.item(selector, identity()).object();
 }
 
 std::int32_t clsVXRCollection::GetIndexOf(const plat::Variant& selector) {
-  ItemEntry* wanted = entryOf(selector);
-  plat::Variant found;
-  if (!wanted && list_.TryItem(selector, &found)) wanted = entryOf(found);
-  if (wanted)
-    for (std::int32_t i = Count(); i >= 1; --i)
-      if (entryOf(list_.Item(plat::Variant(i))) == wanted) return i;
-  VXRErrors::RaiseError(VXRErrors::kObjectNotInCollection, identity());
+  return list_.indexOf(selector, identity());
 }
 
-plat::ComPtr<ItemEntry> clsVXRCollection::Item(const plat::Variant& selector) {
-  if (entryOf(selector)) return entryOf(list_.Item(plat::Variant(GetIndexOf(selector))));
-  return entryOf(list_.Item(selector));
+plat::ComPtr<ItemEntry> clsVXRCollection::entry(const plat::Variant& selector) {
+  return entryOf(list_.item(selector, identity()));
 }
 
 void clsVXRCollection::Remove(const plat::Variant& selector) {
-  plat::Variant at = selector;
-  ItemEntry* entry = entryOf(selector);
-  if (entry) {
-    std::int32_t i = Count();
-    while (i >= 1 && entryOf(list_.Item(plat::Variant(i))) != entry) --i;
-    if (i == 0) return;
-    at = plat::Variant(i);
-  } else {
-    entry = entryOf(list_.Item(selector));  // the list's error for an unknown one
-  }
-  plat::ComPtr<ItemEntry> keep(entry);
-  const std::string name = entry->controlName();
-  entry->detach();
-  if (plat::ComPtr<IItemPage> p = page()) p->ControlsCollection().Remove(name);
-  list_.Remove(at);
+  plat::ComPtr<IItemPage> p = page();
+  list_.remove(selector, p ? &p->ControlsCollection() : nullptr);
 }
 
 void clsVXRCollection::RemoveAll() {

@@ -28,8 +28,8 @@
 
 #include "ddcontrols/controls.h"
 #include "ddcontrols/src/hidden_ref.h"
+#include "ddcontrols/src/keyed_entries.h"
 #include "ddcontrols/src/vxr_errors.h"
-#include "platform/automation/collection.h"
 #include "platform/com/weak_ref.h"
 #include "platform/ui/control_host.h"
 
@@ -97,20 +97,28 @@ inline constexpr StateDisplayRow kStateDisplay[] = {
 StateDisplayRow stateDisplayOf(std::int32_t state, int dynamicPhase);
 
 // What the two entry kinds share: the control they own on the page and its event relay.
-class ItemEntry : public plat::Implements<IVXRClassName, plat::WeakReferenceable> {
+class ItemEntry : public PageControlEntry {
  public:
-  plat::Variant Tag() const { return tag_; }
-  void Tag(const plat::Variant& tag) { tag_ = tag; }
+  virtual std::uint32_t AddRef() = 0;
+  virtual std::uint32_t Release() = 0;
+  // The entry's COM identity, as its collection lists it.
+  virtual plat::Unknown* entryIdentity() = 0;
+  plat::Variant tag() const { return tag_; }
+  void tag(const plat::Variant& tag) { tag_ = tag; }
   // The control's extender; null once the control has left the page.
-  plat::ComPtr<plat::IDispatch> Control();
-  const std::string& controlName() const { return name_; }
+  plat::ComPtr<plat::IDispatch> control();
+  const std::string& controlName() const override { return name_; }
+  // The control as it was attached (null once detached): what a page's layout reads without a
+  // look-up by name.
+  plat::IHostedControl* itemControl() const { return control_.get(); }
 
   // Library-internal: the collection hands the entry its fresh control (by name) and its page.
   virtual void AttachControl(IItemPage* owner, std::string_view name) = 0;
   // The control leaves the page: its events reach the entry no longer, Control is null.
-  void detach();
+  void detach() override;
 
  protected:
+  ~ItemEntry() = default;
   plat::ComPtr<IItemPage> page() const { return plat::query<IItemPage>(page_.Item().get()); }
   plat::IHostedControl* hosted();
   // The entry's position (0 when it is no longer in its page's items).
@@ -124,17 +132,28 @@ class ItemEntry : public plat::Implements<IVXRClassName, plat::WeakReferenceable
   plat::Variant tag_;
   HiddenRef page_;
   std::string name_;
+  plat::ComPtr<plat::IHostedControl> control_;
   std::vector<std::string> events_;
 };
 
-class clsVXRParam final : public ItemEntry {
+class clsVXRParam final
+    : public plat::Implements<_clsVXRParam, IVXRClassName, plat::WeakReferenceable>,
+      public ItemEntry {
+  using Object = plat::Implements<_clsVXRParam, IVXRClassName, plat::WeakReferenceable>;
+
  public:
-  void SetDefaultLayout(vxrValueType paramType);
-  std::int32_t ParamState() const { return state_; }
-  void ParamState(std::int32_t state);
-  vxrErrorCode ParamError() const { return error_; }
-  plat::Variant ParamValue();
-  void ParamValue(const plat::Variant& value);
+  std::uint32_t AddRef() override { return Object::AddRef(); }
+  std::uint32_t Release() override { return Object::Release(); }
+  plat::Unknown* entryIdentity() override { return identity(); }
+  plat::Variant Tag() override { return tag(); }
+  void Tag(const plat::Variant& value) override { tag(value); }
+  plat::ComPtr<plat::IDispatch> Control() override { return control(); }
+  void SetDefaultLayout(vxrValueType paramType) override;
+  std::int32_t ParamState() override { return state_; }
+  void ParamState(std::int32_t state) override;
+  vxrErrorCode ParamError() override { return error_; }
+  plat::Variant ParamValue() override;
+  void ParamValue(const plat::Variant& value) override;
 
   void AttachControl(IItemPage* owner, std::string_view name) override;
   std::string_view ClassName() override { return "clsVXRParam"; }
@@ -149,11 +168,21 @@ class clsVXRParam final : public ItemEntry {
   int dynamicPhase_ = 0;
 };
 
-class clsVXRAction final : public ItemEntry {
+class clsVXRAction final
+    : public plat::Implements<_clsVXRAction, IVXRClassName, plat::WeakReferenceable>,
+      public ItemEntry {
+  using Object = plat::Implements<_clsVXRAction, IVXRClassName, plat::WeakReferenceable>;
+
  public:
-  void SetDefaultLayout(ddtypeAction actionType);
-  vxrActionState ActionState() const { return state_; }
-  void ActionState(vxrActionState state);
+  std::uint32_t AddRef() override { return Object::AddRef(); }
+  std::uint32_t Release() override { return Object::Release(); }
+  plat::Unknown* entryIdentity() override { return identity(); }
+  plat::Variant Tag() override { return tag(); }
+  void Tag(const plat::Variant& value) override { tag(value); }
+  plat::ComPtr<plat::IDispatch> Control() override { return control(); }
+  void SetDefaultLayout(ddtypeAction actionType) override;
+  vxrActionState ActionState() override { return state_; }
+  void ActionState(vxrActionState state) override;
 
   void AttachControl(IItemPage* owner, std::string_view name) override;
   std::string_view ClassName() override { return "clsVXRAction"; }
@@ -164,35 +193,41 @@ class clsVXRAction final : public ItemEntry {
   vxrActionState state_ = vxrActStateNormal;
 };
 
-class clsVXRCollection final : public plat::Implements<IVXRClassName> {
+class clsVXRCollection final : public plat::Implements<_clsVXRCollection, IVXRClassName> {
  public:
-  plat::ComPtr<clsVXRAction> AddAction(std::string_view ctlName, ddtypeAction actionType,
+  plat::ComPtr<_clsVXRAction> AddAction(std::string_view ctlName, ddtypeAction actionType,
+                                        const plat::Variant& atPosition) override;
+  plat::ComPtr<_clsVXRParam> AddParameter(std::string_view ctlName, vxrValueType paramType,
+                                          const plat::Variant& atPosition) override;
+  void Remove(const plat::Variant& selector) override;
+  void RemoveAll() override;
+  std::int32_t Count() override { return list_.Count(); }
+  std::vector<plat::ComPtr<plat::Unknown>> NewEnum() override;
+  std::int32_t GetIndexOf(const plat::Variant& selector) override;
+  plat::ComPtr<plat::Unknown> Item(const plat::Variant& selector) override;
+
+  // Library-internal: the same with the entries' own classes.
+  plat::ComPtr<clsVXRAction> addAction(std::string_view ctlName, ddtypeAction actionType,
                                        const plat::Variant& atPosition = plat::Variant::missing());
-  plat::ComPtr<clsVXRParam> AddParameter(
+  plat::ComPtr<clsVXRParam> addParameter(
       std::string_view ctlName, vxrValueType paramType,
       const plat::Variant& atPosition = plat::Variant::missing());
-  void Remove(const plat::Variant& selector);
-  void RemoveAll();
-  std::int32_t Count() const { return list_.Count(); }
   // The entries in position order (a copy).
-  std::vector<plat::ComPtr<ItemEntry>> NewEnum() const;
-  std::int32_t GetIndexOf(const plat::Variant& selector);
-  plat::ComPtr<ItemEntry> Item(const plat::Variant& selector);
-
-  // Library-internal: the page hands itself over once, right after making its items.
+  std::vector<plat::ComPtr<ItemEntry>> entries() const;
+  plat::ComPtr<ItemEntry> entry(const plat::Variant& selector);
+  // The page hands itself over once, right after making its items.
   void SetParentDisplay(IItemPage* page) { page_.Item(page); }
   std::string_view ClassName() override { return "clsVXRCollection"; }
 
  private:
   plat::ComPtr<IItemPage> page() const;
-  std::string freeName(std::string_view base) const;
   // Steps 1 to 4 of adding: the control, the entry in the list, attached.
   void add(ItemEntry& entry, std::string_view ctlName, std::string_view base,
            std::string_view progId, const plat::Variant& atPosition);
   static ItemEntry* entryOf(const plat::Variant& v);
 
   HiddenRef page_;
-  plat::Collection list_;
+  PageControlList list_;
 };
 
 }  // namespace VXRControls

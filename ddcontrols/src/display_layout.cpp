@@ -1,13 +1,16 @@
 #include "ddcontrols/src/display_layout.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace VXRControls::DisplayLayout {
 
 std::int32_t roundEven(double v) {
   const double r = v - std::floor(v) == 0.5 ? 2 * std::round(v / 2) : std::round(v);
-  return static_cast<std::int32_t>(r);
+  // Sizes from saved properties can lie far outside: they stop at the ends of the range.
+  if (!(r > INT32_MIN)) return r != r ? 0 : INT32_MIN;
+  return r < INT32_MAX ? static_cast<std::int32_t>(r) : INT32_MAX;
 }
 
 void ColumnRules::set(float label, float value, float unit, float tol) {
@@ -197,6 +200,8 @@ std::int32_t wheelScroll(std::int32_t value, std::int32_t maximum, double innerH
   return static_cast<std::int32_t>(
       std::clamp<std::int64_t>(next, awayFromUser ? 0 : value, awayFromUser ? value : maximum));
 }
+
+double withinReach(double v) { return v != v ? 0 : std::clamp(v, -kFarthest, kFarthest); }
 
 std::int32_t horizontalSpacing(std::int32_t setting, double zeroWidth) {
   return setting >= 0 ? setting : roundEven(zeroWidth);

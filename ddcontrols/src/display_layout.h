@@ -25,7 +25,8 @@
 
 namespace VXRControls::DisplayLayout {
 
-// Rounded to the nearest whole number, halves to the even neighbour.
+// Rounded to the nearest whole number, halves to the even neighbour; beyond the 32-bit range
+// the nearest end (NaN: 0).
 std::int32_t roundEven(double v);
 
 struct ColumnRules {
@@ -112,6 +113,11 @@ Box toolTipPlace(const Box& item, double displayHeight, double lineHeight, doubl
 // the user down, not beyond the maximum.
 std::int32_t wheelScroll(std::int32_t value, std::int32_t maximum, double innerHeight,
                          std::int32_t itemCount, bool awayFromUser);
+
+// A place or size kept within reach of the window layer: at most 2^24 pixels either way, so that
+// margins, spacings and indents from saved properties cannot overflow a window's rectangle.
+inline constexpr double kFarthest = 16777216.0;
+double withinReach(double v);
 
 // The derived spacings: a negative setting takes the font's measure.
 std::int32_t horizontalSpacing(std::int32_t setting, double zeroWidth);

@@ -100,6 +100,13 @@ plat::Variant objectValue(plat::Unknown* u) {
 }
 plat::Variant colourValue(std::uint32_t c) { return plat::Variant(static_cast<std::int32_t>(c)); }
 
+// Moves a part, its place kept within reach of the window layer.
+void moveTo(plat::ControlHost& c, std::string_view name, double left, double top, double width,
+            double height) {
+  using DisplayLayout::withinReach;
+  c.Move(name, withinReach(left), withinReach(top), withinReach(width), withinReach(height));
+}
+
 }  // namespace
 
 // ---- the link
@@ -111,7 +118,7 @@ VXRDisplay& DisplayLink::live() const {
 plat::ComPtr<_VXRImageList> DisplayLink::ImageList() { return live().ImageList(); }
 plat::ControlHost& DisplayLink::ControlsCollection() { return live().ControlsCollection(); }
 std::string DisplayLink::ItemsContainerName() { return std::string(kContainer); }
-clsVXRCollection* DisplayLink::Items() { return display_ ? display_->Items() : nullptr; }
+clsVXRCollection* DisplayLink::Items() { return display_ ? display_->itemList() : nullptr; }
 void DisplayLink::FireItemEvent(ItemEvent event, std::int32_t index,
                                 std::span<const plat::Variant> args) {
   if (display_) display_->FireItemEvent(event, index, args);
@@ -120,7 +127,7 @@ void DisplayLink::FirePageClick() {
   if (display_) display_->FirePageClick();
 }
 std::string DisplayLink::ButtonsContainerName() { return live().ButtonsContainerName(); }
-clsVXRButtons* DisplayLink::Buttons() { return display_ ? display_->Buttons() : nullptr; }
+clsVXRButtons* DisplayLink::Buttons() { return display_ ? display_->buttonBar() : nullptr; }
 double DisplayLink::ButtonTextWidth(std::string_view s) { return live().textWidth(s); }
 double DisplayLink::ButtonTextHeight(std::string_view s) { return live().textHeight(s); }
 void DisplayLink::FireButtonLayout(std::int32_t index) {
@@ -154,6 +161,8 @@ VXRDisplay::~VXRDisplay() {
     if (buttonBar_) Controls().Remove(kButtonBar);
   });
   if (font_) font_->unadvise(this);
+  buttons_ = nullptr;  // while the link still reaches the display
+  items_ = nullptr;
   link->clear();
 }
 
@@ -307,9 +316,9 @@ void VXRDisplay::UserControl_Show() {
     previewed_ = true;
     plat::ignoreErrors([&] {
       plat::ControlHost& c = Controls();
-      if (auto a = items_->AddAction("", ddtypeMenu)) c.Visible(a->controlName(), true);
-      if (auto p = items_->AddParameter("", vxrTypeString)) c.Visible(p->controlName(), true);
-      if (auto b = Buttons()->AddButton("", "OK")) c.Visible(b->controlName(), true);
+      if (auto a = items_->addAction("", ddtypeMenu)) c.Visible(a->controlName(), true);
+      if (auto p = items_->addParameter("", vxrTypeString)) c.Visible(p->controlName(), true);
+      if (auto b = buttonBar()->addButton("", "OK")) c.Visible(b->controlName(), true);
     });
   }
   // A display shown again after it was hidden takes the wheel again.
@@ -610,7 +619,9 @@ plat::ComPtr<plat::IDispatch> VXRDisplay::ButtonsContainer() {
   return Controls().Extender(ButtonsContainerName());
 }
 
-clsVXRButtons* VXRDisplay::Buttons() {
+_clsVXRButtons* VXRDisplay::Buttons() { return buttonBar(); }
+
+clsVXRButtons* VXRDisplay::buttonBar() {
   if (!buttons_) {
     buttons_ = plat::makeObject<clsVXRButtons>();
     buttons_->SetParentDisplay(link_.get());
@@ -681,24 +692,24 @@ void VXRDisplay::ArrangeDisplay() {
   if (titleStyle_ != vxrTitleNone) {
     for (const auto& [name, b] : {std::pair{kClose, title.close}, std::pair{kMaxRst, title.maxRst},
                                   std::pair{kTitle, title.caption}})
-      c.Move(name, b.left, b.top, b.width, b.height);
+      moveTo(c, name, b.left, b.top, b.width, b.height);
   }
   std::int32_t buttonHeight = 0;
   if (buttons_ && buttons_->Count() > 0)
     buttonHeight = static_cast<std::int32_t>(
-        c.Height(buttons_->Item(plat::Variant(std::int32_t{1}))->controlName()));
+        c.Height(buttons_->button(plat::Variant(std::int32_t{1}))->controlName()));
   const DisplayLayout::Margins m{static_cast<double>(margins_[0]), static_cast<double>(margins_[1]),
                                  static_cast<double>(margins_[2]),
                                  static_cast<double>(margins_[3])};
   const DisplayLayout::DisplayFrame frame =
       DisplayLayout::displayFrame(w, h, title.height, m, buttonHeight);
-  c.Move(kContainer, frame.container.left, frame.container.top, frame.container.width,
+  moveTo(c, kContainer, frame.container.left, frame.container.top, frame.container.width,
          frame.container.height);
   LayoutControls(false);
   if (buttonBar_) {
     c.Visible(kButtonBar, buttonHeight > 0);
     if (buttonHeight > 0)
-      c.Move(kButtonBar, frame.buttonBar.left, frame.buttonBar.top, frame.buttonBar.width,
+      moveTo(c, kButtonBar, frame.buttonBar.left, frame.buttonBar.top, frame.buttonBar.width,
              frame.buttonBar.height);
   }
   placeToolTip();
@@ -719,19 +730,35 @@ void VXRDisplay::LayoutControls(bool adjustParamsOnly) {
   const double innerHeight = containerScale("ScaleHeight");
   const double barWidth = c.Width(kScrollBar);
   const double a = std::floor(innerWidth - barWidth);
-  c.Move(kScrollBar, a, containerScale("ScaleTop"), barWidth, innerHeight);
+  moveTo(c, kScrollBar, a, containerScale("ScaleTop"), barWidth, innerHeight);
 
-  const std::vector<plat::ComPtr<ItemEntry>> entries = items_->NewEnum();
+  const std::vector<plat::ComPtr<ItemEntry>> entries = items_->entries();
+  const auto controlOf = [&](const ItemEntry& e) {
+    plat::IHostedControl* control = e.itemControl();
+    return control ? control : c.Item(e.controlName());
+  };
   std::array<std::int32_t, 3> widest{};
   if (rules_.anyAutomatic()) {
     std::vector<DisplayLayout::ColumnWidths> columns;
     for (const auto& e : entries) {
       if (!dynamic_cast<clsVXRParam*>(e.get())) continue;
-      plat::ComPtr<_VXREdit> edit = plat::query<_VXREdit>(c.Item(e->controlName()));
+      plat::ComPtr<_VXREdit> edit = plat::query<_VXREdit>(controlOf(*e));
       if (!edit) continue;
-      columns.push_back(
-          {{edit->GetMinLabelWidth(), edit->GetMinValueWidth(), edit->GetMinUnitWidth()},
-           {edit->LabelWidth(), edit->ValueWidth(), edit->UnitWidth()}});
+      // Only the automatic columns are measured: a value's minimum reads its editor.
+      DisplayLayout::ColumnWidths w;
+      if (rules_.isAutomatic(0)) {
+        w.minimum[0] = edit->GetMinLabelWidth();
+        w.current[0] = edit->LabelWidth();
+      }
+      if (rules_.isAutomatic(1)) {
+        w.minimum[1] = edit->GetMinValueWidth();
+        w.current[1] = edit->ValueWidth();
+      }
+      if (rules_.isAutomatic(2)) {
+        w.minimum[2] = edit->GetMinUnitWidth();
+        w.current[2] = edit->UnitWidth();
+      }
+      columns.push_back(w);
     }
     widest = DisplayLayout::widestMinimums(rules_, columns);
     if (adjustParamsOnly && !DisplayLayout::adjustNeeded(rules_, columns)) return;
@@ -741,34 +768,36 @@ void VXRDisplay::LayoutControls(bool adjustParamsOnly) {
 
   const std::int32_t hs = GetHorizontalSpacing(), vs = GetVerticalSpacing(),
                      mh = GetMenuItemHeight();
-  std::int32_t y = 0, pending = 0, tab = 0;
+  // Page coordinates in 64 bits: spacings from saved properties may be far out.
+  std::int64_t y = 0, pending = 0;
+  std::int32_t tab = 0;
   for (const auto& e : entries) {
     const std::string& name = e->controlName();
     if (!WinSDK::HasVisibleStyle(c.windowOf(name))) continue;
     if (dynamic_cast<clsVXRAction*>(e.get())) {
-      plat::ComPtr<_VXRMenuItem> menu = plat::query<_VXRMenuItem>(c.Item(name));
+      plat::ComPtr<_VXRMenuItem> menu = plat::query<_VXRMenuItem>(controlOf(*e));
       plat::ignoreErrors([&] { menu->Redraw(false); });
       menu->Margin(hs);
       if (y > 0 && pending > 0) y += pending;
       c.TabIndex(name, ++tab);
-      c.Move(name, 0, y, std::max<double>(a - hs, 80), mh);
+      moveTo(c, name, 0, static_cast<double>(y), std::max<double>(a - hs, 80), mh);
       plat::ignoreErrors([&] { menu->Redraw(true); });
       pending = 0;
       y += mh;
     } else if (dynamic_cast<clsVXRParam*>(e.get())) {
-      plat::ComPtr<_VXREdit> edit = plat::query<_VXREdit>(c.Item(name));
+      plat::ComPtr<_VXREdit> edit = plat::query<_VXREdit>(controlOf(*e));
       plat::ignoreErrors([&] { edit->Redraw(false); });
       edit->HorizontalSpacing(hs);
-      const std::int32_t u = std::max(static_cast<std::int32_t>(a) - 2 * hs, 80);
+      const std::int32_t u = DisplayLayout::roundEven(std::max(a - 2.0 * hs, 80.0));
       const DisplayLayout::ParameterWidths widths = DisplayLayout::shareParameterWidth(
           rules_, widest, u, edit->GetMinBruttoWidth(), edit->UnitVisible());
       edit->LabelWidth(widths.label);
       edit->UnitWidth(widths.unit);
       edit->ValueWidth(widths.value);
       const std::int32_t height = edit->GetMinHeight();
-      if (y > 0) y += std::max(vs, pending);
+      if (y > 0) y += std::max<std::int64_t>(vs, pending);
       c.TabIndex(name, ++tab);
-      c.Move(name, hs, y, u, height);
+      moveTo(c, name, hs, static_cast<double>(y), u, height);
       plat::ignoreErrors([&] { edit->Redraw(true); });
       pending = vs;
       y += height;
@@ -776,8 +805,9 @@ void VXRDisplay::LayoutControls(bool adjustParamsOnly) {
   }
 
   plat::IHostedControl* bar = c.Item(kScrollBar);
-  if (innerHeight < y) {
-    plat::putProperty(bar, "Max", longValue(DisplayLayout::roundEven(y - innerHeight)));
+  if (innerHeight < static_cast<double>(y)) {
+    plat::putProperty(bar, "Max",
+                      longValue(DisplayLayout::roundEven(static_cast<double>(y) - innerHeight)));
     plat::putProperty(bar, "LargeChange",
                       longValue(std::max(DisplayLayout::roundEven(innerHeight), 1)));
     plat::putProperty(bar, "SmallChange", longValue(std::max(mh, 1)));
@@ -794,7 +824,7 @@ void VXRDisplay::LayoutControls(bool adjustParamsOnly) {
 void VXRDisplay::LayoutButtons() {
   if (!buttons_ || buttons_->Count() == 0 || !buttonBar_) return;
   plat::ControlHost& c = Controls();
-  const std::vector<plat::ComPtr<clsVXRButton>> all = buttons_->NewEnum();
+  const std::vector<plat::ComPtr<clsVXRButton>> all = buttons_->buttons();
   const std::int32_t g = static_cast<std::int32_t>(c.Height(all.front()->controlName())) / 2;
   const double s = plat::getProperty(c.Item(kButtonBar), "ScaleWidth").toR8();
   std::vector<DisplayLayout::ButtonSize> sizes;
@@ -804,7 +834,7 @@ void VXRDisplay::LayoutButtons() {
   std::int32_t tab = items_->Count();
   for (std::size_t i = 0; i < all.size(); ++i) {
     const std::string& name = all[i]->controlName();
-    c.Move(name, places[i].left, 0, places[i].width, c.Height(name));
+    moveTo(c, name, places[i].left, 0, places[i].width, c.Height(name));
     c.TabIndex(name, ++tab);
   }
 }
@@ -870,9 +900,9 @@ void VXRDisplay::onScroll() {
   const std::int32_t value = scrollValue();
   const double d = containerScale("ScaleTop") - value;
   if (d == 0) return;
-  for (const auto& e : items_->NewEnum()) {
+  for (const auto& e : items_->entries()) {
     const std::string& name = e->controlName();
-    c.Move(name, c.Left(name), c.Top(name) + d, c.Width(name), c.Height(name));
+    moveTo(c, name, c.Left(name), c.Top(name) + d, c.Width(name), c.Height(name));
   }
   plat::putProperty(c.Item(kContainer), "ScaleTop", plat::Variant(static_cast<double>(value)));
   placeToolTip();
@@ -880,7 +910,7 @@ void VXRDisplay::onScroll() {
 
 void VXRDisplay::scrollIntoView(std::int32_t index) {
   plat::ControlHost& c = Controls();
-  const std::string name = items_->Item(plat::Variant(index))->controlName();
+  const std::string name = items_->entry(plat::Variant(index))->controlName();
   const double top = c.Top(name), height = c.Height(name);
   const double inner = containerScale("ScaleHeight");
   double v = scrollValue();
@@ -906,7 +936,7 @@ void VXRDisplay::SetItemFocus(const plat::Variant& itemSelector) {
   plat::ControlHost& c = Controls();
   plat::ignoreErrors([&] {
     std::string name;
-    plat::ignoreErrors([&] { name = items_->Item(itemSelector)->controlName(); });
+    plat::ignoreErrors([&] { name = items_->entry(itemSelector)->controlName(); });
     if (name.empty())
       plat::callByName(c.Extender(kContainer).get(), "SetFocus");
     else
@@ -921,7 +951,7 @@ std::int32_t VXRDisplay::GetActiveItem(bool acceptMouseHit) {
     const plat::HWND active = ActiveControl();
     const std::int32_t n = items_->Count();
     for (std::int32_t i = 1; i <= n; ++i) {
-      const plat::HWND h = c.windowOf(items_->Item(plat::Variant(i))->controlName());
+      const plat::HWND h = c.windowOf(items_->entry(plat::Variant(i))->controlName());
       if (active && (h == active || plat::IsChild(h, active))) {
         remembered = -i;
         return;
@@ -1026,13 +1056,13 @@ void VXRDisplay::placeToolTip() {
   plat::ignoreErrors([&] {
     plat::ControlHost& c = Controls();
     plat::ComPtr<_VXRToolTip> tip = plat::query<_VXRToolTip>(c.Item(kToolTip));
-    const std::string name = items_->Item(tip->RelatedControl())->controlName();
+    const std::string name = items_->entry(tip->RelatedControl())->controlName();
     const DisplayLayout::Box item{c.Left(name) - containerScale("ScaleLeft") + c.Left(kContainer),
                                   c.Top(name) - containerScale("ScaleTop") + c.Top(kContainer),
                                   c.Width(name), c.Height(name)};
     const DisplayLayout::Box place =
         DisplayLayout::toolTipPlace(item, ScaleHeight(), lineHeight(), toolTipLines_);
-    c.Move(kToolTip, place.left, place.top, place.width, place.height);
+    moveTo(c, kToolTip, place.left, place.top, place.width, place.height);
   });
 }
 
@@ -1047,7 +1077,7 @@ void VXRDisplay::RemoveToolTip(bool restoreFocus) {
   if (restoreFocus)
     plat::ignoreErrors([&] {
       plat::ComPtr<_VXRToolTip> tip = plat::query<_VXRToolTip>(c.Item(kToolTip));
-      const std::string name = items_->Item(tip->RelatedControl())->controlName();
+      const std::string name = items_->entry(tip->RelatedControl())->controlName();
       plat::callByName(c.Extender(name).get(), "SetFocus");
     });
   plat::ignoreErrors([&] { c.Remove(kToolTip); });

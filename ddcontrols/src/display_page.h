@@ -76,7 +76,7 @@ class VXRDisplay final : public ControlBase<_VXRDisplay>, private plat::FontList
 
   plat::Variant ExtraData() override { return extraData_; }
   void ExtraData(const plat::Variant& data) override { extraData_ = data; }
-  clsVXRCollection* Items() override { return items_.get(); }
+  _clsVXRCollection* Items() override { return items_.get(); }
   plat::ControlHost& ControlsCollection() override { return Controls(); }
   plat::ComPtr<plat::IDispatch> ControlsContainer() override;
   plat::ComPtr<plat::IDispatch> ButtonsContainer() override;
@@ -140,7 +140,7 @@ class VXRDisplay final : public ControlBase<_VXRDisplay>, private plat::FontList
   std::int32_t GetActiveItem(bool acceptMouseHit) override;
   bool Active() override { return active_; }
   void Active(bool on) override;
-  clsVXRButtons* Buttons() override;
+  _clsVXRButtons* Buttons() override;
   std::int32_t ButtonsAlignment() override { return buttonsAlignment_; }
   void ButtonsAlignment(std::int32_t alignment) override;
 
@@ -154,6 +154,9 @@ class VXRDisplay final : public ControlBase<_VXRDisplay>, private plat::FontList
   plat::WNDPROC PrevWndProc() const { return prevWndProc_; }
   void PrevWndProc(plat::WNDPROC proc) { prevWndProc_ = proc; }
   std::string ButtonsContainerName();
+  // The collections with their own classes (the bar made on first use).
+  clsVXRCollection* itemList() { return items_.get(); }
+  clsVXRButtons* buttonBar();
   double textWidth(std::string_view text);
   double textHeight(std::string_view text);
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ddcontrols/src/control_constants.h"
+#include "ddcontrols/src/display_layout.h"
 #include "platform/dispatch/dispatch.h"
 #include "platform/ui/input_router.h"
 
@@ -83,6 +84,11 @@ constexpr std::string_view kPageOwnEvents[] = {"Click", "DisplayClose", "Display
 
 plat::Variant longOf(std::int32_t v) { return plat::Variant(v); }
 
+// The page's event of a dispatch identifier 1 to 26.
+std::string_view pageEventName(int id) {
+  return id <= kRelayedEvents ? kStackEvents[id - 1].name : kPageOwnEvents[id - kRelayedEvents - 1];
+}
+
 }  // namespace
 
 // ---- the page record
@@ -93,11 +99,14 @@ void clsDisplayPage::Attach(plat::ControlHost& host, std::string_view name,
   index_ = pageIndex;
   control_ = host.Extender(name_);
   for (int id = 1; id <= kRelayedEvents + 4; ++id) {
-    const std::string_view event =
-        id <= kRelayedEvents ? kStackEvents[id - 1].name : kPageOwnEvents[id - kRelayedEvents - 1];
+    const std::string_view event = pageEventName(id);
     // The host outlives its handlers; the record is held weakly by them through the extender.
     host.setHandler(name_, event, [this, id](std::span<plat::Variant> args) { relay(id, args); });
   }
+}
+
+void clsDisplayPage::Detach(plat::ControlHost& host) {
+  for (int id = 1; id <= kRelayedEvents + 4; ++id) host.setHandler(name_, pageEventName(id), {});
 }
 
 void clsDisplayPage::relay(int dispId, std::span<plat::Variant> args) {
@@ -330,6 +339,7 @@ plat::ComPtr<plat::IDispatch> VXRDisplayStack::AddPage(std::string_view pageName
 void VXRDisplayStack::removeTop() {
   plat::ComPtr<clsDisplayPage> top = record(Count());
   pages_.Remove(longOf(Count()));
+  top->Detach(Controls());
   Controls().Remove(top->name());
 }
 
@@ -397,18 +407,19 @@ void VXRDisplayStack::PageMaximize(std::int32_t pageIndex) {
 void VXRDisplayStack::LayoutPage(std::int32_t page, std::optional<bool> maximized) {
   plat::ComPtr<_VXRDisplay> d = display(page);
   const bool max = maximized.value_or(d->Maximized());
-  std::int32_t l = 0, t = 0;
+  // In 64 bits: indents and heights from saved properties may be far out.
+  std::int64_t l = 0, t = 0;
   if (!max) {
-    l = (page - 1) * leftIndent_;
-    t = (page - 1) * topIndent_;
+    l = std::int64_t{page - 1} * leftIndent_;
+    t = std::int64_t{page - 1} * topIndent_;
   }
-  std::int32_t w = static_cast<std::int32_t>(ScaleWidth()) - l;
-  std::int32_t h = static_cast<std::int32_t>(ScaleHeight()) - t;
+  std::int64_t w = static_cast<std::int64_t>(ScaleWidth()) - l;
+  std::int64_t h = static_cast<std::int64_t>(ScaleHeight()) - t;
   if (!max && d->TitleStyle() == vxrTitleDialog) {
-    const std::int32_t mih = d->GetMenuItemHeight();
+    const std::int64_t mih = d->GetMenuItemHeight();
     // The page keeps its minimum size: it gives up the indent on the far side first, then
     // moves towards the origin.
-    const auto fit = [](std::int32_t& size, std::int32_t& start, std::int32_t minimum) {
+    const auto fit = [](std::int64_t& size, std::int64_t& start, std::int64_t minimum) {
       if (size - start >= minimum) {
         size -= start;
       } else if (size > minimum) {
@@ -426,9 +437,12 @@ void VXRDisplayStack::LayoutPage(std::int32_t page, std::optional<bool> maximize
     fit(w, l, mih * 10);
     fit(h, t, mih * 7);
   }
-  w = std::max(w, 1);
-  h = std::max(h, 1);
-  Controls().Move(record(page)->name(), l, t, w, h);
+  w = std::max<std::int64_t>(w, 1);
+  h = std::max<std::int64_t>(h, 1);
+  using DisplayLayout::withinReach;
+  Controls().Move(record(page)->name(), withinReach(static_cast<double>(l)),
+                  withinReach(static_cast<double>(t)), withinReach(static_cast<double>(w)),
+                  withinReach(static_cast<double>(h)));
   if (maximized) d->Maximized(*maximized);
 }
 

@@ -60,8 +60,9 @@ class clsDisplayPage final : public plat::Implements<IVXRClassName> {
   plat::ComPtr<plat::IDispatch> Control() const { return control_; }
   std::int32_t PageIndex() const { return index_; }
   const std::string& name() const { return name_; }
-  // Listens to the display's events in the host that holds it.
+  // Listens to the display's events in the host that holds it; Detach stops that.
   void Attach(plat::ControlHost& host, std::string_view name, std::int32_t pageIndex);
+  void Detach(plat::ControlHost& host);
   std::string_view ClassName() override { return "clsDisplayPage"; }
 
  private:

@@ -8,6 +8,7 @@
 #include "testing/error_of.h"
 
 using namespace VXRControls;
+using controls_fixture::buttonsOf;
 using controls_fixture::DisplayTest;
 using controls_fixture::kChar;
 using controls_fixture::kLine;
@@ -17,10 +18,10 @@ namespace {
 
 class ButtonBarTest : public DisplayTest {
  protected:
-  clsVXRButtons& buttons() { return *display->Buttons(); }
+  clsVXRButtons& buttons() { return buttonsOf(*display); }
   // A button shown, as its host shows it.
   plat::ComPtr<clsVXRButton> addButton(std::string_view caption, std::string_view name = "") {
-    auto b = buttons().AddButton(name, caption);
+    auto b = buttons().addButton(name, caption);
     parts().Visible(b->controlName(), true);
     return b;
   }
@@ -174,7 +175,7 @@ TEST_F(ButtonBarTest, TheTimerGoesWithTheLastButtonAndComesBackWithTheNext) {
 TEST_F(ButtonBarTest, TheBarTakesItsMarginsFromTheButtonHeight) {
   for (const char* caption : {"A", "B", "C"}) addButton(caption);
   for (const std::string name : {"Button1", "Button2", "Button3"}) parts().Move(name, 0, 0, 80, 30);
-  for (auto& b : buttons().NewEnum()) {
+  for (auto& b : buttons().buttons()) {
     b->MinWidth(50);
     b->StdWidth(80);
   }
@@ -200,7 +201,7 @@ TEST_F(ButtonBarTest, ANarrowBarTakesWidthFromTheFirstButtonsFirst) {
       {400, 1, {{120, 0, 200, 0}, {210, 0, 290, 0}, {300, 0, 380, 0}}},
   };
   for (const char* caption : {"A", "B", "C"}) addButton(caption);
-  for (auto& b : buttons().NewEnum()) {
+  for (auto& b : buttons().buttons()) {
     parts().Move(b->controlName(), 0, 0, 80, 20);
     b->MinWidth(50);
     b->StdWidth(80);
@@ -216,4 +217,33 @@ TEST_F(ButtonBarTest, ANarrowBarTakesWidthFromTheFirstButtonsFirst) {
           << c.displayWidth << " " << c.alignment << " " << i;
     }
   }
+}
+
+TEST_F(ButtonBarTest, ACodePostedToAnotherTargetReachesItsCallback) {
+  auto b = addButton("Target");
+  take();
+  frmPostCode form;
+  form.PostThisCode(b->identity(), plat::Variant(std::int32_t{1}));
+  form.PostThisCode(b->identity(), plat::Variant(std::int32_t{1}));  // the latest post wins, once
+  EXPECT_EQ(take(), std::vector<std::string>{});
+  ui.pump();
+  EXPECT_EQ(take(), std::vector<std::string>{"ButtonClick(1)"});
+  form.PostThisCode(b->identity(), plat::Variant(std::int32_t{1}));
+  form.CancelPostCode();
+  ui.pump();
+  EXPECT_EQ(take(), std::vector<std::string>{}) << "cancelled";
+}
+
+TEST_F(ButtonBarTest, ADesignerSeesAPreviewOfEachKind) {
+  plat::Form designer;
+  designer.Show();
+  plat::ControlHost designHost(designer.hWnd(), &designer.scale());
+  designHost.setUserMode(false);
+  auto designed = plat::query<_VXRDisplay>(designHost.Add(kDisplayProgId, "Designed"));
+  designHost.Visible("Designed", true);
+  ui.pump();
+  EXPECT_EQ(designed->Items()->Count(), 2);
+  ASSERT_EQ(designed->Buttons()->Count(), 1);
+  EXPECT_EQ(plat::getProperty(designed->ControlsCollection().Item("Button1"), "Caption").toText(),
+            "OK");
 }

@@ -41,6 +41,14 @@ inline constexpr const char* kDisplayEventNames[] = {"ItemGotFocus",
                                                      "DisplayRestore",
                                                      "DisplayMaximize"};
 
+// A page's collections with their own classes.
+inline VXRControls::clsVXRCollection& itemsOf(VXRControls::_VXRDisplay& page) {
+  return *dynamic_cast<VXRControls::clsVXRCollection*>(page.Items());
+}
+inline VXRControls::clsVXRButtons& buttonsOf(VXRControls::_VXRDisplay& page) {
+  return *dynamic_cast<VXRControls::clsVXRButtons*>(page.Buttons());
+}
+
 class DisplayTest : public HostedControlsTest {
  protected:
   explicit DisplayTest(plat::RECT place = {0, 0, 400, 300}) {
@@ -57,16 +65,17 @@ class DisplayTest : public HostedControlsTest {
     if (host().Count() > 0) host().Remove("Display");
   }
   plat::ControlHost& parts() { return display->ControlsCollection(); }
-  VXRControls::clsVXRCollection& items() { return *display->Items(); }
+  VXRControls::clsVXRCollection& items() { return itemsOf(*display); }
+
   // A parameter or action made visible, as its host shows it.
   std::string addParameter(std::string_view name = "", std::string_view label = "Label") {
-    auto p = items().AddParameter(name, VXRControls::vxrTypeString);
+    auto p = items().addParameter(name, VXRControls::vxrTypeString);
     plat::query<VXRControls::_VXREdit>(parts().Item(p->controlName()))->LabelText(label);
     parts().Visible(p->controlName(), true);
     return p->controlName();
   }
   std::string addAction(std::string_view name = "") {
-    auto a = items().AddAction(name, VXRControls::ddtypeMenu);
+    auto a = items().addAction(name, VXRControls::ddtypeMenu);
     parts().Visible(a->controlName(), true);
     return a->controlName();
   }

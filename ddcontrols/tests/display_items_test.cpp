@@ -66,7 +66,7 @@ class DisplayItemsTest : public controls_fixture::HostedControlsTest {
   ~DisplayItemsTest() override { items->RemoveAll(); }
   std::vector<std::string> names() {
     std::vector<std::string> out;
-    for (const auto& e : items->NewEnum()) out.push_back(e->controlName());
+    for (const auto& e : items->entries()) out.push_back(e->controlName());
     return out;
   }
   plat::ComPtr<_VXREdit> editOf(ItemEntry& p) {
@@ -98,18 +98,18 @@ class DisplayItemsTest : public controls_fixture::HostedControlsTest {
 }  // namespace
 
 TEST_F(DisplayItemsTest, GeneratedNamesStartAfterTheCountAndSkipKeysInUse) {
-  auto p1 = items->AddParameter("", vxrTypeString);
+  auto p1 = items->addParameter("", vxrTypeString);
   EXPECT_EQ(names(), std::vector<std::string>{"Parameter1"});
   items->Remove(plat::Variant(std::string("parameter1")));
   EXPECT_EQ(items->Count(), 0);
   EXPECT_EQ(host().Count(), 1u) << "the control left the page with its entry";
-  items->AddParameter("", vxrTypeString);
+  items->addParameter("", vxrTypeString);
   EXPECT_EQ(names(), std::vector<std::string>{"Parameter1"}) << "free again after removal";
-  items->AddParameter("Parameter2", vxrTypeString);
-  items->AddParameter("Parameter3", vxrTypeString);
+  items->addParameter("Parameter2", vxrTypeString);
+  items->addParameter("Parameter3", vxrTypeString);
   items->Remove(plat::Variant(std::int32_t{1}));
-  items->AddParameter("", vxrTypeString);
-  items->AddAction("", ddtypeMenu);
+  items->addParameter("", vxrTypeString);
+  items->addAction("", ddtypeMenu);
   EXPECT_EQ(names(),
             (std::vector<std::string>{"Parameter2", "Parameter3", "Parameter4", "Action4"}));
 }
@@ -130,9 +130,9 @@ TEST_F(DisplayItemsTest, AtPositionInsertsInFrontOrAppends) {
       {plat::Variant::missing(), 4, {"A", "B", "C", "New"}},
   };
   for (const Case& c : cases) {
-    for (const char* n : {"A", "B", "C"}) items->AddParameter(n, vxrTypeString);
+    for (const char* n : {"A", "B", "C"}) items->addParameter(n, vxrTypeString);
     take();
-    items->AddParameter("New", vxrTypeString, c.at);
+    items->addParameter("New", vxrTypeString, c.at);
     EXPECT_EQ(names(), c.order) << c.at.toText();
     const std::string i = std::to_string(c.announced);
     EXPECT_EQ(take(), (std::vector<std::string>{"ParameterStatusChange(" + i + ")",
@@ -143,25 +143,25 @@ TEST_F(DisplayItemsTest, AtPositionInsertsInFrontOrAppends) {
 }
 
 TEST_F(DisplayItemsTest, AnEntryAsAtPositionInsertsInFrontOfIt) {
-  items->AddAction("A", ddtypeMenu);
-  auto b = items->AddAction("B", ddtypeMethod);
+  items->addAction("A", ddtypeMenu);
+  auto b = items->addAction("B", ddtypeMethod);
   take();
-  items->AddAction("New", ddtypeEditBox, plat::Variant(plat::ComPtr<plat::Unknown>(b->identity())));
+  items->addAction("New", ddtypeEditBox, plat::Variant(plat::ComPtr<plat::Unknown>(b->identity())));
   EXPECT_EQ(names(), (std::vector<std::string>{"A", "New", "B"}));
   EXPECT_EQ(take(), std::vector<std::string>{"ActionLayout(2)"}) << "actions announce no state";
 }
 
 TEST_F(DisplayItemsTest, ANameInUseOnThePageReachesTheCallerAndChangesNothing) {
-  items->AddParameter("P", vxrTypeString);
+  items->addParameter("P", vxrTypeString);
   const std::size_t controls = host().Count();
-  EXPECT_NE(errorOf([&] { items->AddParameter("p", vxrTypeString); }), 0);
-  EXPECT_NE(errorOf([&] { items->AddAction("imlImages", ddtypeMenu); }), 0);
+  EXPECT_NE(errorOf([&] { items->addParameter("p", vxrTypeString); }), 0);
+  EXPECT_NE(errorOf([&] { items->addAction("imlImages", ddtypeMenu); }), 0);
   EXPECT_EQ(items->Count(), 1);
   EXPECT_EQ(host().Count(), controls);
 }
 
 TEST_F(DisplayItemsTest, SelectorsThatMatchNothing) {
-  auto p = items->AddParameter("P", vxrTypeString);
+  auto p = items->addParameter("P", vxrTypeString);
   auto stranger = plat::makeObject<clsVXRParam>();
   const plat::Variant strangerRef(plat::ComPtr<plat::Unknown>(stranger->identity()));
   items->Remove(strangerRef);
@@ -176,13 +176,13 @@ TEST_F(DisplayItemsTest, SelectorsThatMatchNothing) {
   EXPECT_EQ(items->Count(), 1);
   EXPECT_EQ(items->GetIndexOf(plat::Variant(std::string("p"))), 1);
   EXPECT_EQ(items->Item(plat::Variant(plat::ComPtr<plat::Unknown>(p->identity()))).get(),
-            static_cast<ItemEntry*>(p.get()));
+            p->identity());
   items->Remove(plat::Variant(plat::ComPtr<plat::Unknown>(p->identity())));
   EXPECT_EQ(items->Count(), 0);
 }
 
 TEST_F(DisplayItemsTest, DefaultLayoutOfEachKind) {
-  auto p = items->AddParameter("P", vxrTypeInteger);
+  auto p = items->addParameter("P", vxrTypeInteger);
   auto e = editOf(*p);
   EXPECT_EQ(e->ValueType(), vxrTypeInteger);
   EXPECT_EQ(e->Icon1Column(), 0);
@@ -196,10 +196,10 @@ TEST_F(DisplayItemsTest, DefaultLayoutOfEachKind) {
                  {ddtypeMethod, vxrImageMethod},
                  {ddtypeEditBox, vxrImageDialog}};
   for (const auto& a : actions) {
-    auto action = items->AddAction("", a.type);
+    auto action = items->addAction("", a.type);
     EXPECT_EQ(menuOf(*action)->Icon().get(), picture(a.icon));
   }
-  auto other = items->AddAction("", static_cast<ddtypeAction>(7));
+  auto other = items->addAction("", static_cast<ddtypeAction>(7));
   EXPECT_EQ(menuOf(*other)->Icon().get(), nullptr);
 }
 
@@ -224,7 +224,7 @@ TEST_F(DisplayItemsTest, StateDisplayTakesTheFirstMatchingRow) {
       {6, vxrImageChanged, blue, false},
       {0, vxrImageInfo, black, false},
   };
-  auto p = items->AddParameter("P", vxrTypeString);
+  auto p = items->addParameter("P", vxrTypeString);
   auto e = editOf(*p);
   EXPECT_EQ(e->Icon2Picture().get(), picture(vxrImageInfo));
   for (const Case& c : cases) {
@@ -241,7 +241,7 @@ TEST_F(DisplayItemsTest, StateDisplayTakesTheFirstMatchingRow) {
 }
 
 TEST_F(DisplayItemsTest, DynamicPicturesAlternateWithEachValueWithoutAnnouncement) {
-  auto p = items->AddParameter("P", vxrTypeString);
+  auto p = items->addParameter("P", vxrTypeString);
   auto e = editOf(*p);
   p->ParamState(vxrStateDynamic);
   take();
@@ -259,11 +259,11 @@ TEST_F(DisplayItemsTest, DynamicPicturesAlternateWithEachValueWithoutAnnouncemen
 }
 
 TEST_F(DisplayItemsTest, NoPictureHidesTheStateIcon) {
-  auto p = items->AddParameter("P", vxrTypeString);
+  auto p = items->addParameter("P", vxrTypeString);
   auto e = editOf(*p);
   // A page without an image list has no pictures at all.
   auto bare = ItemsPage::make(host(), nullptr);
-  auto q = bare->items_->AddParameter("Q", vxrTypeString);
+  auto q = bare->items_->addParameter("Q", vxrTypeString);
   auto eq = editOf(*q);
   EXPECT_TRUE(eq->Icon2Hidden());
   EXPECT_EQ(eq->Icon2Picture().get(), nullptr);
@@ -274,7 +274,7 @@ TEST_F(DisplayItemsTest, NoPictureHidesTheStateIcon) {
 }
 
 TEST_F(DisplayItemsTest, EditErrorsBecomeStateBitsAndKeepTheHostsBits) {
-  auto p = items->AddParameter("P", vxrTypeInteger);
+  auto p = items->addParameter("P", vxrTypeInteger);
   auto e = editOf(*p);
   p->ParamState(vxrStateNeeded);
   take();
@@ -292,8 +292,8 @@ TEST_F(DisplayItemsTest, EditErrorsBecomeStateBitsAndKeepTheHostsBits) {
 }
 
 TEST_F(DisplayItemsTest, ParameterEventsReachThePageWithTheCurrentPosition) {
-  auto a = items->AddParameter("A", vxrTypeString);
-  auto b = items->AddParameter("B", vxrTypeString);
+  auto a = items->addParameter("A", vxrTypeString);
+  auto b = items->addParameter("B", vxrTypeString);
   place(*a, 0);
   const plat::HWND hb = place(*b, 1);
   take();
@@ -316,7 +316,7 @@ TEST_F(DisplayItemsTest, ParameterEventsReachThePageWithTheCurrentPosition) {
 }
 
 TEST_F(DisplayItemsTest, ActionClicksAndStates) {
-  auto act = items->AddAction("Run", ddtypeMethod);
+  auto act = items->addAction("Run", ddtypeMethod);
   const plat::HWND h = place(*act, 0);
   take();
   ui.moveTo(h, 20, 10);
@@ -340,8 +340,8 @@ TEST_F(DisplayItemsTest, ActionClicksAndStates) {
 }
 
 TEST_F(DisplayItemsTest, RelayErrorsShownForFocusAndActionsButNotForParameters) {
-  auto p = items->AddParameter("P", vxrTypeString);
-  auto act = items->AddAction("Run", ddtypeMethod);
+  auto p = items->addParameter("P", vxrTypeString);
+  auto act = items->addAction("Run", ddtypeMethod);
   const plat::HWND hp = place(*p, 0), ha = place(*act, 1);
   page->failing = true;
   ui.prompt().answerButton(plat::IDOK);
@@ -360,14 +360,14 @@ TEST_F(DisplayItemsTest, RelayErrorsShownForFocusAndActionsButNotForParameters) 
 }
 
 TEST_F(DisplayItemsTest, ARemovedEntryHearsNothingAndItsNameServesTheNext) {
-  auto old = items->AddParameter("", vxrTypeString);
+  auto old = items->addParameter("", vxrTypeString);
   items->Remove(plat::Variant(std::int32_t{1}));
-  auto fresh = items->AddAction("", ddtypeMenu);
+  auto fresh = items->addAction("", ddtypeMenu);
   EXPECT_EQ(fresh->controlName(), "Action1");
-  auto again = items->AddParameter("", vxrTypeString);
+  auto again = items->addParameter("", vxrTypeString);
   EXPECT_EQ(again->controlName(), "Parameter2");
   items->Remove(plat::Variant(plat::ComPtr<plat::Unknown>(again->identity())));
-  auto reused = items->AddParameter("Parameter2", vxrTypeString);
+  auto reused = items->addParameter("Parameter2", vxrTypeString);
   const plat::HWND h = place(*reused, 0);
   take();
   plat::SetFocus(h);

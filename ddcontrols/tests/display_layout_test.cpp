@@ -8,7 +8,9 @@ TEST(DisplayLayout, RoundingGoesToTheEvenNeighbourAtHalves) {
   const struct {
     double v;
     std::int32_t r;
-  } cases[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {2.4, 2}, {2.6, 3}, {0.5, 0}, {7, 7}};
+  } cases[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2},       {2.4, 2},          {2.6, 3},
+               {0.5, 0}, {7, 7},   {5e9, INT32_MAX}, {-5e9, INT32_MIN}, {2147483647.4, INT32_MAX},
+               {NAN, 0}};
   for (const auto& c : cases) EXPECT_EQ(roundEven(c.v), c.r) << c.v;
 }
 
@@ -199,4 +201,11 @@ TEST(DisplayLayout, WheelStepsByInnerHeightPerItemAndStopsAtTheEnds) {
   for (const auto& c : cases)
     EXPECT_EQ(wheelScroll(c.value, c.maximum, 200, c.items, c.away), c.next)
         << c.value << " " << c.items << " " << c.away;
+}
+
+TEST(DisplayLayout, PlacesStayWithinReachOfTheWindowLayer) {
+  const struct {
+    double v, r;
+  } cases[] = {{12.5, 12.5}, {-40000, -40000}, {1e12, kFarthest}, {-1e12, -kFarthest}, {NAN, 0}};
+  for (const auto& c : cases) EXPECT_EQ(withinReach(c.v), c.r) << c.v;
 }

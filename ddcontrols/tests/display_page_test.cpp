@@ -13,6 +13,7 @@
 #include "testing/error_of.h"
 
 using namespace VXRControls;
+using controls_fixture::buttonsOf;
 using controls_fixture::DisplayTest;
 using controls_fixture::kChar;
 using controls_fixture::kLine;
@@ -420,4 +421,118 @@ TEST_F(DisplayPageTest, TheEngravedFrameAndTheTitleSeparatorArePainted) {
   EXPECT_EQ(image->pixel({399, 299}), highlight);
   EXPECT_EQ(image->pixel({200, kLine + 9 - 1}), shadow);
   EXPECT_EQ(image->pixel({200, kLine + 9}), highlight);
+}
+
+TEST_F(DisplayPageTest, SavedSizesFarOutArrangeWithoutOverflow) {
+  auto bag = plat::makePropertyBag();
+  plat::ControlPropertyBag props(bag.get());
+  for (const char* margin : {"LeftMargin", "TopMargin", "RightMargin", "BottomMargin"})
+    props.WriteProperty(margin, plat::Variant(std::int32_t{INT32_MIN}));
+  props.WriteProperty("VerticalSpacing", plat::Variant(std::int32_t{INT32_MAX}));
+  props.WriteProperty("MenuItemHeight", plat::Variant(std::int32_t{INT32_MAX}));
+  plat::AddOptions options;
+  options.saved = bag.get();
+  plat::RECT place{0, 0, 200, 150};
+  options.place = &place;
+  auto far = plat::query<_VXRDisplay>(host().Add(kDisplayProgId, "Far", options));
+  host().Visible("Far", true);
+  ui.pump();
+  EXPECT_EQ(far->LeftMargin(), INT32_MIN) << "kept as saved";
+  auto a = dynamic_cast<clsVXRCollection*>(far->Items())->addAction("", ddtypeMenu);
+  far->ControlsCollection().Visible(a->controlName(), true);
+  far->Items()->AddAction("", ddtypeMenu);
+  far->LayoutControls(false);
+  EXPECT_EQ(far->ControlsCollection().Left("pbxContainer"), -DisplayLayout::kFarthest);
+  EXPECT_TRUE(ui.errors().empty());
+}
+
+TEST_F(DisplayPageTest, TabWalksTheItemsThenTheButtonsInLayoutOrder) {
+  // Actions: the edit items keep the dialog keys for their host.
+  // Made second, placed first: the layout, not the making, sets the order.
+  addAction("Second");
+  parts().Visible(items().addAction("First", ddtypeMenu, at(1))->controlName(), true);
+  auto ok = buttonsOf(*display).addButton("", "&OK");
+  parts().Visible(ok->controlName(), true);
+  arrange();
+  display->SetItemFocus(at(1));
+  take();
+  ui.key(9);
+  EXPECT_EQ(display->GetActiveItem(false), 2);
+  ui.key(9);
+  EXPECT_EQ(plat::GetFocus(), parts().windowOf(ok->controlName())) << "then the buttons";
+  ui.key(9, 1);
+  EXPECT_EQ(display->GetActiveItem(false), 2) << "Shift+Tab goes back";
+}
+
+// The page the in-place message box builds: a dialog without maximise and close icons, centred
+// buttons, an action with a tooltip text, a Long parameter and an item tooltip.
+TEST_F(DisplayPageTest, TheMessageBoxPageRaisesWhatItsHostListensTo) {
+  display->TitleStyle(vxrTitleDialog);
+  display->BorderStyle(vxrEdgeBorder);
+  display->IconMaxRstHidden(true);
+  display->IconCloseHidden(false);
+  display->ButtonsAlignment(2);
+  display->MenuItemHeight(40);
+  display->SetColumnLayout(0, 1, 0, 0);
+  display->Title("Question");
+  // Through the published interfaces only, as another library calls them.
+  const auto nameOf = [](plat::IDispatch* control) {
+    return plat::getProperty(control, "Name").toText();
+  };
+  plat::ComPtr<_clsVXRAction> action = display->Items()->AddAction("", ddtypeEditBox);
+  action->Tag(plat::Variant(std::int32_t{7}));
+  const std::string actionName = nameOf(action->Control().get());
+  auto menu =
+      plat::query<_VXRMenuItem>(plat::getProperty(action->Control().get(), "Object").object());
+  menu->Caption("Proceed?");
+  menu->Icon(display->ImageList()->Image(vxrImageQuestion).get());
+  plat::putProperty(action->Control().get(), "ToolTipText", plat::Variant(std::string("Why")));
+  plat::putProperty(action->Control().get(), "Visible", plat::Variant(true));
+  plat::ComPtr<_clsVXRParam> value = display->Items()->AddParameter("", vxrTypeLong);
+  const std::string valueName = nameOf(value->Control().get());
+  auto edit = plat::query<_VXREdit>(plat::getProperty(value->Control().get(), "Object").object());
+  edit->Icon2Visible(false);
+  edit->Value(plat::Variant(std::int32_t{12}));
+  plat::putProperty(value->Control().get(), "Visible", plat::Variant(true));
+  plat::ComPtr<_clsVXRButton> ok = display->Buttons()->AddButton("", "&OK");
+  plat::ComPtr<_clsVXRButton> cancel = display->Buttons()->AddButton("", "Cancel");
+  ok->Tag(plat::Variant(std::int32_t{1}));
+  for (auto& b : {ok, cancel})
+    plat::putProperty(b->Control().get(), "Visible", plat::Variant(true));
+  const std::string okName = nameOf(ok->Control().get());
+  EXPECT_EQ(display->Items()->Count(), 2);
+  EXPECT_EQ(display->Buttons()->Count(), 2);
+  arrange();
+  take();
+
+  auto tip = display->DisplayToolTip(plat::Variant(std::int32_t{2}), 2);
+  ASSERT_TRUE(tip);
+  tip->ParagraphAlignment(plat::Variant(std::int32_t{2}));
+  tip->AddText("Between 0 and 100");
+  const plat::RECT item = placeOf(valueName);
+  const int itemBottom = item.bottom + static_cast<int>(parts().Top("pbxContainer"));
+  EXPECT_EQ(parts().Top("ctlToolTip"), itemBottom) << "below its item";
+  EXPECT_EQ(parts().Height("ctlToolTip"), 2 * kLine + 8);
+  savePng(form.hWnd(), "message_box_page");
+
+  value->ParamState(vxrStateError);
+  ui.advance(1000);
+  ui.click(parts().windowOf(actionName), plat::vbLeftButton, 5, 5);
+  ui.key(13);
+  ui.advance(1000);
+  ui.click(parts().windowOf(okName), plat::vbLeftButton, 5, 5);
+  ui.advance(1000);
+  ui.click(parts().windowOf("imgClose"), plat::vbLeftButton, 3, 3);
+  const auto seen = [&](const std::string& e) {
+    return std::find(log.begin(), log.end(), e) != log.end();
+  };
+  EXPECT_TRUE(seen("ParameterStatusChange(2)"));
+  EXPECT_TRUE(seen("ActionClick(1)"));
+  EXPECT_TRUE(seen("KeyDown(13,0)"));
+  EXPECT_TRUE(seen("ButtonClick(1)"));
+  EXPECT_TRUE(seen("DisplayClose()"));
+  const double bar = plat::getProperty(parts().Item("pbxButtons"), "ScaleWidth").toR8();
+  EXPECT_EQ(placeOf(okName).left,
+            DisplayLayout::roundEven((bar - (2 * 12 * kChar + (kLine + 10) / 2)) / 2))
+      << "centred";
 }

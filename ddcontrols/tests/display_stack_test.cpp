@@ -5,39 +5,22 @@
 #include <vector>
 
 #include "ddcontrols/src/display_items.h"
-#include "ddcontrols/tests/control_fixture.h"
+#include "ddcontrols/tests/display_fixture.h"
 #include "platform/ui/input_router.h"
 
 using namespace VXRControls;
 
 namespace {
 
-constexpr const char* kStackEventNames[] = {"ItemGotFocus",
-                                            "ItemLostFocus",
-                                            "ItemMenuClick",
-                                            "ItemKeyDown",
-                                            "ItemKeyPress",
-                                            "ItemKeyUp",
-                                            "ActionLayout",
-                                            "ActionClick",
-                                            "ParameterLayout",
-                                            "ParameterChange",
-                                            "ParameterItemCheck",
-                                            "ParameterIcon1Click",
-                                            "ParameterIcon2Click",
-                                            "ParameterClick",
-                                            "ParameterStartEdit",
-                                            "ParameterEndEdit",
-                                            "ParameterStatusChange",
-                                            "ButtonLayout",
-                                            "ButtonClick",
-                                            "KeyDown",
-                                            "KeyPress",
-                                            "KeyUp",
-                                            "PageLayout",
-                                            "PageActivate",
-                                            "PageDeactivate",
-                                            "PageClose"};
+// The page's events 1 to 22 with the page number in front, then the stack's own.
+constexpr const char* kStackOwnEvents[] = {"PageLayout", "PageActivate", "PageDeactivate",
+                                           "PageClose"};
+std::vector<const char*> stackEventNames() {
+  std::vector<const char*> names(std::begin(controls_fixture::kDisplayEventNames),
+                                 std::begin(controls_fixture::kDisplayEventNames) + 22);
+  names.insert(names.end(), std::begin(kStackOwnEvents), std::end(kStackOwnEvents));
+  return names;
+}
 
 // A stack of 300 x 200 pixels on a wide form; its page events logged as "Event(args...)", the
 // item and key events only when asked for.
@@ -45,7 +28,7 @@ class DisplayStackTest : public controls_fixture::HostedControlsTest {
  protected:
   DisplayStackTest() {
     form.Move(0, 0, 500 * 15, 400 * 15);
-    for (const char* event : kStackEventNames)
+    for (const char* event : stackEventNames())
       host().setHandler("Stack", event, [this, event](std::span<plat::Variant> args) {
         const std::string e(event);
         std::string s = e + "(";
@@ -280,7 +263,7 @@ TEST_F(DisplayStackTest, PageEventsReachTheHostWithThePageNumberAndKeysFlowBack)
   addPages(2);
   logAll = true;
   plat::ComPtr<_VXRDisplay> top = page(2);
-  auto p = top->Items()->AddParameter("", vxrTypeString);
+  auto p = controls_fixture::itemsOf(*top).addParameter("", vxrTypeString);
   top->ControlsCollection().Visible(p->controlName(), true);
   top->LayoutControls(false);
   EXPECT_EQ(take(), v({"ParameterStatusChange(2,1)", "ParameterLayout(2,1)"}));
@@ -302,4 +285,54 @@ TEST_F(DisplayStackTest, PageEventsReachTheHostWithThePageNumberAndKeysFlowBack)
             0)
       << "the page stopped the key: the item never saw it go down";
   EXPECT_EQ(std::count(seen.begin(), seen.end(), "ItemKeyUp(2,1,66,0)"), 1);
+}
+
+TEST_F(DisplayStackTest, FontAndBackColourReachEveryPageAndTheIndentsPersist) {
+  addPages(2);
+  plat::FontSpec big;
+  big.name = "Arial";
+  big.sizePoints = 12;
+  plat::ComPtr<plat::IFontObject> font = plat::makeFont(big);
+  stack->Font(font.get());
+  stack->BackColor(0x00FF00);
+  for (std::int32_t i : {1, 2}) {
+    EXPECT_EQ(page(i)->Font()->spec(), big) << i;
+    EXPECT_EQ(page(i)->BackColor(), 0x00FF00u) << i;
+  }
+
+  auto bag = plat::makePropertyBag();
+  plat::ControlPropertyBag props(bag.get());
+  host().Item("Stack")->WriteProperties(props);
+  EXPECT_EQ(bag->names(), std::vector<std::string>{}) << "Font and BackColor are not kept";
+  stack->LeftIndent(12);
+  stack->HideDisabledControls(false);
+  stack->Enabled(false);
+  host().Item("Stack")->WriteProperties(props);
+  std::vector<std::string> names = bag->names();
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"Enabled", "HideDisabledControls", "LeftIndent"}));
+  plat::AddOptions options;
+  options.saved = bag.get();
+  auto loaded = plat::query<_VXRDisplayStack>(host().Add(kDisplayStackProgId, "Loaded", options));
+  EXPECT_EQ(loaded->LeftIndent(), 12);
+  EXPECT_EQ(loaded->TopIndent(), 20);
+  EXPECT_FALSE(loaded->HideDisabledControls());
+  EXPECT_FALSE(loaded->Enabled());
+  EXPECT_EQ(placeOf(2), (plat::RECT{12, 20, 300, 200})) << "a changed indent lays out again";
+}
+
+TEST_F(DisplayStackTest, ADesignerSeesTwoSamplePages) {
+  plat::Form designer;
+  designer.Show();
+  plat::ControlHost designHost(designer.hWnd(), &designer.scale());
+  designHost.setUserMode(false);
+  auto designed = plat::query<_VXRDisplayStack>(designHost.Add(kDisplayStackProgId, "Designed"));
+  designHost.Visible("Designed", true);
+  ui.pump();
+  EXPECT_EQ(designed->Count(), 2);
+  EXPECT_EQ(plat::query<_VXRDisplay>(
+                plat::getProperty(designed->Pages(plat::Variant(std::int32_t{2})).get(), "Object")
+                    .object())
+                ->Title(),
+            "Page2");
 }

@@ -68,7 +68,7 @@ void Form::Load() {
   if (!h) raiseError(7, "Form", "Out of memory");
   auto* d = ui_detail::windowData(h);
   d->form = this;
-  d->backColor = backColor_;
+  d->backColor = resolveColor(backColor_);
   hwnd_ = h;
   RECT client;
   GetClientRect(h, &client);

@@ -62,7 +62,7 @@ HWND UserControl::CreateControlWindow(HWND parent) {
   if (!h) raiseError(7, "UserControl", "Out of memory");
   auto* d = ui_detail::windowData(h);
   d->userControl = this;
-  d->backColor = backColor_;
+  d->backColor = resolveColor(backColor_);
   hwnd_ = h;
   applyBorder();
   controls_ = std::make_unique<ControlHost>(h, &scale_);
@@ -149,7 +149,7 @@ void UserControl::BackColor(COLORREF color) {
   if (color == backColor_) return;
   backColor_ = color;
   if (!hwnd_) return;
-  if (auto* d = ui_detail::findWindowData(hwnd_)) d->backColor = color;
+  if (auto* d = ui_detail::findWindowData(hwnd_)) d->backColor = resolveColor(color);
   InvalidateRect(hwnd_, nullptr);
   controls_->setBackColor(color);
 }

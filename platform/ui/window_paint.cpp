@@ -223,6 +223,7 @@ COLORREF windowBackColor(HWND h) {
 bool setWindowBackColor(HWND h, COLORREF color) {
   WindowData* d = windowData(h);
   if (!d) return false;
+  color = resolveColor(color);  // a system colour paints as what it stands for
   if (d->backColor == color) return true;
   d->backColor = color;
   InvalidateRect(h, nullptr);

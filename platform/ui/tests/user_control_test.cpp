@@ -10,6 +10,8 @@
 #include "platform/com/classes.h"
 #include "platform/com/persistence.h"
 #include "platform/dispatch/dispatch.h"
+#include "platform/draw/raster_target.h"
+#include "platform/ui/window_paint.h"
 #include "platform/win/clock.h"
 #include "testing/error_of.h"
 
@@ -339,3 +341,25 @@ TEST_F(UserControlTest, PaintDrawsWithItsForeColorAndFont) {
   EXPECT_EQ(g->paintedFont, large);
   lifeLog().clear();
 }
+
+namespace {
+
+TEST_F(UserControlTest, ASystemColourAsBackColorPaintsAsTheColourItStandsFor) {
+  ControlHost host(container_);
+  host.Add(kGaugeProgId, "Outer");
+  Gauge* g = gauge(host, "Outer");
+  constexpr COLORREF kButtonFaceColour = 0x8000000F;
+  g->BackColor(kButtonFaceColour);
+  host.Visible("Outer", true);
+  RECT r;
+  GetClientRect(g->hWnd(), &r);
+  ASSERT_GT(r.width(), 2);
+  RasterTarget image(r.width(), r.height());
+  renderWindow(g->hWnd(), image);
+  const POINT corner{r.width() - 1, r.height() - 1};
+  EXPECT_EQ(image.pixel(corner), resolveColor(kButtonFaceColour));
+  EXPECT_EQ(g->BackColor(), kButtonFaceColour) << "the property keeps what was set";
+  lifeLog().clear();
+}
+
+}  // namespace
