@@ -1,7 +1,5 @@
 #include "stdctrl/src/sdk_configuration.h"
 
-#include <cmath>
-
 #include "interfaces/hartcomps/driver.h"
 #include "platform/automation/variant.h"
 #include "platform/errors/errors.h"
@@ -67,7 +65,7 @@ std::optional<SdkEntry> FindSdkEntry(const plat::XmlDocument& document,
       else if (name == "RequiresOnline")
         entry.requiresOnline = flagOf(child);
       else if (name == "BottomBarStyle")
-        entry.bottomBarStyle = static_cast<std::int32_t>(std::nearbyint(numberOf(child)));
+        entry.bottomBarStyle = plat::Variant(valueOf(child)).toI4();
     }
     return entry;
   }
@@ -87,8 +85,7 @@ std::string ModalSdkLabel(const plat::XmlDocument& document, std::int32_t functi
     for (const plat::XmlNode& child : gui.childNodes()) {
       if (child.nodeType() != plat::XmlNodeType::Element) continue;
       if (child.nodeName() == "Label") label = valueOf(child);
-      if (child.nodeName() == "Modal")
-        plat::ignoreErrors([&] { modal = numberOf(child) == 1; });
+      if (child.nodeName() == "Modal") plat::ignoreErrors([&] { modal = numberOf(child) == 1; });
     }
     if (modal) return label;
   }

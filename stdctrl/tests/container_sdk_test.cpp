@@ -22,13 +22,12 @@ TEST_F(SdkContainerTest, AnSdkFunctionHasTheManagerStartItsModuleAsAPage) {
     std::int32_t bottomBar;
   };
   const Case cases[] = {
-      {"20001", "20001", "", "StartFunctionUI TestPages.SdkModule 20001 {INVOKE-1}", true, true,
-       2},
+      {"20001", "20001", "", "StartFunctionUI TestPages.SdkModule 20001 {INVOKE-1}", true, true, 2},
       {"20001", "20001",
        child("IsOnline", "0") + child("RequiresOnline", "0") + child("BottomBarStyle", "1.4"),
        "StartFunctionUI TestPages.SdkModule 20001 {INVOKE-1}", false, false, 1},
-      {"64", "2", child("IsOnline", "0"), "StartFunctionUI TestPages.SdkModule 2 {INVOKE-1}",
-       false, true, 2},
+      {"64", "2", child("IsOnline", "0"), "StartFunctionUI TestPages.SdkModule 2 {INVOKE-1}", false,
+       true, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.call + " " + c.children);
@@ -46,9 +45,9 @@ TEST_F(SdkContainerTest, AnSdkFunctionHasTheManagerStartItsModuleAsAPage) {
     EXPECT_EQ(tabCount(w), 1);
     EXPECT_EQ(w.container->MenuTitle(kModuleKey), kSdkModule);
     ASSERT_TRUE(manager_->module()) << "StartSDKUI answers the module";
-    EXPECT_EQ(plat::query<SdkTypeCatalog::ISDKModule>(
-                  w.container->Controls().Item(kModuleKey)).get(),
-              manager_->module().get());
+    EXPECT_EQ(
+        plat::query<SdkTypeCatalog::ISDKModule>(w.container->Controls().Item(kModuleKey)).get(),
+        manager_->module().get());
     const ComPtr<VXRHartComps::IDDComponents> expected =
         c.onlineModel ? provider->OnlineComponentsObject() : provider->OfflineComponentsObject();
     EXPECT_EQ(w.container->ComponentModel().get(), expected.get());
@@ -144,9 +143,11 @@ TEST_F(SdkContainerTest, AModuleThatCannotBeHostedIsReportedAndLeavesNoPage) {
     plat::UINT icon;
   };
   const Case cases[] = {
-      {std::string(kRecordingPage), "root_menu_TestPages_Recording", "Module TestPages.Recording doesn't support SDK functionality",
+      {std::string(kRecordingPage), "root_menu_TestPages_Recording",
+       "Module TestPages.Recording doesn't support SDK functionality",
        "Module TestPages.Recording doesn't support SDK functionality", 0},
-      {"TestPages.Missing", "root_menu_TestPages_Missing", "Error ", "\r\nPlease report this Error!", plat::MB_ICONERROR},
+      {"TestPages.Missing", "root_menu_TestPages_Missing", "Error ",
+       "\r\nPlease report this Error!", plat::MB_ICONERROR},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.progId);
@@ -203,8 +204,8 @@ TEST_F(SdkContainerTest, EachSdkModuleHasItsSayInTheRelease) {
       {{2}, true, 1},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::PrintToString(std::vector<std::int32_t>(c.answers.begin(),
-                                                                    c.answers.end())));
+    SCOPED_TRACE(
+        ::testing::PrintToString(std::vector<std::int32_t>(c.answers.begin(), c.answers.end())));
     configuration(gui("20001", child("ProgID", kSdkModule)));
     ComPtr<FDT::IDtm> dtm = sdkHost();
     Window& w = window();
@@ -238,8 +239,7 @@ TEST_F(SdkContainerTest, TheWarningOfAnotherModalFunctionNamesItsSdkLabel) {
     std::string label;
   };
   const Case cases[] = {
-      {gui("20005", child("Label", "Calibrate|de|Kalibrieren") + child("Modal", "1")),
-       "Calibrate"},
+      {gui("20005", child("Label", "Calibrate|de|Kalibrieren") + child("Modal", "1")), "Calibrate"},
       {gui("20005", child("Label", "Calibrate") + child("Modal", "0")), ""},
       {gui("20006", child("Label", "Other") + child("Modal", "1")) +
            gui("20005", child("Label", "First") + child("Modal", "1")) +
@@ -255,13 +255,12 @@ TEST_F(SdkContainerTest, TheWarningOfAnotherModalFunctionNamesItsSdkLabel) {
     d->Initialize("__VXR__ACTIVEMODALFUNCTIONID", VXRHartTypes::ddoKVariableDef);
     w.container->ComponentModel()->DDWorkerDB()->WriteValue(d.get(), Variant(20005));
     EXPECT_FALSE(prepareToRelease(w));
-    testing_support::MessageControlDouble* messages =
-        testing_support::MessageControlDouble::last();
+    testing_support::MessageControlDouble* messages = testing_support::MessageControlDouble::last();
     ASSERT_TRUE(messages);
     ASSERT_FALSE(messages->messages().empty());
-    EXPECT_NE(messages->messages().back().find("Please close the function \"" + c.label +
-                                               "\" first."),
-              std::string::npos)
+    EXPECT_NE(
+        messages->messages().back().find("Please close the function \"" + c.label + "\" first."),
+        std::string::npos)
         << messages->messages().back();
     w.container->ComponentModel()->DDWorkerDB()->WriteValue(d.get(), Variant(0));
   }

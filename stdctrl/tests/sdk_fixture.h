@@ -108,7 +108,9 @@ class FolderInformation final : public plat::Implements<VXRHartComps::IKernelInf
   }
   std::string ServerPath() override { return folder_; }
   // The name a driver library has, so that its data folder is named after the driver.
-  std::string ServerName() override { return std::string(testing_support::kTestDriverServer) + ".dll"; }
+  std::string ServerName() override {
+    return std::string(testing_support::kTestDriverServer) + ".dll";
+  }
   std::string GetLocalVersion() override { return driver_->GetLocalVersion(); }
 
  private:
@@ -134,7 +136,9 @@ class SdkHostDtm final : public plat::Implements<FDT::IDtm, VXRHCRVH__000Vav::IF
   plat::HRESULT Environment(std::string_view t, FDT::IFdtContainer* c, FDT::FdtBool* r) override {
     return dtm_->Environment(t, c, r);
   }
-  plat::HRESULT InitNew(std::string_view d, FDT::FdtBool* r) override { return dtm_->InitNew(d, r); }
+  plat::HRESULT InitNew(std::string_view d, FDT::FdtBool* r) override {
+    return dtm_->InitNew(d, r);
+  }
   plat::HRESULT Config(std::string_view u, FDT::FdtBool* r) override { return dtm_->Config(u, r); }
   plat::HRESULT SetCommunication(FDT::IFdtCommunication* c, FDT::FdtBool* r) override {
     return dtm_->SetCommunication(c, r);
