@@ -14,7 +14,6 @@
 #include "platform/com/classes.h"
 #include "platform/dispatch/dispatch.h"
 #include "platform/registry/registry.h"
-#include "platform/ui/common_dialog.h"
 #include "platform/ui/intrinsic_controls.h"
 #include "platform/win/clock.h"
 #include "platform/win/win.h"

@@ -37,8 +37,7 @@ TEST(CtrlSdkConfiguration, AnEntryIsTheFirstGuiChildOfItsFunctionWithItsSettings
        "C.D", true, true, none},
       // The identifier is compared as text, and only among the document element's children.
       {R"(<C><GUI functionID="07"><ProgID value="A.B"/></GUI></C>)", none, true, true, none},
-      {R"(<C><G><GUI functionID="7"><ProgID value="A.B"/></GUI></G></C>)", none, true, true,
-       none},
+      {R"(<C><G><GUI functionID="7"><ProgID value="A.B"/></GUI></G></C>)", none, true, true, none},
   };
   for (const Case& c : cases) {
     const std::optional<SdkEntry> entry = FindSdkEntry(*document(c.text), "7");
