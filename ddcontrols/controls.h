@@ -336,6 +336,9 @@ struct _clsVXRCollection : plat::Unknown {
   virtual std::vector<plat::ComPtr<plat::Unknown>> NewEnum() = 0;
   virtual std::int32_t GetIndexOf(const plat::Variant& selector) = 0;
   virtual plat::ComPtr<plat::Unknown> Item(const plat::Variant& selector) = 0;
+  // The positions of the entries whose keys begin with prefix (without regard to case), in
+  // order, found without handing out an entry.
+  virtual std::vector<std::int32_t> PositionsWithPrefix(std::string_view prefix) = 0;
 };
 
 // A push button of a display page's button bar and the bar itself (the page's Buttons), keyed

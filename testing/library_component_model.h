@@ -3,8 +3,9 @@
 // drivers' benchmarks, which may not reach the library's class headers themselves.
 //
 // Contract: buildAndEndComponentModel builds the model of the driver's project, answers the
-// number of objects its worker database holds and ends the model; the servers it needs must be
-// registered by the caller.
+// number of objects its worker database holds and ends the model; LibraryComponentModel builds
+// the model of a data model class (a driver's or the test driver's) for the life of the object
+// and ends it then; the servers they need must be registered by the caller.
 #pragma once
 
 #include <cstdint>
@@ -26,5 +27,29 @@ inline std::int32_t buildAndEndComponentModel(std::string_view project) {
   m->PrepareTermination();
   return count;
 }
+
+class LibraryComponentModel {
+ public:
+  explicit LibraryComponentModel(std::string_view dataModelClass)
+      : model_(plat::createObject<VXRHCRVH__000Vav::_CDDComponents>(
+            "VXRHCRVH__000Vav.CDDComponents")) {
+    model_->DataModelClass(dataModelClass);
+    model_->KernelExtensionClass("VXRHCRVH__000Vav.clsSecureKernel");
+    model_->CommWrapperClass("VXRHCRVH__000Vav.CDDCommWrapper");
+    model_->Initialize(true);
+  }
+  ~LibraryComponentModel() { model_->PrepareTermination(); }
+  LibraryComponentModel(const LibraryComponentModel&) = delete;
+  LibraryComponentModel& operator=(const LibraryComponentModel&) = delete;
+
+  // Replaces the kernel extension (a test's recording kernel).
+  void kernelExtension(VXRHartComps::IDDKernel* k) { model_->DDKernelExtension(k); }
+  plat::ComPtr<VXRHartComps::IDDComponents> model() const {
+    return plat::query<VXRHartComps::IDDComponents>(model_.get());
+  }
+
+ private:
+  plat::ComPtr<VXRHCRVH__000Vav::_CDDComponents> model_;
+};
 
 }  // namespace testing_support

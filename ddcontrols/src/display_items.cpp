@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/base/ascii.h"
+
 namespace VXRControls {
 
 namespace {
@@ -182,7 +184,17 @@ plat::Variant clsVXRParam::ParamValue() {
 
 void clsVXRParam::ParamValue(const plat::Variant& value) {
   dynamicPhase_ ^= 1;
-  if (plat::ComPtr<_VXREdit> e = edit()) e->Value(value);
+  if (plat::ComPtr<_VXREdit> e = edit()) {
+    // The host's value is no edit by the user: the state it set (changed, errors) stands.
+    const bool outer = std::exchange(hostValue_, true);
+    try {
+      e->Value(value);
+    } catch (...) {
+      hostValue_ = outer;
+      throw;
+    }
+    hostValue_ = outer;
+  }
   if (state_ & vxrStateDynamic) RefreshStateDisplay(false);
 }
 
@@ -216,7 +228,7 @@ void clsVXRParam::RefreshStateDisplay(bool announceIt) {
 
 void clsVXRParam::TakeEditState() {
   plat::ComPtr<_VXREdit> e = edit();
-  if (!e) return;
+  if (!e || hostValue_) return;
   const std::int32_t oldState = state_;
   const vxrErrorCode oldError = error_;
   error_ = e->ValueError();
@@ -350,6 +362,16 @@ std::vector<plat::ComPtr<plat::Unknown>> clsVXRCollection::NewEnum() {
 
 plat::ComPtr<plat::Unknown> clsVXRCollection::Item(const plat::Variant& selector) {
   return list_.item(selector, identity()).object();
+}
+
+std::vector<std::int32_t> clsVXRCollection::PositionsWithPrefix(std::string_view prefix) {
+  std::vector<std::int32_t> found;
+  std::int32_t at = 0;
+  for (const plat::Variant& v : list_.Items()) {
+    ++at;
+    if (plat::startsWithNoCaseAscii(entryOf(v)->controlName(), prefix)) found.push_back(at);
+  }
+  return found;
 }
 
 std::int32_t clsVXRCollection::GetIndexOf(const plat::Variant& selector) {

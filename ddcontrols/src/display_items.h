@@ -10,12 +10,16 @@
 //   change), insert in front of the position AtPosition resolves to (GetIndexOf, an error
 //   counting as 0) or append, attach, announce the state (parameters) and the default layout.
 // - GetIndexOf searches from Count down for the very entry and raises 0x80040003 "Object not
-//   in collection." from clsVXRCollection when none matches. Remove by entry does nothing for
-//   an absent one; by position or key the list's error reaches the caller. No announcement.
+//   in collection." from clsVXRCollection when none matches. PositionsWithPrefix answers the
+//   positions whose keys begin with the prefix (without regard to case), in order. Remove by entry
+//   does nothing for an absent one; by position or key the list's error reaches the caller. No
+//   announcement.
 // - A parameter's state display is the first matching row of kStateDisplay; Locked exactly
 //   while ReadOnly (1) is set; without a picture icon 2 is hidden and shows the blank.
 //   TakeEditState (on Change, ItemCheck, Click, EndEdit, StatusChange) takes ValueError, bit 4
-//   from ValueChanged, bits 16/32 from the error, and announces only a real change.
+//   from ValueChanged, bits 16/32 from the error, and announces only a real change. The events
+//   the edit raises while ParamValue hands it the host's value take nothing: ParamState and
+//   ParamError stay as the host left them (the events are still relayed).
 // - Every control event is relayed to the page with the entry's position, as copies. Errors in
 //   the focus relays and the action relays are shown; in the parameter relays they end it.
 // - The page is held weakly: an entry whose page is gone relays nothing.
@@ -166,6 +170,8 @@ class clsVXRParam final
   std::int32_t state_ = 0;
   vxrErrorCode error_ = vxrErrorNone;
   int dynamicPhase_ = 0;
+  // True while ParamValue hands the host's value to the edit.
+  bool hostValue_ = false;
 };
 
 class clsVXRAction final
@@ -205,6 +211,7 @@ class clsVXRCollection final : public plat::Implements<_clsVXRCollection, IVXRCl
   std::vector<plat::ComPtr<plat::Unknown>> NewEnum() override;
   std::int32_t GetIndexOf(const plat::Variant& selector) override;
   plat::ComPtr<plat::Unknown> Item(const plat::Variant& selector) override;
+  std::vector<std::int32_t> PositionsWithPrefix(std::string_view prefix) override;
 
   // Library-internal: the same with the entries' own classes.
   plat::ComPtr<clsVXRAction> addAction(std::string_view ctlName, ddtypeAction actionType,

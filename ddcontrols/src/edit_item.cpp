@@ -68,10 +68,11 @@ plat::Variant color(std::uint32_t c) { return plat::Variant(static_cast<std::int
 plat::Variant text(std::string_view s) { return plat::Variant(std::string(s)); }
 plat::Variant object(plat::Unknown* u) { return plat::Variant(plat::ComPtr<plat::Unknown>(u)); }
 // A layout figure rounded to whole pixels; one past the 32-bit range (a spacing or width a saved
-// form may hold) stops at its end.
+// form may hold) stops at its end, one that is no number is 0.
 std::int32_t roundEven(double v) {
   constexpr double kLeast = std::numeric_limits<std::int32_t>::min();
   constexpr double kMost = std::numeric_limits<std::int32_t>::max();
+  if (std::isnan(v)) return 0;
   return static_cast<std::int32_t>(std::clamp(std::nearbyint(v), kLeast, kMost));
 }
 std::int32_t pixels(std::int64_t sum) {

@@ -365,6 +365,7 @@ void VXRMenuItem::UserControl_Paint(plat::Canvas& canvas) {
   constexpr double kLeast = std::numeric_limits<std::int32_t>::min();
   constexpr double kMost = std::numeric_limits<std::int32_t>::max();
   const auto px = [&](double v) {
+    if (std::isnan(v)) return std::int32_t{0};
     return static_cast<std::int32_t>(std::clamp(std::round(v), kLeast, kMost));
   };
 

@@ -181,6 +181,26 @@ TEST_F(DisplayItemsTest, SelectorsThatMatchNothing) {
   EXPECT_EQ(items->Count(), 0);
 }
 
+TEST_F(DisplayItemsTest, PositionsWithPrefixFindKeysWithoutRegardToCase) {
+  for (const char* n :
+       {"limit^I0001", "Sub^I0002", "LIMIT^I0003^EditItem0001", "limits^I0004", "limit^i0005"})
+    items->addParameter(n, vxrTypeString);
+  items->addAction("limit^I0006", ddtypeMenu, plat::Variant(std::int32_t{2}));
+  struct Case {
+    const char* prefix;
+    std::vector<std::int32_t> positions;
+  };
+  const Case cases[] = {
+      {"limit^I", {1, 2, 4, 6}}, {"LIMIT^i", {1, 2, 4, 6}}, {"sub^I", {3}},
+      {"limits^I", {5}},         {"nobody^I", {}},          {"", {1, 2, 3, 4, 5, 6}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(items->PositionsWithPrefix(c.prefix), c.positions) << c.prefix;
+  items->Remove(plat::Variant(std::int32_t{1}));
+  EXPECT_EQ(items->PositionsWithPrefix("limit^I"), (std::vector<std::int32_t>{1, 3, 5}))
+      << "positions follow a removal";
+}
+
 TEST_F(DisplayItemsTest, DefaultLayoutOfEachKind) {
   auto p = items->addParameter("P", vxrTypeInteger);
   auto e = editOf(*p);
@@ -271,6 +291,37 @@ TEST_F(DisplayItemsTest, NoPictureHidesTheStateIcon) {
   EXPECT_TRUE(eq->Locked());
   bare->items_->RemoveAll();
   EXPECT_FALSE(e->Icon2Hidden());
+}
+
+TEST_F(DisplayItemsTest, AValueFromTheHostLeavesTheStateAsTheHostSetIt) {
+  struct Case {
+    std::int32_t state;
+    vxrImageId picture;
+  };
+  const Case cases[] = {
+      {vxrStateChanged | vxrStateDataDirty, vxrImageChanged},
+      {vxrStateDynamic | vxrStateChanged, vxrImageChanged},
+      {vxrStateRangeError, vxrImageRangeErr},
+      {vxrStateError | vxrStateNeeded, vxrImageInputErr},
+      {0, vxrImageInfo},
+  };
+  auto p = items->addParameter("P", vxrTypeInteger);
+  auto e = editOf(*p);
+  std::int32_t value = 10;
+  for (const Case& c : cases) {
+    p->ParamState(c.state);
+    take();
+    p->ParamValue(plat::Variant(++value));
+    EXPECT_EQ(e->ValueText(), std::to_string(value));
+    EXPECT_EQ(p->ParamState(), c.state);
+    EXPECT_EQ(p->ParamError(), vxrErrorNone);
+    EXPECT_EQ(e->Icon2Picture().get(), picture(c.picture)) << c.state;
+    EXPECT_EQ(take(), std::vector<std::string>{"ParameterChange(1)"}) << c.state;
+  }
+  // What the edit reports afterwards is taken as before.
+  e->ValueText("abc");
+  EXPECT_EQ(p->ParamError(), vxrErrorTypeMismatch);
+  EXPECT_EQ(p->ParamState(), vxrStateError);
 }
 
 TEST_F(DisplayItemsTest, EditErrorsBecomeStateBitsAndKeepTheHostsBits) {

@@ -84,11 +84,24 @@ class EditItemTest : public controls_fixture::HostedControlsTest {
   void fillList(std::initializer_list<const char*> names) {
     for (const char* n : names) edit->ValueNames(100, plat::Variant(std::string(n)));
   }
+  // A new item read from a bag that holds one property, shown.
+  plat::ComPtr<_VXREdit> shownFromBag(std::string_view property, const plat::Variant& value) {
+    auto bag = plat::makePropertyBag();
+    bag->Write(property, value);
+    plat::AddOptions options;
+    options.saved = bag.get();
+    const std::string name = "FromBag" + std::to_string(fromBag_++);
+    auto loaded = plat::query<_VXREdit>(host().Add(kEditProgId, name, options));
+    host().Visible(name, true);
+    ui.pump();
+    return loaded;
+  }
 
   plat::ComPtr<_VXREdit> edit;
   std::vector<std::string> names;
   std::vector<std::string> events;
   std::vector<std::int32_t> keysDown;
+  int fromBag_ = 0;
 };
 
 }  // namespace
@@ -739,23 +752,28 @@ TEST_F(EditItemTest, ASpacingAtEitherEndOfItsRangeMeasuresAndPlacesTheRow) {
     std::int32_t minWidth, minBruttoWidth;
   };
   const Case cases[] = {{kMost, kMost, kMost}, {kLeast, kLeast, kLeast}};
-  int n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.spacing);
-    auto bag = plat::makePropertyBag();
-    plat::ControlPropertyBag props(bag.get());
-    props.WriteProperty("HorizontalSpacing", plat::Variant(c.spacing));
-    plat::AddOptions options;
-    options.saved = bag.get();
-    const std::string name = "Spaced" + std::to_string(n++);
-    auto spaced = plat::query<_VXREdit>(host().Add(kEditProgId, name, options));
+    auto spaced = shownFromBag("HorizontalSpacing", plat::Variant(c.spacing));
     ASSERT_TRUE(spaced);
-    host().Visible(name, true);
-    ui.pump();
     EXPECT_EQ(spaced->HorizontalSpacing(), c.spacing);
     EXPECT_EQ(spaced->GetMinWidth(), c.minWidth);
     EXPECT_EQ(spaced->GetMinBruttoWidth(), c.minBruttoWidth);
     for (std::int32_t alignment : {0, 1, 2}) spaced->Alignment(alignment);
+  }
+}
+
+TEST_F(EditItemTest, AWidthThatIsNoNumberLeavesThePartWithoutWidth) {
+  struct Case {
+    const char* property;
+    std::int32_t (_VXREdit::*width)();
+  };
+  const Case cases[] = {{"LabelWidth", &_VXREdit::LabelWidth}, {"UnitWidth", &_VXREdit::UnitWidth}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.property);
+    auto loaded = shownFromBag(c.property, plat::Variant(std::numeric_limits<float>::quiet_NaN()));
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(((*loaded).*c.width)(), 0);
   }
 }
 

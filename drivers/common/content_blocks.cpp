@@ -91,6 +91,11 @@ Dispatch ContentTables::dispatch() const {
           bodies,    refresh,          unit,     writeAsOne, arrays, collections};
 }
 
+Catalogue catalogueOf(const ContentBlocks& b) {
+  return {b.variables.names, b.commands.names,  b.menus.names,  {},
+          b.methods.names,   b.relations.items, b.arrays.names, b.collections.names};
+}
+
 void completeDispatch(Driver& driver, const ContentTables& tables) {
   if (!tables.findings.empty())
     plat::raiseError(plat::rt::ObjectNotSet, std::string(driver.identity.project),

@@ -16,6 +16,7 @@
 //   (bodies too: the model's own and those bound to another model's body of the name given),
 //   and lists every fault of the assembly (a shared entry that resolves to nothing, a name
 //   bound twice, a name outside the catalogue) in findings, leaving the faulty entry out.
+// - catalogueOf lists the blocks' names as a driver record's catalogue (no edit displays).
 // - completeDispatch hands a driver the dispatch over its assembled tables, or raises the first
 //   finding (ObjectNotSet, the driver's project as the source) and leaves the driver as it was.
 #pragma once
@@ -127,6 +128,9 @@ struct ContentTables {
 };
 
 ContentTables assembleContent(const ContentBlocks& blocks);
+
+// The catalogue of a driver record over the blocks (which must outlive it).
+Catalogue catalogueOf(const ContentBlocks& blocks);
 
 // The driver's dispatch over tables that must outlive it; a driver's prepare calls it once.
 void completeDispatch(Driver& driver, const ContentTables& tables);

@@ -35,13 +35,11 @@ constexpr auto kRadarPixels = iconPixels([](std::size_t x, std::size_t y) -> std
 });
 constinit const plat::PictureImage kRadarIcon{32, 32, 4, plat::kStandardPalette, kRadarPixels};
 
-ContentTables assemble() {
-  return assembleContent({kVariableBlock, kCommandBlock, kMenuBlock, kMethodBlock, kRelationBlock,
-                          kArrayBlock, kCollectionBlock});
-}
+const ContentBlocks kBlocks{kVariableBlock, kCommandBlock, kMenuBlock,      kMethodBlock,
+                            kRelationBlock, kArrayBlock,   kCollectionBlock};
 
 void prepare() {
-  static const ContentTables t = assemble();
+  static const ContentTables t = assembleContent(kBlocks);
   static const bool done = (completeDispatch(kDriver, t), true);
   (void)done;
 }
@@ -61,19 +59,12 @@ DriverFramework::Driver kDriver{
      .lineShift = 0,
      .manufacturerIcon = &kFamilyIcon,
      .deviceIcon = &kRadarIcon},
-    {kVariableBlock.names,
-     kCommandBlock.names,
-     kMenuBlock.names,
-     {},
-     kMethodBlock.names,
-     kRelationBlock.items,
-     kArrayBlock.names,
-     kCollectionBlock.names},
+    catalogueOf(kBlocks),
     {},
     true,  // its fills read values only through the kernel
     &prepare,
 };
 
-std::vector<std::string> tableFindings() { return assemble().findings; }
+std::vector<std::string> tableFindings() { return assembleContent(kBlocks).findings; }
 
 }  // namespace VXRHCRV56E20101

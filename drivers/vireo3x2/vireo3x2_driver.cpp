@@ -21,13 +21,11 @@ constexpr StandardMenus kStandardMenus = {
     "", "upload_variables", "offline_print_menu", "root_menu", "DTM_DynamicParameters",
     "", "DTM_Diagnosis"};
 
-ContentTables assemble() {
-  return assembleContent({kVariableBlock, kCommandBlock, kMenuBlock, kMethodBlock, kRelationBlock,
-                          kArrayBlock, kCollectionBlock});
-}
+const ContentBlocks kBlocks{kVariableBlock, kCommandBlock, kMenuBlock,      kMethodBlock,
+                            kRelationBlock, kArrayBlock,   kCollectionBlock};
 
 void prepare() {
-  static const ContentTables t = assemble();
+  static const ContentTables t = assembleContent(kBlocks);
   static const bool done = (completeDispatch(kDriver, t), true);
   (void)done;
 }
@@ -47,19 +45,12 @@ DriverFramework::Driver kDriver{
      .lineShift = 0,
      .manufacturerIcon = &kFamilyIcon,
      .deviceIcon = &Vireo3xR2::kDeviceIcon},
-    {kVariableBlock.names,
-     kCommandBlock.names,
-     kMenuBlock.names,
-     {},
-     kMethodBlock.names,
-     kRelationBlock.items,
-     kArrayBlock.names,
-     kCollectionBlock.names},
+    catalogueOf(kBlocks),
     {},
     true,  // its fills read values only through the kernel
     &prepare,
 };
 
-std::vector<std::string> tableFindings() { return assemble().findings; }
+std::vector<std::string> tableFindings() { return assembleContent(kBlocks).findings; }
 
 }  // namespace VXRHCRV56E50101A

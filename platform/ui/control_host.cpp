@@ -555,7 +555,9 @@ void ControlHost::move(const Entry& e, double left, double top, double width, do
   if (w < 0 || ht < 0) raiseError(380, "Move", "Invalid property value");
   const int x = s.pixelX(left), y = s.pixelY(top);
   // A place past the 32-bit range (a layout figure from a saved form) stops at its end.
+  // A size that is no number is none.
   const auto edge = [](int from, double size) {
+    if (std::isnan(size)) return from;
     return static_cast<int>(std::clamp(from + std::round(size),
                                        double{std::numeric_limits<int>::min()},
                                        double{std::numeric_limits<int>::max()}));

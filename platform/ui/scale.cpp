@@ -1,5 +1,6 @@
 #include "platform/ui/scale.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -14,12 +15,11 @@ constexpr double kTwipsPerInch = 1440.0;
 bool knownMode(int mode) { return mode >= vbUser && mode <= vbHimetric; }
 
 std::int32_t roundHalfAway(double v) {
-  // A place past the 32-bit range stops at its end.
-  const double r = std::round(v);
-  if (!(r > std::numeric_limits<std::int32_t>::min()))
-    return std::numeric_limits<std::int32_t>::min();
-  if (r > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-  return static_cast<std::int32_t>(r);
+  // A place past the 32-bit range stops at its end; one that is no number is 0.
+  if (std::isnan(v)) return 0;
+  return static_cast<std::int32_t>(std::clamp(std::round(v),
+                                              double{std::numeric_limits<std::int32_t>::min()},
+                                              double{std::numeric_limits<std::int32_t>::max()}));
 }
 
 ScreenMetrics& screen() {

@@ -15,6 +15,9 @@ constexpr CtrlStringEntry kTable[] = {
     {1380, "Refresh Online Data|de|Online-Datensatz aktualisieren|ru|Обновить онлайн-данные"},
     // The status area.
     {1401, "Disturbed|de|Gestört|fr|Déréglée|ru|Нарушено"},
+    // The progress titles of a menu started and of a menu item executed online.
+    {2112, "Save image to file|de|Das Bild in Datei speichern|ru|Сохранить изображение в файл"},
+    {2113, "Save image to file|de|Das Bild in Datei speichern|ru|Сохранить изображение в файл"},
     // The about page.
     {21504, "Device|de|für Gerät|ru|Устройство"},
     {21505, "Manufacturer|de|Hersteller|ru|Изготовитель"},

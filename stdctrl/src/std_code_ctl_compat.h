@@ -5,8 +5,9 @@
 //   code of the last language any window of the library on that thread was given. Setting it on
 //   one thread changes nothing on another.
 // - LocalText answers the part of a multi-language text for the thread's current code (the
-//   English part for a code the text lacks, and for an empty key), as the standard-code
-//   library's Tools class picks it; raises what creating that class raises.
+//   English part for a code the text lacks, and for an empty key) as ToolsModule::GetLangText
+//   gives it without a language of its own (a Russian part in the single-byte form shown with
+//   Cyrillic fonts); raises what creating the standard-code library's Tools class raises.
 // - LocalString answers the current-language part of an entry of the library's string table.
 #pragma once
 

@@ -8,6 +8,7 @@
 #include "stdctrl/src/ctrl_app.h"
 #include "stdctrl/src/ctrl_strings.h"
 #include "stdctrl/src/std_code_ctl_compat.h"
+#include "stdctrl/tools/tools_module.h"
 #include "testing/registered_servers.h"
 
 using namespace VXRHCRVH__000Ctrl;
@@ -33,6 +34,8 @@ TEST(CtrlStringTable, HoldsTheContainersTextsWithTheirLanguageParts) {
        "|de|Versuche erneut, mit dem Gerät zu verbinden"},
       {1380, "Refresh Online Data", "|de|Online-Datensatz aktualisieren"},
       {1401, "Disturbed", "|de|Gestört|fr|Déréglée"},
+      {2112, "Save image to file", "|de|Das Bild in Datei speichern"},
+      {2113, "Save image to file", "|de|Das Bild in Datei speichern"},
       {21504, "Device", "|de|für Gerät"},
       {21506, "Version", ""},
       {21511, "This DTM was automatically generated with", "|de|Der DTM wurde generiert mit"},
@@ -71,12 +74,13 @@ TEST(CtrlLanguageKey, PicksTheCurrentLanguagePartOfATable) {
   LanguageKeyRestored restore;
   struct Case {
     std::string_view key;
-    std::string_view expected;
+    std::string expected;
   };
   const Case cases[] = {
       {"", "Please close the function \"%TITLE%\" first."},
       {"|de", "Bitte zuerst Funktion \"%TITLE%\" schließen."},
-      {"|ru", "Сначала закройте функцию \"%TITLE%\"."},
+      // Russian in the single-byte form that fonts of the Cyrillic character set show.
+      {"|ru", ToolsModule::ConvertCyrillicText("Сначала закройте функцию \"%TITLE%\".")},
       {"|it", "Please close the function \"%TITLE%\" first."},
   };
   for (const Case& c : cases) {

@@ -1,9 +1,13 @@
 // A kernel for tests: ReadVariable and GetVariable answer the variables a test gives by name
 // (a name without one raises, as the kernel does for a variable the worker database lacks) and
-// record the names asked for; every other member answers its empty value. And the kernel
-// information of a driver with the names a test gives.
+// record the names asked for; the menu members (IDDKernel's and, once offerAsync is on,
+// IDDKernel2's) and WriteVariable record their calls as texts ("StartMenu root_menu",
+// "AsyncExecuteMenu root_menu tag True", "WriteVariable damping 2.5") and StartMenu answers the
+// menu a test gives; every other member answers its empty value. And the kernel information of a
+// driver with the names a test gives.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,7 +19,7 @@
 
 namespace testing_support {
 
-class ScriptedKernel : public plat::Implements<VXRHartComps::IDDKernel> {
+class ScriptedKernel : public plat::Implements<VXRHartComps::IDDKernel, VXRHartComps::IDDKernel2> {
  public:
   using _CDefinition = VXRHartTypes::_CDefinition;
   template <class T>
@@ -26,6 +30,14 @@ class ScriptedKernel : public plat::Implements<VXRHartComps::IDDKernel> {
     variables_[std::move(name)] = std::move(v);
   }
   const std::vector<std::string>& reads() const { return reads_; }
+  // Whether the kernel answers IDDKernel2 (off at first).
+  void offerAsync(bool on) { async_ = on; }
+  void startMenuAnswer(ComPtr<VXRHartTypes::_CMenu> m) { menu_ = std::move(m); }
+  const std::vector<std::string>& calls() const { return calls_; }
+  // Runs at every recorded call, after it is recorded.
+  void onCall(std::function<void()> f) { onCall_ = std::move(f); }
+
+  plat::HRESULT QueryInterface(const plat::Iid& iid, void** out) override;
 
   // --- IDDKernel ----------------------------------------------------------------------------
   void ComponentModel(VXRHartComps::IDDComponents* v) override { componentModel_ = v; }
@@ -35,14 +47,15 @@ class ScriptedKernel : public plat::Implements<VXRHartComps::IDDKernel> {
   void AsyncReadVariable(_CDefinition*) override {}
   ComPtr<VXRHartTypes::_CVariable> ReadVariable(_CDefinition* Definition) override;
   ComPtr<VXRHartTypes::_CVariable> GetVariable(_CDefinition* Definition) override;
-  void WriteVariable(_CDefinition*, const plat::Variant&) override {}
+  void WriteVariable(_CDefinition* Definition, const plat::Variant& value) override;
   ComPtr<VXRHartTypes::_CCommand> GetCommand(_CDefinition*) override { return {}; }
   ComPtr<VXRHartTypes::_CCommand> GetSafeCommand(_CDefinition*) override { return {}; }
   void ExecuteCommand(VXRHartTypes::_CCommand*, std::int16_t) override {}
   void AsyncExecuteCommandStart(VXRHartTypes::_CTransactionDef*) override {}
   void AsyncExecuteCommandEnd(VXRHartTypes::_CTransactionDef*) override {}
-  ComPtr<VXRHartTypes::_CMenu> StartMenu(_CDefinition*) override { return {}; }
-  void ExecuteMenu(VXRHartTypes::_CMenu*, VXRHartTypes::_CObject*, bool) override {}
+  ComPtr<VXRHartTypes::_CMenu> StartMenu(_CDefinition* Definition) override;
+  void ExecuteMenu(VXRHartTypes::_CMenu* Menu, VXRHartTypes::_CObject* Obj,
+                   bool IsEntered) override;
   ComPtr<VXRHartTypes::_CWriteAsOne> StartWriteAsOne(_CDefinition*) override { return {}; }
   void ExecuteWriteAsOne(VXRHartTypes::_CWriteAsOne*, VXRHartTypes::_CVariable*, bool) override {}
   ComPtr<VXRHartTypes::_CEditDisplay> StartEditDisplay(_CDefinition*) override { return {}; }
@@ -81,12 +94,25 @@ class ScriptedKernel : public plat::Implements<VXRHartComps::IDDKernel> {
   bool GetVariableValidity(_CDefinition*) override { return false; }
   bool GetMethodValidity(_CDefinition*) override { return false; }
 
+  // --- IDDKernel2 ---------------------------------------------------------------------------
+  ComPtr<VXRHartTypes::_CMenu> AsyncStartMenu(_CDefinition* Definition) override;
+  void AsyncExecuteMenu(VXRHartTypes::_CMenu* Menu, VXRHartTypes::_CObject* Obj,
+                        bool IsEntered) override;
+
  private:
   ComPtr<VXRHartTypes::_CVariable> find(_CDefinition* Definition, bool record);
+  void record(std::string call);
+  ComPtr<VXRHartTypes::_CMenu> startMenu(std::string_view member, _CDefinition* Definition);
+  void executeMenu(std::string_view member, VXRHartTypes::_CMenu* Menu, VXRHartTypes::_CObject* Obj,
+                   bool IsEntered);
 
   plat::WeakRef<VXRHartComps::IDDComponents> componentModel_;  // a back reference
   std::map<std::string, ComPtr<VXRHartTypes::_CVariable>> variables_;
   std::vector<std::string> reads_;
+  bool async_ = false;
+  ComPtr<VXRHartTypes::_CMenu> menu_;
+  std::vector<std::string> calls_;
+  std::function<void()> onCall_;
 };
 
 // The kernel information of a driver: its names as a test gives them, everything else empty.

@@ -48,7 +48,8 @@
 //   damping) and "woa_triple" (tag, mode, damping).
 // - edit displays "edit_settings" (display pv; edit damping, limit), "edit_triple" (display pv;
 //   edit woa_triple; pre-edit action method_calibrate), "edit_bad_display" (a method as display
-//   item) and "edit_bad_edit" (a menu as edit item).
+//   item), "edit_bad_edit" (a menu as edit item) and "edit_range" (display pv; edit mode and the
+//   two-member relation woa_range).
 // - array "trim_points" (1..3 the trim values 1..3, 4 the collection "trim_extra"),
 //   array "history" (1..4 hist_1..hist_4), collections "trim_extra" ("INNER": the collection
 //   "trim_extra_inner", whose "VALUE" is trim_value_4) and "device_info" ("TAG", "MODE").

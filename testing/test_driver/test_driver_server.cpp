@@ -87,7 +87,7 @@ constexpr std::string_view kCommands[] = {
 constexpr std::string_view kMenus[] = {"root_menu", "settings_menu", "upload_menu", "service_menu",
                                        "short_upload_menu"};
 constexpr std::string_view kEditDisplays[] = {"edit_settings", "edit_triple", "edit_bad_display",
-                                              "edit_bad_edit"};
+                                              "edit_bad_edit", "edit_range"};
 constexpr std::string_view kMethods[] = {
     "method_calibrate",     "scale_damping",     "after_read_damping",   "method_abort_cleanup",
     "method_aborting",      "method_failing",    "method_invalid",       "hook_before_upload",
@@ -387,14 +387,17 @@ constexpr Ref kEditTriple[] = {{"woa_triple", ddoKWriteAsOneDef}};
 constexpr Ref kShowMethod[] = {{"method_calibrate", ddoKMethodDef}};
 constexpr Ref kEditDamping[] = {{"damping"}};
 constexpr Ref kEditDampingMenu[] = {{"damping"}, {"settings_menu", ddoKMenuDef}};
+constexpr Ref kEditModeRange[] = {{"mode"}, {"woa_range", ddoKWriteAsOneDef}};
 constexpr std::string_view kCalibrateFirst[] = {"method_calibrate"};
 constexpr EditDisplayRecord kEditSettings{kShowPv, kEditDampingLimit, "Settings"};
 constexpr EditDisplayRecord kEditTripleDisplay{kShowPv, kEditTriple, "Triple", kCalibrateFirst};
 constexpr EditDisplayRecord kEditBadDisplay{kShowMethod, kEditDamping, "Bad display"};
 constexpr EditDisplayRecord kEditBadEdit{kShowPv, kEditDampingMenu, "Bad edit"};
+constexpr EditDisplayRecord kEditRange{kShowPv, kEditModeRange, "Range"};
 constexpr Binding<_CEditDisplay> kEditDisplayAttrs[] = {
     editDisplay("edit_settings", kEditSettings), editDisplay("edit_triple", kEditTripleDisplay),
-    editDisplay("edit_bad_display", kEditBadDisplay), editDisplay("edit_bad_edit", kEditBadEdit)};
+    editDisplay("edit_bad_display", kEditBadDisplay), editDisplay("edit_bad_edit", kEditBadEdit),
+    editDisplay("edit_range", kEditRange)};
 
 constexpr ArrayRecord kTrimPointsArray{kTrimPoints}, kHistoryArray{kHistory};
 constexpr Binding<_CArray> kArrayAttrs[] = {array("trim_points", kTrimPointsArray),

@@ -1,0 +1,78 @@
+// What the module's procedures share.
+#include "stdctrl/tools/shared_tools.h"
+
+#include "platform/com/classes.h"
+#include "platform/dispatch/dispatch.h"
+#include "stdctrl/src/ctrl_strings.h"
+#include "stdctrl/src/std_code_ctl_compat.h"
+#include "stdctrl/tools/tools_module.h"
+
+namespace VXRHCRVH__000Ctrl::ToolsModule {
+
+VXRHCRVH__000Vav::_Tools* sharedTools() {
+  thread_local plat::ComPtr<VXRHCRVH__000Vav::_Tools> tools;
+  if (!tools) tools = plat::createObject<VXRHCRVH__000Vav::_Tools>(VXRHCRVH__000Vav::kToolsProgId);
+  return tools.get();
+}
+
+std::string currentLanguageCode() { return StdCodeCtlCompat::LanguageKey(); }
+
+std::string controlLibraryString(std::int32_t id) { return std::string(findCtrlString(id)); }
+
+std::string displayText(std::string_view ddText) {
+  std::string text = GetLangText(ddText);
+  return sharedTools()->FilterCtrlChars(text);
+}
+
+plat::ComPtr<VXRHartTypes::_CType> typeOf(VXRHartTypes::_CVariable* variable) {
+  plat::ComPtr<VXRHartTypes::_CType> type = variable->TypeInfo();
+  if (!type) plat::raiseError(plat::rt::ObjectNotSet, "ToolsModule", "The variable has no type");
+  return type;
+}
+
+plat::ComPtr<VXRHartTypes::_CObject> objectIn(const plat::Variant& v) {
+  return plat::query<VXRHartTypes::_CObject>(v.deref().objectPtr());
+}
+
+plat::ComPtr<plat::Unknown> controlOf(plat::IDispatch* extender) {
+  return plat::getProperty(extender, "Object").object();
+}
+
+bool isVisible(plat::IDispatch* extender) {
+  return plat::getProperty(extender, "Visible").toBool();
+}
+
+void setVisible(plat::IDispatch* extender, bool on) {
+  plat::putProperty(extender, "Visible", plat::Variant(on));
+}
+
+plat::ComPtr<VXRControls::_VXRDisplay> pageOf(plat::IDispatch* extender) {
+  return plat::query<VXRControls::_VXRDisplay>(plat::getProperty(extender, "Parent").objectPtr());
+}
+
+PageItem::PageItem(plat::Unknown* entry)
+    : param(plat::query<VXRControls::_clsVXRParam>(entry)),
+      action(param ? nullptr : plat::query<VXRControls::_clsVXRAction>(entry)) {}
+
+plat::Variant PageItem::Tag() const {
+  if (param) return param->Tag();
+  return action ? action->Tag() : plat::Variant();
+}
+
+void PageItem::Tag(const plat::Variant& tag) const {
+  if (param)
+    param->Tag(tag);
+  else if (action)
+    action->Tag(tag);
+}
+
+plat::ComPtr<plat::IDispatch> PageItem::Control() const {
+  if (param) return param->Control();
+  return action ? action->Control() : nullptr;
+}
+
+plat::ComPtr<GuiManager> guiManagerOf(VXRHartComps::IDDComponents* model) {
+  return plat::query<GuiManager>(model->DDGUI().get());
+}
+
+}  // namespace VXRHCRVH__000Ctrl::ToolsModule

@@ -1,0 +1,61 @@
+// What the module's procedures share: the library's Tools object of the thread (made on first
+// use), the thread's current language code, the control library's own strings, the display text
+// of a DD text and the GUI manager of a component model.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "ddcontrols/controls.h"
+#include "ddtypes/ddtypes.h"
+#include "interfaces/hartcomps/components.h"
+#include "interfaces/library/gui_manager_class.h"
+#include "interfaces/library/library_tools.h"
+#include "platform/errors/errors.h"
+
+namespace VXRHCRVH__000Ctrl::ToolsModule {
+
+using GuiManager = VXRHCRVH__000Vav::_CDDDTMGUI;
+
+// Runs a step whose failure is to be ignored.
+template <class F>
+void ignoringFailure(F&& step) {
+  try {
+    step();
+  } catch (const plat::ComError&) {
+  }
+}
+
+VXRHCRVH__000Vav::_Tools* sharedTools();
+// "|" and the language last set, as the compatibility module keeps it; "" before any.
+std::string currentLanguageCode();
+// The multi-language text of one of the control library's own strings.
+std::string controlLibraryString(std::int32_t id);
+// A DD text cut to the current language and cleaned of control characters.
+std::string displayText(std::string_view ddText);
+// The variable's type; a variable without one raises 91, as a call on Nothing does.
+plat::ComPtr<VXRHartTypes::_CType> typeOf(VXRHartTypes::_CVariable* variable);
+// The DD object a Variant holds (an item's Tag, a page's ExtraData); null when none.
+plat::ComPtr<VXRHartTypes::_CObject> objectIn(const plat::Variant& v);
+// A control's extender: the control itself, its visibility, its parent (the page).
+plat::ComPtr<plat::Unknown> controlOf(plat::IDispatch* extender);
+bool isVisible(plat::IDispatch* extender);
+void setVisible(plat::IDispatch* extender, bool on);
+plat::ComPtr<VXRControls::_VXRDisplay> pageOf(plat::IDispatch* extender);
+// An entry of a page's Items as either kind answers it: a parameter or an action (both null for
+// anything else). Tag and Control are the entry's own.
+struct PageItem {
+  explicit PageItem(plat::Unknown* entry);
+  explicit operator bool() const { return param || action; }
+  plat::Variant Tag() const;
+  void Tag(const plat::Variant& tag) const;
+  plat::ComPtr<plat::IDispatch> Control() const;
+
+  plat::ComPtr<VXRControls::_clsVXRParam> param;
+  plat::ComPtr<VXRControls::_clsVXRAction> action;
+};
+// The component model's GUI manager; null when it has none.
+plat::ComPtr<GuiManager> guiManagerOf(VXRHartComps::IDDComponents* model);
+
+}  // namespace VXRHCRVH__000Ctrl::ToolsModule
