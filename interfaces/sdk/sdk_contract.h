@@ -1,6 +1,7 @@
 // The SDK contract as the library's communication server and the SDK modules meet on it: the
 // server that sends a module's HART transactions on the DTM's channel, the module's client
-// and status objects, and the record of one HART transaction.
+// and status objects, the record of one HART transaction, and the module's interface that a
+// function window hosting it calls.
 //
 // Result-code interfaces (see interfaces/fdt/fdt.h); members in slot order; a property is a
 // get_/put_ pair.
@@ -79,6 +80,32 @@ struct ISDKCommServer : plat::Unknown {
   virtual HRESULT Detach() = 0;
   virtual HRESULT SynchronousTransaction(ISDKAsyncStatus* pAsyncStatus, ISDKHProtocol* Data) = 0;
   virtual HRESULT AsynchronousTransaction(ISDKAsyncStatus* pAsyncStatus, ISDKHProtocol* Data) = 0;
+};
+
+// Answers of ISDKModule::QueryDisconnect.
+inline constexpr std::int32_t kSdkDisconnectRefused = 1;
+inline constexpr std::int32_t kSdkDisconnectAskAgain = 3;
+
+// A module hosted as a page of a function window. QueryDisconnect answers 1 to keep the
+// window, 3 to be asked again a little later; any other answer agrees.
+struct ISDKModule : plat::Unknown {
+  PLAT_INTERFACE(plat::Unknown, "{E3641A33-DBB8-4265-B19E-36D5DFB3346B}");
+  virtual HRESULT Initialize(plat::Unknown* module, std::int32_t functionId,
+                             std::string_view initialisation, plat::Unknown* manager) = 0;
+  virtual HRESULT OnConnectionStatusChange(std::string_view busId, std::int32_t state) = 0;
+  virtual HRESULT QueryDisconnect(std::int32_t* answer) = 0;
+  virtual HRESULT Disconnect() = 0;
+  virtual HRESULT LockGUI() = 0;
+  virtual HRESULT UnlockGUI() = 0;
+  virtual HRESULT OnLanguageIDChange(std::int32_t languageId) = 0;
+};
+
+// The function window that hosts a module: the SDK manager, asked to start a function's module
+// UI in it, calls StartSDKUI back with the module's ProgID; the answer is the module (null when
+// it could not be started as a page).
+struct ISDKUIContainer : plat::Unknown {
+  PLAT_INTERFACE(plat::Unknown, "{2640406C-C46F-4C5C-81D0-82F2DB0A87ED}");
+  virtual HRESULT StartSDKUI(std::string_view progId, ISDKModule** result) = 0;
 };
 
 }  // namespace SdkTypeCatalog

@@ -1,9 +1,9 @@
 // The contracts between the DTM and the outside SDK manager, beyond the SDK contract:
 // - ICommunicationSDK, which the channel client offers so that the manager can make
 //   communication servers for its modules;
-// - the manager's two private interfaces: ISDKManagerInternal (attach and release the
-//   business object, its persistent data) and ISDKManagerHost (the channel client, the
-//   business object's IDtmSDK and the online state);
+// - the manager's private interfaces: ISDKManagerInternal (attach and release the business
+//   object, its persistent data), ISDKManagerHost (the channel client, the business object's
+//   IDtmSDK and the online state) and ISDKManagerUI (a function window's module UI);
 // - IDtmSDK and IDtmSDK2, through which the manager reaches the frame via the business object.
 // Result-code interfaces (see interfaces/fdt/fdt.h); members in slot order.
 #pragma once
@@ -61,6 +61,18 @@ struct ISDKManagerHost : plat::Unknown {
   // The business object, or null to withdraw it.
   virtual HRESULT SetDtmSDK(IDtmSDK* dtm) = 0;
   virtual HRESULT OnlineStateChanged(std::int32_t onlineState) = 0;
+};
+
+// The module UI of an SDK function in a function window.
+struct ISDKManagerUI : plat::Unknown {
+  PLAT_INTERFACE(plat::Unknown, "{A7BBD8DF-D7AD-4B13-BE3B-65CE34EEF063}");
+  // Starts the module of that ProgID for the SDK function in the window, which the manager
+  // asks to host it (ISDKUIContainer::StartSDKUI).
+  virtual HRESULT StartFunctionUI(std::string_view moduleProgId, std::int32_t sdkFunction,
+                                  std::string_view invokeId,
+                                  SdkTypeCatalog::ISDKUIContainer* container) = 0;
+  // The window of that function and invoke identifier is going: the manager lets its UI go.
+  virtual HRESULT ReleaseFunctionUI(std::int32_t functionId, std::string_view invokeId) = 0;
 };
 
 }  // namespace VXRHSDKCRVH__000INTERNALLib

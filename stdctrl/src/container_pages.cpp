@@ -10,6 +10,7 @@
 #include "platform/draw/text_metric.h"
 #include "platform/errors/errors.h"
 #include "platform/ui/common_controls.h"
+#include "platform/ui/common_dialog.h"
 #include "runtime/asynchronizer/asynchronizer.h"
 #include "stdctrl/src/gui_container.h"
 #include "stdctrl/src/page_keys.h"
@@ -155,14 +156,7 @@ bool ctrlGUIContainer::StartMenu(std::string_view HartName, std::string& Title,
   const std::string key = MakePageKey(HartName, SubCtrlName, useErrorHandler_);
   if (!addPageControl(SubCtrlName, key)) return false;
 
-  setProperty(key, "TabStop", Variant(true));
-  Controls().TabIndex(key, Controls().TabIndex("cmdUpload"));
-  MousePointer(kHourglass);
-  measureMinimumSize(key);
-  ComPtr<plat::Unknown> t(
-      plat::callByName(tabs().get(), "Add", {Variant::missing(), Variant(key)}).objectPtr());
-  plat::putProperty(t.get(), "Tag", Variant(key));
-  tabKeys_.push_back(key);
+  ComPtr<plat::Unknown> t = addPageTab(key);
   ComPtr<plat::Unknown> object(Controls().Item(key));
   pages_.push_back({key, object, Controls().windowOf(key)});
   ComPtr<IGuiCtrl> page = plat::query<IGuiCtrl>(object.get());
@@ -177,12 +171,7 @@ bool ctrlGUIContainer::StartMenu(std::string_view HartName, std::string& Title,
     Controls().Visible(key, false);
     page->SynchronousMode((ActionType & 4) != 0);
     if (lockControls_) page->Enabled(false);
-    plat::putProperty(t.get(), "Caption", Variant(StdCodeCtlCompat::LocalText(Title)));
-    setMenuTitle(key, Title);
-    layout();
-    selectTab(Variant(key));
-    MousePointer(0);
-    if (wasVisible) Controls().Visible(key, true);
+    selectNewPage(key, t.get(), Title, wasVisible);
     return true;
   } catch (const plat::ComError&) {
     MousePointer(0);
@@ -192,6 +181,56 @@ bool ctrlGUIContainer::StartMenu(std::string_view HartName, std::string& Title,
     RemoveMenu(HartName, SubCtrlName);
     return false;
   }
+}
+
+bool ctrlGUIContainer::StartSdkModulePage(std::string_view HartName, std::string& Title,
+                                          ComPtr<SdkTypeCatalog::ISDKModule>& Module, std::int32_t,
+                                          std::string& SubCtrlName) {
+  SubCtrlName = defaultPageClass(SubCtrlName);
+  const std::string key = MakePageKey(HartName, SubCtrlName, useErrorHandler_);
+  try {
+    Controls().Add(SubCtrlName, key);
+  } catch (const plat::ComError& e) {
+    plat::MsgBox("Error " + std::to_string(e.number()) + " : " + e.description() + "\r\n" + "in " +
+                     e.source() + "\r\n" + "Please report this Error!",
+                 plat::MB_OK | plat::MB_ICONERROR);
+    return false;
+  }
+  Module = plat::query<SdkTypeCatalog::ISDKModule>(Controls().Item(key));
+  if (!Module) {
+    plat::ignoreErrors([&] { Controls().Remove(key); });
+    plat::MsgBox("Module " + SubCtrlName + " doesn't support SDK functionality", plat::MB_OK);
+    return false;
+  }
+  ComPtr<plat::Unknown> t = addPageTab(key);
+  sdkPages_.push_back({key, ComPtr<plat::Unknown>(Controls().Item(key)), Controls().windowOf(key)});
+  UpdatePageState();
+  const bool wasVisible = Controls().Visible(key);
+  Controls().Visible(key, false);
+  selectNewPage(key, t.get(), Title, wasVisible);
+  return true;
+}
+
+ComPtr<plat::Unknown> ctrlGUIContainer::addPageTab(const std::string& key) {
+  setProperty(key, "TabStop", Variant(true));
+  Controls().TabIndex(key, Controls().TabIndex("cmdUpload"));
+  MousePointer(kHourglass);
+  measureMinimumSize(key);
+  ComPtr<plat::Unknown> t(
+      plat::callByName(tabs().get(), "Add", {Variant::missing(), Variant(key)}).objectPtr());
+  plat::putProperty(t.get(), "Tag", Variant(key));
+  tabKeys_.push_back(key);
+  return t;
+}
+
+void ctrlGUIContainer::selectNewPage(const std::string& key, plat::Unknown* tab,
+                                     const std::string& title, bool wasVisible) {
+  plat::putProperty(tab, "Caption", Variant(StdCodeCtlCompat::LocalText(title)));
+  setMenuTitle(key, title);
+  layout();
+  selectTab(Variant(key));
+  MousePointer(0);
+  if (wasVisible) Controls().Visible(key, true);
 }
 
 void ctrlGUIContainer::RemoveMenu(std::string_view HartName, std::string& SubCtrlName) {

@@ -10,15 +10,18 @@
 #include "interfaces/library/gui_manager_class.h"
 #include "interfaces/library/library_tools.h"
 #include "interfaces/library/model_provider.h"
+#include "interfaces/sdk/sdk_manager.h"
 #include "platform/com/classes.h"
 #include "platform/dispatch/dispatch.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/intrinsic_controls.h"
 #include "platform/win/clock.h"
+#include "platform/win/win.h"
 #include "runtime/asynchronizer/asynchronizer.h"
 #include "stdctrl/src/container_settings.h"
 #include "stdctrl/src/ctrl_app.h"
 #include "stdctrl/src/page_keys.h"
+#include "stdctrl/src/sdk_configuration.h"
 #include "stdctrl/src/std_code_ctl_compat.h"
 
 namespace VXRHCRVH__000Ctrl {
@@ -37,6 +40,11 @@ constexpr std::string_view kConnectionMenu = "__VXR__connection_menu";
 constexpr std::string_view kOnlineStateVariable = "__VXR__DTMOnlineState";
 constexpr std::string_view kModalFunctionVariable = "__VXR__ACTIVEMODALFUNCTIONID";
 constexpr std::string_view kEmptyDocument = "<?xml version=\"1.0\"?><FDT/>";
+// A module that asks to be asked again is asked this many more times, this far apart.
+constexpr int kDisconnectRetries = 5;
+constexpr std::uint32_t kDisconnectPauseMs = 10;
+// The pages of SDK modules are started with every command.
+constexpr std::int32_t kSdkActionType = 7;
 
 // The functions the container opens itself.
 struct StandardFunction {
@@ -161,7 +169,9 @@ plat::HRESULT ctrlGUIContainer::QueryInterface(const plat::Iid& iid, void** out)
            static_cast<VXRHartComps::IDDDTMGUIUpdateControl*>(this), iid, out) ||
        castTo<VXRHartComps::IDDPrint>(static_cast<VXRHartComps::IDDPrint*>(this), iid, out) ||
        castTo<IGuiContainer>(static_cast<IGuiContainer*>(this), iid, out) ||
-       castTo<IGuiCont2>(static_cast<IGuiCont2*>(this), iid, out))) {
+       castTo<IGuiCont2>(static_cast<IGuiCont2*>(this), iid, out) ||
+       castTo<SdkTypeCatalog::ISDKUIContainer>(static_cast<SdkTypeCatalog::ISDKUIContainer*>(this),
+                                               iid, out))) {
     AddRef();
     return plat::S_OK;
   }
@@ -288,15 +298,67 @@ bool ctrlGUIContainer::init(std::string_view invokeId, std::string_view function
   // The SDK modules' windows are started by the SDK manager; without one the container opens
   // the function itself.
   sdkManager_ = provider->SdkManager();
-  if (standardFunction(functionId_))
-    startStandardFunction(information.get(), provider.get(), traceText);
-  else
-    startRegistryFunction(provider.get(), traceText);
+  bool entryFound = false;
+  if (!sdkManager_ || !startSdkFunction(information.get(), provider.get(), entryFound)) {
+    auto standardPath = [&] {
+      if (standardFunction(functionId_))
+        startStandardFunction(information.get(), provider.get(), traceText);
+      else
+        startRegistryFunction(provider.get(), traceText);
+    };
+    if (entryFound)
+      plat::ignoreErrors(standardPath);
+    else
+      standardPath();
+  }
 
   if (tabCount() > 0) selectTab(Variant(1));
   UpdatePageState();
   if (asynchronizer_) plat::check(asynchronizer_->AddSignal(Variant(0)));
   return true;
+}
+
+bool ctrlGUIContainer::startSdkFunction(VXRHartComps::IKernelInformation* information,
+                                        IFdtModelProvider* provider, bool& entryFound) {
+  std::unique_ptr<plat::XmlDocument> configuration =
+      LoadSdkConfiguration(SdkDataFolder(information));
+  if (!configuration) return false;
+  const std::string sdkFunction = SdkConfFunctionId(std::to_string(functionId_));
+  const std::optional<SdkEntry> entry = FindSdkEntry(*configuration, sdkFunction);
+  if (!entry) return false;
+  sdkBottomBarStyle_ = entry->bottomBarStyle.value_or(bottomBarStyle_);
+  sdkIsOnline_ = entry->isOnline;
+  sdkRequiresOnline_ = entry->requiresOnline;
+  ComPtr<VXRHartComps::IDDComponents> model =
+      sdkIsOnline_ ? provider->OnlineComponentsObject() : provider->OfflineComponentsObject();
+  ComponentModel(model.get());
+  entryFound = true;
+  if (entry->progId.empty()) return false;
+  plat::ignoreErrors([&] {
+    BottomBarStyle(static_cast<VXRHCRVH__000Vav::enumBottomBarStyle>(sdkBottomBarStyle_));
+    isOnlineFunction_ = sdkRequiresOnline_;
+    auto manager = plat::query<VXRHSDKCRVH__000INTERNALLib::ISDKManagerUI>(sdkManager_.get());
+    if (!manager) plat::raiseError(plat::E_NOINTERFACE, std::string(kContainerSource));
+    plat::check(manager->StartFunctionUI(entry->progId, Variant(sdkFunction).toI4(), invokeId_,
+                                         static_cast<SdkTypeCatalog::ISDKUIContainer*>(this)));
+  });
+  return true;
+}
+
+plat::HRESULT ctrlGUIContainer::StartSDKUI(std::string_view progId,
+                                           SdkTypeCatalog::ISDKModule** result) {
+  if (!result) return plat::E_POINTER;
+  *result = nullptr;
+  return plat::boundary([&] {
+    ComPtr<IFdtModelProvider> provider = plat::query<IFdtModelProvider>(dtm_.get());
+    if (!provider) plat::raiseError(plat::E_NOINTERFACE, std::string(kContainerSource));
+    const std::string menu = tools()->StripMenuName(provider->InformationObject()->StdMenuEntry(
+        static_cast<VXRHartComps::enumStdMenuEntrys>(2)));
+    std::string title(progId), pageClass(progId);
+    ComPtr<SdkTypeCatalog::ISDKModule> module;
+    StartSdkModulePage(menu, title, module, kSdkActionType, pageClass);
+    *result = module.detach();
+  });
 }
 
 void ctrlGUIContainer::startStandardFunction(VXRHartComps::IKernelInformation* information,
@@ -549,6 +611,7 @@ bool ctrlGUIContainer::prepareToRelease() {
                            nullptr);
     return false;
   }
+  if (!sdkModulesDisconnect()) return false;
   if (IsBusy() || !IsModelReady()) {
     if (releaseState_ == 0) {
       releaseState_ = 2;
@@ -561,6 +624,11 @@ bool ctrlGUIContainer::prepareToRelease() {
     return true;
   }
   traceText(0, "FDT-Call: IDtmActiveXControl_PrepareToRelease");
+  if (sdkManager_) {
+    if (auto manager = plat::query<VXRHSDKCRVH__000INTERNALLib::ISDKManagerUI>(sdkManager_.get()))
+      plat::check(manager->ReleaseFunctionUI(functionId_, invokeId_));
+    sdkManager_ = nullptr;
+  }
   announceWindowClosed();
   ClosePages();
   dtmEvents_ = nullptr;
@@ -577,7 +645,38 @@ bool ctrlGUIContainer::announceWindowClosed() {
          }) == 0;
 }
 
-std::string ctrlGUIContainer::ModalFunctionLabel(std::int32_t) { return {}; }
+bool ctrlGUIContainer::sdkModulesDisconnect() {
+  for (const PageEntry& page : std::vector<PageEntry>(sdkPages_)) {
+    auto module = plat::query<SdkTypeCatalog::ISDKModule>(page.object.get());
+    if (!module) continue;
+    std::int32_t answer = 0;
+    plat::check(module->QueryDisconnect(&answer));
+    if (answer == SdkTypeCatalog::kSdkDisconnectRefused) return false;
+    // Whatever the module answers after the last retry counts as agreement.
+    for (int retry = 0;
+         retry < kDisconnectRetries && answer == SdkTypeCatalog::kSdkDisconnectAskAgain; ++retry) {
+      plat::Sleep(kDisconnectPauseMs);
+      plat::check(module->QueryDisconnect(&answer));
+    }
+  }
+  return true;
+}
+
+std::string ctrlGUIContainer::ModalFunctionLabel(std::int32_t functionId) {
+  ComPtr<IFdtModelProvider> provider = plat::query<IFdtModelProvider>(dtm_.get());
+  if (!provider) return {};
+  ComPtr<VXRHartComps::IKernelInformation> information = provider->InformationObject();
+  if (!information) return {};
+  std::unique_ptr<plat::XmlDocument> configuration =
+      LoadSdkConfiguration(SdkDataFolder(information.get()));
+  if (!configuration) return {};
+  std::int32_t sdkFunction = 0;
+  if (plat::ignoreErrors([&] {
+        sdkFunction = Variant(SdkConfFunctionId(std::to_string(functionId))).toI4();
+      }) != 0)
+    return {};
+  return ModalSdkLabel(*configuration, sdkFunction);
+}
 
 void ctrlGUIContainer::ClosePages() {
   if (!dtm_) return;

@@ -17,13 +17,19 @@
 // - StartMenu adds a page control named by its page key: a used name or a class that is not
 //   installed answers False and changes nothing; a control that is no page raises and stays; a
 //   page that fails to start is reported to the GUI manager and removed.
+// - With an SDK manager, a function of the driver's SDK configuration binds the model of its
+//   entry and asks the manager to start the entry's module, which the manager hands back to
+//   StartSDKUI to become a page; a configuration that does not validate counts as none, one
+//   whose schema cannot be read fails Init with that error.
 // - UpdatePageState recomputes the online state from the host variable, the commands' states,
 //   which page shows and whether the tab strip shows; a change of the online state is told to
 //   the GUI manager once.
 // - GetComponentModel hands out one synchronised access at a time (a second synchronous request
 //   is traced and answers null).
-// - PrepareToRelease answers False while another modal function is open (with its warning) and
-//   defers the release while the container is busy or its model not ready: the 200 ms timer
+// - PrepareToRelease answers False while another modal function is open (with its warning) or
+//   an SDK module refuses to disconnect (a module asking to be asked again is asked up to five
+//   more times, 10 ms apart, and then agrees), tells the SDK manager to let the function's UI
+//   go, and defers the release while the container is busy or its model not ready: the 200 ms timer
 //   retries, and after 21 ticks the frame is told once that the window closed.
 // - Everything runs on the frame's thread.
 #pragma once
@@ -39,6 +45,7 @@
 #include "interfaces/hartcomps/hartcomps.h"
 #include "interfaces/library/gui_interfaces.h"
 #include "interfaces/library/model_provider.h"
+#include "interfaces/sdk/sdk_contract.h"
 #include "platform/com/weak_ref.h"
 #include "platform/ui/user_control.h"
 #include "stdctrl/ctrl_interfaces.h"
@@ -66,7 +73,8 @@ class ctrlGUIContainer final : public plat::UserControl,
                                public VXRHartComps::IDDDTMGUIUpdateControl,
                                public VXRHartComps::IDDPrint,
                                public IGuiContainer,
-                               public IGuiCont2 {
+                               public IGuiCont2,
+                               public SdkTypeCatalog::ISDKUIContainer {
  public:
   ctrlGUIContainer();
   ~ctrlGUIContainer() override;
@@ -156,6 +164,9 @@ class ctrlGUIContainer final : public plat::UserControl,
   void CollectRefreshData(VXRHartTypes::_CDefinitionSet* DynData) override;
   void CollectObservedData(VXRHartTypes::_CDefinitionSet* ObsData) override;
 
+  // --- ISDKUIContainer ---------------------------------------------------------------------
+  plat::HRESULT StartSDKUI(std::string_view progId, SdkTypeCatalog::ISDKModule** result) override;
+
   // --- the asynchronizer's events -----------------------------------------------------------
   void SignalEvent(const plat::Variant& id);
   void TimerEvent();
@@ -219,6 +230,15 @@ class ctrlGUIContainer final : public plat::UserControl,
   void startStandardFunction(VXRHartComps::IKernelInformation* information,
                              VXRHCRVH__000Vav::IFdtModelProvider* provider,
                              const std::string& initTrace);
+  // The SDK function of the configuration's entry; true when its module was asked for, false
+  // for the standard path (errors ignored there once the entry bound its model).
+  bool startSdkFunction(VXRHartComps::IKernelInformation* information,
+                        VXRHCRVH__000Vav::IFdtModelProvider* provider, bool& entryFound);
+  bool StartSdkModulePage(std::string_view HartName, std::string& Title,
+                          plat::ComPtr<SdkTypeCatalog::ISDKModule>& Module, std::int32_t ActionType,
+                          std::string& SubCtrlName);
+  // Every SDK module agrees to disconnect.
+  bool sdkModulesDisconnect();
   void startRegistryFunction(VXRHCRVH__000Vav::IFdtModelProvider* provider,
                              const std::string& initTrace);
   void bind(VXRHartComps::IDDComponents* model);
@@ -259,6 +279,11 @@ class ctrlGUIContainer final : public plat::UserControl,
   }
   bool addPageControl(const std::string& progId, const std::string& key);
   void measureMinimumSize(const std::string& key);
+  // A new page's tab stop, its minimum size and its tab (key and tag); the hourglass shows.
+  plat::ComPtr<plat::Unknown> addPageTab(const std::string& key);
+  // A new page's caption and title, the layout, its tab selected; the pointer back to normal.
+  void selectNewPage(const std::string& key, plat::Unknown* tab, const std::string& title,
+                     bool wasVisible);
   PageEntry* findPage(std::vector<PageEntry>& list, const std::string& key);
   void setMenuTitle(const std::string& key, const std::string& title);
   void removeMenuTitle(const std::string& key);
@@ -318,6 +343,8 @@ class ctrlGUIContainer final : public plat::UserControl,
   bool disablePrintButton_ = false;
   bool printDisabledForFunction_ = false;
   bool printAllowed_ = false;
+  std::int32_t sdkBottomBarStyle_ = 0;
+  bool sdkIsOnline_ = false, sdkRequiresOnline_ = false;
   std::int16_t closeDepth_ = 0;
   // The business object was told the window opened.
   bool announced_ = false;

@@ -47,4 +47,22 @@ plat::HRESULT RecordingSdkManager::OnlineStateChanged(std::int32_t onlineState) 
   return plat::S_OK;
 }
 
+plat::HRESULT RecordingSdkManager::StartFunctionUI(std::string_view moduleProgId,
+                                                   std::int32_t sdkFunction,
+                                                   std::string_view invokeId,
+                                                   SdkTypeCatalog::ISDKUIContainer* container) {
+  calls_.push_back("StartFunctionUI " + std::string(moduleProgId) + " " +
+                   std::to_string(sdkFunction) + " " + std::string(invokeId));
+  if (!callsStartSDKUI_ || !container) return plat::S_OK;
+  module_ = nullptr;
+  return container->StartSDKUI(moduleProgId, module_.put());
+}
+
+plat::HRESULT RecordingSdkManager::ReleaseFunctionUI(std::int32_t functionId,
+                                                     std::string_view invokeId) {
+  calls_.push_back("ReleaseFunctionUI " + std::to_string(functionId) + " " + std::string(invokeId));
+  module_ = nullptr;
+  return plat::S_OK;
+}
+
 }  // namespace testing_support

@@ -1,7 +1,11 @@
-// An SDK manager for tests: it keeps what the DTM hands it through the manager's two private
+// An SDK manager for tests: it keeps what the DTM hands it through the manager's private
 // interfaces and records every call, in order:
 //   "AttachDtm", "ReleaseDtm", "SetCommunication" / "SetCommunication Nothing",
-//   "SetDtmSDK" / "SetDtmSDK Nothing", "OnlineStateChanged <n>", "PersistentData".
+//   "SetDtmSDK" / "SetDtmSDK Nothing", "OnlineStateChanged <n>", "PersistentData",
+//   "StartFunctionUI <ProgID> <SDK function> <invoke id>", "ReleaseFunctionUI <function id>
+//   <invoke id>".
+// Asked to start a function's UI, it calls the window's StartSDKUI back with the module's
+// ProgID (unless the test says not to) and keeps the module answered; releasing the UI drops it.
 // It holds the channel client, the business object and its IDtmSDK as the real manager does,
 // by counted references until they are withdrawn (Nothing, ReleaseDtm), so a DTM that never
 // withdraws them leaks in the sanitizer build. AttachDtm answers what the test sets (True);
@@ -18,7 +22,8 @@ namespace testing_support {
 
 class RecordingSdkManager final
     : public plat::Implements<VXRHSDKCRVH__000INTERNALLib::ISDKManagerInternal,
-                              VXRHSDKCRVH__000INTERNALLib::ISDKManagerHost> {
+                              VXRHSDKCRVH__000INTERNALLib::ISDKManagerHost,
+                              VXRHSDKCRVH__000INTERNALLib::ISDKManagerUI> {
  public:
   using ICommunicationSDK = VXRHSDKCRVH__000INTERNALLib::ICommunicationSDK;
   using IDtmSDK = VXRHSDKCRVH__000INTERNALLib::IDtmSDK;
@@ -33,6 +38,8 @@ class RecordingSdkManager final
   const plat::Variant& persistentData() const { return persistentData_; }
   void persistentData(const plat::Variant& v) { persistentData_ = v; }
   void persistentDataFailure(plat::HRESULT hr) { persistentDataFailure_ = hr; }
+  void callsStartSDKUI(bool on) { callsStartSDKUI_ = on; }
+  const plat::ComPtr<SdkTypeCatalog::ISDKModule>& module() const { return module_; }
 
   // --- ISDKManagerInternal ------------------------------------------------------------------
   plat::HRESULT AttachDtm(plat::Unknown* businessObject, FDT::FdtBool* result) override;
@@ -45,6 +52,12 @@ class RecordingSdkManager final
   plat::HRESULT SetDtmSDK(IDtmSDK* dtm) override;
   plat::HRESULT OnlineStateChanged(std::int32_t onlineState) override;
 
+  // --- ISDKManagerUI ------------------------------------------------------------------------
+  plat::HRESULT StartFunctionUI(std::string_view moduleProgId, std::int32_t sdkFunction,
+                                std::string_view invokeId,
+                                SdkTypeCatalog::ISDKUIContainer* container) override;
+  plat::HRESULT ReleaseFunctionUI(std::int32_t functionId, std::string_view invokeId) override;
+
  private:
   bool attachAnswer_ = true;
   std::vector<std::string> calls_;
@@ -54,6 +67,8 @@ class RecordingSdkManager final
   std::vector<std::int32_t> onlineStates_;
   plat::Variant persistentData_;
   plat::HRESULT persistentDataFailure_ = plat::S_OK;
+  bool callsStartSDKUI_ = true;
+  plat::ComPtr<SdkTypeCatalog::ISDKModule> module_;
 };
 
 }  // namespace testing_support
