@@ -14,7 +14,7 @@
 #include "platform/draw/text_metric.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/form.h"
-#include "platform/ui/user_control.h"
+#include "platform/ui/user_control_faces.h"
 #include "platform/win/win.h"
 #include "stdctrl/ctrl_interfaces.h"
 #include "stdctrl/src/gui_container.h"
@@ -35,25 +35,8 @@ struct _BenchPage : plat::Unknown {
   PLAT_CLASS_INTERFACE(plat::Unknown, "{0D7E1C5A-6B2F-4E3A-9C81-5F4A3B2E1D10}",
                        "{0D7E1C5A-6B2F-4E3A-9C81-5F4A3B2E1D11}");
 };
-class BenchPage final : public plat::UserControl,
-                        public _BenchPage,
-                        public VXRHCRVH__000Vav::IGuiCtrl {
+class BenchPage final : public plat::UserControlFaces<_BenchPage, VXRHCRVH__000Vav::IGuiCtrl> {
  public:
-  plat::HRESULT QueryInterface(const plat::Iid& iid, void** out) override {
-    if (!out) return plat::E_POINTER;
-    *out = nullptr;
-    using plat::detail::castTo;
-    if (iid != plat::Unknown::iid &&
-        (castTo<_BenchPage>(static_cast<_BenchPage*>(this), iid, out) ||
-         castTo<VXRHCRVH__000Vav::IGuiCtrl>(static_cast<VXRHCRVH__000Vav::IGuiCtrl*>(this), iid,
-                                            out))) {
-      AddRef();
-      return plat::S_OK;
-    }
-    return plat::UserControl::QueryInterface(iid, out);
-  }
-  std::uint32_t AddRef() override { return plat::UserControl::AddRef(); }
-  std::uint32_t Release() override { return plat::UserControl::Release(); }
   void SetStartMenu(std::string_view) override {}
   std::string Title() override { return {}; }
   void Title(std::string_view) override {}

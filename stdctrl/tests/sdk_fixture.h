@@ -9,6 +9,7 @@
 
 #include "interfaces/library/fdt_callbacks.h"
 #include "interfaces/sdk/sdk_manager.h"
+#include "platform/ui/user_control_faces.h"
 #include "platform/win/clock.h"
 #include "stdctrl/tests/container_fixture.h"
 #include "testing/doubles/recording_sdk_manager.h"
@@ -34,26 +35,9 @@ struct _SdkModulePage : plat::Unknown {
                        "{49737C6D-AA3F-4EE2-BCC5-C372BB130C45}");
 };
 
-class SdkModulePage final : public plat::UserControl,
-                            public _SdkModulePage,
-                            public SdkTypeCatalog::ISDKModule {
+class SdkModulePage final
+    : public plat::UserControlFaces<_SdkModulePage, SdkTypeCatalog::ISDKModule> {
  public:
-  plat::HRESULT QueryInterface(const plat::Iid& iid, void** out) override {
-    if (!out) return plat::E_POINTER;
-    *out = nullptr;
-    using plat::detail::castTo;
-    if (iid != plat::Unknown::iid &&
-        (castTo<_SdkModulePage>(static_cast<_SdkModulePage*>(this), iid, out) ||
-         castTo<SdkTypeCatalog::ISDKModule>(static_cast<SdkTypeCatalog::ISDKModule*>(this), iid,
-                                            out))) {
-      AddRef();
-      return plat::S_OK;
-    }
-    return plat::UserControl::QueryInterface(iid, out);
-  }
-  std::uint32_t AddRef() override { return plat::UserControl::AddRef(); }
-  std::uint32_t Release() override { return plat::UserControl::Release(); }
-
   plat::HRESULT Initialize(plat::Unknown*, std::int32_t, std::string_view,
                            plat::Unknown*) override {
     return plat::S_OK;
