@@ -131,4 +131,11 @@ struct IKernelInformation : plat::Unknown {
   virtual std::string GetLocalVersion() = 0;
 };
 
+// The driver's data folder: its ServerPath, "\" and its ServerName without the last four
+// characters (the library's extension).
+inline std::string DriverDataFolder(IKernelInformation& information) {
+  const std::string name = information.ServerName();
+  return information.ServerPath() + "\\" + name.substr(0, name.size() < 4 ? 0 : name.size() - 4);
+}
+
 }  // namespace VXRHartComps

@@ -321,7 +321,7 @@ bool ctrlGUIContainer::init(std::string_view invokeId, std::string_view function
 bool ctrlGUIContainer::startSdkFunction(VXRHartComps::IKernelInformation* information,
                                         IFdtModelProvider* provider, bool& entryFound) {
   std::unique_ptr<plat::XmlDocument> configuration =
-      LoadSdkConfiguration(SdkDataFolder(information));
+      LoadSdkConfiguration(VXRHartComps::DriverDataFolder(*information));
   if (!configuration) return false;
   const std::string sdkFunction = SdkConfFunctionId(std::to_string(functionId_));
   const std::optional<SdkEntry> entry = FindSdkEntry(*configuration, sdkFunction);
@@ -668,7 +668,7 @@ std::string ctrlGUIContainer::ModalFunctionLabel(std::int32_t functionId) {
   ComPtr<VXRHartComps::IKernelInformation> information = provider->InformationObject();
   if (!information) return {};
   std::unique_ptr<plat::XmlDocument> configuration =
-      LoadSdkConfiguration(SdkDataFolder(information.get()));
+      LoadSdkConfiguration(VXRHartComps::DriverDataFolder(*information));
   if (!configuration) return {};
   std::int32_t sdkFunction = 0;
   if (plat::ignoreErrors([&] {

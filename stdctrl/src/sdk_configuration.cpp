@@ -28,11 +28,6 @@ bool flagOf(const plat::XmlNode& child) {
 
 }  // namespace
 
-std::string SdkDataFolder(VXRHartComps::IKernelInformation* information) {
-  const std::string name = information->ServerName();
-  return information->ServerPath() + "\\" + name.substr(0, name.size() < 4 ? 0 : name.size() - 4);
-}
-
 std::unique_ptr<plat::XmlDocument> LoadSdkConfiguration(const std::string& folder) {
   const std::string file = folder + "\\" + std::string(kConfigurationFile);
   const std::string schema = folder + "\\" + std::string(kConfigurationSchema);

@@ -1,6 +1,6 @@
 // The driver's SDK configuration as a function window reads it: "SDKConf.xml" in the driver's
-// data folder (the information object's ServerPath, "\" and its ServerName less its last four
-// characters), used only when it validates against "SDKConf.xsd" of the same folder.
+// data folder (VXRHartComps::DriverDataFolder), used only when it validates against "SDKConf.xsd"
+// of the same folder.
 //
 // Contract:
 // - LoadSdkConfiguration answers null when the configuration is missing or does not validate;
@@ -22,10 +22,6 @@
 
 #include "platform/xml/xml.h"
 
-namespace VXRHartComps {
-struct IKernelInformation;
-}
-
 namespace VXRHCRVH__000Ctrl {
 
 struct SdkEntry {
@@ -35,7 +31,6 @@ struct SdkEntry {
   std::optional<std::int32_t> bottomBarStyle;
 };
 
-std::string SdkDataFolder(VXRHartComps::IKernelInformation* information);
 std::unique_ptr<plat::XmlDocument> LoadSdkConfiguration(const std::string& folder);
 std::optional<SdkEntry> FindSdkEntry(const plat::XmlDocument& document,
                                      std::string_view functionId);

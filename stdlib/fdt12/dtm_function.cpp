@@ -62,9 +62,7 @@ const clsDTMFunction* SdkFunctionList::Find(std::int32_t functionId) const {
 }
 
 std::string DriverDataFolder(VXRHartComps::IKernelInformation* information) {
-  if (!information) return {};
-  const std::string name = information->ServerName();
-  return information->ServerPath() + "\\" + name.substr(0, name.size() < 4 ? 0 : name.size() - 4);
+  return information ? VXRHartComps::DriverDataFolder(*information) : std::string();
 }
 
 std::optional<std::vector<SdkGuiEntry>> ReadSdkConfiguration(const std::string& folder) {
