@@ -52,6 +52,9 @@ class PageControlList {
   static PageControlEntry* entryOf(const plat::Variant& v);
 
  private:
+  // The last position holding the entry; 0 when none does.
+  std::int32_t positionOf(const PageControlEntry* entry) const;
+
   plat::Collection list_;
 };
 
