@@ -15,11 +15,12 @@ std::int32_t PageControlList::positionOf(const PageControlEntry* entry) const {
   return i;
 }
 
-std::string PageControlList::nameFor(std::string_view ctlName, std::string_view base) const {
+std::string freeName(const plat::Collection& list, std::string_view ctlName,
+                     std::string_view base) {
   if (!ctlName.empty()) return std::string(ctlName);
-  for (std::int64_t n = static_cast<std::int64_t>(Count()) + 1;; ++n) {
+  for (std::int64_t n = static_cast<std::int64_t>(list.Count()) + 1;; ++n) {
     std::string name = std::string(base) + std::to_string(n);
-    if (!list_.Contains(name)) return name;
+    if (!list.Contains(name)) return name;
   }
 }
 
