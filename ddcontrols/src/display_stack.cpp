@@ -5,6 +5,7 @@
 
 #include "ddcontrols/src/control_constants.h"
 #include "ddcontrols/src/display_layout.h"
+#include "ddcontrols/src/keyed_entries.h"
 #include "platform/dispatch/dispatch.h"
 #include "platform/ui/input_router.h"
 
@@ -287,9 +288,7 @@ void VXRDisplayStack::RelayPageEvent(int dispId, std::int32_t pageIndex,
 plat::ComPtr<plat::IDispatch> VXRDisplayStack::AddPage(std::string_view pageName,
                                                        std::string_view title, bool modal) {
   plat::ComPtr<plat::Unknown> keep(self());
-  std::string name(pageName);
-  for (std::int64_t n = static_cast<std::int64_t>(Count()) + 1; name.empty(); ++n)
-    if (!pages_.Contains("Page" + std::to_string(n))) name = "Page" + std::to_string(n);
+  const std::string name = freeName(pages_, pageName, "Page");
   plat::ControlHost& host = Controls();
   bool made = false;
   plat::ignoreErrors([&] { made = host.Add(kDisplayProgId, name) != nullptr; });

@@ -9,11 +9,18 @@ PageControlEntry* PageControlList::entryOf(const plat::Variant& v) {
   return dynamic_cast<PageControlEntry*>(v.object().get());
 }
 
-std::string PageControlList::nameFor(std::string_view ctlName, std::string_view base) const {
+std::int32_t PageControlList::positionOf(const PageControlEntry* entry) const {
+  std::int32_t i = Count();
+  while (i >= 1 && entryOf(list_.Item(plat::Variant(i))) != entry) --i;
+  return i;
+}
+
+std::string freeName(const plat::Collection& list, std::string_view ctlName,
+                     std::string_view base) {
   if (!ctlName.empty()) return std::string(ctlName);
-  for (std::int64_t n = static_cast<std::int64_t>(Count()) + 1;; ++n) {
+  for (std::int64_t n = static_cast<std::int64_t>(list.Count()) + 1;; ++n) {
     std::string name = std::string(base) + std::to_string(n);
-    if (!list_.Contains(name)) return name;
+    if (!list.Contains(name)) return name;
   }
 }
 
@@ -42,9 +49,7 @@ std::int32_t PageControlList::indexOf(const plat::Variant& selector, plat::Unkno
   PageControlEntry* wanted = entryOf(selector);
   plat::Variant found;
   if (!wanted && list_.TryItem(selector, &found)) wanted = entryOf(found);
-  if (wanted)
-    for (std::int32_t i = Count(); i >= 1; --i)
-      if (entryOf(list_.Item(plat::Variant(i))) == wanted) return i;
+  if (const std::int32_t at = wanted ? positionOf(wanted) : 0) return at;
   VXRErrors::RaiseError(VXRErrors::kObjectNotInCollection, raiser);
 }
 
@@ -57,8 +62,7 @@ void PageControlList::remove(const plat::Variant& selector, plat::ControlHost* h
   plat::Variant at = selector;
   PageControlEntry* entry = entryOf(selector);
   if (entry) {
-    std::int32_t i = Count();
-    while (i >= 1 && entryOf(list_.Item(plat::Variant(i))) != entry) --i;
+    const std::int32_t i = positionOf(entry);
     if (i == 0) return;
     at = plat::Variant(i);
   }

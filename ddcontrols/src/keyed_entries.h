@@ -37,13 +37,18 @@ class PageControlEntry {
   ~PageControlEntry() = default;
 };
 
+// The name given, or base + n for the first n from the list's Count + 1 whose key is free.
+std::string freeName(const plat::Collection& list, std::string_view ctlName, std::string_view base);
+
 class PageControlList {
  public:
   std::int32_t Count() const { return list_.Count(); }
   std::vector<plat::Variant> Items() const { return list_.Items(); }
   // The key (the control's name) of the entry at a position in 1..Count.
   std::string keyAt(std::int32_t position) const { return list_.KeyAt(position); }
-  std::string nameFor(std::string_view ctlName, std::string_view base) const;
+  std::string nameFor(std::string_view ctlName, std::string_view base) const {
+    return freeName(list_, ctlName, base);
+  }
   void insert(plat::Unknown* entry, const std::string& name, const plat::Variant& atPosition,
               plat::ControlHost& host, plat::Unknown* raiser);
   std::int32_t indexOf(const plat::Variant& selector, plat::Unknown* raiser) const;
@@ -52,6 +57,9 @@ class PageControlList {
   static PageControlEntry* entryOf(const plat::Variant& v);
 
  private:
+  // The last position holding the entry; 0 when none does.
+  std::int32_t positionOf(const PageControlEntry* entry) const;
+
   plat::Collection list_;
 };
 

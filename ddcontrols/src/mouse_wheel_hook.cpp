@@ -10,7 +10,7 @@ namespace {
 struct Hooks {
   bool made = false;
   plat::UINT rollMessage = 0;
-  std::map<std::string, plat::WeakRef<IItemPage>> pages;
+  std::map<plat::HWND, plat::WeakRef<IItemPage>> pages;
 };
 
 Hooks& hooks() {
@@ -26,10 +26,6 @@ VXRDisplay* displayOf(const plat::WeakRef<IItemPage>& ref, plat::ComPtr<IItemPag
 
 }  // namespace
 
-std::string keyOf(plat::HWND window) {
-  return std::to_string(static_cast<unsigned long long>(window)) + "HWND";
-}
-
 plat::UINT registeredMessage() { return hooks().rollMessage; }
 
 void WheelHook(plat::HWND window, DisplayLink* page) {
@@ -40,15 +36,14 @@ void WheelHook(plat::HWND window, DisplayLink* page) {
   }
   VXRDisplay* display = page ? page->display() : nullptr;
   if (!window || !display || display->PrevWndProc()) return;
-  const std::string key = keyOf(window);
-  if (h.pages.count(key)) return;
+  if (h.pages.count(window)) return;
   display->PrevWndProc(plat::SetWindowProc(window, &WheelWindowProc));
-  h.pages.emplace(key, plat::WeakRef<IItemPage>(page));
+  h.pages.emplace(window, plat::WeakRef<IItemPage>(page));
 }
 
 void WheelUnHook(plat::HWND window) {
   Hooks& h = hooks();
-  const auto it = h.pages.find(keyOf(window));
+  const auto it = h.pages.find(window);
   if (it == h.pages.end()) return;
   plat::ComPtr<IItemPage> keep;
   VXRDisplay* display = displayOf(it->second, keep);
@@ -61,7 +56,7 @@ void WheelUnHook(plat::HWND window) {
 plat::LRESULT WheelWindowProc(plat::HWND window, plat::UINT msg, plat::WPARAM wParam,
                               plat::LPARAM lParam) {
   Hooks& h = hooks();
-  const auto it = h.pages.find(keyOf(window));
+  const auto it = h.pages.find(window);
   if (it == h.pages.end()) return 0;
   plat::ComPtr<IItemPage> keep;
   VXRDisplay* display = displayOf(it->second, keep);

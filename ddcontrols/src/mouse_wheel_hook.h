@@ -2,7 +2,7 @@
 // the registered "MSWHEEL_ROLLMSG" scroll the page, not its parents.
 //
 // Contract:
-// - One collection per thread, keyed by the window handle in decimal + "HWND"; the registered
+// - One collection per thread, keyed by the window handle; the registered
 //   message is registered once per thread. Hooking a page that is hooked already (its previous
 //   procedure kept, or its key present) does nothing.
 // - WheelWindowProc answers both wheel messages with the page's MouseWheel (0 on error) and
@@ -12,8 +12,6 @@
 //   that is not hooked. The collection holds its pages weakly (through their links).
 #pragma once
 
-#include <string>
-
 #include "ddcontrols/src/display_page.h"
 #include "platform/win/win.h"
 
@@ -21,7 +19,6 @@ namespace VXRControls::MouseWheelHook {
 
 inline constexpr plat::UINT kMouseWheelMessage = 522;
 
-std::string keyOf(plat::HWND window);
 void WheelHook(plat::HWND window, DisplayLink* page);
 void WheelUnHook(plat::HWND window);
 plat::LRESULT WheelWindowProc(plat::HWND window, plat::UINT msg, plat::WPARAM wParam,
