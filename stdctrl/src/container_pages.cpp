@@ -548,8 +548,7 @@ VXRHartComps::enumDDBuiltinResponses ctrlGUIContainer::ShowUserMessage(
 
 bool ctrlGUIContainer::DoPrint(std::string_view FunctionID, std::string_view PrintType,
                                Variant& PrintResult) {
-  ComPtr<VXRHCRVH__000Vav::_Tools> t =
-      plat::createObject<VXRHCRVH__000Vav::_Tools>(VXRHCRVH__000Vav::kToolsProgId);
+  ComPtr<VXRHCRVH__000Vav::_Tools> t = libraryTools();
   const std::string key = MakePageKey(t->StripMenuName(FunctionID),
                                       t->StripMenuGuiClass(FunctionID, ""), useErrorHandler_);
   ComPtr<VXRHartComps::IDDPrint> page;

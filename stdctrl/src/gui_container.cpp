@@ -113,11 +113,11 @@ ComPtr<VXRHartTypes::_CDefinition> variableDefinition(std::string_view name) {
   return d;
 }
 
-ComPtr<VXRHCRVH__000Vav::_Tools> tools() {
+}  // namespace
+
+ComPtr<VXRHCRVH__000Vav::_Tools> libraryTools() {
   return plat::createObject<VXRHCRVH__000Vav::_Tools>(VXRHCRVH__000Vav::kToolsProgId);
 }
-
-}  // namespace
 
 std::int32_t ctrlGUIContainer::activeLoops() {
   std::int32_t n = 0;
@@ -352,8 +352,9 @@ plat::HRESULT ctrlGUIContainer::StartSDKUI(std::string_view progId,
   return plat::boundary([&] {
     ComPtr<IFdtModelProvider> provider = plat::query<IFdtModelProvider>(dtm_.get());
     if (!provider) plat::raiseError(plat::E_NOINTERFACE, std::string(kContainerSource));
-    const std::string menu = tools()->StripMenuName(provider->InformationObject()->StdMenuEntry(
-        static_cast<VXRHartComps::enumStdMenuEntrys>(2)));
+    const std::string menu =
+        libraryTools()->StripMenuName(provider->InformationObject()->StdMenuEntry(
+            static_cast<VXRHartComps::enumStdMenuEntrys>(2)));
     std::string title(progId), pageClass(progId);
     ComPtr<SdkTypeCatalog::ISDKModule> module;
     StartSdkModulePage(menu, title, module, kSdkActionType, pageClass);
@@ -373,7 +374,7 @@ void ctrlGUIContainer::startStandardFunction(VXRHartComps::IKernelInformation* i
         tracer->TraceText(0, initTrace);
   ComponentModel(model.get());
   isOnlineFunction_ = f.online;
-  ComPtr<VXRHCRVH__000Vav::_Tools> t = tools();
+  ComPtr<VXRHCRVH__000Vav::_Tools> t = libraryTools();
   const std::string entry =
       information->StdMenuEntry(static_cast<VXRHartComps::enumStdMenuEntrys>(f.menuEntry));
   std::string menu = t->StripMenuName(entry);
@@ -404,7 +405,7 @@ void ctrlGUIContainer::startRegistryFunction(IFdtModelProvider* provider,
       online ? provider->OnlineComponentsObject() : provider->OfflineComponentsObject();
   ComponentModel(model.get());
   traceText(0, initTrace);
-  ComPtr<VXRHCRVH__000Vav::_Tools> t = tools();
+  ComPtr<VXRHCRVH__000Vav::_Tools> t = libraryTools();
   std::string title = StdCodeCtlCompat::LocalText(label);
   std::string pageClass = t->StripMenuGuiClass(startObject, "");
   std::int32_t actionType = 0;

@@ -54,6 +54,10 @@ namespace VXRAsynchronizer {
 struct IAsynchronizerObject;
 }
 
+namespace VXRHCRVH__000Vav {
+struct _Tools;
+}
+
 namespace VXRHCRVH__000Ctrl {
 
 using VXRHCRVH__000Vav::IGuiCont2;
@@ -61,6 +65,9 @@ using VXRHCRVH__000Vav::IGuiContainer;
 using VXRHCRVH__000Vav::IGuiCtrl;
 
 class ctrlDTMStatus;
+
+// A new instance of the library's Tools class; raises when the class cannot be made.
+plat::ComPtr<VXRHCRVH__000Vav::_Tools> libraryTools();
 
 // The settings keys of the container.
 inline constexpr std::string_view kFamilyKey =
