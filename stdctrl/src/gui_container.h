@@ -69,10 +69,6 @@ class ctrlDTMStatus;
 // A new instance of the library's Tools class; raises when the class cannot be made.
 plat::ComPtr<VXRHCRVH__000Vav::_Tools> libraryTools();
 
-// The settings keys of the container.
-inline constexpr std::string_view kFamilyKey =
-    "\\HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\DTMs\\CRVH__000";
-
 class ctrlGUIContainer final : public plat::UserControl,
                                public _ctrlGUIContainer,
                                public FDT::IDtmActiveXControl,
