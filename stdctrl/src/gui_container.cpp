@@ -326,17 +326,15 @@ bool ctrlGUIContainer::startSdkFunction(VXRHartComps::IKernelInformation* inform
   const std::string sdkFunction = SdkConfFunctionId(std::to_string(functionId_));
   const std::optional<SdkEntry> entry = FindSdkEntry(*configuration, sdkFunction);
   if (!entry) return false;
-  sdkBottomBarStyle_ = entry->bottomBarStyle.value_or(bottomBarStyle_);
-  sdkIsOnline_ = entry->isOnline;
-  sdkRequiresOnline_ = entry->requiresOnline;
+  const std::int32_t barStyle = entry->bottomBarStyle.value_or(bottomBarStyle_);
   ComPtr<VXRHartComps::IDDComponents> model =
-      sdkIsOnline_ ? provider->OnlineComponentsObject() : provider->OfflineComponentsObject();
+      entry->isOnline ? provider->OnlineComponentsObject() : provider->OfflineComponentsObject();
   ComponentModel(model.get());
   entryFound = true;
   if (entry->progId.empty()) return false;
   plat::ignoreErrors([&] {
-    BottomBarStyle(static_cast<VXRHCRVH__000Vav::enumBottomBarStyle>(sdkBottomBarStyle_));
-    isOnlineFunction_ = sdkRequiresOnline_;
+    BottomBarStyle(static_cast<VXRHCRVH__000Vav::enumBottomBarStyle>(barStyle));
+    isOnlineFunction_ = entry->requiresOnline;
     auto manager = plat::query<VXRHSDKCRVH__000INTERNALLib::ISDKManagerUI>(sdkManager_.get());
     if (!manager) plat::raiseError(plat::E_NOINTERFACE, std::string(kContainerSource));
     plat::check(manager->StartFunctionUI(entry->progId, Variant(sdkFunction).toI4(), invokeId_,

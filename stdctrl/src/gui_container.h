@@ -346,15 +346,12 @@ class ctrlGUIContainer final : public plat::UserControl,
   bool disablePrintButton_ = false;
   bool printDisabledForFunction_ = false;
   bool printAllowed_ = false;
-  std::int32_t sdkBottomBarStyle_ = 0;
-  bool sdkIsOnline_ = false, sdkRequiresOnline_ = false;
   std::int16_t closeDepth_ = 0;
   // The business object was told the window opened.
   bool announced_ = false;
   bool syncProcessLock_ = false;
   bool lockControls_ = false;
   bool isOnline_ = false;
-  std::string languageId_;
   bool temporaryFocusChange_ = false;
   plat::WeakRef<plat::Unknown> activeCtrlWeak_;
   plat::ComPtr<plat::Unknown> activeCtrlStrong_;
