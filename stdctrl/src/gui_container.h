@@ -311,7 +311,7 @@ class ctrlGUIContainer final : public plat::UserControl,
   void showOnlineStatusPage() {}
   void closeOnlineStatusPage() {}
 
-  // Members (the Part's m_ names without the prefix).
+  // Members.
   std::string invokeId_;
   std::int32_t functionId_ = 0;
   std::string functionCall_;
