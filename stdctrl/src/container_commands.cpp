@@ -54,10 +54,6 @@ constexpr std::string_view kCharsetControls[] = {
     "cmdHelp",      "cmdUploadS", "cmdDownloadS", "cmdWriteS",    "cmdSetDefaultS",
     "cmdHelpS",     "cmdPrint",   "cmdPrintS",    "cmdReconnect", "cmdRefresh"};
 
-ComPtr<VXRHCRVH__000Vav::_Tools> libraryTools() {
-  return plat::createObject<VXRHCRVH__000Vav::_Tools>(VXRHCRVH__000Vav::kToolsProgId);
-}
-
 }  // namespace
 
 std::string ctrlGUIContainer::InternalFunctionCall(std::int32_t functionId) {

@@ -473,7 +473,6 @@ void ctrlGUIContainer::RefreshView() {
 }
 
 void ctrlGUIContainer::LanguageID(std::string_view v) {
-  languageId_ = std::string(v);
   applyLanguageCharset(v);
   if (auto header = plat::query<VXRHartComps::IDDDTMGUI>(headerCtrl_.get())) header->LanguageID(v);
   for (const PageEntry& p : pages_)
@@ -548,8 +547,7 @@ VXRHartComps::enumDDBuiltinResponses ctrlGUIContainer::ShowUserMessage(
 
 bool ctrlGUIContainer::DoPrint(std::string_view FunctionID, std::string_view PrintType,
                                Variant& PrintResult) {
-  ComPtr<VXRHCRVH__000Vav::_Tools> t =
-      plat::createObject<VXRHCRVH__000Vav::_Tools>(VXRHCRVH__000Vav::kToolsProgId);
+  ComPtr<VXRHCRVH__000Vav::_Tools> t = libraryTools();
   const std::string key = MakePageKey(t->StripMenuName(FunctionID),
                                       t->StripMenuGuiClass(FunctionID, ""), useErrorHandler_);
   ComPtr<VXRHartComps::IDDPrint> page;

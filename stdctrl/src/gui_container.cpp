@@ -113,11 +113,11 @@ ComPtr<VXRHartTypes::_CDefinition> variableDefinition(std::string_view name) {
   return d;
 }
 
-ComPtr<VXRHCRVH__000Vav::_Tools> tools() {
+}  // namespace
+
+ComPtr<VXRHCRVH__000Vav::_Tools> libraryTools() {
   return plat::createObject<VXRHCRVH__000Vav::_Tools>(VXRHCRVH__000Vav::kToolsProgId);
 }
-
-}  // namespace
 
 std::int32_t ctrlGUIContainer::activeLoops() {
   std::int32_t n = 0;
@@ -326,17 +326,15 @@ bool ctrlGUIContainer::startSdkFunction(VXRHartComps::IKernelInformation* inform
   const std::string sdkFunction = SdkConfFunctionId(std::to_string(functionId_));
   const std::optional<SdkEntry> entry = FindSdkEntry(*configuration, sdkFunction);
   if (!entry) return false;
-  sdkBottomBarStyle_ = entry->bottomBarStyle.value_or(bottomBarStyle_);
-  sdkIsOnline_ = entry->isOnline;
-  sdkRequiresOnline_ = entry->requiresOnline;
+  const std::int32_t barStyle = entry->bottomBarStyle.value_or(bottomBarStyle_);
   ComPtr<VXRHartComps::IDDComponents> model =
-      sdkIsOnline_ ? provider->OnlineComponentsObject() : provider->OfflineComponentsObject();
+      entry->isOnline ? provider->OnlineComponentsObject() : provider->OfflineComponentsObject();
   ComponentModel(model.get());
   entryFound = true;
   if (entry->progId.empty()) return false;
   plat::ignoreErrors([&] {
-    BottomBarStyle(static_cast<VXRHCRVH__000Vav::enumBottomBarStyle>(sdkBottomBarStyle_));
-    isOnlineFunction_ = sdkRequiresOnline_;
+    BottomBarStyle(static_cast<VXRHCRVH__000Vav::enumBottomBarStyle>(barStyle));
+    isOnlineFunction_ = entry->requiresOnline;
     auto manager = plat::query<VXRHSDKCRVH__000INTERNALLib::ISDKManagerUI>(sdkManager_.get());
     if (!manager) plat::raiseError(plat::E_NOINTERFACE, std::string(kContainerSource));
     plat::check(manager->StartFunctionUI(entry->progId, Variant(sdkFunction).toI4(), invokeId_,
@@ -352,8 +350,9 @@ plat::HRESULT ctrlGUIContainer::StartSDKUI(std::string_view progId,
   return plat::boundary([&] {
     ComPtr<IFdtModelProvider> provider = plat::query<IFdtModelProvider>(dtm_.get());
     if (!provider) plat::raiseError(plat::E_NOINTERFACE, std::string(kContainerSource));
-    const std::string menu = tools()->StripMenuName(provider->InformationObject()->StdMenuEntry(
-        static_cast<VXRHartComps::enumStdMenuEntrys>(2)));
+    const std::string menu =
+        libraryTools()->StripMenuName(provider->InformationObject()->StdMenuEntry(
+            static_cast<VXRHartComps::enumStdMenuEntrys>(2)));
     std::string title(progId), pageClass(progId);
     ComPtr<SdkTypeCatalog::ISDKModule> module;
     StartSdkModulePage(menu, title, module, kSdkActionType, pageClass);
@@ -373,7 +372,7 @@ void ctrlGUIContainer::startStandardFunction(VXRHartComps::IKernelInformation* i
         tracer->TraceText(0, initTrace);
   ComponentModel(model.get());
   isOnlineFunction_ = f.online;
-  ComPtr<VXRHCRVH__000Vav::_Tools> t = tools();
+  ComPtr<VXRHCRVH__000Vav::_Tools> t = libraryTools();
   const std::string entry =
       information->StdMenuEntry(static_cast<VXRHartComps::enumStdMenuEntrys>(f.menuEntry));
   std::string menu = t->StripMenuName(entry);
@@ -404,7 +403,7 @@ void ctrlGUIContainer::startRegistryFunction(IFdtModelProvider* provider,
       online ? provider->OnlineComponentsObject() : provider->OfflineComponentsObject();
   ComponentModel(model.get());
   traceText(0, initTrace);
-  ComPtr<VXRHCRVH__000Vav::_Tools> t = tools();
+  ComPtr<VXRHCRVH__000Vav::_Tools> t = libraryTools();
   std::string title = StdCodeCtlCompat::LocalText(label);
   std::string pageClass = t->StripMenuGuiClass(startObject, "");
   std::int32_t actionType = 0;

@@ -54,6 +54,10 @@ namespace VXRAsynchronizer {
 struct IAsynchronizerObject;
 }
 
+namespace VXRHCRVH__000Vav {
+struct _Tools;
+}
+
 namespace VXRHCRVH__000Ctrl {
 
 using VXRHCRVH__000Vav::IGuiCont2;
@@ -62,9 +66,8 @@ using VXRHCRVH__000Vav::IGuiCtrl;
 
 class ctrlDTMStatus;
 
-// The settings keys of the container.
-inline constexpr std::string_view kFamilyKey =
-    "\\HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\DTMs\\CRVH__000";
+// A new instance of the library's Tools class; raises when the class cannot be made.
+plat::ComPtr<VXRHCRVH__000Vav::_Tools> libraryTools();
 
 class ctrlGUIContainer final : public plat::UserControl,
                                public _ctrlGUIContainer,
@@ -308,7 +311,7 @@ class ctrlGUIContainer final : public plat::UserControl,
   void showOnlineStatusPage() {}
   void closeOnlineStatusPage() {}
 
-  // Members (the Part's m_ names without the prefix).
+  // Members.
   std::string invokeId_;
   std::int32_t functionId_ = 0;
   std::string functionCall_;
@@ -343,15 +346,12 @@ class ctrlGUIContainer final : public plat::UserControl,
   bool disablePrintButton_ = false;
   bool printDisabledForFunction_ = false;
   bool printAllowed_ = false;
-  std::int32_t sdkBottomBarStyle_ = 0;
-  bool sdkIsOnline_ = false, sdkRequiresOnline_ = false;
   std::int16_t closeDepth_ = 0;
   // The business object was told the window opened.
   bool announced_ = false;
   bool syncProcessLock_ = false;
   bool lockControls_ = false;
   bool isOnline_ = false;
-  std::string languageId_;
   bool temporaryFocusChange_ = false;
   plat::WeakRef<plat::Unknown> activeCtrlWeak_;
   plat::ComPtr<plat::Unknown> activeCtrlStrong_;

@@ -31,11 +31,9 @@ constexpr ErrorText kErrors[] = {
   plat::raiseError(errorNumber(code), std::string(kErrorSource), std::string(description));
 }
 
-// A registered client: held weakly, with the address it was registered under to recognise it
-// while it lives.
+// A registered client, held weakly.
 struct Client {
   plat::WeakRef<ISubclass> ref;
-  const ISubclass* identity = nullptr;
 };
 
 // What the properties' 32-bit numbers stand for, on this thread.
@@ -108,7 +106,7 @@ void AddMessageClient(ISubclass* client, plat::HWND hwnd, std::int32_t msg) {
   if (plat::GetWindowThreadId(hwnd) != plat::GetCurrentThreadId()) raise(kErrExternalWindow);
   const std::int64_t n = plat::GetProp(hwnd, messageCountName(hwnd, msg));
   if (findEntry(hwnd, msg, n, client)) raise(kErrAlreadyHandled);
-  Client entry{plat::WeakRef<ISubclass>(client), client};
+  Client entry{plat::WeakRef<ISubclass>(client)};
 
   const std::int64_t c = plat::GetProp(hwnd, windowCountName(hwnd));
   if (c != 0) {
