@@ -1,0 +1,138 @@
+// The trend page hosted on a form without a container: its layout, its members without a
+// component model, its tools' clicks and its print image.
+#include "stdctrl/trend/src/std_trend.h"
+
+#include <cmath>
+
+#include "platform/ui/control_host.h"
+#include "stdctrl/trend/tests/trend_fixture.h"
+#include "testing/error_of.h"
+
+namespace {
+
+using VXRHCRVH__000Ctrl::ctrlStdTrend;
+constexpr double kPixel = 15;
+
+class TrendPageTest : public trend_fixture::TrendHostTest {
+ protected:
+  struct Place {
+    double left, top;
+  };
+  static Place placeOf(ctrlStdTrend* page, std::string_view control) {
+    return {page->Controls().Left(control), page->Controls().Top(control)};
+  }
+};
+
+TEST_F(TrendPageTest, TheToolsStandAroundTheChartInThePagesTwips) {
+  struct Case {
+    std::int32_t width, height;
+    bool chartShown;
+    std::vector<std::pair<std::string_view, Place>> places;
+  };
+  const Case cases[] = {
+      {8000,
+       6000,
+       true,
+       {{"cmdConfig", {0, 0}},
+        {"cmdAssignment", {0, 300}},
+        {"cmdSave", {0, 600}},
+        {"cmdSaveCSV", {0, 900}},
+        {"cmdLoadCSV", {0, 1200}},
+        {"cmdYScOpti", {0, 5100}},
+        {"cmdVOptimize", {0, 5400}},
+        {"cmdVHOptimize", {0, 5700}},
+        {"cmdHOptimize", {300, 5700}},
+        {"cmdZoomM5", {3250, 5700}},
+        {"cmdZoomM2", {3550, 5700}},
+        {"chkLoop", {3850, 5700}},
+        {"cmdZoomP2", {4150, 5700}},
+        {"cmdZoomP5", {4450, 5700}}}},
+      {300,
+       6000,
+       false,
+       {{"cmdVHOptimize", {0, 5700}},
+        {"chkLoop", {0, 5700}},
+        {"cmdZoomM2", {-300, 5700}},
+        {"cmdZoomP5", {600, 5700}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.width);
+    ctrlStdTrend* page = addPage(c.width, c.height);
+    ASSERT_NE(page, nullptr);
+    // Windows stand on whole pixels: a place in twips lands within one pixel (15 twips).
+    for (const auto& [name, place] : c.places) {
+      EXPECT_NEAR(placeOf(page, name).left, place.left, kPixel) << name;
+      EXPECT_NEAR(placeOf(page, name).top, place.top, kPixel) << name;
+      EXPECT_DOUBLE_EQ(page->Controls().Width(name), 300) << name;
+    }
+    EXPECT_EQ(page->Controls().Visible("Trend"), c.chartShown);
+    if (c.chartShown) {
+      EXPECT_NEAR(page->Controls().Left("Trend"), 300, kPixel);
+      EXPECT_NEAR(page->Controls().Top("Trend"), 0, kPixel);
+      EXPECT_NEAR(page->Controls().Width("Trend"), 7700, kPixel);
+      EXPECT_NEAR(page->Controls().Height("Trend"), 5700, kPixel);
+    }
+  }
+}
+
+TEST_F(TrendPageTest, WithoutAModelTheMembersDoNothingOrRaise) {
+  ctrlStdTrend* page = addPage();
+  VXRHCRVH__000Vav::IGuiCtrl* ctrl = page;
+  EXPECT_EQ(ctrl->Title(), "");
+  EXPECT_EQ(testing_support::errorOf([&] { ctrl->SetStartMenu("settings_menu"); }), 91);
+  EXPECT_EQ(page->startMenu(), "");
+  EXPECT_EQ(testing_support::errorOf([&] { ctrl->Title("x"); }),
+            static_cast<std::int32_t>(0x80004001u));
+  EXPECT_EQ(
+      testing_support::errorOf([&] { static_cast<VXRHartComps::IDDDTMGUI*>(page)->LanguageID(); }),
+      static_cast<std::int32_t>(0x80004001u));
+  ctrl->RefreshAllData();  // nothing to do without a model
+  EXPECT_FALSE(page->dialogsEnabled());
+  EXPECT_TRUE(ctrl->QueryClose());  // dialogs not yet allowed: no question
+  EXPECT_FALSE(ctrl->SynchronousMode());
+  ctrl->SynchronousMode(true);
+  EXPECT_FALSE(ctrl->SynchronousMode());
+  ctrl->ActionType(VXRHCRVH__000Vav::gatUD);
+  EXPECT_EQ(ctrl->ActionType(), VXRHCRVH__000Vav::gatUD);
+}
+
+TEST_F(TrendPageTest, TheZoomButtonsAndTheLoopBoxDriveTheChart) {
+  ctrlStdTrend* page = addPage();
+  plat::Unknown* chart = page->chart();
+  put(chart, trend_fixture::tid::ScaleMin, 1, Variant(0.0));
+  put(chart, trend_fixture::tid::ScaleMax, 1, Variant(100.0));
+  ui.click(page->Controls().windowOf("cmdZoomP2"));
+  EXPECT_DOUBLE_EQ(scaleMin(chart, 1), 25);
+  EXPECT_DOUBLE_EQ(scaleMax(chart, 1), 75);
+  ui.click(page->Controls().windowOf("cmdZoomM5"));
+  EXPECT_DOUBLE_EQ(scaleMin(chart, 1), -75);
+  EXPECT_DOUBLE_EQ(scaleMax(chart, 1), 175);
+  struct Case {
+    std::int32_t value;
+    bool loop;
+  };
+  for (const Case& c : {Case{1, true}, Case{0, false}, Case{2, true}}) {
+    plat::putProperty(page->Controls().Item("chkLoop"), "Value", Variant(c.value));
+    ui.pump();
+    EXPECT_EQ(get(chart, trend_fixture::tid::LoopZoom).toBool(), c.loop) << c.value;
+  }
+}
+
+TEST_F(TrendPageTest, ACurveAndItsScaleKeepOneColourWhicheverTheChartRecolours) {
+  ctrlStdTrend* page = addPage();
+  plat::Unknown* chart = page->chart();
+  auto* control = dynamic_cast<plat::UserControl*>(chart);
+  ASSERT_NE(control, nullptr);
+  const plat::EventTable events = plat::query<plat::IControlEvents>(chart)->Events();
+  // The chart reports a recoloured curve 2, then a recoloured scale 5.
+  put(chart, trend_fixture::tid::CurveColor, 2, Variant(0x00FF00));
+  Variant curveArgs[] = {Variant(2)};
+  control->RaiseEvent(*plat::findEvent(events, "CurveColorChanged"), curveArgs);
+  EXPECT_EQ(get(chart, trend_fixture::tid::ScaleColor, {Variant(3)}).toI4(), 0x00FF00);
+  put(chart, trend_fixture::tid::ScaleColor, 5, Variant(0x0000FF));
+  Variant scaleArgs[] = {Variant(5)};
+  control->RaiseEvent(*plat::findEvent(events, "ScaleColorChanged"), scaleArgs);
+  EXPECT_EQ(get(chart, trend_fixture::tid::CurveColor, {Variant(4)}).toI4(), 0x0000FF);
+}
+
+}  // namespace
