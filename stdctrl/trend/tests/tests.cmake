@@ -14,3 +14,11 @@ dtm_test(trend_page_tests
 
 dtm_fuzzer(trend_data_fuzzer SOURCES ${CMAKE_CURRENT_LIST_DIR}/../fuzz/trend_data_main.cpp
   LINKS trend_data_fuzz_entry VXRHCRVH__000Ctrl_objects VXRHartTypes CORPUS trend/fuzz/corpus)
+
+# The trend page in the GUI container on the test driver's model; the chart's objects linked in.
+dtm_test(trend_container_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/trend_container_test.cpp
+  LINKS VXRHCRVH__000Ctrl_objects CURVIXLib_objects fdt_frame dtm_fdt_doubles dtm_testing_doubles
+        plat_ui plat_draw plat_sys plat_registry
+  DEPENDS VXRHCRVH__000Vav VXRHartTypes VXRHartComps VXRAsynchronizer VXRFDTTools
+          VXRHCRVTestDriver dtmreg)
