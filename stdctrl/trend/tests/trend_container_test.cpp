@@ -3,8 +3,13 @@
 // the trend data load and the curve assignment dialog.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
 #include "interfaces/hartcomps/kernel.h"
 #include "interfaces/hartcomps/workerdb.h"
+#include "platform/draw/picture_files.h"
 #include "platform/win/prompt.h"
 #include "stdctrl/tests/container_fixture.h"
 #include "stdctrl/tools/tools_module.h"
@@ -36,8 +41,9 @@ std::string nameOf(const ComPtr<_CVariable>& v) { return v ? v->Definition()->Na
 class TrendContainerTest : public ContainerTest {
  protected:
   // The window of a registry function showing the menu on a trend page, its first refresh done.
-  Window& trendWindow(std::string_view menu = "settings_menu", std::string_view language = "") {
-    registryFunction("Trend", 20, "Trend|de|Trend", false, menu,
+  Window& trendWindow(std::string_view menu = "settings_menu", std::string_view language = "",
+                      bool online = false) {
+    registryFunction("Trend", 20, "Trend|de|Trend", online, menu,
                      VXRHCRVH__000Ctrl::kStdTrendProgId);
     dtm_ = instance(language);
     Window& w = window();
@@ -324,6 +330,34 @@ TEST_F(TrendContainerTest, TheCurveAssignmentListsTheValidVariablesAndSetsTheCur
   });
   page->assignCurves();
   EXPECT_EQ(nameOf(page->curveVariables()[1]), "damping");
+}
+
+TEST_F(TrendContainerTest, TheGuiManagersPrintReachesThePageThroughItsWindow) {
+  const char* before = std::getenv("TMPDIR");
+  const std::string tmpBefore = before ? before : "";
+  ::setenv("TMPDIR", folder_.path().c_str(), 1);
+  Window& w = trendWindow("settings_menu", "", true);
+  ASSERT_NE(pageOf(w), nullptr);
+  auto printer = plat::query<VXRHartComps::IDDPrint>(model(w)->DDGUI().get());
+  ASSERT_TRUE(printer);
+  Variant file;
+  EXPECT_TRUE(
+      printer->DoPrint("settings_menu [VXRHCRVH__000Ctrl.ctrlStdTrend]", "BMP,640,480", file));
+  Variant none("untouched");
+  EXPECT_FALSE(printer->DoPrint("root_menu [VXRHCRVH__000Ctrl.ctrlStdTrend]", "BMP,640,480", none));
+  EXPECT_EQ(none.toText(), "untouched");
+  if (tmpBefore.empty())
+    ::unsetenv("TMPDIR");
+  else
+    ::setenv("TMPDIR", tmpBefore.c_str(), 1);
+  ASSERT_EQ(file.toText().rfind(folder_.path() + "/VXR", 0), 0u) << file.toText();
+  std::ifstream in(file.toText(), std::ios::binary);
+  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                        std::istreambuf_iterator<char>()};
+  const plat::PictureRead image = plat::readBmp(bytes);
+  ASSERT_TRUE(image.ok());
+  EXPECT_EQ(image.image.width, 640);
+  EXPECT_EQ(image.image.height, 480);
 }
 
 }  // namespace
