@@ -10,7 +10,7 @@ dtm_test(trend_page_tests
           ${CMAKE_CURRENT_LIST_DIR}/trend_print_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/trend_page_test.cpp
   LINKS trend_data_fuzz_entry VXRHCRVH__000Ctrl_objects VXRHartTypes plat_ui plat_draw plat_com
-  DEPENDS CURVIXLib dtmreg)
+  DEPENDS CURVIXLib VXRHCRVH__000Vav VXRHartTypes dtmreg)
 
 dtm_fuzzer(trend_data_fuzzer SOURCES ${CMAKE_CURRENT_LIST_DIR}/../fuzz/trend_data_main.cpp
   LINKS trend_data_fuzz_entry VXRHCRVH__000Ctrl_objects VXRHartTypes CORPUS trend/fuzz/corpus)

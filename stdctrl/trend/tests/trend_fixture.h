@@ -1,5 +1,6 @@
 // A shown form that hosts the trend chart or the trend page by ProgID on the deterministic text
-// metric and the manual clock of the harness, with the chart component registered.
+// metric and the manual clock of the harness, with the chart component and the standard-code
+// library (its language texts) registered.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -75,7 +76,7 @@ class TrendHostTest : public ::testing::Test {
     return get(chart, tid::CurvePointCount, {Variant(curve)}).toI4();
   }
 
-  testing_support::RegisteredServers chart_{{"CURVIXLib"}};
+  testing_support::RegisteredServers chart_{{"CURVIXLib", "VXRHCRVH__000Vav"}};
   plat::FixedTextMetric fixed_;
   plat::ScopedTextMetric metric_{fixed_};
   testing_support::UiHarness ui;

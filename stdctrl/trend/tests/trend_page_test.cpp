@@ -3,10 +3,16 @@
 #include "stdctrl/trend/src/std_trend.h"
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
+#include "platform/draw/picture_files.h"
 #include "platform/ui/control_host.h"
+#include "platform/win/prompt.h"
 #include "stdctrl/trend/tests/trend_fixture.h"
 #include "testing/error_of.h"
+#include "testing/temp_folder.h"
 
 namespace {
 
@@ -133,6 +139,59 @@ TEST_F(TrendPageTest, ACurveAndItsScaleKeepOneColourWhicheverTheChartRecolours) 
   Variant scaleArgs[] = {Variant(5)};
   control->RaiseEvent(*plat::findEvent(events, "ScaleColorChanged"), scaleArgs);
   EXPECT_EQ(get(chart, trend_fixture::tid::CurveColor, {Variant(4)}).toI4(), 0x0000FF);
+}
+
+TEST_F(TrendPageTest, ThePictureSaveWritesWhatTheChosenFilterNames) {
+  ctrlStdTrend* page = addPage();
+  testing_support::TempFolder folder;
+  plat::ScopedScriptedPrompt prompt;
+  const std::string kept = folder.make("kept.bmp", "old");
+  struct Case {
+    std::string chosen;
+    int filter;
+    std::string written;  // the file the contents go to; empty when cancelled
+    bool bitmap;
+  };
+  const Case cases[] = {
+      {folder / "chart.bmp", 1, folder / "chart.bmp", true},
+      {folder / "chart.emf", 2, folder / "chart.emf", false},
+      {folder / "plain", 2, folder / "plain.bmp", false},  // the default extension, metafile inside
+      {kept, 1, kept, true},                               // an existing file is replaced
+      {"", 1, "", false},                                  // cancelled
+  };
+  const plat::HWND chart = page->Controls().windowOf("Trend");
+  plat::RECT shown{};
+  plat::GetClientRect(chart, &shown);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.chosen);
+    prompt->answer(
+        plat::PromptAnswer(c.chosen.empty() ? plat::IDCANCEL : plat::IDOK, c.chosen, c.filter));
+    page->savePicture();
+    const plat::Prompt& asked = prompt->questions().back();
+    EXPECT_EQ(asked.title, "Save image to file");
+    EXPECT_EQ(asked.filter, "Windows Bitmap(*.bmp)|*.bmp|Enhanced Windows Metafile(*.emf)|*.emf");
+    EXPECT_EQ(asked.defaultExt, "bmp");
+    if (c.written.empty()) continue;
+    std::ifstream in(c.written, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                          std::istreambuf_iterator<char>()};
+    ASSERT_GT(bytes.size(), 40u);
+    if (c.bitmap) {
+      const plat::PictureRead image = plat::readBmp(bytes);
+      ASSERT_TRUE(image.ok());
+      EXPECT_EQ(image.image.width, shown.right - shown.left);
+      EXPECT_EQ(image.image.height, shown.bottom - shown.top);
+    } else {
+      EXPECT_EQ(bytes[0], 1);  // the metafile's header record
+    }
+  }
+  // The cancelled save wrote and deleted nothing.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
+                          std::filesystem::directory_iterator()),
+            4);
+  // The picture box lies over the chart.
+  EXPECT_DOUBLE_EQ(page->Controls().Left("picScreenShot"), page->Controls().Left("Trend"));
+  EXPECT_DOUBLE_EQ(page->Controls().Width("picScreenShot"), page->Controls().Width("Trend"));
 }
 
 }  // namespace
