@@ -2,6 +2,8 @@
 // component model, its tools' clicks and its print image.
 #include "stdctrl/trend/src/std_trend.h"
 
+#include "stdctrl/trend/src/curve_assignment.h"
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -192,6 +194,72 @@ TEST_F(TrendPageTest, ThePictureSaveWritesWhatTheChosenFilterNames) {
   // The picture box lies over the chart.
   EXPECT_DOUBLE_EQ(page->Controls().Left("picScreenShot"), page->Controls().Left("Trend"));
   EXPECT_DOUBLE_EQ(page->Controls().Width("picScreenShot"), page->Controls().Width("Trend"));
+}
+
+TEST_F(TrendPageTest, TheAssignmentListsEachValidVariableWithItsConstantUnitFirst) {
+  using namespace VXRHartTypes;
+  struct Row {
+    std::string_view name, label, constantUnit, variableUnit;
+    bool valid;
+  };
+  const Row rows[] = {
+      {"level", "Level|de|Füllstand", "m", "ft", true},
+      {"temperature", "Temperature", "", "degC", true},
+      {"hidden", "Hidden", "", "", false},
+      {"volume", "Volume", "", "", true},
+  };
+  auto menu = create<_CMenu>();
+  std::vector<plat::ComPtr<_CVariable>> vars;
+  for (const Row& r : rows) {
+    auto d = create<_CDefinition>();
+    d->Initialize(r.name, ddoKVariableDef);
+    auto v = create<_CVariable>();
+    v->Definition(d.get());
+    v->Label(r.label);
+    v->ConstantUnit(r.constantUnit);
+    v->VariableUnit(r.variableUnit);
+    v->Validity(r.valid);
+    auto item = create<_CMenuItem>();
+    item->Definition(d.get());
+    item->obj(v->MakeObject().get());
+    menu->Items()->Add(item.get());
+    vars.push_back(v);
+  }
+  auto submenu = create<_CMenuItem>();
+  auto sd = create<_CDefinition>();
+  sd->Initialize("sub_menu", ddoKMenuDef);
+  submenu->Definition(sd.get());
+  menu->Items()->Add(submenu.get());
+
+  VXRHCRVH__000Ctrl::frmCurveAssignment dialog;
+  dialog.menu(menu.get());
+  dialog.VarField(1, vars[3].get());
+  dialog.VarField(4, vars[2].get());  // not listed: shows entry 0 and loses it on OK
+  EXPECT_EQ(testing_support::errorOf([&] { dialog.VarField(6); }),
+            static_cast<std::int32_t>(0x80070057u));
+  std::vector<std::string> entries;
+  std::vector<std::int32_t> itemData, selected;
+  ui.onNextModal([&](plat::HWND) {
+    plat::ControlHost& c = dialog.Controls();
+    plat::Unknown* list = c.Item("cmbCurve", 0);
+    for (std::int32_t i = 0; i < plat::getProperty(list, "ListCount").toI4(); ++i) {
+      entries.push_back(plat::getProperty(list, "List", {Variant(i)}).toText());
+      itemData.push_back(plat::getProperty(list, "ItemData", {Variant(i)}).toI4());
+    }
+    for (int row = 0; row < 6; ++row)
+      selected.push_back(plat::getProperty(c.Item("cmbCurve", row), "ListIndex").toI4());
+    plat::putProperty(c.Item("cmbCurve", 5), "ListIndex", Variant(1));
+    ui.click(c.windowOf("cmdOk"));
+  });
+  dialog.Show(1);
+  EXPECT_EQ(entries, (std::vector<std::string>{" - not assigned - ", "Level [m]",
+                                               "Temperature [degC]", "Volume"}));
+  EXPECT_EQ(itemData, (std::vector<std::int32_t>{0, 1, 2, 4}));
+  EXPECT_EQ(selected, (std::vector<std::int32_t>{0, 3, 0, 0, 0, 0}));
+  EXPECT_TRUE(dialog.OkPressed());
+  EXPECT_EQ(dialog.VarField(1)->Definition()->Name(), "volume");
+  EXPECT_FALSE(dialog.VarField(4));
+  EXPECT_EQ(dialog.VarField(5)->Definition()->Name(), "level");
 }
 
 }  // namespace
