@@ -452,28 +452,32 @@ void ctrlStdTrend::loopZoomClicked() {
 
 void ctrlStdTrend::showConfiguration() { trend::call(chart(), trend::id::ShowConfigDialog); }
 
-void ctrlStdTrend::saveTrendData() {
-  dSaveLoad_.DialogTitle = trendText(kSaveDataTitleText);
-  dSaveLoad_.DefaultExt = "txt";
-  dSaveLoad_.Filter = std::string(kTrendDataFilter);
+std::string ctrlStdTrend::askFileName(const std::string& title, std::string_view filter,
+                                      std::string_view defaultExt, bool save) {
+  dSaveLoad_.DialogTitle = title;
+  dSaveLoad_.Filter = std::string(filter);
+  dSaveLoad_.DefaultExt = std::string(defaultExt);
   dSaveLoad_.FileName.clear();
   dSaveLoad_.hWndOwner = hWnd();
-  dSaveLoad_.ShowSave();
-  if (dSaveLoad_.FileName.empty()) return;
-  const std::string name = dSaveLoad_.FileName;
+  if (save)
+    dSaveLoad_.ShowSave();
+  else
+    dSaveLoad_.ShowOpen();
+  return dSaveLoad_.FileName;
+}
+
+void ctrlStdTrend::saveTrendData() {
+  const std::string name =
+      askFileName(trendText(kSaveDataTitleText), kTrendDataFilter, "txt", true);
+  if (name.empty()) return;
   std::remove(name.c_str());
   plat::ignoreErrors([&] { trend::SaveTrendData(chart(), name); });
 }
 
 void ctrlStdTrend::loadTrendData() {
-  dSaveLoad_.DialogTitle = trendText(kLoadDataTitleText);
-  dSaveLoad_.DefaultExt = "txt";
-  dSaveLoad_.Filter = std::string(kTrendDataFilter);
-  dSaveLoad_.FileName.clear();
-  dSaveLoad_.hWndOwner = hWnd();
-  dSaveLoad_.ShowOpen();
-  if (dSaveLoad_.FileName.empty()) return;
-  const std::string name = dSaveLoad_.FileName;
+  const std::string name =
+      askFileName(trendText(kLoadDataTitleText), kTrendDataFilter, "txt", false);
+  if (name.empty()) return;
   const int answer =
       plat::MsgBox(trendText(kSaveQuestionText), plat::MB_YESNOCANCEL | plat::MB_ICONQUESTION,
                    trendText(kTrendCaptionText));
@@ -485,19 +489,18 @@ void ctrlStdTrend::loadTrendData() {
 void ctrlStdTrend::savePicture() {
   plat::ControlHost& c = Controls();
   plat::Unknown* trendChart = chart();
-  const Variant picture = trend::get(trendChart, trend::id::Picture);
-  c.Move("picScreenShot", c.Left(kTrendChartName), c.Top(kTrendChartName), c.Width(kTrendChartName),
-         c.Height(kTrendChartName));
-  plat::putProperty(c.Item("picScreenShot"), "Picture", picture);
-  dSaveLoad_.DialogTitle = trendText(kSavePictureTitleText);
-  dSaveLoad_.Filter = std::string(kTrendPictureFilter);
+  // An error up to the dialog ends the command silently.
+  const bool ready = plat::ignoreErrors([&] {
+                       const Variant picture = trend::get(trendChart, trend::id::Picture);
+                       c.Move("picScreenShot", c.Left(kTrendChartName), c.Top(kTrendChartName),
+                              c.Width(kTrendChartName), c.Height(kTrendChartName));
+                       plat::putProperty(c.Item("picScreenShot"), "Picture", picture);
+                     }) == 0;
+  if (!ready) return;
   dSaveLoad_.FilterIndex = 1;
-  dSaveLoad_.DefaultExt = "bmp";
-  dSaveLoad_.FileName.clear();
-  dSaveLoad_.hWndOwner = hWnd();
-  dSaveLoad_.ShowSave();
-  if (dSaveLoad_.FileName.empty()) return;
-  const std::string name = dSaveLoad_.FileName;
+  const std::string name =
+      askFileName(trendText(kSavePictureTitleText), kTrendPictureFilter, "bmp", true);
+  if (name.empty()) return;
   const int filter = dSaveLoad_.FilterIndex;
   plat::ignoreErrors([&] {
     std::remove(name.c_str());

@@ -127,6 +127,9 @@ class ctrlStdTrend final
   void setUpCurve(int curve);
   void labelCurve(int curve, VXRHartTypes::_CVariable* var);
   void collectCurveDefinitions(bool onlyExpired, VXRHartTypes::_CDefinitionSet* defs);
+  // The shared file dialog asked with a save or an open question; empty when cancelled.
+  std::string askFileName(const std::string& title, std::string_view filter,
+                          std::string_view defaultExt, bool save);
   void setToolProperty(std::string_view control, std::string_view property,
                        const plat::Variant& value);
 
