@@ -1,91 +1,33 @@
 // The trend page: live samples appended to six curves of the Vireo 3x R2's "trend_chart_menu"
 // on a function window of its offline model, the trend data file of six curves of 10,000 points
 // saved and loaded, and the print image of six curves of an hour (3,600 points each).
-#include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
-#include "interfaces/fdt/activex_control.h"
 #include "platform/draw/text_metric.h"
-#include "platform/registry/registry.h"
-#include "platform/ui/form.h"
-#include "platform/win/win.h"
-#include "stdctrl/ctrl_interfaces.h"
-#include "stdctrl/src/gui_container.h"
 #include "stdctrl/trend/src/std_trend.h"
 #include "stdctrl/trend/src/trend_chart.h"
 #include "stdctrl/trend/src/trend_data_file.h"
 #include "stdctrl/trend/src/trend_picture.h"
-#include "testing/doubles/message_control_double.h"
+#include "stdctrl/trend/tests/vireo_trend_window.h"
 #include "testing/registered_servers.h"
-#include "testing/stand_in_frame.h"
 
 namespace {
 
 namespace tc = VXRHCRVH__000Ctrl::trend;
 using plat::Variant;
 
-constexpr std::string_view kVireoServer = "VXRHCRV56E50202";
-constexpr std::string_view kLibraryKey =
-    "HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\DTMs\\CRVH__000";
-constexpr std::string_view kCall = R"(<FDT><FDTFunctionCall func:functionId="20"/></FDT>)";
-
-void pumpMessages() {
-  plat::MSG m;
-  while (plat::PeekMessage(&m, 0, 0, 0, plat::PM_REMOVE)) plat::DispatchMessage(m);
-}
-
-// A configured Vireo instance on the stand-in frame whose registry function 20 shows
-// "trend_chart_menu" on a trend page, and a form for charts of their own.
+// The Vireo's trend page (a window of its own) and a form for charts of their own.
 struct TrendBench {
-  TrendBench() {
-    testing_support::registerServersForProcess({std::string(kVireoServer), "VXRHartTypes",
-                                                "VXRHartComps", "VXRAsynchronizer", "VXRFDTTools",
-                                                "LoomcastLib", "VXRHCRVH__000Vav", "CURVIXLib"});
-    testing_support::MessageControlDouble::registerClass();
-    const std::string driver =
-        std::string(kLibraryKey) + "\\" + std::string(kVireoServer) + ".DDDataModel";
-    plat::registry().createKey(driver).setString("Description", "Model Vireo 3x R2");
-    plat::RegKey& f = plat::registry().createKey(driver + "\\Functions\\Trend");
-    f.setDword("FUNCTIONID", 20);
-    f.setString("LABEL", "Trend");
-    f.setString("NAME", "Trend");
-    f.setDword("ONLINEUSE", 0);
-    f.setString("STARTOBJECT", "trend_chart_menu");
-    f.setString("STARTCONTROL", VXRHCRVH__000Ctrl::kStdTrendProgId);
-    dtm = plat::createObject<FDT::IDtm>("VXRHCRVH__000Vav.clsFDT12BusinessObject");
-    if (!dtm) std::abort();
-    frame->host("DTM1", dtm.get());
-    FDT::FdtBool ok = 0;
-    dtm->InitNew(R"(<FDT xmlns:fdt="urn:fdt"><fdt:DtmDeviceType subDeviceType=")" +
-                     std::string(kVireoServer) + R"(.DDDataModel"/></FDT>)",
-                 &ok);
-    dtm->Config(
-        R"(<FDT><FDTUserInformation userLevel="planningEngineer" projectName="P" userName="U"/></FDT>)",
-        &ok);
-    form.Move(0, 0, 800 * 15, 600 * 15);
-    form.Show();
-  }
-
-  // The trend page of the function window, opened on first use.
-  VXRHCRVH__000Ctrl::ctrlStdTrend* openPage() {
-    if (page) return page;
-    plat::IHostedControl* c = form.Controls().Add(VXRHCRVH__000Ctrl::kGuiContainerProgId, "window");
-    form.Controls().Visible("window", true);
-    auto* container = dynamic_cast<VXRHCRVH__000Ctrl::ctrlGUIContainer*>(c);
-    FDT::FdtBool ok = 0;
-    plat::query<FDT::IDtmActiveXControl>(c)->Init("{BENCH}", kCall, dtm.get(), &ok);
-    if (!ok) std::abort();
-    pumpMessages();
-    const std::vector<std::string> keys = container->PageKeys();
-    if (keys.empty()) std::abort();
-    page = dynamic_cast<VXRHCRVH__000Ctrl::ctrlStdTrend*>(container->Controls().Item(keys.front()));
-    return page;
-  }
+  // The servers registered before the window is made.
+  struct Registration {
+    Registration() {
+      testing_support::registerServersForProcess(trend_fixture::kVireoTrendServers);
+    }
+  } registration;
 
   // A chart of its own with six drawn curves of the points each.
   plat::Unknown* chartWith(int points) {
@@ -93,7 +35,7 @@ struct TrendBench {
     plat::RECT place{0, 0, 640, 480};
     plat::AddOptions options;
     options.place = &place;
-    plat::Unknown* chart = form.Controls().Add(tc::kTrendProgId, name, options);
+    plat::Unknown* chart = vireo.form.Controls().Add(tc::kTrendProgId, name, options);
     tc::put(chart, tc::id::UpdateLock, Variant(true));
     for (int c = 0; c < 6; ++c) {
       tc::put(chart, tc::id::CurveScale, c, Variant(c + 1));
@@ -113,11 +55,8 @@ struct TrendBench {
 
   plat::FixedTextMetric fixed;
   plat::ScopedTextMetric metric{fixed};
-  plat::ComPtr<FdtFrame::FrameContainer> frame = plat::makeObject<FdtFrame::FrameContainer>();
-  plat::ComPtr<FDT::IDtm> dtm;
-  plat::Form form;
+  trend_fixture::VireoTrendWindow vireo;
   int charts = 0;
-  VXRHCRVH__000Ctrl::ctrlStdTrend* page = nullptr;
 };
 
 TrendBench& bench() {
@@ -128,7 +67,7 @@ TrendBench& bench() {
 // One ShowObject per curve variable of the page, each with a new set time: a point appended to
 // each of the six curves. Counted per ShowObject.
 void BM_ShowObjectAppendsToSixCurves(benchmark::State& state) {
-  VXRHCRVH__000Ctrl::ctrlStdTrend* page = bench().openPage();
+  VXRHCRVH__000Ctrl::ctrlStdTrend* page = bench().vireo.page();
   page->IsOnline(true);
   std::vector<plat::ComPtr<VXRHartTypes::_CObject>> objects;
   std::vector<plat::ComPtr<VXRHartTypes::_CVariable>> variables;
