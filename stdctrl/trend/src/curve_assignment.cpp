@@ -5,6 +5,7 @@
 #include "platform/errors/errors.h"
 #include "platform/ui/intrinsic_controls.h"
 #include "stdctrl/tools/tools_module.h"
+#include "stdctrl/trend/src/trend_chart.h"
 
 namespace VXRHCRVH__000Ctrl {
 namespace {
@@ -93,13 +94,15 @@ void frmCurveAssignment::Form_Load() {
   }
   if (menu_) {
     ComPtr<VXRHartTypes::_CMenuItemList> items = menu_->Items();
-    const std::int32_t count = items->Count();
+    const std::int32_t count = trend::objectOf(items)->Count();
     std::int32_t n = 0;
     for (std::int32_t k = 1; k <= count; ++k) {
       ComPtr<VXRHartTypes::_CMenuItem> item = items->Item(Variant(k));
-      if (item->Definition()->Kind() != VXRHartTypes::ddoKVariableDef) continue;
+      if (trend::objectOf(trend::objectOf(item)->Definition())->Kind() !=
+          VXRHartTypes::ddoKVariableDef)
+        continue;
       ComPtr<_CVariable> var;
-      plat::ignoreErrors([&] { var = item->obj()->MakeVariable(); });
+      plat::ignoreErrors([&] { var = trend::objectOf(item->obj())->MakeVariable(); });
       if (!var || !var->Validity()) continue;
       ++n;
       const std::string text = assignmentEntryText(var.get());
@@ -108,7 +111,7 @@ void frmCurveAssignment::Form_Load() {
         plat::callByName(list, "AddItem", {Variant(text)});
         plat::putProperty(list, "ItemData", Variant(k), {Variant(n)});
         const ComPtr<_CVariable>& current = vars_[static_cast<std::size_t>(i)];
-        if (current && current->Definition()->Compare(var->Definition().get()))
+        if (current && trend::objectOf(current->Definition())->Compare(var->Definition().get()))
           plat::putProperty(list, "ListIndex", Variant(n));
       }
     }
@@ -129,7 +132,8 @@ void frmCurveAssignment::okClicked() {
       continue;
     }
     const std::int32_t k = plat::getProperty(list, "ItemData", {Variant(selected)}).toI4();
-    vars_[static_cast<std::size_t>(i)] = menu_->Items()->Item(Variant(k))->obj()->MakeVariable();
+    vars_[static_cast<std::size_t>(i)] =
+        trend::objectOf(trend::objectOf(menu_->Items())->Item(Variant(k))->obj())->MakeVariable();
   }
   okPressed_ = true;
   Unload();

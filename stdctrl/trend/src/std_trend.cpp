@@ -224,7 +224,7 @@ void ctrlStdTrend::SetStartMenu(std::string_view vNewValue) {
   ComPtr<IDDComponents> model = componentModel();
   if (!model) plat::raiseError(plat::rt::ObjectNotSet);
   ComPtr<_CDefinition> wanted = trendDefinition(vNewValue, VXRHartTypes::ddoKMenuDef);
-  ComPtr<_CObject> found = model->DDWorkerDB()->ReadObject(wanted.get());
+  ComPtr<_CObject> found = trend::objectOf(model->DDWorkerDB())->ReadObject(wanted.get());
   ComPtr<_CDefinition> definition = found ? found->ObjectDefinition() : nullptr;
   if (!definition || !definition->Compare(wanted.get()))
     plat::raiseError(kTrendNotImplemented, "OCX",
@@ -238,8 +238,9 @@ std::string ctrlStdTrend::Title() {
     ComPtr<IDDComponents> model = componentModel();
     if (!model) return;
     title = "\"" + startMenu_ + "\"";
-    ComPtr<VXRHartTypes::_CMenu> menu = model->DDKernelExtension()->GetMenu(
-        trendDefinition(startMenu_, VXRHartTypes::ddoKMenuDef).get());
+    ComPtr<VXRHartTypes::_CMenu> menu =
+        trend::objectOf(model->DDKernelExtension())
+            ->GetMenu(trendDefinition(startMenu_, VXRHartTypes::ddoKMenuDef).get());
     if (menu) title = ToolsModule::GetLangText(menu->Label());
   });
   return title;
@@ -283,8 +284,8 @@ void ctrlStdTrend::HideUserMessage(std::int32_t) { plat::raiseError(kTrendNotImp
 bool ctrlStdTrend::isPrivateDialogEnabled(IDDComponents* model) {
   ComPtr<_CVariable> var;
   plat::ignoreErrors([&] {
-    var = model->DDKernel()->GetVariable(
-        trendDefinition(kDialogVariable, VXRHartTypes::ddoKVariableDef).get());
+    var = trend::objectOf(model->DDKernel())
+              ->GetVariable(trendDefinition(kDialogVariable, VXRHartTypes::ddoKVariableDef).get());
   });
   if (!var) return true;
   bool enabled = true;
@@ -294,10 +295,14 @@ bool ctrlStdTrend::isPrivateDialogEnabled(IDDComponents* model) {
 
 void ctrlStdTrend::showProgressTitle(IDDComponents* model, bool setValue) {
   plat::ignoreErrors([&] {
-    ComPtr<_CObject> title = model->DDWorkerDB()->ReadObject(
-        trendDefinition(ToolsModule::kProgressTitleVariable, VXRHartTypes::ddoKVariableDef).get());
+    ComPtr<_CObject> title = trend::objectOf(model->DDWorkerDB())
+                                 ->ReadObject(trendDefinition(ToolsModule::kProgressTitleVariable,
+                                                              VXRHartTypes::ddoKVariableDef)
+                                                  .get());
     if (!title) return;
-    if (setValue) title->MakeVariable()->Value(Variant(kProgressTitleText));
+    if (setValue)
+      trend::objectOf(ComPtr<_CVariable>(title->MakeVariable()))
+          ->Value(Variant(kProgressTitleText));
     if (ComPtr<ToolsModule::GuiManager> gui = ToolsModule::guiManagerOf(model))
       if (ComPtr<VXRHartComps::IDDDTMGUI> active = gui->ActiveControl())
         active->ShowObject(title.get());
@@ -308,14 +313,15 @@ void ctrlStdTrend::readStartMenu(IDDComponents* model) {
   showProgressTitle(model, true);
   for (auto& var : curveVar_) var = nullptr;
   ComPtr<VXRHartComps::IDDKernel> kernel = model->DDKernelExtension();
-  ComPtr<VXRHartTypes::_CMenu> menu =
-      kernel->GetMenu(trendDefinition(startMenu_, VXRHartTypes::ddoKMenuDef).get());
+  ComPtr<VXRHartTypes::_CMenu> menu = trend::objectOf(kernel)->GetMenu(
+      trendDefinition(startMenu_, VXRHartTypes::ddoKMenuDef).get());
   if (!menu) plat::raiseError(plat::rt::ObjectNotSet);
   ComPtr<VXRHartTypes::_CMenuItemList> items = menu->Items();
-  const std::int32_t count = items->Count();
+  const std::int32_t count = trend::objectOf(items)->Count();
   std::size_t next = 0;
   for (std::int32_t k = 1; k <= count && next < curveVar_.size(); ++k) {
-    ComPtr<_CDefinition> item = items->Item(Variant(k))->Definition();
+    ComPtr<_CDefinition> item =
+        trend::objectOf(trend::objectOf(items->Item(Variant(k)))->Definition());
     if (item->Kind() != VXRHartTypes::ddoKVariableDef) continue;
     ComPtr<_CVariable> var = kernel->GetVariable(item.get());
     if (var && var->Validity()) curveVar_[next++] = var->GetCopy();
@@ -357,7 +363,7 @@ void ctrlStdTrend::RefreshAllData() {
   trend::put(trendChart, trend::id::DialogsAllowed, Variant(dialogsEnabled_));
   for (const TrendToolRow& tool : kTrendTools)
     setToolProperty(tool.name, "ToolTipText", Variant(trendText(tool.tooltip)));
-  const std::string language = plat::UCase(model->DDGUI()->LanguageID());
+  const std::string language = plat::UCase(trend::objectOf(model->DDGUI())->LanguageID());
   trend::put(trendChart, trend::id::LanguageId,
              Variant(language == "DE"   ? 7
                      : language == "FR" ? 12
@@ -381,7 +387,8 @@ void ctrlStdTrend::ShowObject(_CObject* DDObject) {
     ComPtr<_CVariable>& stored = curveVar_[static_cast<std::size_t>(i)];
     if (!sameCurveDefinition(stored.get(), definition.get())) continue;
     if (!trendChart) trendChart = chart();
-    ComPtr<_CVariable> var = DDObject->MakeVariable();
+    const ComPtr<_CVariable> var = DDObject->MakeVariable();
+    trend::objectOf(var);
     if (var->LastSetTime() != stored->LastSetTime() && var->Available()) {
       trend::put(trendChart, trend::id::NewPointValue, i, Variant(trend::ScaledValue(var.get())));
       trend::put(trendChart, trend::id::NewPointTime, i,
@@ -524,14 +531,15 @@ void ctrlStdTrend::assignCurves() {
   ComPtr<VXRHartComps::IDDKernel> kernel;
   plat::ignoreErrors([&] {
     kernel = model->DDKernel();
-    menu = kernel->GetMenu(trendDefinition(startMenu_, VXRHartTypes::ddoKMenuDef).get());
+    menu = trend::objectOf(kernel)->GetMenu(
+        trendDefinition(startMenu_, VXRHartTypes::ddoKMenuDef).get());
   });
   if (!menu) return;
   ComPtr<VXRHartTypes::_CMenuItemList> items = menu->Items();
-  const std::int32_t count = items->Count();
+  const std::int32_t count = trend::objectOf(items)->Count();
   for (std::int32_t k = 1; k <= count; ++k) {
     ComPtr<VXRHartTypes::_CMenuItem> item = items->Item(Variant(k));
-    ComPtr<_CDefinition> d = item->Definition();
+    ComPtr<_CDefinition> d = trend::objectOf(trend::objectOf(item)->Definition());
     if (d->Kind() != VXRHartTypes::ddoKVariableDef) continue;
     ComPtr<_CVariable> var = kernel->GetVariable(d.get());
     if (!var) plat::raiseError(plat::rt::ObjectNotSet);

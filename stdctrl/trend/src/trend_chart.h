@@ -6,6 +6,7 @@
 // - Curve c (0 to 5) of the page is drawn against value scale c + 1; scale 0 is the time axis.
 // - titleOfScale(k) / setTitleOfScale(k): the title of value scale k, the time axis's title for
 //   k = 0.
+// - objectOf raises 91 for a null object instead of calling through it.
 // - presentChartTime: the clock's present local time to the whole second, as the chart's
 //   ToChartTime converts it (milliseconds 0).
 #pragma once
@@ -16,6 +17,7 @@
 #include <string_view>
 
 #include "platform/dispatch/dispatch.h"
+#include "platform/errors/errors.h"
 
 namespace VXRHCRVH__000Ctrl::trend {
 
@@ -55,6 +57,13 @@ inline plat::Variant call(plat::Unknown* chart, plat::DispId member,
 std::string titleOfScale(plat::Unknown* chart, int scale);
 void setTitleOfScale(plat::Unknown* chart, int scale, std::string_view title);
 double presentChartTime(plat::Unknown* chart);
+
+// The object a pointer holds; raises 91 (object not set) for none, as a call on Nothing does.
+template <class T>
+T* objectOf(const plat::ComPtr<T>& p) {
+  if (!p) plat::raiseError(plat::rt::ObjectNotSet);
+  return p.get();
+}
 
 // UpdateLock True for the object's life, False again on every way out (errors ignored).
 class ChartUpdateLock {
