@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <string>
 
 #include "platform/automation/codepage.h"
 #include "platform/automation/format.h"
@@ -25,13 +26,8 @@ constexpr plat::DispId kRangeOrder[kRangeMembers] = {id::TimeDataMin, id::TimeDa
 bool nextLine(std::istream& in, std::string& line) {
   line.clear();
   if (in.peek() == std::char_traits<char>::eof()) return false;
-  for (int c = in.get(); c != std::char_traits<char>::eof(); c = in.get()) {
-    if (c == '\r') {
-      if (in.peek() == '\n') in.get();
-      break;
-    }
-    line.push_back(static_cast<char>(c));
-  }
+  std::getline(in, line, '\r');
+  if (in.peek() == '\n') in.get();
   return true;
 }
 
