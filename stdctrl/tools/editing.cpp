@@ -229,8 +229,4 @@ void ClosePage(VXRHartComps::IDDComponents* model, vxr::_VXRDisplayStack* stack,
     ExecuteMenu(kernel.get(), below.menu.get(), closing.object().get(), false, online(guiControl));
 }
 
-void ShowItemInfo(vxr::_VXRDisplayStack*, std::int32_t, std::int32_t) {
-  plat::raiseError(plat::E_NOTIMPL);
-}
-
 }  // namespace VXRHCRVH__000Ctrl::ToolsModule

@@ -168,7 +168,8 @@ TEST_F(ToolsActions, ThePendingEditEndsWithTheSynchronousMode) {
     calls();
     closePage(c.index);
     std::vector<std::string> expected = {"ExecuteMenu settings_menu damping False"};
-    if (c.synchronous) expected.push_back("WriteVariable damping " + storedValue("damping").toText());
+    if (c.synchronous)
+      expected.push_back("WriteVariable damping " + storedValue("damping").toText());
     expected.push_back("StartMenu settings_menu");
     EXPECT_THAT(kernelCalls(), ElementsAreArray(expected));
     EXPECT_FALSE(current);

@@ -52,7 +52,8 @@ TEST_F(ToolsEditing, TheFocusOnAnActionOnlyCommitsThePendingEdit) {
     startEditing(1, 1);
     calls();
     startEditing(1, action);
-    EXPECT_THAT(kernelCalls(), ElementsAre("ExecuteMenu root_menu tag False", "StartMenu root_menu"));
+    EXPECT_THAT(kernelCalls(),
+                ElementsAre("ExecuteMenu root_menu tag False", "StartMenu root_menu"));
     EXPECT_FALSE(current);
   }
 }

@@ -1,10 +1,10 @@
 // What the item procedures' tests share: the test driver's component model (a user level that
-// may edit) with a recording kernel as its kernel extension (forwarding to the model's own kernel), a display stack on a
-// shown form, and a page control stand-in registered with the model's GUI manager that does what
-// the parameter page does with the kernel's calls: it builds the pages of shown menus and edit
-// displays (a menu already on the stack is updated), refreshes the items of shown variables and
-// methods, and answers the edited value of its current edit item (or of the item being
-// committed). Errors raised while showing are collected, not handed to the kernel.
+// may edit) with a recording kernel as its kernel extension (forwarding to the model's own kernel),
+// a display stack on a shown form, and a page control stand-in registered with the model's GUI
+// manager that does what the parameter page does with the kernel's calls: it builds the pages of
+// shown menus and edit displays (a menu already on the stack is updated), refreshes the items of
+// shown variables and methods, and answers the edited value of its current edit item (or of the
+// item being committed). Errors raised while showing are collected, not handed to the kernel.
 #pragma once
 
 #include <string>

@@ -23,15 +23,17 @@ class ToolsWriteAsOne : public ItemProceduresTest {
     startEditDisplay("edit_range");
     calls();
   }
-  ComPtr<_CWriteAsOne> relation() { return stored("woa_range", ddoKWriteAsOneDef)->MakeWriteAsOne(); }
+  ComPtr<_CWriteAsOne> relation() {
+    return stored("woa_range", ddoKWriteAsOneDef)->MakeWriteAsOne();
+  }
   // Which of the page's items are enabled, in order, then the OK and the Cancel button.
   std::vector<bool> enabled() {
     std::vector<bool> out;
     vxr::_clsVXRCollection* items = pageAt(1)->Items();
     for (std::int32_t i = 1; i <= items->Count(); ++i)
-      out.push_back(plat::getProperty(ToolsPageItem(items->Item(Variant(i)).get()).Control().get(),
-                                      "Enabled")
-                        .toBool());
+      out.push_back(
+          plat::getProperty(ToolsPageItem(items->Item(Variant(i)).get()).Control().get(), "Enabled")
+              .toBool());
     vxr::_clsVXRButtons* buttons = pageAt(1)->Buttons();
     for (std::int32_t i = 1; i <= buttons->Count(); ++i)
       out.push_back(
