@@ -50,9 +50,7 @@ class RecordingKernel final
 
   // --- IDDKernel ----------------------------------------------------------------------------
   void ComponentModel(VXRHartComps::IDDComponents* v) override { real_->ComponentModel(v); }
-  ComPtr<VXRHartComps::IDDComponents> ComponentModel() override {
-    return real_->ComponentModel();
-  }
+  ComPtr<VXRHartComps::IDDComponents> ComponentModel() override { return real_->ComponentModel(); }
   void DataModel(VXRHartComps::IDDDataModel* v) override { real_->DataModel(v); }
   ComPtr<VXRHartComps::IDDDataModel> DataModel() override { return real_->DataModel(); }
   void AsyncReadVariable(_CDefinition* d) override { real_->AsyncReadVariable(d); }
@@ -103,8 +101,8 @@ class RecordingKernel final
     return real_->StartEditDisplay(d);
   }
   void ExecuteEditDisplay(VXRHartTypes::_CEditDisplay* e, _CObject* o, bool entered) override {
-    record("ExecuteEditDisplay " + nameOf(e ? e->Definition().get() : nullptr) + " " +
-           nameOf(o) + flag(entered));
+    record("ExecuteEditDisplay " + nameOf(e ? e->Definition().get() : nullptr) + " " + nameOf(o) +
+           flag(entered));
     real_->ExecuteEditDisplay(e, o, entered);
   }
   void ExecuteMethod(_CDefinition* m, _CObject* o, bool inAbort) override {
@@ -126,9 +124,7 @@ class RecordingKernel final
     return real_->FindWriteCommand(d);
   }
   void ExecutePreWrites(VXRHartTypes::_CDataItemList* r) override { real_->ExecutePreWrites(r); }
-  void ExecutePostWrites(VXRHartTypes::_CDataItemList* r) override {
-    real_->ExecutePostWrites(r);
-  }
+  void ExecutePostWrites(VXRHartTypes::_CDataItemList* r) override { real_->ExecutePostWrites(r); }
   void ExecutePreReads(VXRHartTypes::_CDataItemList* r) override { real_->ExecutePreReads(r); }
   void ExecutePostReads(VXRHartTypes::_CDataItemList* r) override { real_->ExecutePostReads(r); }
   void ExecuteActions(VXRHartTypes::_CDefinitionList* r, _CObject* o) override {
@@ -146,9 +142,7 @@ class RecordingKernel final
   ComPtr<VXRHartTypes::_CEditDisplay> GetEditDisplay(_CDefinition* d) override {
     return real_->GetEditDisplay(d);
   }
-  ComPtr<VXRHartTypes::_CMethod> GetMethod(_CDefinition* d) override {
-    return real_->GetMethod(d);
-  }
+  ComPtr<VXRHartTypes::_CMethod> GetMethod(_CDefinition* d) override { return real_->GetMethod(d); }
   ComPtr<VXRHartTypes::_CWriteAsOne> GetWriteAsOne(_CDefinition* d) override {
     return real_->GetWriteAsOne(d);
   }
@@ -176,9 +170,7 @@ class RecordingKernel final
     return o ? nameOf(o->ObjectDefinition().get()) : "(none)";
   }
   static const char* flag(bool on) { return on ? " True" : " False"; }
-  ComPtr<VXRHartComps::IDDKernel2> async() {
-    return plat::query<VXRHartComps::IDDKernel2>(real_);
-  }
+  ComPtr<VXRHartComps::IDDKernel2> async() { return plat::query<VXRHartComps::IDDKernel2>(real_); }
   void record(std::string call) {
     const bool fails = failError_ != 0 && call.rfind(failPrefix_, 0) == 0;
     calls_.push_back(std::move(call));
