@@ -2,7 +2,7 @@
 // the pending edit ended, an edit display over a menu committed, the page below told of the exit.
 #include <gtest/gtest.h>
 
-#include "stdctrl/tools/tests/page_stand_in.h"
+#include "stdctrl/tools/tests/item_procedures_fixture.h"
 #include "testing/error_of.h"
 
 namespace tools_tests {

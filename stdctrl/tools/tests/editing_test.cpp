@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/win/win.h"
-#include "stdctrl/tools/tests/page_stand_in.h"
+#include "stdctrl/tools/tests/item_procedures_fixture.h"
 #include "testing/error_of.h"
 
 namespace tools_tests {
@@ -42,6 +42,20 @@ TEST_F(ToolsEditing, AMenuVariableIsEnteredThenCommittedWithTheTypedValue) {
   EXPECT_DOUBLE_EQ(storedValue("damping").toR8(), 3.5);
   EXPECT_FALSE(current);
   EXPECT_FALSE(tm::CommittingParam());
+  EXPECT_THAT(page->errors, IsEmpty());
+}
+
+TEST_F(ToolsEditing, AnEntryChosenInAnEnumeratedListCommitsItsValue) {
+  startMenu("settings_menu");
+  focus(paramAt(1, 1).get());
+  startEditing(1, 1);
+  ui.key(plat::VK_DOWN);
+  ui.pump();
+  ASSERT_EQ(editOf(paramAt(1, 1).get())->ValueText(), "Service");
+  stopEditing();
+  const Variant mode = storedValue("mode");
+  EXPECT_TRUE(mode.isNumeric());
+  EXPECT_EQ(mode.toI4(), 1);
   EXPECT_THAT(page->errors, IsEmpty());
 }
 

@@ -5,7 +5,7 @@
 #include "platform/registry/registry.h"
 #include "platform/richtext/rich_text.h"
 #include "platform/ui/common_controls.h"
-#include "stdctrl/tools/tests/page_stand_in.h"
+#include "stdctrl/tools/tests/item_procedures_fixture.h"
 
 namespace tools_tests {
 namespace {
@@ -16,7 +16,8 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-constexpr std::string_view kLibraryKey = "HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\DTMs\\CRVH__000";
+constexpr std::string_view kLibraryKey =
+    "HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\DTMs\\CRVH__000";
 
 // A run of the tooltip's text: its characters and the formatting they share.
 struct TextRun {
@@ -36,7 +37,9 @@ void PrintTo(const TextRun& r, std::ostream* os) {
 class ToolsItemInfo : public ItemProceduresTest {
  protected:
   ToolsItemInfo() { ddInformation(false); }
-  ~ToolsItemInfo() override { plat::registry().createKey(kLibraryKey).removeValue("ShowDDInformation"); }
+  ~ToolsItemInfo() override {
+    plat::registry().createKey(kLibraryKey).removeValue("ShowDDInformation");
+  }
 
   void ddInformation(bool on) {
     plat::registry().createKey(kLibraryKey).setDword("ShowDDInformation", on ? 1 : 0);
@@ -48,11 +51,11 @@ class ToolsItemInfo : public ItemProceduresTest {
   }
   const plat::RichText& show(std::int32_t pageIndex, std::int32_t itemIndex) {
     tm::ShowItemInfo(stack.get(), pageIndex, itemIndex);
-    auto tip = plat::query<vxr::_VXRToolTip>(
-        pageAt(pageIndex)->ControlsCollection().Item("ctlToolTip"));
+    auto tip =
+        plat::query<vxr::_VXRToolTip>(pageAt(pageIndex)->ControlsCollection().Item("ctlToolTip"));
     EXPECT_TRUE(tip);
-    const auto pane = static_cast<plat::HWND>(
-        plat::getProperty(tip->RichTextControl().get(), "hWnd").toI4());
+    const auto pane =
+        static_cast<plat::HWND>(plat::getProperty(tip->RichTextControl().get(), "hWnd").toI4());
     const plat::RichText* model = plat::ui::richEditModel(pane);
     EXPECT_TRUE(model);
     return *model;
@@ -65,8 +68,8 @@ class ToolsItemInfo : public ItemProceduresTest {
       TextRun r{{}, f.bold, f.italic, f.color, f.size, f.charset};
       std::string c;
       plat::appendUtf8(c, chars[i]);
-      if (out.empty() || !(TextRun{out.back().text, r.bold, r.italic, r.color, r.size, r.charset} ==
-                           out.back())) {
+      if (out.empty() ||
+          !(TextRun{out.back().text, r.bold, r.italic, r.color, r.size, r.charset} == out.back())) {
         r.text = c;
         out.push_back(r);
       } else {
@@ -135,7 +138,8 @@ TEST_F(ToolsItemInfo, RunsColoursAndParagraphs) {
   const Case cases[] = {
       {"no error", 0, {}},
       {"a note", 0, {{" (just a note)", false, true, kGreen, 10, 0}}},
-      {"an error", 7,
+      {"an error",
+       7,
        {{"\r\nError: ", false, false, kBlack, 10, 0}, {"too big", false, true, kRed, 10, 0}}},
   };
   for (const Case& c : cases) {

@@ -2,7 +2,7 @@
 // and exit, and the page modal for the group until the kernel reports it complete.
 #include <gtest/gtest.h>
 
-#include "stdctrl/tools/tests/page_stand_in.h"
+#include "stdctrl/tools/tests/item_procedures_fixture.h"
 #include "testing/error_of.h"
 
 namespace tools_tests {
