@@ -224,18 +224,9 @@ ComPtr<_CObject> newObjectWrapper(plat::Unknown* wrapped) {
 ComPtr<_CVariableClass> newVariableClass() { return plat::makeObject<CVariableClass>(); }
 ComPtr<_CMethodClass> newMethodClass() { return plat::makeObject<CMethodClass>(); }
 
-bool innerPartsPrivate(_CObject* p) {
-  auto* o = dynamic_cast<CObject*>(p);
-  return o && o->partsPrivate();
-}
-bool innerPartsPrivate(_CVariableClass* p) {
-  auto* c = dynamic_cast<CVariableClass*>(p);
-  return c && c->partsPrivate();
-}
-bool innerPartsPrivate(_CMethodClass* p) {
-  auto* c = dynamic_cast<CMethodClass*>(p);
-  return c && c->partsPrivate();
-}
+bool innerPartsPrivate(_CObject* p) { return implPartsPrivate<CObject>(p); }
+bool innerPartsPrivate(_CVariableClass* p) { return implPartsPrivate<CVariableClass>(p); }
+bool innerPartsPrivate(_CMethodClass* p) { return implPartsPrivate<CMethodClass>(p); }
 
 DDT_CREATOR(CDefinition)
 DDT_CREATOR(CObject)

@@ -256,6 +256,12 @@ bool partsPrivate(I* p) {
   else
     return innerPartsPrivate(p);
 }
+// partsPrivate of an owner whose class is Impl (false for an object of another class).
+template <class Impl, class I>
+bool implPartsPrivate(I* p) {
+  auto* o = dynamic_cast<Impl*>(p);
+  return o && o->partsPrivate();
+}
 // The same for a part an object owns outright (copied deep on every copy, never shared): it
 // must not be held outside either.
 template <class I>

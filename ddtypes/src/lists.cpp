@@ -226,15 +226,10 @@ ComPtr<_CEditDisplayItemList> newEditDisplayItemList() {
 }
 ComPtr<_CVariableItemList> newVariableItemList() { return plat::makeObject<CVariableItemList>(); }
 
-template <class Impl, class I>
-bool listPartsPrivate(I* p) {
-  auto* l = dynamic_cast<Impl*>(p);
-  return l && l->partsPrivate();
-}
-bool innerPartsPrivate(_CDefinitionList* p) { return listPartsPrivate<CDefinitionList>(p); }
-bool innerPartsPrivate(_CMenuItemList* p) { return listPartsPrivate<CMenuItemList>(p); }
+bool innerPartsPrivate(_CDefinitionList* p) { return implPartsPrivate<CDefinitionList>(p); }
+bool innerPartsPrivate(_CMenuItemList* p) { return implPartsPrivate<CMenuItemList>(p); }
 bool innerPartsPrivate(_CEditDisplayItemList* p) {
-  return listPartsPrivate<CEditDisplayItemList>(p);
+  return implPartsPrivate<CEditDisplayItemList>(p);
 }
 
 DDT_CREATOR(CDefinitionList)

@@ -206,14 +206,8 @@ class CMethod final : public TopLevel<CMethod, _CMethod> {
 
 }  // namespace
 
-bool innerPartsPrivate(_CMenuItem* p) {
-  auto* i = dynamic_cast<CMenuItem*>(p);
-  return i && i->partsPrivate();
-}
-bool innerPartsPrivate(_CEditDisplayItem* p) {
-  auto* i = dynamic_cast<CEditDisplayItem*>(p);
-  return i && i->partsPrivate();
-}
+bool innerPartsPrivate(_CMenuItem* p) { return implPartsPrivate<CMenuItem>(p); }
+bool innerPartsPrivate(_CEditDisplayItem* p) { return implPartsPrivate<CEditDisplayItem>(p); }
 
 DDT_CREATOR(CMenuItem)
 DDT_CREATOR(CEditDisplayItem)

@@ -404,10 +404,7 @@ class CCharArray final : public Dual<_CCharArray> {
 
 ComPtr<_CType> newType() { return plat::makeObject<CType>(); }
 
-bool innerPartsPrivate(_CType* p) {
-  auto* t = dynamic_cast<CType*>(p);
-  return t && t->partsPrivate();
-}
+bool innerPartsPrivate(_CType* p) { return implPartsPrivate<CType>(p); }
 
 namespace {
 CType* own(_CType* t) { return impl<CType>(t, "CVariable.TypeInfo"); }

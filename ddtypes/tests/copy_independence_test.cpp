@@ -39,7 +39,8 @@ void checkIndependence(const char* kind, const std::function<ComPtr<I>()>& make,
     SCOPED_TRACE(std::string(kind) + ": " + w.name);
     const std::string before = shown(make());
     auto write = [&](const ComPtr<I>& target) {
-      w.reach(*target)();
+      std::function<void()> step = w.reach(*target);
+      step();
       EXPECT_NE(shown(target), before) << "the write changes what it writes";
     };
     {  // a copy written: the original stays
@@ -106,9 +107,8 @@ struct KindCase {
   std::function<void()> check;
 };
 template <class I>
-KindCase kindCase(const char* kind, std::function<ComPtr<I>()> make,
-                  std::vector<Write<I>> writes) {
-  return {kind, [=] { checkIndependence<I>(kind, make, writes); }};
+KindCase kindCase(const char* kind, std::function<ComPtr<I>()> make, std::vector<Write<I>> w) {
+  return {kind, [=] { checkIndependence<I>(kind, make, w); }};
 }
 
 // Steps that write; each keeps what it reached alive until it runs.
