@@ -145,6 +145,7 @@ template <auto M>
 using ClassOf = typename Member<decltype(M)>::Class;
 
 inline void assign(Bits& to, const Bits& from) { to.copyFrom(from); }
+inline void assign(Text& to, const Text& from) { to.assign(from); }
 template <class T>
 void assign(T& to, const T& from) {
   to = from;

@@ -69,6 +69,12 @@ class Text {
       v_ = Variant(s);
   }
   bool empty() const { return !v_.isString() || v_.str().empty(); }
+  // Copies another text; copying an unset text over an unset one (most of an object's texts,
+  // into a new copy) costs nothing.
+  void assign(const Text& o) {
+    if (o.v_.isEmpty() && v_.isEmpty()) return;
+    v_ = o.v_;
+  }
   friend bool operator==(const Text& a, const Text& b) { return a.view() == b.view(); }
   std::string_view view() const {
     return v_.isString() ? std::string_view(v_.str()) : std::string_view();
