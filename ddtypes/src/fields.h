@@ -146,6 +146,9 @@ using ClassOf = typename Member<decltype(M)>::Class;
 
 inline void assign(Bits& to, const Bits& from) { to.copyFrom(from); }
 inline void assign(Text& to, const Text& from) { to.assign(from); }
+inline void assign(Variant& to, const Variant& from) {
+  if (!(to.isEmpty() && from.isEmpty())) to = from;
+}
 template <class T>
 void assign(T& to, const T& from) {
   to = from;
