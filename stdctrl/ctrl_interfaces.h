@@ -4,6 +4,8 @@
 // Contract:
 // - _ctrlGUIContainer is the default interface of the GUI container, the control of a DTM
 //   function's window (kGuiContainerProgId); its members in slot order.
+// - _ctrlStdParam is the default interface of the standard parameter page (kStdParamProgId), the
+//   page a menu gets when no other page class is named: Enabled as the page's IGuiCtrl answers it.
 // - ISubclass is the callback of window subclassing: a client registered for a message of a
 //   window gets that message in WindowProc and answers the window procedure's result. Its own
 //   class answers 0 and is in the class table only, never in the registry.
@@ -53,6 +55,13 @@ struct _ctrlGUIContainer : plat::Unknown {
   virtual void width(std::int32_t v) = 0;
   virtual std::int32_t height() = 0;
   virtual void height(std::int32_t v) = 0;
+};
+
+struct _ctrlStdParam : plat::Unknown {
+  PLAT_CLASS_INTERFACE(plat::Unknown, "{71716176-AEB2-41BD-987A-E916810A26F0}",
+                       "{DC883ABD-A272-4474-A46B-F01CE8DA62A3}");
+  virtual bool Enabled() = 0;
+  virtual void Enabled(bool v) = 0;
 };
 
 struct ISubclass : plat::Unknown {
