@@ -99,7 +99,8 @@ ComPtr<IDDComponents> ctrlStdParam::model(bool synchronous) const {
 }
 
 void ctrlStdParam::activeControl(plat::Unknown* control) const {
-  if (auto c = plat::query<_ctrlGUIContainer>(plat::UserControl::Parent().objectPtr())) c->ActiveCtrl(control);
+  if (auto c = plat::query<_ctrlGUIContainer>(plat::UserControl::Parent().objectPtr()))
+    c->ActiveCtrl(control);
 }
 
 void ctrlStdParam::notifyObservedDataChange() {

@@ -185,7 +185,8 @@ void ctrlStdParam::enterKey(std::int32_t pageIndex, std::int32_t itemIndex, std:
   // The item being edited begins its editing again where it stands on the page.
   std::int32_t edited = itemIndex;
   plat::ignoreErrors([&] {
-    edited = page(pageIndex)->Items()->GetIndexOf(Variant(ComPtr<plat::Unknown>(currentItem_.get())));
+    edited =
+        page(pageIndex)->Items()->GetIndexOf(Variant(ComPtr<plat::Unknown>(currentItem_.get())));
   });
   ToolsModule::StopEditing(components.get(), currentItem_, stack_.get(), self(), isOnline_);
   ToolsModule::StartEditing(components.get(), currentItem_, stack_.get(), pageIndex, edited, self(),
