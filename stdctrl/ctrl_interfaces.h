@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/com/classes.h"
 #include "platform/com/unknown.h"
 
 namespace VXRHCRVH__000Ctrl {
@@ -63,6 +64,10 @@ struct _ctrlStdParam : plat::Unknown {
   virtual bool Enabled() = 0;
   virtual void Enabled(bool v) = 0;
 };
+
+// The class table row of the standard parameter page (made in its own folder, which the
+// library's server lists without including it).
+plat::ClassEntry stdParamClassEntry();
 
 struct ISubclass : plat::Unknown {
   PLAT_CLASS_INTERFACE(plat::Unknown, "{0CB1F553-8C63-47DB-BFF5-2373D0BE4961}",

@@ -9,7 +9,6 @@
 #include "stdctrl/observe/src/indicator_control.h"
 #include "stdctrl/observe/src/slider_button.h"
 #include "stdctrl/observe/src/slider_control.h"
-#include "stdctrl/param/src/std_param.h"
 #include "stdctrl/src/browser_subclass.h"
 #include "stdctrl/src/dtm_status.h"
 #include "stdctrl/src/gui_container.h"
@@ -31,7 +30,7 @@ class SubclassInterfaceClass final : public plat::Implements<ISubclass> {
 // Public classes: registered with the library.
 const plat::ClassEntry kClasses[] = {
     plat::classEntry<ctrlGUIContainer, _ctrlGUIContainer>("ctrlGUIContainer", kGuiContainerProgId),
-    plat::classEntry<ctrlStdParam, _ctrlStdParam>("ctrlStdParam", kStdParamProgId),
+    stdParamClassEntry(),
 };
 
 // Private classes: in the class table of the process that loads the library, never in the

@@ -35,6 +35,10 @@ ComPtr<ddt::_CDefinition> menuDefinition(std::string_view name) {
 
 }  // namespace
 
+plat::ClassEntry stdParamClassEntry() {
+  return plat::classEntry<ctrlStdParam, _ctrlStdParam>("ctrlStdParam", kStdParamProgId);
+}
+
 ctrlStdParam::ctrlStdParam() = default;
 
 ctrlStdParam::~ctrlStdParam() {

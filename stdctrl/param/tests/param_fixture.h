@@ -186,12 +186,6 @@ class ParamPageTest : public ::testing::Test {
     d->Initialize(name, VXRHartTypes::ddoKVariableDef);
     return container->ComponentModel()->DDWorkerDB()->ReadObject(d.get())->MakeVariable()->Value();
   }
-  std::string parameters() {
-    std::string document;
-    EXPECT_EQ(plat::query<FDT::IDtmParameter>(dtm.get())->GetParameters("FDT", &document),
-              plat::S_OK);
-    return document;
-  }
 
   plat::FixedTextMetric fixed_;
   plat::ScopedTextMetric metric_{fixed_};

@@ -128,5 +128,103 @@ TEST_F(ParamPageTest, UnservedMembersRaiseNotImplementedWithoutText) {
   EXPECT_FALSE(gui->ComponentModel());
 }
 
+TEST_F(ParamPageTest, SetStartMenuKeepsThePagesOfItsOwnMenuAndClosesThemForAnother) {
+  open("1");
+  ctrlStdParam* p = pageOf(kOfflineMenu);
+  p->SetStartMenu(kOfflineMenu);
+  EXPECT_EQ(p->Stack()->Count(), 1) << "the same menu keeps its page";
+  p->SetStartMenu("upload_variables_show");
+  EXPECT_EQ(p->Stack()->Count(), 0) << "another menu closes every page and builds none";
+  p->RefreshAllData();
+  ASSERT_EQ(p->Stack()->Count(), 1);
+  EXPECT_EQ(itemKeys(display(p, 1).get()).front(), "EnteredPassword^I0001");
+}
+
+TEST_F(ParamPageTest, ARefreshWhileUpdatesAreLockedLeavesTheStackEmptyUntilTheNextRefresh) {
+  open("1");
+  ctrlStdParam* p = pageOf(kOfflineMenu);
+  p->LockUpdate(true);
+  p->RefreshAllData();
+  EXPECT_EQ(p->Stack()->Count(), 0) << "the kernel's ShowObject is ignored";
+  p->LockUpdate(false);
+  EXPECT_EQ(p->Stack()->Count(), 0);
+  p->RefreshView();
+  EXPECT_EQ(p->Stack()->Count(), 1);
+}
+
+TEST_F(ParamPageTest, TitleOfAnEmptyStackIsTheStartMenusLabelOrItsQuotedName) {
+  open("1");
+  ctrlStdParam* p = pageOf(kOfflineMenu);
+  p->SetStartMenu("upload_variables_show");
+  ASSERT_EQ(p->Stack()->Count(), 0);
+  EXPECT_EQ(p->Title(), "Offline");
+  {
+    // Locked by another holder: no model, no title.
+    ComPtr<VXRHartComps::IDDComponents> held =
+        static_cast<VXRHCRVH__000Vav::IGuiContainer*>(container)->GetComponentModel(true);
+    EXPECT_EQ(p->Title(), "");
+  }
+}
+
+TEST_F(ParamPageTest, RefreshDataIsCollectedOnlineFromTheVisibleTopPageOnly) {
+  open("1");
+  ctrlStdParam* p = showPageOf(kOfflineMenu);
+  ASSERT_EQ(p->Stack()->Count(), 1);
+  ui.click(windowOf(display(p, 1).get(), "upload_variables_show^I0002"));
+  ASSERT_EQ(p->Stack()->Count(), 2);
+  ComPtr<VXRHartComps::IDDWorkerDB> db = container->ComponentModel()->DDWorkerDB();
+  const auto variable = [&](std::string_view name) {
+    auto d = VXRHartTypes::create<VXRHartTypes::_CDefinition>();
+    d->Initialize(name, VXRHartTypes::ddoKVariableDef);
+    return db->ReadObject(d.get())->MakeVariable();
+  };
+  // Every variable of the top page is made unavailable and shown so, as before a first read.
+  std::vector<std::string> shown;
+  for (const std::string& key : itemKeys(top(p).get())) {
+    const std::string name = key.substr(0, key.find("^I"));
+    if (!variable(name)) continue;
+    db->SetVariableAvailable(variable(name)->Definition().get(), false);
+    static_cast<VXRHartComps::IDDDTMGUI*>(p)->ShowObject(
+        db->ReadObject(variable(name)->Definition().get()).get());
+    shown.push_back(key);
+  }
+  const auto collected = [&] {
+    auto set = VXRHartTypes::create<VXRHartTypes::_CDefinitionSet>();
+    p->CollectRefreshData(set.get());
+    std::vector<std::string> names;
+    for (std::int32_t i = 1; i <= set->Count(); ++i) names.push_back(set->Item(i)->Name());
+    return names;
+  };
+  EXPECT_THAT(collected(), IsEmpty()) << "offline";
+  p->IsOnline(true);
+  const std::vector<std::string> online = collected();
+  std::size_t expected = 0;
+  for (const std::string& key : shown) {
+    const std::string name = key.substr(0, key.find("^I"));
+    ComPtr<VXRHartTypes::_CVariable> v =
+        VXRHCRVH__000Ctrl::ToolsModule::objectIn(
+            VXRHCRVH__000Ctrl::ToolsModule::PageItem(top(p)->Items()->Item(Variant(key)).get())
+                .Tag())
+            ->GetCopy()
+            ->MakeVariable();
+    const bool wanted = !v->Available() && v->Validity() &&
+                        !v->Class()->ClassInfo(VXRHartTypes::ddvCLocal) &&
+                        v->Handling(VXRHartTypes::ddvhTRead);
+    expected += wanted;
+    EXPECT_EQ(std::find(online.begin(), online.end(), name) != online.end(), wanted) << name;
+  }
+  EXPECT_GT(expected, 0u);
+  EXPECT_LT(expected, shown.size()) << "some are local, invalid or not readable";
+
+  auto observed = VXRHartTypes::create<VXRHartTypes::_CDefinitionSet>();
+  p->CollectObservedData(observed.get());
+  EXPECT_EQ(observed->Count(), top(p)->Items()->Count()) << "every item of the top page";
+
+  for (const std::string& key : container->PageKeys())
+    if (container->Controls().Item(key) == static_cast<plat::IHostedControl*>(p))
+      container->Controls().Visible(key, false);
+  EXPECT_THAT(collected(), IsEmpty()) << "hidden";
+}
+
 }  // namespace
 }  // namespace param_tests
