@@ -160,3 +160,61 @@ TEST_F(OfflineWindowTest, EveryItemOffersTheInformationEntry) {
 
 }  // namespace
 }  // namespace param_tests
+
+namespace param_tests {
+namespace {
+
+// The tests' driver's root menu on the default page: its edit display of damping and limit.
+class EditDisplayPageTest : public ParamPageTest {
+ protected:
+  void openEditDisplay() {
+    testDriverFunction(20);
+    open("20", "VXRHCRVTestDriver.Whatever");
+    page = pageOf("root_menu");
+    ASSERT_TRUE(page);
+    ASSERT_EQ(page->Stack()->Count(), 1);
+    ui.click(windowOf(display(page, 1).get(), "edit_settings^I0003"));
+    ASSERT_EQ(page->Stack()->Count(), 2);
+  }
+  // Types a value into an edit item of the edit display and commits it with Enter.
+  void enter(std::string_view key, std::string_view text) {
+    top(page)->SetItemFocus(Variant(std::string(key)));
+    ui.pump();
+    ui.type(text);
+    ui.key(plat::VK_RETURN);
+  }
+  void clickButton(std::string_view name) {
+    ComPtr<plat::IDispatch> button =
+        top(page)->Buttons()->Item(Variant(std::string(name)))->Control();
+    ui.click(static_cast<plat::HWND>(plat::getProperty(button.get(), "hWnd").toI4()),
+             plat::vbLeftButton, 3, 3);
+  }
+  // Damping as stored when the edit display opened, after 7.5 was entered and the button
+  // clicked.
+  double editDampingAndClose(std::string_view button) {
+    openEditDisplay();
+    EXPECT_THAT(itemKeys(top(page).get()),
+                ::testing::IsSupersetOf({"damping^I0001^EditItem", "limit^I0002^EditItem"}));
+    const double opened = stored("damping").toR8();
+    enter("damping^I0001^EditItem", "7.5");
+    clickButton(button);
+    EXPECT_EQ(page->Stack()->Count(), 1) << button << " closes the edit display";
+    return opened;
+  }
+
+  ctrlStdParam* page = nullptr;
+};
+
+TEST_F(EditDisplayPageTest, OkKeepsTheEditedValues) {
+  editDampingAndClose("bOk");
+  EXPECT_DOUBLE_EQ(stored("damping").toR8(), 7.5);
+}
+
+TEST_F(EditDisplayPageTest, CancelPutsBackTheValuesThePageOpenedWith) {
+  const double opened = editDampingAndClose("bCancel");
+  EXPECT_NE(opened, 7.5);
+  EXPECT_DOUBLE_EQ(stored("damping").toR8(), opened);
+}
+
+}  // namespace
+}  // namespace param_tests

@@ -26,6 +26,7 @@
 #include "testing/doubles/message_control_double.h"
 #include "testing/registered_servers.h"
 #include "testing/stand_in_frame.h"
+#include "testing/test_driver/test_driver.h"
 #include "testing/ui_harness.h"
 
 namespace param_tests {
@@ -50,8 +51,9 @@ class ParamPageTest : public ::testing::Test {
   static void SetUpTestSuite() {
     if (!servers_)
       servers_ = new testing_support::RegisteredServers(
-          {std::string(kVireoServer), "VXRHartTypes", "VXRHartComps", "VXRAsynchronizer",
-           "VXRFDTTools", "LoomcastLib", "VXRControls", "VXRHCRVH__000Vav"});
+          {std::string(kVireoServer), std::string(testing_support::kTestDriverServer),
+           "VXRHartTypes", "VXRHartComps", "VXRAsynchronizer", "VXRFDTTools", "LoomcastLib",
+           "VXRControls", "VXRHCRVH__000Vav"});
     testing_support::MessageControlDouble::registerClass();
   }
   ParamPageTest() {
@@ -82,15 +84,31 @@ class ParamPageTest : public ::testing::Test {
 
   using _ctrlGUIContainer = VXRHCRVH__000Ctrl::_ctrlGUIContainer;
 
-  // A configured instance and the window of one of its functions, refreshed by its start
-  // signal.
-  void open(std::string_view functionId) {
+  // A function of the tests' driver in the registry: its root menu on the default page.
+  static void testDriverFunction(std::int32_t id) {
+    const std::string driver = std::string(kFamilyKeyPath) + "\\" +
+                               std::string(testing_support::kTestDriverServer) + ".DDDataModel";
+    plat::registry().createKey(driver).setString("Description", "Test driver");
+    plat::RegKey& key = plat::registry().createKey(driver + "\\Functions\\Root");
+    key.setDword("FUNCTIONID", static_cast<std::uint32_t>(id));
+    key.setString("LABEL", "Root");
+    key.setString("NAME", "Root");
+    key.setDword("ONLINEUSE", 0);
+    key.setString("STARTOBJECT", "root_menu");
+    key.setString("STARTCONTROL", "");
+  }
+
+  // A configured instance (of the Vireo, or of the subdevice type given) and the window of one
+  // of its functions, refreshed by its start signal.
+  void open(std::string_view functionId, std::string_view subDeviceType = {}) {
     dtm = plat::createObject<FDT::IDtm>("VXRHCRVH__000Vav.clsFDT12BusinessObject");
     ASSERT_TRUE(dtm);
     frame->host(kTag, dtm.get());
     FDT::FdtBool ok = 0;
-    ASSERT_EQ(dtm->InitNew(R"(<FDT xmlns:fdt="urn:fdt"><fdt:DtmDeviceType subDeviceType=")" +
-                               std::string(kVireoServer) + R"(.DDDataModel"/></FDT>)",
+    const std::string type = subDeviceType.empty() ? std::string(kVireoServer) + ".DDDataModel"
+                                                   : std::string(subDeviceType);
+    ASSERT_EQ(dtm->InitNew(R"(<FDT xmlns:fdt="urn:fdt"><fdt:DtmDeviceType subDeviceType=")" + type +
+                               R"("/></FDT>)",
                            &ok),
               plat::S_OK);
     ASSERT_EQ(
