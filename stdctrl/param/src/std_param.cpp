@@ -182,15 +182,12 @@ void ctrlStdParam::Enabled(bool v) {
 
 void ctrlStdParam::CollectRefreshData(ddt::_CDefinitionSet* DynData) {
   if (!isOnline_ || !ToolsModule::isVisible(Extender().get()) || pageCount() < 1) return;
-  VXRControls::_clsVXRCollection* items = page(pageCount())->Items();
-  const std::int32_t count = items->Count();
-  for (std::int32_t i = 1; i <= count; ++i) {
-    ComPtr<ddt::_CObject> bound =
-        ToolsModule::objectIn(ToolsModule::PageItem(items->Item(Variant(i)).get()).Tag());
-    if (!bound) continue;
-    ComPtr<ddt::_CObject> copy = bound->GetCopy();
-    if (copy->ObjectDefinition()->Kind() != ddt::ddoKVariableDef) continue;
-    ComPtr<ddt::_CVariable> variable = copy->MakeVariable();
+  for (const ComPtr<plat::Unknown>& entry : page(pageCount())->Items()->NewEnum()) {
+    ComPtr<ddt::_CObject> bound = ToolsModule::objectIn(ToolsModule::PageItem(entry.get()).Tag());
+    // The kind is read on the item's own object; the flags on a copy, since reading the
+    // availability may change it.
+    if (!bound || bound->ObjectDefinition()->Kind() != ddt::ddoKVariableDef) continue;
+    ComPtr<ddt::_CVariable> variable = bound->GetCopy()->MakeVariable();
     if (!variable->Available() && variable->Validity() &&
         !variable->Class()->ClassInfo(ddt::ddvCLocal) && variable->Handling(ddt::ddvhTRead))
       DynData->Insert(variable->Definition().get());
