@@ -7,6 +7,7 @@
 #include "platform/errors/errors.h"
 #include "stdctrl/src/container_settings.h"
 #include "stdctrl/tools/shared_tools.h"
+#include "stdctrl/tools/state_tooltips.h"
 #include "stdctrl/tools/tools_module.h"
 
 namespace VXRHCRVH__000Ctrl::ToolsModule {
@@ -80,7 +81,7 @@ void addParameterLines(InfoText& info, vxr::_VXREdit* edit, ddt::_CObject* objec
   info.italic(true);
   info.color(edit->ValueForeColor());
   std::string status = edit->Icon2ToolTip();
-  if (status == standardText(stateToolTipOf(0, 0).standardString))
+  if (status == standardText(kNoStateToolTip.standardString))
     status = standardText(kNormalStatus);
   info.add(status);
   info.italic(false);

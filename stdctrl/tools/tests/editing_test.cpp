@@ -45,6 +45,17 @@ TEST_F(ToolsEditing, AMenuVariableIsEnteredThenCommittedWithTheTypedValue) {
   EXPECT_THAT(page->errors, IsEmpty());
 }
 
+TEST_F(ToolsEditing, OnlineTheMenuIsDrivenWithoutWaiting) {
+  page->online = true;
+  startMenu("settings_menu");
+  calls();
+  startEditing(1, 2);
+  EXPECT_THAT(kernelCalls(), ElementsAre("AsyncExecuteMenu settings_menu damping True"));
+  stopEditing();
+  EXPECT_THAT(kernelCalls(), ElementsAre("AsyncExecuteMenu settings_menu damping False",
+                                         "AsyncStartMenu settings_menu"));
+}
+
 TEST_F(ToolsEditing, AnEntryChosenInAnEnumeratedListCommitsItsValue) {
   startMenu("settings_menu");
   focus(paramAt(1, 1).get());
