@@ -4,7 +4,6 @@
 // collection of that page's refresh data.
 #include <malloc.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -73,13 +72,6 @@ void click(plat::HWND window, int x, int y) {
   plat::ui::Input::mouseButton(plat::vbLeftButton, true, p);
   pump();
   plat::ui::Input::mouseButton(plat::vbLeftButton, false, p);
-  pump();
-}
-
-void key(int vk) {
-  plat::ui::Input::key(vk, true);
-  pump();
-  plat::ui::Input::key(vk, false);
   pump();
 }
 
