@@ -98,9 +98,8 @@ class ParamPageTest : public ::testing::Test {
     key.setString("STARTCONTROL", "");
   }
 
-  // A configured instance (of the Vireo, or of the subdevice type given) and the window of one
-  // of its functions, refreshed by its start signal.
-  void open(std::string_view functionId, std::string_view subDeviceType = {}) {
+  // A configured instance of the Vireo, or of the subdevice type given, on the frame.
+  void instance(std::string_view subDeviceType = {}) {
     dtm = plat::createObject<FDT::IDtm>("VXRHCRVH__000Vav.clsFDT12BusinessObject");
     ASSERT_TRUE(dtm);
     frame->host(kTag, dtm.get());
@@ -120,6 +119,14 @@ class ParamPageTest : public ::testing::Test {
     // engineer may change the offline data).
     std::string functions;
     ASSERT_EQ(dtm->GetFunctions(R"(<FDT operationPhase="engineering"/>)", &functions), plat::S_OK);
+  }
+
+  // A configured instance and the window of one of its functions, refreshed by its start
+  // signal.
+  void open(std::string_view functionId, std::string_view subDeviceType = {}) {
+    instance(subDeviceType);
+    if (HasFatalFailure()) return;
+    FDT::FdtBool ok = 0;
     plat::IHostedControl* c = form.Controls().Add(VXRHCRVH__000Ctrl::kGuiContainerProgId, "window");
     form.Controls().Move("window", 0, 0, form.scale().scaleWidth(), form.scale().scaleHeight());
     form.Controls().Visible("window", true);

@@ -17,22 +17,6 @@ constexpr std::string_view kOfflineCall =
 
 class RenderTest : public ParamPageTest {
  protected:
-  // A configured instance without a window of the fixture's own.
-  void instance() {
-    dtm = plat::createObject<FDT::IDtm>("VXRHCRVH__000Vav.clsFDT12BusinessObject");
-    ASSERT_TRUE(dtm);
-    frame->host(kTag, dtm.get());
-    FDT::FdtBool ok = 0;
-    ASSERT_EQ(dtm->InitNew(R"(<FDT xmlns:fdt="urn:fdt"><fdt:DtmDeviceType subDeviceType=")" +
-                               std::string(kVireoServer) + R"(.DDDataModel"/></FDT>)",
-                           &ok),
-              plat::S_OK);
-    ASSERT_EQ(
-        dtm->Config(
-            R"(<FDT><FDTUserInformation userLevel="planningEngineer" projectName="P" userName="U"/></FDT>)",
-            &ok),
-        plat::S_OK);
-  }
   static plat::PictureRead readPng(const std::string& file) {
     const std::string bytes = testing_support::TempFolder::read(file);
     return plat::readPng(
