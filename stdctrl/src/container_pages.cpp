@@ -500,6 +500,15 @@ std::string ctrlGUIContainer::LanguageID() {
   return key.empty() ? std::string() : key.substr(1);
 }
 
+void ctrlGUIContainer::ShowObject(VXRHartTypes::_CObject* DDObject) {
+  if (!IsModelReady()) return;
+  if (auto header = plat::query<VXRHartComps::IDDDTMGUI>(headerCtrl_.get()))
+    step([&] { header->ShowObject(DDObject); });
+  for (const PageEntry& p : std::vector<PageEntry>(pages_))
+    if (auto page = plat::query<VXRHartComps::IDDDTMGUI>(p.object.get()))
+      step([&] { page->ShowObject(DDObject); });
+}
+
 void ctrlGUIContainer::HideObject(VXRHartTypes::_CObject* DDObject) {
   if (auto header = plat::query<VXRHartComps::IDDDTMGUI>(headerCtrl_.get()))
     header->HideObject(DDObject);

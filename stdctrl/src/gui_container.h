@@ -123,7 +123,9 @@ class ctrlGUIContainer final : public plat::UserControl,
   void LanguageID(std::string_view v) override;
   std::string LanguageID() override;
   plat::ComPtr<VXRHartComps::IDDDebugTracer> TraceObject() override { return {}; }
-  void ShowObject(VXRHartTypes::_CObject*) override {}
+  // Passes the object on to the header control and the pages (the status area's own use of
+  // host variables is not made here yet).
+  void ShowObject(VXRHartTypes::_CObject* DDObject) override;
   void HideObject(VXRHartTypes::_CObject* DDObject) override;
   void ObjectError(VXRHartTypes::_CObject*, std::int32_t) override;
   void ResponseCodeError(std::span<const std::uint8_t>, VXRHartTypes::_CTransactionDef*) override;
@@ -210,6 +212,8 @@ class ctrlGUIContainer final : public plat::UserControl,
   // The function-call document of an internal function.
   static std::string InternalFunctionCall(std::int32_t functionId);
   void ClosePages();
+  // The number of nested message loops active on the thread (the pages read it too).
+  static std::int32_t activeLoops();
 
  protected:
   std::span<const plat::DesignedControl> designedControls() const override;
@@ -255,8 +259,6 @@ class ctrlGUIContainer final : public plat::UserControl,
   // The label of the modal SDK function of an identifier; "" without SDK configuration.
   std::string ModalFunctionLabel(std::int32_t functionId);
   void traceText(std::int32_t level, std::string_view text);
-  // The number of nested message loops active on the thread.
-  static std::int32_t activeLoops();
   plat::ComPtr<VXRHartComps::IDDDTMGUI> modelGui() const;
   // A page's extender property, the tab strip and its tabs, late bound.
   void setProperty(std::string_view control, std::string_view property, const plat::Variant& v);
