@@ -97,7 +97,9 @@ void ctrlGUIContainer::prepareStatusArea() {
     host.Move("imgMan", kEvaluationLeft, 0, host.Width("imgMan"), host.Height("imgMan"));
   });
   host.setHandler("imgIndicatorS", "MouseDown", [this](std::span<Variant> args) {
-    if (!args.empty()) IndicatorMouseDown(args[0].toI4());
+    if (args.empty() || args[0].toI4() != kRightButton) return;
+    showStatistics_ = !showStatistics_;
+    UpdateStatisticsToolTip();
   });
   host.setHandler(kOnlineBox, "Resize", [this](std::span<Variant>) { layoutOnlineStatusPage(); });
 }
@@ -268,12 +270,6 @@ void ctrlGUIContainer::showProgressTitle(VXRHartTypes::_CVariable* title) {
   if (text.empty()) text = StdCodeCtlCompat::LocalText(value.toText());
   statusText(text);
   autoProgress_ = true;
-}
-
-void ctrlGUIContainer::IndicatorMouseDown(std::int32_t Button) {
-  if (Button != kRightButton) return;
-  showStatistics_ = !showStatistics_;
-  UpdateStatisticsToolTip();
 }
 
 void ctrlGUIContainer::UpdateStatisticsToolTip() {

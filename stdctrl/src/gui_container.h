@@ -214,8 +214,6 @@ class ctrlGUIContainer final : public plat::UserControl,
   // The status area: the statistics tooltip of the small indicator, the frames the indicators
   // show, and the online status page (the files looked for, in order, for a language).
   void UpdateStatisticsToolTip();
-  // A press on the small indicator: the right button switches the statistics on or off.
-  void IndicatorMouseDown(std::int32_t Button);
   bool ShowsStatistics() const { return showStatistics_; }
   std::int32_t IndicatorFrame() const { return indicatorFrame_; }
   std::int32_t LifeSignalCount() const { return lifeSignalCount_; }

@@ -243,8 +243,20 @@ TEST_F(StatusAreaTest, AProgressTitleRunsTheMarkerUntilAnEmptyTitleRestoresTheSt
 TEST_F(StatusAreaTest, TheRightButtonOnTheSmallIndicatorTogglesTheStatistics) {
   Window& w = pageWindow();
   w.container->BottomBarStyle(VXRHCRVH__000Vav::enumBottomBarStyle(1));
+  // The window inside its form, so that the mouse reaches the bar.
+  w.form->Controls().Move("container", 0, 0, 300 * 15, 150 * 15);
   w.container->BottomBarStyle();
   ASSERT_TRUE(visible(w, "IndicatorS"));
+  const plat::HWND indicator = w.container->Controls().windowOf("IndicatorS");
+  // The small indicator's strip of 4 x 8 cells, as the bar's image list gives it.
+  plat::Pixmap strip;
+  strip.width = 64;
+  strip.height = 128;
+  strip.pixels.assign(64 * 128, 0xFF808080u);
+  plat::putProperty(
+      w.container->Controls().Extender("imgIndicatorS").get(), "Picture",
+      Variant::dispatch(ComPtr<plat::Unknown>(
+          plat::makeImagePicture(plat::PictureType::Bitmap, std::move(strip)).get())));
   struct Step {
     std::string_view what;
     std::function<void()> run;
@@ -253,9 +265,9 @@ TEST_F(StatusAreaTest, TheRightButtonOnTheSmallIndicatorTogglesTheStatistics) {
   const Step steps[] = {
       {"a value while switched off",
        [&] { show(w, "__VXR__STAT_LAST_TRANS_DURATION", Variant(12.0)); }, ""},
-      {"the right button", [&] { w.container->IndicatorMouseDown(plat::vbRightButton); },
+      {"the right button", [&] { ui.click(indicator, plat::vbRightButton, 8, 8); },
        "Last: 12.0 ms, Average: none"},
-      {"the left button", [&] { w.container->IndicatorMouseDown(plat::vbLeftButton); },
+      {"the left button", [&] { ui.click(indicator, plat::vbLeftButton, 8, 8); },
        "Last: 12.0 ms, Average: none"},
       {"an average", [&] { show(w, "__VXR__STAT_TRANS_DURATION_AVERAGE", Variant(3.25)); },
        "Last: 12.0 ms, Average: 3.25 ms"},
@@ -265,11 +277,12 @@ TEST_F(StatusAreaTest, TheRightButtonOnTheSmallIndicatorTogglesTheStatistics) {
          show(w, "__VXR__STAT_LAST_TRANS_DURATION", Variant(7.125));
        },
        "Last: 7,13 ms, Average: 3.25 ms"},
-      {"the right button again", [&] { w.container->IndicatorMouseDown(plat::vbRightButton); }, ""},
+      {"the right button again", [&] { ui.click(indicator, plat::vbRightButton, 8, 8); }, ""},
   };
   for (const Step& s : steps) {
     s.run();
     EXPECT_EQ(toolTip(w, "imgIndicatorS"), s.tip) << s.what;
+    ui.advance(1000);  // no two presses make a double click
   }
   EXPECT_EQ(toolTip(w, "Indicator"), "") << "the big bar has no statistics";
 }
