@@ -113,6 +113,26 @@ void ctrlGUIContainer::statusText(const std::string& text) {
   if (statusCtrl_) statusCtrl_->text(text);
 }
 
+const std::string& ctrlGUIContainer::onlineStateText() {
+  // The display text is read again only for another variable or value, its language part
+  // only for another language.
+  const std::string value = onlineStateVar_ ? valueText(onlineStateVar_->Value()) : "";
+  const std::string& language = StdCodeCtlCompat::LanguageKey();
+  if (stateTextVar_ != onlineStateVar_.get() || stateTextValue_ != value) {
+    if (!statusTools_) statusTools_ = libraryTools();
+    stateDisplayText_ =
+        onlineStateVar_ ? statusTools_->GetVariableDisplayString(onlineStateVar_.get()) : "";
+    stateTextVar_ = onlineStateVar_.get();
+    stateTextValue_ = value;
+    stateTextLanguage_ = "\x01";  // no language yet
+  }
+  if (stateTextLanguage_ != language) {
+    stateText_ = StdCodeCtlCompat::LocalText(stateDisplayText_);
+    stateTextLanguage_ = language;
+  }
+  return stateText_;
+}
+
 void ctrlGUIContainer::LifeSignal(VXRHartComps::enumGuiLifeSignal LifeSignalCode,
                                   const Variant& SignalObject) {
   if (!IsModelReady()) return;
@@ -125,10 +145,7 @@ void ctrlGUIContainer::LifeSignal(VXRHartComps::enumGuiLifeSignal LifeSignalCode
       statusCtrl_->text(StdCodeCtlCompat::LocalString(kDisturbedText));
     } else if (isOnline_) {
       icon = csiConnected;
-      if (!statusTools_) statusTools_ = libraryTools();
-      statusCtrl_->text(StdCodeCtlCompat::LocalText(
-          onlineStateVar_ ? statusTools_->GetVariableDisplayString(onlineStateVar_.get())
-                          : std::string()));
+      statusCtrl_->text(onlineStateText());
     } else {
       icon = checkingConnection_ ? csiConnected : csiNotConnected;
     }

@@ -323,6 +323,8 @@ class ctrlGUIContainer final : public plat::UserControl,
   // The status area (container_status.cpp): the indicators' pictures and handlers, once.
   void prepareStatusArea();
   void showOnlineState(VXRHartTypes::_CVariable* state);
+  // The current-language part of the online state's display text.
+  const std::string& onlineStateText();
   void showProgressTitle(VXRHartTypes::_CVariable* title);
   void statusText(const std::string& text);
   void moveFrame(std::string_view image, double left, double top);
@@ -387,6 +389,9 @@ class ctrlGUIContainer final : public plat::UserControl,
   bool showStatistics_ = false;
   std::string lastTimeText_, averageTimeText_;
   plat::ComPtr<VXRHCRVH__000Vav::_Tools> statusTools_;
+  // The online state's text as last read: for this variable and value, in this language.
+  VXRHartTypes::_CVariable* stateTextVar_ = nullptr;
+  std::string stateTextValue_, stateDisplayText_, stateTextLanguage_, stateText_;
   // The language code last given to LanguageID, for the online status page's file.
   std::string languageId_;
   plat::ComPtr<plat::Unknown> ieSubclass_;

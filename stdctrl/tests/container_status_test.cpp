@@ -182,6 +182,12 @@ TEST_F(StatusAreaTest, TheIconAndTextFollowTheConnectionAndTheCommunicationError
          show(w, "__VXR__LASTCOMMUNICATIONSTATUS", Variant(0));
        },
        VXRHCRVH__000Ctrl::csiConnected, kState},
+      {"another language",
+       [&] {
+         w.container->LanguageID("de");
+         signal(w, 1);
+       },
+       VXRHCRVH__000Ctrl::csiConnected, kState},
   };
   std::string text;
   for (const Step& s : steps) {
@@ -191,6 +197,8 @@ TEST_F(StatusAreaTest, TheIconAndTextFollowTheConnectionAndTheCommunicationError
     if (s.text == kDisturbed) text = "Disturbed";
     EXPECT_EQ(status(w).text(), text) << s.what;
   }
+  EXPECT_EQ(text, "verbunden");
+  w.container->LanguageID("en");
 }
 
 TEST_F(StatusAreaTest, AnOfflineFunctionAtStateZeroReadsOffline) {
