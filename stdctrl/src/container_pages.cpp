@@ -473,6 +473,7 @@ void ctrlGUIContainer::RefreshView() {
 }
 
 void ctrlGUIContainer::LanguageID(std::string_view v) {
+  languageId_ = std::string(v);
   applyLanguageCharset(v);
   if (auto header = plat::query<VXRHartComps::IDDDTMGUI>(headerCtrl_.get())) header->LanguageID(v);
   for (const PageEntry& p : pages_)
@@ -498,15 +499,6 @@ void ctrlGUIContainer::LanguageID(std::string_view v) {
 std::string ctrlGUIContainer::LanguageID() {
   const std::string& key = StdCodeCtlCompat::LanguageKey();
   return key.empty() ? std::string() : key.substr(1);
-}
-
-void ctrlGUIContainer::ShowObject(VXRHartTypes::_CObject* DDObject) {
-  if (!IsModelReady()) return;
-  if (auto header = plat::query<VXRHartComps::IDDDTMGUI>(headerCtrl_.get()))
-    step([&] { header->ShowObject(DDObject); });
-  for (const PageEntry& p : std::vector<PageEntry>(pages_))
-    if (auto page = plat::query<VXRHartComps::IDDDTMGUI>(p.object.get()))
-      step([&] { page->ShowObject(DDObject); });
 }
 
 void ctrlGUIContainer::HideObject(VXRHartTypes::_CObject* DDObject) {

@@ -247,7 +247,7 @@ class ContainerTest : public ::testing::Test {
     if (!servers_)
       servers_ = new testing_support::RegisteredServers(
           {std::string(testing_support::kTestDriverServer), "VXRHartTypes", "VXRHartComps",
-           "VXRAsynchronizer", "VXRFDTTools", "VXRHCRVH__000Vav"});
+           "VXRAsynchronizer", "VXRFDTTools", "VXRHCRVH__000Vav", "WebPageView"});
     testing_support::MessageControlDouble::registerClass();
     registerTestPages();
   }
