@@ -295,6 +295,8 @@ class ctrlGUIContainer final : public plat::UserControl,
   void layout();
   void layoutBar(bool big);
   void prepareBar(std::string_view bar);
+  // The small indicator shows the first picture of its image list.
+  void showSmallIndicator();
   void addStatusControl();
   void placeStatusControl(bool big, double top);
   // The bars' commands.
