@@ -66,8 +66,8 @@ TEST(ContainerPictures, TheIconsShowTheirStatesColours) {
     int x, y;
     std::uint32_t colour;
   } cases[] = {
-      {0, 16, 6, 0x0000FF},  {1, 24, 5, 0x808080}, {2, 24, 5, 0xFF0000},
-      {3, 24, 5, 0x008000},  {4, 24, 5, 0xFFFF00}, {4, 0, 0, 0xFF0000},
+      {0, 16, 6, 0x0000FF}, {1, 24, 5, 0x808080}, {2, 24, 5, 0xFF0000},
+      {3, 24, 5, 0x008000}, {4, 24, 5, 0xFFFF00}, {4, 0, 0, 0xFF0000},
   };
   for (const Case& c : cases)
     EXPECT_EQ(colourAt(*icons, c.x, c.icon * kStatusIconHeight + c.y), c.colour) << c.icon;

@@ -87,7 +87,8 @@ class MouseWheelHookTest : public ::testing::Test {
     }
   }
   plat::HWND window() {
-    static const plat::ATOM atom = plat::RegisterClass({"WheelHookTestWindow", wheelTestWindowProc});
+    static const plat::ATOM atom =
+        plat::RegisterClass({"WheelHookTestWindow", wheelTestWindowProc});
     EXPECT_NE(atom, 0);
     const plat::HWND h =
         plat::CreateWindowEx(0, "WheelHookTestWindow", "", plat::WS_POPUP, 0, 0, 10, 10, 0);

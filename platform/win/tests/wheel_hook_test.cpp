@@ -46,7 +46,9 @@ WheelHooks& secondTable() {
   thread_local WheelHooks t;
   return t;
 }
-LRESULT firstProc(HWND h, UINT m, WPARAM w, LPARAM l) { return firstTable().windowProc(h, m, w, l); }
+LRESULT firstProc(HWND h, UINT m, WPARAM w, LPARAM l) {
+  return firstTable().windowProc(h, m, w, l);
+}
 LRESULT secondProc(HWND h, UINT m, WPARAM w, LPARAM l) {
   return secondTable().windowProc(h, m, w, l);
 }
