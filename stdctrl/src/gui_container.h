@@ -206,6 +206,12 @@ class ctrlGUIContainer final : public plat::UserControl,
   void Reconnect();
   void Refresh();
   void OpenHelp();
+  // Reset to default values: each variable of the driver's first standard menu gets its
+  // default through the worker database ("__VXR__HostLocale" the user's nation); then the
+  // visible SDK module pages get the focus. The first failing step ends it, raising.
+  void SetDefaultValues();
+  // "__VXR__HostLocale" of a model becomes the user's nation (0 when it cannot be told).
+  static void WriteHostLocale(VXRHartComps::IDDComponents* model);
   std::string GetHelpFilePath();
   // The function-call document of an internal function.
   static std::string InternalFunctionCall(std::int32_t functionId);
@@ -308,10 +314,15 @@ class ctrlGUIContainer final : public plat::UserControl,
   // The language's character set on the container's and the bars' fonts.
   void applyLanguageCharset(std::string_view language);
   void setOnlineStateToolTips();
+  // The status control's text and its tooltip: "Offline" while its icon is the offline one,
+  // else the online state's display text; nothing without the state's variable.
+  void showOnlineStateText();
 
   // The designed children not yet made by other parts answer nothing here.
   void showOnlineStatusPage() {}
   void closeOnlineStatusPage() {}
+  // The online status page was loaded (and is to be loaded again in a new language).
+  bool onlinePageLoaded_ = false;
 
   // Members.
   std::string invokeId_;
