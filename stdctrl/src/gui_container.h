@@ -219,6 +219,8 @@ class ctrlGUIContainer final : public plat::UserControl,
 
  protected:
   std::span<const plat::DesignedControl> designedControls() const override;
+  // The bars' commands get their pictures.
+  void UserControl_InitProperties() override;
   void UserControl_Show() override;
   void UserControl_Resize() override;
   void UserControl_Hide() override;

@@ -5,7 +5,9 @@
 // Contract:
 // - A new table is black (index 0); set ignores a pixel outside the picture.
 // - box fills a rectangle given by its inclusive corners; disc the pixels whose centres lie
-//   within the circle; ring those whose centres lie between two radii.
+//   within the circle; ring those whose centres lie between two radii; art sets the pixels a
+//   row of letter art marks with 'x'; halfOf keeps of each 2 x 2 block the first pixel that
+//   differs from the background.
 // - pictureOf makes a 4-bit bitmap of the table without a mask; the table must outlive the
 //   picture (callers hand static constant tables).
 #pragma once
@@ -13,6 +15,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <string_view>
 
 #include "platform/win/picture.h"
 
@@ -58,7 +62,32 @@ struct PixelArt {
       }
   }
   constexpr void disc(double cx, double cy, double r, std::uint8_t c) { ring(cx, cy, 0, r, c); }
+  // Letter art: one text per row from (left, top); 'x' sets the pixel, any other letter leaves
+  // it as it is.
+  constexpr void art(int left, int top, std::initializer_list<std::string_view> rows,
+                     std::uint8_t c) {
+    int y = top;
+    for (std::string_view row : rows) {
+      for (std::size_t x = 0; x < row.size(); ++x)
+        if (row[x] == 'x') set(left + static_cast<int>(x), y, c);
+      ++y;
+    }
+  }
 };
+
+// A picture at half the size: each pixel the first of its 2 x 2 block that differs from the
+// background, so lines one pixel wide survive.
+template <int W, int H>
+constexpr PixelArt<W / 2, H / 2> halfOf(const PixelArt<W, H>& p, std::uint8_t background) {
+  PixelArt<W / 2, H / 2> out;
+  for (int y = 0; y < H / 2; ++y)
+    for (int x = 0; x < W / 2; ++x) {
+      std::uint8_t c = p.at(2 * x, 2 * y);
+      for (int k = 1; k < 4 && c == background; ++k) c = p.at(2 * x + k % 2, 2 * y + k / 2);
+      out.set(x, y, c);
+    }
+  return out;
+}
 
 template <int W, int H>
 plat::ComPtr<plat::IPicture> pictureOf(const PixelArt<W, H>& p) {

@@ -66,14 +66,19 @@ TEST(ContainerPictures, TheIconsShowTheirStatesColours) {
     int x, y;
     std::uint32_t colour;
   } cases[] = {
-      {0, 16, 6, 0x0000FF}, {1, 24, 5, 0x808080}, {2, 24, 5, 0xFF0000},
-      {3, 24, 5, 0x008000}, {4, 24, 5, 0xFFFF00}, {4, 0, 0, 0xFF0000},
+      {0, 16, 7, 0x0000FF}, {1, 24, 6, 0x808080}, {2, 24, 6, 0xFF0000},
+      {3, 24, 6, 0x008000}, {4, 24, 6, 0xFFFF00}, {4, 0, 5, 0xFF0000},
   };
   for (const Case& c : cases)
     EXPECT_EQ(colourAt(*icons, c.x, c.icon * kStatusIconHeight + c.y), c.colour) << c.icon;
   // Apart or plugged in: the gap between plug and socket shows the face colour only apart.
-  EXPECT_EQ(colourAt(*icons, 17, kStatusIconHeight + 7), 0xC0C0C0u);
-  EXPECT_EQ(colourAt(*icons, 17, 3 * kStatusIconHeight + 7), 0x008000u);
+  EXPECT_EQ(colourAt(*icons, 17, kStatusIconHeight + 8), 0xC0C0C0u);
+  EXPECT_EQ(colourAt(*icons, 17, 3 * kStatusIconHeight + 8), 0x008000u);
+  // The box shows four rows more than an icon: the top four rows of every icon are the face.
+  for (int icon = 0; icon < kStatusIcons; ++icon)
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < kStatusIconWidth; ++x)
+        ASSERT_EQ(colourAt(*icons, x, icon * kStatusIconHeight + y), 0xC0C0C0u) << icon;
 }
 
 TEST(ContainerPictures, TheBusyMarkerFadesTowardsItsTailInBothHalves) {
@@ -85,6 +90,28 @@ TEST(ContainerPictures, TheBusyMarkerFadesTowardsItsTailInBothHalves) {
   EXPECT_EQ(colourAt(*marker, 0, 20), 0x000080u);
   EXPECT_EQ(colourAt(*marker, 31, 20), 0xFFFFFFu);
   for (int x = 0; x < 32; ++x) EXPECT_EQ(colourAt(*marker, x, 3), colourAt(*marker, 31 - x, 28));
+}
+
+TEST(ContainerPictures, EachBarCommandHasAPictureOfItsOwnInBothSizes) {
+  const char* const big[] = {"cmdUpload",    "cmdDownload", "cmdWrite", "cmdSetDefault",
+                             "cmdReconnect", "cmdRefresh",  "cmdPrint", "cmdHelp"};
+  std::set<std::vector<std::uint32_t>> bigOnes, smallOnes;
+  for (const std::string name : big) {
+    const plat::ComPtr<plat::IPicture> large = barCommandPicture(name);
+    const plat::ComPtr<plat::IPicture> small = barCommandPicture(name + "S");
+    ASSERT_TRUE(large && small) << name;
+    EXPECT_EQ(large->Width(), 32) << name;
+    EXPECT_EQ(large->Height(), 32) << name;
+    EXPECT_EQ(small->Width(), 16) << name;
+    EXPECT_EQ(small->Height(), 16) << name;
+    bigOnes.insert(cellOf(*large, 0, 0, 32, 32));
+    smallOnes.insert(cellOf(*small, 0, 0, 16, 16));
+    // The face colour around the picture.
+    EXPECT_EQ(colourAt(*large, 0, 0), 0xC0C0C0u) << name;
+  }
+  EXPECT_EQ(bigOnes.size(), std::size(big));
+  EXPECT_EQ(smallOnes.size(), std::size(big));
+  EXPECT_FALSE(barCommandPicture("cmdNone"));
 }
 
 }  // namespace
