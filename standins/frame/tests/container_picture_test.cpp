@@ -3,20 +3,18 @@
 // bottom bar, the commands the function shows and the status control between them.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/draw/picture_files.h"
 #include "platform/draw/text_metric.h"
-#include "platform/registry/registry.h"
 #include "platform/ui/screen_image.h"
 #include "platform/win/clock.h"
 #include "standins/frame/frame_command_line.h"
 #include "standins/frame/frame_session.h"
 #include "standins/frame/tests/function_control.h"
-#include "testing/registered_servers.h"
+#include "standins/frame/tests/installation_registry.h"
 #include "testing/temp_folder.h"
 
 namespace {
@@ -61,26 +59,9 @@ std::vector<TreeWindow> readTree(const std::string& text) {
 class ContainerPictureRun : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    previous_ = new std::string(plat::registryPath());
-    folder_ = new testing_support::TempFolder;
-    const char* source = std::getenv("DTM_SOURCE_DIR");
-    ASSERT_NE(source, nullptr);
-    const std::string registry = folder_->make(
-        "registry.reg",
-        testing_support::TempFolder::read(std::string(source) + "/data/registry/default.reg"));
-    std::vector<std::string> libraries;
-    for (const char* server :
-         {"VXRHCRVFDT12Main", "VXRHCRVH__000Vav", "VXRHCRV56E50202", "VXRAsynchronizer",
-          "VXRFDTTools", "LoomcastLib", "VXRHartTypes", "VXRHartComps", "VXRHCRVH__000Ctrl"})
-      libraries.push_back(testing_support::libraryPath(server));
-    ASSERT_EQ(testing_support::runDtmreg(registry, "register", libraries), 0);
-    plat::useRegistryFile(registry);
+    installation_ = new frame_tests::InstallationRegistry({"VXRHCRVH__000Ctrl"});
   }
-  static void TearDownTestSuite() {
-    plat::useRegistryFile(*previous_);
-    delete folder_;
-    delete previous_;
-  }
+  static void TearDownTestSuite() { delete installation_; }
 
   static PictureRun run(const std::vector<std::string>& args) {
     PictureRun r;
@@ -90,7 +71,6 @@ class ContainerPictureRun : public ::testing::Test {
     r.err = err.str();
     return r;
   }
-
 
  public:
   // The container's children and the bar's commands, by their place in the container (the
@@ -128,8 +108,7 @@ class ContainerPictureRun : public ::testing::Test {
   plat::ScopedTextMetric metric_{fixed_};
   plat::ScopedManualClock clock_;
   testing_support::TempFolder files_;
-  static inline std::string* previous_ = nullptr;
-  static inline testing_support::TempFolder* folder_ = nullptr;
+  static inline frame_tests::InstallationRegistry* installation_ = nullptr;
 };
 
 // A pixel of the picture at a point of the container (the frame's border and caption above

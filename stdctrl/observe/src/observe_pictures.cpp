@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "stdctrl/src/pixel_art.h"
+#include "stdctrl/art/pixel_art.h"
 
 namespace VXRHCRVH__000Ctrl {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/com/unknown.h"
-#include "stdctrl/src/mouse_wheel_hook.h"
+#include "stdctrl/src/page_wheel_hook.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "stdctrl/src/mouse_wheel_hook.h"
+#include "stdctrl/src/page_wheel_hook.h"
 
 #include <memory>
 #include <utility>
