@@ -4,7 +4,8 @@
 //
 // Contract:
 // - A new table is black (index 0); set ignores a pixel outside the picture.
-// - box fills a rectangle given by its inclusive corners; disc the pixels whose centres lie
+// - box fills a rectangle given by its inclusive corners, frame draws its outline, line joins
+//   two pixels; disc the pixels whose centres lie
 //   within the circle; ring those whose centres lie between two radii; art sets the pixels a
 //   row of letter art marks with 'x'; halfOf keeps of each 2 x 2 block the first pixel that
 //   differs from the background.
@@ -52,6 +53,18 @@ struct PixelArt {
   constexpr void box(int l, int t, int r, int b, std::uint8_t c) {
     for (int y = t; y <= b; ++y)
       for (int x = l; x <= r; ++x) set(x, y, c);
+  }
+  // The outline of a rectangle given by its inclusive corners.
+  constexpr void frame(int l, int t, int r, int b, std::uint8_t c) {
+    for (int x = l; x <= r; ++x) set(x, t, c), set(x, b, c);
+    for (int y = t; y <= b; ++y) set(l, y, c), set(r, y, c);
+  }
+  // A line from one pixel to another, both included, one pixel a step along the longer axis.
+  constexpr void line(int x0, int y0, int x1, int y1, std::uint8_t c) {
+    const int dx = x1 > x0 ? x1 - x0 : x0 - x1, dy = y1 > y0 ? y1 - y0 : y0 - y1;
+    const int steps = dx > dy ? dx : dy;
+    for (int i = 0; i <= steps; ++i)
+      set(x0 + (steps ? (x1 - x0) * i / steps : 0), y0 + (steps ? (y1 - y0) * i / steps : 0), c);
   }
   // Centre and radii in pixels; the circle is looked at within its bounding square only.
   constexpr void ring(double cx, double cy, double inner, double outer, std::uint8_t c) {

@@ -9,7 +9,7 @@ namespace VXRHCRVH__000Ctrl {
 namespace {
 
 // The status area's face colour behind the icons and frames.
-constexpr std::uint8_t kFace = kInkSilver;
+constexpr std::uint8_t kStatusFace = kInkSilver;
 
 template <int W, int H, int CW, int CH>
 constexpr void blit(PixelArt<W, H>& to, const PixelArt<CW, CH>& from, int left, int top) {
@@ -27,7 +27,7 @@ constexpr int kIconTop = 4;
 
 constexpr StatusIcon computerIcon() {
   StatusIcon p;
-  p.fill(kFace);
+  p.fill(kStatusFace);
   p.box(8, kIconTop, 23, kIconTop + 8, kInkBlack);      // the monitor
   p.box(9, kIconTop + 1, 22, kIconTop + 7, kInkBlue);   // its screen
   p.box(10, kIconTop + 2, 13, kIconTop + 3, kInkCyan);  // a gleam
@@ -39,7 +39,7 @@ constexpr StatusIcon computerIcon() {
 // A plug on the left and a socket on the right, with their cables; apart or plugged in.
 constexpr StatusIcon connectorIcon(std::uint8_t body, std::uint8_t back, bool joined) {
   StatusIcon p;
-  p.fill(kFace);
+  p.fill(kStatusFace);
   p.box(0, kIconTop, 31, kStatusIconHeight - 1, back);
   p.box(0, 8, 31, 9, kInkBlack);  // the cable, hidden where the bodies lie
   const int plugRight = joined ? 16 : 12;
@@ -66,9 +66,9 @@ constexpr PixelArt<kStatusIconWidth, kStatusIconHeight * kStatusIcons> iconStrip
   PixelArt<kStatusIconWidth, kStatusIconHeight * kStatusIcons> p;
   const StatusIcon icons[kStatusIcons] = {
       computerIcon(),
-      connectorIcon(kInkGrey, kFace, false),
-      connectorIcon(kInkRed, kFace, false),
-      connectorIcon(kInkGreen, kFace, true),
+      connectorIcon(kInkGrey, kStatusFace, false),
+      connectorIcon(kInkRed, kStatusFace, false),
+      connectorIcon(kInkGreen, kStatusFace, true),
       connectorIcon(kInkYellow, kInkRed, true),
   };
   for (int i = 0; i < kStatusIcons; ++i) blit(p, icons[i], 0, i * kStatusIconHeight);
@@ -98,7 +98,7 @@ using Cell = PixelArt<kIndicatorCell, kIndicatorCell>;
 
 constexpr Cell lampCell(std::uint8_t lamp) {
   Cell p;
-  p.fill(kFace);
+  p.fill(kStatusFace);
   p.ring(8, 8, 5, 6.5, kInkBlack);
   p.disc(8, 8, 5, lamp);
   p.box(5, 5, 6, 6, kInkWhite);  // a gleam
@@ -109,7 +109,7 @@ constexpr Cell kLitLamp = lampCell(kInkLime);
 
 constexpr Cell dialCell() {
   Cell p;
-  p.fill(kFace);
+  p.fill(kStatusFace);
   p.ring(8, 8, 6, 7.5, kInkBlack);
   p.disc(8, 8, 6, kInkWhite);
   return p;
@@ -134,7 +134,7 @@ indicatorStrip() {
       p.set(2 * kIndicatorCell + 8 + kHandX[row] * i, top + 8 + kHandY[row] * i, kInkNavy);
     // Communication: two ends and the packet between them.
     const int left = 3 * kIndicatorCell;
-    p.box(left, top, left + kIndicatorCell - 1, top + kIndicatorCell - 1, kFace);
+    p.box(left, top, left + kIndicatorCell - 1, top + kIndicatorCell - 1, kStatusFace);
     p.box(left, top + 5, left + 2, top + 10, kInkGrey);
     p.box(left + 13, top + 5, left + 15, top + 10, kInkGrey);
     p.box(left + 3, top + 8, left + 12, top + 8, kInkBlack);
@@ -151,7 +151,7 @@ using Face = PixelArt<kBarPictureSide, kBarPictureSide>;
 // A device at the bottom, and an arrow to or from it.
 constexpr Face deviceArrow(bool up, std::uint8_t arrow) {
   Face p;
-  p.fill(kFace);
+  p.fill(kStatusFace);
   p.box(8, 22, 23, 30, kInkBlack);
   p.box(9, 23, 22, 29, kInkGrey);
   p.box(11, 25, 14, 27, kInkLime);  // its lamp
@@ -165,7 +165,7 @@ constexpr Face deviceArrow(bool up, std::uint8_t arrow) {
 
 constexpr Face defaultsPicture() {
   Face p;
-  p.fill(kFace);
+  p.fill(kStatusFace);
   p.box(6, 2, 23, 29, kInkBlack);  // a sheet
   p.box(7, 3, 22, 28, kInkWhite);
   for (int y = 7; y <= 19; y += 4) p.box(10, y, 19, y, kInkGrey);
@@ -177,26 +177,26 @@ constexpr Face defaultsPicture() {
 // A plug and a socket apart, and an arrow bringing them together.
 constexpr Face reconnectPicture() {
   Face p;
-  p.fill(kFace);
+  p.fill(kStatusFace);
   p.ring(16, 14, 7, 9, kInkTeal);  // the arrow's arc: the circle's upper half
-  p.box(0, 14, 31, 31, kFace);
+  p.box(0, 14, 31, 31, kStatusFace);
   for (int i = 0; i < 4; ++i) p.box(21 + i, 13 + i, 27 - i, 13 + i, kInkTeal);  // its head
   p.box(0, 22, 31, 23, kInkBlack);                                              // the cables
   p.box(3, 18, 11, 27, kInkGrey);                                               // the plug
   p.box(12, 20, 14, 20, kInkBlack);
   p.box(12, 25, 14, 25, kInkBlack);
   p.box(20, 17, 28, 28, kInkGrey);  // the socket
-  p.box(15, 22, 19, 23, kFace);
+  p.box(15, 22, 19, 23, kStatusFace);
   return p;
 }
 
 // Two arrows chasing each other round a circle.
 constexpr Face refreshPicture() {
   Face p;
-  p.fill(kFace);
+  p.fill(kStatusFace);
   p.ring(16, 16, 9, 12, kInkGreen);
-  p.box(17, 2, 31, 9, kFace);
-  p.box(0, 23, 15, 31, kFace);
+  p.box(17, 2, 31, 9, kStatusFace);
+  p.box(0, 23, 15, 31, kStatusFace);
   for (int i = 0; i < 5; ++i) {
     p.box(17 + i, 5 - i, 17 + i, 10 + i, kInkGreen);
     p.box(15 - i, 21 - i, 15 - i, 26 + i, kInkGreen);
@@ -206,7 +206,7 @@ constexpr Face refreshPicture() {
 
 constexpr Face printPicture() {
   Face p;
-  p.fill(kFace);
+  p.fill(kStatusFace);
   p.box(8, 2, 23, 13, kInkBlack);  // the sheet going in
   p.box(9, 3, 22, 13, kInkWhite);
   p.box(2, 12, 29, 24, kInkBlack);  // the printer
@@ -221,7 +221,7 @@ constexpr Face printPicture() {
 
 constexpr Face helpPicture() {
   Face p;
-  p.fill(kFace);
+  p.fill(kStatusFace);
   p.disc(16, 16, 14, kInkNavy);
   p.disc(16, 16, 12.5, kInkBlue);
   p.art(10, 6,
@@ -248,7 +248,8 @@ constexpr BarPicture kBarPictures[] = {
 };
 constexpr auto kSmallBarPictures = [] {
   std::array<PixelArt<kBarPictureSide / 2, kBarPictureSide / 2>, std::size(kBarPictures)> out{};
-  for (std::size_t i = 0; i < out.size(); ++i) out[i] = halfOf(kBarPictures[i].picture, kFace);
+  for (std::size_t i = 0; i < out.size(); ++i)
+    out[i] = halfOf(kBarPictures[i].picture, kStatusFace);
   return out;
 }();
 
