@@ -31,8 +31,6 @@ namespace {
 constexpr std::string_view kInternalFunctionCall =
     R"xml(<?xml version="1.0"?><FDT xmlns="x-schema:DTMFunctionCallSchema.xml" xmlns:func="x-schema:DTMFunctionsSchema.xml"  xmlns:appId="x-schema:FDTApplicationIdSchema.xml" xmlns:ops="x-schema:FDTOperationPhaseSchema.xml" ><FDTFunctionCall func:functionId="$(FID)"/></FDT>)xml";
 constexpr std::int32_t kReconnectFunction = -1;
-// The standard text of the offline state ("Offline").
-constexpr std::int32_t kOfflineText = 1808;
 // The host variable of the user's nation, which a reset to default values sets.
 constexpr std::string_view kHostLocaleVariable = "__VXR__HostLocale";
 constexpr std::int32_t kRefreshFunction = -2;
@@ -221,16 +219,13 @@ void ctrlGUIContainer::setOnlineStateToolTips() {
   std::string text;
   plat::ignoreErrors([&] { text = libraryTools()->AccessStandardString(2000).toText(); });
   text = StdCodeCtlCompat::LocalText(text);
-  setProperty("imgOnline", "ToolTipText", Variant(text));
+  setProperty(browserSubclassed_ ? "wbOnlineState" : "imgOnline", "ToolTipText", Variant(text));
   setProperty("picOnlineState", "ToolTipText", Variant(text));
 }
 
 void ctrlGUIContainer::showOnlineStateText() {
   if (!onlineStateVar_ || !statusCtrl_) return;
-  ComPtr<VXRHCRVH__000Vav::_Tools> t = libraryTools();
-  const std::string text = StdCodeCtlCompat::LocalText(
-      statusCtrl_->StatusIcon() == csiOffline ? t->AccessStandardString(kOfflineText).toText()
-                                              : t->GetVariableDisplayString(onlineStateVar_.get()));
+  const std::string text = StdCodeCtlCompat::LocalText(onlineStatusText(onlineStateVar_.get()));
   statusCtrl_->text(text);
   setProperty(kStatusControlName, "ToolTipText", Variant(text));
 }

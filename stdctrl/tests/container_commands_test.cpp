@@ -319,34 +319,34 @@ TEST_F(ContainerCommandsTest, ResetToDefaultsWritesTheMenusVariablesAndTheUsersN
   EXPECT_EQ(value("__VXR__HostLocale").toI4(), 94) << "the user's nation, not a default";
 }
 
+// A language change shows the online state's text again in that language: "Offline" for an
+// offline function's state 0, the state's display text otherwise.
 TEST_F(ContainerCommandsTest, ALanguageChangeGivesTheStatusTextTheOnlineStateInThatLanguage) {
-  pageWindow(true);
-  Window& w = *windows_.back();
-  ASSERT_TRUE(w.container->StatusControl());
-  auto* status = w.container->StatusControl();
-  const auto tip = [&] {
-    return plat::getProperty(
-               w.container->Controls().Extender(VXRHCRVH__000Ctrl::kStatusControlName).get(),
-               "ToolTipText")
-        .toText();
-  };
   struct Case {
+    bool online;
     std::string_view language;
-    std::int32_t icon;
     std::string text;
   };
   const Case cases[] = {
-      {"de", VXRHCRVH__000Ctrl::csiOffline, "Offline"},
-      {"en", VXRHCRVH__000Ctrl::csiNotConnected, "Not Connected"},
-      {"de", VXRHCRVH__000Ctrl::csiNotConnected, "nicht verbunden"},
+      {false, "de", "Offline"},
+      {true, "en", "Not Connected"},
+      {true, "de", "nicht verbunden"},
   };
   for (const Case& c : cases) {
-    status->StatusIcon(c.icon);
+    Window& w = pageWindow(c.online);
+    ASSERT_TRUE(w.container->StatusControl());
+    auto* status = w.container->StatusControl();
+    status->text("something else");
     w.container->LanguageID(c.language);
-    EXPECT_EQ(status->text(), c.text) << c.language << " " << c.icon;
-    EXPECT_EQ(tip(), c.text) << c.language << " " << c.icon;
+    EXPECT_EQ(status->text(), c.text) << c.language << " " << c.online;
+    EXPECT_EQ(plat::getProperty(
+                  w.container->Controls().Extender(VXRHCRVH__000Ctrl::kStatusControlName).get(),
+                  "ToolTipText")
+                  .toText(),
+              c.text)
+        << c.language << " " << c.online;
+    w.container->LanguageID("en");
   }
-  w.container->LanguageID("en");
 }
 
 TEST_F(ContainerCommandsTest, TheBarStyleIsLaidOutOnlyWhenAskedFor) {
