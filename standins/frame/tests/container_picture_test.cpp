@@ -173,6 +173,9 @@ TEST_F(ContainerPictureRun, TheOfflineWindowShowsSetDefaultTheStatusControlPrint
   const int barTop = kWindowHeight - kBarHeight + 6;
   EXPECT_EQ(pixelAt(png, 6 + 23, barTop + 24), 0xFFFF00u);
   EXPECT_NE(pixelAt(png, 6 + 16, barTop + 26), 0x008000u) << "no Refresh";
+  // The status control's icon (its box at 1, 1): the grey connector of a window that is not
+  // connected.
+  EXPECT_EQ(pixelAt(png, 45 + 1 + 24, kWindowHeight - kBarHeight + 1 + 6), 0x808080u);
 }
 
 // An online function's window needs the device: after the upload the instance is connected,
@@ -189,6 +192,8 @@ TEST_F(ContainerPictureRun, AnOnlineWindowOfAConnectedInstanceShowsRefresh) {
   // Default its sheet.
   EXPECT_EQ(pixelAt(png, 6 + 16, barTop + 26), 0x008000u);
   EXPECT_NE(pixelAt(png, 6 + 23, barTop + 24), 0xFFFF00u) << "no Set Default";
+  // The status control's icon: the green connector.
+  EXPECT_EQ(pixelAt(png, 45 + 1 + 24, kWindowHeight - kBarHeight + 1 + 6), 0x008000u);
 }
 
 }  // namespace
