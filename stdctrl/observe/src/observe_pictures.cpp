@@ -3,30 +3,13 @@
 #include <array>
 #include <cstdint>
 
+#include "stdctrl/art/pixel_art.h"
+
 namespace VXRHCRVH__000Ctrl {
 namespace {
 
-// Indexes of the standard palette.
-constexpr std::uint8_t kInkBlack = 0, kInkRed = 9, kInkYellow = 11, kInkCyan = 14, kInkWhite = 15;
-
-// A picture of W x H pixels of four bits each, two to a byte, as its constant table.
-template <int W, int H>
-struct Nibbles {
-  static constexpr std::size_t kRow = (W * 4 + 7) / 8;
-  std::array<std::uint8_t, kRow * H> bytes{};
-  constexpr void set(int x, int y, std::uint8_t c) {
-    std::uint8_t& b = bytes[static_cast<std::size_t>(y) * kRow + static_cast<std::size_t>(x / 2)];
-    b = x % 2 == 0 ? static_cast<std::uint8_t>((b & 0x0F) | (c << 4))
-                   : static_cast<std::uint8_t>((b & 0xF0) | c);
-  }
-  constexpr void fill(std::uint8_t c) {
-    for (int y = 0; y < H; ++y)
-      for (int x = 0; x < W; ++x) set(x, y, c);
-  }
-};
-
-constexpr Nibbles<kSliderButtonWidth, kSliderButtonHeight> buttonShape() {
-  Nibbles<kSliderButtonWidth, kSliderButtonHeight> p;
+constexpr PixelArt<kSliderButtonWidth, kSliderButtonHeight> buttonShape() {
+  PixelArt<kSliderButtonWidth, kSliderButtonHeight> p;
   p.fill(kInkWhite);
   for (int y = 0; y <= 37; ++y)
     for (int x = 0; x < kSliderButtonWidth; ++x) p.set(x, y, kInkBlack);
@@ -37,8 +20,8 @@ constexpr Nibbles<kSliderButtonWidth, kSliderButtonHeight> buttonShape() {
 }
 constexpr auto kButtonShape = buttonShape();
 
-constexpr Nibbles<kMarkerSide, kMarkerSide> marker(std::uint8_t colour, bool plus) {
-  Nibbles<kMarkerSide, kMarkerSide> p;
+constexpr PixelArt<kMarkerSide, kMarkerSide> marker(std::uint8_t colour, bool plus) {
+  PixelArt<kMarkerSide, kMarkerSide> p;
   p.fill(kInkRed);
   for (int y = 0; y <= 6; ++y)
     for (int x = y; x <= 12 - y; ++x) p.set(x, y, colour);
@@ -49,17 +32,6 @@ constexpr Nibbles<kMarkerSide, kMarkerSide> marker(std::uint8_t colour, bool plu
 }
 constexpr std::array kMarkers = {marker(kInkCyan, false), marker(kInkCyan, true),
                                  marker(kInkYellow, false), marker(kInkYellow, true)};
-
-template <int W, int H>
-plat::ComPtr<plat::IPicture> pictureOf(const Nibbles<W, H>& p) {
-  plat::PictureImage image;
-  image.width = W;
-  image.height = H;
-  image.bitsPerPixel = 4;
-  image.palette = plat::kStandardPalette;
-  image.pixels = p.bytes;
-  return plat::makePicture(plat::PictureType::Bitmap, image);
-}
 
 }  // namespace
 
