@@ -18,6 +18,18 @@ constexpr CtrlStringEntry kTable[] = {
     // The progress titles of a menu started and of a menu item executed online.
     {2112, "Save image to file|de|Das Bild in Datei speichern|ru|Сохранить изображение в файл"},
     {2113, "Save image to file|de|Das Bild in Datei speichern|ru|Сохранить изображение в файл"},
+    // The observe page's configuration dialog.
+    {4001, "Visible|de|sichtbar|ru|видимый"},
+    {4002, "Bar color|de|Farbe des Balkens|ru|Цвет панели"},
+    {4003, "Range|de|Wertebereich|ru|Интервал"},
+    {4004, "Minimum|de|Minimum|ru|Минимум"},
+    {4005, "Maximum|de|Maximum|ru|Максимум"},
+    {4006, "Reset to default value|de|Defaultwert setzen|ru|Восстановить значение по умолчанию"},
+    {4008, "Cancel|de|Abbruch|ru|Отмена"},
+    {4009, "Apply|de|Übernehmen|ru|Применить"},
+    // The simulation page's frames.
+    {4100, "Simulation Switch|de|Simulations - Schalter|ru|Переключатель симулирования"},
+    {4101, "Fixed Current Out Status|de|Status des Feststrom - Ausgangs|ru|Статус выхода постоянного тока"},
     // The about page.
     {21504, "Device|de|für Gerät|ru|Устройство"},
     {21505, "Manufacturer|de|Hersteller|ru|Изготовитель"},

@@ -6,7 +6,9 @@
 #include "stdctrl/ctrl_interfaces.h"
 #include "stdctrl/observe/src/bar_control.h"
 #include "stdctrl/observe/src/bar_graph.h"
+#include "stdctrl/observe/src/bar_holder.h"
 #include "stdctrl/observe/src/indicator_control.h"
+#include "stdctrl/observe/src/observe_page.h"
 #include "stdctrl/observe/src/slider_button.h"
 #include "stdctrl/observe/src/slider_control.h"
 #include "stdctrl/src/browser_subclass.h"
@@ -30,6 +32,7 @@ class SubclassInterfaceClass final : public plat::Implements<ISubclass> {
 // Public classes: registered with the library.
 const plat::ClassEntry kClasses[] = {
     plat::classEntry<ctrlGUIContainer, _ctrlGUIContainer>("ctrlGUIContainer", kGuiContainerProgId),
+    plat::classEntry<ctrlObserve, _ctrlObserve>("ctrlObserve", kObserveProgId),
 };
 
 // Private classes: in the class table of the process that loads the library, never in the
@@ -43,6 +46,7 @@ const plat::ClassEntry kPrivateClasses[] = {
     plat::classEntry<ctrlSliderButton, _ctrlSliderButton>("ctrlSliderButton", kSliderButtonProgId),
     plat::classEntry<ctrlSlider, _ctrlSlider>("ctrlSlider", kSliderProgId),
     plat::classEntry<ctrlBarGraph, _ctrlBarGraph>("ctrlBarGraph", kBarGraphProgId),
+    plat::classEntry<ctrlBarHolder, _ctrlBarHolder>("ctrlBarHolder", kBarHolderProgId),
     plat::classEntry<ctrlDTMStatus, _ctrlDTMStatus>("ctrlDTMStatus", kDtmStatusProgId),
 };
 const bool kPrivateClassesAdded = (plat::addClasses(kPrivateClasses), true);

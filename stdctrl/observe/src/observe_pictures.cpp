@@ -7,7 +7,8 @@ namespace VXRHCRVH__000Ctrl {
 namespace {
 
 // Indexes of the standard palette.
-constexpr std::uint8_t kInkBlack = 0, kInkRed = 9, kInkYellow = 11, kInkCyan = 14, kInkWhite = 15;
+constexpr std::uint8_t kInkBlack = 0, kInkSilver = 7, kInkGrey = 8, kInkRed = 9, kInkLime = 10,
+                       kInkYellow = 11, kInkBlue = 12, kInkCyan = 14, kInkWhite = 15;
 
 // A picture of W x H pixels of four bits each, two to a byte, as its constant table.
 template <int W, int H>
@@ -50,6 +51,32 @@ constexpr Nibbles<kMarkerSide, kMarkerSide> marker(std::uint8_t colour, bool plu
 constexpr std::array kMarkers = {marker(kInkCyan, false), marker(kInkCyan, true),
                                  marker(kInkYellow, false), marker(kInkYellow, true)};
 
+// Three bars of a stack, red, green and blue, on silver.
+constexpr Nibbles<kConfigButtonSide, kConfigButtonSide> configButton() {
+  Nibbles<kConfigButtonSide, kConfigButtonSide> p;
+  p.fill(kInkSilver);
+  constexpr std::uint8_t kBars[] = {kInkRed, kInkLime, kInkBlue};
+  for (int i = 0; i < 3; ++i)
+    for (int y = 2 + 4 * i; y <= 4 + 4 * i; ++y)
+      for (int x = 2; x <= 13 - 3 * i; ++x) p.set(x, y, y == 4 + 4 * i ? kInkGrey : kBars[i]);
+  return p;
+}
+constexpr auto kConfigButton = configButton();
+
+// A bent arrow pointing back to the left, black on silver.
+constexpr Nibbles<kResetButtonSide, kResetButtonSide> resetButton() {
+  Nibbles<kResetButtonSide, kResetButtonSide> p;
+  p.fill(kInkSilver);
+  for (int x = 5; x <= 13; ++x) p.set(x, 11, kInkBlack);
+  for (int y = 4; y <= 11; ++y) p.set(13, y, kInkBlack);
+  for (int d = 0; d <= 3; ++d) {
+    p.set(5 + d, 11 - d, kInkBlack);
+    p.set(5 + d, 11 + d, kInkBlack);
+  }
+  return p;
+}
+constexpr auto kResetButton = resetButton();
+
 template <int W, int H>
 plat::ComPtr<plat::IPicture> pictureOf(const Nibbles<W, H>& p) {
   plat::PictureImage image;
@@ -64,6 +91,10 @@ plat::ComPtr<plat::IPicture> pictureOf(const Nibbles<W, H>& p) {
 }  // namespace
 
 plat::ComPtr<plat::IPicture> sliderButtonPicture() { return pictureOf(kButtonShape); }
+
+plat::ComPtr<plat::IPicture> configButtonPicture() { return pictureOf(kConfigButton); }
+
+plat::ComPtr<plat::IPicture> resetButtonPicture() { return pictureOf(kResetButton); }
 
 plat::ComPtr<plat::IPicture> markerPicture(int index) {
   return pictureOf(kMarkers.at(static_cast<std::size_t>(index - 1)));

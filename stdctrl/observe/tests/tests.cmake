@@ -17,3 +17,11 @@ target_link_libraries(observe_bag_fuzz_entry PUBLIC plat_ui_fuzz_entry plat_ui)
 
 dtm_fuzzer(observe_controls_bag_fuzzer SOURCES ${CMAKE_CURRENT_LIST_DIR}/../fuzz/fuzz_main.cpp
   LINKS observe_bag_fuzz_entry VXRHCRVH__000Ctrl_objects VXRHartTypes CORPUS observe/fuzz/corpus)
+
+# The observe and simulation pages and their bar holders: hosted on a shown form or on a page
+# host bound to a model; the library, the chart component and the drivers through the registry.
+dtm_test(observe_pages_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/bar_holder_test.cpp
+  LINKS VXRHCRVH__000Ctrl_objects VXRHartTypes dtm_testing_doubles dtm_fdt_doubles plat_ui plat_com
+        plat_sys
+  DEPENDS CURVIXLib VXRHCRVH__000Vav VXRHartTypes VXRAsynchronizer VXRHCRV56E50202 dtmreg)
