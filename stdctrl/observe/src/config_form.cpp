@@ -139,7 +139,9 @@ void frmConfig::LoadCaptions() {
     const std::string_view s = findCtrlString(4000 + t.number);
     if (s.empty()) continue;
     const std::string caption = pages::langText(s, language);
-    if (plat::getProperty(c.Item(t.control), "Style").toI4() == 1 && t.control.starts_with("bt"))
+    std::int32_t style = -1;  // a control without a style
+    plat::ignoreErrors([&] { style = plat::getProperty(c.Item(t.control), "Style").toI4(); });
+    if (style == 1)
       plat::putProperty(c.Extender(t.control).get(), "ToolTipText", Variant(caption));
     else
       plat::putProperty(c.Item(t.control), "Caption", Variant(caption));
@@ -192,8 +194,8 @@ void frmConfig::showRecord(std::int32_t index) {
   plat::putProperty(c.Item(kCfgColor), "BackColor", Variant(r.color));
   plat::putProperty(c.Item(kCfgVisible), "Value", Variant(r.visible ? 1 : 0));
   const bool resettable = static_cast<bool>(r.variable);
-  plat::putProperty(c.Item("btInitMin"), "Enabled", Variant(resettable));
-  plat::putProperty(c.Item("btInitMax"), "Enabled", Variant(resettable));
+  plat::putProperty(c.Extender("btInitMin").get(), "Enabled", Variant(resettable));
+  plat::putProperty(c.Extender("btInitMax").get(), "Enabled", Variant(resettable));
 }
 
 void frmConfig::storeFields() {

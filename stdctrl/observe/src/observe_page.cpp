@@ -198,7 +198,12 @@ void ctrlObserve::showConfiguration() {
 
 void ctrlObserve::configure() {
   lockUpdate_ = true;
-  showConfiguration();
+  try {
+    showConfiguration();
+  } catch (...) {
+    lockUpdate_ = false;
+    throw;
+  }
   lockUpdate_ = false;
   ComPtr<VXRHartComps::IDDComponents> c = pages::pageComponents(*this);
   if (!c) return;
@@ -244,7 +249,7 @@ void ctrlObserve::layout() {
     return;
   }
   c.Visible(kObserveButton, true);
-  plat::putProperty(c.Item(kObserveButton), "Enabled", Variant(true));
+  plat::putProperty(c.Extender(kObserveButton).get(), "Enabled", Variant(true));
   const double buttonWidth = c.Width(kObserveButton), buttonHeight = c.Height(kObserveButton);
   std::int32_t w = roundToLong(ScaleWidth() - buttonWidth - 1);
   std::int32_t total = 0, tallest = 1;
