@@ -12,4 +12,5 @@ list(APPEND CTRL_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/src/page_support.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/bar_holder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/observe_page.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/src/config_form.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/src/config_form.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/simulation_page.cpp)

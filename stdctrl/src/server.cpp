@@ -9,6 +9,7 @@
 #include "stdctrl/observe/src/bar_holder.h"
 #include "stdctrl/observe/src/indicator_control.h"
 #include "stdctrl/observe/src/observe_page.h"
+#include "stdctrl/observe/src/simulation_page.h"
 #include "stdctrl/observe/src/slider_button.h"
 #include "stdctrl/observe/src/slider_control.h"
 #include "stdctrl/src/browser_subclass.h"
@@ -33,6 +34,7 @@ class SubclassInterfaceClass final : public plat::Implements<ISubclass> {
 const plat::ClassEntry kClasses[] = {
     plat::classEntry<ctrlGUIContainer, _ctrlGUIContainer>("ctrlGUIContainer", kGuiContainerProgId),
     plat::classEntry<ctrlObserve, _ctrlObserve>("ctrlObserve", kObserveProgId),
+    plat::classEntry<ctrlSimulation, _ctrlSimulation>("ctrlSimulation", kSimulationProgId),
 };
 
 // Private classes: in the class table of the process that loads the library, never in the

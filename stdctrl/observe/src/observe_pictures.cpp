@@ -7,8 +7,9 @@ namespace VXRHCRVH__000Ctrl {
 namespace {
 
 // Indexes of the standard palette.
-constexpr std::uint8_t kInkBlack = 0, kInkSilver = 7, kInkGrey = 8, kInkRed = 9, kInkLime = 10,
-                       kInkYellow = 11, kInkBlue = 12, kInkCyan = 14, kInkWhite = 15;
+constexpr std::uint8_t kInkBlack = 0, kInkDarkRed = 1, kInkDarkGreen = 2, kInkSilver = 7,
+                       kInkGrey = 8, kInkRed = 9, kInkLime = 10, kInkYellow = 11, kInkBlue = 12,
+                       kInkCyan = 14, kInkWhite = 15;
 
 // A picture of W x H pixels of four bits each, two to a byte, as its constant table.
 template <int W, int H>
@@ -77,6 +78,48 @@ constexpr Nibbles<kResetButtonSide, kResetButtonSide> resetButton() {
 }
 constexpr auto kResetButton = resetButton();
 
+// The simulation switch: columns without and with the focus frame; rows off (dark green, the
+// word dim), pressed (checkered, no word), on (bright green, the word white). The word is a
+// band of letter strokes.
+constexpr Nibbles<2 * kSwitchCellWidth, 3 * kSwitchCellHeight> switchPicture() {
+  Nibbles<2 * kSwitchCellWidth, 3 * kSwitchCellHeight> p;
+  p.fill(kInkWhite);
+  for (int column = 0; column < 2; ++column)
+    for (int row = 0; row < 3; ++row) {
+      const int x0 = column * kSwitchCellWidth, y0 = row * kSwitchCellHeight;
+      for (int y = 2; y < kSwitchCellHeight - 2; ++y)
+        for (int x = 2; x < kSwitchCellWidth - 2; ++x) {
+          std::uint8_t ink = row == 2 ? kInkLime : kInkDarkGreen;
+          if (row == 1 && (x + y) % 2 == 1) ink = kInkBlack;
+          const bool word = row != 1 && y >= 9 && y <= 15 && x >= 18 && x <= 74 && x % 4 != 0;
+          if (word) ink = row == 2 ? kInkWhite : kInkGrey;
+          p.set(x0 + x, y0 + y, ink);
+        }
+      if (column == 1)  // the dotted focus frame
+        for (int x = 1; x < kSwitchCellWidth - 1; x += 2) {
+          p.set(x0 + x, y0 + 1, kInkBlack);
+          p.set(x0 + x, y0 + kSwitchCellHeight - 2, kInkBlack);
+        }
+    }
+  return p;
+}
+constexpr auto kSwitch = switchPicture();
+
+// The fixed-current lamp: unlit (dark red), lit (red with the words in yellow).
+constexpr Nibbles<kLampWidth, 2 * kLampCellHeight> lampPicture() {
+  Nibbles<kLampWidth, 2 * kLampCellHeight> p;
+  p.fill(kInkSilver);
+  for (int row = 0; row < 2; ++row)
+    for (int y = 2; y < kLampCellHeight - 2; ++y)
+      for (int x = 2; x < kLampWidth - 2; ++x) {
+        std::uint8_t ink = row == 1 ? kInkRed : kInkDarkRed;
+        if (row == 1 && y >= 9 && y <= 15 && x >= 10 && x <= 109 && x % 4 != 0) ink = kInkYellow;
+        p.set(x, row * kLampCellHeight + y, ink);
+      }
+  return p;
+}
+constexpr auto kLamp = lampPicture();
+
 template <int W, int H>
 plat::ComPtr<plat::IPicture> pictureOf(const Nibbles<W, H>& p) {
   plat::PictureImage image;
@@ -91,6 +134,10 @@ plat::ComPtr<plat::IPicture> pictureOf(const Nibbles<W, H>& p) {
 }  // namespace
 
 plat::ComPtr<plat::IPicture> sliderButtonPicture() { return pictureOf(kButtonShape); }
+
+plat::ComPtr<plat::IPicture> simulationSwitchPicture() { return pictureOf(kSwitch); }
+
+plat::ComPtr<plat::IPicture> fixedCurrentLampPicture() { return pictureOf(kLamp); }
 
 plat::ComPtr<plat::IPicture> configButtonPicture() { return pictureOf(kConfigButton); }
 
