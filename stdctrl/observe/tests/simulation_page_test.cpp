@@ -11,6 +11,8 @@
 #include "stdctrl/observe/src/observe_pictures.h"
 #include "stdctrl/observe/tests/page_host_fixture.h"
 #include "testing/error_of.h"
+#include "testing/library_component_model.h"
+#include "testing/test_driver/test_driver.h"
 
 using namespace VXRHCRVH__000Ctrl;
 using namespace VXRHartTypes;
@@ -345,6 +347,42 @@ TEST_F(SimulationPageTest, AnErrorTextAddsTheBoxBelowTheBarGraph) {
   EXPECT_EQ(c.Left("lblErrorReport"), 4);
   EXPECT_EQ(c.Top("lblErrorReport"), c.Top("ctrlBarGraph") + c.Height("ctrlBarGraph") + 4);
   EXPECT_EQ(c.Width("lblErrorReport"), p->ScaleWidth() - 8);
+}
+
+TEST_F(SimulationPageTest, TheDriversHookMethodsRunAtEachRefreshAndAtTheClose) {
+  // The tests' driver defines both hook methods (each logs its name) and neither command.
+  testing_support::LibraryComponentModel driver(testing_support::kTestDriverDataModel);
+  page_host::hostState().model = driver.model();
+  ctrlSimulation* p = page<ctrlSimulation>(kSimulationProgId, {0, 0, 447, 245});
+  const auto log = [&] {
+    return driver.model()
+        ->DDWorkerDB()
+        ->ReadObject(pages_definition("method_log").get())
+        ->MakeVariable()
+        ->Value()
+        .toText();
+  };
+  p->RefreshAllData();
+  p->RefreshAllData();
+  EXPECT_EQ(log(), "__VXR__PreSimulationMethod;__VXR__PreSimulationMethod;");
+  EXPECT_EQ(driver.model()
+                ->DDWorkerDB()
+                ->ReadObject(pages_definition("__VXR__ProgressTitle").get())
+                ->MakeVariable()
+                ->Value()
+                .toI4(),
+            2112)
+      << "the progress title the refresh showed";
+  EXPECT_FALSE(p->fixedCurrentCommand()) << "no command 40";
+  EXPECT_EQ(p->loopCurrentName(), "") << "no command 2";
+  p->ToggleSimulation();
+  EXPECT_TRUE(p->simulationOn()) << "the switch still toggles";
+  EXPECT_TRUE(p->barGraph()->SliderEnabled());
+  EXPECT_FALSE(p->LockUpdate());
+  EXPECT_FALSE(p->QueryClose());
+  EXPECT_EQ(log(),
+            "__VXR__PreSimulationMethod;__VXR__PreSimulationMethod;__VXR__PostSimulationMethod;");
+  EXPECT_FALSE(p->LockUpdate());
 }
 
 }  // namespace

@@ -26,14 +26,14 @@ dtm_test(observe_pages_tests
         plat_sys
   DEPENDS CURVIXLib VXRHCRVH__000Vav VXRHartTypes VXRAsynchronizer VXRHCRV56E50202 dtmreg)
 
-# The pages on the Vireo 3x R2 on the emulated line: the driver, the library's component model
-# and the DD types linked in (their classes in the process's table), the chart component and
-# the asynchronizer through the registry.
+# The pages on the Vireo 3x R2 on the emulated line (and the simulation page's hooks on the tests'
+# driver): the drivers, the library's component model and the DD types linked in (their classes
+# in the process's table), the chart component and the asynchronizer through the registry.
 dtm_test(observe_pages_online_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/observe_page_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/config_dialog_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/simulation_page_test.cpp
   LINKS VXRHCRVH__000Ctrl_objects VXRHCRV56E50202_objects dtm_vireo3xr2 VXRHCRVH__000Vav_objects
-        VXRHartTypes_objects LoomcastLib_objects dtm_fdt_doubles dtm_testing_doubles fdt_frame
-        plat_ui plat_dispatch plat_win plat_registry plat_sys
+        VXRHartTypes_objects LoomcastLib_objects VXRHCRVTestDriver_objects dtm_test_driver dtm_fdt_doubles
+        dtm_testing_doubles fdt_frame plat_ui plat_dispatch plat_win plat_registry plat_sys
   DEPENDS CURVIXLib VXRAsynchronizer dtmreg)
