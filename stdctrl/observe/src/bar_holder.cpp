@@ -10,16 +10,12 @@
 namespace VXRHCRVH__000Ctrl {
 namespace {
 
-constexpr std::string_view kHolderGraph = "ctrlBarGraph";
+constexpr std::string_view kHolderGraph = pages::kBarGraphName;
 
 }  // namespace
 
 void ctrlBarHolder::UserControl_InitProperties() {
-  plat::ControlHost& c = Controls();
-  c.Add(kBarGraphProgId, kHolderGraph);
-  c.Visible(kHolderGraph, true);
-  c.ZOrder(kHolderGraph, 0);
-  graph_ = plat::query<_ctrlBarGraph>(c.Item(kHolderGraph));
+  graph_ = pages::addBarGraph(Controls());
   barVisible_ = true;
   graph_->Label("");
   graph_->Unit("");

@@ -146,13 +146,7 @@ void frmConfig::LoadCaptions() {
     else
       plat::putProperty(c.Item(t.control), "Caption", Variant(caption));
   }
-  const std::uint8_t charset = languageCharset(language);
-  for (std::string_view name : kConfigFieldControls)
-    plat::ignoreErrors([&] {
-      auto font = plat::query<plat::IFontObject>(
-          plat::getProperty(c.Extender(name).get(), "Font").objectPtr());
-      if (font && font->Charset() != charset) font->Charset(charset);
-    });
+  pages::setFontsCharset(c, kConfigFieldControls, languageCharset(language));
 }
 
 void frmConfig::Update() {

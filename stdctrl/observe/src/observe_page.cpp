@@ -121,12 +121,8 @@ bool ctrlObserve::AddBar(std::string_view name) {
 }
 
 void ctrlObserve::RefreshAllData() {
-  lockUpdate_ = true;
   // Every way out unlocks, so that a refresh that failed never freezes the page.
-  struct Unlock {
-    bool& flag;
-    ~Unlock() { flag = false; }
-  } unlock{lockUpdate_};
+  const pages::UpdateLock lock(lockUpdate_);
   ComPtr<VXRHartComps::IDDComponents> c = pages::pageComponents(*this);
   if (!c) return;
   pages::ProgressTitle title(c.get());
@@ -197,14 +193,10 @@ void ctrlObserve::showConfiguration() {
 }
 
 void ctrlObserve::configure() {
-  lockUpdate_ = true;
-  try {
+  {
+    const pages::UpdateLock lock(lockUpdate_);
     showConfiguration();
-  } catch (...) {
-    lockUpdate_ = false;
-    throw;
   }
-  lockUpdate_ = false;
   ComPtr<VXRHartComps::IDDComponents> c = pages::pageComponents(*this);
   if (!c) return;
   ComPtr<VXRHCRVH__000Vav::IGuiManager> manager;

@@ -27,10 +27,6 @@
 #include <string>
 #include <vector>
 
-#include "interfaces/hartcomps/gui_defaults.h"
-#include "interfaces/library/gui_interfaces.h"
-#include "platform/ui/control_events.h"
-#include "platform/ui/user_control_faces.h"
 #include "stdctrl/observe/src/observe_interfaces.h"
 #include "stdctrl/observe/src/page_support.h"
 
@@ -38,15 +34,9 @@ namespace VXRHCRVH__000Ctrl {
 
 class ctrlBarHolder;
 
-class ctrlObserve final
-    : public plat::UserControlFaces<_ctrlObserve, plat::IControlEvents, VXRHCRVH__000Vav::IGuiCtrl,
-                                    VXRHCRVH__000Vav::IGuiCtrl2, VXRHartComps::GuiDefaults,
-                                    VXRHartComps::IDDDTMGUIUpdateControl>,
-      public pages::WheelPage {
+class ctrlObserve final : public pages::Page<_ctrlObserve, VXRHCRVH__000Vav::IGuiCtrl2> {
  public:
   ctrlObserve();
-
-  plat::EventTable Events() override { return {}; }
 
   // _ctrlObserve
   void BarChanged(std::string_view) override {}
@@ -55,44 +45,18 @@ class ctrlObserve final
 
   // IGuiCtrl
   void SetStartMenu(std::string_view vNewValue) override;
-  std::string Title() override { return {}; }
-  void Title(std::string_view) override {}
-  bool Enabled() override { return false; }
-  void Enabled(bool) override {}
   void CollectRefreshData(VXRHartTypes::_CDefinitionSet*) override {}
   bool QueryClose() override { return false; }
-  bool IsOnline() override { return false; }
-  void IsOnline(bool) override {}
-  VXRHCRVH__000Vav::enumGuiActions ActionType() override { return {}; }
-  void ActionType(VXRHCRVH__000Vav::enumGuiActions) override {}
   void RefreshAllData() override;
-  bool SynchronousMode() override { return false; }
-  void SynchronousMode(bool) override {}
 
   // IGuiCtrl2
   void CollectObservedData(VXRHartTypes::_CDefinitionSet* ObsData) override;
 
   // IDDDTMGUI
   void LanguageID(std::string_view v) override;
-  std::string LanguageID() override { return language_; }
+  using Page::LanguageID;
   void ShowObject(VXRHartTypes::_CObject* DDObject) override;
-  VXRHartComps::enumDDBuiltinResponses ShowUserMessage(std::int32_t&,
-                                                       VXRHartComps::enumDDMessageIcon,
-                                                       std::string_view, std::string_view,
-                                                       std::string_view, std::int32_t,
-                                                       VXRHartTypes::_CVariable*) override {
-    return VXRHartComps::BI_SUCCESS;
-  }
 
-  // IDDDTMGUIUpdateControl
-  bool LockUpdate() override { return lockUpdate_; }
-  void LockUpdate(bool v) override { lockUpdate_ = v; }
-  void RefreshView() override { RefreshAllData(); }
-
-  // The mouse-wheel hook's members.
-  plat::WNDPROC PrevWndProc() const override { return prevWndProc_; }
-  void PrevWndProc(plat::WNDPROC proc) override { prevWndProc_ = proc; }
-  plat::HWND WheelWindow() const override { return hWnd(); }
   plat::LRESULT MouseWheel(plat::UINT msg, plat::WPARAM wParam, plat::LPARAM lParam) override;
 
   const std::string& startMenu() const { return menu_; }
@@ -119,10 +83,8 @@ class ctrlObserve final
   void refreshBars(VXRHartTypes::_CMenu* menu, bool& trapped);
   void layout();
 
-  std::string menu_, language_;
+  std::string menu_;
   std::vector<Bar> bars_;
-  bool lockUpdate_ = false;
-  plat::WNDPROC prevWndProc_ = nullptr;
 };
 
 }  // namespace VXRHCRVH__000Ctrl

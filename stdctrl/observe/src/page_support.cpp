@@ -5,6 +5,7 @@
 #include "interfaces/hartcomps/workerdb.h"
 #include "interfaces/library/gui_interfaces.h"
 #include "platform/dispatch/dispatch.h"
+#include "platform/draw/font_object.h"
 #include "platform/errors/errors.h"
 #include "stdctrl/tools/shared_tools.h"
 #include "stdctrl/tools/tools_module.h"
@@ -105,6 +106,23 @@ void wheelStep(plat::ControlHost& controls, std::string_view scrollBar, plat::WP
     plat::putProperty(bar, "Value", Variant(value - 1));
   else if (delta < 0 && value < plat::getProperty(bar, "Max").toI4())
     plat::putProperty(bar, "Value", Variant(value + 1));
+}
+
+ComPtr<_ctrlBarGraph> addBarGraph(plat::ControlHost& controls) {
+  controls.Add(kBarGraphProgId, kBarGraphName);
+  controls.Visible(kBarGraphName, true);
+  controls.ZOrder(kBarGraphName, 0);
+  return plat::query<_ctrlBarGraph>(controls.Item(kBarGraphName));
+}
+
+void setFontsCharset(plat::ControlHost& controls, std::span<const std::string_view> names,
+                     std::uint8_t charset) {
+  for (std::string_view name : names)
+    plat::ignoreErrors([&] {
+      auto font = plat::query<plat::IFontObject>(
+          plat::getProperty(controls.Extender(name).get(), "Font").objectPtr());
+      if (font && font->Charset() != charset) font->Charset(charset);
+    });
 }
 
 }  // namespace VXRHCRVH__000Ctrl::pages

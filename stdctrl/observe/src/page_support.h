@@ -16,16 +16,29 @@
 //   window, and one scroll step per wheel message (answering 0 always). wheelStep moves a
 //   visible scroll bar one step: a positive wParam (signed 32 bits) up unless at 0, a negative
 //   one down unless at its maximum, 0 not at all.
+// - Page: what the pages answer alike: no events; Title "", Enabled, IsOnline and
+//   SynchronousMode False, ActionType 0 (writing them does nothing); the stored language;
+//   ShowUserMessage 0; LockUpdate as stored; RefreshView runs RefreshAllData; the wheel members.
+//   UpdateLock holds LockUpdate True until it goes, on every way out.
+// - addBarGraph adds the bar graph "ctrlBarGraph" to a control's controls, shown and in front.
+// - setFontsCharset gives the fonts of the named controls a character set (a control without a
+//   font is passed over).
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include <span>
+
 #include "ddtypes/ddtypes.h"
 #include "interfaces/hartcomps/components.h"
-#include "platform/ui/user_control.h"
+#include "interfaces/hartcomps/gui_defaults.h"
+#include "interfaces/library/gui_interfaces.h"
+#include "platform/ui/control_events.h"
+#include "platform/ui/user_control_faces.h"
 #include "platform/win/win.h"
+#include "stdctrl/observe/src/observe_interfaces.h"
 
 namespace VXRHCRVH__000Ctrl::pages {
 
@@ -63,5 +76,71 @@ class WheelPage {
 };
 
 void wheelStep(plat::ControlHost& controls, std::string_view scrollBar, plat::WPARAM wParam);
+
+inline constexpr std::string_view kBarGraphName = "ctrlBarGraph";
+plat::ComPtr<_ctrlBarGraph> addBarGraph(plat::ControlHost& controls);
+
+void setFontsCharset(plat::ControlHost& controls, std::span<const std::string_view> names,
+                     std::uint8_t charset);
+
+class UpdateLock {
+ public:
+  explicit UpdateLock(bool& flag) : flag_(flag) { flag_ = true; }
+  ~UpdateLock() { flag_ = false; }
+  UpdateLock(const UpdateLock&) = delete;
+  UpdateLock& operator=(const UpdateLock&) = delete;
+
+ private:
+  bool& flag_;
+};
+
+template <class Default, class... Faces>
+class Page
+    : public plat::UserControlFaces<Default, plat::IControlEvents, VXRHCRVH__000Vav::IGuiCtrl,
+                                    Faces..., VXRHartComps::GuiDefaults,
+                                    VXRHartComps::IDDDTMGUIUpdateControl>,
+      public WheelPage {
+ public:
+  plat::EventTable Events() override { return {}; }
+
+  // IGuiCtrl
+  std::string Title() override { return {}; }
+  void Title(std::string_view) override {}
+  bool Enabled() override { return false; }
+  void Enabled(bool) override {}
+  bool IsOnline() override { return false; }
+  void IsOnline(bool) override {}
+  VXRHCRVH__000Vav::enumGuiActions ActionType() override { return {}; }
+  void ActionType(VXRHCRVH__000Vav::enumGuiActions) override {}
+  bool SynchronousMode() override { return false; }
+  void SynchronousMode(bool) override {}
+
+  // IDDDTMGUI
+  std::string LanguageID() override { return language_; }
+  VXRHartComps::enumDDBuiltinResponses ShowUserMessage(std::int32_t&,
+                                                       VXRHartComps::enumDDMessageIcon,
+                                                       std::string_view, std::string_view,
+                                                       std::string_view, std::int32_t,
+                                                       VXRHartTypes::_CVariable*) override {
+    return VXRHartComps::BI_SUCCESS;
+  }
+
+  // IDDDTMGUIUpdateControl
+  bool LockUpdate() override { return lockUpdate_; }
+  void LockUpdate(bool v) override { lockUpdate_ = v; }
+  void RefreshView() override { this->RefreshAllData(); }
+
+  // The mouse-wheel hook's members.
+  plat::WNDPROC PrevWndProc() const override { return prevWndProc_; }
+  void PrevWndProc(plat::WNDPROC proc) override { prevWndProc_ = proc; }
+  plat::HWND WheelWindow() const override { return this->hWnd(); }
+
+ protected:
+  std::string language_;
+  bool lockUpdate_ = false;
+
+ private:
+  plat::WNDPROC prevWndProc_ = nullptr;
+};
 
 }  // namespace VXRHCRVH__000Ctrl::pages

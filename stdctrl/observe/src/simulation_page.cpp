@@ -28,7 +28,7 @@ constexpr std::string_view kSimScroll = "VScroll", kSwitchFrame = "picSimulation
                            kSwitchImage = "imgSimulation", kLampFrame = "picFixedCurrentFrame",
                            kLampLabel = "lblFixedCurrent", kLampWindow = "picFixedCurrent",
                            kLampImage = "imgFixedCurrent", kErrorBox = "lblErrorReport",
-                           kSimGraph = "ctrlBarGraph";
+                           kSimGraph = pages::kBarGraphName;
 constexpr std::string_view kPreSimulation = "__VXR__PreSimulationMethod",
                            kPostSimulation = "__VXR__PostSimulationMethod";
 constexpr std::int32_t kSimWidth = 6705, kSimHeight = 3675;
@@ -115,10 +115,7 @@ std::span<const plat::DesignedControl> ctrlSimulation::designedControls() const 
 
 void ctrlSimulation::UserControl_InitProperties() {
   plat::ControlHost& c = Controls();
-  c.Add(kBarGraphProgId, kSimGraph);
-  c.Visible(kSimGraph, true);
-  c.ZOrder(kSimGraph, 0);
-  graph_ = plat::query<_ctrlBarGraph>(c.Item(kSimGraph));
+  graph_ = pages::addBarGraph(c);
   c.setHandler(kSimGraph, "SliderValueChange",
                [this](std::span<Variant> a) { WriteFixedCurrent(a[0].deref().toR8(), true); });
   graph_->SliderVisible(true);
@@ -191,13 +188,7 @@ void ctrlSimulation::LoadCaptions() {
       plat::putProperty(c.Item(n.control), "Caption", Variant(pages::langText(s, language_)));
     });
   }
-  const std::uint8_t charset = languageCharset(language_);
-  for (std::string_view name : kBoldFontControls)
-    plat::ignoreErrors([&] {
-      auto font = plat::query<plat::IFontObject>(
-          plat::getProperty(c.Extender(name).get(), "Font").objectPtr());
-      if (font && font->Charset() != charset) font->Charset(charset);
-    });
+  pages::setFontsCharset(c, kBoldFontControls, languageCharset(language_));
 }
 
 ComPtr<ddt::_CCommand> ctrlSimulation::FindCommand(VXRHartComps::IDDComponents* c,
@@ -226,11 +217,7 @@ void ctrlSimulation::runHookMethod(VXRHartComps::IDDComponents* c, std::string_v
 }
 
 void ctrlSimulation::RefreshAllData() {
-  lockUpdate_ = true;
-  struct Unlock {
-    bool& flag;
-    ~Unlock() { flag = false; }
-  } unlock{lockUpdate_};
+  const pages::UpdateLock lock(lockUpdate_);
   ComPtr<VXRHartComps::IDDComponents> c = pages::pageComponents(*this);
   if (!c) return;
   pages::ProgressTitle title(c.get());
@@ -289,7 +276,7 @@ void ctrlSimulation::ToggleSimulation() {
 void ctrlSimulation::WriteFixedCurrent(double value, bool async) {
   ComPtr<VXRHartComps::IDDComponents> c = pages::pageComponents(*this);
   if (!c) return;
-  lockUpdate_ = true;
+  const pages::UpdateLock lock(lockUpdate_);
   // A write that fails is not reported: a device's refusal comes back through the life signal.
   plat::ignoreErrors([&] {
     ComPtr<VXRHartComps::IDDKernel> extension = c->DDKernelExtension();
@@ -307,7 +294,6 @@ void ctrlSimulation::WriteFixedCurrent(double value, bool async) {
       extension->ExecuteCommand(fixedCurrent_.get(), fixedCurrent_->Transactions()->Item(1)->TNo());
     }
   });
-  lockUpdate_ = false;
 }
 
 void ctrlSimulation::LifeSignal(VXRHartComps::enumGuiLifeSignal LifeSignalCode,
@@ -340,13 +326,14 @@ void ctrlSimulation::LifeSignal(VXRHartComps::enumGuiLifeSignal LifeSignalCode,
 }
 
 bool ctrlSimulation::QueryClose() {
-  lockUpdate_ = true;
-  if (simulationOn_) WriteFixedCurrent(0, false);
-  plat::ignoreErrors([&] {
-    if (ComPtr<VXRHartComps::IDDComponents> c = pages::pageComponents(*this))
-      runHookMethod(c.get(), kPostSimulation);
-  });
-  lockUpdate_ = false;
+  {
+    const pages::UpdateLock lock(lockUpdate_);
+    if (simulationOn_) WriteFixedCurrent(0, false);
+    plat::ignoreErrors([&] {
+      if (ComPtr<VXRHartComps::IDDComponents> c = pages::pageComponents(*this))
+        runHookMethod(c.get(), kPostSimulation);
+    });
+  }
   return false;
 }
 

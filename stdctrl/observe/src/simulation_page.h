@@ -33,64 +33,28 @@
 
 #include "ddtypes/ddtypes.h"
 #include "interfaces/hartcomps/components.h"
-#include "interfaces/hartcomps/gui_defaults.h"
-#include "interfaces/library/gui_interfaces.h"
-#include "platform/ui/control_events.h"
-#include "platform/ui/user_control_faces.h"
 #include "stdctrl/observe/src/observe_interfaces.h"
 #include "stdctrl/observe/src/page_support.h"
 
 namespace VXRHCRVH__000Ctrl {
 
-class ctrlSimulation final
-    : public plat::UserControlFaces<_ctrlSimulation, plat::IControlEvents,
-                                    VXRHCRVH__000Vav::IGuiCtrl, VXRHartComps::GuiDefaults,
-                                    VXRHartComps::IDDDTMGUIUpdateControl>,
-      public pages::WheelPage {
+class ctrlSimulation final : public pages::Page<_ctrlSimulation> {
  public:
   ctrlSimulation();
 
-  plat::EventTable Events() override { return {}; }
-
   // IGuiCtrl
   void SetStartMenu(std::string_view vNewValue) override;
-  std::string Title() override { return {}; }
-  void Title(std::string_view) override {}
-  bool Enabled() override { return false; }
-  void Enabled(bool) override {}
   void CollectRefreshData(VXRHartTypes::_CDefinitionSet* DynData) override;
   bool QueryClose() override;
-  bool IsOnline() override { return false; }
-  void IsOnline(bool) override {}
-  VXRHCRVH__000Vav::enumGuiActions ActionType() override { return {}; }
-  void ActionType(VXRHCRVH__000Vav::enumGuiActions) override {}
   void RefreshAllData() override;
-  bool SynchronousMode() override { return false; }
-  void SynchronousMode(bool) override {}
 
   // IDDDTMGUI
   void LanguageID(std::string_view v) override;
-  std::string LanguageID() override { return language_; }
+  using Page::LanguageID;
   void ShowObject(VXRHartTypes::_CObject* DDObject) override;
   void LifeSignal(VXRHartComps::enumGuiLifeSignal LifeSignalCode,
                   const plat::Variant& SignalObject) override;
-  VXRHartComps::enumDDBuiltinResponses ShowUserMessage(std::int32_t&,
-                                                       VXRHartComps::enumDDMessageIcon,
-                                                       std::string_view, std::string_view,
-                                                       std::string_view, std::int32_t,
-                                                       VXRHartTypes::_CVariable*) override {
-    return VXRHartComps::BI_SUCCESS;
-  }
 
-  // IDDDTMGUIUpdateControl
-  bool LockUpdate() override { return lockUpdate_; }
-  void LockUpdate(bool v) override { lockUpdate_ = v; }
-  void RefreshView() override { RefreshAllData(); }
-
-  // The mouse-wheel hook's members.
-  plat::WNDPROC PrevWndProc() const override { return prevWndProc_; }
-  void PrevWndProc(plat::WNDPROC proc) override { prevWndProc_ = proc; }
-  plat::HWND WheelWindow() const override { return hWnd(); }
   plat::LRESULT MouseWheel(plat::UINT msg, plat::WPARAM wParam, plat::LPARAM lParam) override;
 
   const std::string& setPointName() const { return setPointName_; }
@@ -117,11 +81,10 @@ class ctrlSimulation final
   void switchReleased(int button, float x, float y);
   void layout();
 
-  std::string language_, setPointName_, loopCurrentName_, deviceStatusName_;
+  std::string setPointName_, loopCurrentName_, deviceStatusName_;
   plat::ComPtr<VXRHartTypes::_CCommand> fixedCurrent_;
   plat::ComPtr<_ctrlBarGraph> graph_;
-  bool lockUpdate_ = false, simulationOn_ = false, outputFixed_ = false;
-  plat::WNDPROC prevWndProc_ = nullptr;
+  bool simulationOn_ = false, outputFixed_ = false;
   double pressLeft_ = 0, pressTop_ = 0;  // the switch picture's place at the last press
 };
 
