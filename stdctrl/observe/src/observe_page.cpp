@@ -142,7 +142,10 @@ void ctrlObserve::RefreshAllData() {
       forEachItemObject(menu.get(), [&](ComPtr<ddt::_CObject> object) {
         if (!isVariableItem(object.get())) return;
         const std::string name = object->ObjectDefinition()->Name();
-        if (AddBar(name)) bar(name)->RefreshVariable(object->MakeVariable().get());
+        // A variable whose type gives no range (an enumeration, a text) keeps its bar and the
+        // fill goes on: every variable item gets a bar, whatever its type.
+        if (AddBar(name))
+          plat::ignoreErrors([&] { bar(name)->RefreshVariable(object->MakeVariable().get()); });
       });
     } else {
       refreshBars(menu.get(), trapped);

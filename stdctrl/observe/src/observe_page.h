@@ -7,7 +7,8 @@
 // - RefreshAllData: LockUpdate True while it runs and False on every way out. Without a model
 //   it ends at once. It shows the progress title (2112), starts the menu (IDDKernel2's
 //   asynchronous start when the kernel extension offers it); the first fill gives every variable
-//   item a bar (a name used already keeps its bar), a later refresh adds bars only for numeric
+//   item a bar (a name used already keeps its bar; a bar whose variable gives no range keeps its
+//   bar without one), a later refresh adds bars only for numeric
 //   variables it lacks and removes bars whose name (case-sensitive) no item carries; then the
 //   button, the layout, ObservedDataChangeEvent and the title shown again. Errors of starting the
 //   menu, of the first fill and of ObservedDataChangeEvent go to the caller; an error once a

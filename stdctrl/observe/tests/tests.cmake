@@ -37,3 +37,12 @@ dtm_test(observe_pages_online_tests
         VXRHartTypes_objects LoomcastLib_objects VXRHCRVTestDriver_objects dtm_test_driver dtm_fdt_doubles
         dtm_testing_doubles fdt_frame plat_ui plat_dispatch plat_win plat_registry plat_sys
   DEPENDS CURVIXLib VXRAsynchronizer dtmreg)
+
+# The pages hosted by the GUI container on the business object of the tests' driver; the
+# library, the driver, the runtime and the chart component through the registry.
+dtm_test(observe_container_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/container_hosted_test.cpp
+  LINKS VXRHCRVH__000Ctrl_objects fdt_frame dtm_fdt_doubles dtm_testing_doubles plat_ui plat_draw
+        plat_sys plat_registry
+  DEPENDS VXRHCRVH__000Vav VXRHartTypes VXRHartComps VXRAsynchronizer VXRFDTTools
+          VXRHCRVTestDriver CURVIXLib dtmreg)
