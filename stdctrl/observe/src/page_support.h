@@ -66,9 +66,9 @@ class ProgressTitle {
 
 class WheelPage {
  public:
-  virtual plat::WNDPROC PrevWndProc() const = 0;
+  virtual plat::WNDPROC PrevWndProc() = 0;
   virtual void PrevWndProc(plat::WNDPROC proc) = 0;
-  virtual plat::HWND WheelWindow() const = 0;
+  virtual plat::HWND WheelWindow() = 0;
   virtual plat::LRESULT MouseWheel(plat::UINT msg, plat::WPARAM wParam, plat::LPARAM lParam) = 0;
 
  protected:
@@ -131,9 +131,9 @@ class Page
   void RefreshView() override { this->RefreshAllData(); }
 
   // The mouse-wheel hook's members.
-  plat::WNDPROC PrevWndProc() const override { return prevWndProc_; }
+  plat::WNDPROC PrevWndProc() override { return prevWndProc_; }
   void PrevWndProc(plat::WNDPROC proc) override { prevWndProc_ = proc; }
-  plat::HWND WheelWindow() const override { return this->hWnd(); }
+  plat::HWND WheelWindow() override { return this->hWnd(); }
 
  protected:
   std::string language_;
