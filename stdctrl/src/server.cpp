@@ -9,10 +9,12 @@
 #include "stdctrl/observe/src/bar_holder.h"
 #include "stdctrl/observe/src/indicator_control.h"
 #include "stdctrl/observe/src/observe_page.h"
+#include "stdctrl/observe/src/page_support.h"
 #include "stdctrl/observe/src/simulation_page.h"
 #include "stdctrl/observe/src/slider_button.h"
 #include "stdctrl/observe/src/slider_control.h"
 #include "stdctrl/src/browser_subclass.h"
+#include "stdctrl/src/ctrl_strings.h"
 #include "stdctrl/src/dtm_status.h"
 #include "stdctrl/src/gui_container.h"
 #include "stdctrl/src/sync_access.h"
@@ -52,6 +54,8 @@ const plat::ClassEntry kPrivateClasses[] = {
     plat::classEntry<ctrlDTMStatus, _ctrlDTMStatus>("ctrlDTMStatus", kDtmStatusProgId),
 };
 const bool kPrivateClassesAdded = (plat::addClasses(kPrivateClasses), true);
+// The pages read the library's strings through the table the library hands them.
+const bool kPageStringsSet = (pages::setLibraryStrings(&findCtrlString), true);
 
 }  // namespace
 }  // namespace VXRHCRVH__000Ctrl

@@ -12,8 +12,6 @@
 #include "stdctrl/observe/src/observe_page.h"
 #include "stdctrl/observe/src/observe_pictures.h"
 #include "stdctrl/observe/src/range_calc.h"
-#include "stdctrl/src/ctrl_strings.h"
-#include "stdctrl/src/dtm_status.h"
 
 namespace VXRHCRVH__000Ctrl {
 namespace {
@@ -136,7 +134,7 @@ void frmConfig::LoadCaptions() {
   const std::string language = parent_ ? parent_->LanguageID() : std::string();
   plat::ControlHost& c = Controls();
   for (const TextNumber& t : kConfigTextNumbers) {
-    const std::string_view s = findCtrlString(4000 + t.number);
+    const std::string_view s = pages::libraryString(4000 + t.number);
     if (s.empty()) continue;
     const std::string caption = pages::langText(s, language);
     std::int32_t style = -1;  // a control without a style
@@ -146,7 +144,7 @@ void frmConfig::LoadCaptions() {
     else
       plat::putProperty(c.Item(t.control), "Caption", Variant(caption));
   }
-  pages::setFontsCharset(c, kConfigFieldControls, languageCharset(language));
+  pages::setFontsCharset(c, kConfigFieldControls, pages::charsetOf(language));
 }
 
 void frmConfig::Update() {

@@ -12,7 +12,6 @@
 #include "stdctrl/observe/src/bar_holder.h"
 #include "stdctrl/observe/src/config_form.h"
 #include "stdctrl/observe/src/observe_pictures.h"
-#include "stdctrl/src/dtm_status.h"
 
 namespace VXRHCRVH__000Ctrl {
 namespace {
@@ -102,7 +101,9 @@ void ctrlObserve::SetStartMenu(std::string_view vNewValue) {
 
 void ctrlObserve::LanguageID(std::string_view v) {
   language_ = std::string(v);
-  setFontCharset(*this, {}, languageCharset(language_));
+  plat::FontSpec font = Font();
+  font.charset = pages::charsetOf(language_);
+  Font(font);
 }
 
 bool ctrlObserve::AddBar(std::string_view name) {

@@ -4,11 +4,11 @@
 #include "interfaces/hartcomps/kernel.h"
 #include "interfaces/hartcomps/workerdb.h"
 #include "interfaces/library/gui_interfaces.h"
+#include "interfaces/library/gui_manager_class.h"
+#include "interfaces/library/library_tools.h"
 #include "platform/dispatch/dispatch.h"
 #include "platform/draw/font_object.h"
 #include "platform/errors/errors.h"
-#include "stdctrl/tools/shared_tools.h"
-#include "stdctrl/tools/tools_module.h"
 
 namespace VXRHCRVH__000Ctrl::pages {
 
@@ -17,7 +17,17 @@ using plat::Variant;
 
 namespace {
 
-constexpr std::string_view kTitleVariable = ToolsModule::kProgressTitleVariable;
+constexpr std::string_view kTitleVariable = "__VXR__ProgressTitle";
+
+// The library's string table as the library hands it over when it loads.
+std::string_view (*stringLookup)(std::int32_t) noexcept = nullptr;
+
+// The library's Tools object of the thread, made on first use.
+VXRHCRVH__000Vav::_Tools* pageTools() {
+  thread_local ComPtr<VXRHCRVH__000Vav::_Tools> tools;
+  if (!tools) tools = plat::createObject<VXRHCRVH__000Vav::_Tools>(VXRHCRVH__000Vav::kToolsProgId);
+  return tools.get();
+}
 
 ComPtr<plat::Unknown> parentOf(plat::UserControl& control) {
   ComPtr<plat::Unknown> parent;
@@ -55,7 +65,13 @@ std::string startLanguage(plat::UserControl& page) {
 }
 
 std::string langText(std::string_view text, std::string_view language) {
-  return ToolsModule::GetLangText(text, language.empty() ? std::string_view("en") : language);
+  return pageTools()->LangText(text, Variant(std::string(language.empty() ? "en" : language)));
+}
+
+void setLibraryStrings(std::string_view (*lookup)(std::int32_t) noexcept) { stringLookup = lookup; }
+
+std::string_view libraryString(std::int32_t id) {
+  return stringLookup ? stringLookup(id) : std::string_view();
 }
 
 ComPtr<VXRHartTypes::_CDefinition> definition(std::string_view name,
@@ -73,7 +89,8 @@ void ProgressTitle::show() {
     ComPtr<VXRHartComps::IDDComponents> model = model_->DDKernel()->ComponentModel();
     db = model->DDWorkerDB();
     title = db->ReadObject(d.get());
-    if (auto manager = ToolsModule::guiManagerOf(model.get())) gui_ = manager->ActiveControl();
+    if (auto manager = plat::query<VXRHCRVH__000Vav::_CDDDTMGUI>(model->DDGUI().get()))
+      gui_ = manager->ActiveControl();
     if (!title) return;
     // What the worker database hands out is a copy: the number is stored too, so that the
     // reading after the refresh shows it again.

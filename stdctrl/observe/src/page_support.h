@@ -8,7 +8,11 @@
 //   parent is no container or any step fails. Never raises.
 // - parentLanguage: the parent's LanguageID as IDDDTMGUI; empty when it has none or fails.
 // - startLanguage: "en", then the parent's language when the parent is a GUI (failures ignored).
-// - langText: the part of the language (the English part for an empty language).
+// - langText: the part of the language (the English part for an empty language), through the
+//   library's Tools.
+// - libraryString: an entry of the control library's string table, which the library hands
+//   over as it loads (setLibraryStrings); empty for an id it lacks or before.
+// - charsetOf: the fonts' character set of a language: Cyrillic (204) for "ru" only.
 // - ProgressTitle: show() reads "__VXR__ProgressTitle" from the model's worker database, gives
 //   its variable the 16-bit number 2112 and hands it to the GUI manager's active control;
 //   showAgain() reads and hands it on once more. Each step ignores its failures.
@@ -48,6 +52,9 @@ plat::ComPtr<VXRHartComps::IDDComponents> pageComponents(plat::UserControl& page
 std::string parentLanguage(plat::UserControl& control);
 std::string startLanguage(plat::UserControl& page);
 std::string langText(std::string_view text, std::string_view language);
+void setLibraryStrings(std::string_view (*lookup)(std::int32_t) noexcept);
+std::string_view libraryString(std::int32_t id);
+constexpr std::uint8_t charsetOf(std::string_view language) { return language == "ru" ? 204 : 0; }
 plat::ComPtr<VXRHartTypes::_CDefinition> definition(std::string_view name,
                                                     VXRHartTypes::enumDDObjectKind kind);
 

@@ -12,8 +12,6 @@
 #include "stdctrl/observe/src/observe_control.h"
 #include "stdctrl/observe/src/observe_pictures.h"
 #include "stdctrl/observe/src/range_calc.h"
-#include "stdctrl/src/ctrl_strings.h"
-#include "stdctrl/src/dtm_status.h"
 
 namespace VXRHCRVH__000Ctrl {
 namespace {
@@ -182,13 +180,13 @@ void ctrlSimulation::LanguageID(std::string_view v) {
 void ctrlSimulation::LoadCaptions() {
   plat::ControlHost& c = Controls();
   for (const CaptionNumber& n : kSimulationCaptions) {
-    const std::string_view s = findCtrlString(4000 + n.number);
+    const std::string_view s = pages::libraryString(4000 + n.number);
     if (s.empty()) continue;
     plat::ignoreErrors([&] {
       plat::putProperty(c.Item(n.control), "Caption", Variant(pages::langText(s, language_)));
     });
   }
-  pages::setFontsCharset(c, kBoldFontControls, languageCharset(language_));
+  pages::setFontsCharset(c, kBoldFontControls, pages::charsetOf(language_));
 }
 
 ComPtr<ddt::_CCommand> ctrlSimulation::FindCommand(VXRHartComps::IDDComponents* c,

@@ -7,6 +7,8 @@
 #include "stdctrl/observe/src/observe_page.h"
 #include "stdctrl/observe/src/simulation_page.h"
 #include "stdctrl/tests/container_fixture.h"
+#include "platform/com/classes.h"
+#include "platform/registry/registry.h"
 
 using namespace VXRHCRVH__000Ctrl;
 using container_tests::ContainerTest;
@@ -81,6 +83,16 @@ TEST_F(HostedPagesTest, TheSimulationPageRunsTheDriversHooksWhenRefreshedAndClos
   EXPECT_FALSE(p->fixedCurrentCommand()) << "the tests' driver has no command 40";
   EXPECT_EQ(p->LanguageID(), w->container->LanguageID());
   EXPECT_TRUE(prepareToRelease(*w));
+}
+
+TEST(RegisteredPages, TheObserveAndSimulationPagesAreRegisteredAndTheBarHolderIsNot) {
+  testing_support::RegisteredServers servers({"VXRHCRVH__000Ctrl"});
+  EXPECT_EQ(plat::clsidFromProgId(kObserveProgId), _ctrlObserve::clsid);
+  EXPECT_EQ(plat::clsidFromProgId(kSimulationProgId), _ctrlSimulation::clsid);
+  EXPECT_EQ(_ctrlObserve::clsid, plat::guid("{9BAA5490-3BDB-4267-8FEC-97416B4F4794}"));
+  EXPECT_EQ(_ctrlSimulation::clsid, plat::guid("{64C9F61C-152A-4B4F-B023-60E510132C0C}"));
+  EXPECT_FALSE(
+      plat::registry().openKey("HKEY_CLASSES_ROOT\\" + std::string(kBarHolderProgId)));
 }
 
 }  // namespace
