@@ -3,12 +3,12 @@
 // starts, refreshes, locks and closes them, and they reach its model through it.
 #include <gtest/gtest.h>
 
+#include "platform/com/classes.h"
+#include "platform/registry/registry.h"
 #include "stdctrl/observe/src/bar_holder.h"
 #include "stdctrl/observe/src/observe_page.h"
 #include "stdctrl/observe/src/simulation_page.h"
 #include "stdctrl/tests/container_fixture.h"
-#include "platform/com/classes.h"
-#include "platform/registry/registry.h"
 
 using namespace VXRHCRVH__000Ctrl;
 using container_tests::ContainerTest;
@@ -91,8 +91,7 @@ TEST(RegisteredPages, TheObserveAndSimulationPagesAreRegisteredAndTheBarHolderIs
   EXPECT_EQ(plat::clsidFromProgId(kSimulationProgId), _ctrlSimulation::clsid);
   EXPECT_EQ(_ctrlObserve::clsid, plat::guid("{9BAA5490-3BDB-4267-8FEC-97416B4F4794}"));
   EXPECT_EQ(_ctrlSimulation::clsid, plat::guid("{64C9F61C-152A-4B4F-B023-60E510132C0C}"));
-  EXPECT_FALSE(
-      plat::registry().openKey("HKEY_CLASSES_ROOT\\" + std::string(kBarHolderProgId)));
+  EXPECT_FALSE(plat::registry().openKey("HKEY_CLASSES_ROOT\\" + std::string(kBarHolderProgId)));
 }
 
 }  // namespace
