@@ -253,6 +253,8 @@ TEST_F(SimulationPageTest, SignalsOfOtherKindsOrCommandsChangeNothing) {
   p->LifeSignal(VXRHartComps::glsAsyncCommunicationFinished, Variant::dispatch(td));
   EXPECT_EQ(errorText(p), "") << "before the first refresh";
   p->RefreshAllData();
+  emulated.model->DDWorkerDB()->SetVariableAvailable(pages_definition("pv_analog_value").get(),
+                                                     true);
   auto other = create<_CTransactionDef>();
   other->Command(emulated.model->DDKernel()
                      ->GetCommand([] {
@@ -266,7 +268,7 @@ TEST_F(SimulationPageTest, SignalsOfOtherKindsOrCommandsChangeNothing) {
   p->LifeSignal(VXRHartComps::glsCommunicationInProgress, Variant::dispatch(other));
   p->LifeSignal(VXRHartComps::glsAsyncCommunicationFinished, Variant(std::string("text")));
   EXPECT_EQ(errorText(p), "");
-  EXPECT_TRUE(loopCurrentAvailable() || !loopCurrentAvailable());
+  EXPECT_TRUE(loopCurrentAvailable()) << "the loop current is not marked";
 }
 
 TEST_F(SimulationPageTest, APressShowsThePressedCellAndOnlyALeftReleaseOverTheSwitchToggles) {
