@@ -18,6 +18,7 @@
 #include "stdctrl/src/dtm_status.h"
 #include "stdctrl/src/gui_container.h"
 #include "stdctrl/src/sync_access.h"
+#include "stdctrl/trend/trend_class.h"
 
 namespace VXRHCRVH__000Ctrl {
 namespace {
@@ -37,6 +38,7 @@ const plat::ClassEntry kClasses[] = {
     plat::classEntry<ctrlGUIContainer, _ctrlGUIContainer>("ctrlGUIContainer", kGuiContainerProgId),
     plat::classEntry<ctrlObserve, _ctrlObserve>("ctrlObserve", kObserveProgId),
     plat::classEntry<ctrlSimulation, _ctrlSimulation>("ctrlSimulation", kSimulationProgId),
+    plat::classEntry<_ctrlStdTrend>("ctrlStdTrend", kStdTrendProgId, &createStdTrend),
 };
 
 // Private classes: in the class table of the process that loads the library, never in the

@@ -1,7 +1,8 @@
 // ToolsModule: the free procedures with which the standard parameter page turns DD objects into
 // display items and drives the kernel: item keys, language texts, the start and execution of a
-// DD menu, range rules, the value settings of an edit item per DD type and their inverse, and the
-// write of a committed variable to the device.
+// DD menu, range rules, the value settings of an edit item per DD type and their inverse, the
+// write of a committed variable to the device, the editing and commit of an item, write-as-one
+// groups, action items, the close of a page and the information tooltip of an item.
 //
 // Contract:
 // - Item keys: name + "^I" + position in the format "0000" (five or more digits kept whole),
@@ -57,6 +58,9 @@
 // - WriteVariableToDevice writes only while the data set is synchronized and the variable is
 //   marked to be written; the variables it relates to go first, each variable at most once per
 //   call, so a cycle of relations ends.
+// - Editing, write-as-one tracking, actions, page close and item information: told at each
+//   procedure below. The kernel always gets a copy of a page's edit display (it overwrites what
+//   it is given), so the page keeps the objects it was opened with.
 #pragma once
 
 #include <cstdint>
@@ -169,9 +173,10 @@ void RefreshParamStateToolTip(VXRControls::_VXRDisplayStack* stack, std::int32_t
 // entered or left, and the page modal for a group in progress: only the group's items (those
 // whose control name holds its key "^WAO" + four digits) enabled and the first button (OK)
 // disabled until the kernel reports the group complete or not in progress. The relation is read
-// afresh from the worker database on every call; a group not in progress is entered through
-// ExecuteEditDisplay on the relation first. An item of no group leaves every group still in
-// progress (ExecuteEditDisplay, not entered, on a copy of the edit display).
+// afresh from the worker database on every call; a group not in progress is entered first
+// through ExecuteEditDisplay on the relation, handed over in progress (the kernel stores it so). An
+// item of no group leaves every group still in progress (ExecuteEditDisplay, not entered, on a copy
+// of the edit display).
 void TrackWriteAsOne(VXRHartComps::IDDComponents* model, VXRControls::_VXRDisplay* page,
                      VXRControls::_clsVXRParam* item, bool entering);
 // Runs the action item at the indexes: a kind outside menu, edit display and method raises
@@ -194,6 +199,9 @@ void ClosePage(VXRHartComps::IDDComponents* model, VXRControls::_VXRDisplayStack
 // title, for a parameter its value, status and error, the description heading, then the help
 // (each failing step skipped) and the enumeration table with the DD reference (ending quietly
 // at the first failure). A masked item (a password) shows one "*" per character of its value.
+// Under the language "|ru" the pane's runs take character set 204, so that the single-byte
+// Cyrillic texts show in Cyrillic. The DD reference and enumerator values follow the library's
+// "ShowDDInformation" switch.
 void ShowItemInfo(VXRControls::_VXRDisplayStack* stack, std::int32_t pageIndex,
                   std::int32_t itemIndex);
 

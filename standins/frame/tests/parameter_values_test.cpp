@@ -35,7 +35,11 @@ std::string presentIndex(const std::string& doc) {
 TEST(DownloadValues, AnEnumeratorTakesItsIndexOrTheNameOrDescriptionOfAnEntry) {
   const std::string schemas = FrameContainer::defaultSchemaFolder();
   const std::pair<std::string, std::string> cases[] = {
-      {"48", "48"}, {"cm", "48"}, {"CM", "48"}, {"meters", "45"}, {"Inches", "47"},
+      {"48", "48"},
+      {"cm", "48"},
+      {"CM", "48"},
+      {"meters", "45"},
+      {"Inches", "47"},
       // An index the variable does not list goes to the DTM, which decides.
       {"99", "99"},
   };
