@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/automation/text.h"
+#include "platform/base/ascii.h"
 
 namespace plat {
 
@@ -38,6 +39,13 @@ DispatchTable::DispatchTable(std::span<const DispatchMember> members)
     : members_(members.begin(), members.end()) {}
 
 const DispatchMember* DispatchTable::find(std::string_view name) const noexcept {
+  // Text comparison folds no other character to an ASCII one, so a plain ASCII name equals
+  // exactly the names that are the same ASCII letters without regard to case.
+  if (std::all_of(name.begin(), name.end(), [](char c) { return (c & 0x80) == 0; })) {
+    for (const auto& m : members_)
+      if (equalsNoCaseAscii(m.name, name)) return &m;
+    return nullptr;
+  }
   for (const auto& m : members_)
     if (StrComp(m.name, name, CompareMethod::Text) == 0) return &m;
   return nullptr;
