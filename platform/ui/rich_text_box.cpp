@@ -371,6 +371,21 @@ const DispatchTable& RichTextBox::table() const {
          return Variant();
        }},
       {"MaxLength", 28, getPut, 0, 0, &M::maxLength},
+      // The character set of the selection's runs: 204 shows single-byte Cyrillic text.
+      {"SelCharset", 29, getPut, 0, 0,
+       [](void* p, std::uint16_t k, DispatchArgs& a) {
+         return M::format(
+             p, k, a,
+             [](const RT& m) -> std::optional<std::int32_t> {
+               if (auto c = m.SelCharset()) return std::int32_t{*c};
+               return std::nullopt;
+             },
+             [](RT& m, const Variant& v) {
+               const std::int32_t c = v.toI4();
+               if (c < 0 || c > 255) IntrinsicControl::invalidValue("SelCharset");
+               m.SelCharset(static_cast<std::uint8_t>(c));
+             });
+       }},
   };
   static const DispatchTable t(withCommonMembers(own));
   return t;

@@ -79,6 +79,40 @@ bool sameValue(const std::string& attribute, const std::string& asked, const std
   return asked == shown;
 }
 
+// An enumerator's value as the user may give it: its index, or the name or description of one
+// of the entries the variable lists (without regard to the case of ASCII letters). Answers the
+// index, or nothing for a text that is neither.
+std::optional<std::string> enumeratorIndex(const plat::XmlNode& variable, const std::string& text) {
+  const bool digits = !text.empty() && text.size() <= 10 &&
+                      text.find_first_not_of("0123456789") == std::string::npos &&
+                      std::strtoull(text.c_str(), nullptr, 10) <= 0xFFFFFFFFull;
+  if (digits) return text;
+  for (const plat::XmlNode& entry :
+       variable.selectNodes(".//fdt:EnumeratorEntries/fdt:EnumeratorEntry"))
+    for (std::string_view attribute : {"name", "descriptor"})
+      if (const std::optional<std::string> said = entry.getAttribute(attribute))
+        if (!said->empty() && plat::equalsNoCaseAscii(*said, text))
+          if (std::optional<std::string> index = entry.getAttribute("index")) return index;
+  return std::nullopt;
+}
+
+// The entries a variable lists, as "47 (in), 48 (cm)".
+std::string enumeratorChoices(const plat::XmlNode& variable) {
+  std::string list;
+  for (const plat::XmlNode& entry :
+       variable.selectNodes(".//fdt:EnumeratorEntries/fdt:EnumeratorEntry")) {
+    list += list.empty() ? "" : ", ";
+    list += printable(entry.getAttribute("index").value_or("?"));
+    if (const std::optional<std::string> name = entry.getAttribute("name"); name && !name->empty())
+      list += " (" + printable(*name) + ")";
+  }
+  return list;
+}
+
+bool isEnumeratorEntry(const ValuePlace& place) {
+  return place.attribute == "index" && place.element.nodeName() == "fdt:EnumeratorEntry";
+}
+
 }  // namespace
 
 std::string withValues(const std::string& document, const std::string& schemaFolder,
@@ -94,6 +128,17 @@ std::string withValues(const std::string& document, const std::string& schemaFol
                          "\" is read-only: the DTM does not let the user write it");
     ValuePlace place = valuePlace(variable);
     if (!place) throw ValueRefused("the variable \"" + printable(name) + "\" takes no value");
+    if (isEnumeratorEntry(place)) {
+      const std::optional<std::string> index = enumeratorIndex(variable, value);
+      if (!index) {
+        const std::string choices = enumeratorChoices(variable);
+        throw ValueRefused("the variable \"" + printable(name) + "\" has no value \"" +
+                           printable(value) + "\"" +
+                           (choices.empty() ? std::string() : ": it takes " + choices));
+      }
+      place.element.setAttribute(place.attribute, *index);
+      continue;
+    }
     place.element.setAttribute(place.attribute, value);
   }
   return xml.xml();
@@ -114,7 +159,9 @@ std::vector<std::string> valuesNotTaken(const std::string& document,
       continue;
     }
     const std::string shown = place.element.getAttribute(place.attribute).value_or("");
-    if (!sameValue(place.attribute, value, shown))
+    const std::string asked =
+        isEnumeratorEntry(place) ? enumeratorIndex(variable, value).value_or(value) : value;
+    if (!sameValue(place.attribute, asked, shown))
       refused.push_back(assignment + " (it holds " + printable(shown) + ")");
   }
   return refused;

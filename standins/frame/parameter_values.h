@@ -7,7 +7,10 @@
 //
 // - withValues sets the named values in a copy of the document; it throws ValueRefused naming
 //   the variable for a name the document lacks, a variable whose value the user may not write
-//   (writeAccess="0") and one that shows no value to set.
+//   (writeAccess="0"), one that shows no value to set, and an enumerator given a text that is
+//   neither an index nor the name or description of one of its entries (then the message lists
+//   the entries). An entry's name or description (ASCII letters without regard to case) stands
+//   for its index.
 // - valuesNotTaken answers, in the order given, the assignments whose variable in the
 //   document shows another value than the one asked for, each as "NAME=VALUE (it holds X)" or
 //   "NAME=VALUE (no such variable)". Numbers compare as numbers (the DTM may keep a float:

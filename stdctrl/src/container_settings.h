@@ -1,7 +1,8 @@
 // The GUI container's settings in the registry, below the family key
 // "\HKEY_LOCAL_MACHINE\SOFTWARE\Vexor\HART\DTMs\CRVH__000", each with its lookup order and
 // default in one table:
-// - Size (Width, Height, in pixels): the family key.
+// - Size (Width, Height, in pixels) and the library's ShowDDInformation switch (on unless 0):
+//   the family key.
 // - Window (CBF71PatchEnable, DisablePrintButton, DisablePrintButton4Functions): the driver's
 //   sub-key of the family key, then the family key.
 // - Model (BottomBarStyle, UseConnectionMenu, UseErrorHandler, HeaderControl): the family key,
@@ -29,6 +30,7 @@ struct ContainerSetting {
 inline constexpr ContainerSetting kContainerSettings[] = {
     {"Width", SettingOrder::Size, false, 15225.0 / 15, ""},
     {"Height", SettingOrder::Size, false, 9525.0 / 15, ""},
+    {"ShowDDInformation", SettingOrder::Size, false, 1, ""},
     {"CBF71PatchEnable", SettingOrder::Window, false, 0, ""},
     {"DisablePrintButton", SettingOrder::Window, false, 0, ""},
     {"DisablePrintButton4Functions", SettingOrder::Window, true, 0, ""},

@@ -15,9 +15,26 @@ constexpr CtrlStringEntry kTable[] = {
     {1380, "Refresh Online Data|de|Online-Datensatz aktualisieren|ru|Обновить онлайн-данные"},
     // The status area.
     {1401, "Disturbed|de|Gestört|fr|Déréglée|ru|Нарушено"},
+    // The trend page: its time title, tooltips and the save question.
+    {2100, "Time|de|Zeit|ru|Время"},
+    {2101, "set Y scales to fit the current data ranges|de|Y-Achsen an die aktuellen Datenbereiche anpassen|ru|Установить скалирование по оси Y согласно текущим интервалам данных"},
+    {2102, "set  X scales to fit the current data range|de|X-Achse an den aktuellen Datenbereich anpassen|ru|Установить скалирование по оси X согласно текущим интервалам данных"},
+    {2103, "set all scales to fit the current data ranges|de|alle Achsen an die Datenbereiche anpassen|ru|Установить скалирование по обеим осям согласно текущим интервалам данных"},
+    {2104, "switch loop zoom on/off|de|Lupen-Zoom an-/ausschalten|ru|Включить/отключить увеличение"},
+    {2105, "magnify with factor five|de|Vergrößerung um Faktor Fünf|ru|Увеличить в пять раз"},
+    {2106, "magnify with factor two|de|Vergrößerung um Faktor Zwei|ru|Увеличить в два раза"},
+    {2107, "miniaturization with factor two|de|Verkleinerung um Faktor Zwei|ru|Уменьшить в два раза"},
+    {2108, "miniaturization with factor five|de|Verkleinerung um Faktor Fünf|ru|Уменьшить в пять раз"},
+    {2109, "trend configuration|de|Konfigurieren der Darstellung|ru|Конфигурация Отображения"},
+    {2110, "curve assignment|de|Zuweisung der Kurven|ru|Назначение графика"},
+    {2111, "optimize all Y scales|de|Optimieren der Y-Achsen|ru|Оптимировать все Y шкалы"},
     // The progress titles of a menu started and of a menu item executed online.
     {2112, "Save image to file|de|Das Bild in Datei speichern|ru|Сохранить изображение в файл"},
     {2113, "Save image to file|de|Das Bild in Datei speichern|ru|Сохранить изображение в файл"},
+    {2114, "Save trend data to file|de|Trend-Daten in Datei speichern|ru|Сохранить данные тренда в файл"},
+    {2116, "Load trend data from file|de|Trend-Daten aus Datei lesen|ru|Загрузить данные тренда из файла"},
+    {2118, "Would you like to save Trend data?|de|Wollen Sie Trend-Daten speichern?|ru|Сохранить данные тренда?"},
+    {2119, "Trend|de|Trend|ru|Тренд"},
     // The about page.
     {21504, "Device|de|für Gerät|ru|Устройство"},
     {21505, "Manufacturer|de|Hersteller|ru|Изготовитель"},

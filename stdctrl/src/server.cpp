@@ -13,6 +13,7 @@
 #include "stdctrl/src/dtm_status.h"
 #include "stdctrl/src/gui_container.h"
 #include "stdctrl/src/sync_access.h"
+#include "stdctrl/trend/trend_class.h"
 
 namespace VXRHCRVH__000Ctrl {
 namespace {
@@ -30,6 +31,7 @@ class SubclassInterfaceClass final : public plat::Implements<ISubclass> {
 // Public classes: registered with the library.
 const plat::ClassEntry kClasses[] = {
     plat::classEntry<ctrlGUIContainer, _ctrlGUIContainer>("ctrlGUIContainer", kGuiContainerProgId),
+    plat::classEntry<_ctrlStdTrend>("ctrlStdTrend", kStdTrendProgId, &createStdTrend),
 };
 
 // Private classes: in the class table of the process that loads the library, never in the

@@ -45,7 +45,7 @@ void SetParamStateToolTip(_clsVXRParam* item) {
   if (!edit) return;
   const std::int32_t state = item->ParamState();
   const StateToolTip tip = stateToolTipOf(item->ParamError(), state);
-  edit->Icon2ToolTip(GetLangText(sharedTools()->AccessStandardString(tip.standardString).toText()));
+  edit->Icon2ToolTip(standardText(tip.standardString));
   if (tip.withRule) edit->Icon2ToolTip(edit->Icon2ToolTip() + " (" + edit->ValueRule() + ")");
   constexpr std::int32_t kDirtyAndOther = vxr::vxrStateDataDirty | vxr::vxrStateOtherError;
   if ((state & kDirtyAndOther) == kDirtyAndOther)
@@ -97,10 +97,7 @@ Variant GetObjectValue(_clsVXRParam* given, ddt::_CObject* object) {
 void CommitEditDisplay(VXRHartComps::IDDComponents* model, vxr::_VXRDisplayStack* stack,
                        std::int32_t pageIndex, VXRHCRVH__000Vav::IGuiCtrl*) {
   ComPtr<VXRHartComps::IDDWorkerDB> db = model->DDWorkerDB();
-  auto page =
-      plat::query<vxr::_VXRDisplay>(controlOf(stack->Pages(Variant(pageIndex)).get()).get());
-  if (!page) plat::raiseError(plat::rt::ObjectNotSet, "ToolsModule", "No page at that index");
-  auto display = plat::query<ddt::_CEditDisplay>(page->ExtraData().deref().objectPtr());
+  ComPtr<ddt::_CEditDisplay> display = PageShows(pageAt(stack, pageIndex).get()).editDisplay;
   if (!display) plat::raiseError(plat::rt::TypeMismatch, "ToolsModule", "No edit display page");
   ComPtr<ddt::_CEditDisplayItemList> items = display->EditItems();
   const std::int32_t count = items->Count();

@@ -222,9 +222,6 @@ void BuildEditDisplayPage(_VXRDisplayStack* stack, ddt::_CEditDisplay* editDispl
   }
 
   vxr::_clsVXRButtons* buttons = display->Buttons();
-  const auto standardText = [](std::int32_t id) {
-    return GetLangText(sharedTools()->AccessStandardString(id).toText());
-  };
   ComPtr<vxr::_clsVXRButton> ok = buttons->AddButton("bOk", standardText(kOkString));
   ok->Tag(Variant(kOkCode));
   plat::putProperty(ok->Control().get(), "Default", Variant(true));

@@ -33,12 +33,9 @@ PageFacts pageFactsOf(plat::IDispatch* control) {
   ignoringFailure([&] {
     facts.page = pageOf(control);
     if (!facts.page) return;
-    const Variant extra = facts.page->ExtraData();
-    if (auto menu = plat::query<ddt::_CMenu>(extra.deref().objectPtr())) {
-      facts.review = menu->Definition()->Kind() == ddt::ddoKMenuDef && menu->Review();
-    } else if (auto display = plat::query<ddt::_CEditDisplay>(extra.deref().objectPtr())) {
-      facts.editDisplay = display->Definition()->Kind() == ddt::ddoKEditDisplayDef;
-    }
+    const PageShows shows(facts.page.get());
+    facts.review = shows.menu && shows.menu->Review();
+    facts.editDisplay = shows.editDisplay != nullptr;
   });
   return facts;
 }

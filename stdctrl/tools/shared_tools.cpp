@@ -19,6 +19,10 @@ std::string currentLanguageCode() { return StdCodeCtlCompat::LanguageKey(); }
 
 std::string controlLibraryString(std::int32_t id) { return std::string(findCtrlString(id)); }
 
+std::string standardText(std::int32_t id) {
+  return GetLangText(sharedTools()->AccessStandardString(id).toText());
+}
+
 std::string displayText(std::string_view ddText) {
   std::string text = GetLangText(ddText);
   return sharedTools()->FilterCtrlChars(text);
@@ -48,6 +52,34 @@ void setVisible(plat::IDispatch* extender, bool on) {
 
 plat::ComPtr<VXRControls::_VXRDisplay> pageOf(plat::IDispatch* extender) {
   return plat::query<VXRControls::_VXRDisplay>(plat::getProperty(extender, "Parent").objectPtr());
+}
+
+plat::ComPtr<VXRControls::_VXRDisplay> pageAt(VXRControls::_VXRDisplayStack* stack,
+                                              std::int32_t index) {
+  auto page = plat::query<VXRControls::_VXRDisplay>(
+      controlOf(required(stack->Pages(plat::Variant(index))).get()).get());
+  if (!page) plat::raiseError(plat::rt::ObjectNotSet, "ToolsModule", "No page at that index");
+  return page;
+}
+
+PageShows::PageShows(VXRControls::_VXRDisplay* page) {
+  const plat::Variant extra = page->ExtraData();
+  plat::Unknown* shown = extra.deref().objectPtr();
+  if (auto m = plat::query<VXRHartTypes::_CMenu>(shown)) {
+    if (m->Definition()->Kind() == VXRHartTypes::ddoKMenuDef) menu = m;
+  } else if (auto e = plat::query<VXRHartTypes::_CEditDisplay>(shown)) {
+    if (e->Definition()->Kind() == VXRHartTypes::ddoKEditDisplayDef) editDisplay = e;
+  }
+}
+
+plat::ComPtr<VXRHartTypes::_CObject> PageShows::object() const {
+  if (menu) return menu->MakeObject();
+  return required(editDisplay)->MakeObject();
+}
+
+plat::ComPtr<VXRHartTypes::_CDefinition> PageShows::definition() const {
+  if (menu) return menu->Definition();
+  return required(editDisplay)->Definition();
 }
 
 PageItem::PageItem(plat::Unknown* entry)

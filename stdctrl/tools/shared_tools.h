@@ -1,6 +1,7 @@
 // What the module's procedures share: the library's Tools object of the thread (made on first
-// use), the thread's current language code, the control library's own strings, the display text
-// of a DD text and the GUI manager of a component model.
+// use), the thread's current language code, the control library's own strings and the library's
+// standard strings, the display text of a DD text, a stack's pages and what a page shows, and the
+// GUI manager of a component model.
 #pragma once
 
 #include <cstdint>
@@ -27,11 +28,22 @@ void ignoringFailure(F&& step) {
   }
 }
 
+// The object, or the error 91 a call on Nothing raises.
+template <class T>
+plat::ComPtr<T> required(plat::ComPtr<T> object) {
+  if (!object)
+    plat::raiseError(plat::rt::ObjectNotSet, "ToolsModule",
+                     "Object variable or With block variable not set");
+  return object;
+}
+
 VXRHCRVH__000Vav::_Tools* sharedTools();
 // "|" and the language last set, as the compatibility module keeps it; "" before any.
 std::string currentLanguageCode();
 // The multi-language text of one of the control library's own strings.
 std::string controlLibraryString(std::int32_t id);
+// One of the library's standard strings in the current language.
+std::string standardText(std::int32_t id);
 // A DD text cut to the current language and cleaned of control characters.
 std::string displayText(std::string_view ddText);
 // The variable's type; a variable without one raises 91, as a call on Nothing does.
@@ -43,6 +55,20 @@ plat::ComPtr<plat::Unknown> controlOf(plat::IDispatch* extender);
 bool isVisible(plat::IDispatch* extender);
 void setVisible(plat::IDispatch* extender, bool on);
 plat::ComPtr<VXRControls::_VXRDisplay> pageOf(plat::IDispatch* extender);
+// The page of a stack at a 1-based index; 91 when it has none there.
+plat::ComPtr<VXRControls::_VXRDisplay> pageAt(VXRControls::_VXRDisplayStack* stack,
+                                              std::int32_t index);
+// What a page shows (its ExtraData), by the kind of its definition: a menu or an edit display;
+// both null for anything else.
+struct PageShows {
+  explicit PageShows(VXRControls::_VXRDisplay* page);
+  // The shown object's wrapper and definition; 91 when the page shows neither.
+  plat::ComPtr<VXRHartTypes::_CObject> object() const;
+  plat::ComPtr<VXRHartTypes::_CDefinition> definition() const;
+
+  plat::ComPtr<VXRHartTypes::_CMenu> menu;
+  plat::ComPtr<VXRHartTypes::_CEditDisplay> editDisplay;
+};
 // An entry of a page's Items as either kind answers it: a parameter or an action (both null for
 // anything else). Tag and Control are the entry's own.
 struct PageItem {

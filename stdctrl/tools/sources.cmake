@@ -10,4 +10,6 @@ list(APPEND CTRL_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/device_write.cpp
   ${CMAKE_CURRENT_LIST_DIR}/refresh_item.cpp
   ${CMAKE_CURRENT_LIST_DIR}/page_values.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/pages.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/pages.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/editing.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/item_info.cpp)

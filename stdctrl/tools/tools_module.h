@@ -1,7 +1,8 @@
 // ToolsModule: the free procedures with which the standard parameter page turns DD objects into
 // display items and drives the kernel: item keys, language texts, the start and execution of a
-// DD menu, range rules, the value settings of an edit item per DD type and their inverse, and the
-// write of a committed variable to the device.
+// DD menu, range rules, the value settings of an edit item per DD type and their inverse, the
+// write of a committed variable to the device, the editing and commit of an item, write-as-one
+// groups, action items, the close of a page and the information tooltip of an item.
 //
 // Contract:
 // - Item keys: name + "^I" + position in the format "0000" (five or more digits kept whole),
@@ -57,6 +58,9 @@
 // - WriteVariableToDevice writes only while the data set is synchronized and the variable is
 //   marked to be written; the variables it relates to go first, each variable at most once per
 //   call, so a cycle of relations ends.
+// - Editing, write-as-one tracking, actions, page close and item information: told at each
+//   procedure below. The kernel always gets a copy of a page's edit display (it overwrites what
+//   it is given), so the page keeps the objects it was opened with.
 #pragma once
 
 #include <cstdint>
@@ -133,5 +137,72 @@ void HideObjectItems(VXRControls::_VXRDisplayStack* stack, VXRHartTypes::_CObjec
 
 void CommitEditDisplay(VXRHartComps::IDDComponents* model, VXRControls::_VXRDisplayStack* stack,
                        std::int32_t pageIndex, VXRHCRVH__000Vav::IGuiCtrl* guiControl = nullptr);
+
+// ---- editing, actions and page close ------------------------------------------------------
+// Every procedure here runs inside an event handler of the page control with the component model
+// the handler took from its container; none traps an error: kernel, worker database and control
+// failures go to the handler (except where a procedure says otherwise). Page and item indexes are
+// 1-based; current is the page control's current edit item (none or one parameter item).
+
+// Makes the item at the indexes the current edit item, after the pending edit is committed
+// (StopEditing with the same flag). An action item ends after that commit. A variable that is
+// not valid becomes no edit: the focus goes to the page's first valid item. A read-only item
+// becomes current with no kernel call and no selection. Otherwise the kernel is told the variable
+// is entered (an edit display page: ExecuteEditDisplay for "^EditItem" controls, then the
+// write-as-one tracking; a menu page: ExecuteMenu) and the whole value text is selected.
+void StartEditing(VXRHartComps::IDDComponents* model,
+                  plat::ComPtr<VXRControls::_clsVXRParam>& current,
+                  VXRControls::_VXRDisplayStack* stack, std::int32_t pageIndex,
+                  std::int32_t itemIndex, VXRHCRVH__000Vav::IGuiCtrl* guiControl,
+                  bool writeThrough);
+// Ends the current edit (none: nothing happens). The item is the committing item (CommittingParam)
+// from the start until the procedure returns, also by an error, so that GetObjectValue answers
+// for it while the kernel fetches the edited value; current is none from the start. A read-only
+// item ends there. An edit display page tells the kernel the item is left (ExecuteEditDisplay for
+// "^EditItem" controls, then the write-as-one tracking) and writes nothing; any other page leaves
+// the variable through ExecuteMenu, writes it to the device when writeThrough is set
+// (WriteVariableToDevice) and starts the page's menu again. The stack is not used.
+void StopEditing(VXRHartComps::IDDComponents* model,
+                 plat::ComPtr<VXRControls::_clsVXRParam>& current,
+                 VXRControls::_VXRDisplayStack* stack, VXRHCRVH__000Vav::IGuiCtrl* guiControl,
+                 bool writeThrough);
+// SetParamStateToolTip for the parameter item at the indexes.
+void RefreshParamStateToolTip(VXRControls::_VXRDisplayStack* stack, std::int32_t pageIndex,
+                              std::int32_t itemIndex);
+// Keeps the kernel told when a member of a write-as-one relation on an edit display page is
+// entered or left, and the page modal for a group in progress: only the group's items (those
+// whose control name holds its key "^WAO" + four digits) enabled and the first button (OK)
+// disabled until the kernel reports the group complete or not in progress. The relation is read
+// afresh from the worker database on every call; a group not in progress is entered first
+// through ExecuteEditDisplay on the relation, handed over in progress (the kernel stores it so). An
+// item of no group leaves every group still in progress (ExecuteEditDisplay, not entered, on a copy
+// of the edit display).
+void TrackWriteAsOne(VXRHartComps::IDDComponents* model, VXRControls::_VXRDisplay* page,
+                     VXRControls::_clsVXRParam* item, bool entering);
+// Runs the action item at the indexes: a kind outside menu, edit display and method raises
+// 0x80004001 without source or text and runs nothing. An edit display page enters the object
+// through ExecuteEditDisplay only; a menu page through ExecuteMenu, and starts its menu again after
+// a method.
+void ExecuteAction(VXRHartComps::IDDComponents* model, VXRHCRVH__000Vav::IGuiCtrl* guiControl,
+                   VXRControls::_VXRDisplayStack* stack, std::int32_t pageIndex,
+                   std::int32_t itemIndex);
+// Finishes the page at pageIndex that the stack is closing: the current edit ended (written
+// through with the page control's SynchronousMode; false without a page control); then, for a
+// page above the first, the page below is told the closing page's object is left: below an edit
+// display through ExecuteEditDisplay; below a menu the closing edit display is committed
+// (CommitEditDisplay) first, and unless cancelled ExecuteMenu leaves it. Page 1, or an index
+// beyond the stack, only ends the edit.
+void ClosePage(VXRHartComps::IDDComponents* model, VXRControls::_VXRDisplayStack* stack,
+               plat::ComPtr<VXRControls::_clsVXRParam>& current, std::int32_t pageIndex,
+               bool cancelled, VXRHCRVH__000Vav::IGuiCtrl* guiControl);
+// Shows the information tooltip of the item at the indexes through the page's DisplayToolTip:
+// title, for a parameter its value, status and error, the description heading, then the help
+// (each failing step skipped) and the enumeration table with the DD reference (ending quietly
+// at the first failure). A masked item (a password) shows one "*" per character of its value.
+// Under the language "|ru" the pane's runs take character set 204, so that the single-byte
+// Cyrillic texts show in Cyrillic. The DD reference and enumerator values follow the library's
+// "ShowDDInformation" switch.
+void ShowItemInfo(VXRControls::_VXRDisplayStack* stack, std::int32_t pageIndex,
+                  std::int32_t itemIndex);
 
 }  // namespace VXRHCRVH__000Ctrl::ToolsModule

@@ -147,6 +147,25 @@ TEST_F(ProgressRichTextTest, TooltipFormattingGivesRtfThatReadsBackToTheSameRuns
   EXPECT_EQ(changes, 4);
 }
 
+TEST_F(ProgressRichTextTest, TheCharacterSetOfRunsIsSetAndReadLikeTheOtherFormats) {
+  const HWND h = add(ui::kRichTextBoxProgId, "rtb", RECT{10, 10, 310, 110});
+  put("rtb", "SelCharset", Variant(std::int32_t{204}));
+  put("rtb", "SelText", Variant("\xC3\x8F"));  // the single-byte form of a Cyrillic letter
+  put("rtb", "SelCharset", Variant(std::int32_t{0}));
+  put("rtb", "SelText", Variant("x"));
+  const RichText* model = ui::richEditModel(h);
+  ASSERT_NE(model, nullptr);
+  ASSERT_EQ(model->charFormats().size(), 2u);
+  EXPECT_EQ(model->charFormats()[0].charset, 204);
+  EXPECT_EQ(model->charFormats()[1].charset, 0);
+  put("rtb", "SelStart", Variant(std::int32_t{0}));
+  put("rtb", "SelLength", Variant(std::int32_t{1}));
+  EXPECT_EQ(get("rtb", "SelCharset").toI4(), 204);
+  put("rtb", "SelLength", Variant(std::int32_t{2}));
+  EXPECT_TRUE(get("rtb", "SelCharset").isNull());
+  EXPECT_EQ(errorOf([&] { put("rtb", "SelCharset", Variant(std::int32_t{256})); }), 380);
+}
+
 TEST_F(ProgressRichTextTest, TypingTakesTheFormattingAtTheInsertionPointAndUndoes) {
   const HWND h = add(ui::kRichTextBoxProgId, "rtb", RECT{10, 10, 310, 110});
   int& selChanges = count("rtb", "SelChange");

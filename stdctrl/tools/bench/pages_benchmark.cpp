@@ -1,7 +1,8 @@
 // The page procedures on the Vireo 3x R2's offline model, on a display stack hosted by a shown
 // form: the menu "upload_variables_show" (70 items) shown as the topmost page again (cleared and
 // built afresh); one variable shown again on a stack of three pages of 150 items; the update of
-// the 70-item page with its unchanged menu.
+// the 70-item page with its unchanged menu; one Enter commit of a value on that page (the edit
+// ended and begun again through the kernel, the value stored, the item refreshed).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -10,10 +11,13 @@
 #include "ddtypes/ddtypes.h"
 #include "interfaces/hartcomps/kernel.h"
 #include "interfaces/hartcomps/workerdb.h"
+#include "interfaces/library/gui_manager_class.h"
 #include "platform/dispatch/dispatch.h"
 #include "platform/draw/text_metric.h"
 #include "platform/ui/form.h"
 #include "platform/win/clock.h"
+#include "stdctrl/tools/shared_tools.h"
+#include "stdctrl/tools/tests/page_stand_in.h"
 #include "stdctrl/tools/tools_module.h"
 #include "testing/library_component_model.h"
 #include "testing/registered_servers.h"
@@ -134,6 +138,55 @@ void UpdateAnUnchangedMenuPage(benchmark::State& state) {
     benchmark::DoNotOptimize(tm::UpdateMenuPage(scene.stack.get(), upload.get(), nullptr));
 }
 BENCHMARK(UpdateAnUnchangedMenuPage)->Unit(benchmark::kMicrosecond);
+
+// Enter on a value of the upload menu's page, as the page does it offline: the variable marked to
+// be written, the edit ended (the kernel takes the value back and stores it, the menu is started
+// again) and begun again, the item refreshed from the worker database.
+void CommitAValueWithEnter(benchmark::State& state) {
+  Scene scene;
+  tools_tests::letTheUserEdit(scene.model->DDWorkerDB().get());
+  ComPtr<VXRControls::_clsVXRParam> current;
+  std::vector<std::string> shown;
+  auto page = plat::makeObject<tools_tests::PageStandIn>(scene.stack.get(), current, shown);
+  auto manager = plat::query<VXRHCRVH__000Vav::_CDDDTMGUI>(scene.model->DDGUI().get());
+  manager->RegisterCtrl(static_cast<VXRHartComps::IDDDTMGUI*>(page.get()));
+  scene.model->DDKernel()->StartMenu(definitionOf("upload_variables_show", ddoKMenuDef).get());
+  pump();
+  // The first value the user may change.
+  auto display = plat::query<VXRControls::_VXRDisplay>(
+      plat::getProperty(scene.stack->Pages(Variant(1)).get(), "Object").objectPtr());
+  VXRControls::_clsVXRCollection* items = display->Items();
+  std::int32_t index = 0;
+  ComPtr<VXRControls::_clsVXRParam> item;
+  for (std::int32_t i = 1; i <= items->Count() && !item; ++i) {
+    auto param = plat::query<VXRControls::_clsVXRParam>(items->Item(Variant(i)));
+    if (!param || (param->ParamState() & VXRControls::vxrStateReadOnly)) continue;
+    ComPtr<_CObject> object = tm::objectIn(param->Tag());
+    const enumDDVariableType kind = object->MakeVariable()->TypeInfo()->Kind();
+    if (kind != ddvTFloat && kind != ddvTDouble) continue;
+    item = param;
+    index = i;
+  }
+  if (!item) {
+    state.SkipWithError("no value to change on the page");
+    return;
+  }
+  ComPtr<_CDefinition> definition = tm::objectIn(item->Tag())->ObjectDefinition();
+  VXRHartComps::IDDWorkerDB* db = scene.model->DDWorkerDB().get();
+  tm::StartEditing(scene.model.get(), current, scene.stack.get(), 1, index, page.get(), false);
+  for (auto _ : state) {
+    db->SetVariableToBeWritten(definition.get(), true);
+    tm::objectIn(item->Tag())->MakeVariable()->ToBeWritten(true);
+    tm::StopEditing(scene.model.get(), current, scene.stack.get(), page.get(), false);
+    tm::StartEditing(scene.model.get(), current, scene.stack.get(), 1, index, page.get(), false);
+    tm::RefreshItem(item.get(), db->ReadObject(definition.get()).get(), page.get(), true);
+    shown.clear();
+  }
+  manager->UnregisterCtrl(static_cast<VXRHartComps::IDDDTMGUI*>(page.get()));
+  if (!page->errors.empty()) state.SkipWithError(page->errors.front().c_str());
+  state.counters["items"] = items->Count();
+}
+BENCHMARK(CommitAValueWithEnter)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,0 +1,45 @@
+#include "stdctrl/trend/fuzz/trend_data_entry.h"
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include "stdctrl/trend/src/trend_data_file.h"
+
+namespace trend_fuzz {
+namespace {
+
+class CheckingTarget final : public VXRHCRVH__000Ctrl::trend::TrendDataTarget {
+ public:
+  explicit CheckingTarget(std::size_t lines) : lines_(lines) {}
+  void beginCurve(int curve, std::string_view) override {
+    if (curve != next_) std::abort();
+    current_ = curve;
+    ++next_;
+  }
+  void timeRange(int which, double) override {
+    if (current_ < 0 || which < 0 || which > 3) std::abort();
+  }
+  void addPoint(int curve, double, double) override {
+    if (curve != current_ || ++points_ > lines_) std::abort();
+  }
+
+ private:
+  std::size_t lines_;
+  std::size_t points_ = 0;
+  int next_ = 0, current_ = -1;
+};
+
+}  // namespace
+
+void readTrendDataBytes(const std::uint8_t* data, std::size_t size) {
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  std::size_t lines = 1;
+  for (char c : text)
+    if (c == '\r') ++lines;
+  std::istringstream in(text);
+  CheckingTarget target(lines);
+  VXRHCRVH__000Ctrl::trend::readTrendData(in, target);
+}
+
+}  // namespace trend_fuzz

@@ -1,0 +1,148 @@
+// ctrlStdTrend: the trend page. The GUI container loads it as the page of a DD menu; it records
+// up to six valid variables of that menu as curves over time on the chart "CURVIXLib.Trend" and
+// offers tool buttons around the chart: the chart's configuration, curve assignment, picture
+// save, trend data save and load, four range fits and four zoom steps with the loop zoom.
+//
+// Contract:
+// - Nothing is persisted. The page takes the component model from its container
+//   (GetComponentModel(True)) for one call at a time and keeps no reference to it.
+// - SetStartMenu keeps the name of a menu the worker database holds; another name raises
+//   0x80004001 ("OCX", "DD-Object <name> not found"), no model 91; the start menu stays.
+//   Title is the menu's label in the current language, the quoted name when it cannot be read,
+//   empty without a model. QueryClose answers True, asking first whether to save the trend
+//   data while no file is loaded and dialogs are allowed.
+// - RefreshAllData (also RefreshView): dialogs allowed unless the host variable
+//   "__VXR__PRIVATEDIALOGENABLED" reads 0; tooltips, chart language (7 "DE", 12 "FR", else 9)
+//   and time title; on the first refresh with a start menu its first six valid variables in
+//   menu order become curves 0 to 5; then every curve is set up: cleared when unused, invalid
+//   or showing another variable than at the last refresh, drawn on scale c + 1, labelled with
+//   the label and the scale titled "Label [unit]", a first point from an available variable.
+// - ShowObject (online, unlocked, no file loaded): a point (scaled value, the present time in
+//   whole seconds) on each curve of the object's variable when its LastSetTime differs from the
+//   stored copy's and it is available; the first sample of a curve fits its scale; the copy is
+//   stored in every case. HideObject releases the object's curves (their points stay).
+// - CollectRefreshData / CollectObservedData: online the expired valid variables / every
+//   assigned variable; offline nothing, and each drawn curve gets one break point (status -1).
+// - DoPrint answers the chart as a picture file of the print type ("BMP,640,480").
+// - The layout follows the page's size in twips: the left column from the top and from the
+//   bottom, the bottom row around the loop zoom box at the centre, the chart in the rest, hidden
+//   when there is none. A curve and its value scale share one colour.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "ddtypes/ddtypes.h"
+#include "interfaces/hartcomps/gui_defaults.h"
+#include "interfaces/library/gui_interfaces.h"
+#include "platform/ui/common_dialog.h"
+#include "platform/ui/control_events.h"
+#include "platform/ui/user_control_faces.h"
+#include "stdctrl/trend/trend_class.h"
+
+namespace VXRHCRVH__000Ctrl {
+
+class ctrlStdTrend final
+    : public plat::UserControlFaces<_ctrlStdTrend, VXRHCRVH__000Vav::IGuiCtrl,
+                                    VXRHCRVH__000Vav::IGuiCtrl2, VXRHartComps::GuiDefaults,
+                                    VXRHartComps::IDDDTMGUIUpdateControl, VXRHartComps::IDDPrint,
+                                    plat::IControlEvents> {
+ public:
+  using CurveVariables = std::array<plat::ComPtr<VXRHartTypes::_CVariable>, 6>;
+
+  ctrlStdTrend();
+  plat::EventTable Events() override { return {}; }
+
+  // --- IGuiCtrl -------------------------------------------------------------------------------
+  void SetStartMenu(std::string_view vNewValue) override;
+  std::string Title() override;
+  void Title(std::string_view) override;
+  bool Enabled() override { return plat::UserControl::Enabled(); }
+  void Enabled(bool v) override { plat::UserControl::Enabled(v); }
+  void CollectRefreshData(VXRHartTypes::_CDefinitionSet* DynData) override;
+  bool QueryClose() override;
+  bool IsOnline() override { return isOnline_; }
+  void IsOnline(bool v) override { isOnline_ = v; }
+  VXRHCRVH__000Vav::enumGuiActions ActionType() override { return actionType_; }
+  void ActionType(VXRHCRVH__000Vav::enumGuiActions v) override { actionType_ = v; }
+  void RefreshAllData() override;
+  bool SynchronousMode() override { return false; }
+  void SynchronousMode(bool) override {}
+  // --- IGuiCtrl2 ------------------------------------------------------------------------------
+  void CollectObservedData(VXRHartTypes::_CDefinitionSet* ObsData) override;
+  // --- IDDDTMGUI ------------------------------------------------------------------------------
+  void ComponentModel(VXRHartComps::IDDComponents* Model) override;
+  plat::ComPtr<VXRHartComps::IDDComponents> ComponentModel() override { return {}; }
+  void LanguageID(std::string_view) override {}
+  std::string LanguageID() override;
+  void ShowObject(VXRHartTypes::_CObject* DDObject) override;
+  void HideObject(VXRHartTypes::_CObject* DDObject) override;
+  void ObjectError(VXRHartTypes::_CObject*, std::int32_t) override;
+  void ResponseCodeError(std::span<const std::uint8_t>, VXRHartTypes::_CTransactionDef*) override;
+  void EvaluationError(std::string_view) override;
+  VXRHartComps::enumDDBuiltinResponses ShowUserMessage(std::int32_t&,
+                                                       VXRHartComps::enumDDMessageIcon,
+                                                       std::string_view, std::string_view,
+                                                       std::string_view, std::int32_t,
+                                                       VXRHartTypes::_CVariable*) override;
+  void HideUserMessage(std::int32_t) override;
+  // --- IDDDTMGUIUpdateControl -----------------------------------------------------------------
+  bool LockUpdate() override { return lockUpdate_; }
+  void LockUpdate(bool v) override { lockUpdate_ = v; }
+  void RefreshView() override { RefreshAllData(); }
+  // --- IDDPrint -------------------------------------------------------------------------------
+  bool DoPrint(std::string_view FunctionID, std::string_view PrintType,
+               plat::Variant& PrintResult) override;
+
+  // The tool commands, as their clicks run them.
+  void zoomBy(double factor);
+  void fitTimeRange();
+  void fitValueRanges();
+  void fitAllRanges();
+  void fitCurveScales();
+  void loopZoomClicked();
+  void showConfiguration();
+  void assignCurves();
+  void savePicture();
+  void saveTrendData();
+  void loadTrendData();
+
+  plat::Unknown* chart();
+  const CurveVariables& curveVariables() const { return curveVar_; }
+  bool dataLoaded() const { return dataLoaded_; }
+  bool dialogsEnabled() const { return dialogsEnabled_; }
+  const std::string& startMenu() const { return startMenu_; }
+
+ private:
+  std::span<const plat::DesignedControl> designedControls() const override;
+  void UserControl_InitProperties() override;
+  void UserControl_Resize() override;
+  void UserControl_Paint(plat::Canvas& canvas) override;
+
+  plat::ComPtr<VXRHartComps::IDDComponents> componentModel();
+  bool isPrivateDialogEnabled(VXRHartComps::IDDComponents* model);
+  void showProgressTitle(VXRHartComps::IDDComponents* model, bool setValue);
+  void readStartMenu(VXRHartComps::IDDComponents* model);
+  void setUpCurve(int curve);
+  void labelCurve(int curve, VXRHartTypes::_CVariable* var);
+  void collectCurveDefinitions(bool onlyExpired, VXRHartTypes::_CDefinitionSet* defs);
+  // The shared file dialog asked with a save or an open question; empty when cancelled.
+  std::string askFileName(const std::string& title, std::string_view filter,
+                          std::string_view defaultExt, bool save);
+  void setToolProperty(std::string_view control, std::string_view property,
+                       const plat::Variant& value);
+
+  std::string startMenu_;
+  bool menuRead_ = false;
+  bool isOnline_ = false;
+  VXRHCRVH__000Vav::enumGuiActions actionType_{};
+  bool lockUpdate_ = false;
+  bool dataLoaded_ = false;
+  bool dialogsEnabled_ = false;
+  CurveVariables curveVar_;
+  CurveVariables prevCurveVar_;
+  plat::CommonDialog dSaveLoad_;
+};
+
+}  // namespace VXRHCRVH__000Ctrl

@@ -1,0 +1,364 @@
+// The trend page hosted in the GUI container on the test driver's model: its start menu and
+// title, the recording of the menu's valid variables, the collect members, the close question,
+// the trend data load and the curve assignment dialog.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "interfaces/hartcomps/kernel.h"
+#include "interfaces/hartcomps/workerdb.h"
+#include "platform/draw/picture_files.h"
+#include "platform/win/prompt.h"
+#include "stdctrl/tests/container_fixture.h"
+#include "stdctrl/tools/tools_module.h"
+#include "stdctrl/trend/src/curve_assignment.h"
+#include "stdctrl/trend/src/std_trend.h"
+#include "stdctrl/trend/src/trend_chart.h"
+#include "testing/error_of.h"
+#include "testing/temp_folder.h"
+
+namespace container_tests {
+namespace {
+
+using VXRHartTypes::_CDefinition;
+using VXRHartTypes::_CVariable;
+using VXRHCRVH__000Ctrl::ctrlStdTrend;
+namespace tid = VXRHCRVH__000Ctrl::trend::id;
+namespace tc = VXRHCRVH__000Ctrl::trend;
+
+constexpr std::int32_t kNotImplemented = static_cast<std::int32_t>(0x80004001u);
+
+ComPtr<_CDefinition> variableDefinition(std::string_view name) {
+  auto d = VXRHartTypes::create<_CDefinition>();
+  d->Initialize(name, VXRHartTypes::ddoKVariableDef);
+  return d;
+}
+
+std::string nameOf(const ComPtr<_CVariable>& v) { return v ? v->Definition()->Name() : ""; }
+
+class TrendContainerTest : public ContainerTest {
+ protected:
+  // The window of a registry function showing the menu on a trend page, its first refresh done.
+  Window& trendWindow(std::string_view menu = "settings_menu", std::string_view language = "",
+                      bool online = false) {
+    registryFunction("Trend", 20, "Trend|de|Trend", online, menu,
+                     VXRHCRVH__000Ctrl::kStdTrendProgId);
+    dtm_ = instance(language);
+    Window& w = window();
+    EXPECT_TRUE(init(w, dtm_.get(), functionCall("20")));
+    ui.pump();
+    return w;
+  }
+  static ctrlStdTrend* pageOf(Window& w) {
+    const std::vector<std::string> keys = w.container->PageKeys();
+    if (keys.empty()) return nullptr;
+    return dynamic_cast<ctrlStdTrend*>(w.container->Controls().Item(keys.front()));
+  }
+  static ComPtr<VXRHartComps::IDDComponents> model(Window& w) {
+    return w.container->ComponentModel();
+  }
+  // The model's variable with a new sample: value and set time (in seconds from the start).
+  static ComPtr<_CVariable> sample(Window& w, std::string_view name, double value, double second) {
+    const double setTime = 45292.0 + second / 86400.0;
+    ComPtr<_CVariable> v =
+        model(w)->DDKernel()->GetVariable(variableDefinition(name).get())->GetCopy();
+    v->Value(Variant(value));
+    v->Available(true);  // sets the set time to now
+    v->LastSetTime(setTime);
+    return v;
+  }
+  static Variant chartGet(ctrlStdTrend* page, plat::DispId id,
+                          std::initializer_list<Variant> a = {}) {
+    return tc::get(page->chart(), id, a);
+  }
+  static std::int32_t points(ctrlStdTrend* page, int curve) {
+    return chartGet(page, tid::CurvePointCount, {Variant(curve)}).toI4();
+  }
+  static std::int32_t statusOf(ctrlStdTrend* page, int curve, int k) {
+    double value = 0;
+    std::int32_t status = 0;
+    tc::call(page->chart(), tid::GetPointValue,
+             {Variant(curve), Variant(k), Variant::byRef(&value), Variant::byRef(&status),
+              Variant(false), Variant(1)});
+    return status;
+  }
+
+  testing_support::TempFolder folder_;
+  plat::ScopedScriptedPrompt prompt_;
+  plat::ScriptedPrompt& user() { return *prompt_; }
+};
+
+TEST_F(TrendContainerTest, TheFirstRefreshRecordsTheMenusValidVariablesInMenuOrder) {
+  Window& w = trendWindow();
+  ctrlStdTrend* page = pageOf(w);
+  ASSERT_NE(page, nullptr);
+  // "settings_menu": mode, damping, and limit, which is valid only in service mode.
+  const auto& vars = page->curveVariables();
+  EXPECT_EQ(nameOf(vars[0]), "mode");
+  EXPECT_EQ(nameOf(vars[1]), "damping");
+  for (int i = 2; i < 6; ++i) EXPECT_FALSE(vars[static_cast<std::size_t>(i)]) << i;
+  for (int i = 0; i < 6; ++i)
+    EXPECT_EQ(chartGet(page, tid::CurveScale, {Variant(i)}).toI4(), i < 2 ? i + 1 : 0) << i;
+  ComPtr<_CVariable> damping =
+      model(w)->DDKernel()->GetVariable(variableDefinition("damping").get());
+  const std::string label = VXRHCRVH__000Ctrl::ToolsModule::GetLangText(damping->Label());
+  EXPECT_EQ(chartGet(page, tid::CurveLabel, {Variant(1)}).toText(), label);
+  std::string unit = damping->VariableUnit();
+  if (unit.empty()) unit = damping->ConstantUnit();
+  EXPECT_EQ(chartGet(page, tid::ScaleTitle, {Variant(2)}).toText(),
+            unit.empty() ? label : label + " [" + unit + "]");
+  EXPECT_EQ(chartGet(page, tid::TimeTitle).toText(), "Time");
+  EXPECT_EQ(chartGet(page, tid::LanguageId).toI4(), 9);
+  EXPECT_TRUE(page->dialogsEnabled());
+  EXPECT_TRUE(chartGet(page, tid::DialogsAllowed).toBool());
+  const auto tooltip = [&](std::string_view control) {
+    return plat::getProperty(page->Controls().Extender(control).get(), "ToolTipText").toText();
+  };
+  EXPECT_EQ(tooltip("cmdHOptimize"), "set  X scales to fit the current data range");
+  EXPECT_EQ(tooltip("cmdZoomP5"), "magnify with factor five");
+  EXPECT_EQ(tooltip("cmdLoadCSV"), "Load trend data from file");
+}
+
+TEST_F(TrendContainerTest, TheStartMenuIsCheckedAgainstTheWorkerDatabase) {
+  Window& w = trendWindow();
+  ctrlStdTrend* page = pageOf(w);
+  ASSERT_NE(page, nullptr);
+  VXRHCRVH__000Vav::IGuiCtrl* ctrl = page;
+  const plat::ComError e = testing_support::raised([&] { ctrl->SetStartMenu("no_such_menu"); });
+  EXPECT_EQ(e.number(), kNotImplemented);
+  EXPECT_EQ(e.source(), "OCX");
+  EXPECT_EQ(e.description(), "DD-Object no_such_menu not found");
+  EXPECT_EQ(page->startMenu(), "settings_menu");
+  ctrl->SetStartMenu("service_menu");  // kept, but the curves stay those of the first menu
+  EXPECT_EQ(page->startMenu(), "service_menu");
+  ctrl->RefreshAllData();
+  EXPECT_EQ(nameOf(page->curveVariables()[0]), "mode");
+  EXPECT_FALSE(ctrl->Title().empty());
+}
+
+TEST_F(TrendContainerTest, TheChartsLanguageFollowsTheGuiManagers) {
+  Window& w = trendWindow("settings_menu", "de");
+  ctrlStdTrend* page = pageOf(w);
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(chartGet(page, tid::LanguageId).toI4(), 7);
+  EXPECT_EQ(chartGet(page, tid::TimeTitle).toText(), "Zeit");
+  for (auto [language, id] : {std::pair<std::string_view, int>{"fr", 12}, {"ru", 9}, {"de", 7}}) {
+    model(w)->DDGUI()->LanguageID(language);
+    page->RefreshAllData();
+    EXPECT_EQ(chartGet(page, tid::LanguageId).toI4(), id) << language;
+  }
+}
+
+TEST_F(TrendContainerTest, LiveSamplesAppendOnePointPerNewSetTimeAndBreaksWhileOffline) {
+  Window& w = trendWindow();
+  ctrlStdTrend* page = pageOf(w);
+  ASSERT_NE(page, nullptr);
+  // The offline window's refresh cycle has drawn a break point on each drawn curve.
+  EXPECT_FALSE(page->IsOnline());
+  EXPECT_EQ(points(page, 1), 1);
+  EXPECT_EQ(statusOf(page, 1, 1), -1);
+  for (int curve : {0, 1}) tc::call(page->chart(), tid::ClearCurve, {Variant(curve)});
+  page->IsOnline(true);
+  page->ShowObject(sample(w, "damping", 42, 1)->MakeObject().get());
+  EXPECT_EQ(points(page, 1), 1);
+  // The first sample fits the scale: 42 shows 0 to 100.
+  EXPECT_DOUBLE_EQ(chartGet(page, tid::ScaleMax, {Variant(2)}).toR8(), 100);
+  page->ShowObject(sample(w, "damping", 43, 1)->MakeObject().get());  // the same time
+  EXPECT_EQ(points(page, 1), 1);
+  tc::put(page->chart(), tid::ScaleMax, 2, Variant(5.0));
+  ui.clock().advance(1000);
+  page->ShowObject(sample(w, "damping", 950, 2)->MakeObject().get());
+  EXPECT_EQ(points(page, 1), 2);
+  EXPECT_DOUBLE_EQ(chartGet(page, tid::ScaleMax, {Variant(2)}).toR8(), 5);  // not fitted again
+  EXPECT_EQ(points(page, 0), 0);  // another curve's variable
+
+  // Offline: one break point per drawn curve, once.
+  page->IsOnline(false);
+  page->ShowObject(sample(w, "damping", 1, 3)->MakeObject().get());  // ignored offline
+  auto refresh = VXRHartTypes::create<VXRHartTypes::_CDefinitionSet>();
+  page->CollectRefreshData(refresh.get());
+  page->CollectRefreshData(refresh.get());
+  EXPECT_EQ(refresh->Count(), 0);
+  EXPECT_EQ(points(page, 1), 3);
+  EXPECT_EQ(statusOf(page, 1, 3), -1);
+  EXPECT_EQ(points(page, 0), 1);  // mode's curve is drawn too
+  EXPECT_EQ(points(page, 2), 0);  // an unused curve is not drawn
+  // Online again: the next live point is a normal point.
+  page->IsOnline(true);
+  page->ShowObject(sample(w, "damping", 7, 4)->MakeObject().get());
+  EXPECT_EQ(points(page, 1), 4);
+  EXPECT_EQ(statusOf(page, 1, 4), 0);
+
+  // HideObject releases the curve; its points stay until the next refresh clears it.
+  page->HideObject(sample(w, "damping", 7, 4)->MakeObject().get());
+  EXPECT_FALSE(page->curveVariables()[1]);
+  EXPECT_EQ(chartGet(page, tid::CurveScale, {Variant(1)}).toI4(), 0);
+  EXPECT_EQ(points(page, 1), 4);
+  page->RefreshAllData();
+  EXPECT_EQ(points(page, 1), 0);
+}
+
+TEST_F(TrendContainerTest, OnlineTheRefreshSetAsksForExpiredValidVariablesAndTheObservedForAll) {
+  Window& w = trendWindow();
+  ctrlStdTrend* page = pageOf(w);
+  ASSERT_NE(page, nullptr);
+  page->IsOnline(true);
+  page->ShowObject(sample(w, "damping", 1, 1)->MakeObject().get());
+  ComPtr<_CVariable> mode = sample(w, "mode", 0, 1);
+  mode->Available(false);
+  page->ShowObject(mode->MakeObject().get());  // stores the expired copy
+  auto refresh = VXRHartTypes::create<VXRHartTypes::_CDefinitionSet>();
+  auto observed = VXRHartTypes::create<VXRHartTypes::_CDefinitionSet>();
+  page->CollectRefreshData(refresh.get());
+  page->CollectObservedData(observed.get());
+  ASSERT_EQ(refresh->Count(), 1);
+  EXPECT_EQ(refresh->Item(1)->Name(), "mode");
+  EXPECT_EQ(observed->Count(), 2);
+}
+
+TEST_F(TrendContainerTest, ClosingAsksToSaveOnlyWhileDialogsAreAllowedAndNoFileIsLoaded) {
+  Window& w = trendWindow();
+  ctrlStdTrend* page = pageOf(w);
+  ASSERT_NE(page, nullptr);
+  VXRHCRVH__000Vav::IGuiCtrl* ctrl = page;
+  user().answerButton(plat::IDNO);
+  EXPECT_TRUE(ctrl->QueryClose());
+  ASSERT_EQ(user().questions().size(), 1u);
+  EXPECT_EQ(user().questions()[0].text, "Would you like to save Trend data?");
+  EXPECT_EQ(user().questions()[0].title, "Trend");
+  EXPECT_EQ(user().questions()[0].style, plat::MB_YESNO | plat::MB_ICONQUESTION);
+
+  model(w)->DDWorkerDB()->WriteValue(variableDefinition("__VXR__PRIVATEDIALOGENABLED").get(),
+                                     Variant(std::int16_t{0}));
+  ctrl->RefreshAllData();
+  EXPECT_FALSE(page->dialogsEnabled());
+  EXPECT_FALSE(
+      plat::getProperty(page->Controls().Extender("cmdAssignment").get(), "Enabled").toBool());
+  EXPECT_TRUE(plat::getProperty(page->Controls().Extender("cmdZoomP2").get(), "Enabled").toBool());
+  EXPECT_TRUE(ctrl->QueryClose());
+  EXPECT_EQ(user().questions().size(), 1u);
+}
+
+TEST_F(TrendContainerTest, YesThenACancelledSaveStillLoadsAndTheLoadStopsRecording) {
+  Window& w = trendWindow();
+  ctrlStdTrend* page = pageOf(w);
+  ASSERT_NE(page, nullptr);
+  const std::string file =
+      folder_.make("recording.txt",
+                   "T\r\n 1 \r\n 2 \r\n 1 \r\n 2 \r\n2\t2\r\n\r\n1\t10\r\n2\t20\r\n\r\n\r\n"
+                   "D\r\n 1 \r\n 2 \r\n 1 \r\n 2 \r\n1\t1\r\n\r\n1,5\t3,25\r\n\r\n\r\n");
+  user()
+      .answer(plat::PromptAnswer(plat::IDOK, file))     // the open dialog
+      .answerButton(plat::IDYES)                        // save first?
+      .answer(plat::PromptAnswer(plat::IDCANCEL, ""));  // the save dialog, cancelled
+  page->loadTrendData();
+  EXPECT_EQ(user().unanswered(), 0u);
+  EXPECT_TRUE(page->dataLoaded());
+  EXPECT_EQ(points(page, 0), 2);
+  EXPECT_EQ(points(page, 1), 1);
+  EXPECT_EQ(user().questions()[0].filter, "*.txt|*.txt|*.*|*.*");
+  EXPECT_EQ(user().questions()[0].defaultExt, "txt");
+  EXPECT_EQ(user().questions()[0].title, "Load trend data from file");
+  EXPECT_EQ(user().questions()[2].title, "Save trend data to file");
+
+  // A loaded recording takes no live samples and asks nothing on close; labels still refresh.
+  page->IsOnline(true);
+  page->ShowObject(sample(w, "damping", 5, 9)->MakeObject().get());
+  EXPECT_EQ(points(page, 1), 1);
+  tc::put(page->chart(), tid::CurveLabel, 1, Variant("x"));
+  page->RefreshAllData();
+  EXPECT_NE(chartGet(page, tid::CurveLabel, {Variant(1)}).toText(), "x");
+  EXPECT_TRUE(static_cast<VXRHCRVH__000Vav::IGuiCtrl*>(page)->QueryClose());
+  EXPECT_EQ(user().questions().size(), 3u);
+}
+
+TEST_F(TrendContainerTest, TheCurveAssignmentListsTheValidVariablesAndSetsTheCurvesOnOk) {
+  Window& w = trendWindow();
+  ctrlStdTrend* page = pageOf(w);
+  ASSERT_NE(page, nullptr);
+  std::vector<std::string> entries;
+  std::vector<std::int32_t> selected;
+  std::string firstLabel;
+  ui.onNextModal([&](plat::HWND modal) {
+    auto* dialog =
+        dynamic_cast<VXRHCRVH__000Ctrl::frmCurveAssignment*>(plat::Form::fromWindow(modal));
+    ASSERT_NE(dialog, nullptr);
+    plat::ControlHost& c = dialog->Controls();
+    plat::Unknown* first = c.Item("cmbCurve", 0);
+    const std::int32_t count = plat::getProperty(first, "ListCount").toI4();
+    for (std::int32_t i = 0; i < count; ++i)
+      entries.push_back(plat::getProperty(first, "List", {Variant(i)}).toText());
+    for (int row = 0; row < 6; ++row)
+      selected.push_back(plat::getProperty(c.Item("cmbCurve", row), "ListIndex").toI4());
+    firstLabel = plat::getProperty(c.Item("lblCurve", 0), "Caption").toText();
+    // Damping on rows 3 and 4 as well; mode's row left not assigned.
+    plat::putProperty(c.Item("cmbCurve", 2), "ListIndex", Variant(2));
+    plat::putProperty(c.Item("cmbCurve", 3), "ListIndex", Variant(2));
+    plat::putProperty(c.Item("cmbCurve", 0), "ListIndex", Variant(0));
+    ui.click(c.windowOf("cmdOk"));
+  });
+  page->assignCurves();
+  ASSERT_EQ(entries.size(), 3u);  // not assigned, mode, damping (limit is not valid)
+  EXPECT_EQ(entries[0], " - not assigned - ");
+  EXPECT_EQ(selected, (std::vector<std::int32_t>{1, 2, 0, 0, 0, 0}));
+  EXPECT_EQ(firstLabel, "&1. Curve");
+  const auto& vars = page->curveVariables();
+  EXPECT_EQ(nameOf(vars[0]), "");
+  EXPECT_EQ(nameOf(vars[1]), "damping");
+  EXPECT_EQ(nameOf(vars[2]), "damping");
+  EXPECT_EQ(nameOf(vars[3]), "damping");
+  EXPECT_EQ(chartGet(page, tid::CurveScale, {Variant(3)}).toI4(), 4);  // refreshed
+  EXPECT_EQ(chartGet(page, tid::CurveScale, {Variant(0)}).toI4(), 0);
+
+  // Cancel, and closing the window, change nothing.
+  ui.onNextModal([&](plat::HWND modal) {
+    auto* dialog =
+        dynamic_cast<VXRHCRVH__000Ctrl::frmCurveAssignment*>(plat::Form::fromWindow(modal));
+    ASSERT_NE(dialog, nullptr);
+    plat::putProperty(dialog->Controls().Item("cmbCurve", 1), "ListIndex", Variant(0));
+    ui.click(dialog->Controls().windowOf("cmdCancel"));
+  });
+  page->assignCurves();
+  ui.onNextModal([&](plat::HWND modal) {
+    plat::Form* dialog = plat::Form::fromWindow(modal);
+    ASSERT_NE(dialog, nullptr);
+    plat::putProperty(dialog->Controls().Item("cmbCurve", 1), "ListIndex", Variant(0));
+    plat::PostMessage(dialog->hWnd(), plat::WM_CLOSE, 0, 0);
+    ui.pump();
+  });
+  page->assignCurves();
+  EXPECT_EQ(nameOf(page->curveVariables()[1]), "damping");
+}
+
+TEST_F(TrendContainerTest, TheGuiManagersPrintReachesThePageThroughItsWindow) {
+  const char* before = std::getenv("TMPDIR");
+  const std::string tmpBefore = before ? before : "";
+  ::setenv("TMPDIR", folder_.path().c_str(), 1);
+  Window& w = trendWindow("settings_menu", "", true);
+  ASSERT_NE(pageOf(w), nullptr);
+  auto printer = plat::query<VXRHartComps::IDDPrint>(model(w)->DDGUI().get());
+  ASSERT_TRUE(printer);
+  Variant file;
+  EXPECT_TRUE(
+      printer->DoPrint("settings_menu [VXRHCRVH__000Ctrl.ctrlStdTrend]", "BMP,640,480", file));
+  Variant none("untouched");
+  EXPECT_FALSE(printer->DoPrint("root_menu [VXRHCRVH__000Ctrl.ctrlStdTrend]", "BMP,640,480", none));
+  EXPECT_EQ(none.toText(), "untouched");
+  if (tmpBefore.empty())
+    ::unsetenv("TMPDIR");
+  else
+    ::setenv("TMPDIR", tmpBefore.c_str(), 1);
+  ASSERT_EQ(file.toText().rfind(folder_.path() + "/VXR", 0), 0u) << file.toText();
+  std::ifstream in(file.toText(), std::ios::binary);
+  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                        std::istreambuf_iterator<char>()};
+  const plat::PictureRead image = plat::readBmp(bytes);
+  ASSERT_TRUE(image.ok());
+  EXPECT_EQ(image.image.width, 640);
+  EXPECT_EQ(image.image.height, 480);
+}
+
+}  // namespace
+}  // namespace container_tests

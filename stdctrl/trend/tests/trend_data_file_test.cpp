@@ -1,0 +1,200 @@
+// The trend data file: the writer's exact text, the round trip in every locale, the lenient
+// reader and its error rules, and the fuzz corpus replayed.
+#include "stdctrl/trend/src/trend_data_file.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/automation/locale.h"
+#include "stdctrl/trend/fuzz/trend_data_entry.h"
+#include "stdctrl/trend/tests/trend_fixture.h"
+#include "testing/corpus_replay.h"
+#include "testing/temp_folder.h"
+
+namespace {
+
+namespace tf = VXRHCRVH__000Ctrl::trend;
+using trend_fixture::tid::TimeDataMax;
+using trend_fixture::tid::TimeDataMin;
+using trend_fixture::tid::TimeMax;
+using trend_fixture::tid::TimeMin;
+
+std::string fileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+struct Point {
+  double time, value;
+  bool operator==(const Point&) const = default;
+};
+
+class TrendDataFileTest : public trend_fixture::TrendHostTest {
+ protected:
+  static std::vector<Point> pointsOf(plat::Unknown* chart, int curve) {
+    std::vector<Point> out;
+    for (int k = 1; k <= pointCount(chart, curve); ++k) {
+      double t = 0, v = 0;
+      std::int32_t status = 0;
+      tf::call(chart, trend_fixture::tid::GetPointTime,
+               {Variant(curve), Variant(k), Variant::byRef(&t), Variant(1)});
+      tf::call(chart, trend_fixture::tid::GetPointValue,
+               {Variant(curve), Variant(k), Variant::byRef(&v), Variant::byRef(&status),
+                Variant(false), Variant(1)});
+      out.push_back({t, v});
+    }
+    return out;
+  }
+  // Loads the text from a file into the chart; answers whether the file opened.
+  bool load(plat::Unknown* chart, const std::string& text) {
+    const std::string path = folder_.make("load" + std::to_string(++files_) + ".txt", text);
+    return tf::LoadTrendData(chart, path, [] {});
+  }
+  // Two points on each of the six curves, to see which curves a load reaches.
+  static void fill(plat::Unknown* chart) {
+    for (int c = 0; c < 6; ++c) {
+      addPoint(chart, c, 1, 1);
+      addPoint(chart, c, 2, 2);
+    }
+  }
+
+  testing_support::TempFolder folder_;
+  int files_ = 0;
+};
+
+TEST(TrendNumberText, NumbersHaveFifteenDigitsAndTheRuntimesExponentFormsWithAPoint) {
+  const plat::LocaleScope german(plat::Locale::german());
+  const std::pair<double, std::string_view> cases[] = {
+      {0, "0"},
+      {45292.5, "45292.5"},
+      {-1.25, "-1.25"},
+      {1e-05, "0.00001"},
+      {1e-12, "1E-12"},
+      {1.5e20, "1.5E+20"},
+      {1.0 / 3, "0.333333333333333"},
+      {123456789012345678.0, "1.23456789012346E+17"},
+  };
+  for (const auto& [value, text] : cases) EXPECT_EQ(tf::trendNumberText(value), text) << value;
+}
+
+TEST_F(TrendDataFileTest, AnEmptyChartSavesSixBlocksOfNineLines) {
+  plat::Unknown* chart = addChart();
+  put(chart, TimeDataMin, Variant(45292.5));
+  put(chart, TimeDataMax, Variant(-1.25));
+  put(chart, TimeMin, Variant(0.0));
+  put(chart, TimeMax, Variant(1e-12));
+  put(chart, trend_fixture::tid::TimeTitle, Variant("Time"));
+  for (int k = 1; k <= 6; ++k)
+    put(chart, trend_fixture::tid::ScaleTitle, k, Variant("Scale " + std::to_string(k)));
+  const std::string path = folder_ / "empty.txt";
+  tf::SaveTrendData(chart, path);
+  std::string expected;
+  for (std::string title : {"Time", "Scale 1", "Scale 2", "Scale 3", "Scale 4", "Scale 5"})
+    expected += title + "\r\n 45292.5 \r\n-1.25 \r\n 0 \r\n 1E-12 \r\n0\t0\r\n\r\n\r\n\r\n";
+  EXPECT_EQ(fileText(path), expected);
+}
+
+TEST_F(TrendDataFileTest, ARecordingSavedInADecimalCommaLocaleLoadsBackUnchanged) {
+  const plat::LocaleScope german(plat::Locale::german());
+  plat::Unknown* recorded = addChart();
+  put(recorded, trend_fixture::tid::TimeTitle, Variant("Zeit"));
+  for (int k = 1; k <= 6; ++k)
+    put(recorded, trend_fixture::tid::ScaleTitle, k, Variant("Füllstand " + std::to_string(k)));
+  for (int c = 0; c < 6; ++c)
+    for (int p = 0; p < 3; ++p) addPoint(recorded, c, 45292.25 + p / 86400.0, c * 1.5 - p / 3.0);
+  put(recorded, TimeDataMin, Variant(45292.25));
+  put(recorded, TimeDataMax, Variant(45292.75));
+  put(recorded, TimeMin, Variant(45292.125));
+  put(recorded, TimeMax, Variant(45292.875));
+  const std::string path = folder_ / "recording.txt";
+  tf::SaveTrendData(recorded, path);
+  const std::string text = fileText(path);
+  EXPECT_EQ(text.find(','), std::string::npos);
+  EXPECT_NE(text.find("45292.25"), std::string::npos);
+
+  plat::Unknown* loaded = addChart();
+  bool opened = false;
+  EXPECT_TRUE(tf::LoadTrendData(loaded, path, [&] { opened = true; }));
+  EXPECT_TRUE(opened);
+  for (int c = 0; c < 6; ++c) {
+    SCOPED_TRACE(c);
+    const std::vector<Point> a = pointsOf(recorded, c), b = pointsOf(loaded, c);
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      EXPECT_NEAR(a[i].time, b[i].time, 1e-9);
+      EXPECT_NEAR(a[i].value, b[i].value, 1e-12);
+    }
+  }
+  EXPECT_EQ(tf::titleOfScale(loaded, 0), "Zeit");
+  for (int k = 1; k <= 5; ++k)
+    EXPECT_EQ(tf::titleOfScale(loaded, k), "Füllstand " + std::to_string(k));
+  for (plat::DispId m : {TimeDataMin, TimeDataMax, TimeMin, TimeMax})
+    EXPECT_DOUBLE_EQ(get(loaded, m).toR8(), get(recorded, m).toR8()) << m;
+}
+
+TEST_F(TrendDataFileTest, TheReaderIsLenientAndKeepsWhatItReadBeforeAnError) {
+  const auto block = [](std::string_view title, std::string_view count, std::string_view points) {
+    return std::string(title) + "\r\n 45292,5 \r\n45292.75\r\n\t45292.5 \r\n 45292.75 \r\n" +
+           std::string(count) + "\r\n\r\n" + std::string(points);
+  };
+  struct Case {
+    std::string name, text;
+    std::vector<std::vector<Point>> curves;  // the first curves after the load; the rest keep two
+  };
+  const std::vector<Point> kept = {{1, 1}, {2, 2}};
+  const Case cases[] = {
+      {"comma decimals",
+       block("T", "2\t2", "45292,5\t1,5\r\n45292.75\t-2,25\r\n") + "\r\n\r\n" +
+           block("S", "1\t1", "1\t2\r\n"),
+       {{{45292.5, 1.5}, {45292.75, -2.25}}, {{1, 2}}}},
+      {"a count beyond the end of the file",
+       block("T", "5\t5", "1\t1\r\n2\t2\r\n"),
+       {{{1, 1}, {2, 2}}}},
+      {"a count that rounds half to even",
+       block("T", "2.5\t0", "1\t1\r\n2\t2\r\n3\t3\r\n"),
+       {{{1, 1}, {2, 2}}}},
+      {"a count line without a TAB", block("T", "3", "1\t1\r\n"), {{}}},
+      {"a value beyond a double is skipped",
+       block("T", "3\t3", "1\t1E999\r\n2\t2\r\n3\t3\r\n"),
+       {{{2, 2}, {3, 3}}}},
+      {"a time beyond a double ends the load",
+       block("T", "3\t3", "1\t1\r\n1E999\t2\r\n3\t3\r\n"),
+       {{{1, 1}}}},
+      {"lone CRs end lines, line feeds are skipped",
+       "T\r 0\r 0\r 0\r 0\r2\t2\r\r4\n5\t\n6\r7\t8\r",
+       {{{45, 6}, {7, 8}}}},
+      {"a line without a TAB is a value at time 0", block("T", "1\t1", "12.5\r\n"), {{{0, 12.5}}}},
+      {"text without a number reads 0", block("T", "1\t1", "abc\tdef\r\n"), {{{0, 0}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    plat::Unknown* chart = addChart();
+    fill(chart);
+    ASSERT_TRUE(load(chart, c.text));
+    for (int curve = 0; curve < 6; ++curve)
+      EXPECT_EQ(pointsOf(chart, curve),
+                curve < static_cast<int>(c.curves.size()) ? c.curves[curve] : kept)
+          << curve;
+  }
+}
+
+TEST_F(TrendDataFileTest, AFileThatCannotBeOpenedChangesNothing) {
+  plat::Unknown* chart = addChart();
+  fill(chart);
+  bool opened = false;
+  EXPECT_FALSE(tf::LoadTrendData(chart, folder_ / "missing.txt", [&] { opened = true; }));
+  EXPECT_FALSE(opened);
+  EXPECT_EQ(pointCount(chart, 0), 2);
+  tf::SaveTrendData(chart, folder_ / "no/such/folder.txt");  // nothing written, nothing raised
+}
+
+TEST(TrendDataFuzzCorpus, EveryInputReadsWithinTheReadersContract) {
+  EXPECT_GT(testing_support::replayCorpus(
+                "stdctrl/trend/fuzz/corpus",
+                [](const std::uint8_t* d, std::size_t n) { trend_fuzz::readTrendDataBytes(d, n); }),
+            6u);
+}
+
+}  // namespace
