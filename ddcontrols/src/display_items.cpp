@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "platform/base/ascii.h"
-
 namespace VXRControls {
 
 namespace {
@@ -366,10 +364,7 @@ plat::ComPtr<plat::Unknown> clsVXRCollection::Item(const plat::Variant& selector
 
 std::vector<std::int32_t> clsVXRCollection::PositionsWithPrefix(std::string_view prefix) {
   // By the keys, which are the controls' names: no entry handed out on the way.
-  std::vector<std::int32_t> found;
-  for (std::int32_t at = 1, n = list_.Count(); at <= n; ++at)
-    if (plat::startsWithNoCaseAscii(list_.keyAt(at), prefix)) found.push_back(at);
-  return found;
+  return list_.positionsWithPrefix(prefix);
 }
 
 std::int32_t clsVXRCollection::GetIndexOf(const plat::Variant& selector) {

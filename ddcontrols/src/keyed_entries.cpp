@@ -1,6 +1,9 @@
 #include "ddcontrols/src/keyed_entries.h"
 
+#include <cstring>
+
 #include "ddcontrols/src/vxr_errors.h"
+#include "platform/base/ascii.h"
 
 namespace VXRControls {
 
@@ -34,8 +37,11 @@ void PageControlList::insert(plat::Unknown* entry, const std::string& name,
       at = 0;
     }
   const plat::Variant item{plat::ComPtr<plat::Unknown>(entry)};
+  std::string folded = plat::toLowerAscii(name);
+  const bool inFront = at >= 1 && at <= Count();
+  foldedKeys_.reserve(foldedKeys_.size() + 1);
   try {
-    if (at >= 1 && at <= Count())
+    if (inFront)
       list_.Add(item, plat::Variant(name), plat::Variant(at));
     else
       list_.Add(item, plat::Variant(name));
@@ -43,6 +49,23 @@ void PageControlList::insert(plat::Unknown* entry, const std::string& name,
     host.Remove(name);  // the list refused the key: the page keeps no orphan control
     throw;
   }
+  foldedKeys_.insert(inFront ? foldedKeys_.begin() + (at - 1) : foldedKeys_.end(),
+                     std::move(folded));
+}
+
+std::vector<std::int32_t> PageControlList::positionsWithPrefix(std::string_view prefix) const {
+  const std::string folded = plat::toLowerAscii(prefix);
+  std::vector<std::int32_t> found;
+  const std::size_t n = folded.size();
+  for (std::size_t i = 0; i < foldedKeys_.size(); ++i) {
+    const std::string& key = foldedKeys_[i];
+    // Keys tend to share their beginnings (names of one family): the prefix's last byte is
+    // tested before the call that compares the rest.
+    if (key.size() >= n &&
+        (n == 0 || (key[n - 1] == folded[n - 1] && std::memcmp(key.data(), folded.data(), n) == 0)))
+      found.push_back(static_cast<std::int32_t>(i + 1));
+  }
+  return found;
 }
 
 std::int32_t PageControlList::indexOf(const plat::Variant& selector, plat::Unknown* raiser) const {
@@ -68,10 +91,12 @@ void PageControlList::remove(const plat::Variant& selector, plat::ControlHost* h
   }
   const plat::Variant keep = list_.Item(at);  // the list's error for an unknown one
   entry = entryOf(keep);
+  const std::int32_t position = positionOf(entry);
   const std::string name = entry->controlName();
   entry->detach();
   if (host) host->Remove(name);
   list_.Remove(at);
+  foldedKeys_.erase(foldedKeys_.begin() + (position - 1));
 }
 
 }  // namespace VXRControls

@@ -11,6 +11,8 @@
 //   stands for and raises 0x80040003 "Object not in collection." from the raiser when none
 //   matches. item answers the entry of a position or key (the list's error for an unknown one),
 //   an entry through indexOf.
+// - positionsWithPrefix answers the positions whose keys begin with the prefix (ASCII letters
+//   without regard to case), in order.
 // - remove: an entry not in the list changes nothing; a position or key the list does not know
 //   raises the list's error. Otherwise the entry is detached, its control removed from the page
 //   and the entry dropped from the list.
@@ -44,8 +46,7 @@ class PageControlList {
  public:
   std::int32_t Count() const { return list_.Count(); }
   std::vector<plat::Variant> Items() const { return list_.Items(); }
-  // The key (the control's name) of the entry at a position in 1..Count.
-  std::string keyAt(std::int32_t position) const { return list_.KeyAt(position); }
+  std::vector<std::int32_t> positionsWithPrefix(std::string_view prefix) const;
   std::string nameFor(std::string_view ctlName, std::string_view base) const {
     return freeName(list_, ctlName, base);
   }
@@ -61,6 +62,9 @@ class PageControlList {
   std::int32_t positionOf(const PageControlEntry* entry) const;
 
   plat::Collection list_;
+  // The keys with their ASCII letters in lower case, in position order: the prefix test folds
+  // only the prefix.
+  std::vector<std::string> foldedKeys_;
 };
 
 }  // namespace VXRControls

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -199,6 +200,29 @@ TEST_F(DisplayItemsTest, PositionsWithPrefixFindKeysWithoutRegardToCase) {
   items->Remove(plat::Variant(std::int32_t{1}));
   EXPECT_EQ(items->PositionsWithPrefix("limit^I"), (std::vector<std::int32_t>{1, 3, 5}))
       << "positions follow a removal";
+}
+
+TEST_F(DisplayItemsTest, PositionsWithPrefixFollowRemovalsByKeyEntryAndPosition) {
+  std::vector<plat::ComPtr<clsVXRParam>> made;
+  for (const char* n : {"a^I0001", "B^I0002", "A^I0003", "c^I0004", "a^I0005"})
+    made.push_back(items->addParameter(n, vxrTypeString));
+  struct Step {
+    const char* what;
+    std::function<void()> remove;
+    std::vector<std::int32_t> positions;  // of "A^i"
+  };
+  const Step steps[] = {
+      {"by key", [&] { items->Remove(plat::Variant("b^i0002")); }, {1, 2, 4}},
+      {"by entry",
+       [&] { items->Remove(plat::Variant(plat::ComPtr<plat::Unknown>(made[0]->identity()))); },
+       {1, 3}},
+      {"by position", [&] { items->Remove(plat::Variant(std::int32_t{2})); }, {1, 2}},
+      {"all", [&] { items->RemoveAll(); }, {}},
+  };
+  for (const Step& s : steps) {
+    s.remove();
+    EXPECT_EQ(items->PositionsWithPrefix("A^i"), s.positions) << s.what;
+  }
 }
 
 TEST_F(DisplayItemsTest, DefaultLayoutOfEachKind) {

@@ -2,6 +2,9 @@
 // INI sections and keys, window properties, member names).
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -37,6 +40,52 @@ inline std::string toUpperAscii(std::string_view s) {
   for (char& c : out) c = upperAscii(c);
   return out;
 }
+
+// Hash and equality of names ignoring ASCII case, for maps keyed by names that look names up
+// by a string_view without building a folded copy. Both fold the ASCII letters only (a byte of
+// 0x80 or above is taken as it is), eight bytes at a time.
+namespace ascii_words {
+inline constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+// The eight bytes at p (n of them, n <= 8; the rest zero) with 'A'..'Z' made lower case.
+inline std::uint64_t folded(const char* p, std::size_t n) noexcept {
+  std::uint64_t w = 0;
+  std::memcpy(&w, p, n);
+  const std::uint64_t low7 = w & (0x7F * kOnes);
+  const std::uint64_t atLeastA = low7 + (0x80 - 'A') * kOnes;
+  const std::uint64_t aboveZ = low7 + (0x80 - 'Z' - 1) * kOnes;
+  const std::uint64_t upper = atLeastA & ~aboveZ & ~w & (0x80 * kOnes);
+  return w | (upper >> 2);
+}
+}  // namespace ascii_words
+
+// The hash is deliberately not noexcept: the standard library then keeps each key's hash with
+// it, so a look-up walks its bucket and compares only keys of the same hash, without hashing
+// every key it passes.
+struct AsciiFoldHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const {
+    constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15ull;
+    std::uint64_t h = s.size() * kMul;
+    const char* p = s.data();
+    std::size_t n = s.size();
+    for (; n >= 8; p += 8, n -= 8) h = (h ^ ascii_words::folded(p, 8)) * kMul;
+    if (n) h = (h ^ ascii_words::folded(p, n)) * kMul;
+    h ^= h >> 32;
+    h *= 0xD6E8FEB86659FD93ull;
+    return static_cast<std::size_t>(h ^ (h >> 32));
+  }
+};
+struct AsciiFoldEqual {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const noexcept {
+    if (a.size() != b.size()) return false;
+    const char *p = a.data(), *q = b.data();
+    std::size_t n = a.size();
+    for (; n >= 8; p += 8, q += 8, n -= 8)
+      if (ascii_words::folded(p, 8) != ascii_words::folded(q, 8)) return false;
+    return n == 0 || ascii_words::folded(p, n) == ascii_words::folded(q, n);
+  }
+};
 
 static_assert(lowerAscii('A') == 'a' && lowerAscii('z') == 'z' && lowerAscii('@') == '@' &&
               lowerAscii('[') == '[' && upperAscii('a') == 'A' && upperAscii('{') == '{' &&

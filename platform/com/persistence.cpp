@@ -9,31 +9,6 @@
 
 namespace plat {
 
-namespace detail {
-
-std::size_t AsciiFoldHash::operator()(std::string_view s) const noexcept {
-  std::size_t h = 1469598103934665603ull;
-  for (char c : s) {
-    unsigned char u = static_cast<unsigned char>(c);
-    if (u >= 'A' && u <= 'Z') u = static_cast<unsigned char>(u + ('a' - 'A'));
-    h = (h ^ u) * 1099511628211ull;
-  }
-  return h;
-}
-
-bool AsciiFoldEqual::operator()(std::string_view a, std::string_view b) const noexcept {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
-    if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x + ('a' - 'A'));
-    if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y + ('a' - 'A'));
-    if (x != y) return false;
-  }
-  return true;
-}
-
-}  // namespace detail
-
 namespace {
 
 constexpr const char* kSource = "plat::PropertyBag";
@@ -444,7 +419,7 @@ HRESULT MemoryStorage::CreateStream(std::string_view name, IStream** stream) {
   *stream = nullptr;
   return boundary([&] {
     ComPtr<MemoryStream> s = makeMemoryStream();
-    detail::AsciiFoldEqual same;
+    AsciiFoldEqual same;
     auto it = streams_.begin();
     while (it != streams_.end() && !same(it->first, name)) ++it;
     if (it == streams_.end()) {
@@ -459,7 +434,7 @@ HRESULT MemoryStorage::CreateStream(std::string_view name, IStream** stream) {
 HRESULT MemoryStorage::OpenStream(std::string_view name, IStream** stream) {
   if (!stream) return E_POINTER;
   *stream = nullptr;
-  detail::AsciiFoldEqual same;
+  AsciiFoldEqual same;
   for (auto& [n, s] : streams_) {
     if (!same(n, name)) continue;
     s->Seek(0, SeekOrigin::Set, nullptr);
@@ -470,7 +445,7 @@ HRESULT MemoryStorage::OpenStream(std::string_view name, IStream** stream) {
 }
 
 HRESULT MemoryStorage::DestroyElement(std::string_view name) {
-  detail::AsciiFoldEqual same;
+  AsciiFoldEqual same;
   for (auto it = streams_.begin(); it != streams_.end(); ++it) {
     if (same(it->first, name)) {
       streams_.erase(it);

@@ -42,6 +42,7 @@
 #include <vector>
 
 #include "platform/automation/variant.h"
+#include "platform/base/ascii.h"
 #include "platform/com/streams.h"
 #include "platform/com/unknown.h"
 
@@ -106,18 +107,6 @@ struct IPersistStorage : IPersist {
   virtual HRESULT HandsOffStorage() = 0;
 };
 
-namespace detail {
-// Hash and equality of names ignoring ASCII case, without building a folded copy.
-struct AsciiFoldHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view s) const noexcept;
-};
-struct AsciiFoldEqual {
-  using is_transparent = void;
-  bool operator()(std::string_view a, std::string_view b) const noexcept;
-};
-}  // namespace detail
-
 class PLAT_API PropertyBag final : public Implements<IPropertyBag> {
  public:
   PropertyBag();
@@ -154,8 +143,7 @@ class PLAT_API PropertyBag final : public Implements<IPropertyBag> {
   Entry* find(std::string_view name) noexcept;
 
   std::deque<Entry> entries_;
-  std::unordered_map<std::string_view, Entry*, detail::AsciiFoldHash, detail::AsciiFoldEqual>
-      index_;
+  std::unordered_map<std::string_view, Entry*, AsciiFoldHash, AsciiFoldEqual> index_;
 };
 
 PLAT_API ComPtr<PropertyBag> makePropertyBag();

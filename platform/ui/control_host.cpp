@@ -113,6 +113,8 @@ class ControlHost::ExtenderObject final : public Implements<IDispatch> {
   }
   void detach() { host_ = nullptr; }
   IHostedControl* control() const { return control_.get(); }
+  const std::string& name() const { return name_; }
+  int index() const { return index_; }
 
  private:
   static ExtenderObject& self(void* p) { return *static_cast<ExtenderObject*>(p); }
@@ -282,8 +284,6 @@ class ControlHost::ExtenderObject final : public Implements<IDispatch> {
 
 namespace {
 
-bool sameName(std::string_view a, std::string_view b) { return equalsNoCaseAscii(a, b); }
-
 Unknown* identity(Unknown* p) { return p ? query<Unknown>(p).get() : nullptr; }
 
 std::string elementText(std::string_view name, int index) {
@@ -300,6 +300,7 @@ ControlHost::ControlHost(HWND container, const ScaleSpace* scale)
 ControlHost::~ControlHost() {
   std::vector<HWND> windows;
   while (!entries_.empty()) {
+    unindexEntry(entries_.size() - 1);
     Entry e = std::move(entries_.back());
     entries_.pop_back();
     windows.push_back(e.hwnd);
@@ -311,9 +312,25 @@ ControlHost::~ControlHost() {
   for (HWND h : windows) DestroyWindow(h);
 }
 
+void ControlHost::indexEntry(std::size_t i) { positions_.emplace(entries_[i].name, i); }
+
+void ControlHost::unindexEntry(std::size_t i) {
+  auto [at, end] = positions_.equal_range(entries_[i].name);
+  for (; at != end; ++at)
+    if (at->second == i) {
+      positions_.erase(at);
+      break;
+    }
+  if (i + 1 == entries_.size()) return;
+  for (auto& [name, position] : positions_)
+    if (position > i) --position;
+}
+
 std::size_t ControlHost::find(std::string_view name, int index) const {
-  for (std::size_t i = 0; i < entries_.size(); ++i)
-    if (entries_[i].index == index && sameName(entries_[i].name, name)) return i;
+  // Names and indexes are unique together (Add refuses another).
+  auto [at, end] = positions_.equal_range(name);
+  for (; at != end; ++at)
+    if (entries_[at->second].index == index) return at->second;
   return std::string_view::npos;
 }
 
@@ -333,6 +350,9 @@ const ControlHost::Entry& ControlHost::entry(std::string_view name, int index) c
 
 const ControlHost::Entry& ControlHost::entryOf(const ExtenderObject* extender) const {
   if (adding_ && adding_->extender.get() == extender) return *adding_;
+  if (const std::size_t i = find(extender->name(), extender->index());
+      i != std::string_view::npos && entries_[i].extender.get() == extender)
+    return entries_[i];
   for (const Entry& e : entries_)
     if (e.extender.get() == extender) return e;
   raiseError(91, "Extender", "Object variable or With block variable not set");
@@ -340,8 +360,8 @@ const ControlHost::Entry& ControlHost::entryOf(const ExtenderObject* extender) c
 
 std::vector<int> ControlHost::indexesOf(std::string_view name) const {
   std::vector<int> r;
-  for (const Entry& e : entries_)
-    if (e.index != kNoIndex && sameName(e.name, name)) r.push_back(e.index);
+  for (auto [at, end] = positions_.equal_range(name); at != end; ++at)
+    if (const int index = entries_[at->second].index; index != kNoIndex) r.push_back(index);
   std::sort(r.begin(), r.end());
   return r;
 }
@@ -377,8 +397,9 @@ IHostedControl* ControlHost::Add(std::string_view progId, std::string_view name,
   if (index != kNoIndex && (index < 0 || index > 32767))
     raiseError(380, "Controls", "Invalid property value");
   bool used = name.empty();
-  for (const Entry& e : entries_)
-    if (sameName(e.name, name) && (index == kNoIndex || e.index == kNoIndex || e.index == index)) {
+  for (auto [at, end] = positions_.equal_range(name); at != end; ++at)
+    if (const Entry& e = entries_[at->second];
+        index == kNoIndex || e.index == kNoIndex || e.index == index) {
       used = true;
       if (index != kNoIndex && e.index == index)
         raiseError(360, "Controls", "Object already loaded");
@@ -443,6 +464,7 @@ IHostedControl* ControlHost::Add(std::string_view progId, std::string_view name,
   tabOrder_.push_back(site.get());
   setTabStopStyle(e.hwnd, true);
   entries_.push_back(std::move(e));
+  indexEntry(entries_.size() - 1);
   // Last in the tab order: every other entry keeps its place, only the new one is published.
   publishTabIndex(entries_.back(), static_cast<int>(tabOrder_.size() - 1));
   return control.get();
@@ -489,6 +511,7 @@ void ControlHost::Unload(std::string_view name, int index) {
 void ControlHost::Remove(std::string_view name) { remove(find(entry(name).name, kNoIndex)); }
 
 void ControlHost::remove(std::size_t i) {
+  unindexEntry(i);
   Entry e = std::move(entries_[i]);
   std::erase(tabOrder_, e.site.get());
   entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
@@ -725,10 +748,20 @@ void ControlHost::setFont(const FontSpec& font) {
 
 void ControlHost::setHandler(std::string_view control, std::string_view event,
                              ControlEventHandler handler) {
-  std::erase_if(handlers_, [&](const Handler& h) {
-    return sameName(h.control, control) && sameName(h.event, event);
-  });
-  if (handler) handlers_.push_back({std::string(control), std::string(event), std::move(handler)});
+  if (handler) {
+    auto at = handlers_.find(control);
+    if (at == handlers_.end()) at = handlers_.try_emplace(std::string(control)).first;
+    auto slot = at->second.find(event);
+    if (slot == at->second.end())
+      at->second.emplace(std::string(event), std::move(handler));
+    else
+      slot->second = std::move(handler);
+    return;
+  }
+  if (const auto at = handlers_.find(control); at != handlers_.end()) {
+    if (const auto slot = at->second.find(event); slot != at->second.end()) at->second.erase(slot);
+    if (at->second.empty()) handlers_.erase(at);
+  }
 }
 
 void ControlHost::raise(const std::string& name, int index, const ControlEvent& raised,
@@ -761,8 +794,9 @@ void ControlHost::raise(const std::string& name, int index, const ControlEvent& 
       if (event.byRefMask & (1u << i)) args[i] = work[i + first];
   };
   ControlEventHandler typed;
-  for (const Handler& h : handlers_)
-    if (sameName(h.control, name) && sameName(h.event, event.name)) typed = h.fn;
+  if (const auto at = handlers_.find(name); at != handlers_.end())
+    if (const auto slot = at->second.find(event.name); slot != at->second.end())
+      typed = slot->second;
   if (typed) {
     if (typed.signature && described) checkHandlerSignature(*typed.signature, event, indexed);
     call(typed);

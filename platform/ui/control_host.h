@@ -79,8 +79,10 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
+#include "platform/base/ascii.h"
 #include "platform/com/unknown.h"
 #include "platform/dispatch/dispatch.h"
 #include "platform/ui/control_events.h"
@@ -245,20 +247,24 @@ class PLAT_API ControlHost {
   // name and index are the site's own copies (the site lives through the raise).
   void raise(const std::string& name, int index, const ControlEvent& event,
              std::span<Variant> args);
-  struct Handler {
-    std::string control, event;
-    ControlEventHandler fn;
-  };
+  // The name index: each entry's position under its name (an array's elements share one).
+  void indexEntry(std::size_t i);
+  void unindexEntry(std::size_t i);
+  template <class T>
+  using NameMap = std::unordered_map<std::string, T, AsciiFoldHash, AsciiFoldEqual>;
+  using NamePositions =
+      std::unordered_multimap<std::string, std::size_t, AsciiFoldHash, AsciiFoldEqual>;
 
   HWND container_;
   ScaleSpace twips_;
   const ScaleSpace* scale_;
   Unknown* parent_ = nullptr;
   std::vector<Entry> entries_;
+  NamePositions positions_;
   const Entry* adding_ = nullptr;  // the control Add is reading the properties of
   std::vector<const Site*> tabOrder_;
   AmbientProperties ambient_;
-  std::vector<Handler> handlers_;
+  NameMap<NameMap<ControlEventHandler>> handlers_;  // by control, then event
   ObjectEventHandler objectEvent_;
   bool dirty_ = false;
   std::shared_ptr<int> life_ = std::make_shared<int>(0);  // a raise sees the host end

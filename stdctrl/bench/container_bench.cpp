@@ -121,6 +121,9 @@ struct Vireo {
     static_cast<FDT::IDtmActiveXControl*>(container)->PrepareToRelease(&ok);
     form.Controls().Remove("window");
     pump();
+    // The stand-in frame records every call it gets for the tests to read: a few lines a
+    // window, which would otherwise grow the process window after window.
+    frame->clearCalls();
   }
 
   plat::FixedTextMetric fixed;

@@ -39,12 +39,16 @@ std::int32_t roundHalfEven(double v) { return static_cast<std::int32_t>(std::nea
 
 void ctrlGUIContainer::UserControl_Resize() { layout(); }
 
-void ctrlGUIContainer::prepareBar(std::string_view bar) {
+void ctrlGUIContainer::prepareBar(bool big) {
+  const std::uint8_t bit = big ? 2 : 1;
+  if (preparedBars_ & bit) return;
+  const std::string_view bar = big ? kBigBar.bar : kSmallBar.bar;
   // The bars place their commands in pixels and have no border of their own.
   if (property(bar, "ScaleMode").toI4() != plat::vbPixels)
     setProperty(bar, "ScaleMode", Variant(std::int32_t{plat::vbPixels}));
   if (property(bar, "BorderStyle").toI4() != 0)
     setProperty(bar, "BorderStyle", Variant(std::int32_t{0}));
+  preparedBars_ |= bit;
 }
 
 void ctrlGUIContainer::showSmallIndicator() {
@@ -61,14 +65,24 @@ void ctrlGUIContainer::showSmallIndicator() {
 }
 
 void ctrlGUIContainer::layoutBar(bool big) {
+  sizeBar(big);
+  placeBarCommands(big);
+}
+
+void ctrlGUIContainer::sizeBar(bool big) {
   const BarControls& c = big ? kBigBar : kSmallBar;
   plat::ControlHost& host = Controls();
   if (!big) showSmallIndicator();
-  prepareBar(c.bar);
+  prepareBar(big);
   const double bh = host.Height(c.upload);
-  const double gap = bh - host.Height(c.indicator);
   const double onePx = ScaleY(1, plat::vbPixels, ScaleMode());
   host.Move(c.bar, host.Left(c.bar), host.Top(c.bar), host.Width(c.bar), bh * onePx);
+}
+
+void ctrlGUIContainer::placeBarCommands(bool big) {
+  const BarControls& c = big ? kBigBar : kSmallBar;
+  plat::ControlHost& host = Controls();
+  const double gap = host.Height(c.upload) - host.Height(c.indicator);
   const double width = property(c.bar, "ScaleWidth").toR8();
 
   host.Move(c.upload, 0, 0, host.Width(c.upload), host.Height(c.upload));
@@ -136,7 +150,7 @@ void ctrlGUIContainer::layout() {
   const std::string_view shown = big ? kBigBar.bar : kSmallBar.bar;
   const std::string_view hidden = big ? kSmallBar.bar : kBigBar.bar;
   // The bar takes its height from its commands before anything is measured.
-  if (style != 0) layoutBar(big);
+  if (style != 0) sizeBar(big);
 
   double bar = style == 0 ? 0 : host.Height(shown);
   double tabsWidth = 0;
@@ -162,8 +176,12 @@ void ctrlGUIContainer::layout() {
   if (Width() < minWidth || Height() < minHeight) {
     const std::int32_t oldWidth = Width(), oldHeight = Height();
     Size(std::max(Width(), minWidth), std::max(Height(), minHeight));
-    // The new size lays out again (once more here when the resize came back at once).
-    if (Width() != oldWidth || Height() != oldHeight) layout();
+    // The new size lays out again (once more here when the resize came back at once); a size
+    // that stays leaves the bar's commands placed as they are now.
+    if (Width() != oldWidth || Height() != oldHeight)
+      layout();
+    else if (style != 0)
+      placeBarCommands(big);
     return;
   }
 

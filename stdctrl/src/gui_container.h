@@ -312,10 +312,13 @@ class ctrlGUIContainer final : public plat::UserControl,
   void setMenuTitle(const std::string& key, const std::string& title);
   void removeMenuTitle(const std::string& key);
 
-  // The layout: the whole container, and one bar's commands (the big or the small bar).
+  // The layout: the whole container, and one bar (the big or the small bar): its height from
+  // its commands, then its commands from its edges inwards.
   void layout();
   void layoutBar(bool big);
-  void prepareBar(std::string_view bar);
+  void sizeBar(bool big);
+  void placeBarCommands(bool big);
+  void prepareBar(bool big);
   // The small indicator shows the first picture of its image list.
   void showSmallIndicator();
   void addStatusControl();
@@ -370,6 +373,9 @@ class ctrlGUIContainer final : public plat::UserControl,
   std::vector<std::pair<std::string, std::string>> menus_;
   std::int32_t minPageHeight_ = 0, minPageWidth_ = 0;
   std::int32_t bigBarLeftEnd_ = 0, smallBarLeftEnd_ = 0;
+  // The bars set to pixels without a border (bit 0 the small bar, bit 1 the big bar): only the
+  // layout sets them, once.
+  std::uint8_t preparedBars_ = 0;
   bool barHandlersConnected_ = false;
   // The status control, made by the first layout; the host holds it.
   ctrlDTMStatus* statusCtrl_ = nullptr;

@@ -19,6 +19,7 @@
 #include "interfaces/hartcomps/gui.h"
 #include "interfaces/hartcomps/kernel.h"
 #include "platform/automation/collection.h"
+#include "platform/base/ascii.h"
 #include "platform/com/weak_ref.h"
 #include "stdlib/workerdb/worker_db.h"
 
@@ -34,50 +35,10 @@ inline constexpr std::string_view kStaticAvailTimeName = "__VXR__StaticAvailTime
 inline constexpr std::string_view kInvokeFunctionName = "__VXR__INVOKEFUNCTIONID";
 
 // Names compared as the store compares them: without regard to case. Keys are kept folded
-// (LCase); a probe of plain ASCII is hashed and compared without being copied. Both fold the
-// ASCII letters only (a byte of 0x80 or above is taken as it is), eight bytes at a time.
-namespace name_words {
-inline constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-// The eight bytes at p (n of them, n <= 8; the rest zero) with 'A'..'Z' made lower case.
-inline std::uint64_t folded(const char* p, std::size_t n) noexcept {
-  std::uint64_t w = 0;
-  std::memcpy(&w, p, n);
-  const std::uint64_t low7 = w & (0x7F * kOnes);
-  const std::uint64_t atLeastA = low7 + (0x80 - 'A') * kOnes;
-  const std::uint64_t aboveZ = low7 + (0x80 - 'Z' - 1) * kOnes;
-  const std::uint64_t upper = atLeastA & ~aboveZ & ~w & (0x80 * kOnes);
-  return w | (upper >> 2);
-}
-}  // namespace name_words
-
-// NameHash is deliberately not noexcept: the standard library then keeps each key's hash with
-// it, so a look-up walks its bucket and compares only keys of the same hash, without hashing
-// every key it passes.
-struct NameHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view s) const {
-    constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15ull;
-    std::uint64_t h = s.size() * kMul;
-    const char* p = s.data();
-    std::size_t n = s.size();
-    for (; n >= 8; p += 8, n -= 8) h = (h ^ name_words::folded(p, 8)) * kMul;
-    if (n) h = (h ^ name_words::folded(p, n)) * kMul;
-    h ^= h >> 32;
-    h *= 0xD6E8FEB86659FD93ull;
-    return static_cast<std::size_t>(h ^ (h >> 32));
-  }
-};
-struct NameEq {
-  using is_transparent = void;
-  bool operator()(std::string_view a, std::string_view b) const noexcept {
-    if (a.size() != b.size()) return false;
-    const char *p = a.data(), *q = b.data();
-    std::size_t n = a.size();
-    for (; n >= 8; p += 8, q += 8, n -= 8)
-      if (name_words::folded(p, 8) != name_words::folded(q, 8)) return false;
-    return n == 0 || name_words::folded(p, n) == name_words::folded(q, n);
-  }
-};
+// (LCase); a probe of plain ASCII is hashed and compared without being copied (the platform's
+// ASCII folding, which takes a byte of 0x80 or above as it is).
+using NameHash = plat::AsciiFoldHash;
+using NameEq = plat::AsciiFoldEqual;
 template <class T>
 using NameMap = std::unordered_map<std::string, T, NameHash, NameEq>;
 using NameSet = std::unordered_set<std::string, NameHash, NameEq>;

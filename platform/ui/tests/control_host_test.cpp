@@ -150,6 +150,31 @@ TEST_F(ControlHostTest, RemoveReleasesTheControlAndItsTerminateWaitsForTheLastRe
   EXPECT_EQ(hostLog(), (Log{"Terminate 10", "Terminate 7"}));
 }
 
+TEST_F(ControlHostTest, NamesFindTheirControlsWithoutRegardToCaseAfterRemovalsAndReuse) {
+  ControlHost host(container_);
+  std::vector<IHostedControl*> made;
+  for (const char* name : {"Alpha", "Beta", "Gamma", "Delta"})
+    made.push_back(host.Add(kTestProgId, name));
+  host.Remove("BETA");
+  host.Remove("alpha");
+  IHostedControl* again = host.Add(kTestProgId, "beta");
+  struct Case {
+    const char* name;
+    IHostedControl* control;
+  };
+  const Case cases[] = {{"gamma", made[2]}, {"DELTA", made[3]}, {"Beta", again}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(host.Item(c.name), c.control);
+    EXPECT_TRUE(IsWindow(host.windowOf(c.name)));
+  }
+  EXPECT_EQ(host.names(), (std::vector<std::string>{"Gamma", "Delta", "beta"}));
+  EXPECT_EQ(host.Item(std::size_t{1}), made[3]);
+  EXPECT_EQ(errorOf([&] { host.Item("Alpha"); }), 730);
+  EXPECT_EQ(host.windowOf("alpha"), 0u);
+  EXPECT_EQ(errorOf([&] { host.Add(kTestProgId, "GAMMA"); }), 727);
+}
+
 TEST_F(ControlHostTest, TheHostReleasesItsControlsLatestCreatedFirstBeforeTheirWindowsGo) {
   std::vector<HWND> windows;
   {
