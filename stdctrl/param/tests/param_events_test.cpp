@@ -33,26 +33,6 @@ class OfflineWindowTest : public ParamPageTest {
     ui.click(windowOf(display(page, 1).get(), "calibration_menu^I0001"));
     ASSERT_EQ(page->Stack()->Count(), 2);
   }
-  // The key of the first shown item of a variable on the top page.
-  std::string keyOf(std::string_view variable) {
-    for (const std::string& key : itemKeys(top(page).get()))
-      if (key.starts_with(std::string(variable) + "^I") &&
-          plat::IsWindowVisible(windowOf(top(page).get(), key)))
-        return key;
-    ADD_FAILURE() << "no shown item of " << variable;
-    return {};
-  }
-  // Moves the focus into an item of the top page, as the user's click or Tab does.
-  void clickValue(std::string_view key) {
-    top(page)->SetItemFocus(Variant(std::string(key)));
-    ui.pump();
-  }
-  std::string currentKey() {
-    if (!page->CurrentItem()) return {};
-    return plat::getProperty(page->CurrentItem()->Control().get(), "Name").toText();
-  }
-
-  ctrlStdParam* page = nullptr;
 };
 
 TEST_F(OfflineWindowTest, AnActionOpensItsMenuAsAPageKeyedByMenuPositions) {
@@ -167,12 +147,16 @@ namespace {
 // The tests' driver's root menu on the default page: its edit display of damping and limit.
 class EditDisplayPageTest : public ParamPageTest {
  protected:
-  void openEditDisplay() {
+  void openRoot() {
     testDriverFunction(20);
     open("20", "VXRHCRVTestDriver.Whatever");
     page = pageOf("root_menu");
     ASSERT_TRUE(page);
     ASSERT_EQ(page->Stack()->Count(), 1);
+  }
+  void openEditDisplay() {
+    openRoot();
+    if (HasFatalFailure()) return;
     ui.click(windowOf(display(page, 1).get(), "edit_settings^I0003"));
     ASSERT_EQ(page->Stack()->Count(), 2);
   }
@@ -201,8 +185,6 @@ class EditDisplayPageTest : public ParamPageTest {
     EXPECT_EQ(page->Stack()->Count(), 1) << button << " closes the edit display";
     return opened;
   }
-
-  ctrlStdParam* page = nullptr;
 };
 
 TEST_F(EditDisplayPageTest, OkKeepsTheEditedValues) {
@@ -214,6 +196,17 @@ TEST_F(EditDisplayPageTest, CancelPutsBackTheValuesThePageOpenedWith) {
   const double opened = editDampingAndClose("bCancel");
   EXPECT_NE(opened, 7.5);
   EXPECT_DOUBLE_EQ(stored("damping").toR8(), opened);
+}
+
+TEST_F(EditDisplayPageTest, AMethodActionRunsOnceThroughTheKernelAndThePageStays) {
+  openRoot();
+  const std::vector<std::string> before = itemKeys(top(page).get());
+  const std::int32_t counter = stored("local_counter").toI4();
+  ui.click(windowOf(top(page).get(), "method_calibrate^I0004"));
+  EXPECT_EQ(stored("local_counter").toI4(), counter + 1) << "the method ran once";
+  EXPECT_EQ(page->Stack()->Count(), 1) << "a method opens no page";
+  EXPECT_EQ(itemKeys(top(page).get()), before) << "the menu shown again as it was";
+  EXPECT_EQ(page->EnteredMenuName(), "");
 }
 
 }  // namespace
