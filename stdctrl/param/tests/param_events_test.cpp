@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "stdctrl/param/tests/param_fixture.h"
+#include "stdctrl/tools/tools_module.h"
 
 namespace param_tests {
 namespace {
@@ -207,6 +208,66 @@ TEST_F(EditDisplayPageTest, AMethodActionRunsOnceThroughTheKernelAndThePageStays
   EXPECT_EQ(page->Stack()->Count(), 1) << "a method opens no page";
   EXPECT_EQ(itemKeys(top(page).get()), before) << "the menu shown again as it was";
   EXPECT_EQ(page->EnteredMenuName(), "");
+}
+
+// "edit_range" over the root page: the plain item "mode", the relation "woa_range" of "limit"
+// and "damping", and the display item "pv"; "limit" is valid while "mode" is 1.
+TEST_F(EditDisplayPageTest, AWriteAsOneGroupKeepsThePageUntilEveryMemberIsEntered) {
+  openRoot();
+  const auto definition = [](std::string_view name, VXRHartTypes::enumDDObjectKind kind) {
+    auto d = VXRHartTypes::create<VXRHartTypes::_CDefinition>();
+    d->Initialize(name, kind);
+    return d;
+  };
+  ComPtr<VXRHartComps::IDDComponents> model = container->ComponentModel();
+  model->DDWorkerDB()->WriteValue(definition("mode", VXRHartTypes::ddoKVariableDef).get(),
+                                  Variant(1));
+  // Started through the kernel and built as the page builds an edit display it entered (no menu
+  // of the driver holds this one).
+  ComPtr<VXRHartTypes::_CObject> shown =
+      model->DDKernel()
+          ->StartEditDisplay(definition("edit_range", VXRHartTypes::ddoKEditDisplayDef).get())
+          ->MakeObject();
+  model = nullptr;
+  std::int16_t refreshed = 0;
+  VXRHCRVH__000Ctrl::ToolsModule::ShowDDObject(
+      page->Stack(), shown.get(), static_cast<VXRHCRVH__000Vav::IGuiCtrl*>(page), refreshed);
+  ui.pump();
+  ASSERT_EQ(page->Stack()->Count(), 2);
+  const std::vector<std::string> keys = itemKeys(top(page).get());
+  ASSERT_EQ(keys.size(), 4u);
+  // Which of the page's items are enabled, in order, then the OK and the Cancel button.
+  const auto enabled = [&] {
+    std::vector<bool> out;
+    VXRControls::_clsVXRCollection* items = top(page)->Items();
+    for (std::int32_t i = 1; i <= items->Count(); ++i)
+      out.push_back(
+          plat::getProperty(VXRHCRVH__000Ctrl::ToolsModule::PageItem(items->Item(Variant(i)).get())
+                                .Control()
+                                .get(),
+                            "Enabled")
+              .toBool());
+    VXRControls::_clsVXRButtons* buttons = top(page)->Buttons();
+    for (std::int32_t i = 1; i <= buttons->Count(); ++i)
+      out.push_back(
+          plat::getProperty(buttons->Item(Variant(i))->Control().get(), "Enabled").toBool());
+    return out;
+  };
+  struct Step {
+    std::size_t item;
+    std::vector<bool> enabled;  // mode, limit, damping, pv, OK, Cancel
+  };
+  const Step steps[] = {
+      {0, {true, true, true, true, true, true}},     // a plain item: nothing held
+      {1, {false, true, true, false, false, true}},  // the first member holds the page
+      {2, {true, true, true, true, true, true}},     // the last one completes the group
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(keys[s.item]);
+    clickValue(keys[s.item]);
+    EXPECT_EQ(currentKey(), keys[s.item]);
+    EXPECT_EQ(enabled(), s.enabled);
+  }
 }
 
 }  // namespace
