@@ -151,14 +151,7 @@ class ParamPageTest : public ::testing::Test {
     window(functionId);
   }
   // Runs the messages until the frame is told what starts with prefix; false when it never is.
-  bool frameTold(std::string_view prefix) {
-    for (int i = 0; i < 4000; ++i) {
-      for (const std::string& call : frame->calls())
-        if (call.starts_with(prefix)) return true;
-      plat::pumpMessagesFor(100);
-    }
-    return false;
-  }
+  bool frameTold(std::string_view prefix) { return testing_support::frameTold(*frame, prefix); }
   // The window of one of the instance's functions, refreshed by its start signal.
   void window(std::string_view functionId) {
     FDT::FdtBool ok = 0;
