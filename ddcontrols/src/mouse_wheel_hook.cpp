@@ -1,74 +1,64 @@
 #include "ddcontrols/src/mouse_wheel_hook.h"
 
-#include <map>
+#include <memory>
 
 #include "platform/com/weak_ref.h"
+#include "platform/win/wheel_hook.h"
 
 namespace VXRControls::MouseWheelHook {
 namespace {
 
-struct Hooks {
-  bool made = false;
-  plat::UINT rollMessage = 0;
-  std::map<plat::HWND, plat::WeakRef<IItemPage>> pages;
+// A display page as the hook reaches it: through its link, weakly; a page that is gone raises.
+class DisplayWheelPage final : public plat::WheelPage {
+ public:
+  DisplayWheelPage(plat::HWND window, DisplayLink* link) : window_(window), link_(link) {}
+  plat::WNDPROC PrevWndProc() override {
+    plat::ComPtr<IItemPage> keep;
+    return display(keep)->PrevWndProc();
+  }
+  void PrevWndProc(plat::WNDPROC proc) override {
+    plat::ComPtr<IItemPage> keep;
+    display(keep)->PrevWndProc(proc);
+  }
+  plat::HWND WheelWindow() override { return window_; }
+  plat::LRESULT MouseWheel(plat::UINT msg, plat::WPARAM wParam, plat::LPARAM lParam) override {
+    plat::ComPtr<IItemPage> keep;
+    return display(keep)->MouseWheel(msg, wParam, lParam);
+  }
+
+ private:
+  // The page's control, held by keep for the call; raises once the page is gone.
+  VXRDisplay* display(plat::ComPtr<IItemPage>& keep) {
+    keep = link_.get();
+    auto* link = dynamic_cast<DisplayLink*>(keep.get());
+    VXRDisplay* d = link ? link->display() : nullptr;
+    if (!d) plat::raiseError(91, "MouseWheelHook", "The page is gone.");
+    return d;
+  }
+  plat::HWND window_;
+  plat::WeakRef<IItemPage> link_;
 };
 
-Hooks& hooks() {
-  thread_local Hooks h;
+plat::WheelHooks& hooks() {
+  thread_local plat::WheelHooks h;
   return h;
-}
-
-VXRDisplay* displayOf(const plat::WeakRef<IItemPage>& ref, plat::ComPtr<IItemPage>& keep) {
-  keep = ref.get();
-  DisplayLink* link = dynamic_cast<DisplayLink*>(keep.get());
-  return link ? link->display() : nullptr;
 }
 
 }  // namespace
 
-plat::UINT registeredMessage() { return hooks().rollMessage; }
+plat::UINT registeredMessage() { return hooks().rollMessage(); }
 
 void WheelHook(plat::HWND window, DisplayLink* page) {
-  Hooks& h = hooks();
-  if (!h.made) {
-    h.made = true;
-    h.rollMessage = plat::RegisterWindowMessage("MSWHEEL_ROLLMSG");
-  }
-  VXRDisplay* display = page ? page->display() : nullptr;
-  if (!window || !display || display->PrevWndProc()) return;
-  if (h.pages.count(window)) return;
-  display->PrevWndProc(plat::SetWindowProc(window, &WheelWindowProc));
-  h.pages.emplace(window, plat::WeakRef<IItemPage>(page));
+  std::shared_ptr<plat::WheelPage> wheelPage;
+  if (page) wheelPage = std::make_shared<DisplayWheelPage>(window, page);
+  hooks().hook(window, std::move(wheelPage), &WheelWindowProc);
 }
 
-void WheelUnHook(plat::HWND window) {
-  Hooks& h = hooks();
-  const auto it = h.pages.find(window);
-  if (it == h.pages.end()) return;
-  plat::ComPtr<IItemPage> keep;
-  VXRDisplay* display = displayOf(it->second, keep);
-  h.pages.erase(it);
-  if (!display) return;
-  plat::SetWindowProc(window, display->PrevWndProc());
-  display->PrevWndProc(nullptr);
-}
+void WheelUnHook(plat::HWND window) { hooks().unhook(window); }
 
 plat::LRESULT WheelWindowProc(plat::HWND window, plat::UINT msg, plat::WPARAM wParam,
                               plat::LPARAM lParam) {
-  Hooks& h = hooks();
-  const auto it = h.pages.find(window);
-  if (it == h.pages.end()) return 0;
-  plat::ComPtr<IItemPage> keep;
-  VXRDisplay* display = displayOf(it->second, keep);
-  if (!display) return 0;
-  if (msg == kMouseWheelMessage || (h.rollMessage != 0 && msg == h.rollMessage)) {
-    plat::LRESULT result = 0;
-    plat::ignoreErrors([&] { result = display->MouseWheel(msg, wParam, lParam); });
-    return result;
-  }
-  plat::WNDPROC prev = display->PrevWndProc();
-  if (!prev) return 0;
-  return plat::CallWindowProc(prev, window, msg, wParam, lParam);
+  return hooks().windowProc(window, msg, wParam, lParam);
 }
 
 }  // namespace VXRControls::MouseWheelHook

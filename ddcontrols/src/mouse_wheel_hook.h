@@ -17,7 +17,7 @@
 
 namespace VXRControls::MouseWheelHook {
 
-inline constexpr plat::UINT kMouseWheelMessage = 522;
+inline constexpr plat::UINT kMouseWheelMessage = plat::WM_MOUSEWHEEL;
 
 void WheelHook(plat::HWND window, DisplayLink* page);
 void WheelUnHook(plat::HWND window);

@@ -36,6 +36,12 @@ struct Locale {
   PLAT_API static void setCurrent(const Locale& l);
 };
 
+// The user's nation: the geographical identifier the Windows platform publishes for the
+// territory of a locale (the thread's locale by default): 244 the United States, 94 Germany,
+// 203 Russia, ...; 0 for a locale whose territory the table does not know.
+PLAT_API std::int32_t nationOfLocale(std::uint32_t lcid);
+PLAT_API std::int32_t userNationId();
+
 // Sets the thread's locale for a scope and restores the one before.
 class PLAT_API LocaleScope {
  public:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/automation/text.h"
+#include "platform/base/ascii.h"
 
 namespace plat {
 
@@ -37,9 +38,25 @@ DispatchTable::DispatchTable(std::initializer_list<DispatchMember> members) : me
 DispatchTable::DispatchTable(std::span<const DispatchMember> members)
     : members_(members.begin(), members.end()) {}
 
+namespace {
+bool isAsciiText(std::string_view s) noexcept {
+  for (char c : s)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+}  // namespace
+
 const DispatchMember* DispatchTable::find(std::string_view name) const noexcept {
-  for (const auto& m : members_)
-    if (StrComp(m.name, name, CompareMethod::Text) == 0) return &m;
+  // Names are compared as text; two ASCII names compare equal as text exactly when they do
+  // without regard to ASCII case, which is the cheap test.
+  const bool asciiName = isAsciiText(name);
+  for (const auto& m : members_) {
+    if (asciiName && isAsciiText(m.name)) {
+      if (equalsNoCaseAscii(m.name, name)) return &m;
+    } else if (StrComp(m.name, name, CompareMethod::Text) == 0) {
+      return &m;
+    }
+  }
   return nullptr;
 }
 

@@ -17,6 +17,7 @@ namespace {
 
 constexpr std::uint8_t kConfigChanged = 0x40;
 constexpr std::uint8_t kMoreStatus = 0x10;
+constexpr std::uint8_t kLoopCurrentFixed = 0x08;
 
 // What the faults of one request add up to.
 struct Injected {
@@ -276,6 +277,7 @@ Reply HartDevice::exchange(const Request& request) {
     std::uint8_t ds = p.status | in.status;
     if (state_.configChanged[primary ? 1 : 0]) ds |= kConfigChanged;
     if (moreStatusAvailable(state_, primary)) ds |= kMoreStatus;
+    if (state_.fixedCurrent) ds |= kLoopCurrentFixed;
     reply.payload[0] = rc;
     reply.payload[1] = ds;
     reply.silent = c.silent;

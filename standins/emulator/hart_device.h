@@ -17,7 +17,8 @@
 //   in an error reply. A command that changes the configuration sets the configuration-changed bit
 //   for both masters and, from HART 6 on, counts the configuration change counter up.
 // - The device status is the profile's status bits, the fault's status bits, configuration
-//   changed (0x40) and more status available (0x10) for the requesting master. The command 48
+//   changed (0x40) and more status available (0x10) for the requesting master, and loop
+//   current fixed (0x08) while command 40 holds the loop. The command 48
 //   bytes are sized once when the device is made (at least the two status words of a model
 //   with a process map), together with each master's record of them.
 // - Then the reply is cut by the short-reply fault's bytes and the corrupt fault's byte is

@@ -7,6 +7,7 @@
 
 #include "interfaces/fdt/fdt.h"
 #include "interfaces/library/library_tools.h"
+#include "platform/automation/locale.h"
 #include "platform/dispatch/dispatch.h"
 #include "platform/draw/font_object.h"
 #include "platform/sys/files.h"
@@ -30,6 +31,8 @@ namespace {
 constexpr std::string_view kInternalFunctionCall =
     R"xml(<?xml version="1.0"?><FDT xmlns="x-schema:DTMFunctionCallSchema.xml" xmlns:func="x-schema:DTMFunctionsSchema.xml"  xmlns:appId="x-schema:FDTApplicationIdSchema.xml" xmlns:ops="x-schema:FDTOperationPhaseSchema.xml" ><FDTFunctionCall func:functionId="$(FID)"/></FDT>)xml";
 constexpr std::int32_t kReconnectFunction = -1;
+// The host variable of the user's nation, which a reset to default values sets.
+constexpr std::string_view kHostLocaleVariable = "__VXR__HostLocale";
 constexpr std::int32_t kRefreshFunction = -2;
 
 // The manual's extensions in the order they are looked for.
@@ -113,6 +116,45 @@ void ctrlGUIContainer::invokeInternalFunction(std::int32_t functionId) {
   });
 }
 
+void ctrlGUIContainer::SetDefaultValues() {
+  if (!components_) return;
+  ComPtr<VXRHartComps::IDDComponents> model = components_;
+  ComPtr<VXRHCRVH__000Vav::_Tools> t = libraryTools();
+  const std::string name = t->StripMenuName(
+      model->KernelInformation()->StdMenuEntry(static_cast<VXRHartComps::enumStdMenuEntrys>(1)));
+  auto menuDefinition = VXRHartTypes::create<VXRHartTypes::_CDefinition>();
+  menuDefinition->Initialize(name, VXRHartTypes::ddoKMenuDef);
+  ComPtr<VXRHartComps::IDDKernel> kernel = model->DDKernelExtension();
+  ComPtr<VXRHartTypes::_CMenu> menu = kernel->GetMenu(menuDefinition.get());
+  if (menu) {
+    ComPtr<VXRHartComps::IDDWorkerDB> worker = model->DDWorkerDB();
+    ComPtr<VXRHartTypes::_CMenuItemList> items = menu->Items();
+    const std::int32_t n = items->Count();
+    for (std::int32_t i = 1; i <= n; ++i) {
+      ComPtr<VXRHartTypes::_CDefinition> d = items->Item(Variant(i))->Definition();
+      if (d->Kind() != VXRHartTypes::ddoKVariableDef) continue;
+      if (d->Name() == kHostLocaleVariable) {
+        WriteHostLocale(model.get());
+        continue;
+      }
+      ComPtr<VXRHartTypes::_CVariable> v = worker->ReadObject(d.get())->MakeVariable();
+      // A variable whose type is not worked out yet is read through the kernel.
+      if (v->TypeInfo()->Kind() == VXRHartTypes::ddvTUndefined) v = kernel->ReadVariable(d.get());
+      worker->WriteValue(d.get(), v->DefaultValue());
+    }
+  }
+  for (const PageEntry& p : std::vector<PageEntry>(sdkPages_))
+    if (Controls().Visible(p.key)) plat::callByName(Controls().Extender(p.key).get(), "SetFocus");
+}
+
+void ctrlGUIContainer::WriteHostLocale(VXRHartComps::IDDComponents* model) {
+  std::int16_t nation = 0;
+  plat::ignoreErrors([&] { nation = static_cast<std::int16_t>(plat::userNationId()); });
+  auto d = VXRHartTypes::create<VXRHartTypes::_CDefinition>();
+  d->Initialize(kHostLocaleVariable, VXRHartTypes::ddoKVariableDef);
+  model->DDWorkerDB()->WriteValue(d.get(), Variant(nation));
+}
+
 void ctrlGUIContainer::Reconnect() { invokeInternalFunction(kReconnectFunction); }
 
 void ctrlGUIContainer::Refresh() { invokeInternalFunction(kRefreshFunction); }
@@ -181,6 +223,13 @@ void ctrlGUIContainer::setOnlineStateToolTips() {
   setProperty("picOnlineState", "ToolTipText", Variant(text));
 }
 
+void ctrlGUIContainer::showOnlineStateText() {
+  if (!onlineStateVar_ || !statusCtrl_) return;
+  const std::string text = StdCodeCtlCompat::LocalText(onlineStatusText(onlineStateVar_.get()));
+  statusCtrl_->text(text);
+  setProperty(kStatusControlName, "ToolTipText", Variant(text));
+}
+
 void ctrlGUIContainer::ExternalHelpFile(std::string_view v) {
   ComPtr<VXRHCRVH__000Vav::IFdtModelProvider> provider;
   plat::ignoreErrors(
@@ -235,6 +284,11 @@ void ctrlGUIContainer::connectBarHandlers() {
     const auto run = c.run;
     host.setHandler(c.button, "Click", [this, run](std::span<Variant>) { (this->*run)(); });
   }
+  // A reset that fails ends where it failed; the user sees the values as far as they got.
+  for (std::string_view button : {"cmdSetDefault", "cmdSetDefaultS"})
+    host.setHandler(button, "Click", [this](std::span<Variant>) {
+      plat::ignoreErrors([&] { SetDefaultValues(); });
+    });
   // Tab from the last commands goes back to the first page.
   for (std::string_view button : {"cmdHelp", "cmdHelpS", "cmdPrint", "cmdPrintS"})
     host.setHandler(button, "KeyPress", [this](std::span<Variant> args) {

@@ -8,6 +8,7 @@
 
 #include "platform/dispatch/dispatch.h"
 #include "platform/ui/scale.h"
+#include "stdctrl/src/container_pictures.h"
 #include "stdctrl/src/dtm_status.h"
 #include "stdctrl/src/gui_container.h"
 
@@ -21,7 +22,6 @@ namespace {
 constexpr std::int32_t kConnected = 100;
 // The header control's name among the container's children.
 constexpr std::string_view kHeaderName = "ManufacturerSpecHeader";
-constexpr std::string_view kStatusName = "ctrlDTMStatus";
 
 // One bar's commands: the big bar's and the small bar's twins.
 struct BarControls {
@@ -47,9 +47,23 @@ void ctrlGUIContainer::prepareBar(std::string_view bar) {
     setProperty(bar, "BorderStyle", Variant(std::int32_t{0}));
 }
 
+void ctrlGUIContainer::showSmallIndicator() {
+  const Variant list = plat::getProperty(Controls().Item("SmallIndicatorImg"), "ListImages");
+  plat::Unknown* images = list.objectPtr();
+  // The list's one picture: the strip of the small indicator's frames.
+  if (plat::getProperty(images, "Count").toI4() == 0)
+    plat::callByName(images, "Add",
+                     {Variant::missing(), Variant::missing(),
+                      Variant::dispatch(plat::ComPtr<plat::Unknown>(smallIndicatorStrip()))});
+  const Variant first = plat::callByName(images, "Item", {Variant(1)});
+  plat::putProperty(Controls().Item("imgIndicatorS"), "Picture",
+                    plat::getProperty(first.objectPtr(), "Picture"));
+}
+
 void ctrlGUIContainer::layoutBar(bool big) {
   const BarControls& c = big ? kBigBar : kSmallBar;
   plat::ControlHost& host = Controls();
+  if (!big) showSmallIndicator();
   prepareBar(c.bar);
   const double bh = host.Height(c.upload);
   const double gap = bh - host.Height(c.indicator);
@@ -91,24 +105,24 @@ void ctrlGUIContainer::layoutBar(bool big) {
 
 void ctrlGUIContainer::addStatusControl() {
   if (statusCtrl_) return;
-  plat::IHostedControl* control = Controls().Add(kDtmStatusProgId, kStatusName);
+  plat::IHostedControl* control = Controls().Add(kDtmStatusProgId, kStatusControlName);
   statusCtrl_ = dynamic_cast<ctrlDTMStatus*>(control);
-  Controls().Visible(kStatusName, true);
-  Controls().ZOrder(kStatusName, 0);
+  Controls().Visible(kStatusControlName, true);
+  Controls().ZOrder(kStatusControlName, 0);
 }
 
 void ctrlGUIContainer::placeStatusControl(bool big, double top) {
   if (!statusCtrl_) return;
   plat::ControlHost& host = Controls();
-  host.Visible(kStatusName, true);
+  host.Visible(kStatusControlName, true);
   const double indicator = host.Left(big ? kBigBar.indicator : kSmallBar.indicator);
   const std::int32_t leftEnd = big ? bigBarLeftEnd_ : smallBarLeftEnd_;
   // Left where it is when it does not fit between the left command and the indicator.
   if (!(indicator - 1 > leftEnd)) return;
   statusCtrl_->DoubleHeight(big);
   const double unit = ScaleX(1, plat::vbPixels, ScaleMode());
-  host.Move(kStatusName, leftEnd * unit, top, (indicator - leftEnd) * unit,
-            host.Height(kStatusName));
+  host.Move(kStatusControlName, leftEnd * unit, top, (indicator - leftEnd) * unit,
+            host.Height(kStatusControlName));
 }
 
 void ctrlGUIContainer::layout() {
@@ -157,7 +171,7 @@ void ctrlGUIContainer::layout() {
   if (style == 0) {
     host.Visible(kBigBar.bar, false);
     host.Visible(kSmallBar.bar, false);
-    if (statusCtrl_) host.Visible(kStatusName, false);
+    if (statusCtrl_) host.Visible(kStatusControlName, false);
   } else {
     host.Visible(hidden, false);
     host.Visible(shown, true);

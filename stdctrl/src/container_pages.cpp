@@ -488,12 +488,19 @@ void ctrlGUIContainer::LanguageID(std::string_view v) {
       plat::putProperty(t.get(), "Caption", Variant(StdCodeCtlCompat::LocalText(title)));
     });
   step([&] { setOnlineStateToolTips(); });
+  step([&] { showOnlineStateText(); });
   step([&] {
     if (auto header = plat::query<IGuiCtrl>(headerCtrl_.get())) header->RefreshAllData();
     for (const PageEntry& p : pages_)
       if (auto page = plat::query<IGuiCtrl>(p.object.get())) page->RefreshAllData();
   });
   step([&] { setButtonToolTips(); });
+  // The online status page again, in the new language.
+  step([&] {
+    if (!onlinePageLoaded_) return;
+    closeOnlineStatusPage();
+    showOnlineStatusPage();
+  });
 }
 
 std::string ctrlGUIContainer::LanguageID() {

@@ -250,18 +250,23 @@ void ctrlGUIContainer::ShowObject(VXRHartTypes::_CObject* DDObject) {
   }
 }
 
+std::string ctrlGUIContainer::onlineStatusText(VXRHartTypes::_CVariable* state) {
+  std::int32_t number = -1;
+  plat::ignoreErrors([&] { number = state->Value().toI4(); });
+  if (!statusTools_) statusTools_ = libraryTools();
+  return number == kOffline && !isOnlineFunction_
+             ? statusTools_->AccessStandardString(kOfflineText).toText()
+             : statusTools_->GetVariableDisplayString(state);
+}
+
 void ctrlGUIContainer::showOnlineState(VXRHartTypes::_CVariable* state) {
   onlineStateVar_ = state;
   const Variant value = state->Value();
   std::int32_t number = -1;
   plat::ignoreErrors([&] { number = value.toI4(); });
   checkingConnection_ = number == kCheckingConnection;
-  if (!statusTools_) statusTools_ = libraryTools();
-  const std::string text = number == kOffline && !isOnlineFunction_
-                               ? statusTools_->AccessStandardString(kOfflineText).toText()
-                               : statusTools_->GetVariableDisplayString(state);
   if (statusCtrl_) {
-    statusCtrl_->text(StdCodeCtlCompat::LocalText(text));
+    statusCtrl_->text(StdCodeCtlCompat::LocalText(onlineStatusText(state)));
     setProperty(kStatusControl, "ToolTipText", Variant(statusCtrl_->text()));
   }
   UpdatePageState();

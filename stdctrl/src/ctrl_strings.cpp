@@ -35,6 +35,18 @@ constexpr CtrlStringEntry kTable[] = {
     {2116, "Load trend data from file|de|Trend-Daten aus Datei lesen|ru|Загрузить данные тренда из файла"},
     {2118, "Would you like to save Trend data?|de|Wollen Sie Trend-Daten speichern?|ru|Сохранить данные тренда?"},
     {2119, "Trend|de|Trend|ru|Тренд"},
+    // The observe page's configuration dialog.
+    {4001, "Visible|de|sichtbar|ru|видимый"},
+    {4002, "Bar color|de|Farbe des Balkens|ru|Цвет панели"},
+    {4003, "Range|de|Wertebereich|ru|Интервал"},
+    {4004, "Minimum|de|Minimum|ru|Минимум"},
+    {4005, "Maximum|de|Maximum|ru|Максимум"},
+    {4006, "Reset to default value|de|Defaultwert setzen|ru|Восстановить значение по умолчанию"},
+    {4008, "Cancel|de|Abbruch|ru|Отмена"},
+    {4009, "Apply|de|Übernehmen|ru|Применить"},
+    // The simulation page's frames.
+    {4100, "Simulation Switch|de|Simulations - Schalter|ru|Переключатель симулирования"},
+    {4101, "Fixed Current Out Status|de|Status des Feststrom - Ausgangs|ru|Статус выхода постоянного тока"},
     // The about page.
     {21504, "Device|de|für Gerät|ru|Устройство"},
     {21505, "Manufacturer|de|Hersteller|ru|Изготовитель"},

@@ -8,6 +8,7 @@
 #include "platform/draw/scale_modes.h"
 #include "platform/ui/designed_form.h"
 #include "platform/ui/intrinsic_controls.h"
+#include "stdctrl/src/container_pictures.h"
 
 namespace VXRHCRVH__000Ctrl {
 
@@ -75,6 +76,10 @@ void ctrlDTMStatus::UserControl_InitProperties() {
   for (std::string_view label : {"lblText1", "lblText2", "lblText3"})
     Controls().Visible(label, true);
   for (std::string_view c : {"picBar", "picIcon", "imgStatusIcon"}) Controls().Visible(c, true);
+  set("imgStatusIcon", "Picture",
+      Variant::dispatch(plat::ComPtr<plat::Unknown>(statusIconStrip())));
+  set("picAutoProgress", "Picture",
+      Variant::dispatch(plat::ComPtr<plat::Unknown>(busyMarkerPicture())));
   text("");
   Controls().Visible("picAutoProgress", false);
   value_ = -1;

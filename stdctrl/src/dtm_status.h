@@ -34,6 +34,8 @@ void setFontCharset(plat::UserControl& control, std::span<const std::string_view
                     std::uint8_t charset);
 
 inline constexpr std::string_view kDtmStatusProgId = "VXRHCRVH__000Ctrl.ctrlDTMStatus";
+// The status control's name among the container's children.
+inline constexpr std::string_view kStatusControlName = "ctrlDTMStatus";
 
 enum enumConnectionStatusIcon : std::int32_t {
   csiOffline = 0,

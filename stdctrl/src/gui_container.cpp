@@ -18,6 +18,7 @@
 #include "platform/win/clock.h"
 #include "platform/win/win.h"
 #include "runtime/asynchronizer/asynchronizer.h"
+#include "stdctrl/src/container_pictures.h"
 #include "stdctrl/src/container_settings.h"
 #include "stdctrl/src/ctrl_app.h"
 #include "stdctrl/src/page_keys.h"
@@ -71,32 +72,51 @@ const StandardFunction* standardFunction(std::int32_t id) {
 // Pixels of the design, in twips.
 constexpr std::int32_t px(std::int32_t pixels) { return pixels * 15; }
 
+// The bars' commands are graphical buttons: their pictures above an empty caption.
+constexpr plat::DesignProperty kGraphical[] = {{"Style", std::int32_t{1}}};
+
 // The designed form: every child at its designed size; the layout places them.
 constexpr plat::DesignedControl kDesign[] = {
     {"tabSelection", plat::ui::kTabStripProgId, "", 0, 0, px(400), px(300)},
     {"picOnlineState", plat::ui::kPictureBoxProgId, "", 0, 0, px(400), px(300)},
     {"imgOnline", plat::ui::kImageProgId, "picOnlineState", 0, 0, px(32), px(32)},
     {"BigBar", plat::ui::kPictureBoxProgId, "", 0, px(300), px(400), px(48)},
-    {"cmdUpload", plat::ui::kCommandButtonProgId, "BigBar", px(2), px(2), px(44), px(44)},
-    {"cmdDownload", plat::ui::kCommandButtonProgId, "BigBar", px(46), px(2), px(44), px(44)},
-    {"cmdWrite", plat::ui::kCommandButtonProgId, "BigBar", px(90), px(2), px(44), px(44)},
-    {"cmdSetDefault", plat::ui::kCommandButtonProgId, "BigBar", px(134), px(2), px(44), px(44)},
-    {"cmdReconnect", plat::ui::kCommandButtonProgId, "BigBar", px(178), px(2), px(44), px(44)},
-    {"cmdRefresh", plat::ui::kCommandButtonProgId, "BigBar", px(222), px(2), px(44), px(44)},
-    {"cmdPrint", plat::ui::kCommandButtonProgId, "BigBar", px(266), px(2), px(44), px(44)},
-    {"cmdHelp", plat::ui::kCommandButtonProgId, "BigBar", px(310), px(2), px(44), px(44)},
+    {"cmdUpload", plat::ui::kCommandButtonProgId, "BigBar", px(2), px(2), px(44), px(44),
+     kGraphical},
+    {"cmdDownload", plat::ui::kCommandButtonProgId, "BigBar", px(46), px(2), px(44), px(44),
+     kGraphical},
+    {"cmdWrite", plat::ui::kCommandButtonProgId, "BigBar", px(90), px(2), px(44), px(44),
+     kGraphical},
+    {"cmdSetDefault", plat::ui::kCommandButtonProgId, "BigBar", px(134), px(2), px(44), px(44),
+     kGraphical},
+    {"cmdReconnect", plat::ui::kCommandButtonProgId, "BigBar", px(178), px(2), px(44), px(44),
+     kGraphical},
+    {"cmdRefresh", plat::ui::kCommandButtonProgId, "BigBar", px(222), px(2), px(44), px(44),
+     kGraphical},
+    {"cmdPrint", plat::ui::kCommandButtonProgId, "BigBar", px(266), px(2), px(44), px(44),
+     kGraphical},
+    {"cmdHelp", plat::ui::kCommandButtonProgId, "BigBar", px(310), px(2), px(44), px(44),
+     kGraphical},
     {"Indicator", plat::ui::kPictureBoxProgId, "BigBar", px(354), px(2), px(124), px(42)},
     {"imgRadar", plat::ui::kImageProgId, "Indicator", 0, 0, px(32), px(32)},
     {"imgMan", plat::ui::kImageProgId, "Indicator", px(40), 0, px(32), px(32)},
     {"SmallBar", plat::ui::kPictureBoxProgId, "", 0, px(348), px(400), px(24)},
-    {"cmdUploadS", plat::ui::kCommandButtonProgId, "SmallBar", px(1), px(1), px(46), px(22)},
-    {"cmdDownloadS", plat::ui::kCommandButtonProgId, "SmallBar", px(47), px(1), px(46), px(22)},
-    {"cmdWriteS", plat::ui::kCommandButtonProgId, "SmallBar", px(93), px(1), px(46), px(22)},
-    {"cmdSetDefaultS", plat::ui::kCommandButtonProgId, "SmallBar", px(139), px(1), px(46), px(22)},
-    {"cmdReconnectS", plat::ui::kCommandButtonProgId, "SmallBar", px(185), px(1), px(46), px(22)},
-    {"cmdRefreshS", plat::ui::kCommandButtonProgId, "SmallBar", px(231), px(1), px(46), px(22)},
-    {"cmdPrintS", plat::ui::kCommandButtonProgId, "SmallBar", px(277), px(1), px(22), px(22)},
-    {"cmdHelpS", plat::ui::kCommandButtonProgId, "SmallBar", px(299), px(1), px(22), px(22)},
+    {"cmdUploadS", plat::ui::kCommandButtonProgId, "SmallBar", px(1), px(1), px(46), px(22),
+     kGraphical},
+    {"cmdDownloadS", plat::ui::kCommandButtonProgId, "SmallBar", px(47), px(1), px(46), px(22),
+     kGraphical},
+    {"cmdWriteS", plat::ui::kCommandButtonProgId, "SmallBar", px(93), px(1), px(46), px(22),
+     kGraphical},
+    {"cmdSetDefaultS", plat::ui::kCommandButtonProgId, "SmallBar", px(139), px(1), px(46), px(22),
+     kGraphical},
+    {"cmdReconnectS", plat::ui::kCommandButtonProgId, "SmallBar", px(185), px(1), px(46), px(22),
+     kGraphical},
+    {"cmdRefreshS", plat::ui::kCommandButtonProgId, "SmallBar", px(231), px(1), px(46), px(22),
+     kGraphical},
+    {"cmdPrintS", plat::ui::kCommandButtonProgId, "SmallBar", px(277), px(1), px(22), px(22),
+     kGraphical},
+    {"cmdHelpS", plat::ui::kCommandButtonProgId, "SmallBar", px(299), px(1), px(22), px(22),
+     kGraphical},
     {"IndicatorS", plat::ui::kPictureBoxProgId, "SmallBar", px(321), px(4), px(16), px(16)},
     {"imgIndicatorS", plat::ui::kImageProgId, "IndicatorS", 0, 0, px(16), px(16)},
     {"SmallIndicatorImg", plat::ui::kImageListProgId, "", 0, 0, px(32), px(32)},
@@ -204,6 +224,13 @@ void ctrlGUIContainer::initialize() {
   const ContainerSettings settings;
   Size(static_cast<std::int32_t>(std::lround(settings.number("Width") * 15.0)),
        static_cast<std::int32_t>(std::lround(settings.number("Height") * 15.0)));
+}
+
+void ctrlGUIContainer::UserControl_InitProperties() {
+  for (const plat::DesignedControl& row : kDesign)
+    if (row.kind == plat::ui::kCommandButtonProgId)
+      plat::putProperty(Controls().Item(row.name), "Picture",
+                        Variant::dispatch(ComPtr<plat::Unknown>(barCommandPicture(row.name))));
 }
 
 void ctrlGUIContainer::SetSite(plat::IControlSite* site) {

@@ -207,6 +207,12 @@ class ctrlGUIContainer final : public plat::UserControl,
   void Reconnect();
   void Refresh();
   void OpenHelp();
+  // Reset to default values: each variable of the driver's first standard menu gets its
+  // default through the worker database ("__VXR__HostLocale" the user's nation); then the
+  // visible SDK module pages get the focus. The first failing step ends it, raising.
+  void SetDefaultValues();
+  // "__VXR__HostLocale" of a model becomes the user's nation (0 when it cannot be told).
+  static void WriteHostLocale(VXRHartComps::IDDComponents* model);
   std::string GetHelpFilePath();
   // The function-call document of an internal function.
   static std::string InternalFunctionCall(std::int32_t functionId);
@@ -228,6 +234,8 @@ class ctrlGUIContainer final : public plat::UserControl,
 
  protected:
   std::span<const plat::DesignedControl> designedControls() const override;
+  // The bars' commands get their pictures.
+  void UserControl_InitProperties() override;
   void UserControl_Show() override;
   void UserControl_Resize() override;
   void UserControl_Hide() override;
@@ -308,6 +316,8 @@ class ctrlGUIContainer final : public plat::UserControl,
   void layout();
   void layoutBar(bool big);
   void prepareBar(std::string_view bar);
+  // The small indicator shows the first picture of its image list.
+  void showSmallIndicator();
   void addStatusControl();
   void placeStatusControl(bool big, double top);
   // The bars' commands.
@@ -319,6 +329,12 @@ class ctrlGUIContainer final : public plat::UserControl,
   // The language's character set on the container's and the bars' fonts.
   void applyLanguageCharset(std::string_view language);
   void setOnlineStateToolTips();
+  // The status control's text and its tooltip in the current language, as the online state
+  // shows it; nothing without the state's variable.
+  void showOnlineStateText();
+  // The online state's status text (multi-language): "Offline" for state 0 of a function that
+  // is not an online function, else the state's display text.
+  std::string onlineStatusText(VXRHartTypes::_CVariable* state);
 
   // The status area (container_status.cpp): the indicators' pictures and handlers, once.
   void prepareStatusArea();

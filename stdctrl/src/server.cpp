@@ -6,10 +6,15 @@
 #include "stdctrl/ctrl_interfaces.h"
 #include "stdctrl/observe/src/bar_control.h"
 #include "stdctrl/observe/src/bar_graph.h"
+#include "stdctrl/observe/src/bar_holder.h"
 #include "stdctrl/observe/src/indicator_control.h"
+#include "stdctrl/observe/src/observe_page.h"
+#include "stdctrl/observe/src/page_support.h"
+#include "stdctrl/observe/src/simulation_page.h"
 #include "stdctrl/observe/src/slider_button.h"
 #include "stdctrl/observe/src/slider_control.h"
 #include "stdctrl/src/browser_subclass.h"
+#include "stdctrl/src/ctrl_strings.h"
 #include "stdctrl/src/dtm_status.h"
 #include "stdctrl/src/gui_container.h"
 #include "stdctrl/src/sync_access.h"
@@ -32,6 +37,8 @@ class SubclassInterfaceClass final : public plat::Implements<ISubclass> {
 const plat::ClassEntry kClasses[] = {
     plat::classEntry<ctrlGUIContainer, _ctrlGUIContainer>("ctrlGUIContainer", kGuiContainerProgId),
     stdParamClassEntry(),
+    plat::classEntry<ctrlObserve, _ctrlObserve>("ctrlObserve", kObserveProgId),
+    plat::classEntry<ctrlSimulation, _ctrlSimulation>("ctrlSimulation", kSimulationProgId),
     plat::classEntry<_ctrlStdTrend>("ctrlStdTrend", kStdTrendProgId, &createStdTrend),
 };
 
@@ -46,9 +53,12 @@ const plat::ClassEntry kPrivateClasses[] = {
     plat::classEntry<ctrlSliderButton, _ctrlSliderButton>("ctrlSliderButton", kSliderButtonProgId),
     plat::classEntry<ctrlSlider, _ctrlSlider>("ctrlSlider", kSliderProgId),
     plat::classEntry<ctrlBarGraph, _ctrlBarGraph>("ctrlBarGraph", kBarGraphProgId),
+    plat::classEntry<ctrlBarHolder, _ctrlBarHolder>("ctrlBarHolder", kBarHolderProgId),
     plat::classEntry<ctrlDTMStatus, _ctrlDTMStatus>("ctrlDTMStatus", kDtmStatusProgId),
 };
 const bool kPrivateClassesAdded = (plat::addClasses(kPrivateClasses), true);
+// The pages read the library's strings through the table the library hands them.
+const bool kPageStringsSet = (pages::setLibraryStrings(&findCtrlString), true);
 
 }  // namespace
 }  // namespace VXRHCRVH__000Ctrl

@@ -8,10 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/automation/locale.h"
 #include "platform/draw/font_object.h"
 #include "stdctrl/src/ctrl_app.h"
 #include "stdctrl/src/dtm_status.h"
 #include "stdctrl/tests/container_fixture.h"
+#include "testing/doubles/scripted_kernel.h"
+#include "testing/library_component_model.h"
 
 namespace container_tests {
 namespace {
@@ -94,6 +97,29 @@ bool isGuidHex(std::string_view s) {
       return false;
   }
   return words == 4 && !s.empty();
+}
+
+// A kernel extension whose every menu is the one a test gives; variables come from the
+// model's own kernel extension.
+class MenuKernel final : public testing_support::ScriptedKernel {
+ public:
+  ComPtr<VXRHartComps::IDDKernel> own;
+  ComPtr<VXRHartTypes::_CMenu> menu;
+  ComPtr<VXRHartTypes::_CVariable> ReadVariable(VXRHartTypes::_CDefinition* d) override {
+    return own->ReadVariable(d);
+  }
+  std::vector<std::string> menusAsked;
+  ComPtr<VXRHartTypes::_CMenu> GetMenu(VXRHartTypes::_CDefinition* d) override {
+    menusAsked.push_back(d->Name() + " " + std::to_string(d->Kind()));
+    return menu;
+  }
+};
+
+ComPtr<VXRHartTypes::_CDefinition> definitionOf(std::string_view name,
+                                                VXRHartTypes::enumDDObjectKind kind) {
+  auto d = VXRHartTypes::create<VXRHartTypes::_CDefinition>();
+  d->Initialize(name, kind);
+  return d;
 }
 
 class ContainerCommandsTest : public ContainerTest {
@@ -237,6 +263,90 @@ TEST_F(ContainerCommandsTest, GermanSwitchesTheCaptionsAndTooltips) {
   EXPECT_EQ(tip("picOnlineState"), "") << "the library has no text 2000";
   w.container->LanguageID("en");
   EXPECT_EQ(tip("cmdRefresh"), "Refresh Online Data");
+}
+
+TEST_F(ContainerCommandsTest, ResetToDefaultsWritesTheMenusVariablesAndTheUsersNation) {
+  ComPtr<RecordingDtm> dtm;
+  Window& w = commandWindow(dtm);
+  ComPtr<VXRHartComps::IDDComponents> model = w.container->ComponentModel();
+  ASSERT_TRUE(model);
+  ComPtr<VXRHartComps::IDDWorkerDB> db = model->DDWorkerDB();
+  const auto value = [&](std::string_view name) {
+    return db->ReadObject(definitionOf(name, VXRHartTypes::ddoKVariableDef).get())
+        ->MakeVariable()
+        ->Value();
+  };
+  const auto write = [&](std::string_view name, const Variant& v) {
+    db->WriteValue(definitionOf(name, VXRHartTypes::ddoKVariableDef).get(), v);
+  };
+  write("damping", Variant(2.5));
+  write("limit", Variant(50.0));
+  write("mode", Variant(std::int32_t{1}));
+  write("__VXR__HostLocale", Variant(std::int16_t{7}));
+
+  // The first standard menu as the kernel extension hands it out: variables, a menu, a method
+  // and the host variable of the user's nation.
+  auto kernel = plat::makeObject<MenuKernel>();
+  kernel->menu = VXRHartTypes::create<VXRHartTypes::_CMenu>();
+  kernel->menu->Items(VXRHartTypes::create<VXRHartTypes::_CMenuItemList>().get());
+  const std::pair<std::string_view, VXRHartTypes::enumDDObjectKind> rows[] = {
+      {"damping", VXRHartTypes::ddoKVariableDef},
+      {"settings_menu", VXRHartTypes::ddoKMenuDef},
+      {"__VXR__HostLocale", VXRHartTypes::ddoKVariableDef},
+      {"method_calibrate", VXRHartTypes::ddoKMethodDef},
+      {"limit", VXRHartTypes::ddoKVariableDef},
+  };
+  for (const auto& [name, kind] : rows) {
+    auto item = VXRHartTypes::create<VXRHartTypes::_CMenuItem>();
+    item->Definition(definitionOf(name, kind).get());
+    kernel->menu->Items()->Add(item.get());
+  }
+  auto components = plat::query<VXRHCRVH__000Vav::_CDDComponents>(model.get());
+  ASSERT_TRUE(components);
+  kernel->own = model->DDKernelExtension();
+  components->DDKernelExtension(kernel.get());
+  {
+    plat::LocaleScope german(plat::Locale::german());
+    w.container->SetDefaultValues();
+  }
+  components->DDKernelExtension(kernel->own.get());
+
+  // The driver's first standard menu, as a menu.
+  EXPECT_EQ(kernel->menusAsked, std::vector<std::string>{"upload_menu 2"});
+  EXPECT_EQ(value("damping").toR8(), 1.0);
+  EXPECT_EQ(value("limit").toR8(), 20.0);
+  EXPECT_EQ(value("mode").toI4(), 1) << "a variable the menu does not hold keeps its value";
+  EXPECT_EQ(value("__VXR__HostLocale").toI4(), 94) << "the user's nation, not a default";
+}
+
+// A language change shows the online state's text again in that language: "Offline" for an
+// offline function's state 0, the state's display text otherwise.
+TEST_F(ContainerCommandsTest, ALanguageChangeGivesTheStatusTextTheOnlineStateInThatLanguage) {
+  struct Case {
+    bool online;
+    std::string_view language;
+    std::string text;
+  };
+  const Case cases[] = {
+      {false, "de", "Offline"},
+      {true, "en", "Not Connected"},
+      {true, "de", "nicht verbunden"},
+  };
+  for (const Case& c : cases) {
+    Window& w = pageWindow(c.online);
+    ASSERT_TRUE(w.container->StatusControl());
+    auto* status = w.container->StatusControl();
+    status->text("something else");
+    w.container->LanguageID(c.language);
+    EXPECT_EQ(status->text(), c.text) << c.language << " " << c.online;
+    EXPECT_EQ(plat::getProperty(
+                  w.container->Controls().Extender(VXRHCRVH__000Ctrl::kStatusControlName).get(),
+                  "ToolTipText")
+                  .toText(),
+              c.text)
+        << c.language << " " << c.online;
+    w.container->LanguageID("en");
+  }
 }
 
 TEST_F(ContainerCommandsTest, TheBarStyleIsLaidOutOnlyWhenAskedFor) {

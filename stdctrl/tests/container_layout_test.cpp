@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/win/picture.h"
 #include "stdctrl/src/dtm_status.h"
 #include "stdctrl/tests/container_fixture.h"
 
@@ -109,6 +110,29 @@ TEST_F(ContainerLayoutTest, TheStatusControlStaysWhereItIsWhenItDoesNotFit) {
   EXPECT_EQ(w.container->Controls().Width("ctrlDTMStatus"), width);
   layOut(w, 0, 800, 600);
   EXPECT_FALSE(visible(w, "ctrlDTMStatus")) << "no bar, no status";
+}
+
+// The small bar's indicator shows the first picture of its image list: the strip of 4 x 8
+// frames, its first frame in the indicator's box.
+TEST_F(ContainerLayoutTest, TheSmallIndicatorShowsTheFirstPictureOfItsImageList) {
+  Window& w = pageWindow();
+  layOut(w, 1, 800, 600);
+  plat::ControlHost& host = w.container->Controls();
+  const Variant images = plat::getProperty(host.Item("SmallIndicatorImg"), "ListImages");
+  EXPECT_EQ(plat::getProperty(images.objectPtr(), "Count").toI4(), 1);
+  const Variant first = plat::callByName(images.objectPtr(), "Item", {Variant(1)});
+  const Variant listed = plat::getProperty(first.objectPtr(), "Picture");
+  const Variant shown = plat::getProperty(host.Item("imgIndicatorS"), "Picture");
+  auto picture = plat::query<plat::IPicture>(shown.objectPtr());
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(shown.objectPtr(), listed.objectPtr());
+  EXPECT_EQ(picture->Width(), 64);
+  EXPECT_EQ(picture->Height(), 128);
+  EXPECT_EQ(left(w, "imgIndicatorS"), 0);
+  EXPECT_EQ(top(w, "imgIndicatorS"), 0);
+  // Laid out again, the list keeps its one picture.
+  layOut(w, 1, 700, 600);
+  EXPECT_EQ(plat::getProperty(images.objectPtr(), "Count").toI4(), 1);
 }
 
 TEST_F(ContainerLayoutTest, PagesFillTheAreaBetweenHeaderAndBar) {

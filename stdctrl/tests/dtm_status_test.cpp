@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
+#include "platform/win/picture.h"
 #include "stdctrl/src/dtm_status.h"
 #include "stdctrl/tests/container_fixture.h"
 
@@ -116,6 +118,15 @@ TEST_F(DtmStatusTest, TheMarkerRunsTwoHundredStepsAndStopsOnText) {
 
 TEST_F(DtmStatusTest, TheIconStripShowsTheIconOfTheState) {
   ASSERT_TRUE(status);
+  // The strip of five icons and the marker picture, in their boxes.
+  for (const auto& [control, width, height] :
+       {std::tuple{"imgStatusIcon", 32, 80}, std::tuple{"picAutoProgress", 32, 32}}) {
+    auto picture = plat::query<plat::IPicture>(
+        plat::getProperty(status->Controls().Item(control), "Picture").objectPtr());
+    ASSERT_TRUE(picture) << control;
+    EXPECT_EQ(picture->Width(), width) << control;
+    EXPECT_EQ(picture->Height(), height) << control;
+  }
   for (std::int32_t icon : {0, 4, 3, -1, 7}) {
     status->StatusIcon(icon);
     EXPECT_EQ(status->StatusIcon(), icon);

@@ -26,7 +26,7 @@ constexpr float kEstimatedLines = 9;
 constexpr std::int32_t kTitleSize = 10, kTextSize = 8;
 constexpr std::int32_t kIndent = 240, kTableHangingIndent = 480;
 constexpr std::uint32_t kWindowText = 0x80000008u, kErrorRed = 255, kNoteGreen = 0x8000;
-constexpr std::uint8_t kCyrillicCharset = 204;
+constexpr std::uint8_t kInfoCyrillicCharset = 204;
 constexpr std::string_view kCrLf = "\r\n";
 
 // The label and help of the typed DD object; 438 for a kind without them.
@@ -154,9 +154,9 @@ void ShowItemInfo(vxr::_VXRDisplayStack* stack, std::int32_t pageIndex, std::int
   info.size(kTitleSize);
   info.bold(true);
   // The Cyrillic texts come in their single-byte form: the pane's runs take its character set.
-  if (GetLangCharset() == kCyrillicCharset)
+  if (GetLangCharset() == kInfoCyrillicCharset)
     plat::putProperty(required(tip->RichTextControl()).get(), "SelCharset",
-                      Variant(std::int32_t{kCyrillicCharset}));
+                      Variant(std::int32_t{kInfoCyrillicCharset}));
 
   ComPtr<ddt::_CObject> object = required(objectIn(item.Tag()));
   info.add(standardText(item.action ? kActionTitle : kParameterTitle) + " '" +

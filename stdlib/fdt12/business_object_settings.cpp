@@ -54,15 +54,6 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kRefreshD
     {"__VXR__DynAvailTime", "DynamicRefreshDefault"},
 }};
 
-// The nation identifiers of the user's location by the language of the thread's locale; a
-// language without one gives 0, as a failed query does.
-constexpr std::array<std::pair<std::uint32_t, std::int16_t>, 4> kNationOfLanguage{{
-    {1033, 244},  // United States
-    {2057, 242},  // United Kingdom
-    {1031, 94},   // Germany
-    {1049, 203},  // Russia
-}};
-
 }  // namespace
 
 namespace BusinessObjectSettings {
@@ -148,11 +139,7 @@ clsFDT12BusinessObject::ApplyReconnectRetryNo(IDDComponents* componentModel) {
 clsFDT12BusinessObject::ComPtr<clsFDT12BusinessObject::IDDComponents>
 clsFDT12BusinessObject::ApplyHostLocale(IDDComponents* componentModel) {
   std::int16_t nation = 0;
-  plat::ignoreErrors([&] {
-    const std::uint32_t language = plat::Locale::current().lcid;
-    for (const auto& [lcid, id] : kNationOfLanguage)
-      if (lcid == language) nation = id;
-  });
+  plat::ignoreErrors([&] { nation = static_cast<std::int16_t>(plat::userNationId()); });
   componentModel->DDWorkerDB()->WriteValue(detail::variableDefinition("__VXR__HostLocale").get(),
                                            Variant(nation));
   return componentModel;

@@ -42,7 +42,8 @@
 //   "__VXR__pre_upload" (the upload's hook: sets "__VXR__abort_process" to "local_counter"),
 //   "__VXR__init_download", "__VXR__pre_download", "__VXR__post_download" (the download's
 //   hooks: each sets "__VXR__abort_process" to "local_counter" when it has the hook's bit,
-//   1, 2 and 4 in that order, else to 0).
+//   1, 2 and 4 in that order, else to 0); "__VXR__PreSimulationMethod" and
+//   "__VXR__PostSimulationMethod" (the simulation page's hooks: each only logs its name).
 // - relations: refresh "refresh_mode" (mode changes: damping and limit are read again), unit
 //   "unit_pv" (pv_unit gives the unit of pv and pv_scaled), write-as-one "woa_range" (limit,
 //   damping) and "woa_triple" (tag, mode, damping).

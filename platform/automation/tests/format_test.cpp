@@ -295,4 +295,25 @@ TEST(CPrintf, BuildsFieldsUpToTheCap) {
   EXPECT_EQ(cprintf("%.d|", {5}), "5|");
 }
 
+TEST(UserNation, TheTerritoryOfTheUsersLocaleGivesItsGeographicalIdentifier) {
+  struct Case {
+    plat::Locale locale;
+    std::int32_t nation;
+  };
+  plat::Locale austrian = plat::Locale::german();
+  austrian.lcid = 3079;
+  plat::Locale unknown;
+  unknown.lcid = 1;
+  const Case cases[] = {{plat::Locale::english(), 244},
+                        {plat::Locale::german(), 94},
+                        {plat::Locale::russian(), 203},
+                        {austrian, 14},
+                        {unknown, 0}};
+  for (const Case& c : cases) {
+    plat::LocaleScope scope(c.locale);
+    EXPECT_EQ(plat::userNationId(), c.nation) << c.locale.lcid;
+  }
+  EXPECT_EQ(plat::nationOfLocale(2057), 242);
+}
+
 }  // namespace

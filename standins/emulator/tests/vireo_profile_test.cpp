@@ -150,6 +150,17 @@ TEST_F(VireoDevice, TrimsTheLoopOnlyWhileItsCurrentIsFixed) {
   EXPECT_EQ(ask(46, {0x41, 0xA0, 0, 0}).responseCode(), 9);
 }
 
+TEST_F(VireoDevice, TheDeviceStatusSaysLoopCurrentFixedWhileCommand40HoldsTheLoop) {
+  constexpr std::uint8_t kFixed = 0x08;
+  EXPECT_EQ(ask(2).deviceStatus() & kFixed, 0);
+  EXPECT_EQ(ask(40, {0x41, 0x40, 0, 0}).deviceStatus() & kFixed, kFixed) << "12 mA";
+  EXPECT_EQ(ask(2).deviceStatus() & kFixed, kFixed);
+  EXPECT_EQ(ask(40, {0x41, 0xB0, 0, 0}).responseCode(), 3) << "22 mA is too high";
+  EXPECT_EQ(ask(2).deviceStatus() & kFixed, kFixed) << "a refused value keeps the loop fixed";
+  EXPECT_EQ(ask(40, {0, 0, 0, 0}).deviceStatus() & kFixed, 0) << "0 ends the mode";
+  EXPECT_EQ(ask(2).deviceStatus() & kFixed, 0);
+}
+
 TEST_F(VireoDevice, PutsTheTwoStatusWordsIntoTheAdditionalStatus) {
   device_ = std::make_unique<HartEmulator::HartDevice>(
       readProfile(std::string(builtinProfile("VXRHCRV56E50202")) +

@@ -30,6 +30,7 @@
 #include "standins/frame/frame_command_line.h"
 #include "standins/frame/frame_session.h"
 #include "standins/frame/tests/function_control.h"
+#include "standins/frame/tests/installation_registry.h"
 #include "testing/kestrel_upload_list.h"
 #include "testing/profile_text.h"
 #include "testing/program_run.h"
@@ -917,26 +918,10 @@ TEST_F(CommandLineFrameRun, EveryFaultOfAProfileEndsTheRunNamingItsLine) {
 class MainJobRun : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    previous_ = new std::string(plat::registryPath());
-    folder_ = new testing_support::TempFolder;
-    const char* source = std::getenv("DTM_SOURCE_DIR");
-    ASSERT_NE(source, nullptr);
-    const std::string registry = folder_->make(
-        "registry.reg",
-        testing_support::TempFolder::read(std::string(source) + "/data/registry/default.reg"));
-    std::vector<std::string> libraries;
-    for (const char* server :
-         {"VXRHCRVFDT12Main", "VXRHCRVH__000Vav", "VXRHCRV56E50202", "VXRAsynchronizer",
-          "VXRFDTTools", "LoomcastLib", "VXRHartTypes", "VXRHartComps"})
-      libraries.push_back(testing_support::libraryPath(server));
-    ASSERT_EQ(testing_support::runDtmreg(registry, "register", libraries), 0);
-    plat::useRegistryFile(registry);
+    installation_ = new frame_tests::InstallationRegistry;
+    folder_ = &installation_->folder();
   }
-  static void TearDownTestSuite() {
-    plat::useRegistryFile(*previous_);
-    delete folder_;
-    delete previous_;
-  }
+  static void TearDownTestSuite() { delete installation_; }
 
   static RunResult run(std::vector<std::string> args) { return runWith(args); }
   // The Vireo's sub-device type as the registry spells it (its project, with or without
@@ -949,7 +934,7 @@ class MainJobRun : public ::testing::Test {
   }
 
   plat::ScopedManualClock clock;
-  static inline std::string* previous_ = nullptr;
+  static inline frame_tests::InstallationRegistry* installation_ = nullptr;
   static inline testing_support::TempFolder* folder_ = nullptr;
 };
 
@@ -1081,29 +1066,13 @@ testing_support::ProgramRun runProgram(const testing_support::TempFolder& folder
 class ModelMainJobRun : public ::testing::Test {
  protected:
   static void install(const char* model) {
-    previous_ = new std::string(plat::registryPath());
-    folder_ = new testing_support::TempFolder;
-    const char* source = std::getenv("DTM_SOURCE_DIR");
-    ASSERT_NE(source, nullptr);
-    const std::string registry = folder_->make(
-        "registry.reg",
-        testing_support::TempFolder::read(std::string(source) + "/data/registry/default.reg"));
-    std::vector<std::string> libraries;
-    for (const char* server :
-         {"VXRHCRVFDT12Main", "VXRHCRVH__000Vav", "VXRHCRV56E50202", model, "VXRAsynchronizer",
-          "VXRFDTTools", "LoomcastLib", "VXRHartTypes", "VXRHartComps"})
-      libraries.push_back(testing_support::libraryPath(server));
-    ASSERT_EQ(testing_support::runDtmreg(registry, "register", libraries), 0);
-    plat::useRegistryFile(registry);
+    installation_ = new frame_tests::InstallationRegistry({model});
+    folder_ = &installation_->folder();
   }
-  static void TearDownTestSuite() {
-    plat::useRegistryFile(*previous_);
-    delete folder_;
-    delete previous_;
-  }
+  static void TearDownTestSuite() { delete installation_; }
 
   plat::ScopedManualClock clock;
-  static inline std::string* previous_ = nullptr;
+  static inline frame_tests::InstallationRegistry* installation_ = nullptr;
   static inline testing_support::TempFolder* folder_ = nullptr;
 };
 

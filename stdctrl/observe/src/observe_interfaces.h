@@ -9,10 +9,15 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/automation/variant.h"
 #include "platform/com/unknown.h"
 #include "platform/win/picture.h"
+
+namespace VXRHartTypes {
+struct _CVariable;
+}
 
 namespace VXRHCRVH__000Ctrl {
 
@@ -21,6 +26,7 @@ inline constexpr std::string_view kIndicatorProgId = "VXRHCRVH__000Ctrl.ctrlIndi
 inline constexpr std::string_view kSliderButtonProgId = "VXRHCRVH__000Ctrl.ctrlSliderButton";
 inline constexpr std::string_view kSliderProgId = "VXRHCRVH__000Ctrl.ctrlSlider";
 inline constexpr std::string_view kBarGraphProgId = "VXRHCRVH__000Ctrl.ctrlBarGraph";
+inline constexpr std::string_view kBarHolderProgId = "VXRHCRVH__000Ctrl.ctrlBarHolder";
 
 // One horizontal bar filled in proportion to a value, with the value or a caption across it.
 // No events.
@@ -123,6 +129,51 @@ struct _ctrlBarGraph : plat::Unknown {
   virtual void ScaleInteractive(bool on) = 0;
   virtual bool IndicatorsVisible() = 0;
   virtual void IndicatorsVisible(bool on) = 0;
+};
+
+// One DD variable on a bar graph: its label, unit and value, the range taken from the variable
+// once, its help text; collapsed while the variable is not valid or the bar is switched off.
+// No events.
+struct _ctrlBarHolder : plat::Unknown {
+  PLAT_CLASS_INTERFACE(plat::Unknown, "{3F7C2A10-6B1D-4E8F-9A25-1C0D7E4B5A51}",
+                       "{3F7C2A10-6B1D-4E8F-9A25-1C0D7E4B5A52}");
+  virtual void RefreshVariable(VXRHartTypes::_CVariable* variable) = 0;
+  virtual std::string Caption() = 0;
+  virtual void GetRange(double& min, double& max) = 0;
+  virtual void SetRange(double min, double max) = 0;
+  virtual std::int32_t BarColor() = 0;
+  virtual void BarColor(std::int32_t color) = 0;
+  virtual plat::ComPtr<VXRHartTypes::_CVariable> Variable() = 0;
+  virtual plat::ComPtr<VXRHartTypes::_CVariable> CurrentVariable() = 0;
+  virtual void CurrentVariable(VXRHartTypes::_CVariable* variable) = 0;
+  virtual bool BarVisible() = 0;
+  virtual void BarVisible(bool on) = 0;
+  virtual std::string Index() = 0;
+  virtual void Index(std::string_view name) = 0;
+  virtual std::string Help() = 0;
+  virtual void Help(std::string_view text) = 0;
+};
+
+// The public pages of the part, registered with the library.
+inline constexpr std::string_view kObserveProgId = "VXRHCRVH__000Ctrl.ctrlObserve";
+inline constexpr std::string_view kSimulationProgId = "VXRHCRVH__000Ctrl.ctrlSimulation";
+
+// The observe page: one bar holder per observed variable, top to bottom in the order added.
+// No events.
+struct _ctrlObserve : plat::Unknown {
+  PLAT_CLASS_INTERFACE(plat::Unknown, "{A856A229-998B-4F19-A07A-84C0D758885F}",
+                       "{9BAA5490-3BDB-4267-8FEC-97416B4F4794}");
+  // Does nothing.
+  virtual void BarChanged(std::string_view Index) = 0;
+  virtual std::vector<plat::ComPtr<_ctrlBarHolder>> Bars() = 0;
+  // Lays the bars out again.
+  virtual void UpdateView() = 0;
+};
+
+// The simulation page: the loop current fixed by a slider. No members, no events.
+struct _ctrlSimulation : plat::Unknown {
+  PLAT_CLASS_INTERFACE(plat::Unknown, "{27A15F62-6A48-407C-832F-CBD815B964A9}",
+                       "{64C9F61C-152A-4B4F-B023-60E510132C0C}");
 };
 
 }  // namespace VXRHCRVH__000Ctrl

@@ -3,30 +3,13 @@
 #include <array>
 #include <cstdint>
 
+#include "stdctrl/art/pixel_art.h"
+
 namespace VXRHCRVH__000Ctrl {
 namespace {
 
-// Indexes of the standard palette.
-constexpr std::uint8_t kInkBlack = 0, kInkRed = 9, kInkYellow = 11, kInkCyan = 14, kInkWhite = 15;
-
-// A picture of W x H pixels of four bits each, two to a byte, as its constant table.
-template <int W, int H>
-struct Nibbles {
-  static constexpr std::size_t kRow = (W * 4 + 7) / 8;
-  std::array<std::uint8_t, kRow * H> bytes{};
-  constexpr void set(int x, int y, std::uint8_t c) {
-    std::uint8_t& b = bytes[static_cast<std::size_t>(y) * kRow + static_cast<std::size_t>(x / 2)];
-    b = x % 2 == 0 ? static_cast<std::uint8_t>((b & 0x0F) | (c << 4))
-                   : static_cast<std::uint8_t>((b & 0xF0) | c);
-  }
-  constexpr void fill(std::uint8_t c) {
-    for (int y = 0; y < H; ++y)
-      for (int x = 0; x < W; ++x) set(x, y, c);
-  }
-};
-
-constexpr Nibbles<kSliderButtonWidth, kSliderButtonHeight> buttonShape() {
-  Nibbles<kSliderButtonWidth, kSliderButtonHeight> p;
+constexpr PixelArt<kSliderButtonWidth, kSliderButtonHeight> buttonShape() {
+  PixelArt<kSliderButtonWidth, kSliderButtonHeight> p;
   p.fill(kInkWhite);
   for (int y = 0; y <= 37; ++y)
     for (int x = 0; x < kSliderButtonWidth; ++x) p.set(x, y, kInkBlack);
@@ -37,8 +20,8 @@ constexpr Nibbles<kSliderButtonWidth, kSliderButtonHeight> buttonShape() {
 }
 constexpr auto kButtonShape = buttonShape();
 
-constexpr Nibbles<kMarkerSide, kMarkerSide> marker(std::uint8_t colour, bool plus) {
-  Nibbles<kMarkerSide, kMarkerSide> p;
+constexpr PixelArt<kMarkerSide, kMarkerSide> marker(std::uint8_t colour, bool plus) {
+  PixelArt<kMarkerSide, kMarkerSide> p;
   p.fill(kInkRed);
   for (int y = 0; y <= 6; ++y)
     for (int x = y; x <= 12 - y; ++x) p.set(x, y, colour);
@@ -50,20 +33,85 @@ constexpr Nibbles<kMarkerSide, kMarkerSide> marker(std::uint8_t colour, bool plu
 constexpr std::array kMarkers = {marker(kInkCyan, false), marker(kInkCyan, true),
                                  marker(kInkYellow, false), marker(kInkYellow, true)};
 
-template <int W, int H>
-plat::ComPtr<plat::IPicture> pictureOf(const Nibbles<W, H>& p) {
-  plat::PictureImage image;
-  image.width = W;
-  image.height = H;
-  image.bitsPerPixel = 4;
-  image.palette = plat::kStandardPalette;
-  image.pixels = p.bytes;
-  return plat::makePicture(plat::PictureType::Bitmap, image);
+// Three bars of a stack, red, green and blue, on silver.
+constexpr PixelArt<kConfigButtonSide, kConfigButtonSide> configButton() {
+  PixelArt<kConfigButtonSide, kConfigButtonSide> p;
+  p.fill(kInkSilver);
+  constexpr std::uint8_t kBars[] = {kInkRed, kInkLime, kInkBlue};
+  for (int i = 0; i < 3; ++i)
+    for (int y = 2 + 4 * i; y <= 4 + 4 * i; ++y)
+      for (int x = 2; x <= 13 - 3 * i; ++x) p.set(x, y, y == 4 + 4 * i ? kInkGrey : kBars[i]);
+  return p;
 }
+constexpr auto kConfigButton = configButton();
+
+// A bent arrow pointing back to the left, black on silver.
+constexpr PixelArt<kResetButtonSide, kResetButtonSide> resetButton() {
+  PixelArt<kResetButtonSide, kResetButtonSide> p;
+  p.fill(kInkSilver);
+  for (int x = 5; x <= 13; ++x) p.set(x, 11, kInkBlack);
+  for (int y = 4; y <= 11; ++y) p.set(13, y, kInkBlack);
+  for (int d = 0; d <= 3; ++d) {
+    p.set(5 + d, 11 - d, kInkBlack);
+    p.set(5 + d, 11 + d, kInkBlack);
+  }
+  return p;
+}
+constexpr auto kResetButton = resetButton();
+
+// The simulation switch: columns without and with the focus frame; rows off (dark green, the
+// word dim), pressed (checkered, no word), on (bright green, the word white). The word is a
+// band of letter strokes.
+constexpr PixelArt<2 * kSwitchCellWidth, 3 * kSwitchCellHeight> switchPicture() {
+  PixelArt<2 * kSwitchCellWidth, 3 * kSwitchCellHeight> p;
+  p.fill(kInkWhite);
+  for (int column = 0; column < 2; ++column)
+    for (int row = 0; row < 3; ++row) {
+      const int x0 = column * kSwitchCellWidth, y0 = row * kSwitchCellHeight;
+      for (int y = 2; y < kSwitchCellHeight - 2; ++y)
+        for (int x = 2; x < kSwitchCellWidth - 2; ++x) {
+          std::uint8_t ink = row == 2 ? kInkLime : kInkGreen;
+          if (row == 1 && (x + y) % 2 == 1) ink = kInkBlack;
+          const bool word = row != 1 && y >= 9 && y <= 15 && x >= 18 && x <= 74 && x % 4 != 0;
+          if (word) ink = row == 2 ? kInkWhite : kInkGrey;
+          p.set(x0 + x, y0 + y, ink);
+        }
+      if (column == 1)  // the dotted focus frame
+        for (int x = 1; x < kSwitchCellWidth - 1; x += 2) {
+          p.set(x0 + x, y0 + 1, kInkBlack);
+          p.set(x0 + x, y0 + kSwitchCellHeight - 2, kInkBlack);
+        }
+    }
+  return p;
+}
+constexpr auto kSwitch = switchPicture();
+
+// The fixed-current lamp: unlit (dark red), lit (red with the words in yellow).
+constexpr PixelArt<kLampWidth, 2 * kLampCellHeight> lampPicture() {
+  PixelArt<kLampWidth, 2 * kLampCellHeight> p;
+  p.fill(kInkSilver);
+  for (int row = 0; row < 2; ++row)
+    for (int y = 2; y < kLampCellHeight - 2; ++y)
+      for (int x = 2; x < kLampWidth - 2; ++x) {
+        std::uint8_t ink = row == 1 ? kInkRed : kInkMaroon;
+        if (row == 1 && y >= 9 && y <= 15 && x >= 10 && x <= 109 && x % 4 != 0) ink = kInkYellow;
+        p.set(x, row * kLampCellHeight + y, ink);
+      }
+  return p;
+}
+constexpr auto kLamp = lampPicture();
 
 }  // namespace
 
 plat::ComPtr<plat::IPicture> sliderButtonPicture() { return pictureOf(kButtonShape); }
+
+plat::ComPtr<plat::IPicture> simulationSwitchPicture() { return pictureOf(kSwitch); }
+
+plat::ComPtr<plat::IPicture> fixedCurrentLampPicture() { return pictureOf(kLamp); }
+
+plat::ComPtr<plat::IPicture> configButtonPicture() { return pictureOf(kConfigButton); }
+
+plat::ComPtr<plat::IPicture> resetButtonPicture() { return pictureOf(kResetButton); }
 
 plat::ComPtr<plat::IPicture> markerPicture(int index) {
   return pictureOf(kMarkers.at(static_cast<std::size_t>(index - 1)));

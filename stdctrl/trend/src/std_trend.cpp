@@ -8,6 +8,7 @@
 #include "interfaces/library/gui_manager_class.h"
 #include "platform/automation/text.h"
 #include "platform/com/classes.h"
+#include "platform/draw/image_picture.h"
 #include "platform/errors/errors.h"
 #include "platform/ui/intrinsic_controls.h"
 #include "platform/win/win.h"

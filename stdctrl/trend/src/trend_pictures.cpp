@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "stdctrl/art/pixel_art.h"
+
 namespace VXRHCRVH__000Ctrl {
 namespace {
 
@@ -12,32 +14,7 @@ constexpr std::uint8_t kBlack = 0, kNavy = 4, kGreen = 2, kFace = 7, kRed = 9, k
                        kYellow = 11, kWhite = 15, kDark = 8;
 
 constexpr int kSide = kTrendToolSide;
-constexpr std::size_t kRow = kSide / 2;
-
-struct Icon {
-  std::array<std::uint8_t, kRow * kSide> bytes{};
-  constexpr void set(int x, int y, std::uint8_t c) {
-    if (x < 0 || y < 0 || x >= kSide || y >= kSide) return;
-    std::uint8_t& b = bytes[static_cast<std::size_t>(y) * kRow + static_cast<std::size_t>(x / 2)];
-    b = x % 2 == 0 ? static_cast<std::uint8_t>((b & 0x0F) | (c << 4))
-                   : static_cast<std::uint8_t>((b & 0xF0) | c);
-  }
-  constexpr void box(int x0, int y0, int x1, int y1, std::uint8_t c) {
-    for (int y = y0; y <= y1; ++y)
-      for (int x = x0; x <= x1; ++x) set(x, y, c);
-  }
-  constexpr void frame(int x0, int y0, int x1, int y1, std::uint8_t c) {
-    for (int x = x0; x <= x1; ++x) set(x, y0, c), set(x, y1, c);
-    for (int y = y0; y <= y1; ++y) set(x0, y, c), set(x1, y, c);
-  }
-  constexpr void line(int x0, int y0, int x1, int y1, std::uint8_t c) {
-    const int steps = (x1 - x0 > 0 ? x1 - x0 : x0 - x1) > (y1 - y0 > 0 ? y1 - y0 : y0 - y1)
-                          ? (x1 - x0 > 0 ? x1 - x0 : x0 - x1)
-                          : (y1 - y0 > 0 ? y1 - y0 : y0 - y1);
-    for (int i = 0; i <= steps; ++i)
-      set(x0 + (steps ? (x1 - x0) * i / steps : 0), y0 + (steps ? (y1 - y0) * i / steps : 0), c);
-  }
-};
+using Icon = PixelArt<kSide, kSide>;
 
 constexpr Icon blank() {
   Icon p;
@@ -160,14 +137,7 @@ constexpr std::array<Icon, kTrendToolCount> kIcons = {
 }  // namespace
 
 plat::ComPtr<plat::IPicture> trendToolPicture(TrendTool tool) {
-  const Icon& icon = kIcons.at(static_cast<std::size_t>(tool));
-  plat::PictureImage image;
-  image.width = kSide;
-  image.height = kSide;
-  image.bitsPerPixel = 4;
-  image.palette = plat::kStandardPalette;
-  image.pixels = icon.bytes;
-  return plat::makePicture(plat::PictureType::Bitmap, image);
+  return pictureOf(kIcons.at(static_cast<std::size_t>(tool)));
 }
 
 }  // namespace VXRHCRVH__000Ctrl

@@ -1,0 +1,199 @@
+// The command-line frame draws the control library's function windows: the GUI container of
+// the Vireo 3x R2's offline and online parameter functions at its registry size, with its
+// bottom bar, the commands the function shows and the status control between them.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/draw/picture_files.h"
+#include "platform/draw/text_metric.h"
+#include "platform/ui/screen_image.h"
+#include "platform/win/clock.h"
+#include "standins/frame/frame_command_line.h"
+#include "standins/frame/frame_session.h"
+#include "standins/frame/tests/function_control.h"
+#include "standins/frame/tests/installation_registry.h"
+#include "testing/temp_folder.h"
+
+namespace {
+
+using namespace FdtFrame;
+
+// The registry's size of the container, in pixels.
+constexpr int kWindowWidth = 1015, kWindowHeight = 635;
+constexpr int kBarHeight = 44;
+
+struct PictureRun {
+  int status = -1;
+  std::string out, err;
+};
+
+// A window of the tree the frame writes: its name or class, its class and its rectangle.
+struct TreeWindow {
+  int depth = 0;
+  std::string name, windowClass;
+  int left = 0, top = 0, width = 0, height = 0;
+};
+
+std::vector<TreeWindow> readTree(const std::string& text) {
+  std::vector<TreeWindow> out;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    TreeWindow w;
+    const std::size_t first = line.find_first_not_of(' ');
+    w.depth = static_cast<int>(first / 2);
+    std::istringstream in(line.substr(first));
+    in >> w.name >> w.windowClass;
+    // The rectangle after the quoted caption: "left,top widthxheight".
+    const std::size_t close = line.rfind('"');
+    char comma = 0, times = 0;
+    std::istringstream place(line.substr(close + 1));
+    place >> w.left >> comma >> w.top >> w.width >> times >> w.height;
+    out.push_back(w);
+  }
+  return out;
+}
+
+class ContainerPictureRun : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    installation_ = new frame_tests::InstallationRegistry({"VXRHCRVH__000Ctrl"});
+  }
+  static void TearDownTestSuite() { delete installation_; }
+
+  static PictureRun run(const std::vector<std::string>& args) {
+    PictureRun r;
+    std::ostringstream out, err;
+    r.status = runFrame(parseCommandLine(args), out, err);
+    r.out = out.str();
+    r.err = err.str();
+    return r;
+  }
+
+ public:
+  // The container's children and the bar's commands, by their place in the container (the
+  // container is the frame form's control), from the tree the frame wrote.
+  struct Placed {
+    std::vector<TreeWindow> children;  // the container's own
+    std::vector<TreeWindow> bar;       // the big bar's
+    TreeWindow container;
+  };
+  static Placed placed(const std::string& tree) {
+    Placed p;
+    const std::vector<TreeWindow> windows = readTree(tree);
+    int barDepth = -1;
+    for (const TreeWindow& w : windows) {
+      if (w.depth == 1) p.container = w;
+      if (w.depth == 2) {
+        TreeWindow c = w;
+        c.left -= p.container.left;
+        c.top -= p.container.top;
+        p.children.push_back(c);
+        // The big bar: the full-width window at the bottom.
+        barDepth = c.top == kWindowHeight - kBarHeight && c.width == kWindowWidth ? 3 : -1;
+      } else if (w.depth == barDepth) {
+        TreeWindow c = w;
+        c.left -= p.container.left;
+        c.top -= p.container.top + kWindowHeight - kBarHeight;
+        p.bar.push_back(c);
+      }
+    }
+    return p;
+  }
+
+ protected:
+  plat::FixedTextMetric fixed_;
+  plat::ScopedTextMetric metric_{fixed_};
+  plat::ScopedManualClock clock_;
+  testing_support::TempFolder files_;
+  static inline frame_tests::InstallationRegistry* installation_ = nullptr;
+};
+
+// A pixel of the picture at a point of the container (the frame's border and caption above
+// and left of it).
+std::uint32_t pixelAt(const plat::PictureRead& png, int x, int y) {
+  return png.image.at(plat::kFrameBorder + x, plat::kFrameBorder + plat::kCaptionHeight + y) &
+         0xFFFFFF;
+}
+
+// What both windows show: the container at the registry's size, the big bar at its bottom,
+// the left command at x 0, Print and Help at the right edge, the indicator 2 pixels left of
+// Print and the status control between the left command and the indicator; Print and Help
+// with their pictures (the printer's lamp, the help disc's blue).
+void expectTheBigBar(const plat::PictureRead& png, const std::string& windows) {
+  ASSERT_TRUE(png.ok());
+  EXPECT_EQ(png.image.width, kWindowWidth + plat::kFramedExtraWidth);
+  EXPECT_EQ(png.image.height, kWindowHeight + plat::kFramedExtraHeight);
+  const ContainerPictureRun::Placed p = ContainerPictureRun::placed(windows);
+  EXPECT_EQ(p.container.width, kWindowWidth) << windows;
+  EXPECT_EQ(p.container.height, kWindowHeight) << windows;
+  struct Expected {
+    const char* what;
+    std::string windowClass;
+    int left, top, width, height;
+    bool inBar;
+  };
+  const Expected expected[] = {
+      {"the big bar", "PlatUiPictureBox", 0, kWindowHeight - kBarHeight, kWindowWidth, kBarHeight,
+       false},
+      {"the status control", "PlatUiUserControl", 45, kWindowHeight - kBarHeight,
+       kWindowWidth - 215 - 45, kBarHeight, false},
+      {"the left command", "Button", 0, 0, 44, 44, true},
+      {"Print", "Button", kWindowWidth - 89, 0, 44, 44, true},
+      {"Help", "Button", kWindowWidth - 45, 0, 44, 44, true},
+      {"the indicator", "PlatUiPictureBox", kWindowWidth - 215, 1, 124, 42, true},
+  };
+  for (const Expected& e : expected) {
+    int found = 0;
+    for (const TreeWindow& w : e.inBar ? p.bar : p.children)
+      if (w.windowClass == e.windowClass && w.left == e.left && w.top == e.top &&
+          w.width == e.width && w.height == e.height)
+        ++found;
+    EXPECT_EQ(found, 1) << e.what << "\n" << windows;
+  }
+  // Only the three commands show in the bar.
+  int buttons = 0;
+  for (const TreeWindow& w : p.bar) buttons += w.windowClass == "Button" ? 1 : 0;
+  EXPECT_EQ(buttons, 3) << windows;
+  // A picture lies centred in its button: 6 pixels in from the left and the top.
+  const int barTop = kWindowHeight - kBarHeight + 6;
+  EXPECT_EQ(pixelAt(png, kWindowWidth - 89 + 6 + 25, barTop + 15), 0x00FF00u) << "Print";
+  EXPECT_EQ(pixelAt(png, kWindowWidth - 45 + 6 + 16, barTop + 16), 0x0000FFu) << "Help";
+}
+
+TEST_F(ContainerPictureRun, TheOfflineWindowShowsSetDefaultTheStatusControlPrintAndHelp) {
+  const std::string picture = files_ / "offline.png", tree = files_ / "windows.txt";
+  const PictureRun r = run({"--windows", tree, "render", "1", picture});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const plat::PictureRead png = test_control::readPicture(picture);
+  expectTheBigBar(png, testing_support::TempFolder::read(tree));
+  // Set Default on the left: its sheet's seal.
+  const int barTop = kWindowHeight - kBarHeight + 6;
+  EXPECT_EQ(pixelAt(png, 6 + 23, barTop + 24), 0xFFFF00u);
+  EXPECT_NE(pixelAt(png, 6 + 16, barTop + 26), 0x008000u) << "no Refresh";
+  // The status control's icon (its box at 1, 1): the grey connector of a window that is not
+  // connected.
+  EXPECT_EQ(pixelAt(png, 45 + 1 + 24, kWindowHeight - kBarHeight + 1 + 6), 0x808080u);
+}
+
+// An online function's window needs the device: after the upload the instance is connected,
+// and the bar shows Refresh in place of Reconnect (and no Set Default).
+TEST_F(ContainerPictureRun, AnOnlineWindowOfAConnectedInstanceShowsRefresh) {
+  const std::string picture = files_ / "online.png", tree = files_ / "windows.txt";
+  const PictureRun r = run({"--windows", tree, "upload", "render", "64", picture});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("upload: done\n"), std::string::npos) << r.out;
+  const plat::PictureRead png = test_control::readPicture(picture);
+  expectTheBigBar(png, testing_support::TempFolder::read(tree));
+  const int barTop = kWindowHeight - kBarHeight + 6;
+  // Refresh's ring round the button's middle, where Reconnect shows the face colour and Set
+  // Default its sheet.
+  EXPECT_EQ(pixelAt(png, 6 + 16, barTop + 26), 0x008000u);
+  EXPECT_NE(pixelAt(png, 6 + 23, barTop + 24), 0xFFFF00u) << "no Set Default";
+  // The status control's icon: the green connector.
+  EXPECT_EQ(pixelAt(png, 45 + 1 + 24, kWindowHeight - kBarHeight + 1 + 6), 0x008000u);
+}
+
+}  // namespace

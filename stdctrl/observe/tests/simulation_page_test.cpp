@@ -1,0 +1,390 @@
+// The simulation page on the Vireo 3x R2 on the emulated line: commands 40 and 2 found in the
+// driver, the fixed current sent from the switch and the slider, the device's answers, the lamp,
+// the closing, the switch's input and the layout.
+#include "stdctrl/observe/src/simulation_page.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+
+#include "platform/ui/input_router.h"
+#include "stdctrl/observe/src/observe_pictures.h"
+#include "stdctrl/observe/tests/page_host_fixture.h"
+#include "testing/error_of.h"
+#include "testing/library_component_model.h"
+#include "testing/test_driver/test_driver.h"
+
+using namespace VXRHCRVH__000Ctrl;
+using namespace VXRHartTypes;
+using plat::Variant;
+
+namespace {
+
+class SimulationPageTest : public page_host::PageHostTest {
+ protected:
+  ctrlSimulation* simulation() {
+    ctrlSimulation* p = page<ctrlSimulation>(kSimulationProgId, {0, 0, 447, 245});
+    p->SetStartMenu("DTM_Simulation");
+    p->RefreshAllData();
+    ui.pump();
+    return p;
+  }
+  // The currents command 40 carried since the last look, with the response codes.
+  struct Sent {
+    float current;
+    int code;
+    bool operator==(const Sent&) const = default;
+  };
+  std::vector<Sent> sent() {
+    std::vector<Sent> out;
+    for (const auto& e : emulated.line.device.transcript()) {
+      if (e.command != 40 || e.requestSize < 4) continue;
+      const std::uint32_t bits = std::uint32_t(e.request[0]) << 24 |
+                                 std::uint32_t(e.request[1]) << 16 |
+                                 std::uint32_t(e.request[2]) << 8 | e.request[3];
+      out.push_back({std::bit_cast<float>(bits), e.reply.responseCode()});
+    }
+    emulated.line.device.clearTranscript();
+    return out;
+  }
+  // Lets the asynchronous command run to its answer.
+  void answer() {
+    for (int i = 0; i < 20; ++i) ui.advance(50);
+  }
+  // The device status as the GUI manager reports it after reading it.
+  void reportStatus(ctrlSimulation* p) {
+    auto d = create<_CDefinition>();
+    d->Initialize("device_status", ddoKVariableDef);
+    auto v = emulated.model->DDKernel()->ReadVariable(
+        pages_definition("pv_analog_value").get());  // command 2 answers with the status too
+    (void)v;
+    p->ShowObject(emulated.model->DDWorkerDB()->ReadObject(d.get()).get());
+  }
+  static plat::ComPtr<_CDefinition> pages_definition(std::string_view name) {
+    auto d = create<_CDefinition>();
+    d->Initialize(name, ddoKVariableDef);
+    return d;
+  }
+  static double imageTop(ctrlSimulation* p, std::string_view image) {
+    return plat::getProperty(p->Controls().Extender(image).get(), "Top").toR8();
+  }
+  static double imageLeft(ctrlSimulation* p, std::string_view image) {
+    return plat::getProperty(p->Controls().Extender(image).get(), "Left").toR8();
+  }
+  plat::HWND switchWindow(ctrlSimulation* p) { return p->Controls().windowOf("picSimulation"); }
+  std::string errorText(ctrlSimulation* p) {
+    return plat::getProperty(p->Controls().Item("lblErrorReport"), "Text").toText();
+  }
+  bool loopCurrentAvailable() {
+    return emulated.model->DDWorkerDB()
+        ->ReadObject(pages_definition("pv_analog_value").get())
+        ->MakeVariable()
+        ->GetAvailablePlain();
+  }
+};
+
+TEST_F(SimulationPageTest, ARefreshNamesTheCommandsItemsAndSetsUpTheBarGraph) {
+  ctrlSimulation* p = simulation();
+  ASSERT_TRUE(p->fixedCurrentCommand());
+  EXPECT_EQ(p->fixedCurrentCommand()->Number(), 40);
+  EXPECT_EQ(p->setPointName(), "pv_analog_value");
+  EXPECT_EQ(p->loopCurrentName(), "pv_analog_value");
+  EXPECT_EQ(p->deviceStatusName(), "device_status");
+  _ctrlBarGraph* g = p->barGraph();
+  EXPECT_EQ(g->Label(), "Loop");
+  EXPECT_EQ(g->Unit(), "mA");
+  EXPECT_TRUE(g->SliderVisible());
+  EXPECT_FALSE(g->SliderEnabled());
+  EXPECT_EQ(g->BarColor(), 0x00FFFF);
+  EXPECT_FALSE(g->ScaleInteractive());
+  double low = 0, high = 0;
+  g->GetRange(low, high);
+  EXPECT_EQ(low, 0);
+  EXPECT_EQ(high, 22);
+  EXPECT_FALSE(p->LockUpdate());
+  EXPECT_TRUE(sent().empty()) << "a refresh sends nothing";
+  auto refresh = create<_CDefinitionSet>();
+  p->CollectRefreshData(refresh.get());
+  ASSERT_EQ(refresh->Count(), 1);
+  EXPECT_EQ(refresh->Item(1)->Name(), "pv_analog_value");
+  p->LockUpdate(true);
+  auto locked = create<_CDefinitionSet>();
+  p->CollectRefreshData(locked.get());
+  EXPECT_EQ(locked->Count(), 0) << "nothing asked while locked";
+}
+
+TEST_F(SimulationPageTest, TheFrameCaptionsAreThePagesLanguage) {
+  struct Case {
+    std::string language, simulation, fixed;
+  };
+  const Case cases[] = {
+      {"en", "Simulation Switch", "Fixed Current Out Status"},
+      {"de", "Simulations - Schalter", "Status des Feststrom - Ausgangs"},
+  };
+  for (const Case& c : cases) {
+    page_host::hostState().language = c.language;
+    ctrlSimulation* p = simulation();
+    EXPECT_EQ(p->LanguageID(), c.language);
+    EXPECT_EQ(property(p, "lblSimulation", "Caption").toText(), c.simulation);
+    EXPECT_EQ(property(p, "lblFixedCurrent", "Caption").toText(), c.fixed);
+    host->Controls().Remove("page");
+  }
+}
+
+TEST_F(SimulationPageTest, TheSwitchSendsTheSliderValueOnAndZeroOffAndTheLampFollowsTheDevice) {
+  ctrlSimulation* p = simulation();
+  double twelve = 12;
+  p->barGraph()->SetSliderValue(twelve);
+  ui.click(switchWindow(p), plat::vbLeftButton, 40, 12);
+  EXPECT_TRUE(p->simulationOn());
+  EXPECT_TRUE(p->barGraph()->SliderEnabled());
+  EXPECT_EQ(imageTop(p, "imgSimulation"), -50) << "the on row";
+  answer();
+  EXPECT_EQ(sent(), (std::vector<Sent>{{12, 0}}));
+  EXPECT_FALSE(loopCurrentAvailable()) << "marked after the answer";
+  EXPECT_EQ(errorText(p), "");
+  reportStatus(p);
+  EXPECT_TRUE(p->outputFixed());
+  EXPECT_EQ(imageTop(p, "imgFixedCurrent"), -25) << "lit";
+  // Enter on the focused switch turns it off: 0 ends the fixed current.
+  EXPECT_EQ(plat::GetFocus(), switchWindow(p)) << "the release gave the switch the focus";
+  EXPECT_EQ(imageLeft(p, "imgSimulation"), -93) << "the framed column";
+  ui.key(plat::VK_RETURN);
+  EXPECT_FALSE(p->simulationOn());
+  EXPECT_FALSE(p->barGraph()->SliderEnabled());
+  EXPECT_EQ(imageTop(p, "imgSimulation"), 0);
+  answer();
+  EXPECT_EQ(sent(), (std::vector<Sent>{{0, 0}}));
+  reportStatus(p);
+  EXPECT_FALSE(p->outputFixed());
+  EXPECT_EQ(imageTop(p, "imgFixedCurrent"), 0) << "out again";
+  ui.key(plat::VK_SPACE);
+  EXPECT_TRUE(p->simulationOn()) << "Space toggles too";
+  answer();
+  EXPECT_EQ(sent(), (std::vector<Sent>{{12, 0}}));
+}
+
+TEST_F(SimulationPageTest, ACommittedSliderValueIsSentAndARefusalShowsItsDescription) {
+  ctrlSimulation* p = simulation();
+  p->ToggleSimulation();
+  answer();
+  sent();
+  auto* slider = dynamic_cast<plat::UserControl*>(
+      dynamic_cast<plat::UserControl*>(p->Controls().Item("ctrlBarGraph"))
+          ->Controls()
+          .Item("ctrlSlider"));
+  ASSERT_TRUE(slider);
+  auto button = plat::query<_ctrlSliderButton>(slider->Controls().Item("ctrlSliderButton"));
+  const auto commit = [&](std::string_view text) {
+    button->ValueText(text);
+    ui.advance(3400);
+    answer();
+  };
+  commit("22");
+  EXPECT_EQ(sent(), (std::vector<Sent>{{22, 3}})) << "three seconds after the typing";
+  EXPECT_EQ(errorText(p), "Value was too high");
+  EXPECT_TRUE(p->Controls().Visible("lblErrorReport"));
+  EXPECT_FALSE(loopCurrentAvailable());
+  commit("10");
+  EXPECT_EQ(sent(), (std::vector<Sent>{{10, 0}}));
+  EXPECT_EQ(errorText(p), "");
+  EXPECT_FALSE(p->Controls().Visible("lblErrorReport"));
+  EXPECT_FALSE(loopCurrentAvailable());
+}
+
+TEST_F(SimulationPageTest, ClosingWhileOnSendsZeroAndWaitsClosingWhileOffSendsNothing) {
+  ctrlSimulation* p = simulation();
+  EXPECT_FALSE(p->QueryClose());
+  EXPECT_TRUE(sent().empty());
+  double eight = 8;
+  p->barGraph()->SetSliderValue(eight);
+  p->ToggleSimulation();
+  answer();
+  EXPECT_EQ(sent(), (std::vector<Sent>{{8, 0}}));
+  EXPECT_FALSE(p->QueryClose());
+  EXPECT_EQ(sent(), (std::vector<Sent>{{0, 0}})) << "answered before QueryClose returned";
+  EXPECT_FALSE(p->LockUpdate());
+  EXPECT_TRUE(p->simulationOn()) << "the switch is left as it is";
+}
+
+TEST_F(SimulationPageTest, ShowObjectMovesTheBarAndTheLampOnlyForAvailableValuesWhileUnlocked) {
+  ctrlSimulation* p = simulation();
+  const auto report = [&](std::string_view name, const Variant& value, bool available = true,
+                          bool toBeWritten = false) {
+    auto v = emulated.model->DDKernel()->GetVariable(pages_definition(name).get())->GetCopy();
+    v->Value(value);
+    v->Available(available);
+    v->ToBeWritten(toBeWritten);
+    p->ShowObject(v->MakeObject().get());
+  };
+  struct Case {
+    const char* what;
+    std::string_view name;
+    Variant value;
+    bool available, toBeWritten, locked;
+    double bar;
+    bool fixed;
+  };
+  const Case cases[] = {
+      {"the loop current", "pv_analog_value", Variant(12.5), true, false, false, 12.5, false},
+      {"status 8", "device_status", Variant(8), true, false, false, 12.5, true},
+      {"status 0x40", "device_status", Variant(0x40), true, false, false, 12.5, false},
+      {"status 0x48", "device_status", Variant(0x48), true, false, false, 12.5, true},
+      {"not available", "pv_analog_value", Variant(4.0), false, false, false, 12.5, true},
+      {"to be written", "pv_analog_value", Variant(4.0), true, true, false, 12.5, true},
+      {"locked", "device_status", Variant(0), true, false, true, 12.5, true},
+      {"another variable", "pv_percent_range", Variant(50.0), true, false, false, 12.5, true},
+  };
+  for (const Case& c : cases) {
+    p->LockUpdate(c.locked);
+    report(c.name, c.value, c.available, c.toBeWritten);
+    EXPECT_DOUBLE_EQ(p->barGraph()->Value(), c.bar) << c.what;
+    EXPECT_EQ(p->outputFixed(), c.fixed) << c.what;
+  }
+  p->LockUpdate(false);
+  EXPECT_NE(testing_support::errorOf([&] { report("device_status", Variant(300)); }), 0)
+      << "a status beyond a byte";
+  EXPECT_TRUE(p->outputFixed()) << "unchanged";
+}
+
+TEST_F(SimulationPageTest, SignalsOfOtherKindsOrCommandsChangeNothing) {
+  ctrlSimulation* p = page<ctrlSimulation>(kSimulationProgId, {0, 0, 447, 245});
+  auto td = create<_CTransactionDef>();
+  p->LifeSignal(VXRHartComps::glsAsyncCommunicationFinished, Variant::dispatch(td));
+  EXPECT_EQ(errorText(p), "") << "before the first refresh";
+  p->RefreshAllData();
+  emulated.model->DDWorkerDB()->SetVariableAvailable(pages_definition("pv_analog_value").get(),
+                                                     true);
+  auto other = create<_CTransactionDef>();
+  other->Command(emulated.model->DDKernel()
+                     ->GetCommand([] {
+                       auto d = create<_CDefinition>();
+                       d->Initialize("read_pv_current_and_percent_range", ddoKCommandDef);
+                       return d;
+                     }()
+                                      .get())
+                     .get());
+  p->LifeSignal(VXRHartComps::glsAsyncCommunicationFinished, Variant::dispatch(other));
+  p->LifeSignal(VXRHartComps::glsCommunicationInProgress, Variant::dispatch(other));
+  p->LifeSignal(VXRHartComps::glsAsyncCommunicationFinished, Variant(std::string("text")));
+  EXPECT_EQ(errorText(p), "");
+  EXPECT_TRUE(loopCurrentAvailable()) << "the loop current is not marked";
+}
+
+TEST_F(SimulationPageTest, APressShowsThePressedCellAndOnlyALeftReleaseOverTheSwitchToggles) {
+  ctrlSimulation* p = simulation();
+  const plat::HWND w = switchWindow(p);
+  ui.press(w, plat::vbLeftButton, 40, 12);
+  EXPECT_EQ(imageTop(p, "imgSimulation"), -25) << "pressed";
+  ui.moveTo(w, 200, 12);
+  ui.release(w, plat::vbLeftButton, 200, 12);
+  EXPECT_FALSE(p->simulationOn()) << "released outside";
+  EXPECT_EQ(imageTop(p, "imgSimulation"), 0) << "the previous state";
+  ui.click(w, plat::vbRightButton, 40, 12);
+  EXPECT_FALSE(p->simulationOn());
+  EXPECT_EQ(plat::GetFocus(), w) << "the right button gives the focus";
+  EXPECT_EQ(imageLeft(p, "imgSimulation"), -93);
+  EXPECT_EQ(imageTop(p, "imgSimulation"), 0);
+  ui.key('A');
+  EXPECT_FALSE(p->simulationOn()) << "other keys do nothing";
+  answer();
+  EXPECT_TRUE(sent().empty());
+}
+
+TEST_F(SimulationPageTest, ThePageLaysItsFramesBarGraphAndErrorBoxOutInPixels) {
+  // Narrower than both frames, the scroll bar and 12: widened to exactly that.
+  ctrlSimulation* p = page<ctrlSimulation>(kSimulationProgId, {0, 0, 100, 400});
+  plat::ControlHost& c = p->Controls();
+  EXPECT_EQ(p->ScaleWidth(), 110 + 137 + 12 + 17);
+  EXPECT_FALSE(c.Visible("VScroll"));
+  EXPECT_EQ(c.Left("picSimulationFrame"), 4);
+  EXPECT_EQ(c.Top("picSimulationFrame"), 4);
+  EXPECT_EQ(c.Left("picFixedCurrentFrame"), p->ScaleWidth() - 4 - 137);
+  EXPECT_EQ(c.Top("ctrlBarGraph"), 4 + 57 + 4);
+  EXPECT_EQ(c.Width("ctrlBarGraph"), p->ScaleWidth() - 8);
+  EXPECT_FALSE(c.Visible("lblErrorReport"));
+  // Lower than the content: the scroll bar at the right edge, 4-pixel steps.
+  host->Controls().Move("page", 0, 0, p->Width(), 90 * 15);
+  const auto wheel = [&](int delta) {
+    return p->MouseWheel(522, static_cast<plat::WPARAM>(static_cast<std::uint32_t>(delta << 16)),
+                         0);
+  };
+  // The layout measured the bar graph before it took its new width; a step lays out again.
+  wheel(-120);
+  wheel(120);
+  const double total = std::nearbyint(c.Height("ctrlBarGraph") + 57 + 12);
+  EXPECT_TRUE(c.Visible("VScroll"));
+  EXPECT_EQ(c.Left("VScroll"), p->ScaleWidth() - 17);
+  EXPECT_EQ(c.Height("VScroll"), p->ScaleHeight());
+  plat::Unknown* scroll = c.Item("VScroll");
+  const auto max = static_cast<std::int32_t>(std::nearbyint((total - p->ScaleHeight()) / 4));
+  EXPECT_EQ(plat::getProperty(scroll, "Max").toI4(), max);
+  EXPECT_EQ(c.Left("picFixedCurrentFrame"), p->ScaleWidth() - 17 - 4 - 137);
+  EXPECT_EQ(c.Width("ctrlBarGraph"), p->ScaleWidth() - 17 - 8);
+  EXPECT_EQ(wheel(-120), 0);
+  EXPECT_EQ(plat::getProperty(scroll, "Value").toI4(), 1);
+  EXPECT_EQ(c.Top("picSimulationFrame"), 4 - 4);
+  EXPECT_EQ(c.Top("picFixedCurrentFrame"), 0);
+  for (int i = 0; i < max + 2; ++i) wheel(-120);
+  EXPECT_EQ(plat::getProperty(scroll, "Value").toI4(), max);
+  for (int i = 0; i < max + 2; ++i) wheel(120);
+  EXPECT_EQ(plat::getProperty(scroll, "Value").toI4(), 0);
+  EXPECT_EQ(c.Top("picSimulationFrame"), 4);
+}
+
+TEST_F(SimulationPageTest, AnErrorTextAddsTheBoxBelowTheBarGraph) {
+  ctrlSimulation* p = simulation();
+  host->Controls().Move("page", 0, 0, p->Width(), 400 * 15);
+  plat::ControlHost& c = p->Controls();
+  p->ToggleSimulation();
+  answer();
+  double tooHigh = 22;
+  p->barGraph()->SetSliderValue(tooHigh);
+  p->ToggleSimulation();
+  answer();
+  p->ToggleSimulation();
+  answer();
+  ASSERT_EQ(errorText(p), "Value was too high");
+  EXPECT_TRUE(c.Visible("lblErrorReport"));
+  EXPECT_EQ(c.Left("lblErrorReport"), 4);
+  EXPECT_EQ(c.Top("lblErrorReport"), c.Top("ctrlBarGraph") + c.Height("ctrlBarGraph") + 4);
+  EXPECT_EQ(c.Width("lblErrorReport"), p->ScaleWidth() - 8);
+}
+
+TEST_F(SimulationPageTest, TheDriversHookMethodsRunAtEachRefreshAndAtTheClose) {
+  // The tests' driver defines both hook methods (each logs its name) and neither command.
+  testing_support::LibraryComponentModel driver(testing_support::kTestDriverDataModel);
+  page_host::hostState().model = driver.model();
+  ctrlSimulation* p = page<ctrlSimulation>(kSimulationProgId, {0, 0, 447, 245});
+  const auto log = [&] {
+    return driver.model()
+        ->DDWorkerDB()
+        ->ReadObject(pages_definition("method_log").get())
+        ->MakeVariable()
+        ->Value()
+        .toText();
+  };
+  p->RefreshAllData();
+  p->RefreshAllData();
+  EXPECT_EQ(log(), "__VXR__PreSimulationMethod;__VXR__PreSimulationMethod;");
+  EXPECT_EQ(driver.model()
+                ->DDWorkerDB()
+                ->ReadObject(pages_definition("__VXR__ProgressTitle").get())
+                ->MakeVariable()
+                ->Value()
+                .toI4(),
+            2112)
+      << "the progress title the refresh showed";
+  EXPECT_FALSE(p->fixedCurrentCommand()) << "no command 40";
+  EXPECT_EQ(p->loopCurrentName(), "") << "no command 2";
+  p->ToggleSimulation();
+  EXPECT_TRUE(p->simulationOn()) << "the switch still toggles";
+  EXPECT_TRUE(p->barGraph()->SliderEnabled());
+  EXPECT_FALSE(p->LockUpdate());
+  EXPECT_FALSE(p->QueryClose());
+  EXPECT_EQ(log(),
+            "__VXR__PreSimulationMethod;__VXR__PreSimulationMethod;__VXR__PostSimulationMethod;");
+  EXPECT_FALSE(p->LockUpdate());
+}
+
+}  // namespace

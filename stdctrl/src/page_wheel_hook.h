@@ -1,0 +1,58 @@
+// The observe and simulation pages' mouse wheel: each page's window is subclassed so that the
+// wheel messages (522 and the registered "MSWHEEL_ROLLMSG") become one scroll step of the page
+// and every other message goes on to the page's previous procedure. The pages call WheelHook
+// with their window and themselves when they start and WheelUnHook when they are asked to
+// close and when they end.
+//
+// Contract:
+// - One table per thread, keyed by window; "MSWHEEL_ROLLMSG" is registered by the thread's
+//   first WheelHook. A page is reached through IObserveWheel, else ISimulationWheel (when it
+//   answers both, the observe page's members serve); a page answering neither is not hooked.
+// - WheelHook does nothing for a page that is hooked (its PrevWndProc set) or a window the
+//   table holds: the first hook stays. Otherwise the window's procedure becomes
+//   WheelWindowProc and the old one the page's PrevWndProc.
+// - WheelUnHook gives the page's WheelWindow its previous procedure back, sets its PrevWndProc
+//   to null and forgets it; nothing for a window that is not hooked.
+// - WheelWindowProc answers both wheel messages with the page's MouseWheel and passes them to
+//   nobody; every other message goes to the previous procedure; a window the table does not
+//   hold, and any error, answer 0. A window destroyed while hooked is forgotten with it.
+// - The display pages of the DD controls keep a table of their own: the two never see each
+//   other's windows.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/com/unknown.h"
+#include "platform/win/win.h"
+
+namespace VXRHCRVH__000Ctrl {
+
+// What the hook asks of the observe page and of the simulation page (library-internal).
+struct IObserveWheel : plat::Unknown {
+  PLAT_INTERFACE(plat::Unknown, "{3E0F3C55-5B1D-4B4E-9D0A-6C2B7E51A8F1}");
+  virtual plat::WNDPROC PrevWndProc() = 0;
+  virtual void PrevWndProc(plat::WNDPROC proc) = 0;
+  virtual plat::HWND WheelWindow() = 0;
+  virtual plat::LRESULT MouseWheel(plat::UINT msg, plat::WPARAM wParam, plat::LPARAM lParam) = 0;
+};
+struct ISimulationWheel : plat::Unknown {
+  PLAT_INTERFACE(plat::Unknown, "{9A41D2E7-0C63-4F8B-B2E5-3D17F06C94A2}");
+  virtual plat::WNDPROC PrevWndProc() = 0;
+  virtual void PrevWndProc(plat::WNDPROC proc) = 0;
+  virtual plat::HWND WheelWindow() = 0;
+  virtual plat::LRESULT MouseWheel(plat::UINT msg, plat::WPARAM wParam, plat::LPARAM lParam) = 0;
+};
+
+namespace MouseWheelHook {
+
+void WheelHook(plat::HWND window, plat::Unknown* page);
+void WheelUnHook(plat::HWND window);
+plat::LRESULT WheelWindowProc(plat::HWND window, plat::UINT msg, plat::WPARAM wParam,
+                              plat::LPARAM lParam);
+// The registered message's number on this thread (0 before the first WheelHook), and whether
+// a window is hooked.
+plat::UINT registeredMessage();
+bool isHooked(plat::HWND window);
+
+}  // namespace MouseWheelHook
+}  // namespace VXRHCRVH__000Ctrl
