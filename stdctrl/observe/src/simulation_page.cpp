@@ -8,6 +8,7 @@
 #include "platform/draw/font_object.h"
 #include "platform/draw/scale_modes.h"
 #include "platform/errors/errors.h"
+#include "platform/ui/input_router.h"
 #include "platform/ui/intrinsic_controls.h"
 #include "stdctrl/observe/src/observe_control.h"
 #include "stdctrl/observe/src/observe_pictures.h"
