@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "stdctrl/param/tests/param_fixture.h"
+#include "stdctrl/tools/tools_module.h"
 
 namespace param_tests {
 namespace {
@@ -33,26 +34,6 @@ class OfflineWindowTest : public ParamPageTest {
     ui.click(windowOf(display(page, 1).get(), "calibration_menu^I0001"));
     ASSERT_EQ(page->Stack()->Count(), 2);
   }
-  // The key of the first shown item of a variable on the top page.
-  std::string keyOf(std::string_view variable) {
-    for (const std::string& key : itemKeys(top(page).get()))
-      if (key.starts_with(std::string(variable) + "^I") &&
-          plat::IsWindowVisible(windowOf(top(page).get(), key)))
-        return key;
-    ADD_FAILURE() << "no shown item of " << variable;
-    return {};
-  }
-  // Moves the focus into an item of the top page, as the user's click or Tab does.
-  void clickValue(std::string_view key) {
-    top(page)->SetItemFocus(Variant(std::string(key)));
-    ui.pump();
-  }
-  std::string currentKey() {
-    if (!page->CurrentItem()) return {};
-    return plat::getProperty(page->CurrentItem()->Control().get(), "Name").toText();
-  }
-
-  ctrlStdParam* page = nullptr;
 };
 
 TEST_F(OfflineWindowTest, AnActionOpensItsMenuAsAPageKeyedByMenuPositions) {
@@ -167,12 +148,16 @@ namespace {
 // The tests' driver's root menu on the default page: its edit display of damping and limit.
 class EditDisplayPageTest : public ParamPageTest {
  protected:
-  void openEditDisplay() {
+  void openRoot() {
     testDriverFunction(20);
     open("20", "VXRHCRVTestDriver.Whatever");
     page = pageOf("root_menu");
     ASSERT_TRUE(page);
     ASSERT_EQ(page->Stack()->Count(), 1);
+  }
+  void openEditDisplay() {
+    openRoot();
+    if (HasFatalFailure()) return;
     ui.click(windowOf(display(page, 1).get(), "edit_settings^I0003"));
     ASSERT_EQ(page->Stack()->Count(), 2);
   }
@@ -201,8 +186,6 @@ class EditDisplayPageTest : public ParamPageTest {
     EXPECT_EQ(page->Stack()->Count(), 1) << button << " closes the edit display";
     return opened;
   }
-
-  ctrlStdParam* page = nullptr;
 };
 
 TEST_F(EditDisplayPageTest, OkKeepsTheEditedValues) {
@@ -214,6 +197,77 @@ TEST_F(EditDisplayPageTest, CancelPutsBackTheValuesThePageOpenedWith) {
   const double opened = editDampingAndClose("bCancel");
   EXPECT_NE(opened, 7.5);
   EXPECT_DOUBLE_EQ(stored("damping").toR8(), opened);
+}
+
+TEST_F(EditDisplayPageTest, AMethodActionRunsOnceThroughTheKernelAndThePageStays) {
+  openRoot();
+  const std::vector<std::string> before = itemKeys(top(page).get());
+  const std::int32_t counter = stored("local_counter").toI4();
+  ui.click(windowOf(top(page).get(), "method_calibrate^I0004"));
+  EXPECT_EQ(stored("local_counter").toI4(), counter + 1) << "the method ran once";
+  EXPECT_EQ(page->Stack()->Count(), 1) << "a method opens no page";
+  EXPECT_EQ(itemKeys(top(page).get()), before) << "the menu shown again as it was";
+  EXPECT_EQ(page->EnteredMenuName(), "");
+}
+
+// "edit_range" over the root page: the plain item "mode", the relation "woa_range" of "limit"
+// and "damping", and the display item "pv"; "limit" is valid while "mode" is 1.
+TEST_F(EditDisplayPageTest, AWriteAsOneGroupKeepsThePageUntilEveryMemberIsEntered) {
+  openRoot();
+  const auto definition = [](std::string_view name, VXRHartTypes::enumDDObjectKind kind) {
+    auto d = VXRHartTypes::create<VXRHartTypes::_CDefinition>();
+    d->Initialize(name, kind);
+    return d;
+  };
+  ComPtr<VXRHartComps::IDDComponents> model = container->ComponentModel();
+  model->DDWorkerDB()->WriteValue(definition("mode", VXRHartTypes::ddoKVariableDef).get(),
+                                  Variant(1));
+  // Started through the kernel and built as the page builds an edit display it entered (no menu
+  // of the driver holds this one).
+  ComPtr<VXRHartTypes::_CObject> shown =
+      model->DDKernel()
+          ->StartEditDisplay(definition("edit_range", VXRHartTypes::ddoKEditDisplayDef).get())
+          ->MakeObject();
+  model = nullptr;
+  std::int16_t refreshed = 0;
+  VXRHCRVH__000Ctrl::ToolsModule::ShowDDObject(
+      page->Stack(), shown.get(), static_cast<VXRHCRVH__000Vav::IGuiCtrl*>(page), refreshed);
+  ui.pump();
+  ASSERT_EQ(page->Stack()->Count(), 2);
+  const std::vector<std::string> keys = itemKeys(top(page).get());
+  ASSERT_EQ(keys.size(), 4u);
+  // Which of the page's items are enabled, in order, then the OK and the Cancel button.
+  const auto enabled = [&] {
+    std::vector<bool> out;
+    VXRControls::_clsVXRCollection* items = top(page)->Items();
+    for (std::int32_t i = 1; i <= items->Count(); ++i)
+      out.push_back(
+          plat::getProperty(VXRHCRVH__000Ctrl::ToolsModule::PageItem(items->Item(Variant(i)).get())
+                                .Control()
+                                .get(),
+                            "Enabled")
+              .toBool());
+    VXRControls::_clsVXRButtons* buttons = top(page)->Buttons();
+    for (std::int32_t i = 1; i <= buttons->Count(); ++i)
+      out.push_back(
+          plat::getProperty(buttons->Item(Variant(i))->Control().get(), "Enabled").toBool());
+    return out;
+  };
+  struct Step {
+    std::size_t item;
+    std::vector<bool> enabled;  // mode, limit, damping, pv, OK, Cancel
+  };
+  const Step steps[] = {
+      {0, {true, true, true, true, true, true}},     // a plain item: nothing held
+      {1, {false, true, true, false, false, true}},  // the first member holds the page
+      {2, {true, true, true, true, true, true}},     // the last one completes the group
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(keys[s.item]);
+    clickValue(keys[s.item]);
+    EXPECT_EQ(currentKey(), keys[s.item]);
+    EXPECT_EQ(enabled(), s.enabled);
+  }
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // The standard parameter page in its real surroundings: a function window (the GUI container on
 // a shown form) of a configured Vireo 3x R2 instance on the stand-in frame, driven through the
-// harness on the manual clock and the deterministic text metric. The page reaches the kernel,
-// the worker database and the GUI manager of the instance's component model through its
-// container, as in the frame.
+// harness on the manual clock and the deterministic text metric. The online windows run on the
+// emulated device on the frame's channel (openOnline), which answers what the page writes. The page
+// reaches the kernel, the worker database and the GUI manager of the instance's component model
+// through its container, as in the frame.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -24,6 +25,8 @@
 #include "stdctrl/src/gui_container.h"
 #include "stdctrl/tools/shared_tools.h"
 #include "testing/doubles/message_control_double.h"
+#include "testing/emulated_line.h"
+#include "testing/profile_text.h"
 #include "testing/registered_servers.h"
 #include "testing/stand_in_frame.h"
 #include "testing/test_driver/test_driver.h"
@@ -74,6 +77,12 @@ class ParamPageTest : public ::testing::Test {
     ui.pump();
     if (dtm) {
       FDT::FdtBool ok = 0;
+      if (line) {
+        // As a frame ends a connection: prepared first, then released.
+        dtm->PrepareToReleaseCommunication(&ok);
+        if (ok) frameTold("OnPreparedToReleaseCommunication");
+        dtm->ReleaseCommunication(&ok);
+      }
       dtm->PrepareToRelease(&ok);
       frame->remove(kTag);
       dtm = nullptr;
@@ -126,6 +135,25 @@ class ParamPageTest : public ::testing::Test {
   void open(std::string_view functionId, std::string_view subDeviceType = {}) {
     instance(subDeviceType);
     if (HasFatalFailure()) return;
+    window(functionId);
+  }
+  // A configured Vireo instance connected to its emulated device, and the window of one of its
+  // functions.
+  void openOnline(std::string_view functionId) {
+    line = std::make_unique<testing_support::EmulatedLine>(
+        testing_support::builtinDevice(kVireoServer), std::string(kVireoServer) + ".DDDataModel");
+    instance();
+    if (HasFatalFailure()) return;
+    FDT::FdtBool ok = 0;
+    ASSERT_EQ(dtm->SetCommunication(line->channel.get(), &ok), plat::S_OK);
+    ASSERT_TRUE(ok);
+    ASSERT_TRUE(frameTold("OnOnlineStateChanged DTM1 1"));
+    window(functionId);
+  }
+  // Runs the messages until the frame is told what starts with prefix; false when it never is.
+  bool frameTold(std::string_view prefix) { return testing_support::frameTold(*frame, prefix); }
+  // The window of one of the instance's functions, refreshed by its start signal.
+  void window(std::string_view functionId) {
     FDT::FdtBool ok = 0;
     plat::IHostedControl* c = form.Controls().Add(VXRHCRVH__000Ctrl::kGuiContainerProgId, "window");
     form.Controls().Move("window", 0, 0, form.scale().scaleWidth(), form.scale().scaleHeight());
@@ -205,13 +233,34 @@ class ParamPageTest : public ::testing::Test {
     if (auto action = plat::query<VXRControls::_VXRMenuItem>(control.get())) return action->hWnd();
     return 0;
   }
-  // The offline model's stored value of a variable.
+  // The key of the first shown item of a variable on the top page of `page`.
+  std::string keyOf(std::string_view variable) {
+    for (const std::string& key : itemKeys(top(page).get()))
+      if (key.starts_with(std::string(variable) + "^I") &&
+          plat::IsWindowVisible(windowOf(top(page).get(), key)))
+        return key;
+    ADD_FAILURE() << "no shown item of " << variable;
+    return {};
+  }
+  // Moves the focus into an item of the top page, as the user's click or Tab does.
+  void clickValue(std::string_view key) {
+    top(page)->SetItemFocus(Variant(std::string(key)));
+    ui.pump();
+  }
+  // The key of the item in editing on `page`.
+  std::string currentKey() {
+    if (!page->CurrentItem()) return {};
+    return plat::getProperty(page->CurrentItem()->Control().get(), "Name").toText();
+  }
+  // The window's model's stored value of a variable.
   Variant stored(std::string_view name) {
     auto d = VXRHartTypes::create<VXRHartTypes::_CDefinition>();
     d->Initialize(name, VXRHartTypes::ddoKVariableDef);
     return container->ComponentModel()->DDWorkerDB()->ReadObject(d.get())->MakeVariable()->Value();
   }
 
+  // The emulated device (openOnline); made before the instance and dropped after it.
+  std::unique_ptr<testing_support::EmulatedLine> line;
   plat::FixedTextMetric fixed_;
   plat::ScopedTextMetric metric_{fixed_};
   testing_support::UiHarness ui;
@@ -219,6 +268,8 @@ class ParamPageTest : public ::testing::Test {
   plat::Form form;
   ComPtr<FDT::IDtm> dtm;
   ctrlGUIContainer* container = nullptr;
+  // The page the item helpers work on.
+  ctrlStdParam* page = nullptr;
   static inline testing_support::RegisteredServers* servers_ = nullptr;
 };
 

@@ -46,7 +46,7 @@ TEST_F(RenderTest, TheOfflineWindowRendersWithItsFirstPagesActionsInThePageArea)
     if (auto* c = dynamic_cast<ctrlGUIContainer*>(window.form().Controls().Item(name)))
       container = c;
   ASSERT_TRUE(container);
-  ctrlStdParam* page = showPageOf(kOfflineMenu);
+  page = showPageOf(kOfflineMenu);
   ASSERT_TRUE(page);
   ComPtr<VXRControls::_VXRDisplay> first = display(page, 1);
   plat::RECT area{};

@@ -66,14 +66,7 @@ struct UploadedVireo : VireoServers {
     frame->remove(kVireoTag);
     bo->PrepareTermination();
   }
-  bool waitFor(std::string_view prefix) {
-    for (int i = 0; i < 4000; ++i) {
-      for (const std::string& call : frame->calls())
-        if (call.starts_with(prefix)) return true;
-      plat::pumpMessagesFor(100);
-    }
-    return false;
-  }
+  bool waitFor(std::string_view prefix) { return testing_support::frameTold(*frame, prefix); }
   std::vector<std::uint8_t> stream() {
     auto s = plat::makeMemoryStream();
     if (bo->Save(s.get(), true) != plat::S_OK) std::abort();

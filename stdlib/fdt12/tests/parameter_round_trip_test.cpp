@@ -11,6 +11,7 @@
 #include "stdlib/hostdata/data_set_state.h"
 #include "testing/emulated_line.h"
 #include "testing/profile_text.h"
+#include "testing/stand_in_frame.h"
 
 namespace business_object_tests {
 namespace {
@@ -51,14 +52,7 @@ class VireoParameterRoundTrip : public ::testing::Test {
   }
 
   // Runs the messages until the frame is told what starts with prefix; false when it never is.
-  bool waitFor(std::string_view prefix) {
-    for (int i = 0; i < 4000; ++i) {
-      for (const std::string& call : frame->calls())
-        if (call.starts_with(prefix)) return true;
-      plat::pumpMessagesFor(100);
-    }
-    return false;
-  }
+  bool waitFor(std::string_view prefix) { return testing_support::frameTold(*frame, prefix); }
   // A configured instance, not yet connected (in place of the one before).
   bool configured() {
     release();

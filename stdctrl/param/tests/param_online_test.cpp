@@ -1,0 +1,128 @@
+// The standard parameter page in the online parameter window of the Vireo 3x R2, its device
+// emulated on the frame's channel: a typed tag reaches the device when the editing ends on a
+// synchronous page or with Enter, only while the data set matches the device, and the refresh
+// cycle asks for the top page's variables only.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "interfaces/library/data_extensions.h"
+#include "stdctrl/param/tests/param_fixture.h"
+
+namespace param_tests {
+namespace {
+
+constexpr std::uint16_t kWriteTagCommand = 18;
+
+class OnlineWindowTest : public ParamPageTest {
+ protected:
+  // The online window's page with the device setup and basic setup menus opened on it.
+  void openBasicSetup() {
+    openOnline("64");
+    if (HasFatalFailure()) return;
+    page = showPageOf("root_menu");
+    ASSERT_TRUE(page);
+    ASSERT_EQ(page->Stack()->Count(), 1);
+    ui.click(windowOf(top(page).get(), "device_setup_menu^I0004"));
+    ASSERT_EQ(page->Stack()->Count(), 2);
+    // The end of the connection refreshes the window, which starts its menu afresh.
+    for (int i = 0; i < 600 && page->Stack()->Count() != 1; ++i) plat::pumpMessagesFor(100);
+    ASSERT_EQ(page->Stack()->Count(), 1) << "the connection ended";
+    ui.click(windowOf(top(page).get(), "device_setup_menu^I0004"));
+    ASSERT_EQ(page->Stack()->Count(), 2);
+    ui.click(windowOf(top(page).get(), "basic_setup_menu^I0002"));
+    ASSERT_EQ(page->Stack()->Count(), 3);
+  }
+  void synchronized(bool v) {
+    plat::query<VXRHCRVH__000Vav::IDataBaseExtension>(
+        container->ComponentModel()->DDWorkerDB().get())
+        ->IsSynchronized(v);
+  }
+  // How many tag writes the device received since its transcript was cleared.
+  std::size_t tagWrites() const {
+    const auto& sent = line->device.transcript();
+    return static_cast<std::size_t>(std::count_if(
+        sent.begin(), sent.end(), [](const auto& e) { return e.command == kWriteTagCommand; }));
+  }
+  std::string deviceTag() const {
+    std::string tag = line->device.state().profile.tag;
+    tag.erase(tag.find_last_not_of(' ') + 1);
+    return tag;
+  }
+  std::vector<std::string> refreshData() {
+    auto set = VXRHartTypes::create<VXRHartTypes::_CDefinitionSet>();
+    page->CollectRefreshData(set.get());
+    std::vector<std::string> names;
+    for (std::int32_t i = 1; i <= set->Count(); ++i) names.push_back(set->Item(i)->Name());
+    return names;
+  }
+};
+
+TEST_F(OnlineWindowTest, ATypedTagReachesTheDeviceOnlyOnASynchronizedDataSet) {
+  openBasicSetup();
+  ASSERT_TRUE(page->IsOnline());
+  ASSERT_TRUE(page->SynchronousMode()) << "the online window's action is synchronous";
+  const std::string tag = keyOf("tag");
+  const std::string next = keyOf("longTag");
+  struct Case {
+    const char* typed;
+    bool synchronousMode;
+    bool synchronizedData;
+    bool enter;  // else the focus moves on
+    std::size_t writes;
+  };
+  const Case cases[] = {
+      {"LT-201", true, true, false, 1},   // the focus change writes on a synchronous page
+      {"LT-202", false, true, false, 0},  // not on another page
+      {"LT-203", false, true, true, 1},   // where Enter writes
+      {"LT-204", true, true, true, 1},    // and on a synchronous page too, once
+      {"LT-205", true, false, false, 0},  // nothing while the data set differs from the device
+      {"LT-206", true, false, true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    // Every case starts on the next item, the data set synchronized and the device's tag known.
+    page->SynchronousMode(true);
+    synchronized(true);
+    clickValue(next);
+    const std::string before = deviceTag();
+    line->device.clearTranscript();
+
+    page->SynchronousMode(c.synchronousMode);
+    synchronized(c.synchronizedData);
+    clickValue(tag);
+    ASSERT_EQ(currentKey(), tag);
+    ui.type(c.typed);
+    if (c.enter) ui.key(plat::VK_RETURN);
+    clickValue(next);
+    EXPECT_EQ(tagWrites(), c.writes);
+    EXPECT_EQ(deviceTag(), c.writes ? std::string(c.typed) : before);
+    EXPECT_EQ(currentKey(), next);
+  }
+}
+
+TEST_F(OnlineWindowTest, TheRefreshCycleAsksForTheTopPagesUnreadVariablesOnly) {
+  openBasicSetup();
+  // The connection read the tag, descriptor, date, polling address and the rest; these three
+  // the device has not yet been asked for.
+  EXPECT_THAT(refreshData(),
+              ::testing::UnorderedElementsAre("longTag", "message", "final_assembly_number"));
+  page->IsOnline(false);
+  EXPECT_THAT(refreshData(), ::testing::IsEmpty()) << "offline";
+  page->IsOnline(true);
+  for (const std::string& key : container->PageKeys())
+    if (container->Controls().Item(key) == static_cast<plat::IHostedControl*>(page))
+      container->Controls().Visible(key, false);
+  EXPECT_THAT(refreshData(), ::testing::IsEmpty()) << "hidden";
+  for (const std::string& key : container->PageKeys())
+    if (container->Controls().Item(key) == static_cast<plat::IHostedControl*>(page))
+      container->Controls().Visible(key, true);
+  ASSERT_FALSE(refreshData().empty());
+  clickValue(keyOf("tag"));
+  ui.key(plat::VK_ESCAPE);
+  ASSERT_EQ(page->Stack()->Count(), 2);
+  EXPECT_THAT(refreshData(), ::testing::IsEmpty()) << "the device setup page shows menus only";
+}
+
+}  // namespace
+}  // namespace param_tests
