@@ -4,6 +4,8 @@
 // Contract:
 // - _ctrlGUIContainer is the default interface of the GUI container, the control of a DTM
 //   function's window (kGuiContainerProgId); its members in slot order.
+// - _ctrlStdParam is the default interface of the standard parameter page (kStdParamProgId), the
+//   page a menu gets when no other page class is named: Enabled as the page's IGuiCtrl answers it.
 // - ISubclass is the callback of window subclassing: a client registered for a message of a
 //   window gets that message in WindowProc and answers the window procedure's result. Its own
 //   class answers 0 and is in the class table only, never in the registry.
@@ -14,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/com/classes.h"
 #include "platform/com/unknown.h"
 
 namespace VXRHCRVH__000Ctrl {
@@ -54,6 +57,17 @@ struct _ctrlGUIContainer : plat::Unknown {
   virtual std::int32_t height() = 0;
   virtual void height(std::int32_t v) = 0;
 };
+
+struct _ctrlStdParam : plat::Unknown {
+  PLAT_CLASS_INTERFACE(plat::Unknown, "{71716176-AEB2-41BD-987A-E916810A26F0}",
+                       "{DC883ABD-A272-4474-A46B-F01CE8DA62A3}");
+  virtual bool Enabled() = 0;
+  virtual void Enabled(bool v) = 0;
+};
+
+// The class table row of the standard parameter page (made in its own folder, which the
+// library's server lists without including it).
+plat::ClassEntry stdParamClassEntry();
 
 struct ISubclass : plat::Unknown {
   PLAT_CLASS_INTERFACE(plat::Unknown, "{0CB1F553-8C63-47DB-BFF5-2373D0BE4961}",

@@ -394,11 +394,13 @@ int charOfDialogKey(int vk) {
 
 // The faces that see a key at window h, in order: the forms and user controls above it with
 // KeyPreview on, outermost first, then its own.
-std::vector<FaceEvents> keyFaces(HWND h) {
-  std::vector<FaceEvents> faces;
-  if (auto own = FaceEvents::of(h)) faces.push_back(own);
+// The windows whose faces get a key, outermost key-previewing ancestor first. Each face is
+// looked up again as its turn comes: an earlier handler may have removed a control.
+std::vector<HWND> keyFaces(HWND h) {
+  std::vector<HWND> faces;
+  if (FaceEvents::of(h)) faces.push_back(h);
   for (HWND a = isChild(h) ? GetParent(h) : 0; a; a = isChild(a) ? GetParent(a) : 0)
-    if (auto f = FaceEvents::of(a); f && f.keyPreview()) faces.push_back(f);
+    if (auto f = FaceEvents::of(a); f && f.keyPreview()) faces.push_back(a);
   std::reverse(faces.begin(), faces.end());
   return faces;
 }
@@ -509,7 +511,9 @@ LRESULT onKeyDown(HWND h, WPARAM wParam) {
   }
   int keyCode = vk;
   const int shift = shiftState();
-  for (const FaceEvents& f : keyFaces(h)) {
+  for (HWND w : keyFaces(h)) {
+    const FaceEvents f = FaceEvents::of(w);
+    if (!f) continue;
     f.keyDown(keyCode, shift);
     if (keyCode == 0) break;
   }
@@ -525,7 +529,9 @@ LRESULT onKeyUp(HWND h, WPARAM wParam) {
   }
   int keyCode = vk;
   const int shift = shiftState();
-  for (const FaceEvents& f : keyFaces(h)) {
+  for (HWND w : keyFaces(h)) {
+    const FaceEvents f = FaceEvents::of(w);
+    if (!f) continue;
     f.keyUp(keyCode, shift);
     if (keyCode == 0) break;
   }
@@ -540,7 +546,9 @@ LRESULT onChar(HWND h, WPARAM wParam) {
     return 0;
   }
   int keyAscii = ch;
-  for (const FaceEvents& f : keyFaces(h)) {
+  for (HWND w : keyFaces(h)) {
+    const FaceEvents f = FaceEvents::of(w);
+    if (!f) continue;
     f.keyPress(keyAscii);
     if (keyAscii == 0) break;
   }

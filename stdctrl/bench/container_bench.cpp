@@ -1,7 +1,7 @@
 // The GUI container on the offline model of a configured Vireo 3x R2 instance on the stand-in
 // frame: a function window with two pages opened (Init), refreshed by its start signal,
-// released and destroyed, window after window; and the state update of a window with five
-// pages.
+// released and destroyed, window after window; the state update of a window with five pages,
+// its layout, and the life signals of a connected window with two pages.
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include "interfaces/fdt/activex_control.h"
+#include "interfaces/hartcomps/gui_defaults.h"
 #include "interfaces/library/gui_interfaces.h"
 #include "platform/com/classes.h"
 #include "platform/draw/text_metric.h"
@@ -30,12 +31,13 @@ constexpr std::string_view kLibraryKey =
 constexpr std::string_view kPage = "ContainerBench.Page";
 constexpr std::string_view kCall = R"(<FDT><FDTFunctionCall func:functionId="20"/></FDT>)";
 
-// A page that does nothing.
+// A page that does nothing (its GUI members neither).
 struct _BenchPage : plat::Unknown {
   PLAT_CLASS_INTERFACE(plat::Unknown, "{0D7E1C5A-6B2F-4E3A-9C81-5F4A3B2E1D10}",
                        "{0D7E1C5A-6B2F-4E3A-9C81-5F4A3B2E1D11}");
 };
-class BenchPage final : public plat::UserControlFaces<_BenchPage, VXRHCRVH__000Vav::IGuiCtrl> {
+class BenchPage final : public plat::UserControlFaces<_BenchPage, VXRHCRVH__000Vav::IGuiCtrl,
+                                                      VXRHartComps::GuiDefaults> {
  public:
   void SetStartMenu(std::string_view) override {}
   std::string Title() override { return {}; }
@@ -167,5 +169,27 @@ void BM_LayoutWithTwoTabsAndTheBigBar(benchmark::State& state) {
   v.close(container);
 }
 BENCHMARK(BM_LayoutWithTwoTabsAndTheBigBar)->Unit(benchmark::kMillisecond);
+
+// 10,000 life signals of a connected window with two pages and the big bar, an iteration: the
+// status text of the online state, the indicators' frames, the pages told.
+void BM_TenThousandLifeSignalsWithTwoPages(benchmark::State& state) {
+  Vireo& v = vireo();
+  VXRHCRVH__000Ctrl::ctrlGUIContainer* container = v.open(2);
+  pump();
+  auto online = VXRHartTypes::create<VXRHartTypes::_CDefinition>();
+  online->Initialize("__VXR__DTMOnlineState", VXRHartTypes::ddoKVariableDef);
+  container->ComponentModel()->DDWorkerDB()->WriteValue(online.get(), plat::Variant(100));
+  container->ShowObject(
+      container->ComponentModel()->DDKernel()->GetVariable(online.get())->MakeObject().get());
+  if (!container->IsOnline()) std::abort();
+  const VXRHartComps::enumGuiLifeSignal codes[] = {VXRHartComps::glsCalculationInProgress,
+                                                   VXRHartComps::glsCommunicationInProgress,
+                                                   VXRHartComps::glsAsyncCommunicationFinished};
+  for (auto _ : state)
+    for (int i = 0; i < 10000; ++i) container->LifeSignal(codes[i % 3], plat::Variant());
+  container->ComponentModel()->DDWorkerDB()->WriteValue(online.get(), plat::Variant(0));
+  v.close(container);
+}
+BENCHMARK(BM_TenThousandLifeSignalsWithTwoPages)->Unit(benchmark::kMillisecond);
 
 }  // namespace

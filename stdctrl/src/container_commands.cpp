@@ -177,7 +177,7 @@ void ctrlGUIContainer::setOnlineStateToolTips() {
   std::string text;
   plat::ignoreErrors([&] { text = libraryTools()->AccessStandardString(2000).toText(); });
   text = StdCodeCtlCompat::LocalText(text);
-  setProperty("imgOnline", "ToolTipText", Variant(text));
+  setProperty(browserSubclassed_ ? "wbOnlineState" : "imgOnline", "ToolTipText", Variant(text));
   setProperty("picOnlineState", "ToolTipText", Variant(text));
 }
 

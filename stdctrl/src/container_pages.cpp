@@ -473,6 +473,7 @@ void ctrlGUIContainer::RefreshView() {
 }
 
 void ctrlGUIContainer::LanguageID(std::string_view v) {
+  languageId_ = std::string(v);
   applyLanguageCharset(v);
   if (auto header = plat::query<VXRHartComps::IDDDTMGUI>(headerCtrl_.get())) header->LanguageID(v);
   for (const PageEntry& p : pages_)

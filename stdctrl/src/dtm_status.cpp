@@ -134,8 +134,9 @@ void ctrlDTMStatus::drawAutoProgress() {
   plat::ControlHost& host = Controls();
   const bool running = value_ < 0 && autoProgress_ >= 0;
   host.Visible("picAutoProgress", running);
+  if (!running) return;
   const double w = barInnerWidth();
-  if (w < 0 || !running) return;
+  if (w < 0) return;
   if (autoProgress_ > 100) {
     const double x = roundHalfUp(w * (kStatusMarkerRun - autoProgress_) / 100) - 1;
     host.Move("picAutoProgress", x - 7, -16, 32, 32);
@@ -165,13 +166,15 @@ void ctrlDTMStatus::StatusIcon(std::int32_t iNewValue) {
             host.Width("imgStatusIcon"), host.Height("imgStatusIcon"));
 }
 
-std::string ctrlDTMStatus::text() {
-  return plat::getProperty(Controls().Extender("lblText1").get(), "Caption").toText();
-}
+std::string ctrlDTMStatus::text() { return text_.value_or(std::string()); }
 
 void ctrlDTMStatus::text(std::string_view strNewValue) {
-  for (std::string_view label : {"lblText1", "lblText2", "lblText3"})
-    set(label, "Caption", Variant(std::string(strNewValue)));
+  // The labels are written when the text changes; the marker stops every time.
+  if (!text_ || *text_ != strNewValue) {
+    for (std::string_view label : {"lblText1", "lblText2", "lblText3"})
+      set(label, "Caption", Variant(std::string(strNewValue)));
+    text_ = std::string(strNewValue);
+  }
   autoProgress_ = -1;
   drawAutoProgress();
 }

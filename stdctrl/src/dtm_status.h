@@ -16,6 +16,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -98,6 +99,8 @@ class ctrlDTMStatus final : public plat::UserControl, public _ctrlDTMStatus {
   double value_ = -1;
   std::int32_t statusIcon_ = 0;
   double autoProgress_ = -1;
+  // The labels' caption, once written.
+  std::optional<std::string> text_;
 };
 
 }  // namespace VXRHCRVH__000Ctrl

@@ -513,9 +513,11 @@ void ctrlGUIContainer::findOnlineStateVariable() {
 std::optional<std::int32_t> ctrlGUIContainer::onlineStateValue() {
   if (!onlineStateVar_) return std::nullopt;
   std::optional<std::int32_t> value;
-  plat::ignoreErrors([&] {
-    value = components_->DDWorkerDB()->ReadValues(onlineStateItems_.get())->Item(Variant(1)).toI4();
-  });
+  if (onlineStateItems_)
+    plat::ignoreErrors([&] {
+      value =
+          components_->DDWorkerDB()->ReadValues(onlineStateItems_.get())->Item(Variant(1)).toI4();
+    });
   return value ? value : std::optional<std::int32_t>(onlineStateVar_->Value().toI4());
 }
 

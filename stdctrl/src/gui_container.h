@@ -124,7 +124,7 @@ class ctrlGUIContainer final : public plat::UserControl,
   void LanguageID(std::string_view v) override;
   std::string LanguageID() override;
   plat::ComPtr<VXRHartComps::IDDDebugTracer> TraceObject() override { return {}; }
-  void ShowObject(VXRHartTypes::_CObject*) override {}
+  void ShowObject(VXRHartTypes::_CObject* DDObject) override;
   void HideObject(VXRHartTypes::_CObject* DDObject) override;
   void ObjectError(VXRHartTypes::_CObject*, std::int32_t) override;
   void ResponseCodeError(std::span<const std::uint8_t>, VXRHartTypes::_CTransactionDef*) override;
@@ -136,7 +136,8 @@ class ctrlGUIContainer final : public plat::UserControl,
                                                        std::string_view, std::int32_t,
                                                        VXRHartTypes::_CVariable*) override;
   void HideUserMessage(std::int32_t) override {}
-  void LifeSignal(VXRHartComps::enumGuiLifeSignal, const plat::Variant&) override {}
+  void LifeSignal(VXRHartComps::enumGuiLifeSignal LifeSignalCode,
+                  const plat::Variant& SignalObject) override;
   void StopCurrentEditing() override;
   std::int32_t SetUILock() override { return 0; }
   bool IsUILocked() override { return false; }
@@ -211,6 +212,20 @@ class ctrlGUIContainer final : public plat::UserControl,
   // The function-call document of an internal function.
   static std::string InternalFunctionCall(std::int32_t functionId);
   void ClosePages();
+  // The number of nested message loops active on the thread (the pages read it too).
+  static std::int32_t activeLoops();
+  // The status area: the statistics tooltip of the small indicator, the frames the indicators
+  // show, and the online status page (the files looked for, in order, for a language).
+  void UpdateStatisticsToolTip();
+  bool ShowsStatistics() const { return showStatistics_; }
+  std::int32_t IndicatorFrame() const { return indicatorFrame_; }
+  std::int32_t LifeSignalCount() const { return lifeSignalCount_; }
+  bool AutoProgressOn() const { return autoProgress_; }
+  bool OnlinePageLoaded() const { return onlinePageLoaded_; }
+  bool BrowserSubclassed() const { return browserSubclassed_; }
+  static std::vector<std::string> OnlineStatusPages(std::string_view driverFolder,
+                                                    std::string_view libraryFolder,
+                                                    std::string_view language);
 
  protected:
   std::span<const plat::DesignedControl> designedControls() const override;
@@ -256,8 +271,6 @@ class ctrlGUIContainer final : public plat::UserControl,
   // The label of the modal SDK function of an identifier; "" without SDK configuration.
   std::string ModalFunctionLabel(std::int32_t functionId);
   void traceText(std::int32_t level, std::string_view text);
-  // The number of nested message loops active on the thread.
-  static std::int32_t activeLoops();
   plat::ComPtr<VXRHartComps::IDDDTMGUI> modelGui() const;
   // A page's extender property, the tab strip and its tabs, late bound.
   void setProperty(std::string_view control, std::string_view property, const plat::Variant& v);
@@ -308,9 +321,22 @@ class ctrlGUIContainer final : public plat::UserControl,
   void applyLanguageCharset(std::string_view language);
   void setOnlineStateToolTips();
 
-  // The designed children not yet made by other parts answer nothing here.
-  void showOnlineStatusPage() {}
-  void closeOnlineStatusPage() {}
+  // The status area (container_status.cpp): the indicators' pictures and handlers, once.
+  void prepareStatusArea();
+  void showOnlineState(VXRHartTypes::_CVariable* state);
+  // The current-language part of the online state's display text.
+  const std::string& onlineStateText();
+  void showProgressTitle(VXRHartTypes::_CVariable* title);
+  void statusText(const std::string& text);
+  void moveFrame(std::string_view image, double left, double top);
+  // The online status page of the DTM given to Init, and its end.
+  void showOnlineStatusPage();
+  void closeOnlineStatusPage();
+  bool ShowStatusPageFile(const std::string& path);
+  // The browser of the page, made on first use; null when it cannot be made.
+  plat::Unknown* onlineBrowser();
+  void onDocumentComplete();
+  void layoutOnlineStatusPage();
 
   // Members.
   std::string invokeId_;
@@ -354,6 +380,26 @@ class ctrlGUIContainer final : public plat::UserControl,
   bool lockControls_ = false;
   bool isOnline_ = false;
   bool temporaryFocusChange_ = false;
+  // The status area.
+  bool statusAreaPrepared_ = false;
+  bool commError_ = false;
+  bool checkingConnection_ = false;
+  bool autoProgress_ = false;
+  std::int32_t indicatorFrame_ = 0;
+  std::int32_t lifeSignalCount_ = 0;
+  bool showStatistics_ = false;
+  std::string lastTimeText_, averageTimeText_;
+  plat::ComPtr<VXRHCRVH__000Vav::_Tools> statusTools_;
+  // The online state's text as last read: for this variable and value, in this language.
+  VXRHartTypes::_CVariable* stateTextVar_ = nullptr;
+  std::string stateTextValue_, stateDisplayText_, stateTextLanguage_, stateText_;
+  // The language code last given to LanguageID, for the online status page's file.
+  std::string languageId_;
+  plat::ComPtr<plat::Unknown> ieSubclass_;
+  // 0 not tried, 1 made, -1 could not be made.
+  std::int8_t browserState_ = 0;
+  bool browserSubclassed_ = false;
+  bool onlinePageLoaded_ = false;
   plat::WeakRef<plat::Unknown> activeCtrlWeak_;
   plat::ComPtr<plat::Unknown> activeCtrlStrong_;
 

@@ -31,6 +31,7 @@ class SubclassInterfaceClass final : public plat::Implements<ISubclass> {
 // Public classes: registered with the library.
 const plat::ClassEntry kClasses[] = {
     plat::classEntry<ctrlGUIContainer, _ctrlGUIContainer>("ctrlGUIContainer", kGuiContainerProgId),
+    stdParamClassEntry(),
     plat::classEntry<_ctrlStdTrend>("ctrlStdTrend", kStdTrendProgId, &createStdTrend),
 };
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -205,7 +206,8 @@ inline void registerTestPages() {
   (void)added;
 }
 
-// The recording page stands in for the default page class while an object of this lives.
+// The recording page stands in for the default page class while an object of this lives (the
+// library's own class leaves the class table meanwhile: a ProgID keeps its first class).
 class ScopedDefaultPage {
  public:
   struct Class : plat::Unknown {
@@ -213,11 +215,23 @@ class ScopedDefaultPage {
                          "{3774EB30-71EC-41BF-9E9B-5A50072FA8A2}");
   };
   ScopedDefaultPage() {
+    if (const plat::ClassEntry* own = plat::findClass(VXRHCRVH__000Ctrl::kStdParamProgId)) {
+      own_ = *own;
+      plat::removeClass(own_->clsid);
+    }
     static const plat::ClassEntry kEntry =
         plat::classEntry<RecordingPage, Class>("ctrlStdParam", VXRHCRVH__000Ctrl::kStdParamProgId);
     plat::addClass(kEntry);
   }
-  ~ScopedDefaultPage() { plat::removeClass(Class::clsid); }
+  ~ScopedDefaultPage() {
+    plat::removeClass(Class::clsid);
+    if (own_) plat::addClass(*own_);
+  }
+  ScopedDefaultPage(const ScopedDefaultPage&) = delete;
+  ScopedDefaultPage& operator=(const ScopedDefaultPage&) = delete;
+
+ private:
+  std::optional<plat::ClassEntry> own_;
 };
 
 inline std::string functionCall(std::string_view id) {
@@ -233,7 +247,7 @@ class ContainerTest : public ::testing::Test {
     if (!servers_)
       servers_ = new testing_support::RegisteredServers(
           {std::string(testing_support::kTestDriverServer), "VXRHartTypes", "VXRHartComps",
-           "VXRAsynchronizer", "VXRFDTTools", "VXRHCRVH__000Vav"});
+           "VXRAsynchronizer", "VXRFDTTools", "VXRHCRVH__000Vav", "WebPageView"});
     testing_support::MessageControlDouble::registerClass();
     registerTestPages();
   }

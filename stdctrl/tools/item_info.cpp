@@ -81,8 +81,7 @@ void addParameterLines(InfoText& info, vxr::_VXREdit* edit, ddt::_CObject* objec
   info.italic(true);
   info.color(edit->ValueForeColor());
   std::string status = edit->Icon2ToolTip();
-  if (status == standardText(kNoStateToolTip.standardString))
-    status = standardText(kNormalStatus);
+  if (status == standardText(kNoStateToolTip.standardString)) status = standardText(kNormalStatus);
   info.add(status);
   info.italic(false);
   info.color(kWindowText);

@@ -59,6 +59,7 @@ class Probe : public plat::UserControl {
   int changeCharTo = 0;
   bool logMoves = true;
   std::function<void(int)> onAccessKey;  // runs after the AccessKeyPress is logged
+  std::function<void()> onKeyDown;       // runs after the KeyDown is logged
 
   void UserControl_InitProperties() override {
     if (auto ext = Extender()) name = plat::getProperty(ext.get(), "Name").toText();
@@ -82,6 +83,7 @@ class Probe : public plat::UserControl {
   void UserControl_KeyDown(int& k, int s) override {
     note(name + " KeyDown " + std::to_string(k) + " " + std::to_string(s));
     if (k == swallowKey) k = 0;
+    if (onKeyDown) onKeyDown();
   }
   void UserControl_KeyPress(int& k) override {
     note(name + " KeyPress " + std::to_string(k));

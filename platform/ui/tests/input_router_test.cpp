@@ -532,6 +532,21 @@ TEST_F(KeyRouting, KeyPreviewSeesTheKeyFirstAndCanStopOrChangeIt) {
   (void)editProbe;
 }
 
+TEST_F(KeyRouting, AControlRemovedByAPreviewingContainerGetsNoMoreOfTheKey) {
+  panelLayout()["Box"] = {{std::string(kProbe), "Edit"}};
+  auto* box = add<Probe>(kPanel, "Box", RECT{10, 10, 200, 100});
+  ui.click(inner(box, "Edit"));
+  box->KeyPreview(true);
+  box->onKeyDown = [box] { box->Controls().Remove("Edit"); };
+  takeLog();
+  ui.key('A');
+  std::vector<std::string> keys;
+  for (const std::string& line : takeLog())
+    if (line.find(" Key") != std::string::npos) keys.push_back(line);
+  // The focus falls back to the container, which gets the key's release.
+  EXPECT_EQ(keys, (std::vector<std::string>{"Box KeyDown 65 0", "Box KeyUp 65 0"}));
+}
+
 TEST_F(KeyRouting, TypingUsesTheKeysOfTheUsTableAndPostsOtherCharactersAsTheyAre) {
   add(kProbe, "Edit", RECT{10, 10, 50, 30});
   ui.click(window("Edit"));

@@ -1,0 +1,225 @@
+// The standard parameter page in its real surroundings: a function window (the GUI container on
+// a shown form) of a configured Vireo 3x R2 instance on the stand-in frame, driven through the
+// harness on the manual clock and the deterministic text metric. The page reaches the kernel,
+// the worker database and the GUI manager of the instance's component model through its
+// container, as in the frame.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ddcontrols/controls.h"
+#include "interfaces/fdt/activex_control.h"
+#include "interfaces/fdt/fdt.h"
+#include "interfaces/hartcomps/workerdb.h"
+#include "platform/dispatch/dispatch.h"
+#include "platform/draw/text_metric.h"
+#include "platform/registry/registry.h"
+#include "platform/ui/common_controls.h"
+#include "platform/ui/form.h"
+#include "stdctrl/param/src/std_param.h"
+#include "stdctrl/src/gui_container.h"
+#include "stdctrl/tools/shared_tools.h"
+#include "testing/doubles/message_control_double.h"
+#include "testing/registered_servers.h"
+#include "testing/stand_in_frame.h"
+#include "testing/test_driver/test_driver.h"
+#include "testing/ui_harness.h"
+
+namespace param_tests {
+
+using plat::ComPtr;
+using plat::Variant;
+using VXRHCRVH__000Ctrl::ctrlGUIContainer;
+using VXRHCRVH__000Ctrl::ctrlStdParam;
+
+inline constexpr std::string_view kVireoServer = "VXRHCRV56E50202";
+inline constexpr std::string_view kFamilyKeyPath =
+    "HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\DTMs\\CRVH__000";
+inline constexpr std::string_view kTag = "DTM1";
+inline constexpr std::string_view kOfflineMenu = "offline_print_menu";
+
+inline std::string functionCall(std::string_view id) {
+  return R"(<FDT><FDTFunctionCall func:functionId=")" + std::string(id) + R"("/></FDT>)";
+}
+
+class ParamPageTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!servers_)
+      servers_ = new testing_support::RegisteredServers(
+          {std::string(kVireoServer), std::string(testing_support::kTestDriverServer),
+           "VXRHartTypes", "VXRHartComps", "VXRAsynchronizer", "VXRFDTTools", "LoomcastLib",
+           "VXRControls", "VXRHCRVH__000Vav"});
+    testing_support::MessageControlDouble::registerClass();
+  }
+  ParamPageTest() {
+    plat::registry()
+        .createKey(std::string(kFamilyKeyPath) + "\\" + std::string(kVireoServer) + ".DDDataModel")
+        .setString("Description", "Model Vireo 3x R2");
+    form.Move(0, 0, 1015 * 15, 635 * 15);
+    form.Show();
+  }
+  ~ParamPageTest() override {
+    if (container) {
+      FDT::FdtBool ok = 0;
+      plat::query<FDT::IDtmActiveXControl>(static_cast<_ctrlGUIContainer*>(container))
+          ->PrepareToRelease(&ok);
+      form.Controls().Remove("window");
+      container = nullptr;
+    }
+    ui.pump();
+    if (dtm) {
+      FDT::FdtBool ok = 0;
+      dtm->PrepareToRelease(&ok);
+      frame->remove(kTag);
+      dtm = nullptr;
+    }
+    ui.pump();
+    plat::registry().deleteKey(kFamilyKeyPath);
+  }
+
+  using _ctrlGUIContainer = VXRHCRVH__000Ctrl::_ctrlGUIContainer;
+
+  // A function of the tests' driver in the registry: its root menu on the default page.
+  static void testDriverFunction(std::int32_t id) {
+    const std::string driver = std::string(kFamilyKeyPath) + "\\" +
+                               std::string(testing_support::kTestDriverServer) + ".DDDataModel";
+    plat::registry().createKey(driver).setString("Description", "Test driver");
+    plat::RegKey& key = plat::registry().createKey(driver + "\\Functions\\Root");
+    key.setDword("FUNCTIONID", static_cast<std::uint32_t>(id));
+    key.setString("LABEL", "Root");
+    key.setString("NAME", "Root");
+    key.setDword("ONLINEUSE", 0);
+    key.setString("STARTOBJECT", "root_menu");
+    key.setString("STARTCONTROL", "");
+  }
+
+  // A configured instance of the Vireo, or of the subdevice type given, on the frame.
+  void instance(std::string_view subDeviceType = {}) {
+    dtm = plat::createObject<FDT::IDtm>("VXRHCRVH__000Vav.clsFDT12BusinessObject");
+    ASSERT_TRUE(dtm);
+    frame->host(kTag, dtm.get());
+    FDT::FdtBool ok = 0;
+    const std::string type = subDeviceType.empty() ? std::string(kVireoServer) + ".DDDataModel"
+                                                   : std::string(subDeviceType);
+    ASSERT_EQ(dtm->InitNew(R"(<FDT xmlns:fdt="urn:fdt"><fdt:DtmDeviceType subDeviceType=")" + type +
+                               R"("/></FDT>)",
+                           &ok),
+              plat::S_OK);
+    ASSERT_EQ(
+        dtm->Config(
+            R"(<FDT><FDTUserInformation userLevel="planningEngineer" projectName="P" userName="U"/></FDT>)",
+            &ok),
+        plat::S_OK);
+    // The frame lists the functions first, which applies the user information (a planning
+    // engineer may change the offline data).
+    std::string functions;
+    ASSERT_EQ(dtm->GetFunctions(R"(<FDT operationPhase="engineering"/>)", &functions), plat::S_OK);
+  }
+
+  // A configured instance and the window of one of its functions, refreshed by its start
+  // signal.
+  void open(std::string_view functionId, std::string_view subDeviceType = {}) {
+    instance(subDeviceType);
+    if (HasFatalFailure()) return;
+    FDT::FdtBool ok = 0;
+    plat::IHostedControl* c = form.Controls().Add(VXRHCRVH__000Ctrl::kGuiContainerProgId, "window");
+    form.Controls().Move("window", 0, 0, form.scale().scaleWidth(), form.scale().scaleHeight());
+    form.Controls().Visible("window", true);
+    container = dynamic_cast<ctrlGUIContainer*>(c);
+    ASSERT_TRUE(container);
+    ASSERT_EQ(plat::query<FDT::IDtmActiveXControl>(c)->Init("{INVOKE-1}", functionCall(functionId),
+                                                            dtm.get(), &ok),
+              plat::S_OK);
+    ASSERT_TRUE(ok);
+    ui.pump();
+  }
+
+  // The parameter page of the window that shows the menu.
+  ctrlStdParam* pageOf(std::string_view menu) {
+    for (const std::string& key : container->PageKeys())
+      if (auto* p = dynamic_cast<ctrlStdParam*>(container->Controls().Item(key)))
+        if (p->StartMenuName() == menu) return p;
+    ADD_FAILURE() << "no page of " << menu;
+    return nullptr;
+  }
+  // Clicks the tab of the page that shows the menu and has the container show it.
+  ctrlStdParam* showPageOf(std::string_view menu) {
+    ctrlStdParam* found = pageOf(menu);
+    const std::vector<std::string> keys = container->PageKeys();
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      if (container->Controls().Item(keys[i]) != static_cast<plat::IHostedControl*>(found))
+        continue;
+      const plat::HWND tabs = container->Controls().windowOf("tabSelection");
+      plat::RECT r{};
+      plat::SendMessage(tabs, plat::TCM_GETITEMRECT, i, reinterpret_cast<plat::LPARAM>(&r));
+      ui.click(tabs, plat::vbLeftButton, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+      container->UpdatePageState();
+      ui.pump();
+    }
+    return found;
+  }
+  static ComPtr<VXRControls::_VXRDisplay> display(ctrlStdParam* p, std::int32_t index) {
+    return plat::query<VXRControls::_VXRDisplay>(
+        VXRHCRVH__000Ctrl::ToolsModule::controlOf(p->Stack()->Pages(Variant(index)).get()));
+  }
+  static ComPtr<VXRControls::_VXRDisplay> top(ctrlStdParam* p) {
+    return display(p, p->Stack()->Count());
+  }
+  // The keys (control names) of a page's items, in order.
+  static std::vector<std::string> itemKeys(VXRControls::_VXRDisplay* page) {
+    std::vector<std::string> keys;
+    for (std::int32_t i = 1; i <= page->Items()->Count(); ++i)
+      keys.push_back(plat::getProperty(VXRHCRVH__000Ctrl::ToolsModule::PageItem(
+                                           page->Items()->Item(Variant(i)).get())
+                                           .Control()
+                                           .get(),
+                                       "Name")
+                         .toText());
+    return keys;
+  }
+  static std::int32_t indexOf(VXRControls::_VXRDisplay* page, std::string_view key) {
+    return page->Items()->GetIndexOf(Variant(std::string(key)));
+  }
+  static ComPtr<VXRControls::_VXREdit> editOf(VXRControls::_VXRDisplay* page,
+                                              std::string_view key) {
+    return plat::query<VXRControls::_VXREdit>(
+        VXRHCRVH__000Ctrl::ToolsModule::controlOf(
+            VXRHCRVH__000Ctrl::ToolsModule::PageItem(
+                page->Items()->Item(Variant(std::string(key))).get())
+                .Control()
+                .get())
+            .get());
+  }
+  static plat::HWND windowOf(VXRControls::_VXRDisplay* page, std::string_view key) {
+    ComPtr<plat::Unknown> control = VXRHCRVH__000Ctrl::ToolsModule::controlOf(
+        VXRHCRVH__000Ctrl::ToolsModule::PageItem(
+            page->Items()->Item(Variant(std::string(key))).get())
+            .Control()
+            .get());
+    if (auto edit = plat::query<VXRControls::_VXREdit>(control.get())) return edit->hWnd();
+    if (auto action = plat::query<VXRControls::_VXRMenuItem>(control.get())) return action->hWnd();
+    return 0;
+  }
+  // The offline model's stored value of a variable.
+  Variant stored(std::string_view name) {
+    auto d = VXRHartTypes::create<VXRHartTypes::_CDefinition>();
+    d->Initialize(name, VXRHartTypes::ddoKVariableDef);
+    return container->ComponentModel()->DDWorkerDB()->ReadObject(d.get())->MakeVariable()->Value();
+  }
+
+  plat::FixedTextMetric fixed_;
+  plat::ScopedTextMetric metric_{fixed_};
+  testing_support::UiHarness ui;
+  ComPtr<FdtFrame::FrameContainer> frame = plat::makeObject<FdtFrame::FrameContainer>();
+  plat::Form form;
+  ComPtr<FDT::IDtm> dtm;
+  ctrlGUIContainer* container = nullptr;
+  static inline testing_support::RegisteredServers* servers_ = nullptr;
+};
+
+}  // namespace param_tests
