@@ -24,6 +24,7 @@
 #include "stdctrl/src/page_keys.h"
 #include "stdctrl/src/sdk_configuration.h"
 #include "stdctrl/src/std_code_ctl_compat.h"
+#include "stdctrl/trend/trend_class.h"
 
 namespace VXRHCRVH__000Ctrl {
 
@@ -54,11 +55,20 @@ struct StandardFunction {
   std::int32_t menuEntry;  // the driver's standard menu number
   std::int32_t title;      // the library's standard text
   std::int32_t actionType;
+  // The page control when the driver's entry names none; empty: the standard parameter page.
+  // The process trend is documented as a picture of its trend page, so it shows one.
+  std::string_view defaultPage = {};
 };
 constexpr StandardFunction kStandardFunctions[] = {
-    {1, false, 2, 1501, 7},  {2, true, 6, 1504, 0},   {16, true, 4, 1512, 0},
-    {32, true, 11, 1502, 5}, {64, true, 3, 1502, 5},  {128, true, 8, 1509, 5},
-    {256, true, 5, 1513, 0}, {512, true, 7, 1512, 0}, {1024, true, 10, 1512, 0},
+    {1, false, 2, 1501, 7},
+    {2, true, 6, 1504, 0},
+    {16, true, 4, 1512, 0},
+    {32, true, 11, 1502, 5},
+    {64, true, 3, 1502, 5},
+    {128, true, 8, 1509, 5},
+    {256, true, 5, 1513, 0, kStdTrendProgId},
+    {512, true, 7, 1512, 0},
+    {1024, true, 10, 1512, 0},
 };
 // The connection page before the offline page.
 constexpr std::int32_t kConnectionTitle = 1500;
@@ -404,6 +414,7 @@ void ctrlGUIContainer::startStandardFunction(VXRHartComps::IKernelInformation* i
       information->StdMenuEntry(static_cast<VXRHartComps::enumStdMenuEntrys>(f.menuEntry));
   std::string menu = t->StripMenuName(entry);
   std::string pageClass = t->StripMenuGuiClass(entry, "");
+  if (pageClass.empty()) pageClass = f.defaultPage;
   std::string title = t->AccessStandardString(f.title).toText();
   std::int32_t actionType = f.actionType;
   if (f.id == 1 && useConnectionMenu_) {

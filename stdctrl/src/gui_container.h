@@ -6,7 +6,8 @@
 // Contract:
 // - Init answers False for a DTM without model provider or information object, a function call
 //   without identifier and a window the business object refuses; it raises 0x80041004 when the
-//   identifier cannot be read. The standard functions open their menus on their model, another
+//   identifier cannot be read. The standard functions open their menus on their model (the
+//   process trend on the trend page where the driver's entry names no page), another
 //   identifier the driver's registry entry (its label's current-language part as the title);
 //   an identifier without entry leaves the window without model and page, and Init answers
 //   True. The first view refresh comes from the start signal after Init returned.

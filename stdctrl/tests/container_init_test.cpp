@@ -64,6 +64,8 @@ TEST_F(ContainerTest, StandardFunctionsOpenTheirMenusOnTheirModel) {
     std::string_view menu, title;
     std::int32_t actionType;
   };
+  // The process trend (256) opens the trend page, whose chart these tests do not register: the
+  // trend page's container tests open it on the driver's "trend_menu".
   const Case cases[] = {
       {1, false, "root_menu", "Offline Parameters", 7},
       {2, true, "", "Simulation", 0},
@@ -71,7 +73,6 @@ TEST_F(ContainerTest, StandardFunctionsOpenTheirMenusOnTheirModel) {
       {32, true, "", "Online Parameterize", 5},
       {64, true, "root_menu", "Online Parameterize", 5},
       {128, true, "", "Diag/Service", 5},
-      {256, true, "", "Process Trend", 0},
       {512, true, "", "Process Variables", 0},
       {1024, true, "", "Process Variables", 0},
   };

@@ -34,7 +34,8 @@
 // - menus "root_menu" (tag, sub-menu "settings_menu", edit display "edit_settings", method
 //   "method_calibrate") and "settings_menu" (mode, damping, limit); "upload_menu" (tag, mode,
 //   damping, limit, pv) is the upload menu of the kernel information; "service_menu"
-//   (service_value, retired_value, damping); "short_upload_menu" (tag, local_counter, damping).
+//   (service_value, retired_value, damping); "short_upload_menu" (tag, local_counter, damping);
+//   "trend_menu" (pv, damping, mode) is the process trend menu of the kernel information.
 // - methods "method_calibrate" (adds 1 to "local_counter"), "scale_damping",
 //   "after_read_damping", "method_abort_cleanup", "method_aborting" (registers the cleanup as
 //   its abort method and aborts through its builtin library), "method_failing" (raises 1001),

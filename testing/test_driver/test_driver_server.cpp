@@ -84,8 +84,8 @@ constexpr std::string_view kCommands[] = {
     "read_service_value",
     "reset_configuration_change_flag",
 };
-constexpr std::string_view kMenus[] = {"root_menu", "settings_menu", "upload_menu", "service_menu",
-                                       "short_upload_menu"};
+constexpr std::string_view kMenus[] = {"root_menu",    "settings_menu",     "upload_menu",
+                                       "service_menu", "short_upload_menu", "trend_menu"};
 constexpr std::string_view kEditDisplays[] = {"edit_settings", "edit_triple", "edit_bad_display",
                                               "edit_bad_edit", "edit_range"};
 constexpr std::string_view kMethods[] = {
@@ -385,12 +385,16 @@ constexpr MenuItemRow kUploadItems[] = {
     {{"tag"}}, {{"mode"}}, {{"damping"}}, {{"limit"}}, {{"pv"}}};
 constexpr MenuItemRow kServiceItems[] = {{{"service_value"}}, {{"retired_value"}}, {{"damping"}}};
 constexpr MenuItemRow kShortUploadItems[] = {{{"tag"}}, {{"local_counter"}}, {{"damping"}}};
+constexpr MenuItemRow kTrendItems[] = {{{"pv"}}, {{"damping"}}, {{"mode"}}};
 constexpr MenuRecord kRootMenu{kRootItems}, kSettingsMenu{kSettingsItems},
-    kUploadMenu{kUploadItems}, kServiceMenu{kServiceItems}, kShortUploadMenu{kShortUploadItems};
-constexpr Binding<_CMenu> kMenuAttrs[] = {
-    menu("root_menu", kRootMenu), menu("settings_menu", kSettingsMenu),
-    menu("upload_menu", kUploadMenu), menu("service_menu", kServiceMenu),
-    menu("short_upload_menu", kShortUploadMenu)};
+    kUploadMenu{kUploadItems}, kServiceMenu{kServiceItems}, kShortUploadMenu{kShortUploadItems},
+    kTrendMenu{kTrendItems};
+constexpr Binding<_CMenu> kMenuAttrs[] = {menu("root_menu", kRootMenu),
+                                          menu("settings_menu", kSettingsMenu),
+                                          menu("upload_menu", kUploadMenu),
+                                          menu("service_menu", kServiceMenu),
+                                          menu("short_upload_menu", kShortUploadMenu),
+                                          menu("trend_menu", kTrendMenu)};
 
 constexpr Ref kShowPv[] = {{"pv"}};
 constexpr Ref kEditDampingLimit[] = {{"damping"}, {"limit"}};
@@ -545,7 +549,8 @@ static_assert(plat::pictureImageFits(kIcon));
 
 // ---- the driver -----------------------------------------------------------------------------
 
-constexpr StandardMenus kStandardMenus = {"", "upload_menu", "root_menu", "root_menu"};
+constexpr StandardMenus kStandardMenus = {"", "upload_menu", "root_menu", "root_menu",
+                                          "", "trend_menu"};
 
 }  // namespace
 

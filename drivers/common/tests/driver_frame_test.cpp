@@ -62,7 +62,7 @@ class TestDriverFrame : public ::testing::Test {
 
 TEST_F(TestDriverFrame, RegistersInCatalogueOrderAndListsOnlyCommandsRefreshAndUnitRelations) {
   registerAll();
-  ASSERT_EQ(db->Count(), 35 + 13 + 5 + 5 + 15 + 4 + 2 + 3);
+  ASSERT_EQ(db->Count(), 35 + 13 + 5 + 6 + 15 + 4 + 2 + 3);
   EXPECT_EQ(db->Object(plat::Variant(1))->ObjectDefinition()->Name(), "response_code");
   EXPECT_EQ(db->Object(plat::Variant(36))->ObjectDefinition()->Name(), "read_unique_identifier");
   EXPECT_EQ(db->Object(plat::Variant(db->Count()))->ObjectDefinition()->Name(), "device_info");
@@ -273,8 +273,8 @@ TEST(TestDriverTables, AreConsistent) {
             std::vector<std::string>{});
   const DriverFramework::Counts counts =
       DriverFramework::countsOf(VXRHCRVTestDriver::kDriver.catalogue);
-  EXPECT_EQ(counts, (DriverFramework::Counts{35, 13, 5, 5, 15, 1, 1, 2, 2, 3}));
-  EXPECT_EQ(counts.all(), 82u);
+  EXPECT_EQ(counts, (DriverFramework::Counts{35, 13, 6, 5, 15, 1, 1, 2, 2, 3}));
+  EXPECT_EQ(counts.all(), 83u);
 }
 
 }  // namespace

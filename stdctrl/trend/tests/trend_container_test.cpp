@@ -85,6 +85,36 @@ class TrendContainerTest : public ContainerTest {
     return status;
   }
 
+  // The temporary folder of picture files is the test's folder while this lives.
+  class ScopedTempDir {
+   public:
+    explicit ScopedTempDir(const std::string& path) {
+      const char* before = std::getenv("TMPDIR");
+      had_ = before != nullptr;
+      if (had_) before_ = before;
+      ::setenv("TMPDIR", path.c_str(), 1);
+    }
+    ~ScopedTempDir() {
+      if (had_)
+        ::setenv("TMPDIR", before_.c_str(), 1);
+      else
+        ::unsetenv("TMPDIR");
+    }
+    ScopedTempDir(const ScopedTempDir&) = delete;
+    ScopedTempDir& operator=(const ScopedTempDir&) = delete;
+
+   private:
+    bool had_ = false;
+    std::string before_;
+  };
+  // The picture file's image; a failed read has no pixels.
+  static plat::PictureRead bitmapOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                          std::istreambuf_iterator<char>()};
+    return plat::readBmp(bytes);
+  }
+
   testing_support::TempFolder folder_;
   plat::ScopedScriptedPrompt prompt_;
   plat::ScriptedPrompt& user() { return *prompt_; }
@@ -333,28 +363,66 @@ TEST_F(TrendContainerTest, TheCurveAssignmentListsTheValidVariablesAndSetsTheCur
 }
 
 TEST_F(TrendContainerTest, TheGuiManagersPrintReachesThePageThroughItsWindow) {
-  const char* before = std::getenv("TMPDIR");
-  const std::string tmpBefore = before ? before : "";
-  ::setenv("TMPDIR", folder_.path().c_str(), 1);
-  Window& w = trendWindow("settings_menu", "", true);
-  ASSERT_NE(pageOf(w), nullptr);
-  auto printer = plat::query<VXRHartComps::IDDPrint>(model(w)->DDGUI().get());
-  ASSERT_TRUE(printer);
   Variant file;
-  EXPECT_TRUE(
-      printer->DoPrint("settings_menu [VXRHCRVH__000Ctrl.ctrlStdTrend]", "BMP,640,480", file));
-  Variant none("untouched");
-  EXPECT_FALSE(printer->DoPrint("root_menu [VXRHCRVH__000Ctrl.ctrlStdTrend]", "BMP,640,480", none));
-  EXPECT_EQ(none.toText(), "untouched");
-  if (tmpBefore.empty())
-    ::unsetenv("TMPDIR");
-  else
-    ::setenv("TMPDIR", tmpBefore.c_str(), 1);
+  {
+    ScopedTempDir temp(folder_.path());
+    Window& w = trendWindow("settings_menu", "", true);
+    ASSERT_NE(pageOf(w), nullptr);
+    auto printer = plat::query<VXRHartComps::IDDPrint>(model(w)->DDGUI().get());
+    ASSERT_TRUE(printer);
+    EXPECT_TRUE(
+        printer->DoPrint("settings_menu [VXRHCRVH__000Ctrl.ctrlStdTrend]", "BMP,640,480", file));
+    Variant none("untouched");
+    EXPECT_FALSE(
+        printer->DoPrint("root_menu [VXRHCRVH__000Ctrl.ctrlStdTrend]", "BMP,640,480", none));
+    EXPECT_EQ(none.toText(), "untouched");
+  }
   ASSERT_EQ(file.toText().rfind(folder_.path() + "/VXR", 0), 0u) << file.toText();
-  std::ifstream in(file.toText(), std::ios::binary);
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                        std::istreambuf_iterator<char>()};
-  const plat::PictureRead image = plat::readBmp(bytes);
+  const plat::PictureRead image = bitmapOf(file.toText());
+  ASSERT_TRUE(image.ok());
+  EXPECT_EQ(image.image.width, 640);
+  EXPECT_EQ(image.image.height, 480);
+}
+
+TEST_F(TrendContainerTest, TheProcessTrendIsDocumentedAsThePictureOfItsOpenTrendPage) {
+  ScopedTempDir temp(folder_.path());
+  dtm_ = instance();
+  auto documentation = plat::query<FDT::IDtmDocumentation>(dtm_.get());
+  ASSERT_TRUE(documentation);
+  const auto document = [&] {
+    std::string answer = "unchanged";
+    EXPECT_EQ(documentation->GetDocumentation(
+                  R"(<FDT xmlns:func="x-schema:DTMFunctionsSchema.xml"><FDTFunctionCall )"
+                  R"(func:functionId="256"/></FDT>)",
+                  &answer),
+              plat::S_OK);
+    return answer;
+  };
+  EXPECT_EQ(document(), "<FDT/>");  // no page open yet: no picture
+
+  // The driver's process trend entry names no page: the function opens its menu on a trend page.
+  Window& w = window();
+  ASSERT_TRUE(init(w, dtm_.get(), functionCall("256")));
+  ui.pump();
+  ctrlStdTrend* page = pageOf(w);
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->startMenu(), "trend_menu");
+  EXPECT_EQ(nameOf(page->curveVariables()[0]), "pv");
+  EXPECT_EQ(nameOf(page->curveVariables()[1]), "damping");
+  EXPECT_EQ(nameOf(page->curveVariables()[2]), "mode");
+
+  const std::string answer = document();
+  constexpr std::string_view kPath = "path=\"";
+  const std::size_t at = answer.find(kPath);
+  ASSERT_NE(at, std::string::npos) << answer;
+  const std::size_t from = at + kPath.size();
+  std::string file = answer.substr(from, answer.find('"', from) - from);
+  for (std::size_t slash; (slash = file.find("&#47;")) != std::string::npos;)
+    file.replace(slash, 5, "/");  // the document's attribute text escapes the slashes
+  EXPECT_NE(answer.find("<GraphicReference title=\"Process Trend\""), std::string::npos) << answer;
+  EXPECT_EQ(file.rfind(folder_.path() + "/VXR", 0), 0u) << file;
+  EXPECT_EQ(file.substr(file.size() - 4), ".BMP");
+  const plat::PictureRead image = bitmapOf(file);
   ASSERT_TRUE(image.ok());
   EXPECT_EQ(image.image.width, 640);
   EXPECT_EQ(image.image.height, 480);
