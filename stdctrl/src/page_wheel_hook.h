@@ -16,6 +16,8 @@
 // - WheelWindowProc answers both wheel messages with the page's MouseWheel and passes them to
 //   nobody; every other message goes to the previous procedure; a window the table does not
 //   hold, and any error, answer 0. A window destroyed while hooked is forgotten with it.
+// - The table holds a hooked page (a reference) until it is unhooked or its window goes, so a
+//   page ends unhooked; the table that goes with its thread lets its pages go emptied first.
 // - The display pages of the DD controls keep a table of their own: the two never see each
 //   other's windows.
 #pragma once

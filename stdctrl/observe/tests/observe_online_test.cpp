@@ -20,8 +20,7 @@ using plat::ComPtr;
 
 constexpr std::string_view kObserveFunction = "70";
 constexpr std::string_view kObservedMenu = "DTM_DynamicParameters";
-constexpr std::int32_t kRed = 0x0000FF, kGreen = 0x00FF00, kMagenta = 0xFF00FF,
-                       kYellow = 0x00FFFF;
+constexpr std::int32_t kRed = 0x0000FF, kGreen = 0x00FF00, kMagenta = 0xFF00FF, kYellow = 0x00FFFF;
 
 class OnlineObservePageTest : public param_tests::ParamPageTest {
  protected:
@@ -36,10 +35,9 @@ class OnlineObservePageTest : public param_tests::ParamPageTest {
   // The online window of a function of the Vireo's registry key that opens its dynamic
   // parameters on the observe page, and that page.
   ctrlObserve* openObserve() {
-    plat::RegKey& key =
-        plat::registry().createKey(std::string(param_tests::kFamilyKeyPath) + "\\" +
-                                   std::string(param_tests::kVireoServer) +
-                                   ".DDDataModel\\Functions\\Observe");
+    plat::RegKey& key = plat::registry().createKey(std::string(param_tests::kFamilyKeyPath) + "\\" +
+                                                   std::string(param_tests::kVireoServer) +
+                                                   ".DDDataModel\\Functions\\Observe");
     key.setDword("FUNCTIONID", 70);
     key.setString("LABEL", "Observe");
     key.setString("NAME", "Observe");
