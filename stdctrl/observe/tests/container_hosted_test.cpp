@@ -109,10 +109,12 @@ TEST_F(HostedPagesTest, AWheelTurnOverAHostedPageScrollsItUntilThePageIsAskedToC
   struct Case {
     const char* what;
     std::string_view menu, progId, inside;
+    std::string_view top;  // a control the scrolling moves
   };
   const Case cases[] = {
-      {"observe page, over a bar", "settings_menu", kObserveProgId, "damping"},
-      {"simulation page, over its bar graph", "root_menu", kSimulationProgId, "ctrlBarGraph"},
+      {"observe page, over a bar", "settings_menu", kObserveProgId, "damping", "mode"},
+      {"simulation page, over its bar graph", "root_menu", kSimulationProgId, "ctrlBarGraph",
+       "picSimulationFrame"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -137,8 +139,10 @@ TEST_F(HostedPagesTest, AWheelTurnOverAHostedPageScrollsItUntilThePageIsAskedToC
     lower(*w, p, 60);
     ASSERT_TRUE(p->Controls().Visible("VScroll")) << "the content is taller than the page";
     const plat::HWND inside = p->Controls().windowOf(c.inside);
+    const double top = p->Controls().Top(c.top);
     wheelAt(inside, -120);
     EXPECT_EQ(scrollValue(p), 1) << "towards the user: one step down";
+    EXPECT_LT(p->Controls().Top(c.top), top) << "the content moved up";
     wheelAt(inside, -120);
     EXPECT_EQ(scrollValue(p), 2);
     wheelAt(inside, 120);
@@ -146,12 +150,14 @@ TEST_F(HostedPagesTest, AWheelTurnOverAHostedPageScrollsItUntilThePageIsAskedToC
     const plat::UINT roll = plat::RegisterWindowMessage("MSWHEEL_ROLLMSG");
     EXPECT_EQ(plat::SendMessage(p->hWnd(), roll, static_cast<std::uint32_t>(120 << 16), 0), 0);
     EXPECT_EQ(scrollValue(p), 0) << "the registered wheel message too";
+    EXPECT_EQ(p->Controls().Top(c.top), top);
 
     auto gui = plat::query<VXRHCRVH__000Vav::IGuiCtrl>(static_cast<plat::IHostedControl*>(p));
     EXPECT_FALSE(gui->QueryClose());
     wheelAt(inside, -120);
     plat::SendMessage(p->hWnd(), roll, static_cast<std::uint32_t>(-120 << 16), 0);
     EXPECT_EQ(scrollValue(p), 0) << "closed: the wheel no longer reaches the page";
+    EXPECT_EQ(p->Controls().Top(c.top), top);
     EXPECT_EQ(plat::GetWindowProc(p->hWnd()), own) << "its own procedure back";
     EXPECT_EQ(previous(), nullptr);
     EXPECT_FALSE(gui->QueryClose()) << "a second close finds nothing to undo";
