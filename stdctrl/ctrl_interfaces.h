@@ -83,20 +83,20 @@ struct ISubclass : plat::Unknown {
                                   std::int32_t lParam) = 0;
 };
 
-// What the mouse-wheel hook asks of the observe page and of the simulation page.
-struct IObserveWheel : plat::Unknown {
-  PLAT_INTERFACE(plat::Unknown, "{3E0F3C55-5B1D-4B4E-9D0A-6C2B7E51A8F1}");
+// What the mouse-wheel hook asks of a page; the observe page answers it as IObserveWheel, the
+// simulation page as ISimulationWheel, the two faces the hook asks for in this order.
+struct IPageWheel : plat::Unknown {
+  PLAT_INTERFACE(plat::Unknown, "{91E62ED0-C60F-49BA-AE0C-E48E617945D8}");
   virtual plat::WNDPROC PrevWndProc() = 0;
   virtual void PrevWndProc(plat::WNDPROC proc) = 0;
   virtual plat::HWND WheelWindow() = 0;
   virtual plat::LRESULT MouseWheel(plat::UINT msg, plat::WPARAM wParam, plat::LPARAM lParam) = 0;
 };
-struct ISimulationWheel : plat::Unknown {
-  PLAT_INTERFACE(plat::Unknown, "{9A41D2E7-0C63-4F8B-B2E5-3D17F06C94A2}");
-  virtual plat::WNDPROC PrevWndProc() = 0;
-  virtual void PrevWndProc(plat::WNDPROC proc) = 0;
-  virtual plat::HWND WheelWindow() = 0;
-  virtual plat::LRESULT MouseWheel(plat::UINT msg, plat::WPARAM wParam, plat::LPARAM lParam) = 0;
+struct IObserveWheel : IPageWheel {
+  PLAT_INTERFACE(IPageWheel, "{3E0F3C55-5B1D-4B4E-9D0A-6C2B7E51A8F1}");
+};
+struct ISimulationWheel : IPageWheel {
+  PLAT_INTERFACE(IPageWheel, "{9A41D2E7-0C63-4F8B-B2E5-3D17F06C94A2}");
 };
 
 namespace MouseWheelHook {
