@@ -8,21 +8,17 @@
 
 #include <benchmark/benchmark.h>
 
-#include "interfaces/fdt/activex_control.h"
 #include "interfaces/hartcomps/gui_defaults.h"
 #include "interfaces/library/gui_interfaces.h"
 #include "platform/com/classes.h"
 #include "platform/draw/text_metric.h"
-#include "platform/registry/registry.h"
 #include "platform/ui/form.h"
 #include "platform/ui/user_control_faces.h"
 #include "platform/win/win.h"
 #include "stdctrl/bench/vireo_function_windows.h"
 #include "stdctrl/ctrl_interfaces.h"
 #include "stdctrl/src/gui_container.h"
-#include "testing/doubles/message_control_double.h"
 #include "testing/registered_servers.h"
-#include "testing/stand_in_frame.h"
 
 namespace {
 
@@ -85,7 +81,8 @@ struct Vireo {
 
   plat::FixedTextMetric fixed;
   plat::ScopedTextMetric metric{fixed};
-  bench_support::VireoFunctionWindows windows{"Pages|de|Seiten", "device_setup", kPage};
+  bench_support::VireoFunctionWindows windows{bench_support::VireoFunctionWindows::RegistryFunction{
+      "Pages|de|Seiten", "device_setup", kPage}};
 };
 
 Vireo& vireo() {

@@ -1,8 +1,8 @@
-// A configured Vireo 3x R2 instance on the stand-in frame, offline, with a registry function 20
-// of the driver that starts a menu on a page control, and the function windows of that function
-// (GUI containers) on a shown form, opened and released window after window. For benchmark
-// programs: the caller registers the servers first (registerServersForProcess) and keeps the
-// deterministic text metric; a failure aborts.
+// A configured Vireo 3x R2 instance on the stand-in frame, offline, its function list read as a
+// frame does, and the windows (GUI containers) of one of its functions on a shown form, opened
+// and released window after window; the function may be a registry function of the driver that
+// starts a menu on a page control. For benchmark programs: the caller registers the servers
+// first (registerServersForProcess) and keeps the deterministic text metric; a failure aborts.
 #pragma once
 
 #include <cstdlib>
@@ -24,31 +24,22 @@ inline constexpr std::string_view kVireoServer = "VXRHCRV56E50202";
 
 class VireoFunctionWindows {
  public:
-  // The function's label, the menu it starts and the page control's ProgID.
-  VireoFunctionWindows(std::string_view label, std::string_view startObject,
-                       std::string_view startControl) {
-    testing_support::MessageControlDouble::registerClass();
-    const std::string driver =
-        std::string(kLibraryKey) + "\\" + std::string(kVireoServer) + ".DDDataModel";
-    plat::registry().createKey(driver).setString("Description", "Model Vireo 3x R2");
-    plat::RegKey& f = plat::registry().createKey(driver + "\\Functions\\Bench");
-    f.setDword("FUNCTIONID", 20);
-    f.setString("LABEL", label);
-    f.setString("NAME", "Bench");
-    f.setDword("ONLINEUSE", 0);
-    f.setString("STARTOBJECT", startObject);
-    f.setString("STARTCONTROL", startControl);
-    dtm = plat::createObject<FDT::IDtm>("VXRHCRVH__000Vav.clsFDT12BusinessObject");
-    if (!dtm) std::abort();
-    frame->host("DTM1", dtm.get());
-    FDT::FdtBool ok = 0;
-    dtm->InitNew(R"(<FDT xmlns:fdt="urn:fdt"><fdt:DtmDeviceType subDeviceType=")" +
-                     std::string(kVireoServer) + R"(.DDDataModel"/></FDT>)",
-                 &ok);
-    dtm->Config(
-        R"(<FDT><FDTUserInformation userLevel="planningEngineer" projectName="P" userName="U"/></FDT>)",
-        &ok);
-    form.Show();
+  // A registry function of the driver: its label, the menu it starts and the page's ProgID.
+  struct RegistryFunction {
+    std::string_view label, startObject, startControl;
+  };
+
+  // The windows of the driver's function with the identifier, or of the registry function
+  // given (identifier 20).
+  explicit VireoFunctionWindows(std::string_view functionId)
+      : call_(R"(<FDT><FDTFunctionCall func:functionId=")" + std::string(functionId) +
+              R"("/></FDT>)") {
+    instance();
+  }
+  explicit VireoFunctionWindows(const RegistryFunction& function)
+      : call_(R"(<FDT><FDTFunctionCall func:functionId="20"/></FDT>)") {
+    registryFunction(function);
+    instance();
   }
   ~VireoFunctionWindows() {
     FDT::FdtBool ok = 0;
@@ -64,7 +55,7 @@ class VireoFunctionWindows {
     form.Controls().Visible("window", true);
     auto* container = dynamic_cast<VXRHCRVH__000Ctrl::ctrlGUIContainer*>(c);
     FDT::FdtBool ok = 0;
-    plat::query<FDT::IDtmActiveXControl>(c)->Init("{BENCH}", kCall, dtm.get(), &ok);
+    plat::query<FDT::IDtmActiveXControl>(c)->Init("{BENCH}", call_, dtm.get(), &ok);
     if (!ok) std::abort();
     return container;
   }
@@ -89,7 +80,39 @@ class VireoFunctionWindows {
  private:
   static constexpr std::string_view kLibraryKey =
       "HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\DTMs\\CRVH__000";
-  static constexpr std::string_view kCall = R"(<FDT><FDTFunctionCall func:functionId="20"/></FDT>)";
+
+  static std::string driverKey() {
+    return std::string(kLibraryKey) + "\\" + std::string(kVireoServer) + ".DDDataModel";
+  }
+  static void registryFunction(const RegistryFunction& function) {
+    plat::RegKey& f = plat::registry().createKey(driverKey() + "\\Functions\\Bench");
+    f.setDword("FUNCTIONID", 20);
+    f.setString("LABEL", function.label);
+    f.setString("NAME", "Bench");
+    f.setDword("ONLINEUSE", 0);
+    f.setString("STARTOBJECT", function.startObject);
+    f.setString("STARTCONTROL", function.startControl);
+  }
+  void instance() {
+    testing_support::MessageControlDouble::registerClass();
+    plat::registry().createKey(driverKey()).setString("Description", "Model Vireo 3x R2");
+    dtm = plat::createObject<FDT::IDtm>("VXRHCRVH__000Vav.clsFDT12BusinessObject");
+    if (!dtm) std::abort();
+    frame->host("DTM1", dtm.get());
+    FDT::FdtBool ok = 0;
+    dtm->InitNew(R"(<FDT xmlns:fdt="urn:fdt"><fdt:DtmDeviceType subDeviceType=")" +
+                     std::string(kVireoServer) + R"(.DDDataModel"/></FDT>)",
+                 &ok);
+    dtm->Config(
+        R"(<FDT><FDTUserInformation userLevel="planningEngineer" projectName="P" userName="U"/></FDT>)",
+        &ok);
+    // As a frame does, the function list first: the user level reaches the variables.
+    std::string functions;
+    dtm->GetFunctions(R"(<FDT operationPhase="engineering"/>)", &functions);
+    form.Show();
+  }
+
+  std::string call_;
 };
 
 }  // namespace bench_support

@@ -72,8 +72,8 @@ struct TrendBench {
 
   plat::FixedTextMetric fixed;
   plat::ScopedTextMetric metric{fixed};
-  bench_support::VireoFunctionWindows vireo{"Trend", "trend_chart_menu",
-                                            VXRHCRVH__000Ctrl::kStdTrendProgId};
+  bench_support::VireoFunctionWindows vireo{bench_support::VireoFunctionWindows::RegistryFunction{
+      "Trend", "trend_chart_menu", VXRHCRVH__000Ctrl::kStdTrendProgId}};
   VXRHCRVH__000Ctrl::ctrlStdTrend* page_ = nullptr;
   int charts = 0;
 };
