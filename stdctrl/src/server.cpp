@@ -3,6 +3,7 @@
 #include <span>
 
 #include "platform/com/server.h"
+#include "stdctrl/about/about_page.h"
 #include "stdctrl/ctrl_interfaces.h"
 #include "stdctrl/observe/src/bar_control.h"
 #include "stdctrl/observe/src/bar_graph.h"
@@ -40,6 +41,8 @@ const plat::ClassEntry kClasses[] = {
     plat::classEntry<ctrlObserve, _ctrlObserve>("ctrlObserve", kObserveProgId),
     plat::classEntry<ctrlSimulation, _ctrlSimulation>("ctrlSimulation", kSimulationProgId),
     plat::classEntry<_ctrlStdTrend>("ctrlStdTrend", kStdTrendProgId, &createStdTrend),
+    // The about page.
+    plat::classEntry<ctrlAbout, _ctrlAbout>("ctrlAbout", kAboutProgId),
 };
 
 // Private classes: in the class table of the process that loads the library, never in the
