@@ -34,8 +34,7 @@ constexpr plat::DesignProperty kHeading[] = {{"Caption", "Device"}, {"AutoSize",
 constexpr plat::DesignProperty kDescription[] = {{"Caption", "(Description)"}, {"WordWrap", true}};
 constexpr plat::DesignProperty kFdtDtm[] = {{"Caption", "FDT 1.2 DTM"}, {"Alignment", 1}};
 constexpr plat::DesignProperty kLabel1[] = {{"Caption", "VXRHCRVH__000 HART DTM library"}};
-constexpr plat::DesignProperty kLabel2[] = {
-    {"Caption", "HART device managers after FDT 1.2, standard code and device code"}};
+constexpr plat::DesignProperty kLabel2[] = {{"Caption", "HART device managers after FDT 1.2"}};
 constexpr plat::DesignProperty kLabel3[] = {{"Caption", "Vexor HART DTMs"}};
 constexpr plat::DesignProperty kUpperLine[] = {
     {"X1", 240.0}, {"Y1", 2640.0}, {"X2", 7860.0}, {"Y2", 2640.0}, {"BorderColor", 0x808080}};
