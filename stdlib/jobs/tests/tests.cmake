@@ -28,3 +28,10 @@ dtm_test(vav_jobs_form_tests
   LINKS VXRHCRVH__000Vav_objects VXRHartTypes_objects dtm_testing_doubles plat_ui plat_draw
         plat_dispatch plat_win plat_registry
   DEPENDS VXRAsynchronizer dtmreg)
+
+# The test compare window on two instances of the Vireo 3x R2 on the stand-in frame.
+dtm_test(vav_test_compare_form_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_compare_form_test.cpp
+  LINKS VXRHCRVH__000Vav_objects VXRHartTypes_objects dtm_fdt_doubles dtm_testing_doubles
+        hart_emulator fdt_frame plat_ui plat_draw plat_dispatch plat_win plat_registry plat_xml
+  DEPENDS VXRHCRV56E50202 LoomcastLib VXRAsynchronizer VXRFDTTools dtmreg vav_templates)
