@@ -79,6 +79,8 @@ struct _ctrlAbout : plat::Unknown {
 // The class table row of the standard parameter page (made in its own folder, which the
 // library's server lists without including it).
 plat::ClassEntry stdParamClassEntry();
+// The class table row of the about page, likewise.
+plat::ClassEntry aboutClassEntry();
 
 struct ISubclass : plat::Unknown {
   PLAT_CLASS_INTERFACE(plat::Unknown, "{0CB1F553-8C63-47DB-BFF5-2373D0BE4961}",

@@ -110,6 +110,10 @@ ComPtr<VXRHCRVH__000Vav::_CDDDTMGUI> offlineGuiManager(FDT::IDtm* dtm) {
 
 }  // namespace
 
+plat::ClassEntry aboutClassEntry() {
+  return plat::classEntry<ctrlAbout, _ctrlAbout>("ctrlAbout", kAboutProgId);
+}
+
 ctrlAbout::ctrlAbout() {
   Size(kAboutWidth, kAboutHeight);
   designWidth_ = Width();

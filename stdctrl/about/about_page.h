@@ -25,6 +25,7 @@
 #include <string_view>
 
 #include "interfaces/fdt/activex_control.h"
+#include "interfaces/hartcomps/gui_defaults.h"
 #include "interfaces/hartcomps/hartcomps.h"
 #include "interfaces/library/gui_interfaces.h"
 #include "platform/ui/user_control.h"
@@ -40,7 +41,7 @@ inline constexpr std::int32_t kAboutFunctionId = 4096;
 class ctrlAbout final : public plat::UserControl,
                         public _ctrlAbout,
                         public FDT::IDtmActiveXControl,
-                        public VXRHartComps::IDDDTMGUI,
+                        public VXRHartComps::GuiDefaults,
                         public VXRHCRVH__000Vav::IGuiContainer {
  public:
   ctrlAbout();
@@ -56,33 +57,16 @@ class ctrlAbout final : public plat::UserControl,
                      FDT::FdtBool* result) override;
   plat::HRESULT PrepareToRelease(FDT::FdtBool* result) override;
 
-  // --- IDDDTMGUI ----------------------------------------------------------------------------
-  void ErrorHandler(VXRHartComps::IDDErrorHandler*) override {}
-  plat::ComPtr<VXRHartComps::IDDErrorHandler> ErrorHandler() override { return {}; }
-  void ComponentModel(VXRHartComps::IDDComponents*) override {}
-  plat::ComPtr<VXRHartComps::IDDComponents> ComponentModel() override { return {}; }
+  // --- IDDDTMGUI: the defaults but for these ---------------------------------------------
   void LanguageID(std::string_view v) override;
   std::string LanguageID() override { return languageId_; }
-  plat::ComPtr<VXRHartComps::IDDDebugTracer> TraceObject() override { return {}; }
-  void ShowObject(VXRHartTypes::_CObject*) override {}
-  void HideObject(VXRHartTypes::_CObject*) override {}
-  void ObjectError(VXRHartTypes::_CObject*, std::int32_t) override {}
-  void ResponseCodeError(std::span<const std::uint8_t>, VXRHartTypes::_CTransactionDef*) override {}
-  void EvaluationError(std::string_view) override {}
-  plat::Variant GetObjectValue(VXRHartTypes::_CObject*) override { return {}; }
   VXRHartComps::enumDDBuiltinResponses ShowUserMessage(std::int32_t&,
                                                        VXRHartComps::enumDDMessageIcon,
                                                        std::string_view, std::string_view,
                                                        std::string_view, std::int32_t,
                                                        VXRHartTypes::_CVariable*) override {
-    return static_cast<VXRHartComps::enumDDBuiltinResponses>(0);
+    return VXRHartComps::BI_SUCCESS;
   }
-  void HideUserMessage(std::int32_t) override {}
-  void LifeSignal(VXRHartComps::enumGuiLifeSignal, const plat::Variant&) override {}
-  void StopCurrentEditing() override {}
-  std::int32_t SetUILock() override { return 0; }
-  bool IsUILocked() override { return false; }
-  void ReleaseUILock(std::int32_t) override {}
 
   // --- IGuiContainer ------------------------------------------------------------------------
   bool SyncProcessLock() override { return false; }

@@ -3,7 +3,6 @@
 #include <span>
 
 #include "platform/com/server.h"
-#include "stdctrl/about/about_page.h"
 #include "stdctrl/ctrl_interfaces.h"
 #include "stdctrl/observe/src/bar_control.h"
 #include "stdctrl/observe/src/bar_graph.h"
@@ -42,7 +41,7 @@ const plat::ClassEntry kClasses[] = {
     plat::classEntry<ctrlSimulation, _ctrlSimulation>("ctrlSimulation", kSimulationProgId),
     plat::classEntry<_ctrlStdTrend>("ctrlStdTrend", kStdTrendProgId, &createStdTrend),
     // The about page.
-    plat::classEntry<ctrlAbout, _ctrlAbout>("ctrlAbout", kAboutProgId),
+    aboutClassEntry(),
 };
 
 // Private classes: in the class table of the process that loads the library, never in the
