@@ -10,7 +10,9 @@
 #include "platform/draw/image_picture.h"
 #include "platform/registry/registry.h"
 #include "stdctrl/about/dtm_information.h"
+#include "stdctrl/about/fuzz/version_code_entry.h"
 #include "stdctrl/art/pixel_art.h"
+#include "testing/corpus_replay.h"
 #include "testing/temp_folder.h"
 
 namespace {
@@ -26,46 +28,7 @@ constexpr std::string_view kCodeDriverKey =
 constexpr std::string_view kCodeComponentsKey =
     "HKEY_LOCAL_MACHINE\\SOFTWARE\\VAZIruze Edition 2\\Components\\Code device";
 
-// A driver's information object answering what the test sets.
-class CodeInformation final : public plat::Implements<VXRHartComps::IKernelInformation> {
- public:
-  std::string version = "1.2.3";
-  std::string serverPath;
-  ComPtr<plat::Unknown> deviceIcon, manufacturerIcon;
-
-  ComPtr<plat::Unknown> ManufacturerIcon() override { return manufacturerIcon; }
-  std::string ManufacturerName() override { return "Code maker"; }
-  ComPtr<plat::Unknown> DeviceIcon() override { return deviceIcon; }
-  std::string DeviceName() override { return "Code device"; }
-  std::string DeviceDescription() override { return "A device of the code table"; }
-  std::string ExternalHelpFile() override { return {}; }
-  std::string StdMenuEntry(VXRHartComps::enumStdMenuEntrys) override { return {}; }
-  std::string ExtMenuEntry(std::int32_t) override { return {}; }
-  void GetExtMenuDescription(std::int32_t, VXRHartComps::enumApplicationID&, std::string&,
-                             std::string&) override {}
-  std::string ServerPath() override { return serverPath; }
-  std::string ServerName() override { return "VXRHCRVCodeTable.dll"; }
-  std::string GetLocalVersion() override { return version; }
-};
-
-// The business object as the page sees it: the library's version and the information object;
-// no component models.
-class CodeProvider final : public plat::Implements<VXRHCRVH__000Vav::IFdtModelProvider> {
- public:
-  std::string localVersion = "5.6.7";
-  ComPtr<CodeInformation> information = plat::makeObject<CodeInformation>();
-
-  std::string systemTag() override { return "CODE"; }
-  ComPtr<plat::Unknown> ParentContainer() override { return {}; }
-  ComPtr<plat::Unknown> ParentComm() override { return {}; }
-  std::string SchemaPath() override { return {}; }
-  bool PrivateDialogsEnabled() override { return false; }
-  std::string LocalVersion() override { return localVersion; }
-  ComPtr<VXRHartComps::IDDComponents> OnlineComponentsObject() override { return {}; }
-  ComPtr<VXRHartComps::IDDComponents> OfflineComponentsObject() override { return {}; }
-  ComPtr<VXRHartComps::IKernelInformation> InformationObject() override { return information; }
-  ComPtr<plat::Unknown> SdkManager() override { return {}; }
-};
+using CodeProvider = VXRHCRVH__000Ctrl::fuzz::TextProvider;
 
 // The expected codes write each question mark of a fill-in as "#".
 std::string marked(std::string code) {
@@ -148,6 +111,12 @@ TEST_F(VersionCodeTest, BuildsTheCodeFromTheRegistryAndTheVersions) {
     EXPECT_EQ(code, marked(c.code)) << c.what;
     EXPECT_EQ(dd, c.dd) << c.what;
   }
+}
+
+TEST_F(VersionCodeTest, TheCorpusOfVersionTextsBuildsCodesWithoutErrors) {
+  EXPECT_GT(testing_support::replayCorpus("stdctrl/about/fuzz/version_code_corpus",
+                                          VXRHCRVH__000Ctrl::fuzz::readVersionCode),
+            0u);
 }
 
 TEST_F(VersionCodeTest, AnEmptySdkVersionIsTheControlLibrarysOwn) {

@@ -5,6 +5,7 @@
 #include "platform/dispatch/dispatch.h"
 #include "platform/draw/text_metric.h"
 #include "platform/ui/input_router.h"
+#include "platform/ui/scale.h"
 #include "stdlib/jobs/synchronize_form.h"
 #include "testing/ui_harness.h"
 
@@ -120,7 +121,12 @@ TEST_F(SynchronizeFormTest, TheTextsComeInTheFormsLanguage) {
 TEST_F(SynchronizeFormTest, TheTimerBringsTheFormInFrontOfAnother) {
   frmSynchronize form;
   form.Language = "en";
+  EXPECT_EQ(form.Left(), VXRHCRVH__000Vav::kSyncLeft);
+  EXPECT_EQ(form.Top(), VXRHCRVH__000Vav::kSyncTop);
   form.Show();
+  // Centred on the screen as it is first shown.
+  EXPECT_EQ(form.Left(), (plat::screenMetrics().width() - VXRHCRVH__000Vav::kSyncWidth) / 2);
+  EXPECT_EQ(form.Top(), (plat::screenMetrics().height() - VXRHCRVH__000Vav::kSyncHeight) / 2);
   plat::Form other;
   other.Show();
   auto top = [] {
