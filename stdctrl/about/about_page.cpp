@@ -6,12 +6,12 @@
 #include "interfaces/library/gui_manager_class.h"
 #include "interfaces/library/model_provider.h"
 #include "platform/dispatch/dispatch.h"
-#include "platform/draw/font_object.h"
 #include "platform/errors/errors.h"
 #include "platform/ui/control_metrics.h"
 #include "platform/ui/intrinsic_controls.h"
 #include "stdctrl/about/about_pictures.h"
 #include "stdctrl/about/dtm_information.h"
+#include "stdctrl/observe/src/page_support.h"
 #include "stdctrl/src/ctrl_strings.h"
 #include "stdctrl/src/dtm_status.h"
 #include "stdctrl/src/page_keys.h"
@@ -251,12 +251,7 @@ void ctrlAbout::FillPage() {
 }
 
 void ctrlAbout::setCharset() {
-  const std::uint8_t charset = languageCharset(languageId_);
-  for (std::string_view control : kAboutCharsetControls) {
-    auto font = plat::query<plat::IFontObject>(
-        plat::getProperty(Controls().Extender(control).get(), "Font").objectPtr());
-    if (font && font->Charset() != charset) font->Charset(charset);
-  }
+  pages::setFontsCharset(Controls(), kAboutCharsetControls, languageCharset(languageId_));
 }
 
 }  // namespace VXRHCRVH__000Ctrl
