@@ -7,55 +7,40 @@
 #include <benchmark/benchmark.h>
 
 #include "interfaces/fdt/activex_control.h"
-#include "platform/com/classes.h"
 #include "platform/draw/text_metric.h"
 #include "platform/registry/registry.h"
-#include "platform/ui/form.h"
 #include "stdctrl/about/about_page.h"
-#include "testing/doubles/message_control_double.h"
+#include "stdctrl/bench/vireo_function_windows.h"
 #include "testing/registered_servers.h"
-#include "testing/stand_in_frame.h"
 
 namespace {
 
-constexpr std::string_view kAboutVireo = "VXRHCRV56E50202";
-constexpr std::string_view kAboutLibraryKey =
-    "HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\DTMs\\CRVH__000";
-
 struct AboutVireo {
   AboutVireo() {
-    testing_support::registerServersForProcess({std::string(kAboutVireo), "VXRHartTypes",
-                                                "VXRHartComps", "VXRAsynchronizer", "VXRFDTTools",
-                                                "LoomcastLib", "VXRHCRVH__000Vav"});
-    testing_support::MessageControlDouble::registerClass();
-    plat::RegKey& driver = plat::registry().createKey(std::string(kAboutLibraryKey) + "\\" +
-                                                      std::string(kAboutVireo) + ".DDDataModel");
-    driver.setString("Description", "Model Vireo 3x R2");
-    driver.setString("DDVersion", "2-86-229-2-2");
-    dtm = plat::createObject<FDT::IDtm>("VXRHCRVH__000Vav.clsFDT12BusinessObject");
-    if (!dtm) std::abort();
-    frame->host("DTM1", dtm.get());
-    FDT::FdtBool ok = 0;
-    dtm->InitNew(R"(<FDT xmlns:fdt="urn:fdt"><fdt:DtmDeviceType subDeviceType=")" +
-                     std::string(kAboutVireo) + R"(.DDDataModel"/></FDT>)",
-                 &ok);
-    dtm->Config(
-        R"(<FDT><FDTUserInformation userLevel="planningEngineer" projectName="P" userName="U"/></FDT>)",
-        &ok);
-    form.Show();
-    plat::IHostedControl* c = form.Controls().Add(VXRHCRVH__000Ctrl::kAboutProgId, "about");
-    form.Controls().Visible("about", true);
+    plat::registry()
+        .createKey("HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\DTMs\\CRVH__000\\" +
+                   std::string(bench_support::kVireoServer) + ".DDDataModel")
+        .setString("DDVersion", "2-86-229-2-2");
+    plat::IHostedControl* c = vireo.form.Controls().Add(VXRHCRVH__000Ctrl::kAboutProgId, "about");
+    vireo.form.Controls().Visible("about", true);
     page = dynamic_cast<VXRHCRVH__000Ctrl::ctrlAbout*>(c);
+    FDT::FdtBool ok = 0;
     plat::query<FDT::IDtmActiveXControl>(c)->Init(
-        "{ABOUT}", R"(<FDT><FDTFunctionCall func:functionId="4096"/></FDT>)", dtm.get(), &ok);
+        "{ABOUT}", R"(<FDT><FDTFunctionCall func:functionId="4096"/></FDT>)", vireo.dtm.get(), &ok);
     if (!ok || page->LanguageID() != "en") std::abort();
   }
 
+  static bool registered() {
+    testing_support::registerServersForProcess({std::string(bench_support::kVireoServer),
+                                                "VXRHartTypes", "VXRHartComps", "VXRAsynchronizer",
+                                                "VXRFDTTools", "LoomcastLib", "VXRHCRVH__000Vav"});
+    return true;
+  }
+
+  bool servers = registered();
   plat::FixedTextMetric fixed;
   plat::ScopedTextMetric metric{fixed};
-  plat::ComPtr<FdtFrame::FrameContainer> frame = plat::makeObject<FdtFrame::FrameContainer>();
-  plat::ComPtr<FDT::IDtm> dtm;
-  plat::Form form;
+  bench_support::VireoFunctionWindows vireo{"4096"};
   VXRHCRVH__000Ctrl::ctrlAbout* page = nullptr;
 };
 
