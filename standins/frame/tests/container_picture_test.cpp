@@ -196,4 +196,65 @@ TEST_F(ContainerPictureRun, AnOnlineWindowOfAConnectedInstanceShowsRefresh) {
   EXPECT_EQ(pixelAt(png, 45 + 1 + 24, kWindowHeight - kBarHeight + 1 + 6), 0x008000u);
 }
 
+// The status control's bar: two rows in the big bar, the bar in the lower one at (1, 23) of
+// the control, 20 high, its text label at (1, 1) of the bar; the text in the fixed metric's
+// advance of 6 pixels a character.
+constexpr int kStatusLeft = 45, kStatusTop = kWindowHeight - kBarHeight;
+constexpr int kBarLeft = kStatusLeft + 1, kBarTop = kStatusTop + 23, kBarHigh = 20;
+constexpr int kTextLeft = kBarLeft + 1, kTextTop = kBarTop + 1, kCharWidth = 6;
+constexpr int kStatusWidth = kWindowWidth - 215 - kStatusLeft;
+constexpr std::uint32_t kTextInk = 0x000000;
+// The running marker's shades: the busy marker shows only while a progress title is up.
+constexpr std::uint32_t kMarkerShades[] = {0x000080, 0x0000FF, 0x00FFFF, 0xFFFFFF};
+
+// The columns of the bar's text row that hold the text's ink: the first and the last.
+std::pair<int, int> inkColumns(const plat::PictureRead& png) {
+  int first = -1, last = -1;
+  for (int x = kTextLeft; x < kBarLeft + kStatusWidth - 2; ++x)
+    for (int y = kTextTop; y < kTextTop + 16; ++y)
+      if (pixelAt(png, x, y) == kTextInk) {
+        if (first < 0) first = x;
+        last = x;
+      }
+  return {first, last};
+}
+
+int markerPixels(const plat::PictureRead& png) {
+  int n = 0;
+  for (int x = kBarLeft; x < kBarLeft + kStatusWidth - 2; ++x)
+    for (int y = kBarTop; y < kBarTop + kBarHigh; ++y)
+      for (std::uint32_t shade : kMarkerShades) n += pixelAt(png, x, y) == shade ? 1 : 0;
+  return n;
+}
+
+// What the status bar of a window just opened reads: offline "Offline" (the state the container
+// was shown while it bound its model, before its first layout), connected the online state's
+// text; and no busy marker once the page's menu has started.
+TEST_F(ContainerPictureRun, TheStatusBarShowsTheStateTextAndNoMarkerWhileNothingRuns) {
+  struct Case {
+    std::vector<std::string> steps;
+    std::string_view text;
+  };
+  const Case cases[] = {
+      {{"render", "1"}, "Offline"},
+      {{"upload", "render", "64"}, "Connected"},
+  };
+  for (const Case& c : cases) {
+    const std::string picture = files_ / "status.png";
+    std::vector<std::string> args = c.steps;
+    args.push_back(picture);
+    const PictureRun r = run(args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const plat::PictureRead png = test_control::readPicture(picture);
+    ASSERT_TRUE(png.ok());
+    const auto [first, last] = inkColumns(png);
+    const int chars = static_cast<int>(c.text.size());
+    EXPECT_GE(first, kTextLeft) << c.text << ": no text in the status bar";
+    EXPECT_LT(first, kTextLeft + kCharWidth) << c.text;
+    EXPECT_GE(last, kTextLeft + (chars - 1) * kCharWidth) << c.text << ": a shorter text";
+    EXPECT_LT(last, kTextLeft + chars * kCharWidth) << c.text << ": a longer text";
+    EXPECT_EQ(markerPixels(png), 0) << c.text << ": the busy marker shows";
+  }
+}
+
 }  // namespace
