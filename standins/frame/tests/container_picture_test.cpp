@@ -15,6 +15,8 @@
 #include "standins/frame/frame_session.h"
 #include "standins/frame/tests/function_control.h"
 #include "standins/frame/tests/installation_registry.h"
+#include "testing/frame_program.h"
+#include "testing/program_run.h"
 #include "testing/temp_folder.h"
 
 namespace {
@@ -194,6 +196,58 @@ TEST_F(ContainerPictureRun, AnOnlineWindowOfAConnectedInstanceShowsRefresh) {
   EXPECT_NE(pixelAt(png, 6 + 23, barTop + 24), 0xFFFF00u) << "no Set Default";
   // The status control's icon: the green connector.
   EXPECT_EQ(pixelAt(png, 45 + 1 + 24, kWindowHeight - kBarHeight + 1 + 6), 0x008000u);
+}
+
+// The tree the frame writes names the controls inside the container and its pages by their
+// extender names, and lists the tab strip's tabs with their places, so a person (or a script)
+// can find where to click.
+// The program as a person starts it, on the system clock: its pages are up when it draws.
+TEST_F(ContainerPictureRun, TheWindowTreeNamesNestedControlsAndPlacesTheTabs) {
+  const std::string picture = files_ / "offline.png", tree = files_ / "windows.txt";
+  const testing_support::ProgramRun r = testing_support::runProgram(
+      files_.path(), testing_support::frameCommand({"--windows", tree, "render", "1", picture}),
+      testing_support::frameEnvironment());
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::vector<TreeWindow> windows = readTree(testing_support::TempFolder::read(tree));
+  const auto find = [&](std::string_view name, std::string_view windowClass) {
+    for (const TreeWindow& w : windows)
+      if (w.name == name && w.windowClass == windowClass) return w;
+    TreeWindow none;
+    none.depth = -1;
+    return none;
+  };
+  struct Named {
+    std::string_view name, windowClass;
+    int depth;
+  };
+  const Named named[] = {
+      {"tabSelection", "SysTabControl32", 2},
+      {"ctrlDTMStatus", "PlatUiUserControl", 2},
+      {"BigBar", "PlatUiPictureBox", 2},
+      {"cmdSetDefault", "Button", 3},
+      {"StackObj", "PlatUiUserControl", 3},
+      {"tag^I0001", "PlatUiUserControl", 6},
+      {"txtValue", "Edit", 7},
+  };
+  for (const Named& n : named) EXPECT_EQ(find(n.name, n.windowClass).depth, n.depth) << n.name;
+  // The tabs: under the strip, in its header, left to right, each with its caption.
+  const TreeWindow strip = find("tabSelection", "SysTabControl32");
+  std::vector<std::string> captions;
+  int right = strip.left;
+  const std::string text = testing_support::TempFolder::read(tree);
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("Tab TabItem \"") == std::string::npos) continue;
+    const TreeWindow tab = readTree(line + "\n").front();
+    EXPECT_EQ(tab.depth, 3) << line;
+    EXPECT_GE(tab.left, right) << line;
+    EXPECT_GE(tab.top, strip.top) << line;
+    EXPECT_LT(tab.top + tab.height, strip.top + 30) << line;
+    right = tab.left + tab.width;
+    const std::size_t open = line.find('"');
+    captions.push_back(line.substr(open + 1, line.find('"', open + 1) - open - 1));
+  }
+  EXPECT_EQ(captions, (std::vector<std::string>{"Communication", "Offline Parameters"})) << text;
 }
 
 // The status control's bar: two rows in the big bar, the bar in the lower one at (1, 23) of
