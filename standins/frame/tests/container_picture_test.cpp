@@ -18,6 +18,7 @@
 #include "testing/frame_program.h"
 #include "testing/program_run.h"
 #include "testing/temp_folder.h"
+#include "testing/window_tree.h"
 
 namespace {
 
@@ -32,31 +33,8 @@ struct PictureRun {
   std::string out, err;
 };
 
-// A window of the tree the frame writes: its name or class, its class and its rectangle.
-struct TreeWindow {
-  int depth = 0;
-  std::string name, windowClass;
-  int left = 0, top = 0, width = 0, height = 0;
-};
-
-std::vector<TreeWindow> readTree(const std::string& text) {
-  std::vector<TreeWindow> out;
-  std::istringstream lines(text);
-  for (std::string line; std::getline(lines, line);) {
-    TreeWindow w;
-    const std::size_t first = line.find_first_not_of(' ');
-    w.depth = static_cast<int>(first / 2);
-    std::istringstream in(line.substr(first));
-    in >> w.name >> w.windowClass;
-    // The rectangle after the quoted caption: "left,top widthxheight".
-    const std::size_t close = line.rfind('"');
-    char comma = 0, times = 0;
-    std::istringstream place(line.substr(close + 1));
-    place >> w.left >> comma >> w.top >> w.width >> times >> w.height;
-    out.push_back(w);
-  }
-  return out;
-}
+using testing_support::readTree;
+using testing_support::TreeWindow;
 
 class ContainerPictureRun : public ::testing::Test {
  protected:
@@ -210,11 +188,7 @@ TEST_F(ContainerPictureRun, TheWindowTreeNamesNestedControlsAndPlacesTheTabs) {
   ASSERT_EQ(r.status, 0) << r.err;
   const std::vector<TreeWindow> windows = readTree(testing_support::TempFolder::read(tree));
   const auto find = [&](std::string_view name, std::string_view windowClass) {
-    for (const TreeWindow& w : windows)
-      if (w.name == name && w.windowClass == windowClass) return w;
-    TreeWindow none;
-    none.depth = -1;
-    return none;
+    return testing_support::findWindow(windows, name, windowClass);
   };
   struct Named {
     std::string_view name, windowClass;
@@ -234,20 +208,17 @@ TEST_F(ContainerPictureRun, TheWindowTreeNamesNestedControlsAndPlacesTheTabs) {
   const TreeWindow strip = find("tabSelection", "SysTabControl32");
   std::vector<std::string> captions;
   int right = strip.left;
-  const std::string text = testing_support::TempFolder::read(tree);
-  std::istringstream lines(text);
-  for (std::string line; std::getline(lines, line);) {
-    if (line.find("Tab TabItem \"") == std::string::npos) continue;
-    const TreeWindow tab = readTree(line + "\n").front();
-    EXPECT_EQ(tab.depth, 3) << line;
-    EXPECT_GE(tab.left, right) << line;
-    EXPECT_GE(tab.top, strip.top) << line;
-    EXPECT_LT(tab.top + tab.height, strip.top + 30) << line;
+  for (const TreeWindow& tab : windows) {
+    if (tab.name != "Tab" || tab.windowClass != "TabItem") continue;
+    EXPECT_EQ(tab.depth, 3) << tab.caption;
+    EXPECT_GE(tab.left, right) << tab.caption;
+    EXPECT_GE(tab.top, strip.top) << tab.caption;
+    EXPECT_LT(tab.top + tab.height, strip.top + 30) << tab.caption;
     right = tab.left + tab.width;
-    const std::size_t open = line.find('"');
-    captions.push_back(line.substr(open + 1, line.find('"', open + 1) - open - 1));
+    captions.push_back(tab.caption);
   }
-  EXPECT_EQ(captions, (std::vector<std::string>{"Communication", "Offline Parameters"})) << text;
+  EXPECT_EQ(captions, (std::vector<std::string>{"Communication", "Offline Parameters"}))
+      << testing_support::TempFolder::read(tree);
 }
 
 // The status control's bar: two rows in the big bar, the bar in the lower one at (1, 23) of
