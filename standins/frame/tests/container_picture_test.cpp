@@ -228,7 +228,10 @@ constexpr int kStatusLeft = 45, kStatusTop = kWindowHeight - kBarHeight;
 constexpr int kBarLeft = kStatusLeft + 1, kBarTop = kStatusTop + 23, kBarHigh = 20;
 constexpr int kTextLeft = kBarLeft + 1, kTextTop = kBarTop + 1, kCharWidth = 6;
 constexpr int kStatusWidth = kWindowWidth - 215 - kStatusLeft;
-constexpr std::uint32_t kTextInk = 0x000000;
+// The text's ink: black, or nearly so where a glyph's edge is smoothed.
+bool isInk(std::uint32_t rgb) {
+  return ((rgb >> 16) & 0xFF) < 0x40 && ((rgb >> 8) & 0xFF) < 0x40 && (rgb & 0xFF) < 0x40;
+}
 // The running marker's shades: the busy marker shows only while a progress title is up.
 constexpr std::uint32_t kMarkerShades[] = {0x000080, 0x0000FF, 0x00FFFF, 0xFFFFFF};
 
@@ -237,7 +240,7 @@ std::pair<int, int> inkColumns(const plat::PictureRead& png) {
   int first = -1, last = -1;
   for (int x = kTextLeft; x < kBarLeft + kStatusWidth - 2; ++x)
     for (int y = kTextTop; y < kTextTop + 16; ++y)
-      if (pixelAt(png, x, y) == kTextInk) {
+      if (isInk(pixelAt(png, x, y))) {
         if (first < 0) first = x;
         last = x;
       }
@@ -280,6 +283,21 @@ TEST_F(ContainerPictureRun, TheStatusBarShowsTheStateTextAndNoMarkerWhileNothing
     EXPECT_LT(last, kTextLeft + chars * kCharWidth) << c.text << ": a longer text";
     EXPECT_EQ(markerPixels(png), 0) << c.text << ": the busy marker shows";
   }
+}
+
+// The program as a person starts it, on the system clock, where the library's evaluation
+// signals reach the window after its page started the menu online: the status bar of the
+// connected window shows its text and no busy marker, since no progress runs.
+TEST_F(ContainerPictureRun, TheConnectedStatusBarShowsNoBusyMarkerOnceThePageHasStarted) {
+  const std::string picture = files_ / "online.png";
+  const testing_support::ProgramRun r = testing_support::runProgram(
+      files_.path(), testing_support::frameCommand({"upload", "render", "64", picture}),
+      testing_support::frameEnvironment());
+  ASSERT_EQ(r.status, 0) << r.err;
+  const plat::PictureRead png = test_control::readPicture(picture);
+  ASSERT_TRUE(png.ok());
+  EXPECT_GE(inkColumns(png).first, kTextLeft) << "no text in the status bar";
+  EXPECT_EQ(markerPixels(png), 0) << "the busy marker shows";
 }
 
 }  // namespace
