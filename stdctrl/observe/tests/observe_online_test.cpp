@@ -24,26 +24,11 @@ constexpr std::int32_t kRed = 0x0000FF, kGreen = 0x00FF00, kMagenta = 0xFF00FF, 
 
 class OnlineObservePageTest : public param_tests::ParamPageTest {
  protected:
-  static void SetUpTestSuite() {
-    if (!servers_)
-      servers_ = new testing_support::RegisteredServers(
-          {std::string(param_tests::kVireoServer), std::string(testing_support::kTestDriverServer),
-           "VXRHartTypes", "VXRHartComps", "VXRAsynchronizer", "VXRFDTTools", "LoomcastLib",
-           "VXRControls", "VXRHCRVH__000Vav", "CURVIXLib"});
-    ParamPageTest::SetUpTestSuite();
-  }
+  static void SetUpTestSuite() { registerServers({"CURVIXLib"}); }
   // The online window of a function of the Vireo's registry key that opens its dynamic
   // parameters on the observe page, and that page.
   ctrlObserve* openObserve() {
-    plat::RegKey& key = plat::registry().createKey(std::string(param_tests::kFamilyKeyPath) + "\\" +
-                                                   std::string(param_tests::kVireoServer) +
-                                                   ".DDDataModel\\Functions\\Observe");
-    key.setDword("FUNCTIONID", 70);
-    key.setString("LABEL", "Observe");
-    key.setString("NAME", "Observe");
-    key.setDword("ONLINEUSE", 1);
-    key.setString("STARTOBJECT", kObservedMenu);
-    key.setString("STARTCONTROL", kObserveProgId);
+    driverFunction(param_tests::kVireoServer, "Observe", 70, true, kObservedMenu, kObserveProgId);
     openOnline(kObserveFunction);
     if (HasFatalFailure()) return nullptr;
     for (const std::string& k : container->PageKeys())

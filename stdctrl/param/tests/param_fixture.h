@@ -103,18 +103,28 @@ class ParamPageTest : public ::testing::Test {
 
   using _ctrlGUIContainer = VXRHCRVH__000Ctrl::_ctrlGUIContainer;
 
+  // A function in the registry key of a driver (its server's name): a start object on a page
+  // class (empty: the default page).
+  static void driverFunction(std::string_view server, std::string_view name, std::int32_t id,
+                             bool online, std::string_view startObject,
+                             std::string_view startControl) {
+    plat::RegKey& key =
+        plat::registry().createKey(std::string(kFamilyKeyPath) + "\\" + std::string(server) +
+                                   ".DDDataModel\\Functions\\" + std::string(name));
+    key.setDword("FUNCTIONID", static_cast<std::uint32_t>(id));
+    key.setString("LABEL", name);
+    key.setString("NAME", name);
+    key.setDword("ONLINEUSE", online ? 1 : 0);
+    key.setString("STARTOBJECT", startObject);
+    key.setString("STARTCONTROL", startControl);
+  }
   // A function of the tests' driver in the registry: its root menu on the default page.
   static void testDriverFunction(std::int32_t id) {
-    const std::string driver = std::string(kFamilyKeyPath) + "\\" +
-                               std::string(testing_support::kTestDriverServer) + ".DDDataModel";
-    plat::registry().createKey(driver).setString("Description", "Test driver");
-    plat::RegKey& key = plat::registry().createKey(driver + "\\Functions\\Root");
-    key.setDword("FUNCTIONID", static_cast<std::uint32_t>(id));
-    key.setString("LABEL", "Root");
-    key.setString("NAME", "Root");
-    key.setDword("ONLINEUSE", 0);
-    key.setString("STARTOBJECT", "root_menu");
-    key.setString("STARTCONTROL", "");
+    plat::registry()
+        .createKey(std::string(kFamilyKeyPath) + "\\" +
+                   std::string(testing_support::kTestDriverServer) + ".DDDataModel")
+        .setString("Description", "Test driver");
+    driverFunction(testing_support::kTestDriverServer, "Root", id, false, "root_menu", "");
   }
 
   // A configured instance of the Vireo, or of the subdevice type given, on the frame.
