@@ -25,6 +25,7 @@
 #include "stdctrl/src/gui_container.h"
 #include "stdctrl/tools/shared_tools.h"
 #include "testing/doubles/message_control_double.h"
+#include "testing/driver_function.h"
 #include "testing/emulated_line.h"
 #include "testing/profile_text.h"
 #include "testing/registered_servers.h"
@@ -108,15 +109,9 @@ class ParamPageTest : public ::testing::Test {
   static void driverFunction(std::string_view server, std::string_view name, std::int32_t id,
                              bool online, std::string_view startObject,
                              std::string_view startControl) {
-    plat::RegKey& key =
-        plat::registry().createKey(std::string(kFamilyKeyPath) + "\\" + std::string(server) +
-                                   ".DDDataModel\\Functions\\" + std::string(name));
-    key.setDword("FUNCTIONID", static_cast<std::uint32_t>(id));
-    key.setString("LABEL", name);
-    key.setString("NAME", name);
-    key.setDword("ONLINEUSE", online ? 1 : 0);
-    key.setString("STARTOBJECT", startObject);
-    key.setString("STARTCONTROL", startControl);
+    testing_support::addDriverFunction(
+        std::string(kFamilyKeyPath) + "\\" + std::string(server) + ".DDDataModel", name, id, name,
+        online, startObject, startControl);
   }
   // A function of the tests' driver in the registry: its root menu on the default page.
   static void testDriverFunction(std::int32_t id) {
