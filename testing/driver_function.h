@@ -15,8 +15,8 @@ namespace testing_support {
 inline void addDriverFunction(std::string_view driverKey, std::string_view name, std::int32_t id,
                               std::string_view label, bool online, std::string_view startObject,
                               std::string_view startControl) {
-  plat::RegKey& key = plat::registry().createKey(std::string(driverKey) + "\\Functions\\" +
-                                                 std::string(name));
+  plat::RegKey& key =
+      plat::registry().createKey(std::string(driverKey) + "\\Functions\\" + std::string(name));
   key.setDword("FUNCTIONID", static_cast<std::uint32_t>(id));
   key.setString("LABEL", label);
   key.setString("NAME", name);
