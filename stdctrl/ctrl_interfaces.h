@@ -12,6 +12,12 @@
 // - ISubclass is the callback of window subclassing: a client registered for a message of a
 //   window gets that message in WindowProc and answers the window procedure's result. Its own
 //   class answers 0 and is in the class table only, never in the registry.
+// - IObserveWheel and ISimulationWheel are what the library's mouse-wheel hook asks of the
+//   observe page and of the simulation page (for the library's own code only): the window
+//   procedure the hook replaced (null while not hooked), the page's own window, and one scroll
+//   step per wheel message, answered 0. MouseWheelHook::WheelHook hooks a page's window (a page
+//   answering neither interface, or hooked already, is left as it is); WheelUnHook gives the
+//   window its procedure back and does nothing for a window that is not hooked.
 // - The library's error source is kLibraryName followed by the failing member's name.
 #pragma once
 
@@ -21,6 +27,7 @@
 
 #include "platform/com/classes.h"
 #include "platform/com/unknown.h"
+#include "platform/win/types.h"
 
 namespace VXRHCRVH__000Ctrl {
 
@@ -88,5 +95,26 @@ struct ISubclass : plat::Unknown {
   virtual std::int32_t WindowProc(std::int32_t hwnd, std::int32_t iMsg, std::int32_t wParam,
                                   std::int32_t lParam) = 0;
 };
+
+// What the mouse-wheel hook asks of a page; the observe page answers it as IObserveWheel, the
+// simulation page as ISimulationWheel, the two faces the hook asks for in this order.
+struct IPageWheel : plat::Unknown {
+  PLAT_INTERFACE(plat::Unknown, "{91E62ED0-C60F-49BA-AE0C-E48E617945D8}");
+  virtual plat::WNDPROC PrevWndProc() = 0;
+  virtual void PrevWndProc(plat::WNDPROC proc) = 0;
+  virtual plat::HWND WheelWindow() = 0;
+  virtual plat::LRESULT MouseWheel(plat::UINT msg, plat::WPARAM wParam, plat::LPARAM lParam) = 0;
+};
+struct IObserveWheel : IPageWheel {
+  PLAT_INTERFACE(IPageWheel, "{3E0F3C55-5B1D-4B4E-9D0A-6C2B7E51A8F1}");
+};
+struct ISimulationWheel : IPageWheel {
+  PLAT_INTERFACE(IPageWheel, "{9A41D2E7-0C63-4F8B-B2E5-3D17F06C94A2}");
+};
+
+namespace MouseWheelHook {
+void WheelHook(plat::HWND window, plat::Unknown* page);
+void WheelUnHook(plat::HWND window);
+}  // namespace MouseWheelHook
 
 }  // namespace VXRHCRVH__000Ctrl

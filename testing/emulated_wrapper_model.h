@@ -28,6 +28,10 @@ class EmulatedWrapperModel {
  public:
   // project: the driver's project name ("VXRHCRV56E50202").
   explicit EmulatedWrapperModel(std::string_view project)
+      : EmulatedWrapperModel(project, std::string(project) + ".DDDataModel") {}
+  // The same with the kernel on another data model (a test's driver in front of the project's
+  // one); the device still answers the project's driver.
+  EmulatedWrapperModel(std::string_view project, std::string_view dataModel)
       : line(HartEmulator::readProfile(HartEmulator::builtinProfile(project)),
              std::string(project) + ".DDDataModel") {
     gui->LanguageID("en");
@@ -37,7 +41,7 @@ class EmulatedWrapperModel {
     model->kernelExtension(kernel);
     model->comm(comm);
     model->builtinLibClass("VXRHCRVH__000Vav.CDDBuiltinLib");
-    kernel->InitializeDB(std::string(project) + ".DDDataModel");
+    kernel->InitializeDB(dataModel);
     business->schemaPath(EmulatedLine::schemaFolder());
     business->onlineComponents(model);
     comm->FDTModelProvider(business.get());

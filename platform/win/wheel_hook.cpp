@@ -4,6 +4,12 @@
 
 namespace plat {
 
+WheelHooks::~WheelHooks() {
+  std::map<HWND, std::shared_ptr<WheelPage>> pages;
+  pages.swap(pages_);
+  pages.clear();
+}
+
 void WheelHooks::hook(HWND window, std::shared_ptr<WheelPage> page, WNDPROC proc) {
   if (!registered_) {
     registered_ = true;

@@ -15,6 +15,8 @@
 //   page's MouseWheel, every other message to its PrevWndProc (0 when that raises or is null).
 //   A window destroyed while hooked leaves the table with its last message (WM_NCDESTROY), so
 //   the table never keeps a page whose window is gone.
+// - A table that goes (its thread ends) lets its pages go after it has emptied itself, so a
+//   page that unhooks itself as it goes finds nothing to undo.
 #pragma once
 
 #include <cstddef>
@@ -38,6 +40,10 @@ class WheelPage {
 
 class PLAT_API WheelHooks {
  public:
+  WheelHooks() = default;
+  ~WheelHooks();
+  WheelHooks(const WheelHooks&) = delete;
+  WheelHooks& operator=(const WheelHooks&) = delete;
   // The message number of "MSWHEEL_ROLLMSG"; 0 before the first hook.
   UINT rollMessage() const { return rollMessage_; }
   void hook(HWND window, std::shared_ptr<WheelPage> page, WNDPROC proc);

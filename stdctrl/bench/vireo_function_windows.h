@@ -16,6 +16,7 @@
 #include "stdctrl/ctrl_interfaces.h"
 #include "stdctrl/src/gui_container.h"
 #include "testing/doubles/message_control_double.h"
+#include "testing/driver_function.h"
 #include "testing/stand_in_frame.h"
 
 namespace bench_support {
@@ -85,13 +86,8 @@ class VireoFunctionWindows {
     return std::string(kLibraryKey) + "\\" + std::string(kVireoServer) + ".DDDataModel";
   }
   static void registryFunction(const RegistryFunction& function) {
-    plat::RegKey& f = plat::registry().createKey(driverKey() + "\\Functions\\Bench");
-    f.setDword("FUNCTIONID", 20);
-    f.setString("LABEL", function.label);
-    f.setString("NAME", "Bench");
-    f.setDword("ONLINEUSE", 0);
-    f.setString("STARTOBJECT", function.startObject);
-    f.setString("STARTCONTROL", function.startControl);
+    testing_support::addDriverFunction(driverKey(), "Bench", 20, function.label, false,
+                                       function.startObject, function.startControl);
   }
   void instance() {
     testing_support::MessageControlDouble::registerClass();

@@ -9,33 +9,21 @@ namespace VXRHCRVH__000Ctrl::MouseWheelHook {
 namespace {
 
 // A hooked page, held as the table holds it: each member asks the page for the observe
-// page's interface and for the simulation page's and calls whichever answers, the observe
-// page's first; a page answering neither raises (the table then answers 0).
+// page's face and then for the simulation page's and calls the first that answers; a page
+// answering neither raises (the table then answers 0).
 class PageWheel final : public plat::WheelPage {
  public:
   explicit PageWheel(plat::Unknown* page) : page_(page) {}
-  plat::WNDPROC PrevWndProc() override {
-    if (auto o = observe()) return o->PrevWndProc();
-    return simulation()->PrevWndProc();
-  }
-  void PrevWndProc(plat::WNDPROC proc) override {
-    if (auto o = observe())
-      o->PrevWndProc(proc);
-    else
-      simulation()->PrevWndProc(proc);
-  }
-  plat::HWND WheelWindow() override {
-    if (auto o = observe()) return o->WheelWindow();
-    return simulation()->WheelWindow();
-  }
+  plat::WNDPROC PrevWndProc() override { return face()->PrevWndProc(); }
+  void PrevWndProc(plat::WNDPROC proc) override { face()->PrevWndProc(proc); }
+  plat::HWND WheelWindow() override { return face()->WheelWindow(); }
   plat::LRESULT MouseWheel(plat::UINT msg, plat::WPARAM wParam, plat::LPARAM lParam) override {
-    if (auto o = observe()) return o->MouseWheel(msg, wParam, lParam);
-    return simulation()->MouseWheel(msg, wParam, lParam);
+    return face()->MouseWheel(msg, wParam, lParam);
   }
 
  private:
-  plat::ComPtr<IObserveWheel> observe() { return plat::query<IObserveWheel>(page_.get()); }
-  plat::ComPtr<ISimulationWheel> simulation() {
+  plat::ComPtr<IPageWheel> face() {
+    if (auto o = plat::query<IObserveWheel>(page_.get())) return o;
     auto s = plat::query<ISimulationWheel>(page_.get());
     if (!s) plat::raiseError(plat::E_NOINTERFACE, "MouseWheelHook", "No wheel page.");
     return s;

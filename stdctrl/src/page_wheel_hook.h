@@ -16,37 +16,23 @@
 // - WheelWindowProc answers both wheel messages with the page's MouseWheel and passes them to
 //   nobody; every other message goes to the previous procedure; a window the table does not
 //   hold, and any error, answer 0. A window destroyed while hooked is forgotten with it.
+// - The table holds a hooked page (a reference) until it is unhooked or its window goes, so a
+//   page ends unhooked; the table that goes with its thread lets its pages go emptied first.
 // - The display pages of the DD controls keep a table of their own: the two never see each
 //   other's windows.
 #pragma once
 
 #include <cstdint>
 
-#include "platform/com/unknown.h"
 #include "platform/win/win.h"
+#include "stdctrl/ctrl_interfaces.h"
 
 namespace VXRHCRVH__000Ctrl {
 
-// What the hook asks of the observe page and of the simulation page (library-internal).
-struct IObserveWheel : plat::Unknown {
-  PLAT_INTERFACE(plat::Unknown, "{3E0F3C55-5B1D-4B4E-9D0A-6C2B7E51A8F1}");
-  virtual plat::WNDPROC PrevWndProc() = 0;
-  virtual void PrevWndProc(plat::WNDPROC proc) = 0;
-  virtual plat::HWND WheelWindow() = 0;
-  virtual plat::LRESULT MouseWheel(plat::UINT msg, plat::WPARAM wParam, plat::LPARAM lParam) = 0;
-};
-struct ISimulationWheel : plat::Unknown {
-  PLAT_INTERFACE(plat::Unknown, "{9A41D2E7-0C63-4F8B-B2E5-3D17F06C94A2}");
-  virtual plat::WNDPROC PrevWndProc() = 0;
-  virtual void PrevWndProc(plat::WNDPROC proc) = 0;
-  virtual plat::HWND WheelWindow() = 0;
-  virtual plat::LRESULT MouseWheel(plat::UINT msg, plat::WPARAM wParam, plat::LPARAM lParam) = 0;
-};
-
 namespace MouseWheelHook {
 
-void WheelHook(plat::HWND window, plat::Unknown* page);
-void WheelUnHook(plat::HWND window);
+// WheelHook and WheelUnHook, which the pages call, are declared with the pages' interfaces in
+// the library's contract.
 plat::LRESULT WheelWindowProc(plat::HWND window, plat::UINT msg, plat::WPARAM wParam,
                               plat::LPARAM lParam);
 // The registered message's number on this thread (0 before the first WheelHook), and whether

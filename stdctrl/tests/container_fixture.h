@@ -26,6 +26,7 @@
 #include "platform/ui/user_control.h"
 #include "stdctrl/src/gui_container.h"
 #include "testing/doubles/message_control_double.h"
+#include "testing/driver_function.h"
 #include "testing/registered_servers.h"
 #include "testing/stand_in_frame.h"
 #include "testing/test_driver/test_driver.h"
@@ -274,14 +275,8 @@ class ContainerTest : public ::testing::Test {
   static void registryFunction(std::string_view name, std::int32_t id, std::string_view label,
                                bool online, std::string_view startObject,
                                std::string_view startControl) {
-    plat::RegKey& key =
-        plat::registry().createKey(kDriverKeyPath + "\\Functions\\" + std::string(name));
-    key.setDword("FUNCTIONID", static_cast<std::uint32_t>(id));
-    key.setString("LABEL", label);
-    key.setString("NAME", name);
-    key.setDword("ONLINEUSE", online ? 1 : 0);
-    key.setString("STARTOBJECT", startObject);
-    key.setString("STARTCONTROL", startControl);
+    testing_support::addDriverFunction(kDriverKeyPath, name, id, label, online, startObject,
+                                       startControl);
   }
   static void setting(const std::string& key, std::string_view name, std::uint32_t value) {
     plat::registry().createKey(key).setDword(name, value);

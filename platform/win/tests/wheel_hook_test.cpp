@@ -1,4 +1,5 @@
-// Two modules' wheel hook tables on one thread: each keeps to the windows it hooked.
+// Two modules' wheel hook tables on one thread: each keeps to the windows it hooked; a table
+// that goes lets its pages go safely.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -93,6 +94,40 @@ TEST(WheelHooks, TwoModulesOnOneThreadKeepToTheirOwnWindows) {
   EXPECT_FALSE(secondTable().hooked(b));
   EXPECT_EQ(pageB->prev, nullptr);
   DestroyWindow(a);
+}
+
+// A page that takes its own hook off as it goes, through the table that holds it.
+struct SelfUnhookingPage final : WheelPage {
+  WheelHooks* table = nullptr;
+  HWND window = 0;
+  WNDPROC prev = nullptr;
+  bool* gone = nullptr;
+  ~SelfUnhookingPage() override {
+    if (prev) table->unhook(window);
+    *gone = true;
+  }
+  WNDPROC PrevWndProc() override { return prev; }
+  void PrevWndProc(WNDPROC p) override { prev = p; }
+  HWND WheelWindow() override { return window; }
+  LRESULT MouseWheel(UINT, WPARAM, LPARAM) override { return 0; }
+};
+
+TEST(WheelHooks, ATableThatGoesLetsAPageUnhookingItselfFindNothing) {
+  static const ATOM atom = RegisterClass({"WheelHooksTestWindow2", ownProc});
+  ASSERT_NE(atom, 0);
+  const HWND w = CreateWindowEx(0, "WheelHooksTestWindow2", "", WS_POPUP, 0, 0, 10, 10, 0);
+  bool gone = false;
+  {
+    WheelHooks table;
+    auto page = std::make_shared<SelfUnhookingPage>();
+    page->table = &table;
+    page->window = w;
+    page->gone = &gone;
+    table.hook(w, std::move(page), &firstProc);
+    EXPECT_TRUE(table.hooked(w));
+  }
+  EXPECT_TRUE(gone) << "the page went with its table, without touching it twice";
+  DestroyWindow(w);
 }
 
 }  // namespace

@@ -73,6 +73,7 @@ std::span<const plat::DesignedControl> ctrlObserve::designedControls() const {
 }
 
 void ctrlObserve::UserControl_InitProperties() {
+  hookWheel();
   plat::ControlHost& c = Controls();
   plat::putProperty(c.Item(kObserveButton), "Picture",
                     Variant::dispatch(ComPtr<plat::Unknown>(configButtonPicture())));
@@ -92,6 +93,11 @@ ctrlBarHolder* ctrlObserve::bar(std::string_view name) const {
   for (const Bar& b : bars_)
     if (plat::equalsNoCaseAscii(b.name, name)) return b.control;
   return nullptr;
+}
+
+bool ctrlObserve::QueryClose() {
+  unhookWheel();
+  return false;
 }
 
 void ctrlObserve::SetStartMenu(std::string_view vNewValue) {

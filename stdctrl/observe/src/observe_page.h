@@ -21,6 +21,8 @@
 //   to the widest bar, the button and 1, and grown to twice its scroll bar's top.
 // - The configuration button locks updates while the library's one dialog is shown modally,
 //   then asks the GUI manager to collect the observed variables again.
+// - The page's window is hooked for the mouse wheel from its making until QueryClose (which
+//   answers False) or its end; a wheel turn moves the shown scroll bar one step.
 // - The members the container's interfaces name and the page does not serve answer as nothing:
 //   Title "", Enabled, IsOnline, SynchronousMode False, ActionType 0, ShowUserMessage 0.
 #pragma once
@@ -35,7 +37,8 @@ namespace VXRHCRVH__000Ctrl {
 
 class ctrlBarHolder;
 
-class ctrlObserve final : public pages::Page<_ctrlObserve, VXRHCRVH__000Vav::IGuiCtrl2> {
+class ctrlObserve final
+    : public pages::Page<_ctrlObserve, IObserveWheel, VXRHCRVH__000Vav::IGuiCtrl2> {
  public:
   ctrlObserve();
 
@@ -47,7 +50,7 @@ class ctrlObserve final : public pages::Page<_ctrlObserve, VXRHCRVH__000Vav::IGu
   // IGuiCtrl
   void SetStartMenu(std::string_view vNewValue) override;
   void CollectRefreshData(VXRHartTypes::_CDefinitionSet*) override {}
-  bool QueryClose() override { return false; }
+  bool QueryClose() override;
   void RefreshAllData() override;
 
   // IGuiCtrl2

@@ -1,7 +1,7 @@
 // What the observe and simulation pages and their bar holders share with their host: the
 // component model and language of the hosting container, one language part of a text, the
-// progress title shown while a page refreshes, and the members the container's mouse-wheel
-// hook reaches a page by.
+// progress title shown while a page refreshes, and the members the library's mouse-wheel hook
+// reaches a page by.
 //
 // Contract:
 // - pageComponents: the parent as IGuiContainer asked for a synchronised model; null when the
@@ -16,14 +16,15 @@
 // - ProgressTitle: show() reads "__VXR__ProgressTitle" from the model's worker database, gives
 //   its variable the 16-bit number 2112 and hands it to the GUI manager's active control;
 //   showAgain() reads and hands it on once more. Each step ignores its failures.
-// - WheelPage: a page's window procedure kept by the hook (null while not hooked), its own
-//   window, and one scroll step per wheel message (answering 0 always). wheelStep moves a
-//   visible scroll bar one step: a positive wParam (signed 32 bits) up unless at 0, a negative
-//   one down unless at its maximum, 0 not at all.
+// - wheelStep moves a visible scroll bar one step: a positive wParam (signed 32 bits) up unless
+//   at 0, a negative one down unless at its maximum, 0 not at all.
 // - Page: what the pages answer alike: no events; Title "", Enabled, IsOnline and
 //   SynchronousMode False, ActionType 0 (writing them does nothing); the stored language;
-//   ShowUserMessage 0; LockUpdate as stored; RefreshView runs RefreshAllData; the wheel members.
-//   UpdateLock holds LockUpdate True until it goes, on every way out.
+//   ShowUserMessage 0; LockUpdate as stored; RefreshView runs RefreshAllData. The page answers
+//   the library's wheel interface Wheel: the window procedure the hook keeps (null while not
+//   hooked) and its own window; hookWheel hooks the page's window (the page calls it once its
+//   window is made), unhookWheel takes the hook off (nothing when it is off), and the page's
+//   end takes it off too. UpdateLock holds LockUpdate True until it goes, on every way out.
 // - addBarGraph adds the bar graph "ctrlBarGraph" to a control's controls, shown and in front.
 // - setFontsCharset gives the fonts of the named controls a character set (a control without a
 //   font is passed over).
@@ -42,6 +43,7 @@
 #include "platform/ui/control_events.h"
 #include "platform/ui/user_control_faces.h"
 #include "platform/win/win.h"
+#include "stdctrl/ctrl_interfaces.h"
 #include "stdctrl/observe/src/observe_interfaces.h"
 
 namespace VXRHCRVH__000Ctrl::pages {
@@ -71,17 +73,6 @@ class ProgressTitle {
   plat::ComPtr<VXRHartComps::IDDDTMGUI> gui_;
 };
 
-class WheelPage {
- public:
-  virtual plat::WNDPROC PrevWndProc() = 0;
-  virtual void PrevWndProc(plat::WNDPROC proc) = 0;
-  virtual plat::HWND WheelWindow() = 0;
-  virtual plat::LRESULT MouseWheel(plat::UINT msg, plat::WPARAM wParam, plat::LPARAM lParam) = 0;
-
- protected:
-  ~WheelPage() = default;
-};
-
 void wheelStep(plat::ControlHost& controls, std::string_view scrollBar, plat::WPARAM wParam);
 
 inline constexpr std::string_view kBarGraphName = "ctrlBarGraph";
@@ -101,13 +92,14 @@ class UpdateLock {
   bool& flag_;
 };
 
-template <class Default, class... Faces>
+template <class Default, class Wheel, class... Faces>
 class Page
     : public plat::UserControlFaces<Default, plat::IControlEvents, VXRHCRVH__000Vav::IGuiCtrl,
                                     Faces..., VXRHartComps::GuiDefaults,
-                                    VXRHartComps::IDDDTMGUIUpdateControl>,
-      public WheelPage {
+                                    VXRHartComps::IDDDTMGUIUpdateControl, Wheel> {
  public:
+  ~Page() override { unhookWheel(); }
+
   plat::EventTable Events() override { return {}; }
 
   // IGuiCtrl
@@ -143,6 +135,12 @@ class Page
   plat::HWND WheelWindow() override { return this->hWnd(); }
 
  protected:
+  void hookWheel() { MouseWheelHook::WheelHook(WheelWindow(), static_cast<Wheel*>(this)); }
+  // A page that is not hooked (or whose window went, which unhooked it) has nothing to undo.
+  void unhookWheel() {
+    if (prevWndProc_) MouseWheelHook::WheelUnHook(WheelWindow());
+  }
+
   std::string language_;
   bool lockUpdate_ = false;
 

@@ -113,6 +113,7 @@ std::span<const plat::DesignedControl> ctrlSimulation::designedControls() const 
 }
 
 void ctrlSimulation::UserControl_InitProperties() {
+  hookWheel();
   plat::ControlHost& c = Controls();
   graph_ = pages::addBarGraph(c);
   c.setHandler(kSimGraph, "SliderValueChange",
@@ -325,6 +326,7 @@ void ctrlSimulation::LifeSignal(VXRHartComps::enumGuiLifeSignal LifeSignalCode,
 }
 
 bool ctrlSimulation::QueryClose() {
+  unhookWheel();
   {
     const pages::UpdateLock lock(lockUpdate_);
     if (simulationOn_) WriteFixedCurrent(0, false);

@@ -19,7 +19,10 @@
 //   written into the worker database. The end of one shows the description of an error code
 //   (kinds 3 to 6, the page's language) in the error box, hides it otherwise, and marks the loop
 //   current not available.
-// - QueryClose: while on, 0 sent synchronously and awaited; "__VXR__PostSimulationMethod" run
+// - The page's window is hooked for the mouse wheel from its making until QueryClose or its
+//   end; a wheel turn moves the shown scroll bar one step.
+// - QueryClose: the wheel unhooked; while on, 0 sent synchronously and awaited;
+// "__VXR__PostSimulationMethod" run
 //   when defined; answers False.
 // - Switch input: a left press shows the pressed cell, a left release over the switch toggles,
 //   any release focuses the switch, Enter and Space toggle, the focus shows the framed column.
@@ -38,7 +41,7 @@
 
 namespace VXRHCRVH__000Ctrl {
 
-class ctrlSimulation final : public pages::Page<_ctrlSimulation> {
+class ctrlSimulation final : public pages::Page<_ctrlSimulation, ISimulationWheel> {
  public:
   ctrlSimulation();
 

@@ -1,6 +1,7 @@
 // The observe and simulation pages opened by the GUI container as the pages of a driver's
 // registry function, on the business object of the tests' driver (offline): the container
-// starts, refreshes, locks and closes them, and they reach its model through it.
+// starts, refreshes, locks and closes them, they reach its model through it, and the mouse
+// wheel turned over them scrolls them until they are asked to close.
 #include <gtest/gtest.h>
 
 #include "platform/com/classes.h"
@@ -37,6 +38,22 @@ class HostedPagesTest : public ContainerTest {
       if (auto* p = dynamic_cast<Page*>(w.container->Controls().Item(name))) return p;
     ADD_FAILURE() << "no page";
     return nullptr;
+  }
+  // A wheel turn (one notch, positive away from the user) at a window inside a page, as the
+  // input reaches it: to the focus window, passed up to the page.
+  void wheelAt(plat::HWND inside, int delta) {
+    plat::SetFocus(inside);
+    ui.wheel(delta, inside);
+  }
+  static std::int32_t scrollValue(plat::UserControl* p) {
+    return plat::getProperty(p->Controls().Item("VScroll"), "Value").toI4();
+  }
+  // The page made lower than its content (in pixels), as its container would size it.
+  static void lower(Window& w, plat::UserControl* p, int pixels) {
+    for (const std::string& name : w.container->Controls().names())
+      if (w.container->Controls().Item(name) == static_cast<plat::IHostedControl*>(p))
+        w.container->Controls().Move(name, w.container->Controls().Left(name),
+                                     w.container->Controls().Top(name), p->Width(), pixels * 15);
   }
   std::string methodLog(Window& w) {
     auto d = VXRHartTypes::create<VXRHartTypes::_CDefinition>();
@@ -83,6 +100,73 @@ TEST_F(HostedPagesTest, TheSimulationPageRunsTheDriversHooksWhenRefreshedAndClos
   EXPECT_FALSE(p->fixedCurrentCommand()) << "the tests' driver has no command 40";
   EXPECT_EQ(p->LanguageID(), w->container->LanguageID());
   EXPECT_TRUE(prepareToRelease(*w));
+}
+
+// The wheel reaches a page through the hook on its window: both wheel messages move its scroll
+// bar one step each; after QueryClose the page's window has its own procedure back and the
+// wheel reaches the page no more.
+TEST_F(HostedPagesTest, AWheelTurnOverAHostedPageScrollsItUntilThePageIsAskedToClose) {
+  struct Case {
+    const char* what;
+    std::string_view menu, progId, inside;
+    std::string_view top;  // a control the scrolling moves
+  };
+  const Case cases[] = {
+      {"observe page, over a bar", "settings_menu", kObserveProgId, "damping", "mode"},
+      {"simulation page, over its bar graph", "root_menu", kSimulationProgId, "ctrlBarGraph",
+       "picSimulationFrame"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Window* w = nullptr;
+    plat::UserControl* p = nullptr;
+    if (c.progId == kObserveProgId)
+      p = hostedPage<ctrlObserve>(c.menu, c.progId, w);
+    else
+      p = hostedPage<ctrlSimulation>(c.menu, c.progId, w);
+    ASSERT_TRUE(p);
+    auto wheel = plat::query<IObserveWheel>(static_cast<plat::IHostedControl*>(p));
+    auto simulationWheel = plat::query<ISimulationWheel>(static_cast<plat::IHostedControl*>(p));
+    ASSERT_TRUE(c.progId == kObserveProgId ? !!wheel : !!simulationWheel)
+        << "each page answers the hook's interface of its own";
+    EXPECT_FALSE(wheel && simulationWheel);
+    const auto previous = [&] {
+      return wheel ? wheel->PrevWndProc() : simulationWheel->PrevWndProc();
+    };
+    const plat::WNDPROC own = previous();
+    EXPECT_NE(own, nullptr) << "hooked since its making";
+    EXPECT_NE(plat::GetWindowProc(p->hWnd()), own);
+    lower(*w, p, 60);
+    ASSERT_TRUE(p->Controls().Visible("VScroll")) << "the content is taller than the page";
+    const plat::HWND inside = p->Controls().windowOf(c.inside);
+    const double top = p->Controls().Top(c.top);
+    wheelAt(inside, -120);
+    EXPECT_EQ(scrollValue(p), 1) << "towards the user: one step down";
+    EXPECT_LT(p->Controls().Top(c.top), top) << "the content moved up";
+    wheelAt(inside, -120);
+    EXPECT_EQ(scrollValue(p), 2);
+    wheelAt(inside, 120);
+    EXPECT_EQ(scrollValue(p), 1) << "away from the user: one step up";
+    const plat::UINT roll = plat::RegisterWindowMessage("MSWHEEL_ROLLMSG");
+    EXPECT_EQ(plat::SendMessage(p->hWnd(), roll, static_cast<std::uint32_t>(120 << 16), 0), 0);
+    EXPECT_EQ(scrollValue(p), 0) << "the registered wheel message too";
+    EXPECT_EQ(p->Controls().Top(c.top), top);
+
+    auto gui = plat::query<VXRHCRVH__000Vav::IGuiCtrl>(static_cast<plat::IHostedControl*>(p));
+    EXPECT_FALSE(gui->QueryClose());
+    wheelAt(inside, -120);
+    plat::SendMessage(p->hWnd(), roll, static_cast<std::uint32_t>(-120 << 16), 0);
+    EXPECT_EQ(scrollValue(p), 0) << "closed: the wheel no longer reaches the page";
+    EXPECT_EQ(p->Controls().Top(c.top), top);
+    EXPECT_EQ(plat::GetWindowProc(p->hWnd()), own) << "its own procedure back";
+    EXPECT_EQ(previous(), nullptr);
+    EXPECT_FALSE(gui->QueryClose()) << "a second close finds nothing to undo";
+    EXPECT_EQ(plat::GetWindowProc(p->hWnd()), own);
+    // The page's own procedure serves its window again: a resize still lays it out.
+    lower(*w, p, 400);
+    EXPECT_FALSE(p->Controls().Visible("VScroll"));
+    EXPECT_TRUE(prepareToRelease(*w));
+  }
 }
 
 TEST(RegisteredPages, TheObserveAndSimulationPagesAreRegisteredAndTheBarHolderIsNot) {

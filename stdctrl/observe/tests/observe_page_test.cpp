@@ -247,14 +247,15 @@ TEST_F(ObservePageTest, TheTrivialMembersAnswerNothing) {
   EXPECT_FALSE(p->SynchronousMode());
   p->ActionType(VXRHCRVH__000Vav::gatUDW);
   EXPECT_EQ(p->ActionType(), 0);
-  EXPECT_FALSE(p->QueryClose());
   EXPECT_FALSE(p->ComponentModel());
   std::int32_t id = 0;
   EXPECT_EQ(p->ShowUserMessage(id, VXRHartComps::ddmiInformation, "", "", "", -1, nullptr), 0);
   EXPECT_EQ(p->SetUILock(), 0);
   EXPECT_FALSE(p->IsUILocked());
   EXPECT_EQ(p->WheelWindow(), p->hWnd());
-  EXPECT_EQ(p->PrevWndProc(), nullptr);
+  EXPECT_NE(p->PrevWndProc(), nullptr) << "hooked for the wheel since its making";
+  EXPECT_FALSE(p->QueryClose());
+  EXPECT_EQ(p->PrevWndProc(), nullptr) << "unhooked by the close";
 }
 
 }  // namespace

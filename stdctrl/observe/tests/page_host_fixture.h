@@ -1,11 +1,13 @@
 // The observe part's pages hosted as the container hosts them: a page host (a user control that
 // is a GUI container and a GUI, handing out one component model and its language) on a shown
-// form, the model the Vireo 3x R2 on the emulated line with a GUI manager of the test's that
-// records the observed-data requests and passes the life signals and objects on to the page.
+// form, the model the Vireo 3x R2 on the emulated line (or a test's driver in front of it) with a
+// GUI manager of the test's that records the observed-data requests and passes the life signals
+// (after telling a watcher) and objects on to the page.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,6 +72,7 @@ class PageGui final
   void ObservedDataChangeEvent() override { ++observedChanges; }
   void LifeSignal(VXRHartComps::enumGuiLifeSignal code, const Variant& object) override {
     signals.push_back(code);
+    if (watch) watch(code);
     if (page) page->LifeSignal(code, object);
   }
   void ShowObject(VXRHartTypes::_CObject* object) override {
@@ -92,6 +95,7 @@ class PageGui final
 
   int observedChanges = 0;
   std::vector<VXRHartComps::enumGuiLifeSignal> signals;
+  std::function<void(VXRHartComps::enumGuiLifeSignal)> watch;  // told each signal first
   VXRHartComps::IDDDTMGUI* page = nullptr;
 
  private:
@@ -113,7 +117,11 @@ class PageHostTest : public ::testing::Test {
       servers_ = new testing_support::RegisteredServers({"CURVIXLib", "VXRAsynchronizer"});
     registerPageHost();
   }
-  PageHostTest() {
+  // The model's kernel on the Vireo's data model, or on dataModel (a test's driver in front of
+  // it, in the class table before the fixture is made).
+  explicit PageHostTest(std::string_view dataModel = {})
+      : emulated(kVireo, dataModel.empty() ? std::string(kVireo) + ".DDDataModel"
+                                           : std::string(dataModel)) {
     hostState() = HostState{};
     emulated.model->gui(gui);
     hostState().model = emulated.model;
@@ -147,7 +155,7 @@ class PageHostTest : public ::testing::Test {
     return plat::getProperty(control->Controls().Item(name), property);
   }
 
-  testing_support::EmulatedWrapperModel emulated{kVireo};
+  testing_support::EmulatedWrapperModel emulated;
   ComPtr<PageGui> gui =
       plat::makeObject<PageGui>(plat::query<VXRHartComps::IDDDTMGUI>(emulated.gui.get()).get());
   plat::FixedTextMetric fixed_;

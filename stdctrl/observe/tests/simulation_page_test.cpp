@@ -1,16 +1,19 @@
 // The simulation page on the Vireo 3x R2 on the emulated line: commands 40 and 2 found in the
 // driver, the fixed current sent from the switch and the slider, the device's answers, the lamp,
-// the closing, the switch's input and the layout.
+// the closing (the order of its steps in one run, on a driver of the tests in front of the Vireo
+// that defines the post-simulation method), the switch's input and the layout.
 #include "stdctrl/observe/src/simulation_page.h"
 
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <functional>
 
 #include "platform/ui/input_router.h"
 #include "stdctrl/observe/src/observe_pictures.h"
 #include "stdctrl/observe/tests/page_host_fixture.h"
 #include "testing/error_of.h"
+#include "testing/forwarding_data_model.h"
 #include "testing/library_component_model.h"
 #include "testing/test_driver/test_driver.h"
 
@@ -22,6 +25,7 @@ namespace {
 
 class SimulationPageTest : public page_host::PageHostTest {
  protected:
+  explicit SimulationPageTest(std::string_view dataModel = {}) : PageHostTest(dataModel) {}
   ctrlSimulation* simulation() {
     ctrlSimulation* p = page<ctrlSimulation>(kSimulationProgId, {0, 0, 447, 245});
     p->SetStartMenu("DTM_Simulation");
@@ -385,6 +389,138 @@ TEST_F(SimulationPageTest, TheDriversHookMethodsRunAtEachRefreshAndAtTheClose) {
   EXPECT_EQ(log(),
             "__VXR__PreSimulationMethod;__VXR__PreSimulationMethod;__VXR__PostSimulationMethod;");
   EXPECT_FALSE(p->LockUpdate());
+}
+
+}  // namespace
+
+namespace {
+
+constexpr std::string_view kClosingVireo = "ObservePagesTests.ClosingVireo";
+constexpr std::string_view kPostSimulation = "__VXR__PostSimulationMethod";
+
+// What the post-simulation method's body does: set by the test.
+std::function<void()>& postSimulationBody() {
+  static std::function<void()> body;
+  return body;
+}
+
+struct _ClosingVireo : VXRHartComps::IDDDataModel {
+  PLAT_CLASS_INTERFACE(VXRHartComps::IDDDataModel, "{2F6A9C14-8E3B-4D71-A5C2-7B90D1E4F601}",
+                       "{2F6A9C14-8E3B-4D71-A5C2-7B90D1E4F602}");
+};
+
+// The Vireo 3x R2 with a post-simulation method, whose body is the test's.
+class ClosingVireo final : public testing_support::ForwardingDataModel<_ClosingVireo> {
+ public:
+  ClosingVireo() {
+    inner_ = plat::createObject<VXRHartComps::IDDDataModel>(std::string(page_host::kVireo) +
+                                                            ".DDDataModel");
+  }
+  void InitMethods(IDDComponents* cm, _CDefinitionList* c, _CDefinitionList* r) override {
+    inner_->InitMethods(cm, c, r);
+    auto method = create<_CMethod>();
+    method->Definition(methodDefinition(kPostSimulation).get());
+    method->Label("Post simulation");
+    method->Validity(true);
+    cm->DDWorkerDB()->AddObject(method->MakeObject().get());
+  }
+  ComPtr<_CMethod> ComputeMethodAttrs(IDDKernel* k, IDDComponents* cm, std::string_view n,
+                                      _CMethod* o) override {
+    if (n == kPostSimulation) return o;
+    return inner_->ComputeMethodAttrs(k, cm, n, o);
+  }
+  bool ComputeMethodValidity(IDDKernel* k, IDDComponents* cm, std::string_view n,
+                             _CMethod* o) override {
+    return n == kPostSimulation || inner_->ComputeMethodValidity(k, cm, n, o);
+  }
+  void ExecuteMethodBody(IDDKernel* k, IDDComponents* cm, std::string_view n, _CObject* o,
+                         bool inAbort) override {
+    if (n != kPostSimulation) return inner_->ExecuteMethodBody(k, cm, n, o, inAbort);
+    if (postSimulationBody()) postSimulationBody()();
+  }
+
+ private:
+  static ComPtr<_CDefinition> methodDefinition(std::string_view name) {
+    auto d = create<_CDefinition>();
+    d->Initialize(name, ddoKMethodDef);
+    return d;
+  }
+};
+
+class SimulationCloseTest : public SimulationPageTest {
+ protected:
+  static void SetUpTestSuite() {
+    SimulationPageTest::SetUpTestSuite();
+    static const plat::ClassEntry kEntries[] = {
+        plat::classEntry<ClosingVireo, _ClosingVireo>("DDDataModel", kClosingVireo),
+    };
+    static const bool added = (plat::addClasses(kEntries), true);
+    (void)added;
+  }
+  SimulationCloseTest() : SimulationPageTest(kClosingVireo) {}
+  ~SimulationCloseTest() override { postSimulationBody() = nullptr; }
+
+  // What the page and the device show at a moment of the close: the wheel hook, the update
+  // lock, and the fixed currents the device has answered since the transcript was cleared.
+  std::string moment(ctrlSimulation* p, std::string_view what) {
+    std::string out = std::string(what) + ": " + (p->PrevWndProc() ? "hooked" : "unhooked") + ", " +
+                      (p->LockUpdate() ? "locked" : "unlocked") + ", device";
+    for (const auto& e : emulated.line.device.transcript()) {
+      if (e.command != 40 || e.requestSize < 4) continue;
+      const std::uint32_t bits = std::uint32_t(e.request[0]) << 24 |
+                                 std::uint32_t(e.request[1]) << 16 |
+                                 std::uint32_t(e.request[2]) << 8 | e.request[3];
+      out += " " + std::to_string(static_cast<int>(std::bit_cast<float>(bits))) + " answered " +
+             std::to_string(e.reply.responseCode());
+    }
+    return out;
+  }
+};
+
+// One close, its steps recorded as they happen: the wheel unhooked first; while on, the 0 sent
+// synchronously under the update lock and answered before the post-simulation method runs (the
+// write clears the single lock as it ends); the method; the lock off; False.
+TEST_F(SimulationCloseTest, TheCloseUnhooksSendsZeroAndAwaitsItBeforeThePostSimulationMethod) {
+  struct Case {
+    const char* what;
+    bool on;
+    std::vector<std::string> steps;
+  };
+  const Case cases[] = {
+      {"on",
+       true,
+       {"sending: unhooked, locked, device",
+        "post-simulation method: unhooked, unlocked, device 0 answered 0",
+        "QueryClose answered False: unhooked, unlocked, device 0 answered 0"}},
+      {"off",
+       false,
+       {"post-simulation method: unhooked, locked, device",
+        "QueryClose answered False: unhooked, unlocked, device"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ctrlSimulation* p = simulation();
+    ASSERT_TRUE(p->fixedCurrentCommand());
+    ASSERT_TRUE(p->PrevWndProc()) << "hooked since its making";
+    if (c.on) {
+      double eight = 8;
+      p->barGraph()->SetSliderValue(eight);
+      p->ToggleSimulation();
+      answer();
+    }
+    emulated.line.device.clearTranscript();
+    std::vector<std::string> steps;
+    // The first signal of the synchronous command: the request is on its way.
+    gui->watch = [&](VXRHartComps::enumGuiLifeSignal) {
+      if (steps.empty()) steps.push_back(moment(p, "sending"));
+    };
+    postSimulationBody() = [&] { steps.push_back(moment(p, "post-simulation method")); };
+    const bool answered = p->QueryClose();
+    steps.push_back(moment(p, std::string("QueryClose answered ") + (answered ? "True" : "False")));
+    gui->watch = nullptr;
+    EXPECT_EQ(steps, c.steps);
+    host->Controls().Remove("page");
+  }
 }
 
 }  // namespace

@@ -46,3 +46,14 @@ dtm_test(observe_container_tests
         plat_sys plat_registry
   DEPENDS VXRHCRVH__000Vav VXRHartTypes VXRHartComps VXRAsynchronizer VXRFDTTools
           VXRHCRVTestDriver CURVIXLib dtmreg)
+
+# The observe page in the online window of a Vireo 3x R2 instance on the stand-in frame, its
+# device emulated on the frame's channel (the page control's fixture): the library's objects
+# linked in, the driver, the runtime, the standard-code library and the chart component through
+# the registry.
+dtm_test(observe_online_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/observe_online_test.cpp
+  LINKS VXRHCRVH__000Ctrl_objects dtm_frame_host fdt_frame dtm_fdt_doubles dtm_testing_doubles
+        hart_emulator plat_ui plat_draw plat_sys plat_registry
+  DEPENDS VXRHCRVH__000Vav VXRHCRV56E50202 VXRHartTypes VXRHartComps VXRAsynchronizer
+          VXRFDTTools LoomcastLib VXRControls VXRHCRVTestDriver CURVIXLib dtmreg)

@@ -25,6 +25,7 @@
 #include "stdctrl/src/gui_container.h"
 #include "stdctrl/tools/shared_tools.h"
 #include "testing/doubles/message_control_double.h"
+#include "testing/driver_function.h"
 #include "testing/emulated_line.h"
 #include "testing/profile_text.h"
 #include "testing/registered_servers.h"
@@ -103,18 +104,22 @@ class ParamPageTest : public ::testing::Test {
 
   using _ctrlGUIContainer = VXRHCRVH__000Ctrl::_ctrlGUIContainer;
 
+  // A function in the registry key of a driver (its server's name): a start object on a page
+  // class (empty: the default page).
+  static void driverFunction(std::string_view server, std::string_view name, std::int32_t id,
+                             bool online, std::string_view startObject,
+                             std::string_view startControl) {
+    testing_support::addDriverFunction(
+        std::string(kFamilyKeyPath) + "\\" + std::string(server) + ".DDDataModel", name, id, name,
+        online, startObject, startControl);
+  }
   // A function of the tests' driver in the registry: its root menu on the default page.
   static void testDriverFunction(std::int32_t id) {
-    const std::string driver = std::string(kFamilyKeyPath) + "\\" +
-                               std::string(testing_support::kTestDriverServer) + ".DDDataModel";
-    plat::registry().createKey(driver).setString("Description", "Test driver");
-    plat::RegKey& key = plat::registry().createKey(driver + "\\Functions\\Root");
-    key.setDword("FUNCTIONID", static_cast<std::uint32_t>(id));
-    key.setString("LABEL", "Root");
-    key.setString("NAME", "Root");
-    key.setDword("ONLINEUSE", 0);
-    key.setString("STARTOBJECT", "root_menu");
-    key.setString("STARTCONTROL", "");
+    plat::registry()
+        .createKey(std::string(kFamilyKeyPath) + "\\" +
+                   std::string(testing_support::kTestDriverServer) + ".DDDataModel")
+        .setString("Description", "Test driver");
+    driverFunction(testing_support::kTestDriverServer, "Root", id, false, "root_menu", "");
   }
 
   // A configured instance of the Vireo, or of the subdevice type given, on the frame.

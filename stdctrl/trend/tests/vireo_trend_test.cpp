@@ -28,15 +28,8 @@ class VireoTrendTest : public param_tests::ParamPageTest {
 
   // The driver's function that shows "trend_chart_menu" on a trend page.
   static void trendFunction(bool online) {
-    plat::RegKey& key = plat::registry().createKey(std::string(param_tests::kFamilyKeyPath) + "\\" +
-                                                   std::string(param_tests::kVireoServer) +
-                                                   ".DDDataModel\\Functions\\Trend");
-    key.setDword("FUNCTIONID", 20);
-    key.setString("LABEL", "Trend");
-    key.setString("NAME", "Trend");
-    key.setDword("ONLINEUSE", online ? 1 : 0);
-    key.setString("STARTOBJECT", "trend_chart_menu");
-    key.setString("STARTCONTROL", VXRHCRVH__000Ctrl::kStdTrendProgId);
+    driverFunction(param_tests::kVireoServer, "Trend", 20, online, "trend_chart_menu",
+                   VXRHCRVH__000Ctrl::kStdTrendProgId);
   }
   // The window's trend page, its first refresh done.
   ctrlStdTrend* trendPage() {
