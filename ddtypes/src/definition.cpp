@@ -81,11 +81,10 @@ class CObject final : public Dual<_CObject> {
   void SetFromObject(_CObject* ToCopy) override {
     auto* o = impl<CObject>(ToCopy, "CObject.SetFromObject");
     if (!o->top_) {
-      top_ = nullptr;
+      top_.set(nullptr);
       return;
     }
-    ComPtr<plat::Unknown> copy = o->top_->topCopy();
-    top_ = plat::query<IDDTopLevel>(copy);
+    top_.copyFrom(o->top_);
     copyFields<kStamps>(*this, *o);
   }
   // The stamps are left out.
@@ -93,29 +92,30 @@ class CObject final : public Dual<_CObject> {
     auto* o = impl<CObject>(ToCompare, "CObject.Compare");
     if (!top_) return !o->top_;
     if (!o->top_) return false;
-    return top_->topCompare(o->top_.get());
+    return top_.peek()->topCompare(o->top_.peek());
   }
   ComPtr<plat::Unknown> UntypedObject() override {
-    return top_ ? plat::query<plat::Unknown>(top_.get()) : ComPtr<plat::Unknown>();
+    return top_ ? plat::query<plat::Unknown>(top_.own().get()) : ComPtr<plat::Unknown>();
   }
   void UntypedObject(plat::Unknown* NewValue) override {
     if (!NewValue) {
-      top_ = nullptr;
+      top_.set(nullptr);
       return;
     }
     ComPtr<IDDTopLevel> t = plat::query<IDDTopLevel>(NewValue);
     if (!t) raiseArg("CObject.UntypedObject", kTopLevelOnly);
-    top_ = std::move(t);
+    top_.set(std::move(t));
   }
   ComPtr<_CDefinition> ObjectDefinition() override {
     if (!top_) raiseNoObject("CObject.ObjectDefinition");
-    return top_->ownDefinition();
+    return top_.own()->ownDefinition();
   }
   ComPtr<_CVariable> MakeVariable() override { return cast<_CVariable>(); }
   ComPtr<_CCommand> MakeCommand() override { return cast<_CCommand>(); }
   ComPtr<_CMenu> MakeMenu() override { return cast<_CMenu>(); }
   ComPtr<_CEditDisplay> MakeEditDisplay() override { return cast<_CEditDisplay>(); }
   ComPtr<_CMethod> MakeMethod() override { return cast<_CMethod>(); }
+  bool partsPrivate() const { return top_.isPrivate(); }
   ComPtr<_CRefresh> MakeRefresh() override { return cast<_CRefresh>(); }
   ComPtr<_CUnit> MakeUnit() override { return cast<_CUnit>(); }
   ComPtr<_CWriteAsOne> MakeWriteAsOne() override { return cast<_CWriteAsOne>(); }
@@ -126,7 +126,7 @@ class CObject final : public Dual<_CObject> {
     if (InfoLevel <= 0) return {};
     std::string s = "OBJECT{";
     if (top_) {
-      Variant t = top_->topText(InfoLevel);
+      Variant t = top_.peek()->topText(InfoLevel);
       if (t.isString()) s += t.str();
     }
     appendFields(s, *this, kStamps, InfoLevel);
@@ -138,12 +138,12 @@ class CObject final : public Dual<_CObject> {
   template <class I>
   ComPtr<I> cast() {
     if (!top_) return {};
-    ComPtr<I> r = plat::query<I>(top_.get());
+    ComPtr<I> r = plat::query<I>(top_.own().get());
     if (!r) plat::raiseError(plat::rt::TypeMismatch, "CObject", {});
     return r;
   }
 
-  ComPtr<IDDTopLevel> top_;
+  SharedPart<IDDTopLevel> top_;
   std::int32_t changeLevel_ = 0;
   std::int32_t lastChangeLevel_ = 0;
   bool attributesAvailable_ = false;
@@ -181,6 +181,7 @@ class ClassBits final : public Dual<I> {
   Variant ToString(std::int16_t InfoLevel) override {
     return fieldText(*this, tag, kFields, InfoLevel);
   }
+  bool partsPrivate() const { return !bits_.isLive(); }
 
  private:
   Bits bits_{N};
@@ -222,6 +223,10 @@ ComPtr<_CObject> newObjectWrapper(plat::Unknown* wrapped) {
 }
 ComPtr<_CVariableClass> newVariableClass() { return plat::makeObject<CVariableClass>(); }
 ComPtr<_CMethodClass> newMethodClass() { return plat::makeObject<CMethodClass>(); }
+
+bool innerPartsPrivate(_CObject* p) { return implPartsPrivate<CObject>(p); }
+bool innerPartsPrivate(_CVariableClass* p) { return implPartsPrivate<CVariableClass>(p); }
+bool innerPartsPrivate(_CMethodClass* p) { return implPartsPrivate<CMethodClass>(p); }
 
 DDT_CREATOR(CDefinition)
 DDT_CREATOR(CObject)

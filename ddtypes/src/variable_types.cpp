@@ -165,7 +165,7 @@ class CType final : public Dual<_CType> {
   }
   ComPtr<_CEnumerator> Enumerators(std::int32_t Index) override {
     need(kind_ == 4, "Type.Enumerators");
-    ComPtr<_CEnumeratorSet> set = EnumeratorSet();
+    ComPtr<_CEnumeratorSet> set = peekMade(enums_, made_, kMadeEnums, &newEnumeratorSet);
     return set ? set->FindItem(Index) : ComPtr<_CEnumerator>();
   }
   void Enumerators(std::int32_t, _CEnumerator* v) override {
@@ -178,7 +178,8 @@ class CType final : public Dual<_CType> {
   ComPtr<_CBitEnumerator> BitEnumerators(std::int32_t Index) override {
     need(kind_ == 5, "Type.BitEnumerators");
     ComPtr<_CBitEnumerator> r;
-    ComPtr<_CBitEnumeratorSet> set = BitEnumeratorSet();
+    ComPtr<_CBitEnumeratorSet> set =
+        peekMade(bitEnums_, made_, kMadeBitEnums, &newBitEnumeratorSet);
     if (set) plat::ignoreErrors([&] { r = set->FindItem(Index); });
     return r;
   }
@@ -222,10 +223,11 @@ class CType final : public Dual<_CType> {
         for (int side = 0; side < 2; ++side) bound(i, side) = o->bound(i, side);
       copyFields<kNumeric>(*this, *o);
     } else if (k == 4) {
-      MaxEnumIndex(o->enumIndex_);
+      // The set MaxEnumIndex would make is replaced by the copy at once.
+      enumIndex_ = o->enumIndex_;
       copyLazy(enums_, made_, o->enums_, o->made_, kMadeEnums);
     } else if (k == 5) {
-      MaxBitEnumIndex(o->enumIndex_);
+      enumIndex_ = o->enumIndex_;
       copyLazy(bitEnums_, made_, o->bitEnums_, o->made_, kMadeBitEnums);
     } else if (k == 6) {
       copyLazy(array_, made_, o->array_, o->made_, kMadeArray);
@@ -272,18 +274,23 @@ class CType final : public Dual<_CType> {
         appendFields(s, *this, kNumeric, InfoLevel);
       } else if (k == 4) {
         s += ", Enumerators:";
-        appendText(s, EnumeratorSet(), InfoLevel - 1);
+        appendText(s, peekMade(enums_, made_, kMadeEnums, &newEnumeratorSet), InfoLevel - 1);
       } else if (k == 5) {
         s += ", BitEnumerators:";
-        appendText(s, BitEnumeratorSet(), InfoLevel - 1);
+        appendText(s, peekMade(bitEnums_, made_, kMadeBitEnums, &newBitEnumeratorSet),
+                   InfoLevel - 1);
       } else if (k == 6) {
         s += ", ArrayObject:";
-        appendText(s, made(array_, made_, kMadeArray, &newArray), InfoLevel - 1);
+        appendText(s, peekMade(array_, made_, kMadeArray, &newArray), InfoLevel - 1);
         s += ", Domain:";
-        appendText(s, made(domain_, made_, kMadeDomain, &newValueSet), InfoLevel - 1);
+        appendText(s, peekMade(domain_, made_, kMadeDomain, &newValueSet), InfoLevel - 1);
       }
     }
     return Variant(s + "}");
+  }
+
+  bool partsPrivate() const {
+    return bitEnums_.isPrivate() && enums_.isPrivate() && array_.isPrivate() && domain_.isPrivate();
   }
 
   // For the value checks of a variable: plain reads without the kind rule.
@@ -292,8 +299,8 @@ class CType final : public Dual<_CType> {
   std::int16_t maxRangeNo() const { return maxRangeNo_; }
   Variant boundAt(std::int32_t i, int side) { return bound(i, side); }
   std::int32_t enumIndex() const { return enumIndex_; }
-  _CEnumeratorSet* enumSet() { return made(enums_, made_, kMadeEnums, &newEnumeratorSet).get(); }
-  _CValueSet* domainSet() { return made(domain_, made_, kMadeDomain, &newValueSet).get(); }
+  _CEnumeratorSet* enumSet() { return peekMade(enums_, made_, kMadeEnums, &newEnumeratorSet); }
+  _CValueSet* domainSet() { return peekMade(domain_, made_, kMadeDomain, &newValueSet); }
 
  private:
   bool numeric() const { return kind_ >= 0 && kind_ <= 3; }
@@ -322,10 +329,10 @@ class CType final : public Dual<_CType> {
   std::vector<Variant> bounds_;
   Variant scaling_{1.0};
   Text displayFormat_, editFormat_;
-  ComPtr<_CBitEnumeratorSet> bitEnums_;
-  ComPtr<_CEnumeratorSet> enums_;
-  ComPtr<_CArray> array_;
-  ComPtr<_CValueSet> domain_;
+  SharedPart<_CBitEnumeratorSet> bitEnums_;
+  SharedPart<_CEnumeratorSet> enums_;
+  SharedPart<_CArray> array_;
+  SharedPart<_CValueSet> domain_;
 
   // What a number type keeps besides its ranges; every other part follows the kind by hand.
   static constexpr Field<CType> kNumeric[] = {
@@ -396,6 +403,8 @@ class CCharArray final : public Dual<_CCharArray> {
 }  // namespace
 
 ComPtr<_CType> newType() { return plat::makeObject<CType>(); }
+
+bool innerPartsPrivate(_CType* p) { return implPartsPrivate<CType>(p); }
 
 namespace {
 CType* own(_CType* t) { return impl<CType>(t, "CVariable.TypeInfo"); }
