@@ -221,6 +221,10 @@ ComPtr<I> partCopy(I* p) {
 inline ComPtr<IDDTopLevel> partCopy(IDDTopLevel* p) {
   return plat::query<IDDTopLevel>(p->topCopy());
 }
+// A type's own copy keeps only what its kind uses; the side that takes a shared type back keeps
+// every field the type held (variable_types.cpp).
+ComPtr<_CType> typeClone(_CType* t);
+inline ComPtr<_CType> partCopy(_CType* p) { return typeClone(p); }
 
 // Whether nothing outside holds a part the object owns now (a part of it, or a part of one):
 // only then may the object itself be shared. Parts that own nothing answer true; the owners

@@ -289,6 +289,26 @@ class CType final : public Dual<_CType> {
     return Variant(s + "}");
   }
 
+  // A copy of every field, whatever the kind uses (the shared parts shared again or copied).
+  ComPtr<_CType> clone() {
+    ComPtr<CType> c = plat::makeObject<CType>();
+    c->kind_ = kind_;
+    c->size_ = size_;
+    c->maxRangeNo_ = maxRangeNo_;
+    c->checkExact_ = checkExact_;
+    c->enumIndex_ = enumIndex_;
+    c->bounds_ = bounds_;
+    c->scaling_ = scaling_;
+    c->displayFormat_.assign(displayFormat_);
+    c->editFormat_.assign(editFormat_);
+    c->made_ = made_;
+    c->bitEnums_.copyFrom(bitEnums_);
+    c->enums_.copyFrom(enums_);
+    c->array_.copyFrom(array_);
+    c->domain_.copyFrom(domain_);
+    return c;
+  }
+
   bool partsPrivate() const {
     return bitEnums_.isPrivate() && enums_.isPrivate() && array_.isPrivate() && domain_.isPrivate();
   }
@@ -405,6 +425,11 @@ class CCharArray final : public Dual<_CCharArray> {
 ComPtr<_CType> newType() { return plat::makeObject<CType>(); }
 
 bool innerPartsPrivate(_CType* p) { return implPartsPrivate<CType>(p); }
+
+ComPtr<_CType> typeClone(_CType* t) {
+  auto* o = dynamic_cast<CType*>(t);
+  return o ? o->clone() : t->GetCopy();
+}
 
 namespace {
 CType* own(_CType* t) { return impl<CType>(t, "CVariable.TypeInfo"); }

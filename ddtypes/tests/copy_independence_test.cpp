@@ -386,3 +386,44 @@ TEST(DdObjectCopies, AChangeNeverReachesTheOtherSide) {
   };
   for (const auto& k : kinds) k.check();
 }
+
+// The side that takes a shared part back for itself keeps every field the part held, also those
+// the type's own copy leaves out (a date's size, the exact-kind check off).
+TEST(DdObjectCopies, TheOriginalKeepsEveryFieldOfItsTypeOnceCopied) {
+  struct Case {
+    enumDDVariableType kind;
+    std::int16_t size;
+    bool exact;
+  };
+  const Case cases[] = {
+      {ddvTDate, 3, true},           {ddvTDate, 3, false},    {ddvTTime, 4, false},
+      {ddvTDateAndTime, 7, true},    {ddvTDuration, 6, true}, {ddvTFloat, 4, false},
+      {ddvTDouble, 8, false},        {ddvTInt, 2, false},     {ddvTEnumerator, 1, false},
+      {ddvTBitEnumerator, 1, false}, {ddvTIndex, 1, false},   {ddvTASCII, 32, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("kind " + std::to_string(c.kind) + ", exact kind " + std::to_string(c.exact));
+    // Read after the copy through the original (it takes the part back), then through the copy.
+    for (bool originalFirst : {true, false}) {
+      ComPtr<_CVariable> original = create<_CVariable>();
+      {
+        ComPtr<_CType> t = create<_CType>();
+        t->CheckForExactKind(false);
+        t->Kind(c.kind);
+        t->Size(c.size);
+        t->CheckForExactKind(c.exact);
+        original->TypeInfo(t.get());
+      }
+      ComPtr<_CVariable> copy = original->GetCopy();
+      ComPtr<_CVariable> sides[2] = {originalFirst ? original : copy,
+                                     originalFirst ? copy : original};
+      for (const ComPtr<_CVariable>& side : sides) {
+        ComPtr<_CType> t = side->TypeInfo();
+        EXPECT_EQ(t->Kind(), c.kind);
+        EXPECT_EQ(t->CheckForExactKind(), c.exact);
+        t->CheckForExactKind(false);
+        EXPECT_EQ(t->Size(), c.size);
+      }
+    }
+  }
+}
