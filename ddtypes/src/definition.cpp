@@ -116,6 +116,15 @@ class CObject final : public Dual<_CObject> {
   ComPtr<_CEditDisplay> MakeEditDisplay() override { return cast<_CEditDisplay>(); }
   ComPtr<_CMethod> MakeMethod() override { return cast<_CMethod>(); }
   bool partsPrivate() const { return top_.isPrivate(); }
+  // A copy of every field: the wrapped object shared again or copied, the stamps always.
+  ComPtr<_CObject> clone() {
+    ComPtr<CObject> c = plat::makeObject<CObject>();
+    c->top_.copyFrom(top_);
+    c->changeLevel_ = changeLevel_;
+    c->lastChangeLevel_ = lastChangeLevel_;
+    c->attributesAvailable_ = attributesAvailable_;
+    return c;
+  }
   ComPtr<_CRefresh> MakeRefresh() override { return cast<_CRefresh>(); }
   ComPtr<_CUnit> MakeUnit() override { return cast<_CUnit>(); }
   ComPtr<_CWriteAsOne> MakeWriteAsOne() override { return cast<_CWriteAsOne>(); }
@@ -225,6 +234,11 @@ ComPtr<_CVariableClass> newVariableClass() { return plat::makeObject<CVariableCl
 ComPtr<_CMethodClass> newMethodClass() { return plat::makeObject<CMethodClass>(); }
 
 bool innerPartsPrivate(_CObject* p) { return implPartsPrivate<CObject>(p); }
+
+ComPtr<_CObject> wrapperClone(_CObject* w) {
+  auto* o = dynamic_cast<CObject*>(w);
+  return o ? o->clone() : w->GetCopy();
+}
 bool innerPartsPrivate(_CVariableClass* p) { return implPartsPrivate<CVariableClass>(p); }
 bool innerPartsPrivate(_CMethodClass* p) { return implPartsPrivate<CMethodClass>(p); }
 

@@ -225,6 +225,9 @@ inline ComPtr<IDDTopLevel> partCopy(IDDTopLevel* p) {
 // every field the type held (variable_types.cpp).
 ComPtr<_CType> typeClone(_CType* t);
 inline ComPtr<_CType> partCopy(_CType* p) { return typeClone(p); }
+// The same for the wrapper of an object: an empty one keeps its stamps (definition.cpp).
+ComPtr<_CObject> wrapperClone(_CObject* w);
+inline ComPtr<_CObject> partCopy(_CObject* p) { return wrapperClone(p); }
 
 // Whether nothing outside holds a part the object owns now (a part of it, or a part of one):
 // only then may the object itself be shared. Parts that own nothing answer true; the owners

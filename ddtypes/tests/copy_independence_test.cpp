@@ -427,3 +427,32 @@ TEST(DdObjectCopies, TheOriginalKeepsEveryFieldOfItsTypeOnceCopied) {
     }
   }
 }
+
+// The same for the wrapper a menu or edit-display item owns: an empty wrapper keeps its stamps,
+// which the wrapper's own copy leaves out where the source wraps nothing.
+template <class Item>
+void checkWrapperStampsKept(const char* name) {
+  for (bool originalFirst : {true, false}) {
+    SCOPED_TRACE(std::string(name) + (originalFirst ? ", the original read first" : ""));
+    ComPtr<Item> original = create<Item>();
+    {
+      ComPtr<_CObject> w = original->obj();
+      w->ChangeLevel(5);
+      w->LastChangeLevel(7);
+      w->AttributesAvailable(true);
+    }
+    ComPtr<Item> copy = original->GetCopy();
+    ComPtr<Item> sides[2] = {originalFirst ? original : copy, originalFirst ? copy : original};
+    for (const ComPtr<Item>& side : sides) {
+      ComPtr<_CObject> w = side->obj();
+      EXPECT_EQ(w->ChangeLevel(), 5);
+      EXPECT_EQ(w->LastChangeLevel(), 7);
+      EXPECT_TRUE(w->AttributesAvailable());
+    }
+  }
+}
+
+TEST(DdObjectCopies, TheOriginalKeepsTheStampsOfAnEmptyWrapperOnceCopied) {
+  checkWrapperStampsKept<_CMenuItem>("a menu item");
+  checkWrapperStampsKept<_CEditDisplayItem>("an edit-display item");
+}
