@@ -116,6 +116,10 @@ class CObject final : public Dual<_CObject> {
   ComPtr<_CEditDisplay> MakeEditDisplay() override { return cast<_CEditDisplay>(); }
   ComPtr<_CMethod> MakeMethod() override { return cast<_CMethod>(); }
   bool partsPrivate() const { return top_.isPrivate(); }
+  // Whether GetCopy keeps every field: it leaves the stamps out where nothing is wrapped.
+  bool copyKeepsAll() const {
+    return top_ || (changeLevel_ == 0 && lastChangeLevel_ == 0 && !attributesAvailable_);
+  }
   // A copy of every field: the wrapped object shared again or copied, the stamps always.
   ComPtr<_CObject> clone() {
     ComPtr<CObject> c = plat::makeObject<CObject>();
@@ -238,6 +242,10 @@ bool innerPartsPrivate(_CObject* p) { return implPartsPrivate<CObject>(p); }
 ComPtr<_CObject> wrapperClone(_CObject* w) {
   auto* o = dynamic_cast<CObject*>(w);
   return o ? o->clone() : w->GetCopy();
+}
+bool wrapperCopyKeepsAll(_CObject* w) {
+  auto* o = dynamic_cast<CObject*>(w);
+  return o && o->copyKeepsAll();
 }
 bool innerPartsPrivate(_CVariableClass* p) { return implPartsPrivate<CVariableClass>(p); }
 bool innerPartsPrivate(_CMethodClass* p) { return implPartsPrivate<CMethodClass>(p); }

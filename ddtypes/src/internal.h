@@ -213,21 +213,37 @@ inline std::uint32_t referenceCount(plat::Unknown* p) {
   return p->Release();
 }
 
-// The copy a shared part is given when its owner needs it for itself.
+// The part's own copy: what a copy of its owner holds where the part cannot be shared.
 template <class I>
-ComPtr<I> partCopy(I* p) {
+ComPtr<I> ownCopy(I* p) {
   return p->GetCopy();
 }
-inline ComPtr<IDDTopLevel> partCopy(IDDTopLevel* p) {
+inline ComPtr<IDDTopLevel> ownCopy(IDDTopLevel* p) {
   return plat::query<IDDTopLevel>(p->topCopy());
 }
-// A type's own copy keeps only what its kind uses; the side that takes a shared type back keeps
-// every field the type held (variable_types.cpp).
+// The copy a shared part is given when a holder takes it back for itself: every field the part
+// held. A type's own copy keeps only what its kind uses, and the wrapper's own copy leaves the
+// stamps out where it wraps nothing; every other part's own copy keeps all it holds.
 ComPtr<_CType> typeClone(_CType* t);
-inline ComPtr<_CType> partCopy(_CType* p) { return typeClone(p); }
-// The same for the wrapper of an object: an empty one keeps its stamps (definition.cpp).
 ComPtr<_CObject> wrapperClone(_CObject* w);
+template <class I>
+ComPtr<I> partCopy(I* p) {
+  return ownCopy(p);
+}
+inline ComPtr<_CType> partCopy(_CType* p) { return typeClone(p); }
 inline ComPtr<_CObject> partCopy(_CObject* p) { return wrapperClone(p); }
+// Whether the part's own copy would answer everything the part answers, so that a copy of its
+// owner may share it: a shared part is the same object on both sides, so whichever side keeps it
+// must see what that side saw before. Types and wrappers answer for themselves
+// (variable_types.cpp, definition.cpp).
+bool typeCopyKeepsAll(_CType* t);
+bool wrapperCopyKeepsAll(_CObject* w);
+template <class I>
+bool copyKeepsAll(I*) {
+  return true;
+}
+inline bool copyKeepsAll(_CType* p) { return typeCopyKeepsAll(p); }
+inline bool copyKeepsAll(_CObject* p) { return wrapperCopyKeepsAll(p); }
 
 // Whether nothing outside holds a part the object owns now (a part of it, or a part of one):
 // only then may the object itself be shared. Parts that own nothing answer true; the owners
@@ -286,11 +302,13 @@ bool privateChild(const ComPtr<I>& p) {
 // copies until one of them hands it out or changes it: a copy behaves as a deep copy, but costs
 // a reference where nothing changes.
 //
-// A part marked shared is held by owners' slots only, and nothing outside holds a part of it.
-// Copying shares the part where it is marked so, or where the owner's slot holds its only
-// reference and nothing outside holds a part of it; otherwise the part is copied at once.
-// own() gives the part to hand out or to change through: a shared part that another owner still
-// holds is replaced by a copy first.
+// A part marked shared is held by owners' slots only, nothing outside holds a part of it, and its
+// own copy would answer all it answers (down to the parts it owns). Copying shares the part
+// where it is marked so, or where the owner's slot holds its only reference, nothing outside
+// holds a part of it and its own copy keeps all it holds; otherwise the copy takes the part's
+// own copy at once, exactly as an unshared copy would. own() gives the part to hand out or to
+// change through: a shared part that another owner still holds is replaced by a copy of every
+// field first.
 // peek() reads it inside the library, never to change it or to hand it out. The mark lives in
 // the pointer's lowest bit, so a slot takes no more room than a pointer.
 template <class I>
@@ -324,10 +342,12 @@ class SharedPart {
     release();
     bits_ = reinterpret_cast<std::uintptr_t>(p.detach());
   }
-  // Whether nothing outside holds the part or a part of it now.
+  // Whether the part may be shared with a copy: nothing outside holds it or a part of it now,
+  // and its own copy would keep all it holds.
   bool isPrivate() const {
     I* p = peek();
-    return !p || (bits_ & kShared) || (referenceCount(p) == 1 && partsPrivate(p));
+    return !p || (bits_ & kShared) ||
+           (referenceCount(p) == 1 && partsPrivate(p) && copyKeepsAll(p));
   }
   // Becomes a copy of another's part (a copy of itself replaces the part by a copy).
   void copyFrom(SharedPart& o) {
@@ -342,7 +362,7 @@ class SharedPart {
       bits_ = reinterpret_cast<std::uintptr_t>(theirs) | kShared;
       return;
     }
-    set(partCopy(theirs));
+    set(ownCopy(theirs));
   }
   void swap(SharedPart& o) noexcept { std::swap(bits_, o.bits_); }
 

@@ -309,6 +309,23 @@ class CType final : public Dual<_CType> {
     return c;
   }
 
+  // Whether GetCopy keeps every field: the fields its kind does not use hold what a new type
+  // holds (GetCopy turns the exact-kind check back on and leaves the rest out).
+  bool copyKeepsAll() const {
+    const int k = kind_;
+    if (!checkExact_) return false;
+    if (!(k >= 2 && k <= 10) && size_ != 0) return false;
+    if (!numeric() && (maxRangeNo_ != -1 || !bounds_.empty() || scaling_.vt() != plat::VT_R8 ||
+                       scaling_.toR8() != 1.0 || !displayFormat_.empty() || !editFormat_.empty()))
+      return false;
+    if (k != 4 && k != 5 && enumIndex_ != 1) return false;
+    std::uint32_t kept = k == 4   ? kMadeEnums
+                         : k == 5 ? kMadeBitEnums
+                         : k == 6 ? kMadeArray | kMadeDomain
+                                  : 0;
+    return (made_ & ~kept) == 0;
+  }
+
   bool partsPrivate() const {
     return bitEnums_.isPrivate() && enums_.isPrivate() && array_.isPrivate() && domain_.isPrivate();
   }
@@ -429,6 +446,10 @@ bool innerPartsPrivate(_CType* p) { return implPartsPrivate<CType>(p); }
 ComPtr<_CType> typeClone(_CType* t) {
   auto* o = dynamic_cast<CType*>(t);
   return o ? o->clone() : t->GetCopy();
+}
+bool typeCopyKeepsAll(_CType* t) {
+  auto* o = dynamic_cast<CType*>(t);
+  return o && o->copyKeepsAll();
 }
 
 namespace {

@@ -387,72 +387,104 @@ TEST(DdObjectCopies, AChangeNeverReachesTheOtherSide) {
   for (const auto& k : kinds) k.check();
 }
 
-// The side that takes a shared part back for itself keeps every field the part held, also those
-// the type's own copy leaves out (a date's size, the exact-kind check off).
-TEST(DdObjectCopies, TheOriginalKeepsEveryFieldOfItsTypeOnceCopied) {
+// Each side of a copy answers what it answered before copies shared their parts: the original
+// keeps every field its type held, also those the type's own copy leaves out (a date's size, the
+// exact-kind check off), and the copy answers exactly what the type's own copy answers, whichever
+// side is read first and whether the variable stands alone or inside the object a menu item wraps.
+TEST(DdObjectCopies, EachSideKeepsWhatItsTypeAnsweredBeforeTheCopy) {
   struct Case {
     enumDDVariableType kind;
     std::int16_t size;
     bool exact;
+    std::int16_t copySize;  // what the type's own copy keeps
   };
   const Case cases[] = {
-      {ddvTDate, 3, true},           {ddvTDate, 3, false},    {ddvTTime, 4, false},
-      {ddvTDateAndTime, 7, true},    {ddvTDuration, 6, true}, {ddvTFloat, 4, false},
-      {ddvTDouble, 8, false},        {ddvTInt, 2, false},     {ddvTEnumerator, 1, false},
-      {ddvTBitEnumerator, 1, false}, {ddvTIndex, 1, false},   {ddvTASCII, 32, false},
+      {ddvTDate, 3, true, 0},           {ddvTDate, 3, false, 0},    {ddvTTime, 4, false, 0},
+      {ddvTDateAndTime, 7, true, 0},    {ddvTDuration, 6, true, 0}, {ddvTFloat, 4, false, 0},
+      {ddvTDouble, 8, false, 0},        {ddvTInt, 2, false, 2},     {ddvTEnumerator, 1, false, 1},
+      {ddvTBitEnumerator, 1, false, 1}, {ddvTIndex, 1, false, 1},   {ddvTASCII, 32, false, 32},
+      {ddvTDate, 0, true, 0},           {ddvTUnsigned, 4, true, 4},
+  };
+  auto typeOf = [](const ComPtr<_CVariable>& v) { return v->TypeInfo(); };
+  auto typeInItem = [](const ComPtr<_CMenuItem>& i) {
+    return i->obj()->MakeVariable()->TypeInfo();
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE("kind " + std::to_string(c.kind) + ", exact kind " + std::to_string(c.exact));
-    // Read after the copy through the original (it takes the part back), then through the copy.
+    SCOPED_TRACE("kind " + std::to_string(c.kind) + ", size " + std::to_string(c.size) +
+                 ", exact kind " + std::to_string(c.exact));
+    auto variable = [&] {
+      ComPtr<_CVariable> v = create<_CVariable>();
+      ComPtr<_CType> t = create<_CType>();
+      t->CheckForExactKind(false);
+      t->Kind(c.kind);
+      t->Size(c.size);
+      t->CheckForExactKind(c.exact);
+      v->TypeInfo(t.get());
+      return v;
+    };
+    auto check = [&](const ComPtr<_CType>& t, bool original) {
+      SCOPED_TRACE(original ? "the original" : "the copy");
+      EXPECT_EQ(t->Kind(), c.kind);
+      EXPECT_EQ(t->CheckForExactKind(), original ? c.exact : true);
+      t->CheckForExactKind(false);
+      EXPECT_EQ(t->Size(), original ? c.size : c.copySize);
+    };
+    // The type's own copy answers as the table says.
+    check(variable()->TypeInfo()->GetCopy(), false);
     for (bool originalFirst : {true, false}) {
-      ComPtr<_CVariable> original = create<_CVariable>();
+      SCOPED_TRACE(originalFirst ? "the original read first" : "the copy read first");
       {
-        ComPtr<_CType> t = create<_CType>();
-        t->CheckForExactKind(false);
-        t->Kind(c.kind);
-        t->Size(c.size);
-        t->CheckForExactKind(c.exact);
-        original->TypeInfo(t.get());
+        ComPtr<_CVariable> original = variable();
+        ComPtr<_CVariable> copy = original->GetCopy();
+        if (originalFirst) check(typeOf(original), true);
+        check(typeOf(copy), false);
+        if (!originalFirst) check(typeOf(original), true);
       }
-      ComPtr<_CVariable> copy = original->GetCopy();
-      ComPtr<_CVariable> sides[2] = {originalFirst ? original : copy,
-                                     originalFirst ? copy : original};
-      for (const ComPtr<_CVariable>& side : sides) {
-        ComPtr<_CType> t = side->TypeInfo();
-        EXPECT_EQ(t->Kind(), c.kind);
-        EXPECT_EQ(t->CheckForExactKind(), c.exact);
-        t->CheckForExactKind(false);
-        EXPECT_EQ(t->Size(), c.size);
+      {
+        ComPtr<_CMenuItem> original = create<_CMenuItem>();
+        original->obj()->UntypedObject(variable().get());
+        ComPtr<_CMenuItem> copy = original->GetCopy();
+        if (originalFirst) check(typeInItem(original), true);
+        check(typeInItem(copy), false);
+        if (!originalFirst) check(typeInItem(original), true);
       }
     }
   }
 }
 
-// The same for the wrapper a menu or edit-display item owns: an empty wrapper keeps its stamps,
-// which the wrapper's own copy leaves out where the source wraps nothing.
+// The same for the wrapper a menu or edit-display item owns: the original keeps its stamps, and
+// the copy answers what the wrapper's own copy answers (no stamps where it wraps nothing).
 template <class Item>
 void checkWrapperStampsKept(const char* name) {
-  for (bool originalFirst : {true, false}) {
-    SCOPED_TRACE(std::string(name) + (originalFirst ? ", the original read first" : ""));
-    ComPtr<Item> original = create<Item>();
-    {
-      ComPtr<_CObject> w = original->obj();
-      w->ChangeLevel(5);
-      w->LastChangeLevel(7);
-      w->AttributesAvailable(true);
-    }
-    ComPtr<Item> copy = original->GetCopy();
-    ComPtr<Item> sides[2] = {originalFirst ? original : copy, originalFirst ? copy : original};
-    for (const ComPtr<Item>& side : sides) {
-      ComPtr<_CObject> w = side->obj();
-      EXPECT_EQ(w->ChangeLevel(), 5);
-      EXPECT_EQ(w->LastChangeLevel(), 7);
-      EXPECT_TRUE(w->AttributesAvailable());
+  for (bool wrapsSomething : {false, true}) {
+    for (bool originalFirst : {true, false}) {
+      SCOPED_TRACE(std::string(name) + (wrapsSomething ? ", wrapping a variable" : "") +
+                   (originalFirst ? ", the original read first" : ""));
+      ComPtr<Item> original = create<Item>();
+      {
+        ComPtr<_CObject> w = original->obj();
+        if (wrapsSomething) w->UntypedObject(create<_CVariable>().get());
+        w->ChangeLevel(5);
+        w->LastChangeLevel(7);
+        w->AttributesAvailable(true);
+      }
+      ComPtr<_CObject> ownCopy = original->obj()->GetCopy();
+      ComPtr<Item> copy = original->GetCopy();
+      auto check = [&](const ComPtr<Item>& side) {
+        const bool isOriginal = side == original;
+        ComPtr<_CObject> w = side->obj();
+        EXPECT_EQ(w->ChangeLevel(), isOriginal ? 5 : ownCopy->ChangeLevel());
+        EXPECT_EQ(w->LastChangeLevel(), isOriginal ? 7 : ownCopy->LastChangeLevel());
+        EXPECT_EQ(w->AttributesAvailable(), isOriginal || ownCopy->AttributesAvailable());
+        EXPECT_EQ(w->ChangeLevel(), isOriginal || wrapsSomething ? 5 : 0);
+      };
+      check(originalFirst ? original : copy);
+      check(originalFirst ? copy : original);
     }
   }
 }
 
-TEST(DdObjectCopies, TheOriginalKeepsTheStampsOfAnEmptyWrapperOnceCopied) {
+TEST(DdObjectCopies, EachSideKeepsTheStampsItsWrapperAnsweredBeforeTheCopy) {
   checkWrapperStampsKept<_CMenuItem>("a menu item");
   checkWrapperStampsKept<_CEditDisplayItem>("an edit-display item");
 }
