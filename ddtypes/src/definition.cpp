@@ -239,14 +239,8 @@ ComPtr<_CMethodClass> newMethodClass() { return plat::makeObject<CMethodClass>()
 
 bool innerPartsPrivate(_CObject* p) { return implPartsPrivate<CObject>(p); }
 
-ComPtr<_CObject> wrapperClone(_CObject* w) {
-  auto* o = dynamic_cast<CObject*>(w);
-  return o ? o->clone() : w->GetCopy();
-}
-bool wrapperCopyKeepsAll(_CObject* w) {
-  auto* o = dynamic_cast<CObject*>(w);
-  return o && o->copyKeepsAll();
-}
+ComPtr<_CObject> wrapperClone(_CObject* w) { return implClone<CObject>(w); }
+bool wrapperCopyKeepsAll(_CObject* w) { return implCopyKeepsAll<CObject>(w); }
 bool innerPartsPrivate(_CVariableClass* p) { return implPartsPrivate<CVariableClass>(p); }
 bool innerPartsPrivate(_CMethodClass* p) { return implPartsPrivate<CMethodClass>(p); }
 

@@ -291,6 +291,18 @@ bool implPartsPrivate(I* p) {
   auto* o = dynamic_cast<Impl*>(p);
   return o && o->partsPrivate();
 }
+// The copy of every field and copyKeepsAll of an object whose class is Impl (the part's own copy,
+// and false, for an object of another class).
+template <class Impl, class I>
+ComPtr<I> implClone(I* p) {
+  auto* o = dynamic_cast<Impl*>(p);
+  return o ? o->clone() : p->GetCopy();
+}
+template <class Impl, class I>
+bool implCopyKeepsAll(I* p) {
+  auto* o = dynamic_cast<Impl*>(p);
+  return o && o->copyKeepsAll();
+}
 // The same for a part an object owns outright (copied deep on every copy, never shared): it
 // must not be held outside either.
 template <class I>

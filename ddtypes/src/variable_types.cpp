@@ -318,6 +318,10 @@ class CType final : public Dual<_CType> {
     if (!numeric() && (maxRangeNo_ != -1 || !bounds_.empty() || scaling_.vt() != plat::VT_R8 ||
                        scaling_.toR8() != 1.0 || !displayFormat_.empty() || !editFormat_.empty()))
       return false;
+    // A number type copies the bounds of its ranges only: a bound written without ranges is lost.
+    if (numeric() && maxRangeNo_ < 0)
+      for (const Variant& b : bounds_)
+        if (!b.isNull()) return false;
     if (k != 4 && k != 5 && enumIndex_ != 1) return false;
     std::uint32_t kept = k == 4   ? kMadeEnums
                          : k == 5 ? kMadeBitEnums
@@ -443,14 +447,8 @@ ComPtr<_CType> newType() { return plat::makeObject<CType>(); }
 
 bool innerPartsPrivate(_CType* p) { return implPartsPrivate<CType>(p); }
 
-ComPtr<_CType> typeClone(_CType* t) {
-  auto* o = dynamic_cast<CType*>(t);
-  return o ? o->clone() : t->GetCopy();
-}
-bool typeCopyKeepsAll(_CType* t) {
-  auto* o = dynamic_cast<CType*>(t);
-  return o && o->copyKeepsAll();
-}
+ComPtr<_CType> typeClone(_CType* t) { return implClone<CType>(t); }
+bool typeCopyKeepsAll(_CType* t) { return implCopyKeepsAll<CType>(t); }
 
 namespace {
 CType* own(_CType* t) { return impl<CType>(t, "CVariable.TypeInfo"); }

@@ -452,6 +452,29 @@ TEST(DdObjectCopies, EachSideKeepsWhatItsTypeAnsweredBeforeTheCopy) {
   }
 }
 
+// A number type without ranges whose first bound was written: its own copy keeps no bound, so
+// neither does a copy of the variable; the original keeps it.
+TEST(DdObjectCopies, EachSideKeepsTheBoundsItsTypeAnsweredBeforeTheCopy) {
+  for (bool originalFirst : {true, false}) {
+    SCOPED_TRACE(originalFirst ? "the original read first" : "the copy read first");
+    ComPtr<_CVariable> original = create<_CVariable>();
+    {
+      ComPtr<_CType> t = create<_CType>();
+      t->Kind(ddvTFloat);
+      t->MinValues(0, plat::Variant(2.5));
+      original->TypeInfo(t.get());
+    }
+    ComPtr<_CVariable> copy = original->GetCopy();
+    auto check = [&](const ComPtr<_CVariable>& side) {
+      const bool isOriginal = side == original;
+      plat::Variant min = side->TypeInfo()->MinValues(0);
+      EXPECT_EQ(min.isNull(), !isOriginal) << (isOriginal ? "the original" : "the copy");
+    };
+    check(originalFirst ? original : copy);
+    check(originalFirst ? copy : original);
+  }
+}
+
 // The same for the wrapper a menu or edit-display item owns: the original keeps its stamps, and
 // the copy answers what the wrapper's own copy answers (no stamps where it wraps nothing).
 template <class Item>
