@@ -68,7 +68,7 @@ class CDefinition final : public Dual<_CDefinition> {
 
 // ---- the object wrapper ------------------------------------------------------------------------
 
-class CObject final : public Dual<_CObject> {
+class CObject final : public Dual<_CObject, IDDVariableLook> {
  public:
   std::int32_t ChangeLevel() override { return changeLevel_; }
   void ChangeLevel(std::int32_t v) override { changeLevel_ = v; }
@@ -115,6 +115,15 @@ class CObject final : public Dual<_CObject> {
   ComPtr<_CMenu> MakeMenu() override { return cast<_CMenu>(); }
   ComPtr<_CEditDisplay> MakeEditDisplay() override { return cast<_CEditDisplay>(); }
   ComPtr<_CMethod> MakeMethod() override { return cast<_CMethod>(); }
+  // The wrapped variable looked at in place: a copy of the wrapper would answer the same.
+  bool LookAtVariable(DDVariableLook& Look) override {
+    IDDVariableLook* v = wrappedVariable();
+    return v && v->LookAtVariable(Look);
+  }
+  ComPtr<_CDefinition> CopyOfVariableDefinition() override {
+    IDDVariableLook* v = wrappedVariable();
+    return v ? v->CopyOfVariableDefinition() : ComPtr<_CDefinition>();
+  }
   bool partsPrivate() const { return top_.isPrivate(); }
   // Whether GetCopy keeps every field: it leaves the stamps out where nothing is wrapped.
   bool copyKeepsAll() const {
@@ -154,6 +163,11 @@ class CObject final : public Dual<_CObject> {
     ComPtr<I> r = plat::query<I>(top_.own().get());
     if (!r) plat::raiseError(plat::rt::TypeMismatch, "CObject", {});
     return r;
+  }
+
+  IDDVariableLook* wrappedVariable() const {
+    IDDTopLevel* t = top_.peek();
+    return t ? t->topVariableLook() : nullptr;
   }
 
   SharedPart<IDDTopLevel> top_;

@@ -11,6 +11,7 @@
 
 #include "ddtypes/ddtypes.h"
 #include "ddtypes/src/dual.h"
+#include "ddtypes/variable_look.h"
 #include "platform/errors/errors.h"
 
 namespace VXRHartTypes {
@@ -184,6 +185,8 @@ struct IDDTopLevel : plat::Unknown {
   virtual Variant topText(std::int16_t level) = 0;
   // Whether nothing outside holds a part the object owns (see SharedPart).
   virtual bool topPartsPrivate() = 0;
+  // The object's look without a copy (variable_look.h); null for every object but a variable.
+  virtual IDDVariableLook* topVariableLook() = 0;
 };
 
 // Definitions owned by objects.
@@ -470,8 +473,8 @@ bool lazyEqual(const SharedPart<I>& a, std::uint32_t aFlags, const SharedPart<I>
 namespace VXRHartTypes {
 
 // Base of the ten top-level classes: their private interface answered through their public one.
-template <class Self, class I>
-class TopLevel : public Dual<I, IDDTopLevel> {
+template <class Self, class I, class... More>
+class TopLevel : public Dual<I, IDDTopLevel, More...> {
  public:
   _CDefinition* ownDefinition() override { return self()->def_.get(); }
   ComPtr<plat::Unknown> topCopy() override {
@@ -484,6 +487,7 @@ class TopLevel : public Dual<I, IDDTopLevel> {
   }
   Variant topText(std::int16_t level) override { return self()->ToString(level); }
   bool topPartsPrivate() override { return self()->partsPrivate(); }
+  IDDVariableLook* topVariableLook() override { return nullptr; }
   // The classes whose parts are shared answer for themselves; the others are copied at once.
   bool partsPrivate() { return false; }
   ComPtr<_CObject> MakeObject() override { return newObjectWrapper(static_cast<I*>(this)); }

@@ -87,7 +87,7 @@ constexpr std::uint32_t kMadeClass = 1, kMadeType = 2, kMadeRelations = 4, kMade
 
 double nowDate() { return plat::currentClock().now(); }
 
-class CVariable final : public TopLevel<CVariable, _CVariable> {
+class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> {
  public:
   ComPtr<_CVariableClass> Class() override {
     return made(class_, made_, kMadeClass, &newVariableClass);
@@ -252,13 +252,7 @@ class CVariable final : public TopLevel<CVariable, _CVariable> {
     variableUnit_.set(NewUnit);
   }
   bool Available() override {
-    if (available_) {
-      std::int32_t a = dynamic() ? dynAvailability_ : availability_;
-      if (a >= 0) {
-        double elapsedMs = std::round((nowDate() - lastSetTime_) * 86400000.0);
-        if (elapsedMs > static_cast<double>(a) * 1000.0) available_ = false;
-      }
-    }
+    if (available_ && expired()) available_ = false;
     return available_;
   }
   void Available(bool v) override {
@@ -339,6 +333,17 @@ class CVariable final : public TopLevel<CVariable, _CVariable> {
   bool InReadRecursion() override { return inReadRecursion_; }
   void InReadRecursion(bool v) override { inReadRecursion_ = v; }
 
+  bool LookAtVariable(DDVariableLook& Look) override {
+    Look.available = available_ && !expired();
+    Look.validity = validity_;
+    Look.local = (made_ & kMadeClass) && class_ && class_.peek()->ClassInfo(ddvCLocal);
+    Look.readable = handling_.get(ddvhTRead);
+    Look.lastSetTime = lastSetTime_;
+    return true;
+  }
+  ComPtr<_CDefinition> CopyOfVariableDefinition() override { return copyOf(def_); }
+  IDDVariableLook* topVariableLook() override { return this; }
+
   bool partsPrivate() {
     return privateChild(def_) && !handling_.isLive() && class_.isPrivate() &&
            actions_[0].isPrivate() && actions_[1].isPrivate() && actions_[2].isPrivate() &&
@@ -350,6 +355,13 @@ class CVariable final : public TopLevel<CVariable, _CVariable> {
 
  private:
   int kind() { return (made_ & kMadeType) ? typeKind(type_.peek()) : -1; }
+  // Whether the availability set last has run out by now.
+  bool expired() {
+    std::int32_t a = dynamic() ? dynAvailability_ : availability_;
+    if (a < 0) return false;
+    double elapsedMs = std::round((nowDate() - lastSetTime_) * 86400000.0);
+    return elapsedMs > static_cast<double>(a) * 1000.0;
+  }
   bool dynamic() {
     if (!(made_ & kMadeClass) || !class_) return false;
     return class_.peek()->ClassInfo(ddvCDynamic);
