@@ -68,7 +68,7 @@ class CDefinition final : public Dual<_CDefinition> {
 
 // ---- the object wrapper ------------------------------------------------------------------------
 
-class CObject final : public Dual<_CObject> {
+class CObject final : public Dual<_CObject, IDDVariableLook> {
  public:
   std::int32_t ChangeLevel() override { return changeLevel_; }
   void ChangeLevel(std::int32_t v) override { changeLevel_ = v; }
@@ -81,11 +81,10 @@ class CObject final : public Dual<_CObject> {
   void SetFromObject(_CObject* ToCopy) override {
     auto* o = impl<CObject>(ToCopy, "CObject.SetFromObject");
     if (!o->top_) {
-      top_ = nullptr;
+      top_.set(nullptr);
       return;
     }
-    ComPtr<plat::Unknown> copy = o->top_->topCopy();
-    top_ = plat::query<IDDTopLevel>(copy);
+    top_.copyFrom(o->top_);
     copyFields<kStamps>(*this, *o);
   }
   // The stamps are left out.
@@ -93,29 +92,52 @@ class CObject final : public Dual<_CObject> {
     auto* o = impl<CObject>(ToCompare, "CObject.Compare");
     if (!top_) return !o->top_;
     if (!o->top_) return false;
-    return top_->topCompare(o->top_.get());
+    return top_.peek()->topCompare(o->top_.peek());
   }
   ComPtr<plat::Unknown> UntypedObject() override {
-    return top_ ? plat::query<plat::Unknown>(top_.get()) : ComPtr<plat::Unknown>();
+    return top_ ? plat::query<plat::Unknown>(top_.own().get()) : ComPtr<plat::Unknown>();
   }
   void UntypedObject(plat::Unknown* NewValue) override {
     if (!NewValue) {
-      top_ = nullptr;
+      top_.set(nullptr);
       return;
     }
     ComPtr<IDDTopLevel> t = plat::query<IDDTopLevel>(NewValue);
     if (!t) raiseArg("CObject.UntypedObject", kTopLevelOnly);
-    top_ = std::move(t);
+    top_.set(std::move(t));
   }
   ComPtr<_CDefinition> ObjectDefinition() override {
     if (!top_) raiseNoObject("CObject.ObjectDefinition");
-    return top_->ownDefinition();
+    return top_.own()->ownDefinition();
   }
   ComPtr<_CVariable> MakeVariable() override { return cast<_CVariable>(); }
   ComPtr<_CCommand> MakeCommand() override { return cast<_CCommand>(); }
   ComPtr<_CMenu> MakeMenu() override { return cast<_CMenu>(); }
   ComPtr<_CEditDisplay> MakeEditDisplay() override { return cast<_CEditDisplay>(); }
   ComPtr<_CMethod> MakeMethod() override { return cast<_CMethod>(); }
+  // The wrapped variable looked at in place: a copy of the wrapper would answer the same.
+  bool LookAtVariable(DDVariableLook& Look) override {
+    IDDVariableLook* v = wrappedVariable();
+    return v && v->LookAtVariable(Look);
+  }
+  ComPtr<_CDefinition> CopyOfVariableDefinition() override {
+    IDDVariableLook* v = wrappedVariable();
+    return v ? v->CopyOfVariableDefinition() : ComPtr<_CDefinition>();
+  }
+  bool partsPrivate() const { return top_.isPrivate(); }
+  // Whether GetCopy keeps every field: it leaves the stamps out where nothing is wrapped.
+  bool copyKeepsAll() const {
+    return top_ || (changeLevel_ == 0 && lastChangeLevel_ == 0 && !attributesAvailable_);
+  }
+  // A copy of every field: the wrapped object shared again or copied, the stamps always.
+  ComPtr<_CObject> clone() {
+    ComPtr<CObject> c = plat::makeObject<CObject>();
+    c->top_.copyFrom(top_);
+    c->changeLevel_ = changeLevel_;
+    c->lastChangeLevel_ = lastChangeLevel_;
+    c->attributesAvailable_ = attributesAvailable_;
+    return c;
+  }
   ComPtr<_CRefresh> MakeRefresh() override { return cast<_CRefresh>(); }
   ComPtr<_CUnit> MakeUnit() override { return cast<_CUnit>(); }
   ComPtr<_CWriteAsOne> MakeWriteAsOne() override { return cast<_CWriteAsOne>(); }
@@ -126,7 +148,7 @@ class CObject final : public Dual<_CObject> {
     if (InfoLevel <= 0) return {};
     std::string s = "OBJECT{";
     if (top_) {
-      Variant t = top_->topText(InfoLevel);
+      Variant t = top_.peek()->topText(InfoLevel);
       if (t.isString()) s += t.str();
     }
     appendFields(s, *this, kStamps, InfoLevel);
@@ -138,12 +160,17 @@ class CObject final : public Dual<_CObject> {
   template <class I>
   ComPtr<I> cast() {
     if (!top_) return {};
-    ComPtr<I> r = plat::query<I>(top_.get());
+    ComPtr<I> r = plat::query<I>(top_.own().get());
     if (!r) plat::raiseError(plat::rt::TypeMismatch, "CObject", {});
     return r;
   }
 
-  ComPtr<IDDTopLevel> top_;
+  IDDVariableLook* wrappedVariable() const {
+    IDDTopLevel* t = top_.peek();
+    return t ? t->topVariableLook() : nullptr;
+  }
+
+  SharedPart<IDDTopLevel> top_;
   std::int32_t changeLevel_ = 0;
   std::int32_t lastChangeLevel_ = 0;
   bool attributesAvailable_ = false;
@@ -181,6 +208,7 @@ class ClassBits final : public Dual<I> {
   Variant ToString(std::int16_t InfoLevel) override {
     return fieldText(*this, tag, kFields, InfoLevel);
   }
+  bool partsPrivate() const { return !bits_.isLive(); }
 
  private:
   Bits bits_{N};
@@ -222,6 +250,13 @@ ComPtr<_CObject> newObjectWrapper(plat::Unknown* wrapped) {
 }
 ComPtr<_CVariableClass> newVariableClass() { return plat::makeObject<CVariableClass>(); }
 ComPtr<_CMethodClass> newMethodClass() { return plat::makeObject<CMethodClass>(); }
+
+bool innerPartsPrivate(_CObject* p) { return implPartsPrivate<CObject>(p); }
+
+ComPtr<_CObject> wrapperClone(_CObject* w) { return implClone<CObject>(w); }
+bool wrapperCopyKeepsAll(_CObject* w) { return implCopyKeepsAll<CObject>(w); }
+bool innerPartsPrivate(_CVariableClass* p) { return implPartsPrivate<CVariableClass>(p); }
+bool innerPartsPrivate(_CMethodClass* p) { return implPartsPrivate<CMethodClass>(p); }
 
 DDT_CREATOR(CDefinition)
 DDT_CREATOR(CObject)

@@ -145,6 +145,10 @@ template <auto M>
 using ClassOf = typename Member<decltype(M)>::Class;
 
 inline void assign(Bits& to, const Bits& from) { to.copyFrom(from); }
+inline void assign(Text& to, const Text& from) { to.assign(from); }
+inline void assign(Variant& to, const Variant& from) {
+  if (!(to.isEmpty() && from.isEmpty())) to = from;
+}
 template <class T>
 void assign(T& to, const T& from) {
   to = from;
@@ -195,20 +199,31 @@ struct Checked : Value<M, nullptr> {
 
 enum class Copy : std::uint8_t { Deep, DeepWherePresent, Shallow };
 
+template <class T>
+struct IsShared : std::false_type {};
+template <class I>
+struct IsShared<SharedPart<I>> : std::true_type {};
+
 // An object held by the object: copied deep (GetCopy) or shallow (the same reference), equal
 // when both are missing or both compare equal; Get, where given, reads it for Compare and the
 // text form (a child made on first use).
 template <auto M, Copy How, auto Get = nullptr>
 struct Child {
   using C = ClassOf<M>;
+  static constexpr bool kShared = IsShared<typename Member<decltype(M)>::Type>::value;
   static decltype(auto) read(C& self) {
-    if constexpr (std::is_null_pointer_v<decltype(Get)>)
-      return (self.*M);
-    else
+    if constexpr (!std::is_null_pointer_v<decltype(Get)>)
       return (self.*Get)();
+    else if constexpr (kShared)
+      return (self.*M).peek();
+    else
+      return (self.*M);
   }
   static void copy(C& to, C& from) {
-    if constexpr (How == Copy::Deep)
+    if constexpr (kShared) {
+      static_assert(How == Copy::Deep, "a shared part is copied as a deep copy");
+      (to.*M).copyFrom(from.*M);
+    } else if constexpr (How == Copy::Deep)
       to.*M = copyOf(from.*M);
     else if constexpr (How == Copy::DeepWherePresent) {
       if (from.*M) to.*M = (from.*M)->GetCopy();

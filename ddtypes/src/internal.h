@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ddtypes/ddtypes.h"
 #include "ddtypes/src/dual.h"
+#include "ddtypes/variable_look.h"
 #include "platform/errors/errors.h"
 
 namespace VXRHartTypes {
@@ -68,6 +70,12 @@ class Text {
       v_ = Variant(s);
   }
   bool empty() const { return !v_.isString() || v_.str().empty(); }
+  // Copies another text; copying an unset text over an unset one (most of an object's texts,
+  // into a new copy) costs nothing.
+  void assign(const Text& o) {
+    if (o.v_.isEmpty() && v_.isEmpty()) return;
+    v_ = o.v_;
+  }
   friend bool operator==(const Text& a, const Text& b) { return a.view() == b.view(); }
   std::string_view view() const {
     return v_.isString() ? std::string_view(v_.str()) : std::string_view();
@@ -91,6 +99,8 @@ class Bits {
   void copyFrom(const Bits& o);
   bool equals(const Bits& o) const;
   ComPtr<plat::Unknown> live();
+  // Whether the live object was made (a caller may hold it).
+  bool isLive() const { return static_cast<bool>(live_); }
 
  private:
   std::uint16_t bits_;
@@ -173,6 +183,10 @@ struct IDDTopLevel : plat::Unknown {
   virtual ComPtr<plat::Unknown> topCopy() = 0;
   virtual bool topCompare(plat::Unknown* other) = 0;
   virtual Variant topText(std::int16_t level) = 0;
+  // Whether nothing outside holds a part the object owns (see SharedPart).
+  virtual bool topPartsPrivate() = 0;
+  // The object's look without a copy (variable_look.h); null for every object but a variable.
+  virtual IDDVariableLook* topVariableLook() = 0;
 };
 
 // Definitions owned by objects.
@@ -195,6 +209,186 @@ ComPtr<I> freshCopy(I* self) {
   c->SetFromObject(self);
   return c;
 }
+
+// How many references an object has (one taken and given back at once).
+inline std::uint32_t referenceCount(plat::Unknown* p) {
+  p->AddRef();
+  return p->Release();
+}
+
+// The part's own copy: what a copy of its owner holds where the part cannot be shared.
+template <class I>
+ComPtr<I> ownCopy(I* p) {
+  return p->GetCopy();
+}
+inline ComPtr<IDDTopLevel> ownCopy(IDDTopLevel* p) {
+  return plat::query<IDDTopLevel>(p->topCopy());
+}
+// The copy a shared part is given when a holder takes it back for itself: every field the part
+// held. A type's own copy keeps only what its kind uses, and the wrapper's own copy leaves the
+// stamps out where it wraps nothing; every other part's own copy keeps all it holds.
+ComPtr<_CType> typeClone(_CType* t);
+ComPtr<_CObject> wrapperClone(_CObject* w);
+template <class I>
+ComPtr<I> partCopy(I* p) {
+  return ownCopy(p);
+}
+inline ComPtr<_CType> partCopy(_CType* p) { return typeClone(p); }
+inline ComPtr<_CObject> partCopy(_CObject* p) { return wrapperClone(p); }
+// Whether the part's own copy would answer everything the part answers, so that a copy of its
+// owner may share it: a shared part is the same object on both sides, so whichever side keeps it
+// must see what that side saw before. Types and wrappers answer for themselves
+// (variable_types.cpp, definition.cpp).
+bool typeCopyKeepsAll(_CType* t);
+bool wrapperCopyKeepsAll(_CObject* w);
+template <class I>
+bool copyKeepsAll(I*) {
+  return true;
+}
+inline bool copyKeepsAll(_CType* p) { return typeCopyKeepsAll(p); }
+inline bool copyKeepsAll(_CObject* p) { return wrapperCopyKeepsAll(p); }
+
+// Whether nothing outside holds a part the object owns now (a part of it, or a part of one):
+// only then may the object itself be shared. Parts that own nothing answer true; the owners
+// answer by their class (below); the kinds never shared (and any object of another library)
+// answer false, so that they are copied at once.
+template <class I>
+struct LeafPart : std::false_type {};
+#define DDT_LEAF_PART(I) \
+  template <>            \
+  struct LeafPart<I> : std::true_type {}
+DDT_LEAF_PART(_CDefinition);
+DDT_LEAF_PART(_CVariableDefinitionSet);
+DDT_LEAF_PART(_CEnumeratorSet);
+DDT_LEAF_PART(_CBitEnumeratorSet);
+DDT_LEAF_PART(_CValueSet);
+#undef DDT_LEAF_PART
+bool innerPartsPrivate(_CType* p);
+bool innerPartsPrivate(_CObject* p);
+bool innerPartsPrivate(_CVariableClass* p);
+bool innerPartsPrivate(_CMethodClass* p);
+bool innerPartsPrivate(_CMenuItem* p);
+bool innerPartsPrivate(_CEditDisplayItem* p);
+bool innerPartsPrivate(_CDefinitionList* p);
+bool innerPartsPrivate(_CMenuItemList* p);
+bool innerPartsPrivate(_CEditDisplayItemList* p);
+inline bool innerPartsPrivate(IDDTopLevel* p) { return p->topPartsPrivate(); }
+// Never shared: copied at once, as before.
+inline bool innerPartsPrivate(_CArray*) { return false; }
+inline bool innerPartsPrivate(_CDataItem*) { return false; }
+inline bool innerPartsPrivate(_CElement*) { return false; }
+inline bool innerPartsPrivate(_CVariableItem*) { return false; }
+inline bool innerPartsPrivate(_CDataItemList*) { return false; }
+inline bool innerPartsPrivate(_CElementList*) { return false; }
+inline bool innerPartsPrivate(_CVariableItemList*) { return false; }
+template <class I>
+bool partsPrivate(I* p) {
+  if constexpr (LeafPart<I>::value)
+    return true;
+  else
+    return innerPartsPrivate(p);
+}
+// partsPrivate of an owner whose class is Impl (false for an object of another class).
+template <class Impl, class I>
+bool implPartsPrivate(I* p) {
+  auto* o = dynamic_cast<Impl*>(p);
+  return o && o->partsPrivate();
+}
+// The copy of every field and copyKeepsAll of an object whose class is Impl (the part's own copy,
+// and false, for an object of another class).
+template <class Impl, class I>
+ComPtr<I> implClone(I* p) {
+  auto* o = dynamic_cast<Impl*>(p);
+  return o ? o->clone() : p->GetCopy();
+}
+template <class Impl, class I>
+bool implCopyKeepsAll(I* p) {
+  auto* o = dynamic_cast<Impl*>(p);
+  return o && o->copyKeepsAll();
+}
+// The same for a part an object owns outright (copied deep on every copy, never shared): it
+// must not be held outside either.
+template <class I>
+bool privateChild(const ComPtr<I>& p) {
+  return !p || (referenceCount(p.get()) == 1 && partsPrivate(p.get()));
+}
+
+// A part an object owns (a type, a list, a wrapped object), shared between an object and its
+// copies until one of them hands it out or changes it: a copy behaves as a deep copy, but costs
+// a reference where nothing changes.
+//
+// A part marked shared is held by owners' slots only, nothing outside holds a part of it, and its
+// own copy would answer all it answers (down to the parts it owns). Copying shares the part
+// where it is marked so, or where the owner's slot holds its only reference, nothing outside
+// holds a part of it and its own copy keeps all it holds; otherwise the copy takes the part's
+// own copy at once, exactly as an unshared copy would. own() gives the part to hand out or to
+// change through: a shared part that another owner still holds is replaced by a copy of every
+// field first.
+// peek() reads it inside the library, never to change it or to hand it out. The mark lives in
+// the pointer's lowest bit, so a slot takes no more room than a pointer.
+template <class I>
+class SharedPart {
+ public:
+  SharedPart() = default;
+  SharedPart(ComPtr<I> p) : bits_(reinterpret_cast<std::uintptr_t>(p.detach())) {}
+  SharedPart(SharedPart&& o) noexcept : bits_(std::exchange(o.bits_, 0)) {}
+  SharedPart& operator=(SharedPart&& o) noexcept {
+    SharedPart(std::move(o)).swap(*this);
+    return *this;
+  }
+  SharedPart(const SharedPart&) = delete;
+  SharedPart& operator=(const SharedPart&) = delete;
+  ~SharedPart() { release(); }
+
+  I* peek() const { return reinterpret_cast<I*>(bits_ & ~kShared); }
+  explicit operator bool() const { return peek() != nullptr; }
+  ComPtr<I> own() {
+    if (bits_ & kShared) {
+      if (referenceCount(peek()) > 1) {
+        ComPtr<I> mine = partCopy(peek());
+        set(std::move(mine));
+      } else {
+        bits_ &= ~kShared;
+      }
+    }
+    return ComPtr<I>(peek());
+  }
+  void set(ComPtr<I> p) {
+    release();
+    bits_ = reinterpret_cast<std::uintptr_t>(p.detach());
+  }
+  // Whether the part may be shared with a copy: nothing outside holds it or a part of it now,
+  // and its own copy would keep all it holds.
+  bool isPrivate() const {
+    I* p = peek();
+    return !p || (bits_ & kShared) ||
+           (referenceCount(p) == 1 && partsPrivate(p) && copyKeepsAll(p));
+  }
+  // Becomes a copy of another's part (a copy of itself replaces the part by a copy).
+  void copyFrom(SharedPart& o) {
+    I* theirs = o.peek();
+    if (!theirs) return set(nullptr);
+    if (this != &o && o.isPrivate()) {
+      o.bits_ |= kShared;
+      if (peek() != theirs) {
+        theirs->AddRef();
+        release();
+      }
+      bits_ = reinterpret_cast<std::uintptr_t>(theirs) | kShared;
+      return;
+    }
+    set(ownCopy(theirs));
+  }
+  void swap(SharedPart& o) noexcept { std::swap(bits_, o.bits_); }
+
+ private:
+  static constexpr std::uintptr_t kShared = 1;
+  void release() {
+    if (I* p = peek()) p->Release();
+    bits_ = 0;
+  }
+  std::uintptr_t bits_ = 0;
+};
 
 // A copy of an object or null.
 template <class I>
@@ -254,14 +448,33 @@ bool lazyEqual(const ComPtr<I>& a, std::uint32_t aFlags, const ComPtr<I>& b, std
   ComPtr<I> y = (bFlags & bit) ? b : make();
   return bothEqual(x, y);
 }
+template <class I>
+void copyLazy(SharedPart<I>& slot, std::uint32_t& flags, SharedPart<I>& theirs,
+              std::uint32_t theirFlags, std::uint32_t bit) {
+  if (!(theirFlags & bit)) {
+    slot.set(nullptr);
+    flags &= ~bit;
+    return;
+  }
+  slot.copyFrom(theirs);
+  flags |= bit;
+}
+template <class I>
+bool lazyEqual(const SharedPart<I>& a, std::uint32_t aFlags, const SharedPart<I>& b,
+               std::uint32_t bFlags, std::uint32_t bit, ComPtr<I> (*make)()) {
+  if (!(aFlags & bit) && !(bFlags & bit)) return true;
+  ComPtr<I> x = (aFlags & bit) ? ComPtr<I>(a.peek()) : make();
+  ComPtr<I> y = (bFlags & bit) ? ComPtr<I>(b.peek()) : make();
+  return bothEqual(x, y);
+}
 
 }  // namespace VXRHartTypes
 
 namespace VXRHartTypes {
 
 // Base of the ten top-level classes: their private interface answered through their public one.
-template <class Self, class I>
-class TopLevel : public Dual<I, IDDTopLevel> {
+template <class Self, class I, class... More>
+class TopLevel : public Dual<I, IDDTopLevel, More...> {
  public:
   _CDefinition* ownDefinition() override { return self()->def_.get(); }
   ComPtr<plat::Unknown> topCopy() override {
@@ -273,6 +486,10 @@ class TopLevel : public Dual<I, IDDTopLevel> {
     return o && self()->Compare(o.get());
   }
   Variant topText(std::int16_t level) override { return self()->ToString(level); }
+  bool topPartsPrivate() override { return self()->partsPrivate(); }
+  IDDVariableLook* topVariableLook() override { return nullptr; }
+  // The classes whose parts are shared answer for themselves; the others are copied at once.
+  bool partsPrivate() { return false; }
   ComPtr<_CObject> MakeObject() override { return newObjectWrapper(static_cast<I*>(this)); }
 
  protected:
@@ -300,6 +517,25 @@ ComPtr<I> made(ComPtr<I>& slot, std::uint32_t& flags, std::uint32_t bit, ComPtr<
 template <class I>
 void storeMade(ComPtr<I>& slot, std::uint32_t& flags, std::uint32_t bit, I* v) {
   slot = v;
+  flags |= bit;
+}
+// The same for a shared part: made() gives it to hand out or to change, peekMade() to read.
+template <class I>
+I* peekMade(SharedPart<I>& slot, std::uint32_t& flags, std::uint32_t bit, ComPtr<I> (*make)()) {
+  if (!(flags & bit)) {
+    slot.set(make());
+    flags |= bit;
+  }
+  return slot.peek();
+}
+template <class I>
+ComPtr<I> made(SharedPart<I>& slot, std::uint32_t& flags, std::uint32_t bit, ComPtr<I> (*make)()) {
+  peekMade(slot, flags, bit, make);
+  return slot.own();
+}
+template <class I>
+void storeMade(SharedPart<I>& slot, std::uint32_t& flags, std::uint32_t bit, I* v) {
+  slot.set(ComPtr<I>(v));
   flags |= bit;
 }
 

@@ -1,5 +1,6 @@
 // Ordered lists: elements by position 1..Count, duplicates kept, inserted before or after a
-// position. Copies are deep: a copied list holds copies of the elements.
+// position. Copies are deep: a copied list holds copies of the elements (each shared with the
+// source until either hands it out).
 #include "ddtypes/src/internal.h"
 #include "platform/dispatch/dispatch.h"
 
@@ -42,10 +43,11 @@ class ObjectList : public Dual<I> {
     if (!NewElement) raiseNoObject(Derived::source);
     self()->checkAdd(NewElement);
     std::size_t at = insertPosition(items_.size(), Before, After, Derived::source);
-    items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(at), ComPtr<E>(NewElement));
+    items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(at),
+                  SharedPart<E>(ComPtr<E>(NewElement)));
   }
   ComPtr<E> Item(const Variant& Index) override {
-    return items_[slot(positionOf(Index, Derived::source))];
+    return items_[slot(positionOf(Index, Derived::source))].own();
   }
   void Remove(const Variant& Index) override {
     items_.erase(items_.begin() +
@@ -56,7 +58,8 @@ class ObjectList : public Dual<I> {
     std::vector<Variant> out;
     out.reserve(items_.size());
     for (auto& e : items_)
-      out.push_back(Variant::dispatch(ComPtr<plat::Unknown>(static_cast<plat::Unknown*>(e.get()))));
+      out.push_back(
+          Variant::dispatch(ComPtr<plat::Unknown>(static_cast<plat::Unknown*>(e.own().get()))));
     return plat::makeVariantEnumerator(std::move(out));
   }
   std::int32_t FindFirst(E* obj, std::int32_t Start) override {
@@ -64,7 +67,7 @@ class ObjectList : public Dual<I> {
     if (!obj) raiseNoObject(Derived::source);
     std::size_t n = items_.size();
     for (std::size_t i = static_cast<std::size_t>(Start); i <= n && i <= items_.size(); ++i)
-      if (obj->Compare(items_[i - 1].get())) return static_cast<std::int32_t>(i);
+      if (obj->Compare(items_[i - 1].peek())) return static_cast<std::int32_t>(i);
     return -1;
   }
   ComPtr<I> GetCopy() override {
@@ -75,17 +78,20 @@ class ObjectList : public Dual<I> {
   void SetFromObject(I* ToCopy) override {
     Derived* o = impl<Derived>(ToCopy, Derived::source);
     self()->copyFlags(o);
-    std::vector<ComPtr<E>> source = o->items_;
+    if (o == self()) {
+      for (auto& e : items_) e.copyFrom(e);
+      return;
+    }
     items_.clear();
-    items_.reserve(source.size());
-    for (auto& e : source) items_.push_back(e->GetCopy());
+    items_.resize(o->items_.size());
+    for (std::size_t i = 0; i < items_.size(); ++i) items_[i].copyFrom(o->items_[i]);
   }
   bool Compare(I* ToCompare) override {
     Derived* o = impl<Derived>(ToCompare, Derived::source);
     if (!self()->flagsEqual(o)) return false;
     if (items_.size() != o->items_.size()) return false;
     for (std::size_t i = 0; i < items_.size(); ++i)
-      if (!items_[i]->Compare(o->items_[i].get())) return false;
+      if (!items_[i].peek()->Compare(o->items_[i].peek())) return false;
     return true;
   }
   Variant ToString(std::int16_t InfoLevel) override {
@@ -94,7 +100,7 @@ class ObjectList : public Dual<I> {
     if (InfoLevel >= 2) {
       s += ", Items: {";
       for (auto& e : items_) {
-        appendItem(s, e, InfoLevel);
+        appendItem(s, ComPtr<E>(e.peek()), InfoLevel);
       }
       s += "}";
     }
@@ -105,6 +111,11 @@ class ObjectList : public Dual<I> {
   void checkAdd(E*) {}
   void copyFlags(Derived*) {}
   bool flagsEqual(Derived*) { return true; }
+  bool partsPrivate() const {
+    for (const auto& e : items_)
+      if (!e.isPrivate()) return false;
+    return true;
+  }
 
  protected:
   std::size_t slot(std::int32_t position) const {
@@ -113,7 +124,7 @@ class ObjectList : public Dual<I> {
     return static_cast<std::size_t>(position - 1);
   }
   Derived* self() { return static_cast<Derived*>(this); }
-  std::vector<ComPtr<E>> items_;
+  std::vector<SharedPart<E>> items_;
 };
 
 class CDefinitionList final : public ObjectList<CDefinitionList, _CDefinitionList, _CDefinition> {
@@ -214,6 +225,12 @@ ComPtr<_CEditDisplayItemList> newEditDisplayItemList() {
   return plat::makeObject<CEditDisplayItemList>();
 }
 ComPtr<_CVariableItemList> newVariableItemList() { return plat::makeObject<CVariableItemList>(); }
+
+bool innerPartsPrivate(_CDefinitionList* p) { return implPartsPrivate<CDefinitionList>(p); }
+bool innerPartsPrivate(_CMenuItemList* p) { return implPartsPrivate<CMenuItemList>(p); }
+bool innerPartsPrivate(_CEditDisplayItemList* p) {
+  return implPartsPrivate<CEditDisplayItemList>(p);
+}
 
 DDT_CREATOR(CDefinitionList)
 DDT_CREATOR(CDataItemList)

@@ -13,25 +13,26 @@ void bindCheck(_CDefinition* current, _CDefinition* incoming, std::string_view s
 
 class CMenuItem final : public Dual<_CMenuItem> {
  public:
-  ComPtr<_CDefinition> Definition() override { return def_; }
-  void Definition(_CDefinition* v) override { def_ = v; }
+  ComPtr<_CDefinition> Definition() override { return def_.own(); }
+  void Definition(_CDefinition* v) override { def_.set(v); }
   ComPtr<plat::Unknown> GetQualificationObj() override { return bits_.live(); }
   bool Qualification(enumDDMenuItemQualificationType i) override { return bits_.get(i); }
   void Qualification(enumDDMenuItemQualificationType i, bool v) override { bits_.set(i, v); }
   DDT_FIELD_MEMBERS(CMenuItem, "MenuItem{", true);
-  ComPtr<_CObject> obj() override { return obj_; }
+  ComPtr<_CObject> obj() override { return obj_.own(); }
   void obj(_CObject* v) override {
     if (!v) raiseNoObject("CMenuItem.Obj");
     ComPtr<_CDefinition> x = v->ObjectDefinition();
-    bindCheck(def_.get(), x.get(), "CMenuItem.Obj");
-    def_ = x;
-    obj_ = v;
+    bindCheck(def_.peek(), x.get(), "CMenuItem.Obj");
+    def_.set(x);
+    obj_.set(v);
   }
+  bool partsPrivate() const { return !bits_.isLive() && def_.isPrivate() && obj_.isPrivate(); }
 
  private:
-  ComPtr<_CDefinition> def_ = newDefinition();
+  SharedPart<_CDefinition> def_ = newDefinition();
   Bits bits_{2};
-  ComPtr<_CObject> obj_ = newObjectWrapper(nullptr);
+  SharedPart<_CObject> obj_ = newObjectWrapper(nullptr);
 
   static constexpr Field<CMenuItem> kFields[] = {
       owned<&CMenuItem::def_>("", 1, 0),
@@ -42,21 +43,22 @@ class CMenuItem final : public Dual<_CMenuItem> {
 
 class CEditDisplayItem final : public Dual<_CEditDisplayItem> {
  public:
-  ComPtr<_CDefinition> Definition() override { return def_; }
-  void Definition(_CDefinition* v) override { def_ = v; }
+  ComPtr<_CDefinition> Definition() override { return def_.own(); }
+  void Definition(_CDefinition* v) override { def_.set(v); }
   DDT_FIELD_MEMBERS(CEditDisplayItem, "EditDisplayItem{", false);
-  ComPtr<_CObject> obj() override { return obj_; }
+  ComPtr<_CObject> obj() override { return obj_.own(); }
   void obj(_CObject* v) override {
     if (!v) raiseNoObject("CEditDisplayItem.Obj");
     ComPtr<_CDefinition> x = v->ObjectDefinition();
-    bindCheck(def_.get(), x.get(), "CEditDisplayItem.Obj");
-    def_ = x;
-    obj_ = v;
+    bindCheck(def_.peek(), x.get(), "CEditDisplayItem.Obj");
+    def_.set(x);
+    obj_.set(v);
   }
+  bool partsPrivate() const { return def_.isPrivate() && obj_.isPrivate(); }
 
  private:
-  ComPtr<_CDefinition> def_ = newDefinition();
-  ComPtr<_CObject> obj_ = newObjectWrapper(nullptr);
+  SharedPart<_CDefinition> def_ = newDefinition();
+  SharedPart<_CObject> obj_ = newObjectWrapper(nullptr);
 
   static constexpr Field<CEditDisplayItem> kFields[] = {
       owned<&CEditDisplayItem::def_>("", 1, 0),
@@ -96,8 +98,8 @@ class CVariableItem final : public Dual<_CVariableItem> {
 
 class CMenu final : public TopLevel<CMenu, _CMenu> {
  public:
-  ComPtr<_CMenuItemList> Items() override { return items_; }
-  void Items(_CMenuItemList* v) override { items_ = v; }
+  ComPtr<_CMenuItemList> Items() override { return items_.own(); }
+  void Items(_CMenuItemList* v) override { items_.set(v); }
   std::string Label() override { return label_.str(); }
   void Label(std::string_view v) override { label_.set(v); }
   ComPtr<_CDefinition> Definition() override { return def_; }
@@ -107,11 +109,12 @@ class CMenu final : public TopLevel<CMenu, _CMenu> {
   DDT_FIELD_MEMBERS(CMenu, "MENU{", false);
   bool Review() override { return review_; }
   void Review(bool v) override { review_ = v; }
+  bool partsPrivate() { return privateChild(def_) && items_.isPrivate(); }
 
   ComPtr<_CDefinition> def_ = newDefinition("unknown", ddoKMenuDef);
 
  private:
-  ComPtr<_CMenuItemList> items_ = newMenuItemList();
+  SharedPart<_CMenuItemList> items_ = newMenuItemList();
   Text label_;
   bool review_ = false;
 
@@ -125,14 +128,14 @@ class CMenu final : public TopLevel<CMenu, _CMenu> {
 
 class CEditDisplay final : public TopLevel<CEditDisplay, _CEditDisplay> {
  public:
-  ComPtr<_CEditDisplayItemList> DisplayItems() override { return displayItems_; }
-  void DisplayItems(_CEditDisplayItemList* v) override { displayItems_ = v; }
-  ComPtr<_CEditDisplayItemList> EditItems() override { return editItems_; }
-  void EditItems(_CEditDisplayItemList* v) override { editItems_ = v; }
-  ComPtr<_CDefinitionList> PreEditActions() override { return preEdit_; }
-  void PreEditActions(_CDefinitionList* v) override { preEdit_ = v; }
-  ComPtr<_CDefinitionList> PostEditActions() override { return postEdit_; }
-  void PostEditActions(_CDefinitionList* v) override { postEdit_ = v; }
+  ComPtr<_CEditDisplayItemList> DisplayItems() override { return displayItems_.own(); }
+  void DisplayItems(_CEditDisplayItemList* v) override { displayItems_.set(v); }
+  ComPtr<_CEditDisplayItemList> EditItems() override { return editItems_.own(); }
+  void EditItems(_CEditDisplayItemList* v) override { editItems_.set(v); }
+  ComPtr<_CDefinitionList> PreEditActions() override { return preEdit_.own(); }
+  void PreEditActions(_CDefinitionList* v) override { preEdit_.set(v); }
+  ComPtr<_CDefinitionList> PostEditActions() override { return postEdit_.own(); }
+  void PostEditActions(_CDefinitionList* v) override { postEdit_.set(v); }
   std::string Label() override { return label_.str(); }
   void Label(std::string_view v) override { label_.set(v); }
   ComPtr<_CDefinition> Definition() override { return def_; }
@@ -140,15 +143,19 @@ class CEditDisplay final : public TopLevel<CEditDisplay, _CEditDisplay> {
     checkedDefinition(v, ddoKEditDisplayDef, "EditDisplay.Definition");
   }
   DDT_FIELD_MEMBERS(CEditDisplay, "EDIT_DISPLAY{", true);
+  bool partsPrivate() {
+    return privateChild(def_) && displayItems_.isPrivate() && editItems_.isPrivate() &&
+           preEdit_.isPrivate() && postEdit_.isPrivate();
+  }
 
   ComPtr<_CDefinition> def_ = newDefinition("unknown", ddoKEditDisplayDef);
 
  private:
   Text label_;
-  ComPtr<_CEditDisplayItemList> displayItems_ = newEditDisplayItemList();
-  ComPtr<_CEditDisplayItemList> editItems_ = newEditDisplayItemList();
-  ComPtr<_CDefinitionList> preEdit_ = newDefinitionList();
-  ComPtr<_CDefinitionList> postEdit_ = newDefinitionList();
+  SharedPart<_CEditDisplayItemList> displayItems_ = newEditDisplayItemList();
+  SharedPart<_CEditDisplayItemList> editItems_ = newEditDisplayItemList();
+  SharedPart<_CDefinitionList> preEdit_ = newDefinitionList();
+  SharedPart<_CDefinitionList> postEdit_ = newDefinitionList();
 
   static constexpr Field<CEditDisplay> kFields[] = {
       checkedChild<&CEditDisplay::def_, setter(&CEditDisplay::Definition)>("", 1, 0),
@@ -162,8 +169,8 @@ class CEditDisplay final : public TopLevel<CEditDisplay, _CEditDisplay> {
 
 class CMethod final : public TopLevel<CMethod, _CMethod> {
  public:
-  ComPtr<_CMethodClass> Class() override { return class_; }
-  void Class(_CMethodClass* v) override { class_ = v; }
+  ComPtr<_CMethodClass> Class() override { return class_.own(); }
+  void Class(_CMethodClass* v) override { class_.set(v); }
   std::string Label() override { return label_.str(); }
   void Label(std::string_view v) override { label_.set(v); }
   std::string Help() override { return help_.str(); }
@@ -177,11 +184,12 @@ class CMethod final : public TopLevel<CMethod, _CMethod> {
     checkedDefinition(v, ddoKMethodDef, "Method.Definition");
   }
   DDT_FIELD_MEMBERS(CMethod, "METHOD{", false);
+  bool partsPrivate() { return privateChild(def_) && class_.isPrivate(); }
 
   ComPtr<_CDefinition> def_ = newDefinition("unknown", ddoKMethodDef);
 
  private:
-  ComPtr<_CMethodClass> class_ = newMethodClass();
+  SharedPart<_CMethodClass> class_ = newMethodClass();
   Text label_, help_;
   bool validity_ = true;
   std::int16_t uid_ = 0;
@@ -197,6 +205,9 @@ class CMethod final : public TopLevel<CMethod, _CMethod> {
 };
 
 }  // namespace
+
+bool innerPartsPrivate(_CMenuItem* p) { return implPartsPrivate<CMenuItem>(p); }
+bool innerPartsPrivate(_CEditDisplayItem* p) { return implPartsPrivate<CEditDisplayItem>(p); }
 
 DDT_CREATOR(CMenuItem)
 DDT_CREATOR(CEditDisplayItem)

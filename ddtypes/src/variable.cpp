@@ -87,7 +87,7 @@ constexpr std::uint32_t kMadeClass = 1, kMadeType = 2, kMadeRelations = 4, kMade
 
 double nowDate() { return plat::currentClock().now(); }
 
-class CVariable final : public TopLevel<CVariable, _CVariable> {
+class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> {
  public:
   ComPtr<_CVariableClass> Class() override {
     return made(class_, made_, kMadeClass, &newVariableClass);
@@ -252,13 +252,7 @@ class CVariable final : public TopLevel<CVariable, _CVariable> {
     variableUnit_.set(NewUnit);
   }
   bool Available() override {
-    if (available_) {
-      std::int32_t a = dynamic() ? dynAvailability_ : availability_;
-      if (a >= 0) {
-        double elapsedMs = std::round((nowDate() - lastSetTime_) * 86400000.0);
-        if (elapsedMs > static_cast<double>(a) * 1000.0) available_ = false;
-      }
-    }
+    if (available_ && expired()) available_ = false;
     return available_;
   }
   void Available(bool v) override {
@@ -305,7 +299,7 @@ class CVariable final : public TopLevel<CVariable, _CVariable> {
       s += ", Validity:";
       s += boolText(validity_);
       s += ", TypeInfo:";
-      appendText(s, TypeInfo(), InfoLevel - 1);
+      appendText(s, peekMade(type_, made_, kMadeType, &newType), InfoLevel - 1);
     }
     if (InfoLevel >= 3) {
       s += ", IsChecked:";
@@ -322,13 +316,15 @@ class CVariable final : public TopLevel<CVariable, _CVariable> {
       s += ", WriteTimeout:" + std::to_string(writeTimeout_);
       s += ", m_Handling:" + handling_.text();
       s += ", m_Relations:";
-      appendText(s, Relations(), InfoLevel - 2);
+      appendText(s, peekMade(relations_, made_, kMadeRelations, &newVariableDefinitionSet),
+                 InfoLevel - 2);
       static constexpr const char* kLabels[] = {
           ", PreEditActions:",  ", PostEditActions:", ", PreReadActions:",
           ", PostReadActions:", ", PreWriteActions:", ", PostWriteActions:"};
       for (int i = 0; i < 6; ++i) {
         s += kLabels[i];
-        appendText(s, action(i), InfoLevel - 2);
+        appendText(s, peekMade(actions_[i], made_, kMadeAction0 << i, &newDefinitionList),
+                   InfoLevel - 2);
       }
     }
     return Variant(s + "}");
@@ -337,13 +333,38 @@ class CVariable final : public TopLevel<CVariable, _CVariable> {
   bool InReadRecursion() override { return inReadRecursion_; }
   void InReadRecursion(bool v) override { inReadRecursion_ = v; }
 
+  bool LookAtVariable(DDVariableLook& Look) override {
+    Look.available = available_ && !expired();
+    Look.validity = validity_;
+    Look.local = (made_ & kMadeClass) && class_ && class_.peek()->ClassInfo(ddvCLocal);
+    Look.readable = handling_.get(ddvhTRead);
+    Look.lastSetTime = lastSetTime_;
+    return true;
+  }
+  ComPtr<_CDefinition> CopyOfVariableDefinition() override { return copyOf(def_); }
+  IDDVariableLook* topVariableLook() override { return this; }
+
+  bool partsPrivate() {
+    return privateChild(def_) && !handling_.isLive() && class_.isPrivate() &&
+           actions_[0].isPrivate() && actions_[1].isPrivate() && actions_[2].isPrivate() &&
+           actions_[3].isPrivate() && actions_[4].isPrivate() && actions_[5].isPrivate() &&
+           type_.isPrivate() && relations_.isPrivate();
+  }
+
   ComPtr<_CDefinition> def_ = newDefinition("unknown", ddoKVariableDef);
 
  private:
-  int kind() { return (made_ & kMadeType) ? typeKind(type_.get()) : -1; }
+  int kind() { return (made_ & kMadeType) ? typeKind(type_.peek()) : -1; }
+  // Whether the availability set last has run out by now.
+  bool expired() {
+    std::int32_t a = dynamic() ? dynAvailability_ : availability_;
+    if (a < 0) return false;
+    double elapsedMs = std::round((nowDate() - lastSetTime_) * 86400000.0);
+    return elapsedMs > static_cast<double>(a) * 1000.0;
+  }
   bool dynamic() {
     if (!(made_ & kMadeClass) || !class_) return false;
-    return class_->ClassInfo(ddvCDynamic);
+    return class_.peek()->ClassInfo(ddvCDynamic);
   }
   ComPtr<_CDefinitionList> action(int i) {
     return made(actions_[i], made_, kMadeAction0 << i, &newDefinitionList);
@@ -379,7 +400,7 @@ class CVariable final : public TopLevel<CVariable, _CVariable> {
   std::int32_t sizeFor(std::int32_t* TestSize) {
     std::int32_t size = TestSize ? *TestSize : -1;
     if (size < 0) {
-      size = (made_ & kMadeType) && type_ ? typeSize(type_.get()) : 0;
+      size = (made_ & kMadeType) && type_ ? typeSize(type_.peek()) : 0;
       if (TestSize) *TestSize = size;
     }
     return size;
@@ -394,7 +415,7 @@ class CVariable final : public TopLevel<CVariable, _CVariable> {
   // The range rule over the bounds of the type; less(a, b) compares a value with a bound.
   template <class Below>
   bool inRanges(Below below) {
-    _CType* t = type_.get();
+    _CType* t = type_.peek();
     std::int16_t n = typeMaxRangeNo(t);
     if (n < 0) return true;
     for (std::int32_t i = 0; i <= n; ++i) {
@@ -407,10 +428,10 @@ class CVariable final : public TopLevel<CVariable, _CVariable> {
   }
 
   bool legal(const Variant& v, int k) {
-    _CType* t = (made_ & kMadeType) ? type_.get() : nullptr;
+    _CType* t = (made_ & kMadeType) ? type_.peek() : nullptr;
     if (!t || typeKind(t) < 0) {
       if (k < 0 || k > ddvTMax) return false;
-      if (!t) t = TypeInfo().get();
+      if (!t) t = peekMade(type_, made_, kMadeType, &newType);
     }
     switch (k) {
       case ddvTFloat: {
@@ -487,7 +508,7 @@ class CVariable final : public TopLevel<CVariable, _CVariable> {
   void legalValue(Variant& cand) {
     int k = kind();
     bool unset = variantEqual(value_, Variant());
-    _CType* t = (made_ & kMadeType) ? type_.get() : nullptr;
+    _CType* t = (made_ & kMadeType) ? type_.peek() : nullptr;
     auto check = [&](const Variant& v) { return legal(v, k); };
     switch (k) {
       case ddvTFloat: {
@@ -580,11 +601,11 @@ class CVariable final : public TopLevel<CVariable, _CVariable> {
   Variant default_;
   Text constantUnit_, variableUnit_, help_, label_, errorText_;
   Bits handling_{2, 0x3};
-  ComPtr<_CVariableClass> class_;
+  SharedPart<_CVariableClass> class_;
   ComPtr<_CDefinition> unitVariable_;
-  ComPtr<_CDefinitionList> actions_[6];
-  ComPtr<_CType> type_;
-  ComPtr<_CVariableDefinitionSet> relations_;
+  SharedPart<_CDefinitionList> actions_[6];
+  SharedPart<_CType> type_;
+  SharedPart<_CVariableDefinitionSet> relations_;
 
   // Copied and compared in this order; the relations are copied but not compared. The text
   // form is written by hand: it hides secret values and makes the parts it shows.

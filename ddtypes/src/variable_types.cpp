@@ -165,7 +165,7 @@ class CType final : public Dual<_CType> {
   }
   ComPtr<_CEnumerator> Enumerators(std::int32_t Index) override {
     need(kind_ == 4, "Type.Enumerators");
-    ComPtr<_CEnumeratorSet> set = EnumeratorSet();
+    ComPtr<_CEnumeratorSet> set = peekMade(enums_, made_, kMadeEnums, &newEnumeratorSet);
     return set ? set->FindItem(Index) : ComPtr<_CEnumerator>();
   }
   void Enumerators(std::int32_t, _CEnumerator* v) override {
@@ -178,7 +178,8 @@ class CType final : public Dual<_CType> {
   ComPtr<_CBitEnumerator> BitEnumerators(std::int32_t Index) override {
     need(kind_ == 5, "Type.BitEnumerators");
     ComPtr<_CBitEnumerator> r;
-    ComPtr<_CBitEnumeratorSet> set = BitEnumeratorSet();
+    ComPtr<_CBitEnumeratorSet> set =
+        peekMade(bitEnums_, made_, kMadeBitEnums, &newBitEnumeratorSet);
     if (set) plat::ignoreErrors([&] { r = set->FindItem(Index); });
     return r;
   }
@@ -222,10 +223,11 @@ class CType final : public Dual<_CType> {
         for (int side = 0; side < 2; ++side) bound(i, side) = o->bound(i, side);
       copyFields<kNumeric>(*this, *o);
     } else if (k == 4) {
-      MaxEnumIndex(o->enumIndex_);
+      // The set MaxEnumIndex would make is replaced by the copy at once.
+      enumIndex_ = o->enumIndex_;
       copyLazy(enums_, made_, o->enums_, o->made_, kMadeEnums);
     } else if (k == 5) {
-      MaxBitEnumIndex(o->enumIndex_);
+      enumIndex_ = o->enumIndex_;
       copyLazy(bitEnums_, made_, o->bitEnums_, o->made_, kMadeBitEnums);
     } else if (k == 6) {
       copyLazy(array_, made_, o->array_, o->made_, kMadeArray);
@@ -272,18 +274,64 @@ class CType final : public Dual<_CType> {
         appendFields(s, *this, kNumeric, InfoLevel);
       } else if (k == 4) {
         s += ", Enumerators:";
-        appendText(s, EnumeratorSet(), InfoLevel - 1);
+        appendText(s, peekMade(enums_, made_, kMadeEnums, &newEnumeratorSet), InfoLevel - 1);
       } else if (k == 5) {
         s += ", BitEnumerators:";
-        appendText(s, BitEnumeratorSet(), InfoLevel - 1);
+        appendText(s, peekMade(bitEnums_, made_, kMadeBitEnums, &newBitEnumeratorSet),
+                   InfoLevel - 1);
       } else if (k == 6) {
         s += ", ArrayObject:";
-        appendText(s, made(array_, made_, kMadeArray, &newArray), InfoLevel - 1);
+        appendText(s, peekMade(array_, made_, kMadeArray, &newArray), InfoLevel - 1);
         s += ", Domain:";
-        appendText(s, made(domain_, made_, kMadeDomain, &newValueSet), InfoLevel - 1);
+        appendText(s, peekMade(domain_, made_, kMadeDomain, &newValueSet), InfoLevel - 1);
       }
     }
     return Variant(s + "}");
+  }
+
+  // A copy of every field, whatever the kind uses (the shared parts shared again or copied).
+  ComPtr<_CType> clone() {
+    ComPtr<CType> c = plat::makeObject<CType>();
+    c->kind_ = kind_;
+    c->size_ = size_;
+    c->maxRangeNo_ = maxRangeNo_;
+    c->checkExact_ = checkExact_;
+    c->enumIndex_ = enumIndex_;
+    c->bounds_ = bounds_;
+    c->scaling_ = scaling_;
+    c->displayFormat_.assign(displayFormat_);
+    c->editFormat_.assign(editFormat_);
+    c->made_ = made_;
+    c->bitEnums_.copyFrom(bitEnums_);
+    c->enums_.copyFrom(enums_);
+    c->array_.copyFrom(array_);
+    c->domain_.copyFrom(domain_);
+    return c;
+  }
+
+  // Whether GetCopy keeps every field: the fields its kind does not use hold what a new type
+  // holds (GetCopy turns the exact-kind check back on and leaves the rest out).
+  bool copyKeepsAll() const {
+    const int k = kind_;
+    if (!checkExact_) return false;
+    if (!(k >= 2 && k <= 10) && size_ != 0) return false;
+    if (!numeric() && (maxRangeNo_ != -1 || !bounds_.empty() || scaling_.vt() != plat::VT_R8 ||
+                       scaling_.toR8() != 1.0 || !displayFormat_.empty() || !editFormat_.empty()))
+      return false;
+    // A number type copies the bounds of its ranges only: a bound written without ranges is lost.
+    if (numeric() && maxRangeNo_ < 0)
+      for (const Variant& b : bounds_)
+        if (!b.isNull()) return false;
+    if (k != 4 && k != 5 && enumIndex_ != 1) return false;
+    std::uint32_t kept = k == 4   ? kMadeEnums
+                         : k == 5 ? kMadeBitEnums
+                         : k == 6 ? kMadeArray | kMadeDomain
+                                  : 0;
+    return (made_ & ~kept) == 0;
+  }
+
+  bool partsPrivate() const {
+    return bitEnums_.isPrivate() && enums_.isPrivate() && array_.isPrivate() && domain_.isPrivate();
   }
 
   // For the value checks of a variable: plain reads without the kind rule.
@@ -292,8 +340,8 @@ class CType final : public Dual<_CType> {
   std::int16_t maxRangeNo() const { return maxRangeNo_; }
   Variant boundAt(std::int32_t i, int side) { return bound(i, side); }
   std::int32_t enumIndex() const { return enumIndex_; }
-  _CEnumeratorSet* enumSet() { return made(enums_, made_, kMadeEnums, &newEnumeratorSet).get(); }
-  _CValueSet* domainSet() { return made(domain_, made_, kMadeDomain, &newValueSet).get(); }
+  _CEnumeratorSet* enumSet() { return peekMade(enums_, made_, kMadeEnums, &newEnumeratorSet); }
+  _CValueSet* domainSet() { return peekMade(domain_, made_, kMadeDomain, &newValueSet); }
 
  private:
   bool numeric() const { return kind_ >= 0 && kind_ <= 3; }
@@ -322,10 +370,10 @@ class CType final : public Dual<_CType> {
   std::vector<Variant> bounds_;
   Variant scaling_{1.0};
   Text displayFormat_, editFormat_;
-  ComPtr<_CBitEnumeratorSet> bitEnums_;
-  ComPtr<_CEnumeratorSet> enums_;
-  ComPtr<_CArray> array_;
-  ComPtr<_CValueSet> domain_;
+  SharedPart<_CBitEnumeratorSet> bitEnums_;
+  SharedPart<_CEnumeratorSet> enums_;
+  SharedPart<_CArray> array_;
+  SharedPart<_CValueSet> domain_;
 
   // What a number type keeps besides its ranges; every other part follows the kind by hand.
   static constexpr Field<CType> kNumeric[] = {
@@ -396,6 +444,11 @@ class CCharArray final : public Dual<_CCharArray> {
 }  // namespace
 
 ComPtr<_CType> newType() { return plat::makeObject<CType>(); }
+
+bool innerPartsPrivate(_CType* p) { return implPartsPrivate<CType>(p); }
+
+ComPtr<_CType> typeClone(_CType* t) { return implClone<CType>(t); }
+bool typeCopyKeepsAll(_CType* t) { return implCopyKeepsAll<CType>(t); }
 
 namespace {
 CType* own(_CType* t) { return impl<CType>(t, "CVariable.TypeInfo"); }

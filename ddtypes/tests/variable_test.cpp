@@ -1,4 +1,5 @@
 #include "ddtypes/tests/test_util.h"
+#include "ddtypes/variable_look.h"
 #include "platform/automation/locale.h"
 #include "platform/win/clock.h"
 
@@ -107,6 +108,90 @@ TEST(Variable, AvailabilityExpiresOnTheManualClock) {
   dyn->Available(true);
   clock->advance(1500);
   EXPECT_FALSE(dyn->Available());
+}
+
+// A look at a variable, and through the wrapper of it, answers what a copy made at that moment
+// answers, and changes nothing: an availability that ran out is not stored as lost.
+TEST(Variable, ALookAnswersWhatACopyWouldWithoutChangingTheVariable) {
+  struct Case {
+    const char* name;
+    std::function<void(_CVariable&)> set;
+    std::uint32_t advanceMs;
+  };
+  const Case cases[] = {
+      {"new", [](_CVariable&) {}, 0},
+      {"available, within its time",
+       [](_CVariable& v) {
+         v.Availability(5);
+         v.Available(true);
+       },
+       5000},
+      {"available, its time run out",
+       [](_CVariable& v) {
+         v.Availability(5);
+         v.Available(true);
+       },
+       5001},
+      {"available for ever", [](_CVariable& v) { v.Available(true); }, 86400000},
+      {"dynamic, its own time run out",
+       [](_CVariable& v) {
+         v.Class()->ClassInfo(ddvCDynamic, true);
+         v.Availability(1000);
+         v.DynAvailability(1);
+         v.Available(true);
+       },
+       1500},
+      {"local, invalid, readable",
+       [](_CVariable& v) {
+         v.Class()->ClassInfo(ddvCLocal, true);
+         v.Validity(false);
+         v.Handling(ddvhTRead, true);
+       },
+       0},
+      {"read only, set later",
+       [](_CVariable& v) {
+         v.Handling(ddvhTRead, true);
+         v.Handling(ddvhTWrite, false);
+         v.LastSetTime(v.LastSetTime() + 1);
+       },
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    plat::ScopedManualClock clock;
+    ComPtr<_CVariable> v = create<_CVariable>();
+    v->Definition()->Name("level");
+    c.set(*v);
+    clock->advance(c.advanceMs);
+    const bool plain = v->GetAvailablePlain();
+    ComPtr<_CObject> wrapper = v->MakeObject();
+    for (plat::Unknown* at :
+         {static_cast<plat::Unknown*>(v.get()), static_cast<plat::Unknown*>(wrapper.get())}) {
+      auto look = plat::query<IDDVariableLook>(at);
+      ASSERT_TRUE(look);
+      DDVariableLook seen;
+      ASSERT_TRUE(look->LookAtVariable(seen));
+      EXPECT_EQ(v->GetAvailablePlain(), plain) << "the look stores nothing";
+      ComPtr<_CDefinition> d = look->CopyOfVariableDefinition();
+      EXPECT_EQ(d->Name(), "level");
+      EXPECT_NE(d.get(), v->Definition().get());
+      ComPtr<_CVariable> copy = v->GetCopy();
+      EXPECT_EQ(seen.available, copy->Available());
+      EXPECT_EQ(seen.validity, copy->Validity());
+      EXPECT_EQ(seen.local, copy->Class()->ClassInfo(ddvCLocal));
+      EXPECT_EQ(seen.readable, copy->Handling(ddvhTRead));
+      EXPECT_EQ(seen.lastSetTime, copy->LastSetTime());
+    }
+  }
+  // Nothing to look at: a wrapper of nothing, or of a menu.
+  DDVariableLook untouched;
+  untouched.validity = true;
+  for (ComPtr<_CObject> w : {create<_CObject>(), create<_CMenu>()->MakeObject()}) {
+    DDVariableLook seen = untouched;
+    EXPECT_FALSE(plat::query<IDDVariableLook>(w.get())->LookAtVariable(seen));
+    EXPECT_TRUE(seen.validity);
+    EXPECT_FALSE(plat::query<IDDVariableLook>(w.get())->CopyOfVariableDefinition());
+  }
 }
 
 TEST(Variable, RecalcToUnitRescalesThroughTheUnitTableAndMovesTheDefault) {

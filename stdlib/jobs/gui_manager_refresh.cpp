@@ -3,12 +3,14 @@
 // read through life signal 3.
 #include <string>
 
+#include "ddtypes/variable_look.h"
 #include "platform/win/clock.h"
 #include "runtime/asynchronizer/asynchronizer.h"
 #include "stdlib/infra/api32_helpers.h"
 #include "stdlib/jobs/gui_manager.h"
 #include "stdlib/jobs/gui_manager_detail.h"
 #include "stdlib/kernel/hart_kernel.h"
+#include "stdlib/workerdb/worker_db.h"
 
 namespace VXRHCRVH__000Vav {
 
@@ -76,9 +78,12 @@ void CDDDTMGUI::SignalEvent(const plat::Variant& id) {
     if (!model || id.deref().toI4() != kRefreshSignal || currentTransaction_ || IsUILocked())
       return;
     plat::ComPtr<VXRHartComps::IDDWorkerDB> db = model->DDWorkerDB();
+    // The stored variables are looked at in place where the database lets them be read without
+    // the copy ReadObject hands out; either way with ReadObject's steps.
+    const plat::ComPtr<IStoredVariables> inPlace = plat::query<IStoredVariables>(db.get());
     const double now = plat::currentClock().now();
     double oldest = now;
-    plat::ComPtr<VXRHartTypes::_CVariable> candidate;
+    plat::ComPtr<_CDefinition> candidate;
     std::int32_t index = 1;
     while (index <= pendingReads_->Count()) {
       plat::ComPtr<_CDefinition> d = pendingReads_->Item(index);
@@ -87,25 +92,33 @@ void CDDDTMGUI::SignalEvent(const plat::Variant& id) {
         continue;
       }
       // A definition the worker database does not hold is dropped like one that needs no read.
-      plat::ComPtr<_CObject> stored = db->ReadObject(d.get());
-      plat::ComPtr<VXRHartTypes::_CVariable> v = stored ? stored->MakeVariable() : nullptr;
-      if (!v || !v->Validity() || v->Available() ||
-          v->Class()->ClassInfo(VXRHartTypes::ddvCLocal)) {
+      bool wanted = false;
+      auto consider = [&](plat::Unknown* variable) {
+        VXRHartTypes::DDVariableLook look;
+        auto at = plat::query<VXRHartTypes::IDDVariableLook>(variable);
+        if (!at || !at->LookAtVariable(look) || !look.validity || look.available || look.local)
+          return;
+        wanted = true;
+        // A variable set later than now waits until time has passed it; of equal times the
+        // first in the set is read first.
+        if (candidate ? look.lastSetTime < oldest : look.lastSetTime <= oldest) {
+          candidate = at->CopyOfVariableDefinition();
+          oldest = look.lastSetTime;
+        }
+      };
+      if (inPlace)
+        inPlace->ReadStoredVariable(d.get(), [&](VXRHartTypes::_CVariable& v) { consider(&v); });
+      else if (plat::ComPtr<_CObject> stored = db->ReadObject(d.get()))
+        consider(stored.get());
+      if (!wanted) {
         pendingReads_->Remove(d.get());
         continue;
-      }
-      // A variable set later than now waits until time has passed it; of equal times the
-      // first in the set is read first.
-      const double setTime = v->LastSetTime();
-      if (candidate ? setTime < oldest : setTime <= oldest) {
-        candidate = v;
-        oldest = setTime;
       }
       ++index;
     }
     // Nothing to read now: what is left waits for the next tick.
     if (!candidate) return;
-    plat::ComPtr<_CDefinition> def = candidate->Definition();
+    plat::ComPtr<_CDefinition> def = candidate;
     currentDefinition_ = def;
     if (auto kernel = plat::query<_CHARTKernel>(model->DDKernel()))
       currentTransaction_ = kernel->AsyncReadVariableEx(def.get());

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "ddtypes/variable_look.h"
 #include "interfaces/hartcomps/kernel.h"
 #include "interfaces/hartcomps/workerdb.h"
 #include "platform/dispatch/dispatch.h"
@@ -184,13 +185,14 @@ void ctrlStdParam::CollectRefreshData(ddt::_CDefinitionSet* DynData) {
   if (!isOnline_ || !ToolsModule::isVisible(Extender().get()) || pageCount() < 1) return;
   for (const ComPtr<plat::Unknown>& entry : page(pageCount())->Items()->NewEnum()) {
     ComPtr<ddt::_CObject> bound = ToolsModule::objectIn(ToolsModule::PageItem(entry.get()).Tag());
-    // The kind is read on the item's own object; the flags on a copy, since reading the
-    // availability may change it.
+    // The kind is read on the item's own object; the flags as a copy would answer them (reading
+    // the availability may change it), looked at in place without the copy.
     if (!bound || bound->ObjectDefinition()->Kind() != ddt::ddoKVariableDef) continue;
-    ComPtr<ddt::_CVariable> variable = bound->GetCopy()->MakeVariable();
-    if (!variable->Available() && variable->Validity() &&
-        !variable->Class()->ClassInfo(ddt::ddvCLocal) && variable->Handling(ddt::ddvhTRead))
-      DynData->Insert(variable->Definition().get());
+    ddt::DDVariableLook look;
+    ComPtr<ddt::IDDVariableLook> lookAt = plat::query<ddt::IDDVariableLook>(bound.get());
+    if (!lookAt || !lookAt->LookAtVariable(look)) continue;
+    if (!look.available && look.validity && !look.local && look.readable)
+      DynData->Insert(lookAt->CopyOfVariableDefinition().get());
   }
 }
 

@@ -226,5 +226,50 @@ TEST_F(ParamPageTest, RefreshDataIsCollectedOnlineFromTheVisibleTopPageOnly) {
   EXPECT_THAT(collected(), IsEmpty()) << "hidden";
 }
 
+// An item whose availability ran out by the clock is collected like one never read; the page's
+// object is looked at, not changed: it still holds the availability it was shown with.
+TEST_F(ParamPageTest, AnItemWhoseAvailabilityRanOutIsCollectedAndKeepsWhatItWasShownWith) {
+  open("1");
+  ctrlStdParam* p = showPageOf(kOfflineMenu);
+  ui.click(windowOf(display(p, 1).get(), "upload_variables_show^I0002"));
+  ASSERT_EQ(p->Stack()->Count(), 2);
+  p->IsOnline(true);
+  struct Case {
+    std::int32_t availabilitySeconds;
+    double ageSeconds;
+    bool collected;
+  };
+  const Case cases[] = {{5, 6, true}, {5, 4, false}, {-1, 1000, false}};
+  // The first valid, readable device variables of the top page, one for each case.
+  std::vector<std::pair<std::string, ComPtr<VXRHartTypes::_CVariable>>> items;
+  for (const std::string& key : itemKeys(top(p).get())) {
+    if (items.size() == std::size(cases)) break;
+    ComPtr<VXRHartTypes::_CObject> bound = VXRHCRVH__000Ctrl::ToolsModule::objectIn(
+        VXRHCRVH__000Ctrl::ToolsModule::PageItem(top(p)->Items()->Item(Variant(key)).get()).Tag());
+    if (!bound || bound->ObjectDefinition()->Kind() != VXRHartTypes::ddoKVariableDef) continue;
+    ComPtr<VXRHartTypes::_CVariable> v = bound->MakeVariable();
+    if (v->Validity() && !v->Class()->ClassInfo(VXRHartTypes::ddvCLocal) &&
+        v->Handling(VXRHartTypes::ddvhTRead))
+      items.emplace_back(v->Definition()->Name(), v);
+  }
+  ASSERT_EQ(items.size(), std::size(cases));
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const ComPtr<VXRHartTypes::_CVariable>& v = items[i].second;
+    v->Availability(cases[i].availabilitySeconds);
+    v->Available(true);
+    v->LastSetTime(plat::currentClock().now() - cases[i].ageSeconds / 86400);
+  }
+  auto set = VXRHartTypes::create<VXRHartTypes::_CDefinitionSet>();
+  p->CollectRefreshData(set.get());
+  std::vector<std::string> names;
+  for (std::int32_t i = 1; i <= set->Count(); ++i) names.push_back(set->Item(i)->Name());
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    SCOPED_TRACE(items[i].first);
+    EXPECT_EQ(std::find(names.begin(), names.end(), items[i].first) != names.end(),
+              cases[i].collected);
+    EXPECT_TRUE(items[i].second->GetAvailablePlain());
+  }
+}
+
 }  // namespace
 }  // namespace param_tests

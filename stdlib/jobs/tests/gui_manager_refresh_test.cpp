@@ -94,6 +94,35 @@ TEST_F(Refresh, ContainersAreAskedAtMostOncePerSecondAndOnlyWhenNothingIsPending
   EXPECT_TRUE(traces().empty());
 }
 
+// A variable whose availability ran out by the clock is read; the choice looks at the stored
+// variables without storing anything, so the database still holds each as it was set (what a save
+// writes of it).
+TEST_F(Refresh, AnAvailabilityThatRanOutIsReadAndLeftStoredAsItWasSet) {
+  struct Case {
+    const char* name;
+    std::int32_t availabilitySeconds;
+    double ageSeconds;
+  };
+  const Case cases[] = {{"ran_out", 5, 6}, {"within_time", 5, 4}, {"never_runs_out", -1, 1000}};
+  std::vector<ComPtr<_CVariable>> stored;
+  std::vector<ComPtr<_CDefinition>> shown;
+  for (const Case& c : cases) {
+    auto v = variable(c.name, plat::Variant(1.0));
+    store_->AddObject(v->MakeObject().get());
+    // The store gives every variable it takes its own times: these come after.
+    v->Availability(c.availabilitySeconds);
+    v->Available(true);
+    v->LastSetTime(plat::currentClock().now() - c.ageSeconds / 86400);
+    kernel_->variable(c.name, v);
+    stored.push_back(v);
+    shown.push_back(def(c.name));
+  }
+  shows(shown);
+  plat::pumpMessagesFor(250);
+  EXPECT_EQ(kernel_->reads(), (Lines{"ran_out"}));
+  for (const ComPtr<_CVariable>& v : stored) EXPECT_TRUE(v->GetAvailablePlain());
+}
+
 TEST_F(Refresh, AVariableSetLaterThanNowWaitsForTheClockToPassIt) {
   add({"future", -1.0 / 86400});  // set one second from now
   shows({def("future")});

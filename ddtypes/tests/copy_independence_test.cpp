@@ -1,0 +1,513 @@
+// A copy of a DD object behaves as a deep copy: a change made through any member of a copy,
+// down to the parts it owns (a variable's type and its enumerators, a menu's item list and the
+// objects its items wrap), never reaches the original or another copy, and a change to the
+// original never reaches a copy, whether the part was reached before or after the copy was made.
+// (The elements of a keyed set are shared by the set's copies, as they always were: a write to
+// an element a set hands out is not among the writes here.)
+#include "ddtypes/tests/test_util.h"
+#include "platform/win/clock.h"
+
+using namespace ddtest;
+
+namespace copy_independence {
+
+constexpr std::int16_t kAllParts = 13;
+
+// A write through a member: `reach` takes what the write goes through (handing out parts on the
+// way) and gives the step that writes.
+template <class I>
+struct Write {
+  const char* name;
+  std::function<std::function<void()>(I&)> reach;
+};
+
+template <class I>
+std::string shown(const ComPtr<I>& p) {
+  return text(p->ToString(kAllParts));
+}
+// A variable's text leaves out its class.
+std::string shown(const ComPtr<_CVariable>& v) {
+  return text(v->ToString(kAllParts)) + " " + text(v->Class()->ToString(1));
+}
+
+// Every way a copy comes about, for every write: the side written changes, the others keep the
+// text they had.
+template <class I>
+void checkIndependence(const char* kind, const std::function<ComPtr<I>()>& make,
+                       const std::vector<Write<I>>& writes) {
+  for (const Write<I>& w : writes) {
+    SCOPED_TRACE(std::string(kind) + ": " + w.name);
+    const std::string before = shown(make());
+    auto write = [&](const ComPtr<I>& target) {
+      std::function<void()> step = w.reach(*target);
+      step();
+      EXPECT_NE(shown(target), before) << "the write changes what it writes";
+    };
+    {  // a copy written: the original stays
+      ComPtr<I> source = make();
+      ComPtr<I> copy = source->GetCopy();
+      write(copy);
+      EXPECT_EQ(shown(source), before);
+    }
+    {  // the original written: the copy stays
+      ComPtr<I> source = make();
+      ComPtr<I> copy = source->GetCopy();
+      write(source);
+      EXPECT_EQ(shown(copy), before);
+    }
+    {  // one of two copies written: the other and the original stay
+      ComPtr<I> source = make();
+      ComPtr<I> first = source->GetCopy(), second = source->GetCopy();
+      write(first);
+      EXPECT_EQ(shown(second), before);
+      EXPECT_EQ(shown(source), before);
+    }
+    {  // a copy of a copy: the middle one written, both ends stay
+      ComPtr<I> source = make();
+      ComPtr<I> middle = source->GetCopy();
+      ComPtr<I> last = middle->GetCopy();
+      write(middle);
+      EXPECT_EQ(shown(source), before);
+      EXPECT_EQ(shown(last), before);
+    }
+    {  // SetFromObject into a new object, written on either side
+      ComPtr<I> source = make();
+      ComPtr<I> target = create<I>();
+      target->SetFromObject(source.get());
+      write(target);
+      EXPECT_EQ(shown(source), before);
+      ComPtr<I> other = create<I>();
+      other->SetFromObject(source.get());
+      write(source);
+      EXPECT_EQ(shown(other), before);
+    }
+    {  // a part reached before the copy, written after it: the copy stays
+      ComPtr<I> source = make();
+      std::function<void()> step = w.reach(*source);
+      ComPtr<I> copy = source->GetCopy();
+      step();
+      EXPECT_EQ(shown(copy), before);
+      EXPECT_NE(shown(source), before);
+    }
+    {  // a part of a copy reached, the copy copied, then written: the newer copy stays
+      ComPtr<I> source = make();
+      ComPtr<I> copy = source->GetCopy();
+      std::function<void()> step = w.reach(*copy);
+      ComPtr<I> newer = copy->GetCopy();
+      step();
+      EXPECT_EQ(shown(newer), before);
+      EXPECT_EQ(shown(source), before);
+      EXPECT_NE(shown(copy), before);
+    }
+  }
+}
+
+struct KindCase {
+  const char* kind;
+  std::function<void()> check;
+};
+template <class I>
+KindCase kindCase(const char* kind, std::function<ComPtr<I>()> make, std::vector<Write<I>> w) {
+  return {kind, [=] { checkIndependence<I>(kind, make, w); }};
+}
+
+// Steps that write; each keeps what it reached alive until it runs.
+template <class P, class F>
+std::function<void()> later(ComPtr<P> part, F f) {
+  return [part, f] { f(*part); };
+}
+
+ComPtr<_CEnumerator> enumerator(std::int32_t value, const char* description) {
+  auto e = create<_CEnumerator>();
+  e->Value(value);
+  e->Description(description);
+  return e;
+}
+
+// An enumerated variable with every owned part made and filled.
+ComPtr<_CVariable> richVariable() {
+  auto v = create<_CVariable>();
+  v->Definition()->Name("pv_unit");
+  v->Label("Unit");
+  v->Value(plat::Variant(std::int32_t(2)));
+  ComPtr<_CType> t = v->TypeInfo();
+  t->Kind(ddvTEnumerator);
+  t->Size(1);
+  t->MaxEnumIndex(9);
+  t->EnumeratorSet()->Add(enumerator(1, "mA").get());
+  t->EnumeratorSet()->Add(enumerator(2, "bar").get());
+  v->Class()->ClassInfo(ddvCDynamic, true);
+  v->PreEditActions()->Add(def("check_unit", ddoKMethodDef).get());
+  v->PostReadActions()->Add(def("show_unit", ddoKMethodDef).get());
+  v->Relations()->Add(def("pv", ddoKVariableDef).get());
+  return v;
+}
+
+ComPtr<_CVariable> numberVariable() {
+  auto v = create<_CVariable>();
+  v->Definition()->Name("pv");
+  ComPtr<_CType> t = v->TypeInfo();
+  t->Kind(ddvTFloat);
+  t->MaxRangeNo(0);
+  t->MinValues(0, plat::Variant(0.0));
+  t->MaxValues(0, plat::Variant(100.0));
+  t->DisplayFormat("%5.2f");
+  return v;
+}
+
+ComPtr<_CMenuItem> variableItem(const ComPtr<_CVariable>& v) {
+  auto item = create<_CMenuItem>();
+  item->Definition(v->Definition().get());
+  item->obj(v->MakeObject().get());
+  item->Qualification(ddmiqTDisplayValue, true);
+  return item;
+}
+
+ComPtr<_CMenu> richMenu() {
+  auto m = create<_CMenu>();
+  m->Definition()->Name("setup_menu");
+  m->Label("Setup");
+  m->Items()->Add(variableItem(richVariable()).get());
+  m->Items()->Add(variableItem(numberVariable()).get());
+  return m;
+}
+
+ComPtr<_CEditDisplay> richEditDisplay() {
+  auto e = create<_CEditDisplay>();
+  e->Definition()->Name("range_edit");
+  auto item = create<_CEditDisplayItem>();
+  item->obj(numberVariable()->MakeObject().get());
+  e->EditItems()->Add(item.get());
+  e->DisplayItems()->Add(create<_CEditDisplayItem>().get());
+  e->PreEditActions()->Add(def("check_range", ddoKMethodDef).get());
+  return e;
+}
+
+ComPtr<_CType> firstType(_CMenu& m) {
+  return m.Items()->Item(plat::Variant(1))->obj()->MakeVariable()->TypeInfo();
+}
+
+}  // namespace copy_independence
+
+using namespace copy_independence;
+
+TEST(DdObjectCopies, AChangeNeverReachesTheOtherSide) {
+  plat::ScopedManualClock clock;
+  const KindCase kinds[] = {
+      kindCase<_CVariable>(
+          "an enumerated variable", richVariable,
+          {{"Value", [](auto& v) { return [&v] { v.Value(plat::Variant(std::int32_t(1))); }; }},
+           {"Definition's Name",
+            [](auto& v) { return later(v.Definition(), [](auto& d) { d.Name("sv_unit"); }); }},
+           {"TypeInfo's enumerator set, an enumerator added",
+            [](auto& v) {
+              return later(v.TypeInfo()->EnumeratorSet(),
+                           [](auto& s) { s.Add(enumerator(3, "m").get()); });
+            }},
+           {"TypeInfo's enumerator set, an enumerator removed",
+            [](auto& v) {
+              return later(v.TypeInfo()->EnumeratorSet(),
+                           [](auto& s) { s.Remove(s.Item(1).get()); });
+            }},
+           {"TypeInfo's Enumerators",
+            [](auto& v) {
+              return later(v.TypeInfo(), [](auto& t) { t.Enumerators(4, enumerator(4, "%").get()); });
+            }},
+           {"TypeInfo's MaxEnumIndex",
+            [](auto& v) { return later(v.TypeInfo(), [](auto& t) { t.MaxEnumIndex(4); }); }},
+           {"TypeInfo replaced",
+            [](auto& v) { return [&v] { v.TypeInfo(create<_CType>().get()); }; }},
+           {"Class",
+            [](auto& v) {
+              return later(v.Class(), [](auto& c) { c.ClassInfo(ddvCService, true); });
+            }},
+           {"PreEditActions, one added",
+            [](auto& v) {
+              return later(v.PreEditActions(),
+                           [](auto& l) { l.Add(def("warn", ddoKMethodDef).get()); });
+            }},
+           {"PostReadActions, one removed",
+            [](auto& v) {
+              return later(v.PostReadActions(), [](auto& l) { l.Remove(plat::Variant(1)); });
+            }},
+           {"PostReadActions, an action's Name",
+            [](auto& v) {
+              return later(v.PostReadActions()->Item(plat::Variant(1)),
+                           [](auto& d) { d.Name("show_units"); });
+            }},
+           {"Relations",
+            [](auto& v) {
+              return later(v.Relations(), [](auto& s) { s.Add(def("sv", ddoKVariableDef).get()); });
+            }}}),
+      kindCase<_CVariable>(
+          "a number variable", numberVariable,
+          {{"TypeInfo's range",
+            [](auto& v) {
+              return later(v.TypeInfo(), [](auto& t) { t.MaxValues(0, plat::Variant(50.0)); });
+            }},
+           {"TypeInfo's ranges",
+            [](auto& v) { return later(v.TypeInfo(), [](auto& t) { t.MaxRangeNo(1); }); }},
+           {"TypeInfo's DisplayFormat",
+            [](auto& v) { return later(v.TypeInfo(), [](auto& t) { t.DisplayFormat("%7.3f"); }); }},
+           {"RecalcToUnit", [](auto& v) { return [&v] { v.RecalcToUnit("bar"); }; }}}),
+      kindCase<_CType>(
+          "an index type",
+          [] {
+            auto t = create<_CType>();
+            t->Kind(ddvTIndex);
+            t->ArrayObject()->Label("channels");
+            t->Domain()->Add(plat::Variant(1));
+            return t;
+          },
+          {{"ArrayObject's Label",
+            [](auto& t) { return later(t.ArrayObject(), [](auto& a) { a.Label("slots"); }); }},
+           {"ArrayObject's Elements",
+            [](auto& t) {
+              return later(t.ArrayObject()->Elements(),
+                           [](auto& l) { l.Add(create<_CElement>().get()); });
+            }},
+           {"Domain",
+            [](auto& t) { return later(t.Domain(), [](auto& d) { d.Add(plat::Variant(2)); }); }}}),
+      kindCase<_CType>(
+          "a bit-enumerated type",
+          [] {
+            auto t = create<_CType>();
+            t->Kind(ddvTBitEnumerator);
+            t->MaxBitEnumIndex(8);
+            return t;
+          },
+          {{"BitEnumeratorSet",
+            [](auto& t) {
+              return later(t.BitEnumeratorSet(), [](auto& s) {
+                auto e = create<_CBitEnumerator>();
+                e->Value(4);
+                s.Add(e.get());
+              });
+            }}}),
+      kindCase<_CObject>(
+          "an object wrapping a variable", [] { return richVariable()->MakeObject(); },
+          {{"MakeVariable's Label",
+            [](auto& o) { return later(o.MakeVariable(), [](auto& v) { v.Label("Units"); }); }},
+           {"MakeVariable's type",
+            [](auto& o) {
+              return later(o.MakeVariable()->TypeInfo(), [](auto& t) { t.MaxEnumIndex(3); });
+            }},
+           {"UntypedObject's Help",
+            [](auto& o) {
+              return later(plat::query<_CVariable>(o.UntypedObject()),
+                           [](auto& v) { v.Help("the unit"); });
+            }},
+           {"ObjectDefinition's Name",
+            [](auto& o) {
+              return later(o.ObjectDefinition(), [](auto& d) { d.Name("sv_unit"); });
+            }},
+           {"UntypedObject replaced",
+            [](auto& o) { return [&o] { o.UntypedObject(numberVariable().get()); }; }}}),
+      kindCase<_CMenu>(
+          "a menu", richMenu,
+          {{"Label", [](auto& m) { return [&m] { m.Label("Settings"); }; }},
+           {"Items, one added",
+            [](auto& m) {
+              return later(m.Items(), [](auto& l) { l.Add(create<_CMenuItem>().get()); });
+            }},
+           {"Items, one removed",
+            [](auto& m) { return later(m.Items(), [](auto& l) { l.Remove(plat::Variant(2)); }); }},
+           {"an item's Qualification",
+            [](auto& m) {
+              return later(m.Items()->Item(plat::Variant(1)),
+                           [](auto& i) { i.Qualification(ddmiqTReadOnly, true); });
+            }},
+           {"an item's Definition",
+            [](auto& m) {
+              return later(m.Items()->Item(plat::Variant(2))->Definition(),
+                           [](auto& d) { d.Name("sv"); });
+            }},
+           {"an item's variable",
+            [](auto& m) {
+              return later(m.Items()->Item(plat::Variant(2))->obj()->MakeVariable(),
+                           [](auto& v) { v.Value(plat::Variant(42.0)); });
+            }},
+           {"an item's variable's enumerators",
+            [](auto& m) {
+              return later(firstType(m)->EnumeratorSet(),
+                           [](auto& s) { s.Add(enumerator(5, "ft").get()); });
+            }},
+           {"an item's object replaced",
+            [](auto& m) {
+              return later(m.Items()->Item(plat::Variant(2)), [](auto& i) {
+                auto v = numberVariable();
+                v->Label("Level");
+                i.obj(v->MakeObject().get());
+              });
+            }}}),
+      kindCase<_CMenuItemList>(
+          "a menu's item list", [] { return richMenu()->Items(); },
+          {{"an item's variable's Help",
+            [](auto& l) {
+              return later(l.Item(plat::Variant(1))->obj()->MakeVariable(),
+                           [](auto& v) { v.Help("the unit"); });
+            }},
+           {"an item through the enumerator",
+            [](auto& l) {
+              ComPtr<plat::IEnumVariant> e = l.NewEnum();
+              plat::Variant first;
+              std::uint32_t got = 0;
+              e->Next(1, &first, &got);
+              return later(plat::query<_CMenuItem>(first.object()),
+                           [](auto& i) { i.Qualification(ddmiqTReadOnly, true); });
+            }}}),
+      kindCase<_CEditDisplay>(
+          "an edit display", richEditDisplay,
+          {{"an edit item's variable",
+            [](auto& e) {
+              return later(e.EditItems()->Item(plat::Variant(1))->obj()->MakeVariable(),
+                           [](auto& v) { v.Label("Upper range"); });
+            }},
+           {"DisplayItems",
+            [](auto& e) {
+              return later(e.DisplayItems(),
+                           [](auto& l) { l.Add(create<_CEditDisplayItem>().get()); });
+            }},
+           {"PreEditActions",
+            [](auto& e) {
+              return later(e.PreEditActions(), [](auto& l) { l.Remove(plat::Variant(1)); });
+            }}}),
+      kindCase<_CMethod>(
+          "a method",
+          [] {
+            auto m = create<_CMethod>();
+            m->Definition()->Name("reset");
+            return m;
+          },
+          {{"Class",
+            [](auto& m) {
+              return later(m.Class(), [](auto& c) { c.ClassInfo(ddmCService, true); });
+            }}}),
+  };
+  for (const auto& k : kinds) k.check();
+}
+
+// Each side of a copy answers what it answered before copies shared their parts: the original
+// keeps every field its type held, also those the type's own copy leaves out (a date's size, the
+// exact-kind check off), and the copy answers exactly what the type's own copy answers, whichever
+// side is read first and whether the variable stands alone or inside the object a menu item wraps.
+TEST(DdObjectCopies, EachSideKeepsWhatItsTypeAnsweredBeforeTheCopy) {
+  struct Case {
+    enumDDVariableType kind;
+    std::int16_t size;
+    bool exact;
+    std::int16_t copySize;  // what the type's own copy keeps
+  };
+  const Case cases[] = {
+      {ddvTDate, 3, true, 0},           {ddvTDate, 3, false, 0},    {ddvTTime, 4, false, 0},
+      {ddvTDateAndTime, 7, true, 0},    {ddvTDuration, 6, true, 0}, {ddvTFloat, 4, false, 0},
+      {ddvTDouble, 8, false, 0},        {ddvTInt, 2, false, 2},     {ddvTEnumerator, 1, false, 1},
+      {ddvTBitEnumerator, 1, false, 1}, {ddvTIndex, 1, false, 1},   {ddvTASCII, 32, false, 32},
+      {ddvTDate, 0, true, 0},           {ddvTUnsigned, 4, true, 4},
+  };
+  auto typeOf = [](const ComPtr<_CVariable>& v) { return v->TypeInfo(); };
+  auto typeInItem = [](const ComPtr<_CMenuItem>& i) {
+    return i->obj()->MakeVariable()->TypeInfo();
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("kind " + std::to_string(c.kind) + ", size " + std::to_string(c.size) +
+                 ", exact kind " + std::to_string(c.exact));
+    auto variable = [&] {
+      ComPtr<_CVariable> v = create<_CVariable>();
+      ComPtr<_CType> t = create<_CType>();
+      t->CheckForExactKind(false);
+      t->Kind(c.kind);
+      t->Size(c.size);
+      t->CheckForExactKind(c.exact);
+      v->TypeInfo(t.get());
+      return v;
+    };
+    auto check = [&](const ComPtr<_CType>& t, bool original) {
+      SCOPED_TRACE(original ? "the original" : "the copy");
+      EXPECT_EQ(t->Kind(), c.kind);
+      EXPECT_EQ(t->CheckForExactKind(), original ? c.exact : true);
+      t->CheckForExactKind(false);
+      EXPECT_EQ(t->Size(), original ? c.size : c.copySize);
+    };
+    // The type's own copy answers as the table says.
+    check(variable()->TypeInfo()->GetCopy(), false);
+    for (bool originalFirst : {true, false}) {
+      SCOPED_TRACE(originalFirst ? "the original read first" : "the copy read first");
+      {
+        ComPtr<_CVariable> original = variable();
+        ComPtr<_CVariable> copy = original->GetCopy();
+        if (originalFirst) check(typeOf(original), true);
+        check(typeOf(copy), false);
+        if (!originalFirst) check(typeOf(original), true);
+      }
+      {
+        ComPtr<_CMenuItem> original = create<_CMenuItem>();
+        original->obj()->UntypedObject(variable().get());
+        ComPtr<_CMenuItem> copy = original->GetCopy();
+        if (originalFirst) check(typeInItem(original), true);
+        check(typeInItem(copy), false);
+        if (!originalFirst) check(typeInItem(original), true);
+      }
+    }
+  }
+}
+
+// A number type without ranges whose first bound was written: its own copy keeps no bound, so
+// neither does a copy of the variable; the original keeps it.
+TEST(DdObjectCopies, EachSideKeepsTheBoundsItsTypeAnsweredBeforeTheCopy) {
+  for (bool originalFirst : {true, false}) {
+    SCOPED_TRACE(originalFirst ? "the original read first" : "the copy read first");
+    ComPtr<_CVariable> original = create<_CVariable>();
+    {
+      ComPtr<_CType> t = create<_CType>();
+      t->Kind(ddvTFloat);
+      t->MinValues(0, plat::Variant(2.5));
+      original->TypeInfo(t.get());
+    }
+    ComPtr<_CVariable> copy = original->GetCopy();
+    auto check = [&](const ComPtr<_CVariable>& side) {
+      const bool isOriginal = side == original;
+      plat::Variant min = side->TypeInfo()->MinValues(0);
+      EXPECT_EQ(min.isNull(), !isOriginal) << (isOriginal ? "the original" : "the copy");
+    };
+    check(originalFirst ? original : copy);
+    check(originalFirst ? copy : original);
+  }
+}
+
+// The same for the wrapper a menu or edit-display item owns: the original keeps its stamps, and
+// the copy answers what the wrapper's own copy answers (no stamps where it wraps nothing).
+template <class Item>
+void checkWrapperStampsKept(const char* name) {
+  for (bool wrapsSomething : {false, true}) {
+    for (bool originalFirst : {true, false}) {
+      SCOPED_TRACE(std::string(name) + (wrapsSomething ? ", wrapping a variable" : "") +
+                   (originalFirst ? ", the original read first" : ""));
+      ComPtr<Item> original = create<Item>();
+      {
+        ComPtr<_CObject> w = original->obj();
+        if (wrapsSomething) w->UntypedObject(create<_CVariable>().get());
+        w->ChangeLevel(5);
+        w->LastChangeLevel(7);
+        w->AttributesAvailable(true);
+      }
+      ComPtr<_CObject> ownCopy = original->obj()->GetCopy();
+      ComPtr<Item> copy = original->GetCopy();
+      auto check = [&](const ComPtr<Item>& side) {
+        const bool isOriginal = side == original;
+        ComPtr<_CObject> w = side->obj();
+        EXPECT_EQ(w->ChangeLevel(), isOriginal ? 5 : ownCopy->ChangeLevel());
+        EXPECT_EQ(w->LastChangeLevel(), isOriginal ? 7 : ownCopy->LastChangeLevel());
+        EXPECT_EQ(w->AttributesAvailable(), isOriginal || ownCopy->AttributesAvailable());
+        EXPECT_EQ(w->ChangeLevel(), isOriginal || wrapsSomething ? 5 : 0);
+      };
+      check(originalFirst ? original : copy);
+      check(originalFirst ? copy : original);
+    }
+  }
+}
+
+TEST(DdObjectCopies, EachSideKeepsTheStampsItsWrapperAnsweredBeforeTheCopy) {
+  checkWrapperStampsKept<_CMenuItem>("a menu item");
+  checkWrapperStampsKept<_CEditDisplayItem>("an edit-display item");
+}

@@ -1,0 +1,30 @@
+// A look at a variable without a copy: what a caller that only reads a variable's state needs of
+// it (the refresh of the variables a page shows, the choice of the next one to read), answered by
+// the variable in place and by an object wrapper for the variable it wraps. Reading it changes
+// nothing and takes no part of the variable for the caller, so a variable shared with its copies
+// stays shared.
+#pragma once
+
+#include "ddtypes/ddtypes.h"
+
+namespace VXRHartTypes {
+
+// The answers a copy of the variable made now would give.
+struct DDVariableLook {
+  bool available = false;  // Available, its expiry applied to the answer only, never stored
+  bool validity = false;   // Validity
+  bool local = false;      // Class.ClassInfo(ddvCLocal), False where no class was made
+  bool readable = false;   // Handling(ddvhTRead)
+  double lastSetTime = 0;  // LastSetTime
+};
+struct IDDVariableLook : plat::Unknown {
+  PLAT_INTERFACE(plat::Unknown, "{196FC70D-6BD8-4FAA-ADEA-56EE6253B3CF}");
+  // False, Look left as it was, where there is no variable to look at (a wrapper of nothing or
+  // of another kind of object).
+  virtual bool LookAtVariable(DDVariableLook& Look) = 0;
+  // A copy of the variable's definition, as a copy of the variable would hand it out; none
+  // where there is no variable.
+  virtual ComPtr<_CDefinition> CopyOfVariableDefinition() = 0;
+};
+
+}  // namespace VXRHartTypes
