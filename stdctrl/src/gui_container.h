@@ -50,6 +50,7 @@
 #include "platform/com/weak_ref.h"
 #include "platform/ui/user_control.h"
 #include "stdctrl/ctrl_interfaces.h"
+#include "stdctrl/src/modal_message_window.h"
 
 namespace VXRAsynchronizer {
 struct IAsynchronizerObject;
@@ -135,7 +136,7 @@ class ctrlGUIContainer final : public plat::UserControl,
                                                        std::string_view, std::string_view,
                                                        std::string_view, std::int32_t,
                                                        VXRHartTypes::_CVariable*) override;
-  void HideUserMessage(std::int32_t) override {}
+  void HideUserMessage(std::int32_t DisplayId) override;
   void LifeSignal(VXRHartComps::enumGuiLifeSignal LifeSignalCode,
                   const plat::Variant& SignalObject) override;
   void StopCurrentEditing() override;
@@ -422,6 +423,9 @@ class ctrlGUIContainer final : public plat::UserControl,
   std::int8_t browserState_ = 0;
   bool browserSubclassed_ = false;
   bool onlinePageLoaded_ = false;
+  // The message window on show and the window that was active when it was shown.
+  std::shared_ptr<ModalMessageWindow> modalMessage_;
+  plat::HWND modalMessageHwnd_ = 0;
   plat::WeakRef<plat::Unknown> activeCtrlWeak_;
   plat::ComPtr<plat::Unknown> activeCtrlStrong_;
 
