@@ -1,8 +1,10 @@
 // The DD objects a transaction is made of, stand-alone (in no worker database): a variable of a
 // type kind and size, a data item that refers to it, a constant item, an item whose variable is
-// missing, and a list of items.
+// missing, and a list of items; and a nameless float variable with a value, a scaling factor and
+// optionally one range, as the pages that scale values meet it.
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +24,25 @@ inline ComPtr<_CVariable> variable(std::string_view name, enumDDVariableType kin
   v->Definition(d.get());
   v->TypeInfo()->Kind(kind);
   if (size > 0) v->TypeInfo()->Size(size);
+  return v;
+}
+
+// The lowest and highest value of a range.
+struct Bounds {
+  double low, high;
+};
+
+inline ComPtr<_CVariable> floatVariable(double value, std::optional<Bounds> range = std::nullopt,
+                                        double factor = 1) {
+  auto v = create<_CVariable>();
+  v->TypeInfo()->Kind(ddvTFloat);
+  if (range) {
+    v->TypeInfo()->MaxRangeNo(0);
+    v->TypeInfo()->MinValues(0, Variant(range->low));
+    v->TypeInfo()->MaxValues(0, Variant(range->high));
+  }
+  v->TypeInfo()->ScalingFactor(Variant(factor));
+  v->Value(Variant(value));
   return v;
 }
 

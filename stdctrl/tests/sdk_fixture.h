@@ -13,6 +13,7 @@
 #include "platform/win/clock.h"
 #include "stdctrl/tests/container_fixture.h"
 #include "testing/doubles/recording_sdk_manager.h"
+#include "testing/sdk_configuration_files.h"
 #include "testing/temp_folder.h"
 
 namespace container_tests {
@@ -193,34 +194,11 @@ class SdkContainerTest : public ContainerTest {
   // SDKConf.xml with these "GUI" elements, and the schema that accepts the elements the
   // configuration knows.
   void configuration(const std::string& guiElements) const {
-    folder_.make(std::string(testing_support::kTestDriverServer) + "/SDKConf.xml",
-                 "<?xml version=\"1.0\"?><SDKConf>" + guiElements + "</SDKConf>");
-    schema(R"(<?xml version="1.0"?>
-<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema">
-  <xs:complexType name="Setting"><xs:attribute name="value" type="xs:string"/></xs:complexType>
-  <xs:element name="SDKConf">
-    <xs:complexType><xs:sequence>
-      <xs:element name="GUI" minOccurs="0" maxOccurs="unbounded">
-        <xs:complexType>
-          <xs:choice minOccurs="0" maxOccurs="unbounded">
-            <xs:element name="Label" type="Setting"/>
-            <xs:element name="ProgID" type="Setting"/>
-            <xs:element name="IsOnline" type="Setting"/>
-            <xs:element name="RequiresOnline" type="Setting"/>
-            <xs:element name="BottomBarStyle" type="Setting"/>
-            <xs:element name="IsPrintable" type="Setting"/>
-            <xs:element name="Modal" type="Setting"/>
-          </xs:choice>
-          <xs:attribute name="functionID" type="xs:string" use="required"/>
-          <xs:attribute name="id" type="xs:string"/>
-        </xs:complexType>
-      </xs:element>
-    </xs:sequence></xs:complexType>
-  </xs:element>
-</xs:schema>)");
+    testing_support::writeSdkConfiguration(folder_, testing_support::kTestDriverServer,
+                                           guiElements);
   }
   void schema(const std::string& text) const {
-    folder_.make(std::string(testing_support::kTestDriverServer) + "/SDKConf.xsd", text);
+    testing_support::writeSdkConfigurationSchema(folder_, testing_support::kTestDriverServer, text);
   }
   static std::string gui(std::string_view functionId, std::string_view children) {
     return "<GUI functionID=\"" + std::string(functionId) + "\">" + std::string(children) +

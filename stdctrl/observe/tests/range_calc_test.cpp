@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 
+#include "testing/data_items.h"
 #include "testing/error_of.h"
 
 using namespace VXRHCRVH__000Ctrl::modRangeCalc;
@@ -19,23 +20,8 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-struct Range {
-  double low, high;
-};
-
-ComPtr<_CVariable> floatVariable(double value, std::optional<Range> range = std::nullopt,
-                                 double factor = 1) {
-  auto v = create<_CVariable>();
-  v->TypeInfo()->Kind(ddvTFloat);
-  if (range) {
-    v->TypeInfo()->MaxRangeNo(0);
-    v->TypeInfo()->MinValues(0, Variant(range->low));
-    v->TypeInfo()->MaxValues(0, Variant(range->high));
-  }
-  v->TypeInfo()->ScalingFactor(Variant(factor));
-  v->Value(Variant(value));
-  return v;
-}
+using Range = testing_support::data_items::Bounds;
+using testing_support::data_items::floatVariable;
 
 TEST(RangeCalculation, TheDisplayRangeReachesTheNextPowerOfTenOnTheValuesSide) {
   struct Case {

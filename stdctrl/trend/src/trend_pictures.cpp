@@ -60,15 +60,13 @@ constexpr Icon fit(bool across, bool upDown, bool curves) {
   return p;
 }
 
-constexpr Icon disk(bool data) {
+// A disk with a curve on its label: the data saved.
+constexpr Icon disk() {
   Icon p = blank();
   p.box(1, 1, 14, 14, kNavy);
   p.box(4, 1, 11, 6, kWhite);
   p.box(4, 9, 11, 14, kDark);
-  if (data)
-    p.line(5, 12, 10, 10, kRed);
-  else
-    p.box(6, 10, 9, 13, kYellow);
+  p.line(5, 12, 10, 10, kRed);
   return p;
 }
 
@@ -121,7 +119,7 @@ constexpr std::array<Icon, kTrendToolCount> kIcons = {
     gear(),
     assign(),
     camera(),
-    disk(true),
+    disk(),
     folder(),
     fit(false, true, true),
     fit(false, true, false),

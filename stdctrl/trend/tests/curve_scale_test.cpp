@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "stdctrl/trend/tests/trend_fixture.h"
+#include "testing/data_items.h"
 
 using namespace VXRHartTypes;
 using plat::ComPtr;
@@ -17,23 +18,8 @@ using VXRHCRVH__000Ctrl::trend::ScaledValue;
 
 namespace {
 
-struct Bounds {
-  double low, high;
-};
-
-ComPtr<_CVariable> realVariable(double value, std::optional<Bounds> range = std::nullopt,
-                                double factor = 1) {
-  auto v = create<_CVariable>();
-  v->TypeInfo()->Kind(ddvTFloat);
-  if (range) {
-    v->TypeInfo()->MaxRangeNo(0);
-    v->TypeInfo()->MinValues(0, Variant(range->low));
-    v->TypeInfo()->MaxValues(0, Variant(range->high));
-  }
-  v->TypeInfo()->ScalingFactor(Variant(factor));
-  v->Value(Variant(value));
-  return v;
-}
+using testing_support::data_items::Bounds;
+using testing_support::data_items::floatVariable;
 
 // An enumerated variable of the values.
 ComPtr<_CVariable> enumeratedVariable(enumDDVariableType kind, std::vector<std::int32_t> values,
@@ -101,7 +87,7 @@ TEST_F(CurveScaleTest, TheShownRangeIsTheDecadeOfTheValueAndThePointsWithinTheTy
     const int i = curve++ % 6;
     VXRHCRVH__000Ctrl::trend::call(chart, trend_fixture::tid::ClearCurve, {Variant(i)});
     for (std::size_t p = 0; p < c.points.size(); ++p) addPoint(chart, i, 45292.0 + p, c.points[p]);
-    AdjustCurveScale(chart, i, realVariable(c.points.back(), c.range).get());
+    AdjustCurveScale(chart, i, floatVariable(c.points.back(), c.range).get());
     const Fitted f = fitted(chart, i);
     EXPECT_DOUBLE_EQ(f.shown.low, c.shown.low);
     EXPECT_DOUBLE_EQ(f.shown.high, c.shown.high);
@@ -136,14 +122,14 @@ TEST_F(CurveScaleTest, EnumeratedTypesReachOneBeyondTheirEntriesWhileTheKindIsEx
 }
 
 TEST_F(CurveScaleTest, ScaledValuesMultiplyByTheTypesFactorAndFallBackToTheRawNumber) {
-  EXPECT_DOUBLE_EQ(ScaledValue(realVariable(4, {}, 2.5).get()), 10);
-  EXPECT_DOUBLE_EQ(ScaledValue(realVariable(4, {}, 2.5).get(), Variant(3.0)), 7.5);
-  auto noFactor = realVariable(4);
+  EXPECT_DOUBLE_EQ(ScaledValue(floatVariable(4, {}, 2.5).get()), 10);
+  EXPECT_DOUBLE_EQ(ScaledValue(floatVariable(4, {}, 2.5).get(), Variant(3.0)), 7.5);
+  auto noFactor = floatVariable(4);
   noFactor->TypeInfo()->ScalingFactor(Variant("not a number"));
   EXPECT_DOUBLE_EQ(ScaledValue(noFactor.get()), 4);
   // Scaled bounds: a factor of 10 puts the range 0 to 10 at 0 to 100.
   plat::Unknown* chart = addChart();
-  AdjustCurveScale(chart, 0, realVariable(0, Bounds{0, 10}, 10).get());
+  AdjustCurveScale(chart, 0, floatVariable(0, Bounds{0, 10}, 10).get());
   EXPECT_DOUBLE_EQ(fitted(chart, 0).limits.high, 100);
 }
 

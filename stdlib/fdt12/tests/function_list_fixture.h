@@ -12,6 +12,7 @@
 #include "platform/xml/xml.h"
 #include "stdlib/fdt12/tests/business_object_fixture.h"
 #include "stdlib/infra/xml_dom.h"
+#include "testing/sdk_configuration_files.h"
 #include "testing/temp_folder.h"
 
 namespace business_object_tests {
@@ -146,29 +147,7 @@ class FunctionListTest : public BusinessObjectTest {
   // The driver's SDK configuration with the given "GUI" elements, and a schema that accepts
   // it; an invalid configuration names an element the schema does not know.
   void writeSdkConfiguration(const std::string& guiElements) const {
-    folder.make(std::string(kFunctionsDriver) + "/SDKConf.xml",
-                "<?xml version=\"1.0\"?><SDKConf>" + guiElements + "</SDKConf>");
-    folder.make(std::string(kFunctionsDriver) + "/SDKConf.xsd", R"(<?xml version="1.0"?>
-<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema">
-  <xs:complexType name="Property"><xs:attribute name="value" type="xs:string"/></xs:complexType>
-  <xs:element name="SDKConf">
-    <xs:complexType><xs:sequence>
-      <xs:element name="GUI" minOccurs="0" maxOccurs="unbounded">
-        <xs:complexType>
-          <xs:choice minOccurs="0" maxOccurs="unbounded">
-            <xs:element name="Label" type="Property"/>
-            <xs:element name="ProgID" type="Property"/>
-            <xs:element name="IsPrintable" type="Property"/>
-            <xs:element name="RequiresOnline" type="Property"/>
-            <xs:element name="Modal" type="Property"/>
-          </xs:choice>
-          <xs:attribute name="functionID" type="xs:int" use="required"/>
-          <xs:attribute name="id" type="xs:string"/>
-        </xs:complexType>
-      </xs:element>
-    </xs:sequence></xs:complexType>
-  </xs:element>
-</xs:schema>)");
+    testing_support::writeSdkConfiguration(folder, kFunctionsDriver, guiElements);
   }
   static std::string gui(std::int32_t id, std::string_view sdkId, std::string_view children) {
     return "<GUI functionID=\"" + std::to_string(id) + "\" id=\"" + std::string(sdkId) + "\">" +
