@@ -34,8 +34,8 @@ class ContainerMessageTest : public tools_tests::HostedEditTest {
   }
   VXRHartComps::enumDDBuiltinResponses show(std::int32_t delay = -1) {
     std::int32_t id = 0;
-    return container->ShowUserMessage(id, VXRHartComps::ddmiQuestion, "Level", "Fill the tank?",
-                                      "", delay, nullptr);
+    return container->ShowUserMessage(id, VXRHartComps::ddmiQuestion, "Level", "Fill the tank?", "",
+                                      delay, nullptr);
   }
   static ShownBox boxOf(plat::HWND w) {
     return ShownBox(dynamic_cast<frmModalMessage*>(plat::Form::fromWindow(w))->MsgBox()->Page());
@@ -45,25 +45,14 @@ class ContainerMessageTest : public tools_tests::HostedEditTest {
 };
 
 TEST_F(ContainerMessageTest, OnlyOkConfirmsAndAWindowClosedWithoutDecisionAborts) {
-  enum Close { kOk, kCancel, kEscape, kCloseBox };
-  const std::pair<Close, VXRHartComps::enumDDBuiltinResponses> cases[] = {
-      {kOk, BI_SUCCESS}, {kCancel, BI_ABORT}, {kEscape, BI_ABORT}, {kCloseBox, BI_ABORT}};
   ASSERT_TRUE(container);
-  for (const auto& [how, answer] : cases) {
-    SCOPED_TRACE(how);
+  for (const auto& [how, answer] : kClosings) {
+    SCOPED_TRACE(static_cast<int>(how));
     ui.onNextModal([&, how = how](plat::HWND w) {
       EXPECT_EQ(plat::Form::fromWindow(w)->Caption(), "Level");
       const ShownBox box = boxOf(w);
       EXPECT_EQ(box.message()->Caption(), "Fill the tank?");
-      switch (how) {
-        case kOk: ui.click(box.buttonWindow(1)); break;
-        case kCancel: ui.click(box.buttonWindow(2)); break;
-        case kEscape: ui.key(plat::VK_ESCAPE); break;
-        case kCloseBox:
-          plat::PostMessage(w, plat::WM_CLOSE, 0, 0);
-          ui.pump();
-          break;
-      }
+      closeMessage(ui, w, box, how);
     });
     EXPECT_EQ(show(), answer);
   }

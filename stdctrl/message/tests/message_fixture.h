@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "ddcontrols/controls.h"
+#include "interfaces/hartcomps/gui.h"
 #include "platform/dispatch/dispatch.h"
 #include "stdctrl/ctrl_interfaces.h"
 #include "stdctrl/tools/shared_tools.h"
+#include "testing/ui_harness.h"
 
 namespace message_tests {
 
@@ -102,5 +104,29 @@ struct ShownBox {
 
   VXRControls::_VXRDisplay* page;
 };
+
+// The ways a message window closes, each with the answer a DD method gets.
+enum class CloseBy { kOk, kCancel, kEscape, kCloseBox };
+inline constexpr std::pair<CloseBy, VXRHartComps::enumDDBuiltinResponses> kClosings[] = {
+    {CloseBy::kOk, VXRHartComps::BI_SUCCESS},
+    {CloseBy::kCancel, VXRHartComps::BI_ABORT},
+    {CloseBy::kEscape, VXRHartComps::BI_ABORT},
+    {CloseBy::kCloseBox, VXRHartComps::BI_ABORT},
+};
+
+// Closes the message window w, which shows box, the way given: a button, Esc or the window's
+// close box.
+inline void closeMessage(testing_support::UiHarness& ui, plat::HWND w, const ShownBox& box,
+                         CloseBy how) {
+  switch (how) {
+    case CloseBy::kOk: ui.click(box.buttonWindow(1)); break;
+    case CloseBy::kCancel: ui.click(box.buttonWindow(2)); break;
+    case CloseBy::kEscape: ui.key(plat::VK_ESCAPE); break;
+    case CloseBy::kCloseBox:
+      plat::PostMessage(w, plat::WM_CLOSE, 0, 0);
+      ui.pump();
+      break;
+  }
+}
 
 }  // namespace message_tests

@@ -48,14 +48,14 @@ TEST_F(OnlineMessageTest, TheFocusedWindowAsksForAValueThatOnlyEnterWrites) {
   plat::invokeByName(form.Controls().Extender("window").get(), "SetFocus", plat::DISPATCH_METHOD,
                      {});
   ui.pump();
-  ASSERT_EQ(manager()->ActiveControl().get(),
-            static_cast<VXRHartComps::IDDDTMGUI*>(container));
+  ASSERT_EQ(manager()->ActiveControl().get(), static_cast<VXRHartComps::IDDDTMGUI*>(container));
   struct Case {
     int key;
     VXRHartComps::enumDDBuiltinResponses answer;
     std::int32_t value;
   };
-  for (const Case& c : {Case{plat::VK_RETURN, BI_SUCCESS, 1234}, Case{plat::VK_ESCAPE, BI_ABORT, 0}}) {
+  for (const Case& c :
+       {Case{plat::VK_RETURN, BI_SUCCESS, 1234}, Case{plat::VK_ESCAPE, BI_ABORT, 0}}) {
     ComPtr<VXRHartTypes::_CVariable> password = variable("EnteredPassword");
     password->Value(Variant(0));
     std::string prompt;
@@ -69,10 +69,10 @@ TEST_F(OnlineMessageTest, TheFocusedWindowAsksForAValueThatOnlyEnterWrites) {
       ui.key(c.key);
     });
     std::int32_t id = 0;
-    EXPECT_EQ(container->ComponentModel()->DDGUI()->ShowUserMessage(
-                  id, VXRHartComps::ddmiInput, "Password", "Enter the password", "", -1,
-                  password.get()),
-              c.answer);
+    EXPECT_EQ(
+        container->ComponentModel()->DDGUI()->ShowUserMessage(
+            id, VXRHartComps::ddmiInput, "Password", "Enter the password", "", -1, password.get()),
+        c.answer);
     EXPECT_EQ(prompt, "Enter the password");
     EXPECT_EQ(password->Value().toI4(), c.value);
   }

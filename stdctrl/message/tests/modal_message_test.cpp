@@ -5,7 +5,6 @@
 #include "interfaces/library/frame_dialog_provider.h"
 #include "interfaces/library/gui_manager_class.h"
 #include "platform/ui/form.h"
-#include "testing/stand_in_frame.h"
 #include "stdctrl/message/src/msg_box.h"
 #include "stdctrl/message/tests/message_fixture.h"
 #include "stdctrl/src/std_code_ctl_compat.h"
@@ -13,6 +12,7 @@
 #include "testing/doubles/business_object_double.h"
 #include "testing/doubles/component_container.h"
 #include "testing/error_of.h"
+#include "testing/stand_in_frame.h"
 
 namespace message_tests {
 namespace {
@@ -270,26 +270,15 @@ TEST_F(ModalMessageTest, ATimedMessageShowsItsProgressAndClosesItselfAfterItsDel
 }
 
 TEST_F(ModalMessageTest, AMessageWithoutDelayWaitsForItsButtonAndAnythingButOkAborts) {
-  enum Close { kOk, kCancel, kEscape, kCloseBox };
-  const std::pair<Close, VXRHartComps::enumDDBuiltinResponses> cases[] = {
-      {kOk, BI_SUCCESS}, {kCancel, BI_ABORT}, {kEscape, BI_ABORT}, {kCloseBox, BI_ABORT}};
-  for (const auto& [how, answer] : cases) {
-    SCOPED_TRACE(how);
+  for (const auto& [how, answer] : kClosings) {
+    SCOPED_TRACE(static_cast<int>(how));
     ui.onNextModal([&, how = how](plat::HWND w) {
       const ShownBox box = boxOf(w);
       ui.advance(5000);
       EXPECT_EQ(box.buttonCaption(1), "OK");
       EXPECT_TRUE(box.buttonEnabled(1));
-      switch (how) {
-        case kOk: ui.click(box.buttonWindow(1)); break;
-        case kCancel: ui.click(box.buttonWindow(2)); break;
-        case kEscape: ui.key(plat::VK_ESCAPE); break;
-        case kCloseBox:
-          plat::PostMessage(w, plat::WM_CLOSE, 0, 0);
-          ui.pump();
-          EXPECT_EQ(formOf(w), nullptr);
-          break;
-      }
+      closeMessage(ui, w, box, how);
+      EXPECT_EQ(formOf(w), nullptr);
     });
     EXPECT_EQ(show(48), answer);
   }
