@@ -32,6 +32,10 @@
 //   more times, 10 ms apart, and then agrees), tells the SDK manager to let the function's UI
 //   go, and defers the release while the container is busy or its model not ready: the 200 ms timer
 //   retries, and after 21 ticks the frame is told once that the window closed.
+// - ShowUserMessage shows the message in a modal message window of its own and answers
+//   BI_SUCCESS for OK or the end of a delay, BI_ABORT for anything else (a window closed without
+//   a decision, or taken down by HideUserMessage meanwhile); HideUserMessage then gives the focus
+//   to the visible SDK pages inside the window that was active.
 // - Everything runs on the frame's thread.
 #pragma once
 
