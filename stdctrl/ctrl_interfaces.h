@@ -6,6 +6,9 @@
 //   function's window (kGuiContainerProgId); its members in slot order.
 // - _ctrlStdParam is the default interface of the standard parameter page (kStdParamProgId), the
 //   page a menu gets when no other page class is named: Enabled as the page's IGuiCtrl answers it.
+// - _ctrlAbout is the default interface of the about page (kAboutProgId), which the frame
+//   hosts for the DTM function 4096: it has no members; the page answers the FDT control
+//   interface, IDDDTMGUI and IGuiContainer.
 // - ISubclass is the callback of window subclassing: a client registered for a message of a
 //   window gets that message in WindowProc and answers the window procedure's result. Its own
 //   class answers 0 and is in the class table only, never in the registry.
@@ -51,6 +54,8 @@ inline constexpr std::string_view kStdParamProgId = "VXRHCRVH__000Ctrl.ctrlStdPa
 // The user messages of DD methods.
 inline constexpr std::string_view kMsgBoxProgId = "VXRHCRVH__000Ctrl.clsMsgBox";
 inline constexpr std::string_view kModalMessageProgId = "VXRHCRVH__000Ctrl.clsModalMessage";
+// The about page, the window of the DTM function 4096.
+inline constexpr std::string_view kAboutProgId = "VXRHCRVH__000Ctrl.ctrlAbout";
 
 struct _ctrlGUIContainer : plat::Unknown {
   PLAT_CLASS_INTERFACE(plat::Unknown, "{56C8459A-8847-4589-BB91-98F4A9F09962}",
@@ -90,9 +95,17 @@ struct _ctrlStdParam : plat::Unknown {
   virtual void Enabled(bool v) = 0;
 };
 
+// The default interface of the about page: no members of its own.
+struct _ctrlAbout : plat::Unknown {
+  PLAT_CLASS_INTERFACE(plat::Unknown, "{4442AC48-AB72-44B1-9836-7C3C45CA59F3}",
+                       "{7601AFD1-3877-4597-AE8E-53ED9E789C96}");
+};
+
 // The class table row of the standard parameter page (made in its own folder, which the
 // library's server lists without including it).
 plat::ClassEntry stdParamClassEntry();
+// The class table row of the about page, likewise.
+plat::ClassEntry aboutClassEntry();
 
 // The event of the in-place message box.
 struct __clsMsgBox : plat::Unknown {

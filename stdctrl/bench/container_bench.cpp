@@ -8,28 +8,21 @@
 
 #include <benchmark/benchmark.h>
 
-#include "interfaces/fdt/activex_control.h"
 #include "interfaces/hartcomps/gui_defaults.h"
 #include "interfaces/library/gui_interfaces.h"
 #include "platform/com/classes.h"
 #include "platform/draw/text_metric.h"
-#include "platform/registry/registry.h"
 #include "platform/ui/form.h"
 #include "platform/ui/user_control_faces.h"
 #include "platform/win/win.h"
+#include "stdctrl/bench/vireo_function_windows.h"
 #include "stdctrl/ctrl_interfaces.h"
 #include "stdctrl/src/gui_container.h"
-#include "testing/doubles/message_control_double.h"
 #include "testing/registered_servers.h"
-#include "testing/stand_in_frame.h"
 
 namespace {
 
-constexpr std::string_view kVireoServer = "VXRHCRV56E50202";
-constexpr std::string_view kLibraryKey =
-    "HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\DTMs\\CRVH__000";
 constexpr std::string_view kPage = "ContainerBench.Page";
-constexpr std::string_view kCall = R"(<FDT><FDTFunctionCall func:functionId="20"/></FDT>)";
 
 // A page that does nothing (its GUI members neither).
 struct _BenchPage : plat::Unknown {
@@ -59,56 +52,24 @@ class BenchPage final : public plat::UserControlFaces<_BenchPage, VXRHCRVH__000V
   VXRHCRVH__000Vav::enumGuiActions actions_{};
 };
 
-void pump() {
-  plat::MSG m;
-  while (plat::PeekMessage(&m, 0, 0, 0, plat::PM_REMOVE)) plat::DispatchMessage(m);
-}
+void pump() { bench_support::VireoFunctionWindows::pump(); }
 
 // A configured Vireo instance on the stand-in frame with a registry function of two pages.
 struct Vireo {
-  Vireo() {
-    testing_support::registerServersForProcess({std::string(kVireoServer), "VXRHartTypes",
-                                                "VXRHartComps", "VXRAsynchronizer", "VXRFDTTools",
-                                                "LoomcastLib", "VXRHCRVH__000Vav"});
-    testing_support::MessageControlDouble::registerClass();
-    static const plat::ClassEntry kEntry = plat::classEntry<BenchPage, _BenchPage>("Page", kPage);
-    plat::addClass(kEntry);
-    const std::string driver =
-        std::string(kLibraryKey) + "\\" + std::string(kVireoServer) + ".DDDataModel";
-    plat::registry().createKey(driver).setString("Description", "Model Vireo 3x R2");
-    plat::RegKey& f = plat::registry().createKey(driver + "\\Functions\\Pages");
-    f.setDword("FUNCTIONID", 20);
-    f.setString("LABEL", "Pages|de|Seiten");
-    f.setString("NAME", "Pages");
-    f.setDword("ONLINEUSE", 0);
-    f.setString("STARTOBJECT", "device_setup");
-    f.setString("STARTCONTROL", kPage);
-    dtm = plat::createObject<FDT::IDtm>("VXRHCRVH__000Vav.clsFDT12BusinessObject");
-    if (!dtm) std::abort();
-    frame->host("DTM1", dtm.get());
-    FDT::FdtBool ok = 0;
-    dtm->InitNew(R"(<FDT xmlns:fdt="urn:fdt"><fdt:DtmDeviceType subDeviceType=")" +
-                     std::string(kVireoServer) + R"(.DDDataModel"/></FDT>)",
-                 &ok);
-    dtm->Config(
-        R"(<FDT><FDTUserInformation userLevel="planningEngineer" projectName="P" userName="U"/></FDT>)",
-        &ok);
-    form.Show();
-  }
-  ~Vireo() {
-    FDT::FdtBool ok = 0;
-    dtm->PrepareToRelease(&ok);
-    frame->remove("DTM1");
-  }
+  // The servers and the page class, registered before the instance is made.
+  struct Registration {
+    Registration() {
+      testing_support::registerServersForProcess(
+          {std::string(bench_support::kVireoServer), "VXRHartTypes", "VXRHartComps",
+           "VXRAsynchronizer", "VXRFDTTools", "LoomcastLib", "VXRHCRVH__000Vav"});
+      static const plat::ClassEntry kEntry = plat::classEntry<BenchPage, _BenchPage>("Page", kPage);
+      plat::addClass(kEntry);
+    }
+  } registration;
 
-  // A window with pages (the function's, then more); null when it failed.
+  // A window with pages (the function's, then more).
   VXRHCRVH__000Ctrl::ctrlGUIContainer* open(int pages) {
-    plat::IHostedControl* c = form.Controls().Add(VXRHCRVH__000Ctrl::kGuiContainerProgId, "window");
-    form.Controls().Visible("window", true);
-    auto* container = dynamic_cast<VXRHCRVH__000Ctrl::ctrlGUIContainer*>(c);
-    FDT::FdtBool ok = 0;
-    plat::query<FDT::IDtmActiveXControl>(c)->Init("{BENCH}", kCall, dtm.get(), &ok);
-    if (!ok) std::abort();
+    VXRHCRVH__000Ctrl::ctrlGUIContainer* container = windows.open();
     for (int i = 1; i < pages; ++i) {
       std::string title = "More", progId(kPage);
       std::int32_t actions = 7;
@@ -116,21 +77,12 @@ struct Vireo {
     }
     return container;
   }
-  void close(VXRHCRVH__000Ctrl::ctrlGUIContainer* container) {
-    FDT::FdtBool ok = 0;
-    static_cast<FDT::IDtmActiveXControl*>(container)->PrepareToRelease(&ok);
-    form.Controls().Remove("window");
-    pump();
-    // The stand-in frame records every call it gets for the tests to read: a few lines a
-    // window, which would otherwise grow the process window after window.
-    frame->clearCalls();
-  }
+  void close(VXRHCRVH__000Ctrl::ctrlGUIContainer* container) { windows.close(container); }
 
   plat::FixedTextMetric fixed;
   plat::ScopedTextMetric metric{fixed};
-  plat::ComPtr<FdtFrame::FrameContainer> frame = plat::makeObject<FdtFrame::FrameContainer>();
-  plat::ComPtr<FDT::IDtm> dtm;
-  plat::Form form;
+  bench_support::VireoFunctionWindows windows{bench_support::VireoFunctionWindows::RegistryFunction{
+      "Pages|de|Seiten", "device_setup", kPage}};
 };
 
 Vireo& vireo() {

@@ -43,6 +43,8 @@ const plat::ClassEntry kClasses[] = {
     // The user messages of DD methods.
     msgBoxClassEntry(),
     modalMessageClassEntry(),
+    // The about page.
+    aboutClassEntry(),
 };
 
 // Private classes: in the class table of the process that loads the library, never in the

@@ -68,7 +68,7 @@ std::string DeviceClassification(std::string_view description) {
   return "dtmSpecific";
 }
 
-std::string escaped(std::string_view text) { return documents::escaped(text); }
+using documents::escaped;
 
 std::string languageEntry(std::int32_t id) {
   return "<fdt:LanguageId languageId=\"" + std::to_string(id) + "\"/>";

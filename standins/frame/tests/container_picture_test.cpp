@@ -196,4 +196,40 @@ TEST_F(ContainerPictureRun, AnOnlineWindowOfAConnectedInstanceShowsRefresh) {
   EXPECT_EQ(pixelAt(png, 45 + 1 + 24, kWindowHeight - kBarHeight + 1 + 6), 0x008000u);
 }
 
+// The about page of the Vireo 3x R2: the frame hosts the page itself at its own size; its text
+// boxes (whose window texts the tree shows) carry the driver's names, the version code and the
+// DD version built from the installation's registry, and the installation paths; the device's
+// and the manufacturer's pictures show where the page puts them.
+TEST_F(ContainerPictureRun, TheAboutPageShowsTheVireosNamesVersionsPathsAndPictures) {
+  const std::string picture = files_ / "about.png", tree = files_ / "windows.txt";
+  const PictureRun r = run({"--windows", tree, "render", "4096", picture});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string windows = testing_support::TempFolder::read(tree);
+  const plat::PictureRead png = test_control::readPicture(picture);
+  ASSERT_TRUE(png.ok());
+  constexpr int kAboutWidthPixels = 8100 / 15, kAboutHeightPixels = 6360 / 15;
+  EXPECT_EQ(png.image.width, kAboutWidthPixels + plat::kFramedExtraWidth);
+  EXPECT_EQ(png.image.height, kAboutHeightPixels + plat::kFramedExtraHeight);
+  // The texts as the page's text boxes hold them, in the tree's quoted captions.
+  auto shown = [&](const std::string& text) {
+    return windows.find('"' + text + '"') != std::string::npos;
+  };
+  EXPECT_TRUE(shown("Model Vireo 3x R2")) << windows;
+  EXPECT_TRUE(shown("Corvane")) << windows;
+  // DDVersion "2-86-229-2-2", the driver's version 1.4.164.132; the library's and the SDK
+  // version follow.
+  EXPECT_NE(windows.find("\"H/000086/0229/0202S/01040164-"), std::string::npos) << windows;
+  EXPECT_TRUE(shown("86-229-2-2")) << windows;
+  EXPECT_NE(windows.find("VXRHCRV56E50202\""), std::string::npos) << "the device code path\n"
+                                                                  << windows;
+  // The device's picture in its box at (16, 16) and the manufacturer's at (16, 96): not the
+  // page's face colour.
+  const std::uint32_t face = pixelAt(png, 8, 8);
+  EXPECT_NE(pixelAt(png, 16 + 16, 16 + 16), face);
+  EXPECT_NE(pixelAt(png, 16 + 16, 96 + 16), face);
+  // Our two marks at the bottom: the library's navy case, the maker's red disc.
+  EXPECT_EQ(pixelAt(png, 16 + 10, 352 + 30), 0x000080u);
+  EXPECT_EQ(pixelAt(png, 460 + 32, 352 + 32), 0xFF0000u);
+}
+
 }  // namespace

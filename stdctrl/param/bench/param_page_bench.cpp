@@ -10,23 +10,19 @@
 #include <benchmark/benchmark.h>
 
 #include "ddcontrols/controls.h"
-#include "interfaces/fdt/activex_control.h"
-#include "interfaces/fdt/fdt.h"
 #include "platform/com/classes.h"
 #include "platform/dispatch/dispatch.h"
 #include "platform/draw/text_metric.h"
-#include "platform/registry/registry.h"
 #include "platform/ui/common_controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/input_router.h"
 #include "platform/win/win.h"
+#include "stdctrl/bench/vireo_function_windows.h"
 #include "stdctrl/ctrl_interfaces.h"
 #include "stdctrl/param/src/std_param.h"
 #include "stdctrl/src/gui_container.h"
 #include "stdctrl/tools/shared_tools.h"
-#include "testing/doubles/message_control_double.h"
 #include "testing/registered_servers.h"
-#include "testing/stand_in_frame.h"
 
 namespace {
 
@@ -35,10 +31,6 @@ using plat::Variant;
 using VXRHCRVH__000Ctrl::ctrlStdParam;
 namespace tools = VXRHCRVH__000Ctrl::ToolsModule;
 
-constexpr std::string_view kVireoServer = "VXRHCRV56E50202";
-constexpr std::string_view kLibraryKey =
-    "HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\DTMs\\CRVH__000";
-constexpr std::string_view kCall = R"(<FDT><FDTFunctionCall func:functionId="1"/></FDT>)";
 constexpr std::string_view kOfflineMenu = "offline_print_menu";
 constexpr std::string_view kUploadAction = "upload_variables_show^I0002";
 
@@ -77,40 +69,20 @@ void click(plat::HWND window, int x, int y) {
 
 // A configured Vireo instance on the stand-in frame and a form for its windows.
 struct Vireo {
-  Vireo() {
-    testing_support::registerServersForProcess({std::string(kVireoServer), "VXRHartTypes",
-                                                "VXRHartComps", "VXRAsynchronizer", "VXRFDTTools",
-                                                "LoomcastLib", "VXRControls", "VXRHCRVH__000Vav"});
-    testing_support::MessageControlDouble::registerClass();
-    plat::registry()
-        .createKey(std::string(kLibraryKey) + "\\" + std::string(kVireoServer) + ".DDDataModel")
-        .setString("Description", "Model Vireo 3x R2");
-    dtm = plat::createObject<FDT::IDtm>("VXRHCRVH__000Vav.clsFDT12BusinessObject");
-    if (!dtm) std::abort();
-    frame->host("DTM1", dtm.get());
-    FDT::FdtBool ok = 0;
-    dtm->InitNew(R"(<FDT xmlns:fdt="urn:fdt"><fdt:DtmDeviceType subDeviceType=")" +
-                     std::string(kVireoServer) + R"(.DDDataModel"/></FDT>)",
-                 &ok);
-    dtm->Config(
-        R"(<FDT><FDTUserInformation userLevel="planningEngineer" projectName="P" userName="U"/></FDT>)",
-        &ok);
-    // As a frame does, the function list first: the user level reaches the variables.
-    std::string functions;
-    dtm->GetFunctions(R"(<FDT operationPhase="engineering"/>)", &functions);
-    form.Move(0, 0, 1015 * 15, 635 * 15);
-    form.Show();
-  }
+  // The servers registered before the instance is made.
+  struct Registration {
+    Registration() {
+      testing_support::registerServersForProcess(
+          {std::string(bench_support::kVireoServer), "VXRHartTypes", "VXRHartComps",
+           "VXRAsynchronizer", "VXRFDTTools", "LoomcastLib", "VXRControls", "VXRHCRVH__000Vav"});
+    }
+  } registration;
+  Vireo() { windows.form.Move(0, 0, 1015 * 15, 635 * 15); }
 
   // The offline window, its start signal served; aborts when it has no parameter page.
   ctrlStdParam* open() {
-    plat::IHostedControl* c = form.Controls().Add(VXRHCRVH__000Ctrl::kGuiContainerProgId, "window");
+    container = windows.open();
     form.Controls().Move("window", 0, 0, form.scale().scaleWidth(), form.scale().scaleHeight());
-    form.Controls().Visible("window", true);
-    container = dynamic_cast<VXRHCRVH__000Ctrl::ctrlGUIContainer*>(c);
-    FDT::FdtBool ok = 0;
-    plat::query<FDT::IDtmActiveXControl>(c)->Init("{BENCH}", kCall, dtm.get(), &ok);
-    if (!ok) std::abort();
     pump();
     const std::vector<std::string> keys = container->PageKeys();
     for (std::size_t i = 0; i < keys.size(); ++i)
@@ -133,20 +105,14 @@ struct Vireo {
     pump();
   }
   void close() {
-    FDT::FdtBool ok = 0;
-    plat::query<FDT::IDtmActiveXControl>(
-        static_cast<VXRHCRVH__000Ctrl::_ctrlGUIContainer*>(container))
-        ->PrepareToRelease(&ok);
-    form.Controls().Remove("window");
+    windows.close(container);
     container = nullptr;
-    pump();
   }
 
   plat::FixedTextMetric fixed;
   plat::ScopedTextMetric metric{fixed};
-  ComPtr<FdtFrame::FrameContainer> frame = plat::makeObject<FdtFrame::FrameContainer>();
-  ComPtr<FDT::IDtm> dtm;
-  plat::Form form;
+  bench_support::VireoFunctionWindows windows{"1"};
+  plat::Form& form = windows.form;
   VXRHCRVH__000Ctrl::ctrlGUIContainer* container = nullptr;
 };
 

@@ -51,12 +51,22 @@ inline std::string functionCall(std::string_view id) {
 
 class ParamPageTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (!servers_)
-      servers_ = new testing_support::RegisteredServers(
-          {std::string(kVireoServer), std::string(testing_support::kTestDriverServer),
-           "VXRHartTypes", "VXRHartComps", "VXRAsynchronizer", "VXRFDTTools", "LoomcastLib",
-           "VXRControls", "VXRHCRVH__000Vav"});
+  static void SetUpTestSuite() { registerServers({}); }
+  // The servers the windows need, with more a suite's pages place (registered once a process).
+  static void registerServers(const std::vector<std::string>& more) {
+    if (!servers_) {
+      std::vector<std::string> names{std::string(kVireoServer),
+                                     std::string(testing_support::kTestDriverServer),
+                                     "VXRHartTypes",
+                                     "VXRHartComps",
+                                     "VXRAsynchronizer",
+                                     "VXRFDTTools",
+                                     "LoomcastLib",
+                                     "VXRControls",
+                                     "VXRHCRVH__000Vav"};
+      names.insert(names.end(), more.begin(), more.end());
+      servers_ = new testing_support::RegisteredServers(names);
+    }
     testing_support::MessageControlDouble::registerClass();
   }
   ParamPageTest() {

@@ -1,6 +1,7 @@
 // The trend page: live samples appended to six curves of the Vireo 3x R2's "trend_chart_menu"
 // on a function window of its offline model, the trend data file of six curves of 10,000 points
 // saved and loaded, and the print image of six curves of an hour (3,600 points each).
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -8,11 +9,11 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/draw/text_metric.h"
+#include "stdctrl/bench/vireo_function_windows.h"
 #include "stdctrl/trend/src/std_trend.h"
 #include "stdctrl/trend/src/trend_chart.h"
 #include "stdctrl/trend/src/trend_data_file.h"
 #include "stdctrl/trend/src/trend_picture.h"
-#include "stdctrl/trend/tests/vireo_trend_window.h"
 #include "testing/registered_servers.h"
 
 namespace {
@@ -25,9 +26,25 @@ struct TrendBench {
   // The servers registered before the window is made.
   struct Registration {
     Registration() {
-      testing_support::registerServersForProcess(trend_fixture::kVireoTrendServers);
+      testing_support::registerServersForProcess(
+          {std::string(bench_support::kVireoServer), "VXRHartTypes", "VXRHartComps",
+           "VXRAsynchronizer", "VXRFDTTools", "LoomcastLib", "VXRHCRVH__000Vav", "CURVIXLib"});
     }
   } registration;
+
+  // The trend page of a window of the function, opened and refreshed on first use.
+  VXRHCRVH__000Ctrl::ctrlStdTrend* page() {
+    if (page_) return page_;
+    vireo.form.Move(0, 0, 800 * 15, 600 * 15);
+    VXRHCRVH__000Ctrl::ctrlGUIContainer* container = vireo.open();
+    bench_support::VireoFunctionWindows::pump();
+    const std::vector<std::string> keys = container->PageKeys();
+    if (keys.empty()) std::abort();
+    page_ =
+        dynamic_cast<VXRHCRVH__000Ctrl::ctrlStdTrend*>(container->Controls().Item(keys.front()));
+    if (!page_) std::abort();
+    return page_;
+  }
 
   // A chart of its own with six drawn curves of the points each.
   plat::Unknown* chartWith(int points) {
@@ -55,7 +72,9 @@ struct TrendBench {
 
   plat::FixedTextMetric fixed;
   plat::ScopedTextMetric metric{fixed};
-  trend_fixture::VireoTrendWindow vireo;
+  bench_support::VireoFunctionWindows vireo{bench_support::VireoFunctionWindows::RegistryFunction{
+      "Trend", "trend_chart_menu", VXRHCRVH__000Ctrl::kStdTrendProgId}};
+  VXRHCRVH__000Ctrl::ctrlStdTrend* page_ = nullptr;
   int charts = 0;
 };
 
@@ -67,7 +86,7 @@ TrendBench& bench() {
 // One ShowObject per curve variable of the page, each with a new set time: a point appended to
 // each of the six curves. Counted per ShowObject.
 void BM_ShowObjectAppendsToSixCurves(benchmark::State& state) {
-  VXRHCRVH__000Ctrl::ctrlStdTrend* page = bench().vireo.page();
+  VXRHCRVH__000Ctrl::ctrlStdTrend* page = bench().page();
   page->IsOnline(true);
   std::vector<plat::ComPtr<VXRHartTypes::_CObject>> objects;
   std::vector<plat::ComPtr<VXRHartTypes::_CVariable>> variables;

@@ -422,6 +422,10 @@ void ctrlStdTrend::collectCurveDefinitions(bool onlyExpired, VXRHartTypes::_CDef
     }
     return;
   }
+  breakDrawnCurves();
+}
+
+void ctrlStdTrend::breakDrawnCurves() {
   plat::Unknown* trendChart = chart();
   for (int i = 0; i < trend::kCurves; ++i) {
     if (trend::get(trendChart, trend::id::CurveScale, {Variant(i)}).toI4() == 0) continue;
@@ -430,6 +434,12 @@ void ctrlStdTrend::collectCurveDefinitions(bool onlyExpired, VXRHartTypes::_CDef
     trend::put(trendChart, trend::id::NewPointTime, i,
                Variant(trend::presentChartTime(trendChart)));
   }
+}
+
+void ctrlStdTrend::IsOnline(bool v) {
+  const bool wasOnline = isOnline_;
+  isOnline_ = v;
+  if (wasOnline && !v) plat::ignoreErrors([&] { breakDrawnCurves(); });
 }
 
 void ctrlStdTrend::CollectRefreshData(VXRHartTypes::_CDefinitionSet* DynData) {

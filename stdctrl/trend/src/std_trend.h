@@ -63,7 +63,9 @@ class ctrlStdTrend final
   void CollectRefreshData(VXRHartTypes::_CDefinitionSet* DynData) override;
   bool QueryClose() override;
   bool IsOnline() override { return isOnline_; }
-  void IsOnline(bool v) override { isOnline_ = v; }
+  // Going offline breaks every drawn curve at once: the container collects no refresh data of a
+  // page that observes its values, so no later cycle would.
+  void IsOnline(bool v) override;
   VXRHCRVH__000Vav::enumGuiActions ActionType() override { return actionType_; }
   void ActionType(VXRHCRVH__000Vav::enumGuiActions v) override { actionType_ = v; }
   void RefreshAllData() override;
@@ -127,6 +129,8 @@ class ctrlStdTrend final
   void setUpCurve(int curve);
   void labelCurve(int curve, VXRHartTypes::_CVariable* var);
   void collectCurveDefinitions(bool onlyExpired, VXRHartTypes::_CDefinitionSet* defs);
+  // One break point (status -1, the present time) on each drawn curve not broken already.
+  void breakDrawnCurves();
   // The shared file dialog asked with a save or an open question; empty when cancelled.
   std::string askFileName(const std::string& title, std::string_view filter,
                           std::string_view defaultExt, bool save);

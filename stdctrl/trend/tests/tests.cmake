@@ -23,11 +23,12 @@ dtm_test(trend_container_tests
   DEPENDS VXRHCRVH__000Vav VXRHartTypes VXRHartComps VXRAsynchronizer VXRFDTTools
           VXRHCRVTestDriver dtmreg)
 
-# The trend page on the Vireo 3x R2's trend menu; the driver, the runtime and the chart through the
+# The trend page on the Vireo 3x R2's trend menu, offline and online on an emulated device, in
+# the parameter pages' function windows; the drivers, the runtime and the chart through the
 # registry.
 dtm_test(trend_vireo_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/vireo_trend_test.cpp
-  LINKS VXRHCRVH__000Ctrl_objects fdt_frame dtm_fdt_doubles dtm_testing_doubles plat_ui plat_draw
-        plat_sys plat_registry
-  DEPENDS CURVIXLib VXRHCRVH__000Vav VXRHCRV56E50202 VXRHartTypes VXRHartComps VXRAsynchronizer
-          VXRFDTTools LoomcastLib dtmreg vav_templates)
+  LINKS VXRHCRVH__000Ctrl_objects fdt_frame hart_emulator dtm_fdt_doubles dtm_testing_doubles
+        plat_ui plat_draw plat_sys plat_registry
+  DEPENDS CURVIXLib VXRHCRVH__000Vav VXRHCRV56E50202 VXRHCRVTestDriver VXRControls VXRHartTypes
+          VXRHartComps VXRAsynchronizer VXRFDTTools LoomcastLib dtmreg vav_templates)

@@ -204,8 +204,11 @@ TEST_F(TrendContainerTest, LiveSamplesAppendOnePointPerNewSetTimeAndBreaksWhileO
   EXPECT_DOUBLE_EQ(chartGet(page, tid::ScaleMax, {Variant(2)}).toR8(), 5);  // not fitted again
   EXPECT_EQ(points(page, 0), 0);  // another curve's variable
 
-  // Offline: one break point per drawn curve, once.
+  // Offline: one break point per drawn curve, once, as soon as the page is told.
   page->IsOnline(false);
+  EXPECT_EQ(points(page, 1), 3);
+  EXPECT_EQ(statusOf(page, 1, 3), -1);
+  page->IsOnline(false);                                             // told again: nothing more
   page->ShowObject(sample(w, "damping", 1, 3)->MakeObject().get());  // ignored offline
   auto refresh = VXRHartTypes::create<VXRHartTypes::_CDefinitionSet>();
   page->CollectRefreshData(refresh.get());

@@ -1,61 +1,268 @@
 // The trend page on the Vireo 3x R2's "trend_chart_menu", opened by a registry function of the
-// driver on its offline model: the menu's first six valid variables become the curves.
+// driver in a function window of the parameter pages' fixture: the menu's first six valid
+// variables become the curves; online, on the emulated device, the GUI manager's own refresh
+// cycle feeds them on the manual clock.
 #include <gtest/gtest.h>
 
 #include "interfaces/hartcomps/kernel.h"
-#include "platform/draw/text_metric.h"
+#include "platform/win/prompt.h"
+#include "stdctrl/param/tests/param_fixture.h"
 #include "stdctrl/tools/tools_module.h"
+#include "stdctrl/trend/src/std_trend.h"
 #include "stdctrl/trend/src/trend_chart.h"
-#include "stdctrl/trend/tests/vireo_trend_window.h"
-#include "testing/registered_servers.h"
-#include "testing/ui_harness.h"
+#include "testing/temp_folder.h"
 
 namespace {
 
 using plat::ComPtr;
 using plat::Variant;
+using VXRHCRVH__000Ctrl::ctrlStdTrend;
+using VXRHCRVH__000Ctrl::ToolsModule::GetLangText;
 namespace tc = VXRHCRVH__000Ctrl::trend;
 
-class VireoTrendTest : public ::testing::Test {
+constexpr std::string_view kTrendFunction = "20";
+
+class VireoTrendTest : public param_tests::ParamPageTest {
  protected:
-  testing_support::RegisteredServers servers_{trend_fixture::kVireoTrendServers};
-  plat::FixedTextMetric fixed_;
-  plat::ScopedTextMetric metric_{fixed_};
-  testing_support::UiHarness ui;
-  trend_fixture::VireoTrendWindow vireo;
+  static void SetUpTestSuite() { registerServers({"CURVIXLib"}); }
+
+  // The driver's function that shows "trend_chart_menu" on a trend page.
+  static void trendFunction(bool online) {
+    plat::RegKey& key = plat::registry().createKey(std::string(param_tests::kFamilyKeyPath) + "\\" +
+                                                   std::string(param_tests::kVireoServer) +
+                                                   ".DDDataModel\\Functions\\Trend");
+    key.setDword("FUNCTIONID", 20);
+    key.setString("LABEL", "Trend");
+    key.setString("NAME", "Trend");
+    key.setDword("ONLINEUSE", online ? 1 : 0);
+    key.setString("STARTOBJECT", "trend_chart_menu");
+    key.setString("STARTCONTROL", VXRHCRVH__000Ctrl::kStdTrendProgId);
+  }
+  // The window's trend page, its first refresh done.
+  ctrlStdTrend* trendPage() {
+    const std::vector<std::string> keys = container->PageKeys();
+    if (keys.empty()) return nullptr;
+    return dynamic_cast<ctrlStdTrend*>(container->Controls().Item(keys.front()));
+  }
+  // The first six valid variables of the menu, read from the window's model.
+  std::vector<ComPtr<VXRHartTypes::_CVariable>> menuCurves() {
+    ComPtr<VXRHartComps::IDDComponents> model = container->ComponentModel();
+    auto menu = VXRHartTypes::create<VXRHartTypes::_CDefinition>();
+    menu->Initialize("trend_chart_menu", VXRHartTypes::ddoKMenuDef);
+    ComPtr<VXRHartTypes::_CMenuItemList> items =
+        model->DDKernelExtension()->GetMenu(menu.get())->Items();
+    std::vector<ComPtr<VXRHartTypes::_CVariable>> valid;
+    for (std::int32_t k = 1; k <= items->Count() && valid.size() < 6; ++k) {
+      ComPtr<VXRHartTypes::_CDefinition> d = items->Item(Variant(k))->Definition();
+      if (d->Kind() != VXRHartTypes::ddoKVariableDef) continue;
+      ComPtr<VXRHartTypes::_CVariable> v = model->DDKernelExtension()->GetVariable(d.get());
+      if (v && v->Validity()) valid.push_back(v);
+    }
+    return valid;
+  }
+  // The scale title a variable's curve shows: "Label [unit]", the variable unit first.
+  static std::string scaleTitleOf(VXRHartTypes::_CVariable* v) {
+    const std::string label = GetLangText(v->Label());
+    std::string unit = GetLangText(v->VariableUnit());
+    if (unit.empty()) unit = GetLangText(v->ConstantUnit());
+    return unit.empty() ? label : label + " [" + unit + "]";
+  }
+  // Checks that curves 0 to 5 show the menu's first six valid variables, labelled.
+  void expectMenuCurves(ctrlStdTrend* p) {
+    const std::vector<ComPtr<VXRHartTypes::_CVariable>> expected = menuCurves();
+    ASSERT_EQ(expected.size(), 6u);
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      SCOPED_TRACE(i);
+      const int curve = static_cast<int>(i);
+      ASSERT_TRUE(p->curveVariables()[i]);
+      EXPECT_EQ(p->curveVariables()[i]->Definition()->Name(), expected[i]->Definition()->Name());
+      EXPECT_EQ(chartGet(p, tc::id::CurveLabel, {Variant(curve)}).toText(),
+                GetLangText(expected[i]->Label()));
+      EXPECT_EQ(chartGet(p, tc::id::ScaleTitle, {Variant(curve + 1)}).toText(),
+                scaleTitleOf(expected[i].get()));
+      EXPECT_EQ(chartGet(p, tc::id::CurveScale, {Variant(curve)}).toI4(), curve + 1);
+    }
+  }
+
+  static Variant chartGet(ctrlStdTrend* p, plat::DispId id, std::initializer_list<Variant> a = {}) {
+    return tc::get(p->chart(), id, a);
+  }
+  static std::int32_t points(ctrlStdTrend* p, int curve) {
+    return chartGet(p, tc::id::CurvePointCount, {Variant(curve)}).toI4();
+  }
+  // Point k (from 1) of a curve: its value and status.
+  static std::pair<double, std::int32_t> point(ctrlStdTrend* p, int curve, int k) {
+    double value = 0;
+    std::int32_t status = 0;
+    tc::call(p->chart(), tc::id::GetPointValue,
+             {Variant(curve), Variant(k), Variant::byRef(&value), Variant::byRef(&status),
+              Variant(false), Variant(1)});
+    return {value, status};
+  }
+  // The stored variable of the window's model, read without asking the device.
+  ComPtr<VXRHartTypes::_CVariable> storedVariable(std::string_view name) {
+    auto d = VXRHartTypes::create<VXRHartTypes::_CDefinition>();
+    d->Initialize(name, VXRHartTypes::ddoKVariableDef);
+    return container->ComponentModel()->DDWorkerDB()->ReadObject(d.get())->MakeVariable();
+  }
+  // Seconds a stored dynamic variable stays available after a read.
+  std::int32_t availabilitySeconds(std::string_view name) {
+    return storedVariable(name)->DynAvailability();
+  }
+  // Runs the cycle in steps of 50 ms until every curve has more points than `than` gives,
+  // at most `ms`; false when one never has.
+  bool cycleUntil(ctrlStdTrend* p, const std::vector<std::int32_t>& than, std::uint32_t ms) {
+    for (std::uint32_t t = 0; t <= ms; t += 50) {
+      bool all = true;
+      for (int i = 0; i < 6; ++i) all = all && points(p, i) > than[static_cast<std::size_t>(i)];
+      if (all) return true;
+      ui.advance(50);
+    }
+    return false;
+  }
+  std::vector<std::int32_t> pointCounts(ctrlStdTrend* p) {
+    std::vector<std::int32_t> n;
+    for (int i = 0; i < 6; ++i) n.push_back(points(p, i));
+    return n;
+  }
+  // The online trend window with one sample on every curve; null after a failure.
+  ctrlStdTrend* recordingPage() {
+    trendFunction(true);
+    openOnline(kTrendFunction);
+    if (HasFatalFailure()) return nullptr;
+    ctrlStdTrend* p = trendPage();
+    EXPECT_TRUE(p);
+    if (!p) return nullptr;
+    EXPECT_TRUE(p->IsOnline());
+    // A sample comes when the cycle has read an expired variable: within two availability
+    // times of the window's start.
+    const std::uint32_t wait =
+        2000u * static_cast<std::uint32_t>(availabilitySeconds("level_value"));
+    EXPECT_TRUE(cycleUntil(p, std::vector<std::int32_t>(6, 0), wait));
+    return p;
+  }
+
+  testing_support::TempFolder folder_;
+  plat::ScopedScriptedPrompt prompt_;
 };
 
-TEST_F(VireoTrendTest, TheTrendMenusFirstSixValidVariablesBecomeTheCurvesInMenuOrder) {
-  VXRHCRVH__000Ctrl::ctrlStdTrend* page = vireo.page();
-  ASSERT_NE(page, nullptr);
-  // What the menu offers, read from the window's model.
-  ComPtr<VXRHartComps::IDDComponents> model = vireo.container->ComponentModel();
-  auto menuDefinition = VXRHartTypes::create<VXRHartTypes::_CDefinition>();
-  menuDefinition->Initialize("trend_chart_menu", VXRHartTypes::ddoKMenuDef);
-  ComPtr<VXRHartTypes::_CMenuItemList> items =
-      model->DDKernelExtension()->GetMenu(menuDefinition.get())->Items();
-  std::vector<ComPtr<VXRHartTypes::_CVariable>> expected;
-  for (std::int32_t k = 1; k <= items->Count() && expected.size() < 6; ++k) {
-    ComPtr<VXRHartTypes::_CDefinition> d = items->Item(Variant(k))->Definition();
-    if (d->Kind() != VXRHartTypes::ddoKVariableDef) continue;
-    ComPtr<VXRHartTypes::_CVariable> v = model->DDKernelExtension()->GetVariable(d.get());
-    if (v && v->Validity()) expected.push_back(v);
-  }
-  ASSERT_EQ(expected.size(), 6u);
-  const auto& vars = page->curveVariables();
+TEST_F(VireoTrendTest, TheMenusFirstSixValidVariablesBecomeTheCurvesInMenuOrder) {
+  trendFunction(false);
+  open(kTrendFunction);
+  ASSERT_FALSE(HasFatalFailure());
+  ctrlStdTrend* p = trendPage();
+  ASSERT_TRUE(p);
+  EXPECT_FALSE(p->IsOnline());
+  expectMenuCurves(p);
+  EXPECT_FALSE(static_cast<VXRHCRVH__000Vav::IGuiCtrl*>(p)->Title().empty());
+}
+
+TEST_F(VireoTrendTest, OnlineTheCycleAppendsOnePointPerReadOfAnExpiredVariable) {
+  ctrlStdTrend* p = recordingPage();
+  ASSERT_TRUE(p);
+  expectMenuCurves(p);
+  // Each curve's first sample is a normal point inside its fitted scale.
   for (int i = 0; i < 6; ++i) {
     SCOPED_TRACE(i);
-    ASSERT_TRUE(vars[static_cast<std::size_t>(i)]);
-    EXPECT_EQ(vars[static_cast<std::size_t>(i)]->Definition()->Name(),
-              expected[static_cast<std::size_t>(i)]->Definition()->Name());
-    const std::string label =
-        VXRHCRVH__000Ctrl::ToolsModule::GetLangText(expected[static_cast<std::size_t>(i)]->Label());
-    EXPECT_EQ(tc::get(page->chart(), tc::id::CurveLabel, {Variant(i)}).toText(), label);
-    EXPECT_EQ(tc::get(page->chart(), tc::id::ScaleTitle, {Variant(i + 1)}).toText().rfind(label, 0),
-              0u);
-    EXPECT_EQ(tc::get(page->chart(), tc::id::CurveScale, {Variant(i)}).toI4(), i + 1);
+    const auto [value, status] = point(p, i, 1);
+    EXPECT_EQ(status, 0);
+    EXPECT_LE(chartGet(p, tc::id::ScaleMin, {Variant(i + 1)}).toR8(), value);
+    EXPECT_GE(chartGet(p, tc::id::ScaleMax, {Variant(i + 1)}).toR8(), value);
   }
-  EXPECT_FALSE(static_cast<VXRHCRVH__000Vav::IGuiCtrl*>(page)->Title().empty());
+  // The sample already drawn, shown again, appends nothing.
+  const std::string level = p->curveVariables()[0]->Definition()->Name();
+  const std::int32_t before = points(p, 0);
+  p->ShowObject(storedVariable(level)->MakeObject().get());
+  EXPECT_EQ(points(p, 0), before);
+
+  // The cycle reads a variable again only once its value has expired, and every read draws
+  // exactly one point.
+  const double availableDays = availabilitySeconds(level) / 86400.0;
+  double lastSet = storedVariable(level)->LastSetTime();
+  std::int32_t reads = 0;
+  for (int step = 0; step < 1200 && reads < 3; ++step) {
+    ui.advance(50);
+    const double setTime = storedVariable(level)->LastSetTime();
+    if (setTime != lastSet) {
+      ++reads;
+      EXPECT_GT(setTime - lastSet, availableDays) << "read before its value expired";
+      lastSet = setTime;
+    }
+    ASSERT_EQ(points(p, 0), before + reads) << step;
+  }
+  EXPECT_EQ(reads, 3);
+}
+
+TEST_F(VireoTrendTest, GoingOfflineBreaksEachDrawnCurveOnceAndTheNextLivePointIsNormal) {
+  ctrlStdTrend* p = recordingPage();
+  ASSERT_TRUE(p);
+  const std::vector<std::int32_t> drawn = pointCounts(p);
+  // The frame ends the connection; the window stays, offline.
+  FDT::FdtBool ok = 0;
+  ASSERT_EQ(dtm->PrepareToReleaseCommunication(&ok), plat::S_OK);
+  ASSERT_TRUE(frameTold("OnPreparedToReleaseCommunication"));
+  ASSERT_EQ(dtm->ReleaseCommunication(&ok), plat::S_OK);
+  ui.pump();
+  ASSERT_FALSE(p->IsOnline());
+  ui.advance(3000 * static_cast<std::uint32_t>(availabilitySeconds("level_value")));
+  for (int i = 0; i < 6; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_EQ(points(p, i), drawn[static_cast<std::size_t>(i)] + 1);
+    EXPECT_EQ(point(p, i, points(p, i)).second, -1);
+  }
+  // Connected again: the next sample of each curve is a normal point.
+  frame->clearCalls();
+  ASSERT_EQ(dtm->SetCommunication(line->channel.get(), &ok), plat::S_OK);
+  ASSERT_TRUE(frameTold("OnOnlineStateChanged DTM1 1"));
+  for (int i = 0; i < 30 && !p->IsOnline(); ++i) ui.advance(100);
+  ASSERT_TRUE(p->IsOnline());
+  const std::vector<std::int32_t> broken = pointCounts(p);
+  ASSERT_TRUE(cycleUntil(p, broken,
+                         3000u * static_cast<std::uint32_t>(availabilitySeconds("level_value"))));
+  for (int i = 0; i < 6; ++i)
+    EXPECT_EQ(point(p, i, broken[static_cast<std::size_t>(i)] + 1).second, 0) << i;
+}
+
+TEST_F(VireoTrendTest, AHiddenObjectsCurveIsFedNoMoreAndKeepsItsPoints) {
+  ctrlStdTrend* p = recordingPage();
+  ASSERT_TRUE(p);
+  const std::string level = p->curveVariables()[0]->Definition()->Name();
+  p->HideObject(storedVariable(level)->MakeObject().get());
+  EXPECT_FALSE(p->curveVariables()[0]);
+  EXPECT_EQ(chartGet(p, tc::id::CurveScale, {Variant(0)}).toI4(), 0);
+  const std::int32_t released = points(p, 0);
+  EXPECT_GT(released, 0);
+  // Two more reads of the other curves' variables: the released curve stays as it was.
+  std::vector<std::int32_t> others = pointCounts(p);
+  others[0] = -1;
+  ASSERT_TRUE(cycleUntil(p, others,
+                         3000u * static_cast<std::uint32_t>(availabilitySeconds("level_value"))));
+  EXPECT_EQ(points(p, 0), released);
+}
+
+TEST_F(VireoTrendTest, ALoadedFileStopsTheRecordingWhileTheLabelsStillRefresh) {
+  ctrlStdTrend* p = recordingPage();
+  ASSERT_TRUE(p);
+  const std::string file =
+      folder_.make("loaded.txt",
+                   "T\r\n 1 \r\n 2 \r\n 1 \r\n 2 \r\n1\t2\r\n\r\n1\t10\r\n\r\n\r\n"
+                   "D\r\n 1 \r\n 2 \r\n 1 \r\n 2 \r\n1\t1\r\n\r\n1\t3\r\n\r\n\r\n");
+  prompt_->answer(plat::PromptAnswer(plat::IDOK, file)).answerButton(plat::IDNO);
+  p->loadTrendData();
+  ASSERT_TRUE(p->dataLoaded());
+  const std::vector<std::int32_t> loaded = pointCounts(p);
+  EXPECT_EQ(loaded[0], 1);
+  EXPECT_EQ(loaded[1], 1);
+  // The cycle goes on reading the curves' variables, but nothing is drawn.
+  const std::string level = p->curveVariables()[0]->Definition()->Name();
+  const double setTime = storedVariable(level)->LastSetTime();
+  ui.advance(3000 * static_cast<std::uint32_t>(availabilitySeconds(level)));
+  EXPECT_NE(storedVariable(level)->LastSetTime(), setTime);
+  EXPECT_EQ(pointCounts(p), loaded);
+  // A refresh still labels the curves.
+  tc::put(p->chart(), tc::id::CurveLabel, 1, Variant("x"));
+  p->RefreshAllData();
+  expectMenuCurves(p);
 }
 
 }  // namespace

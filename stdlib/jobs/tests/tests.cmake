@@ -21,3 +21,17 @@ dtm_test(vav_job_engine_tests
   DEPENDS VXRAsynchronizer VXRHCRVTestDriver dtmreg)
 # A job left waiting on a silent channel fails the program soon rather than at the default.
 set_tests_properties(vav_job_engine_tests PROPERTIES TIMEOUT 120)
+
+# The library's forms through the harness, on the manual clock.
+dtm_test(vav_jobs_form_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/synchronize_form_test.cpp
+  LINKS VXRHCRVH__000Vav_objects VXRHartTypes_objects dtm_testing_doubles plat_ui plat_draw
+        plat_dispatch plat_win plat_registry
+  DEPENDS VXRAsynchronizer dtmreg)
+
+# The test compare window on two instances of the Vireo 3x R2 on the stand-in frame.
+dtm_test(vav_test_compare_form_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_compare_form_test.cpp
+  LINKS VXRHCRVH__000Vav_objects VXRHartTypes_objects dtm_fdt_doubles dtm_testing_doubles
+        hart_emulator fdt_frame plat_ui plat_draw plat_dispatch plat_win plat_registry plat_xml
+  DEPENDS VXRHCRV56E50202 LoomcastLib VXRAsynchronizer VXRFDTTools dtmreg vav_templates)
