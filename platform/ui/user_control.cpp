@@ -51,6 +51,11 @@ UserControl::~UserControl() {
   DestroyWindow(h);
 }
 
+UserControl* UserControl::fromWindow(HWND h) {
+  const auto* d = ui_detail::findWindowData(h);
+  return d ? d->userControl : nullptr;
+}
+
 void UserControl::SetSite(IControlSite* site) { site_ = site; }
 
 HWND UserControl::CreateControlWindow(HWND parent) {

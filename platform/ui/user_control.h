@@ -65,6 +65,8 @@ class PLAT_API UserControl : public Implements<IHostedControl> {
 
   // The form face.
   HWND hWnd() const { return hwnd_; }
+  // The user control whose window h is; null for any other window.
+  static UserControl* fromWindow(HWND h);
   AmbientProperties Ambient() const;
   // The extender the container gave the control (available from InitProperties or
   // ReadProperties on); null without a site.

@@ -9,8 +9,10 @@
 #include "platform/dispatch/dispatch.h"
 #include "platform/draw/picture_files.h"
 #include "platform/fileio/fileio.h"
+#include "platform/ui/common_controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/screen_image.h"
+#include "platform/ui/user_control.h"
 #include "platform/win/clock.h"
 #include "platform/win/win.h"
 #include "standins/frame/console_text.h"
@@ -153,29 +155,60 @@ void writeWindowPicture(FunctionWindow& window, const std::string& file) {
 
 namespace {
 
-std::string nameOf(plat::HWND h) {
+// The host that holds a window's control: the nearest form or user control above it.
+plat::ControlHost* hostAbove(plat::HWND h) {
   for (plat::HWND a = plat::GetParent(h); a; a = plat::GetParent(a)) {
-    plat::Form* f = plat::Form::fromWindow(a);
-    if (!f) continue;
-    std::string name;
+    if (plat::Form* f = plat::Form::fromWindow(a)) return &f->Controls();
+    if (plat::UserControl* u = plat::UserControl::fromWindow(a)) return &u->Controls();
+  }
+  return nullptr;
+}
+
+std::string nameOf(plat::HWND h) {
+  std::string name;
+  if (plat::ControlHost* host = hostAbove(h))
     plat::ignoreErrors([&] {
-      if (auto extender = f->Controls().extenderOfWindow(h))
+      if (auto extender = host->extenderOfWindow(h))
         name = plat::invokeByName(extender.get(), "Name", plat::DISPATCH_PROPERTYGET).toText();
     });
-    if (!name.empty()) return name;
-    break;
-  }
+  if (!name.empty()) return name;
   return plat::Form::fromWindow(h) ? "Form" : plat::GetClassName(h);
+}
+
+std::string placeText(const plat::RECT& r) {
+  char place[64];
+  std::snprintf(place, sizeof place, "%d,%d %dx%d", r.left, r.top, r.width(), r.height());
+  return place;
+}
+
+// A tab strip's tabs, one line each under the strip: "Tab TabItem", the caption, the place.
+void listTabs(plat::HWND strip, int depth, std::string& out) {
+  const auto n = plat::SendMessage(strip, plat::TCM_GETITEMCOUNT);
+  for (plat::LRESULT i = 0; i < n; ++i) {
+    plat::TCITEM item;
+    item.mask = plat::TCIF_TEXT;
+    plat::RECT r{};
+    if (!plat::SendMessage(strip, plat::TCM_GETITEM, static_cast<plat::WPARAM>(i),
+                           reinterpret_cast<plat::LPARAM>(&item)) ||
+        !plat::SendMessage(strip, plat::TCM_GETITEMRECT, static_cast<plat::WPARAM>(i),
+                           reinterpret_cast<plat::LPARAM>(&r)))
+      continue;
+    plat::POINT corner{r.left, r.top};
+    plat::ClientToScreen(strip, &corner);
+    const plat::RECT onScreen{corner.x, corner.y, corner.x + r.width(), corner.y + r.height()};
+    out.append(static_cast<std::size_t>(depth) * 2, ' ');
+    out += "Tab TabItem \"" + printable(item.pszText ? item.pszText : "") + "\" " +
+           placeText(onScreen) + "\n";
+  }
 }
 
 void listWindow(plat::HWND h, int depth, std::string& out) {
   plat::RECT r{};
   plat::GetWindowRect(h, &r);
-  char place[64];
-  std::snprintf(place, sizeof place, "%d,%d %dx%d", r.left, r.top, r.width(), r.height());
   out.append(static_cast<std::size_t>(depth) * 2, ' ');
   out += nameOf(h) + " " + plat::GetClassName(h) + " \"" + printable(plat::GetWindowText(h)) +
-         "\" " + place + "\n";
+         "\" " + placeText(r) + "\n";
+  if (plat::GetClassName(h) == plat::kTabControlClass) listTabs(h, depth + 1, out);
   for (plat::HWND c : plat::GetChildren(h))
     if (plat::IsWindowVisible(c)) listWindow(c, depth + 1, out);
 }

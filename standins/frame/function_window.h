@@ -30,9 +30,10 @@
 //   screen. A connection lost while the window is open asks PrepareToRelease, lets the window
 //   go and throws "window: the display connection was lost".
 // - windowTree() lists the thread's visible top-level windows and their visible descendants,
-//   one a line, indented by two blanks a level: the control's name (its extender name, else
-//   the window's class), the window class, the caption in quotes and the screen rectangle
-//   "left,top widthxheight".
+//   one a line, indented by two blanks a level: the control's name (its extender name in the
+//   nearest form or user control above it, else the window's class), the window class, the
+//   caption in quotes and the screen rectangle "left,top widthxheight". A tab control's tabs
+//   follow it one level deeper, each as "Tab TabItem", its caption and its screen rectangle.
 // Every failure is a WindowStepFailed whose text the frame prints after "dtmframe: ".
 #pragma once
 

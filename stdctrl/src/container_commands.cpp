@@ -289,6 +289,8 @@ void ctrlGUIContainer::connectBarHandlers() {
     host.setHandler(button, "Click", [this](std::span<Variant>) {
       plat::ignoreErrors([&] { SetDefaultValues(); });
     });
+  // The user's choice of a tab shows that tab's page.
+  host.setHandler("tabSelection", "Click", [this](std::span<Variant>) { UpdatePageState(); });
   // Tab from the last commands goes back to the first page.
   for (std::string_view button : {"cmdHelp", "cmdHelpS", "cmdPrint", "cmdPrintS"})
     host.setHandler(button, "KeyPress", [this](std::span<Variant> args) {

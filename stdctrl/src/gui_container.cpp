@@ -237,6 +237,7 @@ void ctrlGUIContainer::initialize() {
 }
 
 void ctrlGUIContainer::UserControl_InitProperties() {
+  plat::ignoreErrors([&] { addStatusControl(); });
   for (const plat::DesignedControl& row : kDesign)
     if (row.kind == plat::ui::kCommandButtonProgId)
       plat::putProperty(Controls().Item(row.name), "Picture",

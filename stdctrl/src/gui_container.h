@@ -383,7 +383,8 @@ class ctrlGUIContainer final : public plat::UserControl,
   // layout sets them, once.
   std::uint8_t preparedBars_ = 0;
   bool barHandlersConnected_ = false;
-  // The status control, made by the first layout; the host holds it.
+  // The status control, made as the container initialises (so it hears the online state the
+  // model shows while Init binds it); the host holds it.
   ctrlDTMStatus* statusCtrl_ = nullptr;
   std::int32_t bottomBarStyle_ = 2;
   bool useConnectionMenu_ = true;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "interfaces/library/gui_manager_class.h"
+#include "platform/ui/common_controls.h"
 #include "runtime/asynchronizer/asynchronizer.h"
 #include "stdctrl/tests/container_fixture.h"
 #include "testing/error_of.h"
@@ -177,6 +178,31 @@ TEST_F(ContainerTest, OneTabHidesTheTabStripTwoShowIt) {
   EXPECT_EQ(tabCount(w), 1);
   EXPECT_EQ(w.container->PageKeys(), std::vector<std::string>{"page_menu_TestPages_Recording"});
   EXPECT_FALSE(visible(w, "tabSelection"));
+}
+
+// The user's click on a tab shows that tab's page and hides the other.
+TEST_F(ContainerTest, ClickingATabShowsItsPage) {
+  Window& w = pageWindow();
+  std::string title = "Second", progId(kRecordingPage);
+  std::int32_t actions = 0;
+  ASSERT_TRUE(w.container->StartMenu("second_menu", title, actions, progId));
+  const std::string first = "page_menu_TestPages_Recording",
+                    second = "second_menu_TestPages_Recording";
+  const plat::HWND strip = w.container->Controls().windowOf("tabSelection");
+  struct Step {
+    int tab;
+    const std::string& shown;
+    const std::string& hidden;
+  };
+  const Step steps[] = {{1, second, first}, {0, first, second}};
+  for (const Step& s : steps) {
+    plat::RECT r{};
+    plat::SendMessage(strip, plat::TCM_GETITEMRECT, static_cast<plat::WPARAM>(s.tab),
+                      reinterpret_cast<plat::LPARAM>(&r));
+    ui.click(strip, plat::vbLeftButton, r.left + r.width() / 2, r.top + r.height() / 2);
+    EXPECT_TRUE(visible(w, s.shown)) << "tab " << s.tab;
+    EXPECT_FALSE(visible(w, s.hidden)) << "tab " << s.tab;
+  }
 }
 
 TEST_F(ContainerTest, RemovingAllMenusLeavesNoTabPageOrHeader) {

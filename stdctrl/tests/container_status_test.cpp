@@ -139,7 +139,9 @@ TEST_F(StatusAreaTest, NothingChangesOrIsPassedOnWithoutAModel) {
   EXPECT_NO_THROW(w.container->ShowObject(object.get()));
   EXPECT_NO_THROW(signal(w, 2));
   EXPECT_EQ(w.container->LifeSignalCount(), 0);
-  EXPECT_EQ(w.container->StatusControl(), nullptr);
+  ASSERT_NE(w.container->StatusControl(), nullptr) << "made as the container initialises";
+  EXPECT_EQ(w.container->StatusControl()->text(), "");
+  EXPECT_EQ(w.container->StatusControl()->StatusIcon(), VXRHCRVH__000Ctrl::csiOffline);
   EXPECT_TRUE(pageLog().empty());
 }
 

@@ -59,10 +59,12 @@ class ProgressTitle {
     });
   }
 
-  // Reads the title variable again and shows it on the active control, failures ignored; when
-  // that call fails, or (with fallBack) there is no active control, through the GUI manager
-  // itself.
+  // The kernel call is over: the title is cleared, so that the container shows its own text
+  // again and its busy marker stops. Then the title variable is read again and shown on the
+  // active control, failures ignored; when that call fails, or (with fallBack) there is no
+  // active control, through the GUI manager itself.
   void showAgain(bool fallBack) {
+    clear();
     ComPtr<_CObject> title = kernel_->ComponentModel()->DDWorkerDB()->ReadObject(definition_.get());
     if (!gui_ || !title) return;
     ComPtr<IDDDTMGUI> active;
@@ -79,6 +81,14 @@ class ProgressTitle {
   }
 
   _CDefinition* definition() const { return definition_.get(); }
+
+  // Empties the stored title, failures ignored (also when the kernel call failed: a title left
+  // behind would show as running work in every window opened later).
+  void clear() {
+    ignoringFailure([&] {
+      kernel_->ComponentModel()->DDWorkerDB()->WriteValue(definition_.get(), plat::Variant(""));
+    });
+  }
 
  private:
   ComPtr<_CDefinition> definition_;
@@ -99,8 +109,13 @@ ComPtr<VXRHartTypes::_CMenu> StartMenu(IDDKernel* kernel, _CDefinition* definiti
   ProgressTitle title(kernel);
   title.show(kStartMenuTitle, true);
   ComPtr<IDDKernel2> async = asynchronousFace(kernel);
-  ComPtr<VXRHartTypes::_CMenu> menu =
-      async ? async->AsyncStartMenu(definition) : kernel->StartMenu(definition);
+  ComPtr<VXRHartTypes::_CMenu> menu;
+  try {
+    menu = async ? async->AsyncStartMenu(definition) : kernel->StartMenu(definition);
+  } catch (...) {
+    title.clear();
+    throw;
+  }
   title.showAgain(true);
   return menu;
 }
@@ -109,11 +124,16 @@ void ExecuteMenu(IDDKernel* kernel, VXRHartTypes::_CMenu* menu, _CObject* object
                  bool online) {
   if (!online) return kernel->ExecuteMenu(menu, object, entered);
   ProgressTitle title(kernel);
-  title.show(kExecuteMenuTitle, false);
-  if (ComPtr<IDDKernel2> async = asynchronousFace(kernel))
-    async->AsyncExecuteMenu(menu, object, entered);
-  else
-    kernel->ExecuteMenu(menu, object, entered);
+  try {
+    title.show(kExecuteMenuTitle, false);
+    if (ComPtr<IDDKernel2> async = asynchronousFace(kernel))
+      async->AsyncExecuteMenu(menu, object, entered);
+    else
+      kernel->ExecuteMenu(menu, object, entered);
+  } catch (...) {
+    title.clear();
+    throw;
+  }
   title.showAgain(false);
 }
 

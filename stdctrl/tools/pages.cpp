@@ -137,10 +137,17 @@ void ShowDDObject(_VXRDisplayStack* stack, ddt::_CObject* object,
   switch (definition->Kind()) {
     case ddt::ddoKVariableDef:
     case ddt::ddoKMethodDef: {
-      forEachItemOf(stack, definition->Name(), [&](_VXRDisplay* page, plat::Unknown* item) {
-        ComPtr<plat::IDispatch> control = PageItem(item).Control();
+      const bool force = refreshFlag != 0;
+      forEachItemOf(stack, definition->Name(), [&](_VXRDisplay* page, plat::Unknown* entry) {
+        const PageItem item(entry);
+        // An item the refresh leaves alone keeps its visibility: nothing to compare.
+        if (item && RefreshLeavesAlone(item, object, force)) return;
+        ComPtr<plat::IDispatch> control = item.Control();
         const bool visible = isVisible(control.get());
-        RefreshItem(item, object, guiControl, refreshFlag != 0, extra);
+        if (item)
+          RefreshCheckedItem(item, object, guiControl, force);
+        else
+          RefreshItem(entry, object, guiControl, force, extra);
         if (isVisible(control.get()) != visible) page->LayoutControls(false);
       });
       return;

@@ -128,18 +128,17 @@ void refreshVariable(_clsVXRParam* item, ddt::_CObject* object, ddt::_CObject* p
 
 }  // namespace
 
-void RefreshItem(plat::Unknown* entry, ddt::_CObject* object,
-                 VXRHCRVH__000Vav::IGuiCtrl* guiControl, bool force, const Variant&) {
-  if (!entry || !object)
-    plat::raiseError(plat::rt::ObjectNotSet, "ToolsModule", "No item or no DD object to show");
-  const PageItem item(entry);
-  if (!item) plat::raiseError(plat::rt::TypeMismatch, "ToolsModule", "Not an item of a page");
-  const ddt::enumDDObjectKind kind = object->ObjectDefinition()->Kind();
+bool RefreshLeavesAlone(const PageItem& item, ddt::_CObject* object, bool force) {
+  if (force || object->ObjectDefinition()->Kind() != ddt::ddoKVariableDef) return false;
   ComPtr<ddt::_CObject> previous = objectIn(item.Tag());
-  if (!force && previous && kind == ddt::ddoKVariableDef && object->Compare(previous.get()) &&
-      !previous->MakeVariable()->Available())
-    return;
+  // The availability first: it is one flag, the comparison reads every field of both.
+  return previous && previous->ObjectDefinition()->Kind() == ddt::ddoKVariableDef &&
+         !previous->MakeVariable()->Available() && object->Compare(previous.get());
+}
 
+void RefreshCheckedItem(const PageItem& item, ddt::_CObject* object,
+                        VXRHCRVH__000Vav::IGuiCtrl* guiControl, bool force) {
+  const ddt::enumDDObjectKind kind = object->ObjectDefinition()->Kind();
   const bool action =
       kind == ddt::ddoKMenuDef || kind == ddt::ddoKEditDisplayDef || kind == ddt::ddoKMethodDef;
   if (kind == ddt::ddoKVariableDef && !item.param)
@@ -147,6 +146,7 @@ void RefreshItem(plat::Unknown* entry, ddt::_CObject* object,
   if (action && !item.action)
     plat::raiseError(plat::rt::TypeMismatch, "ToolsModule", "The item has no menu item");
 
+  ComPtr<ddt::_CObject> previous = objectIn(item.Tag());
   ComPtr<plat::IDispatch> control = item.Control();
   const PageFacts facts = pageFactsOf(control.get());
   item.Tag(Variant(ComPtr<plat::Unknown>(object->GetCopy())));
@@ -160,6 +160,16 @@ void RefreshItem(plat::Unknown* entry, ddt::_CObject* object,
     case ddt::ddoKMethodDef: refreshAction(item.action.get(), object, kind, control.get()); return;
     default: return;
   }
+}
+
+void RefreshItem(plat::Unknown* entry, ddt::_CObject* object,
+                 VXRHCRVH__000Vav::IGuiCtrl* guiControl, bool force, const Variant&) {
+  if (!entry || !object)
+    plat::raiseError(plat::rt::ObjectNotSet, "ToolsModule", "No item or no DD object to show");
+  const PageItem item(entry);
+  if (!item) plat::raiseError(plat::rt::TypeMismatch, "ToolsModule", "Not an item of a page");
+  if (RefreshLeavesAlone(item, object, force)) return;
+  RefreshCheckedItem(item, object, guiControl, force);
 }
 
 }  // namespace VXRHCRVH__000Ctrl::ToolsModule

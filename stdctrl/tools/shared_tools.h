@@ -15,6 +15,10 @@
 #include "interfaces/library/library_tools.h"
 #include "platform/errors/errors.h"
 
+namespace VXRHCRVH__000Vav {
+struct IGuiCtrl;
+}
+
 namespace VXRHCRVH__000Ctrl::ToolsModule {
 
 using GuiManager = VXRHCRVH__000Vav::_CDDDTMGUI;
@@ -81,6 +85,11 @@ struct PageItem {
   plat::ComPtr<VXRControls::_clsVXRParam> param;
   plat::ComPtr<VXRControls::_clsVXRAction> action;
 };
+// The two halves of RefreshItem for a page item already checked: whether the refresh leaves the
+// item as it is (an unchanged, unavailable variable, not forced), and the refresh itself.
+bool RefreshLeavesAlone(const PageItem& item, VXRHartTypes::_CObject* object, bool force);
+void RefreshCheckedItem(const PageItem& item, VXRHartTypes::_CObject* object,
+                        VXRHCRVH__000Vav::IGuiCtrl* guiControl, bool force);
 // The component model's GUI manager; null when it has none.
 plat::ComPtr<GuiManager> guiManagerOf(VXRHartComps::IDDComponents* model);
 

@@ -43,8 +43,16 @@ enumHandlerResult CTraceObj::TraceStack(std::string_view Text) {
   if (position_ < 2) return VXRHartComps::ddhrStandard;
   if (!Text.empty()) {
     plat::Collection& st = stack();
-    std::string frame = st.Item(plat::Variant(position_)).toText();
-    frame.reserve(frame.size() + kCrLf.size() + Text.size());
+    // The frame's text is copied once into its longer form, which then replaces it.
+    const plat::Variant was = st.Item(plat::Variant(position_));
+    std::string frame;
+    if (was.vt() == plat::VT_BSTR) {
+      const std::string& text = was.str();
+      frame.reserve(text.size() + kCrLf.size() + Text.size());
+      frame.append(text);
+    } else {
+      frame = was.toText();
+    }
     frame.append(kCrLf).append(Text);
     st.Replace(position_, plat::Variant(frame));
     if (tracer_) tracer_->TraceStack(position_ - 1, Text);

@@ -2,13 +2,17 @@
 // it picks itself), a form of the window layer shown through the back end on the system
 // clock, and real input from xdotool, run as a child process: typing, a check box, Enter on
 // the default button; the screen's pixels against the layer's render; the close message a
-// window manager sends. The only test that needs a display server; every wait is bounded and
+// window manager sends. Then, on the same server, the command-line frame's real DTM window
+// (the emulated Vireo's offline parameters), found through the tree of windows the frame
+// writes and driven by xdotool the same way, until the frame prints the value typed in its
+// parameter document. The only test that needs a display server; every wait is bounded and
 // ends as soon as what it waits for is there.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
@@ -27,8 +31,10 @@
 #include "platform/ui/window_paint.h"
 #include "platform/win/clock.h"
 #include "platform/win/win.h"
+#include "testing/frame_program.h"
 #include "testing/program_run.h"
 #include "testing/temp_folder.h"
+#include "testing/window_tree.h"
 
 extern char** environ;
 
@@ -207,6 +213,90 @@ bool bindSpareKey(const std::string& displayName, std::uint32_t symbol) {
   return bound;
 }
 
+// Sends the close message of a window manager (WM_DELETE_WINDOW) to a window of the server,
+// through a connection of its own.
+bool sendDeleteWindow(const std::string& displayName, xcb_window_t window) {
+  xcb_connection_t* c = xcb_connect(displayName.c_str(), nullptr);
+  if (xcb_connection_has_error(c)) {
+    xcb_disconnect(c);
+    return false;
+  }
+  const auto atom = [&](std::string_view name) {
+    xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(name.size()), name.data()), nullptr);
+    const xcb_atom_t a = r ? r->atom : XCB_ATOM_NONE;
+    std::free(r);
+    return a;
+  };
+  xcb_client_message_event_t m{};
+  m.response_type = XCB_CLIENT_MESSAGE;
+  m.format = 32;
+  m.window = window;
+  m.type = atom("WM_PROTOCOLS");
+  m.data.data32[0] = atom("WM_DELETE_WINDOW");
+  m.data.data32[1] = XCB_CURRENT_TIME;
+  xcb_send_event(c, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&m));
+  std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+  xcb_disconnect(c);
+  return m.type != XCB_ATOM_NONE && m.data.data32[0] != XCB_ATOM_NONE;
+}
+
+// The tree of windows a frame writes into a folder, read again each time the frame replaces
+// the file (the folder is watched), until found() holds for it: at most kWaitLimitMs, and no
+// longer than the frame runs. Answers the last tree read.
+class FrameTree {
+ public:
+  FrameTree(const std::string& folder, std::string file)
+      : file_(std::move(file)), watch_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    if (watch_ >= 0) ::inotify_add_watch(watch_, folder.c_str(), IN_CLOSE_WRITE | IN_MOVED_TO);
+  }
+  ~FrameTree() {
+    if (watch_ >= 0) ::close(watch_);
+  }
+  FrameTree(const FrameTree&) = delete;
+  FrameTree& operator=(const FrameTree&) = delete;
+
+  std::vector<testing_support::TreeWindow> waitFor(
+      testing_support::ChildProgram& frame,
+      const std::function<bool(const std::vector<testing_support::TreeWindow>&)>& found) {
+    const std::uint64_t start = plat::currentClock().ticks();
+    for (;;) {
+      const auto tree = testing_support::readTree(testing_support::TempFolder::read(file_));
+      if (found(tree)) return tree;
+      if (frame.exited() || plat::currentClock().ticks() - start >= kWaitLimitMs) return tree;
+      // The next change of the folder, or a look at the frame's state a little later.
+      pollfd p{watch_, POLLIN, 0};
+      if (::poll(&p, 1, 100) > 0) {
+        char events[4096];
+        while (::read(watch_, events, sizeof events) > 0) {
+        }
+      }
+    }
+  }
+  std::string text() const { return testing_support::TempFolder::read(file_); }
+
+ private:
+  std::string file_;
+  int watch_;
+};
+
+// The windows named so in a tree, in its order.
+bool holdsWindow(const std::vector<testing_support::TreeWindow>& tree, std::string_view name,
+                 std::string_view windowClass = {}) {
+  return testing_support::findWindow(tree, name, windowClass).depth >= 0;
+}
+
+// A window's child of a name: the first window of that name below it, one level deeper.
+testing_support::TreeWindow childOf(const std::vector<testing_support::TreeWindow>& tree,
+                                    std::string_view parent, std::string_view child) {
+  for (std::size_t i = 0; i < tree.size(); ++i) {
+    if (tree[i].name != parent) continue;
+    for (std::size_t j = i + 1; j < tree.size() && tree[j].depth > tree[i].depth; ++j)
+      if (tree[j].depth == tree[i].depth + 1 && tree[j].name == child) return tree[j];
+  }
+  return {};
+}
+
 TEST(LiveDisplay, TypingClickingAndEnterReachTheFormAndTheScreenShowsItsRender) {
   const std::string xdotool = programPath("xdotool");
   ASSERT_FALSE(xdotool.empty()) << "xdotool " << kBootstrap;
@@ -274,6 +364,68 @@ TEST(LiveDisplay, TypingClickingAndEnterReachTheFormAndTheScreenShowsItsRender) 
   ASSERT_TRUE(serveUntil(display, [&] { return !form.loaded(); }));
   EXPECT_EQ(form.queryUnloads, std::vector<int>{plat::vbFormControlMenu});
   EXPECT_EQ(display.windowOf(form.hWnd()), 0u);
+
+  // The frame's real DTM window on the same server: the offline parameter window of the
+  // emulated Vireo. Its tree names the tab, the action that opens the connection menu (whose
+  // values the offline data set takes; the review menu of the offline values shows every
+  // entry read-only) and the tag's edit field on the page the action opens.
+  const std::string tree = folder / "windows.txt";
+  const std::string tag = "XVFB-7";
+  testing_support::ChildProgram frame(
+      folder.path(), "dtmframe",
+      testing_support::frameCommand({"--windows", tree, "window", "1", "parameters"}), [&] {
+        std::vector<std::string> env = testing_support::frameEnvironment();
+        env.push_back("DISPLAY=" + server.name());
+        return env;
+      }());
+  ASSERT_TRUE(frame.started());
+  FrameTree windows(folder.path(), tree);
+  const auto tabOf = [](const std::vector<testing_support::TreeWindow>& t) {
+    for (const testing_support::TreeWindow& w : t)
+      if (w.name == "Tab" && w.caption == "Offline Parameters") return w;
+    return testing_support::TreeWindow{};
+  };
+  auto shown = windows.waitFor(frame, [&](const auto& t) { return tabOf(t).depth >= 0; });
+  const testing_support::TreeWindow tab = tabOf(shown);
+  ASSERT_GE(tab.depth, 0) << windows.text();
+  xdo({"mousemove", std::to_string(tab.centreX()), std::to_string(tab.centreY()), "click", "1"});
+
+  constexpr std::string_view kAction = "__VXR__connection_menu^I0001";
+  shown = windows.waitFor(frame, [&](const auto& t) { return holdsWindow(t, kAction); });
+  const testing_support::TreeWindow action = testing_support::findWindow(shown, kAction);
+  ASSERT_GE(action.depth, 0) << windows.text();
+  // The action's label, at its left.
+  xdo({"mousemove", std::to_string(action.left + 40), std::to_string(action.centreY()), "click",
+       "1"});
+
+  shown = windows.waitFor(
+      frame, [&](const auto& t) { return childOf(t, "tag^I0001", "txtValue").depth >= 0; });
+  const testing_support::TreeWindow field = childOf(shown, "tag^I0001", "txtValue");
+  ASSERT_GE(field.depth, 0) << windows.text();
+  xdo({"mousemove", std::to_string(field.centreX()), std::to_string(field.centreY()), "click",
+       "1"});
+  xdo({"type", "--delay", "5", tag});
+  shown = windows.waitFor(
+      frame, [&](const auto& t) { return childOf(t, "tag^I0001", "txtValue").caption == tag; });
+  ASSERT_EQ(childOf(shown, "tag^I0001", "txtValue").caption, tag) << windows.text();
+  xdo({"key", "Return"});
+
+  // The close box: the frame lets the window go and prints the parameter document.
+  const std::string dtmWindow = xdo({"search", "--name", "^DTM1: Offline Parameters$"});
+  ASSERT_FALSE(dtmWindow.empty());
+  ASSERT_TRUE(sendDeleteWindow(server.name(), std::stoul(dtmWindow)));
+  const std::uint64_t closing = plat::currentClock().ticks();
+  while (!frame.exited() && plat::currentClock().ticks() - closing < kWaitLimitMs)
+    windows.waitFor(frame, [](const auto&) { return false; });
+  const testing_support::ProgramRun run = frame.wait();
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::size_t document = run.out.find("parameters document:\n<?xml");
+  ASSERT_NE(document, std::string::npos) << run.out << run.err;
+  const std::size_t variable = run.out.find("<fdt:DtmVariable name=\"tag\"", document);
+  ASSERT_NE(variable, std::string::npos) << run.out;
+  const std::size_t end = run.out.find("</fdt:DtmVariable>", variable);
+  const std::string tagEntry = run.out.substr(variable, end - variable);
+  EXPECT_NE(tagEntry.find("string=\"" + tag), std::string::npos) << tagEntry;
 
   // A display that goes away while a window is open: a state, never the end of the process.
   LiveForm second;

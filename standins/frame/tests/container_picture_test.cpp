@@ -15,7 +15,10 @@
 #include "standins/frame/frame_session.h"
 #include "standins/frame/tests/function_control.h"
 #include "standins/frame/tests/installation_registry.h"
+#include "testing/frame_program.h"
+#include "testing/program_run.h"
 #include "testing/temp_folder.h"
+#include "testing/window_tree.h"
 
 namespace {
 
@@ -30,31 +33,8 @@ struct PictureRun {
   std::string out, err;
 };
 
-// A window of the tree the frame writes: its name or class, its class and its rectangle.
-struct TreeWindow {
-  int depth = 0;
-  std::string name, windowClass;
-  int left = 0, top = 0, width = 0, height = 0;
-};
-
-std::vector<TreeWindow> readTree(const std::string& text) {
-  std::vector<TreeWindow> out;
-  std::istringstream lines(text);
-  for (std::string line; std::getline(lines, line);) {
-    TreeWindow w;
-    const std::size_t first = line.find_first_not_of(' ');
-    w.depth = static_cast<int>(first / 2);
-    std::istringstream in(line.substr(first));
-    in >> w.name >> w.windowClass;
-    // The rectangle after the quoted caption: "left,top widthxheight".
-    const std::size_t close = line.rfind('"');
-    char comma = 0, times = 0;
-    std::istringstream place(line.substr(close + 1));
-    place >> w.left >> comma >> w.top >> w.width >> times >> w.height;
-    out.push_back(w);
-  }
-  return out;
-}
+using testing_support::readTree;
+using testing_support::TreeWindow;
 
 class ContainerPictureRun : public ::testing::Test {
  protected:
@@ -230,6 +210,130 @@ TEST_F(ContainerPictureRun, TheAboutPageShowsTheVireosNamesVersionsPathsAndPictu
   // Our two marks at the bottom: the library's navy case, the maker's red disc.
   EXPECT_EQ(pixelAt(png, 16 + 10, 352 + 30), 0x000080u);
   EXPECT_EQ(pixelAt(png, 460 + 32, 352 + 32), 0xFF0000u);
+}
+
+// The tree the frame writes names the controls inside the container and its pages by their
+// extender names, and lists the tab strip's tabs with their places, so a person (or a script)
+// can find where to click.
+// The program as a person starts it, on the system clock: its pages are up when it draws.
+TEST_F(ContainerPictureRun, TheWindowTreeNamesNestedControlsAndPlacesTheTabs) {
+  const std::string picture = files_ / "offline.png", tree = files_ / "windows.txt";
+  const testing_support::ProgramRun r = testing_support::runProgram(
+      files_.path(), testing_support::frameCommand({"--windows", tree, "render", "1", picture}),
+      testing_support::frameEnvironment());
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::vector<TreeWindow> windows = readTree(testing_support::TempFolder::read(tree));
+  const auto find = [&](std::string_view name, std::string_view windowClass) {
+    return testing_support::findWindow(windows, name, windowClass);
+  };
+  struct Named {
+    std::string_view name, windowClass;
+    int depth;
+  };
+  const Named named[] = {
+      {"tabSelection", "SysTabControl32", 2},
+      {"ctrlDTMStatus", "PlatUiUserControl", 2},
+      {"BigBar", "PlatUiPictureBox", 2},
+      {"cmdSetDefault", "Button", 3},
+      {"StackObj", "PlatUiUserControl", 3},
+      {"tag^I0001", "PlatUiUserControl", 6},
+      {"txtValue", "Edit", 7},
+  };
+  for (const Named& n : named) EXPECT_EQ(find(n.name, n.windowClass).depth, n.depth) << n.name;
+  // The tabs: under the strip, in its header, left to right, each with its caption.
+  const TreeWindow strip = find("tabSelection", "SysTabControl32");
+  std::vector<std::string> captions;
+  int right = strip.left;
+  for (const TreeWindow& tab : windows) {
+    if (tab.name != "Tab" || tab.windowClass != "TabItem") continue;
+    EXPECT_EQ(tab.depth, 3) << tab.caption;
+    EXPECT_GE(tab.left, right) << tab.caption;
+    EXPECT_GE(tab.top, strip.top) << tab.caption;
+    EXPECT_LT(tab.top + tab.height, strip.top + 30) << tab.caption;
+    right = tab.left + tab.width;
+    captions.push_back(tab.caption);
+  }
+  EXPECT_EQ(captions, (std::vector<std::string>{"Communication", "Offline Parameters"}))
+      << testing_support::TempFolder::read(tree);
+}
+
+// The status control's bar: two rows in the big bar, the bar in the lower one at (1, 23) of
+// the control, 20 high, its text label at (1, 1) of the bar; the text in the fixed metric's
+// advance of 6 pixels a character.
+constexpr int kStatusLeft = 45, kStatusTop = kWindowHeight - kBarHeight;
+constexpr int kBarLeft = kStatusLeft + 1, kBarTop = kStatusTop + 23, kBarHigh = 20;
+constexpr int kTextLeft = kBarLeft + 1, kTextTop = kBarTop + 1, kCharWidth = 6;
+constexpr int kStatusWidth = kWindowWidth - 215 - kStatusLeft;
+// The text's ink: black, or nearly so where a glyph's edge is smoothed.
+bool isInk(std::uint32_t rgb) {
+  return ((rgb >> 16) & 0xFF) < 0x40 && ((rgb >> 8) & 0xFF) < 0x40 && (rgb & 0xFF) < 0x40;
+}
+// The running marker's shades: the busy marker shows only while a progress title is up.
+constexpr std::uint32_t kMarkerShades[] = {0x000080, 0x0000FF, 0x00FFFF, 0xFFFFFF};
+
+// The columns of the bar's text row that hold the text's ink: the first and the last.
+std::pair<int, int> inkColumns(const plat::PictureRead& png) {
+  int first = -1, last = -1;
+  for (int x = kTextLeft; x < kBarLeft + kStatusWidth - 2; ++x)
+    for (int y = kTextTop; y < kTextTop + 16; ++y)
+      if (isInk(pixelAt(png, x, y))) {
+        if (first < 0) first = x;
+        last = x;
+      }
+  return {first, last};
+}
+
+int markerPixels(const plat::PictureRead& png) {
+  int n = 0;
+  for (int x = kBarLeft; x < kBarLeft + kStatusWidth - 2; ++x)
+    for (int y = kBarTop; y < kBarTop + kBarHigh; ++y)
+      for (std::uint32_t shade : kMarkerShades) n += pixelAt(png, x, y) == shade ? 1 : 0;
+  return n;
+}
+
+// What the status bar of a window just opened reads: offline "Offline" (the state the container
+// was shown while it bound its model, before its first layout), connected the online state's
+// text; and no busy marker once the page's menu has started.
+TEST_F(ContainerPictureRun, TheStatusBarShowsTheStateTextAndNoMarkerWhileNothingRuns) {
+  struct Case {
+    std::vector<std::string> steps;
+    std::string_view text;
+  };
+  const Case cases[] = {
+      {{"render", "1"}, "Offline"},
+      {{"upload", "render", "64"}, "Connected"},
+  };
+  for (const Case& c : cases) {
+    const std::string picture = files_ / "status.png";
+    std::vector<std::string> args = c.steps;
+    args.push_back(picture);
+    const PictureRun r = run(args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const plat::PictureRead png = test_control::readPicture(picture);
+    ASSERT_TRUE(png.ok());
+    const auto [first, last] = inkColumns(png);
+    const int chars = static_cast<int>(c.text.size());
+    EXPECT_GE(first, kTextLeft) << c.text << ": no text in the status bar";
+    EXPECT_LT(first, kTextLeft + kCharWidth) << c.text;
+    EXPECT_GE(last, kTextLeft + (chars - 1) * kCharWidth) << c.text << ": a shorter text";
+    EXPECT_LT(last, kTextLeft + chars * kCharWidth) << c.text << ": a longer text";
+    EXPECT_EQ(markerPixels(png), 0) << c.text << ": the busy marker shows";
+  }
+}
+
+// The program as a person starts it, on the system clock, where the library's evaluation
+// signals reach the window after its page started the menu online: the status bar of the
+// connected window shows its text and no busy marker, since no progress runs.
+TEST_F(ContainerPictureRun, TheConnectedStatusBarShowsNoBusyMarkerOnceThePageHasStarted) {
+  const std::string picture = files_ / "online.png";
+  const testing_support::ProgramRun r = testing_support::runProgram(
+      files_.path(), testing_support::frameCommand({"upload", "render", "64", picture}),
+      testing_support::frameEnvironment());
+  ASSERT_EQ(r.status, 0) << r.err;
+  const plat::PictureRead png = test_control::readPicture(picture);
+  ASSERT_TRUE(png.ok());
+  EXPECT_GE(inkColumns(png).first, kTextLeft) << "no text in the status bar";
+  EXPECT_EQ(markerPixels(png), 0) << "the busy marker shows";
 }
 
 }  // namespace

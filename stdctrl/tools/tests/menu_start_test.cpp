@@ -26,6 +26,10 @@ class ToolsMenuStart : public KernelToolsTest {
   }
   ComPtr<_CDefinition> rootDefinition() { return root->Definition(); }
   std::string shown() { return "show __VXR__ProgressTitle " + std::string(kTitle); }
+  static std::string cleared() { return "show __VXR__ProgressTitle "; }
+  std::string storedTitle() {
+    return stored("__VXR__ProgressTitle")->MakeVariable()->Value().toText();
+  }
 
   ComPtr<_CMenu> root;
   ComPtr<_CObject> tag;
@@ -39,7 +43,9 @@ TEST_F(ToolsMenuStart, OfflineOnlyTheKernelIsAsked) {
   EXPECT_EQ(stored("__VXR__ProgressTitle")->MakeVariable()->Value().toText(), "");
 }
 
-TEST_F(ToolsMenuStart, OnlineTheTitleIsShownAroundTheKernelCall) {
+// The title shows while the kernel works; afterwards it is cleared and shown cleared, so the
+// container's status line shows its own text again and its busy marker stops.
+TEST_F(ToolsMenuStart, OnlineTheTitleIsShownDuringTheKernelCallAndClearedAfterIt) {
   struct Case {
     bool async;
     std::string_view start, execute;
@@ -52,12 +58,13 @@ TEST_F(ToolsMenuStart, OnlineTheTitleIsShownAroundTheKernelCall) {
     kernel->offerAsync(c.async);
     log.clear();
     EXPECT_EQ(tm::StartMenu(kernel.get(), rootDefinition().get(), true), root);
-    EXPECT_THAT(log, ElementsAre(shown(), c.start, shown()));
+    EXPECT_THAT(log, ElementsAre(shown(), c.start, cleared()));
+    EXPECT_EQ(storedTitle(), "");
     log.clear();
     tm::ExecuteMenu(kernel.get(), root.get(), tag.get(), false, true);
-    // Both strings hold the same text; the title is never cleared afterwards.
-    EXPECT_THAT(log, ElementsAre(shown(), c.execute, shown()));
-    EXPECT_EQ(stored("__VXR__ProgressTitle")->MakeVariable()->Value().toText(), kTitle);
+    // Both strings hold the same text.
+    EXPECT_THAT(log, ElementsAre(shown(), c.execute, cleared()));
+    EXPECT_EQ(storedTitle(), "");
   }
 }
 
@@ -66,13 +73,35 @@ TEST_F(ToolsMenuStart, AFailingActiveControlStopsOnlyAnExecution) {
   active->failing(true);
   // Starting ignores the failures of showing the title.
   EXPECT_EQ(tm::StartMenu(kernel.get(), rootDefinition().get(), true), root);
-  EXPECT_THAT(log, ElementsAre(shown(), "AsyncStartMenu root_menu", shown()));
-  // Executing hands the first one on, before the kernel is asked.
+  EXPECT_THAT(log, ElementsAre(shown(), "AsyncStartMenu root_menu", cleared()));
+  // Executing hands the first one on, before the kernel is asked; the title is not left behind.
   log.clear();
   EXPECT_EQ(testing_support::errorOf(
                 [&] { tm::ExecuteMenu(kernel.get(), root.get(), tag.get(), true, true); }),
             plat::E_FAIL);
   EXPECT_THAT(log, ElementsAre(shown()));
+  EXPECT_EQ(storedTitle(), "");
+}
+
+// A kernel call that fails hands its error on and leaves no title behind, which every window
+// opened later would show as work still running.
+TEST_F(ToolsMenuStart, AFailingKernelCallLeavesNoTitleBehind) {
+  kernel->offerAsync(true);
+  kernel->onCall([this] {
+    log.push_back(kernel->calls().back());
+    plat::raiseError(plat::E_FAIL, "ScriptedKernel", "refused");
+  });
+  const std::function<void()> calls[] = {
+      [&] { tm::StartMenu(kernel.get(), rootDefinition().get(), true); },
+      [&] { tm::ExecuteMenu(kernel.get(), root.get(), tag.get(), true, true); },
+  };
+  for (const auto& call : calls) {
+    log.clear();
+    EXPECT_EQ(testing_support::errorOf(call), plat::E_FAIL);
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log.front(), shown());
+    EXPECT_EQ(storedTitle(), "");
+  }
 }
 
 TEST_F(ToolsMenuStart, WithoutAnActiveControlTheKernelIsStillAsked) {

@@ -239,6 +239,47 @@ TEST_F(ToolsPages, AVariableOnTwoPagesIsRefreshedOnBoth) {
   EXPECT_TRUE(visible(itemAt(2, 2).get()));
 }
 
+// Showing a variable again leaves its items alone only where the item refresh would: the same,
+// unavailable variable without force. Every other case refreshes the items on every page, and
+// one that turns the variable invalid hides them.
+TEST_F(ToolsPages, AVariableShownAgainRefreshesItsItemsUnlessUnchangedAndUnavailable) {
+  struct Case {
+    const char* name;
+    bool available;
+    bool force;
+    bool renamed;
+    bool invalid;
+    bool refreshed;
+  };
+  const Case cases[] = {
+      {"unchanged, unavailable", false, false, false, false, false},
+      {"unchanged, unavailable, forced", false, true, false, false, true},
+      {"unchanged, available", true, false, false, false, true},
+      {"renamed, unavailable", false, false, true, false, true},
+      {"made invalid, unavailable", false, false, false, true, true},
+  };
+  show(menu("settings_menu")->MakeObject().get());
+  show(menu("upload_menu")->MakeObject().get());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // A forced show first: both items show the stored variable as this case begins.
+    ComPtr<_CVariable> damping = variableNow("damping");
+    damping->Available(c.available);
+    std::int16_t force = 1;
+    tm::ShowDDObject(stack.get(), damping->MakeObject().get(), nullptr, force);
+    for (auto [page, at] : {std::pair{1, 2}, std::pair{2, 3}})
+      editOf(paramAt(page, at).get())->LabelText("typed over");
+    if (c.renamed) damping->Label("Renamed");
+    if (c.invalid) damping->Validity(false);
+    force = c.force ? 1 : 0;
+    tm::ShowDDObject(stack.get(), damping->MakeObject().get(), nullptr, force);
+    for (auto [page, at] : {std::pair{1, 2}, std::pair{2, 3}}) {
+      EXPECT_EQ(editOf(paramAt(page, at).get())->LabelText() != "typed over", c.refreshed);
+      EXPECT_EQ(visible(itemAt(page, at).get()), !c.invalid);
+    }
+  }
+}
+
 TEST_F(ToolsPages, HiddenObjectItemsOnEveryPage) {
   show(menu("settings_menu")->MakeObject().get());
   show(menu("upload_menu")->MakeObject().get());
