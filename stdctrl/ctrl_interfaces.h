@@ -18,6 +18,14 @@
 //   step per wheel message, answered 0. MouseWheelHook::WheelHook hooks a page's window (a page
 //   answering neither interface, or hooked already, is left as it is); WheelUnHook gives the
 //   window its procedure back and does nothing for a window that is not hooked.
+// - _clsMsgBox is the in-place message box (kMsgBoxProgId): a DD display page drawn into a
+//   window's controls collection with a prompt, an icon, an optional input item and the
+//   buttons OK (tag 1) and Cancel (tag 2); the chosen button's tag goes to the sink given to
+//   Advise (__clsMsgBox). The controls collection stays the caller's; the box only adds and
+//   removes its own page control "YYYUserMessageYYY" and the handlers of its events there.
+// - _clsModalMessage is the modal message object (kModalMessageProgId), the message control
+//   the business object installs in a component model's GUI manager: fdtDialog is the frame's
+//   dialog provider, m_DTMTitle the DTM's title; both also late bound by those names.
 // - The library's error source is kLibraryName followed by the failing member's name.
 #pragma once
 
@@ -25,9 +33,23 @@
 #include <string>
 #include <string_view>
 
+#include "platform/automation/variant.h"
 #include "platform/com/classes.h"
 #include "platform/com/unknown.h"
 #include "platform/win/types.h"
+
+namespace plat {
+class ControlHost;
+}
+namespace VXRControls {
+struct _clsVXRButton;
+}
+namespace VXRHartTypes {
+struct _CVariable;
+}
+namespace VXRHartComps {
+struct IDDDTMGUI;
+}
 
 namespace VXRHCRVH__000Ctrl {
 
@@ -36,6 +58,9 @@ inline constexpr std::string_view kSubclassProgId = "VXRHCRVH__000Ctrl.ISubclass
 inline constexpr std::string_view kGuiContainerProgId = "VXRHCRVH__000Ctrl.ctrlGUIContainer";
 // The default page control of a menu.
 inline constexpr std::string_view kStdParamProgId = "VXRHCRVH__000Ctrl.ctrlStdParam";
+// The user messages of DD methods.
+inline constexpr std::string_view kMsgBoxProgId = "VXRHCRVH__000Ctrl.clsMsgBox";
+inline constexpr std::string_view kModalMessageProgId = "VXRHCRVH__000Ctrl.clsModalMessage";
 // The about page, the window of the DTM function 4096.
 inline constexpr std::string_view kAboutProgId = "VXRHCRVH__000Ctrl.ctrlAbout";
 
@@ -88,6 +113,57 @@ struct _ctrlAbout : plat::Unknown {
 plat::ClassEntry stdParamClassEntry();
 // The class table row of the about page, likewise.
 plat::ClassEntry aboutClassEntry();
+
+// The event of the in-place message box.
+struct __clsMsgBox : plat::Unknown {
+  PLAT_INTERFACE(plat::Unknown, "{8003EF8F-C8F5-4528-9122-5663DA25BF43}");
+  // ButtonCode: the tag of the chosen button, 1 OK, 2 Cancel.
+  virtual void ButtonClick(std::int32_t ButtonCode) = 0;
+};
+
+struct _clsMsgBox : plat::Unknown {
+  PLAT_CLASS_INTERFACE(plat::Unknown, "{6347814D-CC76-41DC-8115-EEAB3622BB0E}",
+                       "{0D9DFA3B-8C88-4D10-8B9F-1CE97A29E244}");
+  // The OK button of the box shown (null without one).
+  virtual plat::ComPtr<VXRControls::_clsVXRButton> OkButton() = 0;
+  virtual void OkButton(VXRControls::_clsVXRButton* v) = 0;
+  // Icon: a message icon of the DD GUI contract (16 critical, 32 question, 48 exclamation, 64
+  // information, 80 input). Inplace: the box fills the host's client area without border and
+  // title, else it takes three quarters of its width, centred, as a dialog page.
+  virtual void CreateMsgBox(plat::ControlHost* ControlsCollection, std::int32_t Icon,
+                            std::string_view Title, std::string_view Prompt,
+                            std::string_view HelpString = {}, std::int32_t DelayTime = -1,
+                            VXRHartTypes::_CVariable* InputVar = nullptr, bool Inplace = false) = 0;
+  virtual void RemoveMsgBox(plat::ControlHost* ControlsCollection) = 0;
+  // Disable the host's other tab-stop, visible, enabled controls, and enable them again.
+  virtual void DisableControls(plat::ControlHost* ControlsCollection) = 0;
+  virtual void EnableControls(plat::ControlHost* ControlsCollection) = 0;
+  virtual void SizeToParent() = 0;
+  virtual void SetPosition() = 0;
+  virtual bool IsActive() = 0;
+  // The page control's window, 0 without a box.
+  virtual std::int32_t Handle() = 0;
+  // Kept for old callers: does nothing.
+  virtual void oldCreateMsgBox(plat::ControlHost* ControlsCollection, std::string_view msg,
+                               std::string_view Title, std::int32_t Buttons,
+                               const plat::Variant& Task) = 0;
+  // The receiver of ButtonClick (one; null disconnects). The box holds it.
+  virtual void Advise(__clsMsgBox* sink) = 0;
+};
+
+struct _clsModalMessage : plat::Unknown {
+  PLAT_CLASS_INTERFACE(plat::Unknown, "{0F3D4E47-0465-4BF0-B3FC-70581B690452}",
+                       "{9DD681E5-7C9E-4377-9391-BB8C42BD6EB2}");
+  virtual std::string m_DTMTitle() = 0;
+  virtual void m_DTMTitle(std::string_view v) = 0;
+  virtual plat::ComPtr<VXRHartComps::IDDDTMGUI> fdtDialog() = 0;
+  virtual void fdtDialog(VXRHartComps::IDDDTMGUI* v) = 0;
+};
+
+// The class table rows of the message box and the modal message object (made in their own
+// folder, which the library's server lists without including it).
+plat::ClassEntry msgBoxClassEntry();
+plat::ClassEntry modalMessageClassEntry();
 
 struct ISubclass : plat::Unknown {
   PLAT_CLASS_INTERFACE(plat::Unknown, "{0CB1F553-8C63-47DB-BFF5-2373D0BE4961}",

@@ -11,6 +11,7 @@
 #include "platform/errors/errors.h"
 #include "platform/ui/common_controls.h"
 #include "platform/ui/common_dialog.h"
+#include "platform/ui/input_router.h"
 #include "runtime/asynchronizer/asynchronizer.h"
 #include "stdctrl/src/gui_container.h"
 #include "stdctrl/src/page_keys.h"
@@ -548,9 +549,35 @@ void ctrlGUIContainer::ResponseCodeError(std::span<const std::uint8_t>,
 void ctrlGUIContainer::EvaluationError(std::string_view) { plat::raiseError(plat::E_NOTIMPL); }
 
 VXRHartComps::enumDDBuiltinResponses ctrlGUIContainer::ShowUserMessage(
-    std::int32_t&, VXRHartComps::enumDDMessageIcon, std::string_view, std::string_view,
-    std::string_view, std::int32_t, VXRHartTypes::_CVariable*) {
-  return VXRHartComps::BI_ABORT;
+    std::int32_t&, VXRHartComps::enumDDMessageIcon Icon, std::string_view Title,
+    std::string_view Prompt, std::string_view HelpString, std::int32_t DelayTime,
+    VXRHartTypes::_CVariable* InputVar) {
+  modalMessageHwnd_ = plat::GetActiveWindow();
+  std::shared_ptr<ModalMessageWindow> message = newModalMessageWindow();
+  modalMessage_ = message;
+  message->CreateMsgBox(Icon, Title, Prompt, HelpString, DelayTime, InputVar);
+  // Taken down by HideUserMessage meanwhile.
+  if (modalMessage_ != message) return VXRHartComps::BI_ABORT;
+  modalMessage_ = nullptr;
+  // A window closed without a decision is no decision to retry: only OK confirms.
+  return message->MsgBoxResult() == 0 ? VXRHartComps::BI_SUCCESS : VXRHartComps::BI_ABORT;
+}
+
+void ctrlGUIContainer::HideUserMessage(std::int32_t) {
+  if (std::shared_ptr<ModalMessageWindow> message = modalMessage_) {
+    bool closed = false;
+    plat::ignoreErrors([&] {
+      message->Close();
+      closed = true;
+    });
+    if (closed) modalMessage_ = nullptr;
+  }
+  for (const PageEntry& p : std::vector<PageEntry>(sdkPages_))
+    plat::ignoreErrors([&] {
+      const plat::HWND h = Controls().windowOf(p.key);
+      if (modalMessageHwnd_ && plat::IsChild(modalMessageHwnd_, h) && plat::IsWindowVisible(h))
+        plat::invokeByName(Controls().Extender(p.key).get(), "SetFocus", plat::DISPATCH_METHOD, {});
+    });
 }
 
 bool ctrlGUIContainer::DoPrint(std::string_view FunctionID, std::string_view PrintType,

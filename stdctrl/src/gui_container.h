@@ -32,6 +32,10 @@
 //   more times, 10 ms apart, and then agrees), tells the SDK manager to let the function's UI
 //   go, and defers the release while the container is busy or its model not ready: the 200 ms timer
 //   retries, and after 21 ticks the frame is told once that the window closed.
+// - ShowUserMessage shows the message in a modal message window of its own and answers
+//   BI_SUCCESS for OK or the end of a delay, BI_ABORT for anything else (a window closed without
+//   a decision, or taken down by HideUserMessage meanwhile); HideUserMessage then gives the focus
+//   to the visible SDK pages inside the window that was active.
 // - Everything runs on the frame's thread.
 #pragma once
 
@@ -50,6 +54,7 @@
 #include "platform/com/weak_ref.h"
 #include "platform/ui/user_control.h"
 #include "stdctrl/ctrl_interfaces.h"
+#include "stdctrl/src/modal_message_window.h"
 
 namespace VXRAsynchronizer {
 struct IAsynchronizerObject;
@@ -135,7 +140,7 @@ class ctrlGUIContainer final : public plat::UserControl,
                                                        std::string_view, std::string_view,
                                                        std::string_view, std::int32_t,
                                                        VXRHartTypes::_CVariable*) override;
-  void HideUserMessage(std::int32_t) override {}
+  void HideUserMessage(std::int32_t DisplayId) override;
   void LifeSignal(VXRHartComps::enumGuiLifeSignal LifeSignalCode,
                   const plat::Variant& SignalObject) override;
   void StopCurrentEditing() override;
@@ -423,6 +428,9 @@ class ctrlGUIContainer final : public plat::UserControl,
   std::int8_t browserState_ = 0;
   bool browserSubclassed_ = false;
   bool onlinePageLoaded_ = false;
+  // The message window on show and the window that was active when it was shown.
+  std::shared_ptr<ModalMessageWindow> modalMessage_;
+  plat::HWND modalMessageHwnd_ = 0;
   plat::WeakRef<plat::Unknown> activeCtrlWeak_;
   plat::ComPtr<plat::Unknown> activeCtrlStrong_;
 

@@ -40,6 +40,9 @@ const plat::ClassEntry kClasses[] = {
     plat::classEntry<ctrlObserve, _ctrlObserve>("ctrlObserve", kObserveProgId),
     plat::classEntry<ctrlSimulation, _ctrlSimulation>("ctrlSimulation", kSimulationProgId),
     plat::classEntry<_ctrlStdTrend>("ctrlStdTrend", kStdTrendProgId, &createStdTrend),
+    // The user messages of DD methods.
+    msgBoxClassEntry(),
+    modalMessageClassEntry(),
     // The about page.
     aboutClassEntry(),
 };

@@ -140,6 +140,9 @@ void clsFDT12BusinessObject::buildOfflineModel() {
                            created.get(), "fdtDialog", plat::DISPATCH_PROPERTYPUTREF,
                            {Variant::dispatch(plat::query<plat::Unknown>(provider))});
                        message = plat::query<VXRHartComps::IDDDTMGUI>(created);
+                       // The message windows are captioned with the driver's name.
+                       if (auto control = plat::query<IGuiCtrl>(created))
+                         control->Title(DriverName_);
                      });
   MessageControl = message;
 

@@ -22,19 +22,12 @@
 #include <string_view>
 
 #include "interfaces/hartcomps/gui_defaults.h"
+#include "interfaces/library/frame_dialog_provider.h"
 #include "interfaces/library/model_provider.h"
 #include "platform/com/weak_ref.h"
 #include "platform/xml/xml.h"
 
 namespace VXRHCRVH__000Vav {
-
-struct _clsFdtDialogProvider : plat::Unknown {
-  PLAT_CLASS_INTERFACE(plat::Unknown, "{8E3B6A52-1F0C-4D7A-9B25-6C4E0A71D331}",
-                       "{8E3B6A52-1F0C-4D7A-9B25-6C4E0A71D332}");
-  virtual void Initialize(IFdtModelProvider* ModelProvider) = 0;
-  virtual plat::ComPtr<IFdtModelProvider> ModelProvider() = 0;
-  virtual bool PrivateDialogsEnabled() = 0;
-};
 
 class clsFdtDialogProvider final
     : public plat::Implements<_clsFdtDialogProvider, VXRHartComps::GuiDefaults> {

@@ -23,8 +23,12 @@ MessageControlDouble::~MessageControlDouble() {
 void MessageControlDouble::registerClass() {
   static const plat::ClassEntry kEntry = plat::classEntry<MessageControlDouble, ModalMessageClass>(
       "clsModalMessage", kModalMessageProgId);
-  static const bool added = (plat::addClass(kEntry), true);
-  (void)added;
+  // The double takes the ProgID over from the control library's own class where a test links
+  // that library in.
+  if (const plat::ClassEntry* held = plat::findClass(kModalMessageProgId);
+      held && held->clsid != kEntry.clsid)
+    plat::removeClass(held->clsid);
+  plat::addClass(kEntry);
 }
 
 MessageControlDouble* MessageControlDouble::last() { return lastMade; }

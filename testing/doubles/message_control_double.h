@@ -39,7 +39,7 @@ class MessageControlDouble final
   MessageControlDouble();
   ~MessageControlDouble() override;
 
-  // Puts the class into the class table (once per process) under its ProgID.
+  // Puts the class into the class table under its ProgID, in place of a class held there.
   static void registerClass();
   // The object made last (null before the first).
   static MessageControlDouble* last();
