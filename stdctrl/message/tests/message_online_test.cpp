@@ -107,3 +107,64 @@ TEST_F(OnlineMessageTest, ATimedMessageWithoutFocusedWindowClosesItselfOnTheObje
 
 }  // namespace
 }  // namespace param_tests
+
+namespace param_tests {
+namespace {
+
+// A download the frame asks while the online window is focused, with private dialogs: the
+// driver's check before the download finds the password set offline refused by the device (it
+// answers the test write of the password with 16) and says so inside the job's wait; the
+// focused window shows the message in its message window, Enter acknowledges it, and the
+// download ends as the method decides: aborted before anything is written.
+TEST_F(OnlineMessageTest, ADownloadsPasswordCheckAsksInTheFocusedWindowInsideTheJob) {
+  openOnline("64");
+  if (HasFatalFailure()) return;
+  FDT::FdtBool ok = 0;
+  ASSERT_EQ(dtm->PrivateDialogEnabled(-1, &ok), plat::S_OK);
+  ASSERT_TRUE(ok);
+  plat::invokeByName(form.Controls().Extender("window").get(), "SetFocus", plat::DISPATCH_METHOD,
+                     {});
+  ui.pump();
+  ASSERT_EQ(manager()->ActiveControl().get(), static_cast<VXRHartComps::IDDDTMGUI*>(container));
+  HartEmulator::Fault refused;
+  refused.command = 160;
+  refused.arg = 16;
+  line->device.addFault(refused);
+  line->device.clearTranscript();
+  std::string prompt, caption;
+  int buttons = 0;
+  bool active = false;
+  ui.onNextModal([&](plat::HWND w) {
+    const ShownBox box = boxOf(w);
+    prompt = box.message()->Caption();
+    buttons = box.buttonEnabled(1) ? 1 : 0;
+    caption = plat::Form::fromWindow(w)->Caption();
+    active = plat::GetActiveWindow() == w;
+    ui.key(plat::VK_RETURN);
+  });
+  auto online = plat::query<FDT::IDtmOnlineParameter>(dtm.get());
+  ASSERT_TRUE(online);
+  ASSERT_EQ(online->DownloadRequest("dl", "FDT", &ok), plat::S_OK);
+  ASSERT_TRUE(ok);
+  ASSERT_TRUE(frameTold("OnDownloadFinished DTM1 dl"));
+  EXPECT_NE(prompt.find("The password set in the offline menu is wrong!"), std::string::npos)
+      << prompt;
+  EXPECT_EQ(buttons, 1);
+  EXPECT_EQ(caption, "check before download");
+  EXPECT_TRUE(active);
+  EXPECT_TRUE(frameTold("OnDownloadFinished DTM1 dl 0"));
+  bool told = false;
+  for (const std::string& call : frame->calls())
+    told = told ||
+           call.find("Download aborted by user, password does not match.") != std::string::npos;
+  EXPECT_TRUE(told);
+  // The test write was refused; no write command of the data set followed it.
+  std::vector<int> sent;
+  for (const HartEmulator::Exchange& e : line->device.transcript()) sent.push_back(e.command);
+  EXPECT_NE(std::find(sent.begin(), sent.end(), 160), sent.end());
+  for (int command : sent)
+    EXPECT_TRUE(command == 159 || command == 160 || command < 100 || command == 171) << command;
+}
+
+}  // namespace
+}  // namespace param_tests
