@@ -22,18 +22,9 @@ using plat::ComPtr;
 
 namespace {
 
-// A value of a registry key as text; empty for a missing key or value.
+// A value of a registry key as text (a number in decimal); empty for a missing key or value.
 std::string registryText(const std::string& keyPath, std::string_view name) {
-  const plat::RegKey* key = plat::registry().openKey(keyPath);
-  if (!key) return {};
-  const plat::RegValue* v = key->value(name);
-  if (!v) return {};
-  switch (v->type) {
-    case plat::RegType::String:
-    case plat::RegType::ExpandString: return v->text;
-    case plat::RegType::Dword: return std::to_string(v->dword);
-    default: return {};
-  }
+  return plat::registry().readString(keyPath, name).value_or(std::string());
 }
 
 // The element of a split text, or nothing past its end.
