@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+#include "interfaces/hartcomps/components.h"
 #include "interfaces/hartcomps/driver.h"
 #include "interfaces/library/model_provider.h"
 

@@ -11,6 +11,7 @@
 #include "stdctrl/tools/tests/tools_fixture.h"
 #include "testing/doubles/business_object_double.h"
 #include "testing/doubles/component_container.h"
+#include "testing/doubles/gui_manager_class_double.h"
 #include "testing/error_of.h"
 #include "testing/stand_in_frame.h"
 
@@ -71,28 +72,7 @@ class ProviderDouble final
   ComPtr<VXRHCRVH__000Vav::IFdtModelProvider> provider_;
 };
 
-// The GUI manager as the message object reads it: its active control and in-place
-// acknowledgement.
-class ManagerDouble final
-    : public plat::Implements<VXRHCRVH__000Vav::_CDDDTMGUI, VXRHartComps::GuiDefaults> {
- public:
-  ComPtr<VXRHartComps::IDDDTMGUI> ActiveControl() override { return active; }
-  void ActiveControl(VXRHartComps::IDDDTMGUI* v) override { active = v; }
-  ComPtr<VXRHartComps::IDDDTMGUI> MessageControl() override { return {}; }
-  void MessageControl(VXRHartComps::IDDDTMGUI*) override {}
-  ComPtr<VXRHCRVH__000Vav::_CExtTraceConn> ExternalTracer() override { return {}; }
-  void ExternalTracer(VXRHCRVH__000Vav::_CExtTraceConn*) override {}
-  bool InplaceAcknowledge() override { return inplace; }
-  void InplaceAcknowledge(bool v) override { inplace = v; }
-  void StackInformation(std::shared_ptr<plat::Collection>) override {}
-  void RegisterCtrl(plat::Unknown*) override {}
-  void UnregisterCtrl(plat::Unknown*) override {}
-  void PrivateDialogsEnabled(bool) override {}
-  void SDKManager(plat::Unknown*) override {}
-
-  ComPtr<VXRHartComps::IDDDTMGUI> active;
-  bool inplace = false;
-};
+using ManagerDouble = testing_support::GuiManagerClassDouble;
 
 class ModalMessageTest : public tools_tests::HostedEditTest {
  protected:
