@@ -17,6 +17,13 @@ using plat::Variant;
 
 namespace {
 
+// The model's kernel, none where the model fails to give it (the title then shows nothing).
+ComPtr<VXRHartComps::IDDKernel> kernelOf(VXRHartComps::IDDComponents* model) {
+  ComPtr<VXRHartComps::IDDKernel> kernel;
+  plat::ignoreErrors([&] { kernel = model->DDKernel(); });
+  return kernel;
+}
+
 // The library's string table as the library hands it over when it loads.
 std::string_view (*stringLookup)(std::int32_t) noexcept = nullptr;
 
@@ -78,17 +85,6 @@ ComPtr<VXRHartTypes::_CDefinition> definition(std::string_view name,
   d->Initialize(name, kind);
   return d;
 }
-
-namespace {
-
-// The model's kernel, none where the model fails to give it (the title then shows nothing).
-ComPtr<VXRHartComps::IDDKernel> kernelOf(VXRHartComps::IDDComponents* model) {
-  ComPtr<VXRHartComps::IDDKernel> kernel;
-  plat::ignoreErrors([&] { kernel = model->DDKernel(); });
-  return kernel;
-}
-
-}  // namespace
 
 RefreshTitle::RefreshTitle(VXRHartComps::IDDComponents* model) : title_(kernelOf(model).get()) {}
 
