@@ -159,7 +159,7 @@ class CMenu final : public TopLevel<CMenu, _CMenu, IDDMenuLook> {
 
   // The entries looked at in place: the stored list and items read, nothing handed out. A list or
   // an item of another library is asked through its own members.
-  std::int32_t EntryCount() override { return items_.peek()->Count(); }
+  std::int32_t EntryCount() override { return storedItems()->Count(); }
   enumDDObjectKind EntryKind(std::int32_t Position) override {
     ComPtr<_CDefinition> keep;
     return entryDefinition(Position, keep)->Kind();
@@ -178,8 +178,15 @@ class CMenu final : public TopLevel<CMenu, _CMenu, IDDMenuLook> {
  private:
   // The definition of the entry at a position: read in place where the list and the item are
   // this library's, else through the item's Definition (held in keep).
-  _CDefinition* entryDefinition(std::int32_t position, ComPtr<_CDefinition>& keep) {
+  // The item list, read in place; a menu whose list was set to none raises 91, as a call on the
+  // Nothing its Items answers does.
+  _CMenuItemList* storedItems() const {
     _CMenuItemList* list = items_.peek();
+    if (!list) raiseNoObject("CMenu.Items");
+    return list;
+  }
+  _CDefinition* entryDefinition(std::int32_t position, ComPtr<_CDefinition>& keep) {
+    _CMenuItemList* list = storedItems();
     _CDefinition* d = nullptr;
     _CMenuItem* stored = storedMenuItem(list, position);
     if (auto* mine = exactImpl<CMenuItem>(stored)) {

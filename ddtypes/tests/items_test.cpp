@@ -191,4 +191,7 @@ TEST(Menu, ALookAtItsEntriesAnswersWhatItsItemsAnswer) {
   menu->Items()->Item(plat::Variant(4))->Definition(nullptr);
   EXPECT_EQ(raised([&] { plat::query<IDDMenuLook>(menu)->EntryKind(4); }).number(),
             plat::rt::ObjectNotSet);
+  menu->Items(nullptr);
+  EXPECT_EQ(raised([&] { plat::query<IDDMenuLook>(menu)->EntryCount(); }).number(),
+            plat::rt::ObjectNotSet);
 }
