@@ -125,6 +125,10 @@ class CObject final : public Dual<_CObject, IDDVariableLook> {
     return v ? v->CopyOfVariableDefinition() : ComPtr<_CDefinition>();
   }
   bool partsPrivate() const { return top_.isPrivate(); }
+  _CDefinition* wrappedDefinition() const {
+    IDDTopLevel* t = top_.peek();
+    return t ? t->ownDefinition() : nullptr;
+  }
   // Whether GetCopy keeps every field: it leaves the stamps out where nothing is wrapped.
   bool copyKeepsAll() const {
     return top_ || (changeLevel_ == 0 && lastChangeLevel_ == 0 && !attributesAvailable_);
@@ -254,6 +258,10 @@ ComPtr<_CMethodClass> newMethodClass() { return plat::makeObject<CMethodClass>()
 bool innerPartsPrivate(_CObject* p) { return implPartsPrivate<CObject>(p); }
 
 ComPtr<_CObject> wrapperClone(_CObject* w) { return implClone<CObject>(w); }
+_CDefinition* wrappedDefinition(_CObject* w) {
+  auto* o = dynamic_cast<CObject*>(w);
+  return o ? o->wrappedDefinition() : nullptr;
+}
 bool wrapperCopyKeepsAll(_CObject* w) { return implCopyKeepsAll<CObject>(w); }
 bool innerPartsPrivate(_CVariableClass* p) { return implPartsPrivate<CVariableClass>(p); }
 bool innerPartsPrivate(_CMethodClass* p) { return implPartsPrivate<CMethodClass>(p); }

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -49,11 +51,21 @@ _CEnumerator* storedEnumerator(_CEnumeratorSet* set, std::int32_t value);
 template <class Impl, class I>
 Impl* impl(I* p, std::string_view source) {
   if (!p) raiseNoObject(source);
+  // Most objects are of exactly that class: their type is compared before the cast searches.
+  if (typeid(*p) == typeid(Impl)) return static_cast<Impl*>(p);
   auto* r = dynamic_cast<Impl*>(p);
   if (!r)
     plat::raiseError(plat::rt::TypeMismatch, std::string(source),
                      "The object does not belong to this library");
   return r;
+}
+
+// The implementation behind an interface pointer where it is exactly of that final class, else
+// null: a look in place asks it of every entry, where a dynamic_cast would cost more than the look.
+template <class Impl, class I>
+Impl* exactImpl(I* p) {
+  static_assert(std::is_final_v<Impl>);
+  return p && typeid(*p) == typeid(Impl) ? static_cast<Impl*>(p) : nullptr;
 }
 
 // A text stored as a shared immutable block: copies share it.
@@ -229,12 +241,39 @@ inline ComPtr<IDDTopLevel> ownCopy(IDDTopLevel* p) {
 // stamps out where it wraps nothing; every other part's own copy keeps all it holds.
 ComPtr<_CType> typeClone(_CType* t);
 ComPtr<_CObject> wrapperClone(_CObject* w);
+// The own definition of the object a wrapper holds, read in place; null where it holds none (or
+// the wrapper is of another library).
+_CDefinition* wrappedDefinition(_CObject* w);
 template <class I>
 ComPtr<I> partCopy(I* p) {
   return ownCopy(p);
 }
 inline ComPtr<_CType> partCopy(_CType* p) { return typeClone(p); }
 inline ComPtr<_CObject> partCopy(_CObject* p) { return wrapperClone(p); }
+// A bound item's clone keeps its definition and its object's as one object; a list's clone keeps
+// each of its items on the side it was (menus.cpp, lists.cpp; see SharedPart).
+ComPtr<_CMenuItem> partCopy(_CMenuItem* p);
+ComPtr<_CEditDisplayItem> partCopy(_CEditDisplayItem* p);
+ComPtr<_CMenuItemList> partCopy(_CMenuItemList* p);
+ComPtr<_CEditDisplayItemList> partCopy(_CEditDisplayItemList* p);
+// The item at a position of a menu's item list as the list stores it, for a look in place: null
+// for a list of another library; a position outside raises as Item does (lists.cpp).
+_CMenuItem* storedMenuItem(_CMenuItemList* list, std::int32_t position);
+// Whether the part holds two of its parts as one object where its own copy holds two equal ones:
+// a menu or edit-display item bound to an object holds the object's definition as its own, and
+// a list may hold such items. Every other part answers false.
+bool innerBindsParts(_CMenuItem* p);
+bool innerBindsParts(_CEditDisplayItem* p);
+bool innerBindsParts(_CMenuItemList* p);
+bool innerBindsParts(_CEditDisplayItemList* p);
+template <class I>
+bool bindsParts(I*) {
+  return false;
+}
+inline bool bindsParts(_CMenuItem* p) { return innerBindsParts(p); }
+inline bool bindsParts(_CEditDisplayItem* p) { return innerBindsParts(p); }
+inline bool bindsParts(_CMenuItemList* p) { return innerBindsParts(p); }
+inline bool bindsParts(_CEditDisplayItemList* p) { return innerBindsParts(p); }
 // Whether the part's own copy would answer everything the part answers, so that a copy of its
 // owner may share it: a shared part is the same object on both sides, so whichever side keeps it
 // must see what that side saw before. Types and wrappers answer for themselves
@@ -324,8 +363,16 @@ bool privateChild(const ComPtr<I>& p) {
 // own copy at once, exactly as an unshared copy would. own() gives the part to hand out or to
 // change through: a shared part that another owner still holds is replaced by a copy of every
 // field first.
-// peek() reads it inside the library, never to change it or to hand it out. The mark lives in
-// the pointer's lowest bit, so a slot takes no more room than a pointer.
+//
+// A part that binds two of its parts into one object (bindsParts: a bound item holds its
+// object's definition) answers the same through every member, but what it hands out differs
+// from its own copy, which holds two equal objects. Such a part is shared too, and the slot of
+// the side that took it as a copy is marked as the copy's: that side takes the part's own copy
+// when it hands the part out (also when no other owner holds it any more), the other side a copy
+// of every field that keeps the binding. A clone of an owner (cloneFrom) keeps each part on the
+// side its slot had.
+// peek() reads it inside the library, never to change it or to hand it out. The marks live in
+// the pointer's lowest bits, so a slot takes no more room than a pointer.
 template <class I>
 class SharedPart {
  public:
@@ -340,15 +387,18 @@ class SharedPart {
   SharedPart& operator=(const SharedPart&) = delete;
   ~SharedPart() { release(); }
 
-  I* peek() const { return reinterpret_cast<I*>(bits_ & ~kShared); }
+  I* peek() const { return reinterpret_cast<I*>(bits_ & ~kMarks); }
   explicit operator bool() const { return peek() != nullptr; }
   ComPtr<I> own() {
-    if (bits_ & kShared) {
+    if (bits_ & kCopySide) {
+      ComPtr<I> mine = ownCopy(peek());
+      set(std::move(mine));
+    } else if (bits_ & kShared) {
       if (referenceCount(peek()) > 1) {
         ComPtr<I> mine = partCopy(peek());
         set(std::move(mine));
       } else {
-        bits_ &= ~kShared;
+        bits_ &= ~kMarks;
       }
     }
     return ComPtr<I>(peek());
@@ -364,25 +414,42 @@ class SharedPart {
     return !p || (bits_ & kShared) ||
            (referenceCount(p) == 1 && partsPrivate(p) && copyKeepsAll(p));
   }
-  // Becomes a copy of another's part (a copy of itself replaces the part by a copy).
-  void copyFrom(SharedPart& o) {
-    I* theirs = o.peek();
-    if (!theirs) return set(nullptr);
-    if (this != &o && o.isPrivate()) {
-      o.bits_ |= kShared;
-      if (peek() != theirs) {
-        theirs->AddRef();
-        release();
-      }
-      bits_ = reinterpret_cast<std::uintptr_t>(theirs) | kShared;
-      return;
-    }
-    set(ownCopy(theirs));
+  // Whether the part binds parts of its own into one object (see above).
+  bool binds() const {
+    I* p = peek();
+    if (!p) return false;
+    return (bits_ & kShared) ? (bits_ & kBinds) != 0 : bindsParts(p);
   }
+  // Becomes a copy of another's part (a copy of itself replaces the part by a copy).
+  void copyFrom(SharedPart& o) { take(o, true); }
+  // Becomes a copy of every field of another's part, for a clone of its owner: a shared part stays
+  // on the side it was on there.
+  void cloneFrom(SharedPart& o) { take(o, false); }
   void swap(SharedPart& o) noexcept { std::swap(bits_, o.bits_); }
 
  private:
   static constexpr std::uintptr_t kShared = 1;
+  static constexpr std::uintptr_t kBinds = 2;     // the shared part binds parts of its own
+  static constexpr std::uintptr_t kCopySide = 4;  // ... and this slot took it as a copy
+  static constexpr std::uintptr_t kMarks = kShared | kBinds | kCopySide;
+  static_assert(alignof(I) > kMarks, "the marks need the pointer's free bits");
+
+  void take(SharedPart& o, bool asCopy) {
+    I* theirs = o.peek();
+    if (!theirs) return set(nullptr);
+    if (this != &o && o.isPrivate()) {
+      const std::uintptr_t binds = o.binds() ? kBinds : 0;
+      const std::uintptr_t side = asCopy ? (binds ? kCopySide : 0) : (o.bits_ & kCopySide);
+      o.bits_ |= kShared | binds;
+      if (peek() != theirs) {
+        theirs->AddRef();
+        release();
+      }
+      bits_ = reinterpret_cast<std::uintptr_t>(theirs) | kShared | binds | side;
+      return;
+    }
+    set(asCopy ? ownCopy(theirs) : partCopy(theirs));
+  }
   void release() {
     if (I* p = peek()) p->Release();
     bits_ = 0;

@@ -116,6 +116,21 @@ class ObjectList : public Dual<I> {
       if (!e.isPrivate()) return false;
     return true;
   }
+  // The element at a position as the list stores it, for a look in place; raises as Item does.
+  E* stored(std::int32_t position) const { return items_[slot(position)].peek(); }
+  bool bindsParts() const {
+    for (const auto& e : items_)
+      if (e.binds()) return true;
+    return false;
+  }
+  // A copy of every field: each element shared again on the side it was, or cloned.
+  ComPtr<I> clone() {
+    auto c = plat::makeObject<Derived>();
+    c->copyFlags(self());
+    c->items_.resize(items_.size());
+    for (std::size_t i = 0; i < items_.size(); ++i) c->items_[i].cloneFrom(items_[i]);
+    return c;
+  }
 
  protected:
   std::size_t slot(std::int32_t position) const {
@@ -230,6 +245,22 @@ bool innerPartsPrivate(_CDefinitionList* p) { return implPartsPrivate<CDefinitio
 bool innerPartsPrivate(_CMenuItemList* p) { return implPartsPrivate<CMenuItemList>(p); }
 bool innerPartsPrivate(_CEditDisplayItemList* p) {
   return implPartsPrivate<CEditDisplayItemList>(p);
+}
+bool innerBindsParts(_CMenuItemList* p) {
+  auto* o = dynamic_cast<CMenuItemList*>(p);
+  return o && o->bindsParts();
+}
+bool innerBindsParts(_CEditDisplayItemList* p) {
+  auto* o = dynamic_cast<CEditDisplayItemList*>(p);
+  return o && o->bindsParts();
+}
+_CMenuItem* storedMenuItem(_CMenuItemList* list, std::int32_t position) {
+  auto* o = exactImpl<CMenuItemList>(list);
+  return o ? o->stored(position) : nullptr;
+}
+ComPtr<_CMenuItemList> partCopy(_CMenuItemList* p) { return implClone<CMenuItemList>(p); }
+ComPtr<_CEditDisplayItemList> partCopy(_CEditDisplayItemList* p) {
+  return implClone<CEditDisplayItemList>(p);
 }
 
 DDT_CREATOR(CDefinitionList)

@@ -1,4 +1,5 @@
 // Menus and their items, edit displays and their items, variable items and methods.
+#include "ddtypes/menu_look.h"
 #include "ddtypes/src/fields.h"
 
 namespace VXRHartTypes {
@@ -9,6 +10,38 @@ void bindCheck(_CDefinition* current, _CDefinition* incoming, std::string_view s
   if (current && current->Kind() != ddoKUndefined) {
     if (!incoming || !current->Compare(incoming)) raiseArg(source, kNoCompatible);
   }
+}
+
+// A bound item (a menu or edit-display item) holds its object's own definition: binding made them
+// one object, where the item's own copy holds two equal ones.
+bool holdsObjectDefinition(const SharedPart<_CDefinition>& def, const SharedPart<_CObject>& obj) {
+  _CDefinition* d = def.peek();
+  return d && d == wrappedDefinition(obj.peek());
+}
+
+// Whether nothing outside holds an item's definition, its object or a part of that. A bound
+// item's definition must be held by the item and its object alone; the object then answers as if
+// the item did not hold it (the item's reference is left out while the object is asked).
+bool bindingPrivate(const SharedPart<_CDefinition>& def, const SharedPart<_CObject>& obj) {
+  if (!holdsObjectDefinition(def, obj)) return def.isPrivate() && obj.isPrivate();
+  _CDefinition* d = def.peek();
+  if (referenceCount(d) != 2) return false;
+  d->Release();
+  const bool answer = obj.isPrivate();
+  d->AddRef();
+  return answer;
+}
+
+// A copy of every field of an item's binding: the object cloned and, for a bound item, the
+// clone's object's own definition as the clone's, so that the clone holds them as one object.
+void cloneBinding(SharedPart<_CDefinition>& def, SharedPart<_CObject>& obj,
+                  SharedPart<_CDefinition>& fromDef, SharedPart<_CObject>& fromObj) {
+  const bool bound = holdsObjectDefinition(fromDef, fromObj);
+  obj.cloneFrom(fromObj);
+  if (bound)
+    def.set(ComPtr<_CDefinition>(wrappedDefinition(obj.peek())));
+  else
+    def.cloneFrom(fromDef);
 }
 
 class CMenuItem final : public Dual<_CMenuItem> {
@@ -27,7 +60,15 @@ class CMenuItem final : public Dual<_CMenuItem> {
     def_.set(x);
     obj_.set(v);
   }
-  bool partsPrivate() const { return !bits_.isLive() && def_.isPrivate() && obj_.isPrivate(); }
+  bool partsPrivate() const { return !bits_.isLive() && bindingPrivate(def_, obj_); }
+  bool bindsParts() const { return holdsObjectDefinition(def_, obj_); }
+  _CDefinition* peekDefinition() const { return def_.peek(); }
+  ComPtr<_CMenuItem> clone() {
+    auto c = plat::makeObject<CMenuItem>();
+    cloneBinding(c->def_, c->obj_, def_, obj_);
+    c->bits_.copyFrom(bits_);
+    return c;
+  }
 
  private:
   SharedPart<_CDefinition> def_ = newDefinition();
@@ -54,7 +95,13 @@ class CEditDisplayItem final : public Dual<_CEditDisplayItem> {
     def_.set(x);
     obj_.set(v);
   }
-  bool partsPrivate() const { return def_.isPrivate() && obj_.isPrivate(); }
+  bool partsPrivate() const { return bindingPrivate(def_, obj_); }
+  bool bindsParts() const { return holdsObjectDefinition(def_, obj_); }
+  ComPtr<_CEditDisplayItem> clone() {
+    auto c = plat::makeObject<CEditDisplayItem>();
+    cloneBinding(c->def_, c->obj_, def_, obj_);
+    return c;
+  }
 
  private:
   SharedPart<_CDefinition> def_ = newDefinition();
@@ -96,7 +143,7 @@ class CVariableItem final : public Dual<_CVariableItem> {
   };
 };
 
-class CMenu final : public TopLevel<CMenu, _CMenu> {
+class CMenu final : public TopLevel<CMenu, _CMenu, IDDMenuLook> {
  public:
   ComPtr<_CMenuItemList> Items() override { return items_.own(); }
   void Items(_CMenuItemList* v) override { items_.set(v); }
@@ -109,11 +156,51 @@ class CMenu final : public TopLevel<CMenu, _CMenu> {
   DDT_FIELD_MEMBERS(CMenu, "MENU{", false);
   bool Review() override { return review_; }
   void Review(bool v) override { review_ = v; }
-  bool partsPrivate() { return privateChild(def_) && items_.isPrivate(); }
+
+  // The entries looked at in place: the stored list and items read, nothing handed out. A list or
+  // an item of another library is asked through its own members.
+  std::int32_t EntryCount() override { return storedItems()->Count(); }
+  enumDDObjectKind EntryKind(std::int32_t Position) override {
+    ComPtr<_CDefinition> keep;
+    return entryDefinition(Position, keep)->Kind();
+  }
+  bool EntryNames(std::int32_t Position, _CDefinition* Definition) override {
+    if (!Definition) raiseNoObject("CMenu.EntryNames");
+    ComPtr<_CDefinition> keep;
+    return Definition->Compare(entryDefinition(Position, keep));
+  }
+  // A menu whose items bind their objects' definitions is not shared as a whole: its item list
+  // is, with the sides marked.
+  bool partsPrivate() { return privateChild(def_) && items_.isPrivate() && !items_.binds(); }
 
   ComPtr<_CDefinition> def_ = newDefinition("unknown", ddoKMenuDef);
 
  private:
+  // The definition of the entry at a position: read in place where the list and the item are
+  // this library's, else through the item's Definition (held in keep).
+  // The item list, read in place; a menu whose list was set to none raises 91, as a call on the
+  // Nothing its Items answers does.
+  _CMenuItemList* storedItems() const {
+    _CMenuItemList* list = items_.peek();
+    if (!list) raiseNoObject("CMenu.Items");
+    return list;
+  }
+  _CDefinition* entryDefinition(std::int32_t position, ComPtr<_CDefinition>& keep) {
+    _CMenuItemList* list = storedItems();
+    _CDefinition* d = nullptr;
+    _CMenuItem* stored = storedMenuItem(list, position);
+    if (auto* mine = exactImpl<CMenuItem>(stored)) {
+      d = mine->peekDefinition();
+    } else {
+      ComPtr<_CMenuItem> entry =
+          stored ? ComPtr<_CMenuItem>(stored) : list->Item(Variant(position));
+      keep = entry->Definition();
+      d = keep.get();
+    }
+    if (!d) raiseNoObject("CMenu.Items");
+    return d;
+  }
+
   SharedPart<_CMenuItemList> items_ = newMenuItemList();
   Text label_;
   bool review_ = false;
@@ -145,7 +232,8 @@ class CEditDisplay final : public TopLevel<CEditDisplay, _CEditDisplay> {
   DDT_FIELD_MEMBERS(CEditDisplay, "EDIT_DISPLAY{", true);
   bool partsPrivate() {
     return privateChild(def_) && displayItems_.isPrivate() && editItems_.isPrivate() &&
-           preEdit_.isPrivate() && postEdit_.isPrivate();
+           preEdit_.isPrivate() && postEdit_.isPrivate() && !displayItems_.binds() &&
+           !editItems_.binds();
   }
 
   ComPtr<_CDefinition> def_ = newDefinition("unknown", ddoKEditDisplayDef);
@@ -208,6 +296,16 @@ class CMethod final : public TopLevel<CMethod, _CMethod> {
 
 bool innerPartsPrivate(_CMenuItem* p) { return implPartsPrivate<CMenuItem>(p); }
 bool innerPartsPrivate(_CEditDisplayItem* p) { return implPartsPrivate<CEditDisplayItem>(p); }
+bool innerBindsParts(_CMenuItem* p) {
+  auto* o = dynamic_cast<CMenuItem*>(p);
+  return o && o->bindsParts();
+}
+bool innerBindsParts(_CEditDisplayItem* p) {
+  auto* o = dynamic_cast<CEditDisplayItem*>(p);
+  return o && o->bindsParts();
+}
+ComPtr<_CMenuItem> partCopy(_CMenuItem* p) { return implClone<CMenuItem>(p); }
+ComPtr<_CEditDisplayItem> partCopy(_CEditDisplayItem* p) { return implClone<CEditDisplayItem>(p); }
 
 DDT_CREATOR(CMenuItem)
 DDT_CREATOR(CEditDisplayItem)

@@ -511,3 +511,87 @@ TEST(DdObjectCopies, EachSideKeepsTheStampsItsWrapperAnsweredBeforeTheCopy) {
   checkWrapperStampsKept<_CMenuItem>("a menu item");
   checkWrapperStampsKept<_CEditDisplayItem>("an edit-display item");
 }
+
+// A bound item holds its object's own definition, so that a name written through the item's
+// definition is its object's too. The original keeps that on every way its items are copied,
+// whichever side hands its items out first and after the copy is gone; a copy holds what the
+// item's own copy holds, two equal definitions, also once the original is gone.
+template <class Item>
+bool renamesItsObject(const ComPtr<Item>& item) {
+  item->Definition()->Name("renamed");
+  return item->obj()->MakeVariable()->Definition()->Name() == "renamed";
+}
+
+TEST(DdObjectCopies, TheOriginalKeepsItsItemsBoundAndACopyHoldsWhatTheItemsOwnCopyHolds) {
+  EXPECT_TRUE(renamesItsObject(variableItem(numberVariable())));
+  EXPECT_FALSE(renamesItsObject(variableItem(numberVariable())->GetCopy()));
+
+  enum class Order { OriginalFirst, CopyFirst, OriginalGone };
+  struct Way {
+    const char* name;
+    std::function<ComPtr<_CMenu>(const ComPtr<_CMenu>&)> copy;
+  };
+  const Way ways[] = {
+      {"GetCopy", [](const ComPtr<_CMenu>& m) { return m->GetCopy(); }},
+      {"a copy of a copy", [](const ComPtr<_CMenu>& m) { return m->GetCopy()->GetCopy(); }},
+      {"SetFromObject",
+       [](const ComPtr<_CMenu>& m) {
+         ComPtr<_CMenu> c = create<_CMenu>();
+         c->SetFromObject(m.get());
+         return c;
+       }},
+      {"the copy of a wrapper of the menu",
+       [](const ComPtr<_CMenu>& m) { return m->MakeObject()->GetCopy()->MakeMenu(); }},
+      {"a copy of its item list",
+       [](const ComPtr<_CMenu>& m) {
+         ComPtr<_CMenu> c = create<_CMenu>();
+         c->Items(m->Items()->GetCopy().get());
+         return c;
+       }},
+  };
+  auto item = [](const ComPtr<_CMenu>& m, std::int32_t i) {
+    return m->Items()->Item(plat::Variant(i));
+  };
+  for (const Way& w : ways) {
+    for (Order order : {Order::OriginalFirst, Order::CopyFirst, Order::OriginalGone}) {
+      SCOPED_TRACE(std::string(w.name) + ", order " + std::to_string(static_cast<int>(order)));
+      ComPtr<_CMenu> original = richMenu();
+      ComPtr<_CMenu> copy = w.copy(original);
+      switch (order) {
+        case Order::OriginalFirst:
+          EXPECT_TRUE(renamesItsObject(item(original, 1)));
+          EXPECT_FALSE(renamesItsObject(item(copy, 1)));
+          EXPECT_FALSE(renamesItsObject(item(copy, 2)));
+          EXPECT_TRUE(renamesItsObject(item(original, 2)));
+          break;
+        case Order::CopyFirst:
+          EXPECT_FALSE(renamesItsObject(item(copy, 1)));
+          EXPECT_TRUE(renamesItsObject(item(original, 1)));
+          EXPECT_TRUE(renamesItsObject(item(original, 2)));
+          EXPECT_FALSE(renamesItsObject(item(copy, 2)));
+          break;
+        case Order::OriginalGone:
+          original = nullptr;
+          EXPECT_FALSE(renamesItsObject(item(copy, 1)));
+          EXPECT_FALSE(renamesItsObject(item(copy, 2)));
+          break;
+      }
+    }
+  }
+
+  // The edit items of an edit display alike, and the original's items through a copy of a copy.
+  for (Order order : {Order::OriginalFirst, Order::CopyFirst, Order::OriginalGone}) {
+    SCOPED_TRACE("an edit display, order " + std::to_string(static_cast<int>(order)));
+    ComPtr<_CEditDisplay> original = richEditDisplay();
+    ComPtr<_CEditDisplay> middle = original->GetCopy();
+    ComPtr<_CEditDisplay> copy = middle->GetCopy();
+    auto edit = [](const ComPtr<_CEditDisplay>& e) {
+      return e->EditItems()->Item(plat::Variant(1));
+    };
+    if (order == Order::OriginalGone) original = nullptr;
+    if (order == Order::CopyFirst) EXPECT_FALSE(renamesItsObject(edit(copy)));
+    if (original) EXPECT_TRUE(renamesItsObject(edit(original)));
+    EXPECT_FALSE(renamesItsObject(edit(middle)));
+    if (order != Order::CopyFirst) EXPECT_FALSE(renamesItsObject(edit(copy)));
+  }
+}

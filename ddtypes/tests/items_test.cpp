@@ -1,3 +1,4 @@
+#include "ddtypes/menu_look.h"
 #include "ddtypes/tests/test_util.h"
 
 using namespace ddtest;
@@ -140,4 +141,57 @@ TEST(ItemArray, WalksFromAnArrayElementToACollectionMember) {
   e3->Value(3);
   e4->Value(4);
   EXPECT_FALSE(e3->Compare(e4.get()));
+}
+
+// A look at a menu's entries answers what its Items answer, on the menu and on its copies (whose
+// items it shares), raises where Items raises, and changes nothing.
+TEST(Menu, ALookAtItsEntriesAnswersWhatItsItemsAnswer) {
+  auto menu = create<_CMenu>();
+  {
+    auto bound = create<_CMenuItem>();
+    auto v = create<_CVariable>();
+    v->Definition()->Name("level");
+    bound->obj(v->MakeObject().get());
+    menu->Items()->Add(bound.get());
+    auto command = create<_CMenuItem>();
+    command->Definition(def("read_level", ddoKCommandDef).get());
+    menu->Items()->Add(command.get());
+    auto method = create<_CMenuItem>();
+    method->Definition(def("calibrate", ddoKMethodDef).get());
+    menu->Items()->Add(method.get());
+    menu->Items()->Add(create<_CMenuItem>().get());  // named nothing yet
+  }
+  ComPtr<_CMenu> copy = menu->GetCopy();
+  const std::string before = text(menu->ToString(13));
+  const ComPtr<_CDefinition> asked[] = {
+      def("level", ddoKVariableDef), def("LEVEL", ddoKVariableDef), def("calibrate", ddoKMethodDef),
+      def("calibrate", ddoKMenuDef)};
+  for (const ComPtr<_CMenu>& m : {menu, copy}) {
+    auto look = plat::query<IDDMenuLook>(m);
+    ASSERT_TRUE(look);
+    ASSERT_EQ(look->EntryCount(), 4);
+    for (std::int32_t i = 1; i <= 4; ++i) {
+      // Items is read from a copy, so that the look reads the menu as the copy left it.
+      ComPtr<_CDefinition> d = m->GetCopy()->Items()->Item(plat::Variant(i))->Definition();
+      EXPECT_EQ(look->EntryKind(i), d->Kind()) << i;
+      for (const ComPtr<_CDefinition>& a : asked)
+        EXPECT_EQ(look->EntryNames(i, a.get()), a->Compare(d.get())) << i << " " << a->Name();
+    }
+    for (std::int32_t outside : {0, 5}) {
+      const plat::ComError byItems = raised([&] { m->Items()->Item(plat::Variant(outside)); });
+      const plat::ComError byLook = raised([&] { look->EntryKind(outside); });
+      EXPECT_EQ(byLook.number(), byItems.number());
+      EXPECT_EQ(byLook.source(), byItems.source());
+    }
+    EXPECT_EQ(raised([&] { look->EntryNames(1, nullptr); }).number(), plat::rt::ObjectNotSet);
+  }
+  EXPECT_EQ(text(menu->ToString(13)), before);
+  EXPECT_EQ(text(copy->ToString(13)), before);
+
+  menu->Items()->Item(plat::Variant(4))->Definition(nullptr);
+  EXPECT_EQ(raised([&] { plat::query<IDDMenuLook>(menu)->EntryKind(4); }).number(),
+            plat::rt::ObjectNotSet);
+  menu->Items(nullptr);
+  EXPECT_EQ(raised([&] { plat::query<IDDMenuLook>(menu)->EntryCount(); }).number(),
+            plat::rt::ObjectNotSet);
 }

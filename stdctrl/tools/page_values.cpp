@@ -43,6 +43,10 @@ void SetParamStateToolTip(_clsVXRParam* item) {
   if (!control) return;
   auto edit = plat::query<vxr::_VXREdit>(controlOf(control.get()).get());
   if (!edit) return;
+  SetParamStateToolTipOn(item, edit.get());
+}
+
+void SetParamStateToolTipOn(_clsVXRParam* item, vxr::_VXREdit* edit) {
   const std::int32_t state = item->ParamState();
   const StateToolTip tip = stateToolTipOf(item->ParamError(), state);
   edit->Icon2ToolTip(standardText(tip.standardString));

@@ -1,6 +1,7 @@
 // Display pages of a stack made from DD menus and edit displays, and kept in step with them.
 #include <string>
 
+#include "ddtypes/menu_look.h"
 #include "platform/automation/text.h"
 #include "platform/dispatch/dispatch.h"
 #include "platform/errors/errors.h"
@@ -81,8 +82,8 @@ void addMenuItem(vxr::_clsVXRCollection* items, ddt::_CMenuItem* entry, std::int
 }
 
 // Whether a menu entry of this kind makes a page item.
-bool makesItem(ddt::_CMenuItem* entry) {
-  switch (entry->Definition()->Kind()) {
+bool makesItem(ddt::enumDDObjectKind kind) {
+  switch (kind) {
     case ddt::ddoKVariableDef:
     case ddt::ddoKMenuDef:
     case ddt::ddoKEditDisplayDef:
@@ -90,6 +91,38 @@ bool makesItem(ddt::_CMenuItem* entry) {
     default: return false;
   }
 }
+
+// The entries of a menu as the page update compares them: looked at in place where the menu
+// answers a look (so that the items it shares with its copy stay shared), else read through its
+// Items; an entry to show is taken through Items.
+class MenuEntries {
+ public:
+  explicit MenuEntries(ddt::_CMenu* menu)
+      : menu_(menu), look_(plat::query<ddt::IDDMenuLook>(menu)) {
+    if (!look_) list_ = menu->Items();
+    count_ = look_ ? look_->EntryCount() : list_->Count();
+  }
+  std::int32_t count() const { return count_; }
+  ddt::enumDDObjectKind kind(std::int32_t i) {
+    return look_ ? look_->EntryKind(i) : entry(i)->Definition()->Kind();
+  }
+  // Whether the entry names the object of this definition (the definition compared with the
+  // entry's).
+  bool names(std::int32_t i, ddt::_CDefinition* definition) {
+    return look_ ? look_->EntryNames(i, definition)
+                 : definition->Compare(entry(i)->Definition().get());
+  }
+  ComPtr<ddt::_CMenuItem> entry(std::int32_t i) {
+    if (!list_) list_ = menu_->Items();
+    return list_->Item(Variant(i));
+  }
+
+ private:
+  ddt::_CMenu* menu_;
+  ComPtr<ddt::IDDMenuLook> look_;
+  ComPtr<ddt::_CMenuItemList> list_;
+  std::int32_t count_ = 0;
+};
 
 void addParameter(vxr::_clsVXRCollection* items, const std::string& key, ddt::_CObject* object,
                   VXRHCRVH__000Vav::IGuiCtrl* guiControl, std::int32_t stateBits = 0) {
@@ -142,13 +175,15 @@ void ShowDDObject(_VXRDisplayStack* stack, ddt::_CObject* object,
         const PageItem item(entry);
         // An item the refresh leaves alone keeps its visibility: nothing to compare.
         if (item && RefreshLeavesAlone(item, object, force)) return;
-        ComPtr<plat::IDispatch> control = item.Control();
-        const bool visible = isVisible(control.get());
+        ShownControl shown;
+        shown.control = item.Control();
+        shown.visible = isVisible(shown.control.get());
+        shown.page = page;
         if (item)
-          RefreshCheckedItem(item, object, guiControl, force);
+          RefreshCheckedItem(item, object, guiControl, force, &shown);
         else
           RefreshItem(entry, object, guiControl, force, extra);
-        if (isVisible(control.get()) != visible) page->LayoutControls(false);
+        if (isVisible(shown.control.get()) != shown.visible) page->LayoutControls(false);
       });
       return;
     }
@@ -249,26 +284,25 @@ bool UpdateMenuPage(_VXRDisplayStack* stack, ddt::_CMenu* menu,
   ComPtr<_VXRDisplay> display = displayOf(page.get());
   display->ExtraData(copyOf(menu->GetCopy().get()));
   vxr::_clsVXRCollection* items = display->Items();
-  ComPtr<ddt::_CMenuItemList> entries = menu->Items();
+  MenuEntries entries(menu);
   bool changed = false;
   // Entries that make no item (commands, relations) take no page position: the page's items
   // are compared with the entries that make one.
   std::int32_t at = 0;
-  const std::int32_t count = entries->Count();
+  const std::int32_t count = entries.count();
   for (std::int32_t i = 1; i <= count; ++i) {
-    ComPtr<ddt::_CMenuItem> entry = entries->Item(Variant(i));
-    if (!makesItem(entry.get())) continue;
+    if (!makesItem(entries.kind(i))) continue;
     ++at;
     if (items->Count() < at) {
       changed = true;
-      addMenuItem(items, entry.get(), i, guiControl, Variant(), Variant::missing());
+      addMenuItem(items, entries.entry(i).get(), i, guiControl, Variant(), Variant::missing());
       continue;
     }
     ComPtr<ddt::_CObject> bound = objectIn(PageItem(items->Item(Variant(at)).get()).Tag());
-    if (bound && bound->ObjectDefinition()->Compare(entry->Definition().get())) continue;
+    if (bound && entries.names(i, bound->ObjectDefinition().get())) continue;
     changed = true;
     items->Remove(Variant(at));
-    addMenuItem(items, entry.get(), i, guiControl, Variant(), Variant(at));
+    addMenuItem(items, entries.entry(i).get(), i, guiControl, Variant(), Variant(at));
   }
   for (std::int32_t i = items->Count(); i > at; --i) {
     items->Remove(Variant(i));

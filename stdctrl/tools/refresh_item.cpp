@@ -28,10 +28,10 @@ struct PageFacts {
   bool review = false;
 };
 
-PageFacts pageFactsOf(plat::IDispatch* control) {
+PageFacts pageFactsOf(plat::IDispatch* control, _VXRDisplay* knownPage) {
   PageFacts facts;
   ignoringFailure([&] {
-    facts.page = pageOf(control);
+    facts.page = knownPage ? ComPtr<_VXRDisplay>(knownPage) : pageOf(control);
     if (!facts.page) return;
     const PageShows shows(facts.page.get());
     facts.review = shows.menu && shows.menu->Review();
@@ -84,7 +84,7 @@ bool userIsEditing(_clsVXRParam* item, const PageFacts& facts, vxr::_VXREdit* ed
 
 void refreshVariable(_clsVXRParam* item, ddt::_CObject* object, ddt::_CObject* previous,
                      VXRHCRVH__000Vav::IGuiCtrl* guiControl, bool force, plat::IDispatch* control,
-                     const PageFacts& facts) {
+                     const PageFacts& facts, const bool* visible) {
   auto edit = plat::query<vxr::_VXREdit>(controlOf(control).get());
   if (!edit) plat::raiseError(plat::rt::TypeMismatch, "ToolsModule", "The item has no edit");
   ComPtr<ddt::_CVariable> variable = object->MakeVariable();
@@ -92,7 +92,7 @@ void refreshVariable(_clsVXRParam* item, ddt::_CObject* object, ddt::_CObject* p
       userIsEditing(item, facts, edit.get(), variable.get(), force))
     return;
 
-  const bool shown = isVisible(control);
+  const bool shown = visible ? *visible : isVisible(control);
   const std::string oldUnit = edit->UnitText();
   std::string unit = variable->VariableUnit();
   if (unit.empty()) unit = variable->ConstantUnit();
@@ -123,7 +123,7 @@ void refreshVariable(_clsVXRParam* item, ddt::_CObject* object, ddt::_CObject* p
     ignoringFailure([&] { previousType = previous->MakeVariable()->TypeInfo(); });
   applyValueSettings(edit.get(), variable.get(), previousType.get(),
                      [item](const Variant& v) { item->ParamValue(v); });
-  SetParamStateToolTip(item);
+  SetParamStateToolTipOn(item, edit.get());
 }
 
 }  // namespace
@@ -137,7 +137,8 @@ bool RefreshLeavesAlone(const PageItem& item, ddt::_CObject* object, bool force)
 }
 
 void RefreshCheckedItem(const PageItem& item, ddt::_CObject* object,
-                        VXRHCRVH__000Vav::IGuiCtrl* guiControl, bool force) {
+                        VXRHCRVH__000Vav::IGuiCtrl* guiControl, bool force,
+                        const ShownControl* shown) {
   const ddt::enumDDObjectKind kind = object->ObjectDefinition()->Kind();
   const bool action =
       kind == ddt::ddoKMenuDef || kind == ddt::ddoKEditDisplayDef || kind == ddt::ddoKMethodDef;
@@ -147,13 +148,13 @@ void RefreshCheckedItem(const PageItem& item, ddt::_CObject* object,
     plat::raiseError(plat::rt::TypeMismatch, "ToolsModule", "The item has no menu item");
 
   ComPtr<ddt::_CObject> previous = objectIn(item.Tag());
-  ComPtr<plat::IDispatch> control = item.Control();
-  const PageFacts facts = pageFactsOf(control.get());
+  ComPtr<plat::IDispatch> control = shown ? shown->control : item.Control();
+  const PageFacts facts = pageFactsOf(control.get(), shown ? shown->page : nullptr);
   item.Tag(Variant(ComPtr<plat::Unknown>(object->GetCopy())));
   switch (kind) {
     case ddt::ddoKVariableDef:
       refreshVariable(item.param.get(), object, previous.get(), guiControl, force, control.get(),
-                      facts);
+                      facts, shown ? &shown->visible : nullptr);
       return;
     case ddt::ddoKMenuDef:
     case ddt::ddoKEditDisplayDef:

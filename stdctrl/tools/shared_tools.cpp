@@ -1,6 +1,9 @@
 // What the module's procedures share.
 #include "stdctrl/tools/shared_tools.h"
 
+#include <vector>
+
+#include "platform/automation/locale.h"
 #include "platform/com/classes.h"
 #include "platform/dispatch/dispatch.h"
 #include "stdctrl/src/ctrl_strings.h"
@@ -20,7 +23,23 @@ std::string currentLanguageCode() { return StdCodeCtlCompat::LanguageKey(); }
 std::string controlLibraryString(std::int32_t id) { return std::string(findCtrlString(id)); }
 
 std::string standardText(std::int32_t id) {
-  return GetLangText(sharedTools()->AccessStandardString(id).toText());
+  // The library's standard strings are fixed: each one's text in a language is kept for the
+  // thread (every refresh of a parameter item asks one for its state tooltip).
+  struct Kept {
+    std::int32_t id;
+    std::uint32_t codePage;  // the Russian texts' single-byte form depends on it
+    std::string language, text;
+  };
+  constexpr std::size_t kMostKept = 64;
+  thread_local std::vector<Kept> kept;
+  const std::string& language = StdCodeCtlCompat::LanguageKey();
+  const std::uint32_t codePage = plat::Locale::current().ansiCodePage;
+  for (const Kept& k : kept)
+    if (k.id == id && k.codePage == codePage && k.language == language) return k.text;
+  std::string text = GetLangText(sharedTools()->AccessStandardString(id).toText());
+  if (kept.size() == kMostKept) kept.clear();
+  kept.push_back({id, codePage, language, text});
+  return text;
 }
 
 std::string displayText(std::string_view ddText) {

@@ -86,10 +86,21 @@ struct PageItem {
   plat::ComPtr<VXRControls::_clsVXRAction> action;
 };
 // The two halves of RefreshItem for a page item already checked: whether the refresh leaves the
-// item as it is (an unchanged, unavailable variable, not forced), and the refresh itself.
+// item as it is (an unchanged, unavailable variable, not forced), and the refresh itself. A caller
+// that walks a page's items hands on what it has just read (shown: the item's control, what its
+// Visible answered, and the page, which is the control's Parent), so that the refresh does not ask
+// again.
 bool RefreshLeavesAlone(const PageItem& item, VXRHartTypes::_CObject* object, bool force);
+struct ShownControl {
+  plat::ComPtr<plat::IDispatch> control;
+  bool visible = false;
+  VXRControls::_VXRDisplay* page = nullptr;
+};
 void RefreshCheckedItem(const PageItem& item, VXRHartTypes::_CObject* object,
-                        VXRHCRVH__000Vav::IGuiCtrl* guiControl, bool force);
+                        VXRHCRVH__000Vav::IGuiCtrl* guiControl, bool force,
+                        const ShownControl* shown = nullptr);
+// SetParamStateToolTip for an item whose edit the caller holds.
+void SetParamStateToolTipOn(VXRControls::_clsVXRParam* item, VXRControls::_VXREdit* edit);
 // The component model's GUI manager; null when it has none.
 plat::ComPtr<GuiManager> guiManagerOf(VXRHartComps::IDDComponents* model);
 

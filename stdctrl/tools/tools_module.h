@@ -19,9 +19,10 @@
 //   (GetLangCharset under "|ru") shows such text in Cyrillic.
 // - StartMenu/ExecuteMenu: offline the kernel's StartMenu/ExecuteMenu only. Online the host
 //   variable "__VXR__ProgressTitle" gets the text of the control library's string 2112 (start)
-//   or 2113 (execution) and is shown through the GUI manager's active control before and after
-//   the kernel call (IDDKernel2's asynchronous members when the kernel offers them); the title is
-//   never cleared. Which failures are ignored is told at each procedure.
+//   or 2113 (execution) and is shown through the GUI manager's active control before the kernel
+//   call (IDDKernel2's asynchronous members when the kernel offers them) and cleared after it,
+//   also when the call fails (stdctrl/progress/progress_title.h). Which failures are ignored is
+//   told at each procedure.
 // - FocusFirstValidItem never fails and leaves the focus alone when no item qualifies.
 // - FormatRangeBound: the locale-independent number text, a blank before a value of 0 or more,
 //   "0" before a leading point (' 100', '-40', ' 0.5', '-0.25'). SetValueRule writes the
@@ -97,7 +98,6 @@ std::string FormatRangeBound(const plat::Variant& value);
 void SetValueRule(VXRControls::_VXREdit* edit, VXRHartTypes::_CVariable* variable);
 
 // ---- kernel -------------------------------------------------------------------------------
-inline constexpr std::string_view kProgressTitleVariable = "__VXR__ProgressTitle";
 inline constexpr std::int32_t kStartMenuTitle = 2112, kExecuteMenuTitle = 2113;
 
 plat::ComPtr<VXRHartTypes::_CMenu> StartMenu(VXRHartComps::IDDKernel* kernel,

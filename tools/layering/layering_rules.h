@@ -150,7 +150,8 @@ inline constexpr std::array kPlaces = {
 inline constexpr std::array kFaces = {
     PublicFace{"LoomcastLib", "runtime/loomcast/loomcast.h runtime/loomcast/constants.h"},
     PublicFace{"VXRAsynchronizer", "runtime/asynchronizer/asynchronizer.h"},
-    PublicFace{"VXRHartTypes", "ddtypes/ddtypes.h ddtypes/hart_date.h ddtypes/variable_look.h"},
+    PublicFace{"VXRHartTypes",
+               "ddtypes/ddtypes.h ddtypes/hart_date.h ddtypes/variable_look.h ddtypes/menu_look.h"},
     PublicFace{"hart_item_codec",
                "stdlib/codec/item_codec.h stdlib/codec/hart_stream.h stdlib/codec/codec_api.h"},
     // The control library's callers see its control interfaces and enumerations.

@@ -132,7 +132,7 @@ void ctrlObserve::RefreshAllData() {
   const pages::UpdateLock lock(lockUpdate_);
   ComPtr<VXRHartComps::IDDComponents> c = pages::pageComponents(*this);
   if (!c) return;
-  pages::ProgressTitle title(c.get());
+  pages::RefreshTitle title(c.get());
   title.show();
   ComPtr<VXRHartComps::IDDKernel> extension = c->DDKernelExtension();
   ComPtr<VXRHartComps::IDDKernel2> async;

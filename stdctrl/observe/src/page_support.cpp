@@ -17,7 +17,12 @@ using plat::Variant;
 
 namespace {
 
-constexpr std::string_view kTitleVariable = "__VXR__ProgressTitle";
+// The model's kernel, none where the model fails to give it (the title then shows nothing).
+ComPtr<VXRHartComps::IDDKernel> kernelOf(VXRHartComps::IDDComponents* model) {
+  ComPtr<VXRHartComps::IDDKernel> kernel;
+  plat::ignoreErrors([&] { kernel = model->DDKernel(); });
+  return kernel;
+}
 
 // The library's string table as the library hands it over when it loads.
 std::string_view (*stringLookup)(std::int32_t) noexcept = nullptr;
@@ -81,38 +86,13 @@ ComPtr<VXRHartTypes::_CDefinition> definition(std::string_view name,
   return d;
 }
 
-void ProgressTitle::show() {
-  ComPtr<VXRHartComps::IDDWorkerDB> db;
-  ComPtr<VXRHartTypes::_CObject> title;
-  const auto d = definition(kTitleVariable, VXRHartTypes::ddoKVariableDef);
-  plat::ignoreErrors([&] {
-    ComPtr<VXRHartComps::IDDComponents> model = model_->DDKernel()->ComponentModel();
-    db = model->DDWorkerDB();
-    title = db->ReadObject(d.get());
-    if (auto manager = plat::query<VXRHCRVH__000Vav::_CDDDTMGUI>(model->DDGUI().get()))
-      gui_ = manager->ActiveControl();
-    if (!title) return;
-    // What the worker database hands out is a copy: the number is stored too, so that the
-    // reading after the refresh shows it again.
-    title->MakeVariable()->Value(Variant(kProgressTitleValue));
-    db->WriteValue(d.get(), Variant(kProgressTitleValue));
-  });
-  showOnActiveControl(title.get());
+RefreshTitle::RefreshTitle(VXRHartComps::IDDComponents* model) : title_(kernelOf(model).get()) {}
+
+void RefreshTitle::show() {
+  title_.show(Variant(kProgressTitleValue), ProgressTitle::Failures::Ignored);
 }
 
-void ProgressTitle::showAgain() {
-  ComPtr<VXRHartTypes::_CObject> title;
-  plat::ignoreErrors([&] {
-    title = model_->DDKernel()->ComponentModel()->DDWorkerDB()->ReadObject(
-        definition(kTitleVariable, VXRHartTypes::ddoKVariableDef).get());
-  });
-  showOnActiveControl(title.get());
-}
-
-void ProgressTitle::showOnActiveControl(VXRHartTypes::_CObject* title) {
-  if (!gui_ || !title) return;
-  plat::ignoreErrors([&] { gui_->ShowObject(title); });
-}
+void RefreshTitle::showAgain() { title_.showAgain(ProgressTitle::Failures::Ignored, false); }
 
 void wheelStep(plat::ControlHost& controls, std::string_view scrollBar, plat::WPARAM wParam) {
   if (!controls.Visible(scrollBar)) return;

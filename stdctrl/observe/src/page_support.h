@@ -13,9 +13,10 @@
 // - libraryString: an entry of the control library's string table, which the library hands
 //   over as it loads (setLibraryStrings); empty for an id it lacks or before.
 // - charsetOf: the fonts' character set of a language: Cyrillic (204) for "ru" only.
-// - ProgressTitle: show() reads "__VXR__ProgressTitle" from the model's worker database, gives
-//   its variable the 16-bit number 2112 and hands it to the GUI manager's active control;
-//   showAgain() reads and hands it on once more. Each step ignores its failures.
+// - RefreshTitle: the progress title of a page's refresh (stdctrl/progress/progress_title.h) on
+//   the model's kernel, with the pages' value, the 16-bit number 2112; show() before the refresh's
+//   kernel calls, showAgain() after them, which clears it; every step ignores its failures, and a
+//   refresh left by a failure leaves no title behind.
 // - wheelStep moves a visible scroll bar one step: a positive wParam (signed 32 bits) up unless
 //   at 0, a negative one down unless at its maximum, 0 not at all.
 // - Page: what the pages answer alike: no events; Title "", Enabled, IsOnline and
@@ -45,6 +46,7 @@
 #include "platform/win/win.h"
 #include "stdctrl/ctrl_interfaces.h"
 #include "stdctrl/observe/src/observe_interfaces.h"
+#include "stdctrl/progress/progress_title.h"
 
 namespace VXRHCRVH__000Ctrl::pages {
 
@@ -60,17 +62,14 @@ constexpr std::uint8_t charsetOf(std::string_view language) { return language ==
 plat::ComPtr<VXRHartTypes::_CDefinition> definition(std::string_view name,
                                                     VXRHartTypes::enumDDObjectKind kind);
 
-class ProgressTitle {
+class RefreshTitle {
  public:
-  explicit ProgressTitle(VXRHartComps::IDDComponents* model) : model_(model) {}
+  explicit RefreshTitle(VXRHartComps::IDDComponents* model);
   void show();
   void showAgain();
 
  private:
-  void showOnActiveControl(VXRHartTypes::_CObject* title);
-
-  VXRHartComps::IDDComponents* model_;
-  plat::ComPtr<VXRHartComps::IDDDTMGUI> gui_;
+  ProgressTitle title_;
 };
 
 void wheelStep(plat::ControlHost& controls, std::string_view scrollBar, plat::WPARAM wParam);

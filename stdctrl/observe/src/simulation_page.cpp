@@ -220,7 +220,7 @@ void ctrlSimulation::RefreshAllData() {
   const pages::UpdateLock lock(lockUpdate_);
   ComPtr<VXRHartComps::IDDComponents> c = pages::pageComponents(*this);
   if (!c) return;
-  pages::ProgressTitle title(c.get());
+  pages::RefreshTitle title(c.get());
   title.show();
   plat::ignoreErrors([&] {
     fixedCurrent_ = FindCommand(c.get(), kFixedCurrentNumber);

@@ -4,11 +4,13 @@
 // wheel turned over them scrolls them until they are asked to close.
 #include <gtest/gtest.h>
 
+#include "interfaces/library/gui_manager_class.h"
 #include "platform/com/classes.h"
 #include "platform/registry/registry.h"
 #include "stdctrl/observe/src/bar_holder.h"
 #include "stdctrl/observe/src/observe_page.h"
 #include "stdctrl/observe/src/simulation_page.h"
+#include "stdctrl/src/dtm_status.h"
 #include "stdctrl/tests/container_fixture.h"
 
 using namespace VXRHCRVH__000Ctrl;
@@ -165,6 +167,51 @@ TEST_F(HostedPagesTest, AWheelTurnOverAHostedPageScrollsItUntilThePageIsAskedToC
     // The page's own procedure serves its window again: a resize still lays it out.
     lower(*w, p, 400);
     EXPECT_FALSE(p->Controls().Visible("VScroll"));
+    EXPECT_TRUE(prepareToRelease(*w));
+  }
+}
+
+// A page's refresh shows its progress title in the status bar of the container the focus is in,
+// and clears it after: once the page is done the status bar shows the container's own text again
+// (the last online-state text, which its tooltip keeps) and its busy marker does not run.
+TEST_F(HostedPagesTest, TheStatusBarShowsNoBusyMarkerOnceAPageHasRefreshed) {
+  struct Case {
+    const char* what;
+    std::string_view menu, progId, inside;
+  };
+  const Case cases[] = {
+      {"observe page", "settings_menu", kObserveProgId, "damping"},
+      {"simulation page", "root_menu", kSimulationProgId, "ctrlBarGraph"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Window* w = nullptr;
+    plat::UserControl* p = nullptr;
+    if (c.progId == kObserveProgId)
+      p = hostedPage<ctrlObserve>(c.menu, c.progId, w);
+    else
+      p = hostedPage<ctrlSimulation>(c.menu, c.progId, w);
+    ASSERT_TRUE(p);
+    const auto expectIdle = [&](const char* when) {
+      EXPECT_FALSE(w->container->AutoProgressOn()) << when << ": the busy marker runs";
+      EXPECT_EQ(
+          w->container->StatusControl()->text(),
+          plat::getProperty(w->container->Controls().Extender("ctrlDTMStatus").get(), "ToolTipText")
+              .toText())
+          << when;
+    };
+    expectIdle("the window opened");
+    // The focus in the page: the container is the GUI manager's active control.
+    plat::SetFocus(p->Controls().windowOf(c.inside));
+    ui.pump();
+    auto manager =
+        plat::query<VXRHCRVH__000Vav::_CDDDTMGUI>(w->container->ComponentModel()->DDGUI().get());
+    ASSERT_TRUE(manager);
+    ASSERT_EQ(manager->ActiveControl().get(), static_cast<VXRHartComps::IDDDTMGUI*>(w->container));
+    plat::query<VXRHartComps::IDDDTMGUIUpdateControl>(static_cast<plat::IHostedControl*>(p))
+        ->RefreshView();
+    ui.pump();
+    expectIdle("refreshed in the active container");
     EXPECT_TRUE(prepareToRelease(*w));
   }
 }

@@ -376,9 +376,9 @@ TEST_F(SimulationPageTest, TheDriversHookMethodsRunAtEachRefreshAndAtTheClose) {
                 ->ReadObject(pages_definition("__VXR__ProgressTitle").get())
                 ->MakeVariable()
                 ->Value()
-                .toI4(),
-            2112)
-      << "the progress title the refresh showed";
+                .toText(),
+            "")
+      << "the refresh leaves no progress title behind";
   EXPECT_FALSE(p->fixedCurrentCommand()) << "no command 40";
   EXPECT_EQ(p->loopCurrentName(), "") << "no command 2";
   p->ToggleSimulation();

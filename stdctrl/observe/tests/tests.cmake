@@ -33,6 +33,7 @@ dtm_test(observe_pages_online_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/observe_page_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/config_dialog_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/simulation_page_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/refresh_title_test.cpp
   LINKS VXRHCRVH__000Ctrl_objects VXRHCRV56E50202_objects dtm_vireo3xr2 VXRHCRVH__000Vav_objects
         VXRHartTypes_objects LoomcastLib_objects VXRHCRVTestDriver_objects dtm_test_driver dtm_fdt_doubles
         dtm_testing_doubles fdt_frame plat_ui plat_dispatch plat_win plat_registry plat_sys

@@ -12,6 +12,7 @@
 #include "platform/errors/errors.h"
 #include "platform/ui/intrinsic_controls.h"
 #include "platform/win/win.h"
+#include "stdctrl/progress/progress_title.h"
 #include "stdctrl/tools/shared_tools.h"
 #include "stdctrl/tools/tools_module.h"
 #include "stdctrl/trend/src/curve_assignment.h"
@@ -296,10 +297,10 @@ bool ctrlStdTrend::isPrivateDialogEnabled(IDDComponents* model) {
 
 void ctrlStdTrend::showProgressTitle(IDDComponents* model, bool setValue) {
   plat::ignoreErrors([&] {
-    ComPtr<_CObject> title = trend::objectOf(model->DDWorkerDB())
-                                 ->ReadObject(trendDefinition(ToolsModule::kProgressTitleVariable,
-                                                              VXRHartTypes::ddoKVariableDef)
-                                                  .get());
+    ComPtr<_CObject> title =
+        trend::objectOf(model->DDWorkerDB())
+            ->ReadObject(
+                trendDefinition(kProgressTitleVariable, VXRHartTypes::ddoKVariableDef).get());
     if (!title) return;
     if (setValue)
       trend::objectOf(ComPtr<_CVariable>(title->MakeVariable()))
