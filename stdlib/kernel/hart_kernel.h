@@ -67,6 +67,7 @@
 #include "interfaces/hartcomps/tracing.h"
 #include "interfaces/hartcomps/workerdb.h"
 #include "platform/automation/collection.h"
+#include "platform/base/ascii.h"
 #include "platform/com/weak_ref.h"
 
 namespace VXRHCRVH__000Vav {
@@ -307,7 +308,11 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   std::int32_t storedLastChange(const Parts& p, _CDefinition* definition);
   // What the kept fill of the name read, when every variable it read holds the value it read,
   // available; null otherwise.
-  const FillReads* readsHolding(const Parts& p, const std::string& name, bool reporting = true);
+  // computed: every variable read must also have its attributes computed and be valid (a read
+  // of it through the kernel then fills, writes, reports and sends nothing), as a kept relation
+  // needs: a relation's run changes what its fill's reads leave behind.
+  const FillReads* readsHolding(const Parts& p, const std::string& name, bool reporting = true,
+                                bool computed = false);
   // A kernel frame opens: true, with the evaluation errors counted so far, while a fill is
   // recorded. It closes: errors counted meanwhile were reported inside a kernel call of the
   // fills recorded.
@@ -354,7 +359,31 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   const KeptReads* keptReads(const std::string& name, VXRHartTypes::_CCommand* k);
   // Relations.
   bool dependsOn(const Parts& p, _CDefinition* object, _CDefinition* variable);
-  void executeOneRelation(_CDefinition* relation, _CDefinition* variable);
+  // How a relation is run: as ExecuteRefresh and ExecuteUnit run it, with ReadObject's steps
+  // already taken for it (the stored relation is then taken as IStoredReading::ObjectAsRead
+  // hands it out), or not at all (passOver took the steps such a run would have left behind).
+  enum class RelationRun { Run, RunAsRead, PassedOver };
+  void executeOneRelation(_CDefinition* relation, _CDefinition* variable,
+                          RelationRun how = RelationRun::Run);
+  // Offers the changed variable to the relation, as ExecuteRelations does.
+  void offerRelation(const Parts& p, _CDefinition* relation, _CDefinition* variable);
+  // For a driver that promises fills read through the kernel: whether running the relation for
+  // the changed variable would change nothing but the relation's stored levels. It would when
+  // the relation is not running, nothing is queued for it and the contents it would act on leave
+  // the variable out: the stored contents where they count as computed, else the kept fill's,
+  // which stand in for a fill while every variable that fill read is available, valid, computed
+  // and holds the value read (and, for a unit relation, the unit given is the kept one). Then
+  // the fill is taken again (replayFill), a unit relation is written back as its run writes it
+  // and the answer is PassedOver; RunAsRead where the steps of reading the relation were taken,
+  // Run otherwise.
+  RelationRun passOver(const Parts& p, _CDefinition* relation, _CDefinition* variable);
+  void executeRefresh(_CDefinition* Relation, _CDefinition* ObjectDef, bool asRead);
+  void executeUnit(_CDefinition* Relation, _CDefinition* ObjectDef, bool asRead);
+  // The kept contents of the relation when they stand in for a fill of contents now: null
+  // otherwise. reads: what the kept fill read.
+  template <class T>
+  ComPtr<T> keptRelation(const Parts& p, const std::string& name, T* contents,
+                         const FillReads** reads);
   void queueRelationObject(_CDefinition* relation, _CDefinition* variable);
   void clearQueuedRelationObjects(_CDefinition* relation);
   // Lazy fills shared by methods, arrays, collections and relations.
@@ -364,6 +393,11 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
                                                                   std::string_view, T*);
   template <class T>
   ComPtr<T> computeObject(const Parts& p, _CDefinition* def, T* obj, ComputeMember<T> compute);
+  // The relation's contents filled, or copied from the fill kept under its name while what that
+  // fill read holds (and, for a unit relation, the stored unit is the one the kept fill gave).
+  template <class T>
+  ComPtr<T> relationContents(const Parts& p, _CDefinition* relation, T* contents,
+                             ComputeMember<T> compute);
   template <class T>
   ComPtr<T> getGroup(_CDefinition* Definition, std::string_view entryText,
                      std::string_view kindWord, ComputeMember<T> compute);
@@ -375,7 +409,7 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   void recordIfStatic(const Parts& p, std::int32_t readsBefore, VXRHartTypes::_CObject* computed);
   void recordStaticObject(const Parts& p, VXRHartTypes::_CObject* computed);
   void addStaticRelation(_CDefinition* object, _CDefinition* relation);
-  void runStaticRelations(_CDefinition* variable);
+  void runStaticRelations(const Parts& p, _CDefinition* variable);
   // The first array command of the optimisation data that serves the variable (opt_data.cpp).
   ComPtr<VXRHartTypes::_CTransactionDef> arrayCommandFor(const Parts& p, _CDefinition* d,
                                                          bool forWrite);
@@ -424,10 +458,16 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   bool detectConditionalObjects_ = false;
   bool downloadInProgress_ = false;
   std::shared_ptr<plat::Collection> arrayCommands_;
-  // The variables queued per relation (by the relation's folded name) while it was running.
-  std::unordered_map<std::string, std::vector<ComPtr<_CDefinition>>> relationObjectsByName_;
-  // The static relations filed under the folded name of the variable that triggers them.
-  std::unordered_map<std::string, ComPtr<VXRHartTypes::_CDefinitionSet>> staticRelations_;
+  // The variables queued per relation (by the relation's name, without regard to ASCII case)
+  // while it was running.
+  std::unordered_map<std::string, std::vector<ComPtr<_CDefinition>>, plat::AsciiFoldHash,
+                     plat::AsciiFoldEqual>
+      relationObjectsByName_;
+  // The static relations filed under the name of the variable that triggers them (without
+  // regard to ASCII case).
+  std::unordered_map<std::string, ComPtr<VXRHartTypes::_CDefinitionSet>, plat::AsciiFoldHash,
+                     plat::AsciiFoldEqual>
+      staticRelations_;
   std::int32_t readCounter_ = 0;
   // The commands filled by the running search and the searches nested in it, by name; the
   // depth of the nesting (0: no search runs).
@@ -442,6 +482,8 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   std::unordered_map<std::string, FillReads> fillReads_;
   std::unordered_map<std::string, ComPtr<VXRHartTypes::_CCommand>> keptCommands_;
   std::unordered_map<std::string, ComPtr<plat::Unknown>> keptGroups_;
+  // The refresh and unit relations' contents as their last complete fill left them, by name.
+  std::unordered_map<std::string, ComPtr<plat::Unknown>> keptRelations_;
   // What the kept commands answer a read search, by name (valid for the kept object it names).
   std::unordered_map<std::string, KeptReads> keptReads_;
   std::vector<FillReads*> recordings_;

@@ -60,13 +60,23 @@ void CHARTKernel::noteStoredFill(const FillReads* reads) {
 }
 
 const CHARTKernel::FillReads* CHARTKernel::readsHolding(const Parts& p, const std::string& name,
-                                                        bool reporting) {
+                                                        bool reporting, bool computed) {
   auto found = fillReads_.find(name);
   if (found == fillReads_.end() || !found->second.complete) return nullptr;
   const FillReads& reads = found->second;
   if (!reporting && !reads.reports.empty()) return nullptr;
   // A fill that read nothing holds (most do): the database is not asked.
   if (reads.reads.empty()) return &reads;
+  if (computed) {
+    ComPtr<IStoredRelations> relations = plat::query<IStoredRelations>(p.db);
+    if (!relations) return nullptr;
+    for (const FillRead& r : reads.reads) {
+      plat::Variant value;
+      if (!relations->ReadComputedValue(r.variable.get(), value) || !sameReading(value, r.value))
+        return nullptr;
+    }
+    return &reads;
+  }
   // The worker database's own reading spares the copy of each variable ReadObject makes.
   ComPtr<IStoredReading> stored = plat::query<IStoredReading>(p.db);
   for (const FillRead& r : reads.reads) {
@@ -122,6 +132,7 @@ void CHARTKernel::forgetFills() {
   fillReads_.clear();
   keptCommands_.clear();
   keptGroups_.clear();
+  keptRelations_.clear();
   keptReads_.clear();
 }
 

@@ -222,26 +222,158 @@ ComPtr<_CObject> CHARTKernel::ReadCollectionMember(_CCollection* CollectionObjec
 
 // ---- relations ----------------------------------------------------------------------------------
 
+namespace {
+
+// Whether the contents name the variable as one they act on: a refresh relation's changed
+// variables, a unit relation's unit variable.
+bool concerns(_CRefresh* contents, _CDefinition* variable) {
+  return required(contents->Changed())->IsInSet(variable);
+}
+bool concerns(_CUnit* contents, _CDefinition* variable) {
+  return sameDefinition(variable, contents->Unit().get());
+}
+
+// Whether kept contents are what a fill of these would give: a unit fill whose reference
+// reaches nothing keeps the unit it was given, so the unit given must be the kept one.
+bool fits(_CRefresh*, _CRefresh*) { return true; }
+bool fits(_CUnit* contents, _CUnit* kept) {
+  return sameDefinition(contents->Unit().get(), kept->Unit().get());
+}
+
+// The stored relation as ReadObject hands it out, or (asRead: ReadObject's steps were taken for
+// it) as IStoredReading::ObjectAsRead hands it out.
+ComPtr<_CObject> readRelation(VXRHartComps::IDDWorkerDB* db, _CDefinition* relation, bool asRead) {
+  if (asRead)
+    if (ComPtr<IStoredReading> reading = plat::query<IStoredReading>(db))
+      return reading->ObjectAsRead(relation);
+  return db->ReadObject(relation);
+}
+
+}  // namespace
+
+template <class T>
+ComPtr<T> CHARTKernel::keptRelation(const Parts& p, const std::string& name, T* contents,
+                                    const FillReads** reads) {
+  if (!keepsFills()) return nullptr;
+  auto kept = keptRelations_.find(name);
+  if (kept == keptRelations_.end()) return nullptr;
+  ComPtr<T> k = plat::query<T>(kept->second.get());
+  if (!k || !fits(contents, k.get())) return nullptr;
+  *reads = readsHolding(p, name, false, true);
+  return *reads ? k : nullptr;
+}
+
+template <class T>
+ComPtr<T> CHARTKernel::relationContents(const Parts& p, _CDefinition* relation, T* contents,
+                                        ComputeMember<T> compute) {
+  const std::string name = relation->Name();
+  const FillReads* reads = nullptr;
+  if (ComPtr<T> kept = keptRelation<T>(p, name, contents, &reads)) {
+    Restore<ComPtr<_CDefinition>> computing(objectBeingComputed_, relation);
+    const std::int32_t before = readCounter_;
+    contents->SetFromObject(kept.get());
+    replayFill(*reads);
+    recordIfStatic(p, before, contents->MakeObject().get());
+    return ComPtr<T>(contents);
+  }
+  Recording recording(*this, name);
+  const std::uint64_t errors = fillPromise_ ? fillPromise_->EvaluationErrorsReported() : 0;
+  ComPtr<T> filled = computeObject<T>(p, relation, contents, compute);
+  if (!fillPromise_ || fillPromise_->EvaluationErrorsReported() != errors) recording.incomplete();
+  recording.file();
+  if (keepsFills() && filled.get() == contents && recording.complete())
+    keptRelations_[name] = ComPtr<plat::Unknown>(filled->GetCopy().get());
+  else
+    keptRelations_.erase(name);
+  return filled;
+}
+
 void CHARTKernel::queueRelationObject(_CDefinition* relation, _CDefinition* variable) {
   plat::ignoreErrors([&] {
-    std::vector<ComPtr<_CDefinition>>& queue =
-        relationObjectsByName_[plat::toLowerAscii(relation->Name())];
+    std::vector<ComPtr<_CDefinition>>& queue = relationObjectsByName_[relation->Name()];
+    const std::string name = variable->Name();
     for (const ComPtr<_CDefinition>& q : queue)
-      if (plat::toLowerAscii(q->Name()) == plat::toLowerAscii(variable->Name())) return;
+      if (plat::equalsNoCaseAscii(q->Name(), name)) return;
     queue.emplace_back(variable);
   });
 }
 
 void CHARTKernel::clearQueuedRelationObjects(_CDefinition* relation) {
-  plat::ignoreErrors([&] { relationObjectsByName_.erase(plat::toLowerAscii(relation->Name())); });
+  plat::ignoreErrors([&] {
+    if (relationObjectsByName_.empty()) return;
+    auto queued = relationObjectsByName_.find(relation->Name());
+    if (queued != relationObjectsByName_.end()) relationObjectsByName_.erase(queued);
+  });
 }
 
-void CHARTKernel::executeOneRelation(_CDefinition* relation, _CDefinition* variable) {
+void CHARTKernel::executeOneRelation(_CDefinition* relation, _CDefinition* variable,
+                                     RelationRun how) {
   switch (relation->Kind()) {
-    case ddoKRefreshDef: ExecuteRefresh(relation, variable); break;
-    case ddoKUnitDef: ExecuteUnit(relation, variable); break;
+    case ddoKRefreshDef: executeRefresh(relation, variable, how == RelationRun::RunAsRead); break;
+    case ddoKUnitDef: executeUnit(relation, variable, how == RelationRun::RunAsRead); break;
     default: break;
   }
+}
+
+CHARTKernel::RelationRun CHARTKernel::passOver(const Parts& p, _CDefinition* relation,
+                                               _CDefinition* variable) {
+  if (!variable || !keepsFills()) return RelationRun::Run;
+  const enumDDObjectKind kind = relation->Kind();
+  const bool unitRelation = kind == ddoKUnitDef;
+  if (unitRelation ? disableUnitRelations_ : kind != ddoKRefreshDef || disableRefreshRelations_)
+    return RelationRun::Run;
+  const ComPtr<IStoredRelations> storedRelations = plat::query<IStoredRelations>(p.db);
+  if (!storedRelations) return RelationRun::Run;
+  const std::string name = relation->Name();
+  // A queue is acted on by the next run.
+  if (!relationObjectsByName_.empty() && relationObjectsByName_.contains(name))
+    return RelationRun::Run;
+  auto keptAt = keptRelations_.find(name);
+  ComPtr<plat::Unknown> kept = keptAt == keptRelations_.end() ? nullptr : keptAt->second;
+  // What the run would act on: the stored contents where they count as computed, else a fill,
+  // which the kept contents stand in for while what they read holds.
+  enum class Acts { Yes, No, UnlessAFillDiffers } acts = Acts::Yes;
+  const bool looked = storedRelations->LookAtStoredRelation(relation, [&](_CObject& stored) {
+    if (unitRelation) {
+      ComPtr<_CUnit> contents = required(stored.MakeUnit());
+      if (stored.AttributesAvailable()) {
+        acts = concerns(contents.get(), variable) ? Acts::Yes : Acts::No;
+        return;
+      }
+      ComPtr<_CUnit> k = plat::query<_CUnit>(kept.get());
+      if (k && fits(contents.get(), k.get()) && !concerns(k.get(), variable))
+        acts = Acts::UnlessAFillDiffers;
+      return;
+    }
+    if (stored.AttributesAvailable()) {
+      acts = concerns(required(stored.MakeRefresh()), variable) ? Acts::Yes : Acts::No;
+      return;
+    }
+    ComPtr<_CRefresh> k = plat::query<_CRefresh>(kept.get());
+    if (k && !concerns(k.get(), variable)) acts = Acts::UnlessAFillDiffers;
+  });
+  if (!looked) return RelationRun::Run;
+  if (acts == Acts::Yes) return RelationRun::RunAsRead;
+  if (acts == Acts::UnlessAFillDiffers) {
+    const FillReads* reads = readsHolding(p, name, false, true);
+    if (!reads) return RelationRun::RunAsRead;
+    // The fill the kept contents stand in for, as relationContents takes it.
+    const std::int32_t before = readCounter_;
+    replayFill(*reads);
+    if (autoDetectStaticObjects_ && readCounter_ == before) {
+      ComPtr<_CObject> computed = unitRelation ? plat::query<_CUnit>(kept.get())->MakeObject()
+                                               : plat::query<_CRefresh>(kept.get())->MakeObject();
+      recordStaticObject(p, computed.get());
+    }
+  }
+  // A unit relation's run ends by writing the relation back.
+  if (unitRelation) storedRelations->StoreRelationAsRead(relation);
+  return RelationRun::PassedOver;
+}
+
+void CHARTKernel::offerRelation(const Parts& p, _CDefinition* relation, _CDefinition* variable) {
+  const RelationRun how = passOver(p, relation, variable);
+  if (how != RelationRun::PassedOver) executeOneRelation(relation, variable, how);
 }
 
 void CHARTKernel::ExecuteRelations(_CDefinition* Relation) {
@@ -256,15 +388,19 @@ void CHARTKernel::ExecuteRelations(_CDefinition* Relation) {
   // running may file further relations).
   ComPtr<_CDefinitionList> list = relationList_;
   if (optimizeStaticRelations_) {
-    runStaticRelations(Relation);
+    runStaticRelations(p, Relation);
     list = relationList_->GetCopy();
   }
   for (std::int32_t i = 1; i <= list->Count(); ++i)
-    executeOneRelation(entry(list.get(), i).get(), Relation);
+    offerRelation(p, entry(list.get(), i).get(), Relation);
   t.leaveWith("IDDKernel_ExecuteRelation: Exit(1)");
 }
 
 void CHARTKernel::ExecuteRefresh(_CDefinition* Relation, _CDefinition* ObjectDef) {
+  executeRefresh(Relation, ObjectDef, false);
+}
+
+void CHARTKernel::executeRefresh(_CDefinition* Relation, _CDefinition* ObjectDef, bool asRead) {
   Parts p = parts();
   KernelTrace t(p, "IDDKernel_ExecuteRefresh");
   const auto call = callLevel();
@@ -278,11 +414,11 @@ void CHARTKernel::ExecuteRefresh(_CDefinition* Relation, _CDefinition* ObjectDef
   }
   p.db->SetRefreshInRecursion(Relation, true);
   OnExit clearMark([&] { p.db->SetRefreshInRecursion(Relation, false); });
-  ComPtr<_CObject> stored = required(p.db->ReadObject(Relation));
+  ComPtr<_CObject> stored = required(readRelation(p.db.get(), Relation, asRead));
   ComPtr<_CRefresh> refresh = required(stored->MakeRefresh());
   if (!stored->AttributesAvailable())
-    refresh = computeObject<_CRefresh>(p, Relation, refresh.get(),
-                                       &IDDDataModel::ComputeRefreshSpecifier);
+    refresh = relationContents<_CRefresh>(p, Relation, refresh.get(),
+                                          &IDDDataModel::ComputeRefreshSpecifier);
   p.db->SetRefreshInRecursion(Relation, false);
   clearMark.release();
 
@@ -290,7 +426,7 @@ void CHARTKernel::ExecuteRefresh(_CDefinition* Relation, _CDefinition* ObjectDef
   ComPtr<_CDefinition> trigger;
   if (changed->IsInSet(ObjectDef)) {
     trigger = ObjectDef;
-  } else if (auto q = relationObjectsByName_.find(plat::toLowerAscii(Relation->Name()));
+  } else if (auto q = relationObjectsByName_.find(Relation->Name());
              q != relationObjectsByName_.end()) {
     for (const ComPtr<_CDefinition>& queued : q->second)
       if (!trigger && changed->IsInSet(queued.get())) trigger = queued;
@@ -308,6 +444,10 @@ bool CHARTKernel::dependsOn(const Parts& p, _CDefinition* object, _CDefinition* 
 }
 
 void CHARTKernel::ExecuteUnit(_CDefinition* Relation, _CDefinition* ObjectDef) {
+  executeUnit(Relation, ObjectDef, false);
+}
+
+void CHARTKernel::executeUnit(_CDefinition* Relation, _CDefinition* ObjectDef, bool asRead) {
   Parts p = parts();
   KernelTrace t(p, "IDDKernel_ExecuteUnit");
   const auto call = callLevel();
@@ -319,13 +459,13 @@ void CHARTKernel::ExecuteUnit(_CDefinition* Relation, _CDefinition* ObjectDef) {
     if (ObjectDef) queueRelationObject(Relation, ObjectDef);
     return t.leave(1);
   }
-  ComPtr<_CObject> stored = required(p.db->ReadObject(Relation));
+  ComPtr<_CObject> stored = required(readRelation(p.db.get(), Relation, asRead));
   ComPtr<_CUnit> unit = required(stored->MakeUnit());
   ComPtr<_CDefinition> oldUnit = unit->Unit() ? unit->Unit()->GetCopy() : nullptr;
   p.db->SetUnitInRecursion(Relation, true);
   OnExit clearMark([&] { p.db->SetUnitInRecursion(Relation, false); });
   if (!stored->AttributesAvailable())
-    unit = computeObject<_CUnit>(p, Relation, unit.get(), &IDDDataModel::ComputeUnitSpecifier);
+    unit = relationContents<_CUnit>(p, Relation, unit.get(), &IDDDataModel::ComputeUnitSpecifier);
   p.db->SetUnitInRecursion(Relation, false);
   clearMark.release();
   ComPtr<_CDefinition> newUnit = unit->Unit();
@@ -340,7 +480,7 @@ void CHARTKernel::ExecuteUnit(_CDefinition* Relation, _CDefinition* ObjectDef) {
     given = ObjectDef;
   } else if (unitChanged && dependsOn(p, Relation, ObjectDef)) {
     given = newUnit;
-  } else if (auto q = relationObjectsByName_.find(plat::toLowerAscii(Relation->Name()));
+  } else if (auto q = relationObjectsByName_.find(Relation->Name());
              q != relationObjectsByName_.end()) {
     const std::vector<ComPtr<_CDefinition>> queued = q->second;
     for (const ComPtr<_CDefinition>& v : queued) {
