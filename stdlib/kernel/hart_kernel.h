@@ -48,6 +48,12 @@
 //   slot code the device does not use, 250) is sent all the same: those items get no variable
 //   and transfer nothing. An item that reached nothing with items to read after it cannot be
 //   read: preparing the command fails (errors reach the caller as above).
+// - Relations of such a driver: a refresh or unit relation's contents are kept as its last
+//   complete fill left them and stand in for a fill while every variable it read is available,
+//   valid, computed and holds the value read. ExecuteRelations offers the changed variable to
+//   the relations in list order as always, but a relation whose run would act on nothing (the
+//   contents it would act on leave the variable out, nothing is queued for it, it is not
+//   running) is not run: only what its run leaves in the worker database is done.
 // - One thread (the frame's apartment); re-entry through data models, methods and nested
 //   message loops is expected, locks are not taken.
 #pragma once
