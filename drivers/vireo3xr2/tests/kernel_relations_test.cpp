@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "drivers/vireo3xr2/tests/vireo_kernel_model.h"
-#include "stdlib/kernel/hart_kernel.h"
 #include "testing/forwarding_data_model.h"
 #include "testing/test_driver/test_driver.h"
 
@@ -218,13 +217,15 @@ const std::vector<Change>& changesOfEveryKind() {
        [](VireoKernelModel& k) {
          k.kernel->WriteVariable(k.def("DTM_LED_Handling").get(), plat::Variant(std::int32_t{2}));
        }},
-      {"the unit relations switched off, then on again",
+      {"relations run by themselves for a variable, then all relations of it",
        [](VireoKernelModel& k) {
-         plat::query<VXRHCRVH__000Vav::_CHARTKernel>(k.kernel)->DisableUnitRelations(true);
          k.holds("level_units", plat::Variant(std::int32_t{45}));
-         runRelationsOf(k, {"level_units", "ProbeModel"});
-         plat::query<VXRHCRVH__000Vav::_CHARTKernel>(k.kernel)->DisableUnitRelations(false);
-         runRelationsOf(k, {"tag", "level_units"});
+         k.holds("ProbeModel", plat::Variant(std::int32_t{3}));
+         k.kernel->ExecuteUnit(k.def("distance_units_relation", ddoKUnitDef).get(),
+                               k.def("level_units").get());
+         k.kernel->ExecuteRefresh(k.def("ProbeModel_refresh", ddoKRefreshDef).get(),
+                                  k.def("ProbeModel").get());
+         runRelationsOf(k, {"level_units", "ProbeModel", "tag"});
        }},
   };
   return changes;
