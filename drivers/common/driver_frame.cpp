@@ -5,7 +5,11 @@
 #include <atomic>
 #include <cstdio>
 #include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <tuple>
 
 namespace DriverFramework {
 
@@ -51,6 +55,79 @@ DispatchIndex::DispatchIndex(const Dispatch& d)
 
 namespace {
 
+// The definitions of one table of a catalogue, made once a process: registration hands out a
+// copy of each, a definition of its own that shares the name's text with the others (a name
+// changed through one copy is that copy's alone). The names are kept to tell a table that
+// reuses the place of an earlier one.
+struct TableDefinitions {
+  std::vector<std::string> names;
+  std::vector<enumDDObjectKind> kinds;
+  std::vector<ComPtr<_CDefinition>> definitions;
+};
+
+using TableKey = std::tuple<const void*, std::size_t, int>;
+
+// Made and never released: copies are handed out until the process ends.
+std::mutex& tablesLock() {
+  static auto* lock = new std::mutex;
+  return *lock;
+}
+std::map<TableKey, std::shared_ptr<const TableDefinitions>>& tables() {
+  static auto* t = new std::map<TableKey, std::shared_ptr<const TableDefinitions>>;
+  return *t;
+}
+
+template <class NameOf, class KindOf>
+bool sameItems(const TableDefinitions& t, std::size_t n, NameOf nameOf, KindOf kindOf) {
+  if (t.names.size() != n) return false;
+  for (std::size_t i = 0; i < n; ++i)
+    if (t.kinds[i] != kindOf(i) || t.names[i] != nameOf(i)) return false;
+  return true;
+}
+
+// The definitions of a table of n items (nameOf(i), kindOf(i)); none when one cannot be made,
+// so that registration makes each where it stands and fails at the same item.
+template <class NameOf, class KindOf>
+std::shared_ptr<const TableDefinitions> tableDefinitions(const void* table, std::size_t n, int kind,
+                                                         NameOf nameOf, KindOf kindOf) {
+  const TableKey key{table, n, kind};
+  {
+    std::lock_guard<std::mutex> hold(tablesLock());
+    auto it = tables().find(key);
+    if (it != tables().end() && sameItems(*it->second, n, nameOf, kindOf)) return it->second;
+  }
+  auto made = std::make_shared<TableDefinitions>();
+  made->names.reserve(n);
+  made->kinds.reserve(n);
+  made->definitions.reserve(n);
+  try {
+    for (std::size_t i = 0; i < n; ++i) {
+      made->names.emplace_back(nameOf(i));
+      made->kinds.push_back(kindOf(i));
+      made->definitions.push_back(definition(nameOf(i), kindOf(i)));
+    }
+  } catch (...) {
+    return nullptr;
+  }
+  std::lock_guard<std::mutex> hold(tablesLock());
+  tables()[key] = made;
+  return made;
+}
+
+std::shared_ptr<const TableDefinitions> namesDefinitions(std::span<const std::string_view> names,
+                                                         enumDDObjectKind kind) {
+  return tableDefinitions(
+      names.data(), names.size(), kind, [&](std::size_t i) { return names[i]; },
+      [&](std::size_t) { return kind; });
+}
+
+// A definition of its own for item i of the table (made anew where the table has none).
+ComPtr<_CDefinition> definitionAt(const TableDefinitions* table, std::size_t i,
+                                  std::string_view name, enumDDObjectKind kind) {
+  if (!table) return definition(name, kind);
+  return table->definitions[i]->GetCopy();
+}
+
 // Definition, object carrying it, its wrapper into the worker database (read afresh per item).
 template <class T>
 void addObject(IDDComponents* model, _CDefinition* d) {
@@ -62,8 +139,9 @@ void addObject(IDDComponents* model, _CDefinition* d) {
 template <class T>
 void registerNames(std::span<const std::string_view> names, enumDDObjectKind kind,
                    IDDComponents* model, _CDefinitionList* list) {
-  for (std::string_view name : names) {
-    ComPtr<_CDefinition> d = definition(name, kind);
+  const std::shared_ptr<const TableDefinitions> table = namesDefinitions(names, kind);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    ComPtr<_CDefinition> d = definitionAt(table.get(), i, names[i], kind);
     if (list) list->Add(d.get());
     addObject<T>(model, d.get());
   }
@@ -78,9 +156,14 @@ void AddVariableDefinition(IDDComponents* model, std::string_view name) {
 void registerItems(const Catalogue& c, enumDDObjectKind kind, IDDComponents* model,
                    _CDefinitionList* commandList, _CDefinitionList* relationList) {
   switch (kind) {
-    case ddoKVariableDef:
-      for (std::string_view name : c.variables) AddVariableDefinition(model, name);
+    case ddoKVariableDef: {
+      const std::shared_ptr<const TableDefinitions> table =
+          namesDefinitions(c.variables, ddoKVariableDef);
+      for (std::size_t i = 0; i < c.variables.size(); ++i)
+        addObject<_CVariable>(model,
+                              definitionAt(table.get(), i, c.variables[i], ddoKVariableDef).get());
       return;
+    }
     case ddoKCommandDef: return registerNames<_CCommand>(c.commands, kind, model, commandList);
     case ddoKMenuDef: return registerNames<_CMenu>(c.menus, kind, model, nullptr);
     case ddoKEditDisplayDef:
@@ -88,10 +171,15 @@ void registerItems(const Catalogue& c, enumDDObjectKind kind, IDDComponents* mod
     case ddoKMethodDef: return registerNames<_CMethod>(c.methods, kind, model, nullptr);
     case ddoKRefreshDef:
     case ddoKUnitDef:
-    case ddoKWriteAsOneDef:
+    case ddoKWriteAsOneDef: {
       // One table, kinds interleaved; only refresh and unit relations join the list.
-      for (const Item& item : c.relations) {
-        ComPtr<_CDefinition> d = definition(item.name, item.kind);
+      const std::span<const Item> items = c.relations;
+      const std::shared_ptr<const TableDefinitions> table = tableDefinitions(
+          items.data(), items.size(), ddoKRefreshDef, [&](std::size_t i) { return items[i].name; },
+          [&](std::size_t i) { return items[i].kind; });
+      for (std::size_t i = 0; i < items.size(); ++i) {
+        const Item& item = items[i];
+        ComPtr<_CDefinition> d = definitionAt(table.get(), i, item.name, item.kind);
         if (item.kind == ddoKWriteAsOneDef) {
           addObject<_CWriteAsOne>(model, d.get());
           continue;
@@ -103,6 +191,7 @@ void registerItems(const Catalogue& c, enumDDObjectKind kind, IDDComponents* mod
           addObject<_CUnit>(model, d.get());
       }
       return;
+    }
     case ddoKArrayDef: return registerNames<_CArray>(c.arrays, kind, model, nullptr);
     case ddoKCollectionDef: return registerNames<_CCollection>(c.collections, kind, model, nullptr);
     default: return;

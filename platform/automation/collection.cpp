@@ -142,6 +142,11 @@ void Collection::Replace(std::int32_t index, const Variant& item) {
   items_[static_cast<std::size_t>(index - 1)]->item = item.deref();
 }
 
+bool Collection::AppendText(std::int32_t index, std::string_view a, std::string_view b) {
+  if (index < 1 || index > Count()) raiseError(rt::SubscriptOutOfRange);
+  return items_[static_cast<std::size_t>(index - 1)]->item.appendText(a, b);
+}
+
 void Collection::Clear() noexcept {
   byKey_.clear();
   items_.clear();

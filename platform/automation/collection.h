@@ -43,6 +43,10 @@ class PLAT_API Collection {
   // Replaces the item at a 1-based index with a value (as Add stores it), keeping its place
   // and its key; 9 for an index out of range.
   void Replace(std::int32_t index, const Variant& item);
+  // Appends a and b to the text at a 1-based index, keeping its place and key, as Replace with
+  // the longer text would (without copying the text where nothing else holds it); false, and
+  // nothing changed, when that item is no text; 9 for an index out of range.
+  bool AppendText(std::int32_t index, std::string_view a, std::string_view b);
   std::int32_t Count() const noexcept { return static_cast<std::int32_t>(items_.size()); }
   void Clear() noexcept;
 

@@ -248,6 +248,23 @@ double Variant::dateValue() const {
   if (vt_ != VT_DATE) mismatch();
   return u_.r8;
 }
+bool Variant::appendText(std::string_view a, std::string_view b) {
+  if (vt_ != VT_BSTR) return false;
+  if (u_.str && u_.str->refs.load(std::memory_order_acquire) == 1) {
+    u_.str->text.append(a).append(b);
+    return true;
+  }
+  std::string text;
+  const std::string& was = str();
+  text.reserve(was.size() + a.size() + b.size());
+  text.append(was).append(a).append(b);
+  auto* fresh = new StrRep(std::string_view{});
+  fresh->text = std::move(text);
+  release();
+  u_.str = fresh;
+  return true;
+}
+
 const std::string& Variant::str() const {
   if (vt_ != VT_BSTR) mismatch();
   return u_.str ? u_.str->text : emptyString();

@@ -214,6 +214,10 @@ class PLAT_API Variant {
   const std::string& str() const;  // VT_BSTR text ("" for a null BSTR)
   Currency cyValue() const;        // VT_CY
   Decimal decValue() const;        // VT_DECIMAL
+  // A text (VT_BSTR) with a and b appended: in place where this variant alone holds the text,
+  // else a text of its own (a copy that shares it keeps what it read); false, and nothing
+  // changed, for any other type. A null text becomes a text.
+  bool appendText(std::string_view a, std::string_view b);
   // The object of VT_DISPATCH / VT_UNKNOWN (null for a null object; 13 for other types).
   ComPtr<Unknown> object() const;
   Unknown* objectPtr() const noexcept { return isObject() ? u_.obj : nullptr; }

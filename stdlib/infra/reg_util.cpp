@@ -1,5 +1,6 @@
 #include "stdlib/infra/reg_util.h"
 
+#include <optional>
 #include <string>
 
 #include "interfaces/hartcomps/driver.h"
@@ -11,28 +12,48 @@ namespace RegUtil {
 plat::Variant ReadKeyValue(const RegistryKey& key, std::string_view valueName,
                            const plat::Variant& defaultValue) noexcept {
   plat::Variant result = defaultValue;
-  plat::ignoreErrors([&] { result = key.value(valueName); });
+  plat::ignoreErrors([&] {
+    if (std::optional<plat::Variant> v = key.findValue(valueName)) result = std::move(*v);
+  });
   return result;
 }
+
+namespace {
+
+// The value of the key key + "\\" + subKey (of key itself without a sub-key), if both are
+// there. A missing key or value is the common answer (most settings are left at their
+// defaults), so it is asked without raising.
+bool readValueAt(std::string_view key, const std::string_view* subKey, std::string_view valueName,
+                 plat::Variant& result) {
+  bool found = false;
+  plat::ignoreErrors([&] {
+    std::optional<RegistryKey> found_key;
+    if (subKey) {
+      std::string path;
+      path.reserve(key.size() + 1 + subKey->size());
+      path.append(key).append(1, '\\').append(*subKey);
+      found_key = RegistryKey::find(path);
+    } else {
+      found_key = RegistryKey::find(key);
+    }
+    if (!found_key) return;
+    std::optional<plat::Variant> v = found_key->findValue(valueName);
+    if (!v) return;
+    result = std::move(*v);
+    found = true;
+  });
+  return found;
+}
+
+}  // namespace
 
 plat::Variant ReadRegistryValue(std::string_view subKey, std::string_view key,
                                 std::string_view valueName,
                                 const plat::Variant& defaultValue) noexcept {
   plat::Variant result;
-  bool found = false;
-  plat::ignoreErrors([&] {
-    std::string path(key);
-    path += '\\';
-    path += subKey;
-    result = RegistryKey::open(path).value(valueName);
-    found = true;
-  });
-  if (found) return result;
-  plat::ignoreErrors([&] {
-    result = RegistryKey::open(key).value(valueName);
-    found = true;
-  });
-  return found ? result : defaultValue;
+  if (readValueAt(key, &subKey, valueName, result) || readValueAt(key, nullptr, valueName, result))
+    return result;
+  return defaultValue;
 }
 
 std::int16_t IsEmulatorMode() noexcept {
@@ -40,7 +61,8 @@ std::int16_t IsEmulatorMode() noexcept {
   plat::ignoreErrors([&] {
     std::string path(kVexorKey);
     path += "HART\\Emulator";
-    mode = RegistryKey::open(path).value("Mode").toI2();
+    plat::Variant v;
+    if (readValueAt(path, nullptr, "Mode", v)) mode = v.toI2();
   });
   return mode;
 }

@@ -15,23 +15,9 @@ std::string storePath(std::string_view path) {
   return std::string(path);
 }
 
-}  // namespace
-
-RegistryKey RegistryKey::open(std::string_view path) {
-  std::string p = storePath(path);
-  if (p.empty() || !plat::registry().openKey(p))
-    plat::raiseError(plat::rt::FileNotFound, kSource,
-                     "Registry key not found: " + std::string(path));
-  return RegistryKey(std::move(p));
-}
-
-plat::Variant RegistryKey::value(std::string_view name) const {
-  const plat::RegKey* key = plat::registry().openKey(path_);
-  if (!key) plat::raiseError(plat::rt::FileNotFound, kSource, "Registry key not found: \\" + path_);
-  const plat::RegValue* v = key->value(name);
-  if (!v)
-    plat::raiseError(plat::rt::InvalidCall, kSource,
-                     "Registry value not found: " + std::string(name));
+// The data of a value as the readers hand it out.
+plat::Variant dataOf(const plat::RegValue& value) {
+  const plat::RegValue* v = &value;
   switch (v->type) {
     case plat::RegType::String:
     case plat::RegType::ExpandString:
@@ -46,6 +32,39 @@ plat::Variant RegistryKey::value(std::string_view name) const {
       [[fallthrough]];
     default: return plat::Variant::bytes(v->bytes.data(), v->bytes.size());
   }
+}
+
+}  // namespace
+
+RegistryKey RegistryKey::open(std::string_view path) {
+  std::optional<RegistryKey> key = find(path);
+  if (!key)
+    plat::raiseError(plat::rt::FileNotFound, kSource,
+                     "Registry key not found: " + std::string(path));
+  return std::move(*key);
+}
+
+std::optional<RegistryKey> RegistryKey::find(std::string_view path) {
+  std::string p = storePath(path);
+  if (p.empty() || !plat::registry().openKey(p)) return std::nullopt;
+  return RegistryKey(std::move(p));
+}
+
+plat::Variant RegistryKey::value(std::string_view name) const {
+  const plat::RegKey* key = plat::registry().openKey(path_);
+  if (!key) plat::raiseError(plat::rt::FileNotFound, kSource, "Registry key not found: \\" + path_);
+  const plat::RegValue* v = key->value(name);
+  if (!v)
+    plat::raiseError(plat::rt::InvalidCall, kSource,
+                     "Registry value not found: " + std::string(name));
+  return dataOf(*v);
+}
+
+std::optional<plat::Variant> RegistryKey::findValue(std::string_view name) const {
+  const plat::RegKey* key = plat::registry().openKey(path_);
+  const plat::RegValue* v = key ? key->value(name) : nullptr;
+  if (!v) return std::nullopt;
+  return dataOf(*v);
 }
 
 }  // namespace VXRHCRVH__000Vav

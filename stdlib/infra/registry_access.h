@@ -4,6 +4,7 @@
 // the callers turn into their defaults. Nothing here writes the registry.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,12 +21,16 @@ class RegistryKey {
  public:
   // Opens the key; raises when the path names no key.
   static RegistryKey open(std::string_view path);
+  // The key, or none where open raises (a missing setting is an expected answer, not a fault).
+  static std::optional<RegistryKey> find(std::string_view path);
 
   const std::string& path() const { return path_; }
   // The value's data: text for string values, a 32-bit integer for DWORD values, a 64-bit
   // integer for QWORD values, a byte array for binary ones. Raises when the key or the value
   // is gone.
   plat::Variant value(std::string_view name) const;
+  // The same data, or none where value raises for a missing key or value.
+  std::optional<plat::Variant> findValue(std::string_view name) const;
 
  private:
   explicit RegistryKey(std::string storePath) : path_(std::move(storePath)) {}

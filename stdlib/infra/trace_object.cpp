@@ -43,18 +43,13 @@ enumHandlerResult CTraceObj::TraceStack(std::string_view Text) {
   if (position_ < 2) return VXRHartComps::ddhrStandard;
   if (!Text.empty()) {
     plat::Collection& st = stack();
-    // The frame's text is copied once into its longer form, which then replaces it.
-    const plat::Variant was = st.Item(plat::Variant(position_));
-    std::string frame;
-    if (was.vt() == plat::VT_BSTR) {
-      const std::string& text = was.str();
-      frame.reserve(text.size() + kCrLf.size() + Text.size());
-      frame.append(text);
-    } else {
-      frame = was.toText();
+    // The line joins the frame's text in place; a frame that is no text is read as text and
+    // replaced by the longer form.
+    if (!st.AppendText(position_, kCrLf, Text)) {
+      std::string frame = st.Item(plat::Variant(position_)).toText();
+      frame.append(kCrLf).append(Text);
+      st.Replace(position_, plat::Variant(frame));
     }
-    frame.append(kCrLf).append(Text);
-    st.Replace(position_, plat::Variant(frame));
     if (tracer_) tracer_->TraceStack(position_ - 1, Text);
   } else if (tracer_) {
     auto tracer = tracer_;

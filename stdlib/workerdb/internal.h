@@ -241,7 +241,10 @@ class CDDWorkerDB final
   std::int32_t dbKind_ = -1;
   std::int32_t staticAvailTime_ = -1;
   std::deque<Entry> entries_;  // stable addresses while objects are added
-  NameMap<std::uint32_t> index_;
+  // Positions by name: a plain ASCII name is filed as the entry's own name (the hash and the
+  // comparison fold it), another one under its folded form, kept in foldedNames_.
+  std::unordered_map<std::string_view, std::uint32_t, NameHash, NameEq> index_;
+  std::deque<std::string> foldedNames_;
   plat::WeakRef<IDDComponents> componentModel_;
   std::int32_t currentChangeLevel_ = 1;
   std::int32_t cleanChangeLevel_ = 0;

@@ -100,11 +100,17 @@ void CDDWorkerDB::AddObject(_CObject* DDObject) {
                          });
     }
   }
-  std::string key = foldName(entry.name);
-  if (index_.count(key)) return;  // a second object of that name is dropped silently
+  bool plain = true;
+  for (char c : entry.name)
+    if (static_cast<unsigned char>(c) >= 0x80) plain = false;
+  std::string folded = plain ? std::string() : foldName(entry.name);
+  if (index_.count(plain ? std::string_view(entry.name) : std::string_view(folded)))
+    return;  // a second object of that name is dropped silently
   entry.object = DDObject;
   entries_.push_back(std::move(entry));
-  index_.emplace(std::move(key), static_cast<std::uint32_t>(entries_.size() - 1));
+  std::string_view key = entries_.back().name;
+  if (!plain) key = foldedNames_.emplace_back(std::move(folded));
+  index_.emplace(key, static_cast<std::uint32_t>(entries_.size() - 1));
   plat::ignoreErrors([&] { applyAvailabilityTimes(entries_.back()); });
 }
 

@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <string>
+#include <vector>
 
 #include "ddtypes/ddtypes.h"
 #include "drivers/common/consistency.h"
@@ -81,6 +82,74 @@ TEST_F(TestDriverFrame, RegistersInCatalogueOrderAndListsOnlyCommandsRefreshAndU
   EXPECT_EQ(relations->Item(plat::Variant(2))->Kind(), ddoKUnitDef);
   EXPECT_TRUE(stored("woa_range", ddoKWriteAsOneDef));
   EXPECT_FALSE(stored("woa_range", ddoKWriteAsOneDef)->AttributesAvailable());
+}
+
+// Each registration hands out definitions of its own: a change through one model's definition
+// (its list entry or its stored object's) never shows in another model's.
+TEST_F(TestDriverFrame, EachRegistrationHasDefinitionsOfItsOwn) {
+  registerAll();
+  auto otherModel = plat::makeObject<testing_support::ComponentContainerDouble>();
+  ComPtr<IDDWorkerDB> otherDb =
+      plat::query<IDDWorkerDB>(plat::CreateObject("VXRHCRVH__000Vav.CDDWorkerDB").get());
+  otherModel->workerDB(otherDb);
+  ComPtr<_CDefinitionList> otherCommands = create<_CDefinitionList>();
+  ComPtr<_CDefinitionList> otherRelations = create<_CDefinitionList>();
+  dm->InitVariables(otherModel.get(), otherCommands.get(), otherRelations.get());
+  dm->InitCommands(otherModel.get(), otherCommands.get(), otherRelations.get());
+  dm->InitRelations(otherModel.get(), otherCommands.get(), otherRelations.get());
+
+  ComPtr<_CDefinition> mine = commands->Item(plat::Variant(2));
+  ComPtr<_CDefinition> theirs = otherCommands->Item(plat::Variant(2));
+  ASSERT_NE(mine.get(), theirs.get());
+  mine->Name("renamed");
+  EXPECT_EQ(theirs->Name(), "read_pv");
+  relations->Item(plat::Variant(2))->Name("renamed_unit");
+  EXPECT_EQ(otherRelations->Item(plat::Variant(2))->Name(), "unit_pv");
+  db->Object(plat::Variant(1))->ObjectDefinition()->Name("renamed_variable");
+  EXPECT_EQ(otherDb->Object(plat::Variant(1))->ObjectDefinition()->Name(), "response_code");
+
+  // A third registration still starts from the driver's own names.
+  auto third = plat::makeObject<testing_support::ComponentContainerDouble>();
+  ComPtr<IDDWorkerDB> thirdDb =
+      plat::query<IDDWorkerDB>(plat::CreateObject("VXRHCRVH__000Vav.CDDWorkerDB").get());
+  third->workerDB(thirdDb);
+  ComPtr<_CDefinitionList> thirdCommands = create<_CDefinitionList>();
+  dm->InitCommands(third.get(), thirdCommands.get(), thirdCommands.get());
+  EXPECT_EQ(thirdCommands->Item(plat::Variant(2))->Name(), "read_pv");
+  otherModel->workerDB(nullptr);
+  third->workerDB(nullptr);
+}
+
+// A catalogue whose table takes the place of an earlier one registers its own names and kinds.
+TEST(DriverRegistration, ATableInThePlaceOfAnotherRegistersItsOwnItems) {
+  std::vector<std::string_view> names;
+  std::vector<DriverFramework::Item> relationItems;
+  auto registered = [&](enumDDObjectKind kind) {
+    DriverFramework::Catalogue c;
+    c.variables = names;
+    c.relations = relationItems;
+    auto model = plat::makeObject<testing_support::ComponentContainerDouble>();
+    ComPtr<IDDWorkerDB> db =
+        plat::query<IDDWorkerDB>(plat::CreateObject("VXRHCRVH__000Vav.CDDWorkerDB").get());
+    model->workerDB(db);
+    auto list = create<_CDefinitionList>();
+    DriverFramework::registerItems(c, kind, model.get(), list.get(), list.get());
+    std::string out;
+    for (std::int32_t i = 1; i <= db->Count(); ++i) {
+      ComPtr<_CDefinition> d = db->Object(plat::Variant(i))->ObjectDefinition();
+      out += d->Name() + ":" + std::to_string(d->Kind()) + " ";
+    }
+    model->workerDB(nullptr);
+    return out;
+  };
+  names = {"alpha", "beta"};
+  EXPECT_EQ(registered(ddoKVariableDef), "alpha:0 beta:0 ");
+  names[1] = "gamma";  // the same place, another name
+  EXPECT_EQ(registered(ddoKVariableDef), "alpha:0 gamma:0 ");
+  relationItems = {{"rel_a", ddoKRefreshDef}, {"rel_b", ddoKUnitDef}};
+  EXPECT_EQ(registered(ddoKRefreshDef), "rel_a:5 rel_b:6 ");
+  relationItems[1].kind = ddoKWriteAsOneDef;  // the same name, another kind
+  EXPECT_EQ(registered(ddoKRefreshDef), "rel_a:5 rel_b:7 ");
 }
 
 TEST_F(TestDriverFrame, DispatchesOnlyTheExactName) {

@@ -70,6 +70,33 @@ TEST(Collection, ReplaceKeepsThePlaceAndTheKey) {
   EXPECT_EQ(c.Count(), 3);
 }
 
+// Appending to a text item changes that item only: a copy read before keeps its text, and
+// items that are no text (numbers, references) are left as they are.
+TEST(Collection, AppendTextChangesOnlyTheTextItemItself) {
+  Variant referenced("ref");
+  Collection c;
+  c.Add("frame", "kf");
+  c.Add(7, "kn");
+  c.AddReference(Variant::byRef(&referenced), "kr");
+  c.Add(Variant::nullString());
+  const Variant before = c.Item(1);
+  ASSERT_TRUE(c.AppendText(1, "\r\n", "line"));
+  ASSERT_TRUE(c.AppendText(1, "\r\n", "next"));
+  EXPECT_EQ(c.Item("KF").str(), "frame\r\nline\r\nnext");
+  EXPECT_EQ(before.str(), "frame");
+  EXPECT_EQ(c.KeyAt(1), "kf");
+  EXPECT_FALSE(c.AppendText(2, "\r\n", "line"));
+  EXPECT_EQ(c.Item(2).vt(), VT_I4);
+  EXPECT_FALSE(c.AppendText(3, "\r\n", "line"));
+  referenced = Variant("changed");
+  EXPECT_EQ(c.Item(3).toText(), "changed");  // still the reference
+  ASSERT_TRUE(c.AppendText(4, "", "text"));
+  EXPECT_FALSE(c.Item(4).isNullString());
+  EXPECT_EQ(c.Item(4).str(), "text");
+  EXPECT_EQ(errorOf([&] { c.AppendText(0, "", "x"); }), rt::SubscriptOutOfRange);
+  EXPECT_EQ(errorOf([&] { c.AppendText(5, "", "x"); }), rt::SubscriptOutOfRange);
+}
+
 }  // namespace
 
 namespace {

@@ -11,6 +11,9 @@ dtm_test(trend_page_tests
           ${CMAKE_CURRENT_LIST_DIR}/trend_page_test.cpp
   LINKS trend_data_fuzz_entry VXRHCRVH__000Ctrl_objects VXRHartTypes plat_ui plat_draw plat_com
   DEPENDS CURVIXLib VXRHCRVH__000Vav VXRHartTypes dtmreg)
+# The tests make DD objects through the class table only: the types' library registers its
+# classes when it loads, so it is kept even where the linker drops unreferenced libraries.
+target_link_options(trend_page_tests PRIVATE "LINKER:--no-as-needed")
 
 dtm_fuzzer(trend_data_fuzzer SOURCES ${CMAKE_CURRENT_LIST_DIR}/../fuzz/trend_data_main.cpp
   LINKS trend_data_fuzz_entry VXRHCRVH__000Ctrl_objects VXRHartTypes CORPUS trend/fuzz/corpus)

@@ -37,6 +37,46 @@ TEST(RegistryAccess, OpensKeysByPathAndReadsTypedValues) {
   EXPECT_THROW(RegistryKey::open(""), plat::ComError);
 }
 
+// find and findValue answer what open and value answer, and none exactly where they raise.
+TEST(RegistryAccess, FindAnswersNoneWhereOpenOrValueRaises) {
+  testing_support::TempRegistry reg(kSettings);
+  struct Case {
+    std::string path;
+    const char* value;
+  };
+  const std::string lib(kLibrary);
+  const Case cases[] = {
+      {lib, "Timeout"},
+      {lib + "\\", "style"},
+      {lib + "\\VXRHCRV56E50202.DDDataModel", "Timeout"},
+      {lib, "Missing"},
+      {lib + "\\NoSuchDriver", "Timeout"},
+      {"", "Timeout"},
+      {"\\", "Timeout"},
+  };
+  for (const Case& c : cases) {
+    std::optional<plat::Variant> opened;
+    bool keyRaised = true;
+    plat::ignoreErrors([&] {
+      RegistryKey k = RegistryKey::open(c.path);
+      keyRaised = false;
+      opened = k.value(c.value);
+    });
+    std::optional<RegistryKey> found = RegistryKey::find(c.path);
+    ASSERT_EQ(found.has_value(), !keyRaised) << c.path;
+    if (!found) continue;
+    EXPECT_EQ(found->path(), RegistryKey::open(c.path).path()) << c.path;
+    std::optional<plat::Variant> v = found->findValue(c.value);
+    ASSERT_EQ(v.has_value(), opened.has_value()) << c.path << " " << c.value;
+    if (v) EXPECT_TRUE(v->identical(*opened)) << c.path << " " << c.value;
+  }
+  // A key removed after it was found has no values any more.
+  RegistryKey key = RegistryKey::open(lib + "\\VXRHCRV56E50202.DDDataModel");
+  ASSERT_TRUE(plat::registry().deleteKey(key.path()));
+  EXPECT_FALSE(key.findValue("Timeout").has_value());
+  EXPECT_THROW(key.value("Timeout"), plat::ComError);
+}
+
 TEST(RegistrySettings, DriverSubKeyOverridesTheLibraryKeyValueByValue) {
   testing_support::TempRegistry reg(kSettings);
   const std::string sub = RegUtil::DriverSubKeyName("VXRHCRV56E50202.dll");
