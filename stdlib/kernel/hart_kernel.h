@@ -269,6 +269,47 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
     std::vector<std::string> reports;
     bool nestedReports = false;
   };
+  // The last complete fill of a refresh or unit relation, kept without a copy of its contents.
+  // A unit relation's run writes the contents it acted on back: the stored relation's contents
+  // object as that write left it is held (never read through or changed), and the stored
+  // contents are the fill's while the worker database still answers that very object
+  // (IStoredRelations::StoredContents); until the write it is none. A refresh relation's run
+  // never writes the relation back: what is kept of its fill are the hashes
+  // (plat::AsciiFoldHash) of the names its Changed set holds, sorted, so that a variable whose
+  // name's hash is not among them is known to be left out (a fill with a name of other bytes is
+  // not kept); a run fills it anew. What the fill read is kept only where it read something or
+  // advanced the read counter.
+  struct KeptRelation {
+    struct Fill {
+      FillReads reads;
+      std::vector<std::size_t> changed;
+    };
+    ComPtr<plat::Unknown> contents;
+    std::unique_ptr<Fill> fill;  // none for a unit fill that read nothing
+  };
+  // The kept relations by name (compared exactly), in a table of few small slots: a kernel has
+  // some tens of relations and a plant thousands of kernels. The names are kept in one text.
+  class KeptRelations {
+   public:
+    KeptRelation* find(std::string_view name);
+    // The slot of the name, emptied.
+    KeptRelation& put(std::string_view name);
+    void erase(std::string_view name);
+    void clear();
+    bool empty() const { return used_ == 0; }
+
+   private:
+    struct Slot {
+      std::size_t hash = 0;
+      std::uint32_t at = 0, size = 0;
+      bool used = false;
+      KeptRelation kept;
+    };
+    Slot* slot(std::string_view name, std::size_t hash);
+    std::string names_;
+    std::vector<Slot> slots_;
+    std::size_t used_ = 0;
+  };
   // Records one fill (the kernel's readings go to the innermost recording); on its end the
   // reads go to the recording around it, and one that ends by an error is incomplete.
   class Recording {
@@ -284,6 +325,9 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
     bool nestedReports() const { return reads_.nestedReports; }
     // The evaluation errors the fill reported at its own level, filed with what it read.
     void reported(std::vector<std::string> texts) { reads_.reports = std::move(texts); }
+    // What the fill read so far, with the reads it advanced, for a kept relation: false where
+    // it read and advanced nothing. The recording still merges as before.
+    bool readsSoFar(FillReads& reads) const;
 
    private:
     CHARTKernel& kernel_;
@@ -319,6 +363,9 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   // needs: a relation's run changes what its fill's reads leave behind.
   const FillReads* readsHolding(const Parts& p, const std::string& name, bool reporting = true,
                                 bool computed = false);
+  // Whether every variable the reads name holds the value read, available (and, computed:
+  // with its attributes computed and valid, as readsHolding asks).
+  bool readingsHold(const Parts& p, const FillReads& reads, bool computed);
   // A kernel frame opens: true, with the evaluation errors counted so far, while a fill is
   // recorded. It closes: errors counted meanwhile were reported inside a kernel call of the
   // fills recorded.
@@ -385,11 +432,11 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   RelationRun passOver(const Parts& p, _CDefinition* relation, _CDefinition* variable);
   void executeRefresh(_CDefinition* Relation, _CDefinition* ObjectDef, bool asRead);
   void executeUnit(_CDefinition* Relation, _CDefinition* ObjectDef, bool asRead);
-  // The kept contents of the relation when they stand in for a fill of contents now: null
-  // otherwise. reads: what the kept fill read.
-  template <class T>
-  ComPtr<T> keptRelation(const Parts& p, const std::string& name, T* contents,
-                         const FillReads** reads);
+  // Keeps what KeptRelation keeps of a fill's contents; false where they cannot be kept.
+  static bool keepContents(KeptRelation& kept, VXRHartTypes::_CRefresh* filled);
+  static bool keepContents(KeptRelation& kept, VXRHartTypes::_CUnit* filled);
+  // Whether the kept refresh fill's Changed set may hold the variable.
+  static bool mayConcern(const KeptRelation& kept, _CDefinition* variable);
   void queueRelationObject(_CDefinition* relation, _CDefinition* variable);
   void clearQueuedRelationObjects(_CDefinition* relation);
   // Lazy fills shared by methods, arrays, collections and relations.
@@ -399,11 +446,13 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
                                                                   std::string_view, T*);
   template <class T>
   ComPtr<T> computeObject(const Parts& p, _CDefinition* def, T* obj, ComputeMember<T> compute);
-  // The relation's contents filled, or copied from the fill kept under its name while what that
-  // fill read holds (and, for a unit relation, the stored unit is the one the kept fill gave).
+  // The relation's contents filled, or (a unit relation) the kept fill's while what that fill
+  // read holds and the stored contents are the ones the kept fill's run left.
+  // asKept, where given, is set true when the contents are the kept fill's (it stood in, or the
+  // fill was kept).
   template <class T>
   ComPtr<T> relationContents(const Parts& p, _CDefinition* relation, T* contents,
-                             ComputeMember<T> compute);
+                             ComputeMember<T> compute, bool* asKept = nullptr);
   template <class T>
   ComPtr<T> getGroup(_CDefinition* Definition, std::string_view entryText,
                      std::string_view kindWord, ComputeMember<T> compute);
@@ -488,8 +537,13 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   std::unordered_map<std::string, FillReads> fillReads_;
   std::unordered_map<std::string, ComPtr<VXRHartTypes::_CCommand>> keptCommands_;
   std::unordered_map<std::string, ComPtr<plat::Unknown>> keptGroups_;
-  // The refresh and unit relations' contents as their last complete fill left them, by name.
-  std::unordered_map<std::string, ComPtr<plat::Unknown>> keptRelations_;
+  // The last complete fill of each refresh and unit relation, by name (see KeptRelation).
+  KeptRelations keptRelations_;
+  // What the kept relation's fill read (nothing, where it read nothing).
+  static const FillReads& readsOf(const KeptRelation& kept);
+  // The kept relation of the name while what its fill read holds (computed, see readsHolding);
+  // null otherwise, and for a unit relation whose run has not yet written its contents back.
+  const KeptRelation* keptRelationHolding(const Parts& p, const std::string& name, bool unit);
   // What the kept commands answer a read search, by name (valid for the kept object it names).
   std::unordered_map<std::string, KeptReads> keptReads_;
   std::vector<FillReads*> recordings_;

@@ -1,4 +1,6 @@
 // Methods, arrays and collections, and the refresh and unit relations.
+#include <algorithm>
+#include <type_traits>
 #include <vector>
 
 #include "platform/base/ascii.h"
@@ -233,11 +235,15 @@ bool concerns(_CUnit* contents, _CDefinition* variable) {
   return sameDefinition(variable, contents->Unit().get());
 }
 
-// Whether kept contents are what a fill of these would give: a unit fill whose reference
-// reaches nothing keeps the unit it was given, so the unit given must be the kept one.
-bool fits(_CRefresh*, _CRefresh*) { return true; }
-bool fits(_CUnit* contents, _CUnit* kept) {
-  return sameDefinition(contents->Unit().get(), kept->Unit().get());
+// The contents as the object the worker database's StoredContents answers for them.
+plat::Unknown* asStored(_CUnit* contents) { return contents; }
+
+// Whether the stored relation's contents are the object the kept fill's run left.
+bool storedAsKept(VXRHartComps::IDDWorkerDB* db, _CDefinition* relation,
+                  const plat::Unknown* kept) {
+  if (!kept) return false;
+  ComPtr<IStoredRelations> relations = plat::query<IStoredRelations>(db);
+  return relations && relations->StoredContents(relation).get() == kept;
 }
 
 // The stored relation as ReadObject hands it out, or (asRead: ReadObject's steps were taken for
@@ -251,40 +257,71 @@ ComPtr<_CObject> readRelation(VXRHartComps::IDDWorkerDB* db, _CDefinition* relat
 
 }  // namespace
 
-template <class T>
-ComPtr<T> CHARTKernel::keptRelation(const Parts& p, const std::string& name, T* contents,
-                                    const FillReads** reads) {
-  if (!keepsFills()) return nullptr;
-  auto kept = keptRelations_.find(name);
-  if (kept == keptRelations_.end()) return nullptr;
-  ComPtr<T> k = plat::query<T>(kept->second.get());
-  if (!k || !fits(contents, k.get())) return nullptr;
-  *reads = readsHolding(p, name, false, true);
-  return *reads ? k : nullptr;
+bool CHARTKernel::keepContents(KeptRelation& kept, _CRefresh* filled) {
+  bool plain = true;
+  kept.fill = std::make_unique<KeptRelation::Fill>();
+  std::vector<std::size_t>& hashes = kept.fill->changed;
+  const ComPtr<_CVariableDefinitionSet> changed = filled->Changed();
+  visitSetElements<_CDefinition>(required(changed), [&](_CDefinition* d) {
+    const std::string name = d->Name();
+    plain = std::all_of(name.begin(), name.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (plain) hashes.push_back(plat::AsciiFoldHash{}(name));
+    return plain;
+  });
+  if (!plain) return false;
+  std::sort(hashes.begin(), hashes.end());
+  hashes.shrink_to_fit();
+  return true;
+}
+
+bool CHARTKernel::keepContents(KeptRelation&, _CUnit*) {
+  return true;  // the run's write-back gives the stored contents to hold
+}
+
+bool CHARTKernel::mayConcern(const KeptRelation& kept, _CDefinition* variable) {
+  if (!kept.fill) return true;
+  const std::string name = required(variable)->Name();
+  for (char c : name)
+    if (static_cast<unsigned char>(c) >= 0x80) return true;
+  const std::vector<std::size_t>& hashes = kept.fill->changed;
+  return std::binary_search(hashes.begin(), hashes.end(), plat::AsciiFoldHash{}(name));
 }
 
 template <class T>
 ComPtr<T> CHARTKernel::relationContents(const Parts& p, _CDefinition* relation, T* contents,
-                                        ComputeMember<T> compute) {
+                                        ComputeMember<T> compute, bool* asKept) {
   const std::string name = relation->Name();
-  const FillReads* reads = nullptr;
-  if (ComPtr<T> kept = keptRelation<T>(p, name, contents, &reads)) {
-    Restore<ComPtr<_CDefinition>> computing(objectBeingComputed_, relation);
-    const std::int32_t before = readCounter_;
-    contents->SetFromObject(kept.get());
-    replayFill(*reads);
-    recordIfStatic(p, before, contents->MakeObject().get());
-    return ComPtr<T>(contents);
-  }
+  // A unit relation's stored contents, which these copy, may be the kept fill's.
+  if constexpr (std::is_same_v<T, _CUnit>)
+    if (const KeptRelation* kept = keptRelationHolding(p, name, true);
+        kept && storedAsKept(p.db.get(), relation, kept->contents.get())) {
+      Restore<ComPtr<_CDefinition>> computing(objectBeingComputed_, relation);
+      const std::int32_t before = readCounter_;
+      replayFill(readsOf(*kept));
+      recordIfStatic(p, before, contents->MakeObject().get());
+      if (asKept) *asKept = true;
+      return ComPtr<T>(contents);
+    }
   Recording recording(*this, name);
   const std::uint64_t errors = fillPromise_ ? fillPromise_->EvaluationErrorsReported() : 0;
   ComPtr<T> filled = computeObject<T>(p, relation, contents, compute);
   if (!fillPromise_ || fillPromise_->EvaluationErrorsReported() != errors) recording.incomplete();
-  recording.file();
-  if (keepsFills() && filled.get() == contents && recording.complete())
-    keptRelations_[name] = ComPtr<plat::Unknown>(filled->GetCopy().get());
-  else
+  if (keepsFills() && filled.get() == contents && recording.complete()) {
+    KeptRelation& kept = keptRelations_.put(name);
+    if (keepContents(kept, filled.get())) {
+      FillReads reads;
+      if (recording.readsSoFar(reads)) {
+        if (!kept.fill) kept.fill = std::make_unique<KeptRelation::Fill>();
+        kept.fill->reads = std::move(reads);
+      }
+      if (asKept) *asKept = true;
+    } else {
+      keptRelations_.erase(name);
+    }
+  } else {
     keptRelations_.erase(name);
+  }
   return filled;
 }
 
@@ -328,10 +365,10 @@ CHARTKernel::RelationRun CHARTKernel::passOver(const Parts& p, _CDefinition* rel
   // A queue is acted on by the next run.
   if (!relationObjectsByName_.empty() && relationObjectsByName_.contains(name))
     return RelationRun::Run;
-  auto keptAt = keptRelations_.find(name);
-  ComPtr<plat::Unknown> kept = keptAt == keptRelations_.end() ? nullptr : keptAt->second;
+  const KeptRelation* kept = keptRelations_.find(name);
   // What the run would act on: the stored contents where they count as computed, else a fill,
-  // which the kept contents stand in for while what they read holds.
+  // which the kept contents stand in for while what they read holds (a unit relation's kept
+  // contents are the stored ones, while the stored object is the one the kept fill's run left).
   enum class Acts { Yes, No, UnlessAFillDiffers } acts = Acts::Yes;
   const bool looked = storedRelations->LookAtStoredRelation(relation, [&](_CObject& stored) {
     if (unitRelation) {
@@ -340,8 +377,8 @@ CHARTKernel::RelationRun CHARTKernel::passOver(const Parts& p, _CDefinition* rel
         acts = concerns(contents.get(), variable) ? Acts::Yes : Acts::No;
         return;
       }
-      ComPtr<_CUnit> k = plat::query<_CUnit>(kept.get());
-      if (k && fits(contents.get(), k.get()) && !concerns(k.get(), variable))
+      if (kept && kept->contents && asStored(contents.get()) == kept->contents.get() &&
+          !concerns(contents.get(), variable))
         acts = Acts::UnlessAFillDiffers;
       return;
     }
@@ -349,22 +386,24 @@ CHARTKernel::RelationRun CHARTKernel::passOver(const Parts& p, _CDefinition* rel
       acts = concerns(required(stored.MakeRefresh()), variable) ? Acts::Yes : Acts::No;
       return;
     }
-    ComPtr<_CRefresh> k = plat::query<_CRefresh>(kept.get());
-    if (k && !concerns(k.get(), variable)) acts = Acts::UnlessAFillDiffers;
+    if (kept && !mayConcern(*kept, variable)) acts = Acts::UnlessAFillDiffers;
   });
   if (!looked) return RelationRun::Run;
   if (acts == Acts::Yes) return RelationRun::RunAsRead;
   if (acts == Acts::UnlessAFillDiffers) {
-    const FillReads* reads = readsHolding(p, name, false, true);
-    if (!reads) return RelationRun::RunAsRead;
+    const KeptRelation* holding = keptRelationHolding(p, name, unitRelation);
+    if (!holding) return RelationRun::RunAsRead;
+    // A fill that advances no read is recorded as static: a refresh fill, whose contents are not
+    // kept, is then taken by a run.
+    const FillReads& reads = readsOf(*holding);
+    if (autoDetectStaticObjects_ && reads.readCount == 0 && !unitRelation)
+      return RelationRun::RunAsRead;
     // The fill the kept contents stand in for, as relationContents takes it.
+    const ComPtr<plat::Unknown> contents = holding->contents;
     const std::int32_t before = readCounter_;
-    replayFill(*reads);
-    if (autoDetectStaticObjects_ && readCounter_ == before) {
-      ComPtr<_CObject> computed = unitRelation ? plat::query<_CUnit>(kept.get())->MakeObject()
-                                               : plat::query<_CRefresh>(kept.get())->MakeObject();
-      recordStaticObject(p, computed.get());
-    }
+    replayFill(reads);
+    if (autoDetectStaticObjects_ && readCounter_ == before)
+      recordStaticObject(p, plat::query<_CUnit>(contents.get())->MakeObject().get());
   }
   // A unit relation's run ends by writing the relation back.
   if (unitRelation) storedRelations->StoreRelationAsRead(relation);
@@ -464,8 +503,16 @@ void CHARTKernel::executeUnit(_CDefinition* Relation, _CDefinition* ObjectDef, b
   ComPtr<_CDefinition> oldUnit = unit->Unit() ? unit->Unit()->GetCopy() : nullptr;
   p.db->SetUnitInRecursion(Relation, true);
   OnExit clearMark([&] { p.db->SetUnitInRecursion(Relation, false); });
-  if (!stored->AttributesAvailable())
-    unit = relationContents<_CUnit>(p, Relation, unit.get(), &IDDDataModel::ComputeUnitSpecifier);
+  // Whether the contents acted on are the kept fill's: then the stored contents this run writes
+  // back are held as that fill's.
+  bool asKept = false;
+  if (!stored->AttributesAvailable()) {
+    unit = relationContents<_CUnit>(p, Relation, unit.get(), &IDDDataModel::ComputeUnitSpecifier,
+                                    &asKept);
+  } else if (keepsFills() && !keptRelations_.empty()) {
+    const KeptRelation* kept = keptRelations_.find(Relation->Name());
+    asKept = kept && storedAsKept(p.db.get(), Relation, kept->contents.get());
+  }
   p.db->SetUnitInRecursion(Relation, false);
   clearMark.release();
   ComPtr<_CDefinition> newUnit = unit->Unit();
@@ -500,6 +547,10 @@ void CHARTKernel::executeUnit(_CDefinition* Relation, _CDefinition* ObjectDef, b
   clearQueuedRelationObjects(Relation);
   stored->AttributesAvailable(false);
   p.db->WriteObject(stored.get());
+  if (asKept)
+    if (KeptRelation* kept = keptRelations_.find(Relation->Name()))
+      if (ComPtr<IStoredRelations> relations = plat::query<IStoredRelations>(p.db))
+        kept->contents = relations->StoredContents(Relation);
   t.leave(2);
 }
 

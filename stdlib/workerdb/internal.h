@@ -138,6 +138,7 @@ class CDDWorkerDB final
                             const std::function<void(_CObject&)>& look) override;
   void StoreRelationAsRead(_CDefinition* Relation) override;
   bool ReadComputedValue(_CDefinition* Variable, plat::Variant& Value) override;
+  ComPtr<plat::Unknown> StoredContents(_CDefinition* Relation) override;
   void WriteObject(_CObject* DDObject) override { StoreObject(DDObject, true); }
   void AddObject(_CObject* DDObject) override;
   ComPtr<VXRHartTypes::_CValueList> ReadValues(VXRHartTypes::_CDataItemList* DataItemList) override;

@@ -146,6 +146,13 @@ struct IStoredRelations : plat::Unknown {
   // available, so that reading it through the kernel would fill, write, report and send nothing;
   // False (Value left as it was) otherwise.
   virtual bool ReadComputedValue(_CDefinition* Variable, plat::Variant& Value) = 0;
+  // The contents object of the refresh or unit relation stored under the definition's name
+  // (what MakeRefresh or MakeUnit of the stored object hands out), taking none of ReadObject's
+  // steps; none when no relation of the definition's kind is stored so. While the caller holds
+  // it and the relation is not written (WriteObject, AddObject), the same object is answered:
+  // a kernel compares it with the one its last run left, to know the stored contents are still
+  // those. The caller never changes it.
+  virtual ComPtr<plat::Unknown> StoredContents(_CDefinition* Relation) = 0;
 };
 
 // What a save needs of the stored variables without the copies Object and ReadObject hand

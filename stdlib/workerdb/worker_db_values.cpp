@@ -151,6 +151,19 @@ bool CDDWorkerDB::ReadComputedValue(_CDefinition* Variable, plat::Variant& Value
   }
 }
 
+ComPtr<plat::Unknown> CDDWorkerDB::StoredContents(_CDefinition* Relation) {
+  try {
+    const enumDDObjectKind kind = Relation ? Relation->Kind() : ddoKUndefined;
+    if (kind != ddoKRefreshDef && kind != ddoKUnitDef) return nullptr;
+    Entry* e = find(Relation);
+    if (!e || e->kind != kind) return nullptr;
+    if (kind == ddoKRefreshDef) return ComPtr<plat::Unknown>(e->object->MakeRefresh().get());
+    return ComPtr<plat::Unknown>(e->object->MakeUnit().get());
+  } catch (const plat::ComError&) {
+    return nullptr;
+  }
+}
+
 bool CDDWorkerDB::ReadAvailableValue(_CDefinition* Definition, plat::Variant& Value) {
   try {
     Entry* e = readEntry(Definition);
