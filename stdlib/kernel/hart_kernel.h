@@ -297,15 +297,18 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
     void erase(std::string_view name);
     void clear();
     bool empty() const { return used_ == 0; }
+    // Room for that many relations whose names are that long together.
+    void reserve(std::size_t relations, std::size_t text);
 
    private:
     struct Slot {
-      std::size_t hash = 0;
-      std::uint32_t at = 0, size = 0;
+      std::uint32_t hash = 0;
+      std::uint32_t at = 0;
+      std::uint16_t size = 0;
       bool used = false;
       KeptRelation kept;
     };
-    Slot* slot(std::string_view name, std::size_t hash);
+    Slot* slot(std::string_view name, std::uint32_t hash);
     std::string names_;
     std::vector<Slot> slots_;
     std::size_t used_ = 0;

@@ -102,8 +102,14 @@ const CHARTKernel::FillReads& CHARTKernel::readsOf(const KeptRelation& kept) {
   return kept.fill ? kept.fill->reads : nothing;
 }
 
+namespace {
+std::uint32_t nameHash(std::string_view name) {
+  return static_cast<std::uint32_t>(std::hash<std::string_view>{}(name));
+}
+}  // namespace
+
 CHARTKernel::KeptRelations::Slot* CHARTKernel::KeptRelations::slot(std::string_view name,
-                                                                   std::size_t hash) {
+                                                                   std::uint32_t hash) {
   for (Slot& s : slots_)
     if (s.hash == hash && std::string_view(names_).substr(s.at, s.size) == name) return &s;
   return nullptr;
@@ -111,18 +117,24 @@ CHARTKernel::KeptRelations::Slot* CHARTKernel::KeptRelations::slot(std::string_v
 
 CHARTKernel::KeptRelation* CHARTKernel::KeptRelations::find(std::string_view name) {
   if (used_ == 0) return nullptr;
-  Slot* s = slot(name, std::hash<std::string_view>{}(name));
+  Slot* s = slot(name, nameHash(name));
   return s && s->used ? &s->kept : nullptr;
 }
 
 CHARTKernel::KeptRelation& CHARTKernel::KeptRelations::put(std::string_view name) {
-  const std::size_t hash = std::hash<std::string_view>{}(name);
+  const std::size_t hash = nameHash(name);
   Slot* s = slot(name, hash);
   if (!s) {
+    // A name too long for a slot is not kept.
+    if (name.size() > 0xFFFF || names_.size() + name.size() > 0xFFFFFFFFu) {
+      static KeptRelation unkept;
+      unkept = KeptRelation{};
+      return unkept;
+    }
     Slot added;
     added.hash = hash;
     added.at = static_cast<std::uint32_t>(names_.size());
-    added.size = static_cast<std::uint32_t>(name.size());
+    added.size = static_cast<std::uint16_t>(name.size());
     names_.append(name);
     slots_.push_back(std::move(added));
     s = &slots_.back();
@@ -135,11 +147,16 @@ CHARTKernel::KeptRelation& CHARTKernel::KeptRelations::put(std::string_view name
 
 void CHARTKernel::KeptRelations::erase(std::string_view name) {
   if (used_ == 0) return;
-  Slot* s = slot(name, std::hash<std::string_view>{}(name));
+  Slot* s = slot(name, nameHash(name));
   if (!s || !s->used) return;
   s->used = false;
   s->kept = KeptRelation{};
   --used_;
+}
+
+void CHARTKernel::KeptRelations::reserve(std::size_t relations, std::size_t text) {
+  slots_.reserve(relations);
+  names_.reserve(text);
 }
 
 void CHARTKernel::KeptRelations::clear() {
