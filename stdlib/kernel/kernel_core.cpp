@@ -181,7 +181,8 @@ void CHARTKernel::InitializeDB(std::string_view DataModelClass) {
     if (keepsFills()) {
       // The kept relations' table takes its room once.
       std::size_t text = 0;
-      for (std::int32_t i = 1; i <= count; ++i) text += entry(relationList_.get(), i)->Name().size();
+      for (std::int32_t i = 1; i <= count; ++i)
+        text += entry(relationList_.get(), i)->Name().size();
       keptRelations_.reserve(static_cast<std::size_t>(count), text);
     }
     for (std::int32_t i = 1; i <= count; ++i) {

@@ -166,8 +166,8 @@ void CHARTKernel::KeptRelations::clear() {
 }
 
 const CHARTKernel::KeptRelation* CHARTKernel::keptRelationHolding(const Parts& p,
-                                                                 const std::string& name,
-                                                                 bool unit) {
+                                                                  const std::string& name,
+                                                                  bool unit) {
   if (!keepsFills()) return nullptr;
   const KeptRelation* kept = keptRelations_.find(name);
   if (!kept || (unit && !kept->contents)) return nullptr;
