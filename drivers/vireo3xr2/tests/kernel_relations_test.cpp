@@ -270,5 +270,80 @@ TEST(VireoKeptRelationsOnTheKernel, LeaveWhatAKernelThatRunsEveryRelationAnewLea
   }
 }
 
+// The read commands of the variables searched for, as the GUI manager's reads search them: the
+// commands' fills are kept where the driver promises them.
+void searchReadCommands(VireoKernelModel& k, const std::vector<std::string>& names) {
+  for (const std::string& name : names) reader(k, name);
+}
+
+// The variables the refresh relations reread and the variables of the device variables' slot
+// codes, which the kept command fills read.
+const std::vector<std::string>& rereadAndSlotVariables() {
+  static const std::vector<std::string> names = {"level_units",
+                                                 "lvl_set4mA",
+                                                 "volume_units",
+                                                 "vol_set4mA",
+                                                 "pv_digital_units",
+                                                 "pv_analog_value",
+                                                 "ProbeLength",
+                                                 "FiducialType",
+                                                 "Sensitivity",
+                                                 "Fid_Gain",
+                                                 "BlockingDist",
+                                                 "CompMode",
+                                                 "upperRange_value",
+                                                 "lowerRange_value",
+                                                 "TargOperMode",
+                                                 "StrapTblLength",
+                                                 "primary_variable_code",
+                                                 "secondary_variable_code",
+                                                 "device_variable_code_1",
+                                                 "device_variable_code_2",
+                                                 "device_variable_code"};
+  return names;
+}
+
+// A kept command fill stands in for a fill whose ReadVariable calls would have computed the
+// attributes of the variables read anew, and a refresh relation marks a variable it rereads only
+// where the watched variable changed after that variable's attributes were computed: after each
+// change of a watched variable, a read search and the watched variable's relations, the data set
+// and what the device and the GUI manager were asked are those of a kernel that keeps nothing,
+// and so are the reads of the variables after that.
+TEST(VireoKeptCommandFillsOnTheKernel, LeaveTheRefreshMarksOfAKernelThatFillsAnew) {
+  const struct {
+    const char* variable;
+    plat::Variant value;
+  } changes[] = {
+      {"ProbeModel", plat::Variant(std::int32_t{2})},
+      {"primary_variable_code", plat::Variant(std::int32_t{1})},
+      {"TargetCalValue", plat::Variant(1.5f)},
+  };
+  VireoKernelModel kept;
+  VireoKernelModel anew;
+  anew.kernel->DataModel(plat::makeObject<Unpromising>(anew.kernel->DataModel()).get());
+  for (VireoKernelModel* k : {&kept, &anew}) {
+    k->holdCodes();
+    k->holds("level_units", plat::Variant(std::int32_t{45}));
+    k->holds("volume_units", plat::Variant(std::int32_t{41}));
+    k->holds("MeasType", plat::Variant(std::int32_t{0}));
+    k->holds("ProbeModel", plat::Variant(std::int32_t{1}));
+    searchReadCommands(*k, rereadAndSlotVariables());
+  }
+  for (const auto& c : changes) {
+    SCOPED_TRACE(c.variable);
+    for (VireoKernelModel* k : {&kept, &anew}) {
+      k->holds(c.variable, c.value);
+      searchReadCommands(*k, rereadAndSlotVariables());
+      runRelationsOf(*k, {c.variable});
+    }
+    EXPECT_THAT(differences(dataSet(kept, false), dataSet(anew, false)), testing::IsEmpty());
+    EXPECT_THAT(differences(calls(kept), calls(anew)), testing::IsEmpty());
+  }
+  for (VireoKernelModel* k : {&kept, &anew})
+    for (const std::string& name : rereadAndSlotVariables())
+      plat::ignoreErrors([&] { k->kernel->ReadVariable(k->def(name).get()); });
+  EXPECT_THAT(differences(calls(kept), calls(anew)), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace kept_relations_tests
