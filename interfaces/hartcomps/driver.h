@@ -27,12 +27,13 @@ using VXRHartTypes::_CVariable;
 using VXRHartTypes::_CWriteAsOne;
 
 // What a data model promises about its fills, asked for by the kernel where the data model
-// offers it: FillsReadThroughKernel true says that its fills of commands, arrays and
-// collections read variable values only through the kernel (ReadVariable, GetArray,
-// GetCollection, ReadArrayElement, ReadCollectionMember), never from the worker database, and
-// give the same object again for the same values read. The kernel then keeps a filled command
-// and hands out a copy of it while every variable its fill read is available with the value
-// read, instead of filling it anew. EvaluationErrorsReported counts the evaluation errors the
+// offers it: FillsReadThroughKernel true says that its fills of commands, arrays, collections
+// and refresh and unit relations read variable values only through the kernel (ReadVariable,
+// GetArray, GetCollection, ReadArrayElement, ReadCollectionMember), never from the worker
+// database, and give the same object again for the same values read (a unit relation: for the
+// same unit given). The kernel then keeps a filled command and hands out a copy of it while
+// every variable its fill read is available with the value read, instead of filling it anew,
+// and keeps a relation's contents alike. EvaluationErrorsReported counts the evaluation errors the
 // data model has reported to the GUI manager so far; EvaluationErrorTexts gives the texts of
 // the reports counted from From up to To (two answers of EvaluationErrorsReported), in the
 // order they were reported, when the calling thread made them all and they are still held

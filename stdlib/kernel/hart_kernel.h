@@ -48,6 +48,12 @@
 //   slot code the device does not use, 250) is sent all the same: those items get no variable
 //   and transfer nothing. An item that reached nothing with items to read after it cannot be
 //   read: preparing the command fails (errors reach the caller as above).
+// - Relations of such a driver: a refresh or unit relation's contents are kept as its last
+//   complete fill left them and stand in for a fill while every variable it read is available,
+//   valid, computed and holds the value read. ExecuteRelations offers the changed variable to
+//   the relations in list order as always, but a relation whose run would act on nothing (the
+//   contents it would act on leave the variable out, nothing is queued for it, it is not
+//   running) is not run: only what its run leaves in the worker database is done.
 // - One thread (the frame's apartment); re-entry through data models, methods and nested
 //   message loops is expected, locks are not taken.
 #pragma once
@@ -67,6 +73,7 @@
 #include "interfaces/hartcomps/tracing.h"
 #include "interfaces/hartcomps/workerdb.h"
 #include "platform/automation/collection.h"
+#include "platform/base/ascii.h"
 #include "platform/com/weak_ref.h"
 
 namespace VXRHCRVH__000Vav {
@@ -262,6 +269,50 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
     std::vector<std::string> reports;
     bool nestedReports = false;
   };
+  // The last complete fill of a refresh or unit relation, kept without a copy of its contents.
+  // A unit relation's run writes the contents it acted on back: the stored relation's contents
+  // object as that write left it is held (never read through or changed), and the stored
+  // contents are the fill's while the worker database still answers that very object
+  // (IStoredRelations::StoredContents); until the write it is none. A refresh relation's run
+  // never writes the relation back: what is kept of its fill are the hashes
+  // (plat::AsciiFoldHash) of the names its Changed set holds, sorted, so that a variable whose
+  // name's hash is not among them is known to be left out (a fill with a name of other bytes is
+  // not kept); a run fills it anew. What the fill read is kept only where it read something or
+  // advanced the read counter.
+  struct KeptRelation {
+    struct Fill {
+      FillReads reads;
+      std::vector<std::size_t> changed;
+    };
+    ComPtr<plat::Unknown> contents;
+    std::unique_ptr<Fill> fill;  // none for a unit fill that read nothing
+  };
+  // The kept relations by name (compared exactly), in a table of few small slots: a kernel has
+  // some tens of relations and a plant thousands of kernels. The names are kept in one text.
+  class KeptRelations {
+   public:
+    KeptRelation* find(std::string_view name);
+    // The slot of the name, emptied.
+    KeptRelation& put(std::string_view name);
+    void erase(std::string_view name);
+    void clear();
+    bool empty() const { return used_ == 0; }
+    // Room for that many relations whose names are that long together.
+    void reserve(std::size_t relations, std::size_t text);
+
+   private:
+    struct Slot {
+      std::uint32_t hash = 0;
+      std::uint32_t at = 0;
+      std::uint16_t size = 0;
+      bool used = false;
+      KeptRelation kept;
+    };
+    Slot* slot(std::string_view name, std::uint32_t hash);
+    std::string names_;
+    std::vector<Slot> slots_;
+    std::size_t used_ = 0;
+  };
   // Records one fill (the kernel's readings go to the innermost recording); on its end the
   // reads go to the recording around it, and one that ends by an error is incomplete.
   class Recording {
@@ -277,6 +328,9 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
     bool nestedReports() const { return reads_.nestedReports; }
     // The evaluation errors the fill reported at its own level, filed with what it read.
     void reported(std::vector<std::string> texts) { reads_.reports = std::move(texts); }
+    // What the fill read so far, with the reads it advanced, for a kept relation: false where
+    // it read and advanced nothing. The recording still merges as before.
+    bool readsSoFar(FillReads& reads) const;
 
    private:
     CHARTKernel& kernel_;
@@ -307,7 +361,14 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   std::int32_t storedLastChange(const Parts& p, _CDefinition* definition);
   // What the kept fill of the name read, when every variable it read holds the value it read,
   // available; null otherwise.
-  const FillReads* readsHolding(const Parts& p, const std::string& name, bool reporting = true);
+  // computed: every variable read must also have its attributes computed and be valid (a read
+  // of it through the kernel then fills, writes, reports and sends nothing), as a kept relation
+  // needs: a relation's run changes what its fill's reads leave behind.
+  const FillReads* readsHolding(const Parts& p, const std::string& name, bool reporting = true,
+                                bool computed = false);
+  // Whether every variable the reads name holds the value read, available (and, computed:
+  // with its attributes computed and valid, as readsHolding asks).
+  bool readingsHold(const Parts& p, const FillReads& reads, bool computed);
   // A kernel frame opens: true, with the evaluation errors counted so far, while a fill is
   // recorded. It closes: errors counted meanwhile were reported inside a kernel call of the
   // fills recorded.
@@ -354,7 +415,31 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   const KeptReads* keptReads(const std::string& name, VXRHartTypes::_CCommand* k);
   // Relations.
   bool dependsOn(const Parts& p, _CDefinition* object, _CDefinition* variable);
-  void executeOneRelation(_CDefinition* relation, _CDefinition* variable);
+  // How a relation is run: as ExecuteRefresh and ExecuteUnit run it, with ReadObject's steps
+  // already taken for it (the stored relation is then taken as IStoredReading::ObjectAsRead
+  // hands it out), or not at all (passOver took the steps such a run would have left behind).
+  enum class RelationRun { Run, RunAsRead, PassedOver };
+  void executeOneRelation(_CDefinition* relation, _CDefinition* variable,
+                          RelationRun how = RelationRun::Run);
+  // Offers the changed variable to the relation, as ExecuteRelations does.
+  void offerRelation(const Parts& p, _CDefinition* relation, _CDefinition* variable);
+  // For a driver that promises fills read through the kernel: whether running the relation for
+  // the changed variable would change nothing but the relation's stored levels. It would when
+  // the relation is not running, nothing is queued for it and the contents it would act on leave
+  // the variable out: the stored contents where they count as computed, else the kept fill's,
+  // which stand in for a fill while every variable that fill read is available, valid, computed
+  // and holds the value read (and, for a unit relation, the unit given is the kept one). Then
+  // the fill is taken again (replayFill), a unit relation is written back as its run writes it
+  // and the answer is PassedOver; RunAsRead where the steps of reading the relation were taken,
+  // Run otherwise.
+  RelationRun passOver(const Parts& p, _CDefinition* relation, _CDefinition* variable);
+  void executeRefresh(_CDefinition* Relation, _CDefinition* ObjectDef, bool asRead);
+  void executeUnit(_CDefinition* Relation, _CDefinition* ObjectDef, bool asRead);
+  // Keeps what KeptRelation keeps of a fill's contents; false where they cannot be kept.
+  static bool keepContents(KeptRelation& kept, VXRHartTypes::_CRefresh* filled);
+  static bool keepContents(KeptRelation& kept, VXRHartTypes::_CUnit* filled);
+  // Whether the kept refresh fill's Changed set may hold the variable.
+  static bool mayConcern(const KeptRelation& kept, _CDefinition* variable);
   void queueRelationObject(_CDefinition* relation, _CDefinition* variable);
   void clearQueuedRelationObjects(_CDefinition* relation);
   // Lazy fills shared by methods, arrays, collections and relations.
@@ -364,6 +449,13 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
                                                                   std::string_view, T*);
   template <class T>
   ComPtr<T> computeObject(const Parts& p, _CDefinition* def, T* obj, ComputeMember<T> compute);
+  // The relation's contents filled, or (a unit relation) the kept fill's while what that fill
+  // read holds and the stored contents are the ones the kept fill's run left.
+  // asKept, where given, is set true when the contents are the kept fill's (it stood in, or the
+  // fill was kept).
+  template <class T>
+  ComPtr<T> relationContents(const Parts& p, _CDefinition* relation, T* contents,
+                             ComputeMember<T> compute, bool* asKept = nullptr);
   template <class T>
   ComPtr<T> getGroup(_CDefinition* Definition, std::string_view entryText,
                      std::string_view kindWord, ComputeMember<T> compute);
@@ -375,7 +467,7 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   void recordIfStatic(const Parts& p, std::int32_t readsBefore, VXRHartTypes::_CObject* computed);
   void recordStaticObject(const Parts& p, VXRHartTypes::_CObject* computed);
   void addStaticRelation(_CDefinition* object, _CDefinition* relation);
-  void runStaticRelations(_CDefinition* variable);
+  void runStaticRelations(const Parts& p, _CDefinition* variable);
   // The first array command of the optimisation data that serves the variable (opt_data.cpp).
   ComPtr<VXRHartTypes::_CTransactionDef> arrayCommandFor(const Parts& p, _CDefinition* d,
                                                          bool forWrite);
@@ -424,10 +516,16 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   bool detectConditionalObjects_ = false;
   bool downloadInProgress_ = false;
   std::shared_ptr<plat::Collection> arrayCommands_;
-  // The variables queued per relation (by the relation's folded name) while it was running.
-  std::unordered_map<std::string, std::vector<ComPtr<_CDefinition>>> relationObjectsByName_;
-  // The static relations filed under the folded name of the variable that triggers them.
-  std::unordered_map<std::string, ComPtr<VXRHartTypes::_CDefinitionSet>> staticRelations_;
+  // The variables queued per relation (by the relation's name, without regard to ASCII case)
+  // while it was running.
+  std::unordered_map<std::string, std::vector<ComPtr<_CDefinition>>, plat::AsciiFoldHash,
+                     plat::AsciiFoldEqual>
+      relationObjectsByName_;
+  // The static relations filed under the name of the variable that triggers them (without
+  // regard to ASCII case).
+  std::unordered_map<std::string, ComPtr<VXRHartTypes::_CDefinitionSet>, plat::AsciiFoldHash,
+                     plat::AsciiFoldEqual>
+      staticRelations_;
   std::int32_t readCounter_ = 0;
   // The commands filled by the running search and the searches nested in it, by name; the
   // depth of the nesting (0: no search runs).
@@ -442,6 +540,13 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   std::unordered_map<std::string, FillReads> fillReads_;
   std::unordered_map<std::string, ComPtr<VXRHartTypes::_CCommand>> keptCommands_;
   std::unordered_map<std::string, ComPtr<plat::Unknown>> keptGroups_;
+  // The last complete fill of each refresh and unit relation, by name (see KeptRelation).
+  KeptRelations keptRelations_;
+  // What the kept relation's fill read (nothing, where it read nothing).
+  static const FillReads& readsOf(const KeptRelation& kept);
+  // The kept relation of the name while what its fill read holds (computed, see readsHolding);
+  // null otherwise, and for a unit relation whose run has not yet written its contents back.
+  const KeptRelation* keptRelationHolding(const Parts& p, const std::string& name, bool unit);
   // What the kept commands answer a read search, by name (valid for the kept object it names).
   std::unordered_map<std::string, KeptReads> keptReads_;
   std::vector<FillReads*> recordings_;

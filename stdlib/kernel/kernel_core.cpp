@@ -178,6 +178,13 @@ void CHARTKernel::InitializeDB(std::string_view DataModelClass) {
     OnExit restoreHandler([&] { gui->ErrorHandler(previous.get()); });
     Restore<bool> suppress(suppressDeviceReads_, true);
     const std::int32_t count = relationList_->Count();
+    if (keepsFills()) {
+      // The kept relations' table takes its room once.
+      std::size_t text = 0;
+      for (std::int32_t i = 1; i <= count; ++i)
+        text += entry(relationList_.get(), i)->Name().size();
+      keptRelations_.reserve(static_cast<std::size_t>(count), text);
+    }
     for (std::int32_t i = 1; i <= count; ++i) {
       ComPtr<_CDefinition> d = entry(relationList_.get(), i);
       if (d->Kind() == ddoKUnitDef) ExecuteUnit(d.get(), nullptr);

@@ -60,27 +60,118 @@ void CHARTKernel::noteStoredFill(const FillReads* reads) {
 }
 
 const CHARTKernel::FillReads* CHARTKernel::readsHolding(const Parts& p, const std::string& name,
-                                                        bool reporting) {
+                                                        bool reporting, bool computed) {
   auto found = fillReads_.find(name);
   if (found == fillReads_.end() || !found->second.complete) return nullptr;
   const FillReads& reads = found->second;
   if (!reporting && !reads.reports.empty()) return nullptr;
+  return readingsHold(p, reads, computed) ? &reads : nullptr;
+}
+
+bool CHARTKernel::readingsHold(const Parts& p, const FillReads& reads, bool computed) {
   // A fill that read nothing holds (most do): the database is not asked.
-  if (reads.reads.empty()) return &reads;
+  if (reads.reads.empty()) return true;
+  if (computed) {
+    ComPtr<IStoredRelations> relations = plat::query<IStoredRelations>(p.db);
+    if (!relations) return false;
+    for (const FillRead& r : reads.reads) {
+      plat::Variant value;
+      if (!relations->ReadComputedValue(r.variable.get(), value) || !sameReading(value, r.value))
+        return false;
+    }
+    return true;
+  }
   // The worker database's own reading spares the copy of each variable ReadObject makes.
   ComPtr<IStoredReading> stored = plat::query<IStoredReading>(p.db);
   for (const FillRead& r : reads.reads) {
     if (stored) {
       plat::Variant value;
       if (!stored->ReadAvailableValue(r.variable.get(), value) || !sameReading(value, r.value))
-        return nullptr;
+        return false;
       continue;
     }
     ComPtr<_CObject> o = p.db->ReadObject(r.variable.get());
     ComPtr<_CVariable> v = o ? o->MakeVariable() : nullptr;
-    if (!v || !v->Available() || !sameReading(v->Value(), r.value)) return nullptr;
+    if (!v || !v->Available() || !sameReading(v->Value(), r.value)) return false;
   }
-  return &reads;
+  return true;
+}
+
+const CHARTKernel::FillReads& CHARTKernel::readsOf(const KeptRelation& kept) {
+  static const FillReads nothing;
+  return kept.fill ? kept.fill->reads : nothing;
+}
+
+namespace {
+std::uint32_t nameHash(std::string_view name) {
+  return static_cast<std::uint32_t>(std::hash<std::string_view>{}(name));
+}
+}  // namespace
+
+CHARTKernel::KeptRelations::Slot* CHARTKernel::KeptRelations::slot(std::string_view name,
+                                                                   std::uint32_t hash) {
+  for (Slot& s : slots_)
+    if (s.hash == hash && std::string_view(names_).substr(s.at, s.size) == name) return &s;
+  return nullptr;
+}
+
+CHARTKernel::KeptRelation* CHARTKernel::KeptRelations::find(std::string_view name) {
+  if (used_ == 0) return nullptr;
+  Slot* s = slot(name, nameHash(name));
+  return s && s->used ? &s->kept : nullptr;
+}
+
+CHARTKernel::KeptRelation& CHARTKernel::KeptRelations::put(std::string_view name) {
+  const std::size_t hash = nameHash(name);
+  Slot* s = slot(name, hash);
+  if (!s) {
+    // A name too long for a slot is not kept.
+    if (name.size() > 0xFFFF || names_.size() + name.size() > 0xFFFFFFFFu) {
+      static KeptRelation unkept;
+      unkept = KeptRelation{};
+      return unkept;
+    }
+    Slot added;
+    added.hash = hash;
+    added.at = static_cast<std::uint32_t>(names_.size());
+    added.size = static_cast<std::uint16_t>(name.size());
+    names_.append(name);
+    slots_.push_back(std::move(added));
+    s = &slots_.back();
+  }
+  if (!s->used) ++used_;
+  s->used = true;
+  s->kept = KeptRelation{};
+  return s->kept;
+}
+
+void CHARTKernel::KeptRelations::erase(std::string_view name) {
+  if (used_ == 0) return;
+  Slot* s = slot(name, nameHash(name));
+  if (!s || !s->used) return;
+  s->used = false;
+  s->kept = KeptRelation{};
+  --used_;
+}
+
+void CHARTKernel::KeptRelations::reserve(std::size_t relations, std::size_t text) {
+  slots_.reserve(relations);
+  names_.reserve(text);
+}
+
+void CHARTKernel::KeptRelations::clear() {
+  names_.clear();
+  slots_.clear();
+  used_ = 0;
+}
+
+const CHARTKernel::KeptRelation* CHARTKernel::keptRelationHolding(const Parts& p,
+                                                                  const std::string& name,
+                                                                  bool unit) {
+  if (!keepsFills()) return nullptr;
+  const KeptRelation* kept = keptRelations_.find(name);
+  if (!kept || (unit && !kept->contents)) return nullptr;
+  return readingsHold(p, readsOf(*kept), true) ? kept : nullptr;
 }
 
 std::int32_t CHARTKernel::storedLastChange(const Parts& p, _CDefinition* definition) {
@@ -122,6 +213,7 @@ void CHARTKernel::forgetFills() {
   fillReads_.clear();
   keptCommands_.clear();
   keptGroups_.clear();
+  keptRelations_.clear();
   keptReads_.clear();
 }
 
@@ -153,6 +245,15 @@ void CHARTKernel::Recording::file() {
     return;
   }
   kernel_.fillReads_[name_] = reads_;
+}
+
+bool CHARTKernel::Recording::readsSoFar(FillReads& reads) const {
+  const std::int32_t now = kernel_.readCounter_;
+  const std::int32_t count = now >= readsBefore_ ? now - readsBefore_ : 0;
+  if (reads_.reads.empty() && count == 0 && reads_.reports.empty()) return false;
+  reads = reads_;
+  reads.readCount = count;
+  return true;
 }
 
 void CHARTKernel::replayFill(const FillReads& reads) {

@@ -1,4 +1,6 @@
 // Methods, arrays and collections, and the refresh and unit relations.
+#include <algorithm>
+#include <type_traits>
 #include <vector>
 
 #include "platform/base/ascii.h"
@@ -222,26 +224,195 @@ ComPtr<_CObject> CHARTKernel::ReadCollectionMember(_CCollection* CollectionObjec
 
 // ---- relations ----------------------------------------------------------------------------------
 
+namespace {
+
+// Whether the contents name the variable as one they act on: a refresh relation's changed
+// variables, a unit relation's unit variable.
+bool concerns(_CRefresh* contents, _CDefinition* variable) {
+  return required(contents->Changed())->IsInSet(variable);
+}
+bool concerns(_CUnit* contents, _CDefinition* variable) {
+  return sameDefinition(variable, contents->Unit().get());
+}
+
+// The contents as the object the worker database's StoredContents answers for them.
+plat::Unknown* asStored(_CUnit* contents) { return contents; }
+
+// Whether the stored relation's contents are the object the kept fill's run left.
+bool storedAsKept(VXRHartComps::IDDWorkerDB* db, _CDefinition* relation,
+                  const plat::Unknown* kept) {
+  if (!kept) return false;
+  ComPtr<IStoredRelations> relations = plat::query<IStoredRelations>(db);
+  return relations && relations->StoredContents(relation).get() == kept;
+}
+
+// The stored relation as ReadObject hands it out, or (asRead: ReadObject's steps were taken for
+// it) as IStoredReading::ObjectAsRead hands it out.
+ComPtr<_CObject> readRelation(VXRHartComps::IDDWorkerDB* db, _CDefinition* relation, bool asRead) {
+  if (asRead)
+    if (ComPtr<IStoredReading> reading = plat::query<IStoredReading>(db))
+      return reading->ObjectAsRead(relation);
+  return db->ReadObject(relation);
+}
+
+}  // namespace
+
+bool CHARTKernel::keepContents(KeptRelation& kept, _CRefresh* filled) {
+  bool plain = true;
+  kept.fill = std::make_unique<KeptRelation::Fill>();
+  std::vector<std::size_t>& hashes = kept.fill->changed;
+  const ComPtr<_CVariableDefinitionSet> changed = filled->Changed();
+  visitSetElements<_CDefinition>(required(changed), [&](_CDefinition* d) {
+    const std::string name = d->Name();
+    plain = std::all_of(name.begin(), name.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (plain) hashes.push_back(plat::AsciiFoldHash{}(name));
+    return plain;
+  });
+  if (!plain) return false;
+  std::sort(hashes.begin(), hashes.end());
+  hashes.shrink_to_fit();
+  return true;
+}
+
+bool CHARTKernel::keepContents(KeptRelation&, _CUnit*) {
+  return true;  // the run's write-back gives the stored contents to hold
+}
+
+bool CHARTKernel::mayConcern(const KeptRelation& kept, _CDefinition* variable) {
+  if (!kept.fill) return true;
+  const std::string name = required(variable)->Name();
+  for (char c : name)
+    if (static_cast<unsigned char>(c) >= 0x80) return true;
+  const std::vector<std::size_t>& hashes = kept.fill->changed;
+  return std::binary_search(hashes.begin(), hashes.end(), plat::AsciiFoldHash{}(name));
+}
+
+template <class T>
+ComPtr<T> CHARTKernel::relationContents(const Parts& p, _CDefinition* relation, T* contents,
+                                        ComputeMember<T> compute, bool* asKept) {
+  const std::string name = relation->Name();
+  // A unit relation's stored contents, which these copy, may be the kept fill's.
+  if constexpr (std::is_same_v<T, _CUnit>)
+    if (const KeptRelation* kept = keptRelationHolding(p, name, true);
+        kept && storedAsKept(p.db.get(), relation, kept->contents.get())) {
+      Restore<ComPtr<_CDefinition>> computing(objectBeingComputed_, relation);
+      const std::int32_t before = readCounter_;
+      replayFill(readsOf(*kept));
+      recordIfStatic(p, before, contents->MakeObject().get());
+      if (asKept) *asKept = true;
+      return ComPtr<T>(contents);
+    }
+  Recording recording(*this, name);
+  const std::uint64_t errors = fillPromise_ ? fillPromise_->EvaluationErrorsReported() : 0;
+  ComPtr<T> filled = computeObject<T>(p, relation, contents, compute);
+  if (!fillPromise_ || fillPromise_->EvaluationErrorsReported() != errors) recording.incomplete();
+  if (keepsFills() && filled.get() == contents && recording.complete()) {
+    KeptRelation& kept = keptRelations_.put(name);
+    if (keepContents(kept, filled.get())) {
+      FillReads reads;
+      if (recording.readsSoFar(reads)) {
+        if (!kept.fill) kept.fill = std::make_unique<KeptRelation::Fill>();
+        kept.fill->reads = std::move(reads);
+      }
+      if (asKept) *asKept = true;
+    } else {
+      keptRelations_.erase(name);
+    }
+  } else {
+    keptRelations_.erase(name);
+  }
+  return filled;
+}
+
 void CHARTKernel::queueRelationObject(_CDefinition* relation, _CDefinition* variable) {
   plat::ignoreErrors([&] {
-    std::vector<ComPtr<_CDefinition>>& queue =
-        relationObjectsByName_[plat::toLowerAscii(relation->Name())];
+    std::vector<ComPtr<_CDefinition>>& queue = relationObjectsByName_[relation->Name()];
+    const std::string name = variable->Name();
     for (const ComPtr<_CDefinition>& q : queue)
-      if (plat::toLowerAscii(q->Name()) == plat::toLowerAscii(variable->Name())) return;
+      if (plat::equalsNoCaseAscii(q->Name(), name)) return;
     queue.emplace_back(variable);
   });
 }
 
 void CHARTKernel::clearQueuedRelationObjects(_CDefinition* relation) {
-  plat::ignoreErrors([&] { relationObjectsByName_.erase(plat::toLowerAscii(relation->Name())); });
+  plat::ignoreErrors([&] {
+    if (relationObjectsByName_.empty()) return;
+    auto queued = relationObjectsByName_.find(relation->Name());
+    if (queued != relationObjectsByName_.end()) relationObjectsByName_.erase(queued);
+  });
 }
 
-void CHARTKernel::executeOneRelation(_CDefinition* relation, _CDefinition* variable) {
+void CHARTKernel::executeOneRelation(_CDefinition* relation, _CDefinition* variable,
+                                     RelationRun how) {
   switch (relation->Kind()) {
-    case ddoKRefreshDef: ExecuteRefresh(relation, variable); break;
-    case ddoKUnitDef: ExecuteUnit(relation, variable); break;
+    case ddoKRefreshDef: executeRefresh(relation, variable, how == RelationRun::RunAsRead); break;
+    case ddoKUnitDef: executeUnit(relation, variable, how == RelationRun::RunAsRead); break;
     default: break;
   }
+}
+
+CHARTKernel::RelationRun CHARTKernel::passOver(const Parts& p, _CDefinition* relation,
+                                               _CDefinition* variable) {
+  if (!variable || !keepsFills()) return RelationRun::Run;
+  const enumDDObjectKind kind = relation->Kind();
+  const bool unitRelation = kind == ddoKUnitDef;
+  if (unitRelation ? disableUnitRelations_ : kind != ddoKRefreshDef || disableRefreshRelations_)
+    return RelationRun::Run;
+  const ComPtr<IStoredRelations> storedRelations = plat::query<IStoredRelations>(p.db);
+  if (!storedRelations) return RelationRun::Run;
+  const std::string name = relation->Name();
+  // A queue is acted on by the next run.
+  if (!relationObjectsByName_.empty() && relationObjectsByName_.contains(name))
+    return RelationRun::Run;
+  const KeptRelation* kept = keptRelations_.find(name);
+  // What the run would act on: the stored contents where they count as computed, else a fill,
+  // which the kept contents stand in for while what they read holds (a unit relation's kept
+  // contents are the stored ones, while the stored object is the one the kept fill's run left).
+  enum class Acts { Yes, No, UnlessAFillDiffers } acts = Acts::Yes;
+  const bool looked = storedRelations->LookAtStoredRelation(relation, [&](_CObject& stored) {
+    if (unitRelation) {
+      ComPtr<_CUnit> contents = required(stored.MakeUnit());
+      if (stored.AttributesAvailable()) {
+        acts = concerns(contents.get(), variable) ? Acts::Yes : Acts::No;
+        return;
+      }
+      if (kept && kept->contents && asStored(contents.get()) == kept->contents.get() &&
+          !concerns(contents.get(), variable))
+        acts = Acts::UnlessAFillDiffers;
+      return;
+    }
+    if (stored.AttributesAvailable()) {
+      acts = concerns(required(stored.MakeRefresh()), variable) ? Acts::Yes : Acts::No;
+      return;
+    }
+    if (kept && !mayConcern(*kept, variable)) acts = Acts::UnlessAFillDiffers;
+  });
+  if (!looked) return RelationRun::Run;
+  if (acts == Acts::Yes) return RelationRun::RunAsRead;
+  if (acts == Acts::UnlessAFillDiffers) {
+    const KeptRelation* holding = keptRelationHolding(p, name, unitRelation);
+    if (!holding) return RelationRun::RunAsRead;
+    // A fill that advances no read is recorded as static: a refresh fill, whose contents are not
+    // kept, is then taken by a run.
+    const FillReads& reads = readsOf(*holding);
+    if (autoDetectStaticObjects_ && reads.readCount == 0 && !unitRelation)
+      return RelationRun::RunAsRead;
+    // The fill the kept contents stand in for, as relationContents takes it.
+    const ComPtr<plat::Unknown> contents = holding->contents;
+    const std::int32_t before = readCounter_;
+    replayFill(reads);
+    if (autoDetectStaticObjects_ && readCounter_ == before)
+      recordStaticObject(p, plat::query<_CUnit>(contents.get())->MakeObject().get());
+  }
+  // A unit relation's run ends by writing the relation back.
+  if (unitRelation) storedRelations->StoreRelationAsRead(relation);
+  return RelationRun::PassedOver;
+}
+
+void CHARTKernel::offerRelation(const Parts& p, _CDefinition* relation, _CDefinition* variable) {
+  const RelationRun how = passOver(p, relation, variable);
+  if (how != RelationRun::PassedOver) executeOneRelation(relation, variable, how);
 }
 
 void CHARTKernel::ExecuteRelations(_CDefinition* Relation) {
@@ -256,15 +427,19 @@ void CHARTKernel::ExecuteRelations(_CDefinition* Relation) {
   // running may file further relations).
   ComPtr<_CDefinitionList> list = relationList_;
   if (optimizeStaticRelations_) {
-    runStaticRelations(Relation);
+    runStaticRelations(p, Relation);
     list = relationList_->GetCopy();
   }
   for (std::int32_t i = 1; i <= list->Count(); ++i)
-    executeOneRelation(entry(list.get(), i).get(), Relation);
+    offerRelation(p, entry(list.get(), i).get(), Relation);
   t.leaveWith("IDDKernel_ExecuteRelation: Exit(1)");
 }
 
 void CHARTKernel::ExecuteRefresh(_CDefinition* Relation, _CDefinition* ObjectDef) {
+  executeRefresh(Relation, ObjectDef, false);
+}
+
+void CHARTKernel::executeRefresh(_CDefinition* Relation, _CDefinition* ObjectDef, bool asRead) {
   Parts p = parts();
   KernelTrace t(p, "IDDKernel_ExecuteRefresh");
   const auto call = callLevel();
@@ -278,11 +453,11 @@ void CHARTKernel::ExecuteRefresh(_CDefinition* Relation, _CDefinition* ObjectDef
   }
   p.db->SetRefreshInRecursion(Relation, true);
   OnExit clearMark([&] { p.db->SetRefreshInRecursion(Relation, false); });
-  ComPtr<_CObject> stored = required(p.db->ReadObject(Relation));
+  ComPtr<_CObject> stored = required(readRelation(p.db.get(), Relation, asRead));
   ComPtr<_CRefresh> refresh = required(stored->MakeRefresh());
   if (!stored->AttributesAvailable())
-    refresh = computeObject<_CRefresh>(p, Relation, refresh.get(),
-                                       &IDDDataModel::ComputeRefreshSpecifier);
+    refresh = relationContents<_CRefresh>(p, Relation, refresh.get(),
+                                          &IDDDataModel::ComputeRefreshSpecifier);
   p.db->SetRefreshInRecursion(Relation, false);
   clearMark.release();
 
@@ -290,7 +465,7 @@ void CHARTKernel::ExecuteRefresh(_CDefinition* Relation, _CDefinition* ObjectDef
   ComPtr<_CDefinition> trigger;
   if (changed->IsInSet(ObjectDef)) {
     trigger = ObjectDef;
-  } else if (auto q = relationObjectsByName_.find(plat::toLowerAscii(Relation->Name()));
+  } else if (auto q = relationObjectsByName_.find(Relation->Name());
              q != relationObjectsByName_.end()) {
     for (const ComPtr<_CDefinition>& queued : q->second)
       if (!trigger && changed->IsInSet(queued.get())) trigger = queued;
@@ -308,6 +483,10 @@ bool CHARTKernel::dependsOn(const Parts& p, _CDefinition* object, _CDefinition* 
 }
 
 void CHARTKernel::ExecuteUnit(_CDefinition* Relation, _CDefinition* ObjectDef) {
+  executeUnit(Relation, ObjectDef, false);
+}
+
+void CHARTKernel::executeUnit(_CDefinition* Relation, _CDefinition* ObjectDef, bool asRead) {
   Parts p = parts();
   KernelTrace t(p, "IDDKernel_ExecuteUnit");
   const auto call = callLevel();
@@ -319,13 +498,21 @@ void CHARTKernel::ExecuteUnit(_CDefinition* Relation, _CDefinition* ObjectDef) {
     if (ObjectDef) queueRelationObject(Relation, ObjectDef);
     return t.leave(1);
   }
-  ComPtr<_CObject> stored = required(p.db->ReadObject(Relation));
+  ComPtr<_CObject> stored = required(readRelation(p.db.get(), Relation, asRead));
   ComPtr<_CUnit> unit = required(stored->MakeUnit());
   ComPtr<_CDefinition> oldUnit = unit->Unit() ? unit->Unit()->GetCopy() : nullptr;
   p.db->SetUnitInRecursion(Relation, true);
   OnExit clearMark([&] { p.db->SetUnitInRecursion(Relation, false); });
-  if (!stored->AttributesAvailable())
-    unit = computeObject<_CUnit>(p, Relation, unit.get(), &IDDDataModel::ComputeUnitSpecifier);
+  // Whether the contents acted on are the kept fill's: then the stored contents this run writes
+  // back are held as that fill's.
+  bool asKept = false;
+  if (!stored->AttributesAvailable()) {
+    unit = relationContents<_CUnit>(p, Relation, unit.get(), &IDDDataModel::ComputeUnitSpecifier,
+                                    &asKept);
+  } else if (keepsFills() && !keptRelations_.empty()) {
+    const KeptRelation* kept = keptRelations_.find(Relation->Name());
+    asKept = kept && storedAsKept(p.db.get(), Relation, kept->contents.get());
+  }
   p.db->SetUnitInRecursion(Relation, false);
   clearMark.release();
   ComPtr<_CDefinition> newUnit = unit->Unit();
@@ -340,7 +527,7 @@ void CHARTKernel::ExecuteUnit(_CDefinition* Relation, _CDefinition* ObjectDef) {
     given = ObjectDef;
   } else if (unitChanged && dependsOn(p, Relation, ObjectDef)) {
     given = newUnit;
-  } else if (auto q = relationObjectsByName_.find(plat::toLowerAscii(Relation->Name()));
+  } else if (auto q = relationObjectsByName_.find(Relation->Name());
              q != relationObjectsByName_.end()) {
     const std::vector<ComPtr<_CDefinition>> queued = q->second;
     for (const ComPtr<_CDefinition>& v : queued) {
@@ -360,6 +547,10 @@ void CHARTKernel::ExecuteUnit(_CDefinition* Relation, _CDefinition* ObjectDef) {
   clearQueuedRelationObjects(Relation);
   stored->AttributesAvailable(false);
   p.db->WriteObject(stored.get());
+  if (asKept)
+    if (KeptRelation* kept = keptRelations_.find(Relation->Name()))
+      if (ComPtr<IStoredRelations> relations = plat::query<IStoredRelations>(p.db))
+        kept->contents = relations->StoredContents(Relation);
   t.leave(2);
 }
 

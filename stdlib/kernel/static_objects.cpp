@@ -42,23 +42,23 @@ void CHARTKernel::recordStaticObject(const Parts& p, _CObject* computed) {
 }
 
 void CHARTKernel::addStaticRelation(_CDefinition* object, _CDefinition* relation) {
-  ComPtr<_CDefinitionSet>& set = staticRelations_[plat::toLowerAscii(required(object)->Name())];
+  ComPtr<_CDefinitionSet>& set = staticRelations_[required(object)->Name()];
   if (!set) set = create<_CDefinitionSet>();
   if (!set->IsInSet(relation)) set->Add(relation);
 }
 
-void CHARTKernel::runStaticRelations(_CDefinition* variable) {
+void CHARTKernel::runStaticRelations(const Parts& p, _CDefinition* variable) {
   if (!variable) return;
-  auto filed = staticRelations_.find(plat::toLowerAscii(variable->Name()));
+  auto filed = staticRelations_.find(variable->Name());
   if (filed == staticRelations_.end()) return;
   ComPtr<_CDefinitionSet> set = filed->second;  // running may file further relations
   std::vector<ComPtr<_CDefinition>> relations;
   forEachInSet<_CDefinition>(set.get(), [&](_CDefinition* r) { relations.emplace_back(r); });
-  for (const ComPtr<_CDefinition>& r : relations) executeOneRelation(r.get(), variable);
+  for (const ComPtr<_CDefinition>& r : relations) offerRelation(p, r.get(), variable);
 }
 
 _CDefinitionSet* CHARTKernel::staticRelationsOf(std::string_view variable) const {
-  auto filed = staticRelations_.find(plat::toLowerAscii(variable));
+  auto filed = staticRelations_.find(variable);
   return filed == staticRelations_.end() ? nullptr : filed->second.get();
 }
 

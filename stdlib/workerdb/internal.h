@@ -81,7 +81,7 @@ struct DependencySet {
 
 class CDDWorkerDB final
     : public plat::Implements<_CDDWorkerDB, IDDWorkerDB, IDataBaseExtension, IStoredReading,
-                              IStoredVariables, plat::WeakReferenceable> {
+                              IStoredVariables, IStoredRelations, plat::WeakReferenceable> {
  public:
   // --- _CDDWorkerDB, public ---------------------------------------------------------------
   std::int32_t DynAvailTime() override { return dynAvailTime_; }
@@ -133,6 +133,12 @@ class CDDWorkerDB final
   bool AvailablePlainAt(std::int32_t Position) override;
   bool ReadStoredVariable(_CDefinition* Definition,
                           const std::function<void(_CVariable&)>& read) override;
+  // --- IStoredRelations -------------------------------------------------------------------
+  bool LookAtStoredRelation(_CDefinition* Relation,
+                            const std::function<void(_CObject&)>& look) override;
+  void StoreRelationAsRead(_CDefinition* Relation) override;
+  bool ReadComputedValue(_CDefinition* Variable, plat::Variant& Value) override;
+  ComPtr<plat::Unknown> StoredContents(_CDefinition* Relation) override;
   void WriteObject(_CObject* DDObject) override { StoreObject(DDObject, true); }
   void AddObject(_CObject* DDObject) override;
   ComPtr<VXRHartTypes::_CValueList> ReadValues(VXRHartTypes::_CDataItemList* DataItemList) override;
@@ -180,6 +186,10 @@ class CDDWorkerDB final
   // ReadObject's steps up to the object handed out: the entry read, none when not stored
   // (errors raised).
   Entry* readEntry(_CDefinition* Definition);
+  // The two steps of readEntry: the sign of life every 26th read gives, and the state of the
+  // attributes of the entry found.
+  void lifeSignalStep();
+  void attributesStep(Entry& e);
   Entry* find(_CDefinition* definition) noexcept { return find(definitionName(definition)); }
   // The entry of that name; raises 5 (as the keyed collection does) when there is none.
   Entry& require(_CDefinition* definition, std::string_view source);

@@ -124,6 +124,37 @@ struct IStoredReading : plat::Unknown {
   virtual ComPtr<_CObject> ObjectAsRead(_CDefinition* Definition) = 0;
 };
 
+// What a kernel that runs a refresh or unit relation whose contents it knows needs of the stored
+// relation without the copies ReadObject and WriteObject take.
+struct IStoredRelations : plat::Unknown {
+  PLAT_INTERFACE(plat::Unknown, "{8B38D9FC-CAB2-40FE-ACC8-0CCCDD9CF2B6}");
+  // For a refresh or unit relation stored under the definition's name with the definition's kind
+  // and not marked in recursion (IsRefreshInRecursion or IsUnitInRecursion False): ReadObject's
+  // steps (the sign of life, the state of the object's attributes), then look called with the
+  // stored object itself, which it only reads; True. False, with no step taken and look not
+  // called, otherwise. A caller that goes on to run the relation takes the object through
+  // IStoredReading::ObjectAsRead, not ReadObject, so that the steps count once.
+  virtual bool LookAtStoredRelation(_CDefinition* Relation,
+                                    const std::function<void(_CObject&)>& look) = 0;
+  // What WriteObject does with the object ReadObject handed out for the relation, its
+  // AttributesAvailable set False and nothing else changed since: the stored object's
+  // AttributesAvailable becomes False and its ChangeLevel and LastChangeLevel the current level,
+  // without the copy. Raises as WriteObject does for a relation that is not stored.
+  virtual void StoreRelationAsRead(_CDefinition* Relation) = 0;
+  // For a variable a relation's fill read: ReadObject's steps, then True, with the value in
+  // Value, when the stored variable's attributes count as computed and it is valid and
+  // available, so that reading it through the kernel would fill, write, report and send nothing;
+  // False (Value left as it was) otherwise.
+  virtual bool ReadComputedValue(_CDefinition* Variable, plat::Variant& Value) = 0;
+  // The contents object of the refresh or unit relation stored under the definition's name
+  // (what MakeRefresh or MakeUnit of the stored object hands out), taking none of ReadObject's
+  // steps; none when no relation of the definition's kind is stored so. While the caller holds
+  // it and the relation is not written (WriteObject, AddObject), the same object is answered:
+  // a kernel compares it with the one its last run left, to know the stored contents are still
+  // those. The caller never changes it.
+  virtual ComPtr<plat::Unknown> StoredContents(_CDefinition* Relation) = 0;
+};
+
 // What a save needs of the stored variables without the copies Object and ReadObject hand
 // out: it writes what it reads of each variable and keeps none of it.
 struct IStoredVariables : plat::Unknown {

@@ -23,7 +23,7 @@ void CDDWorkerDB::showObject(_CObject* object) {
   if (ComPtr<VXRHartComps::IDDDTMGUI> gui = model->DDGUI()) gui->ShowObject(object);
 }
 
-Entry* CDDWorkerDB::readEntry(_CDefinition* Definition) {
+void CDDWorkerDB::lifeSignalStep() {
   if (++readCount_ >= kReadsPerLifeSignal) {
     readCount_ = 0;
     plat::ignoreErrors([&] {
@@ -32,12 +32,13 @@ Entry* CDDWorkerDB::readEntry(_CDefinition* Definition) {
           gui->LifeSignal(VXRHartComps::glsCalculationInProgress);
     });
   }
-  Entry* e = find(Definition);
-  if (!e) return nullptr;
-  _CObject* object = e->object.get();
+}
+
+void CDDWorkerDB::attributesStep(Entry& e) {
+  _CObject* object = e.object.get();
   if (detectConditionalObjects_) {
     if (dynamicDependencies_) {
-      auto it = findName(*dynamicDependencies_, e->name);
+      auto it = findName(*dynamicDependencies_, e.name);
       if (it != dynamicDependencies_->end()) {
         bool expired = false;
         for (const auto& item : it->second.items) {
@@ -52,9 +53,16 @@ Entry* CDDWorkerDB::readEntry(_CDefinition* Definition) {
         }
       }
     }
-  } else if (!isStatic(e->name)) {
+  } else if (!isStatic(e.name)) {
     object->AttributesAvailable(object->ChangeLevel() == currentChangeLevel_);
   }
+}
+
+Entry* CDDWorkerDB::readEntry(_CDefinition* Definition) {
+  lifeSignalStep();
+  Entry* e = find(Definition);
+  if (!e) return nullptr;
+  attributesStep(*e);
   return e;
 }
 
@@ -94,6 +102,63 @@ ComPtr<_CObject> CDDWorkerDB::ObjectAsRead(_CDefinition* Definition) {
   try {
     Entry* e = Definition ? find(Definition) : nullptr;
     return e ? handedOut(*e) : nullptr;
+  } catch (const plat::ComError&) {
+    return nullptr;
+  }
+}
+
+bool CDDWorkerDB::LookAtStoredRelation(_CDefinition* Relation,
+                                       const std::function<void(_CObject&)>& look) {
+  try {
+    const enumDDObjectKind kind = Relation ? Relation->Kind() : ddoKUndefined;
+    if (kind != ddoKRefreshDef && kind != ddoKUnitDef) return false;
+    Entry* e = find(Relation);
+    if (!e || e->kind != kind) return false;
+    const bool inRecursion = kind == ddoKRefreshDef ? e->object->MakeRefresh()->InRecursion()
+                                                    : e->object->MakeUnit()->InRecursion();
+    if (inRecursion) return false;
+    lifeSignalStep();
+    attributesStep(*e);
+    look(*e->object);
+    return true;
+  } catch (const plat::ComError&) {
+    return false;
+  }
+}
+
+void CDDWorkerDB::StoreRelationAsRead(_CDefinition* Relation) {
+  Entry* e = find(Relation);
+  if (!e) plat::raiseError(plat::rt::InvalidCall, "CDDWorkerDB.WriteObject");
+  _CObject* s = e->object.get();
+  s->AttributesAvailable(false);
+  s->ChangeLevel(currentChangeLevel_);
+  s->LastChangeLevel(currentChangeLevel_);
+  if (siStorManager_ && siStorManager_->IsSingleStorageObject(s->ObjectDefinition().get()))
+    siStorManager_->Update(dbKind_, s);
+  applyAvailabilityTimes(*e);
+}
+
+bool CDDWorkerDB::ReadComputedValue(_CDefinition* Variable, plat::Variant& Value) {
+  try {
+    Entry* e = readEntry(Variable);
+    if (!e || !e->variable || !e->object->AttributesAvailable() || !e->variable->Validity() ||
+        !e->variable->Available())
+      return false;
+    Value = e->variable->Value();
+    return true;
+  } catch (const plat::ComError&) {
+    return false;
+  }
+}
+
+ComPtr<plat::Unknown> CDDWorkerDB::StoredContents(_CDefinition* Relation) {
+  try {
+    const enumDDObjectKind kind = Relation ? Relation->Kind() : ddoKUndefined;
+    if (kind != ddoKRefreshDef && kind != ddoKUnitDef) return nullptr;
+    Entry* e = find(Relation);
+    if (!e || e->kind != kind) return nullptr;
+    if (kind == ddoKRefreshDef) return ComPtr<plat::Unknown>(e->object->MakeRefresh().get());
+    return ComPtr<plat::Unknown>(e->object->MakeUnit().get());
   } catch (const plat::ComError&) {
     return nullptr;
   }

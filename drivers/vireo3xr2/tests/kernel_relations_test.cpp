@@ -1,0 +1,349 @@
+// The refresh and unit relations on the library's real kernel after changes of every kind: a
+// kernel that keeps what the driver's relation fills gave, and passes over the relations a
+// changed variable does not concern, leaves the data set, the device and the GUI manager as one
+// whose driver promises nothing (and so fills and runs every relation every time).
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "drivers/vireo3xr2/tests/vireo_kernel_model.h"
+#include "testing/forwarding_data_model.h"
+#include "testing/test_driver/test_driver.h"
+
+namespace kept_relations_tests {
+namespace {
+
+using namespace VXRHartTypes;
+using plat::ComPtr;
+using vireo_tests::VireoKernelModel;
+
+struct _RelationsInFront : VXRHartComps::IDDDataModel {
+  PLAT_CLASS_INTERFACE(VXRHartComps::IDDDataModel, "{0B7E3A91-5C2D-4F86-9E14-A3D6C8F27B50}",
+                       "{0B7E3A91-5C2D-4F86-9E14-A3D6C8F27B51}");
+};
+struct _RelationCopiesInFront : VXRHartComps::IDDDataModel {
+  PLAT_CLASS_INTERFACE(VXRHartComps::IDDDataModel, "{0B7E3A91-5C2D-4F86-9E14-A3D6C8F27B52}",
+                       "{0B7E3A91-5C2D-4F86-9E14-A3D6C8F27B53}");
+};
+
+// The model's driver behind a data model that promises nothing of its fills: its kernel fills
+// and runs every relation every time, and keeps no command, array or collection either.
+class Unpromising final : public testing_support::ForwardingDataModel<_RelationsInFront> {
+ public:
+  explicit Unpromising(ComPtr<VXRHartComps::IDDDataModel> inner) { inner_ = std::move(inner); }
+};
+
+// The model's driver, with its promise, behind a data model that hands out each relation it
+// filled in place as a copy: a fill whose result is another object is never kept, so its kernel
+// fills and runs every relation every time and keeps its commands, arrays and collections.
+class RelationCopies final
+    : public testing_support::ForwardingDataModel<_RelationCopiesInFront,
+                                                  VXRHartComps::IDDFillPromise> {
+ public:
+  explicit RelationCopies(ComPtr<VXRHartComps::IDDDataModel> inner)
+      : promise_(plat::query<VXRHartComps::IDDFillPromise>(inner)) {
+    inner_ = std::move(inner);
+  }
+  ComPtr<_CRefresh> ComputeRefreshSpecifier(IDDKernel* k, IDDComponents* cm, std::string_view n,
+                                            _CRefresh* o) override {
+    ComPtr<_CRefresh> r = inner_->ComputeRefreshSpecifier(k, cm, n, o);
+    return r ? r->GetCopy() : r;
+  }
+  ComPtr<_CUnit> ComputeUnitSpecifier(IDDKernel* k, IDDComponents* cm, std::string_view n,
+                                      _CUnit* o) override {
+    ComPtr<_CUnit> r = inner_->ComputeUnitSpecifier(k, cm, n, o);
+    return r ? r->GetCopy() : r;
+  }
+  bool FillsReadThroughKernel() override { return promise_->FillsReadThroughKernel(); }
+  std::uint64_t EvaluationErrorsReported() override { return promise_->EvaluationErrorsReported(); }
+  bool EvaluationErrorTexts(std::uint64_t From, std::uint64_t To,
+                            std::vector<std::string>& Texts) override {
+    return promise_->EvaluationErrorTexts(From, To, Texts);
+  }
+
+ private:
+  ComPtr<VXRHartComps::IDDFillPromise> promise_;
+};
+
+// Every stored variable and relation as the data set holds it: a variable's text with its value,
+// availability, unit and relations, a relation's contents, with the levels and attribute state of
+// each relation, and of each variable where levels are compared (a kernel that keeps no command,
+// array or collection reads more variables and so computes their attributes more often).
+// Commands, arrays and collections are left out: they are kept fills of their own.
+std::vector<std::string> dataSet(VireoKernelModel& k, bool variableLevels) {
+  std::vector<std::string> out;
+  const std::int32_t count = k.db->Count();
+  for (std::int32_t i = 1; i <= count; ++i) {
+    ComPtr<_CObject> o = k.db->Object(plat::Variant(i));
+    const enumDDObjectKind kind = o->ObjectDefinition()->Kind();
+    if (kind != ddoKVariableDef && kind != ddoKRefreshDef && kind != ddoKUnitDef) continue;
+    const bool levels = kind != ddoKVariableDef || variableLevels;
+    std::string text;
+    if (kind == ddoKVariableDef) {
+      ComPtr<_CVariable> v = o->MakeVariable();
+      text = v->ToString(3).toText();
+      // The time of the last setting is the clock's, not the kernel's.
+      const std::size_t at = text.find(", LastSetTime:");
+      if (at != std::string::npos) text.erase(at, text.find(", ", at + 2) - at);
+      text += " | unit " + v->VariableUnit();
+      if (ComPtr<_CDefinition> u = v->UnitVariable()) text += " of " + u->Name();
+      if (ComPtr<_CVariableDefinitionSet> r = v->Relations())
+        text += " | " + r->ToString(2).toText();
+      text += " | error " + std::to_string(v->ErrorCode()) + " " + v->ErrorText();
+      text += v->ToBeWritten() ? " | to be written" : "";
+    } else {
+      text = o->ToString(3).toText();
+    }
+    if (levels)
+      text += " | levels " + std::to_string(o->ChangeLevel()) + "/" +
+              std::to_string(o->LastChangeLevel()) + (o->AttributesAvailable() ? " computed" : "");
+    out.push_back(std::move(text));
+  }
+  return out;
+}
+
+// What the device and the GUI manager were asked (the GUI manager's display updates and signs of
+// life left out: a kept fill skips the reads whose values it took).
+std::vector<std::string> calls(VireoKernelModel& k) {
+  std::vector<std::string> out;
+  for (const testing_support::CommCall& c : k.comm->calls())
+    out.push_back(c.member + " " + std::to_string(c.command) + "/" + std::to_string(c.transaction));
+  for (const testing_support::GuiCall& c : k.gui->calls())
+    if (c.member != "ShowObject" && c.member != "HideObject" && c.member != "LifeSignal")
+      out.push_back(c.member + " " + c.text + " " + std::to_string(c.number));
+  return out;
+}
+
+// The entries in which two listings differ, each as "kept: ... | anew: ..." (entries one of them
+// lacks count as empty).
+std::vector<std::string> differences(const std::vector<std::string>& kept,
+                                     const std::vector<std::string>& anew) {
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < std::max(kept.size(), anew.size()); ++i) {
+    const std::string a = i < kept.size() ? kept[i] : std::string();
+    const std::string b = i < anew.size() ? anew[i] : std::string();
+    if (a != b) out.push_back("kept: " + a + "\n anew: " + b);
+  }
+  return out;
+}
+
+ComPtr<_CTransactionDef> reader(VireoKernelModel& k, std::string_view name) {
+  return k.kernel->FindReadCommand(k.def(name).get(), nullptr);
+}
+
+// Scripts the device's answer to the command that reads the variable.
+void answerReadOf(VireoKernelModel& k, std::string_view name, std::vector<std::uint8_t> data) {
+  ComPtr<_CTransactionDef> t = reader(k, name);
+  ASSERT_TRUE(t) << name;
+  k.comm->reply(t->Command()->Number(), t->Number(), testing_support::replyBytes(0, 0, data));
+}
+
+// Sends the command that reads the variable, the device answering the bytes given.
+void readFromDevice(VireoKernelModel& k, std::string_view name, std::vector<std::uint8_t> data) {
+  k.db->SetVariableToBeWritten(k.def(name).get(), false);
+  answerReadOf(k, name, std::move(data));
+  ComPtr<_CTransactionDef> t = reader(k, name);
+  k.kernel->ExecuteCommand(t->Command().get(), t->Number());
+}
+
+// Writes the variable through the kernel, the device accepting what it is sent.
+void writeToDevice(VireoKernelModel& k, std::string_view name, std::int32_t value,
+                   std::vector<std::uint8_t> data) {
+  ComPtr<_CTransactionDef> t = k.kernel->FindWriteCommand(k.def(name).get());
+  ASSERT_TRUE(t) << name;
+  k.comm->reply(t->Command()->Number(), t->Number(), testing_support::replyBytes(0, 0, data));
+  k.kernel->WriteVariable(k.def(name).get(), plat::Variant(value));
+}
+
+void runRelationsOf(VireoKernelModel& k, std::initializer_list<const char*> names) {
+  for (const char* name : names) k.kernel->ExecuteRelations(k.def(name).get());
+}
+
+struct Change {
+  const char* kind;
+  std::function<void(VireoKernelModel&)> apply;
+};
+
+const std::vector<Change>& changesOfEveryKind() {
+  static const std::vector<Change> changes = {
+      {"the relations of variables no relation names, and of the unit variables unchanged",
+       [](VireoKernelModel& k) {
+         runRelationsOf(k, {"tag", "level_value", "level_units", "volume_units", "Runtime_units"});
+       }},
+      {"the level unit changed in the data set, its relations run twice",
+       [](VireoKernelModel& k) {
+         k.holds("level_units", plat::Variant(std::int32_t{47}));
+         runRelationsOf(k, {"level_units", "level_units", "tag"});
+       }},
+      {"a variable a refresh relation watches, changed and run",
+       [](VireoKernelModel& k) {
+         k.holds("ProbeModel", plat::Variant(std::int32_t{2}));
+         runRelationsOf(k, {"ProbeModel", "ProbeLength", "MeasType"});
+       }},
+      {"the measurement type from a device response",
+       [](VireoKernelModel& k) { readFromDevice(k, "MeasType", {3}); }},
+      {"the volume unit, written to the device",
+       [](VireoKernelModel& k) { writeToDevice(k, "volume_units", 40, {40}); }},
+      {"the primary variable's code the scaling unit reads, changed and run",
+       [](VireoKernelModel& k) {
+         k.holds("primary_variable_code", plat::Variant(std::int32_t{1}));
+         runRelationsOf(k, {"primary_variable_code", "level_units", "volume_units"});
+       }},
+      {"the primary variable's code made unavailable, read from the device by a relation's fill",
+       [](VireoKernelModel& k) {
+         answerReadOf(k, "primary_variable_code", {0, 1, 2, 3});
+         k.db->SetVariableAvailable(k.def("primary_variable_code").get(), false);
+         runRelationsOf(k, {"tag", "volume_units"});
+       }},
+      {"the stored unit relation written with another unit variable",
+       [](VireoKernelModel& k) {
+         ComPtr<_CObject> o =
+             k.db->ReadObject(k.def("distance_units_relation", ddoKUnitDef).get())->GetCopy();
+         o->MakeUnit()->Unit(k.def("volume_units").get());
+         k.db->WriteObject(o.get());
+         runRelationsOf(k, {"tag", "level_units"});
+       }},
+      {"every unit relation run without a changed variable, as the start-up runs them",
+       [](VireoKernelModel& k) {
+         for (const char* r : {"distance_units_relation", "scaling_units_relation", "unit_rt"})
+           k.kernel->ExecuteUnit(k.def(r, ddoKUnitDef).get(), nullptr);
+         runRelationsOf(k, {"tag"});
+       }},
+      {"a local variable written through the kernel",
+       [](VireoKernelModel& k) {
+         k.kernel->WriteVariable(k.def("DTM_LED_Handling").get(), plat::Variant(std::int32_t{2}));
+       }},
+      {"relations run by themselves for a variable, then all relations of it",
+       [](VireoKernelModel& k) {
+         k.holds("level_units", plat::Variant(std::int32_t{45}));
+         k.holds("ProbeModel", plat::Variant(std::int32_t{3}));
+         k.kernel->ExecuteUnit(k.def("distance_units_relation", ddoKUnitDef).get(),
+                               k.def("level_units").get());
+         k.kernel->ExecuteRefresh(k.def("ProbeModel_refresh", ddoKRefreshDef).get(),
+                                  k.def("ProbeModel").get());
+         runRelationsOf(k, {"level_units", "ProbeModel", "tag"});
+       }},
+  };
+  return changes;
+}
+
+// A kernel that keeps what its driver's relation fills gave and passes over the relations a
+// change does not concern, after each change of every kind, against a kernel that fills and runs
+// every relation every time: one that keeps commands, arrays and collections as it does (the
+// whole data set the same, levels included), and one that keeps nothing (the same values, units,
+// relations, errors and relation states), each asking the device and the GUI manager the same.
+TEST(VireoKeptRelationsOnTheKernel, LeaveWhatAKernelThatRunsEveryRelationAnewLeaves) {
+  VireoKernelModel kept;
+  VireoKernelModel copies;
+  VireoKernelModel anew;
+  copies.kernel->DataModel(plat::makeObject<RelationCopies>(copies.kernel->DataModel()).get());
+  anew.kernel->DataModel(plat::makeObject<Unpromising>(anew.kernel->DataModel()).get());
+  const struct {
+    const char* name;
+    VireoKernelModel* model;
+    bool variableLevels;
+  } references[] = {{"relations filled anew", &copies, true}, {"nothing kept", &anew, false}};
+  for (VireoKernelModel* k : {&kept, &copies, &anew}) {
+    k->holdCodes();
+    k->holds("level_units", plat::Variant(std::int32_t{45}));
+    k->holds("volume_units", plat::Variant(std::int32_t{41}));
+    k->holds("MeasType", plat::Variant(std::int32_t{0}));
+    k->holds("ProbeModel", plat::Variant(std::int32_t{1}));
+  }
+  for (const auto& r : references)
+    ASSERT_THAT(differences(dataSet(kept, r.variableLevels), dataSet(*r.model, r.variableLevels)),
+                testing::IsEmpty())
+        << r.name;
+  for (const Change& c : changesOfEveryKind()) {
+    SCOPED_TRACE(c.kind);
+    for (VireoKernelModel* k : {&kept, &copies, &anew}) c.apply(*k);
+    for (const auto& r : references) {
+      SCOPED_TRACE(r.name);
+      EXPECT_THAT(differences(dataSet(kept, r.variableLevels), dataSet(*r.model, r.variableLevels)),
+                  testing::IsEmpty());
+      EXPECT_THAT(differences(calls(kept), calls(*r.model)), testing::IsEmpty());
+    }
+  }
+}
+
+// The read commands of the variables searched for, as the GUI manager's reads search them: the
+// commands' fills are kept where the driver promises them.
+void searchReadCommands(VireoKernelModel& k, const std::vector<std::string>& names) {
+  for (const std::string& name : names) reader(k, name);
+}
+
+// The variables the refresh relations reread and the variables of the device variables' slot
+// codes, which the kept command fills read.
+const std::vector<std::string>& rereadAndSlotVariables() {
+  static const std::vector<std::string> names = {"level_units",
+                                                 "lvl_set4mA",
+                                                 "volume_units",
+                                                 "vol_set4mA",
+                                                 "pv_digital_units",
+                                                 "pv_analog_value",
+                                                 "ProbeLength",
+                                                 "FiducialType",
+                                                 "Sensitivity",
+                                                 "Fid_Gain",
+                                                 "BlockingDist",
+                                                 "CompMode",
+                                                 "upperRange_value",
+                                                 "lowerRange_value",
+                                                 "TargOperMode",
+                                                 "StrapTblLength",
+                                                 "primary_variable_code",
+                                                 "secondary_variable_code",
+                                                 "device_variable_code_1",
+                                                 "device_variable_code_2",
+                                                 "device_variable_code"};
+  return names;
+}
+
+// A kept command fill stands in for a fill whose ReadVariable calls would have computed the
+// attributes of the variables read anew, and a refresh relation marks a variable it rereads only
+// where the watched variable changed after that variable's attributes were computed: after each
+// change of a watched variable, a read search and the watched variable's relations, the data set
+// and what the device and the GUI manager were asked are those of a kernel that keeps nothing,
+// and so are the reads of the variables after that.
+TEST(VireoKeptCommandFillsOnTheKernel, LeaveTheRefreshMarksOfAKernelThatFillsAnew) {
+  const struct {
+    const char* variable;
+    plat::Variant value;
+  } changes[] = {
+      {"ProbeModel", plat::Variant(std::int32_t{2})},
+      {"primary_variable_code", plat::Variant(std::int32_t{1})},
+      {"TargetCalValue", plat::Variant(1.5f)},
+  };
+  VireoKernelModel kept;
+  VireoKernelModel anew;
+  anew.kernel->DataModel(plat::makeObject<Unpromising>(anew.kernel->DataModel()).get());
+  for (VireoKernelModel* k : {&kept, &anew}) {
+    k->holdCodes();
+    k->holds("level_units", plat::Variant(std::int32_t{45}));
+    k->holds("volume_units", plat::Variant(std::int32_t{41}));
+    k->holds("MeasType", plat::Variant(std::int32_t{0}));
+    k->holds("ProbeModel", plat::Variant(std::int32_t{1}));
+    searchReadCommands(*k, rereadAndSlotVariables());
+  }
+  for (const auto& c : changes) {
+    SCOPED_TRACE(c.variable);
+    for (VireoKernelModel* k : {&kept, &anew}) {
+      k->holds(c.variable, c.value);
+      searchReadCommands(*k, rereadAndSlotVariables());
+      runRelationsOf(*k, {c.variable});
+    }
+    EXPECT_THAT(differences(dataSet(kept, false), dataSet(anew, false)), testing::IsEmpty());
+    EXPECT_THAT(differences(calls(kept), calls(anew)), testing::IsEmpty());
+  }
+  for (VireoKernelModel* k : {&kept, &anew})
+    for (const std::string& name : rereadAndSlotVariables())
+      plat::ignoreErrors([&] { k->kernel->ReadVariable(k->def(name).get()); });
+  EXPECT_THAT(differences(calls(kept), calls(anew)), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace kept_relations_tests
