@@ -241,11 +241,14 @@ struct BagImageCodec {
     if (r.get(4, "the header") != r.left()) corrupt("its length disagrees with its data");
     const auto count = r.get(4, "the header");
     // An entry takes at least its name count and its type: a damaged count reserves no more.
-    bag.index_.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(count, r.left() / 6)));
+    bag.reserveIndex(static_cast<std::size_t>(std::min<std::uint64_t>(count, r.left() / 6)));
     for (std::uint64_t i = 0; i < count; ++i) {
       const auto nameLength = r.get(4, "a name");
       std::string_view name = r.text(nameLength, "a name");
-      if (bag.index_.count(name)) corrupt("the name \"" + std::string(name) + "\" repeats");
+      const std::uint32_t hash = PropertyBag::hashOf(name);
+      bag.reserveIndex(bag.entries_.size() + 1);
+      if (bag.index_[bag.slotOf(name, hash)].entry != 0)
+        corrupt("the name \"" + std::string(name) + "\" repeats");
       PropertyBag::Entry e;
       e.name = std::string(name);
       const auto vt = static_cast<VarType>(r.get(2, "a variant type"));
@@ -281,7 +284,7 @@ struct BagImageCodec {
         e.value = getScalar(r, vt);
       }
       bag.entries_.push_back(std::move(e));
-      bag.index_.emplace(bag.entries_.back().name, &bag.entries_.back());
+      bag.indexLast(hash);
     }
     if (r.left() != 0) corrupt("bytes follow its last entry");
   }
@@ -290,9 +293,49 @@ struct BagImageCodec {
 PropertyBag::PropertyBag() = default;
 PropertyBag::~PropertyBag() = default;
 
+std::uint32_t PropertyBag::hashOf(std::string_view name) noexcept {
+  return static_cast<std::uint32_t>(AsciiFoldHash{}(name));
+}
+
+std::size_t PropertyBag::slotOf(std::string_view name, std::uint32_t hash) const noexcept {
+  const std::size_t mask = index_.size() - 1;
+  for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+    const Slot& slot = index_[i];
+    if (slot.entry == 0) return i;
+    if (slot.hash == hash && AsciiFoldEqual{}(entries_[slot.entry - 1].name, name)) return i;
+  }
+}
+
 PropertyBag::Entry* PropertyBag::find(std::string_view name) noexcept {
-  auto it = index_.find(name);
-  return it == index_.end() ? nullptr : it->second;
+  if (index_.empty()) return nullptr;
+  const Slot& slot = index_[slotOf(name, hashOf(name))];
+  return slot.entry == 0 ? nullptr : &entries_[slot.entry - 1];
+}
+
+bool PropertyBag::contains(std::string_view name) const noexcept {
+  return !index_.empty() && index_[slotOf(name, hashOf(name))].entry != 0;
+}
+
+void PropertyBag::reserveIndex(std::size_t n) {
+  if (2 * n <= index_.size()) return;
+  std::size_t size = 16;
+  while (size < 2 * n) size *= 2;
+  std::vector<Slot> grown(size);
+  const std::size_t mask = size - 1;
+  for (const Slot& slot : index_) {
+    if (slot.entry == 0) continue;
+    std::size_t i = slot.hash & mask;
+    while (grown[i].entry != 0) i = (i + 1) & mask;
+    grown[i] = slot;
+  }
+  index_.swap(grown);
+}
+
+void PropertyBag::indexLast(std::uint32_t hash) noexcept {
+  const std::size_t mask = index_.size() - 1;
+  std::size_t i = hash & mask;
+  while (index_[i].entry != 0) i = (i + 1) & mask;
+  index_[i] = Slot{hash, static_cast<std::uint32_t>(entries_.size())};
 }
 
 HRESULT PropertyBag::Read(std::string_view name, Variant* value) {
@@ -344,22 +387,21 @@ HRESULT PropertyBag::Write(std::string_view name, const Variant& value) {
     } else {
       fresh.value = v;
     }
-    if (Entry* e = find(name)) {
-      // The entry keeps its name, which its key in the index points into.
-      e->value = std::move(fresh.value);
-      e->objectVt = fresh.objectVt;
-      e->clsid = fresh.clsid;
-      e->state = std::move(fresh.state);
-      return;
+    const std::uint32_t hash = hashOf(name);
+    if (!index_.empty()) {
+      if (const Slot& slot = index_[slotOf(name, hash)]; slot.entry != 0) {
+        Entry& e = entries_[slot.entry - 1];
+        e.value = std::move(fresh.value);
+        e.objectVt = fresh.objectVt;
+        e.clsid = fresh.clsid;
+        e.state = std::move(fresh.state);
+        return;
+      }
     }
+    reserveIndex(entries_.size() + 1);
     fresh.name = std::string(name);
     entries_.push_back(std::move(fresh));
-    try {
-      index_.emplace(entries_.back().name, &entries_.back());
-    } catch (...) {
-      entries_.pop_back();
-      throw;
-    }
+    indexLast(hash);
   });
 }
 
