@@ -11,7 +11,9 @@ namespace RegUtil {
 plat::Variant ReadKeyValue(const RegistryKey& key, std::string_view valueName,
                            const plat::Variant& defaultValue) noexcept {
   plat::Variant result = defaultValue;
-  plat::ignoreErrors([&] { result = key.value(valueName); });
+  plat::ignoreErrors([&] {
+    if (std::optional<plat::Variant> v = key.findValue(valueName)) result = std::move(*v);
+  });
   return result;
 }
 
@@ -20,17 +22,24 @@ plat::Variant ReadRegistryValue(std::string_view subKey, std::string_view key,
                                 const plat::Variant& defaultValue) noexcept {
   plat::Variant result;
   bool found = false;
+  // The driver's key first, then the family's: a key or value that is missing is passed over.
   plat::ignoreErrors([&] {
     std::string path(key);
     path += '\\';
     path += subKey;
-    result = RegistryKey::open(path).value(valueName);
-    found = true;
+    if (std::optional<RegistryKey> k = RegistryKey::find(path))
+      if (std::optional<plat::Variant> v = k->findValue(valueName)) {
+        result = std::move(*v);
+        found = true;
+      }
   });
   if (found) return result;
   plat::ignoreErrors([&] {
-    result = RegistryKey::open(key).value(valueName);
-    found = true;
+    if (std::optional<RegistryKey> k = RegistryKey::find(key))
+      if (std::optional<plat::Variant> v = k->findValue(valueName)) {
+        result = std::move(*v);
+        found = true;
+      }
   });
   return found ? result : defaultValue;
 }

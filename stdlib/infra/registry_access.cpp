@@ -25,6 +25,31 @@ RegistryKey RegistryKey::open(std::string_view path) {
   return RegistryKey(std::move(p));
 }
 
+std::optional<RegistryKey> RegistryKey::find(std::string_view path) {
+  std::string p = storePath(path);
+  if (p.empty() || !plat::registry().openKey(p)) return std::nullopt;
+  return RegistryKey(std::move(p));
+}
+
+namespace {
+plat::Variant dataOf(const plat::RegValue& v) {
+  switch (v.type) {
+    case plat::RegType::String:
+    case plat::RegType::ExpandString:
+    case plat::RegType::MultiString: return plat::Variant(v.text);
+    case plat::RegType::Dword: return plat::Variant(static_cast<std::int32_t>(v.dword));
+    case plat::RegType::Qword:
+      if (v.bytes.size() == 8) {
+        std::uint64_t q = 0;
+        for (int i = 7; i >= 0; --i) q = (q << 8) | v.bytes[i];
+        return plat::Variant(static_cast<long long>(q));
+      }
+      [[fallthrough]];
+    default: return plat::Variant::bytes(v.bytes.data(), v.bytes.size());
+  }
+}
+}  // namespace
+
 plat::Variant RegistryKey::value(std::string_view name) const {
   const plat::RegKey* key = plat::registry().openKey(path_);
   if (!key) plat::raiseError(plat::rt::FileNotFound, kSource, "Registry key not found: \\" + path_);
@@ -32,20 +57,15 @@ plat::Variant RegistryKey::value(std::string_view name) const {
   if (!v)
     plat::raiseError(plat::rt::InvalidCall, kSource,
                      "Registry value not found: " + std::string(name));
-  switch (v->type) {
-    case plat::RegType::String:
-    case plat::RegType::ExpandString:
-    case plat::RegType::MultiString: return plat::Variant(v->text);
-    case plat::RegType::Dword: return plat::Variant(static_cast<std::int32_t>(v->dword));
-    case plat::RegType::Qword:
-      if (v->bytes.size() == 8) {
-        std::uint64_t q = 0;
-        for (int i = 7; i >= 0; --i) q = (q << 8) | v->bytes[i];
-        return plat::Variant(static_cast<long long>(q));
-      }
-      [[fallthrough]];
-    default: return plat::Variant::bytes(v->bytes.data(), v->bytes.size());
-  }
+  return dataOf(*v);
+}
+
+std::optional<plat::Variant> RegistryKey::findValue(std::string_view name) const {
+  const plat::RegKey* key = plat::registry().openKey(path_);
+  if (!key) return std::nullopt;
+  const plat::RegValue* v = key->value(name);
+  if (!v) return std::nullopt;
+  return dataOf(*v);
 }
 
 }  // namespace VXRHCRVH__000Vav

@@ -1,9 +1,11 @@
 // Reading settings of HKEY_LOCAL_MACHINE: a key is opened by one path text made of a
 // backslash, the root key's name and the key path ("\HKEY_LOCAL_MACHINE\SOFTWARE\Vexor"),
 // and its values are read by name. A missing key or value is a failure (a raised error) that
-// the callers turn into their defaults. Nothing here writes the registry.
+// the callers turn into their defaults; a caller with a default asks find/findValue, which
+// answer nothing instead of raising. Nothing here writes the registry.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,12 +22,16 @@ class RegistryKey {
  public:
   // Opens the key; raises when the path names no key.
   static RegistryKey open(std::string_view path);
+  // The same, or nothing when the path names no key.
+  static std::optional<RegistryKey> find(std::string_view path);
 
   const std::string& path() const { return path_; }
   // The value's data: text for string values, a 32-bit integer for DWORD values, a 64-bit
   // integer for QWORD values, a byte array for binary ones. Raises when the key or the value
   // is gone.
   plat::Variant value(std::string_view name) const;
+  // The same, or nothing when the key or the value is gone.
+  std::optional<plat::Variant> findValue(std::string_view name) const;
 
  private:
   explicit RegistryKey(std::string storePath) : path_(std::move(storePath)) {}

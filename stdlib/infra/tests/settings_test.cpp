@@ -37,6 +37,19 @@ TEST(RegistryAccess, OpensKeysByPathAndReadsTypedValues) {
   EXPECT_THROW(RegistryKey::open(""), plat::ComError);
 }
 
+TEST(RegistryAccess, FindAnswersNothingWhereOpenAndValueRaise) {
+  testing_support::TempRegistry reg(kSettings);
+  std::optional<RegistryKey> key = RegistryKey::find(kLibrary);
+  ASSERT_TRUE(key.has_value());
+  EXPECT_EQ(key->path(), RegistryKey::open(kLibrary).path());
+  EXPECT_TRUE(key->findValue("timeout")->identical(key->value("Timeout")));
+  EXPECT_EQ(key->findValue("Style")->str(), "library");
+  EXPECT_FALSE(key->findValue("Missing").has_value());
+  EXPECT_FALSE(RegistryKey::find(std::string(kLibrary) + "\\NoSuchDriver").has_value());
+  EXPECT_FALSE(RegistryKey::find("").has_value());
+  EXPECT_FALSE(RegistryKey::find("\\").has_value());
+}
+
 TEST(RegistrySettings, DriverSubKeyOverridesTheLibraryKeyValueByValue) {
   testing_support::TempRegistry reg(kSettings);
   const std::string sub = RegUtil::DriverSubKeyName("VXRHCRV56E50202.dll");
