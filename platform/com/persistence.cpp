@@ -50,7 +50,9 @@ bool storable(const Variant& v) {
 // ---- writing ----------------------------------------------------------------------------
 
 void put(std::vector<std::uint8_t>& out, std::uint64_t v, int size) {
-  for (int i = 0; i < size; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+  std::uint8_t bytes[8];
+  for (int i = 0; i < size; ++i) bytes[i] = static_cast<std::uint8_t>(v >> (8 * i));
+  out.insert(out.end(), bytes, bytes + size);
 }
 void putBytes(std::vector<std::uint8_t>& out, const void* p, std::size_t n) {
   const auto* b = static_cast<const std::uint8_t*>(p);
@@ -187,6 +189,27 @@ Variant getScalar(Reader& r, VarType vt) {
 
 // Reads and writes the image; a friend of PropertyBag.
 struct BagImageCodec {
+  // The bytes append writes (a value the image cannot hold counts nothing: writing it raises).
+  static std::size_t sizeOf(const PropertyBag& bag) {
+    std::size_t n = kBagImageHeaderSize;
+    for (const PropertyBag::Entry& e : bag.entries_) {
+      n += 4 + e.name.size() + 2;
+      if (e.objectVt) {
+        n += 1;
+        if (e.state) n += 16 + sizeOf(*e.state);
+        continue;
+      }
+      const Variant& v = e.value;
+      if (v.vt() == VT_BSTR)
+        n += 4 + (v.isNullString() ? 0 : v.str().size());
+      else if (isByteArray(v))
+        n += 8 + v.array().size();
+      else if (const int size = scalarSize(v.vt()); size > 0)
+        n += static_cast<std::size_t>(size);
+    }
+    return n;
+  }
+
   static void append(const PropertyBag& bag, std::vector<std::uint8_t>& out) {
     const std::size_t start = out.size();
     putBytes(out, kBagImageMagic.data(), kBagImageMagic.size());
@@ -418,12 +441,12 @@ void PropertyBag::clear() noexcept {
 }
 
 void PropertyBag::appendImage(std::vector<std::uint8_t>& out) const {
+  out.reserve(out.size() + BagImageCodec::sizeOf(*this));
   BagImageCodec::append(*this, out);
 }
 
 std::vector<std::uint8_t> PropertyBag::image() const {
   std::vector<std::uint8_t> out;
-  out.reserve(kBagImageHeaderSize + entries_.size() * 32);
   appendImage(out);
   return out;
 }
