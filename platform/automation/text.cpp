@@ -293,18 +293,16 @@ std::string UCase(std::string_view s) { return mapCase(s, true); }
 std::string LCase(std::string_view s) { return mapCase(s, false); }
 
 namespace {
-// Whether LCase changes no character of the text but ASCII letters.
+// Whether LCase changes no character of the text but ASCII letters. Every character the case
+// tables map lies below U+0800, so only a lead byte of two (C2..DF, never a continuation) is
+// decoded; a longer sequence or an ill-formed byte stays as it is.
 bool lowerCaseBeyondAscii(std::string_view s) noexcept {
-  std::size_t i = 0;
-  while (i < s.size()) {
-    if (static_cast<unsigned char>(s[i]) < 0x80) {
-      ++i;
-      continue;
-    }
-    const std::size_t at = i;
-    const char32_t c = nextCodePoint(s, &i);
-    if (i == at + 1 && c >= 0x80) continue;
-    if (toLowerCp(c) != c) return false;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    if (b < 0xC2 || b > 0xDF) continue;
+    std::size_t next = i;
+    const char32_t c = nextCodePoint(s, &next);
+    if (next == i + 2 && toLowerCp(c) != c) return false;
   }
   return true;
 }

@@ -175,6 +175,11 @@ TEST(Text, LCaseHashAndEqualityAgreeWithLCase) {
     }
     EXPECT_EQ(hash(p.a), hash(LCase(p.a)));
   }
+  // The hash decodes only the characters below U+0800: no character from there on has a case.
+  for (char32_t c = 0x800; c <= 0x10FFFF; ++c) {
+    ASSERT_EQ(toLowerCp(c), c) << std::hex << static_cast<std::uint32_t>(c);
+    ASSERT_EQ(toUpperCp(c), c) << std::hex << static_cast<std::uint32_t>(c);
+  }
   EXPECT_TRUE(equal("\xC3\x84rger", "\xC3\xA4RGER"));
   EXPECT_FALSE(equal("VXR\u2020tag", "VXR\u2021tag"));
 }
