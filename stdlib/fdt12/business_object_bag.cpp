@@ -15,6 +15,7 @@
 #include "interfaces/sdk/sdk_manager.h"
 #include "platform/automation/format.h"
 #include "platform/automation/locale.h"
+#include "platform/automation/numeric.h"
 #include "platform/automation/text.h"
 #include "stdlib/fdt12/business_object_detail.h"
 #include "stdlib/fdt12/fdt_business_object.h"
@@ -254,9 +255,10 @@ void WriteVariableEntries(PersistItemList& list, _CVariable* variable, bool onli
   field(kTagErrorCode, std::to_string(variable->ErrorCode()));
   field(kTagErrorText, variable->ErrorText());
   if (online) {
-    // The day number is written with "." whatever the user's locale.
-    plat::LocaleScope english(plat::Locale::english());
-    field(kTagDate, Variant(variable->LastSetTime()).toText());
+    // The day number is written with "." whatever the user's locale, as the number's text
+    // under the English locale.
+    static const plat::Locale english = plat::Locale::english();
+    field(kTagDate, plat::detail::doubleText(variable->LastSetTime(), 15, english));
   }
   list.add(std::move(attributesName), Variant(attributes));
 }
@@ -267,6 +269,7 @@ void WriteVariableSet(PersistItemList& list, VXRHartComps::IDDWorkerDB* db, cons
   // they are written from the stored variables; the offline ones ask Available, which expires.
   const plat::ComPtr<IStoredVariables> stored =
       online ? plat::query<IStoredVariables>(db) : nullptr;
+  list.reserve(list.items().size() + 2 * set.size());
   for (const auto& definition : set) {
     try {
       if (stored) {
@@ -286,12 +289,15 @@ void WriteVariableSet(PersistItemList& list, VXRHartComps::IDDWorkerDB* db, cons
 }
 
 // The definitions to save, one per name (names compared after UCase), in the order of their
-// last insertion: inserting a name again moves it to the end. Each name is folded once, on
-// insertion, not once per comparison.
+// last insertion: inserting a name again moves it to the end. A plain ASCII name is filed as it
+// is and compared folding its ASCII letters, which is what UCase makes of it; another is filed
+// under its UCase, once, on insertion.
 class DefinitionSet {
  public:
   void insert(plat::ComPtr<_CDefinition> definition) {
-    auto [at, fresh] = positions_.try_emplace(plat::UCase(definition->Name()), items_.size());
+    std::string name = definition->Name();
+    if (!plainAscii(name)) name = plat::UCase(name);
+    auto [at, fresh] = positions_.try_emplace(std::move(name), items_.size());
     if (!fresh) {
       items_[at->second] = nullptr;
       at->second = items_.size();
@@ -306,8 +312,15 @@ class DefinitionSet {
   }
 
  private:
+  static bool plainAscii(std::string_view s) noexcept {
+    for (char c : s)
+      if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+  }
+
   Definitions items_;
-  std::unordered_map<std::string, std::size_t> positions_;
+  std::unordered_map<std::string, std::size_t, plat::AsciiFoldHash, plat::AsciiFoldEqual>
+      positions_;
 };
 
 }  // namespace
