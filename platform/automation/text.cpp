@@ -1,6 +1,8 @@
 #include "platform/automation/text.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "platform/base/ascii.h"
 
@@ -58,6 +60,18 @@ void appendUtf8(std::string& out, char32_t cp) {
 bool isValidUtf8(std::string_view s) noexcept {
   std::size_t i = 0;
   while (i < s.size()) {
+    // Runs of ASCII pass eight bytes at a time; only the other characters are decoded.
+    while (i + 8 <= s.size()) {
+      std::uint64_t w;
+      std::memcpy(&w, s.data() + i, 8);
+      if (w & 0x8080808080808080ull) break;
+      i += 8;
+    }
+    if (i == s.size()) break;
+    if (static_cast<unsigned char>(s[i]) < 0x80) {
+      ++i;
+      continue;
+    }
     std::size_t before = i;
     char32_t cp = nextCodePoint(s, &i);
     if (i == before + 1 && cp >= 0x80) return false;

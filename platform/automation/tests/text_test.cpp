@@ -84,6 +84,23 @@ TEST(Utf8, DecoderReadsShortestFormsAndReadsEveryIllFormedByteAsItself) {
   }
 }
 
+// A long text is judged by each of its characters wherever it stands: an ill-formed byte after
+// any run of ASCII (shorter or longer than a word of eight), or at the very end, makes it
+// ill-formed; well-formed sequences there do not.
+TEST(Utf8, ValidityOfALongTextIsThatOfEachCharacterWhereverItStands) {
+  const std::pair<std::string, bool> fragments[] = {
+      {"\xC3\xA9", true}, {"\xE2\x80\xA0", true}, {"\xF0\x9F\x98\x80", true},  {"\x7F", true},
+      {"\xC3", false},    {"\xE2\x80", false},    {"\xED\xA0\x80", false},     {"\xC0\x80", false},
+      {"\x80", false},    {"\xFF", false},        {"\xF4\x90\x80\x80", false},
+  };
+  for (const auto& [fragment, valid] : fragments)
+    for (std::size_t before = 0; before <= 17; ++before)
+      for (std::size_t after : {0, 1, 9}) {
+        const std::string text = std::string(before, 'a') + fragment + std::string(after, 'b');
+        EXPECT_EQ(isValidUtf8(text), valid) << before << " " << after;
+      }
+}
+
 TEST(Utf8, EncoderWritesWhatTheDecoderReadsBack) {
   for (char32_t cp : {char32_t{0}, char32_t{0x7F}, char32_t{0x80}, char32_t{0x7FF}, char32_t{0x800},
                       char32_t{0xD7FF}, char32_t{0xE000}, char32_t{0xFFFF}, char32_t{0x10000},
