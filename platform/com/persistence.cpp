@@ -49,20 +49,38 @@ bool storable(const Variant& v) {
 
 // ---- writing ----------------------------------------------------------------------------
 
-void put(std::vector<std::uint8_t>& out, std::uint64_t v, int size) {
-  std::uint8_t bytes[8];
-  for (int i = 0; i < size; ++i) bytes[i] = static_cast<std::uint8_t>(v >> (8 * i));
-  out.insert(out.end(), bytes, bytes + size);
-}
-void putBytes(std::vector<std::uint8_t>& out, const void* p, std::size_t n) {
-  const auto* b = static_cast<const std::uint8_t*>(p);
-  out.insert(out.end(), b, b + n);
-}
-void putText(std::vector<std::uint8_t>& out, std::string_view s) {
+// Writes an image into room made for it beforehand (its size worked out first); a write past
+// that room is refused rather than made.
+class Writer {
+ public:
+  Writer(std::uint8_t* at, std::uint8_t* end) : at_(at), end_(end) {}
+  void bytes(const void* p, std::size_t n) {
+    room(n);
+    if (n) std::memcpy(at_, p, n);
+    at_ += n;
+  }
+  void number(std::uint64_t v, int size) {
+    room(static_cast<std::size_t>(size));
+    for (int i = 0; i < size; ++i) *at_++ = static_cast<std::uint8_t>(v >> (8 * i));
+  }
+  std::uint8_t* at() const noexcept { return at_; }
+
+ private:
+  void room(std::size_t n) const {
+    if (n > static_cast<std::size_t>(end_ - at_))
+      raiseError(E_UNEXPECTED, kSource, "The property bag's image outgrew its size");
+  }
+  std::uint8_t* at_;
+  std::uint8_t* end_;
+};
+
+void put(Writer& out, std::uint64_t v, int size) { out.number(v, size); }
+void putBytes(Writer& out, const void* p, std::size_t n) { out.bytes(p, n); }
+void putText(Writer& out, std::string_view s) {
   put(out, s.size(), 4);
   putBytes(out, s.data(), s.size());
 }
-void putGuid(std::vector<std::uint8_t>& out, const Guid& g) {
+void putGuid(Writer& out, const Guid& g) {
   put(out, g.data1, 4);
   put(out, g.data2, 2);
   put(out, g.data3, 2);
@@ -77,7 +95,7 @@ std::uint64_t bitsOf(T v) {
   return bits;
 }
 
-void putScalar(std::vector<std::uint8_t>& out, const Variant& v) {
+void putScalar(Writer& out, const Variant& v) {
   switch (v.vt()) {
     case VT_EMPTY:
     case VT_NULL: return;
@@ -210,8 +228,8 @@ struct BagImageCodec {
     return n;
   }
 
-  static void append(const PropertyBag& bag, std::vector<std::uint8_t>& out) {
-    const std::size_t start = out.size();
+  static void append(const PropertyBag& bag, Writer& out) {
+    std::uint8_t* const start = out.at();
     putBytes(out, kBagImageMagic.data(), kBagImageMagic.size());
     put(out, kBagImageVersion, 2);
     put(out, 0, 4);  // the length, filled in below
@@ -244,9 +262,9 @@ struct BagImageCodec {
         putScalar(out, v);
       }
     }
-    const std::uint64_t rest = out.size() - start - 10;
+    const std::uint64_t rest = static_cast<std::uint64_t>(out.at() - start) - 10;
     if (rest > 0xFFFFFFFFu) raiseError(STG_E_MEDIUMFULL, kSource, "The property bag is too large");
-    for (int i = 0; i < 4; ++i) out[start + 6 + i] = static_cast<std::uint8_t>(rest >> (8 * i));
+    for (int i = 0; i < 4; ++i) start[6 + i] = static_cast<std::uint8_t>(rest >> (8 * i));
   }
 
   // Reads one whole image into bag (which is new and empty).
@@ -330,9 +348,13 @@ std::size_t PropertyBag::slotOf(std::string_view name, std::uint32_t hash) const
 }
 
 PropertyBag::Entry* PropertyBag::find(std::string_view name) noexcept {
+  if (next_ < entries_.size() && AsciiFoldEqual{}(entries_[next_].name, name))
+    return &entries_[next_++];
   if (index_.empty()) return nullptr;
   const Slot& slot = index_[slotOf(name, hashOf(name))];
-  return slot.entry == 0 ? nullptr : &entries_[slot.entry - 1];
+  if (slot.entry == 0) return nullptr;
+  next_ = slot.entry;
+  return &entries_[slot.entry - 1];
 }
 
 bool PropertyBag::contains(std::string_view name) const noexcept {
@@ -438,11 +460,21 @@ std::vector<std::string> PropertyBag::names() const {
 void PropertyBag::clear() noexcept {
   index_.clear();
   entries_.clear();
+  next_ = 0;
 }
 
 void PropertyBag::appendImage(std::vector<std::uint8_t>& out) const {
-  out.reserve(out.size() + BagImageCodec::sizeOf(*this));
-  BagImageCodec::append(*this, out);
+  const std::size_t start = out.size();
+  out.resize(start + BagImageCodec::sizeOf(*this));
+  try {
+    Writer writer(out.data() + start, out.data() + out.size());
+    BagImageCodec::append(*this, writer);
+    if (writer.at() != out.data() + out.size())
+      raiseError(E_UNEXPECTED, kSource, "The property bag's image fell short of its size");
+  } catch (...) {
+    out.resize(start);
+    throw;
+  }
 }
 
 std::vector<std::uint8_t> PropertyBag::image() const {
@@ -456,6 +488,7 @@ void PropertyBag::loadImage(std::span<const std::uint8_t> image) {
   BagImageCodec::read(image, fresh, 0);
   entries_.swap(fresh.entries_);
   index_.swap(fresh.index_);
+  next_ = 0;
 }
 
 void PropertyBag::loadImage(IStream* stream) {

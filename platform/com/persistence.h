@@ -157,6 +157,9 @@ class PLAT_API PropertyBag final : public Implements<IPropertyBag> {
   // The entries by name ignoring ASCII case, open addressing: no node per entry, at most half
   // the slots taken.
   std::vector<Slot> index_;
+  // The entry after the one found last: a bag read in the order it was written finds each
+  // name there without the index.
+  std::size_t next_ = 0;
 };
 
 PLAT_API ComPtr<PropertyBag> makePropertyBag();

@@ -195,6 +195,11 @@ TEST_F(PropertyBagImage, ManyNamesAreEachFoundByAnyCaseAndKeepTheirOrder) {
       EXPECT_TRUE(b->contains(plat::toUpperAscii(name(n))));
     }
   }
+  for (int n = kNames - 1; n >= 0; n -= 7) {  // against the order they were written in
+    Variant back;
+    ASSERT_EQ(again->Read(plat::toUpperAscii(name(n)), &back), plat::S_OK);
+    EXPECT_EQ(back.toI4(), n % 3 == 0 ? -n : n);
+  }
   Variant v;
   EXPECT_EQ(again->Read(name(kNames), &v), plat::E_INVALIDARG);
   EXPECT_EQ(again->Read("Item_Data", &v), plat::E_INVALIDARG);
