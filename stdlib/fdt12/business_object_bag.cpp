@@ -245,6 +245,7 @@ void WriteVariableEntries(PersistItemList& list, _CVariable* variable, bool onli
   std::string attributesName = name + std::string(kAttributeSuffix);
   list.add(std::move(name), std::move(value));
   std::string attributes;
+  attributes.reserve(128);  // the six fields with a unit and an error text of usual length
   auto field = [&](std::string_view tag, std::string_view text) {
     attributes.append(tag).append(text).push_back('\0');
   };
@@ -260,7 +261,7 @@ void WriteVariableEntries(PersistItemList& list, _CVariable* variable, bool onli
     static const plat::Locale english = plat::Locale::english();
     field(kTagDate, plat::detail::doubleText(variable->LastSetTime(), 15, english));
   }
-  list.add(std::move(attributesName), Variant(attributes));
+  list.add(std::move(attributesName), Variant(attributes));  // a copy of the exact size
 }
 
 void WriteVariableSet(PersistItemList& list, VXRHartComps::IDDWorkerDB* db, const Definitions& set,
