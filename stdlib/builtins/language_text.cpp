@@ -31,6 +31,8 @@ bool codeContains(std::string_view code, std::string_view language) {
 // Whether a text starting with "|" is too short to hold a code: fewer than four characters.
 // Reads no more than those four, so that a scan over many parts stays linear in the text.
 bool tooShortForCode(std::string_view text) {
+  // No character takes more than four bytes: sixteen bytes hold four characters at least.
+  if (text.size() >= 16) return false;
   std::size_t pos = 0;
   for (int k = 0; k < 4; ++k) {
     if (pos >= text.size()) return true;
