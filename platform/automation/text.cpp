@@ -1,6 +1,10 @@
 #include "platform/automation/text.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "platform/base/ascii.h"
 
 namespace plat {
 
@@ -56,6 +60,18 @@ void appendUtf8(std::string& out, char32_t cp) {
 bool isValidUtf8(std::string_view s) noexcept {
   std::size_t i = 0;
   while (i < s.size()) {
+    // Runs of ASCII pass eight bytes at a time; only the other characters are decoded.
+    while (i + 8 <= s.size()) {
+      std::uint64_t w;
+      std::memcpy(&w, s.data() + i, 8);
+      if (w & 0x8080808080808080ull) break;
+      i += 8;
+    }
+    if (i == s.size()) break;
+    if (static_cast<unsigned char>(s[i]) < 0x80) {
+      ++i;
+      continue;
+    }
     std::size_t before = i;
     char32_t cp = nextCodePoint(s, &i);
     if (i == before + 1 && cp >= 0x80) return false;
@@ -142,22 +158,43 @@ std::vector<std::size_t> offsets(std::string_view s) {
 [[noreturn]] void invalidCall() { raiseError(rt::InvalidCall); }
 
 std::string mapCase(std::string_view s, bool upper) {
-  // Plain ASCII, the usual case, maps byte by byte in place.
+  // The result starts as a copy: ASCII letters map in place, and so does a character whose
+  // mapping takes as many bytes (every mapping of the tables does); an ill-formed byte and a
+  // character without a mapping stay as they are.
   std::string out(s);
-  std::size_t i = 0;
   const char from = upper ? 'a' : 'A';
-  for (; i < out.size() && static_cast<unsigned char>(out[i]) < 0x80; ++i)
-    if (out[i] >= from && out[i] <= from + 25) out[i] = static_cast<char>(out[i] ^ 0x20);
-  if (i == out.size()) return out;
-  out.resize(i);
+  std::size_t i = 0;
   while (i < s.size()) {
-    std::size_t before = i;
-    char32_t c = nextCodePoint(s, &i);
-    if (i == before + 1 && c >= 0x80) {
-      out += s[before];  // an ill-formed byte stays as it is
+    const char b = s[i];
+    if (static_cast<unsigned char>(b) < 0x80) {
+      if (b >= from && b <= from + 25) out[i] = static_cast<char>(b ^ 0x20);
+      ++i;
       continue;
     }
-    appendUtf8(out, upper ? toUpperCp(c) : toLowerCp(c));
+    const std::size_t before = i;
+    const char32_t c = nextCodePoint(s, &i);
+    if (i == before + 1 && c >= 0x80) continue;  // an ill-formed byte stays as it is
+    const char32_t mapped = upper ? toUpperCp(c) : toLowerCp(c);
+    if (mapped == c) continue;
+    std::string bytes;
+    appendUtf8(bytes, mapped);
+    if (bytes.size() == i - before) {
+      out.replace(before, bytes.size(), bytes);
+      continue;
+    }
+    // A mapping of another length: the rest is built character by character.
+    out.resize(before);
+    out += bytes;
+    while (i < s.size()) {
+      const std::size_t at = i;
+      const char32_t d = nextCodePoint(s, &i);
+      if (i == at + 1 && d >= 0x80) {
+        out += s[at];
+        continue;
+      }
+      appendUtf8(out, upper ? toUpperCp(d) : toLowerCp(d));
+    }
+    return out;
   }
   return out;
 }
@@ -268,6 +305,39 @@ int StrComp(std::string_view a, std::string_view b, CompareMethod m) {
 
 std::string UCase(std::string_view s) { return mapCase(s, true); }
 std::string LCase(std::string_view s) { return mapCase(s, false); }
+
+namespace {
+// Whether LCase changes no character of the text but ASCII letters. Every character the case
+// tables map lies below U+0800, so only a lead byte of two (C2..DF, never a continuation) is
+// decoded; a longer sequence or an ill-formed byte stays as it is.
+bool lowerCaseBeyondAscii(std::string_view s) noexcept {
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    if (b < 0xC2 || b > 0xDF) continue;
+    std::size_t next = i;
+    const char32_t c = nextCodePoint(s, &next);
+    if (next == i + 2 && toLowerCp(c) != c) return false;
+  }
+  return true;
+}
+bool plainAscii(std::string_view s) noexcept {
+  for (char c : s)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+}  // namespace
+
+std::size_t LCaseHash::operator()(std::string_view s) const {
+  // Such a text's LCase is its ASCII folding, which the ASCII hash folds as it goes.
+  if (lowerCaseBeyondAscii(s)) return AsciiFoldHash{}(s);
+  return AsciiFoldHash{}(LCase(s));
+}
+
+bool LCaseEqual::operator()(std::string_view a, std::string_view b) const {
+  if (AsciiFoldEqual{}(a, b)) return true;
+  if (plainAscii(a) && plainAscii(b)) return false;
+  return LCase(a) == LCase(b);
+}
 
 std::string LTrim(std::string_view s) {
   std::size_t b = s.find_first_not_of(' ');

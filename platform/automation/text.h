@@ -55,6 +55,18 @@ PLAT_API int StrComp(std::string_view a, std::string_view b,
 
 PLAT_API std::string UCase(std::string_view s);
 PLAT_API std::string LCase(std::string_view s);
+// Hash and equality of texts as their LCase compare, without building the lower-case copy of
+// a text whose every character but the ASCII letters is its own lower case (only a character
+// that LCase changes costs the copy). For maps keyed by names that compare without regard to
+// case as the runtime's collections compare them.
+struct PLAT_API LCaseHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const;
+};
+struct PLAT_API LCaseEqual {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const;
+};
 // Spaces only, as the runtime trims.
 PLAT_API std::string Trim(std::string_view s);
 PLAT_API std::string LTrim(std::string_view s);

@@ -20,6 +20,7 @@ struct Variant::StrRep {
   std::atomic<std::uint32_t> refs{1};
   std::string text;
   explicit StrRep(std::string_view s) : text(s) {}
+  explicit StrRep(std::string&& s) noexcept : text(std::move(s)) {}
 };
 
 namespace {
@@ -57,6 +58,7 @@ std::string vtName(VarType vt) {
 // ---- storage ------------------------------------------------------------------------------
 
 Variant::Variant(std::string_view s) : vt_(VT_BSTR) { u_.str = new StrRep(s); }
+Variant::Variant(std::string&& s) : vt_(VT_BSTR) { u_.str = new StrRep(std::move(s)); }
 
 Variant::Variant(const ComPtr<Unknown>& p) noexcept : vt_(VT_UNKNOWN) {
   u_.u64 = 0;

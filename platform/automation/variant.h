@@ -151,6 +151,8 @@ class PLAT_API Variant {
   // Text (VT_BSTR).
   Variant(std::string_view s);
   Variant(const std::string& s) : Variant(std::string_view(s)) {}
+  // Takes the text over without copying its characters.
+  Variant(std::string&& s);
   Variant(const char* s) : Variant(std::string_view(s ? s : "")) {}
   Variant(char* s) : Variant(std::string_view(s ? s : "")) {}
   // No other pointer turns silently into a BOOL.

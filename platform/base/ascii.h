@@ -49,7 +49,13 @@ inline constexpr std::uint64_t kOnes = 0x0101010101010101ull;
 // The eight bytes at p (n of them, n <= 8; the rest zero) with 'A'..'Z' made lower case.
 inline std::uint64_t folded(const char* p, std::size_t n) noexcept {
   std::uint64_t w = 0;
-  std::memcpy(&w, p, n);
+  if (n == 8) {
+    std::memcpy(&w, p, 8);
+  } else {
+    // A short tail byte by byte: a copy of a variable length would call memcpy.
+    for (std::size_t i = 0; i < n; ++i)
+      w |= static_cast<std::uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);
+  }
   const std::uint64_t low7 = w & (0x7F * kOnes);
   const std::uint64_t atLeastA = low7 + (0x80 - 'A') * kOnes;
   const std::uint64_t aboveZ = low7 + (0x80 - 'Z' - 1) * kOnes;

@@ -49,18 +49,38 @@ bool storable(const Variant& v) {
 
 // ---- writing ----------------------------------------------------------------------------
 
-void put(std::vector<std::uint8_t>& out, std::uint64_t v, int size) {
-  for (int i = 0; i < size; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-}
-void putBytes(std::vector<std::uint8_t>& out, const void* p, std::size_t n) {
-  const auto* b = static_cast<const std::uint8_t*>(p);
-  out.insert(out.end(), b, b + n);
-}
-void putText(std::vector<std::uint8_t>& out, std::string_view s) {
+// Writes an image into room made for it beforehand (its size worked out first); a write past
+// that room is refused rather than made.
+class Writer {
+ public:
+  Writer(std::uint8_t* at, std::uint8_t* end) : at_(at), end_(end) {}
+  void bytes(const void* p, std::size_t n) {
+    room(n);
+    if (n) std::memcpy(at_, p, n);
+    at_ += n;
+  }
+  void number(std::uint64_t v, int size) {
+    room(static_cast<std::size_t>(size));
+    for (int i = 0; i < size; ++i) *at_++ = static_cast<std::uint8_t>(v >> (8 * i));
+  }
+  std::uint8_t* at() const noexcept { return at_; }
+
+ private:
+  void room(std::size_t n) const {
+    if (n > static_cast<std::size_t>(end_ - at_))
+      raiseError(E_UNEXPECTED, kSource, "The property bag's image outgrew its size");
+  }
+  std::uint8_t* at_;
+  std::uint8_t* end_;
+};
+
+void put(Writer& out, std::uint64_t v, int size) { out.number(v, size); }
+void putBytes(Writer& out, const void* p, std::size_t n) { out.bytes(p, n); }
+void putText(Writer& out, std::string_view s) {
   put(out, s.size(), 4);
   putBytes(out, s.data(), s.size());
 }
-void putGuid(std::vector<std::uint8_t>& out, const Guid& g) {
+void putGuid(Writer& out, const Guid& g) {
   put(out, g.data1, 4);
   put(out, g.data2, 2);
   put(out, g.data3, 2);
@@ -75,7 +95,7 @@ std::uint64_t bitsOf(T v) {
   return bits;
 }
 
-void putScalar(std::vector<std::uint8_t>& out, const Variant& v) {
+void putScalar(Writer& out, const Variant& v) {
   switch (v.vt()) {
     case VT_EMPTY:
     case VT_NULL: return;
@@ -187,8 +207,29 @@ Variant getScalar(Reader& r, VarType vt) {
 
 // Reads and writes the image; a friend of PropertyBag.
 struct BagImageCodec {
-  static void append(const PropertyBag& bag, std::vector<std::uint8_t>& out) {
-    const std::size_t start = out.size();
+  // The bytes append writes (a value the image cannot hold counts nothing: writing it raises).
+  static std::size_t sizeOf(const PropertyBag& bag) {
+    std::size_t n = kBagImageHeaderSize;
+    for (const PropertyBag::Entry& e : bag.entries_) {
+      n += 4 + e.name.size() + 2;
+      if (e.objectVt) {
+        n += 1;
+        if (e.state) n += 16 + sizeOf(*e.state);
+        continue;
+      }
+      const Variant& v = e.value;
+      if (v.vt() == VT_BSTR)
+        n += 4 + (v.isNullString() ? 0 : v.str().size());
+      else if (isByteArray(v))
+        n += 8 + v.array().size();
+      else if (const int size = scalarSize(v.vt()); size > 0)
+        n += static_cast<std::size_t>(size);
+    }
+    return n;
+  }
+
+  static void append(const PropertyBag& bag, Writer& out) {
+    std::uint8_t* const start = out.at();
     putBytes(out, kBagImageMagic.data(), kBagImageMagic.size());
     put(out, kBagImageVersion, 2);
     put(out, 0, 4);  // the length, filled in below
@@ -221,9 +262,9 @@ struct BagImageCodec {
         putScalar(out, v);
       }
     }
-    const std::uint64_t rest = out.size() - start - 10;
+    const std::uint64_t rest = static_cast<std::uint64_t>(out.at() - start) - 10;
     if (rest > 0xFFFFFFFFu) raiseError(STG_E_MEDIUMFULL, kSource, "The property bag is too large");
-    for (int i = 0; i < 4; ++i) out[start + 6 + i] = static_cast<std::uint8_t>(rest >> (8 * i));
+    for (int i = 0; i < 4; ++i) start[6 + i] = static_cast<std::uint8_t>(rest >> (8 * i));
   }
 
   // Reads one whole image into bag (which is new and empty).
@@ -241,11 +282,14 @@ struct BagImageCodec {
     if (r.get(4, "the header") != r.left()) corrupt("its length disagrees with its data");
     const auto count = r.get(4, "the header");
     // An entry takes at least its name count and its type: a damaged count reserves no more.
-    bag.index_.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(count, r.left() / 6)));
+    bag.reserveIndex(static_cast<std::size_t>(std::min<std::uint64_t>(count, r.left() / 6)));
     for (std::uint64_t i = 0; i < count; ++i) {
       const auto nameLength = r.get(4, "a name");
       std::string_view name = r.text(nameLength, "a name");
-      if (bag.index_.count(name)) corrupt("the name \"" + std::string(name) + "\" repeats");
+      const std::uint32_t hash = PropertyBag::hashOf(name);
+      bag.reserveIndex(bag.entries_.size() + 1);
+      if (bag.index_[bag.slotOf(name, hash)].entry != 0)
+        corrupt("the name \"" + std::string(name) + "\" repeats");
       PropertyBag::Entry e;
       e.name = std::string(name);
       const auto vt = static_cast<VarType>(r.get(2, "a variant type"));
@@ -281,7 +325,7 @@ struct BagImageCodec {
         e.value = getScalar(r, vt);
       }
       bag.entries_.push_back(std::move(e));
-      bag.index_.emplace(bag.entries_.back().name, &bag.entries_.back());
+      bag.indexLast(hash);
     }
     if (r.left() != 0) corrupt("bytes follow its last entry");
   }
@@ -290,9 +334,53 @@ struct BagImageCodec {
 PropertyBag::PropertyBag() = default;
 PropertyBag::~PropertyBag() = default;
 
+std::uint32_t PropertyBag::hashOf(std::string_view name) noexcept {
+  return static_cast<std::uint32_t>(AsciiFoldHash{}(name));
+}
+
+std::size_t PropertyBag::slotOf(std::string_view name, std::uint32_t hash) const noexcept {
+  const std::size_t mask = index_.size() - 1;
+  for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+    const Slot& slot = index_[i];
+    if (slot.entry == 0) return i;
+    if (slot.hash == hash && AsciiFoldEqual{}(entries_[slot.entry - 1].name, name)) return i;
+  }
+}
+
 PropertyBag::Entry* PropertyBag::find(std::string_view name) noexcept {
-  auto it = index_.find(name);
-  return it == index_.end() ? nullptr : it->second;
+  if (next_ < entries_.size() && AsciiFoldEqual{}(entries_[next_].name, name))
+    return &entries_[next_++];
+  if (index_.empty()) return nullptr;
+  const Slot& slot = index_[slotOf(name, hashOf(name))];
+  if (slot.entry == 0) return nullptr;
+  next_ = slot.entry;
+  return &entries_[slot.entry - 1];
+}
+
+bool PropertyBag::contains(std::string_view name) const noexcept {
+  return !index_.empty() && index_[slotOf(name, hashOf(name))].entry != 0;
+}
+
+void PropertyBag::reserveIndex(std::size_t n) {
+  if (2 * n <= index_.size()) return;
+  std::size_t size = 16;
+  while (size < 2 * n) size *= 2;
+  std::vector<Slot> grown(size);
+  const std::size_t mask = size - 1;
+  for (const Slot& slot : index_) {
+    if (slot.entry == 0) continue;
+    std::size_t i = slot.hash & mask;
+    while (grown[i].entry != 0) i = (i + 1) & mask;
+    grown[i] = slot;
+  }
+  index_.swap(grown);
+}
+
+void PropertyBag::indexLast(std::uint32_t hash) noexcept {
+  const std::size_t mask = index_.size() - 1;
+  std::size_t i = hash & mask;
+  while (index_[i].entry != 0) i = (i + 1) & mask;
+  index_[i] = Slot{hash, static_cast<std::uint32_t>(entries_.size())};
 }
 
 HRESULT PropertyBag::Read(std::string_view name, Variant* value) {
@@ -344,22 +432,21 @@ HRESULT PropertyBag::Write(std::string_view name, const Variant& value) {
     } else {
       fresh.value = v;
     }
-    if (Entry* e = find(name)) {
-      // The entry keeps its name, which its key in the index points into.
-      e->value = std::move(fresh.value);
-      e->objectVt = fresh.objectVt;
-      e->clsid = fresh.clsid;
-      e->state = std::move(fresh.state);
-      return;
+    const std::uint32_t hash = hashOf(name);
+    if (!index_.empty()) {
+      if (const Slot& slot = index_[slotOf(name, hash)]; slot.entry != 0) {
+        Entry& e = entries_[slot.entry - 1];
+        e.value = std::move(fresh.value);
+        e.objectVt = fresh.objectVt;
+        e.clsid = fresh.clsid;
+        e.state = std::move(fresh.state);
+        return;
+      }
     }
+    reserveIndex(entries_.size() + 1);
     fresh.name = std::string(name);
     entries_.push_back(std::move(fresh));
-    try {
-      index_.emplace(entries_.back().name, &entries_.back());
-    } catch (...) {
-      entries_.pop_back();
-      throw;
-    }
+    indexLast(hash);
   });
 }
 
@@ -373,15 +460,25 @@ std::vector<std::string> PropertyBag::names() const {
 void PropertyBag::clear() noexcept {
   index_.clear();
   entries_.clear();
+  next_ = 0;
 }
 
 void PropertyBag::appendImage(std::vector<std::uint8_t>& out) const {
-  BagImageCodec::append(*this, out);
+  const std::size_t start = out.size();
+  out.resize(start + BagImageCodec::sizeOf(*this));
+  try {
+    Writer writer(out.data() + start, out.data() + out.size());
+    BagImageCodec::append(*this, writer);
+    if (writer.at() != out.data() + out.size())
+      raiseError(E_UNEXPECTED, kSource, "The property bag's image fell short of its size");
+  } catch (...) {
+    out.resize(start);
+    throw;
+  }
 }
 
 std::vector<std::uint8_t> PropertyBag::image() const {
   std::vector<std::uint8_t> out;
-  out.reserve(kBagImageHeaderSize + entries_.size() * 32);
   appendImage(out);
   return out;
 }
@@ -391,6 +488,7 @@ void PropertyBag::loadImage(std::span<const std::uint8_t> image) {
   BagImageCodec::read(image, fresh, 0);
   entries_.swap(fresh.entries_);
   index_.swap(fresh.index_);
+  next_ = 0;
 }
 
 void PropertyBag::loadImage(IStream* stream) {

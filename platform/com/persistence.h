@@ -38,7 +38,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/automation/variant.h"
@@ -116,7 +115,7 @@ class PLAT_API PropertyBag final : public Implements<IPropertyBag> {
   HRESULT Write(std::string_view name, const Variant& value) override;
 
   std::size_t count() const noexcept { return entries_.size(); }
-  bool contains(std::string_view name) const noexcept { return index_.count(name) != 0; }
+  bool contains(std::string_view name) const noexcept;
   // The names in the order they were first written.
   std::vector<std::string> names() const;
   void clear() noexcept;
@@ -139,11 +138,28 @@ class PLAT_API PropertyBag final : public Implements<IPropertyBag> {
     Clsid clsid{};              // class of a saved object
     ComPtr<PropertyBag> state;  // its own bag; null for Nothing
   };
+  // A slot of the name index: the name's hash and the entry's position plus one (0: empty).
+  struct Slot {
+    std::uint32_t hash = 0;
+    std::uint32_t entry = 0;
+  };
   friend struct BagImageCodec;
+  static std::uint32_t hashOf(std::string_view name) noexcept;
+  // The slot holding the name, or the empty slot where it would go; the index is not empty.
+  std::size_t slotOf(std::string_view name, std::uint32_t hash) const noexcept;
   Entry* find(std::string_view name) noexcept;
+  // Makes room in the index for n entries in all (it may raise; the bag is then unchanged).
+  void reserveIndex(std::size_t n);
+  // Files the last entry under its name, whose hash is given; room was reserved.
+  void indexLast(std::uint32_t hash) noexcept;
 
   std::deque<Entry> entries_;
-  std::unordered_map<std::string_view, Entry*, AsciiFoldHash, AsciiFoldEqual> index_;
+  // The entries by name ignoring ASCII case, open addressing: no node per entry, at most half
+  // the slots taken.
+  std::vector<Slot> index_;
+  // The entry after the one found last: a bag read in the order it was written finds each
+  // name there without the index.
+  std::size_t next_ = 0;
 };
 
 PLAT_API ComPtr<PropertyBag> makePropertyBag();

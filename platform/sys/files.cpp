@@ -213,6 +213,15 @@ std::string readFile(std::string_view path) {
   return data;
 }
 
+std::optional<std::string> readFileIfPresent(std::string_view path) {
+  std::string data;
+  if (const int err = readRegularFile(resolvePath(path), data)) {
+    if (err == ENOENT) return std::nullopt;
+    fileError(rt::PathFileAccess, "Cannot read", path, err);
+  }
+  return data;
+}
+
 void writeFile(std::string_view path, std::string_view bytes) {
   if (const int err = replaceFileContents(resolvePath(path), bytes))
     fileError(err == ENOENT ? rt::PathNotFound : rt::PathFileAccess, "Cannot write", path, err);

@@ -41,6 +41,8 @@ PLAT_API std::vector<FoundFile> findFiles(std::string_view pattern);
 // The whole file; raises error 53 when it does not exist and 75 when it cannot be read or is
 // no regular file (a FIFO or device is refused at once, never waited on).
 PLAT_API std::string readFile(std::string_view path);
+// The same, but nothing, without raising, when the file does not exist.
+PLAT_API std::optional<std::string> readFileIfPresent(std::string_view path);
 // Replaces the whole file in one step, so a reader sees the old content or the new, never a
 // part: a read-only file is refused, the permissions are kept and a symbolic link is written
 // through to its target (platform/fileio/fileio.h). Raises error 76 when the folder does not

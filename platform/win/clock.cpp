@@ -59,8 +59,22 @@ double oleDateLocal(std::chrono::system_clock::time_point t) {
     rest += 1000;
     --secs;
   }
-  std::tm tm{};
-  localtime_r(&secs, &tm);
+  // The local parts of the last second asked on this thread: times within one second share
+  // them (the time zone's rules change the local time only at a whole second).
+  struct LastSecond {
+    bool valid = false;
+    std::time_t secs = 0;
+    std::tm tm{};
+  };
+  thread_local LastSecond last;
+  if (!last.valid || last.secs != secs) {
+    std::tm tm{};
+    localtime_r(&secs, &tm);
+    last.tm = tm;
+    last.secs = secs;
+    last.valid = true;
+  }
+  const std::tm& tm = last.tm;
   return oleDateFromParts(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min,
                           tm.tm_sec, rest);
 }

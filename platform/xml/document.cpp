@@ -716,8 +716,7 @@ XmlNodeList XmlNode::selectNodes(std::string_view query) const {
 XmlNode XmlNode::selectSingleNode(std::string_view query) const {
   NODE_ACCESS();
   if (a.ns) raiseBadCall("selectSingleNode", "A namespace declaration cannot start a query.");
-  std::vector<XmlNode> found = runQuery(tree_, a.n, query, true);
-  return found.empty() ? XmlNode() : found.front();
+  return runQueryFirst(tree_, a.n, query);
 }
 
 XmlNodeList XmlNode::getElementsByTagName(std::string_view name) const {

@@ -148,5 +148,8 @@ bool validateXdr(const Tree& tree, XmlParseError& error);
 // first of them.
 std::vector<XmlNode> runQuery(const std::shared_ptr<Tree>& tree, xmlNodePtr context,
                               std::string_view query, bool firstOnly = false);
+// The first of them, or a null node; a path of child steps by name is walked without a list.
+XmlNode runQueryFirst(const std::shared_ptr<Tree>& tree, xmlNodePtr context,
+                      std::string_view query);
 
 }  // namespace plat::xmldetail

@@ -6,6 +6,7 @@
 #include <libxml/xpath.h>
 #include <libxml/xpathInternals.h>
 
+#include <array>
 #include <span>
 #include <unordered_map>
 
@@ -231,7 +232,51 @@ bool collectChildSteps(const std::shared_ptr<Tree>& tree, xmlNodePtr parent,
   return false;
 }
 
+// The same for a path of at most kShortPath steps, into room on the stack; false for a path
+// of more steps or for any other query.
+constexpr std::size_t kShortPath = 16;
+bool shortChildNameSteps(std::string_view q, std::array<std::string_view, kShortPath>& steps,
+                         std::size_t& count) {
+  count = 0;
+  std::size_t i = 0;
+  for (;;) {
+    if (i >= q.size() || !isNameStart(q[i]) || count == kShortPath) return false;
+    std::size_t j = nameEnd(q, i);
+    if (j + 1 < q.size() && q[j] == ':' && isNameStart(q[j + 1])) j = nameEnd(q, j + 1);
+    steps[count++] = q.substr(i, j - i);
+    if (j == q.size()) return true;
+    if (q[j] != '/') return false;
+    i = j + 1;
+  }
+}
+
+// The first element the steps reach from the parent's children, in document order.
+xmlNodePtr firstChildStep(xmlNodePtr parent, std::span<const std::string_view> steps) {
+  for (xmlNodePtr c = parent->children; c; c = c->next) {
+    if (c->type != XML_ELEMENT_NODE || !nameIs(c, steps.front())) continue;
+    if (steps.size() == 1) return c;
+    if (xmlNodePtr found = firstChildStep(c, steps.subspan(1))) return found;
+  }
+  return nullptr;
+}
+
 }  // namespace
+
+XmlNode runQueryFirst(const std::shared_ptr<Tree>& tree, xmlNodePtr context,
+                      std::string_view query) {
+  if (query.find('\0') == std::string_view::npos &&
+      (context->type == XML_ELEMENT_NODE || context->type == XML_DOCUMENT_NODE)) {
+    std::array<std::string_view, kShortPath> steps;
+    std::size_t count = 0;
+    if (shortChildNameSteps(query, steps, count)) {
+      initLibrary();
+      xmlNodePtr found = firstChildStep(context, std::span(steps.data(), count));
+      return found ? Tree::handle(tree, found) : XmlNode();
+    }
+  }
+  std::vector<XmlNode> found = runQuery(tree, context, query, true);
+  return found.empty() ? XmlNode() : found.front();
+}
 
 std::vector<XmlNode> runQuery(const std::shared_ptr<Tree>& tree, xmlNodePtr context,
                               std::string_view query, bool firstOnly) {

@@ -192,6 +192,16 @@ std::string valueOf(const xmlAttr* a) {
   return s;
 }
 
+// The attribute's value; a value held by one text node is read where it is, as
+// xmlNodeGetContent would copy it.
+std::string_view valueIn(const xmlAttr* a, std::string& storage) {
+  const xmlNode* c = a->children;
+  if (c && !c->next && (c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE))
+    return str(c->content);
+  storage = valueOf(a);
+  return storage;
+}
+
 bool declares(const XdrElementType& et, const xmlAttr* a) {
   std::string_view name = str(a->name);
   if (!a->ns) {
@@ -280,10 +290,11 @@ bool checkElement(const Tree& tree, const xmlNode* e, XmlParseError& error) {
   for (xmlAttrPtr a = e->properties; a; a = a->next) {
     const XdrAttributeType* t = tree.attributeType(a);
     if (!t || t->dataType.empty()) continue;
-    std::string v = valueOf(a);
+    std::string storage;
+    const std::string_view v = valueIn(a, storage);
     if (!isValidValue(t->dataType, t->values, v))
       return fault(error, e,
-                   "The value \"" + v + "\" of the attribute \"" + qualifiedName(a) +
+                   "The value \"" + std::string(v) + "\" of the attribute \"" + qualifiedName(a) +
                        "\" is not a valid " + t->dataType + ".");
   }
   return true;

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <sstream>
 
+#include "platform/automation/text.h"
 #include "platform/fileio/fileio.h"
 #include "platform/xml/internal.h"
 
@@ -169,10 +170,17 @@ xmlDocPtr parseText(std::string_view text, const char* url, XmlParseError& error
   xmlParserCtxtPtr ctxt = lease.get();
   int options = XML_PARSE_NONET | XML_PARSE_NOENT | XML_PARSE_BIG_LINES | XML_PARSE_NOWARNING;
   // Text handed over in memory is already Unicode: a declared encoding does not apply to it.
+  // Well-formed UTF-8 whose first four bytes hold no NUL is handed to libxml2 as it is: such
+  // bytes name no other encoding, so libxml2 takes the text as UTF-8 (the option drops what the
+  // declaration names) and reads it in place. Any other text goes through libxml2's UTF-8
+  // decoder, which copies it in small pieces; for well-formed UTF-8 both read the same
+  // characters.
   const char* encoding = nullptr;
   if (inMemory) {
-    encoding = "UTF-8";
     options |= XML_PARSE_IGNORE_ENC;
+    const bool readInPlace =
+        plat::isValidUtf8(text) && text.substr(0, 4).find('\0') == std::string_view::npos;
+    if (!readInPlace) encoding = "UTF-8";
   }
   xmlDocPtr doc =
       xmlCtxtReadMemory(ctxt, text.data(), static_cast<int>(text.size()), url, encoding, options);

@@ -1,6 +1,10 @@
-// The classes of the LoomcastLib server as its callers see them: dispatch interfaces only,
-// called late-bound by DISPID or by name.
+// The classes of the LoomcastLib server as its callers see them: dispatch interfaces, called
+// late-bound by DISPID or by name, and the byte stream's fields for callers in the process.
 #pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "platform/dispatch/dispatch.h"
 #include "runtime/loomcast/constants.h"
@@ -13,6 +17,38 @@ inline constexpr plat::Guid kTypeLib = plat::guid("{2F65CE74-5CCB-11D4-80C0-00E0
 struct IByteStream : plat::IDispatch {
   PLAT_CLASS_INTERFACE(plat::IDispatch, "{2F65CE81-5CCB-11D4-80C0-00E0291221F9}",
                        "{2F65CE82-5CCB-11D4-80C0-00E0291221F9}");
+};
+// The byte stream's typed fields without the dispatch, for a caller in the same process: each
+// member does what the dispatch member it names does when called with these arguments (the put
+// members take the value last, as a put passes it) and answers as Invoke answers: S_OK, or the
+// failure's result code with the thread's error record set to the error. A caller runs
+// plat::clearErrorInfo() before and plat::check() after a call to meet what a late-bound call
+// would raise.
+struct IByteStreamFields : plat::Unknown {
+  PLAT_INTERFACE(plat::Unknown, "{77AB12E7-0479-446C-A2E7-9A416C7A6832}");
+  virtual plat::HRESULT GetLength(std::int32_t* length) = 0;
+  virtual plat::HRESULT PutLength(std::int32_t length) = 0;
+  virtual plat::HRESULT GetUnsigned(std::int32_t pos, std::int32_t len, std::int32_t* value) = 0;
+  virtual plat::HRESULT GetSigned(std::int32_t pos, std::int32_t len, std::int32_t* value) = 0;
+  // The put of Unsigned and of Signed.
+  virtual plat::HRESULT PutInteger(std::int32_t pos, std::int32_t len, std::int32_t value) = 0;
+  virtual plat::HRESULT GetFloat(std::int32_t pos, float* value) = 0;
+  virtual plat::HRESULT PutFloat(std::int32_t pos, float value) = 0;
+  virtual plat::HRESULT GetDouble(std::int32_t pos, double* value) = 0;
+  virtual plat::HRESULT PutDouble(std::int32_t pos, double value) = 0;
+  virtual plat::HRESULT GetASCII(std::int32_t pos, std::int32_t len, std::string* text) = 0;
+  virtual plat::HRESULT PutASCII(std::int32_t pos, std::int32_t len, std::string_view text) = 0;
+  virtual plat::HRESULT GetCompressedASCII(std::int32_t pos, std::int32_t len,
+                                           std::string* text) = 0;
+  virtual plat::HRESULT PutCompressedASCII(std::int32_t pos, std::int32_t len,
+                                           std::string_view text) = 0;
+  virtual plat::HRESULT GetHexString(std::int32_t pos, std::int32_t len, std::string* text) = 0;
+  virtual plat::HRESULT PutHexString(std::int32_t pos, std::int32_t len, std::string_view text) = 0;
+  virtual plat::HRESULT GetMaskUnsigned(std::int32_t pos, std::int32_t byteLen, std::int32_t mask,
+                                        std::int32_t* value) = 0;
+  // The put of MaskUnsigned and of MaskSigned.
+  virtual plat::HRESULT PutMask(std::int32_t pos, std::int32_t byteLen, std::int32_t mask,
+                                std::int32_t value) = 0;
 };
 struct IBitArray : plat::IDispatch {
   PLAT_CLASS_INTERFACE(plat::IDispatch, "{2F65CE84-5CCB-11D4-80C0-00E0291221F9}",

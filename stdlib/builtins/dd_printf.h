@@ -61,6 +61,8 @@ bool NextLanguagePart(std::string& text, std::string& code, std::string& part);
 // seen. A Russian part found for "ru" passes through ConvertCyrillicText. A Null langId
 // matches no code.
 std::string SelectLanguageText(std::string_view text, const plat::Variant& langId);
+// The same for a language code given as text (never Null).
+std::string SelectLanguageTextFor(std::string_view text, std::string_view language);
 
 // A text that holds Windows-1251 bytes one per character (each character U+0000..U+00FF)
 // turned into the Cyrillic characters they stand for. A text holding any character above

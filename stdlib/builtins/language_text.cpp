@@ -31,6 +31,8 @@ bool codeContains(std::string_view code, std::string_view language) {
 // Whether a text starting with "|" is too short to hold a code: fewer than four characters.
 // Reads no more than those four, so that a scan over many parts stays linear in the text.
 bool tooShortForCode(std::string_view text) {
+  // No character takes more than four bytes: sixteen bytes hold four characters at least.
+  if (text.size() >= 16) return false;
   std::size_t pos = 0;
   for (int k = 0; k < 4; ++k) {
     if (pos >= text.size()) return true;
@@ -88,26 +90,38 @@ bool NextLanguagePart(std::string& text, std::string& code, std::string& part) {
   return taken;
 }
 
-std::string SelectLanguageText(std::string_view text, const plat::Variant& langId) {
-  plat::Variant lang = langId.deref();
-  const bool noLanguage = lang.isNull();
-  const std::string language = noLanguage ? std::string() : lang.toText();
+namespace {
 
-  auto collect = [text](std::string_view wanted) {
-    std::string result;
-    std::string_view rest = text, code, part;
-    while (nextPart(rest, code, part))
-      if (codeContains(code, wanted)) result += part;
-    return result;
-  };
+// The parts of text whose code contains the language, joined in text order.
+std::string partsOf(std::string_view text, std::string_view language) {
+  std::string result;
+  std::string_view rest = text, code, part;
+  while (nextPart(rest, code, part))
+    if (codeContains(code, language)) result += part;
+  return result;
+}
 
-  std::string result = noLanguage ? std::string() : collect(language);
-  if (!result.empty()) return language == "ru" ? ConvertCyrillicText(result) : result;
-  result = collect("en");
+// The parts in English, else the first part.
+std::string englishOrFirst(std::string_view text) {
+  std::string result = partsOf(text, "en");
   if (!result.empty()) return result;
   std::string_view rest = text, code, part;
   nextPart(rest, code, part);
   return std::string(part);
+}
+
+}  // namespace
+
+std::string SelectLanguageTextFor(std::string_view text, std::string_view language) {
+  std::string result = partsOf(text, language);
+  if (!result.empty()) return language == "ru" ? ConvertCyrillicText(result) : result;
+  return englishOrFirst(text);
+}
+
+std::string SelectLanguageText(std::string_view text, const plat::Variant& langId) {
+  plat::Variant lang = langId.deref();
+  if (lang.isNull()) return englishOrFirst(text);
+  return SelectLanguageTextFor(text, lang.toText());
 }
 
 std::string ConvertCyrillicText(std::string_view text) {

@@ -1,8 +1,10 @@
 // A byte stream of the runtime library (LoomcastLib.ByteStream) as the communication wrappers
-// and their item codec use it: HART fields at byte positions, most significant byte first,
-// called late-bound. Positions count from 0; a negative position in a put appends. Reads past
-// the end raise the stream's error 65210 ("Index out of range!"); puts past the end extend it.
-// A stream that cannot be made raises under the name its maker gives.
+// and their item codec use it: HART fields at byte positions, most significant byte first.
+// Positions count from 0; a negative position in a put appends. Reads past the end raise the
+// stream's error 65210 ("Index out of range!"); puts past the end extend it. A stream that
+// cannot be made raises under the name its maker gives. The library's own stream is called
+// through its fields interface, which raises what a late-bound call raises; a stream of another
+// make (a class a test puts in its place) is called late-bound.
 #pragma once
 
 #include <cstdint>
@@ -13,12 +15,22 @@
 #include "platform/com/unknown.h"
 #include "stdlib/codec/codec_api.h"
 
+namespace LoomcastLib {
+struct IByteStreamFields;
+}
+
 namespace HartItemCodec {
 
 class HART_CODEC_API HartStream {
  public:
   // A new empty stream of the runtime library; errors raised under source.
   explicit HartStream(std::string_view source = "CDDCommWrapper");
+  // A copy is the same stream, as a copy of the object's reference is.
+  HartStream(const HartStream&);
+  HartStream& operator=(const HartStream&);
+  HartStream(HartStream&&) noexcept;
+  HartStream& operator=(HartStream&&) noexcept;
+  ~HartStream();
   plat::Unknown* object() const { return stream_.get(); }
 
   std::int32_t Length() const;
@@ -54,6 +66,7 @@ class HART_CODEC_API HartStream {
 
  private:
   plat::ComPtr<plat::Unknown> stream_;
+  plat::ComPtr<LoomcastLib::IByteStreamFields> fields_;  // null for a stream of another make
 };
 
 }  // namespace HartItemCodec

@@ -1,5 +1,7 @@
 // The business object's property bag: reading it into the item lists, applying the item lists
 // to a worker database, and saving the state.
+#include <charconv>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -13,6 +15,7 @@
 #include "interfaces/sdk/sdk_manager.h"
 #include "platform/automation/format.h"
 #include "platform/automation/locale.h"
+#include "platform/automation/numeric.h"
 #include "platform/automation/text.h"
 #include "stdlib/fdt12/business_object_detail.h"
 #include "stdlib/fdt12/fdt_business_object.h"
@@ -69,9 +72,20 @@ constexpr ListKeys kOfflineKeys{"FDTDATA_COUNT", "FDTDATA_NAME", "FDTDATA_TYPE",
 constexpr ListKeys kOnlineKeys{"FDTONLINEDATA_COUNT", "FDTONLINEDATA_NAME", "FDTONLINEDATA_TYPE",
                                "FDTONLINEDATA_DATA", "FDTONLINEDATA"};
 
-std::string keyOf(std::string_view stem, std::int32_t n) {
-  return std::string(stem) + std::to_string(n);
-}
+// A list's key of the nth item: the stem and the number, without a text on the heap.
+class KeyOf {
+ public:
+  KeyOf(std::string_view stem, std::int32_t n) noexcept {
+    std::memcpy(text_, stem.data(), stem.size());
+    size_ = static_cast<std::size_t>(
+        std::to_chars(text_ + stem.size(), text_ + sizeof text_, n).ptr - text_);
+  }
+  operator std::string_view() const noexcept { return {text_, size_}; }
+
+ private:
+  char text_[40];  // the longest stem has 19 characters, a number at most 11
+  std::size_t size_;
+};
 
 // The value of the key; the default for a key the bag lacks; without a default, that fails.
 Variant readKey(plat::IPropertyBag* bag, std::string_view name,
@@ -97,14 +111,15 @@ void writeKey(plat::IPropertyBag* bag, std::string_view name, const Variant& val
 void readListVersion1(plat::IPropertyBag* bag, const ListKeys& keys, bool trimNames,
                       PersistItemList& list) {
   const std::int16_t count = readKey(bag, keys.count, Variant(std::int16_t{0})).toI2();
+  if (count > 0) list.reserve(static_cast<std::size_t>(count));
   for (std::int32_t n = 1; n <= count; ++n) {
-    std::string name = readKey(bag, keyOf(keys.name, n), Variant("")).toText();
-    if (trimNames) name = plat::Trim(name);
+    std::string name = readKey(bag, KeyOf(keys.name, n), Variant("")).toText();
+    if (trimNames && (name.starts_with(' ') || name.ends_with(' '))) name = plat::Trim(name);
     if (name.empty()) plat::raiseError(plat::rt::InvalidCall);
-    const std::int16_t type = readKey(bag, keyOf(keys.type, n), Variant(std::int16_t{0})).toI2();
-    Variant data = readKey(bag, keyOf(keys.data, n));
+    const std::int16_t type = readKey(bag, KeyOf(keys.type, n), Variant(std::int16_t{0})).toI2();
+    Variant data = readKey(bag, KeyOf(keys.data, n));
     if (type == plat::VT_DISPATCH && !data.isObject()) plat::raiseError(plat::rt::ObjectRequired);
-    AddPersistItem(list, name, data);
+    list.add(std::move(name), std::move(data));
   }
 }
 
@@ -112,22 +127,21 @@ void readListVersion0(plat::IPropertyBag* bag, const ListKeys& keys, PersistItem
   for (std::int32_t n = 1;; ++n) {
     plat::ComPtr<_clsFDT12PersistData> item;
     plat::ignoreErrors([&] {
-      item = plat::query<_clsFDT12PersistData>(readKey(bag, keyOf(keys.nested, n)).objectPtr());
+      item = plat::query<_clsFDT12PersistData>(readKey(bag, KeyOf(keys.nested, n)).objectPtr());
     });
     if (!item) return;
-    list.Add(Variant(plat::query<plat::Unknown>(item)), Variant(item->Name()));
+    list.add(item->Name(), item->data());
   }
 }
 
 void writeList(plat::IPropertyBag* bag, const ListKeys& keys, const PersistItemList& list) {
-  const std::int32_t count = list.Count();
-  writeKey(bag, keys.count, Variant(count));
-  for (std::int32_t n = 1; n <= count; ++n) {
-    auto item = PersistItemAt(list, n);
-    const Variant data = item->data();
-    writeKey(bag, keyOf(keys.name, n), Variant(item->Name()));
-    writeKey(bag, keyOf(keys.type, n), Variant(PersistTypeOf(data)));
-    writeKey(bag, keyOf(keys.data, n), data);
+  writeKey(bag, keys.count, Variant(list.Count()));
+  std::int32_t n = 0;
+  for (const PersistItem& item : list.items()) {
+    ++n;
+    writeKey(bag, KeyOf(keys.name, n), Variant(item.name));
+    writeKey(bag, KeyOf(keys.type, n), Variant(PersistTypeOf(item.data)));
+    writeKey(bag, KeyOf(keys.data, n), item.data);
   }
 }
 
@@ -158,13 +172,10 @@ std::string secretKeyOf(const std::string& driverName) {
 // Each secret of a list read from the bag reads back under the key: a damaged one, or one
 // stored under another key, refuses the bag. The items keep their protected form.
 void checkSecrets(const PersistItemList& list, std::string_view secretKey) {
-  for (const Variant& entry : list.Items()) {
-    auto item = plat::query<_clsFDT12PersistData>(entry.objectPtr());
-    if (!item) continue;
-    const std::string name = item->Name();
-    std::string_view shown = name;
+  for (const PersistItem& item : list.items()) {
+    std::string_view shown = item.name;
     if (shown.starts_with(kItemPrefix)) shown.remove_prefix(kItemPrefix.size());
-    ProtectedValue::revealValue(item->data(), secretKey, shown);
+    ProtectedValue::revealValue(item.data, secretKey, shown);
   }
 }
 
@@ -174,8 +185,8 @@ void ReadVariableEntries(const PersistItemList& list, _CVariable* variable,
                          std::string_view secretKey) {
   const std::string variableName = variable->Definition()->Name();
   const std::string name = std::string(kItemPrefix) + variableName;
-  if (auto entry = FindPersistItem(list, name)) {
-    const Variant data = entry->data();
+  if (const PersistItem* entry = list.find(name)) {
+    const Variant data = entry->data;
     if (auto secret = ProtectedValue::revealValue(data, secretKey, variableName))
       variable->Value(*secret);
     else if (data.isString() && data.str() == kEmptyMarker)
@@ -185,9 +196,9 @@ void ReadVariableEntries(const PersistItemList& list, _CVariable* variable,
     else
       variable->Value(data);
   }
-  auto attributes = FindPersistItem(list, name + std::string(kAttributeSuffix));
+  const PersistItem* attributes = list.find(name + std::string(kAttributeSuffix));
   if (!attributes) return;
-  const std::string text = attributes->data().toText();
+  const std::string text = attributes->data.toText();
   std::size_t start = 0;
   while (start <= text.size()) {
     std::size_t end = text.find('\0', start);
@@ -224,15 +235,17 @@ void WriteVariableEntries(PersistItemList& list, _CVariable* variable, bool onli
                           std::string_view secretKey) {
   Variant value = variable->GetValuePlain();
   const std::string variableName = variable->Definition()->Name();
-  const std::string name = std::string(kItemPrefix) + variableName;
+  std::string name = std::string(kItemPrefix) + variableName;
   if (VXRHartTypes::isSecretVariable(-1, variableName) && ProtectedValue::protects(value))
     value = Variant(ProtectedValue::protectValue(value, secretKey));
   else if (value.isEmpty())
     value = Variant(kEmptyMarker);
   else if (value.isNull())
     value = Variant(kNullMarker);
-  AddPersistItem(list, name, value);
+  std::string attributesName = name + std::string(kAttributeSuffix);
+  list.add(std::move(name), std::move(value));
   std::string attributes;
+  attributes.reserve(128);  // the six fields with a unit and an error text of usual length
   auto field = [&](std::string_view tag, std::string_view text) {
     attributes.append(tag).append(text).push_back('\0');
   };
@@ -243,11 +256,12 @@ void WriteVariableEntries(PersistItemList& list, _CVariable* variable, bool onli
   field(kTagErrorCode, std::to_string(variable->ErrorCode()));
   field(kTagErrorText, variable->ErrorText());
   if (online) {
-    // The day number is written with "." whatever the user's locale.
-    plat::LocaleScope english(plat::Locale::english());
-    field(kTagDate, Variant(variable->LastSetTime()).toText());
+    // The day number is written with "." whatever the user's locale, as the number's text
+    // under the English locale.
+    static const plat::Locale english = plat::Locale::english();
+    field(kTagDate, plat::detail::doubleText(variable->LastSetTime(), 15, english));
   }
-  AddPersistItem(list, name + std::string(kAttributeSuffix), Variant(attributes));
+  list.add(std::move(attributesName), Variant(attributes));  // a copy of the exact size
 }
 
 void WriteVariableSet(PersistItemList& list, VXRHartComps::IDDWorkerDB* db, const Definitions& set,
@@ -256,6 +270,7 @@ void WriteVariableSet(PersistItemList& list, VXRHartComps::IDDWorkerDB* db, cons
   // they are written from the stored variables; the offline ones ask Available, which expires.
   const plat::ComPtr<IStoredVariables> stored =
       online ? plat::query<IStoredVariables>(db) : nullptr;
+  list.reserve(list.items().size() + 2 * set.size());
   for (const auto& definition : set) {
     try {
       if (stored) {
@@ -275,12 +290,15 @@ void WriteVariableSet(PersistItemList& list, VXRHartComps::IDDWorkerDB* db, cons
 }
 
 // The definitions to save, one per name (names compared after UCase), in the order of their
-// last insertion: inserting a name again moves it to the end. Each name is folded once, on
-// insertion, not once per comparison.
+// last insertion: inserting a name again moves it to the end. A plain ASCII name is filed as it
+// is and compared folding its ASCII letters, which is what UCase makes of it; another is filed
+// under its UCase, once, on insertion.
 class DefinitionSet {
  public:
   void insert(plat::ComPtr<_CDefinition> definition) {
-    auto [at, fresh] = positions_.try_emplace(plat::UCase(definition->Name()), items_.size());
+    std::string name = definition->Name();
+    if (!plainAscii(name)) name = plat::UCase(name);
+    auto [at, fresh] = positions_.try_emplace(std::move(name), items_.size());
     if (!fresh) {
       items_[at->second] = nullptr;
       at->second = items_.size();
@@ -295,8 +313,15 @@ class DefinitionSet {
   }
 
  private:
+  static bool plainAscii(std::string_view s) noexcept {
+    for (char c : s)
+      if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+  }
+
   Definitions items_;
-  std::unordered_map<std::string, std::size_t> positions_;
+  std::unordered_map<std::string, std::size_t, plat::AsciiFoldHash, plat::AsciiFoldEqual>
+      positions_;
 };
 
 }  // namespace
@@ -348,10 +373,10 @@ void clsFDT12BusinessObject::ApplyVariableEntries(const PersistItemList& list,
                                                   VXRHartComps::IDDWorkerDB* workerDB) {
   if (!workerDB) plat::raiseError(plat::rt::ObjectNotSet);
   const std::string secretKey = secretKeyOf(DriverName_);
-  for (const Variant& entry : list.Items()) {
-    auto item = plat::query<_clsFDT12PersistData>(entry.objectPtr());
-    if (!item) continue;
-    const std::string name = item->Name();
+  // By position, each name copied: the list stays as it is meanwhile, but the loop does not
+  // lean on that.
+  for (std::size_t at = 0; at < list.items().size(); ++at) {
+    const std::string name = list.items()[at].name;
     if (!std::string_view(name).starts_with(kItemPrefix)) continue;
     const std::string variableName = name.substr(kItemPrefix.size());
     if (variableName.find(kDagger) != std::string::npos) continue;
@@ -454,8 +479,8 @@ void clsFDT12BusinessObject::Class_WriteProperties(plat::IPropertyBag* bag) {
                          poll = p;
                          tag = t;
                        });
-                       AddPersistItem(*OfflineItems, "POLLADDRESS", Variant(poll));
-                       AddPersistItem(*OfflineItems, "TAGNAME", Variant(tag));
+                       OfflineItems->add("POLLADDRESS", Variant(poll));
+                       OfflineItems->add("TAGNAME", Variant(tag));
                      },
                      [&] {
                        const std::string menuName = ResourceUtil::StripBracketText(
@@ -480,8 +505,8 @@ void clsFDT12BusinessObject::Class_WriteProperties(plat::IPropertyBag* bag) {
         [&] { WriteVariableSet(*OfflineItems, offlineDb.get(), offlineSet, false, secretKey); },
         [&] {
           auto extension = plat::query<IDataBaseExtension>(offlineDb);
-          AddPersistItem(*OfflineItems, kSynchronizedFlag,
-                         Variant(extension->IsSynchronized() ? "1" : "0"));
+          OfflineItems->add(std::string(kSynchronizedFlag),
+                            Variant(extension->IsSynchronized() ? "1" : "0"));
           extension->IsDirty(false);
         },
         [&] {

@@ -1,5 +1,7 @@
 #include "stdlib/fdt12/persist_data.h"
 
+#include "platform/automation/text.h"
+
 namespace VXRHCRVH__000Vav {
 
 namespace {
@@ -44,24 +46,68 @@ plat::HRESULT clsFDT12PersistData::Save(plat::IPropertyBag* bag, bool, bool) {
   });
 }
 
-void AddPersistItem(PersistItemList& list, std::string_view name, const plat::Variant& value) {
-  auto item = plat::makeObject<clsFDT12PersistData>();
-  item->Name(name);
-  item->data(value);
-  list.Add(plat::Variant(plat::query<plat::Unknown>(item)), plat::Variant(name));
+std::size_t PersistItemList::slotOf(std::string_view name, std::uint32_t hash) const {
+  const std::size_t mask = index_.size() - 1;
+  for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+    const Slot& slot = index_[i];
+    if (slot.item == 0) return i;
+    if (slot.hash == hash && plat::LCaseEqual{}(items_[slot.item - 1].name, name)) return i;
+  }
 }
 
+void PersistItemList::growIndex(std::size_t n) {
+  if (2 * n <= index_.size()) return;
+  std::size_t size = 16;
+  while (size < 2 * n) size *= 2;
+  std::vector<Slot> grown(size);
+  const std::size_t mask = size - 1;
+  for (const Slot& slot : index_) {
+    if (slot.item == 0) continue;
+    std::size_t i = slot.hash & mask;
+    while (grown[i].item != 0) i = (i + 1) & mask;
+    grown[i] = slot;
+  }
+  index_.swap(grown);
+}
+
+void PersistItemList::reserve(std::size_t n) {
+  items_.reserve(n);
+  growIndex(n);
+}
+
+void PersistItemList::add(std::string name, plat::Variant data) {
+  const auto hash = static_cast<std::uint32_t>(plat::LCaseHash{}(name));
+  growIndex(items_.size() + 1);
+  const std::size_t at = slotOf(name, hash);
+  if (index_[at].item != 0) plat::raiseError(plat::rt::DuplicateKey);
+  items_.push_back(PersistItem{std::move(name), std::move(data)});
+  index_[at] = Slot{hash, static_cast<std::uint32_t>(items_.size())};
+}
+
+const PersistItem* PersistItemList::find(std::string_view name) const {
+  if (index_.empty()) return nullptr;
+  const Slot& slot = index_[slotOf(name, static_cast<std::uint32_t>(plat::LCaseHash{}(name)))];
+  return slot.item == 0 ? nullptr : &items_[slot.item - 1];
+}
+
+namespace {
+plat::ComPtr<_clsFDT12PersistData> objectOf(const PersistItem& item) {
+  auto object = plat::makeObject<clsFDT12PersistData>();
+  object->Name(item.name);
+  object->data(item.data);
+  return object;
+}
+}  // namespace
+
 plat::ComPtr<_clsFDT12PersistData> FindPersistItem(const PersistItemList& list,
-                                                   std::string_view name) noexcept {
-  plat::Variant found;
-  if (!list.TryItem(plat::Variant(name), &found)) return {};
-  return plat::query<_clsFDT12PersistData>(found.objectPtr());
+                                                   std::string_view name) {
+  const PersistItem* item = list.find(name);
+  return item ? objectOf(*item) : nullptr;
 }
 
 plat::ComPtr<_clsFDT12PersistData> PersistItemAt(const PersistItemList& list, std::int32_t n) {
-  auto item = plat::query<_clsFDT12PersistData>(list.Item(plat::Variant(n)).objectPtr());
-  if (!item) plat::raiseError(plat::rt::TypeMismatch);
-  return item;
+  if (n < 1 || n > list.Count()) plat::raiseError(plat::rt::SubscriptOutOfRange);
+  return objectOf(list.items()[static_cast<std::size_t>(n - 1)]);
 }
 
 }  // namespace VXRHCRVH__000Vav

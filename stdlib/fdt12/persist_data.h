@@ -7,15 +7,17 @@
 // Old projects hold such items as nested objects, which is why the class is creatable by its
 // class identifier.
 //
-// An item list is a plat::Collection of these items keyed by name (compared without regard to
-// case, unique: adding a name twice raises 457 and leaves the list as it was).
+// An item list holds the items of a data set as names and values, in the order they were
+// added, keyed by name (compared as LCase compares them, unique: adding a name twice raises
+// 457 and leaves the list as it was). The items are plain records, not objects: a list costs
+// its names and values and an index, and its readers see the records in place.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "platform/automation/collection.h"
 #include "platform/automation/variant.h"
 #include "platform/com/persistence.h"
 
@@ -52,15 +54,41 @@ class clsFDT12PersistData final
 // The VARTYPE code stored beside an item's value: 9 for an object, else the value's own.
 std::int32_t PersistTypeOf(const plat::Variant& value) noexcept;
 
-using PersistItemList = plat::Collection;
+// One item of a list: the name as it was added and the value (or object).
+struct PersistItem {
+  std::string name;
+  plat::Variant data;
+};
 
-// A new item of that name and value, added to the list under its name; raises 457 for a name
-// the list holds.
-void AddPersistItem(PersistItemList& list, std::string_view name, const plat::Variant& value);
-// The item of that name; null when the list lacks it.
+class PersistItemList {
+ public:
+  std::int32_t Count() const noexcept { return static_cast<std::int32_t>(items_.size()); }
+  const std::vector<PersistItem>& items() const noexcept { return items_; }
+  // Adds an item at the end; raises 457 for a name the list holds.
+  void add(std::string name, plat::Variant data);
+  // The item of that name; null when the list lacks it.
+  const PersistItem* find(std::string_view name) const;
+  // Makes room for n items in all.
+  void reserve(std::size_t n);
+
+ private:
+  // A slot of the name index: the name's hash and the item's position plus one (0: empty).
+  struct Slot {
+    std::uint32_t hash = 0;
+    std::uint32_t item = 0;
+  };
+  std::size_t slotOf(std::string_view name, std::uint32_t hash) const;
+  void growIndex(std::size_t n);
+
+  std::vector<PersistItem> items_;
+  std::vector<Slot> index_;  // open addressing, at most half the slots taken
+};
+
+// An item as an object: a new clsFDT12PersistData holding a copy of the item of that name;
+// null when the list lacks it.
 plat::ComPtr<_clsFDT12PersistData> FindPersistItem(const PersistItemList& list,
-                                                   std::string_view name) noexcept;
-// The item at a 1-based position; raises 9 beyond the list.
+                                                   std::string_view name);
+// The same for the item at a 1-based position; raises 9 beyond the list.
 plat::ComPtr<_clsFDT12PersistData> PersistItemAt(const PersistItemList& list, std::int32_t n);
 
 }  // namespace VXRHCRVH__000Vav

@@ -3,6 +3,7 @@
 #include "stdlib/infra/xml_converter.h"
 
 #include <array>
+#include <charconv>
 #include <cstdio>
 
 #include "ddtypes/hart_date.h"
@@ -55,8 +56,8 @@ void clsXmlConverter::ComponentModel(VXRHartComps::IDDComponents* model) {
 std::string clsXmlConverter::ConvertLanguageText(std::string_view text) const {
   // A text without parts is its own English part, whatever the language.
   if (text.find('|') == std::string_view::npos) return std::string(text);
-  const std::string code = language_.empty() ? std::string("en") : language_;
-  std::string part = StdCodeLibCompat::LangText(text, Variant(code));
+  const std::string_view code = language_.empty() ? std::string_view("en") : language_;
+  std::string part = modDDPrintF::SelectLanguageTextFor(text, code);
   if (code == "ru" && text.find("ru|") != std::string_view::npos &&
       plat::Locale::current().lcid != 1049)
     part = modDDPrintF::ConvertCyrillicText(part);
@@ -79,6 +80,15 @@ void clsXmlConverter::appendTextAttribute(std::string& out, std::string_view nam
   out += "=\"";
   xmlTools::AppendEscapedText(out, text);
   out += '"';
+}
+
+void clsXmlConverter::appendLanguageAttribute(std::string& out, std::string_view name,
+                                              std::string_view text) const {
+  // A text without parts is its own part: written as it is, without a copy.
+  if (text.find('|') == std::string_view::npos)
+    appendTextAttribute(out, name, text);
+  else
+    appendTextAttribute(out, name, ConvertLanguageText(text));
 }
 
 std::string clsXmlConverter::xmlConvertAttribute(std::string_view name, const Variant& value) {
@@ -152,10 +162,12 @@ void clsXmlConverter::appendEntry(std::string& out, std::string_view element, st
   out += '<';
   out += element;
   out += " index=\"";
-  out += std::to_string(index);
+  char digits[24];
+  out.append(digits, static_cast<std::size_t>(
+                         std::to_chars(digits, digits + sizeof digits, index).ptr - digits));
   out += '"';
-  appendTextAttribute(out, "name", ConvertLanguageText(name));
-  if (!descriptor.empty()) appendTextAttribute(out, "descriptor", ConvertLanguageText(descriptor));
+  appendLanguageAttribute(out, "name", name);
+  if (!descriptor.empty()) appendLanguageAttribute(out, "descriptor", descriptor);
   out += "/>";
 }
 

@@ -116,6 +116,9 @@ class clsXmlConverter {
 
  private:
   std::string ConvertLanguageText(std::string_view text) const;
+  // A text attribute holding ConvertLanguageText of the text.
+  void appendLanguageAttribute(std::string& out, std::string_view name,
+                               std::string_view text) const;
 
   void appendAttribute(std::string& out, std::string_view name, const plat::Variant& value) const;
   void appendTextAttribute(std::string& out, std::string_view name, std::string_view text) const;

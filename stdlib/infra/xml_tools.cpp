@@ -178,9 +178,11 @@ std::string GetTemplatePath(std::string_view fileName, std::string& folder) {
 std::string ReadTemplateFile(std::string_view fileName, std::string& folder) {
   const std::string path = GetTemplatePath(fileName, folder);
   std::string text;
+  // A missing template reads as an empty text without raising on the way.
   plat::ignoreErrors([&] {
-    std::string bytes = plat::readFile(plat::resolvePath(path));
-    std::string_view view = bytes;
+    std::optional<std::string> file = plat::readFileIfPresent(plat::resolvePath(path));
+    if (!file) return;
+    std::string_view view = *file;
     if (view.substr(0, 3) == "\xEF\xBB\xBF") view.remove_prefix(3);
     text = plat::isValidUtf8(view) ? std::string(view) : plat::ansiToUtf8(view);
   });

@@ -84,6 +84,23 @@ TEST(Utf8, DecoderReadsShortestFormsAndReadsEveryIllFormedByteAsItself) {
   }
 }
 
+// A long text is judged by each of its characters wherever it stands: an ill-formed byte after
+// any run of ASCII (shorter or longer than a word of eight), or at the very end, makes it
+// ill-formed; well-formed sequences there do not.
+TEST(Utf8, ValidityOfALongTextIsThatOfEachCharacterWhereverItStands) {
+  const std::pair<std::string, bool> fragments[] = {
+      {"\xC3\xA9", true}, {"\xE2\x80\xA0", true}, {"\xF0\x9F\x98\x80", true},  {"\x7F", true},
+      {"\xC3", false},    {"\xE2\x80", false},    {"\xED\xA0\x80", false},     {"\xC0\x80", false},
+      {"\x80", false},    {"\xFF", false},        {"\xF4\x90\x80\x80", false},
+  };
+  for (const auto& [fragment, valid] : fragments)
+    for (std::size_t before = 0; before <= 17; ++before)
+      for (std::size_t after : {0, 1, 9}) {
+        const std::string text = std::string(before, 'a') + fragment + std::string(after, 'b');
+        EXPECT_EQ(isValidUtf8(text), valid) << before << " " << after;
+      }
+}
+
 TEST(Utf8, EncoderWritesWhatTheDecoderReadsBack) {
   for (char32_t cp : {char32_t{0}, char32_t{0x7F}, char32_t{0x80}, char32_t{0x7FF}, char32_t{0x800},
                       char32_t{0xD7FF}, char32_t{0xE000}, char32_t{0xFFFF}, char32_t{0x10000},
@@ -94,6 +111,94 @@ TEST(Utf8, EncoderWritesWhatTheDecoderReadsBack) {
     EXPECT_EQ(nextCodePoint(s, &pos), cp);
     EXPECT_EQ(pos, s.size()) << std::hex << static_cast<std::uint32_t>(cp);
   }
+}
+
+// Every character up to U+0500 and a few beyond, each between ASCII letters, and ill-formed
+// bytes: UCase and LCase map character by character exactly as the mapping of one character
+// says, wherever the character stands.
+TEST(Text, CaseMappingMapsEachCharacterWhereverItStands) {
+  std::string text = "Ab";
+  for (char32_t c = 0x80; c <= 0x500; ++c) {
+    appendUtf8(text, c);
+    text += "xY";
+  }
+  for (char32_t c : {U'\u2020', U'\u20AC', U'\U0001F600'}) {
+    appendUtf8(text, c);
+    text += "Qq";
+  }
+  text +=
+      "\xFF"
+      "Z\xC3"
+      "a\xE2\x80"
+      "B";  // ill-formed bytes stay as they are
+  auto mapped = [&](bool upper) {
+    std::string out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+      const std::size_t at = i;
+      const char32_t c = nextCodePoint(text, &i);
+      if (i == at + 1 && c >= 0x80)
+        out += text[at];
+      else
+        appendUtf8(out, upper ? toUpperCp(c) : toLowerCp(c));
+    }
+    return out;
+  };
+  EXPECT_EQ(LCase(text), mapped(false));
+  EXPECT_EQ(UCase(text), mapped(true));
+  EXPECT_EQ(LCase("VXR\u2020Tag\u2020Attrs\u2020"), "vxr\u2020tag\u2020attrs\u2020");
+  EXPECT_EQ(UCase("\xC3\xBF"
+                  "a"),
+            "\xC5\xB8"
+            "A");  // y with diaeresis and its capital
+  EXPECT_EQ(LCase(""), "");
+}
+
+// The hash and equality of names that compare as their LCase: equal texts hash alike, whether
+// they differ in ASCII letters, in other letters or not at all.
+TEST(Text, LCaseHashAndEqualityAgreeWithLCase) {
+  struct Pair {
+    std::string a, b;
+  };
+  const Pair pairs[] = {
+      {"Tag", "TAG"},
+      {"Tag", "Tap"},
+      {"Tag", "Tags"},
+      {"", ""},
+      {"VXR\u2020tag\u2020Attrs", "vxr\u2020TAG\u2020attrs"},
+      {"VXR\u2020tag", "VXR\u2021tag"},
+      {"\xC3\x84rger", "\xC3\xA4rger"},  // A and a with diaeresis
+      {"\xC3\xA4rger", "arger"},
+      {"\xD0\x9F\xD1\x80\xD0\xB8", "\xD0\xBF\xD0\xA0\xD0\x98"},  // Cyrillic in both cases
+      {"\xFF"
+       "A",
+       "\xFF"
+       "a"},  // an ill-formed byte stays as it is
+      {"\xFF"
+       "A",
+       "\xC3\xBF"
+       "a"},
+      {"\xC5\xB8", "\xC3\xBF"},  // Y with diaeresis and its small letter
+  };
+  const LCaseHash hash;
+  const LCaseEqual equal;
+  for (const Pair& p : pairs) {
+    SCOPED_TRACE(p.a + " / " + p.b);
+    const bool same = LCase(p.a) == LCase(p.b);
+    EXPECT_EQ(equal(p.a, p.b), same);
+    EXPECT_EQ(equal(p.b, p.a), same);
+    if (same) {
+      EXPECT_EQ(hash(p.a), hash(p.b));
+    }
+    EXPECT_EQ(hash(p.a), hash(LCase(p.a)));
+  }
+  // The hash decodes only the characters below U+0800: no character from there on has a case.
+  for (char32_t c = 0x800; c <= 0x10FFFF; ++c) {
+    ASSERT_EQ(toLowerCp(c), c) << std::hex << static_cast<std::uint32_t>(c);
+    ASSERT_EQ(toUpperCp(c), c) << std::hex << static_cast<std::uint32_t>(c);
+  }
+  EXPECT_TRUE(equal("\xC3\x84rger", "\xC3\xA4RGER"));
+  EXPECT_FALSE(equal("VXR\u2020tag", "VXR\u2021tag"));
 }
 
 TEST(Text, TrimReplaceSplitJoin) {

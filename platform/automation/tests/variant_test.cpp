@@ -82,6 +82,25 @@ TEST(Variant, TextToR8IsTheNearestDouble) {
 
 namespace {
 
+// A text handed over as a temporary is taken over whole (NULs and all); a named one is copied
+// and stays as it was.
+TEST(Variant, TextsAreTakenOverOrCopiedAsTheyAreHandedOver) {
+  const std::string text = std::string("long text beyond the small buffer \0 and on", 43);
+  std::string kept = text;
+  const Variant copied(kept);
+  EXPECT_EQ(kept, text);
+  const Variant taken{std::string(text)};
+  std::string moved = text;
+  const Variant fromMoved(std::move(moved));
+  for (const Variant* v : {&copied, &taken, &fromMoved}) {
+    EXPECT_EQ(v->vt(), VT_BSTR);
+    EXPECT_EQ(v->str(), text);
+    EXPECT_FALSE(v->isNullString());
+  }
+  EXPECT_EQ(Variant(std::string()).str(), "");
+  EXPECT_FALSE(Variant(std::string()).isNullString());
+}
+
 TEST(Variant, ArraysKeepBoundsOrderAndValueSemantics) {
   Variant a = Variant::array2(VT_I4, 1, 2, -1, 3);  // (1 To 2, -1 To 1)
   SafeArray& arr = a.arrayForWrite();

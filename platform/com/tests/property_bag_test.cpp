@@ -171,6 +171,44 @@ TEST_F(PropertyBagImage, NamesIgnoreAsciiCaseAndKeepTheirFirstPlace) {
   EXPECT_EQ(bag->Read("beta", nullptr), plat::E_POINTER);
 }
 
+// Thousands of names, as a saved instance writes them: each is found by any spelling of its
+// case, in the bag and in its image, a name written again in another case keeps its entry, and
+// a name the bag lacks is not found however close it is to one it holds.
+TEST_F(PropertyBagImage, ManyNamesAreEachFoundByAnyCaseAndKeepTheirOrder) {
+  constexpr int kNames = 3000;
+  auto name = [](int n) { return "Item_Data" + std::to_string(n); };
+  ComPtr<PropertyBag> bag = plat::makePropertyBag();
+  for (int n = 0; n < kNames; ++n) ASSERT_EQ(bag->Write(name(n), Variant(n)), plat::S_OK);
+  for (int n = 0; n < kNames; n += 3)
+    ASSERT_EQ(bag->Write(plat::toUpperAscii(name(n)), Variant(-n)), plat::S_OK);
+  ASSERT_EQ(bag->count(), static_cast<std::size_t>(kNames));
+  ComPtr<PropertyBag> again = reloaded(*bag);
+  const std::vector<std::string> names = again->names();
+  ASSERT_EQ(names.size(), static_cast<std::size_t>(kNames));
+  for (int n = 0; n < kNames; ++n) {
+    SCOPED_TRACE(name(n));
+    EXPECT_EQ(names[static_cast<std::size_t>(n)], name(n));
+    for (PropertyBag* b : {bag.get(), again.get()}) {
+      Variant v;
+      ASSERT_EQ(b->Read(plat::toLowerAscii(name(n)), &v), plat::S_OK);
+      EXPECT_EQ(v.toI4(), n % 3 == 0 ? -n : n);
+      EXPECT_TRUE(b->contains(plat::toUpperAscii(name(n))));
+    }
+  }
+  for (int n = kNames - 1; n >= 0; n -= 7) {  // against the order they were written in
+    Variant back;
+    ASSERT_EQ(again->Read(plat::toUpperAscii(name(n)), &back), plat::S_OK);
+    EXPECT_EQ(back.toI4(), n % 3 == 0 ? -n : n);
+  }
+  Variant v;
+  EXPECT_EQ(again->Read(name(kNames), &v), plat::E_INVALIDARG);
+  EXPECT_EQ(again->Read("Item_Data", &v), plat::E_INVALIDARG);
+  EXPECT_FALSE(again->contains(name(0) + " "));
+  again->clear();
+  EXPECT_FALSE(again->contains(name(1)));
+  EXPECT_EQ(again->Read(name(1), &v), plat::E_INVALIDARG);
+}
+
 TEST_F(PropertyBagImage, ValuesTheImageCannotHoldAreRefusedWhenWritten) {
   ComPtr<PropertyBag> bag = plat::makePropertyBag();
   bag->Write("Kept", Variant(std::int32_t{1}));

@@ -124,6 +124,17 @@ TEST(Files, WholeFilesAreReadAndReplacedWhole) {
     EXPECT_EQ(e.number(), rt::FileNotFound);
     EXPECT_NE(e.description().find("missing.bin"), std::string::npos);
   }
+  // Asked whether it is there, a missing file is nothing, a present one its bytes (by any case
+  // of its name) and a folder is refused as readFile refuses it.
+  EXPECT_FALSE(readFileIfPresent(t / "missing.bin").has_value());
+  EXPECT_FALSE(readFileIfPresent(t / "no/such/folder/x").has_value());
+  EXPECT_EQ(readFileIfPresent(t.path() + "\\Values.bin"), std::optional<std::string>("new"));
+  try {
+    readFileIfPresent(t.path());
+    ADD_FAILURE() << "no error";
+  } catch (const ComError& e) {
+    EXPECT_EQ(e.number(), rt::PathFileAccess);
+  }
   try {
     writeFile(t / "no/such/folder/x", "x");
     ADD_FAILURE() << "no error";

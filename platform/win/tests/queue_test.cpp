@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <thread>
 
@@ -325,6 +326,30 @@ TEST(SystemClockTest, FacesAreSane) {
   EXPECT_GT(now, oleDateFromParts(2020, 1, 1));
   const auto t1 = c.ticks();
   EXPECT_GE(c.ticks(), t1);
+}
+
+// The local date of a point in time is that of its own second plus its milliseconds, whichever
+// second was asked before it (the one before, the one after, one long ago, one before 1970).
+TEST(SystemClockTest, LocalDatesFollowTheSecondOfEachTime) {
+  using std::chrono::milliseconds;
+  using std::chrono::system_clock;
+  auto expected = [](long long ms) {
+    long long secs = ms / 1000, rest = ms % 1000;
+    if (rest < 0) {
+      rest += 1000;
+      --secs;
+    }
+    const auto t = static_cast<std::time_t>(secs);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    return oleDateFromParts(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min,
+                            tm.tm_sec, static_cast<int>(rest));
+  };
+  const long long times[] = {1700000000000, 1700000000999, 1700000001000, 1700000000500,
+                             1700003600250, 946684799999,  946684800000,  -1,
+                             -1000,         -999,          1700000000001};
+  for (long long ms : times)
+    EXPECT_EQ(oleDateLocal(system_clock::time_point(milliseconds(ms))), expected(ms)) << ms;
 }
 
 TEST_F(QueueTest, PostsFromAnotherThreadArrive) {

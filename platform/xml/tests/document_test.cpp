@@ -95,6 +95,52 @@ TEST(XmlDocument, LoadedFileHonoursItsDeclaredEncoding) {
   EXPECT_EQ(doc.documentElement().getAttribute("t"), "caf\xC3\xA9");
 }
 
+// Text in memory is Unicode whatever its first bytes and its declaration: a declaration of
+// another encoding, a byte-order mark, leading blanks and a long text all read as written, and
+// text that is not UTF-8 (a stray byte, a surrogate, NULs up front) is refused.
+TEST(XmlDocument, TextInMemoryReadsAsUnicodeWhateverItsFirstBytesSay) {
+  struct Case {
+    const char* what;
+    std::string text;
+    bool loads;
+    std::string attribute;  // t of the document element
+  };
+  std::string many = "<a t=\"\xE2\x80\xA0\">";
+  for (int i = 0; i < 5000; ++i) many += "<b t=\"caf\xC3\xA9 \xE2\x80\xA0\"/>";
+  many += "</a>";
+  const Case cases[] = {
+      {"UTF-16 declared", "<?xml version=\"1.0\" encoding=\"UTF-16\"?><a t=\"\xE2\x80\xA0\"/>",
+       true, "\xE2\x80\xA0"},
+      {"windows-1252 declared",
+       "<?xml version=\"1.0\" encoding=\"windows-1252\"?><a t=\"\xC3\xA9\"/>", true, "\xC3\xA9"},
+      {"byte-order mark", "\xEF\xBB\xBF<a t=\"x\"/>", true, "x"},
+      {"byte-order mark and declaration", "\xEF\xBB\xBF<?xml version=\"1.0\"?><a t=\"y\"/>", true,
+       "y"},
+      {"blanks first", "  \n<a t=\"caf\xC3\xA9\"/>", true, "caf\xC3\xA9"},
+      {"short", "<a/>", true, ""},
+      {"long", many, true, "\xE2\x80\xA0"},
+      {"stray byte", "<a t=\"\xFF\"/>", false, ""},
+      {"surrogate", "<a t=\"\xED\xA0\x80\"/>", false, ""},
+      {"NULs first", std::string("<\0a\0/\0>\0", 8), false, ""},
+      {"cut sequence", "<a t=\"\xE2\x80", false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    XmlDocument doc;
+    ASSERT_EQ(doc.loadXML(c.text), c.loads) << doc.parseError().reason;
+    if (!c.loads) {
+      EXPECT_NE(doc.parseError().errorCode, 0);
+      EXPECT_FALSE(doc.parseError().reason.empty());
+      continue;
+    }
+    EXPECT_EQ(doc.documentElement().getAttribute("t").value_or(""), c.attribute);
+  }
+  XmlDocument doc;
+  ASSERT_TRUE(doc.loadXML(many));
+  EXPECT_EQ(doc.documentElement().childNodes().length(), 5000);
+  EXPECT_EQ(doc.documentElement().lastChild().getAttribute("t"), "caf\xC3\xA9 \xE2\x80\xA0");
+}
+
 TEST(XmlNode, NamesTypesAndTextsAsWritten) {
   XmlDocument doc;
   ASSERT_TRUE(doc.loadXML(kDevice));

@@ -230,3 +230,29 @@ TEST_F(QueryOnFrameDocument, ChildPathsSelectWhatTheGeneralQuerySelects) {
       EXPECT_TRUE(single == all.item(0)) << c.query;
   }
 }
+
+// A path of child steps longer than the walk keeps on the stack still finds its first node, as
+// the general query finds it.
+TEST(XmlQuery, LongChildPathsFindTheFirstNodeAsTheGeneralQuery) {
+  std::string text, path;
+  for (int depth = 0; depth < 20; ++depth) {
+    text += "<e" + std::to_string(depth % 3) + ">";
+    path += (depth ? "/e" : "e") + std::to_string(depth % 3);
+  }
+  text += "<x n=\"first\"/><x n=\"second\"/>";
+  for (int depth = 19; depth >= 0; --depth) text += "</e" + std::to_string(depth % 3) + ">";
+  XmlDocument doc;
+  ASSERT_TRUE(doc.loadXML(text)) << doc.parseError().reason;
+  for (const std::string& query : {path + "/x", path, path + "/y"}) {
+    SCOPED_TRACE(query);
+    const XmlNode single = doc.selectSingleNode(query);
+    const XmlNodeList all = doc.node().selectNodes("./" + query);
+    if (all.length() == 0) {
+      EXPECT_FALSE(single);
+    } else {
+      ASSERT_TRUE(single);
+      EXPECT_TRUE(single == all.item(0));
+    }
+  }
+  EXPECT_EQ(doc.selectSingleNode(path + "/x").getAttribute("n"), "first");
+}

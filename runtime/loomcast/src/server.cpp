@@ -37,9 +37,65 @@ std::string text(const DispatchArgs& a, std::size_t i) { return a.value(i).toTex
 
 // ---- ByteStream ---------------------------------------------------------------------------
 
-class CByteStream final : public plat::DispatchObject<CByteStream, IByteStream> {
+class CByteStream final : public plat::DispatchObject<CByteStream, IByteStream, IByteStreamFields> {
  public:
   static const DispatchTable& dispatchTable();
+
+  // The fields without the dispatch: the bodies of the dispatch members below.
+  plat::HRESULT GetLength(std::int32_t* length) override {
+    return plat::boundary([&] { *length = s_.length(); });
+  }
+  plat::HRESULT PutLength(std::int32_t length) override {
+    return plat::boundary([&] { s_.setLength(length); });
+  }
+  plat::HRESULT GetUnsigned(std::int32_t pos, std::int32_t len, std::int32_t* value) override {
+    return plat::boundary([&] { *value = s_.getUnsigned(pos, len); });
+  }
+  plat::HRESULT GetSigned(std::int32_t pos, std::int32_t len, std::int32_t* value) override {
+    return plat::boundary([&] { *value = s_.getSigned(pos, len); });
+  }
+  plat::HRESULT PutInteger(std::int32_t pos, std::int32_t len, std::int32_t value) override {
+    return plat::boundary([&] { s_.putInteger(pos, len, value); });
+  }
+  plat::HRESULT GetFloat(std::int32_t pos, float* value) override {
+    return plat::boundary([&] { *value = s_.getFloat(pos); });
+  }
+  plat::HRESULT PutFloat(std::int32_t pos, float value) override {
+    return plat::boundary([&] { s_.putFloat(pos, value); });
+  }
+  plat::HRESULT GetDouble(std::int32_t pos, double* value) override {
+    return plat::boundary([&] { *value = s_.getDouble(pos); });
+  }
+  plat::HRESULT PutDouble(std::int32_t pos, double value) override {
+    return plat::boundary([&] { s_.putDouble(pos, value); });
+  }
+  plat::HRESULT GetASCII(std::int32_t pos, std::int32_t len, std::string* text) override {
+    return plat::boundary([&] { *text = plat::ansiToUtf8(s_.getAscii(pos, len)); });
+  }
+  plat::HRESULT PutASCII(std::int32_t pos, std::int32_t len, std::string_view text) override {
+    return plat::boundary([&] { s_.putAscii(pos, len, plat::utf8ToAnsi(text)); });
+  }
+  plat::HRESULT GetCompressedASCII(std::int32_t pos, std::int32_t len, std::string* text) override {
+    return plat::boundary([&] { *text = s_.getPackedAscii(pos, len); });
+  }
+  plat::HRESULT PutCompressedASCII(std::int32_t pos, std::int32_t len,
+                                   std::string_view text) override {
+    return plat::boundary([&] { s_.putPackedAscii(pos, len, text); });
+  }
+  plat::HRESULT GetHexString(std::int32_t pos, std::int32_t len, std::string* text) override {
+    return plat::boundary([&] { *text = s_.getHexString(pos, len); });
+  }
+  plat::HRESULT PutHexString(std::int32_t pos, std::int32_t len, std::string_view text) override {
+    return plat::boundary([&] { s_.putHexString(pos, len, text); });
+  }
+  plat::HRESULT GetMaskUnsigned(std::int32_t pos, std::int32_t byteLen, std::int32_t mask,
+                                std::int32_t* value) override {
+    return plat::boundary([&] { *value = s_.getMaskUnsigned(pos, byteLen, mask); });
+  }
+  plat::HRESULT PutMask(std::int32_t pos, std::int32_t byteLen, std::int32_t mask,
+                        std::int32_t value) override {
+    return plat::boundary([&] { s_.putMask(pos, byteLen, mask, value); });
+  }
 
   Variant byteArray() const {
     if (s_.length() == 0) return Variant::array(plat::VT_UI1, 0, 0);

@@ -1,6 +1,8 @@
-# The item codec on each wrapper's options, and the replay of its decoder's fuzz corpus.
+# The item codec on each wrapper's options, its byte stream, and the replay of its decoder's
+# fuzz corpus.
 dtm_test(hart_item_codec_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/item_codec_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/hart_stream_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/../fuzz/fuzz_entries.cpp
   LINKS hart_item_codec VXRHartTypes_objects LoomcastLib_objects plat_dispatch)
 

@@ -161,6 +161,37 @@ TEST(BusinessObjectBag, OfflineNamesAreTrimmedOnlineNamesKeptAsStored) {
   EXPECT_THAT(itemNames(bo->OnlineItemList()), ElementsAre("  " + kP + "tag "));
 }
 
+// An item list finds each name by any case of its letters (beyond ASCII too), refuses a name
+// it holds with 457 and is then as it was, and hands out its items in the order they came.
+TEST(PersistItems, NamesAreUniqueWithoutRegardToCaseAndARefusedNameChangesNothing) {
+  VXRHCRVH__000Vav::PersistItemList list;
+  std::vector<std::string> names;
+  for (int n = 0; n < 500; ++n) {
+    names.push_back(kP + "var_" + std::to_string(n) + kAttrs);
+    list.add(names.back(), Variant(n));
+  }
+  const std::string umlaut = "\xC3\x84rger";  // A with diaeresis
+  list.add(umlaut, Variant("u"));
+  list.add("POLLADDRESS", Variant(std::int32_t{3}));
+  names.insert(names.end(), {umlaut, "POLLADDRESS"});
+  const std::string refused[] = {kP + "VAR_7" + kAttrs, "\xC3\xA4RGER", "PollAddress"};
+  for (const std::string& name : refused) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(testing_support::errorOf([&] { list.add(name, Variant(1)); }), 457);
+    ASSERT_EQ(list.Count(), 502);
+    ASSERT_NE(list.find(name), nullptr);
+  }
+  EXPECT_EQ(itemNames(list), names);
+  EXPECT_EQ(list.find(kP + "Var_499" + kAttrs)->data.toI4(), 499);
+  EXPECT_EQ(list.find("\xC3\xA4rger")->name, umlaut);
+  EXPECT_EQ(list.find(kP + "var_5"), nullptr);
+  EXPECT_EQ(list.find(""), nullptr);
+  EXPECT_EQ(VXRHCRVH__000Vav::FindPersistItem(list, "polladdress")->data().toI4(), 3);
+  EXPECT_EQ(VXRHCRVH__000Vav::FindPersistItem(list, "TAGNAME"), nullptr);
+  EXPECT_EQ(testing_support::errorOf([&] { VXRHCRVH__000Vav::PersistItemAt(list, 503); }), 9);
+  EXPECT_EQ(testing_support::errorOf([&] { VXRHCRVH__000Vav::PersistItemAt(list, 0); }), 9);
+}
+
 TEST_F(BusinessObjectTest, LoadedEntriesAreAppliedWhenTheModelsAreBuilt) {
   const std::string dampingAttrs =
       attributes({"Avai\u20201", "TBWr\u20200", "Unit\u2020mm", "ErrC\u20200", "ErrT\u2020"});

@@ -70,6 +70,9 @@ TEST(RegistryAccess, FindAnswersNoneWhereOpenOrValueRaises) {
     ASSERT_EQ(v.has_value(), opened.has_value()) << c.path << " " << c.value;
     if (v) EXPECT_TRUE(v->identical(*opened)) << c.path << " " << c.value;
   }
+  // Value names compare without regard to case, as the reading by value does.
+  EXPECT_TRUE(RegistryKey::find(lib)->findValue("timeout")->identical(
+      RegistryKey::open(lib).value("Timeout")));
   // A key removed after it was found has no values any more.
   RegistryKey key = RegistryKey::open(lib + "\\VXRHCRV56E50202.DDDataModel");
   ASSERT_TRUE(plat::registry().deleteKey(key.path()));
