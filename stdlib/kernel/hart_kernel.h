@@ -40,6 +40,12 @@
 //   in for a fill. InitializeDB, DataModel and DetectConditionalObjects drop what is kept, and so
 //   does a refill that gives another result. A search uses a kept command that reports nothing
 //   as it is and hands out copies only; one that reports is taken through GetSafeCommand.
+// - Such a driver's variable fills are kept by what they read: where a fill of a variable
+//   completed in the stored variable itself, reporting nothing, the worker database keeps a mark
+//   with the variable that names what the fill read. While the mark stays (nothing but the
+//   variable's value and state changed since) and every variable read holds the value it read,
+//   GetVariable takes the stored variable as the fill would leave it again: the driver's fill is
+//   not asked; the host data model's fill and the rest of GetVariable run as always.
 // - Within one outermost call of the members that exchange or run relations (reads, writes,
 //   command execution and its asynchronous end, relations), a device read that failed is not
 //   sent again: the variables it left unavailable or in error are not read again until that
@@ -267,6 +273,8 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   class Recording {
    public:
     Recording(CHARTKernel& kernel, std::string name);
+    // A fill that is not filed by name (a variable's).
+    explicit Recording(CHARTKernel& kernel);
     ~Recording();
     Recording(const Recording&) = delete;
     Recording& operator=(const Recording&) = delete;
@@ -277,10 +285,12 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
     bool nestedReports() const { return reads_.nestedReports; }
     // The evaluation errors the fill reported at its own level, filed with what it read.
     void reported(std::vector<std::string> texts) { reads_.reports = std::move(texts); }
+    // What the fill read so far, with how far it advanced the read counter.
+    FillReads reads() const;
 
    private:
     CHARTKernel& kernel_;
-    std::string name_;
+    std::string name_;  // empty: not filed
     FillReads reads_;
     std::int32_t readsBefore_;
     int exceptions_;
@@ -315,6 +325,13 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   void frameClosed(std::uint64_t reportsBefore);
   // Forgets every fill kept.
   void forgetFills();
+  // The kept variable fills: what each fill read, filed once for all the variables whose fills
+  // read the same; the mark the worker database keeps with each variable names one. fileVariable
+  // Fill answers the mark of a complete fill's reads; variableFillHolding what the mark names
+  // when every variable read holds the value it read (null otherwise, and for no mark).
+  std::uint32_t fileVariableFill(const FillReads& reads);
+  const FillReads* variableFillHolding(const Parts& p, std::uint32_t mark);
+  void forgetVariableFills();
   // The command is one the kernel keeps (never to be changed: a copy is).
   bool isKept(VXRHartTypes::_CCommand* k) const;
   // Commands are kept: the driver's data model promises fills that read through the kernel,
@@ -444,6 +461,11 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   std::unordered_map<std::string, ComPtr<plat::Unknown>> keptGroups_;
   // What the kept commands answer a read search, by name (valid for the kept object it names).
   std::unordered_map<std::string, KeptReads> keptReads_;
+  // The reads of the kept variable fills (mark: the generation, then the position plus one)
+  // with their hashes; the generation changes whenever they are dropped.
+  std::vector<FillReads> variableFills_;
+  std::vector<std::size_t> variableFillHashes_;
+  std::uint32_t variableFillGeneration_ = 1;
   std::vector<FillReads*> recordings_;
   // What the driver's data model promises about its fills (null: it promises nothing).
   ComPtr<VXRHartComps::IDDFillPromise> fillPromise_;

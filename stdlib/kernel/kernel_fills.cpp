@@ -4,7 +4,9 @@
 // value it read: the driver's fill depends on nothing else, so it would give the same command.
 #include <algorithm>
 #include <exception>
+#include <functional>
 
+#include "platform/base/ascii.h"
 #include "stdlib/kernel/kernel_trace.h"
 #include "stdlib/workerdb/worker_db.h"
 
@@ -123,6 +125,90 @@ void CHARTKernel::forgetFills() {
   keptCommands_.clear();
   keptGroups_.clear();
   keptReads_.clear();
+  forgetVariableFills();
+}
+
+// ---- kept variable fills -----------------------------------------------------------------------
+
+namespace {
+
+// At most this many different reads are filed; one more drops them all (and every mark).
+constexpr std::size_t kMostVariableFills = 512;
+constexpr std::uint32_t kMarkPositionBits = 16;
+static_assert((std::size_t{1} << kMarkPositionBits) > kMostVariableFills);
+
+// (Of the kernel's FillReads.)
+template <class Reads>
+std::size_t readsHash(const Reads& reads) {
+  std::size_t h = std::hash<std::int32_t>{}(reads.readCount) ^ (reads.reads.size() << 20);
+  for (const auto& r : reads.reads) {
+    std::string name;
+    plat::ignoreErrors([&] { name = r.variable->Name(); });
+    h = h * 1000003u ^ std::hash<std::string>{}(plat::toLowerAscii(name));
+    h = h * 1000003u ^ static_cast<std::size_t>(r.value.vt());
+  }
+  return h;
+}
+
+template <class Reads>
+bool sameReads(const Reads& a, const Reads& b) {
+  if (a.readCount != b.readCount || a.reads.size() != b.reads.size()) return false;
+  for (std::size_t i = 0; i < a.reads.size(); ++i)
+    if (!sameDefinition(a.reads[i].variable.get(), b.reads[i].variable.get()) ||
+        !sameReading(a.reads[i].value, b.reads[i].value))
+      return false;
+  return true;
+}
+
+}  // namespace
+
+std::uint32_t CHARTKernel::fileVariableFill(const FillReads& reads) {
+  const std::size_t hash = readsHash(reads);
+  std::size_t at = 0;
+  while (at < variableFills_.size() &&
+         (variableFillHashes_[at] != hash || !sameReads(variableFills_[at], reads)))
+    ++at;
+  if (at == variableFills_.size()) {
+    if (at == kMostVariableFills) {
+      forgetVariableFills();
+      at = 0;
+    }
+    FillReads filed;
+    filed.reads = reads.reads;
+    filed.readCount = reads.readCount;
+    variableFills_.push_back(std::move(filed));
+    variableFillHashes_.push_back(hash);
+  }
+  return (variableFillGeneration_ << kMarkPositionBits) | static_cast<std::uint32_t>(at + 1);
+}
+
+const CHARTKernel::FillReads* CHARTKernel::variableFillHolding(const Parts& p, std::uint32_t mark) {
+  if (!mark || (mark >> kMarkPositionBits) != variableFillGeneration_ || !keepsFills())
+    return nullptr;
+  const std::size_t at = (mark & ((1u << kMarkPositionBits) - 1)) - 1;
+  if (at >= variableFills_.size()) return nullptr;
+  const FillReads& reads = variableFills_[at];
+  if (reads.reads.empty()) return &reads;
+  ComPtr<IStoredReading> stored = plat::query<IStoredReading>(p.db);
+  if (!stored) return nullptr;
+  for (const FillRead& r : reads.reads) {
+    plat::Variant value;
+    if (!stored->ReadAvailableValue(r.variable.get(), value) || !sameReading(value, r.value))
+      return nullptr;
+  }
+  return &reads;
+}
+
+void CHARTKernel::forgetVariableFills() {
+  variableFills_.clear();
+  variableFillHashes_.clear();
+  // A new generation: no mark given before names a fill filed from now on.
+  variableFillGeneration_ = variableFillGeneration_ % ((1u << (32 - kMarkPositionBits)) - 1) + 1;
+  plat::ignoreErrors([&] {
+    if (ComPtr<VXRHartComps::IDDComponents> model = componentModel_.get())
+      if (ComPtr<IStoredReading> stored = plat::query<IStoredReading>(model->DDWorkerDB()))
+        stored->ForgetFillMarks();
+  });
 }
 
 // ---- recording ----------------------------------------------------------------------------------
@@ -134,6 +220,18 @@ CHARTKernel::Recording::Recording(CHARTKernel& kernel, std::string name)
       exceptions_(std::uncaught_exceptions()) {
   kernel_.fillReads_.erase(name_);
   kernel_.recordings_.push_back(&reads_);
+}
+
+CHARTKernel::Recording::Recording(CHARTKernel& kernel)
+    : kernel_(kernel), readsBefore_(kernel.readCounter_), exceptions_(std::uncaught_exceptions()) {
+  kernel_.recordings_.push_back(&reads_);
+}
+
+CHARTKernel::FillReads CHARTKernel::Recording::reads() const {
+  FillReads r = reads_;
+  const std::int32_t now = kernel_.readCounter_;
+  r.readCount = now >= readsBefore_ ? now - readsBefore_ : 0;
+  return r;
 }
 
 CHARTKernel::Recording::~Recording() {

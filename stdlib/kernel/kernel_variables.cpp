@@ -6,6 +6,7 @@
 #include "stdlib/builtins/dd_printf.h"
 #include "stdlib/hostdata/data_set_state.h"
 #include "stdlib/kernel/kernel_trace.h"
+#include "stdlib/workerdb/worker_db.h"
 
 namespace VXRHCRVH__000Vav {
 
@@ -43,7 +44,12 @@ std::array<std::uint8_t, 3> replyStatusBytes(_CTransaction* t) {
 ComPtr<_CVariable> CHARTKernel::GetVariable(_CDefinition* Definition) {
   Parts p = parts();
   KernelTrace t(p, "IDDKernel_GetVariable", Definition);
-  ComPtr<_CObject> stored = required(p.db->ReadObject(Definition));
+  // Where fills are kept, the worker database hands out the mark of the variable's last fill
+  // with it.
+  const ComPtr<IStoredReading> marks = keepsFills() ? plat::query<IStoredReading>(p.db) : nullptr;
+  std::uint32_t mark = 0;
+  ComPtr<_CObject> stored =
+      required(marks ? marks->ReadObjectMarked(Definition, mark) : p.db->ReadObject(Definition));
   ComPtr<_CVariable> v = stored->MakeVariable();
   if (stored->AttributesAvailable()) {
     t.result(stored.get());
@@ -75,14 +81,31 @@ ComPtr<_CVariable> CHARTKernel::GetVariable(_CDefinition* Definition) {
   });
   std::int32_t lastChange = 0;
   step([&] { lastChange = stored->LastChangeLevel(); });
+  // The mark the stored variable keeps after this fill: the reads of a complete fill that
+  // filled the variable itself and reported nothing.
+  std::uint32_t filled = 0;
   step([&] {
     Restore<ComPtr<_CDefinition>> computing(objectBeingComputed_, Definition);
     const std::int32_t reads = readCounter_;
+    // The fill kept: the stored variable is what the driver's fill would leave again.
+    if (const FillReads* kept = tolerant ? nullptr : variableFillHolding(p, mark)) {
+      replayFill(*kept);
+      recordIfStatic(p, reads, v->MakeObject().get());
+      filled = mark;
+      return;
+    }
+    std::optional<Recording> recording;
+    if (marks && !tolerant) recording.emplace(*this);
+    const std::uint64_t errors = fillPromise_ ? fillPromise_->EvaluationErrorsReported() : 0;
+    ComPtr<_CVariable> own = v;
     if (ComPtr<_CVariable> r =
             required(dataModel_)->ComputeVarAttrs(this, p.model.get(), name, v.get())) {
       v = r;
       recordIfStatic(p, reads, r->MakeObject().get());
     }
+    if (recording && recording->complete() && v.get() == own.get() &&
+        fillPromise_->EvaluationErrorsReported() == errors)
+      filled = fileVariableFill(recording->reads());
   });
   if (hostDataModel_)
     step([&] {
@@ -104,7 +127,10 @@ ComPtr<_CVariable> CHARTKernel::GetVariable(_CDefinition* Definition) {
   });
   step([&] {
     stored->AttributesAvailable(storedLastChange(p, Definition) == lastChange);
-    p.db->WriteObject(stored.get());
+    if (marks)
+      marks->WriteFilledObject(stored.get(), filled);
+    else
+      p.db->WriteObject(stored.get());
   });
   step([&] {
     if (v->Validity())

@@ -69,6 +69,7 @@ struct Entry {
   ComPtr<_CVariable> variable;  // the live content of a variable, null for other kinds
   std::string name;             // as registered
   enumDDObjectKind kind = VXRHartTypes::ddoKUndefined;
+  std::uint32_t fillMark = 0;  // IStoredReading's mark of the filler, 0 for none
 };
 
 // The definitions recorded for one name, in the order they were first recorded; recording a
@@ -129,6 +130,9 @@ class CDDWorkerDB final
   bool ReadObjectState(_CDefinition* Definition, bool& AttributesAvailable,
                        std::int32_t& LastChangeLevel) override;
   ComPtr<_CObject> ObjectAsRead(_CDefinition* Definition) override;
+  ComPtr<_CObject> ReadObjectMarked(_CDefinition* Definition, std::uint32_t& FillMark) override;
+  void WriteFilledObject(_CObject* DDObject, std::uint32_t FillMark) override;
+  void ForgetFillMarks() override;
   // --- IStoredVariables --------------------------------------------------------------------
   bool AvailablePlainAt(std::int32_t Position) override;
   bool ReadStoredVariable(_CDefinition* Definition,
@@ -198,6 +202,8 @@ class CDDWorkerDB final
     if (e && e->kind == VXRHartTypes::ddoKVariableDef) f(*e);
   }
   void setFlag(_CDefinition* definition, const RecursionFlag& flag, bool value);
+  // StoreObject's steps; the entry stored.
+  Entry& store(_CObject* DDObject, bool PropagateSingleStorage);
   bool flagOf(_CDefinition* definition, const RecursionFlag& flag);
   void nextChangeLevel();
   void resetChangeLevels();

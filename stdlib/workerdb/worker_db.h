@@ -122,6 +122,16 @@ struct IStoredReading : plat::Unknown {
   virtual bool ReadObjectState(_CDefinition* Definition, bool& AttributesAvailable,
                                std::int32_t& LastChangeLevel) = 0;
   virtual ComPtr<_CObject> ObjectAsRead(_CDefinition* Definition) = 0;
+  // The mark a filler left with a stored object, for a filler that keeps what its fill read
+  // instead of the filled object: ReadObjectMarked is ReadObject, with the object's mark in
+  // FillMark (0 for none, and where ReadObject hands out nothing). WriteFilledObject is
+  // WriteObject, leaving FillMark with the object. Every other change of what the object holds
+  // besides its value and state (a WriteObject, a unit relation, a default applied) takes the
+  // mark away; a variable's value, availability, error and flags keep it. ForgetFillMarks takes
+  // every mark away.
+  virtual ComPtr<_CObject> ReadObjectMarked(_CDefinition* Definition, std::uint32_t& FillMark) = 0;
+  virtual void WriteFilledObject(_CObject* DDObject, std::uint32_t FillMark) = 0;
+  virtual void ForgetFillMarks() = 0;
 };
 
 // What a save needs of the stored variables without the copies Object and ReadObject hand

@@ -90,6 +90,27 @@ bool CDDWorkerDB::ReadObjectState(_CDefinition* Definition, bool& AttributesAvai
   }
 }
 
+ComPtr<_CObject> CDDWorkerDB::ReadObjectMarked(_CDefinition* Definition, std::uint32_t& FillMark) {
+  FillMark = 0;
+  try {
+    Entry* e = readEntry(Definition);
+    if (!e) return nullptr;
+    ComPtr<_CObject> out = handedOut(*e);
+    FillMark = e->fillMark;
+    return out;
+  } catch (const plat::ComError&) {
+    return nullptr;
+  }
+}
+
+void CDDWorkerDB::WriteFilledObject(_CObject* DDObject, std::uint32_t FillMark) {
+  store(DDObject, true).fillMark = FillMark;
+}
+
+void CDDWorkerDB::ForgetFillMarks() {
+  for (Entry& e : entries_) e.fillMark = 0;
+}
+
 ComPtr<_CObject> CDDWorkerDB::ObjectAsRead(_CDefinition* Definition) {
   try {
     Entry* e = Definition ? find(Definition) : nullptr;
@@ -197,6 +218,10 @@ void CDDWorkerDB::startOnlineJob(const plat::Variant& value) {
 }
 
 void CDDWorkerDB::StoreObject(_CObject* DDObject, bool PropagateSingleStorage) {
+  store(DDObject, PropagateSingleStorage);
+}
+
+Entry& CDDWorkerDB::store(_CObject* DDObject, bool PropagateSingleStorage) {
   if (!DDObject) plat::raiseError(plat::rt::ObjectNotSet, "CDDWorkerDB.WriteObject");
   ComPtr<_CDefinition> definition = DDObject->ObjectDefinition();
   const std::string name = definition->Name();
@@ -249,6 +274,7 @@ void CDDWorkerDB::StoreObject(_CObject* DDObject, bool PropagateSingleStorage) {
     DDObject->LastChangeLevel(currentChangeLevel_);
   }
 
+  stored->fillMark = 0;
   s->SetFromObject(DDObject);
   if (stored->kind == ddoKVariableDef) stored->variable = s->MakeVariable();
   if (PropagateSingleStorage && siStorManager_ &&
@@ -260,6 +286,7 @@ void CDDWorkerDB::StoreObject(_CObject* DDObject, bool PropagateSingleStorage) {
     incoming->ToBeWritten(false);
     showObject(DDObject);
   }
+  return *stored;
 }
 
 void CDDWorkerDB::invalidateDependents(std::string_view name, NameSet& visited) {

@@ -228,6 +228,105 @@ TEST(WorkerDBStoredReading, CommandInRecursionByNameIsWhatTheDefinitionsFlagSays
   EXPECT_TRUE(m.gui->callsOf("LifeSignal").empty());
 }
 
+// A filler's mark stays with the stored object while only the variable's value and state
+// change, and goes with any other change of what it holds.
+TEST(WorkerDBFillMarks, StayThroughValueAndStateChangesAndGoWithTheObjectWrittenBack) {
+  const struct Step {
+    const char* what;
+    void (*apply)(Model&);
+    bool keeps;
+  } steps[] = {
+      {"its value written", [](Model& m) { m.write("v", plat::Variant(2.5)); }, true},
+      {"made unavailable", [](Model& m) { m.store->SetVariableAvailable(def("v").get(), false); },
+       true},
+      {"every variable made available",
+       [](Model& m) { m.store->SetVariableAvailable(nullptr, true); }, true},
+      {"an error set", [](Model& m) { m.store->SetVariableError(def("v").get(), 3, "e"); }, true},
+      {"marked to be written",
+       [](Model& m) { m.store->SetVariableToBeWritten(def("v").get(), true); }, true},
+      {"marked checked", [](Model& m) { m.store->SetVariableIsChecked(def("v").get(), false); },
+       true},
+      {"its recursion marks",
+       [](Model& m) {
+         m.store->SetVariableInRecursion(def("v").get(), true);
+         m.store->SetVariableInReadRecursion(def("v").get(), true);
+         m.store->ResetInRecursionFlags();
+       },
+       true},
+      {"another variable written back",
+       [](Model& m) { m.store->WriteObject(m.store->ReadObject(def("other").get()).get()); }, true},
+      {"read", [](Model& m) { m.store->ReadObject(def("v").get()); }, true},
+      {"its unchanged copy written back",
+       [](Model& m) { m.store->WriteObject(m.store->ReadObject(def("v").get()).get()); }, false},
+      {"a changed copy stored",
+       [](Model& m) {
+         ComPtr<_CVariable> v = m.var("v");
+         v->Label("other");
+         m.db->StoreObject(v->MakeObject().get(), false);
+       },
+       false},
+      {"every mark forgotten",
+       [](Model& m) { plat::query<VXRHCRVH__000Vav::IStoredReading>(m.db)->ForgetFillMarks(); },
+       false},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    Model m;
+    m.add({.name = "v", .value = plat::Variant(1.0), .available = true});
+    m.add({.name = "other"});
+    EXPECT_EQ(m.fillMark("v"), 0u);
+    m.writeFilled("v", 0x10007);
+    m.writeFilled("other", 9);
+    ASSERT_EQ(m.fillMark("V"), 0x10007u);
+    step.apply(m);
+    EXPECT_EQ(m.fillMark("v"), step.keeps ? 0x10007u : 0u);
+  }
+}
+
+// The marked read and write are ReadObject and WriteObject, with the mark.
+TEST(WorkerDBFillMarks, TheMarkedReadAndWriteAnswerAsReadObjectAndWriteObject) {
+  Model m;
+  m.add({.name = "v", .value = plat::Variant(1.0), .available = true});
+  m.add("menu", ddoKMenuDef);
+  ComPtr<VXRHCRVH__000Vav::IStoredReading> reading =
+      plat::query<VXRHCRVH__000Vav::IStoredReading>(m.db);
+  compute(m, "menu");
+  ComPtr<_CObject> written = m.store->ReadObject(def("v").get());
+  written->AttributesAvailable(true);
+  written->MakeVariable()->Label("filled");
+  reading->WriteFilledObject(written.get(), 5);
+  for (const char* name : {"v", "menu"}) {
+    SCOPED_TRACE(name);
+    std::uint32_t mark = 99;
+    ComPtr<_CObject> read = reading->ReadObjectMarked(def(name).get(), mark);
+    ComPtr<_CObject> plain = m.store->ReadObject(def(name).get());
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(read->Compare(plain.get()));
+    EXPECT_EQ(read->AttributesAvailable(), plain->AttributesAvailable());
+    EXPECT_EQ(read.get() == plain.get(), std::string_view(name) == "menu");
+    EXPECT_EQ(mark, std::string_view(name) == "v" ? 5u : 0u);
+  }
+  EXPECT_EQ(m.var("v")->Label(), "filled");
+  std::uint32_t mark = 99;
+  EXPECT_FALSE(reading->ReadObjectMarked(def("never").get(), mark));
+  EXPECT_EQ(mark, 0u);
+  EXPECT_FALSE(reading->ReadObjectMarked(nullptr, mark));
+  EXPECT_EQ(errorOf([&] { reading->WriteFilledObject(makeItem("never", ddoKMenuDef).get(), 1); }),
+            errorOf([&] { m.store->WriteObject(makeItem("never", ddoKMenuDef).get()); }));
+}
+
+TEST(WorkerDBFillMarks, TheMarkedReadCountsAsAReadForTheLifeSignal) {
+  Model m;
+  m.add({.name = "v"});
+  ComPtr<VXRHCRVH__000Vav::IStoredReading> reading =
+      plat::query<VXRHCRVH__000Vav::IStoredReading>(m.db);
+  std::uint32_t mark = 0;
+  for (int i = 0; i < 25; ++i) reading->ReadObjectMarked(def("v").get(), mark);
+  EXPECT_TRUE(m.gui->callsOf("LifeSignal").empty());
+  m.store->ReadObject(def("v").get());
+  EXPECT_EQ(m.gui->callsOf("LifeSignal").size(), 1u);
+}
+
 TEST(WorkerDBReadObject, ConditionalObjectIsRefilledOnceItsDynamicVariableExpires) {
   plat::ScopedManualClock clock;
   Model m;
