@@ -59,8 +59,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -77,7 +79,8 @@
 
 namespace VXRHCRVH__000Vav {
 class clsXmlConverter;
-}
+struct IStoredReading;
+}  // namespace VXRHCRVH__000Vav
 
 namespace VXRHCRVH__000Vav {
 
@@ -242,12 +245,53 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   // answers null for an error or a cyclic fill.
   ComPtr<VXRHartTypes::_CCommand> getCommand(_CDefinition* Definition, bool refill);
   ComPtr<VXRHartTypes::_CCommand> safeCommand(_CDefinition* Definition, bool refill);
-  // The command of the list as the running search filled it (filled now, once per search).
-  // inRecursion: the worker database's in-recursion flag of the command, looked up by the caller;
-  // name: the definition's name where the caller has it already.
-  ComPtr<VXRHartTypes::_CCommand> searchCommand(const Parts& p, _CDefinition* Definition,
-                                                bool inRecursion,
-                                                const std::string* name = nullptr);
+  // A name with its hash, for the look-ups of the maps keyed by name: a search hashes the name
+  // of each command of the list once, when it first walks the list.
+  struct HashedName {
+    std::string_view name;
+    std::size_t hash;
+    explicit HashedName(std::string_view n) : name(n), hash(std::hash<std::string_view>{}(n)) {}
+    HashedName(std::string_view n, std::size_t h) : name(n), hash(h) {}
+  };
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const noexcept {
+      return std::hash<std::string_view>{}(s);
+    }
+    std::size_t operator()(const HashedName& n) const noexcept { return n.hash; }
+  };
+  struct NameEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const noexcept { return a == b; }
+    bool operator()(const HashedName& a, std::string_view b) const noexcept { return a.name == b; }
+    bool operator()(std::string_view a, const HashedName& b) const noexcept { return a == b.name; }
+  };
+  template <class T>
+  using ByName = std::unordered_map<std::string, T, NameHash, NameEqual>;
+  using NameSet = std::unordered_set<std::string, NameHash, NameEqual>;
+  // The commands of the list as the searches walk them: each definition with its name and the
+  // name's hash, taken once (the list is filled by InitializeDB and never changed after), the
+  // worker database's place of the command, and what the running search took of it (kept by the
+  // first of the commands of a name).
+  struct CommandSlot {
+    ComPtr<_CDefinition> definition;
+    bool named = false;  // an uninitialised definition has no name (it raises where asked)
+    std::string name;
+    std::size_t hash = 0;
+    std::size_t owner = 0;       // the first slot of the name
+    std::int32_t position = -1;  // for IStoredReading::CommandInRecursionAt
+    bool searched = false;       // the running search took the command (in the owner)
+    ComPtr<VXRHartTypes::_CCommand> searchFill;
+  };
+  // The slots of the list, made again where the list's length changed.
+  std::vector<CommandSlot>& commandSlots();
+  // The command's in-recursion flag, asked of the worker database by its place where it answers
+  // so.
+  bool commandInRecursion(const Parts& p, IStoredReading* stored, CommandSlot& slot);
+  // The command of the list's slot as the running search filled it (filled now, once per
+  // search). inRecursion: the worker database's in-recursion flag of the command, looked up by
+  // the caller.
+  ComPtr<VXRHartTypes::_CCommand> searchCommand(const Parts& p, std::size_t slot, bool inRecursion);
   // Drops the commands the searches kept, when the outermost one ends.
   void forgetSearch();
   // The values a fill read (kernel_fills.cpp): every fill of a command, array or collection
@@ -308,7 +352,7 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   // The command as its last complete fill left it, when every variable that fill read still
   // holds the value it read and is available; null otherwise. reads: what that fill read.
   // reporting: a fill kept with evaluation errors to report again counts.
-  ComPtr<VXRHartTypes::_CCommand> keptCommand(const Parts& p, const std::string& name,
+  ComPtr<VXRHartTypes::_CCommand> keptCommand(const Parts& p, const HashedName& name,
                                               const FillReads** reads, bool reporting);
   // The same for an array or a collection.
   ComPtr<plat::Unknown> keptGroup(const Parts& p, const std::string& name, const FillReads** reads);
@@ -317,7 +361,7 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   std::int32_t storedLastChange(const Parts& p, _CDefinition* definition);
   // What the kept fill of the name read, when every variable it read holds the value it read,
   // available; null otherwise.
-  const FillReads* readsHolding(const Parts& p, const std::string& name, bool reporting = true);
+  const FillReads* readsHolding(const Parts& p, const HashedName& name, bool reporting = true);
   // A kernel frame opens: true, with the evaluation errors counted so far, while a fill is
   // recorded. It closes: errors counted meanwhile were reported inside a kernel call of the
   // fills recorded.
@@ -364,11 +408,11 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   struct KeptReads {
     ComPtr<VXRHartTypes::_CCommand> command;
     std::vector<ComPtr<VXRHartTypes::_CTransaction>> transactions;
-    std::vector<std::unordered_set<std::string>> reads;
+    std::vector<NameSet> reads;
     bool indexed = false;
   };
   // The reads of the command when it is the one kept under the name; null otherwise.
-  const KeptReads* keptReads(const std::string& name, VXRHartTypes::_CCommand* k);
+  const KeptReads* keptReads(const HashedName& name, VXRHartTypes::_CCommand* k);
   // Relations.
   bool dependsOn(const Parts& p, _CDefinition* object, _CDefinition* variable);
   void executeOneRelation(_CDefinition* relation, _CDefinition* variable);
@@ -446,9 +490,9 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   // The static relations filed under the folded name of the variable that triggers them.
   std::unordered_map<std::string, ComPtr<VXRHartTypes::_CDefinitionSet>> staticRelations_;
   std::int32_t readCounter_ = 0;
-  // The commands filled by the running search and the searches nested in it, by name; the
-  // depth of the nesting (0: no search runs).
-  std::unordered_map<std::string, ComPtr<VXRHartTypes::_CCommand>> searchFills_;
+  // The commands of the list as the searches walk them, with the commands filled by the running
+  // search and the searches nested in it; the depth of the nesting (0: no search runs).
+  std::vector<CommandSlot> commandSlots_;
   std::int32_t searchDepth_ = 0;
   // The variables whose device read failed in the running outermost call, by name; the depth
   // of that call (0: none runs).
@@ -456,11 +500,11 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   std::int32_t callDepth_ = 0;
   // What the last fill of each command, array and collection read, by name; the commands as
   // their last complete fill left them; the recordings of the fills running (innermost last).
-  std::unordered_map<std::string, FillReads> fillReads_;
-  std::unordered_map<std::string, ComPtr<VXRHartTypes::_CCommand>> keptCommands_;
-  std::unordered_map<std::string, ComPtr<plat::Unknown>> keptGroups_;
+  ByName<FillReads> fillReads_;
+  ByName<ComPtr<VXRHartTypes::_CCommand>> keptCommands_;
+  ByName<ComPtr<plat::Unknown>> keptGroups_;
   // What the kept commands answer a read search, by name (valid for the kept object it names).
-  std::unordered_map<std::string, KeptReads> keptReads_;
+  ByName<KeptReads> keptReads_;
   // The reads of the kept variable fills (mark: the generation, then the position plus one)
   // with their hashes; the generation changes whenever they are dropped.
   std::vector<FillReads> variableFills_;

@@ -115,7 +115,8 @@ ComPtr<_CCommand> CHARTKernel::getCommand(_CDefinition* Definition, bool refill)
   const std::int32_t lastChange = stored->LastChangeLevel();
   // The fill kept stands in for a new one while what it read holds.
   const FillReads* keptRead = nullptr;
-  if (ComPtr<_CCommand> kept = refill ? nullptr : keptCommand(p, name, &keptRead, true)) {
+  if (ComPtr<_CCommand> kept =
+          refill ? nullptr : keptCommand(p, HashedName(name), &keptRead, true)) {
     Restore<ComPtr<_CDefinition>> computing(objectBeingComputed_, Definition);
     const std::int32_t reads = readCounter_;
     c->SetFromObject(kept.get());
@@ -205,24 +206,61 @@ ComPtr<_CCommand> CHARTKernel::safeCommand(_CDefinition* Definition, bool refill
   return c;
 }
 
-ComPtr<_CCommand> CHARTKernel::searchCommand(const Parts& p, _CDefinition* Definition,
-                                             bool inRecursion, const std::string* knownName) {
+std::vector<CHARTKernel::CommandSlot>& CHARTKernel::commandSlots() {
+  // A search nested in another walks the slots that one walks.
+  const std::int32_t count = commandList_->Count();
+  if (searchDepth_ > 1 || commandSlots_.size() == static_cast<std::size_t>(count))
+    return commandSlots_;
+  std::vector<CommandSlot> slots(static_cast<std::size_t>(count));
+  std::unordered_map<std::string_view, std::size_t> owners;
+  for (std::int32_t n = 1; n <= count; ++n) {
+    const std::size_t at = static_cast<std::size_t>(n - 1);
+    CommandSlot& s = slots[at];
+    s.definition = entry(commandList_.get(), n);
+    s.named = s.definition->Kind() >= 0;
+    s.owner = at;
+    if (!s.named) continue;
+    s.name = s.definition->Name();
+    s.hash = NameHash{}(s.name);
+  }
+  for (std::size_t at = 0; at < slots.size(); ++at)
+    if (slots[at].named) slots[at].owner = owners.emplace(slots[at].name, at).first->second;
+  commandSlots_ = std::move(slots);
+  return commandSlots_;
+}
+
+bool CHARTKernel::commandInRecursion(const Parts& p, IStoredReading* stored, CommandSlot& slot) {
+  if (stored && slot.named) return stored->CommandInRecursionAt(slot.position, slot.name);
+  return p.db->IsCommandInRecursion(slot.definition.get());
+}
+
+ComPtr<_CCommand> CHARTKernel::searchCommand(const Parts& p, std::size_t at, bool inRecursion) {
+  CommandSlot& slot = commandSlots_[at];
+  const ComPtr<_CDefinition> definition = slot.definition;
   // A command in recursion answers as it did without the search's store, and is not kept.
-  if (inRecursion) return GetSafeCommand(Definition);
-  const std::string ownName = knownName ? std::string() : Definition->Name();
-  const std::string& name = knownName ? *knownName : ownName;
-  if (auto found = searchFills_.find(name); found != searchFills_.end()) return found->second;
+  if (inRecursion) return GetSafeCommand(definition.get());
+  if (!slot.named) definition->Name();  // raises: an uninitialised definition has no name
+  CommandSlot& owner = commandSlots_[slot.owner];
+  if (owner.searched) return owner.searchFill;
+  // The first fill the search took under the name stays (a search nested in the fill may have
+  // taken the command meanwhile).
+  auto took = [this, index = slot.owner](const ComPtr<_CCommand>& c) {
+    CommandSlot& o = commandSlots_[index];
+    if (o.searched) return;
+    o.searched = true;
+    o.searchFill = c;
+  };
   // A kept command serves the search as it is: the search reads it, a result carries a copy,
   // and a search that would change it takes a copy first (isKept).
   // One kept with errors to report goes through GetCommand, which reports them in its frame.
   const FillReads* keptRead = nullptr;
-  if (ComPtr<_CCommand> kept = keptCommand(p, name, &keptRead, false)) {
+  if (ComPtr<_CCommand> kept = keptCommand(p, HashedName(slot.name, slot.hash), &keptRead, false)) {
     replayFill(*keptRead);
-    searchFills_.emplace(name, kept);
+    took(kept);
     return kept;
   }
-  ComPtr<_CCommand> c = GetSafeCommand(Definition);
-  searchFills_.emplace(name, c);
+  ComPtr<_CCommand> c = GetSafeCommand(definition.get());
+  took(c);
   return c;
 }
 
@@ -581,7 +619,12 @@ ComPtr<_CTransactionDef> searchResult(KernelTrace& t, _CCommand* k, ComPtr<_CTra
 }
 }  // namespace
 
-void CHARTKernel::forgetSearch() { searchFills_.clear(); }
+void CHARTKernel::forgetSearch() {
+  for (CommandSlot& s : commandSlots_) {
+    s.searched = false;
+    s.searchFill = nullptr;
+  }
+}
 
 ComPtr<_CTransactionDef> CHARTKernel::matchReadTransaction(_CCommand* k, _CTransaction* t,
                                                            _CDefinition* d) {
@@ -622,18 +665,22 @@ std::string readKey(_CDefinition* d) {
 }
 }  // namespace
 
-const CHARTKernel::KeptReads* CHARTKernel::keptReads(const std::string& name, _CCommand* k) {
+const CHARTKernel::KeptReads* CHARTKernel::keptReads(const HashedName& name, _CCommand* k) {
   if (!k || keptCommands_.empty()) return nullptr;
   auto kept = keptCommands_.find(name);
   if (kept == keptCommands_.end() || kept->second.get() != k) return nullptr;
-  KeptReads& known = keptReads_[name];
+  auto filed = keptReads_.find(name);
+  if (filed == keptReads_.end())
+    filed = keptReads_.emplace(std::string(name.name), KeptReads{}).first;
+  KeptReads& known = filed->second;
   if (known.command.get() == k) return &known;
   KeptReads fresh;
   fresh.command = k;
   fresh.transactions = storedTransactions(k);
   for (const ComPtr<_CTransaction>& tr : fresh.transactions) {
     if (hasIndexItem(tr.get())) fresh.indexed = true;
-    std::unordered_set<std::string> named, reads;
+    std::unordered_set<std::string> named;
+    NameSet reads;
     forEachItem(tr->Request().get(), [&](_CDataItem* q) {
       if (isDefinitionItem(q) && (q->Info() || q->Index()))
         if (std::string key = readKey(q->Definition().get()); !key.empty()) named.insert(key);
@@ -826,38 +873,36 @@ ComPtr<_CTransactionDef> CHARTKernel::FindReadCommand(_CDefinition* Definition,
     const KeptReads* kept = nullptr;  // a kept command's reads, for the first pass
   };
   const std::string wanted = readKey(Definition);
+  const HashedName wantedKey(wanted);
   // The worker database's look-up of a command's in-recursion flag by a name the search has.
   const ComPtr<IStoredReading> stored = plat::query<IStoredReading>(p.db);
+  std::vector<CommandSlot>& slots = commandSlots();
   std::vector<Seen> seen(static_cast<std::size_t>(count > 0 ? count + 1 : 1));
   for (int pass = 1; pass <= 2; ++pass) {
     bool skipping = Trans != nullptr;
     for (std::int32_t n = 1; n <= count; ++n) {
       Seen& known = seen[static_cast<std::size_t>(n)];
+      CommandSlot& slot = slots[static_cast<std::size_t>(n - 1)];
       if (pass == 2 && known.got && !known.indexed) {
         // Passed over as the full loop would pass it over, the walk to the previous
         // command included.
-        if (skipping && sameDefinition(entry(commandList_.get(), n).get(), prevDef.get()))
-          skipping = false;
+        if (skipping && sameDefinition(slot.definition.get(), prevDef.get())) skipping = false;
         continue;
       }
-      ComPtr<_CDefinition> c = entry(commandList_.get(), n);
-      const bool isPrevious = skipping && sameDefinition(c.get(), prevDef.get());
+      _CDefinition* c = slot.definition.get();
+      const bool isPrevious = skipping && sameDefinition(c, prevDef.get());
       if (skipping && !isPrevious) continue;
       skipping = false;
-      // The name, asked for once; an uninitialised definition has none (it raises where the
-      // search asks for it).
-      const bool named = c->Kind() >= 0;
-      const std::string name = named ? c->Name() : std::string();
-      if (stored && named ? stored->CommandInRecursionNamed(name)
-                          : p.db->IsCommandInRecursion(c.get()))
-        continue;
+      // The name, taken once; an uninitialised definition has none (it raises where the search
+      // asks for it).
+      if (commandInRecursion(p, stored.get(), slot)) continue;
       ComPtr<_CCommand> k =
-          isPrevious ? prevCommand : searchCommand(p, c.get(), false, named ? &name : nullptr);
+          isPrevious ? prevCommand : searchCommand(p, static_cast<std::size_t>(n - 1), false);
       const bool again = pass == 2 && known.got;
       if (pass == 1) known.got = true;
       if (!k || k->Operation() != ddcoTRead) continue;
       if (!again) {
-        known.kept = isPrevious ? nullptr : keptReads(name, k.get());
+        known.kept = isPrevious ? nullptr : keptReads(HashedName(slot.name, slot.hash), k.get());
         if (known.kept) {
           known.transactions = known.kept->transactions;
           known.indexed = known.kept->indexed;
@@ -879,7 +924,8 @@ ComPtr<_CTransactionDef> CHARTKernel::FindReadCommand(_CDefinition* Definition,
         if (pass == 2)
           r = matchIndexedTransaction(k, tr, Definition, false);
         else if (known.kept)
-          r = known.kept->reads[i].contains(wanted) ? transactionDef(k.get(), tr->TNo()) : nullptr;
+          r = known.kept->reads[i].contains(wantedKey) ? transactionDef(k.get(), tr->TNo())
+                                                       : nullptr;
         else
           r = matchReadTransaction(k.get(), tr.get(), Definition);
         if (r) return searchResult(t, k.get(), r);
@@ -896,10 +942,12 @@ ComPtr<_CTransactionDef> CHARTKernel::FindWriteCommand(_CDefinition* Definition)
   if (ComPtr<_CTransactionDef> r = arrayCommandFor(p, Definition, true))
     return searchResult(t, r->Command().get(), r);
   const std::int32_t count = commandList_->Count();
+  const ComPtr<IStoredReading> stored = plat::query<IStoredReading>(p.db);
+  std::vector<CommandSlot>& slots = commandSlots();
   for (int pass = 1; pass <= 2; ++pass) {
     for (std::int32_t n = 1; n <= count; ++n) {
-      ComPtr<_CDefinition> c = entry(commandList_.get(), n);
-      ComPtr<_CCommand> k = searchCommand(p, c.get(), p.db->IsCommandInRecursion(c.get()));
+      const std::size_t at = static_cast<std::size_t>(n - 1);
+      ComPtr<_CCommand> k = searchCommand(p, at, commandInRecursion(p, stored.get(), slots[at]));
       if (!k || k->Operation() != ddcoTWrite) continue;
       for (ComPtr<_CTransaction> tr : storedTransactions(k.get())) {
         ComPtr<_CTransactionDef> r = pass == 1

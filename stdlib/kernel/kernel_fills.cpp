@@ -45,7 +45,7 @@ void CHARTKernel::noteRead(_CDefinition* variable, _CVariable* read) {
 
 void CHARTKernel::noteStoredFill(const std::string& name) {
   if (recordings_.empty()) return;
-  auto found = fillReads_.find(name);
+  auto found = fillReads_.find(HashedName(name));
   noteStoredFill(found == fillReads_.end() ? nullptr : &found->second);
 }
 
@@ -61,7 +61,7 @@ void CHARTKernel::noteStoredFill(const FillReads* reads) {
   mergeReads(running, reads->reads);
 }
 
-const CHARTKernel::FillReads* CHARTKernel::readsHolding(const Parts& p, const std::string& name,
+const CHARTKernel::FillReads* CHARTKernel::readsHolding(const Parts& p, const HashedName& name,
                                                         bool reporting) {
   auto found = fillReads_.find(name);
   if (found == fillReads_.end() || !found->second.complete) return nullptr;
@@ -95,7 +95,7 @@ std::int32_t CHARTKernel::storedLastChange(const Parts& p, _CDefinition* definit
   return required(p.db->ReadObject(definition))->LastChangeLevel();
 }
 
-ComPtr<_CCommand> CHARTKernel::keptCommand(const Parts& p, const std::string& name,
+ComPtr<_CCommand> CHARTKernel::keptCommand(const Parts& p, const HashedName& name,
                                            const FillReads** reads, bool reporting) {
   if (!keepsFills()) return nullptr;
   auto kept = keptCommands_.find(name);
@@ -107,9 +107,10 @@ ComPtr<_CCommand> CHARTKernel::keptCommand(const Parts& p, const std::string& na
 ComPtr<plat::Unknown> CHARTKernel::keptGroup(const Parts& p, const std::string& name,
                                              const FillReads** reads) {
   if (!keepsFills()) return nullptr;
-  auto kept = keptGroups_.find(name);
+  const HashedName hashed(name);
+  auto kept = keptGroups_.find(hashed);
   if (kept == keptGroups_.end()) return nullptr;
-  *reads = readsHolding(p, name);
+  *reads = readsHolding(p, hashed);
   return *reads ? kept->second : nullptr;
 }
 

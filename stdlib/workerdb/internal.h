@@ -127,6 +127,7 @@ class CDDWorkerDB final
   bool ReadAvailableValue(_CDefinition* Definition, plat::Variant& Value) override;
   bool ReadLastChangeLevel(_CDefinition* Definition, std::int32_t& Level) override;
   bool CommandInRecursionNamed(std::string_view Name) override;
+  bool CommandInRecursionAt(std::int32_t& Position, std::string_view Name) override;
   bool ReadObjectState(_CDefinition* Definition, bool& AttributesAvailable,
                        std::int32_t& LastChangeLevel) override;
   ComPtr<_CObject> ObjectAsRead(_CDefinition* Definition) override;

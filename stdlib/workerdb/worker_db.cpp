@@ -3,6 +3,7 @@
 // the data set.
 #include "stdlib/workerdb/worker_db.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/automation/text.h"
@@ -326,6 +327,21 @@ bool CDDWorkerDB::IsCommandInRecursion(_CDefinition* Definition) {
 }
 bool CDDWorkerDB::CommandInRecursionNamed(std::string_view Name) {
   Entry* e = find(Name);
+  return e && ofKind(*e, kCommandFlag) && kCommandFlag.get(*e);
+}
+bool CDDWorkerDB::CommandInRecursionAt(std::int32_t& Position, std::string_view Name) {
+  // The place is taken where its entry has the name (plain ASCII, as the index compares it);
+  // else the name is looked up.
+  Entry* e = nullptr;
+  if (Position >= 0 && static_cast<std::size_t>(Position) < entries_.size() &&
+      NameEq{}(entries_[static_cast<std::size_t>(Position)].name, Name) &&
+      std::none_of(Name.begin(), Name.end(), [](char c) { return c & 0x80; })) {
+    e = &entries_[static_cast<std::size_t>(Position)];
+  } else {
+    auto it = findName(index_, Name);
+    Position = it == index_.end() ? -1 : static_cast<std::int32_t>(it->second);
+    e = it == index_.end() ? nullptr : &entries_[it->second];
+  }
   return e && ofKind(*e, kCommandFlag) && kCommandFlag.get(*e);
 }
 void CDDWorkerDB::SetVariableInRecursion(_CDefinition* Definition, bool NewValue) {

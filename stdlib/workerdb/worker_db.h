@@ -113,6 +113,10 @@ struct IStoredReading : plat::Unknown {
   // What IsCommandInRecursion answers for a definition of that name, for a caller that has the
   // name already (IsCommandInRecursion asks the definition for a copy of it).
   virtual bool CommandInRecursionNamed(std::string_view Name) = 0;
+  // The same for a caller that asks by name again and again: Position is the place of the
+  // command of that name in the database as a former call left it (-1 for none yet), which the
+  // call checks and puts right.
+  virtual bool CommandInRecursionAt(std::int32_t& Position, std::string_view Name) = 0;
   // ReadObject in two steps, for a caller that needs the copy only in some cases: ReadObjectState
   // takes ReadObject's steps and gives the state of the object's attributes and its
   // LastChangeLevel as ReadObject's answer would carry them (False, both left as they were,

@@ -327,6 +327,33 @@ TEST(WorkerDBFillMarks, TheMarkedReadCountsAsAReadForTheLifeSignal) {
   EXPECT_EQ(m.gui->callsOf("LifeSignal").size(), 1u);
 }
 
+// Asked by a place a former call left, the flag is the one of the command of that name: a place
+// of another entry, outside the database or not yet known is put right first.
+TEST(WorkerDBStoredReading, CommandInRecursionByPlaceIsWhatTheNamedCommandsFlagSays) {
+  Model m;
+  m.add({.name = "v"});
+  m.add("busy", ddoKCommandDef);
+  m.add("idle", ddoKCommandDef);
+  m.store->SetCommandInRecursion(def("busy").get(), true);
+  m.store->SetVariableInRecursion(def("v").get(), true);
+  ComPtr<VXRHCRVH__000Vav::IStoredReading> reading =
+      plat::query<VXRHCRVH__000Vav::IStoredReading>(m.db);
+  for (const char* name : {"busy", "BUSY", "idle", "v", "never", ""}) {
+    for (std::int32_t from : {-1, 0, 1, 2, 7}) {
+      SCOPED_TRACE(std::string(name) + " from " + std::to_string(from));
+      std::int32_t place = from;
+      EXPECT_EQ(reading->CommandInRecursionAt(place, name), reading->CommandInRecursionNamed(name));
+      std::int32_t again = place;
+      EXPECT_EQ(reading->CommandInRecursionAt(again, name), reading->CommandInRecursionNamed(name));
+      EXPECT_EQ(again, place);
+    }
+  }
+  std::int32_t place = -1;
+  EXPECT_TRUE(reading->CommandInRecursionAt(place, "busy"));
+  m.store->SetCommandInRecursion(def("busy").get(), false);
+  EXPECT_FALSE(reading->CommandInRecursionAt(place, "busy"));
+}
+
 TEST(WorkerDBReadObject, ConditionalObjectIsRefilledOnceItsDynamicVariableExpires) {
   plat::ScopedManualClock clock;
   Model m;
