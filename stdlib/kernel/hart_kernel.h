@@ -59,6 +59,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -400,7 +401,24 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
       ComPtr<VXRHartTypes::_CCommand>& k, ComPtr<VXRHartTypes::_CTransaction>& t, _CDefinition* d,
       bool forWrite);
   void spreadIndexes(VXRHartTypes::_CTransaction* t, _CDefinition* j, bool forWrite);
-  bool isCollectionMember(_CDefinition* collection, _CDefinition* d);
+  // Whether d is a member of the collection or of a collection among its members (each got
+  // through GetCollection), with d's kind and name (none for an uninitialised one) taken already.
+  bool isCollectionMember(_CDefinition* collection, _CDefinition* d,
+                          VXRHartTypes::enumDDObjectKind kind, const std::string& name);
+  // The members of a collection GetCollection handed out, as the running search found them in it
+  // when it first looked into that object: each definition with its kind and name (none for an
+  // uninitialised one). The objects are held until the outermost search ends.
+  struct MemberLook {
+    ComPtr<_CDefinition> definition;
+    VXRHartTypes::enumDDObjectKind kind;
+    std::string name;
+  };
+  struct CollectionLook {
+    ComPtr<VXRHartTypes::_CCollection> collection;
+    std::vector<MemberLook> members;
+  };
+  const std::vector<MemberLook>& membersOf(VXRHartTypes::_CCollection* c);
+  std::deque<CollectionLook> searchCollections_;  // (its elements stay where they are)
   // What a kept command answers a read search, worked out once for the kept object (which
   // never changes): its transactions, whether any has an index item, and per transaction the
   // definitions ("kind:name") its reply transfers that its request does not name as INFO or

@@ -624,6 +624,7 @@ void CHARTKernel::forgetSearch() {
     s.searched = false;
     s.searchFill = nullptr;
   }
+  searchCollections_.clear();
 }
 
 ComPtr<_CTransactionDef> CHARTKernel::matchReadTransaction(_CCommand* k, _CTransaction* t,
@@ -696,19 +697,36 @@ const CHARTKernel::KeptReads* CHARTKernel::keptReads(const HashedName& name, _CC
   return &known;
 }
 
-bool CHARTKernel::isCollectionMember(_CDefinition* collection, _CDefinition* d) {
+const std::vector<CHARTKernel::MemberLook>& CHARTKernel::membersOf(_CCollection* c) {
+  for (const CollectionLook& look : searchCollections_)
+    if (look.collection.get() == c) return look.members;
+  CollectionLook look{ComPtr<_CCollection>(c), {}};
+  visitSetElements<_CMember>(c->Members().get(), [&](_CMember* m) {
+    MemberLook member{m->Definition(), ddoKUndefined, {}};
+    if (member.definition) {
+      member.kind = member.definition->Kind();
+      if (member.kind >= 0) member.name = member.definition->Name();
+    }
+    look.members.push_back(std::move(member));
+    return true;
+  });
+  searchCollections_.push_back(std::move(look));
+  return searchCollections_.back().members;
+}
+
+bool CHARTKernel::isCollectionMember(_CDefinition* collection, _CDefinition* d,
+                                     enumDDObjectKind kind, const std::string& name) {
   ComPtr<_CCollection> c = GetCollection(collection);
   if (!c) return false;
-  bool found = false;
-  visitSetElements<_CMember>(c->Members().get(), [&](_CMember* m) {
-    ComPtr<_CDefinition> md = m->Definition();
-    if (sameDefinition(md.get(), d))
-      found = true;
-    else if (md && md->Kind() == ddoKCollectionDef)
-      found = isCollectionMember(md.get(), d);
-    return !found;
-  });
-  return found;
+  // A member is the definition where both have its kind and name (sameDefinition), or both are
+  // uninitialised.
+  for (const MemberLook& m : membersOf(c.get())) {
+    if (!m.definition) continue;
+    if (d && m.kind == kind && (kind < 0 || m.name == name)) return true;
+    if (m.kind == ddoKCollectionDef && isCollectionMember(m.definition.get(), d, kind, name))
+      return true;
+  }
+  return false;
 }
 
 ComPtr<_CTransactionDef> CHARTKernel::matchIndexedTransaction(ComPtr<_CCommand>& k,
@@ -727,11 +745,14 @@ ComPtr<_CTransactionDef> CHARTKernel::matchIndexedTransaction(ComPtr<_CCommand>&
     ComPtr<_CElement> element;
     ComPtr<_CElementList> elements = array->Elements();
     const std::int32_t ecount = elements->Count();
+    const enumDDObjectKind dKind = d->Kind();
+    const std::string dName = dKind >= 0 ? d->Name() : std::string();
     for (std::int32_t e = 1; e <= ecount && !element; ++e) {
       ComPtr<_CElement> candidate = elements->Item(Variant(e));
       ComPtr<_CDefinition> ed = candidate->Definition();
-      const bool reaches = ed && ed->Kind() == ddoKCollectionDef ? isCollectionMember(ed.get(), d)
-                                                                 : sameDefinition(ed.get(), d);
+      const bool reaches = ed && ed->Kind() == ddoKCollectionDef
+                               ? isCollectionMember(ed.get(), d, dKind, dName)
+                               : sameDefinition(ed.get(), d);
       if (reaches) element = candidate;
     }
     if (!element) continue;

@@ -3,7 +3,6 @@
 // the data set.
 #include "stdlib/workerdb/worker_db.h"
 
-#include <algorithm>
 #include <array>
 
 #include "platform/automation/text.h"
@@ -330,12 +329,12 @@ bool CDDWorkerDB::CommandInRecursionNamed(std::string_view Name) {
   return e && ofKind(*e, kCommandFlag) && kCommandFlag.get(*e);
 }
 bool CDDWorkerDB::CommandInRecursionAt(std::int32_t& Position, std::string_view Name) {
-  // The place is taken where its entry has the name (plain ASCII, as the index compares it);
-  // else the name is looked up.
+  // The place is taken where its entry has the name, its ASCII letters in any case (the index
+  // files both under one key); else the name is looked up.
   Entry* e = nullptr;
   if (Position >= 0 && static_cast<std::size_t>(Position) < entries_.size() &&
-      NameEq{}(entries_[static_cast<std::size_t>(Position)].name, Name) &&
-      std::none_of(Name.begin(), Name.end(), [](char c) { return c & 0x80; })) {
+      (entries_[static_cast<std::size_t>(Position)].name == Name ||
+       NameEq{}(entries_[static_cast<std::size_t>(Position)].name, Name))) {
     e = &entries_[static_cast<std::size_t>(Position)];
   } else {
     auto it = findName(index_, Name);
