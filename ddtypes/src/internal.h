@@ -262,6 +262,7 @@ DDT_LEAF_PART(_CVariableDefinitionSet);
 DDT_LEAF_PART(_CEnumeratorSet);
 DDT_LEAF_PART(_CBitEnumeratorSet);
 DDT_LEAF_PART(_CValueSet);
+DDT_LEAF_PART(_CMemberSet);
 #undef DDT_LEAF_PART
 bool innerPartsPrivate(_CType* p);
 bool innerPartsPrivate(_CObject* p);

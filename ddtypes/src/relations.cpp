@@ -195,6 +195,9 @@ class CCollection final : public TopLevel<CCollection, _CCollection> {
     checkedDefinition(v, ddoKCollectionDef, "CCollection.Definition");
   }
   DDT_FIELD_MEMBERS(CCollection, "COLLECTION{", false);
+  // Shared as a whole by the wrappers of its copies while nothing outside holds its definition
+  // or member set (its own copy keeps every field).
+  bool partsPrivate() { return privateChild(def_) && privateChild(members_); }
 
   ComPtr<_CDefinition> def_ = newDefinition("unknown", ddoKCollectionDef);
 

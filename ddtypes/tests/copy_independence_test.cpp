@@ -183,6 +183,18 @@ ComPtr<_CEditDisplay> richEditDisplay() {
   return e;
 }
 
+// A collection with one member, of a channel variable.
+ComPtr<_CCollection> channelCollection() {
+  auto c = create<_CCollection>();
+  c->Definition(def("channel", ddoKCollectionDef).get());
+  c->Label("Channel");
+  auto member = create<_CMember>();
+  member->Ident("VALUE");
+  member->Definition(def("channel_value", ddoKVariableDef).get());
+  c->Members()->Add(member.get());
+  return c;
+}
+
 ComPtr<_CType> firstType(_CMenu& m) {
   return m.Items()->Item(plat::Variant(1))->obj()->MakeVariable()->TypeInfo();
 }
@@ -303,6 +315,29 @@ TEST(DdObjectCopies, AChangeNeverReachesTheOtherSide) {
             }},
            {"UntypedObject replaced",
             [](auto& o) { return [&o] { o.UntypedObject(numberVariable().get()); }; }}}),
+      kindCase<_CObject>(
+          "an object wrapping a collection", [] { return channelCollection()->MakeObject(); },
+          {{"MakeCollection's Label",
+            [](auto& o) { return later(o.MakeCollection(), [](auto& c) { c.Label("Slot"); }); }},
+           {"MakeCollection's Members",
+            [](auto& o) {
+              return later(o.MakeCollection()->Members(), [](auto& m) {
+                auto member = create<_CMember>();
+                member->Ident("UNIT");
+                member->Definition(def("channel_unit", ddoKVariableDef).get());
+                m.Add(member.get());
+              });
+            }},
+           {"MakeCollection's Definition's Name",
+            [](auto& o) {
+              return later(o.MakeCollection()->Definition(), [](auto& d) { d.Name("slot"); });
+            }},
+           {"ObjectDefinition's Name",
+            [](auto& o) {
+              return later(o.ObjectDefinition(), [](auto& d) { d.Name("channel_2"); });
+            }},
+           {"UntypedObject replaced",
+            [](auto& o) { return [&o] { o.UntypedObject(create<_CCollection>().get()); }; }}}),
       kindCase<_CMenu>(
           "a menu", richMenu,
           {{"Label", [](auto& m) { return [&m] { m.Label("Settings"); }; }},

@@ -419,6 +419,7 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   };
   const std::vector<MemberLook>& membersOf(VXRHartTypes::_CCollection* c);
   std::deque<CollectionLook> searchCollections_;  // (its elements stay where they are)
+  std::unordered_map<const void*, const CollectionLook*> searchCollectionLooks_;
   // What a kept command answers a read search, worked out once for the kept object (which
   // never changes): its transactions, whether any has an index item, and per transaction the
   // definitions ("kind:name") its reply transfers that its request does not name as INFO or

@@ -624,6 +624,7 @@ void CHARTKernel::forgetSearch() {
     s.searched = false;
     s.searchFill = nullptr;
   }
+  searchCollectionLooks_.clear();
   searchCollections_.clear();
 }
 
@@ -698,8 +699,8 @@ const CHARTKernel::KeptReads* CHARTKernel::keptReads(const HashedName& name, _CC
 }
 
 const std::vector<CHARTKernel::MemberLook>& CHARTKernel::membersOf(_CCollection* c) {
-  for (const CollectionLook& look : searchCollections_)
-    if (look.collection.get() == c) return look.members;
+  if (auto known = searchCollectionLooks_.find(c); known != searchCollectionLooks_.end())
+    return known->second->members;
   CollectionLook look{ComPtr<_CCollection>(c), {}};
   visitSetElements<_CMember>(c->Members().get(), [&](_CMember* m) {
     MemberLook member{m->Definition(), ddoKUndefined, {}};
@@ -711,6 +712,7 @@ const std::vector<CHARTKernel::MemberLook>& CHARTKernel::membersOf(_CCollection*
     return true;
   });
   searchCollections_.push_back(std::move(look));
+  searchCollectionLooks_.emplace(c, &searchCollections_.back());
   return searchCollections_.back().members;
 }
 

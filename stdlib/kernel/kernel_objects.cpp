@@ -121,6 +121,9 @@ ComPtr<T> CHARTKernel::getGroup(_CDefinition* Definition, std::string_view entry
   }
   // The fill kept stands in for a new one while what it read holds.
   const FillReads* keptRead = nullptr;
+  // A copy of the kept object, written as it is: the database keeps that copy itself where
+  // nothing else holds it, and hands it out.
+  bool keptCopyWritten = false;
   if (ComPtr<T> kept = plat::query<T>(keptGroup(p, name, &keptRead).get())) {
     Restore<ComPtr<_CDefinition>> computing(objectBeingComputed_, Definition);
     const std::int32_t reads = readCounter_;
@@ -129,6 +132,7 @@ ComPtr<T> CHARTKernel::getGroup(_CDefinition* Definition, std::string_view entry
     } else {
       group = kept->GetCopy();
       stored = group->MakeObject();
+      keptCopyWritten = true;
     }
     replayFill(*keptRead);
     recordIfStatic(p, reads, group->MakeObject().get());
@@ -146,7 +150,14 @@ ComPtr<T> CHARTKernel::getGroup(_CDefinition* Definition, std::string_view entry
       keptGroups_.erase(name);
   }
   stored->AttributesAvailable(storedLastChange(p, Definition) == lastChange);
-  p.db->WriteObject(stored.get());
+  if (keptCopyWritten) {
+    group = nullptr;
+    p.db->WriteObject(stored.get());
+    stored = nullptr;
+    group = storedGroup();
+  } else {
+    p.db->WriteObject(stored.get());
+  }
   t.line(1, kindWord, name, " calculated");
   t.lineAndResult(2, kindWord, name, "=", group.get());
   t.leave(2);

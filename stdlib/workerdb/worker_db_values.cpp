@@ -223,14 +223,21 @@ void CDDWorkerDB::StoreObject(_CObject* DDObject, bool PropagateSingleStorage) {
 
 Entry& CDDWorkerDB::store(_CObject* DDObject, bool PropagateSingleStorage) {
   if (!DDObject) plat::raiseError(plat::rt::ObjectNotSet, "CDDWorkerDB.WriteObject");
-  ComPtr<_CDefinition> definition = DDObject->ObjectDefinition();
-  const std::string name = definition->Name();
+  // The definition is not held on: the stored object may keep the object written itself where
+  // nothing else holds a part of it.
+  std::string name;
+  enumDDObjectKind kind = VXRHartTypes::ddoKUndefined;
+  {
+    ComPtr<_CDefinition> definition = DDObject->ObjectDefinition();
+    name = definition->Name();
+    kind = definition->Kind();
+  }
   Entry* stored = find(name);
   if (!stored) plat::raiseError(plat::rt::InvalidCall, "CDDWorkerDB.WriteObject");
   _CObject* s = stored->object.get();
 
   ComPtr<_CVariable> incoming;
-  if (definition->Kind() == ddoKVariableDef) {
+  if (kind == ddoKVariableDef) {
     incoming = DDObject->MakeVariable();
     ComPtr<_CVariableClass> c = incoming->Class();
     const bool local = c && c->ClassInfo(ddvCLocal);
