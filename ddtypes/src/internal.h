@@ -157,7 +157,9 @@ struct KindRule {
 // The text of a value; "" where it has none.
 std::string valueText(const Variant& v);
 inline const char* boolText(bool b) { return b ? "True" : "False"; }
-// Appends the text of an object's ToString at a level (nothing when absent or Empty).
+// Appends the text of an object's ToString at a level (nothing when absent or Empty); a
+// definition of this library writes its text in place (definition.cpp).
+void appendText(std::string& out, _CDefinition* obj, int level);
 template <class I>
 void appendText(std::string& out, I* obj, int level) {
   if (!obj) return;

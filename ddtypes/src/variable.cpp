@@ -89,6 +89,11 @@ double nowDate() { return plat::currentClock().now(); }
 
 class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> {
  public:
+  CVariable() = default;
+  // The start of a copy: no definition of its own yet (the copy takes one of the source's).
+  struct ForCopy {};
+  explicit CVariable(ForCopy) : def_() {}
+
   ComPtr<_CVariableClass> Class() override {
     return made(class_, made_, kMadeClass, &newVariableClass);
   }
@@ -146,7 +151,9 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
   }
 
   ComPtr<_CVariable> GetCopy() override {
-    return freshCopy<CVariable>(static_cast<_CVariable*>(this));
+    ComPtr<CVariable> c = plat::makeObject<CVariable>(ForCopy{});
+    c->SetFromObject(this);
+    return c;
   }
   void SetFromObject(_CVariable* ToCopy) override {
     copyFields<kFields>(*this, *impl<CVariable>(ToCopy, "CVariable.SetFromObject"));
