@@ -218,19 +218,28 @@ ComPtr<_CVariable> CHARTKernel::readVariable(_CDefinition* Definition) {
     recordDependency(p, Definition, v->Class()->ClassInfo(ddvCDynamic));
   if (v->InReadRecursion() || suppressDeviceReads_) return v;
 
+  const std::string name = Definition->Name();
+  // The read mark is set and cleared by name, the stored variable found once.
+  const ComPtr<IStoredReading> marks = plat::query<IStoredReading>(p.db);
+  std::int32_t position = -1;
+  auto markRead = [&](bool on) {
+    if (marks)
+      marks->SetVariableInReadRecursionAt(position, name, on);
+    else
+      p.db->SetVariableInReadRecursion(Definition, on);
+  };
   v->InReadRecursion(true);
-  p.db->SetVariableInReadRecursion(Definition, true);
+  markRead(true);
   ComPtr<_CVariable> marked = v;
   OnExit clearMark([&] {
     marked->InReadRecursion(false);
-    p.db->SetVariableInReadRecursion(Definition, false);
+    markRead(false);
   });
   auto clearNow = [&] {
     clearMark.release();
     marked->InReadRecursion(false);
-    p.db->SetVariableInReadRecursion(Definition, false);
+    markRead(false);
   };
-  const std::string name = Definition->Name();
 
   if (!v->Validity()) p.gui->ObjectError(v->MakeObject().get(), kReadInvalid);
   if (!v->Validity() && !forceReadInvalidVariables_) {

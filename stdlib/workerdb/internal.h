@@ -128,6 +128,8 @@ class CDDWorkerDB final
   bool ReadLastChangeLevel(_CDefinition* Definition, std::int32_t& Level) override;
   bool CommandInRecursionNamed(std::string_view Name) override;
   bool CommandInRecursionAt(std::int32_t& Position, std::string_view Name) override;
+  void SetVariableInReadRecursionAt(std::int32_t& Position, std::string_view Name,
+                                    bool NewValue) override;
   bool ReadObjectState(_CDefinition* Definition, bool& AttributesAvailable,
                        std::int32_t& LastChangeLevel) override;
   ComPtr<_CObject> ObjectAsRead(_CDefinition* Definition) override;
@@ -186,6 +188,9 @@ class CDDWorkerDB final
   // (errors raised).
   Entry* readEntry(_CDefinition* Definition);
   Entry* find(_CDefinition* definition) noexcept { return find(definitionName(definition)); }
+  // The entry of the name, taken at Position where that entry has the name (its ASCII letters
+  // in any case, as the index files it), else looked up, Position put right (-1: none).
+  Entry* findAt(std::int32_t& Position, std::string_view name) noexcept;
   // The entry of that name; raises 5 (as the keyed collection does) when there is none.
   Entry& require(_CDefinition* definition, std::string_view source);
   // Calls f(entry) for every stored variable, in store order.

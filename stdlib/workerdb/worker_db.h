@@ -117,6 +117,9 @@ struct IStoredReading : plat::Unknown {
   // command of that name in the database as a former call left it (-1 for none yet), which the
   // call checks and puts right.
   virtual bool CommandInRecursionAt(std::int32_t& Position, std::string_view Name) = 0;
+  // SetVariableInReadRecursion for a definition of that name, Position kept as above.
+  virtual void SetVariableInReadRecursionAt(std::int32_t& Position, std::string_view Name,
+                                            bool NewValue) = 0;
   // ReadObject in two steps, for a caller that needs the copy only in some cases: ReadObjectState
   // takes ReadObject's steps and gives the state of the object's attributes and its
   // LastChangeLevel as ReadObject's answer would carry them (False, both left as they were,

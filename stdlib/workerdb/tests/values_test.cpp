@@ -354,6 +354,33 @@ TEST(WorkerDBStoredReading, CommandInRecursionByPlaceIsWhatTheNamedCommandsFlagS
   EXPECT_FALSE(reading->CommandInRecursionAt(place, "busy"));
 }
 
+// The read mark set by a place a former call left marks the variable of that name only, as
+// SetVariableInReadRecursion does.
+TEST(WorkerDBStoredReading, ReadMarkByPlaceIsSetOnTheNamedVariable) {
+  ComPtr<VXRHCRVH__000Vav::IStoredReading> reading;
+  for (const char* name : {"v", "V", "w", "busy", "never"}) {
+    for (std::int32_t from : {-1, 0, 1, 2, 7}) {
+      SCOPED_TRACE(std::string(name) + " from " + std::to_string(from));
+      Model byPlace, byDefinition;
+      for (Model* m : {&byPlace, &byDefinition}) {
+        m->add({.name = "v"});
+        m->add({.name = "w"});
+        m->add("busy", ddoKCommandDef);
+      }
+      reading = plat::query<VXRHCRVH__000Vav::IStoredReading>(byPlace.db);
+      std::int32_t place = from;
+      reading->SetVariableInReadRecursionAt(place, name, true);
+      byDefinition.store->SetVariableInReadRecursion(def(name).get(), true);
+      for (const char* asked : {"v", "w"})
+        EXPECT_EQ(byPlace.store->IsVariableInReadRecursion(def(asked).get()),
+                  byDefinition.store->IsVariableInReadRecursion(def(asked).get()))
+            << asked;
+      reading->SetVariableInReadRecursionAt(place, name, false);
+      EXPECT_FALSE(byPlace.store->IsVariableInReadRecursion(def(name).get()));
+    }
+  }
+}
+
 TEST(WorkerDBReadObject, ConditionalObjectIsRefilledOnceItsDynamicVariableExpires) {
   plat::ScopedManualClock clock;
   Model m;
