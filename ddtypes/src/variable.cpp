@@ -282,7 +282,8 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
     std::string s = "VARIABLE{";
     if (InfoLevel <= 0) {
       appendText(s, def_, 1);
-      return Variant(s + "}");
+      s += '}';
+      return Variant(s);
     }
     appendText(s, def_, InfoLevel);
     if (InfoLevel >= 2) {

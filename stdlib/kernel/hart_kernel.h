@@ -222,6 +222,8 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   ComPtr<VXRHartTypes::_CTransactionDef> asyncRead(_CDefinition* Definition, AsyncRead kind);
   // ReadVariable without noting the read in the running fill recording.
   ComPtr<VXRHartTypes::_CVariable> readVariable(_CDefinition* Definition);
+  // GetVariable on the parts a member has fetched already.
+  ComPtr<VXRHartTypes::_CVariable> getVariable(const Parts& p, _CDefinition* Definition);
   plat::Variant substituteValue(VXRHartTypes::_CVariable* v);
   plat::Variant rangeSubstituteValue(VXRHartTypes::_CVariable* v);
   // Reads the variable's unit variable first when that is not available; answers the unit

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "ddtypes/variable_look.h"
 #include "stdlib/builtins/dd_printf.h"
 #include "stdlib/hostdata/data_set_state.h"
 #include "stdlib/kernel/kernel_trace.h"
@@ -16,9 +17,17 @@ using namespace kernel;
 namespace {
 
 // A device read is due: not local, readable, not yet available and not waiting to be written.
+// Whether the variable is local is looked at without taking its class out of sharing (a class
+// never made answers not local, as a new one would).
 bool readIsDue(_CVariable* v) {
-  return !v->Class()->ClassInfo(ddvCLocal) && v->Handling(ddvhTRead) && !v->Available() &&
-         !v->ToBeWritten();
+  bool local = false;
+  if (auto look = plat::query<IDDVariableLook>(v)) {
+    DDVariableLook l;
+    if (look->LookAtVariable(l)) local = l.local;
+  } else {
+    local = v->Class()->ClassInfo(ddvCLocal);
+  }
+  return !local && v->Handling(ddvhTRead) && !v->Available() && !v->ToBeWritten();
 }
 
 // The status bytes (response code, communication status, device status) of reply items 1
@@ -42,7 +51,10 @@ std::array<std::uint8_t, 3> replyStatusBytes(_CTransaction* t) {
 // ---- get ----------------------------------------------------------------------------------------
 
 ComPtr<_CVariable> CHARTKernel::GetVariable(_CDefinition* Definition) {
-  Parts p = parts();
+  return getVariable(parts(), Definition);
+}
+
+ComPtr<_CVariable> CHARTKernel::getVariable(const Parts& p, _CDefinition* Definition) {
   KernelTrace t(p, "IDDKernel_GetVariable", Definition);
   // Where fills are kept, the worker database hands out the mark of the variable's last fill
   // with it.
@@ -213,7 +225,7 @@ ComPtr<_CVariable> CHARTKernel::readVariable(_CDefinition* Definition) {
   KernelTrace t(p, "IDDKernel_ReadVariable", Definition);
   const auto call = callLevel();
   advanceReadCounter();
-  ComPtr<_CVariable> v = required(GetVariable(Definition));
+  ComPtr<_CVariable> v = required(getVariable(p, Definition));
   if (detectConditionalObjects_ && objectBeingComputed_)
     recordDependency(p, Definition, v->Class()->ClassInfo(ddvCDynamic));
   if (v->InReadRecursion() || suppressDeviceReads_) return v;
