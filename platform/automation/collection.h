@@ -43,6 +43,10 @@ class PLAT_API Collection {
   // Replaces the item at a 1-based index with a value (as Add stores it), keeping its place
   // and its key; 9 for an index out of range.
   void Replace(std::int32_t index, const Variant& item);
+  // The item at a 1-based index as stored, and its removal, for a caller that has the index as
+  // a number; 9 for an index out of range.
+  const Variant& ItemAt(std::int32_t index) const;
+  void RemoveAt(std::int32_t index);
   std::int32_t Count() const noexcept { return static_cast<std::int32_t>(items_.size()); }
   void Clear() noexcept;
 

@@ -15,6 +15,7 @@ const plat::Variant kMissing = plat::Variant::missing();
 // ---- CTraceObj --------------------------------------------------------------------------------
 
 plat::Collection& CTraceObj::stack() const {
+  if (stack_) return *stack_;
   auto holder = plat::query<IGuiStackInformation>(gui_);
   if (!holder)
     plat::raiseError(plat::rt::ObjectNotSet, "CTraceObj",
@@ -22,7 +23,8 @@ plat::Collection& CTraceObj::stack() const {
   auto st = holder->StackInformation();
   if (!st)
     plat::raiseError(plat::rt::ObjectNotSet, "CTraceObj", "The GUI manager has no call stack");
-  return *st;  // the GUI manager keeps it alive
+  stack_ = std::move(st);
+  return *stack_;
 }
 
 plat::ComPtr<IDDWorkerDB> CTraceObj::workerDB() const {
@@ -52,7 +54,7 @@ enumHandlerResult CTraceObj::TraceStack(std::string_view Text) {
   if (!Text.empty()) {
     plat::Collection& st = stack();
     // The frame's text is copied once into its longer form, which then replaces it.
-    const plat::Variant was = st.Item(plat::Variant(position_));
+    const plat::Variant& was = st.ItemAt(position_);
     std::string frame;
     if (was.vt() == plat::VT_BSTR) {
       const std::string& text = was.str();
@@ -78,7 +80,7 @@ enumHandlerResult CTraceObj::TraceStack(std::string_view Text) {
 enumHandlerResult CTraceObj::ReleaseStack(std::string_view Text) {
   if (position_ < 2) return VXRHartComps::ddhrStandard;
   plat::Collection& st = stack();
-  while (st.Count() >= position_) st.Remove(plat::Variant(position_));
+  while (st.Count() >= position_) st.RemoveAt(position_);
   if (auto tracer = passes_ ? tracer_ : nullptr) {
     const std::int32_t level = position_ - 1;
     tracer->ReleaseStack(level, Text);

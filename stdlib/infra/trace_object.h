@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -51,7 +52,10 @@ class CTraceObj final
   ~CTraceObj() override;
 
   plat::ComPtr<IDDDTMGUI> MainGuiClass() override { return gui_; }
-  void MainGuiClass(IDDDTMGUI* v) override { gui_ = v; }
+  void MainGuiClass(IDDDTMGUI* v) override {
+    gui_ = v;
+    stack_ = nullptr;
+  }
   plat::ComPtr<IDDExternalTracer> ExternalTracer() override { return tracer_; }
   void ExternalTracer(IDDExternalTracer* v) override;
   std::string GetStackInformation() override;
@@ -75,6 +79,8 @@ class CTraceObj final
   plat::ComPtr<IDDWorkerDB> workerDB() const;
 
   plat::ComPtr<IDDDTMGUI> gui_;
+  // The GUI manager's call stack, taken on first use (the manager keeps it for good).
+  mutable std::shared_ptr<plat::Collection> stack_;
   plat::ComPtr<IDDExternalTracer> tracer_;
   // The external tracer takes calls: it is set, and where it is the connection to an outside
   // tracer, that connection has a tracer (a connection without one drops every call).
