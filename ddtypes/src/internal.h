@@ -265,6 +265,8 @@ DDT_LEAF_PART(_CEnumeratorSet);
 DDT_LEAF_PART(_CBitEnumeratorSet);
 DDT_LEAF_PART(_CValueSet);
 DDT_LEAF_PART(_CMemberSet);
+DDT_LEAF_PART(_CTransactionSet);
+DDT_LEAF_PART(_CResponseCodeSet);
 #undef DDT_LEAF_PART
 bool innerPartsPrivate(_CType* p);
 bool innerPartsPrivate(_CObject* p);

@@ -92,31 +92,75 @@ ComPtr<_CCommand> CHARTKernel::GetCommand(_CDefinition* Definition) {
 ComPtr<_CCommand> CHARTKernel::getCommand(_CDefinition* Definition, bool refill) {
   Parts p = parts();
   KernelTrace t(p, "IDDKernel_GetCommand", Definition);
-  ComPtr<_CObject> stored = required(p.db->ReadObject(Definition));
-  ComPtr<_CCommand> c = required(stored->MakeCommand());
+  // The stored object is taken (as a copy, when it is to be filled) only where it is handed out
+  // or filled: a refill from a kept fill writes a copy of the kept command instead.
+  const ComPtr<IStoredReading> reading = plat::query<IStoredReading>(p.db);
+  ComPtr<_CObject> stored;
+  bool available = false;
+  std::int32_t lastChange = 0;
+  if (reading) {
+    if (!reading->ReadObjectState(Definition, available, lastChange))
+      plat::raiseError(plat::rt::ObjectNotSet, kSource);
+  } else {
+    stored = required(p.db->ReadObject(Definition));
+    available = stored->AttributesAvailable();
+    lastChange = stored->LastChangeLevel();
+  }
+  auto storedCommand = [&] {
+    if (!stored) stored = required(reading->ObjectAsRead(Definition));
+    return ComPtr<_CCommand>(required(stored->MakeCommand()));
+  };
+  ComPtr<_CCommand> c = available || !reading ? storedCommand() : nullptr;
   const std::string name = Definition->Name();
-  if (stored->AttributesAvailable() && !refill) {
+  if (available && !refill) {
     noteStoredFill(name);
     t.result(stored.get());
     t.leave(1);
     return c;
   }
-  if (c->InRecursion()) {
+  if (c ? c->InRecursion() : reading->CommandInRecursionNamed(name)) {
+    if (!c) c = storedCommand();
     if (!recordings_.empty()) recordings_.back()->complete = false;
     p.gui->ObjectError(stored.get(), kCyclicCommand);
     return c;
   }
+  // The fill kept stands in for a new one while what it read holds.
+  const FillReads* keptRead = nullptr;
+  ComPtr<_CCommand> kept = refill ? nullptr : keptCommand(p, HashedName(name), &keptRead, true);
+  if (kept && !c) {
+    p.db->SetCommandInRecursion(Definition, true);
+    OnExit clearMark([&] { p.db->SetCommandInRecursion(Definition, false); });
+    Restore<ComPtr<_CDefinition>> computing(objectBeingComputed_, Definition);
+    const std::int32_t reads = readCounter_;
+    c = kept->GetCopy();
+    const std::vector<std::string> reports = keptRead->reports;
+    replayFill(*keptRead);
+    // What the fill reported, reported again where it would have been: in this frame.
+    for (const std::string& text : reports) p.gui->EvaluationError(text);
+    recordIfStatic(p, reads, c->MakeObject().get());
+    c->InRecursion(false);
+    clearMark.release();
+    // The copy written as it is: the database keeps that copy itself where nothing else holds
+    // it, and hands it out.
+    ComPtr<_CObject> written = c->MakeObject();
+    written->AttributesAvailable(storedLastChange(p, Definition) == lastChange);
+    c = nullptr;
+    p.db->WriteObject(written.get());
+    written = nullptr;
+    c = storedCommand();
+    t.line(1, "COMMAND ", name, " calculated");
+    t.lineAndResult(2, "COMMAND ", name, "=", c.get());
+    t.leave(2);
+    return c;
+  }
+  if (!c) c = storedCommand();
   p.db->SetCommandInRecursion(Definition, true);
   ComPtr<_CCommand> original = c;
   OnExit clearMark([&] {
     original->InRecursion(false);
     p.db->SetCommandInRecursion(Definition, false);
   });
-  const std::int32_t lastChange = stored->LastChangeLevel();
-  // The fill kept stands in for a new one while what it read holds.
-  const FillReads* keptRead = nullptr;
-  if (ComPtr<_CCommand> kept =
-          refill ? nullptr : keptCommand(p, HashedName(name), &keptRead, true)) {
+  if (kept) {
     Restore<ComPtr<_CDefinition>> computing(objectBeingComputed_, Definition);
     const std::int32_t reads = readCounter_;
     c->SetFromObject(kept.get());
