@@ -145,6 +145,11 @@ class CObject final : public Dual<_CObject, IDDVariableLook> {
     IDDVariableLook* v = wrappedVariable();
     return v ? v->CopyOfVariableDefinition() : ComPtr<_CDefinition>();
   }
+  bool LookAtIndexArray(ComPtr<_CDefinition>& ArrayDefinition,
+                        std::vector<DDElementLook>& Elements) override {
+    IDDVariableLook* v = wrappedVariable();
+    return v && v->LookAtIndexArray(ArrayDefinition, Elements);
+  }
   bool partsPrivate() const { return top_.isPrivate(); }
   // Whether GetCopy keeps every field: it leaves the stamps out where nothing is wrapped.
   bool copyKeepsAll() const {

@@ -278,14 +278,21 @@ bool innerPartsPrivate(_CDefinitionList* p);
 bool innerPartsPrivate(_CMenuItemList* p);
 bool innerPartsPrivate(_CEditDisplayItemList* p);
 inline bool innerPartsPrivate(IDDTopLevel* p) { return p->topPartsPrivate(); }
+bool innerPartsPrivate(_CArray* p);
+bool innerPartsPrivate(_CElement* p);
+bool innerPartsPrivate(_CElementList* p);
 // Never shared: copied at once, as before.
-inline bool innerPartsPrivate(_CArray*) { return false; }
 inline bool innerPartsPrivate(_CDataItem*) { return false; }
-inline bool innerPartsPrivate(_CElement*) { return false; }
 inline bool innerPartsPrivate(_CVariableItem*) { return false; }
 inline bool innerPartsPrivate(_CDataItemList*) { return false; }
-inline bool innerPartsPrivate(_CElementList*) { return false; }
 inline bool innerPartsPrivate(_CVariableItemList*) { return false; }
+// The looks at an index type's array in place (variable_look.h): of a type (variable_types.cpp),
+// an array (relations.cpp) and its element list (lists.cpp).
+bool lookAtIndexArray(_CType* t, ComPtr<_CDefinition>& arrayDefinition,
+                      std::vector<DDElementLook>& elements);
+void lookAtArray(_CArray* a, ComPtr<_CDefinition>& arrayDefinition,
+                 std::vector<DDElementLook>& elements);
+void lookAtElements(_CElementList* l, std::vector<DDElementLook>& elements);
 template <class I>
 bool partsPrivate(I* p) {
   if constexpr (LeafPart<I>::value)

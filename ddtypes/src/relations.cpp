@@ -18,6 +18,8 @@ class CElement final : public Dual<_CElement> {
   ComPtr<_CDefinition> Definition() override { return def_; }
   void Definition(_CDefinition* v) override { def_ = v; }
   DDT_FIELD_MEMBERS(CElement, "Element{", false);
+  // Its definition is bound (its copies hold the same one): nothing else it owns.
+  bool partsPrivate() const { return true; }
 
  private:
   std::int16_t value_ = 0;
@@ -45,6 +47,13 @@ class CArray final : public TopLevel<CArray, _CArray> {
     checkedDefinition(v, ddoKArrayDef, "CArray.Definition");
   }
   DDT_FIELD_MEMBERS(CArray, "ARRAY{", false);
+  // Shared by the types of its copies while nothing outside holds its definition or elements
+  // (its own copy keeps every field).
+  bool partsPrivate() { return privateChild(def_) && privateChild(elements_); }
+  void look(ComPtr<_CDefinition>& arrayDefinition, std::vector<DDElementLook>& elements) {
+    arrayDefinition = copyOf(def_);
+    lookAtElements(elements_.get(), elements);
+  }
 
   ComPtr<_CDefinition> def_ = newDefinition("unknown", ddoKArrayDef);
 
@@ -216,6 +225,17 @@ class CCollection final : public TopLevel<CCollection, _CCollection> {
 }  // namespace
 
 ComPtr<_CArray> newArray() { return plat::makeObject<CArray>(); }
+
+bool innerPartsPrivate(_CArray* p) { return implPartsPrivate<CArray>(p); }
+bool innerPartsPrivate(_CElement* p) { return implPartsPrivate<CElement>(p); }
+
+void lookAtArray(_CArray* a, ComPtr<_CDefinition>& arrayDefinition,
+                 std::vector<DDElementLook>& elements) {
+  if (auto* array = dynamic_cast<CArray*>(a)) return array->look(arrayDefinition, elements);
+  // An array of another library answers through its members.
+  arrayDefinition = copyOf(a->Definition());
+  lookAtElements(a->Elements().get(), elements);
+}
 
 DDT_CREATOR(CElement)
 DDT_CREATOR(CArray)

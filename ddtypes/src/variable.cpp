@@ -350,6 +350,17 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
     return true;
   }
   ComPtr<_CDefinition> CopyOfVariableDefinition() override { return copyOf(def_); }
+  bool LookAtIndexArray(ComPtr<_CDefinition>& ArrayDefinition,
+                        std::vector<DDElementLook>& Elements) override {
+    // A type not made yet is a new one, of no kind.
+    if (!(made_ & kMadeType) || !type_) return false;
+    ComPtr<_CDefinition> array;
+    std::vector<DDElementLook> elements;
+    if (!lookAtIndexArray(type_.peek(), array, elements)) return false;
+    ArrayDefinition = std::move(array);
+    Elements = std::move(elements);
+    return true;
+  }
   IDDVariableLook* topVariableLook() override { return this; }
 
   bool partsPrivate() {

@@ -2,11 +2,13 @@
 // and post-actions of the transferred variables, and the search for read and write commands.
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
+#include "ddtypes/variable_look.h"
 #include "stdlib/builtins/dd_printf.h"
 #include "stdlib/infra/dd_constants.h"
 #include "stdlib/infra/empty_error_handler.h"
@@ -786,22 +788,43 @@ ComPtr<_CTransactionDef> CHARTKernel::matchIndexedTransaction(ComPtr<_CCommand>&
     if (!x->Index() || !isDefinitionItem(x.get())) continue;
     ComPtr<_CDefinition> xDef = x->Definition();
     ComPtr<_CVariable> index = required(GetVariable(xDef.get()));
-    if (index->TypeInfo()->Kind() != ddvTIndex) continue;
-    ComPtr<_CArray> array = required(index->TypeInfo()->ArrayObject());
-    ComPtr<_CElement> element;
-    ComPtr<_CElementList> elements = array->Elements();
-    const std::int32_t ecount = elements->Count();
     const enumDDObjectKind dKind = d->Kind();
     const std::string dName = dKind >= 0 ? d->Name() : std::string();
-    for (std::int32_t e = 1; e <= ecount && !element; ++e) {
-      ComPtr<_CElement> candidate = elements->Item(Variant(e));
-      ComPtr<_CDefinition> ed = candidate->Definition();
-      const bool reaches = ed && ed->Kind() == ddoKCollectionDef
-                               ? isCollectionMember(ed.get(), d, dKind, dName)
-                               : sameDefinition(ed.get(), d);
-      if (reaches) element = candidate;
+    // The index's array, looked at without taking its type out of sharing where the variable
+    // answers so: the definition of the array and the value of the element that reaches d.
+    ComPtr<_CDefinition> arrayDef;
+    std::optional<std::int16_t> elementValue;
+    if (auto look = plat::query<IDDVariableLook>(index)) {
+      std::vector<DDElementLook> elements;
+      if (!look->LookAtIndexArray(arrayDef, elements)) continue;
+      for (const DDElementLook& e : elements) {
+        if (!e.defined) continue;
+        const bool reaches =
+            e.kind == ddoKCollectionDef
+                ? isCollectionMember(newDefinition(e.name, ddoKCollectionDef).get(), d, dKind,
+                                     dName)
+                : e.kind == dKind && (dKind < 0 || e.name == dName);
+        if (reaches) {
+          elementValue = e.value;
+          break;
+        }
+      }
+    } else {
+      if (index->TypeInfo()->Kind() != ddvTIndex) continue;
+      ComPtr<_CArray> array = required(index->TypeInfo()->ArrayObject());
+      arrayDef = array->Definition();
+      ComPtr<_CElementList> elements = array->Elements();
+      const std::int32_t ecount = elements->Count();
+      for (std::int32_t e = 1; e <= ecount && !elementValue; ++e) {
+        ComPtr<_CElement> candidate = elements->Item(Variant(e));
+        ComPtr<_CDefinition> ed = candidate->Definition();
+        const bool reaches = ed && ed->Kind() == ddoKCollectionDef
+                                 ? isCollectionMember(ed.get(), d, dKind, dName)
+                                 : sameDefinition(ed.get(), d);
+        if (reaches) elementValue = candidate->Value();
+      }
     }
-    if (!element) continue;
+    if (!elementValue) continue;
 
     const bool variable = d->Kind() == ddoKVariableDef;
     ComPtr<_CObjectSet> saved;
@@ -811,10 +834,10 @@ ComPtr<_CTransactionDef> CHARTKernel::matchIndexedTransaction(ComPtr<_CCommand>&
         if (isDefinitionItem(q) && q->Info()) saved->Insert(required(p.db->ReadObject(xDef.get())));
       });
     }
-    index->Value(Variant(element->Value()));
+    index->Value(Variant(*elementValue));
     index->Available(true);
     p.db->WriteObject(index->MakeObject().get());
-    if (!matchIndexedTransaction(k, t, array->Definition().get(), forWrite)) {
+    if (!matchIndexedTransaction(k, t, arrayDef.get(), forWrite)) {
       if (variable && isKept(k.get())) {
         k = k->GetCopy();
         t = required(k->Transactions()->FindItem(t->TNo()));
