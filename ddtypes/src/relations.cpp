@@ -191,10 +191,18 @@ class CMember final : public Dual<_CMember> {
   };
 };
 
-class CCollection final : public TopLevel<CCollection, _CCollection> {
+class CCollection final : public TopLevel<CCollection, _CCollection, IDDSetElements> {
  public:
-  ComPtr<_CMemberSet> Members() override { return members_; }
-  void Members(_CMemberSet* v) override { members_ = v; }
+  ComPtr<_CMemberSet> Members() override { return members_.own(); }
+  void Members(_CMemberSet* v) override { members_.set(ComPtr<_CMemberSet>(v)); }
+  // The members visited in place, as the member set visits its stored elements.
+  void VisitElements(const std::function<bool(plat::Unknown*)>& Visit) override {
+    _CMemberSet* set = members_.peek();
+    if (!set) return;
+    if (auto elements = plat::query<IDDSetElements>(set)) return elements->VisitElements(Visit);
+    visitSetElements<_CMember>(set,
+                               [&](_CMember* m) { return Visit(static_cast<plat::Unknown*>(m)); });
+  }
   std::string Label() override { return label_.str(); }
   void Label(std::string_view v) override { label_.set(v); }
   std::string Help() override { return help_.str(); }
@@ -205,14 +213,14 @@ class CCollection final : public TopLevel<CCollection, _CCollection> {
   }
   DDT_FIELD_MEMBERS(CCollection, "COLLECTION{", false);
   // Shared as a whole by the wrappers of its copies while nothing outside holds its definition
-  // or member set (its own copy keeps every field).
-  bool partsPrivate() { return privateChild(def_) && privateChild(members_); }
+  // or member set (its own copy keeps every field); its copies share the member set in turn.
+  bool partsPrivate() { return privateChild(def_) && members_.isPrivate(); }
 
   ComPtr<_CDefinition> def_ = newDefinition("unknown", ddoKCollectionDef);
 
  private:
   Text label_, help_;
-  ComPtr<_CMemberSet> members_ = newMemberSet();
+  SharedPart<_CMemberSet> members_{newMemberSet()};
 
   static constexpr Field<CCollection> kFields[] = {
       checkedChild<&CCollection::def_, setter(&CCollection::Definition)>("", 1, 0),

@@ -333,6 +333,23 @@ TEST(DdObjectCopies, AChangeNeverReachesTheOtherSide) {
             }},
            {"UntypedObject replaced",
             [](auto& o) { return [&o] { o.UntypedObject(numberVariable().get()); }; }}}),
+      kindCase<_CCollection>(
+          "a collection", channelCollection,
+          {{"Members",
+            [](auto& c) {
+              return later(c.Members(), [](auto& m) {
+                auto member = create<_CMember>();
+                member->Ident("UNIT");
+                member->Definition(def("channel_unit", ddoKVariableDef).get());
+                m.Add(member.get());
+              });
+            }},
+           {"Members, one removed",
+            [](auto& c) {
+              return later(c.Members(), [](auto& m) { m.Remove(m.FindItem("VALUE").get()); });
+            }},
+           {"Members replaced",
+            [](auto& c) { return [&c] { c.Members(create<_CMemberSet>().get()); }; }}}),
       kindCase<_CObject>(
           "an object wrapping a collection", [] { return channelCollection()->MakeObject(); },
           {{"MakeCollection's Label",

@@ -748,7 +748,7 @@ const std::vector<CHARTKernel::MemberLook>& CHARTKernel::membersOf(_CCollection*
   if (auto known = searchCollectionLooks_.find(c); known != searchCollectionLooks_.end())
     return known->second->members;
   CollectionLook look{ComPtr<_CCollection>(c), {}};
-  visitSetElements<_CMember>(c->Members().get(), [&](_CMember* m) {
+  auto add = [&](_CMember* m) {
     MemberLook member{m->Definition(), ddoKUndefined, {}};
     if (member.definition) {
       member.kind = member.definition->Kind();
@@ -756,7 +756,16 @@ const std::vector<CHARTKernel::MemberLook>& CHARTKernel::membersOf(_CCollection*
     }
     look.members.push_back(std::move(member));
     return true;
-  });
+  };
+  // The members visited in the collection itself where it answers so (its member set stays
+  // shared with its copies).
+  if (ComPtr<IDDSetElements> members = plat::query<IDDSetElements>(c))
+    members->VisitElements([&](plat::Unknown* item) {
+      ComPtr<_CMember> m = plat::query<_CMember>(item);
+      return !m || add(m.get());
+    });
+  else
+    visitSetElements<_CMember>(c->Members().get(), add);
   searchCollections_.push_back(std::move(look));
   searchCollectionLooks_.emplace(c, &searchCollections_.back());
   return searchCollections_.back().members;

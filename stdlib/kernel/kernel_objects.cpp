@@ -224,9 +224,18 @@ ComPtr<_CObject> CHARTKernel::ReadCollectionMember(_CCollection* CollectionObjec
   t.database();
   ComPtr<_CDefinition> found;
   if (!Ident.isNull()) {
-    forEachInSet<_CMember>(required(CollectionObject)->Members().get(), [&](_CMember* m) {
+    auto match = [&](_CMember* m) {
       if (!found && m->Ident() == ident) found = m->Definition();
-    });
+    };
+    // The members visited in the collection itself where it answers so (its member set stays
+    // shared with its copies).
+    if (ComPtr<IDDSetElements> members = plat::query<IDDSetElements>(required(CollectionObject)))
+      members->VisitElements([&](plat::Unknown* item) {
+        if (ComPtr<_CMember> m = plat::query<_CMember>(item)) match(m.get());
+        return true;
+      });
+    else
+      forEachInSet<_CMember>(CollectionObject->Members().get(), match);
   }
   return groupEntry(p, t, found.get());
 }
