@@ -96,7 +96,7 @@ ComPtr<_CCommand> CHARTKernel::getCommand(_CDefinition* Definition, bool refill)
   KernelTrace t(p, "IDDKernel_GetCommand", Definition);
   // The stored object is taken (as a copy, when it is to be filled) only where it is handed out
   // or filled: a refill from a kept fill writes a copy of the kept command instead.
-  const ComPtr<IStoredReading> reading = plat::query<IStoredReading>(p.db);
+  IStoredReading* const reading = p.reading();
   ComPtr<_CObject> stored;
   bool available = false;
   std::int32_t lastChange = 0;
@@ -974,7 +974,7 @@ ComPtr<_CTransactionDef> CHARTKernel::FindReadCommand(_CDefinition* Definition,
   const std::string wanted = readKey(Definition);
   const HashedName wantedKey(wanted);
   // The worker database's look-up of a command's in-recursion flag by a name the search has.
-  const ComPtr<IStoredReading> stored = plat::query<IStoredReading>(p.db);
+  IStoredReading* const stored = p.reading();
   std::vector<CommandSlot>& slots = commandSlots();
   std::vector<Seen> seen(static_cast<std::size_t>(count > 0 ? count + 1 : 1));
   for (int pass = 1; pass <= 2; ++pass) {
@@ -994,7 +994,7 @@ ComPtr<_CTransactionDef> CHARTKernel::FindReadCommand(_CDefinition* Definition,
       skipping = false;
       // The name, taken once; an uninitialised definition has none (it raises where the search
       // asks for it).
-      if (commandInRecursion(p, stored.get(), slot)) continue;
+      if (commandInRecursion(p, stored, slot)) continue;
       ComPtr<_CCommand> k =
           isPrevious ? prevCommand : searchCommand(p, static_cast<std::size_t>(n - 1), false);
       const bool again = pass == 2 && known.got;
@@ -1041,12 +1041,12 @@ ComPtr<_CTransactionDef> CHARTKernel::FindWriteCommand(_CDefinition* Definition)
   if (ComPtr<_CTransactionDef> r = arrayCommandFor(p, Definition, true))
     return searchResult(t, r->Command().get(), r);
   const std::int32_t count = commandList_->Count();
-  const ComPtr<IStoredReading> stored = plat::query<IStoredReading>(p.db);
+  IStoredReading* const stored = p.reading();
   std::vector<CommandSlot>& slots = commandSlots();
   for (int pass = 1; pass <= 2; ++pass) {
     for (std::int32_t n = 1; n <= count; ++n) {
       const std::size_t at = static_cast<std::size_t>(n - 1);
-      ComPtr<_CCommand> k = searchCommand(p, at, commandInRecursion(p, stored.get(), slots[at]));
+      ComPtr<_CCommand> k = searchCommand(p, at, commandInRecursion(p, stored, slots[at]));
       if (!k || k->Operation() != ddcoTWrite) continue;
       for (ComPtr<_CTransaction> tr : storedTransactions(k.get())) {
         ComPtr<_CTransactionDef> r = pass == 1

@@ -146,6 +146,14 @@ CHARTKernel::~CHARTKernel() {
   auditTrail_ = nullptr;
 }
 
+IStoredReading* CHARTKernel::Parts::reading() const {
+  if (!readingAsked_) {
+    readingAsked_ = true;
+    reading_ = plat::query<IStoredReading>(db).get();  // db holds the object
+  }
+  return reading_;
+}
+
 CHARTKernel::Parts CHARTKernel::parts() {
   Parts p;
   p.model = required(componentModel_.get());

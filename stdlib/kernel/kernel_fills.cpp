@@ -70,7 +70,7 @@ const CHARTKernel::FillReads* CHARTKernel::readsHolding(const Parts& p, const Ha
   // A fill that read nothing holds (most do): the database is not asked.
   if (reads.reads.empty()) return &reads;
   // The worker database's own reading spares the copy of each variable ReadObject makes.
-  ComPtr<IStoredReading> stored = plat::query<IStoredReading>(p.db);
+  IStoredReading* const stored = p.reading();
   for (const FillRead& r : reads.reads) {
     if (stored) {
       plat::Variant value;
@@ -86,7 +86,7 @@ const CHARTKernel::FillReads* CHARTKernel::readsHolding(const Parts& p, const Ha
 }
 
 std::int32_t CHARTKernel::storedLastChange(const Parts& p, _CDefinition* definition) {
-  if (ComPtr<IStoredReading> stored = plat::query<IStoredReading>(p.db)) {
+  if (IStoredReading* stored = p.reading()) {
     std::int32_t level = 0;
     if (!stored->ReadLastChangeLevel(definition, level))
       plat::raiseError(plat::rt::ObjectNotSet, kSource);
@@ -190,7 +190,7 @@ const CHARTKernel::FillReads* CHARTKernel::variableFillHolding(const Parts& p, s
   if (at >= variableFills_.size()) return nullptr;
   const FillReads& reads = variableFills_[at];
   if (reads.reads.empty()) return &reads;
-  ComPtr<IStoredReading> stored = plat::query<IStoredReading>(p.db);
+  IStoredReading* const stored = p.reading();
   if (!stored) return nullptr;
   for (const FillRead& r : reads.reads) {
     plat::Variant value;

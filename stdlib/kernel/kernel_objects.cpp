@@ -93,7 +93,7 @@ ComPtr<T> CHARTKernel::getGroup(_CDefinition* Definition, std::string_view entry
   advanceReadCounter();
   // The stored object is taken (as a copy, when it is to be filled) only where it is handed out
   // or filled: a refill from a kept fill writes a copy of the kept object instead.
-  const ComPtr<IStoredReading> reading = plat::query<IStoredReading>(p.db);
+  IStoredReading* const reading = p.reading();
   ComPtr<_CObject> stored;
   bool available = false;
   std::int32_t lastChange = 0;

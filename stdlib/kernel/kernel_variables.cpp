@@ -58,7 +58,7 @@ ComPtr<_CVariable> CHARTKernel::getVariable(const Parts& p, _CDefinition* Defini
   KernelTrace t(p, "IDDKernel_GetVariable", Definition);
   // Where fills are kept, the worker database hands out the mark of the variable's last fill
   // with it.
-  const ComPtr<IStoredReading> marks = keepsFills() ? plat::query<IStoredReading>(p.db) : nullptr;
+  IStoredReading* const marks = keepsFills() ? p.reading() : nullptr;
   std::uint32_t mark = 0;
   ComPtr<_CObject> stored =
       required(marks ? marks->ReadObjectMarked(Definition, mark) : p.db->ReadObject(Definition));
@@ -232,7 +232,7 @@ ComPtr<_CVariable> CHARTKernel::readVariable(_CDefinition* Definition) {
 
   const std::string name = Definition->Name();
   // The read mark is set and cleared by name, the stored variable found once.
-  const ComPtr<IStoredReading> marks = plat::query<IStoredReading>(p.db);
+  IStoredReading* const marks = p.reading();
   std::int32_t position = -1;
   auto markRead = [&](bool on) {
     if (marks)
