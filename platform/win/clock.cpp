@@ -59,8 +59,21 @@ double oleDateLocal(std::chrono::system_clock::time_point t) {
     rest += 1000;
     --secs;
   }
-  std::tm tm{};
-  localtime_r(&secs, &tm);
+  // The local time of the second asked last on this thread is kept: reads ask again and again
+  // within one second.
+  struct LocalSecond {
+    std::time_t secs = 0;
+    bool known = false;
+    std::tm tm{};
+  };
+  thread_local LocalSecond last;
+  if (!last.known || last.secs != secs) {
+    last.known = false;
+    localtime_r(&secs, &last.tm);
+    last.secs = secs;
+    last.known = true;
+  }
+  const std::tm& tm = last.tm;
   return oleDateFromParts(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min,
                           tm.tm_sec, rest);
 }
