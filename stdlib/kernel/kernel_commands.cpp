@@ -100,8 +100,9 @@ ComPtr<_CCommand> CHARTKernel::getCommand(_CDefinition* Definition, bool refill)
   ComPtr<_CObject> stored;
   bool available = false;
   std::int32_t lastChange = 0;
+  std::int32_t place = -1;  // the stored object's place in the database
   if (reading) {
-    if (!reading->ReadObjectState(Definition, available, lastChange))
+    if (!reading->ReadObjectStateAt(Definition, available, lastChange, place))
       plat::raiseError(plat::rt::ObjectNotSet, kSource);
   } else {
     stored = required(p.db->ReadObject(Definition));
@@ -109,7 +110,7 @@ ComPtr<_CCommand> CHARTKernel::getCommand(_CDefinition* Definition, bool refill)
     lastChange = stored->LastChangeLevel();
   }
   auto storedCommand = [&] {
-    if (!stored) stored = required(reading->ObjectAsRead(Definition));
+    if (!stored) stored = required(reading->ObjectAsReadAt(place));
     return ComPtr<_CCommand>(required(stored->MakeCommand()));
   };
   ComPtr<_CCommand> c = available || !reading ? storedCommand() : nullptr;

@@ -97,8 +97,9 @@ ComPtr<T> CHARTKernel::getGroup(_CDefinition* Definition, std::string_view entry
   ComPtr<_CObject> stored;
   bool available = false;
   std::int32_t lastChange = 0;
+  std::int32_t place = -1;  // the stored object's place in the database
   if (reading) {
-    if (!reading->ReadObjectState(Definition, available, lastChange))
+    if (!reading->ReadObjectStateAt(Definition, available, lastChange, place))
       plat::raiseError(plat::rt::ObjectNotSet, kSource);
   } else {
     stored = required(p.db->ReadObject(Definition));
@@ -106,7 +107,7 @@ ComPtr<T> CHARTKernel::getGroup(_CDefinition* Definition, std::string_view entry
     lastChange = stored->LastChangeLevel();
   }
   auto storedGroup = [&] {
-    if (!stored) stored = required(reading->ObjectAsRead(Definition));
+    if (!stored) stored = required(reading->ObjectAsReadAt(place));
     return ComPtr<T>(required(plat::query<T>(stored->UntypedObject().get())));
   };
   recordDependency(p, Definition, false);

@@ -133,6 +133,9 @@ class CDDWorkerDB final
   bool ReadObjectState(_CDefinition* Definition, bool& AttributesAvailable,
                        std::int32_t& LastChangeLevel) override;
   ComPtr<_CObject> ObjectAsRead(_CDefinition* Definition) override;
+  bool ReadObjectStateAt(_CDefinition* Definition, bool& AttributesAvailable,
+                         std::int32_t& LastChangeLevel, std::int32_t& Position) override;
+  ComPtr<_CObject> ObjectAsReadAt(std::int32_t Position) override;
   ComPtr<_CObject> ReadObjectMarked(_CDefinition* Definition, std::uint32_t& FillMark) override;
   void WriteFilledObject(_CObject* DDObject, std::uint32_t FillMark) override;
   void ForgetFillMarks() override;
@@ -187,6 +190,10 @@ class CDDWorkerDB final
   // ReadObject's steps up to the object handed out: the entry read, none when not stored
   // (errors raised).
   Entry* readEntry(_CDefinition* Definition);
+  // The same, with the entry's place in Position (-1 for none).
+  Entry* readEntryAt(_CDefinition* Definition, std::int32_t& Position);
+  // The steps of ReadObject on the entry found, before it is handed out.
+  void readSteps(Entry& e);
   Entry* find(_CDefinition* definition) noexcept { return find(definitionName(definition)); }
   // The entry of the name, taken at Position where that entry has the name (its ASCII letters
   // in any case, as the index files it), else looked up, Position put right (-1: none).

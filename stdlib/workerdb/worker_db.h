@@ -129,6 +129,13 @@ struct IStoredReading : plat::Unknown {
   virtual bool ReadObjectState(_CDefinition* Definition, bool& AttributesAvailable,
                                std::int32_t& LastChangeLevel) = 0;
   virtual ComPtr<_CObject> ObjectAsRead(_CDefinition* Definition) = 0;
+  // The same two steps by the object's place in the database: ReadObjectStateAt also gives the
+  // place of the object in Position (-1 where it answers False), and ObjectAsReadAt hands out
+  // what ObjectAsRead would for the object at that place (nothing for a place outside the
+  // database) without looking its name up again.
+  virtual bool ReadObjectStateAt(_CDefinition* Definition, bool& AttributesAvailable,
+                                 std::int32_t& LastChangeLevel, std::int32_t& Position) = 0;
+  virtual ComPtr<_CObject> ObjectAsReadAt(std::int32_t Position) = 0;
   // The mark a filler left with a stored object, for a filler that keeps what its fill read
   // instead of the filled object: ReadObjectMarked is ReadObject, with the object's mark in
   // FillMark (0 for none, and where ReadObject hands out nothing). WriteFilledObject is

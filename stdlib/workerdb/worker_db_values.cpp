@@ -24,6 +24,11 @@ void CDDWorkerDB::showObject(_CObject* object) {
 }
 
 Entry* CDDWorkerDB::readEntry(_CDefinition* Definition) {
+  std::int32_t position = -1;
+  return readEntryAt(Definition, position);
+}
+
+Entry* CDDWorkerDB::readEntryAt(_CDefinition* Definition, std::int32_t& Position) {
   if (++readCount_ >= kReadsPerLifeSignal) {
     readCount_ = 0;
     plat::ignoreErrors([&] {
@@ -32,8 +37,15 @@ Entry* CDDWorkerDB::readEntry(_CDefinition* Definition) {
           gui->LifeSignal(VXRHartComps::glsCalculationInProgress);
     });
   }
-  Entry* e = find(Definition);
+  Position = -1;
+  Entry* e = findAt(Position, definitionName(Definition));
   if (!e) return nullptr;
+  readSteps(*e);
+  return e;
+}
+
+void CDDWorkerDB::readSteps(Entry& entry) {
+  Entry* e = &entry;
   _CObject* object = e->object.get();
   if (detectConditionalObjects_) {
     if (dynamicDependencies_) {
@@ -55,7 +67,6 @@ Entry* CDDWorkerDB::readEntry(_CDefinition* Definition) {
   } else if (!isStatic(e->name)) {
     object->AttributesAvailable(object->ChangeLevel() == currentChangeLevel_);
   }
-  return e;
 }
 
 namespace {
@@ -109,6 +120,31 @@ void CDDWorkerDB::WriteFilledObject(_CObject* DDObject, std::uint32_t FillMark) 
 
 void CDDWorkerDB::ForgetFillMarks() {
   for (Entry& e : entries_) e.fillMark = 0;
+}
+
+bool CDDWorkerDB::ReadObjectStateAt(_CDefinition* Definition, bool& AttributesAvailable,
+                                    std::int32_t& LastChangeLevel, std::int32_t& Position) {
+  Position = -1;
+  try {
+    std::int32_t at = -1;
+    Entry* e = readEntryAt(Definition, at);
+    if (!e) return false;
+    AttributesAvailable = e->object->AttributesAvailable();
+    LastChangeLevel = e->object->LastChangeLevel();
+    Position = at;
+    return true;
+  } catch (const plat::ComError&) {
+    return false;
+  }
+}
+
+ComPtr<_CObject> CDDWorkerDB::ObjectAsReadAt(std::int32_t Position) {
+  if (Position < 0 || static_cast<std::size_t>(Position) >= entries_.size()) return nullptr;
+  try {
+    return handedOut(entries_[static_cast<std::size_t>(Position)]);
+  } catch (const plat::ComError&) {
+    return nullptr;
+  }
 }
 
 ComPtr<_CObject> CDDWorkerDB::ObjectAsRead(_CDefinition* Definition) {

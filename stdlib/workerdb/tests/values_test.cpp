@@ -191,6 +191,41 @@ TEST(WorkerDBStoredReading, TwoStepReadAnswersAsReadObject) {
   EXPECT_FALSE(reading->ObjectAsRead(nullptr));
 }
 
+// The two steps by place answer as the two steps by definition: the same state, the object's
+// own place, and what ObjectAsRead hands out for the object at that place.
+TEST(WorkerDBStoredReading, TwoStepReadByPlaceAnswersAsByDefinition) {
+  Model m;
+  ComPtr<VXRHCRVH__000Vav::IStoredReading> reading = staleCommandAndFilledMenu(m);
+  std::int32_t lastPlace = -1;
+  for (const char* name : {"V", "cmd", "MENU", "v"}) {
+    SCOPED_TRACE(name);
+    bool available = false, availableAt = true;
+    std::int32_t level = -7, levelAt = -8, place = -9;
+    ASSERT_TRUE(reading->ReadObjectState(def(name).get(), available, level));
+    ComPtr<_CObject> byName = reading->ObjectAsRead(def(name).get());
+    ASSERT_TRUE(reading->ReadObjectStateAt(def(name).get(), availableAt, levelAt, place));
+    EXPECT_EQ(availableAt, available);
+    EXPECT_EQ(levelAt, level);
+    ComPtr<_CObject> byPlace = reading->ObjectAsReadAt(place);
+    ASSERT_TRUE(byPlace);
+    EXPECT_EQ(byPlace.get() == byName.get(), available);  // a copy each, unless filled
+    EXPECT_TRUE(byPlace->Compare(byName.get()));
+    EXPECT_NE(place, lastPlace);
+    if (std::string_view(name) == "v") EXPECT_EQ(place, 0);  // the first stored
+    lastPlace = place;
+  }
+  bool untouched = true;
+  std::int32_t level = -7, place = 3;
+  EXPECT_FALSE(reading->ReadObjectStateAt(def("never").get(), untouched, level, place));
+  EXPECT_EQ(place, -1);
+  place = 3;
+  EXPECT_FALSE(reading->ReadObjectStateAt(nullptr, untouched, level, place));
+  EXPECT_EQ(place, -1);
+  EXPECT_TRUE(untouched);
+  EXPECT_EQ(level, -7);
+  for (std::int32_t outside : {-1, 3, 1000}) EXPECT_FALSE(reading->ObjectAsReadAt(outside));
+}
+
 TEST(WorkerDBStoredReading, TwoStepReadGivesTheSignOfLifeOfOneRead) {
   Model m;
   m.add("cmd", ddoKCommandDef);
