@@ -276,6 +276,7 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   // name's hash, taken once (the list is filled by InitializeDB and never changed after), the
   // worker database's place of the command, and what the running search took of it (kept by the
   // first of the commands of a name).
+  struct FillReads;
   struct CommandSlot {
     ComPtr<_CDefinition> definition;
     bool named = false;  // an uninitialised definition has no name (it raises where asked)
@@ -285,6 +286,11 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
     std::int32_t position = -1;  // for IStoredReading::CommandInRecursionAt
     bool searched = false;       // the running search took the command (in the owner)
     ComPtr<VXRHartTypes::_CCommand> searchFill;
+    // The kept command and kept fill of the name as fillsLayout_ was when they were looked up
+    // (null where the name had none).
+    std::uint64_t fillsLayout = 0;
+    ComPtr<VXRHartTypes::_CCommand>* kept = nullptr;
+    const FillReads* fill = nullptr;
   };
   // The slots of the list, made again where the list's length changed.
   std::vector<CommandSlot>& commandSlots();
@@ -357,6 +363,10 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   // reporting: a fill kept with evaluation errors to report again counts.
   ComPtr<VXRHartTypes::_CCommand> keptCommand(const Parts& p, const HashedName& name,
                                               const FillReads** reads, bool reporting);
+  // The same for the command of a slot of the command list, looked up once while no name is
+  // added to the kept fills or commands.
+  ComPtr<VXRHartTypes::_CCommand> keptCommand(const Parts& p, CommandSlot& slot,
+                                              const FillReads** reads, bool reporting);
   // The same for an array or a collection.
   ComPtr<plat::Unknown> keptGroup(const Parts& p, const std::string& name, const FillReads** reads);
   // The stored object's last change level as a ReadObject would answer it, without the copy
@@ -365,6 +375,12 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   // What the kept fill of the name read, when every variable it read holds the value it read,
   // available; null otherwise.
   const FillReads* readsHolding(const Parts& p, const HashedName& name, bool reporting = true);
+  const FillReads* readsHolding(const Parts& p, const FillReads* kept, bool reporting);
+  // Files what the fill of the name read, or, for a fill that is not kept, leaves the name
+  // with an incomplete fill (which answers as no fill at all). The kept command of the name,
+  // or none (null). Both change fillsLayout_ only where the name is new.
+  void fileFillReads(const std::string& name, const FillReads* reads);
+  void fileKeptCommand(const std::string& name, ComPtr<VXRHartTypes::_CCommand> command);
   // A kernel frame opens: true, with the evaluation errors counted so far, while a fill is
   // recorded. It closes: errors counted meanwhile were reported inside a kernel call of the
   // fills recorded.
@@ -432,8 +448,10 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
     std::vector<NameSet> reads;
     bool indexed = false;
   };
-  // The reads of the command when it is the one kept under the name; null otherwise.
-  const KeptReads* keptReads(const HashedName& name, VXRHartTypes::_CCommand* k);
+  // The reads of the command when it is the one kept under the name; null otherwise. A search
+  // holds them while it walks the command's transactions: a search nested in it that works
+  // them out again for another kept object leaves them as they are.
+  std::shared_ptr<const KeptReads> keptReads(const HashedName& name, VXRHartTypes::_CCommand* k);
   // Relations.
   bool dependsOn(const Parts& p, _CDefinition* object, _CDefinition* variable);
   void executeOneRelation(_CDefinition* relation, _CDefinition* variable);
@@ -521,11 +539,15 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   std::int32_t callDepth_ = 0;
   // What the last fill of each command, array and collection read, by name; the commands as
   // their last complete fill left them; the recordings of the fills running (innermost last).
+  // A name once filed in fillReads_ or keptCommands_ stays until every fill is forgotten (a
+  // fill not kept leaves it with an incomplete fill, a command not kept with null); the
+  // layout changes whenever a name is added or they are forgotten.
   ByName<FillReads> fillReads_;
   ByName<ComPtr<VXRHartTypes::_CCommand>> keptCommands_;
+  std::uint64_t fillsLayout_ = 1;
   ByName<ComPtr<plat::Unknown>> keptGroups_;
   // What the kept commands answer a read search, by name (valid for the kept object it names).
-  ByName<KeptReads> keptReads_;
+  ByName<std::shared_ptr<const KeptReads>> keptReads_;
   // The reads of the kept variable fills (mark: the generation, then the position plus one)
   // with their hashes; the generation changes whenever they are dropped.
   std::vector<FillReads> variableFills_;

@@ -216,10 +216,10 @@ ComPtr<_CCommand> CHARTKernel::getCommand(_CDefinition* Definition, bool refill)
     if (keepsFills() && c.get() == original.get() && recording.complete() && reportsKept()) {
       recording.reported(std::move(reports));
       recording.file();
-      keptCommands_[name] = c->GetCopy();
+      fileKeptCommand(name, c->GetCopy());
     } else {
       recording.incomplete();
-      keptCommands_.erase(name);
+      if (keptCommands_.contains(name)) fileKeptCommand(name, nullptr);
     }
   }
   stored->AttributesAvailable(storedLastChange(p, Definition) == lastChange);
@@ -301,7 +301,7 @@ ComPtr<_CCommand> CHARTKernel::searchCommand(const Parts& p, std::size_t at, boo
   // and a search that would change it takes a copy first (isKept).
   // One kept with errors to report goes through GetCommand, which reports them in its frame.
   const FillReads* keptRead = nullptr;
-  if (ComPtr<_CCommand> kept = keptCommand(p, HashedName(slot.name, slot.hash), &keptRead, false)) {
+  if (ComPtr<_CCommand> kept = keptCommand(p, slot, &keptRead, false)) {
     replayFill(*keptRead);
     took(kept);
     return kept;
@@ -714,20 +714,20 @@ std::string readKey(_CDefinition* d) {
 }
 }  // namespace
 
-const CHARTKernel::KeptReads* CHARTKernel::keptReads(const HashedName& name, _CCommand* k) {
+std::shared_ptr<const CHARTKernel::KeptReads> CHARTKernel::keptReads(const HashedName& name,
+                                                                     _CCommand* k) {
   if (!k || keptCommands_.empty()) return nullptr;
   auto kept = keptCommands_.find(name);
   if (kept == keptCommands_.end() || kept->second.get() != k) return nullptr;
   auto filed = keptReads_.find(name);
-  if (filed == keptReads_.end())
-    filed = keptReads_.emplace(std::string(name.name), KeptReads{}).first;
-  KeptReads& known = filed->second;
-  if (known.command.get() == k) return &known;
-  KeptReads fresh;
-  fresh.command = k;
-  fresh.transactions = storedTransactions(k);
-  for (const ComPtr<_CTransaction>& tr : fresh.transactions) {
-    if (hasIndexItem(tr.get())) fresh.indexed = true;
+  if (filed == keptReads_.end()) filed = keptReads_.emplace(std::string(name.name), nullptr).first;
+  std::shared_ptr<const KeptReads>& known = filed->second;
+  if (known && known->command.get() == k) return known;
+  auto fresh = std::make_shared<KeptReads>();
+  fresh->command = k;
+  fresh->transactions = storedTransactions(k);
+  for (const ComPtr<_CTransaction>& tr : fresh->transactions) {
+    if (hasIndexItem(tr.get())) fresh->indexed = true;
     std::unordered_set<std::string> named;
     NameSet reads;
     forEachItem(tr->Request().get(), [&](_CDataItem* q) {
@@ -739,10 +739,10 @@ const CHARTKernel::KeptReads* CHARTKernel::keptReads(const HashedName& name, _CC
       std::string key = readKey(r->Definition().get());
       if (!key.empty() && !named.contains(key)) reads.insert(std::move(key));
     });
-    fresh.reads.push_back(std::move(reads));
+    fresh->reads.push_back(std::move(reads));
   }
   known = std::move(fresh);
-  return &known;
+  return known;
 }
 
 const std::vector<CHARTKernel::MemberLook>& CHARTKernel::membersOf(_CCollection* c) {
@@ -969,8 +969,10 @@ ComPtr<_CTransactionDef> CHARTKernel::FindReadCommand(_CDefinition* Definition,
   struct Seen {
     bool got = false;
     bool indexed = false;
-    std::vector<ComPtr<_CTransaction>> transactions;
-    const KeptReads* kept = nullptr;  // a kept command's reads, for the first pass
+    // The command's transactions: those of its kept reads, or those taken of the command.
+    const std::vector<ComPtr<_CTransaction>>* transactions = nullptr;
+    std::vector<ComPtr<_CTransaction>> taken;
+    std::shared_ptr<const KeptReads> kept;  // a kept command's reads, for the first pass
   };
   const std::string wanted = readKey(Definition);
   const HashedName wantedKey(wanted);
@@ -1004,18 +1006,20 @@ ComPtr<_CTransactionDef> CHARTKernel::FindReadCommand(_CDefinition* Definition,
       if (!again) {
         known.kept = isPrevious ? nullptr : keptReads(HashedName(slot.name, slot.hash), k.get());
         if (known.kept) {
-          known.transactions = known.kept->transactions;
+          known.transactions = &known.kept->transactions;
           known.indexed = known.kept->indexed;
         } else {
-          known.transactions = storedTransactions(k.get());
+          known.taken = storedTransactions(k.get());
+          known.transactions = &known.taken;
           known.indexed =
-              std::any_of(known.transactions.begin(), known.transactions.end(),
+              std::any_of(known.taken.begin(), known.taken.end(),
                           [](const ComPtr<_CTransaction>& tr) { return hasIndexItem(tr.get()); });
         }
       }
+      const std::vector<ComPtr<_CTransaction>>& transactions = *known.transactions;
       bool skipTransactions = isPrevious;
-      for (std::size_t i = 0; i < known.transactions.size(); ++i) {
-        ComPtr<_CTransaction> tr = known.transactions[i];
+      for (std::size_t i = 0; i < transactions.size(); ++i) {
+        ComPtr<_CTransaction> tr = transactions[i];
         if (skipTransactions) {
           if (tr->TNo() == prevNumber) skipTransactions = false;
           continue;

@@ -64,8 +64,13 @@ void CHARTKernel::noteStoredFill(const FillReads* reads) {
 const CHARTKernel::FillReads* CHARTKernel::readsHolding(const Parts& p, const HashedName& name,
                                                         bool reporting) {
   auto found = fillReads_.find(name);
-  if (found == fillReads_.end() || !found->second.complete) return nullptr;
-  const FillReads& reads = found->second;
+  return readsHolding(p, found == fillReads_.end() ? nullptr : &found->second, reporting);
+}
+
+const CHARTKernel::FillReads* CHARTKernel::readsHolding(const Parts& p, const FillReads* kept,
+                                                        bool reporting) {
+  if (!kept || !kept->complete) return nullptr;
+  const FillReads& reads = *kept;
   if (!reporting && !reads.reports.empty()) return nullptr;
   // A fill that read nothing holds (most do): the database is not asked.
   if (reads.reads.empty()) return &reads;
@@ -99,9 +104,42 @@ ComPtr<_CCommand> CHARTKernel::keptCommand(const Parts& p, const HashedName& nam
                                            const FillReads** reads, bool reporting) {
   if (!keepsFills()) return nullptr;
   auto kept = keptCommands_.find(name);
-  if (kept == keptCommands_.end()) return nullptr;
+  if (kept == keptCommands_.end() || !kept->second) return nullptr;
   *reads = readsHolding(p, name, reporting);
   return *reads ? kept->second : nullptr;
+}
+
+ComPtr<_CCommand> CHARTKernel::keptCommand(const Parts& p, CommandSlot& slot,
+                                           const FillReads** reads, bool reporting) {
+  if (!keepsFills()) return nullptr;
+  if (slot.fillsLayout != fillsLayout_) {
+    const HashedName name(slot.name, slot.hash);
+    auto kept = keptCommands_.find(name);
+    slot.kept = kept == keptCommands_.end() ? nullptr : &kept->second;
+    auto filed = fillReads_.find(name);
+    slot.fill = filed == fillReads_.end() ? nullptr : &filed->second;
+    slot.fillsLayout = fillsLayout_;
+  }
+  if (!slot.kept || !*slot.kept) return nullptr;
+  *reads = readsHolding(p, slot.fill, reporting);
+  return *reads ? *slot.kept : nullptr;
+}
+
+void CHARTKernel::fileFillReads(const std::string& name, const FillReads* reads) {
+  auto [filed, added] = fillReads_.try_emplace(name);
+  if (added) ++fillsLayout_;
+  if (reads) {
+    filed->second = *reads;
+    return;
+  }
+  filed->second = FillReads{};
+  filed->second.complete = false;
+}
+
+void CHARTKernel::fileKeptCommand(const std::string& name, ComPtr<_CCommand> command) {
+  auto [kept, added] = keptCommands_.try_emplace(name);
+  if (added) ++fillsLayout_;
+  kept->second = std::move(command);
 }
 
 ComPtr<plat::Unknown> CHARTKernel::keptGroup(const Parts& p, const std::string& name,
@@ -124,6 +162,7 @@ bool CHARTKernel::isKept(_CCommand* k) const {
 void CHARTKernel::forgetFills() {
   fillReads_.clear();
   keptCommands_.clear();
+  ++fillsLayout_;
   keptGroups_.clear();
   keptReads_.clear();
   forgetVariableFills();
@@ -219,7 +258,8 @@ CHARTKernel::Recording::Recording(CHARTKernel& kernel, std::string name)
       name_(std::move(name)),
       readsBefore_(kernel.readCounter_),
       exceptions_(std::uncaught_exceptions()) {
-  kernel_.fillReads_.erase(name_);
+  if (auto filed = kernel_.fillReads_.find(HashedName(name_)); filed != kernel_.fillReads_.end())
+    kernel_.fileFillReads(name_, nullptr);
   kernel_.recordings_.push_back(&reads_);
 }
 
@@ -247,11 +287,7 @@ CHARTKernel::Recording::~Recording() {
 void CHARTKernel::Recording::file() {
   const std::int32_t now = kernel_.readCounter_;
   reads_.readCount = now >= readsBefore_ ? now - readsBefore_ : 0;
-  if (!reads_.complete) {
-    kernel_.fillReads_.erase(name_);
-    return;
-  }
-  kernel_.fillReads_[name_] = reads_;
+  kernel_.fileFillReads(name_, reads_.complete ? &reads_ : nullptr);
 }
 
 void CHARTKernel::replayFill(const FillReads& reads) {
