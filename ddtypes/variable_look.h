@@ -5,6 +5,9 @@
 // stays shared.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "ddtypes/ddtypes.h"
 
 namespace VXRHartTypes {
@@ -17,6 +20,14 @@ struct DDVariableLook {
   bool readable = false;   // Handling(ddvhTRead)
   double lastSetTime = 0;  // LastSetTime
 };
+// An element of an index variable's array as a look answers it: its value, and its definition
+// as kind and name (no name for an uninitialised one; defined false where it has none).
+struct DDElementLook {
+  std::int16_t value = 0;
+  bool defined = false;
+  enumDDObjectKind kind = ddoKUndefined;
+  std::string name;
+};
 struct IDDVariableLook : plat::Unknown {
   PLAT_INTERFACE(plat::Unknown, "{196FC70D-6BD8-4FAA-ADEA-56EE6253B3CF}");
   // False, Look left as it was, where there is no variable to look at (a wrapper of nothing or
@@ -25,6 +36,11 @@ struct IDDVariableLook : plat::Unknown {
   // A copy of the variable's definition, as a copy of the variable would hand it out; none
   // where there is no variable.
   virtual ComPtr<_CDefinition> CopyOfVariableDefinition() = 0;
+  // The array of an index variable as TypeInfo().ArrayObject() of a copy made now would answer
+  // it: a copy of its definition and its elements in order. False, both left as they were,
+  // where the variable's type is not of the index kind (or there is no variable).
+  virtual bool LookAtIndexArray(ComPtr<_CDefinition>& ArrayDefinition,
+                                std::vector<DDElementLook>& Elements) = 0;
 };
 
 }  // namespace VXRHartTypes

@@ -195,6 +195,11 @@ class CCommand final : public TopLevel<CCommand, _CCommand> {
     operation_ = v;
   }
   DDT_FIELD_MEMBERS(CCommand, "COMMAND{", false);
+  // Shared as a whole by the wrappers of its copies while nothing outside holds its definition
+  // or its sets (its own copy keeps every field; the sets hand out copies of their elements).
+  bool partsPrivate() {
+    return privateChild(def_) && privateChild(transactions_) && privateChild(codes_);
+  }
 
   ComPtr<_CDefinition> def_ = newDefinition("unknown", ddoKCommandDef);
 

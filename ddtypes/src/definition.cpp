@@ -54,17 +54,38 @@ class CDefinition final : public Dual<_CDefinition> {
   }
   Variant ToString(std::int16_t InfoLevel) override {
     if (InfoLevel <= 0) return {};
-    std::string s = "Definition{Name:";
-    s += name_.view();
-    if (InfoLevel >= 2) s += ", Kind:" + std::to_string(kind_);
-    s += '}';
+    std::string s;
+    appendTo(s, InfoLevel);
     return Variant(s);
+  }
+  // The text ToString gives at a level above 0, appended.
+  void appendTo(std::string& out, int level) const {
+    const std::string_view name = name_.view();
+    out.reserve(out.size() + name.size() + 32);
+    out.append("Definition{Name:").append(name);
+    if (level >= 2) out.append(", Kind:").append(std::to_string(kind_));
+    out += '}';
   }
 
  private:
   Text name_;
   enumDDObjectKind kind_ = ddoKUndefined;
 };
+
+}  // namespace
+
+void appendText(std::string& out, _CDefinition* obj, int level) {
+  if (!obj) return;
+  if (auto* d = dynamic_cast<CDefinition*>(obj)) {
+    const std::int16_t asked = static_cast<std::int16_t>(level);  // as ToString takes it
+    if (asked > 0) d->appendTo(out, asked);
+    return;
+  }
+  Variant t = obj->ToString(static_cast<std::int16_t>(level));
+  if (t.isString()) out += t.str();
+}
+
+namespace {
 
 // ---- the object wrapper ------------------------------------------------------------------------
 
@@ -123,6 +144,11 @@ class CObject final : public Dual<_CObject, IDDVariableLook> {
   ComPtr<_CDefinition> CopyOfVariableDefinition() override {
     IDDVariableLook* v = wrappedVariable();
     return v ? v->CopyOfVariableDefinition() : ComPtr<_CDefinition>();
+  }
+  bool LookAtIndexArray(ComPtr<_CDefinition>& ArrayDefinition,
+                        std::vector<DDElementLook>& Elements) override {
+    IDDVariableLook* v = wrappedVariable();
+    return v && v->LookAtIndexArray(ArrayDefinition, Elements);
   }
   bool partsPrivate() const { return top_.isPrivate(); }
   _CDefinition* wrappedDefinition() const {

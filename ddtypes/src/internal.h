@@ -169,7 +169,9 @@ struct KindRule {
 // The text of a value; "" where it has none.
 std::string valueText(const Variant& v);
 inline const char* boolText(bool b) { return b ? "True" : "False"; }
-// Appends the text of an object's ToString at a level (nothing when absent or Empty).
+// Appends the text of an object's ToString at a level (nothing when absent or Empty); a
+// definition of this library writes its text in place (definition.cpp).
+void appendText(std::string& out, _CDefinition* obj, int level);
 template <class I>
 void appendText(std::string& out, I* obj, int level) {
   if (!obj) return;
@@ -301,6 +303,9 @@ DDT_LEAF_PART(_CVariableDefinitionSet);
 DDT_LEAF_PART(_CEnumeratorSet);
 DDT_LEAF_PART(_CBitEnumeratorSet);
 DDT_LEAF_PART(_CValueSet);
+DDT_LEAF_PART(_CMemberSet);
+DDT_LEAF_PART(_CTransactionSet);
+DDT_LEAF_PART(_CResponseCodeSet);
 #undef DDT_LEAF_PART
 bool innerPartsPrivate(_CType* p);
 bool innerPartsPrivate(_CObject* p);
@@ -312,14 +317,21 @@ bool innerPartsPrivate(_CDefinitionList* p);
 bool innerPartsPrivate(_CMenuItemList* p);
 bool innerPartsPrivate(_CEditDisplayItemList* p);
 inline bool innerPartsPrivate(IDDTopLevel* p) { return p->topPartsPrivate(); }
+bool innerPartsPrivate(_CArray* p);
+bool innerPartsPrivate(_CElement* p);
+bool innerPartsPrivate(_CElementList* p);
 // Never shared: copied at once, as before.
-inline bool innerPartsPrivate(_CArray*) { return false; }
 inline bool innerPartsPrivate(_CDataItem*) { return false; }
-inline bool innerPartsPrivate(_CElement*) { return false; }
 inline bool innerPartsPrivate(_CVariableItem*) { return false; }
 inline bool innerPartsPrivate(_CDataItemList*) { return false; }
-inline bool innerPartsPrivate(_CElementList*) { return false; }
 inline bool innerPartsPrivate(_CVariableItemList*) { return false; }
+// The looks at an index type's array in place (variable_look.h): of a type (variable_types.cpp),
+// an array (relations.cpp) and its element list (lists.cpp).
+bool lookAtIndexArray(_CType* t, ComPtr<_CDefinition>& arrayDefinition,
+                      std::vector<DDElementLook>& elements);
+void lookAtArray(_CArray* a, ComPtr<_CDefinition>& arrayDefinition,
+                 std::vector<DDElementLook>& elements);
+void lookAtElements(_CElementList* l, std::vector<DDElementLook>& elements);
 template <class I>
 bool partsPrivate(I* p) {
   if constexpr (LeafPart<I>::value)

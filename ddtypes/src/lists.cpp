@@ -131,6 +131,9 @@ class ObjectList : public Dual<I> {
     for (std::size_t i = 0; i < items_.size(); ++i) c->items_[i].cloneFrom(items_[i]);
     return c;
   }
+  // The elements as stored, to read in place.
+  std::size_t storedCount() const { return items_.size(); }
+  E* storedAt(std::size_t i) const { return items_[i].peek(); }
 
  protected:
   std::size_t slot(std::int32_t position) const {
@@ -242,6 +245,39 @@ ComPtr<_CEditDisplayItemList> newEditDisplayItemList() {
 ComPtr<_CVariableItemList> newVariableItemList() { return plat::makeObject<CVariableItemList>(); }
 
 bool innerPartsPrivate(_CDefinitionList* p) { return implPartsPrivate<CDefinitionList>(p); }
+bool innerPartsPrivate(_CElementList* p) { return implPartsPrivate<CElementList>(p); }
+
+void lookAtElements(_CElementList* l, std::vector<DDElementLook>& elements) {
+  auto* list = dynamic_cast<CElementList*>(l);
+  if (!list) {
+    // A list of another library answers through its members.
+    const std::int32_t count = l->Count();
+    for (std::int32_t i = 1; i <= count; ++i) {
+      ComPtr<_CElement> e = l->Item(Variant(i));
+      DDElementLook look;
+      look.value = e->Value();
+      if (ComPtr<_CDefinition> d = e->Definition()) {
+        look.defined = true;
+        look.kind = d->Kind();
+        if (look.kind >= 0) look.name = d->Name();
+      }
+      elements.push_back(std::move(look));
+    }
+    return;
+  }
+  elements.reserve(elements.size() + list->storedCount());
+  for (std::size_t i = 0; i < list->storedCount(); ++i) {
+    _CElement* e = list->storedAt(i);
+    DDElementLook look;
+    look.value = e->Value();
+    if (ComPtr<_CDefinition> d = e->Definition()) {
+      look.defined = true;
+      look.kind = d->Kind();
+      if (look.kind >= 0) look.name = d->Name();
+    }
+    elements.push_back(std::move(look));
+  }
+}
 bool innerPartsPrivate(_CMenuItemList* p) { return implPartsPrivate<CMenuItemList>(p); }
 bool innerPartsPrivate(_CEditDisplayItemList* p) {
   return implPartsPrivate<CEditDisplayItemList>(p);

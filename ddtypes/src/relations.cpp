@@ -18,6 +18,8 @@ class CElement final : public Dual<_CElement> {
   ComPtr<_CDefinition> Definition() override { return def_; }
   void Definition(_CDefinition* v) override { def_ = v; }
   DDT_FIELD_MEMBERS(CElement, "Element{", false);
+  // Its definition is bound (its copies hold the same one): nothing else it owns.
+  bool partsPrivate() const { return true; }
 
  private:
   std::int16_t value_ = 0;
@@ -45,6 +47,13 @@ class CArray final : public TopLevel<CArray, _CArray> {
     checkedDefinition(v, ddoKArrayDef, "CArray.Definition");
   }
   DDT_FIELD_MEMBERS(CArray, "ARRAY{", false);
+  // Shared by the types of its copies while nothing outside holds its definition or elements
+  // (its own copy keeps every field).
+  bool partsPrivate() { return privateChild(def_) && privateChild(elements_); }
+  void look(ComPtr<_CDefinition>& arrayDefinition, std::vector<DDElementLook>& elements) {
+    arrayDefinition = copyOf(def_);
+    lookAtElements(elements_.get(), elements);
+  }
 
   ComPtr<_CDefinition> def_ = newDefinition("unknown", ddoKArrayDef);
 
@@ -182,10 +191,18 @@ class CMember final : public Dual<_CMember> {
   };
 };
 
-class CCollection final : public TopLevel<CCollection, _CCollection> {
+class CCollection final : public TopLevel<CCollection, _CCollection, IDDSetElements> {
  public:
-  ComPtr<_CMemberSet> Members() override { return members_; }
-  void Members(_CMemberSet* v) override { members_ = v; }
+  ComPtr<_CMemberSet> Members() override { return members_.own(); }
+  void Members(_CMemberSet* v) override { members_.set(ComPtr<_CMemberSet>(v)); }
+  // The members visited in place, as the member set visits its stored elements.
+  void VisitElements(const std::function<bool(plat::Unknown*)>& Visit) override {
+    _CMemberSet* set = members_.peek();
+    if (!set) return;
+    if (auto elements = plat::query<IDDSetElements>(set)) return elements->VisitElements(Visit);
+    visitSetElements<_CMember>(set,
+                               [&](_CMember* m) { return Visit(static_cast<plat::Unknown*>(m)); });
+  }
   std::string Label() override { return label_.str(); }
   void Label(std::string_view v) override { label_.set(v); }
   std::string Help() override { return help_.str(); }
@@ -195,12 +212,15 @@ class CCollection final : public TopLevel<CCollection, _CCollection> {
     checkedDefinition(v, ddoKCollectionDef, "CCollection.Definition");
   }
   DDT_FIELD_MEMBERS(CCollection, "COLLECTION{", false);
+  // Shared as a whole by the wrappers of its copies while nothing outside holds its definition
+  // or member set (its own copy keeps every field); its copies share the member set in turn.
+  bool partsPrivate() { return privateChild(def_) && members_.isPrivate(); }
 
   ComPtr<_CDefinition> def_ = newDefinition("unknown", ddoKCollectionDef);
 
  private:
   Text label_, help_;
-  ComPtr<_CMemberSet> members_ = newMemberSet();
+  SharedPart<_CMemberSet> members_{newMemberSet()};
 
   static constexpr Field<CCollection> kFields[] = {
       checkedChild<&CCollection::def_, setter(&CCollection::Definition)>("", 1, 0),
@@ -213,6 +233,17 @@ class CCollection final : public TopLevel<CCollection, _CCollection> {
 }  // namespace
 
 ComPtr<_CArray> newArray() { return plat::makeObject<CArray>(); }
+
+bool innerPartsPrivate(_CArray* p) { return implPartsPrivate<CArray>(p); }
+bool innerPartsPrivate(_CElement* p) { return implPartsPrivate<CElement>(p); }
+
+void lookAtArray(_CArray* a, ComPtr<_CDefinition>& arrayDefinition,
+                 std::vector<DDElementLook>& elements) {
+  if (auto* array = dynamic_cast<CArray*>(a)) return array->look(arrayDefinition, elements);
+  // An array of another library answers through its members.
+  arrayDefinition = copyOf(a->Definition());
+  lookAtElements(a->Elements().get(), elements);
+}
 
 DDT_CREATOR(CElement)
 DDT_CREATOR(CArray)

@@ -89,6 +89,11 @@ double nowDate() { return plat::currentClock().now(); }
 
 class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> {
  public:
+  CVariable() = default;
+  // The start of a copy: no definition of its own yet (the copy takes one of the source's).
+  struct ForCopy {};
+  explicit CVariable(ForCopy) : def_() {}
+
   ComPtr<_CVariableClass> Class() override {
     return made(class_, made_, kMadeClass, &newVariableClass);
   }
@@ -146,7 +151,9 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
   }
 
   ComPtr<_CVariable> GetCopy() override {
-    return freshCopy<CVariable>(static_cast<_CVariable*>(this));
+    ComPtr<CVariable> c = plat::makeObject<CVariable>(ForCopy{});
+    c->SetFromObject(this);
+    return c;
   }
   void SetFromObject(_CVariable* ToCopy) override {
     copyFields<kFields>(*this, *impl<CVariable>(ToCopy, "CVariable.SetFromObject"));
@@ -275,7 +282,8 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
     std::string s = "VARIABLE{";
     if (InfoLevel <= 0) {
       appendText(s, def_, 1);
-      return Variant(s + "}");
+      s += '}';
+      return Variant(s);
     }
     appendText(s, def_, InfoLevel);
     if (InfoLevel >= 2) {
@@ -342,6 +350,17 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
     return true;
   }
   ComPtr<_CDefinition> CopyOfVariableDefinition() override { return copyOf(def_); }
+  bool LookAtIndexArray(ComPtr<_CDefinition>& ArrayDefinition,
+                        std::vector<DDElementLook>& Elements) override {
+    // A type not made yet is a new one, of no kind.
+    if (!(made_ & kMadeType) || !type_) return false;
+    ComPtr<_CDefinition> array;
+    std::vector<DDElementLook> elements;
+    if (!lookAtIndexArray(type_.peek(), array, elements)) return false;
+    ArrayDefinition = std::move(array);
+    Elements = std::move(elements);
+    return true;
+  }
   IDDVariableLook* topVariableLook() override { return this; }
 
   bool partsPrivate() {

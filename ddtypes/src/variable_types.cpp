@@ -333,6 +333,17 @@ class CType final : public Dual<_CType> {
   bool partsPrivate() const {
     return bitEnums_.isPrivate() && enums_.isPrivate() && array_.isPrivate() && domain_.isPrivate();
   }
+  // What ArrayObject would hand out, looked at in place (an array not made yet answers as the
+  // new one it would make).
+  bool lookAtArray(ComPtr<_CDefinition>& arrayDefinition, std::vector<DDElementLook>& elements) {
+    if (kind_ != ddvTIndex) return false;
+    if (!(made_ & kMadeArray) || !array_) {
+      arrayDefinition = newDefinition("unknown", ddoKArrayDef);
+      return true;
+    }
+    VXRHartTypes::lookAtArray(array_.peek(), arrayDefinition, elements);
+    return true;
+  }
 
   // For the value checks of a variable: plain reads without the kind rule.
   int kind() const { return kind_; }
@@ -449,6 +460,15 @@ bool innerPartsPrivate(_CType* p) { return implPartsPrivate<CType>(p); }
 
 ComPtr<_CType> typeClone(_CType* t) { return implClone<CType>(t); }
 bool typeCopyKeepsAll(_CType* t) { return implCopyKeepsAll<CType>(t); }
+
+bool lookAtIndexArray(_CType* t, ComPtr<_CDefinition>& arrayDefinition,
+                      std::vector<DDElementLook>& elements) {
+  if (auto* type = dynamic_cast<CType*>(t)) return type->lookAtArray(arrayDefinition, elements);
+  // A type of another library answers through its members.
+  if (t->Kind() != ddvTIndex) return false;
+  lookAtArray(t->ArrayObject().get(), arrayDefinition, elements);
+  return true;
+}
 
 namespace {
 CType* own(_CType* t) { return impl<CType>(t, "CVariable.TypeInfo"); }

@@ -96,6 +96,35 @@ TEST(KeyedSet, VisitingGivesWhatEnumerationGivesOnASnapshotAndStopsWhenAsked) {
   EXPECT_EQ(stored, std::vector<plat::Unknown*>{identity(m)});
 }
 
+// A collection visits its members in place as its member set does, on the collection, on its
+// copies and after a copy changed its own members.
+TEST(KeyedSet, ACollectionVisitsTheStoredElementsOfItsMembers) {
+  auto c = create<_CCollection>();
+  for (const char* ident : {"PV", "UNIT"}) {
+    auto m = create<_CMember>();
+    m->Ident(ident);
+    c->Members()->Add(m.get());
+  }
+  auto visited = [](_CCollection* collection) {
+    std::vector<plat::Unknown*> out;
+    plat::query<IDDSetElements>(collection)->VisitElements([&](plat::Unknown* e) {
+      out.push_back(plat::query<plat::Unknown>(e).get());
+      return out.size() < 5;
+    });
+    return out;
+  };
+  ComPtr<_CCollection> copy = c->GetCopy();
+  EXPECT_EQ(visited(c.get()), enumerated(c->Members()->NewEnum()));
+  EXPECT_EQ(visited(copy.get()), visited(c.get()));  // a set's copy holds the same elements
+  auto added = create<_CMember>();
+  added->Ident("STATUS");
+  copy->Members()->Add(added.get());
+  EXPECT_EQ(visited(c.get()).size(), 2u);
+  EXPECT_EQ(visited(copy.get()), enumerated(copy->Members()->NewEnum()));
+  c->Members(nullptr);
+  EXPECT_TRUE(visited(c.get()).empty());
+}
+
 TEST(KeyedSet, InsertReplacesAndUnionPutsTheArgumentsElementsLast) {
   auto mk = [](std::int32_t v, const char* d) {
     auto e = create<_CEnumerator>();

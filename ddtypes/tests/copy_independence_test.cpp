@@ -183,6 +183,36 @@ ComPtr<_CEditDisplay> richEditDisplay() {
   return e;
 }
 
+// A collection with one member, of a channel variable.
+ComPtr<_CCollection> channelCollection() {
+  auto c = create<_CCollection>();
+  c->Definition(def("channel", ddoKCollectionDef).get());
+  c->Label("Channel");
+  auto member = create<_CMember>();
+  member->Ident("VALUE");
+  member->Definition(def("channel_value", ddoKVariableDef).get());
+  c->Members()->Add(member.get());
+  return c;
+}
+
+// A read command with one transaction that reads a variable, and one response code.
+ComPtr<_CCommand> readCommand() {
+  auto c = create<_CCommand>();
+  c->Definition(def("read_pv", ddoKCommandDef).get());
+  c->Number(3);
+  auto t = create<_CTransaction>();
+  t->TNo(0);
+  auto item = create<_CDataItem>();
+  item->Initialize(dddiTDefinition);
+  item->Definition(def("pv", ddoKVariableDef).get());
+  t->Reply()->Add(item.get());
+  c->Transactions()->Add(t.get());
+  auto code = create<_CResponseCode>();
+  code->Value(5);
+  c->ResponseCodes()->Add(code.get());
+  return c;
+}
+
 ComPtr<_CType> firstType(_CMenu& m) {
   return m.Items()->Item(plat::Variant(1))->obj()->MakeVariable()->TypeInfo();
 }
@@ -303,6 +333,70 @@ TEST(DdObjectCopies, AChangeNeverReachesTheOtherSide) {
             }},
            {"UntypedObject replaced",
             [](auto& o) { return [&o] { o.UntypedObject(numberVariable().get()); }; }}}),
+      kindCase<_CCollection>(
+          "a collection", channelCollection,
+          {{"Members",
+            [](auto& c) {
+              return later(c.Members(), [](auto& m) {
+                auto member = create<_CMember>();
+                member->Ident("UNIT");
+                member->Definition(def("channel_unit", ddoKVariableDef).get());
+                m.Add(member.get());
+              });
+            }},
+           {"Members, one removed",
+            [](auto& c) {
+              return later(c.Members(), [](auto& m) { m.Remove(m.FindItem("VALUE").get()); });
+            }},
+           {"Members replaced",
+            [](auto& c) { return [&c] { c.Members(create<_CMemberSet>().get()); }; }}}),
+      kindCase<_CObject>(
+          "an object wrapping a collection", [] { return channelCollection()->MakeObject(); },
+          {{"MakeCollection's Label",
+            [](auto& o) { return later(o.MakeCollection(), [](auto& c) { c.Label("Slot"); }); }},
+           {"MakeCollection's Members",
+            [](auto& o) {
+              return later(o.MakeCollection()->Members(), [](auto& m) {
+                auto member = create<_CMember>();
+                member->Ident("UNIT");
+                member->Definition(def("channel_unit", ddoKVariableDef).get());
+                m.Add(member.get());
+              });
+            }},
+           {"MakeCollection's Definition's Name",
+            [](auto& o) {
+              return later(o.MakeCollection()->Definition(), [](auto& d) { d.Name("slot"); });
+            }},
+           {"ObjectDefinition's Name",
+            [](auto& o) {
+              return later(o.ObjectDefinition(), [](auto& d) { d.Name("channel_2"); });
+            }},
+           {"UntypedObject replaced",
+            [](auto& o) { return [&o] { o.UntypedObject(create<_CCollection>().get()); }; }}}),
+      kindCase<_CObject>(
+          "an object wrapping a command", [] { return readCommand()->MakeObject(); },
+          {{"MakeCommand's Number",
+            [](auto& o) { return later(o.MakeCommand(), [](auto& c) { c.Number(9); }); }},
+           {"MakeCommand's Transactions",
+            [](auto& o) {
+              return later(o.MakeCommand()->Transactions(), [](auto& s) {
+                auto t = create<_CTransaction>();
+                t->TNo(1);
+                s.Add(t.get());
+              });
+            }},
+           {"MakeCommand's ResponseCodes",
+            [](auto& o) {
+              return later(o.MakeCommand()->ResponseCodes(), [](auto& s) {
+                auto code = create<_CResponseCode>();
+                code->Value(16);
+                s.Add(code.get());
+              });
+            }},
+           {"ObjectDefinition's Name",
+            [](auto& o) {
+              return later(o.ObjectDefinition(), [](auto& d) { d.Name("read_sv"); });
+            }}}),
       kindCase<_CMenu>(
           "a menu", richMenu,
           {{"Label", [](auto& m) { return [&m] { m.Label("Settings"); }; }},

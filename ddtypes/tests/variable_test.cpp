@@ -194,6 +194,82 @@ TEST(Variable, ALookAnswersWhatACopyWouldWithoutChangingTheVariable) {
   }
 }
 
+// An index variable's array looked at answers what TypeInfo().ArrayObject() of a copy made now
+// answers, on the variable and its wrapper, and leaves the type shared by the copies.
+TEST(Variable, AnIndexArrayLookAnswersWhatACopysArrayHolds) {
+  auto element = [](std::int16_t value, ComPtr<_CDefinition> d) {
+    auto e = create<_CElement>();
+    e->Value(value);
+    e->Definition(d.get());
+    return e;
+  };
+  struct Case {
+    const char* name;
+    std::function<void(_CVariable&)> set;
+    bool looks;
+  };
+  const Case cases[] = {
+      {"no type made", [](_CVariable&) {}, false},
+      {"a number", [](_CVariable& v) { v.TypeInfo()->Kind(ddvTInt); }, false},
+      {"an index without its array made", [](_CVariable& v) { v.TypeInfo()->Kind(ddvTIndex); },
+       true},
+      {"an index of three elements",
+       [&](_CVariable& v) {
+         ComPtr<_CType> t = v.TypeInfo();
+         t->Kind(ddvTIndex);
+         ComPtr<_CArray> a = t->ArrayObject();
+         a->Definition(def("slots", ddoKArrayDef).get());
+         a->Elements()->Add(element(1, def("slot_1", ddoKVariableDef)).get());
+         a->Elements()->Add(element(4, def("channel", ddoKCollectionDef)).get());
+         a->Elements()->Add(element(7, create<_CDefinition>()).get());  // uninitialised
+         auto none = create<_CElement>();
+         none->Value(9);
+         none->Definition(nullptr);
+         a->Elements()->Add(none.get());
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ComPtr<_CVariable> v = create<_CVariable>();
+    c.set(*v);
+    ComPtr<_CVariable> shared = v->GetCopy();
+    const std::string before = shared->ToString(13).toText();
+    ComPtr<_CObject> wrapper = v->MakeObject();
+    for (plat::Unknown* at :
+         {static_cast<plat::Unknown*>(v.get()), static_cast<plat::Unknown*>(wrapper.get())}) {
+      ComPtr<_CDefinition> arrayDef;
+      std::vector<DDElementLook> elements;
+      ASSERT_EQ(plat::query<IDDVariableLook>(at)->LookAtIndexArray(arrayDef, elements), c.looks);
+      if (!c.looks) {
+        EXPECT_FALSE(arrayDef);
+        EXPECT_TRUE(elements.empty());
+        continue;
+      }
+      ComPtr<_CArray> array = v->GetCopy()->TypeInfo()->ArrayObject();
+      ASSERT_TRUE(arrayDef);
+      EXPECT_TRUE(arrayDef->Compare(array->Definition().get()));
+      ComPtr<_CElementList> list = array->Elements();
+      ASSERT_EQ(elements.size(), static_cast<std::size_t>(list->Count()));
+      for (std::int32_t i = 1; i <= list->Count(); ++i) {
+        const DDElementLook& e = elements[static_cast<std::size_t>(i - 1)];
+        ComPtr<_CElement> held = list->Item(plat::Variant(i));
+        EXPECT_EQ(e.value, held->Value());
+        ComPtr<_CDefinition> d = held->Definition();
+        EXPECT_EQ(e.defined, static_cast<bool>(d));
+        if (!d) continue;
+        EXPECT_EQ(e.kind, d->Kind());
+        EXPECT_EQ(e.name, d->Kind() >= 0 ? d->Name() : std::string());
+      }
+    }
+    EXPECT_EQ(shared->ToString(13).toText(), before) << "the copy is left as it was";
+  }
+  ComPtr<_CDefinition> none;
+  std::vector<DDElementLook> nothing;
+  EXPECT_FALSE(plat::query<IDDVariableLook>(create<_CMenu>()->MakeObject().get())
+                   ->LookAtIndexArray(none, nothing));
+}
+
 TEST(Variable, RecalcToUnitRescalesThroughTheUnitTableAndMovesTheDefault) {
   auto v = typed(ddvTDouble);
   v->VariableUnit("m");

@@ -149,7 +149,9 @@ struct Driver {
   Catalogue catalogue;
   Dispatch dispatch;
   // The driver's fills read variable values only through the kernel (VXRHartComps::
-  // IDDFillPromise): no procedure reads the worker database itself while it fills.
+  // IDDFillPromise): no procedure reads the worker database itself while it fills, and a
+  // variable's procedures set what they give from those values alone, never from the variable's
+  // own value or state.
   bool fillsReadThroughKernel = false;
   // Where the driver binds entries of another model (shared_bindings.h): completes the
   // dispatch tables, once, before they are first used; raises where an entry resolves to

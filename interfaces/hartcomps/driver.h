@@ -33,7 +33,11 @@ using VXRHartTypes::_CWriteAsOne;
 // database, and give the same object again for the same values read (a unit relation: for the
 // same unit given). The kernel then keeps a filled command and hands out a copy of it while
 // every variable its fill read is available with the value read, instead of filling it anew,
-// and keeps a relation's contents alike. EvaluationErrorsReported counts the evaluation errors the
+// and keeps a relation's contents alike. The same holds for its fills of variables, which
+// moreover set the variable they are given from the values read alone (never from the
+// variable's own value or state) and set it alike when they run again: the kernel takes the
+// stored variable as such a fill left it while the values it read hold and nothing else changed
+// the variable's attributes. EvaluationErrorsReported counts the evaluation errors the
 // data model has reported to the GUI manager so far; EvaluationErrorTexts gives the texts of
 // the reports counted from From up to To (two answers of EvaluationErrorsReported), in the
 // order they were reported, when the calling thread made them all and they are still held

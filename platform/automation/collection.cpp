@@ -147,6 +147,18 @@ bool Collection::AppendText(std::int32_t index, std::string_view a, std::string_
   return items_[static_cast<std::size_t>(index - 1)]->item.appendText(a, b);
 }
 
+const Variant& Collection::ItemAt(std::int32_t index) const {
+  if (index < 1 || index > Count()) raiseError(rt::SubscriptOutOfRange);
+  return items_[static_cast<std::size_t>(index - 1)]->item;
+}
+
+void Collection::RemoveAt(std::int32_t index) {
+  if (index < 1 || index > Count()) raiseError(rt::SubscriptOutOfRange);
+  auto& e = items_[static_cast<std::size_t>(index - 1)];
+  if (e->hasKey) byKey_.erase(foldKey(e->key));
+  items_.erase(items_.begin() + (index - 1));
+}
+
 void Collection::Clear() noexcept {
   byKey_.clear();
   items_.clear();

@@ -47,6 +47,10 @@ class PLAT_API Collection {
   // the longer text would (without copying the text where nothing else holds it); false, and
   // nothing changed, when that item is no text; 9 for an index out of range.
   bool AppendText(std::int32_t index, std::string_view a, std::string_view b);
+  // The item at a 1-based index as stored, and its removal, for a caller that has the index as
+  // a number; 9 for an index out of range.
+  const Variant& ItemAt(std::int32_t index) const;
+  void RemoveAt(std::int32_t index);
   std::int32_t Count() const noexcept { return static_cast<std::int32_t>(items_.size()); }
   void Clear() noexcept;
 

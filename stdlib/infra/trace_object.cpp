@@ -3,6 +3,7 @@
 #include "ddtypes/ddtypes.h"
 #include "interfaces/hartcomps/components.h"
 #include "platform/com/classes.h"
+#include "stdlib/infra/ext_trace_conn.h"
 #include "stdlib/infra/gui_stack.h"
 
 namespace VXRHCRVH__000Vav {
@@ -14,6 +15,7 @@ const plat::Variant kMissing = plat::Variant::missing();
 // ---- CTraceObj --------------------------------------------------------------------------------
 
 plat::Collection& CTraceObj::stack() const {
+  if (stack_) return *stack_;
   auto holder = plat::query<IGuiStackInformation>(gui_);
   if (!holder)
     plat::raiseError(plat::rt::ObjectNotSet, "CTraceObj",
@@ -21,7 +23,8 @@ plat::Collection& CTraceObj::stack() const {
   auto st = holder->StackInformation();
   if (!st)
     plat::raiseError(plat::rt::ObjectNotSet, "CTraceObj", "The GUI manager has no call stack");
-  return *st;  // the GUI manager keeps it alive
+  stack_ = std::move(st);
+  return *stack_;
 }
 
 plat::ComPtr<IDDWorkerDB> CTraceObj::workerDB() const {
@@ -30,12 +33,19 @@ plat::ComPtr<IDDWorkerDB> CTraceObj::workerDB() const {
   return model->DDWorkerDB();
 }
 
+void CTraceObj::ExternalTracer(IDDExternalTracer* v) {
+  tracer_ = v;
+  // A connection gains no tracer later: one without a tracer now drops every call for good.
+  auto connection = plat::query<_CExtTraceConn>(v);
+  passes_ = v && (!connection || connection->CheckConnection());
+}
+
 enumHandlerResult CTraceObj::AddStack(std::string_view Text) {
   if (position_ >= 2) return VXRHartComps::ddhrStandard;
   plat::Collection& st = stack();
   st.Add(plat::Variant(Text));
   position_ = st.Count();
-  if (tracer_) tracer_->AddStack(position_ - 1, Text);
+  if (passes_) tracer_->AddStack(position_ - 1, Text);
   return VXRHartComps::ddhrStandard;
 }
 
@@ -50,8 +60,8 @@ enumHandlerResult CTraceObj::TraceStack(std::string_view Text) {
       frame.append(kCrLf).append(Text);
       st.Replace(position_, plat::Variant(frame));
     }
-    if (tracer_) tracer_->TraceStack(position_ - 1, Text);
-  } else if (tracer_) {
+    if (passes_) tracer_->TraceStack(position_ - 1, Text);
+  } else if (passes_) {
     auto tracer = tracer_;
     const std::int32_t level = position_ - 1;
     plat::ignoreErrors([&] {
@@ -65,8 +75,8 @@ enumHandlerResult CTraceObj::TraceStack(std::string_view Text) {
 enumHandlerResult CTraceObj::ReleaseStack(std::string_view Text) {
   if (position_ < 2) return VXRHartComps::ddhrStandard;
   plat::Collection& st = stack();
-  while (st.Count() >= position_) st.Remove(plat::Variant(position_));
-  if (auto tracer = tracer_) {
+  while (st.Count() >= position_) st.RemoveAt(position_);
+  if (auto tracer = passes_ ? tracer_ : nullptr) {
     const std::int32_t level = position_ - 1;
     tracer->ReleaseStack(level, Text);
     plat::ignoreErrors([&] {
@@ -79,7 +89,7 @@ enumHandlerResult CTraceObj::ReleaseStack(std::string_view Text) {
 }
 
 enumHandlerResult CTraceObj::TraceText(std::int32_t TraceLevel, std::string_view Text) {
-  if (auto tracer = tracer_) {
+  if (auto tracer = passes_ ? tracer_ : nullptr) {
     tracer->TraceText(TraceLevel, Text);
     plat::ignoreErrors([&] {
       auto db = workerDB();

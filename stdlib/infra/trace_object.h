@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -51,9 +52,12 @@ class CTraceObj final
   ~CTraceObj() override;
 
   plat::ComPtr<IDDDTMGUI> MainGuiClass() override { return gui_; }
-  void MainGuiClass(IDDDTMGUI* v) override { gui_ = v; }
+  void MainGuiClass(IDDDTMGUI* v) override {
+    gui_ = v;
+    stack_ = nullptr;
+  }
   plat::ComPtr<IDDExternalTracer> ExternalTracer() override { return tracer_; }
-  void ExternalTracer(IDDExternalTracer* v) override { tracer_ = v; }
+  void ExternalTracer(IDDExternalTracer* v) override;
   std::string GetStackInformation() override;
   void SetTraceInfoLevel(std::int32_t& newLevel) override { level_ = newLevel; }
 
@@ -63,8 +67,9 @@ class CTraceObj final
   enumHandlerResult TraceStack(std::string_view Text) override;
   enumHandlerResult ReleaseStack(std::string_view Text) override;
   enumHandlerResult TraceText(std::int32_t TraceLevel, std::string_view Text) override;
-  // TraceText goes to the external tracer only.
-  bool PassesTextsOn() override { return tracer_ != nullptr; }
+  // TraceText goes to the external tracer only: none, or a connection to an outside tracer
+  // that has none, takes nothing.
+  bool PassesTextsOn() override { return passes_; }
 
   // The index of the object's frame in the stack, 0 when it owns none.
   std::int32_t StackPosition() const { return position_; }
@@ -74,7 +79,12 @@ class CTraceObj final
   plat::ComPtr<IDDWorkerDB> workerDB() const;
 
   plat::ComPtr<IDDDTMGUI> gui_;
+  // The GUI manager's call stack, taken on first use (the manager keeps it for good).
+  mutable std::shared_ptr<plat::Collection> stack_;
   plat::ComPtr<IDDExternalTracer> tracer_;
+  // The external tracer takes calls: it is set, and where it is the connection to an outside
+  // tracer, that connection has a tracer (a connection without one drops every call).
+  bool passes_ = false;
   std::int32_t level_ = 1;
   std::int32_t position_ = 0;
 };

@@ -40,6 +40,12 @@
 //   in for a fill. InitializeDB, DataModel and DetectConditionalObjects drop what is kept, and so
 //   does a refill that gives another result. A search uses a kept command that reports nothing
 //   as it is and hands out copies only; one that reports is taken through GetSafeCommand.
+// - Such a driver's variable fills are kept by what they read: where a fill of a variable
+//   completed in the stored variable itself, reporting nothing, the worker database keeps a mark
+//   with the variable that names what the fill read. While the mark stays (nothing but the
+//   variable's value and state changed since) and every variable read holds the value it read,
+//   GetVariable takes the stored variable as the fill would leave it again: the driver's fill is
+//   not asked; the host data model's fill and the rest of GetVariable run as always.
 // - Within one outermost call of the members that exchange or run relations (reads, writes,
 //   command execution and its asynchronous end, relations), a device read that failed is not
 //   sent again: the variables it left unavailable or in error are not read again until that
@@ -59,8 +65,11 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -78,7 +87,8 @@
 
 namespace VXRHCRVH__000Vav {
 class clsXmlConverter;
-}
+struct IStoredReading;
+}  // namespace VXRHCRVH__000Vav
 
 namespace VXRHCRVH__000Vav {
 
@@ -219,6 +229,8 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   ComPtr<VXRHartTypes::_CTransactionDef> asyncRead(_CDefinition* Definition, AsyncRead kind);
   // ReadVariable without noting the read in the running fill recording.
   ComPtr<VXRHartTypes::_CVariable> readVariable(_CDefinition* Definition);
+  // GetVariable on the parts a member has fetched already.
+  ComPtr<VXRHartTypes::_CVariable> getVariable(const Parts& p, _CDefinition* Definition);
   plat::Variant substituteValue(VXRHartTypes::_CVariable* v);
   plat::Variant rangeSubstituteValue(VXRHartTypes::_CVariable* v);
   // Reads the variable's unit variable first when that is not available; answers the unit
@@ -243,12 +255,59 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   // answers null for an error or a cyclic fill.
   ComPtr<VXRHartTypes::_CCommand> getCommand(_CDefinition* Definition, bool refill);
   ComPtr<VXRHartTypes::_CCommand> safeCommand(_CDefinition* Definition, bool refill);
-  // The command of the list as the running search filled it (filled now, once per search).
-  // inRecursion: the worker database's in-recursion flag of the command, looked up by the caller;
-  // name: the definition's name where the caller has it already.
-  ComPtr<VXRHartTypes::_CCommand> searchCommand(const Parts& p, _CDefinition* Definition,
-                                                bool inRecursion,
-                                                const std::string* name = nullptr);
+  // A name with its hash, for the look-ups of the maps keyed by name: a search hashes the name
+  // of each command of the list once, when it first walks the list.
+  struct HashedName {
+    std::string_view name;
+    std::size_t hash;
+    explicit HashedName(std::string_view n) : name(n), hash(std::hash<std::string_view>{}(n)) {}
+    HashedName(std::string_view n, std::size_t h) : name(n), hash(h) {}
+  };
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const noexcept {
+      return std::hash<std::string_view>{}(s);
+    }
+    std::size_t operator()(const HashedName& n) const noexcept { return n.hash; }
+  };
+  struct NameEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const noexcept { return a == b; }
+    bool operator()(const HashedName& a, std::string_view b) const noexcept { return a.name == b; }
+    bool operator()(std::string_view a, const HashedName& b) const noexcept { return a == b.name; }
+  };
+  template <class T>
+  using ByName = std::unordered_map<std::string, T, NameHash, NameEqual>;
+  using NameSet = std::unordered_set<std::string, NameHash, NameEqual>;
+  // The commands of the list as the searches walk them: each definition with its name and the
+  // name's hash, taken once (the list is filled by InitializeDB and never changed after), the
+  // worker database's place of the command, and what the running search took of it (kept by the
+  // first of the commands of a name).
+  struct FillReads;
+  struct CommandSlot {
+    ComPtr<_CDefinition> definition;
+    bool named = false;  // an uninitialised definition has no name (it raises where asked)
+    std::string name;
+    std::size_t hash = 0;
+    std::size_t owner = 0;       // the first slot of the name
+    std::int32_t position = -1;  // for IStoredReading::CommandInRecursionAt
+    bool searched = false;       // the running search took the command (in the owner)
+    ComPtr<VXRHartTypes::_CCommand> searchFill;
+    // The kept command and kept fill of the name as fillsLayout_ was when they were looked up
+    // (null where the name had none).
+    std::uint64_t fillsLayout = 0;
+    ComPtr<VXRHartTypes::_CCommand>* kept = nullptr;
+    const FillReads* fill = nullptr;
+  };
+  // The slots of the list, made again where the list's length changed.
+  std::vector<CommandSlot>& commandSlots();
+  // The command's in-recursion flag, asked of the worker database by its place where it answers
+  // so.
+  bool commandInRecursion(const Parts& p, IStoredReading* stored, CommandSlot& slot);
+  // The command of the list's slot as the running search filled it (filled now, once per
+  // search). inRecursion: the worker database's in-recursion flag of the command, looked up by
+  // the caller.
+  ComPtr<VXRHartTypes::_CCommand> searchCommand(const Parts& p, std::size_t slot, bool inRecursion);
   // Drops the commands the searches kept, when the outermost one ends.
   void forgetSearch();
   // The values a fill read (kernel_fills.cpp): every fill of a command, array or collection
@@ -318,6 +377,8 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   class Recording {
    public:
     Recording(CHARTKernel& kernel, std::string name);
+    // A fill that is not filed by name (a variable's).
+    explicit Recording(CHARTKernel& kernel);
     ~Recording();
     Recording(const Recording&) = delete;
     Recording& operator=(const Recording&) = delete;
@@ -331,10 +392,12 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
     // What the fill read so far, with the reads it advanced, for a kept relation: false where
     // it read and advanced nothing. The recording still merges as before.
     bool readsSoFar(FillReads& reads) const;
+    // What the fill read so far, with how far it advanced the read counter.
+    FillReads reads() const;
 
    private:
     CHARTKernel& kernel_;
-    std::string name_;
+    std::string name_;  // empty: not filed
     FillReads reads_;
     std::int32_t readsBefore_;
     int exceptions_;
@@ -352,7 +415,11 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   // The command as its last complete fill left it, when every variable that fill read still
   // holds the value it read and is available; null otherwise. reads: what that fill read.
   // reporting: a fill kept with evaluation errors to report again counts.
-  ComPtr<VXRHartTypes::_CCommand> keptCommand(const Parts& p, const std::string& name,
+  ComPtr<VXRHartTypes::_CCommand> keptCommand(const Parts& p, const HashedName& name,
+                                              const FillReads** reads, bool reporting);
+  // The same for the command of a slot of the command list, looked up once while no name is
+  // added to the kept fills or commands.
+  ComPtr<VXRHartTypes::_CCommand> keptCommand(const Parts& p, CommandSlot& slot,
                                               const FillReads** reads, bool reporting);
   // The same for an array or a collection.
   ComPtr<plat::Unknown> keptGroup(const Parts& p, const std::string& name, const FillReads** reads);
@@ -364,11 +431,18 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   // computed: every variable read must also have its attributes computed and be valid (a read
   // of it through the kernel then fills, writes, reports and sends nothing), as a kept relation
   // needs: a relation's run changes what its fill's reads leave behind.
-  const FillReads* readsHolding(const Parts& p, const std::string& name, bool reporting = true,
+  const FillReads* readsHolding(const Parts& p, const HashedName& name, bool reporting = true,
+                                bool computed = false);
+  const FillReads* readsHolding(const Parts& p, const FillReads* kept, bool reporting,
                                 bool computed = false);
   // Whether every variable the reads name holds the value read, available (and, computed:
   // with its attributes computed and valid, as readsHolding asks).
   bool readingsHold(const Parts& p, const FillReads& reads, bool computed);
+  // Files what the fill of the name read, or, for a fill that is not kept, leaves the name
+  // with an incomplete fill (which answers as no fill at all). The kept command of the name,
+  // or none (null). Both change fillsLayout_ only where the name is new.
+  void fileFillReads(const std::string& name, const FillReads* reads);
+  void fileKeptCommand(const std::string& name, ComPtr<VXRHartTypes::_CCommand> command);
   // A kernel frame opens: true, with the evaluation errors counted so far, while a fill is
   // recorded. It closes: errors counted meanwhile were reported inside a kernel call of the
   // fills recorded.
@@ -376,6 +450,13 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   void frameClosed(std::uint64_t reportsBefore);
   // Forgets every fill kept.
   void forgetFills();
+  // The kept variable fills: what each fill read, filed once for all the variables whose fills
+  // read the same; the mark the worker database keeps with each variable names one. fileVariable
+  // Fill answers the mark of a complete fill's reads; variableFillHolding what the mark names
+  // when every variable read holds the value it read (null otherwise, and for no mark).
+  std::uint32_t fileVariableFill(const FillReads& reads);
+  const FillReads* variableFillHolding(const Parts& p, std::uint32_t mark);
+  void forgetVariableFills();
   // The command is one the kernel keeps (never to be changed: a copy is).
   bool isKept(VXRHartTypes::_CCommand* k) const;
   // Commands are kept: the driver's data model promises fills that read through the kernel,
@@ -400,7 +481,25 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
       ComPtr<VXRHartTypes::_CCommand>& k, ComPtr<VXRHartTypes::_CTransaction>& t, _CDefinition* d,
       bool forWrite);
   void spreadIndexes(VXRHartTypes::_CTransaction* t, _CDefinition* j, bool forWrite);
-  bool isCollectionMember(_CDefinition* collection, _CDefinition* d);
+  // Whether d is a member of the collection or of a collection among its members (each got
+  // through GetCollection), with d's kind and name (none for an uninitialised one) taken already.
+  bool isCollectionMember(_CDefinition* collection, _CDefinition* d,
+                          VXRHartTypes::enumDDObjectKind kind, const std::string& name);
+  // The members of a collection GetCollection handed out, as the running search found them in it
+  // when it first looked into that object: each definition with its kind and name (none for an
+  // uninitialised one). The objects are held until the outermost search ends.
+  struct MemberLook {
+    ComPtr<_CDefinition> definition;
+    VXRHartTypes::enumDDObjectKind kind;
+    std::string name;
+  };
+  struct CollectionLook {
+    ComPtr<VXRHartTypes::_CCollection> collection;
+    std::vector<MemberLook> members;
+  };
+  const std::vector<MemberLook>& membersOf(VXRHartTypes::_CCollection* c);
+  std::deque<CollectionLook> searchCollections_;  // (its elements stay where they are)
+  std::unordered_map<const void*, const CollectionLook*> searchCollectionLooks_;
   // What a kept command answers a read search, worked out once for the kept object (which
   // never changes): its transactions, whether any has an index item, and per transaction the
   // definitions ("kind:name") its reply transfers that its request does not name as INFO or
@@ -408,11 +507,13 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   struct KeptReads {
     ComPtr<VXRHartTypes::_CCommand> command;
     std::vector<ComPtr<VXRHartTypes::_CTransaction>> transactions;
-    std::vector<std::unordered_set<std::string>> reads;
+    std::vector<NameSet> reads;
     bool indexed = false;
   };
-  // The reads of the command when it is the one kept under the name; null otherwise.
-  const KeptReads* keptReads(const std::string& name, VXRHartTypes::_CCommand* k);
+  // The reads of the command when it is the one kept under the name; null otherwise. A search
+  // holds them while it walks the command's transactions: a search nested in it that works
+  // them out again for another kept object leaves them as they are.
+  std::shared_ptr<const KeptReads> keptReads(const HashedName& name, VXRHartTypes::_CCommand* k);
   // Relations.
   bool dependsOn(const Parts& p, _CDefinition* object, _CDefinition* variable);
   // How a relation is run: as ExecuteRefresh and ExecuteUnit run it, with ReadObject's steps
@@ -527,9 +628,9 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
                      plat::AsciiFoldEqual>
       staticRelations_;
   std::int32_t readCounter_ = 0;
-  // The commands filled by the running search and the searches nested in it, by name; the
-  // depth of the nesting (0: no search runs).
-  std::unordered_map<std::string, ComPtr<VXRHartTypes::_CCommand>> searchFills_;
+  // The commands of the list as the searches walk them, with the commands filled by the running
+  // search and the searches nested in it; the depth of the nesting (0: no search runs).
+  std::vector<CommandSlot> commandSlots_;
   std::int32_t searchDepth_ = 0;
   // The variables whose device read failed in the running outermost call, by name; the depth
   // of that call (0: none runs).
@@ -537,9 +638,13 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   std::int32_t callDepth_ = 0;
   // What the last fill of each command, array and collection read, by name; the commands as
   // their last complete fill left them; the recordings of the fills running (innermost last).
-  std::unordered_map<std::string, FillReads> fillReads_;
-  std::unordered_map<std::string, ComPtr<VXRHartTypes::_CCommand>> keptCommands_;
-  std::unordered_map<std::string, ComPtr<plat::Unknown>> keptGroups_;
+  // A name once filed in fillReads_ or keptCommands_ stays until every fill is forgotten (a
+  // fill not kept leaves it with an incomplete fill, a command not kept with null); the
+  // layout changes whenever a name is added or they are forgotten.
+  ByName<FillReads> fillReads_;
+  ByName<ComPtr<VXRHartTypes::_CCommand>> keptCommands_;
+  std::uint64_t fillsLayout_ = 1;
+  ByName<ComPtr<plat::Unknown>> keptGroups_;
   // The last complete fill of each refresh and unit relation, by name (see KeptRelation).
   KeptRelations keptRelations_;
   // What the kept relation's fill read (nothing, where it read nothing).
@@ -548,7 +653,12 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   // null otherwise, and for a unit relation whose run has not yet written its contents back.
   const KeptRelation* keptRelationHolding(const Parts& p, const std::string& name, bool unit);
   // What the kept commands answer a read search, by name (valid for the kept object it names).
-  std::unordered_map<std::string, KeptReads> keptReads_;
+  ByName<std::shared_ptr<const KeptReads>> keptReads_;
+  // The reads of the kept variable fills (mark: the generation, then the position plus one)
+  // with their hashes; the generation changes whenever they are dropped.
+  std::vector<FillReads> variableFills_;
+  std::vector<std::size_t> variableFillHashes_;
+  std::uint32_t variableFillGeneration_ = 1;
   std::vector<FillReads*> recordings_;
   // What the driver's data model promises about its fills (null: it promises nothing).
   ComPtr<VXRHartComps::IDDFillPromise> fillPromise_;

@@ -2,11 +2,13 @@
 // and post-actions of the transferred variables, and the search for read and write commands.
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
+#include "ddtypes/variable_look.h"
 #include "stdlib/builtins/dd_printf.h"
 #include "stdlib/infra/dd_constants.h"
 #include "stdlib/infra/empty_error_handler.h"
@@ -92,30 +94,76 @@ ComPtr<_CCommand> CHARTKernel::GetCommand(_CDefinition* Definition) {
 ComPtr<_CCommand> CHARTKernel::getCommand(_CDefinition* Definition, bool refill) {
   Parts p = parts();
   KernelTrace t(p, "IDDKernel_GetCommand", Definition);
-  ComPtr<_CObject> stored = required(p.db->ReadObject(Definition));
-  ComPtr<_CCommand> c = required(stored->MakeCommand());
+  // The stored object is taken (as a copy, when it is to be filled) only where it is handed out
+  // or filled: a refill from a kept fill writes a copy of the kept command instead.
+  IStoredReading* const reading = p.reading();
+  ComPtr<_CObject> stored;
+  bool available = false;
+  std::int32_t lastChange = 0;
+  std::int32_t place = -1;  // the stored object's place in the database
+  if (reading) {
+    if (!reading->ReadObjectStateAt(Definition, available, lastChange, place))
+      plat::raiseError(plat::rt::ObjectNotSet, kSource);
+  } else {
+    stored = required(p.db->ReadObject(Definition));
+    available = stored->AttributesAvailable();
+    lastChange = stored->LastChangeLevel();
+  }
+  auto storedCommand = [&] {
+    if (!stored) stored = required(reading->ObjectAsReadAt(place));
+    return ComPtr<_CCommand>(required(stored->MakeCommand()));
+  };
+  ComPtr<_CCommand> c = available || !reading ? storedCommand() : nullptr;
   const std::string name = Definition->Name();
-  if (stored->AttributesAvailable() && !refill) {
+  if (available && !refill) {
     noteStoredFill(name);
     t.result(stored.get());
     t.leave(1);
     return c;
   }
-  if (c->InRecursion()) {
+  if (c ? c->InRecursion() : reading->CommandInRecursionNamed(name)) {
+    if (!c) c = storedCommand();
     if (!recordings_.empty()) recordings_.back()->complete = false;
     p.gui->ObjectError(stored.get(), kCyclicCommand);
     return c;
   }
+  // The fill kept stands in for a new one while what it read holds.
+  const FillReads* keptRead = nullptr;
+  ComPtr<_CCommand> kept = refill ? nullptr : keptCommand(p, HashedName(name), &keptRead, true);
+  if (kept && !c) {
+    p.db->SetCommandInRecursion(Definition, true);
+    OnExit clearMark([&] { p.db->SetCommandInRecursion(Definition, false); });
+    Restore<ComPtr<_CDefinition>> computing(objectBeingComputed_, Definition);
+    const std::int32_t reads = readCounter_;
+    c = kept->GetCopy();
+    const std::vector<std::string> reports = keptRead->reports;
+    replayFill(*keptRead);
+    // What the fill reported, reported again where it would have been: in this frame.
+    for (const std::string& text : reports) p.gui->EvaluationError(text);
+    recordIfStatic(p, reads, c->MakeObject().get());
+    c->InRecursion(false);
+    clearMark.release();
+    // The copy written as it is: the database keeps that copy itself where nothing else holds
+    // it, and hands it out.
+    ComPtr<_CObject> written = c->MakeObject();
+    written->AttributesAvailable(storedLastChange(p, Definition) == lastChange);
+    c = nullptr;
+    p.db->WriteObject(written.get());
+    written = nullptr;
+    c = storedCommand();
+    t.line(1, "COMMAND ", name, " calculated");
+    t.lineAndResult(2, "COMMAND ", name, "=", c.get());
+    t.leave(2);
+    return c;
+  }
+  if (!c) c = storedCommand();
   p.db->SetCommandInRecursion(Definition, true);
   ComPtr<_CCommand> original = c;
   OnExit clearMark([&] {
     original->InRecursion(false);
     p.db->SetCommandInRecursion(Definition, false);
   });
-  const std::int32_t lastChange = stored->LastChangeLevel();
-  // The fill kept stands in for a new one while what it read holds.
-  const FillReads* keptRead = nullptr;
-  if (ComPtr<_CCommand> kept = refill ? nullptr : keptCommand(p, name, &keptRead, true)) {
+  if (kept) {
     Restore<ComPtr<_CDefinition>> computing(objectBeingComputed_, Definition);
     const std::int32_t reads = readCounter_;
     c->SetFromObject(kept.get());
@@ -168,10 +216,10 @@ ComPtr<_CCommand> CHARTKernel::getCommand(_CDefinition* Definition, bool refill)
     if (keepsFills() && c.get() == original.get() && recording.complete() && reportsKept()) {
       recording.reported(std::move(reports));
       recording.file();
-      keptCommands_[name] = c->GetCopy();
+      fileKeptCommand(name, c->GetCopy());
     } else {
       recording.incomplete();
-      keptCommands_.erase(name);
+      if (keptCommands_.contains(name)) fileKeptCommand(name, nullptr);
     }
   }
   stored->AttributesAvailable(storedLastChange(p, Definition) == lastChange);
@@ -205,24 +253,61 @@ ComPtr<_CCommand> CHARTKernel::safeCommand(_CDefinition* Definition, bool refill
   return c;
 }
 
-ComPtr<_CCommand> CHARTKernel::searchCommand(const Parts& p, _CDefinition* Definition,
-                                             bool inRecursion, const std::string* knownName) {
+std::vector<CHARTKernel::CommandSlot>& CHARTKernel::commandSlots() {
+  // A search nested in another walks the slots that one walks.
+  const std::int32_t count = commandList_->Count();
+  if (searchDepth_ > 1 || commandSlots_.size() == static_cast<std::size_t>(count))
+    return commandSlots_;
+  std::vector<CommandSlot> slots(static_cast<std::size_t>(count));
+  std::unordered_map<std::string_view, std::size_t> owners;
+  for (std::int32_t n = 1; n <= count; ++n) {
+    const std::size_t at = static_cast<std::size_t>(n - 1);
+    CommandSlot& s = slots[at];
+    s.definition = entry(commandList_.get(), n);
+    s.named = s.definition->Kind() >= 0;
+    s.owner = at;
+    if (!s.named) continue;
+    s.name = s.definition->Name();
+    s.hash = NameHash{}(s.name);
+  }
+  for (std::size_t at = 0; at < slots.size(); ++at)
+    if (slots[at].named) slots[at].owner = owners.emplace(slots[at].name, at).first->second;
+  commandSlots_ = std::move(slots);
+  return commandSlots_;
+}
+
+bool CHARTKernel::commandInRecursion(const Parts& p, IStoredReading* stored, CommandSlot& slot) {
+  if (stored && slot.named) return stored->CommandInRecursionAt(slot.position, slot.name);
+  return p.db->IsCommandInRecursion(slot.definition.get());
+}
+
+ComPtr<_CCommand> CHARTKernel::searchCommand(const Parts& p, std::size_t at, bool inRecursion) {
+  CommandSlot& slot = commandSlots_[at];
+  const ComPtr<_CDefinition> definition = slot.definition;
   // A command in recursion answers as it did without the search's store, and is not kept.
-  if (inRecursion) return GetSafeCommand(Definition);
-  const std::string ownName = knownName ? std::string() : Definition->Name();
-  const std::string& name = knownName ? *knownName : ownName;
-  if (auto found = searchFills_.find(name); found != searchFills_.end()) return found->second;
+  if (inRecursion) return GetSafeCommand(definition.get());
+  if (!slot.named) definition->Name();  // raises: an uninitialised definition has no name
+  CommandSlot& owner = commandSlots_[slot.owner];
+  if (owner.searched) return owner.searchFill;
+  // The first fill the search took under the name stays (a search nested in the fill may have
+  // taken the command meanwhile).
+  auto took = [this, index = slot.owner](const ComPtr<_CCommand>& c) {
+    CommandSlot& o = commandSlots_[index];
+    if (o.searched) return;
+    o.searched = true;
+    o.searchFill = c;
+  };
   // A kept command serves the search as it is: the search reads it, a result carries a copy,
   // and a search that would change it takes a copy first (isKept).
   // One kept with errors to report goes through GetCommand, which reports them in its frame.
   const FillReads* keptRead = nullptr;
-  if (ComPtr<_CCommand> kept = keptCommand(p, name, &keptRead, false)) {
+  if (ComPtr<_CCommand> kept = keptCommand(p, slot, &keptRead, false)) {
     replayFill(*keptRead);
-    searchFills_.emplace(name, kept);
+    took(kept);
     return kept;
   }
-  ComPtr<_CCommand> c = GetSafeCommand(Definition);
-  searchFills_.emplace(name, c);
+  ComPtr<_CCommand> c = GetSafeCommand(definition.get());
+  took(c);
   return c;
 }
 
@@ -581,7 +666,14 @@ ComPtr<_CTransactionDef> searchResult(KernelTrace& t, _CCommand* k, ComPtr<_CTra
 }
 }  // namespace
 
-void CHARTKernel::forgetSearch() { searchFills_.clear(); }
+void CHARTKernel::forgetSearch() {
+  for (CommandSlot& s : commandSlots_) {
+    s.searched = false;
+    s.searchFill = nullptr;
+  }
+  searchCollectionLooks_.clear();
+  searchCollections_.clear();
+}
 
 ComPtr<_CTransactionDef> CHARTKernel::matchReadTransaction(_CCommand* k, _CTransaction* t,
                                                            _CDefinition* d) {
@@ -622,18 +714,22 @@ std::string readKey(_CDefinition* d) {
 }
 }  // namespace
 
-const CHARTKernel::KeptReads* CHARTKernel::keptReads(const std::string& name, _CCommand* k) {
+std::shared_ptr<const CHARTKernel::KeptReads> CHARTKernel::keptReads(const HashedName& name,
+                                                                     _CCommand* k) {
   if (!k || keptCommands_.empty()) return nullptr;
   auto kept = keptCommands_.find(name);
   if (kept == keptCommands_.end() || kept->second.get() != k) return nullptr;
-  KeptReads& known = keptReads_[name];
-  if (known.command.get() == k) return &known;
-  KeptReads fresh;
-  fresh.command = k;
-  fresh.transactions = storedTransactions(k);
-  for (const ComPtr<_CTransaction>& tr : fresh.transactions) {
-    if (hasIndexItem(tr.get())) fresh.indexed = true;
-    std::unordered_set<std::string> named, reads;
+  auto filed = keptReads_.find(name);
+  if (filed == keptReads_.end()) filed = keptReads_.emplace(std::string(name.name), nullptr).first;
+  std::shared_ptr<const KeptReads>& known = filed->second;
+  if (known && known->command.get() == k) return known;
+  auto fresh = std::make_shared<KeptReads>();
+  fresh->command = k;
+  fresh->transactions = storedTransactions(k);
+  for (const ComPtr<_CTransaction>& tr : fresh->transactions) {
+    if (hasIndexItem(tr.get())) fresh->indexed = true;
+    std::unordered_set<std::string> named;
+    NameSet reads;
     forEachItem(tr->Request().get(), [&](_CDataItem* q) {
       if (isDefinitionItem(q) && (q->Info() || q->Index()))
         if (std::string key = readKey(q->Definition().get()); !key.empty()) named.insert(key);
@@ -643,25 +739,52 @@ const CHARTKernel::KeptReads* CHARTKernel::keptReads(const std::string& name, _C
       std::string key = readKey(r->Definition().get());
       if (!key.empty() && !named.contains(key)) reads.insert(std::move(key));
     });
-    fresh.reads.push_back(std::move(reads));
+    fresh->reads.push_back(std::move(reads));
   }
   known = std::move(fresh);
-  return &known;
+  return known;
 }
 
-bool CHARTKernel::isCollectionMember(_CDefinition* collection, _CDefinition* d) {
+const std::vector<CHARTKernel::MemberLook>& CHARTKernel::membersOf(_CCollection* c) {
+  if (auto known = searchCollectionLooks_.find(c); known != searchCollectionLooks_.end())
+    return known->second->members;
+  CollectionLook look{ComPtr<_CCollection>(c), {}};
+  auto add = [&](_CMember* m) {
+    MemberLook member{m->Definition(), ddoKUndefined, {}};
+    if (member.definition) {
+      member.kind = member.definition->Kind();
+      if (member.kind >= 0) member.name = member.definition->Name();
+    }
+    look.members.push_back(std::move(member));
+    return true;
+  };
+  // The members visited in the collection itself where it answers so (its member set stays
+  // shared with its copies).
+  if (ComPtr<IDDSetElements> members = plat::query<IDDSetElements>(c))
+    members->VisitElements([&](plat::Unknown* item) {
+      ComPtr<_CMember> m = plat::query<_CMember>(item);
+      return !m || add(m.get());
+    });
+  else
+    visitSetElements<_CMember>(c->Members().get(), add);
+  searchCollections_.push_back(std::move(look));
+  searchCollectionLooks_.emplace(c, &searchCollections_.back());
+  return searchCollections_.back().members;
+}
+
+bool CHARTKernel::isCollectionMember(_CDefinition* collection, _CDefinition* d,
+                                     enumDDObjectKind kind, const std::string& name) {
   ComPtr<_CCollection> c = GetCollection(collection);
   if (!c) return false;
-  bool found = false;
-  visitSetElements<_CMember>(c->Members().get(), [&](_CMember* m) {
-    ComPtr<_CDefinition> md = m->Definition();
-    if (sameDefinition(md.get(), d))
-      found = true;
-    else if (md && md->Kind() == ddoKCollectionDef)
-      found = isCollectionMember(md.get(), d);
-    return !found;
-  });
-  return found;
+  // A member is the definition where both have its kind and name (sameDefinition), or both are
+  // uninitialised.
+  for (const MemberLook& m : membersOf(c.get())) {
+    if (!m.definition) continue;
+    if (d && m.kind == kind && (kind < 0 || m.name == name)) return true;
+    if (m.kind == ddoKCollectionDef && isCollectionMember(m.definition.get(), d, kind, name))
+      return true;
+  }
+  return false;
 }
 
 ComPtr<_CTransactionDef> CHARTKernel::matchIndexedTransaction(ComPtr<_CCommand>& k,
@@ -675,19 +798,43 @@ ComPtr<_CTransactionDef> CHARTKernel::matchIndexedTransaction(ComPtr<_CCommand>&
     if (!x->Index() || !isDefinitionItem(x.get())) continue;
     ComPtr<_CDefinition> xDef = x->Definition();
     ComPtr<_CVariable> index = required(GetVariable(xDef.get()));
-    if (index->TypeInfo()->Kind() != ddvTIndex) continue;
-    ComPtr<_CArray> array = required(index->TypeInfo()->ArrayObject());
-    ComPtr<_CElement> element;
-    ComPtr<_CElementList> elements = array->Elements();
-    const std::int32_t ecount = elements->Count();
-    for (std::int32_t e = 1; e <= ecount && !element; ++e) {
-      ComPtr<_CElement> candidate = elements->Item(Variant(e));
-      ComPtr<_CDefinition> ed = candidate->Definition();
-      const bool reaches = ed && ed->Kind() == ddoKCollectionDef ? isCollectionMember(ed.get(), d)
-                                                                 : sameDefinition(ed.get(), d);
-      if (reaches) element = candidate;
+    const enumDDObjectKind dKind = d->Kind();
+    const std::string dName = dKind >= 0 ? d->Name() : std::string();
+    // The index's array, looked at without taking its type out of sharing where the variable
+    // answers so: the definition of the array and the value of the element that reaches d.
+    ComPtr<_CDefinition> arrayDef;
+    std::optional<std::int16_t> elementValue;
+    if (auto look = plat::query<IDDVariableLook>(index)) {
+      std::vector<DDElementLook> elements;
+      if (!look->LookAtIndexArray(arrayDef, elements)) continue;
+      for (const DDElementLook& e : elements) {
+        if (!e.defined) continue;
+        const bool reaches =
+            e.kind == ddoKCollectionDef
+                ? isCollectionMember(newDefinition(e.name, ddoKCollectionDef).get(), d, dKind,
+                                     dName)
+                : e.kind == dKind && (dKind < 0 || e.name == dName);
+        if (reaches) {
+          elementValue = e.value;
+          break;
+        }
+      }
+    } else {
+      if (index->TypeInfo()->Kind() != ddvTIndex) continue;
+      ComPtr<_CArray> array = required(index->TypeInfo()->ArrayObject());
+      arrayDef = array->Definition();
+      ComPtr<_CElementList> elements = array->Elements();
+      const std::int32_t ecount = elements->Count();
+      for (std::int32_t e = 1; e <= ecount && !elementValue; ++e) {
+        ComPtr<_CElement> candidate = elements->Item(Variant(e));
+        ComPtr<_CDefinition> ed = candidate->Definition();
+        const bool reaches = ed && ed->Kind() == ddoKCollectionDef
+                                 ? isCollectionMember(ed.get(), d, dKind, dName)
+                                 : sameDefinition(ed.get(), d);
+        if (reaches) elementValue = candidate->Value();
+      }
     }
-    if (!element) continue;
+    if (!elementValue) continue;
 
     const bool variable = d->Kind() == ddoKVariableDef;
     ComPtr<_CObjectSet> saved;
@@ -697,10 +844,10 @@ ComPtr<_CTransactionDef> CHARTKernel::matchIndexedTransaction(ComPtr<_CCommand>&
         if (isDefinitionItem(q) && q->Info()) saved->Insert(required(p.db->ReadObject(xDef.get())));
       });
     }
-    index->Value(Variant(element->Value()));
+    index->Value(Variant(*elementValue));
     index->Available(true);
     p.db->WriteObject(index->MakeObject().get());
-    if (!matchIndexedTransaction(k, t, array->Definition().get(), forWrite)) {
+    if (!matchIndexedTransaction(k, t, arrayDef.get(), forWrite)) {
       if (variable && isKept(k.get())) {
         k = k->GetCopy();
         t = required(k->Transactions()->FindItem(t->TNo()));
@@ -822,55 +969,57 @@ ComPtr<_CTransactionDef> CHARTKernel::FindReadCommand(_CDefinition* Definition,
   struct Seen {
     bool got = false;
     bool indexed = false;
-    std::vector<ComPtr<_CTransaction>> transactions;
-    const KeptReads* kept = nullptr;  // a kept command's reads, for the first pass
+    // The command's transactions: those of its kept reads, or those taken of the command.
+    const std::vector<ComPtr<_CTransaction>>* transactions = nullptr;
+    std::vector<ComPtr<_CTransaction>> taken;
+    std::shared_ptr<const KeptReads> kept;  // a kept command's reads, for the first pass
   };
   const std::string wanted = readKey(Definition);
+  const HashedName wantedKey(wanted);
   // The worker database's look-up of a command's in-recursion flag by a name the search has.
-  const ComPtr<IStoredReading> stored = plat::query<IStoredReading>(p.db);
+  IStoredReading* const stored = p.reading();
+  std::vector<CommandSlot>& slots = commandSlots();
   std::vector<Seen> seen(static_cast<std::size_t>(count > 0 ? count + 1 : 1));
   for (int pass = 1; pass <= 2; ++pass) {
     bool skipping = Trans != nullptr;
     for (std::int32_t n = 1; n <= count; ++n) {
       Seen& known = seen[static_cast<std::size_t>(n)];
+      CommandSlot& slot = slots[static_cast<std::size_t>(n - 1)];
       if (pass == 2 && known.got && !known.indexed) {
         // Passed over as the full loop would pass it over, the walk to the previous
         // command included.
-        if (skipping && sameDefinition(entry(commandList_.get(), n).get(), prevDef.get()))
-          skipping = false;
+        if (skipping && sameDefinition(slot.definition.get(), prevDef.get())) skipping = false;
         continue;
       }
-      ComPtr<_CDefinition> c = entry(commandList_.get(), n);
-      const bool isPrevious = skipping && sameDefinition(c.get(), prevDef.get());
+      _CDefinition* c = slot.definition.get();
+      const bool isPrevious = skipping && sameDefinition(c, prevDef.get());
       if (skipping && !isPrevious) continue;
       skipping = false;
-      // The name, asked for once; an uninitialised definition has none (it raises where the
-      // search asks for it).
-      const bool named = c->Kind() >= 0;
-      const std::string name = named ? c->Name() : std::string();
-      if (stored && named ? stored->CommandInRecursionNamed(name)
-                          : p.db->IsCommandInRecursion(c.get()))
-        continue;
+      // The name, taken once; an uninitialised definition has none (it raises where the search
+      // asks for it).
+      if (commandInRecursion(p, stored, slot)) continue;
       ComPtr<_CCommand> k =
-          isPrevious ? prevCommand : searchCommand(p, c.get(), false, named ? &name : nullptr);
+          isPrevious ? prevCommand : searchCommand(p, static_cast<std::size_t>(n - 1), false);
       const bool again = pass == 2 && known.got;
       if (pass == 1) known.got = true;
       if (!k || k->Operation() != ddcoTRead) continue;
       if (!again) {
-        known.kept = isPrevious ? nullptr : keptReads(name, k.get());
+        known.kept = isPrevious ? nullptr : keptReads(HashedName(slot.name, slot.hash), k.get());
         if (known.kept) {
-          known.transactions = known.kept->transactions;
+          known.transactions = &known.kept->transactions;
           known.indexed = known.kept->indexed;
         } else {
-          known.transactions = storedTransactions(k.get());
+          known.taken = storedTransactions(k.get());
+          known.transactions = &known.taken;
           known.indexed =
-              std::any_of(known.transactions.begin(), known.transactions.end(),
+              std::any_of(known.taken.begin(), known.taken.end(),
                           [](const ComPtr<_CTransaction>& tr) { return hasIndexItem(tr.get()); });
         }
       }
+      const std::vector<ComPtr<_CTransaction>>& transactions = *known.transactions;
       bool skipTransactions = isPrevious;
-      for (std::size_t i = 0; i < known.transactions.size(); ++i) {
-        ComPtr<_CTransaction> tr = known.transactions[i];
+      for (std::size_t i = 0; i < transactions.size(); ++i) {
+        ComPtr<_CTransaction> tr = transactions[i];
         if (skipTransactions) {
           if (tr->TNo() == prevNumber) skipTransactions = false;
           continue;
@@ -879,7 +1028,8 @@ ComPtr<_CTransactionDef> CHARTKernel::FindReadCommand(_CDefinition* Definition,
         if (pass == 2)
           r = matchIndexedTransaction(k, tr, Definition, false);
         else if (known.kept)
-          r = known.kept->reads[i].contains(wanted) ? transactionDef(k.get(), tr->TNo()) : nullptr;
+          r = known.kept->reads[i].contains(wantedKey) ? transactionDef(k.get(), tr->TNo())
+                                                       : nullptr;
         else
           r = matchReadTransaction(k.get(), tr.get(), Definition);
         if (r) return searchResult(t, k.get(), r);
@@ -896,10 +1046,12 @@ ComPtr<_CTransactionDef> CHARTKernel::FindWriteCommand(_CDefinition* Definition)
   if (ComPtr<_CTransactionDef> r = arrayCommandFor(p, Definition, true))
     return searchResult(t, r->Command().get(), r);
   const std::int32_t count = commandList_->Count();
+  IStoredReading* const stored = p.reading();
+  std::vector<CommandSlot>& slots = commandSlots();
   for (int pass = 1; pass <= 2; ++pass) {
     for (std::int32_t n = 1; n <= count; ++n) {
-      ComPtr<_CDefinition> c = entry(commandList_.get(), n);
-      ComPtr<_CCommand> k = searchCommand(p, c.get(), p.db->IsCommandInRecursion(c.get()));
+      const std::size_t at = static_cast<std::size_t>(n - 1);
+      ComPtr<_CCommand> k = searchCommand(p, at, commandInRecursion(p, stored, slots[at]));
       if (!k || k->Operation() != ddcoTWrite) continue;
       for (ComPtr<_CTransaction> tr : storedTransactions(k.get())) {
         ComPtr<_CTransactionDef> r = pass == 1

@@ -1,5 +1,6 @@
 // The kernel object: creation, database initialisation, setters, the trace frame and the
 // members that are not here yet.
+#include <charconv>
 #include <utility>
 
 #include "platform/base/ascii.h"
@@ -18,12 +19,43 @@ using VXRHartComps::IDDDataModel;
 
 // ---- trace frame --------------------------------------------------------------------------------
 
+namespace {
+
+// A trace line put together in place: on the stack where it fits (a frame's own lines mostly
+// do), else on the heap.
+class Line {
+ public:
+  Line& add(std::string_view s) {
+    if (!heap_.empty() || size_ + s.size() > sizeof(inline_)) {
+      if (heap_.empty()) heap_.assign(inline_, size_);
+      heap_.append(s);
+    } else {
+      s.copy(inline_ + size_, s.size());
+      size_ += s.size();
+    }
+    return *this;
+  }
+  Line& add(std::int64_t n) {
+    char digits[24];
+    const auto r = std::to_chars(digits, digits + sizeof(digits), n);
+    return add(std::string_view(digits, static_cast<std::size_t>(r.ptr - digits)));
+  }
+  std::string_view view() const {
+    return heap_.empty() ? std::string_view(inline_, size_) : std::string_view(heap_);
+  }
+
+ private:
+  char inline_[192];
+  std::size_t size_ = 0;
+  std::string heap_;
+};
+
+}  // namespace
+
 KernelTrace::KernelTrace(const CHARTKernel::Parts& p, std::string_view entry)
     : tracer_(required(p.gui)->TraceObject()), entry_(entry) {
   required(tracer_);
-  std::string s = "[ ";
-  s.append(entry);
-  tracer_->AddStack(s);
+  tracer_->AddStack(Line().add("[ ").add(entry).view());
   level_ = static_cast<std::int16_t>(tracer_->TraceInfoLevel());
   if (auto passes = plat::query<ITraceTextsPassedOn>(tracer_))
     linesTraced_ = passes->PassesTextsOn();
@@ -35,10 +67,7 @@ KernelTrace::~KernelTrace() {
 }
 
 void KernelTrace::text(std::string_view label, std::string_view value) {
-  std::string s;
-  s.reserve(label.size() + value.size());
-  s.append(label).append(value);
-  tracer_->TraceStack(s);
+  tracer_->TraceStack(Line().add(label).add(value).view());
 }
 
 void KernelTrace::arg(std::string_view label, _CDefinition* definition) {
@@ -47,35 +76,27 @@ void KernelTrace::arg(std::string_view label, _CDefinition* definition) {
   const enumDDObjectKind kind = definition ? definition->Kind() : ddoKUndefined;
   if (kind < 0 || level_ <= 0)
     return text(label, definition ? definition->ToString(level_).toText() : std::string());
-  const std::string name = definition->Name();
-  std::string s;
-  s.reserve(label.size() + name.size() + 32);
-  s.append(label).append("Definition{Name:").append(name);
-  if (level_ >= 2) s.append(", Kind:").append(std::to_string(kind));
-  s += '}';
-  tracer_->TraceStack(s);
+  Line s;
+  s.add(label).add("Definition{Name:").add(definition->Name());
+  if (level_ >= 2) s.add(", Kind:").add(static_cast<std::int64_t>(kind));
+  s.add("}");
+  tracer_->TraceStack(s.view());
 }
 
 void KernelTrace::database() { tracer_->TraceStack({}); }
 
 void KernelTrace::line(std::int32_t traceLevel, std::string_view a, std::string_view b,
                        std::string_view c, std::string_view d) {
-  std::string s;
-  s.reserve(a.size() + b.size() + c.size() + d.size());
-  s.append(a).append(b).append(c).append(d);
-  tracer_->TraceText(traceLevel, s);
+  tracer_->TraceText(traceLevel, Line().add(a).add(b).add(c).add(d).view());
 }
 
 void KernelTrace::leave(int exitNumber) {
-  std::string s = "] ";
-  s.append(entry_).append(": Exit(").append(std::to_string(exitNumber)).append(")");
-  tracer_->ReleaseStack(s);
+  tracer_->ReleaseStack(
+      Line().add("] ").add(entry_).add(": Exit(").add(std::int64_t{exitNumber}).add(")").view());
 }
 
 void KernelTrace::leaveWith(std::string_view exitText) {
-  std::string s = "] ";
-  s.append(exitText);
-  tracer_->ReleaseStack(s);
+  tracer_->ReleaseStack(Line().add("] ").add(exitText).view());
 }
 
 // ---- shared helpers -----------------------------------------------------------------------------
@@ -125,6 +146,14 @@ CHARTKernel::~CHARTKernel() {
   auditTrail_ = nullptr;
 }
 
+IStoredReading* CHARTKernel::Parts::reading() const {
+  if (!readingAsked_) {
+    readingAsked_ = true;
+    reading_ = plat::query<IStoredReading>(db).get();  // db holds the object
+  }
+  return reading_;
+}
+
 CHARTKernel::Parts CHARTKernel::parts() {
   Parts p;
   p.model = required(componentModel_.get());
@@ -153,6 +182,7 @@ void CHARTKernel::advanceReadCounter() {
 
 void CHARTKernel::InitializeDB(std::string_view DataModelClass) {
   forgetFills();
+  commandSlots_.clear();
   dataModel_ = plat::createObject<IDDDataModel>(DataModelClass);
   fillPromise_ = plat::query<VXRHartComps::IDDFillPromise>(dataModel_.get());
   ComPtr<VXRHartComps::IDDComponents> model = required(componentModel_.get());

@@ -4,7 +4,9 @@
 // value it read: the driver's fill depends on nothing else, so it would give the same command.
 #include <algorithm>
 #include <exception>
+#include <functional>
 
+#include "platform/base/ascii.h"
 #include "stdlib/kernel/kernel_trace.h"
 #include "stdlib/workerdb/worker_db.h"
 
@@ -43,7 +45,7 @@ void CHARTKernel::noteRead(_CDefinition* variable, _CVariable* read) {
 
 void CHARTKernel::noteStoredFill(const std::string& name) {
   if (recordings_.empty()) return;
-  auto found = fillReads_.find(name);
+  auto found = fillReads_.find(HashedName(name));
   noteStoredFill(found == fillReads_.end() ? nullptr : &found->second);
 }
 
@@ -59,11 +61,17 @@ void CHARTKernel::noteStoredFill(const FillReads* reads) {
   mergeReads(running, reads->reads);
 }
 
-const CHARTKernel::FillReads* CHARTKernel::readsHolding(const Parts& p, const std::string& name,
+const CHARTKernel::FillReads* CHARTKernel::readsHolding(const Parts& p, const HashedName& name,
                                                         bool reporting, bool computed) {
   auto found = fillReads_.find(name);
-  if (found == fillReads_.end() || !found->second.complete) return nullptr;
-  const FillReads& reads = found->second;
+  return readsHolding(p, found == fillReads_.end() ? nullptr : &found->second, reporting,
+                      computed);
+}
+
+const CHARTKernel::FillReads* CHARTKernel::readsHolding(const Parts& p, const FillReads* kept,
+                                                        bool reporting, bool computed) {
+  if (!kept || !kept->complete) return nullptr;
+  const FillReads& reads = *kept;
   if (!reporting && !reads.reports.empty()) return nullptr;
   return readingsHold(p, reads, computed) ? &reads : nullptr;
 }
@@ -82,7 +90,7 @@ bool CHARTKernel::readingsHold(const Parts& p, const FillReads& reads, bool comp
     return true;
   }
   // The worker database's own reading spares the copy of each variable ReadObject makes.
-  ComPtr<IStoredReading> stored = plat::query<IStoredReading>(p.db);
+  IStoredReading* const stored = p.reading();
   for (const FillRead& r : reads.reads) {
     if (stored) {
       plat::Variant value;
@@ -175,7 +183,7 @@ const CHARTKernel::KeptRelation* CHARTKernel::keptRelationHolding(const Parts& p
 }
 
 std::int32_t CHARTKernel::storedLastChange(const Parts& p, _CDefinition* definition) {
-  if (ComPtr<IStoredReading> stored = plat::query<IStoredReading>(p.db)) {
+  if (IStoredReading* stored = p.reading()) {
     std::int32_t level = 0;
     if (!stored->ReadLastChangeLevel(definition, level))
       plat::raiseError(plat::rt::ObjectNotSet, kSource);
@@ -184,21 +192,55 @@ std::int32_t CHARTKernel::storedLastChange(const Parts& p, _CDefinition* definit
   return required(p.db->ReadObject(definition))->LastChangeLevel();
 }
 
-ComPtr<_CCommand> CHARTKernel::keptCommand(const Parts& p, const std::string& name,
+ComPtr<_CCommand> CHARTKernel::keptCommand(const Parts& p, const HashedName& name,
                                            const FillReads** reads, bool reporting) {
   if (!keepsFills()) return nullptr;
   auto kept = keptCommands_.find(name);
-  if (kept == keptCommands_.end()) return nullptr;
+  if (kept == keptCommands_.end() || !kept->second) return nullptr;
   *reads = readsHolding(p, name, reporting);
   return *reads ? kept->second : nullptr;
+}
+
+ComPtr<_CCommand> CHARTKernel::keptCommand(const Parts& p, CommandSlot& slot,
+                                           const FillReads** reads, bool reporting) {
+  if (!keepsFills()) return nullptr;
+  if (slot.fillsLayout != fillsLayout_) {
+    const HashedName name(slot.name, slot.hash);
+    auto kept = keptCommands_.find(name);
+    slot.kept = kept == keptCommands_.end() ? nullptr : &kept->second;
+    auto filed = fillReads_.find(name);
+    slot.fill = filed == fillReads_.end() ? nullptr : &filed->second;
+    slot.fillsLayout = fillsLayout_;
+  }
+  if (!slot.kept || !*slot.kept) return nullptr;
+  *reads = readsHolding(p, slot.fill, reporting);
+  return *reads ? *slot.kept : nullptr;
+}
+
+void CHARTKernel::fileFillReads(const std::string& name, const FillReads* reads) {
+  auto [filed, added] = fillReads_.try_emplace(name);
+  if (added) ++fillsLayout_;
+  if (reads) {
+    filed->second = *reads;
+    return;
+  }
+  filed->second = FillReads{};
+  filed->second.complete = false;
+}
+
+void CHARTKernel::fileKeptCommand(const std::string& name, ComPtr<_CCommand> command) {
+  auto [kept, added] = keptCommands_.try_emplace(name);
+  if (added) ++fillsLayout_;
+  kept->second = std::move(command);
 }
 
 ComPtr<plat::Unknown> CHARTKernel::keptGroup(const Parts& p, const std::string& name,
                                              const FillReads** reads) {
   if (!keepsFills()) return nullptr;
-  auto kept = keptGroups_.find(name);
+  const HashedName hashed(name);
+  auto kept = keptGroups_.find(hashed);
   if (kept == keptGroups_.end()) return nullptr;
-  *reads = readsHolding(p, name);
+  *reads = readsHolding(p, hashed);
   return *reads ? kept->second : nullptr;
 }
 
@@ -212,9 +254,94 @@ bool CHARTKernel::isKept(_CCommand* k) const {
 void CHARTKernel::forgetFills() {
   fillReads_.clear();
   keptCommands_.clear();
+  ++fillsLayout_;
   keptGroups_.clear();
   keptRelations_.clear();
   keptReads_.clear();
+  forgetVariableFills();
+}
+
+// ---- kept variable fills -----------------------------------------------------------------------
+
+namespace {
+
+// At most this many different reads are filed; one more drops them all (and every mark).
+constexpr std::size_t kMostVariableFills = 512;
+constexpr std::uint32_t kMarkPositionBits = 16;
+static_assert((std::size_t{1} << kMarkPositionBits) > kMostVariableFills);
+
+// (Of the kernel's FillReads.)
+template <class Reads>
+std::size_t readsHash(const Reads& reads) {
+  std::size_t h = std::hash<std::int32_t>{}(reads.readCount) ^ (reads.reads.size() << 20);
+  for (const auto& r : reads.reads) {
+    std::string name;
+    plat::ignoreErrors([&] { name = r.variable->Name(); });
+    h = h * 1000003u ^ std::hash<std::string>{}(plat::toLowerAscii(name));
+    h = h * 1000003u ^ static_cast<std::size_t>(r.value.vt());
+  }
+  return h;
+}
+
+template <class Reads>
+bool sameReads(const Reads& a, const Reads& b) {
+  if (a.readCount != b.readCount || a.reads.size() != b.reads.size()) return false;
+  for (std::size_t i = 0; i < a.reads.size(); ++i)
+    if (!sameDefinition(a.reads[i].variable.get(), b.reads[i].variable.get()) ||
+        !sameReading(a.reads[i].value, b.reads[i].value))
+      return false;
+  return true;
+}
+
+}  // namespace
+
+std::uint32_t CHARTKernel::fileVariableFill(const FillReads& reads) {
+  const std::size_t hash = readsHash(reads);
+  std::size_t at = 0;
+  while (at < variableFills_.size() &&
+         (variableFillHashes_[at] != hash || !sameReads(variableFills_[at], reads)))
+    ++at;
+  if (at == variableFills_.size()) {
+    if (at == kMostVariableFills) {
+      forgetVariableFills();
+      at = 0;
+    }
+    FillReads filed;
+    filed.reads = reads.reads;
+    filed.readCount = reads.readCount;
+    variableFills_.push_back(std::move(filed));
+    variableFillHashes_.push_back(hash);
+  }
+  return (variableFillGeneration_ << kMarkPositionBits) | static_cast<std::uint32_t>(at + 1);
+}
+
+const CHARTKernel::FillReads* CHARTKernel::variableFillHolding(const Parts& p, std::uint32_t mark) {
+  if (!mark || (mark >> kMarkPositionBits) != variableFillGeneration_ || !keepsFills())
+    return nullptr;
+  const std::size_t at = (mark & ((1u << kMarkPositionBits) - 1)) - 1;
+  if (at >= variableFills_.size()) return nullptr;
+  const FillReads& reads = variableFills_[at];
+  if (reads.reads.empty()) return &reads;
+  IStoredReading* const stored = p.reading();
+  if (!stored) return nullptr;
+  for (const FillRead& r : reads.reads) {
+    plat::Variant value;
+    if (!stored->ReadAvailableValue(r.variable.get(), value) || !sameReading(value, r.value))
+      return nullptr;
+  }
+  return &reads;
+}
+
+void CHARTKernel::forgetVariableFills() {
+  variableFills_.clear();
+  variableFillHashes_.clear();
+  // A new generation: no mark given before names a fill filed from now on.
+  variableFillGeneration_ = variableFillGeneration_ % ((1u << (32 - kMarkPositionBits)) - 1) + 1;
+  plat::ignoreErrors([&] {
+    if (ComPtr<VXRHartComps::IDDComponents> model = componentModel_.get())
+      if (ComPtr<IStoredReading> stored = plat::query<IStoredReading>(model->DDWorkerDB()))
+        stored->ForgetFillMarks();
+  });
 }
 
 // ---- recording ----------------------------------------------------------------------------------
@@ -224,8 +351,21 @@ CHARTKernel::Recording::Recording(CHARTKernel& kernel, std::string name)
       name_(std::move(name)),
       readsBefore_(kernel.readCounter_),
       exceptions_(std::uncaught_exceptions()) {
-  kernel_.fillReads_.erase(name_);
+  if (auto filed = kernel_.fillReads_.find(HashedName(name_)); filed != kernel_.fillReads_.end())
+    kernel_.fileFillReads(name_, nullptr);
   kernel_.recordings_.push_back(&reads_);
+}
+
+CHARTKernel::Recording::Recording(CHARTKernel& kernel)
+    : kernel_(kernel), readsBefore_(kernel.readCounter_), exceptions_(std::uncaught_exceptions()) {
+  kernel_.recordings_.push_back(&reads_);
+}
+
+CHARTKernel::FillReads CHARTKernel::Recording::reads() const {
+  FillReads r = reads_;
+  const std::int32_t now = kernel_.readCounter_;
+  r.readCount = now >= readsBefore_ ? now - readsBefore_ : 0;
+  return r;
 }
 
 CHARTKernel::Recording::~Recording() {
@@ -240,11 +380,7 @@ CHARTKernel::Recording::~Recording() {
 void CHARTKernel::Recording::file() {
   const std::int32_t now = kernel_.readCounter_;
   reads_.readCount = now >= readsBefore_ ? now - readsBefore_ : 0;
-  if (!reads_.complete) {
-    kernel_.fillReads_.erase(name_);
-    return;
-  }
-  kernel_.fillReads_[name_] = reads_;
+  kernel_.fileFillReads(name_, reads_.complete ? &reads_ : nullptr);
 }
 
 bool CHARTKernel::Recording::readsSoFar(FillReads& reads) const {

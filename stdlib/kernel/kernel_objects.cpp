@@ -95,12 +95,13 @@ ComPtr<T> CHARTKernel::getGroup(_CDefinition* Definition, std::string_view entry
   advanceReadCounter();
   // The stored object is taken (as a copy, when it is to be filled) only where it is handed out
   // or filled: a refill from a kept fill writes a copy of the kept object instead.
-  const ComPtr<IStoredReading> reading = plat::query<IStoredReading>(p.db);
+  IStoredReading* const reading = p.reading();
   ComPtr<_CObject> stored;
   bool available = false;
   std::int32_t lastChange = 0;
+  std::int32_t place = -1;  // the stored object's place in the database
   if (reading) {
-    if (!reading->ReadObjectState(Definition, available, lastChange))
+    if (!reading->ReadObjectStateAt(Definition, available, lastChange, place))
       plat::raiseError(plat::rt::ObjectNotSet, kSource);
   } else {
     stored = required(p.db->ReadObject(Definition));
@@ -108,7 +109,7 @@ ComPtr<T> CHARTKernel::getGroup(_CDefinition* Definition, std::string_view entry
     lastChange = stored->LastChangeLevel();
   }
   auto storedGroup = [&] {
-    if (!stored) stored = required(reading->ObjectAsRead(Definition));
+    if (!stored) stored = required(reading->ObjectAsReadAt(place));
     return ComPtr<T>(required(plat::query<T>(stored->UntypedObject().get())));
   };
   recordDependency(p, Definition, false);
@@ -123,6 +124,9 @@ ComPtr<T> CHARTKernel::getGroup(_CDefinition* Definition, std::string_view entry
   }
   // The fill kept stands in for a new one while what it read holds.
   const FillReads* keptRead = nullptr;
+  // A copy of the kept object, written as it is: the database keeps that copy itself where
+  // nothing else holds it, and hands it out.
+  bool keptCopyWritten = false;
   if (ComPtr<T> kept = plat::query<T>(keptGroup(p, name, &keptRead).get())) {
     Restore<ComPtr<_CDefinition>> computing(objectBeingComputed_, Definition);
     const std::int32_t reads = readCounter_;
@@ -131,6 +135,7 @@ ComPtr<T> CHARTKernel::getGroup(_CDefinition* Definition, std::string_view entry
     } else {
       group = kept->GetCopy();
       stored = group->MakeObject();
+      keptCopyWritten = true;
     }
     replayFill(*keptRead);
     recordIfStatic(p, reads, group->MakeObject().get());
@@ -148,7 +153,14 @@ ComPtr<T> CHARTKernel::getGroup(_CDefinition* Definition, std::string_view entry
       keptGroups_.erase(name);
   }
   stored->AttributesAvailable(storedLastChange(p, Definition) == lastChange);
-  p.db->WriteObject(stored.get());
+  if (keptCopyWritten) {
+    group = nullptr;
+    p.db->WriteObject(stored.get());
+    stored = nullptr;
+    group = storedGroup();
+  } else {
+    p.db->WriteObject(stored.get());
+  }
   t.line(1, kindWord, name, " calculated");
   t.lineAndResult(2, kindWord, name, "=", group.get());
   t.leave(2);
@@ -215,9 +227,18 @@ ComPtr<_CObject> CHARTKernel::ReadCollectionMember(_CCollection* CollectionObjec
   t.database();
   ComPtr<_CDefinition> found;
   if (!Ident.isNull()) {
-    forEachInSet<_CMember>(required(CollectionObject)->Members().get(), [&](_CMember* m) {
+    auto match = [&](_CMember* m) {
       if (!found && m->Ident() == ident) found = m->Definition();
-    });
+    };
+    // The members visited in the collection itself where it answers so (its member set stays
+    // shared with its copies).
+    if (ComPtr<IDDSetElements> members = plat::query<IDDSetElements>(required(CollectionObject)))
+      members->VisitElements([&](plat::Unknown* item) {
+        if (ComPtr<_CMember> m = plat::query<_CMember>(item)) match(m.get());
+        return true;
+      });
+    else
+      forEachInSet<_CMember>(CollectionObject->Members().get(), match);
   }
   return groupEntry(p, t, found.get());
 }

@@ -22,6 +22,13 @@ struct CHARTKernel::Parts {
   plat::ComPtr<VXRHartComps::IDDWorkerDB> db;
   plat::ComPtr<VXRHartComps::IDDDTMGUI> gui;
   CHARTKernel* kernel = nullptr;  // told of the frames that open while a fill is recorded
+  // The worker database's own reading (stdlib/workerdb), asked for once; null where the
+  // database offers none. It lives as long as db.
+  IStoredReading* reading() const;
+
+ private:
+  mutable IStoredReading* reading_ = nullptr;
+  mutable bool readingAsked_ = false;
 };
 
 class KernelTrace {

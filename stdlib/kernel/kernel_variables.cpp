@@ -3,9 +3,11 @@
 #include <array>
 #include <optional>
 
+#include "ddtypes/variable_look.h"
 #include "stdlib/builtins/dd_printf.h"
 #include "stdlib/hostdata/data_set_state.h"
 #include "stdlib/kernel/kernel_trace.h"
+#include "stdlib/workerdb/worker_db.h"
 
 namespace VXRHCRVH__000Vav {
 
@@ -15,9 +17,17 @@ using namespace kernel;
 namespace {
 
 // A device read is due: not local, readable, not yet available and not waiting to be written.
+// Whether the variable is local is looked at without taking its class out of sharing (a class
+// never made answers not local, as a new one would).
 bool readIsDue(_CVariable* v) {
-  return !v->Class()->ClassInfo(ddvCLocal) && v->Handling(ddvhTRead) && !v->Available() &&
-         !v->ToBeWritten();
+  bool local = false;
+  if (auto look = plat::query<IDDVariableLook>(v)) {
+    DDVariableLook l;
+    if (look->LookAtVariable(l)) local = l.local;
+  } else {
+    local = v->Class()->ClassInfo(ddvCLocal);
+  }
+  return !local && v->Handling(ddvhTRead) && !v->Available() && !v->ToBeWritten();
 }
 
 // The status bytes (response code, communication status, device status) of reply items 1
@@ -41,9 +51,17 @@ std::array<std::uint8_t, 3> replyStatusBytes(_CTransaction* t) {
 // ---- get ----------------------------------------------------------------------------------------
 
 ComPtr<_CVariable> CHARTKernel::GetVariable(_CDefinition* Definition) {
-  Parts p = parts();
+  return getVariable(parts(), Definition);
+}
+
+ComPtr<_CVariable> CHARTKernel::getVariable(const Parts& p, _CDefinition* Definition) {
   KernelTrace t(p, "IDDKernel_GetVariable", Definition);
-  ComPtr<_CObject> stored = required(p.db->ReadObject(Definition));
+  // Where fills are kept, the worker database hands out the mark of the variable's last fill
+  // with it.
+  IStoredReading* const marks = keepsFills() ? p.reading() : nullptr;
+  std::uint32_t mark = 0;
+  ComPtr<_CObject> stored =
+      required(marks ? marks->ReadObjectMarked(Definition, mark) : p.db->ReadObject(Definition));
   ComPtr<_CVariable> v = stored->MakeVariable();
   if (stored->AttributesAvailable()) {
     t.result(stored.get());
@@ -75,14 +93,31 @@ ComPtr<_CVariable> CHARTKernel::GetVariable(_CDefinition* Definition) {
   });
   std::int32_t lastChange = 0;
   step([&] { lastChange = stored->LastChangeLevel(); });
+  // The mark the stored variable keeps after this fill: the reads of a complete fill that
+  // filled the variable itself and reported nothing.
+  std::uint32_t filled = 0;
   step([&] {
     Restore<ComPtr<_CDefinition>> computing(objectBeingComputed_, Definition);
     const std::int32_t reads = readCounter_;
+    // The fill kept: the stored variable is what the driver's fill would leave again.
+    if (const FillReads* kept = tolerant ? nullptr : variableFillHolding(p, mark)) {
+      replayFill(*kept);
+      recordIfStatic(p, reads, v->MakeObject().get());
+      filled = mark;
+      return;
+    }
+    std::optional<Recording> recording;
+    if (marks && !tolerant) recording.emplace(*this);
+    const std::uint64_t errors = fillPromise_ ? fillPromise_->EvaluationErrorsReported() : 0;
+    ComPtr<_CVariable> own = v;
     if (ComPtr<_CVariable> r =
             required(dataModel_)->ComputeVarAttrs(this, p.model.get(), name, v.get())) {
       v = r;
       recordIfStatic(p, reads, r->MakeObject().get());
     }
+    if (recording && recording->complete() && v.get() == own.get() &&
+        fillPromise_->EvaluationErrorsReported() == errors)
+      filled = fileVariableFill(recording->reads());
   });
   if (hostDataModel_)
     step([&] {
@@ -104,7 +139,10 @@ ComPtr<_CVariable> CHARTKernel::GetVariable(_CDefinition* Definition) {
   });
   step([&] {
     stored->AttributesAvailable(storedLastChange(p, Definition) == lastChange);
-    p.db->WriteObject(stored.get());
+    if (marks)
+      marks->WriteFilledObject(stored.get(), filled);
+    else
+      p.db->WriteObject(stored.get());
   });
   step([&] {
     if (v->Validity())
@@ -187,24 +225,33 @@ ComPtr<_CVariable> CHARTKernel::readVariable(_CDefinition* Definition) {
   KernelTrace t(p, "IDDKernel_ReadVariable", Definition);
   const auto call = callLevel();
   advanceReadCounter();
-  ComPtr<_CVariable> v = required(GetVariable(Definition));
+  ComPtr<_CVariable> v = required(getVariable(p, Definition));
   if (detectConditionalObjects_ && objectBeingComputed_)
     recordDependency(p, Definition, v->Class()->ClassInfo(ddvCDynamic));
   if (v->InReadRecursion() || suppressDeviceReads_) return v;
 
+  const std::string name = Definition->Name();
+  // The read mark is set and cleared by name, the stored variable found once.
+  IStoredReading* const marks = p.reading();
+  std::int32_t position = -1;
+  auto markRead = [&](bool on) {
+    if (marks)
+      marks->SetVariableInReadRecursionAt(position, name, on);
+    else
+      p.db->SetVariableInReadRecursion(Definition, on);
+  };
   v->InReadRecursion(true);
-  p.db->SetVariableInReadRecursion(Definition, true);
+  markRead(true);
   ComPtr<_CVariable> marked = v;
   OnExit clearMark([&] {
     marked->InReadRecursion(false);
-    p.db->SetVariableInReadRecursion(Definition, false);
+    markRead(false);
   });
   auto clearNow = [&] {
     clearMark.release();
     marked->InReadRecursion(false);
-    p.db->SetVariableInReadRecursion(Definition, false);
+    markRead(false);
   };
-  const std::string name = Definition->Name();
 
   if (!v->Validity()) p.gui->ObjectError(v->MakeObject().get(), kReadInvalid);
   if (!v->Validity() && !forceReadInvalidVariables_) {

@@ -69,6 +69,7 @@ struct Entry {
   ComPtr<_CVariable> variable;  // the live content of a variable, null for other kinds
   std::string name;             // as registered
   enumDDObjectKind kind = VXRHartTypes::ddoKUndefined;
+  std::uint32_t fillMark = 0;  // IStoredReading's mark of the filler, 0 for none
 };
 
 // The definitions recorded for one name, in the order they were first recorded; recording a
@@ -126,9 +127,18 @@ class CDDWorkerDB final
   bool ReadAvailableValue(_CDefinition* Definition, plat::Variant& Value) override;
   bool ReadLastChangeLevel(_CDefinition* Definition, std::int32_t& Level) override;
   bool CommandInRecursionNamed(std::string_view Name) override;
+  bool CommandInRecursionAt(std::int32_t& Position, std::string_view Name) override;
+  void SetVariableInReadRecursionAt(std::int32_t& Position, std::string_view Name,
+                                    bool NewValue) override;
   bool ReadObjectState(_CDefinition* Definition, bool& AttributesAvailable,
                        std::int32_t& LastChangeLevel) override;
   ComPtr<_CObject> ObjectAsRead(_CDefinition* Definition) override;
+  bool ReadObjectStateAt(_CDefinition* Definition, bool& AttributesAvailable,
+                         std::int32_t& LastChangeLevel, std::int32_t& Position) override;
+  ComPtr<_CObject> ObjectAsReadAt(std::int32_t Position) override;
+  ComPtr<_CObject> ReadObjectMarked(_CDefinition* Definition, std::uint32_t& FillMark) override;
+  void WriteFilledObject(_CObject* DDObject, std::uint32_t FillMark) override;
+  void ForgetFillMarks() override;
   // --- IStoredVariables --------------------------------------------------------------------
   bool AvailablePlainAt(std::int32_t Position) override;
   bool ReadStoredVariable(_CDefinition* Definition,
@@ -190,7 +200,12 @@ class CDDWorkerDB final
   // attributes of the entry found.
   void lifeSignalStep();
   void attributesStep(Entry& e);
+  // readEntry, with the entry's place in Position (-1 for none).
+  Entry* readEntryAt(_CDefinition* Definition, std::int32_t& Position);
   Entry* find(_CDefinition* definition) noexcept { return find(definitionName(definition)); }
+  // The entry of the name, taken at Position where that entry has the name (its ASCII letters
+  // in any case, as the index files it), else looked up, Position put right (-1: none).
+  Entry* findAt(std::int32_t& Position, std::string_view name) noexcept;
   // The entry of that name; raises 5 (as the keyed collection does) when there is none.
   Entry& require(_CDefinition* definition, std::string_view source);
   // Calls f(entry) for every stored variable, in store order.
@@ -208,6 +223,8 @@ class CDDWorkerDB final
     if (e && e->kind == VXRHartTypes::ddoKVariableDef) f(*e);
   }
   void setFlag(_CDefinition* definition, const RecursionFlag& flag, bool value);
+  // StoreObject's steps; the entry stored.
+  Entry& store(_CObject* DDObject, bool PropagateSingleStorage);
   bool flagOf(_CDefinition* definition, const RecursionFlag& flag);
   void nextChangeLevel();
   void resetChangeLevels();

@@ -65,6 +65,21 @@ Entry* CDDWorkerDB::find(std::string_view name) noexcept {
   return it == index_.end() ? nullptr : &entries_[it->second];
 }
 
+Entry* CDDWorkerDB::findAt(std::int32_t& Position, std::string_view name) noexcept {
+  // Two names the index files under one key differ in the case of ASCII letters only.
+  if (Position >= 0 && static_cast<std::size_t>(Position) < entries_.size()) {
+    Entry& e = entries_[static_cast<std::size_t>(Position)];
+    if (e.name == name || NameEq{}(e.name, name)) return &e;
+  }
+  auto it = findName(index_, name);
+  if (it == index_.end()) {
+    Position = -1;
+    return nullptr;
+  }
+  Position = static_cast<std::int32_t>(it->second);
+  return &entries_[it->second];
+}
+
 Entry& CDDWorkerDB::require(_CDefinition* definition, std::string_view source) {
   Entry* e = find(definition);
   if (!e) plat::raiseError(plat::rt::InvalidCall, std::string(source));
@@ -333,6 +348,15 @@ bool CDDWorkerDB::IsCommandInRecursion(_CDefinition* Definition) {
 bool CDDWorkerDB::CommandInRecursionNamed(std::string_view Name) {
   Entry* e = find(Name);
   return e && ofKind(*e, kCommandFlag) && kCommandFlag.get(*e);
+}
+bool CDDWorkerDB::CommandInRecursionAt(std::int32_t& Position, std::string_view Name) {
+  Entry* e = findAt(Position, Name);
+  return e && ofKind(*e, kCommandFlag) && kCommandFlag.get(*e);
+}
+void CDDWorkerDB::SetVariableInReadRecursionAt(std::int32_t& Position, std::string_view Name,
+                                               bool NewValue) {
+  Entry* e = findAt(Position, Name);
+  if (e && ofKind(*e, kReadFlag)) kReadFlag.set(*e, NewValue);
 }
 void CDDWorkerDB::SetVariableInRecursion(_CDefinition* Definition, bool NewValue) {
   setFlag(Definition, kVariableFlag, NewValue);

@@ -113,6 +113,13 @@ struct IStoredReading : plat::Unknown {
   // What IsCommandInRecursion answers for a definition of that name, for a caller that has the
   // name already (IsCommandInRecursion asks the definition for a copy of it).
   virtual bool CommandInRecursionNamed(std::string_view Name) = 0;
+  // The same for a caller that asks by name again and again: Position is the place of the
+  // command of that name in the database as a former call left it (-1 for none yet), which the
+  // call checks and puts right.
+  virtual bool CommandInRecursionAt(std::int32_t& Position, std::string_view Name) = 0;
+  // SetVariableInReadRecursion for a definition of that name, Position kept as above.
+  virtual void SetVariableInReadRecursionAt(std::int32_t& Position, std::string_view Name,
+                                            bool NewValue) = 0;
   // ReadObject in two steps, for a caller that needs the copy only in some cases: ReadObjectState
   // takes ReadObject's steps and gives the state of the object's attributes and its
   // LastChangeLevel as ReadObject's answer would carry them (False, both left as they were,
@@ -122,6 +129,23 @@ struct IStoredReading : plat::Unknown {
   virtual bool ReadObjectState(_CDefinition* Definition, bool& AttributesAvailable,
                                std::int32_t& LastChangeLevel) = 0;
   virtual ComPtr<_CObject> ObjectAsRead(_CDefinition* Definition) = 0;
+  // The same two steps by the object's place in the database: ReadObjectStateAt also gives the
+  // place of the object in Position (-1 where it answers False), and ObjectAsReadAt hands out
+  // what ObjectAsRead would for the object at that place (nothing for a place outside the
+  // database) without looking its name up again.
+  virtual bool ReadObjectStateAt(_CDefinition* Definition, bool& AttributesAvailable,
+                                 std::int32_t& LastChangeLevel, std::int32_t& Position) = 0;
+  virtual ComPtr<_CObject> ObjectAsReadAt(std::int32_t Position) = 0;
+  // The mark a filler left with a stored object, for a filler that keeps what its fill read
+  // instead of the filled object: ReadObjectMarked is ReadObject, with the object's mark in
+  // FillMark (0 for none, and where ReadObject hands out nothing). WriteFilledObject is
+  // WriteObject, leaving FillMark with the object. Every other change of what the object holds
+  // besides its value and state (a WriteObject, a unit relation, a default applied) takes the
+  // mark away; a variable's value, availability, error and flags keep it. ForgetFillMarks takes
+  // every mark away.
+  virtual ComPtr<_CObject> ReadObjectMarked(_CDefinition* Definition, std::uint32_t& FillMark) = 0;
+  virtual void WriteFilledObject(_CObject* DDObject, std::uint32_t FillMark) = 0;
+  virtual void ForgetFillMarks() = 0;
 };
 
 // What a kernel that runs a refresh or unit relation whose contents it knows needs of the stored

@@ -39,6 +39,7 @@ std::string iniFileOf(VXRHartComps::IKernelInformation& information, CIniCollect
 void CDDWorkerDB::applyDefaults(const plat::Collection& defaults, bool takeEmpty) {
   forEachVariable([&](Entry& e) {
     _CVariable* v = e.variable.get();
+    e.fillMark = 0;  // the default is the fill's too
     if (isBurstMode(e.name)) v->DefaultValue(plat::Variant(kBurstModeDefault));
     plat::ignoreErrors([&] {
       plat::Variant found;

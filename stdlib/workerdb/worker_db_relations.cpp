@@ -110,6 +110,7 @@ void CDDWorkerDB::SetUnit(_CDefinition* RightVarDef, _CDefinition* LeftVarDef) {
       if (unitText == rightVar->VariableUnit()) return;
       rightVar->Available(false);
       if (!disableUnitRecalculation_) {
+        require(RightVarDef, kSource).fillMark = 0;  // the recalculation may move its default
         if (!unitTable_)
           rightVar->RecalcToUnit(unitText);
         else
@@ -127,6 +128,7 @@ void CDDWorkerDB::SetUnit(_CDefinition* RightVarDef, _CDefinition* LeftVarDef) {
   }
   // A first unit variable, or another one than before: the pair joins the relations that
   // order a download's writes, so that the unit goes to the device before the value.
+  require(RightVarDef, kSource).fillMark = 0;  // its fill may give it its own one again
   rightVar->UnitVariable(unitDefinition.get());
   relationsOf(rightVar.get())->Insert(LeftVarDef);
   rightVar->VariableUnit(unitText);

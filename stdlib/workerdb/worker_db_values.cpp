@@ -59,8 +59,14 @@ void CDDWorkerDB::attributesStep(Entry& e) {
 }
 
 Entry* CDDWorkerDB::readEntry(_CDefinition* Definition) {
+  std::int32_t position = -1;
+  return readEntryAt(Definition, position);
+}
+
+Entry* CDDWorkerDB::readEntryAt(_CDefinition* Definition, std::int32_t& Position) {
   lifeSignalStep();
-  Entry* e = find(Definition);
+  Position = -1;
+  Entry* e = findAt(Position, definitionName(Definition));
   if (!e) return nullptr;
   attributesStep(*e);
   return e;
@@ -95,6 +101,52 @@ bool CDDWorkerDB::ReadObjectState(_CDefinition* Definition, bool& AttributesAvai
     return true;
   } catch (const plat::ComError&) {
     return false;
+  }
+}
+
+ComPtr<_CObject> CDDWorkerDB::ReadObjectMarked(_CDefinition* Definition, std::uint32_t& FillMark) {
+  FillMark = 0;
+  try {
+    Entry* e = readEntry(Definition);
+    if (!e) return nullptr;
+    ComPtr<_CObject> out = handedOut(*e);
+    FillMark = e->fillMark;
+    return out;
+  } catch (const plat::ComError&) {
+    return nullptr;
+  }
+}
+
+void CDDWorkerDB::WriteFilledObject(_CObject* DDObject, std::uint32_t FillMark) {
+  store(DDObject, true).fillMark = FillMark;
+}
+
+void CDDWorkerDB::ForgetFillMarks() {
+  for (Entry& e : entries_) e.fillMark = 0;
+}
+
+bool CDDWorkerDB::ReadObjectStateAt(_CDefinition* Definition, bool& AttributesAvailable,
+                                    std::int32_t& LastChangeLevel, std::int32_t& Position) {
+  Position = -1;
+  try {
+    std::int32_t at = -1;
+    Entry* e = readEntryAt(Definition, at);
+    if (!e) return false;
+    AttributesAvailable = e->object->AttributesAvailable();
+    LastChangeLevel = e->object->LastChangeLevel();
+    Position = at;
+    return true;
+  } catch (const plat::ComError&) {
+    return false;
+  }
+}
+
+ComPtr<_CObject> CDDWorkerDB::ObjectAsReadAt(std::int32_t Position) {
+  if (Position < 0 || static_cast<std::size_t>(Position) >= entries_.size()) return nullptr;
+  try {
+    return handedOut(entries_[static_cast<std::size_t>(Position)]);
+  } catch (const plat::ComError&) {
+    return nullptr;
   }
 }
 
@@ -262,15 +314,26 @@ void CDDWorkerDB::startOnlineJob(const plat::Variant& value) {
 }
 
 void CDDWorkerDB::StoreObject(_CObject* DDObject, bool PropagateSingleStorage) {
+  store(DDObject, PropagateSingleStorage);
+}
+
+Entry& CDDWorkerDB::store(_CObject* DDObject, bool PropagateSingleStorage) {
   if (!DDObject) plat::raiseError(plat::rt::ObjectNotSet, "CDDWorkerDB.WriteObject");
-  ComPtr<_CDefinition> definition = DDObject->ObjectDefinition();
-  const std::string name = definition->Name();
+  // The definition is not held on: the stored object may keep the object written itself where
+  // nothing else holds a part of it.
+  std::string name;
+  enumDDObjectKind kind = VXRHartTypes::ddoKUndefined;
+  {
+    ComPtr<_CDefinition> definition = DDObject->ObjectDefinition();
+    name = definition->Name();
+    kind = definition->Kind();
+  }
   Entry* stored = find(name);
   if (!stored) plat::raiseError(plat::rt::InvalidCall, "CDDWorkerDB.WriteObject");
   _CObject* s = stored->object.get();
 
   ComPtr<_CVariable> incoming;
-  if (definition->Kind() == ddoKVariableDef) {
+  if (kind == ddoKVariableDef) {
     incoming = DDObject->MakeVariable();
     ComPtr<_CVariableClass> c = incoming->Class();
     const bool local = c && c->ClassInfo(ddvCLocal);
@@ -314,6 +377,7 @@ void CDDWorkerDB::StoreObject(_CObject* DDObject, bool PropagateSingleStorage) {
     DDObject->LastChangeLevel(currentChangeLevel_);
   }
 
+  stored->fillMark = 0;
   s->SetFromObject(DDObject);
   if (stored->kind == ddoKVariableDef) stored->variable = s->MakeVariable();
   if (PropagateSingleStorage && siStorManager_ &&
@@ -325,6 +389,7 @@ void CDDWorkerDB::StoreObject(_CObject* DDObject, bool PropagateSingleStorage) {
     incoming->ToBeWritten(false);
     showObject(DDObject);
   }
+  return *stored;
 }
 
 void CDDWorkerDB::invalidateDependents(std::string_view name, NameSet& visited) {

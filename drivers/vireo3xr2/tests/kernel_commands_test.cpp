@@ -458,3 +458,44 @@ TEST(VireoKeptCommandsOnTheKernel, ReportTheErrorsOfTheirFillAgainAtTheSameStack
     EXPECT_EQ(std::count(calls.begin(), calls.end(), fill), 1) << command;
   }
 }
+
+// A read search takes each command from its kept fill while nothing that fill read changed: a
+// write of the same value before it (every object to be computed again) has the driver fill no
+// command. Once the kernel forgot its fills (the data model set again), the next search fills
+// the commands again, each once, and the one after it none; every search answers as a new
+// kernel does.
+TEST(VireoKeptCommandsOnTheKernel, ReadSearchesTakeTheFillsKeptUntilTheKernelForgetsThem) {
+  const char* const variables[] = {"lvl_set20mA", "VolPt08", "Sensitivity", "level_value"};
+  auto named = [](const ComPtr<_CTransactionDef>& t) {
+    return t ? std::to_string(t->Command()->Number()) + "/" + std::to_string(t->Number())
+             : std::string("-");
+  };
+  vireo_tests::VireoKernelModel k;
+  k.holdCodes();
+  const auto written = vireo_tests::VireoKernelModel::def("primary_variable_code");
+  // The fills of one search after a write of the same value, by command, and its answer.
+  auto search = [&](const char* variable, std::map<std::string, int>& fills) {
+    k.db->WriteValue(written.get(), plat::Variant(std::int32_t{0}));
+    const auto before = k.host.last()->callsStartingWith("ComputeCmdAttrs ").size();
+    const std::string found = named(k.kernel->FindReadCommand(k.def(variable).get(), nullptr));
+    const auto calls = k.host.last()->callsStartingWith("ComputeCmdAttrs ");
+    for (std::size_t n = before; n < calls.size(); ++n) ++fills[calls[n]];
+    return found;
+  };
+  for (const char* v : variables) {
+    SCOPED_TRACE(v);
+    vireo_tests::VireoKernelModel fresh;
+    fresh.holdCodes();
+    const std::string expected = named(fresh.kernel->FindReadCommand(fresh.def(v).get(), nullptr));
+    std::map<std::string, int> first, kept, again, keptAgain;
+    EXPECT_EQ(search(v, first), expected);
+    EXPECT_EQ(search(v, kept), expected);
+    EXPECT_TRUE(kept.empty());
+    k.kernel->DataModel(k.kernel->DataModel().get());
+    EXPECT_EQ(search(v, again), expected);
+    EXPECT_FALSE(again.empty());
+    for (const auto& [call, times] : again) EXPECT_EQ(times, 1) << call;
+    EXPECT_EQ(search(v, keptAgain), expected);
+    EXPECT_TRUE(keptAgain.empty());
+  }
+}

@@ -196,4 +196,126 @@ TEST(VireoKeptVariableFillsOnTheKernel, AnswerAsAKernelThatFillsAnewAfterEveryKi
   }
 }
 
+struct _CountingInFront : VXRHartComps::IDDDataModel {
+  PLAT_CLASS_INTERFACE(VXRHartComps::IDDDataModel, "{9C3E5B21-7A44-4F0D-B6E8-2D51F0A93C72}",
+                       "{9C3E5B21-7A44-4F0D-B6E8-2D51F0A93C73}");
+};
+
+// The model's driver behind a data model that makes its promise and counts the variable fills
+// it is asked for; for one variable it may report an evaluation error of its own or answer a
+// copy of the variable instead of the variable it was given.
+class Counting final
+    : public testing_support::ForwardingDataModel<_CountingInFront, VXRHartComps::IDDFillPromise> {
+ public:
+  explicit Counting(ComPtr<VXRHartComps::IDDDataModel> inner)
+      : promise_(plat::query<VXRHartComps::IDDFillPromise>(inner)) {
+    inner_ = std::move(inner);
+  }
+  ComPtr<_CVariable> ComputeVarAttrs(VXRHartComps::IDDKernel* k, VXRHartComps::IDDComponents* cm,
+                                     std::string_view n, _CVariable* o) override {
+    ++fills[std::string(n)];
+    ComPtr<_CVariable> r = inner_->ComputeVarAttrs(k, cm, n, o);
+    if (n == reporting) ++ownReports_;
+    if (n == copying && r) r = r->GetCopy();
+    return r;
+  }
+  bool FillsReadThroughKernel() override { return promise_->FillsReadThroughKernel(); }
+  std::uint64_t EvaluationErrorsReported() override {
+    return promise_->EvaluationErrorsReported() + ownReports_;
+  }
+  bool EvaluationErrorTexts(std::uint64_t, std::uint64_t, std::vector<std::string>&) override {
+    return false;
+  }
+
+  std::map<std::string, int> fills;
+  std::string reporting, copying;
+
+ private:
+  ComPtr<VXRHartComps::IDDFillPromise> promise_;
+  std::uint64_t ownReports_ = 0;
+};
+
+// The level value, whose display format reads the level unit and whose validity reads the
+// measurement type, on a kernel whose driver counts its fills; every object is left to be
+// computed again by a write of the tag.
+struct CountedLevel {
+  CountedLevel() {
+    k.kernel->DataModel(counting.get());
+    k.holdCodes();
+    k.holds("level_units", plat::Variant(std::int32_t{45}));
+    k.holds("MeasType", plat::Variant(std::int32_t{0}));
+  }
+  int fillsOf(std::string_view name = "level_value") {
+    k.kernel->GetVariable(k.def(name).get());
+    return counting->fills[std::string(name)];
+  }
+  void leaveEveryObjectToBeComputed() { k.holds("tag", plat::Variant("again")); }
+
+  VireoKernelModel k;
+  ComPtr<Counting> counting = plat::makeObject<Counting>(k.kernel->DataModel());
+};
+
+TEST(VireoKeptVariableFillsOnTheKernel, SpareTheDriverUntilWhatTheFillReadOrTheVariableChanged) {
+  const struct Step {
+    const char* what;
+    void (*apply)(VireoKernelModel&);
+    int fills;  // of the level value by the GetVariable after the step
+  } steps[] = {
+      {"a value the fill did not read", [](VireoKernelModel&) {}, 0},
+      {"its own value, from the device",
+       [](VireoKernelModel& k) { k.holds("level_value", plat::Variant(2.5)); }, 0},
+      {"its own value made unavailable",
+       [](VireoKernelModel& k) { k.db->SetVariableAvailable(k.def("level_value").get(), false); },
+       0},
+      {"the same level unit again",
+       [](VireoKernelModel& k) { k.holds("level_units", plat::Variant(std::int32_t{45})); }, 0},
+      {"another level unit",
+       [](VireoKernelModel& k) { k.holds("level_units", plat::Variant(std::int32_t{44})); }, 1},
+      {"the level unit made unavailable",
+       [](VireoKernelModel& k) { k.db->SetVariableAvailable(k.def("level_units").get(), false); },
+       1},
+      {"another measurement type",
+       [](VireoKernelModel& k) { k.holds("MeasType", plat::Variant(std::int32_t{3})); }, 1},
+      {"its stored copy written back",
+       [](VireoKernelModel& k) {
+         k.db->WriteObject(k.db->ReadObject(k.def("level_value").get()).get());
+       },
+       1},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    CountedLevel m;
+    ASSERT_EQ(m.fillsOf(), 1);
+    m.leaveEveryObjectToBeComputed();
+    ASSERT_EQ(m.fillsOf(), 1);
+    step.apply(m.k);
+    m.leaveEveryObjectToBeComputed();
+    EXPECT_EQ(m.fillsOf(), 1 + step.fills);
+  }
+}
+
+TEST(VireoKeptVariableFillsOnTheKernel, AFillIsNotKeptWhereItReportedOrAnsweredAnotherObject) {
+  const struct Case {
+    const char* what;
+    void (*configure)(CountedLevel&);
+  } cases[] = {
+      {"an evaluation error reported",
+       [](CountedLevel& m) { m.counting->reporting = "level_value"; }},
+      {"a copy answered", [](CountedLevel& m) { m.counting->copying = "level_value"; }},
+      {"no promise",
+       [](CountedLevel& m) {
+         m.k.kernel->DataModel(plat::makeObject<Unpromising>(m.counting).get());
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CountedLevel m;
+    c.configure(m);
+    for (int fill = 1; fill <= 3; ++fill) {
+      EXPECT_EQ(m.fillsOf(), fill);
+      m.leaveEveryObjectToBeComputed();
+    }
+  }
+}
+
 }  // namespace

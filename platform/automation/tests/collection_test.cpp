@@ -97,6 +97,30 @@ TEST(Collection, AppendTextChangesOnlyTheTextItemItself) {
   EXPECT_EQ(errorOf([&] { c.AppendText(5, "", "x"); }), rt::SubscriptOutOfRange);
 }
 
+TEST(Collection, ItemAtAndRemoveAtTakeTheNumberedPlaceAsItemAndRemoveDo) {
+  Collection c, d;
+  for (Collection* x : {&c, &d}) {
+    x->Add("a", "ka");
+    x->Add("b");
+    x->Add("c", "kc");
+  }
+  for (std::int32_t i = 1; i <= 3; ++i) EXPECT_EQ(c.ItemAt(i).str(), c.Item(i).str());
+  c.RemoveAt(3);
+  d.Remove(3);
+  c.RemoveAt(1);
+  d.Remove(1);
+  EXPECT_EQ(c.Count(), d.Count());
+  EXPECT_EQ(c.ItemAt(1).str(), "b");
+  EXPECT_FALSE(c.Contains("ka"));
+  EXPECT_FALSE(c.Contains("kc"));
+  c.Add("again", "kc");  // the key is free again
+  for (std::int32_t bad : {0, 3, -1}) {
+    EXPECT_EQ(errorOf([&] { c.ItemAt(bad); }), rt::SubscriptOutOfRange) << bad;
+    EXPECT_EQ(errorOf([&] { c.RemoveAt(bad); }), rt::SubscriptOutOfRange) << bad;
+  }
+  EXPECT_EQ(c.Count(), 2);
+}
+
 }  // namespace
 
 namespace {

@@ -320,6 +320,32 @@ TEST(OleDate, CalendarDatesAndTimes) {
         << c.y << "-" << c.mo << "-" << c.d;
 }
 
+// The local date of an instant is the local civil time of its second plus its milliseconds,
+// however often and in whatever order instants are asked (within one second, across seconds,
+// back in time, across years).
+TEST(SystemClockTest, LocalDateOfAnInstantIsItsLocalCivilTime) {
+  using namespace std::chrono;
+  const std::int64_t msCases[] = {
+      1700000000000, 1700000000001,
+      1700000000999, 1700000000000,
+      1700000001000, 1699999999999,
+      1700000000500, 946684800000,
+      946684799999,  1700000000250,
+      2000000000123, 2000000000123,
+      86399999,      0,
+      1700000000999,
+  };
+  for (std::int64_t ms : msCases) {
+    const std::time_t secs = static_cast<std::time_t>(ms / 1000);
+    std::tm tm{};
+    localtime_r(&secs, &tm);
+    const double expected =
+        oleDateFromParts(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min,
+                         tm.tm_sec, static_cast<int>(ms % 1000));
+    EXPECT_DOUBLE_EQ(oleDateLocal(system_clock::time_point(milliseconds(ms))), expected) << ms;
+  }
+}
+
 TEST(SystemClockTest, FacesAreSane) {
   SystemClock c;
   const double now = c.now();

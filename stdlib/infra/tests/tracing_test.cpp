@@ -290,6 +290,40 @@ TEST_F(OutsideTracer, TheNamedTracerReceivesFilteredCallsUntilTerminate) {
   EXPECT_EQ(keep->lines(), (Lines{"ext Terminate: "}));
 }
 
+TEST_F(OutsideTracer, ATraceObjectPassesItsTextsOnOnlyThroughAConnectionWithATracer) {
+  // A connection without a tracer takes nothing: the stack is still kept, and a caller may
+  // leave out the costly texts (as the GUI manager's trace objects get such a connection where
+  // the registry names no tracer).
+  auto gui = plat::makeObject<ScriptedGuiManager>();
+  auto traceOn = [&](CExtTraceConn* conn) {
+    auto t = plat::makeObject<CTraceObj>();
+    t->MainGuiClass(gui.get());
+    t->ExternalTracer(static_cast<IDDExternalTracer*>(conn));
+    return t;
+  };
+  plat::registry().deleteKey("HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\Tracer");
+  auto none = plat::makeObject<CExtTraceConn>();
+  auto quiet = traceOn(none.get());
+  EXPECT_FALSE(quiet->PassesTextsOn());
+  quiet->AddStack("[ A");
+  quiet->TraceStack("line");
+  quiet->TraceText(1, "nowhere");
+  EXPECT_EQ(quiet->GetStackInformation(), "\r\nNo Trace Info Available!\r\n[ A\r\nline");
+  quiet->ReleaseStack("] A: Exit(1)");
+
+  name("VavTests.RecordingTracer");
+  auto connected = plat::makeObject<CExtTraceConn>();
+  ASSERT_TRUE(connected->CheckConnection());
+  auto t = traceOn(connected.get());
+  EXPECT_TRUE(t->PassesTextsOn());
+  lastTracer()->clear();
+  t->AddStack("[ B");
+  t->TraceText(1, "somewhere");
+  EXPECT_EQ(lastTracer()->lines(), (Lines{"ext AddStack 1: [ B", "ext TraceText 1: somewhere"}));
+  t->ReleaseStack("] B: Exit(1)");
+  connected->PrepareTermination();
+}
+
 TEST_F(OutsideTracer, PrepareTerminationEndsTheTracerOnce) {
   name("{0C7A53F2-6F0B-4E0B-9D51-3A4F0E2B7C11}");
   auto conn = plat::makeObject<CExtTraceConn>();

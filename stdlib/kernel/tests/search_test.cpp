@@ -91,6 +91,26 @@ TEST_F(SearchTest, AnElementInNestedCollectionsIsReached) {
   EXPECT_EQ(replyName(t.get(), 4), "trim_value_4");
 }
 
+TEST_F(SearchTest, EachSearchTakesTheMembersOfACollectionAsItStandsThen) {
+  ASSERT_TRUE(read("trim_value_4"));  // element 4 through trim_extra and its inner collection
+  db->WriteValue(def("trim_index").get(), plat::Variant(1));
+  kernel->GetCollection(def("trim_extra", ddoKCollectionDef).get());
+  // The inner collection, filled, now holds another member under VALUE.
+  ComPtr<_CCollection> inner =
+      kernel->GetCollection(def("trim_extra_inner", ddoKCollectionDef).get())->GetCopy();
+  auto members = create<_CMemberSet>();
+  auto member = create<_CMember>();
+  member->Ident("VALUE");
+  member->Definition(def("trim_value_2").get());
+  members->Add(member.get());
+  inner->Members(members.get());
+  ComPtr<_CObject> filled = inner->MakeObject();
+  filled->AttributesAvailable(true);
+  db->WriteObject(filled.get());
+  EXPECT_FALSE(read("trim_value_4"));
+  EXPECT_EQ(value("trim_index"), 1);
+}
+
 TEST_F(SearchTest, ASecondIndexItemTakesAnotherElementStillToBeRead) {
   // The second index selects hist_1, which is available already.
   db->WriteValue(def("hist_index_b").get(), plat::Variant(1));

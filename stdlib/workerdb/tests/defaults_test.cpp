@@ -106,6 +106,17 @@ TEST(WorkerDBDefaults, DefaultSectionAppliesItsEntriesEmptyOnesToo) {
   EXPECT_TRUE(m.data->IsDirty());
 }
 
+TEST(WorkerDBDefaults, AppliedDefaultsTakeAFillersMarkAway) {
+  // A fill may give a variable its default too: one filled before holds another now.
+  DriverFiles files(kIni);
+  Model m = burstStore();
+  m.writeFilled("level", 4);
+  m.writeFilled("mode", 4);
+  EXPECT_TRUE(m.db->InitDefaultData("WdbTestDriver.DDDataModel"));
+  EXPECT_EQ(m.fillMark("level"), 0u);
+  EXPECT_EQ(m.fillMark("mode"), 0u);
+}
+
 TEST(WorkerDBDefaults, BusCategorySectionSkipsEmptyEntries) {
   DriverFiles files(kIni);
   Model m = burstStore();

@@ -193,6 +193,41 @@ TEST(WorkerDBUnit, AnotherUnitVariableJoinsTheRelationsAndStaysThere) {
   EXPECT_EQ(m.var("level")->Value().toR8(), 100.0);
 }
 
+// What a fill gave the variable stays marked while the unit relation changes only its value,
+// state and unit text; another unit variable, or a value (and default) recalculated, takes the
+// mark away.
+TEST(WorkerDBUnit, AFillersMarkGoesWhereTheRelationChangesMoreThanTheUnitText) {
+  const struct Step {
+    const char* what;
+    void (*apply)(UnitStore&);
+    bool keeps;
+  } steps[] = {
+      {"the same text again", [](UnitStore& m) { m.setUnit(); }, true},
+      {"the unit unavailable",
+       [](UnitStore& m) {
+         m.write("unit", plat::Variant(std::string("mm")));
+         m.store->SetVariableAvailable(def("unit").get(), false);
+         m.setUnit();
+       },
+       true},
+      {"a new unit text, the value recalculated",
+       [](UnitStore& m) {
+         m.write("unit", plat::Variant(std::string("mm")));
+         m.setUnit();
+       },
+       false},
+      {"another unit variable", [](UnitStore& m) { m.setUnit("unit2"); }, false},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    UnitStore m;
+    m.setUnit();
+    m.writeFilled("level", 3);
+    step.apply(m);
+    EXPECT_EQ(m.fillMark("level"), step.keeps ? 3u : 0u);
+  }
+}
+
 TEST(WorkerDBUnit, UnknownTypesAreComputedFirst) {
   Model m;
   m.add({.name = "unit",

@@ -130,6 +130,18 @@ struct Model {
   }
   void markShown() { shownMark = gui->callsOf("ShowObject").size(); }
   std::size_t shownMark = 0;
+
+  // The filler's mark kept with the stored object (0 for none), and the object written back as
+  // a filler leaves it, with a mark.
+  std::uint32_t fillMark(std::string_view name) {
+    std::uint32_t mark = 0;
+    plat::query<VXRHCRVH__000Vav::IStoredReading>(db)->ReadObjectMarked(def(name).get(), mark);
+    return mark;
+  }
+  void writeFilled(std::string_view name, std::uint32_t mark) {
+    plat::query<VXRHCRVH__000Vav::IStoredReading>(db)->WriteFilledObject(
+        store->ReadObject(def(name).get()).get(), mark);
+  }
 };
 
 }  // namespace workerdb_tests

@@ -191,6 +191,41 @@ TEST(WorkerDBStoredReading, TwoStepReadAnswersAsReadObject) {
   EXPECT_FALSE(reading->ObjectAsRead(nullptr));
 }
 
+// The two steps by place answer as the two steps by definition: the same state, the object's
+// own place, and what ObjectAsRead hands out for the object at that place.
+TEST(WorkerDBStoredReading, TwoStepReadByPlaceAnswersAsByDefinition) {
+  Model m;
+  ComPtr<VXRHCRVH__000Vav::IStoredReading> reading = staleCommandAndFilledMenu(m);
+  std::int32_t lastPlace = -1;
+  for (const char* name : {"V", "cmd", "MENU", "v"}) {
+    SCOPED_TRACE(name);
+    bool available = false, availableAt = true;
+    std::int32_t level = -7, levelAt = -8, place = -9;
+    ASSERT_TRUE(reading->ReadObjectState(def(name).get(), available, level));
+    ComPtr<_CObject> byName = reading->ObjectAsRead(def(name).get());
+    ASSERT_TRUE(reading->ReadObjectStateAt(def(name).get(), availableAt, levelAt, place));
+    EXPECT_EQ(availableAt, available);
+    EXPECT_EQ(levelAt, level);
+    ComPtr<_CObject> byPlace = reading->ObjectAsReadAt(place);
+    ASSERT_TRUE(byPlace);
+    EXPECT_EQ(byPlace.get() == byName.get(), available);  // a copy each, unless filled
+    EXPECT_TRUE(byPlace->Compare(byName.get()));
+    EXPECT_NE(place, lastPlace);
+    if (std::string_view(name) == "v") EXPECT_EQ(place, 0);  // the first stored
+    lastPlace = place;
+  }
+  bool untouched = true;
+  std::int32_t level = -7, place = 3;
+  EXPECT_FALSE(reading->ReadObjectStateAt(def("never").get(), untouched, level, place));
+  EXPECT_EQ(place, -1);
+  place = 3;
+  EXPECT_FALSE(reading->ReadObjectStateAt(nullptr, untouched, level, place));
+  EXPECT_EQ(place, -1);
+  EXPECT_TRUE(untouched);
+  EXPECT_EQ(level, -7);
+  for (std::int32_t outside : {-1, 3, 1000}) EXPECT_FALSE(reading->ObjectAsReadAt(outside));
+}
+
 TEST(WorkerDBStoredReading, TwoStepReadGivesTheSignOfLifeOfOneRead) {
   Model m;
   m.add("cmd", ddoKCommandDef);
@@ -226,6 +261,159 @@ TEST(WorkerDBStoredReading, CommandInRecursionByNameIsWhatTheDefinitionsFlagSays
   // A flag, not a read: no sign of life however often it is asked.
   for (int i = 0; i < 30; ++i) reading->CommandInRecursionNamed("busy");
   EXPECT_TRUE(m.gui->callsOf("LifeSignal").empty());
+}
+
+// A filler's mark stays with the stored object while only the variable's value and state
+// change, and goes with any other change of what it holds.
+TEST(WorkerDBFillMarks, StayThroughValueAndStateChangesAndGoWithTheObjectWrittenBack) {
+  const struct Step {
+    const char* what;
+    void (*apply)(Model&);
+    bool keeps;
+  } steps[] = {
+      {"its value written", [](Model& m) { m.write("v", plat::Variant(2.5)); }, true},
+      {"made unavailable", [](Model& m) { m.store->SetVariableAvailable(def("v").get(), false); },
+       true},
+      {"every variable made available",
+       [](Model& m) { m.store->SetVariableAvailable(nullptr, true); }, true},
+      {"an error set", [](Model& m) { m.store->SetVariableError(def("v").get(), 3, "e"); }, true},
+      {"marked to be written",
+       [](Model& m) { m.store->SetVariableToBeWritten(def("v").get(), true); }, true},
+      {"marked checked", [](Model& m) { m.store->SetVariableIsChecked(def("v").get(), false); },
+       true},
+      {"its recursion marks",
+       [](Model& m) {
+         m.store->SetVariableInRecursion(def("v").get(), true);
+         m.store->SetVariableInReadRecursion(def("v").get(), true);
+         m.store->ResetInRecursionFlags();
+       },
+       true},
+      {"another variable written back",
+       [](Model& m) { m.store->WriteObject(m.store->ReadObject(def("other").get()).get()); }, true},
+      {"read", [](Model& m) { m.store->ReadObject(def("v").get()); }, true},
+      {"its unchanged copy written back",
+       [](Model& m) { m.store->WriteObject(m.store->ReadObject(def("v").get()).get()); }, false},
+      {"a changed copy stored",
+       [](Model& m) {
+         ComPtr<_CVariable> v = m.var("v");
+         v->Label("other");
+         m.db->StoreObject(v->MakeObject().get(), false);
+       },
+       false},
+      {"every mark forgotten",
+       [](Model& m) { plat::query<VXRHCRVH__000Vav::IStoredReading>(m.db)->ForgetFillMarks(); },
+       false},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    Model m;
+    m.add({.name = "v", .value = plat::Variant(1.0), .available = true});
+    m.add({.name = "other"});
+    EXPECT_EQ(m.fillMark("v"), 0u);
+    m.writeFilled("v", 0x10007);
+    m.writeFilled("other", 9);
+    ASSERT_EQ(m.fillMark("V"), 0x10007u);
+    step.apply(m);
+    EXPECT_EQ(m.fillMark("v"), step.keeps ? 0x10007u : 0u);
+  }
+}
+
+// The marked read and write are ReadObject and WriteObject, with the mark.
+TEST(WorkerDBFillMarks, TheMarkedReadAndWriteAnswerAsReadObjectAndWriteObject) {
+  Model m;
+  m.add({.name = "v", .value = plat::Variant(1.0), .available = true});
+  m.add("menu", ddoKMenuDef);
+  ComPtr<VXRHCRVH__000Vav::IStoredReading> reading =
+      plat::query<VXRHCRVH__000Vav::IStoredReading>(m.db);
+  compute(m, "menu");
+  ComPtr<_CObject> written = m.store->ReadObject(def("v").get());
+  written->AttributesAvailable(true);
+  written->MakeVariable()->Label("filled");
+  reading->WriteFilledObject(written.get(), 5);
+  for (const char* name : {"v", "menu"}) {
+    SCOPED_TRACE(name);
+    std::uint32_t mark = 99;
+    ComPtr<_CObject> read = reading->ReadObjectMarked(def(name).get(), mark);
+    ComPtr<_CObject> plain = m.store->ReadObject(def(name).get());
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(read->Compare(plain.get()));
+    EXPECT_EQ(read->AttributesAvailable(), plain->AttributesAvailable());
+    EXPECT_EQ(read.get() == plain.get(), std::string_view(name) == "menu");
+    EXPECT_EQ(mark, std::string_view(name) == "v" ? 5u : 0u);
+  }
+  EXPECT_EQ(m.var("v")->Label(), "filled");
+  std::uint32_t mark = 99;
+  EXPECT_FALSE(reading->ReadObjectMarked(def("never").get(), mark));
+  EXPECT_EQ(mark, 0u);
+  EXPECT_FALSE(reading->ReadObjectMarked(nullptr, mark));
+  EXPECT_EQ(errorOf([&] { reading->WriteFilledObject(makeItem("never", ddoKMenuDef).get(), 1); }),
+            errorOf([&] { m.store->WriteObject(makeItem("never", ddoKMenuDef).get()); }));
+}
+
+TEST(WorkerDBFillMarks, TheMarkedReadCountsAsAReadForTheLifeSignal) {
+  Model m;
+  m.add({.name = "v"});
+  ComPtr<VXRHCRVH__000Vav::IStoredReading> reading =
+      plat::query<VXRHCRVH__000Vav::IStoredReading>(m.db);
+  std::uint32_t mark = 0;
+  for (int i = 0; i < 25; ++i) reading->ReadObjectMarked(def("v").get(), mark);
+  EXPECT_TRUE(m.gui->callsOf("LifeSignal").empty());
+  m.store->ReadObject(def("v").get());
+  EXPECT_EQ(m.gui->callsOf("LifeSignal").size(), 1u);
+}
+
+// Asked by a place a former call left, the flag is the one of the command of that name: a place
+// of another entry, outside the database or not yet known is put right first.
+TEST(WorkerDBStoredReading, CommandInRecursionByPlaceIsWhatTheNamedCommandsFlagSays) {
+  Model m;
+  m.add({.name = "v"});
+  m.add("busy", ddoKCommandDef);
+  m.add("idle", ddoKCommandDef);
+  m.store->SetCommandInRecursion(def("busy").get(), true);
+  m.store->SetVariableInRecursion(def("v").get(), true);
+  ComPtr<VXRHCRVH__000Vav::IStoredReading> reading =
+      plat::query<VXRHCRVH__000Vav::IStoredReading>(m.db);
+  for (const char* name : {"busy", "BUSY", "idle", "v", "never", ""}) {
+    for (std::int32_t from : {-1, 0, 1, 2, 7}) {
+      SCOPED_TRACE(std::string(name) + " from " + std::to_string(from));
+      std::int32_t place = from;
+      EXPECT_EQ(reading->CommandInRecursionAt(place, name), reading->CommandInRecursionNamed(name));
+      std::int32_t again = place;
+      EXPECT_EQ(reading->CommandInRecursionAt(again, name), reading->CommandInRecursionNamed(name));
+      EXPECT_EQ(again, place);
+    }
+  }
+  std::int32_t place = -1;
+  EXPECT_TRUE(reading->CommandInRecursionAt(place, "busy"));
+  m.store->SetCommandInRecursion(def("busy").get(), false);
+  EXPECT_FALSE(reading->CommandInRecursionAt(place, "busy"));
+}
+
+// The read mark set by a place a former call left marks the variable of that name only, as
+// SetVariableInReadRecursion does.
+TEST(WorkerDBStoredReading, ReadMarkByPlaceIsSetOnTheNamedVariable) {
+  ComPtr<VXRHCRVH__000Vav::IStoredReading> reading;
+  for (const char* name : {"v", "V", "w", "busy", "never"}) {
+    for (std::int32_t from : {-1, 0, 1, 2, 7}) {
+      SCOPED_TRACE(std::string(name) + " from " + std::to_string(from));
+      Model byPlace, byDefinition;
+      for (Model* m : {&byPlace, &byDefinition}) {
+        m->add({.name = "v"});
+        m->add({.name = "w"});
+        m->add("busy", ddoKCommandDef);
+      }
+      reading = plat::query<VXRHCRVH__000Vav::IStoredReading>(byPlace.db);
+      std::int32_t place = from;
+      reading->SetVariableInReadRecursionAt(place, name, true);
+      byDefinition.store->SetVariableInReadRecursion(def(name).get(), true);
+      for (const char* asked : {"v", "w"})
+        EXPECT_EQ(byPlace.store->IsVariableInReadRecursion(def(asked).get()),
+                  byDefinition.store->IsVariableInReadRecursion(def(asked).get()))
+            << asked;
+      reading->SetVariableInReadRecursionAt(place, name, false);
+      EXPECT_FALSE(byPlace.store->IsVariableInReadRecursion(def(name).get()));
+    }
+  }
 }
 
 TEST(WorkerDBReadObject, ConditionalObjectIsRefilledOnceItsDynamicVariableExpires) {
