@@ -64,8 +64,7 @@ void CHARTKernel::noteStoredFill(const FillReads* reads) {
 const CHARTKernel::FillReads* CHARTKernel::readsHolding(const Parts& p, const HashedName& name,
                                                         bool reporting, bool computed) {
   auto found = fillReads_.find(name);
-  return readsHolding(p, found == fillReads_.end() ? nullptr : &found->second, reporting,
-                      computed);
+  return readsHolding(p, found == fillReads_.end() ? nullptr : &found->second, reporting, computed);
 }
 
 const CHARTKernel::FillReads* CHARTKernel::readsHolding(const Parts& p, const FillReads* kept,
