@@ -115,8 +115,17 @@ CTraceObj::~CTraceObj() {
       st.Remove(plat::Variant(1));
       st.Add(plat::Variant(""), kMissing, st.Count() >= 1 ? plat::Variant(1) : kMissing);
     }
+    // The last frame joins the one before it, which ends up last without a key. A text frame
+    // that has none takes the other's text in place, so folding a frame into a long one
+    // costs the frame, not the long one's copy.
     while (st.Count() >= position_) {
       const std::int32_t n = st.Count();
+      const plat::Variant& last = st.ItemAt(n);
+      if (last.isString() && st.ItemAt(n - 1).isString() && st.KeyAt(n - 1).empty() &&
+          !st.Contains({}) && st.AppendText(n - 1, kCrLf, last.str())) {
+        st.RemoveAt(n);
+        continue;
+      }
       std::string joined = st.Item(plat::Variant(n - 1)).toText();
       joined.append(kCrLf).append(st.Item(plat::Variant(n)).toText());
       st.Remove(plat::Variant(n));
