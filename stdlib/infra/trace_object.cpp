@@ -9,6 +9,7 @@
 namespace VXRHCRVH__000Vav {
 namespace {
 constexpr std::string_view kCrLf = "\r\n";
+constexpr std::size_t kFrameRoom = 96;
 const plat::Variant kMissing = plat::Variant::missing();
 }  // namespace
 
@@ -43,7 +44,11 @@ void CTraceObj::ExternalTracer(IDDExternalTracer* v) {
 enumHandlerResult CTraceObj::AddStack(std::string_view Text) {
   if (position_ >= 2) return VXRHartComps::ddhrStandard;
   plat::Collection& st = stack();
-  st.Add(plat::Variant(Text));
+  // The frame's text keeps room for the lines its member traces next.
+  std::string frame;
+  frame.reserve(Text.size() + kFrameRoom);
+  frame.append(Text);
+  st.Append(plat::Variant(std::move(frame)));
   position_ = st.Count();
   if (passes_) tracer_->AddStack(position_ - 1, Text);
   return VXRHartComps::ddhrStandard;
