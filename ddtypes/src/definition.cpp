@@ -12,7 +12,9 @@ const Text& unknownName() {
 class CDefinition final : public Dual<_CDefinition> {
  public:
   CDefinition() : name_(unknownName()) {}
-  CDefinition(std::string_view name, enumDDObjectKind kind) : name_(name), kind_(kind) {}
+  // The placeholder name every new object's own definition starts with shares one text.
+  CDefinition(std::string_view name, enumDDObjectKind kind)
+      : name_(name == "unknown" ? unknownName() : Text(name)), kind_(kind) {}
 
   std::string Name() override {
     if (kind_ < 0) raiseArg("CDefinition.DefName", kNotInitialized);

@@ -60,6 +60,41 @@ TEST(Definition, ComparesKindThenNameCaseSensitively) {
   EXPECT_EQ(d->Kind(), ddoKUndefined);
 }
 
+// Every new object starts with a definition of its own named "unknown" of its kind: renaming
+// one object's definition reaches no other new object's.
+TEST(Definition, ANewObjectsOwnDefinitionIsItsAlone) {
+  const auto definitionsOf = [](auto&& make) {
+    std::vector<ComPtr<_CDefinition>> out;
+    for (int i = 0; i < 3; ++i) out.push_back(make());
+    return out;
+  };
+  const struct {
+    const char* name;
+    enumDDObjectKind kind;
+    std::vector<ComPtr<_CDefinition>> definitions;
+  } cases[] = {
+      {"variable", ddoKVariableDef,
+       definitionsOf([] { return create<_CVariable>()->Definition(); })},
+      {"command", ddoKCommandDef, definitionsOf([] { return create<_CCommand>()->Definition(); })},
+      {"menu", ddoKMenuDef, definitionsOf([] { return create<_CMenu>()->Definition(); })},
+      {"array", ddoKArrayDef, definitionsOf([] { return create<_CArray>()->Definition(); })},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& d : c.definitions) {
+      EXPECT_EQ(d->Kind(), c.kind);
+      EXPECT_EQ(d->Name(), "unknown");
+    }
+    c.definitions[0]->Name("renamed");
+    c.definitions[1]->Initialize("initialized", c.kind);
+    EXPECT_EQ(c.definitions[0]->Name(), "renamed");
+    EXPECT_EQ(c.definitions[1]->Name(), "initialized");
+    EXPECT_EQ(c.definitions[2]->Name(), "unknown");
+    EXPECT_EQ(text(c.definitions[2]->ToString(1)), "Definition{Name:unknown}");
+    EXPECT_EQ(create<_CVariable>()->Definition()->Name(), "unknown");
+  }
+}
+
 TEST(ObjectWrapper, TakesOnlyTopLevelObjectsAndCastsToTheirInterface) {
   auto o = create<_CObject>();
   auto e = raised([&] { o->UntypedObject(create<_CType>().get()); });

@@ -98,6 +98,15 @@ void Collection::AddReference(const Variant& reference, const Variant& key) {
   items_.back()->item = reference;
 }
 
+void Collection::Append(Variant item) {
+  auto e = std::make_unique<Entry>();
+  if (item.isByRef())
+    e->item = item.deref();
+  else
+    e->item = std::move(item);
+  items_.push_back(std::move(e));
+}
+
 Variant Collection::Item(const Variant& indexOrKey) const {
   if (indexOrKey.isString()) {
     auto it = byKey_.find(foldKey(indexOrKey.str()));

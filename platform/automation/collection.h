@@ -34,6 +34,8 @@ class PLAT_API Collection {
   // refers to): the item reads the referenced value as it is then, and assigning through it
   // changes the referenced value.
   void AddReference(const Variant& reference, const Variant& key = Variant::missing());
+  // Adds an item at the end without a key, as Add(item) does, taking the value over.
+  void Append(Variant item);
   // Item by index (1..Count) or key.
   Variant Item(const Variant& indexOrKey) const;
   // The same without raising: false when there is no such item.

@@ -9,6 +9,7 @@
 namespace VXRHCRVH__000Vav {
 namespace {
 constexpr std::string_view kCrLf = "\r\n";
+constexpr std::size_t kFrameRoom = 96;
 const plat::Variant kMissing = plat::Variant::missing();
 }  // namespace
 
@@ -43,7 +44,11 @@ void CTraceObj::ExternalTracer(IDDExternalTracer* v) {
 enumHandlerResult CTraceObj::AddStack(std::string_view Text) {
   if (position_ >= 2) return VXRHartComps::ddhrStandard;
   plat::Collection& st = stack();
-  st.Add(plat::Variant(Text));
+  // The frame's text keeps room for the lines its member traces next.
+  std::string frame;
+  frame.reserve(Text.size() + kFrameRoom);
+  frame.append(Text);
+  st.Append(plat::Variant(std::move(frame)));
   position_ = st.Count();
   if (passes_) tracer_->AddStack(position_ - 1, Text);
   return VXRHartComps::ddhrStandard;
@@ -115,8 +120,17 @@ CTraceObj::~CTraceObj() {
       st.Remove(plat::Variant(1));
       st.Add(plat::Variant(""), kMissing, st.Count() >= 1 ? plat::Variant(1) : kMissing);
     }
+    // The last frame joins the one before it, which ends up last without a key. A text frame
+    // that has none takes the other's text in place, so folding a frame into a long one
+    // costs the frame, not the long one's copy.
     while (st.Count() >= position_) {
       const std::int32_t n = st.Count();
+      const plat::Variant& last = st.ItemAt(n);
+      if (last.isString() && st.ItemAt(n - 1).isString() && st.KeyAt(n - 1).empty() &&
+          !st.Contains({}) && st.AppendText(n - 1, kCrLf, last.str())) {
+        st.RemoveAt(n);
+        continue;
+      }
       std::string joined = st.Item(plat::Variant(n - 1)).toText();
       joined.append(kCrLf).append(st.Item(plat::Variant(n)).toText());
       st.Remove(plat::Variant(n));

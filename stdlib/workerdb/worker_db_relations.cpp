@@ -94,7 +94,6 @@ void CDDWorkerDB::SetUnit(_CDefinition* RightVarDef, _CDefinition* LeftVarDef) {
   };
   ComPtr<_CVariable> unitVar = computed(LeftVarDef);
   ComPtr<_CVariable> rightVar = computed(RightVarDef);
-  ComPtr<_CVariable> before = rightVar->GetCopy();
 
   std::string unitText;
   const enumDDVariableType unitKind = unitVar->TypeInfo()->Kind();
@@ -108,6 +107,8 @@ void CDDWorkerDB::SetUnit(_CDefinition* RightVarDef, _CDefinition* LeftVarDef) {
   if (current && current->Compare(unitDefinition.get())) {
     if (unitVar->Available()) {
       if (unitText == rightVar->VariableUnit()) return;
+      // What the variable held before the recalculation (nothing above changed it).
+      ComPtr<_CVariable> before = rightVar->GetCopy();
       rightVar->Available(false);
       if (!disableUnitRecalculation_) {
         require(RightVarDef, kSource).fillMark = 0;  // the recalculation may move its default

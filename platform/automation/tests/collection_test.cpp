@@ -97,6 +97,30 @@ TEST(Collection, AppendTextChangesOnlyTheTextItemItself) {
   EXPECT_EQ(errorOf([&] { c.AppendText(5, "", "x"); }), rt::SubscriptOutOfRange);
 }
 
+// Append stores what Add(item) stores: the value at the end, without a key (a reference is
+// read, not kept).
+TEST(Collection, AppendAddsTheValueAtTheEndAsAddDoes) {
+  std::int32_t local = 3;
+  const Variant items[] = {Variant("text"), Variant(std::int32_t(7)), Variant::byRef(&local),
+                           Variant::nullString(), Variant()};
+  Collection appended, added;
+  for (Collection* x : {&appended, &added}) x->Add("first", "kf");
+  for (const Variant& item : items) {
+    appended.Append(item);
+    added.Add(item);
+  }
+  local = 9;
+  ASSERT_EQ(appended.Count(), added.Count());
+  for (std::int32_t i = 1; i <= added.Count(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(appended.ItemAt(i).vt(), added.ItemAt(i).vt());
+    EXPECT_EQ(appended.ItemAt(i).toText(), added.ItemAt(i).toText());
+    EXPECT_EQ(appended.KeyAt(i), added.KeyAt(i));
+  }
+  EXPECT_EQ(appended.ItemAt(4).toText(), "3") << "the reference was read when appended";
+  EXPECT_TRUE(appended.ItemAt(5).isNullString());
+}
+
 TEST(Collection, ItemAtAndRemoveAtTakeTheNumberedPlaceAsItemAndRemoveDo) {
   Collection c, d;
   for (Collection* x : {&c, &d}) {

@@ -104,6 +104,40 @@ TEST_F(CallStack, AbandonedFramesFoldIntoTheirCallersEntry) {
   }
 }
 
+// A fold joins the caller's entry and the abandoned frame as texts into one entry at the end
+// of the stack, without a key, whatever the caller's entry was; a copy of the entry read before
+// keeps the text it had.
+TEST_F(CallStack, AFoldJoinsTheCallersEntryAsTextWithoutItsKey) {
+  struct Case {
+    const char* name;
+    plat::Variant caller;
+    const char* key;  // the caller's entry's key, "" for none
+    std::string joined;
+  };
+  const Case cases[] = {
+      {"a text", plat::Variant("[ A"), "", "[ A\r\n[ B"},
+      {"a text with a key", plat::Variant("[ A"), "frame", "[ A\r\n[ B"},
+      {"a number", plat::Variant(std::int32_t(7)), "", "7\r\n[ B"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    plat::Collection& st = *gui_->StackInformation();
+    st.Clear();
+    st.Add(plat::Variant(kNoTrace));
+    if (*c.key)
+      st.Add(c.caller, plat::Variant(c.key));
+    else
+      st.Add(c.caller);
+    const plat::Variant before = st.ItemAt(2);
+    trace()->AddStack("[ B");
+    ASSERT_EQ(st.Count(), 2);
+    EXPECT_EQ(st.ItemAt(2).toText(), c.joined);
+    EXPECT_EQ(st.KeyAt(2), "");
+    EXPECT_FALSE(st.Contains("frame"));
+    EXPECT_EQ(before.toText(), c.caller.toText()) << "a copy read before keeps its text";
+  }
+}
+
 TEST_F(CallStack, AFoldReplacesTheRemainsOfTheLastAbandonedEvaluation) {
   trace()->AddStack("[ First");
   EXPECT_EQ(stack(), (Lines{"\r\n[ First"}));
