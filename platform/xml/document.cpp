@@ -74,18 +74,19 @@ bool resolveSchemas(Tree& tree, XmlParseError& error) {
     for (xmlNsPtr ns = n->nsDef; ns; ns = ns->next) {
       std::string_view href = str(ns->href);
       if (!startsWithNoCaseAscii(href, kXSchema)) continue;
-      std::string name(href.substr(kXSchema.size()));
+      const std::string_view name = href.substr(kXSchema.size());
       if (!isPlainFileName(name)) {
         error.errorCode = XML_E_SCHEMA_NAME;
-        error.reason = "The schema \"" + name + "\" is not named by a plain file name.";
+        error.reason =
+            "The schema \"" + std::string(name) + "\" is not named by a plain file name.";
         error.url = name;
         error.line = xmlGetLineNo(n);
         return false;
       }
-      auto schema = cachedSchema(std::string(kXSchema) + name);
+      auto schema = cachedSchemaOfFile(name);
       if (!schema) {
         error.errorCode = INET_E_OBJECT_NOT_FOUND;
-        error.reason = "The schema \"" + name + "\" is not in the schema cache.";
+        error.reason = "The schema \"" + std::string(name) + "\" is not in the schema cache.";
         error.url = name;
         error.line = xmlGetLineNo(n);
         return false;
@@ -248,11 +249,16 @@ const XdrElementType* Tree::elementType(const xmlNode* e) const {
 }
 
 const XdrAttributeType* Tree::attributeType(const xmlAttr* a) const {
+  return attributeType(a, a->ns ? nullptr : elementType(a->parent));
+}
+
+const XdrAttributeType* Tree::attributeType(const xmlAttr* a,
+                                            const XdrElementType* ofElement) const {
   if (a->ns) {
     const XdrSchema* s = schemaFor(a->ns);
     return s ? s->attribute(str(a->name)) : nullptr;
   }
-  const XdrElementType* et = elementType(a->parent);
+  const XdrElementType* et = ofElement;
   if (!et) return nullptr;
   std::string_view name = str(a->name);
   auto local = et->localAttributes.find(name);

@@ -109,6 +109,8 @@ std::shared_ptr<const XdrSchema> readXdrSchema(std::string_view text, std::strin
 
 // The schema of the namespace in this thread's cache, or null.
 std::shared_ptr<const XdrSchema> cachedSchema(std::string_view namespaceUri);
+// cachedSchema("x-schema:" + fileName), without a text of its own for the key.
+std::shared_ptr<const XdrSchema> cachedSchemaOfFile(std::string_view fileName);
 
 // --- the tree ------------------------------------------------------------------------------
 
@@ -129,6 +131,8 @@ struct Tree {
   const XdrSchema* schemaFor(const xmlNs* ns) const;
   // The declared type of an attribute or element, or null.
   const XdrAttributeType* attributeType(const xmlAttr* a) const;
+  // The same, given the declared type of the attribute's element (elementType(a->parent)).
+  const XdrAttributeType* attributeType(const xmlAttr* a, const XdrElementType* ofElement) const;
   const XdrElementType* elementType(const xmlNode* e) const;
 
   static XmlNode handle(const std::shared_ptr<Tree>& t, void* node, void* owner = nullptr) {
