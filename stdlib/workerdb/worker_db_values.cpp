@@ -359,7 +359,9 @@ Entry& CDDWorkerDB::store(_CObject* DDObject, bool PropagateSingleStorage) {
     }
     plat::ignoreErrors([&] {
       plat::Variant found;
-      if (defaultValues_->TryItem(plat::Variant(stored->name), &found)) sv->DefaultValue(found);
+      if (defaultValues_->Count() > 0 &&
+          defaultValues_->TryItem(plat::Variant(stored->name), &found))
+        sv->DefaultValue(found);
     });
     const bool changed = valuesDiffer(sv->Value(), incoming->Value()) ||
                          (sv->ToBeWritten() && !incoming->ToBeWritten());
