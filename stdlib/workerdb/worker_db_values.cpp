@@ -1,6 +1,7 @@
 // The worker database's exchange of objects and values: objects handed out and stored back
 // with their change levels, values written with their download marks and the special host
 // variables, and the invalidation of objects that read a changed value.
+#include "ddtypes/variable_look.h"
 #include "platform/errors/errors.h"
 #include "stdlib/infra/api32_helpers.h"
 #include "stdlib/workerdb/internal.h"
@@ -335,8 +336,16 @@ Entry& CDDWorkerDB::store(_CObject* DDObject, bool PropagateSingleStorage) {
   ComPtr<_CVariable> incoming;
   if (kind == ddoKVariableDef) {
     incoming = DDObject->MakeVariable();
-    ComPtr<_CVariableClass> c = incoming->Class();
-    const bool local = c && c->ClassInfo(ddvCLocal);
+    // Looked at in place: taking the class out would take it out of sharing with the copies.
+    bool local = false;
+    VXRHartTypes::DDVariableLook look;
+    if (auto at = plat::query<VXRHartTypes::IDDVariableLook>(incoming.get());
+        at && at->LookAtVariable(look)) {
+      local = look.local;
+    } else {
+      ComPtr<_CVariableClass> c = incoming->Class();
+      local = c && c->ClassInfo(ddvCLocal);
+    }
     if (local || !incoming->Handling(ddvhTRead)) {
       if (local || name == kDynAvailTimeName) incoming->Available(true);
     } else {
