@@ -238,8 +238,11 @@ Tree::~Tree() {
 
 const XdrSchema* Tree::schemaFor(const xmlNs* ns) const {
   if (!ns || !ns->href || schemas.empty()) return nullptr;
-  auto it = schemas.find(std::string_view(str(ns->href)));
-  return it == schemas.end() ? nullptr : it->second.get();
+  // A document names a schema or two: their keys are compared as texts, not ordered.
+  const std::string_view href = str(ns->href);
+  for (const auto& [uri, schema] : schemas)
+    if (uri == href) return schema.get();
+  return nullptr;
 }
 
 const XdrElementType* Tree::elementType(const xmlNode* e) const {

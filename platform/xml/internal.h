@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/xml/detail.h"
@@ -71,6 +72,16 @@ std::string qualifiedName(const xmlAttr* a);
 
 // --- XDR schemas ---------------------------------------------------------------------------
 
+// Names looked up by their text without a copy of the text asked for.
+struct XdrNameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const noexcept {
+    return std::hash<std::string_view>{}(s);
+  }
+};
+template <class T>
+using XdrNameMap = std::unordered_map<std::string, T, XdrNameHash, std::equal_to<>>;
+
 struct XdrAttributeType {
   std::string name;
   std::string dataType;             // empty: untyped
@@ -91,14 +102,14 @@ struct XdrElementType {
   std::string dataType;
   std::vector<std::string> values;
   bool closed = false;
-  std::map<std::string, XdrAttributeType, std::less<>> localAttributes;
+  XdrNameMap<XdrAttributeType> localAttributes;
   std::vector<XdrAttributeUse> attributes;
 };
 
 struct XdrSchema {
   std::string namespaceUri;
-  std::map<std::string, XdrAttributeType, std::less<>> attributes;
-  std::map<std::string, XdrElementType, std::less<>> elements;
+  XdrNameMap<XdrAttributeType> attributes;
+  XdrNameMap<XdrElementType> elements;
 
   const XdrElementType* element(std::string_view name) const;
   const XdrAttributeType* attribute(std::string_view name) const;
