@@ -34,6 +34,12 @@ std::string_view trimmed(std::string_view s) {
 }
 
 std::string contentOf(const xmlNode* n) {
+  // An attribute of one text gives that text: read where it is, as libxml2 would copy it.
+  if (n->type == XML_ATTRIBUTE_NODE) {
+    const xmlNode* t = n->children;
+    if (t && !t->next && (t->type == XML_TEXT_NODE || t->type == XML_CDATA_SECTION_NODE))
+      return str(t->content);
+  }
   xmlChar* c = xmlNodeGetContent(n);
   std::string s = str(c);
   xmlFree(c);
