@@ -361,8 +361,19 @@ Entry& CDDWorkerDB::store(_CObject* DDObject, bool PropagateSingleStorage) {
     if (DDObject->ChangeLevel() > currentChangeLevel_) DDObject->ChangeLevel(s->ChangeLevel());
     if (DDObject->LastChangeLevel() > currentChangeLevel_)
       DDObject->LastChangeLevel(s->LastChangeLevel());
-    ComPtr<_CType> type = sv->TypeInfo();
-    if (type && type->Kind() != ddvTUndefined) {
+    // The stored type is looked at in place where it is made: taken out, it would be taken out
+    // of sharing with the copies handed out.
+    bool typed = false;
+    enumDDVariableType storedKind = ddvTUndefined;
+    std::int16_t storedSize = 0;
+    if (auto at = plat::query<VXRHartTypes::IDDVariableLook>(sv);
+        at && at->LookAtType(storedKind, storedSize)) {
+      typed = storedKind != ddvTUndefined;
+    } else {
+      ComPtr<_CType> type = sv->TypeInfo();
+      typed = type && type->Kind() != ddvTUndefined;
+    }
+    if (typed) {
       if (DDObject->ChangeLevel() == 0) DDObject->ChangeLevel(s->ChangeLevel());
       if (DDObject->LastChangeLevel() == 0) DDObject->LastChangeLevel(s->LastChangeLevel());
     }
