@@ -9,7 +9,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <mutex>
 #include <sstream>
 
 #include "platform/automation/text.h"
@@ -147,12 +146,15 @@ xmlDocPtr readWholeText(xmlParserCtxtPtr ctxt, std::string_view text, const char
 }  // namespace
 
 void initLibrary() {
-  static std::once_flag once;
-  std::call_once(once, [] {
+  // Set up by the first caller; a later call only checks the guard of the static (no once flag,
+  // which costs every call its thread-local bookkeeping).
+  static const bool setUp = [] {
     xmlInitParser();
     defaultLoader = xmlGetExternalEntityLoader();
     xmlSetExternalEntityLoader(guardedLoader);
-  });
+    return true;
+  }();
+  (void)setUp;
 }
 
 ErrorCapture::ErrorCapture()
