@@ -41,6 +41,11 @@ struct IDDVariableLook : plat::Unknown {
   // where the variable's type is not of the index kind (or there is no variable).
   virtual bool LookAtIndexArray(ComPtr<_CDefinition>& ArrayDefinition,
                                 std::vector<DDElementLook>& Elements) = 0;
+  // The kind and size of the variable's type, as TypeInfo()->Kind() and ->Size() answer them
+  // (the real kinds, whose type has no size to ask, answer 0), and the type stays shared with
+  // the variable's copies. False, both left as they were, where the variable has no type or its
+  // type was never made (TypeInfo would make one), or there is no variable.
+  virtual bool LookAtType(enumDDVariableType& Kind, std::int16_t& Size) = 0;
 };
 
 }  // namespace VXRHartTypes

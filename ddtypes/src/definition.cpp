@@ -147,6 +147,10 @@ class CObject final : public Dual<_CObject, IDDVariableLook> {
     IDDVariableLook* v = wrappedVariable();
     return v ? v->CopyOfVariableDefinition() : ComPtr<_CDefinition>();
   }
+  bool LookAtType(enumDDVariableType& Kind, std::int16_t& Size) override {
+    IDDVariableLook* v = wrappedVariable();
+    return v && v->LookAtType(Kind, Size);
+  }
   bool LookAtIndexArray(ComPtr<_CDefinition>& ArrayDefinition,
                         std::vector<DDElementLook>& Elements) override {
     IDDVariableLook* v = wrappedVariable();

@@ -361,6 +361,13 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
     Elements = std::move(elements);
     return true;
   }
+  bool LookAtType(enumDDVariableType& Kind, std::int16_t& Size) override {
+    if (!(made_ & kMadeType) || !type_) return false;
+    _CType* t = type_.peek();
+    Kind = t->Kind();
+    Size = Kind == ddvTFloat || Kind == ddvTDouble ? 0 : t->Size();
+    return true;
+  }
   IDDVariableLook* topVariableLook() override { return this; }
 
   bool partsPrivate() {

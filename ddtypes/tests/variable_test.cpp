@@ -270,6 +270,67 @@ TEST(Variable, AnIndexArrayLookAnswersWhatACopysArrayHolds) {
                    ->LookAtIndexArray(none, nothing));
 }
 
+// A type looked at answers the kind and size TypeInfo() of the variable answers, on the variable
+// and its wrapper, and leaves the type shared by the copies; a type never made or none is not
+// looked at.
+TEST(Variable, ATypeLookAnswersWhatTheVariablesTypeHolds) {
+  struct Case {
+    const char* name;
+    std::function<void(_CVariable&)> set;
+    bool looks;
+  };
+  const Case cases[] = {
+      {"no type made", [](_CVariable&) {}, false},
+      {"no type", [](_CVariable& v) { v.TypeInfo(nullptr); }, false},
+      {"a type of no kind", [](_CVariable& v) { v.TypeInfo(); }, true},
+      {"a packed text of eight bytes",
+       [](_CVariable& v) {
+         v.TypeInfo()->Kind(ddvTPackedASCII);
+         v.TypeInfo()->Size(8);
+       },
+       true},
+      {"a date of three bytes",
+       [](_CVariable& v) {
+         v.TypeInfo()->Kind(ddvTDate);
+         v.TypeInfo()->Size(3);
+       },
+       true},
+      {"a float", [](_CVariable& v) { v.TypeInfo()->Kind(ddvTFloat); }, true},
+      {"a double", [](_CVariable& v) { v.TypeInfo()->Kind(ddvTDouble); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ComPtr<_CVariable> v = create<_CVariable>();
+    c.set(*v);
+    ComPtr<_CVariable> shared = v->GetCopy();
+    const std::string before = shared->ToString(13).toText();
+    ComPtr<_CObject> wrapper = v->MakeObject();
+    for (plat::Unknown* at :
+         {static_cast<plat::Unknown*>(v.get()), static_cast<plat::Unknown*>(wrapper.get())}) {
+      enumDDVariableType kind = ddvTEnumerator;
+      std::int16_t size = 77;
+      ASSERT_EQ(plat::query<IDDVariableLook>(at)->LookAtType(kind, size), c.looks);
+      if (!c.looks) {
+        EXPECT_EQ(kind, ddvTEnumerator);
+        EXPECT_EQ(size, 77);
+        continue;
+      }
+      // The type of a variable set up alike, taken out (a copy of the variable would hold the
+      // type's own copy, which keeps no size of a date).
+      ComPtr<_CVariable> alike = create<_CVariable>();
+      c.set(*alike);
+      ComPtr<_CType> type = alike->TypeInfo();
+      EXPECT_EQ(kind, type->Kind());
+      EXPECT_EQ(size, kind == ddvTFloat || kind == ddvTDouble ? 0 : type->Size());
+    }
+    EXPECT_EQ(shared->ToString(13).toText(), before) << "the copy is left as it was";
+  }
+  enumDDVariableType kind = ddvTEnumerator;
+  std::int16_t size = 77;
+  EXPECT_FALSE(
+      plat::query<IDDVariableLook>(create<_CMenu>()->MakeObject().get())->LookAtType(kind, size));
+}
+
 TEST(Variable, RecalcToUnitRescalesThroughTheUnitTableAndMovesTheDefault) {
   auto v = typed(ddvTDouble);
   v->VariableUnit("m");

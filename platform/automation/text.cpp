@@ -288,6 +288,8 @@ std::size_t InStrRev(std::string_view s, std::string_view find, std::int64_t sta
 }
 
 int StrComp(std::string_view a, std::string_view b, CompareMethod m) {
+  // The same bytes are the same characters either way: no decoding to find that out.
+  if (a == b) return 0;
   bool fold = m == CompareMethod::Text;
   std::size_t i = 0, j = 0;
   while (i < a.size() && j < b.size()) {

@@ -42,12 +42,21 @@ struct WallClockHook {
 
 Clock::~Clock() = default;
 
-double oleDateFromParts(int year, int month, int day, int hour, int minute, int second,
-                        int millisecond) {
-  const auto days = static_cast<std::int64_t>(partsToDate(year, month, day).value_or(0));
+namespace {
+
+// The date of a day (as partsToDate counts it) and a time of that day.
+double oleDateOfDay(std::int64_t days, int hour, int minute, int second, int millisecond) {
   const double frac =
       ((((hour * 60.0) + minute) * 60.0 + second) * 1000.0 + millisecond) / 86400000.0;
   return days >= 0 ? static_cast<double>(days) + frac : static_cast<double>(days) - frac;
+}
+
+}  // namespace
+
+double oleDateFromParts(int year, int month, int day, int hour, int minute, int second,
+                        int millisecond) {
+  return oleDateOfDay(static_cast<std::int64_t>(partsToDate(year, month, day).value_or(0)), hour,
+                      minute, second, millisecond);
 }
 
 double oleDateLocal(std::chrono::system_clock::time_point t) {
@@ -61,10 +70,12 @@ double oleDateLocal(std::chrono::system_clock::time_point t) {
   }
   // The local parts of the last second asked on this thread: times within one second share
   // them (the time zone's rules change the local time only at a whole second).
+  // The day's number is kept with them.
   struct LastSecond {
     bool valid = false;
     std::time_t secs = 0;
     std::tm tm{};
+    std::int64_t days = 0;
   };
   thread_local LastSecond last;
   if (!last.valid || last.secs != secs) {
@@ -72,11 +83,12 @@ double oleDateLocal(std::chrono::system_clock::time_point t) {
     localtime_r(&secs, &tm);
     last.tm = tm;
     last.secs = secs;
+    last.days = static_cast<std::int64_t>(
+        partsToDate(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday).value_or(0));
     last.valid = true;
   }
   const std::tm& tm = last.tm;
-  return oleDateFromParts(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min,
-                          tm.tm_sec, rest);
+  return oleDateOfDay(last.days, tm.tm_hour, tm.tm_min, tm.tm_sec, rest);
 }
 
 double SystemClock::now() const { return oleDateLocal(std::chrono::system_clock::now()); }

@@ -34,6 +34,12 @@ std::string_view trimmed(std::string_view s) {
 }
 
 std::string contentOf(const xmlNode* n) {
+  // An attribute of one text gives that text: read where it is, as libxml2 would copy it.
+  if (n->type == XML_ATTRIBUTE_NODE) {
+    const xmlNode* t = n->children;
+    if (t && !t->next && (t->type == XML_TEXT_NODE || t->type == XML_CDATA_SECTION_NODE))
+      return str(t->content);
+  }
   xmlChar* c = xmlNodeGetContent(n);
   std::string s = str(c);
   xmlFree(c);
@@ -74,18 +80,19 @@ bool resolveSchemas(Tree& tree, XmlParseError& error) {
     for (xmlNsPtr ns = n->nsDef; ns; ns = ns->next) {
       std::string_view href = str(ns->href);
       if (!startsWithNoCaseAscii(href, kXSchema)) continue;
-      std::string name(href.substr(kXSchema.size()));
+      const std::string_view name = href.substr(kXSchema.size());
       if (!isPlainFileName(name)) {
         error.errorCode = XML_E_SCHEMA_NAME;
-        error.reason = "The schema \"" + name + "\" is not named by a plain file name.";
+        error.reason =
+            "The schema \"" + std::string(name) + "\" is not named by a plain file name.";
         error.url = name;
         error.line = xmlGetLineNo(n);
         return false;
       }
-      auto schema = cachedSchema(std::string(kXSchema) + name);
+      auto schema = cachedSchemaOfFile(name);
       if (!schema) {
         error.errorCode = INET_E_OBJECT_NOT_FOUND;
-        error.reason = "The schema \"" + name + "\" is not in the schema cache.";
+        error.reason = "The schema \"" + std::string(name) + "\" is not in the schema cache.";
         error.url = name;
         error.line = xmlGetLineNo(n);
         return false;
@@ -237,8 +244,11 @@ Tree::~Tree() {
 
 const XdrSchema* Tree::schemaFor(const xmlNs* ns) const {
   if (!ns || !ns->href || schemas.empty()) return nullptr;
-  auto it = schemas.find(std::string_view(str(ns->href)));
-  return it == schemas.end() ? nullptr : it->second.get();
+  // A document names a schema or two: their keys are compared as texts, not ordered.
+  const std::string_view href = str(ns->href);
+  for (const auto& [uri, schema] : schemas)
+    if (uri == href) return schema.get();
+  return nullptr;
 }
 
 const XdrElementType* Tree::elementType(const xmlNode* e) const {
@@ -248,11 +258,16 @@ const XdrElementType* Tree::elementType(const xmlNode* e) const {
 }
 
 const XdrAttributeType* Tree::attributeType(const xmlAttr* a) const {
+  return attributeType(a, a->ns ? nullptr : elementType(a->parent));
+}
+
+const XdrAttributeType* Tree::attributeType(const xmlAttr* a,
+                                            const XdrElementType* ofElement) const {
   if (a->ns) {
     const XdrSchema* s = schemaFor(a->ns);
     return s ? s->attribute(str(a->name)) : nullptr;
   }
-  const XdrElementType* et = elementType(a->parent);
+  const XdrElementType* et = ofElement;
   if (!et) return nullptr;
   std::string_view name = str(a->name);
   auto local = et->localAttributes.find(name);

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/xml/detail.h"
@@ -71,6 +72,16 @@ std::string qualifiedName(const xmlAttr* a);
 
 // --- XDR schemas ---------------------------------------------------------------------------
 
+// Names looked up by their text without a copy of the text asked for.
+struct XdrNameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const noexcept {
+    return std::hash<std::string_view>{}(s);
+  }
+};
+template <class T>
+using XdrNameMap = std::unordered_map<std::string, T, XdrNameHash, std::equal_to<>>;
+
 struct XdrAttributeType {
   std::string name;
   std::string dataType;             // empty: untyped
@@ -91,14 +102,14 @@ struct XdrElementType {
   std::string dataType;
   std::vector<std::string> values;
   bool closed = false;
-  std::map<std::string, XdrAttributeType, std::less<>> localAttributes;
+  XdrNameMap<XdrAttributeType> localAttributes;
   std::vector<XdrAttributeUse> attributes;
 };
 
 struct XdrSchema {
   std::string namespaceUri;
-  std::map<std::string, XdrAttributeType, std::less<>> attributes;
-  std::map<std::string, XdrElementType, std::less<>> elements;
+  XdrNameMap<XdrAttributeType> attributes;
+  XdrNameMap<XdrElementType> elements;
 
   const XdrElementType* element(std::string_view name) const;
   const XdrAttributeType* attribute(std::string_view name) const;
@@ -109,6 +120,8 @@ std::shared_ptr<const XdrSchema> readXdrSchema(std::string_view text, std::strin
 
 // The schema of the namespace in this thread's cache, or null.
 std::shared_ptr<const XdrSchema> cachedSchema(std::string_view namespaceUri);
+// cachedSchema("x-schema:" + fileName), without a text of its own for the key.
+std::shared_ptr<const XdrSchema> cachedSchemaOfFile(std::string_view fileName);
 
 // --- the tree ------------------------------------------------------------------------------
 
@@ -129,6 +142,8 @@ struct Tree {
   const XdrSchema* schemaFor(const xmlNs* ns) const;
   // The declared type of an attribute or element, or null.
   const XdrAttributeType* attributeType(const xmlAttr* a) const;
+  // The same, given the declared type of the attribute's element (elementType(a->parent)).
+  const XdrAttributeType* attributeType(const xmlAttr* a, const XdrElementType* ofElement) const;
   const XdrElementType* elementType(const xmlNode* e) const;
 
   static XmlNode handle(const std::shared_ptr<Tree>& t, void* node, void* owner = nullptr) {

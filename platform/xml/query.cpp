@@ -7,6 +7,7 @@
 #include <libxml/xpathInternals.h>
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <unordered_map>
 
@@ -16,11 +17,21 @@ namespace plat::xmldetail {
 
 namespace {
 
-bool isNameStart(char c) {
-  auto u = static_cast<unsigned char>(c);
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || u >= 0x80;
-}
-bool isNameChar(char c) { return isNameStart(c) || isDigit(c) || c == '-' || c == '.'; }
+// What a byte may be in a name: 1 its start (a letter, '_' or any byte beyond ASCII), 2 only a
+// later character (a digit, '-' or '.').
+constexpr std::array<std::uint8_t, 256> kNameBytes = [] {
+  std::array<std::uint8_t, 256> t{};
+  for (int c = 0; c < 256; ++c) {
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c >= 0x80)
+      t[static_cast<std::size_t>(c)] = 1;
+    else if ((c >= '0' && c <= '9') || c == '-' || c == '.')
+      t[static_cast<std::size_t>(c)] = 2;
+  }
+  return t;
+}();
+
+bool isNameStart(char c) { return kNameBytes[static_cast<unsigned char>(c)] == 1; }
+bool isNameChar(char c) { return kNameBytes[static_cast<unsigned char>(c)] != 0; }
 
 std::size_t nameEnd(std::string_view q, std::size_t i) {
   while (i < q.size() && isNameChar(q[i])) ++i;

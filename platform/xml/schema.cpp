@@ -181,6 +181,16 @@ std::shared_ptr<const XdrSchema> cachedSchema(std::string_view namespaceUri) {
   return it == cache.end() ? nullptr : it->second;
 }
 
+std::shared_ptr<const XdrSchema> cachedSchemaOfFile(std::string_view fileName) {
+  // The scheme is written in lower case, as the cache's keys are.
+  thread_local std::string key;
+  key.assign(kSchemaUrlPrefix);
+  key.append(fileName);
+  CacheMap& cache = threadCache();
+  auto it = cache.find(key);
+  return it == cache.end() ? nullptr : it->second;
+}
+
 // --- validation ----------------------------------------------------------------------------
 
 namespace {
@@ -288,7 +298,7 @@ bool checkElement(const Tree& tree, const xmlNode* e, XmlParseError& error) {
     }
   }
   for (xmlAttrPtr a = e->properties; a; a = a->next) {
-    const XdrAttributeType* t = tree.attributeType(a);
+    const XdrAttributeType* t = tree.attributeType(a, et);
     if (!t || t->dataType.empty()) continue;
     std::string storage;
     const std::string_view v = valueIn(a, storage);

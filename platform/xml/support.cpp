@@ -9,7 +9,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <mutex>
 #include <sstream>
 
 #include "platform/automation/text.h"
@@ -106,15 +105,56 @@ class ParserLease {
 };
 thread_local ParserLease::Kept ParserLease::kept_;
 
+// What xmlCtxtReadMemory does for UTF-8 read in place, with an input that asks for no more
+// text once it has it all. The copy libxml2 keeps of such a text is the whole of it; a reader
+// that can only answer "no more" costs a call into the input buffer on every look ahead within
+// the last 250 bytes (nearly a whole short document), which an input without a reader skips.
+// Only a text that no decoder reads can go without the reader (a decoder converts the rest of
+// the text as the parser asks for more), and only below the parser's look-ahead limit, whose
+// check the reader takes part in.
+xmlDocPtr readWholeText(xmlParserCtxtPtr ctxt, std::string_view text, const char* url,
+                        int options) {
+  const int size = static_cast<int>(text.size());
+  if (text.size() >= static_cast<std::size_t>(XML_MAX_LOOKUP_LIMIT))
+    return xmlCtxtReadMemory(ctxt, text.data(), size, url, nullptr, options);
+  xmlInitParser();
+  xmlCtxtReset(ctxt);
+  xmlParserInputBufferPtr input =
+      xmlParserInputBufferCreateMem(text.data(), size, XML_CHAR_ENCODING_NONE);
+  if (!input) return nullptr;
+  input->readcallback = nullptr;
+  xmlParserInputPtr stream = xmlNewIOInputStream(ctxt, input, XML_CHAR_ENCODING_NONE);
+  if (!stream) {
+    xmlFreeParserInputBuffer(input);
+    return nullptr;
+  }
+  inputPush(ctxt, stream);
+  xmlCtxtUseOptions(ctxt, options);
+  if (url && ctxt->input && !ctxt->input->filename)
+    ctxt->input->filename =
+        reinterpret_cast<char*>(xmlStrdup(reinterpret_cast<const xmlChar*>(url)));
+  xmlParseDocument(ctxt);
+  xmlDocPtr doc = nullptr;
+  if (ctxt->wellFormed || ctxt->recovery)
+    doc = ctxt->myDoc;
+  else if (ctxt->myDoc)
+    xmlFreeDoc(ctxt->myDoc);
+  ctxt->myDoc = nullptr;
+  return doc;
+}
+
 }  // namespace
 
 void initLibrary() {
-  static std::once_flag once;
-  std::call_once(once, [] {
+  // Set up by the first caller; a later call only checks the guard of the static (no once flag,
+  // which costs every call its thread-local bookkeeping).
+  static const bool setUp = [] {
     xmlInitParser();
     defaultLoader = xmlGetExternalEntityLoader();
     xmlSetExternalEntityLoader(guardedLoader);
-  });
+    return true;
+  }();
+  (void)setUp;
 }
 
 ErrorCapture::ErrorCapture()
@@ -182,8 +222,10 @@ xmlDocPtr parseText(std::string_view text, const char* url, XmlParseError& error
         plat::isValidUtf8(text) && text.substr(0, 4).find('\0') == std::string_view::npos;
     if (!readInPlace) encoding = "UTF-8";
   }
-  xmlDocPtr doc =
-      xmlCtxtReadMemory(ctxt, text.data(), static_cast<int>(text.size()), url, encoding, options);
+  xmlDocPtr doc = inMemory && !encoding
+                      ? readWholeText(ctxt, text, url, options)
+                      : xmlCtxtReadMemory(ctxt, text.data(), static_cast<int>(text.size()), url,
+                                          encoding, options);
   bool ok = doc && ctxt->wellFormed && ctxt->nsWellFormed;
   if (ok) return doc;
   if (doc) xmlFreeDoc(doc);

@@ -264,6 +264,8 @@ bool readTyped(std::string_view dataType, std::string_view text, TypedValue& out
 
 bool isValidValue(std::string_view dataType, const std::vector<std::string>& values,
                   std::string_view text) {
+  // Any text is a string: no copy of it to find that out.
+  if (dataType == "string") return true;
   if (dataType == "enumeration") {
     std::string_view t = trim(text);
     for (const std::string& v : values)

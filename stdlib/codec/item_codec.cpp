@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "ddtypes/variable_look.h"
 #include "platform/errors/errors.h"
 
 namespace HartItemCodec {
@@ -141,6 +142,14 @@ struct DecodeFailure {};
 }  // namespace
 
 enumDDVariableType variableKind(_CVariable* var, std::int32_t& size) {
+  // Looked at in place where the variable's type is made: taking the type would take it out of
+  // sharing with the copies of the variable.
+  enumDDVariableType looked = ddvTUndefined;
+  std::int16_t lookedSize = 0;
+  if (auto look = plat::query<IDDVariableLook>(var); look && look->LookAtType(looked, lookedSize)) {
+    size = lookedSize;
+    return looked;
+  }
   ComPtr<_CType> type = var->TypeInfo();
   const enumDDVariableType kind = type ? type->Kind() : ddvTUndefined;
   // Floats and doubles have no size of their own.

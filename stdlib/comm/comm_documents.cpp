@@ -36,7 +36,7 @@ std::string GetXmlAttribute(clsXml& doc, std::string_view path, std::string_view
     plat::XmlNode element = doc.GetFirstElement(path, root);
     if (!element) return;
     std::optional<std::string> v = element.getAttribute(attribute);
-    if (v && !v->empty()) value = *v;
+    if (v && !v->empty()) value = std::move(*v);
   });
   return value;
 }
@@ -151,12 +151,11 @@ bool CDDCommWrapper::ParseDataExchangeResponse(CCommunicationObject* request,
     }
   }
   // Written straight into the emptied response stream, the text gives the bytes a stream of
-  // its own would give; read back, they are copied into the last data.
+  // its own would give; the last data takes the same text, which gives it the same bytes.
   request->ResponseData->Length(0);
   request->ResponseData->HexString(0, received);
-  const std::string bytes = request->ResponseData->HexString(0, -1);
   m_LastData.Length(0);
-  m_LastData.HexString(0, bytes);
+  m_LastData.HexString(0, received);
   const auto b0 = static_cast<std::uint8_t>(request->ResponseData->Unsigned(0, 1));
   const auto b1 = static_cast<std::uint8_t>(request->ResponseData->Unsigned(1, 1));
   setStatus(b0, b1);

@@ -210,8 +210,9 @@ void CCommunicationObject::BuildData(_CDataItemList* items, HartStream& target) 
 bool CCommunicationObject::ReadReply() {
   if (!Transaction) return true;
   ComPtr<_CDataItemList> items = Transaction->Reply();
-  HartStream s;
-  if (ResponseData->Length() > 0) s.HexString(0, ResponseData->HexString(0, -1));
+  // Decoded from the response stream itself, held for the decoding, rather than from a stream
+  // of its own filled with the response's bytes: the decoding only reads it.
+  const HartStream s = *ResponseData;
   return HartItemCodec::decodeItems(HartItemCodec::kChannelOptions, *this, items.get(), number,
                                     s) != HartItemCodec::DecodeEnd::TooShort;
 }

@@ -1,6 +1,7 @@
 // The worker database's exchange of objects and values: objects handed out and stored back
 // with their change levels, values written with their download marks and the special host
 // variables, and the invalidation of objects that read a changed value.
+#include "ddtypes/variable_look.h"
 #include "platform/errors/errors.h"
 #include "stdlib/infra/api32_helpers.h"
 #include "stdlib/workerdb/internal.h"
@@ -335,8 +336,16 @@ Entry& CDDWorkerDB::store(_CObject* DDObject, bool PropagateSingleStorage) {
   ComPtr<_CVariable> incoming;
   if (kind == ddoKVariableDef) {
     incoming = DDObject->MakeVariable();
-    ComPtr<_CVariableClass> c = incoming->Class();
-    const bool local = c && c->ClassInfo(ddvCLocal);
+    // Looked at in place: taking the class out would take it out of sharing with the copies.
+    bool local = false;
+    VXRHartTypes::DDVariableLook look;
+    if (auto at = plat::query<VXRHartTypes::IDDVariableLook>(incoming.get());
+        at && at->LookAtVariable(look)) {
+      local = look.local;
+    } else {
+      ComPtr<_CVariableClass> c = incoming->Class();
+      local = c && c->ClassInfo(ddvCLocal);
+    }
     if (local || !incoming->Handling(ddvhTRead)) {
       if (local || name == kDynAvailTimeName) incoming->Available(true);
     } else {
@@ -352,8 +361,19 @@ Entry& CDDWorkerDB::store(_CObject* DDObject, bool PropagateSingleStorage) {
     if (DDObject->ChangeLevel() > currentChangeLevel_) DDObject->ChangeLevel(s->ChangeLevel());
     if (DDObject->LastChangeLevel() > currentChangeLevel_)
       DDObject->LastChangeLevel(s->LastChangeLevel());
-    ComPtr<_CType> type = sv->TypeInfo();
-    if (type && type->Kind() != ddvTUndefined) {
+    // The stored type is looked at in place where it is made: taken out, it would be taken out
+    // of sharing with the copies handed out.
+    bool typed = false;
+    enumDDVariableType storedKind = ddvTUndefined;
+    std::int16_t storedSize = 0;
+    if (auto at = plat::query<VXRHartTypes::IDDVariableLook>(sv);
+        at && at->LookAtType(storedKind, storedSize)) {
+      typed = storedKind != ddvTUndefined;
+    } else {
+      ComPtr<_CType> type = sv->TypeInfo();
+      typed = type && type->Kind() != ddvTUndefined;
+    }
+    if (typed) {
       if (DDObject->ChangeLevel() == 0) DDObject->ChangeLevel(s->ChangeLevel());
       if (DDObject->LastChangeLevel() == 0) DDObject->LastChangeLevel(s->LastChangeLevel());
     }

@@ -60,6 +60,28 @@ TEST(XmlParseError, ReportsWhereAndWhyLoadingFailed) {
   }
 }
 
+// A text in memory is read to its end, however far that lies past the parser's look ahead:
+// the last element of a long document is there, and a fault in its last bytes is found on its
+// line.
+TEST(XmlDocument, TextInMemoryIsReadToItsEnd) {
+  for (const std::size_t items : {1u, 40u, 2000u}) {
+    SCOPED_TRACE(items);
+    std::string body = "<?xml version=\"1.0\"?>\n<list>\n";
+    for (std::size_t i = 0; i < items; ++i)
+      body += "  <item n=\"" + std::to_string(i) + "\" text=\"some words of text\"/>\n";
+    XmlDocument doc;
+    ASSERT_TRUE(doc.loadXML(body + "  <last/>\n</list>\n"));
+    EXPECT_EQ(doc.selectNodes("list/item").length(), static_cast<long>(items));
+    EXPECT_TRUE(doc.selectSingleNode("list/last"));
+    const long lastLine = static_cast<long>(items) + 3;
+    EXPECT_FALSE(doc.loadXML(body + "  <last>\n</list>\n"));
+    EXPECT_EQ(doc.parseError().errorCode, XML_E_NOT_WELL_FORMED);
+    EXPECT_EQ(doc.parseError().line, lastLine + 1);
+    EXPECT_FALSE(doc.loadXML(body + "  <last/>\n"));
+    EXPECT_EQ(doc.parseError().errorCode, XML_E_NOT_WELL_FORMED);
+  }
+}
+
 TEST(XmlParseError, NamesTheFileOfAFailedLoad) {
   TempFolder files;
   std::string broken = files.make("broken.xml", "<a>\n<b>\n<c></b>\n</a>\n");

@@ -1,6 +1,7 @@
 #include "runtime/loomcast/src/byte_stream.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 #include <limits>
@@ -286,15 +287,43 @@ std::string ByteStream::getHexString(std::int32_t pos, std::int32_t len) const {
   return out;
 }
 
+namespace {
+
+// The value of a hexadecimal digit, -1 for any other byte.
+constexpr std::array<std::int8_t, 256> kHexDigits = [] {
+  std::array<std::int8_t, 256> t{};
+  for (int c = 0; c < 256; ++c) {
+    if (c >= '0' && c <= '9')
+      t[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(c - '0');
+    else if (c >= 'a' && c <= 'f')
+      t[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(c - 'a' + 10);
+    else if (c >= 'A' && c <= 'F')
+      t[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(c - 'A' + 10);
+    else
+      t[static_cast<std::size_t>(c)] = -1;
+  }
+  return t;
+}();
+
+}  // namespace
+
 void ByteStream::putHexString(std::int32_t pos, std::int32_t len, std::string_view text) {
-  auto digit = [](char c) -> int {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
+  auto digit = [](char c) -> int { return kHexDigits[static_cast<unsigned char>(c)]; };
+  std::int64_t cur = pos < 0 ? length_ : pos;
+  // The bytes are read a piece at a time: each overwrites the byte at its place while that is
+  // inside the stream, and the rest of the piece is appended at the end at once.
+  std::array<std::uint8_t, 64> piece;
+  std::size_t held = 0;
+  auto put = [&] {
+    std::size_t j = 0;
+    for (; j < held && cur < length_; ++j, ++cur) data_[cur] = piece[j];
+    if (j < held) {
+      append(piece.data() + j, held - j);
+      cur += static_cast<std::int64_t>(held - j);
+    }
+    held = 0;
   };
   std::size_t i = 0;
-  std::int64_t cur = pos < 0 ? length_ : pos;
   std::int64_t written = 0;
   for (;;) {
     if (len > 0 && written >= len) break;
@@ -302,16 +331,12 @@ void ByteStream::putHexString(std::int32_t pos, std::int32_t len, std::string_vi
     if (i >= text.size()) break;
     int hi = digit(text[i]);
     int lo = i + 1 < text.size() ? digit(text[i + 1]) : -1;
-    auto byte = static_cast<std::uint8_t>(lo < 0 ? hi : hi * 16 + lo);
-    if (cur < length_) {
-      data_[cur] = byte;
-    } else {
-      append(&byte, 1);
-    }
-    ++cur;
+    piece[held++] = static_cast<std::uint8_t>(lo < 0 ? hi : hi * 16 + lo);
+    if (held == piece.size()) put();
     ++written;
     i += 2;
   }
+  put();
 }
 
 std::string ByteStream::bitMaskToString(std::int32_t mask, std::int32_t bitLength) {

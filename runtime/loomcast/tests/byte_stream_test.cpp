@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/errors/errors.h"
@@ -308,4 +309,51 @@ TEST(ByteStream, BitOperations) {
   EXPECT_EQ(ByteStream::shl(1, 33), 2);
   EXPECT_EQ(ByteStream::shl(1, 31), static_cast<std::int32_t>(0x80000000));
   EXPECT_EQ(ByteStream::shr(0x40, -1), 0);  // -1 mod 32 is 31
+}
+
+// A hexadecimal put overwrites the bytes from its place while they are inside the stream and
+// appends the rest at the end (a place past the end appends at the end); other characters
+// before a digit are skipped, a digit followed by anything but a digit is a byte of its own
+// (the character after it is passed over), and a length stops it after so many bytes.
+TEST(ByteStream, HexPutOverwritesInsideAndAppendsTheRest) {
+  struct Case {
+    const char* name;
+    std::int32_t pos;
+    std::int32_t len;
+    std::string text;
+    std::vector<std::uint8_t> expected;
+  };
+  std::string longText;
+  std::vector<std::uint8_t> longBytes = {0x11, 0x22};
+  for (int i = 0; i < 150; ++i) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    longText += kDigits[(i >> 4) & 15];
+    longText += kDigits[i & 15];
+    longText += ' ';
+    longBytes.push_back(static_cast<std::uint8_t>(i));
+  }
+  std::vector<std::uint8_t> longInside = longBytes;
+  longInside.erase(longInside.begin(), longInside.begin() + 2);
+  std::vector<std::uint8_t> longCut(longBytes.begin(), longBytes.begin() + 2 + 70);
+  const Case cases[] = {
+      {"appended", -1, -1, "0a 1B", {0x11, 0x22, 0x0A, 0x1B}},
+      {"over the first byte", 0, -1, "FF", {0xFF, 0x22}},
+      {"over the last byte and on", 1, -1, "AA BB CC", {0x11, 0xAA, 0xBB, 0xCC}},
+      {"past the end, at the end", 9, -1, "AA BB", {0x11, 0x22, 0xAA, 0xBB}},
+      {"other characters skipped", 0, -1, "x-34,5", {0x34, 0x05}},
+      {"a digit before another character", 0, -1, "3,4:56", {0x03, 0x04, 0x56}},
+      {"a lone last digit", 0, -1, "123", {0x12, 0x03}},
+      {"stopped by the length", -1, 1, "AA BB", {0x11, 0x22, 0xAA}},
+      {"nothing", 0, -1, "", {0x11, 0x22}},
+      {"many bytes appended", -1, -1, longText, longBytes},
+      {"many bytes from the start", 0, -1, longText, longInside},
+      {"many bytes, stopped", -1, 70, longText, longCut},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ByteStream s;
+    fill(s, {0x11, 0x22});
+    s.putHexString(c.pos, c.len, c.text);
+    EXPECT_EQ(bytesOf(s), c.expected);
+  }
 }
