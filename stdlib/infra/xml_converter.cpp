@@ -57,6 +57,8 @@ std::string clsXmlConverter::ConvertLanguageText(std::string_view text) const {
   // A text without parts is its own English part, whatever the language.
   if (text.find('|') == std::string_view::npos) return std::string(text);
   const std::string_view code = language_.empty() ? std::string_view("en") : language_;
+  if (std::string_view piece; modDDPrintF::SelectLanguagePartFor(text, code, piece))
+    return std::string(piece);
   std::string part = modDDPrintF::SelectLanguageTextFor(text, code);
   if (code == "ru" && text.find("ru|") != std::string_view::npos &&
       plat::Locale::current().lcid != 1049)
@@ -85,8 +87,14 @@ void clsXmlConverter::appendTextAttribute(std::string& out, std::string_view nam
 void clsXmlConverter::appendLanguageAttribute(std::string& out, std::string_view name,
                                               std::string_view text) const {
   // A text without parts is its own part: written as it is, without a copy.
+  // Nor is a text whose part in the language is one piece of it (a Russian part may be
+  // converted, so Russian texts take the copy).
+  const std::string_view code = language_.empty() ? std::string_view("en") : language_;
+  std::string_view part;
   if (text.find('|') == std::string_view::npos)
     appendTextAttribute(out, name, text);
+  else if (modDDPrintF::SelectLanguagePartFor(text, code, part))
+    appendTextAttribute(out, name, part);
   else
     appendTextAttribute(out, name, ConvertLanguageText(text));
 }
