@@ -514,11 +514,15 @@ void clsFDT12BusinessObject::Class_WriteProperties(plat::IPropertyBag* bag) {
           plat::ignoreErrors([&] { OnlineComponents->DDGUI()->StopCurrentEditing(); });
           ComPtr<VXRHartComps::IDDWorkerDB> onlineDb = OnlineComponents->DDWorkerDB();
           DefinitionSet set;
-          // A variable not available is left out without its copy.
+          // The stored variables are looked at in place: only the definitions are copied.
           const auto stored = plat::query<IStoredVariables>(onlineDb);
           for (std::int32_t i = onlineDb->FindNextObject(1); i != -1;
                i = onlineDb->FindNextObject(i + 1)) {
-            if (stored && !stored->AvailablePlainAt(i)) continue;
+            if (stored) {
+              if (auto definition = stored->AvailableDeviceVariableAt(i))
+                set.insert(std::move(definition));
+              continue;
+            }
             auto variable = onlineDb->Object(Variant(i))->MakeVariable();
             if (!variable || !variable->GetAvailablePlain()) continue;
             if (variable->Class() && variable->Class()->ClassInfo(VXRHartTypes::ddvCLocal))

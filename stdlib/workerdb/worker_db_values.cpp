@@ -1,6 +1,7 @@
 // The worker database's exchange of objects and values: objects handed out and stored back
 // with their change levels, values written with their download marks and the special host
 // variables, and the invalidation of objects that read a changed value.
+#include "ddtypes/variable_look.h"
 #include "platform/errors/errors.h"
 #include "stdlib/infra/api32_helpers.h"
 #include "stdlib/workerdb/internal.h"
@@ -249,6 +250,21 @@ bool CDDWorkerDB::ReadStoredVariable(_CDefinition* Definition,
   if (!e || !e->variable) return false;
   read(*e->variable);
   return true;
+}
+
+ComPtr<_CDefinition> CDDWorkerDB::AvailableDeviceVariableAt(std::int32_t Position) {
+  if (!AvailablePlainAt(Position)) return nullptr;
+  const Entry& e = entries_[static_cast<std::size_t>(Position - 1)];
+  if (auto look = plat::query<IDDVariableLook>(e.variable)) {
+    DDVariableLook l;
+    if (!look->LookAtVariable(l) || l.local) return nullptr;
+    return look->CopyOfVariableDefinition();
+  }
+  // A variable of another make is asked through a copy.
+  ComPtr<_CVariable> copy = e.object->GetCopy()->MakeVariable();
+  if (!copy || !copy->GetAvailablePlain()) return nullptr;
+  if (copy->Class() && copy->Class()->ClassInfo(ddvCLocal)) return nullptr;
+  return copy->Definition();
 }
 
 void CDDWorkerDB::WriteValue(_CDefinition* Definition, const plat::Variant& value) {
