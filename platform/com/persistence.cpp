@@ -348,8 +348,11 @@ std::size_t PropertyBag::slotOf(std::string_view name, std::uint32_t hash) const
 }
 
 PropertyBag::Entry* PropertyBag::find(std::string_view name) noexcept {
-  if (next_ < entries_.size() && AsciiFoldEqual{}(entries_[next_].name, name))
-    return &entries_[next_++];
+  // A name read as it was written is the same bytes: compared as they are before folding.
+  if (next_ < entries_.size()) {
+    const std::string_view there = entries_[next_].name;
+    if (there == name || AsciiFoldEqual{}(there, name)) return &entries_[next_++];
+  }
   if (index_.empty()) return nullptr;
   const Slot& slot = index_[slotOf(name, hashOf(name))];
   if (slot.entry == 0) return nullptr;
