@@ -30,11 +30,15 @@ static_assert(kScalars.size() == 17);
 static_assert(kBagImageMagic.size() == 4);
 static_assert(kBagImageHeaderSize == 4 + 2 + 4 + 4);
 
-constexpr int scalarSize(VarType vt) {
-  for (const ScalarLayout& s : kScalars)
-    if (s.vt == vt) return s.size;
-  return -1;
-}
+// The sizes by type code (every scalar code is below 32), -1 for a type that is no scalar.
+constexpr std::array<std::int8_t, 32> kScalarSizes = [] {
+  std::array<std::int8_t, 32> sizes{};
+  sizes.fill(-1);
+  for (const ScalarLayout& s : kScalars) sizes[s.vt] = static_cast<std::int8_t>(s.size);
+  return sizes;
+}();
+
+constexpr int scalarSize(VarType vt) { return vt < kScalarSizes.size() ? kScalarSizes[vt] : -1; }
 static_assert(scalarSize(VT_DECIMAL) == 14 && scalarSize(VT_BSTR) == -1);
 
 constexpr std::uint32_t kNullText = 0xFFFFFFFFu;
@@ -421,8 +425,30 @@ HRESULT PropertyBag::Write(std::string_view name, const Variant& value) {
       raiseError(DISP_E_BADVARTYPE, kSource,
                  "A property bag cannot hold a value of type " + vtName(v.vt()));
     }
+    const std::uint32_t hash = hashOf(name);
+    if (!v.isObject()) {
+      // A value: set in place, or a new entry made where it stays (nothing to move).
+      if (!index_.empty()) {
+        if (const Slot& slot = index_[slotOf(name, hash)]; slot.entry != 0) {
+          Entry& e = entries_[slot.entry - 1];
+          e.value = v;
+          e.objectVt = 0;
+          e.clsid = Clsid{};
+          e.state = nullptr;
+          return;
+        }
+      }
+      reserveIndex(entries_.size() + 1);
+      std::string entryName(name);
+      Variant entryValue(v);
+      Entry& e = entries_.emplace_back();
+      e.name = std::move(entryName);
+      e.value = std::move(entryValue);
+      indexLast(hash);
+      return;
+    }
     Entry fresh;
-    if (v.isObject()) {
+    {
       fresh.objectVt = v.vt();
       if (Unknown* object = v.objectPtr()) {
         ComPtr<IPersistPropertyBag> persist = query<IPersistPropertyBag>(object);
@@ -432,10 +458,7 @@ HRESULT PropertyBag::Write(std::string_view name, const Variant& value) {
         fresh.state = makeObject<PropertyBag>();
         check(persist->Save(fresh.state.get(), false, true), kSource);
       }
-    } else {
-      fresh.value = v;
     }
-    const std::uint32_t hash = hashOf(name);
     if (!index_.empty()) {
       if (const Slot& slot = index_[slotOf(name, hash)]; slot.entry != 0) {
         Entry& e = entries_[slot.entry - 1];
