@@ -5,6 +5,7 @@
 // stays shared.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,11 @@ struct IDDVariableLook : plat::Unknown {
   // where the variable's type is not of the index kind (or there is no variable).
   virtual bool LookAtIndexArray(ComPtr<_CDefinition>& ArrayDefinition,
                                 std::vector<DDElementLook>& Elements) = 0;
+  // The enumerator set TypeInfo().EnumeratorSet() of a copy made now would answer, lent to
+  // look for the call alone: look reads it (its count, its elements, a look-up) and neither
+  // changes it nor keeps it or a part of it. A type never made lends a new, empty set. False,
+  // look not called, where there is no variable or the type or set was set to none.
+  virtual bool LookAtEnumeratorSet(const std::function<void(_CEnumeratorSet&)>& Look) = 0;
 };
 
 }  // namespace VXRHartTypes

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "ddtypes/hart_date.h"
+#include "ddtypes/variable_look.h"
 #include "interfaces/hartcomps/gui.h"
 #include "interfaces/hartcomps/kernel.h"
 #include "platform/automation/codepage.h"
@@ -277,11 +278,23 @@ std::string clsXmlConverter::xmlConvertBitEnumeratorVariable(CVariable* variable
   return out;
 }
 
+bool clsXmlConverter::appendEnumeratorVariableInPlace(std::string& out, CVariable* variable) const {
+  auto look = plat::query<VXRHartTypes::IDDVariableLook>(variable);
+  return look && look->LookAtEnumeratorSet(
+                     [&](_CEnumeratorSet& set) { appendEnumeratorVariableOf(out, variable, set); });
+}
+
 void clsXmlConverter::appendEnumeratorVariable(std::string& out, CVariable* variable) const {
   xmldetail::required(variable);
+  if (appendEnumeratorVariableInPlace(out, variable)) return;
   plat::ComPtr<_CType> type = variable->TypeInfo();
   plat::ComPtr<_CEnumeratorSet> set = xmldetail::required(type.get())->EnumeratorSet();
-  xmldetail::required(set.get());
+  appendEnumeratorVariableOf(out, variable, *xmldetail::required(set.get()));
+}
+
+void clsXmlConverter::appendEnumeratorVariableOf(std::string& out, CVariable* variable,
+                                                 _CEnumeratorSet& enumerators) const {
+  _CEnumeratorSet* const set = &enumerators;
 
   // The enumerator whose value equals v; failing look-ups count as not found.
   auto findByValue = [&](const Variant& v, std::int32_t& index) {
@@ -309,7 +322,7 @@ void clsXmlConverter::appendEnumeratorVariable(std::string& out, CVariable* vari
     appendEntry(out, "fdt:EnumeratorEntry", own, std::to_string(own), variable->Help());
   }
   out += "</fdt:Variable>";
-  if (set->Count() > 0) appendEnumeratorEntries(out, set.get());
+  if (set->Count() > 0) appendEnumeratorEntries(out, set);
   out += "</fdt:EnumeratorVariable>";
 }
 
@@ -435,6 +448,7 @@ bool clsXmlConverter::appendVariant(std::string& out, CVariable* variable) {
     case ddvTUnsigned:
     case ddvTIndex: written = appendNumberData(out, variable->Value()); break;
     case ddvTEnumerator:
+      if (appendEnumeratorVariableInPlace(out, variable)) break;
       if (!type->EnumeratorSet())
         written = false;
       else
